@@ -24,7 +24,7 @@ TEST(CommandLineHost, RunsTheSampleScriptThroughTheLibrary)
 {
     int status = -1;
     std::string out = run(std::string(ZK7_CLI) + " --lib " + ZK7_LIBRARY + " " +
-                              ZK7_SOURCE_DIR + "/samples/oracle_sample.sql",
+                              ZK7_SOURCE_DIR + "/samples/oracle_sample.sql 2>&1",
                           &status);
     // Temporary while the application core is a stand-in that refuses calls.
     if (out.find("created no shell") != std::string::npos)
