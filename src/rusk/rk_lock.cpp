@@ -8,7 +8,8 @@ namespace ZK7NSRK {
 
 RkCriticalSection::RkCriticalSection() : RkCriticalSection("") {}
 
-RkCriticalSection::RkCriticalSection(char const* name) : m_ready(false), m_name(nullptr) {
+RkCriticalSection::RkCriticalSection(char const* name)
+    : m_ready(false), m_name(nullptr), m_owner(pthread_t()), m_depth(0) {
   m_name = strdup(name != nullptr ? name : "");
   init();
 }
@@ -33,12 +34,17 @@ void RkCriticalSection::init() {
 }
 
 void RkCriticalSection::lock() {
-  if (m_ready) pthread_mutex_lock(&m_mutex);
+  if (!m_ready) return;
+  if (pthread_mutex_lock(&m_mutex) != 0) return;
+  if (m_depth++ == 0) m_owner.store(pthread_self(), std::memory_order_relaxed);
 }
 
-// A recursive mutex refuses (EPERM) an unlock by a thread that does not own it.
+// Only the holder's own thread can find itself recorded as the owner.
 void RkCriticalSection::unlock() {
-  if (m_ready) pthread_mutex_unlock(&m_mutex);
+  if (!m_ready) return;
+  if (!pthread_equal(m_owner.load(std::memory_order_relaxed), pthread_self())) return;
+  if (--m_depth == 0) m_owner.store(pthread_t(), std::memory_order_relaxed);
+  pthread_mutex_unlock(&m_mutex);
 }
 
 RkCriticalSection init_lock("zk7_init");

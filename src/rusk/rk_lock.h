@@ -5,6 +5,8 @@
 
 #include <pthread.h>
 
+#include <atomic>
+
 namespace ZK7NSRK {
 
 class RkCriticalSection {
@@ -29,6 +31,10 @@ class RkCriticalSection {
   bool m_ready;
   char* m_name;  // identifies the lock; never used to find or share it
   pthread_mutex_t m_mutex;
+  // The holding thread (0 when free) and its number of takes, so that an
+  // unlock by a thread that holds nothing is recognised and ignored.
+  std::atomic<pthread_t> m_owner;
+  unsigned long m_depth;
 };
 
 // Process-wide locks, constructed when the library is loaded.
