@@ -9,6 +9,19 @@
 #include <cstring>
 #include <time.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+// Under AddressSanitizer the parts of a chunk that no caller owns (uncarved
+// space, free blocks, the rest of a block past the size asked for) are marked
+// unaddressable, so that overruns and uses after Free are caught.
+extern "C" void __asan_poison_memory_region(void const volatile* addr, size_t size);
+extern "C" void __asan_unpoison_memory_region(void const volatile* addr, size_t size);
+#define RK_POISON(addr, size) __asan_poison_memory_region((addr), (size))
+#define RK_UNPOISON(addr, size) __asan_unpoison_memory_region((addr), (size))
+#else
+#define RK_POISON(addr, size) ((void)(addr), (void)(size))
+#define RK_UNPOISON(addr, size) ((void)(addr), (void)(size))
+#endif
+
 namespace ZK7NSRK {
 
 namespace {
@@ -71,6 +84,7 @@ void* RkHeap::Allocate(unsigned long size) {
   char* block = nullptr;
   if (m_freelistready && m_freelist[cls] != nullptr) {
     block = static_cast<char*>(m_freelist[cls]);
+    RK_UNPOISON(block, blockheader);
     void* next;
     memcpy(&next, block, sizeof(next));
     m_freelist[cls] = next;
@@ -94,6 +108,7 @@ void* RkHeap::Allocate(unsigned long size) {
         hooks->note(text);
       }
       memcpy(chunk, &m_chunk, sizeof(m_chunk));
+      RK_POISON(chunk + headersize, usable);
       m_chunk = chunk;
       m_chunksize = chunksize;
       m_remaining = usable;
@@ -102,6 +117,7 @@ void* RkHeap::Allocate(unsigned long size) {
     block = m_chunk + (m_chunksize - m_remaining);
     m_remaining -= blocklen;
   }
+  RK_UNPOISON(block, need);
   memcpy(block, &size, sizeof(size));
   return block + blockheader;
 }
@@ -118,6 +134,7 @@ unsigned long RkHeap::Free(void* p) {
   unsigned int cls = SizeClass(size + blockheader);
   memcpy(block, &m_freelist[cls], sizeof(void*));
   m_freelist[cls] = block;
+  RK_POISON(block, static_cast<unsigned long>(8) << cls);
   return size;
 }
 

@@ -223,3 +223,25 @@ TEST_F(HeapTest, ManyBlocksKeepTheirContents) {
 }
 
 }  // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" int __asan_address_is_poisoned(void const volatile* addr);
+
+namespace {
+
+TEST(HeapSanitizerTest, OnlyTheBytesAskedForAreAddressable) {
+  RkHeap heap(0);
+  char* p = static_cast<char*>(heap.Allocate(20));  // a 64-byte block
+  EXPECT_FALSE(__asan_address_is_poisoned(p));
+  EXPECT_FALSE(__asan_address_is_poisoned(p + 19));
+  EXPECT_TRUE(__asan_address_is_poisoned(p + 24));
+  EXPECT_TRUE(__asan_address_is_poisoned(p + 200));  // not carved yet
+  heap.Free(p);
+  EXPECT_TRUE(__asan_address_is_poisoned(p));
+  char* q = static_cast<char*>(heap.Allocate(40));  // the same block again
+  ASSERT_EQ(q, p);
+  EXPECT_FALSE(__asan_address_is_poisoned(q + 39));
+}
+
+}  // namespace
+#endif
