@@ -65,8 +65,8 @@ void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
   return allocate_rounded(size);
 }
 
-void* operator new(unsigned long, char* place) noexcept { return place; }
-void* operator new[](unsigned long, char* place) noexcept { return place; }
+void* operator new(std::size_t, char* place) noexcept { return place; }
+void* operator new[](std::size_t, char* place) noexcept { return place; }
 
 void operator delete(void* p) noexcept {
   if (p != nullptr) ZK7NSRK::zkfree(p, nullptr);

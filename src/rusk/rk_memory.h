@@ -3,6 +3,8 @@
 #ifndef ZK7_RUSK_RK_MEMORY_H
 #define ZK7_RUSK_RK_MEMORY_H
 
+#include <cstddef>
+
 namespace ZK7NSRK {
 
 class RkHeap;
@@ -18,7 +20,7 @@ void zkfree(void* p, RkHeap* heap);
 }  // namespace ZK7NSRK
 
 // Build an object at the given place; nothing is allocated.
-void* operator new(unsigned long size, char* place) noexcept;
-void* operator new[](unsigned long size, char* place) noexcept;
+void* operator new(std::size_t size, char* place) noexcept;
+void* operator new[](std::size_t size, char* place) noexcept;
 
 #endif
