@@ -1,0 +1,148 @@
+// Intrusive doubly linked lists: objects carry N link pairs (DerivedDLLinks
+// on top of a base class, or DLLinks alone) and a DLLHeader<T, I> threads
+// them through pair I. Nothing is allocated and no list owns its objects.
+#ifndef ZK7_RUSK_RK_DLLINKS_H
+#define ZK7_RUSK_RK_DLLINKS_H
+
+#include "rusk/rk_root.h"
+
+namespace ZK7NSRK {
+
+template <class T, unsigned int I>
+class DLLHeader;
+
+template <class T, unsigned int N, class H>
+class DerivedDLLinks : public H {
+ public:
+  DerivedDLLinks() : H() { ClearLinks(); }
+  // For guard bases: the value is the object's handle type.
+  explicit DerivedDLLinks(unsigned int handletype) : H(handletype) { ClearLinks(); }
+
+  T* GetNext(unsigned int i) const { return i < N ? m_nextlinks[i] : nullptr; }
+  T* GetPrev(unsigned int i) const { return i < N ? m_prevlinks[i] : nullptr; }
+
+ private:
+  template <class U, unsigned int J>
+  friend class DLLHeader;
+  void ClearLinks() {
+    for (unsigned int i = 0; i < N; ++i) m_prevlinks[i] = m_nextlinks[i] = nullptr;
+  }
+  T* m_prevlinks[N];
+  T* m_nextlinks[N];
+};
+
+template <class T, unsigned int N>
+class DLLinks {
+ public:
+  DLLinks() {
+    for (unsigned int i = 0; i < N; ++i) m_prevlinks[i] = m_nextlinks[i] = nullptr;
+  }
+
+  T* GetNext(unsigned int i) const { return i < N ? m_nextlinks[i] : nullptr; }
+  T* GetPrev(unsigned int i) const { return i < N ? m_prevlinks[i] : nullptr; }
+
+ private:
+  template <class U, unsigned int J>
+  friend class DLLHeader;
+  T* m_prevlinks[N];
+  T* m_nextlinks[N];
+};
+
+// A list head threading objects of class T through their link pair I.
+template <class T, unsigned int I>
+class DLLHeader {
+ public:
+  DLLHeader() { Reset(); }
+
+  // Forgets the objects; their links are left as they are.
+  void Reset() {
+    m_first = m_last = nullptr;
+    m_count = 0;
+  }
+
+  void AddTail(T* p) {
+    if (p == nullptr) return;
+    Prev(p) = m_last;
+    Next(p) = nullptr;
+    if (m_last != nullptr)
+      Next(m_last) = p;
+    else
+      m_first = p;
+    m_last = p;
+    ++m_count;
+  }
+
+  void AddTop(T* p) {
+    if (p == nullptr) return;
+    Next(p) = m_first;
+    Prev(p) = nullptr;
+    if (m_first != nullptr)
+      Prev(m_first) = p;
+    else
+      m_last = p;
+    m_first = p;
+    ++m_count;
+  }
+
+  // Unlinks an object of this list; an object that plainly is not linked
+  // here (no predecessor but not first, or no follower but not last) is left
+  // alone so that the list cannot be corrupted.
+  void Remove(T* p) {
+    if (p == nullptr) return;
+    T* prev = Prev(p);
+    T* next = Next(p);
+    if ((prev == nullptr && m_first != p) || (next == nullptr && m_last != p)) return;
+    if (prev != nullptr)
+      Next(prev) = next;
+    else
+      m_first = next;
+    if (next != nullptr)
+      Prev(next) = prev;
+    else
+      m_last = prev;
+    Prev(p) = Next(p) = nullptr;
+    --m_count;
+  }
+
+  T* GetFirst() const { return m_first; }
+  T* GetLast() const { return m_last; }
+  unsigned int GetCount() const { return m_count; }
+  bool IsEmpty() const { return m_first == nullptr; }
+
+  // Moves every object of the other list to the end of this one, in order.
+  void AbsorbAtTail(DLLHeader* other) {
+    if (other == nullptr || other == this) return;
+    for (T* p = other->m_first; p != nullptr;) {
+      T* next = Next(p);
+      AddTail(p);
+      p = next;
+    }
+    other->Reset();
+  }
+
+  // Moves every object of the other list to the front of this one, in order.
+  void AbsorbAtTop(DLLHeader* other) {
+    if (other == nullptr || other == this) return;
+    for (T* p = other->m_last; p != nullptr;) {
+      T* prev = Prev(p);
+      AddTop(p);
+      p = prev;
+    }
+    other->Reset();
+  }
+
+ private:
+  static T*& Next(T* p) {
+    static_assert(I < sizeof(p->m_nextlinks) / sizeof(T*), "link pair out of range");
+    return p->m_nextlinks[I];
+  }
+  static T*& Prev(T* p) { return p->m_prevlinks[I]; }
+
+  T* m_first;
+  T* m_last;
+  unsigned int m_count;
+};
+
+}  // namespace ZK7NSRK
+
+#endif
