@@ -1,10 +1,11 @@
 // Oracle SQL and PL/SQL keyword table: rows, terminals, kinds, reserved fields.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "dialects/oracle/ora_keywords.h"
 #include "dialects/oracle/ora_tokens.h"
@@ -136,17 +137,24 @@ TEST(OraKeywordTable, SpecialRowsKeepTheirTerminalsAndKinds) {
 unsigned int Kind(unsigned int field) { return field >> ORA_RESERVED_KIND_SHIFT; }
 unsigned int Number(unsigned int field) { return field & ORA_RESERVED_NUMBER_MASK; }
 
-TEST(OraKeywordTable, ReservedFieldsAreSetOn148Rows) {
+TEST(OraKeywordTable, ReservedFieldsAreSetOn148RowsInElevenGroups) {
+  struct Group { unsigned sql_kind, sql_num, pl_kind, pl_num, rows; };
+  const Group groups[] = {
+      {3, 8, 3, 8, 64}, {3, 8, 0, 0, 25}, {0, 0, 3, 8, 20}, {0, 0, 1, 8, 16},
+      {3, 8, 1, 11, 13}, {3, 8, 1, 8, 3}, {1, 8, 0, 0, 2}, {0, 0, 1, 11, 2},
+      {0, 0, 1, 13, 1}, {3, 8, 2, 0, 1}, {0, 0, 2, 0, 1}};
+  std::map<std::tuple<unsigned, unsigned, unsigned, unsigned>, unsigned> seen;
   unsigned int n = 0;
   for (const GLRNAMES* r = ora_keyword_rows; r->word[0]; ++r) {
-    if (r->flags || r->extra) ++n;
-    for (unsigned int field : {r->flags, r->extra}) {
-      if (!field) continue;
-      EXPECT_GE(Kind(field), 1u) << r->word;
-      EXPECT_LE(Kind(field), 3u) << r->word;
-    }
+    if (!r->flags && !r->extra) continue;
+    ++n;
+    ++seen[std::make_tuple(Kind(r->flags), Number(r->flags), Kind(r->extra), Number(r->extra))];
   }
   EXPECT_EQ(n, 148u);
+  EXPECT_EQ(seen.size(), sizeof groups / sizeof groups[0]);
+  for (const Group& g : groups)
+    EXPECT_EQ((seen[std::make_tuple(g.sql_kind, g.sql_num, g.pl_kind, g.pl_num)]), g.rows)
+        << g.sql_kind << "/" << g.sql_num << " " << g.pl_kind << "/" << g.pl_num;
 }
 
 TEST(OraKeywordTable, ReservedFieldsByGroup) {
