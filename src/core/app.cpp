@@ -203,9 +203,15 @@ bool CApp::ApplyEnvironmentFile(const char* path) {
       last = cur;
     }
     if (!ended) {
-      std::string t = trim_bt(cur);
-      text += t;
-      last = t;
+      if (j == i) {
+        text += cur;  // the entry line itself, already trimmed
+      } else {
+        // A continued line keeps its leading blanks inside the value.
+        size_t e = cur.size();
+        while (e > 0 && (cur[e - 1] == ' ' || cur[e - 1] == '\t')) --e;
+        text += cur.substr(0, e);
+      }
+      last = trim_bt(cur);
     }
     m_env_log += "\t\t- " + last + "\n";
     size_t eq = text.find('=');
