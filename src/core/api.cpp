@@ -180,6 +180,10 @@ long proc_body(long func, void* handle, long long a, long long b, int width) {
     case 5045:
       app->SystemMessage("Test message", "Test header", static_cast<unsigned int>(a));
       return 0;
+    case 5034: {
+      TextArg t(a, width);
+      return ptr(app->ScanCodeAnalysisTags(t.get(), static_cast<long>(b), width).data());
+    }
     case 5056:
       SuppressXmlIndentation_standin(a == 0);
       return 0;

@@ -95,6 +95,9 @@ class CApp {
   static std::string ProcessXmlError(const std::string& id, const std::string& text,
                                      const std::string& command, const std::string& language);
 
+  // Code-analysis tags: the scan's XML answer in the call's width.
+  const std::string& ScanCodeAnalysisTags(const char* text, long b, int width);
+
   // Unimplemented parse-info statistics.
   void InitUnimplementedParseInfo();
   void ResetUnimplementedParseInfo();
@@ -114,6 +117,8 @@ class CApp {
   std::string m_xml_answer_wide;
   std::string m_stats;
   std::string m_stats_wide;
+  std::string m_tags_answer;
+  std::string m_tags_answer_wide;
 
   static const char* const m_labels[];
   static const unsigned int m_XML_version_list[];

@@ -4,6 +4,8 @@
 // formatter land.
 #include "core/dispatch_standin.h"
 
+#include <cstdio>
+
 #include "core/api_table.h"
 #include "core/guard.h"
 #include "core/main.h"
@@ -21,7 +23,6 @@ bool is_standin_global(int f) {
     case 5005:  // create shell (document model)
     case 5013:  // message translations (document model)
     case 5025:  // language strings (document model)
-    case 5034:  // code-analysis tag scan (needs the XML writer)
     case 5053: case 5054:  // catalogue usage
     case 5033: case 5051: case 5090: case 5091: case 5092: case 5093: case 5094:
     case 5453: case 5454:  // built-in formatter and its constants
@@ -99,4 +100,21 @@ void TraceDetails_standin(std::string& out, unsigned int type, const void* objec
   (void)out; (void)type; (void)object; (void)last_data;
 }
 
+}  // namespace ZK7NS
+
+namespace ZK7NS {
+std::string MessageXml_standin(int severity, const std::string& text, unsigned int line, unsigned long column,
+                               unsigned long offset) {
+  std::string escaped;
+  for (char c : text) {
+    if (c == '&') escaped += "&amp;";
+    else if (c == '<') escaped += "&lt;";
+    else if (c == '>') escaped += "&gt;";
+    else escaped += c;
+  }
+  char loc[160];
+  snprintf(loc, sizeof loc, "<MESSAGE severity=\"%d\" line=\"%u\" col=\"%lu\" offset=\"%lu\">", severity, line,
+           column, offset);
+  return std::string(loc) + escaped + "</MESSAGE>\n";
+}
 }  // namespace ZK7NS

@@ -49,3 +49,10 @@ void TraceDetails_standin(std::string& out, unsigned int type, const void* objec
 }  // namespace ZK7NS
 
 #endif
+
+namespace ZK7NS {
+// XML of one message (the message object's own writer), for answers that
+// list messages: severity, one-line text and start location.
+std::string MessageXml_standin(int severity, const std::string& text, unsigned int line, unsigned long column,
+                               unsigned long offset);
+}  // namespace ZK7NS

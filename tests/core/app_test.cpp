@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "core/app.h"
 #include "core/text_width.h"
@@ -206,6 +207,53 @@ TEST(XmlCommands, ErrorAnswersEscapeOnce) {
   a = app.ProcessXml8("<C><ID_X>1</ID_X><COMMAND>parseinfo</COMMAND><LANGUAGE>tsql</LANGUAGE></C>", 0);
   EXPECT_NE(a.find("<ID />"), std::string::npos) << a;
   EXPECT_NE(a.find("Cannot create shell"), std::string::npos) << a;
+}
+
+}  // namespace
+}  // namespace ZK7NS
+
+namespace ZK7NS {
+namespace {
+
+struct TagCase {
+  const char* script;
+  std::vector<const char*> expected;  // fragments of the answer
+  std::vector<const char*> absent;
+};
+
+TEST(CodeAnalysisTags, RegionsSuppressedRulesAndMalformedTags) {
+  CApp app;
+  const TagCase cases[] = {
+    {"select 1 from t", {"<SOURCE>select 1 from t</SOURCE>"}, {"<ITEM", "<MESSAGE"}},
+    {"select /*1234*/ a /**/ from t",
+     {"<ITEM rule=\"1234\">\n<LOC line=\"1\" col=\"16\" offset=\"15\" size=\"3\" />\n</ITEM>",
+      "<SOURCE>select          a      from t</SOURCE>"},
+     {"<MESSAGE"}},
+    {"/*1111a*/ x /*2222*/ y /*a*/ z",
+     {"<ITEM rule=\"1111\">", "<ITEM rule=\"2222\">\n<LOC line=\"1\" col=\"21\" offset=\"20\" size=\"0\"",
+      "tag 2222 not closed"},
+     {}},
+    {"/*1234A*/", {"bad label 'A', a lowercase character expected"}, {"<ITEM"}},
+    {"/*12345*/", {"looks like a tag but isn't one"}, {"<ITEM"}},
+    {"/* 1234 */", {"looks like a tag but isn't one"}, {}},
+    {"/*1234_trim*/ a /**/", {"<ITEM rule=\"1234\">"}, {"only suffix"}},
+    {"/*1234ab*/ a /*a*/", {"<ITEM rule=\"1234\">", "only suffix TRIM allowed"}, {}},
+    {"/**/", {"nothing to close"}, {}},
+    {"/*q*/", {"no tag with label 'q' to close"}, {}},
+    {"\n-- !1234 !5678\n-- !9999\n", {"<SUPPRESSED_RULE>1234</SUPPRESSED_RULE>\n<SUPPRESSED_RULE>5678</SUPPRESSED_RULE>"},
+     {"<SUPPRESSED_RULE>9999"}},
+    {"-- !0999\n", {}, {"SUPPRESSED_RULE"}},
+    {"a /* open\nto the end", {"<SOURCE>a                   </SOURCE>"}, {"<MESSAGE"}},
+    {"x & y", {"<SOURCE>x &amp; y</SOURCE>"}, {}},
+  };
+  for (const TagCase& c : cases) {
+    std::string answer = app.ScanCodeAnalysisTags(c.script, 0, 0);
+    EXPECT_EQ(answer.find("<CODE_ANALYSIS_TAGS>\n"), 0u);
+    for (const char* e : c.expected) EXPECT_NE(answer.find(e), std::string::npos) << c.script << "\n" << answer;
+    for (const char* e : c.absent) EXPECT_EQ(answer.find(e), std::string::npos) << c.script << "\n" << answer;
+  }
+  std::string wide = app.ScanCodeAnalysisTags("a", 0, 16);
+  EXPECT_EQ(WidthToUTF8(wide.data(), 16), app.ScanCodeAnalysisTags("a", 0, 0));
 }
 
 }  // namespace

@@ -1,0 +1,257 @@
+// Code-analysis tags: tag comments of test scripts that mark where a rule is
+// expected to report, suppressed-rule comments, and the XML answer listing
+// them with the script whose block comments are blanked out.
+#include <regex.h>
+
+#include <cctype>
+#include <cstdarg>
+#include <cstdlib>
+#include <strings.h>
+#include <string>
+#include <vector>
+
+#include "core/app.h"
+#include "core/dispatch_standin.h"
+#include "core/file_util.h"
+#include "core/text_width.h"
+
+namespace ZK7NS {
+
+namespace {
+
+struct CrvTag {
+  int closed = 0;
+  int rule = 0;
+  char label = ' ';
+  unsigned int line = 0;
+  unsigned long column = 0;
+  unsigned long offset = 0;
+  unsigned int end_line = 0;
+  unsigned long end_column = 0;
+  unsigned long end_offset = 0;
+  bool trim = false;
+};
+
+bool matches(const char* pattern, const std::string& text, std::string* matched = nullptr) {
+  regex_t re;
+  if (regcomp(&re, pattern, REG_EXTENDED) != 0) return false;
+  regmatch_t m;
+  bool found = regexec(&re, text.c_str(), 1, &m, 0) == 0;
+  if (found && matched != nullptr) matched->assign(text, static_cast<size_t>(m.rm_so), static_cast<size_t>(m.rm_eo - m.rm_so));
+  regfree(&re);
+  return found;
+}
+
+std::string escape_text(const std::string& s) {
+  std::string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    char c = s[i];
+    if (c == '&') out += "&amp;";
+    else if (c == '<') out += "&lt;";
+    else if (c == '>') out += "&gt;";
+    else if (c == '\r') {
+      out += '\n';
+      if (i + 1 < s.size() && s[i + 1] == '\n') ++i;
+    } else out += c;
+  }
+  return out;
+}
+
+class TagScan {
+ public:
+  std::string doc;
+  std::vector<CrvTag> tags;
+  unsigned long last_end = 0, end_column = 0, end_offset = 0;
+
+  bool CrvAssert(bool condition, unsigned int line, unsigned long column, unsigned long offset, const char* fmt, ...)
+      __attribute__((format(printf, 6, 7))) {
+    if (condition) return true;
+    char buf[512];
+    va_list ap;
+    va_start(ap, fmt);
+    vsnprintf(buf, sizeof buf, fmt, ap);
+    va_end(ap);
+    if (buf[0] != 0) doc += MessageXml_standin(1, buf, line, column, offset);
+    return false;
+  }
+
+  void close_tags(char label, bool any, unsigned int line) {
+    for (CrvTag& t : tags) {
+      if (t.closed == 0 && (any || t.label == label)) {
+        t.closed = 1;
+        t.end_line = line;
+        t.end_column = end_column;
+        t.end_offset = end_offset;
+      }
+    }
+  }
+
+  bool has_open(char label, bool any) const {
+    for (const CrvTag& t : tags) {
+      if (t.closed == 0 && (any || t.label == label)) return true;
+    }
+    return false;
+  }
+
+  void process_comment(const std::string& comment, unsigned int line, unsigned long column, unsigned long offset) {
+    unsigned long length = comment.size();
+    for (size_t i = tags.size(); i-- > 0 && tags[i].offset == offset;) {
+      tags[i].offset += length;
+      tags[i].column += length;
+    }
+    if (last_end != offset) {
+      end_offset = offset - 1;
+      end_column = column - 1;
+    }
+    last_end = offset + length;
+    if (length == 4) {
+      bool any = has_open(' ', true);
+      close_tags(' ', true, line);
+      CrvAssert(any, line, column, offset, "nothing to close");
+      return;
+    }
+    if (length == 5) {
+      char label = comment[2];
+      if (!(label >= 'a' && label <= 'z')) {
+        CrvAssert(false, line, column, offset, "bad label '%c', a lowercase character expected", label);
+        return;
+      }
+      bool any = has_open(label, false);
+      close_tags(label, false, line);
+      CrvAssert(any, line, column, offset, "no tag with label '%c' to close", label);
+      return;
+    }
+    if (matches("/\\*[0-9][0-9][0-9][0-9]_?[A-Za-z]*\\*/", comment)) {
+      char c = comment[6];
+      char label = ' ';
+      if (c != '*' && c != '_') {
+        if (!(c >= 'a' && c <= 'z')) {
+          CrvAssert(false, line, column, offset, "bad label '%c', a lowercase character expected", c);
+          return;
+        }
+        label = c;
+      }
+      CrvTag tag;
+      tag.rule = atoi(comment.substr(2, 4).c_str());
+      std::string rest = comment.substr(label == ' ' ? 6 : 7);
+      while (!rest.empty() && (rest.back() == '*' || rest.back() == '/')) rest.pop_back();
+      if (strcasecmp(rest.c_str(), "_TRIM") == 0)
+        tag.trim = true;
+      else if (!rest.empty())
+        CrvAssert(false, line, column, offset, "only suffix TRIM allowed");
+      tag.label = label;
+      tag.line = line;
+      tag.column = column + length;
+      tag.offset = offset + length;
+      tags.push_back(tag);
+      return;
+    }
+    if (matches("/\\* *[0-9]+ *[A-Za-z]* *\\*/", comment))
+      CrvAssert(false, line, column, offset,
+                "this block comment looks like a tag but isn't one; tag format is /*4-digits[char][_TRIM]*/");
+  }
+};
+
+}  // namespace
+
+const std::string& CApp::ScanCodeAnalysisTags(const char* text, long b, int width) {
+  (void)b;
+  std::string script = text != nullptr ? text : "";
+  TagScan scan;
+  scan.doc = "<CODE_ANALYSIS_TAGS>\n";
+  // Suppressed rules: the first non-empty line that lists them.
+  size_t start = 0;
+  while (start <= script.size()) {
+    size_t nl = script.find('\n', start);
+    std::string line = script.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+    std::string matched;
+    if (!line.empty() &&
+        matches("(-- *(![0-9][0-9][0-9][0-9])([^0-9]+![0-9][0-9][0-9][0-9])*([^0-9])?)", line, &matched)) {
+      size_t i = 0;
+      while (i < matched.size()) {
+        while (i < matched.size() && (matched[i] == ' ' || matched[i] == '!')) ++i;
+        size_t e = i;
+        while (e < matched.size() && matched[e] != ' ' && matched[e] != '!') ++e;
+        std::string piece = matched.substr(i, e - i);
+        if (atoi(piece.c_str()) > 999) scan.doc += "<SUPPRESSED_RULE>" + piece.substr(0, 4) + "</SUPPRESSED_RULE>\n";
+        i = e;
+      }
+      break;
+    }
+    if (nl == std::string::npos) break;
+    start = nl + 1;
+  }
+  // Scan for block comments.
+  unsigned int line = 1;
+  unsigned long column = 1, offset = 0;
+  std::string source;
+  size_t i = 0;
+  while (i < script.size()) {
+    char c = script[i];
+    if (c == '/' && i + 1 < script.size() && script[i + 1] == '*') {
+      unsigned int cl = line;
+      unsigned long cc = column, co = offset;
+      std::string comment = "/*";
+      source += "  ";
+      i += 2;
+      column += 2;
+      offset += 2;
+      bool closed = false;
+      while (i < script.size()) {
+        char d = script[i];
+        if (d == '*' && i + 1 < script.size() && script[i + 1] == '/') {
+          comment += "*/";
+          source += "  ";
+          i += 2;
+          column += 2;
+          offset += 2;
+          closed = true;
+          break;
+        }
+        comment += d;
+        source += ' ';
+        if (d == '\n') {
+          ++line;
+          column = 1;
+        } else {
+          ++column;
+        }
+        ++offset;
+        ++i;
+      }
+      if (closed) scan.process_comment(comment, cl, cc, co);
+      continue;
+    }
+    source += c;
+    if (c == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+    ++offset;
+    ++i;
+  }
+  for (const CrvTag& t : scan.tags) {
+    if (t.closed == 0) scan.CrvAssert(false, line, column, offset, "tag %d not closed", t.rule);
+  }
+  for (const CrvTag& t : scan.tags) {
+    long long size = static_cast<long long>(t.end_offset) - static_cast<long long>(t.offset) + 1;
+    int size32 = static_cast<int>(size);
+    if (size32 < 0) size32 = 0;
+    scan.doc += StrPrintf("<ITEM rule=\"%d\">\n<LOC line=\"%u\" col=\"%lu\" offset=\"%lu\" size=\"%d\"", t.rule,
+                          t.line, t.column, t.offset, size32);
+    if (t.end_offset + 1 < t.offset) scan.doc += " error=\"Size is negative\"";
+    scan.doc += " />\n</ITEM>\n";
+  }
+  scan.doc += source.empty() ? std::string("<SOURCE />\n") : "<SOURCE>" + escape_text(source) + "</SOURCE>\n";
+  scan.doc += "</CODE_ANALYSIS_TAGS>\n";
+  m_tags_answer = scan.doc;
+  if (width == 16 || width == 32) {
+    UTF8ToWidth(m_tags_answer, width, m_tags_answer_wide);
+    return m_tags_answer_wide;
+  }
+  return m_tags_answer;
+}
+
+}  // namespace ZK7NS
