@@ -196,3 +196,76 @@ TEST(Timings, ReportSizesAndCounts) {
 
 }  // namespace
 }  // namespace ZK7NS
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace ZK7NS {
+namespace {
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+TEST(TraceFiles, StartANewSessionAfterMoreThanTenIdleSeconds) {
+  char tmpl[] = "/tmp/zk7traceXXXXXX";
+  std::string dir = mkdtemp(tmpl);
+  ApiTrace* t = ApiTrace::Instance();
+  std::string base = dir + "/t";
+  t->Enable(base.c_str(), 1, "by test");
+  ASSERT_FALSE(t->CurrentFileName().empty());
+  std::string first = t->CurrentFileName();
+  EXPECT_EQ(first.substr(first.size() - 6), ".1.txt");
+  t->Mark("one");
+  SetTraceClockOffsetForTest(10);
+  t->Mark("two");  // exactly 10 seconds later: same file
+  EXPECT_EQ(t->CurrentFileName(), first);
+  SetTraceClockOffsetForTest(21);
+  t->Note("three");
+  SetTraceClockOffsetForTest(0);
+  std::string second = t->CurrentFileName();
+  EXPECT_EQ(second.substr(second.size() - 6), ".2.txt");
+  std::string old = slurp(first);
+  EXPECT_NE(old.find("***MARK***  thread -1:  one\n"), std::string::npos);
+  EXPECT_NE(old.find("***MARK***  thread -1:  two\n"), std::string::npos);
+  EXPECT_NE(old.find("  Closing trace file: and reopening a new trace file, due to last call to ZK7 more than 10 "
+                     "seconds ago\n"),
+            std::string::npos);
+  EXPECT_NE(slurp(second).find("***NOTE***  thread -1:  three\n"), std::string::npos);
+  t->Warning("value %s", "%s%n kept as text");
+  EXPECT_NE(slurp(second).find("***WARNING***  thread -1:  value %s%n kept as text\n"), std::string::npos);
+  struct stat st;
+  ASSERT_EQ(stat(second.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  t->Enable(nullptr, 0, "by test");
+  EXPECT_FALSE(t->IsOn());
+}
+
+TEST(TraceFiles, NeverWriteThroughASymbolicLink) {
+  char tmpl[] = "/tmp/zk7traceXXXXXX";
+  std::string dir = mkdtemp(tmpl);
+  std::string victim = dir + "/victim.txt";
+  std::ofstream(victim) << "keep";
+  ApiTrace* t = ApiTrace::Instance();
+  // The next session file of a new base path would be <base><pid>.<ticket>.1.txt.
+  std::string base = dir + "/s";
+  t->Enable(base.c_str(), 0, "by test");
+  std::string name = t->CurrentFileName();
+  t->Enable((dir + "/other").c_str(), 0, "by test");
+  ASSERT_FALSE(name.empty());
+  unlink(name.c_str());
+  ASSERT_EQ(symlink(victim.c_str(), name.c_str()), 0);
+  t->Enable(base.c_str(), 1, "by test");  // reopens the same name: refused
+  EXPECT_TRUE(t->CurrentFileName().empty() || slurp(victim) == "keep");
+  EXPECT_EQ(slurp(victim), "keep");
+  t->Enable(nullptr, 0, "by test");
+}
+
+}  // namespace
+}  // namespace ZK7NS
