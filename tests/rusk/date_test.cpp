@@ -273,4 +273,15 @@ TEST_F(DateTest, Comparisons) {
   EXPECT_EQ(Date::comp(Date(2024u, 1u, 1u), Date(2024u, 1u, 1u)), 0);
 }
 
+TEST_F(DateTest, BrokenDownTimes) {
+  Time t(2024u, 3u, 5u, 9u, 7u, 3u);
+  struct tm mine;
+  ASSERT_EQ(t.GetLocalTm(&mine), &mine);
+  EXPECT_EQ(mine.tm_mday, 5);
+  ASSERT_EQ(t.GetGmtTm(&mine), &mine);
+  EXPECT_EQ(mine.tm_hour, 9);
+  ASSERT_NE(t.GetLocalTm(nullptr), nullptr);
+  EXPECT_EQ(t.GetLocalTm(nullptr)->tm_year, 124);
+}
+
 }  // namespace

@@ -332,4 +332,29 @@ TEST(PathFiles, CurrentDirectory) {
   EXPECT_TRUE(old.SetCurrentDir());
 }
 
+TEST(PathFiles, RenameAcrossFileSystemsCopiesModeAndTimes) {
+  TempDir tmp;
+  struct stat here, shm;
+  if (stat(tmp.path().c_str(), &here) != 0 || stat("/dev/shm", &shm) != 0 || here.st_dev == shm.st_dev ||
+      access("/dev/shm", W_OK) != 0)
+    GTEST_SKIP() << "no second file system to move to";
+  std::string src = tmp / "src";
+  TempDir::Put(src, "moving");
+  chmod(src.c_str(), 0640);
+  struct utimbuf times = {1000000, 2000000};
+  utime(src.c_str(), &times);
+  Path target;
+  ASSERT_TRUE(target.FillWithTempnam("zk7mv"));
+  target = Path(("/dev/shm/" + S(target.GetLeaf())).c_str());
+  Path s(src.c_str());
+  ASSERT_TRUE(s.RenameFileTo(target));
+  EXPECT_FALSE(Path(src.c_str()).Exists());
+  struct stat st;
+  ASSERT_EQ(stat(target.data(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  EXPECT_EQ(st.st_mtime, 2000000);
+  EXPECT_EQ(TempDir::Get(target.data()), "moving");
+  unlink(target.data());
+}
+
 }  // namespace

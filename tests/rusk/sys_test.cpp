@@ -2,6 +2,8 @@
 // command-line splitting.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -70,6 +72,24 @@ TEST(ShimTest, CountingPassAgreesWithFillingPass) {
   parse_cmdline(line, nullptr, nullptr, &slots, &bytes);
   EXPECT_EQ(slots, 4);
   EXPECT_EQ(bytes, 5 + 4 + 3);  // "prog", "x y", "z\"" with their zero bytes
+}
+
+TEST(ShimTest, MessageBoxShowsCaptionAndTextAndWaitsForAKey) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  ASSERT_EQ(write(fds[1], "y", 1), 1);
+  close(fds[1]);
+  int saved = dup(0);
+  dup2(fds[0], 0);
+  close(fds[0]);
+  testing::internal::CaptureStderr();
+  int answer = MessageBox(0, "the text", "Caption", 0x30);
+  std::string err = testing::internal::GetCapturedStderr();
+  dup2(saved, 0);
+  close(saved);
+  clearerr(stdin);
+  EXPECT_EQ(answer, 1);
+  EXPECT_EQ(err, "\nCaption: the text\n");
 }
 
 }  // namespace
