@@ -225,7 +225,8 @@ String::String(const char* text, unsigned long n, const char* suffix, RkHeap* he
     : m_length(0), m_capacity(0), m_heap(heap) {
   m_storage.inline_text[0] = 0;
   if (text == nullptr || n == 0) return;
-  unsigned long len = strnlen(text, n + 1);
+  // n + 1 would wrap for the largest n: then the whole text fits.
+  unsigned long len = n == static_cast<unsigned long>(-1) ? strlen(text) : strnlen(text, n + 1);
   if (len <= n) {
     init_bytes(text, len);
     return;
