@@ -13,6 +13,7 @@
 #include "core/main.h"
 #include "core/stats.h"
 #include "core/text_width.h"
+#include "rusk/rk_xml.h"
 
 namespace ZK7NS {
 
@@ -142,6 +143,7 @@ long proc_body(long func, void* handle, long long a, long long b, int width) {
     }
     case 5010:
       app->m_include_bom = a != 0;
+      ZK7NSRK::String::m_include_BOM = a != 0;
       return 0;
     case 5015: {
       int n = (a >= 5000 && a <= 9999) ? static_cast<int>(a) : -1;
@@ -185,7 +187,7 @@ long proc_body(long func, void* handle, long long a, long long b, int width) {
       return ptr(app->ScanCodeAnalysisTags(t.get(), static_cast<long>(b), width).data());
     }
     case 5056:
-      SuppressXmlIndentation_standin(a == 0);
+      ZK7NSRK::CXmlDoc::SuppressIndentation(a == 0);
       return 0;
     case 5057:
       app->ResetUnimplementedParseInfo();

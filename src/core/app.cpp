@@ -18,6 +18,7 @@
 #include "core/handlecheck.h"
 #include "core/language_names.h"
 #include "core/text_width.h"
+#include "rusk/rk_xml.h"
 #include "model/chunktype_names.h"
 #include "model/kind_names.h"
 #include "rusk/rk_lock.h"
@@ -87,7 +88,7 @@ void CApp::Init() {
   // 2./3. Environment file of the current directory.
   ApplyEnvironmentFile("zk7env.txt");
   // 4. XML indentation: the first use of the diagnostics switches.
-  if (Diag::Instance()->GetValue("IndentXML") == nullptr) SuppressXmlIndentation_standin(true);
+  if (Diag::Instance()->GetValue("IndentXML") == nullptr) ZK7NSRK::CXmlDoc::SuppressIndentation(true);
   // 5. Unimplemented parse-info statistics.
   ResetUnimplementedParseInfo();
 }

@@ -14,6 +14,7 @@
 #include "core/dispatch_standin.h"
 #include "core/file_util.h"
 #include "core/text_width.h"
+#include "rusk/rk_xml.h"
 
 namespace ZK7NS {
 
@@ -42,24 +43,9 @@ bool matches(const char* pattern, const std::string& text, std::string* matched 
   return found;
 }
 
-std::string escape_text(const std::string& s) {
-  std::string out;
-  for (size_t i = 0; i < s.size(); ++i) {
-    char c = s[i];
-    if (c == '&') out += "&amp;";
-    else if (c == '<') out += "&lt;";
-    else if (c == '>') out += "&gt;";
-    else if (c == '\r') {
-      out += '\n';
-      if (i + 1 < s.size() && s[i + 1] == '\n') ++i;
-    } else out += c;
-  }
-  return out;
-}
-
 class TagScan {
  public:
-  std::string doc;
+  ZK7NSRK::CXmlDoc doc;
   std::vector<CrvTag> tags;
   unsigned long last_end = 0, end_column = 0, end_offset = 0;
 
@@ -71,7 +57,7 @@ class TagScan {
     va_start(ap, fmt);
     vsnprintf(buf, sizeof buf, fmt, ap);
     va_end(ap);
-    if (buf[0] != 0) doc += MessageXml_standin(1, buf, line, column, offset);
+    if (buf[0] != 0) doc.AddXmlText(ZK7NSRK::String(MessageXml_standin(1, buf, line, column, offset).c_str()));
     return false;
   }
 
@@ -158,7 +144,7 @@ const std::string& CApp::ScanCodeAnalysisTags(const char* text, long b, int widt
   (void)b;
   std::string script = text != nullptr ? text : "";
   TagScan scan;
-  scan.doc = "<CODE_ANALYSIS_TAGS>\n";
+  scan.doc.NewElement("CODE_ANALYSIS_TAGS");
   // Suppressed rules: the first non-empty line that lists them.
   size_t start = 0;
   while (start <= script.size()) {
@@ -173,7 +159,7 @@ const std::string& CApp::ScanCodeAnalysisTags(const char* text, long b, int widt
         size_t e = i;
         while (e < matched.size() && matched[e] != ' ' && matched[e] != '!') ++e;
         std::string piece = matched.substr(i, e - i);
-        if (atoi(piece.c_str()) > 999) scan.doc += "<SUPPRESSED_RULE>" + piece.substr(0, 4) + "</SUPPRESSED_RULE>\n";
+        if (atoi(piece.c_str()) > 999) scan.doc.AddTextElement("SUPPRESSED_RULE", piece.substr(0, 4).c_str(), true);
         i = e;
       }
       break;
@@ -239,14 +225,20 @@ const std::string& CApp::ScanCodeAnalysisTags(const char* text, long b, int widt
     long long size = static_cast<long long>(t.end_offset) - static_cast<long long>(t.offset) + 1;
     int size32 = static_cast<int>(size);
     if (size32 < 0) size32 = 0;
-    scan.doc += StrPrintf("<ITEM rule=\"%d\">\n<LOC line=\"%u\" col=\"%lu\" offset=\"%lu\" size=\"%d\"", t.rule,
-                          t.line, t.column, t.offset, size32);
-    if (t.end_offset + 1 < t.offset) scan.doc += " error=\"Size is negative\"";
-    scan.doc += " />\n</ITEM>\n";
+    scan.doc.NewElement("ITEM");
+    scan.doc.AddAttribute("rule", StrPrintf("%d", t.rule).c_str());
+    scan.doc.NewElement("LOC");
+    scan.doc.AddShortUntranslatedAttribute("line", StrPrintf("%u", t.line).c_str());
+    scan.doc.AddShortUntranslatedAttribute("col", StrPrintf("%lu", t.column).c_str());
+    scan.doc.AddShortUntranslatedAttribute("offset", StrPrintf("%lu", t.offset).c_str());
+    scan.doc.AddShortUntranslatedAttribute("size", StrPrintf("%d", size32).c_str());
+    if (t.end_offset + 1 < t.offset) scan.doc.AddShortUntranslatedAttribute("error", "Size is negative");
+    scan.doc.EndElement();
+    scan.doc.EndElement();
   }
-  scan.doc += source.empty() ? std::string("<SOURCE />\n") : "<SOURCE>" + escape_text(source) + "</SOURCE>\n";
-  scan.doc += "</CODE_ANALYSIS_TAGS>\n";
-  m_tags_answer = scan.doc;
+  scan.doc.AddTextElement("SOURCE", source.c_str(), true);
+  scan.doc.Close();
+  m_tags_answer = scan.doc.GetText().data();
   if (width == 16 || width == 32) {
     UTF8ToWidth(m_tags_answer, width, m_tags_answer_wide);
     return m_tags_answer_wide;

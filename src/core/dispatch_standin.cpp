@@ -15,8 +15,6 @@ namespace ZK7NS {
 
 namespace {
 
-bool g_xml_indent_suppressed = false;
-
 // Functions without a handle whose work belongs to later subsystems.
 bool is_standin_global(int f) {
   switch (f) {
@@ -67,10 +65,6 @@ void ReleaseSubsystemTables_standin() {}
 void InitZkf_standin(CApp* app) { (void)app; }
 void TermZkf_standin(CApp* app) { (void)app; }
 
-void SuppressXmlIndentation_standin(bool suppress) {
-  __atomic_store_n(&g_xml_indent_suppressed, suppress, __ATOMIC_RELAXED);
-}
-bool XmlIndentationSuppressed_standin() { return __atomic_load_n(&g_xml_indent_suppressed, __ATOMIC_RELAXED); }
 
 namespace {
 const char* bad_id_in_width(int width) {

@@ -28,9 +28,6 @@ void ReleaseSubsystemTables_standin();
 // The application object's built-in formatter.
 void InitZkf_standin(CApp* app);
 void TermZkf_standin(CApp* app);
-// Process-wide switch of XML indentation (the XML writer).
-void SuppressXmlIndentation_standin(bool suppress);
-bool XmlIndentationSuppressed_standin();
 
 // Parse-info element and attribute names ("bad_ID" / -1 until the tables land).
 const char* PieNameByID_standin(unsigned int id, int width);

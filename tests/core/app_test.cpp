@@ -248,7 +248,8 @@ TEST(CodeAnalysisTags, RegionsSuppressedRulesAndMalformedTags) {
   };
   for (const TagCase& c : cases) {
     std::string answer = app.ScanCodeAnalysisTags(c.script, 0, 0);
-    EXPECT_EQ(answer.find("<CODE_ANALYSIS_TAGS>\n"), 0u);
+    EXPECT_EQ(answer.find("<CODE_ANALYSIS_TAGS>"), 0u);
+    EXPECT_EQ(answer.substr(answer.size() - 22), "</CODE_ANALYSIS_TAGS>\n");
     for (const char* e : c.expected) EXPECT_NE(answer.find(e), std::string::npos) << c.script << "\n" << answer;
     for (const char* e : c.absent) EXPECT_EQ(answer.find(e), std::string::npos) << c.script << "\n" << answer;
   }
