@@ -9,7 +9,6 @@
 #include <ctime>
 #include <fcntl.h>
 #include <pwd.h>
-#include <regex.h>
 #include <sys/stat.h>
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -23,6 +22,7 @@
 #include "core/stats.h"
 #include "core/text_width.h"
 #include "rusk/rk_lock.h"
+#include "rusk/rk_string.h"
 
 namespace ZK7NS {
 
@@ -192,13 +192,7 @@ ApiTrace::ApiTrace()
     on = true;
     if (!filter.empty()) {
       std::string cmdline = read_command_line();
-      regex_t re;
-      bool matched = false;
-      if (regcomp(&re, filter.c_str(), REG_EXTENDED) == 0) {
-        regmatch_t m;
-        matched = regexec(&re, cmdline.c_str(), 1, &m, 0) == 0 && m.rm_eo > m.rm_so;
-        regfree(&re);
-      }
+      bool matched = ZK7NSRK::String(cmdline.c_str()).GetFirstMatchRE(filter.c_str()).data()[0] != 0;
       if (!matched) {
         on = false;
         act += "filter: no match\n";

@@ -1,8 +1,6 @@
 // Code-analysis tags: tag comments of test scripts that mark where a rule is
 // expected to report, suppressed-rule comments, and the XML answer listing
 // them with the script whose block comments are blanked out.
-#include <regex.h>
-
 #include <cctype>
 #include <cstdarg>
 #include <cstdlib>
@@ -14,6 +12,7 @@
 #include "core/dispatch_standin.h"
 #include "core/file_util.h"
 #include "core/text_width.h"
+#include "rusk/rk_string.h"
 #include "rusk/rk_xml.h"
 
 namespace ZK7NS {
@@ -33,14 +32,13 @@ struct CrvTag {
   bool trim = false;
 };
 
+// First match of a regular expression of the library in the text; false
+// when there is none (every pattern used here matches at least two bytes).
 bool matches(const char* pattern, const std::string& text, std::string* matched = nullptr) {
-  regex_t re;
-  if (regcomp(&re, pattern, REG_EXTENDED) != 0) return false;
-  regmatch_t m;
-  bool found = regexec(&re, text.c_str(), 1, &m, 0) == 0;
-  if (found && matched != nullptr) matched->assign(text, static_cast<size_t>(m.rm_so), static_cast<size_t>(m.rm_eo - m.rm_so));
-  regfree(&re);
-  return found;
+  ZK7NSRK::String m = ZK7NSRK::String(text.c_str()).GetFirstMatchRE(pattern);
+  if (m.data()[0] == 0) return false;
+  if (matched != nullptr) matched->assign(m.data());
+  return true;
 }
 
 class TagScan {
@@ -107,7 +105,7 @@ class TagScan {
       CrvAssert(any, line, column, offset, "no tag with label '%c' to close", label);
       return;
     }
-    if (matches("/\\*[0-9][0-9][0-9][0-9]_?[A-Za-z]*\\*/", comment)) {
+    if (matches("\\/\\*[0-9][0-9][0-9][0-9]_?[A-Za-z]*\\*\\/", comment)) {
       char c = comment[6];
       char label = ' ';
       if (c != '*' && c != '_') {
@@ -132,7 +130,7 @@ class TagScan {
       tags.push_back(tag);
       return;
     }
-    if (matches("/\\* *[0-9]+ *[A-Za-z]* *\\*/", comment))
+    if (matches("\\/\\* *[0-9]+ *[A-Za-z]* *\\*\\/", comment))
       CrvAssert(false, line, column, offset,
                 "this block comment looks like a tag but isn't one; tag format is /*4-digits[char][_TRIM]*/");
   }
@@ -152,7 +150,7 @@ const std::string& CApp::ScanCodeAnalysisTags(const char* text, long b, int widt
     std::string line = script.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
     std::string matched;
     if (!line.empty() &&
-        matches("(-- *(![0-9][0-9][0-9][0-9])([^0-9]+![0-9][0-9][0-9][0-9])*([^0-9])?)", line, &matched)) {
+        matches("(-- *(![0-9][0-9][0-9][0-9])([^0-9]+![0-9][0-9][0-9][0-9])*(|[^0-9]))", line, &matched)) {
       size_t i = 0;
       while (i < matched.size()) {
         while (i < matched.size() && (matched[i] == ' ' || matched[i] == '!')) ++i;

@@ -370,6 +370,26 @@ TEST(EntryPoints, WriteTraceAndSummaryFilesWhenZK7TRACEIsSet) {
       });
 }
 
+TEST(EntryPoints, TraceOnlyProcessesWhoseCommandLineMatchesTheFilter) {
+  for (const char* filter : {"no_such_program_[0-9]+", "test_host"}) {
+    std::string dir = temp_dir();
+    bool expect_files = std::string(filter) == "test_host";
+    in_fresh_library(
+        [&](const Lib& lib) {
+          lib.call(0, 5003);
+          struct stat st;
+          bool exists = stat((dir + "/f" + std::to_string(getpid()) + ".1.1.txt").c_str(), &st) == 0;
+          CHILD_EQ(exists, expect_files);
+        },
+        [&]() {
+          setenv("ZK7TRACE", "on", 1);
+          setenv("ZK7TRACEFILE", (dir + "/f").c_str(), 1);
+          setenv("ZK7TRACECMDLINEFILTER", filter, 1);
+          unsetenv("ZK7DIAG");
+        });
+  }
+}
+
 TEST(EntryPoints, AnswerXmlCommandErrors) {
   in_fresh_library([](const Lib& lib) {
     struct Case {
