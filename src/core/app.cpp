@@ -42,8 +42,15 @@ const unsigned int CApp::m_LanguageParseInfoVersions[][5] = {
   {60, 0, 0, 0, 0},     {70, 32, 32, 32, 32}, {12, 32, 32, 32, 32}, {0, 0, 0, 0, 0}};
 
 namespace {
-const char* const kFileVersion = "5.182.11220.31941";
+const char* const file_version = "5.182.11220.31941";
 }  // namespace
+
+const char* get_file_version() { return file_version; }
+
+bool SetYYDebug(bool on) {
+  (void)on;
+  return false;
+}
 
 // ---------------------------------------------------------------------------
 // Construction
@@ -397,7 +404,7 @@ unsigned int CApp::SystemMessage(const char* text, const char* caption, unsigned
 // Versions
 
 std::string CApp::GetFullVersion() {
-  std::string v(kFileVersion);
+  std::string v(get_file_version());
   for (char& c : v) {
     if (c == ',') c = '.';
   }

@@ -148,6 +148,11 @@ class CApp {
 // The application object; null before the first call and after clean-up.
 extern CApp* pApp;
 
+// The library's file version text, "5.182.11220.31941".
+const char* get_file_version();
+// Parser debugging switch called by grammar actions: does nothing, false.
+bool SetYYDebug(bool on);
+
 }  // namespace ZK7NS
 
 #endif

@@ -31,6 +31,8 @@ TEST(Versions, DecodeSqlVersionTexts) {
 TEST(Versions, ParseInfoVersionsPerLanguage) {
   EXPECT_EQ(CApp::GetVersion(), "5.182");
   EXPECT_EQ(CApp::GetFullVersion(), "5.182.11220.31941");
+  EXPECT_STREQ(get_file_version(), "5.182.11220.31941");
+  EXPECT_FALSE(SetYYDebug(true));
   EXPECT_TRUE(CApp::SpecParseInfoVersionIsValid(12, 10));
   EXPECT_TRUE(CApp::SpecParseInfoVersionIsValid(15, 10));
   EXPECT_FALSE(CApp::SpecParseInfoVersionIsValid(20, 10));

@@ -390,6 +390,28 @@ TEST(EntryPoints, TraceOnlyProcessesWhoseCommandLineMatchesTheFilter) {
   }
 }
 
+TEST(EntryPoints, DumpTheXmlAnswerWhenTheDiagnosticsKeyAsksForIt) {
+  std::string dir = temp_dir();
+  in_fresh_library(
+      [&](const Lib& lib) {
+        std::string file = dir + "/ZK7ProcessXml.xml";
+        lib.call(16, 5095, nullptr, Arg("<X><COMMAND>quit</COMMAND><ID>w</ID></X>", 16).ptr());
+        std::string dumped = read_file(file);
+        CHILD_EXPECT(dumped.find("<ID>w</ID>") != std::string::npos);  // written as UTF-8
+        lib.call(0, 5095, nullptr, reinterpret_cast<long>("<X><COMMAND>quit</COMMAND><ID>v</ID></X>"));
+        dumped = read_file(file);
+        CHILD_EXPECT(dumped.find("<ID>v</ID>") != std::string::npos);
+        CHILD_EXPECT(dumped.find("<ID>w</ID>") == std::string::npos);  // replaced, not appended
+        lib.call(0, 9002, nullptr, 0);  // test mode switches the diagnostics off
+        lib.call(0, 5095, nullptr, reinterpret_cast<long>("<X><COMMAND>quit</COMMAND><ID>u</ID></X>"));
+        CHILD_EXPECT(read_file(file).find("<ID>v</ID>") != std::string::npos);
+      },
+      [&]() {
+        setenv("ZK7DIAG", ("DumpProcessXml,Dir=" + dir).c_str(), 1);
+        unsetenv("ZK7TRACE");
+      });
+}
+
 TEST(EntryPoints, AnswerXmlCommandErrors) {
   in_fresh_library([](const Lib& lib) {
     struct Case {
