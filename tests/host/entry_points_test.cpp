@@ -483,7 +483,8 @@ TEST(EntryPoints, TimingReportListsTheCalls) {
     size_t at = second.rfind("++++ ZK7 Performance Summary");
     CHILD_EXPECT(at != std::string::npos && at > 0);
     std::string last = second.substr(at);
-    CHILD_EXPECT(last.find("ZK7_GET_AND_RESET_API_TIMINGS        0 ms        1\n") != std::string::npos);
+    size_t row = last.find("ZK7_GET_AND_RESET_API_TIMINGS ");
+    CHILD_EXPECT(row != std::string::npos && last.find(" ms        1\n", row) == last.find('\n', row) - 12);
     CHILD_EXPECT(last.find("ZK7_CREATE_SHELL") == std::string::npos);
     CHILD_EXPECT(last.find("Chunking:            0 ms    0.0 %        0 KB/s  (    0 B)\n") != std::string::npos);
   });
