@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -73,12 +74,17 @@ TEST(RuntimeChecker, KeepsDeletedObjectsAndNeverFreesChunkHeapObjects) {
   EXPECT_FALSE(rc->Exists(kept, HT_SHL));
   // An object of a chunk's heap: kept by address only, its memory belongs
   // to the heap (here a plain array that outlives the store).
-  static char chunk_heap[64];
+  alignas(16) static char chunk_heap[64];
   rc->Add(chunk_heap, HT_TOK);
   EXPECT_TRUE(rc->Delete(chunk_heap, 32, true));
   rc->Add(chunk_heap, HT_TOK);  // the heap was released and the address reused
   EXPECT_TRUE(rc->Delete(chunk_heap, 32, true));
   EXPECT_FALSE(rc->Delete(chunk_heap, 32, true));  // no longer registered
+  HostObject* in_heap = new (chunk_heap) HostObject();
+  rc->Add(in_heap, HT_SHL);
+  DeleteChunkHeapObject(in_heap);
+  EXPECT_EQ(GuardOf(chunk_heap)->GetCookie(), GUARD_DEAD);
+  EXPECT_TRUE(in_heap->IsKilled());
   // Going past the limit frees the kept general-heap objects once each and
   // leaves the chunk-heap ones alone (the sanitizer would catch either fault).
   HostObject* big = new HostObject();

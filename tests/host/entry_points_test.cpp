@@ -174,7 +174,7 @@ TEST(EntryPoints, RefuseUnknownFunctionNumbersWithAReport) {
     install_callback(lib, 0);
     for (int fn : {4999, 10000, 5135, 5244, 5012}) {
       g_shown.clear();
-      CHILD_EQ(lib.call(0, fn), -1L);
+      CHILD_EQ(lib.call(fn % 3 == 0 ? 16 : fn % 3 == 1 ? 32 : 0, fn), -1L);
       CHILD_EQ(g_shown.size(), 1u);
       if (!g_shown.empty()) {
         std::string expected = "Unknown function " + std::to_string(fn) + " called.";
