@@ -135,9 +135,7 @@ bool CApp::ApplyEnvironmentFile(const char* path) {
   m_env_names.clear();
   int fd = open(path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) {
-    if (errno == ELOOP) {
-      SystemMessageNoApp("The environment file is a symbolic link and is ignored.", "ZK7 environment file");
-    }
+    if (errno == ELOOP) SystemMessage("The environment file is a symbolic link and is ignored.", "ZK7 environment file", 0);
     return false;
   }
   // Honoured only when it is a regular file of the current user that nobody
@@ -145,9 +143,9 @@ bool CApp::ApplyEnvironmentFile(const char* path) {
   struct stat st;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid() || (st.st_mode & 022) != 0) {
     close(fd);
-    SystemMessageNoApp("The environment file is ignored: it must be a regular file owned by the current user "
-                       "and not writable by group or others.",
-                       "ZK7 environment file");
+    SystemMessage("The environment file is ignored: it must be a regular file owned by the current user "
+                  "and not writable by group or others.",
+                  "ZK7 environment file", 0);
     return false;
   }
   std::string content;
