@@ -412,6 +412,31 @@ TEST(EntryPoints, DumpTheXmlAnswerWhenTheDiagnosticsKeyAsksForIt) {
       });
 }
 
+TEST(EntryPoints, EachProcessDrawsTheNextTraceTicket) {
+  std::string dir = temp_dir();
+  for (int ticket = 1; ticket <= 2; ++ticket) {
+    in_fresh_library(
+        [&](const Lib& lib) {
+          lib.call(0, 5001);
+          std::string name = dir + "/k" + std::to_string(getpid()) + "." + std::to_string(ticket) + ".1.txt";
+          struct stat st;
+          CHILD_EXPECT(stat(name.c_str(), &st) == 0);
+          CHILD_EQ(read_file(dir + "/zk7trace_next_ticket.txt"), std::to_string(ticket + 1));
+          std::string log = read_file(dir + "/dump/trace_activation_log.txt");
+          CHILD_EXPECT(log.find("ZK7TRACE = OFF\nenv::Trace = \nenv::TraceCmdLineFilter = \nTRACING ON\n") != std::string::npos);
+          CHILD_EXPECT(log.find("path = " + dir + "/k\n") != std::string::npos);
+        },
+        [&]() {
+          setenv("ZK7TRACE", "OFF", 1);  // counts as not set: the diagnostics key decides
+          setenv("ZK7DIAG", "Trace", 1);
+          setenv("ZK7TRACEFILE", (dir + "/k.txt").c_str(), 1);
+          setenv("ZK7TRACETRACE", "1", 1);
+          setenv("ZK7DUMPPATH", (dir + "/dump").c_str(), 1);
+          unsetenv("ZK7TRACECMDLINEFILTER");
+        });
+  }
+}
+
 TEST(EntryPoints, AnswerXmlCommandErrors) {
   in_fresh_library([](const Lib& lib) {
     struct Case {
