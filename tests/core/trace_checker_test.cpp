@@ -203,6 +203,7 @@ TEST(Timings, ReportSizesAndCounts) {
 }  // namespace
 }  // namespace ZK7NS
 
+#include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -212,6 +213,17 @@ TEST(Timings, ReportSizesAndCounts) {
 namespace ZK7NS {
 namespace {
 
+int remove_entry(const char* path, const struct stat*, int, struct FTW*) { return remove(path); }
+
+struct TempDir {
+  std::string path;
+  TempDir() {
+    char tmpl[] = "/tmp/zk7traceXXXXXX";
+    path = mkdtemp(tmpl);
+  }
+  ~TempDir() { nftw(path.c_str(), remove_entry, 16, FTW_DEPTH | FTW_PHYS); }
+};
+
 std::string slurp(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream ss;
@@ -220,8 +232,8 @@ std::string slurp(const std::string& path) {
 }
 
 TEST(TraceFiles, StartANewSessionAfterMoreThanTenIdleSeconds) {
-  char tmpl[] = "/tmp/zk7traceXXXXXX";
-  std::string dir = mkdtemp(tmpl);
+  TempDir tmp;
+  const std::string& dir = tmp.path;
   ApiTrace* t = ApiTrace::Instance();
   std::string base = dir + "/t";
   t->Enable(base.c_str(), 1, "by test");
@@ -254,8 +266,8 @@ TEST(TraceFiles, StartANewSessionAfterMoreThanTenIdleSeconds) {
 }
 
 TEST(TraceFiles, NeverWriteThroughASymbolicLink) {
-  char tmpl[] = "/tmp/zk7traceXXXXXX";
-  std::string dir = mkdtemp(tmpl);
+  TempDir tmp;
+  const std::string& dir = tmp.path;
   std::string victim = dir + "/victim.txt";
   std::ofstream(victim) << "keep";
   ApiTrace* t = ApiTrace::Instance();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <ftw.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -147,6 +148,16 @@ std::string temp_dir() {
   return buf.data();
 }
 
+int remove_entry(const char* path, const struct stat*, int, struct FTW*) { return remove(path); }
+
+// A temporary directory removed with its contents when the test ends.
+struct TempDir {
+  std::string path;
+  TempDir() : path(temp_dir()) {}
+  ~TempDir() { nftw(path.c_str(), remove_entry, 16, FTW_DEPTH | FTW_PHYS); }
+  operator const std::string&() const { return path; }
+};
+
 std::string read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream ss;
@@ -243,7 +254,8 @@ TEST(EntryPoints, RefuseBadHandlesWithTheNeutralResultAndTheExactReport) {
 }
 
 TEST(EntryPoints, ReportADeletedHandleWhileTheRuntimeCheckerKeepsItsMemory) {
-  std::string dir = temp_dir();
+  TempDir tmp;
+  const std::string& dir = tmp.path;
   std::string log = dir + "/check.txt";
   in_fresh_library([&](const Lib& lib) {
     install_callback(lib, 0);
@@ -326,7 +338,8 @@ TEST(EntryPoints, SendSystemMessagesToTheCallbackInItsWidth) {
 }
 
 TEST(EntryPoints, WriteTraceAndSummaryFilesWhenZK7TRACEIsSet) {
-  std::string dir = temp_dir();
+  TempDir tmp;
+  const std::string& dir = tmp.path;
   in_fresh_library(
       [&](const Lib& lib) {
         lib.call(0, 5003);
@@ -372,7 +385,8 @@ TEST(EntryPoints, WriteTraceAndSummaryFilesWhenZK7TRACEIsSet) {
 
 TEST(EntryPoints, TraceOnlyProcessesWhoseCommandLineMatchesTheFilter) {
   for (const char* filter : {"no_such_program_[0-9]+", "test_host"}) {
-    std::string dir = temp_dir();
+    TempDir tmp;
+  const std::string& dir = tmp.path;
     bool expect_files = std::string(filter) == "test_host";
     in_fresh_library(
         [&](const Lib& lib) {
@@ -391,7 +405,8 @@ TEST(EntryPoints, TraceOnlyProcessesWhoseCommandLineMatchesTheFilter) {
 }
 
 TEST(EntryPoints, DumpTheXmlAnswerWhenTheDiagnosticsKeyAsksForIt) {
-  std::string dir = temp_dir();
+  TempDir tmp;
+  const std::string& dir = tmp.path;
   in_fresh_library(
       [&](const Lib& lib) {
         std::string file = dir + "/ZK7ProcessXml.xml";
@@ -413,7 +428,8 @@ TEST(EntryPoints, DumpTheXmlAnswerWhenTheDiagnosticsKeyAsksForIt) {
 }
 
 TEST(EntryPoints, EachProcessDrawsTheNextTraceTicket) {
-  std::string dir = temp_dir();
+  TempDir tmp;
+  const std::string& dir = tmp.path;
   for (int ticket = 1; ticket <= 2; ++ticket) {
     in_fresh_library(
         [&](const Lib& lib) {
