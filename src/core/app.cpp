@@ -73,10 +73,9 @@ CApp::CApp()
 CApp::~CApp() {
   TermZkf_standin(this);
   ResetUnimplementedParseInfo();
-  if (m_optgui != nullptr) {
-    delete m_optgui;
-    m_optgui = nullptr;
-  }
+  // Through the common deletion, so that the runtime checker's registry
+  // never keeps the address of freed memory.
+  DeleteOptGui(m_optgui);
 }
 
 void CApp::Init() {

@@ -279,6 +279,15 @@ TEST(EntryPoints, ReportADeletedHandleWhileTheRuntimeCheckerKeepsItsMemory) {
     // The probe lists nothing of the deleted dialog.
     std::string probe = text_of(lib.call(0, 5020), 0);
     CHILD_EXPECT(probe.find("0 other objects") != std::string::npos);
+    // A dialog left open when the application object goes is deleted with
+    // it: the registry keeps no freed address for the probe to read.
+    long second = lib.call(0, 5040);
+    CHILD_EXPECT(text_of(lib.call(0, 5020), 0).find("\n\t- optgui addr 0x") != std::string::npos);
+    lib.call(0, 5099);
+    probe = text_of(lib.call(0, 5020), 0);
+    CHILD_EXPECT(probe.find("optgui") == std::string::npos);
+    CHILD_EXPECT(probe.find("0 other objects") != std::string::npos);
+    (void)second;
   });
 }
 
