@@ -51,6 +51,9 @@ bool IsStandinFunction(int function) {
   return !is_constant(function);
 }
 
+// When the chunk-list cases are wired: 5027 (ZK7_CLS_STOP_CANCELING) clears
+// the cancel flag that 5026 sets, and 5221 (ZK7_CLS_SET_PARSE_INFO_VERSION)
+// returns the validity result of setting the version, like 5121 and 5312.
 long Dispatch_standin(int function, void* handle, long long a, long long b, int width) {
   (void)handle; (void)a; (void)b; (void)width;
   const ApiFunctionRow* row = ApiRowOf(function);
