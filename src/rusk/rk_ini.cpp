@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include "rusk/rk_lock.h"
-#include "rusk/rk_sys_standin.h"
 
 namespace ZK7NSRK {
 
@@ -56,7 +55,7 @@ int split_line(const char* line, Parsed* out) {
       } else {
         unsigned long keylen = eq != nullptr ? static_cast<unsigned long>(eq - p) : strlen(p);
         out->key = String(p, keylen);
-        sys_standin::strip_trailing_whitespace_standin(out->key);
+        out->key.StripTrailingWhitespace();
         if (eq != nullptr) {
           const char* v = eq + 1;
           // The first ";" outside a pair of double quotes starts the comment;
@@ -74,14 +73,14 @@ int split_line(const char* line, Parsed* out) {
           unsigned long vlen = semi != nullptr ? static_cast<unsigned long>(semi - v) : strlen(v);
           if (semi != nullptr) {
             out->comment = semi;
-            sys_standin::strip_trailing_whitespace_standin(out->comment);
+            out->comment.StripTrailingWhitespace();
           }
           while (vlen > 0 && (*v == ' ' || *v == '\t')) {
             ++v;
             --vlen;
           }
           out->value = String(v, vlen);
-          sys_standin::strip_trailing_whitespace_standin(out->value);
+          out->value.StripTrailingWhitespace();
         }
         kind = kKeyLine;
       }
@@ -91,10 +90,10 @@ int split_line(const char* line, Parsed* out) {
   return kind;
 }
 
-inline String lowered(const String& s) { return sys_standin::in_lowercase_standin(s); }
+inline String lowered(const String& s) { return s.InLowercase(); }
 
 // Section names compare without case.
-inline bool same_section(const String& a, const String& lowered_b) { return sys_standin::in_lowercase_standin(a) == lowered_b; }
+inline bool same_section(const String& a, const String& lowered_b) { return a.InLowercase() == lowered_b; }
 
 int alpha(void const* a, void const* b) {
   const String* x = *static_cast<String* const*>(a);
@@ -395,7 +394,7 @@ String Inifile::Read(const String& key, const String& section) {
       in_section = true;
       m_last_found = l;
     }
-    if (!l->key.IsEmpty() && lowered(l->key) == lowkey) return sys_standin::unquoted_standin(l->value);
+    if (!l->key.IsEmpty() && lowered(l->key) == lowkey) return l->value.Unquoted();
   }
   return String();
 }
@@ -702,7 +701,7 @@ int GetPrivateProfileInt(const char* section, const char* key, int defaultvalue,
   snprintf(def, sizeof def, "%d", defaultvalue);
   char buf[100];
   GetPrivateProfileString(section, key, def, buf, sizeof buf, filename);
-  return sys_standin::as_int_standin(String(buf));
+  return String(buf).AsInt();
 }
 
 int WritePrivateProfileString(const char* section, const char* key, const char* value, const char* filename) {
