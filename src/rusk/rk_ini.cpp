@@ -248,8 +248,7 @@ void Inifile::load() {
     free(buf);
     if (f != m_file) fclose(f);
   }
-  Path now(m_path);
-  m_file_time = now.GetMtime();
+  m_file_time = Path(m_path.data()).GetMtime();
   m_last_found = nullptr;
   m_current_line = m_current_section.IsEmpty() ? nullptr : find_section(lowered(m_current_section));
 }
@@ -301,7 +300,7 @@ int Inifile::store() {
     }
     if (ok) ok = ftruncate(fd, static_cast<off_t>(text.length())) == 0;
     rewind(m_file);
-    if (ok) m_file_time = Path(m_path).GetMtime();
+    if (ok) m_file_time = Path(m_path.data()).GetMtime();
     return ok ? 0 : -1;
   }
   // Written to a fresh file beside the target and renamed into place, so the
@@ -331,13 +330,13 @@ int Inifile::store() {
     errno = err;
     return -1;
   }
-  m_file_time = Path(m_path).GetMtime();
+  m_file_time = Path(m_path.data()).GetMtime();
   return 0;
 }
 
 bool Inifile::FileHasChanged() const {
-  Path fresh(m_path);  // a fresh copy would carry the held status: read anew
-  fresh = Path(m_path.data());
+  // A path built from the text holds no status yet: the time is read anew.
+  Path fresh(m_path.data());
   return fresh.GetMtime() != m_file_time;
 }
 
@@ -412,7 +411,6 @@ int Inifile::Write(const String& value, const String& key, const String& section
     stored += "\"";
   }
   Line* run_first = nullptr;
-  Line* run_last = nullptr;
   Line* last_content = nullptr;
   Line* found = nullptr;
   for (Line* l = start; l != nullptr; l = l->next) {
@@ -424,7 +422,6 @@ int Inifile::Write(const String& value, const String& key, const String& section
       run_first = l;
       m_last_found = l;
     }
-    run_last = l;
     if (!l->key.IsEmpty() || !l->comment.IsEmpty()) last_content = l;
     if (!l->key.IsEmpty() && lowered(l->key) == lowkey) {
       found = l;
@@ -450,7 +447,6 @@ int Inifile::Write(const String& value, const String& key, const String& section
         if (m_current_line == run_first) m_current_line = line;
         m_last_found = line;
       }
-      (void)run_last;
     } else if (low.IsEmpty()) {
       // The unnamed section goes before the first header.
       line->section = String();
