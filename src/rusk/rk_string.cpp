@@ -251,6 +251,11 @@ String::String(const String& other) : m_length(other.m_length), m_capacity(0), m
     }
     return;
   }
+  if (other.m_capacity == 0) {
+    // The whole inline buffer: bytes past the NUL travel along too.
+    memcpy(m_storage.inline_text, other.m_storage.inline_text, kInlineSize);
+    return;
+  }
   memcpy(m_storage.inline_text, other.data(), m_length);
   m_storage.inline_text[m_length] = 0;
 }
