@@ -496,7 +496,7 @@ Hour::Hour(long v) : m_value(-1) {
   if (v == 1)
     SetToNow();
   else
-    m_value = v < 1000000 ? v * 100 : v;
+    m_value = v < 1000000 ? static_cast<long>(static_cast<unsigned long>(v) * 100) : v;
 }
 
 Hour::Hour(const Time& t) : m_value(-1) {
@@ -550,7 +550,7 @@ String Hour::AsStringHHMMSSCC() const { return m_value == -1 ? String() : number
 
 void Hour::shift(long n) {
   if (m_value == -1) return;
-  long secs = (AsSeconds() + n) % 86400;
+  long secs = (AsSeconds() + n % 86400) % 86400;
   if (secs < 0) secs += 86400;
   Set(static_cast<unsigned>(secs / 3600), static_cast<unsigned>((secs / 60) % 60), static_cast<unsigned>(secs % 60));
 }
@@ -642,6 +642,10 @@ int Date::IsLeapYear() const {
 }
 
 long Date::shifted(long n) const {
+  // Far beyond any calendar: kept where the arithmetic stays exact.
+  const long kFar = 1000000000L;
+  if (n > kFar) n = kFar;
+  if (n < -kFar) n = -kFar;
   long day = m_value % 100;
   if (day + n >= 1 && day + n <= 28) return m_value + n;
   return gregorian_add(m_value, n);

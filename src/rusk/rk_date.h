@@ -77,24 +77,27 @@ class Time {
   struct tm* GetLocalTm(struct tm* out) const;
   struct tm* GetGmtTm(struct tm* out) const;
 
-  void Add(long h, long mi, long s) { m_value += 3600 * h + 60 * mi + s; }
-  void Subtract(long h, long mi, long s) { m_value -= 3600 * h + 60 * mi + s; }
-  friend Time operator+(const Time& t, long n) { return Time(t.m_value + n, 0); }
-  friend Time operator+(long n, const Time& t) { return Time(t.m_value + n, 0); }
-  friend Time operator-(const Time& t, long n) { return Time(t.m_value - n, 0); }
-  friend long operator-(const Time& a, const Time& b) { return a.m_value - b.m_value; }
+  // Arithmetic on seconds wraps instead of overflowing on absurd shifts.
+  void Add(long h, long mi, long s) { m_value = wrap(m_value, wrap(wrap(mul(3600, h), mul(60, mi)), s)); }
+  void Subtract(long h, long mi, long s) {
+    m_value = wrap(m_value, neg(wrap(wrap(mul(3600, h), mul(60, mi)), s)));
+  }
+  friend Time operator+(const Time& t, long n) { return Time(wrap(t.m_value, n), 0); }
+  friend Time operator+(long n, const Time& t) { return Time(wrap(t.m_value, n), 0); }
+  friend Time operator-(const Time& t, long n) { return Time(wrap(t.m_value, neg(n)), 0); }
+  friend long operator-(const Time& a, const Time& b) { return wrap(a.m_value, neg(b.m_value)); }
   Time& operator+=(long n) {
-    m_value += n;
+    m_value = wrap(m_value, n);
     return *this;
   }
   Time& operator-=(long n) {
-    m_value -= n;
+    m_value = wrap(m_value, neg(n));
     return *this;
   }
-  Time operator++() { return Time(++m_value, 0); }
-  Time operator++(int) { return Time(++m_value, 0); }
-  Time operator--() { return Time(--m_value, 0); }
-  Time operator--(int) { return Time(--m_value, 0); }
+  Time operator++() { return Time(m_value = wrap(m_value, 1), 0); }
+  Time operator++(int) { return Time(m_value = wrap(m_value, 1), 0); }
+  Time operator--() { return Time(m_value = wrap(m_value, -1), 0); }
+  Time operator--(int) { return Time(m_value = wrap(m_value, -1), 0); }
 
   static int comp(const Time& a, const Time& b) { return a.m_value < b.m_value ? -1 : a.m_value > b.m_value ? 1 : 0; }
   friend bool operator<(const Time& a, const Time& b) { return comp(a, b) < 0; }
@@ -116,6 +119,13 @@ class Time {
  private:
   // A value taken as it is (1 included).
   Time(long v, int) : m_value(v) {}
+  static long wrap(long a, long b) {
+    return static_cast<long>(static_cast<unsigned long>(a) + static_cast<unsigned long>(b));
+  }
+  static long mul(long a, long b) {
+    return static_cast<long>(static_cast<unsigned long>(a) * static_cast<unsigned long>(b));
+  }
+  static long neg(long a) { return static_cast<long>(0ul - static_cast<unsigned long>(a)); }
   // Replaces fields of the local time and converts back; 0 on failure.
   void set_fields(int y, int mo, int d, int h, int mi, int s);
   bool local(struct tm* out) const;
@@ -159,14 +169,14 @@ class Hour {
   String AsStringHHMMSSCC() const;
 
   // Shifts work on the time of day modulo 24 hours; an unset hour stays unset.
-  void Add(long h, long mi, long s) { shift(3600 * h + 60 * mi + s); }
-  void Subtract(long h, long mi, long s) { shift(-(3600 * h + 60 * mi + s)); }
+  void Add(long h, long mi, long s) { shift(day_seconds(h, mi, s)); }
+  void Subtract(long h, long mi, long s) { shift(-day_seconds(h, mi, s)); }
   Hour& operator+=(long n) {
     shift(n);
     return *this;
   }
   Hour& operator-=(long n) {
-    shift(-n);
+    shift(-(n % 86400));
     return *this;
   }
   Hour operator++() {
@@ -191,7 +201,11 @@ class Hour {
     return r;
   }
   friend Hour operator+(long n, const Hour& a) { return a + n; }
-  friend Hour operator-(const Hour& a, long n) { return a + (-n); }
+  friend Hour operator-(const Hour& a, long n) {
+    Hour r(a);
+    r.shift(-(n % 86400));
+    return r;
+  }
   friend long operator-(const Hour& a, const Hour& b) {
     if (a.m_value == -1 || b.m_value == -1) return -1;
     return a.AsSeconds() - b.AsSeconds();
@@ -211,6 +225,8 @@ class Hour {
 
  private:
   void shift(long n);
+  // A shift by hours, minutes and seconds, reduced to less than a day each.
+  static long day_seconds(long h, long mi, long s) { return (h % 24) * 3600 + (mi % 1440) * 60 + s % 86400; }
   long m_value;
 };
 

@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include "rusk/rk_lock.h"
-#include "rusk/rk_sys_standin.h"
 
 namespace ZK7NSRK {
 
@@ -56,7 +55,7 @@ int split_line(const char* line, Parsed* out) {
       } else {
         unsigned long keylen = eq != nullptr ? static_cast<unsigned long>(eq - p) : strlen(p);
         out->key = String(p, keylen);
-        sys_standin::strip_trailing_whitespace_standin(out->key);
+        out->key.StripTrailingWhitespace();
         if (eq != nullptr) {
           const char* v = eq + 1;
           // The first ";" outside a pair of double quotes starts the comment;
@@ -74,14 +73,14 @@ int split_line(const char* line, Parsed* out) {
           unsigned long vlen = semi != nullptr ? static_cast<unsigned long>(semi - v) : strlen(v);
           if (semi != nullptr) {
             out->comment = semi;
-            sys_standin::strip_trailing_whitespace_standin(out->comment);
+            out->comment.StripTrailingWhitespace();
           }
           while (vlen > 0 && (*v == ' ' || *v == '\t')) {
             ++v;
             --vlen;
           }
           out->value = String(v, vlen);
-          sys_standin::strip_trailing_whitespace_standin(out->value);
+          out->value.StripTrailingWhitespace();
         }
         kind = kKeyLine;
       }
@@ -91,10 +90,10 @@ int split_line(const char* line, Parsed* out) {
   return kind;
 }
 
-inline String lowered(const String& s) { return sys_standin::in_lowercase_standin(s); }
+inline String lowered(const String& s) { return s.InLowercase(); }
 
 // Section names compare without case.
-inline bool same_section(const String& a, const String& lowered_b) { return sys_standin::in_lowercase_standin(a) == lowered_b; }
+inline bool same_section(const String& a, const String& lowered_b) { return a.InLowercase() == lowered_b; }
 
 int alpha(void const* a, void const* b) {
   const String* x = *static_cast<String* const*>(a);
@@ -249,8 +248,7 @@ void Inifile::load() {
     free(buf);
     if (f != m_file) fclose(f);
   }
-  Path now(m_path);
-  m_file_time = now.GetMtime();
+  m_file_time = Path(m_path.data()).GetMtime();
   m_last_found = nullptr;
   m_current_line = m_current_section.IsEmpty() ? nullptr : find_section(lowered(m_current_section));
 }
@@ -302,7 +300,7 @@ int Inifile::store() {
     }
     if (ok) ok = ftruncate(fd, static_cast<off_t>(text.length())) == 0;
     rewind(m_file);
-    if (ok) m_file_time = Path(m_path).GetMtime();
+    if (ok) m_file_time = Path(m_path.data()).GetMtime();
     return ok ? 0 : -1;
   }
   // Written to a fresh file beside the target and renamed into place, so the
@@ -332,13 +330,13 @@ int Inifile::store() {
     errno = err;
     return -1;
   }
-  m_file_time = Path(m_path).GetMtime();
+  m_file_time = Path(m_path.data()).GetMtime();
   return 0;
 }
 
 bool Inifile::FileHasChanged() const {
-  Path fresh(m_path);  // a fresh copy would carry the held status: read anew
-  fresh = Path(m_path.data());
+  // A path built from the text holds no status yet: the time is read anew.
+  Path fresh(m_path.data());
   return fresh.GetMtime() != m_file_time;
 }
 
@@ -395,7 +393,7 @@ String Inifile::Read(const String& key, const String& section) {
       in_section = true;
       m_last_found = l;
     }
-    if (!l->key.IsEmpty() && lowered(l->key) == lowkey) return sys_standin::unquoted_standin(l->value);
+    if (!l->key.IsEmpty() && lowered(l->key) == lowkey) return l->value.Unquoted();
   }
   return String();
 }
@@ -413,7 +411,6 @@ int Inifile::Write(const String& value, const String& key, const String& section
     stored += "\"";
   }
   Line* run_first = nullptr;
-  Line* run_last = nullptr;
   Line* last_content = nullptr;
   Line* found = nullptr;
   for (Line* l = start; l != nullptr; l = l->next) {
@@ -425,7 +422,6 @@ int Inifile::Write(const String& value, const String& key, const String& section
       run_first = l;
       m_last_found = l;
     }
-    run_last = l;
     if (!l->key.IsEmpty() || !l->comment.IsEmpty()) last_content = l;
     if (!l->key.IsEmpty() && lowered(l->key) == lowkey) {
       found = l;
@@ -451,7 +447,6 @@ int Inifile::Write(const String& value, const String& key, const String& section
         if (m_current_line == run_first) m_current_line = line;
         m_last_found = line;
       }
-      (void)run_last;
     } else if (low.IsEmpty()) {
       // The unnamed section goes before the first header.
       line->section = String();
@@ -702,7 +697,7 @@ int GetPrivateProfileInt(const char* section, const char* key, int defaultvalue,
   snprintf(def, sizeof def, "%d", defaultvalue);
   char buf[100];
   GetPrivateProfileString(section, key, def, buf, sizeof buf, filename);
-  return sys_standin::as_int_standin(String(buf));
+  return String(buf).AsInt();
 }
 
 int WritePrivateProfileString(const char* section, const char* key, const char* value, const char* filename) {

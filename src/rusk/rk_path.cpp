@@ -2,8 +2,6 @@
 // operations over the POSIX calls.
 #include "rusk/rk_path.h"
 
-#include "rusk/rk_sys_standin.h"
-
 #include <dirent.h>
 #include <errno.h>
 #include <limits.h>
@@ -57,12 +55,12 @@ Path::Path(const Path& other)
       m_ctime(other.m_ctime) {}
 
 Path::Path(const String& text) : String(text), m_valid(false), m_file(false), m_dir(false), m_size(0) {
-  sys_standin::strip_trailing_whitespace_standin(*this);
+  StripTrailingWhitespace();
 }
 
 Path::Path(char const* text)
     : String(text != nullptr ? text : ""), m_valid(false), m_file(false), m_dir(false), m_size(0) {
-  sys_standin::strip_trailing_whitespace_standin(*this);
+  StripTrailingWhitespace();
 }
 
 Path::~Path() {}

@@ -2,8 +2,6 @@
 // file-argument expansion and the sort comparators.
 #include "rusk/rk_pathlist.h"
 
-#include "rusk/rk_sys_standin.h"
-
 #include <dirent.h>
 #include <errno.h>
 #include <string.h>
@@ -111,8 +109,8 @@ void PathDLList::SetSearchSize(long min, long max) {
 
 void PathDLList::SetSearchLeafname(const String& low, const String& high) {
   m_name_window = true;
-  m_name_low = sys_standin::in_uppercase_standin(low);
-  m_name_high = sys_standin::in_uppercase_standin(high);
+  m_name_low = low.InUppercase();
+  m_name_high = high.InUppercase();
 }
 
 int PathDLList::SearchDir(const Path& pattern, bool regexp) {

@@ -284,4 +284,26 @@ TEST_F(DateTest, BrokenDownTimes) {
   EXPECT_EQ(t.GetLocalTm(nullptr)->tm_year, 124);
 }
 
+
+TEST_F(DateTest, AbsurdShiftsDoNotOverflow) {
+  const long kMax = 9223372036854775807L;
+  Time t(100L);
+  t += kMax;
+  t -= kMax;
+  EXPECT_EQ(t.GetTime(), 100);
+  t.Add(kMax, kMax, kMax);
+  Hour h(12u, 0u, 0u);
+  h += kMax;
+  h -= -kMax - 1;
+  h.Add(kMax, kMax, kMax);
+  EXPECT_TRUE(h.IsValid());
+  EXPECT_TRUE((h - (-kMax - 1)).IsValid());
+  Date d(2024u, 1u, 1u);
+  d += kMax;
+  d -= kMax;
+  EXPECT_EQ((Date(2024u, 1u, 1u) + (-kMax - 1)).IsValid(), false);
+  Hour wrapped(-kMax - 1);  // nonsense in, no overflow
+  (void)wrapped;
+}
+
 }  // namespace

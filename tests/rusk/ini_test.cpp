@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <string.h>
 #include <sys/stat.h>
+#include <utime.h>
 #include <unistd.h>
 
 #include <string>
@@ -254,6 +255,51 @@ TEST_F(IniTest, ProfileFunctions) {
   GetPrivateProfileString("s", "k", "def", buf, sizeof buf, File().c_str());
   EXPECT_STREQ(buf, "chang");
   EXPECT_EQ(GetPrivateProfileInt("s", "k", 1, (m_tmp / "missing.ini").c_str()), 1);
+}
+
+
+// Gives the file a modification time of its own, so that a change within
+// the same second is seen as a change.
+void Touch(const std::string& file, long when) {
+  struct utimbuf t = {when, when};
+  utime(file.c_str(), &t);
+}
+
+TEST_F(IniTest, PositiveIntervalDefersRereading) {
+  Put("[s]\nk = 1\n");
+  Inifile ini(Path(File().c_str()), 3600);
+  EXPECT_EQ(S(ini.Read(String("k"), String("s"))), "1");
+  Put("[s]\nk = 2\n");
+  Touch(File(), 5000);
+  EXPECT_EQ(S(ini.Read(String("k"), String("s"))), "1");
+}
+
+TEST_F(IniTest, SortedSectionListFollowsReloads) {
+  Put("[b]\nx=1\n[a]\ny=2\n");
+  Inifile ini(Path(File().c_str()), 0);
+  EXPECT_EQ(S(ini.Read(String("x"), String("b"))), "1");
+  DLList<String>& sorted = ini.GetUpdatedSortedSectionList();
+  ASSERT_EQ(sorted.GetCount(), 2u);
+  EXPECT_EQ(S(*sorted.GetFirst()), "a");
+  Put("[c]\nz=3\n[0]\nw=4\n[b]\nx=1\n");
+  EXPECT_EQ(S(ini.Read(String("z"), String("c"))), "3");
+  ASSERT_EQ(sorted.GetCount(), 3u);
+  EXPECT_EQ(S(*sorted.GetFirst()), "0");
+  EXPECT_EQ(S(*sorted.GetLast()), "c");
+}
+
+TEST_F(IniTest, LockingBuildsOnWhatAnotherWriterStored) {
+  Put("[s]\nk = 1\n");
+  Touch(File(), 5000);
+  Inifile ini(Path(File().c_str()), 3600);
+  EXPECT_EQ(S(ini.Read(String("k"), String("s"))), "1");
+  // Another process stores a new key before this one takes the lock.
+  Put("[s]\nk = 1\nother = 9\n");
+  Touch(File(), 6000);
+  ASSERT_EQ(ini.LockForUpdate(), 0);
+  EXPECT_EQ(ini.Write(String("2"), String("k"), String("s")), 1);
+  EXPECT_EQ(ini.Commit(), 0);
+  EXPECT_EQ(Get(), "[s]\nk= 2\nother= 9\n");
 }
 
 }  // namespace

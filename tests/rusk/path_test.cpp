@@ -6,9 +6,12 @@
 #include <errno.h>
 #include <string.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "rusk/rk_path.h"
 #include "tempdir.h"
@@ -355,6 +358,39 @@ TEST(PathFiles, RenameAcrossFileSystemsCopiesModeAndTimes) {
   EXPECT_EQ(st.st_mtime, 2000000);
   EXPECT_EQ(TempDir::Get(target.data()), "moving");
   unlink(target.data());
+}
+
+
+TEST(PathFiles, SequenceNumbersAreUniqueAcrossProcesses) {
+  TempDir tmp;
+  std::string file = tmp / "seq";
+  const int kEach = 40;
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(fds[0]);
+    Path p(file.c_str());
+    for (int i = 0; i < kEach; ++i) {
+      long n = p.ObtainNextSequenceNo();
+      if (write(fds[1], &n, sizeof n) != static_cast<ssize_t>(sizeof n)) _exit(2);
+    }
+    _exit(0);
+  }
+  close(fds[1]);
+  std::vector<long> seen;
+  Path p(file.c_str());
+  for (int i = 0; i < kEach; ++i) seen.push_back(p.ObtainNextSequenceNo());
+  long n;
+  while (read(fds[0], &n, sizeof n) == static_cast<ssize_t>(sizeof n)) seen.push_back(n);
+  close(fds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_EQ(status, 0);
+  std::sort(seen.begin(), seen.end());
+  ASSERT_EQ(seen.size(), static_cast<size_t>(2 * kEach));
+  for (int i = 0; i < 2 * kEach; ++i) EXPECT_EQ(seen[static_cast<size_t>(i)], i + 1);
 }
 
 }  // namespace
