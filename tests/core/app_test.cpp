@@ -261,3 +261,35 @@ TEST(CodeAnalysisTags, RegionsSuppressedRulesAndMalformedTags) {
 
 }  // namespace
 }  // namespace ZK7NS
+
+namespace ZK7NS {
+namespace {
+
+std::string g_text, g_caption;
+unsigned int g_style;
+int record(const void* text, const void* caption, unsigned int style) {
+  g_text = static_cast<const char*>(text);
+  g_caption = static_cast<const char*>(caption);
+  g_style = style;
+  return 7;
+}
+
+TEST(SystemMessages, BodyIsCutAfter2048BytesAndTheAnswerPassesThrough) {
+  CApp app;
+  EXPECT_EQ(app.SetSystemMessageCallback(record, 0), nullptr);
+  std::string exact(2048, 'a');
+  EXPECT_EQ(app.SystemMessage(exact.c_str(), "Cap", 0x30), 7u);
+  EXPECT_EQ(g_text, exact);
+  EXPECT_EQ(g_caption, "Cap (ZK7 version 5.182.11220.31941)");
+  EXPECT_EQ(g_style, 0x30u);
+  std::string longer(2049, 'b');
+  app.SystemMessage(longer.c_str(), "Cap", 0);
+  EXPECT_EQ(g_text, std::string(2048, 'b') + "...");
+  app.SystemMessage(nullptr, "Cap", 0);
+  EXPECT_EQ(g_text, "");
+  EXPECT_EQ(app.SetSystemMessageCallback(nullptr, 0), &record);
+  EXPECT_EQ(app.SystemMessage("to stderr", "Cap", 0), 1u);
+}
+
+}  // namespace
+}  // namespace ZK7NS
