@@ -271,8 +271,18 @@ TEST(EntryPoints, ReportADeletedHandleWhileTheRuntimeCheckerKeepsItsMemory) {
     CHILD_EXPECT(found);
     // Bad arguments are logged, and the call still gets its answer.
     CHILD_EQ(lib.call(0, 5019, nullptr, 10, 7), 0x4BL);
+    // Category warnings come before the entry point's own refusal.
+    CHILD_EQ(lib.call(0, 5135), -1L);
+    lib.call(0, 5121, nullptr, 33);
+    lib.call(0, 5024, nullptr, 100, 0);  // a language id that does not exist
     std::string text = read_file(log);
     CHILD_EXPECT(text.find("LPTR2: got value 7") != std::string::npos);
+    size_t obsolete = text.find("ZK7_SHL_GET_FORMATTER_TAG, handle");
+    CHILD_EXPECT(obsolete != std::string::npos &&
+                 text.find("Obsolete function, implementation removed.", obsolete) != std::string::npos &&
+                 text.find("API Guard : Unknown function 5135 called.", obsolete) != std::string::npos);
+    CHILD_EXPECT(text.find("Cannot assign a parse info version 33 and later to a shell.") != std::string::npos);
+    CHILD_EXPECT(text.find("expecting a valid database language ZK7_LANGUAGE_...") != std::string::npos);
     CHILD_EXPECT(text.find("API Guard : Function 5074") != std::string::npos);
     struct stat st;
     CHILD_EXPECT(stat(log.c_str(), &st) == 0 && (st.st_mode & 077) == 0);
