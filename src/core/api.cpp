@@ -163,7 +163,7 @@ long proc_body(long func, void* handle, long long a, long long b, int width) {
     case 5018:
       return ptr(RuntimeChecker::Instance()->GetApiStatisticsViolations().c_str());
     case 5019:
-      return static_cast<long>(LanguageProperties(static_cast<unsigned int>(a)));
+      return static_cast<long>(CApp::GetLanguageProperties(static_cast<unsigned int>(a)));
     case 5020:
       return ptr(RuntimeChecker::Instance()->Probe().c_str());
     case 5021: {

@@ -320,6 +320,8 @@ bool ci_equal(const std::string& a, const char* b) {
 
 }  // namespace
 
+unsigned int CApp::GetLanguageProperties(unsigned int language) { return LanguageProperties(language); }
+
 const char* CApp::LanguageID2String(unsigned int id, int width) {
   const char* name = LanguageName(id);
   unsigned int slot = std::strcmp(name, "bad_ID") == 0 || id >= 100 ? 0 : id;

@@ -59,6 +59,7 @@ class CApp {
   bool ApplyEnvironmentFile(const char* path);
 
   // Names and ids.
+  static unsigned int GetLanguageProperties(unsigned int language);
   static const char* LanguageID2String(unsigned int id, int width);
   static unsigned int LanguageString2ID(const std::string& name);
   static const char* LookupChunktypeByID(unsigned int id, int width);
