@@ -2,6 +2,7 @@
 // with the groups of other subsystems, and the once-per-process UTF pass.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <string>
@@ -35,6 +36,26 @@ std::string ExpectedRuskReport() {
   return r;
 }
 
+// Each test runs in a directory of its own, so that the conversion pass's
+// log of one test program never meets another's.
+class SelfTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char name[] = "/tmp/zk7selftestXXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    m_dir = name;
+    ASSERT_NE(getcwd(m_old, sizeof m_old), nullptr);
+    ASSERT_EQ(chdir(name), 0);
+  }
+  void TearDown() override {
+    EXPECT_EQ(chdir(m_old), 0);
+    unlink((m_dir + "/testutf.out").c_str());
+    rmdir(m_dir.c_str());
+  }
+  std::string m_dir;
+  char m_old[4096];
+};
+
 long LogSize() {
   struct stat st;
   return stat("testutf.out", &st) == 0 ? static_cast<long>(st.st_size) : -1;
@@ -44,14 +65,14 @@ long LogSize() {
 // so the groups used here are the library's own.
 InternalTest* MakeGroup(const char* name) { return new TestRusk(name); }
 
-TEST(SelfTest, UtilityGroupPassesWithTitlesInOrder) {
+TEST_F(SelfTest, UtilityGroupPassesWithTitlesInOrder) {
   String report;
   TestRusk rusk;
   EXPECT_TRUE(rusk.Test(report));
   EXPECT_EQ(std::string(report), ExpectedRuskReport());
 }
 
-TEST(SelfTest, FailingCheckReportsFileAndLine) {
+TEST_F(SelfTest, FailingCheckReportsFileAndLine) {
   String report;
   TestRusk group;
   EXPECT_TRUE(group.Test(report));
@@ -65,7 +86,7 @@ TEST(SelfTest, FailingCheckReportsFileAndLine) {
   EXPECT_TRUE(group.Test(report));  // a new run starts unfailed
 }
 
-TEST(SelfTest, CombinedRunNeedsEveryGroup) {
+TEST_F(SelfTest, CombinedRunNeedsEveryGroup) {
   String report("stale");
   EXPECT_FALSE(RunInternalTest(report));
   std::string text = static_cast<const char*>(report);
@@ -88,19 +109,20 @@ TEST(SelfTest, CombinedRunNeedsEveryGroup) {
   for (int g = 0; g < kTestGroupCount; g++) RegisterInternalTestGroup(static_cast<InternalTestGroup>(g), nullptr);
 }
 
-TEST(SelfTest, ConversionPassRunsOncePerProcess) {
+TEST_F(SelfTest, ConversionPassRunsOncePerProcess) {
   String report;
   TestRusk first;
-  first.Test(report);
+  EXPECT_TRUE(first.Test(report));
   long size = LogSize();
-  if (size < 0) GTEST_SKIP() << "no log file in the working directory";
-  EXPECT_GT(size, 4000000);
+  // Either this run made the pass and wrote its log, or an earlier test of
+  // this process did and this run wrote nothing.
+  if (size >= 0) EXPECT_GT(size, 4000000);
   TestRusk second;
   EXPECT_TRUE(second.Test(report));
   EXPECT_EQ(LogSize(), size);
 }
 
-TEST(SelfTest, TestDataCoversEveryScalarValue) {
+TEST_F(SelfTest, TestDataCoversEveryScalarValue) {
   unsigned long n = GenUTF16TestData(nullptr);
   EXPECT_EQ(n, 0xD7FFul + 0x2000ul + 2ul * 0x100000ul + 1ul);
   std::basic_string<unsigned short> data(n, 0xFFFF);
