@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "parser/parserGLR.h"
@@ -103,11 +104,15 @@ class TestParserBase : public GLRParser<TestValue> {
     return t < 0 ? m_unknown_token : t;
   }
 
-  int token_named(const char* name) const {
-    for (unsigned int t = 1; t <= m_maxtoken; ++t)
-      if (m_yyname[t] != nullptr && std::strcmp(m_yyname[t], name) == 0) return static_cast<int>(t);
-    return -1;
+  int token_named(const char* name) {
+    if (m_token_numbers.empty()) {
+      for (unsigned int t = 1; t <= m_maxtoken; ++t)
+        if (m_yyname[t] != nullptr) m_token_numbers.emplace(m_yyname[t], static_cast<int>(t));
+    }
+    auto it = m_token_numbers.find(name);
+    return it == m_token_numbers.end() ? -1 : it->second;
   }
+  std::unordered_map<std::string, int> m_token_numbers;
 
   void SignalMessageBegin() override { m_cur = RecordedMessage(); }
   void SignalMessageUTF8(bool) override {}
