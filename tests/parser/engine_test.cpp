@@ -196,13 +196,14 @@ TEST(ForkingGrammar, KillOfTheLastThreadReportsExpectedTokens) {
 
 TEST(ForkingGrammar, LastThreadDyingWhileExploringStillReportsTheError) {
   // Both interpretations of "RR ID Y" die at the end of the input; the
-  // thread that dies last is still marked exploring.
+  // thread that dies last is still marked exploring. Its death recurs in the
+  // replay, after the actions up to the error have run once.
   ForkParser p;
   EXPECT_FALSE(p.ParseText("RR ID Y"));
   ASSERT_EQ(1u, p.m_messages.size());
   EXPECT_TRUE(p.m_messages[0].has_list);
   EXPECT_FALSE(p.m_messages[0].expected.empty());
-  EXPECT_EQ(0, p.m_ra + p.m_rb);
+  EXPECT_EQ(1, p.m_ra + p.m_rb);
 }
 
 TEST(ForkingGrammar, HardAbortStopsTheParse) {
@@ -329,6 +330,38 @@ TEST(ExpectedTokenSimulation, GrowsPastTwentyStatesOfEmptyReductions) {
   EXPECT_EQ(2, m.kinds[i]);
   EXPECT_EQ(25, m.reductions[i]);
   EXPECT_EQ((std::vector<std::string>{"ID", "", "Y"}), m.ordered);
+}
+
+}  // namespace
+}  // namespace ZK7NS
+
+namespace ZK7NS {
+namespace {
+
+TEST(ActionSets, NormalAndAlternateActionsFollowTheSelection) {
+  ForkParser p;
+  EXPECT_TRUE(p.ParseText("ALT ID"));
+  EXPECT_EQ(1, p.m_normal);
+  EXPECT_EQ(0, p.m_alt);
+  p.SelectActionCode(2);
+  EXPECT_TRUE(p.ParseText("ALT ID"));
+  EXPECT_EQ(1, p.m_normal);
+  EXPECT_EQ(1, p.m_alt);
+  p.SelectActionCode(3);
+  EXPECT_TRUE(p.ParseText("ALT ID"));
+  EXPECT_EQ(1, p.m_normal);
+  EXPECT_EQ(1, p.m_alt);
+}
+
+TEST(PackedLookup, IndexesOutsideTheTableFindNothing) {
+  CalcParser p;
+  int idx = -1;
+  EXPECT_FALSE(p.Lookup(0, 1, idx));
+  EXPECT_FALSE(p.Lookup(-300, 5, idx));
+  EXPECT_FALSE(p.Lookup(static_cast<int>(CalcParser::yytablesize), 1, idx));
+  // State 0 shifts NUM.
+  EXPECT_TRUE(p.Lookup(CalcParser::yysindex[0], CalcParser::NUM, idx));
+  EXPECT_EQ(CalcParser::NUM, CalcParser::yycheck[idx]);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 /* Conflicts and control codes: each part starts with its own keyword. */
 %token ID 300
-%token RR SR SOC AMB TIK K93 K93X K94 K96 K96A K97 K97A K98 KBAD ERR SR2 DD XPL
+%token RR SR SOC AMB TIK K93 K93X K94 K96 K96A K97 K97A K98 KBAD ERR SR2 DD XPL ALT
 %token Y Z SEMI W
 %%
 start : RR rr
@@ -21,6 +21,7 @@ start : RR rr
       | SR2 sr sr
       | DD dd
       | XPL xmark sr
+      | ALT ID [ if (yyalt) ++m_alt; ] { ++m_normal; }
       ;
 rr : ra Y Y { ++m_rr_a; }
    | rb Y Z { ++m_rr_b; }

@@ -14,6 +14,7 @@ class ForkParser : public TestParserBase {
   int m_ax = 0, m_ay = 0, m_tx = 0, m_ty = 0, m_k93b = 0, m_p96a = 0, m_p96b = 0;
   int m_q97a = 0, m_q97b = 0, m_alone = 0, m_good = 0, m_recovered = 0;
   bool m_explore_switched = false;
+  int m_alt = 0, m_normal = 0;
   std::string m_log;
 };
 
