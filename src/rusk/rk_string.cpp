@@ -225,7 +225,8 @@ String::String(const char* text, unsigned long n, const char* suffix, RkHeap* he
     : m_length(0), m_capacity(0), m_heap(heap) {
   m_storage.inline_text[0] = 0;
   if (text == nullptr || n == 0) return;
-  unsigned long len = strnlen(text, n + 1);
+  // n + 1 would wrap for the largest n: then the whole text fits.
+  unsigned long len = n == static_cast<unsigned long>(-1) ? strlen(text) : strnlen(text, n + 1);
   if (len <= n) {
     init_bytes(text, len);
     return;
@@ -248,6 +249,11 @@ String::String(const String& other) : m_length(other.m_length), m_capacity(0), m
       m_storage.heap = alloc_buffer(m_capacity);
       memcpy(m_storage.heap, other.m_storage.heap, m_length + 1);
     }
+    return;
+  }
+  if (other.m_capacity == 0) {
+    // The whole inline buffer: bytes past the NUL travel along too.
+    memcpy(m_storage.inline_text, other.m_storage.inline_text, kInlineSize);
     return;
   }
   memcpy(m_storage.inline_text, other.data(), m_length);

@@ -355,7 +355,12 @@ char* String::UTF16To8Bit(const unsigned short* text, unsigned int, bool* error)
 String String::UTF8AsUTF(int width, bool* error) const {
   if (error == nullptr) error = &g_dummy_error;
   *error = false;
-  if (m_length == 0) return String();
+  if (m_length == 0) {
+    // Empty, but its buffer still reads as a zero unit of any width.
+    String empty;
+    memset(empty.m_storage.inline_text, 0, 4);
+    return empty;
+  }
   if (width == 8) return *this;
   if (width != 16 && width != 32) {
     *error = true;
@@ -383,7 +388,6 @@ String String::UTF8AsUTF(int width, bool* error) const {
 
 String String::AsUTF16(unsigned int, bool* error) const {
   if (error != nullptr) *error = false;
-  if (m_length == 0) return String();
   return UTF8AsUTF(16, error);
 }
 

@@ -112,6 +112,7 @@ TEST(StringStorage, ConstructorsCutAndStop) {
   EXPECT_EQ(String("hello", 5ul, "..."), "hello");
   EXPECT_EQ(String("hello world", 5ul, "..."), "hello...");
   EXPECT_EQ(String("hello", 3ul), "hel");
+  EXPECT_EQ(String("hello", static_cast<unsigned long>(-1), "..."), "hello");
   EXPECT_EQ(String("he\0llo", 5ul).length(), 2u);
   EXPECT_EQ(String(static_cast<const char*>(nullptr), 5ul), "");
   EXPECT_EQ(String("key=value", "=:"), "key");

@@ -2,6 +2,8 @@
 // room, malformed input and the UTF-8 measures.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -270,6 +272,68 @@ TEST_F(StringUtf, TimingHookSeesTimedConversions) {
   String("abc").UTF8AsUTF(16, &error);
   SetStringUtfTimingHook(nullptr);
   EXPECT_EQ(seen, 4u);
+}
+
+}  // namespace
+
+namespace {
+
+// Random valid code points survive UTF-8 -> 16/32 -> UTF-8; random bytes and
+// random units never make a conversion write or read outside exact-sized
+// buffers (the sanitizer build checks), and the measures match the output.
+TEST_F(StringUtf, RandomRoundTripsAndMalformedInput) {
+  std::mt19937 rng(777);
+  for (int round = 0; round < 2000; ++round) {
+    std::vector<unsigned int> cps;
+    int n = static_cast<int>(rng() % 12);
+    for (int i = 0; i < n; ++i) {
+      unsigned int cp;
+      do cp = 1 + rng() % 0x10FFFF;
+      while (cp >= 0xD800 && cp <= 0xDFFF);
+      cps.push_back(cp);
+    }
+    cps.push_back(0);
+    bool error = true;
+    unsigned long size = String::GetUTF8ByteSizeFromUTF32(cps.data(), kAll, &error);
+    std::vector<char> utf8(size + 1);
+    EXPECT_EQ(String::UTF32toUTF8(cps.data(), kAll, utf8.data(), size + 1, &error), size + 1);
+    ASSERT_FALSE(error);
+    String s(utf8.data());
+    String w16 = s.UTF8AsUTF(16, &error);
+    ASSERT_FALSE(error);
+    String back16(16, w16.data());
+    ASSERT_EQ(back16, s) << round << " n=" << n << " len=" << s.length() << " w16=" << w16.length() << " b=" << back16.length() << " cp0=" << cps[0];
+    String w32 = s.UTF8AsUTF(32, &error);
+    if (n == 0) {
+      EXPECT_EQ(w32.length(), 0u);
+      continue;
+    }
+    ASSERT_EQ(w32.length(), 4 * cps.size());
+    for (size_t i = 0; i < cps.size(); ++i) ASSERT_EQ(w32.QuadByte(static_cast<long long>(i)), cps[i]);
+
+    // Random bytes: exact-sized input without terminator, small outputs.
+    std::vector<char> bytes(1 + rng() % 10);
+    for (char& c : bytes) c = static_cast<char>(rng());
+    std::vector<unsigned short> o16(1 + rng() % 6);
+    std::vector<unsigned int> o32(1 + rng() % 6);
+    unsigned long r16 = String::UTF8toUTF16(bytes.data(), bytes.size(), o16.data(), o16.size(), &error);
+    EXPECT_LE(r16, o16.size());
+    unsigned long r32 = String::UTF8toUTF32(bytes.data(), bytes.size(), o32.data(), o32.size(), &error);
+    EXPECT_LE(r32, o32.size());
+    String::UTF8CharSize(bytes.data(), bytes.size(), &error);
+
+    // Random 16-bit units (surrogates included), zero-terminated.
+    std::vector<unsigned short> units(1 + rng() % 8);
+    for (unsigned short& u : units) u = static_cast<unsigned short>(rng() % 3 == 0 ? 0xD800 + rng() % 0x800 : rng());
+    units.back() = 0;
+    unsigned long need = String::GetUTF8ByteSizeFromUTF16(units.data(), kAll, &error);
+    std::vector<char> out(need + 1);
+    EXPECT_EQ(String::UTF16toUTF8(units.data(), kAll, out.data(), need + 1, &error), need + 1);
+    EXPECT_FALSE(error);
+    std::vector<char> tight(need > 0 ? need : 1);
+    String::UTF16toUTF8(units.data(), kAll, tight.data(), tight.size(), &error);
+    if (need > 0) EXPECT_TRUE(error);
+  }
 }
 
 }  // namespace
