@@ -187,7 +187,7 @@ void RuntimeChecker::Check(int function, void* handle, long long a, long long b,
     m_open_log_path = m_log_path;
   }
   if (function < 5000 || function > 9999) {
-    log_write(StrPrintf("ZK7Proc (-- %d = unknown --, 0x%p, ...)\n", function, handle));
+    log_write(StrPrintf("ZK7Proc (-- %d = unknown --, %p, ...)\n", function, handle));
     return;
   }
   const char* name = GetFunctionName(function);
@@ -299,7 +299,7 @@ unsigned int RuntimeChecker::MyMessageBox(const std::string& text, const std::st
 }
 
 unsigned int RuntimeChecker::warning(const char* name, const void* handle, const char* text) {
-  std::string line = StrPrintf("\n%s, handle 0x%p:\n%s\n", name, handle, text);
+  std::string line = StrPrintf("\n%s, handle %p:\n%s\n", name, handle, text);
   log_write(line);
   CApp* app = pApp;
   return app != nullptr ? app->SystemMessage(line.c_str(), "ZK7 Runtime Checker", 0x30)
@@ -308,7 +308,7 @@ unsigned int RuntimeChecker::warning(const char* name, const void* handle, const
 
 unsigned int RuntimeChecker::warning(const char* name, const void* handle, int which, long long value,
                                      const char* expected) {
-  std::string line = StrPrintf("\n%s, handle 0x%p:\nLPTR%s: got value %ld (0x%p), expecting %s\n", name, handle,
+  std::string line = StrPrintf("\n%s, handle %p:\nLPTR%s: got value %ld (%p), expecting %s\n", name, handle,
                                which == 2 ? "2" : "", static_cast<long>(value),
                                reinterpret_cast<void*>(value), expected);
   log_write(line);

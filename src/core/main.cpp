@@ -98,7 +98,7 @@ long ZK7_proc(int func, void* handle, long long a, long long b, int width) {
     }
     long long hv = static_cast<long long>(reinterpret_cast<intptr_t>(handle));
     if (hv == -1) {
-      report(StrPrintf("Function %d (%s): Handle 0x%p (integer value -1) is never valid.", func, name, handle), 16);
+      report(StrPrintf("Function %d (%s): Handle %p (integer value -1) is never valid.", func, name, handle), 16);
       return neutral(func);
     }
     // An address that cannot hold an object is never read.
@@ -106,19 +106,19 @@ long ZK7_proc(int func, void* handle, long long a, long long b, int width) {
     if (cookie == GUARD_LIVE) {
       unsigned int type = GuardOf(handle)->GetClassType();
       if (static_cast<int>(type) != expected) {
-        report(StrPrintf("Function %d (%s): Handle (0x%p) passed to API points to an object of unexpected type %s, "
+        report(StrPrintf("Function %d (%s): Handle (%p) passed to API points to an object of unexpected type %s, "
                          "expecting type %s.",
                          func, name, handle, GetApiTypeString(static_cast<int>(type)), GetApiTypeString(expected)),
                16);
         return neutral(func);
       }
     } else if (cookie == GUARD_DEAD) {
-      report(StrPrintf("Function %d (%s): Handle (0x%p) passed to API seems to point to a deleted ZK7 object of type %s.",
+      report(StrPrintf("Function %d (%s): Handle (%p) passed to API seems to point to a deleted ZK7 object of type %s.",
                        func, name, handle, GetApiTypeString(static_cast<int>(GuardOf(handle)->GetClassType()))),
              16);
       return neutral(func);
     } else if (!((expected == HT_TOK || expected == HT_NOD) && PlausibleAddress(hv))) {
-      report(StrPrintf("Function %d (%s): Handle (0x%p) passed to API is NOT of any known ZK7 object type.", func, name,
+      report(StrPrintf("Function %d (%s): Handle (%p) passed to API is NOT of any known ZK7 object type.", func, name,
                        handle),
              16);
       return neutral(func);

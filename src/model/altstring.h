@@ -13,7 +13,7 @@ class Chunk;
 class Altstring : public ChunkHeap_standin {
  public:
   explicit Altstring(Chunk* chunk) : m_length(0), m_capacity(0), m_buffer(nullptr), m_chunk(chunk) {}
-  virtual ~Altstring() {}
+  virtual ~Altstring();
 
   // Capacity for a text of n bytes and its NUL: 32 up to 32 bytes, else
   // the smallest power of two above n.

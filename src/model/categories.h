@@ -33,7 +33,7 @@ enum ExprCatName : unsigned int {
 class NodeCat : public ChunkHeap_standin {
  public:
   NodeCat(unsigned int value, unsigned int kind) : m_value(value), m_kind(kind) {}
-  virtual ~NodeCat() {}
+  virtual ~NodeCat();
   virtual NodeCat& operator=(const NodeCat& other) {
     m_value = other.m_value;
     return *this;
@@ -64,6 +64,7 @@ class NodeCat : public ChunkHeap_standin {
 class NodeCatNamed : public NodeCat {
  public:
   NodeCatNamed(unsigned int value, unsigned int kind) : NodeCat(value, kind) {}
+  ~NodeCatNamed() override;
   unsigned int GetName() const override { return m_value & CAT_NAME_MASK; }
   unsigned int GetBits() const override { return m_value & CAT_FLAG_MASK; }
   String GetDisplayName(unsigned long bits) const override;
@@ -72,18 +73,22 @@ class NodeCatNamed : public NodeCat {
 class AssignListCat : public NodeCatNamed {
  public:
   explicit AssignListCat(unsigned int value) : NodeCatNamed(value, NODECAT_ASSIGNLIST) {}
+  ~AssignListCat() override;
 };
 class ConstraintCat : public NodeCatNamed {
  public:
   explicit ConstraintCat(unsigned int value) : NodeCatNamed(value, NODECAT_CONSTRAINT) {}
+  ~ConstraintCat() override;
 };
 class DataTypeCat : public NodeCatNamed {
  public:
   explicit DataTypeCat(unsigned int value) : NodeCatNamed(value, NODECAT_DATATYPE) {}
+  ~DataTypeCat() override;
 };
 class ExprCat : public NodeCatNamed {
  public:
   explicit ExprCat(unsigned int value) : NodeCatNamed(value, NODECAT_EXPR) {}
+  ~ExprCat() override;
 
   // Operator group of each expression name code (0: none), for flattening
   // nested operands of one group; filled once by Setup.
@@ -98,6 +103,7 @@ class ReferencesActionCat : public NodeCatNamed {
  public:
   explicit ReferencesActionCat(unsigned int value)
       : NodeCatNamed(value, NODECAT_REFERENCESACTION) {}
+  ~ReferencesActionCat() override;
 };
 
 }  // namespace ZK7NS

@@ -61,9 +61,10 @@ class Message : public ZK7NSRK::DerivedDLLinks<Message, 2, CGuard<ZK7NSRK::CRoot
   void SetExpectedTokens(GLRExpectedTokenList* list);
   GLRExpectedTokenList* GetExpectedTokens() const { return m_expected; }
 
-  // The ordered display names of the expected tokens: groups of names with
-  // an empty entry between two groups; null without a list.
-  ZK7NSRK::DLList<String>* GetOrderedExpectedTokens() const;
+  // Fills `ordered` with the ordered display names of the expected tokens:
+  // groups of names with an empty entry between two groups. False (and
+  // nothing filled) without a list.
+  bool GetOrderedExpectedTokens(ZK7NSRK::DLList<String>& ordered) const;
 
   // Expected-token text of ordered entries, as MakeExpectedTokenListText.
   static String FormatExpectedTokenText(ZK7NSRK::DLList<String>* ordered);

@@ -63,7 +63,7 @@ class Node : public ZK7NSRK::DerivedDLLinks<Node, 1, ChunkHeap_standin> {
     init(kind, nullptr);
     AddValues(first, rest...);
   }
-  virtual ~Node() {}
+  virtual ~Node();
 
   // ---- Kind and names ----
   unsigned int GetID() const { return m_id; }

@@ -39,7 +39,7 @@ class VersionDependency
   VersionDependency(Chunk* chunk, unsigned int undoc, unsigned int supported,
                     unsigned int deprecated, const char* action, Node* first, Node* last,
                     const char* text, unsigned int language);
-  virtual ~VersionDependency() {}
+  virtual ~VersionDependency();
 
   String Serialize() const;
   void set_nodes(Node* first, Node* last);

@@ -176,6 +176,30 @@ struct YYToken {
   Altstring* alt_string();
 };
 
+// The GLR engine reaches the fields of the parser value through these.
+template <class T>
+struct GLRValueTraits;
+
+template <>
+struct GLRValueTraits<YYToken> {
+  static void SetTokenNumber(YYToken& v, int n) { v.tokennum = n; }
+  static void SetTextAndPosition(YYToken& v, const char* t, unsigned int line,
+                                 unsigned long long column, unsigned long long offset) {
+    v.text = t;
+    v.line = line;
+    v.bytecol = static_cast<unsigned long>(column);
+    v.byteoffset = static_cast<unsigned long>(offset);
+  }
+  static void SetLineColumn(YYToken& v, unsigned int line, unsigned long long column) {
+    v.line = line;
+    v.bytecol = static_cast<unsigned long>(column);
+  }
+  static unsigned int Line(const YYToken& v) { return v.line; }
+  static unsigned long long Column(const YYToken& v) { return v.bytecol; }
+  static unsigned long long Offset(const YYToken& v) { return v.byteoffset; }
+  static unsigned long long TextLength(const YYToken& v) { return v.len; }
+};
+
 }  // namespace ZK7NS
 
 #endif
