@@ -11,6 +11,7 @@
 #include "model/message.h"
 #include "model/node.h"
 #include "model/piece.h"
+#include "model/pit_standin.h"
 #include "model/snippet.h"
 #include "model/token.h"
 #include "rusk/rk_heap.h"
@@ -55,6 +56,8 @@ Chunk::Chunk(ChunkList* list, unsigned long heap_block_size)
       m_overriding_parseinfo_version(0),
       m_overriding_parseinfo_flags(0),
       m_latest_parseinfo_flags(0),
+      m_pits(nullptr),
+      m_current_pit(nullptr),
       m_alternate_mode(false),
       m_sql_search_list(nullptr),
       m_snippet_search_list(nullptr),
@@ -137,6 +140,11 @@ ZK7NSRK::RkHeap* Chunk::GetHeap(bool create) {
 
 void Chunk::cleanup() {
   m_state.Invalidate();
+  while (Pit_standin* pit = m_pits) {
+    m_pits = pit->m_next;
+    delete pit;
+  }
+  m_current_pit = nullptr;
   m_root = nullptr;
   if (m_sql_search_list != nullptr) m_sql_search_list->Delete();
   if (m_snippet_search_list != nullptr) m_snippet_search_list->Delete();
