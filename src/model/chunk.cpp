@@ -6,7 +6,6 @@
 #include <new>
 
 #include "model/chunklist.h"
-#include "model/chunk_access_standin.h"
 #include "model/chunktype_names.h"
 #include "model/message.h"
 #include "model/node.h"
@@ -161,9 +160,6 @@ void Chunk::cleanup() {
   clear_all_snippets();
   m_input2formatted.Reset();
   m_formatted2input.Reset();
-  // Objects that tokens and nodes still place through the interim chunk
-  // access go with the chunk's heap too.
-  chunk_Release_standin(this);
   if (m_heap != nullptr) {
     m_heap->~RkHeap();
     ZK7NSRK::zkfree(m_heap, nullptr);
