@@ -61,15 +61,12 @@ ChunkList::ChunkList(Shell* shell, int width, const void* text, unsigned long le
 
   // The text copy: always 8-bit and NUL-terminated.
   if (width == 16 || width == 32) {
-    bool error = false;
-    char* utf8 = width == 16 ? String::UTF16ToUTF8(static_cast<const unsigned short*>(text), &error)
-                             : String::UTF32ToUTF8(static_cast<const unsigned int*>(text), &error);
     // Conversion errors are ignored: the converted text is used as it comes.
-    m_length = utf8 != nullptr ? strlen(utf8) : 0;
+    String utf8(width, text);
+    m_length = utf8.length();
     m_text = new char[m_length + 1];
-    if (m_length > 0) memcpy(m_text, utf8, m_length);
+    if (m_length > 0) memcpy(m_text, static_cast<const char*>(utf8), m_length);
     m_text[m_length] = '\0';
-    delete[] utf8;
   } else {
     const char* src = static_cast<const char*>(text);
     m_length = length != 0 ? length : strlen(src);
