@@ -284,6 +284,15 @@ Chunk* ChunkList::GetNextChunk(Chunk* chunk) {
   return next;
 }
 
+Chunk* ChunkList::CreateXPathIteratorFromObject(XPathObject* object) {
+  // NODE_LOCATION, COMMENTS and EMBEDDED_SQL_INFO.
+  const unsigned long flags = 0x20000000ul | 0x04000000ul | 0x08000000ul;
+  for (Chunk* chunk = GetFirstChunk(); chunk != nullptr; chunk = GetNextChunk(chunk)) {
+    if (m_default_parseinfo_version != 0) chunk->GetOrCreatePIT(m_default_parseinfo_version, flags);
+  }
+  return nullptr;
+}
+
 String ChunkList::GetEncoding() const {
   if (m_width == 16) return String("UTF-16");
   if (m_width == 32) return String("UTF-32");
