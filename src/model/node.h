@@ -149,8 +149,9 @@ class Node : public ZK7NSRK::DerivedDLLinks<Node, 1, ChunkHeap> {
   Node* IgnoreChildrenAndGetNextNode() const;
   Node* GetPreviousNode() const;
   unsigned int GetLevel() const;
-  // Steps of GetNextNode from the given root to this node; -1 when the node
-  // is not reached from it.
+  // Steps of GetNextNode from the chunk's root (or the given root) to this
+  // node; -1 when the node is not reached from it.
+  long GetIndex() const;
   long GetIndex(const Node* root) const;
 
   // ---- Text ----

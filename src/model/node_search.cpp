@@ -1,6 +1,7 @@
 // Node search and navigation: finders by kind and category, counts, the
 // select-list leaf count and document-order walking.
 #include "model/categories.h"
+#include "model/chunk.h"
 #include "model/node.h"
 
 namespace ZK7NS {
@@ -201,6 +202,10 @@ unsigned int Node::GetLevel() const {
   unsigned int level = 0;
   for (const Node* n = this; n != nullptr && n->m_id != kChunkRoot; n = n->m_parent) ++level;
   return level;
+}
+
+long Node::GetIndex() const {
+  return GetIndex(m_chunk != nullptr ? m_chunk->m_root : nullptr);
 }
 
 long Node::GetIndex(const Node* root) const {
