@@ -32,11 +32,8 @@ Node* Node::FindChildWithID(unsigned int kind) const {
 }
 
 Node* Node::FindSubChildWithID(unsigned int kind) const {
-  for (Node* c = GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) {
-    if (c->m_id == kind) return c;
-    Node* found = c->FindSubChildWithID(kind);
-    if (found != nullptr) return found;
-  }
+  for (Node* n = NextInSubtree(this, true); n != nullptr; n = NextInSubtree(n, true))
+    if (n->m_id == kind) return n;
   return nullptr;
 }
 

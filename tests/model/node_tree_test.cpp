@@ -223,3 +223,48 @@ TEST_F(NodeTree, GhostNodeHasFirstTokenWithEmptyText) {
 }
 
 }  // namespace zk7test
+
+namespace zk7test {
+
+// Deeply nested input (thousands of parentheses) gives deep trees; the
+// walks over a whole subtree must not depend on the call stack.
+TEST_F(NodeTree, WalksOverVeryDeepTrees) {
+  Script("x");
+  Node* leaf = Leaf(10068, "x");
+  Node* deepest = Inner(40368, {leaf});
+  deepest->AddDependency("", "9.0.1", "", "", "deep");
+  Node* top = deepest;
+  const int depth = 200000;
+  for (int i = 0; i < depth; ++i) {
+    Node* up = new (chunk()) Node(40368u, chunk());
+    up->AdoptNode(top);
+    up->m_first = up->m_last = leaf->m_first;
+    top = up;
+  }
+  top->MarkTokensWithSqlVersion();
+  EXPECT_EQ(S(leaf->m_first->m_sqlversion), "9.0.1");
+  EXPECT_EQ(top->FindSubChildWithID(10068), leaf);
+  top->RenameWithChildren(10068, 10062);
+  EXPECT_EQ(leaf->m_id, 10062u);
+  top->RenameKeywordsToKeywordIdentifier();
+  EXPECT_EQ(S(top->GetKeywordASTInfoLines()), "");
+  EXPECT_EQ(leaf->GetLevel(), static_cast<unsigned int>(depth + 2));
+}
+
+TEST_F(NodeTree, SubtreeWalkStaysInsideTheSubtree) {
+  Script("a b c");
+  Node* a = Leaf(10068, "a");
+  Node* b = Leaf(10068, "b");
+  Node* c = Leaf(10068, "c");
+  Node* inner = Inner(40470, {a, b});
+  Node* root = Inner(40368, {inner, c});
+  std::vector<Node*> seen;
+  for (Node* n = inner; n != nullptr; n = inner->NextInSubtree(n, true)) seen.push_back(n);
+  EXPECT_EQ(seen, (std::vector<Node*>{inner, a, b}));
+  int change = 0;
+  EXPECT_EQ(root->NextInSubtree(b, true, change), c);
+  EXPECT_EQ(change, -1);
+  EXPECT_EQ(root->NextInSubtree(c, true, change), nullptr);
+}
+
+}  // namespace zk7test
