@@ -246,6 +246,9 @@ TEST_F(NodeTree, WalksOverVeryDeepTrees) {
   EXPECT_EQ(top->FindSubChildWithID(10068), leaf);
   top->RenameWithChildren(10068, 10062);
   EXPECT_EQ(leaf->m_id, 10062u);
+  EXPECT_EQ(top->i_Find_1_of_2_SubChildWithIDAndCat(10062, 0, 10062, 0, 1, 9999999), leaf);
+  EXPECT_EQ(top->i_FindSubChildWithIDAndCatMaxDept(10062, 0, depth + 5), leaf);
+  EXPECT_EQ(top->FindSubChildWithIDAndCatMaxDept(10062, 0, 50), nullptr);
   top->RenameKeywordsToKeywordIdentifier();
   EXPECT_EQ(S(top->GetKeywordASTInfoLines()), "");
   EXPECT_EQ(leaf->GetLevel(), static_cast<unsigned int>(depth + 2));
