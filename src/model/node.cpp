@@ -100,10 +100,21 @@ void Node::RenameKeywordsToKeywordIdentifier() {
 
 void Node::RenameWithChildrenInSubNode(unsigned int oldkind, unsigned int newkind,
                                        unsigned int scope, bool inside) {
-  if (m_id == scope) inside = true;
-  if (inside && m_id == oldkind) m_id = newkind;
-  for (Node* c = GetFirstChildNode(); c != nullptr; c = c->GetNextSibling())
-    c->RenameWithChildrenInSubNode(oldkind, newkind, scope, inside);
+  // Pre-order walk; `anchor` is the depth of the scope node whose subtree
+  // the walk is in, -1 outside every scope node.
+  long depth = 0;
+  long anchor = -1;
+  int change = 0;
+  for (Node* n = this; n != nullptr; n = NextInSubtree(n, true, change)) {
+    depth += change;
+    if (anchor >= 0 && depth <= anchor) anchor = -1;
+    bool in = inside || anchor >= 0;
+    if (n->m_id == scope) {
+      in = true;
+      if (anchor < 0) anchor = depth;
+    }
+    if (in && n->m_id == oldkind) n->m_id = newkind;
+  }
 }
 
 // ---- Tree building ----

@@ -176,11 +176,19 @@ TEST_F(NodeTree, RenamesOnNodesAndTheirTokens) {
   EXPECT_EQ(id->m_id, 10062u);
 
   Node* outside = Leaf(10068, "x");
-  Node* scope = Inner(40470, {Inner(40469, {Leaf(10068, "x")})});
-  Node* top = Inner(40368, {outside, scope});
+  Node* within = Leaf(10068, "x");
+  Node* scope = Inner(40470, {Inner(40469, {within})});
+  Node* after = Leaf(10068, "x");
+  Node* top = Inner(40368, {outside, scope, after});
   top->RenameWithChildrenInSubNode(10068, 10063, 40470, false);
   EXPECT_EQ(outside->m_id, 10068u);
-  EXPECT_EQ(scope->FindSubChildWithID(10063) != nullptr, true);
+  EXPECT_EQ(within->m_id, 10063u);
+  EXPECT_EQ(after->m_id, 10068u) << "the scope ends with its subtree";
+  Node* scoped = Inner(40470, {Leaf(10068, "x")});
+  scoped->RenameWithChildrenInSubNode(40470, 40471, 40470, false);
+  EXPECT_EQ(scoped->m_id, 40471u) << "a scope node of the old kind is renamed itself";
+  top->RenameWithChildrenInSubNode(10068, 10065, 1, true);
+  EXPECT_EQ(outside->m_id, 10065u) << "started inside: everything";
 }
 
 TEST_F(NodeTree, TokenNamesDropPrefixAndTrailingUnderscores) {
