@@ -66,6 +66,14 @@ class Node : public ZK7NSRK::DerivedDLLinks<Node, 1, ChunkHeap> {
   }
   virtual ~Node();
 
+  // The node after `n` in the pre-order walk of this node's subtree (into
+  // n's children when `descend` is set), or null after the last. Walks
+  // this way keep deep trees off the call stack.
+  Node* NextInSubtree(const Node* n, bool descend) const;
+  // The same, with the change of depth: +1 into a child, 0 to a sibling,
+  // -k after climbing k levels.
+  Node* NextInSubtree(const Node* n, bool descend, int& depthchange) const;
+
   // ---- Kind and names ----
   unsigned int GetID() const { return m_id; }
   void SetID(unsigned int kind) { m_id = kind; }
