@@ -1,5 +1,10 @@
 # The common-parser tests derive from library classes built without type
-# information, so they are compiled without it too.
+# information, so they are compiled without it too; their query grammar
+# goes through the grammar toolchain.
 if(TARGET test_parser)
   target_compile_options(test_parser PRIVATE -fno-rtti)
+  if(COMMAND zk7_add_grammar)
+    zk7_add_grammar(test_anyparser_complete anyparser_complete.y CLASS CompleteParser VALUE AnyParserValue
+                    HEADER anyparser_complete_parser.h TARGET test_parser)
+  endif()
 endif()
