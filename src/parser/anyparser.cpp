@@ -356,6 +356,12 @@ void AnyParser::finish_autocompletion() {
     SetInputByteSize(m_ac_saved_size);
     m_ac_saved_size = 0;
     m_at_end = false;
+    // Reading stopped at the cut with the current character set to 0; the
+    // lexer starts from the current character, so it is put back, or the
+    // drain would end at once and the rest of the input would be lost.
+    m_char = m_input != nullptr && m_pos > 0 && m_pos <= m_input_size
+                 ? static_cast<unsigned char>(m_input[m_pos - 1])
+                 : 0;
     AppendTokenToCurrentChunk(m_ac_saved_value);
   }
   m_ac_in_progress = false;

@@ -21,49 +21,47 @@ class CompleteParser : public AnyParser {
   int m_type = 2;
   int m_yylex1_calls = 0;
 
+  // The current character is the first one not yet taken by a token; each
+  // token leaves the reader on the character after it.
   int yylex1() override {
     ++m_yylex1_calls;
     for (;;) {
-      Getc();
       int c = CurrentChar();
       if (c == 0) return 0;
-      if (c == ' ' || c == '\t' || c == '\n' || c == '\r') continue;
+      if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+        Getc();
+        continue;
+      }
       if (c == '-' && AtString("--")) {
         BeginToken();
         skip_SL_comments();
         m_value.m_textlen = TokenLengthBeforeCurrent(View(), m_value.m_text, true);
-        Token* t = CreateCommentToken(m_value, static_cast<std::uint32_t>(get_dash_comment_type()));
+        m_value.m_tok = nullptr;
+        m_value.m_node = nullptr;
+        CreateCommentToken(m_value, static_cast<std::uint32_t>(get_dash_comment_type()));
         AppendTokenToCurrentChunk(m_value);
-        (void)t;
-        if (CurrentChar() == 0) return 0;
         continue;
       }
       break;
     }
     BeginToken();
     int c = CurrentChar();
-    auto peek = [this]() { return static_cast<unsigned char>(*(GetInputStream() + ReadPosition())); };
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
-      while (ReadPosition() < GetInputByteSize() && std::isalnum(peek())) Getc();
-      GetcU();
+    if (std::isalpha(c)) {
+      while (CurrentChar() != 0 && std::isalnum(CurrentChar())) Getc();
       const char* start = m_value.m_text;
       std::size_t n = static_cast<std::size_t>(View().CurPtr() - start);
       ResWordTable::Iter it(m_words);
       ResWord* w = LookupResWord(it, start, n);
       SetToken(w != nullptr ? static_cast<std::uint32_t>(w->kind) : 10068u);
-      Ungetc();
       return w != nullptr ? w->token : Identifier;
     }
-    if (c >= '0' && c <= '9') {
-      while (ReadPosition() < GetInputByteSize() && std::isdigit(peek())) Getc();
-      GetcU();
+    if (std::isdigit(c)) {
+      while (CurrentChar() != 0 && std::isdigit(CurrentChar())) Getc();
       SetToken(10054);
-      Ungetc();
       return IntegerLiteral;
     }
-    GetcU();
+    Getc();
     SetToken(10092);
-    Ungetc();
     return c;
   }
 

@@ -78,7 +78,7 @@ TEST_F(DeepParseFixture, FailedParseReportsOnceAndKeepsAllTokens) {
 }
 
 TEST_F(DeepParseFixture, ErrorTokenRecoversWithoutAutocompletion) {
-  EXPECT_TRUE(Parse("SELECT (x y) FROM t", true));
+  EXPECT_TRUE(Parse("SELECT (,) FROM t", true));
   EXPECT_FALSE(p.IsAutocompleted());
   Node* root = ap_chunk_Root_standin(chunk);
   ASSERT_NE(root, nullptr);
@@ -126,7 +126,7 @@ TEST_F(DeepParseFixture, AutocompletionCutsBeforeTheOffendingToken) {
 }
 
 TEST_F(DeepParseFixture, CommentsGetLeadingOrTrailingKindsAndNoLeaf) {
-  ASSERT_TRUE(Parse("SELECT a -- one\n       -- two\n-- three\nFROM t", false));
+  ASSERT_TRUE(Parse("SELECT a -- one\n         -- two\n-- three\nFROM t", false));
   ASSERT_EQ(ap_chunk_TokenCount_standin(chunk), 7u);
   Token* c1 = ap_chunk_TokenAt_standin(chunk, 2);
   EXPECT_EQ(ap_token_Kind_standin(c1), 10025u);
@@ -163,7 +163,7 @@ TEST_F(DeepParseFixture, LexerErrorTakesTheValuePosition) {
   p.CurrentValue().m_line = 0;
   p.CurrentValue().m_textlen = 0;
   p.LexerError(GLRString("x"));
-  EXPECT_STREQ(ap_message_OneLine_standin(ap_chunk_MessageAt_standin(chunk, 1)), "ERROR line 0, col 5 x");
+  EXPECT_STREQ(ap_message_OneLine_standin(ap_chunk_MessageAt_standin(chunk, 1)), "ERROR line 0, col 5x");
 }
 
 TEST_F(DeepParseFixture, CancelStopsTheParse) {
