@@ -62,6 +62,8 @@ class GLRExpectedTokenList {
 // Display name of a token name in the lists of the common dialect parsers
 // (the NiceToken of their token lists forwards here).
 GLRString AnyParserDisplayName(const GLRString& name);
+// Number of names in the display table.
+unsigned int AnyParserDisplayNameCount();
 
 }  // namespace ZK7NS
 

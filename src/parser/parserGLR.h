@@ -604,6 +604,9 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     }
     for (;;) {
       if (t->m_lookahead < 0) return 0;
+      // A thread whose acceptance was put off while other threads lived
+      // accepts now instead of dying in the final state.
+      if (t->m_lookahead == 0 && t->m_state == yyfinal() && OnAccept()) return GLR_ACCEPT;
       int s = t->m_state;
       int tok = t->m_lookahead;
       int idx;
@@ -737,10 +740,19 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
       }
       ps.Push(t->m_state, ps.m_rule_result);
       if (t->m_lookahead < 0) {
-        int la = yylex();
-        t->m_lookahead = la < 0 ? 0 : la;
         t->m_death_state = t->m_state;
         t->m_death_stack.CopyStateStackOf(t->m_ps);
+        // Only a thread alone reads ahead from the lexer: while others live
+        // the token belongs to every thread, and while replaying the next
+        // token is the next recorded one. The waiting thread accepts in its
+        // next run when that token ends the input.
+        if (m_thread_count > 1) return 0;
+        int la;
+        if (m_replay)
+          la = (m_lex_cursor != nullptr && m_lex_cursor->next != nullptr) ? m_lex_cursor->next->token : 0;
+        else
+          la = yylex();
+        t->m_lookahead = la < 0 ? 0 : la;
       }
       if (t->m_lookahead != 0) return 0;
       return OnAccept() ? GLR_ACCEPT : 0;
