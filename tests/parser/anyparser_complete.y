@@ -10,7 +10,13 @@
 script : query { SetRoot($1); }
        ;
 query : SELECT cols FROM Identifier where_opt { $$ = Make(40100, $1, $2, $3, $4, $5); }
+      | '{' commas '}' { $$ = Make(40105, $1, $3); }
       ;
+/* More tokens than the autocompletion may inject. */
+commas : ',' ',' ',' ',' ',' ',' ',' ',' ',' ',' ',' ',' ',' ',' ',' ',' ',' ',' ',' ',' ',' ',' ',' ',' ',' ','
+         ',' ',' ',' ',' ',' ',' ',' ',' ',' ',' ',' ',' ',' ',' ',' ',' ',' ',' ',' ',' ',' ',' ',' ',' ',' ','
+         ',' ','
+       ;
 cols : col
      | cols ',' col { $$ = Make(40101, $1, $2, $3); }
      ;
@@ -20,5 +26,6 @@ col : Identifier
     ;
 where_opt : { $$ = Empty(); }
           | WHERE Identifier '=' IntegerLiteral { $$ = Make(40104, $1, $2, $3, $4); }
+          | WHERE Identifier '"' IntegerLiteral { $$ = Make(40106, $1, $2, $3, $4); }
           ;
 %%

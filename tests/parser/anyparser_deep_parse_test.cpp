@@ -190,6 +190,67 @@ TEST_F(DeepParseFixture, SeparatorParseMeasuresTheStatement) {
   EXPECT_EQ(f->term_line, 0u);
 }
 
+TEST_F(DeepParseFixture, InjectedTokenWithoutKindNameIsReported) {
+  EXPECT_TRUE(Parse("SELECT a FROM t WHERE x", true));
+  ASSERT_EQ(ap_chunk_TokenCount_standin(chunk), 8u);
+  Token* ghost = ap_chunk_TokenAt_standin(chunk, 6);
+  EXPECT_EQ(ap_token_TextLength_standin(ghost), 0u);
+  EXPECT_EQ(ap_token_Kind_standin(ghost), 10002u);  // RPT_Garbage
+  bool reported = false;
+  for (unsigned int i = 0; i < ap_chunk_MessageCount_standin(chunk); ++i) {
+    Message* m = ap_chunk_MessageAt_standin(chunk, i);
+    if (ap_message_Severity_standin(m) == 4 &&
+        std::string(ap_message_Text_standin(m)) ==
+            "TEST: Autocompletion: Not finding RPx_ name for tokname \", please add.")
+      reported = true;
+  }
+  EXPECT_TRUE(reported);
+}
+
+TEST_F(DeepParseFixture, AutocompletionGivesUpAfter51Tokens) {
+  EXPECT_FALSE(Parse("{", true));
+  EXPECT_EQ(p.GetAutocompletionRetryCount(), 51);
+  EXPECT_EQ(ap_chunk_TokenCount_standin(chunk), 1u);  // the ghosts are removed
+  bool reported = false;
+  for (unsigned int i = 0; i < ap_chunk_MessageCount_standin(chunk); ++i) {
+    Message* m = ap_chunk_MessageAt_standin(chunk, i);
+    if (ap_message_Severity_standin(m) == 4 &&
+        std::string(ap_message_Text_standin(m)).find("TEST: Autocompletion retry count exceeded") != std::string::npos)
+      reported = true;
+  }
+  EXPECT_TRUE(reported);
+  EXPECT_FALSE(p.IsAutocompletionInProgress());
+}
+
+TEST_F(DeepParseFixture, ExpectedTokenListsOfMessagesShowDisplayNames) {
+  EXPECT_FALSE(Parse("SELECT a FROM , x", false));
+  ASSERT_EQ(ap_chunk_MessageCount_standin(chunk), 1u);
+  GLRExpectedTokenList* l = ap_message_ExpectedTokens_standin(ap_chunk_MessageAt_standin(chunk, 0));
+  ASSERT_NE(l, nullptr);
+  ZK7NSRK::DLList<GLRString>* names = l->GetOrderedTokenList();
+  ASSERT_NE(names->GetFirst(), nullptr);
+  EXPECT_STREQ(names->GetFirst()->data(), "identifier");
+}
+
+TEST_F(DeepParseFixture, RankingListSkipsTokensTriedAtTheSamePosition) {
+  ZK7NSRK::SLList<AutoCompletionStep> history;
+  history.SetDestroyObjects(true);
+  AnyParserTokenList list(chunk, &history);
+  list.AddToken("Identifier", 300, 0, 1);
+  list.AddToken("')'", 41, 0, 1);
+  list.m_stack_size = 4;
+  list.m_stack_hash = 9;
+  list.m_state = 7;
+  EXPECT_EQ(list.GetBestAutoCompletionTokenIndex(), 1);
+  history.AddTail(new AutoCompletionStep{4, 9, 7, 1});
+  EXPECT_EQ(list.get_autocompletion_token_rank(1), 888);
+  EXPECT_EQ(list.GetBestAutoCompletionTokenIndex(), 0);
+  ZK7NSRK::DLList<GLRString>* debug = list.GetDebugTokenList();
+  ASSERT_NE(debug->GetFirst(), nullptr);
+  EXPECT_STREQ(debug->GetFirst()->data(), "015-identifier-s");
+  delete debug;
+}
+
 TEST(InjectedTokens, KindsFromTheTableOrTheKindNames) {
   GLRString name;
   EXPECT_EQ(AnyParser::InjectedTokenKind("'<'", &name), 10109);
