@@ -5,6 +5,7 @@
 #include <cstring>
 #include <map>
 
+#include "core/language_names.h"
 #include "model/kind_names.h"
 #include "parser/parser_messages.h"
 
@@ -230,7 +231,7 @@ bool AnyParser::SeparatorParse(Chunk* chunk) {
     if (c != 0 || m_pos > 0) UndoReadCharacter();
   }
   unsigned int language = ap_chunk_Language_standin(chunk);
-  bool batch_language = language == 20 || language == 21 || language == 50;
+  bool batch_language = (LanguageProperties(language) & LANGUAGE_PROPERTY_BATCHES) != 0;
   unsigned int canned = batch_language && f->batch_chunk_type_is_batch ? 4 : 0;
   bool ok = Parse(&result, GetCannedTokenID(canned));
   ap_chunk_RemoveMessages_standin(chunk);
@@ -328,7 +329,7 @@ bool AnyParser::DeepParse(bool autocompletion, Chunk* chunk, int canned_token) {
     ap_chunk_CleanupAstAndTokens_standin(chunk);
     ok = Parse(nullptr, canned_token);
   }
-  bool batch_language = language == 20 || language == 21 || language == 50;
+  bool batch_language = (LanguageProperties(language) & LANGUAGE_PROPERTY_BATCHES) != 0;
   if (!autocompletion && !ok && !batch_language) ap_chunk_SetRoot_standin(chunk, nullptr);
   ap_chunk_ExecAstCheckEvents_standin(chunk);
   return ok;
@@ -370,8 +371,17 @@ void AnyParser::finish_autocompletion() {
 
 void AnyParser::drain() {
   if (m_at_end || GetType() == 1) return;
-  // Each call reads at least one byte until the end, so this ends.
+  // A lexer that keeps returning tokens without reading on would hold the
+  // drain for ever: it stops after many calls that did not move the reader.
+  std::uint64_t last_pos = m_pos;
+  int idle = 0;
   while (yylex() != 0) {
+    if (m_pos != last_pos) {
+      last_pos = m_pos;
+      idle = 0;
+    } else if (++idle >= 1000) {
+      break;
+    }
   }
 }
 
@@ -445,7 +455,14 @@ bool AnyParser::OnKillLastThread(int state, YYparsestate<AnyParserValue>* stack)
   m_ac_list->m_state = state;
   if (stack != nullptr) FillExpectedTokenList(stack, static_cast<unsigned int>(state), m_ac_list);
   int i = m_ac_list->GetBestAutoCompletionTokenIndex();
-  if (i == -1) return true;
+  if (i == -1) {
+    // Nothing to propose: give up as at the end of input, so that the cut
+    // token and the rest of the input still become tokens of the chunk.
+    finish_autocompletion();
+    drain();
+    CollectDanglingTokensToRootNode();
+    return true;
+  }
   GLRExpectedToken* chosen = m_ac_list->GetToken(static_cast<unsigned int>(i));
   if (chosen->m_kind == 3 || chosen->m_kind == 4) {
     GLRString text("TEST: Using best autocompletion CONFLICT token ");

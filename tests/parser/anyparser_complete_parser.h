@@ -18,7 +18,12 @@ class CompleteParser : public AnyParser {
   int GetType() const override { return m_type; }
   const char* GetName() const override { return "COMPLETE"; }
   GLRExpectedTokenList* CreateTokenList() override { return new AnyParserTokenList(nullptr, nullptr); }
+  int GetCannedTokenID(unsigned int code) override {
+    m_canned_asked = static_cast<int>(code);
+    return 0;
+  }
   int m_type = 2;
+  int m_canned_asked = -1;
   int m_yylex1_calls = 0;
 
   // The current character is the first one not yet taken by a token; each

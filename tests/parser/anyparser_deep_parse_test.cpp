@@ -251,6 +251,24 @@ TEST_F(DeepParseFixture, RankingListSkipsTokensTriedAtTheSamePosition) {
   delete debug;
 }
 
+TEST_F(DeepParseFixture, BatchLanguagesStartTheirCutWithTheCannedToken) {
+  p.m_type = 1;
+  ChunkParserFields_standin* f = ap_chunk_Fields_standin(chunk);
+  f->batch_chunk_type_is_batch = true;
+  text = "SELECT a FROM t";
+  p.SetInputStream(text.c_str(), text.size());
+  p.SeparatorParse(chunk);
+  EXPECT_EQ(p.m_canned_asked, 0);  // DB2 LUW has no batches
+  int tsql_storage = 0;
+  Chunk* tsql = reinterpret_cast<Chunk*>(&tsql_storage);
+  ap_chunk_Register_standin(tsql, 20, list);
+  ap_chunk_Fields_standin(tsql)->batch_chunk_type_is_batch = true;
+  p.SetInputStream(text.c_str(), text.size());
+  p.SeparatorParse(tsql);
+  EXPECT_EQ(p.m_canned_asked, 4);
+  ap_chunk_Release_standin(tsql);
+}
+
 TEST(InjectedTokens, KindsFromTheTableOrTheKindNames) {
   GLRString name;
   EXPECT_EQ(AnyParser::InjectedTokenKind("'<'", &name), 10109);
