@@ -296,7 +296,7 @@ bool AnyParser::SeparatorParse(Chunk* chunk) {
 
 bool AnyParser::DeepParse(bool autocompletion, Chunk* chunk, int canned_token) {
   m_current_chunk = chunk;
-  m_default_value->m_chunk = chunk;
+  m_default_value->chunk = chunk;
   const char* input = m_input;
   std::uint64_t size = m_input_size;
   std::uint32_t line = GetStartLineno();
@@ -392,12 +392,12 @@ bool AnyParser::OnAbort() {
     CollectDanglingTokensToRootNode();
     return true;
   }
-  if (m_ac_saved_value.m_text == nullptr) {
+  if (m_ac_saved_value.text == nullptr) {
     Token* last = ap_chunk_LastToken_standin(m_current_chunk);
     std::uint64_t offset = last != nullptr ? ap_token_ByteOffset_standin(last) : 0;
     ap_chunk_RemoveLastToken_standin(m_current_chunk);
     m_ac_saved_value = m_value;
-    if (m_ac_saved_value.m_text == nullptr) m_ac_saved_value.m_text = "";
+    if (m_ac_saved_value.text == nullptr) m_ac_saved_value.text = "";
     m_ac_saved_size = m_input_size;
     SetInputByteSize(offset);
     m_at_end = true;
@@ -524,7 +524,7 @@ void AnyParser::AddMessageToCurrentChunk(Message* message) {
 // Message protocol
 
 void AnyParser::LexerError(const GLRString& text) {
-  m_value.m_node = nullptr;
+  m_value.node = nullptr;
   GenerateMessage(text, 1, 1, GLRString("lexer"), m_value);
 }
 
@@ -569,10 +569,10 @@ void AnyParser::SignalMessageTokenList(GLRExpectedTokenList* list) {
 
 void AnyParser::SignalMessageToken(const AnyParserValue& value) {
   if (GetType() == 1 || m_msg == nullptr) return;
-  ap_message_SetErrorToken_standin(m_msg, value.m_text, value.m_text != nullptr ? value.m_textlen : 0);
-  if (value.m_node != nullptr) {
-    Token* first = ap_node_FirstToken_standin(value.m_node);
-    Token* last = ap_node_LastToken_standin(value.m_node);
+  ap_message_SetErrorToken_standin(m_msg, value.text, value.text != nullptr ? value.len : 0);
+  if (value.node != nullptr) {
+    Token* first = ap_node_FirstToken_standin(value.node);
+    Token* last = ap_node_LastToken_standin(value.node);
     m_msg_line = first != nullptr ? ap_token_Line_standin(first) : 0;
     m_msg_col = first != nullptr ? ap_token_Column_standin(first) : 0;
     m_msg_offset = first != nullptr ? ap_token_ByteOffset_standin(first) : 0;
@@ -598,9 +598,9 @@ void AnyParser::SignalMessageToken(const AnyParserValue& value) {
       m_msg_end_col = m_msg_end_offset = 0;
     }
   } else {
-    m_msg_line = m_msg_end_line = value.m_line;
-    m_msg_col = m_msg_end_col = value.m_column;
-    m_msg_offset = m_msg_end_offset = ap_chunk_SourceCharOffset_standin(m_current_chunk) + value.m_offset;
+    m_msg_line = m_msg_end_line = value.line;
+    m_msg_col = m_msg_end_col = value.bytecol;
+    m_msg_offset = m_msg_end_offset = ap_chunk_SourceCharOffset_standin(m_current_chunk) + value.byteoffset;
   }
   ap_message_SetStart_standin(m_msg, m_msg_line, m_msg_col, m_msg_offset);
   ap_message_SetEnding_standin(m_msg, m_msg_end_line, m_msg_end_col, m_msg_end_offset);
@@ -670,8 +670,8 @@ int AnyParser::yylex() {
         ap_chunk_Fields_standin(m_current_chunk)->alternate_mode)
       return t;
     BeginToken();
-    m_value.m_token = t;
-    m_value.m_textlen = 0;
+    m_value.tokennum = t;
+    m_value.len = 0;
     const char* gname = t >= 0 && static_cast<unsigned int>(t) <= m_maxtoken && m_yyname[t] != nullptr ? m_yyname[t] : "";
     GLRString name;
     int kind = InjectedTokenKind(gname, &name);
@@ -688,28 +688,28 @@ int AnyParser::yylex() {
     }
     SetTokenKind(static_cast<std::uint32_t>(kind));
     Token* tok = CreateToken(m_value, GetTokenKind());
-    m_value.m_node = tok != nullptr ? ap_node_CreateLeaf_standin(tok, m_current_chunk) : nullptr;
+    m_value.node = tok != nullptr ? ap_node_CreateLeaf_standin(tok, m_current_chunk) : nullptr;
     AppendTokenToCurrentChunk(m_value);
     return t;
   }
   int t = yylex1();
-  m_value.m_token = t;
+  m_value.tokennum = t;
   SetCurrentTokenType(t);
   if (t == 0) {
     BeginToken();
-    m_value.m_textlen = 0;
-    m_value.m_token = 0;
+    m_value.len = 0;
+    m_value.tokennum = 0;
   }
   ChunkParserFields_standin* f = ap_chunk_Fields_standin(m_current_chunk);
   bool alternate = f != nullptr && f->alternate_mode;
   if (t != 0 && !alternate && m_current_chunk != nullptr) {
     Token* tok = CreateToken(m_value, GetTokenKind());
-    m_value.m_node = tok != nullptr ? ap_node_CreateLeaf_standin(tok, m_current_chunk) : nullptr;
+    m_value.node = tok != nullptr ? ap_node_CreateLeaf_standin(tok, m_current_chunk) : nullptr;
     AppendTokenToCurrentChunk(m_value);
   } else {
-    m_value.m_node = nullptr;
-    m_value.m_tok = nullptr;
-    m_value.m_chunk = m_current_chunk;
+    m_value.node = nullptr;
+    m_value.token = nullptr;
+    m_value.chunk = m_current_chunk;
   }
   return t;
 }
@@ -717,30 +717,30 @@ int AnyParser::yylex() {
 Token* AnyParser::CreateToken(AnyParserValue& value, std::uint32_t kind) {
   unsigned int number = ap_chunk_TakeTokenNumber_standin(m_current_chunk);
   Token* t = ap_token_Create_standin(m_current_chunk, value, kind, number);
-  value.m_tok = t;
-  value.m_chunk = m_current_chunk;
+  value.token = t;
+  value.chunk = m_current_chunk;
   return t;
 }
 
 Token* AnyParser::CreateCommentToken(AnyParserValue& value, std::uint32_t kind) {
   Token* t = ap_token_Create_standin(m_current_chunk, value, kind, 0);
-  value.m_tok = t;
-  value.m_chunk = m_current_chunk;
+  value.token = t;
+  value.chunk = m_current_chunk;
   return t;
 }
 
 void AnyParser::AppendTokenToCurrentChunk(const AnyParserValue& value) {
-  if (m_current_chunk != nullptr) ap_chunk_AppendToken_standin(m_current_chunk, value.m_tok);
-  if (value.m_tok != nullptr) ap_token_UpdateLineColSizeOffset_standin(value.m_tok, value);
+  if (m_current_chunk != nullptr) ap_chunk_AppendToken_standin(m_current_chunk, value.token);
+  if (value.token != nullptr) ap_token_UpdateLineColSizeOffset_standin(value.token, value);
 }
 
 void AnyParser::SetToken(std::uint32_t kind) {
-  m_value.m_textlen = TokenLengthBeforeCurrent(View(), m_value.m_text, true);
+  m_value.len = TokenLengthBeforeCurrent(View(), m_value.text, true);
   SetTokenKind(kind);
 }
 
 void AnyParser::SetWhitespaceToken(int kind) {
-  m_value.m_textlen = TokenLengthBeforeCurrent(View(), m_value.m_text, false);
+  m_value.len = TokenLengthBeforeCurrent(View(), m_value.text, false);
   SetTokenKind(static_cast<std::uint32_t>(kind));
 }
 
@@ -762,8 +762,8 @@ void AnyParser::SkipSerialComments() {
 int AnyParser::get_specific_comment_type(int leading, int trailing) {
   Token* last = ap_chunk_LastToken_standin(m_current_chunk);
   CommentContext c{last != nullptr, static_cast<int>(ap_token_Kind_standin(last)),
-                   static_cast<int>(ap_token_Line_standin(last)), static_cast<int>(m_value.m_line),
-                   static_cast<std::int64_t>(m_value.m_column)};
+                   static_cast<int>(ap_token_Line_standin(last)), static_cast<int>(m_value.line),
+                   static_cast<std::int64_t>(m_value.bytecol)};
   return ChooseCommentKind(c, leading, trailing, m_trailing_comment_col);
 }
 

@@ -18,27 +18,6 @@
 
 namespace ZK7NS {
 
-// The engine's access to the parser value.
-template <>
-struct GLRValueTraits<YYToken_standin> {
-  static void SetTokenNumber(YYToken_standin& v, int t) { v.m_token = t; }
-  static void SetTextAndPosition(YYToken_standin& v, const char* text, std::uint32_t line, std::uint64_t column,
-                                 std::uint64_t offset) {
-    v.m_text = text;
-    v.m_line = line;
-    v.m_column = column;
-    v.m_offset = offset;
-  }
-  static void SetLineColumn(YYToken_standin& v, std::uint32_t line, std::uint64_t column) {
-    v.m_line = line;
-    v.m_column = column;
-  }
-  static std::uint32_t Line(const YYToken_standin& v) { return v.m_line; }
-  static std::uint64_t Column(const YYToken_standin& v) { return v.m_column; }
-  static std::uint64_t Offset(const YYToken_standin& v) { return v.m_offset; }
-  static std::uint64_t TextLength(const YYToken_standin& v) { return v.m_textlen; }
-};
-
 class AnyParser;
 // The separator parser of a chunk list (stand-in for the chunk list's own).
 AnyParser* ap_chunklist_SeparatorParser_standin(const ChunkList* list);

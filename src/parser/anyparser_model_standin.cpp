@@ -213,11 +213,11 @@ Token* ap_token_Create_standin(Chunk* chunk, const AnyParserValue& value, unsign
   t->kind = kind;
   t->number = number;
   t->chunk = chunk;
-  t->text = value.m_text != nullptr ? value.m_text : "";
-  t->len = value.m_textlen;
-  t->line = value.m_line;
-  t->column = value.m_column;
-  t->offset = value.m_offset;
+  t->text = value.text != nullptr ? value.text : "";
+  t->len = value.len;
+  t->line = value.line;
+  t->column = value.bytecol;
+  t->offset = value.byteoffset;
   Token* tok = reinterpret_cast<Token*>(t.get());
   c->token_store.push_back(std::move(t));
   return tok;
@@ -240,10 +240,10 @@ Token* ap_token_Next_standin(const Token* t) {
 Node* ap_token_Leaf_standin(const Token* t) { return t != nullptr ? T(t)->leaf : nullptr; }
 void ap_token_UpdateLineColSizeOffset_standin(Token* t, const AnyParserValue& value) {
   if (t == nullptr) return;
-  T(t)->line = value.m_line;
-  T(t)->column = value.m_column;
-  T(t)->offset = value.m_offset;
-  T(t)->len = value.m_textlen;
+  T(t)->line = value.line;
+  T(t)->column = value.bytecol;
+  T(t)->offset = value.byteoffset;
+  T(t)->len = value.len;
 }
 
 Node* ap_node_CreateLeaf_standin(Token* token, Chunk* chunk) {

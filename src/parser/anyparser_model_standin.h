@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
+#include "model/yytoken.h"
 #include "parser/parser_standins.h"
 
 namespace ZK7NS {
@@ -24,18 +25,7 @@ class Message;
 class GLRExpectedTokenList;
 
 // The parser value the grammar actions receive for each symbol.
-struct YYToken_standin {
-  int m_token;              // grammar token number
-  const char* m_text;       // token text (points into the input)
-  std::uint64_t m_textlen;  // its length in bytes
-  std::uint32_t m_line;
-  std::uint64_t m_column;   // byte column
-  std::uint64_t m_offset;   // byte offset
-  Node* m_node;
-  Token* m_tok;
-  Chunk* m_chunk;
-};
-typedef YYToken_standin AnyParserValue;
+typedef YYToken AnyParserValue;
 
 // The chunk fields the common parser and the dialect bases read and write.
 struct ChunkParserFields_standin {

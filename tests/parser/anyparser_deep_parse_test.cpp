@@ -149,10 +149,10 @@ TEST_F(DeepParseFixture, LexerErrorTakesTheValuePosition) {
   p.SetInputStream(text.c_str(), text.size());
   p.SetCurrentChunk(chunk);
   p.Init();
-  p.CurrentValue().m_line = 2;
-  p.CurrentValue().m_column = 5;
-  p.CurrentValue().m_text = "%s%n";
-  p.CurrentValue().m_textlen = 4;
+  p.CurrentValue().line = 2;
+  p.CurrentValue().bytecol = 5;
+  p.CurrentValue().text = "%s%n";
+  p.CurrentValue().len = 4;
   p.LexerError(GLRString("Unbalanced parameter marker near end of chunk"));
   ASSERT_EQ(ap_chunk_MessageCount_standin(chunk), 1u);
   Message* m = ap_chunk_MessageAt_standin(chunk, 0);
@@ -160,8 +160,8 @@ TEST_F(DeepParseFixture, LexerErrorTakesTheValuePosition) {
   EXPECT_STREQ(ap_message_Text_standin(m),
                "ERROR line 2, col 5, ending_line 2, ending_col 5,\nFound:  '%s%n'\n"
                "Unbalanced parameter marker near end of chunk");
-  p.CurrentValue().m_line = 0;
-  p.CurrentValue().m_textlen = 0;
+  p.CurrentValue().line = 0;
+  p.CurrentValue().len = 0;
   p.LexerError(GLRString("x"));
   EXPECT_STREQ(ap_message_OneLine_standin(ap_chunk_MessageAt_standin(chunk, 1)), "ERROR line 0, col 5x");
 }
