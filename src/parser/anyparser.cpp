@@ -7,6 +7,7 @@
 
 #include "core/language_names.h"
 #include "model/kind_names.h"
+#include "model/model_services.h"
 #include "parser/parser_messages.h"
 #include "rusk/rk_string.h"
 
@@ -295,6 +296,7 @@ bool AnyParser::SeparatorParse(Chunk* chunk) {
 }
 
 bool AnyParser::DeepParse(bool autocompletion, Chunk* chunk, int canned_token) {
+  long long start_ticks = timing_Ticks();
   m_current_chunk = chunk;
   m_default_value->chunk = chunk;
   const char* input = m_input;
@@ -320,6 +322,10 @@ bool AnyParser::DeepParse(bool autocompletion, Chunk* chunk, int canned_token) {
   bool batch_language = (LanguageProperties(language) & LANGUAGE_PROPERTY_BATCHES) != 0;
   if (!autocompletion && !ok && !batch_language) ap_chunk_SetRoot_standin(chunk, nullptr);
   ap_chunk_ExecAstCheckEvents_standin(chunk);
+  long long elapsed = timing_Ticks() - start_ticks;
+  ChunkParserFields_standin* f = ap_chunk_Fields_standin(chunk);
+  unsigned long bytes = f != nullptr ? static_cast<unsigned long>(f->text_len) : 0;
+  timing_Add(GetActionCodeSelection() == 2 ? TIMING_ALT_DEEP_PARSING : TIMING_DEEP_PARSING, elapsed, bytes);
   return ok;
 }
 
