@@ -12,3 +12,7 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:alloc_dealloc_mismatch=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd build-asan
 ctest -j"$(nproc)" --output-on-failure --timeout 900
+cd ..
+# A short libFuzzer pass over every target: a crash, leak or memory error on
+# any input fails the run.
+FUZZ_SECONDS="${FUZZ_SECONDS:-30}" bash tools/fuzz.sh

@@ -157,12 +157,7 @@ void String::assign_bytes(const char* p, unsigned long n) {
     memmove(m_storage.inline_text, p, n);
     set_length(n);
   } else {
-    char* np = alloc_buffer(capacity_for(n));
-    memcpy(np, p, n);
-    np[n] = 0;
-    m_capacity = capacity_for(n);
-    m_storage.heap = np;
-    m_length = n;
+    take_new_buffer(capacity_for(n), p, n);
   }
 }
 

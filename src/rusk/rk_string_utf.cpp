@@ -13,7 +13,6 @@ namespace {
 
 StringUtfTimingHook g_utf_timing_hook = nullptr;
 
-bool g_dummy_error;
 
 inline unsigned short swap16(unsigned short u) { return static_cast<unsigned short>((u >> 8) | (u << 8)); }
 inline unsigned int swap32(unsigned int u) {
@@ -116,7 +115,8 @@ inline unsigned long skip_mark(const unsigned int* in, bool* swap) {
 
 template <class U>
 unsigned long wide_to_utf8(const U* in, unsigned long incount, char* out, unsigned long outsize, bool* error) {
-  if (error == nullptr) error = &g_dummy_error;
+  bool unused_error;
+  if (error == nullptr) error = &unused_error;
   *error = false;
   if (in == nullptr) {
     *error = true;
@@ -151,7 +151,8 @@ unsigned long wide_to_utf8(const U* in, unsigned long incount, char* out, unsign
 
 template <class U>
 unsigned long wide_utf8_size(const U* in, unsigned long incount, bool* error) {
-  if (error == nullptr) error = &g_dummy_error;
+  bool unused_error;
+  if (error == nullptr) error = &unused_error;
   *error = false;
   if (in == nullptr) {
     *error = true;
@@ -173,7 +174,8 @@ unsigned long wide_utf8_size(const U* in, unsigned long incount, bool* error) {
 // four-byte characters.
 template <class U, bool Wide16>
 unsigned long utf8_to_wide(const char* in, unsigned long incount, U* out, unsigned long outsize, bool* error) {
-  if (error == nullptr) error = &g_dummy_error;
+  bool unused_error;
+  if (error == nullptr) error = &unused_error;
   *error = false;
   if (in == nullptr) {
     *error = true;
@@ -317,7 +319,8 @@ unsigned long String::GetUTF8ByteSizeFromUTF32(const unsigned int* in, unsigned 
 }
 
 char* String::UTF16ToUTF8(const unsigned short* text, bool* error) {
-  if (error == nullptr) error = &g_dummy_error;
+  bool unused_error;
+  if (error == nullptr) error = &unused_error;
   if (text == nullptr) {
     *error = true;
     return nullptr;
@@ -333,7 +336,8 @@ char* String::UTF16ToUTF8(const unsigned short* text, bool* error) {
 }
 
 char* String::UTF32ToUTF8(const unsigned int* text, bool* error) {
-  if (error == nullptr) error = &g_dummy_error;
+  bool unused_error;
+  if (error == nullptr) error = &unused_error;
   if (text == nullptr) {
     *error = true;
     return nullptr;
@@ -353,7 +357,8 @@ char* String::UTF16To8Bit(const unsigned short* text, unsigned int, bool* error)
 }
 
 String String::UTF8AsUTF(int width, bool* error) const {
-  if (error == nullptr) error = &g_dummy_error;
+  bool unused_error;
+  if (error == nullptr) error = &unused_error;
   *error = false;
   if (m_length == 0) {
     // Empty, but its buffer still reads as a zero unit of any width.
@@ -397,7 +402,8 @@ String String::AsUTF8(unsigned int, bool* error) const {
 }
 
 void String::SetToUTF8FromUTF(int width, const void* text, bool* error) {
-  if (error == nullptr) error = &g_dummy_error;
+  bool unused_error;
+  if (error == nullptr) error = &unused_error;
   *error = false;
   if (width == 8 || width == 0) {
     *this = static_cast<const char*>(text);
@@ -467,7 +473,8 @@ unsigned long utf8_char_length(const unsigned char* p, unsigned long n, unsigned
 }  // namespace
 
 unsigned long String::UTF8CharSize(const char* text, unsigned long n, bool* error) {
-  if (error == nullptr) error = &g_dummy_error;
+  bool unused_error;
+  if (error == nullptr) error = &unused_error;
   *error = false;
   if (text == nullptr) return 0;
   const unsigned char* b = reinterpret_cast<const unsigned char*>(text);
@@ -492,7 +499,8 @@ unsigned long String::UTF8ByteSizeOfCharacters(unsigned long count, bool* error)
 }
 
 unsigned long String::UTF8ByteSizeOfCharacters(const char* text, unsigned long count, bool* error) {
-  if (error == nullptr) error = &g_dummy_error;
+  bool unused_error;
+  if (error == nullptr) error = &unused_error;
   *error = false;
   if (text == nullptr) return 0;
   const unsigned char* b = reinterpret_cast<const unsigned char*>(text);

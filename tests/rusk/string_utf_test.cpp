@@ -66,6 +66,8 @@ TEST_F(StringUtf, Utf16ArgumentChecks) {
   EXPECT_TRUE(error);
   EXPECT_EQ(String::UTF16toUTF8(a, kAll, out, 0, &error), 0u);
   EXPECT_FALSE(error);
+  // A null error flag is allowed.
+  EXPECT_EQ(String::UTF16toUTF8(a, kAll, out, 8, nullptr), 2u);
   // The count is used up before the zero unit: no terminator.
   out[1] = 'z';
   EXPECT_EQ(String::UTF16toUTF8(a, 1, out, 8, &error), 1u);

@@ -1,0 +1,124 @@
+// Shared helpers of the fuzz targets: they reach the library only through its
+// exported entry points, the way a host does.
+#ifndef ZK7_TESTS_FUZZ_API_H
+#define ZK7_TESTS_FUZZ_API_H
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+extern "C" {
+long ZK7Proc8(int func, void* handle, long a, long b);
+long ZK7Proc16(int func, void* handle, long a, long b);
+long ZK7Proc32(int func, void* handle, long a, long b);
+}
+
+namespace zk7fuzz {
+
+typedef long (*Proc)(int, void*, long, long);
+
+// API function numbers the targets use.
+enum : int {
+    kCleanup = 5099,
+    kCreateShell = 5005,
+    kRuntimeCheck = 5021,
+    kShellDelete = 5101,
+    kShellInitChunker = 5117,
+    kShellInitChunkerNChars = 5118,
+    kListFirstChunk = 5201,
+    kListDelete = 5202,
+    kListChunkCount = 5234,
+    kChunkNext = 5301,
+    kChunkType = 5302,
+    kChunkFirstMessage = 5308,
+    kChunkFirstToken = 5309,
+    kChunkLastToken = 5310,
+    kChunkAstDump = 5311,
+    kChunkParseInfoXml = 5313,
+    kChunkHasAst = 5317,
+    kChunkText = 5321,
+    kChunkTerminator = 5332,
+    kChunkName = 5333,
+    kChunkMessageCount = 5337,
+    kMsgNext = 5401,
+    kMsgText = 5402,
+    kMsgLine = 5403,
+    kMsgColumn = 5404,
+    kMsgOffset = 5405,
+    kMsgTextOneLine = 5412,
+    kTokNext = 5501,
+    kTokId = 5503,
+    kTokText = 5504,
+    kTokLine = 5505,
+    kTokCharColumn = 5506,
+    kTokCharOffset = 5507,
+    kTokCharLength = 5508,
+    kTokCat = 5510,
+};
+
+// The eleven language ids a shell can be made for.
+static const long kLanguages[] = {10, 11, 12, 20, 21, 30, 40, 41, 50, 60, 70};
+
+inline void* as_handle(long r)
+{
+    return (r == 0 || r == -1) ? nullptr : reinterpret_cast<void*>(r);
+}
+
+// Reads a text result in the call's width to its terminator, so that a result
+// that is not terminated shows up as a memory error.
+inline size_t touch_text(long r, int width)
+{
+    if (r == 0 || r == -1)
+        return 0;
+    size_t n = 0;
+    if (width == 0) {
+        n = std::strlen(reinterpret_cast<const char*>(r));
+    } else if (width == 16) {
+        const uint16_t* p = reinterpret_cast<const uint16_t*>(r);
+        while (p[n]) ++n;
+    } else {
+        const uint32_t* p = reinterpret_cast<const uint32_t*>(r);
+        while (p[n]) ++n;
+    }
+    return n;
+}
+
+// Walks every chunk of a list: reads its texts, deep-parses it through its
+// parse info, and reads every token and message.
+inline void walk_list(Proc proc, int width, void* list, long pi_flags)
+{
+    int guard = 0;
+    for (void* c = as_handle(proc(kListFirstChunk, list, 0, 0)); c && guard < 100000;
+         c = as_handle(proc(kChunkNext, c, 0, 0)), ++guard) {
+        proc(kChunkType, c, 0, 0);
+        touch_text(proc(kChunkName, c, 0, 0), width);
+        touch_text(proc(kChunkTerminator, c, 0, 0), width);
+        touch_text(proc(kChunkText, c, 0, 0), width);
+        touch_text(proc(kChunkParseInfoXml, c, pi_flags, 0), width);
+        proc(kChunkHasAst, c, 0, 0);
+        proc(kChunkMessageCount, c, 0, 0);
+        for (void* t = as_handle(proc(kChunkFirstToken, c, 0, 0)); t;
+             t = as_handle(proc(kTokNext, t, 0, 0))) {
+            proc(kTokId, t, 0, 0);
+            touch_text(proc(kTokText, t, 0, 0), width);
+            proc(kTokLine, t, 0, 0);
+            proc(kTokCharColumn, t, 0, 0);
+            proc(kTokCharOffset, t, 0, 0);
+            proc(kTokCharLength, t, 0, 0);
+            proc(kTokCat, t, 0, 0);
+        }
+        for (void* m = as_handle(proc(kChunkFirstMessage, c, 0, 0)); m;
+             m = as_handle(proc(kMsgNext, m, 0, 0))) {
+            touch_text(proc(kMsgText, m, 0, 0), width);
+            touch_text(proc(kMsgTextOneLine, m, 0, 0), width);
+            proc(kMsgLine, m, 0, 0);
+            proc(kMsgColumn, m, 0, 0);
+            proc(kMsgOffset, m, 0, 0);
+        }
+    }
+}
+
+} // namespace zk7fuzz
+
+#endif

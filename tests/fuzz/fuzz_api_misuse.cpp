@@ -1,0 +1,165 @@
+// Fuzz target: API misuse. The input is a program of small steps that create
+// and delete shells, chunk lists and chunks and call arbitrary function
+// numbers with handles drawn from live, deleted and wrong-typed objects and
+// with arguments of each function's declared kinds. The runtime
+// checker is on, so deleted objects keep their memory and read as deleted.
+#include "fuzz_api.h"
+
+#include "core/api_table.h"
+
+using namespace zk7fuzz;
+
+namespace {
+
+// Functions that take a callback address, or whose job is to write files
+// outside the test's control, are not called with arbitrary arguments.
+bool excluded(int func)
+{
+    switch (func) {
+    case 5008:  // trace switch: writes trace files
+    case 5021:  // runtime-check switch: writes its log
+    case 5043:  // message callback (a code address)
+    case 5046:  // system-message callback (a code address)
+    case 5220:  // internal self test: writes its log
+    case 5099:  // clean-up: called by the step that means it
+        return true;
+    default:
+        return false;
+    }
+}
+
+class Reader {
+public:
+    Reader(const uint8_t* d, size_t n) : d_(d), n_(n) {}
+    bool more() const { return i_ < n_; }
+    uint8_t byte() { return i_ < n_ ? d_[i_++] : 0; }
+    uint16_t word() { return static_cast<uint16_t>(byte() | (byte() << 8)); }
+private:
+    const uint8_t* d_;
+    size_t n_;
+    size_t i_ = 0;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const char* const kTexts[] = {
+        "", "select 1 from dual;", "begin null; end;\n/\n", "Oracle", "RPN_Chunk",
+        "<ZK7_INPUT/>", "ZK7_CHK_GET_TEXT", "\xff\xfe\x80", "create table t (a int);",
+    };
+    const int kTextCount = sizeof kTexts / sizeof kTexts[0];
+    static const Proc kProcs[] = {ZK7Proc8, ZK7Proc16, ZK7Proc32};
+    // The texts in each width, zero-terminated.
+    static std::vector<std::vector<uint32_t>> storage;
+    static const void* wide[3][sizeof kTexts / sizeof kTexts[0]];
+    if (storage.empty()) {
+        for (int t = 0; t < kTextCount; ++t) {
+            wide[0][t] = kTexts[t];
+            size_t n = std::strlen(kTexts[t]);
+            std::vector<uint32_t> u16((n + 2) / 2 + 1, 0), u32(n + 1, 0);
+            uint16_t* p16 = reinterpret_cast<uint16_t*>(u16.data());
+            for (size_t i = 0; i < n; ++i) {
+                p16[i] = static_cast<unsigned char>(kTexts[t][i]);
+                u32[i] = static_cast<unsigned char>(kTexts[t][i]);
+            }
+            storage.push_back(u16);
+            storage.push_back(u32);
+        }
+        for (int t = 0; t < kTextCount; ++t) {
+            wide[1][t] = storage[2 * t].data();
+            wide[2][t] = storage[2 * t + 1].data();
+        }
+    }
+
+    ZK7Proc8(kRuntimeCheck, nullptr, 0, 1);
+    std::vector<void*> handles;    // every object ever made, live or deleted
+    std::vector<void*> shells, lists;
+    Reader in(data, size);
+    int steps = 0;
+    while (in.more() && steps++ < 64) {
+        uint8_t op = in.byte() % 8;
+        switch (op) {
+        case 0: {  // a shell
+            void* s = as_handle(ZK7Proc8(kCreateShell, nullptr,
+                                         kLanguages[in.byte() % 11], 0));
+            if (s) { shells.push_back(s); handles.push_back(s); }
+            break;
+        }
+        case 1: {  // a chunk list over one of the texts
+            if (shells.empty()) break;
+            void* s = shells[in.byte() % shells.size()];
+            void* l = as_handle(ZK7Proc8(kShellInitChunker, s,
+                reinterpret_cast<long>(kTexts[in.byte() % kTextCount]), 0));
+            if (l) { lists.push_back(l); handles.push_back(l); }
+            break;
+        }
+        case 2: {  // chunks, tokens and messages of a list
+            if (lists.empty()) break;
+            void* l = lists[in.byte() % lists.size()];
+            void* c = as_handle(ZK7Proc8(kListFirstChunk, l, 0, 0));
+            if (c) {
+                handles.push_back(c);
+                void* t = as_handle(ZK7Proc8(kChunkFirstToken, c, 0, 0));
+                if (t) handles.push_back(t);
+                void* m = as_handle(ZK7Proc8(kChunkFirstMessage, c, 0, 0));
+                if (m) handles.push_back(m);
+            }
+            break;
+        }
+        case 3: {  // delete a list (its chunks go with it)
+            if (lists.empty()) break;
+            size_t i = in.byte() % lists.size();
+            ZK7Proc8(kListDelete, lists[i], 0, 0);
+            lists.erase(lists.begin() + static_cast<long>(i));
+            break;
+        }
+        case 4: {  // delete a shell
+            if (shells.empty()) break;
+            size_t i = in.byte() % shells.size();
+            ZK7Proc8(kShellDelete, shells[i], 0, 0);
+            shells.erase(shells.begin() + static_cast<long>(i));
+            break;
+        }
+        default: {  // an arbitrary call
+            // Unknown numbers are called with plain values; known ones get
+            // an argument of their declared kind (a host cannot hand the
+            // library a text that is not one), handles of any state included.
+            int func = 4990 + in.word() % 5030;
+            if (excluded(func))
+                break;
+            const ZK7NS::ApiFunctionRow* row = nullptr;
+            for (const ZK7NS::ApiFunctionRow* r = ZK7NS::g_api_rows; r->number; ++r)
+                if (r->number == func) { row = r; break; }
+            uint8_t sel = in.byte();
+            int width_index = (sel >> 2) % 3;
+            void* h = nullptr;
+            if (!handles.empty() && (sel & 3))
+                h = handles[in.byte() % handles.size()];
+            long args[2] = {0, 0};
+            for (int k = 0; k < 2; ++k) {
+                int type = row ? (k == 0 ? row->arg_a_type : row->arg_b_type) : 3;
+                uint8_t pick = in.byte();
+                if (type == 7) {
+                    args[k] = 0;  // never a made-up code address
+                } else if (type == 5 || type == 6 || type == 8) {
+                    args[k] = (type == 6 && pick == 0) ? 0
+                        : reinterpret_cast<long>(wide[width_index][pick % kTextCount]);
+                } else if (type >= 102 && type <= 119) {
+                    args[k] = handles.empty() || pick == 0 ? 0
+                        : reinterpret_cast<long>(handles[pick % handles.size()]);
+                } else {
+                    args[k] = static_cast<int8_t>(pick);
+                }
+            }
+            kProcs[width_index](func, h, args[0], args[1]);
+            break;
+        }
+        }
+    }
+    for (void* l : lists) ZK7Proc8(kListDelete, l, 0, 0);
+    for (void* s : shells) ZK7Proc8(kShellDelete, s, 0, 0);
+    ZK7Proc8(kRuntimeCheck, nullptr, 0, 0);
+    ZK7Proc8(kCleanup, nullptr, 0, 0);
+    return 0;
+}

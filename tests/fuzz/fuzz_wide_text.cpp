@@ -1,0 +1,40 @@
+// Fuzz target: the 16- and 32-bit entry points with arbitrary code units,
+// lone surrogates and values above U+10FFFF included. Byte 0 picks the
+// language, byte 1 the width; the rest are code units in host byte order.
+#include "fuzz_api.h"
+
+using namespace zk7fuzz;
+
+namespace {
+
+template <typename Unit>
+void run(Proc proc, int width, long language, const uint8_t* data, size_t size)
+{
+    std::vector<Unit> text(size / sizeof(Unit) + 1, 0);
+    std::memcpy(text.data(), data, (size / sizeof(Unit)) * sizeof(Unit));
+    void* shell = as_handle(proc(kCreateShell, nullptr, language, 0));
+    if (!shell)
+        return;
+    void* list = as_handle(proc(kShellInitChunker, shell,
+                                reinterpret_cast<long>(text.data()), 0));
+    if (list) {
+        walk_list(proc, width, list, 0);
+        proc(kListDelete, list, 0, 0);
+    }
+    proc(kShellDelete, shell, 0, 0);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 2)
+        return 0;
+    long language = kLanguages[data[0] % (sizeof kLanguages / sizeof kLanguages[0])];
+    if (data[1] & 1)
+        run<uint32_t>(ZK7Proc32, 32, language, data + 2, size - 2);
+    else
+        run<uint16_t>(ZK7Proc16, 16, language, data + 2, size - 2);
+    ZK7Proc8(kCleanup, nullptr, 0, 0);
+    return 0;
+}

@@ -1,0 +1,60 @@
+// Replays fuzz inputs without libFuzzer: each argument is a file or a folder
+// of files, each handed once to the target. Used by the test suite to run the
+// seed corpus and every kept crash input in the ordinary sanitizer build.
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+
+namespace {
+
+bool run_file(const std::string& path)
+{
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        return false;
+    std::vector<uint8_t> buf;
+    uint8_t tmp[65536];
+    size_t n;
+    while ((n = std::fread(tmp, 1, sizeof tmp, f)) > 0)
+        buf.insert(buf.end(), tmp, tmp + n);
+    std::fclose(f);
+    LLVMFuzzerTestOneInput(buf.data(), buf.size());
+    return true;
+}
+
+int run_path(const std::string& path)
+{
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0)
+        return 0;
+    if (!S_ISDIR(st.st_mode))
+        return run_file(path) ? 1 : 0;
+    int count = 0;
+    DIR* d = opendir(path.c_str());
+    if (!d)
+        return 0;
+    while (dirent* e = readdir(d)) {
+        if (e->d_name[0] == '.')
+            continue;
+        count += run_path(path + "/" + e->d_name);
+    }
+    closedir(d);
+    return count;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int count = 0;
+    for (int i = 1; i < argc; ++i)
+        count += run_path(argv[i]);
+    std::printf("replayed %d inputs\n", count);
+    return 0;
+}
