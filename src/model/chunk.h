@@ -137,6 +137,9 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   void AddFormattingMessagesToAllChain();
   void order_all_messages_chain() {}
   Message* GetFirstError() const;
+  // The first message of the chain the host sees: messages of severity 4
+  // (test) are passed over unless the application is in test mode.
+  Message* GetFirstMessage() const;
   bool HaveErrorsInOffsetRange(unsigned long first, unsigned long last) const;
   bool HaveMessageWithExpectedTokenList() const;
   void process_UTF_error(bool error);
