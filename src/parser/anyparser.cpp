@@ -7,6 +7,7 @@
 
 #include "core/language_names.h"
 #include "model/kind_names.h"
+#include "model/message.h"
 #include "model/model_services.h"
 #include "parser/parser_messages.h"
 #include "rusk/rk_string.h"
@@ -186,13 +187,13 @@ AnyParser::~AnyParser() {
   delete m_ac_list;
   delete m_ac_history;
   // A message left under construction has no owner.
-  if (m_msg != nullptr) ap_message_Delete_standin(m_msg);
+  if (m_msg != nullptr) m_msg->Delete();
 }
 
 void AnyParser::Init() {
   ParseInit();
   m_free_text_mode = 0;
-  if (m_msg != nullptr) ap_message_Delete_standin(m_msg);
+  if (m_msg != nullptr) m_msg->Delete();
   m_msg = nullptr;
   m_ac_explore = false;
   m_ac_inject = -1;
@@ -520,7 +521,7 @@ AnyParser* AnyParser::GetSeparatorParser() const {
 void AnyParser::AddMessageToCurrentChunk(Message* message) {
   // Without a current chunk nobody would own the message.
   if (m_current_chunk == nullptr) {
-    ap_message_Delete_standin(message);
+    if (message != nullptr) message->Delete();
     return;
   }
   ap_chunk_AddSyntaxMessage_standin(m_current_chunk, message);
@@ -536,8 +537,8 @@ void AnyParser::LexerError(const GLRString& text) {
 
 void AnyParser::SignalMessageBegin() {
   if (GetType() == 1) return;
-  if (m_msg != nullptr) ap_message_Delete_standin(m_msg);
-  m_msg = ap_message_New_standin();
+  if (m_msg != nullptr) m_msg->Delete();
+  m_msg = new Message();
   m_msg_line = m_msg_end_line = 0;
   m_msg_col = m_msg_offset = m_msg_end_col = m_msg_end_offset = 0;
   m_msg_text = "";
@@ -546,12 +547,13 @@ void AnyParser::SignalMessageBegin() {
 
 void AnyParser::SignalMessageTypeAndSeverity(int type, int severity) {
   if (GetType() == 1 || m_msg == nullptr) return;
-  ap_message_SetTypeAndSeverity_standin(m_msg, type, severity);
+  m_msg->m_type = type;
+  m_msg->m_severity = severity;
 }
 
 void AnyParser::SignalMessageSource(const char* source) {
   if (GetType() == 1 || m_msg == nullptr) return;
-  ap_message_SetSource_standin(m_msg, source);
+  m_msg->m_source = source != nullptr ? source : "";
 }
 
 void AnyParser::SignalMessageText(const char* text) {
@@ -561,7 +563,7 @@ void AnyParser::SignalMessageText(const char* text) {
 
 void AnyParser::SignalMessageText(int message_id) {
   if (GetType() == 1 || m_msg == nullptr) return;
-  m_msg_text = ap_message_TableText_standin(message_id);
+  m_msg_text = Message::Lookup(message_id);
 }
 
 void AnyParser::SignalMessageTokenList(GLRExpectedTokenList* list) {
@@ -569,13 +571,13 @@ void AnyParser::SignalMessageTokenList(GLRExpectedTokenList* list) {
     delete list;
     return;
   }
-  ap_message_SetExpectedTokens_standin(m_msg, list);
+  m_msg->SetExpectedTokens(list);
   m_msg_list = list;
 }
 
 void AnyParser::SignalMessageToken(const AnyParserValue& value) {
   if (GetType() == 1 || m_msg == nullptr) return;
-  ap_message_SetErrorToken_standin(m_msg, value.text, value.text != nullptr ? value.len : 0);
+  m_msg->m_errortoken = value.text != nullptr ? String(value.text, value.len) : String();
   if (value.node != nullptr) {
     Token* first = ap_node_FirstToken_standin(value.node);
     Token* last = ap_node_LastToken_standin(value.node);
@@ -608,27 +610,31 @@ void AnyParser::SignalMessageToken(const AnyParserValue& value) {
     m_msg_col = m_msg_end_col = value.bytecol;
     m_msg_offset = m_msg_end_offset = ap_chunk_SourceCharOffset_standin(m_current_chunk) + value.byteoffset;
   }
-  ap_message_SetStart_standin(m_msg, m_msg_line, m_msg_col, m_msg_offset);
-  ap_message_SetEnding_standin(m_msg, m_msg_end_line, m_msg_end_col, m_msg_end_offset);
+  m_msg->m_start = Location(m_msg_line, m_msg_col, m_msg_offset);
+  m_msg->SetEndingSourceCharLoc(Location(m_msg_end_line, m_msg_end_col, m_msg_end_offset));
 }
 
 void AnyParser::SignalMessageEnd() {
   if (GetType() == 1 || m_msg == nullptr) return;
   MessageTextInput in{};
-  in.severity = ap_message_SeverityString_standin(m_msg);
+  String severity = m_msg->GetSeverityString();
+  String line_col = Message::Lookup(kMsgIdLineCol), ending = Message::Lookup(kMsgIdEndingLineCol);
+  String found = Message::Lookup(kMsgIdFound), expecting = Message::Lookup(kMsgIdExpecting);
+  in.severity = severity.data();
   in.start_line = m_msg_line;
   in.start_col = static_cast<long long>(m_msg_col);
   in.ending_line = m_msg_end_line;
   in.ending_col = static_cast<long long>(m_msg_end_col);
-  in.error_token = ap_message_ErrorToken_standin(m_msg);
+  in.error_token = m_msg->m_errortoken.data();
   in.text = m_msg_text.data();
   in.has_token_list = m_msg_list != nullptr;
-  in.line_col = ap_message_TableText_standin(kMsgIdLineCol);
-  in.ending_line_col = ap_message_TableText_standin(kMsgIdEndingLineCol);
-  in.found = ap_message_TableText_standin(kMsgIdFound);
-  in.expecting = ap_message_TableText_standin(kMsgIdExpecting);
+  in.line_col = line_col.data();
+  in.ending_line_col = ending.data();
+  in.found = found.data();
+  in.expecting = expecting.data();
   MessageTexts texts = BuildMessageTexts(in);
-  ap_message_SetTexts_standin(m_msg, texts.full.c_str(), texts.one_line.c_str());
+  m_msg->m_text = texts.full.c_str();
+  m_msg->m_onelinetext = texts.one_line.c_str();
   Message* m = m_msg;
   m_msg = nullptr;
   AddMessageToCurrentChunk(m);
@@ -685,10 +691,12 @@ int AnyParser::yylex() {
       GLRString text("TEST: Autocompletion: Not finding RPx_ name for tokname ");
       text += name.data();
       text += ", please add.";
-      Message* m = ap_message_New_standin();
-      ap_message_SetTypeAndSeverity_standin(m, 1, 4);
-      ap_message_SetSource_standin(m, "yacc");
-      ap_message_SetTexts_standin(m, text.data(), text.data());
+      Message* m = new Message();
+      m->m_type = Message::TYPE_SYNTAX;
+      m->m_severity = Message::SEV_TEST;
+      m->m_source = "yacc";
+      m->m_text = text;
+      m->m_onelinetext = text;
       AddMessageToCurrentChunk(m);
       kind = 10002;
     }

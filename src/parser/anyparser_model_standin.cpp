@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/message.h"
 #include "parser/expected_tokens.h"
 
 namespace ZK7NS {
@@ -32,14 +33,6 @@ struct NodeRec {
   std::vector<Node*> children;
 };
 
-struct MessageRec {
-  int type = 0, severity = 0;
-  std::string source, token, text, one_line;
-  GLRExpectedTokenList* list = nullptr;
-  std::uint32_t line = 0, eline = 0;
-  std::uint64_t col = 0, off = 0, ecol = 0, eoff = 0;
-  ~MessageRec() { delete list; }
-};
 
 struct ChunkRec {
   unsigned int language = 0;
@@ -54,7 +47,7 @@ struct ChunkRec {
   bool autocompleted = false;
   unsigned int check_runs = 0;
   ~ChunkRec() {
-    for (Message* m : messages) ap_message_Delete_standin(m);
+    for (Message* m : messages) m->Delete();
   }
 };
 
@@ -73,7 +66,6 @@ ChunkRec* C(const Chunk* chunk) {
 }
 TokenRec* T(const Token* t) { return reinterpret_cast<TokenRec*>(const_cast<Token*>(t)); }
 NodeRec* N(const Node* n) { return reinterpret_cast<NodeRec*>(const_cast<Node*>(n)); }
-MessageRec* M(const Message* m) { return reinterpret_cast<MessageRec*>(const_cast<Message*>(m)); }
 
 }  // namespace
 
@@ -160,13 +152,14 @@ void ap_chunk_SetAutocompleted_standin(Chunk* chunk, bool on) {
 }
 void ap_chunk_AddSyntaxMessage_standin(Chunk* chunk, Message* message) {
   ChunkRec* c = C(chunk);
-  if (c == nullptr || message == nullptr) {
-    ap_message_Delete_standin(message);
+  if (message == nullptr) return;
+  if (c == nullptr) {
+    message->Delete();
     return;
   }
-  MessageRec* m = M(message);
-  if (c->autocompleted && m->severity != 4 && m->source.compare(0, 5, "lexer") != 0) {
-    ap_message_Delete_standin(message);
+  if (c->autocompleted && message->m_severity != Message::SEV_TEST &&
+      std::strncmp(message->m_source.data(), "lexer", 5) != 0) {
+    message->Delete();
     return;
   }
   c->messages.push_back(message);
@@ -182,7 +175,7 @@ Message* ap_chunk_MessageAt_standin(const Chunk* chunk, unsigned int index) {
 void ap_chunk_RemoveMessages_standin(Chunk* chunk) {
   ChunkRec* c = C(chunk);
   if (c == nullptr) return;
-  for (Message* m : c->messages) ap_message_Delete_standin(m);
+  for (Message* m : c->messages) m->Delete();
   c->messages.clear();
 }
 void ap_chunk_ExecAstCheckEvents_standin(Chunk* chunk) {
@@ -281,80 +274,6 @@ unsigned int ap_node_ChildCount_standin(const Node* n) {
 }
 Node* ap_node_ChildAt_standin(const Node* n, unsigned int index) {
   return n != nullptr && index < N(n)->children.size() ? N(n)->children[index] : nullptr;
-}
-
-Message* ap_message_New_standin() { return reinterpret_cast<Message*>(new MessageRec()); }
-void ap_message_Delete_standin(Message* m) { delete M(m); }
-void ap_message_SetTypeAndSeverity_standin(Message* m, int type, int severity) {
-  M(m)->type = type;
-  M(m)->severity = severity;
-}
-int ap_message_Type_standin(const Message* m) { return M(m)->type; }
-int ap_message_Severity_standin(const Message* m) { return M(m)->severity; }
-const char* ap_message_SeverityString_standin(const Message* m) {
-  switch (M(m)->severity) {
-    case 1:
-      return "ERROR";
-    case 2:
-      return "WARNING";
-    case 3:
-      return "INFO";
-    case 4:
-      return "TEST";
-    default:
-      return "bad_ID";
-  }
-}
-void ap_message_SetSource_standin(Message* m, const char* source) { M(m)->source = source != nullptr ? source : ""; }
-const char* ap_message_Source_standin(const Message* m) { return M(m)->source.c_str(); }
-void ap_message_SetErrorToken_standin(Message* m, const char* text, std::uint64_t len) {
-  M(m)->token.assign(text != nullptr ? text : "", text != nullptr ? static_cast<std::size_t>(len) : 0);
-}
-const char* ap_message_ErrorToken_standin(const Message* m) { return M(m)->token.c_str(); }
-void ap_message_SetExpectedTokens_standin(Message* m, GLRExpectedTokenList* list) {
-  if (M(m)->list != list) delete M(m)->list;
-  M(m)->list = list;
-}
-GLRExpectedTokenList* ap_message_ExpectedTokens_standin(const Message* m) { return M(m)->list; }
-void ap_message_SetStart_standin(Message* m, std::uint32_t line, std::uint64_t col, std::uint64_t offset) {
-  M(m)->line = line;
-  M(m)->col = col;
-  M(m)->off = offset;
-}
-void ap_message_SetEnding_standin(Message* m, std::uint32_t line, std::uint64_t col, std::uint64_t offset) {
-  M(m)->eline = line;
-  M(m)->ecol = col;
-  M(m)->eoff = offset;
-}
-void ap_message_GetStart_standin(const Message* m, std::uint32_t& line, std::uint64_t& col, std::uint64_t& offset) {
-  line = M(m)->line;
-  col = M(m)->col;
-  offset = M(m)->off;
-}
-void ap_message_GetEnding_standin(const Message* m, std::uint32_t& line, std::uint64_t& col, std::uint64_t& offset) {
-  line = M(m)->eline;
-  col = M(m)->ecol;
-  offset = M(m)->eoff;
-}
-void ap_message_SetTexts_standin(Message* m, const char* full, const char* one_line) {
-  M(m)->text = full != nullptr ? full : "";
-  M(m)->one_line = one_line != nullptr ? one_line : "";
-}
-const char* ap_message_Text_standin(const Message* m) { return M(m)->text.c_str(); }
-const char* ap_message_OneLine_standin(const Message* m) { return M(m)->one_line.c_str(); }
-const char* ap_message_TableText_standin(int id) {
-  switch (id) {
-    case 15:
-      return "line %d, col %d";
-    case 19:
-      return "ending_line %d, ending_col %d";
-    case 26:
-      return "Found";
-    case 28:
-      return "Expecting: {etl}";
-    default:
-      return "";
-  }
 }
 
 }  // namespace ZK7NS

@@ -115,29 +115,6 @@ void ap_node_Add_standin(Node* parent, Node* child);
 unsigned int ap_node_ChildCount_standin(const Node* node);
 Node* ap_node_ChildAt_standin(const Node* node, unsigned int index);
 
-// ---- Message ---------------------------------------------------------------
-Message* ap_message_New_standin();
-void ap_message_Delete_standin(Message* message);
-void ap_message_SetTypeAndSeverity_standin(Message* m, int type, int severity);
-int ap_message_Type_standin(const Message* m);
-int ap_message_Severity_standin(const Message* m);
-const char* ap_message_SeverityString_standin(const Message* m);
-void ap_message_SetSource_standin(Message* m, const char* source);
-const char* ap_message_Source_standin(const Message* m);
-void ap_message_SetErrorToken_standin(Message* m, const char* text, std::uint64_t len);
-const char* ap_message_ErrorToken_standin(const Message* m);
-void ap_message_SetExpectedTokens_standin(Message* m, GLRExpectedTokenList* list);
-GLRExpectedTokenList* ap_message_ExpectedTokens_standin(const Message* m);
-void ap_message_SetStart_standin(Message* m, std::uint32_t line, std::uint64_t col, std::uint64_t offset);
-void ap_message_SetEnding_standin(Message* m, std::uint32_t line, std::uint64_t col, std::uint64_t offset);
-void ap_message_GetStart_standin(const Message* m, std::uint32_t& line, std::uint64_t& col, std::uint64_t& offset);
-void ap_message_GetEnding_standin(const Message* m, std::uint32_t& line, std::uint64_t& col, std::uint64_t& offset);
-void ap_message_SetTexts_standin(Message* m, const char* full, const char* one_line);
-const char* ap_message_Text_standin(const Message* m);
-const char* ap_message_OneLine_standin(const Message* m);
-// The message-table text of an id (default language).
-const char* ap_message_TableText_standin(int id);
-
 }  // namespace ZK7NS
 
 #endif

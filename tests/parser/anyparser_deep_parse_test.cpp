@@ -6,6 +6,7 @@
 #include <string>
 
 #include "anyparser_complete_parser.h"
+#include "model/message.h"
 
 using namespace ZK7NS;
 
@@ -38,7 +39,7 @@ struct DeepParseFixture : ::testing::Test {
   unsigned int Messages(int severity) {
     unsigned int n = 0;
     for (unsigned int i = 0; i < ap_chunk_MessageCount_standin(chunk); ++i)
-      if (ap_message_Severity_standin(ap_chunk_MessageAt_standin(chunk, i)) == severity) ++n;
+      if (ap_chunk_MessageAt_standin(chunk, i)->m_severity == severity) ++n;
     return n;
   }
 };
@@ -66,11 +67,11 @@ TEST_F(DeepParseFixture, FailedParseReportsOnceAndKeepsAllTokens) {
   EXPECT_EQ(ap_chunk_TokenCount_standin(chunk), 6u);  // drained to the end
   ASSERT_EQ(ap_chunk_MessageCount_standin(chunk), 1u);
   Message* m = ap_chunk_MessageAt_standin(chunk, 0);
-  EXPECT_EQ(ap_message_Severity_standin(m), 1);
-  EXPECT_STREQ(ap_message_Source_standin(m), "yacc COMPLETE");
-  EXPECT_STREQ(ap_message_ErrorToken_standin(m), ",");
-  EXPECT_STREQ(ap_message_OneLine_standin(m), "ERROR line 1, col 15, ending_line 1, ending_col 15, Found ',', Expecting: {etl}");
-  GLRExpectedTokenList* l = ap_message_ExpectedTokens_standin(m);
+  EXPECT_EQ(m->m_severity, 1);
+  EXPECT_STREQ(m->m_source.data(), "yacc COMPLETE");
+  EXPECT_STREQ(m->m_errortoken.data(), ",");
+  EXPECT_STREQ(m->m_onelinetext.data(), "ERROR line 1, col 15, ending_line 1, ending_col 15, Found ',', Expecting: {etl}");
+  GLRExpectedTokenList* l = m->GetExpectedTokens();
   ASSERT_NE(l, nullptr);
   ASSERT_EQ(l->GetCount(), 1u);
   EXPECT_STREQ(l->GetToken(0)->m_name.data(), "Identifier");
@@ -156,14 +157,14 @@ TEST_F(DeepParseFixture, LexerErrorTakesTheValuePosition) {
   p.LexerError(GLRString("Unbalanced parameter marker near end of chunk"));
   ASSERT_EQ(ap_chunk_MessageCount_standin(chunk), 1u);
   Message* m = ap_chunk_MessageAt_standin(chunk, 0);
-  EXPECT_STREQ(ap_message_Source_standin(m), "lexer COMPLETE");
-  EXPECT_STREQ(ap_message_Text_standin(m),
+  EXPECT_STREQ(m->m_source.data(), "lexer COMPLETE");
+  EXPECT_STREQ(m->m_text.data(),
                "ERROR line 2, col 5, ending_line 2, ending_col 5,\nFound:  '%s%n'\n"
                "Unbalanced parameter marker near end of chunk");
   p.CurrentValue().line = 0;
   p.CurrentValue().len = 0;
   p.LexerError(GLRString("x"));
-  EXPECT_STREQ(ap_message_OneLine_standin(ap_chunk_MessageAt_standin(chunk, 1)), "ERROR line 0, col 5x");
+  EXPECT_STREQ(ap_chunk_MessageAt_standin(chunk, 1)->m_onelinetext.data(), "ERROR line 0, col 5x");
 }
 
 TEST_F(DeepParseFixture, CancelStopsTheParse) {
@@ -199,8 +200,8 @@ TEST_F(DeepParseFixture, InjectedTokenWithoutKindNameIsReported) {
   bool reported = false;
   for (unsigned int i = 0; i < ap_chunk_MessageCount_standin(chunk); ++i) {
     Message* m = ap_chunk_MessageAt_standin(chunk, i);
-    if (ap_message_Severity_standin(m) == 4 &&
-        std::string(ap_message_Text_standin(m)) ==
+    if (m->m_severity == 4 &&
+        std::string(m->m_text.data()) ==
             "TEST: Autocompletion: Not finding RPx_ name for tokname \", please add.")
       reported = true;
   }
@@ -214,8 +215,8 @@ TEST_F(DeepParseFixture, AutocompletionGivesUpAfter51Tokens) {
   bool reported = false;
   for (unsigned int i = 0; i < ap_chunk_MessageCount_standin(chunk); ++i) {
     Message* m = ap_chunk_MessageAt_standin(chunk, i);
-    if (ap_message_Severity_standin(m) == 4 &&
-        std::string(ap_message_Text_standin(m)).find("TEST: Autocompletion retry count exceeded") != std::string::npos)
+    if (m->m_severity == 4 &&
+        std::string(m->m_text.data()).find("TEST: Autocompletion retry count exceeded") != std::string::npos)
       reported = true;
   }
   EXPECT_TRUE(reported);
@@ -225,7 +226,7 @@ TEST_F(DeepParseFixture, AutocompletionGivesUpAfter51Tokens) {
 TEST_F(DeepParseFixture, ExpectedTokenListsOfMessagesShowDisplayNames) {
   EXPECT_FALSE(Parse("SELECT a FROM , x", false));
   ASSERT_EQ(ap_chunk_MessageCount_standin(chunk), 1u);
-  GLRExpectedTokenList* l = ap_message_ExpectedTokens_standin(ap_chunk_MessageAt_standin(chunk, 0));
+  GLRExpectedTokenList* l = ap_chunk_MessageAt_standin(chunk, 0)->GetExpectedTokens();
   ASSERT_NE(l, nullptr);
   ZK7NSRK::DLList<GLRString>* names = l->GetOrderedTokenList();
   ASSERT_NE(names->GetFirst(), nullptr);
