@@ -3,6 +3,8 @@
 #if __has_include("test_anyparser_complete_decl.inc")
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "anyparser_complete_parser.h"
@@ -76,6 +78,23 @@ TEST_F(DeepParseFixture, FailedParseReportsOnceAndKeepsAllTokens) {
   ASSERT_EQ(l->GetCount(), 1u);
   EXPECT_STREQ(l->GetToken(0)->m_name.data(), "Identifier");
   EXPECT_EQ(ap_chunk_CheckRuns_standin(chunk), 1u);
+}
+
+TEST_F(DeepParseFixture, TranslatedTableTextsReachNewMessages) {
+  const char* dir = std::getenv("ZK7_TEST_TMP");
+  std::string d = dir != nullptr ? dir : "/tmp";
+  std::string mkdir = "mkdir -p '" + d + "'";
+  ASSERT_EQ(std::system(mkdir.c_str()), 0);
+  std::FILE* f = std::fopen((d + "/ZK7messages_de.txt").c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fputs("15 \"Zeile %d, Spalte %d\"\n26 \"Gefunden\"\n", f);
+  std::fclose(f);
+  ASSERT_EQ(Message::SetLanguage("de", d.c_str()), 0);
+  EXPECT_FALSE(Parse("SELECT a FROM , x y", false));
+  Message::SetLanguage("zz", "/nonexistent");  // back to the built-in texts
+  ASSERT_EQ(ap_chunk_MessageCount_standin(chunk), 1u);
+  EXPECT_STREQ(ap_chunk_MessageAt_standin(chunk, 0)->m_onelinetext.data(),
+               "ERROR Zeile 1, Spalte 15, ending_line 1, ending_col 15, Gefunden ',', Expecting: {etl}");
 }
 
 TEST_F(DeepParseFixture, ErrorTokenRecoversWithoutAutocompletion) {
