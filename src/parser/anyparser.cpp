@@ -7,7 +7,10 @@
 
 #include "core/language_names.h"
 #include "model/kind_names.h"
+#include "model/chunk.h"
 #include "model/message.h"
+#include "model/node.h"
+#include "model/token.h"
 #include "model/model_services.h"
 #include "parser/parser_messages.h"
 #include "rusk/rk_string.h"
@@ -52,15 +55,15 @@ auto AnyParserTokenList::with_ranking(F f) const -> decltype(f(*static_cast<cons
     // The last non-comment token and the non-comment token before it.
     int last_index = -1;
     for (int i = static_cast<int>(ap_chunk_TokenCount_standin(m_chunk)) - 1; i >= 0; --i) {
-      if (!IsCommentKind(ap_token_Kind_standin(ap_chunk_TokenAt_standin(m_chunk, static_cast<unsigned int>(i))))) {
+      if (!IsCommentKind(ap_chunk_TokenAt_standin(m_chunk, static_cast<unsigned int>(i))->m_id)) {
         last_index = i;
         break;
       }
     }
     if (last_index >= 0) {
-      ctx.last_kind = static_cast<int>(ap_token_Kind_standin(ap_chunk_TokenAt_standin(m_chunk, last_index)));
+      ctx.last_kind = static_cast<int>(ap_chunk_TokenAt_standin(m_chunk, static_cast<unsigned int>(last_index))->m_id);
       for (int i = last_index - 1; i >= 0; --i) {
-        unsigned int k = ap_token_Kind_standin(ap_chunk_TokenAt_standin(m_chunk, static_cast<unsigned int>(i)));
+        unsigned int k = ap_chunk_TokenAt_standin(m_chunk, static_cast<unsigned int>(i))->m_id;
         if (!IsCommentKind(k)) {
           ctx.before_last_kind = static_cast<int>(k);
           break;
@@ -401,7 +404,7 @@ bool AnyParser::OnAbort() {
   }
   if (m_ac_saved_value.text == nullptr) {
     Token* last = ap_chunk_LastToken_standin(m_current_chunk);
-    std::uint64_t offset = last != nullptr ? ap_token_ByteOffset_standin(last) : 0;
+    std::uint64_t offset = last != nullptr ? last->m_byteoffset : 0;
     ap_chunk_RemoveLastToken_standin(m_current_chunk);
     m_ac_saved_value = m_value;
     if (m_ac_saved_value.text == nullptr) m_ac_saved_value.text = "";
@@ -488,24 +491,23 @@ bool AnyParser::CollectDanglingTokensToRootNode() {
   Node* root = ap_chunk_Root_standin(m_current_chunk);
   if (root == nullptr) return false;
   Token* start;
-  Token* last = ap_node_LastToken_standin(root);
+  Token* last = root->GetLastToken();
   if (last != nullptr) {
-    start = ap_token_Next_standin(last);
+    start = ap_chunk_NextToken_standin(m_current_chunk, last);
   } else {
     start = ap_chunk_FirstToken_standin(m_current_chunk);
   }
   if (start == nullptr) return false;
   Node* dangling = nullptr;
-  for (Token* t = start; t != nullptr; t = ap_token_Next_standin(t)) {
-    Node* leaf = ap_token_Leaf_standin(t);
+  for (Token* t = start; t != nullptr; t = ap_chunk_NextToken_standin(m_current_chunk, t)) {
+    Node* leaf = t->GetNode();
     if (leaf == nullptr) continue;
-    if (dangling == nullptr) dangling = ap_node_Create_standin(40004, m_current_chunk);
-    if (dangling == nullptr) return false;
-    ap_node_ClearParent_standin(leaf);
-    ap_node_Add_standin(dangling, leaf);
+    if (dangling == nullptr) dangling = new (m_current_chunk) Node(RPN_DANGLINGTOKENS, m_current_chunk);
+    leaf->m_parent = nullptr;
+    dangling->Add(leaf, false);
   }
   if (dangling == nullptr) return false;
-  ap_node_Add_standin(root, dangling);
+  root->Add(dangling, false);
   return true;
 }
 
@@ -579,32 +581,16 @@ void AnyParser::SignalMessageToken(const AnyParserValue& value) {
   if (GetType() == 1 || m_msg == nullptr) return;
   m_msg->m_errortoken = value.text != nullptr ? String(value.text, value.len) : String();
   if (value.node != nullptr) {
-    Token* first = ap_node_FirstToken_standin(value.node);
-    Token* last = ap_node_LastToken_standin(value.node);
-    m_msg_line = first != nullptr ? ap_token_Line_standin(first) : 0;
-    m_msg_col = first != nullptr ? ap_token_Column_standin(first) : 0;
-    m_msg_offset = first != nullptr ? ap_token_ByteOffset_standin(first) : 0;
-    if (last != nullptr) {
-      // Ending location: the last character of the last token.
-      std::uint32_t l = ap_token_Line_standin(last);
-      std::uint64_t c = ap_token_Column_standin(last);
-      const char* t = ap_token_Text_standin(last);
-      std::uint64_t n = ap_token_TextLength_standin(last);
-      for (std::uint64_t i = 0; i < n; ++i) {
-        if (t[i] == '\n') {
-          ++l;
-          c = 0;
-        } else {
-          ++c;
-        }
-      }
-      m_msg_end_line = l;
-      m_msg_end_col = n > 0 ? c - 1 : c;
-      m_msg_end_offset = ap_token_ByteOffset_standin(last) + (n > 0 ? n - 1 : 0);
-    } else {
-      m_msg_end_line = 0;
-      m_msg_end_col = m_msg_end_offset = 0;
-    }
+    Token* first = value.node->GetFirstToken();
+    Token* last = value.node->GetLastToken();
+    Location start = first != nullptr ? first->GetCharLoc() : Location();
+    Location ending = last != nullptr ? last->GetEndingCharLoc(m_utf8) : Location();
+    m_msg_line = start.line;
+    m_msg_col = start.column;
+    m_msg_offset = start.offset;
+    m_msg_end_line = ending.line;
+    m_msg_end_col = ending.column;
+    m_msg_end_offset = ending.offset;
   } else {
     m_msg_line = m_msg_end_line = value.line;
     m_msg_col = m_msg_end_col = value.bytecol;
@@ -702,7 +688,7 @@ int AnyParser::yylex() {
     }
     SetTokenKind(static_cast<std::uint32_t>(kind));
     Token* tok = CreateToken(m_value, GetTokenKind());
-    m_value.node = tok != nullptr ? ap_node_CreateLeaf_standin(tok, m_current_chunk) : nullptr;
+    m_value.node = tok != nullptr ? new (m_current_chunk) Node(tok, m_current_chunk) : nullptr;
     AppendTokenToCurrentChunk(m_value);
     return t;
   }
@@ -718,7 +704,7 @@ int AnyParser::yylex() {
   bool alternate = f != nullptr && f->alternate_mode;
   if (t != 0 && !alternate && m_current_chunk != nullptr) {
     Token* tok = CreateToken(m_value, GetTokenKind());
-    m_value.node = tok != nullptr ? ap_node_CreateLeaf_standin(tok, m_current_chunk) : nullptr;
+    m_value.node = tok != nullptr ? new (m_current_chunk) Node(tok, m_current_chunk) : nullptr;
     AppendTokenToCurrentChunk(m_value);
   } else {
     m_value.node = nullptr;
@@ -729,15 +715,21 @@ int AnyParser::yylex() {
 }
 
 Token* AnyParser::CreateToken(AnyParserValue& value, std::uint32_t kind) {
-  unsigned int number = ap_chunk_TakeTokenNumber_standin(m_current_chunk);
-  Token* t = ap_token_Create_standin(m_current_chunk, value, kind, number);
+  if (m_current_chunk == nullptr) return nullptr;
+  Token* t = new (m_current_chunk) Token(m_current_chunk);
+  t->m_seqno = ap_chunk_TakeTokenNumber_standin(m_current_chunk);
+  t->SetID(kind);
+  t->SetText(value.text, value.len);
   value.token = t;
   value.chunk = m_current_chunk;
   return t;
 }
 
 Token* AnyParser::CreateCommentToken(AnyParserValue& value, std::uint32_t kind) {
-  Token* t = ap_token_Create_standin(m_current_chunk, value, kind, 0);
+  if (m_current_chunk == nullptr) return nullptr;
+  Token* t = new (m_current_chunk) Token(m_current_chunk);
+  t->SetID(kind);
+  t->SetText(value.text, value.len);
   value.token = t;
   value.chunk = m_current_chunk;
   return t;
@@ -745,7 +737,7 @@ Token* AnyParser::CreateCommentToken(AnyParserValue& value, std::uint32_t kind) 
 
 void AnyParser::AppendTokenToCurrentChunk(const AnyParserValue& value) {
   if (m_current_chunk != nullptr) ap_chunk_AppendToken_standin(m_current_chunk, value.token);
-  if (value.token != nullptr) ap_token_UpdateLineColSizeOffset_standin(value.token, value);
+  if (value.token != nullptr) value.token->UpdateLineColSizeOffset(value);
 }
 
 void AnyParser::SetToken(std::uint32_t kind) {
@@ -775,8 +767,8 @@ void AnyParser::SkipSerialComments() {
 
 int AnyParser::get_specific_comment_type(int leading, int trailing) {
   Token* last = ap_chunk_LastToken_standin(m_current_chunk);
-  CommentContext c{last != nullptr, static_cast<int>(ap_token_Kind_standin(last)),
-                   static_cast<int>(ap_token_Line_standin(last)), static_cast<int>(m_value.line),
+  CommentContext c{last != nullptr, last != nullptr ? static_cast<int>(last->m_id) : 0,
+                   last != nullptr ? static_cast<int>(last->m_line) : 0, static_cast<int>(m_value.line),
                    static_cast<std::int64_t>(m_value.bytecol)};
   return ChooseCommentKind(c, leading, trailing, m_trailing_comment_col);
 }

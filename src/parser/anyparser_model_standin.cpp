@@ -1,46 +1,25 @@
-// Stand-in records for chunks, tokens, nodes and messages as the common
-// parser uses them; replaced by the document model's classes.
+// Stand-in chunk records for the common parser; replaced by the chunk.
 #include "parser/anyparser_model_standin.h"
 
 #include <cstring>
 #include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
+#include "model/chunk_access_standin.h"
 #include "model/message.h"
-#include "parser/expected_tokens.h"
+#include "model/node.h"
+#include "model/token.h"
 
 namespace ZK7NS {
 
 namespace {
-
-struct TokenRec {
-  unsigned int kind = 0, number = 0;
-  std::uint32_t line = 0;
-  std::uint64_t column = 0, offset = 0;
-  const char* text = "";
-  std::uint64_t len = 0;
-  Node* leaf = nullptr;
-  Chunk* chunk = nullptr;
-};
-
-struct NodeRec {
-  unsigned int kind = 0;
-  Token* first = nullptr;
-  Token* last = nullptr;
-  Node* parent = nullptr;
-  std::vector<Node*> children;
-};
-
 
 struct ChunkRec {
   unsigned int language = 0;
   ChunkList* list = nullptr;
   ChunkParserFields_standin fields{};
   std::vector<Token*> tokens;
-  std::vector<std::unique_ptr<TokenRec>> token_store;
-  std::vector<std::unique_ptr<NodeRec>> node_store;
   std::vector<Message*> messages;
   unsigned int next_number = 1;
   Node* root = nullptr;
@@ -64,8 +43,8 @@ ChunkRec* C(const Chunk* chunk) {
   auto it = Chunks().find(chunk);
   return it != Chunks().end() ? it->second.get() : nullptr;
 }
-TokenRec* T(const Token* t) { return reinterpret_cast<TokenRec*>(const_cast<Token*>(t)); }
-NodeRec* N(const Node* n) { return reinterpret_cast<NodeRec*>(const_cast<Node*>(n)); }
+
+bool IsComment(const Token* t) { return t->m_id >= 10011 && t->m_id <= 10031; }
 
 }  // namespace
 
@@ -81,8 +60,13 @@ void ap_chunk_Register_standin(Chunk* chunk, unsigned int language, ChunkList* l
   rec->fields.string_delimiter = "'";
   rec->fields.terminator_in_effect = ";";
   Chunks()[chunk] = std::move(rec);
+  // Tokens and nodes are made on the heap the model keeps for this pointer.
+  chunk_Register_standin(chunk, ChunkSettings_standin{language, 0, true, false, 0});
 }
-void ap_chunk_Release_standin(Chunk* chunk) { Chunks().erase(chunk); }
+void ap_chunk_Release_standin(Chunk* chunk) {
+  Chunks().erase(chunk);
+  chunk_Release_standin(chunk);
+}
 ChunkParserFields_standin* ap_chunk_Fields_standin(Chunk* chunk) {
   ChunkRec* c = C(chunk);
   return c != nullptr ? &c->fields : nullptr;
@@ -107,7 +91,7 @@ Token* ap_chunk_LastNonCommentToken_standin(const Chunk* chunk) {
   ChunkRec* c = C(chunk);
   if (c == nullptr) return nullptr;
   for (auto it = c->tokens.rbegin(); it != c->tokens.rend(); ++it)
-    if (T(*it)->kind < 10011 || T(*it)->kind > 10031) return *it;
+    if (!IsComment(*it)) return *it;
   return nullptr;
 }
 unsigned int ap_chunk_TokenCount_standin(const Chunk* chunk) {
@@ -117,6 +101,13 @@ unsigned int ap_chunk_TokenCount_standin(const Chunk* chunk) {
 Token* ap_chunk_TokenAt_standin(const Chunk* chunk, unsigned int index) {
   ChunkRec* c = C(chunk);
   return c != nullptr && index < c->tokens.size() ? c->tokens[index] : nullptr;
+}
+Token* ap_chunk_NextToken_standin(const Chunk* chunk, const Token* token) {
+  ChunkRec* c = C(chunk);
+  if (c == nullptr || token == nullptr) return nullptr;
+  for (std::size_t i = 0; i + 1 < c->tokens.size(); ++i)
+    if (c->tokens[i] == token) return c->tokens[i + 1];
+  return nullptr;
 }
 void ap_chunk_AppendToken_standin(Chunk* chunk, Token* token) {
   ChunkRec* c = C(chunk);
@@ -128,7 +119,7 @@ void ap_chunk_RemoveLastToken_standin(Chunk* chunk) {
 }
 void ap_chunk_CleanUpGhostTokens_standin(Chunk* chunk) {
   ChunkRec* c = C(chunk);
-  while (c != nullptr && !c->tokens.empty() && T(c->tokens.back())->len == 0) c->tokens.pop_back();
+  while (c != nullptr && !c->tokens.empty() && c->tokens.back()->m_textlen == 0) c->tokens.pop_back();
 }
 unsigned int ap_chunk_TakeTokenNumber_standin(Chunk* chunk) {
   ChunkRec* c = C(chunk);
@@ -198,82 +189,5 @@ bool ap_chunklist_Cancel_standin(const ChunkList* list) {
   return it != Cancels().end() && it->second;
 }
 void ap_chunklist_SetCancel_standin(ChunkList* list, bool on) { Cancels()[list] = on; }
-
-Token* ap_token_Create_standin(Chunk* chunk, const AnyParserValue& value, unsigned int kind, unsigned int number) {
-  ChunkRec* c = C(chunk);
-  if (c == nullptr) return nullptr;
-  std::unique_ptr<TokenRec> t(new TokenRec());
-  t->kind = kind;
-  t->number = number;
-  t->chunk = chunk;
-  t->text = value.text != nullptr ? value.text : "";
-  t->len = value.len;
-  t->line = value.line;
-  t->column = value.bytecol;
-  t->offset = value.byteoffset;
-  Token* tok = reinterpret_cast<Token*>(t.get());
-  c->token_store.push_back(std::move(t));
-  return tok;
-}
-unsigned int ap_token_Kind_standin(const Token* t) { return t != nullptr ? T(t)->kind : 0; }
-unsigned int ap_token_Number_standin(const Token* t) { return t != nullptr ? T(t)->number : 0; }
-std::uint32_t ap_token_Line_standin(const Token* t) { return t != nullptr ? T(t)->line : 0; }
-std::uint64_t ap_token_Column_standin(const Token* t) { return t != nullptr ? T(t)->column : 0; }
-std::uint64_t ap_token_ByteOffset_standin(const Token* t) { return t != nullptr ? T(t)->offset : 0; }
-const char* ap_token_Text_standin(const Token* t) { return t != nullptr ? T(t)->text : ""; }
-std::uint64_t ap_token_TextLength_standin(const Token* t) { return t != nullptr ? T(t)->len : 0; }
-Token* ap_token_Next_standin(const Token* t) {
-  if (t == nullptr) return nullptr;
-  ChunkRec* c = C(T(t)->chunk);
-  if (c == nullptr) return nullptr;
-  for (std::size_t i = 0; i + 1 < c->tokens.size(); ++i)
-    if (c->tokens[i] == t) return c->tokens[i + 1];
-  return nullptr;
-}
-Node* ap_token_Leaf_standin(const Token* t) { return t != nullptr ? T(t)->leaf : nullptr; }
-void ap_token_UpdateLineColSizeOffset_standin(Token* t, const AnyParserValue& value) {
-  if (t == nullptr) return;
-  T(t)->line = value.line;
-  T(t)->column = value.bytecol;
-  T(t)->offset = value.byteoffset;
-  T(t)->len = value.len;
-}
-
-Node* ap_node_CreateLeaf_standin(Token* token, Chunk* chunk) {
-  Node* n = ap_node_Create_standin(token != nullptr ? ap_token_Kind_standin(token) : 0, chunk);
-  if (n == nullptr) return nullptr;
-  N(n)->first = N(n)->last = token;
-  if (token != nullptr) T(token)->leaf = n;
-  return n;
-}
-Node* ap_node_Create_standin(unsigned int kind, Chunk* chunk) {
-  ChunkRec* c = C(chunk);
-  if (c == nullptr) return nullptr;
-  std::unique_ptr<NodeRec> n(new NodeRec());
-  n->kind = kind;
-  Node* node = reinterpret_cast<Node*>(n.get());
-  c->node_store.push_back(std::move(n));
-  return node;
-}
-unsigned int ap_node_Kind_standin(const Node* n) { return n != nullptr ? N(n)->kind : 0; }
-Token* ap_node_FirstToken_standin(const Node* n) { return n != nullptr ? N(n)->first : nullptr; }
-Token* ap_node_LastToken_standin(const Node* n) { return n != nullptr ? N(n)->last : nullptr; }
-Node* ap_node_Parent_standin(const Node* n) { return n != nullptr ? N(n)->parent : nullptr; }
-void ap_node_ClearParent_standin(Node* n) {
-  if (n != nullptr) N(n)->parent = nullptr;
-}
-void ap_node_Add_standin(Node* parent, Node* child) {
-  if (parent == nullptr || child == nullptr) return;
-  N(parent)->children.push_back(child);
-  N(child)->parent = parent;
-  if (N(parent)->first == nullptr) N(parent)->first = N(child)->first;
-  if (N(child)->last != nullptr) N(parent)->last = N(child)->last;
-}
-unsigned int ap_node_ChildCount_standin(const Node* n) {
-  return n != nullptr ? static_cast<unsigned int>(N(n)->children.size()) : 0;
-}
-Node* ap_node_ChildAt_standin(const Node* n, unsigned int index) {
-  return n != nullptr && index < N(n)->children.size() ? N(n)->children[index] : nullptr;
-}
 
 }  // namespace ZK7NS

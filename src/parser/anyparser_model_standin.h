@@ -1,8 +1,9 @@
-// Stand-in for the document model as the common parser sees it, until the
-// parser value, token, node, message and chunk classes are in the library.
-// Every operation the common parser needs of them goes through one of the
-// functions below (all named ..._standin), so that the switch to the real
-// classes replaces this file and its .cpp and leaves the parser alone.
+// Stand-in for the chunk as the common parser sees it, until the chunk and
+// its chunk list are wired to the parsers. Every chunk operation the common
+// parser needs goes through one of the functions below (all named
+// ..._standin), so that the switch to the real chunk replaces this file and
+// its .cpp. Parser values, tokens, nodes and messages are the model's own;
+// tokens and nodes live on the heap the model keeps for the chunk pointer.
 //
 // The stand-in keeps its records in a registry keyed by the chunk pointer,
 // which need not point at a real object: a test registers any address as a
@@ -70,6 +71,8 @@ Token* ap_chunk_LastToken_standin(const Chunk* chunk);
 Token* ap_chunk_LastNonCommentToken_standin(const Chunk* chunk);
 unsigned int ap_chunk_TokenCount_standin(const Chunk* chunk);
 Token* ap_chunk_TokenAt_standin(const Chunk* chunk, unsigned int index);
+// The token after the given one in the chunk's token list.
+Token* ap_chunk_NextToken_standin(const Chunk* chunk, const Token* token);
 void ap_chunk_AppendToken_standin(Chunk* chunk, Token* token);
 void ap_chunk_RemoveLastToken_standin(Chunk* chunk);
 void ap_chunk_CleanUpGhostTokens_standin(Chunk* chunk);
@@ -88,32 +91,6 @@ unsigned int ap_chunk_CheckRuns_standin(const Chunk* chunk);
 void ap_chunk_CleanupAstAndTokens_standin(Chunk* chunk);
 bool ap_chunklist_Cancel_standin(const ChunkList* list);
 void ap_chunklist_SetCancel_standin(ChunkList* list, bool on);
-
-// ---- Token -----------------------------------------------------------------
-Token* ap_token_Create_standin(Chunk* chunk, const AnyParserValue& value, unsigned int kind, unsigned int number);
-unsigned int ap_token_Kind_standin(const Token* token);
-unsigned int ap_token_Number_standin(const Token* token);
-std::uint32_t ap_token_Line_standin(const Token* token);
-std::uint64_t ap_token_Column_standin(const Token* token);
-std::uint64_t ap_token_ByteOffset_standin(const Token* token);
-const char* ap_token_Text_standin(const Token* token);
-std::uint64_t ap_token_TextLength_standin(const Token* token);
-Token* ap_token_Next_standin(const Token* token);
-Node* ap_token_Leaf_standin(const Token* token);
-void ap_token_UpdateLineColSizeOffset_standin(Token* token, const AnyParserValue& value);
-
-// ---- Node ------------------------------------------------------------------
-Node* ap_node_CreateLeaf_standin(Token* token, Chunk* chunk);
-Node* ap_node_Create_standin(unsigned int kind, Chunk* chunk);
-unsigned int ap_node_Kind_standin(const Node* node);
-Token* ap_node_FirstToken_standin(const Node* node);
-Token* ap_node_LastToken_standin(const Node* node);
-Node* ap_node_Parent_standin(const Node* node);
-void ap_node_ClearParent_standin(Node* node);
-// Appends a child; the parent's last token becomes the child's last token.
-void ap_node_Add_standin(Node* parent, Node* child);
-unsigned int ap_node_ChildCount_standin(const Node* node);
-Node* ap_node_ChildAt_standin(const Node* node, unsigned int index);
 
 }  // namespace ZK7NS
 

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 
+#include "model/node.h"
+#include "model/token.h"
 #include "parser/anyparser.h"
 #include "parser/reserved_words.h"
 
@@ -80,10 +82,10 @@ class CompleteParser : public AnyParser {
   template <class... V>
   AnyParserValue Make(unsigned int kind, V&... parts) {
     AnyParserValue v = Empty();
-    v.node = ap_node_Create_standin(kind, m_current_chunk);
+    v.node = new (m_current_chunk) Node(kind, m_current_chunk);
     AnyParserValue* all[] = {&parts...};
     for (AnyParserValue* p : all)
-      if (p->node != nullptr) ap_node_Add_standin(v.node, p->node);
+      if (p->node != nullptr) v.node->Add(p->node, false);
     ++m_nodes_made;
     return v;
   }

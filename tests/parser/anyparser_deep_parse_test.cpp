@@ -9,10 +9,24 @@
 
 #include "anyparser_complete_parser.h"
 #include "model/message.h"
+#include "model/node.h"
+#include "model/token.h"
 
 using namespace ZK7NS;
 
 namespace {
+
+unsigned int Kind(const Token* t) { return t != nullptr ? t->m_id : 0; }
+unsigned int Number(const Token* t) { return t != nullptr ? t->m_seqno : 0; }
+unsigned long Len(const Token* t) { return t != nullptr ? t->m_textlen : 0; }
+Node* Leaf(const Token* t) { return t != nullptr ? t->GetNode() : nullptr; }
+unsigned int NodeKind(const Node* n) { return n != nullptr ? n->GetID() : 0; }
+unsigned int Children(const Node* n) { return n != nullptr ? n->GetChildCount() : 0; }
+Node* ChildAt(const Node* n, unsigned int i) {
+  Node* c = n != nullptr ? n->GetFirstChildNode() : nullptr;
+  for (; c != nullptr && i > 0; --i) c = c->GetNextSibling();
+  return c;
+}
 
 struct DeepParseFixture : ::testing::Test {
   int chunk_storage = 0, list_storage = 0;
@@ -36,7 +50,7 @@ struct DeepParseFixture : ::testing::Test {
   }
   std::string TokenText(unsigned int i) {
     Token* t = ap_chunk_TokenAt_standin(chunk, i);
-    return std::string(ap_token_Text_standin(t), ap_token_TextLength_standin(t));
+    return t != nullptr ? std::string(t->m_text, t->m_textlen) : std::string();
   }
   unsigned int Messages(int severity) {
     unsigned int n = 0;
@@ -50,12 +64,12 @@ TEST_F(DeepParseFixture, CompleteStatementBuildsTokensAndTree) {
   ASSERT_TRUE(Parse("SELECT a, b FROM t WHERE x = 1", false));
   Node* root = ap_chunk_Root_standin(chunk);
   ASSERT_NE(root, nullptr);
-  EXPECT_EQ(ap_node_Kind_standin(root), 40100u);
+  EXPECT_EQ(NodeKind(root), 40100u);
   ASSERT_EQ(ap_chunk_TokenCount_standin(chunk), 10u);
   EXPECT_EQ(TokenText(0), "SELECT");
-  EXPECT_EQ(ap_token_Kind_standin(ap_chunk_TokenAt_standin(chunk, 0)), 21500u);
-  EXPECT_EQ(ap_token_Number_standin(ap_chunk_TokenAt_standin(chunk, 0)), 1u);
-  EXPECT_EQ(ap_token_Number_standin(ap_chunk_TokenAt_standin(chunk, 9)), 10u);
+  EXPECT_EQ(Kind(ap_chunk_TokenAt_standin(chunk, 0)), 21500u);
+  EXPECT_EQ(Number(ap_chunk_TokenAt_standin(chunk, 0)), 1u);
+  EXPECT_EQ(Number(ap_chunk_TokenAt_standin(chunk, 9)), 10u);
   EXPECT_EQ(TokenText(9), "1");
   EXPECT_EQ(ap_chunk_MessageCount_standin(chunk), 0u);
   EXPECT_FALSE(p.IsAutocompleted());
@@ -103,8 +117,8 @@ TEST_F(DeepParseFixture, ErrorTokenRecoversWithoutAutocompletion) {
   Node* root = ap_chunk_Root_standin(chunk);
   ASSERT_NE(root, nullptr);
   bool recovered = false;
-  for (unsigned int i = 0; i < ap_node_ChildCount_standin(root); ++i)
-    if (ap_node_Kind_standin(ap_node_ChildAt_standin(root, i)) == 40103u) recovered = true;
+  for (unsigned int i = 0; i < Children(root); ++i)
+    if (NodeKind(ChildAt(root, i)) == 40103u) recovered = true;
   EXPECT_TRUE(recovered);
 }
 
@@ -114,11 +128,11 @@ TEST_F(DeepParseFixture, AutocompletionAddsGhostTokenAtTheEnd) {
   EXPECT_FALSE(p.IsAutocompletionInProgress());
   ASSERT_EQ(ap_chunk_TokenCount_standin(chunk), 4u);
   Token* ghost = ap_chunk_TokenAt_standin(chunk, 3);
-  EXPECT_EQ(ap_token_TextLength_standin(ghost), 0u);
-  EXPECT_EQ(ap_token_Kind_standin(ghost), 10068u);
+  EXPECT_EQ(Len(ghost), 0u);
+  EXPECT_EQ(Kind(ghost), 10068u);
   Node* root = ap_chunk_Root_standin(chunk);
   ASSERT_NE(root, nullptr);
-  EXPECT_EQ(ap_node_Kind_standin(root), 40100u);
+  EXPECT_EQ(NodeKind(root), 40100u);
   EXPECT_EQ(p.GetAutocompletionRetryCount(), 1);
   EXPECT_LE(Messages(1), 1u);  // at most the one syntax error, before completing
 }
@@ -130,16 +144,16 @@ TEST_F(DeepParseFixture, AutocompletionCutsBeforeTheOffendingToken) {
   ASSERT_EQ(ap_chunk_TokenCount_standin(chunk), 7u);
   EXPECT_EQ(TokenText(0), "SELECT");
   EXPECT_EQ(TokenText(1), "a");
-  EXPECT_EQ(ap_token_TextLength_standin(ap_chunk_TokenAt_standin(chunk, 2)), 0u);
-  EXPECT_EQ(ap_token_TextLength_standin(ap_chunk_TokenAt_standin(chunk, 3)), 0u);
+  EXPECT_EQ(Len(ap_chunk_TokenAt_standin(chunk, 2)), 0u);
+  EXPECT_EQ(Len(ap_chunk_TokenAt_standin(chunk, 3)), 0u);
   EXPECT_EQ(TokenText(4), "b");
   EXPECT_EQ(TokenText(5), "FROM");
   EXPECT_EQ(TokenText(6), "t");
   Node* root = ap_chunk_Root_standin(chunk);
   ASSERT_NE(root, nullptr);
-  Node* last = ap_node_ChildAt_standin(root, ap_node_ChildCount_standin(root) - 1);
-  EXPECT_EQ(ap_node_Kind_standin(last), 40004u);
-  EXPECT_EQ(ap_node_ChildCount_standin(last), 3u);
+  Node* last = ChildAt(root, Children(root) - 1);
+  EXPECT_EQ(NodeKind(last), 40004u);
+  EXPECT_EQ(Children(last), 3u);
   EXPECT_FALSE(p.CollectDanglingTokensToRootNode());  // nothing left to collect
   EXPECT_EQ(p.GetAutocompletionRetryCount(), 2);
   EXPECT_EQ(Messages(1), 1u);
@@ -149,13 +163,13 @@ TEST_F(DeepParseFixture, CommentsGetLeadingOrTrailingKindsAndNoLeaf) {
   ASSERT_TRUE(Parse("SELECT a -- one\n         -- two\n-- three\nFROM t", false));
   ASSERT_EQ(ap_chunk_TokenCount_standin(chunk), 7u);
   Token* c1 = ap_chunk_TokenAt_standin(chunk, 2);
-  EXPECT_EQ(ap_token_Kind_standin(c1), 10025u);
-  EXPECT_EQ(ap_token_Number_standin(c1), 0u);
-  EXPECT_EQ(ap_token_Leaf_standin(c1), nullptr);
+  EXPECT_EQ(Kind(c1), 10025u);
+  EXPECT_EQ(Number(c1), 0u);
+  EXPECT_EQ(Leaf(c1), nullptr);
   EXPECT_EQ(TokenText(2), "-- one");
-  EXPECT_EQ(ap_token_Kind_standin(ap_chunk_TokenAt_standin(chunk, 3)), 10025u);  // same column
-  EXPECT_EQ(ap_token_Kind_standin(ap_chunk_TokenAt_standin(chunk, 4)), 10016u);
-  EXPECT_EQ(ap_token_Number_standin(ap_chunk_TokenAt_standin(chunk, 5)), 3u);
+  EXPECT_EQ(Kind(ap_chunk_TokenAt_standin(chunk, 3)), 10025u);  // same column
+  EXPECT_EQ(Kind(ap_chunk_TokenAt_standin(chunk, 4)), 10016u);
+  EXPECT_EQ(Number(ap_chunk_TokenAt_standin(chunk, 5)), 3u);
 }
 
 TEST_F(DeepParseFixture, SplitterRecordsNoMessagesAndCreatesNoTree) {
@@ -214,8 +228,8 @@ TEST_F(DeepParseFixture, InjectedTokenWithoutKindNameIsReported) {
   EXPECT_TRUE(Parse("SELECT a FROM t WHERE x", true));
   ASSERT_EQ(ap_chunk_TokenCount_standin(chunk), 8u);
   Token* ghost = ap_chunk_TokenAt_standin(chunk, 6);
-  EXPECT_EQ(ap_token_TextLength_standin(ghost), 0u);
-  EXPECT_EQ(ap_token_Kind_standin(ghost), 10002u);  // RPT_Garbage
+  EXPECT_EQ(Len(ghost), 0u);
+  EXPECT_EQ(Kind(ghost), 10002u);  // RPT_Garbage
   bool reported = false;
   for (unsigned int i = 0; i < ap_chunk_MessageCount_standin(chunk); ++i) {
     Message* m = ap_chunk_MessageAt_standin(chunk, i);
