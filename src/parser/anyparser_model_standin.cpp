@@ -6,7 +6,6 @@
 #include <memory>
 #include <vector>
 
-#include "model/chunk_access_standin.h"
 #include "model/message.h"
 #include "model/node.h"
 #include "model/token.h"
@@ -60,13 +59,8 @@ void ap_chunk_Register_standin(Chunk* chunk, unsigned int language, ChunkList* l
   rec->fields.string_delimiter = "'";
   rec->fields.terminator_in_effect = ";";
   Chunks()[chunk] = std::move(rec);
-  // Tokens and nodes are made on the heap the model keeps for this pointer.
-  chunk_Register_standin(chunk, ChunkSettings_standin{language, 0, true, false, 0});
 }
-void ap_chunk_Release_standin(Chunk* chunk) {
-  Chunks().erase(chunk);
-  chunk_Release_standin(chunk);
-}
+void ap_chunk_Release_standin(Chunk* chunk) { Chunks().erase(chunk); }
 ChunkParserFields_standin* ap_chunk_Fields_standin(Chunk* chunk) {
   ChunkRec* c = C(chunk);
   return c != nullptr ? &c->fields : nullptr;

@@ -3,11 +3,9 @@
 // parser needs goes through one of the functions below (all named
 // ..._standin), so that the switch to the real chunk replaces this file and
 // its .cpp. Parser values, tokens, nodes and messages are the model's own;
-// tokens and nodes live on the heap the model keeps for the chunk pointer.
+// tokens and nodes live on the real chunk's heap.
 //
-// The stand-in keeps its records in a registry keyed by the chunk pointer,
-// which need not point at a real object: a test registers any address as a
-// chunk.
+// The stand-in keeps its records in a registry keyed by the chunk pointer.
 #ifndef ZK7_PARSER_ANYPARSER_MODEL_STANDIN_H
 #define ZK7_PARSER_ANYPARSER_MODEL_STANDIN_H
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "anyparser_chunk_fixture.h"
 #include "anyparser_complete_parser.h"
 #include "model/message.h"
 #include "model/node.h"
@@ -29,17 +30,11 @@ Node* ChildAt(const Node* n, unsigned int i) {
 }
 
 struct DeepParseFixture : ::testing::Test {
-  int chunk_storage = 0, list_storage = 0;
-  Chunk* chunk = reinterpret_cast<Chunk*>(&chunk_storage);
-  ChunkList* list = reinterpret_cast<ChunkList*>(&list_storage);
+  zk7test::ParserChunk real{40};
+  Chunk* chunk = real.chunk();
+  ChunkList* list = real.list();
   CompleteParser p;
   std::string text;
-
-  void SetUp() override { ap_chunk_Register_standin(chunk, 40, list); }
-  void TearDown() override {
-    ap_chunk_Release_standin(chunk);
-    ap_chunklist_SetCancel_standin(list, false);
-  }
   bool Parse(const std::string& t, bool autocompletion) {
     text = t;
     p.SetInputStream(text.c_str(), text.size());
@@ -316,14 +311,11 @@ TEST_F(DeepParseFixture, BatchLanguagesStartTheirCutWithTheCannedToken) {
   p.SetInputStream(text.c_str(), text.size());
   p.SeparatorParse(chunk);
   EXPECT_EQ(p.m_canned_asked, 0);  // DB2 LUW has no batches
-  int tsql_storage = 0;
-  Chunk* tsql = reinterpret_cast<Chunk*>(&tsql_storage);
-  ap_chunk_Register_standin(tsql, 20, list);
-  ap_chunk_Fields_standin(tsql)->batch_chunk_type_is_batch = true;
+  zk7test::ParserChunk tsql(20);
+  ap_chunk_Fields_standin(tsql.chunk())->batch_chunk_type_is_batch = true;
   p.SetInputStream(text.c_str(), text.size());
-  p.SeparatorParse(tsql);
+  p.SeparatorParse(tsql.chunk());
   EXPECT_EQ(p.m_canned_asked, 4);
-  ap_chunk_Release_standin(tsql);
 }
 
 TEST(InjectedTokens, KindsFromTheTableOrTheKindNames) {

@@ -1,6 +1,7 @@
 // Dialect bases and the Oracle family base: chunk settings and look-around.
 #include <gtest/gtest.h>
 
+#include "anyparser_chunk_fixture.h"
 #include "anyparser_test_tables.h"
 #include "dialects/oracle/ora_family_base.h"
 #include "parser/dialect_bases.h"
@@ -11,10 +12,8 @@ using zk7test::Concrete;
 namespace {
 
 struct ChunkFixture : ::testing::Test {
-  int chunk_storage = 0;
-  Chunk* chunk = reinterpret_cast<Chunk*>(&chunk_storage);
-  void SetUp() override { ap_chunk_Register_standin(chunk, 10, nullptr); }
-  void TearDown() override { ap_chunk_Release_standin(chunk); }
+  zk7test::ParserChunk real{10};
+  Chunk* chunk = real.chunk();
 };
 
 TEST_F(ChunkFixture, SettingsLiveInTheCurrentChunk) {
