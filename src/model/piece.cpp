@@ -299,7 +299,10 @@ unsigned long Piece::GetEndSourceCharOffset() const {
 
 const String& Piece::MakeXML(unsigned long flags) const {
   ZK7NSRK::CXmlDoc doc;
-  if (m_chunk != nullptr) doc.AddDeclaration(m_chunk->GetEncodingName());
+  if (m_chunk != nullptr) {
+    doc.is_utf8 = m_chunk->EightBitIsUTF8();
+    doc.AddDeclaration(m_chunk->GetEncodingName());
+  }
   doc.NewElement("PIECE");
   doc.AddAttribute("version", "10");
   doc.AddAttribute("type", ChunktypeName(m_type));
