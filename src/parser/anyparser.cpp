@@ -155,7 +155,8 @@ AnyParser::AnyParser(const char** yystaterules, const int* yylhs, const int* yyl
                      char* reduced_rule_array, const char* name, AnyParserValue* default_value)
     : GLRParser<AnyParserValue>(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex,
                                 yygindex, yytable, yycheck, yyctable, yyname, yyrule, maxtoken, tablesize,
-                                reduced_rule_array, name, default_value),
+                                reduced_rule_array, name,
+                                default_value != nullptr ? default_value : &m_own_default_value),
       m_free_text_len(0),
       m_free_text(nullptr),
       m_pending_terminator{0, 0, 0, 0},
@@ -184,6 +185,7 @@ AnyParser::AnyParser(const char** yystaterules, const int* yylhs, const int* yyl
       m_ac_autocompleted(false),
       m_ac_history(nullptr) {
   std::memset(static_cast<void*>(&m_ac_saved_value), 0, sizeof m_ac_saved_value);
+  std::memset(static_cast<void*>(&m_own_default_value), 0, sizeof m_own_default_value);
 }
 
 AnyParser::~AnyParser() {

@@ -204,6 +204,10 @@ class AnyParser : public GLRParser<AnyParserValue> {
   int m_free_text_mode;
   GLRString m_new_terminator;
   LangStack m_lang;
+  // The value empty rules receive when the grammar gives none: one per
+  // parser, since DeepParse stores the chunk in it and parsers of different
+  // chunk lists may run on different threads.
+  AnyParserValue m_own_default_value;
   // Message under construction.
   Message* m_msg;
   std::uint32_t m_msg_line, m_msg_end_line;
