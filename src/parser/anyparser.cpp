@@ -54,16 +54,16 @@ auto AnyParserTokenList::with_ranking(F f) const -> decltype(f(*static_cast<cons
   if (m_chunk != nullptr) {
     // The last non-comment token and the non-comment token before it.
     int last_index = -1;
-    for (int i = static_cast<int>(ap_chunk_TokenCount_standin(m_chunk)) - 1; i >= 0; --i) {
-      if (!IsCommentKind(ap_chunk_TokenAt_standin(m_chunk, static_cast<unsigned int>(i))->m_id)) {
+    for (int i = static_cast<int>(ap_chunk_TokenCount(m_chunk)) - 1; i >= 0; --i) {
+      if (!IsCommentKind(ap_chunk_TokenAt(m_chunk, static_cast<unsigned int>(i))->m_id)) {
         last_index = i;
         break;
       }
     }
     if (last_index >= 0) {
-      ctx.last_kind = static_cast<int>(ap_chunk_TokenAt_standin(m_chunk, static_cast<unsigned int>(last_index))->m_id);
+      ctx.last_kind = static_cast<int>(ap_chunk_TokenAt(m_chunk, static_cast<unsigned int>(last_index))->m_id);
       for (int i = last_index - 1; i >= 0; --i) {
-        unsigned int k = ap_chunk_TokenAt_standin(m_chunk, static_cast<unsigned int>(i))->m_id;
+        unsigned int k = ap_chunk_TokenAt(m_chunk, static_cast<unsigned int>(i))->m_id;
         if (!IsCommentKind(k)) {
           ctx.before_last_kind = static_cast<int>(k);
           break;
@@ -206,7 +206,6 @@ void AnyParser::Init() {
   std::memset(static_cast<void*>(&m_ac_saved_value), 0, sizeof m_ac_saved_value);
   m_ac_in_progress = false;
   m_ac_autocompleted = false;
-  if (m_current_chunk != nullptr) ap_chunk_SetAutocompleted_standin(m_current_chunk, false);
   SetCreateExpectedTokenListMessage(true);
   delete m_ac_list;
   m_ac_list = nullptr;
@@ -217,7 +216,7 @@ void AnyParser::Init() {
 
 bool AnyParser::InCancelMode() {
   if (m_current_chunk == nullptr) return false;
-  return ap_chunklist_Cancel_standin(ap_chunk_List_standin(m_current_chunk));
+  return ap_chunk_Cancelled(m_current_chunk);
 }
 
 // ---------------------------------------------------------------------------
@@ -228,71 +227,70 @@ bool AnyParser::SeparatorParse(Chunk* chunk) {
   AnyParserValue result;
   std::memset(static_cast<void*>(&result), 0, sizeof result);
   Init();
-  ChunkParserFields_standin* f = ap_chunk_Fields_standin(chunk);
-  if (f == nullptr) return false;
-  f->scan_start = GetCurrentByteLoc().offset;
-  if (!f->keep_spaces) {
+  if (chunk == nullptr) return false;
+  chunk->m_scan_start = GetCurrentByteLoc().offset;
+  if (!chunk->GetKeepSpaces()) {
     int c;
     do {
       c = ReadCharacter();
     } while (c != 0 && ScanIsSpace(static_cast<unsigned char>(c)));
-    if (c != 0 || m_pos > 0) UndoReadCharacter();
+    UndoReadCharacter();
   }
-  unsigned int language = ap_chunk_Language_standin(chunk);
+  unsigned int language = ap_chunk_Language(chunk);
   bool batch_language = (LanguageProperties(language) & LANGUAGE_PROPERTY_BATCHES) != 0;
-  unsigned int canned = batch_language && f->batch_chunk_type_is_batch ? 4 : 0;
+  unsigned int canned = batch_language && chunk->GetBatchChunkTypeIsBatch() ? 4 : 0;
   bool ok = Parse(&result, GetCannedTokenID(canned));
-  ap_chunk_RemoveMessages_standin(chunk);
+  ap_chunk_RemoveMessages(chunk);
   GLRLocation start = GetStartByteLoc();
-  f->start_line = start.line;
-  f->start_byte_col = start.column;
-  f->start_byte_offset = start.offset;
+  chunk->m_start_line = start.line;
+  chunk->m_start_byte_col = start.column;
+  chunk->m_start_byte_offset = start.offset;
   // Start column in characters: the bytes before the start on its line.
-  f->start_col = start.column;
+  chunk->m_start_col = start.column;
   if (start.column > 1 && m_input != nullptr && start.offset >= start.column - 1 && start.offset <= m_input_size) {
     bool error = false;
     unsigned long chars = ZK7NSRK::String::UTF8CharSize(m_input + (start.offset - (start.column - 1)),
                                                         static_cast<unsigned long>(start.column - 1), &error);
-    if (!error) f->start_col = chars + 1;
+    if (!error) chunk->m_start_col = chars + 1;
   }
-  f->start_char_offset = f->start_byte_offset;
-  ++f->parse_state_invalidations;
-  f->term_line = m_pending_terminator.line;
-  f->term_byte_col = m_pending_terminator.byte_col;
-  f->term_byte_offset = m_pending_terminator.byte_offset;
+  chunk->m_start_char_offset = chunk->GetSourceCharOffset();
+  chunk->m_state.Invalidate();
+  chunk->m_terminator_line = m_pending_terminator.line;
+  chunk->m_terminator_byte_col = m_pending_terminator.byte_col;
+  chunk->m_terminator_byte_offset = m_pending_terminator.byte_offset;
   std::uint64_t end = GetCurrentByteLoc().offset;
   std::int64_t text_len, term_len;
   if (m_pending_terminator.line == 0) {
-    text_len = static_cast<std::int64_t>(end - f->start_byte_offset);
-    if (end < f->start_byte_offset) text_len = 0;
+    text_len = end >= chunk->m_start_byte_offset ? static_cast<std::int64_t>(end - chunk->m_start_byte_offset) : 0;
     term_len = 0;
   } else {
-    text_len = static_cast<std::int64_t>(m_pending_terminator.byte_offset) - static_cast<std::int64_t>(f->start_byte_offset);
+    text_len = static_cast<std::int64_t>(m_pending_terminator.byte_offset) -
+               static_cast<std::int64_t>(chunk->m_start_byte_offset);
     term_len = static_cast<std::int64_t>(end) - static_cast<std::int64_t>(m_pending_terminator.byte_offset);
   }
   if (text_len < 0) text_len = 0;
-  const char* copy = f->text_copy.data();
-  std::uint64_t copy_len = f->text_copy.length();
+  const char* copy = chunk->m_text_copy.data();
+  std::uint64_t copy_len = chunk->m_text_copy.length();
   std::uint64_t len = static_cast<std::uint64_t>(text_len) < copy_len ? static_cast<std::uint64_t>(text_len) : copy_len;
+  bool keep = chunk->GetKeepSpaces();
   while (len > 0) {
     char c = copy[len - 1];
-    bool strip = f->keep_spaces ? c == ' ' : (c == '\r' || c == '\n' || c == '\t' || c == ' ');
+    bool strip = keep ? c == ' ' : (c == '\r' || c == '\n' || c == '\t' || c == ' ');
     if (!strip) break;
     --len;
   }
-  f->text = copy;
-  f->text_len = len;
-  ++f->parse_state_invalidations;
-  f->terminator = "";
-  if (term_len > 0 && m_pending_terminator.byte_offset >= f->start_byte_offset) {
-    std::uint64_t from = m_pending_terminator.byte_offset - f->start_byte_offset;
+  chunk->m_text = TextRef(static_cast<unsigned long>(len), copy);
+  chunk->m_state.Invalidate();
+  chunk->m_terminator = "";
+  if (term_len > 0 && m_pending_terminator.byte_offset >= chunk->m_start_byte_offset) {
+    std::uint64_t from = m_pending_terminator.byte_offset - chunk->m_start_byte_offset;
     if (from < copy_len) {
       std::uint64_t n = static_cast<std::uint64_t>(term_len);
       if (n > copy_len - from) n = copy_len - from;
       while (n > 0 && (copy[from + n - 1] == ' ' || copy[from + n - 1] == '\t' || copy[from + n - 1] == '\r' ||
                        copy[from + n - 1] == '\n'))
         --n;
-      f->terminator = GLRString(copy + from, n);
+      chunk->m_terminator = String(copy + from, static_cast<unsigned long>(n));
     }
   }
   m_pending_terminator.line = 0;
@@ -309,7 +307,7 @@ bool AnyParser::DeepParse(bool autocompletion, Chunk* chunk, int canned_token) {
   std::uint64_t size = m_input_size;
   std::uint32_t line = GetStartLineno();
   std::uint64_t column = GetStartByteCol();
-  unsigned int language = ap_chunk_Language_standin(chunk);
+  unsigned int language = ap_chunk_Language(chunk);
   bool oracle_sql = language == 10 && IsOracleSqlParser();
   if (oracle_sql) SetCcCommentMode(false);
   Init();
@@ -322,15 +320,14 @@ bool AnyParser::DeepParse(bool autocompletion, Chunk* chunk, int canned_token) {
     m_line = line;
     m_column = column;
     Init();
-    ap_chunk_CleanupAstAndTokens_standin(chunk);
+    ap_chunk_CleanupAstAndTokens(chunk);
     ok = Parse(nullptr, canned_token);
   }
   bool batch_language = (LanguageProperties(language) & LANGUAGE_PROPERTY_BATCHES) != 0;
-  if (!autocompletion && !ok && !batch_language) ap_chunk_SetRoot_standin(chunk, nullptr);
-  ap_chunk_ExecAstCheckEvents_standin(chunk);
+  if (!autocompletion && !ok && !batch_language) ap_chunk_SetRoot(chunk, nullptr);
+  ap_chunk_ExecAstCheckEvents(chunk);
   long long elapsed = timing_Ticks() - start_ticks;
-  ChunkParserFields_standin* f = ap_chunk_Fields_standin(chunk);
-  unsigned long bytes = f != nullptr ? static_cast<unsigned long>(f->text_len) : 0;
+  unsigned long bytes = chunk != nullptr ? chunk->m_text.length : 0;
   timing_Add(GetActionCodeSelection() == 2 ? TIMING_ALT_DEEP_PARSING : TIMING_DEEP_PARSING, elapsed, bytes);
   return ok;
 }
@@ -405,9 +402,9 @@ bool AnyParser::OnAbort() {
     return true;
   }
   if (m_ac_saved_value.text == nullptr) {
-    Token* last = ap_chunk_LastToken_standin(m_current_chunk);
+    Token* last = ap_chunk_LastToken(m_current_chunk);
     std::uint64_t offset = last != nullptr ? last->m_byteoffset : 0;
-    ap_chunk_RemoveLastToken_standin(m_current_chunk);
+    ap_chunk_RemoveLastToken(m_current_chunk);
     m_ac_saved_value = m_value;
     if (m_ac_saved_value.text == nullptr) m_ac_saved_value.text = "";
     m_ac_saved_size = m_input_size;
@@ -416,7 +413,6 @@ bool AnyParser::OnAbort() {
   }
   m_ac_in_progress = true;
   m_ac_autocompleted = true;
-  ap_chunk_SetAutocompleted_standin(m_current_chunk, true);
   SwitchToExploreMode();
   m_ac_explore = true;
   return false;
@@ -435,14 +431,13 @@ bool AnyParser::OnKillLastThread(int state, YYparsestate<AnyParserValue>* stack)
   if (IsExploring() && !m_ac_explore) return false;
   if (m_ac_retries >= kAutoCompletionRetryLimit) {
     generate_test_message(GLRString("TEST: Autocompletion retry count exceeded"));
-    ap_chunk_CleanUpGhostTokens_standin(m_current_chunk);
+    ap_chunk_CleanUpGhostTokens(m_current_chunk);
     finish_autocompletion();
     drain();
     return true;
   }
   m_ac_in_progress = true;
   m_ac_autocompleted = true;
-  ap_chunk_SetAutocompleted_standin(m_current_chunk, true);
   SetCreateExpectedTokenListMessage(false);
   if (m_ac_history == nullptr) {
     m_ac_history = new ZK7NSRK::SLList<AutoCompletionStep>();
@@ -490,18 +485,18 @@ bool AnyParser::OnKillLastThread(int state, YYparsestate<AnyParserValue>* stack)
 
 bool AnyParser::CollectDanglingTokensToRootNode() {
   if (IsExploring() || GetType() != 2 || m_current_chunk == nullptr) return false;
-  Node* root = ap_chunk_Root_standin(m_current_chunk);
+  Node* root = ap_chunk_Root(m_current_chunk);
   if (root == nullptr) return false;
   Token* start;
   Token* last = root->GetLastToken();
   if (last != nullptr) {
-    start = ap_chunk_NextToken_standin(m_current_chunk, last);
+    start = ap_chunk_NextToken(m_current_chunk, last);
   } else {
-    start = ap_chunk_FirstToken_standin(m_current_chunk);
+    start = ap_chunk_FirstToken(m_current_chunk);
   }
   if (start == nullptr) return false;
   Node* dangling = nullptr;
-  for (Token* t = start; t != nullptr; t = ap_chunk_NextToken_standin(m_current_chunk, t)) {
+  for (Token* t = start; t != nullptr; t = ap_chunk_NextToken(m_current_chunk, t)) {
     Node* leaf = t->GetNode();
     if (leaf == nullptr) continue;
     if (dangling == nullptr) dangling = new (m_current_chunk) Node(RPN_DANGLINGTOKENS, m_current_chunk);
@@ -514,8 +509,7 @@ bool AnyParser::CollectDanglingTokensToRootNode() {
 }
 
 const char* AnyParser::GetTerminator() const {
-  ChunkParserFields_standin* f = ap_chunk_Fields_standin(m_current_chunk);
-  return f != nullptr ? f->terminator_in_effect.data() : "";
+  return m_current_chunk != nullptr ? m_current_chunk->m_terminator_in_effect.data() : "";
 }
 
 AnyParser* AnyParser::GetSeparatorParser() const {
@@ -528,7 +522,7 @@ void AnyParser::AddMessageToCurrentChunk(Message* message) {
     if (message != nullptr) message->Delete();
     return;
   }
-  ap_chunk_AddSyntaxMessage_standin(m_current_chunk, message);
+  ap_chunk_AddSyntaxMessage(m_current_chunk, message);
 }
 
 // ---------------------------------------------------------------------------
@@ -596,7 +590,7 @@ void AnyParser::SignalMessageToken(const AnyParserValue& value) {
   } else {
     m_msg_line = m_msg_end_line = value.line;
     m_msg_col = m_msg_end_col = value.bytecol;
-    m_msg_offset = m_msg_end_offset = ap_chunk_SourceCharOffset_standin(m_current_chunk) + value.byteoffset;
+    m_msg_offset = m_msg_end_offset = ap_chunk_SourceCharOffset(m_current_chunk) + value.byteoffset;
   }
   m_msg->m_start = Location(m_msg_line, m_msg_col, m_msg_offset);
   m_msg->SetEndingSourceCharLoc(Location(m_msg_end_line, m_msg_end_col, m_msg_end_offset));
@@ -666,9 +660,7 @@ int AnyParser::yylex() {
   if (m_ac_inject >= 0) {
     int t = m_ac_inject;
     m_ac_inject = -1;
-    if (m_current_chunk != nullptr && ap_chunk_Fields_standin(m_current_chunk) != nullptr &&
-        ap_chunk_Fields_standin(m_current_chunk)->alternate_mode)
-      return t;
+    if (m_current_chunk != nullptr && m_current_chunk->m_alternate_mode) return t;
     BeginToken();
     m_value.tokennum = t;
     m_value.len = 0;
@@ -702,8 +694,7 @@ int AnyParser::yylex() {
     m_value.len = 0;
     m_value.tokennum = 0;
   }
-  ChunkParserFields_standin* f = ap_chunk_Fields_standin(m_current_chunk);
-  bool alternate = f != nullptr && f->alternate_mode;
+  bool alternate = m_current_chunk != nullptr && m_current_chunk->m_alternate_mode;
   if (t != 0 && !alternate && m_current_chunk != nullptr) {
     Token* tok = CreateToken(m_value, GetTokenKind());
     m_value.node = tok != nullptr ? new (m_current_chunk) Node(tok, m_current_chunk) : nullptr;
@@ -719,7 +710,7 @@ int AnyParser::yylex() {
 Token* AnyParser::CreateToken(AnyParserValue& value, std::uint32_t kind) {
   if (m_current_chunk == nullptr) return nullptr;
   Token* t = new (m_current_chunk) Token(m_current_chunk);
-  t->m_seqno = ap_chunk_TakeTokenNumber_standin(m_current_chunk);
+  t->m_seqno = ap_chunk_TakeTokenNumber(m_current_chunk);
   t->SetID(kind);
   t->SetText(value.text, value.len);
   value.token = t;
@@ -738,7 +729,7 @@ Token* AnyParser::CreateCommentToken(AnyParserValue& value, std::uint32_t kind) 
 }
 
 void AnyParser::AppendTokenToCurrentChunk(const AnyParserValue& value) {
-  if (m_current_chunk != nullptr) ap_chunk_AppendToken_standin(m_current_chunk, value.token);
+  if (m_current_chunk != nullptr) ap_chunk_AppendToken(m_current_chunk, value.token);
   if (value.token != nullptr) value.token->UpdateLineColSizeOffset(value);
 }
 
@@ -768,7 +759,7 @@ void AnyParser::SkipSerialComments() {
 }
 
 int AnyParser::get_specific_comment_type(int leading, int trailing) {
-  Token* last = ap_chunk_LastToken_standin(m_current_chunk);
+  Token* last = ap_chunk_LastToken(m_current_chunk);
   CommentContext c{last != nullptr, last != nullptr ? static_cast<int>(last->m_id) : 0,
                    last != nullptr ? static_cast<int>(last->m_line) : 0, static_cast<int>(m_value.line),
                    static_cast<std::int64_t>(m_value.bytecol)};
@@ -776,11 +767,10 @@ int AnyParser::get_specific_comment_type(int leading, int trailing) {
 }
 
 int AnyParser::ReadBindIdentifier() {
-  ChunkParserFields_standin* f = ap_chunk_Fields_standin(m_current_chunk);
   unsigned char suffix = 0, escape = 0;
-  if (f != nullptr) {
-    suffix = static_cast<unsigned char>(f->param_marker_suffix.data()[0]);
-    escape = static_cast<unsigned char>(f->param_marker_escape.data()[0]);
+  if (m_current_chunk != nullptr) {
+    suffix = static_cast<unsigned char>(m_current_chunk->m_param_marker_suffix.data()[0]);
+    escape = static_cast<unsigned char>(m_current_chunk->m_param_marker_escape.data()[0]);
   }
   Reader r(*this);
   return ReadBindName(r, suffix, escape, m_utf8);
@@ -802,8 +792,7 @@ void AnyParser::CacheNewTerminatorAfterCleaning(const char* text, bool first_wor
 }
 
 void AnyParser::SetNewTerminator() {
-  ChunkParserFields_standin* f = ap_chunk_Fields_standin(m_current_chunk);
-  if (f != nullptr && !m_new_terminator.IsEmpty()) f->next_terminator = m_new_terminator;
+  if (m_current_chunk != nullptr && !m_new_terminator.IsEmpty()) m_current_chunk->m_next_terminator = m_new_terminator;
 }
 
 bool AnyParser::IsCharInIdentifier(const char* position, char c) { return CharInWordEndingAt(View(), position, c); }

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "parser/anyparser_model_standin.h"
+#include "parser/anyparser_chunk.h"
 #include "parser/anyparser_scan.h"
 #include "parser/autocomplete.h"
 #include "parser/expected_tokens.h"

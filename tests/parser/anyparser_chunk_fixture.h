@@ -1,12 +1,10 @@
-// A real chunk of a chunk list (for its heap) registered with the common
-// parser's chunk records.
+// A chunk of a chunk list of a shell, for the common-parser tests.
 #ifndef ZK7_TESTS_PARSER_ANYPARSER_CHUNK_FIXTURE_H
 #define ZK7_TESTS_PARSER_ANYPARSER_CHUNK_FIXTURE_H
 
 #include "model/chunk.h"
 #include "model/chunklist.h"
 #include "model/shell.h"
-#include "parser/anyparser_model_standin.h"
 
 namespace zk7test {
 
@@ -15,13 +13,8 @@ class ParserChunk {
   explicit ParserChunk(unsigned int language) : m_shell(language, true) {
     m_list = m_shell.SeparateChunks(0, "x", 0);
     m_chunk = m_list->CreateChunk();
-    ZK7NS::ap_chunk_Register_standin(m_chunk, language, m_list);
   }
-  ~ParserChunk() {
-    ZK7NS::ap_chunk_Release_standin(m_chunk);
-    ZK7NS::ap_chunklist_SetCancel_standin(m_list, false);
-    m_list->Delete();
-  }
+  ~ParserChunk() { m_list->Delete(); }
   ZK7NS::Chunk* chunk() const { return m_chunk; }
   ZK7NS::ChunkList* list() const { return m_list; }
 

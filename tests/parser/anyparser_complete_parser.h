@@ -73,7 +73,7 @@ class CompleteParser : public AnyParser {
   }
 
   // Actions.
-  void SetRoot(AnyParserValue& v) { ap_chunk_SetRoot_standin(m_current_chunk, v.node); }
+  void SetRoot(AnyParserValue& v) { ap_chunk_SetRoot(m_current_chunk, v.node); }
   AnyParserValue Empty() {
     AnyParserValue v;
     std::memset(static_cast<void*>(&v), 0, sizeof v);

@@ -44,40 +44,39 @@ struct DeepParseFixture : ::testing::Test {
     return p.DeepParse(autocompletion, chunk, 0);
   }
   std::string TokenText(unsigned int i) {
-    Token* t = ap_chunk_TokenAt_standin(chunk, i);
+    Token* t = ap_chunk_TokenAt(chunk, i);
     return t != nullptr ? std::string(t->m_text, t->m_textlen) : std::string();
   }
   unsigned int Messages(int severity) {
     unsigned int n = 0;
-    for (unsigned int i = 0; i < ap_chunk_MessageCount_standin(chunk); ++i)
-      if (ap_chunk_MessageAt_standin(chunk, i)->m_severity == severity) ++n;
+    for (unsigned int i = 0; i < ap_chunk_MessageCount(chunk); ++i)
+      if (ap_chunk_MessageAt(chunk, i)->m_severity == severity) ++n;
     return n;
   }
 };
 
 TEST_F(DeepParseFixture, CompleteStatementBuildsTokensAndTree) {
   ASSERT_TRUE(Parse("SELECT a, b FROM t WHERE x = 1", false));
-  Node* root = ap_chunk_Root_standin(chunk);
+  Node* root = ap_chunk_Root(chunk);
   ASSERT_NE(root, nullptr);
   EXPECT_EQ(NodeKind(root), 40100u);
-  ASSERT_EQ(ap_chunk_TokenCount_standin(chunk), 10u);
+  ASSERT_EQ(ap_chunk_TokenCount(chunk), 10u);
   EXPECT_EQ(TokenText(0), "SELECT");
-  EXPECT_EQ(Kind(ap_chunk_TokenAt_standin(chunk, 0)), 21500u);
-  EXPECT_EQ(Number(ap_chunk_TokenAt_standin(chunk, 0)), 1u);
-  EXPECT_EQ(Number(ap_chunk_TokenAt_standin(chunk, 9)), 10u);
+  EXPECT_EQ(Kind(ap_chunk_TokenAt(chunk, 0)), 21500u);
+  EXPECT_EQ(Number(ap_chunk_TokenAt(chunk, 0)), 1u);
+  EXPECT_EQ(Number(ap_chunk_TokenAt(chunk, 9)), 10u);
   EXPECT_EQ(TokenText(9), "1");
-  EXPECT_EQ(ap_chunk_MessageCount_standin(chunk), 0u);
+  EXPECT_EQ(ap_chunk_MessageCount(chunk), 0u);
   EXPECT_FALSE(p.IsAutocompleted());
-  EXPECT_EQ(ap_chunk_CheckRuns_standin(chunk), 1u);
   EXPECT_EQ(p.GetPreviousTokenType(1), 0);  // the end of input is recorded last
 }
 
 TEST_F(DeepParseFixture, FailedParseReportsOnceAndKeepsAllTokens) {
   EXPECT_FALSE(Parse("SELECT a FROM , x y", false));
-  EXPECT_EQ(ap_chunk_Root_standin(chunk), nullptr);
-  EXPECT_EQ(ap_chunk_TokenCount_standin(chunk), 6u);  // drained to the end
-  ASSERT_EQ(ap_chunk_MessageCount_standin(chunk), 1u);
-  Message* m = ap_chunk_MessageAt_standin(chunk, 0);
+  EXPECT_EQ(ap_chunk_Root(chunk), nullptr);
+  EXPECT_EQ(ap_chunk_TokenCount(chunk), 6u);  // drained to the end
+  ASSERT_EQ(ap_chunk_MessageCount(chunk), 1u);
+  Message* m = ap_chunk_MessageAt(chunk, 0);
   EXPECT_EQ(m->m_severity, 1);
   EXPECT_STREQ(m->m_source.data(), "yacc COMPLETE");
   EXPECT_STREQ(m->m_errortoken.data(), ",");
@@ -86,7 +85,6 @@ TEST_F(DeepParseFixture, FailedParseReportsOnceAndKeepsAllTokens) {
   ASSERT_NE(l, nullptr);
   ASSERT_EQ(l->GetCount(), 1u);
   EXPECT_STREQ(l->GetToken(0)->m_name.data(), "Identifier");
-  EXPECT_EQ(ap_chunk_CheckRuns_standin(chunk), 1u);
 }
 
 TEST_F(DeepParseFixture, TranslatedTableTextsReachNewMessages) {
@@ -101,15 +99,15 @@ TEST_F(DeepParseFixture, TranslatedTableTextsReachNewMessages) {
   ASSERT_EQ(Message::SetLanguage("de", d.c_str()), 0);
   EXPECT_FALSE(Parse("SELECT a FROM , x y", false));
   Message::SetLanguage("zz", "/nonexistent");  // back to the built-in texts
-  ASSERT_EQ(ap_chunk_MessageCount_standin(chunk), 1u);
-  EXPECT_STREQ(ap_chunk_MessageAt_standin(chunk, 0)->m_onelinetext.data(),
+  ASSERT_EQ(ap_chunk_MessageCount(chunk), 1u);
+  EXPECT_STREQ(ap_chunk_MessageAt(chunk, 0)->m_onelinetext.data(),
                "ERROR Zeile 1, Spalte 15, ending_line 1, ending_col 15, Gefunden ',', Expecting: {etl}");
 }
 
 TEST_F(DeepParseFixture, ErrorTokenRecoversWithoutAutocompletion) {
   EXPECT_TRUE(Parse("SELECT (,) FROM t", true));
   EXPECT_FALSE(p.IsAutocompleted());
-  Node* root = ap_chunk_Root_standin(chunk);
+  Node* root = ap_chunk_Root(chunk);
   ASSERT_NE(root, nullptr);
   bool recovered = false;
   for (unsigned int i = 0; i < Children(root); ++i)
@@ -121,11 +119,11 @@ TEST_F(DeepParseFixture, AutocompletionAddsGhostTokenAtTheEnd) {
   EXPECT_TRUE(Parse("SELECT a FROM", true));
   EXPECT_TRUE(p.IsAutocompleted());
   EXPECT_FALSE(p.IsAutocompletionInProgress());
-  ASSERT_EQ(ap_chunk_TokenCount_standin(chunk), 4u);
-  Token* ghost = ap_chunk_TokenAt_standin(chunk, 3);
+  ASSERT_EQ(ap_chunk_TokenCount(chunk), 4u);
+  Token* ghost = ap_chunk_TokenAt(chunk, 3);
   EXPECT_EQ(Len(ghost), 0u);
   EXPECT_EQ(Kind(ghost), 10068u);
-  Node* root = ap_chunk_Root_standin(chunk);
+  Node* root = ap_chunk_Root(chunk);
   ASSERT_NE(root, nullptr);
   EXPECT_EQ(NodeKind(root), 40100u);
   EXPECT_EQ(p.GetAutocompletionRetryCount(), 1);
@@ -136,15 +134,15 @@ TEST_F(DeepParseFixture, AutocompletionCutsBeforeTheOffendingToken) {
   EXPECT_TRUE(Parse("SELECT a b FROM t", true));
   EXPECT_TRUE(p.IsAutocompleted());
   // SELECT a, the ghosts FROM and Identifier, then b FROM t drained.
-  ASSERT_EQ(ap_chunk_TokenCount_standin(chunk), 7u);
+  ASSERT_EQ(ap_chunk_TokenCount(chunk), 7u);
   EXPECT_EQ(TokenText(0), "SELECT");
   EXPECT_EQ(TokenText(1), "a");
-  EXPECT_EQ(Len(ap_chunk_TokenAt_standin(chunk, 2)), 0u);
-  EXPECT_EQ(Len(ap_chunk_TokenAt_standin(chunk, 3)), 0u);
+  EXPECT_EQ(Len(ap_chunk_TokenAt(chunk, 2)), 0u);
+  EXPECT_EQ(Len(ap_chunk_TokenAt(chunk, 3)), 0u);
   EXPECT_EQ(TokenText(4), "b");
   EXPECT_EQ(TokenText(5), "FROM");
   EXPECT_EQ(TokenText(6), "t");
-  Node* root = ap_chunk_Root_standin(chunk);
+  Node* root = ap_chunk_Root(chunk);
   ASSERT_NE(root, nullptr);
   Node* last = ChildAt(root, Children(root) - 1);
   EXPECT_EQ(NodeKind(last), 40004u);
@@ -156,21 +154,21 @@ TEST_F(DeepParseFixture, AutocompletionCutsBeforeTheOffendingToken) {
 
 TEST_F(DeepParseFixture, CommentsGetLeadingOrTrailingKindsAndNoLeaf) {
   ASSERT_TRUE(Parse("SELECT a -- one\n         -- two\n-- three\nFROM t", false));
-  ASSERT_EQ(ap_chunk_TokenCount_standin(chunk), 7u);
-  Token* c1 = ap_chunk_TokenAt_standin(chunk, 2);
+  ASSERT_EQ(ap_chunk_TokenCount(chunk), 7u);
+  Token* c1 = ap_chunk_TokenAt(chunk, 2);
   EXPECT_EQ(Kind(c1), 10025u);
   EXPECT_EQ(Number(c1), 0u);
   EXPECT_EQ(Leaf(c1), nullptr);
   EXPECT_EQ(TokenText(2), "-- one");
-  EXPECT_EQ(Kind(ap_chunk_TokenAt_standin(chunk, 3)), 10025u);  // same column
-  EXPECT_EQ(Kind(ap_chunk_TokenAt_standin(chunk, 4)), 10016u);
-  EXPECT_EQ(Number(ap_chunk_TokenAt_standin(chunk, 5)), 3u);
+  EXPECT_EQ(Kind(ap_chunk_TokenAt(chunk, 3)), 10025u);  // same column
+  EXPECT_EQ(Kind(ap_chunk_TokenAt(chunk, 4)), 10016u);
+  EXPECT_EQ(Number(ap_chunk_TokenAt(chunk, 5)), 3u);
 }
 
 TEST_F(DeepParseFixture, SplitterRecordsNoMessagesAndCreatesNoTree) {
   p.m_type = 1;
   EXPECT_FALSE(Parse("SELECT a FROM , x", false));
-  EXPECT_EQ(ap_chunk_MessageCount_standin(chunk), 0u);
+  EXPECT_EQ(ap_chunk_MessageCount(chunk), 0u);
 }
 
 TEST_F(DeepParseFixture, LexerErrorTakesTheValuePosition) {
@@ -183,8 +181,8 @@ TEST_F(DeepParseFixture, LexerErrorTakesTheValuePosition) {
   p.CurrentValue().text = "%s%n";
   p.CurrentValue().len = 4;
   p.LexerError(GLRString("Unbalanced parameter marker near end of chunk"));
-  ASSERT_EQ(ap_chunk_MessageCount_standin(chunk), 1u);
-  Message* m = ap_chunk_MessageAt_standin(chunk, 0);
+  ASSERT_EQ(ap_chunk_MessageCount(chunk), 1u);
+  Message* m = ap_chunk_MessageAt(chunk, 0);
   EXPECT_STREQ(m->m_source.data(), "lexer COMPLETE");
   EXPECT_STREQ(m->m_text.data(),
                "ERROR line 2, col 5, ending_line 2, ending_col 5,\nFound:  '%s%n'\n"
@@ -192,42 +190,41 @@ TEST_F(DeepParseFixture, LexerErrorTakesTheValuePosition) {
   p.CurrentValue().line = 0;
   p.CurrentValue().len = 0;
   p.LexerError(GLRString("x"));
-  EXPECT_STREQ(ap_chunk_MessageAt_standin(chunk, 1)->m_onelinetext.data(), "ERROR line 0, col 5x");
+  EXPECT_STREQ(ap_chunk_MessageAt(chunk, 1)->m_onelinetext.data(), "ERROR line 0, col 5x");
 }
 
 TEST_F(DeepParseFixture, CancelStopsTheParse) {
-  ap_chunklist_SetCancel_standin(list, true);
+  list->m_cancel = 1;
   EXPECT_FALSE(Parse("SELECT a FROM t", false));
-  EXPECT_EQ(ap_chunk_CheckRuns_standin(chunk), 1u);
 }
 
 TEST_F(DeepParseFixture, SeparatorParseMeasuresTheStatement) {
   p.m_type = 1;
-  ChunkParserFields_standin* f = ap_chunk_Fields_standin(chunk);
+  Chunk* f = chunk;
   text = "  SELECT a FROM t  \n";
   p.SetInputStream(text.c_str(), text.size());
   p.SetStartLineno(1);
   p.SetStartByteCol(1);
-  p.SetStringToCopyBufferTo(&f->text_copy);
+  p.SetStringToCopyBufferTo(&f->m_text_copy);
   EXPECT_TRUE(p.SeparatorParse(chunk));
-  EXPECT_EQ(f->start_line, 1u);
-  EXPECT_EQ(f->start_byte_col, 3u);
-  EXPECT_EQ(f->start_byte_offset, 2u);
-  EXPECT_EQ(f->start_col, 3u);
-  EXPECT_EQ(std::string(f->text, f->text_len), "SELECT a FROM t");
-  EXPECT_STREQ(f->terminator.data(), "");
-  EXPECT_EQ(f->term_line, 0u);
+  EXPECT_EQ(f->m_start_line, 1u);
+  EXPECT_EQ(f->m_start_byte_col, 3u);
+  EXPECT_EQ(f->m_start_byte_offset, 2u);
+  EXPECT_EQ(f->m_start_col, 3u);
+  EXPECT_EQ(std::string(f->m_text.text, f->m_text.length), "SELECT a FROM t");
+  EXPECT_STREQ(f->m_terminator.data(), "");
+  EXPECT_EQ(f->m_terminator_line, 0u);
 }
 
 TEST_F(DeepParseFixture, InjectedTokenWithoutKindNameIsReported) {
   EXPECT_TRUE(Parse("SELECT a FROM t WHERE x", true));
-  ASSERT_EQ(ap_chunk_TokenCount_standin(chunk), 8u);
-  Token* ghost = ap_chunk_TokenAt_standin(chunk, 6);
+  ASSERT_EQ(ap_chunk_TokenCount(chunk), 8u);
+  Token* ghost = ap_chunk_TokenAt(chunk, 6);
   EXPECT_EQ(Len(ghost), 0u);
   EXPECT_EQ(Kind(ghost), 10002u);  // RPT_Garbage
   bool reported = false;
-  for (unsigned int i = 0; i < ap_chunk_MessageCount_standin(chunk); ++i) {
-    Message* m = ap_chunk_MessageAt_standin(chunk, i);
+  for (unsigned int i = 0; i < ap_chunk_MessageCount(chunk); ++i) {
+    Message* m = ap_chunk_MessageAt(chunk, i);
     if (m->m_severity == 4 &&
         std::string(m->m_text.data()) ==
             "TEST: Autocompletion: Not finding RPx_ name for tokname \", please add.")
@@ -239,10 +236,10 @@ TEST_F(DeepParseFixture, InjectedTokenWithoutKindNameIsReported) {
 TEST_F(DeepParseFixture, AutocompletionGivesUpAfter51Tokens) {
   EXPECT_FALSE(Parse("{", true));
   EXPECT_EQ(p.GetAutocompletionRetryCount(), 51);
-  EXPECT_EQ(ap_chunk_TokenCount_standin(chunk), 1u);  // the ghosts are removed
+  EXPECT_EQ(ap_chunk_TokenCount(chunk), 1u);  // the ghosts are removed
   bool reported = false;
-  for (unsigned int i = 0; i < ap_chunk_MessageCount_standin(chunk); ++i) {
-    Message* m = ap_chunk_MessageAt_standin(chunk, i);
+  for (unsigned int i = 0; i < ap_chunk_MessageCount(chunk); ++i) {
+    Message* m = ap_chunk_MessageAt(chunk, i);
     if (m->m_severity == 4 &&
         std::string(m->m_text.data()).find("TEST: Autocompletion retry count exceeded") != std::string::npos)
       reported = true;
@@ -253,8 +250,8 @@ TEST_F(DeepParseFixture, AutocompletionGivesUpAfter51Tokens) {
 
 TEST_F(DeepParseFixture, ExpectedTokenListsOfMessagesShowDisplayNames) {
   EXPECT_FALSE(Parse("SELECT a FROM , x", false));
-  ASSERT_EQ(ap_chunk_MessageCount_standin(chunk), 1u);
-  GLRExpectedTokenList* l = ap_chunk_MessageAt_standin(chunk, 0)->GetExpectedTokens();
+  ASSERT_EQ(ap_chunk_MessageCount(chunk), 1u);
+  GLRExpectedTokenList* l = ap_chunk_MessageAt(chunk, 0)->GetExpectedTokens();
   ASSERT_NE(l, nullptr);
   ZK7NSRK::DLList<GLRString>* names = l->GetOrderedTokenList();
   ASSERT_NE(names->GetFirst(), nullptr);
@@ -282,16 +279,16 @@ TEST_F(DeepParseFixture, RankingListSkipsTokensTriedAtTheSamePosition) {
 
 TEST_F(DeepParseFixture, StartColumnCountsCharactersBeforeTheStatement) {
   p.m_type = 1;
-  ChunkParserFields_standin* f = ap_chunk_Fields_standin(chunk);
+  Chunk* f = chunk;
   text = "\xc3\xa9x SELECT a FROM t";  // a two-byte character and one ASCII byte
   p.SetInputStream(text.c_str(), text.size());
   p.SetStartLineno(1);
   p.SetStartByteCol(1);
   for (int i = 0; i < 3; ++i) p.ReadCharacter();  // the cut starts after them
-  p.SetStringToCopyBufferTo(&f->text_copy);
+  p.SetStringToCopyBufferTo(&f->m_text_copy);
   EXPECT_TRUE(p.SeparatorParse(chunk));
-  EXPECT_EQ(f->start_byte_col, 5u);
-  EXPECT_EQ(f->start_col, 4u);
+  EXPECT_EQ(f->m_start_byte_col, 5u);
+  EXPECT_EQ(f->m_start_col, 4u);
   text = "\xffx SELECT a FROM t";  // not UTF-8: the byte column stays
   p.SetInputStream(text.c_str(), text.size());
   p.SetAtEnd(false);
@@ -299,20 +296,19 @@ TEST_F(DeepParseFixture, StartColumnCountsCharactersBeforeTheStatement) {
   p.SetStartByteCol(1);
   for (int i = 0; i < 2; ++i) p.ReadCharacter();
   EXPECT_TRUE(p.SeparatorParse(chunk));
-  EXPECT_EQ(f->start_byte_col, 4u);
-  EXPECT_EQ(f->start_col, 4u);
+  EXPECT_EQ(f->m_start_byte_col, 4u);
+  EXPECT_EQ(f->m_start_col, 4u);
 }
 
 TEST_F(DeepParseFixture, BatchLanguagesStartTheirCutWithTheCannedToken) {
   p.m_type = 1;
-  ChunkParserFields_standin* f = ap_chunk_Fields_standin(chunk);
-  f->batch_chunk_type_is_batch = true;
+  list->m_batch_is_batch = true;
   text = "SELECT a FROM t";
   p.SetInputStream(text.c_str(), text.size());
   p.SeparatorParse(chunk);
   EXPECT_EQ(p.m_canned_asked, 0);  // DB2 LUW has no batches
   zk7test::ParserChunk tsql(20);
-  ap_chunk_Fields_standin(tsql.chunk())->batch_chunk_type_is_batch = true;
+  tsql.list()->m_batch_is_batch = true;
   p.SetInputStream(text.c_str(), text.size());
   p.SeparatorParse(tsql.chunk());
   EXPECT_EQ(p.m_canned_asked, 4);

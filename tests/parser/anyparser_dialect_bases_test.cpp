@@ -4,6 +4,7 @@
 #include "anyparser_chunk_fixture.h"
 #include "anyparser_test_tables.h"
 #include "dialects/oracle/ora_family_base.h"
+#include "model/chunk.h"
 #include "parser/dialect_bases.h"
 
 using namespace ZK7NS;
@@ -37,15 +38,16 @@ TEST_F(ChunkFixture, SettingsLiveInTheCurrentChunk) {
 TEST_F(ChunkFixture, NextStringDelimiterTakesOnlyQuotes) {
   Concrete<AnyzOSParser> p;
   p.SetCurrentChunk(chunk);
-  ChunkParserFields_standin* f = ap_chunk_Fields_standin(chunk);
+  Chunk* f = chunk;
+  f->m_string_delimiter = "'";
   EXPECT_EQ(p.GetStringDelimiterChar(), '\'');
   for (const char* bad : {"''", "`", "", "x"}) {
     p.SetNextStringDelimiter(bad);
-    EXPECT_TRUE(f->next_string_delimiter.IsEmpty()) << bad;
+    EXPECT_TRUE(f->m_next_string_delimiter.IsEmpty()) << bad;
   }
   p.SetNextStringDelimiter("\"");
-  EXPECT_STREQ(f->next_string_delimiter.data(), "\"");
-  f->string_delimiter = "";
+  EXPECT_STREQ(f->m_next_string_delimiter.data(), "\"");
+  f->m_string_delimiter = "";
   EXPECT_EQ(p.GetStringDelimiterChar(), 0);
 }
 
