@@ -282,6 +282,19 @@ unsigned int ap_node_ChildCount_standin(const Node* n) {
 Node* ap_node_ChildAt_standin(const Node* n, unsigned int index) {
   return n != nullptr && index < N(n)->children.size() ? N(n)->children[index] : nullptr;
 }
+void ap_node_SetKind_standin(Node* n, unsigned int kind) {
+  if (n != nullptr) N(n)->kind = kind;
+}
+void ap_token_SetKind_standin(Token* t, unsigned int kind) {
+  if (t != nullptr) T(t)->kind = kind;
+}
+void ap_node_AddFront_standin(Node* parent, Node* child) {
+  if (parent == nullptr || child == nullptr) return;
+  N(parent)->children.insert(N(parent)->children.begin(), child);
+  N(child)->parent = parent;
+  if (N(child)->first != nullptr) N(parent)->first = N(child)->first;
+  if (N(parent)->last == nullptr) N(parent)->last = N(child)->last;
+}
 
 Message* ap_message_New_standin() { return reinterpret_cast<Message*>(new MessageRec()); }
 void ap_message_Delete_standin(Message* m) { delete M(m); }

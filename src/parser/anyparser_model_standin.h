@@ -124,6 +124,11 @@ void ap_node_ClearParent_standin(Node* node);
 void ap_node_Add_standin(Node* parent, Node* child);
 unsigned int ap_node_ChildCount_standin(const Node* node);
 Node* ap_node_ChildAt_standin(const Node* node, unsigned int index);
+// Renames and front insertion for the grammar actions.
+void ap_node_SetKind_standin(Node* node, unsigned int kind);
+void ap_token_SetKind_standin(Token* token, unsigned int kind);
+// Puts a child first; the parent's first token becomes the child's first token.
+void ap_node_AddFront_standin(Node* parent, Node* child);
 
 // ---- Message ---------------------------------------------------------------
 Message* ap_message_New_standin();

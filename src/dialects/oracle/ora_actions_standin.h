@@ -1,0 +1,58 @@
+// Stand-in records of the grammar actions while the parser value is the
+// common parser's stand-in value (which has no version notes, categories,
+// deferred checks or duplicate-clause records of its own). The action kit
+// (ora_actions.h) keeps them here per chunk and node; when the parser value
+// becomes the document model's value, the kit forwards to it instead and
+// this file goes away.
+#ifndef ZK7_DIALECTS_ORACLE_ORA_ACTIONS_STANDIN_H
+#define ZK7_DIALECTS_ORACLE_ORA_ACTIONS_STANDIN_H
+
+#include <string>
+#include <vector>
+
+#include "parser/anyparser_model_standin.h"
+
+namespace ZK7NS {
+
+struct OraVersionNote_standin {
+  Node* node;
+  Node* from;  // covered range (null: the node itself)
+  Node* to;
+  std::string undocumented, supported, deprecated, hint, text;
+};
+struct OraCat_standin {
+  Node* node;
+  unsigned int kind;
+  unsigned int value;
+};
+struct OraCheckEvent_standin {
+  Node* node;
+  int event;
+};
+struct OraUSeq_standin {
+  Node* node;
+  unsigned int member;
+  unsigned int domain;
+};
+
+struct OraActionRecords_standin {
+  std::vector<OraVersionNote_standin> notes;
+  std::vector<OraCat_standin> cats;
+  std::vector<OraCheckEvent_standin> events;
+  std::vector<OraUSeq_standin> useqs;
+  // Temporary group -> node kind replacements made by SetUSeqDomainFor, per node.
+  struct GroupSwap {
+    Node* node;
+    unsigned int group;
+  };
+  std::vector<GroupSwap> swaps;
+};
+
+// A copy of the records of a chunk (empty when it has none).
+OraActionRecords_standin ora_action_records_standin(const Chunk* chunk);
+// Forgets the records of a chunk (before a parse, and when the chunk goes).
+void ora_action_records_clear_standin(const Chunk* chunk);
+
+}  // namespace ZK7NS
+
+#endif
