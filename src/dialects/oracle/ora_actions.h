@@ -7,29 +7,33 @@
 // derived from AnyParser (they use `this`, yyval, yyvsp and yytrial there).
 // $$ and $k are the rule's values as byacc names them.
 //
-//   { GUARD; BUILD($$, RPN_Where, $1, $2); }              build K from $1,$2 into $$
-//   { GUARD; BUILD($2, RPN_CurrentOf, $2, $3, $4); BUILD($$, RPN_Where, $1, $2); }
-//   { GUARD; WRAP($1, RPN_QName); }                        wrap $1 in K (into $1)
-//   { GUARD; APPEND($1, $2, $3); }                         append $2 and $3 to $1 ($$ stays $1)
-//   { GUARD; BUILD($$, LIST, $1, $2); }                    temporary list 99999 (LIST2: 99988)
-//   { GUARD; RENAME($1, RPT_Identifier_); }
-//   { GUARD; BUILD($$, RPN_X, $1); SUPPORTED($$, "8.1.5", "INSTEAD OF"); }
-//   { GUARD; SUPPORTED_RANGE($$, "10.1.0", $2, $5, "text"); UNDOCUMENTED($7, "9.0.1", "alias"); }
-//   { GUARD; DEPRECATED($$, "10.1.0", "hint", "text"); VERSION($$, "9.0.1", "10.1.0", "", "", "alias"); }
-//   { GUARD; CONSTRAINT_CAT($$, 35); EXPR_CAT($1, 232); CAT($$, NODECAT_KIND, value); }
-//   { GUARD; CHECK_EVENT($8, 17); USEQ($$, 3, 289001); USEQ_DOMAIN($$, 289001); }
-//   { RESERVED_USE(!HAS_VALUE_CI($1, "COUNT"), $1, SEV_ERROR, "text"); GUARD; ... }   may return -93
-//   { GUARD; KEYWORD_NAME($1); }         keyword taken as a name (KEYWORD_NAME_AS($1, RPT_KeywordIdentifier))
-//   { GUARD; MESSAGE($1, SEV_WARNING, "text"); }           not exploring only; an error while
+//   { YYGUARD; BUILD($$, RPN_Where, $1, $2); }              build K from $1,$2 into $$
+//   { YYGUARD; BUILD($2, RPN_CurrentOf, $2, $3, $4); BUILD($$, RPN_Where, $1, $2); }
+//   { YYGUARD; WRAP($1, RPN_QName); }                        wrap $1 in K (into $1)
+//   { YYGUARD; APPEND($1, $2, $3); }                         append $2 and $3 to $1 ($$ stays $1)
+//   { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }                    temporary list 99999 (TMP_LIST2: 99988)
+//   { YYGUARD; RENAME($1, RPT_Identifier_); }
+//   { YYGUARD; BUILD($$, RPN_X, $1); SUPPORTED($$, "8.1.5", "INSTEAD OF"); }
+//   { YYGUARD; SUPPORTED_RANGE($$, "10.1.0", $2, $5, "text"); UNDOCUMENTED($7, "9.0.1", "alias"); }
+//   { YYGUARD; DEPRECATED($$, "10.1.0", "hint", "text"); VERSION($$, "9.0.1", "10.1.0", "", "", "alias"); }
+//   { YYGUARD; CONSTRAINT_CAT($$, 35); EXPR_CAT($1, 232); CAT($$, NODECAT_KIND, value); }
+//   { YYGUARD; CHECK_EVENT($8, 17); USEQ($$, 3, 289001); USEQ_DOMAIN($$, 289001); }
+//   { RESERVED_USE(!HAS_VALUE_CI($1, "COUNT"), $1, SEV_ERROR, "text"); YYGUARD; ... }   may return -93
+//   { YYGUARD; KEYWORD_NAME($1); }         keyword taken as a name (KEYWORD_NAME_AS($1, RPT_KeywordIdentifier))
+//   { YYGUARD; MESSAGE($1, SEV_WARNING, "text"); }           not exploring only; an error while
 //                                                           exploring returns -93 with other threads
-//   { PUSH_LANG(0x40000, "Startup"); }  { POP_LANG("Startup"); }   (under GUARD where the rule says)
+//   { PUSH_LANG(0x40000, "Startup"); }  { POP_LANG("Startup"); }   (under YYGUARD where the rule says)
+//   { YYGUARD; BUILD($$, RPN_Chunk, $2); SET_ROOT($$); }
+//   { RESERVED_USE(UPPER_IS($1, "MEDIAN"), $1, SEV_ERROR, TEXT_PLUS($1, " is not expected here")); YYGUARD; }
 //   { FREE_TEXT(3); }                    on the empty marker rule in front of the free text
-//   { CONFLICT_TICKET(); GUARD; ... }    before the guard
+//   { CONFLICT_TICKET(); YYGUARD; ... }    before the guard
 //   { if (ID($2) != RPN_X) DIE; }        decisions: DIE (-93), DIE_IF_OTHERS (-97), ONLY_ME (-96),
-//                                        ACCEPT_NOW (-98), STOP (-94)
+//                                        ACCEPT_NOW (-98), STOP_PARSE (-94)
 // Tests: IS_EMPTY($5), ID($1) == RPN_X, HAS_CHILD($2, RPN_JoinClause), HAS_SUBCHILD,
 // HAS_CHILD_AT($1, 0, K), CHILD_COUNT($1), HAS_CAT($3, NODECAT_EXPR, 232), HAS_VALUE_CI($1, "MEDIAN"),
 // TEXT($1) (a GLRString), EXPLORING, AT_END, THREADS.
+// Object-like macros here never take a terminal's name (the generated class
+// declares every terminal as an enumerator: GUARD, LIST, STOP are keywords).
 // A rule whose value is just $1 needs no action: the engine starts $$ as a copy of $1.
 #ifndef ZK7_DIALECTS_ORACLE_ORA_ACTIONS_H
 #define ZK7_DIALECTS_ORACLE_ORA_ACTIONS_H
@@ -38,6 +42,7 @@
 
 #include "model/kind_names_enum.h"
 #include "parser/anyparser.h"
+#include "dialects/oracle/ora_actions_standin.h"
 
 namespace ZK7NS {
 namespace ora_act {
@@ -91,6 +96,13 @@ inline bool Exploring(const AnyParser& p) { return p.IsExploring() && !p.IsInExp
 // Generated message: 0 to go on, -93 when an error meets an exploring parser with other threads alive.
 int Message(AnyParser& p, const AnyParserValue& at, int severity, const GLRString& text,
             const char* source = "yacc");
+// The chunk's root node.
+void SetRoot(Chunk* chunk, AnyParserValue& value);
+// The value's text in capitals equals `word`, or is one of the blank-separated `words`.
+bool UpperIs(const AnyParserValue& value, const char* word);
+bool UpperIn(const AnyParserValue& value, const char* words);
+// The value's text followed by `tail` (a message text built from input, used as data).
+GLRString TextPlus(const AnyParserValue& value, const char* tail);
 // Message-table entry 28 followed directly by the expected names.
 GLRString ExpectingText(const char* names);
 // Keyword taken as a name: information note, token kind `kind`.
@@ -106,11 +118,11 @@ void KeywordName(AnyParser& p, AnyParserValue& value, unsigned int kind);
 
 // The guard: nothing below it runs while the thread explores or when the
 // primary action code is not selected.
-#define GUARD \
+#define YYGUARD \
   if (yytrial) return 0
 
-#define LIST ::ZK7NS::ora_act::LIST_KIND
-#define LIST2 ::ZK7NS::ora_act::LIST2_KIND
+#define TMP_LIST ::ZK7NS::ora_act::LIST_KIND
+#define TMP_LIST2 ::ZK7NS::ora_act::LIST2_KIND
 #define ORA_PTRS_1(a) &(a)
 #define ORA_PTRS_2(a, b) &(a), &(b)
 #define ORA_PTRS_3(a, b, c) &(a), &(b), &(c)
@@ -203,6 +215,15 @@ void KeywordName(AnyParser& p, AnyParserValue& value, unsigned int kind);
 // Message-table entry 28 "Expecting: {etl}" as a generated text prefix (no list there).
 #define EXPECTING_TEXT(names) ::ZK7NS::ora_act::ExpectingText(names)
 
+#define UPPER_IS(v, word) ::ZK7NS::ora_act::UpperIs((v), (word))
+#define UPPER_IN(v, words) ::ZK7NS::ora_act::UpperIn((v), (words))
+#define TEXT_PLUS(v, tail) ::ZK7NS::ora_act::TextPlus((v), (tail))
+
+// Chunk root and chunk settings.
+#define SET_ROOT(v) ::ZK7NS::ora_act::SetRoot(this->GetCurrentChunk(), (v))
+#define SET_EMBEDDED_START_AS_COMMENT(on) \
+  ::ZK7NS::ora_chunk_SetEmbeddedStartAsComment_standin(this->GetCurrentChunk(), (on))
+
 // Lexer control and engine state.
 #define PUSH_LANG(bits, name) this->PushLang((bits), (name))
 #define POP_LANG(name) this->PopLang(name)
@@ -216,7 +237,7 @@ void KeywordName(AnyParser& p, AnyParserValue& value, unsigned int kind);
 #define DIE_IF_OTHERS return ::ZK7NS::GLR_KILL_THREAD_IF_OTHERS
 #define ONLY_ME return ::ZK7NS::GLR_KEEP_ONLY_THREAD
 #define ACCEPT_NOW return ::ZK7NS::GLR_ACCEPT
-#define STOP return ::ZK7NS::GLR_HARD_ABORT
+#define STOP_PARSE return ::ZK7NS::GLR_HARD_ABORT
 
 // Value tests.
 #define ID(v) ::ZK7NS::ora_act::Id(v)

@@ -137,7 +137,84 @@ void ora_action_records_clear_standin(const Chunk* chunk) {
   store().erase(chunk);
 }
 
+
+namespace {
+std::map<const Chunk*, bool>& embedded_start_settings() {
+  static std::map<const Chunk*, bool> s;
+  return s;
+}
+}  // namespace
+
+void ora_chunk_SetEmbeddedStartAsComment_standin(const Chunk* chunk, bool on) {
+  std::lock_guard<std::mutex> g(store_lock());
+  if (on)
+    embedded_start_settings()[chunk] = true;
+  else
+    embedded_start_settings().erase(chunk);
+}
+
+bool ora_chunk_EmbeddedStartAsComment_standin(const Chunk* chunk) {
+  std::lock_guard<std::mutex> g(store_lock());
+  return embedded_start_settings().count(chunk) != 0;
+}
+
+namespace {
+std::map<const Chunk*, int>& chunk_types() {
+  static std::map<const Chunk*, int> s;
+  return s;
+}
+std::map<const Chunk*, unsigned int>& chunk_versions() {
+  static std::map<const Chunk*, unsigned int> s;
+  return s;
+}
+}  // namespace
+
+void ora_chunk_SetType_standin(const Chunk* chunk, int type) {
+  std::lock_guard<std::mutex> g(store_lock());
+  chunk_types()[chunk] = type;
+}
+int ora_chunk_Type_standin(const Chunk* chunk) {
+  std::lock_guard<std::mutex> g(store_lock());
+  auto it = chunk_types().find(chunk);
+  return it != chunk_types().end() ? it->second : 1;
+}
+void ora_chunk_SetOwnTargetVersion_standin(const Chunk* chunk, unsigned int version) {
+  std::lock_guard<std::mutex> g(store_lock());
+  chunk_versions()[chunk] = version;
+}
+unsigned int ora_chunk_OwnTargetVersion_standin(const Chunk* chunk) {
+  std::lock_guard<std::mutex> g(store_lock());
+  auto it = chunk_versions().find(chunk);
+  return it != chunk_versions().end() ? it->second : 0;
+}
+
 namespace ora_act {
+
+void SetRoot(Chunk* chunk, AnyParserValue& value) { ap_chunk_SetRoot_standin(chunk, value.m_node); }
+
+bool UpperIs(const AnyParserValue& value, const char* word) { return HasValueCI(value, word) && word != nullptr; }
+
+bool UpperIn(const AnyParserValue& value, const char* words) {
+  if (words == nullptr) return false;
+  const char* p = words;
+  while (*p != 0) {
+    while (*p == ' ') ++p;
+    const char* e = p;
+    while (*e != 0 && *e != ' ') ++e;
+    if (e > p) {
+      GLRString w(p, static_cast<std::size_t>(e - p));
+      if (HasValueCI(value, w.data())) return true;
+    }
+    p = e;
+  }
+  return false;
+}
+
+GLRString TextPlus(const AnyParserValue& value, const char* tail) {
+  GLRString t = Text(value);
+  t += tail;
+  return t;
+}
 
 bool Build(Chunk* chunk, AnyParserValue& target, unsigned int kind, std::initializer_list<AnyParserValue*> values) {
   Node* n = ap_node_Create_standin(kind, chunk);

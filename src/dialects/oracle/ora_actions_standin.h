@@ -53,6 +53,19 @@ OraActionRecords_standin ora_action_records_standin(const Chunk* chunk);
 // Forgets the records of a chunk (before a parse, and when the chunk goes).
 void ora_action_records_clear_standin(const Chunk* chunk);
 
+// The chunk setting that an embedded SQL*Plus start command ('@file' alone
+// on its line) counts as a comment; set by an in-script directive.
+void ora_chunk_SetEmbeddedStartAsComment_standin(const Chunk* chunk, bool on);
+bool ora_chunk_EmbeddedStartAsComment_standin(const Chunk* chunk);
+
+// The chunk's type (document-model chunk-type id; 1 "Unknown" when not set)
+// and the target SQL version set on the chunk itself (major*65536 +
+// minor*256 + patch; 0 when the chunk has none of its own).
+void ora_chunk_SetType_standin(const Chunk* chunk, int type);
+int ora_chunk_Type_standin(const Chunk* chunk);
+void ora_chunk_SetOwnTargetVersion_standin(const Chunk* chunk, unsigned int version);
+unsigned int ora_chunk_OwnTargetVersion_standin(const Chunk* chunk);
+
 }  // namespace ZK7NS
 
 #endif
