@@ -160,4 +160,30 @@ TEST_F(OraGrammar, SelectStandInReachesWhereAndFromList) {
   EXPECT_EQ(Tree(), "Chunk(StmtList(select * from TableRefList(TableRef(t1) , TableRef(t2)) Where(where x = 1)))");
 }
 
+TEST_F(OraGrammar, PivotAggregateChecks) {
+  struct Case {
+    const char* input;
+    const char* messages;
+  } cases[] = {
+      {"from tb pivot (median(x) for y in (1))", "yacc/1:median is not expected here"},
+      {"from tb pivot (count(*) for y in (1))", ""},
+      {"from tb pivot (max(*) for y in (1))", "yacc/1:Expecting: {etl}COUNT"},
+      {"from tb pivot (max(x) keep (dense_rank first order by z) for y in (1))", ""},
+      {"from tb pivot (foo(x) keep (dense_rank last order by z) for y in (1))",
+       "yacc/1:Only MAX, MIN, SUM, AVG, COUNT, VARIANCE and STDDEV are valid with DENSE_RANK"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(Parse(c.input)) << c.input;
+    EXPECT_EQ(Messages(), c.messages) << c.input;
+  }
+  EXPECT_TRUE(Parse("from tb pivot (count(*) for y in (1))"));
+  EXPECT_NE(Tree().find("QName(count ( ParamList(Param(Expr(QName(*)))) ))"), std::string::npos) << Tree();
+}
+
+TEST_F(OraGrammar, ConditionalCompilationFallsBackToCommentsOnTheSecondPass) {
+  EXPECT_TRUE(Parse("$IF x = 1 $THEN select * from tb $ELSE select * from other $END"));
+  EXPECT_TRUE(p.CC_KeywordsFound());
+  EXPECT_EQ(Tree(), "Chunk(StmtList(select * from TableRefList(TableRef(tb))))");
+}
+
 }  // namespace
