@@ -41,8 +41,8 @@
 #include <initializer_list>
 
 #include "model/kind_names_enum.h"
+#include "model/chunk.h"
 #include "parser/anyparser.h"
-#include "dialects/oracle/ora_actions_standin.h"
 
 namespace ZK7NS {
 namespace ora_act {
@@ -222,7 +222,9 @@ void KeywordName(AnyParser& p, AnyParserValue& value, unsigned int kind);
 // Chunk root and chunk settings.
 #define SET_ROOT(v) ::ZK7NS::ora_act::SetRoot(this->GetCurrentChunk(), (v))
 #define SET_EMBEDDED_START_AS_COMMENT(on) \
-  ::ZK7NS::ora_chunk_SetEmbeddedStartAsComment_standin(this->GetCurrentChunk(), (on))
+  do {                                    \
+    if (this->GetCurrentChunk() != nullptr) this->GetCurrentChunk()->m_embedded_start_as_comment = (on); \
+  } while (0)
 
 // Lexer control and engine state.
 #define PUSH_LANG(bits, name) this->PushLang((bits), (name))
