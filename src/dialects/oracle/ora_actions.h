@@ -30,7 +30,7 @@
 //   { if (ID($2) != RPN_X) DIE; }        decisions: DIE (-93), DIE_IF_OTHERS (-97), ONLY_ME (-96),
 //                                        ACCEPT_NOW (-98), STOP_PARSE (-94)
 // Tests: IS_EMPTY($5), ID($1) == RPN_X, HAS_CHILD($2, RPN_JoinClause), HAS_SUBCHILD,
-// HAS_CHILD_AT($1, 0, K), CHILD_COUNT($1), HAS_CAT($3, NODECAT_EXPR, 232), HAS_VALUE_CI($1, "MEDIAN"),
+// HAS_CHILD_AT($1, 1, K) (positions from 1), CHILD_COUNT($1), HAS_CAT($3, NODECAT_EXPR, 232), HAS_VALUE_CI($1, "MEDIAN"),
 // TEXT($1) (a GLRString), EXPLORING, AT_END, THREADS.
 // Object-like macros here never take a terminal's name (the generated class
 // declares every terminal as an enumerator: GUARD, LIST, STOP are keywords).

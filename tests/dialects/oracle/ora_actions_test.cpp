@@ -73,7 +73,7 @@ TEST_F(ActionKit, ListAppendRenameAndFrontInsertion) {
   ora_act::Add(chunk, list, {&comma, &b});
   ora_act::AddBefore(chunk, list, d);
   EXPECT_EQ(ora_act::ChildCount(list), 4u);
-  EXPECT_TRUE(ora_act::HasChildAt(list, 2, RPT_Comma));
+  EXPECT_TRUE(ora_act::HasChildAt(list, 3, RPT_Comma));  // positions count from 1
   ora_act::Rename(b, RPT_KeywordIdentifier);
   EXPECT_TRUE(ora_act::HasChild(list, RPT_KeywordIdentifier));
 }
