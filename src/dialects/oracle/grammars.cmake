@@ -9,31 +9,33 @@
 #                              (r0000-0199.y, r0200-0399.y, ...), in rule
 #                              order; every alternative carries its rule
 #                              number as /*#N*/, checked by the generator
-#   grammar/zz_standin.y       temporary rules for nonterminals whose range
-#                              is not written yet (shrinks as ranges land)
+#   grammar/zz_standin*.y      temporary rules for nonterminals whose range
+#                              is not written yet; a stand-in group drops out
+#                              by itself once a fragment defines its
+#                              nonterminal (tools/grammar/join_fragments.py)
 # The build joins them in that order, with "%%" after the declarations, into
-# one ora.y (in the build tree) and generates OraParser's tables from it. A
+# one ora.y (in the build tree) and generates OraParser's tables from it.
+# Rule numbers between written fragments are padded with rules that are never
+# reduced, so each fragment keeps its numbers while earlier ranges are open. A
 # fragment holds whole nonterminal groups as the rule order gives them; a
 # nonterminal reopened later in the numbering is reopened in the fragment of
 # that later rule. Rule ranges need not be multiples of 200, but must not
-# overlap and must follow each other without gaps once written.
+# overlap.
 set(ZK7_ORA_GRAMMAR_DIR ${CMAKE_CURRENT_LIST_DIR}/grammar)
 file(GLOB ZK7_ORA_RULE_FRAGMENTS CONFIGURE_DEPENDS ${ZK7_ORA_GRAMMAR_DIR}/r[0-9][0-9][0-9][0-9]-[0-9][0-9][0-9][0-9].y)
 list(SORT ZK7_ORA_RULE_FRAGMENTS)
-set(ZK7_ORA_GRAMMAR_PARTS
-    ${ZK7_ORA_GRAMMAR_DIR}/ora_head.y
-    ${CMAKE_CURRENT_LIST_DIR}/ora_tokens.inc
-    ${CMAKE_BINARY_DIR}/grammar_work/ora_sections.y
-    ${ZK7_ORA_RULE_FRAGMENTS}
-    ${ZK7_ORA_GRAMMAR_DIR}/zz_standin.y)
-file(WRITE ${CMAKE_BINARY_DIR}/grammar_work/ora_sections.y "\n%%\n")
-string(REPLACE ";" "|" ZK7_ORA_PARTS_ARG "${ZK7_ORA_GRAMMAR_PARTS}")
+file(GLOB ZK7_ORA_STANDINS CONFIGURE_DEPENDS ${ZK7_ORA_GRAMMAR_DIR}/zz_standin*.y)
+list(SORT ZK7_ORA_STANDINS)
 set(ZK7_ORA_JOINED ${CMAKE_BINARY_DIR}/grammar_work/ora.y)
+set(ZK7_ORA_DECLS ${ZK7_ORA_GRAMMAR_DIR}/ora_head.y ${CMAKE_CURRENT_LIST_DIR}/ora_tokens.inc)
 add_custom_command(
   OUTPUT ${ZK7_ORA_JOINED}
-  COMMAND ${CMAKE_COMMAND} -DOUT=${ZK7_ORA_JOINED} "-DPARTS=${ZK7_ORA_PARTS_ARG}"
-          -P ${ZK7_ORA_GRAMMAR_DIR}/join.cmake
-  DEPENDS ${ZK7_ORA_GRAMMAR_PARTS} ${ZK7_ORA_GRAMMAR_DIR}/join.cmake
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/grammar_work
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
+          ${ZK7_ORA_JOINED} --decl ${ZK7_ORA_DECLS}
+          --rules ${ZK7_ORA_RULE_FRAGMENTS} --standin ${ZK7_ORA_STANDINS}
+  DEPENDS ${ZK7_ORA_DECLS} ${ZK7_ORA_RULE_FRAGMENTS} ${ZK7_ORA_STANDINS}
+          ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
   COMMENT "Joining the Oracle grammar fragments"
   VERBATIM)
 zk7_add_grammar(ora ${ZK7_ORA_JOINED} CLASS OraParser VALUE AnyParserValue
