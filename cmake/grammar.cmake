@@ -1,8 +1,60 @@
 # Grammar toolchain: yacc files become generated table and action sources.
+#
+# zk7_add_grammar(<name> <file.y> CLASS <class> VALUE <value type> HEADER <header>
+#                 [NUMBERED] [TARGET <target>] [NAMESPACE <namespace>])
+# runs `byacc -B` on the grammar and tools/grammar/glrgen.py on its output,
+# giving <build>/generated/<name>_tables.cpp (tables and actions) and
+# <build>/generated/<name>_decl.inc (member declarations the class header
+# includes inside the class body). Without TARGET the sources join the
+# library (zk7_generated_sources); with TARGET they go to that target.
+# NUMBERED checks every /*#N*/ rule-number comment against the generated numbers.
 # zk7_generated_sources(target) attaches every grammar registered so far.
 set(ZK7_GENERATED_SOURCES "" CACHE INTERNAL "")
+find_program(ZK7_BYACC byacc)
+find_package(Python3 COMPONENTS Interpreter)
+
 function(zk7_generated_sources target)
   if(ZK7_GENERATED_SOURCES)
     target_sources(${target} PRIVATE ${ZK7_GENERATED_SOURCES})
+  endif()
+endfunction()
+
+function(zk7_add_grammar name yfile)
+  cmake_parse_arguments(G "NUMBERED" "CLASS;VALUE;HEADER;TARGET;NAMESPACE" "" ${ARGN})
+  if(NOT G_CLASS OR NOT G_VALUE OR NOT G_HEADER)
+    message(FATAL_ERROR "zk7_add_grammar(${name}): CLASS, VALUE and HEADER are required")
+  endif()
+  if(NOT ZK7_BYACC)
+    message(FATAL_ERROR "byacc not found: the grammars need Berkeley yacc (package byacc)")
+  endif()
+  if(NOT G_NAMESPACE)
+    set(G_NAMESPACE ZK7NS)
+  endif()
+  get_filename_component(yabs "${yfile}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_LIST_DIR}")
+  set(outdir "${CMAKE_BINARY_DIR}/generated")
+  set(work "${CMAKE_BINARY_DIR}/grammar_work/${name}")
+  set(cpp "${outdir}/${name}_tables.cpp")
+  set(decl "${outdir}/${name}_decl.inc")
+  set(numbered "")
+  if(G_NUMBERED)
+    set(numbered "--numbered")
+  endif()
+  add_custom_command(
+    OUTPUT "${cpp}" "${decl}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${work}" "${outdir}"
+    COMMAND ${ZK7_BYACC} -B -o "${work}/${name}.tab.c" "${yabs}"
+    COMMAND ${Python3_EXECUTABLE} "${CMAKE_SOURCE_DIR}/tools/grammar/glrgen.py"
+            --yacc-output "${work}/${name}.tab.c" --grammar "${yabs}"
+            --class "${G_CLASS}" --value "${G_VALUE}" --header "${G_HEADER}"
+            --namespace "${G_NAMESPACE}" ${numbered}
+            --out-cpp "${cpp}" --out-decl "${decl}"
+    DEPENDS "${yabs}" "${CMAKE_SOURCE_DIR}/tools/grammar/glrgen.py"
+    COMMENT "Generating grammar ${name}"
+    VERBATIM)
+  if(G_TARGET)
+    target_sources(${G_TARGET} PRIVATE "${cpp}" "${decl}")
+    target_include_directories(${G_TARGET} PRIVATE "${outdir}")
+  else()
+    set(ZK7_GENERATED_SOURCES ${ZK7_GENERATED_SOURCES} "${cpp}" "${decl}" CACHE INTERNAL "")
   endif()
 endfunction()

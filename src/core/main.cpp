@@ -1,18 +1,161 @@
-// Exported entry points of the library. Every host call enters here and is
-// handed to the common call path ZK7_proc with the width of its text.
+// Exported entry points of the library and the common call path ZK7_proc:
+// application object, runtime checker, validation of the function number
+// and the handle, one-time tables, trace and timing, then the dispatcher.
 #include "core/main.h"
+
+#include "core/apitrace.h"
+#include "core/app.h"
+#include "core/dispatch_standin.h"
+#include "core/file_util.h"
+#include "core/guard.h"
+#include "core/handlecheck.h"
+#include "core/stats.h"
+#include "rusk/rk_lock.h"
 
 namespace ZK7NS {
 
-// Temporary stand-in for the common call path until the application core
-// lands: every function number is refused.
-long ZK7_proc(int func, void* handle, long long a, long long b, int width)
-{
-    (void)func; (void)handle; (void)a; (void)b; (void)width;
-    return -1;
+alignas(8) const char empty_string[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+
+namespace {
+
+bool zk7_tables_initialized = false;
+
+void report(const std::string& text, unsigned int style) {
+  RuntimeChecker::Instance()->MyMessageBox(text, "API Guard", style);
 }
 
-} // namespace ZK7NS
+long neutral(int func) { return reinterpret_cast<long>(APItype_returnval(func)); }
+
+// The application object, created by the first call. Creation is guarded:
+// hosts may make their first calls from several threads at once.
+CApp* ensure_app() {
+  CApp* app = __atomic_load_n(&pApp, __ATOMIC_ACQUIRE);
+  if (app != nullptr) return app;
+  ZK7NSRK::init_lock.lock();
+  app = pApp;
+  if (app == nullptr) {
+    app = new CApp();
+    __atomic_store_n(&pApp, app, __ATOMIC_RELEASE);
+  }
+  ZK7NSRK::init_lock.unlock();
+  return app;
+}
+
+}  // namespace
+
+const void* APItype_returnval(int func) {
+  RuntimeChecker::Instance();
+  int rc = RuntimeChecker::GetFunctionRC(static_cast<unsigned int>(func));
+  if (rc == 5 || rc == 6 || rc == 8) return empty_string;
+  return nullptr;
+}
+
+// Deletes the application object and empties the tables of the shape
+// checker and the catalogue (the clean-up and reset functions).
+void release_application() {
+  ReleaseSubsystemTables_standin();
+  ZK7NSRK::init_lock.lock();
+  CApp* app = pApp;
+  __atomic_store_n(&pApp, static_cast<CApp*>(nullptr), __ATOMIC_RELEASE);
+  ZK7NSRK::init_lock.unlock();
+  delete app;
+}
+
+long ZK7_proc(int func, void* handle, long long a, long long b, int width) {
+  // 1. Application object.
+  if (__atomic_load_n(&pApp, __ATOMIC_ACQUIRE) == nullptr) {
+    if (func == 5099) return 0;
+    ensure_app();
+  }
+  // 2. Runtime checker.
+  RuntimeChecker* rc = RuntimeChecker::Instance();
+  rc->AddInvocation(func);
+  if (rc->IsActive()) rc->Check(func, handle, a, b, width);
+  // 3. Function number.
+  int expected = ApiExpectedHandleType(func);
+  if (expected == 0) {
+    report(StrPrintf("Unknown function %d called.", func), 16);
+    return -1;
+  }
+  const char* name = RuntimeChecker::GetFunctionName(static_cast<unsigned int>(func));
+  // 4.-7. Handle.
+  if (handle != nullptr || expected != HT_NULL) {
+    if (expected == HT_NULL) {
+      // Read the type only where a guard can be.
+      unsigned int shown = 0;
+      long long hv = static_cast<long long>(reinterpret_cast<intptr_t>(handle));
+      if (PlausibleAddress(hv) && (GuardOf(handle)->GetCookie() & 0xffffffffu) == GUARD_LIVE)
+        shown = GuardOf(handle)->GetClassType();
+      report(StrPrintf("Function %d (%s) requires a NULL handle. A handle of type %d was passed.", func, name,
+                       static_cast<int>(shown)),
+             48);
+    }
+    if (handle == nullptr) {
+      report(StrPrintf("Function %d (%s) was called with a NULL handle, but it requires a handle of type %s.", func,
+                       name, GetApiTypeString(expected)),
+             16);
+      return neutral(func);
+    }
+    long long hv = static_cast<long long>(reinterpret_cast<intptr_t>(handle));
+    if (hv == -1) {
+      report(StrPrintf("Function %d (%s): Handle %p (integer value -1) is never valid.", func, name, handle), 16);
+      return neutral(func);
+    }
+    // An address that cannot hold an object is never read.
+    unsigned long cookie = PlausibleAddress(hv) ? (GuardOf(handle)->GetCookie() & 0xffffffffu) : 0;
+    if (cookie == GUARD_LIVE) {
+      unsigned int type = GuardOf(handle)->GetClassType();
+      if (static_cast<int>(type) != expected) {
+        report(StrPrintf("Function %d (%s): Handle (%p) passed to API points to an object of unexpected type %s, "
+                         "expecting type %s.",
+                         func, name, handle, GetApiTypeString(static_cast<int>(type)), GetApiTypeString(expected)),
+               16);
+        return neutral(func);
+      }
+    } else if (cookie == GUARD_DEAD) {
+      report(StrPrintf("Function %d (%s): Handle (%p) passed to API seems to point to a deleted ZK7 object of type %s.",
+                       func, name, handle, GetApiTypeString(static_cast<int>(GuardOf(handle)->GetClassType()))),
+             16);
+      return neutral(func);
+    } else if (!((expected == HT_TOK || expected == HT_NOD) && PlausibleAddress(hv))) {
+      report(StrPrintf("Function %d (%s): Handle (%p) passed to API is NOT of any known ZK7 object type.", func, name,
+                       handle),
+             16);
+      return neutral(func);
+    }
+  }
+  // 9. One-time tables.
+  if (!__atomic_load_n(&zk7_tables_initialized, __ATOMIC_ACQUIRE)) {
+    ZK7NSRK::init_lock.lock();
+    if (!zk7_tables_initialized) {
+      long long t0 = PerfCounterNow();
+      BuildReservedWordTables_standin();
+      long long t1 = PerfCounterNow();
+      CTimings::FindInstance()->AddInitTime(t1 - t0);
+      __atomic_store_n(&zk7_tables_initialized, true, __ATOMIC_RELEASE);
+    }
+    ZK7NSRK::init_lock.unlock();
+  }
+  // 10. Trace.
+  ApiTrace* trace = ApiTrace::Instance();
+  const bool traced = trace->IsOn();
+  if (traced) trace->ProcTraceA(static_cast<unsigned int>(func), handle, a, b, width);
+  // 11. Clean-up.
+  if (func == 5099) {
+    release_application();
+    return 0;
+  }
+  // 12. Dispatch and timing.
+  long long t0 = PerfCounterNow();
+  long result = proc_body(func, handle, a, b, width);
+  long long t1 = PerfCounterNow();
+  if (__atomic_load_n(&pApp, __ATOMIC_ACQUIRE) != nullptr) CTimings::FindInstance()->AddApiCall(func, t1 - t0);
+  // 13. Result trace.
+  if (traced) trace->ProcTraceB(static_cast<unsigned int>(func), t0, t1, result, false, width, std::string());
+  return result;
+}
+
+}  // namespace ZK7NS
 
 extern "C" {
 

@@ -11,7 +11,16 @@ ZK7_EXPORT long ZK7Proc32(int func, void* handle, long a, long b);
 }
 
 namespace ZK7NS {
+
+// The neutral text result: eight zero bytes, empty in width 0, 16 and 32.
+extern const char empty_string[8];
+
 long ZK7_proc(int func, void* handle, long long a, long long b, int width);
-}
+// The dispatcher: one case per function number; -1 for a number without one.
+long proc_body(long func, void* handle, long long a, long long b, int width);
+// Neutral result of a refused call of `func`.
+const void* APItype_returnval(int func);
+
+}  // namespace ZK7NS
 
 #endif

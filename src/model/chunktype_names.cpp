@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "model/kind_names_enum.h"
+#include "rusk/rk_lock.h"
 
 namespace ZK7NS {
 
@@ -2951,6 +2952,17 @@ unsigned int RPN_To_ChunkType::Map(unsigned int node_kind) {
       return (*pair)[1];
   }
   return CHUNKTYPE_UNKNOWN;
+}
+
+RPN_To_ChunkType* RPN_To_ChunkType::m_instance = nullptr;
+
+RPN_To_ChunkType* RPN_To_ChunkType::Instance() {
+  if (m_instance == nullptr) {
+    ZK7NSRK::san_lock.lock();
+    if (m_instance == nullptr) m_instance = new RPN_To_ChunkType();
+    ZK7NSRK::san_lock.unlock();
+  }
+  return m_instance;
 }
 
 }  // namespace ZK7NS

@@ -41,6 +41,12 @@ class RPN_To_ChunkType {
 
   // Pairs (node kind, chunk type), ended by a pair whose node kind is 0.
   static const unsigned int mapping[][2];
+
+  // The single object, made once under the sanity-check lock; Map needs none.
+  static RPN_To_ChunkType* Instance();
+
+ private:
+  static RPN_To_ChunkType* m_instance;
 };
 
 }  // namespace ZK7NS

@@ -1,0 +1,148 @@
+// CApp: the single application object. It stands behind every API function
+// without a handle: environment and environment file, dump directory, name
+// lookups, system messages, versions, the XML command protocol, capability
+// labels, test mode and the options-dialog object.
+#ifndef ZK7_CORE_APP_H
+#define ZK7_CORE_APP_H
+
+#include <string>
+
+#include "core/guard.h"
+#include "rusk/rk_root.h"
+
+namespace ZK7NS {
+
+class UnimplementedPiStat;
+
+// The options-dialog object; at most one per application object.
+class OptGui : public CGuard<ZK7NSRK::CRoot> {
+ public:
+  OptGui() : CGuard<ZK7NSRK::CRoot>(HT_GUI) {}
+  ~OptGui() override {}
+  void Delete();
+};
+
+// Host callback for system messages: answer <- callback(text, caption, style).
+typedef int (*SystemMessageCallback)(const void* text, const void* caption, unsigned int style);
+
+class CApp {
+ public:
+  CApp();
+  virtual ~CApp();
+  CApp(const CApp&) = delete;
+  CApp& operator=(const CApp&) = delete;
+
+  void Init();
+
+  // Test mode.
+  static void SetInTestMode(int flag);
+  static bool InTestMode() { return m_in_testmode; }
+  static bool InTestModeAsNewDLL() { return m_in_testmode && m_in_testmode_as_new_dll; }
+
+  // Options dialog.
+  OptGui* CreateOptGui();
+  void DeleteOptGui(OptGui* gui);
+
+  static unsigned int GetZkProcessId();
+  // UTF-8 form of a text argument: width 16/32 gives a new buffer (owned set
+  // true, free with delete[]); width 0 the text itself past a UTF-8 BOM.
+  static const char* ConvertToUTF8(const void* text, bool& owned, int width);
+  static bool ExistsLabel(const char* text);
+  void DumpStatistics() {}
+
+  // Environment file and dump directory.
+  const std::string& GetDumpPath() const { return m_dump_path; }
+  const std::string& GetEnvNames() const { return m_env_names; }
+  const std::string& GetEnvContentLog() const { return m_env_log; }
+  // Applies an environment file (normally "zk7env.txt" of the current
+  // directory) to the process environment; returns false when it was not read.
+  bool ApplyEnvironmentFile(const char* path);
+
+  // Names and ids.
+  static const char* LanguageID2String(unsigned int id, int width);
+  static unsigned int LanguageString2ID(const std::string& name);
+  static const char* LookupChunktypeByID(unsigned int id, int width);
+  static const char* LookupFriendlyChunktypeByID(unsigned int id, int width);
+  static unsigned int LookupChunktypeByName(const std::string& name);
+  static const char* LookupRpByID(unsigned int id);
+  static unsigned int LookupRpByName(const std::string& name);
+  const char* LookupByID(unsigned int id, int width);
+  static const char* LookupPieByID(unsigned int id, int width);
+  static const char* LookupPiaByID(unsigned int id, int width);
+  static unsigned int LookupPieByName(const std::string& name);
+  static unsigned int LookupPiaByName(const std::string& name);
+
+  // System messages.
+  unsigned int SystemMessage(const char* text, const char* caption, unsigned int style);
+  SystemMessageCallback SetSystemMessageCallback(SystemMessageCallback cb, int width);
+
+  // Versions.
+  static std::string GetFullVersion();
+  static std::string GetVersion();
+  static unsigned int DecodeVersion(const std::string& version);
+  static bool IsListedParseInfoVersion(unsigned int version);
+  static bool GeneratedParseInfoVersionIsValid(unsigned int version, unsigned int language);
+  static bool SpecParseInfoVersionIsValid(unsigned int version, unsigned int language);
+  static unsigned int GetHighestGeneratedParseInfoVersion();
+  static unsigned int GetLowestSpecParseInfoVersion(unsigned int language);
+  static unsigned int GetHighestSpecParseInfoVersion(unsigned int language);
+  static unsigned int GetLowestGeneratedParseInfoVersion(unsigned int language);
+  static unsigned int GetHighestGeneratedParseInfoVersion(unsigned int language);
+
+  // XML command protocol.
+  const std::string& ProcessXml(int width, const char* command, unsigned long size);
+  std::string ProcessXml8(const char* command, unsigned long size);
+  static std::string ProcessXmlError(const std::string& id, const std::string& text,
+                                     const std::string& command, const std::string& language);
+
+  // Unimplemented parse-info statistics.
+  void InitUnimplementedParseInfo();
+  void ResetUnimplementedParseInfo();
+  void SetUnimplementedParseInfoCurrentChunktype(unsigned int type);
+  void SetGeneratingUnimplementedParseInfo(bool on) { m_pi_generating = on; }
+  void TallyUnimplementedParseInfoVersion(const char* version);
+  std::string ListUnimplementedParseInfoText() const;
+  std::string ListUnimplementedParseInfoWiki() const;
+
+  // Byte-order-mark flag of produced UTF-16/32 text.
+  bool m_include_bom;
+
+  // Result buffers of the dispatcher (8-bit and wide form each).
+  std::string m_result;
+  std::string m_result_wide;
+  std::string m_xml_answer;
+  std::string m_xml_answer_wide;
+  std::string m_stats;
+  std::string m_stats_wide;
+
+  static const char* const m_labels[];
+  static const unsigned int m_XML_version_list[];
+  static const unsigned int m_LanguageParseInfoVersions[][5];
+
+ private:
+  void add_to_pi_stats(UnimplementedPiStat*& list, const char* version);
+
+  static bool m_in_testmode;
+  static bool m_in_testmode_as_new_dll;
+
+  OptGui* m_optgui;
+  std::string m_dump_path;
+  std::string m_env_names;
+  std::string m_env_log;
+  SystemMessageCallback m_callback;
+  int m_callback_width;
+  std::string m_lookup_wide;
+
+  bool m_pi_generating;
+  unsigned int m_pi_chunktype;
+  UnimplementedPiStat* m_pi_overall;
+  UnimplementedPiStat** m_pi_by_type;
+  unsigned int* m_pi_statements;
+};
+
+// The application object; null before the first call and after clean-up.
+extern CApp* pApp;
+
+}  // namespace ZK7NS
+
+#endif

@@ -1,0 +1,78 @@
+// The diagnostics switches.
+#include "core/diag.h"
+
+#include <cctype>
+#include <cstdlib>
+
+#include "rusk/rk_lock.h"
+
+namespace ZK7NS {
+
+Diag* Diag::m_instance = nullptr;
+
+Diag::Diag(const char* env_value) : m_set(env_value != nullptr), m_ready(false) {
+  if (env_value == nullptr) return;
+  m_list = ",";
+  int pending = 0;
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(env_value);
+  while (*p != 0) {
+    if (*p == ' ') {
+      ++pending;
+      ++p;
+    } else if (*p == ',') {
+      m_list += ',';
+      pending = 0;
+      ++p;
+      while (*p != 0 && std::isspace(*p)) ++p;
+    } else {
+      m_list.append(static_cast<size_t>(pending), ' ');
+      pending = 0;
+      m_list += static_cast<char>(*p++);
+    }
+  }
+  m_list += ",";
+  m_ready = true;
+}
+
+Diag* Diag::Instance() {
+  Diag* d = __atomic_load_n(&m_instance, __ATOMIC_ACQUIRE);
+  if (d != nullptr) return d;
+  ZK7NSRK::diag_lock.lock();
+  d = m_instance;
+  if (d == nullptr) {
+    d = new Diag(getenv("ZK7DIAG"));
+    __atomic_store_n(&m_instance, d, __ATOMIC_RELEASE);
+  }
+  ZK7NSRK::diag_lock.unlock();
+  return d;
+}
+
+namespace {
+std::string lowered(const std::string& s) {
+  std::string r(s);
+  for (char& c : r) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return r;
+}
+}  // namespace
+
+const char* Diag::GetValue(const std::string& key) const {
+  if (!m_ready || !m_set) return nullptr;
+  std::string k = lowered(key);
+  std::string list = lowered(m_list);
+  if (list.find("," + k + ",") != std::string::npos) return "";
+  size_t pos = list.find("," + k + "=");
+  if (pos == std::string::npos) return nullptr;
+  size_t start = pos + k.size() + 2;
+  size_t end = m_list.find(',', start);
+  m_last_value = m_list.substr(start, end - start);
+  return m_last_value.c_str();
+}
+
+std::string Diag::GetPath() const {
+  const char* v = GetValue("Dir");
+  return v != nullptr ? std::string(v) : std::string();
+}
+
+}  // namespace ZK7NS

@@ -1,0 +1,35 @@
+// Diag: the diagnostics switches read once from ZK7DIAG, a comma-separated
+// list of keys with optional values.
+#ifndef ZK7_CORE_DIAG_H
+#define ZK7_CORE_DIAG_H
+
+#include <string>
+
+namespace ZK7NS {
+
+class Diag {
+ public:
+  static Diag* Instance();
+
+  // Null when the key is absent or the switches are off; "" for a key
+  // without value; else its value (valid until the next lookup that finds one).
+  const char* GetValue(const std::string& key) const;
+  // The value of "Dir", empty when absent or without value.
+  std::string GetPath() const;
+  // Switches the diagnostics off for the rest of the process.
+  void SwitchOff() { m_ready = false; }
+
+  // Built from a value of ZK7DIAG (null: not set); for the singleton and tests.
+  explicit Diag(const char* env_value);
+
+ private:
+  static Diag* m_instance;
+  bool m_set;  // ZK7DIAG was set
+  std::string m_list;
+  bool m_ready;
+  mutable std::string m_last_value;
+};
+
+}  // namespace ZK7NS
+
+#endif

@@ -1,0 +1,57 @@
+// Handle guard: the header at the start of every object a host can hold
+// (nodes excepted), which lets the entry point tell a live object of the
+// expected kind from a deleted one or from memory that holds no object.
+#ifndef ZK7_CORE_GUARD_H
+#define ZK7_CORE_GUARD_H
+
+#include "rusk/rk_root.h"
+
+namespace ZK7NS {
+
+// Handle type codes (101: functions that take no handle).
+enum HandleType : unsigned int {
+  HT_NULL = 101, HT_SHL = 102, HT_CLS = 103, HT_CHK = 104, HT_PCE = 105,
+  HT_SNI = 106, HT_MSG = 107, HT_PIE = 108, HT_PIA = 109, HT_TOK = 110,
+  HT_NOD = 111, HT_FMT = 112, HT_CFI = 113, HT_TKZ = 114, HT_GUI = 115,
+  HT_XPC = 116, HT_XPO = 117, HT_XPI = 118, HT_PIN = 119
+};
+
+constexpr unsigned long GUARD_LIVE = 0xBABEBEEFul;
+constexpr unsigned long GUARD_DEAD = 0xDEADBEEFul;
+
+// Never constructed: the view through which the entry point reads a handle.
+class CNull {};
+
+template <class T>
+class CGuard : public T {
+ public:
+  explicit CGuard(int type)
+      : m_cookie(GUARD_LIVE), m_class_type(static_cast<unsigned char>(type)), m_killed(false) {}
+  virtual ~CGuard() { m_cookie = GUARD_DEAD; }
+
+  void Kill() { m_killed = true; }
+  bool IsKilled() const { return m_killed; }
+  unsigned long GetCookie() const { return m_cookie; }
+  // The class type when it is a handle type, otherwise 0.
+  unsigned int GetClassType() const {
+    return (m_class_type >= 101 && m_class_type <= 119) ? m_class_type : 0;
+  }
+
+ private:
+  unsigned long m_cookie;
+  unsigned char m_class_type;
+  bool m_killed;
+};
+
+// Short name of a handle type ("SHL", "CLS", ...); "???" for other codes.
+const char* GetApiTypeString(int type);
+
+// The guard of any handle, read without knowing its class. The guard of
+// every guarded class sits at the same place: right after the vtable pointer.
+inline const CGuard<CNull>* GuardOf(const void* handle) {
+  return static_cast<const CGuard<CNull>*>(handle);
+}
+
+}  // namespace ZK7NS
+
+#endif

@@ -1,0 +1,101 @@
+// RuntimeChecker: the developer's aid that checks every API call against
+// the function table, keeps deleted objects' memory so that stale handles
+// stay recognisable, counts calls and reports live handles.
+#ifndef ZK7_CORE_HANDLECHECK_H
+#define ZK7_CORE_HANDLECHECK_H
+
+#include <string>
+
+#include "core/api_table.h"
+#include "rusk/rk_hash.h"
+
+namespace ZK7NS {
+
+class RuntimeChecker {
+ public:
+  static RuntimeChecker* Instance();
+  // The singleton when it exists, else null; creates nothing.
+  static RuntimeChecker* Existing();
+
+  void Setup(const char* path, unsigned int on);
+  bool IsActive() const { return m_active; }
+
+  // Handle registry.
+  void Add(void* object, unsigned int type);
+  // Takes the object out of the registry and keeps its memory; false when
+  // it was not registered. Objects that live in a chunk's heap are kept
+  // only by address: their memory goes with the heap and is never freed here.
+  bool Delete(void* object, unsigned int size, bool in_chunk_heap = false);
+  bool Exists(void* object, unsigned int type);
+
+  // Per-call bookkeeping of the entry point.
+  void AddInvocation(int function);
+  void Check(int function, void* handle, long long a, long long b, int width);
+
+  unsigned int MyMessageBox(const std::string& text, const std::string& caption, unsigned int style);
+  unsigned int warning(const char* name, const void* handle, const char* text);
+  unsigned int warning(const char* name, const void* handle, int which, long long value, const char* expected);
+
+  const std::string& Probe();
+  const std::string& GetApiStatisticsViolations();
+  void ResetApiStatistics();
+
+  // Table access; functions without a row read as described by the table.
+  static const ApiFunctionRow* GetFunctionData(unsigned int function);
+  static const char* GetFunctionName(unsigned int function);
+  static int GetFunctionRC(unsigned int function);
+  static int GetFunctionArg1(unsigned int function);
+  static int GetFunctionArg2(unsigned int function);
+  static int GetCategory(unsigned int function);
+  static const char* GetTypeName(unsigned int type);
+
+  // Limit of the memory kept for deleted objects.
+  static constexpr unsigned long DEAD_LIMIT = 500100100ul;
+  unsigned long DeadTotal() const { return m_dead_total; }
+
+ private:
+  RuntimeChecker();
+  void check_arg(unsigned int function, const char* name, const void* handle, unsigned int which,
+                 long long value);
+  void log_write(const std::string& text);
+  void free_dead_objects();
+
+  static RuntimeChecker* m_instance;
+
+  bool m_active;
+  std::string m_log_path;
+  std::string m_open_log_path;
+  int m_log_fd;
+  bool m_quiet;
+  bool m_unavailable;
+  ZK7NSRK::AssocArray<997> m_live;  // address -> handle type
+  ZK7NSRK::AssocArray<997> m_dead;  // address -> 1 general heap, 2 chunk heap
+  unsigned long m_dead_total;
+  std::string m_probe;
+  std::string m_statistics;
+};
+
+// Deletes an object the host held: with the checker active (and the object
+// registered) the destructor runs but the memory stays, so a stale handle
+// still shows the deleted cookie; otherwise a normal delete.
+template <class T>
+void DeleteHostObject(T* object) {
+  if (object == nullptr) return;
+  RuntimeChecker* rc = RuntimeChecker::Instance();
+  if (rc->IsActive() && rc->Delete(object, sizeof(T))) {
+    object->~T();
+    object->Kill();
+  } else {
+    delete object;
+  }
+}
+
+// Registers a newly made host object while the checker is active.
+inline void RegisterHostObject(void* object, unsigned int type) {
+  RuntimeChecker* rc = RuntimeChecker::Instance();
+  if (rc->IsActive() && object != nullptr) rc->Add(object, type);
+}
+
+}  // namespace ZK7NS
+
+#endif

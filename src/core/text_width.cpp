@@ -1,0 +1,140 @@
+// Conversions between UTF-8 and the 16- and 32-bit texts of the API.
+#include "core/text_width.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace ZK7NS {
+
+namespace {
+
+void put_utf8(std::string& out, uint32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// Next code point of UTF-8 text at s (s < end); advances s.
+uint32_t next_utf8(const unsigned char*& s, const unsigned char* end, bool& bad) {
+  unsigned char b = *s++;
+  if (b < 0x80) return b;
+  int more;
+  uint32_t c;
+  if ((b & 0xE0) == 0xC0) { more = 1; c = b & 0x1F; }
+  else if ((b & 0xF0) == 0xE0) { more = 2; c = b & 0x0F; }
+  else if ((b & 0xF8) == 0xF0) { more = 3; c = b & 0x07; }
+  else { bad = true; return 0xFFFD; }
+  const unsigned char* start = s;
+  for (int i = 0; i < more; ++i) {
+    if (s >= end || (*s & 0xC0) != 0x80) {
+      bad = true;
+      s = start;
+      return 0xFFFD;
+    }
+    c = (c << 6) | (*s++ & 0x3F);
+  }
+  static const uint32_t least[] = {0, 0x80, 0x800, 0x10000};
+  if (c < least[more] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+    bad = true;
+    return 0xFFFD;
+  }
+  return c;
+}
+
+}  // namespace
+
+unsigned long WidthTextBytes(const void* text, int width) {
+  if (text == nullptr) return 0;
+  if (width == 16) {
+    const uint16_t* p = static_cast<const uint16_t*>(text);
+    unsigned long n = 0;
+    while (p[n] != 0) ++n;
+    return n * 2;
+  }
+  if (width == 32) {
+    const uint32_t* p = static_cast<const uint32_t*>(text);
+    unsigned long n = 0;
+    while (p[n] != 0) ++n;
+    return n * 4;
+  }
+  return std::strlen(static_cast<const char*>(text));
+}
+
+std::string WidthToUTF8(const void* text, int width, bool* error) {
+  std::string out;
+  if (text == nullptr) return out;
+  bool bad = false;
+  if (width == 16) {
+    const uint16_t* p = static_cast<const uint16_t*>(text);
+    for (; *p != 0; ++p) {
+      uint32_t c = *p;
+      if (c >= 0xD800 && c <= 0xDBFF && p[1] >= 0xDC00 && p[1] <= 0xDFFF) {
+        c = 0x10000 + ((c - 0xD800) << 10) + (p[1] - 0xDC00);
+        ++p;
+      } else if (c >= 0xD800 && c <= 0xDFFF) {
+        bad = true;
+        c = 0xFFFD;
+      }
+      put_utf8(out, c);
+    }
+  } else if (width == 32) {
+    const uint32_t* p = static_cast<const uint32_t*>(text);
+    for (; *p != 0; ++p) {
+      uint32_t c = *p;
+      if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+        bad = true;
+        c = 0xFFFD;
+      }
+      put_utf8(out, c);
+    }
+  } else {
+    out = static_cast<const char*>(text);
+  }
+  if (error != nullptr && bad) *error = true;
+  return out;
+}
+
+const char* UTF8ToWidth(const std::string& utf8, int width, std::string& out, bool* error) {
+  out.clear();
+  if (width != 16 && width != 32) {
+    out = utf8;
+    out.append(4, '\0');
+    return out.data();
+  }
+  bool bad = false;
+  const unsigned char* s = reinterpret_cast<const unsigned char*>(utf8.data());
+  const unsigned char* end = s + utf8.size();
+  while (s < end) {
+    uint32_t c = next_utf8(s, end, bad);
+    if (width == 16) {
+      if (c >= 0x10000) {
+        uint16_t hi = static_cast<uint16_t>(0xD800 + ((c - 0x10000) >> 10));
+        uint16_t lo = static_cast<uint16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+        out.append(reinterpret_cast<const char*>(&hi), 2);
+        out.append(reinterpret_cast<const char*>(&lo), 2);
+      } else {
+        uint16_t u = static_cast<uint16_t>(c);
+        out.append(reinterpret_cast<const char*>(&u), 2);
+      }
+    } else {
+      out.append(reinterpret_cast<const char*>(&c), 4);
+    }
+  }
+  out.append(4, '\0');
+  if (error != nullptr && bad) *error = true;
+  return out.data();
+}
+
+}  // namespace ZK7NS

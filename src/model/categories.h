@@ -1,0 +1,111 @@
+// Node categories: what a parse-tree node is beyond its kind (which operator
+// an expression applies, which kind of data type or constraint, ...), a
+// 12-bit name code plus flag bits, with display names per category kind.
+#ifndef ZK7_MODEL_CATEGORIES_H
+#define ZK7_MODEL_CATEGORIES_H
+
+#include "model/chunk_access_standin.h"
+#include "rusk/rk_string.h"
+
+namespace ZK7NS {
+
+using ZK7NSRK::String;
+
+// Name code 32 stands for "the category's own value" / "any category".
+constexpr unsigned int CAT_ANY = 32;
+constexpr unsigned int CAT_NAME_MASK = 0xFFF;
+constexpr unsigned int CAT_FLAG_MASK = 0xFFFFF000;
+constexpr unsigned int CAT_NOT_BIT = 0x80000000;
+
+enum NodeCatKind : unsigned int {
+  NODECAT_ASSIGNLIST = 1,
+  NODECAT_CONSTRAINT = 2,
+  NODECAT_DATATYPE = 3,
+  NODECAT_EXPR = 4,
+  NODECAT_REFERENCESACTION = 5
+};
+
+// Expression name codes the engine tests by number.
+enum ExprCatName : unsigned int {
+  EXPRCAT_WITHIN_PARENS = 35,
+};
+
+class NodeCat : public ChunkHeap_standin {
+ public:
+  NodeCat(unsigned int value, unsigned int kind) : m_value(value), m_kind(kind) {}
+  virtual ~NodeCat();
+  virtual NodeCat& operator=(const NodeCat& other) {
+    m_value = other.m_value;
+    return *this;
+  }
+  virtual unsigned int Add(const NodeCat& other) {
+    m_value |= other.m_value;
+    return m_value;
+  }
+  virtual NodeCat* Clone() const { return nullptr; }
+  virtual unsigned int GetName() const { return 0; }
+  virtual unsigned int GetBits() const { return 0; }
+  virtual String GetDisplayName(unsigned long bits) const { return String(); }
+
+  unsigned int GetValue() const { return m_value; }
+  unsigned int GetKind() const { return m_kind; }
+
+  unsigned int m_value;
+  unsigned int m_kind;
+
+ protected:
+  NodeCat(const NodeCat&) = delete;
+  // The display text of a value through a name table and a flag table.
+  static String display(unsigned int value, const char* const* names, unsigned int first,
+                        unsigned int count, const char* const* flagnames);
+};
+
+// The five category kinds differ only in their name and flag tables.
+class NodeCatNamed : public NodeCat {
+ public:
+  NodeCatNamed(unsigned int value, unsigned int kind) : NodeCat(value, kind) {}
+  ~NodeCatNamed() override;
+  unsigned int GetName() const override { return m_value & CAT_NAME_MASK; }
+  unsigned int GetBits() const override { return m_value & CAT_FLAG_MASK; }
+  String GetDisplayName(unsigned long bits) const override;
+};
+
+class AssignListCat : public NodeCatNamed {
+ public:
+  explicit AssignListCat(unsigned int value) : NodeCatNamed(value, NODECAT_ASSIGNLIST) {}
+  ~AssignListCat() override;
+};
+class ConstraintCat : public NodeCatNamed {
+ public:
+  explicit ConstraintCat(unsigned int value) : NodeCatNamed(value, NODECAT_CONSTRAINT) {}
+  ~ConstraintCat() override;
+};
+class DataTypeCat : public NodeCatNamed {
+ public:
+  explicit DataTypeCat(unsigned int value) : NodeCatNamed(value, NODECAT_DATATYPE) {}
+  ~DataTypeCat() override;
+};
+class ExprCat : public NodeCatNamed {
+ public:
+  explicit ExprCat(unsigned int value) : NodeCatNamed(value, NODECAT_EXPR) {}
+  ~ExprCat() override;
+
+  // Operator group of each expression name code (0: none), for flattening
+  // nested operands of one group; filled once by Setup.
+  static const unsigned int m_group_count = 263;
+  static unsigned int m_transformed_operator_group[m_group_count];
+  static void Setup();
+  static unsigned int OperatorGroup(unsigned int namecode) {
+    return namecode < m_group_count ? m_transformed_operator_group[namecode] : 0;
+  }
+};
+class ReferencesActionCat : public NodeCatNamed {
+ public:
+  explicit ReferencesActionCat(unsigned int value)
+      : NodeCatNamed(value, NODECAT_REFERENCESACTION) {}
+  ~ReferencesActionCat() override;
+};
+
+}  // namespace ZK7NS
+
+#endif

@@ -1,0 +1,362 @@
+// Chunk: construction with settings taken over from the chunk before it (or
+// from the list), clean-up, text and settings accessors, and the tables of
+// chunk types that can be deep-parsed per language.
+#include "model/chunk.h"
+
+#include <new>
+
+#include "model/chunklist.h"
+#include "model/chunk_access_standin.h"
+#include "model/chunktype_names.h"
+#include "model/message.h"
+#include "model/node.h"
+#include "model/piece.h"
+#include "model/snippet.h"
+#include "model/token.h"
+#include "rusk/rk_heap.h"
+#include "rusk/rk_memory.h"
+
+namespace ZK7NS {
+
+Chunk::Chunk(ChunkList* list, unsigned long heap_block_size)
+    : DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>>(HT_CHK),
+      m_chunklist(list),
+      m_use_alternate_deep_parser(false),
+      m_type(CHUNKTYPE_UNKNOWN),
+      m_subtype(CHUNKTYPE_UNDEFINED),
+      m_next_token_number(1),
+      m_root(nullptr),
+      m_autocompleted_tree(false),
+      m_heap(nullptr),
+      m_heap_block_size(heap_block_size),
+      m_start_line(0),
+      m_start_byte_col(0),
+      m_scan_start(0),
+      m_start_byte_offset(0),
+      m_start_col(0),
+      m_start_char_offset(0),
+      m_terminator_line(0),
+      m_terminator_byte_col(0),
+      m_terminator_byte_offset(0),
+      m_language_extensions(0),
+      m_double_quoted_identifier(false),
+      m_decimal_point_is_comma(false),
+      m_host_identifiers(false),
+      m_sqlplus_cmdsep(0),
+      m_sqlplus_sqlterminator(0),
+      m_sqlplus_escape(0),
+      m_sqlplus_blanklines(false),
+      m_sqlplus_blockterminator(0),
+      m_sqlplus_version(0),
+      m_sqlplus_define(0),
+      m_embedded_start_as_comment(false),
+      m_parse_result(false),
+      m_target_sql_version(0),
+      m_overriding_parseinfo_version(0),
+      m_overriding_parseinfo_flags(0),
+      m_latest_parseinfo_flags(0),
+      m_alternate_mode(false),
+      m_sql_search_list(nullptr),
+      m_snippet_search_list(nullptr),
+      m_search_options(0),
+      m_search_pattern(nullptr),
+      m_formatted_before(false),
+      m_formatting_page_count(0),
+      m_current_formatter(nullptr),
+      m_zkf_status(0),
+      m_zkf_bulkcopy(false),
+      m_zkf_list_head(nullptr) {
+  m_text.length = 0;
+  m_text.text = nullptr;
+  if (list != nullptr) {
+    Chunk* prev = list->GetLastChunk();
+    if (list->HoldsChunks() && prev != nullptr) {
+      m_language_extensions = prev->m_language_extensions;
+      m_double_quoted_identifier = prev->m_double_quoted_identifier;
+      m_decimal_point_is_comma = prev->m_decimal_point_is_comma;
+      m_string_delimiter = prev->m_next_string_delimiter.length() != 0 ? prev->m_next_string_delimiter
+                                                                          : prev->m_string_delimiter;
+      m_param_marker_prefix = prev->m_param_marker_prefix;
+      m_param_marker_suffix = prev->m_param_marker_suffix;
+      m_param_marker_escape = prev->m_param_marker_escape;
+      m_host_identifiers = prev->m_host_identifiers;
+      m_sqlplus_cmdsep = prev->m_sqlplus_cmdsep;
+      m_sqlplus_sqlterminator = prev->m_sqlplus_sqlterminator;
+      m_sqlplus_escape = prev->m_sqlplus_escape;
+      m_sqlplus_blanklines = prev->m_sqlplus_blanklines;
+      m_sqlplus_blockterminator = prev->m_sqlplus_blockterminator;
+      m_sqlplus_version = prev->m_sqlplus_version;
+      m_sqlplus_define = prev->m_sqlplus_define;
+      m_embedded_start_as_comment = prev->m_embedded_start_as_comment;
+      m_terminator_in_effect = prev->m_next_terminator.length() != 0 ? prev->m_next_terminator
+                                                                        : prev->m_terminator_in_effect;
+    } else {
+      m_language_extensions = list->m_language_extensions;
+      m_double_quoted_identifier = list->m_double_quoted_identifier;
+      m_decimal_point_is_comma = list->m_decimal_point_is_comma;
+      m_string_delimiter = list->m_string_delimiter;
+      m_param_marker_prefix = list->m_param_marker_prefix;
+      m_param_marker_suffix = list->m_param_marker_suffix;
+      m_param_marker_escape = list->m_param_marker_escape;
+      m_host_identifiers = list->m_host_identifiers;
+      m_sqlplus_cmdsep = list->m_sqlplus_cmdsep;
+      m_sqlplus_sqlterminator = list->m_sqlplus_sqlterminator;
+      m_sqlplus_escape = list->m_sqlplus_escape;
+      m_sqlplus_blanklines = list->m_sqlplus_blanklines;
+      m_sqlplus_blockterminator = list->m_sqlplus_blockterminator;
+      m_sqlplus_version = list->m_sqlplus_version;
+      m_sqlplus_define = list->m_sqlplus_define;
+      m_embedded_start_as_comment = list->m_embedded_start_as_comment;
+      m_terminator_in_effect = list->m_terminator;
+    }
+    list->AddChunk(this);
+  }
+  ZkfInit();
+  if (runtimechecker_Active()) runtimechecker_Add(this, HT_CHK);
+}
+
+Chunk::~Chunk() { cleanup(); }
+
+void Chunk::Delete() {
+  if (runtimechecker_Delete(this, sizeof(Chunk))) {
+    this->~Chunk();
+    Kill();
+    return;
+  }
+  delete this;
+}
+
+ZK7NSRK::RkHeap* Chunk::GetHeap(bool create) {
+  if (m_heap == nullptr && create) {
+    void* mem = ZK7NSRK::zkmalloc(sizeof(ZK7NSRK::RkHeap), nullptr);
+    if (mem == nullptr) return nullptr;
+    m_heap = new (static_cast<char*>(mem)) ZK7NSRK::RkHeap(m_heap_block_size);
+  }
+  return m_heap;
+}
+
+void Chunk::cleanup() {
+  m_state.Invalidate();
+  m_root = nullptr;
+  if (m_sql_search_list != nullptr) m_sql_search_list->Delete();
+  if (m_snippet_search_list != nullptr) m_snippet_search_list->Delete();
+  m_sql_search_list = nullptr;
+  m_snippet_search_list = nullptr;
+  m_search_pattern = nullptr;
+  clear_chain_of_all_messages();
+  remove_messages(m_chunker_messages);
+  remove_messages(m_syntax_messages);
+  remove_messages(m_formatting_messages);
+  m_tokens.Reset();
+  // Pieces are made only once the chunk divides itself; none exist yet.
+  m_pieces.Reset();
+  clear_all_snippets();
+  m_input2formatted.Reset();
+  m_formatted2input.Reset();
+  // Objects that tokens and nodes still place through the interim chunk
+  // access go with the chunk's heap too.
+  chunk_Release_standin(this);
+  if (m_heap != nullptr) {
+    m_heap->~RkHeap();
+    ZK7NSRK::zkfree(m_heap, nullptr);
+    m_heap = nullptr;
+  }
+}
+
+void Chunk::DeleteHeap() {
+  if (m_heap == nullptr) return;
+  cleanup();
+  ZkfInit();
+}
+
+void Chunk::ZkfInit() {
+  m_zkf_status = 0;
+  m_zkf_list_head = nullptr;
+  m_zkf_text = "";
+}
+
+void Chunk::AddSnippet(Snippet* snippet) { m_snippets.AddTail(snippet); }
+
+void Chunk::clear_all_snippets() {
+  while (Snippet* snippet = m_snippets.GetFirst()) {
+    m_snippets.Remove(snippet);
+    snippet->Delete();
+  }
+}
+
+// ---- text and position
+
+void Chunk::set_utf_text(String& target, const char* text, unsigned long length, int width, bool report) {
+  String narrow(text, length);
+  bool error = false;
+  target = narrow.UTF8AsUTF(width, &error);
+  if (report) process_UTF_error(error);
+}
+
+String& Chunk::GetText(int width) {
+  m_text_result = String(m_text.text, m_text.length);
+  if (width == 16 || width == 32) {
+    bool error = false;
+    m_converted_text_result = m_text_result.UTF8AsUTF(width, &error);
+    process_UTF_error(error);
+    return m_converted_text_result;
+  }
+  return m_text_result;
+}
+
+const char* Chunk::GetName(int width) {
+  if (width != 16 && width != 32) return m_name;
+  bool error = false;
+  m_converted_name = m_name.UTF8AsUTF(width, &error);
+  process_UTF_error(error);
+  return m_converted_name;
+}
+
+const char* Chunk::GetTerminator(int width) {
+  if (width != 16 && width != 32) return m_terminator;
+  bool error = false;
+  m_converted_terminator = m_terminator.UTF8AsUTF(width, &error);
+  process_UTF_error(error);
+  return m_converted_terminator;
+}
+
+unsigned long Chunk::GetCharSize() {
+  String& text = GetText(0);
+  if (!EightBitIsUTF8()) return text.length();
+  bool error = false;
+  unsigned long n = String::UTF8CharSize(text, text.length(), &error);
+  process_UTF_error(error);
+  return n;
+}
+
+unsigned long Chunk::GetSourceCharOffset() const {
+  if (m_chunklist == nullptr) return 0;
+  return m_chunklist->GetSourceCharOffset(m_start_line, m_start_col);
+}
+
+unsigned int Chunk::GetNodeCount() const {
+  if (m_root == nullptr) return 0;
+  unsigned int n = 1;
+  for (Node* node = m_root->GetNextNode(); node != nullptr; node = node->GetNextNode()) ++n;
+  return n;
+}
+
+Chunk* Chunk::GetNextChunk() {
+  if (m_chunklist == nullptr) return nullptr;
+  return m_chunklist->GetNextChunk(this);
+}
+
+// ---- settings
+
+unsigned int Chunk::GetLanguage() const { return m_chunklist != nullptr ? m_chunklist->GetLanguage() : 0; }
+
+bool Chunk::GetKeepSpaces() const { return m_chunklist != nullptr && m_chunklist->m_keep_all_whitespace; }
+
+String Chunk::GetEncodingName() const {
+  if (m_chunklist == nullptr) return String();
+  return m_chunklist->m_encoding_name;
+}
+
+String Chunk::GetEncoding() const {
+  if (m_chunklist == nullptr) return String();
+  return m_chunklist->GetEncoding();
+}
+
+bool Chunk::EightBitIsUTF8() const { return m_chunklist != nullptr && m_chunklist->m_utf8; }
+
+bool Chunk::GetBatchChunkTypeIsBatch() const { return m_chunklist != nullptr && m_chunklist->m_batch_is_batch; }
+
+bool Chunk::GetBatchChunkTypeIsTopItem() const {
+  return m_chunklist != nullptr && m_chunklist->m_batch_is_top_item;
+}
+
+bool Chunk::SetTargetSqlVersion(String version) {
+  if (!app_IsSqlVersionValid_standin(version, GetLanguage())) return false;
+  long decoded = app_DecodeVersion(version);
+  if (decoded < 0) return false;
+  m_target_sql_version = static_cast<unsigned int>(decoded);
+  return true;
+}
+
+unsigned int Chunk::GetTargetSqlVersion() const {
+  if (m_target_sql_version != 0 || m_chunklist == nullptr) return m_target_sql_version;
+  return m_chunklist->GetTargetSqlVersion();
+}
+
+bool Chunk::SetOverridingParseInfoVersion(int version) {
+  m_overriding_parseinfo_version = static_cast<unsigned int>(version);
+  return app_GeneratedParseInfoVersionIsValid(static_cast<unsigned int>(version), GetLanguage());
+}
+
+unsigned int Chunk::GetEffectiveParseInfoVersion() const {
+  if (m_overriding_parseinfo_version != 0 || m_chunklist == nullptr) return m_overriding_parseinfo_version;
+  return m_chunklist->GetDefaultParseInfoVersion();
+}
+
+unsigned int Chunk::GetEffectiveParseInfoFlags() const {
+  if (m_overriding_parseinfo_flags != 0) return static_cast<unsigned int>(m_overriding_parseinfo_flags);
+  if (m_chunklist == nullptr) return 0;
+  return static_cast<unsigned int>(m_chunklist->m_default_parseinfo_flags);
+}
+
+// ---- parsers
+
+AnyParser_standin* Chunk::GetDeepParser() const {
+  if (m_chunklist == nullptr) return nullptr;
+  return m_use_alternate_deep_parser ? m_chunklist->GetAlternateDeepParser()
+                                     : m_chunklist->GetStandardDeepParser();
+}
+
+bool Chunk::IsDeepParserExploring() const {
+  AnyParser_standin* parser = GetDeepParser();
+  return parser != nullptr && parser->IsExploring();
+}
+
+namespace {
+
+struct Range {
+  unsigned short first, last;
+};
+
+const Range kOracleNot[] = {{292, 292}};
+const Range kRmanNot[] = {{850, 850}};
+const Range kMySqlNot[] = {{176, 191}};
+const Range kUdbNot[] = {{33, 33},    {44, 44},    {82, 82},    {134, 134},   {168, 168},   {220, 220},
+                         {472, 472},  {478, 478},  {499, 499},  {518, 549},   {551, 601},   {603, 604},
+                         {606, 618},  {620, 643},  {645, 645},  {711, 718},   {773, 785},   {787, 787},
+                         {890, 890},  {1115, 1118}, {1122, 1122}, {1139, 1139}};
+const Range kZosNot[] = {{220, 220}, {246, 246}, {419, 432}, {434, 449}, {451, 457},
+                         {459, 517}, {813, 820}, {890, 890}, {1139, 1139}};
+const Range kSybaseNot[] = {{753, 764}};
+const Range kPgSqlNot[] = {{179, 179}};
+const Range kNetezzaNot[] = {{220, 220}, {1148, 1148}};
+
+template <unsigned int N>
+bool parseable(const Range (&ranges)[N], unsigned int type) {
+  for (const Range& r : ranges)
+    if (type >= r.first && type <= r.last) return false;
+  return true;
+}
+
+}  // namespace
+
+bool Chunk::CanBeParsed() const {
+  unsigned int type = m_type;
+  if (type >= CHUNKTYPE_SLOTS) return false;
+  switch (GetLanguage()) {
+    case 10: return parseable(kOracleNot, type);
+    case 11: return parseable(kRmanNot, type);
+    case 12: return true;
+    case 20:
+    case 21: return true;
+    case 30: return parseable(kMySqlNot, type);
+    case 40: return parseable(kUdbNot, type);
+    case 41: return parseable(kZosNot, type);
+    case 50: return parseable(kSybaseNot, type);
+    case 60: return parseable(kPgSqlNot, type);
+    case 70: return parseable(kNetezzaNot, type);
+    default: return false;
+  }
+}
+
+}  // namespace ZK7NS

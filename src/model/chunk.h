@@ -1,0 +1,268 @@
+// Chunk: one statement (or batch) of a script as its chunk list cut it: its
+// own copy of the text and position, the settings in force when it was cut,
+// its heap with tokens and tree, its messages, pieces, snippets, parse-info
+// trees and every text result handed out for it.
+#ifndef ZK7_MODEL_CHUNK_H
+#define ZK7_MODEL_CHUNK_H
+
+#include "core/guard.h"
+#include "model/chunk_services_standin.h"
+#include "rusk/rk_dllinks.h"
+#include "rusk/rk_list.h"
+#include "rusk/rk_string.h"
+#include "rusk/rk_textref.h"
+
+namespace ZK7NSRK {
+class RkHeap;
+class CChannel;
+}  // namespace ZK7NSRK
+
+namespace ZK7NS {
+
+using ZK7NSRK::String;
+
+using ZK7NSRK::TextRef;
+
+class ChunkList;
+class Token;
+class Node;
+class Message;
+class Piece;
+class Snippet;
+struct YYToken;
+
+// Token kinds the chunk looks at.
+constexpr unsigned int RPT_COMMENT_FIRST = 10011;     // comment fields
+constexpr unsigned int RPT_COMMENT_LAST = 10031;
+constexpr unsigned int RPT_ANY_COMMENT_FIRST = 10007;  // every comment kind
+constexpr unsigned int RPT_ANY_COMMENT_LAST = 10032;
+constexpr unsigned int RPT_TRAILING_COMMENT_FIRST = 10024;
+constexpr unsigned int RPT_TRAILING_COMMENT_LAST = 10030;
+constexpr unsigned int RPT_LEADING_BLOCK_COMMENT = 10015;
+constexpr unsigned int RPT_TRAILING_BLOCK_COMMENT = 10024;
+constexpr unsigned int RPT_SEMICOLON = 10123;
+constexpr unsigned int RPN_CHUNK = 40275;
+constexpr unsigned int RPN_STMT = 40277;
+constexpr unsigned int RPN_STMTLIST = 40788;
+constexpr unsigned int RPN_DECLSET = 40109;
+constexpr unsigned int RPN_CHUNKCOMMENT = 40783;
+constexpr unsigned int RPN_DANGLINGTOKENS = 40004;
+constexpr unsigned int RPN_EXPR = 40368;
+
+class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
+ public:
+  // Parse state: 0 unparsed, 1 parsed, 2 parsed in alternate mode.
+  struct ChunkState {
+    int m_state;
+    ChunkState() : m_state(0) {}
+    void Invalidate() { m_state = 0; }
+  };
+  // Last token found by an offset map, for ascending lookups.
+  struct OffsetCache {
+    unsigned long m_offset;
+    Token* m_token;
+    OffsetCache() { Reset(); }
+    void Reset() {
+      m_offset = ~0ul;
+      m_token = nullptr;
+    }
+  };
+
+  Chunk(ChunkList* list, unsigned long heap_block_size);
+  virtual ~Chunk();
+  Chunk(const Chunk&) = delete;
+  Chunk& operator=(const Chunk&) = delete;
+
+  void Delete();
+  void DeleteHeap();
+  void cleanup();
+
+  // The chunk's heap; created on first use when `create` is set.
+  ZK7NSRK::RkHeap* GetHeap(bool create);
+
+  // ---- text and position
+  String& GetText(int width);
+  // The name and the terminator in a width (16 and 32 in converted copies).
+  const char* GetName(int width);
+  const char* GetTerminator(int width);
+  unsigned long GetSourceCharOffset() const;
+  unsigned int GetTokenCount() const { return m_tokens.GetCount(); }
+  unsigned int GetNodeCount() const;
+  Chunk* GetNextChunk();
+  // Length of the text in characters (8-bit text is UTF-8) or bytes.
+  unsigned long GetCharSize();
+
+  // ---- settings
+  unsigned int GetLanguage() const;
+  void SetLanguageExtensions(unsigned int bits) { m_language_extensions = bits; }
+  unsigned int GetLanguageExtensions() const { return m_language_extensions; }
+  bool GetKeepSpaces() const;
+  String GetEncodingName() const;
+  String GetEncoding() const;
+  bool EightBitIsUTF8() const;
+  bool GetBatchChunkTypeIsBatch() const;
+  bool GetBatchChunkTypeIsTopItem() const;
+  bool SetTargetSqlVersion(String version);
+  unsigned int GetTargetSqlVersion() const;
+  bool SetOverridingParseInfoVersion(int version);
+  unsigned int GetEffectiveParseInfoVersion() const;
+  unsigned int GetEffectiveParseInfoFlags() const;
+
+  // ---- parsers
+  AnyParser_standin* GetDeepParser() const;
+  AnyParser_standin* GetOrCreateDeepParser() { return nullptr; }
+  bool IsDeepParserExploring() const;
+  bool CanBeParsed() const;
+
+  // ---- parsing and messages
+  bool ParseChunk(bool autocompletion);
+  String& GetAltInfo();
+  void CleanupAstAndTokenlistAndDependencies();
+  void SetRootNode(const YYToken& value);
+  void SetRootNode(Node* root);
+  Token* AppendToken(const YYToken& value);
+  Token* AppendToken(Token* token);
+  void RemoveLastToken();
+  void ClearTokenlist();
+  void CleanUpGhostTokens();
+  Token* GetLastNonCommentToken() const;
+  bool HasOnlyCommentTokens() const;
+  void AddSyntaxMessage(Message* message);
+  void DeleteASTMessage(const Message& message);
+  void remove_messages(ZK7NSRK::DLLHeader<Message, 0>& list);
+  void clear_chain_of_all_messages();
+  unsigned int add_to_all_messages_chain(ZK7NSRK::DLLHeader<Message, 0>& list);
+  void move_all_messages_to(ZK7NSRK::DLLHeader<Message, 0>& list);
+  void SetupChunkerAndAstMessages();
+  void AddFormattingMessagesToAllChain();
+  void order_all_messages_chain() {}
+  Message* GetFirstError() const;
+  bool HaveErrorsInOffsetRange(unsigned long first, unsigned long last) const;
+  bool HaveMessageWithExpectedTokenList() const;
+  void process_UTF_error(bool error);
+  void MarkTokensWithSqlVersion();
+
+  // ---- pieces and snippets
+  Piece* GetFirstPiece();
+  unsigned int GetPieceCount();
+  bool HavingPieces() const { return !m_pieces.IsEmpty(); }
+  void AddPiece(Piece* piece);
+  void build_piece_list();
+  void clear_all_snippets();
+  void AddSnippet(Snippet* snippet);
+  Snippet* GetFirstSnippet() const { return m_snippets.GetFirst(); }
+
+  // ---- formatting hooks and offset maps
+  bool IsFormattableStatement() const;
+  void Format(Formatter_standin* formatter);
+  void Wrap(Formatter_standin* formatter);
+  String& ApiFormat(Formatter_standin* formatter, int width);
+  String& ApiWrap(Formatter_standin* formatter, int width);
+  unsigned long GetSourceOffsetInput2Formatted(unsigned long offset);
+  unsigned long GetSourceOffsetFormatted2Input(unsigned long offset);
+  void ComputeCharColSizeOffset(const Token* token, unsigned long* charcol, unsigned long* charsize,
+                                unsigned long* charoffset);
+  // Replaces runs of blanks by tabs at tab stops of width w (outside quoted
+  // texts and comments); trailing blanks before a line break are dropped.
+  void TransformASTForFormatter();
+  void transform_expr_tree_for(Node* node, unsigned int group);
+  static String BlanksToTabs(const String& text, unsigned long w, bool utf8);
+  void ZkfInit();
+
+  // ---- XML, dumps
+  String& MakeXML(unsigned int flags, int width);
+  void Serialize_Structure_Save(ZK7NSRK::CChannel& out, unsigned int indent, bool flag,
+                                unsigned long options) const;
+  String sss_check_node(const Node* node, const Token*& token) const;
+  void DumpTokenList(ZK7NSRK::CChannel& out) const;
+  static String ShowLocation(const char* text, unsigned long offset, unsigned int before,
+                             unsigned int after, const char* label);
+
+  // ---- fields (public: the separator parser, lexer and API read and write them)
+  ChunkList* m_chunklist;
+  bool m_use_alternate_deep_parser;
+  unsigned int m_type;
+  unsigned int m_subtype;
+  String m_name;
+  String m_converted_name;
+  unsigned int m_next_token_number;
+  ZK7NSRK::DLLHeader<Token, 0> m_tokens;
+  Node* m_root;
+  bool m_autocompleted_tree;
+  ChunkState m_state;
+  ZK7NSRK::RkHeap* m_heap;
+  unsigned long m_heap_block_size;
+  String m_text_copy;
+  unsigned int m_start_line;
+  unsigned long m_start_byte_col;
+  unsigned long m_scan_start;
+  unsigned long m_start_byte_offset;
+  unsigned long m_start_col;
+  unsigned long m_start_char_offset;
+  TextRef m_text;
+  String m_text_result;
+  String m_converted_text_result;
+  String m_chunk_xml;
+  String m_converted_chunk_xml;
+  String m_terminator;
+  String m_converted_terminator;
+  unsigned int m_terminator_line;
+  unsigned long m_terminator_byte_col;
+  unsigned long m_terminator_byte_offset;
+  ZK7NSRK::DLLHeader<Piece, 0> m_pieces;
+  unsigned int m_language_extensions;
+  String m_terminator_in_effect;
+  String m_next_terminator;
+  bool m_double_quoted_identifier;
+  bool m_decimal_point_is_comma;
+  String m_string_delimiter;
+  String m_next_string_delimiter;
+  String m_param_marker_prefix;
+  String m_param_marker_suffix;
+  String m_param_marker_escape;
+  bool m_host_identifiers;
+  char m_sqlplus_cmdsep;
+  char m_sqlplus_sqlterminator;
+  char m_sqlplus_escape;
+  bool m_sqlplus_blanklines;
+  char m_sqlplus_blockterminator;
+  unsigned int m_sqlplus_version;
+  char m_sqlplus_define;
+  bool m_embedded_start_as_comment;
+  ZK7NSRK::DLLHeader<Message, 1> m_all_messages;
+  ZK7NSRK::DLLHeader<Message, 0> m_chunker_messages;
+  ZK7NSRK::DLLHeader<Message, 0> m_syntax_messages;
+  ZK7NSRK::DLLHeader<Message, 0> m_formatting_messages;
+  bool m_parse_result;
+  unsigned int m_target_sql_version;
+  unsigned int m_overriding_parseinfo_version;
+  unsigned long m_overriding_parseinfo_flags;
+  unsigned long m_latest_parseinfo_flags;
+  bool m_alternate_mode;
+  String m_alternate_info;
+  ZK7NSRK::DLLHeader<Snippet, 0> m_snippets;
+  ChunkList* m_sql_search_list;
+  ChunkList* m_snippet_search_list;
+  unsigned int m_search_options;
+  Piece* m_search_pattern;
+  bool m_formatted_before;
+  OffsetCache m_input2formatted;
+  OffsetCache m_formatted2input;
+  String m_formatted_text;
+  int m_formatting_page_count;
+  String m_converted_formatted_text;
+  Formatter_standin* m_current_formatter;
+  unsigned int m_zkf_status;
+  bool m_zkf_bulkcopy;
+  String m_zkf_text;
+  void* m_zkf_list_head;
+
+ private:
+  void set_utf_text(String& target, const char* text, unsigned long length, int width, bool report);
+  bool only_semicolons_blanks_tabs() const;
+  void add_chunk_message(const String& text, int severity);
+};
+
+}  // namespace ZK7NS
+
+#endif

@@ -1,0 +1,392 @@
+// Chunk formatting hooks: whether a statement is formattable, the format and
+// wrap runs around the formatter engine with their status text and message,
+// blanks turned into tabs, the offset maps between input and formatted text,
+// and the character positions of tokens.
+#include <cstdlib>
+#include <cstring>
+
+#include "model/chunk.h"
+#include "model/chunklist.h"
+#include "model/chunktype_names.h"
+#include "model/categories.h"
+#include "model/message.h"
+#include "model/node.h"
+#include "model/token.h"
+#include "rusk/rk_lock.h"
+
+namespace ZK7NS {
+
+namespace {
+
+const char* status_name(int code) {
+  switch (code) {
+    case 200: return "fully_formatted";
+    case 201: return "formatted_with_bulkcopy";
+    case 300: return "cannot_be_deep_parsed";
+    case 301: return "no_AST_created";
+    case 350: return "rule_errors";
+    case 351: return "matcher_timeout";
+    case 352: return "matcher_memory_overflow";
+    case 353: return "no_match";
+    case 354: return "formatter_timeout";
+    case 355: return "formatter_memory_overflow";
+    case 356: return "content_differences";
+    default: return "unknown_formatter_status";
+  }
+}
+
+// Number of UTF-8 characters in a stretch (bytes when not UTF-8).
+unsigned long char_count(const char* p, unsigned long n, bool utf8, bool* error) {
+  *error = false;
+  if (!utf8 || p == nullptr) return n;
+  return String::UTF8CharSize(p, n, error);
+}
+
+}  // namespace
+
+bool Chunk::IsFormattableStatement() const {
+  if (GetLanguage() == 10) return true;
+  if (!CanBeParsed()) return false;
+  return m_type < 2 || m_type > 5;
+}
+
+void Chunk::Format(Formatter_standin* formatter) {
+  m_current_formatter = formatter;
+  if (m_formatted_before)
+    DeleteHeap();
+  else
+    m_formatted_before = true;
+  remove_messages(m_formatting_messages);
+  m_input2formatted.Reset();
+  m_formatted2input.Reset();
+  if (!IsFormattableStatement()) {
+    if (formatter != nullptr) formatter->SetStatusText("not_formattable;");
+    String text(m_text.text, m_text.length);
+    m_formatted_text = formatter_Unformatted_standin(this, text, m_terminator);
+    return;
+  }
+  int code = formatter_FormatByZkf_standin(this);
+  if (formatter != nullptr) formatter->SetStatusText(status_name(code));
+  if (code != 200 && code != 201 && m_type != CHUNKTYPE_SQLPLUS) {
+    bool wrapped = formatter_ChangedByWrapping_standin(this);
+    Message* message = new Message();
+    message->m_text = Message::Lookup(wrapped ? MSGTXT_NOT_FORMATTED_WRAPPED : MSGTXT_NOT_FORMATTED);
+    message->m_onelinetext = WithLineFeedsAsBlanks(message->m_text);
+    message->m_severity = Message::SEV_INFO;
+    message->m_type = Message::TYPE_FORMATTER;
+    message->m_source = "formatter";
+    m_formatting_messages.AddTail(message);
+    if (wrapped && formatter != nullptr) formatter->AppendStatusText(", wrapped");
+  }
+  if (formatter == nullptr) return;
+  if (formatter->OptionTagsChanged()) formatter->UpdateConstants();
+  if (formatter->IsV4Defined("V5") && formatter->IsV4Defined("V45_insert_tabs") &&
+      strcmp(formatter->GetV4Value("V45_insert_tabs"), "1") == 0) {
+    long w = formatter->IsV4Defined("V45_output_tabs") ? atol(formatter->GetV4Value("V45_output_tabs")) : 1;
+    if (w < 1) w = 1;
+    m_formatted_text = BlanksToTabs(m_formatted_text, static_cast<unsigned long>(w), EightBitIsUTF8());
+  }
+}
+
+String Chunk::BlanksToTabs(const String& text, unsigned long w, bool utf8) {
+  String out;
+  const char* s = text;
+  unsigned long n = text.length();
+  unsigned long c = 0;
+  unsigned long p = 0;
+  unsigned long i = 0;
+  auto flush = [&]() {
+    out.AddFill(' ', p);
+    p = 0;
+  };
+  // Copies s[i] and advances the column.
+  auto copy = [&]() {
+    out.add_char(s[i]);
+    ++i;
+    ++c;
+  };
+  while (i < n) {
+    char ch = s[i];
+    if (ch == '\n' || ch == '\r') {
+      p = 0;
+      out.add_char(ch);
+      ++i;
+      c = 0;
+    } else if (ch == ' ') {
+      ++p;
+      if (c % w == w - 1) {
+        if (p > 1)
+          out.add_char('\t');
+        else
+          out.add_char(' ');
+        p = 0;
+      }
+      ++c;
+      ++i;
+    } else if (ch == '\'' || ch == '"' || ch == '`') {
+      flush();
+      copy();
+      while (i < n && s[i] != ch) {
+        if (s[i] == '\\' && i + 1 < n) copy();
+        copy();
+      }
+      if (i < n) copy();
+    } else if (ch == '-') {
+      flush();
+      copy();
+      if (i < n && s[i] == '-') {
+        while (i < n && s[i] != '\n' && s[i] != '\r') copy();
+      }
+    } else if (ch == '/') {
+      flush();
+      copy();
+      if (i < n && s[i] == '*') {
+        copy();
+        while (i < n && !(s[i] == '*' && i + 1 < n && s[i + 1] == '/')) copy();
+        if (i < n) {
+          copy();
+          copy();
+        }
+      }
+    } else if (ch == 'q' || ch == 'Q') {
+      flush();
+      copy();
+      if (i < n && s[i] == '\'') {
+        copy();
+        if (i < n) {
+          char open = s[i];
+          unsigned long len = 1;
+          if (utf8 && (static_cast<unsigned char>(open) & 0x80) != 0) {
+            while (i + len < n && (static_cast<unsigned char>(s[i + len]) & 0xC0) == 0x80) ++len;
+          }
+          char close = open == '<' ? '>' : open == '[' ? ']' : open == '{' ? '}' : open == '(' ? ')' : open;
+          const char* delim = s + i;
+          for (unsigned long k = 0; k < len; ++k) copy();
+          while (i < n) {
+            bool closing = len == 1 ? s[i] == close : (i + len <= n && memcmp(s + i, delim, len) == 0);
+            if (closing && i + len < n && s[i + len] == '\'') {
+              for (unsigned long k = 0; k <= len; ++k) copy();
+              break;
+            }
+            copy();
+          }
+        }
+      }
+    } else {
+      flush();
+      copy();
+    }
+  }
+  return out;
+}
+
+void Chunk::Wrap(Formatter_standin* formatter) {
+  m_current_formatter = formatter;
+  remove_messages(m_formatting_messages);
+  if (IsFormattableStatement()) {
+    m_formatted_text = String(m_text.text, m_text.length);
+    if (formatter_ChangedByWrapping_standin(this) && formatter != nullptr) formatter->AppendStatusText(", wrapped");
+  } else {
+    m_formatted_text = String(m_text.text, m_text.length);
+    m_formatted_text.add_char('\n');
+  }
+}
+
+String& Chunk::ApiFormat(Formatter_standin* formatter, int width) {
+  Formatter_standin* f = formatter != nullptr ? formatter : app_BuiltinFormatter_standin();
+  if (f != nullptr) f->SetStatusText("");
+  ZK7NSRK::fmt_api_lock.lock();
+  Format(f);
+  ZK7NSRK::fmt_api_lock.unlock();
+  int saved = m_state.m_state;
+  m_state.m_state = 1;
+  formatter_VerifyFormattedTextAndUndoWhenBad_standin(this);
+  m_state.m_state = saved;
+  AddFormattingMessagesToAllChain();
+  if (width == 16 || width == 32) {
+    bool error = false;
+    m_converted_formatted_text = m_formatted_text.UTF8AsUTF(width, &error);
+    process_UTF_error(error);
+    return m_converted_formatted_text;
+  }
+  return m_formatted_text;
+}
+
+String& Chunk::ApiWrap(Formatter_standin* formatter, int width) {
+  Formatter_standin* f = formatter != nullptr ? formatter : app_BuiltinFormatter_standin();
+  if (f != nullptr) f->SetStatusText("");
+  Wrap(f);
+  formatter_VerifyFormattedTextAndUndoWhenBad_standin(this);
+  AddFormattingMessagesToAllChain();
+  if (width == 16 || width == 32) {
+    bool error = false;
+    m_converted_formatted_text = m_formatted_text.UTF8AsUTF(width, &error);
+    process_UTF_error(error);
+    return m_converted_formatted_text;
+  }
+  return m_formatted_text;
+}
+
+// ---- tree transformation for the formatter
+
+namespace {
+
+unsigned int operator_group(const Node* node) {
+  if (node->GetID() != RPN_EXPR || node->GetCat() == nullptr) return 0;
+  return ExprCat::OperatorGroup(node->GetCat()->GetName());
+}
+
+void detach(Node* node) {
+  Node* parent = node->GetParent();
+  if (parent != nullptr) parent->m_children.Remove(node);
+  node->m_parent = nullptr;
+}
+
+// Moves the operands of `node` (expressions of `group` dissolved) to the
+// end of `target`'s children.
+void flatten_into(Node* target, Node* node, unsigned int group) {
+  if (operator_group(node) == group) {
+    while (Node* child = node->GetFirstChildNode()) {
+      detach(child);
+      flatten_into(target, child, group);
+    }
+    return;
+  }
+  target->AdoptNode(node);
+}
+
+}  // namespace
+
+void Chunk::transform_expr_tree_for(Node* node, unsigned int group) {
+  if (node == nullptr) return;
+  ZK7NSRK::DLLHeader<Node, 0> former;
+  while (Node* child = node->GetFirstChildNode()) {
+    detach(child);
+    former.AddTail(child);
+  }
+  while (Node* child = former.GetFirst()) {
+    former.Remove(child);
+    flatten_into(node, child, group);
+  }
+}
+
+void Chunk::TransformASTForFormatter() {
+  if (m_root == nullptr) return;
+  bool changed = false;
+  for (Node* node = m_root; node != nullptr; node = node->GetNextNode()) {
+    unsigned int group = operator_group(node);
+    if (group == 0) continue;
+    transform_expr_tree_for(node, group);
+    changed = true;
+  }
+  if (changed) m_state.Invalidate();
+}
+
+// ---- offset maps
+
+unsigned long Chunk::GetSourceOffsetInput2Formatted(unsigned long a) {
+  Token* token = (m_input2formatted.m_token != nullptr && a >= m_input2formatted.m_offset)
+                     ? m_input2formatted.m_token
+                     : m_tokens.GetFirst();
+  while (token != nullptr) {
+    unsigned long b = token->m_charoffset;
+    unsigned long s = token->m_charsize;
+    if (a < b) {
+      m_input2formatted.m_offset = a;
+      m_input2formatted.m_token = token;
+      return token->m_fcharoffset;
+    }
+    if (a < b + s) {
+      if (token->m_fline == 0) return ~0ul;
+      m_input2formatted.m_offset = a;
+      m_input2formatted.m_token = token;
+      if (token->m_id == RPT_LEADING_BLOCK_COMMENT || token->m_id == RPT_TRAILING_BLOCK_COMMENT)
+        return token->m_fcharoffset;
+      return token->m_fcharoffset + (a - b);
+    }
+    do {
+      token = token->GetNext(0);
+    } while (token != nullptr && token->m_textlen == 0);
+  }
+  return ~0ul;
+}
+
+unsigned long Chunk::GetSourceOffsetFormatted2Input(unsigned long a) {
+  Token* token = (m_formatted2input.m_token != nullptr && a >= m_formatted2input.m_offset)
+                     ? m_formatted2input.m_token
+                     : m_tokens.GetFirst();
+  while (token != nullptr) {
+    unsigned long b = token->m_fcharoffset;
+    unsigned long s = token->m_fcharsize;
+    if (a < b) {
+      m_formatted2input.m_offset = a;
+      m_formatted2input.m_token = token;
+      return token->m_charoffset;
+    }
+    if (a < b + s) {
+      if (token->m_fline == 0) return ~0ul;
+      m_formatted2input.m_offset = a;
+      m_formatted2input.m_token = token;
+      if ((token->m_id == RPT_LEADING_BLOCK_COMMENT || token->m_id == RPT_TRAILING_BLOCK_COMMENT) &&
+          token->m_charsize != token->m_fcharsize)
+        return token->m_charoffset;
+      return token->m_charoffset + (a - b);
+    }
+    do {
+      token = token->GetNext(0);
+    } while (token != nullptr && token->m_textlen == 0);
+  }
+  return ~0ul;
+}
+
+void Chunk::ComputeCharColSizeOffset(const Token* token, unsigned long* charcol, unsigned long* charsize,
+                                     unsigned long* charoffset) {
+  if (token == nullptr) return;
+  bool utf8 = EightBitIsUTF8();
+  const Token* prev = token->GetPrev(0);
+  unsigned long byte_base = 1, char_base = 1, bytes_since = 0, chars_since = 0;
+  if (prev != nullptr && prev->m_line == token->m_line) {
+    byte_base = prev->m_bytecol;
+    char_base = prev->m_charcol;
+    bytes_since = prev->m_textlen;
+    chars_since = prev->m_charsize;
+  } else if (prev != nullptr) {
+    // Line breaks inside prev's text: the rest after the one that reaches
+    // the token's line lies on the token's line.
+    unsigned int line = prev->m_line;
+    const char* t = prev->m_text;
+    unsigned long n = prev->m_textlen;
+    for (unsigned long i = 0; t != nullptr && i < n; ++i) {
+      if (t[i] != '\n' && t[i] != '\r') continue;
+      if (t[i] == '\r' && i + 1 < n && t[i + 1] == '\n') ++i;
+      ++line;
+      if (line == token->m_line) {
+        bytes_since = n - i - 1;
+        bool error = false;
+        chars_since = char_count(t + i + 1, bytes_since, utf8, &error);
+        process_UTF_error(error);
+        break;
+      }
+    }
+  }
+  *charcol = char_base + chars_since + (token->m_bytecol - byte_base - bytes_since);
+  if (prev != nullptr)
+    *charoffset = prev->m_charoffset + prev->m_charsize + (token->m_byteoffset - prev->m_byteoffset - prev->m_textlen);
+  else
+    *charoffset = token->m_byteoffset + GetSourceCharOffset();
+  if (utf8) {
+    if (*charsize == 0) {
+      if (token->m_text != nullptr) {
+        bool error = false;
+        *charsize = char_count(token->m_text, token->m_textlen, true, &error);
+        process_UTF_error(error);
+      } else {
+        *charsize = 1;
+      }
+    }
+  } else {
+    *charsize = token->m_textlen;
+  }
+}
+
+}  // namespace ZK7NS

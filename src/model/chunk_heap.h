@@ -1,0 +1,37 @@
+// ChunkHeap: base of the objects that live on a chunk's own pool heap. They
+// are allocated from the chunk's heap and go with it in one step; deleting a
+// single one runs its destructor and frees nothing.
+#ifndef ZK7_MODEL_CHUNK_HEAP_H
+#define ZK7_MODEL_CHUNK_HEAP_H
+
+#include <cstddef>
+
+namespace ZK7NS {
+
+class Chunk;
+
+class ChunkHeap {
+ public:
+  virtual ~ChunkHeap() {}
+
+  static void* operator new(std::size_t size, Chunk* chunk);
+  static void* operator new[](std::size_t size, Chunk* chunk);
+  // Returns the block to the chunk's heap (nothing without chunk or heap).
+  static void operator delete(void* p, Chunk* chunk);
+  // Returns the block that begins 4 bytes before p to the chunk's heap.
+  static void operator delete[](void* p, Chunk* chunk);
+  // Deleting a single object gives nothing back: the heap holds the memory.
+  static void operator delete(void* p) {}
+  static void operator delete[](void* p) {}
+};
+
+// The chunk's heap, created on first use; the block of the given size from it.
+void* chunk_heap_allocate(Chunk* chunk, std::size_t size);
+
+}  // namespace ZK7NS
+
+// The same for types that do not derive from ChunkHeap.
+void* operator new(std::size_t size, ZK7NS::Chunk* chunk);
+void* operator new[](std::size_t size, ZK7NS::Chunk* chunk);
+
+#endif

@@ -1,0 +1,290 @@
+// Chunk parsing: the decision to parse, the chunk's side of a deep parse
+// (token list, tree root, syntax messages) and the chain of all messages.
+#include <cstring>
+
+#include "model/chunk.h"
+#include "model/chunklist.h"
+#include "model/chunktype_names.h"
+#include "model/message.h"
+#include "model/node.h"
+#include "model/token.h"
+#include "model/useq.h"
+#include "model/yytoken.h"
+
+namespace ZK7NS {
+
+namespace {
+
+constexpr unsigned int LANG_ORACLE = 10;
+constexpr unsigned int CHUNKTYPE_NOCODE = 2;
+constexpr unsigned int CHUNKTYPE_SLASH = 292;
+
+bool is_comment_field(unsigned int id) { return id >= RPT_COMMENT_FIRST && id <= RPT_COMMENT_LAST; }
+
+}  // namespace
+
+bool Chunk::only_semicolons_blanks_tabs() const {
+  for (unsigned long i = 0; i < m_text.length; ++i) {
+    char c = m_text.text[i];
+    if (c != ';' && c != ' ' && c != '\t') return false;
+  }
+  return true;
+}
+
+void Chunk::add_chunk_message(const String& text, int severity) {
+  Message* message = new Message();
+  message->m_text = text;
+  message->m_onelinetext = WithLineFeedsAsBlanks(text);
+  message->m_severity = severity;
+  message->m_type = Message::TYPE_CANNOT_BE_PARSED;
+  message->m_start = Location(m_start_line, m_start_col, GetSourceCharOffset());
+  message->m_source = "chunk";
+  AddSyntaxMessage(message);
+}
+
+bool Chunk::ParseChunk(bool autocompletion) {
+  // 1. Cached outcome of this mode.
+  if ((m_alternate_mode && m_state.m_state == 2) || (!m_alternate_mode && m_state.m_state == 1)) {
+    SetupChunkerAndAstMessages();
+    return m_parse_result;
+  }
+  CleanupAstAndTokenlistAndDependencies();
+  unsigned int language = GetLanguage();
+  if (language == LANG_ORACLE && m_type == CHUNKTYPE_SQLPLUS) m_use_alternate_deep_parser = true;
+  AnyParser_standin* parser = GetDeepParser();
+  if (parser == nullptr) {
+    m_parse_result = false;
+    return false;
+  }
+  if (m_text.length == 0) {
+    m_state.m_state = m_alternate_mode ? 2 : 1;
+    SetupChunkerAndAstMessages();
+    m_parse_result = true;
+    return true;
+  }
+  parser->SelectActionCode(m_alternate_mode ? 2 : 1);
+  parser->SetInputStream(m_text.text, m_text.length);
+  parser->SetUTF8(EightBitIsUTF8());
+  parser->SetStartLineno(m_start_line);
+  parser->SetStartByteCol(m_start_byte_col);
+  int canned = 0;
+  String isolated = Message::Lookup(MSGTXT_ISOLATED_SEMICOLONS) +
+                    FormatMessageText(MSGTXT_ON_LINE_COL, static_cast<int>(m_start_line),
+                                      static_cast<int>(m_start_col));
+  if (CanBeParsed()) {
+    if (language == LANG_ORACLE && m_type == CHUNKTYPE_UNKNOWN && only_semicolons_blanks_tabs()) {
+      add_chunk_message(isolated, Message::SEV_WARNING);
+      canned = parser->GetCannedTokenID(1);
+    }
+  } else {
+    if (!(language == LANG_ORACLE && m_type == CHUNKTYPE_SLASH)) {
+      if (!only_semicolons_blanks_tabs())
+        add_chunk_message(FormatMessageText(MSGTXT_NOT_DEEP_PARSED, static_cast<int>(m_start_line)),
+                          Message::SEV_INFO);
+      else
+        add_chunk_message(isolated, Message::SEV_WARNING);
+    }
+    if (language != LANG_ORACLE || m_alternate_mode) {
+      m_state.m_state = 1;
+      SetupChunkerAndAstMessages();
+      m_parse_result = true;
+      return true;
+    }
+    canned = parser->GetCannedTokenID(m_type == CHUNKTYPE_SLASH ? 3 : 1);
+  }
+  if (language == LANG_ORACLE && m_type == CHUNKTYPE_SQLPLUS) autocompletion = false;
+
+  long long start = timing_Ticks();
+  m_parse_result = parser->DeepParse(autocompletion, this, canned);
+  timing_Add(m_alternate_mode ? TIMING_ALT_DEEP_PARSING : TIMING_DEEP_PARSING,
+                     timing_Ticks() - start, m_text.length);
+  m_autocompleted_tree = m_root != nullptr && parser->IsAutocompleted();
+  m_state.m_state = m_alternate_mode ? 2 : 1;
+  SetupChunkerAndAstMessages();
+  if (m_parse_result && !m_all_messages.IsEmpty() && GetFirstError() != nullptr) m_parse_result = false;
+  return m_parse_result;
+}
+
+String& Chunk::GetAltInfo() {
+  m_alternate_mode = true;
+  ParseChunk(false);
+  m_alternate_mode = false;
+  return m_alternate_info;
+}
+
+void Chunk::CleanupAstAndTokenlistAndDependencies() {
+  m_state.Invalidate();
+  m_tokens.Reset();
+  m_next_token_number = 1;
+  m_root = nullptr;
+  remove_messages(m_syntax_messages);
+}
+
+void Chunk::SetRootNode(const YYToken& value) { SetRootNode(value.node); }
+
+void Chunk::SetRootNode(Node* root) {
+  m_root = root;
+  if (root != nullptr && root->GetChunk() == nullptr) {
+    if (root->GetID() == RPN_CHUNK) root->SetChunk(this);
+    if (!(m_type == CHUNKTYPE_NOCODE && GetLanguage() == LANG_ORACLE)) {
+      // The tree's first and last token span the chunk's tokens.
+      root->m_first = m_tokens.GetFirst();
+      root->m_last = m_tokens.GetLast();
+    }
+  }
+  if (root != nullptr && root->GetUSeq() != nullptr && app_InTestMode())
+    root->GetUSeq()->CheckConsistency(root->GetID());
+  m_state.Invalidate();
+}
+
+Token* Chunk::AppendToken(const YYToken& value) { return AppendToken(value.token); }
+
+Token* Chunk::AppendToken(Token* token) {
+  if (token == nullptr) return nullptr;
+  m_tokens.AddTail(token);
+  token->m_chunk = this;
+  return token;
+}
+
+void Chunk::RemoveLastToken() {
+  Token* last = m_tokens.GetLast();
+  if (last != nullptr) m_tokens.Remove(last);
+}
+
+void Chunk::ClearTokenlist() {
+  while (Token* token = m_tokens.GetFirst()) m_tokens.Remove(token);
+}
+
+void Chunk::CleanUpGhostTokens() {
+  while (Token* last = m_tokens.GetLast()) {
+    if (last->m_textlen != 0) break;
+    m_tokens.Remove(last);
+  }
+}
+
+Token* Chunk::GetLastNonCommentToken() const {
+  for (Token* token = m_tokens.GetLast(); token != nullptr; token = token->GetPrev(0))
+    if (!is_comment_field(token->m_id)) return token;
+  return nullptr;
+}
+
+bool Chunk::HasOnlyCommentTokens() const {
+  for (Token* token = m_tokens.GetFirst(); token != nullptr; token = token->GetNext(0))
+    if (token->m_id < RPT_ANY_COMMENT_FIRST || token->m_id > RPT_ANY_COMMENT_LAST) return false;
+  return true;
+}
+
+// ---- messages
+
+void Chunk::AddSyntaxMessage(Message* message) {
+  if (message == nullptr) return;
+  AnyParser_standin* parser = GetDeepParser();
+  if (parser != nullptr && parser->IsAutocompleted() && message->m_severity != Message::SEV_TEST &&
+      strncmp(message->m_source, "lexer", 5) != 0) {
+    message->Delete();
+    return;
+  }
+  m_syntax_messages.AddTail(message);
+}
+
+void Chunk::DeleteASTMessage(const Message& message) {
+  Message* m = m_syntax_messages.GetFirst();
+  while (m != nullptr) {
+    Message* next = m->GetNext(0);
+    if (m != &message && *m == message) {
+      m_syntax_messages.Remove(m);
+      m_all_messages.Remove(m);
+      m->Delete();
+    }
+    m = next;
+  }
+  // The given message itself last, so that comparing with it stays valid.
+  for (m = m_syntax_messages.GetFirst(); m != nullptr; m = m->GetNext(0)) {
+    if (m == &message) {
+      m_syntax_messages.Remove(m);
+      m_all_messages.Remove(m);
+      m->Delete();
+      break;
+    }
+  }
+}
+
+void Chunk::remove_messages(ZK7NSRK::DLLHeader<Message, 0>& list) {
+  clear_chain_of_all_messages();
+  while (Message* m = list.GetFirst()) {
+    list.Remove(m);
+    m->Delete();
+  }
+}
+
+void Chunk::clear_chain_of_all_messages() {
+  while (Message* m = m_all_messages.GetFirst()) m_all_messages.Remove(m);
+}
+
+unsigned int Chunk::add_to_all_messages_chain(ZK7NSRK::DLLHeader<Message, 0>& list) {
+  for (Message* m = list.GetFirst(); m != nullptr; m = m->GetNext(0)) m_all_messages.AddTail(m);
+  return m_all_messages.GetCount();
+}
+
+void Chunk::move_all_messages_to(ZK7NSRK::DLLHeader<Message, 0>& list) {
+  while (Message* m = m_all_messages.GetFirst()) {
+    m_all_messages.Remove(m);
+    m_chunker_messages.Remove(m);
+    m_syntax_messages.Remove(m);
+    m_formatting_messages.Remove(m);
+    list.AddTail(m);
+  }
+}
+
+void Chunk::SetupChunkerAndAstMessages() {
+  clear_chain_of_all_messages();
+  if (m_state.m_state == 1 || m_state.m_state == 2) {
+    add_to_all_messages_chain(m_chunker_messages);
+    add_to_all_messages_chain(m_syntax_messages);
+  }
+  order_all_messages_chain();
+}
+
+void Chunk::AddFormattingMessagesToAllChain() {
+  SetupChunkerAndAstMessages();
+  add_to_all_messages_chain(m_formatting_messages);
+  order_all_messages_chain();
+}
+
+Message* Chunk::GetFirstError() const {
+  for (Message* m = m_all_messages.GetFirst(); m != nullptr; m = m->GetNext(1))
+    if (m->m_severity == Message::SEV_ERROR) return m;
+  return nullptr;
+}
+
+bool Chunk::HaveErrorsInOffsetRange(unsigned long first, unsigned long last) const {
+  for (Message* m = m_all_messages.GetFirst(); m != nullptr; m = m->GetNext(1)) {
+    if (m->m_severity != Message::SEV_ERROR) continue;
+    unsigned long end = m->m_hasending ? m->m_ending.offset : m->m_start.offset;
+    if (end >= first && m->m_start.offset <= last) return true;
+  }
+  return false;
+}
+
+bool Chunk::HaveMessageWithExpectedTokenList() const {
+  for (Message* m = m_syntax_messages.GetFirst(); m != nullptr; m = m->GetNext(0))
+    if (m->GetExpectedTokens() != nullptr) return true;
+  return false;
+}
+
+void Chunk::process_UTF_error(bool error) {
+  if (!error) return;
+  Message* message = new Message();
+  message->m_text = Message::Lookup(MSGTXT_UTF_ERROR);
+  message->m_onelinetext = WithLineFeedsAsBlanks(message->m_text);
+  message->m_severity = Message::SEV_ERROR;
+  message->m_type = Message::TYPE_OTHER;
+  message->m_source = "chunk";
+  AddSyntaxMessage(message);
+}
+
+void Chunk::MarkTokensWithSqlVersion() {
+  if (m_root != nullptr) m_root->MarkTokensWithSqlVersion();
+}
+
+}  // namespace ZK7NS

@@ -1,0 +1,316 @@
+// ChunkList: the text copy, the line-start table and lazy cutting.
+#include "model/chunklist.h"
+
+#include <cstring>
+
+#include "model/chunk.h"
+#include "model/chunktype_names.h"
+#include "model/shell.h"
+
+namespace ZK7NS {
+
+void ChunkList::init_empty() {
+  m_cancel = 0;
+  m_first_handed_out = nullptr;
+  m_language = 0;
+  m_language_extensions = 0;
+  m_separator_parser = nullptr;
+  m_standard_parser = nullptr;
+  m_alternate_parser = nullptr;
+  m_width = 0;
+  m_utf8 = false;
+  m_text = nullptr;
+  m_length = 0;
+  m_target_sql_version = 0;
+  m_default_parseinfo_version = 0;
+  m_default_parseinfo_flags = 0;
+  m_validate_parseinfo = false;
+  m_keep_all_whitespace = false;
+  m_batch_is_batch = false;
+  m_batch_is_top_item = false;
+  m_commented_terminator = false;
+  m_double_quoted_identifier = false;
+  m_decimal_point_is_comma = false;
+  m_host_identifiers = false;
+  m_sqlplus_cmdsep = 0;
+  m_sqlplus_sqlterminator = 0;
+  m_sqlplus_escape = 0;
+  m_sqlplus_blanklines = false;
+  m_sqlplus_blockterminator = 0;
+  m_sqlplus_version = 0;
+  m_sqlplus_define = 0;
+  m_embedded_start_as_comment = false;
+  m_fmt_blank_flag = true;
+  for (unsigned int& n : m_fmt_blank_numbers) n = 0;
+}
+
+ChunkList::ChunkList(int) : CGuard<ZK7NSRK::CRoot>(HT_CLS) {
+  init_empty();
+  m_fmt_blank_numbers[3] = 2147483647;  // blank-line limit
+}
+
+ChunkList::ChunkList(Shell* shell, int width, const void* text, unsigned long length)
+    : CGuard<ZK7NSRK::CRoot>(HT_CLS) {
+  init_empty();
+  copy_shell_defaults(shell);
+  m_width = width;
+  if (width != 0) m_utf8 = true;
+  CreateSeparatorParser();
+  CreateStandardDeepParser();
+  CreateAlternateDeepParser();
+
+  // The text copy: always 8-bit and NUL-terminated.
+  if (width == 16 || width == 32) {
+    bool error = false;
+    char* utf8 = width == 16 ? String::UTF16ToUTF8(static_cast<const unsigned short*>(text), &error)
+                             : String::UTF32ToUTF8(static_cast<const unsigned int*>(text), &error);
+    // Conversion errors are ignored: the converted text is used as it comes.
+    m_length = utf8 != nullptr ? strlen(utf8) : 0;
+    m_text = new char[m_length + 1];
+    if (m_length > 0) memcpy(m_text, utf8, m_length);
+    m_text[m_length] = '\0';
+    delete[] utf8;
+  } else {
+    const char* src = static_cast<const char*>(text);
+    m_length = length != 0 ? length : strlen(src);
+    m_text = new char[m_length + 1];
+    if (m_length > 0) memcpy(m_text, src, m_length);
+    m_text[m_length] = '\0';
+  }
+  timing_DataProcessed(m_length);
+
+  build_line_starts();
+
+  if (m_separator_parser != nullptr) {
+    m_separator_parser->SetInputStream(m_text, m_length);
+    m_separator_parser->SetUTF8(m_utf8);
+  }
+  m_fmt_blank_flag = true;
+  if (runtimechecker_Active()) runtimechecker_Add(this, HT_CLS);
+}
+
+void ChunkList::build_line_starts() {
+  m_line_starts = String();
+  m_line_starts.ReserveMemory((m_length / 16) * 4);
+  unsigned int entry = 0;
+  m_line_starts.AddBinary(&entry, 4);
+  unsigned long running = 0;
+  unsigned long line_start = 0;
+  unsigned long i = 0;
+  while (i < m_length) {
+    char c = m_text[i];
+    if (c != '\n' && c != '\r') {
+      ++i;
+      continue;
+    }
+    if (c == '\r' && i + 1 < m_length && m_text[i + 1] == '\n') ++i;
+    ++i;
+    if (i >= m_length) break;  // the next line would start at the NUL
+    unsigned long distance = i - line_start;
+    if (m_utf8) {
+      bool error = false;
+      distance = String::UTF8CharSize(m_text + line_start, distance, &error);
+    }
+    running += distance;
+    line_start = i;
+    entry = static_cast<unsigned int>(running);
+    m_line_starts.AddBinary(&entry, 4);
+  }
+}
+
+unsigned int ChunkList::GetLineStartCount() const {
+  return static_cast<unsigned int>(m_line_starts.length() / 4);
+}
+
+unsigned long ChunkList::GetLineStart(unsigned int index) const {
+  if (index >= GetLineStartCount()) return 0;
+  unsigned int value;
+  memcpy(&value, static_cast<const char*>(m_line_starts) + 4ul * index, 4);
+  return value;
+}
+
+void ChunkList::copy_shell_defaults(Shell* shell) {
+  m_target_sql_version = shell->m_target_sql_version;
+  m_default_parseinfo_version = shell->m_parseinfo_version;
+  m_validate_parseinfo = shell->m_validate_parseinfo;
+  m_language = shell->m_language;
+  m_language_extensions = shell->m_language_extensions;
+  if (m_language == 21) m_language_extensions |= 16;  // SQL Azure
+  m_utf8 = shell->m_utf8;
+  m_encoding_name = shell->m_encoding_name;
+  m_param_marker_prefix = shell->m_param_marker_prefix;
+  m_param_marker_suffix = shell->m_param_marker_suffix;
+  m_param_marker_escape = shell->m_param_marker_escape;
+  m_terminator = shell->m_terminator;
+  m_keep_all_whitespace = shell->m_keep_all_whitespace;
+  m_commented_terminator = shell->m_commented_terminator;
+  m_batch_is_batch = shell->m_batch_is_batch;
+  m_batch_is_top_item = shell->m_batch_is_top_item;
+  m_double_quoted_identifier = shell->m_double_quoted_identifier;
+  m_decimal_point_is_comma = shell->m_decimal_point_is_comma;
+  m_host_identifiers = false;
+  if (shell->m_string_delimiter == "'" || shell->m_string_delimiter == "\"")
+    m_string_delimiter = shell->m_string_delimiter;
+  m_user_batch_regexp = shell->m_user_batch_regexp;
+  // The compiled form of the user batch expression belongs to the splitters
+  // that use it; they compile the text they read from here.
+  m_sqlplus_cmdsep = shell->m_sqlplus_cmdsep;
+  m_sqlplus_sqlterminator = shell->m_sqlplus_sqlterminator;
+  m_sqlplus_escape = shell->m_sqlplus_escape;
+  m_sqlplus_blanklines = shell->m_sqlplus_blanklines;
+  m_sqlplus_blockterminator = shell->m_sqlplus_blockterminator;
+  m_sqlplus_version = shell->m_sqlplus_version;
+  m_sqlplus_define = shell->m_sqlplus_define;
+  m_embedded_start_as_comment = shell->m_embedded_start_as_comment;
+  app_LoadFormatterOptionsIfFilenameSet_standin();
+}
+
+AnyParser_standin* ChunkList::CreateSeparatorParser() {
+  if (m_separator_parser == nullptr) {
+    m_separator_parser = CreateParser_standin(PARSER_SEPARATOR, m_language);
+    if (m_separator_parser != nullptr) m_separator_parser->SetOwningChunkList(this);
+  }
+  return m_separator_parser;
+}
+
+AnyParser_standin* ChunkList::CreateStandardDeepParser() {
+  if (m_standard_parser == nullptr) {
+    m_standard_parser = CreateParser_standin(PARSER_STANDARD_DEEP, m_language);
+    if (m_standard_parser != nullptr) m_standard_parser->SetOwningChunkList(this);
+  }
+  return m_standard_parser;
+}
+
+AnyParser_standin* ChunkList::CreateAlternateDeepParser() {
+  if (m_alternate_parser == nullptr) {
+    m_alternate_parser = CreateParser_standin(PARSER_ALTERNATE_DEEP, m_language);
+    if (m_alternate_parser != nullptr) m_alternate_parser->SetOwningChunkList(this);
+  }
+  return m_alternate_parser;
+}
+
+ChunkList::~ChunkList() {
+  while (!m_chunks.IsEmpty()) remove_chunk(m_chunks.GetFirst());
+  if (runtimechecker_Active()) runtimechecker_Delete(this, sizeof(ChunkList));
+  delete[] m_text;
+  m_text = nullptr;
+  delete m_separator_parser;
+  delete m_standard_parser;
+  delete m_alternate_parser;
+}
+
+void ChunkList::Delete() {
+  if (runtimechecker_Delete(this, sizeof(ChunkList))) {
+    this->~ChunkList();
+    Kill();
+    return;
+  }
+  delete this;
+}
+
+Chunk* ChunkList::CreateChunk() { return new Chunk(this, 0); }
+
+void ChunkList::remove_chunk(Chunk* chunk) {
+  if (chunk == nullptr) return;
+  // The first chunk handed out stays remembered (only tested for null): a
+  // list whose chunks were all handed out and deleted stays empty.
+  m_chunks.Remove(chunk);
+  chunk->Delete();
+}
+
+Chunk* ChunkList::GetLastChunk() const {
+  if (m_separator_parser == nullptr) return nullptr;
+  return m_chunks.GetLast();
+}
+
+// Cuts one statement into a new chunk at the tail; a cut that holds only
+// white space and no terminator is removed again (null returned).
+Chunk* ChunkList::cut_one_chunk() {
+  Chunk* chunk = CreateChunk();
+  m_separator_parser->SeparatorParse(chunk);
+  TextRef text = chunk->m_text;
+  const char* p = text.text;
+  unsigned long n = text.length;
+  if (m_keep_all_whitespace) {
+    while (n > 0 && p[n - 1] == ' ') --n;
+  } else {
+    while (n > 0 && strchr("\r\n\t ", p[n - 1]) != nullptr && p[n - 1] != '\0') --n;
+    unsigned long i = 0;
+    while (i < n && strchr("\r\n\t ", p[i]) != nullptr && p[i] != '\0') ++i;
+    n -= i;
+  }
+  if (n == 0 && chunk->m_terminator.length() == 0) {
+    remove_chunk(chunk);
+    return nullptr;
+  }
+  if (chunk->m_type == CHUNKTYPE_ZK7PRAGMA) chunk->ParseChunk(false);
+  return chunk;
+}
+
+Chunk* ChunkList::get_first_chunk() {
+  if (m_separator_parser == nullptr) return nullptr;
+  m_fmt_blank_flag = true;
+  for (unsigned int i = 0; i < 4; ++i) m_fmt_blank_numbers[i] = 0;
+  if (!m_chunks.IsEmpty()) {
+    m_first_handed_out = m_chunks.GetFirst();
+    return m_first_handed_out;
+  }
+  if (m_first_handed_out != nullptr) return nullptr;
+  m_separator_parser->RewindInput();
+  m_separator_parser->SetStartLineno(1);
+  m_separator_parser->SetStartByteCol(1);
+  if (cut_one_chunk() == nullptr) return nullptr;
+  return m_chunks.GetFirst();
+}
+
+Chunk* ChunkList::get_next_chunk(Chunk* chunk) {
+  if (m_separator_parser == nullptr || chunk == nullptr) return nullptr;
+  Chunk* next = chunk->GetNext(0);
+  if (next != nullptr) return next;
+  if (m_separator_parser->InputAtEnd() ||
+      m_separator_parser->GetInputBytePos() > m_separator_parser->GetInputSize())
+    return nullptr;
+  if (cut_one_chunk() == nullptr) return nullptr;
+  return chunk->GetNext(0);
+}
+
+Chunk* ChunkList::GetFirstChunk() {
+  long long start = timing_Ticks();
+  Chunk* chunk = get_first_chunk();
+  timing_Add(TIMING_CHUNKING, timing_Ticks() - start, chunk != nullptr ? chunk->m_text.length : 0);
+  return chunk;
+}
+
+Chunk* ChunkList::GetNextChunk(Chunk* chunk) {
+  long long start = timing_Ticks();
+  Chunk* next = get_next_chunk(chunk);
+  timing_Add(TIMING_CHUNKING, timing_Ticks() - start, next != nullptr ? next->m_text.length : 0);
+  return next;
+}
+
+String ChunkList::GetEncoding() const {
+  if (m_width == 16) return String("UTF-16");
+  if (m_width == 32) return String("UTF-32");
+  return String(m_utf8 ? "UTF-8" : "8-bit");
+}
+
+unsigned long ChunkList::GetSourceCharOffset(unsigned int line, unsigned long column) const {
+  unsigned long start = 0;
+  if (line >= 1 && line <= GetLineStartCount()) start = GetLineStart(line - 1);
+  return column != 0 ? start + column - 1 : start;
+}
+
+bool ChunkList::SetTargetSqlVersion(String version) {
+  if (!app_IsSqlVersionValid_standin(version, m_language)) return false;
+  long decoded = app_DecodeVersion(version);
+  if (decoded < 0) return false;
+  m_target_sql_version = static_cast<unsigned int>(decoded);
+  return true;
+}
+
+bool ChunkList::SetDefaultParseInfoVersion(unsigned int version) {
+  m_default_parseinfo_version = version;
+  return app_GeneratedParseInfoVersionIsValid(version, m_language);
+}
+
+}  // namespace ZK7NS

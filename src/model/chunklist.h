@@ -1,0 +1,120 @@
+// ChunkList: one script being cut into chunks. It copies its shell's
+// settings, keeps its own NUL-terminated 8-bit copy of the text with a table
+// of line starts, owns the language's parsers and cuts one statement each
+// time the next chunk is asked for.
+#ifndef ZK7_MODEL_CHUNKLIST_H
+#define ZK7_MODEL_CHUNKLIST_H
+
+#include "core/guard.h"
+#include "model/chunk_services_standin.h"
+#include "rusk/rk_dllinks.h"
+#include "rusk/rk_string.h"
+
+namespace ZK7NS {
+
+using ZK7NSRK::String;
+
+class Shell;
+class Chunk;
+
+class ChunkList : public CGuard<ZK7NSRK::CRoot> {
+ public:
+  ChunkList(Shell* shell, int width, const void* text, unsigned long length);
+  // An empty list without text, shell or parsers.
+  explicit ChunkList(int);
+  virtual ~ChunkList();
+  ChunkList(const ChunkList&) = delete;
+  ChunkList& operator=(const ChunkList&) = delete;
+
+  void Delete();
+  void copy_shell_defaults(Shell* shell);
+
+  AnyParser_standin* CreateSeparatorParser();
+  AnyParser_standin* CreateStandardDeepParser();
+  AnyParser_standin* CreateAlternateDeepParser();
+  AnyParser_standin* GetSeparatorParser() const { return m_separator_parser; }
+  AnyParser_standin* GetStandardDeepParser() const { return m_standard_parser; }
+  AnyParser_standin* GetAlternateDeepParser() const { return m_alternate_parser; }
+
+  Chunk* GetFirstChunk();
+  Chunk* GetNextChunk(Chunk* chunk);
+  Chunk* get_first_chunk();
+  Chunk* get_next_chunk(Chunk* chunk);
+  Chunk* GetLastChunk() const;
+  Chunk* CreateChunk();
+  void AddChunk(Chunk* chunk) { m_chunks.AddTail(chunk); }
+  void remove_chunk(Chunk* chunk);
+  void DeleteChunk(Chunk* chunk) { remove_chunk(chunk); }
+  unsigned int GetChunkCount() const { return m_chunks.GetCount(); }
+  bool HoldsChunks() const { return !m_chunks.IsEmpty(); }
+
+  unsigned int GetLanguage() const { return m_language; }
+  unsigned int GetLanguageExtensions() const { return m_language_extensions; }
+  void SetLanguageExtensions(unsigned int bits) { m_language_extensions = bits; }
+  String GetEncoding() const;
+  unsigned long GetSourceCharOffset(unsigned int line, unsigned long column) const;
+  // Entries of the line-start table.
+  unsigned int GetLineStartCount() const;
+  unsigned long GetLineStart(unsigned int index) const;
+
+  bool SetTargetSqlVersion(String version);
+  unsigned int GetTargetSqlVersion() const { return m_target_sql_version; }
+  bool SetDefaultParseInfoVersion(unsigned int version);
+  unsigned int GetDefaultParseInfoVersion() const { return m_default_parseinfo_version; }
+  void SetValidateGeneratedParseinfo(long value) { m_validate_parseinfo = value != 0; }
+
+  Chunk* CreateXPathIteratorFromExpr(const char* expression) { return nullptr; }
+
+  // ---- fields
+  unsigned char m_cancel;
+  ZK7NSRK::DLLHeader<Chunk, 0> m_chunks;
+  Chunk* m_first_handed_out;
+  unsigned int m_language;
+  unsigned int m_language_extensions;
+  AnyParser_standin* m_separator_parser;
+  AnyParser_standin* m_standard_parser;
+  AnyParser_standin* m_alternate_parser;
+  int m_width;
+  bool m_utf8;
+  String m_encoding_name;
+  char* m_text;
+  unsigned long m_length;
+  String m_line_starts;  // 32-bit entries
+  unsigned int m_target_sql_version;
+  unsigned int m_default_parseinfo_version;
+  unsigned long m_default_parseinfo_flags;
+  bool m_validate_parseinfo;
+  bool m_keep_all_whitespace;
+  String m_terminator;
+  bool m_batch_is_batch;
+  bool m_batch_is_top_item;
+  bool m_commented_terminator;
+  bool m_double_quoted_identifier;
+  bool m_decimal_point_is_comma;
+  String m_string_delimiter;
+  String m_param_marker_prefix;
+  String m_param_marker_suffix;
+  String m_param_marker_escape;
+  String m_user_batch_regexp;
+  bool m_host_identifiers;
+  char m_sqlplus_cmdsep;
+  char m_sqlplus_sqlterminator;
+  char m_sqlplus_escape;
+  bool m_sqlplus_blanklines;
+  char m_sqlplus_blockterminator;
+  unsigned int m_sqlplus_version;
+  char m_sqlplus_define;
+  bool m_embedded_start_as_comment;
+  // Formatter blank-line state carried from chunk to chunk.
+  bool m_fmt_blank_flag;
+  unsigned int m_fmt_blank_numbers[4];
+
+ private:
+  void init_empty();
+  Chunk* cut_one_chunk();
+  void build_line_starts();
+};
+
+}  // namespace ZK7NS
+
+#endif

@@ -1,0 +1,224 @@
+// Message: locations, texts with the expected-token placeholder, width
+// conversions and the XML forms of a message.
+#include "model/message.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+#include "rusk/rk_list.h"
+
+namespace ZK7NS {
+
+using ZK7NSRK::DLList;
+
+namespace {
+const char* const kEtl = "{etl}";
+const unsigned long kFormatBuffer = 32777;
+
+// Appends `text` with the XML attribute escapes.
+void append_attr(String& out, const char* name, const String& value) {
+  out += " ";
+  out += name;
+  out += "=\"";
+  out += value.EncodedAsXMLAttr(false);
+  out += "\"";
+}
+}  // namespace
+
+String WithLineFeedsAsBlanks(const String& text) { return text.ReplacedAll("\n", " "); }
+
+String FormatMessageText(int id, ...) {
+  String format = Message::Lookup(id);
+  char* buffer = new char[kFormatBuffer];
+  va_list args;
+  va_start(args, id);
+  vsnprintf(buffer, kFormatBuffer, format, args);
+  va_end(args);
+  String result(buffer);
+  delete[] buffer;
+  return result;
+}
+
+Message::Message()
+    : DerivedDLLinks(HT_MSG),
+      m_hasending(false),
+      m_severity(0),
+      m_type(0),
+      m_expected(nullptr) {}
+
+Message::~Message() { SetExpectedTokens(nullptr); }
+
+void Message::Delete() { delete this; }
+
+bool Message::operator==(const Message& o) const {
+  return m_hasending == o.m_hasending && m_start == o.m_start && m_ending == o.m_ending &&
+         m_source == o.m_source && m_text == o.m_text && m_onelinetext == o.m_onelinetext &&
+         m_severity == o.m_severity && m_expected == o.m_expected;
+}
+
+Message& Message::operator=(const Message& o) {
+  if (this == &o) return *this;
+  m_hasending = o.m_hasending;
+  m_start = o.m_start;
+  m_ending = o.m_ending;
+  m_source = o.m_source;
+  m_text = o.m_text;
+  m_onelinetext = o.m_onelinetext;
+  m_severity = o.m_severity;
+  // Each message deletes its own list, so a copy cannot hold the other's.
+  SetExpectedTokens(nullptr);
+  return *this;
+}
+
+void Message::Clear() {
+  m_hasending = false;
+  m_start = Location();
+  m_ending = Location();
+  m_source = "";
+  m_text = "";
+  m_onelinetext = "";
+  m_severity = 0;
+  m_expected = nullptr;
+}
+
+String Message::GetSeverityString() const {
+  switch (m_severity) {
+    case SEV_ERROR:
+      return Lookup(MSGTXT_ERROR);
+    case SEV_WARNING:
+      return Lookup(MSGTXT_WARNING);
+    case SEV_INFO:
+      return Lookup(MSGTXT_INFO);
+    case SEV_TEST:
+      return String("TEST");
+    default:
+      return String();
+  }
+}
+
+String Message::GetTypeString() const {
+  switch (m_type) {
+    case TYPE_SYNTAX:
+      return Lookup(MSGTXT_SYNTAX);
+    case TYPE_FORMATTER:
+      return Lookup(MSGTXT_FORMATTER);
+    case TYPE_CANNOT_BE_PARSED:
+      return Lookup(MSGTXT_CANNOT_BE_PARSED);
+    case TYPE_OTHER:
+      return Lookup(MSGTXT_OTHER);
+    case TYPE_VERSION_DEPENDENCY:
+      return Lookup(MSGTXT_VERSION_DEPENDENCY);
+    default:
+      return String();
+  }
+}
+
+void Message::SetEndingSourceCharLoc(const Location& ending) {
+  m_ending = ending.offset < m_start.offset ? m_start : ending;
+  m_hasending = true;
+}
+
+void Message::SetMsgOneLine(const char* format, ...) {
+  char* buffer = new char[kFormatBuffer];
+  va_list args;
+  va_start(args, format);
+  vsnprintf(buffer, kFormatBuffer, format != nullptr ? format : "", args);
+  va_end(args);
+  m_onelinetext = WithLineFeedsAsBlanks(String(buffer));
+  delete[] buffer;
+}
+
+String* Message::result_for_width(const String& text, String& narrow, String& wide,
+                                  int width) const {
+  narrow = text;
+  if (width != 16 && width != 32) return &narrow;
+  bool error = false;
+  wide = narrow.UTF8AsUTF(width, &error);
+  return &wide;
+}
+
+String* Message::GetMsg(int width) const {
+  String text = m_text.IsEmpty() ? m_onelinetext : m_text;
+  if (text.Find(kEtl) >= 0) text.ReplaceAll(kEtl, MakeExpectedTokenListText());
+  return result_for_width(text, m_textresult, m_wtextresult, width);
+}
+
+String* Message::GetMsgOneLine(int width) const {
+  String text = m_onelinetext;
+  if (text.Find(kEtl) >= 0) text.ReplaceAll(kEtl, MakeExpectedTokenListText());
+  text.ReplaceAll("\n", " ");
+  return result_for_width(text, m_onelineresult, m_wonelineresult, width);
+}
+
+String* Message::GetExpectedTokenListText(int width) const {
+  return result_for_width(MakeExpectedTokenListText(), m_etltextresult, m_wetltextresult, width);
+}
+
+String* Message::GetExpectedTokenListXML(int width) const {
+  return result_for_width(MakeExpectedTokenListXml(), m_etlxmlresult, m_wetlxmlresult, width);
+}
+
+String* Message::GetErrorTokenAsString(int width) const {
+  if (width != 16 && width != 32) return const_cast<String*>(&m_errortoken);
+  bool error = false;
+  m_werrortoken = m_errortoken.UTF8AsUTF(width, &error);
+  return &m_werrortoken;
+}
+
+String Message::MakeExpectedTokenListText() const {
+  DLList<String> ordered;
+  if (!GetOrderedExpectedTokens(ordered)) return String();
+  return FormatExpectedTokenText(&ordered);
+}
+
+String Message::MakeExpectedTokenListXml() const {
+  DLList<String> ordered;
+  if (!GetOrderedExpectedTokens(ordered)) return String();
+  return FormatExpectedTokenXml(&ordered);
+}
+
+String Message::FormatExpectedTokenText(DLList<String>* ordered) {
+  String result;
+  if (ordered == nullptr) return result;
+  String separator = Lookup(MSGTXT_OR);
+  DLList<String>::Iter it;
+  it.AttachToCollection(ordered);
+  String* entry = it.GetFirst();
+  while (entry != nullptr) {
+    if (entry->IsEmpty()) {
+      if (!result.IsEmpty()) result += separator;
+      entry = it.GetNext();
+      continue;
+    }
+    String line = *entry;
+    for (entry = it.GetNext(); entry != nullptr && !entry->IsEmpty(); entry = it.GetNext()) {
+      line += "  ";
+      line += *entry;
+    }
+    result += line;
+  }
+  return result;
+}
+
+String Message::FormatExpectedTokenXml(DLList<String>* ordered) {
+  String xml;
+  if (ordered == nullptr) return xml;
+  // The layout of the library's XML writer: two blanks per level, empty
+  // elements closed with " />".
+  xml += "<EXPECTED_TOKENS>\n";
+  DLList<String>::Iter it;
+  it.AttachToCollection(ordered);
+  for (String* entry = it.GetFirst(); entry != nullptr; entry = it.GetNext()) {
+    if (entry->IsEmpty()) {
+      xml += "  <SEPARATOR />\n";
+    } else {
+      xml += "  <TOKEN";
+      append_attr(xml, "value", entry->LTrimmed(" \t").RTrimmed(" \t"));
+      xml += " />\n";
+    }
+  }
+  xml += "</EXPECTED_TOKENS>\n";
+  return xml;
+}
+
+}  // namespace ZK7NS

@@ -1,0 +1,165 @@
+// Messages about a chunk (syntax errors with expected tokens, version
+// dependencies, formatter remarks, ...), and the global message table with
+// its optional translation file.
+#ifndef ZK7_MODEL_MESSAGE_H
+#define ZK7_MODEL_MESSAGE_H
+
+#include "core/guard.h"
+#include "model/token.h"
+#include "rusk/rk_dllinks.h"
+#include "rusk/rk_root.h"
+#include "rusk/rk_string.h"
+
+namespace ZK7NSRK {
+template <class T>
+class DLList;
+}
+
+namespace ZK7NS {
+
+using ZK7NSRK::String;
+
+class GLRExpectedTokenList;
+
+class Message : public ZK7NSRK::DerivedDLLinks<Message, 2, CGuard<ZK7NSRK::CRoot>> {
+ public:
+  enum msg_severity : int { SEV_ERROR = 1, SEV_WARNING = 2, SEV_INFO = 3, SEV_TEST = 4 };
+  enum msg_type : int {
+    TYPE_SYNTAX = 1,
+    TYPE_VERSION_DEPENDENCY = 2,
+    TYPE_FORMATTER = 3,
+    TYPE_CANNOT_BE_PARSED = 4,
+    TYPE_OTHER = 9
+  };
+
+  Message();
+  virtual ~Message();
+  void Delete();
+
+  bool operator==(const Message& other) const;
+  bool operator!=(const Message& other) const { return !(*this == other); }
+  // Copies the compared fields; the expected-token list is not shared: the
+  // copy is left without one (each message deletes only its own list).
+  Message& operator=(const Message& other);
+  void Clear();
+
+  int GetSeverity() const { return m_severity; }
+  String GetSeverityString() const;
+  String GetTypeString() const;
+  void SetEndingSourceCharLoc(const Location& ending);
+  void SetMsgOneLine(const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+  String* GetMsg(int width) const;
+  String* GetMsgOneLine(int width) const;
+  String* GetExpectedTokenListText(int width) const;
+  String* GetExpectedTokenListXML(int width) const;
+  String* GetErrorTokenAsString(int width) const;
+  String MakeExpectedTokenListText() const;
+  String MakeExpectedTokenListXml() const;
+
+  // Takes ownership of the list (null: none); a previous list is deleted.
+  void SetExpectedTokens(GLRExpectedTokenList* list);
+  GLRExpectedTokenList* GetExpectedTokens() const { return m_expected; }
+
+  // Fills `ordered` with the ordered display names of the expected tokens:
+  // groups of names with an empty entry between two groups. False (and
+  // nothing filled) without a list.
+  bool GetOrderedExpectedTokens(ZK7NSRK::DLList<String>& ordered) const;
+
+  // Expected-token text of ordered entries, as MakeExpectedTokenListText.
+  static String FormatExpectedTokenText(ZK7NSRK::DLList<String>* ordered);
+  // Expected-token XML of ordered entries, as MakeExpectedTokenListXml.
+  static String FormatExpectedTokenXml(ZK7NSRK::DLList<String>* ordered);
+
+  // ---- Message table ----
+  // The translated text of an id when one is loaded, else the built-in
+  // text; empty for an id that is not in the table.
+  static String Lookup(int id);
+  // Loads "ZK7messages_<language>.txt" from the directory (null: the
+  // current one): 0 when read to the end, -1 when the file cannot be read
+  // or the language code is refused, else the number of the first line whose
+  // number is not in the table.
+  static int SetLanguage(const char* language, const char* directory);
+
+  struct TableEntry {
+    int id;
+    const char* text;
+    String* translation;
+  };
+  static TableEntry m_tab[];
+
+  // Fields, in the order of the record.
+  bool m_hasending;
+  Location m_start;
+  Location m_ending;
+  String m_source;
+  String m_text;
+  mutable String m_textresult;
+  mutable String m_wtextresult;
+  String m_onelinetext;
+  mutable String m_onelineresult;
+  mutable String m_wonelineresult;
+  mutable String m_etltextresult;
+  mutable String m_wetltextresult;
+  mutable String m_etlxmlresult;
+  mutable String m_wetlxmlresult;
+  String m_errortoken;
+  int m_severity;
+  int m_type;
+  mutable String m_werrortoken;
+  GLRExpectedTokenList* m_expected;
+
+ private:
+  Message(const Message&) = delete;
+  String* result_for_width(const String& text, String& narrow, String& wide, int width) const;
+};
+
+// The message-table ids the engine uses by name.
+enum MessageTextId : int {
+  MSGTXT_ERROR = 1,
+  MSGTXT_WARNING = 2,
+  MSGTXT_INFO = 3,
+  MSGTXT_TEST = 4,
+  MSGTXT_SYNTAX = 11,
+  MSGTXT_FORMATTER = 12,
+  MSGTXT_CANNOT_BE_PARSED = 13,
+  MSGTXT_VERSION_DEPENDENCY = 14,
+  MSGTXT_LINE_COL = 15,
+  MSGTXT_ON_LINE_COL = 16,
+  MSGTXT_LINE_COL_OFFSET = 17,
+  MSGTXT_ON_LINE_COL_OFFSET = 18,
+  MSGTXT_ENDING_LINE_COL = 19,
+  MSGTXT_NOT_DEEP_PARSED = 20,
+  MSGTXT_DUPLICATE_KEYWORD = 21,
+  MSGTXT_USING_TOGETHER = 22,
+  MSGTXT_NOT_ALLOWED = 23,
+  MSGTXT_DUPLICATE_CLAUSE = 24,
+  MSGTXT_MISSING = 25,
+  MSGTXT_FOUND = 26,
+  MSGTXT_LANGEXT_NOT_SUPPORTED = 27,
+  MSGTXT_EXPECTING = 28,
+  MSGTXT_TERMINATOR_OR_END = 29,
+  MSGTXT_OR = 30,
+  MSGTXT_ISOLATED_SEMICOLONS = 31,
+  MSGTXT_INVALID_BATCH_TERMINATOR = 32,
+  MSGTXT_FORMATTER_RULE = 33,
+  MSGTXT_NOT_FORMATTED_WRAPPED = 34,
+  MSGTXT_NOT_FORMATTED = 35,
+  MSGTXT_FORMATTING_NOT_IN_PLACE = 36,
+  MSGTXT_DIFFERENCES_FOUND = 37,
+  MSGTXT_USEQ_CONSISTENCY = 38,
+  MSGTXT_AMBIGUOUS = 39,
+  MSGTXT_EXECUTED_FROM = 40,
+  MSGTXT_UTF_ERROR = 41,
+  MSGTXT_OTHER = 42
+};
+
+// Formats a message-table text as a printf format with the arguments.
+String FormatMessageText(int id, ...);
+
+// Replaces every line feed of the text by a blank.
+String WithLineFeedsAsBlanks(const String& text);
+
+}  // namespace ZK7NS
+
+#endif

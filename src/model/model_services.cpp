@@ -1,0 +1,62 @@
+// The application core's services for the document model.
+#include "model/model_services.h"
+
+#include "core/app.h"
+#include "core/handlecheck.h"
+#include "core/stats.h"
+
+namespace ZK7NS {
+
+long app_DecodeVersion(const char* version) {
+  if (version == nullptr) return -1;
+  unsigned int decoded = CApp::DecodeVersion(version);
+  if (decoded == static_cast<unsigned int>(-1)) return -1;
+  return static_cast<long>(decoded);
+}
+
+bool app_GeneratedParseInfoVersionIsValid(unsigned int version, unsigned int language) {
+  return CApp::GeneratedParseInfoVersionIsValid(version, language);
+}
+
+const char* app_GetVersion() {
+  static std::string version;
+  version = CApp::GetVersion();
+  return version.c_str();
+}
+
+bool app_InTestMode() { return CApp::InTestMode(); }
+
+void app_SetUnimplementedParseInfoCurrentChunktype(unsigned int chunktype) {
+  if (pApp != nullptr) pApp->SetUnimplementedParseInfoCurrentChunktype(chunktype);
+}
+
+bool runtimechecker_Active() {
+  RuntimeChecker* rc = RuntimeChecker::Existing();
+  return rc != nullptr && rc->IsActive();
+}
+
+void runtimechecker_Add(void* object, unsigned int handletype) {
+  RuntimeChecker* rc = RuntimeChecker::Existing();
+  if (rc != nullptr && rc->IsActive()) rc->Add(object, handletype);
+}
+
+bool runtimechecker_Delete(void* object, unsigned long size) {
+  RuntimeChecker* rc = RuntimeChecker::Existing();
+  return rc != nullptr && rc->IsActive() && rc->Delete(object, static_cast<unsigned int>(size));
+}
+
+long long timing_Ticks() { return PerfCounterNow(); }
+
+void timing_Add(TimingCategory category, long long ticks, unsigned long bytes) {
+  static const CTimings::Step steps[] = {CTimings::CHUNKING,        CTimings::DEEP_PARSING,
+                                         CTimings::ALT_DEEP_PARSING, CTimings::PARSE_INFO_TREE,
+                                         CTimings::GEN_PARSE_INFO_XML, CTimings::CFG,
+                                         CTimings::ADVICE};
+  CTimings::FindInstance()->AddStep(steps[category], ticks, static_cast<long long>(bytes));
+}
+
+void timing_DataProcessed(unsigned long bytes) {
+  CTimings::FindInstance()->AddDataProcessed(static_cast<long long>(bytes));
+}
+
+}  // namespace ZK7NS

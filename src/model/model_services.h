@@ -1,0 +1,40 @@
+// The application core's services as the document model calls them: version
+// checks, test mode, the runtime checker and the timing record.
+#ifndef ZK7_MODEL_MODEL_SERVICES_H
+#define ZK7_MODEL_MODEL_SERVICES_H
+
+namespace ZK7NS {
+
+// Decoded version x*65536 + y*256 + z, or -1 for a text that does not decode.
+long app_DecodeVersion(const char* version);
+// Whether a parse-info version is a generated version of the language.
+bool app_GeneratedParseInfoVersionIsValid(unsigned int version, unsigned int language);
+// The engine's version text.
+const char* app_GetVersion();
+// Whether the application runs in test mode.
+bool app_InTestMode();
+// Tallies a chunk type under which unimplemented parse info is counted.
+void app_SetUnimplementedParseInfoCurrentChunktype(unsigned int chunktype);
+
+bool runtimechecker_Active();
+void runtimechecker_Add(void* object, unsigned int handletype);
+// Records a deleted object; false when the checker did not know it.
+bool runtimechecker_Delete(void* object, unsigned long size);
+
+enum TimingCategory {
+  TIMING_CHUNKING,
+  TIMING_DEEP_PARSING,
+  TIMING_ALT_DEEP_PARSING,
+  TIMING_PARSE_INFO_TREE,
+  TIMING_GEN_PARSE_INFO_XML,
+  TIMING_CFG,
+  TIMING_ADVICE
+};
+// Current tick count (1,000,000 per second).
+long long timing_Ticks();
+void timing_Add(TimingCategory category, long long ticks, unsigned long bytes);
+void timing_DataProcessed(unsigned long bytes);
+
+}  // namespace ZK7NS
+
+#endif

@@ -1,0 +1,227 @@
+// Node: construction, kinds and names, tree building with the splicing of
+// temporary list nodes, categories, messages and check events.
+#include "model/node.h"
+
+#include <cstring>
+
+#include "model/categories.h"
+#include "model/kind_names.h"
+#include "model/message.h"
+#include "model/useq.h"
+#include "model/version_dep.h"
+#include "model/yytoken.h"
+#include "rusk/rk_list.h"
+
+namespace ZK7NS {
+
+void Node::init(unsigned int kind, Chunk* chunk) {
+  m_id = kind;
+  m_first = m_last = nullptr;
+  m_parent = nullptr;
+  m_useq = nullptr;
+  m_cat = nullptr;
+  m_chunk = chunk;
+  m_decl = 0;
+  LocalInitZkf();
+}
+
+void Node::LocalInitZkf() { std::memset(&m_zkf, 0, sizeof(m_zkf)); }
+
+Node::Node() { init(0, nullptr); }
+Node::~Node() {}
+
+Node::Node(Token* token) {
+  init(token != nullptr ? token->m_id : 0, nullptr);
+  m_first = m_last = token;
+}
+
+Node::Node(unsigned int kind, Chunk* chunk) { init(kind, chunk); }
+
+Node::Node(Token* token, Chunk* chunk) {
+  init(token != nullptr ? token->m_id : 0, chunk);
+  m_first = m_last = token;
+  if (token != nullptr) token->m_node = this;
+}
+
+// ---- Kind and names ----
+
+String Node::GetIDAsString() const { return String(RpNameOfKind(m_id)); }
+
+String Node::GetTokenName(bool upper) const {
+  String name = GetIDAsString();
+  if (name.length() > 3 && name.data()[3] == '_') name = name.Mid(4, name.length() - 4);
+  if (upper) name.ToUpper();
+  name.RTrim('_');
+  return name;
+}
+
+void Node::Rename(unsigned int kind) {
+  m_id = kind;
+  if (m_first != nullptr) m_first->SetID(kind);
+}
+
+void Node::Rename(unsigned int oldkind, unsigned int newkind) {
+  if (m_id == oldkind) Rename(newkind);
+}
+
+void Node::RenameWithChildren(unsigned int oldkind, unsigned int newkind) {
+  Rename(oldkind, newkind);
+  for (Node* c = GetFirstChildNode(); c != nullptr; c = c->GetNextSibling())
+    c->RenameWithChildren(oldkind, newkind);
+}
+
+void Node::RenameKeywordsToKeywordIdentifier() {
+  if (IsKeywordNode()) {
+    Rename(10069);  // RPT_KeywordIdentifier
+    return;
+  }
+  for (Node* c = GetFirstChildNode(); c != nullptr; c = c->GetNextSibling())
+    c->RenameKeywordsToKeywordIdentifier();
+}
+
+void Node::RenameWithChildrenInSubNode(unsigned int oldkind, unsigned int newkind,
+                                       unsigned int scope, bool inside) {
+  if (m_id == scope) inside = true;
+  if (inside && m_id == oldkind) m_id = newkind;
+  for (Node* c = GetFirstChildNode(); c != nullptr; c = c->GetNextSibling())
+    c->RenameWithChildrenInSubNode(oldkind, newkind, scope, inside);
+}
+
+// ---- Tree building ----
+
+void Node::Add(YYToken& value, bool prepend) {
+  if (value.node == nullptr) return;
+  if (m_chunk == nullptr) m_chunk = value.node->m_chunk;
+  Add(value.node, prepend);
+}
+
+void Node::PrependNode(Node* child) {
+  m_children.AddTop(child);
+  m_first = child->m_first;
+  if (m_last == nullptr) m_last = child->m_last;
+  child->m_parent = this;
+}
+
+void Node::AddNode(Node* child) {
+  m_children.AddTail(child);
+  if (m_first == nullptr) m_first = child->m_first;
+  m_last = child->m_last;
+  child->m_parent = this;
+}
+
+void Node::Add(Node* n, bool prepend) {
+  if (n == nullptr || n == this) return;
+  if (n->IsTokenNode()) {
+    if (prepend)
+      PrependNode(n);
+    else
+      AddNode(n);
+    AbsorbCat(*n);
+  } else if (n->m_children.IsEmpty()) {
+    // Childless inner nodes never enter the tree.
+    return;
+  } else if (IsTempListKind(n->m_id)) {
+    for (Node* c = n->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling())
+      c->m_parent = this;
+    if (prepend)
+      m_children.AbsorbAtTop(&n->m_children);
+    else
+      m_children.AbsorbAtTail(&n->m_children);
+    m_deps.AbsorbAtTail(&n->m_deps);
+    AbsorbCat(*n);
+    Node* firstchild = GetFirstChildNode();
+    Node* lastchild = GetLastChildNode();
+    if (prepend) {
+      m_first = firstchild->m_first;
+      if (m_last == nullptr) m_last = lastchild->m_last;
+    } else {
+      if (m_first == nullptr) m_first = firstchild->m_first;
+      m_last = lastchild->m_last;
+    }
+  } else {
+    if (prepend)
+      PrependNode(n);
+    else
+      AddNode(n);
+  }
+
+  if (n->m_useq == nullptr) return;
+  if (m_useq != nullptr && m_useq->m_tempdomain != 0)
+    n->m_useq->SetRpnDomainForTempDomain(m_id, m_useq->m_tempdomain);
+  ZK7NSRK::DLList<Message>* messages = nullptr;
+  m_useq = USeq::AbsorbFromAndCreateMessages(m_useq, n, messages);
+  if (messages != nullptr) {
+    ZK7NSRK::DLList<Message>::Iter it;
+    it.AttachToCollection(messages);
+    for (Message* m = it.GetFirst(); m != nullptr; m = it.GetNext()) AddMessage(m);
+    messages->ClearNoDestroy();
+    delete messages;
+  }
+}
+
+void Node::AdoptNode(Node* child) {
+  if (child == nullptr) return;
+  m_children.AddTail(child);
+  child->m_parent = this;
+}
+
+void Node::AdoptChildren(Node* other) {
+  if (other == nullptr || other == this) return;
+  for (Node* c = other->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling())
+    c->m_parent = this;
+  m_children.AbsorbAtTail(&other->m_children);
+}
+
+void Node::MoveChildrenToParentAndDisappear(bool prepend) {
+  Node* parent = m_parent;
+  if (parent == nullptr) return;
+  m_id = NODE_TEMP;
+  m_parent = nullptr;
+  parent->m_children.Remove(this);
+  parent->Add(this, prepend);
+}
+
+// ---- Categories ----
+
+void Node::AddCat(NodeCat* cat) {
+  if (cat == nullptr) return;
+  if (m_cat != nullptr)
+    m_cat->Add(*cat);
+  else
+    m_cat = cat;
+}
+
+void Node::AbsorbCat(Node& other) {
+  if (other.m_cat == nullptr || &other == this) return;
+  AddCat(other.m_cat);
+  other.m_cat = nullptr;
+}
+
+// ---- Messages, events, chunk properties ----
+
+void Node::AddMessage(Message* message) const {
+  if (message == nullptr) return;
+  chunk_AddSyntaxMessage_standin(m_chunk, message);
+}
+
+void Node::AddAstCheckEvent(int event) {
+  if (IsTempListKind(m_id) || m_chunk == nullptr) return;
+  chunk_AddAstCheckEvent_standin(m_chunk, event, this);
+}
+
+unsigned int Node::GetLanguage() const {
+  return m_chunk != nullptr ? chunk_GetLanguage_standin(m_chunk) : 0;
+}
+
+unsigned int Node::GetLanguageExtensions() const {
+  return m_chunk != nullptr ? chunk_GetLanguageExtensions_standin(m_chunk) : 0;
+}
+
+bool Node::IsAutoCompletionGhostNode() const { return m_first != nullptr && m_first->m_textlen == 0; }
+
+USeq* Node::GetOrCreateUSeq() {
+  if (m_useq == nullptr && m_chunk != nullptr) m_useq = new (m_chunk) USeq(m_chunk);
+  return m_useq;
+}
+
+}  // namespace ZK7NS

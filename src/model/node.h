@@ -1,0 +1,240 @@
+// Parse-tree nodes: kind, parent and ordered children, the first and last
+// token spanned, category, uniqueness set and version dependencies. Tree
+// building (with the splicing of temporary list nodes), search and
+// navigation, text and locations, version marks, presence checks and dumps.
+#ifndef ZK7_MODEL_NODE_H
+#define ZK7_MODEL_NODE_H
+
+#include "model/chunk_access_standin.h"
+#include "model/token.h"
+#include "rusk/rk_dllinks.h"
+#include "rusk/rk_string.h"
+
+namespace ZK7NSRK {
+template <class T>
+class DLList;
+}
+
+namespace ZK7NS {
+
+using ZK7NSRK::String;
+
+class Chunk;
+class Message;
+class NodeCat;
+class USeq;
+class VersionDependency;
+struct YYToken;
+
+// The temporary list kinds: they only collect children for a parent.
+constexpr unsigned int NODE_TEMP = 99999;  // RPN_temp_node
+constexpr unsigned int NODE_LIST = 99988;  // RPN_list_node
+
+inline bool IsTempListKind(unsigned int kind) { return kind == NODE_TEMP || kind == NODE_LIST; }
+inline bool IsTokenKind(unsigned int kind) { return kind >= 10001 && kind <= 39999; }
+inline bool IsKeywordKind(unsigned int kind) { return kind >= 20001 && kind <= 39999; }
+
+// Structure-dump flags.
+constexpr unsigned long DUMP_NO_USEQ = 0x02;
+constexpr unsigned long DUMP_NO_INNER_VERSIONDEPS = 0x04;
+constexpr unsigned long DUMP_NO_CONSTRAINTS = 0x08;
+constexpr unsigned long DUMP_NO_CATEGORIES = 0x10;
+constexpr unsigned long DUMP_ADDRESSES = 0x20;
+
+// Per-node working state of the formatting engine. The document model only
+// clears it and prints the two counters at its end.
+struct NodeZkfScratch {
+  unsigned long words[4];
+  unsigned char counter1;  // minimum token count of macro signatures
+  unsigned char counter2;  // maximum node count of macro signatures
+};
+
+class Node : public ZK7NSRK::DerivedDLLinks<Node, 1, ChunkHeap_standin> {
+ public:
+  Node();
+  explicit Node(Token* token);
+  Node(unsigned int kind, Chunk* chunk);
+  Node(Token* token, Chunk* chunk);
+  // The grammar actions' form: a kind and one to fifteen parser values,
+  // each added at the end in turn.
+  template <class... Rest>
+  Node(unsigned int kind, YYToken& first, Rest&... rest) {
+    static_assert(sizeof...(Rest) < 15, "at most fifteen parser values");
+    init(kind, nullptr);
+    AddValues(first, rest...);
+  }
+  virtual ~Node();
+
+  // ---- Kind and names ----
+  unsigned int GetID() const { return m_id; }
+  void SetID(unsigned int kind) { m_id = kind; }
+  String GetIDAsString() const;
+  String GetTokenName(bool upper) const;
+  void Rename(unsigned int kind);
+  void Rename(unsigned int oldkind, unsigned int newkind);
+  void RenameWithChildren(unsigned int oldkind, unsigned int newkind);
+  void RenameKeywordsToKeywordIdentifier();
+  void RenameWithChildrenInSubNode(unsigned int oldkind, unsigned int newkind, unsigned int scope,
+                                   bool inside);
+  bool IsTokenNode() const { return IsTokenKind(m_id); }
+  bool IsKeywordNode() const { return IsKeywordKind(m_id); }
+
+  // ---- Tree building ----
+  void Add(YYToken& value, bool prepend);
+  void Add(Node* child, bool prepend);
+  virtual void PrependNode(Node* child);
+  virtual void AddNode(Node* child);
+  void AdoptNode(Node* child);
+  void AdoptChildren(Node* other);
+  void MoveChildrenToParentAndDisappear(bool prepend);
+  Node* GetFirstChildNode() const { return m_children.GetFirst(); }
+  Node* GetLastChildNode() const { return m_children.GetLast(); }
+  Node* GetNextSibling() const { return GetNext(0); }
+  Node* GetPrevSibling() const { return GetPrev(0); }
+  Node* GetParent() const { return m_parent; }
+  unsigned int GetChildCount() const { return m_children.GetCount(); }
+  Token* GetFirstToken() const { return m_first; }
+  Token* GetLastToken() const { return m_last; }
+  Chunk* GetChunk() const { return m_chunk; }
+  void SetChunk(Chunk* chunk) { m_chunk = chunk; }
+
+  // ---- Categories ----
+  void AddCat(NodeCat* cat);
+  void AbsorbCat(Node& other);
+  void DeleteCat() { m_cat = nullptr; }
+  NodeCat* GetCat() const { return m_cat; }
+
+  // ---- Messages, events, chunk properties ----
+  void AddMessage(Message* message) const;
+  void AddAstCheckEvent(int event);
+  virtual unsigned int GetLanguage() const;
+  unsigned int GetLanguageExtensions() const;
+  bool IsAutoCompletionGhostNode() const;
+  void set_as_used_temp_node() {}
+  void LocalInitZkf();
+
+  // ---- Search and navigation ----
+  bool CheckNodeCatByName(unsigned int catname) const;
+  Node* FindChildWithID(unsigned int kind) const;
+  Node* FindSubChildWithID(unsigned int kind) const;
+  Node* FindSiblingWithID(unsigned int kind) const;
+  Node* FindSiblingWithIDAndCat(unsigned int kind, unsigned int cat) const;
+  Node* Find_1_of_2_SiblingWithIDAndCat(unsigned int k1, unsigned int g1, unsigned int k2,
+                                        unsigned int g2) const;
+  Node* FindSubChildWithIDAndCatMaxDept(unsigned int kind, unsigned int cat,
+                                        unsigned int maxdepth) const;
+  Node* i_FindSubChildWithIDAndCatMaxDept(unsigned int kind, unsigned int cat,
+                                          unsigned int depth) const;
+  Node* Find_1_of_2_SubChildWithIDAndCat(unsigned int k1, unsigned int g1, unsigned int k2,
+                                         unsigned int g2, unsigned int stop) const;
+  Node* i_Find_1_of_2_SubChildWithIDAndCat(unsigned int k1, unsigned int g1, unsigned int k2,
+                                           unsigned int g2, unsigned int stop,
+                                           unsigned int depth) const;
+  Node* FindAncestor(unsigned int kind) const;
+  Node* FindNearestAncestor(unsigned int k1, unsigned int k2, unsigned int k3,
+                            unsigned int k4) const;
+  Node* FindNearestAncestor(unsigned int k1, unsigned int k2, unsigned int k3, unsigned int k4,
+                            unsigned int k5, unsigned int k6, unsigned int k7,
+                            unsigned int k8) const;
+  unsigned int CountChildrenWithID(unsigned int kind) const;
+  bool HasChildAtPositionWithID(unsigned int position, unsigned int kind) const;
+  struct LeafCount {
+    bool star;
+    unsigned int count;
+  };
+  LeafCount CountLeafs(unsigned int kind, unsigned int ignored) const;
+  bool IsExprWithinOptionalMultipleParensHaving(unsigned long catname) const;
+  Node* GetNextNode() const;
+  Node* IgnoreChildrenAndGetNextNode() const;
+  Node* GetPreviousNode() const;
+  unsigned int GetLevel() const;
+  // Steps of GetNextNode from the given root to this node; -1 when the node
+  // is not reached from it.
+  long GetIndex(const Node* root) const;
+
+  // ---- Text ----
+  // The chunk text from the first token's start to the last token's end;
+  // a null pointer and length 0 for a node without tokens.
+  const char* GetChunkTextRef(unsigned long* length) const;
+  String GetNodeText() const;
+  String GetRebuildedText() const;
+  String GetAnalysisName() const;
+  String GetSqlPlusFreeText(bool unquote) const;
+  String WithoutContinuation(const String& text, bool keepspace) const;
+
+  // ---- Positions ----
+  unsigned int GetBeginLine() const;
+  unsigned long GetBeginByteCol() const;
+  unsigned long GetBeginChunkByteOffset() const;
+  unsigned long GetBeginByteSize() const;
+  unsigned int GetEndLine() const;
+  unsigned long GetEndByteCol() const;
+  unsigned long GetEndChunkByteOffset() const;
+  unsigned long GetEndByteSize() const;
+  unsigned long GetCharSize() const;
+  unsigned long GetCharSizeWithTrailingComments() const;
+  Location GetCharLoc() const;
+  Location GetEndingCharLoc() const;
+
+  // ---- Version dependencies ----
+  void AddDependency(int undoc, int supported, int deprecated, const char* action,
+                     const char* text);
+  void AddDependency(int undoc, int supported, int deprecated, const char* action, Node* node,
+                     const char* text);
+  void AddDependency(int undoc, int supported, int deprecated, const char* action, Node* first,
+                     Node* last, const char* text);
+  void AddDependency(const char* undoc, const char* supported, const char* deprecated,
+                     const char* action, Node* first, Node* last, const char* text);
+  void AddDependency(const char* undoc, const char* supported, const char* deprecated,
+                     const char* action, const char* text);
+  String SerializeVersionDependencies(unsigned int level) const;
+  void MarkTokensWithSqlVersion() const;
+  VersionDependency* GetFirstDependency() const { return m_deps.GetFirst(); }
+  unsigned int GetDependencyCount() const { return m_deps.GetCount(); }
+
+  // ---- Presence checks ----
+  void CheckUSeqIsPresent(unsigned int key, const String& description, Node* at,
+                          unsigned int domain);
+  void CheckUSeqIsNotPresent(unsigned int key, const String& description, Node* at,
+                             unsigned int domain);
+  bool CheckUSeqPresence(unsigned int key, unsigned int domain) const;
+  USeq* GetUSeq() const { return m_useq; }
+  void SetUSeq(USeq* useq) { m_useq = useq; }
+  USeq* GetOrCreateUSeq();
+
+  // ---- Dumps ----
+  void Serialize_Structure_Save(String& out, unsigned int level, bool withtext,
+                                unsigned long flags) const;
+  String GetKeywordASTInfoLines() const;
+  String MakeKeywordASTInfoLinesForKeywords(const String& run) const;
+
+  // Fields (in the order of the record).
+  unsigned int m_id;
+  Token* m_first;
+  Token* m_last;
+  Node* m_parent;
+  ZK7NSRK::DLLHeader<Node, 0> m_children;
+  USeq* m_useq;
+  NodeCat* m_cat;
+  Chunk* m_chunk;
+  long long m_decl;
+  ZK7NSRK::DLLHeader<VersionDependency, 0> m_deps;
+  NodeZkfScratch m_zkf;
+
+ private:
+  Node(const Node&) = delete;
+  Node& operator=(const Node&) = delete;
+  void init(unsigned int kind, Chunk* chunk);
+  void AddValues() {}
+  template <class... Rest>
+  void AddValues(YYToken& v, Rest&... rest) {
+    Add(v, false);
+    AddValues(rest...);
+  }
+  void add_dependency(VersionDependency* dep);
+  void presence_message(const String& description, Node* at, int phrase);
+};
+
+}  // namespace ZK7NS
+
+#endif

@@ -1,0 +1,260 @@
+// Node version dependencies, presence checks of uniqueness keys, the
+// structure dump and the keyword lines of a subtree.
+#include <cstdio>
+#include <new>
+
+#include "model/categories.h"
+#include "model/message.h"
+#include "model/node.h"
+#include "model/useq.h"
+#include "model/version_dep.h"
+
+namespace ZK7NS {
+
+// ---- Version dependencies ----
+
+void Node::add_dependency(VersionDependency* dep) {
+  if (dep != nullptr) m_deps.AddTail(dep);
+}
+
+namespace {
+// The span of a mark on the node itself: a temporary list node spans its
+// first to its last child.
+void own_span(Node* self, Node*& first, Node*& last) {
+  first = last = self;
+  if (IsTempListKind(self->m_id) && self->GetFirstChildNode() != nullptr) {
+    first = self->GetFirstChildNode();
+    last = self->GetLastChildNode();
+  }
+}
+}  // namespace
+
+void Node::AddDependency(int undoc, int supported, int deprecated, const char* action,
+                         const char* text) {
+  if (m_chunk == nullptr) return;
+  Node *first, *last;
+  own_span(this, first, last);
+  add_dependency(new (m_chunk) VersionDependency(m_chunk, undoc, supported, deprecated, action,
+                                                 first, last, text, GetLanguage()));
+}
+
+void Node::AddDependency(int undoc, int supported, int deprecated, const char* action,
+                         Node* node, const char* text) {
+  if (node == nullptr || m_chunk == nullptr) return;
+  add_dependency(new (m_chunk) VersionDependency(m_chunk, undoc, supported, deprecated, action,
+                                                 node, text, GetLanguage()));
+}
+
+void Node::AddDependency(int undoc, int supported, int deprecated, const char* action,
+                         Node* first, Node* last, const char* text) {
+  if ((first == nullptr && last == nullptr) || m_chunk == nullptr) return;
+  // A null first node with a last one gives a record without nodes.
+  if (first == nullptr) last = nullptr;
+  add_dependency(new (m_chunk) VersionDependency(m_chunk, undoc, supported, deprecated, action,
+                                                 first, last, text, GetLanguage()));
+}
+
+void Node::AddDependency(const char* undoc, const char* supported, const char* deprecated,
+                         const char* action, Node* first, Node* last, const char* text) {
+  if ((first == nullptr && last == nullptr) || m_chunk == nullptr) return;
+  if (first == nullptr) last = nullptr;
+  add_dependency(new (m_chunk) VersionDependency(m_chunk, undoc, supported, deprecated, action,
+                                                 first, last, text, GetLanguage()));
+}
+
+void Node::AddDependency(const char* undoc, const char* supported, const char* deprecated,
+                         const char* action, const char* text) {
+  if (m_chunk == nullptr) return;
+  Node* first = this;
+  Node* last = nullptr;
+  if (IsTempListKind(m_id) && GetFirstChildNode() != nullptr) {
+    first = GetFirstChildNode();
+    last = GetLastChildNode();
+  }
+  add_dependency(new (m_chunk) VersionDependency(m_chunk, undoc, supported, deprecated, action,
+                                                 first, last, text, GetLanguage()));
+}
+
+String Node::SerializeVersionDependencies(unsigned int level) const {
+  String out;
+  for (VersionDependency* d = m_deps.GetFirst(); d != nullptr; d = d->GetNext(0)) {
+    out += "\n";
+    out.AddFill(' ', 2ul * (level + 1));
+    out += "<";
+    out += d->Serialize();
+    out += ">";
+  }
+  return out;
+}
+
+void Node::MarkTokensWithSqlVersion() const {
+  for (VersionDependency* d = m_deps.GetFirst(); d != nullptr; d = d->GetNext(0)) {
+    if (d->m_supported.IsEmpty() || d->m_first == nullptr) continue;
+    const Token* from = d->m_first->m_first;
+    const Token* to = d->m_last != nullptr ? d->m_last->m_last : d->m_first->m_last;
+    for (const Token* t = from; t != nullptr; t = t->GetNextToken()) {
+      t->MarkWithSqlVersion(d->m_supported);
+      if (t == to) break;
+    }
+  }
+  for (Node* c = GetFirstChildNode(); c != nullptr; c = c->GetNextSibling())
+    c->MarkTokensWithSqlVersion();
+}
+
+// ---- Presence checks ----
+
+void Node::presence_message(const String& description, Node* at, int phrase) {
+  Location start;
+  Location ending;
+  const Token* first = at != nullptr ? at->m_first : nullptr;
+  const Token* last = at != nullptr ? at->m_last : nullptr;
+  if (first != nullptr) start = first->GetCharLoc();
+  if (last != nullptr) {
+    // The ending counts characters: the last character of the last token.
+    unsigned long size = last->m_charsize > 0 ? last->m_charsize : 1;
+    ending = Location(last->m_line, last->m_charcol + size - 1, last->m_charoffset + size - 1);
+  } else {
+    ending = start;
+  }
+  String text = Message::Lookup(MSGTXT_ERROR);
+  text += FormatMessageText(MSGTXT_ON_LINE_COL_OFFSET, static_cast<int>(start.line),
+                            static_cast<int>(start.column), static_cast<int>(start.offset));
+  text += ":\n";
+  text += description;
+  text += Message::Lookup(phrase);
+  Message* m = new Message();
+  m->m_text = text;
+  m->m_onelinetext = WithLineFeedsAsBlanks(text);
+  m->m_start = start;
+  m->SetEndingSourceCharLoc(ending);
+  m->m_severity = Message::SEV_ERROR;
+  m->m_type = Message::TYPE_SYNTAX;
+  m->m_source = "USeq";
+  AddMessage(m);
+}
+
+void Node::CheckUSeqIsPresent(unsigned int key, const String& description, Node* at,
+                              unsigned int domain) {
+  USeq* set = GetOrCreateUSeq();
+  if (set != nullptr && set->Find_AlsoWhenTempNode(key, domain) != nullptr) return;
+  presence_message(description, at, MSGTXT_MISSING);
+}
+
+void Node::CheckUSeqIsNotPresent(unsigned int key, const String& description, Node* at,
+                                 unsigned int domain) {
+  USeq* set = GetOrCreateUSeq();
+  if (set == nullptr || set->Find_AlsoWhenTempNode(key, domain) == nullptr) return;
+  presence_message(description, at, MSGTXT_NOT_ALLOWED);
+}
+
+bool Node::CheckUSeqPresence(unsigned int key, unsigned int domain) const {
+  return m_useq != nullptr && m_useq->Find_AlsoWhenTempNode(key, domain) != nullptr;
+}
+
+// ---- Dumps ----
+
+namespace {
+
+String escaped(const Token* t) {
+  if (t == nullptr) return String("{null}");
+  String s(t->m_text, t->m_textlen);
+  s.ReplaceAll("\n", "\\n");
+  s.ReplaceAll("\t", "\\t");
+  return s;
+}
+
+// Constraint result of the tree shape checker; empty until it exists.
+String shape_check_standin(const Node*) { return String(); }
+
+}  // namespace
+
+void Node::Serialize_Structure_Save(String& out, unsigned int level, bool withtext,
+                                    unsigned long flags) const {
+  if (!out.IsEmpty()) out += "\n";
+  out.AddFill(' ', 2ul * level);
+  String name = GetIDAsString();
+  out += name.length() > 4 ? name.Mid(4, name.length() - 4) : String();
+  bool ghost = IsAutoCompletionGhostNode();
+  if (ghost) out += " +";
+  bool counters = m_zkf.counter1 != 0 && m_zkf.counter2 != 0;
+
+  if (IsTokenNode()) {
+    if ((withtext || !IsKeywordNode()) && !ghost) {
+      out += "  [";
+      out += escaped(m_first);
+      out += "]";
+    }
+    if ((flags & DUMP_ADDRESSES) != 0)
+      out.printf("   0x%p [0x%p]", static_cast<const void*>(this),
+                 static_cast<const void*>(m_first));
+    if (m_first != nullptr && m_first->m_fline != 0)
+      out.printf("    (F %d, %dB, %dB, %dC)", static_cast<int>(m_first->m_fline),
+                 static_cast<int>(m_first->m_fbytecol), static_cast<int>(m_first->m_fbyteoffset),
+                 static_cast<int>(m_first->m_fcharoffset));
+    if (counters) out.printf("    %d~~%d", m_zkf.counter1, m_zkf.counter2);
+    out += SerializeVersionDependencies(level);
+    return;
+  }
+
+  if (withtext) {
+    out += "  [";
+    out += escaped(m_first);
+    out += "...";
+    out += escaped(m_last);
+    out += "]";
+  }
+  if ((flags & DUMP_ADDRESSES) != 0)
+    out.printf("   0x%p [0x%p...0x%p]", static_cast<const void*>(this),
+               static_cast<const void*>(m_first), static_cast<const void*>(m_last));
+  if ((flags & DUMP_NO_CATEGORIES) == 0 && m_cat != nullptr) {
+    out += "      cat ";
+    out += m_cat->GetDisplayName(CAT_ANY);
+  }
+  out.printf("     (%d,%dB)", static_cast<int>(GetBeginLine()), static_cast<int>(GetBeginByteCol()));
+  if (counters) out.printf("    %d~~%d", m_zkf.counter1, m_zkf.counter2);
+  if ((flags & DUMP_NO_CONSTRAINTS) == 0) out += shape_check_standin(this);
+  if ((flags & DUMP_NO_USEQ) == 0 && m_useq != nullptr) out += m_useq->Serialize(level);
+  if ((flags & DUMP_NO_INNER_VERSIONDEPS) == 0) out += SerializeVersionDependencies(level);
+  for (Node* c = GetFirstChildNode(); c != nullptr; c = c->GetNextSibling())
+    c->Serialize_Structure_Save(out, level + 1, withtext, flags);
+}
+
+String Node::MakeKeywordASTInfoLinesForKeywords(const String& run) const {
+  String out;
+  String name = GetIDAsString();
+  String kind = name.length() > 4 ? name.Mid(4, name.length() - 4) : String();
+  for (int i = 0;; ++i) {
+    String word = run.Substring(i, " ");
+    if (word.IsEmpty()) break;
+    out += word;
+    out += " | ";
+    out += run;
+    out += " | ";
+    out += kind;
+    out += "\n";
+  }
+  return out;
+}
+
+String Node::GetKeywordASTInfoLines() const {
+  String out;
+  if (IsTokenNode()) return out;
+  String run;
+  for (Node* c = GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) {
+    if (c->IsKeywordNode()) {
+      if (!run.IsEmpty()) run += " ";
+      run += c->GetRebuildedText().InUppercase();
+    } else if (c->IsTokenNode()) {
+      continue;
+    } else if (!run.IsEmpty()) {
+      out += MakeKeywordASTInfoLinesForKeywords(run);
+      run = "";
+    }
+  }
+  if (!run.IsEmpty()) out += MakeKeywordASTInfoLinesForKeywords(run);
+  for (Node* c = GetFirstChildNode(); c != nullptr; c = c->GetNextSibling())
+    if (!c->IsTokenNode()) out += c->GetKeywordASTInfoLines();
+  return out;
+}
+
+}  // namespace ZK7NS

@@ -1,0 +1,168 @@
+// Node text and locations: the chunk text a node covers, its text rebuilt
+// from its tokens, SQL*Plus free text, and positions in bytes and characters.
+#include "core/language_names.h"
+#include "model/node.h"
+
+namespace ZK7NS {
+
+namespace {
+
+bool word_char(unsigned char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '*' ||
+         c == '$' || c == '@' || c == '#' || c == '_' || c >= 128;
+}
+
+unsigned char first_char(const Token* t) {
+  return (t != nullptr && t->m_textlen > 0 && t->m_text != nullptr)
+             ? static_cast<unsigned char>(t->m_text[0])
+             : 0;
+}
+
+bool blank_between(unsigned char p, unsigned char c, const Token* current, unsigned int language) {
+  bool batches = (LanguageProperties(language) & LANGUAGE_PROPERTY_BATCHES) != 0;
+  bool pw = word_char(p);
+  bool cw = word_char(c);
+  if (pw && cw) return !(language == 10 && (p == '@' || c == '@'));
+  if (pw && !cw) {
+    if (c != ':' || !batches) return false;
+    bool second_colon = current->m_textlen > 1 && current->m_text[1] == ':';
+    return !second_colon;
+  }
+  if (p == ',') return c != ',';
+  if (p == ';') return !(c >= '0' && c <= '9' && batches);
+  if ((p == '"' && c == '"') || (p == '\'' && c == '\'') || (p == '`' && c == '`')) return true;
+  return false;
+}
+
+}  // namespace
+
+const char* Node::GetChunkTextRef(unsigned long* length) const {
+  if (m_first == nullptr || m_last == nullptr || m_first->m_text == nullptr) {
+    if (length != nullptr) *length = 0;
+    return nullptr;
+  }
+  if (length != nullptr)
+    *length = static_cast<unsigned long>(m_last->m_text - m_first->m_text) + m_last->m_textlen;
+  return m_first->m_text;
+}
+
+String Node::GetNodeText() const {
+  unsigned long length = 0;
+  const char* text = GetChunkTextRef(&length);
+  return String(text, length);
+}
+
+String Node::GetRebuildedText() const {
+  if (m_first == nullptr) return String();
+  if (IsTokenNode()) return String(m_first->m_text, m_first->m_textlen);
+  unsigned int language = GetLanguage();
+  String out;
+  unsigned char prevc = 0;
+  for (const Token* t = m_first; t != nullptr; t = t->GetNextToken()) {
+    unsigned char c = first_char(t);
+    if (blank_between(prevc, c, t, language)) out += " ";
+    out.add_string(t->m_text, t->m_textlen);
+    unsigned int k = t->m_id;
+    if (k == 10016 || k == 10017 || k == 10025 || k == 10026) out += "\n";
+    prevc = c;
+    if (t == m_last) break;
+  }
+  return out;
+}
+
+String Node::GetAnalysisName() const {
+  String name;
+  if (m_first != nullptr) name = String(m_first->m_text, m_first->m_textlen);
+  if (name.IsQuoted())
+    name.Unquote();
+  else
+    name.ToUpper();
+  String result("\"");
+  result += name;
+  result += "\"";
+  return result;
+}
+
+String Node::GetSqlPlusFreeText(bool unquote) const {
+  String text = GetNodeText();
+  if (text.IsEmpty()) return text;
+  text = text.LTrimmed(" \n\t\r").RTrimmed(" \n\t\r");
+  if (text.IsEmpty()) return text;
+  bool quoted = text.data()[0] == '\'' || text.data()[0] == '"';
+  String result = WithoutContinuation(text, quoted);
+  if (!unquote) return result;
+  return quoted ? result.UnquotedUndoubled() : result.Unquoted();
+}
+
+String Node::WithoutContinuation(const String& text, bool keepspace) const {
+  String out;
+  const char* t = text.data();
+  unsigned long n = text.length();
+  unsigned long i = 0;
+  while (i < n) {
+    if (t[i] != '-') {
+      out.add_char(t[i++]);
+      continue;
+    }
+    unsigned long j = i + 1;
+    while (j < n && (t[j] == ' ' || t[j] == '\t')) ++j;
+    if (j < n && (t[j] == '\n' || t[j] == '\r')) {
+      ++j;
+      if (j < n && t[j] == '\r') ++j;  // one more carriage return, never a line feed
+      if (keepspace) {
+        out.add_char(' ');
+        while (j < n && (t[j] == ' ' || t[j] == '\t')) ++j;
+      }
+      i = j;
+      continue;
+    }
+    // Not a mark: the dash, the blanks and the character after them.
+    unsigned long end = j < n ? j + 1 : n;
+    out.add_string(t + i, end - i);
+    i = end;
+  }
+  return out;
+}
+
+unsigned int Node::GetBeginLine() const { return m_first != nullptr ? m_first->m_line : 0; }
+unsigned long Node::GetBeginByteCol() const { return m_first != nullptr ? m_first->m_bytecol : 0; }
+unsigned long Node::GetBeginChunkByteOffset() const {
+  return m_first != nullptr ? m_first->m_byteoffset : 0;
+}
+unsigned long Node::GetBeginByteSize() const { return m_first != nullptr ? m_first->m_textlen : 0; }
+unsigned int Node::GetEndLine() const { return m_last != nullptr ? m_last->m_line : 0; }
+unsigned long Node::GetEndByteCol() const {
+  return m_last != nullptr ? m_last->m_textlen + m_last->m_bytecol - 1 : 0;
+}
+unsigned long Node::GetEndChunkByteOffset() const {
+  return m_last != nullptr ? m_last->m_textlen + m_last->m_byteoffset - 1 : 0;
+}
+unsigned long Node::GetEndByteSize() const { return m_last != nullptr ? m_last->m_textlen : 0; }
+
+unsigned long Node::GetCharSize() const {
+  if (m_first == nullptr || m_last == nullptr) return 0;
+  if (m_id >= 10001 && m_id <= 10060) return m_first->m_charsize;
+  return m_last->m_charoffset - m_first->m_charoffset + m_last->m_charsize;
+}
+
+unsigned long Node::GetCharSizeWithTrailingComments() const {
+  if (m_first == nullptr || m_last == nullptr) return 0;
+  if (m_id >= 10001 && m_id <= 10060) return m_first->m_charsize;
+  const Token* end = m_last;
+  for (const Token* t = end->GetNextToken(); t != nullptr && t->m_id >= 10024 && t->m_id <= 10030;
+       t = t->GetNextToken())
+    end = t;
+  return end->m_charoffset - m_first->m_charoffset + end->m_charsize;
+}
+
+Location Node::GetCharLoc() const {
+  return m_first != nullptr ? m_first->GetCharLoc() : Location();
+}
+
+Location Node::GetEndingCharLoc() const {
+  if (m_last == nullptr) return GetCharLoc();
+  bool utf8 = m_chunk != nullptr && chunk_EightBitIsUTF8_standin(m_chunk);
+  return m_last->GetEndingCharLoc(utf8);
+}
+
+}  // namespace ZK7NS

@@ -1,0 +1,216 @@
+// Token: categories, comment types, text in each width, ending locations,
+// formatted positions and SQL version marks.
+#include "model/token.h"
+
+#include <cstring>
+#include <new>
+
+#include "model/version_dep.h"
+#include "model/yytoken.h"
+
+namespace ZK7NS {
+
+unsigned long CountLineBreaks(const char* text, unsigned long length) {
+  unsigned long n = 0;
+  if (text == nullptr) return 0;
+  for (unsigned long i = 0; i < length; ++i) {
+    if (text[i] == '\n') {
+      ++n;
+    } else if (text[i] == '\r') {
+      ++n;
+      if (i + 1 < length && text[i + 1] == '\n') ++i;
+    }
+  }
+  return n;
+}
+
+void Token::init() {
+  m_id = 0;
+  m_textlen = 0;
+  m_text = nullptr;
+  m_line = 0;
+  m_bytecol = m_byteoffset = 0;
+  m_charcol = m_charsize = m_charoffset = 0;
+  m_fline = 0;
+  m_fbytecol = m_fcharsize = m_fbyteoffset = m_fcharcol = m_fcharoffset = 0;
+  m_node = nullptr;
+  m_cachedtext = nullptr;
+  m_cachedwtext = nullptr;
+  m_seqno = 0;
+  m_sqlversion.PreferHeap(chunk_GetHeap_standin(m_chunk));
+  m_sqlversion = "0";
+}
+
+Token::Token(Chunk* chunk) : DerivedDLLinks(HT_TOK), m_chunk(chunk) { init(); }
+
+Token::Token(Chunk* chunk, unsigned int) : DerivedDLLinks(HT_TOK), m_chunk(chunk) { init(); }
+
+Token::Token(Chunk* chunk, const Token& o) : DerivedDLLinks(HT_TOK), m_chunk(chunk) {
+  init();
+  m_id = o.m_id;
+  m_line = o.m_line;
+  m_bytecol = o.m_bytecol;
+  m_byteoffset = o.m_byteoffset;
+  m_charcol = o.m_charcol;
+  m_charsize = o.m_charsize;
+  m_charoffset = o.m_charoffset;
+  m_fline = o.m_fline;
+  m_fbytecol = o.m_fbytecol;
+  m_fcharsize = o.m_fcharsize;
+  m_fbyteoffset = o.m_fbyteoffset;
+  m_fcharcol = o.m_fcharcol;
+  m_fcharoffset = o.m_fcharoffset;
+  m_seqno = o.m_seqno;
+  m_sqlversion = o.m_sqlversion;
+  char* copy = static_cast<char*>(chunk_Allocate_standin(chunk, o.m_textlen + 1));
+  if (copy != nullptr) {
+    if (o.m_textlen > 0 && o.m_text != nullptr) std::memcpy(copy, o.m_text, o.m_textlen);
+    copy[o.m_textlen] = 0;
+    m_text = copy;
+    m_textlen = o.m_textlen;
+  }
+}
+
+Token::~Token() {}
+
+void Token::Delete() { delete this; }
+
+String* Token::GetText(int width) const {
+  ZK7NSRK::RkHeap* heap = chunk_GetHeap_standin(m_chunk);
+  String*& cache = (width == 16 || width == 32) ? m_cachedwtext : m_cachedtext;
+  if (cache == nullptr) {
+    void* place = chunk_Allocate_standin(m_chunk, sizeof(String));
+    if (place == nullptr) return nullptr;
+    cache = new (place) String(nullptr, heap);
+  }
+  String text(m_text, m_textlen, heap);
+  if (width == 16 || width == 32) {
+    bool error = false;
+    *cache = text.UTF8AsUTF(width, &error);
+  } else {
+    *cache = text;
+  }
+  return cache;
+}
+
+int Token::CategoryOf(unsigned int id) {
+  if (id > 20000 && id <= 39999) return TOKCAT_KEYWORD;
+  if (id > 10075) return TOKCAT_PUNCTUATION;
+  if (id > 10061) return TOKCAT_IDENTIFIER;
+  if (id > 10049) return TOKCAT_LITERAL;
+  if (id == 10047) return TOKCAT_LABEL;
+  if (id == 10048) return TOKCAT_TEXT;
+  if (id >= 10007 && id <= 10032) return TOKCAT_COMMENT;
+  return TOKCAT_OTHER;
+}
+
+const char* Token::CategoryName(int category) {
+  switch (category) {
+    case TOKCAT_KEYWORD:
+      return "keyword";
+    case TOKCAT_PUNCTUATION:
+      return "punctuation";
+    case TOKCAT_IDENTIFIER:
+      return "identifier";
+    case TOKCAT_LITERAL:
+      return "literal";
+    case TOKCAT_LABEL:
+      return "label";
+    case TOKCAT_TEXT:
+      return "text";
+    default:
+      return "other";
+  }
+}
+
+String Token::GetCommentType() const {
+  switch (m_id) {
+    case 10007:
+    case 10011:
+    case 10015:
+    case 10024:
+      return String("block");
+    case 10008:
+    case 10012:
+    case 10016:
+    case 10025:
+      return String("dash");
+    case 10009:
+    case 10013:
+    case 10017:
+    case 10026:
+      return String("hash");
+    case 10018:
+    case 10027:
+      return String("conditional_compilation");
+    case 10019:
+    case 10028:
+      return String("continuation");
+    case 10020:
+    case 10029:
+      return String("mysql_extension");
+    case 10021:
+    case 10030:
+      return String("sqlplus_inlined_start");
+    default:
+      return String();
+  }
+}
+
+Location Token::GetEndingCharLoc(bool utf8chars) const {
+  Location loc(m_line, m_charcol, m_charoffset);
+  // The size is unsigned: "0 or less" is 0.
+  if (m_charsize == 0) return loc;
+  loc.offset = m_charoffset + m_charsize - 1;
+  unsigned long breaks = CountLineBreaks(m_text, m_textlen);
+  if (breaks == 0) {
+    loc.column = m_charcol + m_charsize - 1;
+    return loc;
+  }
+  loc.line = m_line + static_cast<unsigned int>(breaks);
+  unsigned long last = 0;  // position after the last CR or LF
+  for (unsigned long i = 0; i < m_textlen; ++i)
+    if (m_text[i] == '\n' || m_text[i] == '\r') last = i + 1;
+  unsigned long rest = m_textlen - last;
+  if (utf8chars) {
+    bool error = false;
+    loc.column = String::UTF8CharSize(m_text + last, rest, &error);
+  } else {
+    loc.column = rest;
+  }
+  return loc;
+}
+
+void Token::UpdateLineColSizeOffset(const YYToken& value) {
+  m_line = value.line;
+  m_bytecol = value.bytecol;
+  m_byteoffset = value.byteoffset;
+  chunk_ComputeCharColSizeOffset_standin(m_chunk, this);
+}
+
+void Token::UpdateFormattedLineColSizeOffset(unsigned int line, unsigned long bytecol,
+                                             unsigned long byteoffset) const {
+  m_fline = line;
+  m_fbytecol = bytecol;
+  m_fbyteoffset = byteoffset;
+  const Token* prev = GetPrev(0);
+  // Character column: the previous token's formatted character column plus
+  // the bytes between the two on the same formatted line, counted as
+  // characters; the byte column at the start of a formatted line.
+  if (prev != nullptr && prev->m_fline == line && prev->m_fline != 0 && bytecol >= prev->m_fbytecol)
+    m_fcharcol = prev->m_fcharcol + prev->m_charsize + (bytecol - prev->m_fbytecol - prev->m_textlen);
+  else
+    m_fcharcol = bytecol;
+  if (m_fcharsize == 0) m_fcharsize = m_charsize;
+  if (prev != nullptr)
+    m_fcharoffset = prev->m_charsize + prev->m_fcharoffset +
+                    (byteoffset - prev->m_fbyteoffset - prev->m_textlen);
+  else
+    m_fcharoffset = byteoffset;
+}
+
+void Token::MarkWithSqlVersion(const String& version) const {
+  if (VersionDependency::CompareVersions(version, m_sqlversion, 3) > 0) m_sqlversion = version;
+}
+
+}  // namespace ZK7NS

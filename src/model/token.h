@@ -1,0 +1,134 @@
+// Tokens of a chunk: kind, the stretch of chunk text they cover, source and
+// formatted positions, category and comment type; and Location, the position
+// record shared by tokens, nodes and messages.
+#ifndef ZK7_MODEL_TOKEN_H
+#define ZK7_MODEL_TOKEN_H
+
+#include "core/guard.h"
+#include "model/chunk_access_standin.h"
+#include "rusk/rk_dllinks.h"
+#include "rusk/rk_string.h"
+
+namespace ZK7NS {
+
+using ZK7NSRK::String;
+
+class Chunk;
+class Node;
+struct YYToken;
+
+// A position in the script: line and column from 1, offset from 0.
+struct Location {
+  unsigned int line;
+  unsigned long column;
+  unsigned long offset;
+
+  Location() : line(0), column(0), offset(0) {}
+  Location(unsigned int l, unsigned long c, unsigned long o) : line(l), column(c), offset(o) {}
+  bool operator==(const Location& o) const {
+    return line == o.line && column == o.column && offset == o.offset;
+  }
+  bool operator!=(const Location& o) const { return !(*this == o); }
+};
+
+// Token categories (GetCat).
+enum TokenCategory : int {
+  TOKCAT_KEYWORD = 1,
+  TOKCAT_PUNCTUATION = 2,
+  TOKCAT_IDENTIFIER = 3,
+  TOKCAT_LITERAL = 4,
+  TOKCAT_LABEL = 5,
+  TOKCAT_TEXT = 6,
+  TOKCAT_COMMENT = 7,
+  TOKCAT_OTHER = 8
+};
+
+class Token : public ZK7NSRK::DerivedDLLinks<Token, 1, CGuard<ChunkHeap_standin>> {
+ public:
+  explicit Token(Chunk* chunk);
+  Token(Chunk* chunk, unsigned int id);  // the id is not taken: it stays 0
+  // A copy for another chunk: positions and marks kept, text copied onto
+  // that chunk's heap, no leaf node and no cached texts.
+  Token(Chunk* chunk, const Token& other);
+  virtual ~Token();
+
+  // Deletes the token (its memory stays with the chunk's heap).
+  void Delete();
+
+  void SetID(unsigned int id) { m_id = id; }
+  void Rename(unsigned int id) { m_id = id; }
+  unsigned int GetID() const { return m_id; }
+
+  // The token's bytes (not terminated) and their length.
+  const char* GetTextPtr() const { return m_text; }
+  unsigned long GetTextLength() const { return m_textlen; }
+  void SetText(const char* text, unsigned long length) {
+    m_text = text;
+    m_textlen = length;
+  }
+
+  // The text as a string owned by the token: UTF-8 for width 0, converted
+  // for width 16 or 32; overwritten by the next call with the same kind of width.
+  String* GetText(int width) const;
+
+  int GetCat() const { return CategoryOf(m_id); }
+  const char* GetCatAsString() const { return CategoryName(GetCat()); }
+  static int CategoryOf(unsigned int id);
+  static const char* CategoryName(int category);
+
+  // "block", "dash", "hash", ... for comment tokens; empty otherwise.
+  String GetCommentType() const;
+
+  // Location of the token's last character; `utf8chars` says whether the
+  // column after a line break inside the token counts characters or bytes.
+  Location GetEndingCharLoc(bool utf8chars) const;
+  Location GetCharLoc() const { return Location(m_line, m_charcol, m_charoffset); }
+
+  // Line, byte column and byte offset from the parser value that made the
+  // token; the chunk then computes the character positions.
+  void UpdateLineColSizeOffset(const YYToken& value);
+  void UpdateFormattedLineColSizeOffset(unsigned int line, unsigned long bytecol,
+                                        unsigned long byteoffset) const;
+  // Raises the token's SQL version to `version` when that is higher.
+  void MarkWithSqlVersion(const String& version) const;
+
+  Token* GetNextToken() const { return GetNext(0); }
+  Token* GetPrevToken() const { return GetPrev(0); }
+  Node* GetNode() const { return m_node; }
+  Chunk* GetChunk() const { return m_chunk; }
+
+  // Fields read directly by the chunk, the lexer and the API.
+  unsigned int m_id;
+  unsigned long m_textlen;
+  const char* m_text;
+  unsigned int m_line;
+  unsigned long m_bytecol;
+  unsigned long m_byteoffset;
+  unsigned long m_charcol;
+  unsigned long m_charsize;
+  unsigned long m_charoffset;
+  mutable unsigned int m_fline;
+  mutable unsigned long m_fbytecol;
+  mutable unsigned long m_fcharsize;
+  mutable unsigned long m_fbyteoffset;
+  mutable unsigned long m_fcharcol;
+  mutable unsigned long m_fcharoffset;
+  Node* m_node;
+  Chunk* m_chunk;
+  mutable String* m_cachedtext;
+  mutable String* m_cachedwtext;
+  unsigned int m_seqno;
+  mutable String m_sqlversion;
+
+ private:
+  Token(const Token&) = delete;
+  Token& operator=(const Token&) = delete;
+  void init();
+};
+
+// Line ends in a stretch of bytes: LF, CR LF and a lone CR each count once.
+unsigned long CountLineBreaks(const char* text, unsigned long length);
+
+}  // namespace ZK7NS
+
+#endif

@@ -1,0 +1,815 @@
+// The common dialect parser: cutting, deep parsing, engine hooks, the token
+// wrapper and lexer services, the message protocol and autocompletion.
+#include "parser/anyparser.h"
+
+#include <cstring>
+#include <map>
+
+#include "core/language_names.h"
+#include "model/kind_names.h"
+#include "parser/parser_messages.h"
+
+namespace ZK7NS {
+
+namespace {
+
+std::map<const ChunkList*, AnyParser*>& SeparatorParsers() {
+  static std::map<const ChunkList*, AnyParser*> parsers;
+  return parsers;
+}
+
+bool IsCommentKind(unsigned int kind) { return kind >= 10011 && kind <= 10031; }
+
+const int kAutoCompletionRetryLimit = 51;
+
+}  // namespace
+
+AnyParser* ap_chunklist_SeparatorParser_standin(const ChunkList* list) {
+  auto it = SeparatorParsers().find(list);
+  return it != SeparatorParsers().end() ? it->second : nullptr;
+}
+void ap_chunklist_SetSeparatorParser_standin(ChunkList* list, AnyParser* parser) {
+  SeparatorParsers()[list] = parser;
+}
+
+// ---------------------------------------------------------------------------
+// Expected tokens of the full parsers
+
+template <class F>
+auto AnyParserTokenList::with_ranking(F f) const -> decltype(f(*static_cast<const AutoCompletionRanking*>(nullptr))) {
+  unsigned int n = GetCount();
+  RankToken* toks = new RankToken[n > 0 ? n : 1];
+  for (unsigned int i = 0; i < n; ++i) {
+    GLRExpectedToken* t = GetToken(i);
+    toks[i].name = t->m_name.data();
+    toks[i].reductions = t->m_reductions;
+  }
+  RankContext ctx{0, 0};
+  if (m_chunk != nullptr) {
+    // The last non-comment token and the non-comment token before it.
+    int last_index = -1;
+    for (int i = static_cast<int>(ap_chunk_TokenCount_standin(m_chunk)) - 1; i >= 0; --i) {
+      if (!IsCommentKind(ap_token_Kind_standin(ap_chunk_TokenAt_standin(m_chunk, static_cast<unsigned int>(i))))) {
+        last_index = i;
+        break;
+      }
+    }
+    if (last_index >= 0) {
+      ctx.last_kind = static_cast<int>(ap_token_Kind_standin(ap_chunk_TokenAt_standin(m_chunk, last_index)));
+      for (int i = last_index - 1; i >= 0; --i) {
+        unsigned int k = ap_token_Kind_standin(ap_chunk_TokenAt_standin(m_chunk, static_cast<unsigned int>(i)));
+        if (!IsCommentKind(k)) {
+          ctx.before_last_kind = static_cast<int>(k);
+          break;
+        }
+      }
+    }
+  }
+  AutoCompletionRanking ranking(toks, static_cast<int>(n), ctx);
+  auto result = f(ranking);
+  delete[] toks;
+  return result;
+}
+
+bool AnyParserTokenList::tried(int index) const {
+  if (m_history == nullptr) return false;
+  for (AutoCompletionStep* s = m_history->GetFirst(); s != nullptr; s = m_history->GetNext())
+    if (s->stack_size == m_stack_size && s->stack_hash == m_stack_hash && s->state == m_state &&
+        s->token_index == index)
+      return true;
+  return false;
+}
+
+int AnyParserTokenList::get_autocompletion_token_rank(int index) const {
+  bool t = tried(index);
+  return with_ranking([&](const AutoCompletionRanking& r) { return r.Rank(index, t); });
+}
+
+int AnyParserTokenList::GetBestAutoCompletionTokenIndex() const {
+  int best = -1, best_rank = 1000;
+  for (int i = 0; i < static_cast<int>(GetCount()); ++i) {
+    int r = get_autocompletion_token_rank(i);
+    if (r < best_rank) {
+      best = i;
+      best_rank = r;
+    }
+  }
+  return best;
+}
+
+bool AnyParserTokenList::looks_like_declaration() const {
+  return with_ranking([](const AutoCompletionRanking& r) { return r.looks_like_declaration(); });
+}
+bool AnyParserTokenList::looks_like_within_expr() const {
+  return with_ranking([](const AutoCompletionRanking& r) { return r.looks_like_within_expr(); });
+}
+bool AnyParserTokenList::looks_like_before_AND_in_BETWEEN_expr() const {
+  return with_ranking([](const AutoCompletionRanking& r) { return r.looks_like_before_AND_in_BETWEEN_expr(); });
+}
+bool AnyParserTokenList::looks_like_before_ON_clause_of_a_join() const {
+  return with_ranking([](const AutoCompletionRanking& r) { return r.looks_like_before_ON_clause_of_a_join(); });
+}
+bool AnyParserTokenList::is_query_opening_with_left_paren() const {
+  return with_ranking([](const AutoCompletionRanking& r) { return r.is_query_opening_with_left_paren(); });
+}
+bool AnyParserTokenList::looks_like_tsql_statement() const {
+  return with_ranking([](const AutoCompletionRanking& r) { return r.looks_like_tsql_statement(); });
+}
+bool AnyParserTokenList::is_the_only_one_with_the_most_reductions(unsigned int index) const {
+  return with_ranking([index](const AutoCompletionRanking& r) { return r.is_the_only_one_with_the_most_reductions(index); });
+}
+
+ZK7NSRK::DLList<GLRString>* AnyParserTokenList::GetDebugTokenList() const {
+  ZK7NSRK::DLList<GLRString>* out = new ZK7NSRK::DLList<GLRString>();
+  out->SetDestroyObjects(true);
+  for (unsigned int i = 0; i < GetCount(); ++i) {
+    GLRExpectedToken* t = GetToken(i);
+    GLRString nice = NiceToken(t->m_name);
+    if (nice.IsEmpty()) continue;
+    int kind = t->m_kind >= 0 && t->m_kind <= 4 ? t->m_kind : 0;
+    char rank[16];
+    std::snprintf(rank, sizeof rank, "%3.3d-", get_autocompletion_token_rank(static_cast<int>(i)) % 1000);
+    GLRString* line = new GLRString(rank);
+    *line += nice.data();
+    *line += "-";
+    *line += SRtype_strings[kind];
+    out->AddTail(line);
+  }
+  out->SortUnique(compare_token);
+  return out;
+}
+
+// ---------------------------------------------------------------------------
+// Construction
+
+AnyParser::AnyParser(const char** yystaterules, const int* yylhs, const int* yylen, const int* yydefred,
+                     const int* yydgoto, const int* yysindex, const int* yyrindex, const int* yycindex,
+                     const int* yygindex, const int* yytable, const int* yycheck, const int* yyctable,
+                     const char** yyname, const char** yyrule, unsigned int maxtoken, unsigned int tablesize,
+                     char* reduced_rule_array, const char* name, AnyParserValue* default_value)
+    : GLRParser<AnyParserValue>(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex,
+                                yygindex, yytable, yycheck, yyctable, yyname, yyrule, maxtoken, tablesize,
+                                reduced_rule_array, name, default_value),
+      m_free_text_len(0),
+      m_free_text(nullptr),
+      m_pending_terminator{0, 0, 0, 0},
+      m_splitter_byte(0),
+      m_splitter_switch(0),
+      m_splitter_countdown(0),
+      m_owning_chunklist(nullptr),
+      m_current_chunk(nullptr),
+      m_free_text_mode(0),
+      m_msg(nullptr),
+      m_msg_line(0),
+      m_msg_end_line(0),
+      m_msg_col(0),
+      m_msg_offset(0),
+      m_msg_end_col(0),
+      m_msg_end_offset(0),
+      m_msg_list(nullptr),
+      m_trailing_comment_col(0),
+      m_ac_enabled(false),
+      m_ac_list(nullptr),
+      m_ac_retries(0),
+      m_ac_inject(-1),
+      m_ac_saved_size(0),
+      m_ac_explore(false),
+      m_ac_in_progress(false),
+      m_ac_autocompleted(false),
+      m_ac_history(nullptr) {
+  std::memset(static_cast<void*>(&m_ac_saved_value), 0, sizeof m_ac_saved_value);
+}
+
+AnyParser::~AnyParser() {
+  delete m_ac_list;
+  delete m_ac_history;
+  // A message left under construction has no owner.
+  if (m_msg != nullptr) ap_message_Delete_standin(m_msg);
+}
+
+void AnyParser::Init() {
+  ParseInit();
+  m_free_text_mode = 0;
+  if (m_msg != nullptr) ap_message_Delete_standin(m_msg);
+  m_msg = nullptr;
+  m_ac_explore = false;
+  m_ac_inject = -1;
+  m_ac_saved_size = 0;
+  std::memset(static_cast<void*>(&m_ac_saved_value), 0, sizeof m_ac_saved_value);
+  m_ac_in_progress = false;
+  m_ac_autocompleted = false;
+  if (m_current_chunk != nullptr) ap_chunk_SetAutocompleted_standin(m_current_chunk, false);
+  SetCreateExpectedTokenListMessage(true);
+  delete m_ac_list;
+  m_ac_list = nullptr;
+  delete m_ac_history;
+  m_ac_history = nullptr;
+  m_token_types.Clear();
+}
+
+bool AnyParser::InCancelMode() {
+  if (m_current_chunk == nullptr) return false;
+  return ap_chunklist_Cancel_standin(ap_chunk_List_standin(m_current_chunk));
+}
+
+// ---------------------------------------------------------------------------
+// Cutting and parsing
+
+bool AnyParser::SeparatorParse(Chunk* chunk) {
+  m_current_chunk = chunk;
+  AnyParserValue result;
+  std::memset(static_cast<void*>(&result), 0, sizeof result);
+  Init();
+  ChunkParserFields_standin* f = ap_chunk_Fields_standin(chunk);
+  if (f == nullptr) return false;
+  f->scan_start = GetCurrentByteLoc().offset;
+  if (!f->keep_spaces) {
+    int c;
+    do {
+      c = ReadCharacter();
+    } while (c != 0 && ScanIsSpace(static_cast<unsigned char>(c)));
+    if (c != 0 || m_pos > 0) UndoReadCharacter();
+  }
+  unsigned int language = ap_chunk_Language_standin(chunk);
+  bool batch_language = (LanguageProperties(language) & LANGUAGE_PROPERTY_BATCHES) != 0;
+  unsigned int canned = batch_language && f->batch_chunk_type_is_batch ? 4 : 0;
+  bool ok = Parse(&result, GetCannedTokenID(canned));
+  ap_chunk_RemoveMessages_standin(chunk);
+  GLRLocation start = GetStartByteLoc();
+  f->start_line = start.line;
+  f->start_byte_col = start.column;
+  f->start_byte_offset = start.offset;
+  // Start column in characters: the bytes before the start on its line.
+  f->start_col = start.column;
+  if (start.column > 1 && m_utf8 && m_input != nullptr && start.offset >= start.column - 1 &&
+      start.offset <= m_input_size) {
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(m_input) + (start.offset - (start.column - 1));
+    std::uint64_t n = start.column - 1, chars = 0;
+    bool valid = true;
+    for (std::uint64_t i = 0; i < n; ++chars) {
+      unsigned char b = p[i];
+      std::uint64_t len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+      if (len == 0 || i + len > n) {
+        valid = false;
+        break;
+      }
+      for (std::uint64_t k = 1; k < len; ++k)
+        if ((p[i + k] & 0xC0) != 0x80) valid = false;
+      if (!valid) break;
+      i += len;
+    }
+    if (valid) f->start_col = chars + 1;
+  }
+  f->start_char_offset = f->start_byte_offset;
+  ++f->parse_state_invalidations;
+  f->term_line = m_pending_terminator.line;
+  f->term_byte_col = m_pending_terminator.byte_col;
+  f->term_byte_offset = m_pending_terminator.byte_offset;
+  std::uint64_t end = GetCurrentByteLoc().offset;
+  std::int64_t text_len, term_len;
+  if (m_pending_terminator.line == 0) {
+    text_len = static_cast<std::int64_t>(end - f->start_byte_offset);
+    if (end < f->start_byte_offset) text_len = 0;
+    term_len = 0;
+  } else {
+    text_len = static_cast<std::int64_t>(m_pending_terminator.byte_offset) - static_cast<std::int64_t>(f->start_byte_offset);
+    term_len = static_cast<std::int64_t>(end) - static_cast<std::int64_t>(m_pending_terminator.byte_offset);
+  }
+  if (text_len < 0) text_len = 0;
+  const char* copy = f->text_copy.data();
+  std::uint64_t copy_len = f->text_copy.length();
+  std::uint64_t len = static_cast<std::uint64_t>(text_len) < copy_len ? static_cast<std::uint64_t>(text_len) : copy_len;
+  while (len > 0) {
+    char c = copy[len - 1];
+    bool strip = f->keep_spaces ? c == ' ' : (c == '\r' || c == '\n' || c == '\t' || c == ' ');
+    if (!strip) break;
+    --len;
+  }
+  f->text = copy;
+  f->text_len = len;
+  ++f->parse_state_invalidations;
+  f->terminator = "";
+  if (term_len > 0 && m_pending_terminator.byte_offset >= f->start_byte_offset) {
+    std::uint64_t from = m_pending_terminator.byte_offset - f->start_byte_offset;
+    if (from < copy_len) {
+      std::uint64_t n = static_cast<std::uint64_t>(term_len);
+      if (n > copy_len - from) n = copy_len - from;
+      while (n > 0 && (copy[from + n - 1] == ' ' || copy[from + n - 1] == '\t' || copy[from + n - 1] == '\r' ||
+                       copy[from + n - 1] == '\n'))
+        --n;
+      f->terminator = GLRString(copy + from, n);
+    }
+  }
+  m_pending_terminator.line = 0;
+  m_pending_terminator.byte_col = 0;
+  m_pending_terminator.byte_offset = 0;
+  return ok;
+}
+
+bool AnyParser::DeepParse(bool autocompletion, Chunk* chunk, int canned_token) {
+  m_current_chunk = chunk;
+  m_default_value->m_chunk = chunk;
+  const char* input = m_input;
+  std::uint64_t size = m_input_size;
+  std::uint32_t line = GetStartLineno();
+  std::uint64_t column = GetStartByteCol();
+  unsigned int language = ap_chunk_Language_standin(chunk);
+  bool oracle_sql = language == 10 && IsOracleSqlParser();
+  if (oracle_sql) SetCcCommentMode(false);
+  Init();
+  m_ac_enabled = autocompletion;
+  bool ok = Parse(nullptr, canned_token);
+  if (oracle_sql && !ok && CC_KeywordsFound()) {
+    m_ac_enabled = autocompletion;
+    SetCcCommentMode(true);
+    SetInputStream(input, size);
+    m_line = line;
+    m_column = column;
+    Init();
+    ap_chunk_CleanupAstAndTokens_standin(chunk);
+    ok = Parse(nullptr, canned_token);
+  }
+  bool batch_language = (LanguageProperties(language) & LANGUAGE_PROPERTY_BATCHES) != 0;
+  if (!autocompletion && !ok && !batch_language) ap_chunk_SetRoot_standin(chunk, nullptr);
+  ap_chunk_ExecAstCheckEvents_standin(chunk);
+  return ok;
+}
+
+// ---------------------------------------------------------------------------
+// Engine hooks
+
+void AnyParser::OnParseInit() {
+  if (m_ac_enabled) {
+    m_ac_retries = 0;
+    m_ac_inject = -1;
+  }
+}
+
+void AnyParser::OnEndOfInput() {
+  if (m_ac_enabled && !IsExploring()) {
+    SwitchToExploreMode();
+    m_ac_explore = true;
+  }
+}
+
+void AnyParser::finish_autocompletion() {
+  if (m_ac_saved_size != 0) {
+    SetInputByteSize(m_ac_saved_size);
+    m_ac_saved_size = 0;
+    m_at_end = false;
+    // Reading stopped at the cut with the current character set to 0; the
+    // lexer starts from the current character, so it is put back, or the
+    // drain would end at once and the rest of the input would be lost.
+    m_char = m_input != nullptr && m_pos > 0 && m_pos <= m_input_size
+                 ? static_cast<unsigned char>(m_input[m_pos - 1])
+                 : 0;
+    AppendTokenToCurrentChunk(m_ac_saved_value);
+  }
+  m_ac_in_progress = false;
+  SetCreateExpectedTokenListMessage(true);
+}
+
+void AnyParser::drain() {
+  if (m_at_end || GetType() == 1) return;
+  // A lexer that keeps returning tokens without reading on would hold the
+  // drain for ever: it stops after many calls that did not move the reader.
+  std::uint64_t last_pos = m_pos;
+  int idle = 0;
+  while (yylex() != 0) {
+    if (m_pos != last_pos) {
+      last_pos = m_pos;
+      idle = 0;
+    } else if (++idle >= 1000) {
+      break;
+    }
+  }
+}
+
+bool AnyParser::OnAccept() {
+  if (!m_ac_enabled) return true;
+  if (IsExploring() && m_ac_explore) {
+    SwitchToReplayMode();
+    m_ac_explore = false;
+    return false;
+  }
+  finish_autocompletion();
+  drain();
+  CollectDanglingTokensToRootNode();
+  return true;
+}
+
+bool AnyParser::OnAbort() {
+  if (!m_ac_enabled) {
+    drain();
+    CollectDanglingTokensToRootNode();
+    return true;
+  }
+  if (m_ac_saved_value.m_text == nullptr) {
+    Token* last = ap_chunk_LastToken_standin(m_current_chunk);
+    std::uint64_t offset = last != nullptr ? ap_token_ByteOffset_standin(last) : 0;
+    ap_chunk_RemoveLastToken_standin(m_current_chunk);
+    m_ac_saved_value = m_value;
+    if (m_ac_saved_value.m_text == nullptr) m_ac_saved_value.m_text = "";
+    m_ac_saved_size = m_input_size;
+    SetInputByteSize(offset);
+    m_at_end = true;
+  }
+  m_ac_in_progress = true;
+  m_ac_autocompleted = true;
+  ap_chunk_SetAutocompleted_standin(m_current_chunk, true);
+  SwitchToExploreMode();
+  m_ac_explore = true;
+  return false;
+}
+
+void AnyParser::OnHardAbort() { drain(); }
+
+void AnyParser::generate_test_message(const GLRString& text) {
+  AnyParserValue zero;
+  std::memset(static_cast<void*>(&zero), 0, sizeof zero);
+  GenerateMessage(text, 1, 4, GLRString("yacc"), zero);
+}
+
+bool AnyParser::OnKillLastThread(int state, YYparsestate<AnyParserValue>* stack) {
+  if (!m_ac_enabled) return true;
+  if (IsExploring() && !m_ac_explore) return false;
+  if (m_ac_retries >= kAutoCompletionRetryLimit) {
+    generate_test_message(GLRString("TEST: Autocompletion retry count exceeded"));
+    ap_chunk_CleanUpGhostTokens_standin(m_current_chunk);
+    finish_autocompletion();
+    drain();
+    return true;
+  }
+  m_ac_in_progress = true;
+  m_ac_autocompleted = true;
+  ap_chunk_SetAutocompleted_standin(m_current_chunk, true);
+  SetCreateExpectedTokenListMessage(false);
+  if (m_ac_history == nullptr) {
+    m_ac_history = new ZK7NSRK::SLList<AutoCompletionStep>();
+    m_ac_history->SetDestroyObjects(true);
+  }
+  if (m_ac_list == nullptr) m_ac_list = new AnyParserTokenList(nullptr, m_ac_history);
+  m_ac_list->m_chunk = m_current_chunk;
+  m_ac_list->m_stack_size = stack != nullptr ? stack->GetCurrentStackSize() : 0;
+  m_ac_list->m_stack_hash = stack != nullptr ? stack->GetCurrentStackHash() : 0;
+  m_ac_list->m_state = state;
+  if (stack != nullptr) FillExpectedTokenList(stack, static_cast<unsigned int>(state), m_ac_list);
+  int i = m_ac_list->GetBestAutoCompletionTokenIndex();
+  if (i == -1) {
+    // Nothing to propose: give up as at the end of input, so that the cut
+    // token and the rest of the input still become tokens of the chunk.
+    finish_autocompletion();
+    drain();
+    CollectDanglingTokensToRootNode();
+    return true;
+  }
+  GLRExpectedToken* chosen = m_ac_list->GetToken(static_cast<unsigned int>(i));
+  if (chosen->m_kind == 3 || chosen->m_kind == 4) {
+    GLRString text("TEST: Using best autocompletion CONFLICT token ");
+    text += chosen->m_name.data();
+    text += "!";
+    generate_test_message(text);
+  }
+  if (IsExploring() && m_ac_explore) {
+    SwitchToReplayMode();
+    m_ac_explore = false;
+  }
+  m_ac_inject = chosen->m_token;
+  if (m_ac_inject != 0) {
+    ++m_ac_retries;
+    AutoCompletionStep* step = new AutoCompletionStep{m_ac_list->m_stack_size, m_ac_list->m_stack_hash, state, i};
+    m_ac_history->AddTail(step);
+    return false;
+  }
+  finish_autocompletion();
+  m_ac_inject = -1;
+  drain();
+  CollectDanglingTokensToRootNode();
+  return true;
+}
+
+bool AnyParser::CollectDanglingTokensToRootNode() {
+  if (IsExploring() || GetType() != 2 || m_current_chunk == nullptr) return false;
+  Node* root = ap_chunk_Root_standin(m_current_chunk);
+  if (root == nullptr) return false;
+  Token* start;
+  Token* last = ap_node_LastToken_standin(root);
+  if (last != nullptr) {
+    start = ap_token_Next_standin(last);
+  } else {
+    start = ap_chunk_FirstToken_standin(m_current_chunk);
+  }
+  if (start == nullptr) return false;
+  Node* dangling = nullptr;
+  for (Token* t = start; t != nullptr; t = ap_token_Next_standin(t)) {
+    Node* leaf = ap_token_Leaf_standin(t);
+    if (leaf == nullptr) continue;
+    if (dangling == nullptr) dangling = ap_node_Create_standin(40004, m_current_chunk);
+    if (dangling == nullptr) return false;
+    ap_node_ClearParent_standin(leaf);
+    ap_node_Add_standin(dangling, leaf);
+  }
+  if (dangling == nullptr) return false;
+  ap_node_Add_standin(root, dangling);
+  return true;
+}
+
+const char* AnyParser::GetTerminator() const {
+  ChunkParserFields_standin* f = ap_chunk_Fields_standin(m_current_chunk);
+  return f != nullptr ? f->terminator_in_effect.data() : "";
+}
+
+AnyParser* AnyParser::GetSeparatorParser() const {
+  return m_owning_chunklist != nullptr ? ap_chunklist_SeparatorParser_standin(m_owning_chunklist) : nullptr;
+}
+
+void AnyParser::AddMessageToCurrentChunk(Message* message) {
+  // Without a current chunk nobody would own the message.
+  if (m_current_chunk == nullptr) {
+    ap_message_Delete_standin(message);
+    return;
+  }
+  ap_chunk_AddSyntaxMessage_standin(m_current_chunk, message);
+}
+
+// ---------------------------------------------------------------------------
+// Message protocol
+
+void AnyParser::LexerError(const GLRString& text) {
+  m_value.m_node = nullptr;
+  GenerateMessage(text, 1, 1, GLRString("lexer"), m_value);
+}
+
+void AnyParser::SignalMessageBegin() {
+  if (GetType() == 1) return;
+  if (m_msg != nullptr) ap_message_Delete_standin(m_msg);
+  m_msg = ap_message_New_standin();
+  m_msg_line = m_msg_end_line = 0;
+  m_msg_col = m_msg_offset = m_msg_end_col = m_msg_end_offset = 0;
+  m_msg_text = "";
+  m_msg_list = nullptr;
+}
+
+void AnyParser::SignalMessageTypeAndSeverity(int type, int severity) {
+  if (GetType() == 1 || m_msg == nullptr) return;
+  ap_message_SetTypeAndSeverity_standin(m_msg, type, severity);
+}
+
+void AnyParser::SignalMessageSource(const char* source) {
+  if (GetType() == 1 || m_msg == nullptr) return;
+  ap_message_SetSource_standin(m_msg, source);
+}
+
+void AnyParser::SignalMessageText(const char* text) {
+  if (GetType() == 1 || m_msg == nullptr) return;
+  m_msg_text = text != nullptr ? text : "";
+}
+
+void AnyParser::SignalMessageText(int message_id) {
+  if (GetType() == 1 || m_msg == nullptr) return;
+  m_msg_text = ap_message_TableText_standin(message_id);
+}
+
+void AnyParser::SignalMessageTokenList(GLRExpectedTokenList* list) {
+  if (GetType() == 1 || m_msg == nullptr) {
+    delete list;
+    return;
+  }
+  ap_message_SetExpectedTokens_standin(m_msg, list);
+  m_msg_list = list;
+}
+
+void AnyParser::SignalMessageToken(const AnyParserValue& value) {
+  if (GetType() == 1 || m_msg == nullptr) return;
+  ap_message_SetErrorToken_standin(m_msg, value.m_text, value.m_text != nullptr ? value.m_textlen : 0);
+  if (value.m_node != nullptr) {
+    Token* first = ap_node_FirstToken_standin(value.m_node);
+    Token* last = ap_node_LastToken_standin(value.m_node);
+    m_msg_line = first != nullptr ? ap_token_Line_standin(first) : 0;
+    m_msg_col = first != nullptr ? ap_token_Column_standin(first) : 0;
+    m_msg_offset = first != nullptr ? ap_token_ByteOffset_standin(first) : 0;
+    if (last != nullptr) {
+      // Ending location: the last character of the last token.
+      std::uint32_t l = ap_token_Line_standin(last);
+      std::uint64_t c = ap_token_Column_standin(last);
+      const char* t = ap_token_Text_standin(last);
+      std::uint64_t n = ap_token_TextLength_standin(last);
+      for (std::uint64_t i = 0; i < n; ++i) {
+        if (t[i] == '\n') {
+          ++l;
+          c = 0;
+        } else {
+          ++c;
+        }
+      }
+      m_msg_end_line = l;
+      m_msg_end_col = n > 0 ? c - 1 : c;
+      m_msg_end_offset = ap_token_ByteOffset_standin(last) + (n > 0 ? n - 1 : 0);
+    } else {
+      m_msg_end_line = 0;
+      m_msg_end_col = m_msg_end_offset = 0;
+    }
+  } else {
+    m_msg_line = m_msg_end_line = value.m_line;
+    m_msg_col = m_msg_end_col = value.m_column;
+    m_msg_offset = m_msg_end_offset = ap_chunk_SourceCharOffset_standin(m_current_chunk) + value.m_offset;
+  }
+  ap_message_SetStart_standin(m_msg, m_msg_line, m_msg_col, m_msg_offset);
+  ap_message_SetEnding_standin(m_msg, m_msg_end_line, m_msg_end_col, m_msg_end_offset);
+}
+
+void AnyParser::SignalMessageEnd() {
+  if (GetType() == 1 || m_msg == nullptr) return;
+  MessageTextInput in{};
+  in.severity = ap_message_SeverityString_standin(m_msg);
+  in.start_line = m_msg_line;
+  in.start_col = static_cast<long long>(m_msg_col);
+  in.ending_line = m_msg_end_line;
+  in.ending_col = static_cast<long long>(m_msg_end_col);
+  in.error_token = ap_message_ErrorToken_standin(m_msg);
+  in.text = m_msg_text.data();
+  in.has_token_list = m_msg_list != nullptr;
+  in.line_col = ap_message_TableText_standin(kMsgIdLineCol);
+  in.ending_line_col = ap_message_TableText_standin(kMsgIdEndingLineCol);
+  in.found = ap_message_TableText_standin(kMsgIdFound);
+  in.expecting = ap_message_TableText_standin(kMsgIdExpecting);
+  MessageTexts texts = BuildMessageTexts(in);
+  ap_message_SetTexts_standin(m_msg, texts.full.c_str(), texts.one_line.c_str());
+  Message* m = m_msg;
+  m_msg = nullptr;
+  AddMessageToCurrentChunk(m);
+}
+
+// ---------------------------------------------------------------------------
+// Token wrapper and lexer services
+
+const AnyParser::TokenKindRow AnyParser::tokenval2RP[] = {
+    {"Identifier", 10068}, {"\\", 10046},   {"^", 10076},    {"~", 10077},      {"=>", 10078},
+    {"(+)", 10079},        {"**", 10080},   {"@", 10081},    {"@@", 10082},     {"&", 10084},
+    {"&&", 10085},         {":=", 10086},   {"*", 10087},    {"\\", 10088},     {"||", 10089},
+    {":", 10090},          {"::", 10091},   {",", 10092},    {"->", 10093},     {"/", 10094},
+    {"$", 10095},          {".", 10096},    {"=", 10098},    {"<=>", 10099},    {"!", 10100},
+    {">", 10102},          {">=", 10103},   {"#", 10104},    {"{", 10105},      {"[", 10106},
+    {"*=", 10107},         {"(", 10108},    {"<", 10109},    {"<=", 10110},     {"-", 10111},
+    {"*", 10112},          {"!=", 10113},   {"%", 10116},    {"+", 10117},      {"?", 10118},
+    {"}", 10119},          {"]", 10120},    {"=*", 10121},   {")", 10122},      {";", 10123},
+    {"|", 10127},          {"||", 10128},   {"<<", 10129},   {">>", 10130},     {"/=", 10131},
+    {"|=", 10132},         {"^=", 10133},   {"+=", 10134},   {"%=", 10135},     {"&=", 10136},
+    {"-=", 10137},         {"*=", 10138},   {"ForcedFloatLiteral", 10051},      {"ColonIdentifier", 10068},
+    {"NEW_alpha", 21239},  {"NEW_nonalpha", 21239},          {"BackSlash_N", 10046},
+    {"", 0},
+};
+
+int AnyParser::InjectedTokenKind(const char* grammar_name, GLRString* cleaned) {
+  NameView v = UnquotedName(grammar_name);
+  std::size_t n = v.n;
+  while (n > 0 && v.p[n - 1] == '_') --n;
+  GLRString name(v.p, n);
+  if (cleaned != nullptr) *cleaned = name;
+  for (const TokenKindRow* r = tokenval2RP; r->name[0] != 0; ++r)
+    if (name == r->name) return r->kind;
+  GLRString rp("RPT_");
+  rp += name.data();
+  unsigned int k = RpKindOfName(rp.data());
+  return k == static_cast<unsigned int>(-1) || k == 0 ? -1 : static_cast<int>(k);
+}
+
+int AnyParser::yylex() {
+  if (m_ac_inject >= 0) {
+    int t = m_ac_inject;
+    m_ac_inject = -1;
+    if (m_current_chunk != nullptr && ap_chunk_Fields_standin(m_current_chunk) != nullptr &&
+        ap_chunk_Fields_standin(m_current_chunk)->alternate_mode)
+      return t;
+    BeginToken();
+    m_value.m_token = t;
+    m_value.m_textlen = 0;
+    const char* gname = t >= 0 && static_cast<unsigned int>(t) <= m_maxtoken && m_yyname[t] != nullptr ? m_yyname[t] : "";
+    GLRString name;
+    int kind = InjectedTokenKind(gname, &name);
+    if (kind < 1) {
+      GLRString text("TEST: Autocompletion: Not finding RPx_ name for tokname ");
+      text += name.data();
+      text += ", please add.";
+      Message* m = ap_message_New_standin();
+      ap_message_SetTypeAndSeverity_standin(m, 1, 4);
+      ap_message_SetSource_standin(m, "yacc");
+      ap_message_SetTexts_standin(m, text.data(), text.data());
+      AddMessageToCurrentChunk(m);
+      kind = 10002;
+    }
+    SetTokenKind(static_cast<std::uint32_t>(kind));
+    Token* tok = CreateToken(m_value, GetTokenKind());
+    m_value.m_node = tok != nullptr ? ap_node_CreateLeaf_standin(tok, m_current_chunk) : nullptr;
+    AppendTokenToCurrentChunk(m_value);
+    return t;
+  }
+  int t = yylex1();
+  m_value.m_token = t;
+  SetCurrentTokenType(t);
+  if (t == 0) {
+    BeginToken();
+    m_value.m_textlen = 0;
+    m_value.m_token = 0;
+  }
+  ChunkParserFields_standin* f = ap_chunk_Fields_standin(m_current_chunk);
+  bool alternate = f != nullptr && f->alternate_mode;
+  if (t != 0 && !alternate && m_current_chunk != nullptr) {
+    Token* tok = CreateToken(m_value, GetTokenKind());
+    m_value.m_node = tok != nullptr ? ap_node_CreateLeaf_standin(tok, m_current_chunk) : nullptr;
+    AppendTokenToCurrentChunk(m_value);
+  } else {
+    m_value.m_node = nullptr;
+    m_value.m_tok = nullptr;
+    m_value.m_chunk = m_current_chunk;
+  }
+  return t;
+}
+
+Token* AnyParser::CreateToken(AnyParserValue& value, std::uint32_t kind) {
+  unsigned int number = ap_chunk_TakeTokenNumber_standin(m_current_chunk);
+  Token* t = ap_token_Create_standin(m_current_chunk, value, kind, number);
+  value.m_tok = t;
+  value.m_chunk = m_current_chunk;
+  return t;
+}
+
+Token* AnyParser::CreateCommentToken(AnyParserValue& value, std::uint32_t kind) {
+  Token* t = ap_token_Create_standin(m_current_chunk, value, kind, 0);
+  value.m_tok = t;
+  value.m_chunk = m_current_chunk;
+  return t;
+}
+
+void AnyParser::AppendTokenToCurrentChunk(const AnyParserValue& value) {
+  if (m_current_chunk != nullptr) ap_chunk_AppendToken_standin(m_current_chunk, value.m_tok);
+  if (value.m_tok != nullptr) ap_token_UpdateLineColSizeOffset_standin(value.m_tok, value);
+}
+
+void AnyParser::SetToken(std::uint32_t kind) {
+  m_value.m_textlen = TokenLengthBeforeCurrent(View(), m_value.m_text, true);
+  SetTokenKind(kind);
+}
+
+void AnyParser::SetWhitespaceToken(int kind) {
+  m_value.m_textlen = TokenLengthBeforeCurrent(View(), m_value.m_text, false);
+  SetTokenKind(static_cast<std::uint32_t>(kind));
+}
+
+bool AnyParser::skip_SL_comments() {
+  Reader r(*this);
+  return SkipLineComment(r);
+}
+
+bool AnyParser::skip_ML_comments() {
+  Reader r(*this);
+  return SkipBlockComment(r);
+}
+
+void AnyParser::SkipSerialComments() {
+  Reader r(*this);
+  SkipCommentRun(r, m_splitter_switch, m_splitter_countdown);
+}
+
+int AnyParser::get_specific_comment_type(int leading, int trailing) {
+  Token* last = ap_chunk_LastToken_standin(m_current_chunk);
+  CommentContext c{last != nullptr, static_cast<int>(ap_token_Kind_standin(last)),
+                   static_cast<int>(ap_token_Line_standin(last)), static_cast<int>(m_value.m_line),
+                   static_cast<std::int64_t>(m_value.m_column)};
+  return ChooseCommentKind(c, leading, trailing, m_trailing_comment_col);
+}
+
+int AnyParser::ReadBindIdentifier() {
+  ChunkParserFields_standin* f = ap_chunk_Fields_standin(m_current_chunk);
+  unsigned char suffix = 0, escape = 0;
+  if (f != nullptr) {
+    suffix = static_cast<unsigned char>(f->param_marker_suffix.data()[0]);
+    escape = static_cast<unsigned char>(f->param_marker_escape.data()[0]);
+  }
+  Reader r(*this);
+  return ReadBindName(r, suffix, escape, m_utf8);
+}
+
+void AnyParser::SetFreeTextMode(int mode) {
+  m_free_text_len = 0;
+  m_free_text = nullptr;
+  m_free_text_mode = mode;
+  MarkBeginningOfFreeText();
+}
+
+void AnyParser::MarkBeginningOfFreeText() { m_free_text = m_input != nullptr ? View().CurPtr() : nullptr; }
+
+void AnyParser::CacheNewTerminatorAfterCleaning(const char* text, bool first_word_only) {
+  std::size_t n = 0;
+  const char* p = CleanTerminator(text, n, first_word_only);
+  m_new_terminator = GLRString(p, n);
+}
+
+void AnyParser::SetNewTerminator() {
+  ChunkParserFields_standin* f = ap_chunk_Fields_standin(m_current_chunk);
+  if (f != nullptr && !m_new_terminator.IsEmpty()) f->next_terminator = m_new_terminator;
+}
+
+bool AnyParser::IsCharInIdentifier(const char* position, char c) { return CharInWordEndingAt(View(), position, c); }
+
+}  // namespace ZK7NS

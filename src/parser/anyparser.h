@@ -1,0 +1,256 @@
+// AnyParser: the common dialect parser that binds the GLR engine to the
+// document model. It cuts one statement into a chunk (SeparatorParse),
+// parses a chunk into tokens, a tree and messages (DeepParse), wraps each
+// dialect's hand-written lexer so that its tokens become chunk tokens,
+// turns the engine's message sequence into chunk messages, and completes
+// unfinished statements by injecting expected tokens (autocompletion).
+#ifndef ZK7_PARSER_ANYPARSER_H
+#define ZK7_PARSER_ANYPARSER_H
+
+#include <cstdint>
+
+#include "parser/anyparser_model_standin.h"
+#include "parser/anyparser_scan.h"
+#include "parser/autocomplete.h"
+#include "parser/expected_tokens.h"
+#include "parser/parserGLR.h"
+#include "rusk/rk_list.h"
+
+namespace ZK7NS {
+
+// The engine's access to the parser value.
+template <>
+struct GLRValueTraits<YYToken_standin> {
+  static void SetTokenNumber(YYToken_standin& v, int t) { v.m_token = t; }
+  static void SetTextAndPosition(YYToken_standin& v, const char* text, std::uint32_t line, std::uint64_t column,
+                                 std::uint64_t offset) {
+    v.m_text = text;
+    v.m_line = line;
+    v.m_column = column;
+    v.m_offset = offset;
+  }
+  static void SetLineColumn(YYToken_standin& v, std::uint32_t line, std::uint64_t column) {
+    v.m_line = line;
+    v.m_column = column;
+  }
+  static std::uint32_t Line(const YYToken_standin& v) { return v.m_line; }
+  static std::uint64_t Column(const YYToken_standin& v) { return v.m_column; }
+  static std::uint64_t Offset(const YYToken_standin& v) { return v.m_offset; }
+  static std::uint64_t TextLength(const YYToken_standin& v) { return v.m_textlen; }
+};
+
+class AnyParser;
+// The separator parser of a chunk list (stand-in for the chunk list's own).
+AnyParser* ap_chunklist_SeparatorParser_standin(const ChunkList* list);
+void ap_chunklist_SetSeparatorParser_standin(ChunkList* list, AnyParser* parser);
+
+// Expected tokens of the full dialect parsers: display names for messages,
+// and the ranking the autocompletion uses.
+class AnyParserTokenList : public GLRExpectedTokenList {
+ public:
+  AnyParserTokenList(Chunk* chunk, ZK7NSRK::SLList<AutoCompletionStep>* history)
+      : m_chunk(chunk), m_history(history), m_stack_size(0), m_stack_hash(0), m_state(0) {}
+  ~AnyParserTokenList() override {}
+  GLRString NiceToken(GLRString name) const override { return AnyParserDisplayName(name); }
+
+  int GetBestAutoCompletionTokenIndex() const;
+  int get_autocompletion_token_rank(int index) const;
+  bool looks_like_declaration() const;
+  bool looks_like_within_expr() const;
+  bool looks_like_before_AND_in_BETWEEN_expr() const;
+  bool looks_like_before_ON_clause_of_a_join() const;
+  bool is_query_opening_with_left_paren() const;
+  bool looks_like_tsql_statement() const;
+  bool is_the_only_one_with_the_most_reductions(unsigned int index) const;
+  // One line "rank-name-kind" per listed token, sorted; the caller owns it.
+  ZK7NSRK::DLList<GLRString>* GetDebugTokenList() const;
+
+  Chunk* m_chunk;
+  ZK7NSRK::SLList<AutoCompletionStep>* m_history;
+  std::uint64_t m_stack_size;
+  unsigned int m_stack_hash;
+  int m_state;
+
+ private:
+  // Runs f with a ranking over this list's tokens and the chunk's last tokens.
+  template <class F>
+  auto with_ranking(F f) const -> decltype(f(*static_cast<const AutoCompletionRanking*>(nullptr)));
+  bool tried(int index) const;
+};
+
+class AnyParser : public GLRParser<AnyParserValue> {
+ public:
+  AnyParser(const char** yystaterules, const int* yylhs, const int* yylen, const int* yydefred,
+            const int* yydgoto, const int* yysindex, const int* yyrindex, const int* yycindex,
+            const int* yygindex, const int* yytable, const int* yycheck, const int* yyctable,
+            const char** yyname, const char** yyrule, unsigned int maxtoken, unsigned int tablesize,
+            char* reduced_rule_array, const char* name, AnyParserValue* default_value);
+  ~AnyParser() override;
+
+  // Engine slots.
+  int yylex() override;
+  bool InCancelMode() override;
+  bool InFreeTextMode() const override { return m_free_text_mode != 0; }
+  GLRExpectedTokenList* CreateTokenList() override { return new GLRExpectedTokenList(); }
+  bool OnAbort() override;
+  void OnHardAbort() override;
+  void OnOutOfMemory() override {}
+  bool OnKillLastThread(int state, YYparsestate<AnyParserValue>* stack) override;
+  void OnParseInit() override;
+  void OnEndOfInput() override;
+  bool OnAccept() override;
+  void LexerError(const GLRString& text) override;
+  void SignalMessageBegin() override;
+  void SignalMessageUTF8(bool utf8) override {}
+  void SignalMessageTypeAndSeverity(int type, int severity) override;
+  void SignalMessageByteSize(std::uint64_t size) override {}
+  void SignalMessageSource(const char* source) override;
+  void SignalMessageText(const char* text) override;
+  void SignalMessageText(int message_id) override;
+  void SignalMessageToken(const AnyParserValue& value) override;
+  void SignalMessageTokenList(GLRExpectedTokenList* list) override;
+  void SignalMessageEnd() override;
+
+  // Slots of the common parser.
+  virtual void Init();
+  virtual int yylex1() = 0;
+  virtual bool IsCharInIdentifier(const char* position, char c);
+  virtual const char* GetFreeTextModeDescription(int mode) const { return ""; }
+  virtual int GetCannedTokenID(unsigned int code) { return 0; }
+  // The Oracle SQL and PL/SQL parser's conditional-compilation operations;
+  // every other parser answers that it is not that parser.
+  virtual bool IsOracleSqlParser() const { return false; }
+  virtual void SetCcCommentMode(bool on) {}
+  virtual bool CC_KeywordsFound() const { return false; }
+
+  // Cutting and parsing.
+  bool SeparatorParse(Chunk* chunk);
+  bool DeepParse(bool autocompletion, Chunk* chunk, int canned_token);
+  bool CollectDanglingTokensToRootNode();
+  const char* GetTerminator() const;
+  AnyParser* GetSeparatorParser() const;
+  void AddMessageToCurrentChunk(Message* message);
+
+  void SetOwningChunkList(ChunkList* list) { m_owning_chunklist = list; }
+  ChunkList* GetOwningChunkList() const { return m_owning_chunklist; }
+  Chunk* GetCurrentChunk() const { return m_current_chunk; }
+  void SetCurrentChunk(Chunk* chunk) { m_current_chunk = chunk; }
+  bool IsAutocompleted() const { return m_ac_autocompleted; }
+  bool IsAutocompletionInProgress() const { return m_ac_in_progress; }
+  bool IsAutocompletionEnabled() const { return m_ac_enabled; }
+  void SetAutocompletionEnabled(bool on) { m_ac_enabled = on; }
+  int GetAutocompletionRetryCount() const { return m_ac_retries; }
+
+  // Lexer services.
+  Token* CreateToken(AnyParserValue& value, std::uint32_t kind);
+  Token* CreateCommentToken(AnyParserValue& value, std::uint32_t kind);
+  void AppendTokenToCurrentChunk(const AnyParserValue& value);
+  void SetToken(std::uint32_t kind);
+  void SetWhitespaceToken(int kind);
+  bool skip_SL_comments();
+  bool skip_ML_comments();
+  void SkipSerialComments();
+  int get_specific_comment_type(int leading, int trailing);
+  int get_block_comment_type() { return get_specific_comment_type(10015, 10024); }
+  int get_dash_comment_type() { return get_specific_comment_type(10016, 10025); }
+  int get_hash_comment_type() { return get_specific_comment_type(10017, 10026); }
+  int get_CC_comment_type() { return get_specific_comment_type(10018, 10027); }
+  int get_continuation_comment_type() { return get_specific_comment_type(10019, 10028); }
+  int get_mysql_extension_comment_type() { return get_specific_comment_type(10020, 10029); }
+  int ReadBindIdentifier();
+  void SetFreeTextMode(int mode);
+  void MarkBeginningOfFreeText();
+  void CacheNewTerminatorAfterCleaning(const char* text, bool first_word_only);
+  void SetNewTerminator();
+  void SetCurrentTokenType(int type) { m_token_types.Record(type); }
+  int GetPreviousTokenType(unsigned int n) const { return m_token_types.Previous(n); }
+  void PushLang(int mask, const char* label) { m_lang.Push(mask); }
+  void PopLang(const char* label) { m_lang.Pop(); }
+  bool HaveLang(int mask) const { return m_lang.Have(mask); }
+  bool KeywordSetsAreCurrent(int mask) const { return m_lang.Have(mask); }
+  bool ParsingPlSql() const { return m_lang.ParsingPlSql(); }
+  void ResetLangStack() { m_lang.Reset(); }
+  int GetLangStackTop() const { return m_lang.Top(); }
+
+  // Free text and the terminator the splitter's lexer records.
+  std::uint64_t m_free_text_len;
+  const char* m_free_text;
+  struct PendingTerminator {
+    std::uint32_t line;
+    std::uint64_t byte_col, byte_offset, byte_size;
+  } m_pending_terminator;
+  // Scratch of the dialect splitters; the common parser reads only the
+  // switch and the countdown.
+  unsigned char m_splitter_byte;
+  unsigned char m_splitter_switch;
+  int m_splitter_countdown;
+
+  // The token-kind table of injected tokens, searched by grammar name.
+  struct TokenKindRow {
+    const char* name;
+    int kind;
+  };
+  static const TokenKindRow tokenval2RP[];
+  // Kind of an injected token's grammar name (quotes and trailing '_' off);
+  // -1 when neither the table nor the kind names know it.
+  static int InjectedTokenKind(const char* grammar_name, GLRString* cleaned);
+
+  // The reader seen by the scanning helpers.
+  class Reader {
+   public:
+    explicit Reader(AnyParser& p) : m_p(p) {}
+    int Cur() const { return m_p.m_char; }
+    void Getc() { m_p.Getc(); }
+    void GetcU() { m_p.GetcU(); }
+    void Ungetc() { m_p.Ungetc(); }
+    bool AtEnd() const { return m_p.m_at_end; }
+    ScanView View() const { return m_p.View(); }
+
+   private:
+    AnyParser& m_p;
+  };
+  ScanView View() const { return ScanView{m_input, m_input_size, m_pos}; }
+  void SetAtEnd(bool on) { m_at_end = on; }
+
+ protected:
+  // Ends the autocompletion: the cut input end and token come back, the
+  // expected-token messages are on again.
+  void finish_autocompletion();
+  // Reads the rest of the input into tokens (not in splitters).
+  void drain();
+  void generate_test_message(const GLRString& text);
+
+  ChunkList* m_owning_chunklist;
+  Chunk* m_current_chunk;
+  int m_free_text_mode;
+  GLRString m_new_terminator;
+  LangStack m_lang;
+  // Message under construction.
+  Message* m_msg;
+  std::uint32_t m_msg_line, m_msg_end_line;
+  std::uint64_t m_msg_col, m_msg_offset, m_msg_end_col, m_msg_end_offset;
+  GLRString m_msg_text;
+  GLRString m_msg_text2;
+  GLRExpectedTokenList* m_msg_list;
+  std::int64_t m_trailing_comment_col;
+  // Autocompletion.
+  bool m_ac_enabled;
+  AnyParserTokenList* m_ac_list;
+  int m_ac_retries;
+  int m_ac_inject;
+  std::uint64_t m_ac_saved_size;
+  AnyParserValue m_ac_saved_value;
+  bool m_ac_explore;
+  bool m_ac_in_progress;
+  bool m_ac_autocompleted;
+  ZK7NSRK::SLList<AutoCompletionStep>* m_ac_history;
+  TokenTypeRing m_token_types;
+
+ private:
+  AnyParser(const AnyParser&) = delete;
+  AnyParser& operator=(const AnyParser&) = delete;
+};
+
+}  // namespace ZK7NS
+
+#endif

@@ -1,0 +1,217 @@
+// Expected-token lists and the display names of their tokens.
+#include "parser/expected_tokens.h"
+
+#include <strings.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace ZK7NS {
+
+const char* const GLRExpectedTokenList::SRtype_strings[5] = {"nil", "s", "r", "rr!!!!!!", "sr!!!!!!"};
+
+GLRExpectedTokenList::GLRExpectedTokenList() : m_tokens(0), m_state(0), m_ordered_current(false) {}
+
+GLRExpectedTokenList::~GLRExpectedTokenList() {
+  for (unsigned int i = 0; i < m_tokens.Size(); ++i) delete m_tokens[i];
+}
+
+GLRString GLRExpectedTokenList::NiceToken(GLRString name) const { return name; }
+
+void GLRExpectedTokenList::ClearAll() {
+  for (unsigned int i = 0; i < m_tokens.Size(); ++i) delete m_tokens[i];
+  m_tokens.Reset();
+  m_ordered_current = false;
+  m_state = 0;
+}
+
+void GLRExpectedTokenList::AddToken(const char* name, int token, int reductions, int kind) {
+  AppendToken(new GLRExpectedToken(name, token, reductions, kind));
+}
+
+void GLRExpectedTokenList::AppendToken(GLRExpectedToken* token) {
+  if (token == nullptr) return;
+  m_tokens[m_tokens.Size()] = token;
+  m_ordered_current = false;
+}
+
+bool GLRExpectedTokenList::HasToken(int token) const {
+  for (unsigned int i = 0; i < m_tokens.Size(); ++i)
+    if (m_tokens[i]->m_token == token) return true;
+  return false;
+}
+
+GLRExpectedToken* GLRExpectedTokenList::TakeToken(unsigned int i) {
+  unsigned int n = m_tokens.Size();
+  if (i >= n) return nullptr;
+  GLRExpectedToken* t = m_tokens[i];
+  for (unsigned int k = i + 1; k < n; ++k) m_tokens[k - 1] = m_tokens[k];
+  m_tokens[n - 1] = nullptr;
+  m_tokens.DecreaseSize();
+  m_ordered_current = false;
+  return t;
+}
+
+int GLRExpectedTokenList::compare_token(const void* a, const void* b) {
+  const char* x = (*static_cast<GLRString* const*>(a))->data();
+  const char* y = (*static_cast<GLRString* const*>(b))->data();
+  while (*x == ' ') ++x;
+  while (*y == ' ') ++y;
+  return strcasecmp(x, y);
+}
+
+ZK7NSRK::DLList<GLRString>* GLRExpectedTokenList::GetOrderedTokenList() {
+  if (m_ordered_current) return &m_ordered;
+  m_ordered.Clear();
+  if (m_tokens.Size() == 0) {
+    m_ordered_current = true;
+    return &m_ordered;
+  }
+  for (unsigned int i = 0; i < m_tokens.Size(); ++i) {
+    GLRString nice = NiceToken(m_tokens[i]->m_name);
+    if (nice.IsEmpty()) continue;
+    int rank = 99 - m_tokens[i]->m_reductions;
+    char prefix[16];
+    std::snprintf(prefix, sizeof prefix, "%2.2d", rank);
+    GLRString* e = new GLRString(prefix);
+    *e += nice.data();
+    m_ordered.AddTail(e);
+  }
+  if (m_ordered.GetCount() > 1) m_ordered.SortUnique(compare_token);
+
+  GLRString* group_first = nullptr;
+  int group_rank = 0;
+  for (GLRString* e = m_ordered.GetFirst(); e != nullptr; e = m_ordered.GetNext()) {
+    const char* d = e->data();
+    int hi = (d[0] >= '0' && d[0] <= '9') ? d[0] - '0' : 0;
+    int lo = (d[0] != 0 && d[1] >= '0' && d[1] <= '9') ? d[1] - '0' : 0;
+    int rank = hi * 10 + lo;
+    if (d[0] >= '0' && d[0] <= '9') {
+      GLRString rest(d[1] != 0 ? d + 2 : d + 1);
+      *e = rest;
+    }
+    if (group_first == nullptr) {
+      group_first = e;
+      group_rank = rank;
+    } else if (rank > group_rank) {
+      m_ordered.AddBeforeCurrent(new GLRString(""));
+      reduce_group(group_first);
+      // Find this entry again: reduce_group moved the list's cursor.
+      for (GLRString* f = m_ordered.GetFirst(); f != nullptr && f != e; f = m_ordered.GetNext()) {
+      }
+      group_first = e;
+      group_rank = rank;
+    }
+  }
+  reduce_group(group_first);
+  return &m_ordered;
+}
+
+void GLRExpectedTokenList::reduce_group(GLRString* first) {
+  if (first == nullptr) return;
+  GLRString* e = m_ordered.GetFirst();
+  while (e != nullptr && e != first) e = m_ordered.GetNext();
+  if (e == nullptr) return;
+  GLRString joined;
+  for (GLRString* g = e; g != nullptr && !g->IsEmpty(); g = m_ordered.GetNext()) {
+    joined.add_char(' ');
+    joined += g->data();
+    joined.add_char(' ');
+  }
+  if (joined.length() <= 50) return;
+  const char* j = joined.data();
+  const char* name = nullptr;
+  if (std::strstr(j, " SELECT") && std::strstr(j, " DELETE ") && std::strstr(j, " CREATE ") && std::strstr(j, " ALTER "))
+    name = "a statement";
+  else if (std::strstr(j, " _ASCII ") && std::strstr(j, " _LATIN1 ") && std::strstr(j, " _UTF8 "))
+    name = "a character set introducer";
+  else if (std::strstr(j, " CHARACTER ") && std::strstr(j, " BINARY ") && std::strstr(j, " NUMBER "))
+    name = "a datatype";
+  if (name == nullptr) return;
+  e = m_ordered.GetFirst();
+  while (e != nullptr && e != first) e = m_ordered.GetNext();
+  m_ordered.AddBeforeCurrent(new GLRString(name));
+  // Delete the group's entries, from first up to the next empty entry.
+  e = m_ordered.GetFirst();
+  while (e != nullptr && e != first) e = m_ordered.GetNext();
+  while (e != nullptr && !e->IsEmpty()) {
+    m_ordered.DeleteCurrent();
+    e = m_ordered.GetNext();
+  }
+}
+
+namespace {
+
+struct DisplayName {
+  const char* name;
+  const char* display;
+};
+
+const DisplayName kDisplayNames[] = {
+    {"Assign", ":="}, {"Assoc", "=>"}, {"AmpersandAmpersand", "&&"}, {"AmpersandAndAssign", "&="},
+    {"AtAbs", "@"}, {"AtAtSign", "@@"}, {"BackSlash_N", "\\N"}, {"Cat", "||"}, {"CaretAndAssign", "^="},
+    {"ColonColon", "::"}, {"ColonIdentifier", ":"}, {"CubeRoot", "||/"}, {"DoubleExclamationMark", "!!"},
+    {"DotDot", ".."}, {"Dereference", "->"}, {"DivideAndAssign", "/="}, {"Equal", "="}, {"Equality", "<=>"},
+    {"ExclamationTilde", "!~"}, {"ExclamationTildeAsterisk", "!~*"}, {"ExclamationTildeTildeAsterisk", "!~~*"},
+    {"ExponentSign", "**"}, {"GreaterThan", ">"}, {"GreaterThanOrEqual", ">="}, {"GreaterThanGreaterThan", ">>"},
+    {"LessThan", "<"}, {"LessThanOrEqual", "<="}, {"LessThanGreaterThan", "<>"}, {"LeftJoin", "*="},
+    {"LessThanLessThan", "<<"}, {"MinusAndAssign", "-="}, {"NotEqual", "!="}, {"OuterJoin", "(+)"},
+    {"PlusAndAssign", "+="}, {"PercentAndAssign", "%="}, {"RightJoin", "=*"}, {"SquareRoot", "|/"},
+    {"TildeAsterisk", "~*"}, {"TildeTildeAsterisk", "~~*"}, {"VerticalBarBar", "||"},
+    {"VerticalBarAndAssign", "|="},
+    {"PgSqlComparisionOperator", "|&>  |>>  ~=  ?-|  ?||  ?-  ?#  ?|  #<>  #<=  #>=  ##  #<  #>  #=  @>"},
+    {"PgSqlUnaryOperator", "@-@  @@"}, {"VelkoParameterMarker", "V?"},
+    {"Identifier", "identifier"}, {"CrossIdentifier", "identifier"}, {"CrossCrossIdentifier", "identifier"},
+    {"PercentPercentIdentifier", "identifier"}, {"FROM_select_all_distinct", "identifier"},
+    {"AtIdentifier", "variable"}, {"AtAtIdentifier", "global-variable"}, {"BindIdentifier", "host-variable"},
+    {"HostIdentifier", "host-identifier"}, {"DollarSignIdentifier", "routine-parameter"},
+    {"IntegerLiteral", "integer"}, {"DecimalLiteral", "decimal-number"}, {"FloatLiteral", "float"},
+    {"ForcedFloatLiteral", "float"}, {"MoneyLiteral", "money-number"}, {"BitFieldLiteral", "binary-number"},
+    {"HexLiteral", "hexadecimal-literal"}, {"HexDigitLiteral", "hexadecimal-number"}, {"StringLiteral", "string"},
+    {"UnicodeStringLiteral", "unicode-string"}, {"OsFileNameLiteral", "file-name"}, {"PgDataType", "data-type"},
+    {"Label", "label"}, {"Hint", "a-hint"}, {"EOS", "statement-terminator"},
+    {"Block_Comment", "/*multi-line-comment*/"}, {"Dash_Comment", "--single-line-comment"},
+    {"CUBE_leftparen", "CUBE"}, {"CASE_non_when", "CASE"}, {"CASE_when", "CASE"}, {"END_conversation", "END"},
+    {"GLOBAL_temporary", "GLOBAL"}, {"INCLUDING_u", "INCLUDING"}, {"JOIN_operator", "JOIN"},
+    {"KEEP_leftparen", "KEEP"}, {"NEW_alpha", "NEW"}, {"NEW_nonalpha", "NEW"}, {"PARTITION_p", "PARTITION"},
+    {"Quoted_identifier_XMLTYPE", "XMLTYPE"}, {"ROLLUP_leftparen", "ROLLUP"}, {"SUBPARTITION_p", "SUBPARTITION"},
+    {"TEMPORARY_table", "TEMPORARY"}, {"WITH_sc", "WITH"}, {"DollarSign_PARTITION", "$PARTITION"},
+    {"DollarSign_IDENTITY", "$IDENTITY"}, {"DollarSign_ROWGUID", "$ROWGUID"}, {"DollarSign_ACTION", "$ACTION"},
+    {"Dlr_ELSE", "$ELSE"}, {"Dlr_IF", "$IF"}, {"Dlr_ELSIF", "$ELSIF"}, {"Dlr_END", "$END"}, {"Dlr_THEN", "$THEN"},
+    {"Dlr_ERROR", "$ERROR"},
+    {"BEGIN2", ""}, {"DECLARE2", ""}, {"END2", ""}, {"FORCEDIFFERENCE", ""}, {"PlBeginLabel", ""},
+    {"PlEndLabel", ""}, {"ZK7PRAGMA", ""}, {"ZK7_CANNED_SQLPLUS", ""}, {"ZK7_CANNED_SLASH", ""},
+    {"ZK7_CANNED_OTHER", ""}, {"ZK7_OTHER", ""}, {"SubstitutionVariable", ""},
+};
+
+}  // namespace
+
+unsigned int AnyParserDisplayNameCount() { return sizeof kDisplayNames / sizeof kDisplayNames[0]; }
+
+GLRString AnyParserDisplayName(const GLRString& name) {
+  const char* s = name.data();
+  std::size_t n = name.length();
+  while (n > 0 && s[n - 1] == '_') --n;
+  GLRString base(s, n);
+  for (const DisplayName& d : kDisplayNames)
+    if (base == d.name) return GLRString(d.display);
+  if (base == "end-of-file") return GLRString("end-of-input");
+  char c = n > 0 ? s[0] : 0;
+  if ((c >= 'A' && c <= 'T') || c == 'V' || c == 'W') return base;
+  // Upper case, one pair of surrounding quotes removed.
+  const char* b = base.data();
+  std::size_t len = base.length();
+  if (len >= 2 && (b[0] == '\'' || b[0] == '"') && b[len - 1] == b[0]) {
+    ++b;
+    len -= 2;
+  }
+  GLRString out;
+  for (std::size_t i = 0; i < len; ++i) {
+    char ch = b[i];
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 32);
+    out.add_char(ch);
+  }
+  return out;
+}
+
+}  // namespace ZK7NS

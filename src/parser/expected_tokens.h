@@ -1,0 +1,70 @@
+// Expected-token lists: the tokens a dying parse would have accepted, and
+// their ordering and grouping into the display names that messages show.
+#ifndef ZK7_PARSER_EXPECTED_TOKENS_H
+#define ZK7_PARSER_EXPECTED_TOKENS_H
+
+#include "parser/parser_standins.h"
+#include "rusk/rk_array.h"
+#include "rusk/rk_list.h"
+
+namespace ZK7NS {
+
+// One token a parse state accepts.
+class GLRExpectedToken {
+ public:
+  GLRExpectedToken(const char* name, int token, int reductions, int kind)
+      : m_name(name), m_token(token), m_reductions(reductions), m_kind(kind) {}
+  virtual ~GLRExpectedToken() {}
+
+  GLRString m_name;  // grammar token name from yyname
+  int m_token;       // grammar token number
+  int m_reductions;  // reductions needed before the token is taken (0 = direct shift)
+  int m_kind;        // 0 final state, 1 shift, 2 reduce, 3 reduce/reduce conflict, 4 shift conflict
+};
+
+class GLRExpectedTokenList {
+ public:
+  GLRExpectedTokenList();
+  virtual ~GLRExpectedTokenList();
+  // The display name of a grammar token name; empty hides the token.
+  virtual GLRString NiceToken(GLRString name) const;
+
+  // Deletes every token; the state becomes 0.
+  void ClearAll();
+  void AddToken(const char* name, int token, int reductions, int kind);
+  // Moves a token (ownership included) to the end of the list.
+  void AppendToken(GLRExpectedToken* token);
+  bool HasToken(int token) const;
+  unsigned int GetCount() const { return m_tokens.Size(); }
+  GLRExpectedToken* GetToken(unsigned int i) const { return i < m_tokens.Size() ? m_tokens[i] : nullptr; }
+  // Removes the token at i from the list without deleting it.
+  GLRExpectedToken* TakeToken(unsigned int i);
+  int GetState() const { return m_state; }
+  void SetState(int state) { m_state = state; }
+
+  // Ordered, grouped display names; owned by the list.
+  ZK7NSRK::DLList<GLRString>* GetOrderedTokenList();
+  void reduce_group(GLRString* first);
+  static int compare_token(const void* a, const void* b);
+
+  static const char* const SRtype_strings[5];
+
+ private:
+  GLRExpectedTokenList(const GLRExpectedTokenList&) = delete;
+  GLRExpectedTokenList& operator=(const GLRExpectedTokenList&) = delete;
+
+  ZK7NSRK::Array<GLRExpectedToken*> m_tokens;
+  int m_state;
+  ZK7NSRK::DLList<GLRString> m_ordered;
+  bool m_ordered_current;
+};
+
+// Display name of a token name in the lists of the common dialect parsers
+// (the NiceToken of their token lists forwards here).
+GLRString AnyParserDisplayName(const GLRString& name);
+// Number of names in the display table.
+unsigned int AnyParserDisplayNameCount();
+
+}  // namespace ZK7NS
+
+#endif

@@ -1,0 +1,125 @@
+// The character reader every parser reads its text through: byte-wise
+// reading with line and column counting, one exact step back, saved
+// positions, the look-around services the lexers use to decide without
+// consuming input, and the copy of the consumed input.
+#ifndef ZK7_PARSER_LEXER_INPUT_H
+#define ZK7_PARSER_LEXER_INPUT_H
+
+#include <cstdint>
+
+#include "parser/parser_standins.h"
+
+namespace ZK7NS {
+
+// A saved reader position.
+struct YYPos {
+  std::uint64_t pos;
+  std::uint32_t line;
+  std::uint64_t column;
+  bool at_end;
+  std::uint32_t current_char;
+};
+
+// Character classes: ' ' ordinary, 'T' tab, 'L' line feed, 'R' carriage return.
+extern const char GLR_dataTLR[256];
+
+class GLRLexerInput {
+ public:
+  GLRLexerInput();
+  virtual ~GLRLexerInput() {}
+
+  // Setting up.
+  void SetInputStream(const char* input, std::uint64_t size) {
+    m_input = input;
+    m_input_size = size;
+    m_pos = 0;
+  }
+  void SetInputByteSize(std::uint64_t size) { m_input_size = size; }
+  std::uint64_t GetInputByteSize() const { return m_input_size; }
+  const char* GetInputStream() const { return m_input; }
+  void RewindFile() { m_pos = 0; }
+  void SetStartLineno(std::uint32_t line) { m_line = line; }
+  std::uint32_t GetStartLineno() const { return m_line; }
+  void SetStartByteCol(std::uint64_t column);
+  std::uint64_t GetStartByteCol() const { return m_column; }
+  void SetUTF8(bool on) { m_utf8 = on; }
+  bool EightBitIsUTF8() const { return m_utf8; }
+  void SetStringToCopyBufferTo(GLRString* target) { m_copy_target = target; }
+
+  // Reading.
+  void Getc();
+  void GetcU() {
+    m_saved_line = m_line;
+    m_saved_column = m_column;
+    Getc();
+  }
+  void Ungetc();
+  int ReadCharacter() {
+    GetcU();
+    return m_char;
+  }
+  void UndoReadCharacter() { Ungetc(); }
+  bool AtEnd() const { return m_at_end; }
+  int CurrentChar() const { return m_char; }
+  std::uint64_t ReadPosition() const { return m_pos; }
+  std::uint32_t CurrentLine() const { return m_line; }
+  std::uint64_t CurrentColumn() const { return m_column; }
+  GLRLocation GetCurrentByteLoc() const { return GLRLocation{m_line, m_column, m_pos}; }
+  GLRLocation GetStartByteLoc() const { return m_start_loc; }
+  YYPos GetSavepos() const { return YYPos{m_pos, m_line, m_column, m_at_end, static_cast<std::uint32_t>(m_char)}; }
+  void RestoreSavepos(const YYPos& p) {
+    m_pos = p.pos;
+    m_line = p.line;
+    m_column = p.column;
+    m_at_end = p.at_end;
+    m_char = static_cast<int>(p.current_char);
+  }
+
+  // Looking around; none of these moves the reader.
+  bool IsAtBeginOfInput() const { return m_pos <= 1; }
+  bool IsAtBeginOfLine() const;
+  int GetPreviousChar() const;
+  bool AtString(const char* text) const;
+  bool AtCIString(const char* text) const;
+  const char* FindNextNonWhitespaceString() const;
+  const char* FindCIStringAhead(const char* text) const;
+  const char* GetNextNoncommentString() const { return GetNextNoncommentStringFromPointer(current_ptr()); }
+  const char* GetNextNoncommentStringFromPointer(const char* p) const;
+  bool HaveAllWhiteSpaceBeforeReadChar() const;
+  bool RestOfLineIsWhiteSpace() const;
+
+  // Copies the input from the copy origin up to the read position into the
+  // copy target (when one is set).
+  void copy_input_buffer();
+  void empty_copy_target() {
+    if (m_copy_target != nullptr) *m_copy_target = "";
+  }
+
+ protected:
+  // Address of the current character (the first byte while nothing is read).
+  const char* current_ptr() const { return m_input + (m_pos > 0 ? m_pos - 1 : 0); }
+  // Index of the current character.
+  std::uint64_t current_index() const { return m_pos > 0 ? m_pos - 1 : 0; }
+  std::uint64_t end_index() const;
+
+  int m_char;
+  int m_pass;
+  int m_initial_pass;
+  GLRLocation m_start_loc;
+  std::uint64_t m_start_pos;
+  bool m_utf8;
+  std::uint32_t m_line;
+  std::uint64_t m_column;
+  std::uint32_t m_saved_line;
+  std::uint64_t m_saved_column;
+  const char* m_input;
+  std::uint64_t m_pos;
+  std::uint64_t m_input_size;
+  bool m_at_end;
+  GLRString* m_copy_target;
+  std::uint64_t m_copy_origin;
+};
+
+}  // namespace ZK7NS
+
+#endif

@@ -1,0 +1,1009 @@
+// GLRParser<T>: the table-driven GLR engine every grammar of the system runs
+// on. The tables are those of a backtracking yacc (byacc -B); at a conflict
+// the running thread forks, one thread per alternative, all threads advance
+// one token per round, and when a single thread is left the engine replays
+// the recorded tokens into the state saved before the first conflict with
+// the semantic actions switched on, so that they run exactly once.
+#ifndef ZK7_PARSER_PARSERGLR_H
+#define ZK7_PARSER_PARSERGLR_H
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+#include "parser/expected_tokens.h"
+#include "parser/lexer_input.h"
+#include "parser/parse_state.h"
+#include "parser/parser_standins.h"
+
+namespace ZK7NS {
+
+// Control codes returned by grammar actions (and by the engine's own steps).
+enum GLRControlCode {
+  GLR_ACCEPT = -98,
+  GLR_KILL_THREAD_IF_OTHERS = -97,
+  GLR_KEEP_ONLY_THREAD = -96,
+  GLR_HARD_ABORT = -94,
+  GLR_KILL_THREAD = -93,
+  GLR_QUIT = -12,
+  GLR_ABORT = -11
+};
+
+// Access to the fields of a parser value type the engine touches. Each value
+// type specialises it with these static members:
+//   void SetTokenNumber(T&, int);
+//   void SetTextAndPosition(T&, const char* text, uint32_t line, uint64_t column, uint64_t offset);
+//   void SetLineColumn(T&, uint32_t line, uint64_t column);
+//   uint32_t Line(const T&); uint64_t Column(const T&); uint64_t Offset(const T&);
+//   uint64_t TextLength(const T&);
+template <class T>
+struct GLRValueTraits;
+
+// The interface every parser has.
+class AbstractParser {
+ public:
+  virtual int yylex() = 0;
+  virtual int GetType() const = 0;
+  virtual const char* GetName() const = 0;
+  virtual std::uint32_t ErrorLineno() const = 0;
+  virtual std::uint64_t ErrorCol() const = 0;
+};
+
+// One live parse: its stacks, lookahead, conflict choices and death record.
+template <class T>
+class Thread {
+ public:
+  explicit Thread(unsigned int number)
+      : m_ps(128, true), m_lookahead(-1), m_state(0), m_number(number), m_conflict_reduce_pending(false),
+        m_error_tried(false), m_shift_on_conflict(false), m_doomed(false), m_ticket(0), m_prev(nullptr),
+        m_next(nullptr), m_death_state(-1), m_death_stack(128, false), m_death_line(0), m_death_column(0),
+        m_choices(nullptr), m_choice_head(0), m_choice_end(0), m_choice_cap(0) {
+    Init(number);
+  }
+  ~Thread() { delete[] m_choices; }
+
+  void Init(unsigned int number) {
+    m_lookahead = -1;
+    m_state = 0;
+    m_number = number;
+    m_conflict_reduce_pending = m_error_tried = m_shift_on_conflict = m_doomed = false;
+    m_ticket = 0;
+    ClearConflictInfo();
+    m_ps.Reset();
+    m_ps.m_exploring = false;
+  }
+
+  void PushConflictIndex(int index) {
+    if (m_choice_end >= m_choice_cap) {
+      unsigned int cap = m_choice_cap < 8 ? 8 : m_choice_cap * 2;
+      int* n = new int[cap];
+      unsigned int live = m_choice_end - m_choice_head;
+      if (live > 0) std::memcpy(n, m_choices + m_choice_head, live * sizeof(int));
+      delete[] m_choices;
+      m_choices = n;
+      m_choice_cap = cap;
+      m_choice_head = 0;
+      m_choice_end = live;
+    }
+    m_choices[m_choice_end++] = index;
+  }
+  int PeekLatestConflictIndex() const { return m_choice_end > m_choice_head ? m_choices[m_choice_end - 1] : -1; }
+  int PopConflictIndex() { return m_choice_end > m_choice_head ? m_choices[m_choice_head++] : -1; }
+  void ClearConflictInfo() { m_choice_head = m_choice_end = 0; }
+  unsigned int ConflictChoiceCount() const { return m_choice_end - m_choice_head; }
+  void CopyConflictInfo(const Thread& other) {
+    ClearConflictInfo();
+    for (unsigned int i = other.m_choice_head; i < other.m_choice_end; ++i) PushConflictIndex(other.m_choices[i]);
+  }
+  void SetShiftOnConflict(bool on) { m_shift_on_conflict = on; }
+
+  YYparsestate<T> m_ps;
+  int m_lookahead;
+  int m_state;
+  unsigned int m_number;
+  bool m_conflict_reduce_pending;
+  bool m_error_tried;
+  bool m_shift_on_conflict;
+  bool m_doomed;
+  int m_ticket;
+  Thread* m_prev;
+  Thread* m_next;
+  int m_death_state;
+  YYparsestate<T> m_death_stack;
+  std::uint32_t m_death_line;
+  std::uint64_t m_death_column;
+
+ private:
+  Thread(const Thread&) = delete;
+  Thread& operator=(const Thread&) = delete;
+  int* m_choices;
+  unsigned int m_choice_head;
+  unsigned int m_choice_end;
+  unsigned int m_choice_cap;
+};
+
+// One token recorded while several threads explore.
+template <class T>
+struct Lexeme {
+  T value;
+  int token;
+  Lexeme* next;
+};
+
+// The arguments every grammar class passes to the GLRParser constructor
+// ahead of its name and default value: its generated static tables.
+#define GLR_TABLE_ARGS                                                                                       \
+  yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex, yytable, yycheck, \
+      yyctable, yyname, yyrule, yymaxtoken, yytablesize, m_reduced_rule_array
+
+template <class T>
+class GLRParser : public AbstractParser, public GLRLexerInput {
+ public:
+  typedef GLRValueTraits<T> Traits;
+
+  // Generous bounds that turn hostile input into an error message instead of
+  // exhausting memory or time.
+  static const unsigned int kDefaultMaxThreads = 4096;
+  static const unsigned int kDefaultMaxLexemes = 1000000;
+  // Reductions the expected-token simulation tries before giving up.
+  static const unsigned int kMaxSimulatedReductions = 100000;
+
+  GLRParser(const char** yystaterules_, const int* yylhs_, const int* yylen_, const int* yydefred_,
+            const int* yydgoto_, const int* yysindex_, const int* yyrindex_, const int* yycindex_,
+            const int* yygindex_, const int* yytable_, const int* yycheck_, const int* yyctable_,
+            const char** yyname_, const char** yyrule_, unsigned int maxtoken, unsigned int tablesize,
+            char* reduced_rule_array, const char* name, T* default_value)
+      : m_recycled(nullptr), m_create_etl(false), m_etl_done(false), m_normal_actions(true),
+        m_alternate_actions(false), m_value(), m_token_kind(0), m_yystaterules(yystaterules_), m_yylhs(yylhs_),
+        m_yylen(yylen_), m_yydefred(yydefred_), m_yydgoto(yydgoto_), m_yysindex(yysindex_),
+        m_yyrindex(yyrindex_), m_yycindex(yycindex_), m_yygindex(yygindex_), m_yytable(yytable_),
+        m_yycheck(yycheck_), m_yyctable(yyctable_), m_yyname(yyname_), m_yyrule(yyrule_), m_maxtoken(maxtoken),
+        m_tablesize(tablesize), m_reduced_rule_array(reduced_rule_array), m_name(name),
+        m_default_value(default_value != nullptr ? default_value : &m_default_default_token),
+        m_first(nullptr), m_last(nullptr), m_thread_count(0), m_thread_died(false), m_current(nullptr),
+        m_next_thread_number(0), m_lex_first(nullptr), m_lex_last(nullptr), m_lex_cursor(nullptr),
+        m_lexeme_count(0), m_result(nullptr), m_saved_ps(nullptr), m_explore(false), m_replay(false),
+        m_next_ticket(1), m_timer1(0), m_timer2(0), m_lookahead(-1), m_max_threads(kDefaultMaxThreads),
+        m_max_lexemes(kDefaultMaxLexemes), m_keep_only_pending(false) {
+    std::memset(static_cast<void*>(&m_value), 0, sizeof(T));
+  }
+
+  virtual ~GLRParser() {
+    clear_lexemelist();
+    clear_threadlist();
+    while (m_recycled != nullptr) {
+      Thread<T>* n = m_recycled->m_next;
+      delete m_recycled;
+      m_recycled = n;
+    }
+    delete m_saved_ps;
+  }
+
+  // AbstractParser defaults.
+  int GetType() const override { return 0; }
+  const char* GetName() const override { return nullptr; }
+  std::uint32_t ErrorLineno() const override { return Traits::Line(m_value); }
+  std::uint64_t ErrorCol() const override { return Traits::Column(m_value); }
+
+  // Hooks with their defaults.
+  virtual bool InCancelMode() { return false; }
+  virtual bool InFreeTextMode() const { return false; }
+  virtual GLRExpectedTokenList* CreateTokenList() { return new GLRExpectedTokenList(); }
+  virtual bool OnAbort() { return true; }
+  virtual void OnHardAbort() {}
+  virtual void OnOutOfMemory() {}
+  virtual int yyfinal() const = 0;
+  virtual int yynrules() const = 0;
+  virtual const char** yyruletab() const = 0;
+  virtual char* yyreduced_rule_array() const = 0;
+  virtual bool OnKillLastThread(int state, YYparsestate<T>* stack) { return true; }
+  virtual void OnParseInit() {}
+  virtual void OnEndOfInput() {}
+  virtual bool OnAccept() { return true; }
+
+  virtual void ParseInit() {
+    m_pass = m_initial_pass;
+    m_at_end = false;
+    clear_lexemelist();
+    clear_threadlist();
+    m_replay = false;
+    m_explore = false;
+    m_char = 0;
+    Traits::SetTokenNumber(m_value, 0);
+    m_next_thread_number = 0;
+    m_next_ticket = 1;
+  }
+
+  virtual void LexerError(const GLRString& text) { GenerateMessage(text, 1, 1, GLRString("lexer"), m_value); }
+
+  // The message protocol.
+  virtual void SignalMessageBegin() = 0;
+  virtual void SignalMessageUTF8(bool utf8) = 0;
+  virtual void SignalMessageTypeAndSeverity(int type, int severity) = 0;
+  virtual void SignalMessageByteLoc(const GLRLocation& loc) {}
+  virtual void SignalMessageByteSize(std::uint64_t size) = 0;
+  virtual void SignalMessageSource(const char* source) = 0;
+  virtual void SignalMessageText(const char* text) {}
+  virtual void SignalMessageText(int message_id) {}
+  virtual void SignalMessageToken(const T& value) = 0;
+  virtual void SignalMessageTokenList(GLRExpectedTokenList* list) { delete list; }
+  virtual void SignalMessageEnd() = 0;
+
+  // Semantic actions of one reduction; returns 0 or a control code.
+  virtual int action_code(int rule, YYparsestate<T>* ps) = 0;
+
+  // Runs one complete parse; see the class comment.
+  bool Parse(T* result, int start_token) {
+    m_create_etl = (GetType() == 2);
+    m_etl_done = false;
+    OnParseInit();
+    bool r = parse2(result, start_token);
+    clear_threadlist();
+    return r;
+  }
+
+  unsigned int GetThreadCount() const { return m_thread_count; }
+  bool IsExploring() const { return m_first != nullptr && m_first->m_ps.m_exploring; }
+  bool IsInReplayMode() const { return m_replay; }
+  bool IsInExploreMode() const { return m_explore; }
+
+  bool SwitchToExploreMode() {
+    if (m_explore || m_replay || m_first == nullptr) return false;
+    m_explore = true;
+    clear_lexemelist();
+    m_current = m_first;
+    m_first->m_ps.m_exploring = true;
+    delete m_saved_ps;
+    m_saved_ps = new YYparsestate<T>(m_first->m_ps, m_first->m_state);
+    return true;
+  }
+
+  bool SwitchToReplayMode() {
+    if (!m_explore) return false;
+    bool r = switch_to_replay_mode();
+    m_explore = false;
+    return r;
+  }
+
+  void SetShiftOnConflict(bool on) {
+    if (m_current != nullptr) m_current->SetShiftOnConflict(on);
+  }
+  void AssignNextConflictTicket() {
+    if (m_current != nullptr) m_current->m_ticket = m_next_ticket;
+    ++m_next_ticket;
+  }
+  void YYClearIn() {
+    if (m_current != nullptr) m_current->m_lookahead = -1;
+  }
+
+  void SelectActionCode(unsigned int n) {
+    m_normal_actions = (n == 1);
+    m_alternate_actions = (n == 2);
+  }
+  int GetActionCodeSelection() const { return m_alternate_actions ? 2 : (m_normal_actions ? 1 : 0); }
+
+  void yyaccept() { copy_input_buffer(); }
+  int yyabort() {
+    copy_input_buffer();
+    return GLR_ABORT;
+  }
+  int yyquit() {
+    copy_input_buffer();
+    return GLR_QUIT;
+  }
+
+  void SetCreateExpectedTokenListMessage(bool on) { m_create_etl = on; }
+  bool GetCreateExpectedTokenListMessage() const { return m_create_etl; }
+  const char* GetParserName() const { return m_name; }
+  // Bounds of one parse (threads alive at once, tokens recorded while exploring).
+  void SetParseLimits(unsigned int max_threads, unsigned int max_lexemes) {
+    m_max_threads = max_threads < 1 ? 1 : max_threads;
+    m_max_lexemes = max_lexemes < 2 ? 2 : max_lexemes;
+  }
+
+  // Starts a token at the current character.
+  void BeginToken() {
+    std::uint64_t idx = current_index();
+    Traits::SetTextAndPosition(m_value, m_input != nullptr ? m_input + idx : nullptr, m_line, m_column,
+                               m_start_loc.offset + idx - m_start_pos);
+  }
+
+  T& CurrentValue() { return m_value; }
+  const T& CurrentValue() const { return m_value; }
+  void SetTokenKind(std::uint32_t kind) { m_token_kind = kind; }
+  std::uint32_t GetTokenKind() const { return m_token_kind; }
+
+  // Messages.
+  void GenerateMessage(const GLRString& text, int type, int severity, const GLRString& source, const T& value) {
+    SignalMessageBegin();
+    SignalMessageUTF8(m_utf8);
+    SignalMessageTypeAndSeverity(type, severity);
+    signal_common(source, value);
+    SignalMessageText(text.data());
+    SignalMessageEnd();
+  }
+
+  void GenerateMessage(GLRExpectedTokenList* list, int type, int severity, const GLRString& source, const T& value) {
+    SignalMessageBegin();
+    SignalMessageTokenList(list);
+    SignalMessageTypeAndSeverity(type, severity);
+    signal_common(source, value);
+    SignalMessageText(GLRMessageText_standin(28));
+    SignalMessageEnd();
+  }
+
+  // Expected tokens.
+  void FillExpectedTokenList(YYparsestate<T>* stack, unsigned int state, GLRExpectedTokenList* list) const {
+    if (list == nullptr || static_cast<int>(state) == -1 || stack == nullptr) return;
+    list->ClearAll();
+    list->SetState(static_cast<int>(state));
+    if (static_cast<int>(state) == yyfinal()) {
+      list->AddToken(m_yyname[0], 0, 0, 0);
+      return;
+    }
+    int s = static_cast<int>(state);
+    unsigned int n = 0;
+    for (unsigned int t = 0; t <= m_maxtoken; ++t) {
+      if (m_yyname[t] == nullptr) continue;
+      int idx;
+      if (!lookup(m_yycindex[s], static_cast<int>(t), idx)) continue;
+      if (m_yyctable[m_yytable[idx]] != -1)
+        list->AddToken(m_yyname[t], static_cast<int>(t), 0, 4);
+      else if (is_expected(stack, state, static_cast<int>(t), n))
+        list->AddToken(m_yyname[t], static_cast<int>(t), static_cast<int>(n), 3);
+    }
+    for (unsigned int t = 0; t <= m_maxtoken; ++t) {
+      int idx;
+      if (m_yyname[t] != nullptr && lookup(m_yysindex[s], static_cast<int>(t), idx))
+        list->AddToken(m_yyname[t], static_cast<int>(t), 0, 1);
+    }
+    for (unsigned int t = 0; t <= m_maxtoken; ++t) {
+      int idx;
+      if (m_yyname[t] != nullptr && lookup(m_yyrindex[s], static_cast<int>(t), idx) &&
+          is_expected(stack, state, static_cast<int>(t), n))
+        list->AddToken(m_yyname[t], static_cast<int>(t), static_cast<int>(n), 2);
+    }
+  }
+
+  // Whether the token is taken from the state after reductions (counted in n).
+  // The simulation's stack grows as needed; a simulation that does not settle
+  // within a bound answers false.
+  bool is_expected(YYparsestate<T>* stack, unsigned int state, int token, unsigned int& n) const {
+    YYparsestate<T> sim(stack->Depth() + 21, false);
+    sim.CopyStateStackOf(*stack);
+    int cur = static_cast<int>(state);
+    n = 0;
+    for (unsigned int steps = 0; steps < kMaxSimulatedReductions; ++steps) {
+      if (cur == yyfinal()) return token == 0;
+      if (cur < 0) return false;
+      int rule = m_yydefred[cur];
+      if (rule == 0) {
+        int idx;
+        if (lookup(m_yycindex[cur], token, idx) || lookup(m_yysindex[cur], token, idx)) return true;
+        if (!lookup(m_yyrindex[cur], token, idx)) return false;
+        rule = m_yytable[idx];
+      }
+      ++n;
+      sim.Pop(static_cast<unsigned int>(m_yylen[rule]));
+      cur = goto_state(sim.TopState(), m_yylhs[rule]);
+      sim.PushState(cur);
+    }
+    return false;
+  }
+
+  void CreateExpectedTokenListMessage(const T& value) { create_etl_message(value, false); }
+
+ protected:
+  // Packed lookup: the index of the entry for (base, x), if there is one.
+  bool lookup(int base, int x, int& idx) const {
+    if (base == 0) return false;
+    long i = static_cast<long>(base) + x;
+    if (i < 0 || i > static_cast<long>(m_tablesize) || m_yycheck[i] != x) return false;
+    idx = static_cast<int>(i);
+    return true;
+  }
+
+  int goto_state(int uncovered, int lhs) const {
+    int idx;
+    if (lookup(m_yygindex[lhs], uncovered, idx)) return m_yytable[idx];
+    return m_yydgoto[lhs];
+  }
+
+  void create_etl_message(const T& value, bool even_while_exploring) {
+    if (m_etl_done || !m_create_etl) return;
+    if (IsExploring() && !m_explore && !even_while_exploring) return;
+    GLRExpectedTokenList* list = CreateTokenList();
+    if (m_first != nullptr && m_first->m_death_state != -1)
+      FillExpectedTokenList(&m_first->m_death_stack, static_cast<unsigned int>(m_first->m_death_state), list);
+    for (Thread<T>* r = m_recycled; r != nullptr && list != nullptr; r = r->m_next) {
+      if (r->m_death_state == -1 || r->m_death_line != Traits::Line(value) ||
+          r->m_death_column != Traits::Column(value))
+        continue;
+      GLRExpectedTokenList* other = CreateTokenList();
+      FillExpectedTokenList(&r->m_death_stack, static_cast<unsigned int>(r->m_death_state), other);
+      for (unsigned int i = 0; i < other->GetCount();) {
+        GLRExpectedToken* tok = other->GetToken(i);
+        if (!list->HasToken(tok->m_token))
+          list->AppendToken(other->TakeToken(i));
+        else
+          ++i;
+      }
+      delete other;
+    }
+    GenerateMessage(list, 1, 1, GLRString("yacc"), value);
+    m_etl_done = true;
+  }
+
+  void signal_common(const GLRString& source, const T& value) {
+    SignalMessageToken(value);
+    SignalMessageByteLoc(GLRLocation{Traits::Line(value), Traits::Column(value), Traits::Offset(value)});
+    SignalMessageByteSize(Traits::TextLength(value));
+    GLRString src(source);
+    src.add_char(' ');
+    src += m_name.data();
+    SignalMessageSource(src.data());
+  }
+
+  static std::uint64_t now_ticks() {
+    timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<std::uint64_t>(ts.tv_sec) * 1000000u + static_cast<std::uint64_t>(ts.tv_nsec) / 1000u;
+  }
+
+  // Internal code: a bound of the parse was reached.
+  static constexpr int kLimitReached = -95;
+
+  bool parse2(T* result, int start_token) {
+    m_result = result;
+    delete m_saved_ps;
+    m_saved_ps = nullptr;
+    m_thread_died = false;
+    m_keep_only_pending = false;
+    m_start_loc = GLRLocation{m_line, m_column + 1, m_pos};
+    m_start_pos = m_pos;
+    if (m_at_end) {
+      empty_copy_target();
+      return true;
+    }
+    m_copy_origin = m_pos;
+    Getc();
+    if (m_char == 0) {
+      empty_copy_target();
+      return true;
+    }
+    Thread<T>* t = get_new_thread(m_next_thread_number++);
+    append_thread(t);
+    m_lookahead = -1;
+    m_current = t;
+    while (m_yydefred[t->m_state] != 0) {
+      if (reduce(m_yydefred[t->m_state]) != 0) break;
+    }
+    if (start_token >= 1)
+      m_lookahead = start_token;
+    else
+      readtoken();
+
+    for (;;) {
+      if (InCancelMode()) return false;
+      bool end_round = false;
+      for (Thread<T>* th = m_first; th != nullptr && !end_round;) {
+        m_current = th;
+        int rc = run_thread();
+        if (rc == kLimitReached) return limit_reached("GLR Parser: too many parse threads");
+        if (m_thread_count >= 2 && (rc == 0 || rc == GLR_ACCEPT)) rc = merge_check(th, rc);
+        Thread<T>* next = th->m_next;
+        if (m_keep_only_pending) {
+          m_keep_only_pending = false;
+          if (m_thread_count >= 2) {
+            keep_only(th);
+            end_round = true;
+          }
+        }
+        switch (rc) {
+          case 0:
+            break;
+          case GLR_ACCEPT:
+            if (m_thread_count == 1 && !m_thread_died) {
+              clear_threadlist();
+              clear_lexemelist();
+              yyaccept();
+              return true;
+            }
+            break;
+          case GLR_HARD_ABORT:
+            clear_threadlist();
+            clear_lexemelist();
+            OnHardAbort();
+            copy_input_buffer();
+            return false;
+          case GLR_KILL_THREAD_IF_OTHERS:
+            if (m_thread_count < 2) break;
+            // fall through
+          case GLR_KILL_THREAD:
+            take_death_record(th);
+            if (m_thread_count == 1) {
+              // A last thread that dies while its state is marked exploring
+              // still reports its syntax error.
+              create_etl_message(m_value, true);
+              if (OnKillLastThread(m_first->m_state, &m_first->m_death_stack)) {
+                clear_thread(th);
+                yyabort();
+                return false;
+              }
+            } else {
+              clear_thread(th);
+              m_thread_died = true;
+            }
+            break;
+          case GLR_KEEP_ONLY_THREAD:
+            if (m_thread_count >= 2) {
+              keep_only(th);
+              end_round = true;
+            }
+            break;
+          case GLR_ABORT:
+            if ((!IsExploring() || m_explore) && OnAbort()) {
+              clear_threadlist();
+              clear_lexemelist();
+              return false;
+            }
+            break;
+          case GLR_QUIT:
+            clear_threadlist();
+            clear_lexemelist();
+            return false;
+          default:
+            break;
+        }
+        th = next;
+      }
+      if (!m_replay && m_thread_died && m_thread_count == 1) switch_to_replay_mode();
+      m_thread_died = false;
+      if (m_thread_count == 0) return false;
+      if (m_create_etl) take_death_record(m_first);
+      if (m_replay && (m_lex_cursor == nullptr || m_lex_cursor->next == nullptr)) {
+        clear_lexemelist();
+        m_replay = false;
+        m_first->ClearConflictInfo();
+      }
+      readtoken();
+      if (m_thread_count >= 2 && !append_lexeme(m_value, m_lookahead))
+        return limit_reached("GLR Parser: too many tokens recorded while resolving a conflict");
+    }
+  }
+
+  int default_reductions(Thread<T>* t) {
+    while (m_yydefred[t->m_state] != 0) {
+      int rc = reduce(m_yydefred[t->m_state]);
+      if (rc != 0) return rc;
+    }
+    return 0;
+  }
+
+  void shift(Thread<T>* t, int target) {
+    t->m_lookahead = -1;
+    t->m_error_tried = false;
+    t->m_state = target;
+    t->m_ps.Push(target, m_value);
+  }
+
+  int run_thread() {
+    Thread<T>* t = m_current;
+    int rc;
+    t->m_lookahead = m_lookahead;
+    t->m_error_tried = false;
+    if (t->m_doomed) return GLR_KILL_THREAD;
+    if (t->m_conflict_reduce_pending) {
+      t->m_conflict_reduce_pending = false;
+      int i = t->PeekLatestConflictIndex();
+      if (i >= 0) {
+        if ((rc = reduce(m_yyctable[i])) != 0) return rc;
+        if ((rc = default_reductions(t)) != 0) return rc;
+      }
+    }
+    for (;;) {
+      if (t->m_lookahead < 0) return 0;
+      // A thread whose acceptance was put off while other threads lived
+      // accepts now instead of dying in the final state.
+      if (t->m_lookahead == 0 && t->m_state == yyfinal() && OnAccept()) return GLR_ACCEPT;
+      int s = t->m_state;
+      int tok = t->m_lookahead;
+      int idx;
+      if (lookup(m_yycindex[s], tok, idx)) {
+        int k0 = m_yytable[idx];
+        if (m_replay) {
+          int ci = t->PopConflictIndex();
+          if (ci < 0) return GLR_KILL_THREAD;  // no recorded choice left
+          if (ci == k0) {
+            shift(t, m_yyctable[ci]);
+          } else if ((rc = reduce(m_yyctable[ci])) != 0) {
+            return rc;
+          }
+        } else {
+          t->m_death_state = -1;
+          int k = k0;
+          bool has_shift = m_yyctable[k0] != -1;
+          if (!has_shift) k = k0 + 1;
+          if (m_explore) {
+            GenerateMessage(
+                GLRString("TEST: GLR Parser: FATAL: Explorer mode externally set, cannot explore to resolve the conflict"),
+                1, 4, GLRString("yacc"), m_value);
+            return yyquit();
+          }
+          if (m_saved_ps == nullptr) {
+            m_saved_ps = new YYparsestate<T>(t->m_ps, t->m_state);
+            t->m_ps.m_exploring = true;
+          }
+          for (int i = 1; m_yyctable[k + i] >= 0; ++i) {
+            if (m_thread_count == 1) m_timer1 = now_ticks();
+            if (m_thread_count >= m_max_threads) return kLimitReached;
+            Thread<T>* f = get_new_thread(t, m_next_thread_number++, k + i);
+            append_thread(f);
+            if (t->m_shift_on_conflict && has_shift) f->m_doomed = true;
+          }
+          if (m_lex_first == nullptr) {
+            T empty;
+            std::memset(static_cast<void*>(&empty), 0, sizeof(T));
+            append_lexeme(empty, 0);
+            append_lexeme(m_value, m_lookahead);
+          }
+          if (m_thread_count >= 2) t->PushConflictIndex(k);
+          if (has_shift) {
+            shift(t, m_yyctable[k]);
+          } else if ((rc = reduce(m_yyctable[k])) != 0) {
+            return rc;
+          }
+        }
+        if ((rc = default_reductions(t)) != 0) return rc;
+        continue;
+      }
+      if (lookup(m_yysindex[s], tok, idx)) {
+        shift(t, m_yytable[idx]);
+        if ((rc = default_reductions(t)) != 0) return rc;
+        continue;
+      }
+      if (lookup(m_yyrindex[s], tok, idx)) {
+        if ((rc = reduce(m_yytable[idx])) != 0) return rc;
+        if ((rc = default_reductions(t)) != 0) return rc;
+        continue;
+      }
+      // No action for the lookahead.
+      if (tok <= 0) return GLR_KILL_THREAD;
+      if (t->m_error_tried) {
+        t->m_lookahead = -1;
+        continue;
+      }
+      t->m_error_tried = true;
+      for (;;) {
+        int top = t->m_ps.TopState();
+        if (lookup(m_yycindex[top], 256, idx)) {
+          t->m_lookahead = 256;
+          break;
+        }
+        if (lookup(m_yysindex[top], 256, idx)) {
+          t->m_state = m_yytable[idx];
+          t->m_ps.Push(t->m_state, m_value);
+          if ((rc = default_reductions(t)) != 0) return rc;
+          break;
+        }
+        if (lookup(m_yyrindex[top], 256, idx)) {
+          if ((rc = reduce(m_yytable[idx])) != 0) return rc;
+          if ((rc = default_reductions(t)) != 0) return rc;
+          continue;
+        }
+        if (m_thread_count > 1) return GLR_KILL_THREAD;
+        take_death_record(t);
+        T v = m_value;
+        Traits::SetLineColumn(v, m_line, m_column);
+        CreateExpectedTokenListMessage(v);
+        return yyabort();
+      }
+    }
+  }
+
+  int reduce(int rule) {
+    Thread<T>* t = m_current;
+    YYparsestate<T>& ps = t->m_ps;
+    int n = m_yylen[rule];
+    ps.m_rule_result = n > 0 ? ps.m_value_top[1 - n] : *m_default_value;
+    int code = action_code(rule, &ps);
+    switch (code) {
+      case 0:
+        break;
+      case GLR_KILL_THREAD_IF_OTHERS:
+        // Alone the code is ignored and the reduction completes.
+        if (m_thread_count >= 2) return GLR_KILL_THREAD;
+        break;
+      case GLR_KEEP_ONLY_THREAD:
+        // The reduction completes; the other threads die when this thread's
+        // run ends.
+        if (m_thread_count >= 2) m_keep_only_pending = true;
+        break;
+      case GLR_KILL_THREAD:
+      case GLR_HARD_ABORT:
+      case GLR_ACCEPT:
+        return code;
+      default:
+        GenerateMessage(GLRString("TEST: GLR Parser: using default case in action switch"), 1, 4, GLRString("yacc"),
+                        m_value);
+        return GLR_HARD_ABORT;
+    }
+    ps.Pop(static_cast<unsigned int>(n));
+    int u = ps.TopState();
+    int lhs = m_yylhs[rule];
+    if (u == 0 && lhs == 0) {
+      t->m_state = yyfinal();
+      if (m_result != nullptr) {
+        *m_result = ps.m_rule_result;
+        return GLR_ACCEPT;
+      }
+      ps.Push(t->m_state, ps.m_rule_result);
+      if (t->m_lookahead < 0) {
+        t->m_death_state = t->m_state;
+        t->m_death_stack.CopyStateStackOf(t->m_ps);
+        // Only a thread alone reads ahead from the lexer: while others live
+        // the token belongs to every thread, and while replaying the next
+        // token is the next recorded one. The waiting thread accepts in its
+        // next run when that token ends the input.
+        if (m_thread_count > 1) return 0;
+        int la;
+        if (m_replay)
+          la = (m_lex_cursor != nullptr && m_lex_cursor->next != nullptr) ? m_lex_cursor->next->token : 0;
+        else
+          la = yylex();
+        t->m_lookahead = la < 0 ? 0 : la;
+      }
+      if (t->m_lookahead != 0) return 0;
+      return OnAccept() ? GLR_ACCEPT : 0;
+    }
+    t->m_state = goto_state(u, lhs);
+    ps.Push(t->m_state, ps.m_rule_result);
+    return 0;
+  }
+
+  bool readtoken() {
+    if (m_replay) {
+      m_lex_cursor = m_lex_cursor != nullptr ? m_lex_cursor->next : nullptr;
+      if (m_lex_cursor != nullptr) {
+        m_lookahead = m_lex_cursor->token;
+        m_value = m_lex_cursor->value;
+      } else {
+        m_lookahead = 0;
+      }
+    } else {
+      m_lookahead = yylex();
+    }
+    if (m_lookahead < 0)
+      m_lookahead = 0;
+    else if (m_lookahead == 0)
+      OnEndOfInput();
+    return true;
+  }
+
+  int merge_check(Thread<T>* cur, int rc) {
+    for (Thread<T>* e = m_first; e != nullptr && e != cur; e = e->m_next) {
+      if (e->m_state != cur->m_state) continue;
+      if (!e->m_ps.SameStateStack(cur->m_ps)) return rc;
+      if (e->m_ticket > 0 && cur->m_ticket > 0 && e->m_ticket != cur->m_ticket) return GLR_KILL_THREAD;
+      report_ambiguity();
+      return GLR_HARD_ABORT;
+    }
+    return rc;
+  }
+
+  void report_ambiguity() {
+    GLRString context;
+    if (m_input != nullptr) {
+      std::uint64_t off = m_start_loc.offset;
+      std::uint64_t end = off;
+      while (end < m_input_size && m_input[end] != 0 && end - off <= 1000) ++end;
+      if (end - off > 1000) {
+        context.add_string(m_input + off, 1000);
+        context += "...";
+      } else {
+        context.add_string(m_input + off, end - off);
+      }
+    }
+    const char* fmt = GLRMessageText_standin(39);
+    int len = std::snprintf(nullptr, 0, fmt, m_name.data(), static_cast<int>(m_line), context.data());
+    GLRString text;
+    if (len > 0) {
+      char* buf = new char[static_cast<std::size_t>(len) + 1];
+      std::snprintf(buf, static_cast<std::size_t>(len) + 1, fmt, m_name.data(), static_cast<int>(m_line),
+                    context.data());
+      text.add_string(buf, static_cast<std::size_t>(len));
+      delete[] buf;
+    }
+    GenerateMessage(text, 1, 1, GLRString("yacc"), m_value);
+  }
+
+  bool limit_reached(const char* text) {
+    GenerateMessage(GLRString(text), 1, 1, GLRString("yacc"), m_value);
+    clear_threadlist();
+    clear_lexemelist();
+    OnHardAbort();
+    copy_input_buffer();
+    return false;
+  }
+
+  void keep_only(Thread<T>* keep) {
+    for (Thread<T>* o = m_first; o != nullptr;) {
+      Thread<T>* n = o->m_next;
+      if (o->m_number != keep->m_number) clear_thread(o);
+      o = n;
+    }
+    m_thread_died = true;
+  }
+
+  void take_death_record(Thread<T>* t) {
+    t->m_death_state = t->m_state;
+    t->m_death_stack.CopyStateStackOf(t->m_ps);
+    t->m_death_line = m_line;
+    t->m_death_column = m_column;
+  }
+
+  Thread<T>* get_new_thread(unsigned int number) {
+    Thread<T>* t = m_recycled;
+    if (t != nullptr) {
+      m_recycled = t->m_next;
+      t->m_next = t->m_prev = nullptr;
+      t->Init(number);
+      return t;
+    }
+    return new Thread<T>(number);
+  }
+
+  Thread<T>* get_new_thread(Thread<T>* parent, unsigned int number, int choice) {
+    Thread<T>* t = get_new_thread(number);
+    t->m_ps = parent->m_ps;
+    t->m_state = parent->m_state;
+    t->m_lookahead = parent->m_lookahead;
+    t->m_conflict_reduce_pending = true;
+    t->m_error_tried = false;
+    t->CopyConflictInfo(*parent);
+    t->PushConflictIndex(choice);
+    t->m_ps.m_exploring = true;
+    t->m_shift_on_conflict = false;
+    t->m_doomed = false;
+    t->m_ticket = parent->m_ticket;
+    t->m_death_state = -1;
+    return t;
+  }
+
+  void append_thread(Thread<T>* t) {
+    t->m_prev = m_last;
+    t->m_next = nullptr;
+    if (m_last != nullptr)
+      m_last->m_next = t;
+    else
+      m_first = t;
+    m_last = t;
+    ++m_thread_count;
+  }
+
+  void clear_thread(Thread<T>* t) {
+    if (t->m_prev != nullptr)
+      t->m_prev->m_next = t->m_next;
+    else
+      m_first = t->m_next;
+    if (t->m_next != nullptr)
+      t->m_next->m_prev = t->m_prev;
+    else
+      m_last = t->m_prev;
+    --m_thread_count;
+    t->m_prev = nullptr;
+    t->m_next = m_recycled;
+    m_recycled = t;
+    if (m_current == t) m_current = nullptr;
+  }
+
+  void clear_threadlist() {
+    while (m_first != nullptr) clear_thread(m_first);
+  }
+
+  bool append_lexeme(const T& value, int token) {
+    if (m_lexeme_count >= m_max_lexemes) return false;
+    Lexeme<T>* l = new Lexeme<T>;
+    l->value = value;
+    l->token = token;
+    l->next = nullptr;
+    if (m_lex_last != nullptr)
+      m_lex_last->next = l;
+    else
+      m_lex_first = l;
+    m_lex_last = l;
+    ++m_lexeme_count;
+    return true;
+  }
+
+  void clear_lexemelist() {
+    while (m_lex_first != nullptr) {
+      Lexeme<T>* n = m_lex_first->next;
+      delete m_lex_first;
+      m_lex_first = n;
+    }
+    m_lex_last = m_lex_cursor = nullptr;
+    m_lexeme_count = 0;
+  }
+
+  bool switch_to_replay_mode() {
+    if (m_thread_count != 1) return false;
+    m_timer2 = now_ticks();
+    if (m_timer2 > m_timer1) GLRExploreReplayTicks_standin() += m_timer2 - m_timer1;
+    m_replay = true;
+    m_current = m_first;
+    if (m_saved_ps != nullptr) {
+      m_first->m_ps = *m_saved_ps;
+      m_first->m_state = m_saved_ps->m_saved_state;
+      delete m_saved_ps;
+      m_saved_ps = nullptr;
+    }
+    m_first->m_ps.m_exploring = false;
+    m_first->m_ticket = 0;
+    m_lex_cursor = m_lex_first;
+    return true;
+  }
+
+  // Fields, in the order the engine keeps them.
+  Thread<T>* m_recycled;
+  bool m_create_etl;
+  bool m_etl_done;
+  bool m_normal_actions;
+  bool m_alternate_actions;
+  T m_value;
+  std::uint32_t m_token_kind;
+  const char** m_yystaterules;
+  const int* m_yylhs;
+  const int* m_yylen;
+  const int* m_yydefred;
+  const int* m_yydgoto;
+  const int* m_yysindex;
+  const int* m_yyrindex;
+  const int* m_yycindex;
+  const int* m_yygindex;
+  const int* m_yytable;
+  const int* m_yycheck;
+  const int* m_yyctable;
+  const char** m_yyname;
+  const char** m_yyrule;
+  unsigned int m_maxtoken;
+  unsigned int m_tablesize;
+  char* m_reduced_rule_array;
+  GLRString m_name;
+  T* m_default_value;
+  Thread<T>* m_first;
+  Thread<T>* m_last;
+  unsigned int m_thread_count;
+  bool m_thread_died;
+  Thread<T>* m_current;
+  unsigned int m_next_thread_number;
+  Lexeme<T>* m_lex_first;
+  Lexeme<T>* m_lex_last;
+  Lexeme<T>* m_lex_cursor;
+  unsigned int m_lexeme_count;
+  T* m_result;
+  YYparsestate<T>* m_saved_ps;
+  bool m_explore;
+  bool m_replay;
+  int m_next_ticket;
+  std::uint64_t m_timer1;
+  std::uint64_t m_timer2;
+  int m_lookahead;
+  unsigned int m_max_threads;
+  unsigned int m_max_lexemes;
+  bool m_keep_only_pending;
+
+  static T m_default_default_token;
+
+ private:
+  GLRParser(const GLRParser&) = delete;
+  GLRParser& operator=(const GLRParser&) = delete;
+};
+
+template <class T>
+T GLRParser<T>::m_default_default_token;
+
+}  // namespace ZK7NS
+
+#endif

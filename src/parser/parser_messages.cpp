@@ -1,0 +1,91 @@
+// Message texts of the common parser.
+#include "parser/parser_messages.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace ZK7NS {
+
+std::string FormatTwoInts(const char* format, long long a, long long b) {
+  std::string out;
+  if (format == nullptr) return out;
+  int used = 0;
+  const char* p = format;
+  while (*p != 0) {
+    if (*p != '%') {
+      out += *p++;
+      continue;
+    }
+    if (p[1] == '%') {
+      out += '%';
+      p += 2;
+      continue;
+    }
+    // A conversion made of flags, width and precision, then 'd'.
+    const char* q = p + 1;
+    while (*q != 0 && std::strchr("-+ #0", *q) != nullptr) ++q;
+    while (*q >= '0' && *q <= '9') ++q;
+    if (*q == '.') {
+      ++q;
+      while (*q >= '0' && *q <= '9') ++q;
+    }
+    std::size_t spec = static_cast<std::size_t>(q - p);
+    if (*q == 'd' && used < 2 && spec < 16) {
+      char fmt[24];
+      std::memcpy(fmt, p, spec);
+      fmt[spec] = 'l';
+      fmt[spec + 1] = 'l';
+      fmt[spec + 2] = 'd';
+      fmt[spec + 3] = 0;
+      char buf[96];
+      int n = std::snprintf(buf, sizeof buf, fmt, used == 0 ? a : b);
+      if (n > 0) out.append(buf, static_cast<std::size_t>(n) < sizeof buf ? static_cast<std::size_t>(n) : sizeof buf - 1);
+      ++used;
+      p = q + 1;
+      continue;
+    }
+    out += *p++;
+  }
+  return out;
+}
+
+MessageTexts BuildMessageTexts(const MessageTextInput& in) {
+  auto s = [](const char* t) { return t != nullptr ? t : ""; };
+  std::string head = s(in.severity);
+  head += ' ';
+  head += FormatTwoInts(in.line_col, in.start_line, in.start_col);
+  if (in.ending_line != 0) {
+    head += ", ";
+    head += FormatTwoInts(in.ending_line_col, in.ending_line, in.ending_col);
+    head += ",";
+  }
+  const char* token = s(in.error_token);
+  const char* text = s(in.text);
+  MessageTexts out;
+  out.one_line = head;
+  if (text[0] != 0 && std::strpbrk(text, "\r\n") == nullptr) {
+    if (token[0] != 0) {
+      out.one_line += ' ';
+      out.one_line += s(in.found);
+      out.one_line += " '";
+      out.one_line += token;
+      out.one_line += "', ";
+    }
+    out.one_line += text;
+  }
+  for (char& c : out.one_line)
+    if (c == '\n') c = ' ';
+  out.full = head;
+  if (token[0] != 0) {
+    out.full += '\n';
+    out.full += s(in.found);
+    out.full += ":  '";
+    out.full += token;
+    out.full += "'";
+  }
+  out.full += '\n';
+  out.full += in.has_token_list ? s(in.expecting) : text;
+  return out;
+}
+
+}  // namespace ZK7NS

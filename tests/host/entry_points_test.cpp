@@ -1,0 +1,450 @@
+// The library through its three entry points only: versions, refused
+// function numbers and handles with their reports, name lookups in every
+// width, system messages, the trace files, the XML command protocol's error
+// answers and concurrent first calls. Each test loads the library in a
+// child process of its own, so that every test starts from a fresh library.
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+typedef long (*ProcFn)(int, void*, long, long);
+
+struct Lib {
+  ProcFn p8 = nullptr, p16 = nullptr, p32 = nullptr;
+  long call(int width, int fn, const void* h = nullptr, long a = 0, long b = 0) const {
+    ProcFn p = width == 16 ? p16 : width == 32 ? p32 : p8;
+    return p(fn, const_cast<void*>(h), a, b);
+  }
+};
+
+// Messages the library showed through the host callback.
+struct Shown {
+  std::string text, caption;
+  unsigned int style;
+};
+std::vector<Shown> g_shown;
+int g_callback_width = 0;
+
+std::string to_utf8(const void* p, int width) {
+  std::string out;
+  if (p == nullptr) return out;
+  if (width == 16) {
+    for (const uint16_t* q = static_cast<const uint16_t*>(p); *q; ++q) out += static_cast<char>(*q);
+  } else if (width == 32) {
+    for (const uint32_t* q = static_cast<const uint32_t*>(p); *q; ++q) out += static_cast<char>(*q);
+  } else {
+    out = static_cast<const char*>(p);
+  }
+  return out;
+}
+
+int on_message(const void* text, const void* caption, unsigned int style) {
+  g_shown.push_back({to_utf8(text, g_callback_width), to_utf8(caption, g_callback_width), style});
+  return 6;
+}
+
+// A text argument in a width (ASCII texts only).
+struct Arg {
+  std::string bytes;
+  Arg(const std::string& s, int width) {
+    for (char c : s) {
+      if (width == 16) {
+        uint16_t u = static_cast<unsigned char>(c);
+        bytes.append(reinterpret_cast<char*>(&u), 2);
+      } else if (width == 32) {
+        uint32_t u = static_cast<unsigned char>(c);
+        bytes.append(reinterpret_cast<char*>(&u), 4);
+      } else {
+        bytes += c;
+      }
+    }
+    bytes.append(4, '\0');
+  }
+  long ptr() const { return reinterpret_cast<long>(bytes.data()); }
+};
+
+std::string text_of(long r, int width) { return to_utf8(reinterpret_cast<const void*>(r), width); }
+
+int g_failures = 0;
+#define CHILD_EXPECT(cond)                                                         \
+  do {                                                                             \
+    if (!(cond)) {                                                                 \
+      fprintf(stderr, "%s:%d: expectation failed: %s\n", __FILE__, __LINE__, #cond); \
+      ++g_failures;                                                                \
+    }                                                                              \
+  } while (0)
+#define CHILD_EQ(a, b)                                                                              \
+  do {                                                                                              \
+    auto va = (a);                                                                                  \
+    auto vb = (b);                                                                                  \
+    if (!(va == vb)) {                                                                              \
+      std::ostringstream os;                                                                        \
+      os << va << " != " << vb;                                                                     \
+      fprintf(stderr, "%s:%d: %s == %s failed: %s\n", __FILE__, __LINE__, #a, #b, os.str().c_str()); \
+      ++g_failures;                                                                                 \
+    }                                                                                               \
+  } while (0)
+
+// Runs body in a child process that loads the library afresh; the test
+// passes when the child reports no failure.
+void in_fresh_library(const std::function<void(const Lib&)>& body,
+                      const std::function<void()>& before_load = nullptr) {
+  fflush(stdout);
+  fflush(stderr);
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    if (before_load) before_load();
+    void* h = dlopen(ZK7_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    if (h == nullptr) {
+      fprintf(stderr, "dlopen: %s\n", dlerror());
+      _exit(3);
+    }
+    Lib lib;
+    lib.p8 = reinterpret_cast<ProcFn>(dlsym(h, "ZK7Proc8"));
+    lib.p16 = reinterpret_cast<ProcFn>(dlsym(h, "ZK7Proc16"));
+    lib.p32 = reinterpret_cast<ProcFn>(dlsym(h, "ZK7Proc32"));
+    if (!lib.p8 || !lib.p16 || !lib.p32) _exit(4);
+    body(lib);
+    fflush(stderr);
+    _exit(g_failures == 0 ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "child crashed";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+void install_callback(const Lib& lib, int width) {
+  g_callback_width = width;
+  lib.call(width, 5046, nullptr, reinterpret_cast<long>(&on_message));
+  g_shown.clear();
+}
+
+std::string temp_dir() {
+  const char* base = getenv("ZK7_TEST_TMP");
+  std::string t = std::string(base ? base : "/tmp") + "/zk7hostXXXXXX";
+  mkdir(base ? base : "/tmp", 0700);
+  std::vector<char> buf(t.begin(), t.end());
+  buf.push_back('\0');
+  if (mkdtemp(buf.data()) == nullptr) return "/tmp";
+  return buf.data();
+}
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+const int kWidths[] = {0, 16, 32};
+
+TEST(EntryPoints, ReportVersionsInEveryWidth) {
+  in_fresh_library([](const Lib& lib) {
+    for (int w : kWidths) {
+      long v = lib.call(w, 5003);
+      long f = lib.call(w, 5004);
+      CHILD_EQ(text_of(v, w), std::string("5.182"));
+      CHILD_EQ(text_of(f, w), std::string("5.182.11220.31941"));
+      lib.call(w, 5024, nullptr, 10);
+      CHILD_EQ(text_of(v, w), std::string("5.182"));  // still valid after other calls
+    }
+  });
+}
+
+TEST(EntryPoints, RefuseUnknownFunctionNumbersWithAReport) {
+  in_fresh_library([](const Lib& lib) {
+    install_callback(lib, 0);
+    for (int fn : {4999, 10000, 5135, 5244, 5012}) {
+      g_shown.clear();
+      CHILD_EQ(lib.call(0, fn), -1L);
+      CHILD_EQ(g_shown.size(), 1u);
+      if (!g_shown.empty()) {
+        std::string expected = "Unknown function " + std::to_string(fn) + " called.";
+        CHILD_EQ(g_shown[0].text.compare(0, expected.size(), expected), 0);
+        CHILD_EQ(g_shown[0].caption, std::string("API Guard (ZK7 version 5.182.11220.31941)"));
+        CHILD_EQ(g_shown[0].style, 16u | 3u);
+      }
+    }
+  });
+}
+
+TEST(EntryPoints, RefuseBadHandlesWithTheNeutralResultAndTheExactReport) {
+  in_fresh_library([](const Lib& lib) {
+    install_callback(lib, 0);
+    // Null handle for a shell function: text and integer results.
+    long r = lib.call(0, 5107);
+    CHILD_EQ(text_of(r, 0), std::string());
+    CHILD_EQ(g_shown.size(), 1u);
+    if (!g_shown.empty())
+      CHILD_EQ(g_shown[0].text.substr(0, g_shown[0].text.find("\n\n")),
+               std::string("Function 5107 (ZK7_SHL_GET_CHUNK_TERMINATOR) was called with a NULL handle, but it "
+                           "requires a handle of type SHL."));
+    CHILD_EQ(lib.call(0, 5139), 0L);
+
+    // A handle of another type.
+    long gui = lib.call(0, 5040);
+    CHILD_EXPECT(gui != 0);
+    CHILD_EQ(lib.call(0, 5040), 0L);  // only one options dialog
+    g_shown.clear();
+    for (int w : kWidths) {
+      r = lib.call(w, 5107, reinterpret_cast<void*>(gui));
+      CHILD_EXPECT(r != 0);
+      CHILD_EQ(text_of(r, w), std::string());
+    }
+    CHILD_EQ(g_shown.size(), 3u);
+    char expected[256];
+    snprintf(expected, sizeof expected,
+             "Function 5107 (ZK7_SHL_GET_CHUNK_TERMINATOR): Handle (%p) passed to API points to an object of "
+             "unexpected type GUI, expecting type SHL.",
+             reinterpret_cast<void*>(gui));
+    if (!g_shown.empty()) CHILD_EQ(g_shown[0].text.substr(0, g_shown[0].text.find("\n\n")), std::string(expected));
+
+    // A handle given to a function that takes none: a warning, then the refusal.
+    g_shown.clear();
+    r = lib.call(0, 5003, reinterpret_cast<void*>(gui));
+    CHILD_EQ(text_of(r, 0), std::string());
+    CHILD_EQ(g_shown.size(), 2u);
+    if (g_shown.size() == 2) {
+      CHILD_EQ(g_shown[0].style, 48u | 3u);
+      CHILD_EXPECT(g_shown[0].text.find("requires a NULL handle. A handle of type 115 was passed.") != std::string::npos);
+      CHILD_EXPECT(g_shown[1].text.find("unexpected type GUI, expecting type null.") != std::string::npos);
+    }
+
+    // Handles that are no object at all are never read.
+    g_shown.clear();
+    CHILD_EQ(lib.call(0, 5139, reinterpret_cast<void*>(-1L)), 0L);
+    CHILD_EQ(lib.call(0, 5139, reinterpret_cast<void*>(0x1234L)), 0L);
+    CHILD_EQ(g_shown.size(), 2u);
+    if (g_shown.size() == 2) {
+      CHILD_EXPECT(g_shown[0].text.find("(integer value -1) is never valid.") != std::string::npos);
+      CHILD_EXPECT(g_shown[1].text.find("is NOT of any known ZK7 object type.") != std::string::npos);
+    }
+    // The dispatcher is not reached for refused calls: the dialog still exists.
+    CHILD_EQ(lib.call(0, 5041, reinterpret_cast<void*>(gui)), 0L);
+  });
+}
+
+TEST(EntryPoints, ReportADeletedHandleWhileTheRuntimeCheckerKeepsItsMemory) {
+  std::string dir = temp_dir();
+  std::string log = dir + "/check.txt";
+  in_fresh_library([&](const Lib& lib) {
+    install_callback(lib, 0);
+    lib.call(0, 5021, nullptr, reinterpret_cast<long>(log.c_str()), 1);
+    CHILD_EXPECT(!g_shown.empty() && g_shown[0].text.find("Runtime Checker ACTIVE") == 0);
+    long gui = lib.call(0, 5040);
+    CHILD_EQ(lib.call(0, 5041, reinterpret_cast<void*>(gui)), 0L);
+    g_shown.clear();
+    CHILD_EQ(lib.call(0, 5074, reinterpret_cast<void*>(gui)), 0L);
+    bool found = false;
+    for (const Shown& s : g_shown)
+      found = found || s.text.find("seems to point to a deleted ZK7 object of type GUI.") != std::string::npos;
+    CHILD_EXPECT(found);
+    // Bad arguments are logged, and the call still gets its answer.
+    CHILD_EQ(lib.call(0, 5019, nullptr, 10, 7), 0x4BL);
+    std::string text = read_file(log);
+    CHILD_EXPECT(text.find("LPTR2: got value 7") != std::string::npos);
+    CHILD_EXPECT(text.find("API Guard : Function 5074") != std::string::npos);
+    struct stat st;
+    CHILD_EXPECT(stat(log.c_str(), &st) == 0 && (st.st_mode & 077) == 0);
+    // The probe lists nothing of the deleted dialog.
+    std::string probe = text_of(lib.call(0, 5020), 0);
+    CHILD_EXPECT(probe.find("0 other objects") != std::string::npos);
+  });
+}
+
+TEST(EntryPoints, LookUpNamesAndIdsInEveryWidth) {
+  in_fresh_library([](const Lib& lib) {
+    for (int w : kWidths) {
+      CHILD_EQ(text_of(lib.call(w, 5024, nullptr, 21), w), std::string("Azure"));
+      CHILD_EQ(lib.call(w, 5024, nullptr, 21), lib.call(w, 5024, nullptr, 21));  // same buffer every time
+      CHILD_EQ(text_of(lib.call(w, 5024, nullptr, 99), w), std::string("bad_ID"));
+      CHILD_EQ(lib.call(w, 5023, nullptr, Arg("PostgreSQL", w).ptr()), 60L);
+      CHILD_EQ(lib.call(w, 5023, nullptr, Arg("sql", w).ptr()), static_cast<long>(0xffffffffu));
+      CHILD_EQ(text_of(lib.call(w, 5064, nullptr, 3), w), std::string("BlockComment"));
+      CHILD_EQ(text_of(lib.call(w, 5063, nullptr, 3), w), std::string("Block Comment"));
+      CHILD_EQ(text_of(lib.call(w, 5068, nullptr, 1204), w), std::string("bad_ID"));
+      CHILD_EQ(lib.call(w, 5065, nullptr, Arg("blockcomment", w).ptr()), 3L);
+      CHILD_EQ(lib.call(w, 5065, nullptr, Arg("BAD_ID", w).ptr()), 0L);
+      CHILD_EQ(text_of(lib.call(w, 5007, nullptr, 40001), w), std::string("RPN__first"));
+      CHILD_EQ(text_of(lib.call(w, 5007, nullptr, 99999), w), std::string("RPN_temp_node"));
+      CHILD_EQ(lib.call(w, 5006, nullptr, Arg("RPT_non_keyword_tokens", w).ptr()), 10000L);
+      // Function names are 8-bit in every width.
+      CHILD_EQ(text_of(lib.call(w, 5015, nullptr, 5005), 0), std::string("ZK7_CREATE_SHELL"));
+      CHILD_EQ(text_of(lib.call(w, 5015, nullptr, 5000), 0), std::string("(unknown function)"));
+      CHILD_EQ(text_of(lib.call(w, 5015, nullptr, 10000), 0), std::string("(unknown function)"));
+      CHILD_EQ(text_of(lib.call(w, 5828, nullptr, 400000), w), std::string("bad_ID"));
+      CHILD_EQ(lib.call(w, 5029, nullptr, Arg("5.182_parse_info_into_file", w).ptr()), 1L);
+      CHILD_EQ(lib.call(w, 5029, nullptr, Arg("5.182_PARSE_INFO_INTO_FILE", w).ptr()), 0L);
+      CHILD_EQ(lib.call(w, 5019, nullptr, 12), 9L);
+      CHILD_EQ(lib.call(w, 5122, nullptr, 41), 32L);
+      CHILD_EQ(lib.call(w, 5122, nullptr, 60), 0L);
+    }
+  });
+}
+
+TEST(EntryPoints, ImplausibleTextArgumentsReadAsNoText) {
+  in_fresh_library([](const Lib& lib) {
+    CHILD_EQ(lib.call(0, 5023, nullptr, 100), static_cast<long>(0xffffffffu));
+    CHILD_EQ(lib.call(16, 5029, nullptr, 5), 0L);
+    CHILD_EQ(lib.call(32, 5065, nullptr, -5), static_cast<long>(0xffffffffu));
+  });
+}
+
+TEST(EntryPoints, SendSystemMessagesToTheCallbackInItsWidth) {
+  in_fresh_library([](const Lib& lib) {
+    for (int w : kWidths) {
+      install_callback(lib, w);
+      CHILD_EQ(lib.call(0, 5045, nullptr, 0x30), 0L);
+      CHILD_EQ(g_shown.size(), 1u);
+      if (!g_shown.empty()) {
+        CHILD_EQ(g_shown[0].text, std::string("Test message"));
+        CHILD_EQ(g_shown[0].caption, std::string("Test header (ZK7 version 5.182.11220.31941)"));
+        CHILD_EQ(g_shown[0].style, 0x30u);
+      }
+    }
+    // Installing another returns the previous one; null sends messages to stderr.
+    CHILD_EQ(lib.call(0, 5046, nullptr, 0), reinterpret_cast<long>(&on_message));
+  });
+}
+
+TEST(EntryPoints, WriteTraceAndSummaryFilesWhenZK7TRACEIsSet) {
+  std::string dir = temp_dir();
+  in_fresh_library(
+      [&](const Lib& lib) {
+        lib.call(0, 5003);
+        lib.call(16, 5024, nullptr, 21);
+        lib.call(0, 5009, nullptr, reinterpret_cast<long>("a mark"));
+        lib.call(0, 5023, nullptr, reinterpret_cast<long>("it's"));
+        std::string pid = std::to_string(getpid());
+        std::string trace = read_file(dir + "/run" + pid + ".1.1.txt");
+        std::string summary = read_file(dir + "/run" + pid + ".1.summary.txt");
+        CHILD_EQ(read_file(dir + "/zk7trace_next_ticket.txt"), std::string("2"));
+        CHILD_EXPECT(trace.find("\t- full_version 5.182.11220.31941\n") != std::string::npos);
+        CHILD_EXPECT(trace.find("\t- component ZK7.DLL\n") != std::string::npos);
+        CHILD_EXPECT(trace.find("\t- this logfile '" + dir + "/run" + pid + ".1.1.txt'") != std::string::npos);
+        CHILD_EXPECT(trace.find("  ZK7_GET_PRODUCT_VERSION { 0, 0, 0 }\n\t- thread -1, 8 bit\n\t- HANDLE: 0\n\t- LPTR: 0\n\t- LPTR2: 0\n") !=
+                     std::string::npos);
+        CHILD_EXPECT(trace.find("  end ZK7_GET_PRODUCT_VERSION\n\t- thread -1, 8 bit\n\t- RC: text size 5, addr 0x") !=
+                     std::string::npos);
+        CHILD_EXPECT(trace.find("\n\t\t\t- text '5.182'\n\t- cpu ") != std::string::npos);
+        CHILD_EXPECT(trace.find("ZK7_GET_LANGUAGE_STRING_BY_ID { 0,  21  Azure, 0 }\n\t- thread -1, UTF-16") !=
+                     std::string::npos);
+        CHILD_EXPECT(trace.find("***MARK***  thread -1:  a mark\n") != std::string::npos);
+        CHILD_EXPECT(trace.find("ZK7_TRACE_MARK {") == std::string::npos);
+        CHILD_EXPECT(trace.find("'it\\'s'") != std::string::npos);
+        CHILD_EXPECT(summary.find(" [-1]  ZK7_GET_PRODUCT_VERSION { 0, 0, 0 }\n") != std::string::npos);
+        CHILD_EXPECT(summary.find(" [-1]  end ZK7_GET_PRODUCT_VERSION  RC: '5.182'\n") != std::string::npos);
+        CHILD_EXPECT(summary.find("\n+ Legend:  s = seconds") != std::string::npos);
+        struct stat st;
+        CHILD_EXPECT(stat((dir + "/run" + pid + ".1.1.txt").c_str(), &st) == 0 && (st.st_mode & 077) == 0);
+        // Switching off writes the call entry and the disabled line, no result entry.
+        lib.call(0, 5008, nullptr, 0, 0);
+        trace = read_file(dir + "/run" + pid + ".1.1.txt");
+        CHILD_EXPECT(trace.find("  ZK7_TRACE {") != std::string::npos);
+        CHILD_EXPECT(trace.find("  Tracing disabled by ZK7_TRACE API\n") != std::string::npos);
+        CHILD_EXPECT(trace.find("end ZK7_TRACE\n") == std::string::npos);
+      },
+      [&]() {
+        setenv("ZK7TRACE", "1", 1);
+        setenv("ZK7TRACEFILE", (dir + "/run.log").c_str(), 1);
+        unsetenv("ZK7TRACECMDLINEFILTER");
+        unsetenv("ZK7DIAG");
+      });
+}
+
+TEST(EntryPoints, AnswerXmlCommandErrors) {
+  in_fresh_library([](const Lib& lib) {
+    struct Case {
+      const char* command;
+      const char* expected;
+    };
+    const Case cases[] = {
+      {"", "<ZK7_OUTPUT>\n<ID />\n<SUCCESS>false</SUCCESS>\n<MESSAGES>\n<MESSAGE>\n"
+           "<TEXT>XML document not well formed</TEXT>\n<TEXT_ONELINE>XML document not well formed</TEXT_ONELINE>\n"},
+      {"<X><COMMAND>Format</COMMAND><ID>a&amp;b</ID></X>",
+       "<ZK7_OUTPUT>\n<ID>a&amp;b</ID>\n<SUCCESS>false</SUCCESS>\n<COMMAND>Format</COMMAND>\n<MESSAGES>\n<MESSAGE>\n"
+       "<TEXT>Invalid command</TEXT>\n"},
+      {"<X><COMMAND>format</COMMAND><LANGUAGE>ORA</LANGUAGE></X>",
+       "<ZK7_OUTPUT>\n<ID />\n<SUCCESS>false</SUCCESS>\n<COMMAND>format</COMMAND>\n<LANGUAGE>ORA</LANGUAGE>\n"
+       "<MESSAGES>\n<MESSAGE>\n<TEXT>Invalid language</TEXT>\n"},
+      {"<X><COMMAND>parseinfo</COMMAND><LANGUAGE>rman</LANGUAGE></X>", "<TEXT>Invalid language</TEXT>"},
+      {"<X><COMMAND>quit</COMMAND><ID>7</ID></X>",
+       "<ZK7_OUTPUT>\n<SUCCESS>true</SUCCESS>\n<COMMAND>quit</COMMAND>\n<ID>7</ID>\n"
+       "<ZK7_VERSION>5.182.11220.31941</ZK7_VERSION>\n</ZK7_OUTPUT>\n"},
+      {"<X/>", "XML document not well formed"},
+      {"<X></X><Y/>", "XML document not well formed"},
+    };
+    for (int w : kWidths) {
+      for (const Case& c : cases) {
+        std::string answer = text_of(lib.call(w, 5095, nullptr, Arg(c.command, w).ptr()), w);
+        if (answer.find(c.expected) == std::string::npos) {
+          fprintf(stderr, "width %d command '%s' answered:\n%s\n", w, c.command, answer.c_str());
+          ++g_failures;
+        }
+      }
+    }
+  });
+}
+
+TEST(EntryPoints, FirstCallsFromManyThreadsInitialiseOnce) {
+  in_fresh_library([](const Lib& lib) {
+    std::vector<std::thread> threads;
+    std::vector<long> results(16, -2);
+    for (int i = 0; i < 16; ++i) {
+      threads.emplace_back([&lib, &results, i]() {
+        int w = kWidths[i % 3];
+        results[i] = lib.call(w, i % 2 ? 5005 : 5004, nullptr, 10);
+        results[i] = lib.call(w, 5004) != 0 ? results[i] : -3;
+      });
+    }
+    for (std::thread& t : threads) t.join();
+    for (int i = 0; i < 16; ++i) CHILD_EXPECT(results[i] != -2 && results[i] != -3);
+    CHILD_EQ(text_of(lib.call(0, 5004), 0), std::string("5.182.11220.31941"));
+  });
+}
+
+TEST(EntryPoints, CleanUpFirstDoesNothingAndALaterCallStartsAgain) {
+  in_fresh_library([](const Lib& lib) {
+    CHILD_EQ(lib.call(0, 5099), 0L);
+    CHILD_EQ(text_of(lib.call(0, 5003), 0), std::string("5.182"));
+    long gui = lib.call(0, 5040);
+    CHILD_EQ(lib.call(0, 5099), 0L);
+    CHILD_EXPECT(lib.call(0, 5040) != 0);  // a new application object, a new dialog
+    (void)gui;
+    CHILD_EQ(lib.call(0, 9003), 0L);
+    CHILD_EQ(text_of(lib.call(16, 5003), 16), std::string("5.182"));
+  });
+}
+
+TEST(EntryPoints, TimingReportListsTheCalls) {
+  in_fresh_library([](const Lib& lib) {
+    lib.call(0, 5016);
+    std::string second = text_of(lib.call(0, 5016), 0);
+    size_t at = second.rfind("++++ ZK7 Performance Summary");
+    CHILD_EXPECT(at != std::string::npos && at > 0);
+    std::string last = second.substr(at);
+    CHILD_EXPECT(last.find("ZK7_GET_AND_RESET_API_TIMINGS        0 ms        1\n") != std::string::npos);
+    CHILD_EXPECT(last.find("ZK7_CREATE_SHELL") == std::string::npos);
+    CHILD_EXPECT(last.find("Chunking:            0 ms    0.0 %        0 KB/s  (    0 B)\n") != std::string::npos);
+  });
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+// Chunk positions of tokens in characters, the offset maps between input and
+// formatted text, blanks turned into tabs and formattability.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "fake_parsers.h"
+#include "model/chunk.h"
+#include "model/chunklist.h"
+#include "model/shell.h"
+#include "model/token.h"
+
+using namespace ZK7NS;
+
+namespace {
+
+struct Fixture {
+  zk7test::FakeParserScope parsers;
+  Shell shell;
+  ChunkList* list;
+  Chunk* chunk;
+  Fixture(unsigned int language, bool utf8, const char* script) : shell(language, utf8) {
+    list = shell.SeparateChunks(0, script, 0);
+    chunk = list->GetFirstChunk();
+  }
+  ~Fixture() { list->Delete(); }
+  // A token over the bytes [from, from+len) of the chunk text at a line and byte column.
+  Token* token(unsigned int id, unsigned long from, unsigned long len, unsigned int line, unsigned long bytecol) {
+    Token* t = new (chunk) Token(chunk);
+    t->m_id = id;
+    t->SetText(chunk->m_text.text + from, len);
+    t->m_line = line;
+    t->m_bytecol = bytecol;
+    t->m_byteoffset = from;
+    chunk->AppendToken(t);
+    unsigned long col = 0, size = t->m_charsize, offset = 0;
+    chunk->ComputeCharColSizeOffset(t, &col, &size, &offset);
+    t->m_charcol = col;
+    t->m_charsize = size;
+    t->m_charoffset = offset;
+    return t;
+  }
+};
+
+TEST(ChunkPositions, CharacterColumnsAfterMultiByteTextAndLineBreaks) {
+  // Line 1: "é x", then a block comment over a CR LF, then "y" on line 2.
+  const char script[] = "\xc3\xa9 x /*a\r\n\xc3\xa9*/ y";
+  Fixture f(10, true, script);
+  ASSERT_NE(f.chunk, nullptr);
+  Token* e = f.token(10068, 0, 2, 1, 1);
+  Token* x = f.token(10068, 3, 1, 1, 4);
+  Token* c = f.token(10011, 5, 9, 1, 6);
+  Token* y = f.token(10068, 15, 1, 2, 6);
+  EXPECT_EQ(e->m_charcol, 1u);
+  EXPECT_EQ(e->m_charsize, 1u);
+  EXPECT_EQ(x->m_charcol, 3u);
+  EXPECT_EQ(x->m_charoffset, 2u);
+  EXPECT_EQ(c->m_charsize, 8u);
+  // After the comment's line break: "é*/ " lies before y on line 2.
+  EXPECT_EQ(y->m_charcol, 5u);
+  EXPECT_EQ(y->m_charoffset, 4u + 8 + 1);
+}
+
+TEST(ChunkPositions, BytesWhenTheTextIsNotUtf8) {
+  const char script[] = "\xc3\xa9 x";
+  Fixture f(10, false, script);
+  Token* e = f.token(10068, 0, 2, 1, 1);
+  Token* x = f.token(10068, 3, 1, 1, 4);
+  EXPECT_EQ(e->m_charsize, 2u);
+  EXPECT_EQ(x->m_charcol, 4u);
+  EXPECT_EQ(x->m_charoffset, 3u);
+}
+
+TEST(ChunkPositions, LoneCarriageReturnEndsALine) {
+  const char script[] = "'a\rb' z";
+  Fixture f(10, false, script);
+  f.token(10050, 0, 5, 1, 1);
+  Token* z = f.token(10068, 6, 1, 2, 4);
+  EXPECT_EQ(z->m_charcol, 4u);
+  EXPECT_EQ(z->m_charoffset, 6u);
+}
+
+TEST(ChunkOffsetMaps, InputToFormattedAndBack) {
+  Fixture f(10, false, "select  abc");
+  Token* s = f.token(20001, 0, 6, 1, 1);
+  Token* a = f.token(10068, 8, 3, 1, 9);
+  s->UpdateFormattedLineColSizeOffset(1, 1, 0);
+  a->UpdateFormattedLineColSizeOffset(2, 3, 9);
+  EXPECT_EQ(f.chunk->GetSourceOffsetInput2Formatted(2), 2u);
+  // Between the tokens: the following token's formatted offset.
+  EXPECT_EQ(f.chunk->GetSourceOffsetInput2Formatted(7), a->m_fcharoffset);
+  EXPECT_EQ(f.chunk->GetSourceOffsetInput2Formatted(9), a->m_fcharoffset + 1);
+  EXPECT_EQ(f.chunk->GetSourceOffsetInput2Formatted(50), ~0ul);
+  EXPECT_EQ(f.chunk->GetSourceOffsetFormatted2Input(a->m_fcharoffset + 2), 10u);
+  EXPECT_EQ(f.chunk->GetSourceOffsetFormatted2Input(1), 1u);
+}
+
+TEST(ChunkOffsetMaps, TokenWithoutFormattedPositionMapsNowhere) {
+  Fixture f(10, false, "abc");
+  f.token(10068, 0, 3, 1, 1);
+  EXPECT_EQ(f.chunk->GetSourceOffsetInput2Formatted(1), ~0ul);
+}
+
+TEST(ChunkFormatting, BlanksBecomeTabsOutsideQuotesAndComments) {
+  struct Case {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"    x", "\tx"},
+      {"abc x", "abc x"},
+      {"a  \nb", "a\nb"},
+      {"'a    b'", "'a    b'"},
+      {"-- a    b\n    c", "-- a    b\n\tc"},
+      {"/*    */    x", "/*    */\tx"},
+      {"q'[    ]'    y", "q'[    ]'\t y"},
+  };
+  for (const Case& c : cases) EXPECT_STREQ(Chunk::BlanksToTabs(c.in, 4, false), c.out) << c.in;
+}
+
+TEST(ChunkFormatting, FormattableStatements) {
+  Fixture mysql(30, false, "help;");
+  mysql.chunk->m_type = 176;
+  EXPECT_FALSE(mysql.chunk->IsFormattableStatement());
+  mysql.chunk->m_type = 3;
+  EXPECT_FALSE(mysql.chunk->IsFormattableStatement());
+  mysql.chunk->m_type = 140;
+  EXPECT_TRUE(mysql.chunk->IsFormattableStatement());
+  Fixture oracle(10, false, "/;");
+  oracle.chunk->m_type = 292;
+  EXPECT_TRUE(oracle.chunk->IsFormattableStatement());
+}
+
+TEST(ChunkFormatting, UnformattableChunkKeepsItsTextWithoutMessage) {
+  Fixture f(30, false, "help;");
+  f.chunk->m_type = 176;
+  String& out = f.chunk->ApiFormat(nullptr, 0);
+  EXPECT_STREQ(out, "help;\n");
+  EXPECT_TRUE(f.chunk->m_formatting_messages.IsEmpty());
+}
+
+TEST(ChunkFormatting, WrapOfUnformattableChunkAppendsALineFeed) {
+  Fixture f(30, false, "help;");
+  f.chunk->m_type = 176;
+  EXPECT_STREQ(f.chunk->ApiWrap(nullptr, 0), "help\n");
+}
+
+}  // namespace

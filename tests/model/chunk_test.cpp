@@ -1,0 +1,363 @@
+// Chunks: settings taken over from the chunk before, the parse decision and
+// its cache, the chain of all messages, the heap and clean-up.
+#include <gtest/gtest.h>
+
+#include "fake_parsers.h"
+#include "model/chunk.h"
+#include "model/chunklist.h"
+#include "model/chunktype_names.h"
+#include "model/message.h"
+#include "model/node.h"
+#include "model/shell.h"
+#include "model/token.h"
+#include "rusk/rk_heap.h"
+
+using namespace ZK7NS;
+using zk7test::FakeParsers;
+using zk7test::FakeParserScope;
+
+namespace {
+
+// A list for a language with fake parsers and a chunk of the given text and type.
+struct Fixture {
+  FakeParserScope parsers;
+  Shell shell;
+  ChunkList* list;
+  explicit Fixture(unsigned int language, bool utf8 = false) : shell(language, utf8) {
+    list = shell.SeparateChunks(0, "x", 0);
+  }
+  ~Fixture() { list->Delete(); }
+  Chunk* chunk(const char* text, unsigned int type = CHUNKTYPE_UNKNOWN) {
+    Chunk* c = list->CreateChunk();
+    c->m_text_copy = text;
+    c->m_text.text = c->m_text_copy;
+    c->m_text.length = c->m_text_copy.length();
+    c->m_type = type;
+    c->m_start_line = 3;
+    c->m_start_col = 5;
+    c->m_start_byte_col = 5;
+    return c;
+  }
+};
+
+TEST(ChunkSettings, FirstFromTheListLaterFromThePreviousChunk) {
+  Fixture f(30);
+  Chunk* first = f.chunk("a");
+  EXPECT_STREQ(first->m_terminator_in_effect, ";");
+  EXPECT_FALSE(first->m_double_quoted_identifier);
+  first->m_next_terminator = "//";
+  first->m_decimal_point_is_comma = true;
+  first->m_next_string_delimiter = "\"";
+  Chunk* second = f.chunk("b");
+  EXPECT_STREQ(first->m_terminator_in_effect, ";");
+  EXPECT_STREQ(second->m_terminator_in_effect, "//");
+  EXPECT_STREQ(second->m_string_delimiter, "\"");
+  EXPECT_TRUE(second->m_decimal_point_is_comma);
+  // An empty next terminator leaves the inherited one in force.
+  Chunk* third = f.chunk("c");
+  EXPECT_STREQ(third->m_terminator_in_effect, "//");
+  EXPECT_STREQ(third->m_string_delimiter, "\"");
+}
+
+TEST(ChunkSettings, VersionsFollowTheListUntilSetOnTheChunk) {
+  Fixture f(20);
+  Chunk* c = f.chunk("a");
+  EXPECT_EQ(c->GetTargetSqlVersion(), 0u);
+  f.list->SetTargetSqlVersion("8.0");
+  EXPECT_EQ(c->GetTargetSqlVersion(), 8u * 65536);
+  EXPECT_FALSE(c->SetTargetSqlVersion("8.1"));
+  EXPECT_TRUE(c->SetTargetSqlVersion("7.0"));
+  EXPECT_EQ(c->GetTargetSqlVersion(), 7u * 65536);
+  f.list->SetDefaultParseInfoVersion(31);
+  EXPECT_EQ(c->GetEffectiveParseInfoVersion(), 31u);
+  EXPECT_FALSE(c->SetOverridingParseInfoVersion(7));
+  EXPECT_EQ(c->GetEffectiveParseInfoVersion(), 7u);
+  c->SetOverridingParseInfoVersion(0);
+  EXPECT_EQ(c->GetEffectiveParseInfoVersion(), 31u);
+  f.list->m_default_parseinfo_flags = 0x123456789ul;
+  EXPECT_EQ(c->GetEffectiveParseInfoFlags(), 0x23456789u);
+  c->m_overriding_parseinfo_flags = 0x40;
+  EXPECT_EQ(c->GetEffectiveParseInfoFlags(), 0x40u);
+}
+
+TEST(ChunkSettings, ChunkWithoutListAnswersEmpty) {
+  Chunk c(nullptr, 0);
+  EXPECT_STREQ(c.GetEncodingName(), "");
+  EXPECT_STREQ(c.GetEncoding(), "");
+  EXPECT_FALSE(c.EightBitIsUTF8());
+  EXPECT_EQ(c.GetNodeCount(), 0u);
+  EXPECT_FALSE(c.CanBeParsed());
+}
+
+TEST(ChunkTypes, ParseableTypesPerLanguage) {
+  struct Row {
+    unsigned int language, type;
+    bool parseable;
+  };
+  const Row rows[] = {
+      {10, 292, false}, {10, 291, true},  {11, 850, false}, {12, 850, true},  {20, 176, true},
+      {30, 176, false}, {30, 191, false}, {30, 192, true},  {40, 33, false},  {40, 518, false},
+      {40, 602, true},  {40, 1139, false}, {41, 459, false}, {41, 518, true},  {50, 753, false},
+      {50, 765, true},  {60, 179, false}, {70, 1148, false}, {70, 1, true},   {99, 1, false},
+  };
+  for (const Row& row : rows) {
+    Fixture f(row.language);
+    Chunk* c = f.chunk("a", row.type);
+    EXPECT_EQ(c->CanBeParsed(), row.parseable) << row.language << " " << row.type;
+  }
+  for (unsigned int language : {10u, 11u, 12u, 20u, 21u, 30u, 40u, 41u, 50u, 60u, 70u}) {
+    Fixture f(language);
+    EXPECT_TRUE(f.chunk("a")->CanBeParsed()) << language;
+  }
+}
+
+TEST(ChunkTypes, RuleMapObjectIsMadeOnce) {
+  EXPECT_NE(RPN_To_ChunkType::Instance(), nullptr);
+  EXPECT_EQ(RPN_To_ChunkType::Instance(), RPN_To_ChunkType::Instance());
+}
+
+TEST(ChunkText, NameAndTerminatorInEveryWidth) {
+  Fixture f(30, true);
+  Chunk* c = f.chunk("x");
+  c->m_name = "n\xc3\xa9";
+  c->m_terminator = ";";
+  EXPECT_STREQ(c->GetName(0), "n\xc3\xa9");
+  const unsigned short* wide = reinterpret_cast<const unsigned short*>(c->GetName(16));
+  EXPECT_EQ(wide[1], 0xe9);
+  const unsigned int* wide32 = reinterpret_cast<const unsigned int*>(c->GetTerminator(32));
+  EXPECT_EQ(wide32[0], static_cast<unsigned int>(';'));
+  EXPECT_EQ(c->GetCharSize(), 1u);
+  c->m_text_copy = "\xc3\xa9\xc3\xa9";
+  c->m_text.text = c->m_text_copy;
+  c->m_text.length = 4;
+  EXPECT_EQ(c->GetCharSize(), 2u);
+}
+
+TEST(ChunkParsing, EmptyTextParsesWithoutCallingTheParser) {
+  Fixture f(30);
+  Chunk* c = f.chunk("");
+  EXPECT_TRUE(c->ParseChunk(true));
+  EXPECT_EQ(FakeParsers::standard->parses, 0);
+  EXPECT_EQ(c->m_state.m_state, 1);
+  EXPECT_TRUE(c->m_all_messages.IsEmpty());
+}
+
+TEST(ChunkParsing, ResultIsCachedUntilAnAlternateParse) {
+  Fixture f(10);
+  Chunk* c = f.chunk("select 1");
+  EXPECT_TRUE(c->ParseChunk(true));
+  EXPECT_EQ(FakeParsers::standard->parses, 1);
+  EXPECT_EQ(FakeParsers::standard->start_line, 3u);
+  EXPECT_EQ(FakeParsers::standard->start_col, 5u);
+  EXPECT_EQ(FakeParsers::standard->action_code, 1);
+  EXPECT_TRUE(c->ParseChunk(false));
+  EXPECT_EQ(FakeParsers::standard->parses, 1);
+  c->GetAltInfo();
+  EXPECT_EQ(FakeParsers::standard->parses, 2);
+  EXPECT_EQ(FakeParsers::standard->action_code, 2);
+  EXPECT_EQ(c->m_state.m_state, 2);
+  c->ParseChunk(true);
+  EXPECT_EQ(FakeParsers::standard->parses, 3);
+}
+
+TEST(ChunkParsing, ErrorInTheChainTurnsSuccessIntoFailure) {
+  Fixture f(30);
+  Chunk* c = f.chunk("select x");
+  FakeParsers::standard->error_message = true;
+  EXPECT_FALSE(c->ParseChunk(true));
+  EXPECT_EQ(c->m_all_messages.GetCount(), 1u);
+  EXPECT_NE(c->GetFirstError(), nullptr);
+}
+
+TEST(ChunkParsing, IsolatedSemicolonsWarnAndParseWithCannedToken) {
+  for (const char* text : {";", "; ;"}) {
+    Fixture f(10);
+    Chunk* c = f.chunk(text);
+    c->ParseChunk(true);
+    EXPECT_EQ(FakeParsers::standard->parses, 1);
+    EXPECT_EQ(FakeParsers::standard->last_canned, 1001);
+    Message* m = c->m_all_messages.GetFirst();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->m_severity, Message::SEV_WARNING);
+    EXPECT_EQ(m->m_type, Message::TYPE_CANNOT_BE_PARSED);
+    EXPECT_STREQ(m->m_text, "Isolated semicolon(s) found on line 3, col 5");
+    EXPECT_EQ(m->m_start.line, 3u);
+  }
+}
+
+TEST(ChunkParsing, UnparseableTypeGetsTheNoteAndNoParse) {
+  Fixture f(30);
+  Chunk* c = f.chunk("help contents", 176);
+  EXPECT_TRUE(c->ParseChunk(true));
+  EXPECT_EQ(FakeParsers::standard->parses, 0);
+  EXPECT_EQ(c->m_state.m_state, 1);
+  EXPECT_EQ(c->GetTokenCount(), 0u);
+  Message* m = c->m_all_messages.GetFirst();
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->m_severity, Message::SEV_INFO);
+  EXPECT_STREQ(m->m_text, "Deep parsing of the text on line 3 is not supported");
+}
+
+TEST(ChunkParsing, OracleSlashIsParsedCannedWithoutMessage) {
+  Fixture f(10);
+  Chunk* c = f.chunk("/", 292);
+  c->ParseChunk(true);
+  EXPECT_EQ(FakeParsers::standard->parses, 1);
+  EXPECT_EQ(FakeParsers::standard->last_canned, 1003);
+  EXPECT_TRUE(c->m_all_messages.IsEmpty());
+  // In alternate mode it is not parsed at all.
+  c->GetAltInfo();
+  EXPECT_EQ(FakeParsers::standard->parses, 1);
+  EXPECT_EQ(c->m_state.m_state, 1);
+}
+
+TEST(ChunkParsing, SqlPlusChunkGoesToTheAlternateParserWithoutAutocompletion) {
+  Fixture f(10);
+  Chunk* c = f.chunk("set echo on", CHUNKTYPE_SQLPLUS);
+  c->ParseChunk(true);
+  EXPECT_EQ(FakeParsers::standard->parses, 0);
+  EXPECT_EQ(FakeParsers::alternate->parses, 1);
+  EXPECT_FALSE(FakeParsers::alternate->last_autocompletion);
+  EXPECT_TRUE(c->m_use_alternate_deep_parser);
+}
+
+TEST(ChunkParsing, LanguageWithoutDeepParserFails) {
+  Shell shell(99, false);
+  ChunkList* list = shell.SeparateChunks(0, "x", 0);
+  Chunk* c = list->CreateChunk();
+  EXPECT_FALSE(c->ParseChunk(true));
+  EXPECT_EQ(c->m_state.m_state, 0);
+  list->Delete();
+}
+
+TEST(ChunkMessages, AutocompletedParseDropsParserMessagesButKeepsLexerAndTest) {
+  Fixture f(10);
+  Chunk* c = f.chunk("select");
+  FakeParsers::standard->autocompleted = true;
+  const struct {
+    const char* source;
+    int severity;
+    bool kept;
+  } rows[] = {{"yacc", 1, false}, {"lexer", 1, true}, {"yacc", 4, true}, {"lexerX", 2, true}};
+  for (const auto& row : rows) {
+    Message* m = new Message();
+    m->m_source = row.source;
+    m->m_severity = row.severity;
+    c->AddSyntaxMessage(m);
+  }
+  EXPECT_EQ(c->m_syntax_messages.GetCount(), 3u);
+}
+
+TEST(ChunkMessages, ChainHoldsChunkerThenSyntaxThenFormattingMessages) {
+  Fixture f(30);
+  Chunk* c = f.chunk("select 1");
+  Message* chunker = new Message();
+  c->m_chunker_messages.AddTail(chunker);
+  c->ParseChunk(true);
+  Message* syntax = new Message();
+  syntax->m_severity = Message::SEV_ERROR;
+  syntax->m_start.offset = 10;
+  c->AddSyntaxMessage(syntax);
+  EXPECT_EQ(c->m_all_messages.GetCount(), 1u);  // added after the chain was built
+  Message* fmt = new Message();
+  c->m_formatting_messages.AddTail(fmt);
+  c->AddFormattingMessagesToAllChain();
+  ASSERT_EQ(c->m_all_messages.GetCount(), 3u);
+  EXPECT_EQ(c->m_all_messages.GetFirst(), chunker);
+  EXPECT_EQ(chunker->GetNext(1), syntax);
+  EXPECT_EQ(syntax->GetNext(1), fmt);
+  EXPECT_TRUE(c->HaveErrorsInOffsetRange(5, 10));
+  EXPECT_TRUE(c->HaveErrorsInOffsetRange(10, 20));
+  EXPECT_FALSE(c->HaveErrorsInOffsetRange(11, 20));
+  syntax->SetEndingSourceCharLoc(Location(1, 1, 15));
+  EXPECT_TRUE(c->HaveErrorsInOffsetRange(12, 20));
+
+  Message copy;
+  copy = *syntax;
+  c->DeleteASTMessage(copy);
+  EXPECT_EQ(c->m_syntax_messages.GetCount(), 0u);
+  EXPECT_EQ(c->m_all_messages.GetCount(), 2u);
+}
+
+TEST(ChunkMessages, Utf8ErrorAddsOneErrorPerReport) {
+  Fixture f(30, true);
+  Chunk* c = f.chunk("a\x80");
+  c->GetText(16);
+  c->GetText(32);
+  ASSERT_EQ(c->m_syntax_messages.GetCount(), 2u);
+  Message* m = c->m_syntax_messages.GetFirst();
+  EXPECT_STREQ(m->m_text, "Found UTF encoding error in input text");
+  EXPECT_EQ(m->m_severity, Message::SEV_ERROR);
+  EXPECT_EQ(m->m_type, Message::TYPE_OTHER);
+  EXPECT_STREQ(m->m_source, "chunk");
+}
+
+TEST(ChunkTokens, CommentRangesAndGhostTokens) {
+  Fixture f(10);
+  Chunk* c = f.chunk("x");
+  EXPECT_TRUE(c->HasOnlyCommentTokens());
+  EXPECT_EQ(c->GetLastNonCommentToken(), nullptr);
+  Token* word = new (c) Token(c);
+  word->m_id = 10068;
+  word->SetText("x", 1);
+  Token* comment = new (c) Token(c);
+  comment->m_id = 10011;
+  comment->SetText("--c", 3);
+  Token* edge = new (c) Token(c);
+  edge->m_id = 10032;  // a comment kind for one test, not for the other
+  edge->SetText("e", 1);
+  c->AppendToken(word);
+  c->AppendToken(comment);
+  c->AppendToken(edge);
+  EXPECT_EQ(c->GetLastNonCommentToken(), edge);
+  EXPECT_FALSE(c->HasOnlyCommentTokens());
+  c->ClearTokenlist();
+  c->AppendToken(comment);
+  c->AppendToken(edge);
+  EXPECT_TRUE(c->HasOnlyCommentTokens());
+  Token* ghost = new (c) Token(c);
+  c->AppendToken(ghost);
+  c->CleanUpGhostTokens();
+  EXPECT_EQ(c->GetTokenCount(), 2u);
+  edge->SetText("", 0);
+  comment->SetText("", 0);
+  c->CleanUpGhostTokens();
+  EXPECT_EQ(c->GetTokenCount(), 0u);
+}
+
+TEST(ChunkHeap, CreatedOnFirstUseAndReleasedByDeleteHeap) {
+  Fixture f(10);
+  Chunk* c = f.chunk("x");
+  EXPECT_EQ(c->GetHeap(false), nullptr);
+  c->DeleteHeap();  // nothing to do
+  void* block = ChunkHeap::operator new(24, c);
+  ASSERT_NE(block, nullptr);
+  EXPECT_NE(c->GetHeap(false), nullptr);
+  ChunkHeap::operator delete(block, static_cast<Chunk*>(nullptr));
+  Token* t = new (c) Token(c);
+  c->AppendToken(t);
+  c->m_chunker_messages.AddTail(new Message());
+  c->DeleteHeap();
+  EXPECT_EQ(c->GetHeap(false), nullptr);
+  EXPECT_EQ(c->GetTokenCount(), 0u);
+  EXPECT_TRUE(c->m_chunker_messages.IsEmpty());
+  EXPECT_FALSE(c->HavingPieces());
+}
+
+TEST(ChunkTree, NodeCountAndRoot) {
+  Fixture f(10);
+  Chunk* c = f.chunk("x");
+  Token* t = new (c) Token(c);
+  t->m_id = 10068;
+  c->AppendToken(t);
+  Node* root = new (c) Node(RPN_CHUNK, static_cast<Chunk*>(nullptr));
+  c->SetRootNode(root);
+  EXPECT_EQ(root->GetChunk(), c);
+  EXPECT_EQ(root->GetFirstToken(), t);
+  EXPECT_EQ(c->GetNodeCount(), 1u);
+  Node* leaf = new (c) Node(t, c);
+  root->AddNode(leaf);
+  EXPECT_EQ(c->GetNodeCount(), 2u);
+}
+
+}  // namespace

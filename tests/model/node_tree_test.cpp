@@ -1,0 +1,224 @@
+// Tree building: adding children, splicing temporary list nodes, categories
+// moving up, dissolving and re-parenting nodes, renames and kind names.
+#include "doc_fixture.h"
+#include "model/categories.h"
+#include "model/useq.h"
+#include "model/version_dep.h"
+
+namespace zk7test {
+
+class NodeTree : public DocFixture {};
+
+std::vector<Node*> Children(const Node* n) {
+  std::vector<Node*> v;
+  for (Node* c = n->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) v.push_back(c);
+  return v;
+}
+
+TEST_F(NodeTree, AddingChildrenSetsParentAndSpannedTokens) {
+  Script("a b c");
+  Node* a = Leaf(10068, "a");
+  Node* b = Leaf(10068, "b");
+  Node* c = Leaf(10068, "c");
+  Node* n = Inner(40368, {a, b});
+  EXPECT_EQ(n->m_first, a->m_first);
+  EXPECT_EQ(n->m_last, b->m_last);
+  n->Add(c, true);  // prepend
+  EXPECT_EQ(Children(n), (std::vector<Node*>{c, a, b}));
+  EXPECT_EQ(n->m_first, c->m_first) << "prepending always moves the first token";
+  EXPECT_EQ(n->m_last, b->m_last) << "and keeps a last token already set";
+  for (Node* k : Children(n)) EXPECT_EQ(k->m_parent, n);
+  EXPECT_EQ(a->m_first->m_node, a) << "a leaf is the node of its token";
+}
+
+TEST_F(NodeTree, ChildlessInnerNodeIsNotAddedNorItsTuplesAbsorbed) {
+  Script("x");
+  Node* parent = Inner(40368, {Leaf(10068, "x")});
+  Node* empty = new (chunk()) Node(40470u, chunk());
+  empty->GetOrCreateUSeq()->Add(5, 40001, empty);
+  parent->Add(empty, false);
+  EXPECT_EQ(parent->GetChildCount(), 1u);
+  EXPECT_EQ(parent->m_useq, nullptr);
+  EXPECT_EQ(empty->m_parent, nullptr);
+}
+
+TEST_F(NodeTree, TemporaryListIsSplicedAtTheEnd) {
+  Script("p a b c");
+  Node* p = Leaf(10068, "p");
+  Node* a = Leaf(10068, "a");
+  Node* b = Leaf(10068, "b");
+  Node* c = Leaf(10068, "c");
+  Node* parent = Inner(40368, {p});
+  Node* list = Inner(NODE_TEMP, {a, b, c});
+  // The list's own tokens are ignored: give it misleading ones.
+  list->m_first = c->m_first;
+  list->m_last = a->m_first;
+  parent->Add(list, false);
+  EXPECT_EQ(Children(parent), (std::vector<Node*>{p, a, b, c}));
+  for (Node* k : Children(parent)) EXPECT_EQ(k->m_parent, parent);
+  EXPECT_EQ(parent->m_first, p->m_first);
+  EXPECT_EQ(parent->m_last, c->m_last);
+  EXPECT_EQ(list->GetChildCount(), 0u);
+  EXPECT_EQ(list->m_parent, nullptr);
+}
+
+TEST_F(NodeTree, PrependedTemporaryListMovesFirstTokenKeepsLast) {
+  Script("z a b");
+  Node* z = Leaf(10068, "z");
+  Node* a = Leaf(10068, "a");
+  Node* b = Leaf(10068, "b");
+  Node* parent = Inner(40368, {z});
+  parent->Add(Inner(NODE_LIST, {a, b}), true);
+  EXPECT_EQ(Children(parent), (std::vector<Node*>{a, b, z}));
+  EXPECT_EQ(parent->m_first, a->m_first);
+  EXPECT_EQ(parent->m_last, z->m_last);
+}
+
+TEST_F(NodeTree, TemporaryListPassesDependenciesAndCategoryToParent) {
+  Script("p a b");
+  Node* parent = Inner(40368, {Leaf(10068, "p")});
+  Node* list = Inner(NODE_TEMP, {Leaf(10068, "a"), Leaf(10068, "b")});
+  list->AddDependency("", "9.0.1", "", "", "from the list");
+  list->AddCat(new (chunk()) ExprCat(164));
+  parent->AddDependency("", "8.1.5", "", "", "own");
+  parent->AddCat(new (chunk()) ExprCat(0x80000000u));
+  parent->Add(list, true);
+  ASSERT_EQ(parent->GetDependencyCount(), 2u);
+  EXPECT_EQ(S(parent->GetFirstDependency()->m_text), "own") << "always appended, also when prepending";
+  ASSERT_NE(parent->m_cat, nullptr);
+  EXPECT_EQ(parent->m_cat->m_value, 0x800000A4u);
+  EXPECT_EQ(list->m_cat, nullptr);
+}
+
+TEST_F(NodeTree, TokenNodeCategoryMovesToParentAndMerges) {
+  Script("p x");
+  Node* parent = Inner(40368, {Leaf(10068, "p")});
+  NodeCat* own = new (chunk()) ExprCat(0x01000000u);
+  parent->AddCat(own);
+  Node* x = Leaf(10068, "x");
+  x->AddCat(new (chunk()) ExprCat(0x02000000u));
+  parent->Add(x, false);
+  EXPECT_EQ(parent->m_cat, own) << "the parent keeps its own object";
+  EXPECT_EQ(own->m_value, 0x03000000u);
+  EXPECT_EQ(x->m_cat, nullptr);
+}
+
+TEST_F(NodeTree, InnerNodeKeepsItsCategory) {
+  Script("a");
+  Node* inner = Inner(40470, {Leaf(10068, "a")});
+  NodeCat* cat = new (chunk()) ExprCat(203);
+  inner->AddCat(cat);
+  Node* parent = Inner(40368, {inner});
+  EXPECT_EQ(inner->m_cat, cat);
+  EXPECT_EQ(parent->m_cat, nullptr);
+}
+
+TEST_F(NodeTree, ConstructorFromValuesTakesChunkFromFirstValueWithNode) {
+  Script("a");
+  Node* a = Leaf(10068, "a");
+  YYToken none = Value(nullptr);
+  YYToken va = Value(a);
+  Node* n = new (chunk()) Node(40368u, none, va);
+  EXPECT_EQ(n->m_chunk, chunk());
+  EXPECT_EQ(Children(n), (std::vector<Node*>{a}));
+}
+
+TEST_F(NodeTree, DissolvedMiddleChildAppendsItsChildrenAfterTheLast) {
+  Script("a m1 m2 c");
+  Node* a = Leaf(10068, "a");
+  Node* m1 = Leaf(10068, "m1");
+  Node* m2 = Leaf(10068, "m2");
+  Node* c = Leaf(10068, "c");
+  Node* mid = Inner(40470, {m1, m2});
+  Node* parent = Inner(40368, {a, mid, c});
+  mid->MoveChildrenToParentAndDisappear(false);
+  EXPECT_EQ(Children(parent), (std::vector<Node*>{a, c, m1, m2}));
+  EXPECT_EQ(m1->m_parent, parent);
+  EXPECT_EQ(mid->m_parent, nullptr);
+}
+
+TEST_F(NodeTree, DissolvingWithoutParentDoesNothing) {
+  Script("a");
+  Node* n = Inner(40470, {Leaf(10068, "a")});
+  n->MoveChildrenToParentAndDisappear(false);
+  EXPECT_EQ(n->m_id, 40470u);
+  EXPECT_EQ(n->GetChildCount(), 1u);
+}
+
+TEST_F(NodeTree, AdoptChildrenReparentsEveryChild) {
+  Script("a b c");
+  Node* other = Inner(40470, {Leaf(10068, "a"), Leaf(10068, "b")});
+  Node* n = Inner(40368, {Leaf(10068, "c")});
+  Token* last = n->m_last;
+  n->AdoptChildren(other);
+  EXPECT_EQ(n->GetChildCount(), 3u);
+  for (Node* k : Children(n)) EXPECT_EQ(k->m_parent, n);
+  EXPECT_EQ(other->GetChildCount(), 0u);
+  EXPECT_EQ(n->m_last, last) << "tokens are not touched";
+}
+
+TEST_F(NodeTree, RenamesOnNodesAndTheirTokens) {
+  Script("select from x");
+  Node* kw = Leaf(RPT_SELECT, "select");
+  Node* kw2 = Leaf(RPT_FROM, "from");
+  Node* id = Leaf(10068, "x");
+  Node* inner = Inner(40470, {kw2, id});
+  Node* root = Inner(40368, {kw, inner});
+  root->RenameKeywordsToKeywordIdentifier();
+  EXPECT_EQ(kw->m_id, 10069u);
+  EXPECT_EQ(kw->m_first->m_id, 10069u);
+  EXPECT_EQ(kw2->m_id, 10069u);
+  EXPECT_EQ(id->m_id, 10068u);
+
+  root->Rename(40001, 40002);
+  EXPECT_EQ(root->m_id, 40368u) << "other kind: unchanged";
+  root->RenameWithChildren(10068, 10062);
+  EXPECT_EQ(id->m_id, 10062u);
+
+  Node* outside = Leaf(10068, "x");
+  Node* scope = Inner(40470, {Inner(40469, {Leaf(10068, "x")})});
+  Node* top = Inner(40368, {outside, scope});
+  top->RenameWithChildrenInSubNode(10068, 10063, 40470, false);
+  EXPECT_EQ(outside->m_id, 10068u);
+  EXPECT_EQ(scope->FindSubChildWithID(10063) != nullptr, true);
+}
+
+TEST_F(NodeTree, TokenNamesDropPrefixAndTrailingUnderscores) {
+  struct Case {
+    unsigned int kind;
+    bool upper;
+    const char* expected;
+  } cases[] = {
+      {10004, true, "FREETEXT"},   // RPT_FreeText_
+      {10004, false, "FreeText"},
+      {40368, true, "EXPR"},       // RPN_Expr
+      {99999, false, "temp_node"},
+      {5, false, "ID"},            // "bad_ID" loses its first four characters too
+  };
+  for (const Case& c : cases) {
+    Node n(c.kind, nullptr);
+    EXPECT_EQ(S(n.GetTokenName(c.upper)), c.expected) << c.kind;
+  }
+}
+
+TEST_F(NodeTree, CheckEventsAreNotRecordedForTemporaryNodes) {
+  Script("a");
+  Node* list = Inner(NODE_TEMP, {Leaf(10068, "a")});
+  list->AddAstCheckEvent(3);
+  EXPECT_EQ(chunk_GetAstCheckEventCount_standin(chunk()), 0u);
+  Node* real = Inner(40368, {Leaf(10068, "a")});
+  real->AddAstCheckEvent(3);
+  EXPECT_EQ(chunk_GetAstCheckEventCount_standin(chunk()), 1u);
+}
+
+TEST_F(NodeTree, GhostNodeHasFirstTokenWithEmptyText) {
+  Script("a");
+  Node* n = Leaf(10068, "a");
+  EXPECT_FALSE(n->IsAutoCompletionGhostNode());
+  n->m_first->m_textlen = 0;
+  EXPECT_TRUE(n->IsAutoCompletionGhostNode());
+  Node bare;
+  EXPECT_FALSE(bare.IsAutoCompletionGhostNode());
+}
+
+}  // namespace zk7test

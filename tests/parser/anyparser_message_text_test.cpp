@@ -1,0 +1,60 @@
+// Texts of parser messages: head, ending part, found token, one-line form.
+#include <gtest/gtest.h>
+
+#include "parser/parser_messages.h"
+
+using namespace ZK7NS;
+
+namespace {
+
+MessageTextInput Input() {
+  MessageTextInput in{};
+  in.severity = "ERROR";
+  in.start_line = 3;
+  in.start_col = 8;
+  in.ending_line = 3;
+  in.ending_col = 11;
+  in.error_token = "FORM";
+  in.text = "Expecting: {etl}";
+  in.has_token_list = true;
+  in.line_col = "line %d, col %d";
+  in.ending_line_col = "ending_line %d, ending_col %d";
+  in.found = "Found";
+  in.expecting = "Expecting: {etl}";
+  return in;
+}
+
+TEST(MessageText, SyntaxErrorWithExpectedTokens) {
+  MessageTexts t = BuildMessageTexts(Input());
+  EXPECT_EQ(t.one_line, "ERROR line 3, col 8, ending_line 3, ending_col 11, Found 'FORM', Expecting: {etl}");
+  EXPECT_EQ(t.full, "ERROR line 3, col 8, ending_line 3, ending_col 11,\nFound:  'FORM'\nExpecting: {etl}");
+}
+
+TEST(MessageText, NoEndingNoTokenAndMultiLineText) {
+  MessageTextInput in = Input();
+  in.ending_line = 0;
+  in.error_token = "";
+  in.has_token_list = false;
+  in.text = "bad\nthing";
+  MessageTexts t = BuildMessageTexts(in);
+  EXPECT_EQ(t.one_line, "ERROR line 3, col 8");
+  EXPECT_EQ(t.full, "ERROR line 3, col 8\nbad\nthing");
+}
+
+TEST(MessageText, InputTextIsNeverAFormat) {
+  MessageTextInput in = Input();
+  in.error_token = "%s%n%d";
+  in.text = "%s %x";
+  in.has_token_list = false;
+  MessageTexts t = BuildMessageTexts(in);
+  EXPECT_NE(t.one_line.find("Found '%s%n%d', %s %x"), std::string::npos);
+}
+
+TEST(MessageText, TranslatedFormatsOnlyFillTwoIntegers) {
+  EXPECT_EQ(FormatTwoInts("Zeile %d, Spalte %d", 4, 9), "Zeile 4, Spalte 9");
+  EXPECT_EQ(FormatTwoInts("%s at %d:%2.2d %d%%", 4, 5), "%s at 4:05 %d%");
+  EXPECT_EQ(FormatTwoInts("%", 1, 2), "%");
+  EXPECT_EQ(FormatTwoInts(nullptr, 1, 2), "");
+}
+
+}  // namespace

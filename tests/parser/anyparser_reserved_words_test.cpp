@@ -1,0 +1,99 @@
+// Reserved-word tables: building from keyword rows and case-insensitive lookup.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "parser/reserved_words.h"
+
+using namespace ZK7NS;
+
+namespace {
+
+const GLRNAMES kRows[] = {
+    {"select", 300, 21500, 0, 0},
+    {"block", 301, 20100, 0x30008, 0x10008},
+    {"block", 302, 20101, 0, 0},  // listed twice: the first row wins
+    {"\xc3\xa9t\xc3\xa9", 303, 20102, 0, 0},
+    {"", 0, 0, 0, 0},
+    {"afterend", 304, 20103, 0, 0},  // behind the end row: never read
+};
+
+struct TableFixture : ::testing::Test {
+  ResWordTable* table = nullptr;
+  void SetUp() override { SetupResWordList(table, kRows); }
+  void TearDown() override { delete table; }
+  ResWord* Find(const std::string& w) {
+    ResWordTable::Iter it(table);
+    return LookupResWord(it, w.data(), w.size());
+  }
+};
+
+TEST_F(TableFixture, AnyAsciiCaseFindsTheRow) {
+  for (const char* w : {"select", "SELECT", "SeLeCt"}) {
+    ResWord* r = Find(w);
+    ASSERT_NE(r, nullptr) << w;
+    EXPECT_EQ(r->token, 300);
+    EXPECT_EQ(r->kind, 21500);
+  }
+  EXPECT_EQ(Find("selec"), nullptr);
+  EXPECT_EQ(Find("selects"), nullptr);
+}
+
+TEST_F(TableFixture, NonAsciiLettersCompareExactly) {
+  EXPECT_NE(Find("\xc3\xa9t\xc3\xa9"), nullptr);
+  EXPECT_EQ(Find("\xc3\x89T\xc3\x89"), nullptr);  // upper-case E acute
+}
+
+TEST_F(TableFixture, DuplicateWordResolvesToFirstRowAndCarriesNumbers) {
+  ResWord* r = Find("BLOCK");
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->token, 301);
+  EXPECT_EQ(r->reserved, 0x30008u);
+  EXPECT_EQ(r->reserved2, 0x10008u);
+}
+
+TEST_F(TableFixture, EmptyWordRowEndsTheTable) {
+  EXPECT_EQ(Find("afterend"), nullptr);
+  EXPECT_EQ(Find(""), nullptr);
+}
+
+TEST_F(TableFixture, LongWordsAreNotFound) {
+  EXPECT_EQ(Find(std::string(64, 'a')), nullptr);
+  EXPECT_EQ(Find("select" + std::string(300, 'x')), nullptr);
+  EXPECT_EQ(Find(std::string("sel\0ect", 7)), nullptr);
+}
+
+TEST(ResWordTest, OverlongTableWordIsLeftOut) {
+  std::string w64(64, 'q'), w63(63, 'q');
+  const GLRNAMES rows[] = {{w64.c_str(), 1, 2, 0, 0}, {w63.c_str(), 3, 4, 0, 0}, {"", 0, 0, 0, 0}};
+  ResWordTable* t = nullptr;
+  SetupResWordList(t, rows);
+  ResWordTable::Iter it(t);
+  EXPECT_EQ(LookupResWord(it, w64.data(), w64.size()), nullptr);
+  ResWord* r = LookupResWord(it, w63.data(), w63.size());
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->token, 3);
+  delete t;
+}
+
+TEST(ResWordTest, MakeHashKeyCutsAndLowers) {
+  char buf[8];
+  EXPECT_STREQ(ResWord::MakeHashKey("ABCdefGHIJ", buf, 8), "abcdefg");
+  EXPECT_STREQ(ResWord::MakeHashKey("\xc3\x89Z", buf, 8), "\xc3\x89z");
+  EXPECT_STREQ(ResWord::MakeHashKey("x", buf, 1), "");
+}
+
+int g_setup_calls = 0;
+void CountingSetup() { ++g_setup_calls; }
+
+TEST(ResWordTest, TablesAreBuiltOnceOnly) {
+  const ResWordSetupFn setups[] = {CountingSetup, CountingSetup};
+  bool first = BuildReservedWordTablesOnce(setups, 2);
+  bool second = BuildReservedWordTablesOnce(setups, 2);
+  EXPECT_TRUE(first);
+  EXPECT_FALSE(second);
+  EXPECT_EQ(g_setup_calls, 2);
+  EXPECT_TRUE(ReservedWordTablesBuilt());
+}
+
+}  // namespace

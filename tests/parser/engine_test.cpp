@@ -1,0 +1,270 @@
+// GLR engine behaviour on small grammars built through the grammar toolchain.
+#include <gtest/gtest.h>
+
+#include "grammars/calc_parser.h"
+#include "grammars/fork_parser.h"
+
+namespace ZK7NS {
+namespace {
+
+TEST(ConflictFreeGrammar, ParsesWithOneThreadAndRunsEachActionOnce) {
+  CalcParser p;
+  EXPECT_TRUE(p.ParseText("2 + 3 * ( 4 - 1 )"));
+  EXPECT_EQ(11, p.m_result);
+  // 4 numbers, 3 operators, 1 parenthesis, 1 start rule.
+  EXPECT_EQ(9, p.m_actions);
+  EXPECT_TRUE(p.m_messages.empty());
+  EXPECT_EQ(0u, p.GetThreadCount());
+}
+
+TEST(ConflictFreeGrammar, ConflictTableIsEmpty) {
+  EXPECT_EQ(0, CalcParser::yyctable[0]);
+  EXPECT_STREQ("end-of-file", CalcParser::yyname[0]);
+}
+
+TEST(ConflictFreeGrammar, SyntaxErrorListsExpectedTokens) {
+  CalcParser p;
+  EXPECT_FALSE(p.ParseText("2 +"));
+  ASSERT_EQ(1u, p.m_messages.size());
+  const RecordedMessage& m = p.m_messages[0];
+  EXPECT_EQ(1, m.type);
+  EXPECT_EQ(1, m.severity);
+  EXPECT_EQ("yacc CALC", m.source);
+  EXPECT_EQ("Expecting: {etl}", m.text);
+  EXPECT_TRUE(m.has_list);
+  EXPECT_EQ((std::vector<std::string>{"'('", "NUM"}), m.expected);
+  EXPECT_EQ((std::vector<int>{1, 1}), m.kinds);
+}
+
+TEST(ConflictFreeGrammar, TrailingInputExpectsOnlyEndOfFile) {
+  CalcParser p;
+  EXPECT_FALSE(p.ParseText("( 1 ) )"));
+  ASSERT_EQ(1u, p.m_messages.size());
+  // After "( 1 )" the parser expects an operator or the end of the input.
+  const RecordedMessage& m = p.m_messages[0];
+  EXPECT_EQ(")", m.token);
+  EXPECT_NE(m.expected.end(), std::find(m.expected.begin(), m.expected.end(), "end-of-file"));
+}
+
+TEST(ConflictFreeGrammar, SecondErrorGivesNoSecondMessageAndSplitterGivesNone) {
+  CalcParser p;
+  p.m_type = 1;  // statement splitters build no expected-token messages
+  EXPECT_FALSE(p.ParseText("1 + +"));
+  EXPECT_TRUE(p.m_messages.empty());
+}
+
+TEST(ConflictFreeGrammar, EmptyInputParsesWithoutThreads) {
+  CalcParser p;
+  GLRString copy("old");
+  p.SetStringToCopyBufferTo(&copy);
+  EXPECT_TRUE(p.ParseText(""));
+  EXPECT_EQ(0, p.m_lex_calls);
+  EXPECT_STREQ("", copy.data());
+}
+
+TEST(ConflictFreeGrammar, ConsumedInputIsCopied) {
+  CalcParser p;
+  GLRString copy;
+  p.SetStringToCopyBufferTo(&copy);
+  EXPECT_TRUE(p.ParseText("1 + 2"));
+  EXPECT_STREQ("1 + 2", copy.data());
+}
+
+TEST(ConflictFreeGrammar, ActionsOffWhenNoActionSetIsSelected) {
+  CalcParser p;
+  p.SelectActionCode(0);
+  EXPECT_EQ(0, p.GetActionCodeSelection());
+  EXPECT_TRUE(p.ParseText("1 + 2"));
+  EXPECT_EQ(0, p.m_actions);
+  p.SelectActionCode(2);
+  EXPECT_EQ(2, p.GetActionCodeSelection());
+  p.SelectActionCode(1);
+  EXPECT_EQ(1, p.GetActionCodeSelection());
+}
+
+TEST(ConflictFreeGrammar, StartTokenReplacesTheFirstToken) {
+  CalcParser p;
+  // The start token stands before the text's own tokens.
+  EXPECT_TRUE(p.ParseText("+ 2", nullptr, CalcParser::NUM));
+  EXPECT_EQ(2, p.m_result);
+  EXPECT_FALSE(p.ParseText("+ 2", nullptr, 0));
+}
+
+TEST(ConflictFreeGrammar, NegativeLexerResultEndsInputWithoutEndHook) {
+  CalcParser p;
+  p.m_unknown_token = -5;
+  EXPECT_TRUE(p.ParseText("1 + 2 junk"));
+  EXPECT_EQ(0, p.m_end_of_input);
+  EXPECT_TRUE(p.ParseText("1 + 2"));
+  EXPECT_GE(p.m_end_of_input, 1);
+}
+
+struct ForkCase {
+  const char* input;
+  bool ok;
+  int ForkParser::*counter;
+  int count;
+  int ForkParser::*other;
+  int other_count;
+};
+
+class ForkSurvivor : public ::testing::TestWithParam<ForkCase> {};
+
+TEST_P(ForkSurvivor, RightSurvivorRunsItsActionsOnce) {
+  const ForkCase& c = GetParam();
+  ForkParser p;
+  EXPECT_EQ(c.ok, p.ParseText(c.input)) << c.input;
+  EXPECT_EQ(c.count, p.*c.counter) << c.input;
+  EXPECT_EQ(c.other_count, p.*c.other) << c.input;
+  if (c.ok) {
+    EXPECT_TRUE(p.m_messages.empty()) << c.input;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Conflicts, ForkSurvivor,
+    ::testing::Values(
+        // reduce/reduce: the second token after the conflict decides
+        ForkCase{"RR ID Y Y", true, &ForkParser::m_ra, 1, &ForkParser::m_rb, 0},
+        ForkCase{"RR ID Y Z", true, &ForkParser::m_rb, 1, &ForkParser::m_ra, 0},
+        ForkCase{"RR ID Y Z", true, &ForkParser::m_rr_b, 1, &ForkParser::m_rr_a, 0},
+        // shift/reduce
+        ForkCase{"SR ID Y", true, &ForkParser::m_c, 1, &ForkParser::m_sr_d, 0},
+        ForkCase{"SR ID Y Z", true, &ForkParser::m_sr_d, 1, &ForkParser::m_c, 0},
+        ForkCase{"SR2 ID Y ID Y Z", true, &ForkParser::m_sr_c, 1, &ForkParser::m_sr_d, 1},
+        // shift-on-conflict dooms the reducing fork
+        ForkCase{"SOC ID Y Z", true, &ForkParser::m_sr_d, 1, &ForkParser::m_c, 0},
+        ForkCase{"SOC ID Y", false, &ForkParser::m_c, 0, &ForkParser::m_sr_d, 0},
+        // different positive tickets: the later thread is dropped silently
+        ForkCase{"TIK ID", true, &ForkParser::m_tx, 1, &ForkParser::m_ty, 0},
+        // -93 from a trial action kills its thread
+        ForkCase{"K93 ID", true, &ForkParser::m_k93b, 1, &ForkParser::m_alone, 0},
+        // -96 keeps only the thread that returned it
+        ForkCase{"K96 ID Y", true, &ForkParser::m_p96a, 1, &ForkParser::m_p96b, 0},
+        // -97 kills its thread while others live
+        ForkCase{"K97 ID Y", true, &ForkParser::m_q97b, 1, &ForkParser::m_q97a, 0},
+        // -96 and -97 are ignored by a thread alone, which completes its reduction
+        ForkCase{"K96A ID", true, &ForkParser::m_alone, 1, &ForkParser::m_ax, 0},
+        ForkCase{"K97A ID", true, &ForkParser::m_alone, 1, &ForkParser::m_ax, 0}));
+
+TEST(ForkingGrammar, ForksAtConflictsAndRecordsChoices) {
+  ForkParser p;
+  EXPECT_TRUE(p.ParseText("RR ID Y Z"));
+  EXPECT_EQ(1, p.m_rb);
+  // A conflict-free input in the same grammar never forks or replays.
+  ForkParser q;
+  EXPECT_TRUE(q.ParseText("K98 ID"));
+}
+
+TEST(ForkingGrammar, EqualStacksWithoutTicketsReportAmbiguity) {
+  ForkParser p;
+  EXPECT_FALSE(p.ParseText("AMB ID"));
+  ASSERT_EQ(1u, p.m_messages.size());
+  const RecordedMessage& m = p.m_messages[0];
+  EXPECT_EQ(1, m.type);
+  EXPECT_EQ(1, m.severity);
+  EXPECT_EQ("yacc FORK", m.source);
+  EXPECT_EQ("This statement may be ambiguous, please report it to Velko Software\nParser: FORK\nOn line: 1\nContext: AMB ID",
+            m.text);
+  EXPECT_EQ(1, p.m_hard_aborts);
+  EXPECT_EQ(0, p.m_ax + p.m_ay);
+}
+
+TEST(ForkingGrammar, AmbiguityContextIsCutAt1000Bytes) {
+  ForkParser p;
+  std::string text = "AMB ID" + std::string(1200, ' ');
+  EXPECT_FALSE(p.ParseText(text.c_str()));
+  ASSERT_EQ(1u, p.m_messages.size());
+  const std::string& t = p.m_messages[0].text;
+  EXPECT_EQ("...", t.substr(t.size() - 3));
+  EXPECT_EQ(1000u + 3u, t.size() - t.find("Context: ") - 9);
+}
+
+TEST(ForkingGrammar, KillOfTheLastThreadReportsExpectedTokens) {
+  ForkParser p;
+  EXPECT_FALSE(p.ParseText("K93X ID"));
+  ASSERT_EQ(1u, p.m_messages.size());
+  EXPECT_TRUE(p.m_messages[0].has_list);
+}
+
+TEST(ForkingGrammar, LastThreadDyingWhileExploringStillReportsTheError) {
+  // Both interpretations of "RR ID Y" die at the end of the input; the
+  // thread that dies last is still marked exploring.
+  ForkParser p;
+  EXPECT_FALSE(p.ParseText("RR ID Y"));
+  ASSERT_EQ(1u, p.m_messages.size());
+  EXPECT_TRUE(p.m_messages[0].has_list);
+  EXPECT_FALSE(p.m_messages[0].expected.empty());
+  EXPECT_EQ(0, p.m_ra + p.m_rb);
+}
+
+TEST(ForkingGrammar, HardAbortStopsTheParse) {
+  ForkParser p;
+  EXPECT_FALSE(p.ParseText("K94 ID"));
+  EXPECT_EQ(1, p.m_hard_aborts);
+  EXPECT_TRUE(p.m_messages.empty());
+}
+
+TEST(ForkingGrammar, AcceptFromAnActionStopsReading) {
+  ForkParser p;
+  EXPECT_TRUE(p.ParseText("K98 ID junk junk junk"));
+  EXPECT_EQ(2, p.m_lex_calls);
+}
+
+TEST(ForkingGrammar, UnknownControlCodeGivesOneTestMessage) {
+  ForkParser p;
+  EXPECT_FALSE(p.ParseText("KBAD ID"));
+  ASSERT_EQ(1u, p.m_messages.size());
+  EXPECT_EQ(4, p.m_messages[0].severity);
+  EXPECT_EQ("TEST: GLR Parser: using default case in action switch", p.m_messages[0].text);
+  EXPECT_EQ(1, p.m_hard_aborts);
+}
+
+TEST(ForkingGrammar, ErrorTokenRecoversOneBadToken) {
+  ForkParser p;
+  EXPECT_TRUE(p.ParseText("ERR ID SEMI Y SEMI ID SEMI"));
+  EXPECT_EQ(2, p.m_good);
+  EXPECT_EQ(1, p.m_recovered);
+  EXPECT_TRUE(p.m_messages.empty());
+}
+
+TEST(ForkingGrammar, ResultValueStopsAtTheStartSymbol) {
+  CalcParser p;
+  TestValue result{};
+  EXPECT_TRUE(p.ParseText("1 + 2", &result));
+  EXPECT_EQ(3, result.num);
+}
+
+TEST(ForkingGrammar, ThreadLimitEndsTheParseWithAMessage) {
+  ForkParser p;
+  p.SetParseLimits(1, 1000);
+  EXPECT_FALSE(p.ParseText("RR ID Y Z"));
+  ASSERT_EQ(1u, p.m_messages.size());
+  EXPECT_EQ("GLR Parser: too many parse threads", p.m_messages[0].text);
+  EXPECT_EQ(1, p.m_hard_aborts);
+}
+
+TEST(ForkingGrammar, LexemeLimitEndsTheParseWithAMessage) {
+  ForkParser p;
+  p.SetParseLimits(4096, 2);
+  EXPECT_FALSE(p.ParseText("RR ID Y Z"));
+  ASSERT_EQ(1u, p.m_messages.size());
+  EXPECT_EQ("GLR Parser: too many tokens recorded while resolving a conflict", p.m_messages[0].text);
+}
+
+TEST(ForkingGrammar, ParserIsReusableAfterEachOutcome) {
+  ForkParser p;
+  const char* inputs[] = {"AMB ID", "RR ID Y Z", "K94 ID", "SR ID Y Z", "RR ID Y", "SR ID Y"};
+  bool expect[] = {false, true, false, true, false, true};
+  for (int round = 0; round < 2; ++round)
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(expect[i], p.ParseText(inputs[i])) << inputs[i];
+}
+
+TEST(ExplicitExploreMode, ConflictWhileExploringExplicitlyQuits) {
+  ForkParser p;
+  p.ParseText("");
+  EXPECT_FALSE(p.SwitchToReplayMode());
+}
+
+}  // namespace
+}  // namespace ZK7NS

@@ -1,0 +1,133 @@
+// Expected-token lists: ordering, grouping and display names.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "parser/expected_tokens.h"
+
+namespace ZK7NS {
+namespace {
+
+class NiceList : public GLRExpectedTokenList {
+ public:
+  GLRString NiceToken(GLRString name) const override { return AnyParserDisplayName(name); }
+};
+
+std::vector<std::string> Ordered(GLRExpectedTokenList& l) {
+  std::vector<std::string> out;
+  ZK7NSRK::DLList<GLRString>* o = l.GetOrderedTokenList();
+  for (GLRString* s = o->GetFirst(); s != nullptr; s = o->GetNext()) out.push_back(s->data());
+  return out;
+}
+
+TEST(ExpectedTokenOrder, ReducedTokensComeFirstInAlphabeticalGroups) {
+  GLRExpectedTokenList l;
+  l.AddToken("select", 1, 0, 1);
+  l.AddToken("FROM", 2, 0, 1);
+  l.AddToken("WHERE", 3, 1, 2);
+  l.AddToken("AND", 4, 2, 2);
+  l.AddToken("from", 5, 0, 1);  // same name ignoring case, same rank: one entry
+  EXPECT_EQ((std::vector<std::string>{"AND", "", "WHERE", "", "FROM", "select"}), Ordered(l));
+}
+
+TEST(ExpectedTokenOrder, SameNameWithDifferentReductionsStandsInTwoGroups) {
+  GLRExpectedTokenList l;
+  l.AddToken("X", 1, 0, 1);
+  l.AddToken("X", 2, 1, 2);
+  EXPECT_EQ((std::vector<std::string>{"X", "", "X"}), Ordered(l));
+}
+
+TEST(ExpectedTokenOrder, LongGroupOfStatementsCollapses) {
+  GLRExpectedTokenList l;
+  const char* words[] = {"SELECT", "DELETE", "CREATE", "ALTER", "INSERT", "UPDATE", "MERGE", "DROP", "GRANT"};
+  int t = 1;
+  for (const char* w : words) l.AddToken(w, t++, 0, 1);
+  l.AddToken("END", t++, 1, 2);
+  EXPECT_EQ((std::vector<std::string>{"END", "", "a statement"}), Ordered(l));
+}
+
+TEST(ExpectedTokenOrder, ShortOrIncompleteGroupsStay) {
+  GLRExpectedTokenList l;
+  const char* words[] = {"SELECT", "DELETE", "CREATE", "ALTER"};
+  int t = 1;
+  for (const char* w : words) l.AddToken(w, t++, 0, 1);
+  EXPECT_EQ(4u, Ordered(l).size());
+  GLRExpectedTokenList m;
+  const char* many[] = {"SELECT", "DELETE", "CREATE", "INSERT", "UPDATE", "MERGE", "DROP", "GRANT", "REVOKE"};
+  for (const char* w : many) m.AddToken(w, t++, 0, 1);
+  EXPECT_EQ(9u, Ordered(m).size());
+}
+
+TEST(ExpectedTokenOrder, DatatypeAndIntroducerGroups) {
+  GLRExpectedTokenList l;
+  const char* words[] = {"CHARACTER", "BINARY", "NUMBER", "VARCHAR", "INTEGER", "DECIMAL", "FLOAT", "DOUBLE"};
+  int t = 1;
+  for (const char* w : words) l.AddToken(w, t++, 0, 1);
+  EXPECT_EQ((std::vector<std::string>{"a datatype"}), Ordered(l));
+  NiceList n;
+  const char* intro[] = {"_ASCII", "_LATIN1", "_UTF8", "_UTF16", "_UCS2", "_BIG5", "_SJIS", "_EUCKR"};
+  for (const char* w : intro) n.AddToken(w, t++, 0, 1);
+  EXPECT_EQ((std::vector<std::string>{"a character set introducer"}), Ordered(n));
+}
+
+TEST(ExpectedTokenOrder, EmptyListAndClearing) {
+  GLRExpectedTokenList l;
+  EXPECT_TRUE(Ordered(l).empty());
+  l.AddToken("A", 1, 0, 1);
+  l.SetState(7);
+  EXPECT_EQ(1u, Ordered(l).size());
+  l.ClearAll();
+  EXPECT_EQ(0, l.GetState());
+  EXPECT_EQ(0u, l.GetCount());
+  EXPECT_TRUE(Ordered(l).empty());
+}
+
+TEST(ExpectedTokenOrder, HiddenTokensAreLeftOut) {
+  NiceList l;
+  l.AddToken("SubstitutionVariable", 1, 0, 1);
+  l.AddToken("ZK7PRAGMA", 2, 0, 1);
+  l.AddToken("___", 3, 0, 1);
+  l.AddToken("SELECT", 4, 0, 1);
+  l.AddToken("end-of-file", 0, 0, 0);
+  EXPECT_EQ((std::vector<std::string>{"end-of-input", "SELECT"}), Ordered(l));
+}
+
+TEST(DisplayName, CommonParserNames) {
+  const char* cases[][2] = {
+      {"'~'", "~"},
+      {"'('", "("},
+      {"ABSOLUTE_", "ABSOLUTE"},
+      {"C_", "C"},
+      {"___", ""},
+      {"SubstitutionVariable", ""},
+      {"ZK7_CANNED_SLASH", ""},
+      {"Hash_Comment", "Hash_Comment"},
+      {"Dash_Comment", "--single-line-comment"},
+      {"Block_Comment", "/*multi-line-comment*/"},
+      {"end-of-file", "end-of-input"},
+      {"UnicodeStringLiteral", "unicode-string"},
+      {"UnknownToken", "UNKNOWNTOKEN"},
+      {"plsql_DotDot", "PLSQL_DOTDOT"},
+      {"_ASCII", "_ASCII"},
+      {"Assign", ":="},
+      {"PgSqlUnaryOperator", "@-@  @@"},
+      {"BackSlash_N", "\\N"},
+      {"CASE_when", "CASE"},
+      {"SELECT", "SELECT"},
+      {"Identifier", "identifier"},
+      {"BinaryStringLiteral", "BinaryStringLiteral"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_STREQ(c[1], AnyParserDisplayName(GLRString(c[0])).data()) << c[0];
+  // Plain lists show grammar names unchanged.
+  GLRExpectedTokenList plain;
+  EXPECT_STREQ("end-of-file", plain.NiceToken(GLRString("end-of-file")).data());
+}
+
+TEST(DisplayName, TableHoldsEveryListedName) {
+  EXPECT_EQ(109u, AnyParserDisplayNameCount());
+}
+
+}  // namespace
+}  // namespace ZK7NS

@@ -1,0 +1,54 @@
+/* Conflicts and control codes: each part starts with its own keyword. */
+%token ID 300
+%token RR SR SOC AMB TIK K93 K93X K94 K96 K96A K97 K97A K98 KBAD ERR SR2
+%token Y Z SEMI
+%%
+start : RR rr
+      | SR sr
+      | SOC soc_mark sr
+      | AMB amb
+      | TIK tik
+      | K93 k93
+      | K93X ID [ return GLR_KILL_THREAD; ]
+      | K94 ID [ return GLR_HARD_ABORT; ]
+      | K96 k96
+      | K96A ID [ if (!yytrial) ++m_alone; return GLR_KEEP_ONLY_THREAD; ]
+      | K97 k97
+      | K97A ID [ if (!yytrial) ++m_alone; return GLR_KILL_THREAD_IF_OTHERS; ]
+      | K98 acc98 rest
+      | KBAD ID { return 5; }
+      | ERR errs
+      | SR2 sr sr
+      ;
+rr : ra Y Y { ++m_rr_a; }
+   | rb Y Z { ++m_rr_b; }
+   ;
+ra : ID { ++m_ra; } ;
+rb : ID { ++m_rb; } ;
+sr : c Y { ++m_sr_c; }
+   | ID Y Z { ++m_sr_d; }
+   ;
+c : ID { ++m_c; } ;
+soc_mark : [ SetShiftOnConflict(true); ] ;
+amb : ax | ay ;
+ax : ID { ++m_ax; } ;
+ay : ID { ++m_ay; } ;
+tik : tx | ty ;
+tx : ID [ AssignNextConflictTicket(); ] { ++m_tx; } ;
+ty : ID [ AssignNextConflictTicket(); ] { ++m_ty; } ;
+k93 : k93a | k93b ;
+k93a : ID [ return GLR_KILL_THREAD; ] ;
+k93b : ID { ++m_k93b; } ;
+k96 : p96a Y | p96b Y ;
+p96a : ID [ if (!yytrial) ++m_p96a; return GLR_KEEP_ONLY_THREAD; ] ;
+p96b : ID { ++m_p96b; } ;
+k97 : q97a Y | q97b Y ;
+q97a : ID [ if (!yytrial) ++m_q97a; return GLR_KILL_THREAD_IF_OTHERS; ] ;
+q97b : ID { ++m_q97b; } ;
+acc98 : ID { return GLR_ACCEPT; } ;
+rest : ID ID ;
+errs : estmt | errs estmt ;
+estmt : ID SEMI { ++m_good; }
+      | error SEMI { ++m_recovered; }
+      ;
+%%

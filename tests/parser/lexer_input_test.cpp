@@ -1,0 +1,162 @@
+// The character reader and its look-around services.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "parser/lexer_input.h"
+
+namespace ZK7NS {
+namespace {
+
+class Reader : public GLRLexerInput {
+ public:
+  explicit Reader(const std::string& text, std::uint64_t size = 0) : m_text(text) {
+    SetInputStream(m_text.c_str(), size != 0 ? size : m_text.size());
+  }
+  using GLRLexerInput::m_copy_origin;
+  std::string m_text;
+};
+
+TEST(Reader, CarriageReturnLineFeedReadsAsOneLineEnd) {
+  Reader r("a\r\nb");
+  r.GetcU();
+  EXPECT_EQ('a', r.CurrentChar());
+  EXPECT_EQ(1u, r.CurrentLine());
+  EXPECT_EQ(1u, r.CurrentColumn());
+  EXPECT_EQ(1u, r.ReadPosition());
+  r.GetcU();
+  EXPECT_EQ('\n', r.CurrentChar());
+  EXPECT_EQ(2u, r.CurrentLine());
+  EXPECT_EQ(0u, r.CurrentColumn());
+  EXPECT_EQ(3u, r.ReadPosition());
+  r.GetcU();
+  EXPECT_EQ('b', r.CurrentChar());
+  EXPECT_EQ(2u, r.CurrentLine());
+  EXPECT_EQ(1u, r.CurrentColumn());
+  EXPECT_EQ(4u, r.ReadPosition());
+  // One step back is exact, across the line end too.
+  r.Ungetc();
+  EXPECT_EQ('\n', r.CurrentChar());
+  EXPECT_EQ(3u, r.ReadPosition());
+  EXPECT_EQ(2u, r.CurrentLine());
+  EXPECT_EQ(0u, r.CurrentColumn());
+}
+
+TEST(Reader, LoneCarriageReturnAndTab) {
+  Reader r("\r\tx");
+  r.Getc();
+  EXPECT_EQ(13, r.CurrentChar());
+  EXPECT_EQ(2u, r.CurrentLine());
+  r.Getc();
+  EXPECT_EQ(1u, r.CurrentColumn());
+  r.Getc();
+  EXPECT_EQ(2u, r.CurrentColumn());
+}
+
+TEST(Reader, NulByteEndsTheInput) {
+  std::string s("ab");
+  s += '\0';
+  s += "cd";
+  Reader r(s);
+  r.Getc();
+  r.Getc();
+  EXPECT_FALSE(r.AtEnd());
+  r.Getc();
+  EXPECT_TRUE(r.AtEnd());
+  EXPECT_EQ(0, r.CurrentChar());
+}
+
+TEST(Reader, ReadingPastTheEndStopsAndOneStepBackReturns) {
+  Reader r("ab");
+  r.Getc();
+  r.Getc();
+  r.GetcU();
+  EXPECT_TRUE(r.AtEnd());
+  EXPECT_EQ(3u, r.ReadPosition());
+  r.Getc();
+  r.Getc();
+  EXPECT_EQ(3u, r.ReadPosition());
+  EXPECT_EQ(0, r.CurrentChar());
+  r.Ungetc();
+  EXPECT_FALSE(r.AtEnd());
+  EXPECT_EQ(2u, r.ReadPosition());
+  EXPECT_EQ('b', r.CurrentChar());
+}
+
+TEST(Reader, StartColumn) {
+  const std::uint64_t cols[][2] = {{0, 1}, {1, 1}, {7, 7}};
+  for (const auto& c : cols) {
+    Reader r("x");
+    r.SetStartByteCol(c[0]);
+    r.Getc();
+    EXPECT_EQ(c[1], r.CurrentColumn()) << c[0];
+  }
+}
+
+TEST(Reader, NextNoncommentStringSkipsBlanksAndComments) {
+  Reader r("  -- note\n/* block */ SELECT");
+  EXPECT_EQ('S', *r.GetNextNoncommentString());
+  Reader m("-1");
+  EXPECT_EQ('-', *m.GetNextNoncommentString());
+  Reader open("/* never closed");
+  EXPECT_EQ(0, *open.GetNextNoncommentString());
+}
+
+TEST(Reader, AtStringStopsAtTheInputSize) {
+  Reader r("xab", 3);
+  r.Getc();
+  r.Getc();
+  r.Getc();
+  EXPECT_TRUE(r.AtString("b"));
+  EXPECT_FALSE(r.AtString("bc"));
+  EXPECT_TRUE(r.AtString(""));
+  Reader s("SeLeCt 1");
+  s.Getc();
+  EXPECT_TRUE(s.AtCIString("select"));
+  EXPECT_FALSE(s.AtString("select"));
+  r.Getc();  // past the end
+  EXPECT_FALSE(r.AtString("b"));
+  EXPECT_TRUE(r.AtString(""));
+}
+
+TEST(Reader, LookAroundServices) {
+  Reader r("  ab \n  cd  \nx");
+  for (int i = 0; i < 3; ++i) r.Getc();  // on 'a'
+  EXPECT_TRUE(r.HaveAllWhiteSpaceBeforeReadChar());
+  EXPECT_FALSE(r.RestOfLineIsWhiteSpace());
+  r.Getc();  // on 'b'
+  EXPECT_FALSE(r.HaveAllWhiteSpaceBeforeReadChar());
+  EXPECT_TRUE(r.RestOfLineIsWhiteSpace());
+  EXPECT_EQ('c', *r.FindNextNonWhitespaceString());
+  EXPECT_EQ('x', *r.FindCIStringAhead("X"));
+  EXPECT_EQ(nullptr, r.FindCIStringAhead("zz"));
+  EXPECT_EQ('a', r.GetPreviousChar());
+  EXPECT_FALSE(r.IsAtBeginOfLine());
+}
+
+TEST(Reader, SavedPositionRestoresAllFields) {
+  Reader r("ab\ncd");
+  r.Getc();
+  r.Getc();
+  YYPos p = r.GetSavepos();
+  r.Getc();
+  r.Getc();
+  r.RestoreSavepos(p);
+  EXPECT_EQ(2u, r.ReadPosition());
+  EXPECT_EQ('b', r.CurrentChar());
+  EXPECT_EQ(1u, r.CurrentLine());
+  EXPECT_EQ(2u, r.CurrentColumn());
+}
+
+TEST(Reader, CopyOfConsumedInputNeverReadsPastTheEnd) {
+  Reader r("abc");
+  GLRString target("old");
+  r.SetStringToCopyBufferTo(&target);
+  r.m_copy_origin = 1;
+  for (int i = 0; i < 6; ++i) r.Getc();
+  r.copy_input_buffer();
+  EXPECT_STREQ("bc", target.data());
+}
+
+}  // namespace
+}  // namespace ZK7NS

@@ -1,0 +1,327 @@
+#!/usr/bin/env python3
+"""Turn the output of `byacc -B` into a grammar class's static tables and
+action routines for the GLR engine (src/parser/parserGLR.h).
+
+Writes two files:
+  <out-cpp>   the table definitions, yyfinal/yynrules/..., action_code and
+              action_code_k (200 rules each)
+  <out-decl>  the member declarations, to be included inside the grammar
+              class body (it ends in a public: section)
+
+The byacc skeleton and globals are discarded. Checks made here fail the build:
+mid-rule actions (byacc's $$N rules) are refused, and with --numbered every
+/*#N*/ comment before an alternative must equal that alternative's generated
+rule number.
+"""
+import argparse
+import re
+import sys
+
+RULES_PER_ROUTINE = 200
+
+
+def fail(msg):
+    sys.stderr.write("glrgen: error: %s\n" % msg)
+    sys.exit(1)
+
+
+def int_array(src, name, required=True):
+    m = re.search(r"static const YYINT %s\[\] = \{(.*?)\};" % name, src, re.S)
+    if not m:
+        if required:
+            fail("table %s not found in the yacc output" % name)
+        return None
+    return [int(x) for x in re.findall(r"-?\d+", m.group(1))]
+
+
+def define(src, name):
+    m = re.search(r"^#define %s\s+(-?\d+)" % name, src, re.M)
+    if not m:
+        fail("%s not found in the yacc output" % name)
+    return int(m.group(1))
+
+
+def string_array(src, name):
+    m = re.search(r"static const char \*const %s\[\] = \{(.*?)\n\};" % name, src, re.S)
+    if not m:
+        fail("table %s not found in the yacc output (is byacc -B in use?)" % name)
+    return [None if t == "0" else t for t in re.findall(r'"(?:[^"\\]|\\.)*"|\b0\b', m.group(1))]
+
+
+def c_unescape(lit):
+    return bytes(lit[1:-1], "utf-8").decode("unicode_escape")
+
+
+def actions(src):
+    """Rule number -> (body text) of the reduce switch."""
+    m = re.search(r"\n    switch \(yyn\)\n    \{\n(case \d+:.*?)\n    default:\n", src, re.S)
+    if not m:
+        return {}
+    out = {}
+    parts = re.split(r"^case (\d+):\n", m.group(1), flags=re.M)
+    for i in range(1, len(parts), 2):
+        rule = int(parts[i])
+        lines = [l for l in parts[i + 1].split("\n") if not l.startswith("#line")]
+        while lines and lines[-1].strip() == "":
+            lines.pop()
+        if lines and lines[-1].strip() == "break;":
+            lines.pop()
+        body = "\n".join(lines)
+        body = body.replace("yystack.l_mark", "yyvsp")
+        body = re.sub(r"\byyclearin\b", "YYClearIn()", body)
+        body = re.sub(r"\bYYACCEPT\b", "return GLR_ACCEPT", body)
+        body = re.sub(r"\bYYABORT\b", "return yyabort()", body)
+        out[rule] = body
+    return out
+
+
+def strip_code(text):
+    """The grammar section with comments (except /*#N*/ markers), strings,
+    character literals, { } actions and [ ] trial actions blanked out."""
+    out = []
+    i, n = 0, len(text)
+    while i < n:
+        c = text[i]
+        if text.startswith("/*", i):
+            j = text.find("*/", i + 2)
+            j = n if j < 0 else j + 2
+            m = re.match(r"/\*#(\d+)\*/", text[i:j])
+            out.append(" @%s@ " % m.group(1) if m else " ")
+            i = j
+        elif text.startswith("//", i):
+            j = text.find("\n", i)
+            i = n if j < 0 else j
+        elif c in "'\"":
+            j = i + 1
+            while j < n and text[j] != c:
+                j += 2 if text[j] == "\\" else 1
+            out.append(" LIT ")
+            i = j + 1
+        elif c in "{[":
+            close = "}" if c == "{" else "]"
+            depth, j = 0, i
+            while j < n:
+                if text[j] == c:
+                    depth += 1
+                elif text[j] == close:
+                    depth -= 1
+                    if depth == 0:
+                        break
+                elif text[j] in "'\"":
+                    q = text[j]
+                    j += 1
+                    while j < n and text[j] != q:
+                        j += 2 if text[j] == "\\" else 1
+                elif text.startswith("/*", j):
+                    k = text.find("*/", j + 2)
+                    j = n if k < 0 else k + 1
+                j += 1
+            out.append(" ACTION ")
+            i = j + 1
+        else:
+            out.append(c)
+            i += 1
+    return "".join(out)
+
+
+def numbered_markers(grammar_text):
+    """List of (expected number, actual rule number) for each /*#N*/ marker."""
+    parts = grammar_text.split("\n%%", 2)
+    if len(parts) < 2:
+        fail("grammar file has no %% section")
+    body = strip_code(parts[1])
+    toks = re.findall(r"@\d+@|[A-Za-z_.$][\w.$]*|:|\||;|%\w+|ACTION|LIT", body)
+    rule = 0
+    in_rule = False
+    alt_has_symbols = False
+    pending = []
+    result = []
+    i = 0
+    while i < len(toks):
+        t = toks[i]
+        if t.startswith("@"):
+            num = int(t[1:-1])
+            if in_rule and not alt_has_symbols:
+                result.append((num, rule))
+            else:
+                pending.append(num)
+        elif t == ":":
+            rule += 1
+            in_rule = True
+            alt_has_symbols = False
+            result.extend((p, rule) for p in pending)
+            pending = []
+        elif t == "|":
+            rule += 1
+            alt_has_symbols = False
+            result.extend((p, rule) for p in pending)
+            pending = []
+        elif t == ";":
+            in_rule = False
+        elif t == "%prec":
+            i += 1
+        elif in_rule:
+            # A name followed by ':' starts the next rule (the ';' is optional).
+            if i + 1 < len(toks) and toks[i + 1] == ":" and re.match(r"[A-Za-z_]", t):
+                in_rule = False
+            else:
+                alt_has_symbols = True
+        i += 1
+    if pending:
+        fail("rule number comment /*#%d*/ is not followed by an alternative" % pending[0])
+    return result
+
+
+def prologue(grammar_text):
+    head = grammar_text.split("\n%%", 1)[0]
+    return "\n".join(m.group(1) for m in re.finditer(r"^%\{\n?(.*?)^%\}", head, re.S | re.M))
+
+
+def fmt_ints(values):
+    lines = []
+    for i in range(0, len(values), 16):
+        lines.append("    " + ", ".join(str(v) for v in values[i:i + 16]) + ",")
+    return "\n".join(lines)
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--yacc-output", required=True)
+    ap.add_argument("--grammar", required=True)
+    ap.add_argument("--class", dest="cls", required=True)
+    ap.add_argument("--value", required=True)
+    ap.add_argument("--header", required=True)
+    ap.add_argument("--namespace", default="ZK7NS")
+    ap.add_argument("--numbered", action="store_true")
+    ap.add_argument("--out-cpp", required=True)
+    ap.add_argument("--out-decl", required=True)
+    a = ap.parse_args()
+
+    src = open(a.yacc_output, encoding="utf-8", errors="replace").read()
+    gtext = open(a.grammar, encoding="utf-8", errors="replace").read()
+
+    tables = {}
+    for name in ("yylhs", "yylen", "yydefred", "yydgoto", "yysindex", "yyrindex", "yygindex", "yytable", "yycheck"):
+        tables[name] = int_array(src, name)
+    nstates = len(tables["yydefred"])
+    tables["yycindex"] = int_array(src, "yycindex", False) or [0] * nstates
+    tables["yyctable"] = int_array(src, "yyctable", False) or [0]
+    if not any(tables["yycindex"]):
+        tables["yyctable"] = [0]  # no conflicts: the single entry 0
+    tablesize = define(src, "YYTABLESIZE")
+    final = define(src, "YYFINAL")
+    maxtoken = define(src, "YYMAXTOKEN")
+    if len(tables["yytable"]) != tablesize + 1 or len(tables["yycheck"]) != tablesize + 1:
+        fail("yytable/yycheck do not have YYTABLESIZE + 1 entries")
+
+    names = string_array(src, "yyname")
+    if len(names) < maxtoken + 1:
+        names += [None] * (maxtoken + 1 - len(names))
+    names = names[:maxtoken + 1]
+    names[0] = '"end-of-file"'
+
+    rules = [c_unescape(r) for r in string_array(src, "yyrule") if r is not None]
+    nrules = len(tables["yylhs"])
+    for r in rules:
+        if re.search(r"(^|\s)\$\$\d+(\s|$)", r):
+            fail("mid-rule action in rule '%s': write it as a named empty marker rule" % r)
+    if len(rules) != nrules:
+        fail("rule count mismatch (%d rules, %d rule texts)" % (nrules, len(rules)))
+
+    if a.numbered:
+        errors = []
+        for expected, actual in numbered_markers(gtext):
+            if expected != actual:
+                text = rules[actual] if actual < len(rules) else "?"
+                errors.append("/*#%d*/ stands before rule %d (%s)" % (expected, actual, text))
+        if errors:
+            fail("rule numbers differ from the grammar's numbering:\n  " + "\n  ".join(errors))
+
+    acts = actions(src)
+    cls, val = a.cls, a.value
+    ngroups = max(1, (nrules + RULES_PER_ROUTINE - 1) // RULES_PER_ROUTINE)
+
+    out = []
+    out.append("// Generated by tools/grammar/glrgen.py from %s; do not edit." % a.grammar.split("/")[-1])
+    out.append('#include "%s"' % a.header)
+    pro = prologue(gtext)
+    if pro.strip():
+        out.append(pro)
+    out.append("")
+    out.append("namespace %s {" % a.namespace)
+    out.append("")
+    for name in ("yylhs", "yylen", "yydefred", "yydgoto", "yysindex", "yyrindex", "yycindex", "yygindex",
+                 "yytable", "yycheck", "yyctable"):
+        out.append("const int %s::%s[] = {\n%s\n};" % (cls, name, fmt_ints(tables[name])))
+    out.append("const char* %s::yyname[] = {" % cls)
+    for i in range(0, len(names), 8):
+        out.append("    " + ", ".join(n if n is not None else "nullptr" for n in names[i:i + 8]) + ",")
+    out.append("};")
+    out.append('const char* %s::yystaterules[] = {""};' % cls)
+    out.append('const char* %s::yyrule[] = {""};' % cls)
+    out.append("char %s::m_reduced_rule_array[] = {0};" % cls)
+    out.append("")
+    out.append("int %s::yyfinal() const { return %d; }" % (cls, final))
+    out.append("int %s::yynrules() const { return %d; }" % (cls, nrules))
+    out.append("const char** %s::yyruletab() const { return yyrule; }" % cls)
+    out.append("char* %s::yyreduced_rule_array() const { return m_reduced_rule_array; }" % cls)
+    out.append("")
+    out.append("int %s::action_code(int rule, YYparsestate<%s>* ps) {" % (cls, val))
+    out.append("  switch (rule / %d) {" % RULES_PER_ROUTINE)
+    for g in range(ngroups):
+        out.append("    case %d:\n      return action_code_%d(rule, ps);" % (g, g))
+    out.append("    default:\n      return 0;\n  }\n}")
+    for g in range(ngroups):
+        out.append("")
+        out.append("int %s::action_code_%d(int yyn, YYparsestate<%s>* ps) {" % (cls, g, val))
+        out.append("  const bool yytrial = ps->m_exploring || !m_normal_actions;")
+        out.append("  %s* yyvsp = ps->m_value_top;" % val)
+        out.append("  %s& yyval = ps->m_rule_result;" % val)
+        out.append("  (void)yytrial;\n  (void)yyvsp;\n  (void)yyval;")
+        out.append("  switch (yyn) {")
+        for r in range(g * RULES_PER_ROUTINE, min(nrules, (g + 1) * RULES_PER_ROUTINE)):
+            if r in acts:
+                out.append("    case %d: {\n%s\n    } break;" % (r, acts[r]))
+        out.append("    default:\n      break;\n  }\n  return 0;\n}")
+    out.append("")
+    out.append("}  // namespace %s" % a.namespace)
+    open(a.out_cpp, "w").write("\n".join(out) + "\n")
+
+    d = []
+    d.append("// Generated by tools/grammar/glrgen.py from %s; do not edit." % a.grammar.split("/")[-1])
+    d.append("// Member declarations of %s, included inside its class body." % cls)
+    d.append(" public:")
+    for name in ("yylhs", "yylen", "yydefred", "yydgoto", "yysindex", "yyrindex", "yycindex", "yygindex",
+                 "yytable", "yycheck", "yyctable"):
+        d.append("  static const int %s[];" % name)
+    d.append("  static const char* yyname[];")
+    d.append("  static const char* yystaterules[];")
+    d.append("  static const char* yyrule[];")
+    d.append("  static char m_reduced_rule_array[];")
+    d.append("  static constexpr unsigned int yymaxtoken = %d;" % maxtoken)
+    d.append("  static constexpr unsigned int yytablesize = %d;" % tablesize)
+    d.append("  static constexpr int yyfinal_state = %d;" % final)
+    d.append("  static constexpr int yyrule_count = %d;" % nrules)
+    toks = []
+    for i, n in enumerate(names):
+        if n is None or i == 0:
+            continue
+        s = c_unescape(n)
+        if re.match(r"^[A-Za-z_]\w*$", s) and s != "error":
+            toks.append("    %s = %d," % (s, i))
+    if toks:
+        d.append("  enum Tokens {\n%s\n  };" % "\n".join(toks))
+    d.append("  int yyfinal() const override;")
+    d.append("  int yynrules() const override;")
+    d.append("  const char** yyruletab() const override;")
+    d.append("  char* yyreduced_rule_array() const override;")
+    d.append("  int action_code(int rule, YYparsestate<%s>* ps) override;" % val)
+    d.append(" private:")
+    for g in range(ngroups):
+        d.append("  int action_code_%d(int rule, YYparsestate<%s>* ps);" % (g, val))
+    d.append(" public:")
+    open(a.out_decl, "w").write("\n".join(d) + "\n")
+
+
+if __name__ == "__main__":
+    main()
