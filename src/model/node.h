@@ -11,6 +11,7 @@
 #include "rusk/rk_string.h"
 
 namespace ZK7NSRK {
+class CChannel;
 template <class T>
 class DLList;
 }
@@ -203,6 +204,8 @@ class Node : public ZK7NSRK::DerivedDLLinks<Node, 1, ChunkHeap_standin> {
   USeq* GetOrCreateUSeq();
 
   // ---- Dumps ----
+  void Serialize_Structure_Save(ZK7NSRK::CChannel& channel, unsigned int level, bool withtext,
+                                unsigned long flags) const;
   void Serialize_Structure_Save(String& out, unsigned int level, bool withtext,
                                 unsigned long flags) const;
   String GetKeywordASTInfoLines() const;

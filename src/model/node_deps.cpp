@@ -8,6 +8,7 @@
 #include "model/node.h"
 #include "model/useq.h"
 #include "model/version_dep.h"
+#include "rusk/rk_channel.h"
 
 namespace ZK7NS {
 
@@ -217,6 +218,12 @@ void Node::Serialize_Structure_Save(String& out, unsigned int level, bool withte
   if ((flags & DUMP_NO_INNER_VERSIONDEPS) == 0) out += SerializeVersionDependencies(level);
   for (Node* c = GetFirstChildNode(); c != nullptr; c = c->GetNextSibling())
     c->Serialize_Structure_Save(out, level + 1, withtext, flags);
+}
+
+void Node::Serialize_Structure_Save(ZK7NSRK::CChannel& channel, unsigned int level,
+                                    bool withtext, unsigned long flags) const {
+  String& out = channel.GetWritableData();
+  Serialize_Structure_Save(out, level, withtext, flags);
 }
 
 String Node::MakeKeywordASTInfoLinesForKeywords(const String& run) const {

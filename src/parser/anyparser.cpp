@@ -8,6 +8,7 @@
 #include "core/language_names.h"
 #include "model/kind_names.h"
 #include "parser/parser_messages.h"
+#include "rusk/rk_string.h"
 
 namespace ZK7NS {
 
@@ -241,24 +242,11 @@ bool AnyParser::SeparatorParse(Chunk* chunk) {
   f->start_byte_offset = start.offset;
   // Start column in characters: the bytes before the start on its line.
   f->start_col = start.column;
-  if (start.column > 1 && m_utf8 && m_input != nullptr && start.offset >= start.column - 1 &&
-      start.offset <= m_input_size) {
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(m_input) + (start.offset - (start.column - 1));
-    std::uint64_t n = start.column - 1, chars = 0;
-    bool valid = true;
-    for (std::uint64_t i = 0; i < n; ++chars) {
-      unsigned char b = p[i];
-      std::uint64_t len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-      if (len == 0 || i + len > n) {
-        valid = false;
-        break;
-      }
-      for (std::uint64_t k = 1; k < len; ++k)
-        if ((p[i + k] & 0xC0) != 0x80) valid = false;
-      if (!valid) break;
-      i += len;
-    }
-    if (valid) f->start_col = chars + 1;
+  if (start.column > 1 && m_input != nullptr && start.offset >= start.column - 1 && start.offset <= m_input_size) {
+    bool error = false;
+    unsigned long chars = ZK7NSRK::String::UTF8CharSize(m_input + (start.offset - (start.column - 1)),
+                                                        static_cast<unsigned long>(start.column - 1), &error);
+    if (!error) f->start_col = chars + 1;
   }
   f->start_char_offset = f->start_byte_offset;
   ++f->parse_state_invalidations;

@@ -10,6 +10,7 @@
 
 #include "model/message.h"
 #include "rusk/rk_list.h"
+#include "rusk/rk_xml.h"
 
 namespace zk7test {
 
@@ -228,6 +229,33 @@ TEST(MessageText, EqualityIgnoresTypeAndErrorToken) {
   EXPECT_EQ(c.m_severity, 0);
   EXPECT_EQ(S(c.m_text), "");
   EXPECT_EQ(c.m_type, 1) << "Clear keeps the type";
+}
+
+}  // namespace zk7test
+
+namespace zk7test {
+
+TEST(MessageXml, WriterFormCarriesLocationsAndTexts) {
+  Message m;
+  m.m_severity = 2;
+  m.m_start = Location(3, 5, 42);
+  m.m_text = "a < b\nsecond";
+  m.m_errortoken = "<x>";
+  ZK7NSRK::CXmlDoc doc;
+  m.PrintToCXmlDoc(doc);
+  std::string xml = S(doc.GetText());
+  EXPECT_NE(xml.find("<MESSAGE severity=\"warning\" line=\"3\" col=\"5\" offset=\"42\">"),
+            std::string::npos)
+      << xml;
+  EXPECT_EQ(xml.find("ending_line"), std::string::npos);
+  EXPECT_NE(xml.find("<TEXT>a &lt; b\nsecond</TEXT>"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("<ERROR_TOKEN>&lt;x&gt;</ERROR_TOKEN>"), std::string::npos) << xml;
+  EXPECT_EQ(xml.find("EXPECTED_TOKENS"), std::string::npos);
+  m.SetEndingSourceCharLoc(Location(4, 1, 50));
+  ZK7NSRK::CXmlDoc doc2;
+  m.PrintToCXmlDoc(doc2);
+  EXPECT_NE(S(doc2.GetText()).find("ending_line=\"4\" ending_col=\"1\" ending_offset=\"50\""),
+            std::string::npos);
 }
 
 }  // namespace zk7test

@@ -251,6 +251,29 @@ TEST_F(DeepParseFixture, RankingListSkipsTokensTriedAtTheSamePosition) {
   delete debug;
 }
 
+TEST_F(DeepParseFixture, StartColumnCountsCharactersBeforeTheStatement) {
+  p.m_type = 1;
+  ChunkParserFields_standin* f = ap_chunk_Fields_standin(chunk);
+  text = "\xc3\xa9x SELECT a FROM t";  // a two-byte character and one ASCII byte
+  p.SetInputStream(text.c_str(), text.size());
+  p.SetStartLineno(1);
+  p.SetStartByteCol(1);
+  for (int i = 0; i < 3; ++i) p.ReadCharacter();  // the cut starts after them
+  p.SetStringToCopyBufferTo(&f->text_copy);
+  EXPECT_TRUE(p.SeparatorParse(chunk));
+  EXPECT_EQ(f->start_byte_col, 5u);
+  EXPECT_EQ(f->start_col, 4u);
+  text = "\xffx SELECT a FROM t";  // not UTF-8: the byte column stays
+  p.SetInputStream(text.c_str(), text.size());
+  p.SetAtEnd(false);
+  p.SetStartLineno(1);
+  p.SetStartByteCol(1);
+  for (int i = 0; i < 2; ++i) p.ReadCharacter();
+  EXPECT_TRUE(p.SeparatorParse(chunk));
+  EXPECT_EQ(f->start_byte_col, 4u);
+  EXPECT_EQ(f->start_col, 4u);
+}
+
 TEST_F(DeepParseFixture, BatchLanguagesStartTheirCutWithTheCannedToken) {
   p.m_type = 1;
   ChunkParserFields_standin* f = ap_chunk_Fields_standin(chunk);
