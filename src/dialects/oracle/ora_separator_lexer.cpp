@@ -300,6 +300,15 @@ void OraSeparatorParser::skip_rest_of_line_after_block() {
   while (!at_end() && is_ws(CurrentChar())) Getc();
 }
 
+// Comment runs with the white space between them; a comment skipped after
+// CREATE while process_comment_after_create is on moves its state to 0.
+void OraSeparatorParser::skip_comment_runs() {
+  m_splitter_switch = process_comment_after_create ? 1 : 0;
+  m_splitter_countdown = comment_after_create_state;
+  SkipSerialComments();
+  comment_after_create_state = m_splitter_countdown;
+}
+
 int OraSeparatorParser::ProcessFT_NONE() {
   // a. White space.
   if (plsql_block_complete && !middle_of_line_terminator) {
@@ -359,7 +368,7 @@ int OraSeparatorParser::ProcessFT_NONE() {
     }
   } else {
     // e. Comment runs are skipped elsewhere.
-    SkipSerialComments();
+    skip_comment_runs();
     if (at_end()) return ProcessFT_NONE();
     c = CurrentChar();
     if (is_ws(c)) return ProcessFT_NONE();
@@ -380,7 +389,7 @@ int OraSeparatorParser::ProcessFT_NONE() {
   }
   // f. A completed block takes nothing more.
   if (plsql_block_complete && parse_plsql) {
-    SkipSerialComments();
+    skip_comment_runs();
     if (!at_end() && CurrentChar() != '/') Ungetc();
     return terminator_here();
   }

@@ -109,6 +109,7 @@ class OraSeparatorParser : public AnyOracleParser {
   std::uint64_t cur() const { return View().CurIndex(); }
   bool at_end() const { return m_at_end || CurrentChar() == 0; }
   void skip_rest_of_line_after_block();
+  void skip_comment_runs();
 
   ResWordTable::Iter reserved_word_cursor;
   int set_option_token;
