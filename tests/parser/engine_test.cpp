@@ -366,3 +366,36 @@ TEST(PackedLookup, IndexesOutsideTheTableFindNothing) {
 
 }  // namespace
 }  // namespace ZK7NS
+
+namespace ZK7NS {
+namespace {
+
+TEST(TokenStart, OffsetIsTheIndexOfTheCurrentCharacter) {
+  CalcParser p;
+  const char text[] = "abcdefghijk";
+  p.SetInputStream(text, sizeof text - 1);
+  p.BeginToken();
+  EXPECT_EQ(0u, p.CurrentValue().offset);
+  EXPECT_EQ(text, p.CurrentValue().text);
+  p.Getc();
+  p.BeginToken();
+  EXPECT_EQ(0u, p.CurrentValue().offset);
+  for (int i = 1; i < 10; ++i) p.Getc();
+  p.BeginToken();
+  EXPECT_EQ(9u, p.CurrentValue().offset);
+  EXPECT_EQ('j', *p.CurrentValue().text);
+  EXPECT_EQ(1u, p.ErrorLineno());
+  EXPECT_EQ(10u, p.ErrorCol());
+}
+
+TEST(TokenStart, SyntaxErrorPointsAtTheReaderPosition) {
+  CalcParser p;
+  EXPECT_FALSE(p.ParseText("1 +\n  * 2"));
+  ASSERT_EQ(1u, p.m_messages.size());
+  EXPECT_EQ("*", p.m_messages[0].token);
+  EXPECT_EQ(2u, p.m_messages[0].line);
+  EXPECT_EQ(3u, p.m_messages[0].column);
+}
+
+}  // namespace
+}  // namespace ZK7NS

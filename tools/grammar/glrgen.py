@@ -76,6 +76,7 @@ def actions(src):
         body = "\n".join(lines)
         body = body.replace("yystack.l_mark", "yyvsp")
         body = re.sub(r"\byyclearin\b", "YYClearIn()", body)
+        body = re.sub(r"\byyerrok\b", "(void)0", body)  # the engine keeps no error-recovery count
         body = re.sub(r"\bYYACCEPT\b", "return GLR_ACCEPT", body)
         body = re.sub(r"\bYYABORT\b", "return yyabort()", body)
         out[rule] = body
