@@ -152,8 +152,7 @@ void ChunkList::copy_shell_defaults(Shell* shell) {
   if (shell->m_string_delimiter == "'" || shell->m_string_delimiter == "\"")
     m_string_delimiter = shell->m_string_delimiter;
   m_user_batch_regexp = shell->m_user_batch_regexp;
-  // The compiled form of the user batch expression belongs to the splitters
-  // that use it; they compile the text they read from here.
+  if (!m_user_batch_regexp.IsEmpty()) m_user_batch_re.Compile(m_user_batch_regexp);
   m_sqlplus_cmdsep = shell->m_sqlplus_cmdsep;
   m_sqlplus_sqlterminator = shell->m_sqlplus_sqlterminator;
   m_sqlplus_escape = shell->m_sqlplus_escape;

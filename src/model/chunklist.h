@@ -8,6 +8,7 @@
 #include "core/guard.h"
 #include "model/chunk_services_standin.h"
 #include "rusk/rk_dllinks.h"
+#include "rusk/rk_regexp.h"
 #include "rusk/rk_string.h"
 
 namespace ZK7NS {
@@ -96,6 +97,7 @@ class ChunkList : public CGuard<ZK7NSRK::CRoot> {
   String m_param_marker_suffix;
   String m_param_marker_escape;
   String m_user_batch_regexp;
+  ZK7NSRK::Regexp m_user_batch_re;  // compiled when the text is not empty
   bool m_host_identifiers;
   char m_sqlplus_cmdsep;
   char m_sqlplus_sqlterminator;

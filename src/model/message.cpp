@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "model/model_services.h"
 #include "rusk/rk_list.h"
 #include "rusk/rk_xml.h"
 
@@ -39,11 +40,22 @@ Message::Message()
       m_hasending(false),
       m_severity(0),
       m_type(0),
-      m_expected(nullptr) {}
+      m_expected(nullptr) {
+  if (runtimechecker_Active()) runtimechecker_Add(this, HT_MSG);
+}
 
 Message::~Message() { SetExpectedTokens(nullptr); }
 
-void Message::Delete() { delete this; }
+void Message::Delete() {
+  // With the runtime checker the memory stays, so that a stale handle
+  // still shows the deleted cookie.
+  if (runtimechecker_Active() && runtimechecker_Delete(this, sizeof(Message))) {
+    this->~Message();
+    Kill();
+    return;
+  }
+  delete this;
+}
 
 bool Message::operator==(const Message& o) const {
   return m_hasending == o.m_hasending && m_start == o.m_start && m_ending == o.m_ending &&

@@ -1,5 +1,6 @@
 // Node: construction, kinds and names, tree building with the splicing of
 // temporary list nodes, categories, messages and check events.
+#include "model/doc_chunk_access.h"
 #include "model/node.h"
 
 #include <cstring>
@@ -201,20 +202,20 @@ void Node::AbsorbCat(Node& other) {
 
 void Node::AddMessage(Message* message) const {
   if (message == nullptr) return;
-  chunk_AddSyntaxMessage_standin(m_chunk, message);
+  doc_add_syntax_message(m_chunk, message);
 }
 
 void Node::AddAstCheckEvent(int event) {
   if (IsTempListKind(m_id) || m_chunk == nullptr) return;
-  chunk_AddAstCheckEvent_standin(m_chunk, event, this);
+  analysis_AddAstCheckEvent_standin(m_chunk, event, this);
 }
 
 unsigned int Node::GetLanguage() const {
-  return m_chunk != nullptr ? chunk_GetLanguage_standin(m_chunk) : 0;
+  return m_chunk != nullptr ? m_chunk->GetLanguage() : 0;
 }
 
 unsigned int Node::GetLanguageExtensions() const {
-  return m_chunk != nullptr ? chunk_GetLanguageExtensions_standin(m_chunk) : 0;
+  return m_chunk != nullptr ? m_chunk->GetLanguageExtensions() : 0;
 }
 
 bool Node::IsAutoCompletionGhostNode() const { return m_first != nullptr && m_first->m_textlen == 0; }

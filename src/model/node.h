@@ -5,7 +5,7 @@
 #ifndef ZK7_MODEL_NODE_H
 #define ZK7_MODEL_NODE_H
 
-#include "model/chunk_access_standin.h"
+#include "model/chunk_heap.h"
 #include "model/token.h"
 #include "rusk/rk_dllinks.h"
 #include "rusk/rk_string.h"
@@ -50,7 +50,7 @@ struct NodeZkfScratch {
   unsigned char counter2;  // maximum node count of macro signatures
 };
 
-class Node : public ZK7NSRK::DerivedDLLinks<Node, 1, ChunkHeap_standin> {
+class Node : public ZK7NSRK::DerivedDLLinks<Node, 1, ChunkHeap> {
  public:
   Node();
   explicit Node(Token* token);

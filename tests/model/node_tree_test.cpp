@@ -204,11 +204,12 @@ TEST_F(NodeTree, TokenNamesDropPrefixAndTrailingUnderscores) {
 TEST_F(NodeTree, CheckEventsAreNotRecordedForTemporaryNodes) {
   Script("a");
   Node* list = Inner(NODE_TEMP, {Leaf(10068, "a")});
+  unsigned long before = analysis_AstCheckEventCount_standin();
   list->AddAstCheckEvent(3);
-  EXPECT_EQ(chunk_GetAstCheckEventCount_standin(chunk()), 0u);
+  EXPECT_EQ(analysis_AstCheckEventCount_standin(), before);
   Node* real = Inner(40368, {Leaf(10068, "a")});
   real->AddAstCheckEvent(3);
-  EXPECT_EQ(chunk_GetAstCheckEventCount_standin(chunk()), 1u);
+  EXPECT_EQ(analysis_AstCheckEventCount_standin(), before + 1);
 }
 
 TEST_F(NodeTree, GhostNodeHasFirstTokenWithEmptyText) {

@@ -73,14 +73,10 @@ TEST_F(TokenTest, TextInEachWidth) {
 }
 
 TEST_F(TokenTest, CopyIntoAnotherChunkOutlivesTheOriginal) {
-  long long other_place[4] = {};
-  Chunk* other = reinterpret_cast<Chunk*>(&other_place);
-  chunk_Register_standin(other, ChunkSettings_standin{10, 0, true, false, 0});
+  Chunk* other = m_list->CreateChunk();
   Token* copy = nullptr;
   {
-    long long src_place[4] = {};
-    Chunk* src = reinterpret_cast<Chunk*>(&src_place);
-    chunk_Register_standin(src, ChunkSettings_standin{10, 0, true, false, 0});
+    Chunk* src = m_list->CreateChunk();
     std::string text = "identifier";
     Token* t = new (src) Token(src);
     t->m_id = 10068;
@@ -95,7 +91,7 @@ TEST_F(TokenTest, CopyIntoAnotherChunkOutlivesTheOriginal) {
     t->MarkWithSqlVersion("9.2.0");
     copy = new (other) Token(other, *t);
     text.assign("XXXXXXXXXX");
-    chunk_Release_standin(src);
+    m_list->DeleteChunk(src);
   }
   EXPECT_EQ(copy->m_id, 10068u);
   EXPECT_EQ(copy->GetCharLoc(), Location(3, 4, 40));
@@ -104,7 +100,6 @@ TEST_F(TokenTest, CopyIntoAnotherChunkOutlivesTheOriginal) {
   EXPECT_EQ(S(copy->m_sqlversion), "9.2.0");
   EXPECT_EQ(copy->m_node, nullptr);
   EXPECT_EQ(S(*copy->GetText(0)), "identifier");
-  chunk_Release_standin(other);
 }
 
 TEST_F(TokenTest, SqlVersionOnlyRises) {
