@@ -155,8 +155,10 @@ void Chunk::cleanup() {
   remove_messages(m_syntax_messages);
   remove_messages(m_formatting_messages);
   m_tokens.Reset();
-  // Pieces are made only once the chunk divides itself; none exist yet.
-  m_pieces.Reset();
+  while (Piece* piece = m_pieces.GetFirst()) {
+    m_pieces.Remove(piece);
+    piece->Delete();
+  }
   clear_all_snippets();
   m_input2formatted.Reset();
   m_formatted2input.Reset();

@@ -17,6 +17,7 @@ using ZK7NSRK::String;
 
 class Shell;
 class Chunk;
+class XPathObject;
 
 class ChunkList : public CGuard<ZK7NSRK::CRoot> {
  public:
@@ -64,7 +65,11 @@ class ChunkList : public CGuard<ZK7NSRK::CRoot> {
   unsigned int GetDefaultParseInfoVersion() const { return m_default_parseinfo_version; }
   void SetValidateGeneratedParseinfo(long value) { m_validate_parseinfo = value != 0; }
 
+  // List-wide XPath iterators are not made: the expression form does
+  // nothing; the object form cuts every chunk and builds each chunk's parse
+  // info for the list's default version (none for version 0). Both null.
   Chunk* CreateXPathIteratorFromExpr(const char* expression) { return nullptr; }
+  Chunk* CreateXPathIteratorFromObject(XPathObject* object);
 
   // ---- fields
   unsigned char m_cancel;

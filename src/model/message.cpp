@@ -85,7 +85,8 @@ void Message::Clear() {
   m_text = "";
   m_onelinetext = "";
   m_severity = 0;
-  m_expected = nullptr;
+  // The message owns its list: dropping it means deleting it.
+  SetExpectedTokens(nullptr);
 }
 
 String Message::GetSeverityString() const {

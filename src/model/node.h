@@ -66,6 +66,14 @@ class Node : public ZK7NSRK::DerivedDLLinks<Node, 1, ChunkHeap> {
   }
   virtual ~Node();
 
+  // The node after `n` in the pre-order walk of this node's subtree (into
+  // n's children when `descend` is set), or null after the last. Walks
+  // this way keep deep trees off the call stack.
+  Node* NextInSubtree(const Node* n, bool descend) const;
+  // The same, with the change of depth: +1 into a child, 0 to a sibling,
+  // -k after climbing k levels.
+  Node* NextInSubtree(const Node* n, bool descend, int& depthchange) const;
+
   // ---- Kind and names ----
   unsigned int GetID() const { return m_id; }
   void SetID(unsigned int kind) { m_id = kind; }
@@ -149,8 +157,9 @@ class Node : public ZK7NSRK::DerivedDLLinks<Node, 1, ChunkHeap> {
   Node* IgnoreChildrenAndGetNextNode() const;
   Node* GetPreviousNode() const;
   unsigned int GetLevel() const;
-  // Steps of GetNextNode from the given root to this node; -1 when the node
-  // is not reached from it.
+  // Steps of GetNextNode from the chunk's root (or the given root) to this
+  // node; -1 when the node is not reached from it.
+  long GetIndex() const;
   long GetIndex(const Node* root) const;
 
   // ---- Text ----

@@ -95,6 +95,19 @@ TEST(ChunkParseInfo, MessagesElementCountsAllMessagesUnlessSwitchedOff) {
   EXPECT_EQ(f.xml(0x100).find("<MESSAGES"), std::string::npos);
 }
 
+TEST(ChunkParseInfo, ListWideIteratorCutsEveryChunkAndBuildsTreesForItsVersion) {
+  Fixture f(30, "select 1; select 2; select 3;");
+  EXPECT_EQ(f.list->CreateXPathIteratorFromObject(nullptr), nullptr);
+  EXPECT_EQ(f.list->GetChunkCount(), 3u);
+  EXPECT_EQ(f.chunk->GetPITCount(), 0u);
+  f.list->SetDefaultParseInfoVersion(31);
+  f.list->CreateXPathIteratorFromObject(nullptr);
+  for (Chunk* c = f.list->GetFirstChunk(); c != nullptr; c = f.list->GetNextChunk(c)) {
+    EXPECT_EQ(c->GetPITCount(), 1u);
+    EXPECT_EQ(c->GetCurrentPIT()->GetFlags(), 0x2c000000ul);
+  }
+}
+
 TEST(ChunkParseInfo, AlternateModeGivesNoTree) {
   Fixture f(10, "select 1;");
   f.list->SetDefaultParseInfoVersion(31);

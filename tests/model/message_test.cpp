@@ -259,3 +259,33 @@ TEST(MessageXml, WriterFormCarriesLocationsAndTexts) {
 }
 
 }  // namespace zk7test
+
+#include "parser/expected_tokens.h"
+
+namespace zk7test {
+
+TEST(MessageText, ExpectedTokensFromTheParsersList) {
+  Message m;
+  m.m_text = "Expecting: {etl}";
+  GLRExpectedTokenList* list = new GLRExpectedTokenList();
+  list->AddToken("SELECT", 1, 0, 1);
+  list->AddToken("INSERT", 2, 0, 1);
+  list->AddToken("BEGIN", 3, 2, 2);
+  m.SetExpectedTokens(list);
+  std::string text = S(*m.GetMsg(0));
+  EXPECT_EQ(text.rfind("Expecting: ", 0), 0u) << text;
+  EXPECT_NE(text.find("   -or-   "), std::string::npos) << text;
+  EXPECT_NE(text.find("INSERT  SELECT"), std::string::npos) << text;
+  std::string xml = S(*m.GetExpectedTokenListXML(0));
+  EXPECT_NE(xml.find("<SEPARATOR />"), std::string::npos) << xml;
+  ZK7NSRK::CXmlDoc doc;
+  m.PrintToCXmlDoc(doc);
+  EXPECT_NE(S(doc.GetText()).find("<EXPECTED_TOKEN value=\"" + S(*m.GetExpectedTokenListText(0)) + "\""),
+            std::string::npos)
+      << S(doc.GetText());
+  m.Clear();  // the list goes with it
+  EXPECT_EQ(m.GetExpectedTokens(), nullptr);
+  EXPECT_EQ(S(m.MakeExpectedTokenListText()), "");
+}
+
+}  // namespace zk7test

@@ -134,3 +134,42 @@ TEST(TokenLineBreaks, CountsEachKindOnce) {
 }
 
 }  // namespace zk7test
+
+namespace zk7test {
+
+// Character positions computed by the chunk from the lexer's byte positions,
+// over CR LF, a lone CR and multi-byte characters.
+TEST_F(TokenTest, CharacterPositionsFromBytePositions) {
+  static const char script[] = "a\r\nb\xC3\xA9 c\rd\xC3\xA9\xC3\xA9 e";
+  struct {
+    const char* text;
+    unsigned int line;
+    unsigned long bytecol, byteoffset;
+    Location chars;
+    unsigned long size;
+  } cases[] = {
+      {"a", 1, 1, 0, Location(1, 1, 0), 1},
+      {"b\xC3\xA9", 2, 1, 3, Location(2, 1, 3), 2},
+      {"c", 2, 5, 7, Location(2, 4, 6), 1},
+      {"d\xC3\xA9\xC3\xA9", 3, 1, 9, Location(3, 1, 8), 3},
+      {"e", 3, 7, 15, Location(3, 5, 12), 1},
+  };
+  for (auto& c : cases) {
+    Token* t = new (chunk()) Token(chunk());
+    t->m_id = 10068;
+    t->m_text = script + c.byteoffset;
+    t->m_textlen = std::strlen(c.text);
+    ASSERT_EQ(std::string(t->m_text, t->m_textlen), c.text);
+    chunk()->AppendToken(t);
+    YYToken v = Value(nullptr);
+    v.line = c.line;
+    v.bytecol = c.bytecol;
+    v.byteoffset = c.byteoffset;
+    t->UpdateLineColSizeOffset(v);
+    EXPECT_EQ(t->GetCharLoc(), c.chars) << c.text;
+    EXPECT_EQ(t->m_charsize, c.size) << c.text;
+    EXPECT_EQ(t->m_bytecol, c.bytecol);
+  }
+}
+
+}  // namespace zk7test

@@ -315,3 +315,27 @@ TEST_F(ParserValue, LongAlternateTextGrows) {
 }
 
 }  // namespace zk7test
+
+#include "parser/parserGLR.h"
+
+namespace zk7test {
+
+TEST(ParserValueTraits, EngineReachesTextAndPosition) {
+  typedef ZK7NS::GLRValueTraits<YYToken> Traits;
+  YYToken v{};
+  EXPECT_EQ(v.node, nullptr) << "a value-initialised value is all zero";
+  Traits::SetTokenNumber(v, 42);
+  Traits::SetTextAndPosition(v, "abc", 3, 7, 120);
+  v.len = 3;
+  EXPECT_EQ(v.tokennum, 42);
+  EXPECT_EQ(Traits::Line(v), 3u);
+  EXPECT_EQ(Traits::Column(v), 7u);
+  EXPECT_EQ(Traits::Offset(v), 120u);
+  EXPECT_EQ(Traits::TextLength(v), 3u);
+  Traits::SetLineColumn(v, 4, 1);
+  EXPECT_EQ(v.line, 4u);
+  EXPECT_EQ(v.bytecol, 1u);
+  EXPECT_STREQ(v.text, "abc");
+}
+
+}  // namespace zk7test
