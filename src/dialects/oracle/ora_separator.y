@@ -294,7 +294,7 @@ mode5 : { SetFreeTextMode(5); } ;
 mode6 : { SetFreeTextMode(6); } ;
 mode7 : { SetFreeTextMode(7); } ;
 statement_terminator : TerminatorToken { return StatementTerminator(); } ;
-catch_all_token : error { if ($1.m_token == TerminatorToken) return GLR_ACCEPT; } ;
+catch_all_token : error { if ($1.tokennum == TerminatorToken) return GLR_ACCEPT; } ;
 
 /* ---- object names ---- */
 name_then_word : split_object_name catch_all_token ;
@@ -306,7 +306,7 @@ split_object_name : name_part
   | split_object_name name_dots name_part ;
 name_dots : name_dot | name_dots name_dot ;
 name_dot : '.' { AppendName("."); } ;
-name_part : error { if ($1.m_token == TerminatorToken) return GLR_ACCEPT; AppendName($1); } ;
+name_part : error { if ($1.tokennum == TerminatorToken) return GLR_ACCEPT; AppendName($1); } ;
 
 /* ---- statements without CREATE, ALTER or DROP ---- */
 sql_head

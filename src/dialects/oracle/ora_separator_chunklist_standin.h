@@ -1,10 +1,8 @@
 // Stand-in bridge between the chunk list and the Oracle splitter while the
-// chunk list still calls its parsers through AnyParser_standin and the
-// common parser still reaches chunks through its own chunk records: each
-// cut copies the chunk's SQL*Plus settings into a chunk record, runs the
-// splitter and copies the text, terminator, positions, type, name and
-// settings back into the chunk. Goes away when both sides use the real
-// parser and chunk classes.
+// chunk list still calls its parsers through AnyParser_standin: it owns the
+// splitter, forwards the input calls and runs one separator parse per cut
+// with the chunk's text copy as the copy target. Goes away when the chunk
+// list holds the common parser itself.
 #ifndef ZK7_DIALECTS_ORACLE_ORA_SEPARATOR_CHUNKLIST_STANDIN_H
 #define ZK7_DIALECTS_ORACLE_ORA_SEPARATOR_CHUNKLIST_STANDIN_H
 

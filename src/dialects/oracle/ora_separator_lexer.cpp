@@ -19,13 +19,13 @@ const unsigned int kMaxWord = 1000;
 int OraSeparatorParser::terminator_here() {
   BeginToken();
   SetToken(RPT_StatementTerminator);
-  m_value.m_textlen = 0;
+  m_value.len = 0;
   m_free_text_mode = 0;
   free_text_delivered = false;
   block_keyword_state = 0;
-  m_pending_terminator.line = m_value.m_line;
-  m_pending_terminator.byte_col = m_value.m_column;
-  m_pending_terminator.byte_offset = m_value.m_offset;
+  m_pending_terminator.line = m_value.line;
+  m_pending_terminator.byte_col = m_value.bytecol;
+  m_pending_terminator.byte_offset = m_value.byteoffset;
   m_pending_terminator.byte_size = 0;
   return TerminatorToken;
 }
@@ -524,7 +524,7 @@ int OraSeparatorParser::word_token() {
   if (at_end()) len = View().size > start ? View().size - start : 0;
   if (len > n) len = n;
   SetToken(RPT_Identifier_);
-  m_value.m_textlen = len;
+  m_value.len = len;
   const char* word = View().input + start;
   int token;
   if (subst_word) {

@@ -44,8 +44,8 @@ std::string unquoted(const std::string& s) {
 }
 
 std::string value_text(const AnyParserValue& v) {
-  if (v.m_text == nullptr) return std::string();
-  return std::string(v.m_text, static_cast<std::size_t>(v.m_textlen));
+  if (v.text == nullptr) return std::string();
+  return std::string(v.text, static_cast<std::size_t>(v.len));
 }
 
 }  // namespace
@@ -105,25 +105,23 @@ int OraSeparatorParser::yylex() {
   int t = yylex1();
   if (t == 0) {
     BeginToken();
-    m_value.m_textlen = 0;
+    m_value.len = 0;
   }
   last_token = t;
-  m_value.m_token = t;
-  m_value.m_node = nullptr;
-  m_value.m_tok = nullptr;
-  m_value.m_chunk = m_current_chunk;
+  m_value.tokennum = t;
+  m_value.node = nullptr;
+  m_value.token = nullptr;
+  m_value.chunk = m_current_chunk;
   SetCurrentTokenType(t);
   return t;
 }
 
 int OraSeparatorParser::GetChunkType() const {
-  OraChunkInfo_standin* i = ora_chunk_Info_standin(m_current_chunk);
-  return i != nullptr ? i->type : 1;
+  return m_current_chunk != nullptr ? static_cast<int>(m_current_chunk->m_type) : 1;
 }
 
 const char* OraSeparatorParser::GetChunkName() const {
-  OraChunkInfo_standin* i = ora_chunk_Info_standin(m_current_chunk);
-  return i != nullptr ? i->name.data() : "";
+  return m_current_chunk != nullptr ? m_current_chunk->m_name.data() : "";
 }
 
 // ---------------------------------------------------------------------------
@@ -269,8 +267,7 @@ void OraSeparatorParser::StartStatement() {
 }
 
 void OraSeparatorParser::SetType(int type) {
-  OraChunkInfo_standin* i = ora_chunk_Info_standin(m_current_chunk);
-  if (i != nullptr) i->type = type;
+  if (m_current_chunk != nullptr) m_current_chunk->m_type = static_cast<unsigned int>(type);
 }
 
 void OraSeparatorParser::SetTypeView() {
@@ -279,13 +276,11 @@ void OraSeparatorParser::SetTypeView() {
 }
 
 void OraSeparatorParser::AppendName(const char* text) {
-  OraChunkInfo_standin* i = ora_chunk_Info_standin(m_current_chunk);
-  if (i != nullptr) i->name += text;
+  if (m_current_chunk != nullptr) m_current_chunk->m_name += text;
 }
 
 void OraSeparatorParser::AppendName(const AnyParserValue& value) {
-  OraChunkInfo_standin* i = ora_chunk_Info_standin(m_current_chunk);
-  if (i != nullptr && value.m_text != nullptr) i->name.add_string(value.m_text, static_cast<std::size_t>(value.m_textlen));
+  if (m_current_chunk != nullptr && value.text != nullptr) m_current_chunk->m_name.add_string(value.text, value.len);
 }
 
 void OraSeparatorParser::ClearTerminator() {
@@ -301,7 +296,7 @@ int OraSeparatorParser::StatementTerminator() {
 }
 
 void OraSeparatorParser::IdentifierHead(const AnyParserValue& value) {
-  if (value.m_text != nullptr && value.m_textlen > 0 && value.m_text[0] == '$') {
+  if (value.text != nullptr && value.len > 0 && value.text[0] == '$') {
     SetType(291);
     AppendName("$");
   } else {
@@ -312,7 +307,7 @@ void OraSeparatorParser::IdentifierHead(const AnyParserValue& value) {
 void OraSeparatorParser::SqlPlusCommand(const AnyParserValue& value) {
   SetFreeTextMode(6);
   SetType(291);
-  switch (value.m_token) {
+  switch (value.tokennum) {
     case '!': AppendName("!"); break;
     case '?': AppendName("HELP"); break;
     case '@': AppendName("@"); break;
@@ -323,8 +318,8 @@ void OraSeparatorParser::SqlPlusCommand(const AnyParserValue& value) {
     case IN_: AppendName("INPUT"); break;
     case SQLPLUS_: AppendName("SQLPLUS"); break;
     default:
-      if (value.m_token > 0 && static_cast<unsigned int>(value.m_token) <= yymaxtoken && yyname[value.m_token] != nullptr)
-        AppendName(yyname[value.m_token]);
+      if (value.tokennum > 0 && static_cast<unsigned int>(value.tokennum) <= yymaxtoken && yyname[value.tokennum] != nullptr)
+        AppendName(yyname[value.tokennum]);
       break;
   }
 }
@@ -388,7 +383,7 @@ void OraSeparatorParser::ApplySetOption(const AnyParserValue& value) {
 int OraSeparatorParser::SetOption(const AnyParserValue& word, const AnyParserValue& value) {
   std::string v = upper(value_text(value));
   bool on = v == "ON" || v == "YES";
-  switch (word.m_token) {
+  switch (word.tokennum) {
     case PARSE_PLSQL: parse_plsql = on; break;
     case PROCESS_COMMENT_AFTER_CREATE: process_comment_after_create = on; break;
     case SLASH_TERMINATES_ALWAYS: slash_terminates_always = on; break;
@@ -412,7 +407,7 @@ void OraSeparatorParser::UnitHead() {
 }
 
 void OraSeparatorParser::Pop() {
-  if (block_stack.length() > 0) block_stack = GLRString(block_stack.data(), block_stack.length() - 1);
+  if (block_stack.length() > 0) block_stack.Truncate(-1);
 }
 
 }  // namespace ZK7NS

@@ -9,7 +9,7 @@
 #define ZK7_DIALECTS_ORACLE_ORA_SEPARATOR_PARSER_H
 
 #include "dialects/oracle/ora_family_base.h"
-#include "dialects/oracle/ora_separator_chunk_standin.h"
+#include "model/chunk.h"
 #include "parser/reserved_words.h"
 
 namespace ZK7NS {

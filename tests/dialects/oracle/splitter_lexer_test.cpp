@@ -11,16 +11,13 @@ namespace ZK7NS {
 namespace {
 
 struct LexerFixture : ::testing::Test {
-  int chunk_storage = 0, list_storage = 0;
-  Chunk* chunk = reinterpret_cast<Chunk*>(&chunk_storage);
+  Shell shell{10, false};
+  ChunkList* list = shell.SeparateChunks(0, "x", 0);
+  Chunk* chunk = list->CreateChunk();
   OraSeparatorParser p;
   std::string text;
 
-  void SetUp() override { ap_chunk_Register_standin(chunk, 10, reinterpret_cast<ChunkList*>(&list_storage)); }
-  void TearDown() override {
-    ap_chunk_Release_standin(chunk);
-    ora_chunk_ReleaseInfo_standin(chunk);
-  }
+  ~LexerFixture() override { list->Delete(); }
   void Start(const std::string& t) {
     text = t;
     p.SetCurrentChunk(chunk);
@@ -35,7 +32,7 @@ struct LexerFixture : ::testing::Test {
   int Next(std::string* token_text = nullptr) {
     int t = p.yylex1();
     if (token_text != nullptr)
-      *token_text = std::string(p.CurrentValue().m_text, static_cast<std::size_t>(p.CurrentValue().m_textlen));
+      *token_text = std::string(p.CurrentValue().text, static_cast<std::size_t>(p.CurrentValue().len));
     return t;
   }
 };
@@ -98,11 +95,11 @@ TEST_F(LexerFixture, SlashAndDotPlacement) {
   Start("  /");
   for (int i = 0; i < 2; ++i) p.ReadCharacter();
   EXPECT_TRUE(p.HaveTerminatingSlash());
-  ap_chunk_Fields_standin(chunk)->sqlplus_version = 80107;
+  chunk->m_sqlplus_version = 80107;
   EXPECT_FALSE(p.HaveTerminatingSlash());
   Start("/");
   EXPECT_TRUE(p.HaveTerminatingSlash());
-  ap_chunk_Fields_standin(chunk)->sqlplus_version = 90000;
+  chunk->m_sqlplus_version = 90000;
   Start(" .");
   p.ReadCharacter();
   EXPECT_FALSE(p.HaveTerminatingDot());
@@ -115,7 +112,7 @@ TEST_F(LexerFixture, EmptyLineTestFollowsTheBlankLineSetting) {
   p.ReadCharacter();
   p.ReadCharacter();  // the line end of the empty second line
   EXPECT_FALSE(p.HaveTerminatingEmptyLine());
-  ap_chunk_Fields_standin(chunk)->blankline_term = true;
+  chunk->m_sqlplus_blanklines = true;
   EXPECT_TRUE(p.HaveTerminatingEmptyLine());
   p.in_plsql_block = true;
   EXPECT_FALSE(p.HaveTerminatingEmptyLine());
