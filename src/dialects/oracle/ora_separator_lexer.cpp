@@ -14,6 +14,8 @@ bool is_alpha(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); 
 bool is_digit(int c) { return c >= '0' && c <= '9'; }
 const char kSqlPlusCut[] = "&'(!)-_|@#^{}*$%<>\\,?;.:/=+~\"`";
 const unsigned int kMaxWord = 1000;
+// Internal answer of one mode-NONE step: read the next token afresh.
+const int kReadAgain = -1;
 }  // namespace
 
 int OraSeparatorParser::terminator_here() {
@@ -309,7 +311,17 @@ void OraSeparatorParser::skip_comment_runs() {
   comment_after_create_state = m_splitter_countdown;
 }
 
+// Mode NONE: one token of a statement head. A skipped conditional-compilation
+// directive makes the next token be read afresh (a loop, not recursion, so
+// that long runs of directives cannot exhaust the stack).
 int OraSeparatorParser::ProcessFT_NONE() {
+  for (;;) {
+    int t = process_none_step();
+    if (t != kReadAgain) return t;
+  }
+}
+
+int OraSeparatorParser::process_none_step() {
   // a. White space.
   if (plsql_block_complete && !middle_of_line_terminator) {
     skip_rest_of_line_after_block();
@@ -369,9 +381,9 @@ int OraSeparatorParser::ProcessFT_NONE() {
   } else {
     // e. Comment runs are skipped elsewhere.
     skip_comment_runs();
-    if (at_end()) return ProcessFT_NONE();
+    if (at_end()) return kReadAgain;
     c = CurrentChar();
-    if (is_ws(c)) return ProcessFT_NONE();
+    if (is_ws(c)) return kReadAgain;
     if (c == '-') {
       BeginToken();
       Getc();
@@ -441,23 +453,23 @@ int OraSeparatorParser::ProcessFT_NONE() {
       const char* t = FindCIStringAhead("$THEN");
       std::uint64_t target = View().IndexOf(t) + 5;
       while (!at_end() && cur() < target) Getc();
-      return ProcessFT_NONE();
+      return kReadAgain;
     }
     if (AtCIString("$END")) {
       for (int k = 0; k < 4; ++k) Getc();
-      return ProcessFT_NONE();
+      return kReadAgain;
     }
     if (AtCIString("$ERROR") && FindCIStringAhead("$END") != nullptr) {
       const char* t = FindCIStringAhead("$END");
       std::uint64_t target = View().IndexOf(t) + 4;
       while (!at_end() && cur() < target) Getc();
-      return ProcessFT_NONE();
+      return kReadAgain;
     }
     if (AtCIString("$ELSE")) {  // also $ELSIF
       FindMatchingCCEnd();
       if (at_end() || !AtCIString("$END")) return 0;
       for (int k = 0; k < 4; ++k) Getc();
-      return ProcessFT_NONE();
+      return kReadAgain;
     }
   }
   int defc = static_cast<unsigned char>(GetDefineChar());

@@ -95,6 +95,7 @@ class OraSeparatorParser : public AnyOracleParser {
 
   // Lexer parts.
   int ProcessFT_NONE();
+  int process_none_step();
   int free_text_token();
   bool skip_quoted_literal();
   int word_token();

@@ -137,3 +137,23 @@ TEST(SplitterTrace, TraceLiteralWithoutValueDoesNothing) {
 
 }  // namespace
 }  // namespace ZK7NS
+
+namespace ZK7NS {
+namespace {
+
+TEST(SplitterRobustness, LongRunsOfDirectivesAndOpenLiterals) {
+  SplitterHarness h;
+  std::string many;
+  for (int i = 0; i < 100000; ++i) many += "$end ";
+  std::vector<Cut> cuts = h.Split(many + "select 1 from dual;");
+  ASSERT_EQ(cuts.size(), 1u);
+  EXPECT_EQ(cuts[0].type, 140);
+  for (const char* text : {"select 'open", "begin <<open", "create procedure p is begin if", "q'[", "/*", "\"x",
+                           "set sqlterminator", "xquery", "create or", "zk7pragma trace 'x"}) {
+    std::vector<Cut> c = h.Split(text);
+    EXPECT_FALSE(c.empty()) << text;
+  }
+}
+
+}  // namespace
+}  // namespace ZK7NS
