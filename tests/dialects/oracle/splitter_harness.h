@@ -27,7 +27,7 @@ inline std::ostream& operator<<(std::ostream& os, const Cut& c) {
 
 class SplitterHarness {
  public:
-  SplitterHarness() : m_shell(10, false), m_list(nullptr) {}
+  SplitterHarness() : m_shell(10, true), m_list(nullptr) {}
   ~SplitterHarness() { release(); }
 
   // The splitter of the last script's chunk list.

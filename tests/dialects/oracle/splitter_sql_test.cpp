@@ -79,6 +79,17 @@ TEST(SplitterSql, TerminatorsSlashesAndComments) {
   });
 }
 
+TEST(SplitterSql, LineEndsAndMultiByteText) {
+  Check({
+      {"select 1 from dual;\r\nselect 2 from dual\r\n/\r\n",
+       {{140, "", "select 1 from dual", ";"}, {140, "", "select 2 from dual", "/"}}},
+      {"select q'\xc3\xa9;\xc3\xa9' from dual;", {{140, "", "select q'\xc3\xa9;\xc3\xa9' from dual", ";"}}},
+      {"drop table \xc3\xa9t\xc3\xa9;", {{107, "\xc3\xa9t\xc3\xa9", "drop table \xc3\xa9t\xc3\xa9", ";"}}},
+      {"set sqlblanklines off\nselect 1\n\nfrom dual;",
+       {{291, "SET", "set sqlblanklines off", ""}, {140, "", "select 1\n\nfrom dual", ";"}}},
+  });
+}
+
 TEST(SplitterSql, ConditionalCompilationInAHeadIsSkipped) {
   Check({{"$if 1 $then select $end 1 from dual;", {{140, "", "$if 1 $then select $end 1 from dual", ";"}}}});
 }
