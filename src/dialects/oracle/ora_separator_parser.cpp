@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/apitrace.h"
+#include "core/diag.h"
 #include "dialects/oracle/ora_separator_keywords.h"
 #include "model/kind_names_enum.h"
 
@@ -261,6 +262,7 @@ void OraSeparatorParser::SetSqlPlusComtatibility(const GLRString& value) {
 // Grammar action helpers
 
 void OraSeparatorParser::StartStatement() {
+  Diag::Instance()->BeepBegin(Diag::BEEP_C);
   MarkBeginningOfFreeTextToBeginningOfText();
   accept_sqlplus();
   MarkBeginningOfFreeText();
