@@ -23,7 +23,7 @@ TEST(SplitterPlsql, UnitsEndAfterTheirOutermostEnd) {
   const char* proc =
       "create or replace procedure p is begin if x > 0 then null; end if; "
       "for i in 1 .. 3 loop null; end loop; end;";
-  const char* spec = "create or replace package pk as procedure a; function b return number; end pk;";
+  const char* pkg_spec = "create or replace package pk as procedure a; function b return number; end pk;";
   const char* body =
       "create or replace package body pk as\n"
       "  procedure a is begin null; end;\n"
@@ -33,7 +33,7 @@ TEST(SplitterPlsql, UnitsEndAfterTheirOutermostEnd) {
   const char* trigger = "create trigger trg before insert on emp for each row begin :new.a := 1; end;";
   Check({
       {proc, {{57, "p", proc, ""}}},
-      {spec, {{288, "pk", spec, ""}}},
+      {pkg_spec, {{288, "pk", pkg_spec, ""}}},
       {body, {{289, "pk", body, ""}}},
       {"create or replace type t as object (a number);\nselect 1 from dual;",
        {{242, "t", "create or replace type t as object (a number);", ""}, {140, "", "select 1 from dual", ";"}}},
