@@ -40,3 +40,7 @@ add_custom_command(
   VERBATIM)
 zk7_add_grammar(ora ${ZK7_ORA_JOINED} CLASS OraParser VALUE AnyParserValue
                 HEADER dialects/oracle/ora_parser.h NUMBERED)
+
+# Oracle statement splitter.
+zk7_add_grammar(ora_separator ${CMAKE_CURRENT_LIST_DIR}/ora_separator.y CLASS OraSeparatorParser VALUE AnyParserValue
+                HEADER dialects/oracle/ora_separator_parser.h)
