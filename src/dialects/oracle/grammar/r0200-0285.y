@@ -30,7 +30,7 @@ keyword_alias_word
 table_expression
     : /*#209*/ table_name_expr
     | /*#210*/ '(' query_with_tail ')'
-      { CONFLICT_TICKET(); YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+      [ CONFLICT_TICKET(); YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); ]
     | /*#211*/ THE '(' query_with_tail ')'
       { YYGUARD; WRAP($3, RPN_Param); WRAP($3, RPN_ParamList); RENAME($1, RPT_KeywordIdentifier);
         BUILD($1, RPN_QName, $1, $2, $3, $4); BUILD($$, RPN_Expr, $1); EXPR_CAT($$, 205);

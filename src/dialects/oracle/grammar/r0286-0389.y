@@ -32,28 +32,28 @@ call_argument
 /* F lies four values below AS for the first argument, six for later ones. */
 as_alias_check
     : /*#293*/
-      { RESERVED_USE(!UPPER_IN($-4, "XMLFOREST XMLCOLATTVAL XMLATTRIBUTES") &&
+      [ RESERVED_USE(!UPPER_IN($-4, "XMLFOREST XMLCOLATTVAL XMLATTRIBUTES") &&
                      !UPPER_IN($-6, "XMLFOREST XMLCOLATTVAL XMLATTRIBUTES"), $0, SEV_ERROR,
-                     "AS followed by an alias is not allowed here (reserved for XMLCOLATTVAL, XMLFOREST and XMLATTRIBUTES only)"); }
+                     "AS followed by an alias is not allowed here (reserved for XMLCOLATTVAL, XMLFOREST and XMLATTRIBUTES only)"); ]
     ;
 
 call_argument
     : /*#294*/ expr_or_condition AS as_alias_check ident
       { YYGUARD; WRAP($4, RPN_QName); BUILD($4, RPN_Alias, $2, $4); BUILD($$, RPN_Param, $1, $4); }
     | /*#295*/ expr_or_condition ident
-      { RESERVED_USE(!UPPER_IN($-2, "XMLFOREST XMLCOLATTVAL XMLATTRIBUTES") &&
+      [ RESERVED_USE(!UPPER_IN($-2, "XMLFOREST XMLCOLATTVAL XMLATTRIBUTES") &&
                      !UPPER_IN($-4, "XMLFOREST XMLCOLATTVAL XMLATTRIBUTES"), $2, SEV_ERROR,
                      "an alias is not allowed here (reserved for XMLCOLATTVAL, XMLFOREST and XMLATTRIBUTES only)");
         YYGUARD; WRAP($2, RPN_QName); WRAP($2, RPN_Alias); UNDOCUMENTED($2, "", "alias without AS");
-        BUILD($$, RPN_Param, $1, $2); }
+        BUILD($$, RPN_Param, $1, $2); ]
     ;
 
 /* XMLATTRIBUTES may carry options before its list: F four or five below AS. */
 as_evalname_check
     : /*#296*/
-      { RESERVED_USE(!UPPER_IN($-4, "XMLFOREST XMLCOLATTVAL XMLATTRIBUTES") &&
+      [ RESERVED_USE(!UPPER_IN($-4, "XMLFOREST XMLCOLATTVAL XMLATTRIBUTES") &&
                      !UPPER_IN($-6, "XMLFOREST XMLCOLATTVAL") && !UPPER_IS($-5, "XMLATTRIBUTES"), $0, SEV_ERROR,
-                     "AS followed by an alias is not allowed here (reserved for XMLCOLATTVAL, XMLFOREST and XMLATTRIBUTES only)"); }
+                     "AS followed by an alias is not allowed here (reserved for XMLCOLATTVAL, XMLFOREST and XMLATTRIBUTES only)"); ]
     ;
 
 call_argument
@@ -94,43 +94,43 @@ set_quantifier
 
 trim_spec_word
     : /*#316*/ ident
-      { RESERVED_USE(!UPPER_IN($1, "LEADING TRAILING BOTH"), $1, SEV_ERROR, EXPECTING_TEXT("LEADING, TRAILING, BOTH"));
+      [ RESERVED_USE(!UPPER_IN($1, "LEADING TRAILING BOTH"), $1, SEV_ERROR, EXPECTING_TEXT("LEADING, TRAILING, BOTH"));
         YYGUARD;
         if (UPPER_IS($1, "LEADING")) RENAME($1, RPT_LEADING);
         else if (UPPER_IS($1, "TRAILING")) RENAME($1, RPT_TRAILING);
         else if (UPPER_IS($1, "BOTH")) RENAME($1, RPT_BOTH);
-        else RENAME($1, RPT_IdentifierNotConvertedToKeyword); }
+        else RENAME($1, RPT_IdentifierNotConvertedToKeyword); ]
     ;
 
 special_arg_list
     : /*#317*/ '(' special_arg ')' { YYGUARD; WRAP($2, RPN_ParamList); BUILD($$, TMP_LIST, $1, $2, $3); }
     | /*#318*/ param_list_empty_list
-      { RESERVED_USE(UPPER_IN($-1, "XMLELEMENT EVALNAME"), $1, SEV_ERROR,
-                     "XMLELEMENT or EVALNAME as a function name are not expected here"); }
+      [ RESERVED_USE(UPPER_IN($-1, "XMLELEMENT EVALNAME"), $1, SEV_ERROR,
+                     "XMLELEMENT or EVALNAME as a function name are not expected here"); ]
     | /*#319*/ '(' xml_attributes_options param_list ')'
-      { if (!UPPER_IS($-1, "XMLATTRIBUTES")) {
+      [ if (!UPPER_IS($-1, "XMLATTRIBUTES")) {
           GLRString ora_f_ = TEXT($-1), ora_m_;
           for (std::size_t i = 0; i < ora_f_.length(); ++i) {
-            char c = ora_f_.data()[i];
+            char c = *(ora_f_.data() + i);
             ora_m_.add_char(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
           }
           ora_m_ += " is not expected here";
           MESSAGE($-1, SEV_ERROR, ora_m_);
         }
-        YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); }
+        YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); ]
     ;
 
 xml_function_check
     : /*#320*/
-      { if (!UPPER_IN($-2, "XMLPARSE XMLPI XMLQUERY XMLROOT XMLSERIALIZE XMLELEMENT XMLEXISTS XMLAGG")) {
+      [ if (!UPPER_IN($-2, "XMLPARSE XMLPI XMLQUERY XMLROOT XMLSERIALIZE XMLELEMENT XMLEXISTS XMLAGG")) {
           GLRString ora_f_ = TEXT($-2), ora_m_;
           for (std::size_t i = 0; i < ora_f_.length(); ++i) {
-            char c = ora_f_.data()[i];
+            char c = *(ora_f_.data() + i);
             ora_m_.add_char(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
           }
           ora_m_ += " is not an XML function";
           MESSAGE($-2, SEV_ERROR, ora_m_);
-        } }
+        } ]
     ;
 
 special_arg_list
@@ -139,16 +139,16 @@ special_arg_list
 
 mining_function_check
     : /*#322*/
-      { if (!UPPER_IN($-2, "CLUSTER_ID FEATURE_ID PREDICTION_DETAILS FEATURE_SET CLUSTER_SET FEATURE_VALUE "
+      [ if (!UPPER_IN($-2, "CLUSTER_ID FEATURE_ID PREDICTION_DETAILS FEATURE_SET CLUSTER_SET FEATURE_VALUE "
                            "PREDICTION_PROBABILITY CLUSTER_PROBABILITY PREDICTION PREDICTION_COST PREDICTION_SET")) {
           GLRString ora_f_ = TEXT($-2), ora_m_;
           for (std::size_t i = 0; i < ora_f_.length(); ++i) {
-            char c = ora_f_.data()[i];
+            char c = *(ora_f_.data() + i);
             ora_m_.add_char(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
           }
           ora_m_ += " is not a data mining function";
           MESSAGE($-2, SEV_ERROR, ora_m_);
-        } }
+        } ]
     ;
 
 special_arg_list
@@ -158,68 +158,68 @@ special_arg_list
 
 ignore_nulls_arg
     : /*#325*/ expr_or_condition IGNORE_ NULLS
-      { RESERVED_USE(!UPPER_IN($-2, "FIRST_VALUE LAST_VALUE"), $-2, SEV_ERROR,
+      [ RESERVED_USE(!UPPER_IN($-2, "FIRST_VALUE LAST_VALUE"), $-2, SEV_ERROR,
                      "Only FIRST_VALUE and LAST_VALUE are valid with IGNORE NULLS");
         YYGUARD; BUILD($2, RPN_ParamMode, $2, $3);
         { GLRString ora_t_ = TEXT($-2); ora_t_ += " ( expression IGNORE NULLS )"; SUPPORTED($2, "10.1.0", ora_t_.data()); }
-        BUILD($$, RPN_Param, $1, $2); }
+        BUILD($$, RPN_Param, $1, $2); ]
     ;
 
 /* Data mining functions: F lies three values below the first argument. */
 mining_function_args
     : /*#326*/ qualified_name USING mining_attributes
-      { RESERVED_USE(!UPPER_IN($-3, "CLUSTER_ID FEATURE_ID PREDICTION_DETAILS"), $-3, SEV_ERROR,
+      [ RESERVED_USE(!UPPER_IN($-3, "CLUSTER_ID FEATURE_ID PREDICTION_DETAILS"), $-3, SEV_ERROR,
                      EXPECTING_TEXT("CLUSTER_ID, FEATURE_ID, PREDICTION_DETAILS"));
         YYGUARD; WRAP($1, RPN_Expr); EXPR_CAT($1, 201); WRAP($1, RPN_Param); WRAP($1, RPN_ParamList);
-        BUILD($2, RPN_MiningAttributeClause, $2, $3); BUILD($$, TMP_LIST, $1, $2); }
+        BUILD($2, RPN_MiningAttributeClause, $2, $3); BUILD($$, TMP_LIST, $1, $2); ]
     | /*#327*/ qualified_name USING mining_attributes
-      { RESERVED_USE(!UPPER_IN($-3, "FEATURE_SET CLUSTER_SET"), $-3, SEV_ERROR, EXPECTING_TEXT("FEATURE_SET, CLUSTER_SET"));
+      [ RESERVED_USE(!UPPER_IN($-3, "FEATURE_SET CLUSTER_SET"), $-3, SEV_ERROR, EXPECTING_TEXT("FEATURE_SET, CLUSTER_SET"));
         YYGUARD; WRAP($1, RPN_Expr); EXPR_CAT($1, 201); WRAP($1, RPN_Param); WRAP($1, RPN_ParamList);
-        BUILD($2, RPN_MiningAttributeClause, $2, $3); BUILD($$, TMP_LIST, $1, $2); }
+        BUILD($2, RPN_MiningAttributeClause, $2, $3); BUILD($$, TMP_LIST, $1, $2); ]
     | /*#328*/ qualified_name ',' number_params USING mining_attributes
-      { RESERVED_USE(!UPPER_IN($-3, "FEATURE_SET CLUSTER_SET"), $-3, SEV_ERROR, EXPECTING_TEXT("FEATURE_SET, CLUSTER_SET"));
+      [ RESERVED_USE(!UPPER_IN($-3, "FEATURE_SET CLUSTER_SET"), $-3, SEV_ERROR, EXPECTING_TEXT("FEATURE_SET, CLUSTER_SET"));
         YYGUARD; WRAP($1, RPN_Expr); EXPR_CAT($1, 201); WRAP($1, RPN_Param); BUILD($1, RPN_ParamList, $1, $2, $3);
-        BUILD($4, RPN_MiningAttributeClause, $4, $5); BUILD($$, TMP_LIST, $1, $4); }
+        BUILD($4, RPN_MiningAttributeClause, $4, $5); BUILD($$, TMP_LIST, $1, $4); ]
     | /*#329*/ qualified_name opt_comma_clause USING mining_attributes
-      { RESERVED_USE(!UPPER_IN($-3, "FEATURE_VALUE PREDICTION_PROBABILITY CLUSTER_PROBABILITY"), $-3, SEV_ERROR,
+      [ RESERVED_USE(!UPPER_IN($-3, "FEATURE_VALUE PREDICTION_PROBABILITY CLUSTER_PROBABILITY"), $-3, SEV_ERROR,
                      EXPECTING_TEXT("FEATURE_VALUE, PREDICTION_PROBABILITY, CLUSTER_PROBABILITY"));
         YYGUARD; WRAP($1, RPN_Expr); EXPR_CAT($1, 201); WRAP($1, RPN_Param); BUILD($1, RPN_ParamList, $1, $2);
-        BUILD($3, RPN_MiningAttributeClause, $3, $4); BUILD($$, TMP_LIST, $1, $3); }
+        BUILD($3, RPN_MiningAttributeClause, $3, $4); BUILD($$, TMP_LIST, $1, $3); ]
     | /*#330*/ qualified_name opt_cost_clause USING mining_attributes
-      { RESERVED_USE(!UPPER_IS($-3, "PREDICTION"), $-3, SEV_ERROR, EXPECTING_TEXT("PREDICTION"));
+      [ RESERVED_USE(!UPPER_IS($-3, "PREDICTION"), $-3, SEV_ERROR, EXPECTING_TEXT("PREDICTION"));
         YYGUARD; WRAP($1, RPN_Expr); EXPR_CAT($1, 201); WRAP($1, RPN_Param); WRAP($1, RPN_ParamList);
         if (!IS_EMPTY($2)) {
           BUILD($2, RPN_MiningAttributeClause, $2, $3, $4); BUILD($$, TMP_LIST, $1, $2);
         } else {
           BUILD($3, RPN_MiningAttributeClause, $3, $4); BUILD($$, TMP_LIST, $1, $3);
-        } }
+        } ]
     | /*#331*/ qualified_name opt_comma_clause cost_clause USING mining_attributes
-      { RESERVED_USE(!UPPER_IS($-3, "PREDICTION_COST"), $-3, SEV_ERROR, EXPECTING_TEXT("PREDICTION_COST"));
+      [ RESERVED_USE(!UPPER_IS($-3, "PREDICTION_COST"), $-3, SEV_ERROR, EXPECTING_TEXT("PREDICTION_COST"));
         YYGUARD; WRAP($1, RPN_Expr); EXPR_CAT($1, 201); WRAP($1, RPN_Param); BUILD($1, RPN_ParamList, $1, $2);
-        BUILD($3, RPN_MiningAttributeClause, $3, $4, $5); BUILD($$, TMP_LIST, $1, $3); }
+        BUILD($3, RPN_MiningAttributeClause, $3, $4, $5); BUILD($$, TMP_LIST, $1, $3); ]
     | /*#332*/ qualified_name opt_cost_clause USING mining_attributes
-      { RESERVED_USE(!UPPER_IS($-3, "PREDICTION_SET"), $-3, SEV_ERROR, EXPECTING_TEXT("PREDICTION_SET"));
+      [ RESERVED_USE(!UPPER_IS($-3, "PREDICTION_SET"), $-3, SEV_ERROR, EXPECTING_TEXT("PREDICTION_SET"));
         YYGUARD; WRAP($1, RPN_Expr); EXPR_CAT($1, 201); WRAP($1, RPN_Param); WRAP($1, RPN_ParamList);
         if (!IS_EMPTY($2)) {
           BUILD($2, RPN_MiningAttributeClause, $2, $3, $4); BUILD($$, TMP_LIST, $1, $2);
         } else {
           BUILD($3, RPN_MiningAttributeClause, $3, $4); BUILD($$, TMP_LIST, $1, $3);
-        } }
+        } ]
     | /*#333*/ qualified_name ',' number_params opt_cost_clause USING mining_attributes
-      { RESERVED_USE(!UPPER_IS($-3, "PREDICTION_SET"), $-3, SEV_ERROR, EXPECTING_TEXT("PREDICTION_SET"));
+      [ RESERVED_USE(!UPPER_IS($-3, "PREDICTION_SET"), $-3, SEV_ERROR, EXPECTING_TEXT("PREDICTION_SET"));
         YYGUARD; WRAP($1, RPN_Expr); EXPR_CAT($1, 201); WRAP($1, RPN_Param); BUILD($1, RPN_ParamList, $1, $2, $3);
         if (!IS_EMPTY($4)) {
           BUILD($4, RPN_MiningAttributeClause, $4, $5, $6); BUILD($$, TMP_LIST, $1, $4);
         } else {
           BUILD($5, RPN_MiningAttributeClause, $5, $6); BUILD($$, TMP_LIST, $1, $5);
-        } }
+        } ]
     ;
 
 /* XML function arguments: F lies four values below the empty check rules
    and three below the first value of the full forms. */
 xmlparse_check
     : /*#334*/
-      { RESERVED_USE(!UPPER_IS($-4, "XMLPARSE"), $-4, SEV_ERROR, EXPECTING_TEXT("XMLPARSE")); }
+      [ RESERVED_USE(!UPPER_IS($-4, "XMLPARSE"), $-4, SEV_ERROR, EXPECTING_TEXT("XMLPARSE")); ]
     ;
 
 xml_function_args
@@ -230,7 +230,7 @@ xml_function_args
 
 xmlpi_name_check
     : /*#336*/
-      { RESERVED_USE(!UPPER_IS($-4, "XMLPI"), $-4, SEV_ERROR, EXPECTING_TEXT("XMLPI")); }
+      [ RESERVED_USE(!UPPER_IS($-4, "XMLPI"), $-4, SEV_ERROR, EXPECTING_TEXT("XMLPI")); ]
     ;
 
 xml_function_args
@@ -241,7 +241,7 @@ xml_function_args
 
 xmlpi_name_check_2
     : /*#338*/
-      { RESERVED_USE(!UPPER_IS($-4, "XMLPI"), $-4, SEV_ERROR, EXPECTING_TEXT("XMLPI")); }
+      [ RESERVED_USE(!UPPER_IS($-4, "XMLPI"), $-4, SEV_ERROR, EXPECTING_TEXT("XMLPI")); ]
     ;
 
 xml_function_args
@@ -252,7 +252,7 @@ xml_function_args
 
 xmlpi_evalname_check
     : /*#340*/
-      { RESERVED_USE(!UPPER_IS($-4, "XMLPI"), $-4, SEV_ERROR, EXPECTING_TEXT("XMLPI")); }
+      [ RESERVED_USE(!UPPER_IS($-4, "XMLPI"), $-4, SEV_ERROR, EXPECTING_TEXT("XMLPI")); ]
     ;
 
 xml_function_args
@@ -263,7 +263,7 @@ xml_function_args
 
 xmlpi_evalname_check_2
     : /*#342*/
-      { RESERVED_USE(!UPPER_IS($-4, "XMLPI"), $-4, SEV_ERROR, EXPECTING_TEXT("XMLPI")); }
+      [ RESERVED_USE(!UPPER_IS($-4, "XMLPI"), $-4, SEV_ERROR, EXPECTING_TEXT("XMLPI")); ]
     ;
 
 xml_function_args
@@ -271,29 +271,29 @@ xml_function_args
       { YYGUARD; WRAP($1, RPN_ParamMode); WRAP($3, RPN_Expr); EXPR_CAT($3, 201); BUILD($1, RPN_Param, $1, $3);
         BUILD($$, RPN_ParamList, $1); }
     | /*#344*/ expr_or_condition opt_passing_clause xmlquery_returning_clause
-      { RESERVED_USE(!UPPER_IS($-3, "XMLQUERY"), $-3, SEV_ERROR, EXPECTING_TEXT("XMLQUERY"));
+      [ RESERVED_USE(!UPPER_IS($-3, "XMLQUERY"), $-3, SEV_ERROR, EXPECTING_TEXT("XMLQUERY"));
         YYGUARD; WRAP($1, RPN_Param); WRAP($1, RPN_ParamList);
         if (!IS_EMPTY($2)) {
           BUILD($2, RPN_XmlqueryArgsClause, $2, $3); BUILD($$, TMP_LIST, $1, $2);
         } else {
           WRAP($3, RPN_XmlqueryArgsClause); BUILD($$, TMP_LIST, $1, $3);
-        } }
+        } ]
     | /*#345*/ expr_or_condition opt_passing_clause
-      { RESERVED_USE(!UPPER_IS($-3, "XMLEXISTS"), $-3, SEV_ERROR, EXPECTING_TEXT("XMLEXISTS"));
+      [ RESERVED_USE(!UPPER_IS($-3, "XMLEXISTS"), $-3, SEV_ERROR, EXPECTING_TEXT("XMLEXISTS"));
         YYGUARD; WRAP($1, RPN_Param); WRAP($1, RPN_ParamList);
         if (!IS_EMPTY($2)) WRAP($2, RPN_XmlqueryArgsClause);
-        BUILD($$, TMP_LIST, $1, $2); }
+        BUILD($$, TMP_LIST, $1, $2); ]
     | /*#346*/ expr_or_condition ',' version_clause
-      { RESERVED_USE(!UPPER_IS($-3, "XMLROOT"), $-3, SEV_ERROR, EXPECTING_TEXT("XMLROOT"));
-        YYGUARD; WRAP($1, RPN_Param); BUILD($$, RPN_ParamList, $1, $2, $3); }
+      [ RESERVED_USE(!UPPER_IS($-3, "XMLROOT"), $-3, SEV_ERROR, EXPECTING_TEXT("XMLROOT"));
+        YYGUARD; WRAP($1, RPN_Param); BUILD($$, RPN_ParamList, $1, $2, $3); ]
     | /*#347*/ expr_or_condition ',' version_clause ',' standalone_clause
-      { RESERVED_USE(!UPPER_IS($-3, "XMLROOT"), $-3, SEV_ERROR, EXPECTING_TEXT("XMLROOT"));
-        YYGUARD; WRAP($1, RPN_Param); BUILD($$, RPN_ParamList, $1, $2, $3, $4, $5); }
+      [ RESERVED_USE(!UPPER_IS($-3, "XMLROOT"), $-3, SEV_ERROR, EXPECTING_TEXT("XMLROOT"));
+        YYGUARD; WRAP($1, RPN_Param); BUILD($$, RPN_ParamList, $1, $2, $3, $4, $5); ]
     ;
 
 xmlserialize_check
     : /*#348*/
-      { RESERVED_USE(!UPPER_IS($-4, "XMLSERIALIZE"), $-4, SEV_ERROR, EXPECTING_TEXT("XMLSERIALIZE")); }
+      [ RESERVED_USE(!UPPER_IS($-4, "XMLSERIALIZE"), $-4, SEV_ERROR, EXPECTING_TEXT("XMLSERIALIZE")); ]
     ;
 
 xml_function_args
@@ -330,18 +330,18 @@ xml_function_args
           BUILD($5, RPN_XmlserializeOptions, $5, $6, $7, $8);
         BUILD($1, RPN_Param, $1, $3, $4); WRAP($1, RPN_ParamList); BUILD($$, TMP_LIST, $1, $5); }
     | /*#350*/ named_argument_list
-      { RESERVED_USE(!UPPER_IS($-3, "XMLELEMENT"), $-3, SEV_ERROR, EXPECTING_TEXT("XMLELEMENT"));
-        YYGUARD; BUILD($$, RPN_ParamList, $1); }
+      [ RESERVED_USE(!UPPER_IS($-3, "XMLELEMENT"), $-3, SEV_ERROR, EXPECTING_TEXT("XMLELEMENT"));
+        YYGUARD; BUILD($$, RPN_ParamList, $1); ]
     | /*#351*/ entityescaping named_argument_list
-      { RESERVED_USE(!UPPER_IS($-3, "XMLELEMENT"), $-3, SEV_ERROR, EXPECTING_TEXT("XMLELEMENT"));
-        YYGUARD; WRAP($2, RPN_ParamList); BUILD($$, TMP_LIST, $1, $2); }
+      [ RESERVED_USE(!UPPER_IS($-3, "XMLELEMENT"), $-3, SEV_ERROR, EXPECTING_TEXT("XMLELEMENT"));
+        YYGUARD; WRAP($2, RPN_ParamList); BUILD($$, TMP_LIST, $1, $2); ]
     | /*#352*/ name_argument { YYGUARD; BUILD($$, RPN_ParamList, $1); }
     | /*#353*/ evalname_argument { YYGUARD; BUILD($$, RPN_ParamList, $1); }
     | /*#354*/ name_argument ',' named_argument_list { YYGUARD; BUILD($$, RPN_ParamList, $1, $2, $3); }
     | /*#355*/ evalname_argument ',' named_argument_list { YYGUARD; BUILD($$, RPN_ParamList, $1, $2, $3); }
     | /*#356*/ expr_or_condition order_clause
-      { RESERVED_USE(!UPPER_IS($-3, "XMLAGG"), $-3, SEV_ERROR, EXPECTING_TEXT("XMLAGG"));
-        YYGUARD; WRAP($1, RPN_Param); WRAP($1, RPN_ParamList); BUILD($$, TMP_LIST, $1, $2); }
+      [ RESERVED_USE(!UPPER_IS($-3, "XMLAGG"), $-3, SEV_ERROR, EXPECTING_TEXT("XMLAGG"));
+        YYGUARD; WRAP($1, RPN_Param); WRAP($1, RPN_ParamList); BUILD($$, TMP_LIST, $1, $2); ]
     ;
 
 opt_defaults_clause
@@ -402,16 +402,16 @@ evalname_keyword
 /* Single special arguments: F lies two values below the argument. */
 special_arg
     : /*#378*/ expr_or_condition AS type_spec
-      { RESERVED_USE(!UPPER_IN($-2, "CAST XMLCAST"), $-2, SEV_ERROR, EXPECTING_TEXT("CAST"));
-        YYGUARD; BUILD($$, RPN_Param, $1, $2, $3); SUPPORTED($2, "8.0.5", "[XML]CAST ( expression AS type )"); }
+      [ RESERVED_USE(!UPPER_IN($-2, "CAST XMLCAST"), $-2, SEV_ERROR, EXPECTING_TEXT("CAST"));
+        YYGUARD; BUILD($$, RPN_Param, $1, $2, $3); SUPPORTED($2, "8.0.5", "[XML]CAST ( expression AS type )"); ]
     | /*#379*/ expr_or_condition AS type_spec
-      { RESERVED_USE(!UPPER_IS($-2, "TREAT"), $-2, SEV_ERROR, EXPECTING_TEXT("TREAT"));
-        YYGUARD; BUILD($$, RPN_Param, $1, $2, $3); SUPPORTED($2, "9.0.1", "TREAT ( expression AS type )"); }
+      [ RESERVED_USE(!UPPER_IS($-2, "TREAT"), $-2, SEV_ERROR, EXPECTING_TEXT("TREAT"));
+        YYGUARD; BUILD($$, RPN_Param, $1, $2, $3); SUPPORTED($2, "9.0.1", "TREAT ( expression AS type )"); ]
     | /*#380*/ expr_or_condition USING charset_form
-      { RESERVED_USE(!UPPER_IN($-2, "CHR TRANSLATE"), $2, SEV_ERROR,
+      [ RESERVED_USE(!UPPER_IN($-2, "CHR TRANSLATE"), $2, SEV_ERROR,
                      "USING not allowed here (reserved for CHR and TRANSLATE only)");
         YYGUARD; RENAME($3, RPT_KeywordIdentifier); WRAP($3, RPN_QName); BUILD($2, RPN_CharacterSet, $2, $3);
-        BUILD($$, RPN_Param, $1, $2); }
+        BUILD($$, RPN_Param, $1, $2); ]
     ;
 
 charset_form
@@ -433,8 +433,8 @@ normalization_form
 
 trim_spec_check
     : /*#386*/
-      { RESERVED_USE(!UPPER_IS($-3, "TRIM"), $$, SEV_ERROR,
-                     "[LEADING|TRAILING|BOTH] [Expression] FROM Expression not allowed here (reserved for TRIM only)"); }
+      [ RESERVED_USE(!UPPER_IS($-3, "TRIM"), $$, SEV_ERROR,
+                     "[LEADING|TRAILING|BOTH] [Expression] FROM Expression not allowed here (reserved for TRIM only)"); ]
     ;
 
 special_arg

@@ -227,6 +227,11 @@ flashback_clause_3
 
 function_name_word
     : ident
+    | CAST
+    | TREAT
+    | EXTRACT
+    | PREDICTION
+    | XMLATTRIBUTES
     ;
 
 function_or_constructor_call
