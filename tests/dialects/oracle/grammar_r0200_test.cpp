@@ -5,11 +5,13 @@
 // their own ranges are written.)
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "dialects/oracle/ora_actions_standin.h"
 #include "dialects/oracle/ora_parser.h"
 #include "model/kind_names.h"
+#include "model/kind_names_enum.h"
 
 using namespace ZK7NS;
 
@@ -115,64 +117,210 @@ void RunCases(OraGrammar200& g, const Case* begin, const Case* end) {
 
 }  // namespace
 
-TEST_F(OraGrammar200, Probe) {
-  for (const char* s : {
-      "select cast(x as number) from tb",
-      "select cast(x as long) from tb",
-      "select cast(x as long varchar) from tb",
-      "select cast(x as long raw) from tb",
-      "select cast(x as sys.anydata) from tb",
-      "select cast(x as anydata.foo) from tb",
-      "select cast(x as uritype.foo) from tb",
-      "select cast(x as sys.uritype) from tb",
-      "select cast(x as pls) from tb",
-      "select cast(x as rnumber) from tb",
-      "select cast(x as number) from tb",
-      "select treat(x as number) from tb",
-      "select upper(x as number) from tb",
-      "select xmlforest(a as x, b as y) from tb",
-      "select upper(a as x) from tb",
-      "select upper(a x) from tb",
-      "select xmlforest(a x) from tb",
-      "select first_value(x ignore nulls) from tb",
-      "select max(x ignore nulls) from tb",
-      "select f(a => 1, b => 2) from tb",
-      "select f(distinct x) from tb",
-      "select chr(x using nchar_cs) from tb",
-      "select upper(x using nchar_cs) from tb",
-      "select decompose(x canonical) from tb",
-      "select upper(x canonical) from tb",
-      "select substr(a from b) from tb",
-      "select extract(x from b) from tb",
-      "select cluster_id(m using *) from tb",
-      "select prediction(m cost model using *) from tb",
-      "select feature_set(m using *) from tb",
-      "select upper(m using *) from tb",
-      "select xmlattributes(entityescaping a, b) from tb",
-      "select upper(entityescaping a) from tb",
-      "select xmlelement() from tb",
-      "select f() from tb",
-      "select x into a, b from tb",
-      "select x bulk collect into a from tb",
-      "from tb sample block (10, 5) seed",
-      "from tb sample (10) seed (3)",
-      "from table(x) (+)",
-      "from table(x)",
-      "from the(select x from tb)",
-      "from table(select x from tb) (+)",
-      "from tb partition (p1)",
-      "from tb partition for (1, 2)",
-      "from tb@lnk",
-      "lock table tb, tc in exclusive mode",
-      "create restore point r as of scn 100 preserve",
-      "create restore point r guarantee flashback database",
-      "create or replace trigger tr before insert on x begin null; end;",
-      "create trigger tr for insert on x compound trigger v number; before statement is begin null; end before statement; after each row is begin null; end after each row; end tr;",
-      "create trigger tr for insert or update on x forward crossedition follows a, b.c enable compound trigger instead of each row is begin null; end instead of each row; end;",
-      "select xmlserialize(content x encoding 'UTF-8') from tb",
-      "select xmlserialize(content x as blob encoding 'UTF-8' indent size = 2 hide defaults) from tb",
-      "select xmlparse(content x wellformed) from tb"}) {
-    bool ok = Parse(s);
-    std::printf("IN %s\n OK %d\n TREE %s\n NOTES %s\n MSG %s\n", s, ok, Tree().c_str(), Notes().c_str(), Messages().c_str());
+TEST_F(OraGrammar200, BuiltInTypeNamesCarryTheirVersions) {
+  const char* cast_note = "/8.0.5///[XML]CAST ( expression AS type )@as";
+  struct TypeCase {
+    const char* type;
+    const char* tree_part;
+    const char* type_note;  // the type's own note, before the CAST note
+    const char* messages;
+  } cases[] = {
+      {"character large object", "Param(c1 as QName(Identifier(character large object)))",
+       "/8.0.5///CHARACTER LARGE OBJECT@character large object|", ""},
+      {"clob", "Param(c1 as QName(clob))", "/8.0.5///CLOB@clob|", ""},
+      {"long", "Param(c1 as QName(long))", "/7.0.0/8.1.5/Migrate to LOB/LONG@long|", ""},
+      {"long varchar", "QName(Identifier(long varchar))", "/0/8.1.5/Migrate to LOB/LONG VARCHAR@long varchar|", ""},
+      {"long raw", "QName(Identifier(long raw))", "", ""},
+      {"sys.anydata", "QName(sys . anydata)", "/9.0.1///ANYDATA@sys.anydata|", ""},
+      {"anydata.foo", "QName(anydata . foo)", "/9.0.1///ANYDATA@anydata.foo|", ""},
+      {"uritype.foo", "QName(uritype . foo)", "/10.1.0///URITYPE@uritype.foo|", ""},
+      {"sys.uritype", "QName(sys . uritype)", "/9.0.1///URITYPE@sys.uritype|", ""},
+      {"pls", "QName(pls)", "/7.3.0///PLS_INTEGER@pls|", ""},
+      {"rnumber", "QName(rnumber)", "", "2:Only allowed in Oracle forms"},
+      {"national char varying", "QName(Identifier(national char varying))",
+       "/8.0.5///NATIONAL CHAR VARYING@national char varying|", ""},
+      {"simple_integer", "QName(simple_integer)", "/11.1.0///SIMPLE_INTEGER@simple_integer|", ""},
+      {"double precision", "QName(Identifier(double precision))", "", ""},
+  };
+  for (const TypeCase& c : cases) {
+    std::string input = std::string("select cast(c1 as ") + c.type + ") from tb";
+    EXPECT_TRUE(Parse(input)) << input << " " << Messages();
+    EXPECT_EQ(Contains(c.tree_part), "") << input;
+    EXPECT_EQ(Notes(), std::string(c.type_note) + cast_note) << input;
+    EXPECT_EQ(Messages(), c.messages) << input;
   }
+}
+
+TEST_F(OraGrammar200, TypeNameKeywordsBecomeKeywordIdentifiers) {
+  ASSERT_TRUE(Parse("select cast(c1 as character large object) from tb"));
+  for (const char* w : {"character", "large", "object"}) EXPECT_EQ(KindOf(w), RPT_KeywordIdentifier) << w;
+  ASSERT_TRUE(Parse("select cast(c1 as sys.anydata) from tb"));
+  EXPECT_EQ(KindOf("sys"), RPT_KeywordIdentifier);
+  EXPECT_EQ(KindOf("anydata"), RPT_KeywordIdentifier);
+  ASSERT_TRUE(Parse("select cast(c1 as anydata.foo) from tb"));
+  EXPECT_EQ(KindOf("anydata"), RPT_KeywordIdentifier);
+  EXPECT_NE(KindOf("foo"), RPT_KeywordIdentifier);
+  // LONG VARCHAR's note sits on the multi-word name, LONG's on the type name.
+  ASSERT_TRUE(Parse("select cast(c1 as long varchar) from tb"));
+  auto notes = ora_action_records_standin(chunk).notes;
+  ASSERT_FALSE(notes.empty());
+  EXPECT_EQ(ap_node_Kind_standin(notes[0].node), RPN_Identifier);
+  ASSERT_TRUE(Parse("select cast(c1 as long) from tb"));
+  notes = ora_action_records_standin(chunk).notes;
+  ASSERT_FALSE(notes.empty());
+  EXPECT_EQ(ap_node_Kind_standin(notes[0].node), RPN_QName);
+}
+
+TEST_F(OraGrammar200, CallArgumentsAndTheirFunctionNameChecks) {
+  const Case cases[] = {
+      {"select xmlforest(c1 as x1, c2 as y1) from tb",
+       "ParamList(Param(c1 Alias(as QName(x1))) , Param(c2 Alias(as QName(y1))))", "", ""},
+      {"select xmlforest(c1 x1) from tb", "Param(c1 Alias(QName(x1)))", "////alias without AS@x1", ""},
+      {"select upper(c1 x1) from tb", "Param(c1 Alias(QName(x1)))", "////alias without AS@x1",
+       "1:an alias is not allowed here (reserved for XMLCOLATTVAL, XMLFOREST and XMLATTRIBUTES only)"},
+      {"select xmlattributes(entityescaping c1 as evalname x1) from tb",
+       "( Entityescaping(entityescaping) ParamList(Param(c1 Alias(as Expr(evalname x1)))) )", "", ""},
+      {"select upper(entityescaping c1) from tb", "Entityescaping(entityescaping) ParamList(Param(c1))", "",
+       "1:UPPER is not expected here"},
+      {"select f(p1 => 1, p2 => 2) from tb", "ParamList(Param(ParamName(QName(p1) =>) 1) , Param(ParamName(QName(p2) =>) 2))",
+       "", ""},
+      {"select f(cursor => 1) from tb", "Param(ParamName(QName(cursor) =>) 1)", "",
+       "3:The name of the identifier might conflict with a keyword"},
+      {"select f(distinct c1) from tb", "Param(ParamMode(distinct) c1)", "", ""},
+      {"select f() from tb", "f ParamListEmpty(( ))", "", ""},
+      {"select xmlelement() from tb", "xmlelement ParamListEmpty(( ))", "",
+       "1:XMLELEMENT or EVALNAME as a function name are not expected here"},
+      {"select first_value(c1 ignore nulls) from tb", "Param(c1 ParamMode(ignore nulls))",
+       "/10.1.0///first_value ( expression IGNORE NULLS )@ignore nulls", ""},
+      {"select max(c1 ignore nulls) from tb", "Param(c1 ParamMode(ignore nulls))",
+       "/10.1.0///max ( expression IGNORE NULLS )@ignore nulls",
+       "1:Only FIRST_VALUE and LAST_VALUE are valid with IGNORE NULLS"},
+      {"select treat(c1 as number) from tb", "Param(c1 as QName(number))", "/9.0.1///TREAT ( expression AS type )@as", ""},
+      {"select chr(c1 using nchar_cs) from tb", "Param(c1 CharacterSet(using QName(nchar_cs)))", "", ""},
+      {"select upper(c1 using nchar_cs) from tb", "Param(c1 CharacterSet(using QName(nchar_cs)))", "",
+       "1:USING not allowed here (reserved for CHR and TRANSLATE only)"},
+      {"select decompose(c1 canonical) from tb", "Param(c1 ParamMode(canonical))", "", ""},
+      {"select upper(c1 compatibility) from tb", "Param(c1 ParamMode(compatibility))", "",
+       "1:CANONICAL or COMPATIBILITY not allowed here (reserved for DECOMPOSE only)"},
+      {"select trim(c1 from s1) from tb", "Param(ParamMode(c1 from) s1)", "", ""},
+      {"select trim(leading 'x' from s1) from tb", "Param(ParamMode(leading 'x' from) s1)", "", ""},
+      {"select substr(c1 from c2) from tb", "Param(ParamMode(c1 from) c2)", "",
+       "1:FROM not allowed here (reserved for TRIM and EXTRACT only)"},
+      {"select cluster_id(m1 using *) from tb", "( ParamList(Param(Expr(QName(m1)))) MiningAttributeClause(using *) )", "", ""},
+      {"select feature_set(m1 using *) from tb", "( ParamList(Param(Expr(QName(m1)))) MiningAttributeClause(using *) )", "", ""},
+      {"select feature_set(m1, 3 using *) from tb",
+       "( ParamList(Param(Expr(QName(m1))) , 3) MiningAttributeClause(using *) )", "", ""},
+      {"select prediction(m1 cost model using *) from tb",
+       "( ParamList(Param(Expr(QName(m1)))) MiningAttributeClause(cost model using *) )", "", ""},
+      {"select xmlparse(content c1 wellformed) from tb", "ParamList(Param(ParamMode(content) c1 ParamMode(wellformed)))", "",
+       ""},
+      {"select xmlagg(c1 order by c2) from tb", "( ParamList(Param(c1)) order by c2 )", "", ""},
+      {"select xmlserialize(content c1 encoding 'UTF-8') from tb",
+       "( ParamList(Param(ParamMode(content) c1)) XmlserializeOptions(encoding 'UTF-8') )",
+       "/11.1.0///ENCODING {xml_encoding_spec}@encoding 'UTF-8'", "1:ENCODING clause with a datatype other than BLOB"},
+      {"select xmlserialize(content c1 as blob encoding 'UTF-8' indent size = 2 hide defaults) from tb",
+       "XmlserializeOptions(encoding 'UTF-8' indent size = 2 hide defaults)",
+       "/8.0.5///BLOB@blob|/11.1.0///ENCODING {xml_encoding_spec}@encoding 'UTF-8'|/11.1.0///INDENT params@indent size = "
+       "2|/11.1.0///{HIDE|SHOW} DEFAULTS@hide defaults",
+       ""},
+  };
+  RunCases(*this, std::begin(cases), std::end(cases));
+}
+
+TEST_F(OraGrammar200, KeywordWordsOfArgumentsGetTheirKinds) {
+  ASSERT_TRUE(Parse("select trim(leading 'x' from s1) from tb"));
+  EXPECT_EQ(KindOf("leading"), RPT_LEADING);
+  ASSERT_TRUE(Parse("select f(cursor => 1) from tb"));
+  EXPECT_EQ(KindOf("cursor"), RPT_Identifier_);
+  ASSERT_TRUE(Parse("select chr(c1 using nchar_cs) from tb"));
+  EXPECT_EQ(KindOf("nchar_cs"), RPT_KeywordIdentifier);
+}
+
+TEST_F(OraGrammar200, TableExpressionsAndIntoLists) {
+  const Case cases[] = {
+      {"from tb sample block (10, 5) seed",
+       "TableRef(Expr(QName(tb)) TableRefSampleClause(sample block ( 10 , TableRefSampleAdjoining(5) ) "
+       "TableRefSampleSeed(seed)))",
+       "////Number of adjoining rows or blocks@5|/10.1.0///SEED@seed|////SEED without seed_value@seed|"
+       "/8.1.5///SAMPLE [BLOCK] ( value )@sample block (10, 5) seed",
+       ""},
+      {"from tb sample (10) seed (3)", "TableRefSampleClause(sample ( 10 ) TableRefSampleSeed(seed ( 3 )))",
+       "/10.1.0///SEED ( value )@seed (3)|/8.1.5///SAMPLE [BLOCK] ( value )@sample (10) seed (3)", ""},
+      {"from table(x) (+)", "TableRef(Expr(Expr(QName(table ( ParamList(Param(x)) ))) OuterJoin((+))))",
+       "/8.0.5///TABLE ( expression ) (+)@table(x) (+)", ""},
+      {"from table(x) ( + )", "TableRef(Expr(Expr(QName(table ( ParamList(Param(x)) ))) OuterJoin(( + ))))",
+       "/8.0.5///TABLE ( expression ) (+)@table(x) ( + )", ""},
+      {"from table(x)", "TableRef(Expr(QName(table ( ParamList(Param(x)) ))))", "/8.0.5///TABLE ( expression )@table(x)",
+       ""},
+      {"from the(select x from tb)", "TableRef(Expr(QName(the ( ParamList(Param(select x from TableRefList(",
+       "8.0.5/8.1.5///THE ( subquery )@the(select x from tb)", ""},
+      {"from table(select x from tb) (+)", "OuterJoin((+))", "/8.0.5///TABLE ( query ) (+)@table(select x from tb) (+)", ""},
+      {"from tb partition (p1)", "TableRef(Expr(QName(tb)) TableRefPartition(partition ( Expr(p1) )))",
+       "/8.0.5///[SUB]PARTITION ( expression )@partition (p1)", ""},
+      {"from tb partition for (1, 2)", "TableRefPartition(partition for ( KeyValues(1 , 2) ))",
+       "/11.1.0///[SUB]PARTITION FOR ( key_values_list )@partition for (1, 2)", ""},
+      {"from tb@lnk", "TableRef(Expr(QName(tb @ lnk)))", "", ""},
+      {"lock table tb, tc in exclusive mode", "TableRefList(TableRef(Expr(QName(tb))) , TableRef(Expr(QName(tc))))", "",
+       ""},
+      {"select c1 into v1, v2 from tb", "IntoListClause(into v1 , v2)", "", ""},
+      {"select c1 bulk collect into v1 from tb", "IntoListClause(bulk collect into v1)",
+       "/8.1.5///BULK COLLECT INTO@bulk collect into", ""},
+  };
+  RunCases(*this, std::begin(cases), std::end(cases));
+  ASSERT_TRUE(Parse("from the(select x from tb)"));
+  EXPECT_EQ(KindOf("the"), RPT_KeywordIdentifier);
+}
+
+TEST_F(OraGrammar200, RestorePoints) {
+  const Case cases[] = {
+      {"create restore point r as of scn 100 preserve",
+       "Chunk(StmtList(Stmt(CreateRestorePoint(create restore point r as of scn 100 preserve))))",
+       "/11.1.0///AS OF SCN/TIMESTAMP@as of scn 100|/11.1.0///PRESERVE@preserve|"
+       "/10.2.0///CREATE RESTORE POINT statement@create restore point r as of scn 100 preserve",
+       ""},
+      {"create restore point r guarantee flashback database",
+       "Stmt(CreateRestorePoint(create restore point r guarantee flashback database))",
+       "/10.2.0///CREATE RESTORE POINT statement@create restore point r guarantee flashback database", ""},
+  };
+  RunCases(*this, std::begin(cases), std::end(cases));
+}
+
+TEST_F(OraGrammar200, Triggers) {
+  const Case cases[] = {
+      {"create or replace trigger tr before insert on x begin null; end;",
+       "Chunk(StmtList(Stmt(CreateTrigger(create or replace TriggerBody(trigger QName(tr) TriggerTiming(before) insert on "
+       "QName(x) Stmt(Block(begin StmtList(null ;) end)) ;)))))",
+       "", ""},
+      {"create trigger tr for insert on x compound trigger v number; before statement is begin null; end before "
+       "statement; after each row is begin null; end after each row; end tr;",
+       "TriggerBody(trigger QName(tr) for TriggerEvents(insert) TriggerOn(on QName(x)) CompoundTrigger(compound trigger) "
+       "StmtList(Stmt(DeclSet(v QName(number) ;)) Stmt(TimedBlock(TriggerTiming(before) TriggerType(statement) is "
+       "Stmt(Block(begin StmtList(null ;) end)) before statement)) ; Stmt(TimedBlock(TriggerTiming(after) "
+       "TriggerType(each row) is Stmt(Block(begin StmtList(null ;) end)) after each row)) ;) end EndLabel(tr) ;)",
+       "/11.1.0///Compound trigger@compound trigger", ""},
+      {"create trigger tr for insert or update on x forward crossedition follows p1, q1.c1 enable compound trigger "
+       "instead of each row is begin null; end instead of each row; end;",
+       "TriggerBody(trigger QName(tr) for TriggerEvents(insert or update) TriggerOn(on QName(x)) "
+       "TriggerEdition(forward crossedition) TriggerFollows(follows QName(p1) , QName(q1 . c1)) Enable(enable) "
+       "CompoundTrigger(compound trigger) StmtList(Stmt(TimedBlock(TriggerTiming(instead of) TriggerType(each row) is "
+       "Stmt(Block(begin StmtList(null ;) end)) instead of each row)) ;) end ;)",
+       "/11.2.0///Trigger edition@forward crossedition|/11.1.0///FOLLOWS@follows p1, q1.c1|"
+       "/11.1.0///ENABLE/DISABLE@enable|/11.1.0///Compound trigger@compound trigger",
+       ""},
+  };
+  RunCases(*this, std::begin(cases), std::end(cases));
+}
+
+TEST_F(OraGrammar200, CompoundTriggerEndLabelIsCheckedLater) {
+  ASSERT_TRUE(Parse("create trigger tr for delete on x compound trigger before statement is begin null; end before "
+                    "statement; end tr;"));
+  auto events = ora_action_records_standin(chunk).events;
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].event, 17);
+  EXPECT_EQ(Shape(events[0].node), "EndLabel(tr)");
+  ASSERT_TRUE(Parse("create trigger tr for delete on x compound trigger before statement is begin null; end before "
+                    "statement; end;"));
+  EXPECT_TRUE(ora_action_records_standin(chunk).events.empty());
+  // No declarations: no declaration set in the statement list.
+  EXPECT_EQ(Contains("StmtList(Stmt(TimedBlock("), "");
 }
