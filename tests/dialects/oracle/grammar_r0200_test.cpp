@@ -8,31 +8,31 @@
 #include <iterator>
 #include <string>
 
-#include "dialects/oracle/ora_actions_standin.h"
 #include "dialects/oracle/ora_parser.h"
+#include "model/doc_chunk_access.h"
 #include "model/kind_names.h"
 #include "model/kind_names_enum.h"
+#include "model/message.h"
+#include "model/node.h"
+#include "model/token.h"
+#include "model/version_dep.h"
+#include "parser/anyparser_chunk.h"
+#include "parser/anyparser_chunk_fixture.h"
 
 using namespace ZK7NS;
 
 namespace {
 
 struct OraGrammar200 : ::testing::Test {
-  int chunk_storage = 0;
-  Chunk* chunk = reinterpret_cast<Chunk*>(&chunk_storage);
+  zk7test::ParserChunk real{10};
+  Chunk* chunk = real.chunk();
   OraParser p;
   std::string text;
 
-  void SetUp() override { ap_chunk_Register_standin(chunk, 10, nullptr); }
-  void TearDown() override {
-    ora_action_records_clear_standin(chunk);
-    ap_chunk_Release_standin(chunk);
-  }
   bool Parse(const std::string& t) {
     text = t;
-    ora_action_records_clear_standin(chunk);
-    ap_chunk_RemoveMessages_standin(chunk);
-    ap_chunk_CleanupAstAndTokens_standin(chunk);
+    ap_chunk_RemoveMessages(chunk);
+    ap_chunk_CleanupAstAndTokens(chunk);
     p.SetInputStream(text.c_str(), text.size());
     p.SetStartLineno(1);
     p.SetStartByteCol(1);
@@ -42,56 +42,73 @@ struct OraGrammar200 : ::testing::Test {
   // The tree as kind names; tokens as their text.
   static std::string Shape(const Node* n) {
     if (n == nullptr) return "-";
-    unsigned int c = ap_node_ChildCount_standin(n);
-    unsigned int k = ap_node_Kind_standin(n);
+    unsigned int c = n->GetChildCount();
+    unsigned int k = n->GetID();
     if (c == 0 && k < 40001) {
-      Token* t = ap_node_FirstToken_standin(n);
-      return t != nullptr ? std::string(ap_token_Text_standin(t), ap_token_TextLength_standin(t)) : "?";
+      Token* t = n->GetFirstToken();
+      return t != nullptr ? std::string(t->GetTextPtr(), t->GetTextLength()) : "?";
     }
     std::string s = RpNameOfKind(k);
     if (s.rfind("RPN_", 0) == 0) s = s.substr(4);
     s += "(";
-    for (unsigned int i = 0; i < c; ++i) s += (i ? " " : "") + Shape(ap_node_ChildAt_standin(n, i));
+    unsigned int i = 0;
+    for (Node* ch = n->GetFirstChildNode(); ch != nullptr; ch = ch->GetNextSibling(), ++i)
+      s += (i ? " " : "") + Shape(ch);
     return s + ")";
   }
-  std::string Tree() { return Shape(ap_chunk_Root_standin(chunk)); }
-  // The token kind of the first token with this text (0: none).
+  std::string Tree() { return Shape(ap_chunk_Root(chunk)); }
+  static std::string Span(const Node* from, const Node* to) {
+    Token* a = from->GetFirstToken();
+    Token* b = to->GetLastToken();
+    if (a == nullptr || b == nullptr) return "?";
+    const char* s = a->GetTextPtr();
+    const char* e = b->GetTextPtr() + b->GetTextLength();
+    return e >= s ? std::string(s, static_cast<std::size_t>(e - s)) : "?";
+  }
+  // The node kind of the first leaf with this text (0: none).
   unsigned int KindOf(const std::string& word) {
-    for (unsigned int i = 0; i < ap_chunk_TokenCount_standin(chunk); ++i) {
-      Token* t = ap_chunk_TokenAt_standin(chunk, i);
-      if (std::string(ap_token_Text_standin(t), ap_token_TextLength_standin(t)) == word) return ap_token_Kind_standin(t);
+    Node* root = ap_chunk_Root(chunk);
+    for (Node* n = root; n != nullptr; n = root->NextInSubtree(n, true)) {
+      Token* t = n->GetFirstToken();
+      if (n->GetChildCount() == 0 && t != nullptr && std::string(t->GetTextPtr(), t->GetTextLength()) == word)
+        return n->GetID();
     }
     return 0;
   }
   std::string Messages() {
     std::string out;
-    for (unsigned int i = 0; i < ap_chunk_MessageCount_standin(chunk); ++i) {
-      Message* m = ap_chunk_MessageAt_standin(chunk, i);
-      std::string full = ap_message_Text_standin(m);
+    for (unsigned int i = 0; i < ap_chunk_MessageCount(chunk); ++i) {
+      Message* m = ap_chunk_MessageAt(chunk, i);
+      std::string full = m->m_text.data();
       std::size_t nl = full.rfind('\n');
       if (!out.empty()) out += "|";
-      out += std::to_string(ap_message_Severity_standin(m)) + ":" + (nl == std::string::npos ? full : full.substr(nl + 1));
+      out += std::to_string(m->GetSeverity()) + ":" + (nl == std::string::npos ? full : full.substr(nl + 1));
     }
     return out;
   }
-  // Version notes as undocumented/supported/deprecated/hint/text@covered text.
+  // Version notes of the tree in pre-order, as
+  // undocumented/supported/deprecated/hint/text@covered text[kind of the node holding it].
   std::string Notes() {
     std::string out;
-    for (const auto& n : ora_action_records_standin(chunk).notes) {
-      if (!out.empty()) out += "|";
-      out += n.undocumented + "/" + n.supported + "/" + n.deprecated + "/" + n.hint + "/" + n.text + "@" + Span(n);
+    Node* root = ap_chunk_Root(chunk);
+    for (Node* n = root; n != nullptr; n = root->NextInSubtree(n, true)) {
+      for (VersionDependency* d = n->GetFirstDependency(); d != nullptr; d = d->GetNext(0)) {
+        if (!out.empty()) out += "|";
+        const Node* from = d->m_first != nullptr ? d->m_first : n;
+        const Node* to = d->m_last != nullptr ? d->m_last : n;
+        out += std::string(d->m_undoc.data()) + "/" + d->m_supported.data() + "/" + d->m_deprecated.data() + "/" +
+               d->m_action.data() + "/" + d->m_text.data() + "@" + Span(from, to);
+      }
     }
     return out;
   }
-  static std::string Span(const OraVersionNote_standin& n) {
-    const Node* from = n.from != nullptr ? n.from : n.node;
-    const Node* to = n.to != nullptr ? n.to : n.node;
-    Token* a = ap_node_FirstToken_standin(from);
-    Token* b = ap_node_LastToken_standin(to);
-    if (a == nullptr || b == nullptr) return "?";
-    const char* s = ap_token_Text_standin(a);
-    const char* e = ap_token_Text_standin(b) + ap_token_TextLength_standin(b);
-    return e >= s ? std::string(s, static_cast<std::size_t>(e - s)) : "?";
+  // The kind of the node holding the version note with this construct text.
+  unsigned int NoteHolder(const char* text) {
+    Node* root = ap_chunk_Root(chunk);
+    for (Node* n = root; n != nullptr; n = root->NextInSubtree(n, true))
+      for (VersionDependency* d = n->GetFirstDependency(); d != nullptr; d = d->GetNext(0))
+        if (std::string(d->m_text.data()) == text) return n->GetID();
+    return 0;
   }
   std::string Contains(const std::string& part) {
     std::string t = Tree();
@@ -122,31 +139,31 @@ TEST_F(OraGrammar200, BuiltInTypeNamesCarryTheirVersions) {
   struct TypeCase {
     const char* type;
     const char* tree_part;
-    const char* type_note;  // the type's own note, before the CAST note
+    const char* type_note;  // the type's own note, after the CAST note (on AS)
     const char* messages;
   } cases[] = {
       {"character large object", "Param(c1 as QName(Identifier(character large object)))",
-       "/8.0.5///CHARACTER LARGE OBJECT@character large object|", ""},
-      {"clob", "Param(c1 as QName(clob))", "/8.0.5///CLOB@clob|", ""},
-      {"long", "Param(c1 as QName(long))", "/7.0.0/8.1.5/Migrate to LOB/LONG@long|", ""},
-      {"long varchar", "QName(Identifier(long varchar))", "/0/8.1.5/Migrate to LOB/LONG VARCHAR@long varchar|", ""},
+       "|/8.0.5///CHARACTER LARGE OBJECT@character large object", ""},
+      {"clob", "Param(c1 as QName(clob))", "|/8.0.5///CLOB@clob", ""},
+      {"long", "Param(c1 as QName(long))", "|/7.0.0/8.1.5/Migrate to LOB/LONG@long", ""},
+      {"long varchar", "QName(Identifier(long varchar))", "|/0/8.1.5/Migrate to LOB/LONG VARCHAR@long varchar", ""},
       {"long raw", "QName(Identifier(long raw))", "", ""},
-      {"sys.anydata", "QName(sys . anydata)", "/9.0.1///ANYDATA@sys.anydata|", ""},
-      {"anydata.foo", "QName(anydata . foo)", "/9.0.1///ANYDATA@anydata.foo|", ""},
-      {"uritype.foo", "QName(uritype . foo)", "/10.1.0///URITYPE@uritype.foo|", ""},
-      {"sys.uritype", "QName(sys . uritype)", "/9.0.1///URITYPE@sys.uritype|", ""},
-      {"pls", "QName(pls)", "/7.3.0///PLS_INTEGER@pls|", ""},
+      {"sys.anydata", "QName(sys . anydata)", "|/9.0.1///ANYDATA@sys.anydata", ""},
+      {"anydata.foo", "QName(anydata . foo)", "|/9.0.1///ANYDATA@anydata.foo", ""},
+      {"uritype.foo", "QName(uritype . foo)", "|/10.1.0///URITYPE@uritype.foo", ""},
+      {"sys.uritype", "QName(sys . uritype)", "|/9.0.1///URITYPE@sys.uritype", ""},
+      {"pls", "QName(pls)", "|/7.3.0///PLS_INTEGER@pls", ""},
       {"rnumber", "QName(rnumber)", "", "2:Only allowed in Oracle forms"},
       {"national char varying", "QName(Identifier(national char varying))",
-       "/8.0.5///NATIONAL CHAR VARYING@national char varying|", ""},
-      {"simple_integer", "QName(simple_integer)", "/11.1.0///SIMPLE_INTEGER@simple_integer|", ""},
+       "|/8.0.5///NATIONAL CHAR VARYING@national char varying", ""},
+      {"simple_integer", "QName(simple_integer)", "|/11.1.0///SIMPLE_INTEGER@simple_integer", ""},
       {"double precision", "QName(Identifier(double precision))", "", ""},
   };
   for (const TypeCase& c : cases) {
     std::string input = std::string("select cast(c1 as ") + c.type + ") from tb";
     EXPECT_TRUE(Parse(input)) << input << " " << Messages();
     EXPECT_EQ(Contains(c.tree_part), "") << input;
-    EXPECT_EQ(Notes(), std::string(c.type_note) + cast_note) << input;
+    EXPECT_EQ(Notes(), cast_note + std::string(c.type_note)) << input;
     EXPECT_EQ(Messages(), c.messages) << input;
   }
 }
@@ -162,13 +179,9 @@ TEST_F(OraGrammar200, TypeNameKeywordsBecomeKeywordIdentifiers) {
   EXPECT_NE(KindOf("foo"), RPT_KeywordIdentifier);
   // LONG VARCHAR's note sits on the multi-word name, LONG's on the type name.
   ASSERT_TRUE(Parse("select cast(c1 as long varchar) from tb"));
-  auto notes = ora_action_records_standin(chunk).notes;
-  ASSERT_FALSE(notes.empty());
-  EXPECT_EQ(ap_node_Kind_standin(notes[0].node), RPN_Identifier);
+  EXPECT_EQ(NoteHolder("LONG VARCHAR"), RPN_Identifier);
   ASSERT_TRUE(Parse("select cast(c1 as long) from tb"));
-  notes = ora_action_records_standin(chunk).notes;
-  ASSERT_FALSE(notes.empty());
-  EXPECT_EQ(ap_node_Kind_standin(notes[0].node), RPN_QName);
+  EXPECT_EQ(NoteHolder("LONG"), RPN_QName);
 }
 
 TEST_F(OraGrammar200, CallArgumentsAndTheirFunctionNameChecks) {
@@ -241,11 +254,11 @@ TEST_F(OraGrammar200, TableExpressionsAndIntoLists) {
       {"from tb sample block (10, 5) seed",
        "TableRef(Expr(QName(tb)) TableRefSampleClause(sample block ( 10 , TableRefSampleAdjoining(5) ) "
        "TableRefSampleSeed(seed)))",
-       "////Number of adjoining rows or blocks@5|/10.1.0///SEED@seed|////SEED without seed_value@seed|"
-       "/8.1.5///SAMPLE [BLOCK] ( value )@sample block (10, 5) seed",
+       "/8.1.5///SAMPLE [BLOCK] ( value )@sample block (10, 5) seed|////Number of adjoining rows or blocks@5|"
+       "/10.1.0///SEED@seed|////SEED without seed_value@seed",
        ""},
       {"from tb sample (10) seed (3)", "TableRefSampleClause(sample ( 10 ) TableRefSampleSeed(seed ( 3 )))",
-       "/10.1.0///SEED ( value )@seed (3)|/8.1.5///SAMPLE [BLOCK] ( value )@sample (10) seed (3)", ""},
+       "/8.1.5///SAMPLE [BLOCK] ( value )@sample (10) seed (3)|/10.1.0///SEED ( value )@seed (3)", ""},
       {"from table(x) (+)", "TableRef(Expr(Expr(QName(table ( ParamList(Param(x)) ))) OuterJoin((+))))",
        "/8.0.5///TABLE ( expression ) (+)@table(x) (+)", ""},
       {"from table(x) ( + )", "TableRef(Expr(Expr(QName(table ( ParamList(Param(x)) ))) OuterJoin(( + ))))",
@@ -275,8 +288,8 @@ TEST_F(OraGrammar200, RestorePoints) {
   const Case cases[] = {
       {"create restore point r as of scn 100 preserve",
        "Chunk(StmtList(Stmt(CreateRestorePoint(create restore point r as of scn 100 preserve))))",
-       "/11.1.0///AS OF SCN/TIMESTAMP@as of scn 100|/11.1.0///PRESERVE@preserve|"
-       "/10.2.0///CREATE RESTORE POINT statement@create restore point r as of scn 100 preserve",
+       "/11.1.0///AS OF SCN/TIMESTAMP@as of scn 100|"
+       "/10.2.0///CREATE RESTORE POINT statement@create restore point r as of scn 100 preserve|/11.1.0///PRESERVE@preserve",
        ""},
       {"create restore point r guarantee flashback database",
        "Stmt(CreateRestorePoint(create restore point r guarantee flashback database))",
@@ -312,15 +325,15 @@ TEST_F(OraGrammar200, Triggers) {
 }
 
 TEST_F(OraGrammar200, CompoundTriggerEndLabelIsCheckedLater) {
+  unsigned long before = analysis_AstCheckEventCount_standin();
   ASSERT_TRUE(Parse("create trigger tr for delete on x compound trigger before statement is begin null; end before "
                     "statement; end tr;"));
-  auto events = ora_action_records_standin(chunk).events;
-  ASSERT_EQ(events.size(), 1u);
-  EXPECT_EQ(events[0].event, 17);
-  EXPECT_EQ(Shape(events[0].node), "EndLabel(tr)");
+  EXPECT_EQ(analysis_AstCheckEventCount_standin(), before + 1);
+  EXPECT_EQ(Contains("end EndLabel(tr) ;"), "");
+  before = analysis_AstCheckEventCount_standin();
   ASSERT_TRUE(Parse("create trigger tr for delete on x compound trigger before statement is begin null; end before "
                     "statement; end;"));
-  EXPECT_TRUE(ora_action_records_standin(chunk).events.empty());
+  EXPECT_EQ(analysis_AstCheckEventCount_standin(), before);
   // No declarations: no declaration set in the statement list.
   EXPECT_EQ(Contains("StmtList(Stmt(TimedBlock("), "");
 }

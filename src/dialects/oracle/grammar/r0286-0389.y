@@ -307,20 +307,11 @@ xml_function_args
           /* ENCODING needs AS BLOB: the first type name below the AS clause. */
           bool ora_bad_ = IS_EMPTY($4);
           if (!ora_bad_) {
-            std::vector<const Node*> ora_todo_;
-            for (unsigned int i = ap_node_ChildCount_standin($4.m_node); i > 0; --i)
-              ora_todo_.push_back(ap_node_ChildAt_standin($4.m_node, i - 1));
-            while (!ora_todo_.empty()) {
-              const Node* n = ora_todo_.back();
-              ora_todo_.pop_back();
-              if (ap_node_Kind_standin(n) == RPN_QName) {
-                AnyParserValue ora_q_ = $4;
-                ora_q_.m_node = const_cast<Node*>(n);
-                ora_bad_ = !UPPER_IS(ora_q_, "BLOB");
-                break;
-              }
-              for (unsigned int i = ap_node_ChildCount_standin(n); i > 0; --i)
-                ora_todo_.push_back(ap_node_ChildAt_standin(n, i - 1));
+            Node* ora_q_ = $4.FindSubChildWithID(RPN_QName);
+            if (ora_q_ != nullptr) {
+              GLRString ora_t_ = ora_q_->GetNodeText();
+              ora_t_.ToUpper();
+              ora_bad_ = !(ora_t_ == "BLOB");
             }
           }
           RESERVED_USE(ora_bad_, $5, SEV_ERROR, "ENCODING clause with a datatype other than BLOB");
@@ -403,10 +394,10 @@ evalname_keyword
 special_arg
     : /*#378*/ expr_or_condition AS type_spec
       [ RESERVED_USE(!UPPER_IN($-2, "CAST XMLCAST"), $-2, SEV_ERROR, EXPECTING_TEXT("CAST"));
-        YYGUARD; BUILD($$, RPN_Param, $1, $2, $3); SUPPORTED($2, "8.0.5", "[XML]CAST ( expression AS type )"); ]
+        YYGUARD; SUPPORTED($2, "8.0.5", "[XML]CAST ( expression AS type )"); BUILD($$, RPN_Param, $1, $2, $3); ]
     | /*#379*/ expr_or_condition AS type_spec
       [ RESERVED_USE(!UPPER_IS($-2, "TREAT"), $-2, SEV_ERROR, EXPECTING_TEXT("TREAT"));
-        YYGUARD; BUILD($$, RPN_Param, $1, $2, $3); SUPPORTED($2, "9.0.1", "TREAT ( expression AS type )"); ]
+        YYGUARD; SUPPORTED($2, "9.0.1", "TREAT ( expression AS type )"); BUILD($$, RPN_Param, $1, $2, $3); ]
     | /*#380*/ expr_or_condition USING charset_form
       [ RESERVED_USE(!UPPER_IN($-2, "CHR TRANSLATE"), $2, SEV_ERROR,
                      "USING not allowed here (reserved for CHR and TRANSLATE only)");
@@ -453,86 +444,69 @@ from_arg_point
 special_arg
     : /*#389*/ expr_or_condition FROM from_arg_point expr
       { YYGUARD; BUILD($1, RPN_ParamMode, $1, $2);
-        Node* ora_a_ = ap_node_ChildAt_standin($1.m_node, 0);
-        Node* ora_a1_ = ap_node_ChildAt_standin(ora_a_, 0);
+        Node* ora_a_ = $1.node != nullptr ? $1.node->GetFirstChildNode() : nullptr;
+        Node* ora_a1_ = ora_a_ != nullptr ? ora_a_->GetFirstChildNode() : nullptr;
         bool ora_extract_ = UPPER_IS($-2, "EXTRACT");
         bool ora_trim_ = !ora_extract_ && UPPER_IS($-2, "TRIM");
-        if ((ora_extract_ || ora_trim_) && ora_a1_ != nullptr && ap_node_Kind_standin(ora_a_) >= 40001 &&
-            ap_node_Kind_standin(ora_a1_) == RPN_QName) {
-          Node* ora_i_ = ap_node_ChildAt_standin(ora_a1_, 0);
-          AnyParserValue ora_iv_ = $1;
-          ora_iv_.m_node = ora_i_;
-          ora_iv_.m_tok = nullptr;
+        if ((ora_extract_ || ora_trim_) && ora_a1_ != nullptr && ora_a1_->GetID() == RPN_QName &&
+            ora_a1_->GetFirstChildNode() != nullptr) {
+          Node* ora_i_ = ora_a1_->GetFirstChildNode();
+          GLRString ora_word_ = ora_i_->GetRebuildedText();
+          GLRString ora_upper_ = ora_word_;
+          ora_upper_.ToUpper();
+          bool ora_ident_ = ora_i_->GetID() == RPT_Identifier_;
           unsigned int ora_kind_ = 0;
-          bool ora_ident_ = ora_i_ != nullptr && ap_node_Kind_standin(ora_i_) == RPT_Identifier_;
           if (ora_extract_) {
-            /* The field must be the last leaf of the argument, i.e. followed by FROM. */
-            unsigned int ora_ac_ = ap_node_ChildCount_standin(ora_a_);
-            bool ora_before_from_ = ora_ident_ && ap_node_ChildCount_standin(ora_a1_) == 1 &&
-                                    ap_node_ChildAt_standin(ora_a_, ora_ac_ - 1) == ora_a1_;
-            static const struct { const char* word; unsigned int kind; } ora_fields_[] = {
-                {"DAY", RPT_DAY}, {"YEAR", RPT_YEAR}, {"MONTH", RPT_MONTH}, {"HOUR", RPT_HOUR},
-                {"MINUTE", RPT_MINUTE}, {"SECOND", RPT_SECOND}, {"TIMEZONE_HOUR", RPT_TIMEZONE_HOUR},
-                {"TIMEZONE_MINUTE", RPT_TIMEZONE_MINUTE}, {"TIMEZONE_REGION", RPT_TIMEZONE_REGION},
-                {"TIMEZONE_ABBR", RPT_TIMEZONE_ABBR}};
-            if (ora_before_from_)
+            Node* ora_next_ = ora_i_->GetNextNode();
+            if (ora_ident_ && ora_next_ != nullptr && ora_next_->GetID() == RPT_FROM) {
+              static const struct { const char* word; unsigned int kind; } ora_fields_[] = {
+                  {"DAY", RPT_DAY}, {"YEAR", RPT_YEAR}, {"MONTH", RPT_MONTH}, {"HOUR", RPT_HOUR},
+                  {"MINUTE", RPT_MINUTE}, {"SECOND", RPT_SECOND}, {"TIMEZONE_HOUR", RPT_TIMEZONE_HOUR},
+                  {"TIMEZONE_MINUTE", RPT_TIMEZONE_MINUTE}, {"TIMEZONE_REGION", RPT_TIMEZONE_REGION},
+                  {"TIMEZONE_ABBR", RPT_TIMEZONE_ABBR}};
               for (const auto& f : ora_fields_)
-                if (UPPER_IS(ora_iv_, f.word)) ora_kind_ = f.kind;
-            if (ora_kind_ == 0 && ora_i_ != nullptr) {
-              /* The node text of the name, used as data in the message. */
-              MESSAGE($1, SEV_ERROR, TEXT_PLUS(ora_iv_, " not expected for EXTRACT functions"));
+                if (ora_upper_ == f.word) ora_kind_ = f.kind;
+            }
+            if (ora_kind_ == 0) {
+              /* The name's text is data in the message, never a format. */
+              ora_word_ += " not expected for EXTRACT functions";
+              MESSAGE($1, SEV_ERROR, ora_word_);
             }
           } else if (ora_ident_) {
-            if (UPPER_IS(ora_iv_, "LEADING")) ora_kind_ = RPT_LEADING;
-            else if (UPPER_IS(ora_iv_, "TRAILING")) ora_kind_ = RPT_TRAILING;
-            else if (UPPER_IS(ora_iv_, "BOTH")) ora_kind_ = RPT_BOTH;
+            if (ora_upper_ == "LEADING") ora_kind_ = RPT_LEADING;
+            else if (ora_upper_ == "TRAILING") ora_kind_ = RPT_TRAILING;
+            else if (ora_upper_ == "BOTH") ora_kind_ = RPT_BOTH;
           }
           if (ora_kind_ != 0) {
-            RENAME(ora_iv_, ora_kind_);
-            /* Flatten: A1's children go to the end of A, then A's children to
-               the front of the parameter mode; A1 and A leave the tree. */
-            AnyParserValue ora_flat_ = $1;
-            ora_flat_.m_tok = nullptr;
-            ora_flat_.m_node = nullptr;
-            AnyParserValue ora_part_ = $1;
-            ora_part_.m_tok = nullptr;
-            unsigned int ora_an_ = ap_node_ChildCount_standin(ora_a_);
-            for (unsigned int i = 0; i < ora_an_; ++i) {
-              Node* c = ap_node_ChildAt_standin(ora_a_, i);
-              if (c == ora_a1_) continue;
-              ora_part_.m_node = c;
-              if (ora_flat_.m_node == nullptr) BUILD(ora_flat_, RPN_ParamMode, ora_part_); else APPEND(ora_flat_, ora_part_);
-            }
-            for (unsigned int i = 0; i < ap_node_ChildCount_standin(ora_a1_); ++i) {
-              ora_part_.m_node = ap_node_ChildAt_standin(ora_a1_, i);
-              if (ora_flat_.m_node == nullptr) BUILD(ora_flat_, RPN_ParamMode, ora_part_); else APPEND(ora_flat_, ora_part_);
-            }
-            APPEND(ora_flat_, $2);
-            $1.m_node = ora_flat_.m_node;
+            /* The field or direction keyword stands directly before FROM. */
+            ora_i_->Rename(ora_kind_);
+            ora_a1_->DeleteCat();
+            ora_a1_->MoveChildrenToParentAndDisappear(false);
+            ora_a_->DeleteCat();
+            ora_a_->MoveChildrenToParentAndDisappear(true);
           }
         }
         BUILD($$, RPN_Param, $1, $4);
-        if (ora_trim_ && ora_a1_ != nullptr && ap_node_Kind_standin(ora_a1_) == RPT_StringLiteral) {
-          /* A trim set of more than one character (UTF-8 aware, quotes off). */
-          AnyParserValue ora_sv_ = $1;
-          ora_sv_.m_node = ora_a1_;
-          ora_sv_.m_tok = nullptr;
-          GLRString ora_s_ = TEXT(ora_sv_);
-          std::size_t ora_chars_ = 0;
+        if (ora_trim_ && ora_a1_ != nullptr && ora_a1_->GetID() == RPT_StringLiteral) {
+          /* A trim set of more than one character: counted in characters
+             (UTF-8), without the quotes and literal prefix, a doubled quote
+             counting once. */
+          GLRString ora_s_ = ora_a1_->GetRebuildedText();
           const char* s = ora_s_.data();
           const char* e = s + ora_s_.length();
-          if (s < e && (*s == 'n' || *s == 'N' || *s == 'u' || *s == 'U') && s + 1 < e && s[1] != '\'') ++s;
-          bool ora_q_ = s + 1 < e && (*s == 'q' || *s == 'Q') && s[1] == '\'';
+          std::size_t ora_chars_ = 0;
+          if (s < e && (*s == 'n' || *s == 'N' || *s == 'u' || *s == 'U') && s + 1 < e && *(s + 1) != '\'') ++s;
+          bool ora_q_ = s + 1 < e && (*s == 'q' || *s == 'Q') && *(s + 1) == '\'';
           if (ora_q_) s += 1;
-          if (e - s >= 2 && *s == '\'' && e[-1] == '\'') {
+          if (e - s >= 2 && *s == '\'' && *(e - 1) == '\'') {
             ++s;
             --e;
             if (ora_q_ && e - s >= 2) {
-              ++s;  /* the q-quote delimiters */
+              ++s;
               --e;
             }
             for (; s < e; ++s) {
-              if (!ora_q_ && *s == '\'' && s + 1 < e && s[1] == '\'') ++s;
+              if (!ora_q_ && *s == '\'' && s + 1 < e && *(s + 1) == '\'') ++s;
               if ((static_cast<unsigned char>(*s) & 0xC0u) != 0x80u) ++ora_chars_;
             }
           }
