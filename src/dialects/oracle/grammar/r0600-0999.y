@@ -25,7 +25,7 @@ trigger_on
 
 trigger_table_name
     : /*#606*/ qualified_name
-    | /*#607*/ NESTED { YYGUARD; KEYWORD_NAME($1); WRAP($1, RPN_QName); }
+    | /*#607*/ NESTED { YYGUARD; KEYWORD_NAME($1); BUILD($$, RPN_QName, $1); }
     ;
 
 /* A column list is valid after UPDATE only; INSERT OF and DELETE OF after an
@@ -323,7 +323,7 @@ rely
 
 view_alias_name
     : /*#710*/ name
-    | /*#711*/ primary_or_foreign { YYGUARD; KEYWORD_NAME($1); WRAP($1, RPN_QName); }
+    | /*#711*/ primary_or_foreign { YYGUARD; KEYWORD_NAME($1); BUILD($$, RPN_QName, $1); }
     ;
 
 primary_or_foreign
@@ -632,7 +632,7 @@ java_resolver_item
 
 java_resolver_pattern
     : /*#821*/ ident
-    | /*#822*/ '*' { YYGUARD; RENAME($1, RPT_Identifier_); }
+    | /*#822*/ '*' { YYGUARD; RENAME($1, RPT_Identifier_); $$ = $1; }
     ;
 
 opt_resolver_comma
@@ -791,7 +791,7 @@ opt_constraint_name
 
 constraint_name
     : /*#882*/ name
-    | /*#883*/ keyword_constraint_name { YYGUARD; KEYWORD_NAME($1); WRAP($1, RPN_QName); }
+    | /*#883*/ keyword_constraint_name { YYGUARD; KEYWORD_NAME($1); BUILD($$, RPN_QName, $1); }
     ;
 
 keyword_constraint_name
@@ -919,7 +919,7 @@ using_index_create_index
 
 using_index_name
     : /*#937*/ qualified_name
-    | /*#938*/ GLOBAL { YYGUARD; KEYWORD_NAME($1); WRAP($1, RPN_QName); }
+    | /*#938*/ GLOBAL { YYGUARD; KEYWORD_NAME($1); BUILD($$, RPN_QName, $1); }
     ;
 
 xmlindex_clause
