@@ -385,6 +385,7 @@ TEST_F(OraGrammar600, SizesExtentsAndManagedRecoveryParallel) {
        "DeallocateUnused:13"},
       {"alter table tb deallocate unused keep 4P", "SizeClause(4 P)", "", "/10.2.0///PETABYTE@P", "",
        "DeallocateUnused:13"},
+      {"alter table tb size 2E", "SizeClause(size 2 E)", "", "/10.2.0///EXABYTE@E", "", ""},
       {"alter table tb tablespace default", "TablespaceAttribute(tablespace Default(default))", "", "", "",
        "TablespaceAttribute:12"},
       {"alter database recover managed standby database parallel 8", "database ParallelClause(parallel) 8)", "",

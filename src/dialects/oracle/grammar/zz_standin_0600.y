@@ -31,6 +31,7 @@ zz_standin_0600_alter_item
     : allocate_extent
     | deallocate_unused
     | tablespace_default
+    | size_keyword_clause
     ;
 zz_standin_0600_table_items
     : zz_standin_0600_table_item
