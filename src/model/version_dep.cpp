@@ -13,7 +13,15 @@ void VersionDependency::init_texts(const char* undoc, const char* supported,
                                    const char* deprecated, const char* action,
                                    const char* text) {
   // The texts live on the chunk's heap, like the record itself.
+  // (An assignment from a String of another heap copies onto the target's
+  // own heap, so the targets are pointed at the chunk's heap first: the
+  // record's destructor never runs.)
   ZK7NSRK::RkHeap* heap = doc_chunk_heap(m_chunk);
+  m_undoc.PreferHeap(heap);
+  m_supported.PreferHeap(heap);
+  m_deprecated.PreferHeap(heap);
+  m_action.PreferHeap(heap);
+  m_text.PreferHeap(heap);
   m_undoc = String(undoc, heap);
   m_supported = String(supported, heap);
   m_deprecated = String(deprecated, heap);
