@@ -259,11 +259,12 @@ object_view_of_clause
     ;
 
 /* OF "XMLTYPE" (or "SYS"."XMLTYPE") written as quoted identifiers is the
-   XMLType view: the object-view reading gives way while other readings live. */
+   XMLType view: the object-view reading gives way while other readings live
+   (a trial action, so that the test runs while the thread explores). */
 object_view_type_clause
     : /*#692*/ OF qualified_name opt_object_view_identifier
-      { if (EXPLORING && (UPPER_IS($2, "\"XMLTYPE\"") || UPPER_IS($2, "\"SYS\".\"XMLTYPE\""))) DIE_IF_OTHERS;
-        YYGUARD; WRAP($2, RPN_DataType); BUILD($$, TMP_LIST, $1, $2, $3); }
+      [ if (EXPLORING && (UPPER_IS($2, "\"XMLTYPE\"") || UPPER_IS($2, "\"SYS\".\"XMLTYPE\""))) DIE_IF_OTHERS;
+        YYGUARD; WRAP($2, RPN_DataType); BUILD($$, TMP_LIST, $1, $2, $3); ]
     ;
 
 object_view_properties
@@ -784,7 +785,7 @@ out_of_line_constraint
    them is dropped without an ambiguity error. */
 opt_constraint_name
     : /*#879*/
-    | /*#880*/ CONSTRAINT constraint_name { CONFLICT_TICKET(); YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    | /*#880*/ CONSTRAINT constraint_name [ CONFLICT_TICKET(); YYGUARD; BUILD($$, TMP_LIST, $1, $2); ]
     | /*#881*/ CONSTRAINTS constraint_name
       { YYGUARD; BUILD($$, TMP_LIST, $1, $2); UNDOCUMENTED($1, "", "CONSTRAINTS"); }
     ;
