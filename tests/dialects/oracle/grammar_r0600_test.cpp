@@ -286,6 +286,18 @@ TEST_F(OraGrammar600, CreateView) {
   for (const Case& c : cases) EXPECT_CASE(c);
 }
 
+// OF followed by the quoted name "XMLTYPE" reads both as an object view and
+// as an XMLType view; the object-view reading gives way.
+TEST_F(OraGrammar600, QuotedXmltypeMakesAnXmlTypeView) {
+  ASSERT_TRUE(Parse("create view v of \"XMLTYPE\" as select x1 from tb")) << Messages();
+  EXPECT_NE(Tree().find("CreateView(create view v XmlView(of \"XMLTYPE\") CreateAs("), std::string::npos) << Tree();
+  EXPECT_EQ(Messages(), "");
+  EXPECT_EQ(Notes(), "/9.2.0///CREATE VIEW ... OF XMLTYPE@XmlView");
+  ASSERT_TRUE(Parse("create view v of \"ty\" as select x1 from tb")) << Messages();
+  EXPECT_NE(Tree().find("CreateView(create view v of DataType(\"ty\") CreateAs("), std::string::npos) << Tree();
+  EXPECT_EQ(Notes(), "/8.0.5/9.0.1//Object without constraint list@of..DataType");
+}
+
 TEST_F(OraGrammar600, ViewConstraintNeedsDisableNovalidate) {
   EXPECT_FALSE(Parse("create view v (x1 unique) as select x1 from tb"));
   EXPECT_FALSE(Parse("create view v (x1, constraint pk primary key (x1)) as select x1 from tb"));

@@ -172,6 +172,8 @@ pctthreshold_clause
 
 qualified_name
     : dotted_name
+    | Quoted_identifier_XMLTYPE
+    | ident '.' Quoted_identifier_XMLTYPE { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
 
 query
@@ -229,4 +231,6 @@ update_clause
 
 xmltype_name
     : XMLTYPE
+    | Quoted_identifier_XMLTYPE
+    | ident '.' Quoted_identifier_XMLTYPE { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
