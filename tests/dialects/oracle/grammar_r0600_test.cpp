@@ -525,6 +525,12 @@ TEST_F(OraGrammar600, UsingIndexForms) {
        "TablespaceAttribute(tablespace ts))))",
        "", "/10.1.0///SORT@sort|/11.1.0///VISIBLE@Visible", "Constraint:2:36|Constraint:2:36",
        "PhysicalAttribute:12|TablespaceAttribute:12"},
+      // Several physical attributes in a row read one way only.
+      {"create table tb (x1 number unique using index pctfree 5 initrans 2 maxtrans 9)",
+       "UsingIndex(using index PhysicalAttribute(pctfree 5) PhysicalAttribute(initrans 2) "
+       "PhysicalAttribute(maxtrans 9))",
+       "", "/0/10.1.0/Unused, the value is always 255/MAXTRANS@maxtrans", "Constraint:2:36",
+       "PhysicalAttribute:12|PhysicalAttribute:12|PhysicalAttribute:12"},
       {"create table tb (z1 number unique using index global)", "UsingIndex(using index QName(global))",
        "yacc/3:The name of the identifier might conflict with a keyword",
        "/9.0.1///USING INDEX [schema.]index@UsingIndex", "Constraint:2:36", ""},

@@ -989,8 +989,11 @@ sort_or_nosort
     | /*#966*/ NOSORT
     ;
 
+/* One attribute per property: the property list already repeats it, and a
+   nested attribute list would read PCTFREE 5 INITRANS 2 two ways with the
+   same tree (an ambiguity error on a valid statement). */
 using_index_physical_property
-    : /*#967*/ physical_attribute_list
+    : /*#967*/ physical_attribute
     | /*#968*/ tablespace_attribute
     | /*#969*/ logging_clause
     | /*#970*/ recoverable_clause
