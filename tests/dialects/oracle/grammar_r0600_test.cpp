@@ -471,6 +471,12 @@ TEST_F(OraGrammar600, ConstraintsAndTheirCategories) {
        "x1 number Constraint(constraint QName(sort) check ( x1 = 0 )) Constraint(constraints c2 check ( x1 = 1 ))",
        "yacc/3:The name of the identifier might conflict with a keyword", "////CONSTRAINTS@constraints",
        "Constraint:2:40|Constraint:2:40", ""},
+      {"create table tb (x1 number constraint references references t2, y1 number constraint constraint null)",
+       "x1 number Constraint(constraint QName(references) References(references t2)) , y1 number "
+       "Constraint(constraint QName(constraint) null)",
+       "yacc/3:The name of the identifier might conflict with a keyword|"
+       "yacc/3:The name of the identifier might conflict with a keyword",
+       "", "Constraint:2:39|Constraint:2:35", ""},
       {"create table tb (x1 number, scope for (x1) is s.t2, ref (y1) with rowid, ref (z1) allow primary key, "
        "w1 ty scope is t3, v1 ty with rowid)",
        "x1 number , Constraint(scope for ( Column(x1) ) is s . t2) , Constraint(ref ( Column(y1) ) with rowid) , "
