@@ -13,10 +13,9 @@ void VersionDependency::init_texts(const char* undoc, const char* supported,
                                    const char* deprecated, const char* action,
                                    const char* text) {
   // The texts live on the chunk's heap, like the record itself.
-  // (An assignment from a String of another heap copies onto the target's
-  // own heap, so the targets are pointed at the chunk's heap first: the
-  // record's destructor never runs.)
   ZK7NSRK::RkHeap* heap = doc_chunk_heap(m_chunk);
+  // The members take their buffers from that heap too: the record is never
+  // destroyed, so a text on the general heap would be lost with it.
   m_undoc.PreferHeap(heap);
   m_supported.PreferHeap(heap);
   m_deprecated.PreferHeap(heap);
