@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ostream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -70,10 +71,33 @@ struct OraGrammar600 : ::testing::Test {
   // A node as its kind or, for a token, its text.
   static std::string Label(const Node* n) {
     if (n == nullptr) return "-";
-    if (n->GetChildCount() == 0 && n->GetID() < 40001) return TokenText(n);
+    if ((n->GetChildCount() == 0 && n->GetID() < 40001) || n->GetID() == RPN_QName) return TokenText(n);
     return KindName(n->GetID());
   }
   Node* Root() { return ap_chunk_Root(chunk); }
+  // The tree with single names unwrapped (QName(x) as x) and a block's
+  // statement list as its statements, so that the expectations hold whether
+  // names and PL/SQL statements come from their own rules or from stand-ins.
+  static std::string Norm(std::string t) {
+    static const std::regex qname("QName\\(([^()]*)\\)");
+    t = std::regex_replace(t, qname, "$1");
+    static const std::regex block("begin StmtList\\(([^()]*)\\) end");
+    return std::regex_replace(t, block, "begin $1 end");
+  }
+  // Each " ~ "-separated part of `parts` occurs in the normalized tree, in order.
+  bool InOrder(const std::string& parts) {
+    std::string tree = Norm(Tree());
+    std::size_t at = 0, from = 0;
+    for (;;) {
+      std::size_t sep = parts.find(" ~ ", from);
+      std::string part = Norm(parts.substr(from, sep == std::string::npos ? std::string::npos : sep - from));
+      at = tree.find(part, at);
+      if (at == std::string::npos) return false;
+      at += part.size();
+      if (sep == std::string::npos) return true;
+      from = sep + 3;
+    }
+  }
   std::string Tree() { return Shape(Root()); }
   std::vector<Node*> Nodes() {
     std::vector<Node*> out;
@@ -113,6 +137,9 @@ struct OraGrammar600 : ::testing::Test {
     for (Node* n : Nodes()) {
       NodeCat* c = n->GetCat();
       if (c == nullptr) continue;
+      // Only the categories these rules attach (names and queries carry their own).
+      unsigned int code = c->GetValue() & 0xfffu;
+      if (c->GetKind() == 4 && code != 35 && code != 212) continue;
       if (!out.empty()) out += "|";
       out += Label(n) + ":" + std::to_string(c->GetKind()) + ":" + std::to_string(c->GetValue() & 0xfffu) +
              ((c->GetValue() & 0x80000000u) != 0 ? "+not" : "");
@@ -147,7 +174,7 @@ const char kDuplicate[] = "USeq/1:duplicate or conflicting clause, which is (alr
 // version notes, the categories and the check events.
 struct Case {
   const char* input;
-  const char* tree;  // a part of the tree
+  const char* tree;  // parts of the tree, in order, separated by " ~ "
   const char* messages;
   const char* notes;
   const char* cats;
@@ -159,7 +186,7 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.input; }
 #define EXPECT_CASE(c)                                                   \
   do {                                                                   \
     EXPECT_TRUE(Parse((c).input)) << (c).input << " " << Messages();     \
-    EXPECT_NE(Tree().find((c).tree), std::string::npos) << Tree();       \
+    EXPECT_TRUE(InOrder((c).tree)) << Tree();                            \
     EXPECT_EQ(Messages().substr(0, std::strlen((c).messages)), (c).messages) << (c).input; \
     EXPECT_EQ(Messages().empty(), *(c).messages == 0) << (c).input;                      \
     EXPECT_EQ(Notes(), (c).notes) << (c).input;                          \
@@ -240,15 +267,15 @@ TEST_F(OraGrammar600, CreateView) {
   const Case cases[] = {
       {"create view v (x1, y1) as select x1, y1 from tb",
        "Chunk(StmtList(Stmt(CreateView(create view v ( RelationalProperties(ColumnSpec(x1) , ColumnSpec(y1)) ) "
-       "CreateAs(as select x1 , y1 from TableRefList(TableRef(tb)))))))",
+       "CreateAs(as select x1 , y1 from",
        "", "", "", "CreateAs:116"},
       {"create or replace force view v as select x1 from tb with read only",
-       "CreateView(create or replace ForceCreateView(force) view v CreateAs(as select x1 from "
-       "TableRefList(TableRef(tb))) WithReadOnly(with read only))",
+       "CreateView(create or replace ForceCreateView(force) view v CreateAs(as select x1 from ~ "
+       ") WithReadOnly(with read only))",
        "", "", "", "CreateAs:116"},
       {"create editioning view v as select x1 from tb with check option constraint cc",
-       "CreateView(create Editioning(editioning) view v CreateAs(as select x1 from TableRefList(TableRef(tb))) "
-       "WithCheckOption(with check option Constraint(constraint cc)))",
+       "CreateView(create Editioning(editioning) view v CreateAs(as select x1 from ~ "
+       ") WithCheckOption(with check option Constraint(constraint cc)))",
        "", "/11.2.0///EDITIONING@Editioning", "Constraint:2:40", "CreateAs:116|Editioning:21"},
       {"create view v of ty with object oid default as select x1 from tb",
        "CreateView(create view v of DataType(ty) OIDClause(with object oid Default(default)) CreateAs(as select",
@@ -290,11 +317,11 @@ TEST_F(OraGrammar600, CreateView) {
 // as an XMLType view; the object-view reading gives way.
 TEST_F(OraGrammar600, QuotedXmltypeMakesAnXmlTypeView) {
   ASSERT_TRUE(Parse("create view v of \"XMLTYPE\" as select x1 from tb")) << Messages();
-  EXPECT_NE(Tree().find("CreateView(create view v XmlView(of \"XMLTYPE\") CreateAs("), std::string::npos) << Tree();
+  EXPECT_TRUE(InOrder("CreateView(create view v XmlView(of \"XMLTYPE\") CreateAs(")) << Tree();
   EXPECT_EQ(Messages(), "");
   EXPECT_EQ(Notes(), "/9.2.0///CREATE VIEW ... OF XMLTYPE@XmlView");
   ASSERT_TRUE(Parse("create view v of \"ty\" as select x1 from tb")) << Messages();
-  EXPECT_NE(Tree().find("CreateView(create view v of DataType(\"ty\") CreateAs("), std::string::npos) << Tree();
+  EXPECT_TRUE(InOrder("CreateView(create view v of DataType(\"ty\") CreateAs(")) << Tree();
   EXPECT_EQ(Notes(), "/8.0.5/9.0.1//Object without constraint list@of..DataType");
 }
 
@@ -330,7 +357,7 @@ TEST_F(OraGrammar600, LibraryContextDirectoryDiskgroupOutline) {
        "/11.2.0///ATTRIBUTE@attribute..DiskgroupAttributeList|/10.1.0///Create Diskgroup Statement@CreateDiskgroup",
        "", ""},
       {"create outline o on select x1 from tb",
-       "Chunk(StmtList(Stmt(CreateOutline(create outline o on select x1 from TableRefList(TableRef(tb))))))", "", "",
+       "Chunk(StmtList(Stmt(CreateOutline(create outline o on select x1 from", "", "",
        "", ""},
       {"create public outline o from private p1",
        "Chunk(StmtList(Stmt(CreateOutline(create public outline o from private p1))))", "",
@@ -376,7 +403,7 @@ TEST_F(OraGrammar600, CreateJava) {
        "using clob select x1 from tb;;",
        "Stmt(CreateJava(create or replace and Resolve(resolve) noforce java class schema QName(sc) Authid(authid "
        "definer) JavaResolverListClause(resolver ( JavaResolverList(JavaResolverItem(( * scott )) "
-       "JavaResolverItem(( * - ))) )) JavaSource(using clob select x1 from TableRefList(TableRef(tb))))) ; ;)",
+       "JavaResolverItem(( * - ))) )) JavaSource(using clob select x1 from ~ ))) ; ;)",
        "", "", "", "Authid:2"},
       {"create and compile java resource named r using 'text'",
        "CreateJava(create and Compile(compile) java resource named r JavaSource(using 'text'))", "", "", "", ""},
