@@ -188,7 +188,7 @@ int OraSqlPlusParser::lex_free_text() {
   free_text = ZK7NSRK::TextRef(static_cast<unsigned long>(current_ptr() - start), start);
   if (AtEnd()) free_text = ZK7NSRK::TextRef(static_cast<unsigned long>(View().input + View().size - start), start);
   m_free_text_mode = 0;
-  if (!AtEnd() && !at_line_end() && !is_space(CurrentChar())) {
+  if (!AtEnd() && !at_line_end()) {
     // A separator or terminator belongs to the token, unless a
     // continuation mark follows it.
     if (!(peek(1) == '-' && AtContinuation(current_ptr() + 1))) Getc();
@@ -232,9 +232,6 @@ int OraSqlPlusParser::yylex1() {
       SetToken(RPT_EndOfFile);
     }
     return 0;
-  }
-  if (!command_started && command_end_char(CurrentChar()) && !is_space(CurrentChar())) {
-    // A visible separator before any command word: an ordinary character.
   }
   BeginToken();
   int c = CurrentChar();
@@ -337,8 +334,6 @@ int OraSqlPlusParser::lex_word() {
     // PAGESIZE anywhere.
     if (n == 4 && word_is_prefix_of(word, 4, "PAGE") && upper(CurrentChar()) == 'S') {
       static const char kPagesize[] = "PAGESIZE";
-      YYPos saved = GetSavepos();
-      unsigned int saved_n = n;
       while (n < 8 && !AtEnd() && upper(CurrentChar()) == kPagesize[n]) {
         take(CurrentChar());
         Getc();
@@ -348,8 +343,6 @@ int OraSqlPlusParser::lex_word() {
         SetToken(RPT_PAGESIZE);
         return PAGESIZE_;
       }
-      (void)saved;
-      (void)saved_n;
     }
     // COLUMN as the first terminal.
     if (first_terminal && n == 2 && upper(word[0]) == 'C' && upper(word[1]) == 'O' && upper(CurrentChar()) == 'L') {

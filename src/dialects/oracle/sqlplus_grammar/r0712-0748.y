@@ -22,7 +22,7 @@ alias_clause
     ;
 /* One-character values */
 one_char_or_word
-    : /*#719*/ identifier { YYGUARD; if (TEXT($1).length() > 1) ONE_CHAR_CHECK($1); }
+    : /*#719*/ identifier { if (TEXT($1).length() > 1) ONE_CHAR_CHECK($1); }
     | /*#720*/ one_char_value
     ;
 /* Free values */
@@ -36,7 +36,7 @@ text_value
     ;
 one_char_value
     : /*#727*/ special_character
-    | /*#728*/ StringLiteral { YYGUARD; if (TEXT($1).Unquoted().length() > 1) ONE_CHAR_CHECK($1); }
+    | /*#728*/ StringLiteral { if (TEXT($1).Unquoted().length() > 1) ONE_CHAR_CHECK($1); }
     ;
 special_character
     : /*#729*/ '!'
