@@ -271,3 +271,34 @@ TEST_F(SqlPlus, SettingsOfTheChunkStayUnchanged) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SqlPlus, RejectedFormsEndWithTheExpectedTokenMessage) {
+  const char* cases[] = {
+      "whenever oserror",            // OSERROR has no empty form
+      "set markup html on echo on",  // MARKUP HTML takes only its own options
+      "set nosuchoption on",
+      "frobnicate now",
+      "_",
+  };
+  for (const char* c : cases) {
+    EXPECT_FALSE(Parse(c)) << c;
+    EXPECT_NE(Messages(), "") << c;
+  }
+}
+
+TEST_F(SqlPlus, ParserIsReusedForManyChunks) {
+  EXPECT_TRUE(Parse("variable v varchar2(10)"));
+  EXPECT_FALSE(p.ParseParentheses());
+  // After VARIABLE, parentheses are word characters again.
+  EXPECT_TRUE(Parse("define x = f(a)"));
+  EXPECT_EQ(Tree(), "define Name(x) Init(= f(a))");
+  EXPECT_TRUE(Parse("set echo off"));
+  EXPECT_EQ(Tree(), "set OptionValueLc(echo off)");
+  EXPECT_STREQ(p.GetName(), "ORACLE SQLPLUS");
+  EXPECT_EQ(p.GetType(), 2);
+  EXPECT_STREQ(p.GetFreeTextModeDescription(2), "EOS_or_SC");
+}
+
+}  // namespace
