@@ -81,157 +81,159 @@ set_option
     | /*#398*/ FEEDBACK IntegerLiteral { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionTextValue, $1, $2); }
     | /*#399*/ LINESIZE IntegerLiteral { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionTextValue, $1, $2); }
     | /*#400*/ LOBOFFSET IntegerLiteral { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionTextValue, $1, $2); }
-    | /*#401*/ LONG IntegerLiteral { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionTextValue, $1, $2); }
-    | /*#402*/ LONGCHUNKSIZE IntegerLiteral { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionTextValue, $1, $2); }
-    | /*#403*/ NEWPAGE IntegerLiteral { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionTextValue, $1, $2); }
-    | /*#404*/ NUMWIDTH IntegerLiteral { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionTextValue, $1, $2); }
-    | /*#405*/ NUM IntegerLiteral { YYGUARD; RENAME($1, RPT_NUMWIDTH); BUILD($$, RPN_SqlPlusTokenTextOptionTextValue, $1, $2); }
-    | /*#406*/ PAGESIZE_ IntegerLiteral { YYGUARD; RENAME($1, RPT_PAGESIZE); BUILD($$, RPN_SqlPlusTokenTextOptionTextValue, $1, $2); }
-    | /*#407*/ MAXDATA IntegerLiteral { YYGUARD; DEPRECATED($1, "10.0.0", "", "MAXDATA"); BUILD($$, RPN_SqlPlusTokenTextOptionTextValue, $1, $2); }
-    | /*#408*/ SPACE IntegerLiteral { YYGUARD; DEPRECATED($1, "10.0.0", "", "SPACE"); BUILD($$, RPN_SqlPlusTokenTextOptionTextValue, $1, $2); }
-    | /*#409*/ PAGESIZE_ { YYGUARD; RENAME($1, RPT_PAGESIZE); BUILD($$, RPN_SqlPlusTokenTextOption, $1); }
-    | /*#410*/ INSTANCE { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOption, $1); }
-    | /*#411*/ LOGSOURCE { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOption, $1); }
-    | /*#412*/ SPACE { YYGUARD; DEPRECATED($1, "10.0.0", "", "SPACE"); BUILD($$, RPN_SqlPlusTokenTextOption, $1); }
-    | /*#413*/ DESCRIBE describe_option_list { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOption, $1, $2); }
-    | /*#414*/ EDITFILE free_text_name { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionTextValue, $1, $2); }
-    | /*#415*/ ERRORLOGGING on_off opt_errorlogging_table opt_errorlogging_truncate opt_errorlogging_identifier
-      { YYGUARD; SUPPORTED($1, "11.0.0", "ERRORLOGGING"); BUILD($1, RPN_SqlPlusTokenTextOptionTextValue, $1, $2); BUILD($$, TMP_LIST, $1, $3, $4, $5); }
-    | /*#416*/ ESCCHAR text_value { YYGUARD; SUPPORTED($1, "11.0.0", "ESCCHAR"); BUILD($$, RPN_SqlPlusTokenTextOptionTextValue, $1, $2); }
-    | /*#417*/ ESCCHAR OFF { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionValue, $1, $2); }
-    | /*#418*/ FLAGGER flagger_level { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionValue, $1, $2); }
-    | /*#419*/ INSTANCE LOCAL { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionValue, $1, $2); }
-    | /*#420*/ NEWPAGE NONE { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionValue, $1, $2); }
-    | /*#421*/ RECSEP recsep_word { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionValue, $1, $2); }
-    | /*#422*/ SHIFTINOUT VISIBLE { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionValue, $1, $2); }
-    | /*#423*/ SHIFTINOUT INVISIBLE { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionValue, $1, $2); }
-    | /*#424*/ SQLCASE sqlcase_word { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionValue, $1, $2); }
-    | /*#425*/ INSTANCE text_value { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionTextValue, $1, $2); }
-    | /*#426*/ LOGSOURCE text_value { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionTextValue, $1, $2); }
-    | /*#427*/ NULL_ text_value { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionTextValue, $1, $2); }
-    | /*#428*/ SQLCONTINUE text_value { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionTextValue, $1, $2); }
-    | /*#429*/ SUFFIX text_value { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionTextValue, $1, $2); }
-    | /*#430*/ NUMFORMAT numformat_literal_mark FORMAT_LITERAL { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionTextValue, $1, $3); }
-    | /*#431*/ PAUSE text_value { YYGUARD; BUILD($$, RPN_SqlPlusTokenValueTrimmedText, $1, $2); }
-    | /*#432*/ SERVEROUTPUT on_off opt_serveroutput_option_list { YYGUARD; BUILD($$, RPN_SqlPlusServeroutput, $1, $2, $3); }
-    | /*#433*/ SQLPLUSCOMPATIBILITY name_text_mark EOFT { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionTextValue, $1, $3); }
-    | /*#434*/ SQLPROMPT sql_plus_expression_text { YYGUARD; SUPPORTED($1, "10.0.0", "SQLPROMPT"); BUILD($$, RPN_SqlPlusTokenValueTrimmedText, $1, $2); }
-    | /*#435*/ set_character_option
-    | /*#436*/ set_xquery_clause
     ;
 numformat_literal_mark
-    : /*#437*/ { FORMAT_PENDING(); }
+    : /*#401*/ { FORMAT_PENDING(); }
     ;
-set_xquery_clause
-    : /*#438*/ XQUERY sql_plus_xquery_list { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    ;
-sql_plus_xquery_list
-    : /*#439*/ sql_plus_xquery { YYGUARD; BUILD($$, TMP_LIST2, $1); }
-    | /*#440*/ sql_plus_xquery_list sql_plus_xquery { YYGUARD; APPEND($1, $2); }
-    ;
-sql_plus_xquery
-    : /*#441*/ BASEURI text_value { YYGUARD; SUPPORTED($1, "11.0.0", "XQUERY BASEURI"); BUILD($$, RPN_SqlPlusXquery, $1, $2); }
-    | /*#442*/ ORDERING xquery_ordering_word { YYGUARD; SUPPORTED($1, "11.0.0", "XQUERY ORDERING"); BUILD($$, RPN_SqlPlusXquery, $1, $2); }
-    | /*#443*/ NODE xquery_node_word { YYGUARD; SUPPORTED($1, "11.0.0", "XQUERY NODE"); BUILD($$, RPN_SqlPlusXquery, $1, $2); }
-    | /*#444*/ CONTEXT text_value { YYGUARD; SUPPORTED($1, "11.0.0", "XQUERY CONTEXT"); BUILD($$, RPN_SqlPlusXquery, $1, $2); }
-    ;
-xquery_ordering_word
-    : /*#445*/ ORDERED
-    | /*#446*/ UNORDERED
-    | /*#447*/ DEFAULT
-    ;
-xquery_node_word
-    : /*#448*/ BYVALUE
-    | /*#449*/ BYREFERENCE
-    | /*#450*/ DEFAULT
-    ;
-autotrace_report
-    : /*#451*/
-    | /*#452*/ EXPLAIN { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOption, $1); }
-    | /*#453*/ STATISTICS { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOption, $1); }
-    | /*#454*/ EXPLAIN STATISTICS { YYGUARD; BUILD($$, RPN_SqlPlusOptionExplainStatistics, $1, $2); }
-    ;
-compatibility_word
-    : /*#455*/ V7
-    | /*#456*/ V8
-    | /*#457*/ NATIVE
-    ;
-describe_option_list
-    : /*#458*/ describe_option { YYGUARD; BUILD($$, TMP_LIST2, $1); }
-    | /*#459*/ describe_option_list describe_option { YYGUARD; APPEND($1, $2); }
-    ;
-describe_option
-    : /*#460*/ DEPTH IntegerLiteral { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionTextValue, $1, $2); }
-    | /*#461*/ DEPTH ALL { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionValue, $1, $2); }
-    | /*#462*/ LINENUM on_off { YYGUARD; BUILD($$, RPN_SqlPlusOptionValueLc, $1, $2); }
-    | /*#463*/ INDENT on_off { YYGUARD; BUILD($$, RPN_SqlPlusOptionValueLc, $1, $2); }
-    ;
-flagger_level
-    : /*#464*/ OFF
-    | /*#465*/ ENTRY
-    | /*#466*/ INTERMEDIATE
-    | /*#467*/ FULL
-    ;
-opt_markup_option_list
-    : /*#468*/
-    | /*#469*/ markup_option_list
-    ;
-markup_option_list
-    : /*#470*/ markup_option { YYGUARD; BUILD($$, TMP_LIST2, $1); }
-    | /*#471*/ markup_option_list markup_option { YYGUARD; APPEND($1, $2); }
-    ;
-markup_option
-    : /*#472*/ HEAD text_value { YYGUARD; BUILD($$, RPN_SqlPlusTokenValueTrimmedText, $1, $2); }
-    | /*#473*/ BODY text_value { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionTextValue, $1, $2); }
-    | /*#474*/ TABLE text_value { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionTextValue, $1, $2); }
-    | /*#475*/ ENTMAP on_off { YYGUARD; BUILD($$, RPN_SqlPlusOptionValueLc, $1, $2); }
-    | /*#476*/ SPOOL on_off { YYGUARD; BUILD($$, RPN_SqlPlusOptionValueLc, $1, $2); }
-    | /*#477*/ PREFORMAT on_off { YYGUARD; BUILD($$, RPN_SqlPlusOptionValueLc, $1, $2); }
-    ;
-recsep_word
-    : /*#478*/ WR { YYGUARD; RENAME($1, RPT_WRAPPED); }
-    | /*#479*/ WRA { YYGUARD; RENAME($1, RPT_WRAPPED); }
-    | /*#480*/ WRAP { YYGUARD; RENAME($1, RPT_WRAPPED); }
-    | /*#481*/ WRAPPED
-    | /*#482*/ EACH
-    | /*#483*/ OFF
-    ;
-opt_serveroutput_option_list
-    : /*#484*/
-    | /*#485*/ serveroutput_option_list
-    ;
-serveroutput_option_list
-    : /*#486*/ serveroutput_option { YYGUARD; BUILD($$, TMP_LIST2, $1); }
-    | /*#487*/ serveroutput_option_list serveroutput_option { YYGUARD; APPEND($1, $2); }
-    ;
-serveroutput_option
-    : /*#488*/ SIZE IntegerLiteral { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionTextValue, $1, $2); }
-    | /*#489*/ SIZE UNLIMITED { YYGUARD; SUPPORTED($1, "11.0.0", "SIZE UNLIMITED"); BUILD($$, RPN_SqlPlusTokenTextOptionValue, $1, $2); }
-    | /*#490*/ FORMAT WRA { YYGUARD; RENAME($2, RPT_WRAPPED); BUILD($$, RPN_SqlPlusTokenTextOptionValue, $1, $2); }
-    | /*#491*/ FORMAT WRAP { YYGUARD; RENAME($2, RPT_WRAPPED); BUILD($$, RPN_SqlPlusTokenTextOptionValue, $1, $2); }
-    | /*#492*/ FORMAT WRAPPED { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionValue, $1, $2); }
-    | /*#493*/ FORMAT WORD_WRAPPED { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionValue, $1, $2); }
-    | /*#494*/ FORMAT TRUNCATED { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionValue, $1, $2); }
-    ;
-sqlcase_word
-    : /*#495*/ MIXED
-    | /*#496*/ LOWER
-    | /*#497*/ UPPER
-    ;
-opt_errorlogging_table
-    : /*#498*/
-    | /*#499*/ TABLE file_name { YYGUARD; WRAP($1, RPN_SqlPlusTokenTextOption); BUILD($$, TMP_LIST, $1, $2); }
-    ;
-opt_errorlogging_truncate
-    : /*#500*/
-    | /*#501*/ TRUNCATE { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOption, $1); }
-    ;
-opt_errorlogging_identifier
-    : /*#502*/
-    | /*#503*/ IDENTIFIER identifier { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionTextValue, $1, $2); }
+set_option
+    : /*#402*/ LONG IntegerLiteral { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionTextValue, $1, $2); }
+    | /*#403*/ LONGCHUNKSIZE IntegerLiteral { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionTextValue, $1, $2); }
+    | /*#404*/ NEWPAGE IntegerLiteral { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionTextValue, $1, $2); }
+    | /*#405*/ NUMWIDTH IntegerLiteral { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionTextValue, $1, $2); }
+    | /*#406*/ NUM IntegerLiteral { YYGUARD; RENAME($1, RPT_NUMWIDTH); BUILD($$, RPN_SqlPlusTokenTextOptionTextValue, $1, $2); }
+    | /*#407*/ PAGESIZE_ IntegerLiteral { YYGUARD; RENAME($1, RPT_PAGESIZE); BUILD($$, RPN_SqlPlusTokenTextOptionTextValue, $1, $2); }
+    | /*#408*/ MAXDATA IntegerLiteral { YYGUARD; DEPRECATED($1, "10.0.0", "", "MAXDATA"); BUILD($$, RPN_SqlPlusTokenTextOptionTextValue, $1, $2); }
+    | /*#409*/ SPACE IntegerLiteral { YYGUARD; DEPRECATED($1, "10.0.0", "", "SPACE"); BUILD($$, RPN_SqlPlusTokenTextOptionTextValue, $1, $2); }
+    | /*#410*/ PAGESIZE_ { YYGUARD; RENAME($1, RPT_PAGESIZE); BUILD($$, RPN_SqlPlusTokenTextOption, $1); }
+    | /*#411*/ INSTANCE { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOption, $1); }
+    | /*#412*/ LOGSOURCE { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOption, $1); }
+    | /*#413*/ SPACE { YYGUARD; DEPRECATED($1, "10.0.0", "", "SPACE"); BUILD($$, RPN_SqlPlusTokenTextOption, $1); }
+    | /*#414*/ DESCRIBE describe_option_list { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOption, $1, $2); }
+    | /*#415*/ EDITFILE free_text_name { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionTextValue, $1, $2); }
+    | /*#416*/ ERRORLOGGING on_off opt_errorlogging_table opt_errorlogging_truncate opt_errorlogging_identifier
+      { YYGUARD; SUPPORTED($1, "11.0.0", "ERRORLOGGING"); BUILD($1, RPN_SqlPlusTokenTextOptionTextValue, $1, $2); BUILD($$, TMP_LIST, $1, $3, $4, $5); }
+    | /*#417*/ ESCCHAR text_value { YYGUARD; SUPPORTED($1, "11.0.0", "ESCCHAR"); BUILD($$, RPN_SqlPlusTokenTextOptionTextValue, $1, $2); }
+    | /*#418*/ ESCCHAR OFF { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionValue, $1, $2); }
+    | /*#419*/ FLAGGER flagger_level { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionValue, $1, $2); }
+    | /*#420*/ INSTANCE LOCAL { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionValue, $1, $2); }
+    | /*#421*/ NEWPAGE NONE { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionValue, $1, $2); }
+    | /*#422*/ RECSEP recsep_word { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionValue, $1, $2); }
+    | /*#423*/ SHIFTINOUT VISIBLE { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionValue, $1, $2); }
+    | /*#424*/ SHIFTINOUT INVISIBLE { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionValue, $1, $2); }
+    | /*#425*/ SQLCASE sqlcase_word { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionValue, $1, $2); }
+    | /*#426*/ INSTANCE text_value { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionTextValue, $1, $2); }
+    | /*#427*/ LOGSOURCE text_value { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionTextValue, $1, $2); }
+    | /*#428*/ NULL_ text_value { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionTextValue, $1, $2); }
+    | /*#429*/ SQLCONTINUE text_value { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionTextValue, $1, $2); }
+    | /*#430*/ SUFFIX text_value { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionTextValue, $1, $2); }
+    | /*#431*/ NUMFORMAT numformat_literal_mark FORMAT_LITERAL { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionTextValue, $1, $3); }
+    | /*#432*/ PAUSE text_value { YYGUARD; BUILD($$, RPN_SqlPlusTokenValueTrimmedText, $1, $2); }
+    | /*#433*/ SERVEROUTPUT on_off opt_serveroutput_option_list { YYGUARD; BUILD($$, RPN_SqlPlusServeroutput, $1, $2, $3); }
+    | /*#434*/ SQLPLUSCOMPATIBILITY name_text_mark EOFT { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionTextValue, $1, $3); }
+    | /*#435*/ SQLPROMPT sql_plus_expression_text { YYGUARD; SUPPORTED($1, "10.0.0", "SQLPROMPT"); BUILD($$, RPN_SqlPlusTokenValueTrimmedText, $1, $2); }
+    | /*#436*/ set_character_option
+    | /*#437*/ set_xquery_clause
     ;
 
-/* Rule numbers 504..504: kept free, never reduced. */
-sqlplus_free_rules_0504
-    : /*#504*/ Mu
+/* Rule number 438: kept free, never reduced. */
+sqlplus_free_rules_0438
+    : /*#438*/ Mu
+    ;
+set_xquery_clause
+    : /*#439*/ XQUERY sql_plus_xquery_list { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    ;
+sql_plus_xquery_list
+    : /*#440*/ sql_plus_xquery { YYGUARD; BUILD($$, TMP_LIST2, $1); }
+    | /*#441*/ sql_plus_xquery_list sql_plus_xquery { YYGUARD; APPEND($1, $2); }
+    ;
+sql_plus_xquery
+    : /*#442*/ BASEURI text_value { YYGUARD; SUPPORTED($1, "11.0.0", "XQUERY BASEURI"); BUILD($$, RPN_SqlPlusXquery, $1, $2); }
+    | /*#443*/ ORDERING xquery_ordering_word { YYGUARD; SUPPORTED($1, "11.0.0", "XQUERY ORDERING"); BUILD($$, RPN_SqlPlusXquery, $1, $2); }
+    | /*#444*/ NODE xquery_node_word { YYGUARD; SUPPORTED($1, "11.0.0", "XQUERY NODE"); BUILD($$, RPN_SqlPlusXquery, $1, $2); }
+    | /*#445*/ CONTEXT text_value { YYGUARD; SUPPORTED($1, "11.0.0", "XQUERY CONTEXT"); BUILD($$, RPN_SqlPlusXquery, $1, $2); }
+    ;
+xquery_ordering_word
+    : /*#446*/ ORDERED
+    | /*#447*/ UNORDERED
+    | /*#448*/ DEFAULT
+    ;
+xquery_node_word
+    : /*#449*/ BYVALUE
+    | /*#450*/ BYREFERENCE
+    | /*#451*/ DEFAULT
+    ;
+autotrace_report
+    : /*#452*/
+    | /*#453*/ EXPLAIN { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOption, $1); }
+    | /*#454*/ STATISTICS { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOption, $1); }
+    | /*#455*/ EXPLAIN STATISTICS { YYGUARD; BUILD($$, RPN_SqlPlusOptionExplainStatistics, $1, $2); }
+    ;
+compatibility_word
+    : /*#456*/ V7
+    | /*#457*/ V8
+    | /*#458*/ NATIVE
+    ;
+describe_option_list
+    : /*#459*/ describe_option { YYGUARD; BUILD($$, TMP_LIST2, $1); }
+    | /*#460*/ describe_option_list describe_option { YYGUARD; APPEND($1, $2); }
+    ;
+describe_option
+    : /*#461*/ DEPTH IntegerLiteral { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionTextValue, $1, $2); }
+    | /*#462*/ DEPTH ALL { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionValue, $1, $2); }
+    | /*#463*/ LINENUM on_off { YYGUARD; BUILD($$, RPN_SqlPlusOptionValueLc, $1, $2); }
+    | /*#464*/ INDENT on_off { YYGUARD; BUILD($$, RPN_SqlPlusOptionValueLc, $1, $2); }
+    ;
+flagger_level
+    : /*#465*/ OFF
+    | /*#466*/ ENTRY
+    | /*#467*/ INTERMEDIATE
+    | /*#468*/ FULL
+    ;
+opt_markup_option_list
+    : /*#469*/
+    | /*#470*/ markup_option_list
+    ;
+markup_option_list
+    : /*#471*/ markup_option { YYGUARD; BUILD($$, TMP_LIST2, $1); }
+    | /*#472*/ markup_option_list markup_option { YYGUARD; APPEND($1, $2); }
+    ;
+markup_option
+    : /*#473*/ HEAD text_value { YYGUARD; BUILD($$, RPN_SqlPlusTokenValueTrimmedText, $1, $2); }
+    | /*#474*/ BODY text_value { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionTextValue, $1, $2); }
+    | /*#475*/ TABLE text_value { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionTextValue, $1, $2); }
+    | /*#476*/ ENTMAP on_off { YYGUARD; BUILD($$, RPN_SqlPlusOptionValueLc, $1, $2); }
+    | /*#477*/ SPOOL on_off { YYGUARD; BUILD($$, RPN_SqlPlusOptionValueLc, $1, $2); }
+    | /*#478*/ PREFORMAT on_off { YYGUARD; BUILD($$, RPN_SqlPlusOptionValueLc, $1, $2); }
+    ;
+recsep_word
+    : /*#479*/ WR { YYGUARD; RENAME($1, RPT_WRAPPED); }
+    | /*#480*/ WRA { YYGUARD; RENAME($1, RPT_WRAPPED); }
+    | /*#481*/ WRAP { YYGUARD; RENAME($1, RPT_WRAPPED); }
+    | /*#482*/ WRAPPED
+    | /*#483*/ EACH
+    | /*#484*/ OFF
+    ;
+opt_serveroutput_option_list
+    : /*#485*/
+    | /*#486*/ serveroutput_option_list
+    ;
+serveroutput_option_list
+    : /*#487*/ serveroutput_option { YYGUARD; BUILD($$, TMP_LIST2, $1); }
+    | /*#488*/ serveroutput_option_list serveroutput_option { YYGUARD; APPEND($1, $2); }
+    ;
+serveroutput_option
+    : /*#489*/ SIZE IntegerLiteral { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionTextValue, $1, $2); }
+    | /*#490*/ SIZE UNLIMITED { YYGUARD; SUPPORTED($1, "11.0.0", "SIZE UNLIMITED"); BUILD($$, RPN_SqlPlusTokenTextOptionValue, $1, $2); }
+    | /*#491*/ FORMAT WRA { YYGUARD; RENAME($2, RPT_WRAPPED); BUILD($$, RPN_SqlPlusTokenTextOptionValue, $1, $2); }
+    | /*#492*/ FORMAT WRAP { YYGUARD; RENAME($2, RPT_WRAPPED); BUILD($$, RPN_SqlPlusTokenTextOptionValue, $1, $2); }
+    | /*#493*/ FORMAT WRAPPED { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionValue, $1, $2); }
+    | /*#494*/ FORMAT WORD_WRAPPED { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionValue, $1, $2); }
+    | /*#495*/ FORMAT TRUNCATED { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionValue, $1, $2); }
+    ;
+sqlcase_word
+    : /*#496*/ MIXED
+    | /*#497*/ LOWER
+    | /*#498*/ UPPER
+    ;
+opt_errorlogging_table
+    : /*#499*/
+    | /*#500*/ TABLE file_name { YYGUARD; WRAP($1, RPN_SqlPlusTokenTextOption); BUILD($$, TMP_LIST, $1, $2); }
+    ;
+opt_errorlogging_truncate
+    : /*#501*/
+    | /*#502*/ TRUNCATE { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOption, $1); }
+    ;
+opt_errorlogging_identifier
+    : /*#503*/
+    | /*#504*/ IDENTIFIER identifier { YYGUARD; BUILD($$, RPN_SqlPlusTokenTextOptionTextValue, $1, $2); }
     ;

@@ -12,15 +12,14 @@ any_token
 name
     : /*#753*/ identifier
     ;
+/* Rule number 754: kept free, never reduced. */
+sqlplus_free_rules_0754
+    : /*#754*/ Mu
+    ;
 /* Free-text marks: the lexer reads the next token in that mode. */
 name_text_mark
-    : /*#754*/ { FREE_TEXT(2); }
+    : /*#755*/ { FREE_TEXT(2); }
     ;
 tail_text_mark
-    : /*#755*/ { FREE_TEXT(1); }
-    ;
-
-/* Rule numbers 756..756: kept free, never reduced. */
-sqlplus_free_rules_0756
-    : /*#756*/ Mu
+    : /*#756*/ { FREE_TEXT(1); }
     ;
