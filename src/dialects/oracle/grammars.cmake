@@ -52,3 +52,22 @@ zk7_add_grammar(ora ${ZK7_ORA_JOINED} CLASS OraParser VALUE AnyParserValue
 # Oracle statement splitter.
 zk7_add_grammar(ora_separator ${CMAKE_CURRENT_LIST_DIR}/ora_separator.y CLASS OraSeparatorParser VALUE AnyParserValue
                 HEADER dialects/oracle/ora_separator_parser.h)
+
+# The SQL*Plus command grammar of OraSqlPlusParser, in the same fragment
+# layout: sqlplus_grammar/sqlplus_head.y, ora_sqlplus_tokens.inc, then the
+# rule fragments r<first>-<last>.y (numbered, padded between fragments).
+set(ZK7_SQLPLUS_GRAMMAR_DIR ${CMAKE_CURRENT_LIST_DIR}/sqlplus_grammar)
+file(GLOB ZK7_SQLPLUS_RULE_FRAGMENTS CONFIGURE_DEPENDS ${ZK7_SQLPLUS_GRAMMAR_DIR}/r[0-9][0-9][0-9][0-9]-[0-9][0-9][0-9][0-9].y)
+list(SORT ZK7_SQLPLUS_RULE_FRAGMENTS)
+set(ZK7_SQLPLUS_JOINED ${CMAKE_BINARY_DIR}/grammar_work/ora_sqlplus.y)
+set(ZK7_SQLPLUS_DECLS ${ZK7_SQLPLUS_GRAMMAR_DIR}/sqlplus_head.y ${CMAKE_CURRENT_LIST_DIR}/ora_sqlplus_tokens.inc)
+add_custom_command(
+  OUTPUT ${ZK7_SQLPLUS_JOINED}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/grammar_work
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
+          ${ZK7_SQLPLUS_JOINED} --decl ${ZK7_SQLPLUS_DECLS} --rules ${ZK7_SQLPLUS_RULE_FRAGMENTS} --standin
+  DEPENDS ${ZK7_SQLPLUS_DECLS} ${ZK7_SQLPLUS_RULE_FRAGMENTS} ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
+  COMMENT "Joining the SQL*Plus grammar fragments"
+  VERBATIM)
+zk7_add_grammar(ora_sqlplus ${ZK7_SQLPLUS_JOINED} CLASS OraSqlPlusParser VALUE AnyParserValue
+                HEADER dialects/oracle/ora_sqlplus_parser.h NUMBERED)
