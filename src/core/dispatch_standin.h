@@ -1,8 +1,8 @@
 // TEMPORARY STAND-IN LAYER. The single place where the application core
-// reaches objects of later subsystems that are not built yet: the document
-// model (shells, chunk lists, chunks, messages, tokens, nodes, pieces,
-// snippets, tokenizers), the parsers' reserved-word tables, parse info,
-// code analysis, XPath, the catalogue and the formatter. Every function here
+// reaches objects of later subsystems that are not built yet: the parsers'
+// reserved-word tables, parse info (elements, attributes, items), code
+// analysis with SQL search and comparison, XPath, the catalogue and the
+// formatter. The document model's functions are wired in dispatch_model.cpp. Every function here
 // gives that subsystem's neutral answer; each is replaced when its
 // subsystem lands, and nothing else in the core needs to change.
 #ifndef ZK7_CORE_DISPATCH_STANDIN_H

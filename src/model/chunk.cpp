@@ -13,6 +13,7 @@
 #include "model/pit_standin.h"
 #include "model/snippet.h"
 #include "model/token.h"
+#include "parser/anyparser.h"
 #include "rusk/rk_heap.h"
 #include "rusk/rk_memory.h"
 
@@ -307,14 +308,14 @@ unsigned int Chunk::GetEffectiveParseInfoFlags() const {
 
 // ---- parsers
 
-AnyParser_standin* Chunk::GetDeepParser() const {
+AnyParser* Chunk::GetDeepParser() const {
   if (m_chunklist == nullptr) return nullptr;
   return m_use_alternate_deep_parser ? m_chunklist->GetAlternateDeepParser()
                                      : m_chunklist->GetStandardDeepParser();
 }
 
 bool Chunk::IsDeepParserExploring() const {
-  AnyParser_standin* parser = GetDeepParser();
+  AnyParser* parser = GetDeepParser();
   return parser != nullptr && parser->IsExploring();
 }
 

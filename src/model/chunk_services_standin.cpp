@@ -45,20 +45,6 @@ void app_LoadFormatterOptionsIfFilenameSet_standin() {}
 
 Formatter_standin* app_BuiltinFormatter_standin() { return nullptr; }
 
-// ---- Parsers -----------------------------------------------------------------
-
-namespace {
-ParserFactory_standin g_parser_factory = nullptr;
-}
-
-void SetParserFactory_standin(ParserFactory_standin factory) { g_parser_factory = factory; }
-
-AnyParser_standin* CreateParser_standin(ParserRole_standin role, unsigned int language) {
-  // No language's parsers are in the library yet: its lists cut nothing.
-  if (g_parser_factory != nullptr) return g_parser_factory(role, language);
-  return nullptr;
-}
-
 // ---- Code analysis -------------------------------------------------------------
 
 void analysis_ExecAstCheckEvents_standin(Chunk* chunk) {}
