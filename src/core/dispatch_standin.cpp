@@ -91,13 +91,14 @@ void* CreateShell_standin(unsigned int language, bool utf8) {
   return nullptr;
 }
 
-const void* TraceOwnerOf_standin(unsigned int type, const void* object) {
+const void* ObjectOwner_standin(unsigned int type, const void* object) {
   (void)type; (void)object;
   return nullptr;
 }
 
-void TraceDetails_standin(std::string& out, unsigned int type, const void* object, std::string& last_data) {
-  (void)out; (void)type; (void)object; (void)last_data;
+const char* CatalogueLanguageCode_standin(unsigned int language) {
+  (void)language;
+  return "";
 }
 
 }  // namespace ZK7NS

@@ -38,10 +38,11 @@ unsigned int PiaIdByName_standin(const std::string& name);
 // Shells for the XML command protocol: null (no shell can be made yet).
 void* CreateShell_standin(unsigned int language, bool utf8);
 
-// Trace details of model objects: the owner shown in brackets (null) and
-// the detail lines (none).
-const void* TraceOwnerOf_standin(unsigned int type, const void* object);
-void TraceDetails_standin(std::string& out, unsigned int type, const void* object, std::string& last_data);
+// The owner shown in brackets after a handle of a later subsystem's object
+// (XPath iterators, parse-info items): null until they land.
+const void* ObjectOwner_standin(unsigned int type, const void* object);
+// The catalogue's language code of a language id ("" until the catalogue lands).
+const char* CatalogueLanguageCode_standin(unsigned int language);
 
 }  // namespace ZK7NS
 

@@ -19,9 +19,7 @@ std::map<unsigned int, LanguageParserCreator>& registry() {
   return creators;
 }
 
-}  // namespace
-
-LanguageParserCreator RegisterLanguageParsers(unsigned int language, LanguageParserCreator creator) {
+LanguageParserCreator set_creator(unsigned int language, LanguageParserCreator creator) {
   std::lock_guard<std::mutex> hold(registry_lock());
   auto& creators = registry();
   auto it = creators.find(language);
@@ -33,7 +31,20 @@ LanguageParserCreator RegisterLanguageParsers(unsigned int language, LanguagePar
   return previous;
 }
 
+void add_builtin(unsigned int language, LanguageParserCreator creator) { set_creator(language, creator); }
+
+std::once_flag g_builtins_once;
+void ensure_builtins() { std::call_once(g_builtins_once, [] { RegisterBuiltinLanguageParsers(&add_builtin); }); }
+
+}  // namespace
+
+LanguageParserCreator RegisterLanguageParsers(unsigned int language, LanguageParserCreator creator) {
+  ensure_builtins();
+  return set_creator(language, creator);
+}
+
 LanguageParserCreator GetLanguageParsers(unsigned int language) {
+  ensure_builtins();
   std::lock_guard<std::mutex> hold(registry_lock());
   auto it = registry().find(language);
   return it != registry().end() ? it->second : nullptr;

@@ -1,6 +1,7 @@
 // The parsers of each language. A chunk list asks here for its separator,
 // standard deep and alternate deep parser; each language's parsers register
-// their creator under the language id. A language without a creator gets no
+// their creator under the language id (the built-in ones through
+// RegisterBuiltinLanguageParsers, tests their own). A language without a creator gets no
 // parsers, so its chunk lists cut nothing.
 #ifndef ZK7_MODEL_PARSER_FACTORY_H
 #define ZK7_MODEL_PARSER_FACTORY_H
@@ -23,12 +24,11 @@ LanguageParserCreator GetLanguageParsers(unsigned int language);
 // A new parser of the role for the language, or null.
 AnyParser* CreateParser(ParserRole role, unsigned int language);
 
-// Registration from a static object of the language's parser sources.
-struct LanguageParsersRegistration {
-  LanguageParsersRegistration(unsigned int language, LanguageParserCreator creator) {
-    RegisterLanguageParsers(language, creator);
-  }
-};
+// Hands the creator of every language built into the library to `add`;
+// runs once, before the first registration or lookup (defined with the
+// dialects).
+typedef void (*AddLanguageParsers)(unsigned int language, LanguageParserCreator creator);
+void RegisterBuiltinLanguageParsers(AddLanguageParsers add);
 
 }  // namespace ZK7NS
 

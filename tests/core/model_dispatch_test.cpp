@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/apitrace.h"
 #include "core/main.h"
 #include "model/fake_parsers.h"
 #include "model/tokenizer.h"
@@ -197,6 +198,29 @@ TEST_F(ModelDispatch, StaleAndWrongTypedHandlesGetTheNeutralResult) {
   EXPECT_EQ(call(0, 5201, shell), 0);
   EXPECT_EQ(text_of(call(0, 5321, list), 0), "");
   EXPECT_EQ(g_reports.size(), 2u);
+  call(0, 5202, list);
+  call(0, 5101, shell);
+}
+
+TEST_F(ModelDispatch, TraceDetailBlocksShowTheModelObjects) {
+  void* shell = reinterpret_cast<void*>(call(0, 5005, nullptr, 10));
+  Arg script("select 'it''s';", 0);
+  void* list = reinterpret_cast<void*>(call(0, 5117, shell, script.ptr()));
+  void* chunk = reinterpret_cast<void*>(call(0, 5201, list));
+  ASSERT_NE(chunk, nullptr);
+  std::string out, last;
+  ZK7NS::ApiTrace::format_arg(out, "HANDLE", 102, reinterpret_cast<long>(shell), last, 0);
+  EXPECT_NE(out.find("\n\t\t\t- language 10  "), std::string::npos) << out;
+  EXPECT_NE(out.find("\n\t\t\t- terminator_string ';'"), std::string::npos) << out;
+  EXPECT_NE(out.find("\n\t\t\t- commented_batch_terminator_enabled '"), std::string::npos) << out;
+  out.clear();
+  ZK7NS::ApiTrace::format_arg(out, "HANDLE", 104, reinterpret_cast<long>(chunk), last, 0);
+  char owner[64];
+  snprintf(owner, sizeof owner, "[chunklist 0x%8.8x]", static_cast<unsigned int>(reinterpret_cast<uintptr_t>(list)));
+  EXPECT_NE(out.find(owner), std::string::npos) << out;
+  EXPECT_NE(out.find("\n\t\t\t- actual terminator ';'"), std::string::npos) << out;
+  EXPECT_NE(out.find("\n\t\t\t- text_size 14"), std::string::npos) << out;
+  EXPECT_NE(out.find("\n\t\t\t- chunk_count 1"), std::string::npos) << out;
   call(0, 5202, list);
   call(0, 5101, shell);
 }
