@@ -1,0 +1,10 @@
+# Joins the grammar fragments: cmake -DOUT=<file> -DPARTS=<a|b|...> -P join.cmake
+string(REPLACE "|" ";" parts "${PARTS}")
+set(text "")
+foreach(part ${parts})
+  file(READ "${part}" piece)
+  string(APPEND text "${piece}\n")
+endforeach()
+file(WRITE "${OUT}.tmp" "${text}")
+file(COPY_FILE "${OUT}.tmp" "${OUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUT}.tmp")

@@ -1,0 +1,255 @@
+// Building blocks of the Oracle grammar actions (SQL and PL/SQL grammar, and
+// the splitter and SQL*Plus grammars where they apply). Every action of the
+// grammar fragments under grammar/ is written with these macros, so the
+// rules stay one line each and the tree-building vocabulary lives here.
+//
+// The macros expand inside the generated action routines of a parser class
+// derived from AnyParser (they use `this`, yyval, yyvsp and yytrial there).
+// $$ and $k are the rule's values as byacc names them.
+//
+//   { YYGUARD; BUILD($$, RPN_Where, $1, $2); }              build K from $1,$2 into $$
+//   { YYGUARD; BUILD($2, RPN_CurrentOf, $2, $3, $4); BUILD($$, RPN_Where, $1, $2); }
+//   { YYGUARD; WRAP($1, RPN_QName); }                        wrap $1 in K (into $1)
+//   { YYGUARD; APPEND($1, $2, $3); }                         append $2 and $3 to $1 ($$ stays $1)
+//   { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }                    temporary list 99999 (TMP_LIST2: 99988)
+//   { YYGUARD; RENAME($1, RPT_Identifier_); }
+//   { YYGUARD; BUILD($$, RPN_X, $1); SUPPORTED($$, "8.1.5", "INSTEAD OF"); }
+//   { YYGUARD; SUPPORTED_RANGE($$, "10.1.0", $2, $5, "text"); UNDOCUMENTED($7, "9.0.1", "alias"); }
+//   { YYGUARD; DEPRECATED($$, "10.1.0", "hint", "text"); VERSION($$, "9.0.1", "10.1.0", "", "", "alias"); }
+//   { YYGUARD; CONSTRAINT_CAT($$, 35); EXPR_CAT($1, 232); CAT($$, NODECAT_KIND, value); }
+//   { YYGUARD; CHECK_EVENT($8, 17); USEQ($$, 3, 289001); USEQ_DOMAIN($$, 289001); }
+//   { RESERVED_USE(!HAS_VALUE_CI($1, "COUNT"), $1, SEV_ERROR, "text"); YYGUARD; ... }   may return -93
+//   { YYGUARD; KEYWORD_NAME($1); }         keyword taken as a name (KEYWORD_NAME_AS($1, RPT_KeywordIdentifier))
+//   { YYGUARD; MESSAGE($1, SEV_WARNING, "text"); }           not exploring only; an error while
+//                                                           exploring returns -93 with other threads
+//   { PUSH_LANG(0x40000, "Startup"); }  { POP_LANG("Startup"); }   (under YYGUARD where the rule says)
+//   { YYGUARD; BUILD($$, RPN_Chunk, $2); SET_ROOT($$); }
+//   { RESERVED_USE(UPPER_IS($1, "MEDIAN"), $1, SEV_ERROR, TEXT_PLUS($1, " is not expected here")); YYGUARD; }
+//   { FREE_TEXT(3); }                    on the empty marker rule in front of the free text
+//   { CONFLICT_TICKET(); YYGUARD; ... }    before the guard
+//   { if (ID($2) != RPN_X) DIE; }        decisions: DIE (-93), DIE_IF_OTHERS (-97), ONLY_ME (-96),
+//                                        ACCEPT_NOW (-98), STOP_PARSE (-94)
+// Tests: IS_EMPTY($5), ID($1) == RPN_X, HAS_CHILD($2, RPN_JoinClause), HAS_SUBCHILD,
+// HAS_CHILD_AT($1, 1, K) (positions from 1), CHILD_COUNT($1), HAS_CAT($3, NODECAT_EXPR, 232), HAS_VALUE_CI($1, "MEDIAN"),
+// TEXT($1) (a GLRString), EXPLORING, AT_END, THREADS.
+// Object-like macros here never take a terminal's name (the generated class
+// declares every terminal as an enumerator: GUARD, LIST, STOP are keywords).
+// A rule whose value is just $1 needs no action: the engine starts $$ as a copy of $1.
+#ifndef ZK7_DIALECTS_ORACLE_ORA_ACTIONS_H
+#define ZK7_DIALECTS_ORACLE_ORA_ACTIONS_H
+
+#include <initializer_list>
+
+#include "model/kind_names_enum.h"
+#include "model/chunk.h"
+#include "parser/anyparser.h"
+
+namespace ZK7NS {
+namespace ora_act {
+
+// Temporary list kinds: taken apart when they become the child of a node.
+constexpr unsigned int LIST_KIND = 99999;   // RPN_temp_node
+constexpr unsigned int LIST2_KIND = 99988;  // RPN_list_node
+// The kind a value without node reports.
+constexpr unsigned int EMPTY_KIND = 9911;
+
+// Category kinds (a category's value: low 12 bits a name code, the rest flags).
+enum CatKind : unsigned int { CAT_ASSIGN_LIST = 1, CAT_CONSTRAINT = 2, CAT_DATATYPE = 3, CAT_EXPR = 4, CAT_REFACTION = 5 };
+constexpr unsigned int CAT_NOT_BIT = 0x80000000u;
+
+// Node building: a node of `kind` with the values' nodes as children (list
+// nodes give their children, childless grammar nodes give nothing), put into
+// `target`. Returns false when nothing could be allocated.
+bool Build(Chunk* chunk, AnyParserValue& target, unsigned int kind, std::initializer_list<AnyParserValue*> values);
+// Appends (or, for AddBefore, prepends) the values' nodes to target's node.
+void Add(Chunk* chunk, AnyParserValue& target, std::initializer_list<AnyParserValue*> values);
+void AddBefore(Chunk* chunk, AnyParserValue& target, AnyParserValue& value);
+// Kind of the value's node and token (and of the node's first token).
+void Rename(AnyParserValue& value, unsigned int kind);
+void RenameKeywordsToKeywordIdentifier(AnyParserValue& value);
+
+// Queries.
+unsigned int Id(const AnyParserValue& value);
+unsigned int ChildCount(const AnyParserValue& value);
+bool HasChild(const AnyParserValue& value, unsigned int kind);
+bool HasSubChild(const AnyParserValue& value, unsigned int kind);
+bool HasChildAt(const AnyParserValue& value, unsigned int position, unsigned int kind);
+bool HasValueCI(const AnyParserValue& value, const char* text);
+GLRString Text(const AnyParserValue& value);
+
+// Version notes (empty version text: not given); from/to: the covered range.
+void AddVersion(Chunk* chunk, AnyParserValue& value, const char* undocumented, const char* supported,
+                const char* deprecated, const char* hint, const char* text, AnyParserValue* from = nullptr,
+                AnyParserValue* to = nullptr);
+
+// Categories, deferred checks, duplicate-clause records.
+void AddCat(Chunk* chunk, AnyParserValue& value, unsigned int cat_kind, unsigned int cat_value);
+bool HasCat(Chunk* chunk, const AnyParserValue& value, unsigned int cat_kind, unsigned int name_code);
+void AddCheckEvent(Chunk* chunk, AnyParserValue& value, int event);
+void AddUSeq(Chunk* chunk, AnyParserValue& value, unsigned int member, unsigned int domain);
+bool SetUSeqDomainFor(Chunk* chunk, AnyParserValue& value, unsigned int group);
+
+// Messages of the grammar actions (type 1 "SYNTAX"). The text is data, never a format.
+enum Severity { SEV_ERROR = 1, SEV_WARNING = 2, SEV_INFO = 3, SEV_TEST = 4 };
+// True while the parser explores a conflict outside explore mode: no messages then.
+inline bool Exploring(const AnyParser& p) { return p.IsExploring() && !p.IsInExploreMode(); }
+// Generated message: 0 to go on, -93 when an error meets an exploring parser with other threads alive.
+int Message(AnyParser& p, const AnyParserValue& at, int severity, const GLRString& text,
+            const char* source = "yacc");
+// The chunk's root node.
+void SetRoot(Chunk* chunk, AnyParserValue& value);
+// The value's text in capitals equals `word`, or is one of the blank-separated `words`.
+bool UpperIs(const AnyParserValue& value, const char* word);
+bool UpperIn(const AnyParserValue& value, const char* words);
+// The value's text followed by `tail` (a message text built from input, used as data).
+GLRString TextPlus(const AnyParserValue& value, const char* tail);
+// Message-table entry 28 followed directly by the expected names.
+GLRString ExpectingText(const char* names);
+// Keyword taken as a name: information note, token kind `kind`.
+void KeywordName(AnyParser& p, AnyParserValue& value, unsigned int kind);
+
+}  // namespace ora_act
+}  // namespace ZK7NS
+
+// ---- The macros the grammar fragments use ---------------------------------
+#define ORA_VALS(...) \
+  { __VA_ARGS__ }
+#define ORA_P(v) (&(v))
+
+// The guard: nothing below it runs while the thread explores or when the
+// primary action code is not selected.
+#define YYGUARD \
+  if (yytrial) return 0
+
+#define TMP_LIST ::ZK7NS::ora_act::LIST_KIND
+#define TMP_LIST2 ::ZK7NS::ora_act::LIST2_KIND
+#define ORA_PTRS_1(a) &(a)
+#define ORA_PTRS_2(a, b) &(a), &(b)
+#define ORA_PTRS_3(a, b, c) &(a), &(b), &(c)
+#define ORA_PTRS_4(a, b, c, d) ORA_PTRS_3(a, b, c), &(d)
+#define ORA_PTRS_5(a, b, c, d, e) ORA_PTRS_4(a, b, c, d), &(e)
+#define ORA_PTRS_6(a, b, c, d, e, f) ORA_PTRS_5(a, b, c, d, e), &(f)
+#define ORA_PTRS_7(a, b, c, d, e, f, g) ORA_PTRS_6(a, b, c, d, e, f), &(g)
+#define ORA_PTRS_8(a, b, c, d, e, f, g, h) ORA_PTRS_7(a, b, c, d, e, f, g), &(h)
+#define ORA_PTRS_9(a, b, c, d, e, f, g, h, i) ORA_PTRS_8(a, b, c, d, e, f, g, h), &(i)
+#define ORA_PTRS_10(a, b, c, d, e, f, g, h, i, j) ORA_PTRS_9(a, b, c, d, e, f, g, h, i), &(j)
+#define ORA_PTRS_11(a, b, c, d, e, f, g, h, i, j, k) ORA_PTRS_10(a, b, c, d, e, f, g, h, i, j), &(k)
+#define ORA_PTRS_12(a, b, c, d, e, f, g, h, i, j, k, l) ORA_PTRS_11(a, b, c, d, e, f, g, h, i, j, k), &(l)
+#define ORA_PTRS_13(a, b, c, d, e, f, g, h, i, j, k, l, m) ORA_PTRS_12(a, b, c, d, e, f, g, h, i, j, k, l), &(m)
+#define ORA_PTRS_14(a, b, c, d, e, f, g, h, i, j, k, l, m, n) \
+  ORA_PTRS_13(a, b, c, d, e, f, g, h, i, j, k, l, m), &(n)
+#define ORA_PTRS_15(a, b, c, d, e, f, g, h, i, j, k, l, m, n, o) \
+  ORA_PTRS_14(a, b, c, d, e, f, g, h, i, j, k, l, m, n), &(o)
+#define ORA_PTRS_16(a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p) \
+  ORA_PTRS_15(a, b, c, d, e, f, g, h, i, j, k, l, m, n, o), &(p)
+#define ORA_PTRS_17(a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, q) \
+  ORA_PTRS_16(a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p), &(q)
+#define ORA_PTRS_18(a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, q, r) \
+  ORA_PTRS_17(a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, q), &(r)
+#define ORA_NARG(...) ORA_NARG_(__VA_ARGS__, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0)
+#define ORA_NARG_(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, _17, _18, N, ...) N
+#define ORA_CAT2(a, b) ORA_CAT2_(a, b)
+#define ORA_CAT2_(a, b) a##b
+#define ORA_PTRS(...) ORA_CAT2(ORA_PTRS_, ORA_NARG(__VA_ARGS__))(__VA_ARGS__)
+
+// BUILD(target, K, v1, ... v18): node K from the values, into target.
+#define BUILD(target, kind, ...) \
+  ::ZK7NS::ora_act::Build(this->GetCurrentChunk(), (target), (kind), {ORA_PTRS(__VA_ARGS__)})
+// WRAP(v, K): v becomes a node K holding v.
+#define WRAP(v, kind) BUILD((v), (kind), (v))
+// APPEND(list, v1, ...): appends to the node of list (a list's separator and item).
+#define APPEND(target, ...) ::ZK7NS::ora_act::Add(this->GetCurrentChunk(), (target), {ORA_PTRS(__VA_ARGS__)})
+#define ADD_BEFORE(target, v) ::ZK7NS::ora_act::AddBefore(this->GetCurrentChunk(), (target), (v))
+#define RENAME(v, kind) ::ZK7NS::ora_act::Rename((v), (kind))
+#define RENAME_KEYWORDS(v) ::ZK7NS::ora_act::RenameKeywordsToKeywordIdentifier(v)
+
+// Version notes.
+#define SUPPORTED(v, ver, text) ::ZK7NS::ora_act::AddVersion(this->GetCurrentChunk(), (v), "", (ver), "", "", (text))
+#define SUPPORTED_RANGE(v, ver, a, b, text) ::ZK7NS::ora_act::AddVersion(this->GetCurrentChunk(), (v), "", (ver), "", "", (text), &(a), &(b))
+#define UNDOCUMENTED(v, ver, text) ::ZK7NS::ora_act::AddVersion(this->GetCurrentChunk(), (v), (ver), "", "", "", (text))
+#define UNDOCUMENTED_RANGE(v, ver, a, b, text) \
+  ::ZK7NS::ora_act::AddVersion(this->GetCurrentChunk(), (v), (ver), "", "", "", (text), &(a), &(b))
+#define DEPRECATED(v, ver, hint, text) ::ZK7NS::ora_act::AddVersion(this->GetCurrentChunk(), (v), "", "0", (ver), (hint), (text))
+#define VERSION(v, undoc, supp, depr, hint, text) \
+  ::ZK7NS::ora_act::AddVersion(this->GetCurrentChunk(), (v), (undoc), (supp), (depr), (hint), (text))
+
+// Categories.
+#define CAT(v, cat_kind, value) ::ZK7NS::ora_act::AddCat(this->GetCurrentChunk(), (v), (cat_kind), (value))
+#define NODE_CAT(v, value) CAT((v), ::ZK7NS::ora_act::CAT_ASSIGN_LIST, (value))
+#define CONSTRAINT_CAT(v, value) CAT((v), ::ZK7NS::ora_act::CAT_CONSTRAINT, (value))
+#define DATATYPE_CAT(v, value) CAT((v), ::ZK7NS::ora_act::CAT_DATATYPE, (value))
+#define EXPR_CAT(v, value) CAT((v), ::ZK7NS::ora_act::CAT_EXPR, (value))
+#define REFACTION_CAT(v, value) CAT((v), ::ZK7NS::ora_act::CAT_REFACTION, (value))
+#define NOT_BIT ::ZK7NS::ora_act::CAT_NOT_BIT
+
+// Deferred AST checks and duplicate-clause records.
+#define CHECK_EVENT(v, event) ::ZK7NS::ora_act::AddCheckEvent(this->GetCurrentChunk(), (v), (event))
+#define USEQ(v, member, domain) ::ZK7NS::ora_act::AddUSeq(this->GetCurrentChunk(), (v), (member), (domain))
+#define USEQ_DOMAIN(v, group) ::ZK7NS::ora_act::SetUSeqDomainFor(this->GetCurrentChunk(), (v), (group))
+
+// Messages.
+#define SEV_ERROR ::ZK7NS::ora_act::SEV_ERROR
+#define SEV_WARNING ::ZK7NS::ora_act::SEV_WARNING
+#define SEV_INFO ::ZK7NS::ora_act::SEV_INFO
+#define SEV_TEST ::ZK7NS::ora_act::SEV_TEST
+#define EXPLORING ::ZK7NS::ora_act::Exploring(*this)
+// MESSAGE(at, severity, text): text is a GLRString or C string used as data.
+#define MESSAGE(at, sev, text)                                                                 \
+  do {                                                                                         \
+    int ora_rc_ = ::ZK7NS::ora_act::Message(*this, (at), (sev), ::ZK7NS::GLRString(text)); \
+    if (ora_rc_ != 0) return ora_rc_;                                                          \
+  } while (0)
+#define MESSAGE_FROM(at, sev, text, source)                                                              \
+  do {                                                                                                   \
+    int ora_rc_ = ::ZK7NS::ora_act::Message(*this, (at), (sev), ::ZK7NS::GLRString(text), (source)); \
+    if (ora_rc_ != 0) return ora_rc_;                                                                    \
+  } while (0)
+// Reserved-use check: when cond holds, a message (or -93 while exploring with other threads).
+#define RESERVED_USE(cond, at, sev, text) \
+  do {                                    \
+    if (cond) MESSAGE((at), (sev), (text)); \
+  } while (0)
+// Keyword used as a name: information note and identifier kind.
+#define KEYWORD_NAME(v) ::ZK7NS::ora_act::KeywordName(*this, (v), ::ZK7NS::RPT_Identifier_)
+#define KEYWORD_NAME_AS(v, kind) ::ZK7NS::ora_act::KeywordName(*this, (v), (kind))
+// Message-table entry 28 "Expecting: {etl}" as a generated text prefix (no list there).
+#define EXPECTING_TEXT(names) ::ZK7NS::ora_act::ExpectingText(names)
+
+#define UPPER_IS(v, word) ::ZK7NS::ora_act::UpperIs((v), (word))
+#define UPPER_IN(v, words) ::ZK7NS::ora_act::UpperIn((v), (words))
+#define TEXT_PLUS(v, tail) ::ZK7NS::ora_act::TextPlus((v), (tail))
+
+// Chunk root and chunk settings.
+#define SET_ROOT(v) ::ZK7NS::ora_act::SetRoot(this->GetCurrentChunk(), (v))
+#define SET_EMBEDDED_START_AS_COMMENT(on) \
+  do {                                    \
+    if (this->GetCurrentChunk() != nullptr) this->GetCurrentChunk()->m_embedded_start_as_comment = (on); \
+  } while (0)
+
+// Lexer control and engine state.
+#define PUSH_LANG(bits, name) this->PushLang((bits), (name))
+#define POP_LANG(name) this->PopLang(name)
+#define FREE_TEXT(mode) this->SetFreeTextMode(mode)
+#define CONFLICT_TICKET() this->AssignNextConflictTicket()
+#define AT_END (this->AtEnd())
+#define THREADS (this->GetThreadCount())
+
+// Result codes.
+#define DIE return ::ZK7NS::GLR_KILL_THREAD
+#define DIE_IF_OTHERS return ::ZK7NS::GLR_KILL_THREAD_IF_OTHERS
+#define ONLY_ME return ::ZK7NS::GLR_KEEP_ONLY_THREAD
+#define ACCEPT_NOW return ::ZK7NS::GLR_ACCEPT
+#define STOP_PARSE return ::ZK7NS::GLR_HARD_ABORT
+
+// Value tests.
+#define ID(v) ::ZK7NS::ora_act::Id(v)
+#define IS_EMPTY(v) (ID(v) == ::ZK7NS::ora_act::EMPTY_KIND)
+#define CHILD_COUNT(v) ::ZK7NS::ora_act::ChildCount(v)
+#define HAS_CHILD(v, kind) ::ZK7NS::ora_act::HasChild((v), (kind))
+#define HAS_SUBCHILD(v, kind) ::ZK7NS::ora_act::HasSubChild((v), (kind))
+#define HAS_CHILD_AT(v, pos, kind) ::ZK7NS::ora_act::HasChildAt((v), (pos), (kind))
+#define HAS_CAT(v, cat_kind, code) ::ZK7NS::ora_act::HasCat(this->GetCurrentChunk(), (v), (cat_kind), (code))
+#define HAS_VALUE_CI(v, text) ::ZK7NS::ora_act::HasValueCI((v), (text))
+#define TEXT(v) ::ZK7NS::ora_act::Text(v)
+
+#endif

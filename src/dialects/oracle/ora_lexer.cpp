@@ -1,0 +1,882 @@
+// The hand-written lexer of the Oracle SQL and PL/SQL grammar: literals
+// (quoted, q-quoted, N/U, hex), substitution variables, names and keywords
+// re-typed by their context, comments as chunk tokens, conditional
+// compilation as comments on the second pass, numbers, and the forward scan
+// that decides whether a CASE word opens a CASE expression.
+#include <cstring>
+#include <vector>
+
+#include "model/chunk.h"
+#include "dialects/oracle/ora_parser.h"
+#include "model/kind_names_enum.h"
+
+namespace ZK7NS {
+
+namespace {
+
+const std::uint64_t kMaxSubstitution = 998;  // characters a substitution variable keeps
+const std::uint64_t kMaxName = 1000;         // characters a name keeps
+const unsigned int kMaxQuotedTest = 1000;    // characters of a quoted identifier held for the XMLTYPE test
+const int kGoOn = -2;                        // a step made a comment token: read the next token
+
+bool is_letter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool is_digit(int c) { return c >= '0' && c <= '9'; }
+bool is_space(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool in_set(int c, const char* set) { return c != 0 && std::strchr(set, c) != nullptr; }
+
+// Length of the UTF-8 character at p (1 when the bytes are not valid UTF-8
+// or run past end).
+unsigned int utf8_length(const char* p, const char* end) {
+  unsigned char c = static_cast<unsigned char>(*p);
+  unsigned int n = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 1;
+  if (c < 0x80 || n == 1 || p + n > end) return 1;
+  for (unsigned int i = 1; i < n; ++i)
+    if ((static_cast<unsigned char>(p[i]) & 0xC0) != 0x80) return 1;
+  return n;
+}
+
+// The closing sequence of a q-quote whose delimiter starts at p.
+struct QDelimiter {
+  char close[4];
+  unsigned int close_len;
+  unsigned int delim_len;
+};
+QDelimiter q_delimiter(const char* p, const char* end, bool utf8) {
+  QDelimiter d{};
+  d.delim_len = utf8 ? utf8_length(p, end) : 1;
+  switch (*p) {
+    case '(':
+      d.close[0] = ')';
+      break;
+    case '[':
+      d.close[0] = ']';
+      break;
+    case '{':
+      d.close[0] = '}';
+      break;
+    case '<':
+      d.close[0] = '>';
+      break;
+    default:
+      std::memcpy(d.close, p, d.delim_len);
+      d.close_len = d.delim_len;
+      return d;
+  }
+  d.close_len = 1;
+  return d;
+}
+
+bool at_sequence(const char* p, const char* end, const char* seq, unsigned int n) {
+  return p + n <= end && std::memcmp(p, seq, n) == 0;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Small services
+
+int OraParser::chunk_type() const { return m_current_chunk != nullptr ? static_cast<int>(m_current_chunk->m_type) : 1; }
+
+bool OraParser::alternative_info_mode() const {
+  return m_current_chunk != nullptr && m_current_chunk->m_alternate_mode;
+}
+
+bool OraParser::inside_input(const char* p) const {
+  return m_input != nullptr && p >= m_input && p < m_input + m_input_size && *p != 0;
+}
+
+bool OraParser::lexer_at_input_end() const { return AtEnd() || !inside_input(current_ptr()); }
+
+bool OraParser::word_follows(const char* s, const char* word) const { return AtKeywordToken(s, word); }
+
+void OraParser::make_comment_token(std::uint32_t kind) {
+  m_value.len = TokenLengthBeforeCurrent(View(), m_value.text, true);
+  m_value.token = nullptr;
+  m_value.node = nullptr;
+  if (alternative_info_mode() || m_current_chunk == nullptr) return;
+  CreateCommentToken(m_value, kind);
+  AppendTokenToCurrentChunk(m_value);
+}
+
+// ---------------------------------------------------------------------------
+// The lexer
+
+int OraParser::yylex1() {
+  for (;;) {
+    if (AtEnd()) {
+      BeginToken();
+      SetToken(RPT_EndOfFile);
+      return 0;
+    }
+    while (!AtEnd() && is_space(CurrentChar())) Getc();
+    if (AtEnd()) {
+      BeginToken();
+      SetToken(RPT_EndOfFile);
+      return 0;
+    }
+    if (m_free_text_mode == 3) {
+      BeginToken();
+      while (!AtEnd()) Getc();
+      SetToken(RPT_StringLiteral);
+      m_free_text_mode = 0;
+      return StringLiteral;
+    }
+    if (m_free_text_mode != 0) return UnknownToken;
+
+    BeginToken();
+    int c = CurrentChar();
+    if (HaveBeginingOfString()) return lex_string_literal();
+    if (is_digit(c)) {
+      int token = IntegerLiteral;
+      std::uint32_t kind = read_decimal_literal(false, &token);
+      SetToken(kind);
+      return token;
+    }
+    if (c == '&') return lex_substitution_variable();
+    bool name = is_letter(c) || c >= 0x80 || c == '$' || c == '#';
+    if (!name && c == '_' && GetPreviousTokenType(1) != 0) {
+      std::uint64_t i = current_index();
+      name = i > 0 && m_input[i - 1] == '.' && IsCharInIdentifier(current_ptr(), '&');
+    }
+    if (name) {
+      int r = lex_name();
+      if (r == kGoOn) continue;
+      return r;
+    }
+
+    block_keyword_state = 0;
+    switch (c) {
+      case '-':
+        if (AtString("--")) {
+          int r = lex_comment(true);
+          if (r == 0) continue;
+          return r < 0 ? 0 : r;
+        }
+        Getc();
+        SetToken(RPT_MinusSign);
+        return '-';
+      case '/':
+        if (AtString("/*")) {
+          int r = lex_comment(false);
+          if (r == 0) continue;
+          return r < 0 ? 0 : r;
+        }
+        Getc();
+        SetToken(RPT_DivideSign);
+        return '/';
+      case '"':
+        return lex_quoted_identifier();
+      case '@':
+        if (lex_embedded_start_command()) continue;
+        Getc();
+        SetToken(RPT_AtSign);
+        return '@';
+      case '.': {
+        int token = '.';
+        std::uint32_t kind = read_decimal_literal(true, &token);
+        SetToken(kind);
+        return token;
+      }
+      case ':':
+        Getc();
+        if (CurrentChar() == '=') {
+          Getc();
+          SetToken(RPT_Assign);
+          return Assign;
+        }
+        if (chunk_type() == 71 && (is_letter(CurrentChar()) || CurrentChar() >= 0x80)) {
+          while (!AtEnd() && (is_letter(CurrentChar()) || is_digit(CurrentChar()) || CurrentChar() >= 0x80 ||
+                              in_set(CurrentChar(), m_SQLPLUS_normal_set)))
+            Getc();
+          SetToken(RPT_Identifier_);
+          return ColonIdentifier;
+        }
+        SetToken(RPT_Colon);
+        return ':';
+      case '(':
+        if (AtString("(+)")) {
+          Getc();
+          Getc();
+          Getc();
+          SetToken(RPT_OuterJoin);
+          return OuterJoin;
+        }
+        Getc();
+        SetToken(RPT_LeftParen);
+        return '(';
+      default:
+        break;
+    }
+
+    struct Op {
+      const char* text;
+      int token;
+      std::uint32_t kind;
+    };
+    static const Op ops[] = {
+        {"!=", NotEqual, RPT_NotEqual},
+        {"~=", NotEqual, RPT_NotEqual},
+        {"!", '!', RPT_ExclamationMark},
+        {"~", '~', RPT_Tilde},
+        {"%", '%', RPT_PercentSign},
+        {")", ')', RPT_RightParen},
+        {"**", ExponentSign, RPT_ExponentSign},
+        {"*", '*', RPT_MultiplySign},
+        {"+", '+', RPT_PlusSign},
+        {",", ',', RPT_Comma},
+        {";", ';', RPT_Semicolon},
+        {"<=", LessThanOrEqual, RPT_LessThanOrEqual},
+        {"<<", LessThanLessThan, RPT_LessThanLessThan},
+        {"<>", LessThanGreaterThan, RPT_LessThanGreaterThan},
+        {"<", LessThan, RPT_LessThan},
+        {"=>", Assoc, RPT_Assoc},
+        {"=", Equal, RPT_Equal},
+        {">=", GreaterThanOrEqual, RPT_GreaterThanOrEqual},
+        {">>", GreaterThanGreaterThan, RPT_GreaterThanGreaterThan},
+        {">", GreaterThan, RPT_GreaterThan},
+        {"[", '[', RPT_LeftBracket},
+        {"]", ']', RPT_RightBracket},
+        {"^=", CaretAndAssign, RPT_CaretAndAssign},
+        {"^", '^', RPT_Caret},
+        {"||", Cat, RPT_Cat},
+        {"|", '|', RPT_VerticalBar},
+    };
+    for (const Op& op : ops) {
+      if (!AtString(op.text)) continue;
+      for (std::size_t i = std::strlen(op.text); i > 0; --i) Getc();
+      SetToken(op.kind);
+      if (op.token == ';') block_keyword_state = ';';
+      if (op.token == LessThanLessThan) block_keyword_state = LessThanLessThan;
+      return op.token;
+    }
+    Getc();
+    SetToken(RPT_OtherCharacter);
+    return c;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// String literals
+
+int OraParser::lex_string_literal() {
+  const char* end = m_input + m_input_size;
+  int c = CurrentChar();
+  bool q = false;
+  if (c == 'N' || c == 'n' || c == 'U' || c == 'u') {
+    Getc();
+    c = CurrentChar();
+  }
+  if (c == 'Q' || c == 'q') {
+    q = true;
+    Getc();
+  }
+  Getc();  // past the opening quote
+  bool closed = false;
+  bool bad_delimiter = false;
+  if (q) {
+    if (lexer_at_input_end()) {
+      LexerError(GLRString("Unbalanced string literal near end of chunk"));
+      SetToken(RPT_StringLiteral);
+      return StringLiteral;
+    }
+    int d = CurrentChar();
+    bad_delimiter = d == ' ' || d == '\t' || d == '\n';
+    QDelimiter qd = q_delimiter(current_ptr(), end, EightBitIsUTF8());
+    for (unsigned int i = 0; i < qd.delim_len; ++i) Getc();
+    while (!closed && !lexer_at_input_end()) {
+      if (!at_sequence(current_ptr(), end, qd.close, qd.close_len)) {
+        Getc();
+        continue;
+      }
+      for (;;) {
+        for (unsigned int i = 0; i < qd.close_len; ++i) Getc();
+        if (CurrentChar() == '\'' && !AtEnd()) {
+          Getc();
+          closed = true;
+          break;
+        }
+        if (lexer_at_input_end() || !at_sequence(current_ptr(), end, qd.close, qd.close_len)) break;
+      }
+    }
+  } else {
+    while (!lexer_at_input_end()) {
+      if (CurrentChar() != '\'') {
+        Getc();
+        continue;
+      }
+      Getc();
+      if (CurrentChar() == '\'' && !AtEnd()) {
+        Getc();
+        continue;
+      }
+      closed = true;
+      break;
+    }
+  }
+  SetToken(RPT_StringLiteral);
+  if (!closed) LexerError(GLRString("Unbalanced string literal near end of chunk"));
+  if (bad_delimiter) LexerError(GLRString("SPACE, TAB or RETURN are disallowed as alternative quote delimiters"));
+  return StringLiteral;
+}
+
+// ---------------------------------------------------------------------------
+// Substitution variables and names
+
+int OraParser::lex_substitution_variable() {
+  const char* set = m_SQLPLUS_substitution_set;
+  bool leading = true;
+  bool too_long = false;
+  std::uint64_t count = 0;
+  int last = 0;
+  const char* start = current_ptr();
+  for (;;) {
+    int c = CurrentChar();
+    if (AtEnd() || c == 0) break;
+    if (!(c >= 0x80 || is_letter(c) || is_digit(c) || in_set(c, set) || leading)) break;
+    if (c == '.') set = m_SQLPLUS_normal_set;
+    if (c == '&') {
+      if (count > 0 && is_space(last)) {
+        Ungetc();
+        break;
+      }
+      set = m_SQLPLUS_substitution_set;
+    }
+    if (count < kMaxSubstitution) {
+      ++count;
+    } else if (!too_long) {
+      too_long = true;
+      GLRString text("Token too long: '");
+      text.add_string(start, static_cast<std::size_t>(current_ptr() - start) + 1);
+      text += "...'";
+      LexerError(text);
+    }
+    last = c;
+    if (!is_space(c) && c != '&') leading = false;
+    GetcU();
+  }
+  SetToken(RPT_SubstitutionVariable);
+  return SubstitutionVariable;
+}
+
+int OraParser::lex_name() {
+  const char* start = current_ptr();
+  char word[kMaxName + 1];
+  std::size_t n = 0;
+  bool too_long = false;
+  bool amp = false;
+  int first = CurrentChar();
+  word[n++] = static_cast<char>(first);
+  Getc();
+  for (;;) {
+    int c = CurrentChar();
+    if (AtEnd() || !(is_letter(c) || is_digit(c) || c >= 0x80 || in_set(c, m_SQLPLUS_normal_set))) break;
+    if (c == '&') amp = true;
+    if (n < kMaxName) {
+      word[n++] = static_cast<char>(c);
+    } else if (!too_long) {
+      too_long = true;
+      GLRString text("Token too long: '");
+      text.add_string(word, n);
+      text.add_char(static_cast<char>(c));
+      text += "...'";
+      LexerError(text);
+    }
+    Getc();
+    if (CurrentChar() == '.' && amp && !AtEnd()) {
+      Getc();
+      amp = false;
+    }
+  }
+  word[n] = 0;
+  if (block_keyword_state == LessThanLessThan) {
+    block_keyword_state = 0;
+    SetToken(RPT_Identifier_);
+    return Identifier;
+  }
+  const ResWord* w = LookupResWord(reserved_word_cursor, word, n);
+  if (w != nullptr) return lex_keyword(w, start);
+  if ((first == 'x' || first == 'X') && (CurrentChar() == '\'' || CurrentChar() == '"') && !AtEnd())
+    return lex_hex_after_x(CurrentChar());
+  SetToken(RPT_Identifier_);
+  return Identifier;
+}
+
+int OraParser::lex_hex_after_x(int quote) {
+  YYPos at_quote = GetSavepos();
+  Getc();
+  bool digits = true;
+  while (!lexer_at_input_end() && CurrentChar() != quote) {
+    if (!is_digit(CurrentChar())) digits = false;
+    Getc();
+  }
+  if (lexer_at_input_end()) {
+    SetToken(RPT_HexLiteral);
+    LexerError(GLRString("Unbalanced hex literal near end of chunk"));
+    return HexLiteral;
+  }
+  Getc();
+  if (digits) {
+    SetToken(RPT_HexLiteral);
+    return HexLiteral;
+  }
+  RestoreSavepos(at_quote);
+  SetToken(RPT_Identifier_);
+  return Identifier;
+}
+
+// ---------------------------------------------------------------------------
+// Keywords by context
+
+int OraParser::lex_keyword(const ResWord* w, const char* word_start) {
+  const char* s = GetNextNoncommentString();
+  int sc = s != nullptr && inside_input(s) ? static_cast<unsigned char>(*s) : 0;
+  int t = w->token;
+  int result = t;
+  int state = 0;
+  bool keep_state = false;
+  int prev = GetPreviousTokenType(1);
+
+  static const int dot_exceptions[] = {SYS,        ANYTYPE,     ANYDATA, ANYDATASET,  URITYPE,
+                                       XDBURITYPE, DBURITYPE,   HTTPURITYPE, MDSYS, SDO_GEOMETRY,
+                                       ORDSYS,     XDB,         BULK_EXCEPTIONS};
+  if (sc == '.' && s != nullptr && !is_digit(static_cast<unsigned char>(s[1]))) {
+    for (int e : dot_exceptions) {
+      if (e == t) {
+        SetToken(static_cast<std::uint32_t>(w->kind));
+        return t;
+      }
+    }
+    block_keyword_state = 0;
+    SetToken(RPT_Identifier_);
+    return Identifier;
+  }
+
+  switch (t) {
+    case AS:
+    case THE:
+    case FORALL:
+    case AT:
+    case CONTINUE:
+      if (sc == ',' || word_follows(s, "FROM")) result = Identifier;
+      break;
+    case KEEP:
+      if (sc == '(') result = KEEP_leftparen;
+      break;
+    case PARTITION:
+      if (sc == '(') result = PARTITION_p;
+      break;
+    case SUBPARTITION:
+      if (sc == '(') result = SUBPARTITION_p;
+      break;
+    case ROLLUP:
+    case OVER:
+      if (sc != '(') result = Identifier;
+      break;
+    case CUBE:
+      if (sc != '(' && prev != CREATE && prev != ANY) result = Identifier;
+      break;
+    case WITHIN:
+      if (!word_follows(s, "GROUP")) result = Identifier;
+      break;
+    case GROUPING:
+      if (!word_follows(s, "SETS")) result = Identifier;
+      break;
+    case SCOPE:
+      if (!word_follows(s, "FOR") && !word_follows(s, "IS") && sc != 0 && sc != '=') result = Identifier;
+      break;
+    case TRUE_:
+    case FALSE_:
+      if (!ParsingPlSql() || sc == '[' || sc == '%') result = Identifier;
+      break;
+    case JOIN:
+      if (prev == INNER || prev == OUTER || prev == FULL || prev == LEFT || prev == RIGHT || prev == NATURAL ||
+          prev == CROSS)
+        result = JOIN_operator;
+      break;
+    case NATURAL:
+    case CROSS:
+    case INNER:
+    case LEFT:
+    case RIGHT:
+    case FULL:
+    case OUTER:
+      if (prev == FROM) result = Identifier;
+      state = result;
+      break;
+    case INCLUDING:
+      if (block_keyword_state == UPGRADE) result = INCLUDING_u;
+      break;
+    case UPGRADE:
+      state = UPGRADE;
+      break;
+    case BEGIN:
+    case ELSIF:
+    case END:
+    case LOOP:
+      state = t;
+      break;
+    case NEW_alpha:
+      if (is_letter(sc) || sc == '"') {
+        new_names_type = true;
+        state = NEW_alpha;
+      } else {
+        result = NEW_nonalpha;
+      }
+      break;
+    case XMLTYPE:
+      if (prev == NEW_alpha) {
+        result = Identifier;
+      } else {
+        keep_state = true;
+      }
+      break;
+    case CASE:
+      result = case_decision(word_start, s);
+      break;
+    case Dlr_IF:
+    case Dlr_ELSIF:
+    case Dlr_ELSE:
+    case Dlr_END:
+    case Dlr_ERROR: {
+      SetFoundCCKeywords();
+      if (conditional_comment_mode) {
+        int r = lex_cc_directive(t, w->kind);
+        return r != 0 ? r : kGoOn;
+      }
+      keep_state = true;
+      break;
+    }
+    default:
+      break;
+  }
+  if (!keep_state) block_keyword_state = result == Identifier ? (state == Identifier ? Identifier : 0) : state;
+  SetToken(result == Identifier ? static_cast<std::uint32_t>(RPT_Identifier_) : static_cast<std::uint32_t>(w->kind));
+  return result;
+}
+
+int OraParser::case_decision(const char* word_start, const char* s) {
+  if (ParsingPlSql()) return CASE;
+  int st = block_keyword_state;
+  if (st == ';' || st == END || st == ELSIF || st == LOOP || st == BEGIN || word_follows(s, "WHEN")) return CASE;
+  int sc = s != nullptr && inside_input(s) ? static_cast<unsigned char>(*s) : 0;
+  if ((sc != 0 && std::strchr(")=]*/,|[;><%^!", sc) != nullptr) || (sc == ':' && s[1] == '=')) return Identifier;
+  if (word_follows(s, "AND") || word_follows(s, "OR") || word_follows(s, "SOME") || word_follows(s, "FROM") ||
+      word_follows(s, "IN"))
+    return Identifier;
+  return CaseIsTheCASE(word_start) ? CASE : Identifier;
+}
+
+int OraParser::lex_cc_directive(int terminal, int kind) {
+  const char* target = nullptr;
+  unsigned int skip = 0;
+  if (terminal == Dlr_IF || terminal == Dlr_ERROR) {
+    target = FindCIStringAhead(terminal == Dlr_IF ? "$THEN" : "$END");
+    skip = terminal == Dlr_IF ? 5 : 4;
+    if (target == nullptr || !inside_input(target)) {
+      SetToken(static_cast<std::uint32_t>(kind));
+      return Block_Comment;
+    }
+    while (!AtEnd() && current_ptr() < target) Getc();
+  } else if (terminal == Dlr_ELSIF || terminal == Dlr_ELSE) {
+    FindMatchingCCEnd();
+    if (lexer_at_input_end() || !AtCIString("$END")) {
+      SetToken(static_cast<std::uint32_t>(kind));
+      return Block_Comment;
+    }
+    skip = 4;
+  }
+  for (unsigned int i = 0; i < skip; ++i) Getc();
+  make_comment_token(static_cast<std::uint32_t>(get_CC_comment_type()));
+  return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Quoted identifiers, comments and '@'
+
+int OraParser::lex_quoted_identifier() {
+  Getc();
+  char held[kMaxQuotedTest + 1];
+  unsigned int n = 0;
+  bool overflow = false;
+  while (!lexer_at_input_end() && CurrentChar() != '"') {
+    if (n < kMaxQuotedTest)
+      held[n++] = static_cast<char>(CurrentChar());
+    else
+      overflow = true;
+    Getc();
+  }
+  held[n] = 0;
+  bool closed = !lexer_at_input_end() && CurrentChar() == '"';
+  if (closed) Getc();
+  if (!overflow && std::strcmp(held, "XMLTYPE") == 0) {
+    SetToken(RPT_Quoted_identifier_XMLTYPE);
+    return Quoted_identifier_XMLTYPE;
+  }
+  SetToken(RPT_Identifier_);
+  if (!closed) LexerError(GLRString("Unbalanced quoted identifier near end of chunk"));
+  return Identifier;
+}
+
+int OraParser::lex_comment(bool dash) {
+  int type = chunk_type();
+  bool comment_chunk = type >= 3 && type <= 5 && !alternative_info_mode();
+  if (dash) {
+    while (!AtEnd() && CurrentChar() != '\n' && CurrentChar() != '\r') Getc();
+    if (comment_chunk) {
+      SetToken(RPT_DashChunkCommentField);
+      return Dash_Comment;
+    }
+    make_comment_token(static_cast<std::uint32_t>(get_dash_comment_type()));
+    return 0;
+  }
+  Getc();
+  Getc();
+  bool closed = false;
+  while (!lexer_at_input_end()) {
+    if (CurrentChar() == '*' && AtString("*/")) {
+      Getc();
+      Getc();
+      closed = true;
+      break;
+    }
+    Getc();
+  }
+  if (!closed) {
+    make_comment_token(static_cast<std::uint32_t>(get_block_comment_type()));
+    LexerError(GLRString("Unbalanced comment near end of chunk"));
+    return -1;
+  }
+  if (comment_chunk) {
+    SetToken(RPT_BlockChunkCommentField);
+    return Block_Comment;
+  }
+  make_comment_token(static_cast<std::uint32_t>(get_block_comment_type()));
+  return 0;
+}
+
+bool OraParser::lex_embedded_start_command() {
+  if (m_current_chunk == nullptr || !m_current_chunk->m_embedded_start_as_comment) return false;
+  std::uint64_t at = current_index();
+  for (std::uint64_t i = at; i > 0; --i) {
+    char b = m_input[i - 1];
+    if (b == '\n' || b == '\r') break;
+    if (b != ' ' && b != '\t') return false;
+  }
+  std::uint64_t j = at + 1;
+  if (j < m_input_size && m_input[j] == '@') ++j;
+  while (j < m_input_size && (m_input[j] == ' ' || m_input[j] == '\t')) ++j;
+  if (j < m_input_size && m_input[j] != 0 && (m_input[j] == '\n' || m_input[j] == '\r')) return false;
+  while (!AtEnd() && CurrentChar() != '\n' && CurrentChar() != '\r') Getc();
+  make_comment_token(static_cast<std::uint32_t>(get_specific_comment_type(
+      RPT_SqlPlusInlinedStartLeadingCommentField, RPT_SqlPlusInlinedStartTrailingCommentField)));
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Numbers
+
+std::uint32_t OraParser::read_decimal_literal(bool starts_with_dot, int* token) {
+  bool decimal = starts_with_dot;
+  unsigned int digits = 0;
+  bool single_zero = false;
+  if (!starts_with_dot) {
+    single_zero = CurrentChar() == '0';
+    while (!AtEnd() && is_digit(CurrentChar())) {
+      ++digits;
+      Getc();
+    }
+    single_zero = single_zero && digits == 1;
+  }
+  YYPos p = GetSavepos();
+  if (CurrentChar() == '.' && !AtEnd()) {
+    GetcU();
+    if (CurrentChar() == '.' && !AtEnd()) {
+      if (starts_with_dot) {
+        Getc();
+        *token = DotDot;
+        return RPT_DotDot;
+      }
+      RestoreSavepos(p);
+      *token = IntegerLiteral;
+      return RPT_IntegerLiteral;
+    }
+    if (starts_with_dot && !is_digit(CurrentChar())) {
+      *token = '.';
+      return RPT_Dot;
+    }
+    decimal = true;
+    while (!AtEnd() && is_digit(CurrentChar())) Getc();
+  }
+  p = GetSavepos();
+  bool is_float = false;
+  if ((CurrentChar() == 'e' || CurrentChar() == 'E') && !AtEnd()) {
+    GetcU();
+    int c = CurrentChar();
+    bool sign = c == '+' || c == '-';
+    if (sign) GetcU();
+    if (!AtEnd() && is_digit(CurrentChar())) {
+      while (!AtEnd() && is_digit(CurrentChar())) Getc();
+      is_float = true;
+    } else {
+      RestoreSavepos(p);
+      *token = decimal ? DecimalLiteral : IntegerLiteral;
+      return decimal ? RPT_DecimalLiteral : RPT_IntegerLiteral;
+    }
+  } else if (single_zero && (CurrentChar() == 'x' || CurrentChar() == 'X')) {
+    GetcU();
+    int q = CurrentChar();
+    if ((q == '\'' || q == '"') && !AtEnd()) {
+      Getc();
+      bool all_digits = true;
+      while (!lexer_at_input_end() && CurrentChar() != q) {
+        if (!is_digit(CurrentChar()) && !is_space(CurrentChar())) all_digits = false;
+        Getc();
+      }
+      if (lexer_at_input_end()) {
+        *token = HexLiteral;
+        SetToken(RPT_HexLiteral);
+        LexerError(GLRString("Unbalanced hex literal near end of chunk"));
+        return RPT_HexLiteral;
+      }
+      Getc();
+      if (all_digits) {
+        *token = HexLiteral;
+        return RPT_HexLiteral;
+      }
+    }
+    RestoreSavepos(p);
+    *token = IntegerLiteral;
+    return RPT_IntegerLiteral;
+  }
+  int c = CurrentChar();
+  if ((c == 'F' || c == 'f' || c == 'D' || c == 'd') && !AtEnd()) {
+    std::uint64_t next = current_index() + 1;
+    int after = next < m_input_size ? static_cast<unsigned char>(m_input[next]) : 0;
+    if (!is_letter(after)) {
+      Getc();
+      *token = ForcedFloatLiteral;
+      return RPT_FloatLiteral;
+    }
+  }
+  if (is_float) {
+    *token = FloatLiteral;
+    return RPT_FloatLiteral;
+  }
+  *token = decimal ? DecimalLiteral : IntegerLiteral;
+  return decimal ? RPT_DecimalLiteral : RPT_IntegerLiteral;
+}
+
+// ---------------------------------------------------------------------------
+// CASE decision
+
+bool OraParser::CaseIsTheCASE(const char* position) {
+  if (!case_scan_complete) {
+    case_keyword_positions->Clear();
+    const char* cursor = position;
+    DetectCaseKeywords(cursor, true);
+  }
+  return case_keyword_positions->Contains(position);
+}
+
+// One scan of the rest of the text. Nested CASE constructs are kept on an
+// explicit stack rather than by recursion, so deeply nested input cannot
+// exhaust the call stack; the result is that of the recursive description
+// (each nested CASE is skipped as a whole, a nested CASE without END ends
+// the scan).
+void OraParser::DetectCaseKeywords(const char*& cursor, bool outermost) {
+  if (cursor == nullptr) return;
+  const char* end = m_input + m_input_size;
+  if (!inside_input(cursor) || case_scan_complete) {
+    case_scan_complete = true;
+    return;
+  }
+  struct Frame {
+    const char* case_pos;
+    bool when_seen;
+    bool then_seen;
+    char quote;
+  };
+  std::vector<Frame> stack;
+  stack.push_back(Frame{cursor, false, false, '\''});
+  const char* p = cursor;
+  bool utf8 = EightBitIsUTF8();
+  for (;;) {
+    Frame& f = stack.back();
+    ++p;
+    p = GetNextNoncommentStringFromPointer(p);
+    if (p == nullptr || !inside_input(p)) {
+      case_scan_complete = true;
+      return;
+    }
+    // Literals are stepped over whole.
+    const char* lit = p;
+    if ((*lit == 'N' || *lit == 'n' || *lit == 'U' || *lit == 'u') && lit + 1 < end &&
+        (lit[1] == '\'' || lit[1] == 'Q' || lit[1] == 'q'))
+      ++lit;
+    if ((*lit == 'Q' || *lit == 'q') && lit + 1 < end && lit[1] == f.quote) {
+      const char* d = lit + 2;
+      if (d >= end || *d == 0) {
+        case_scan_complete = true;
+        return;
+      }
+      QDelimiter qd = q_delimiter(d, end, utf8);
+      const char* r = d + qd.delim_len;
+      for (;;) {
+        if (r >= end || *r == 0) {
+          case_scan_complete = true;
+          return;
+        }
+        if (at_sequence(r, end, qd.close, qd.close_len) && r + qd.close_len < end && r[qd.close_len] == f.quote) {
+          p = r + qd.close_len;  // on the closing quote
+          break;
+        }
+        ++r;
+      }
+      continue;
+    }
+    if (*lit == '\'' || *lit == '"') {
+      char q = *lit;
+      f.quote = q;
+      const char* r = lit + 1;
+      for (;;) {
+        if (r >= end || *r == 0) {
+          case_scan_complete = true;
+          return;
+        }
+        if (*r == q) {
+          if (r + 1 < end && r[1] == q) {
+            r += 2;
+            continue;
+          }
+          break;
+        }
+        ++r;
+      }
+      p = r;
+      continue;
+    }
+    if (AtKeywordToken(p, "CASE")) {
+      stack.push_back(Frame{p, false, false, '\''});
+      p += 3;
+      continue;
+    }
+    if (!f.when_seen) {
+      if (AtKeywordToken(p, "WHEN")) {
+        f.when_seen = true;
+        p += 3;
+      }
+    } else if (!f.then_seen) {
+      if (AtKeywordToken(p, "THEN")) {
+        f.then_seen = true;
+        p += 3;
+      }
+    } else if (AtKeywordToken(p, "END")) {
+      case_keyword_positions->Add(f.case_pos);
+      p += 2;
+      if (stack.size() > 1) stack.pop_back();
+    }
+  }
+  (void)outermost;
+}
+
+}  // namespace ZK7NS

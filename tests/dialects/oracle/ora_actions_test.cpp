@@ -1,0 +1,104 @@
+// The grammar-action kit: node building takes temporary lists apart, empty
+// values add nothing, notes on a list cover its items and move with them,
+// categories merge, appends and renames work on the value's node.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dialects/oracle/ora_actions.h"
+#include "model/categories.h"
+#include "model/node.h"
+#include "model/token.h"
+#include "model/version_dep.h"
+#include "parser/anyparser_chunk_fixture.h"
+
+using namespace ZK7NS;
+
+namespace {
+
+struct ActionKit : ::testing::Test {
+  zk7test::ParserChunk real{10};
+  Chunk* chunk = real.chunk();
+  std::string text = "a b c d";
+
+  // A token value for the i-th letter of the text.
+  AnyParserValue Tok(unsigned int i, unsigned int kind = RPT_Identifier_) {
+    AnyParserValue v{};
+    v.text = text.c_str() + 2 * i;
+    v.len = 1;
+    v.line = 1;
+    v.bytecol = 1 + 2 * i;
+    v.byteoffset = 2 * i;
+    v.chunk = chunk;
+    Token* t = new (chunk) Token(chunk);
+    t->SetID(kind);
+    t->SetText(v.text, v.len);
+    chunk->AppendToken(t);
+    v.token = t;
+    v.node = t != nullptr ? new (chunk) Node(t, chunk) : nullptr;
+    return v;
+  }
+  // The tree as kinds in brackets, e.g. "40001(10068,10068)".
+  std::string Shape(const Node* n) {
+    std::string s = std::to_string(n->GetID());
+    if (n->GetChildCount() == 0) return s;
+    s += "(";
+    unsigned int i = 0;
+    for (Node* c = n->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling(), ++i) s += (i ? "," : "") + Shape(c);
+    return s + ")";
+  }
+};
+
+TEST_F(ActionKit, TemporaryListsLandFlatUnderTheNodeThatTakesThem) {
+  AnyParserValue a = Tok(0), b = Tok(1), c = Tok(2), empty{}, list{};
+  ASSERT_TRUE(ora_act::Build(chunk, list, ora_act::LIST_KIND, {&a, &empty, &b}));
+  AnyParserValue out{};
+  ora_act::Build(chunk, out, RPN_Where, {&list, &c});
+  EXPECT_EQ(Shape(out.node), std::to_string(RPN_Where) + "(10068,10068,10068)");
+  EXPECT_EQ(ora_act::ChildCount(out), 3u);
+  EXPECT_EQ(ora_act::Id(out), static_cast<unsigned int>(RPN_Where));
+}
+
+TEST_F(ActionKit, ChildlessGrammarNodeAndEmptyValueAddNothing) {
+  AnyParserValue a = Tok(0), inner{}, empty{}, out{};
+  ora_act::Build(chunk, inner, RPN_Alias, {&empty});
+  ora_act::Build(chunk, out, RPN_Where, {&inner, &a, &empty});
+  EXPECT_EQ(ora_act::ChildCount(out), 1u);
+  EXPECT_EQ(ora_act::Id(empty), ora_act::EMPTY_KIND);
+}
+
+TEST_F(ActionKit, ListAppendRenameAndFrontInsertion) {
+  AnyParserValue a = Tok(0), comma = Tok(1, RPT_Comma), b = Tok(2), d = Tok(3), list{};
+  ora_act::Build(chunk, list, RPN_ColumnList, {&a});
+  ora_act::Add(chunk, list, {&comma, &b});
+  ora_act::AddBefore(chunk, list, d);
+  EXPECT_EQ(ora_act::ChildCount(list), 4u);
+  EXPECT_TRUE(ora_act::HasChildAt(list, 3, RPT_Comma));  // positions count from 1
+  ora_act::Rename(b, RPT_KeywordIdentifier);
+  EXPECT_TRUE(ora_act::HasChild(list, RPT_KeywordIdentifier));
+}
+
+TEST_F(ActionKit, NoteOnAListMovesIntoTheNodeThatTakesIt) {
+  AnyParserValue a = Tok(0), b = Tok(1), list{}, out{};
+  ora_act::Build(chunk, list, ora_act::LIST_KIND, {&a, &b});
+  ora_act::AddVersion(chunk, list, "", "11.1.0", "", "", "PIVOT clause");
+  ora_act::Build(chunk, out, RPN_TableRef, {&list});
+  VersionDependency* d = out.node->GetFirstDependency();
+  ASSERT_NE(d, nullptr);
+  EXPECT_STREQ(d->m_supported.data(), "11.1.0");
+  EXPECT_STREQ(d->m_text.data(), "PIVOT clause");
+  EXPECT_EQ(d->m_first, a.node);
+  EXPECT_EQ(d->m_last, b.node);
+}
+
+TEST_F(ActionKit, NotNullCategoriesMergeIntoOne) {
+  AnyParserValue a = Tok(0), b = Tok(1), out{};
+  ora_act::Build(chunk, out, RPN_Constraint, {&a, &b});
+  ora_act::AddCat(chunk, out, ora_act::CAT_CONSTRAINT, 35);
+  ora_act::AddCat(chunk, out, ora_act::CAT_CONSTRAINT, ora_act::CAT_NOT_BIT);
+  ASSERT_NE(out.node->GetCat(), nullptr);
+  EXPECT_EQ(out.node->GetCat()->GetValue(), 35u | ora_act::CAT_NOT_BIT);
+  EXPECT_TRUE(ora_act::HasCat(chunk, out, ora_act::CAT_CONSTRAINT, 35));
+}
+
+}  // namespace
