@@ -86,4 +86,29 @@ TEST(ModelApi, DeletedListAndShellGiveTheNeutralResultAndAReport) {
   rmdir(dir);
 }
 
+TEST(ModelApi, OracleChunksAreCutParsedAndTheirTokensWalked) {
+  in_child([&](ProcFn p) {
+    void* shell = reinterpret_cast<void*>(p(5005, nullptr, 10, 0));
+    const char* script = "select a from t;\nselect b from u;";
+    void* list = reinterpret_cast<void*>(p(5117, shell, reinterpret_cast<long>(script), 0));
+    void* chunk = reinterpret_cast<void*>(p(5201, list, 0, 0));
+    CHILD_CHECK(chunk != nullptr);
+    if (chunk == nullptr) return;
+    CHILD_CHECK(p(5302, chunk, 0, 0) == 140);  // Select
+    p(5336, chunk, 0, 0);
+    std::vector<std::string> texts;
+    // Tokens that autocompletion injects have no text; the script's own
+    // tokens come in their order.
+    for (long t = p(5309, chunk, 0, 0); t != 0 && texts.size() < 20; t = p(5501, reinterpret_cast<void*>(t), 0, 0))
+      if (p(5508, reinterpret_cast<void*>(t), 0, 0) != 0)
+        texts.push_back(reinterpret_cast<const char*>(p(5504, reinterpret_cast<void*>(t), 0, 0)));
+    CHILD_CHECK((texts == std::vector<std::string>{"select", "a", "from", "t"}));
+    void* second = reinterpret_cast<void*>(p(5301, chunk, 0, 0));
+    CHILD_CHECK(second != nullptr && p(5341, second, 0, 0) == 2);
+    CHILD_CHECK(p(5301, second, 0, 0) == 0);
+    p(5202, list, 0, 0);
+    p(5101, shell, 0, 0);
+  });
+}
+
 }  // namespace
