@@ -198,9 +198,14 @@ long dispatch_shell(int f, Shell* s, long long a, long long b, int width) {
     case 5117:
       if (a == 0) return 0;
       return ptr(s->SeparateChunks(width, reinterpret_cast<const void*>(a), 0));
-    case 5118:
+    case 5118: {
       if (a == 0) return 0;
-      return ptr(s->SeparateChunks(width, reinterpret_cast<const void*>(a), static_cast<unsigned long>(b)));
+      // An 8-bit text is read no further than its terminator, whatever
+      // count the host gives.
+      unsigned long n = static_cast<unsigned long>(b);
+      if (width == 0 && n != 0) n = strnlen(reinterpret_cast<const char*>(a), n);
+      return ptr(s->SeparateChunks(width, reinterpret_cast<const void*>(a), n));
+    }
     case 5120: return s->m_file_error;
     case 5121: return s->SetReleaseParseInfoVersion(static_cast<unsigned int>(a)) ? 1 : 0;
     case 5124: {

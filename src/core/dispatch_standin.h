@@ -35,7 +35,9 @@ const char* PiaNameByID_standin(unsigned int id, int width);
 unsigned int PieIdByName_standin(const std::string& name);
 unsigned int PiaIdByName_standin(const std::string& name);
 
-// Shells for the XML command protocol: null (no shell can be made yet).
+// Shells for the XML command protocol: null while the formatter and the
+// parse-info trees that its commands run on are not in the library, so a
+// command stops at the shell with its error answer.
 void* CreateShell_standin(unsigned int language, bool utf8);
 
 // The owner shown in brackets after a handle of a later subsystem's object

@@ -98,6 +98,21 @@ TEST_F(ModelDispatch, CutsWalksAndDeletesInEveryWidth) {
   EXPECT_TRUE(g_reports.empty());
 }
 
+TEST_F(ModelDispatch, CountedTextIsCutAtItsCountButNotPastItsEnd) {
+  void* shell = reinterpret_cast<void*>(call(0, 5005, nullptr, 10));
+  const char* text = "select 1; select 2;";
+  for (long count : {9L, 1000L, -1L}) {
+    SCOPED_TRACE(count);
+    void* list = reinterpret_cast<void*>(call(0, 5118, shell, reinterpret_cast<long>(text), count));
+    ASSERT_NE(list, nullptr);
+    int chunks = 0;
+    for (long c = call(0, 5201, list); c != 0; c = call(0, 5301, reinterpret_cast<void*>(c))) ++chunks;
+    EXPECT_EQ(chunks, count == 9 ? 1 : 2);
+    call(0, 5202, list);
+  }
+  call(0, 5101, shell);
+}
+
 TEST_F(ModelDispatch, ShellSettingsInEveryWidth) {
   for (int w : kWidths) {
     SCOPED_TRACE(w);
