@@ -111,4 +111,28 @@ TEST(ModelApi, OracleChunksAreCutParsedAndTheirTokensWalked) {
   });
 }
 
+TEST(ModelApi, ChunkAndMessageOfADeletedListAreRefused) {
+  char dir[] = "/tmp/zk7modelXXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  std::string log = std::string(dir) + "/check.txt";
+  in_child([&](ProcFn p) {
+    p(5021, nullptr, reinterpret_cast<long>(log.c_str()), 1);
+    void* shell = reinterpret_cast<void*>(p(5005, nullptr, 10, 0));
+    void* list = reinterpret_cast<void*>(p(5117, shell, reinterpret_cast<long>("select a from t;"), 0));
+    void* chunk = reinterpret_cast<void*>(p(5201, list, 0, 0));
+    CHILD_CHECK(chunk != nullptr);
+    if (chunk == nullptr) return;
+    p(5336, chunk, 0, 0);
+    void* message = reinterpret_cast<void*>(p(5308, chunk, 0, 0));
+    p(5202, list, 0, 0);
+    g_texts.clear();
+    CHILD_CHECK(p(5341, chunk, 0, 0) == 0);
+    if (message != nullptr) CHILD_CHECK(p(5403, message, 0, 0) == 0);
+    CHILD_CHECK(!g_texts.empty());
+    p(5101, shell, 0, 0);
+  });
+  remove(log.c_str());
+  rmdir(dir);
+}
+
 }  // namespace
