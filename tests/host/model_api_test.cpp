@@ -111,7 +111,7 @@ TEST(ModelApi, OracleChunksAreCutParsedAndTheirTokensWalked) {
   });
 }
 
-TEST(ModelApi, ChunkAndMessageOfADeletedListAreRefused) {
+TEST(ModelApi, TokenChunkAndMessageOfADeletedListAreRefused) {
   char dir[] = "/tmp/zk7modelXXXXXX";
   ASSERT_NE(mkdtemp(dir), nullptr);
   std::string log = std::string(dir) + "/check.txt";
@@ -123,9 +123,14 @@ TEST(ModelApi, ChunkAndMessageOfADeletedListAreRefused) {
     CHILD_CHECK(chunk != nullptr);
     if (chunk == nullptr) return;
     p(5336, chunk, 0, 0);
+    void* token = reinterpret_cast<void*>(p(5309, chunk, 0, 0));
     void* message = reinterpret_cast<void*>(p(5308, chunk, 0, 0));
+    CHILD_CHECK(token != nullptr);
     p(5202, list, 0, 0);
     g_texts.clear();
+    // The token's memory went with its chunk's heap: refused unread.
+    CHILD_CHECK(p(5503, token, 0, 0) == 0);
+    CHILD_CHECK(reported("seems to point to a deleted ZK7 object of type TOK."));
     CHILD_CHECK(p(5341, chunk, 0, 0) == 0);
     if (message != nullptr) CHILD_CHECK(p(5403, message, 0, 0) == 0);
     CHILD_CHECK(!g_texts.empty());
