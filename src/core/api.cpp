@@ -1,11 +1,13 @@
 // The dispatcher proc_body: one case per function number. Functions on
-// objects of subsystems not built yet go through the stand-in layer.
+// the document model's objects are in dispatch_model.cpp; those on objects of
+// subsystems not built yet go through the stand-in layer.
 #include <cstring>
 #include <ctime>
 
 #include "core/apitrace.h"
 #include "core/app.h"
 #include "core/diag.h"
+#include "core/dispatch_model.h"
 #include "core/dispatch_standin.h"
 #include "core/file_util.h"
 #include "core/handlecheck.h"
@@ -117,6 +119,7 @@ long internal_test(CApp* app) {
 
 long proc_body(long func, void* handle, long long a, long long b, int width) {
   CApp* app = pApp;
+  if (IsModelFunction(static_cast<int>(func))) return Dispatch_model(static_cast<int>(func), handle, a, b, width);
   if (IsStandinFunction(static_cast<int>(func)))
     return Dispatch_standin(static_cast<int>(func), handle, a, b, width);
   switch (func) {

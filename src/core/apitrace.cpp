@@ -21,6 +21,14 @@
 #include "core/handlecheck.h"
 #include "core/stats.h"
 #include "core/text_width.h"
+#include "model/chunk.h"
+#include "model/chunklist.h"
+#include "model/message.h"
+#include "model/node.h"
+#include "model/piece.h"
+#include "model/shell.h"
+#include "model/snippet.h"
+#include "model/token.h"
 #include "rusk/rk_lock.h"
 #include "rusk/rk_string.h"
 
@@ -130,6 +138,128 @@ void text_block(std::string& out, const std::string& text, std::string& last_dat
   } else {
     out += "\n\t\t\t- text '" + quoted(text) + "'";
     last_data = text;
+  }
+}
+
+// ---- Detail blocks of the document model's objects
+
+// The object shown in brackets after a handle: a chunk's list, the chunk of
+// a piece, snippet, token or node (null for other types).
+const void* owner_of(unsigned int type, const void* object) {
+  using namespace ZK7NS;
+  switch (type) {
+    case HT_CHK: return static_cast<const Chunk*>(object)->m_chunklist;
+    case HT_PCE: return static_cast<const Piece*>(object)->m_chunk;
+    case HT_SNI: return static_cast<const Snippet*>(object)->m_chunk;
+    case HT_TOK: return static_cast<const Token*>(object)->GetChunk();
+    case HT_NOD: return static_cast<const Node*>(object)->GetChunk();
+    default: return ObjectOwner_standin(type, object);
+  }
+}
+
+const char* flag(bool on) { return on ? "true" : "false"; }
+
+std::string str(const ZK7NS::String& s) { return std::string(s.data() != nullptr ? s.data() : "", s.length()); }
+
+template <class Settings>
+void common_settings(std::string& out, const Settings* s) {
+  out += "\n\t\t\t- terminator_string '" + quoted(str(s->m_terminator)) + "'";
+  out += StrPrintf("\n\t\t\t- double_quoted_identifier '%s'", flag(s->m_double_quoted_identifier));
+  out += StrPrintf("\n\t\t\t- decimal_point_is_comma '%s'", flag(s->m_decimal_point_is_comma));
+  out += "\n\t\t\t- string_delimiter '" + quoted(str(s->m_string_delimiter)) + "'";
+  out += "\n\t\t\t- parameter_marker_prefix '" + quoted(str(s->m_param_marker_prefix)) + "'";
+  out += "\n\t\t\t- parameter_marker_suffix '" + quoted(str(s->m_param_marker_suffix)) + "'";
+  out += "\n\t\t\t- parameter_marker_escape '" + quoted(str(s->m_param_marker_escape)) + "'";
+}
+
+template <class Settings>
+void language_settings(std::string& out, unsigned int language, const Settings* s) {
+  out += StrPrintf("\n\t\t\t- language %u  %s", language, CatalogueLanguageCode_standin(language));
+  out += StrPrintf("\n\t\t\t- UTF-8? %s", s->m_utf8 ? "YES" : "no");
+  out += "\n\t\t\t- encoding " + str(s->m_encoding_name);
+  common_settings(out, s);
+}
+
+void details_of(std::string& out, unsigned int type, const void* object, std::string& last_data) {
+  using namespace ZK7NS;
+  switch (type) {
+    case HT_SHL: {
+      const Shell* s = static_cast<const Shell*>(object);
+      language_settings(out, s->m_language, s);
+      out += "\n\t\t\t- user_batch_regexp '" + quoted(str(s->m_user_batch_regexp)) + "'";
+      out += StrPrintf("\n\t\t\t- commented_batch_terminator_enabled '%s'", flag(s->m_commented_terminator));
+      break;
+    }
+    case HT_CLS: {
+      const ChunkList* l = static_cast<const ChunkList*>(object);
+      language_settings(out, l->m_language, l);
+      if (l->GetChunkCount() != 0) out += StrPrintf("\n\t\t\t- chunk_count %u", l->GetChunkCount());
+      out += StrPrintf("\n\t\t\t- commented_batch_terminator_enabled '%s'", flag(l->m_commented_terminator));
+      break;
+    }
+    case HT_CHK: {
+      const Chunk* c = static_cast<const Chunk*>(object);
+      out += StrPrintf("\n\t\t\t- chunk_type %u  %s", c->m_type, CApp::LookupChunktypeByID(c->m_type, 0));
+      out += "\n\t\t\t- name " + str(c->m_name);
+      out += "\n\t\t\t- actual terminator '" + quoted(str(c->m_terminator)) + "'";
+      out += "\n\t\t\t- terminator_string '" + quoted(str(c->m_terminator_in_effect)) + "'";
+      out += StrPrintf("\n\t\t\t- double_quoted_identifier '%s'", flag(c->m_double_quoted_identifier));
+      out += StrPrintf("\n\t\t\t- decimal_point_is_comma '%s'", flag(c->m_decimal_point_is_comma));
+      out += "\n\t\t\t- string_delimiter '" + quoted(str(c->m_string_delimiter)) + "'";
+      out += "\n\t\t\t- parameter_marker_prefix '" + quoted(str(c->m_param_marker_prefix)) + "'";
+      out += "\n\t\t\t- parameter_marker_suffix '" + quoted(str(c->m_param_marker_suffix)) + "'";
+      out += "\n\t\t\t- parameter_marker_escape '" + quoted(str(c->m_param_marker_escape)) + "'";
+      if (c->m_pieces.GetCount() != 0) out += StrPrintf("\n\t\t\t- piece_count %u", c->m_pieces.GetCount());
+      if (c->m_all_messages.GetCount() != 0)
+        out += StrPrintf("\n\t\t\t- message_count %u", c->m_all_messages.GetCount());
+      out += StrPrintf("\n\t\t\t- text_size %lu", c->m_text.length);
+      text_block(out, std::string(c->m_text.text != nullptr ? c->m_text.text : "", c->m_text.length), last_data);
+      if (c->m_chunklist != nullptr && c->m_chunklist->GetChunkCount() != 0)
+        out += StrPrintf("\n\t\t\t- chunk_count %u", c->m_chunklist->GetChunkCount());
+      break;
+    }
+    case HT_PCE: {
+      const Piece* p = static_cast<const Piece*>(object);
+      out += StrPrintf("\n\t\t\t- chunk_type %s", CApp::LookupChunktypeByID(p->m_type, 0));
+      if (p->m_name.length() != 0) out += "\n\t\t\t- name " + str(p->m_name);
+      out += StrPrintf("\n\t\t\t- text_size %lu", p->m_textlen);
+      text_block(out, std::string(p->m_text != nullptr ? p->m_text : "", p->m_textlen), last_data);
+      break;
+    }
+    case HT_SNI: {
+      const Snippet* s = static_cast<const Snippet*>(object);
+      out += StrPrintf("\n\t\t\t- text_size %lu", s->m_text.length);
+      text_block(out, std::string(s->m_text.text != nullptr ? s->m_text.text : "", s->m_text.length), last_data);
+      break;
+    }
+    case HT_MSG: {
+      const Message* m = static_cast<const Message*>(object);
+      out += "\n\t\t\t- source " + str(m->m_source);
+      out += "\n\t\t\t- severity " + str(m->GetSeverityString());
+      const ZK7NSRK::String* text = m->GetMsg(0);
+      const ZK7NSRK::String* oneline = m->GetMsgOneLine(0);
+      out += "\n\t\t\t- msg '" + quoted(text != nullptr ? str(*text) : std::string()) + "'";
+      out += "\n\t\t\t- msg_oneline '" + quoted(oneline != nullptr ? str(*oneline) : std::string()) + "'";
+      out += "\n\t\t\t- error_token '" + quoted(str(m->m_errortoken)) + "'";
+      break;
+    }
+    case HT_TOK: {
+      const Token* t = static_cast<const Token*>(object);
+      out += StrPrintf("\n\t\t\t- id %u", t->GetID());
+      std::string text(t->GetTextPtr() != nullptr ? t->GetTextPtr() : "", t->GetTextLength());
+      if (text.size() > 100 && text == last_data) {
+        out += "<TEXT>*** same data ***</TEXT>";
+      } else {
+        out += "\n\t\t\t- text '" + quoted(text) + "'";
+        last_data = text;
+      }
+      break;
+    }
+    case HT_NOD:
+      out += StrPrintf("\n\t\t\t- id %u", static_cast<const Node*>(object)->GetID());
+      break;
+    default:
+      break;
   }
 }
 
@@ -522,13 +652,13 @@ void ApiTrace::format_arg(std::string& out, const char* label, int type, long lo
       break;
     case 102: case 103: case 104: case 105: case 106: case 107: case 110: case 111: case 118: case 119: {
       const void* object = reinterpret_cast<const void*>(value);
-      const void* owner = TraceOwnerOf_standin(static_cast<unsigned int>(type), object);
+      const void* owner = owner_of(static_cast<unsigned int>(type), object);
       if (type == 102 || type == 103 || type == 107)
         out += StrPrintf(" addr 0x%8.8x", addr32(value));
       else
         out += StrPrintf(" addr 0x%8.8x [%s 0x%8.8x]", addr32(value),
                          type == 104 ? "chunklist" : type == 119 ? "iter" : "chunk", addr32p(owner));
-      TraceDetails_standin(out, static_cast<unsigned int>(type), object, last_data);
+      details_of(out, static_cast<unsigned int>(type), object, last_data);
       break;
     }
     default: out += StrPrintf(" addr 0x%8.8x", addr32(value)); break;
@@ -539,7 +669,7 @@ std::string ApiTrace::short_format_arg(int type, long long value, int width) {
   if (value == 0) return "0";
   std::string s;
   const void* object = reinterpret_cast<const void*>(value);
-  unsigned int owner = addr32p(TraceOwnerOf_standin(static_cast<unsigned int>(type), object));
+  unsigned int owner = addr32p(owner_of(static_cast<unsigned int>(type), object));
   switch (type) {
     case 0: s = "void"; break;
     case 1: s = StrPrintf("void ptr 0x%8.8x", addr32(value)); break;

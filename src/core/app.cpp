@@ -14,6 +14,7 @@
 #include "core/apitrace.h"
 #include "core/diag.h"
 #include "core/dispatch_standin.h"
+#include "model/shell.h"
 #include "core/file_util.h"
 #include "core/handlecheck.h"
 #include "core/language_names.h"
@@ -512,5 +513,7 @@ unsigned int CApp::GetHighestGeneratedParseInfoVersion(unsigned int language) {
   const unsigned int* r = version_row(language);
   return r ? r[4] : 0;
 }
+
+Shell* CApp::CreateShell(unsigned int language, bool utf8) { return new Shell(language, utf8); }
 
 }  // namespace ZK7NS

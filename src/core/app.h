@@ -25,6 +25,8 @@ class OptGui : public CGuard<ZK7NSRK::CRoot> {
 // Host callback for system messages: answer <- callback(text, caption, style).
 typedef int (*SystemMessageCallback)(const void* text, const void* caption, unsigned int style);
 
+class Shell;
+
 class CApp {
  public:
   CApp();
@@ -62,6 +64,9 @@ class CApp {
   static unsigned int GetLanguageProperties(unsigned int language);
   static const char* LanguageID2String(unsigned int id, int width);
   static unsigned int LanguageString2ID(const std::string& name);
+  // A new shell for the language; utf8: 8-bit text handed to it is UTF-8.
+  // The caller owns it.
+  static Shell* CreateShell(unsigned int language, bool utf8);
   static const char* LookupChunktypeByID(unsigned int id, int width);
   static const char* LookupFriendlyChunktypeByID(unsigned int id, int width);
   static unsigned int LookupChunktypeByName(const std::string& name);

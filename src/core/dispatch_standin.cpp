@@ -1,12 +1,17 @@
 // TEMPORARY STAND-IN LAYER: neutral answers for the objects of subsystems
-// that are not built yet (see dispatch_standin.h). Replace case by case as
-// the document model, parsers, parse info, analysis, XPath, catalogue and
-// formatter land.
+// that are not built yet (see dispatch_standin.h). The document model's
+// functions (shells, chunk lists, chunks, messages, tokens, tokenizers,
+// nodes, pieces, snippets) are answered by dispatch_model.cpp; what stays
+// here are only the cases of later subsystems: parse-info elements,
+// attributes and items, XPath objects and iterators, the formatter, code
+// analysis with SQL search and comparison, and the catalogue. Replace case
+// by case as those land.
 #include "core/dispatch_standin.h"
 
 #include <cstdio>
 
 #include "core/api_table.h"
+#include "core/dispatch_model.h"
 #include "core/guard.h"
 #include "core/main.h"
 #include "core/text_width.h"
@@ -18,9 +23,6 @@ namespace {
 // Functions without a handle whose work belongs to later subsystems.
 bool is_standin_global(int f) {
   switch (f) {
-    case 5005:  // create shell (document model)
-    case 5013:  // message translations (document model)
-    case 5025:  // language strings (document model)
     case 5053: case 5054:  // catalogue usage
     case 5033: case 5051: case 5090: case 5091: case 5092: case 5093: case 5094:
     case 5453: case 5454:  // built-in formatter and its constants
@@ -48,12 +50,13 @@ bool IsStandinFunction(int function) {
   if (expected == 0) return false;
   if (expected == HT_NULL) return is_standin_global(function);
   if (expected == HT_GUI) return false;
-  return !is_constant(function);
+  return !is_constant(function) && !IsModelFunction(function);
 }
 
-// When the chunk-list cases are wired: 5027 (ZK7_CLS_STOP_CANCELING) clears
-// the cancel flag that 5026 sets, and 5221 (ZK7_CLS_SET_PARSE_INFO_VERSION)
-// returns the validity result of setting the version, like 5121 and 5312.
+// The chunk-list cases live in dispatch_model.cpp: there 5027
+// (ZK7_CLS_STOP_CANCELING) clears the cancel flag that 5026 sets, and 5221
+// (ZK7_CLS_SET_PARSE_INFO_VERSION) returns the validity result of setting
+// the version, like 5121 and 5312.
 long Dispatch_standin(int function, void* handle, long long a, long long b, int width) {
   (void)handle; (void)a; (void)b; (void)width;
   const ApiFunctionRow* row = ApiRowOf(function);
@@ -88,13 +91,14 @@ void* CreateShell_standin(unsigned int language, bool utf8) {
   return nullptr;
 }
 
-const void* TraceOwnerOf_standin(unsigned int type, const void* object) {
+const void* ObjectOwner_standin(unsigned int type, const void* object) {
   (void)type; (void)object;
   return nullptr;
 }
 
-void TraceDetails_standin(std::string& out, unsigned int type, const void* object, std::string& last_data) {
-  (void)out; (void)type; (void)object; (void)last_data;
+const char* CatalogueLanguageCode_standin(unsigned int language) {
+  (void)language;
+  return "";
 }
 
 }  // namespace ZK7NS

@@ -1,8 +1,8 @@
 // TEMPORARY STAND-IN LAYER. The single place where the application core
-// reaches objects of later subsystems that are not built yet: the document
-// model (shells, chunk lists, chunks, messages, tokens, nodes, pieces,
-// snippets, tokenizers), the parsers' reserved-word tables, parse info,
-// code analysis, XPath, the catalogue and the formatter. Every function here
+// reaches objects of later subsystems that are not built yet: the parsers'
+// reserved-word tables, parse info (elements, attributes, items), code
+// analysis with SQL search and comparison, XPath, the catalogue and the
+// formatter. The document model's functions are wired in dispatch_model.cpp. Every function here
 // gives that subsystem's neutral answer; each is replaced when its
 // subsystem lands, and nothing else in the core needs to change.
 #ifndef ZK7_CORE_DISPATCH_STANDIN_H
@@ -35,13 +35,16 @@ const char* PiaNameByID_standin(unsigned int id, int width);
 unsigned int PieIdByName_standin(const std::string& name);
 unsigned int PiaIdByName_standin(const std::string& name);
 
-// Shells for the XML command protocol: null (no shell can be made yet).
+// Shells for the XML command protocol: null while the formatter and the
+// parse-info trees that its commands run on are not in the library, so a
+// command stops at the shell with its error answer.
 void* CreateShell_standin(unsigned int language, bool utf8);
 
-// Trace details of model objects: the owner shown in brackets (null) and
-// the detail lines (none).
-const void* TraceOwnerOf_standin(unsigned int type, const void* object);
-void TraceDetails_standin(std::string& out, unsigned int type, const void* object, std::string& last_data);
+// The owner shown in brackets after a handle of a later subsystem's object
+// (XPath iterators, parse-info items): null until they land.
+const void* ObjectOwner_standin(unsigned int type, const void* object);
+// The catalogue's language code of a language id ("" until the catalogue lands).
+const char* CatalogueLanguageCode_standin(unsigned int language);
 
 }  // namespace ZK7NS
 

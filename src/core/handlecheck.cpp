@@ -85,6 +85,9 @@ void RuntimeChecker::Setup(const char* path, unsigned int on) {
 
 void RuntimeChecker::Add(void* object, unsigned int type) {
   ZK7NSRK::rt_lock.lock();
+  // The address may be reused after a chunk heap was released.
+  while (m_released.DeleteFirstWithKey(static_cast<long long>(reinterpret_cast<intptr_t>(object)))) {
+  }
   m_live.Add(reinterpret_cast<void*>(static_cast<uintptr_t>(type)),
              static_cast<long long>(reinterpret_cast<intptr_t>(object)));
   ZK7NSRK::rt_lock.unlock();
@@ -127,6 +130,26 @@ bool RuntimeChecker::Delete(void* object, unsigned int size, bool in_chunk_heap)
   m_dead_total += size;
   ZK7NSRK::rt_lock.unlock();
   return true;
+}
+
+void RuntimeChecker::ReleaseChunkHeapObject(void* object) {
+  long long key = static_cast<long long>(reinterpret_cast<intptr_t>(object));
+  ZK7NSRK::rt_lock.lock();
+  void* type = m_live.GetFirstWithKey(key);
+  if (type != nullptr && m_live.DeleteFirstWithKey(key)) {
+    while (m_released.DeleteFirstWithKey(key)) {
+    }
+    m_released.Add(type, key);
+  }
+  ZK7NSRK::rt_lock.unlock();
+}
+
+unsigned int RuntimeChecker::ReleasedType(void* object) {
+  long long key = static_cast<long long>(reinterpret_cast<intptr_t>(object));
+  ZK7NSRK::rt_lock.lock();
+  unsigned int type = static_cast<unsigned int>(reinterpret_cast<uintptr_t>(m_released.GetFirstWithKey(key)));
+  ZK7NSRK::rt_lock.unlock();
+  return type;
 }
 
 bool RuntimeChecker::Exists(void* object, unsigned int type) {

@@ -27,6 +27,12 @@ class RuntimeChecker {
   // only by address: their memory goes with the heap and is never freed here.
   bool Delete(void* object, unsigned int size, bool in_chunk_heap = false);
   bool Exists(void* object, unsigned int type);
+  // An object whose memory went with its chunk's heap: its live
+  // registration becomes a released one, so that a later call with its
+  // handle is refused without reading the freed memory.
+  void ReleaseChunkHeapObject(void* object);
+  // The handle type of a released object at the address, else 0.
+  unsigned int ReleasedType(void* object);
 
   // Per-call bookkeeping of the entry point.
   void AddInvocation(int function);
@@ -70,6 +76,7 @@ class RuntimeChecker {
   bool m_unavailable;
   ZK7NSRK::AssocArray<997> m_live;  // address -> handle type
   ZK7NSRK::AssocArray<997> m_dead;  // address -> 1 general heap, 2 chunk heap
+  ZK7NSRK::AssocArray<997> m_released;  // address -> handle type
   unsigned long m_dead_total;
   std::string m_probe;
   std::string m_statistics;

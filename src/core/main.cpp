@@ -101,6 +101,16 @@ long ZK7_proc(int func, void* handle, long long a, long long b, int width) {
       report(StrPrintf("Function %d (%s): Handle %p (integer value -1) is never valid.", func, name, handle), 16);
       return neutral(func);
     }
+    // An object whose chunk heap was released is refused unread.
+    if (PlausibleAddress(hv) && rc->IsActive()) {
+      unsigned int released = rc->ReleasedType(handle);
+      if (released != 0) {
+        report(StrPrintf("Function %d (%s): Handle (%p) passed to API seems to point to a deleted ZK7 object of type %s.",
+                         func, name, handle, GetApiTypeString(static_cast<int>(released))),
+               16);
+        return neutral(func);
+      }
+    }
     // An address that cannot hold an object is never read.
     unsigned long cookie = PlausibleAddress(hv) ? (GuardOf(handle)->GetCookie() & 0xffffffffu) : 0;
     if (cookie == GUARD_LIVE) {

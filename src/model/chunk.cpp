@@ -13,6 +13,7 @@
 #include "model/pit_standin.h"
 #include "model/snippet.h"
 #include "model/token.h"
+#include "parser/anyparser.h"
 #include "rusk/rk_heap.h"
 #include "rusk/rk_memory.h"
 
@@ -154,6 +155,8 @@ void Chunk::cleanup() {
   remove_messages(m_chunker_messages);
   remove_messages(m_syntax_messages);
   remove_messages(m_formatting_messages);
+  if (m_heap != nullptr && runtimechecker_Active())
+    for (Token* t = m_tokens.GetFirst(); t != nullptr; t = t->GetNext(0)) runtimechecker_ReleaseChunkHeapObject(t);
   m_tokens.Reset();
   while (Piece* piece = m_pieces.GetFirst()) {
     m_pieces.Remove(piece);
@@ -307,14 +310,14 @@ unsigned int Chunk::GetEffectiveParseInfoFlags() const {
 
 // ---- parsers
 
-AnyParser_standin* Chunk::GetDeepParser() const {
+AnyParser* Chunk::GetDeepParser() const {
   if (m_chunklist == nullptr) return nullptr;
   return m_use_alternate_deep_parser ? m_chunklist->GetAlternateDeepParser()
                                      : m_chunklist->GetStandardDeepParser();
 }
 
 bool Chunk::IsDeepParserExploring() const {
-  AnyParser_standin* parser = GetDeepParser();
+  AnyParser* parser = GetDeepParser();
   return parser != nullptr && parser->IsExploring();
 }
 

@@ -24,6 +24,7 @@ using ZK7NSRK::String;
 using ZK7NSRK::TextRef;
 
 class ChunkList;
+class AnyParser;
 class Token;
 class Node;
 class Message;
@@ -111,8 +112,8 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   unsigned int GetEffectiveParseInfoFlags() const;
 
   // ---- parsers
-  AnyParser_standin* GetDeepParser() const;
-  AnyParser_standin* GetOrCreateDeepParser() { return nullptr; }
+  AnyParser* GetDeepParser() const;
+  AnyParser* GetOrCreateDeepParser() { return nullptr; }
   bool IsDeepParserExploring() const;
   bool CanBeParsed() const;
 

@@ -10,6 +10,7 @@
 #include "model/token.h"
 #include "model/useq.h"
 #include "model/yytoken.h"
+#include "parser/anyparser.h"
 
 namespace ZK7NS {
 
@@ -51,7 +52,7 @@ bool Chunk::ParseChunk(bool autocompletion) {
   CleanupAstAndTokenlistAndDependencies();
   unsigned int language = GetLanguage();
   if (language == LANG_ORACLE && m_type == CHUNKTYPE_SQLPLUS) m_use_alternate_deep_parser = true;
-  AnyParser_standin* parser = GetDeepParser();
+  AnyParser* parser = GetDeepParser();
   if (parser == nullptr) {
     m_parse_result = false;
     return false;
@@ -178,7 +179,7 @@ bool Chunk::HasOnlyCommentTokens() const {
 
 void Chunk::AddSyntaxMessage(Message* message) {
   if (message == nullptr) return;
-  AnyParser_standin* parser = GetDeepParser();
+  AnyParser* parser = GetDeepParser();
   if (parser != nullptr && parser->IsAutocompleted() && message->m_severity != Message::SEV_TEST &&
       strncmp(message->m_source, "lexer", 5) != 0) {
     message->Delete();

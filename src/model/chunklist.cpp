@@ -6,6 +6,7 @@
 #include "model/chunk.h"
 #include "model/chunktype_names.h"
 #include "model/shell.h"
+#include "parser/anyparser.h"
 
 namespace ZK7NS {
 
@@ -81,6 +82,9 @@ ChunkList::ChunkList(Shell* shell, int width, const void* text, unsigned long le
   if (m_separator_parser != nullptr) {
     m_separator_parser->SetInputStream(m_text, m_length);
     m_separator_parser->SetUTF8(m_utf8);
+    m_separator_parser->SetStartLineno(1);
+    m_separator_parser->SetStartByteCol(1);
+    m_separator_parser->SetAtEnd(false);
   }
   m_fmt_blank_flag = true;
   if (runtimechecker_Active()) runtimechecker_Add(this, HT_CLS);
@@ -161,25 +165,25 @@ void ChunkList::copy_shell_defaults(Shell* shell) {
   app_LoadFormatterOptionsIfFilenameSet_standin();
 }
 
-AnyParser_standin* ChunkList::CreateSeparatorParser() {
+AnyParser* ChunkList::CreateSeparatorParser() {
   if (m_separator_parser == nullptr) {
-    m_separator_parser = CreateParser_standin(PARSER_SEPARATOR, m_language);
+    m_separator_parser = CreateParser(PARSER_SEPARATOR, m_language);
     if (m_separator_parser != nullptr) m_separator_parser->SetOwningChunkList(this);
   }
   return m_separator_parser;
 }
 
-AnyParser_standin* ChunkList::CreateStandardDeepParser() {
+AnyParser* ChunkList::CreateStandardDeepParser() {
   if (m_standard_parser == nullptr) {
-    m_standard_parser = CreateParser_standin(PARSER_STANDARD_DEEP, m_language);
+    m_standard_parser = CreateParser(PARSER_STANDARD_DEEP, m_language);
     if (m_standard_parser != nullptr) m_standard_parser->SetOwningChunkList(this);
   }
   return m_standard_parser;
 }
 
-AnyParser_standin* ChunkList::CreateAlternateDeepParser() {
+AnyParser* ChunkList::CreateAlternateDeepParser() {
   if (m_alternate_parser == nullptr) {
-    m_alternate_parser = CreateParser_standin(PARSER_ALTERNATE_DEEP, m_language);
+    m_alternate_parser = CreateParser(PARSER_ALTERNATE_DEEP, m_language);
     if (m_alternate_parser != nullptr) m_alternate_parser->SetOwningChunkList(this);
   }
   return m_alternate_parser;
@@ -223,7 +227,10 @@ Chunk* ChunkList::GetLastChunk() const {
 // white space and no terminator is removed again (null returned).
 Chunk* ChunkList::cut_one_chunk() {
   Chunk* chunk = CreateChunk();
+  // The splitter copies the statement's bytes into the chunk's text copy.
+  m_separator_parser->SetStringToCopyBufferTo(&chunk->m_text_copy);
   m_separator_parser->SeparatorParse(chunk);
+  m_separator_parser->SetStringToCopyBufferTo(nullptr);
   TextRef text = chunk->m_text;
   const char* p = text.text;
   unsigned long n = text.length;
@@ -252,7 +259,8 @@ Chunk* ChunkList::get_first_chunk() {
     return m_first_handed_out;
   }
   if (m_first_handed_out != nullptr) return nullptr;
-  m_separator_parser->RewindInput();
+  m_separator_parser->RewindFile();
+  m_separator_parser->SetAtEnd(false);
   m_separator_parser->SetStartLineno(1);
   m_separator_parser->SetStartByteCol(1);
   if (cut_one_chunk() == nullptr) return nullptr;
@@ -263,8 +271,8 @@ Chunk* ChunkList::get_next_chunk(Chunk* chunk) {
   if (m_separator_parser == nullptr || chunk == nullptr) return nullptr;
   Chunk* next = chunk->GetNext(0);
   if (next != nullptr) return next;
-  if (m_separator_parser->InputAtEnd() ||
-      m_separator_parser->GetInputBytePos() > m_separator_parser->GetInputSize())
+  if (m_separator_parser->AtEnd() ||
+      m_separator_parser->ReadPosition() > m_separator_parser->GetInputByteSize())
     return nullptr;
   if (cut_one_chunk() == nullptr) return nullptr;
   return chunk->GetNext(0);

@@ -7,6 +7,7 @@
 
 #include "core/guard.h"
 #include "model/chunk_services_standin.h"
+#include "model/parser_factory.h"
 #include "rusk/rk_dllinks.h"
 #include "rusk/rk_regexp.h"
 #include "rusk/rk_string.h"
@@ -18,6 +19,7 @@ using ZK7NSRK::String;
 class Shell;
 class Chunk;
 class XPathObject;
+class AnyParser;
 
 class ChunkList : public CGuard<ZK7NSRK::CRoot> {
  public:
@@ -31,12 +33,12 @@ class ChunkList : public CGuard<ZK7NSRK::CRoot> {
   void Delete();
   void copy_shell_defaults(Shell* shell);
 
-  AnyParser_standin* CreateSeparatorParser();
-  AnyParser_standin* CreateStandardDeepParser();
-  AnyParser_standin* CreateAlternateDeepParser();
-  AnyParser_standin* GetSeparatorParser() const { return m_separator_parser; }
-  AnyParser_standin* GetStandardDeepParser() const { return m_standard_parser; }
-  AnyParser_standin* GetAlternateDeepParser() const { return m_alternate_parser; }
+  AnyParser* CreateSeparatorParser();
+  AnyParser* CreateStandardDeepParser();
+  AnyParser* CreateAlternateDeepParser();
+  AnyParser* GetSeparatorParser() const { return m_separator_parser; }
+  AnyParser* GetStandardDeepParser() const { return m_standard_parser; }
+  AnyParser* GetAlternateDeepParser() const { return m_alternate_parser; }
 
   Chunk* GetFirstChunk();
   Chunk* GetNextChunk(Chunk* chunk);
@@ -77,9 +79,9 @@ class ChunkList : public CGuard<ZK7NSRK::CRoot> {
   Chunk* m_first_handed_out;
   unsigned int m_language;
   unsigned int m_language_extensions;
-  AnyParser_standin* m_separator_parser;
-  AnyParser_standin* m_standard_parser;
-  AnyParser_standin* m_alternate_parser;
+  AnyParser* m_separator_parser;
+  AnyParser* m_standard_parser;
+  AnyParser* m_alternate_parser;
   int m_width;
   bool m_utf8;
   String m_encoding_name;

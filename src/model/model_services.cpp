@@ -40,6 +40,11 @@ void runtimechecker_Add(void* object, unsigned int handletype) {
   if (rc != nullptr && rc->IsActive()) rc->Add(object, handletype);
 }
 
+void runtimechecker_ReleaseChunkHeapObject(void* object) {
+  RuntimeChecker* rc = RuntimeChecker::Existing();
+  if (rc != nullptr && rc->IsActive()) rc->ReleaseChunkHeapObject(object);
+}
+
 bool runtimechecker_Delete(void* object, unsigned long size) {
   RuntimeChecker* rc = RuntimeChecker::Existing();
   return rc != nullptr && rc->IsActive() && rc->Delete(object, static_cast<unsigned int>(size));

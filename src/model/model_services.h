@@ -20,6 +20,8 @@ bool runtimechecker_Active();
 void runtimechecker_Add(void* object, unsigned int handletype);
 // Records a deleted object; false when the checker did not know it.
 bool runtimechecker_Delete(void* object, unsigned long size);
+// An object whose memory goes with its chunk's heap now.
+void runtimechecker_ReleaseChunkHeapObject(void* object);
 
 enum TimingCategory {
   TIMING_CHUNKING,

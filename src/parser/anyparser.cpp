@@ -8,6 +8,7 @@
 #include "core/language_names.h"
 #include "model/kind_names.h"
 #include "model/chunk.h"
+#include "model/chunklist.h"
 #include "model/message.h"
 #include "model/node.h"
 #include "model/token.h"
@@ -19,24 +20,12 @@ namespace ZK7NS {
 
 namespace {
 
-std::map<const ChunkList*, AnyParser*>& SeparatorParsers() {
-  static std::map<const ChunkList*, AnyParser*> parsers;
-  return parsers;
-}
-
 bool IsCommentKind(unsigned int kind) { return kind >= 10011 && kind <= 10031; }
 
 const int kAutoCompletionRetryLimit = 51;
 
 }  // namespace
 
-AnyParser* ap_chunklist_SeparatorParser_standin(const ChunkList* list) {
-  auto it = SeparatorParsers().find(list);
-  return it != SeparatorParsers().end() ? it->second : nullptr;
-}
-void ap_chunklist_SetSeparatorParser_standin(ChunkList* list, AnyParser* parser) {
-  SeparatorParsers()[list] = parser;
-}
 
 // ---------------------------------------------------------------------------
 // Expected tokens of the full parsers
@@ -513,7 +502,7 @@ const char* AnyParser::GetTerminator() const {
 }
 
 AnyParser* AnyParser::GetSeparatorParser() const {
-  return m_owning_chunklist != nullptr ? ap_chunklist_SeparatorParser_standin(m_owning_chunklist) : nullptr;
+  return m_owning_chunklist != nullptr ? m_owning_chunklist->GetSeparatorParser() : nullptr;
 }
 
 void AnyParser::AddMessageToCurrentChunk(Message* message) {

@@ -18,11 +18,6 @@
 
 namespace ZK7NS {
 
-class AnyParser;
-// The separator parser of a chunk list (stand-in for the chunk list's own).
-AnyParser* ap_chunklist_SeparatorParser_standin(const ChunkList* list);
-void ap_chunklist_SetSeparatorParser_standin(ChunkList* list, AnyParser* parser);
-
 // Expected tokens of the full dialect parsers: display names for messages,
 // and the ranking the autocompletion uses.
 class AnyParserTokenList : public GLRExpectedTokenList {
@@ -103,8 +98,9 @@ class AnyParser : public GLRParser<AnyParserValue> {
   virtual bool CC_KeywordsFound() const { return false; }
 
   // Cutting and parsing.
-  bool SeparatorParse(Chunk* chunk);
-  bool DeepParse(bool autocompletion, Chunk* chunk, int canned_token);
+  // Virtual so that test doubles can stand in for a language's parsers.
+  virtual bool SeparatorParse(Chunk* chunk);
+  virtual bool DeepParse(bool autocompletion, Chunk* chunk, int canned_token);
   bool CollectDanglingTokensToRootNode();
   const char* GetTerminator() const;
   AnyParser* GetSeparatorParser() const;

@@ -26,11 +26,12 @@ TEST(CommandLineHost, RunsTheSampleScriptThroughTheLibrary)
     std::string out = run(std::string(ZK7_CLI) + " --lib " + ZK7_LIBRARY + " " +
                               ZK7_SOURCE_DIR + "/samples/oracle_sample.sql 2>&1",
                           &status);
-    // Temporary while the application core is a stand-in that refuses calls.
-    if (out.find("created no shell") != std::string::npos)
-        GTEST_SKIP() << "application core not built yet";
     EXPECT_EQ(status, 0) << out;
     EXPECT_NE(out.find("ZK7 version"), std::string::npos) << out;
+    // The Oracle splitter cuts the sample into its statements.
+    EXPECT_NE(out.find("=== chunk 4: type 69 CreateTable"), std::string::npos) << out;
+    EXPECT_NE(out.find("name: add_department"), std::string::npos) << out;
+    EXPECT_NE(out.find("\n7 chunks\n"), std::string::npos) << out;
 }
 
 TEST(CommandLineHost, RejectsAMissingScript)

@@ -233,7 +233,7 @@ TEST(ChunkParsing, LanguageWithoutDeepParserFails) {
 TEST(ChunkMessages, AutocompletedParseDropsParserMessagesButKeepsLexerAndTest) {
   Fixture f(10);
   Chunk* c = f.chunk("select");
-  FakeParsers::standard->autocompleted = true;
+  FakeParsers::standard->SetAutocompleted(true);
   const struct {
     const char* source;
     int severity;

@@ -1,6 +1,7 @@
 // Test parsers standing in for a language's splitter and deep parser: the
 // splitter cuts at semicolons; the deep parser records how it was called
-// and makes one token per word.
+// and makes one token per word. Both are common parsers over empty grammar
+// tables that replace the cutting and the deep parse.
 #ifndef ZK7_TESTS_MODEL_FAKE_PARSERS_H
 #define ZK7_TESTS_MODEL_FAKE_PARSERS_H
 
@@ -8,39 +9,55 @@
 
 #include "model/chunk.h"
 #include "model/chunk_heap.h"
-#include "model/chunk_services_standin.h"
 #include "model/chunktype_names.h"
 #include "model/message.h"
+#include "model/parser_factory.h"
 #include "model/token.h"
+#include "parser/anyparser.h"
 
 namespace zk7test {
 
-using ZK7NS::AnyParser_standin;
+using ZK7NS::AnyParser;
 using ZK7NS::Chunk;
+
+struct FakeTables {
+  static inline const char* stub[1] = {""};
+  static inline const int zeros[4] = {0, 0, 0, 0};
+  static inline const int ctable[1] = {0};
+  static inline const char* names[1] = {"end-of-file"};
+  static inline char reduced[1] = {0};
+};
+
+// A common parser without a grammar.
+class FakeParserBase : public AnyParser {
+ public:
+  FakeParserBase()
+      : AnyParser(FakeTables::stub, FakeTables::zeros, FakeTables::zeros, FakeTables::zeros, FakeTables::zeros,
+                  FakeTables::zeros, FakeTables::zeros, FakeTables::zeros, FakeTables::zeros, FakeTables::zeros,
+                  FakeTables::zeros, FakeTables::ctable, FakeTables::names, FakeTables::stub, 0u, 0u,
+                  FakeTables::reduced, "FAKE", nullptr) {}
+  int yylex1() override { return 0; }
+  int action_code(int, ZK7NS::YYparsestate<ZK7NS::AnyParserValue>*) override { return 0; }
+  int yyfinal() const override { return 1; }
+  int yynrules() const override { return 1; }
+  const char** yyruletab() const override { return FakeTables::stub; }
+  char* yyreduced_rule_array() const override { return FakeTables::reduced; }
+  int GetType() const override { return 2; }
+};
 
 // Cuts at ';' (the terminator) after skipping leading white space; the type
 // of a cut that starts with "pragma" is the directive type, which sets the
 // next terminator to "$".
-class FakeSplitter : public AnyParser_standin {
+class FakeSplitter : public FakeParserBase {
  public:
-  void SetInputStream(const char* text, unsigned long length) override {
-    m_text = text;
-    m_len = length;
-    m_pos = 0;
-  }
-  void SetUTF8(bool) override {}
-  void RewindInput() override {
-    m_pos = 0;
-    m_line = 1;
-    m_col = 1;
-  }
-  bool InputAtEnd() const override { return m_pos >= m_len; }
-  unsigned long GetInputBytePos() const override { return m_pos; }
-  unsigned long GetInputSize() const override { return m_len; }
-  void SetStartLineno(unsigned int line) override { m_line = line; }
-  void SetStartByteCol(unsigned long col) override { m_col = col; }
   bool SeparatorParse(Chunk* chunk) override {
     ++cuts;
+    // Continue where the input reader stands (the chunk list rewinds it).
+    m_text = GetInputStream();
+    m_len = GetInputByteSize();
+    m_pos = ReadPosition();
+    m_line = CurrentLine();
+    m_col = CurrentColumn() + 1;
     chunk->m_scan_start = m_pos;
     while (!raw && m_pos < m_len && strchr(" \t\r\n", m_text[m_pos]) != nullptr) advance();
     chunk->m_start_line = m_line;
@@ -66,13 +83,10 @@ class FakeSplitter : public AnyParser_standin {
       chunk->m_type = ZK7NS::CHUNKTYPE_ZK7PRAGMA;
       chunk->m_next_terminator = "$";
     }
+    RestoreSavepos(ZK7NS::YYPos{m_pos, m_line, m_col - 1, m_pos >= m_len, 0});
     return true;
   }
-  void SelectActionCode(int) override {}
-  int GetCannedTokenID(unsigned int) const override { return 0; }
   bool DeepParse(bool, Chunk*, int) override { return false; }
-  bool IsExploring() const override { return false; }
-  bool IsAutocompleted() const override { return false; }
 
   int cuts = 0;
   // Leave the white space around a cut in its text.
@@ -96,24 +110,18 @@ class FakeSplitter : public AnyParser_standin {
 };
 
 // Records its calls; its result and messages are set by the test.
-class FakeDeepParser : public AnyParser_standin {
+class FakeDeepParser : public FakeParserBase {
  public:
-  void SetInputStream(const char* text, unsigned long length) override {
-    input = text;
-    input_len = length;
-  }
-  void SetUTF8(bool) override {}
-  void RewindInput() override {}
-  bool InputAtEnd() const override { return true; }
-  unsigned long GetInputBytePos() const override { return 0; }
-  unsigned long GetInputSize() const override { return input_len; }
-  void SetStartLineno(unsigned int line) override { start_line = line; }
-  void SetStartByteCol(unsigned long col) override { start_col = col; }
   bool SeparatorParse(Chunk*) override { return false; }
-  void SelectActionCode(int code) override { action_code = code; }
-  int GetCannedTokenID(unsigned int code) const override { return 1000 + static_cast<int>(code); }
+  int GetCannedTokenID(unsigned int code) override { return 1000 + static_cast<int>(code); }
   bool DeepParse(bool autocompletion, Chunk* chunk, int canned) override {
     ++parses;
+    input = GetInputStream();
+    input_len = GetInputByteSize();
+    start_line = GetStartLineno();
+    start_col = GetStartByteCol() + 1;
+    action_code = GetActionCodeSelection();
+    m_ac_autocompleted = autocompleted;
     last_autocompletion = autocompletion;
     last_canned = canned;
     if (error_message) {
@@ -124,8 +132,12 @@ class FakeDeepParser : public AnyParser_standin {
     }
     return result;
   }
-  bool IsExploring() const override { return false; }
-  bool IsAutocompleted() const override { return autocompleted; }
+
+  // Whether the parse counts as completed by autocompletion.
+  void SetAutocompleted(bool on) {
+    autocompleted = on;
+    m_ac_autocompleted = on;
+  }
 
   const char* input = nullptr;
   unsigned long input_len = 0;
@@ -145,7 +157,7 @@ struct FakeParsers {
   static inline FakeSplitter* splitter = nullptr;
   static inline FakeDeepParser* standard = nullptr;
   static inline FakeDeepParser* alternate = nullptr;
-  static AnyParser_standin* Create(ZK7NS::ParserRole_standin role, unsigned int language) {
+  static AnyParser* Create(ZK7NS::ParserRole role, unsigned int language) {
     switch (role) {
       case ZK7NS::PARSER_SEPARATOR: return splitter = new FakeSplitter();
       case ZK7NS::PARSER_STANDARD_DEEP: return standard = new FakeDeepParser();
@@ -158,9 +170,18 @@ struct FakeParsers {
 };
 
 // Installs the fake parsers for the lifetime of a test.
+// Installs the fake parsers for every language id below 128 for the
+// lifetime of a test, and puts the languages' own parsers back afterwards.
 struct FakeParserScope {
-  FakeParserScope() { ZK7NS::SetParserFactory_standin(&FakeParsers::Create); }
-  ~FakeParserScope() { ZK7NS::SetParserFactory_standin(nullptr); }
+  static constexpr unsigned int kLanguages = 128;
+  ZK7NS::LanguageParserCreator previous[kLanguages];
+  FakeParserScope() {
+    for (unsigned int id = 0; id < kLanguages; ++id)
+      previous[id] = ZK7NS::RegisterLanguageParsers(id, &FakeParsers::Create);
+  }
+  ~FakeParserScope() {
+    for (unsigned int id = 0; id < kLanguages; ++id) ZK7NS::RegisterLanguageParsers(id, previous[id]);
+  }
 };
 
 }  // namespace zk7test

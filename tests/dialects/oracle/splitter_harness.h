@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "dialects/oracle/ora_separator_chunklist_standin.h"
 #include "dialects/oracle/ora_separator_parser.h"
 #include "model/chunk.h"
 #include "model/chunklist.h"
@@ -32,7 +31,7 @@ class SplitterHarness {
 
   // The splitter of the last script's chunk list.
   OraSeparatorParser& parser() {
-    return *static_cast<OraSeparatorChunkListParser_standin*>(m_list->GetSeparatorParser())->splitter();
+    return *static_cast<OraSeparatorParser*>(m_list->GetSeparatorParser());
   }
   // The last chunk cut.
   const Chunk& last() const { return *m_last; }
