@@ -2,6 +2,7 @@
 
 #include "dialects/oracle/ora_parser.h"
 #include "dialects/oracle/ora_separator_parser.h"
+#include "dialects/oracle/ora_sqlplus_parser.h"
 
 namespace ZK7NS {
 
@@ -10,7 +11,7 @@ AnyParser* CreateOracleParser(ParserRole role, unsigned int language) {
   switch (role) {
     case PARSER_SEPARATOR: return new OraSeparatorParser();
     case PARSER_STANDARD_DEEP: return new OraParser();
-    case PARSER_ALTERNATE_DEEP: return nullptr;
+    case PARSER_ALTERNATE_DEEP: return new OraSqlPlusParser();
   }
   return nullptr;
 }
