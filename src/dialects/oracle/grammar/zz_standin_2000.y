@@ -1,0 +1,30 @@
+/* TEMPORARY stand-in rules for nonterminals that rules 2000..2599 use but
+   whose own ranges are not written yet on this branch. Each group drops out
+   by itself once a fragment defines its nonterminal. */
+
+opt_skip_clause
+    :
+    | SKIP WHEN NULL_ { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    ;
+
+object_name
+    : dotted_name
+    ;
+
+tablespace_attribute
+    : TABLESPACE name { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    ;
+
+storage_clause
+    : ZZ_STANDIN_NEVER
+    ;
+
+opt_k_or_m
+    :
+    | ZZ_STANDIN_NEVER
+    ;
+
+opt_not_clause
+    :
+    | NOT IDENTIFIED { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    ;
