@@ -26,5 +26,18 @@ opt_k_or_m
 
 opt_not_clause
     :
-    | NOT IDENTIFIED { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    | NOT_ IDENTIFIED { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    ;
+
+qualified_name
+    : dotted_name
+    ;
+
+opt_db_link
+    :
+    | '@' dotted_name { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    ;
+
+integer_value
+    : IntegerLiteral
     ;
