@@ -41,3 +41,34 @@ opt_db_link
 integer_value
     : IntegerLiteral
     ;
+
+opt_not_
+    :
+    | NOT_
+    ;
+
+bigfile_or_smallfile
+    : BIGFILE
+    | SMALLFILE
+    ;
+
+file_specification
+    : StringLiteral
+    ;
+
+opt_autoextend_clause
+    :
+    | ZZ_STANDIN_NEVER
+    ;
+
+size_clause
+    : IntegerLiteral
+    ;
+
+string_operand
+    : StringLiteral
+    ;
+
+db_link_name
+    : dotted_name
+    ;
