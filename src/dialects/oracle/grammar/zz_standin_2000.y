@@ -72,3 +72,53 @@ string_operand
 db_link_name
     : dotted_name
     ;
+
+create_or_replace
+    : CREATE
+    | CREATE OR REPLACE { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    ;
+
+create_table
+    : ZZ_STANDIN_NEVER
+    ;
+
+view_clause
+    : ZZ_STANDIN_NEVER
+    ;
+
+grant_clause
+    : ZZ_STANDIN_NEVER
+    ;
+
+tablespace_clause_2
+    : TABLESPACE GROUP name { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    ;
+
+opt_k
+    :
+    | ZZ_STANDIN_NEVER
+    ;
+
+flashback_clause_4
+    : FLASHBACK on_or_off { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    ;
+
+retention_clause
+    : RETENTION GUARANTEE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    | RETENTION NOGUARANTEE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    ;
+
+logging_clause
+    : LOGGING
+    | NOLOGGING
+    ;
+
+encryption_algorithm_list
+    : ZZ_STANDIN_NEVER
+    ;
+
+compression_clause_item
+    : COMPRESS
+    | COMPRESS IntegerLiteral { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    | NOCOMPRESS
+    ;
