@@ -122,3 +122,122 @@ compression_clause_item
     | COMPRESS IntegerLiteral { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     | NOCOMPRESS
     ;
+
+materialized_clause
+    : MATERIALIZED VIEW { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    | SNAPSHOT
+    ;
+
+with_or_without
+    : WITH
+    | WITHOUT
+    ;
+
+immediate_or_deferred
+    : IMMEDIATE
+    | DEFERRED
+    ;
+
+enforced_or_trusted
+    : ENFORCED
+    | TRUSTED
+    ;
+
+scope_clause_list
+    : ZZ_STANDIN_NEVER
+    ;
+
+column_property
+    : ZZ_STANDIN_NEVER
+    ;
+
+xmlschema_spec
+    : ZZ_STANDIN_NEVER
+    ;
+
+table_partitioning_clause
+    : ZZ_STANDIN_NEVER
+    ;
+
+cache
+    : ZZ_STANDIN_NEVER
+    ;
+
+parallel_clause
+    : ZZ_STANDIN_NEVER
+    ;
+
+physical_property
+    : ZZ_STANDIN_NEVER
+    ;
+
+pctthreshold_clause
+    : ZZ_STANDIN_NEVER
+    ;
+
+mapping_clause
+    : ZZ_STANDIN_NEVER
+    ;
+
+including_keyword
+    : ZZ_STANDIN_NEVER
+    ;
+
+physical_property_list
+    : ZZ_STANDIN_NEVER
+    ;
+
+physical_attribute
+    : ZZ_STANDIN_NEVER
+    ;
+
+row_movement
+    : ZZ_STANDIN_NEVER
+    ;
+
+type_spec
+    : ZZ_STANDIN_NEVER
+    ;
+
+rowdependencies
+    : ZZ_STANDIN_NEVER
+    ;
+
+retention_clause_2
+    : ZZ_STANDIN_NEVER
+    ;
+
+opt_deferred_segment_creation
+    :
+    | ZZ_STANDIN_NEVER
+    ;
+
+opt_table_partitioning
+    :
+    | ZZ_STANDIN_NEVER
+    ;
+
+opt_including_new_values
+    :
+    | ZZ_STANDIN_NEVER
+    ;
+
+opt_purge_clause
+    :
+    | ZZ_STANDIN_NEVER
+    ;
+
+opt_paren_column_list
+    :
+    | ZZ_STANDIN_NEVER
+    ;
+
+opt_sort
+    :
+    | ZZ_STANDIN_NEVER
+    ;
+
+opt_quota_clause
+    :
+    | ZZ_STANDIN_NEVER
+    ;
