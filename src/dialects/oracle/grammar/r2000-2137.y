@@ -148,12 +148,20 @@ default_tablespace_clause
       { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4, $5, $6); SUPPORTED($$, "10.1.0", "DEFAULT TABLESPACE Clause"); }
     ;
 
+/* The first AUTOALLOCATE and DICTIONARY tokens inside the extent clause get
+   notes of their own, looked up before the clause's tokens are taken over. */
 default_temporary_tablespace_clause
     : /*#2068*/ DEFAULT TEMPORARY TABLESPACE name opt_tempfile_clause opt_extent_clause
-      { YYGUARD;
+      { YYGUARD; 
+        { Node* a_ = $6.FindSubChildWithID(RPT_AUTOALLOCATE); Node* d_ = $6.FindSubChildWithID(RPT_DICTIONARY);
+          if (a_ != nullptr) { AnyParserValue v_ = $6; v_ = a_; SUPPORTED(v_, "10.1.0", "AUTOALLOCATE"); }
+          if (d_ != nullptr) { AnyParserValue v_ = $6; v_ = d_; SUPPORTED(v_, "10.1.0", "DICTIONARY"); } }
         BUILD($$, TMP_LIST, $1, $2, $3, $4, $5, $6); SUPPORTED($$, "9.0.1", "DEFAULT TEMPORARY TABLESPACE Clause"); }
     | /*#2069*/ bigfile_or_smallfile DEFAULT TEMPORARY TABLESPACE name opt_tempfile_clause opt_extent_clause
-      { YYGUARD;
+      { YYGUARD; 
+        { Node* a_ = $7.FindSubChildWithID(RPT_AUTOALLOCATE); Node* d_ = $7.FindSubChildWithID(RPT_DICTIONARY);
+          if (a_ != nullptr) { AnyParserValue v_ = $7; v_ = a_; SUPPORTED(v_, "10.1.0", "AUTOALLOCATE"); }
+          if (d_ != nullptr) { AnyParserValue v_ = $7; v_ = d_; SUPPORTED(v_, "10.1.0", "DICTIONARY"); } }
         BUILD($$, TMP_LIST, $1, $2, $3, $4, $5, $6, $7); SUPPORTED($$, "9.0.1", "DEFAULT TEMPORARY TABLESPACE Clause"); }
     ;
 

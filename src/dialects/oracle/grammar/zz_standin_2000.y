@@ -241,3 +241,81 @@ opt_quota_clause
     :
     | ZZ_STANDIN_NEVER
     ;
+
+recoverable_clause
+    : RECOVERABLE
+    | UNRECOVERABLE
+    ;
+
+sort_or_nosort
+    : SORT
+    | NOSORT
+    ;
+
+visible
+    : VISIBLE
+    | INVISIBLE
+    ;
+
+compute_clause
+    : COMPUTE STATISTICS { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    ;
+
+opt_asc_desc
+    :
+    | ASC
+    | DESC
+    ;
+
+column_name_list
+    : ZZ_STANDIN_NEVER
+    ;
+
+expr_or_expr_list
+    : ZZ_STANDIN_NEVER
+    ;
+
+index_hash_partition_descriptions
+    : ZZ_STANDIN_NEVER
+    ;
+
+index_hash_partitions_by_quantity
+    : ZZ_STANDIN_NEVER
+    ;
+
+tablespace_list
+    : ZZ_STANDIN_NEVER
+    ;
+
+xmlindex_clause
+    : ZZ_STANDIN_NEVER
+    ;
+
+type_spec_list
+    : ZZ_STANDIN_NEVER
+    ;
+
+opt_physical_properties
+    :
+    | ZZ_STANDIN_NEVER
+    ;
+
+opt_tablespace_clause
+    :
+    | ZZ_STANDIN_NEVER
+    ;
+
+opt_compression_clause
+    :
+    | ZZ_STANDIN_NEVER
+    ;
+
+opt_indextype_local_clause
+    :
+    | ZZ_STANDIN_NEVER
+    ;
+
+opt_parallel_clause
+    :
+    | ZZ_STANDIN_NEVER
+    ;
