@@ -30,7 +30,7 @@ database_name
     : /*#2007*/ opt_name
     | /*#2008*/ database_name_keyword
       { YYGUARD; MESSAGE($1, SEV_INFO, "The name of the identifier might conflict with a keyword");
-        RENAME($1, RPT_Identifier_); WRAP($1, RPN_QName); }
+        RENAME($1, RPT_Identifier_); WRAP($1, RPN_QName); $$ = $1; }
     ;
 
 database_name_keyword
@@ -95,7 +95,7 @@ protected_or_unprotected
     ;
 
 db_logging
-    : /*#2045*/ database_logging_option { YYGUARD; WRAP($1, RPN_DbLogging); }
+    : /*#2045*/ database_logging_option { YYGUARD; WRAP($1, RPN_DbLogging); $$ = $1; }
     ;
 
 database_logging_option
@@ -268,11 +268,11 @@ dblink_authentication
     ;
 
 db_link_password
-    : /*#2105*/ name { YYGUARD; WRAP($1, RPN_DBLinkPassword); }
+    : /*#2105*/ name { YYGUARD; WRAP($1, RPN_DBLinkPassword); $$ = $1; }
     ;
 
 db_link_connect_name
-    : /*#2106*/ name { YYGUARD; WRAP($1, RPN_DBLinkConnectName); }
+    : /*#2106*/ name { YYGUARD; WRAP($1, RPN_DBLinkConnectName); $$ = $1; }
     ;
 
 opt_using_clause

@@ -68,7 +68,7 @@ tablespace_file_spec
 
 temporary_tablespace_options
     : /*#2158*/
-    | /*#2159*/ temporary_tablespace_option_list { YYGUARD; WRAP($1, RPN_Todo); }
+    | /*#2159*/ temporary_tablespace_option_list { YYGUARD; WRAP($1, RPN_Todo); $$ = $1; }
     ;
 
 temporary_tablespace_option_list
@@ -90,7 +90,7 @@ temporary_tablespace_option
 
 undo_tablespace_options
     : /*#2167*/
-    | /*#2168*/ undo_tablespace_option_list { YYGUARD; WRAP($1, RPN_Todo); }
+    | /*#2168*/ undo_tablespace_option_list { YYGUARD; WRAP($1, RPN_Todo); $$ = $1; }
     ;
 
 undo_tablespace_option_list
@@ -115,7 +115,7 @@ undo_tablespace_option
 
 permanent_tablespace_options
     : /*#2178*/
-    | /*#2179*/ permanent_tablespace_option_list { YYGUARD; WRAP($1, RPN_Todo); }
+    | /*#2179*/ permanent_tablespace_option_list { YYGUARD; WRAP($1, RPN_Todo); $$ = $1; }
     ;
 
 permanent_tablespace_option_list
@@ -176,7 +176,7 @@ create_user
     ;
 
 user_authentication
-    : /*#2204*/ user_identification { YYGUARD; WRAP($1, RPN_UserAuthentication); }
+    : /*#2204*/ user_identification { YYGUARD; WRAP($1, RPN_UserAuthentication); $$ = $1; }
     ;
 
 user_identification
@@ -210,12 +210,12 @@ user_option
 
 quota_size
     : /*#2221*/ size_clause
-    | /*#2222*/ UNLIMITED { YYGUARD; WRAP($1, RPN_Size); }
+    | /*#2222*/ UNLIMITED { YYGUARD; WRAP($1, RPN_Size); $$ = $1; }
     ;
 
 default_role_spec
     : /*#2223*/ role_name_list
-    | /*#2224*/ none_or_all { YYGUARD; RENAME($1, RPT_KeywordIdentifier); WRAP($1, RPN_QName); }
+    | /*#2224*/ none_or_all { YYGUARD; RENAME($1, RPT_KeywordIdentifier); WRAP($1, RPN_QName); $$ = $1; }
     | /*#2225*/ ALL EXCEPT role_name_list { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
 

@@ -22,7 +22,7 @@ mv_relational_properties
     ;
 
 mv_column_spec
-    : /*#2275*/ name { YYGUARD; WRAP($1, RPN_ColumnSpec); }
+    : /*#2275*/ name { YYGUARD; WRAP($1, RPN_ColumnSpec); $$ = $1; }
     ;
 
 opt_mv_of_type
@@ -81,10 +81,10 @@ mv_property
     | /*#2300*/ pctthreshold_clause { YYGUARD; CHECK_EVENT($1, 26); }
     | /*#2301*/ mapping_clause { YYGUARD; CHECK_EVENT($1, 26); }
     | /*#2302*/ NOMAPPING
-      { YYGUARD; WRAP($1, RPN_IotMappingTable); SUPPORTED($1, "9.0.1", "NOMAPPING"); CHECK_EVENT($1, 12); CHECK_EVENT($1, 26); }
+      { YYGUARD; WRAP($1, RPN_IotMappingTable); SUPPORTED($1, "9.0.1", "NOMAPPING"); CHECK_EVENT($1, 12); CHECK_EVENT($1, 26); $$ = $1; }
     | /*#2303*/ including_keyword name
       { YYGUARD; BUILD($$, RPN_IotIncludedColumn, $1, $2); CHECK_EVENT($$, 9); CHECK_EVENT($$, 26); }
-    | /*#2304*/ OVERFLOW_ { YYGUARD; WRAP($1, RPN_IotOverflow); CHECK_EVENT($1, 12); CHECK_EVENT($1, 26); }
+    | /*#2304*/ OVERFLOW_ { YYGUARD; WRAP($1, RPN_IotOverflow); CHECK_EVENT($1, 12); CHECK_EVENT($1, 26); $$ = $1; }
     | /*#2305*/ OVERFLOW_ physical_property_list
       { YYGUARD; BUILD($$, RPN_IotOverflow, $1, $2); CHECK_EVENT($$, 12); CHECK_EVENT($$, 26); }
     ;
@@ -189,8 +189,8 @@ mv_log_attribute
     ;
 
 mv_log_parallel_clause
-    : /*#2354*/ NOPARALLEL { YYGUARD; WRAP($1, RPN_ParallelClause); }
-    | /*#2355*/ PARALLEL { YYGUARD; WRAP($1, RPN_ParallelClause); }
+    : /*#2354*/ NOPARALLEL { YYGUARD; WRAP($1, RPN_ParallelClause); $$ = $1; }
+    | /*#2355*/ PARALLEL { YYGUARD; WRAP($1, RPN_ParallelClause); $$ = $1; }
     | /*#2356*/ PARALLEL integer_value { YYGUARD; BUILD($$, RPN_ParallelClause, $1, $2); }
     ;
 

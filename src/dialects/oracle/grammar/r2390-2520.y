@@ -5,7 +5,7 @@
    INDEX of constraints, without a statement node. */
 
 create_index_stmt
-    : /*#2390*/ create_index { YYGUARD; WRAP($1, RPN_Stmt); }
+    : /*#2390*/ create_index { YYGUARD; WRAP($1, RPN_Stmt); $$ = $1; }
     ;
 
 create_index
@@ -66,18 +66,18 @@ index_attribute
     : /*#2407*/ physical_attribute
     | /*#2408*/ recoverable_clause
     | /*#2409*/ logging_clause
-    | /*#2410*/ ONLINE { YYGUARD; WRAP($1, RPN_Online); USEQ($1, 1030, 289017); }
+    | /*#2410*/ ONLINE { YYGUARD; WRAP($1, RPN_Online); USEQ($1, 1030, 289017); $$ = $1; }
     | /*#2411*/ compute_clause { YYGUARD; USEQ($1, 1031, 289017); }
     | /*#2412*/ tablespace_attribute
     | /*#2413*/ compression_clause_item
       { YYGUARD; if (!HAS_SUBCHILD($1, RPT_IntegerLiteral) && ID($1) != RPT_IntegerLiteral)
           SUPPORTED($1, "9.2.0", "COMPRESS without integer"); }
     | /*#2414*/ sort_or_nosort
-      { YYGUARD; if (ID($1) == RPT_SORT) SUPPORTED($1, "10.1.0", "SORT"); WRAP($1, RPN_Sort); USEQ($1, 1032, 289017); }
-    | /*#2415*/ REVERSE { YYGUARD; WRAP($1, RPN_Reverse); }
+      { YYGUARD; if (ID($1) == RPT_SORT) SUPPORTED($1, "10.1.0", "SORT"); WRAP($1, RPN_Sort); USEQ($1, 1032, 289017); $$ = $1; }
+    | /*#2415*/ REVERSE { YYGUARD; WRAP($1, RPN_Reverse); $$ = $1; }
     | /*#2416*/ visible { YYGUARD; USEQ($1, 1033, 289017); }
     | /*#2417*/ parallel_clause
-    | /*#2418*/ UNUSABLE { YYGUARD; WRAP($1, RPN_Usable); SUPPORTED($1, "11.1.0", "UNUSABLE"); USEQ($1, 1034, 289017); }
+    | /*#2418*/ UNUSABLE { YYGUARD; WRAP($1, RPN_Usable); SUPPORTED($1, "11.1.0", "UNUSABLE"); USEQ($1, 1034, 289017); $$ = $1; }
     ;
 
 index_properties
@@ -147,7 +147,7 @@ global_hash_partitioning
     ;
 
 local_partition_index_clause
-    : /*#2444*/ local_index_clause { YYGUARD; WRAP($1, RPN_LocalPartitionIndexClause); }
+    : /*#2444*/ local_index_clause { YYGUARD; WRAP($1, RPN_LocalPartitionIndexClause); $$ = $1; }
     ;
 
 local_index_clause
@@ -256,7 +256,7 @@ using_index_type
 
 opt_unusable
     : /*#2476*/
-    | /*#2477*/ UNUSABLE { YYGUARD; WRAP($1, RPN_Usable); SUPPORTED($1, "11.1.0", "UNUSABLE"); }
+    | /*#2477*/ UNUSABLE { YYGUARD; WRAP($1, RPN_Usable); SUPPORTED($1, "11.1.0", "UNUSABLE"); $$ = $1; }
     ;
 
 domain_index_options
@@ -266,7 +266,7 @@ domain_index_options
 
 opt_domain_index_online
     : /*#2479*/
-    | /*#2480*/ ONLINE { YYGUARD; WRAP($1, RPN_Online); }
+    | /*#2480*/ ONLINE { YYGUARD; WRAP($1, RPN_Online); $$ = $1; }
     ;
 
 opt_filter_by_clause
@@ -298,7 +298,7 @@ indextype_name
     : /*#2489*/ qualified_name
     | /*#2490*/ XDB
       { YYGUARD; MESSAGE($1, SEV_INFO, "The name of the identifier might conflict with a keyword");
-        RENAME($1, RPT_KeywordIdentifier); WRAP($1, RPN_QName); }
+        RENAME($1, RPT_KeywordIdentifier); WRAP($1, RPN_QName); $$ = $1; }
     ;
 
 opt_parameters

@@ -29,7 +29,7 @@ parenthesised_dimension_column_list
     ;
 
 dimension_column
-    : /*#2529*/ object_name { YYGUARD; WRAP($1, RPN_DimensionColumn); }
+    : /*#2529*/ object_name { YYGUARD; WRAP($1, RPN_DimensionColumn); $$ = $1; }
     ;
 
 dimension_element_list
@@ -152,16 +152,16 @@ sequence_option
     : /*#2567*/ INCREMENT BY sequence_number { YYGUARD; BUILD($$, RPN_IncrementBy, $1, $2, $3); }
     | /*#2568*/ START WITH sequence_number { YYGUARD; BUILD($$, RPN_StartWith, $1, $2, $3); }
     | /*#2569*/ MAXVALUE sequence_number { YYGUARD; BUILD($$, RPN_Maxvalue, $1, $2); }
-    | /*#2570*/ NOMAXVALUE { YYGUARD; WRAP($1, RPN_Maxvalue); }
+    | /*#2570*/ NOMAXVALUE { YYGUARD; WRAP($1, RPN_Maxvalue); $$ = $1; }
     | /*#2571*/ MINVALUE sequence_number { YYGUARD; BUILD($$, RPN_Minvalue, $1, $2); }
-    | /*#2572*/ NOMINVALUE { YYGUARD; WRAP($1, RPN_Minvalue); }
-    | /*#2573*/ CYCLE { YYGUARD; WRAP($1, RPN_Cycle); }
-    | /*#2574*/ NOCYCLE { YYGUARD; WRAP($1, RPN_Cycle); }
+    | /*#2572*/ NOMINVALUE { YYGUARD; WRAP($1, RPN_Minvalue); $$ = $1; }
+    | /*#2573*/ CYCLE { YYGUARD; WRAP($1, RPN_Cycle); $$ = $1; }
+    | /*#2574*/ NOCYCLE { YYGUARD; WRAP($1, RPN_Cycle); $$ = $1; }
     | /*#2575*/ CACHE integer_value
       { YYGUARD; WRAP($2, RPN_Expr); EXPR_CAT($2, 0x1000000); EXPR_CAT($2, 212); BUILD($$, RPN_Cache, $1, $2); }
-    | /*#2576*/ NOCACHE { YYGUARD; WRAP($1, RPN_Cache); }
-    | /*#2577*/ ORDER { YYGUARD; WRAP($1, RPN_Order); }
-    | /*#2578*/ NOORDER { YYGUARD; WRAP($1, RPN_Order); }
+    | /*#2576*/ NOCACHE { YYGUARD; WRAP($1, RPN_Cache); $$ = $1; }
+    | /*#2577*/ ORDER { YYGUARD; WRAP($1, RPN_Order); $$ = $1; }
+    | /*#2578*/ NOORDER { YYGUARD; WRAP($1, RPN_Order); $$ = $1; }
     ;
 
 sequence_number
@@ -170,9 +170,9 @@ sequence_number
     ;
 
 numeric_literal
-    : /*#2581*/ DecimalLiteral { YYGUARD; WRAP($1, RPN_Expr); EXPR_CAT($1, 0x1000000); EXPR_CAT($1, 212); }
-    | /*#2582*/ integer_value { YYGUARD; WRAP($1, RPN_Expr); EXPR_CAT($1, 0x1000000); EXPR_CAT($1, 212); }
-    | /*#2583*/ FloatLiteral { YYGUARD; WRAP($1, RPN_Expr); EXPR_CAT($1, 0x1000000); EXPR_CAT($1, 212); }
+    : /*#2581*/ DecimalLiteral { YYGUARD; WRAP($1, RPN_Expr); EXPR_CAT($1, 0x1000000); EXPR_CAT($1, 212); $$ = $1; }
+    | /*#2582*/ integer_value { YYGUARD; WRAP($1, RPN_Expr); EXPR_CAT($1, 0x1000000); EXPR_CAT($1, 212); $$ = $1; }
+    | /*#2583*/ FloatLiteral { YYGUARD; WRAP($1, RPN_Expr); EXPR_CAT($1, 0x1000000); EXPR_CAT($1, 212); $$ = $1; }
     ;
 
 /* The sign's category moves up to the RPN_Expr that takes the sign in. */

@@ -204,7 +204,7 @@ rowdependencies
     ;
 
 retention_clause_2
-    : ZZ_STANDIN_NEVER
+    : RETENTION IntegerLiteral YEAR { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
 
 opt_deferred_segment_creation
@@ -234,7 +234,7 @@ opt_paren_column_list
 
 opt_sort
     :
-    | ZZ_STANDIN_NEVER
+    | SORT
     ;
 
 opt_quota_clause
@@ -292,7 +292,8 @@ xmlindex_clause
     ;
 
 type_spec_list
-    : ZZ_STANDIN_NEVER
+    : type_spec
+    | type_spec_list ',' type_spec { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
 
 opt_physical_properties
