@@ -327,4 +327,30 @@ TEST_F(OraGrammar2000, DimensionsSynonymsSequencesEditionsAndRoles) {
   EXPECT_EQ(CatOfFirst(RPN_Expr, 1), 0x1000000u | 212u);
 }
 
+TEST_F(OraGrammar2000, ClustersIndexTypesAndLocalStoreIn) {
+  const Case cases[] = {
+      {"create cluster cl (c1 number sort, c2 int) size 10 hashkeys 5 hash is c1 single table index",
+       "Stmt(CreateCluster(create cluster QName(cl) ( ColumnSpec(c1 QName(number) sort) , ColumnSpec(c2 QName(int)) ) "
+       "size 10 Todo(hashkeys 5) Todo(hash is c1) single table index))",
+       "", ""},
+      {"create materialized view log on x with (c1), (c2)", "",
+       "1:duplicate or conflicting clause, which is (already) specified on line 1, col 40, offset 39", ""},
+      // The column list of OBJECT ID carries no mark.
+      {"create materialized view log on x with object id (c1), (c2)", "", "", "/9.0.1///OBJECT ID[MVLogOptions]"},
+      {"create indextype it for op1(number) using imp with rebuild online with order by c1",
+       "Stmt(CreateIndextype(create indextype QName(it) for QName(op1) ( QName(number) ) using QName(imp) with rebuild "
+       "online Todo(with OrderByClause(order by OrderByList(OrderByItem(c1))))))",
+       "",
+       "////WITH REBUILD ONLINE[CreateIndextype]|////Array DML Clause[CreateIndextype]|////Array DML Clause[Todo]|"
+       "////WITH ORDER BY[OrderByClause]"},
+      {"create indextype it for op1(number) using imp array dml (t1, t2) with system managed storage tables", "", "",
+       "/10.1.0///Array DML Clause[CreateIndextype]|/11.1.0///WITH SYSTEM/USER MANAGED STORAGE TABLES[CreateIndextype]|"
+       "////Array DML Clause[CreateIndextype]"},
+      {"create index ix on x (c1) local store in (ts1)", "", "", ""},
+      {"create index ix on x (c1) local store in (ts1) (partition p1, partition p2)", "", "",
+       "////Undefined composite partition properties[LocalPartitionIndexClause]"},
+  };
+  RUN(cases);
+}
+
 }  // namespace

@@ -229,7 +229,7 @@ opt_purge_clause
 
 opt_paren_column_list
     :
-    | ZZ_STANDIN_NEVER
+    | paren_column_list
     ;
 
 opt_sort
@@ -284,7 +284,8 @@ index_hash_partitions_by_quantity
     ;
 
 tablespace_list
-    : ZZ_STANDIN_NEVER
+    : name
+    | tablespace_list ',' name { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
 
 xmlindex_clause
