@@ -580,9 +580,9 @@ TEST_F(OraGrammar600, XmlIndexNameAndLocalPartitions) {
       {"create index ix on tb (x1) indextype is xdb.xmlindex local (partition p1, partition p2) parallel 4",
        "indextype is QName(xdb . xmlindex) local ( LocalPartitioning(IndextypeLocalPartition(partition p1) , "
        "IndextypeLocalPartition(partition p2)) ) ParallelClause(parallel 4)",
-       "", "", "", "ParallelClause:12"},
-      {"create index ix on tb (x1) indextype is xmlindex local", "indextype is QName(xmlindex) local", "", "", "",
-       ""},
+       "", "/11.1.0///XMLIndex_clause@xdb..ParallelClause", "", "ParallelClause:12"},
+      {"create index ix on tb (x1) indextype is xmlindex local", "indextype is QName(xmlindex) local", "",
+       "/11.1.0///XMLIndex_clause@xmlindex..local", "", ""},
   };
   for (const Case& c : cases) EXPECT_CASE(c);
   ASSERT_TRUE(Parse("create index ix on tb (x1) indextype is xdb.xmlindex"));

@@ -314,7 +314,7 @@ TEST_F(OraGrammar2000, DimensionsSynonymsSequencesEditionsAndRoles) {
        "Expr(10)) Minvalue(nominvalue) Cycle(cycle) Order(noorder))))",
        "", ""},
       {"create public rollback segment rs tablespace ts optimal to 5",
-       "Stmt(CreateRollbackSegment(create public rollback segment rs tablespace ts optimal to SemanticInteger(5)))", "",
+       "Stmt(CreateRollbackSegment(create public rollback segment rs TablespaceAttribute(tablespace ts) optimal to SemanticInteger(5)))", "",
        ""},
       {"create edition ed as child of fd", "Stmt(CreateEdition(create edition ed AsChildOf(as child of fd)))", "",
        "/11.2.0///CREATE EDITION[CreateEdition]"},
@@ -331,7 +331,7 @@ TEST_F(OraGrammar2000, ClustersIndexTypesAndLocalStoreIn) {
   const Case cases[] = {
       {"create cluster cl (c1 number sort, c2 int) size 10 hashkeys 5 hash is c1 single table index",
        "Stmt(CreateCluster(create cluster QName(cl) ( ColumnSpec(c1 QName(number) sort) , ColumnSpec(c2 QName(int)) ) "
-       "size 10 Todo(hashkeys 5) Todo(hash is c1) single table index))",
+       "size SizeClause(SemanticInteger(10)) Todo(hashkeys 5) Todo(hash is c1) single table index))",
        "", ""},
       {"create materialized view log on x with (c1), (c2)", "",
        "1:duplicate or conflicting clause, which is (already) specified on line 1, col 40, offset 39", ""},

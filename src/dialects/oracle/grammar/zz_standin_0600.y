@@ -55,10 +55,6 @@ block_statements
     : NULL_ ';' { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
-compression_clause_item
-    : ZZ_STANDIN_NEVER
-    ;
-
 compute_clause
     : ZZ_STANDIN_NEVER
     ;
@@ -121,10 +117,6 @@ is_or_as
     ;
 
 local_partition_index_clause
-    : ZZ_STANDIN_NEVER
-    ;
-
-logging_clause
     : ZZ_STANDIN_NEVER
     ;
 
