@@ -16,6 +16,7 @@
 #include "model/message.h"
 #include "model/node.h"
 #include "model/token.h"
+#include "model/version_dep.h"
 #include "parser/anyparser_chunk.h"
 #include "parser/anyparser_chunk_fixture.h"
 
@@ -151,6 +152,28 @@ TEST_F(OraPlsqlGrammar, ConditionalCompilationAmongDeclarations) {
   EXPECT_NE(Tree().find("CondCompItem(CondCompError($error 'a' $end) x number ; CondCompError($error 'b' $end))"),
             std::string::npos)
       << Tree();
+}
+
+TEST_F(OraPlsqlGrammar, ForwardDeclarations) {
+  ASSERT_TRUE(Parse("declare function f1 (p1 number) return number deterministic pipelined; "
+                    "procedure p2 deterministic; procedure p3; begin null; end;"))
+      << Messages();
+  std::string tree = Tree();
+  EXPECT_NE(tree.find("DeclSet(declare FunctionSpec(function f1 ( "), std::string::npos) << tree;
+  EXPECT_NE(tree.find(") return number Deterministic(deterministic) Pipelined(pipelined)) ; "
+                      "ProcedureSpec(procedure p2 deterministic) ; ProcedureSpec(procedure p3) ;)"),
+            std::string::npos)
+      << tree;
+  // DETERMINISTIC of a procedure stays a keyword and is noted as undocumented.
+  Node* proc = Find(RPN_ProcedureSpec);
+  ASSERT_NE(proc, nullptr);
+  Node* kw = proc->GetFirstChildNode()->GetNextSibling()->GetNextSibling();
+  ASSERT_NE(kw, nullptr);
+  VersionDependency* d = kw->GetFirstDependency();
+  ASSERT_NE(d, nullptr) << Shape(kw);
+  EXPECT_STREQ(d->m_undoc.data(), "");
+  EXPECT_STREQ(d->m_text.data(), "DETERMINISTIC");
+  EXPECT_EQ(Messages(), "");
 }
 
 TEST_F(OraPlsqlGrammar, BrokenBlocksFail) {

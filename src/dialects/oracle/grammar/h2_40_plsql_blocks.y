@@ -57,8 +57,16 @@ declaration_or_definition
     ;
 
 /* Every declaration is a group of its node and its ';' (a $IF directive:
-   its own node). The first forms bring their ';' along. */
+   its own node). The first forms bring their ';' along. Forward
+   declarations of functions and procedures are not allowed in the ordered
+   declare section of compound triggers. */
 plsql_declaration
+    : plsql_basic_declaration
+    | function_forward_declaration
+    | procedure_forward_declaration
+    ;
+
+plsql_basic_declaration
     : constant_declaration
     | cursor_declaration
     | variable_declaration
@@ -133,4 +141,75 @@ opt_dlr_error_clause
 
 dlr_error_clause
     : Dlr_ERROR expr Dlr_END { YYGUARD; BUILD($$, RPN_CondCompError, $1, $2, $3); }
+    ;
+
+/* The ordered declare section of compound triggers: all declarations come
+   before all subprogram definitions. */
+plsql_declarations_2
+    :
+    | trigger_declaration_list
+    | trigger_declaration_list subprogram_definition_list { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    | subprogram_definition_list
+    ;
+
+trigger_declaration_list
+    : plsql_basic_declaration { YYGUARD; BUILD($$, TMP_LIST2, $1); }
+    | trigger_declaration_list plsql_basic_declaration { YYGUARD; APPEND($1, $2); }
+    ;
+
+/* Forward declarations. The PL/SQL entry is pushed after the routine
+   version and popped with the declaration's ';'. */
+function_forward_declaration
+    : FUNCTION routine_name routine_version function_declaration_start opt_param_decl_list return_clause
+      opt_function_option_list ';'
+      { YYGUARD; BUILD($1, RPN_FunctionSpec, $1, $2, $3, $5, $6, $7); BUILD($$, TMP_LIST, $1, $8);
+        POP_LANG("function"); }
+    ;
+
+function_declaration_start
+    : { YYGUARD; PUSH_LANG(0x140000, "function"); }
+    ;
+
+opt_function_option_list
+    :
+    | function_option_list
+    ;
+
+function_option_list
+    : function_option { YYGUARD; BUILD($$, TMP_LIST2, $1); }
+    | function_option_list function_option { YYGUARD; APPEND($1, $2); }
+    ;
+
+function_option
+    : DETERMINISTIC { YYGUARD; BUILD($$, RPN_Deterministic, $1); }
+    | PIPELINED { YYGUARD; BUILD($$, RPN_Pipelined, $1); }
+    | result_cache_clause
+    | parallel_enable_clause
+    | streaming_clause
+    ;
+
+procedure_forward_declaration
+    : PROCEDURE qualified_name routine_version procedure_declaration_start opt_param_decl_list
+      opt_procedure_option_list ';'
+      { YYGUARD; BUILD($1, RPN_ProcedureSpec, $1, $2, $3, $5, $6); BUILD($$, TMP_LIST, $1, $7);
+        POP_LANG("procedure"); }
+    ;
+
+procedure_declaration_start
+    : { YYGUARD; PUSH_LANG(0x140000, "procedure"); }
+    ;
+
+opt_procedure_option_list
+    :
+    | procedure_option_list
+    ;
+
+procedure_option_list
+    : procedure_option { YYGUARD; BUILD($$, TMP_LIST2, $1); }
+    | procedure_option_list procedure_option { YYGUARD; APPEND($1, $2); }
+    ;
+
+procedure_option
+    : DETERMINISTIC { YYGUARD; UNDOCUMENTED($1, "", "DETERMINISTIC"); }
+    | parallel_enable_clause { YYGUARD; UNDOCUMENTED($1, "", "PARALLEL_ENABLE"); }
     ;

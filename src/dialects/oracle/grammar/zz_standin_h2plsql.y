@@ -15,6 +15,26 @@ name_or_call
     : dotted_name
     ;
 
+routine_name
+    : qualified_name
+    ;
+
+return_clause
+    : RETURN type_spec { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    ;
+
+result_cache_clause
+    : ZZ_STANDIN_NEVER RESULT_CACHE
+    ;
+
+parallel_enable_clause
+    : ZZ_STANDIN_NEVER PARALLEL_ENABLE
+    ;
+
+streaming_clause
+    : ZZ_STANDIN_NEVER CLUSTER
+    ;
+
 constant_declaration
     : ZZ_STANDIN_NEVER CONSTANT
     ;
