@@ -176,6 +176,16 @@ TEST_F(OraPlsqlGrammar, ForwardDeclarations) {
   EXPECT_EQ(Messages(), "");
 }
 
+// Every block and forward declaration pops the language entry it pushed.
+TEST_F(OraPlsqlGrammar, LanguageStackIsBalanced) {
+  for (const char* input : {"begin begin null; end; end;", "declare procedure p2; begin null; end;",
+                            "declare function f1 return number; begin declare begin null; end; end;"}) {
+    SCOPED_TRACE(input);
+    ASSERT_TRUE(Parse(input)) << Messages();
+    EXPECT_FALSE(p.ParsingPlSql());
+  }
+}
+
 TEST_F(OraPlsqlGrammar, BrokenBlocksFail) {
   for (const char* input : {"begin null end;", "begin end;", "declare x number begin null; end;",
                             "begin if x1 = 1 then null; end; end;", "begin exit when; end;", "begin <<a>> end;"}) {
