@@ -302,21 +302,21 @@ TEST_F(OraGrammar200, Triggers) {
   const Case cases[] = {
       {"create or replace trigger tr before insert on x begin null; end;",
        "Chunk(StmtList(Stmt(CreateTrigger(create or replace TriggerBody(trigger QName(tr) TriggerTiming(before) "
-       "TriggerEvents(TriggerEvent(insert)) TriggerOn(on QName(x)) StmtList(Stmt(Block(begin StmtList(null ;) end)) ;))))))",
+       "TriggerEvents(TriggerEvent(insert)) TriggerOn(on QName(x)) StmtList(Stmt(Block(begin StmtList(Stmt(NullStmt(null)) ;) end)) ;))))))",
        "", ""},
       {"create trigger tr for insert on x compound trigger v number; before statement is begin null; end before "
        "statement; after each row is begin null; end after each row; end tr;",
        "TriggerBody(trigger QName(tr) for TriggerEvents(TriggerEvent(insert)) TriggerOn(on QName(x)) CompoundTrigger(compound trigger) "
        "StmtList(Stmt(DeclSet(v QName(number) ;)) Stmt(TimedBlock(TriggerTiming(before) TriggerType(statement) is "
-       "Stmt(Block(begin StmtList(null ;) end)) before statement)) ; Stmt(TimedBlock(TriggerTiming(after) "
-       "TriggerType(each row) is Stmt(Block(begin StmtList(null ;) end)) after each row)) ;) end EndLabel(tr) ;)",
+       "Stmt(Block(begin StmtList(Stmt(NullStmt(null)) ;) end)) before statement)) ; Stmt(TimedBlock(TriggerTiming(after) "
+       "TriggerType(each row) is Stmt(Block(begin StmtList(Stmt(NullStmt(null)) ;) end)) after each row)) ;) end EndLabel(tr) ;)",
        "/11.1.0///Compound trigger@compound trigger", ""},
       {"create trigger tr for insert or update on x forward crossedition follows p1, q1.c1 enable compound trigger "
        "instead of each row is begin null; end instead of each row; end;",
        "TriggerBody(trigger QName(tr) for TriggerEvents(TriggerEvent(insert) or TriggerEvent(update)) TriggerOn(on QName(x)) "
        "TriggerEdition(forward crossedition) TriggerFollows(follows QName(p1) , QName(q1 . c1)) Enable(enable) "
        "CompoundTrigger(compound trigger) StmtList(Stmt(TimedBlock(TriggerTiming(instead of) TriggerType(each row) is "
-       "Stmt(Block(begin StmtList(null ;) end)) instead of each row)) ;) end ;)",
+       "Stmt(Block(begin StmtList(Stmt(NullStmt(null)) ;) end)) instead of each row)) ;) end ;)",
        "/11.2.0///Trigger edition@forward crossedition|/11.1.0///FOLLOWS@follows p1, q1.c1|"
        "/11.1.0///ENABLE/DISABLE@enable|/11.1.0///Compound trigger@compound trigger",
        ""},

@@ -81,6 +81,8 @@ struct OraGrammar600 : ::testing::Test {
   static std::string Norm(std::string t) {
     static const std::regex qname("QName\\(([^()]*)\\)");
     t = std::regex_replace(t, qname, "$1");
+    static const std::regex null_stmt("Stmt\\(NullStmt\\(null\\)\\)");
+    t = std::regex_replace(t, null_stmt, "null");
     static const std::regex block("begin StmtList\\(([^()]*)\\) end");
     return std::regex_replace(t, block, "begin $1 end");
   }
