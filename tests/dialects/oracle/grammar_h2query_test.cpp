@@ -237,3 +237,85 @@ TEST_F(OraGrammarQueries, ClausesAroundTheQueryBlock) {
   };
   RunQueryCases(*this, std::begin(cases), std::end(cases));
 }
+
+TEST_F(OraGrammarQueries, DeleteUpdateInsert) {
+  const Case cases[] = {
+      {"delete from t1 where current of cur", "Stmt(Delete(delete from TableRefList(TableRef(Expr#205(QName(t1)))) "
+       "Where(where CurrentOf(current of cur))))", "", ""},
+      {"delete t1 where x = 1", "Stmt(Delete(delete TableRefList(", "", ""},
+      {"update t1 set x = 1, y = default where z = 2",
+       "Update(update TableRefList(TableRef(Expr#205(QName(t1)))) set AssignList(Assign(Lhs(x) = Rhs(1)) , "
+       "Assign(Lhs(y) = Rhs(Expr#218(Default(default))))) Where(where z = 2))",
+       "", ""},
+      {"update t1 set (x, y) = 1", "Assign(Lhs(( x , y )) = Rhs(1))", "", ""},
+      {"update t1 set value = 1", "Assign(Lhs(QName(value)) = Rhs(1))", "",
+       "3:The name of the identifier might conflict with a keyword"},
+      {"update t1 set value(x) = 1", "Assign(Lhs(ObjectValueReference(value ( Alias(QName(x)) ))) = Rhs(1))", "", ""},
+      {"insert into t1 values (1, default)",
+       "Stmt(Insert(insert InsertInto(into TableRefList(TableRef(Expr#205(QName(t1))))) "
+       "Expr#36(ValuesClause(values ( Expr#225(1 , Expr#218(Default(default))) )))))",
+       "", ""},
+      {"insert into t1 (x, y) select 1, 2 from dual",
+       "InsertInto(into TableRefList(TableRef(Expr#205(QName(t1)))) ( ColumnList(Column(x) , Column(y)) )) "
+       "Expr#232(SelectClause(",
+       "", ""},
+      {"insert into t1 values (1) returning x into y log errors into errs ('tag') reject limit unlimited",
+       "ReturningIntoClause(returning SelectList(SelectItem(x)) IntoListClause(into",
+       "/8.0.5///Returning Clause@returning x into y|"
+       "/10.2.0///LOG ERRORS clause@log errors into errs ('tag') reject limit unlimited",
+       ""},
+      {"insert into t1 values (1) log errors reject limit 10",
+       "LoggingErrorsClause(log errors TableRejectLimit(reject limit 10))", "/10.2.0///LOG ERRORS clause@log errors "
+       "reject limit 10", ""},
+      {"insert all into t1 values (1) into u1 (x) values (2) select * from dual",
+       "Insert(insert all InsertInto(into TableRefList(TableRef(Expr#205(QName(t1))))) Expr#36(",
+       "/9.0.1///Multi-table Insert@all into t1 values (1) into u1 (x) values (2) select * from dual", ""},
+      {"insert first when x = 1 then into t1 values (1) else into u1 values (2) select * from dual",
+       "Insert(insert first InsertWhen(when x = 1 then InsertInto(", "/9.0.1///Multi-table Insert@first when x = 1 "
+       "then into t1 values (1) else into u1 values (2) select * from dual", ""},
+      {"insert first when x = 1 then into t1 values (1) else into u1 values (2) select * from dual",
+       "InsertElse(else InsertInto(into TableRefList(TableRef(Expr#205(QName(u1))))) Expr#36(", "/9.0.1///Multi-table "
+       "Insert@first when x = 1 then into t1 values (1) else into u1 values (2) select * from dual", ""},
+  };
+  RunQueryCases(*this, std::begin(cases), std::end(cases));
+}
+
+TEST_F(OraGrammarQueries, InsertRegistersItsCountChecks) {
+  unsigned long before = analysis_AstCheckEventCount_standin();
+  ASSERT_TRUE(Parse("insert into t1 (x, y) values (1)"));
+  EXPECT_EQ(analysis_AstCheckEventCount_standin(), before + 1);
+  before = analysis_AstCheckEventCount_standin();
+  ASSERT_TRUE(Parse("insert all into t1 values (1) into u1 values (2) select * from dual"));
+  EXPECT_EQ(analysis_AstCheckEventCount_standin(), before + 2);
+}
+
+TEST_F(OraGrammarQueries, Merge) {
+  const Case cases[] = {
+      {"merge into t1 using s1 on (x = y) when matched then update set v = w",
+       "Stmt(Merge(merge MergeInto(into TableRef(Expr#205(QName(t1)))) MergeUsing(using TableRef(Expr#203(s1))) "
+       "MergeOn(on Expr#35(( x = y ))) MergeMatched(when matched then MergeUpdate(update set AssignList(Assign(Lhs(v) "
+       "= Rhs(w)))))))",
+       "/9.0.1///Merge Statement@merge into t1 using s1 on (x = y) when matched then update set v = w", ""},
+      {"merge into t1 using s1 on (x = y)", "Stmt(Merge(",
+       "9.2.0/10.1.0/0//Merge without WHEN [NOT] MATCHED THEN ...@merge into t1 using s1 on (x = y)|"
+       "/9.0.1///Merge Statement@merge into t1 using s1 on (x = y)",
+       ""},
+      {"merge into t1 using s1 on (x = y) when not matched then insert values (1) when matched then update set v = "
+       "default where z = 1 delete where z = 2",
+       "MergeNotMatched(when not matched then MergeInsert(insert Expr#36(",
+       "/9.0.1///Merge Statement@merge into t1 using s1 on (x = y) when not matched then insert values (1) when "
+       "matched then update set v = default where z = 1 delete where z = 2|"
+       "9.0.1/10.1.0///Missing INSERT column list@when not matched then insert values (1)|"
+       "/10.1.0///WHERE clause@where z = 1|/10.1.0///DELETE WHERE clause@delete where z = 2",
+       ""},
+      {"merge into t1 tt using (select * from s1) ss on (x = y) when not matched then insert (x) values (1) where "
+       "z = 1",
+       "MergeUsing(using TableRef(( Expr#232(", "", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(Parse(c.input)) << c.input << " " << Messages();
+    EXPECT_EQ(Contains(c.tree_part), "") << c.input << " lacks " << c.tree_part;
+    if (*c.notes != 0) EXPECT_EQ(Notes(), c.notes) << c.input;
+    EXPECT_EQ(Messages(), c.messages) << c.input;
+  }
+}

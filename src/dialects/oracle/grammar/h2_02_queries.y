@@ -162,7 +162,7 @@ select_list_marker
 
 opt_hint
     : /* empty */
-    | hint
+    | hint_list
     ;
 
 opt_query_block_clauses
