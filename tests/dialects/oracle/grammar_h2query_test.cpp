@@ -319,3 +319,31 @@ TEST_F(OraGrammarQueries, Merge) {
     EXPECT_EQ(Messages(), c.messages) << c.input;
   }
 }
+
+// Statements whose readings meet in GLR conflicts: each must end with one
+// tree and without an ambiguity or syntax message.
+TEST_F(OraGrammarQueries, ConflictingReadingsResolveToOneTree) {
+  const char* const statements[] = {
+      "select x from t1 where x = 1 order by x for update nowait",
+      "select x from (select y from t1) where x = 1",
+      "select x from t1, (select y from u1) v1",
+      "select x from ((select y from t1))",
+      "with w1 as (select x from t1), w2 as (select y from w1) select * from w2 union select * from w1",
+      "select x from t1 group by x, y having x = 1 order by x",
+      "(select x from t1 union select y from u1) order by x",
+      "((select x from t1)) union (select y from u1)",
+      "update t1 set x = 1 returning x into y",
+      "delete from t1 log errors",
+      "insert into t1 (select * from u1)",
+      "insert into t1 (x) (select y from u1)",
+      "insert into t1 select x from u1 union select y from v1",
+      "insert all into t1 into u1 (x) values (1) select * from dual",
+      "merge into t1 using (select * from s1) on (x = y) when matched then update set x = 1",
+      "merge into t1 using s1 on (x = y) when not matched then insert (x, y) values (1, 2)",
+  };
+  for (const char* s : statements) {
+    EXPECT_TRUE(Parse(s)) << s << " " << Messages();
+    EXPECT_EQ(Messages(), "") << s;
+    EXPECT_NE(Tree().rfind("Chunk(StmtList(Stmt(", 0), std::string::npos) << s << " " << Tree();
+  }
+}
