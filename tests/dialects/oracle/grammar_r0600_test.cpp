@@ -268,19 +268,21 @@ TEST_F(OraGrammar600, TriggerReferencingWhenAndBlocks) {
 TEST_F(OraGrammar600, CreateView) {
   const Case cases[] = {
       {"create view v (x1, y1) as select x1, y1 from tb",
-       "Chunk(StmtList(Stmt(CreateView(create view v ( RelationalProperties(ColumnSpec(x1) , ColumnSpec(y1)) ) "
-       "CreateAs(as select x1 , y1 from",
+       "Chunk(StmtList(Stmt(CreateView(create view QName(v) ( RelationalProperties(ColumnSpec(x1) , ColumnSpec(y1)) ) "
+       "CreateAs(as Expr(SelectClause(select SelectListClause(SelectList(SelectItem(x1) , SelectItem(y1)))) From(from",
        "", "", "", "CreateAs:116"},
       {"create or replace force view v as select x1 from tb with read only",
-       "CreateView(create or replace ForceCreateView(force) view v CreateAs(as select x1 from ~ "
-       ") WithReadOnly(with read only))",
+       "CreateView(create or replace ForceCreateView(force) view QName(v) CreateAs(as Expr(SelectClause(select "
+       "SelectListClause(SelectList(SelectItem(x1)))) From(from ~ ) WithReadOnly(with read only))",
        "", "", "", "CreateAs:116"},
       {"create editioning view v as select x1 from tb with check option constraint cc",
-       "CreateView(create Editioning(editioning) view v CreateAs(as select x1 from ~ "
-       ") WithCheckOption(with check option Constraint(constraint cc)))",
+       "CreateView(create Editioning(editioning) view QName(v) CreateAs(as Expr(SelectClause(select "
+       "SelectListClause(SelectList(SelectItem(x1)))) From(from ~ ) WithCheckOption(with check option "
+       "Constraint(constraint cc)))",
        "", "/11.2.0///EDITIONING@Editioning", "Constraint:2:40", "CreateAs:116|Editioning:21"},
       {"create view v of ty with object oid default as select x1 from tb",
-       "CreateView(create view v of DataType(ty) OIDClause(with object oid Default(default)) CreateAs(as select",
+       "CreateView(create view QName(v) of DataType(QName(ty)) OIDClause(with object oid Default(default)) "
+       "CreateAs(as Expr(SelectClause(select",
        "",
        "/8.0.5/9.0.1//Object without constraint list@of..OIDClause|/8.0.5///WITH OBJECT ...@OIDClause|"
        "/0/9.0.1/use IDENTIFIER/OID@oid",
@@ -359,7 +361,8 @@ TEST_F(OraGrammar600, LibraryContextDirectoryDiskgroupOutline) {
        "/11.2.0///ATTRIBUTE@attribute..DiskgroupAttributeList|/10.1.0///Create Diskgroup Statement@CreateDiskgroup",
        "", ""},
       {"create outline o on select x1 from tb",
-       "Chunk(StmtList(Stmt(CreateOutline(create outline o on select x1 from", "", "",
+       "Chunk(StmtList(Stmt(CreateOutline(create outline o on Stmt(Select(Expr(SelectClause(select "
+       "SelectListClause(SelectList(SelectItem(x1)))) From(from", "", "",
        "", ""},
       {"create public outline o from private p1",
        "Chunk(StmtList(Stmt(CreateOutline(create public outline o from private p1))))", "",
@@ -405,7 +408,8 @@ TEST_F(OraGrammar600, CreateJava) {
        "using clob select x1 from tb;;",
        "Stmt(CreateJava(create or replace and Resolve(resolve) noforce java class schema QName(sc) Authid(authid "
        "definer) JavaResolverListClause(resolver ( JavaResolverList(JavaResolverItem(( * scott )) "
-       "JavaResolverItem(( * - ))) )) JavaSource(using clob select x1 from ~ ))) ; ;)",
+       "JavaResolverItem(( * - ))) )) JavaSource(using clob Expr(SelectClause(select SelectListClause(SelectList(SelectItem(x1)))) From(from ~ "
+       "))) ; ;)",
        "", "", "", "Authid:2"},
       {"create and compile java resource named r using 'text'",
        "CreateJava(create and Compile(compile) java resource named r JavaSource(using 'text'))", "", "", "", ""},

@@ -161,7 +161,7 @@ TEST_F(OraGrammar, PivotNestsThePlainTableReference) {
 
 TEST_F(OraGrammar, SelectStandInReachesWhereAndFromList) {
   EXPECT_TRUE(Parse("select * from t1, t2 where x = 1")) << Messages();
-  EXPECT_EQ(Tree(), "Chunk(StmtList(select * from TableRefList(TableRef(Expr(QName(t1))) , TableRef(Expr(QName(t2)))) Where(where x = 1)))");
+  EXPECT_EQ(Tree(), "Chunk(StmtList(Stmt(Select(Expr(SelectClause(select SelectListClause(SelectList(SelectItem(Expr(QName(*)))))) From(from TableRefList(TableRef(Expr(QName(t1))) , TableRef(Expr(QName(t2))))) Where(where x = 1))))))");
 }
 
 TEST_F(OraGrammar, PivotAggregateChecks) {
@@ -187,7 +187,7 @@ TEST_F(OraGrammar, PivotAggregateChecks) {
 TEST_F(OraGrammar, ConditionalCompilationFallsBackToCommentsOnTheSecondPass) {
   EXPECT_TRUE(Parse("$IF x = 1 $THEN select * from tb $ELSE select * from other $END"));
   EXPECT_TRUE(p.CC_KeywordsFound());
-  EXPECT_EQ(Tree(), "Chunk(StmtList(select * from TableRefList(TableRef(Expr(QName(tb))))))");
+  EXPECT_EQ(Tree(), "Chunk(StmtList(Stmt(Select(Expr(SelectClause(select SelectListClause(SelectList(SelectItem(Expr(QName(*)))))) From(from TableRefList(TableRef(Expr(QName(tb))))))))))");
 }
 
 }  // namespace

@@ -1,0 +1,349 @@
+// Queries and the clauses around a query block through the deep parse: set
+// operators, query blocks, select lists with aliases, ORDER BY and FOR UPDATE,
+// WITH (SEARCH, CYCLE), START WITH / CONNECT BY, GROUP BY and HAVING. Node
+// shapes show an expression category as #code (a: the ALL flag). Names,
+// conditions and expressions come from temporary stand-in rules until their
+// own fragment lands.
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <string>
+
+#include "dialects/oracle/ora_parser.h"
+#include "model/doc_chunk_access.h"
+#include "model/categories.h"
+#include "model/kind_names.h"
+#include "model/kind_names_enum.h"
+#include "model/message.h"
+#include "model/node.h"
+#include "model/token.h"
+#include "model/version_dep.h"
+#include "parser/anyparser_chunk.h"
+#include "parser/anyparser_chunk_fixture.h"
+
+using namespace ZK7NS;
+
+namespace {
+
+struct OraGrammarQueries : ::testing::Test {
+  zk7test::ParserChunk real{10};
+  Chunk* chunk = real.chunk();
+  OraParser p;
+  std::string text;
+
+  bool Parse(const std::string& t) {
+    text = t;
+    ap_chunk_RemoveMessages(chunk);
+    ap_chunk_CleanupAstAndTokens(chunk);
+    p.SetInputStream(text.c_str(), text.size());
+    p.SetStartLineno(1);
+    p.SetStartByteCol(1);
+    p.SetUTF8(true);
+    return p.DeepParse(false, chunk, 0);
+  }
+  // The tree as kind names; tokens as their text.
+  static std::string Shape(const Node* n) {
+    if (n == nullptr) return "-";
+    unsigned int c = n->GetChildCount();
+    unsigned int k = n->GetID();
+    if (c == 0 && k < 40001) {
+      Token* t = n->GetFirstToken();
+      return t != nullptr ? std::string(t->GetTextPtr(), t->GetTextLength()) : "?";
+    }
+    std::string s = RpNameOfKind(k);
+    if (s.rfind("RPN_", 0) == 0) s = s.substr(4);
+    if (n->GetCat() != nullptr) {
+      unsigned int v = n->GetCat()->GetValue();
+      s += "#" + std::to_string(v & 0xFFFu) + ((v & 0x10000000u) ? "a" : "");
+    }
+    s += "(";
+    unsigned int i = 0;
+    for (Node* ch = n->GetFirstChildNode(); ch != nullptr; ch = ch->GetNextSibling(), ++i)
+      s += (i ? " " : "") + Shape(ch);
+    return s + ")";
+  }
+  std::string Tree() { return Shape(ap_chunk_Root(chunk)); }
+  static std::string Span(const Node* from, const Node* to) {
+    Token* a = from->GetFirstToken();
+    Token* b = to->GetLastToken();
+    if (a == nullptr || b == nullptr) return "?";
+    const char* s = a->GetTextPtr();
+    const char* e = b->GetTextPtr() + b->GetTextLength();
+    return e >= s ? std::string(s, static_cast<std::size_t>(e - s)) : "?";
+  }
+  // The node kind of the first leaf with this text (0: none).
+  unsigned int KindOf(const std::string& word) {
+    Node* root = ap_chunk_Root(chunk);
+    for (Node* n = root; n != nullptr; n = root->NextInSubtree(n, true)) {
+      Token* t = n->GetFirstToken();
+      if (n->GetChildCount() == 0 && t != nullptr && std::string(t->GetTextPtr(), t->GetTextLength()) == word)
+        return n->GetID();
+    }
+    return 0;
+  }
+  std::string Messages() {
+    std::string out;
+    for (unsigned int i = 0; i < ap_chunk_MessageCount(chunk); ++i) {
+      Message* m = ap_chunk_MessageAt(chunk, i);
+      std::string full = m->m_text.data();
+      std::size_t nl = full.rfind('\n');
+      if (!out.empty()) out += "|";
+      out += std::to_string(m->GetSeverity()) + ":" + (nl == std::string::npos ? full : full.substr(nl + 1));
+    }
+    return out;
+  }
+  // Version notes of the tree in pre-order, as
+  // undocumented/supported/deprecated/hint/text@covered text[kind of the node holding it].
+  std::string Notes() {
+    std::string out;
+    Node* root = ap_chunk_Root(chunk);
+    for (Node* n = root; n != nullptr; n = root->NextInSubtree(n, true)) {
+      for (VersionDependency* d = n->GetFirstDependency(); d != nullptr; d = d->GetNext(0)) {
+        if (!out.empty()) out += "|";
+        const Node* from = d->m_first != nullptr ? d->m_first : n;
+        const Node* to = d->m_last != nullptr ? d->m_last : n;
+        out += std::string(d->m_undoc.data()) + "/" + d->m_supported.data() + "/" + d->m_deprecated.data() + "/" +
+               d->m_action.data() + "/" + d->m_text.data() + "@" + Span(from, to);
+      }
+    }
+    return out;
+  }
+  // The kind of the node holding the version note with this construct text.
+  unsigned int NoteHolder(const char* text) {
+    Node* root = ap_chunk_Root(chunk);
+    for (Node* n = root; n != nullptr; n = root->NextInSubtree(n, true))
+      for (VersionDependency* d = n->GetFirstDependency(); d != nullptr; d = d->GetNext(0))
+        if (std::string(d->m_text.data()) == text) return n->GetID();
+    return 0;
+  }
+  std::string Contains(const std::string& part) {
+    std::string t = Tree();
+    return t.find(part) != std::string::npos ? "" : t;
+  }
+};
+
+struct Case {
+  const char* input;
+  const char* tree_part;  // a part of the tree
+  const char* notes;      // all version notes
+  const char* messages;   // all messages
+};
+
+void RunQueryCases(OraGrammarQueries& g, const Case* begin, const Case* end) {
+  for (const Case* c = begin; c != end; ++c) {
+    EXPECT_TRUE(g.Parse(c->input)) << c->input << " " << g.Messages();
+    EXPECT_EQ(g.Contains(c->tree_part), "") << c->input << " lacks " << c->tree_part;
+    EXPECT_EQ(g.Notes(), c->notes) << c->input;
+    EXPECT_EQ(g.Messages(), c->messages) << c->input;
+  }
+}
+
+}  // namespace
+
+TEST_F(OraGrammarQueries, QueryShapes) {
+  const Case cases[] = {
+      {"select * from t1",
+       "Stmt(Select(Expr#232(SelectClause(select SelectListClause(SelectList(SelectItem(Expr#203(QName(*)))))) "
+       "From(from TableRefList(TableRef(Expr#205(QName(t1))))))))",
+       "", ""},
+      {"select ca from t1 union all select cb from u1",
+       "Stmt(Select(Expr#232(Expr#244a(Expr#232(SelectClause(", "", ""},
+      {"select ca from t1 union all select cb from u1", "TableRef(Expr#205(QName(t1)))))) union all Expr#232(", "", ""},
+      {"select ca from t1 union select cb from u1 minus select cc from v1",
+       "Select(Expr#232(Expr#246(Expr#244(Expr#232(", "", ""},
+      {"(select ca from t1)", "Stmt(Select(Expr#35(( Expr#232(SelectClause(", "", ""},
+      {"(select ca from t1) order by ca",
+       "Stmt(Select(Expr#232(Expr#35(( Expr#232(", "", ""},
+      {"(select ca from t1) order by ca", ") OrderByClause(order by OrderByList(OrderByItem(ca)))))))", "", ""},
+      {"select ca x, cb as y from t1", "SelectItem(ca Alias(QName(x))) , SelectItem(cb Alias(as QName(y)))",
+       "/7.1.0///Alias@x|/7.1.0///Alias@y", ""},
+      {"select ca day from t1", "SelectItem(ca Alias(QName(day)))", "",
+       "3:The name of the identifier might conflict with a keyword"},
+      {"select distinct ca from t1", "SelectListClause(distinct SelectList(", "", ""},
+      {"select ca from t1 order by ca desc nulls last, cb",
+       "OrderByClause(order by OrderByList(OrderByItem(ca desc nulls last) , OrderByItem(cb)))", "", ""},
+      {"select ca from t1 order siblings by ca", "OrderByClause(order siblings by", "/9.0.1///SIBLINGS@siblings", ""},
+      {"select ca from t1 for update of ca, cb wait 5", "ForUpdate(for update of ColumnList(",
+       "/9.0.1///WIAT integer@wait 5", ""},
+      {"select ca from t1 for update skip locked", "ForUpdate(for update skip locked)",
+       "/11.1.0///SKIP LOCKED@skip locked|0////SKIP LOCKED@skip locked", ""},
+      {"select ca from t1 for update nowait skip locked", "ForUpdate(for update nowait skip locked)",
+       "0////NOWAIT SKIP LOCKED@nowait skip locked", ""},
+      {"select ca from t1 order by ca for update order by cb",
+       "OrderByClause(order by OrderByList(OrderByItem(ca))) ForUpdate(for update) "
+       "OrderByClause(order by OrderByList(OrderByItem(cb)))))))",
+       "", ""},
+  };
+  RunQueryCases(*this, std::begin(cases), std::end(cases));
+}
+
+TEST_F(OraGrammarQueries, SetOperatorRegistersTheSelectListCheck) {
+  unsigned long before = analysis_AstCheckEventCount_standin();
+  ASSERT_TRUE(Parse("select ca from t1 union select cb from u1 intersect select cc from v1"));
+  EXPECT_EQ(analysis_AstCheckEventCount_standin(), before + 2);
+}
+
+TEST_F(OraGrammarQueries, ClausesAroundTheQueryBlock) {
+  const Case cases[] = {
+      {"with w1 as (select ca from t1) select ca from w1 order by ca",
+       "Stmt(Select(Expr#232(CommonTableClause(with CommonTableList(CommonTableItem(w1 as ( Expr#232(SelectClause(",
+       "/9.0.1///Subquery Factoring Clause@with w1 as (select ca from t1)", ""},
+      {"with w1 as (select ca from t1) select ca from w1 order by ca", "OrderByClause(order by OrderByList(OrderByItem(ca)))))))",
+       "/9.0.1///Subquery Factoring Clause@with w1 as (select ca from t1)", ""},
+      {"with w1 (x, y) as (select ca, cb from t1) select x from w1",
+       "CommonTableItem(w1 ( AliasList(Alias(QName(x)) , Alias(QName(y))) ) as (",
+       "/9.0.1///Subquery Factoring Clause@with w1 (x, y) as (select ca, cb from t1)|/11.2.0///Alias list@(x, y)", ""},
+      {"with w1 as (select ca from t1 order by ca with read only) select ca from w1",
+       "OrderByClause(order by OrderByList(OrderByItem(ca))) WithReadOnly(with read only)) )",
+       "/9.0.1///Subquery Factoring Clause@with w1 as (select ca from t1 order by ca with read only)|"
+       "/11.1.0///ORDER BY + WITH CHECK OPTION/WITH READ ONLY in CTE@order by ca with read only",
+       ""},
+      {"with w1 as (select ca from t1 with check option constraint cc) select ca from w1",
+       "WithCheckOption(with check option Constraint#40(constraint cc))", "/9.0.1///Subquery Factoring Clause@with w1 as "
+       "(select ca from t1 with check option constraint cc)", ""},
+      {"with w1 as (select ca from t1) search depth first by ca desc, cb set o select ca from w1",
+       "SubquerySearchClause(search depth first by SearchAliasList(SearchAliasItem(QName(ca) desc) , "
+       "SearchAliasItem(QName(cb))) set QName(o))",
+       "/9.0.1///Subquery Factoring Clause@with w1 as (select ca from t1) search depth first by ca desc, cb set o|"
+       "/11.2.0///SEARCH clause@search depth first by ca desc, cb set o",
+       ""},
+      {"with w1 as (select ca from t1) cycle ca set mk to 'Y' default 'N' select ca from w1",
+       "SubqueryCycleClause(cycle AliasList(Alias(QName(ca))) set QName(mk) to 'Y' default 'N')",
+       "/9.0.1///Subquery Factoring Clause@with w1 as (select ca from t1) cycle ca set mk to 'Y' default 'N'|"
+       "/11.2.0///CYCLE clause@cycle ca set mk to 'Y' default 'N'",
+       ""},
+      {"with w1 as (select ca from t1) cycle ca set mk to 'YES' default &n select ca from w1", "SubqueryCycleClause(",
+       "/9.0.1///Subquery Factoring Clause@with w1 as (select ca from t1) cycle ca set mk to 'YES' default &n|"
+       "/11.2.0///CYCLE clause@cycle ca set mk to 'YES' default &n",
+       "2:cycle_value should be character string of length 1|2:no_cycle_value should be character string of length 1"},
+      {"with w1 as (select ca from t1) cycle ca set mk to '\xC3\xA9' default 'N' select ca from w1", "SubqueryCycleClause(",
+       "/9.0.1///Subquery Factoring Clause@with w1 as (select ca from t1) cycle ca set mk to '\xC3\xA9' default 'N'|"
+       "/11.2.0///CYCLE clause@cycle ca set mk to '\xC3\xA9' default 'N'",
+       ""},
+      {"select ca from t1 connect by nocycle ca = cb start with ca = 1",
+       "ConnectBy(connect by nocycle ca = cb) StartWith(start with ca = 1)))))", "/10.1.0///NOCYCLE@nocycle", ""},
+      {"select ca from t1 start with ca = 1 connect by ca = cb", "StartWith(start with ca = 1) ConnectBy(connect by ca = cb)",
+       "", ""},
+      {"select ca from t1 group by rollup (ca, cb), ()",
+       "GroupBy(group by GroupByItemList(GroupByItem(CubeRollup(rollup ( Expr#225(ca , cb) ))) , "
+       "GroupByItem(GrandTotalGroup(Expr#228(( ))))))",
+       "", ""},
+      {"select ca from t1 group by grouping sets (cb, cube (ca), ())",
+       "GroupingSetsItemList(GroupingSetsItem(cb) , GroupingSetsItem(CubeRollup(cube ( ca ))) , "
+       "GroupingSetsItem(GrandTotalGroup(Expr#228(( )))))",
+       "", ""},
+      {"select ca from t1 where ca = 1 group by ca having ca = 2",
+       "Where(where ca = 1) GroupBy(group by GroupByItemList(GroupByItem(ca))) Having(having ca = 2)", "", ""},
+  };
+  RunQueryCases(*this, std::begin(cases), std::end(cases));
+}
+
+TEST_F(OraGrammarQueries, DeleteUpdateInsert) {
+  const Case cases[] = {
+      {"delete from t1 where current of cur", "Stmt(Delete(delete from TableRefList(TableRef(Expr#205(QName(t1)))) "
+       "Where(where CurrentOf(current of cur))))", "", ""},
+      {"delete t1 where x = 1", "Stmt(Delete(delete TableRefList(", "", ""},
+      {"update t1 set x = 1, y = default where z = 2",
+       "Update(update TableRefList(TableRef(Expr#205(QName(t1)))) set AssignList(Assign(Lhs(x) = Rhs(1)) , "
+       "Assign(Lhs(y) = Rhs(Expr#218(Default(default))))) Where(where z = 2))",
+       "", ""},
+      {"update t1 set (x, y) = 1", "Assign(Lhs(( x , y )) = Rhs(1))", "", ""},
+      {"update t1 set value = 1", "Assign(Lhs(QName(value)) = Rhs(1))", "",
+       "3:The name of the identifier might conflict with a keyword"},
+      {"update t1 set value(x) = 1", "Assign(Lhs(ObjectValueReference(value ( Alias(QName(x)) ))) = Rhs(1))", "", ""},
+      {"insert into t1 values (1, default)",
+       "Stmt(Insert(insert InsertInto(into TableRefList(TableRef(Expr#205(QName(t1))))) "
+       "Expr#36(ValuesClause(values ( Expr#225(1 , Expr#218(Default(default))) )))))",
+       "", ""},
+      {"insert into t1 (x, y) select 1, 2 from dual",
+       "InsertInto(into TableRefList(TableRef(Expr#205(QName(t1)))) ( ColumnList(Column(x) , Column(y)) )) "
+       "Expr#232(SelectClause(",
+       "", ""},
+      {"insert into t1 values (1) returning x into y log errors into errs ('tag') reject limit unlimited",
+       "ReturningIntoClause(returning SelectList(SelectItem(x)) IntoListClause(into",
+       "/8.0.5///Returning Clause@returning x into y|"
+       "/10.2.0///LOG ERRORS clause@log errors into errs ('tag') reject limit unlimited",
+       ""},
+      {"insert into t1 values (1) log errors reject limit 10",
+       "LoggingErrorsClause(log errors TableRejectLimit(reject limit 10))", "/10.2.0///LOG ERRORS clause@log errors "
+       "reject limit 10", ""},
+      {"insert all into t1 values (1) into u1 (x) values (2) select * from dual",
+       "Insert(insert all InsertInto(into TableRefList(TableRef(Expr#205(QName(t1))))) Expr#36(",
+       "/9.0.1///Multi-table Insert@all into t1 values (1) into u1 (x) values (2) select * from dual", ""},
+      {"insert first when x = 1 then into t1 values (1) else into u1 values (2) select * from dual",
+       "Insert(insert first InsertWhen(when x = 1 then InsertInto(", "/9.0.1///Multi-table Insert@first when x = 1 "
+       "then into t1 values (1) else into u1 values (2) select * from dual", ""},
+      {"insert first when x = 1 then into t1 values (1) else into u1 values (2) select * from dual",
+       "InsertElse(else InsertInto(into TableRefList(TableRef(Expr#205(QName(u1))))) Expr#36(", "/9.0.1///Multi-table "
+       "Insert@first when x = 1 then into t1 values (1) else into u1 values (2) select * from dual", ""},
+  };
+  RunQueryCases(*this, std::begin(cases), std::end(cases));
+}
+
+TEST_F(OraGrammarQueries, InsertRegistersItsCountChecks) {
+  unsigned long before = analysis_AstCheckEventCount_standin();
+  ASSERT_TRUE(Parse("insert into t1 (x, y) values (1)"));
+  EXPECT_EQ(analysis_AstCheckEventCount_standin(), before + 1);
+  before = analysis_AstCheckEventCount_standin();
+  ASSERT_TRUE(Parse("insert all into t1 values (1) into u1 values (2) select * from dual"));
+  EXPECT_EQ(analysis_AstCheckEventCount_standin(), before + 2);
+}
+
+TEST_F(OraGrammarQueries, Merge) {
+  const Case cases[] = {
+      {"merge into t1 using s1 on (x = y) when matched then update set v = w",
+       "Stmt(Merge(merge MergeInto(into TableRef(Expr#205(QName(t1)))) MergeUsing(using TableRef(Expr#203(s1))) "
+       "MergeOn(on Expr#35(( x = y ))) MergeMatched(when matched then MergeUpdate(update set AssignList(Assign(Lhs(v) "
+       "= Rhs(w)))))))",
+       "/9.0.1///Merge Statement@merge into t1 using s1 on (x = y) when matched then update set v = w", ""},
+      {"merge into t1 using s1 on (x = y)", "Stmt(Merge(",
+       "9.2.0/10.1.0/0//Merge without WHEN [NOT] MATCHED THEN ...@merge into t1 using s1 on (x = y)|"
+       "/9.0.1///Merge Statement@merge into t1 using s1 on (x = y)",
+       ""},
+      {"merge into t1 using s1 on (x = y) when not matched then insert values (1) when matched then update set v = "
+       "default where z = 1 delete where z = 2",
+       "MergeNotMatched(when not matched then MergeInsert(insert Expr#36(",
+       "/9.0.1///Merge Statement@merge into t1 using s1 on (x = y) when not matched then insert values (1) when "
+       "matched then update set v = default where z = 1 delete where z = 2|"
+       "9.0.1/10.1.0///Missing INSERT column list@when not matched then insert values (1)|"
+       "/10.1.0///WHERE clause@where z = 1|/10.1.0///DELETE WHERE clause@delete where z = 2",
+       ""},
+      {"merge into t1 tt using (select * from s1) ss on (x = y) when not matched then insert (x) values (1) where "
+       "z = 1",
+       "MergeUsing(using TableRef(( Expr#232(", "", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(Parse(c.input)) << c.input << " " << Messages();
+    EXPECT_EQ(Contains(c.tree_part), "") << c.input << " lacks " << c.tree_part;
+    if (*c.notes != 0) EXPECT_EQ(Notes(), c.notes) << c.input;
+    EXPECT_EQ(Messages(), c.messages) << c.input;
+  }
+}
+
+// Statements whose readings meet in GLR conflicts: each must end with one
+// tree and without an ambiguity or syntax message.
+TEST_F(OraGrammarQueries, ConflictingReadingsResolveToOneTree) {
+  const char* const statements[] = {
+      "select x from t1 where x = 1 order by x for update nowait",
+      "select x from (select y from t1) where x = 1",
+      "select x from t1, (select y from u1) v1",
+      "select x from ((select y from t1))",
+      "with w1 as (select x from t1), w2 as (select y from w1) select * from w2 union select * from w1",
+      "select x from t1 group by x, y having x = 1 order by x",
+      "(select x from t1 union select y from u1) order by x",
+      "((select x from t1)) union (select y from u1)",
+      "update t1 set x = 1 returning x into y",
+      "delete from t1 log errors",
+      "insert into t1 (select * from u1)",
+      "insert into t1 (x) (select y from u1)",
+      "insert into t1 select x from u1 union select y from v1",
+      "insert all into t1 into u1 (x) values (1) select * from dual",
+      "merge into t1 using (select * from s1) on (x = y) when matched then update set x = 1",
+      "merge into t1 using s1 on (x = y) when not matched then insert (x, y) values (1, 2)",
+  };
+  for (const char* s : statements) {
+    EXPECT_TRUE(Parse(s)) << s << " " << Messages();
+    EXPECT_EQ(Messages(), "") << s;
+    EXPECT_NE(Tree().rfind("Chunk(StmtList(Stmt(", 0), std::string::npos) << s << " " << Tree();
+  }
+}
