@@ -360,4 +360,35 @@ TEST_F(OraGrammar1400, FlashbackArchiveNamedByKeyword) {
   EXPECT_EQ(Messages(), "");
 }
 
+TEST_F(OraGrammar1400, QuotedXmlTypeNames) {
+  struct Case {
+    const char* input;
+    const char* tree;
+    const char* notes;
+  } cases[] = {
+      {"create table tb of \"XMLTYPE\"", "CreateTable(create table tb of DataType(QName(\"XMLTYPE\")))",
+       "/9.2.0//XMLType Table"},
+      {"create table tb of sys.\"XMLTYPE\"", "CreateTable(create table tb of DataType(QName(sys . \"XMLTYPE\")))",
+       "/9.2.0//XMLType Table|9.2.0///SYS . XMLTYPE"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Table(c.input), c.tree) << c.input;
+    EXPECT_EQ(Notes(), c.notes) << c.input;
+    EXPECT_EQ(Messages(), "") << c.input;
+  }
+}
+
+TEST_F(OraGrammar1400, InternalStorageItemsWarnAndShareTheEncryptSlot) {
+  EXPECT_TRUE(Parse("create table tb (c1 ty) storage (encrypt extents (file 1 block 2))"));
+  std::string m = Messages();
+  EXPECT_NE(m.find("yacc/2:For internal Oracle use only"), std::string::npos) << m;
+  int errors = 0;
+  for (unsigned int i = 0; i < ap_chunk_MessageCount(chunk); ++i)
+    if (ap_chunk_MessageAt(chunk, i)->GetSeverity() == 1) ++errors;
+  EXPECT_EQ(errors, 1) << m;
+  EXPECT_NE(Tree().find("StorageClauseList(StorageClauseItem(encrypt) Todo(extents ( file 1 block 2 )))"),
+            std::string::npos)
+      << Tree();
+}
+
 }  // namespace
