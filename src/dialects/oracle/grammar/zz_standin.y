@@ -44,6 +44,8 @@ function_call
 ident
     : SubstitutionVariable
     | Identifier
+    | COUNT
+    | MAX_
     ;
 
 name

@@ -1,0 +1,189 @@
+// Rules 0..199 of the Oracle grammar through the deep parse: chunk roots,
+// directives, canned chunks, table references with joins and pivots, and
+// their messages and version notes. (Statements, names and expressions come
+// from the temporary stand-in rules until their own ranges are written.)
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dialects/oracle/ora_actions_standin.h"
+#include "dialects/oracle/ora_parser.h"
+#include "model/kind_names.h"
+
+using namespace ZK7NS;
+
+namespace {
+
+struct OraGrammar : ::testing::Test {
+  int chunk_storage = 0;
+  Chunk* chunk = reinterpret_cast<Chunk*>(&chunk_storage);
+  OraParser p;
+  std::string text;
+
+  void SetUp() override { ap_chunk_Register_standin(chunk, 10, nullptr); }
+  void TearDown() override {
+    ora_chunk_SetEmbeddedStartAsComment_standin(chunk, false);
+    ora_action_records_clear_standin(chunk);
+    ap_chunk_Release_standin(chunk);
+  }
+  bool Parse(const std::string& t, int canned = 0) {
+    text = t;
+    ap_chunk_RemoveMessages_standin(chunk);
+    ap_chunk_CleanupAstAndTokens_standin(chunk);
+    p.SetInputStream(text.c_str(), text.size());
+    p.SetStartLineno(1);
+    p.SetStartByteCol(1);
+    p.SetUTF8(true);
+    return p.DeepParse(false, chunk, canned != 0 ? p.GetCannedTokenID(static_cast<unsigned int>(canned)) : 0);
+  }
+  // The tree as kind names; tokens as their text.
+  std::string Shape(const Node* n) {
+    if (n == nullptr) return "-";
+    unsigned int c = ap_node_ChildCount_standin(n);
+    unsigned int k = ap_node_Kind_standin(n);
+    if (c == 0 && k < 40001) {
+      Token* t = ap_node_FirstToken_standin(n);
+      return t != nullptr ? std::string(ap_token_Text_standin(t), ap_token_TextLength_standin(t)) : "?";
+    }
+    std::string s = RpNameOfKind(k);
+    if (s.rfind("RPN_", 0) == 0) s = s.substr(4);
+    s += "(";
+    for (unsigned int i = 0; i < c; ++i) s += (i ? " " : "") + Shape(ap_node_ChildAt_standin(n, i));
+    return s + ")";
+  }
+  std::string Tree() { return Shape(ap_chunk_Root_standin(chunk)); }
+  std::string Messages() {
+    std::string out;
+    for (unsigned int i = 0; i < ap_chunk_MessageCount_standin(chunk); ++i) {
+      Message* m = ap_chunk_MessageAt_standin(chunk, i);
+      std::string full = ap_message_Text_standin(m);
+      std::size_t nl = full.rfind('\n');
+      std::string source = ap_message_Source_standin(m);
+      if (!out.empty()) out += "|";
+      out += source.substr(0, source.find(' ')) + "/" + std::to_string(ap_message_Severity_standin(m)) + ":" +
+             (nl == std::string::npos ? full : full.substr(nl + 1));
+    }
+    return out;
+  }
+  std::string Notes() {
+    std::string out;
+    for (const auto& n : ora_action_records_standin(chunk).notes) {
+      if (!out.empty()) out += "|";
+      out += n.undocumented + "/" + n.supported + "/" + n.text;
+    }
+    return out;
+  }
+};
+
+TEST_F(OraGrammar, DirectiveGeneratesItsMessageAtTheEndOfTheChunk) {
+  struct Case {
+    const char* input;
+    const char* message;
+  } cases[] = {
+      {"zk7pragma generate_message severity = warning",
+       "zk7pragma/2:ZK7PRAGMA generated syntax message with severity WARNING"},
+      {"zk7pragma generate_message severity = error", "zk7pragma/1:ZK7PRAGMA generated syntax message with severity ERROR"},
+      {"zk7pragma generate_message severity = info", "zk7pragma/3:ZK7PRAGMA generated syntax message with severity INFO"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(Parse(c.input)) << c.input;
+    std::string tree = Tree();
+    EXPECT_EQ(tree.rfind("Chunk(StmtList(Stmt(ZK7Pragma(zk7pragma generate_message severity = ", 0), 0u) << tree;
+    EXPECT_EQ(Messages(), c.message) << c.input;
+  }
+}
+
+TEST_F(OraGrammar, EmbeddedStartDirectiveSwitchesTheChunkSetting) {
+  EXPECT_TRUE(Parse("zk7pragma sqlplus_embedded_start_command_as_comment on"));
+  EXPECT_TRUE(ora_chunk_EmbeddedStartAsComment_standin(chunk));
+  EXPECT_EQ(Tree(), "Chunk(StmtList(Stmt(ZK7Pragma(zk7pragma sqlplus_embedded_start_command_as_comment on))))");
+  EXPECT_TRUE(Parse("zk7pragma sqlplus_embedded_start_command_as_comment off"));
+  EXPECT_FALSE(ora_chunk_EmbeddedStartAsComment_standin(chunk));
+}
+
+TEST_F(OraGrammar, CannedChunksTakeTheRestAsOneLiteral) {
+  EXPECT_TRUE(Parse(" ", 3));  // (the engine does not run on an empty text)
+  EXPECT_EQ(Tree(), "Chunk()");
+  EXPECT_TRUE(Parse(" x", 3));
+  EXPECT_EQ(Tree(), "Chunk(CannedSlash(x))");
+  EXPECT_TRUE(Parse("host ls -l; echo x", 2));
+  EXPECT_EQ(Tree(), "Chunk(CannedSqlPlus(host ls -l; echo x))");
+  EXPECT_TRUE(Parse("whatever 'text", 1));
+  EXPECT_EQ(Tree(), "Chunk(CannedOther(whatever 'text))");
+  EXPECT_EQ(Messages(), "");
+}
+
+TEST_F(OraGrammar, CommentChunkBecomesItsRoot) {
+  ora_chunk_SetType_standin(chunk, 4);
+  EXPECT_TRUE(Parse("-- note"));
+  EXPECT_EQ(Tree(), "Chunk(ChunkComment(-- note))");
+  ora_chunk_SetType_standin(chunk, 1);
+}
+
+TEST_F(OraGrammar, TableReferencesAndJoins) {
+  struct Case {
+    const char* input;
+    const char* tree;
+  } cases[] = {
+      {"from t1 natural join t2",
+       "Chunk(Todo(from TableRefList(TableRef(JoinClause(TableRef(t1) JoinOperator(natural join) TableRef(t2))))))"},
+      {"from t1 x, t2",
+       "Chunk(Todo(from TableRefList(TableRef(t1 Alias(x)) , TableRef(t2))))"},
+      {"from t1 left outer join t2 on x = y",
+       "Chunk(Todo(from TableRefList(TableRef(JoinClause(TableRef(t1) JoinOperator(left outer join) TableRef(t2) "
+       "JoinOnUsing(on x = y))))))"},
+      {"where current of cur", "Chunk(Todo(Where(where CurrentOf(current of cur))))"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(Parse(c.input)) << c.input << " " << Messages();
+    EXPECT_EQ(Tree(), c.tree) << c.input;
+    EXPECT_EQ(Messages(), "") << c.input;
+  }
+}
+
+TEST_F(OraGrammar, PartitionedJoinOnBothSidesIsReportedOnce) {
+  EXPECT_TRUE(Parse("from t1 partition by x left join t2 partition by y on x = y"));
+  EXPECT_EQ(Messages(), "yacc/1:Partitioned tables on both sides of the PARTITIONED JOIN are not supported");
+  EXPECT_EQ(Notes(), "/10.1.0/PARTITION BY ...|/10.1.0/PARTITION BY ...");
+}
+
+TEST_F(OraGrammar, PivotNestsThePlainTableReference) {
+  EXPECT_TRUE(Parse("from tb pivot (sum(x) for y in (1, 2))")) << Messages() << Tree();
+  std::string tree = Tree();
+  EXPECT_EQ(tree.rfind("Chunk(Todo(from TableRefList(TableRef(TableRefPivot(TableRef(tb) pivot PivotClause(", 0), 0u)
+      << tree;
+  EXPECT_NE(Notes().find("/11.1.0/PIVOT clause"), std::string::npos) << Notes();
+}
+
+TEST_F(OraGrammar, SelectStandInReachesWhereAndFromList) {
+  EXPECT_TRUE(Parse("select * from t1, t2 where x = 1")) << Messages();
+  EXPECT_EQ(Tree(), "Chunk(StmtList(select * from TableRefList(TableRef(t1) , TableRef(t2)) Where(where x = 1)))");
+}
+
+TEST_F(OraGrammar, PivotAggregateChecks) {
+  struct Case {
+    const char* input;
+    const char* messages;
+  } cases[] = {
+      {"from tb pivot (median(x) for y in (1))", "yacc/1:median is not expected here"},
+      {"from tb pivot (count(*) for y in (1))", ""},
+      {"from tb pivot (max(*) for y in (1))", "yacc/1:Expecting: {etl}COUNT"},
+      {"from tb pivot (max(x) keep (dense_rank first order by z) for y in (1))", ""},
+      {"from tb pivot (foo(x) keep (dense_rank last order by z) for y in (1))",
+       "yacc/1:Only MAX, MIN, SUM, AVG, COUNT, VARIANCE and STDDEV are valid with DENSE_RANK"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(Parse(c.input)) << c.input;
+    EXPECT_EQ(Messages(), c.messages) << c.input;
+  }
+  EXPECT_TRUE(Parse("from tb pivot (count(*) for y in (1))"));
+  EXPECT_NE(Tree().find("QName(count ( ParamList(Param(Expr(QName(*)))) ))"), std::string::npos) << Tree();
+}
+
+TEST_F(OraGrammar, ConditionalCompilationFallsBackToCommentsOnTheSecondPass) {
+  EXPECT_TRUE(Parse("$IF x = 1 $THEN select * from tb $ELSE select * from other $END"));
+  EXPECT_TRUE(p.CC_KeywordsFound());
+  EXPECT_EQ(Tree(), "Chunk(StmtList(select * from TableRefList(TableRef(tb))))");
+}
+
+}  // namespace
