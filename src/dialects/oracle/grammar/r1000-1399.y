@@ -3,16 +3,27 @@
    schemas, partition storage lists, subpartitions, tablespace lists), the
    column list of CREATE TABLE with generated columns, SORT and column
    encryption, the table organization and table properties that follow it,
-   and external tables with their loader access parameters. */
+   and external tables with their loader access parameters.
+   Actions in [ ] run also while a thread explores a conflict (conflict
+   tickets and the checks that may drop a thread); they take the guard
+   themselves before building anything. */
 
 /* ---- Column storage, LOB, nested table and XMLType properties ---------- */
 
+/* OVERFLOW followed by segment attributes also reads as a bare OVERFLOW with
+   the attributes as sibling options; both readings carry conflict tickets so
+   that the one read first (the attributes belong to OVERFLOW) stays and the
+   other drops quietly instead of stopping the parse as ambiguous. The same
+   holds for the OVERFLOW forms of partition storage lists and index-organized
+   options below. */
 iot_property
     : /*#1000*/ NOMAPPING
       { YYGUARD; BUILD($$, RPN_IotMappingTable, $1); SUPPORTED($$, "9.0.1", "NOMAPPING"); CHECK_EVENT($$, 12); }
     | /*#1001*/ including_keyword name { YYGUARD; BUILD($$, RPN_IotIncludedColumn, $1, $2); CHECK_EVENT($$, 9); }
-    | /*#1002*/ OVERFLOW_ { YYGUARD; BUILD($$, RPN_IotOverflow, $1); CHECK_EVENT($$, 12); }
-    | /*#1003*/ OVERFLOW_ physical_property_list { YYGUARD; BUILD($$, RPN_IotOverflow, $1, $2); CHECK_EVENT($$, 12); }
+    | /*#1002*/ OVERFLOW_
+      [ CONFLICT_TICKET(); YYGUARD; BUILD($$, RPN_IotOverflow, $1); CHECK_EVENT($$, 12); ]
+    | /*#1003*/ OVERFLOW_ physical_property_list
+      [ CONFLICT_TICKET(); YYGUARD; BUILD($$, RPN_IotOverflow, $1, $2); CHECK_EVENT($$, 12); ]
     ;
 
 compression_clause_item
@@ -57,8 +68,8 @@ opt_storage_table_organization
    thread exploring among others dies instead). */
 lob_columns_storage
     : /*#1015*/ LOB '(' lob_item_list ')' STORE AS opt_lob_storage_type opt_lob_segment_clause
-      { if (IS_EMPTY($7) && IS_EMPTY($8) && (EXPLORING || !yytrial)) MESSAGE($6, SEV_ERROR, "Missing option");
-        YYGUARD; BUILD($$, RPN_LobColumnsStorage, $1, $2, $3, $4, $5, $6, $7, $8); }
+      [ if (IS_EMPTY($7) && IS_EMPTY($8) && (EXPLORING || !yytrial)) MESSAGE($6, SEV_ERROR, "Missing option");
+        YYGUARD; BUILD($$, RPN_LobColumnsStorage, $1, $2, $3, $4, $5, $6, $7, $8); ]
     ;
 
 lob_item_list
@@ -300,8 +311,10 @@ partition_storage_list
 partition_storage_item
     : /*#1098*/ physical_property
     | /*#1099*/ compression_clause_item
-    | /*#1100*/ OVERFLOW_ { YYGUARD; BUILD($$, RPN_IotOverflow, $1); CHECK_EVENT($$, 12); }
-    | /*#1101*/ OVERFLOW_ physical_property_list { YYGUARD; BUILD($$, RPN_IotOverflow, $1, $2); CHECK_EVENT($$, 12); }
+    | /*#1100*/ OVERFLOW_
+      [ CONFLICT_TICKET(); YYGUARD; BUILD($$, RPN_IotOverflow, $1); CHECK_EVENT($$, 12); ]
+    | /*#1101*/ OVERFLOW_ physical_property_list
+      [ CONFLICT_TICKET(); YYGUARD; BUILD($$, RPN_IotOverflow, $1, $2); CHECK_EVENT($$, 12); ]
     | /*#1102*/ lob_columns_storage
     | /*#1103*/ varray_column_properties
     | /*#1104*/ subpartition_spec
@@ -455,7 +468,7 @@ opt_sort
    the same words; the ticket lets the second thread to arrive drop quietly. */
 column_name_or_keyword
     : /*#1153*/ name
-    | /*#1154*/ keyword_column_name { CONFLICT_TICKET(); YYGUARD; KEYWORD_NAME($1); BUILD($$, RPN_QName, $1); }
+    | /*#1154*/ keyword_column_name [ CONFLICT_TICKET(); YYGUARD; KEYWORD_NAME($1); BUILD($$, RPN_QName, $1); ]
     ;
 
 keyword_column_name
@@ -470,15 +483,15 @@ keyword_column_name
 opt_column_default_or_sort
     : /*#1161*/
     | /*#1162*/ DEFAULT DIRECTORY
-      { if (EXPLORING || !yytrial) MESSAGE($2, SEV_ERROR, "don't expect DIRECTORY here");
-        YYGUARD; BUILD($$, RPN_Default, $1, $2); }
+      [ if (EXPLORING || !yytrial) MESSAGE($2, SEV_ERROR, "don't expect DIRECTORY here");
+        YYGUARD; BUILD($$, RPN_Default, $1, $2); ]
     | /*#1163*/ column_sort
     ;
 
 column_sort
     : /*#1164*/ SORT column_encrypt
-      { if (!ps->m_exploring && GetActionCodeSelection() == 2) $$ = $2;
-        YYGUARD; SUPPORTED($1, "10.1.0", "SORT"); WRAP($1, RPN_ColumnSort); BUILD($$, TMP_LIST, $1, $2); }
+      [ if (!ps->m_exploring && GetActionCodeSelection() == 2) $$ = $2;
+        YYGUARD; SUPPORTED($1, "10.1.0", "SORT"); WRAP($1, RPN_ColumnSort); BUILD($$, TMP_LIST, $1, $2); ]
     | /*#1165*/ column_encrypt SORT
       { YYGUARD; SUPPORTED($2, "10.1.0", "SORT"); WRAP($2, RPN_ColumnSort); BUILD($$, TMP_LIST, $1, $2); }
     | /*#1166*/ SORT { YYGUARD; SUPPORTED($1, "10.1.0", "SORT"); BUILD($$, RPN_ColumnSort, $1); }
@@ -602,8 +615,10 @@ index_organized_option
     | /*#1215*/ NOMAPPING
       { YYGUARD; BUILD($$, RPN_IotMappingTable, $1); SUPPORTED($$, "9.0.1", "NOMAPPING"); CHECK_EVENT($$, 12); }
     | /*#1216*/ including_keyword name { YYGUARD; BUILD($$, RPN_IotIncludedColumn, $1, $2); CHECK_EVENT($$, 9); }
-    | /*#1217*/ OVERFLOW_ { YYGUARD; BUILD($$, RPN_IotOverflow, $1); CHECK_EVENT($$, 12); }
-    | /*#1218*/ OVERFLOW_ physical_property_list { YYGUARD; BUILD($$, RPN_IotOverflow, $1, $2); CHECK_EVENT($$, 12); }
+    | /*#1217*/ OVERFLOW_
+      [ CONFLICT_TICKET(); YYGUARD; BUILD($$, RPN_IotOverflow, $1); CHECK_EVENT($$, 12); ]
+    | /*#1218*/ OVERFLOW_ physical_property_list
+      [ CONFLICT_TICKET(); YYGUARD; BUILD($$, RPN_IotOverflow, $1, $2); CHECK_EVENT($$, 12); ]
     ;
 
 table_property_list
