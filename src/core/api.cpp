@@ -13,6 +13,7 @@
 #include "core/main.h"
 #include "core/stats.h"
 #include "core/text_width.h"
+#include "rusk/rk_xml.h"
 
 namespace ZK7NS {
 
@@ -59,15 +60,18 @@ long in_width(const std::string& text8, std::string& wide, int width) {
   return ptr(text8.c_str());
 }
 
-// Version texts live in static buffers, one per function and width.
-long version_text(const std::string& version, int width, std::string (&buffers)[3]) {
-  int slot = width == 16 ? 1 : width == 32 ? 2 : 0;
-  if (slot == 0) {
-    buffers[0] = version.substr(0, 19);
-    return ptr(buffers[0].c_str());
+// Version texts live in static buffers, one per width, made once (the
+// texts never change, so concurrent callers share them safely).
+struct VersionTexts {
+  std::string text8, text16, text32;
+  explicit VersionTexts(const std::string& version) : text8(version.substr(0, 19)) {
+    UTF8ToWidth(version.substr(0, 39), 16, text16);
+    UTF8ToWidth(version.substr(0, 39), 32, text32);
   }
-  return ptr(UTF8ToWidth(version.substr(0, 39), width, buffers[slot]));
-}
+  long in(int width) const {
+    return ptr(width == 16 ? text16.data() : width == 32 ? text32.data() : text8.c_str());
+  }
+};
 
 // The options-dialog module: none in this library.
 long CallGUI(void* gui, int function, long a, long b, int width) {
@@ -115,16 +119,19 @@ long proc_body(long func, void* handle, long long a, long long b, int width) {
   CApp* app = pApp;
   if (IsStandinFunction(static_cast<int>(func)))
     return Dispatch_standin(static_cast<int>(func), handle, a, b, width);
-  static std::string version_buffers[3], full_version_buffers[3];
   switch (func) {
     case 5000: case 5001: case 5099:
       return 0;
     case 5002:
       return static_cast<long>(time(nullptr));
-    case 5003:
-      return version_text(CApp::GetVersion(), width, version_buffers);
-    case 5004:
-      return version_text(CApp::GetFullVersion(), width, full_version_buffers);
+    case 5003: {
+      static const VersionTexts version(CApp::GetVersion());
+      return version.in(width);
+    }
+    case 5004: {
+      static const VersionTexts full_version(CApp::GetFullVersion());
+      return full_version.in(width);
+    }
     case 5006: {
       TextArg t(a, width);
       return static_cast<long>(static_cast<int>(CApp::LookupRpByName(t.str())));
@@ -142,6 +149,7 @@ long proc_body(long func, void* handle, long long a, long long b, int width) {
     }
     case 5010:
       app->m_include_bom = a != 0;
+      ZK7NSRK::String::m_include_BOM = a != 0;
       return 0;
     case 5015: {
       int n = (a >= 5000 && a <= 9999) ? static_cast<int>(a) : -1;
@@ -155,7 +163,7 @@ long proc_body(long func, void* handle, long long a, long long b, int width) {
     case 5018:
       return ptr(RuntimeChecker::Instance()->GetApiStatisticsViolations().c_str());
     case 5019:
-      return static_cast<long>(LanguageProperties(static_cast<unsigned int>(a)));
+      return static_cast<long>(CApp::GetLanguageProperties(static_cast<unsigned int>(a)));
     case 5020:
       return ptr(RuntimeChecker::Instance()->Probe().c_str());
     case 5021: {
@@ -180,8 +188,12 @@ long proc_body(long func, void* handle, long long a, long long b, int width) {
     case 5045:
       app->SystemMessage("Test message", "Test header", static_cast<unsigned int>(a));
       return 0;
+    case 5034: {
+      TextArg t(a, width);
+      return ptr(app->ScanCodeAnalysisTags(t.get(), static_cast<long>(b), width).data());
+    }
     case 5056:
-      SuppressXmlIndentation_standin(a == 0);
+      ZK7NSRK::CXmlDoc::SuppressIndentation(a == 0);
       return 0;
     case 5057:
       app->ResetUnimplementedParseInfo();

@@ -9,7 +9,6 @@
 #include <ctime>
 #include <fcntl.h>
 #include <pwd.h>
-#include <regex.h>
 #include <sys/stat.h>
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -23,6 +22,7 @@
 #include "core/stats.h"
 #include "core/text_width.h"
 #include "rusk/rk_lock.h"
+#include "rusk/rk_string.h"
 
 namespace ZK7NS {
 
@@ -133,6 +133,14 @@ void text_block(std::string& out, const std::string& text, std::string& last_dat
   }
 }
 
+// File problems go to the host as system messages that are not traced again.
+void system_message(const char* text, const char* caption) {
+  if (pApp != nullptr)
+    pApp->SystemMessage(text, caption, 0x40000000);
+  else
+    SystemMessageNoApp(text, caption);
+}
+
 }  // namespace
 
 long long TraceClockNow() { return static_cast<long long>(time(nullptr)) + g_clock_offset; }
@@ -184,13 +192,7 @@ ApiTrace::ApiTrace()
     on = true;
     if (!filter.empty()) {
       std::string cmdline = read_command_line();
-      regex_t re;
-      bool matched = false;
-      if (regcomp(&re, filter.c_str(), REG_EXTENDED) == 0) {
-        regmatch_t m;
-        matched = regexec(&re, cmdline.c_str(), 1, &m, 0) == 0 && m.rm_eo > m.rm_so;
-        regfree(&re);
-      }
+      bool matched = ZK7NSRK::String(cmdline.c_str()).GetFirstMatchRE(filter.c_str()).data()[0] != 0;
       if (!matched) {
         on = false;
         act += "filter: no match\n";
@@ -321,7 +323,7 @@ bool ApiTrace::draw_ticket() {
       std::string msg = StrPrintf("Can't open ticket file '%s' for update (errno %d, %s)\nTracing will be turned off.",
                                   ticket_file.c_str(), err, strerror(err));
       switch_off();
-      if (pApp != nullptr) pApp->SystemMessage(msg.c_str(), "Trace: Open trace ticket file", 0x40000000);
+      system_message(msg.c_str(), "Trace: Open trace ticket file");
       return false;
     }
     char buf[10] = {0};
@@ -338,7 +340,7 @@ bool ApiTrace::draw_ticket() {
       std::string msg = StrPrintf("Can't open ticket file '%s' for writing (errno %d, %s)\nTracing will be turned off.",
                                   ticket_file.c_str(), err, strerror(err));
       switch_off();
-      if (pApp != nullptr) pApp->SystemMessage(msg.c_str(), "Trace: Open trace ticket file", 0x40000000);
+      system_message(msg.c_str(), "Trace: Open trace ticket file");
       return false;
     }
     WriteAll(fd, "2");
@@ -389,7 +391,7 @@ void ApiTrace::check_output_file_while_TLOCKED() {
       std::string msg = StrPrintf("Can't open new file '%s' (errno %d, %s)\nTracing will be turned off.",
                                   m_file_name.c_str(), err, strerror(err));
       switch_off();
-      if (pApp != nullptr) pApp->SystemMessage(msg.c_str(), "Trace: Open tracefile", 0x40000000);
+      system_message(msg.c_str(), "Trace: Open tracefile");
     }
   }
   if (m_summary_fd < 0) {
@@ -403,7 +405,7 @@ void ApiTrace::check_output_file_while_TLOCKED() {
       std::string msg = StrPrintf("Can't open new file '%s' (errno %d, %s)\nTracing will be turned off.",
                                   name.c_str(), err, strerror(err));
       switch_off();
-      if (pApp != nullptr) pApp->SystemMessage(msg.c_str(), "Trace: Open tracefile", 0x40000000);
+      system_message(msg.c_str(), "Trace: Open tracefile");
     }
   }
   m_last_activity = TraceClockNow();

@@ -18,6 +18,7 @@
 #include "core/handlecheck.h"
 #include "core/language_names.h"
 #include "core/text_width.h"
+#include "rusk/rk_xml.h"
 #include "model/chunktype_names.h"
 #include "model/kind_names.h"
 #include "rusk/rk_lock.h"
@@ -41,8 +42,15 @@ const unsigned int CApp::m_LanguageParseInfoVersions[][5] = {
   {60, 0, 0, 0, 0},     {70, 32, 32, 32, 32}, {12, 32, 32, 32, 32}, {0, 0, 0, 0, 0}};
 
 namespace {
-const char* const kFileVersion = "5.182.11220.31941";
+const char* const file_version = "5.182.11220.31941";
 }  // namespace
+
+const char* get_file_version() { return file_version; }
+
+bool SetYYDebug(bool on) {
+  (void)on;
+  return false;
+}
 
 // ---------------------------------------------------------------------------
 // Construction
@@ -65,10 +73,9 @@ CApp::CApp()
 CApp::~CApp() {
   TermZkf_standin(this);
   ResetUnimplementedParseInfo();
-  if (m_optgui != nullptr) {
-    delete m_optgui;
-    m_optgui = nullptr;
-  }
+  // Through the common deletion, so that the runtime checker's registry
+  // never keeps the address of freed memory.
+  DeleteOptGui(m_optgui);
 }
 
 void CApp::Init() {
@@ -87,7 +94,7 @@ void CApp::Init() {
   // 2./3. Environment file of the current directory.
   ApplyEnvironmentFile("zk7env.txt");
   // 4. XML indentation: the first use of the diagnostics switches.
-  if (Diag::Instance()->GetValue("IndentXML") == nullptr) SuppressXmlIndentation_standin(true);
+  if (Diag::Instance()->GetValue("IndentXML") == nullptr) ZK7NSRK::CXmlDoc::SuppressIndentation(true);
   // 5. Unimplemented parse-info statistics.
   ResetUnimplementedParseInfo();
 }
@@ -127,9 +134,7 @@ bool CApp::ApplyEnvironmentFile(const char* path) {
   m_env_names.clear();
   int fd = open(path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) {
-    if (errno == ELOOP) {
-      SystemMessageNoApp("The environment file is a symbolic link and is ignored.", "ZK7 environment file");
-    }
+    if (errno == ELOOP) SystemMessage("The environment file is a symbolic link and is ignored.", "ZK7 environment file", 0);
     return false;
   }
   // Honoured only when it is a regular file of the current user that nobody
@@ -137,9 +142,9 @@ bool CApp::ApplyEnvironmentFile(const char* path) {
   struct stat st;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid() || (st.st_mode & 022) != 0) {
     close(fd);
-    SystemMessageNoApp("The environment file is ignored: it must be a regular file owned by the current user "
-                       "and not writable by group or others.",
-                       "ZK7 environment file");
+    SystemMessage("The environment file is ignored: it must be a regular file owned by the current user "
+                  "and not writable by group or others.",
+                  "ZK7 environment file", 0);
     return false;
   }
   std::string content;
@@ -203,9 +208,15 @@ bool CApp::ApplyEnvironmentFile(const char* path) {
       last = cur;
     }
     if (!ended) {
-      std::string t = trim_bt(cur);
-      text += t;
-      last = t;
+      if (j == i) {
+        text += cur;  // the entry line itself, already trimmed
+      } else {
+        // A continued line keeps its leading blanks inside the value.
+        size_t e = cur.size();
+        while (e > 0 && (cur[e - 1] == ' ' || cur[e - 1] == '\t')) --e;
+        text += cur.substr(0, e);
+      }
+      last = trim_bt(cur);
     }
     m_env_log += "\t\t- " + last + "\n";
     size_t eq = text.find('=');
@@ -309,6 +320,8 @@ bool ci_equal(const std::string& a, const char* b) {
 
 }  // namespace
 
+unsigned int CApp::GetLanguageProperties(unsigned int language) { return LanguageProperties(language); }
+
 const char* CApp::LanguageID2String(unsigned int id, int width) {
   const char* name = LanguageName(id);
   unsigned int slot = std::strcmp(name, "bad_ID") == 0 || id >= 100 ? 0 : id;
@@ -390,7 +403,7 @@ unsigned int CApp::SystemMessage(const char* text, const char* caption, unsigned
 // Versions
 
 std::string CApp::GetFullVersion() {
-  std::string v(kFileVersion);
+  std::string v(get_file_version());
   for (char& c : v) {
     if (c == ',') c = '.';
   }

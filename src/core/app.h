@@ -59,6 +59,7 @@ class CApp {
   bool ApplyEnvironmentFile(const char* path);
 
   // Names and ids.
+  static unsigned int GetLanguageProperties(unsigned int language);
   static const char* LanguageID2String(unsigned int id, int width);
   static unsigned int LanguageString2ID(const std::string& name);
   static const char* LookupChunktypeByID(unsigned int id, int width);
@@ -95,6 +96,9 @@ class CApp {
   static std::string ProcessXmlError(const std::string& id, const std::string& text,
                                      const std::string& command, const std::string& language);
 
+  // Code-analysis tags: the scan's XML answer in the call's width.
+  const std::string& ScanCodeAnalysisTags(const char* text, long b, int width);
+
   // Unimplemented parse-info statistics.
   void InitUnimplementedParseInfo();
   void ResetUnimplementedParseInfo();
@@ -114,6 +118,8 @@ class CApp {
   std::string m_xml_answer_wide;
   std::string m_stats;
   std::string m_stats_wide;
+  std::string m_tags_answer;
+  std::string m_tags_answer_wide;
 
   static const char* const m_labels[];
   static const unsigned int m_XML_version_list[];
@@ -142,6 +148,11 @@ class CApp {
 
 // The application object; null before the first call and after clean-up.
 extern CApp* pApp;
+
+// The library's file version text, "5.182.11220.31941".
+const char* get_file_version();
+// Parser debugging switch called by grammar actions: does nothing, false.
+bool SetYYDebug(bool on);
 
 }  // namespace ZK7NS
 

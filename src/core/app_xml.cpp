@@ -9,162 +9,16 @@
 #include "core/dispatch_standin.h"
 #include "core/file_util.h"
 #include "core/text_width.h"
+#include "rusk/rk_string.h"
+#include "rusk/rk_xml.h"
 #include "model/chunktype_names.h"
 
 namespace ZK7NS {
 
 namespace {
 
-// --- Reading the command document ------------------------------------------
-
-bool is_name_byte(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-}
-
-std::string trimmed_ws(const std::string& s) {
-  size_t b = 0, e = s.size();
-  while (b < e && (s[b] == ' ' || s[b] == '\t' || s[b] == '\n' || s[b] == '\r')) ++b;
-  while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\n' || s[e - 1] == '\r')) --e;
-  return s.substr(b, e - b);
-}
-
-// The shallow well-formedness check of command documents.
-bool xml_is_well_formed(const std::string& doc) {
-  if (doc.size() <= 3) return false;
-  size_t pos = 0;
-  if (doc.compare(0, 2, "<?") == 0) {
-    size_t gt = doc.find('>');
-    if (gt == std::string::npos) return false;
-    pos = doc.find('<', gt + 1);
-    if (pos == std::string::npos) return false;
-  }
-  if (doc[pos] != '<') return false;
-  size_t n = pos + 1;
-  while (n < doc.size() && is_name_byte(doc[n])) ++n;
-  std::string name = doc.substr(pos + 1, n - pos - 1);
-  if (name.empty() || n >= doc.size()) return false;
-  if (doc.find("<" + name + ">", n) != std::string::npos || doc.find("<" + name + "/>", n) != std::string::npos)
-    return false;
-  size_t end = doc.find("</" + name + ">", n);
-  if (end == std::string::npos) return false;
-  size_t gt = doc.find('>', end);
-  return gt == doc.size() - 1;
-}
-
-unsigned int hex_value(const std::string& s) {
-  unsigned int v = 0;
-  for (char c : s) {
-    unsigned int d = (c >= '0' && c <= '9') ? static_cast<unsigned int>(c - '0')
-                     : (c >= 'a' && c <= 'f') ? static_cast<unsigned int>(c - 'a' + 10)
-                     : (c >= 'A' && c <= 'F') ? static_cast<unsigned int>(c - 'A' + 10) : 0;
-    v = v * 16 + d;
-  }
-  return v;
-}
-
-void put_code_point(std::string& out, unsigned int c) {
-  if (c <= 0x7F) {
-    out += static_cast<char>(c);
-  } else if (c <= 0x7FF) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c <= 0xFFFF) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | ((c >> 18) & 0x07));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
-std::string decode_entities(const std::string& s) {
-  if (s.find('&') == std::string::npos) return s;
-  std::string out;
-  size_t i = 0;
-  while (i < s.size()) {
-    if (s[i] != '&') {
-      out += s[i++];
-      continue;
-    }
-    size_t semi = s.find(';', i + 1);
-    if (semi == std::string::npos || semi - i - 1 > 9) {
-      // No reference: the "&" is dropped, the following bytes copied.
-      size_t take = std::min<size_t>(10, s.size() - i - 1);
-      out.append(s, i + 1, take);
-      i += 1 + take;
-      if (i < s.size() && s[i] == ';') ++i;
-      continue;
-    }
-    std::string ref = s.substr(i + 1, semi - i - 1);
-    i = semi + 1;
-    if (ref == "lt") out += '<';
-    else if (ref == "gt") out += '>';
-    else if (ref == "amp") out += '&';
-    else if (ref == "apos") out += '\'';
-    else if (ref == "quot") out += '"';
-    else if (ref.size() > 2 && ref[0] == '#' && (ref[1] == 'x' || ref[1] == 'X')) put_code_point(out, hex_value(ref.substr(2)));
-    else if (ref.size() > 1 && ref[0] == '#') put_code_point(out, static_cast<unsigned int>(strtoul(ref.c_str() + 1, nullptr, 10)));
-  }
-  return out;
-}
-
-// Content of the first element `name`; the default when it is absent or
-// empty. Line feeds become carriage returns; references are decoded.
-std::string xml_read(const std::string& doc, const std::string& name, const char* def, size_t max) {
-  size_t pos = 0;
-  std::string out;
-  for (;;) {
-    size_t at = doc.find("<" + name, pos);
-    if (at == std::string::npos) {
-      out = def;
-      break;
-    }
-    size_t after = at + 1 + name.size();
-    if (after < doc.size() && doc[after] != ' ' && doc[after] != '>') {
-      pos = after;
-      continue;
-    }
-    size_t gt = doc.find('>', after);
-    if (gt == std::string::npos || doc[gt - 1] == '/') {
-      out = def;
-      break;
-    }
-    size_t lt = doc.find('<', gt + 1);
-    std::string content = doc.substr(gt + 1, (lt == std::string::npos ? doc.size() : lt) - gt - 1);
-    for (char& c : content) {
-      if (c == '\n') c = '\r';
-    }
-    out = decode_entities(content);
-    break;
-  }
-  if (out.size() > max) out.resize(max);
-  return out;
-}
-
-// --- Writing the answer -----------------------------------------------------
-
-std::string escape_text(const std::string& s) {
-  std::string out;
-  for (size_t i = 0; i < s.size(); ++i) {
-    char c = s[i];
-    if (c == '&') out += "&amp;";
-    else if (c == '<') out += "&lt;";
-    else if (c == '>') out += "&gt;";
-    else if (c == '\r') {
-      out += '\n';
-      if (i + 1 < s.size() && s[i + 1] == '\n') ++i;
-    } else out += c;
-  }
-  return out;
-}
-
-std::string text_element(const char* name, const std::string& text) {
-  if (text.empty()) return StrPrintf("<%s />\n", name);
-  return StrPrintf("<%s>", name) + escape_text(text) + StrPrintf("</%s>\n", name);
-}
+using ZK7NSRK::CXmlDoc;
+using ZK7NSRK::String;
 
 struct LanguageName {
   const char* name;
@@ -175,56 +29,61 @@ const LanguageName kLanguages[] = {{"ora", 10}, {"oracle", 10}, {"tsql", 20}, {"
                                    {"pgsql", 60}, {"udb", 40}, {"udbluw", 40}, {"zos", 41}, {"udbzos", 41},
                                    {"netezza", 70}, {"ntz", 70}, {"tnsnames", 12}, {"tns", 12}};
 
+// Content of the first element `name` (at most max bytes), or the default.
+std::string read_element(CXmlDoc& doc, const char* name, const char* def, unsigned long max) {
+  std::string buffer(max + 1, '\0');
+  doc.Read(String(name), def, &buffer[0], static_cast<unsigned long>(buffer.size()));
+  return std::string(buffer.c_str());
+}
+
 }  // namespace
 
 std::string CApp::ProcessXmlError(const std::string& id, const std::string& text, const std::string& command,
                                   const std::string& language) {
-  std::string a = "<ZK7_OUTPUT>\n";
-  a += text_element("ID", id);
-  a += text_element("SUCCESS", "false");
-  if (!command.empty()) a += text_element("COMMAND", command);
-  if (!language.empty()) a += text_element("LANGUAGE", language);
-  a += "<MESSAGES>\n<MESSAGE>\n";
-  a += text_element("TEXT", text);
-  a += text_element("TEXT_ONELINE", text);
-  a += "</MESSAGE>\n</MESSAGES>\n";
-  a += text_element("ZK7_VERSION", GetFullVersion());
-  a += "</ZK7_OUTPUT>\n";
-  return a;
+  CXmlDoc doc;
+  doc.NewElement("ZK7_OUTPUT");
+  doc.AddTextElement("ID", id.c_str(), true);
+  doc.AddTextElement("SUCCESS", "false", true);
+  if (!command.empty()) doc.AddTextElement("COMMAND", command.c_str(), true);
+  if (!language.empty()) doc.AddTextElement("LANGUAGE", language.c_str(), true);
+  doc.NewElement("MESSAGES");
+  doc.NewElement("MESSAGE");
+  doc.AddTextElement("TEXT", text.c_str(), true);
+  doc.AddTextElement("TEXT_ONELINE", text.c_str(), true);
+  doc.EndElement();
+  doc.EndElement();
+  doc.AddTextElement("ZK7_VERSION", GetFullVersion().c_str(), true);
+  doc.Close();
+  return std::string(doc.GetText().data());
 }
 
 std::string CApp::ProcessXml8(const char* command, unsigned long size) {
-  std::string doc = command != nullptr ? (size != 0 ? std::string(command, size) : std::string(command)) : std::string();
-  std::string trimmed_doc = trimmed_ws(doc);
-  if (!xml_is_well_formed(trimmed_doc)) return ProcessXmlError("", "XML document not well formed", "", "");
-  std::string id = xml_read(doc, "ID", "", 199);
-  std::string cmd = xml_read(doc, "COMMAND", "", 98);
+  std::string text = command != nullptr ? (size != 0 ? std::string(command, size) : std::string(command)) : std::string();
+  CXmlDoc doc(String(text.c_str()), nullptr);
+  if (!doc.IsWellFormed()) return ProcessXmlError("", "XML document not well formed", "", "");
+  std::string id = read_element(doc, "ID", "", 199);
+  std::string cmd = read_element(doc, "COMMAND", "", 98);
   if (cmd == "quit") {
-    std::string a = "<ZK7_OUTPUT>\n";
-    a += text_element("SUCCESS", "true");
-    a += text_element("COMMAND", "quit");
-    a += text_element("ID", id);
-    a += text_element("ZK7_VERSION", GetFullVersion());
-    a += "</ZK7_OUTPUT>\n";
-    return a;
+    CXmlDoc answer;
+    answer.NewElement("ZK7_OUTPUT");
+    answer.AddTextElement("SUCCESS", "true", true);
+    answer.AddTextElement("COMMAND", "quit", true);
+    answer.AddTextElement("ID", id.c_str(), true);
+    answer.AddTextElement("ZK7_VERSION", GetFullVersion().c_str(), true);
+    answer.Close();
+    return std::string(answer.GetText().data());
   }
   if (cmd != "format" && cmd != "parseinfo") return ProcessXmlError(id, "Invalid command", cmd, "");
-  std::string language = xml_read(doc, "LANGUAGE", "", 98);
+  std::string language = read_element(doc, "LANGUAGE", "", 98);
   unsigned int lang = 0;
   for (const LanguageName& l : kLanguages) {
     if (language == l.name) lang = l.id;
   }
   if (lang == 0) return ProcessXmlError(id, "Invalid language", cmd, language);
-  std::string text = xml_read(doc, "TEXT", "", doc.size() >= 2 ? doc.size() - 2 : 0);
-  std::string trace = xml_read(doc, "TRACE", "", 98);
-  std::string trace_path = xml_read(doc, "TRACE_PATH", "", 98);
   void* shell = CreateShell_standin(lang, true);
-  if (shell == nullptr) return ProcessXmlError(id, "Cannot create shell", cmd, language);
-  // Shell settings, chunk cutting, formatting and parse info are handled by
-  // the document model once it exists; until then no shell is created.
-  (void)text;
-  (void)trace;
-  (void)trace_path;
+  // Shell settings, cutting, formatting and parse info belong to the
+  // document model; until it exists no shell is made and the command stops.
+  (void)shell;
   return ProcessXmlError(id, "Cannot create shell", cmd, language);
 }
 

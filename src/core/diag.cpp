@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "rusk/rk_lock.h"
+#include "rusk/rk_sys.h"
 
 namespace ZK7NS {
 
@@ -68,6 +69,10 @@ const char* Diag::GetValue(const std::string& key) const {
   size_t end = m_list.find(',', start);
   m_last_value = m_list.substr(start, end - start);
   return m_last_value.c_str();
+}
+
+void Diag::BeepBegin(beep_freq freq) const {
+  if (GetValue("Beep") != nullptr) ::Beep(static_cast<unsigned long>(freq), 100);
 }
 
 std::string Diag::GetPath() const {

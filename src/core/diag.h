@@ -16,6 +16,12 @@ class Diag {
   const char* GetValue(const std::string& key) const;
   // The value of "Dir", empty when absent or without value.
   std::string GetPath() const;
+  // Beep frequencies in hertz.
+  enum beep_freq { BEEP_C = 262 };
+  // Beeps (100 ms) when the key "Beep" is present; the splitters call it.
+  void BeepBegin(beep_freq freq) const;
+  void BeepEnd(beep_freq freq) const { (void)freq; }
+
   // Switches the diagnostics off for the rest of the process.
   void SwitchOff() { m_ready = false; }
 

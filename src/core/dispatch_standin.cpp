@@ -4,6 +4,8 @@
 // formatter land.
 #include "core/dispatch_standin.h"
 
+#include <cstdio>
+
 #include "core/api_table.h"
 #include "core/guard.h"
 #include "core/main.h"
@@ -13,15 +15,12 @@ namespace ZK7NS {
 
 namespace {
 
-bool g_xml_indent_suppressed = false;
-
 // Functions without a handle whose work belongs to later subsystems.
 bool is_standin_global(int f) {
   switch (f) {
     case 5005:  // create shell (document model)
     case 5013:  // message translations (document model)
     case 5025:  // language strings (document model)
-    case 5034:  // code-analysis tag scan (needs the XML writer)
     case 5053: case 5054:  // catalogue usage
     case 5033: case 5051: case 5090: case 5091: case 5092: case 5093: case 5094:
     case 5453: case 5454:  // built-in formatter and its constants
@@ -52,6 +51,9 @@ bool IsStandinFunction(int function) {
   return !is_constant(function);
 }
 
+// When the chunk-list cases are wired: 5027 (ZK7_CLS_STOP_CANCELING) clears
+// the cancel flag that 5026 sets, and 5221 (ZK7_CLS_SET_PARSE_INFO_VERSION)
+// returns the validity result of setting the version, like 5121 and 5312.
 long Dispatch_standin(int function, void* handle, long long a, long long b, int width) {
   (void)handle; (void)a; (void)b; (void)width;
   const ApiFunctionRow* row = ApiRowOf(function);
@@ -66,10 +68,6 @@ void ReleaseSubsystemTables_standin() {}
 void InitZkf_standin(CApp* app) { (void)app; }
 void TermZkf_standin(CApp* app) { (void)app; }
 
-void SuppressXmlIndentation_standin(bool suppress) {
-  __atomic_store_n(&g_xml_indent_suppressed, suppress, __ATOMIC_RELAXED);
-}
-bool XmlIndentationSuppressed_standin() { return __atomic_load_n(&g_xml_indent_suppressed, __ATOMIC_RELAXED); }
 
 namespace {
 const char* bad_id_in_width(int width) {
@@ -99,4 +97,21 @@ void TraceDetails_standin(std::string& out, unsigned int type, const void* objec
   (void)out; (void)type; (void)object; (void)last_data;
 }
 
+}  // namespace ZK7NS
+
+namespace ZK7NS {
+std::string MessageXml_standin(int severity, const std::string& text, unsigned int line, unsigned long column,
+                               unsigned long offset) {
+  std::string escaped;
+  for (char c : text) {
+    if (c == '&') escaped += "&amp;";
+    else if (c == '<') escaped += "&lt;";
+    else if (c == '>') escaped += "&gt;";
+    else escaped += c;
+  }
+  char loc[160];
+  snprintf(loc, sizeof loc, "<MESSAGE severity=\"%d\" line=\"%u\" col=\"%lu\" offset=\"%lu\">", severity, line,
+           column, offset);
+  return std::string(loc) + escaped + "</MESSAGE>\n";
+}
 }  // namespace ZK7NS

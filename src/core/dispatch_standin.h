@@ -28,9 +28,6 @@ void ReleaseSubsystemTables_standin();
 // The application object's built-in formatter.
 void InitZkf_standin(CApp* app);
 void TermZkf_standin(CApp* app);
-// Process-wide switch of XML indentation (the XML writer).
-void SuppressXmlIndentation_standin(bool suppress);
-bool XmlIndentationSuppressed_standin();
 
 // Parse-info element and attribute names ("bad_ID" / -1 until the tables land).
 const char* PieNameByID_standin(unsigned int id, int width);
@@ -49,3 +46,10 @@ void TraceDetails_standin(std::string& out, unsigned int type, const void* objec
 }  // namespace ZK7NS
 
 #endif
+
+namespace ZK7NS {
+// XML of one message (the message object's own writer), for answers that
+// list messages: severity, one-line text and start location.
+std::string MessageXml_standin(int severity, const std::string& text, unsigned int line, unsigned long column,
+                               unsigned long offset);
+}  // namespace ZK7NS

@@ -27,9 +27,11 @@ class CGuard : public T {
  public:
   explicit CGuard(int type)
       : m_cookie(GUARD_LIVE), m_class_type(static_cast<unsigned char>(type)), m_killed(false) {}
-  virtual ~CGuard() { m_cookie = GUARD_DEAD; }
+  // The stores go through volatile: the memory of a deleted object may stay
+  // allocated and be read again, so they must not be dropped as dead stores.
+  virtual ~CGuard() { *static_cast<volatile unsigned long*>(&m_cookie) = GUARD_DEAD; }
 
-  void Kill() { m_killed = true; }
+  void Kill() { *static_cast<volatile bool*>(&m_killed) = true; }
   bool IsKilled() const { return m_killed; }
   unsigned long GetCookie() const { return m_cookie; }
   // The class type when it is a handle type, otherwise 0.

@@ -90,6 +90,18 @@ void DeleteHostObject(T* object) {
   }
 }
 
+// The same for an object that lives in a chunk's heap (tokens, parse-info
+// elements and attributes): its memory is never freed here, it goes with
+// the heap; the checker only remembers the address.
+template <class T>
+void DeleteChunkHeapObject(T* object) {
+  if (object == nullptr) return;
+  RuntimeChecker* rc = RuntimeChecker::Instance();
+  bool kept = rc->IsActive() && rc->Delete(object, sizeof(T), true);
+  object->~T();
+  if (kept) object->Kill();
+}
+
 // Registers a newly made host object while the checker is active.
 inline void RegisterHostObject(void* object, unsigned int type) {
   RuntimeChecker* rc = RuntimeChecker::Instance();

@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "core/handlecheck.h"
+#include "rusk/rk_lock.h"
 
 namespace ZK7NS {
 
@@ -25,12 +26,20 @@ CTimings::CTimings()
 
 CTimings* CTimings::FindInstance() {
   int thread = get_thread_id();
-  for (CTimings* t = m_first_instance; t != nullptr; t = t->m_next) {
+  for (CTimings* t = __atomic_load_n(&m_first_instance, __ATOMIC_ACQUIRE); t != nullptr; t = t->m_next) {
     if (t->m_thread == thread) return t;
   }
-  CTimings* t = new CTimings();
-  t->m_next = m_first_instance;
-  m_first_instance = t;
+  // Hosts may make their first calls from several threads: the record is
+  // made once, under the init lock, and published whole.
+  ZK7NSRK::init_lock.lock();
+  CTimings* t = m_first_instance;
+  while (t != nullptr && t->m_thread != thread) t = t->m_next;
+  if (t == nullptr) {
+    t = new CTimings();
+    t->m_next = m_first_instance;
+    __atomic_store_n(&m_first_instance, t, __ATOMIC_RELEASE);
+  }
+  ZK7NSRK::init_lock.unlock();
   return t;
 }
 
@@ -74,10 +83,11 @@ void CTimings::AddStep(Step step, long long ticks, long long bytes) {
 }
 
 void CTimings::AddApiCall(int function, long long ticks) {
-  m_api_time += ticks;
+  // Plain atomic additions: calls from several threads lose no counts.
+  __atomic_add_fetch(&m_api_time, ticks, __ATOMIC_RELAXED);
   if (function >= 5000 && function <= 9999) {
-    m_fn_time[function - 5000] += ticks;
-    ++m_fn_count[function - 5000];
+    __atomic_add_fetch(&m_fn_time[function - 5000], ticks, __ATOMIC_RELAXED);
+    __atomic_add_fetch(&m_fn_count[function - 5000], 1u, __ATOMIC_RELAXED);
   }
 }
 

@@ -1,4 +1,5 @@
 // Alternate text: the buffer and the Alt vocabulary of the parser value.
+#include "model/doc_chunk_access.h"
 #include "model/altstring.h"
 
 #include <cstring>
@@ -18,7 +19,7 @@ unsigned long Altstring::alloc(unsigned long n) {
 }
 
 bool Altstring::grow(unsigned long capacity) {
-  char* buffer = static_cast<char*>(chunk_Allocate_standin(m_chunk, capacity));
+  char* buffer = static_cast<char*>(chunk_heap_allocate(m_chunk, capacity));
   if (buffer == nullptr) return false;
   if (m_length > 0) std::memcpy(buffer, m_buffer, m_length);
   buffer[m_length] = 0;

@@ -4,13 +4,13 @@
 #ifndef ZK7_MODEL_ALTSTRING_H
 #define ZK7_MODEL_ALTSTRING_H
 
-#include "model/chunk_access_standin.h"
+#include "model/chunk_heap.h"
 
 namespace ZK7NS {
 
 class Chunk;
 
-class Altstring : public ChunkHeap_standin {
+class Altstring : public ChunkHeap {
  public:
   explicit Altstring(Chunk* chunk) : m_length(0), m_capacity(0), m_buffer(nullptr), m_chunk(chunk) {}
   virtual ~Altstring();

@@ -4,7 +4,7 @@
 #ifndef ZK7_MODEL_CATEGORIES_H
 #define ZK7_MODEL_CATEGORIES_H
 
-#include "model/chunk_access_standin.h"
+#include "model/chunk_heap.h"
 #include "rusk/rk_string.h"
 
 namespace ZK7NS {
@@ -30,7 +30,7 @@ enum ExprCatName : unsigned int {
   EXPRCAT_WITHIN_PARENS = 35,
 };
 
-class NodeCat : public ChunkHeap_standin {
+class NodeCat : public ChunkHeap {
  public:
   NodeCat(unsigned int value, unsigned int kind) : m_value(value), m_kind(kind) {}
   virtual ~NodeCat();

@@ -6,11 +6,11 @@
 #include <new>
 
 #include "model/chunklist.h"
-#include "model/chunk_access_standin.h"
 #include "model/chunktype_names.h"
 #include "model/message.h"
 #include "model/node.h"
 #include "model/piece.h"
+#include "model/pit_standin.h"
 #include "model/snippet.h"
 #include "model/token.h"
 #include "rusk/rk_heap.h"
@@ -55,6 +55,8 @@ Chunk::Chunk(ChunkList* list, unsigned long heap_block_size)
       m_overriding_parseinfo_version(0),
       m_overriding_parseinfo_flags(0),
       m_latest_parseinfo_flags(0),
+      m_pits(nullptr),
+      m_current_pit(nullptr),
       m_alternate_mode(false),
       m_sql_search_list(nullptr),
       m_snippet_search_list(nullptr),
@@ -137,6 +139,11 @@ ZK7NSRK::RkHeap* Chunk::GetHeap(bool create) {
 
 void Chunk::cleanup() {
   m_state.Invalidate();
+  while (Pit_standin* pit = m_pits) {
+    m_pits = pit->m_next;
+    delete pit;
+  }
+  m_current_pit = nullptr;
   m_root = nullptr;
   if (m_sql_search_list != nullptr) m_sql_search_list->Delete();
   if (m_snippet_search_list != nullptr) m_snippet_search_list->Delete();
@@ -148,14 +155,13 @@ void Chunk::cleanup() {
   remove_messages(m_syntax_messages);
   remove_messages(m_formatting_messages);
   m_tokens.Reset();
-  // Pieces are made only once the chunk divides itself; none exist yet.
-  m_pieces.Reset();
+  while (Piece* piece = m_pieces.GetFirst()) {
+    m_pieces.Remove(piece);
+    piece->Delete();
+  }
   clear_all_snippets();
   m_input2formatted.Reset();
   m_formatted2input.Reset();
-  // Objects that tokens and nodes still place through the interim chunk
-  // access go with the chunk's heap too.
-  chunk_Release_standin(this);
   if (m_heap != nullptr) {
     m_heap->~RkHeap();
     ZK7NSRK::zkfree(m_heap, nullptr);

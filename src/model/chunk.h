@@ -29,6 +29,8 @@ class Node;
 class Message;
 class Piece;
 class Snippet;
+class Pit_standin;
+class PiElem_standin;
 struct YYToken;
 
 // Token kinds the chunk looks at.
@@ -137,10 +139,24 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   void AddFormattingMessagesToAllChain();
   void order_all_messages_chain() {}
   Message* GetFirstError() const;
+  // The first message of the chain the host sees: messages of severity 4
+  // (test) are passed over unless the application is in test mode.
+  Message* GetFirstMessage() const;
   bool HaveErrorsInOffsetRange(unsigned long first, unsigned long last) const;
   bool HaveMessageWithExpectedTokenList() const;
   void process_UTF_error(bool error);
   void MarkTokensWithSqlVersion();
+
+  // ---- parse info
+  bool GetOrCreatePIT(unsigned int version, unsigned long flags);
+  Pit_standin* CreatePIT(unsigned int version, unsigned long flags);
+  unsigned int put_chunker_and_AST_messages_into_PIT(Pit_standin* pit, unsigned long first, unsigned long last);
+  PiElem_standin* GetPITRootElement(unsigned long flags);
+  String& GetParseInfoXml(unsigned long flags, int width);
+  void StoreParseInfoXML(unsigned long flags, String& out);
+  bool WriteParseInfoXmlIntoHandle(int flags, int fd);
+  Pit_standin* GetCurrentPIT() const { return m_current_pit; }
+  unsigned int GetPITCount() const;
 
   // ---- pieces and snippets
   Piece* GetFirstPiece();
@@ -238,6 +254,10 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   unsigned int m_overriding_parseinfo_version;
   unsigned long m_overriding_parseinfo_flags;
   unsigned long m_latest_parseinfo_flags;
+  Pit_standin* m_pits;  // every tree made, owned; cached ones marked
+  Pit_standin* m_current_pit;
+  String m_parseinfo_xml;
+  String m_converted_parseinfo_xml;
   bool m_alternate_mode;
   String m_alternate_info;
   ZK7NSRK::DLLHeader<Snippet, 0> m_snippets;

@@ -251,6 +251,13 @@ void Chunk::AddFormattingMessagesToAllChain() {
   order_all_messages_chain();
 }
 
+Message* Chunk::GetFirstMessage() const {
+  bool test_mode = app_InTestMode();
+  for (Message* m = m_all_messages.GetFirst(); m != nullptr; m = m->GetNext(1))
+    if (test_mode || m->m_severity != Message::SEV_TEST) return m;
+  return nullptr;
+}
+
 Message* Chunk::GetFirstError() const {
   for (Message* m = m_all_messages.GetFirst(); m != nullptr; m = m->GetNext(1))
     if (m->m_severity == Message::SEV_ERROR) return m;

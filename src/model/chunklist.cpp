@@ -61,15 +61,12 @@ ChunkList::ChunkList(Shell* shell, int width, const void* text, unsigned long le
 
   // The text copy: always 8-bit and NUL-terminated.
   if (width == 16 || width == 32) {
-    bool error = false;
-    char* utf8 = width == 16 ? String::UTF16ToUTF8(static_cast<const unsigned short*>(text), &error)
-                             : String::UTF32ToUTF8(static_cast<const unsigned int*>(text), &error);
     // Conversion errors are ignored: the converted text is used as it comes.
-    m_length = utf8 != nullptr ? strlen(utf8) : 0;
+    String utf8(width, text);
+    m_length = utf8.length();
     m_text = new char[m_length + 1];
-    if (m_length > 0) memcpy(m_text, utf8, m_length);
+    if (m_length > 0) memcpy(m_text, static_cast<const char*>(utf8), m_length);
     m_text[m_length] = '\0';
-    delete[] utf8;
   } else {
     const char* src = static_cast<const char*>(text);
     m_length = length != 0 ? length : strlen(src);
@@ -152,8 +149,7 @@ void ChunkList::copy_shell_defaults(Shell* shell) {
   if (shell->m_string_delimiter == "'" || shell->m_string_delimiter == "\"")
     m_string_delimiter = shell->m_string_delimiter;
   m_user_batch_regexp = shell->m_user_batch_regexp;
-  // The compiled form of the user batch expression belongs to the splitters
-  // that use it; they compile the text they read from here.
+  if (!m_user_batch_regexp.IsEmpty()) m_user_batch_re.Compile(m_user_batch_regexp);
   m_sqlplus_cmdsep = shell->m_sqlplus_cmdsep;
   m_sqlplus_sqlterminator = shell->m_sqlplus_sqlterminator;
   m_sqlplus_escape = shell->m_sqlplus_escape;
@@ -286,6 +282,15 @@ Chunk* ChunkList::GetNextChunk(Chunk* chunk) {
   Chunk* next = get_next_chunk(chunk);
   timing_Add(TIMING_CHUNKING, timing_Ticks() - start, next != nullptr ? next->m_text.length : 0);
   return next;
+}
+
+Chunk* ChunkList::CreateXPathIteratorFromObject(XPathObject* object) {
+  // NODE_LOCATION, COMMENTS and EMBEDDED_SQL_INFO.
+  const unsigned long flags = 0x20000000ul | 0x04000000ul | 0x08000000ul;
+  for (Chunk* chunk = GetFirstChunk(); chunk != nullptr; chunk = GetNextChunk(chunk)) {
+    if (m_default_parseinfo_version != 0) chunk->GetOrCreatePIT(m_default_parseinfo_version, flags);
+  }
+  return nullptr;
 }
 
 String ChunkList::GetEncoding() const {

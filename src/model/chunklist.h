@@ -8,6 +8,7 @@
 #include "core/guard.h"
 #include "model/chunk_services_standin.h"
 #include "rusk/rk_dllinks.h"
+#include "rusk/rk_regexp.h"
 #include "rusk/rk_string.h"
 
 namespace ZK7NS {
@@ -16,6 +17,7 @@ using ZK7NSRK::String;
 
 class Shell;
 class Chunk;
+class XPathObject;
 
 class ChunkList : public CGuard<ZK7NSRK::CRoot> {
  public:
@@ -63,7 +65,11 @@ class ChunkList : public CGuard<ZK7NSRK::CRoot> {
   unsigned int GetDefaultParseInfoVersion() const { return m_default_parseinfo_version; }
   void SetValidateGeneratedParseinfo(long value) { m_validate_parseinfo = value != 0; }
 
+  // List-wide XPath iterators are not made: the expression form does
+  // nothing; the object form cuts every chunk and builds each chunk's parse
+  // info for the list's default version (none for version 0). Both null.
   Chunk* CreateXPathIteratorFromExpr(const char* expression) { return nullptr; }
+  Chunk* CreateXPathIteratorFromObject(XPathObject* object);
 
   // ---- fields
   unsigned char m_cancel;
@@ -96,6 +102,7 @@ class ChunkList : public CGuard<ZK7NSRK::CRoot> {
   String m_param_marker_suffix;
   String m_param_marker_escape;
   String m_user_batch_regexp;
+  ZK7NSRK::Regexp m_user_batch_re;  // compiled when the text is not empty
   bool m_host_identifiers;
   char m_sqlplus_cmdsep;
   char m_sqlplus_sqlterminator;

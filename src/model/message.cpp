@@ -5,7 +5,9 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "model/model_services.h"
 #include "rusk/rk_list.h"
+#include "rusk/rk_xml.h"
 
 namespace ZK7NS {
 
@@ -15,14 +17,8 @@ namespace {
 const char* const kEtl = "{etl}";
 const unsigned long kFormatBuffer = 32777;
 
-// Appends `text` with the XML attribute escapes.
-void append_attr(String& out, const char* name, const String& value) {
-  out += " ";
-  out += name;
-  out += "=\"";
-  out += value.EncodedAsXMLAttr(false);
-  out += "\"";
-}
+// The severity name in lower case, as the XML forms write it.
+String lower_severity(const Message& m) { return m.GetSeverityString().InLowercase(); }
 }  // namespace
 
 String WithLineFeedsAsBlanks(const String& text) { return text.ReplacedAll("\n", " "); }
@@ -44,11 +40,22 @@ Message::Message()
       m_hasending(false),
       m_severity(0),
       m_type(0),
-      m_expected(nullptr) {}
+      m_expected(nullptr) {
+  if (runtimechecker_Active()) runtimechecker_Add(this, HT_MSG);
+}
 
 Message::~Message() { SetExpectedTokens(nullptr); }
 
-void Message::Delete() { delete this; }
+void Message::Delete() {
+  // With the runtime checker the memory stays, so that a stale handle
+  // still shows the deleted cookie.
+  if (runtimechecker_Active() && runtimechecker_Delete(this, sizeof(Message))) {
+    this->~Message();
+    Kill();
+    return;
+  }
+  delete this;
+}
 
 bool Message::operator==(const Message& o) const {
   return m_hasending == o.m_hasending && m_start == o.m_start && m_ending == o.m_ending &&
@@ -78,7 +85,8 @@ void Message::Clear() {
   m_text = "";
   m_onelinetext = "";
   m_severity = 0;
-  m_expected = nullptr;
+  // The message owns its list: dropping it means deleting it.
+  SetExpectedTokens(nullptr);
 }
 
 String Message::GetSeverityString() const {
@@ -201,24 +209,54 @@ String Message::FormatExpectedTokenText(DLList<String>* ordered) {
 }
 
 String Message::FormatExpectedTokenXml(DLList<String>* ordered) {
-  String xml;
-  if (ordered == nullptr) return xml;
-  // The layout of the library's XML writer: two blanks per level, empty
-  // elements closed with " />".
-  xml += "<EXPECTED_TOKENS>\n";
+  if (ordered == nullptr) return String();
+  ZK7NSRK::CXmlDoc doc;
+  doc.NewElement("EXPECTED_TOKENS");
   DLList<String>::Iter it;
   it.AttachToCollection(ordered);
   for (String* entry = it.GetFirst(); entry != nullptr; entry = it.GetNext()) {
     if (entry->IsEmpty()) {
-      xml += "  <SEPARATOR />\n";
-    } else {
-      xml += "  <TOKEN";
-      append_attr(xml, "value", entry->LTrimmed(" \t").RTrimmed(" \t"));
-      xml += " />\n";
+      doc.NewElement("SEPARATOR");
+      doc.EndElement();
+      continue;
     }
+    doc.NewElement("TOKEN");
+    doc.AddAttribute("value", entry->LTrimmed(" \t").RTrimmed(" \t"));
+    doc.EndElement();
   }
-  xml += "</EXPECTED_TOKENS>\n";
-  return xml;
+  doc.EndElement();
+  doc.Close();
+  return doc.GetText();
+}
+
+void Message::PrintToCXmlDoc(ZK7NSRK::CXmlDoc& doc) {
+  doc.NewElement("MESSAGE");
+  doc.AddAttribute("severity", lower_severity(*this));
+  doc.AddAttribute("line", String(m_start.line));
+  doc.AddAttribute("col", String(m_start.column));
+  doc.AddAttribute("offset", String(m_start.offset));
+  if (m_hasending) {
+    doc.AddAttribute("ending_line", String(m_ending.line));
+    doc.AddAttribute("ending_col", String(m_ending.column));
+    doc.AddAttribute("ending_offset", String(m_ending.offset));
+  }
+  doc.AddTextElement("TEXT_ONELINE", *GetMsgOneLine(0), true);
+  doc.AddTextElement("TEXT", *GetMsg(0), true);
+  if (!m_errortoken.IsEmpty()) doc.AddTextElement("ERROR_TOKEN", m_errortoken, true);
+  String etl = *GetExpectedTokenListText(0);
+  if (!etl.IsEmpty()) {
+    doc.NewElement("EXPECTED_TOKENS");
+    for (int i = 0;; ++i) {
+      unsigned long len = 0;
+      const char* line = etl.substr(i, '\n', &len);
+      if (line == nullptr) break;
+      doc.NewElement("EXPECTED_TOKEN");
+      doc.AddAttribute("value", String(line, len));
+      doc.EndElement();
+    }
+    doc.EndElement();
+  }
+  doc.EndElement();
 }
 
 }  // namespace ZK7NS

@@ -11,6 +11,7 @@
 #include "rusk/rk_string.h"
 
 namespace ZK7NSRK {
+class CXmlDoc;
 template <class T>
 class DLList;
 }
@@ -56,6 +57,9 @@ class Message : public ZK7NSRK::DerivedDLLinks<Message, 2, CGuard<ZK7NSRK::CRoot
   String* GetErrorTokenAsString(int width) const;
   String MakeExpectedTokenListText() const;
   String MakeExpectedTokenListXml() const;
+
+  // Writes the message as a MESSAGE element.
+  void PrintToCXmlDoc(ZK7NSRK::CXmlDoc& doc);
 
   // Takes ownership of the list (null: none); a previous list is deleted.
   void SetExpectedTokens(GLRExpectedTokenList* list);

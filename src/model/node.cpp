@@ -1,5 +1,6 @@
 // Node: construction, kinds and names, tree building with the splicing of
 // temporary list nodes, categories, messages and check events.
+#include "model/doc_chunk_access.h"
 #include "model/node.h"
 
 #include <cstring>
@@ -64,27 +65,56 @@ void Node::Rename(unsigned int oldkind, unsigned int newkind) {
   if (m_id == oldkind) Rename(newkind);
 }
 
+Node* Node::NextInSubtree(const Node* n, bool descend, int& depthchange) const {
+  depthchange = 0;
+  if (n == nullptr) return nullptr;
+  if (descend && n->GetFirstChildNode() != nullptr) {
+    depthchange = 1;
+    return n->GetFirstChildNode();
+  }
+  while (n != this && n != nullptr) {
+    if (n->GetNextSibling() != nullptr) return n->GetNextSibling();
+    n = n->m_parent;
+    --depthchange;
+  }
+  return nullptr;
+}
+
+Node* Node::NextInSubtree(const Node* n, bool descend) const {
+  int ignored = 0;
+  return NextInSubtree(n, descend, ignored);
+}
+
 void Node::RenameWithChildren(unsigned int oldkind, unsigned int newkind) {
-  Rename(oldkind, newkind);
-  for (Node* c = GetFirstChildNode(); c != nullptr; c = c->GetNextSibling())
-    c->RenameWithChildren(oldkind, newkind);
+  for (Node* n = this; n != nullptr; n = NextInSubtree(n, true)) n->Rename(oldkind, newkind);
 }
 
 void Node::RenameKeywordsToKeywordIdentifier() {
-  if (IsKeywordNode()) {
-    Rename(10069);  // RPT_KeywordIdentifier
-    return;
+  // A keyword node is renamed and its children (it has none) are not visited.
+  for (Node* n = this; n != nullptr;) {
+    bool keyword = n->IsKeywordNode();
+    if (keyword) n->Rename(10069);  // RPT_KeywordIdentifier
+    n = NextInSubtree(n, !keyword);
   }
-  for (Node* c = GetFirstChildNode(); c != nullptr; c = c->GetNextSibling())
-    c->RenameKeywordsToKeywordIdentifier();
 }
 
 void Node::RenameWithChildrenInSubNode(unsigned int oldkind, unsigned int newkind,
                                        unsigned int scope, bool inside) {
-  if (m_id == scope) inside = true;
-  if (inside && m_id == oldkind) m_id = newkind;
-  for (Node* c = GetFirstChildNode(); c != nullptr; c = c->GetNextSibling())
-    c->RenameWithChildrenInSubNode(oldkind, newkind, scope, inside);
+  // Pre-order walk; `anchor` is the depth of the scope node whose subtree
+  // the walk is in, -1 outside every scope node.
+  long depth = 0;
+  long anchor = -1;
+  int change = 0;
+  for (Node* n = this; n != nullptr; n = NextInSubtree(n, true, change)) {
+    depth += change;
+    if (anchor >= 0 && depth <= anchor) anchor = -1;
+    bool in = inside || anchor >= 0;
+    if (n->m_id == scope) {
+      in = true;
+      if (anchor < 0) anchor = depth;
+    }
+    if (in && n->m_id == oldkind) n->m_id = newkind;
+  }
 }
 
 // ---- Tree building ----
@@ -201,20 +231,20 @@ void Node::AbsorbCat(Node& other) {
 
 void Node::AddMessage(Message* message) const {
   if (message == nullptr) return;
-  chunk_AddSyntaxMessage_standin(m_chunk, message);
+  doc_add_syntax_message(m_chunk, message);
 }
 
 void Node::AddAstCheckEvent(int event) {
   if (IsTempListKind(m_id) || m_chunk == nullptr) return;
-  chunk_AddAstCheckEvent_standin(m_chunk, event, this);
+  analysis_AddAstCheckEvent_standin(m_chunk, event, this);
 }
 
 unsigned int Node::GetLanguage() const {
-  return m_chunk != nullptr ? chunk_GetLanguage_standin(m_chunk) : 0;
+  return m_chunk != nullptr ? m_chunk->GetLanguage() : 0;
 }
 
 unsigned int Node::GetLanguageExtensions() const {
-  return m_chunk != nullptr ? chunk_GetLanguageExtensions_standin(m_chunk) : 0;
+  return m_chunk != nullptr ? m_chunk->GetLanguageExtensions() : 0;
 }
 
 bool Node::IsAutoCompletionGhostNode() const { return m_first != nullptr && m_first->m_textlen == 0; }

@@ -5,12 +5,13 @@
 #ifndef ZK7_MODEL_NODE_H
 #define ZK7_MODEL_NODE_H
 
-#include "model/chunk_access_standin.h"
+#include "model/chunk_heap.h"
 #include "model/token.h"
 #include "rusk/rk_dllinks.h"
 #include "rusk/rk_string.h"
 
 namespace ZK7NSRK {
+class CChannel;
 template <class T>
 class DLList;
 }
@@ -49,7 +50,7 @@ struct NodeZkfScratch {
   unsigned char counter2;  // maximum node count of macro signatures
 };
 
-class Node : public ZK7NSRK::DerivedDLLinks<Node, 1, ChunkHeap_standin> {
+class Node : public ZK7NSRK::DerivedDLLinks<Node, 1, ChunkHeap> {
  public:
   Node();
   explicit Node(Token* token);
@@ -64,6 +65,14 @@ class Node : public ZK7NSRK::DerivedDLLinks<Node, 1, ChunkHeap_standin> {
     AddValues(first, rest...);
   }
   virtual ~Node();
+
+  // The node after `n` in the pre-order walk of this node's subtree (into
+  // n's children when `descend` is set), or null after the last. Walks
+  // this way keep deep trees off the call stack.
+  Node* NextInSubtree(const Node* n, bool descend) const;
+  // The same, with the change of depth: +1 into a child, 0 to a sibling,
+  // -k after climbing k levels.
+  Node* NextInSubtree(const Node* n, bool descend, int& depthchange) const;
 
   // ---- Kind and names ----
   unsigned int GetID() const { return m_id; }
@@ -148,8 +157,9 @@ class Node : public ZK7NSRK::DerivedDLLinks<Node, 1, ChunkHeap_standin> {
   Node* IgnoreChildrenAndGetNextNode() const;
   Node* GetPreviousNode() const;
   unsigned int GetLevel() const;
-  // Steps of GetNextNode from the given root to this node; -1 when the node
-  // is not reached from it.
+  // Steps of GetNextNode from the chunk's root (or the given root) to this
+  // node; -1 when the node is not reached from it.
+  long GetIndex() const;
   long GetIndex(const Node* root) const;
 
   // ---- Text ----
@@ -203,6 +213,8 @@ class Node : public ZK7NSRK::DerivedDLLinks<Node, 1, ChunkHeap_standin> {
   USeq* GetOrCreateUSeq();
 
   // ---- Dumps ----
+  void Serialize_Structure_Save(ZK7NSRK::CChannel& channel, unsigned int level, bool withtext,
+                                unsigned long flags) const;
   void Serialize_Structure_Save(String& out, unsigned int level, bool withtext,
                                 unsigned long flags) const;
   String GetKeywordASTInfoLines() const;

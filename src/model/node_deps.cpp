@@ -8,6 +8,7 @@
 #include "model/node.h"
 #include "model/useq.h"
 #include "model/version_dep.h"
+#include "rusk/rk_channel.h"
 
 namespace ZK7NS {
 
@@ -88,17 +89,17 @@ String Node::SerializeVersionDependencies(unsigned int level) const {
 }
 
 void Node::MarkTokensWithSqlVersion() const {
-  for (VersionDependency* d = m_deps.GetFirst(); d != nullptr; d = d->GetNext(0)) {
-    if (d->m_supported.IsEmpty() || d->m_first == nullptr) continue;
-    const Token* from = d->m_first->m_first;
-    const Token* to = d->m_last != nullptr ? d->m_last->m_last : d->m_first->m_last;
-    for (const Token* t = from; t != nullptr; t = t->GetNextToken()) {
-      t->MarkWithSqlVersion(d->m_supported);
-      if (t == to) break;
+  for (const Node* n = this; n != nullptr; n = NextInSubtree(n, true)) {
+    for (VersionDependency* d = n->m_deps.GetFirst(); d != nullptr; d = d->GetNext(0)) {
+      if (d->m_supported.IsEmpty() || d->m_first == nullptr) continue;
+      const Token* from = d->m_first->m_first;
+      const Token* to = d->m_last != nullptr ? d->m_last->m_last : d->m_first->m_last;
+      for (const Token* t = from; t != nullptr; t = t->GetNextToken()) {
+        t->MarkWithSqlVersion(d->m_supported);
+        if (t == to) break;
+      }
     }
   }
-  for (Node* c = GetFirstChildNode(); c != nullptr; c = c->GetNextSibling())
-    c->MarkTokensWithSqlVersion();
 }
 
 // ---- Presence checks ----
@@ -168,55 +169,72 @@ String shape_check_standin(const Node*) { return String(); }
 
 }  // namespace
 
-void Node::Serialize_Structure_Save(String& out, unsigned int level, bool withtext,
-                                    unsigned long flags) const {
+namespace {
+// The line of one node in the structure dump.
+void dump_line(const Node* self, String& out, unsigned int level, bool withtext,
+               unsigned long flags) {
   if (!out.IsEmpty()) out += "\n";
   out.AddFill(' ', 2ul * level);
-  String name = GetIDAsString();
+  String name = self->GetIDAsString();
   out += name.length() > 4 ? name.Mid(4, name.length() - 4) : String();
-  bool ghost = IsAutoCompletionGhostNode();
+  bool ghost = self->IsAutoCompletionGhostNode();
   if (ghost) out += " +";
-  bool counters = m_zkf.counter1 != 0 && m_zkf.counter2 != 0;
+  bool counters = self->m_zkf.counter1 != 0 && self->m_zkf.counter2 != 0;
 
-  if (IsTokenNode()) {
-    if ((withtext || !IsKeywordNode()) && !ghost) {
+  if (self->IsTokenNode()) {
+    if ((withtext || !self->IsKeywordNode()) && !ghost) {
       out += "  [";
-      out += escaped(m_first);
+      out += escaped(self->m_first);
       out += "]";
     }
     if ((flags & DUMP_ADDRESSES) != 0)
-      out.printf("   0x%p [0x%p]", static_cast<const void*>(this),
-                 static_cast<const void*>(m_first));
-    if (m_first != nullptr && m_first->m_fline != 0)
-      out.printf("    (F %d, %dB, %dB, %dC)", static_cast<int>(m_first->m_fline),
-                 static_cast<int>(m_first->m_fbytecol), static_cast<int>(m_first->m_fbyteoffset),
-                 static_cast<int>(m_first->m_fcharoffset));
-    if (counters) out.printf("    %d~~%d", m_zkf.counter1, m_zkf.counter2);
-    out += SerializeVersionDependencies(level);
+      out.printf("   0x%p [0x%p]", static_cast<const void*>(self),
+                 static_cast<const void*>(self->m_first));
+    if (self->m_first != nullptr && self->m_first->m_fline != 0)
+      out.printf("    (F %d, %dB, %dB, %dC)", static_cast<int>(self->m_first->m_fline),
+                 static_cast<int>(self->m_first->m_fbytecol), static_cast<int>(self->m_first->m_fbyteoffset),
+                 static_cast<int>(self->m_first->m_fcharoffset));
+    if (counters) out.printf("    %d~~%d", self->m_zkf.counter1, self->m_zkf.counter2);
+    out += self->SerializeVersionDependencies(level);
     return;
   }
 
   if (withtext) {
     out += "  [";
-    out += escaped(m_first);
+    out += escaped(self->m_first);
     out += "...";
-    out += escaped(m_last);
+    out += escaped(self->m_last);
     out += "]";
   }
   if ((flags & DUMP_ADDRESSES) != 0)
-    out.printf("   0x%p [0x%p...0x%p]", static_cast<const void*>(this),
-               static_cast<const void*>(m_first), static_cast<const void*>(m_last));
-  if ((flags & DUMP_NO_CATEGORIES) == 0 && m_cat != nullptr) {
+    out.printf("   0x%p [0x%p...0x%p]", static_cast<const void*>(self),
+               static_cast<const void*>(self->m_first), static_cast<const void*>(self->m_last));
+  if ((flags & DUMP_NO_CATEGORIES) == 0 && self->m_cat != nullptr) {
     out += "      cat ";
-    out += m_cat->GetDisplayName(CAT_ANY);
+    out += self->m_cat->GetDisplayName(CAT_ANY);
   }
-  out.printf("     (%d,%dB)", static_cast<int>(GetBeginLine()), static_cast<int>(GetBeginByteCol()));
-  if (counters) out.printf("    %d~~%d", m_zkf.counter1, m_zkf.counter2);
-  if ((flags & DUMP_NO_CONSTRAINTS) == 0) out += shape_check_standin(this);
-  if ((flags & DUMP_NO_USEQ) == 0 && m_useq != nullptr) out += m_useq->Serialize(level);
-  if ((flags & DUMP_NO_INNER_VERSIONDEPS) == 0) out += SerializeVersionDependencies(level);
-  for (Node* c = GetFirstChildNode(); c != nullptr; c = c->GetNextSibling())
-    c->Serialize_Structure_Save(out, level + 1, withtext, flags);
+  out.printf("     (%d,%dB)", static_cast<int>(self->GetBeginLine()), static_cast<int>(self->GetBeginByteCol()));
+  if (counters) out.printf("    %d~~%d", self->m_zkf.counter1, self->m_zkf.counter2);
+  if ((flags & DUMP_NO_CONSTRAINTS) == 0) out += shape_check_standin(self);
+  if ((flags & DUMP_NO_USEQ) == 0 && self->m_useq != nullptr) out += self->m_useq->Serialize(level);
+  if ((flags & DUMP_NO_INNER_VERSIONDEPS) == 0) out += self->SerializeVersionDependencies(level);
+}
+}  // namespace
+
+void Node::Serialize_Structure_Save(String& out, unsigned int level, bool withtext,
+                                    unsigned long flags) const {
+  long depth = level;
+  int change = 0;
+  for (const Node* n = this; n != nullptr; n = NextInSubtree(n, !n->IsTokenNode(), change)) {
+    depth += change;
+    dump_line(n, out, static_cast<unsigned int>(depth), withtext, flags);
+  }
+}
+
+void Node::Serialize_Structure_Save(ZK7NSRK::CChannel& channel, unsigned int level,
+                                    bool withtext, unsigned long flags) const {
+  String& out = channel.GetWritableData();
+  Serialize_Structure_Save(out, level, withtext, flags);
 }
 
 String Node::MakeKeywordASTInfoLinesForKeywords(const String& run) const {
@@ -237,23 +255,25 @@ String Node::MakeKeywordASTInfoLinesForKeywords(const String& run) const {
 }
 
 String Node::GetKeywordASTInfoLines() const {
+  // Each inner node of the subtree, in pre-order, adds the lines of its runs.
   String out;
   if (IsTokenNode()) return out;
-  String run;
-  for (Node* c = GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) {
-    if (c->IsKeywordNode()) {
-      if (!run.IsEmpty()) run += " ";
-      run += c->GetRebuildedText().InUppercase();
-    } else if (c->IsTokenNode()) {
-      continue;
-    } else if (!run.IsEmpty()) {
-      out += MakeKeywordASTInfoLinesForKeywords(run);
-      run = "";
+  for (const Node* n = this; n != nullptr; n = NextInSubtree(n, true)) {
+    if (n->IsTokenNode()) continue;
+    String run;
+    for (Node* c = n->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) {
+      if (c->IsKeywordNode()) {
+        if (!run.IsEmpty()) run += " ";
+        run += c->GetRebuildedText().InUppercase();
+      } else if (c->IsTokenNode()) {
+        continue;
+      } else if (!run.IsEmpty()) {
+        out += n->MakeKeywordASTInfoLinesForKeywords(run);
+        run = "";
+      }
     }
+    if (!run.IsEmpty()) out += n->MakeKeywordASTInfoLinesForKeywords(run);
   }
-  if (!run.IsEmpty()) out += MakeKeywordASTInfoLinesForKeywords(run);
-  for (Node* c = GetFirstChildNode(); c != nullptr; c = c->GetNextSibling())
-    if (!c->IsTokenNode()) out += c->GetKeywordASTInfoLines();
   return out;
 }
 

@@ -1,6 +1,7 @@
 // Node search and navigation: finders by kind and category, counts, the
 // select-list leaf count and document-order walking.
 #include "model/categories.h"
+#include "model/chunk.h"
 #include "model/node.h"
 
 namespace ZK7NS {
@@ -18,6 +19,39 @@ bool matches(const Node* n, unsigned int kind, unsigned int cat) {
 unsigned int cat_name(const Node* n) { return n->m_cat != nullptr ? n->m_cat->GetName() : 0; }
 }  // namespace
 
+// The depth-limited pass of the sub-child finders, without recursion. Over
+// the children of a level in order: a match is the result; at depth 0 or at
+// a child of the stop kind the level ends (its caller goes on with its next
+// child); otherwise the pass goes down into the child with one depth less.
+template <class Match>
+static Node* depth_limited_pass(const Node* start, unsigned int depth, unsigned int stop,
+                                bool usestop, Match match) {
+  const Node* level = start;
+  Node* c = start->GetFirstChildNode();
+  unsigned int d = depth;
+  for (;;) {
+    bool endlevel = (c == nullptr);
+    if (!endlevel) {
+      if (match(c)) return c;
+      if (d == 0 || (usestop && c->m_id == stop)) {
+        endlevel = true;
+      } else if (c->GetFirstChildNode() != nullptr) {
+        level = c;
+        c = c->GetFirstChildNode();
+        --d;
+        continue;
+      } else {
+        c = c->GetNextSibling();
+        continue;
+      }
+    }
+    if (level == start) return nullptr;
+    c = level->GetNextSibling();
+    level = level->m_parent;
+    ++d;
+  }
+}
+
 bool Node::CheckNodeCatByName(unsigned int catname) const {
   if (catname == 0 || catname == CAT_ANY) return true;
   if (m_cat == nullptr) return false;
@@ -31,11 +65,8 @@ Node* Node::FindChildWithID(unsigned int kind) const {
 }
 
 Node* Node::FindSubChildWithID(unsigned int kind) const {
-  for (Node* c = GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) {
-    if (c->m_id == kind) return c;
-    Node* found = c->FindSubChildWithID(kind);
-    if (found != nullptr) return found;
-  }
+  for (Node* n = NextInSubtree(this, true); n != nullptr; n = NextInSubtree(n, true))
+    if (n->m_id == kind) return n;
   return nullptr;
 }
 
@@ -58,13 +89,8 @@ Node* Node::Find_1_of_2_SiblingWithIDAndCat(unsigned int k1, unsigned int g1, un
 
 Node* Node::i_FindSubChildWithIDAndCatMaxDept(unsigned int kind, unsigned int cat,
                                               unsigned int depth) const {
-  for (Node* c = GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) {
-    if (matches(c, kind, cat)) return c;
-    if (depth == 0) return nullptr;
-    Node* found = c->i_FindSubChildWithIDAndCatMaxDept(kind, cat, depth - 1);
-    if (found != nullptr) return found;
-  }
-  return nullptr;
+  return depth_limited_pass(this, depth, 0, false,
+                            [&](const Node* c) { return matches(c, kind, cat); });
 }
 
 Node* Node::FindSubChildWithIDAndCatMaxDept(unsigned int kind, unsigned int cat,
@@ -83,13 +109,9 @@ Node* Node::FindSubChildWithIDAndCatMaxDept(unsigned int kind, unsigned int cat,
 Node* Node::i_Find_1_of_2_SubChildWithIDAndCat(unsigned int k1, unsigned int g1,
                                                unsigned int k2, unsigned int g2,
                                                unsigned int stop, unsigned int depth) const {
-  for (Node* c = GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) {
-    if (matches(c, k1, g1) || matches(c, k2, g2)) return c;
-    if (depth == 0 || c->m_id == stop) return nullptr;
-    Node* found = c->i_Find_1_of_2_SubChildWithIDAndCat(k1, g1, k2, g2, stop, depth - 1);
-    if (found != nullptr) return found;
-  }
-  return nullptr;
+  return depth_limited_pass(this, depth, stop, true, [&](const Node* c) {
+    return matches(c, k1, g1) || matches(c, k2, g2);
+  });
 }
 
 Node* Node::Find_1_of_2_SubChildWithIDAndCat(unsigned int k1, unsigned int g1, unsigned int k2,
@@ -201,6 +223,10 @@ unsigned int Node::GetLevel() const {
   unsigned int level = 0;
   for (const Node* n = this; n != nullptr && n->m_id != kChunkRoot; n = n->m_parent) ++level;
   return level;
+}
+
+long Node::GetIndex() const {
+  return GetIndex(m_chunk != nullptr ? m_chunk->m_root : nullptr);
 }
 
 long Node::GetIndex(const Node* root) const {

@@ -1,6 +1,7 @@
 // Node text and locations: the chunk text a node covers, its text rebuilt
 // from its tokens, SQL*Plus free text, and positions in bytes and characters.
 #include "core/language_names.h"
+#include "model/doc_chunk_access.h"
 #include "model/node.h"
 
 namespace ZK7NS {
@@ -161,7 +162,7 @@ Location Node::GetCharLoc() const {
 
 Location Node::GetEndingCharLoc() const {
   if (m_last == nullptr) return GetCharLoc();
-  bool utf8 = m_chunk != nullptr && chunk_EightBitIsUTF8_standin(m_chunk);
+  bool utf8 = m_chunk != nullptr && m_chunk->EightBitIsUTF8();
   return m_last->GetEndingCharLoc(utf8);
 }
 

@@ -1,10 +1,12 @@
 // Token: categories, comment types, text in each width, ending locations,
 // formatted positions and SQL version marks.
+#include "model/doc_chunk_access.h"
 #include "model/token.h"
 
 #include <cstring>
 #include <new>
 
+#include "model/model_services.h"
 #include "model/version_dep.h"
 #include "model/yytoken.h"
 
@@ -37,8 +39,9 @@ void Token::init() {
   m_cachedtext = nullptr;
   m_cachedwtext = nullptr;
   m_seqno = 0;
-  m_sqlversion.PreferHeap(chunk_GetHeap_standin(m_chunk));
+  m_sqlversion.PreferHeap(doc_chunk_heap(m_chunk));
   m_sqlversion = "0";
+  if (runtimechecker_Active()) runtimechecker_Add(this, HT_TOK);
 }
 
 Token::Token(Chunk* chunk) : DerivedDLLinks(HT_TOK), m_chunk(chunk) { init(); }
@@ -62,7 +65,7 @@ Token::Token(Chunk* chunk, const Token& o) : DerivedDLLinks(HT_TOK), m_chunk(chu
   m_fcharoffset = o.m_fcharoffset;
   m_seqno = o.m_seqno;
   m_sqlversion = o.m_sqlversion;
-  char* copy = static_cast<char*>(chunk_Allocate_standin(chunk, o.m_textlen + 1));
+  char* copy = static_cast<char*>(chunk_heap_allocate(chunk, o.m_textlen + 1));
   if (copy != nullptr) {
     if (o.m_textlen > 0 && o.m_text != nullptr) std::memcpy(copy, o.m_text, o.m_textlen);
     copy[o.m_textlen] = 0;
@@ -73,13 +76,22 @@ Token::Token(Chunk* chunk, const Token& o) : DerivedDLLinks(HT_TOK), m_chunk(chu
 
 Token::~Token() {}
 
-void Token::Delete() { delete this; }
+void Token::Delete() {
+  // Either way the memory stays with the chunk's heap.
+  if (runtimechecker_Active()) {
+    runtimechecker_Delete(this, sizeof(Token));
+    this->~Token();
+    Kill();
+    return;
+  }
+  delete this;
+}
 
 String* Token::GetText(int width) const {
-  ZK7NSRK::RkHeap* heap = chunk_GetHeap_standin(m_chunk);
+  ZK7NSRK::RkHeap* heap = doc_chunk_heap(m_chunk);
   String*& cache = (width == 16 || width == 32) ? m_cachedwtext : m_cachedtext;
   if (cache == nullptr) {
-    void* place = chunk_Allocate_standin(m_chunk, sizeof(String));
+    void* place = chunk_heap_allocate(m_chunk, sizeof(String));
     if (place == nullptr) return nullptr;
     cache = new (place) String(nullptr, heap);
   }
@@ -185,7 +197,7 @@ void Token::UpdateLineColSizeOffset(const YYToken& value) {
   m_line = value.line;
   m_bytecol = value.bytecol;
   m_byteoffset = value.byteoffset;
-  chunk_ComputeCharColSizeOffset_standin(m_chunk, this);
+  if (m_chunk != nullptr) m_chunk->ComputeCharColSizeOffset(this, &m_charcol, &m_charsize, &m_charoffset);
 }
 
 void Token::UpdateFormattedLineColSizeOffset(unsigned int line, unsigned long bytecol,

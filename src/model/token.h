@@ -5,7 +5,7 @@
 #define ZK7_MODEL_TOKEN_H
 
 #include "core/guard.h"
-#include "model/chunk_access_standin.h"
+#include "model/chunk_heap.h"
 #include "rusk/rk_dllinks.h"
 #include "rusk/rk_string.h"
 
@@ -43,7 +43,7 @@ enum TokenCategory : int {
   TOKCAT_OTHER = 8
 };
 
-class Token : public ZK7NSRK::DerivedDLLinks<Token, 1, CGuard<ChunkHeap_standin>> {
+class Token : public ZK7NSRK::DerivedDLLinks<Token, 1, CGuard<ChunkHeap>> {
  public:
   explicit Token(Chunk* chunk);
   Token(Chunk* chunk, unsigned int id);  // the id is not taken: it stays 0

@@ -1,5 +1,6 @@
 // Unique-clause sequences: tuples moving up the tree, duplicate-clause
 // messages and the test-mode consistency check.
+#include "model/doc_chunk_access.h"
 #include "model/useq.h"
 
 #include <new>
@@ -151,7 +152,7 @@ void USeq::CheckConsistency(unsigned int domain) {
     m->m_severity = Message::SEV_TEST;
     m->m_type = Message::TYPE_SYNTAX;
     m->m_source = "USeq";
-    chunk_AddSyntaxMessage_standin(m_chunk, m);
+    doc_add_syntax_message(m_chunk, m);
   }
 }
 

@@ -4,7 +4,7 @@
 #ifndef ZK7_MODEL_USEQ_H
 #define ZK7_MODEL_USEQ_H
 
-#include "model/chunk_access_standin.h"
+#include "model/chunk_heap.h"
 #include "rusk/rk_dllinks.h"
 #include "rusk/rk_string.h"
 
@@ -24,7 +24,7 @@ class Node;
 // Keys below this one are unique: their repetition is reported.
 constexpr unsigned int USEQ_FIRST_NONUNIQUE_KEY = 2000;
 
-class USeqTupple : public ZK7NSRK::DerivedDLLinks<USeqTupple, 1, ChunkHeap_standin> {
+class USeqTupple : public ZK7NSRK::DerivedDLLinks<USeqTupple, 1, ChunkHeap> {
  public:
   USeqTupple(unsigned int key, unsigned int domain, Node* node)
       : m_key(key), m_domain(domain), m_node(node) {}
@@ -40,7 +40,7 @@ class USeqTupple : public ZK7NSRK::DerivedDLLinks<USeqTupple, 1, ChunkHeap_stand
   Node* m_node;
 };
 
-class USeq : public ChunkHeap_standin {
+class USeq : public ChunkHeap {
  public:
   explicit USeq(Chunk* chunk) : m_chunk(chunk), m_tempdomain(0), m_replacementdomain(0) {}
 

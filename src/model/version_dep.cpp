@@ -1,4 +1,5 @@
 // Version dependencies and the version vocabulary of the languages.
+#include "model/doc_chunk_access.h"
 #include "model/version_dep.h"
 
 #include <cstdlib>
@@ -12,7 +13,7 @@ void VersionDependency::init_texts(const char* undoc, const char* supported,
                                    const char* deprecated, const char* action,
                                    const char* text) {
   // The texts live on the chunk's heap, like the record itself.
-  ZK7NSRK::RkHeap* heap = chunk_GetHeap_standin(m_chunk);
+  ZK7NSRK::RkHeap* heap = doc_chunk_heap(m_chunk);
   m_undoc = String(undoc, heap);
   m_supported = String(supported, heap);
   m_deprecated = String(deprecated, heap);

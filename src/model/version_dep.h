@@ -5,7 +5,7 @@
 #ifndef ZK7_MODEL_VERSION_DEP_H
 #define ZK7_MODEL_VERSION_DEP_H
 
-#include "model/chunk_access_standin.h"
+#include "model/chunk_heap.h"
 #include "rusk/rk_dllinks.h"
 #include "rusk/rk_string.h"
 
@@ -26,7 +26,7 @@ struct VersionTag {
 };
 
 class VersionDependency
-    : public ZK7NSRK::DerivedDLLinks<VersionDependency, 1, ChunkHeap_standin> {
+    : public ZK7NSRK::DerivedDLLinks<VersionDependency, 1, ChunkHeap> {
  public:
   // Text form.
   VersionDependency(Chunk* chunk, const char* undoc, const char* supported,

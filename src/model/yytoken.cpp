@@ -1,5 +1,6 @@
 // The parser value's vocabulary: identity, children, version marks, renames,
 // categories, checks, uniqueness entries, counts and list comparison.
+#include "model/doc_chunk_access.h"
 #include "model/yytoken.h"
 
 #include <cstring>
@@ -180,7 +181,7 @@ bool YYToken::HasChildAtPositionWithID(unsigned int position, unsigned int kind)
 }
 bool YYToken::IsDeepParserInExploringMode() const {
   return node != nullptr && node->m_chunk != nullptr &&
-         chunk_IsDeepParserExploring_standin(node->m_chunk);
+         node->m_chunk->IsDeepParserExploring();
 }
 
 // ---- Uniqueness entries ----

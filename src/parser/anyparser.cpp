@@ -7,7 +7,13 @@
 
 #include "core/language_names.h"
 #include "model/kind_names.h"
+#include "model/chunk.h"
+#include "model/message.h"
+#include "model/node.h"
+#include "model/token.h"
+#include "model/model_services.h"
 #include "parser/parser_messages.h"
+#include "rusk/rk_string.h"
 
 namespace ZK7NS {
 
@@ -48,16 +54,16 @@ auto AnyParserTokenList::with_ranking(F f) const -> decltype(f(*static_cast<cons
   if (m_chunk != nullptr) {
     // The last non-comment token and the non-comment token before it.
     int last_index = -1;
-    for (int i = static_cast<int>(ap_chunk_TokenCount_standin(m_chunk)) - 1; i >= 0; --i) {
-      if (!IsCommentKind(ap_token_Kind_standin(ap_chunk_TokenAt_standin(m_chunk, static_cast<unsigned int>(i))))) {
+    for (int i = static_cast<int>(ap_chunk_TokenCount(m_chunk)) - 1; i >= 0; --i) {
+      if (!IsCommentKind(ap_chunk_TokenAt(m_chunk, static_cast<unsigned int>(i))->m_id)) {
         last_index = i;
         break;
       }
     }
     if (last_index >= 0) {
-      ctx.last_kind = static_cast<int>(ap_token_Kind_standin(ap_chunk_TokenAt_standin(m_chunk, last_index)));
+      ctx.last_kind = static_cast<int>(ap_chunk_TokenAt(m_chunk, static_cast<unsigned int>(last_index))->m_id);
       for (int i = last_index - 1; i >= 0; --i) {
-        unsigned int k = ap_token_Kind_standin(ap_chunk_TokenAt_standin(m_chunk, static_cast<unsigned int>(i)));
+        unsigned int k = ap_chunk_TokenAt(m_chunk, static_cast<unsigned int>(i))->m_id;
         if (!IsCommentKind(k)) {
           ctx.before_last_kind = static_cast<int>(k);
           break;
@@ -149,7 +155,8 @@ AnyParser::AnyParser(const char** yystaterules, const int* yylhs, const int* yyl
                      char* reduced_rule_array, const char* name, AnyParserValue* default_value)
     : GLRParser<AnyParserValue>(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex,
                                 yygindex, yytable, yycheck, yyctable, yyname, yyrule, maxtoken, tablesize,
-                                reduced_rule_array, name, default_value),
+                                reduced_rule_array, name,
+                                default_value != nullptr ? default_value : &m_own_default_value),
       m_free_text_len(0),
       m_free_text(nullptr),
       m_pending_terminator{0, 0, 0, 0},
@@ -178,19 +185,20 @@ AnyParser::AnyParser(const char** yystaterules, const int* yylhs, const int* yyl
       m_ac_autocompleted(false),
       m_ac_history(nullptr) {
   std::memset(static_cast<void*>(&m_ac_saved_value), 0, sizeof m_ac_saved_value);
+  std::memset(static_cast<void*>(&m_own_default_value), 0, sizeof m_own_default_value);
 }
 
 AnyParser::~AnyParser() {
   delete m_ac_list;
   delete m_ac_history;
   // A message left under construction has no owner.
-  if (m_msg != nullptr) ap_message_Delete_standin(m_msg);
+  if (m_msg != nullptr) m_msg->Delete();
 }
 
 void AnyParser::Init() {
   ParseInit();
   m_free_text_mode = 0;
-  if (m_msg != nullptr) ap_message_Delete_standin(m_msg);
+  if (m_msg != nullptr) m_msg->Delete();
   m_msg = nullptr;
   m_ac_explore = false;
   m_ac_inject = -1;
@@ -198,7 +206,6 @@ void AnyParser::Init() {
   std::memset(static_cast<void*>(&m_ac_saved_value), 0, sizeof m_ac_saved_value);
   m_ac_in_progress = false;
   m_ac_autocompleted = false;
-  if (m_current_chunk != nullptr) ap_chunk_SetAutocompleted_standin(m_current_chunk, false);
   SetCreateExpectedTokenListMessage(true);
   delete m_ac_list;
   m_ac_list = nullptr;
@@ -209,7 +216,7 @@ void AnyParser::Init() {
 
 bool AnyParser::InCancelMode() {
   if (m_current_chunk == nullptr) return false;
-  return ap_chunklist_Cancel_standin(ap_chunk_List_standin(m_current_chunk));
+  return ap_chunk_Cancelled(m_current_chunk);
 }
 
 // ---------------------------------------------------------------------------
@@ -220,84 +227,70 @@ bool AnyParser::SeparatorParse(Chunk* chunk) {
   AnyParserValue result;
   std::memset(static_cast<void*>(&result), 0, sizeof result);
   Init();
-  ChunkParserFields_standin* f = ap_chunk_Fields_standin(chunk);
-  if (f == nullptr) return false;
-  f->scan_start = GetCurrentByteLoc().offset;
-  if (!f->keep_spaces) {
+  if (chunk == nullptr) return false;
+  chunk->m_scan_start = GetCurrentByteLoc().offset;
+  if (!chunk->GetKeepSpaces()) {
     int c;
     do {
       c = ReadCharacter();
     } while (c != 0 && ScanIsSpace(static_cast<unsigned char>(c)));
-    if (c != 0 || m_pos > 0) UndoReadCharacter();
+    UndoReadCharacter();
   }
-  unsigned int language = ap_chunk_Language_standin(chunk);
+  unsigned int language = ap_chunk_Language(chunk);
   bool batch_language = (LanguageProperties(language) & LANGUAGE_PROPERTY_BATCHES) != 0;
-  unsigned int canned = batch_language && f->batch_chunk_type_is_batch ? 4 : 0;
+  unsigned int canned = batch_language && chunk->GetBatchChunkTypeIsBatch() ? 4 : 0;
   bool ok = Parse(&result, GetCannedTokenID(canned));
-  ap_chunk_RemoveMessages_standin(chunk);
+  ap_chunk_RemoveMessages(chunk);
   GLRLocation start = GetStartByteLoc();
-  f->start_line = start.line;
-  f->start_byte_col = start.column;
-  f->start_byte_offset = start.offset;
+  chunk->m_start_line = start.line;
+  chunk->m_start_byte_col = start.column;
+  chunk->m_start_byte_offset = start.offset;
   // Start column in characters: the bytes before the start on its line.
-  f->start_col = start.column;
-  if (start.column > 1 && m_utf8 && m_input != nullptr && start.offset >= start.column - 1 &&
-      start.offset <= m_input_size) {
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(m_input) + (start.offset - (start.column - 1));
-    std::uint64_t n = start.column - 1, chars = 0;
-    bool valid = true;
-    for (std::uint64_t i = 0; i < n; ++chars) {
-      unsigned char b = p[i];
-      std::uint64_t len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-      if (len == 0 || i + len > n) {
-        valid = false;
-        break;
-      }
-      for (std::uint64_t k = 1; k < len; ++k)
-        if ((p[i + k] & 0xC0) != 0x80) valid = false;
-      if (!valid) break;
-      i += len;
-    }
-    if (valid) f->start_col = chars + 1;
+  chunk->m_start_col = start.column;
+  if (start.column > 1 && m_input != nullptr && start.offset >= start.column - 1 && start.offset <= m_input_size) {
+    bool error = false;
+    unsigned long chars = ZK7NSRK::String::UTF8CharSize(m_input + (start.offset - (start.column - 1)),
+                                                        static_cast<unsigned long>(start.column - 1), &error);
+    if (!error) chunk->m_start_col = chars + 1;
   }
-  f->start_char_offset = f->start_byte_offset;
-  ++f->parse_state_invalidations;
-  f->term_line = m_pending_terminator.line;
-  f->term_byte_col = m_pending_terminator.byte_col;
-  f->term_byte_offset = m_pending_terminator.byte_offset;
+  chunk->m_start_char_offset = chunk->GetSourceCharOffset();
+  chunk->m_state.Invalidate();
+  chunk->m_terminator_line = m_pending_terminator.line;
+  chunk->m_terminator_byte_col = m_pending_terminator.byte_col;
+  chunk->m_terminator_byte_offset = m_pending_terminator.byte_offset;
   std::uint64_t end = GetCurrentByteLoc().offset;
   std::int64_t text_len, term_len;
   if (m_pending_terminator.line == 0) {
-    text_len = static_cast<std::int64_t>(end - f->start_byte_offset);
-    if (end < f->start_byte_offset) text_len = 0;
+    text_len = end >= chunk->m_start_byte_offset ? static_cast<std::int64_t>(end - chunk->m_start_byte_offset) : 0;
     term_len = 0;
   } else {
-    text_len = static_cast<std::int64_t>(m_pending_terminator.byte_offset) - static_cast<std::int64_t>(f->start_byte_offset);
+    text_len = static_cast<std::int64_t>(m_pending_terminator.byte_offset) -
+               static_cast<std::int64_t>(chunk->m_start_byte_offset);
     term_len = static_cast<std::int64_t>(end) - static_cast<std::int64_t>(m_pending_terminator.byte_offset);
   }
   if (text_len < 0) text_len = 0;
-  const char* copy = f->text_copy.data();
-  std::uint64_t copy_len = f->text_copy.length();
+  const char* copy = chunk->m_text_copy.data();
+  std::uint64_t copy_len = chunk->m_text_copy.length();
   std::uint64_t len = static_cast<std::uint64_t>(text_len) < copy_len ? static_cast<std::uint64_t>(text_len) : copy_len;
+  bool keep = chunk->GetKeepSpaces();
   while (len > 0) {
     char c = copy[len - 1];
-    bool strip = f->keep_spaces ? c == ' ' : (c == '\r' || c == '\n' || c == '\t' || c == ' ');
+    bool strip = keep ? c == ' ' : (c == '\r' || c == '\n' || c == '\t' || c == ' ');
     if (!strip) break;
     --len;
   }
-  f->text = copy;
-  f->text_len = len;
-  ++f->parse_state_invalidations;
-  f->terminator = "";
-  if (term_len > 0 && m_pending_terminator.byte_offset >= f->start_byte_offset) {
-    std::uint64_t from = m_pending_terminator.byte_offset - f->start_byte_offset;
+  chunk->m_text = TextRef(static_cast<unsigned long>(len), copy);
+  chunk->m_state.Invalidate();
+  chunk->m_terminator = "";
+  if (term_len > 0 && m_pending_terminator.byte_offset >= chunk->m_start_byte_offset) {
+    std::uint64_t from = m_pending_terminator.byte_offset - chunk->m_start_byte_offset;
     if (from < copy_len) {
       std::uint64_t n = static_cast<std::uint64_t>(term_len);
       if (n > copy_len - from) n = copy_len - from;
       while (n > 0 && (copy[from + n - 1] == ' ' || copy[from + n - 1] == '\t' || copy[from + n - 1] == '\r' ||
                        copy[from + n - 1] == '\n'))
         --n;
-      f->terminator = GLRString(copy + from, n);
+      chunk->m_terminator = String(copy + from, static_cast<unsigned long>(n));
     }
   }
   m_pending_terminator.line = 0;
@@ -307,13 +300,14 @@ bool AnyParser::SeparatorParse(Chunk* chunk) {
 }
 
 bool AnyParser::DeepParse(bool autocompletion, Chunk* chunk, int canned_token) {
+  long long start_ticks = timing_Ticks();
   m_current_chunk = chunk;
-  m_default_value->m_chunk = chunk;
+  m_default_value->chunk = chunk;
   const char* input = m_input;
   std::uint64_t size = m_input_size;
   std::uint32_t line = GetStartLineno();
   std::uint64_t column = GetStartByteCol();
-  unsigned int language = ap_chunk_Language_standin(chunk);
+  unsigned int language = ap_chunk_Language(chunk);
   bool oracle_sql = language == 10 && IsOracleSqlParser();
   if (oracle_sql) SetCcCommentMode(false);
   Init();
@@ -326,12 +320,15 @@ bool AnyParser::DeepParse(bool autocompletion, Chunk* chunk, int canned_token) {
     m_line = line;
     m_column = column;
     Init();
-    ap_chunk_CleanupAstAndTokens_standin(chunk);
+    ap_chunk_CleanupAstAndTokens(chunk);
     ok = Parse(nullptr, canned_token);
   }
   bool batch_language = (LanguageProperties(language) & LANGUAGE_PROPERTY_BATCHES) != 0;
-  if (!autocompletion && !ok && !batch_language) ap_chunk_SetRoot_standin(chunk, nullptr);
-  ap_chunk_ExecAstCheckEvents_standin(chunk);
+  if (!autocompletion && !ok && !batch_language) ap_chunk_SetRoot(chunk, nullptr);
+  ap_chunk_ExecAstCheckEvents(chunk);
+  long long elapsed = timing_Ticks() - start_ticks;
+  unsigned long bytes = chunk != nullptr ? chunk->m_text.length : 0;
+  timing_Add(GetActionCodeSelection() == 2 ? TIMING_ALT_DEEP_PARSING : TIMING_DEEP_PARSING, elapsed, bytes);
   return ok;
 }
 
@@ -404,19 +401,18 @@ bool AnyParser::OnAbort() {
     CollectDanglingTokensToRootNode();
     return true;
   }
-  if (m_ac_saved_value.m_text == nullptr) {
-    Token* last = ap_chunk_LastToken_standin(m_current_chunk);
-    std::uint64_t offset = last != nullptr ? ap_token_ByteOffset_standin(last) : 0;
-    ap_chunk_RemoveLastToken_standin(m_current_chunk);
+  if (m_ac_saved_value.text == nullptr) {
+    Token* last = ap_chunk_LastToken(m_current_chunk);
+    std::uint64_t offset = last != nullptr ? last->m_byteoffset : 0;
+    ap_chunk_RemoveLastToken(m_current_chunk);
     m_ac_saved_value = m_value;
-    if (m_ac_saved_value.m_text == nullptr) m_ac_saved_value.m_text = "";
+    if (m_ac_saved_value.text == nullptr) m_ac_saved_value.text = "";
     m_ac_saved_size = m_input_size;
     SetInputByteSize(offset);
     m_at_end = true;
   }
   m_ac_in_progress = true;
   m_ac_autocompleted = true;
-  ap_chunk_SetAutocompleted_standin(m_current_chunk, true);
   SwitchToExploreMode();
   m_ac_explore = true;
   return false;
@@ -435,14 +431,13 @@ bool AnyParser::OnKillLastThread(int state, YYparsestate<AnyParserValue>* stack)
   if (IsExploring() && !m_ac_explore) return false;
   if (m_ac_retries >= kAutoCompletionRetryLimit) {
     generate_test_message(GLRString("TEST: Autocompletion retry count exceeded"));
-    ap_chunk_CleanUpGhostTokens_standin(m_current_chunk);
+    ap_chunk_CleanUpGhostTokens(m_current_chunk);
     finish_autocompletion();
     drain();
     return true;
   }
   m_ac_in_progress = true;
   m_ac_autocompleted = true;
-  ap_chunk_SetAutocompleted_standin(m_current_chunk, true);
   SetCreateExpectedTokenListMessage(false);
   if (m_ac_history == nullptr) {
     m_ac_history = new ZK7NSRK::SLList<AutoCompletionStep>();
@@ -490,33 +485,31 @@ bool AnyParser::OnKillLastThread(int state, YYparsestate<AnyParserValue>* stack)
 
 bool AnyParser::CollectDanglingTokensToRootNode() {
   if (IsExploring() || GetType() != 2 || m_current_chunk == nullptr) return false;
-  Node* root = ap_chunk_Root_standin(m_current_chunk);
+  Node* root = ap_chunk_Root(m_current_chunk);
   if (root == nullptr) return false;
   Token* start;
-  Token* last = ap_node_LastToken_standin(root);
+  Token* last = root->GetLastToken();
   if (last != nullptr) {
-    start = ap_token_Next_standin(last);
+    start = ap_chunk_NextToken(m_current_chunk, last);
   } else {
-    start = ap_chunk_FirstToken_standin(m_current_chunk);
+    start = ap_chunk_FirstToken(m_current_chunk);
   }
   if (start == nullptr) return false;
   Node* dangling = nullptr;
-  for (Token* t = start; t != nullptr; t = ap_token_Next_standin(t)) {
-    Node* leaf = ap_token_Leaf_standin(t);
+  for (Token* t = start; t != nullptr; t = ap_chunk_NextToken(m_current_chunk, t)) {
+    Node* leaf = t->GetNode();
     if (leaf == nullptr) continue;
-    if (dangling == nullptr) dangling = ap_node_Create_standin(40004, m_current_chunk);
-    if (dangling == nullptr) return false;
-    ap_node_ClearParent_standin(leaf);
-    ap_node_Add_standin(dangling, leaf);
+    if (dangling == nullptr) dangling = new (m_current_chunk) Node(RPN_DANGLINGTOKENS, m_current_chunk);
+    leaf->m_parent = nullptr;
+    dangling->Add(leaf, false);
   }
   if (dangling == nullptr) return false;
-  ap_node_Add_standin(root, dangling);
+  root->Add(dangling, false);
   return true;
 }
 
 const char* AnyParser::GetTerminator() const {
-  ChunkParserFields_standin* f = ap_chunk_Fields_standin(m_current_chunk);
-  return f != nullptr ? f->terminator_in_effect.data() : "";
+  return m_current_chunk != nullptr ? m_current_chunk->m_terminator_in_effect.data() : "";
 }
 
 AnyParser* AnyParser::GetSeparatorParser() const {
@@ -526,24 +519,24 @@ AnyParser* AnyParser::GetSeparatorParser() const {
 void AnyParser::AddMessageToCurrentChunk(Message* message) {
   // Without a current chunk nobody would own the message.
   if (m_current_chunk == nullptr) {
-    ap_message_Delete_standin(message);
+    if (message != nullptr) message->Delete();
     return;
   }
-  ap_chunk_AddSyntaxMessage_standin(m_current_chunk, message);
+  ap_chunk_AddSyntaxMessage(m_current_chunk, message);
 }
 
 // ---------------------------------------------------------------------------
 // Message protocol
 
 void AnyParser::LexerError(const GLRString& text) {
-  m_value.m_node = nullptr;
+  m_value.node = nullptr;
   GenerateMessage(text, 1, 1, GLRString("lexer"), m_value);
 }
 
 void AnyParser::SignalMessageBegin() {
   if (GetType() == 1) return;
-  if (m_msg != nullptr) ap_message_Delete_standin(m_msg);
-  m_msg = ap_message_New_standin();
+  if (m_msg != nullptr) m_msg->Delete();
+  m_msg = new Message();
   m_msg_line = m_msg_end_line = 0;
   m_msg_col = m_msg_offset = m_msg_end_col = m_msg_end_offset = 0;
   m_msg_text = "";
@@ -552,12 +545,13 @@ void AnyParser::SignalMessageBegin() {
 
 void AnyParser::SignalMessageTypeAndSeverity(int type, int severity) {
   if (GetType() == 1 || m_msg == nullptr) return;
-  ap_message_SetTypeAndSeverity_standin(m_msg, type, severity);
+  m_msg->m_type = type;
+  m_msg->m_severity = severity;
 }
 
 void AnyParser::SignalMessageSource(const char* source) {
   if (GetType() == 1 || m_msg == nullptr) return;
-  ap_message_SetSource_standin(m_msg, source);
+  m_msg->m_source = source != nullptr ? source : "";
 }
 
 void AnyParser::SignalMessageText(const char* text) {
@@ -567,7 +561,7 @@ void AnyParser::SignalMessageText(const char* text) {
 
 void AnyParser::SignalMessageText(int message_id) {
   if (GetType() == 1 || m_msg == nullptr) return;
-  m_msg_text = ap_message_TableText_standin(message_id);
+  m_msg_text = Message::Lookup(message_id);
 }
 
 void AnyParser::SignalMessageTokenList(GLRExpectedTokenList* list) {
@@ -575,66 +569,54 @@ void AnyParser::SignalMessageTokenList(GLRExpectedTokenList* list) {
     delete list;
     return;
   }
-  ap_message_SetExpectedTokens_standin(m_msg, list);
+  m_msg->SetExpectedTokens(list);
   m_msg_list = list;
 }
 
 void AnyParser::SignalMessageToken(const AnyParserValue& value) {
   if (GetType() == 1 || m_msg == nullptr) return;
-  ap_message_SetErrorToken_standin(m_msg, value.m_text, value.m_text != nullptr ? value.m_textlen : 0);
-  if (value.m_node != nullptr) {
-    Token* first = ap_node_FirstToken_standin(value.m_node);
-    Token* last = ap_node_LastToken_standin(value.m_node);
-    m_msg_line = first != nullptr ? ap_token_Line_standin(first) : 0;
-    m_msg_col = first != nullptr ? ap_token_Column_standin(first) : 0;
-    m_msg_offset = first != nullptr ? ap_token_ByteOffset_standin(first) : 0;
-    if (last != nullptr) {
-      // Ending location: the last character of the last token.
-      std::uint32_t l = ap_token_Line_standin(last);
-      std::uint64_t c = ap_token_Column_standin(last);
-      const char* t = ap_token_Text_standin(last);
-      std::uint64_t n = ap_token_TextLength_standin(last);
-      for (std::uint64_t i = 0; i < n; ++i) {
-        if (t[i] == '\n') {
-          ++l;
-          c = 0;
-        } else {
-          ++c;
-        }
-      }
-      m_msg_end_line = l;
-      m_msg_end_col = n > 0 ? c - 1 : c;
-      m_msg_end_offset = ap_token_ByteOffset_standin(last) + (n > 0 ? n - 1 : 0);
-    } else {
-      m_msg_end_line = 0;
-      m_msg_end_col = m_msg_end_offset = 0;
-    }
+  m_msg->m_errortoken = value.text != nullptr ? String(value.text, value.len) : String();
+  if (value.node != nullptr) {
+    Token* first = value.node->GetFirstToken();
+    Token* last = value.node->GetLastToken();
+    Location start = first != nullptr ? first->GetCharLoc() : Location();
+    Location ending = last != nullptr ? last->GetEndingCharLoc(m_utf8) : Location();
+    m_msg_line = start.line;
+    m_msg_col = start.column;
+    m_msg_offset = start.offset;
+    m_msg_end_line = ending.line;
+    m_msg_end_col = ending.column;
+    m_msg_end_offset = ending.offset;
   } else {
-    m_msg_line = m_msg_end_line = value.m_line;
-    m_msg_col = m_msg_end_col = value.m_column;
-    m_msg_offset = m_msg_end_offset = ap_chunk_SourceCharOffset_standin(m_current_chunk) + value.m_offset;
+    m_msg_line = m_msg_end_line = value.line;
+    m_msg_col = m_msg_end_col = value.bytecol;
+    m_msg_offset = m_msg_end_offset = ap_chunk_SourceCharOffset(m_current_chunk) + value.byteoffset;
   }
-  ap_message_SetStart_standin(m_msg, m_msg_line, m_msg_col, m_msg_offset);
-  ap_message_SetEnding_standin(m_msg, m_msg_end_line, m_msg_end_col, m_msg_end_offset);
+  m_msg->m_start = Location(m_msg_line, m_msg_col, m_msg_offset);
+  m_msg->SetEndingSourceCharLoc(Location(m_msg_end_line, m_msg_end_col, m_msg_end_offset));
 }
 
 void AnyParser::SignalMessageEnd() {
   if (GetType() == 1 || m_msg == nullptr) return;
   MessageTextInput in{};
-  in.severity = ap_message_SeverityString_standin(m_msg);
+  String severity = m_msg->GetSeverityString();
+  String line_col = Message::Lookup(kMsgIdLineCol), ending = Message::Lookup(kMsgIdEndingLineCol);
+  String found = Message::Lookup(kMsgIdFound), expecting = Message::Lookup(kMsgIdExpecting);
+  in.severity = severity.data();
   in.start_line = m_msg_line;
   in.start_col = static_cast<long long>(m_msg_col);
   in.ending_line = m_msg_end_line;
   in.ending_col = static_cast<long long>(m_msg_end_col);
-  in.error_token = ap_message_ErrorToken_standin(m_msg);
+  in.error_token = m_msg->m_errortoken.data();
   in.text = m_msg_text.data();
   in.has_token_list = m_msg_list != nullptr;
-  in.line_col = ap_message_TableText_standin(kMsgIdLineCol);
-  in.ending_line_col = ap_message_TableText_standin(kMsgIdEndingLineCol);
-  in.found = ap_message_TableText_standin(kMsgIdFound);
-  in.expecting = ap_message_TableText_standin(kMsgIdExpecting);
+  in.line_col = line_col.data();
+  in.ending_line_col = ending.data();
+  in.found = found.data();
+  in.expecting = expecting.data();
   MessageTexts texts = BuildMessageTexts(in);
-  ap_message_SetTexts_standin(m_msg, texts.full.c_str(), texts.one_line.c_str());
+  m_msg->m_text = texts.full.c_str();
+  m_msg->m_onelinetext = texts.one_line.c_str();
   Message* m = m_msg;
   m_msg = nullptr;
   AddMessageToCurrentChunk(m);
@@ -678,12 +660,10 @@ int AnyParser::yylex() {
   if (m_ac_inject >= 0) {
     int t = m_ac_inject;
     m_ac_inject = -1;
-    if (m_current_chunk != nullptr && ap_chunk_Fields_standin(m_current_chunk) != nullptr &&
-        ap_chunk_Fields_standin(m_current_chunk)->alternate_mode)
-      return t;
+    if (m_current_chunk != nullptr && m_current_chunk->m_alternate_mode) return t;
     BeginToken();
-    m_value.m_token = t;
-    m_value.m_textlen = 0;
+    m_value.tokennum = t;
+    m_value.len = 0;
     const char* gname = t >= 0 && static_cast<unsigned int>(t) <= m_maxtoken && m_yyname[t] != nullptr ? m_yyname[t] : "";
     GLRString name;
     int kind = InjectedTokenKind(gname, &name);
@@ -691,68 +671,75 @@ int AnyParser::yylex() {
       GLRString text("TEST: Autocompletion: Not finding RPx_ name for tokname ");
       text += name.data();
       text += ", please add.";
-      Message* m = ap_message_New_standin();
-      ap_message_SetTypeAndSeverity_standin(m, 1, 4);
-      ap_message_SetSource_standin(m, "yacc");
-      ap_message_SetTexts_standin(m, text.data(), text.data());
+      Message* m = new Message();
+      m->m_type = Message::TYPE_SYNTAX;
+      m->m_severity = Message::SEV_TEST;
+      m->m_source = "yacc";
+      m->m_text = text;
+      m->m_onelinetext = text;
       AddMessageToCurrentChunk(m);
       kind = 10002;
     }
     SetTokenKind(static_cast<std::uint32_t>(kind));
     Token* tok = CreateToken(m_value, GetTokenKind());
-    m_value.m_node = tok != nullptr ? ap_node_CreateLeaf_standin(tok, m_current_chunk) : nullptr;
+    m_value.node = tok != nullptr ? new (m_current_chunk) Node(tok, m_current_chunk) : nullptr;
     AppendTokenToCurrentChunk(m_value);
     return t;
   }
   int t = yylex1();
-  m_value.m_token = t;
+  m_value.tokennum = t;
   SetCurrentTokenType(t);
   if (t == 0) {
     BeginToken();
-    m_value.m_textlen = 0;
-    m_value.m_token = 0;
+    m_value.len = 0;
+    m_value.tokennum = 0;
   }
-  ChunkParserFields_standin* f = ap_chunk_Fields_standin(m_current_chunk);
-  bool alternate = f != nullptr && f->alternate_mode;
+  bool alternate = m_current_chunk != nullptr && m_current_chunk->m_alternate_mode;
   if (t != 0 && !alternate && m_current_chunk != nullptr) {
     Token* tok = CreateToken(m_value, GetTokenKind());
-    m_value.m_node = tok != nullptr ? ap_node_CreateLeaf_standin(tok, m_current_chunk) : nullptr;
+    m_value.node = tok != nullptr ? new (m_current_chunk) Node(tok, m_current_chunk) : nullptr;
     AppendTokenToCurrentChunk(m_value);
   } else {
-    m_value.m_node = nullptr;
-    m_value.m_tok = nullptr;
-    m_value.m_chunk = m_current_chunk;
+    m_value.node = nullptr;
+    m_value.token = nullptr;
+    m_value.chunk = m_current_chunk;
   }
   return t;
 }
 
 Token* AnyParser::CreateToken(AnyParserValue& value, std::uint32_t kind) {
-  unsigned int number = ap_chunk_TakeTokenNumber_standin(m_current_chunk);
-  Token* t = ap_token_Create_standin(m_current_chunk, value, kind, number);
-  value.m_tok = t;
-  value.m_chunk = m_current_chunk;
+  if (m_current_chunk == nullptr) return nullptr;
+  Token* t = new (m_current_chunk) Token(m_current_chunk);
+  t->m_seqno = ap_chunk_TakeTokenNumber(m_current_chunk);
+  t->SetID(kind);
+  t->SetText(value.text, value.len);
+  value.token = t;
+  value.chunk = m_current_chunk;
   return t;
 }
 
 Token* AnyParser::CreateCommentToken(AnyParserValue& value, std::uint32_t kind) {
-  Token* t = ap_token_Create_standin(m_current_chunk, value, kind, 0);
-  value.m_tok = t;
-  value.m_chunk = m_current_chunk;
+  if (m_current_chunk == nullptr) return nullptr;
+  Token* t = new (m_current_chunk) Token(m_current_chunk);
+  t->SetID(kind);
+  t->SetText(value.text, value.len);
+  value.token = t;
+  value.chunk = m_current_chunk;
   return t;
 }
 
 void AnyParser::AppendTokenToCurrentChunk(const AnyParserValue& value) {
-  if (m_current_chunk != nullptr) ap_chunk_AppendToken_standin(m_current_chunk, value.m_tok);
-  if (value.m_tok != nullptr) ap_token_UpdateLineColSizeOffset_standin(value.m_tok, value);
+  if (m_current_chunk != nullptr) ap_chunk_AppendToken(m_current_chunk, value.token);
+  if (value.token != nullptr) value.token->UpdateLineColSizeOffset(value);
 }
 
 void AnyParser::SetToken(std::uint32_t kind) {
-  m_value.m_textlen = TokenLengthBeforeCurrent(View(), m_value.m_text, true);
+  m_value.len = TokenLengthBeforeCurrent(View(), m_value.text, true);
   SetTokenKind(kind);
 }
 
 void AnyParser::SetWhitespaceToken(int kind) {
-  m_value.m_textlen = TokenLengthBeforeCurrent(View(), m_value.m_text, false);
+  m_value.len = TokenLengthBeforeCurrent(View(), m_value.text, false);
   SetTokenKind(static_cast<std::uint32_t>(kind));
 }
 
@@ -772,19 +759,18 @@ void AnyParser::SkipSerialComments() {
 }
 
 int AnyParser::get_specific_comment_type(int leading, int trailing) {
-  Token* last = ap_chunk_LastToken_standin(m_current_chunk);
-  CommentContext c{last != nullptr, static_cast<int>(ap_token_Kind_standin(last)),
-                   static_cast<int>(ap_token_Line_standin(last)), static_cast<int>(m_value.m_line),
-                   static_cast<std::int64_t>(m_value.m_column)};
+  Token* last = ap_chunk_LastToken(m_current_chunk);
+  CommentContext c{last != nullptr, last != nullptr ? static_cast<int>(last->m_id) : 0,
+                   last != nullptr ? static_cast<int>(last->m_line) : 0, static_cast<int>(m_value.line),
+                   static_cast<std::int64_t>(m_value.bytecol)};
   return ChooseCommentKind(c, leading, trailing, m_trailing_comment_col);
 }
 
 int AnyParser::ReadBindIdentifier() {
-  ChunkParserFields_standin* f = ap_chunk_Fields_standin(m_current_chunk);
   unsigned char suffix = 0, escape = 0;
-  if (f != nullptr) {
-    suffix = static_cast<unsigned char>(f->param_marker_suffix.data()[0]);
-    escape = static_cast<unsigned char>(f->param_marker_escape.data()[0]);
+  if (m_current_chunk != nullptr) {
+    suffix = static_cast<unsigned char>(m_current_chunk->m_param_marker_suffix.data()[0]);
+    escape = static_cast<unsigned char>(m_current_chunk->m_param_marker_escape.data()[0]);
   }
   Reader r(*this);
   return ReadBindName(r, suffix, escape, m_utf8);
@@ -806,8 +792,7 @@ void AnyParser::CacheNewTerminatorAfterCleaning(const char* text, bool first_wor
 }
 
 void AnyParser::SetNewTerminator() {
-  ChunkParserFields_standin* f = ap_chunk_Fields_standin(m_current_chunk);
-  if (f != nullptr && !m_new_terminator.IsEmpty()) f->next_terminator = m_new_terminator;
+  if (m_current_chunk != nullptr && !m_new_terminator.IsEmpty()) m_current_chunk->m_next_terminator = m_new_terminator;
 }
 
 bool AnyParser::IsCharInIdentifier(const char* position, char c) { return CharInWordEndingAt(View(), position, c); }

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "parser/anyparser_model_standin.h"
+#include "parser/anyparser_chunk.h"
 #include "parser/anyparser_scan.h"
 #include "parser/autocomplete.h"
 #include "parser/expected_tokens.h"
@@ -17,27 +17,6 @@
 #include "rusk/rk_list.h"
 
 namespace ZK7NS {
-
-// The engine's access to the parser value.
-template <>
-struct GLRValueTraits<YYToken_standin> {
-  static void SetTokenNumber(YYToken_standin& v, int t) { v.m_token = t; }
-  static void SetTextAndPosition(YYToken_standin& v, const char* text, std::uint32_t line, std::uint64_t column,
-                                 std::uint64_t offset) {
-    v.m_text = text;
-    v.m_line = line;
-    v.m_column = column;
-    v.m_offset = offset;
-  }
-  static void SetLineColumn(YYToken_standin& v, std::uint32_t line, std::uint64_t column) {
-    v.m_line = line;
-    v.m_column = column;
-  }
-  static std::uint32_t Line(const YYToken_standin& v) { return v.m_line; }
-  static std::uint64_t Column(const YYToken_standin& v) { return v.m_column; }
-  static std::uint64_t Offset(const YYToken_standin& v) { return v.m_offset; }
-  static std::uint64_t TextLength(const YYToken_standin& v) { return v.m_textlen; }
-};
 
 class AnyParser;
 // The separator parser of a chunk list (stand-in for the chunk list's own).
@@ -225,6 +204,10 @@ class AnyParser : public GLRParser<AnyParserValue> {
   int m_free_text_mode;
   GLRString m_new_terminator;
   LangStack m_lang;
+  // The value empty rules receive when the grammar gives none: one per
+  // parser, since DeepParse stores the chunk in it and parsers of different
+  // chunk lists may run on different threads.
+  AnyParserValue m_own_default_value;
   // Message under construction.
   Message* m_msg;
   std::uint32_t m_msg_line, m_msg_end_line;

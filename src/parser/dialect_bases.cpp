@@ -3,37 +3,39 @@
 
 #include <cstring>
 
+#include "model/chunk.h"
+
 namespace ZK7NS {
 
 void DialectBase::set_double_quoted_identifier(bool on) {
-  if (ChunkParserFields_standin* f = fields()) f->double_quoted_identifier = on;
+  if (Chunk* f = fields()) f->m_double_quoted_identifier = on;
 }
 bool DialectBase::get_double_quoted_identifier() const {
-  ChunkParserFields_standin* f = fields();
-  return f != nullptr && f->double_quoted_identifier;
+  Chunk* f = fields();
+  return f != nullptr && f->m_double_quoted_identifier;
 }
 void DialectBase::set_decimal_point_is_comma(bool on) {
-  if (ChunkParserFields_standin* f = fields()) f->decimal_point_is_comma = on;
+  if (Chunk* f = fields()) f->m_decimal_point_is_comma = on;
 }
 bool DialectBase::get_decimal_point_is_comma() const {
-  ChunkParserFields_standin* f = fields();
-  return f != nullptr && f->decimal_point_is_comma;
+  Chunk* f = fields();
+  return f != nullptr && f->m_decimal_point_is_comma;
 }
 signed char DialectBase::get_string_delimiter_char() const {
-  ChunkParserFields_standin* f = fields();
-  return f != nullptr ? static_cast<signed char>(f->string_delimiter.data()[0]) : 0;
+  Chunk* f = fields();
+  return f != nullptr ? static_cast<signed char>(f->m_string_delimiter.data()[0]) : 0;
 }
 void DialectBase::set_next_string_delimiter(const char* text) {
-  ChunkParserFields_standin* f = fields();
+  Chunk* f = fields();
   if (f == nullptr || text == nullptr) return;
-  if (std::strcmp(text, "'") == 0 || std::strcmp(text, "\"") == 0) f->next_string_delimiter = text;
+  if (std::strcmp(text, "'") == 0 || std::strcmp(text, "\"") == 0) f->m_next_string_delimiter = text;
 }
 bool DialectBase::host_identifiers_enabled() const {
-  ChunkParserFields_standin* f = fields();
-  return f != nullptr && f->host_identifiers;
+  Chunk* f = fields();
+  return f != nullptr && f->m_host_identifiers;
 }
 void DialectBase::enable_host_identifiers(bool on) {
-  if (ChunkParserFields_standin* f = fields()) f->host_identifiers = on;
+  if (Chunk* f = fields()) f->m_host_identifiers = on;
 }
 
 }  // namespace ZK7NS

@@ -27,7 +27,7 @@ class DialectBase : public AnyParser {
       : AnyParser(ZK7_ANYPARSER_TABLE_ARGS, default_value) {}
 
  protected:
-  ChunkParserFields_standin* fields() const { return ap_chunk_Fields_standin(m_current_chunk); }
+  Chunk* fields() const { return m_current_chunk; }
   void set_double_quoted_identifier(bool on);
   bool get_double_quoted_identifier() const;
   void set_decimal_point_is_comma(bool on);

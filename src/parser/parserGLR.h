@@ -392,27 +392,11 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     return false;
   }
 
-  void CreateExpectedTokenListMessage(const T& value) { create_etl_message(value, false); }
-
- protected:
-  // Packed lookup: the index of the entry for (base, x), if there is one.
-  bool lookup(int base, int x, int& idx) const {
-    if (base == 0) return false;
-    long i = static_cast<long>(base) + x;
-    if (i < 0 || i > static_cast<long>(m_tablesize) || m_yycheck[i] != x) return false;
-    idx = static_cast<int>(i);
-    return true;
-  }
-
-  int goto_state(int uncovered, int lhs) const {
-    int idx;
-    if (lookup(m_yygindex[lhs], uncovered, idx)) return m_yytable[idx];
-    return m_yydgoto[lhs];
-  }
-
-  void create_etl_message(const T& value, bool even_while_exploring) {
+  // Reports the syntax error at the value with the tokens expected there;
+  // at most once per parse, and not while exploring a conflict.
+  void CreateExpectedTokenListMessage(const T& value) {
     if (m_etl_done || !m_create_etl) return;
-    if (IsExploring() && !m_explore && !even_while_exploring) return;
+    if (IsExploring() && !m_explore) return;
     GLRExpectedTokenList* list = CreateTokenList();
     if (m_first != nullptr && m_first->m_death_state != -1)
       FillExpectedTokenList(&m_first->m_death_stack, static_cast<unsigned int>(m_first->m_death_state), list);
@@ -434,6 +418,23 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     GenerateMessage(list, 1, 1, GLRString("yacc"), value);
     m_etl_done = true;
   }
+
+ protected:
+  // Packed lookup: the index of the entry for (base, x), if there is one.
+  bool lookup(int base, int x, int& idx) const {
+    if (base == 0) return false;
+    long i = static_cast<long>(base) + x;
+    if (i < 0 || i > static_cast<long>(m_tablesize) || m_yycheck[i] != x) return false;
+    idx = static_cast<int>(i);
+    return true;
+  }
+
+  int goto_state(int uncovered, int lhs) const {
+    int idx;
+    if (lookup(m_yygindex[lhs], uncovered, idx)) return m_yytable[idx];
+    return m_yydgoto[lhs];
+  }
+
 
   void signal_common(const GLRString& source, const T& value) {
     SignalMessageToken(value);
@@ -522,10 +523,14 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
             // fall through
           case GLR_KILL_THREAD:
             take_death_record(th);
-            if (m_thread_count == 1) {
-              // A last thread that dies while its state is marked exploring
-              // still reports its syntax error.
-              create_etl_message(m_value, true);
+            if (m_thread_count == 1 && m_thread_died && !m_replay && !m_explore && IsExploring() &&
+                m_saved_ps != nullptr) {
+              // The other interpretations died in this round and this one is
+              // still exploring: its death is left to the replay that follows
+              // the round, where it recurs with the actions on and reports
+              // its syntax error (instead of failing without a message).
+            } else if (m_thread_count == 1) {
+              CreateExpectedTokenListMessage(m_value);
               if (OnKillLastThread(m_first->m_state, &m_first->m_death_stack)) {
                 clear_thread(th);
                 yyabort();

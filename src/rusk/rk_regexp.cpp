@@ -378,7 +378,12 @@ bool RegexpMatcher::Backtrack(const char** scan, const char** pos) {
         *scan = operand_of(alt);
         return true;
       }
-      if (m_memo.Count() < kMaxMemo) m_memo.Put(MemoKey(f.node, f.base), KeyTable::Value{0, 0});
+      // Without this memory the work could grow exponentially: give up.
+      if (m_memo.Count() >= kMaxMemo || !m_memo.Put(MemoKey(f.node, f.base), KeyTable::Value{0, 0})) {
+        Fail("match too complex");
+        m_abort = true;
+        return false;
+      }
       m_frames.Pop();
       continue;
     }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <ftw.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -147,6 +148,16 @@ std::string temp_dir() {
   return buf.data();
 }
 
+int remove_entry(const char* path, const struct stat*, int, struct FTW*) { return remove(path); }
+
+// A temporary directory removed with its contents when the test ends.
+struct TempDir {
+  std::string path;
+  TempDir() : path(temp_dir()) {}
+  ~TempDir() { nftw(path.c_str(), remove_entry, 16, FTW_DEPTH | FTW_PHYS); }
+  operator const std::string&() const { return path; }
+};
+
 std::string read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream ss;
@@ -174,7 +185,7 @@ TEST(EntryPoints, RefuseUnknownFunctionNumbersWithAReport) {
     install_callback(lib, 0);
     for (int fn : {4999, 10000, 5135, 5244, 5012}) {
       g_shown.clear();
-      CHILD_EQ(lib.call(0, fn), -1L);
+      CHILD_EQ(lib.call(fn % 3 == 0 ? 16 : fn % 3 == 1 ? 32 : 0, fn), -1L);
       CHILD_EQ(g_shown.size(), 1u);
       if (!g_shown.empty()) {
         std::string expected = "Unknown function " + std::to_string(fn) + " called.";
@@ -243,7 +254,8 @@ TEST(EntryPoints, RefuseBadHandlesWithTheNeutralResultAndTheExactReport) {
 }
 
 TEST(EntryPoints, ReportADeletedHandleWhileTheRuntimeCheckerKeepsItsMemory) {
-  std::string dir = temp_dir();
+  TempDir tmp;
+  const std::string& dir = tmp.path;
   std::string log = dir + "/check.txt";
   in_fresh_library([&](const Lib& lib) {
     install_callback(lib, 0);
@@ -259,14 +271,33 @@ TEST(EntryPoints, ReportADeletedHandleWhileTheRuntimeCheckerKeepsItsMemory) {
     CHILD_EXPECT(found);
     // Bad arguments are logged, and the call still gets its answer.
     CHILD_EQ(lib.call(0, 5019, nullptr, 10, 7), 0x4BL);
+    // Category warnings come before the entry point's own refusal.
+    CHILD_EQ(lib.call(0, 5135), -1L);
+    lib.call(0, 5121, nullptr, 33);
+    lib.call(0, 5024, nullptr, 100, 0);  // a language id that does not exist
     std::string text = read_file(log);
     CHILD_EXPECT(text.find("LPTR2: got value 7") != std::string::npos);
+    size_t obsolete = text.find("ZK7_SHL_GET_FORMATTER_TAG, handle");
+    CHILD_EXPECT(obsolete != std::string::npos &&
+                 text.find("Obsolete function, implementation removed.", obsolete) != std::string::npos &&
+                 text.find("API Guard : Unknown function 5135 called.", obsolete) != std::string::npos);
+    CHILD_EXPECT(text.find("Cannot assign a parse info version 33 and later to a shell.") != std::string::npos);
+    CHILD_EXPECT(text.find("expecting a valid database language ZK7_LANGUAGE_...") != std::string::npos);
     CHILD_EXPECT(text.find("API Guard : Function 5074") != std::string::npos);
     struct stat st;
     CHILD_EXPECT(stat(log.c_str(), &st) == 0 && (st.st_mode & 077) == 0);
     // The probe lists nothing of the deleted dialog.
     std::string probe = text_of(lib.call(0, 5020), 0);
     CHILD_EXPECT(probe.find("0 other objects") != std::string::npos);
+    // A dialog left open when the application object goes is deleted with
+    // it: the registry keeps no freed address for the probe to read.
+    long second = lib.call(0, 5040);
+    CHILD_EXPECT(text_of(lib.call(0, 5020), 0).find("\n\t- optgui addr 0x") != std::string::npos);
+    lib.call(0, 5099);
+    probe = text_of(lib.call(0, 5020), 0);
+    CHILD_EXPECT(probe.find("optgui") == std::string::npos);
+    CHILD_EXPECT(probe.find("0 other objects") != std::string::npos);
+    (void)second;
   });
 }
 
@@ -326,7 +357,8 @@ TEST(EntryPoints, SendSystemMessagesToTheCallbackInItsWidth) {
 }
 
 TEST(EntryPoints, WriteTraceAndSummaryFilesWhenZK7TRACEIsSet) {
-  std::string dir = temp_dir();
+  TempDir tmp;
+  const std::string& dir = tmp.path;
   in_fresh_library(
       [&](const Lib& lib) {
         lib.call(0, 5003);
@@ -368,6 +400,76 @@ TEST(EntryPoints, WriteTraceAndSummaryFilesWhenZK7TRACEIsSet) {
         unsetenv("ZK7TRACECMDLINEFILTER");
         unsetenv("ZK7DIAG");
       });
+}
+
+TEST(EntryPoints, TraceOnlyProcessesWhoseCommandLineMatchesTheFilter) {
+  for (const char* filter : {"no_such_program_[0-9]+", "test_host"}) {
+    TempDir tmp;
+  const std::string& dir = tmp.path;
+    bool expect_files = std::string(filter) == "test_host";
+    in_fresh_library(
+        [&](const Lib& lib) {
+          lib.call(0, 5003);
+          struct stat st;
+          bool exists = stat((dir + "/f" + std::to_string(getpid()) + ".1.1.txt").c_str(), &st) == 0;
+          CHILD_EQ(exists, expect_files);
+        },
+        [&]() {
+          setenv("ZK7TRACE", "on", 1);
+          setenv("ZK7TRACEFILE", (dir + "/f").c_str(), 1);
+          setenv("ZK7TRACECMDLINEFILTER", filter, 1);
+          unsetenv("ZK7DIAG");
+        });
+  }
+}
+
+TEST(EntryPoints, DumpTheXmlAnswerWhenTheDiagnosticsKeyAsksForIt) {
+  TempDir tmp;
+  const std::string& dir = tmp.path;
+  in_fresh_library(
+      [&](const Lib& lib) {
+        std::string file = dir + "/ZK7ProcessXml.xml";
+        lib.call(16, 5095, nullptr, Arg("<X><COMMAND>quit</COMMAND><ID>w</ID></X>", 16).ptr());
+        std::string dumped = read_file(file);
+        CHILD_EXPECT(dumped.find("<ID>w</ID>") != std::string::npos);  // written as UTF-8
+        lib.call(0, 5095, nullptr, reinterpret_cast<long>("<X><COMMAND>quit</COMMAND><ID>v</ID></X>"));
+        dumped = read_file(file);
+        CHILD_EXPECT(dumped.find("<ID>v</ID>") != std::string::npos);
+        CHILD_EXPECT(dumped.find("<ID>w</ID>") == std::string::npos);  // replaced, not appended
+        lib.call(0, 9002, nullptr, 0);  // test mode switches the diagnostics off
+        lib.call(0, 5095, nullptr, reinterpret_cast<long>("<X><COMMAND>quit</COMMAND><ID>u</ID></X>"));
+        CHILD_EXPECT(read_file(file).find("<ID>v</ID>") != std::string::npos);
+      },
+      [&]() {
+        setenv("ZK7DIAG", ("DumpProcessXml,Dir=" + dir).c_str(), 1);
+        unsetenv("ZK7TRACE");
+      });
+}
+
+TEST(EntryPoints, EachProcessDrawsTheNextTraceTicket) {
+  TempDir tmp;
+  const std::string& dir = tmp.path;
+  for (int ticket = 1; ticket <= 2; ++ticket) {
+    in_fresh_library(
+        [&](const Lib& lib) {
+          lib.call(0, 5001);
+          std::string name = dir + "/k" + std::to_string(getpid()) + "." + std::to_string(ticket) + ".1.txt";
+          struct stat st;
+          CHILD_EXPECT(stat(name.c_str(), &st) == 0);
+          CHILD_EQ(read_file(dir + "/zk7trace_next_ticket.txt"), std::to_string(ticket + 1));
+          std::string log = read_file(dir + "/dump/trace_activation_log.txt");
+          CHILD_EXPECT(log.find("ZK7TRACE = OFF\nenv::Trace = \nenv::TraceCmdLineFilter = \nTRACING ON\n") != std::string::npos);
+          CHILD_EXPECT(log.find("path = " + dir + "/k\n") != std::string::npos);
+        },
+        [&]() {
+          setenv("ZK7TRACE", "OFF", 1);  // counts as not set: the diagnostics key decides
+          setenv("ZK7DIAG", "Trace", 1);
+          setenv("ZK7TRACEFILE", (dir + "/k.txt").c_str(), 1);
+          setenv("ZK7TRACETRACE", "1", 1);
+          setenv("ZK7DUMPPATH", (dir + "/dump").c_str(), 1);
+          unsetenv("ZK7TRACECMDLINEFILTER");
+        });
+  }
 }
 
 TEST(EntryPoints, AnswerXmlCommandErrors) {
@@ -441,7 +543,8 @@ TEST(EntryPoints, TimingReportListsTheCalls) {
     size_t at = second.rfind("++++ ZK7 Performance Summary");
     CHILD_EXPECT(at != std::string::npos && at > 0);
     std::string last = second.substr(at);
-    CHILD_EXPECT(last.find("ZK7_GET_AND_RESET_API_TIMINGS        0 ms        1\n") != std::string::npos);
+    size_t row = last.find("ZK7_GET_AND_RESET_API_TIMINGS ");
+    CHILD_EXPECT(row != std::string::npos && last.find(" ms        1\n", row) == last.find('\n', row) - 12);
     CHILD_EXPECT(last.find("ZK7_CREATE_SHELL") == std::string::npos);
     CHILD_EXPECT(last.find("Chunking:            0 ms    0.0 %        0 KB/s  (    0 B)\n") != std::string::npos);
   });

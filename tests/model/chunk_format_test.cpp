@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "fake_parsers.h"
 #include "model/chunk.h"
 #include "model/chunklist.h"
+#include "model/chunktype_names.h"
+#include "model/message.h"
 #include "model/shell.h"
 #include "model/token.h"
 
@@ -142,6 +145,59 @@ TEST(ChunkFormatting, WrapOfUnformattableChunkAppendsALineFeed) {
   Fixture f(30, false, "help;");
   f.chunk->m_type = 176;
   EXPECT_STREQ(f.chunk->ApiWrap(nullptr, 0), "help\n");
+}
+
+}  // namespace
+
+namespace {
+
+// Keeps the status text and answers the template constants it was given.
+class TestFormatter : public ZK7NS::Formatter_standin {
+ public:
+  void SetStatusText(const char* text) override { status = text; }
+  void AppendStatusText(const char* text) override { status += text; }
+  bool IsV4Defined(const char* name) const override {
+    return strcmp(name, "V5") == 0 || strcmp(name, "V45_insert_tabs") == 0;
+  }
+  const char* GetV4Value(const char* name) const override { return strcmp(name, "V5") == 0 ? "1" : "1"; }
+  bool OptionTagsChanged() const override { return changed; }
+  void UpdateConstants() override { ++updates; }
+  std::string status;
+  bool changed = true;
+  int updates = 0;
+};
+
+TEST(ChunkFormatting, EngineFailureAddsTheNoteExceptOnSqlPlusChunks) {
+  Fixture f(10, false, "select 1;");
+  TestFormatter fmt;
+  f.chunk->ApiFormat(&fmt, 0);
+  // The engine is not in the library yet: it reports "no_AST_created".
+  EXPECT_EQ(fmt.status, "no_AST_created");
+  EXPECT_EQ(fmt.updates, 1);
+  ASSERT_EQ(f.chunk->m_formatting_messages.GetCount(), 1u);
+  Message* m = f.chunk->m_formatting_messages.GetFirst();
+  EXPECT_STREQ(m->m_text, "Text not formatted");
+  EXPECT_EQ(m->m_severity, Message::SEV_INFO);
+  EXPECT_EQ(m->m_type, Message::TYPE_FORMATTER);
+  EXPECT_STREQ(m->m_source, "formatter");
+  EXPECT_EQ(f.chunk->m_all_messages.GetLast(), m);
+  // A second formatting replaces the message.
+  f.chunk->ApiFormat(&fmt, 0);
+  EXPECT_EQ(f.chunk->m_formatting_messages.GetCount(), 1u);
+
+  Fixture g(10, false, "set echo on;");
+  g.chunk->m_type = CHUNKTYPE_SQLPLUS;
+  g.chunk->ApiFormat(&fmt, 0);
+  EXPECT_EQ(fmt.status, "no_AST_created");
+  EXPECT_TRUE(g.chunk->m_formatting_messages.IsEmpty());
+}
+
+TEST(ChunkFormatting, UnformattableStatusText) {
+  Fixture f(30, false, "help;");
+  f.chunk->m_type = 176;
+  TestFormatter fmt;
+  f.chunk->ApiFormat(&fmt, 0);
+  EXPECT_EQ(fmt.status, "not_formattable;");
 }
 
 }  // namespace

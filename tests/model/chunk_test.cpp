@@ -279,6 +279,20 @@ TEST(ChunkMessages, ChainHoldsChunkerThenSyntaxThenFormattingMessages) {
   EXPECT_EQ(c->m_all_messages.GetCount(), 2u);
 }
 
+TEST(ChunkMessages, HostSkipsTestMessagesAtTheStartOfTheChain) {
+  Fixture f(30);
+  Chunk* c = f.chunk("select 1");
+  Message* test = new Message();
+  test->m_severity = Message::SEV_TEST;
+  Message* info = new Message();
+  info->m_severity = Message::SEV_INFO;
+  c->m_chunker_messages.AddTail(test);
+  c->m_chunker_messages.AddTail(info);
+  c->ParseChunk(true);
+  EXPECT_EQ(c->m_all_messages.GetCount(), 2u);
+  EXPECT_EQ(c->GetFirstMessage(), info);
+}
+
 TEST(ChunkMessages, Utf8ErrorAddsOneErrorPerReport) {
   Fixture f(30, true);
   Chunk* c = f.chunk("a\x80");

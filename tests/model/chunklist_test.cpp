@@ -89,6 +89,16 @@ TEST(ChunkListSettings, CopiedFromTheShell) {
   udblist->Delete();
 }
 
+TEST(ChunkListSettings, UserBatchExpressionIsCompiled) {
+  Shell shell(20, false);
+  shell.m_user_batch_regexp = "^go[0-9]+$";
+  ChunkList* list = shell.SeparateChunks(0, "x", 0);
+  EXPECT_STREQ(list->m_user_batch_regexp, "^go[0-9]+$");
+  EXPECT_TRUE(list->m_user_batch_re.Match("go12"));
+  EXPECT_FALSE(list->m_user_batch_re.Match("go"));
+  list->Delete();
+}
+
 TEST(ChunkListCutting, LanguageWithoutParsersCutsNothing) {
   Shell shell(10, false);
   ChunkList* list = shell.SeparateChunks(0, "select 1;", 0);

@@ -10,10 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "model/chunk_access_standin.h"
+#include "model/chunk.h"
+#include "model/chunklist.h"
+#include "model/doc_chunk_access.h"
 #include "model/kind_names_enum.h"
 #include "model/message.h"
 #include "model/node.h"
+#include "model/shell.h"
 #include "model/token.h"
 #include "model/yytoken.h"
 
@@ -23,13 +26,20 @@ using namespace ZK7NS;
 
 class DocFixture : public ::testing::Test {
  protected:
-  void SetUp() override { Use(10, 0, true); }
-  void TearDown() override { chunk_Release_standin(chunk()); }
+  DocFixture() : m_shell(10, true) {}
+  void SetUp() override {
+    m_list = m_shell.SeparateChunks(0, "x", 0);
+    m_chunk = m_list->CreateChunk();
+  }
+  void TearDown() override { m_list->Delete(); }
 
-  Chunk* chunk() { return reinterpret_cast<Chunk*>(&m_chunkplace); }
+  Chunk* chunk() { return m_chunk; }
 
+  // The language, extension mask and UTF-8 flag in force for the chunk.
   void Use(unsigned int language, unsigned int extensions, bool utf8) {
-    chunk_Register_standin(chunk(), ChunkSettings_standin{language, extensions, utf8, false, 0});
+    m_list->m_language = language;
+    m_list->m_utf8 = utf8;
+    m_chunk->SetLanguageExtensions(extensions);
   }
 
   // Sets the script text; tokens then cover stretches of it.
@@ -94,12 +104,21 @@ class DocFixture : public ::testing::Test {
     return v;
   }
 
-  unsigned int MessageCount() { return chunk_GetSyntaxMessageCount_standin(chunk()); }
-  Message* MessageAt(unsigned int i) { return chunk_GetSyntaxMessage_standin(chunk(), i); }
+  unsigned int MessageCount() { return m_chunk->m_syntax_messages.GetCount(); }
+  Message* MessageAt(unsigned int i) {
+    Message* m = m_chunk->m_syntax_messages.GetFirst();
+    for (; m != nullptr && i > 0; --i) m = m->GetNext(0);
+    return m;
+  }
   std::string MessageText(unsigned int i) {
     Message* m = MessageAt(i);
     return m != nullptr ? std::string(m->m_text.data()) : std::string("<none>");
   }
+
+ protected:
+  Shell m_shell;
+  ChunkList* m_list = nullptr;
+  Chunk* m_chunk = nullptr;
 
  private:
   unsigned long chars(size_t from, size_t to) {
@@ -109,7 +128,6 @@ class DocFixture : public ::testing::Test {
     return n;
   }
 
-  long long m_chunkplace[4] = {};
   std::string m_script;
   size_t m_searchfrom = 0;
   ZK7NSRK::DLLHeader<Token, 0> m_tokens;

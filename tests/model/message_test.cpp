@@ -10,6 +10,7 @@
 
 #include "model/message.h"
 #include "rusk/rk_list.h"
+#include "rusk/rk_xml.h"
 
 namespace zk7test {
 
@@ -228,6 +229,63 @@ TEST(MessageText, EqualityIgnoresTypeAndErrorToken) {
   EXPECT_EQ(c.m_severity, 0);
   EXPECT_EQ(S(c.m_text), "");
   EXPECT_EQ(c.m_type, 1) << "Clear keeps the type";
+}
+
+}  // namespace zk7test
+
+namespace zk7test {
+
+TEST(MessageXml, WriterFormCarriesLocationsAndTexts) {
+  Message m;
+  m.m_severity = 2;
+  m.m_start = Location(3, 5, 42);
+  m.m_text = "a < b\nsecond";
+  m.m_errortoken = "<x>";
+  ZK7NSRK::CXmlDoc doc;
+  m.PrintToCXmlDoc(doc);
+  std::string xml = S(doc.GetText());
+  EXPECT_NE(xml.find("<MESSAGE severity=\"warning\" line=\"3\" col=\"5\" offset=\"42\">"),
+            std::string::npos)
+      << xml;
+  EXPECT_EQ(xml.find("ending_line"), std::string::npos);
+  EXPECT_NE(xml.find("<TEXT>a &lt; b\nsecond</TEXT>"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("<ERROR_TOKEN>&lt;x&gt;</ERROR_TOKEN>"), std::string::npos) << xml;
+  EXPECT_EQ(xml.find("EXPECTED_TOKENS"), std::string::npos);
+  m.SetEndingSourceCharLoc(Location(4, 1, 50));
+  ZK7NSRK::CXmlDoc doc2;
+  m.PrintToCXmlDoc(doc2);
+  EXPECT_NE(S(doc2.GetText()).find("ending_line=\"4\" ending_col=\"1\" ending_offset=\"50\""),
+            std::string::npos);
+}
+
+}  // namespace zk7test
+
+#include "parser/expected_tokens.h"
+
+namespace zk7test {
+
+TEST(MessageText, ExpectedTokensFromTheParsersList) {
+  Message m;
+  m.m_text = "Expecting: {etl}";
+  GLRExpectedTokenList* list = new GLRExpectedTokenList();
+  list->AddToken("SELECT", 1, 0, 1);
+  list->AddToken("INSERT", 2, 0, 1);
+  list->AddToken("BEGIN", 3, 2, 2);
+  m.SetExpectedTokens(list);
+  std::string text = S(*m.GetMsg(0));
+  EXPECT_EQ(text.rfind("Expecting: ", 0), 0u) << text;
+  EXPECT_NE(text.find("   -or-   "), std::string::npos) << text;
+  EXPECT_NE(text.find("INSERT  SELECT"), std::string::npos) << text;
+  std::string xml = S(*m.GetExpectedTokenListXML(0));
+  EXPECT_NE(xml.find("<SEPARATOR />"), std::string::npos) << xml;
+  ZK7NSRK::CXmlDoc doc;
+  m.PrintToCXmlDoc(doc);
+  EXPECT_NE(S(doc.GetText()).find("<EXPECTED_TOKEN value=\"" + S(*m.GetExpectedTokenListText(0)) + "\""),
+            std::string::npos)
+      << S(doc.GetText());
+  m.Clear();  // the list goes with it
+  EXPECT_EQ(m.GetExpectedTokens(), nullptr);
+  EXPECT_EQ(S(m.MakeExpectedTokenListText()), "");
 }
 
 }  // namespace zk7test

@@ -94,6 +94,10 @@ TEST_F(NodeQuery, DocumentOrderNavigation) {
   EXPECT_EQ(x->GetLevel(), 1u);
   EXPECT_EQ(a->GetLevel(), 2u);
   EXPECT_EQ(c->GetIndex(root), 4);
+  chunk()->SetRootNode(root);
+  EXPECT_EQ(root->GetIndex(), 0);
+  EXPECT_EQ(b->GetIndex(), 3);
+  EXPECT_EQ(Leaf(10068, "d")->GetIndex(), -1) << "outside the tree";
   EXPECT_EQ(a->FindAncestor(40275), root);
   EXPECT_EQ(a->FindNearestAncestor(1, 2, 40275, 40470), x);
 }

@@ -176,11 +176,19 @@ TEST_F(NodeTree, RenamesOnNodesAndTheirTokens) {
   EXPECT_EQ(id->m_id, 10062u);
 
   Node* outside = Leaf(10068, "x");
-  Node* scope = Inner(40470, {Inner(40469, {Leaf(10068, "x")})});
-  Node* top = Inner(40368, {outside, scope});
+  Node* within = Leaf(10068, "x");
+  Node* scope = Inner(40470, {Inner(40469, {within})});
+  Node* after = Leaf(10068, "x");
+  Node* top = Inner(40368, {outside, scope, after});
   top->RenameWithChildrenInSubNode(10068, 10063, 40470, false);
   EXPECT_EQ(outside->m_id, 10068u);
-  EXPECT_EQ(scope->FindSubChildWithID(10063) != nullptr, true);
+  EXPECT_EQ(within->m_id, 10063u);
+  EXPECT_EQ(after->m_id, 10068u) << "the scope ends with its subtree";
+  Node* scoped = Inner(40470, {Leaf(10068, "x")});
+  scoped->RenameWithChildrenInSubNode(40470, 40471, 40470, false);
+  EXPECT_EQ(scoped->m_id, 40471u) << "a scope node of the old kind is renamed itself";
+  top->RenameWithChildrenInSubNode(10068, 10065, 1, true);
+  EXPECT_EQ(outside->m_id, 10065u) << "started inside: everything";
 }
 
 TEST_F(NodeTree, TokenNamesDropPrefixAndTrailingUnderscores) {
@@ -204,11 +212,12 @@ TEST_F(NodeTree, TokenNamesDropPrefixAndTrailingUnderscores) {
 TEST_F(NodeTree, CheckEventsAreNotRecordedForTemporaryNodes) {
   Script("a");
   Node* list = Inner(NODE_TEMP, {Leaf(10068, "a")});
+  unsigned long before = analysis_AstCheckEventCount_standin();
   list->AddAstCheckEvent(3);
-  EXPECT_EQ(chunk_GetAstCheckEventCount_standin(chunk()), 0u);
+  EXPECT_EQ(analysis_AstCheckEventCount_standin(), before);
   Node* real = Inner(40368, {Leaf(10068, "a")});
   real->AddAstCheckEvent(3);
-  EXPECT_EQ(chunk_GetAstCheckEventCount_standin(chunk()), 1u);
+  EXPECT_EQ(analysis_AstCheckEventCount_standin(), before + 1);
 }
 
 TEST_F(NodeTree, GhostNodeHasFirstTokenWithEmptyText) {
@@ -219,6 +228,54 @@ TEST_F(NodeTree, GhostNodeHasFirstTokenWithEmptyText) {
   EXPECT_TRUE(n->IsAutoCompletionGhostNode());
   Node bare;
   EXPECT_FALSE(bare.IsAutoCompletionGhostNode());
+}
+
+}  // namespace zk7test
+
+namespace zk7test {
+
+// Deeply nested input (thousands of parentheses) gives deep trees; the
+// walks over a whole subtree must not depend on the call stack.
+TEST_F(NodeTree, WalksOverVeryDeepTrees) {
+  Script("x");
+  Node* leaf = Leaf(10068, "x");
+  Node* deepest = Inner(40368, {leaf});
+  deepest->AddDependency("", "9.0.1", "", "", "deep");
+  Node* top = deepest;
+  const int depth = 200000;
+  for (int i = 0; i < depth; ++i) {
+    Node* up = new (chunk()) Node(40368u, chunk());
+    up->AdoptNode(top);
+    up->m_first = up->m_last = leaf->m_first;
+    top = up;
+  }
+  top->MarkTokensWithSqlVersion();
+  EXPECT_EQ(S(leaf->m_first->m_sqlversion), "9.0.1");
+  EXPECT_EQ(top->FindSubChildWithID(10068), leaf);
+  top->RenameWithChildren(10068, 10062);
+  EXPECT_EQ(leaf->m_id, 10062u);
+  EXPECT_EQ(top->i_Find_1_of_2_SubChildWithIDAndCat(10062, 0, 10062, 0, 1, 9999999), leaf);
+  EXPECT_EQ(top->i_FindSubChildWithIDAndCatMaxDept(10062, 0, depth + 5), leaf);
+  EXPECT_EQ(top->FindSubChildWithIDAndCatMaxDept(10062, 0, 50), nullptr);
+  top->RenameKeywordsToKeywordIdentifier();
+  EXPECT_EQ(S(top->GetKeywordASTInfoLines()), "");
+  EXPECT_EQ(leaf->GetLevel(), static_cast<unsigned int>(depth + 2));
+}
+
+TEST_F(NodeTree, SubtreeWalkStaysInsideTheSubtree) {
+  Script("a b c");
+  Node* a = Leaf(10068, "a");
+  Node* b = Leaf(10068, "b");
+  Node* c = Leaf(10068, "c");
+  Node* inner = Inner(40470, {a, b});
+  Node* root = Inner(40368, {inner, c});
+  std::vector<Node*> seen;
+  for (Node* n = inner; n != nullptr; n = inner->NextInSubtree(n, true)) seen.push_back(n);
+  EXPECT_EQ(seen, (std::vector<Node*>{inner, a, b}));
+  int change = 0;
+  EXPECT_EQ(root->NextInSubtree(b, true, change), c);
+  EXPECT_EQ(change, -1);
+  EXPECT_EQ(root->NextInSubtree(c, true, change), nullptr);
 }
 
 }  // namespace zk7test

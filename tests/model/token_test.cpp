@@ -73,14 +73,10 @@ TEST_F(TokenTest, TextInEachWidth) {
 }
 
 TEST_F(TokenTest, CopyIntoAnotherChunkOutlivesTheOriginal) {
-  long long other_place[4] = {};
-  Chunk* other = reinterpret_cast<Chunk*>(&other_place);
-  chunk_Register_standin(other, ChunkSettings_standin{10, 0, true, false, 0});
+  Chunk* other = m_list->CreateChunk();
   Token* copy = nullptr;
   {
-    long long src_place[4] = {};
-    Chunk* src = reinterpret_cast<Chunk*>(&src_place);
-    chunk_Register_standin(src, ChunkSettings_standin{10, 0, true, false, 0});
+    Chunk* src = m_list->CreateChunk();
     std::string text = "identifier";
     Token* t = new (src) Token(src);
     t->m_id = 10068;
@@ -95,7 +91,7 @@ TEST_F(TokenTest, CopyIntoAnotherChunkOutlivesTheOriginal) {
     t->MarkWithSqlVersion("9.2.0");
     copy = new (other) Token(other, *t);
     text.assign("XXXXXXXXXX");
-    chunk_Release_standin(src);
+    m_list->DeleteChunk(src);
   }
   EXPECT_EQ(copy->m_id, 10068u);
   EXPECT_EQ(copy->GetCharLoc(), Location(3, 4, 40));
@@ -104,7 +100,6 @@ TEST_F(TokenTest, CopyIntoAnotherChunkOutlivesTheOriginal) {
   EXPECT_EQ(S(copy->m_sqlversion), "9.2.0");
   EXPECT_EQ(copy->m_node, nullptr);
   EXPECT_EQ(S(*copy->GetText(0)), "identifier");
-  chunk_Release_standin(other);
 }
 
 TEST_F(TokenTest, SqlVersionOnlyRises) {
@@ -136,6 +131,45 @@ TEST(TokenLineBreaks, CountsEachKindOnce) {
   EXPECT_EQ(CountLineBreaks("a\r\nb\rc\nd", 8), 3u);
   EXPECT_EQ(CountLineBreaks("\r\r\n\n", 4), 3u);
   EXPECT_EQ(CountLineBreaks(nullptr, 4), 0u);
+}
+
+}  // namespace zk7test
+
+namespace zk7test {
+
+// Character positions computed by the chunk from the lexer's byte positions,
+// over CR LF, a lone CR and multi-byte characters.
+TEST_F(TokenTest, CharacterPositionsFromBytePositions) {
+  static const char script[] = "a\r\nb\xC3\xA9 c\rd\xC3\xA9\xC3\xA9 e";
+  struct {
+    const char* text;
+    unsigned int line;
+    unsigned long bytecol, byteoffset;
+    Location chars;
+    unsigned long size;
+  } cases[] = {
+      {"a", 1, 1, 0, Location(1, 1, 0), 1},
+      {"b\xC3\xA9", 2, 1, 3, Location(2, 1, 3), 2},
+      {"c", 2, 5, 7, Location(2, 4, 6), 1},
+      {"d\xC3\xA9\xC3\xA9", 3, 1, 9, Location(3, 1, 8), 3},
+      {"e", 3, 7, 15, Location(3, 5, 12), 1},
+  };
+  for (auto& c : cases) {
+    Token* t = new (chunk()) Token(chunk());
+    t->m_id = 10068;
+    t->m_text = script + c.byteoffset;
+    t->m_textlen = std::strlen(c.text);
+    ASSERT_EQ(std::string(t->m_text, t->m_textlen), c.text);
+    chunk()->AppendToken(t);
+    YYToken v = Value(nullptr);
+    v.line = c.line;
+    v.bytecol = c.bytecol;
+    v.byteoffset = c.byteoffset;
+    t->UpdateLineColSizeOffset(v);
+    EXPECT_EQ(t->GetCharLoc(), c.chars) << c.text;
+    EXPECT_EQ(t->m_charsize, c.size) << c.text;
+    EXPECT_EQ(t->m_bytecol, c.bytecol);
+  }
 }
 
 }  // namespace zk7test

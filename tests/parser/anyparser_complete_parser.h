@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 
+#include "model/node.h"
+#include "model/token.h"
 #include "parser/anyparser.h"
 #include "parser/reserved_words.h"
 
@@ -40,9 +42,9 @@ class CompleteParser : public AnyParser {
       if (c == '-' && AtString("--")) {
         BeginToken();
         skip_SL_comments();
-        m_value.m_textlen = TokenLengthBeforeCurrent(View(), m_value.m_text, true);
-        m_value.m_tok = nullptr;
-        m_value.m_node = nullptr;
+        m_value.len = TokenLengthBeforeCurrent(View(), m_value.text, true);
+        m_value.token = nullptr;
+        m_value.node = nullptr;
         CreateCommentToken(m_value, static_cast<std::uint32_t>(get_dash_comment_type()));
         AppendTokenToCurrentChunk(m_value);
         continue;
@@ -53,7 +55,7 @@ class CompleteParser : public AnyParser {
     int c = CurrentChar();
     if (std::isalpha(c)) {
       while (CurrentChar() != 0 && std::isalnum(CurrentChar())) Getc();
-      const char* start = m_value.m_text;
+      const char* start = m_value.text;
       std::size_t n = static_cast<std::size_t>(View().CurPtr() - start);
       ResWordTable::Iter it(m_words);
       ResWord* w = LookupResWord(it, start, n);
@@ -71,7 +73,7 @@ class CompleteParser : public AnyParser {
   }
 
   // Actions.
-  void SetRoot(AnyParserValue& v) { ap_chunk_SetRoot_standin(m_current_chunk, v.m_node); }
+  void SetRoot(AnyParserValue& v) { ap_chunk_SetRoot(m_current_chunk, v.node); }
   AnyParserValue Empty() {
     AnyParserValue v;
     std::memset(static_cast<void*>(&v), 0, sizeof v);
@@ -80,10 +82,10 @@ class CompleteParser : public AnyParser {
   template <class... V>
   AnyParserValue Make(unsigned int kind, V&... parts) {
     AnyParserValue v = Empty();
-    v.m_node = ap_node_Create_standin(kind, m_current_chunk);
+    v.node = new (m_current_chunk) Node(kind, m_current_chunk);
     AnyParserValue* all[] = {&parts...};
     for (AnyParserValue* p : all)
-      if (p->m_node != nullptr) ap_node_Add_standin(v.m_node, p->m_node);
+      if (p->node != nullptr) v.node->Add(p->node, false);
     ++m_nodes_made;
     return v;
   }

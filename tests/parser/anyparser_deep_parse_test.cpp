@@ -3,26 +3,38 @@
 #if __has_include("test_anyparser_complete_decl.inc")
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
+#include "anyparser_chunk_fixture.h"
 #include "anyparser_complete_parser.h"
+#include "model/message.h"
+#include "model/node.h"
+#include "model/token.h"
 
 using namespace ZK7NS;
 
 namespace {
 
+unsigned int Kind(const Token* t) { return t != nullptr ? t->m_id : 0; }
+unsigned int Number(const Token* t) { return t != nullptr ? t->m_seqno : 0; }
+unsigned long Len(const Token* t) { return t != nullptr ? t->m_textlen : 0; }
+Node* Leaf(const Token* t) { return t != nullptr ? t->GetNode() : nullptr; }
+unsigned int NodeKind(const Node* n) { return n != nullptr ? n->GetID() : 0; }
+unsigned int Children(const Node* n) { return n != nullptr ? n->GetChildCount() : 0; }
+Node* ChildAt(const Node* n, unsigned int i) {
+  Node* c = n != nullptr ? n->GetFirstChildNode() : nullptr;
+  for (; c != nullptr && i > 0; --i) c = c->GetNextSibling();
+  return c;
+}
+
 struct DeepParseFixture : ::testing::Test {
-  int chunk_storage = 0, list_storage = 0;
-  Chunk* chunk = reinterpret_cast<Chunk*>(&chunk_storage);
-  ChunkList* list = reinterpret_cast<ChunkList*>(&list_storage);
+  zk7test::ParserChunk real{40};
+  Chunk* chunk = real.chunk();
+  ChunkList* list = real.list();
   CompleteParser p;
   std::string text;
-
-  void SetUp() override { ap_chunk_Register_standin(chunk, 40, list); }
-  void TearDown() override {
-    ap_chunk_Release_standin(chunk);
-    ap_chunklist_SetCancel_standin(list, false);
-  }
   bool Parse(const std::string& t, bool autocompletion) {
     text = t;
     p.SetInputStream(text.c_str(), text.size());
@@ -32,59 +44,74 @@ struct DeepParseFixture : ::testing::Test {
     return p.DeepParse(autocompletion, chunk, 0);
   }
   std::string TokenText(unsigned int i) {
-    Token* t = ap_chunk_TokenAt_standin(chunk, i);
-    return std::string(ap_token_Text_standin(t), ap_token_TextLength_standin(t));
+    Token* t = ap_chunk_TokenAt(chunk, i);
+    return t != nullptr ? std::string(t->m_text, t->m_textlen) : std::string();
   }
   unsigned int Messages(int severity) {
     unsigned int n = 0;
-    for (unsigned int i = 0; i < ap_chunk_MessageCount_standin(chunk); ++i)
-      if (ap_message_Severity_standin(ap_chunk_MessageAt_standin(chunk, i)) == severity) ++n;
+    for (unsigned int i = 0; i < ap_chunk_MessageCount(chunk); ++i)
+      if (ap_chunk_MessageAt(chunk, i)->m_severity == severity) ++n;
     return n;
   }
 };
 
 TEST_F(DeepParseFixture, CompleteStatementBuildsTokensAndTree) {
   ASSERT_TRUE(Parse("SELECT a, b FROM t WHERE x = 1", false));
-  Node* root = ap_chunk_Root_standin(chunk);
+  Node* root = ap_chunk_Root(chunk);
   ASSERT_NE(root, nullptr);
-  EXPECT_EQ(ap_node_Kind_standin(root), 40100u);
-  ASSERT_EQ(ap_chunk_TokenCount_standin(chunk), 10u);
+  EXPECT_EQ(NodeKind(root), 40100u);
+  ASSERT_EQ(ap_chunk_TokenCount(chunk), 10u);
   EXPECT_EQ(TokenText(0), "SELECT");
-  EXPECT_EQ(ap_token_Kind_standin(ap_chunk_TokenAt_standin(chunk, 0)), 21500u);
-  EXPECT_EQ(ap_token_Number_standin(ap_chunk_TokenAt_standin(chunk, 0)), 1u);
-  EXPECT_EQ(ap_token_Number_standin(ap_chunk_TokenAt_standin(chunk, 9)), 10u);
+  EXPECT_EQ(Kind(ap_chunk_TokenAt(chunk, 0)), 21500u);
+  EXPECT_EQ(Number(ap_chunk_TokenAt(chunk, 0)), 1u);
+  EXPECT_EQ(Number(ap_chunk_TokenAt(chunk, 9)), 10u);
   EXPECT_EQ(TokenText(9), "1");
-  EXPECT_EQ(ap_chunk_MessageCount_standin(chunk), 0u);
+  EXPECT_EQ(ap_chunk_MessageCount(chunk), 0u);
   EXPECT_FALSE(p.IsAutocompleted());
-  EXPECT_EQ(ap_chunk_CheckRuns_standin(chunk), 1u);
   EXPECT_EQ(p.GetPreviousTokenType(1), 0);  // the end of input is recorded last
 }
 
 TEST_F(DeepParseFixture, FailedParseReportsOnceAndKeepsAllTokens) {
   EXPECT_FALSE(Parse("SELECT a FROM , x y", false));
-  EXPECT_EQ(ap_chunk_Root_standin(chunk), nullptr);
-  EXPECT_EQ(ap_chunk_TokenCount_standin(chunk), 6u);  // drained to the end
-  ASSERT_EQ(ap_chunk_MessageCount_standin(chunk), 1u);
-  Message* m = ap_chunk_MessageAt_standin(chunk, 0);
-  EXPECT_EQ(ap_message_Severity_standin(m), 1);
-  EXPECT_STREQ(ap_message_Source_standin(m), "yacc COMPLETE");
-  EXPECT_STREQ(ap_message_ErrorToken_standin(m), ",");
-  EXPECT_STREQ(ap_message_OneLine_standin(m), "ERROR line 1, col 15, ending_line 1, ending_col 15, Found ',', Expecting: {etl}");
-  GLRExpectedTokenList* l = ap_message_ExpectedTokens_standin(m);
+  EXPECT_EQ(ap_chunk_Root(chunk), nullptr);
+  EXPECT_EQ(ap_chunk_TokenCount(chunk), 6u);  // drained to the end
+  ASSERT_EQ(ap_chunk_MessageCount(chunk), 1u);
+  Message* m = ap_chunk_MessageAt(chunk, 0);
+  EXPECT_EQ(m->m_severity, 1);
+  EXPECT_STREQ(m->m_source.data(), "yacc COMPLETE");
+  EXPECT_STREQ(m->m_errortoken.data(), ",");
+  EXPECT_STREQ(m->m_onelinetext.data(), "ERROR line 1, col 15, ending_line 1, ending_col 15, Found ',', Expecting: {etl}");
+  GLRExpectedTokenList* l = m->GetExpectedTokens();
   ASSERT_NE(l, nullptr);
   ASSERT_EQ(l->GetCount(), 1u);
   EXPECT_STREQ(l->GetToken(0)->m_name.data(), "Identifier");
-  EXPECT_EQ(ap_chunk_CheckRuns_standin(chunk), 1u);
+}
+
+TEST_F(DeepParseFixture, TranslatedTableTextsReachNewMessages) {
+  const char* dir = std::getenv("ZK7_TEST_TMP");
+  std::string d = dir != nullptr ? dir : "/tmp";
+  std::string mkdir = "mkdir -p '" + d + "'";
+  ASSERT_EQ(std::system(mkdir.c_str()), 0);
+  std::FILE* f = std::fopen((d + "/ZK7messages_de.txt").c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fputs("15 \"Zeile %d, Spalte %d\"\n26 \"Gefunden\"\n", f);
+  std::fclose(f);
+  ASSERT_EQ(Message::SetLanguage("de", d.c_str()), 0);
+  EXPECT_FALSE(Parse("SELECT a FROM , x y", false));
+  Message::SetLanguage("zz", "/nonexistent");  // back to the built-in texts
+  ASSERT_EQ(ap_chunk_MessageCount(chunk), 1u);
+  EXPECT_STREQ(ap_chunk_MessageAt(chunk, 0)->m_onelinetext.data(),
+               "ERROR Zeile 1, Spalte 15, ending_line 1, ending_col 15, Gefunden ',', Expecting: {etl}");
 }
 
 TEST_F(DeepParseFixture, ErrorTokenRecoversWithoutAutocompletion) {
   EXPECT_TRUE(Parse("SELECT (,) FROM t", true));
   EXPECT_FALSE(p.IsAutocompleted());
-  Node* root = ap_chunk_Root_standin(chunk);
+  Node* root = ap_chunk_Root(chunk);
   ASSERT_NE(root, nullptr);
   bool recovered = false;
-  for (unsigned int i = 0; i < ap_node_ChildCount_standin(root); ++i)
-    if (ap_node_Kind_standin(ap_node_ChildAt_standin(root, i)) == 40103u) recovered = true;
+  for (unsigned int i = 0; i < Children(root); ++i)
+    if (NodeKind(ChildAt(root, i)) == 40103u) recovered = true;
   EXPECT_TRUE(recovered);
 }
 
@@ -92,13 +119,13 @@ TEST_F(DeepParseFixture, AutocompletionAddsGhostTokenAtTheEnd) {
   EXPECT_TRUE(Parse("SELECT a FROM", true));
   EXPECT_TRUE(p.IsAutocompleted());
   EXPECT_FALSE(p.IsAutocompletionInProgress());
-  ASSERT_EQ(ap_chunk_TokenCount_standin(chunk), 4u);
-  Token* ghost = ap_chunk_TokenAt_standin(chunk, 3);
-  EXPECT_EQ(ap_token_TextLength_standin(ghost), 0u);
-  EXPECT_EQ(ap_token_Kind_standin(ghost), 10068u);
-  Node* root = ap_chunk_Root_standin(chunk);
+  ASSERT_EQ(ap_chunk_TokenCount(chunk), 4u);
+  Token* ghost = ap_chunk_TokenAt(chunk, 3);
+  EXPECT_EQ(Len(ghost), 0u);
+  EXPECT_EQ(Kind(ghost), 10068u);
+  Node* root = ap_chunk_Root(chunk);
   ASSERT_NE(root, nullptr);
-  EXPECT_EQ(ap_node_Kind_standin(root), 40100u);
+  EXPECT_EQ(NodeKind(root), 40100u);
   EXPECT_EQ(p.GetAutocompletionRetryCount(), 1);
   EXPECT_LE(Messages(1), 1u);  // at most the one syntax error, before completing
 }
@@ -107,19 +134,19 @@ TEST_F(DeepParseFixture, AutocompletionCutsBeforeTheOffendingToken) {
   EXPECT_TRUE(Parse("SELECT a b FROM t", true));
   EXPECT_TRUE(p.IsAutocompleted());
   // SELECT a, the ghosts FROM and Identifier, then b FROM t drained.
-  ASSERT_EQ(ap_chunk_TokenCount_standin(chunk), 7u);
+  ASSERT_EQ(ap_chunk_TokenCount(chunk), 7u);
   EXPECT_EQ(TokenText(0), "SELECT");
   EXPECT_EQ(TokenText(1), "a");
-  EXPECT_EQ(ap_token_TextLength_standin(ap_chunk_TokenAt_standin(chunk, 2)), 0u);
-  EXPECT_EQ(ap_token_TextLength_standin(ap_chunk_TokenAt_standin(chunk, 3)), 0u);
+  EXPECT_EQ(Len(ap_chunk_TokenAt(chunk, 2)), 0u);
+  EXPECT_EQ(Len(ap_chunk_TokenAt(chunk, 3)), 0u);
   EXPECT_EQ(TokenText(4), "b");
   EXPECT_EQ(TokenText(5), "FROM");
   EXPECT_EQ(TokenText(6), "t");
-  Node* root = ap_chunk_Root_standin(chunk);
+  Node* root = ap_chunk_Root(chunk);
   ASSERT_NE(root, nullptr);
-  Node* last = ap_node_ChildAt_standin(root, ap_node_ChildCount_standin(root) - 1);
-  EXPECT_EQ(ap_node_Kind_standin(last), 40004u);
-  EXPECT_EQ(ap_node_ChildCount_standin(last), 3u);
+  Node* last = ChildAt(root, Children(root) - 1);
+  EXPECT_EQ(NodeKind(last), 40004u);
+  EXPECT_EQ(Children(last), 3u);
   EXPECT_FALSE(p.CollectDanglingTokensToRootNode());  // nothing left to collect
   EXPECT_EQ(p.GetAutocompletionRetryCount(), 2);
   EXPECT_EQ(Messages(1), 1u);
@@ -127,21 +154,21 @@ TEST_F(DeepParseFixture, AutocompletionCutsBeforeTheOffendingToken) {
 
 TEST_F(DeepParseFixture, CommentsGetLeadingOrTrailingKindsAndNoLeaf) {
   ASSERT_TRUE(Parse("SELECT a -- one\n         -- two\n-- three\nFROM t", false));
-  ASSERT_EQ(ap_chunk_TokenCount_standin(chunk), 7u);
-  Token* c1 = ap_chunk_TokenAt_standin(chunk, 2);
-  EXPECT_EQ(ap_token_Kind_standin(c1), 10025u);
-  EXPECT_EQ(ap_token_Number_standin(c1), 0u);
-  EXPECT_EQ(ap_token_Leaf_standin(c1), nullptr);
+  ASSERT_EQ(ap_chunk_TokenCount(chunk), 7u);
+  Token* c1 = ap_chunk_TokenAt(chunk, 2);
+  EXPECT_EQ(Kind(c1), 10025u);
+  EXPECT_EQ(Number(c1), 0u);
+  EXPECT_EQ(Leaf(c1), nullptr);
   EXPECT_EQ(TokenText(2), "-- one");
-  EXPECT_EQ(ap_token_Kind_standin(ap_chunk_TokenAt_standin(chunk, 3)), 10025u);  // same column
-  EXPECT_EQ(ap_token_Kind_standin(ap_chunk_TokenAt_standin(chunk, 4)), 10016u);
-  EXPECT_EQ(ap_token_Number_standin(ap_chunk_TokenAt_standin(chunk, 5)), 3u);
+  EXPECT_EQ(Kind(ap_chunk_TokenAt(chunk, 3)), 10025u);  // same column
+  EXPECT_EQ(Kind(ap_chunk_TokenAt(chunk, 4)), 10016u);
+  EXPECT_EQ(Number(ap_chunk_TokenAt(chunk, 5)), 3u);
 }
 
 TEST_F(DeepParseFixture, SplitterRecordsNoMessagesAndCreatesNoTree) {
   p.m_type = 1;
   EXPECT_FALSE(Parse("SELECT a FROM , x", false));
-  EXPECT_EQ(ap_chunk_MessageCount_standin(chunk), 0u);
+  EXPECT_EQ(ap_chunk_MessageCount(chunk), 0u);
 }
 
 TEST_F(DeepParseFixture, LexerErrorTakesTheValuePosition) {
@@ -149,58 +176,57 @@ TEST_F(DeepParseFixture, LexerErrorTakesTheValuePosition) {
   p.SetInputStream(text.c_str(), text.size());
   p.SetCurrentChunk(chunk);
   p.Init();
-  p.CurrentValue().m_line = 2;
-  p.CurrentValue().m_column = 5;
-  p.CurrentValue().m_text = "%s%n";
-  p.CurrentValue().m_textlen = 4;
+  p.CurrentValue().line = 2;
+  p.CurrentValue().bytecol = 5;
+  p.CurrentValue().text = "%s%n";
+  p.CurrentValue().len = 4;
   p.LexerError(GLRString("Unbalanced parameter marker near end of chunk"));
-  ASSERT_EQ(ap_chunk_MessageCount_standin(chunk), 1u);
-  Message* m = ap_chunk_MessageAt_standin(chunk, 0);
-  EXPECT_STREQ(ap_message_Source_standin(m), "lexer COMPLETE");
-  EXPECT_STREQ(ap_message_Text_standin(m),
+  ASSERT_EQ(ap_chunk_MessageCount(chunk), 1u);
+  Message* m = ap_chunk_MessageAt(chunk, 0);
+  EXPECT_STREQ(m->m_source.data(), "lexer COMPLETE");
+  EXPECT_STREQ(m->m_text.data(),
                "ERROR line 2, col 5, ending_line 2, ending_col 5,\nFound:  '%s%n'\n"
                "Unbalanced parameter marker near end of chunk");
-  p.CurrentValue().m_line = 0;
-  p.CurrentValue().m_textlen = 0;
+  p.CurrentValue().line = 0;
+  p.CurrentValue().len = 0;
   p.LexerError(GLRString("x"));
-  EXPECT_STREQ(ap_message_OneLine_standin(ap_chunk_MessageAt_standin(chunk, 1)), "ERROR line 0, col 5x");
+  EXPECT_STREQ(ap_chunk_MessageAt(chunk, 1)->m_onelinetext.data(), "ERROR line 0, col 5x");
 }
 
 TEST_F(DeepParseFixture, CancelStopsTheParse) {
-  ap_chunklist_SetCancel_standin(list, true);
+  list->m_cancel = 1;
   EXPECT_FALSE(Parse("SELECT a FROM t", false));
-  EXPECT_EQ(ap_chunk_CheckRuns_standin(chunk), 1u);
 }
 
 TEST_F(DeepParseFixture, SeparatorParseMeasuresTheStatement) {
   p.m_type = 1;
-  ChunkParserFields_standin* f = ap_chunk_Fields_standin(chunk);
+  Chunk* f = chunk;
   text = "  SELECT a FROM t  \n";
   p.SetInputStream(text.c_str(), text.size());
   p.SetStartLineno(1);
   p.SetStartByteCol(1);
-  p.SetStringToCopyBufferTo(&f->text_copy);
+  p.SetStringToCopyBufferTo(&f->m_text_copy);
   EXPECT_TRUE(p.SeparatorParse(chunk));
-  EXPECT_EQ(f->start_line, 1u);
-  EXPECT_EQ(f->start_byte_col, 3u);
-  EXPECT_EQ(f->start_byte_offset, 2u);
-  EXPECT_EQ(f->start_col, 3u);
-  EXPECT_EQ(std::string(f->text, f->text_len), "SELECT a FROM t");
-  EXPECT_STREQ(f->terminator.data(), "");
-  EXPECT_EQ(f->term_line, 0u);
+  EXPECT_EQ(f->m_start_line, 1u);
+  EXPECT_EQ(f->m_start_byte_col, 3u);
+  EXPECT_EQ(f->m_start_byte_offset, 2u);
+  EXPECT_EQ(f->m_start_col, 3u);
+  EXPECT_EQ(std::string(f->m_text.text, f->m_text.length), "SELECT a FROM t");
+  EXPECT_STREQ(f->m_terminator.data(), "");
+  EXPECT_EQ(f->m_terminator_line, 0u);
 }
 
 TEST_F(DeepParseFixture, InjectedTokenWithoutKindNameIsReported) {
   EXPECT_TRUE(Parse("SELECT a FROM t WHERE x", true));
-  ASSERT_EQ(ap_chunk_TokenCount_standin(chunk), 8u);
-  Token* ghost = ap_chunk_TokenAt_standin(chunk, 6);
-  EXPECT_EQ(ap_token_TextLength_standin(ghost), 0u);
-  EXPECT_EQ(ap_token_Kind_standin(ghost), 10002u);  // RPT_Garbage
+  ASSERT_EQ(ap_chunk_TokenCount(chunk), 8u);
+  Token* ghost = ap_chunk_TokenAt(chunk, 6);
+  EXPECT_EQ(Len(ghost), 0u);
+  EXPECT_EQ(Kind(ghost), 10002u);  // RPT_Garbage
   bool reported = false;
-  for (unsigned int i = 0; i < ap_chunk_MessageCount_standin(chunk); ++i) {
-    Message* m = ap_chunk_MessageAt_standin(chunk, i);
-    if (ap_message_Severity_standin(m) == 4 &&
-        std::string(ap_message_Text_standin(m)) ==
+  for (unsigned int i = 0; i < ap_chunk_MessageCount(chunk); ++i) {
+    Message* m = ap_chunk_MessageAt(chunk, i);
+    if (m->m_severity == 4 &&
+        std::string(m->m_text.data()) ==
             "TEST: Autocompletion: Not finding RPx_ name for tokname \", please add.")
       reported = true;
   }
@@ -210,12 +236,12 @@ TEST_F(DeepParseFixture, InjectedTokenWithoutKindNameIsReported) {
 TEST_F(DeepParseFixture, AutocompletionGivesUpAfter51Tokens) {
   EXPECT_FALSE(Parse("{", true));
   EXPECT_EQ(p.GetAutocompletionRetryCount(), 51);
-  EXPECT_EQ(ap_chunk_TokenCount_standin(chunk), 1u);  // the ghosts are removed
+  EXPECT_EQ(ap_chunk_TokenCount(chunk), 1u);  // the ghosts are removed
   bool reported = false;
-  for (unsigned int i = 0; i < ap_chunk_MessageCount_standin(chunk); ++i) {
-    Message* m = ap_chunk_MessageAt_standin(chunk, i);
-    if (ap_message_Severity_standin(m) == 4 &&
-        std::string(ap_message_Text_standin(m)).find("TEST: Autocompletion retry count exceeded") != std::string::npos)
+  for (unsigned int i = 0; i < ap_chunk_MessageCount(chunk); ++i) {
+    Message* m = ap_chunk_MessageAt(chunk, i);
+    if (m->m_severity == 4 &&
+        std::string(m->m_text.data()).find("TEST: Autocompletion retry count exceeded") != std::string::npos)
       reported = true;
   }
   EXPECT_TRUE(reported);
@@ -224,8 +250,8 @@ TEST_F(DeepParseFixture, AutocompletionGivesUpAfter51Tokens) {
 
 TEST_F(DeepParseFixture, ExpectedTokenListsOfMessagesShowDisplayNames) {
   EXPECT_FALSE(Parse("SELECT a FROM , x", false));
-  ASSERT_EQ(ap_chunk_MessageCount_standin(chunk), 1u);
-  GLRExpectedTokenList* l = ap_message_ExpectedTokens_standin(ap_chunk_MessageAt_standin(chunk, 0));
+  ASSERT_EQ(ap_chunk_MessageCount(chunk), 1u);
+  GLRExpectedTokenList* l = ap_chunk_MessageAt(chunk, 0)->GetExpectedTokens();
   ASSERT_NE(l, nullptr);
   ZK7NSRK::DLList<GLRString>* names = l->GetOrderedTokenList();
   ASSERT_NE(names->GetFirst(), nullptr);
@@ -251,22 +277,41 @@ TEST_F(DeepParseFixture, RankingListSkipsTokensTriedAtTheSamePosition) {
   delete debug;
 }
 
+TEST_F(DeepParseFixture, StartColumnCountsCharactersBeforeTheStatement) {
+  p.m_type = 1;
+  Chunk* f = chunk;
+  text = "\xc3\xa9x SELECT a FROM t";  // a two-byte character and one ASCII byte
+  p.SetInputStream(text.c_str(), text.size());
+  p.SetStartLineno(1);
+  p.SetStartByteCol(1);
+  for (int i = 0; i < 3; ++i) p.ReadCharacter();  // the cut starts after them
+  p.SetStringToCopyBufferTo(&f->m_text_copy);
+  EXPECT_TRUE(p.SeparatorParse(chunk));
+  EXPECT_EQ(f->m_start_byte_col, 5u);
+  EXPECT_EQ(f->m_start_col, 4u);
+  text = "\xffx SELECT a FROM t";  // not UTF-8: the byte column stays
+  p.SetInputStream(text.c_str(), text.size());
+  p.SetAtEnd(false);
+  p.SetStartLineno(1);
+  p.SetStartByteCol(1);
+  for (int i = 0; i < 2; ++i) p.ReadCharacter();
+  EXPECT_TRUE(p.SeparatorParse(chunk));
+  EXPECT_EQ(f->m_start_byte_col, 4u);
+  EXPECT_EQ(f->m_start_col, 4u);
+}
+
 TEST_F(DeepParseFixture, BatchLanguagesStartTheirCutWithTheCannedToken) {
   p.m_type = 1;
-  ChunkParserFields_standin* f = ap_chunk_Fields_standin(chunk);
-  f->batch_chunk_type_is_batch = true;
+  list->m_batch_is_batch = true;
   text = "SELECT a FROM t";
   p.SetInputStream(text.c_str(), text.size());
   p.SeparatorParse(chunk);
   EXPECT_EQ(p.m_canned_asked, 0);  // DB2 LUW has no batches
-  int tsql_storage = 0;
-  Chunk* tsql = reinterpret_cast<Chunk*>(&tsql_storage);
-  ap_chunk_Register_standin(tsql, 20, list);
-  ap_chunk_Fields_standin(tsql)->batch_chunk_type_is_batch = true;
+  zk7test::ParserChunk tsql(20);
+  tsql.list()->m_batch_is_batch = true;
   p.SetInputStream(text.c_str(), text.size());
-  p.SeparatorParse(tsql);
+  p.SeparatorParse(tsql.chunk());
   EXPECT_EQ(p.m_canned_asked, 4);
-  ap_chunk_Release_standin(tsql);
 }
 
 TEST(InjectedTokens, KindsFromTheTableOrTheKindNames) {

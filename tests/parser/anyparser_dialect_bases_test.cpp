@@ -1,8 +1,10 @@
 // Dialect bases and the Oracle family base: chunk settings and look-around.
 #include <gtest/gtest.h>
 
+#include "anyparser_chunk_fixture.h"
 #include "anyparser_test_tables.h"
 #include "dialects/oracle/ora_family_base.h"
+#include "model/chunk.h"
 #include "parser/dialect_bases.h"
 
 using namespace ZK7NS;
@@ -11,10 +13,8 @@ using zk7test::Concrete;
 namespace {
 
 struct ChunkFixture : ::testing::Test {
-  int chunk_storage = 0;
-  Chunk* chunk = reinterpret_cast<Chunk*>(&chunk_storage);
-  void SetUp() override { ap_chunk_Register_standin(chunk, 10, nullptr); }
-  void TearDown() override { ap_chunk_Release_standin(chunk); }
+  zk7test::ParserChunk real{10};
+  Chunk* chunk = real.chunk();
 };
 
 TEST_F(ChunkFixture, SettingsLiveInTheCurrentChunk) {
@@ -38,15 +38,16 @@ TEST_F(ChunkFixture, SettingsLiveInTheCurrentChunk) {
 TEST_F(ChunkFixture, NextStringDelimiterTakesOnlyQuotes) {
   Concrete<AnyzOSParser> p;
   p.SetCurrentChunk(chunk);
-  ChunkParserFields_standin* f = ap_chunk_Fields_standin(chunk);
+  Chunk* f = chunk;
+  f->m_string_delimiter = "'";
   EXPECT_EQ(p.GetStringDelimiterChar(), '\'');
   for (const char* bad : {"''", "`", "", "x"}) {
     p.SetNextStringDelimiter(bad);
-    EXPECT_TRUE(f->next_string_delimiter.IsEmpty()) << bad;
+    EXPECT_TRUE(f->m_next_string_delimiter.IsEmpty()) << bad;
   }
   p.SetNextStringDelimiter("\"");
-  EXPECT_STREQ(f->next_string_delimiter.data(), "\"");
-  f->string_delimiter = "";
+  EXPECT_STREQ(f->m_next_string_delimiter.data(), "\"");
+  f->m_string_delimiter = "";
   EXPECT_EQ(p.GetStringDelimiterChar(), 0);
 }
 

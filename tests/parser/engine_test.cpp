@@ -1,7 +1,10 @@
 // GLR engine behaviour on small grammars built through the grammar toolchain.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "grammars/calc_parser.h"
+#include "grammars/deep_parser.h"
 #include "grammars/fork_parser.h"
 
 namespace ZK7NS {
@@ -147,13 +150,17 @@ INSTANTIATE_TEST_SUITE_P(
         ForkCase{"K96A ID", true, &ForkParser::m_alone, 1, &ForkParser::m_ax, 0},
         ForkCase{"K97A ID", true, &ForkParser::m_alone, 1, &ForkParser::m_ax, 0}));
 
-TEST(ForkingGrammar, ForksAtConflictsAndRecordsChoices) {
+TEST(ForkingGrammar, ForksOnlyAtConflicts) {
+  CalcParser calc;
+  EXPECT_TRUE(calc.ParseText("1 + 2 * 3 - ( 4 + 5 ) * 6"));
+  EXPECT_EQ(1u, calc.ThreadsCreated());
   ForkParser p;
+  EXPECT_TRUE(p.ParseText("K98 ID"));
+  EXPECT_EQ(1u, p.ThreadsCreated());
   EXPECT_TRUE(p.ParseText("RR ID Y Z"));
-  EXPECT_EQ(1, p.m_rb);
-  // A conflict-free input in the same grammar never forks or replays.
-  ForkParser q;
-  EXPECT_TRUE(q.ParseText("K98 ID"));
+  EXPECT_EQ(2u, p.ThreadsCreated());
+  EXPECT_TRUE(p.ParseText("SR2 ID Y ID Y Z"));
+  EXPECT_EQ(3u, p.ThreadsCreated());
 }
 
 TEST(ForkingGrammar, EqualStacksWithoutTicketsReportAmbiguity) {
@@ -189,13 +196,14 @@ TEST(ForkingGrammar, KillOfTheLastThreadReportsExpectedTokens) {
 
 TEST(ForkingGrammar, LastThreadDyingWhileExploringStillReportsTheError) {
   // Both interpretations of "RR ID Y" die at the end of the input; the
-  // thread that dies last is still marked exploring.
+  // thread that dies last is still marked exploring. Its death recurs in the
+  // replay, after the actions up to the error have run once.
   ForkParser p;
   EXPECT_FALSE(p.ParseText("RR ID Y"));
   ASSERT_EQ(1u, p.m_messages.size());
   EXPECT_TRUE(p.m_messages[0].has_list);
   EXPECT_FALSE(p.m_messages[0].expected.empty());
-  EXPECT_EQ(0, p.m_ra + p.m_rb);
+  EXPECT_EQ(1, p.m_ra + p.m_rb);
 }
 
 TEST(ForkingGrammar, HardAbortStopsTheParse) {
@@ -264,6 +272,129 @@ TEST(ExplicitExploreMode, ConflictWhileExploringExplicitlyQuits) {
   ForkParser p;
   p.ParseText("");
   EXPECT_FALSE(p.SwitchToReplayMode());
+}
+
+}  // namespace
+}  // namespace ZK7NS
+
+namespace ZK7NS {
+namespace {
+
+TEST(Replay, SurvivorActionsRunOnceInInputOrder) {
+  ForkParser p;
+  EXPECT_TRUE(p.ParseText("SR2 ID Y ID Y Z"));
+  EXPECT_EQ("c sr_c sr_d ", p.m_log);
+}
+
+TEST(Replay, SameStateWithDifferentStacksKeepsBothThreads) {
+  ForkParser p;
+  EXPECT_TRUE(p.ParseText("DD ID W Z"));
+  EXPECT_EQ("dd_b ", p.m_log);
+  EXPECT_TRUE(p.ParseText("DD ID W Y"));
+  EXPECT_EQ("dd_b dd_a ", p.m_log);
+  EXPECT_TRUE(p.m_messages.empty());
+}
+
+TEST(Replay, ThreadsDyingAtTheSameTokenMergeTheirExpectations) {
+  ForkParser p;
+  EXPECT_FALSE(p.ParseText("RR ID Y W"));
+  ASSERT_EQ(1u, p.m_messages.size());
+  const RecordedMessage& m = p.m_messages[0];
+  EXPECT_EQ("W", m.token);
+  EXPECT_EQ(2u, m.expected.size());
+  EXPECT_NE(m.expected.end(), std::find(m.expected.begin(), m.expected.end(), "Y"));
+  EXPECT_NE(m.expected.end(), std::find(m.expected.begin(), m.expected.end(), "Z"));
+}
+
+TEST(ExplicitExploreMode, ConflictWhileExploringExplicitlyStopsTheParse) {
+  ForkParser p;
+  EXPECT_FALSE(p.ParseText("XPL ID Y"));
+  EXPECT_TRUE(p.m_explore_switched);
+  ASSERT_EQ(1u, p.m_messages.size());
+  EXPECT_EQ(4, p.m_messages[0].severity);
+  EXPECT_EQ("TEST: GLR Parser: FATAL: Explorer mode externally set, cannot explore to resolve the conflict",
+            p.m_messages[0].text);
+  // A new parse starts outside explore mode.
+  EXPECT_TRUE(p.ParseText("SR ID Y"));
+  EXPECT_FALSE(p.IsInExploreMode());
+}
+
+TEST(ExpectedTokenSimulation, GrowsPastTwentyStatesOfEmptyReductions) {
+  DeepParser p;
+  EXPECT_FALSE(p.ParseText("DEEP Z"));
+  ASSERT_EQ(1u, p.m_messages.size());
+  const RecordedMessage& m = p.m_messages[0];
+  auto it = std::find(m.expected.begin(), m.expected.end(), "ID");
+  ASSERT_NE(m.expected.end(), it);
+  size_t i = static_cast<size_t>(it - m.expected.begin());
+  EXPECT_EQ(2, m.kinds[i]);
+  EXPECT_EQ(25, m.reductions[i]);
+  EXPECT_EQ((std::vector<std::string>{"ID", "", "Y"}), m.ordered);
+}
+
+}  // namespace
+}  // namespace ZK7NS
+
+namespace ZK7NS {
+namespace {
+
+TEST(ActionSets, NormalAndAlternateActionsFollowTheSelection) {
+  ForkParser p;
+  EXPECT_TRUE(p.ParseText("ALT ID"));
+  EXPECT_EQ(1, p.m_normal);
+  EXPECT_EQ(0, p.m_alt);
+  p.SelectActionCode(2);
+  EXPECT_TRUE(p.ParseText("ALT ID"));
+  EXPECT_EQ(1, p.m_normal);
+  EXPECT_EQ(1, p.m_alt);
+  p.SelectActionCode(3);
+  EXPECT_TRUE(p.ParseText("ALT ID"));
+  EXPECT_EQ(1, p.m_normal);
+  EXPECT_EQ(1, p.m_alt);
+}
+
+TEST(PackedLookup, IndexesOutsideTheTableFindNothing) {
+  CalcParser p;
+  int idx = -1;
+  EXPECT_FALSE(p.Lookup(0, 1, idx));
+  EXPECT_FALSE(p.Lookup(-300, 5, idx));
+  EXPECT_FALSE(p.Lookup(static_cast<int>(CalcParser::yytablesize), 1, idx));
+  // State 0 shifts NUM.
+  EXPECT_TRUE(p.Lookup(CalcParser::yysindex[0], CalcParser::NUM, idx));
+  EXPECT_EQ(CalcParser::NUM, CalcParser::yycheck[idx]);
+}
+
+}  // namespace
+}  // namespace ZK7NS
+
+namespace ZK7NS {
+namespace {
+
+TEST(TokenStart, OffsetIsTheIndexOfTheCurrentCharacter) {
+  CalcParser p;
+  const char text[] = "abcdefghijk";
+  p.SetInputStream(text, sizeof text - 1);
+  p.BeginToken();
+  EXPECT_EQ(0u, p.CurrentValue().offset);
+  EXPECT_EQ(text, p.CurrentValue().text);
+  p.Getc();
+  p.BeginToken();
+  EXPECT_EQ(0u, p.CurrentValue().offset);
+  for (int i = 1; i < 10; ++i) p.Getc();
+  p.BeginToken();
+  EXPECT_EQ(9u, p.CurrentValue().offset);
+  EXPECT_EQ('j', *p.CurrentValue().text);
+  EXPECT_EQ(1u, p.ErrorLineno());
+  EXPECT_EQ(10u, p.ErrorCol());
+}
+
+TEST(TokenStart, SyntaxErrorPointsAtTheReaderPosition) {
+  CalcParser p;
+  EXPECT_FALSE(p.ParseText("1 +\n  * 2"));
+  ASSERT_EQ(1u, p.m_messages.size());
+  EXPECT_EQ("*", p.m_messages[0].token);
+  EXPECT_EQ(2u, p.m_messages[0].line);
+  EXPECT_EQ(3u, p.m_messages[0].column);
 }
 
 }  // namespace

@@ -8,6 +8,13 @@ Writes two files:
   <out-decl>  the member declarations, to be included inside the grammar
               class body (it ends in a public: section)
 
+Inside actions: $$ is the rule result and $N the right-hand values of the
+thread's parse state; { } actions run only while the thread is not exploring
+and the normal action set is on (yytrial false); [ ] trial actions always run
+and may test yytrial themselves, or yyalt (not exploring and the alternate
+action set on) for an alternate action. Actions return a control code
+(GLR_KILL_THREAD, ...) with `return`.
+
 The byacc skeleton and globals are discarded. Checks made here fail the build:
 mid-rule actions (byacc's $$N rules) are refused, and with --numbered every
 /*#N*/ comment before an alternative must equal that alternative's generated
@@ -69,6 +76,7 @@ def actions(src):
         body = "\n".join(lines)
         body = body.replace("yystack.l_mark", "yyvsp")
         body = re.sub(r"\byyclearin\b", "YYClearIn()", body)
+        body = re.sub(r"\byyerrok\b", "(void)0", body)  # the engine keeps no error-recovery count
         body = re.sub(r"\bYYACCEPT\b", "return GLR_ACCEPT", body)
         body = re.sub(r"\bYYABORT\b", "return yyabort()", body)
         out[rule] = body
@@ -275,9 +283,10 @@ def main():
         out.append("")
         out.append("int %s::action_code_%d(int yyn, YYparsestate<%s>* ps) {" % (cls, g, val))
         out.append("  const bool yytrial = ps->m_exploring || !m_normal_actions;")
+        out.append("  const bool yyalt = !ps->m_exploring && m_alternate_actions;")
         out.append("  %s* yyvsp = ps->m_value_top;" % val)
         out.append("  %s& yyval = ps->m_rule_result;" % val)
-        out.append("  (void)yytrial;\n  (void)yyvsp;\n  (void)yyval;")
+        out.append("  (void)yytrial;\n  (void)yyalt;\n  (void)yyvsp;\n  (void)yyval;")
         out.append("  switch (yyn) {")
         for r in range(g * RULES_PER_ROUTINE, min(nrules, (g + 1) * RULES_PER_ROUTINE)):
             if r in acts:

@@ -30,7 +30,7 @@
 //   { if (ID($2) != RPN_X) DIE; }        decisions: DIE (-93), DIE_IF_OTHERS (-97), ONLY_ME (-96),
 //                                        ACCEPT_NOW (-98), STOP_PARSE (-94)
 // Tests: IS_EMPTY($5), ID($1) == RPN_X, HAS_CHILD($2, RPN_JoinClause), HAS_SUBCHILD,
-// HAS_CHILD_AT($1, 0, K), CHILD_COUNT($1), HAS_CAT($3, NODECAT_EXPR, 232), HAS_VALUE_CI($1, "MEDIAN"),
+// HAS_CHILD_AT($1, 1, K) (positions from 1), CHILD_COUNT($1), HAS_CAT($3, NODECAT_EXPR, 232), HAS_VALUE_CI($1, "MEDIAN"),
 // TEXT($1) (a GLRString), EXPLORING, AT_END, THREADS.
 // Object-like macros here never take a terminal's name (the generated class
 // declares every terminal as an enumerator: GUARD, LIST, STOP are keywords).
@@ -41,8 +41,8 @@
 #include <initializer_list>
 
 #include "model/kind_names_enum.h"
+#include "model/chunk.h"
 #include "parser/anyparser.h"
-#include "dialects/oracle/ora_actions_standin.h"
 
 namespace ZK7NS {
 namespace ora_act {
@@ -222,7 +222,9 @@ void KeywordName(AnyParser& p, AnyParserValue& value, unsigned int kind);
 // Chunk root and chunk settings.
 #define SET_ROOT(v) ::ZK7NS::ora_act::SetRoot(this->GetCurrentChunk(), (v))
 #define SET_EMBEDDED_START_AS_COMMENT(on) \
-  ::ZK7NS::ora_chunk_SetEmbeddedStartAsComment_standin(this->GetCurrentChunk(), (on))
+  do {                                    \
+    if (this->GetCurrentChunk() != nullptr) this->GetCurrentChunk()->m_embedded_start_as_comment = (on); \
+  } while (0)
 
 // Lexer control and engine state.
 #define PUSH_LANG(bits, name) this->PushLang((bits), (name))

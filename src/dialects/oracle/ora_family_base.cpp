@@ -1,6 +1,8 @@
 // SQL*Plus settings and look-around of the Oracle parsers.
 #include "dialects/oracle/ora_family_base.h"
 
+#include "model/chunk.h"
+
 namespace ZK7NS {
 
 const char AnyOracleParser::m_SQLPLUS_normal_set[] = "$_#&";
@@ -8,32 +10,32 @@ const char AnyOracleParser::m_SQLPLUS_substitution_set[] = "$_#&.";
 
 #define ZK7_ORA_CHAR_SETTING(Set, Get, field)                 \
   void AnyOracleParser::Set(char c) {                         \
-    if (ChunkParserFields_standin* f = fields()) f->field = c; \
+    if (Chunk* f = fields()) f->field = c; \
   }                                                           \
   signed char AnyOracleParser::Get() const {                  \
-    ChunkParserFields_standin* f = fields();                  \
+    Chunk* f = fields();                  \
     return f != nullptr ? static_cast<signed char>(f->field) : 0; \
   }
 
-ZK7_ORA_CHAR_SETTING(SetCmdSep, GetCmdSep, cmdsep)
-ZK7_ORA_CHAR_SETTING(SetSqlTerm, GetSqlTerm, sqlterm)
-ZK7_ORA_CHAR_SETTING(SetBlockTerm, GetBlockTerm, blockterm)
-ZK7_ORA_CHAR_SETTING(SetEscape, GetEscape, escape)
-ZK7_ORA_CHAR_SETTING(SetDefineChar, GetDefineChar, definechar)
+ZK7_ORA_CHAR_SETTING(SetCmdSep, GetCmdSep, m_sqlplus_cmdsep)
+ZK7_ORA_CHAR_SETTING(SetSqlTerm, GetSqlTerm, m_sqlplus_sqlterminator)
+ZK7_ORA_CHAR_SETTING(SetBlockTerm, GetBlockTerm, m_sqlplus_blockterminator)
+ZK7_ORA_CHAR_SETTING(SetEscape, GetEscape, m_sqlplus_escape)
+ZK7_ORA_CHAR_SETTING(SetDefineChar, GetDefineChar, m_sqlplus_define)
 
 void AnyOracleParser::SetBlanklineTerm(bool sqlblanklines) {
-  if (ChunkParserFields_standin* f = fields()) f->blankline_term = !sqlblanklines;
+  if (Chunk* f = fields()) f->m_sqlplus_blanklines = !sqlblanklines;
 }
 bool AnyOracleParser::GetBlanklineTerm() const {
-  ChunkParserFields_standin* f = fields();
-  return f != nullptr && f->blankline_term;
+  Chunk* f = fields();
+  return f != nullptr && f->m_sqlplus_blanklines;
 }
 void AnyOracleParser::SetSqlplusVersion(int version) {
-  if (ChunkParserFields_standin* f = fields()) f->sqlplus_version = version;
+  if (Chunk* f = fields()) f->m_sqlplus_version = static_cast<unsigned int>(version);
 }
 int AnyOracleParser::GetSqlplusVersion() const {
-  ChunkParserFields_standin* f = fields();
-  return f != nullptr ? f->sqlplus_version : 0;
+  Chunk* f = fields();
+  return f != nullptr ? static_cast<int>(f->m_sqlplus_version) : 0;
 }
 
 void AnyOracleParser::SkipContinuation(bool in_literal) {

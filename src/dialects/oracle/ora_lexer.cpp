@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "dialects/oracle/ora_actions_standin.h"
+#include "model/chunk.h"
 #include "dialects/oracle/ora_parser.h"
 #include "model/kind_names_enum.h"
 
@@ -75,11 +75,10 @@ bool at_sequence(const char* p, const char* end, const char* seq, unsigned int n
 // ---------------------------------------------------------------------------
 // Small services
 
-int OraParser::chunk_type() const { return m_current_chunk != nullptr ? ora_chunk_Type_standin(m_current_chunk) : 1; }
+int OraParser::chunk_type() const { return m_current_chunk != nullptr ? static_cast<int>(m_current_chunk->m_type) : 1; }
 
 bool OraParser::alternative_info_mode() const {
-  ChunkParserFields_standin* f = m_current_chunk != nullptr ? ap_chunk_Fields_standin(m_current_chunk) : nullptr;
-  return f != nullptr && f->alternate_mode;
+  return m_current_chunk != nullptr && m_current_chunk->m_alternate_mode;
 }
 
 bool OraParser::inside_input(const char* p) const {
@@ -91,9 +90,9 @@ bool OraParser::lexer_at_input_end() const { return AtEnd() || !inside_input(cur
 bool OraParser::word_follows(const char* s, const char* word) const { return AtKeywordToken(s, word); }
 
 void OraParser::make_comment_token(std::uint32_t kind) {
-  m_value.m_textlen = TokenLengthBeforeCurrent(View(), m_value.m_text, true);
-  m_value.m_tok = nullptr;
-  m_value.m_node = nullptr;
+  m_value.len = TokenLengthBeforeCurrent(View(), m_value.text, true);
+  m_value.token = nullptr;
+  m_value.node = nullptr;
   if (alternative_info_mode() || m_current_chunk == nullptr) return;
   CreateCommentToken(m_value, kind);
   AppendTokenToCurrentChunk(m_value);
@@ -656,7 +655,7 @@ int OraParser::lex_comment(bool dash) {
 }
 
 bool OraParser::lex_embedded_start_command() {
-  if (m_current_chunk == nullptr || !ora_chunk_EmbeddedStartAsComment_standin(m_current_chunk)) return false;
+  if (m_current_chunk == nullptr || !m_current_chunk->m_embedded_start_as_comment) return false;
   std::uint64_t at = current_index();
   for (std::uint64_t i = at; i > 0; --i) {
     char b = m_input[i - 1];

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <mutex>
 
-#include "dialects/oracle/ora_actions_standin.h"
+#include "model/chunk.h"
 #include "dialects/oracle/ora_keywords.h"
 
 namespace ZK7NS {
@@ -52,7 +52,6 @@ void OraParser::Init() {
   conditional_keywords_seen = false;
   new_names_type = false;
   case_scan_complete = false;
-  if (m_current_chunk != nullptr) ora_action_records_clear_standin(m_current_chunk);
 }
 
 const char* OraParser::GetFreeTextModeDescription(int mode) const {
@@ -78,7 +77,7 @@ void OraParser::SetFoundCCKeywords() {
 }
 
 int OraParser::ForbiddenIdentifier(const char* word) {
-  unsigned int target = m_current_chunk != nullptr ? ora_chunk_OwnTargetVersion_standin(m_current_chunk) : 0;
+  unsigned int target = m_current_chunk != nullptr ? m_current_chunk->m_target_sql_version : 0;
   if (target == 0 || word == nullptr) return 0;
   // The lookup lower-cases a copy of at most 255 bytes of the word.
   const ResWord* w = LookupResWord(reserved_word_cursor, word, std::strlen(word));

@@ -6,30 +6,28 @@
 
 #include <string>
 
-#include "dialects/oracle/ora_actions_standin.h"
 #include "dialects/oracle/ora_parser.h"
 #include "model/kind_names.h"
+#include "model/message.h"
+#include "model/node.h"
+#include "model/token.h"
+#include "model/version_dep.h"
+#include "parser/anyparser_chunk.h"
+#include "parser/anyparser_chunk_fixture.h"
 
 using namespace ZK7NS;
 
 namespace {
 
 struct OraGrammar : ::testing::Test {
-  int chunk_storage = 0;
-  Chunk* chunk = reinterpret_cast<Chunk*>(&chunk_storage);
+  zk7test::ParserChunk real{10};
+  Chunk* chunk = real.chunk();
   OraParser p;
   std::string text;
-
-  void SetUp() override { ap_chunk_Register_standin(chunk, 10, nullptr); }
-  void TearDown() override {
-    ora_chunk_SetEmbeddedStartAsComment_standin(chunk, false);
-    ora_action_records_clear_standin(chunk);
-    ap_chunk_Release_standin(chunk);
-  }
   bool Parse(const std::string& t, int canned = 0) {
     text = t;
-    ap_chunk_RemoveMessages_standin(chunk);
-    ap_chunk_CleanupAstAndTokens_standin(chunk);
+    ap_chunk_RemoveMessages(chunk);
+    ap_chunk_CleanupAstAndTokens(chunk);
     p.SetInputStream(text.c_str(), text.size());
     p.SetStartLineno(1);
     p.SetStartByteCol(1);
@@ -39,37 +37,43 @@ struct OraGrammar : ::testing::Test {
   // The tree as kind names; tokens as their text.
   std::string Shape(const Node* n) {
     if (n == nullptr) return "-";
-    unsigned int c = ap_node_ChildCount_standin(n);
-    unsigned int k = ap_node_Kind_standin(n);
+    unsigned int c = n->GetChildCount();
+    unsigned int k = n->GetID();
     if (c == 0 && k < 40001) {
-      Token* t = ap_node_FirstToken_standin(n);
-      return t != nullptr ? std::string(ap_token_Text_standin(t), ap_token_TextLength_standin(t)) : "?";
+      Token* t = n->GetFirstToken();
+      return t != nullptr ? std::string(t->GetTextPtr(), t->GetTextLength()) : "?";
     }
     std::string s = RpNameOfKind(k);
     if (s.rfind("RPN_", 0) == 0) s = s.substr(4);
     s += "(";
-    for (unsigned int i = 0; i < c; ++i) s += (i ? " " : "") + Shape(ap_node_ChildAt_standin(n, i));
+    unsigned int i = 0;
+    for (Node* ch = n->GetFirstChildNode(); ch != nullptr; ch = ch->GetNextSibling(), ++i)
+      s += (i ? " " : "") + Shape(ch);
     return s + ")";
   }
-  std::string Tree() { return Shape(ap_chunk_Root_standin(chunk)); }
+  std::string Tree() { return Shape(ap_chunk_Root(chunk)); }
   std::string Messages() {
     std::string out;
-    for (unsigned int i = 0; i < ap_chunk_MessageCount_standin(chunk); ++i) {
-      Message* m = ap_chunk_MessageAt_standin(chunk, i);
-      std::string full = ap_message_Text_standin(m);
+    for (unsigned int i = 0; i < ap_chunk_MessageCount(chunk); ++i) {
+      Message* m = ap_chunk_MessageAt(chunk, i);
+      std::string full = m->m_text.data();
       std::size_t nl = full.rfind('\n');
-      std::string source = ap_message_Source_standin(m);
+      std::string source = m->m_source.data();
       if (!out.empty()) out += "|";
-      out += source.substr(0, source.find(' ')) + "/" + std::to_string(ap_message_Severity_standin(m)) + ":" +
+      out += source.substr(0, source.find(' ')) + "/" + std::to_string(m->GetSeverity()) + ":" +
              (nl == std::string::npos ? full : full.substr(nl + 1));
     }
     return out;
   }
+  // Version notes of the tree, in pre-order: undocumented/supported/text.
   std::string Notes() {
     std::string out;
-    for (const auto& n : ora_action_records_standin(chunk).notes) {
-      if (!out.empty()) out += "|";
-      out += n.undocumented + "/" + n.supported + "/" + n.text;
+    Node* root = ap_chunk_Root(chunk);
+    for (Node* n = root; n != nullptr; n = root->NextInSubtree(n, true)) {
+      for (VersionDependency* d = n->GetFirstDependency(); d != nullptr; d = d->GetNext(0)) {
+        if (!out.empty()) out += "|";
+        out += std::string(d->m_undoc.data()) + "/" + d->m_supported.data() + "/" + d->m_text.data();
+      }
     }
     return out;
   }
@@ -95,10 +99,10 @@ TEST_F(OraGrammar, DirectiveGeneratesItsMessageAtTheEndOfTheChunk) {
 
 TEST_F(OraGrammar, EmbeddedStartDirectiveSwitchesTheChunkSetting) {
   EXPECT_TRUE(Parse("zk7pragma sqlplus_embedded_start_command_as_comment on"));
-  EXPECT_TRUE(ora_chunk_EmbeddedStartAsComment_standin(chunk));
+  EXPECT_TRUE(chunk->m_embedded_start_as_comment);
   EXPECT_EQ(Tree(), "Chunk(StmtList(Stmt(ZK7Pragma(zk7pragma sqlplus_embedded_start_command_as_comment on))))");
   EXPECT_TRUE(Parse("zk7pragma sqlplus_embedded_start_command_as_comment off"));
-  EXPECT_FALSE(ora_chunk_EmbeddedStartAsComment_standin(chunk));
+  EXPECT_FALSE(chunk->m_embedded_start_as_comment);
 }
 
 TEST_F(OraGrammar, CannedChunksTakeTheRestAsOneLiteral) {
@@ -114,10 +118,10 @@ TEST_F(OraGrammar, CannedChunksTakeTheRestAsOneLiteral) {
 }
 
 TEST_F(OraGrammar, CommentChunkBecomesItsRoot) {
-  ora_chunk_SetType_standin(chunk, 4);
+  chunk->m_type = 4;
   EXPECT_TRUE(Parse("-- note"));
   EXPECT_EQ(Tree(), "Chunk(ChunkComment(-- note))");
-  ora_chunk_SetType_standin(chunk, 1);
+  chunk->m_type = 1;
 }
 
 TEST_F(OraGrammar, TableReferencesAndJoins) {

@@ -5,32 +5,27 @@
 
 #include <string>
 
-#include "dialects/oracle/ora_actions_standin.h"
 #include "dialects/oracle/ora_parser.h"
+#include "model/message.h"
+#include "model/token.h"
+#include "parser/anyparser_chunk.h"
+#include "parser/anyparser_chunk_fixture.h"
 
 using namespace ZK7NS;
 
 namespace {
 
 struct OraLexer : ::testing::Test {
-  int chunk_storage = 0;
-  Chunk* chunk = reinterpret_cast<Chunk*>(&chunk_storage);
+  zk7test::ParserChunk real{10};
+  Chunk* chunk = real.chunk();
   OraParser p;
   std::string text;
-
-  void SetUp() override { ap_chunk_Register_standin(chunk, 10, nullptr); }
-  void TearDown() override {
-    ora_chunk_SetType_standin(chunk, 1);
-    ora_chunk_SetEmbeddedStartAsComment_standin(chunk, false);
-    ora_action_records_clear_standin(chunk);
-    ap_chunk_Release_standin(chunk);
-  }
 
   // Every terminal of the text as NAME[text], blank-separated.
   std::string Lex(const std::string& t, bool cc_comments = false, bool plsql = false) {
     text = t;
-    ap_chunk_RemoveMessages_standin(chunk);
-    ap_chunk_CleanupAstAndTokens_standin(chunk);
+    ap_chunk_RemoveMessages(chunk);
+    ap_chunk_CleanupAstAndTokens(chunk);
     p.SetCurrentChunk(chunk);
     p.SetInputStream(text.c_str(), text.size());
     p.SetStartLineno(1);
@@ -50,30 +45,30 @@ struct OraLexer : ::testing::Test {
       const AnyParserValue& v = p.CurrentValue();
       if (!out.empty()) out += " ";
       out += name;
-      out += "[" + std::string(v.m_text, v.m_textlen) + "]";
+      out += "[" + std::string(v.text, v.len) + "]";
     }
     return out;
   }
   std::string Messages() {
     std::string out;
-    for (unsigned int i = 0; i < ap_chunk_MessageCount_standin(chunk); ++i) {
-      Message* m = ap_chunk_MessageAt_standin(chunk, i);
+    for (unsigned int i = 0; i < ap_chunk_MessageCount(chunk); ++i) {
+      Message* m = ap_chunk_MessageAt(chunk, i);
       if (!out.empty()) out += "|";
-      std::string full = ap_message_Text_standin(m);
+      std::string full = m->m_text.data();
       std::size_t nl = full.rfind('\n');
-      std::string source = ap_message_Source_standin(m);
+      std::string source = m->m_source.data();
       out += source.substr(0, source.find(' ')) + ":" + (nl == std::string::npos ? full : full.substr(nl + 1));
     }
     return out;
   }
   std::string Comments() {
     std::string out;
-    for (unsigned int i = 0; i < ap_chunk_TokenCount_standin(chunk); ++i) {
-      Token* t = ap_chunk_TokenAt_standin(chunk, i);
-      unsigned int k = ap_token_Kind_standin(t);
+    for (unsigned int i = 0; i < ap_chunk_TokenCount(chunk); ++i) {
+      Token* t = ap_chunk_TokenAt(chunk, i);
+      unsigned int k = t->GetID();
       if (k < 10006 || k > 10040) continue;
       if (!out.empty()) out += "|";
-      out += std::to_string(k) + ":" + std::string(ap_token_Text_standin(t), ap_token_TextLength_standin(t));
+      out += std::to_string(k) + ":" + std::string(t->GetTextPtr(), t->GetTextLength());
     }
     return out;
   }
@@ -210,15 +205,15 @@ TEST_F(OraLexer, DeeplyNestedCaseScanEndsWithoutExhaustingTheStack) {
 TEST_F(OraLexer, CommentsBecomeChunkTokens) {
   EXPECT_EQ(Lex("x -- note\nb /* c */ d"), "Identifier[x] Identifier[b] Identifier[d]");
   EXPECT_EQ(Comments(), "10025:-- note|10024:/* c */");
-  ora_chunk_SetType_standin(chunk, 4);
+  chunk->m_type = 4;
   EXPECT_EQ(Lex("-- note"), "Dash_Comment[-- note]");
-  ora_chunk_SetType_standin(chunk, 3);
+  chunk->m_type = 3;
   EXPECT_EQ(Lex("/* note */"), "Block_Comment[/* note */]");
 }
 
 TEST_F(OraLexer, EmbeddedStartCommandIsACommentOnlyWhenTheSettingIsOn) {
   EXPECT_EQ(Lex("@script.sql"), "'@'[@] Identifier[script] '.'[.] SQL_[sql]");
-  ora_chunk_SetEmbeddedStartAsComment_standin(chunk, true);
+  chunk->m_embedded_start_as_comment = true;
   EXPECT_EQ(Lex("@script.sql\nx"), "Identifier[x]");
   EXPECT_EQ(Comments(), "10021:@script.sql");
   EXPECT_EQ(Lex("x @y"), "Identifier[x] '@'[@] Identifier[y]");
@@ -226,7 +221,7 @@ TEST_F(OraLexer, EmbeddedStartCommandIsACommentOnlyWhenTheSettingIsOn) {
 
 TEST_F(OraLexer, ColonNamesOnlyInTriggers) {
   EXPECT_EQ(Lex(":new"), "':'[:] NEW_nonalpha[new]");
-  ora_chunk_SetType_standin(chunk, 71);
+  chunk->m_type = 71;
   EXPECT_EQ(Lex(":new.x"), "ColonIdentifier[:new] '.'[.] Identifier[x]");
 }
 
@@ -282,7 +277,7 @@ TEST_F(OraLexer, ForbiddenIdentifierByTargetVersionAndLanguage) {
                {"current", 1, 5}, {"constraint", 1, 0}, {"foo", 0, 0}, {"sel\xc3\xa9", 0, 0}};
   p.SetCurrentChunk(chunk);
   for (const Case& c : cases) EXPECT_EQ(p.ForbiddenIdentifier(c.word), 0) << c.word;  // no target version
-  ora_chunk_SetOwnTargetVersion_standin(chunk, 10 * 65536 + 2 * 256);
+  chunk->m_target_sql_version = 10 * 65536 + 2 * 256;
   for (const Case& c : cases) {
     p.ResetLangStack();
     EXPECT_EQ(p.ForbiddenIdentifier(c.word), c.outside) << c.word;
@@ -291,7 +286,6 @@ TEST_F(OraLexer, ForbiddenIdentifierByTargetVersionAndLanguage) {
   }
   std::string long_word(5000, 'a');
   EXPECT_EQ(p.ForbiddenIdentifier(long_word.c_str()), 0);
-  ora_chunk_SetOwnTargetVersion_standin(chunk, 0);
 }
 
 TEST(OraIndexByType, OnlyScalarKeyTypesAreRejected) {

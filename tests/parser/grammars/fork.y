@@ -1,7 +1,7 @@
 /* Conflicts and control codes: each part starts with its own keyword. */
 %token ID 300
-%token RR SR SOC AMB TIK K93 K93X K94 K96 K96A K97 K97A K98 KBAD ERR SR2
-%token Y Z SEMI
+%token RR SR SOC AMB TIK K93 K93X K94 K96 K96A K97 K97A K98 KBAD ERR SR2 DD XPL ALT
+%token Y Z SEMI W
 %%
 start : RR rr
       | SR sr
@@ -19,16 +19,19 @@ start : RR rr
       | KBAD ID { return 5; }
       | ERR errs
       | SR2 sr sr
+      | DD dd
+      | XPL xmark sr
+      | ALT ID [ if (yyalt) ++m_alt; ] { ++m_normal; }
       ;
 rr : ra Y Y { ++m_rr_a; }
    | rb Y Z { ++m_rr_b; }
    ;
 ra : ID { ++m_ra; } ;
 rb : ID { ++m_rb; } ;
-sr : c Y { ++m_sr_c; }
-   | ID Y Z { ++m_sr_d; }
+sr : c Y { ++m_sr_c; m_log += "sr_c "; }
+   | ID Y Z { ++m_sr_d; m_log += "sr_d "; }
    ;
-c : ID { ++m_c; } ;
+c : ID { ++m_c; m_log += "c "; } ;
 soc_mark : [ SetShiftOnConflict(true); ] ;
 amb : ax | ay ;
 ax : ID { ++m_ax; } ;
@@ -48,6 +51,13 @@ q97b : ID { ++m_q97b; } ;
 acc98 : ID { return GLR_ACCEPT; } ;
 rest : ID ID ;
 errs : estmt | errs estmt ;
+dd : da tail Y { m_log += "dd_a "; }
+   | db tail Z { m_log += "dd_b "; }
+   ;
+da : ID ;
+db : ID ;
+tail : W ;
+xmark : [ if (!yytrial) m_explore_switched = SwitchToExploreMode(); ] ;
 estmt : ID SEMI { ++m_good; }
       | error SEMI { ++m_recovered; }
       ;

@@ -13,6 +13,9 @@ class ForkParser : public TestParserBase {
   int m_rr_a = 0, m_rr_b = 0, m_ra = 0, m_rb = 0, m_sr_c = 0, m_sr_d = 0, m_c = 0;
   int m_ax = 0, m_ay = 0, m_tx = 0, m_ty = 0, m_k93b = 0, m_p96a = 0, m_p96b = 0;
   int m_q97a = 0, m_q97b = 0, m_alone = 0, m_good = 0, m_recovered = 0;
+  bool m_explore_switched = false;
+  int m_alt = 0, m_normal = 0;
+  std::string m_log;
 };
 
 }  // namespace ZK7NS

@@ -78,6 +78,9 @@ class TestParserBase : public GLRParser<TestValue> {
   }
 
   int GetType() const override { return m_type; }
+  bool Lookup(int base, int x, int& idx) const { return lookup(base, x, idx); }
+  // Threads created by the last parse (thread numbers count up from 0).
+  unsigned int ThreadsCreated() const { return m_next_thread_number; }
   const char* GetName() const override { return "TEST"; }
 
   int yylex() override {

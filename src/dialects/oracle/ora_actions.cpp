@@ -1,0 +1,172 @@
+// The grammar-action kit over the document model's parser value: nodes and
+// categories on the chunk's heap, notes, checks and clause records through
+// YYToken, messages through the parser.
+#include "dialects/oracle/ora_actions.h"
+
+#include <cstring>
+
+#include "model/categories.h"
+#include "model/chunk.h"
+#include "model/node.h"
+
+namespace ZK7NS {
+namespace ora_act {
+
+namespace {
+bool empty_text(const char* s) { return s == nullptr || *s == 0; }
+}  // namespace
+
+bool Build(Chunk* chunk, AnyParserValue& target, unsigned int kind, std::initializer_list<AnyParserValue*> values) {
+  if (chunk == nullptr) return false;
+  Node* n = new (chunk) Node(kind, chunk);
+  if (n == nullptr) return false;
+  AnyParserValue built = target;
+  built = n;
+  for (AnyParserValue* v : values)
+    if (v != nullptr) built.Add(*v);
+  target = built;
+  return true;
+}
+
+void Add(Chunk*, AnyParserValue& target, std::initializer_list<AnyParserValue*> values) {
+  for (AnyParserValue* v : values)
+    if (v != nullptr) target.Add(*v);
+}
+
+void AddBefore(Chunk*, AnyParserValue& target, AnyParserValue& value) { target.AddBefore(value); }
+
+void Rename(AnyParserValue& value, unsigned int kind) { value.Rename(kind); }
+
+void RenameKeywordsToKeywordIdentifier(AnyParserValue& value) { value.RenameKeywordsToKeywordIdentifier(); }
+
+unsigned int Id(const AnyParserValue& value) { return value.GetID(); }
+unsigned int ChildCount(const AnyParserValue& value) { return value.GetChildCount(); }
+bool HasChild(const AnyParserValue& value, unsigned int kind) { return value.FindChildWithID(kind) != nullptr; }
+bool HasSubChild(const AnyParserValue& value, unsigned int kind) { return value.FindSubChildWithID(kind) != nullptr; }
+bool HasChildAt(const AnyParserValue& value, unsigned int position, unsigned int kind) {
+  return value.HasChildAtPositionWithID(position, kind);
+}
+bool HasValueCI(const AnyParserValue& value, const char* text) { return text != nullptr && value.HasValueCI(text); }
+
+GLRString Text(const AnyParserValue& value) {
+  String t = value.GetText();
+  return GLRString(t.data(), t.length());
+}
+
+void AddVersion(Chunk*, AnyParserValue& value, const char* undocumented, const char* supported,
+                const char* deprecated, const char* hint, const char* text, AnyParserValue* from,
+                AnyParserValue* to) {
+  bool range = from != nullptr && to != nullptr;
+  bool only_supported = !empty_text(supported) && empty_text(undocumented) && empty_text(deprecated) && empty_text(hint);
+  bool only_undocumented = empty_text(supported) && empty_text(deprecated) && empty_text(hint);
+  bool deprecation = !empty_text(deprecated) && std::strcmp(supported, "0") == 0 && empty_text(undocumented);
+  if (only_supported) {
+    if (range)
+      value.AddSupported(supported, *from, *to, text);
+    else
+      value.AddSupported(supported, text);
+  } else if (only_undocumented) {
+    if (range)
+      value.AddUndocumented(undocumented, *from, *to, text);
+    else
+      value.AddUndocumented(undocumented, text);
+  } else if (deprecation) {
+    if (range)
+      value.AddDeprecated(deprecated, hint, *from, *to, text);
+    else
+      value.AddDeprecated(deprecated, hint, text);
+  } else if (range) {
+    value.AddVersion(undocumented, supported, deprecated, hint, *from, *to, text);
+  } else {
+    value.AddVersion(undocumented, supported, deprecated, hint, text);
+  }
+}
+
+void AddCat(Chunk* chunk, AnyParserValue& value, unsigned int cat_kind, unsigned int cat_value) {
+  if (chunk == nullptr || value.node == nullptr) return;
+  NodeCat* cat = nullptr;
+  switch (cat_kind) {
+    case CAT_ASSIGN_LIST:
+      cat = new (chunk) AssignListCat(cat_value);
+      break;
+    case CAT_CONSTRAINT:
+      cat = new (chunk) ConstraintCat(cat_value);
+      break;
+    case CAT_DATATYPE:
+      cat = new (chunk) DataTypeCat(cat_value);
+      break;
+    case CAT_EXPR:
+      cat = new (chunk) ExprCat(cat_value);
+      break;
+    case CAT_REFACTION:
+      cat = new (chunk) ReferencesActionCat(cat_value);
+      break;
+    default:
+      return;
+  }
+  if (cat != nullptr) value.YYAddCat(cat_kind, cat);
+}
+
+bool HasCat(Chunk*, const AnyParserValue& value, unsigned int cat_kind, unsigned int name_code) {
+  NodeCat* cat = value.GetCat();
+  return cat != nullptr && cat->GetKind() == cat_kind && cat->GetName() == name_code;
+}
+
+void AddCheckEvent(Chunk*, AnyParserValue& value, int event) { value.AddAstCheckEvent(event); }
+
+void AddUSeq(Chunk*, AnyParserValue& value, unsigned int member, unsigned int domain) { value.AddUSeq(member, domain); }
+
+bool SetUSeqDomainFor(Chunk*, AnyParserValue& value, unsigned int group) { return value.SetUSeqDomainFor(group); }
+
+void SetRoot(Chunk* chunk, AnyParserValue& value) {
+  if (chunk != nullptr) chunk->SetRootNode(value);
+}
+
+bool UpperIs(const AnyParserValue& value, const char* word) { return HasValueCI(value, word); }
+
+bool UpperIn(const AnyParserValue& value, const char* words) {
+  if (words == nullptr) return false;
+  const char* p = words;
+  while (*p != 0) {
+    while (*p == ' ') ++p;
+    const char* e = p;
+    while (*e != 0 && *e != ' ') ++e;
+    if (e > p) {
+      GLRString w(p, static_cast<std::size_t>(e - p));
+      if (HasValueCI(value, w.data())) return true;
+    }
+    p = e;
+  }
+  return false;
+}
+
+GLRString TextPlus(const AnyParserValue& value, const char* tail) {
+  GLRString t = Text(value);
+  t += tail;
+  return t;
+}
+
+int Message(AnyParser& p, const AnyParserValue& at, int severity, const GLRString& text, const char* source) {
+  if (Exploring(p)) {
+    if (severity == SEV_ERROR && p.GetThreadCount() > 1) return GLR_KILL_THREAD;
+    return 0;
+  }
+  p.GenerateMessage(text, 1, severity, GLRString(source != nullptr ? source : "yacc"), at);
+  return 0;
+}
+
+GLRString ExpectingText(const char* names) {
+  GLRString t(GLRMessageText_standin(28));
+  t += names;
+  return t;
+}
+
+void KeywordName(AnyParser& p, AnyParserValue& value, unsigned int kind) {
+  if (!Exploring(p))
+    p.GenerateMessage(GLRString("The name of the identifier might conflict with a keyword"), 1, SEV_INFO,
+                      GLRString("yacc"), value);
+  Rename(value, kind);
+}
+
+}  // namespace ora_act
+}  // namespace ZK7NS

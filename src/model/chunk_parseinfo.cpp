@@ -1,0 +1,168 @@
+// Chunk parse info: the trees per version and flags, the root and chunk
+// elements, tokens after the tree and the messages, and the XML text.
+#include <cstdio>
+#include <initializer_list>
+
+#include "model/chunk.h"
+#include "model/chunklist.h"
+#include "model/chunktype_names.h"
+#include "model/message.h"
+#include "model/model_services.h"
+#include "model/node.h"
+#include "model/pit_standin.h"
+#include "model/token.h"
+#include "rusk/rk_xml.h"
+
+namespace ZK7NS {
+
+namespace {
+
+constexpr unsigned long PI_NO_MESSAGES = 0x100;
+constexpr unsigned long PI_UNIMPLEMENTED_TALLY = 0x200;
+
+bool cancelled(const Chunk* chunk) { return chunk->m_chunklist != nullptr && chunk->m_chunklist->m_cancel != 0; }
+
+bool is_any_comment(unsigned int id) { return id >= RPT_ANY_COMMENT_FIRST && id <= RPT_ANY_COMMENT_LAST; }
+
+}  // namespace
+
+unsigned int Chunk::GetPITCount() const {
+  unsigned int n = 0;
+  for (Pit_standin* p = m_pits; p != nullptr; p = p->m_next) ++n;
+  return n;
+}
+
+bool Chunk::GetOrCreatePIT(unsigned int version, unsigned long flags) {
+  if (version == 0) return false;
+  if (m_alternate_mode) {
+    m_state.Invalidate();
+    clear_chain_of_all_messages();
+    m_current_pit = nullptr;
+    return false;
+  }
+  // The list holds the newest tree first; the cache is searched oldest first.
+  Pit_standin* found = nullptr;
+  for (Pit_standin* p = m_pits; p != nullptr; p = p->m_next)
+    if (p->m_cached && p->GetParseInfoVersion() == version && p->GetFlags() == flags) found = p;
+  if (found != nullptr) {
+    m_current_pit = found;
+    return true;
+  }
+  Pit_standin* pit = CreatePIT(version, flags);
+  if (m_chunklist != nullptr && m_chunklist->m_validate_parseinfo) {
+    unsigned int language = GetLanguage();
+    pit_Validate_standin(*pit, language == 21 ? 20 : language, version);
+  }
+  pit->m_cached = true;
+  return true;
+}
+
+Pit_standin* Chunk::CreatePIT(unsigned int version, unsigned long flags) {
+  if (m_state.m_state != 1) ParseChunk(true);
+  m_latest_parseinfo_flags = flags;
+  if ((flags & PI_UNIMPLEMENTED_TALLY) != 0) {
+    MarkTokensWithSqlVersion();
+    app_SetUnimplementedParseInfoCurrentChunktype(m_type);
+  }
+  Pit_standin* pit = new Pit_standin(this, version, flags);
+  pit->m_next = m_pits;
+  m_pits = pit;
+  m_current_pit = pit;
+  char flagtext[32];
+  snprintf(flagtext, sizeof(flagtext), "0x%8.8lx", flags);
+  pit->NewElement_PARSEINFO(flagtext, GetEncoding());
+  unsigned int language = GetLanguage();
+  if (app_GeneratedParseInfoVersionIsValid(version, language)) {
+    pit->NewElement(PIE_CHUNK, nullptr);
+    pit->AddAttribute(PIA_status, GetFirstError() != nullptr ? "with_errors" : "ok");
+    const char* type = ChunktypeName(m_type);
+    pit->AddAttribute(PIA_type, type);
+    if (version < 32 || (version == 32 && language == 10 && m_type == CHUNKTYPE_SQLPLUS))
+      pit->AddAttribute(PIA_content, type);
+    pit->AddAttribute(PIA_line, m_start_line);
+    pit->AddAttribute(PIA_col, m_start_col);
+    pit->AddAttribute(PIA_size, GetCharSize());
+    pit->AddAttribute(PIA_offset, GetSourceCharOffset());
+    if (m_root != nullptr) {
+      long long start = timing_Ticks();
+      pit_RuleHandlers_standin(this, *pit, m_root);
+      timing_Add(TIMING_PARSE_INFO_TREE, timing_Ticks() - start, m_text.length);
+      if (cancelled(this)) return pit;
+      const Token* last = m_root->GetLastToken();
+      const Token* t = last != nullptr ? last->GetNext(0) : nullptr;
+      while (t != nullptr && is_any_comment(t->m_id)) t = t->GetNext(0);
+      for (; t != nullptr; t = t->GetNext(0)) {
+        pit_Token_standin(*pit, t);
+        if (cancelled(this)) return pit;
+      }
+    } else {
+      for (const Token* t = m_tokens.GetFirst(); t != nullptr; t = t->GetNext(0)) pit_Token_standin(*pit, t);
+    }
+    if ((flags & PI_NO_MESSAGES) == 0) put_chunker_and_AST_messages_into_PIT(pit, 0, 2147483647);
+    pit->EndElement();
+  } else {
+    pit->AddTextElement(PIE_ERROR, "Invalid/unsupported/obsoleted parse info version for this language");
+  }
+  pit->EndElement();
+  return pit;
+}
+
+unsigned int Chunk::put_chunker_and_AST_messages_into_PIT(Pit_standin* pit, unsigned long first,
+                                                          unsigned long last) {
+  unsigned int count = m_chunker_messages.GetCount() + m_syntax_messages.GetCount();
+  if (count == 0 || pit == nullptr) return 0;
+  pit->NewElement(PIE_MESSAGES, nullptr);
+  pit->AddAttribute(PIA_count, String(count));
+  for (ZK7NSRK::DLLHeader<Message, 0>* list : {&m_chunker_messages, &m_syntax_messages}) {
+    for (Message* m = list->GetFirst(); m != nullptr; m = m->GetNext(0)) {
+      unsigned long end = m->m_hasending ? m->m_ending.offset : m->m_start.offset;
+      if (end >= first && m->m_start.offset <= last) pit_Message_standin(*pit, m);
+    }
+  }
+  pit->EndElement();
+  return count;
+}
+
+PiElem_standin* Chunk::GetPITRootElement(unsigned long flags) {
+  if (!GetOrCreatePIT(GetEffectiveParseInfoVersion(), flags) || m_current_pit == nullptr) return nullptr;
+  return m_current_pit->GetRoot();
+}
+
+void Chunk::StoreParseInfoXML(unsigned long flags, String& out) {
+  if (!GetOrCreatePIT(GetEffectiveParseInfoVersion(), flags) || m_current_pit == nullptr) {
+    out = String();
+    return;
+  }
+  long long start = timing_Ticks();
+  ZK7NSRK::CXmlDoc doc(GetHeap(true));
+  doc.is_utf8 = EightBitIsUTF8();
+  doc.AddDeclaration(GetEncodingName());
+  m_current_pit->GenerateXML(doc);
+  out = String(static_cast<const char*>(doc));
+  timing_Add(TIMING_GEN_PARSE_INFO_XML, timing_Ticks() - start, m_text.length);
+}
+
+String& Chunk::GetParseInfoXml(unsigned long flags, int width) {
+  StoreParseInfoXML(flags, m_parseinfo_xml);
+  if (width == 16 || width == 32) {
+    bool error = false;
+    m_converted_parseinfo_xml = m_parseinfo_xml.UTF8AsUTF(width, &error);
+    return m_converted_parseinfo_xml;
+  }
+  return m_parseinfo_xml;
+}
+
+bool Chunk::WriteParseInfoXmlIntoHandle(int flags, int fd) {
+  unsigned long f = static_cast<unsigned long>(static_cast<unsigned int>(flags));
+  if (!GetOrCreatePIT(GetEffectiveParseInfoVersion(), f) || m_current_pit == nullptr) return false;
+  long long start = timing_Ticks();
+  ZK7NSRK::CFileXmlDoc doc(fd);
+  doc.is_utf8 = EightBitIsUTF8();
+  doc.AddDeclaration(GetEncodingName());
+  m_current_pit->GenerateXML(doc);
+  bool ok = doc.Close();
+  timing_Add(TIMING_GEN_PARSE_INFO_XML, timing_Ticks() - start, m_text.length);
+  return ok;
+}
+
+}  // namespace ZK7NS

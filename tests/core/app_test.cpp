@@ -1,0 +1,295 @@
+// The application object's versions, environment file, name lookups,
+// argument conversion, labels, test mode and unimplemented-parse-info report.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/app.h"
+#include "core/text_width.h"
+
+namespace ZK7NS {
+namespace {
+
+TEST(Versions, DecodeSqlVersionTexts) {
+  struct Case { const char* text; unsigned int expected; };
+  const unsigned int bad = static_cast<unsigned int>(-1);
+  const Case cases[] = {
+    {"10.2.0", 10 * 65536 + 2 * 256}, {"8", 8 * 65536}, {"11.2", 11 * 65536 + 2 * 256},
+    {"5..1", 5 * 65536 + 1 * 256}, {"9. 2", 9 * 65536 + 2 * 256}, {"255.255.255", 0xffffff},
+    {"1.2.3.4", bad}, {"256.1", bad}, {".5", bad}, {"5.", bad}, {"", bad}, {"1a", bad},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CApp::DecodeVersion(c.text), c.expected) << c.text;
+}
+
+TEST(Versions, ParseInfoVersionsPerLanguage) {
+  EXPECT_EQ(CApp::GetVersion(), "5.182");
+  EXPECT_EQ(CApp::GetFullVersion(), "5.182.11220.31941");
+  EXPECT_STREQ(get_file_version(), "5.182.11220.31941");
+  EXPECT_FALSE(SetYYDebug(true));
+  EXPECT_TRUE(CApp::SpecParseInfoVersionIsValid(12, 10));
+  EXPECT_TRUE(CApp::SpecParseInfoVersionIsValid(15, 10));
+  EXPECT_FALSE(CApp::SpecParseInfoVersionIsValid(20, 10));
+  EXPECT_TRUE(CApp::SpecParseInfoVersionIsValid(32, 10));
+  EXPECT_FALSE(CApp::SpecParseInfoVersionIsValid(33, 10));
+  EXPECT_TRUE(CApp::GeneratedParseInfoVersionIsValid(30, 20));
+  EXPECT_FALSE(CApp::GeneratedParseInfoVersionIsValid(20, 20));
+  for (unsigned int v : {12u, 20u, 30u, 32u, 99u}) EXPECT_FALSE(CApp::GeneratedParseInfoVersionIsValid(v, 60));
+  EXPECT_FALSE(CApp::GeneratedParseInfoVersionIsValid(32, 99));
+  EXPECT_EQ(CApp::GetHighestGeneratedParseInfoVersion(60), 0u);
+  EXPECT_EQ(CApp::GetHighestGeneratedParseInfoVersion(41), 32u);
+  EXPECT_EQ(CApp::GetHighestGeneratedParseInfoVersion(), 32u);
+  EXPECT_EQ(CApp::GetLowestSpecParseInfoVersion(10), 12u);
+}
+
+class EnvFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/zk7envXXXXXX";
+    dir_ = mkdtemp(tmpl);
+    path_ = dir_ + "/zk7env.txt";
+    for (const char* n : {"ZK7TRACE", "ZK7TRACECMDLINEFILTER", "ZK7DIAG", "TPLFILE", "ZK7RUNTIMECHECKFILE"})
+      unsetenv(n);
+  }
+  void TearDown() override {
+    unlink(path_.c_str());
+    rmdir(dir_.c_str());
+  }
+  void write(const std::string& text, mode_t mode = 0600) {
+    unlink(path_.c_str());
+    std::ofstream(path_) << text;
+    chmod(path_.c_str(), mode);
+  }
+  static std::string env(const char* name) {
+    const char* v = getenv(name);
+    return v ? v : "(unset)";
+  }
+  std::string dir_, path_;
+};
+
+TEST_F(EnvFile, LaterEntriesReplaceEarlierOnesAndTraceEmptiesTheFilter) {
+  CApp app;
+  write("ZK7TRACE=1\n# a comment\nZK7TRACE=off\n  \tZK7DIAG=Trace\t \nzk7diag=x\nZK7DIAG =y\nPATH=/evil\n");
+  setenv("ZK7TRACECMDLINEFILTER", "inherited", 1);
+  ASSERT_TRUE(app.ApplyEnvironmentFile(path_.c_str()));
+  EXPECT_EQ(env("ZK7TRACE"), "off");
+  EXPECT_EQ(env("ZK7DIAG"), "Trace");
+  EXPECT_EQ(env("ZK7TRACECMDLINEFILTER"), "");
+  EXPECT_NE(env("PATH"), "/evil");
+  EXPECT_EQ(app.GetEnvNames(), "ZK7TRACE, ZK7TRACE, ZK7DIAG");
+  EXPECT_EQ(app.GetEnvContentLog(),
+            "\t- zk7env.txt content:\n\t\t- ZK7TRACE=1\n\t\t- ZK7TRACE=off\n\t\t- ZK7DIAG=Trace\n");
+}
+
+TEST_F(EnvFile, ContinuationLinesKeepTheirBlanks) {
+  CApp app;
+  write("TPLFILE=a\\\n   b \nZK7RUNTIMECHECKFILE=x\\");
+  ASSERT_TRUE(app.ApplyEnvironmentFile(path_.c_str()));
+  EXPECT_EQ(env("TPLFILE"), "a   b");
+  EXPECT_EQ(env("ZK7RUNTIMECHECKFILE"), "x");
+  EXPECT_EQ(app.GetEnvContentLog(), "\t- zk7env.txt content:\n\t\t- b\n\t\t- ZK7RUNTIMECHECKFILE=x\\\n");
+}
+
+TEST_F(EnvFile, OffAndZeroLeaveTraceOffSoTheFilterStays) {
+  CApp app;
+  write("ZK7TRACE=OFF\n");
+  setenv("ZK7TRACECMDLINEFILTER", "inherited", 1);
+  ASSERT_TRUE(app.ApplyEnvironmentFile(path_.c_str()));
+  EXPECT_EQ(env("ZK7TRACECMDLINEFILTER"), "inherited");
+  write("ZK7TRACE= = \n");  // an empty first word switches trace on
+  ASSERT_TRUE(app.ApplyEnvironmentFile(path_.c_str()));
+  EXPECT_EQ(env("ZK7TRACECMDLINEFILTER"), "");
+}
+
+TEST_F(EnvFile, IsIgnoredWhenOthersMayWriteItOrItIsALink) {
+  CApp app;
+  write("ZK7DIAG=Trace\n", 0666);
+  EXPECT_FALSE(app.ApplyEnvironmentFile(path_.c_str()));
+  EXPECT_EQ(env("ZK7DIAG"), "(unset)");
+  write("ZK7DIAG=Trace\n", 0620);
+  EXPECT_FALSE(app.ApplyEnvironmentFile(path_.c_str()));
+  std::string link = dir_ + "/link.txt";
+  write("ZK7DIAG=Trace\n", 0600);
+  ASSERT_EQ(symlink(path_.c_str(), link.c_str()), 0);
+  EXPECT_FALSE(app.ApplyEnvironmentFile(link.c_str()));
+  EXPECT_EQ(env("ZK7DIAG"), "(unset)");
+  unlink(link.c_str());
+  EXPECT_FALSE(app.ApplyEnvironmentFile((dir_ + "/missing.txt").c_str()));
+}
+
+TEST(AppObject, ConvertsTextArgumentsToUtf8) {
+  bool owned = true;
+  EXPECT_EQ(CApp::ConvertToUTF8(nullptr, owned, 16), nullptr);
+  EXPECT_TRUE(owned);  // untouched
+  const char bom[] = "\xEF\xBB\xBFselect";
+  EXPECT_EQ(CApp::ConvertToUTF8(bom, owned, 0), bom + 3);
+  EXPECT_FALSE(owned);
+  const char16_t wide[] = u"s\u00e9l";
+  const char* u = CApp::ConvertToUTF8(wide, owned, 16);
+  EXPECT_TRUE(owned);
+  EXPECT_STREQ(u, "s\xC3\xA9l");
+  delete[] u;
+  const char32_t wide32[] = U"\U0001F600";
+  u = CApp::ConvertToUTF8(wide32, owned, 32);
+  EXPECT_STREQ(u, "\xF0\x9F\x98\x80");
+  delete[] u;
+}
+
+TEST(AppObject, LabelsTestModeAndOptionsDialog) {
+  EXPECT_TRUE(CApp::ExistsLabel("5.182_parse_info_into_file"));
+  EXPECT_FALSE(CApp::ExistsLabel("5.182_PARSE_INFO_INTO_FILE"));
+  EXPECT_FALSE(CApp::ExistsLabel(nullptr));
+  CApp app;
+  EXPECT_FALSE(CApp::InTestMode());
+  CApp::SetInTestMode(0);
+  EXPECT_TRUE(CApp::InTestMode());
+  EXPECT_FALSE(CApp::InTestModeAsNewDLL());
+  OptGui* gui = app.CreateOptGui();
+  ASSERT_NE(gui, nullptr);
+  EXPECT_EQ(app.CreateOptGui(), nullptr);
+  app.DeleteOptGui(gui);
+  OptGui* again = app.CreateOptGui();
+  EXPECT_NE(again, nullptr);
+}
+
+TEST(NameLookups, LanguagesChunkTypesAndGrammarNames) {
+  CApp app;
+  EXPECT_STREQ(CApp::LanguageID2String(99, 0), "bad_ID");
+  const char* azure16 = CApp::LanguageID2String(21, 16);
+  EXPECT_EQ(azure16, CApp::LanguageID2String(21, 16));
+  EXPECT_EQ(WidthToUTF8(azure16, 16), "Azure");
+  EXPECT_EQ(WidthToUTF8(CApp::LanguageID2String(21, 32), 32), "Azure");
+  EXPECT_EQ(CApp::LanguageString2ID("ORACLE"), 10u);
+  EXPECT_EQ(CApp::LanguageString2ID("sql"), static_cast<unsigned int>(-1));
+  EXPECT_STREQ(CApp::LookupChunktypeByID(0, 0), "bad_ID");
+  EXPECT_STREQ(CApp::LookupChunktypeByID(1204, 0), "bad_ID");
+  EXPECT_STREQ(CApp::LookupChunktypeByID(1, 0), "Unknown");
+  EXPECT_EQ(WidthToUTF8(CApp::LookupFriendlyChunktypeByID(3, 32), 32), "Block Comment");
+  EXPECT_EQ(CApp::LookupChunktypeByName("bad_ID"), static_cast<unsigned int>(-1));
+  EXPECT_EQ(CApp::LookupChunktypeByName("BAD_ID"), 0u);
+  EXPECT_EQ(CApp::LookupChunktypeByName(""), 20u);
+  EXPECT_STREQ(CApp::LookupRpByID(10000), "bad_ID");
+  EXPECT_STREQ(CApp::LookupRpByID(40000), "bad_ID");
+  EXPECT_EQ(CApp::LookupRpByName("RPT_non_keyword_tokens"), 10000u);
+  EXPECT_EQ(CApp::LookupRpByName(""), 10157u);
+  EXPECT_STREQ(app.LookupByID(295, 0), CApp::LookupChunktypeByID(295, 0));
+  EXPECT_EQ(WidthToUTF8(app.LookupByID(40001, 16), 16), "RPN__first");
+}
+
+TEST(UnimplementedParseInfo, ReportsWithoutAndWithCounts) {
+  CApp app;
+  EXPECT_EQ(app.ListUnimplementedParseInfoText(), "TOTALS  (0 statements)");
+  std::string wiki = app.ListUnimplementedParseInfoWiki();
+  EXPECT_EQ(wiki.find("TOTALS"), std::string::npos);
+  EXPECT_NE(wiki.find("*#Statements*"), std::string::npos);
+  app.SetUnimplementedParseInfoCurrentChunktype(3);
+  app.TallyUnimplementedParseInfoVersion("10.2.0");
+  app.SetGeneratingUnimplementedParseInfo(true);
+  app.TallyUnimplementedParseInfoVersion("10.2.1");
+  app.TallyUnimplementedParseInfoVersion("0.0");
+  std::string text = app.ListUnimplementedParseInfoText();
+  EXPECT_EQ(text.find("TOTALS  (1 statements)"), 0u);
+  EXPECT_NE(text.find("\n0                       0%           0 impl.          1 not impl."), std::string::npos) << text;
+  EXPECT_NE(text.find("\n10.2                   50%           1 impl.          1 not impl."), std::string::npos) << text;
+  EXPECT_NE(text.find("\n\nBlock Comment  (1 statements)"), std::string::npos);
+  app.ResetUnimplementedParseInfo();
+  EXPECT_EQ(app.ListUnimplementedParseInfoText(), "TOTALS  (0 statements)");
+}
+
+TEST(XmlCommands, ErrorAnswersEscapeOnce) {
+  CApp app;
+  std::string a = app.ProcessXml8("<C><ID>x&amp;y</ID><COMMAND>quit</COMMAND></C>", 0);
+  EXPECT_NE(a.find("<ID>x&amp;y</ID>"), std::string::npos) << a;
+  a = app.ProcessXml8("<C><ID_X>1</ID_X><COMMAND>parseinfo</COMMAND><LANGUAGE>tsql</LANGUAGE></C>", 0);
+  EXPECT_NE(a.find("<ID />"), std::string::npos) << a;
+  EXPECT_NE(a.find("Cannot create shell"), std::string::npos) << a;
+}
+
+}  // namespace
+}  // namespace ZK7NS
+
+namespace ZK7NS {
+namespace {
+
+struct TagCase {
+  const char* script;
+  std::vector<const char*> expected;  // fragments of the answer
+  std::vector<const char*> absent;
+};
+
+TEST(CodeAnalysisTags, RegionsSuppressedRulesAndMalformedTags) {
+  CApp app;
+  const TagCase cases[] = {
+    {"select 1 from t", {"<SOURCE>select 1 from t</SOURCE>"}, {"<ITEM", "<MESSAGE"}},
+    {"select /*1234*/ a /**/ from t",
+     {"<ITEM rule=\"1234\">\n<LOC line=\"1\" col=\"16\" offset=\"15\" size=\"3\" />\n</ITEM>",
+      "<SOURCE>select          a      from t</SOURCE>"},
+     {"<MESSAGE"}},
+    {"/*1111a*/ x /*2222*/ y /*a*/ z",
+     {"<ITEM rule=\"1111\">", "<ITEM rule=\"2222\">\n<LOC line=\"1\" col=\"21\" offset=\"20\" size=\"0\"",
+      "tag 2222 not closed"},
+     {}},
+    {"/*1234A*/", {"bad label 'A', a lowercase character expected"}, {"<ITEM"}},
+    {"/*12345*/", {"looks like a tag but isn't one"}, {"<ITEM"}},
+    {"/* 1234 */", {"looks like a tag but isn't one"}, {}},
+    {"/*1234_trim*/ a /**/", {"<ITEM rule=\"1234\">"}, {"only suffix"}},
+    {"/*1234ab*/ a /*a*/", {"<ITEM rule=\"1234\">", "only suffix TRIM allowed"}, {}},
+    {"/**/", {"nothing to close"}, {}},
+    {"/*q*/", {"no tag with label 'q' to close"}, {}},
+    {"\n-- !1234 !5678\n-- !9999\n", {"<SUPPRESSED_RULE>1234</SUPPRESSED_RULE>\n<SUPPRESSED_RULE>5678</SUPPRESSED_RULE>"},
+     {"<SUPPRESSED_RULE>9999"}},
+    {"-- !0999\n", {}, {"SUPPRESSED_RULE"}},
+    {"a /* open\nto the end", {"<SOURCE>a                   </SOURCE>"}, {"<MESSAGE"}},
+    {"x & y", {"<SOURCE>x &amp; y</SOURCE>"}, {}},
+  };
+  for (const TagCase& c : cases) {
+    std::string answer = app.ScanCodeAnalysisTags(c.script, 0, 0);
+    EXPECT_EQ(answer.find("<CODE_ANALYSIS_TAGS>"), 0u);
+    EXPECT_EQ(answer.substr(answer.size() - 22), "</CODE_ANALYSIS_TAGS>\n");
+    for (const char* e : c.expected) EXPECT_NE(answer.find(e), std::string::npos) << c.script << "\n" << answer;
+    for (const char* e : c.absent) EXPECT_EQ(answer.find(e), std::string::npos) << c.script << "\n" << answer;
+  }
+  std::string wide = app.ScanCodeAnalysisTags("a", 0, 16);
+  EXPECT_EQ(WidthToUTF8(wide.data(), 16), app.ScanCodeAnalysisTags("a", 0, 0));
+}
+
+}  // namespace
+}  // namespace ZK7NS
+
+namespace ZK7NS {
+namespace {
+
+std::string g_text, g_caption;
+unsigned int g_style;
+int record(const void* text, const void* caption, unsigned int style) {
+  g_text = static_cast<const char*>(text);
+  g_caption = static_cast<const char*>(caption);
+  g_style = style;
+  return 7;
+}
+
+TEST(SystemMessages, BodyIsCutAfter2048BytesAndTheAnswerPassesThrough) {
+  CApp app;
+  EXPECT_EQ(app.SetSystemMessageCallback(record, 0), nullptr);
+  std::string exact(2048, 'a');
+  EXPECT_EQ(app.SystemMessage(exact.c_str(), "Cap", 0x30), 7u);
+  EXPECT_EQ(g_text, exact);
+  EXPECT_EQ(g_caption, "Cap (ZK7 version 5.182.11220.31941)");
+  EXPECT_EQ(g_style, 0x30u);
+  std::string longer(2049, 'b');
+  app.SystemMessage(longer.c_str(), "Cap", 0);
+  EXPECT_EQ(g_text, std::string(2048, 'b') + "...");
+  app.SystemMessage(nullptr, "Cap", 0);
+  EXPECT_EQ(g_text, "");
+  EXPECT_EQ(app.SetSystemMessageCallback(nullptr, 0), &record);
+  EXPECT_EQ(app.SystemMessage("to stderr", "Cap", 0), 1u);
+}
+
+}  // namespace
+}  // namespace ZK7NS

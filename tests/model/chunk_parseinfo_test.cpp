@@ -1,0 +1,120 @@
+// Chunk parse info: trees cached per version and flags, the root and chunk
+// elements and the messages element.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "fake_parsers.h"
+#include "model/chunk.h"
+#include "model/chunklist.h"
+#include "model/message.h"
+#include "model/pit_standin.h"
+#include "model/shell.h"
+
+using namespace ZK7NS;
+
+namespace {
+
+struct Fixture {
+  zk7test::FakeParserScope parsers;
+  Shell shell;
+  ChunkList* list;
+  Chunk* chunk;
+  Fixture(unsigned int language, const char* script) : shell(language, false) {
+    list = shell.SeparateChunks(0, script, 0);
+    chunk = list->GetFirstChunk();
+  }
+  ~Fixture() { list->Delete(); }
+  std::string xml(unsigned long flags) { return static_cast<const char*>(chunk->GetParseInfoXml(flags, 0)); }
+};
+
+TEST(ChunkParseInfo, VersionZeroGivesNothing) {
+  Fixture f(20, "select 1;");
+  EXPECT_FALSE(f.chunk->GetOrCreatePIT(0, 0));
+  EXPECT_EQ(f.xml(0), "");
+  EXPECT_EQ(f.chunk->GetPITRootElement(0), nullptr);
+  EXPECT_EQ(f.chunk->GetPITCount(), 0u);
+}
+
+TEST(ChunkParseInfo, OneTreePerVersionAndFlags) {
+  Fixture f(20, "select 1;");
+  f.list->SetDefaultParseInfoVersion(31);
+  std::string first = f.xml(0);
+  EXPECT_NE(first.find("<PARSEINFO language=\"tsql\" version=\"31\" parser=\"5.182\" flags=\"0x00000000\" "
+                       "source_encoding=\"8-bit\""),
+            std::string::npos)
+      << first;
+  EXPECT_NE(first.find("<CHUNK status=\"ok\" type=\"Unknown\" content=\"Unknown\" line=\"1\" col=\"1\" "
+                       "size=\"9\" offset=\"0\""),
+            std::string::npos)
+      << first;
+  f.xml(0);
+  EXPECT_EQ(f.chunk->GetPITCount(), 1u);
+  f.xml(0x40);
+  EXPECT_EQ(f.chunk->GetPITCount(), 2u);
+  Pit_standin* second = f.chunk->GetCurrentPIT();
+  f.xml(0);
+  EXPECT_NE(f.chunk->GetCurrentPIT(), second);
+  EXPECT_EQ(f.chunk->GetPITCount(), 2u);
+  // Version 32 writes no content attribute outside Oracle SQL*Plus chunks.
+  f.chunk->SetOverridingParseInfoVersion(32);
+  EXPECT_EQ(f.xml(0).find("content="), std::string::npos);
+}
+
+TEST(ChunkParseInfo, ZosRootCarriesVersionZero) {
+  Fixture f(41, "select 1;");
+  f.list->SetDefaultParseInfoVersion(31);
+  EXPECT_NE(f.xml(0).find("<PARSEINFO language=\"udb_zos\" version=\"0\""), std::string::npos);
+}
+
+TEST(ChunkParseInfo, InvalidVersionGivesTheErrorElement) {
+  Fixture f(60, "select 1;");
+  f.list->SetDefaultParseInfoVersion(31);
+  std::string xml = f.xml(0);
+  EXPECT_NE(xml.find("<ERROR>Invalid/unsupported/obsoleted parse info version for this language</ERROR>"),
+            std::string::npos)
+      << xml;
+  EXPECT_EQ(xml.find("<CHUNK"), std::string::npos);
+}
+
+TEST(ChunkParseInfo, MessagesElementCountsAllMessagesUnlessSwitchedOff) {
+  Fixture f(30, "select 1;");
+  f.list->SetDefaultParseInfoVersion(31);
+  EXPECT_EQ(f.xml(0).find("<MESSAGES"), std::string::npos);
+  f.chunk->DeleteHeap();
+  f.chunk->ParseChunk(true);
+  Message* m = new Message();
+  m->m_severity = Message::SEV_ERROR;
+  m->m_text = "bad";
+  m->m_onelinetext = "bad";
+  f.chunk->AddSyntaxMessage(m);
+  f.chunk->SetupChunkerAndAstMessages();
+  std::string xml = f.xml(0);
+  EXPECT_NE(xml.find("status=\"with_errors\""), std::string::npos) << xml;
+  EXPECT_NE(xml.find("<MESSAGES count=\"1\""), std::string::npos) << xml;
+  EXPECT_EQ(f.xml(0x100).find("<MESSAGES"), std::string::npos);
+}
+
+TEST(ChunkParseInfo, ListWideIteratorCutsEveryChunkAndBuildsTreesForItsVersion) {
+  Fixture f(30, "select 1; select 2; select 3;");
+  EXPECT_EQ(f.list->CreateXPathIteratorFromObject(nullptr), nullptr);
+  EXPECT_EQ(f.list->GetChunkCount(), 3u);
+  EXPECT_EQ(f.chunk->GetPITCount(), 0u);
+  f.list->SetDefaultParseInfoVersion(31);
+  f.list->CreateXPathIteratorFromObject(nullptr);
+  for (Chunk* c = f.list->GetFirstChunk(); c != nullptr; c = f.list->GetNextChunk(c)) {
+    EXPECT_EQ(c->GetPITCount(), 1u);
+    EXPECT_EQ(c->GetCurrentPIT()->GetFlags(), 0x2c000000ul);
+  }
+}
+
+TEST(ChunkParseInfo, AlternateModeGivesNoTree) {
+  Fixture f(10, "select 1;");
+  f.list->SetDefaultParseInfoVersion(31);
+  f.chunk->m_alternate_mode = true;
+  EXPECT_FALSE(f.chunk->GetOrCreatePIT(31, 0));
+  EXPECT_EQ(f.chunk->m_state.m_state, 0);
+  f.chunk->m_alternate_mode = false;
+}
+
+}  // namespace
