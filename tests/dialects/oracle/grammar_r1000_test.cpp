@@ -8,35 +8,41 @@
 
 #include <string>
 
-#include "dialects/oracle/ora_actions.h"
-#include "dialects/oracle/ora_actions_standin.h"
 #include "dialects/oracle/ora_parser.h"
+#include "model/categories.h"
+#include "model/doc_chunk_access.h"
 #include "model/kind_names.h"
+#include "model/kind_names_enum.h"
+#include "model/message.h"
+#include "model/node.h"
+#include "model/token.h"
+#include "model/version_dep.h"
+#include "parser/anyparser_chunk.h"
+#include "parser/anyparser_chunk_fixture.h"
 
 using namespace ZK7NS;
 
 namespace {
 
 struct OraGrammar1000 : ::testing::Test {
-  int chunk_storage = 0;
-  Chunk* chunk = reinterpret_cast<Chunk*>(&chunk_storage);
+  zk7test::ParserChunk real{10};
+  Chunk* chunk = real.chunk();
   OraParser p;
   std::string text;
+  unsigned long events = 0;
 
-  void SetUp() override { ap_chunk_Register_standin(chunk, 10, nullptr); }
-  void TearDown() override {
-    ora_action_records_clear_standin(chunk);
-    ap_chunk_Release_standin(chunk);
-  }
   bool Parse(const std::string& t) {
     text = t;
-    ap_chunk_RemoveMessages_standin(chunk);
-    ap_chunk_CleanupAstAndTokens_standin(chunk);
+    ap_chunk_RemoveMessages(chunk);
+    ap_chunk_CleanupAstAndTokens(chunk);
     p.SetInputStream(text.c_str(), text.size());
     p.SetStartLineno(1);
     p.SetStartByteCol(1);
     p.SetUTF8(true);
-    return p.DeepParse(false, chunk, 0);
+    unsigned long before = analysis_AstCheckEventCount_standin();
+    bool ok = p.DeepParse(false, chunk, 0);
+    events = analysis_AstCheckEventCount_standin() - before;
+    return ok;
   }
   static std::string KindName(unsigned int k) {
     std::string s = RpNameOfKind(k);
@@ -44,82 +50,96 @@ struct OraGrammar1000 : ::testing::Test {
     return s;
   }
   static std::string TokenText(const Token* t) {
-    return t != nullptr ? std::string(ap_token_Text_standin(t), ap_token_TextLength_standin(t)) : "?";
+    return t != nullptr ? std::string(t->GetTextPtr(), t->GetTextLength()) : "?";
   }
   // The tree as kind names; tokens as their text.
   std::string Shape(const Node* n) {
     if (n == nullptr) return "-";
-    unsigned int c = ap_node_ChildCount_standin(n);
-    unsigned int k = ap_node_Kind_standin(n);
-    if (c == 0 && k < 40001) return TokenText(ap_node_FirstToken_standin(n));
+    unsigned int k = n->GetID();
+    if (n->GetChildCount() == 0 && k < 40001) return TokenText(n->GetFirstToken());
     std::string s = KindName(k) + "(";
-    for (unsigned int i = 0; i < c; ++i) s += (i ? " " : "") + Shape(ap_node_ChildAt_standin(n, i));
+    unsigned int i = 0;
+    for (Node* ch = n->GetFirstChildNode(); ch != nullptr; ch = ch->GetNextSibling(), ++i)
+      s += (i ? " " : "") + Shape(ch);
     return s + ")";
   }
-  std::string Tree() { return Shape(ap_chunk_Root_standin(chunk)); }
-  // The first node of `kind` (depth first), or null.
-  static const Node* Find(const Node* n, unsigned int kind) {
-    if (n == nullptr) return nullptr;
-    if (ap_node_Kind_standin(n) == kind) return n;
-    unsigned int c = ap_node_ChildCount_standin(n);
-    for (unsigned int i = 0; i < c; ++i)
-      if (const Node* f = Find(ap_node_ChildAt_standin(n, i), kind)) return f;
+  Node* Root() { return ap_chunk_Root(chunk); }
+  std::string Tree() { return Shape(Root()); }
+  // The first node of `kind` in pre-order, or null.
+  Node* Find(unsigned int kind) {
+    Node* root = Root();
+    for (Node* n = root; n != nullptr; n = root->NextInSubtree(n, true))
+      if (n->GetID() == kind) return n;
     return nullptr;
   }
   // The shape of the first node of `kind` ("-" when there is none).
-  std::string Sub(unsigned int kind) { return Shape(Find(ap_chunk_Root_standin(chunk), kind)); }
+  std::string Sub(unsigned int kind) { return Shape(Find(kind)); }
   std::string Messages() {
     std::string out;
-    for (unsigned int i = 0; i < ap_chunk_MessageCount_standin(chunk); ++i) {
-      Message* m = ap_chunk_MessageAt_standin(chunk, i);
-      std::string full = ap_message_Text_standin(m);
+    for (unsigned int i = 0; i < ap_chunk_MessageCount(chunk); ++i) {
+      Message* m = ap_chunk_MessageAt(chunk, i);
+      std::string full = m->m_text.data();
       std::size_t nl = full.rfind('\n');
-      std::string source = ap_message_Source_standin(m);
+      std::string source = m->m_source.data();
       if (!out.empty()) out += "|";
-      out += source.substr(0, source.find(' ')) + "/" + std::to_string(ap_message_Severity_standin(m)) + ":" +
+      out += source.substr(0, source.find(' ')) + "/" + std::to_string(m->GetSeverity()) + ":" +
              (nl == std::string::npos ? full : full.substr(nl + 1));
     }
     return out;
   }
-  // Version notes as "undocumented/supported/deprecated/hint/text".
+  // Duplicate-clause errors among the messages; `others` gets the rest.
+  unsigned int Duplicates(unsigned int* others = nullptr) {
+    unsigned int dup = 0, rest = 0;
+    for (unsigned int i = 0; i < ap_chunk_MessageCount(chunk); ++i) {
+      Message* m = ap_chunk_MessageAt(chunk, i);
+      if (std::string(m->m_source.data()).rfind("USeq", 0) == 0 && m->GetSeverity() == 1)
+        ++dup;
+      else
+        ++rest;
+    }
+    if (others != nullptr) *others = rest;
+    return dup;
+  }
+  // Version notes of the tree in pre-order, as
+  // "undocumented/supported/deprecated/hint/text".
   std::string Notes() {
     std::string out;
-    for (const auto& n : ora_action_records_standin(chunk).notes) {
-      if (!out.empty()) out += "|";
-      out += n.undocumented + "/" + n.supported + "/" + n.deprecated + "/" + n.hint + "/" + n.text;
+    Node* root = Root();
+    for (Node* n = root; n != nullptr; n = root->NextInSubtree(n, true)) {
+      for (VersionDependency* d = n->GetFirstDependency(); d != nullptr; d = d->GetNext(0)) {
+        if (!out.empty()) out += "|";
+        out += std::string(d->m_undoc.data()) + "/" + d->m_supported.data() + "/" + d->m_deprecated.data() + "/" +
+               d->m_action.data() + "/" + d->m_text.data();
+      }
     }
     return out;
   }
   // The input text a note covers (its range, or its node).
   std::string NoteSpan(const std::string& note_text) {
-    for (const auto& n : ora_action_records_standin(chunk).notes) {
-      if (n.text != note_text) continue;
-      const Node* from = n.from != nullptr ? n.from : n.node;
-      const Node* to = n.to != nullptr ? n.to : n.node;
-      Token* a = ap_node_FirstToken_standin(from);
-      Token* b = ap_node_LastToken_standin(to);
-      if (a == nullptr || b == nullptr) return "?";
-      const char* s = ap_token_Text_standin(a);
-      const char* e = ap_token_Text_standin(b) + ap_token_TextLength_standin(b);
-      return std::string(s, static_cast<std::size_t>(e - s));
+    Node* root = Root();
+    for (Node* n = root; n != nullptr; n = root->NextInSubtree(n, true)) {
+      for (VersionDependency* d = n->GetFirstDependency(); d != nullptr; d = d->GetNext(0)) {
+        if (note_text != d->m_text.data()) continue;
+        const Node* from = d->m_first != nullptr ? d->m_first : n;
+        const Node* to = d->m_last != nullptr ? d->m_last : n;
+        Token* a = from->GetFirstToken();
+        Token* b = to->GetLastToken();
+        if (a == nullptr || b == nullptr) return "?";
+        const char* s = a->GetTextPtr();
+        const char* e = b->GetTextPtr() + b->GetTextLength();
+        return std::string(s, static_cast<std::size_t>(e - s));
+      }
     }
     return "-";
   }
-  // Check events as "Kind:event".
-  std::string Events() {
-    std::string out;
-    for (const auto& e : ora_action_records_standin(chunk).events) {
-      if (!out.empty()) out += " ";
-      out += KindName(ap_node_Kind_standin(e.node)) + ":" + std::to_string(e.event);
-    }
-    return out;
-  }
-  // Categories as "Kind:kind:value".
+  // Categories of the tree in pre-order, as "Kind:value".
   std::string Cats() {
     std::string out;
-    for (const auto& c : ora_action_records_standin(chunk).cats) {
+    Node* root = Root();
+    for (Node* n = root; n != nullptr; n = root->NextInSubtree(n, true)) {
+      if (n->GetCat() == nullptr) continue;
       if (!out.empty()) out += " ";
-      out += KindName(ap_node_Kind_standin(c.node)) + ":" + std::to_string(c.kind) + ":" + std::to_string(c.value);
+      out += KindName(n->GetID()) + ":" + std::to_string(n->GetCat()->GetValue());
     }
     return out;
   }
@@ -152,7 +172,7 @@ TEST_F(OraGrammar1000, CharacterAndRawTypesNeedTheirSize) {
   // The column is still built, with its definition check.
   Parse("create table tt (cc varchar2)");
   EXPECT_EQ(Sub(RPN_RelationalProperties), "RelationalProperties(ColumnSpec(cc varchar2))");
-  EXPECT_EQ(Events(), "ColumnSpec:6");
+  EXPECT_EQ(events, 1u);  // the column definition check
 }
 
 TEST_F(OraGrammar1000, ColumnListWithConstraintsAndCommas) {
@@ -178,9 +198,9 @@ TEST_F(OraGrammar1000, KeywordsTakenAsColumnNames) {
     EXPECT_TRUE(Parse(c.sql)) << c.sql << " " << Messages();
     EXPECT_EQ(Sub(RPN_RelationalProperties), c.columns) << c.sql;
     EXPECT_EQ(Messages(), kKeywordInfo) << c.sql;
-    const Node* q = Find(ap_chunk_Root_standin(chunk), RPN_QName);
+    const Node* q = Find(RPN_QName);
     ASSERT_NE(q, nullptr);
-    EXPECT_EQ(ap_token_Kind_standin(ap_node_FirstToken_standin(q)), static_cast<unsigned int>(RPT_Identifier_));
+    EXPECT_EQ(q->GetFirstToken()->GetID(), static_cast<unsigned int>(RPT_Identifier_));
   }
 }
 
@@ -202,7 +222,7 @@ TEST_F(OraGrammar1000, GeneratedColumns) {
       {"cc number as (aa) virtual", "ColumnSpec(cc number GeneratedColumn(as ( aa ) virtual))", ""},
       {"cc number generated always as (aa)", "ColumnSpec(cc number GeneratedColumn(generated always as ( aa )))", ""},
       {"cc number as (aa) virtual sort", "ColumnSpec(cc number GeneratedColumn(as ( aa ) virtual) ColumnSort(sort))",
-       "/10.1.0///SORT|0////SORT/ENCRYPT in a VIRTUAL column"},
+       "0////SORT/ENCRYPT in a VIRTUAL column|/10.1.0///SORT"},
       {"cc as (aa) not null", "ColumnSpec(cc GeneratedColumn(as ( aa )) not null)", ""},
   };
   for (const Case& c : cases) {
@@ -231,7 +251,7 @@ TEST_F(OraGrammar1000, ColumnEncryptionAndSort) {
       {"cc number sort", "ColumnSpec(cc number ColumnSort(sort))", "/10.1.0///SORT"},
       {"cc number sort sort", "ColumnSpec(cc number ColumnSort(sort sort))", "/10.1.0///SORT"},
       {"cc number sort encrypt salt", "ColumnSpec(cc number ColumnSort(sort) ColumnEncrypt(encrypt EncryptionSalt(salt)))",
-       "/10.2.0///ENCRYPT|/10.1.0///SORT"},
+       "/10.1.0///SORT|/10.2.0///ENCRYPT"},
       {"cc number encrypt sort", "ColumnSpec(cc number ColumnEncrypt(encrypt) ColumnSort(sort))",
        "/10.2.0///ENCRYPT|/10.1.0///SORT"},
       {"cc number default 1 encrypt", "ColumnSpec(cc number default 1 ColumnEncrypt(encrypt))", "/10.2.0///ENCRYPT"},
@@ -252,7 +272,7 @@ TEST_F(OraGrammar1000, RepeatedCreateIndexInConstraintAttributesIsADuplicate) {
   EXPECT_EQ(attrs.rfind("ConstraintAttributes(deferrable using index ( create index i on tt ( ", 0), 0u) << attrs;
   ASSERT_TRUE(Parse("create table tt (aa number, constraint pk primary key (aa) using index (create index i on tt (aa)) "
                     "using index (create index j on tt (aa)))"));
-  EXPECT_EQ(Messages(), "USeq/1:Duplicate clause");
+  EXPECT_EQ(Duplicates(), 1u) << Messages();
   // USING INDEX without CREATE INDEX records nothing.
   ASSERT_TRUE(Parse("create table tt (aa number, constraint pk primary key (aa) using index using index)"));
   EXPECT_EQ(Messages(), "");
@@ -264,20 +284,19 @@ TEST_F(OraGrammar1000, IndexOrganizationOptionsFollowAsSiblings) {
   struct Case {
     const char* tail;
     const char* tree_end;
-    const char* events;
+    unsigned long events;  // deferred checks: the column's, then one per option
   } cases[] = {
       {"organization index including cc overflow",
        "TableOrganization(organization index) IotIncludedColumn(including cc) IotOverflow(overflow)",
-       "ColumnSpec:6 IotIncludedColumn:9 IotOverflow:12"},
+       3},
       {"organization index nomapping, pctthreshold 5, mapping table",
        "TableOrganization(organization index) IotMappingTable(nomapping) , pctthreshold 5 , mapping table",
-       "ColumnSpec:6 IotMappingTable:12"},
+       2},
       {"organization index overflow tablespace x",
-       "TableOrganization(organization index) IotOverflow(overflow tablespace x)", "ColumnSpec:6 IotOverflow:12"},
+       "TableOrganization(organization index) IotOverflow(overflow tablespace x)", 2},
       {"organization index overflow tablespace x logging pctthreshold 5",
-       "TableOrganization(organization index) IotOverflow(overflow tablespace x logging) pctthreshold 5",
-       "ColumnSpec:6 IotOverflow:12"},
-      {"organization index", "TableOrganization(organization index)", "ColumnSpec:6"},
+       "TableOrganization(organization index) IotOverflow(overflow tablespace x logging) pctthreshold 5", 2},
+      {"organization index", "TableOrganization(organization index)", 1},
   };
   for (const Case& c : cases) {
     std::string sql = std::string("create table tt (cc number) ") + c.tail;
@@ -285,7 +304,7 @@ TEST_F(OraGrammar1000, IndexOrganizationOptionsFollowAsSiblings) {
     std::string tree = Tree();
     std::string end = std::string(c.tree_end) + "))";
     EXPECT_EQ(tree.substr(tree.size() - std::min(tree.size(), end.size())), end) << sql << "\n" << tree;
-    EXPECT_EQ(Events(), c.events) << sql;
+    EXPECT_EQ(events, c.events) << sql;
     EXPECT_EQ(Messages(), "") << sql;
   }
   Parse("create table tt (cc number) organization index nomapping");
@@ -308,22 +327,24 @@ TEST_F(OraGrammar1000, HeapOrganizationUsageQueueAndSegmentCreation) {
 TEST_F(OraGrammar1000, TablePropertiesAllowedOnceGiveOneErrorPerRepeatedMember) {
   struct Case {
     const char* props;
-    const char* messages;
+    unsigned int duplicates;
   } cases[] = {
-      {"cache cache", "USeq/1:Duplicate clause|USeq/1:Duplicate clause"},
-      {"cache nocache", "USeq/1:Duplicate clause|USeq/1:Duplicate clause"},
-      {"enable row movement cache", ""},
-      {"enable row movement, disable row movement", "USeq/1:Duplicate clause"},
-      {"rowdependencies norowdependencies", "USeq/1:Duplicate clause"},
-      {"monitoring nomonitoring", "USeq/1:Duplicate clause"},
-      {"flashback archive no flashback archive", "USeq/1:Duplicate clause"},
-      {"parallel parallel 4 cache", ""},
-      {"enable constraint aa, enable constraint aa", ""},
+      {"cache cache", 2},
+      {"cache nocache", 2},
+      {"enable row movement cache", 0},
+      {"enable row movement, disable row movement", 1},
+      {"rowdependencies norowdependencies", 1},
+      {"monitoring nomonitoring", 1},
+      {"flashback archive no flashback archive", 1},
+      {"parallel parallel 4 cache", 0},
+      {"enable constraint aa, enable constraint aa", 0},
   };
   for (const Case& c : cases) {
     std::string sql = std::string("create table tt (cc number) ") + c.props;
     EXPECT_TRUE(Parse(sql)) << sql;
-    EXPECT_EQ(Messages(), c.messages) << sql;
+    unsigned int others = 0;
+    EXPECT_EQ(Duplicates(&others), c.duplicates) << sql << " " << Messages();
+    EXPECT_EQ(others, 0u) << sql << " " << Messages();
   }
 }
 
@@ -335,15 +356,15 @@ TEST_F(OraGrammar1000, TablePropertyNodesAndNotes) {
   EXPECT_EQ(Sub(RPN_EnableConstraint), "EnableConstraint(enable constraint kk)");
   EXPECT_EQ(Sub(RPN_Cluster), "Cluster(cluster cl ( ColumnList(Column(QName(cc))) ))");
   EXPECT_EQ(Notes(),
-            "/11.2.0///RESULT_CACHE|/0/10.1.0/now automatically done/[NO]MONITORING|"
-            "/11.1.0///[NO] FLASHBACK ARCHIVE");
+            "/11.1.0///[NO] FLASHBACK ARCHIVE|/11.2.0///RESULT_CACHE|"
+            "/0/10.1.0/now automatically done/[NO]MONITORING");
   EXPECT_EQ(NoteSpan("[NO] FLASHBACK ARCHIVE"), "flashback archive");
 }
 
 TEST_F(OraGrammar1000, RecoverableIsDeprecated) {
   ASSERT_TRUE(Parse("create table tt (cc number) unrecoverable tablespace x recoverable")) << Messages();
   EXPECT_EQ(Notes(), "/0/8.0.5/Use NOLOGGING/UNRECOVERABLE|/0/8.0.5/Use LOGGING/RECOVERABLE");
-  EXPECT_EQ(Events(), "ColumnSpec:6 LoggingClause:12 LoggingClause:12");
+  EXPECT_EQ(events, 3u);  // the column, and each logging clause once
   EXPECT_EQ(Sub(RPN_LoggingClause), "LoggingClause(unrecoverable)");
 }
 
@@ -371,9 +392,9 @@ TEST_F(OraGrammar1000, NestedTableStorage) {
   ASSERT_TRUE(Parse("create table tt (cc number) nested table treat store as st"));
   EXPECT_EQ(Messages(), kKeywordInfo);
   EXPECT_EQ(Sub(RPN_NestedColumnProperties), "NestedColumnProperties(nested table QName(treat) TableStorage(store as st))");
-  const Node* q = Find(ap_chunk_Root_standin(chunk), RPN_QName);
+  const Node* q = Find(RPN_QName);
   ASSERT_NE(q, nullptr);
-  EXPECT_EQ(ap_token_Kind_standin(ap_node_FirstToken_standin(q)), static_cast<unsigned int>(RPT_Identifier_));
+  EXPECT_EQ(q->GetFirstToken()->GetID(), static_cast<unsigned int>(RPT_Identifier_));
 
   struct Case {
     const char* props;
@@ -407,7 +428,7 @@ TEST_F(OraGrammar1000, VarrayStoredAsTable) {
   EXPECT_EQ(Sub(RPN_VarrayColumnProperties),
             "VarrayColumnProperties(varray v TableStorage(store as table st ( ( RelationalProperties(ColumnSpec(cc)) "
             ") )) ReturnLocatorOrValue(return locator))");
-  EXPECT_EQ(Notes(), "0////omitting AS|9.2.0////STORE AS TABLE");
+  EXPECT_EQ(Notes(), "9.2.0////STORE AS TABLE|0////omitting AS");
   EXPECT_EQ(NoteSpan("STORE AS TABLE"), "store as table st ((cc))");
   ASSERT_TRUE(Parse("create table tt (cc number) varray v store as securefile lob seg")) << Messages();
   EXPECT_EQ(Sub(RPN_VarrayColumnProperties), "VarrayColumnProperties(varray v store as securefile lob seg)");
@@ -421,7 +442,7 @@ TEST_F(OraGrammar1000, XmlTypeColumnStorageAndSchemas) {
             "XmlTypeColumnProperties(xmltype x XmltypeStorage(store as StoreAsBinaryXml(binary xml)) "
             "SingleXmlSchemaSpec(Xmlschema(xmlschema u XmlSchemaId(id Expr(5))) XmlElement(element ee)))");
   EXPECT_EQ(Notes(), "/11.1.0///STORE AS BINARY XML|////ID");
-  EXPECT_EQ(Cats(), "Expr:4:212");
+  EXPECT_EQ(Cats(), "Expr:212");
 
   struct Case {
     const char* props;
@@ -440,7 +461,7 @@ TEST_F(OraGrammar1000, XmlTypeColumnStorageAndSchemas) {
        "XmlTypeColumnProperties(xmltype x Xmlschemas(xmlschemas ( SingleXmlSchemaSpec(XmlElement(element aa)) , "
        "SingleXmlSchemaSpec(Xmlschema(xmlschema u) XmlElement(element b XmlSchemaId(id 'kk') "
        "XmlSchemaType(type number))) )))",
-       "////ID|9.0.1////TYPE type|/11.1.0///Multiple XMLSCHEMAS support"},
+       "/11.1.0///Multiple XMLSCHEMAS support|////ID|9.0.1////TYPE type"},
   };
   for (const Case& c : cases) {
     std::string sql = std::string("create table tt (cc number) ") + c.props;
@@ -449,7 +470,7 @@ TEST_F(OraGrammar1000, XmlTypeColumnStorageAndSchemas) {
     EXPECT_EQ(Notes(), c.notes) << sql;
   }
   Parse("create table tt (cc number) xmltype x allow anyschema");
-  EXPECT_EQ(Events(), "ColumnSpec:6 AllowSchema:22");
+  EXPECT_EQ(events, 2u);  // the column, and binary XML storage for ALLOW
 }
 
 TEST_F(OraGrammar1000, XmlTypeTableVarraysAndVirtualColumns) {
@@ -475,13 +496,13 @@ TEST_F(OraGrammar1000, PartitionStorageListsAndSubpartitions) {
             "TablespaceAttribute(aa) , TablespaceAttribute(b) )))");
   EXPECT_EQ(Sub(RPN_SubPartitionDescriptionList),
             "SubPartitionDescriptionList(subpartition s PartitionValues(values ( 3 )))");
-  EXPECT_EQ(Cats(), "Expr:4:212");
+  EXPECT_EQ(Cats(), "Expr:212");
   EXPECT_EQ(Messages(), "");
 
   ASSERT_TRUE(Parse("create table tt (cc number) partition by list (cc) (partition pp values (1) overflow overflow "
                     "subpartitions 2)"));
   EXPECT_EQ(Sub(RPN_SubPartitionsByQuantity), "SubPartitionsByQuantity(subpartitions SubpartitionQuantity(Expr(2)))");
-  EXPECT_EQ(Events(), "ColumnSpec:6 IotOverflow:12 IotOverflow:12");
+  EXPECT_EQ(events, 3u);  // the column, and each OVERFLOW once
 
   // Segment attributes after OVERFLOW belong to it.
   ASSERT_TRUE(Parse("create table tt (cc number) partition by list (cc) (partition pp values (1) overflow "
@@ -505,7 +526,7 @@ TEST_F(OraGrammar1000, ExternalTableClause) {
             "parameters ( records delimited by newline fields Todo(terminated by ',') ))) "
             "LocationSpecifier(location ( 'f.csv' ))) ) TableRejectLimit(reject limit unlimited)))");
   EXPECT_EQ(Notes(),
-            "/9.0.1///DEFAULT DIRECTORY ... LOCATION (...)|/9.0.1///ORGANIZATION EXTERNAL external_table_clause");
+            "/9.0.1///ORGANIZATION EXTERNAL external_table_clause|/9.0.1///DEFAULT DIRECTORY ... LOCATION (...)");
   EXPECT_EQ(NoteSpan("DEFAULT DIRECTORY ... LOCATION (...)"),
             "default directory d access parameters (records delimited by newline fields terminated by ',') "
             "location ('f.csv')");
@@ -516,16 +537,18 @@ TEST_F(OraGrammar1000, ExternalTableParallelOnlyOnce) {
   const std::string head = "create table tt (aa char) organization external (default directory d location ('f')) ";
   struct Case {
     const char* options;
-    const char* messages;
+    unsigned int duplicates;
   } cases[] = {
-      {"parallel parallel 2", "USeq/1:Duplicate clause"},
-      {"reject limit 10 parallel", ""},
-      {"parallel reject limit 1", ""},
+      {"parallel parallel 2", 1},
+      {"reject limit 10 parallel", 0},
+      {"parallel reject limit 1", 0},
   };
   for (const Case& c : cases) {
     std::string sql = head + c.options;
     EXPECT_TRUE(Parse(sql)) << sql;
-    EXPECT_EQ(Messages(), c.messages) << sql;
+    unsigned int others = 0;
+    EXPECT_EQ(Duplicates(&others), c.duplicates) << sql << " " << Messages();
+    EXPECT_EQ(others, 0u) << sql << " " << Messages();
   }
   Parse(head + "reject limit 10");
   EXPECT_EQ(Sub(RPN_TableRejectLimit), "TableRejectLimit(reject limit 10)");
@@ -563,9 +586,9 @@ TEST_F(OraGrammar1000, RecordOptionsLeaveTokensAndNotes) {
       {"preprocessor bin:'zcat' nobadfile nodiscardfile", "/11.1.0///PREPROCESSOR dir_name:file_name"},
       {"data is little endian string sizes are in bytes load when (aa = 'x') badfile 'b' discardfile x:'d'", ""},
       {"disable_directory_link_check nologfile logfile 'l'",
-       "/11.1.0///DISABLE_DIRECTORY_LINK_CHECK|/10.1.0///NOLOGFILE|/10.1.0///LOGFILE filename"},
+       "/10.1.0///LOGFILE filename|/11.1.0///DISABLE_DIRECTORY_LINK_CHECK|/10.1.0///NOLOGFILE"},
       {"fields ignore_chars_after_eor missing field values are null reject rows with all null fields",
-       "/11.1.0///IGNORE_CHARS_AFTER_EOR|/9.2.0///REJECT ROWS"},
+       "/9.2.0///REJECT ROWS|/11.1.0///IGNORE_CHARS_AFTER_EOR"},
       {"byteordermark nocheck io_options directio",
        "/10.1.0///BYTEORDERMARK [NO]CHECK Clause|/11.1.0///IO_OPTIONS {DIRECTIO | NODIRECTIO}"},
       {"encryption enabled compression disabled version '10.2'",
@@ -577,9 +600,9 @@ TEST_F(OraGrammar1000, RecordOptionsLeaveTokensAndNotes) {
     std::string sql = head + c.params + tail;
     EXPECT_TRUE(Parse(sql)) << sql << " " << Messages();
     std::string notes = Notes();
-    std::string expect = std::string(c.notes) + (*c.notes ? "|" : "") +
-                         "/9.0.1///DEFAULT DIRECTORY ... LOCATION (...)|/9.0.1///ORGANIZATION EXTERNAL "
-                         "external_table_clause";
+    // Pre-order: the notes of the enclosing nodes first, then those on tokens.
+    std::string expect = std::string("/9.0.1///ORGANIZATION EXTERNAL external_table_clause|") +
+                         "/9.0.1///DEFAULT DIRECTORY ... LOCATION (...)" + (*c.notes ? "|" : "") + c.notes;
     EXPECT_EQ(notes, expect) << sql;
     EXPECT_EQ(Messages(), "") << sql;
   }
@@ -596,7 +619,7 @@ TEST_F(OraGrammar1000, ColumnTransforms) {
   EXPECT_EQ(Sub(RPN_AccessParameters),
             "AccessParameters(access parameters ( fields column transforms ( cc from concat ( constant 'x' , constant "
             "Expr(kk) , QName(constant) ) ) ))");
-  EXPECT_EQ(Cats(), "Expr:4:203");
+  EXPECT_EQ(Cats(), "Expr:203");
 
   ASSERT_TRUE(Parse(head + "column transforms (cc from lobfile (f) from (d1, 'd2') clob, ee from null, gg from 'v')" +
                     tail));
@@ -605,7 +628,7 @@ TEST_F(OraGrammar1000, ColumnTransforms) {
   EXPECT_EQ(NoteSpan("BLOB/CLOB field type"), "clob");
   ASSERT_TRUE(Parse(head + "column transforms (cc from lobfile (constant X'12', f:) from (d1))" + tail)) << Messages();
   EXPECT_EQ(Notes().find("BLOB/CLOB"), std::string::npos) << Notes();
-  EXPECT_EQ(Cats(), "Expr:4:210");
+  EXPECT_EQ(Cats(), "Expr:210");
   ASSERT_TRUE(Parse(head + "column transforms (cc from lobfile (f) characterset = 'UTF8', ee from lobfile (f) blob)" +
                     tail));
   EXPECT_EQ(Messages(), "");

@@ -388,16 +388,27 @@ column_spec_4
     | /*#1127*/ supplemental_clause
     ;
 
-/* A character or raw type needs its size here. Checked on the built type
-   only: while a thread explores, the value holds just the type's first token. */
+/* A character or raw type needs its size here: the type's whole text, in any
+   case, is one of the sizeless names. Checked on the built type only: while a
+   thread explores, the value holds just the type's first token. */
 opt_column_datatype
     : /*#1128*/
     | /*#1129*/ type_spec
       { YYGUARD;
-        if (UPPER_IS($1, "VARCHAR")) MESSAGE($1, SEV_ERROR, "You must specify size for VARCHAR");
-        else if (UPPER_IS($1, "VARCHAR2")) MESSAGE($1, SEV_ERROR, "You must specify size for VARCHAR2");
-        else if (UPPER_IS($1, "NVARCHAR2")) MESSAGE($1, SEV_ERROR, "You must specify size for NVARCHAR2");
-        else if (UPPER_IS($1, "RAW")) MESSAGE($1, SEV_ERROR, "You must specify size for RAW"); }
+        GLRString t = TEXT($1);
+        static const char* const kSizeless[] = {"VARCHAR", "VARCHAR2", "NVARCHAR2", "RAW"};
+        for (const char* w : kSizeless) {
+          std::size_t i = 0;
+          while (w[i] != 0 && i < t.length() &&
+                 (t.data()[i] == w[i] || (w[i] >= 'A' && w[i] <= 'Z' && t.data()[i] == w[i] - 'A' + 'a')))
+            ++i;
+          if (w[i] == 0 && i == t.length()) {
+            GLRString text("You must specify size for ");
+            text += w;
+            MESSAGE($1, SEV_ERROR, text);
+            break;
+          }
+        } }
     ;
 
 constraint_9
@@ -490,7 +501,7 @@ opt_column_default_or_sort
 
 column_sort
     : /*#1164*/ SORT column_encrypt
-      [ if (!ps->m_exploring && GetActionCodeSelection() == 2) $$ = $2;
+      [ if (yyalt) $$ = $2;
         YYGUARD; SUPPORTED($1, "10.1.0", "SORT"); WRAP($1, RPN_ColumnSort); BUILD($$, TMP_LIST, $1, $2); ]
     | /*#1165*/ column_encrypt SORT
       { YYGUARD; SUPPORTED($2, "10.1.0", "SORT"); WRAP($2, RPN_ColumnSort); BUILD($$, TMP_LIST, $1, $2); }
