@@ -1,6 +1,8 @@
 // Stand-ins for services of subsystems that are not in the library yet.
 #include "model/chunk_services_standin.h"
 
+#include "dialects/oracle/ora_separator_chunklist_standin.h"
+
 #include <cstring>
 
 #include "core/language_names.h"
@@ -54,8 +56,9 @@ ParserFactory_standin g_parser_factory = nullptr;
 void SetParserFactory_standin(ParserFactory_standin factory) { g_parser_factory = factory; }
 
 AnyParser_standin* CreateParser_standin(ParserRole_standin role, unsigned int language) {
-  // No language's parsers are in the library yet: its lists cut nothing.
   if (g_parser_factory != nullptr) return g_parser_factory(role, language);
+  // The Oracle splitter is in the library; other parsers are not yet.
+  if (role == PARSER_SEPARATOR) return ora_CreateSeparatorParser_standin(language);
   return nullptr;
 }
 

@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
 """Joins a grammar written in fragments into one yacc file.
 
-usage: join_fragments.py OUT --decl FILE... --rules FILE... --standin FILE...
+usage: join_fragments.py OUT --decl FILE... --rules FILE... [--unnumbered FILE...]
+                           --standin FILE...
 
 Declarations come first, then "%%", then the rule fragments r<first>-<last>.y
 in rule order. Rule numbers a fragment does not cover yet (a range between two
 written fragments) are filled with padding rules that can never be reduced, so
 every written fragment keeps its own numbers while other ranges are missing.
-Then come the stand-in files: a stand-in group (a blank-line separated block
+Unnumbered fragments (rules whose numbers only the generator
+fixes) follow the numbered ones in the order given. Then come the stand-in
+files: a stand-in group (a blank-line separated block
 whose first word is a nonterminal) is left out once any fragment defines that
 nonterminal, and only the first stand-in of a nonterminal is kept.
 """
@@ -38,13 +41,13 @@ def main(argv):
     if len(argv) < 2:
         fail("no output file")
     out = argv[1]
-    groups = {"--decl": [], "--rules": [], "--standin": []}
+    groups = {"--decl": [], "--rules": [], "--unnumbered": [], "--standin": []}
     current = None
     for arg in argv[2:]:
         if arg in groups:
             current = groups[arg]
         elif current is None:
-            fail("file before --decl/--rules/--standin: " + arg)
+            fail("file before --decl/--rules/--unnumbered/--standin: " + arg)
         elif arg:
             current.append(arg)
 
@@ -75,6 +78,11 @@ def main(argv):
         defined.update(LHS.findall(strip_comments(text)))
         parts.append(text)
         next_rule = last + 1
+
+    for path in groups["--unnumbered"]:
+        text = read(path)
+        defined.update(LHS.findall(strip_comments(text)))
+        parts.append(text)
 
     for path in groups["--standin"]:
         text = read(path)

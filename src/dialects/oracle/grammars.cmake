@@ -9,6 +9,10 @@
 #                              (r0000-0199.y, r0200-0399.y, ...), in rule
 #                              order; every alternative carries its rule
 #                              number as /*#N*/, checked by the generator
+#   grammar/h2_<nn>_<topic>.y  the second half of the grammar (rules 2600 on),
+#                              whose numbers only the generator fixes: no
+#                              /*#N*/ marks, joined after the numbered ranges
+#                              in name order
 #   grammar/zz_standin*.y      temporary rules for nonterminals whose range
 #                              is not written yet; a stand-in group drops out
 #                              by itself once a fragment defines its
@@ -24,6 +28,8 @@
 set(ZK7_ORA_GRAMMAR_DIR ${CMAKE_CURRENT_LIST_DIR}/grammar)
 file(GLOB ZK7_ORA_RULE_FRAGMENTS CONFIGURE_DEPENDS ${ZK7_ORA_GRAMMAR_DIR}/r[0-9][0-9][0-9][0-9]-[0-9][0-9][0-9][0-9].y)
 list(SORT ZK7_ORA_RULE_FRAGMENTS)
+file(GLOB ZK7_ORA_UNNUMBERED CONFIGURE_DEPENDS ${ZK7_ORA_GRAMMAR_DIR}/h2_*.y)
+list(SORT ZK7_ORA_UNNUMBERED)
 file(GLOB ZK7_ORA_STANDINS CONFIGURE_DEPENDS ${ZK7_ORA_GRAMMAR_DIR}/zz_standin*.y)
 list(SORT ZK7_ORA_STANDINS)
 set(ZK7_ORA_JOINED ${CMAKE_BINARY_DIR}/grammar_work/ora.y)
@@ -33,10 +39,16 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/grammar_work
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
           ${ZK7_ORA_JOINED} --decl ${ZK7_ORA_DECLS}
-          --rules ${ZK7_ORA_RULE_FRAGMENTS} --standin ${ZK7_ORA_STANDINS}
-  DEPENDS ${ZK7_ORA_DECLS} ${ZK7_ORA_RULE_FRAGMENTS} ${ZK7_ORA_STANDINS}
+          --rules ${ZK7_ORA_RULE_FRAGMENTS} --unnumbered ${ZK7_ORA_UNNUMBERED}
+          --standin ${ZK7_ORA_STANDINS}
+  DEPENDS ${ZK7_ORA_DECLS} ${ZK7_ORA_RULE_FRAGMENTS} ${ZK7_ORA_UNNUMBERED}
+          ${ZK7_ORA_STANDINS}
           ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
   COMMENT "Joining the Oracle grammar fragments"
   VERBATIM)
 zk7_add_grammar(ora ${ZK7_ORA_JOINED} CLASS OraParser VALUE AnyParserValue
                 HEADER dialects/oracle/ora_parser.h NUMBERED)
+
+# Oracle statement splitter.
+zk7_add_grammar(ora_separator ${CMAKE_CURRENT_LIST_DIR}/ora_separator.y CLASS OraSeparatorParser VALUE AnyParserValue
+                HEADER dialects/oracle/ora_separator_parser.h)

@@ -42,6 +42,7 @@
 
 #include "model/kind_names_enum.h"
 #include "model/chunk.h"
+#include "model/node.h"
 #include "parser/anyparser.h"
 
 namespace ZK7NS {

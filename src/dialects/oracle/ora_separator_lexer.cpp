@@ -1,0 +1,648 @@
+// Lexer of the Oracle statement splitter: statement heads token by token,
+// the rest of a statement as one free text ended by its mode's rule.
+#include <cstring>
+
+#include "dialects/oracle/ora_separator_parser.h"
+#include "model/kind_names_enum.h"
+
+namespace ZK7NS {
+
+namespace {
+bool is_ws(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool is_eol(int c) { return c == '\n' || c == '\r'; }
+bool is_alpha(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool is_digit(int c) { return c >= '0' && c <= '9'; }
+const char kSqlPlusCut[] = "&'(!)-_|@#^{}*$%<>\\,?;.:/=+~\"`";
+const unsigned int kMaxWord = 1000;
+// Internal answer of one mode-NONE step: read the next token afresh.
+const int kReadAgain = -1;
+}  // namespace
+
+int OraSeparatorParser::terminator_here() {
+  BeginToken();
+  SetToken(RPT_StatementTerminator);
+  m_value.len = 0;
+  m_free_text_mode = 0;
+  free_text_delivered = false;
+  block_keyword_state = 0;
+  m_pending_terminator.line = m_value.line;
+  m_pending_terminator.byte_col = m_value.bytecol;
+  m_pending_terminator.byte_offset = m_value.byteoffset;
+  m_pending_terminator.byte_size = 0;
+  return TerminatorToken;
+}
+
+int OraSeparatorParser::yylex1() {
+  switch (m_free_text_mode) {
+    case 1:
+    case 2:
+    case 3:
+    case 5:
+    case 6:
+    case 7:
+      return free_text_token();
+    case 8:
+      return 0;
+    default:
+      return ProcessFT_NONE();
+  }
+}
+
+int OraSeparatorParser::free_text_token() {
+  BeginToken();
+  if (free_text_delivered) return terminator_here();
+  switch (m_free_text_mode) {
+    case 1: scan_mode1(false); break;
+    case 2: scan_mode2(); break;
+    case 3: scan_mode1(true); break;
+    case 5: scan_mode5(); break;
+    case 6: scan_mode6(); break;
+    default: scan_mode7(); break;
+  }
+  SetToken(RPT_FreeText_);
+  free_text_delivered = true;
+  return FreeTextToken;
+}
+
+bool OraSeparatorParser::skip_quoted_literal() {
+  std::uint64_t i = cur();
+  int c = at(i);
+  bool q = false;
+  if ((c == 'q' || c == 'Q') && at(i + 1) == '\'') {
+    q = true;
+    Getc();
+  } else if ((c == 'n' || c == 'N' || c == 'u' || c == 'U') && (at(i + 1) == 'q' || at(i + 1) == 'Q') &&
+             at(i + 2) == '\'') {
+    q = true;
+    Getc();
+    Getc();
+  } else if ((c == 'n' || c == 'N' || c == 'u' || c == 'U') && at(i + 1) == '\'') {
+    Getc();
+  }
+  if (q) {
+    // On the quote: the delimiter follows.
+    Getc();
+    if (at_end()) return false;
+    std::uint64_t d = cur();
+    unsigned int dlen = 1;
+    unsigned char d0 = at(d);
+    if (EightBitIsUTF8() && d0 >= 0xC0) dlen = d0 >= 0xF0 ? 4 : (d0 >= 0xE0 ? 3 : 2);
+    char close[4] = {static_cast<char>(d0), 0, 0, 0};
+    for (unsigned int k = 1; k < dlen; ++k) close[k] = static_cast<char>(at(d + k));
+    if (dlen == 1) {
+      if (d0 == '(') close[0] = ')';
+      else if (d0 == '<') close[0] = '>';
+      else if (d0 == '[') close[0] = ']';
+      else if (d0 == '{') close[0] = '}';
+    }
+    for (unsigned int k = 0; k < dlen; ++k) Getc();
+    for (;;) {
+      if (at_end()) return false;
+      if (slash_terminates_always && CurrentChar() == '/' && HaveTerminatingSlash()) return false;
+      std::uint64_t p = cur();
+      bool match = true;
+      for (unsigned int k = 0; k < dlen; ++k)
+        if (at(p + k) != static_cast<unsigned char>(close[k])) match = false;
+      if (match && at(p + dlen) == '\'') {
+        for (unsigned int k = 0; k <= dlen; ++k) Getc();
+        return true;
+      }
+      Getc();
+    }
+  }
+  int quote = CurrentChar();
+  Getc();
+  for (;;) {
+    if (at_end()) return false;
+    int ch = CurrentChar();
+    if (ch == quote) {
+      if (at(cur() + 1) == quote) {
+        Getc();
+        Getc();
+        continue;
+      }
+      Getc();
+      return true;
+    }
+    if (slash_terminates_always && ch == '/' && HaveTerminatingSlash()) return false;
+    Getc();
+  }
+}
+
+void OraSeparatorParser::scan_mode1(bool sqlterm) {
+  for (;;) {
+    if (at_end()) return;
+    int c = CurrentChar();
+    if (HaveBeginingOfString() || c == '"') {
+      if (!skip_quoted_literal()) return;
+      continue;
+    }
+    if (c == '-' && at(cur() + 1) == '-') {
+      while (!at_end() && !is_eol(CurrentChar())) Getc();
+      continue;
+    }
+    if (c == '/' && at(cur() + 1) == '*') {
+      skip_ML_comments();
+      if (!at_end()) Getc();
+      continue;
+    }
+    if (sqlterm) {
+      if (is_eol(c) && HaveTerminatingEmptyLine()) {
+        std::uint64_t i = cur();
+        int n1 = at(i + 1), n2 = at(i + 2);
+        if (n1 != 0 && n2 != 0 && (n1 == c || n2 == c || is_ws(n1))) return;
+      }
+      if (HaveSqlTerminator()) return;
+    }
+    if (HaveTerminatingDot()) return;
+    if (c == '/' && HaveTerminatingSlash()) return;
+    Getc();
+  }
+}
+
+void OraSeparatorParser::scan_mode2() {
+  for (;;) {
+    if (at_end()) return;
+    if (CurrentChar() == '/' && HaveAllWhiteSpaceBeforeReadChar() && RestOfLineIsWhiteSpace()) return;
+    Getc();
+  }
+}
+
+void OraSeparatorParser::scan_mode5() {
+  int last = 0;
+  for (;;) {
+    if (at_end()) return;
+    int c = CurrentChar();
+    if (is_eol(c)) {
+      if (last != '-') return;
+      last = 0;
+      Getc();
+      continue;
+    }
+    if (c == '/') {
+      if (at(cur() + 1) == '*') {
+        skip_ML_comments();
+        if (!at_end()) Getc();
+        continue;
+      }
+      if (slash_terminates_always && HaveTerminatingSlash()) return;
+    }
+    if (!is_ws(c)) last = c;
+    Getc();
+  }
+}
+
+void OraSeparatorParser::scan_mode6() {
+  bool remark = std::strcmp(GetChunkName(), "REMARK") == 0;
+  for (;;) {
+    if (at_end()) return;
+    int c = CurrentChar();
+    if (is_eol(c)) return;
+    if (c == '-' && AtContinuation(View().CurPtr())) {
+      SkipContinuation(false);
+      if (!at_end()) Getc();
+      continue;
+    }
+    if (remark) {
+      Getc();
+      continue;
+    }
+    int sep = static_cast<unsigned char>(GetCmdSep());
+    if (sep != 0 && c == sep) return;
+    if (sep != 0 && HaveSqlTerminator()) return;
+    if (c == '/' && HaveTerminatingSlash()) return;
+    if (HaveTerminatingDot()) return;
+    if (c == '\'' || c == '"') {
+      Getc();
+      for (;;) {
+        if (at_end() || is_eol(CurrentChar())) return;
+        if (CurrentChar() == c) {
+          Getc();
+          break;
+        }
+        if (CurrentChar() == '-' && AtContinuation(View().CurPtr())) {
+          SkipContinuation(true);
+          if (!at_end()) Getc();
+          continue;
+        }
+        Getc();
+      }
+      continue;
+    }
+    if (c == '/' && at(cur() + 1) == '*') {
+      skip_ML_comments();
+      if (!at_end()) Getc();
+      continue;
+    }
+    Getc();
+  }
+}
+
+void OraSeparatorParser::scan_mode7() {
+  bool old_rules = GetSqlplusVersion() <= 80107;
+  while (!at_end() && is_ws(CurrentChar())) Getc();
+  for (;;) {
+    if (at_end()) return;
+    int c = CurrentChar();
+    if (old_rules && HaveSqlTerminator()) return;
+    if (c == '/' && HaveTerminatingSlash()) return;
+    if (HaveTerminatingDot()) return;
+    if (c != '{') {
+      Getc();
+      continue;
+    }
+    int depth = 1;
+    Getc();
+    while (depth > 0) {
+      if (at_end()) return;
+      int d = CurrentChar();
+      if (slash_terminates_always &&
+          ((old_rules && HaveSqlTerminator()) || (d == '/' && HaveTerminatingSlash()) || HaveTerminatingDot()))
+        return;
+      if (d == '"' || d == '\'') {
+        Getc();
+        while (!at_end() && CurrentChar() != d) {
+          if (CurrentChar() == '\\') Getc();
+          if (!at_end()) Getc();
+        }
+        if (!at_end()) Getc();
+        continue;
+      }
+      if (d == '/' && at(cur() + 1) == '/') {
+        while (!at_end() && !is_eol(CurrentChar())) Getc();
+        continue;
+      }
+      if (d == '/' && at(cur() + 1) == '*') {
+        skip_ML_comments();
+        if (!at_end()) Getc();
+        continue;
+      }
+      if (d == '{') ++depth;
+      if (d == '}') --depth;
+      Getc();
+    }
+    // The character after the closing brace is passed over.
+    if (!at_end()) Getc();
+  }
+}
+
+void OraSeparatorParser::skip_rest_of_line_after_block() {
+  while (!at_end() && !is_eol(CurrentChar())) {
+    if (CurrentChar() == '-' && at(cur() + 1) == '-') {
+      while (!at_end() && !is_eol(CurrentChar())) Getc();
+      break;
+    }
+    if (CurrentChar() == '/' && at(cur() + 1) == '*') {
+      skip_ML_comments();
+      if (!at_end()) Getc();
+      continue;
+    }
+    Getc();
+  }
+  while (!at_end() && is_ws(CurrentChar())) Getc();
+}
+
+// Comment runs with the white space between them; a comment skipped after
+// CREATE while process_comment_after_create is on moves its state to 0.
+void OraSeparatorParser::skip_comment_runs() {
+  m_splitter_switch = process_comment_after_create ? 1 : 0;
+  m_splitter_countdown = comment_after_create_state;
+  SkipSerialComments();
+  comment_after_create_state = m_splitter_countdown;
+}
+
+// Mode NONE: one token of a statement head. A skipped conditional-compilation
+// directive makes the next token be read afresh (a loop, not recursion, so
+// that long runs of directives cannot exhaust the stack).
+int OraSeparatorParser::ProcessFT_NONE() {
+  for (;;) {
+    int t = process_none_step();
+    if (t != kReadAgain) return t;
+  }
+}
+
+int OraSeparatorParser::process_none_step() {
+  // a. White space.
+  if (plsql_block_complete && !middle_of_line_terminator) {
+    skip_rest_of_line_after_block();
+  } else {
+    for (;;) {
+      while (!at_end() && is_ws(CurrentChar())) {
+        if (is_eol(CurrentChar()) && GetBlanklineTerm() && !in_plsql_block) break;
+        Getc();
+      }
+      if (!at_end() && is_eol(CurrentChar()) && GetBlanklineTerm() && !in_plsql_block) {
+        if (HaveTerminatingEmptyLine()) return terminator_here();
+        Getc();
+        continue;
+      }
+      break;
+    }
+  }
+  // b. End of the text.
+  if (at_end()) {
+    if (free_text_delivered) return 0;
+    int t = terminator_here();
+    free_text_delivered = true;
+    return t;
+  }
+  // c. Ends of a statement.
+  bool sqlterm_ends = !no_sql_terminator && !statement_start && block_keyword_state != BEGIN &&
+                      block_keyword_state != DECLARE;
+  if (sqlterm_ends && HaveSqlTerminator()) return terminator_here();
+  if (HaveTerminatingDot()) return terminator_here();
+  int c = CurrentChar();
+  bool slash_ends_block = plsql_block_complete && parse_plsql && middle_of_line_terminator;
+  if (statement_start) {
+    // d. Comments at the start of a statement are tokens of their own.
+    if (c == '/' && at(cur() + 1) == '*') {
+      BeginToken();
+      skip_ML_comments();
+      return PRE_BlockComment;
+    }
+    if (c == '-' && at(cur() + 1) == '-') {
+      BeginToken();
+      while (!at_end() && !is_eol(CurrentChar())) Getc();
+      return PRE_DashComment;
+    }
+    if (c == '/') {
+      if (HaveTerminatingSlash() || slash_ends_block) return terminator_here();
+      BeginToken();
+      Getc();
+      SetToken(0);
+      return '/';
+    }
+    if (c == '-') {
+      BeginToken();
+      Getc();
+      SetToken(0);
+      return '-';
+    }
+  } else {
+    // e. Comment runs are skipped elsewhere.
+    skip_comment_runs();
+    if (at_end()) return kReadAgain;
+    c = CurrentChar();
+    if (is_ws(c)) return kReadAgain;
+    if (c == '-') {
+      BeginToken();
+      Getc();
+      SetToken(0);
+      return '-';
+    }
+    if (c == '/') {
+      if (HaveTerminatingSlash() || slash_ends_block) return terminator_here();
+      BeginToken();
+      Getc();
+      SetToken(0);
+      return '/';
+    }
+    if (sqlterm_ends && HaveSqlTerminator()) return terminator_here();
+  }
+  // f. A completed block takes nothing more.
+  if (plsql_block_complete && parse_plsql) {
+    skip_comment_runs();
+    if (!at_end() && CurrentChar() != '/') Ungetc();
+    return terminator_here();
+  }
+  // g. Tokens.
+  BeginToken();
+  c = CurrentChar();
+  if (statement_start && is_digit(c)) {
+    while (!at_end() && is_digit(CurrentChar())) Getc();
+    SetToken(RPT_IntegerLiteral);
+    block_keyword_state = 0;
+    return IntegerLiteral;
+  }
+  if (HaveBeginingOfString() || c == '"') {
+    if (skip_quoted_literal()) {
+      SetToken(RPT_StringLiteral);
+      block_keyword_state = 0;
+      return StringLiteral;
+    }
+    if (at_end()) {
+      SetToken(RPT_StringLiteral);
+      block_keyword_state = 0;
+      return StringLiteral;
+    }
+    c = CurrentChar();
+    BeginToken();
+  }
+  if (c == '<' && at(cur() + 1) == '<') {
+    Getc();
+    Getc();
+    for (;;) {
+      if (at_end()) break;
+      if (CurrentChar() == '>' && at(cur() + 1) == '>') {
+        Getc();
+        Getc();
+        break;
+      }
+      if (CurrentChar() == '/' && HaveTerminatingSlash()) {
+        SetToken(RPT_FreeText_);
+        return FreeTextToken;
+      }
+      Getc();
+    }
+    SetToken(RPT_Label);
+    block_keyword_state = Label;
+    return Label;
+  }
+  if (c == '$') {
+    if (AtCIString("$IF") && FindCIStringAhead("$THEN") != nullptr) {
+      const char* t = FindCIStringAhead("$THEN");
+      std::uint64_t target = View().IndexOf(t) + 5;
+      while (!at_end() && cur() < target) Getc();
+      return kReadAgain;
+    }
+    if (AtCIString("$END")) {
+      for (int k = 0; k < 4; ++k) Getc();
+      return kReadAgain;
+    }
+    if (AtCIString("$ERROR") && FindCIStringAhead("$END") != nullptr) {
+      const char* t = FindCIStringAhead("$END");
+      std::uint64_t target = View().IndexOf(t) + 4;
+      while (!at_end() && cur() < target) Getc();
+      return kReadAgain;
+    }
+    if (AtCIString("$ELSE")) {  // also $ELSIF
+      FindMatchingCCEnd();
+      if (at_end() || !AtCIString("$END")) return 0;
+      for (int k = 0; k < 4; ++k) Getc();
+      return kReadAgain;
+    }
+  }
+  int defc = static_cast<unsigned char>(GetDefineChar());
+  if (is_alpha(c) || c >= 128 || c == '#' || (defc != 0 && c == defc && !WeSawEscapeChar())) return word_token();
+  int token = c;
+  if (c == ';') {
+    if (statement_start) {
+      Getc();
+      statement_start = false;
+      dont_accept_sqlplus();
+      if (at_end() || is_eol(CurrentChar())) {
+        SetToken(RPT_LIST);
+        return LIST;
+      }
+      SetToken(0);
+      return UnknownToken;
+    }
+    Getc();
+    token = ';';
+  } else if (c == '@' && at(cur() + 1) == '@') {
+    Getc();
+    Getc();
+    token = AtAtSign;
+  } else if (c == '"') {
+    Getc();
+    while (!at_end() && CurrentChar() != '"') Getc();
+    if (!at_end()) Getc();
+    token = Identifier;
+  } else {
+    Getc();
+  }
+  SetToken(token == Identifier ? RPT_Identifier_ : 0);
+  // h. Before a token is returned.
+  dont_accept_sqlplus();
+  statement_start = false;
+  if (token == ';')
+    block_keyword_state = ';';
+  else if (block_keyword_state == ENDCASE2)
+    block_keyword_state = 0;
+  return token;
+}
+
+int OraSeparatorParser::word_token() {
+  std::uint64_t start = cur();
+  int defc = static_cast<unsigned char>(GetDefineChar());
+  bool subst_word = defc != 0 && CurrentChar() == defc;
+  const char* set = subst_word ? m_SQLPLUS_substitution_set : m_SQLPLUS_normal_set;
+  Getc();
+  unsigned int n = 1;
+  for (;;) {
+    if (at_end() || n >= kMaxWord) break;
+    int c = CurrentChar();
+    if (c == '.' && set == m_SQLPLUS_substitution_set) {
+      set = m_SQLPLUS_normal_set;
+    } else if (defc != 0 && c == defc && !WeSawEscapeChar()) {
+      set = m_SQLPLUS_substitution_set;
+    } else if (!(is_alpha(c) || is_digit(c) || c >= 128 || c == '@' || std::strchr(set, c) != nullptr)) {
+      break;
+    }
+    Getc();
+    ++n;
+  }
+  std::uint64_t len = cur() - start;
+  if (at_end()) len = View().size > start ? View().size - start : 0;
+  if (len > n) len = n;
+  SetToken(RPT_Identifier_);
+  m_value.len = len;
+  const char* word = View().input + start;
+  int token;
+  if (subst_word) {
+    token = Identifier;
+  } else {
+    std::uint64_t look = len;
+    bool pragma = len == 9 && strncasecmp(word, "zk7pragma", 9) == 0;
+    if (sqlplus_accepted && !pragma) {
+      for (std::uint64_t k = 0; k < len; ++k) {
+        unsigned char ch = static_cast<unsigned char>(word[k]);
+        if (is_digit(ch) || (ch != 0 && std::strchr(kSqlPlusCut, ch) != nullptr)) {
+          look = k;
+          break;
+        }
+      }
+    }
+    ResWord* w = look > 0 ? LookupResWord(reserved_word_cursor, word, static_cast<std::size_t>(look)) : nullptr;
+    if (w != nullptr) {
+      SetTokenKind(static_cast<std::uint32_t>(w->kind));
+      token = retype_keyword(w->token);
+    } else {
+      token = Identifier;
+      block_keyword_state = 0;
+    }
+  }
+  // h. Before a token is returned.
+  if (token != CREATE && token != OR && token != REPLACE && token != ALTER) dont_accept_sqlplus();
+  if (token == CREATE && process_comment_after_create && comment_after_create_state == 2)
+    comment_after_create_state = 1;
+  statement_start = false;
+  return token;
+}
+
+int OraSeparatorParser::retype_keyword(int t) {
+  int s = block_keyword_state;
+  bool k = s == ';' || s == Label || s == THEN || s == ELSE || s == ELSIF || s == LOOP || s == BEGIN;
+  int r = t;
+  switch (t) {
+    case AS:
+    case IS:
+      block_keyword_state = IS;
+      return t;
+    case BEGIN:
+      if (k || s == IS || s == DECLARE2) r = BEGIN2;
+      block_keyword_state = BEGIN;
+      return r;
+    case DECLARE:
+      if (s == ';' || s == Label || s == THEN || s == ELSE || s == LOOP || s == BEGIN) r = DECLARE2;
+      block_keyword_state = r;
+      return r;
+    case CASE:
+      r = k ? CASE2 : (s == ENDCASE2 ? Identifier : CASE);
+      block_keyword_state = 0;
+      return r;
+    case IF:
+      r = k ? IF2 : (s == ENDIF2 ? Identifier : IF);
+      block_keyword_state = 0;
+      return r;
+    case LOOP:
+      r = k ? LOOP2 : (s == ENDLOOP2 ? Identifier : LOOP);
+      block_keyword_state = LOOP;
+      return r;
+    case FOR:
+      block_keyword_state = 0;
+      return k ? FOR2 : FOR;
+    case WHILE:
+      block_keyword_state = 0;
+      return k ? WHILE2 : WHILE;
+    case END: {
+      char top = block_stack.length() > 0 ? block_stack.data()[block_stack.length() - 1] : 0;
+      if (top == 'C') r = ENDCASE2;
+      else if (top == 'B' && s == ';') r = END2;
+      else if (top == 'I' && s == ';') r = ENDIF2;
+      else if (top == 'L' && s == ';') r = ENDLOOP2;
+      block_keyword_state = r;
+      return r;
+    }
+    case ENDIF:
+    case ENDCASE:
+    case ENDLOOP:
+      if (s == ';') r = t == ENDIF ? ENDIF2 : (t == ENDCASE ? ENDCASE2 : ENDLOOP2);
+      block_keyword_state = 0;
+      return r;
+    case THEN:
+    case ELSE:
+    case ELSIF:
+      block_keyword_state = t;
+      return t;
+    case LANGUAGE: {
+      if (s != IS) return t;
+      const char* p = GetNextNoncommentStringFromPointer(View().CurPtr());
+      if (p != nullptr && (AtKeywordToken(p, "java") || *p == 'c' || *p == 'C'))
+        return LANGUAGE_after_is_and_followed_by_java_or_c;
+      return t;
+    }
+    case EXTERNAL: {
+      if (s != IS) return t;
+      const char* p = GetNextNoncommentStringFromPointer(View().CurPtr());
+      if (p != nullptr && (AtKeywordToken(p, "library") || AtKeywordToken(p, "name") || *p == ';'))
+        return EXTERNAL_after_is_and_followed_by_name_or_semicolon;
+      return t;
+    }
+    default:
+      block_keyword_state = 0;
+      return t;
+  }
+}
+
+}  // namespace ZK7NS

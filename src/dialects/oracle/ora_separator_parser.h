@@ -1,0 +1,122 @@
+// OraSeparatorParser: the statement splitter of Oracle scripts. Each
+// separator parse cuts one statement: the lexer reads the statement's head
+// word by word, the grammar sets the chunk's type and name from it and
+// switches the lexer into the free-text mode that finds the statement's end
+// (SQL terminator, slash, block terminator, line end, blank line), PL/SQL
+// units and blocks are followed through their nesting, and SQL*Plus SET
+// commands change the settings of the chunks that follow.
+#ifndef ZK7_DIALECTS_ORACLE_ORA_SEPARATOR_PARSER_H
+#define ZK7_DIALECTS_ORACLE_ORA_SEPARATOR_PARSER_H
+
+#include "dialects/oracle/ora_family_base.h"
+#include "model/chunk.h"
+#include "parser/reserved_words.h"
+
+namespace ZK7NS {
+
+class OraSeparatorTokenList : public AnyParserTokenList {
+ public:
+  OraSeparatorTokenList() : AnyParserTokenList(nullptr, nullptr) {}
+  GLRString NiceToken(GLRString name) const override { return AnyParserTokenList::NiceToken(name); }
+};
+
+class OraSeparatorParser : public AnyOracleParser {
+#include "ora_separator_decl.inc"
+  OraSeparatorParser();
+  ~OraSeparatorParser() override;
+
+  static ResWordTable* m_ResWordList;
+  static void Setup();
+  static const char* const m_free_text_mode_description[9];
+
+  int yylex() override;
+  int GetType() const override { return 1; }
+  const char* GetName() const override { return "ORACLE SEPARATOR"; }
+  GLRExpectedTokenList* CreateTokenList() override { return new OraSeparatorTokenList(); }
+  void Init() override;
+  int yylex1() override;
+  const char* GetFreeTextModeDescription(int mode) const override {
+    return mode >= 0 && mode <= 8 ? m_free_text_mode_description[mode] : "";
+  }
+
+  void accept_sqlplus() { sqlplus_accepted = true; }
+  void dont_accept_sqlplus() { sqlplus_accepted = false; }
+  void MarkBeginningOfFreeTextToBeginningOfText() { m_free_text = m_input; }
+
+  // Terminator tests on the current character; none of them moves the reader.
+  bool HaveSqlTerminator() const;
+  bool have_terminating_character(bool at_line_start) const;
+  bool HaveTerminatingSlash() const;
+  bool HaveTerminatingDot() const;
+  bool HaveTerminatingEmptyLine() const;
+  bool WeSawEscapeChar() const;
+  bool have_token(const char* word) const;
+  void SetSqlPlusComtatibility(const GLRString& value);
+
+  // Splitting options, changed by directives only.
+  bool parse_plsql;
+  bool process_comment_after_create;
+  bool slash_terminates_always;
+  bool middle_of_line_terminator;
+
+  // Statement state.
+  bool statement_start;
+  bool in_plsql_block;
+  bool plsql_block_complete;
+  int comment_after_create_state;
+  bool free_text_delivered;
+  bool sqlplus_accepted;
+  int block_keyword_state;
+  GLRString block_stack;
+  bool no_sql_terminator;
+
+  // The chunk's type and name.
+  int GetChunkType() const;
+  const char* GetChunkName() const;
+
+ private:
+  // Grammar action helpers.
+  void StartStatement();
+  void SetType(int type);
+  void SetTypeView();
+  void AppendName(const char* text);
+  void AppendName(const AnyParserValue& value);
+  void ClearTerminator();
+  int StatementTerminator();
+  void IdentifierHead(const AnyParserValue& value);
+  void SqlPlusCommand(const AnyParserValue& value);
+  void SetCommand(int option);
+  void ApplySetOption(const AnyParserValue& value);
+  int SetOption(const AnyParserValue& word, const AnyParserValue& value);
+  int Trace(const AnyParserValue* path, const AnyParserValue& value);
+  void UnitHead();
+  void Push(char c) { block_stack.add_char(c); }
+  void Pop();
+
+  // Lexer parts.
+  int ProcessFT_NONE();
+  int process_none_step();
+  int free_text_token();
+  bool skip_quoted_literal();
+  int word_token();
+  int retype_keyword(int token);
+  void scan_mode1(bool sqlterm);
+  void scan_mode2();
+  void scan_mode5();
+  void scan_mode6();
+  void scan_mode7();
+  int terminator_here();
+  unsigned char at(std::uint64_t i) const { return View().At(i); }
+  std::uint64_t cur() const { return View().CurIndex(); }
+  bool at_end() const { return m_at_end || CurrentChar() == 0; }
+  void skip_rest_of_line_after_block();
+  void skip_comment_runs();
+
+  ResWordTable::Iter reserved_word_cursor;
+  int set_option_token;
+  int last_token;
+};
+
+}  // namespace ZK7NS
+
+#endif

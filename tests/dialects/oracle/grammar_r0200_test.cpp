@@ -1,0 +1,339 @@
+// Rules 200..599 of the Oracle grammar through the deep parse: table
+// expressions, INTO lists, call arguments with their function-name checks,
+// built-in type names, CREATE RESTORE POINT and CREATE TRIGGER. (Statements,
+// names and expressions around them come from temporary stand-in rules until
+// their own ranges are written.)
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <string>
+
+#include "dialects/oracle/ora_parser.h"
+#include "model/doc_chunk_access.h"
+#include "model/kind_names.h"
+#include "model/kind_names_enum.h"
+#include "model/message.h"
+#include "model/node.h"
+#include "model/token.h"
+#include "model/version_dep.h"
+#include "parser/anyparser_chunk.h"
+#include "parser/anyparser_chunk_fixture.h"
+
+using namespace ZK7NS;
+
+namespace {
+
+struct OraGrammar200 : ::testing::Test {
+  zk7test::ParserChunk real{10};
+  Chunk* chunk = real.chunk();
+  OraParser p;
+  std::string text;
+
+  bool Parse(const std::string& t) {
+    text = t;
+    ap_chunk_RemoveMessages(chunk);
+    ap_chunk_CleanupAstAndTokens(chunk);
+    p.SetInputStream(text.c_str(), text.size());
+    p.SetStartLineno(1);
+    p.SetStartByteCol(1);
+    p.SetUTF8(true);
+    return p.DeepParse(false, chunk, 0);
+  }
+  // The tree as kind names; tokens as their text.
+  static std::string Shape(const Node* n) {
+    if (n == nullptr) return "-";
+    unsigned int c = n->GetChildCount();
+    unsigned int k = n->GetID();
+    if (c == 0 && k < 40001) {
+      Token* t = n->GetFirstToken();
+      return t != nullptr ? std::string(t->GetTextPtr(), t->GetTextLength()) : "?";
+    }
+    std::string s = RpNameOfKind(k);
+    if (s.rfind("RPN_", 0) == 0) s = s.substr(4);
+    s += "(";
+    unsigned int i = 0;
+    for (Node* ch = n->GetFirstChildNode(); ch != nullptr; ch = ch->GetNextSibling(), ++i)
+      s += (i ? " " : "") + Shape(ch);
+    return s + ")";
+  }
+  std::string Tree() { return Shape(ap_chunk_Root(chunk)); }
+  static std::string Span(const Node* from, const Node* to) {
+    Token* a = from->GetFirstToken();
+    Token* b = to->GetLastToken();
+    if (a == nullptr || b == nullptr) return "?";
+    const char* s = a->GetTextPtr();
+    const char* e = b->GetTextPtr() + b->GetTextLength();
+    return e >= s ? std::string(s, static_cast<std::size_t>(e - s)) : "?";
+  }
+  // The node kind of the first leaf with this text (0: none).
+  unsigned int KindOf(const std::string& word) {
+    Node* root = ap_chunk_Root(chunk);
+    for (Node* n = root; n != nullptr; n = root->NextInSubtree(n, true)) {
+      Token* t = n->GetFirstToken();
+      if (n->GetChildCount() == 0 && t != nullptr && std::string(t->GetTextPtr(), t->GetTextLength()) == word)
+        return n->GetID();
+    }
+    return 0;
+  }
+  std::string Messages() {
+    std::string out;
+    for (unsigned int i = 0; i < ap_chunk_MessageCount(chunk); ++i) {
+      Message* m = ap_chunk_MessageAt(chunk, i);
+      std::string full = m->m_text.data();
+      std::size_t nl = full.rfind('\n');
+      if (!out.empty()) out += "|";
+      out += std::to_string(m->GetSeverity()) + ":" + (nl == std::string::npos ? full : full.substr(nl + 1));
+    }
+    return out;
+  }
+  // Version notes of the tree in pre-order, as
+  // undocumented/supported/deprecated/hint/text@covered text[kind of the node holding it].
+  std::string Notes() {
+    std::string out;
+    Node* root = ap_chunk_Root(chunk);
+    for (Node* n = root; n != nullptr; n = root->NextInSubtree(n, true)) {
+      for (VersionDependency* d = n->GetFirstDependency(); d != nullptr; d = d->GetNext(0)) {
+        if (!out.empty()) out += "|";
+        const Node* from = d->m_first != nullptr ? d->m_first : n;
+        const Node* to = d->m_last != nullptr ? d->m_last : n;
+        out += std::string(d->m_undoc.data()) + "/" + d->m_supported.data() + "/" + d->m_deprecated.data() + "/" +
+               d->m_action.data() + "/" + d->m_text.data() + "@" + Span(from, to);
+      }
+    }
+    return out;
+  }
+  // The kind of the node holding the version note with this construct text.
+  unsigned int NoteHolder(const char* text) {
+    Node* root = ap_chunk_Root(chunk);
+    for (Node* n = root; n != nullptr; n = root->NextInSubtree(n, true))
+      for (VersionDependency* d = n->GetFirstDependency(); d != nullptr; d = d->GetNext(0))
+        if (std::string(d->m_text.data()) == text) return n->GetID();
+    return 0;
+  }
+  std::string Contains(const std::string& part) {
+    std::string t = Tree();
+    return t.find(part) != std::string::npos ? "" : t;
+  }
+};
+
+struct Case {
+  const char* input;
+  const char* tree_part;  // a part of the tree
+  const char* notes;      // all version notes
+  const char* messages;   // all messages
+};
+
+void RunCases(OraGrammar200& g, const Case* begin, const Case* end) {
+  for (const Case* c = begin; c != end; ++c) {
+    EXPECT_TRUE(g.Parse(c->input)) << c->input << " " << g.Messages();
+    EXPECT_EQ(g.Contains(c->tree_part), "") << c->input << " lacks " << c->tree_part;
+    EXPECT_EQ(g.Notes(), c->notes) << c->input;
+    EXPECT_EQ(g.Messages(), c->messages) << c->input;
+  }
+}
+
+}  // namespace
+
+TEST_F(OraGrammar200, BuiltInTypeNamesCarryTheirVersions) {
+  const char* cast_note = "/8.0.5///[XML]CAST ( expression AS type )@as";
+  struct TypeCase {
+    const char* type;
+    const char* tree_part;
+    const char* type_note;  // the type's own note, after the CAST note (on AS)
+    const char* messages;
+  } cases[] = {
+      {"character large object", "Param(c1 as QName(Identifier(character large object)))",
+       "|/8.0.5///CHARACTER LARGE OBJECT@character large object", ""},
+      {"clob", "Param(c1 as QName(clob))", "|/8.0.5///CLOB@clob", ""},
+      {"long", "Param(c1 as QName(long))", "|/7.0.0/8.1.5/Migrate to LOB/LONG@long", ""},
+      {"long varchar", "QName(Identifier(long varchar))", "|/0/8.1.5/Migrate to LOB/LONG VARCHAR@long varchar", ""},
+      {"long raw", "QName(Identifier(long raw))", "", ""},
+      {"sys.anydata", "QName(sys . anydata)", "|/9.0.1///ANYDATA@sys.anydata", ""},
+      {"anydata.foo", "QName(anydata . foo)", "|/9.0.1///ANYDATA@anydata.foo", ""},
+      {"uritype.foo", "QName(uritype . foo)", "|/10.1.0///URITYPE@uritype.foo", ""},
+      {"sys.uritype", "QName(sys . uritype)", "|/9.0.1///URITYPE@sys.uritype", ""},
+      {"pls", "QName(pls)", "|/7.3.0///PLS_INTEGER@pls", ""},
+      {"rnumber", "QName(rnumber)", "", "2:Only allowed in Oracle forms"},
+      {"national char varying", "QName(Identifier(national char varying))",
+       "|/8.0.5///NATIONAL CHAR VARYING@national char varying", ""},
+      {"simple_integer", "QName(simple_integer)", "|/11.1.0///SIMPLE_INTEGER@simple_integer", ""},
+      {"double precision", "QName(Identifier(double precision))", "", ""},
+  };
+  for (const TypeCase& c : cases) {
+    std::string input = std::string("select cast(c1 as ") + c.type + ") from tb";
+    EXPECT_TRUE(Parse(input)) << input << " " << Messages();
+    EXPECT_EQ(Contains(c.tree_part), "") << input;
+    EXPECT_EQ(Notes(), cast_note + std::string(c.type_note)) << input;
+    EXPECT_EQ(Messages(), c.messages) << input;
+  }
+}
+
+TEST_F(OraGrammar200, TypeNameKeywordsBecomeKeywordIdentifiers) {
+  ASSERT_TRUE(Parse("select cast(c1 as character large object) from tb"));
+  for (const char* w : {"character", "large", "object"}) EXPECT_EQ(KindOf(w), RPT_KeywordIdentifier) << w;
+  ASSERT_TRUE(Parse("select cast(c1 as sys.anydata) from tb"));
+  EXPECT_EQ(KindOf("sys"), RPT_KeywordIdentifier);
+  EXPECT_EQ(KindOf("anydata"), RPT_KeywordIdentifier);
+  ASSERT_TRUE(Parse("select cast(c1 as anydata.foo) from tb"));
+  EXPECT_EQ(KindOf("anydata"), RPT_KeywordIdentifier);
+  EXPECT_NE(KindOf("foo"), RPT_KeywordIdentifier);
+  // LONG VARCHAR's note sits on the multi-word name, LONG's on the type name.
+  ASSERT_TRUE(Parse("select cast(c1 as long varchar) from tb"));
+  EXPECT_EQ(NoteHolder("LONG VARCHAR"), RPN_Identifier);
+  ASSERT_TRUE(Parse("select cast(c1 as long) from tb"));
+  EXPECT_EQ(NoteHolder("LONG"), RPN_QName);
+}
+
+TEST_F(OraGrammar200, CallArgumentsAndTheirFunctionNameChecks) {
+  const Case cases[] = {
+      {"select xmlforest(c1 as x1, c2 as y1) from tb",
+       "ParamList(Param(c1 Alias(as QName(x1))) , Param(c2 Alias(as QName(y1))))", "", ""},
+      {"select xmlforest(c1 x1) from tb", "Param(c1 Alias(QName(x1)))", "////alias without AS@x1", ""},
+      {"select upper(c1 x1) from tb", "Param(c1 Alias(QName(x1)))", "////alias without AS@x1",
+       "1:an alias is not allowed here (reserved for XMLCOLATTVAL, XMLFOREST and XMLATTRIBUTES only)"},
+      {"select xmlattributes(entityescaping c1 as evalname x1) from tb",
+       "( Entityescaping(entityescaping) ParamList(Param(c1 Alias(as Expr(evalname x1)))) )", "", ""},
+      {"select upper(entityescaping c1) from tb", "Entityescaping(entityescaping) ParamList(Param(c1))", "",
+       "1:UPPER is not expected here"},
+      {"select f(p1 => 1, p2 => 2) from tb", "ParamList(Param(ParamName(QName(p1) =>) 1) , Param(ParamName(QName(p2) =>) 2))",
+       "", ""},
+      {"select f(cursor => 1) from tb", "Param(ParamName(QName(cursor) =>) 1)", "",
+       "3:The name of the identifier might conflict with a keyword"},
+      {"select f(distinct c1) from tb", "Param(ParamMode(distinct) c1)", "", ""},
+      {"select f() from tb", "f ParamListEmpty(( ))", "", ""},
+      {"select xmlelement() from tb", "xmlelement ParamListEmpty(( ))", "",
+       "1:XMLELEMENT or EVALNAME as a function name are not expected here"},
+      {"select first_value(c1 ignore nulls) from tb", "Param(c1 ParamMode(ignore nulls))",
+       "/10.1.0///first_value ( expression IGNORE NULLS )@ignore nulls", ""},
+      {"select max(c1 ignore nulls) from tb", "Param(c1 ParamMode(ignore nulls))",
+       "/10.1.0///max ( expression IGNORE NULLS )@ignore nulls",
+       "1:Only FIRST_VALUE and LAST_VALUE are valid with IGNORE NULLS"},
+      {"select treat(c1 as number) from tb", "Param(c1 as QName(number))", "/9.0.1///TREAT ( expression AS type )@as", ""},
+      {"select chr(c1 using nchar_cs) from tb", "Param(c1 CharacterSet(using QName(nchar_cs)))", "", ""},
+      {"select upper(c1 using nchar_cs) from tb", "Param(c1 CharacterSet(using QName(nchar_cs)))", "",
+       "1:USING not allowed here (reserved for CHR and TRANSLATE only)"},
+      {"select decompose(c1 canonical) from tb", "Param(c1 ParamMode(canonical))", "", ""},
+      {"select upper(c1 compatibility) from tb", "Param(c1 ParamMode(compatibility))", "",
+       "1:CANONICAL or COMPATIBILITY not allowed here (reserved for DECOMPOSE only)"},
+      {"select trim(c1 from s1) from tb", "Param(ParamMode(c1 from) s1)", "", ""},
+      {"select trim(leading 'x' from s1) from tb", "Param(ParamMode(leading 'x' from) s1)", "", ""},
+      {"select substr(c1 from c2) from tb", "Param(ParamMode(c1 from) c2)", "",
+       "1:FROM not allowed here (reserved for TRIM and EXTRACT only)"},
+      {"select cluster_id(m1 using *) from tb", "( ParamList(Param(Expr(QName(m1)))) MiningAttributeClause(using *) )", "", ""},
+      {"select feature_set(m1 using *) from tb", "( ParamList(Param(Expr(QName(m1)))) MiningAttributeClause(using *) )", "", ""},
+      {"select feature_set(m1, 3 using *) from tb",
+       "( ParamList(Param(Expr(QName(m1))) , 3) MiningAttributeClause(using *) )", "", ""},
+      {"select prediction(m1 cost model using *) from tb",
+       "( ParamList(Param(Expr(QName(m1)))) MiningAttributeClause(cost model using *) )", "", ""},
+      {"select xmlparse(content c1 wellformed) from tb", "ParamList(Param(ParamMode(content) c1 ParamMode(wellformed)))", "",
+       ""},
+      {"select xmlagg(c1 order by c2) from tb", "( ParamList(Param(c1)) order by c2 )", "", ""},
+      {"select xmlserialize(content c1 encoding 'UTF-8') from tb",
+       "( ParamList(Param(ParamMode(content) c1)) XmlserializeOptions(encoding 'UTF-8') )",
+       "/11.1.0///ENCODING {xml_encoding_spec}@encoding 'UTF-8'", "1:ENCODING clause with a datatype other than BLOB"},
+      {"select xmlserialize(content c1 as blob encoding 'UTF-8' indent size = 2 hide defaults) from tb",
+       "XmlserializeOptions(encoding 'UTF-8' indent size = 2 hide defaults)",
+       "/8.0.5///BLOB@blob|/11.1.0///ENCODING {xml_encoding_spec}@encoding 'UTF-8'|/11.1.0///INDENT params@indent size = "
+       "2|/11.1.0///{HIDE|SHOW} DEFAULTS@hide defaults",
+       ""},
+  };
+  RunCases(*this, std::begin(cases), std::end(cases));
+}
+
+TEST_F(OraGrammar200, KeywordWordsOfArgumentsGetTheirKinds) {
+  ASSERT_TRUE(Parse("select trim(leading 'x' from s1) from tb"));
+  EXPECT_EQ(KindOf("leading"), RPT_LEADING);
+  ASSERT_TRUE(Parse("select f(cursor => 1) from tb"));
+  EXPECT_EQ(KindOf("cursor"), RPT_Identifier_);
+  ASSERT_TRUE(Parse("select chr(c1 using nchar_cs) from tb"));
+  EXPECT_EQ(KindOf("nchar_cs"), RPT_KeywordIdentifier);
+}
+
+TEST_F(OraGrammar200, TableExpressionsAndIntoLists) {
+  const Case cases[] = {
+      {"from tb sample block (10, 5) seed",
+       "TableRef(Expr(QName(tb)) TableRefSampleClause(sample block ( 10 , TableRefSampleAdjoining(5) ) "
+       "TableRefSampleSeed(seed)))",
+       "/8.1.5///SAMPLE [BLOCK] ( value )@sample block (10, 5) seed|////Number of adjoining rows or blocks@5|"
+       "/10.1.0///SEED@seed|////SEED without seed_value@seed",
+       ""},
+      {"from tb sample (10) seed (3)", "TableRefSampleClause(sample ( 10 ) TableRefSampleSeed(seed ( 3 )))",
+       "/8.1.5///SAMPLE [BLOCK] ( value )@sample (10) seed (3)|/10.1.0///SEED ( value )@seed (3)", ""},
+      {"from table(x) (+)", "TableRef(Expr(Expr(QName(table ( ParamList(Param(x)) ))) OuterJoin((+))))",
+       "/8.0.5///TABLE ( expression ) (+)@table(x) (+)", ""},
+      {"from table(x) ( + )", "TableRef(Expr(Expr(QName(table ( ParamList(Param(x)) ))) OuterJoin(( + ))))",
+       "/8.0.5///TABLE ( expression ) (+)@table(x) ( + )", ""},
+      {"from table(x)", "TableRef(Expr(QName(table ( ParamList(Param(x)) ))))", "/8.0.5///TABLE ( expression )@table(x)",
+       ""},
+      {"from the(select x from tb)", "TableRef(Expr(QName(the ( ParamList(Param(select x from TableRefList(",
+       "8.0.5/8.1.5///THE ( subquery )@the(select x from tb)", ""},
+      {"from table(select x from tb) (+)", "OuterJoin((+))", "/8.0.5///TABLE ( query ) (+)@table(select x from tb) (+)", ""},
+      {"from tb partition (p1)", "TableRef(Expr(QName(tb)) TableRefPartition(partition ( Expr(p1) )))",
+       "/8.0.5///[SUB]PARTITION ( expression )@partition (p1)", ""},
+      {"from tb partition for (1, 2)", "TableRefPartition(partition for ( KeyValues(1 , 2) ))",
+       "/11.1.0///[SUB]PARTITION FOR ( key_values_list )@partition for (1, 2)", ""},
+      {"from tb@lnk", "TableRef(Expr(QName(tb @ lnk)))", "", ""},
+      {"lock table tb, tc in exclusive mode", "TableRefList(TableRef(Expr(QName(tb))) , TableRef(Expr(QName(tc))))", "",
+       ""},
+      {"select c1 into v1, v2 from tb", "IntoListClause(into v1 , v2)", "", ""},
+      {"select c1 bulk collect into v1 from tb", "IntoListClause(bulk collect into v1)",
+       "/8.1.5///BULK COLLECT INTO@bulk collect into", ""},
+  };
+  RunCases(*this, std::begin(cases), std::end(cases));
+  ASSERT_TRUE(Parse("from the(select x from tb)"));
+  EXPECT_EQ(KindOf("the"), RPT_KeywordIdentifier);
+}
+
+TEST_F(OraGrammar200, RestorePoints) {
+  const Case cases[] = {
+      {"create restore point r as of scn 100 preserve",
+       "Chunk(StmtList(Stmt(CreateRestorePoint(create restore point r as of scn 100 preserve))))",
+       "/11.1.0///AS OF SCN/TIMESTAMP@as of scn 100|"
+       "/10.2.0///CREATE RESTORE POINT statement@create restore point r as of scn 100 preserve|/11.1.0///PRESERVE@preserve",
+       ""},
+      {"create restore point r guarantee flashback database",
+       "Stmt(CreateRestorePoint(create restore point r guarantee flashback database))",
+       "/10.2.0///CREATE RESTORE POINT statement@create restore point r guarantee flashback database", ""},
+  };
+  RunCases(*this, std::begin(cases), std::end(cases));
+}
+
+TEST_F(OraGrammar200, Triggers) {
+  const Case cases[] = {
+      {"create or replace trigger tr before insert on x begin null; end;",
+       "Chunk(StmtList(Stmt(CreateTrigger(create or replace TriggerBody(trigger QName(tr) TriggerTiming(before) insert on "
+       "QName(x) Stmt(Block(begin StmtList(null ;) end)) ;)))))",
+       "", ""},
+      {"create trigger tr for insert on x compound trigger v number; before statement is begin null; end before "
+       "statement; after each row is begin null; end after each row; end tr;",
+       "TriggerBody(trigger QName(tr) for TriggerEvents(insert) TriggerOn(on QName(x)) CompoundTrigger(compound trigger) "
+       "StmtList(Stmt(DeclSet(v QName(number) ;)) Stmt(TimedBlock(TriggerTiming(before) TriggerType(statement) is "
+       "Stmt(Block(begin StmtList(null ;) end)) before statement)) ; Stmt(TimedBlock(TriggerTiming(after) "
+       "TriggerType(each row) is Stmt(Block(begin StmtList(null ;) end)) after each row)) ;) end EndLabel(tr) ;)",
+       "/11.1.0///Compound trigger@compound trigger", ""},
+      {"create trigger tr for insert or update on x forward crossedition follows p1, q1.c1 enable compound trigger "
+       "instead of each row is begin null; end instead of each row; end;",
+       "TriggerBody(trigger QName(tr) for TriggerEvents(insert or update) TriggerOn(on QName(x)) "
+       "TriggerEdition(forward crossedition) TriggerFollows(follows QName(p1) , QName(q1 . c1)) Enable(enable) "
+       "CompoundTrigger(compound trigger) StmtList(Stmt(TimedBlock(TriggerTiming(instead of) TriggerType(each row) is "
+       "Stmt(Block(begin StmtList(null ;) end)) instead of each row)) ;) end ;)",
+       "/11.2.0///Trigger edition@forward crossedition|/11.1.0///FOLLOWS@follows p1, q1.c1|"
+       "/11.1.0///ENABLE/DISABLE@enable|/11.1.0///Compound trigger@compound trigger",
+       ""},
+  };
+  RunCases(*this, std::begin(cases), std::end(cases));
+}
+
+TEST_F(OraGrammar200, CompoundTriggerEndLabelIsCheckedLater) {
+  unsigned long before = analysis_AstCheckEventCount_standin();
+  ASSERT_TRUE(Parse("create trigger tr for delete on x compound trigger before statement is begin null; end before "
+                    "statement; end tr;"));
+  EXPECT_EQ(analysis_AstCheckEventCount_standin(), before + 1);
+  EXPECT_EQ(Contains("end EndLabel(tr) ;"), "");
+  before = analysis_AstCheckEventCount_standin();
+  ASSERT_TRUE(Parse("create trigger tr for delete on x compound trigger before statement is begin null; end before "
+                    "statement; end;"));
+  EXPECT_EQ(analysis_AstCheckEventCount_standin(), before);
+  // No declarations: no declaration set in the statement list.
+  EXPECT_EQ(Contains("StmtList(Stmt(TimedBlock("), "");
+}

@@ -1,0 +1,124 @@
+// Oracle splitter: PL/SQL units and anonymous blocks followed through their
+// nesting.
+#include <gtest/gtest.h>
+
+#include "splitter_harness.h"
+
+namespace ZK7NS {
+namespace {
+
+struct Case {
+  const char* script;
+  std::vector<Cut> cuts;
+};
+
+void Check(const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
+    SplitterHarness h;
+    EXPECT_EQ(h.Split(c.script), c.cuts) << "script: " << c.script;
+  }
+}
+
+TEST(SplitterPlsql, UnitsEndAfterTheirOutermostEnd) {
+  const char* proc =
+      "create or replace procedure p is begin if x > 0 then null; end if; "
+      "for i in 1 .. 3 loop null; end loop; end;";
+  const char* pkg_spec = "create or replace package pk as procedure a; function b return number; end pk;";
+  const char* body =
+      "create or replace package body pk as\n"
+      "  procedure a is begin null; end;\n"
+      "  function b return number is begin return 1; end b;\n"
+      "begin\n  a;\nend pk;";
+  const char* type_body = "create type body t as member function f return number is begin return 1; end; end;";
+  const char* trigger = "create trigger trg before insert on emp for each row begin :new.a := 1; end;";
+  Check({
+      {proc, {{57, "p", proc, ""}}},
+      {pkg_spec, {{288, "pk", pkg_spec, ""}}},
+      {body, {{289, "pk", body, ""}}},
+      {"create or replace type t as object (a number);\nselect 1 from dual;",
+       {{242, "t", "create or replace type t as object (a number);", ""}, {140, "", "select 1 from dual", ";"}}},
+      {type_body, {{290, "t", type_body, ""}}},
+      {trigger, {{71, "trg", trigger, ""}}},
+      {"procedure p is begin null; end;", {{789, "p", "procedure p is begin null; end;", ""}}},
+      {"function f return number is begin return 1; end;",
+       {{788, "f", "function f return number is begin return 1; end;", ""}}},
+      {"create or replace library l as 'libx.so';\nselect 1 from dual;",
+       {{269, "l", "create or replace library l as 'libx.so';\nselect 1 from dual;", ""}}},
+      {"create procedure p wrapped\na000000\nabcd;\n/\nselect 1;",
+       {{57, "p", "create procedure p wrapped\na000000\nabcd;", "/"}, {140, "", "select 1", ";"}}},
+      {"create function f return number as language java name 'x.y()';\nselect 1;",
+       {{50, "f", "create function f return number as language java name 'x.y()';", ""},
+        {140, "", "select 1", ";"}}},
+  });
+}
+
+TEST(SplitterPlsql, AnonymousBlocksWithLabelsAndNesting) {
+  const char* with_case = "declare x number; begin x := case when x > 0 then 1 else 2 end; end;";
+  const char* nested =
+      "begin\n  begin\n    while x < 3 loop\n      case x when 1 then null; end case;\n"
+      "    end loop;\n  end;\n  <<inner>> declare y int; begin null; end inner;\nend;";
+  Check({
+      {"begin null; end;\n/\n", {{36, "", "begin null; end;", "/"}}},
+      {"begin null; end;\nselect 1 from dual;",
+       {{36, "", "begin null; end;", ""}, {140, "", "select 1 from dual", ";"}}},
+      {with_case, {{36, "", with_case, ""}}},
+      {"<<outer>> begin null; end outer;", {{36, "", "<<outer>> begin null; end outer;", ""}}},
+      {nested, {{36, "", nested, ""}}},
+      {"begin null; end; select 1 from dual;",
+       {{36, "", "begin null; end;", ""}, {140, "", "select 1 from dual", ";"}}},
+  });
+}
+
+TEST(SplitterPlsql, SlashInsideAnOpenBlock) {
+  // A slash after an unfinished assignment is a division while the block is open.
+  Check({{"begin\n  x := y\n/\n2;\nend;\n", {{36, "", "begin\n  x := y\n/\n2;\nend;", ""}}},
+         {"begin\n  x := 1;\n/\nselect 1;", {{36, "", "begin\n  x := 1;", "/"}, {140, "", "select 1", ";"}}}});
+}
+
+TEST(SplitterPlsql, DirectivesChangeTheSplittingOptions) {
+  Check({
+      {"zk7pragma parse_plsql off;\ncreate procedure p is begin null; end;\nselect 1;\n/\nselect 2;",
+       {{295, "", "zk7pragma parse_plsql off", ";"},
+        {57, "p", "create procedure p is begin null; end;\nselect 1;", "/"},
+        {140, "", "select 2", ";"}}},
+      {"zk7pragma parse_plsql off;\nprocedure p is begin null; end;",
+       {{295, "", "zk7pragma parse_plsql off", ";"}, {789, "p", "procedure p is begin null; end;", ""}}},
+      {"ZK7PRAGMA PARSE_PLSQL YES;\nbegin null; end;\nselect 1;",
+       {{295, "", "ZK7PRAGMA PARSE_PLSQL YES", ";"}, {36, "", "begin null; end;", ""}, {140, "", "select 1", ";"}}},
+      {"zk7pragma middle_of_line_terminator off;\nselect 1 from dual; select 2 from dual;",
+       {{295, "", "zk7pragma middle_of_line_terminator off", ";"},
+        {140, "", "select 1 from dual; select 2 from dual", ";"}}},
+      {"zk7pragma slash_terminates_always on;\nbegin\n  x := y\n/\nselect 1;",
+       {{295, "", "zk7pragma slash_terminates_always on", ";"}, {36, "", "begin\n  x := y", "/"},
+        {140, "", "select 1", ";"}}},
+      {"zk7pragma process_comment_after_create on;\ncreate /* x */ procedure p is begin null; end;",
+       {{295, "", "zk7pragma process_comment_after_create on", ";"},
+        {57, "p", "create /* x */ procedure p is begin null", ";"},
+        {1, "", "end;", ""}}},
+      {"zk7pragma process_comment_after_create on;\ncreate procedure p is begin null; end;",
+       {{295, "", "zk7pragma process_comment_after_create on", ";"},
+        {57, "p", "create procedure p is begin null; end;", ""}}},
+      {"zk7pragma generate_message severity = warning;\nselect 1;",
+       {{295, "", "zk7pragma generate_message severity = warning", ";"}, {140, "", "select 1", ";"}}},
+      {"zk7pragma sqlplus_embedded_start_command_as_comment on\nselect 1 from dual;",
+       {{295, "", "zk7pragma sqlplus_embedded_start_command_as_comment on\nselect 1 from dual", ";"}}},
+  });
+}
+
+TEST(SplitterPlsql, OptionValuesOtherThanOnOrYesSwitchOff) {
+  SplitterHarness h;
+  h.Split("zk7pragma parse_plsql true;");
+  EXPECT_FALSE(h.parser().parse_plsql);
+  h.Split("zk7pragma parse_plsql yes;");
+  EXPECT_TRUE(h.parser().parse_plsql);
+  h.Split("zk7pragma parse_plsql 1;");
+  EXPECT_FALSE(h.parser().parse_plsql);
+  h.Split("zk7pragma parse_plsql on;");
+  h.Split("zk7pragma parse_plsql;");  // no value: unchanged
+  EXPECT_TRUE(h.parser().parse_plsql);
+  h.Split("zk7pragma parse_plsql = off;");  // not an option form: unchanged
+  EXPECT_TRUE(h.parser().parse_plsql);
+}
+
+}  // namespace
+}  // namespace ZK7NS

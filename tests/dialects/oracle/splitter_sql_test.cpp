@@ -1,0 +1,98 @@
+// Oracle splitter: SQL statements, DDL heads, terminators and comments.
+#include <gtest/gtest.h>
+
+#include "splitter_harness.h"
+
+namespace ZK7NS {
+namespace {
+
+struct Case {
+  const char* script;
+  std::vector<Cut> cuts;
+};
+
+void Check(const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
+    SplitterHarness h;
+    EXPECT_EQ(h.Split(c.script), c.cuts) << "script: " << c.script;
+  }
+}
+
+TEST(SplitterSql, StatementHeadsGiveTypesAndNames) {
+  Check({
+      {"select * from dual;", {{140, "", "select * from dual", ";"}}},
+      {"drop table scott.emp cascade constraints;", {{107, "scott.emp", "drop table scott.emp cascade constraints", ";"}}},
+      {"truncate table emp;", {{145, "emp", "truncate table emp", ";"}}},
+      {"alter user a, b account lock;", {{26, "a\nb", "alter user a, b account lock", ";"}}},
+      {"create or replace force editioning view v as select 1 from dual;",
+       {{73, "v", "create or replace force editioning view v as select 1 from dual", ";"}}},
+      {"create public synonym s for t;", {{68, "s", "create public synonym s for t", ";"}}},
+      {"create temporary tablespace t1 tempfile 'x';", {{70, "t1", "create temporary tablespace t1 tempfile 'x'", ";"}}},
+      {"create global temporary table g (a int);", {{69, "g", "create global temporary table g (a int)", ";"}}},
+      {"create public database link l using 'x';", {{45, "l", "create public database link l using 'x'", ";"}}},
+      {"create materialized view mv as select 1 from dual;",
+       {{64, "mv", "create materialized view mv as select 1 from dual", ";"}}},
+      {"create unique index i on t(a);", {{51, "i", "create unique index i on t(a)", ";"}}},
+      {"create or replace bogus x;", {{1, "", "create or replace bogus x", ";"}}},
+      {"insert into t values (1);", {{117, "", "insert into t values (1)", ";"}}},
+      {"update t set a = 1;", {{146, "", "update t set a = 1", ";"}}},
+      {"delete from t;", {{78, "", "delete from t", ";"}}},
+      {"with q as (select 1 from dual) select * from q;",
+       {{140, "", "with q as (select 1 from dual) select * from q", ";"}}},
+      {"((select 1 from dual));", {{140, "", "((select 1 from dual))", ";"}}},
+      {"commit;", {{40, "", "commit", ";"}}},
+      {"grant select on t to u;", {{116, "", "grant select on t to u", ";"}}},
+      {"comment on table t is 'x';", {{39, "", "comment on table t is 'x'", ";"}}},
+      {"purge recyclebin;", {{272, "", "purge recyclebin", ";"}}},
+      {"alter session set nls_date_format = 'YYYY';", {{19, "", "alter session set nls_date_format = 'YYYY'", ";"}}},
+      {"alter table \"Emp\" add (b int);", {{22, "\"Emp\"", "alter table \"Emp\" add (b int)", ";"}}},
+      {"drop package body pk;", {{286, "pk", "drop package body pk", ";"}}},
+      {"set role all;", {{143, "", "set role all", ";"}}},
+      {"set transaction read only;", {{202, "", "set transaction read only", ";"}}},
+  });
+}
+
+TEST(SplitterSql, TerminatorsSlashesAndComments) {
+  Check({
+      {"select 1 from dual; select 2 from dual;",
+       {{140, "", "select 1 from dual", ";"}, {140, "", "select 2 from dual", ";"}}},
+      {"select 1 from dual\n/\nselect 2 from dual\n/\n",
+       {{140, "", "select 1 from dual", "/"}, {140, "", "select 2 from dual", "/"}}},
+      {"select 1 from dual\n  /\n", {{140, "", "select 1 from dual", "/"}}},
+      {"select 1 from dual\n.\nselect 2 from dual;",
+       {{140, "", "select 1 from dual", "."}, {140, "", "select 2 from dual", ";"}}},
+      {"select 1 from dual\n .\nx;", {{140, "", "select 1 from dual\n .\nx", ";"}}},
+      {"select 1; -- done\nselect 2;",
+       {{140, "", "select 1", ";"}, {4, "", "-- done", ""}, {140, "", "select 2", ";"}}},
+      {"select ';' from dual;", {{140, "", "select ';' from dual", ";"}}},
+      {"select q'[it's]' from dual;", {{140, "", "select q'[it's]' from dual", ";"}}},
+      {"select nq'{a;b}' from dual;", {{140, "", "select nq'{a;b}' from dual", ";"}}},
+      {"select 'a''b;' from dual;", {{140, "", "select 'a''b;' from dual", ";"}}},
+      {"select 1 /* ; */ from dual;", {{140, "", "select 1 /* ; */ from dual", ";"}}},
+      {"/* head */\nselect 1 from dual;",
+       {{3, "", "/* head */", ""}, {140, "", "select 1 from dual", ";"}}},
+      {"-- note\nselect 1 from dual;", {{4, "", "-- note", ""}, {140, "", "select 1 from dual", ";"}}},
+      {"select 1 from dual;\n/\n", {{140, "", "select 1 from dual", ";"}, {292, "", "/", ""}}},
+      {"values (1)\nselect 1;", {{1, "", "values (1)", ""}, {140, "", "select 1", ";"}}},
+      {"select 1 from dual", {{140, "", "select 1 from dual", ""}}},
+      {"   \n  ", {}},
+  });
+}
+
+TEST(SplitterSql, LineEndsAndMultiByteText) {
+  Check({
+      {"select 1 from dual;\r\nselect 2 from dual\r\n/\r\n",
+       {{140, "", "select 1 from dual", ";"}, {140, "", "select 2 from dual", "/"}}},
+      {"select q'\xc3\xa9;\xc3\xa9' from dual;", {{140, "", "select q'\xc3\xa9;\xc3\xa9' from dual", ";"}}},
+      {"drop table \xc3\xa9t\xc3\xa9;", {{107, "\xc3\xa9t\xc3\xa9", "drop table \xc3\xa9t\xc3\xa9", ";"}}},
+      {"set sqlblanklines off\nselect 1\n\nfrom dual;",
+       {{291, "SET", "set sqlblanklines off", ""}, {140, "", "select 1\n\nfrom dual", ";"}}},
+  });
+}
+
+TEST(SplitterSql, ConditionalCompilationInAHeadIsSkipped) {
+  Check({{"$if 1 $then select $end 1 from dual;", {{140, "", "$if 1 $then select $end 1 from dual", ";"}}}});
+}
+
+}  // namespace
+}  // namespace ZK7NS
