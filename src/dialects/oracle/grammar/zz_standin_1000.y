@@ -5,18 +5,21 @@
    A helper nonterminal of a stand-in (zz_standin_1000_...) sits in the
    same group, so it drops out together with it. */
 
-/* A bare CREATE TABLE statement (relational or XMLType), so that the column
-   list, organization, table properties and XMLType table options can be
-   reached; it adds itself to the statement stand-in and drops out once the
-   real create_table is written (or stood in). */
-create_table
-    : CREATE TABLE qualified_name '(' relational_properties_4 ')' opt_segment_creation_and_organization
-      { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4, $5, $6, $7); }
-    | CREATE TABLE qualified_name OF XMLTYPE opt_xmltype_storage opt_xmlschema_specs_and_varrays opt_xml_virtual_columns
-      { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4, $5, $6, $7, $8); }
+/* A bare CREATE TABLE (relational or XMLType) added to the CREATE TABLE
+   stand-in, so that the column list, organization, table properties and
+   XMLType table options can be reached; it drops out once the real table
+   specifications are written. */
+relational_table_spec
+    : TABLE qualified_name '(' relational_properties_4 ')' opt_segment_creation_and_organization
+      { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4, $5, $6); }
     ;
-sql_statement
-    : create_table
+xmltype_table_spec
+    : TABLE qualified_name OF XMLTYPE opt_xmltype_storage opt_xmlschema_specs_and_varrays opt_xml_virtual_columns
+      { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4, $5, $6, $7); }
+    ;
+create_table
+    : CREATE relational_table_spec { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    | CREATE xmltype_table_spec { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
 cache
