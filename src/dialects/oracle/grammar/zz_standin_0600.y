@@ -129,7 +129,7 @@ logging_clause
     ;
 
 mapping_clause
-    : ZZ_STANDIN_NEVER
+    : MAPPING TABLE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
 new_keyword
@@ -167,7 +167,7 @@ opt_xmlschema_specs_and_varrays
     ;
 
 pctthreshold_clause
-    : ZZ_STANDIN_NEVER
+    : PCTTHRESHOLD integer_value { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
 qualified_name
