@@ -99,22 +99,22 @@ TEST_F(OraGrammar1400, CreateTableShapes) {
     const char* input;
     const char* tree;
   } cases[] = {
-      {"create table tb (c1 ty)", "Chunk(StmtList(Stmt(CreateTable(create table tb ( c1 ty )))))"},
+      {"create table tb (c1 ty)", "Chunk(StmtList(Stmt(CreateTable(create table QName(tb) ( RelationalProperties(ColumnSpec(c1 QName(ty))) )))))"},
       {"create table s.tb as select * from u",
-       "Chunk(StmtList(Stmt(CreateTable(create table s . tb CreateAs(as select * from u)))))"},
+       "Chunk(StmtList(Stmt(CreateTable(create table QName(s . tb) CreateAs(as select * from u)))))"},
       {"create global temporary table tb (c1 ty) on commit delete rows organization heap",
-       "Chunk(StmtList(Stmt(CreateTable(create global temporary table tb ( c1 ty ) OnCommit(on commit delete rows) "
+       "Chunk(StmtList(Stmt(CreateTable(create global temporary table tb ( RelationalProperties(ColumnSpec(c1 QName(ty))) ) OnCommit(on commit delete rows) "
        "TableOrganization(organization heap)))))"},
       {"create table tb of person_t object identifier system generated",
-       "Chunk(StmtList(Stmt(CreateTable(create table tb of DataType(person_t) "
+       "Chunk(StmtList(Stmt(CreateTable(create table QName(tb) of DataType(person_t) "
        "OIDClause(object identifier ObjectIsSystemGenerated(system generated))))))"},
       {"create table tb of person_t not substitutable at all levels (c1, c2) oid as x oidindex i (tablespace ts)",
-       "Chunk(StmtList(Stmt(CreateTable(create table tb of DataType(person_t) "
+       "Chunk(StmtList(Stmt(CreateTable(create table QName(tb) of DataType(person_t) "
        "TableSubstitutionClause(not substitutable at all levels) ( ObjectColumnProperties(ColumnSpec(c1) , ColumnSpec(c2)) ) "
        "OIDAsClause(oid as x) OIDIndex(oidindex i ( tablespace ts ))))))"},
       {"create table tb of sys.xmltype",
-       "Chunk(StmtList(Stmt(CreateTable(create table tb of DataType(QName(sys . xmltype))))))"},
-      {"create table tb of xmltype", "Chunk(StmtList(Stmt(CreateTable(create table tb of DataType(QName(xmltype))))))"},
+       "Chunk(StmtList(Stmt(CreateTable(create table QName(tb) of DataType(QName(sys . xmltype))))))"},
+      {"create table tb of xmltype", "Chunk(StmtList(Stmt(CreateTable(create table QName(tb) of DataType(QName(xmltype))))))"},
   };
   for (const Case& c : cases) {
     EXPECT_TRUE(Parse(c.input)) << c.input << " " << Messages();
@@ -144,8 +144,8 @@ TEST_F(OraGrammar1400, MissingColumnsQueryOrProperties) {
 TEST_F(OraGrammar1400, RangePartitioningWithIntervalAndAttributes) {
   EXPECT_EQ(Table("create table tb (d x) partition by range (d) interval (5) store in (ts1, ts2) "
                   "(partition p1 values less than (10) tablespace ts1 nologging, partition p2 values less than (maxvalue))"),
-            "CreateTable(create table tb ( d x ) TablePartitioning(partition by range ( ColumnList(Column(d)) ) "
-            "PartitionInterval(interval ( 5 ) StoreInTablespaces(store in ( ts1 , ts2 ))) ( "
+            "CreateTable(create table QName(tb) ( RelationalProperties(ColumnSpec(d QName(x))) ) TablePartitioning(partition by range ( ColumnList(Column(d)) ) "
+            "PartitionInterval(interval ( 5 ) StoreInTablespaces(store in ( TablespaceAttribute(ts1) , TablespaceAttribute(ts2) ))) ( "
             "PartitionDefinitionList(PartitionDefinition(partition p1 PartitionValues(values less than ( 10 )) "
             "TablespaceAttribute(tablespace ts1) LoggingClause(nologging)) , "
             "PartitionDefinition(partition p2 PartitionValues(values less than ( maxvalue )))) )))");
@@ -155,15 +155,15 @@ TEST_F(OraGrammar1400, RangePartitioningWithIntervalAndAttributes) {
 
 TEST_F(OraGrammar1400, HashPartitionsByQuantityAndKeywordNames) {
   EXPECT_EQ(Table("create table tb (k1 x) partition by hash (k1) partitions 8 store in (ts1, ts2)"),
-            "CreateTable(create table tb ( k1 x ) TablePartitioning(partition by hash ( ColumnList(Column(k1)) ) "
-            "PartitionsByQuantity(partitions PartitionQuantity(Expr(8)) StoreInTablespaces(store in ( ts1 , ts2 )))))");
+            "CreateTable(create table QName(tb) ( RelationalProperties(ColumnSpec(k1 QName(x))) ) TablePartitioning(partition by hash ( ColumnList(Column(k1)) ) "
+            "PartitionsByQuantity(partitions PartitionQuantity(Expr(8)) StoreInTablespaces(store in ( TablespaceAttribute(ts1) , TablespaceAttribute(ts2) )))))");
   Node* e = Find(RPN_Expr);
   ASSERT_NE(e, nullptr);
   ASSERT_NE(e->GetCat(), nullptr);
   EXPECT_EQ(e->GetCat()->GetName(), 212u);
 
   EXPECT_EQ(Table("create table tb (k1 x) partition by hash (k1) (partition lob, partition p2 tablespace ts)"),
-            "CreateTable(create table tb ( k1 x ) TablePartitioning(partition by hash ( ColumnList(Column(k1)) ) ( "
+            "CreateTable(create table QName(tb) ( RelationalProperties(ColumnSpec(k1 QName(x))) ) TablePartitioning(partition by hash ( ColumnList(Column(k1)) ) ( "
             "PartitionDefinition(partition QName(lob)) , PartitionDefinition(partition p2 TablespaceAttribute(tablespace ts)) )))");
   EXPECT_EQ(Messages(), "yacc/3:The name of the identifier might conflict with a keyword");
   Node* q = Find(RPN_QName);
@@ -223,7 +223,7 @@ TEST_F(OraGrammar1400, CompressionAndPhysicalAttributeNotes) {
 
 TEST_F(OraGrammar1400, StorageClauseItemsAndDuplicates) {
   EXPECT_EQ(Table("create table tb (c1 ty) storage (objno 5)"),
-            "CreateTable(create table tb ( c1 ty ) PhysicalAttribute(StorageClause(storage ( StorageClauseList(Todo(objno 5)) ))))");
+            "CreateTable(create table QName(tb) ( RelationalProperties(ColumnSpec(c1 QName(ty))) ) PhysicalAttribute(StorageClause(storage ( StorageClauseList(Todo(objno 5)) ))))");
   EXPECT_EQ(Messages(), "yacc/2:For internal Oracle use only");
 
   struct Case {
@@ -336,7 +336,7 @@ TEST_F(OraGrammar1400, ObjectAndXmlTypeTableNotes) {
 
 TEST_F(OraGrammar1400, ConstraintStateUsingIndexNotes) {
   EXPECT_EQ(Table("create table tb (c1 ty) enable novalidate constraint cn using index compress reverse keep index"),
-            "CreateTable(create table tb ( c1 ty ) Enable(enable) Validate(novalidate) Constraint(constraint cn) using index "
+            "CreateTable(create table QName(tb) ( RelationalProperties(ColumnSpec(c1 QName(ty))) ) Enable(enable) Validate(novalidate) Constraint(constraint cn) using index "
             "CompressionClause(compress) reverse keep index)");
   EXPECT_EQ(Notes(), "/9.0.1//KEEP|DROP INDEX|/10.1.0//[NO]COMPRESS|/10.1.0//REVERSE");
   Node* k = Find(RPN_Constraint);
@@ -353,10 +353,10 @@ TEST_F(OraGrammar1400, ConstraintStateUsingIndexNotes) {
 
 TEST_F(OraGrammar1400, FlashbackArchiveNamedByKeyword) {
   EXPECT_EQ(Table("create table tb (c1 ty) flashback archive lob"),
-            "CreateTable(create table tb ( c1 ty ) FlashbackArchive(flashback archive QName(lob)))");
+            "CreateTable(create table QName(tb) ( RelationalProperties(ColumnSpec(c1 QName(ty))) ) FlashbackArchive(flashback archive QName(lob)))");
   EXPECT_EQ(Messages(), "yacc/3:The name of the identifier might conflict with a keyword");
   EXPECT_EQ(Table("create table tb (c1 ty) no flashback archive"),
-            "CreateTable(create table tb ( c1 ty ) FlashbackArchive(no flashback archive))");
+            "CreateTable(create table QName(tb) ( RelationalProperties(ColumnSpec(c1 QName(ty))) ) FlashbackArchive(no flashback archive))");
   EXPECT_EQ(Messages(), "");
 }
 
@@ -366,9 +366,9 @@ TEST_F(OraGrammar1400, QuotedXmlTypeNames) {
     const char* tree;
     const char* notes;
   } cases[] = {
-      {"create table tb of \"XMLTYPE\"", "CreateTable(create table tb of DataType(QName(\"XMLTYPE\")))",
+      {"create table tb of \"XMLTYPE\"", "CreateTable(create table QName(tb) of DataType(QName(\"XMLTYPE\")))",
        "/9.2.0//XMLType Table"},
-      {"create table tb of sys.\"XMLTYPE\"", "CreateTable(create table tb of DataType(QName(sys . \"XMLTYPE\")))",
+      {"create table tb of sys.\"XMLTYPE\"", "CreateTable(create table QName(tb) of DataType(QName(sys . \"XMLTYPE\")))",
        "/9.2.0//XMLType Table|9.2.0///SYS . XMLTYPE"},
   };
   for (const Case& c : cases) {
