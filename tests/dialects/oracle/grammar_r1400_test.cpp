@@ -101,17 +101,17 @@ TEST_F(OraGrammar1400, CreateTableShapes) {
   } cases[] = {
       {"create table tb (c1 ty)", "Chunk(StmtList(Stmt(CreateTable(create table QName(tb) ( RelationalProperties(ColumnSpec(c1 QName(ty))) )))))"},
       {"create table s.tb as select * from u",
-       "Chunk(StmtList(Stmt(CreateTable(create table QName(s . tb) CreateAs(as select * from u)))))"},
+       "Chunk(StmtList(Stmt(CreateTable(create table QName(s . tb) CreateAs(as select * from TableRefList(TableRef(Expr(QName(u)))))))))"},
       {"create global temporary table tb (c1 ty) on commit delete rows organization heap",
-       "Chunk(StmtList(Stmt(CreateTable(create global temporary table tb ( RelationalProperties(ColumnSpec(c1 QName(ty))) ) OnCommit(on commit delete rows) "
+       "Chunk(StmtList(Stmt(CreateTable(create global temporary table QName(tb) ( RelationalProperties(ColumnSpec(c1 QName(ty))) ) OnCommit(on commit delete rows) "
        "TableOrganization(organization heap)))))"},
       {"create table tb of person_t object identifier system generated",
-       "Chunk(StmtList(Stmt(CreateTable(create table QName(tb) of DataType(person_t) "
+       "Chunk(StmtList(Stmt(CreateTable(create table QName(tb) of DataType(QName(person_t)) "
        "OIDClause(object identifier ObjectIsSystemGenerated(system generated))))))"},
       {"create table tb of person_t not substitutable at all levels (c1, c2) oid as x oidindex i (tablespace ts)",
-       "Chunk(StmtList(Stmt(CreateTable(create table QName(tb) of DataType(person_t) "
+       "Chunk(StmtList(Stmt(CreateTable(create table QName(tb) of DataType(QName(person_t)) "
        "TableSubstitutionClause(not substitutable at all levels) ( ObjectColumnProperties(ColumnSpec(c1) , ColumnSpec(c2)) ) "
-       "OIDAsClause(oid as x) OIDIndex(oidindex i ( tablespace ts ))))))"},
+       "OIDAsClause(oid as x) OIDIndex(oidindex i ( TablespaceAttribute(tablespace ts) ))))))"},
       {"create table tb of sys.xmltype",
        "Chunk(StmtList(Stmt(CreateTable(create table QName(tb) of DataType(QName(sys . xmltype))))))"},
       {"create table tb of xmltype", "Chunk(StmtList(Stmt(CreateTable(create table QName(tb) of DataType(QName(xmltype))))))"},
@@ -289,7 +289,7 @@ TEST_F(OraGrammar1400, LobIndexAndDeduplicateParameters) {
   EXPECT_TRUE(Parse("create table tb (k1 x) partition by hash (k1) (partition p1 lob (col) store as "
                     "(tablespace ts index lobidx (tablespace u) deduplicate lob validate))"));
   std::string tree = Tree();
-  EXPECT_NE(tree.find("LobParameter(LobIndexClause(index lobidx ( tablespace u )))"), std::string::npos) << tree;
+  EXPECT_NE(tree.find("LobParameter(LobIndexClause(index lobidx ( TablespaceAttribute(tablespace u) )))"), std::string::npos) << tree;
   EXPECT_NE(tree.find("LobParameter(Deduplicate(deduplicate lob validate))"), std::string::npos) << tree;
   EXPECT_EQ(Notes(),
             "/8.0.5/8.1.5/Lob Index Clause [Oracle generates indexes for LOB columns]|/11.1.0//LOB DEDUPLICATE|"
@@ -336,8 +336,9 @@ TEST_F(OraGrammar1400, ObjectAndXmlTypeTableNotes) {
 
 TEST_F(OraGrammar1400, ConstraintStateUsingIndexNotes) {
   EXPECT_EQ(Table("create table tb (c1 ty) enable novalidate constraint cn using index compress reverse keep index"),
-            "CreateTable(create table QName(tb) ( RelationalProperties(ColumnSpec(c1 QName(ty))) ) Enable(enable) Validate(novalidate) Constraint(constraint cn) using index "
-            "CompressionClause(compress) reverse keep index)");
+            "CreateTable(create table QName(tb) ( RelationalProperties(ColumnSpec(c1 QName(ty))) ) EnableConstraint(Enable(enable) "
+            "Validate(novalidate) Constraint(constraint cn) UsingIndex(using index CompressionClause(compress) Reverse(reverse)) "
+            "keep index))");
   EXPECT_EQ(Notes(), "/9.0.1//KEEP|DROP INDEX|/10.1.0//[NO]COMPRESS|/10.1.0//REVERSE");
   Node* k = Find(RPN_Constraint);
   ASSERT_NE(k, nullptr);
