@@ -389,7 +389,7 @@ TEST_F(OraGrammar1000, LobStorageNeedsAnOptionAfterStoreAs) {
 TEST_F(OraGrammar1000, NestedTableStorage) {
   ASSERT_TRUE(Parse("create table tt (cc number) nested table treat store as st"));
   EXPECT_EQ(Messages(), kKeywordInfo);
-  EXPECT_EQ(Sub(RPN_NestedColumnProperties), "NestedColumnProperties(nested table QName(treat) TableStorage(store as st))");
+  EXPECT_EQ(Sub(RPN_NestedColumnProperties), "NestedColumnProperties(nested table QName(treat) TableStorage(store as QName(st)))");
   const Node* q = Find(RPN_QName);
   ASSERT_NE(q, nullptr);
   EXPECT_EQ(q->GetFirstToken()->GetID(), static_cast<unsigned int>(RPT_Identifier_));
@@ -400,16 +400,16 @@ TEST_F(OraGrammar1000, NestedTableStorage) {
     const char* notes;
   } cases[] = {
       {"nested table cc global store as st",
-       "NestedColumnProperties(nested table cc NestedTableColumnPartitioning(global) TableStorage(store as st))",
+       "NestedColumnProperties(nested table cc NestedTableColumnPartitioning(global) TableStorage(store as QName(st)))",
        "/11.2.0///GLOBAL keyword for Column properties"},
       {"nested table cc local store as st",
-       "NestedColumnProperties(nested table cc NestedTableColumnPartitioning(local) TableStorage(store as st))", ""},
+       "NestedColumnProperties(nested table cc NestedTableColumnPartitioning(local) TableStorage(store as QName(st)))", ""},
       {"nested table column_value store as st return as value",
-       "NestedColumnProperties(nested table ColumnValue(column_value) TableStorage(store as st) "
+       "NestedColumnProperties(nested table ColumnValue(column_value) TableStorage(store as QName(st)) "
        "ReturnLocatorOrValue(return as value))",
        ""},
       {"nested table cc store as st ((d, ref) organization index) return locator",
-       "NestedColumnProperties(nested table cc TableStorage(store as st ( ( RelationalProperties(ColumnSpec(d) , "
+       "NestedColumnProperties(nested table cc TableStorage(store as QName(st) ( ( RelationalProperties(ColumnSpec(d) , "
        "ColumnSpec(QName(ref))) ) TableOrganization(organization index) )) ReturnLocatorOrValue(return locator))",
        "0////omitting AS"},
   };

@@ -144,7 +144,7 @@ TEST_F(OraGrammar1400, MissingColumnsQueryOrProperties) {
 TEST_F(OraGrammar1400, RangePartitioningWithIntervalAndAttributes) {
   EXPECT_EQ(Table("create table tb (d x) partition by range (d) interval (5) store in (ts1, ts2) "
                   "(partition p1 values less than (10) tablespace ts1 nologging, partition p2 values less than (maxvalue))"),
-            "CreateTable(create table QName(tb) ( RelationalProperties(ColumnSpec(d QName(x))) ) TablePartitioning(partition by range ( ColumnList(Column(d)) ) "
+            "CreateTable(create table QName(tb) ( RelationalProperties(ColumnSpec(d QName(x))) ) TablePartitioning(partition by range ( ColumnList(Column(QName(d))) ) "
             "PartitionInterval(interval ( 5 ) StoreInTablespaces(store in ( TablespaceAttribute(ts1) , TablespaceAttribute(ts2) ))) ( "
             "PartitionDefinitionList(PartitionDefinition(partition p1 PartitionValues(values less than ( 10 )) "
             "TablespaceAttribute(tablespace ts1) LoggingClause(nologging)) , "
@@ -155,7 +155,7 @@ TEST_F(OraGrammar1400, RangePartitioningWithIntervalAndAttributes) {
 
 TEST_F(OraGrammar1400, HashPartitionsByQuantityAndKeywordNames) {
   EXPECT_EQ(Table("create table tb (k1 x) partition by hash (k1) partitions 8 store in (ts1, ts2)"),
-            "CreateTable(create table QName(tb) ( RelationalProperties(ColumnSpec(k1 QName(x))) ) TablePartitioning(partition by hash ( ColumnList(Column(k1)) ) "
+            "CreateTable(create table QName(tb) ( RelationalProperties(ColumnSpec(k1 QName(x))) ) TablePartitioning(partition by hash ( ColumnList(Column(QName(k1))) ) "
             "PartitionsByQuantity(partitions PartitionQuantity(Expr(8)) StoreInTablespaces(store in ( TablespaceAttribute(ts1) , TablespaceAttribute(ts2) )))))");
   Node* e = Find(RPN_Expr);
   ASSERT_NE(e, nullptr);
@@ -163,7 +163,7 @@ TEST_F(OraGrammar1400, HashPartitionsByQuantityAndKeywordNames) {
   EXPECT_EQ(e->GetCat()->GetName(), 212u);
 
   EXPECT_EQ(Table("create table tb (k1 x) partition by hash (k1) (partition lob, partition p2 tablespace ts)"),
-            "CreateTable(create table QName(tb) ( RelationalProperties(ColumnSpec(k1 QName(x))) ) TablePartitioning(partition by hash ( ColumnList(Column(k1)) ) ( "
+            "CreateTable(create table QName(tb) ( RelationalProperties(ColumnSpec(k1 QName(x))) ) TablePartitioning(partition by hash ( ColumnList(Column(QName(k1))) ) ( "
             "PartitionDefinition(partition QName(lob)) , PartitionDefinition(partition p2 TablespaceAttribute(tablespace ts)) )))");
   EXPECT_EQ(Messages(), "yacc/3:The name of the identifier might conflict with a keyword");
   Node* q = Find(RPN_QName);

@@ -137,7 +137,9 @@ new_keyword
     ;
 
 object_name
-    : dotted_name
+    : ident { YYGUARD; BUILD($$, RPN_QName, $1); }
+    | ident '.' ident { YYGUARD; BUILD($$, RPN_QName, $1, $2, $3); }
+    | ident '.' ident '.' ident { YYGUARD; BUILD($$, RPN_QName, $1, $2, $3, $4, $5); }
     ;
 
 opt_as
