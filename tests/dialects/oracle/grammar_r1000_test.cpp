@@ -409,7 +409,7 @@ TEST_F(OraGrammar1000, NestedTableStorage) {
        "ReturnLocatorOrValue(return as value))",
        ""},
       {"nested table cc store as st ((d, ref) organization index) return locator",
-       "NestedColumnProperties(nested table cc TableStorage(store as QName(st) ( ( RelationalProperties(ColumnSpec(d) , "
+       "NestedColumnProperties(nested table cc TableStorage(store as QName(st) ( ( RelationalProperties(ColumnSpec(QName(d)) , "
        "ColumnSpec(QName(ref))) ) TableOrganization(organization index) )) ReturnLocatorOrValue(return locator))",
        "0////omitting AS"},
   };
