@@ -176,7 +176,7 @@ TEST_F(OraGrammar1000, CharacterAndRawTypesNeedTheirSize) {
 TEST_F(OraGrammar1000, ColumnListWithConstraintsAndCommas) {
   ASSERT_TRUE(Parse("create table tt (aa number not null, b char unique, constraint pk primary key (aa))")) << Messages();
   EXPECT_EQ(Sub(RPN_RelationalProperties),
-            "RelationalProperties(ColumnSpec(aa QName(number) not null) , ColumnSpec(b QName(char) unique) , "
+            "RelationalProperties(ColumnSpec(aa QName(number) Constraint(not null)) , ColumnSpec(b QName(char) Constraint(unique)) , "
             "Constraint(constraint pk primary key ( ColumnList(Column(QName(aa))) )))");
   EXPECT_EQ(Messages(), "");
 }
@@ -221,7 +221,7 @@ TEST_F(OraGrammar1000, GeneratedColumns) {
       {"cc number generated always as (aa)", "ColumnSpec(cc QName(number) GeneratedColumn(generated always as ( aa )))", ""},
       {"cc number as (aa) virtual sort", "ColumnSpec(cc QName(number) GeneratedColumn(as ( aa ) virtual) ColumnSort(sort))",
        "0////SORT/ENCRYPT in a VIRTUAL column|/10.1.0///SORT"},
-      {"cc as (aa) not null", "ColumnSpec(cc GeneratedColumn(as ( aa )) not null)", ""},
+      {"cc as (aa) not null", "ColumnSpec(cc GeneratedColumn(as ( aa )) Constraint(not null))", ""},
   };
   for (const Case& c : cases) {
     std::string sql = std::string("create table tt (") + c.column + ")";
