@@ -298,7 +298,7 @@ TEST_F(OraGrammar600, CreateView) {
        "/9.0.1///View constraint@Constraint",
        "Constraint:2:36|Constraint:2:37", ""},
       {"create view v of xmltype with object id x1 as select x1 from tb",
-       "CreateView(create view v XmlView(of xmltype) OIDClause(with object id x1) CreateAs(", "",
+       "CreateView(create view QName(v) XmlView(of DataType(QName(xmltype))) OIDClause(with object id x1) CreateAs(", "",
        "/9.2.0///CREATE VIEW ... OF XMLTYPE@XmlView..OIDClause|/0/9.0.1/use IDENTIFIER/ID@id", "", ""},
       {"create view v (primary, constraint pk primary key (x1) rely disable novalidate) as select x1 from tb",
        "RelationalProperties(ColumnSpec(QName(primary)) , Constraint(constraint pk primary key ( "
@@ -317,7 +317,7 @@ TEST_F(OraGrammar600, CreateView) {
 // as an XMLType view; the object-view reading gives way.
 TEST_F(OraGrammar600, QuotedXmltypeMakesAnXmlTypeView) {
   ASSERT_TRUE(Parse("create view v of \"XMLTYPE\" as select x1 from tb")) << Messages();
-  EXPECT_TRUE(InOrder("CreateView(create view v XmlView(of \"XMLTYPE\") CreateAs(")) << Tree();
+  EXPECT_TRUE(InOrder("CreateView(create view QName(v) XmlView(of DataType(QName(\"XMLTYPE\"))) CreateAs(")) << Tree();
   EXPECT_EQ(Messages(), "");
   EXPECT_EQ(Notes(), "/9.2.0///CREATE VIEW ... OF XMLTYPE@XmlView");
   ASSERT_TRUE(Parse("create view v of \"ty\" as select x1 from tb")) << Messages();
