@@ -312,14 +312,14 @@ TEST_F(OraGrammar1000, IndexOrganizationOptionsFollowAsSiblings) {
 TEST_F(OraGrammar1000, HeapOrganizationUsageQueueAndSegmentCreation) {
   ASSERT_TRUE(Parse("create table tt (cc number) usage queue organization heap")) << Messages();
   EXPECT_EQ(Tree(),
-            "Chunk(StmtList(create table QName(tt) ( RelationalProperties(ColumnSpec(cc QName(number))) ) UsageQueue(usage queue) "
-            "TableOrganization(organization heap)))");
+            "Chunk(StmtList(Stmt(CreateTable(create table QName(tt) ( RelationalProperties(ColumnSpec(cc QName(number))) ) "
+            "UsageQueue(usage queue) TableOrganization(organization heap)))))");
   EXPECT_EQ(Notes(), "////USAGE QUEUE");
   ASSERT_TRUE(Parse("create table tt (cc number) segment creation deferred organization heap nocache")) << Messages();
   EXPECT_EQ(Sub(RPN_DeferredSegmentCreation), "DeferredSegmentCreation(segment creation deferred)");
   EXPECT_EQ(Notes(), "/11.2.0///SEGMENT CREATION {IMMEDIATE|DEFERRED}");
   std::string tree = Tree();
-  EXPECT_NE(tree.find("TableOrganization(organization heap) nocache)"), std::string::npos) << tree;
+  EXPECT_NE(tree.find("TableOrganization(organization heap) Cache(nocache))"), std::string::npos) << tree;
 }
 
 TEST_F(OraGrammar1000, TablePropertiesAllowedOnceGiveOneErrorPerRepeatedMember) {
