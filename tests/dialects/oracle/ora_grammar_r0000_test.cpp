@@ -1,7 +1,7 @@
 // Rules 0..199 of the Oracle grammar through the deep parse: chunk roots,
 // directives, canned chunks, table references with joins and pivots, and
-// their messages and version notes. (Statements, names and expressions come
-// from the temporary stand-in rules until their own ranges are written.)
+// their messages and version notes. (Statements come from the temporary
+// stand-in rules until their own ranges are written.)
 #include <gtest/gtest.h>
 
 #include <string>
@@ -130,13 +130,13 @@ TEST_F(OraGrammar, TableReferencesAndJoins) {
     const char* tree;
   } cases[] = {
       {"from t1 natural join t2",
-       "Chunk(Todo(from TableRefList(TableRef(JoinClause(TableRef(t1) JoinOperator(natural join) TableRef(t2))))))"},
+       "Chunk(Todo(from TableRefList(TableRef(JoinClause(TableRef(QName(t1)) JoinOperator(natural join) TableRef(QName(t2)))))))"},
       {"from t1 x, t2",
-       "Chunk(Todo(from TableRefList(TableRef(t1 Alias(x)) , TableRef(t2))))"},
+       "Chunk(Todo(from TableRefList(TableRef(QName(t1) Alias(QName(x))) , TableRef(QName(t2)))))"},
       {"from t1 left outer join t2 on x = y",
-       "Chunk(Todo(from TableRefList(TableRef(JoinClause(TableRef(t1) JoinOperator(left outer join) TableRef(t2) "
-       "JoinOnUsing(on x = y))))))"},
-      {"where current of cur", "Chunk(Todo(Where(where CurrentOf(current of cur))))"},
+       "Chunk(Todo(from TableRefList(TableRef(JoinClause(TableRef(QName(t1)) JoinOperator(left outer join) "
+       "TableRef(QName(t2)) JoinOnUsing(on Expr(Expr(QName(x)) = Expr(QName(y)))))))))"},
+      {"where current of cur", "Chunk(Todo(Where(where CurrentOf(current of QName(cur)))))"},
   };
   for (const Case& c : cases) {
     EXPECT_TRUE(Parse(c.input)) << c.input << " " << Messages();
@@ -154,14 +154,14 @@ TEST_F(OraGrammar, PartitionedJoinOnBothSidesIsReportedOnce) {
 TEST_F(OraGrammar, PivotNestsThePlainTableReference) {
   EXPECT_TRUE(Parse("from tb pivot (sum(x) for y in (1, 2))")) << Messages() << Tree();
   std::string tree = Tree();
-  EXPECT_EQ(tree.rfind("Chunk(Todo(from TableRefList(TableRef(TableRefPivot(TableRef(tb) pivot PivotClause(", 0), 0u)
+  EXPECT_EQ(tree.rfind("Chunk(Todo(from TableRefList(TableRef(TableRefPivot(TableRef(QName(tb)) pivot PivotClause(", 0), 0u)
       << tree;
   EXPECT_NE(Notes().find("/11.1.0/PIVOT clause"), std::string::npos) << Notes();
 }
 
 TEST_F(OraGrammar, SelectStandInReachesWhereAndFromList) {
   EXPECT_TRUE(Parse("select * from t1, t2 where x = 1")) << Messages();
-  EXPECT_EQ(Tree(), "Chunk(StmtList(select * from TableRefList(TableRef(t1) , TableRef(t2)) Where(where x = 1)))");
+  EXPECT_EQ(Tree(), "Chunk(StmtList(select * from TableRefList(TableRef(QName(t1)) , TableRef(QName(t2))) Where(where Expr(Expr(QName(x)) = Expr(1)))))");
 }
 
 TEST_F(OraGrammar, PivotAggregateChecks) {
@@ -187,7 +187,7 @@ TEST_F(OraGrammar, PivotAggregateChecks) {
 TEST_F(OraGrammar, ConditionalCompilationFallsBackToCommentsOnTheSecondPass) {
   EXPECT_TRUE(Parse("$IF x = 1 $THEN select * from tb $ELSE select * from other $END"));
   EXPECT_TRUE(p.CC_KeywordsFound());
-  EXPECT_EQ(Tree(), "Chunk(StmtList(select * from TableRefList(TableRef(tb))))");
+  EXPECT_EQ(Tree(), "Chunk(StmtList(select * from TableRefList(TableRef(QName(tb)))))");
 }
 
 }  // namespace
