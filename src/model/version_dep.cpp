@@ -14,6 +14,13 @@ void VersionDependency::init_texts(const char* undoc, const char* supported,
                                    const char* text) {
   // The texts live on the chunk's heap, like the record itself.
   ZK7NSRK::RkHeap* heap = doc_chunk_heap(m_chunk);
+  // The members take their buffers from that heap too (an assignment keeps
+  // the target's heap): a long text would otherwise outlive the chunk.
+  m_undoc.PreferHeap(heap);
+  m_supported.PreferHeap(heap);
+  m_deprecated.PreferHeap(heap);
+  m_action.PreferHeap(heap);
+  m_text.PreferHeap(heap);
   m_undoc = String(undoc, heap);
   m_supported = String(supported, heap);
   m_deprecated = String(deprecated, heap);
