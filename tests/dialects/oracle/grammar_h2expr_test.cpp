@@ -291,4 +291,28 @@ TEST_F(OraExpr, ExpressionListsAreOneNode) {
             "Expr[2000066](Expr[cc](QName(x)) in Expr[23](( Expr[e1](Expr[d4](1) , Expr[d4](2) , Expr[d4](3)) )))");
 }
 
+TEST_F(OraExpr, AnalyticClauses) {
+  const Case cases[] = {
+      {"row_number() over () = 1", "Expr(Expr(QName(row_number ( ) AnalyticFunctionClause(over ( )))) = Expr(1))"},
+      {"sum(x) over (partition by a, b order by c rows between unbounded preceding and current row) = 1",
+       "Expr(Expr(QName(sum ( Expr(QName(x)) ) AnalyticFunctionClause(over ( AnalyticFunctionQueryPartition(partition by "
+       "Expr(Expr(QName(a)) , Expr(QName(b)))) order by Expr(QName(c)) OlapWindow(OlapRows(rows between "
+       "OlapWindowStart(unbounded preceding) and OlapWindowEnd(current row))) )))) = Expr(1))"},
+      {"sum(x) over (order by c range 5 preceding) = 1",
+       "Expr(Expr(QName(sum ( Expr(QName(x)) ) AnalyticFunctionClause(over ( order by Expr(QName(c)) "
+       "OlapWindow(OlapRange(range OlapWindowStart(Expr(5) preceding))) )))) = Expr(1))"},
+      {"avg(x) over (partition by d) = 1",
+       "Expr(Expr(QName(avg ( Expr(QName(x)) ) AnalyticFunctionClause(over ( AnalyticFunctionQueryPartition(partition by "
+       "Expr(QName(d))) )))) = Expr(1))"},
+      {"count(*) over () > 1",
+       "Expr(Expr(QName(count ( ParamList(Param(Expr(QName(*)))) ) AnalyticFunctionClause(over ( )))) > Expr(1))"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Cond(c.input), c.expected) << c.input;
+  Cond("row_number() over () = 1");
+  EXPECT_EQ(Notes(), "/8.1.6/Analytic Function");
+  // The partition list is one node with the list category.
+  EXPECT_NE(Cond("sum(x) over (partition by a, b) = 1", true).find("partition by Expr[e1](Expr[10000cc](QName(a)) , "),
+            std::string::npos);
+}
+
 }  // namespace
