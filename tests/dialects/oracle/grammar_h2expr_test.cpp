@@ -315,4 +315,37 @@ TEST_F(OraExpr, AnalyticClauses) {
             std::string::npos);
 }
 
+TEST_F(OraExpr, FunctionFormsCheckTheirNames) {
+  struct Form {
+    const char* input;
+    const char* tree_part;
+    const char* messages;
+    const char* notes;
+  } forms[] = {
+      {"lag(x) ignore nulls over (order by y) = 1", "RespectIgnoreNulls(ignore nulls) AnalyticFunctionClause(", "",
+       "/11.2.0/NTH_VALUE|/8.1.6/Analytic Function"},
+      {"nth_value(x) from last over (order by y) = 1", "FromFirstLast(from last) AnalyticFunctionClause(", "",
+       "/11.2.0/NTH_VALUE|/8.1.6/Analytic Function"},
+      {"avg(x) respect nulls over (order by y) = 1", "RespectIgnoreNulls(respect nulls)",
+       "1:AVG function can't be used with [FROM {FIRST|LAST}] [{RESPECT | IGNORE} NULLS] clauses",
+       "/11.2.0/NTH_VALUE|/8.1.6/Analytic Function"},
+      {"median(x) over (partition by d) = 1",
+       "QName(median ( Expr(QName(x)) ) AnalyticFunctionClause(over ( AnalyticFunctionQueryPartition(partition by "
+       "Expr(QName(d))) )))",
+       "", "/10.1.0/MEDIAN ( expr ) OVER([PARTITION BY expression_list])"},
+      {"avg(x) over (partition by d) = 1", "AnalyticFunctionClause(over ( AnalyticFunctionQueryPartition(", "",
+       "/8.1.6/Analytic Function"},
+      {"sum(x) = 1", "QName(sum ( Expr(QName(x)) ))", "", ""},
+  };
+  for (const Form& f : forms) {
+    std::string tree = Cond(f.input);
+    EXPECT_NE(tree.find(f.tree_part), std::string::npos) << f.input << " " << tree;
+    EXPECT_EQ(Messages(), f.messages) << f.input;
+    EXPECT_EQ(Notes(), f.notes) << f.input;
+  }
+  // A call before FROM is not taken for FROM FIRST/LAST.
+  EXPECT_EQ(Sel("f(x)"), "Expr(QName(f ( Expr(QName(x)) )))");
+  EXPECT_EQ(Messages(), "");
+}
+
 }  // namespace

@@ -153,7 +153,26 @@ function_call
 name_or_call
     : function_name_word { YYGUARD; WRAP($$, RPN_QName); }
     | function_name_word opt_db_link special_arg_list opt_over_clause
-      { YYGUARD; BUILD($$, RPN_QName, $1, $2, $3, $4); }
+      [ if (!IS_EMPTY($4) && UPPER_IS($1, "MEDIAN") && EXPLORING) DIE_IF_OTHERS;
+        YYGUARD;
+        if (!IS_EMPTY($4) && UPPER_IS($1, "NTH_VALUE")) SUPPORTED($1, "11.2.0", "NTH_VALUE");
+        BUILD($$, RPN_QName, $1, $2, $3, $4); ]
+    | function_name_word opt_db_link special_arg_list nulls_clause over_clause
+      [ if (!UPPER_IN($1, "NTH_VALUE LAG LEAD FIRST_VALUE LAST_VALUE")) {
+          GLRString fn = TEXT($1);
+          fn.ToUpper();
+          fn += " function can't be used with [FROM {FIRST|LAST}] [{RESPECT | IGNORE} NULLS] clauses";
+          MESSAGE($1, SEV_ERROR, fn);
+        }
+        YYGUARD; BUILD($$, RPN_QName, $1, $2, $3, $4, $5); SUPPORTED($$, "11.2.0", "NTH_VALUE"); ]
+    | function_name_word opt_db_link special_arg_list OVER '(' ')'
+      [ RESERVED_USE(!UPPER_IS($1, "MEDIAN"), $1, SEV_ERROR, "Only MEDIAN is valid with OVER ( query_partition_clause )");
+        YYGUARD; BUILD($4, RPN_AnalyticFunctionClause, $4, $5, $6); BUILD($$, RPN_QName, $1, $2, $3, $4);
+        SUPPORTED($$, "10.1.0", "MEDIAN ( expr ) OVER([PARTITION BY expression_list])"); ]
+    | function_name_word opt_db_link special_arg_list OVER '(' analytic_partition_clause ')'
+      [ RESERVED_USE(!UPPER_IS($1, "MEDIAN"), $1, SEV_ERROR, "Only MEDIAN is valid with OVER ( query_partition_clause )");
+        YYGUARD; BUILD($4, RPN_AnalyticFunctionClause, $4, $5, $6, $7); BUILD($$, RPN_QName, $1, $2, $3, $4);
+        SUPPORTED($$, "10.1.0", "MEDIAN ( expr ) OVER([PARTITION BY expression_list])"); ]
     | ident count_star_check '(' '*' ')' opt_over_clause
       { YYGUARD; RENAME($4, RPT_Identifier_); WRAP($4, RPN_QName); WRAP($4, RPN_Expr); EXPR_CAT($4, 203);
         WRAP($4, RPN_Param); WRAP($4, RPN_ParamList);
@@ -173,6 +192,21 @@ name_or_call
     | name_or_call '.' ident { YYGUARD; APPEND($1, $2, $3); }
     | name_or_call '.' ident opt_db_link param_list_empty_list opt_over_clause
       { YYGUARD; APPEND($1, $2, $3, $4); APPEND($1, $5, $6); }
+    ;
+
+nulls_clause
+    : from_first_last
+    | respect_ignore_nulls
+    | from_first_last respect_ignore_nulls { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    ;
+
+from_first_last
+    : FROM first_or_last { YYGUARD; BUILD($$, RPN_FromFirstLast, $1, $2); }
+    ;
+
+respect_ignore_nulls
+    : RESPECT NULLS { YYGUARD; BUILD($$, RPN_RespectIgnoreNulls, $1, $2); }
+    | IGNORE_ NULLS { YYGUARD; BUILD($$, RPN_RespectIgnoreNulls, $1, $2); }
     ;
 
 function_name_word
