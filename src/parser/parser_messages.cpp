@@ -29,14 +29,14 @@ std::string FormatTwoInts(const char* format, long long a, long long b) {
       ++q;
       while (*q >= '0' && *q <= '9') ++q;
     }
-    std::size_t spec = static_cast<std::size_t>(q - p);
-    if (*q == 'd' && used < 2 && spec < 16) {
+    std::size_t conv_len = static_cast<std::size_t>(q - p);
+    if (*q == 'd' && used < 2 && conv_len < 16) {
       char fmt[24];
-      std::memcpy(fmt, p, spec);
-      fmt[spec] = 'l';
-      fmt[spec + 1] = 'l';
-      fmt[spec + 2] = 'd';
-      fmt[spec + 3] = 0;
+      std::memcpy(fmt, p, conv_len);
+      fmt[conv_len] = 'l';
+      fmt[conv_len + 1] = 'l';
+      fmt[conv_len + 2] = 'd';
+      fmt[conv_len + 3] = 0;
       char buf[96];
       int n = std::snprintf(buf, sizeof buf, fmt, used == 0 ? a : b);
       if (n > 0) out.append(buf, static_cast<std::size_t>(n) < sizeof buf ? static_cast<std::size_t>(n) : sizeof buf - 1);
