@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs each for FUZZ_SECONDS (default 60),
-# seeded from tests/fuzz/corpus. A crash input is left in build-fuzz/crashes:
-# copy it to tests/fuzz/regressions/<target>/ once the fault is fixed.
+# seeded from tests/fuzz/corpus and the kept regression inputs; the corpus
+# grows in build-fuzz/corpus/<target>. Each target cleans the engine up after
+# every input, so libFuzzer's leak detection sees a leak of any one input.
+# At the end the grown corpus is replayed once more by the replay program
+# (same sanitizers), which ends with a LeakSanitizer check.
+# A crash input is left in build-fuzz/crashes: copy it to
+# tests/fuzz/regressions/<target>/ once the fault is fixed.
 #   bash tools/fuzz.sh                 short pass, every target
 #   FUZZ_SECONDS=3600 bash tools/fuzz.sh split_parse
+#   JOBS=4 limits the build's parallel jobs (default: nproc).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
@@ -15,12 +21,14 @@ if ! ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y clang libclang-rt-14-dev
 fi
 seconds="${FUZZ_SECONDS:-60}"
+jobs="${JOBS:-$(nproc)}"
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(split_parse wide_text api_misuse)
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DZK7_SANITIZE=ON -DZK7_FUZZ=ON -DZK7_TESTS=ON
-cmake --build build-fuzz -j"$(nproc)" --target $(printf 'fuzz_%s ' "${targets[@]}")
+cmake --build build-fuzz -j"$jobs" --target \
+  $(printf 'fuzz_%s ' "${targets[@]}") $(printf 'fuzz_replay_%s ' "${targets[@]}")
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:alloc_dealloc_mismatch=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 mkdir -p build-fuzz/crashes
@@ -30,5 +38,9 @@ for t in "${targets[@]}"; do
   echo "== fuzz_$t for ${seconds}s"
   ./build-fuzz/tests/fuzz/fuzz_$t -max_total_time="$seconds" -timeout=20 \
     -rss_limit_mb=4096 -artifact_prefix=build-fuzz/crashes/$t- \
-    -print_final_stats=1 "$work" "tests/fuzz/corpus/$t"
+    -print_final_stats=1 "$work" "tests/fuzz/corpus/$t" "tests/fuzz/regressions/$t"
+done
+for t in "${targets[@]}"; do
+  echo "== replaying build-fuzz/corpus/$t with a leak check at the end"
+  ./build-fuzz/tests/fuzz/fuzz_replay_$t "build-fuzz/corpus/$t"
 done

@@ -1,18 +1,25 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and
-# runs the whole test suite.
+# runs the whole test suite (each test program and host-test child ends with
+# ZK7_CLEANUP and a LeakSanitizer check), then the concurrency test under
+# ThreadSanitizer, then a short fuzz pass (30 s per target) that ends by
+# replaying the grown corpus with a leak check.
+#   JOBS=4 limits the parallel jobs (default: nproc).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZK7_SANITIZE=ON
-cmake --build build-asan -j"$(nproc)"
+jobs="${JOBS:-$(nproc)}"
+cmake --build build-asan -j"$jobs"
 # The library routes new/delete through malloc/free by design, so blocks may
 # cross between its operators and the C++ runtime's.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:alloc_dealloc_mismatch=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd build-asan
-ctest -j"$(nproc)" --output-on-failure --timeout 900
+ctest -j"$jobs" --output-on-failure --timeout 900
 cd ..
+# The concurrency test once more, under ThreadSanitizer in its own build.
+JOBS="$jobs" bash tools/tsan.sh
 # A short libFuzzer pass over every target: a crash, leak or memory error on
 # any input fails the run.
-FUZZ_SECONDS="${FUZZ_SECONDS:-30}" bash tools/fuzz.sh
+JOBS="$jobs" FUZZ_SECONDS="${FUZZ_SECONDS:-30}" bash tools/fuzz.sh

@@ -140,11 +140,11 @@ bool list_canceling(const Chunk* chunk) {
 long string_result(const String* s) { return s != nullptr ? ptr(static_cast<const char*>(*s)) : ptr(empty_string); }
 
 // Tree dumps: the channel is emptied before each dump, so a dump text stays
-// valid until the next dump of its kind.
+// valid until the same thread's next dump of its kind. Each host thread has
+// its own channels, so that threads dumping at once do not share one.
 ZK7NSRK::CChannel& dump_channel(int which) {
-  static ZK7NSRK::CChannel* channels[2] = {nullptr, nullptr};
-  if (channels[which] == nullptr) channels[which] = new ZK7NSRK::CChannel();
-  return *channels[which];
+  thread_local ZK7NSRK::CChannel channels[2];
+  return channels[which];
 }
 
 long dump_result(ZK7NSRK::CChannel& channel, String& wide, int width) {
@@ -342,7 +342,7 @@ long dispatch_chunk(int f, Chunk* c, long long a, long long b, int width) {
     case 5309: return ptr(c->m_tokens.GetFirst());
     case 5310: return ptr(c->m_tokens.GetLast());
     case 5311: {
-      static String wide;
+      thread_local String wide;
       ZK7NSRK::CChannel& channel = dump_channel(0);
       channel.Clear();
       c->Serialize_Structure_Save(channel, 0, a != 0, static_cast<unsigned long>(b));
@@ -533,7 +533,7 @@ long dispatch_snippet(int f, Snippet* s, int width) {
 
 long dispatch_node(int f, Node* n, long long a, long long b, int width) {
   if (f != 5601) return -1;
-  static String wide;
+  thread_local String wide;
   ZK7NSRK::CChannel& channel = dump_channel(1);
   channel.Clear();
   n->Serialize_Structure_Save(channel, 0, a != 0, static_cast<unsigned long>(b));

@@ -42,7 +42,7 @@ std::string log_name_of(const char* name) {
 }  // namespace
 
 RuntimeChecker::RuntimeChecker()
-    : m_active(false), m_log_fd(-1), m_quiet(false), m_unavailable(false), m_dead_total(0) {}
+    : m_active(false), m_ever_active(false), m_log_fd(-1), m_quiet(false), m_unavailable(false), m_dead_total(0) {}
 
 RuntimeChecker* RuntimeChecker::Existing() {
   return __atomic_load_n(&m_instance, __ATOMIC_ACQUIRE);
@@ -79,6 +79,7 @@ RuntimeChecker* RuntimeChecker::Instance() {
 
 void RuntimeChecker::Setup(const char* path, unsigned int on) {
   m_active = on != 0;
+  if (m_active) __atomic_store_n(&m_ever_active, true, __ATOMIC_RELEASE);
   m_log_path = path != nullptr ? std::string(path) : std::string();
   if (m_active) MyMessageBox("Runtime Checker ACTIVE", "Runtime checker", 0);
 }
@@ -132,7 +133,17 @@ bool RuntimeChecker::Delete(void* object, unsigned int size, bool in_chunk_heap)
   return true;
 }
 
+void RuntimeChecker::Forget(void* object) {
+  if (!HasRegistrations()) return;
+  long long key = static_cast<long long>(reinterpret_cast<intptr_t>(object));
+  ZK7NSRK::rt_lock.lock();
+  while (m_live.DeleteFirstWithKey(key)) {
+  }
+  ZK7NSRK::rt_lock.unlock();
+}
+
 void RuntimeChecker::ReleaseChunkHeapObject(void* object) {
+  if (!HasRegistrations()) return;
   long long key = static_cast<long long>(reinterpret_cast<intptr_t>(object));
   ZK7NSRK::rt_lock.lock();
   void* type = m_live.GetFirstWithKey(key);

@@ -26,6 +26,13 @@ class RuntimeChecker {
   // it was not registered. Objects that live in a chunk's heap are kept
   // only by address: their memory goes with the heap and is never freed here.
   bool Delete(void* object, unsigned int size, bool in_chunk_heap = false);
+  // Takes an object whose memory is freed (the checker is off, or the object
+  // goes by a plain delete) out of the registry, so that a later object at
+  // its address is not taken for it.
+  void Forget(void* object);
+  // True once the checker was ever switched on: only then can the registry
+  // hold objects.
+  bool HasRegistrations() const { return __atomic_load_n(&m_ever_active, __ATOMIC_ACQUIRE); }
   bool Exists(void* object, unsigned int type);
   // An object whose memory went with its chunk's heap: its live
   // registration becomes a released one, so that a later call with its
@@ -69,6 +76,7 @@ class RuntimeChecker {
   static RuntimeChecker* m_instance;
 
   bool m_active;
+  bool m_ever_active;
   std::string m_log_path;
   std::string m_open_log_path;
   int m_log_fd;
@@ -93,6 +101,7 @@ void DeleteHostObject(T* object) {
     object->~T();
     object->Kill();
   } else {
+    rc->Forget(object);
     delete object;
   }
 }
@@ -105,6 +114,7 @@ void DeleteChunkHeapObject(T* object) {
   if (object == nullptr) return;
   RuntimeChecker* rc = RuntimeChecker::Instance();
   bool kept = rc->IsActive() && rc->Delete(object, sizeof(T), true);
+  if (!kept) rc->ReleaseChunkHeapObject(object);
   object->~T();
   if (kept) object->Kill();
 }

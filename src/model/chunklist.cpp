@@ -191,7 +191,9 @@ AnyParser* ChunkList::CreateAlternateDeepParser() {
 
 ChunkList::~ChunkList() {
   while (!m_chunks.IsEmpty()) remove_chunk(m_chunks.GetFirst());
-  if (runtimechecker_Active()) runtimechecker_Delete(this, sizeof(ChunkList));
+  // Delete() has already taken the list out of the registry; a plain
+  // delete frees the memory, so the checker must not keep it.
+  runtimechecker_Forget(this);
   delete[] m_text;
   m_text = nullptr;
   delete m_separator_parser;

@@ -49,7 +49,7 @@ Message::~Message() { SetExpectedTokens(nullptr); }
 void Message::Delete() {
   // With the runtime checker the memory stays, so that a stale handle
   // still shows the deleted cookie.
-  if (runtimechecker_Active() && runtimechecker_Delete(this, sizeof(Message))) {
+  if (runtimechecker_Delete(this, sizeof(Message))) {
     this->~Message();
     Kill();
     return;

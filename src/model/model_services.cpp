@@ -19,7 +19,8 @@ bool app_GeneratedParseInfoVersionIsValid(unsigned int version, unsigned int lan
 }
 
 const char* app_GetVersion() {
-  static std::string version;
+  // Per thread: hosts may ask from several threads at once.
+  thread_local std::string version;
   version = CApp::GetVersion();
   return version.c_str();
 }
@@ -40,14 +41,30 @@ void runtimechecker_Add(void* object, unsigned int handletype) {
   if (rc != nullptr && rc->IsActive()) rc->Add(object, handletype);
 }
 
+// Objects registered while the checker was on leave the registry when they
+// are freed, even with the checker off by then: a stale entry would make the
+// checker read, and later free, memory that belongs to another object.
 void runtimechecker_ReleaseChunkHeapObject(void* object) {
   RuntimeChecker* rc = RuntimeChecker::Existing();
-  if (rc != nullptr && rc->IsActive()) rc->ReleaseChunkHeapObject(object);
+  if (rc != nullptr) rc->ReleaseChunkHeapObject(object);
 }
 
-bool runtimechecker_Delete(void* object, unsigned long size) {
+bool runtimechecker_Delete(void* object, unsigned long size, bool in_chunk_heap) {
   RuntimeChecker* rc = RuntimeChecker::Existing();
-  return rc != nullptr && rc->IsActive() && rc->Delete(object, static_cast<unsigned int>(size));
+  if (rc == nullptr) return false;
+  if (rc->IsActive()) return rc->Delete(object, static_cast<unsigned int>(size), in_chunk_heap);
+  rc->Forget(object);
+  return false;
+}
+
+void runtimechecker_Forget(void* object) {
+  RuntimeChecker* rc = RuntimeChecker::Existing();
+  if (rc != nullptr) rc->Forget(object);
+}
+
+bool runtimechecker_HasRegistrations() {
+  RuntimeChecker* rc = RuntimeChecker::Existing();
+  return rc != nullptr && rc->HasRegistrations();
 }
 
 long long timing_Ticks() { return PerfCounterNow(); }

@@ -18,8 +18,15 @@ void app_SetUnimplementedParseInfoCurrentChunktype(unsigned int chunktype);
 
 bool runtimechecker_Active();
 void runtimechecker_Add(void* object, unsigned int handletype);
-// Records a deleted object; false when the checker did not know it.
-bool runtimechecker_Delete(void* object, unsigned long size);
+// Records a deleted object whose memory the checker keeps; false when the
+// checker is off or did not know it (the object then leaves the registry and
+// the caller frees it).
+// An object of a chunk's heap is only remembered, never freed by the checker.
+bool runtimechecker_Delete(void* object, unsigned long size, bool in_chunk_heap = false);
+// Takes an object whose memory is being freed out of the registry.
+void runtimechecker_Forget(void* object);
+// True once the checker was ever on, so that objects may be registered.
+bool runtimechecker_HasRegistrations();
 // An object whose memory goes with its chunk's heap now.
 void runtimechecker_ReleaseChunkHeapObject(void* object);
 

@@ -232,7 +232,7 @@ Piece::Piece(Chunk* chunk, const Token* comment) : DerivedDLLinks(HT_PCE) {
 Piece::~Piece() {}
 
 void Piece::Delete() {
-  if (runtimechecker_Active() && runtimechecker_Delete(this, sizeof(Piece))) {
+  if (runtimechecker_Delete(this, sizeof(Piece))) {
     this->~Piece();
     Kill();
     return;

@@ -79,11 +79,12 @@ Token::~Token() {}
 void Token::Delete() {
   // Either way the memory stays with the chunk's heap.
   if (runtimechecker_Active()) {
-    runtimechecker_Delete(this, sizeof(Token));
+    runtimechecker_Delete(this, sizeof(Token), true);
     this->~Token();
     Kill();
     return;
   }
+  runtimechecker_ReleaseChunkHeapObject(this);
   delete this;
 }
 

@@ -10,6 +10,14 @@
 #include <time.h>
 
 #if defined(__SANITIZE_ADDRESS__)
+#define RK_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)  // clang's way of saying it
+#define RK_ASAN 1
+#endif
+#endif
+
+#if defined(RK_ASAN)
 // Under AddressSanitizer the parts of a chunk that no caller owns (uncarved
 // space, free blocks, the rest of a block past the size asked for) are marked
 // unaddressable, so that overruns and uses after Free are caught.

@@ -143,6 +143,17 @@ void String::init_bytes(const char* p, unsigned long n) {
   m_length = n;
 }
 
+// A 16- or 32-bit text (UTF8AsUTF) ends with a whole zero unit: the bytes
+// after the NUL, up to a 32-bit unit, travel along with a copy, so that a copy
+// still reads as terminated in its width.
+void String::copy_unit_terminator(const String& other) {
+  unsigned long have = other.m_capacity != 0 ? other.m_capacity : kInlineSize;
+  unsigned long room = m_capacity != 0 ? m_capacity : kInlineSize;
+  const char* s = other.data();
+  char* d = data();
+  for (unsigned long i = m_length + 1; i < m_length + 4 && i < have && i < room; ++i) d[i] = s[i];
+}
+
 // Replaces the text by n bytes (which may lie inside this string's text).
 void String::assign_bytes(const char* p, unsigned long n) {
   if (m_capacity != 0) {
@@ -243,6 +254,7 @@ String::String(const String& other) : m_length(other.m_length), m_capacity(0), m
       m_capacity = other.m_capacity;
       m_storage.heap = alloc_buffer(m_capacity);
       memcpy(m_storage.heap, other.m_storage.heap, m_length + 1);
+      copy_unit_terminator(other);
     }
     return;
   }
@@ -253,6 +265,7 @@ String::String(const String& other) : m_length(other.m_length), m_capacity(0), m
   }
   memcpy(m_storage.inline_text, other.data(), m_length);
   m_storage.inline_text[m_length] = 0;
+  copy_unit_terminator(other);
 }
 
 String::String(int value) : String() {
@@ -337,6 +350,7 @@ String& String::operator=(const String& other) {
     }
   }
   assign_bytes(other.data(), other.m_length);
+  copy_unit_terminator(other);
   return *this;
 }
 

@@ -319,6 +319,7 @@ class String {
   void set_inline_empty();
   void take_new_buffer(unsigned long capacity, const char* keep, unsigned long keeplen);
   void assign_bytes(const char* p, unsigned long n);
+  void copy_unit_terminator(const String& other);
   void append_bytes(const char* p, unsigned long m, int fill);
   void init_bytes(const char* p, unsigned long n);
   void set_length(unsigned long n);

@@ -40,6 +40,7 @@ enum : int {
     kChunkText = 5321,
     kChunkTerminator = 5332,
     kChunkName = 5333,
+    kChunkParse = 5336,
     kChunkMessageCount = 5337,
     kMsgNext = 5401,
     kMsgText = 5402,
@@ -65,6 +66,42 @@ inline void* as_handle(long r)
     return (r == 0 || r == -1) ? nullptr : reinterpret_cast<void*>(r);
 }
 
+// The languages whose chunk lists cut a plain statement, found once through
+// the entry points.
+inline const std::vector<long>& cutting_languages()
+{
+    static const std::vector<long> languages = [] {
+        std::vector<long> found;
+        static const char probe[] = "select 1 from dual;\n";
+        for (long language : kLanguages) {
+            void* shell = as_handle(ZK7Proc8(kCreateShell, nullptr, language, 0));
+            if (!shell)
+                continue;
+            void* list = as_handle(ZK7Proc8(kShellInitChunker, shell,
+                                            reinterpret_cast<long>(probe), 0));
+            if (list) {
+                if (ZK7Proc8(kListChunkCount, list, 0, 0) > 0)
+                    found.push_back(language);
+                ZK7Proc8(kListDelete, list, 0, 0);
+            }
+            ZK7Proc8(kShellDelete, shell, 0, 0);
+        }
+        ZK7Proc8(kCleanup, nullptr, 0, 0);
+        return found;
+    }();
+    return languages;
+}
+
+// The language of an input: mostly one that cuts and parses, one time in
+// eight any language id (those without parsers cut nothing).
+inline long pick_language(uint8_t b)
+{
+    const std::vector<long>& cutting = cutting_languages();
+    if (!cutting.empty() && (b & 7) != 7)
+        return cutting[(b >> 3) % cutting.size()];
+    return kLanguages[b % (sizeof kLanguages / sizeof kLanguages[0])];
+}
+
 // Reads a text result in the call's width to its terminator, so that a result
 // that is not terminated shows up as a memory error.
 inline size_t touch_text(long r, int width)
@@ -84,8 +121,8 @@ inline size_t touch_text(long r, int width)
     return n;
 }
 
-// Walks every chunk of a list: reads its texts, deep-parses it through its
-// parse info, and reads every token and message.
+// Walks every chunk of a list: reads its texts, deep-parses it, reads its
+// tree dump and parse info, and reads every token and message.
 inline void walk_list(Proc proc, int width, void* list, long pi_flags)
 {
     int guard = 0;
@@ -95,6 +132,8 @@ inline void walk_list(Proc proc, int width, void* list, long pi_flags)
         touch_text(proc(kChunkName, c, 0, 0), width);
         touch_text(proc(kChunkTerminator, c, 0, 0), width);
         touch_text(proc(kChunkText, c, 0, 0), width);
+        proc(kChunkParse, c, 0, 0);
+        touch_text(proc(kChunkAstDump, c, 1, 0), width);
         touch_text(proc(kChunkParseInfoXml, c, pi_flags, 0), width);
         proc(kChunkHasAst, c, 0, 0);
         proc(kChunkMessageCount, c, 0, 0);

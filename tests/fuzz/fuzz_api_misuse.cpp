@@ -2,7 +2,9 @@
 // and delete shells, chunk lists and chunks and call arbitrary function
 // numbers with handles drawn from live, deleted and wrong-typed objects and
 // with arguments of each function's declared kinds. The runtime
-// checker is on, so deleted objects keep their memory and read as deleted.
+// checker is on, so deleted objects keep their memory and read as deleted;
+// a step may switch it off and on again, so objects are also made and
+// deleted with the checker off.
 #include "fuzz_api.h"
 
 #include "core/api_table.h"
@@ -78,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Reader in(data, size);
     int steps = 0;
     while (in.more() && steps++ < 64) {
-        uint8_t op = in.byte() % 8;
+        uint8_t op = in.byte() % 9;
         switch (op) {
         case 0: {  // a shell
             void* s = as_handle(ZK7Proc8(kCreateShell, nullptr,
@@ -121,6 +123,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             shells.erase(shells.begin() + static_cast<long>(i));
             break;
         }
+        case 8:  // the runtime checker off or on
+            ZK7Proc8(kRuntimeCheck, nullptr, 0, in.byte() & 1);
+            break;
         default: {  // an arbitrary call
             // Unknown numbers are called with plain values; known ones get
             // an argument of their declared kind (a host cannot hand the

@@ -1,6 +1,7 @@
 // Fuzz target: a script in any language is cut, every chunk deep-parsed and
-// every result read. Byte 0 picks the language, byte 1 the parse-info flags
-// and the way the text is handed over; the rest is the script.
+// every result read. Byte 0 picks the language (mostly one that has
+// parsers), byte 1 the parse-info flags and the way the text is handed over;
+// the rest is the script.
 #include "fuzz_api.h"
 
 using namespace zk7fuzz;
@@ -9,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 2)
         return 0;
-    long language = kLanguages[data[0] % (sizeof kLanguages / sizeof kLanguages[0])];
+    long language = pick_language(data[0]);
     uint8_t mode = data[1];
     static const long kFlags[] = {0, 0x20, 0x40, 0x80, 0x06800000, 0x7F8000E0};
     long pi_flags = kFlags[(mode >> 1) % (sizeof kFlags / sizeof kFlags[0])];

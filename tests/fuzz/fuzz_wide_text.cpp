@@ -1,6 +1,7 @@
 // Fuzz target: the 16- and 32-bit entry points with arbitrary code units,
 // lone surrogates and values above U+10FFFF included. Byte 0 picks the
-// language, byte 1 the width; the rest are code units in host byte order.
+// language (mostly one that has parsers), byte 1 the width; the rest are
+// code units in host byte order.
 #include "fuzz_api.h"
 
 using namespace zk7fuzz;
@@ -30,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 2)
         return 0;
-    long language = kLanguages[data[0] % (sizeof kLanguages / sizeof kLanguages[0])];
+    long language = pick_language(data[0]);
     if (data[1] & 1)
         run<uint32_t>(ZK7Proc32, 32, language, data + 2, size - 2);
     else

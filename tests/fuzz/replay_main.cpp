@@ -1,6 +1,8 @@
 // Replays fuzz inputs without libFuzzer: each argument is a file or a folder
-// of files, each handed once to the target. Used by the test suite to run the
-// seed corpus and every kept crash input in the ordinary sanitizer build.
+// of files, each handed once to the target (which cleans the engine up after
+// each input). Used by the test suite to run the seed corpus and every kept
+// crash input in the ordinary sanitizer build, and by tools/fuzz.sh to replay
+// the grown corpus. Ends with a LeakSanitizer check.
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -8,6 +10,8 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include "leakcheck/leak_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
@@ -56,5 +60,7 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         count += run_path(argv[i]);
     std::printf("replayed %d inputs\n", count);
-    return 0;
+    std::fflush(stdout);
+    // Every input ended with ZK7_CLEANUP: nothing may be left.
+    return zk7leak::cleanup_and_check(nullptr) == 0 ? 0 : 1;
 }

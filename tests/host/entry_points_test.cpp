@@ -22,6 +22,8 @@
 #include <thread>
 #include <vector>
 
+#include "leakcheck/leak_check.h"
+
 namespace {
 
 typedef long (*ProcFn)(int, void*, long, long);
@@ -123,8 +125,10 @@ void in_fresh_library(const std::function<void(const Lib&)>& body,
     lib.p32 = reinterpret_cast<ProcFn>(dlsym(h, "ZK7Proc32"));
     if (!lib.p8 || !lib.p16 || !lib.p32) _exit(4);
     body(lib);
+    // The child ends like a host: clean-up, then no block may be left.
+    int leaks = zk7leak::cleanup_and_check(lib.p8);
     fflush(stderr);
-    _exit(g_failures == 0 ? 0 : 1);
+    _exit(g_failures == 0 && leaks == 0 ? 0 : 1);
   }
   int status = 0;
   waitpid(pid, &status, 0);
@@ -520,6 +524,9 @@ TEST(EntryPoints, FirstCallsFromManyThreadsInitialiseOnce) {
     for (std::thread& t : threads) t.join();
     for (int i = 0; i < 16; ++i) CHILD_EXPECT(results[i] != -2 && results[i] != -3);
     CHILD_EQ(text_of(lib.call(0, 5004), 0), std::string("5.182.11220.31941"));
+    // The host deletes the shells it made.
+    for (int i = 1; i < 16; i += 2)
+      if (results[i] > 0) lib.call(0, 5101, reinterpret_cast<void*>(results[i]));
   });
 }
 
