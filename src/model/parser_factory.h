@@ -30,6 +30,11 @@ AnyParser* CreateParser(ParserRole role, unsigned int language);
 typedef void (*AddLanguageParsers)(unsigned int language, LanguageParserCreator creator);
 void RegisterBuiltinLanguageParsers(AddLanguageParsers add);
 
+// Builds the reserved-word table of every parser class built into the
+// library, in their fixed order, once per process under the init lock;
+// true for the call that built them (defined with the dialects).
+bool BuildBuiltinReservedWordTables();
+
 }  // namespace ZK7NS
 
 #endif
