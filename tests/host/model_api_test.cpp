@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -695,6 +696,38 @@ TEST(ModelApi, CancelFlagClearsAndVersionSettersAnswerValidity) {
     CHILD_EQ(p(0, 5312, first, 999999), 0L);
     p(0, 5202, list);
     p(0, 5101, shell);
+  });
+}
+
+// The chunk types a shell's language lists: TNS names is the one language
+// whose list the library knows; a language without a list answers null and
+// the empty text.
+TEST(ModelApi, ChunkTypeListsOfTheShellsLanguage) {
+  in_child_all([&](const Procs& p) {
+    for (int w : kWidths) {
+      void* tns = H(p(w, 5005, nullptr, 12));
+      const unsigned int* ids = reinterpret_cast<const unsigned int*>(p(w, 5152, tns));
+      CHILD_CHECK(ids != nullptr);
+      if (ids != nullptr) {
+        std::vector<unsigned int> got;
+        for (const unsigned int* id = ids; *id != 0 && got.size() < 10; ++id) got.push_back(*id);
+        CHILD_CHECK((got == std::vector<unsigned int>{4, 295, 1170, 1}));
+      }
+      CHILD_EQ(p(w, 5165, tns), reinterpret_cast<long>(ids));
+      std::string names = utf8_of(p(w, 5153, tns), w);
+      CHILD_EQ(names.substr(0, names.find('\n')), std::string("DashComment"));
+      CHILD_EQ(std::count(names.begin(), names.end(), '\n'), 3L);
+      CHILD_EQ(names.substr(names.rfind('\n') + 1), std::string("Unknown"));
+      CHILD_EQ(p(w, 5153, tns), p(w, 5166, tns));  // kept: the same text every time
+      std::string friendly = utf8_of(p(w, 5155, tns), w);
+      CHILD_EQ(friendly.substr(0, friendly.find('\n')), std::string("Dash Comment"));
+      void* none = H(p(w, 5005, nullptr, 99));
+      CHILD_EQ(p(w, 5152, none), 0L);
+      CHILD_EQ(utf8_of(p(w, 5153, none), w), std::string());
+      CHILD_EQ(utf8_of(p(w, 5167, none), w), std::string());
+      p(w, 5101, none);
+      p(w, 5101, tns);
+    }
   });
 }
 
