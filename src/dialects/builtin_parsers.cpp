@@ -6,7 +6,7 @@
 #include "dialects/oracle/ora_separator_parser.h"
 #include "dialects/oracle/ora_sqlplus_parser.h"
 #include "model/parser_factory.h"
-#include "parser/reserved_words.h"
+#include "rusk/rk_lock.h"
 
 namespace ZK7NS {
 
@@ -17,10 +17,13 @@ void RegisterBuiltinLanguageParsers(AddLanguageParsers add) {
 namespace {
 
 // A class's table, unless a parser made before the first API call (by a tool
-// or a test) has built it already: a table is never built twice.
+// or a test) has built it already: a table is never built twice. True when
+// this call built it.
 template <class P>
-void setup_table() {
-  if (P::m_ResWordList == nullptr) P::Setup();
+bool setup_table() {
+  if (P::m_ResWordList != nullptr) return false;
+  P::Setup();
+  return true;
 }
 
 // The parser classes with a reserved-word table, in the library's fixed
@@ -32,7 +35,8 @@ void setup_table() {
 // OraRManParser, PgSqlSeparatorParser, PgSqlParser, SybaseSeparatorParser,
 // SybaseParser, NetezzaSeparatorParser, NetezzaParser,
 // OranamesSeparatorParser, OranamesParser, XSpecsParser, XPathParser.
-const ResWordSetupFn kTableSetups[] = {
+typedef bool (*TableSetup)();
+const TableSetup kTableSetups[] = {
     &setup_table<OraSeparatorParser>,
     &setup_table<OraSqlPlusParser>,
     &setup_table<OraParser>,
@@ -41,7 +45,11 @@ const ResWordSetupFn kTableSetups[] = {
 }  // namespace
 
 bool BuildBuiltinReservedWordTables() {
-  return BuildReservedWordTablesOnce(kTableSetups, sizeof kTableSetups / sizeof kTableSetups[0]);
+  bool built = false;
+  ZK7NSRK::init_lock.lock();
+  for (TableSetup setup : kTableSetups) built = setup() || built;
+  ZK7NSRK::init_lock.unlock();
+  return built;
 }
 
 }  // namespace ZK7NS

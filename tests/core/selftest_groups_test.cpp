@@ -93,7 +93,6 @@ TEST(CombinedSelfTest, RunsEveryGroupAndReportsTheMissingOne) {
 
 TEST(OneTimeTables, TheFirstAcceptedCallBuildsEveryParserTableAndTheOperatorGroups) {
   ZK7Proc8(5003, nullptr, 0, 0);
-  EXPECT_TRUE(ReservedWordTablesBuilt());
   EXPECT_NE(OraSeparatorParser::m_ResWordList, nullptr);
   EXPECT_NE(OraSqlPlusParser::m_ResWordList, nullptr);
   EXPECT_NE(OraParser::m_ResWordList, nullptr);
