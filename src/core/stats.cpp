@@ -70,16 +70,20 @@ void CTimings::AddAllocationRequest(unsigned long size) {
       break;
     }
   }
-  ++m_histogram[cls];
-  m_requested_bytes += static_cast<long long>(size);
-  ++m_request_count;
-  if (static_cast<long long>(size) > m_largest_request) m_largest_request = static_cast<long long>(size);
+  __atomic_add_fetch(&m_histogram[cls], 1u, __ATOMIC_RELAXED);
+  __atomic_add_fetch(&m_requested_bytes, static_cast<long long>(size), __ATOMIC_RELAXED);
+  __atomic_add_fetch(&m_request_count, 1u, __ATOMIC_RELAXED);
+  long long largest = __atomic_load_n(&m_largest_request, __ATOMIC_RELAXED);
+  while (static_cast<long long>(size) > largest &&
+         !__atomic_compare_exchange_n(&m_largest_request, &largest, static_cast<long long>(size), true,
+                                      __ATOMIC_RELAXED, __ATOMIC_RELAXED)) {
+  }
 }
 
 void CTimings::AddStep(Step step, long long ticks, long long bytes) {
-  m_steps[step].time += ticks;
-  m_steps[step].bytes += bytes;
-  m_timed_total += ticks;
+  __atomic_add_fetch(&m_steps[step].time, ticks, __ATOMIC_RELAXED);
+  __atomic_add_fetch(&m_steps[step].bytes, bytes, __ATOMIC_RELAXED);
+  __atomic_add_fetch(&m_timed_total, ticks, __ATOMIC_RELAXED);
 }
 
 void CTimings::AddApiCall(int function, long long ticks) {

@@ -37,10 +37,10 @@ class CTimings {
   // Adds one timed step with its byte count (also to the timed total).
   void AddStep(Step step, long long ticks, long long bytes);
   void AddApiCall(int function, long long ticks);
-  void AddInitTime(long long ticks) { m_init_time += ticks; }
-  void AddDataProcessed(long long bytes) { m_data_processed += bytes; }
-  // Parsers on several host threads add to it at once.
-  void AddExploreReplay(long long ticks) { __atomic_fetch_add(&m_explore_replay, ticks, __ATOMIC_RELAXED); }
+  // The record is shared by every host thread: additions are atomic.
+  void AddInitTime(long long ticks) { __atomic_add_fetch(&m_init_time, ticks, __ATOMIC_RELAXED); }
+  void AddDataProcessed(long long bytes) { __atomic_add_fetch(&m_data_processed, bytes, __ATOMIC_RELAXED); }
+  void AddExploreReplay(long long ticks) { __atomic_add_fetch(&m_explore_replay, ticks, __ATOMIC_RELAXED); }
 
   long long Frequency() const { return m_frequency; }
   long long ApiTime() const { return m_api_time; }
