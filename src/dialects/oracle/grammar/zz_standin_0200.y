@@ -166,10 +166,6 @@ create_synonym
     : ZZ_STANDIN_NEVER
     ;
 
-create_table
-    : ZZ_STANDIN_NEVER
-    ;
-
 create_tablespace
     : ZZ_STANDIN_NEVER
     ;
@@ -227,30 +223,12 @@ flashback_clause_3
     : ZZ_STANDIN_NEVER
     ;
 
-function_name_word
-    : ident
-    | CAST
-    | TREAT
-    | EXTRACT
-    | PREDICTION
-    | XMLATTRIBUTES
-    ;
-
-function_or_constructor_call
-    : dotted_name
-    | zz_standin_0200_call
-    ;
-
 grant_clause
     : ZZ_STANDIN_NEVER
     ;
 
 insert_clause
     : ZZ_STANDIN_NEVER
-    ;
-
-integer_value
-    : IntegerLiteral
     ;
 
 lock_clause
@@ -282,11 +260,6 @@ number_params
     : IntegerLiteral
     ;
 
-number_value
-    : IntegerLiteral
-    | DecimalLiteral
-    ;
-
 opt_as_clause
     : /* empty */
     | AS type_spec { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
@@ -302,11 +275,6 @@ opt_cost_clause
     | cost_clause
     ;
 
-opt_db_link
-    : /* empty */
-    | '@' ident { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    ;
-
 opt_dlr_error_clause
     : /* empty */
     | dlr_error_clause
@@ -315,11 +283,6 @@ opt_dlr_error_clause
 opt_wellformed
     : /* empty */
     | WELLFORMED
-    ;
-
-param_list_empty_list
-    : param_list_empty
-    | param_list_empty_list param_list_empty { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
 partition_or_subpartition
@@ -344,16 +307,6 @@ plsql_statement_list
 
 purge_clause
     : ZZ_STANDIN_NEVER
-    ;
-
-qualified_name
-    : ident { YYGUARD; BUILD($$, RPN_QName, $1); }
-    | ident '.' ident { YYGUARD; BUILD($$, RPN_QName, $1, $2, $3); }
-    ;
-
-qualified_name_list
-    : qualified_name
-    | qualified_name_list ',' qualified_name { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
 
 query_expr
@@ -406,10 +359,6 @@ standalone_clause
     : ZZ_STANDIN_NEVER
     ;
 
-sys_item
-    : SYS
-    ;
-
 trigger_action_stmt_list
     : block ';' { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
@@ -457,10 +406,6 @@ version_clause
 word_substitutionvariable_etc_item_4
     : ident
     | CONTENT
-    ;
-
-xmltype_item
-    : XMLTYPE
     ;
 
 zz_standin_0200_call
