@@ -1,6 +1,7 @@
 // Everyday SQL through the whole deep grammar: queries with joins, subqueries,
 // analytic functions, CASE, DECODE, date literals, outer-join markers and the
 // usual predicates, and the DML statements. Each must parse with no message.
+#include <iterator>
 #include <string>
 
 #include "dialects/oracle/ora_grammar_fixture.h"
@@ -140,6 +141,46 @@ TEST_F(OraEverydaySql, CharacterSetsAnchorsAndRefs) {
   show_categories = true;
   ASSERT_TRUE(Parse("declare x ref t; c ref cursor; begin null; end;")) << Messages();
   EXPECT_EQ(Contains("x DataType#40(ref QName(t)) ; c DataType#39(ref cursor) ;"), "");
+}
+
+// ---- Arguments of data-mining and XML functions ----------------------------
+
+TEST_F(OraEverydaySql, MiningAndXmlArguments) {
+  const zk7test::Case cases[] = {
+      {"select prediction(m cost model using *) from tb",
+       "MiningAttributeClause(MiningCostModel(cost model) using MiningAttribute(Expr(QName(*))))", "", ""},
+      {"select prediction_probability(m, 'a' using a, b as bb, t.*) from tb",
+       "ParamList(Param(Expr(QName(m))) , Param(Expr('a'))) MiningAttributeClause(using MiningAttribute(Expr(QName(a))) , "
+       "MiningAttribute(Expr(QName(b)) Alias(as QName(bb))) , MiningAttribute(Expr(QName(t . *))))",
+       "", ""},
+      {"select feature_set(m, 3, 0.5 using *) from tb", "ParamList(Param(Expr(QName(m))) , Param(Expr(3)) , Param(Expr(0.5)))",
+       "", ""},
+      {"select xmlserialize(content x as varchar2(100 char)) from tb",
+       "Param(ParamMode(content) Expr(QName(x)) as DataType(QName(varchar2) ( Size(100 char) )))", "/9.0.1///BYTE|CHAR@char",
+       ""},
+      {"select xmlserialize(content x as blob) from tb", "as DataType(QName(blob))", "/11.1.0///BLOB@blob", ""},
+      {"select xmlparse(document x wellformed) from tb", "Param(ParamMode(document) Expr(QName(x)) ParamMode(wellformed))",
+       "", ""},
+      {"select xmlroot(x, version no value, standalone no value) from tb",
+       "Param(ParamMode(version no value)) , Param(ParamMode(standalone no value))", "", ""},
+      {"select xmlroot(x, version '1.0', standalone yes) from tb",
+       "Param(ParamMode(version) Expr('1.0')) , Param(ParamMode(standalone yes))", "", ""},
+      {"select xmlelement(name e, b as c) from tb",
+       "ParamList(Param(ParamMode(name) Expr(QName(e))) , Param(Expr(QName(b)) Alias(as QName(c))))", "", ""},
+      {"select xmlelement(name e) from tb", "ParamList(Param(ParamMode(name) Expr(QName(e))))", "", ""},
+      {"select xmlelement(evalname 'e' || x, b) from tb",
+       "Param(ParamMode(evalname) Expr(Expr('e') || Expr(QName(x))))", "", ""},
+      {"select xmlquery('/a' passing by value x as y returning content) from tb",
+       "XmlPassingClause(passing by value XmlqueryArg(Expr(QName(x)) Alias(as QName(y))))", "", ""},
+      {"select * from xmltable(xmlnamespaces('urn:x' as p), '/r' passing t columns n for ordinality, "
+       "v varchar2(10) path 'v' default 'z')",
+       "Param(Expr(QName(xmlnamespaces ( ParamList(Param(Expr('urn:x') Alias(as QName(p)))) )))) , Param(Expr('/r'))) "
+       "XmlqueryArgsClause(XmlPassingClause(passing XmlqueryArg(Expr(QName(t))))) XmltableColumnSpecs(columns "
+       "ColumnSpec(QName(n) for ordinality) , ColumnSpec(QName(v) DataType(QName(varchar2) ( Size(10) )) "
+       "XmlPathClause(path 'v') Default(default Expr('z'))))",
+       "", ""},
+  };
+  zk7test::RunCases(*this, std::begin(cases), std::end(cases));
 }
 
 }  // namespace

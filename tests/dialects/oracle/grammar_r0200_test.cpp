@@ -131,12 +131,14 @@ TEST_F(OraGrammar200, CallArgumentsAndTheirFunctionNameChecks) {
       {"select substr(c1 from c2) from tb",
        "Stmt(Select(Expr(SelectClause(select SelectListClause(SelectList(SelectItem(Expr(QName(substr ( ParamList(Param(ParamMode(Expr(QName(c1)) from) Expr(QName(c2)))) ))))))) From(from TableRefList(TableRef(Expr(QName(tb))))))))", "",
        "1:FROM not allowed here (reserved for TRIM and EXTRACT only)"},
-      {"select cluster_id(m1 using *) from tb", "( ParamList(Param(Expr(QName(m1)))) MiningAttributeClause(using *) )", "", ""},
-      {"select feature_set(m1 using *) from tb", "( ParamList(Param(Expr(QName(m1)))) MiningAttributeClause(using *) )", "", ""},
+      {"select cluster_id(m1 using *) from tb",
+       "Stmt(Select(Expr(SelectClause(select SelectListClause(SelectList(SelectItem(Expr(QName(cluster_id ( ParamList(Param(Expr(QName(m1)))) MiningAttributeClause(using MiningAttribute(Expr(QName(*)))) ))))))) From(from TableRefList(TableRef(Expr(QName(tb))))))))", "", ""},
+      {"select feature_set(m1 using *) from tb",
+       "Stmt(Select(Expr(SelectClause(select SelectListClause(SelectList(SelectItem(Expr(QName(feature_set ( ParamList(Param(Expr(QName(m1)))) MiningAttributeClause(using MiningAttribute(Expr(QName(*)))) ))))))) From(from TableRefList(TableRef(Expr(QName(tb))))))))", "", ""},
       {"select feature_set(m1, 3 using *) from tb",
-       "( ParamList(Param(Expr(QName(m1))) , 3) MiningAttributeClause(using *) )", "", ""},
+       "Stmt(Select(Expr(SelectClause(select SelectListClause(SelectList(SelectItem(Expr(QName(feature_set ( ParamList(Param(Expr(QName(m1))) , Param(Expr(3))) MiningAttributeClause(using MiningAttribute(Expr(QName(*)))) ))))))) From(from TableRefList(TableRef(Expr(QName(tb))))))))", "", ""},
       {"select prediction(m1 cost model using *) from tb",
-       "( ParamList(Param(Expr(QName(m1)))) MiningAttributeClause(cost model using *) )", "", ""},
+       "Stmt(Select(Expr(SelectClause(select SelectListClause(SelectList(SelectItem(Expr(QName(prediction ( ParamList(Param(Expr(QName(m1)))) MiningAttributeClause(MiningCostModel(cost model) using MiningAttribute(Expr(QName(*)))) ))))))) From(from TableRefList(TableRef(Expr(QName(tb))))))))", "", ""},
       {"select xmlparse(content c1 wellformed) from tb",
        "Stmt(Select(Expr(SelectClause(select SelectListClause(SelectList(SelectItem(Expr(QName(xmlparse ( ParamList(Param(ParamMode(content) Expr(QName(c1)) ParamMode(wellformed))) ))))))) From(from TableRefList(TableRef(Expr(QName(tb))))))))", "",
        ""},
@@ -147,7 +149,7 @@ TEST_F(OraGrammar200, CallArgumentsAndTheirFunctionNameChecks) {
        "/11.1.0///ENCODING {xml_encoding_spec}@encoding 'UTF-8'", "1:ENCODING clause with a datatype other than BLOB"},
       {"select xmlserialize(content c1 as blob encoding 'UTF-8' indent size = 2 hide defaults) from tb",
        "Stmt(Select(Expr(SelectClause(select SelectListClause(SelectList(SelectItem(Expr(QName(xmlserialize ( ParamList(Param(ParamMode(content) Expr(QName(c1)) as DataType(QName(blob)))) XmlserializeOptions(encoding Expr('UTF-8') indent size = 2 hide defaults) ))))))) From(from TableRefList(TableRef(Expr(QName(tb))))))))",
-       "/8.0.5///BLOB@blob|/11.1.0///ENCODING {xml_encoding_spec}@encoding 'UTF-8'|/11.1.0///INDENT params@indent size = "
+       "/11.1.0///BLOB@blob|/11.1.0///ENCODING {xml_encoding_spec}@encoding 'UTF-8'|/11.1.0///INDENT params@indent size = "
        "2|/11.1.0///{HIDE|SHOW} DEFAULTS@hide defaults",
        ""},
   };

@@ -249,7 +249,7 @@ TEST_F(OraGrammar1000, ColumnEncryptionAndSort) {
        "/10.1.0///SORT|/10.2.0///ENCRYPT"},
       {"cc number encrypt sort", "ColumnSpec(QName(cc) DataType(QName(number)) ColumnEncrypt(encrypt) ColumnSort(sort))",
        "/10.2.0///ENCRYPT|/10.1.0///SORT"},
-      {"cc number default 1 encrypt", "ColumnSpec(QName(cc) DataType(QName(number)) default Expr(1) ColumnEncrypt(encrypt))", "/10.2.0///ENCRYPT"},
+      {"cc number default 1 encrypt", "ColumnSpec(QName(cc) DataType(QName(number)) Default(default Expr(1)) ColumnEncrypt(encrypt))", "/10.2.0///ENCRYPT"},
   };
   for (const Case& c : cases) {
     std::string sql = std::string("create table tt (") + c.column + ")";

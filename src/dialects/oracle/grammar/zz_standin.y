@@ -80,18 +80,6 @@ function_clause
     : ZZ_STANDIN_NEVER
     ;
 
-opt_columns_clause
-    : ZZ_STANDIN_NEVER
-    ;
-
-opt_passing_clause
-    : ZZ_STANDIN_NEVER
-    ;
-
-opt_xmlnamespaces_clause
-    : ZZ_STANDIN_NEVER
-    ;
-
 package_body
     : ZZ_STANDIN_NEVER
     ;

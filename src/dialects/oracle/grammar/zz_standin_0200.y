@@ -34,10 +34,6 @@ commit_clause
     : ZZ_STANDIN_NEVER
     ;
 
-cost_clause
-    : COST MODEL { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    ;
-
 create_clause
     : ZZ_STANDIN_NEVER
     ;
@@ -200,10 +196,6 @@ enable_disable_keyword
     | DISABLE
     ;
 
-evalname_argument
-    : ZZ_STANDIN_NEVER
-    ;
-
 explain_clause
     : ZZ_STANDIN_NEVER
     ;
@@ -239,50 +231,13 @@ merge_clause
     : ZZ_STANDIN_NEVER
     ;
 
-mining_attributes
-    : '*'
-    | expr
-    ;
-
-name_argument
-    : ZZ_STANDIN_NEVER
-    ;
-
-named_argument_list
-    : ZZ_STANDIN_NEVER
-    ;
-
 noaudit_clause
     : ZZ_STANDIN_NEVER
-    ;
-
-number_params
-    : IntegerLiteral
-    ;
-
-opt_as_clause
-    : /* empty */
-    | AS type_spec { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    ;
-
-opt_comma_clause
-    : /* empty */
-    | ',' expr { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    ;
-
-opt_cost_clause
-    : /* empty */
-    | cost_clause
     ;
 
 opt_dlr_error_clause
     : /* empty */
     | dlr_error_clause
-    ;
-
-opt_wellformed
-    : /* empty */
-    | WELLFORMED
     ;
 
 partition_or_subpartition
@@ -355,10 +310,6 @@ set_clause_3
     : ZZ_STANDIN_NEVER
     ;
 
-standalone_clause
-    : ZZ_STANDIN_NEVER
-    ;
-
 trigger_action_stmt_list
     : block ';' { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
@@ -383,29 +334,12 @@ truncate_clause
     : ZZ_STANDIN_NEVER
     ;
 
-type_spec
-    : builtin_type_name
-    | char_type_name
-    | nchar_or_raw_type_name
-    | numeric_type_name
-    | qualified_name
-    ;
-
 type_spec_or_cc_if
     : type_spec
     ;
 
 update_clause
     : ZZ_STANDIN_NEVER
-    ;
-
-version_clause
-    : ZZ_STANDIN_NEVER
-    ;
-
-word_substitutionvariable_etc_item_4
-    : ident
-    | CONTENT
     ;
 
 zz_standin_0200_call

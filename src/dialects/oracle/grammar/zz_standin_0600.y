@@ -149,16 +149,6 @@ semantic_integer
     | SubstitutionVariable
     ;
 
-type_spec
-    : NUMBER
-    | ident
-    ;
-
-type_spec_list
-    : type_spec
-    | type_spec_list ',' type_spec { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    ;
-
 update_clause
     : ZZ_STANDIN_NEVER
     ;

@@ -55,11 +55,6 @@ opt_constraint_name
     | CONSTRAINT name { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
-opt_default_clause
-    : /* empty */
-    | DEFAULT expr { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    ;
-
 opt_no
     : /* empty */
     | NO
@@ -119,21 +114,6 @@ zz_standin_1000_partitions
     : PARTITION ident partition_values opt_partition_storage_list { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); }
     | zz_standin_1000_partitions ',' PARTITION ident partition_values opt_partition_storage_list
       { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4, $5, $6); }
-    ;
-
-type_spec
-    : zz_standin_1000_type_name
-    | zz_standin_1000_type_name '(' IntegerLiteral ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); }
-    | zz_standin_1000_type_name '(' IntegerLiteral BYTE ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4, $5); }
-    ;
-zz_standin_1000_type_name
-    : VARCHAR
-    | VARCHAR2
-    | NVARCHAR2
-    | RAW
-    | NUMBER
-    | CHAR
-    | DATE
     ;
 
 using_index

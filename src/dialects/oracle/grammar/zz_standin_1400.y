@@ -11,10 +11,6 @@ sql_statement
     : create_statement_group_1
     ;
 
-type_spec
-    : ZZ_STANDIN_NEVER
-    ;
-
 constraint_keyword
     : CONSTRAINT
     | CONSTRAINTS

@@ -118,10 +118,6 @@ physical_attribute
     : ZZ_STANDIN_NEVER
     ;
 
-type_spec
-    : ZZ_STANDIN_NEVER
-    ;
-
 retention_clause_2
     : RETENTION IntegerLiteral YEAR { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
@@ -167,11 +163,6 @@ expr_or_expr_list
 
 xmlindex_clause
     : ZZ_STANDIN_NEVER
-    ;
-
-type_spec_list
-    : type_spec
-    | type_spec_list ',' type_spec { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
 
 opt_physical_properties
