@@ -1,7 +1,6 @@
 // Expressions, conditions, predicates, names, literals, primaries and calls
 // of the Oracle grammar through the deep parse: tree shapes, expression
-// categories, version notes and messages. Statements around them come from
-// the temporary stand-in SELECT ... FROM ... WHERE ... until written.
+// categories, version notes and messages, inside SELECT ... FROM ... WHERE.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -286,7 +285,7 @@ TEST_F(OraExpr, InputsWithoutProductionAreSyntaxErrors) {
 }
 
 TEST_F(OraExpr, ExpressionListsAreOneNode) {
-  EXPECT_EQ(Sel("1, 2, 3"), "Expr(1)");  // the stand-in select list takes one expression per item
+  EXPECT_EQ(Sel("1, 2, 3"), "Expr(1)");  // each select item is its own expression
   EXPECT_EQ(Cond("x in (1, 2, 3)", true),
             "Expr[2000066](Expr[cc](QName(x)) in Expr[23](( Expr[e1](Expr[d4](1) , Expr[d4](2) , Expr[d4](3)) )))");
 }

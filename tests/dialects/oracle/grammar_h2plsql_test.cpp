@@ -2,9 +2,7 @@
 // through the deep parse: block shapes, statement lists with labels,
 // assignments, calls, IF/ELSIF/ELSE, EXIT/CONTINUE with WHEN, RAISE, RETURN,
 // GOTO, nested blocks and conditional compilation among declarations.
-// (Names, expressions, conditions and data types come from temporary
-// stand-in rules until their own rules land: a condition reads as
-// "x1 = 1" spread over its parent, a declaration as "name type ;".)
+// (Declarations still come from a temporary stand-in rule: "name type ;".)
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,9 +1,7 @@
 // Queries and the clauses around a query block through the deep parse: set
 // operators, query blocks, select lists with aliases, ORDER BY and FOR UPDATE,
 // WITH (SEARCH, CYCLE), START WITH / CONNECT BY, GROUP BY and HAVING. Node
-// shapes show an expression category as #code (a: the ALL flag). Names,
-// conditions and expressions come from temporary stand-in rules until their
-// own fragment lands.
+// shapes show an expression category as #code (a: the ALL flag).
 #include <gtest/gtest.h>
 
 #include <iterator>
