@@ -8,6 +8,7 @@
 #include "model/categories.h"
 #include "model/chunk.h"
 #include "model/node.h"
+#include "model/token.h"
 
 namespace ZK7NS {
 namespace ora_act {
@@ -166,6 +167,31 @@ void KeywordName(AnyParser& p, AnyParserValue& value, unsigned int kind) {
     p.GenerateMessage(GLRString("The name of the identifier might conflict with a keyword"), 1, SEV_INFO,
                       GLRString("yacc"), value);
   Rename(value, kind);
+}
+
+}  // namespace ora_act
+}  // namespace ZK7NS
+
+// ---- Expression helpers ---------------------------------------------------
+namespace ZK7NS {
+namespace ora_act {
+
+unsigned int ExprCode(const AnyParserValue& value) {
+  NodeCat* cat = value.GetCat();
+  if (cat == nullptr || cat->GetKind() != CAT_EXPR) return 32;
+  return cat->GetName();
+}
+
+bool FirstTokenIs(const AnyParserValue& value, unsigned int kind) {
+  Token* t = value.node != nullptr ? value.node->GetFirstToken() : value.token;
+  return t != nullptr && t->GetID() == kind;
+}
+
+GLRString PrefixText(const char* prefix, const AnyParserValue& value) {
+  GLRString t(prefix != nullptr ? prefix : "");
+  GLRString v = Text(value);
+  t += v;
+  return t;
 }
 
 }  // namespace ora_act

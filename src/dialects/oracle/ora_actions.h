@@ -253,4 +253,20 @@ void KeywordName(AnyParser& p, AnyParserValue& value, unsigned int kind);
 #define HAS_VALUE_CI(v, text) ::ZK7NS::ora_act::HasValueCI((v), (text))
 #define TEXT(v) ::ZK7NS::ora_act::Text(v)
 
+// ---- Expression helpers (names, literals and expression levels) ----------
+namespace ZK7NS {
+namespace ora_act {
+// Name code of the value's expression category; 32 when it has none (or one
+// of another kind).
+unsigned int ExprCode(const AnyParserValue& value);
+// The first token of the value's node has the kind `kind`.
+bool FirstTokenIs(const AnyParserValue& value, unsigned int kind);
+// `prefix` followed by the value's text (a message built from input, as data).
+GLRString PrefixText(const char* prefix, const AnyParserValue& value);
+}  // namespace ora_act
+}  // namespace ZK7NS
+#define EXPR_CODE(v) ::ZK7NS::ora_act::ExprCode(v)
+#define FIRST_TOKEN_IS(v, kind) ::ZK7NS::ora_act::FirstTokenIs((v), (kind))
+#define PREFIX_TEXT(prefix, v) ::ZK7NS::ora_act::PrefixText((prefix), (v))
+
 #endif

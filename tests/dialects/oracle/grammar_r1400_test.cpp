@@ -99,20 +99,17 @@ TEST_F(OraGrammar1400, CreateTableShapes) {
     const char* input;
     const char* tree;
   } cases[] = {
-      {"create table tb (c1 ty)", "Chunk(StmtList(Stmt(CreateTable(create table QName(tb) ( RelationalProperties(ColumnSpec(c1 QName(ty))) )))))"},
+      {"create table tb (c1 ty)", "Chunk(StmtList(Stmt(CreateTable(create table QName(tb) ( RelationalProperties(ColumnSpec(QName(c1) DataType(QName(ty)))) )))))"},
       {"create table s.tb as select * from u",
        "Chunk(StmtList(Stmt(CreateTable(create table QName(s . tb) CreateAs(as Expr(SelectClause(select SelectListClause(SelectList(SelectItem(Expr(QName(*)))))) "
        "From(from TableRefList(TableRef(Expr(QName(u)))))))))))"},
       {"create global temporary table tb (c1 ty) on commit delete rows organization heap",
-       "Chunk(StmtList(Stmt(CreateTable(create global temporary table QName(tb) ( RelationalProperties(ColumnSpec(c1 QName(ty))) ) OnCommit(on commit delete rows) "
-       "TableOrganization(organization heap)))))"},
+       "Chunk(StmtList(Stmt(CreateTable(create global temporary table QName(tb) ( RelationalProperties(ColumnSpec(QName(c1) DataType(QName(ty)))) ) OnCommit(on commit delete rows) TableOrganization(organization heap)))))"},
       {"create table tb of person_t object identifier system generated",
        "Chunk(StmtList(Stmt(CreateTable(create table QName(tb) of DataType(QName(person_t)) "
        "OIDClause(object identifier ObjectIsSystemGenerated(system generated))))))"},
       {"create table tb of person_t not substitutable at all levels (c1, c2) oid as x oidindex i (tablespace ts)",
-       "Chunk(StmtList(Stmt(CreateTable(create table QName(tb) of DataType(QName(person_t)) "
-       "TableSubstitutionClause(not substitutable at all levels) ( ObjectColumnProperties(ColumnSpec(c1) , ColumnSpec(c2)) ) "
-       "OIDAsClause(oid as x) OIDIndex(oidindex i ( TablespaceAttribute(tablespace ts) ))))))"},
+       "Chunk(StmtList(Stmt(CreateTable(create table QName(tb) of DataType(QName(person_t)) TableSubstitutionClause(not substitutable at all levels) ( ObjectColumnProperties(ColumnSpec(QName(c1)) , ColumnSpec(QName(c2))) ) OIDAsClause(oid as QName(x)) OIDIndex(oidindex QName(i) ( TablespaceAttribute(tablespace QName(ts)) ))))))"},
       {"create table tb of sys.xmltype",
        "Chunk(StmtList(Stmt(CreateTable(create table QName(tb) of DataType(QName(sys . xmltype))))))"},
       {"create table tb of xmltype", "Chunk(StmtList(Stmt(CreateTable(create table QName(tb) of DataType(QName(xmltype))))))"},
@@ -145,27 +142,21 @@ TEST_F(OraGrammar1400, MissingColumnsQueryOrProperties) {
 TEST_F(OraGrammar1400, RangePartitioningWithIntervalAndAttributes) {
   EXPECT_EQ(Table("create table tb (d x) partition by range (d) interval (5) store in (ts1, ts2) "
                   "(partition p1 values less than (10) tablespace ts1 nologging, partition p2 values less than (maxvalue))"),
-            "CreateTable(create table QName(tb) ( RelationalProperties(ColumnSpec(d QName(x))) ) TablePartitioning(partition by range ( ColumnList(Column(QName(d))) ) "
-            "PartitionInterval(interval ( 5 ) StoreInTablespaces(store in ( TablespaceAttribute(ts1) , TablespaceAttribute(ts2) ))) ( "
-            "PartitionDefinitionList(PartitionDefinition(partition p1 PartitionValues(values less than ( 10 )) "
-            "TablespaceAttribute(tablespace ts1) LoggingClause(nologging)) , "
-            "PartitionDefinition(partition p2 PartitionValues(values less than ( maxvalue )))) )))");
+            "CreateTable(create table QName(tb) ( RelationalProperties(ColumnSpec(QName(d) DataType(QName(x)))) ) TablePartitioning(partition by range ( ColumnList(Column(QName(d))) ) PartitionInterval(interval ( Expr(5) ) StoreInTablespaces(store in ( TablespaceAttribute(QName(ts1)) , TablespaceAttribute(QName(ts2)) ))) ( PartitionDefinitionList(PartitionDefinition(partition QName(p1) PartitionValues(values less than ( Expr(10) )) TablespaceAttribute(tablespace QName(ts1)) LoggingClause(nologging)) , PartitionDefinition(partition QName(p2) PartitionValues(values less than ( maxvalue )))) )))");
   EXPECT_EQ(Messages(), "");
   EXPECT_EQ(Notes(), "");
 }
 
 TEST_F(OraGrammar1400, HashPartitionsByQuantityAndKeywordNames) {
   EXPECT_EQ(Table("create table tb (k1 x) partition by hash (k1) partitions 8 store in (ts1, ts2)"),
-            "CreateTable(create table QName(tb) ( RelationalProperties(ColumnSpec(k1 QName(x))) ) TablePartitioning(partition by hash ( ColumnList(Column(QName(k1))) ) "
-            "PartitionsByQuantity(partitions PartitionQuantity(Expr(8)) StoreInTablespaces(store in ( TablespaceAttribute(ts1) , TablespaceAttribute(ts2) )))))");
+            "CreateTable(create table QName(tb) ( RelationalProperties(ColumnSpec(QName(k1) DataType(QName(x)))) ) TablePartitioning(partition by hash ( ColumnList(Column(QName(k1))) ) PartitionsByQuantity(partitions PartitionQuantity(Expr(8)) StoreInTablespaces(store in ( TablespaceAttribute(QName(ts1)) , TablespaceAttribute(QName(ts2)) )))))");
   Node* e = Find(RPN_Expr);
   ASSERT_NE(e, nullptr);
   ASSERT_NE(e->GetCat(), nullptr);
   EXPECT_EQ(e->GetCat()->GetName(), 212u);
 
   EXPECT_EQ(Table("create table tb (k1 x) partition by hash (k1) (partition lob, partition p2 tablespace ts)"),
-            "CreateTable(create table QName(tb) ( RelationalProperties(ColumnSpec(k1 QName(x))) ) TablePartitioning(partition by hash ( ColumnList(Column(QName(k1))) ) ( "
-            "PartitionDefinition(partition QName(lob)) , PartitionDefinition(partition p2 TablespaceAttribute(tablespace ts)) )))");
+            "CreateTable(create table QName(tb) ( RelationalProperties(ColumnSpec(QName(k1) DataType(QName(x)))) ) TablePartitioning(partition by hash ( ColumnList(Column(QName(k1))) ) ( PartitionDefinition(partition QName(lob)) , PartitionDefinition(partition QName(p2) TablespaceAttribute(tablespace QName(ts))) )))");
   EXPECT_EQ(Messages(), "yacc/3:The name of the identifier might conflict with a keyword");
   Node* q = Find(RPN_QName);
   ASSERT_NE(q, nullptr);
@@ -224,7 +215,7 @@ TEST_F(OraGrammar1400, CompressionAndPhysicalAttributeNotes) {
 
 TEST_F(OraGrammar1400, StorageClauseItemsAndDuplicates) {
   EXPECT_EQ(Table("create table tb (c1 ty) storage (objno 5)"),
-            "CreateTable(create table QName(tb) ( RelationalProperties(ColumnSpec(c1 QName(ty))) ) PhysicalAttribute(StorageClause(storage ( StorageClauseList(Todo(objno 5)) ))))");
+            "CreateTable(create table QName(tb) ( RelationalProperties(ColumnSpec(QName(c1) DataType(QName(ty)))) ) PhysicalAttribute(StorageClause(storage ( StorageClauseList(Todo(objno 5)) ))))");
   EXPECT_EQ(Messages(), "yacc/2:For internal Oracle use only");
 
   struct Case {
@@ -290,7 +281,7 @@ TEST_F(OraGrammar1400, LobIndexAndDeduplicateParameters) {
   EXPECT_TRUE(Parse("create table tb (k1 x) partition by hash (k1) (partition p1 lob (col) store as "
                     "(tablespace ts index lobidx (tablespace u) deduplicate lob validate))"));
   std::string tree = Tree();
-  EXPECT_NE(tree.find("LobParameter(LobIndexClause(index lobidx ( TablespaceAttribute(tablespace u) )))"), std::string::npos) << tree;
+  EXPECT_NE(tree.find("LobParameter(LobIndexClause(index QName(lobidx) ( TablespaceAttribute(tablespace QName(u)) )))"), std::string::npos) << tree;
   EXPECT_NE(tree.find("LobParameter(Deduplicate(deduplicate lob validate))"), std::string::npos) << tree;
   EXPECT_EQ(Notes(),
             "/8.0.5/8.1.5/Lob Index Clause [Oracle generates indexes for LOB columns]|/11.1.0//LOB DEDUPLICATE|"
@@ -337,9 +328,7 @@ TEST_F(OraGrammar1400, ObjectAndXmlTypeTableNotes) {
 
 TEST_F(OraGrammar1400, ConstraintStateUsingIndexNotes) {
   EXPECT_EQ(Table("create table tb (c1 ty) enable novalidate constraint cn using index compress reverse keep index"),
-            "CreateTable(create table QName(tb) ( RelationalProperties(ColumnSpec(c1 QName(ty))) ) EnableConstraint(Enable(enable) "
-            "Validate(novalidate) Constraint(constraint cn) UsingIndex(using index CompressionClause(compress) Reverse(reverse)) "
-            "keep index))");
+            "CreateTable(create table QName(tb) ( RelationalProperties(ColumnSpec(QName(c1) DataType(QName(ty)))) ) EnableConstraint(Enable(enable) Validate(novalidate) Constraint(constraint QName(cn)) UsingIndex(using index CompressionClause(compress) Reverse(reverse)) keep index))");
   EXPECT_EQ(Notes(), "/9.0.1//KEEP|DROP INDEX|/10.1.0//[NO]COMPRESS|/10.1.0//REVERSE");
   Node* k = Find(RPN_Constraint);
   ASSERT_NE(k, nullptr);
@@ -355,10 +344,10 @@ TEST_F(OraGrammar1400, ConstraintStateUsingIndexNotes) {
 
 TEST_F(OraGrammar1400, FlashbackArchiveNamedByKeyword) {
   EXPECT_EQ(Table("create table tb (c1 ty) flashback archive lob"),
-            "CreateTable(create table QName(tb) ( RelationalProperties(ColumnSpec(c1 QName(ty))) ) FlashbackArchive(flashback archive QName(lob)))");
+            "CreateTable(create table QName(tb) ( RelationalProperties(ColumnSpec(QName(c1) DataType(QName(ty)))) ) FlashbackArchive(flashback archive QName(lob)))");
   EXPECT_EQ(Messages(), "yacc/3:The name of the identifier might conflict with a keyword");
   EXPECT_EQ(Table("create table tb (c1 ty) no flashback archive"),
-            "CreateTable(create table QName(tb) ( RelationalProperties(ColumnSpec(c1 QName(ty))) ) FlashbackArchive(no flashback archive))");
+            "CreateTable(create table QName(tb) ( RelationalProperties(ColumnSpec(QName(c1) DataType(QName(ty)))) ) FlashbackArchive(no flashback archive))");
   EXPECT_EQ(Messages(), "");
 }
 

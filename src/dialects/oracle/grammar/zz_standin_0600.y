@@ -69,10 +69,6 @@ create_index
       { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4, $5, $6); }
     ;
 
-create_table
-    : ZZ_STANDIN_NEVER
-    ;
-
 declare2_clause
     : ZZ_STANDIN_NEVER
     ;
@@ -106,16 +102,6 @@ insert_clause
     : ZZ_STANDIN_NEVER
     ;
 
-integer_value
-    : IntegerLiteral
-    | SubstitutionVariable
-    ;
-
-is_or_as
-    : IS
-    | AS
-    ;
-
 local_partition_index_clause
     : ZZ_STANDIN_NEVER
     ;
@@ -124,28 +110,8 @@ mapping_clause
     : MAPPING TABLE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
-new_keyword
-    : NEW_alpha
-    ;
-
-object_name
-    : ident { YYGUARD; BUILD($$, RPN_QName, $1); }
-    | ident '.' ident { YYGUARD; BUILD($$, RPN_QName, $1, $2, $3); }
-    | ident '.' ident '.' ident { YYGUARD; BUILD($$, RPN_QName, $1, $2, $3, $4, $5); }
-    ;
-
-opt_as
-    : /* empty */
-    | AS
-    ;
-
 opt_parameters
     : /* empty */
-    ;
-
-opt_paren_column_list
-    : /* empty */
-    | paren_column_list
     ;
 
 opt_plsql_declarations
@@ -156,18 +122,8 @@ opt_quorum_or_regular_item
     : opt_quorum_or_regular
     ;
 
-opt_xmlschema_specs_and_varrays
-    : /* empty */
-    ;
-
 pctthreshold_clause
     : PCTTHRESHOLD integer_value { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    ;
-
-qualified_name
-    : dotted_name
-    | Quoted_identifier_XMLTYPE
-    | ident '.' Quoted_identifier_XMLTYPE { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
 
 query
@@ -184,14 +140,6 @@ query_expr
     : query
     ;
 
-recoverable_clause
-    : ZZ_STANDIN_NEVER
-    ;
-
-routine_call
-    : function_call
-    ;
-
 select_statement
     : query
     ;
@@ -201,30 +149,7 @@ semantic_integer
     | SubstitutionVariable
     ;
 
-storage_clause
-    : ZZ_STANDIN_NEVER
-    ;
-
-string_literal
-    : StringLiteral
-    ;
-
-type_spec
-    : NUMBER
-    | ident
-    ;
-
-type_spec_list
-    : type_spec
-    | type_spec_list ',' type_spec { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    ;
-
 update_clause
     : ZZ_STANDIN_NEVER
     ;
 
-xmltype_name
-    : XMLTYPE
-    | Quoted_identifier_XMLTYPE
-    | ident '.' Quoted_identifier_XMLTYPE { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    ;

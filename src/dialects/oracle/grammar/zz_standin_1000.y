@@ -22,50 +22,14 @@ create_table
     | CREATE xmltype_table_spec { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
-cache
-    : CACHE
-    | NOCACHE
-    ;
-
-column_property
-    : varray_column_properties
-    | lob_columns_storage
-    | nested_table_storage
-    | xml_type_column_properties
-    ;
-
-compression_clause
-    : COMPRESS
-    | NOCOMPRESS
-    ;
-
 constraint_state_item
     : DEFERRABLE
     | NOVALIDATE
     ;
 
-directory_file_name
-    : string_or_identifier
-    | string_or_identifier ':' string_or_identifier { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    ;
-
-enable_disable_clause
-    : ENABLE CONSTRAINT name { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    | DISABLE CONSTRAINT name { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    ;
-
 expr_or_expr_list
     : expr
     | expr_or_expr_list ',' expr { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    ;
-
-field_condition
-    : '(' condition ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    ;
-
-flashback_archive
-    : FLASHBACK ARCHIVE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    | NO FLASHBACK ARCHIVE { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
 
 immediate_or_deferred
@@ -82,69 +46,13 @@ inline_constraint
     | UNIQUE
     ;
 
-integer_value
-    : IntegerLiteral
-    | SubstitutionVariable
-    ;
-
-list_sub_partition_description
-    : SUBPARTITION ident partition_values { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    ;
-
-lob_segment_name
-    : ident
-    ;
-
-lob_storage_parameters
-    : TABLESPACE name { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    ;
-
 mapping_clause
     : MAPPING TABLE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    ;
-
-monitoring
-    : MONITORING
-    | NOMONITORING
-    ;
-
-object_name
-    : ident
-    | ident '.' ident { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
 
 opt_constraint_name
     : /* empty */
     | CONSTRAINT name { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    ;
-
-opt_default_clause
-    : /* empty */
-    | DEFAULT expr { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    ;
-
-opt_defaultif_clause
-    : /* empty */
-    | DEFAULTIF field_condition { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    | NULLIF field_condition { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    ;
-
-opt_field_datatype
-    : /* empty */
-    | CHAR
-    | CHAR '(' IntegerLiteral ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); }
-    | DATE
-    ;
-
-opt_lob_segname
-    : /* empty */
-    | name
-    ;
-
-opt_lob_storage_type
-    : /* empty */
-    | SECUREFILE
-    | BASICFILE
     ;
 
 opt_no
@@ -154,11 +62,6 @@ opt_no
 
 opt_ref_constraint
     : /* empty */
-    ;
-
-opt_substitution_clause
-    : /* empty */
-    | substitution_clause
     ;
 
 out_of_line_constraint
@@ -193,48 +96,7 @@ physical_property_list
     | physical_property_list physical_property { YYGUARD; APPEND($1, $2); }
     ;
 
-qualified_name
-    : ident
-    | ident '.' ident { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    ;
-
-range_sub_partition_description
-    : ZZ_STANDIN_NEVER
-    ;
-
 ref_column_constraint
-    : ZZ_STANDIN_NEVER
-    ;
-
-row_movement
-    : ENABLE ROW MOVEMENT { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    | DISABLE ROW MOVEMENT { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    ;
-
-rowdependencies
-    : ROWDEPENDENCIES
-    | NOROWDEPENDENCIES
-    ;
-
-string_literal
-    : StringLiteral
-    ;
-
-string_operand
-    : StringLiteral
-    | SubstitutionVariable
-    ;
-
-string_or_identifier
-    : StringLiteral
-    | Identifier
-    ;
-
-subpartitions_by_quantity
-    : ZZ_STANDIN_NEVER
-    ;
-
-substitution_clause
     : ZZ_STANDIN_NEVER
     ;
 
@@ -252,21 +114,6 @@ zz_standin_1000_partitions
     : PARTITION ident partition_values opt_partition_storage_list { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); }
     | zz_standin_1000_partitions ',' PARTITION ident partition_values opt_partition_storage_list
       { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4, $5, $6); }
-    ;
-
-type_spec
-    : zz_standin_1000_type_name
-    | zz_standin_1000_type_name '(' IntegerLiteral ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); }
-    | zz_standin_1000_type_name '(' IntegerLiteral BYTE ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4, $5); }
-    ;
-zz_standin_1000_type_name
-    : VARCHAR
-    | VARCHAR2
-    | NVARCHAR2
-    | RAW
-    | NUMBER
-    | CHAR
-    | DATE
     ;
 
 using_index

@@ -11,41 +11,6 @@ sql_statement
     : create_statement_group_1
     ;
 
-integer_value
-    : IntegerLiteral
-    ;
-
-opt_field_delimiter
-    : ZZ_STANDIN_NEVER
-    ;
-
-opt_trim_spec
-    : ZZ_STANDIN_NEVER
-    ;
-
-type_spec
-    : ZZ_STANDIN_NEVER
-    ;
-
-object_name
-    : ident
-    | ident '.' ident { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    ;
-
-qualified_name
-    : ident
-    | ident '.' ident { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    ;
-
-qualified_name_list
-    : qualified_name
-    | qualified_name_list ',' qualified_name { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    ;
-
-opt_db_link
-    : /* empty */
-    ;
-
 constraint_keyword
     : CONSTRAINT
     | CONSTRAINTS
@@ -78,11 +43,6 @@ opt_k
     | K
     ;
 
-tablespace_attribute_2_list
-    : ident
-    | tablespace_attribute_2_list ',' ident { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    ;
-
 opt_name
     : /* empty */
     | name
@@ -99,70 +59,17 @@ physical_property_list
     : ZZ_STANDIN_NEVER
     ;
 
-nested_table_storage
-    : ZZ_STANDIN_NEVER
-    ;
-
-lob_item_list
-    : ident
-    | lob_item_list ',' ident { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    ;
-
-lob_item
-    : ident
-    ;
-
 physical_attribute
     : PCTFREE integer_value { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     | storage_clause
-    ;
-
-partition_values
-    : VALUES '(' expr_or_expr_list ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); }
     ;
 
 freepools_clause
     : FREEPOOLS integer_value { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
-opt_encryption_algorithm_list
-    : /* empty */
-    ;
-
 tablespace_attribute
     : TABLESPACE name { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    ;
-
-string_operand
-    : StringLiteral
-    ;
-
-opt_segment_creation_and_organization
-    : /* empty */
-    | zz_standin_1400_table_properties
-    ;
-zz_standin_1400_table_properties
-    : zz_standin_1400_table_property { YYGUARD; BUILD($$, TMP_LIST2, $1); }
-    | zz_standin_1400_table_properties zz_standin_1400_table_property { YYGUARD; APPEND($1, $2); }
-    ;
-zz_standin_1400_table_property
-    : table_partitioning_clause
-    | physical_attribute_item
-    | TABLESPACE name { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    | logging_clause
-    | compression_clause
-    | cache
-    | row_movement
-    | flashback_archive
-    | rowdependencies
-    | monitoring
-    | enable_disable_clause
-    | column_property
-    ;
-
-relational_properties_4
-    : ident opt_simple_name { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    | relational_properties_4 ',' ident opt_simple_name { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); }
     ;
 
 opt_not_
@@ -170,19 +77,7 @@ opt_not_
     | NOT_
     ;
 
-column_name_or_keyword
-    : ident
-    ;
-
-opt_column_default_or_sort
-    : /* empty */
-    ;
-
 opt_ref_constraint
-    : /* empty */
-    ;
-
-column_constraint_list
     : /* empty */
     ;
 
@@ -198,22 +93,6 @@ supplemental_clause
     : ZZ_STANDIN_NEVER
     ;
 
-opt_xmlschema_specs_and_varrays
-    : /* empty */
-    ;
-
-opt_xml_virtual_columns
-    : /* empty */
-    ;
-
-xmltype_item
-    : XMLTYPE
-    ;
-
-xmltype_store_as
-    : ZZ_STANDIN_NEVER
-    ;
-
 parallel_clause
     : ZZ_STANDIN_NEVER
     ;
@@ -223,25 +102,8 @@ physical_property
     | logging_clause
     ;
 
-varray_column_properties
-    : ZZ_STANDIN_NEVER
-    ;
-
 opt_partition_list
     : /* empty */
-    ;
-
-lob_columns_storage
-    : ZZ_STANDIN_NEVER
-    ;
-
-xml_type_column_properties
-    : ZZ_STANDIN_NEVER
-    ;
-
-opt_lob_segment_clause
-    : /* empty */
-    | name
     ;
 
 opt_cascade

@@ -7,16 +7,8 @@ opt_skip_clause
     | SKIP WHEN NULL_ { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
 
-object_name
-    : dotted_name
-    ;
-
 tablespace_attribute
     : TABLESPACE name { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    ;
-
-storage_clause
-    : ZZ_STANDIN_NEVER
     ;
 
 opt_k_or_m
@@ -29,19 +21,6 @@ opt_not_clause
     | NOT_ IDENTIFIED { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
-qualified_name
-    : dotted_name
-    ;
-
-opt_db_link
-    :
-    | '@' dotted_name { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    ;
-
-integer_value
-    : IntegerLiteral
-    ;
-
 opt_not_
     :
     | NOT_
@@ -52,34 +31,13 @@ bigfile_or_smallfile
     | SMALLFILE
     ;
 
-file_specification
-    : StringLiteral
-    ;
-
-opt_autoextend_clause
-    :
-    | ZZ_STANDIN_NEVER
-    ;
-
 size_clause
     : IntegerLiteral
-    ;
-
-string_operand
-    : StringLiteral
-    ;
-
-db_link_name
-    : dotted_name
     ;
 
 create_or_replace
     : CREATE
     | CREATE OR REPLACE { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    ;
-
-create_table
-    : ZZ_STANDIN_NEVER
     ;
 
 view_clause
@@ -108,21 +66,6 @@ retention_clause
     | RETENTION NOGUARANTEE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
-logging_clause
-    : LOGGING
-    | NOLOGGING
-    ;
-
-encryption_algorithm_list
-    : ZZ_STANDIN_NEVER
-    ;
-
-compression_clause_item
-    : COMPRESS
-    | COMPRESS IntegerLiteral { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    | NOCOMPRESS
-    ;
-
 materialized_clause
     : MATERIALIZED VIEW { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     | SNAPSHOT
@@ -144,22 +87,6 @@ enforced_or_trusted
     ;
 
 scope_clause_list
-    : ZZ_STANDIN_NEVER
-    ;
-
-column_property
-    : ZZ_STANDIN_NEVER
-    ;
-
-xmlschema_spec
-    : ZZ_STANDIN_NEVER
-    ;
-
-table_partitioning_clause
-    : ZZ_STANDIN_NEVER
-    ;
-
-cache
     : ZZ_STANDIN_NEVER
     ;
 
@@ -191,30 +118,8 @@ physical_attribute
     : ZZ_STANDIN_NEVER
     ;
 
-row_movement
-    : ZZ_STANDIN_NEVER
-    ;
-
-type_spec
-    : ZZ_STANDIN_NEVER
-    ;
-
-rowdependencies
-    : ZZ_STANDIN_NEVER
-    ;
-
 retention_clause_2
     : RETENTION IntegerLiteral YEAR { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    ;
-
-opt_deferred_segment_creation
-    :
-    | ZZ_STANDIN_NEVER
-    ;
-
-opt_table_partitioning
-    :
-    | ZZ_STANDIN_NEVER
     ;
 
 opt_including_new_values
@@ -227,24 +132,9 @@ opt_purge_clause
     | ZZ_STANDIN_NEVER
     ;
 
-opt_paren_column_list
-    :
-    | paren_column_list
-    ;
-
-opt_sort
-    :
-    | SORT
-    ;
-
 opt_quota_clause
     :
     | ZZ_STANDIN_NEVER
-    ;
-
-recoverable_clause
-    : RECOVERABLE
-    | UNRECOVERABLE
     ;
 
 sort_or_nosort
@@ -267,34 +157,12 @@ opt_asc_desc
     | DESC
     ;
 
-column_name_list
-    : ZZ_STANDIN_NEVER
-    ;
-
 expr_or_expr_list
     : ZZ_STANDIN_NEVER
     ;
 
-index_hash_partition_descriptions
-    : ZZ_STANDIN_NEVER
-    ;
-
-index_hash_partitions_by_quantity
-    : ZZ_STANDIN_NEVER
-    ;
-
-tablespace_list
-    : name
-    | tablespace_list ',' name { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    ;
-
 xmlindex_clause
     : ZZ_STANDIN_NEVER
-    ;
-
-type_spec_list
-    : type_spec
-    | type_spec_list ',' type_spec { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
 
 opt_physical_properties
@@ -303,11 +171,6 @@ opt_physical_properties
     ;
 
 opt_tablespace_clause
-    :
-    | ZZ_STANDIN_NEVER
-    ;
-
-opt_compression_clause
     :
     | ZZ_STANDIN_NEVER
     ;

@@ -11,10 +11,6 @@ variable_declaration
     : ident type_spec ';' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
 
-name_or_call
-    : dotted_name
-    ;
-
 routine_name
     : qualified_name
     ;
@@ -127,6 +123,3 @@ keyword_led_term
     : ZZ_STANDIN_NEVER GOTO
     ;
 
-host_variable
-    : ZZ_STANDIN_NEVER RAISE
-    ;
