@@ -253,4 +253,14 @@ void KeywordName(AnyParser& p, AnyParserValue& value, unsigned int kind);
 #define HAS_VALUE_CI(v, text) ::ZK7NS::ora_act::HasValueCI((v), (text))
 #define TEXT(v) ::ZK7NS::ora_act::Text(v)
 
+// ---- ALTER TABLE partition operations: the version note of the index
+// maintenance clause that ends an operation (nothing when it is absent).
+#define APART_INDEX_NOTE(v)                                                      \
+  do {                                                                           \
+    if (ID(v) == ::ZK7NS::RPN_UpdateGlobalIndexClause)                           \
+      SUPPORTED((v), "9.0.1", "UPDATE|INVALIDATE GLOBAL INDEXES");              \
+    else if (!IS_EMPTY(v))                                                       \
+      SUPPORTED((v), "10.1.0", "UPDATE INDEXES Clause");                        \
+  } while (0)
+
 #endif

@@ -120,10 +120,6 @@ local_partition_index_clause
     : ZZ_STANDIN_NEVER
     ;
 
-mapping_clause
-    : ZZ_STANDIN_NEVER
-    ;
-
 new_keyword
     : NEW_alpha
     ;

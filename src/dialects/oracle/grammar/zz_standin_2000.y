@@ -42,11 +42,6 @@ integer_value
     : IntegerLiteral
     ;
 
-opt_not_
-    :
-    | NOT_
-    ;
-
 bigfile_or_smallfile
     : BIGFILE
     | SMALLFILE
@@ -172,14 +167,6 @@ physical_property
     ;
 
 pctthreshold_clause
-    : ZZ_STANDIN_NEVER
-    ;
-
-mapping_clause
-    : ZZ_STANDIN_NEVER
-    ;
-
-including_keyword
     : ZZ_STANDIN_NEVER
     ;
 

@@ -6,10 +6,6 @@ hint
     : ZZ_STANDIN_NEVER
     ;
 
-model_clause
-    : ZZ_STANDIN_NEVER
-    ;
-
 name_or_call
     : ZZ_STANDIN_NEVER
     ;
