@@ -26,6 +26,8 @@ const char kDuplicate[] = "1:duplicate or conflicting clause, which is (already)
 TEST_F(OraGrammarAlterTable, StatementFormsAndTableProperties) {
   const Case cases[] = {
       {"alter table tb rekey", "Chunk(StmtList(Stmt(AlterTable(alter table tb Rekey(rekey)))))", "", ""},
+      {"alter table tb rekey using 'aes'", "Stmt(AlterTable(alter table tb Rekey(rekey ColumnEncrypt(using 'aes'))))", "",
+       ""},
       {"alter table s.tb pctfree 10 pctused 40",
        "Stmt(AlterTable(alter table s . tb PhysicalAttribute(pctfree 10) PhysicalAttribute(pctused 40)))", "", ""},
       {"alter table tb enable table lock disable all triggers",
@@ -211,6 +213,8 @@ TEST_F(OraGrammarAlterTable, ConstraintAndRenameClauses) {
        "ModifyConstraint(modify Constraint(unique ( ColumnList(Column(c1) , Column(c2)) ) "
        "ConstraintAttributes(Enable(disable))))",
        "/10.1.0///MODIFY UNIQUE ( ... )@modify unique (c1, c2) disable", ""},
+      {"alter table tb modify (scope is s.tb2)", "ModifyConstraint(modify ( Constraint(scope is QName(s . tb2)) ))", "",
+       ""},
       {"alter table tb rename constraint c1 to c2", "RenameConstraint(rename constraint c1 to NewName(c2))",
        "/9.2.0///RENAME  CONSTRAINT Clause@rename constraint c1 to c2", ""},
       {"alter table tb rename to tb2", "Stmt(AlterTable(alter table tb rename to NewName(tb2)))", "", ""},
@@ -286,6 +290,16 @@ TEST_F(OraGrammarAlterTable, PartitionAttributesAndModification) {
       {"alter table tb modify subpartition for (1, 2) shrink space",
        "ModifySubPartition(modify subpartition for ( KeyValues(1 , 2) ) shrink space)",
        "/11.1.0///FOR (subpartition_key_value)@for (1, 2)", ""},
+      // The attribute list may be left out: MODIFY PARTITION p COMPRESS is valid.
+      {"alter table tb modify partition p1 compress", "ModifyPartition(modify partition p1 compress)",
+       "/9.2.0///[NO]COMPRESS@compress", ""},
+      {"alter table tb modify partition p1 pctfree 5 nocompress lob l1 cache",
+       "ModifyPartition(modify partition p1 PhysicalAttribute(pctfree 5) nocompress LobPartitioningStorage(lob l1 "
+       "LobStorageParameters(Cache(cache))))",
+       "/9.2.0///[NO]COMPRESS@nocompress", ""},
+      {"alter table tb modify partition p1 overflow pctfree 5 compress",
+       "ModifyPartition(modify partition p1 IotOverflow(overflow PhysicalAttribute(pctfree 5)) compress)",
+       "/9.2.0///[NO]COMPRESS@compress", ""},
       {"alter table tb modify partition p1 lob l1 (cache) lob l2 nocache",
        "ModifyPartition(modify partition p1 LobPartitioningStorage(lob l1 ( LobStorageParameters(Cache(cache)) )) "
        "LobPartitioningStorage(lob l2 LobStorageParameters(Cache(nocache))))",
@@ -329,6 +343,13 @@ TEST_F(OraGrammarAlterTable, PartitionMaintenance) {
       {"alter table tb add partition values values ('x')",
        "AddTablePartition(add partition QName(values) values ( 'x' ))",
        "/9.0.1///ADD PARTITION ... VALUES Clause (\"add_list_partition_clause\")@values ('x')",
+       "3:The name of the identifier might conflict with a keyword"},
+      {"alter table tb add partition dependent values ('x')",
+       "AddTablePartition(add partition QName(dependent) values ( 'x' ))",
+       "/9.0.1///ADD PARTITION ... VALUES Clause (\"add_list_partition_clause\")@values ('x')",
+       "3:The name of the identifier might conflict with a keyword"},
+      {"alter table tb split partition p1 at (10) into (partition lob, partition pb)",
+       "SplitPartitionInto(into ( PartitionDefinition(partition QName(lob)) , PartitionDefinition(partition pb) ))", "",
        "3:The name of the identifier might conflict with a keyword"},
       {"alter table tb add partition p5 values less than (100)",
        "AddTablePartition(add partition p5 values less than ( 100 ))", "", ""},
@@ -396,6 +417,8 @@ TEST_F(OraGrammarAlterTable, LobStorageAndMove) {
        "ModifyLobStorageColumnProperties(modify lob ( doc ) ( LobStorageParameters(Cache(cache reads) "
        "LoggingClause(nologging) Pctversion(pctversion 10)) ))",
        "", ""},
+      {"alter table tb modify lob (doc) (encrypt using 'aes')",
+       "LobStorageParameters(ColumnEncrypt(encrypt using 'aes'))", "/11.1.0///LOB ENCRYPT@encrypt using 'aes'", ""},
       {"alter table tb modify lob (doc) (nocache logging nocache nologging)",
        "LobStorageParameters(Cache(nocache) LoggingClause(logging) Cache(nocache) LoggingClause(nologging))", "", ""},
       {"alter table tb modify lob (doc) (rebuild freepools freepools 4 decrypt encrypt shrink space)",

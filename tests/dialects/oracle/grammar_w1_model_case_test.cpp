@@ -63,6 +63,13 @@ TEST_F(OraGrammarModelCase, ModelClauseShapes) {
        "/10.1.0///Model Clause@model dimension by (d1) measures (m1) rules (m1[for d1 from 1 to 10 increment 1] = 0, "
        "m1[for d1 like 'x' from 1 to 3 decrement 1] = 2)",
        ""},
+      {"select c1 from tb model return all rows dimension by (d1) measures (m1) unique single reference rules (m1[1] = "
+       "0)",
+       "ModelClause(model return all rows MainModel(ModelColumnClauses(dimension by ( d1 ) measures ( m1 )) unique "
+       "single reference ModelRulesClause(",
+       "", ""},
+      {"select c1 from tb group by c1 model dimension by (d1) measures (m1) rules (m1[1] = 0) order by c1",
+       "GroupBy(group by GroupByItemList(GroupByItem(c1))) ModelClause(model MainModel(", "", ""},
       {"select c1 from tb model dimension by (d1) measures (m1) rules sequential order (m1[1] order by d1 = 0)",
        "ModelRulesClause(rules sequential order ( CellAssignment(Column(m1) [ 1 ]) OrderByClause(", "", ""},
   };

@@ -168,7 +168,8 @@ list_sub_partition_description
     ;
 
 compression_clause
-    : ZZ_STANDIN_NEVER COMPRESS
+    : COMPRESS
+    | NOCOMPRESS
     ;
 
 retention
@@ -206,7 +207,7 @@ shrink_clause
 
 opt_encryption_algorithm_list
     : /* empty */
-    | encryption_algorithm_list
+    | USING string_value { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
 column_definition_rest
