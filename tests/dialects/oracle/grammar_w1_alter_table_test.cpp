@@ -249,6 +249,8 @@ TEST_F(OraGrammarAlterTable, PartitionAttributesAndModification) {
        "s2",
        ""},
       {"alter table tb set interval (5)", "AlterTable(alter table tb set ModifyPartitionInterval(interval ( 5 )))", "", ""},
+      // Empty parentheses turn interval partitioning off.
+      {"alter table tb set interval ()", "AlterTable(alter table tb set ModifyPartitionInterval(interval ( )))", "", ""},
       {"alter table tb set store in (ts1, ts2)",
        "AlterTable(alter table tb set ModifyPartitionInterval(store in ( ts1 , ts2 )))", "", ""},
       {"alter table tb modify default attributes for partition p1 pctfree 5 tablespace ts",

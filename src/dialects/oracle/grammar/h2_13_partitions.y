@@ -4,9 +4,13 @@
    extended partition names, subpartition descriptions, partition specs,
    DEPENDENT TABLES and the index maintenance clause. */
 
+/* SET INTERVAL () with nothing between the parentheses turns an interval
+   partitioned table back into a range partitioned one. */
 partition_clause
     : SET INTERVAL '(' expr ')'
       { YYGUARD; BUILD($2, RPN_ModifyPartitionInterval, $2, $3, $4, $5); BUILD($$, TMP_LIST, $1, $2); }
+    | SET INTERVAL '(' ')'
+      { YYGUARD; BUILD($2, RPN_ModifyPartitionInterval, $2, $3, $4); BUILD($$, TMP_LIST, $1, $2); }
     | SET STORE IN_ '(' tablespace_list ')'
       { YYGUARD; BUILD($2, RPN_ModifyPartitionInterval, $2, $3, $4, $5, $6); BUILD($$, TMP_LIST, $1, $2); }
     | MODIFY DEFAULT ATTRIBUTES apart_opt_for_partition apart_opt_default_attributes
