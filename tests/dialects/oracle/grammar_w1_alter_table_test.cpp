@@ -25,34 +25,34 @@ const char kDuplicate[] = "1:duplicate or conflicting clause, which is (already)
 
 TEST_F(OraGrammarAlterTable, StatementFormsAndTableProperties) {
   const Case cases[] = {
-      {"alter table tb rekey", "Chunk(StmtList(Stmt(AlterTable(alter table tb Rekey(rekey)))))", "", ""},
-      {"alter table tb rekey using 'aes'", "Stmt(AlterTable(alter table tb Rekey(rekey ColumnEncrypt(using 'aes'))))", "",
+      {"alter table tb rekey", "Chunk(StmtList(Stmt(AlterTable(alter table QName(tb) Rekey(rekey)))))", "", ""},
+      {"alter table tb rekey using 'aes'", "Stmt(AlterTable(alter table QName(tb) Rekey(rekey ColumnEncrypt(EncryptionAlgorithm(using 'aes')))))", "",
        ""},
       {"alter table s.tb pctfree 10 pctused 40",
-       "Stmt(AlterTable(alter table s . tb PhysicalAttribute(pctfree 10) PhysicalAttribute(pctused 40)))", "", ""},
+       "Stmt(AlterTable(alter table QName(s . tb) PhysicalAttribute(pctfree 10) PhysicalAttribute(pctused 40)))", "", ""},
       {"alter table tb enable table lock disable all triggers",
-       "Stmt(AlterTable(alter table tb EnableTableLock(enable table lock) EnableTriggers(disable all triggers)))", "", ""},
+       "Stmt(AlterTable(alter table QName(tb) EnableTableLock(enable table lock) EnableTriggers(disable all triggers)))", "", ""},
       {"alter table tb noparallel enable table lock",
-       "AlterTable(alter table tb ParallelClause(noparallel) EnableTableLock(enable table lock))", "", ""},
-      {"alter table tb allocate extent", "AlterTable(alter table tb AllocateExtent(allocate extent))", "", ""},
-      {"alter table tb monitoring nomonitoring", "AlterTable(alter table tb monitoring nomonitoring)",
+       "AlterTable(alter table QName(tb) ParallelClause(noparallel) EnableTableLock(enable table lock))", "", ""},
+      {"alter table tb allocate extent", "AlterTable(alter table QName(tb) AllocateExtent(allocate extent))", "", ""},
+      {"alter table tb monitoring nomonitoring", "AlterTable(alter table QName(tb) Monitoring(monitoring) Monitoring(nomonitoring))",
        "/0/10.1.0/now automatically done/[NO]MONITORING@monitoring|"
        "/0/10.1.0/now automatically done/[NO]MONITORING@nomonitoring",
        ""},
-      {"alter table tb read only", "AlterTable(alter table tb ReadOnly(read only))", "/11.1.0///READ ONLY@read only", ""},
-      {"alter table tb read write", "AlterTable(alter table tb ReadWrite(read write))", "/11.1.0///READ WRITE@read write",
+      {"alter table tb read only", "AlterTable(alter table QName(tb) ReadOnly(read only))", "/11.1.0///READ ONLY@read only", ""},
+      {"alter table tb read write", "AlterTable(alter table QName(tb) ReadWrite(read write))", "/11.1.0///READ WRITE@read write",
        ""},
       {"alter table tb minimize records_per_block",
-       "AlterTable(alter table tb RecordsPerBlock(minimize records_per_block))", "", ""},
-      {"alter table tb upgrade", "AlterTable(alter table tb UpgradeTable(upgrade))",
+       "AlterTable(alter table QName(tb) RecordsPerBlock(minimize records_per_block))", "", ""},
+      {"alter table tb upgrade", "AlterTable(alter table QName(tb) UpgradeTable(upgrade))",
        "/9.0.1///UPGRADE [[NOT] INCLUDING DATA] [column_properties]@upgrade", ""},
       {"alter table tb upgrade not including data", "UpgradeTable(upgrade not including data)",
        "/9.0.1///UPGRADE [[NOT] INCLUDING DATA] [column_properties]@upgrade not including data", ""},
       // INCLUDING right after UPGRADE: the reading as a bare UPGRADE and an
       // INCLUDING column named DATA ends while the threads explore.
-      {"alter table tb upgrade including data", "AlterTable(alter table tb UpgradeTable(upgrade including data))",
+      {"alter table tb upgrade including data", "AlterTable(alter table QName(tb) UpgradeTable(upgrade including data))",
        "/9.0.1///UPGRADE [[NOT] INCLUDING DATA] [column_properties]@upgrade including data", ""},
-      {"alter table tb shrink space", "AlterTable(alter table tb shrink space)", "", ""},
+      {"alter table tb shrink space", "AlterTable(alter table QName(tb) shrink space)", "", ""},
   };
   zk7test::RunCases(*this, std::begin(cases), std::end(cases));
 }
@@ -60,11 +60,11 @@ TEST_F(OraGrammarAlterTable, StatementFormsAndTableProperties) {
 TEST_F(OraGrammarAlterTable, RepeatedPropertiesGiveOneDuplicateError) {
   const Case cases[] = {
       {"alter table tb parallel 4 noparallel",
-       "AlterTable(alter table tb ParallelClause(parallel 4) ParallelClause(noparallel))", "", kDuplicate},
+       "AlterTable(alter table QName(tb) ParallelClause(parallel 4) ParallelClause(noparallel))", "", kDuplicate},
       {"alter table tb nominimize records_per_block minimize records_per_block",
        "RecordsPerBlock(nominimize records_per_block) RecordsPerBlock(minimize records_per_block)", "", kDuplicate},
-      {"alter table tb logging nologging", "AlterTable(alter table tb logging nologging)", "",
-       "1:using nologging together with logging on line 1, col 16, offset 15 is not allowed"},
+      {"alter table tb logging nologging", "AlterTable(alter table QName(tb) LoggingClause(logging) LoggingClause(nologging))", "",
+       kDuplicate},
       // No uniqueness item: no duplicate error.
       {"alter table tb pctfree 5 pctfree 6", "PhysicalAttribute(pctfree 5) PhysicalAttribute(pctfree 6)", "", ""},
   };
@@ -75,7 +75,7 @@ TEST_F(OraGrammarAlterTable, SupplementalLogging) {
   const Case cases[] = {
       {"alter table tb add supplemental log group grp (c1 no log, c2) always",
        "AddSupplementalLogging(add SupplementalLog(supplemental log SupplementalLogGrpClause(group grp ( "
-       "ColumnList(Column(c1 no log) , Column(c2)) ) Always(always))))",
+       "ColumnList(Column(QName(c1) no log) , Column(QName(c2))) ) Always(always))))",
        "/9.0.1///ADD SUPPLEMENTAL LOG Clause@add supplemental log group grp (c1 no log, c2) always|"
        "/9.0.1///SUPPLEMENTAL LOG GROUP Clause@supplemental log group grp (c1 no log, c2) always|"
        "/10.1.0///NO LOG@c1 no log",
@@ -113,37 +113,38 @@ TEST_F(OraGrammarAlterTable, SupplementalLogging) {
 // that follows; the reading that keeps them inside the clause is the one kept.
 TEST_F(OraGrammarAlterTable, IndexOrganizedTableClauses) {
   const Case cases[] = {
-      {"alter table tb coalesce", "AlterTable(alter table tb Coalesce(coalesce))", "/9.0.1///COALESCE@coalesce", ""},
+      {"alter table tb coalesce", "AlterTable(alter table QName(tb) Coalesce(coalesce))", "/9.0.1///COALESCE@coalesce", ""},
       {"alter table tb including col1 overflow",
-       "AlterTable(alter table tb IotIncludedColumn(including col1) IotOverflow(overflow))", "", ""},
+       "AlterTable(alter table QName(tb) IotIncludedColumn(including QName(col1)) IotOverflow(overflow))", "", ""},
       {"alter table tb overflow pctfree 10 tablespace x1",
-       "AlterTable(alter table tb IotOverflow(overflow PhysicalAttribute(pctfree 10) TablespaceAttribute(tablespace "
+       "AlterTable(alter table QName(tb) IotOverflow(overflow PhysicalAttribute(pctfree 10) TablespaceAttribute(tablespace "
        "x1)))",
        "", ""},
-      {"alter table tb overflow pctfree 10", "AlterTable(alter table tb IotOverflow(overflow PhysicalAttribute(pctfree 10)))",
+      {"alter table tb overflow pctfree 10", "AlterTable(alter table QName(tb) IotOverflow(overflow PhysicalAttribute(pctfree 10)))",
        "", ""},
       {"alter table tb overflow pctfree 10 logging allocate extent",
-       "IotOverflow(overflow PhysicalAttribute(pctfree 10) logging AllocateExtent(allocate extent)))", "", ""},
+       "IotOverflow(overflow PhysicalAttribute(pctfree 10) LoggingClause(logging) AllocateExtent(allocate extent)))", "", ""},
       {"alter table tb pctfree 5 overflow pctfree 10",
-       "AlterTable(alter table tb PhysicalAttribute(pctfree 5) IotOverflow(overflow PhysicalAttribute(pctfree 10)))", "",
+       "AlterTable(alter table QName(tb) PhysicalAttribute(pctfree 5) IotOverflow(overflow PhysicalAttribute(pctfree 10)))", "",
        ""},
-      {"alter table tb overflow shrink space", "AlterTable(alter table tb IotOverflow(overflow shrink space))", "", ""},
+      {"alter table tb overflow shrink space", "AlterTable(alter table QName(tb) IotOverflow(overflow shrink space))", "", ""},
       {"alter table tb mapping table nomapping",
-       "AlterTable(alter table tb IotMappingTable(mapping table) IotMappingTable(nomapping))",
+       "AlterTable(alter table QName(tb) IotMappingTable(mapping table) IotMappingTable(nomapping))",
        "/9.0.1///MAPPING TABLE Clause@mapping table|/9.0.1///NOMAPPING TABLE Clause@nomapping", ""},
       {"alter table tb mapping table update block references",
        "IotMappingTable(mapping table UpdateBlockReferences(update block references))",
        "9.0.1/10.1.0///MAPPING TABLE UPDATE BLOCK REFERENCES@mapping table update block references", ""},
       {"alter table tb mapping table allocate extent",
-       "AlterTable(alter table tb IotMappingTable(mapping table AllocateExtent(allocate extent)))",
+       "AlterTable(alter table QName(tb) IotMappingTable(mapping table AllocateExtent(allocate extent)))",
        "/9.0.1///MAPPING TABLE Clause@mapping table allocate extent", ""},
       {"alter table tb mapping table deallocate unused allocate extent",
        "IotMappingTable(mapping table DeallocateUnused(deallocate unused)) AllocateExtent(allocate extent)",
        "/9.0.1///MAPPING TABLE Clause@mapping table deallocate unused", ""},
-      {"alter table tb add overflow", "AlterTable(alter table tb AddIotOverflow(add overflow))", "", ""},
+      {"alter table tb add overflow", "AlterTable(alter table QName(tb) AddIotOverflow(add overflow))", "", ""},
       {"alter table tb add overflow tablespace x1 pctfree 5",
        "AddIotOverflow(add overflow TablespaceAttribute(tablespace x1) PhysicalAttribute(pctfree 5))", "", ""},
-      {"alter table tb compress 2", "AlterTable(alter table tb compress 2)", "", ""},
+      {"alter table tb compress 2", "AlterTable(alter table QName(tb) CompressionClause(compress 2))",
+       "/11.1.0///COMPRESS value@2", ""},
   };
   zk7test::RunCases(*this, std::begin(cases), std::end(cases));
 }
@@ -152,7 +153,7 @@ TEST_F(OraGrammarAlterTable, ColumnClauses) {
   const Case cases[] = {
       {"alter table tb add (kc number, constraint pk primary key (kc))",
        "AddColumnOrConstraint(add ( ColumnSpec(kc QName(number)) , Constraint(constraint pk primary key ( "
-       "ColumnList(Column(kc)) )) ))",
+       "ColumnList(Column(QName(kc))) )) ))",
        "", ""},
       {"alter table tb add col1 number", "AddColumnOrConstraint(add ColumnSpec(col1 QName(number)))", "", ""},
       {"alter table tb add primary number", "AddColumnOrConstraint(add ColumnSpec(QName(primary) QName(number)))", "",
@@ -169,13 +170,13 @@ TEST_F(OraGrammarAlterTable, ColumnClauses) {
        "/9.0.1///[NOT] SUBSTITUTABLE AT ALL LEVELS@not substitutable at all levels force",
        ""},
       {"alter table tb drop (c1, c2) cascade constraints invalidate checkpoint 100",
-       "AlterTable(alter table tb drop DropColumn(( c1 , c2 ) CascadeConstraints(cascade constraints) "
+       "AlterTable(alter table QName(tb) drop DropColumn(( QName(c1) , QName(c2) ) CascadeConstraints(cascade constraints) "
        "Invalidate(invalidate) ColumnCheckpointInterval(checkpoint 100)))",
        "/8.1.5///Drop Column Clause@drop (c1, c2) cascade constraints invalidate checkpoint 100", ""},
-      {"alter table tb drop column c1", "AlterTable(alter table tb drop DropColumn(column c1))",
+      {"alter table tb drop column c1", "AlterTable(alter table QName(tb) drop DropColumn(column QName(c1)))",
        "/8.1.5///Drop Column Clause@drop column c1", ""},
       {"alter table tb set unused column c1 cascade constraints",
-       "DropColumn(SetUnused(set unused) column c1 CascadeConstraints(cascade constraints))",
+       "DropColumn(SetUnused(set unused) column QName(c1) CascadeConstraints(cascade constraints))",
        "/8.1.5///Drop Column Clause@set unused column c1 cascade constraints", ""},
       {"alter table tb drop unused columns", "drop DropUnusedColumns(unused columns)",
        "/8.1.5///Drop Column Clause@drop unused columns", ""},
@@ -210,15 +211,15 @@ TEST_F(OraGrammarAlterTable, ConstraintAndRenameClauses) {
        "ModifyConstraint(modify Constraint(primary key ConstraintAttributes(Enable(enable))))",
        "/10.1.0///MODIFY PRIMARY KEY@modify primary key enable", ""},
       {"alter table tb modify unique (c1, c2) disable",
-       "ModifyConstraint(modify Constraint(unique ( ColumnList(Column(c1) , Column(c2)) ) "
+       "ModifyConstraint(modify Constraint(unique ( ColumnList(Column(QName(c1)) , Column(QName(c2))) ) "
        "ConstraintAttributes(Enable(disable))))",
        "/10.1.0///MODIFY UNIQUE ( ... )@modify unique (c1, c2) disable", ""},
       {"alter table tb modify (scope is s.tb2)", "ModifyConstraint(modify ( Constraint(scope is QName(s . tb2)) ))", "",
        ""},
       {"alter table tb rename constraint c1 to c2", "RenameConstraint(rename constraint c1 to NewName(c2))",
        "/9.2.0///RENAME  CONSTRAINT Clause@rename constraint c1 to c2", ""},
-      {"alter table tb rename to tb2", "Stmt(AlterTable(alter table tb rename to NewName(tb2)))", "", ""},
-      {"alter table tb rename column c1 to c2", "AlterTable(alter table tb RenameColumn(rename column c1 to NewName(c2)))",
+      {"alter table tb rename to tb2", "Stmt(AlterTable(alter table QName(tb) rename to NewName(QName(tb2))))", "", ""},
+      {"alter table tb rename column c1 to c2", "AlterTable(alter table QName(tb) RenameColumn(rename column QName(c1) to NewName(QName(c2))))",
        "/9.2.0///RENAME COLUMN@rename column c1 to c2", ""},
   };
   zk7test::RunCases(*this, std::begin(cases), std::end(cases));
@@ -227,7 +228,7 @@ TEST_F(OraGrammarAlterTable, ConstraintAndRenameClauses) {
 TEST_F(OraGrammarAlterTable, PartitionAttributesAndModification) {
   const Case cases[] = {
       {"alter table tb modify partition for (10) unusable local indexes",
-       "AlterTable(alter table tb ModifyPartition(modify partition for ( KeyValues(10) ) "
+       "AlterTable(alter table QName(tb) ModifyPartition(modify partition for ( KeyValues(10) ) "
        "RebuildUnusableLocalIndexes(unusable local indexes)))",
        "/11.1.0///FOR (partition_key_values)@for (10", ""},
       {"alter table tb modify partition p1 add values ('x')",
@@ -240,25 +241,25 @@ TEST_F(OraGrammarAlterTable, PartitionAttributesAndModification) {
        "ModifyPartition(modify partition p1 PhysicalAttribute(pctfree 5) LoggingClause(logging) LoggingClause(nologging))",
        "", ""},
       {"alter table tb set subpartition template 4",
-       "AlterTable(alter table tb SetSubpartitionTemplate(set SubpartitionTemplate(subpartition template 4)))",
+       "AlterTable(alter table QName(tb) SetSubpartitionTemplate(set SubpartitionTemplate(subpartition template 4)))",
        "/9.2.0///SET SUBPARTITION TEMPLATE clause@set subpartition template 4", ""},
       {"alter table tb set subpartition template (subpartition s1, subpartition s2)",
-       "SetSubpartitionTemplate(set SubpartitionTemplate(subpartition template ( subpartition s1 , subpartition s2 )))",
+       "SetSubpartitionTemplate(set SubpartitionTemplate(subpartition template ( HashSubPartitionDescription(subpartition s1) , HashSubPartitionDescription(subpartition s2) )))",
        "/9.2.0///SET SUBPARTITION TEMPLATE clause@set subpartition template (subpartition s1, subpartition s2)|"
        "////Undocumented SUBPARTITION description@subpartition s1|////Undocumented SUBPARTITION description@subpartition "
        "s2",
        ""},
-      {"alter table tb set interval (5)", "AlterTable(alter table tb set ModifyPartitionInterval(interval ( 5 )))", "", ""},
+      {"alter table tb set interval (5)", "AlterTable(alter table QName(tb) set ModifyPartitionInterval(interval ( 5 )))", "", ""},
       // Empty parentheses turn interval partitioning off.
-      {"alter table tb set interval ()", "AlterTable(alter table tb set ModifyPartitionInterval(interval ( )))", "", ""},
+      {"alter table tb set interval ()", "AlterTable(alter table QName(tb) set ModifyPartitionInterval(interval ( )))", "", ""},
       {"alter table tb set store in (ts1, ts2)",
-       "AlterTable(alter table tb set ModifyPartitionInterval(store in ( ts1 , ts2 )))", "", ""},
+       "AlterTable(alter table QName(tb) set ModifyPartitionInterval(store in ( TablespaceList(TablespaceAttribute(ts1) , TablespaceAttribute(ts2)) )))", "", ""},
       {"alter table tb modify default attributes for partition p1 pctfree 5 tablespace ts",
        "ModifyDefaultAttributes(modify default attributes for partition p1 PhysicalAttribute(pctfree 5) "
        "TablespaceAttribute(tablespace ts))",
        "", ""},
       {"alter table tb modify default attributes overflow pctfree 5 logging",
-       "ModifyDefaultAttributes(modify default attributes IotOverflow(overflow PhysicalAttribute(pctfree 5) logging))",
+       "ModifyDefaultAttributes(modify default attributes IotOverflow(overflow PhysicalAttribute(pctfree 5) LoggingClause(logging)))",
        "/9.0.1///[NO]LOGGING@logging", ""},
       {"alter table tb modify partition p1 rebuild unusable local indexes",
        "RebuildUnusableLocalIndexes(rebuild unusable local indexes)", "", ""},
@@ -267,7 +268,7 @@ TEST_F(OraGrammarAlterTable, PartitionAttributesAndModification) {
        "/10.1.0///UPDATE INDEXES Clause@update indexes", ""},
       {"alter table tb modify partition p1 add subpartition s3 dependent tables (d1 (partition q1, partition q2)) "
        "update global indexes",
-       "ModifyPartition(modify partition p1 add subpartition s3 DependentTables(dependent tables ( d1 ( "
+       "ModifyPartition(modify partition p1 add HashSubPartitionDescription(subpartition s3) DependentTables(dependent tables ( QName(d1) ( "
        "PartitionDefinition(partition q1) , PartitionDefinition(partition q2) ) )) UpdateGlobalIndexClause(update "
        "global indexes))",
        "////Undocumented SUBPARTITION description@subpartition s3|"
@@ -293,14 +294,14 @@ TEST_F(OraGrammarAlterTable, PartitionAttributesAndModification) {
        "ModifySubPartition(modify subpartition for ( KeyValues(1 , 2) ) shrink space)",
        "/11.1.0///FOR (subpartition_key_value)@for (1, 2)", ""},
       // The attribute list may be left out: MODIFY PARTITION p COMPRESS is valid.
-      {"alter table tb modify partition p1 compress", "ModifyPartition(modify partition p1 compress)",
+      {"alter table tb modify partition p1 compress", "ModifyPartition(modify partition p1 CompressionClause(compress))",
        "/9.2.0///[NO]COMPRESS@compress", ""},
       {"alter table tb modify partition p1 pctfree 5 nocompress lob l1 cache",
-       "ModifyPartition(modify partition p1 PhysicalAttribute(pctfree 5) nocompress LobPartitioningStorage(lob l1 "
+       "ModifyPartition(modify partition p1 PhysicalAttribute(pctfree 5) CompressionClause(nocompress) LobPartitioningStorage(lob l1 "
        "LobStorageParameters(Cache(cache))))",
        "/9.2.0///[NO]COMPRESS@nocompress", ""},
       {"alter table tb modify partition p1 overflow pctfree 5 compress",
-       "ModifyPartition(modify partition p1 IotOverflow(overflow PhysicalAttribute(pctfree 5)) compress)",
+       "ModifyPartition(modify partition p1 IotOverflow(overflow PhysicalAttribute(pctfree 5)) CompressionClause(compress))",
        "/9.2.0///[NO]COMPRESS@compress", ""},
       {"alter table tb modify partition p1 lob l1 (cache) lob l2 nocache",
        "ModifyPartition(modify partition p1 LobPartitioningStorage(lob l1 ( LobStorageParameters(Cache(cache)) )) "
@@ -313,14 +314,14 @@ TEST_F(OraGrammarAlterTable, PartitionAttributesAndModification) {
 TEST_F(OraGrammarAlterTable, PartitionMaintenance) {
   const Case cases[] = {
       {"alter table tb drop partition p1 update global indexes",
-       "AlterTable(alter table tb DropPartition(drop partition p1 UpdateGlobalIndexClause(update global indexes)))",
+       "AlterTable(alter table QName(tb) DropPartition(drop partition p1 UpdateGlobalIndexClause(update global indexes)))",
        "/9.0.1///UPDATE|INVALIDATE GLOBAL INDEXES@update global indexes", ""},
       {"alter table tb drop subpartition s1", "DropSubPartition(drop subpartition s1)",
        "/9.2.0///DROP SUBPARTITION Clause@drop subpartition s1", ""},
       {"alter table tb coalesce subpartition s1 parallel 4",
        "CoalesceSubpartition(coalesce subpartition s1 ParallelClause(parallel 4))",
        "/11.1.0///COALESCE SUBPARTITION@coalesce subpartition s1 parallel 4", ""},
-      {"alter table tb coalesce partition", "AlterTable(alter table tb CoalescePartition(coalesce partition))", "", ""},
+      {"alter table tb coalesce partition", "AlterTable(alter table QName(tb) CoalescePartition(coalesce partition))", "", ""},
       {"alter table tb split partition p1 values (10) into (partition pa, partition pb)",
        "SplitTablePartition(split partition p1 PartitionValues(values ( 10 )) SplitPartitionInto(into ( "
        "PartitionDefinition(partition pa) , PartitionDefinition(partition pb) )))",
@@ -338,36 +339,36 @@ TEST_F(OraGrammarAlterTable, PartitionMaintenance) {
        "", ""},
       {"alter table tb merge partition pa, partition pb", "MergePartition(merge partition pa , partition pb)", "", ""},
       {"alter table tb merge subpartitions sa, sb into subpartition sc",
-       "MergeSubpartition(merge Subpartitions(subpartitions sa , sb) MergeSubpartitionInto(into subpartition sc))",
+       "MergeSubpartition(merge Subpartitions(subpartitions sa , sb) MergeSubpartitionInto(into HashSubPartitionDescription(subpartition sc)))",
        "/9.2.0///MERGE SUBPARTITION clause@merge subpartitions sa, sb into subpartition sc|"
        "////Undocumented SUBPARTITION description@subpartition sc",
        ""},
       {"alter table tb add partition values values ('x')",
-       "AddTablePartition(add partition QName(values) values ( 'x' ))",
+       "AddTablePartition(add partition QName(values) PartitionValues(values ( 'x' )))",
        "/9.0.1///ADD PARTITION ... VALUES Clause (\"add_list_partition_clause\")@values ('x')",
        "3:The name of the identifier might conflict with a keyword"},
       {"alter table tb add partition dependent values ('x')",
-       "AddTablePartition(add partition QName(dependent) values ( 'x' ))",
+       "AddTablePartition(add partition QName(dependent) PartitionValues(values ( 'x' )))",
        "/9.0.1///ADD PARTITION ... VALUES Clause (\"add_list_partition_clause\")@values ('x')",
        "3:The name of the identifier might conflict with a keyword"},
       {"alter table tb split partition p1 at (10) into (partition lob, partition pb)",
        "SplitPartitionInto(into ( PartitionDefinition(partition QName(lob)) , PartitionDefinition(partition pb) ))", "",
        "3:The name of the identifier might conflict with a keyword"},
       {"alter table tb add partition p5 values less than (100)",
-       "AddTablePartition(add partition p5 values less than ( 100 ))", "", ""},
+       "AddTablePartition(add partition p5 PartitionValues(values less than ( 100 )))", "", ""},
       {"alter table tb add partition p5 values less than (100) tablespace ts1 update indexes",
-       "AddTablePartition(add partition p5 values less than ( 100 ) TablespaceAttribute(tablespace ts1) "
+       "AddTablePartition(add partition p5 PartitionValues(values less than ( 100 )) TablespaceAttribute(tablespace ts1) "
        "UpdateAllIndexesClause(update indexes))",
        "/10.1.0///UPDATE INDEXES Clause@update indexes", ""},
-      {"alter table tb add partition", "AlterTable(alter table tb AddTablePartition(add partition))", "", ""},
+      {"alter table tb add partition", "AlterTable(alter table QName(tb) AddTablePartition(add partition))", "", ""},
       {"alter table tb add partition p9 before p1", "AddTablePartition(add partition p9 before p1)",
        "/11.1.0///BEFORE partition_name|partition_number@before p1", ""},
       {"alter table tb exchange partition p1 with table x1 including indexes without validation",
-       "AlterTable(alter table tb Todo(exchange partition p1 with table x1 including indexes without validation))", "",
+       "AlterTable(alter table QName(tb) Todo(exchange partition p1 with table QName(x1) including indexes without validation))", "",
        ""},
       {"alter table tb exchange subpartition s1 with table x1 excluding indexes with validation exceptions into ex "
        "update global indexes",
-       "Todo(exchange subpartition s1 with table x1 excluding indexes with validation exceptions into ex "
+       "Todo(exchange subpartition s1 with table QName(x1) excluding indexes with validation exceptions into QName(ex) "
        "UpdateGlobalIndexClause(update global indexes))",
        "/9.0.1///UPDATE|INVALIDATE GLOBAL INDEXES@update global indexes", ""},
       {"alter table tb rename partition p1 to p2", "RenamePartition(rename partition p1 to NewName(p2))", "", ""},
@@ -384,7 +385,7 @@ TEST_F(OraGrammarAlterTable, PartitionMaintenance) {
        "UpdateAllIndexesClause(update indexes) ParallelClause(parallel 2))",
        "/9.0.1///MAPPING TABLE@mapping table|/10.1.0///UPDATE INDEXES Clause@update indexes", ""},
       {"alter table tb move subpartition s1 update global indexes",
-       "MoveTableSubPartition(move subpartition s1 UpdateGlobalIndexClause(update global indexes))",
+       "MoveTableSubPartition(move HashSubPartitionDescription(subpartition s1) UpdateGlobalIndexClause(update global indexes))",
        "////Undocumented SUBPARTITION description@subpartition s1|"
        "/9.0.1///UPDATE|INVALIDATE GLOBAL INDEXES@update global indexes",
        ""},
@@ -416,11 +417,11 @@ TEST_F(OraGrammarAlterTable, UpdateIndexesTakesBothBracketings) {
 TEST_F(OraGrammarAlterTable, LobStorageAndMove) {
   const Case cases[] = {
       {"alter table tb modify lob (doc) (cache reads nologging pctversion 10)",
-       "ModifyLobStorageColumnProperties(modify lob ( doc ) ( LobStorageParameters(Cache(cache reads) "
+       "ModifyLobStorageColumnProperties(modify lob ( QName(doc) ) ( LobStorageParameters(Cache(cache reads) "
        "LoggingClause(nologging) Pctversion(pctversion 10)) ))",
        "", ""},
       {"alter table tb modify lob (doc) (encrypt using 'aes')",
-       "LobStorageParameters(ColumnEncrypt(encrypt using 'aes'))", "/11.1.0///LOB ENCRYPT@encrypt using 'aes'", ""},
+       "LobStorageParameters(ColumnEncrypt(encrypt EncryptionAlgorithm(using 'aes')))", "/11.1.0///LOB ENCRYPT@encrypt using 'aes'", ""},
       {"alter table tb modify lob (doc) (nocache logging nocache nologging)",
        "LobStorageParameters(Cache(nocache) LoggingClause(logging) Cache(nocache) LoggingClause(nologging))", "", ""},
       {"alter table tb modify lob (doc) (rebuild freepools freepools 4 decrypt encrypt shrink space)",
@@ -432,12 +433,12 @@ TEST_F(OraGrammarAlterTable, LobStorageAndMove) {
        ""},
       {"alter table tb modify varray vv (cache)",
        "ModifyVarrayColumnProperties(modify varray vv ( LobStorageParameters(Cache(cache)) ))", "", ""},
-      {"alter table tb move", "AlterTable(alter table tb MoveTable(move))", "", ""},
+      {"alter table tb move", "AlterTable(alter table QName(tb) MoveTable(move))", "", ""},
       {"alter table tb move online tablespace x1 parallel 2",
-       "AlterTable(alter table tb MoveTable(move Online(online) TablespaceAttribute(tablespace x1) "
+       "AlterTable(alter table QName(tb) MoveTable(move Online(online) TablespaceAttribute(tablespace x1) "
        "ParallelClause(parallel 2)))",
        "", ""},
-      {"alter table tb move compress", "MoveTable(move compress)", "", ""},
+      {"alter table tb move compress", "MoveTable(move CompressionClause(compress))", "", ""},
   };
   zk7test::RunCases(*this, std::begin(cases), std::end(cases));
 }
@@ -469,7 +470,7 @@ TEST_F(OraGrammarAlterTable, ValidStatementsParseWithoutMessages) {
   for (const char* in : inputs) {
     EXPECT_TRUE(Parse(in)) << in << " " << Messages();
     EXPECT_EQ(Messages(), "") << in;
-    EXPECT_EQ(Tree().rfind("Chunk(StmtList(Stmt(AlterTable(alter table tb ", 0), 0u) << in << " " << Tree();
+    EXPECT_EQ(Tree().rfind("Chunk(StmtList(Stmt(AlterTable(alter table QName(tb) ", 0), 0u) << in << " " << Tree();
   }
 }
 

@@ -21,7 +21,7 @@ TEST_F(OraGrammarModelCase, ModelClauseShapes) {
   const Case cases[] = {
       {"select c1 from tb model dimension by (d1) measures (m1) rules (m1[1] = 0)",
        "ModelClause(model MainModel(ModelColumnClauses(dimension by ( d1 ) measures ( m1 )) "
-       "ModelRulesClause(rules ( CellAssignment(Column(m1) [ 1 ]) = 0 ))))",
+       "ModelRulesClause(rules ( CellAssignment(Column(QName(m1)) [ 1 ]) = 0 ))))",
        "/10.1.0///Model Clause@model dimension by (d1) measures (m1) rules (m1[1] = 0)", ""},
       {"select c1 from tb model dimension by (d1 as dd) measures (s1 at) rules (m1[1] = 0)",
        "ModelColumnClauses(dimension by ( d1 Alias(as dd) ) measures ( s1 Alias(QName(at)) ))",
@@ -31,8 +31,8 @@ TEST_F(OraGrammarModelCase, ModelClauseShapes) {
        "measures (m1) rules upsert automatic order iterate (5) until m1 = 3 (update m1[1] = 0, m1[2] = 1)",
        "ModelClause(model ignore nav unique dimension return updated rows MainModel(ModelColumnClauses("
        "PartitionByClause(partition by ( p1 Alias(pp) )) dimension by ( d1 ) measures ( m1 )) ModelRulesClause(rules "
-       "upsert automatic order iterate ( 5 ) until m1 = 3 ( update CellAssignment(Column(m1) [ 1 ]) = 0 , "
-       "CellAssignment(Column(m1) [ 2 ]) = 1 ))))",
+       "upsert automatic order iterate ( 5 ) until m1 = 3 ( update CellAssignment(Column(QName(m1)) [ 1 ]) = 0 , "
+       "CellAssignment(Column(QName(m1)) [ 2 ]) = 1 ))))",
        "/10.1.0///Model Clause@model ignore nav unique dimension return updated rows partition by (p1 pp) dimension by "
        "(d1) measures (m1) rules upsert automatic order iterate (5) until m1 = 3 (update m1[1] = 0, m1[2] = 1)",
        ""},
@@ -45,21 +45,21 @@ TEST_F(OraGrammarModelCase, ModelClauseShapes) {
        "measures ( m1 ))) ReferenceModel(reference r2 on ( Expr(SelectClause(select SelectListClause(SelectList("
        "SelectItem(a1)))) From(from TableRefList(TableRef(Expr(QName(tb3)))))) ) ModelColumnClauses(dimension by ( d1 "
        ") measures ( m1 )) keep nav) MainModel(main mm ModelColumnClauses(dimension by ( d1 ) measures ( m1 )) "
-       "ModelRulesClause(rules ( CellAssignment(Column(m1) [ SingleColumnForLoop(for d1 in ( 1 , 2 )) ]) = 0 ))))",
+       "ModelRulesClause(rules ( CellAssignment(Column(QName(m1)) [ SingleColumnForLoop(for d1 in ( 1 , 2 )) ]) = 0 ))))",
        "/10.1.0///Model Clause@model reference r1 on (select a1 from tb2) dimension by (d1) measures (m1) reference r2 "
        "on (select a1 from tb3) dimension by (d1) measures (m1) keep nav main mm dimension by (d1) measures (m1) rules "
        "(m1[for d1 in (1, 2)] = 0)",
        ""},
       {"select c1 from tb model dimension by (d1) measures (m1) rules (m1[for d1 in (select x1 from tb4)] = 0)",
-       "CellAssignment(Column(m1) [ SingleColumnForLoop(for d1 in ( Expr(SelectClause(select SelectListClause("
+       "CellAssignment(Column(QName(m1)) [ SingleColumnForLoop(for d1 in ( Expr(SelectClause(select SelectListClause("
        "SelectList(SelectItem(x1)))) From(from TableRefList(TableRef(Expr(QName(tb4)))))) )) ])",
        "/10.1.0///Model Clause@model dimension by (d1) measures (m1) rules (m1[for d1 in (select x1 from tb4)] = 0)|"
        "/11.1.0///Using Subquery Factoring Clause in MODEL expression@select x1 from tb4",
        ""},
       {"select c1 from tb model dimension by (d1) measures (m1) rules (m1[for d1 from 1 to 10 increment 1] = 0, m1[for "
        "d1 like 'x' from 1 to 3 decrement 1] = 2)",
-       "CellAssignment(Column(m1) [ SingleColumnForLoop(for d1 from 1 to 10 increment 1) ]) = 0 , "
-       "CellAssignment(Column(m1) [ SingleColumnForLoop(for d1 like 'x' from 1 to 3 decrement 1) ]) = 2",
+       "CellAssignment(Column(QName(m1)) [ SingleColumnForLoop(for d1 from 1 to 10 increment 1) ]) = 0 , "
+       "CellAssignment(Column(QName(m1)) [ SingleColumnForLoop(for d1 like 'x' from 1 to 3 decrement 1) ]) = 2",
        "/10.1.0///Model Clause@model dimension by (d1) measures (m1) rules (m1[for d1 from 1 to 10 increment 1] = 0, "
        "m1[for d1 like 'x' from 1 to 3 decrement 1] = 2)",
        ""},
@@ -71,7 +71,7 @@ TEST_F(OraGrammarModelCase, ModelClauseShapes) {
       {"select c1 from tb group by c1 model dimension by (d1) measures (m1) rules (m1[1] = 0) order by c1",
        "GroupBy(group by GroupByItemList(GroupByItem(c1))) ModelClause(model MainModel(", "", ""},
       {"select c1 from tb model dimension by (d1) measures (m1) rules sequential order (m1[1] order by d1 = 0)",
-       "ModelRulesClause(rules sequential order ( CellAssignment(Column(m1) [ 1 ]) OrderByClause(", "", ""},
+       "ModelRulesClause(rules sequential order ( CellAssignment(Column(QName(m1)) [ 1 ]) OrderByClause(", "", ""},
   };
   for (const Case& c : cases) {
     EXPECT_TRUE(Parse(c.input)) << c.input << " " << Messages();

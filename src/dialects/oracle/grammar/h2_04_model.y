@@ -149,7 +149,7 @@ mdl_rule
 
 mdl_cell_assignment
     : column_name '[' mdl_cell_indexes ']'
-      { YYGUARD; WRAP($1, RPN_Column); BUILD($$, RPN_CellAssignment, $1, $2, $3, $4); }
+      { YYGUARD; BUILD($$, RPN_CellAssignment, $1, $2, $3, $4); }
     ;
 
 mdl_cell_indexes

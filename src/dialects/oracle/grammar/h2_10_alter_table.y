@@ -94,10 +94,14 @@ alter_table_property
     | shrink_clause { YYGUARD; USEQ($1, 23, 289021); }
     | flashback_archive { YYGUARD; SUPPORTED($1, "11.1.0", "[NO] FLASHBACK ARCHIVE"); USEQ($1, 21, 289021); }
     | result_cache_mode { YYGUARD; USEQ($1, 25, 289021); }
+    /* An XML schema spec may itself be an XMLSCHEMAS clause: both readings
+       build the same group, the tickets keep one. */
     | add_remove_modify xmlschemas
-      { YYGUARD; BUILD($$, TMP_LIST, $1, $2); SUPPORTED_RANGE($$, "11.1.0", $1, $2, "ADD|REMOVE XML schema(s)"); }
+      [ CONFLICT_TICKET(); YYGUARD; BUILD($$, TMP_LIST, $1, $2);
+        SUPPORTED_RANGE($$, "11.1.0", $1, $2, "ADD|REMOVE XML schema(s)"); ]
     | add_remove_modify xmlschema_spec
-      { YYGUARD; BUILD($$, TMP_LIST, $1, $2); SUPPORTED_RANGE($$, "11.1.0", $1, $2, "ADD|REMOVE XML schema(s)"); }
+      [ CONFLICT_TICKET(); YYGUARD; BUILD($$, TMP_LIST, $1, $2);
+        SUPPORTED_RANGE($$, "11.1.0", $1, $2, "ADD|REMOVE XML schema(s)"); ]
     | READ ONLY { YYGUARD; BUILD($$, RPN_ReadOnly, $1, $2); SUPPORTED($$, "11.1.0", "READ ONLY"); }
     | READ WRITE { YYGUARD; BUILD($$, RPN_ReadWrite, $1, $2); SUPPORTED($$, "11.1.0", "READ WRITE"); }
     | iot_alter_property
@@ -176,8 +180,8 @@ atab_log_column_list
     ;
 
 atab_log_column
-    : column_name { YYGUARD; WRAP($1, RPN_Column); $$ = $1; }
-    | column_name NO LOG { YYGUARD; WRAP($1, RPN_Column); APPEND($1, $2, $3); SUPPORTED($1, "10.1.0", "NO LOG"); $$ = $1; }
+    : column_name
+    | column_name NO LOG { YYGUARD; APPEND($1, $2, $3); SUPPORTED($1, "10.1.0", "NO LOG"); }
     ;
 
 atab_log_data_clause

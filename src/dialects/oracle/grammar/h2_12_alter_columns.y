@@ -16,7 +16,7 @@ column_clause
     | atab_drop_column_clause
     | column_property
     | xmlschema_spec
-    | MODIFY NESTED TABLE column_name return_locator_or_value
+    | MODIFY NESTED TABLE object_name return_locator_or_value
       { YYGUARD; BUILD($$, RPN_ModifyNestedTableColumnProperties, $1, $2, $3, $4, $5); }
     | modify_lob_storage_clause
     | MODIFY VARRAY name '(' lobs_storage_parameters ')'
@@ -136,7 +136,7 @@ constraint_clause
     | DROP PRIMARY KEY opt_cascade opt_keep_clause
       { YYGUARD; BUILD($2, RPN_Constraint, $2, $3); CONSTRAINT_CAT($2, 37);
         SUPPORTED($4, "9.0.1", "CASCADE"); BUILD($$, RPN_DropConstraint, $1, $2, $4, $5); }
-    | DROP UNIQUE '(' column_name_list ')' opt_cascade opt_keep_clause
+    | DROP UNIQUE '(' object_name_list ')' opt_cascade opt_keep_clause
       { YYGUARD; BUILD($2, RPN_Constraint, $2, $3, $4, $5); CONSTRAINT_CAT($2, 36);
         BUILD($$, RPN_DropConstraint, $1, $2, $6, $7); }
     | DROP constraint_keyword name opt_cascade
@@ -170,7 +170,7 @@ opt_not_
     ;
 
 atab_rename_clause
-    : RENAME TO column_name { YYGUARD; WRAP($3, RPN_NewName); BUILD($$, TMP_LIST, $1, $2, $3); }
+    : RENAME TO object_name { YYGUARD; WRAP($3, RPN_NewName); BUILD($$, TMP_LIST, $1, $2, $3); }
     | RENAME COLUMN object_name TO object_name
       { YYGUARD; WRAP($5, RPN_NewName); BUILD($$, RPN_RenameColumn, $1, $2, $3, $4, $5); SUPPORTED($$, "9.2.0", "RENAME COLUMN"); }
     ;

@@ -62,7 +62,7 @@ apart_default_attribute
     | compression_clause_item
     | physical_property
     | default_overflow_clause
-    | LOB '(' column_name ')' '(' lob_storage_parameters ')'
+    | LOB '(' object_name ')' '(' lob_storage_parameters ')'
       { YYGUARD; BUILD($$, RPN_LobStorageColumnProperties, $1, $2, $3, $4, $5, $6, $7); }
     | VARRAY name '(' lob_storage_parameters ')'
       { YYGUARD; BUILD($$, RPN_VarrayStorageColumnProperties, $1, $2, $3, $4, $5); }

@@ -55,7 +55,7 @@ apart_maintenance
       { YYGUARD; SUPPORTED($6, "11.1.0", "DEPENDENT TABLES"); APART_INDEX_NOTE($7);
         BUILD($$, RPN_MergeSubpartition, $1, $2, $3, $4, $5, $6, $7, $8);
         SUPPORTED($$, "9.2.0", "MERGE SUBPARTITION clause"); }
-    | EXCHANGE apart_partition_or_subpartition WITH TABLE column_name apart_opt_index_option apart_opt_validation
+    | EXCHANGE apart_partition_or_subpartition WITH TABLE object_name apart_opt_index_option apart_opt_validation
       apart_opt_exceptions update_index_clause opt_parallel_clause
       { YYGUARD; APART_INDEX_NOTE($9); BUILD($$, RPN_Todo, $1, $2, $3, $4, $5, $6, $7, $8, $9, $10); }
     ;
@@ -120,7 +120,7 @@ apart_opt_validation
 
 apart_opt_exceptions
     : /* empty */
-    | EXCEPTIONS INTO column_name { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    | EXCEPTIONS INTO object_name { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
 
 apart_opt_new_partition_name

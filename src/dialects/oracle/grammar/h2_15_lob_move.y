@@ -4,7 +4,7 @@
    strings. */
 
 modify_lob_storage_clause
-    : MODIFY LOB '(' column_name ')' '(' lobs_storage_parameters ')'
+    : MODIFY LOB '(' object_name ')' '(' lobs_storage_parameters ')'
       { YYGUARD; BUILD($$, RPN_ModifyLobStorageColumnProperties, $1, $2, $3, $4, $5, $6, $7, $8); }
     ;
 

@@ -115,116 +115,17 @@ alter_flashback_archive_statement
     : ZZ_STANDIN_NEVER FLASHBACK
     ;
 
-alter_enable_disable_clause
-    : ZZ_STANDIN_NEVER ENABLE
-    ;
-
-flashback_archive
-    : ZZ_STANDIN_NEVER FLASHBACK
-    ;
-
-result_cache_mode
-    : ZZ_STANDIN_NEVER RESULT_CACHE
-    ;
-
-xmlschemas
-    : ZZ_STANDIN_NEVER XMLSCHEMAS
-    ;
-
-xmlschema_spec_list
-    : ZZ_STANDIN_NEVER XMLSCHEMA
-    ;
-
 overflow_partition_list
     : ZZ_STANDIN_NEVER PARTITION
-    ;
-
-return_locator_or_value
-    : ZZ_STANDIN_NEVER RETURN
-    ;
-
-lob_columns_storage
-    : ZZ_STANDIN_NEVER LOB
-    ;
-
-varray_column_properties
-    : ZZ_STANDIN_NEVER VARRAY
-    ;
-
-external_data_properties
-    : ZZ_STANDIN_NEVER DEFAULT
-    ;
-
-lob_storage_parameters
-    : ZZ_STANDIN_NEVER PCTVERSION
-    ;
-
-range_sub_partition_description
-    : ZZ_STANDIN_NEVER LESS
-    ;
-
-list_sub_partition_description
-    : ZZ_STANDIN_NEVER VALUES
-    ;
-
-compression_clause
-    : COMPRESS
-    | NOCOMPRESS
-    ;
-
-retention
-    : ZZ_STANDIN_NEVER RETENTION
-    ;
-
-deduplicate
-    : ZZ_STANDIN_NEVER DEDUPLICATE
-    ;
-
-lob_compression_clause
-    : ZZ_STANDIN_NEVER NOCOMPRESS
-    ;
-
-row_movement
-    : ZZ_STANDIN_NEVER ROW
-    ;
-
-cache
-    : ZZ_STANDIN_NEVER CACHE
-    ;
-
-column_property
-    : ZZ_STANDIN_NEVER COLUMN
-    ;
-
-monitoring
-    : MONITORING
-    | NOMONITORING
     ;
 
 shrink_clause
     : SHRINK SPACE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
-opt_encryption_algorithm_list
-    : /* empty */
-    | USING string_value { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    ;
-
-column_definition_rest
-    : /* empty */
-    ;
-
-column_constraint_list
-    : /* empty */
-    ;
-
 object_name_list
     : object_name
     | object_name_list ',' object_name { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    ;
-
-hash_subpartition
-    : SUBPARTITION name { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
 add_or_drop
@@ -239,22 +140,4 @@ index_partition_description
 including_or_excluding
     : including_keyword
     | EXCLUDING
-    ;
-
-opt_partition_attribute_list
-    : /* empty */
-    | physical_property_list
-    ;
-
-range_values_clause
-    : VALUES LESS THAN '(' expr_or_expr_list ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4, $5, $6); }
-    ;
-
-partition_values
-    : VALUES '(' expr_or_expr_list ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); }
-    ;
-
-opt_partition_storage_options
-    : /* empty */
-    | ZZ_STANDIN_NEVER STORE
     ;
