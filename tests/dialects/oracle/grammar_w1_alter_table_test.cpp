@@ -443,6 +443,82 @@ TEST_F(OraGrammarAlterTable, LobStorageAndMove) {
   zk7test::RunCases(*this, std::begin(cases), std::end(cases));
 }
 
+// Properties and clauses whose pieces come from the table storage rules.
+TEST_F(OraGrammarAlterTable, TableStoragePieces) {
+  const Case cases[] = {
+      {"alter table tb nocache cache", "AlterTable(alter table QName(tb) Cache(nocache) Cache(cache))", "", kDuplicate},
+      {"alter table tb enable row movement enable table lock",
+       "AlterTable(alter table QName(tb) RowMovement(enable row movement) EnableTableLock(enable table lock))", "", ""},
+      {"alter table tb no flashback archive", "AlterTable(alter table QName(tb) FlashbackArchive(no flashback archive))",
+       "/11.1.0///[NO] FLASHBACK ARCHIVE@no flashback archive", ""},
+      {"alter table tb result_cache (mode default)",
+       "AlterTable(alter table QName(tb) ResultCache(result_cache ( ResultCacheMode(mode default) )))",
+       "/11.2.0///RESULT_CACHE@result_cache (mode default)", ""},
+      {"alter table tb enable validate primary key",
+       "AlterTable(alter table QName(tb) EnableConstraint(Enable(enable) Validate(validate) Constraint(primary key)))", "",
+       ""},
+      {"alter table tb disable novalidate constraint cn cascade keep index",
+       "EnableConstraint(Enable(disable) Validate(novalidate) Constraint(constraint cn) Cascade(cascade) "
+       "IndexDisposition(keep index))",
+       "/9.0.1///KEEP INDEX@keep index|/9.0.1///KEEP|DROP INDEX@keep index", ""},
+      {"alter table tb modify (c1 not null)", "ModifyColumn(modify ( ColumnSpec(c1 Constraint(not null)) ))", "", ""},
+      {"alter table tb add (c1 number default 0 not null)",
+       "AddColumnOrConstraint(add ( ColumnSpec(c1 QName(number) Default(default 0) Constraint(not null)) ))", "", ""},
+      // SORT after a column name is the column's sort option, never its data type.
+      {"alter table tb add (c1 sort)", "AddColumnOrConstraint(add ( ColumnSpec(c1 ColumnSort(sort)) ))",
+       "/10.1.0///SORT@sort", ""},
+      {"alter table tb drop unique (c1) cascade",
+       "DropConstraint(drop Constraint(unique ( QName(c1) )) Cascade(cascade))", "", ""},
+      {"alter table tb modify nested table nt return as value",
+       "ModifyNestedTableColumnProperties(modify nested table QName(nt) ReturnLocatorOrValue(return as value))", "", ""},
+      {"alter table tb split subpartition s1 values ('a') into (subpartition sa values ('a'), subpartition sb values "
+       "('b'))",
+       "Todo(split subpartition s1 values ( 'a' ) into ( ListSubPartitionDescription(subpartition sa "
+       "PartitionValues(values ( 'a' ))) , ListSubPartitionDescription(subpartition sb PartitionValues(values ( 'b' ))) ))",
+       "/9.2.0///SPLIT SUBPARTITION clause@split subpartition s1 values ('a') into (subpartition sa values ('a'), "
+       "subpartition sb values ('b'))",
+       ""},
+      {"alter table tb move tablespace ts1 lob (doc) store as (tablespace ts2)",
+       "MoveTable(move TablespaceAttribute(tablespace ts1) LobColumnsStorage(lob ( QName(doc) ) store as ( "
+       "LobStorageParameters(TablespaceAttribute(tablespace ts2)) )))",
+       "", ""},
+      {"alter table tb modify default attributes lob (doc) (cache)",
+       "ModifyDefaultAttributes(modify default attributes LobStorageColumnProperties(lob ( QName(doc) ) ( "
+       "LobStorageParameters(LobParameter(Cache(cache))) )))",
+       "////Omitted READS keyword@cache", ""},
+      {"alter table tb modify lob (doc) (retention deduplicate compress high storage (initial 1m))",
+       "LobStorageParameters(Retention(retention) Deduplicate(deduplicate) CompressionClause(compress high) "
+       "StorageClause(storage (",
+       "/9.2.0///RETENTION@retention|/11.1.0///LOB DEDUPLICATE@deduplicate|/11.1.0///LOB Compression clause@compress "
+       "high",
+       ""},
+  };
+  zk7test::RunCases(*this, std::begin(cases), std::end(cases));
+}
+
+// The partition storage list after a LOB storage clause: entries with or
+// without a comma between them, and a subpartition part.
+TEST_F(OraGrammarAlterTable, PartitionStorageList) {
+  const Case cases[] = {
+      {"alter table tb lob (doc) store as (cache) (partition p1 lob (doc) store as (nocache) partition p2 lob (doc) store "
+       "as (cache))",
+       "( LobPartitionStorage(PartitionDefinition(partition p1 LobColumnsStorage(lob ( QName(doc) ) store as ( "
+       "LobStorageParameters(LobParameter(Cache(nocache))) )))) LobPartitionStorage(PartitionDefinition(partition p2 ",
+       "////Omitted READS keyword@cache|////Omitted READS keyword@cache", ""},
+      {"alter table tb lob (doc) store as (cache) (partition p1 lob (doc) store as (nocache), partition p2 lob (doc) "
+       "store as (cache) (subpartition s1 lob (doc) store as (nocache)))",
+       ") , LobPartitionStorage(PartitionDefinition(partition p2 LobColumnsStorage(lob ( QName(doc) ) store as ( "
+       "LobStorageParameters(LobParameter(Cache(cache))) )) ( SubPartitionDescriptionList(SubPartitionDescription("
+       "subpartition s1 LobColumnsStorage(",
+       "////Omitted READS keyword@cache|////Omitted READS keyword@cache", ""},
+      {"create table tb (doc clob) lob (doc) store as (cache) (partition p1 lob (doc) store as (nocache))",
+       "LobColumnsStorage(lob ( QName(doc) ) store as ( LobStorageParameters(LobParameter(Cache(cache))) ) ( "
+       "LobPartitionStorage(PartitionDefinition(partition p1 LobColumnsStorage(",
+       "/8.0.5///CLOB@clob|////Omitted READS keyword@cache", ""},
+  };
+  zk7test::RunCases(*this, std::begin(cases), std::end(cases));
+}
+
 // Valid statements that several rules can start must end with one reading:
 // no ambiguity message, no other message.
 TEST_F(OraGrammarAlterTable, ValidStatementsParseWithoutMessages) {
