@@ -467,6 +467,11 @@ TEST_F(OraGrammarAlterTable, TableStoragePieces) {
       // SORT after a column name is the column's sort option, never its data type.
       {"alter table tb add (c1 sort)", "AddColumnOrConstraint(add ( ColumnSpec(c1 ColumnSort(sort)) ))",
        "/10.1.0///SORT@sort", ""},
+      {"alter table tb add xmlschemas (element el1)",
+       "AlterTable(alter table QName(tb) add Xmlschemas(xmlschemas ( SingleXmlSchemaSpec(XmlElement(element el1)) )))",
+       "/11.1.0///ADD|REMOVE XML schema(s)@add xmlschemas (element el1)|"
+       "/11.1.0///Multiple XMLSCHEMAS support@xmlschemas (element el1)",
+       ""},
       {"alter table tb drop unique (c1) cascade",
        "DropConstraint(drop Constraint(unique ( QName(c1) )) Cascade(cascade))", "", ""},
       {"alter table tb modify nested table nt return as value",

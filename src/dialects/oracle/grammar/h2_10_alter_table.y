@@ -94,14 +94,11 @@ alter_table_property
     | shrink_clause { YYGUARD; USEQ($1, 23, 289021); }
     | flashback_archive { YYGUARD; SUPPORTED($1, "11.1.0", "[NO] FLASHBACK ARCHIVE"); USEQ($1, 21, 289021); }
     | result_cache_mode { YYGUARD; USEQ($1, 25, 289021); }
-    /* An XML schema spec may itself be an XMLSCHEMAS clause: both readings
-       build the same group, the tickets keep one. */
-    | add_remove_modify xmlschemas
-      [ CONFLICT_TICKET(); YYGUARD; BUILD($$, TMP_LIST, $1, $2);
-        SUPPORTED_RANGE($$, "11.1.0", $1, $2, "ADD|REMOVE XML schema(s)"); ]
+    /* The XMLSCHEMAS clause is one of the forms of an XML schema spec, so
+       the one alternative takes ADD | REMOVE | MODIFY XMLSCHEMAS ( ... ) as
+       well; a second alternative for it would read the same text twice. */
     | add_remove_modify xmlschema_spec
-      [ CONFLICT_TICKET(); YYGUARD; BUILD($$, TMP_LIST, $1, $2);
-        SUPPORTED_RANGE($$, "11.1.0", $1, $2, "ADD|REMOVE XML schema(s)"); ]
+      { YYGUARD; BUILD($$, TMP_LIST, $1, $2); SUPPORTED_RANGE($$, "11.1.0", $1, $2, "ADD|REMOVE XML schema(s)"); }
     | READ ONLY { YYGUARD; BUILD($$, RPN_ReadOnly, $1, $2); SUPPORTED($$, "11.1.0", "READ ONLY"); }
     | READ WRITE { YYGUARD; BUILD($$, RPN_ReadWrite, $1, $2); SUPPORTED($$, "11.1.0", "READ WRITE"); }
     | iot_alter_property
