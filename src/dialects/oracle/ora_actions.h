@@ -269,4 +269,14 @@ GLRString PrefixText(const char* prefix, const AnyParserValue& value);
 #define FIRST_TOKEN_IS(v, kind) ::ZK7NS::ora_act::FirstTokenIs((v), (kind))
 #define PREFIX_TEXT(prefix, v) ::ZK7NS::ora_act::PrefixText((prefix), (v))
 
+// ---- ALTER TABLE partition operations: the version note of the index
+// maintenance clause that ends an operation (nothing when it is absent).
+#define APART_INDEX_NOTE(v)                                                      \
+  do {                                                                           \
+    if (ID(v) == ::ZK7NS::RPN_UpdateGlobalIndexClause)                           \
+      SUPPORTED((v), "9.0.1", "UPDATE|INVALIDATE GLOBAL INDEXES");              \
+    else if (!IS_EMPTY(v))                                                       \
+      SUPPORTED((v), "10.1.0", "UPDATE INDEXES Clause");                        \
+  } while (0)
+
 #endif

@@ -286,8 +286,9 @@ TEST_F(OraGrammar1000, IndexOrganizationOptionsFollowAsSiblings) {
        "TableOrganization(organization index) IotIncludedColumn(including QName(cc)) IotOverflow(overflow)",
        3},
       {"organization index nomapping, pctthreshold 5, mapping table",
-       "TableOrganization(organization index) IotMappingTable(nomapping) , pctthreshold 5 , mapping table",
-       2},
+       "TableOrganization(organization index) IotMappingTable(nomapping) , pctthreshold 5 , IotMappingTable(mapping "
+       "table)",
+       3},
       {"organization index overflow tablespace x",
        "TableOrganization(organization index) IotOverflow(overflow TablespaceAttribute(tablespace QName(x)))", 3},
       {"organization index overflow tablespace x logging pctthreshold 5",

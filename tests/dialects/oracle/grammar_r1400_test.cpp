@@ -328,8 +328,10 @@ TEST_F(OraGrammar1400, ObjectAndXmlTypeTableNotes) {
 
 TEST_F(OraGrammar1400, ConstraintStateUsingIndexNotes) {
   EXPECT_EQ(Table("create table tb (c1 ty) enable novalidate constraint cn using index compress reverse keep index"),
-            "CreateTable(create table QName(tb) ( RelationalProperties(ColumnSpec(QName(c1) DataType(QName(ty)))) ) EnableConstraint(Enable(enable) Validate(novalidate) Constraint(constraint QName(cn)) UsingIndex(using index CompressionClause(compress) Reverse(reverse)) keep index))");
-  EXPECT_EQ(Notes(), "/9.0.1//KEEP|DROP INDEX|/10.1.0//[NO]COMPRESS|/10.1.0//REVERSE");
+            "CreateTable(create table QName(tb) ( RelationalProperties(ColumnSpec(QName(c1) DataType(QName(ty)))) ) EnableConstraint(Enable(enable) "
+            "Validate(novalidate) Constraint(constraint QName(cn)) UsingIndex(using index CompressionClause(compress) Reverse(reverse)) "
+            "IndexDisposition(keep index)))");
+  EXPECT_EQ(Notes(), "/10.1.0//[NO]COMPRESS|/10.1.0//REVERSE|/9.0.1//KEEP INDEX|/9.0.1//KEEP|DROP INDEX");
   Node* k = Find(RPN_Constraint);
   ASSERT_NE(k, nullptr);
   ASSERT_NE(k->GetCat(), nullptr);

@@ -110,6 +110,21 @@ mapping_clause
     : MAPPING TABLE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
+new_keyword
+    : NEW_alpha
+    ;
+
+object_name
+    : ident { YYGUARD; BUILD($$, RPN_QName, $1); }
+    | ident '.' ident { YYGUARD; BUILD($$, RPN_QName, $1, $2, $3); }
+    | ident '.' ident '.' ident { YYGUARD; BUILD($$, RPN_QName, $1, $2, $3, $4, $5); }
+    ;
+
+opt_as
+    : /* empty */
+    | AS
+    ;
+
 opt_parameters
     : /* empty */
     ;

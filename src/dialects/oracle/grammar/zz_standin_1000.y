@@ -37,10 +37,6 @@ immediate_or_deferred
     | DEFERRED
     ;
 
-including_keyword
-    : INCLUDING
-    ;
-
 inline_constraint
     : NOT_ NULL_ { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     | UNIQUE
@@ -48,6 +44,33 @@ inline_constraint
 
 mapping_clause
     : MAPPING TABLE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    ;
+
+integer_value
+    : IntegerLiteral
+    | SubstitutionVariable
+    ;
+
+list_sub_partition_description
+    : SUBPARTITION ident partition_values { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    ;
+
+lob_segment_name
+    : ident
+    ;
+
+lob_storage_parameters
+    : TABLESPACE name { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    ;
+
+monitoring
+    : MONITORING
+    | NOMONITORING
+    ;
+
+object_name
+    : ident
+    | ident '.' ident { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
 
 opt_constraint_name
@@ -101,6 +124,37 @@ ref_column_constraint
     ;
 
 supplemental_clause
+    ;
+
+row_movement
+    : ENABLE ROW MOVEMENT { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    | DISABLE ROW MOVEMENT { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    ;
+
+rowdependencies
+    : ROWDEPENDENCIES
+    | NOROWDEPENDENCIES
+    ;
+
+string_literal
+    : StringLiteral
+    ;
+
+string_operand
+    : StringLiteral
+    | SubstitutionVariable
+    ;
+
+string_or_identifier
+    : StringLiteral
+    | Identifier
+    ;
+
+subpartitions_by_quantity
+    : ZZ_STANDIN_NEVER
+    ;
+
+substitution_clause
     : ZZ_STANDIN_NEVER
     ;
 

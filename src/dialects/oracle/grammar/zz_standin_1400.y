@@ -68,6 +68,14 @@ freepools_clause
     : FREEPOOLS integer_value { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
+partition_values
+    : VALUES '(' expr_or_expr_list ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); }
+    ;
+
+opt_encryption_algorithm_list
+    : /* empty */
+    ;
+
 tablespace_attribute
     : TABLESPACE name { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
@@ -75,6 +83,46 @@ tablespace_attribute
 opt_not_
     : /* empty */
     | NOT_
+    ;
+
+string_operand
+    : StringLiteral
+    ;
+
+opt_segment_creation_and_organization
+    : /* empty */
+    | zz_standin_1400_table_properties
+    ;
+zz_standin_1400_table_properties
+    : zz_standin_1400_table_property { YYGUARD; BUILD($$, TMP_LIST2, $1); }
+    | zz_standin_1400_table_properties zz_standin_1400_table_property { YYGUARD; APPEND($1, $2); }
+    ;
+zz_standin_1400_table_property
+    : table_partitioning_clause
+    | physical_attribute_item
+    | TABLESPACE name { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    | logging_clause
+    | compression_clause
+    | cache
+    | row_movement
+    | flashback_archive
+    | rowdependencies
+    | monitoring
+    | enable_disable_clause
+    | column_property
+    ;
+
+relational_properties_4
+    : ident opt_simple_name { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    | relational_properties_4 ',' ident opt_simple_name { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); }
+    ;
+
+column_name_or_keyword
+    : ident
+    ;
+
+opt_column_default_or_sort
+    : /* empty */
     ;
 
 opt_ref_constraint
@@ -90,6 +138,21 @@ ref_column_constraint
     ;
 
 supplemental_clause
+    ;
+
+opt_xmlschema_specs_and_varrays
+    : /* empty */
+    ;
+
+opt_xml_virtual_columns
+    : /* empty */
+    ;
+
+xmltype_item
+    : XMLTYPE
+    ;
+
+xmltype_store_as
     : ZZ_STANDIN_NEVER
     ;
 
@@ -115,6 +178,23 @@ opt_keep_clause
     : /* empty */
     | KEEP INDEX { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     | DROP INDEX { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    ;
+
+varray_column_properties
+    : ZZ_STANDIN_NEVER
+    ;
+
+lob_columns_storage
+    : ZZ_STANDIN_NEVER
+    ;
+
+xml_type_column_properties
+    : ZZ_STANDIN_NEVER
+    ;
+
+opt_lob_segment_clause
+    : /* empty */
+    | name
     ;
 
 opt_using_index_clause

@@ -26,6 +26,19 @@ opt_not_
     | NOT_
     ;
 
+qualified_name
+    : dotted_name
+    ;
+
+opt_db_link
+    :
+    | '@' dotted_name { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    ;
+
+integer_value
+    : IntegerLiteral
+    ;
+
 bigfile_or_smallfile
     : BIGFILE
     | SMALLFILE
@@ -99,14 +112,6 @@ physical_property
     ;
 
 pctthreshold_clause
-    : ZZ_STANDIN_NEVER
-    ;
-
-mapping_clause
-    : ZZ_STANDIN_NEVER
-    ;
-
-including_keyword
     : ZZ_STANDIN_NEVER
     ;
 

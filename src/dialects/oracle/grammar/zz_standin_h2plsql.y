@@ -115,10 +115,6 @@ loop_statement
     : ZZ_STANDIN_NEVER LOOP
     ;
 
-case_statement
-    : ZZ_STANDIN_NEVER CASE
-    ;
-
 keyword_led_term
     : ZZ_STANDIN_NEVER GOTO
     ;

@@ -9,3 +9,11 @@ hint
 model_clause
     : ZZ_STANDIN_NEVER
     ;
+
+name_or_call
+    : ZZ_STANDIN_NEVER
+    ;
+
+zz_standin_h2query_call
+    : zz_standin_0200_call
+    ;
