@@ -196,7 +196,9 @@ TEST_F(OraGrammar2000, MaterializedViewLogsAndFlashbackArchives) {
       {"create materialized view log on x with rowid, rowid", "",
        "1:duplicate or conflicting clause, which is (already) specified on line 1, col 40, offset 39", ""},
       {"create flashback archive default fa tablespace ts retention 1 year",
-       "Stmt(CreateFlashbackArchive(create flashback archive default fa tablespace ts retention 1 year))", "",
+       "Stmt(CreateFlashbackArchive(create flashback archive default fa tablespace ts FlashbackArchiveRetention(retention 1 "
+       "year)))",
+       "",
        "/11.1.0///CREATE FLASHBACK ARCHIVE[Stmt]"},
   };
   RUN(cases);
@@ -252,7 +254,7 @@ TEST_F(OraGrammar2000, DimensionsSynonymsSequencesEditionsAndRoles) {
        ". ca) , DimensionColumn(x . cb)) ) skip when null)) DimensionHierarchy(hierarchy h ( ChildLevel(la ChildOf(child "
        "of lb)) DimensionJoinKey(join key DimensionColumnList(DimensionColumn(x . ca)) JoinKeyReferences(references lb)) "
        "))))",
-       "", ""},
+       "", "/10.2.0///SKIP WHEN NULL clause[Level]"},
       {"create dimension dm level la is x.ca attribute att determines x.cc", "", "", ""},
       {"create dimension dm level la is x.ca attribute att level la determines x.cc", "", "",
        "/10.1.0///Extended Attribute Clause[DimensionAttribute]"},

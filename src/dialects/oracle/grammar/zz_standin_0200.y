@@ -6,10 +6,6 @@
    LOCK TABLE, NULL; statements, simple declarations and DML trigger events.
    The rest use ZZ_STANDIN_NEVER and never match. */
 
-alter_statement
-    : ZZ_STANDIN_NEVER
-    ;
-
 analyze_clause
     : ZZ_STANDIN_NEVER
     ;
@@ -199,11 +195,6 @@ drop_statement
     : ZZ_STANDIN_NEVER
     ;
 
-enable_disable_keyword
-    : ENABLE
-    | DISABLE
-    ;
-
 evalname_argument
     : ZZ_STANDIN_NEVER
     ;
@@ -318,16 +309,6 @@ opt_wellformed
 param_list_empty_list
     : param_list_empty
     | param_list_empty_list param_list_empty { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    ;
-
-partition_or_subpartition
-    : PARTITION
-    | SUBPARTITION
-    ;
-
-partition_p_or_subpartition_p
-    : PARTITION_p
-    | SUBPARTITION_p
     ;
 
 plsql_declarations_2

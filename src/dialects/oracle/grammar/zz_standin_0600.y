@@ -55,10 +55,6 @@ block_statements
     : NULL_ ';' { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
-compute_clause
-    : ZZ_STANDIN_NEVER
-    ;
-
 constraint_keyword
     : CONSTRAINT
     | CONSTRAINTS
@@ -79,19 +75,6 @@ declare2_clause
 
 delete_clause
     : ZZ_STANDIN_NEVER
-    ;
-
-disk_specification_list
-    : string_value
-    | disk_specification_list ',' string_value { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    ;
-
-diskgroup_attribute_item
-    : string_value Equal string_value { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    ;
-
-diskgroup_name
-    : name
     ;
 
 expr_or_expr_list
@@ -150,16 +133,8 @@ opt_plsql_declarations
     : /* empty */
     ;
 
-opt_quorum_or_regular_item
-    : opt_quorum_or_regular
-    ;
-
 opt_xmlschema_specs_and_varrays
     : /* empty */
-    ;
-
-pctthreshold_clause
-    : ZZ_STANDIN_NEVER
     ;
 
 qualified_name

@@ -2,11 +2,6 @@
    whose own ranges are not written yet on this branch. Each group drops out
    by itself once a fragment defines its nonterminal. */
 
-opt_skip_clause
-    :
-    | SKIP WHEN NULL_ { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    ;
-
 object_name
     : dotted_name
     ;
@@ -22,11 +17,6 @@ storage_clause
 opt_k_or_m
     :
     | ZZ_STANDIN_NEVER
-    ;
-
-opt_not_clause
-    :
-    | NOT_ IDENTIFIED { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
 qualified_name
@@ -90,10 +80,6 @@ grant_clause
     : ZZ_STANDIN_NEVER
     ;
 
-tablespace_clause_2
-    : TABLESPACE GROUP name { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    ;
-
 opt_k
     :
     | ZZ_STANDIN_NEVER
@@ -101,11 +87,6 @@ opt_k
 
 flashback_clause_4
     : FLASHBACK on_or_off { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    ;
-
-retention_clause
-    : RETENTION GUARANTEE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    | RETENTION NOGUARANTEE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
 logging_clause
@@ -123,11 +104,6 @@ compression_clause_item
     | NOCOMPRESS
     ;
 
-materialized_clause
-    : MATERIALIZED VIEW { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    | SNAPSHOT
-    ;
-
 with_or_without
     : WITH
     | WITHOUT
@@ -136,15 +112,6 @@ with_or_without
 immediate_or_deferred
     : IMMEDIATE
     | DEFERRED
-    ;
-
-enforced_or_trusted
-    : ENFORCED
-    | TRUSTED
-    ;
-
-scope_clause_list
-    : ZZ_STANDIN_NEVER
     ;
 
 column_property
@@ -171,15 +138,7 @@ physical_property
     : ZZ_STANDIN_NEVER
     ;
 
-pctthreshold_clause
-    : ZZ_STANDIN_NEVER
-    ;
-
 mapping_clause
-    : ZZ_STANDIN_NEVER
-    ;
-
-including_keyword
     : ZZ_STANDIN_NEVER
     ;
 
@@ -203,26 +162,12 @@ rowdependencies
     : ZZ_STANDIN_NEVER
     ;
 
-retention_clause_2
-    : RETENTION IntegerLiteral YEAR { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    ;
-
 opt_deferred_segment_creation
     :
     | ZZ_STANDIN_NEVER
     ;
 
 opt_table_partitioning
-    :
-    | ZZ_STANDIN_NEVER
-    ;
-
-opt_including_new_values
-    :
-    | ZZ_STANDIN_NEVER
-    ;
-
-opt_purge_clause
     :
     | ZZ_STANDIN_NEVER
     ;
@@ -235,11 +180,6 @@ opt_paren_column_list
 opt_sort
     :
     | SORT
-    ;
-
-opt_quota_clause
-    :
-    | ZZ_STANDIN_NEVER
     ;
 
 recoverable_clause
@@ -255,10 +195,6 @@ sort_or_nosort
 visible
     : VISIBLE
     | INVISIBLE
-    ;
-
-compute_clause
-    : COMPUTE STATISTICS { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
 opt_asc_desc
@@ -298,11 +234,6 @@ type_spec_list
     ;
 
 opt_physical_properties
-    :
-    | ZZ_STANDIN_NEVER
-    ;
-
-opt_tablespace_clause
     :
     | ZZ_STANDIN_NEVER
     ;
