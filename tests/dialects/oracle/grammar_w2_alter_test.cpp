@@ -12,6 +12,7 @@
 #include <string>
 
 #include "dialects/oracle/ora_grammar_fixture.h"
+#include "model/doc_chunk_access.h"
 
 using namespace ZK7NS;
 
@@ -1328,6 +1329,77 @@ TEST_F(OraGrammarW2, IncompleteStatementsAreRejected) {
     EXPECT_FALSE(Parse(in)) << in;
     EXPECT_EQ(Messages().substr(0, 2), "1:") << in << " " << Messages();
   }
+}
+
+// PCTTHRESHOLD, OVERFLOW and ADD OVERFLOW register the repeated-option check,
+// once per clause.
+TEST_F(OraGrammarW2, IndexOrganizedOptionsRegisterTheRepeatCheck) {
+  const struct {
+    const char* input;
+    unsigned long events;
+  } cases[] = {
+      {"ALTER MATERIALIZED VIEW mv PCTTHRESHOLD 20 OVERFLOW", 2},
+      {"ALTER MATERIALIZED VIEW mv PCTTHRESHOLD 20", 1},
+      {"ALTER MATERIALIZED VIEW mv INCLUDING cc OVERFLOW", 1},
+      {"ALTER MATERIALIZED VIEW mv OVERFLOW ALLOCATE EXTENT", 1 + 1},
+      {"ALTER MATERIALIZED VIEW mv ADD OVERFLOW", 1},
+      {"ALTER MATERIALIZED VIEW mv COALESCE", 0},
+  };
+  for (const auto& c : cases) {
+    unsigned long before = analysis_AstCheckEventCount_standin();
+    ASSERT_TRUE(Parse(c.input)) << c.input;
+    EXPECT_EQ(analysis_AstCheckEventCount_standin(), before + c.events) << c.input;
+  }
+}
+
+// Valid session settings whose parameter names or values the lexer reads as
+// keywords: the keywords become identifiers.
+TEST_F(OraGrammarW2, SessionSettingsWithKeywordNamesAndValues) {
+  const Case cases[] = {
+      {"ALTER SESSION SET TIME_ZONE = '-05:00'",
+       "Stmt(AlterSession(ALTER SESSION SET TIME_ZONE = '-05:00'))", "", ""},
+      {"ALTER SESSION SET TIME_ZONE = LOCAL",
+       "Stmt(AlterSession(ALTER SESSION SET TIME_ZONE = Expr#203(QName(LOCAL))))", "", ""},
+      {"ALTER SESSION SET TIME_ZONE = DBTIMEZONE",
+       "Stmt(AlterSession(ALTER SESSION SET TIME_ZONE = Expr#203(QName(DBTIMEZONE))))", "", ""},
+      {"ALTER SESSION SET ISOLATION_LEVEL = SERIALIZABLE",
+       "Stmt(AlterSession(ALTER SESSION SET ISOLATION_LEVEL = Expr#203(QName(SERIALIZABLE))))", "", ""},
+      {"ALTER SESSION SET ISOLATION_LEVEL = READ COMMITTED",
+       "Stmt(AlterSession(ALTER SESSION SET ISOLATION_LEVEL = Expr#203(QName(READ COMMITTED))))", "", ""},
+      {"ALTER SESSION SET CONSTRAINTS = DEFERRED",
+       "Stmt(AlterSession(ALTER SESSION SET CONSTRAINTS = Expr#203(QName(DEFERRED))))", "", ""},
+      {"ALTER SESSION SET EDITION = ed2",
+       "Stmt(AlterSession(ALTER SESSION SET EDITION = Expr#203(ed2)))", "", ""},
+      {"ALTER SESSION SET cursor_sharing = FORCE skip_unusable_indexes = TRUE",
+       "Stmt(AlterSession(ALTER SESSION SET cursor_sharing = Expr#203(QName(FORCE)) skip_unusable_indexes = "
+       "Expr#203(TRUE)))",
+       "", ""},
+  };
+  RUN(cases);
+  ASSERT_TRUE(Parse("ALTER SESSION SET CONSTRAINTS = IMMEDIATE TIME_ZONE = LOCAL"));
+  EXPECT_EQ(KindOf("CONSTRAINTS"), static_cast<unsigned int>(RPT_Identifier_));
+  EXPECT_EQ(KindOf("IMMEDIATE"), static_cast<unsigned int>(RPT_Identifier_));
+  EXPECT_EQ(KindOf("TIME_ZONE"), static_cast<unsigned int>(RPT_Identifier_));
+}
+
+// Every rollback segment form of CREATE MATERIALIZED VIEW is accepted after
+// REFRESH USING as well.
+TEST_F(OraGrammarW2, RefreshUsingEveryRollbackSegmentForm) {
+  const Case cases[] = {
+      {"ALTER MATERIALIZED VIEW mv REFRESH USING DEFAULT LOCAL ROLLBACK SEGMENT",
+       "Stmt(AlterMaterializedView(ALTER MATERIALIZED VIEW QName(mv) MaterializedViewRefresh(REFRESH "
+       "MaterializedViewRefreshMethod(USING RefreshUsingRollbackSegment(DEFAULT LOCAL ROLLBACK SEGMENT)))))",
+       "", ""},
+      {"ALTER MATERIALIZED VIEW mv REFRESH USING LOCAL ROLLBACK SEGMENT rb",
+       "Stmt(AlterMaterializedView(ALTER MATERIALIZED VIEW QName(mv) MaterializedViewRefresh(REFRESH "
+       "MaterializedViewRefreshMethod(USING RefreshUsingRollbackSegment(LOCAL ROLLBACK SEGMENT rb)))))",
+       "", ""},
+      {"ALTER MATERIALIZED VIEW mv REFRESH USING ROLLBACK SEGMENT rb",
+       "Stmt(AlterMaterializedView(ALTER MATERIALIZED VIEW QName(mv) MaterializedViewRefresh(REFRESH "
+       "MaterializedViewRefreshMethod(USING RefreshUsingRollbackSegment(ROLLBACK SEGMENT rb)))))",
+       "", ""},
+  };
+  RUN(cases);
 }
 
 }  // namespace

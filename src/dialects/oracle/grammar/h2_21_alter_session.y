@@ -69,12 +69,39 @@ asess_setting_list
 asess_setting
     : ident Equal asess_value { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     | ident asess_value { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    | asess_keyword_parameter Equal asess_value { YYGUARD; RENAME($1, RPT_Identifier_); BUILD($$, TMP_LIST, $1, $2, $3); }
+    ;
+
+/* Session parameters whose names the lexer reads as keywords. */
+asess_keyword_parameter
+    : TIME_ZONE
+    | CONSTRAINTS
+    | EDITION
     ;
 
 asess_value
     : string_literal
     | IntegerLiteral { YYGUARD; WRAP($$, RPN_Expr); EXPR_CAT($$, 212); }
     | name { YYGUARD; WRAP($$, RPN_Expr); EXPR_CAT($$, 203); }
+    | asess_keyword_value { YYGUARD; RENAME($1, RPT_Identifier_); WRAP($1, RPN_QName); WRAP($1, RPN_Expr); EXPR_CAT($1, 203); $$ = $1; }
+    | READ COMMITTED
+      { YYGUARD; RENAME($1, RPT_Identifier_); RENAME($2, RPT_Identifier_); BUILD($$, RPN_QName, $1, $2); WRAP($$, RPN_Expr);
+        EXPR_CAT($$, 203); }
+    ;
+
+/* Session parameter values that the lexer reads as keywords (isolation
+   level, constraint mode, time zone, cursor sharing, on/off switches). */
+asess_keyword_value
+    : SERIALIZABLE
+    | IMMEDIATE
+    | DEFERRED
+    | DEFAULT
+    | NONE
+    | LOCAL
+    | DBTIMEZONE
+    | FORCE
+    | ON
+    | OFF
     ;
 
 /* ENABLE or DISABLE, for the whole grammar. */

@@ -3,8 +3,13 @@
    types and tables follow the change. */
 
 alter_type
-    : ALTER TYPE qualified_name atype_action
-      { YYGUARD; BUILD($1, RPN_AlterType, $1, $2, $3, $4); BUILD($$, RPN_Stmt, $1); }
+    : atype_alter_clause { YYGUARD; WRAP($$, RPN_Stmt); }
+    ;
+
+/* The clause without the statement wrapper, as it may also follow CREATE OR
+   REPLACE TYPE in the same chunk. */
+atype_alter_clause
+    : ALTER TYPE qualified_name atype_action { YYGUARD; BUILD($$, RPN_AlterType, $1, $2, $3, $4); }
     ;
 
 atype_action

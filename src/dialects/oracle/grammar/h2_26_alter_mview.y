@@ -120,15 +120,10 @@ amv_refresh_option
     | START WITH expr { YYGUARD; BUILD($$, RPN_MaterializedViewRefreshMethod, $1, $2, $3); }
     | NEXT expr { YYGUARD; BUILD($$, RPN_MaterializedViewRefreshMethod, $1, $2); }
     | WITH PRIMARY KEY { YYGUARD; BUILD($$, RPN_MaterializedViewRefreshMethod, $1, $2, $3); }
-    | USING amv_rollback_segment_option { YYGUARD; BUILD($$, RPN_MaterializedViewRefreshMethod, $1, $2); }
+    | USING refresh_using_rollback_segment { YYGUARD; BUILD($$, RPN_MaterializedViewRefreshMethod, $1, $2); }
     | USING enforced_or_trusted CONSTRAINTS
       { YYGUARD; BUILD($$, RPN_MaterializedViewRefreshMethod, $1, $2, $3);
         SUPPORTED($$, "10.1.0", "ENFORCED|TRUSTED CONSTRAINTS"); }
-    ;
-
-amv_rollback_segment_option
-    : DEFAULT MASTER ROLLBACK SEGMENT { YYGUARD; BUILD($$, RPN_RefreshUsingRollbackSegment, $1, $2, $3, $4); }
-    | MASTER ROLLBACK SEGMENT name { YYGUARD; BUILD($$, RPN_RefreshUsingRollbackSegment, $1, $2, $3, $4); }
     ;
 
 enforced_or_trusted
