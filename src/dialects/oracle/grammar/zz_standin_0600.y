@@ -104,7 +104,7 @@ local_partition_index_clause
     ;
 
 mapping_clause
-    : ZZ_STANDIN_NEVER
+    : MAPPING TABLE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
 new_keyword
@@ -112,7 +112,9 @@ new_keyword
     ;
 
 object_name
-    : dotted_name
+    : ident { YYGUARD; BUILD($$, RPN_QName, $1); }
+    | ident '.' ident { YYGUARD; BUILD($$, RPN_QName, $1, $2, $3); }
+    | ident '.' ident '.' ident { YYGUARD; BUILD($$, RPN_QName, $1, $2, $3, $4, $5); }
     ;
 
 opt_as
