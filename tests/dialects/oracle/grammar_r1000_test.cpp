@@ -289,14 +289,14 @@ TEST_F(OraGrammar1000, IndexOrganizationOptionsFollowAsSiblings) {
        "TableOrganization(organization index) IotIncludedColumn(including cc) IotOverflow(overflow)",
        3},
       {"organization index nomapping, pctthreshold 5, mapping table",
-       "TableOrganization(organization index) IotMappingTable(nomapping) , pctthreshold 5 , mapping table",
-       2},
+       "TableOrganization(organization index) IotMappingTable(nomapping) , Pctthreshold(pctthreshold 5) , mapping table",
+       3},
       {"organization index overflow tablespace x",
        "TableOrganization(organization index) IotOverflow(overflow TablespaceAttribute(tablespace x))", 3},
       {"organization index overflow tablespace x logging pctthreshold 5",
        "TableOrganization(organization index) IotOverflow(overflow TablespaceAttribute(tablespace x) "
-       "LoggingClause(logging)) pctthreshold 5",
-       4},
+       "LoggingClause(logging)) Pctthreshold(pctthreshold 5)",
+       5},
       {"organization index", "TableOrganization(organization index)", 1},
   };
   for (const Case& c : cases) {

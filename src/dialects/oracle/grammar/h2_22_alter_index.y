@@ -85,7 +85,7 @@ aidx_partition_clause
     | RENAME SUBPARTITION name TO name
       { YYGUARD; WRAP($5, RPN_NewName); BUILD($$, RPN_RenameSubpartition, $1, $2, $3, $4, $5); }
     | DROP PARTITION name { YYGUARD; BUILD($$, RPN_DropIndexPartition, $1, $2, $3); }
-    | SPLIT PARTITION name AT '(' aidx_bound_list ')' aidx_opt_split_into opt_parallel_clause
+    | SPLIT PARTITION name AT '(' partition_bound_value_list ')' aidx_opt_split_into opt_parallel_clause
       { YYGUARD; BUILD($$, RPN_SplitIndexPartition, $1, $2, $3, $4, $5, $6, $7, $8, $9); }
     | MODIFY SUBPARTITION name aidx_subpartition_option { YYGUARD; BUILD($$, RPN_ModifySubPartition, $1, $2, $3, $4); }
     ;
@@ -132,11 +132,6 @@ aidx_partition_option
     | UPDATE BLOCK REFERENCES
       { YYGUARD; BUILD($$, RPN_UpdateBlockReferences, $1, $2, $3); SUPPORTED($$, "9.0.1", "UPDATE BLOCK REFERENCES"); }
     | UNUSABLE { YYGUARD; WRAP($$, RPN_Usable); SUPPORTED($$, "11.1.0", "USABLE"); }
-    ;
-
-aidx_bound_list
-    : expr { YYGUARD; BUILD($$, TMP_LIST2, $1); }
-    | aidx_bound_list ',' expr { YYGUARD; APPEND($1, $2, $3); }
     ;
 
 aidx_opt_split_into

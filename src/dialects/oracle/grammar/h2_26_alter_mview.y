@@ -19,6 +19,7 @@ amv_properties
 
 amv_property
     : physical_attribute
+    | lob_columns_storage
     | parallel_clause
     | logging_clause
     | allocate_extent
