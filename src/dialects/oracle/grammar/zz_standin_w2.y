@@ -92,10 +92,6 @@ call_spec
     : ZZ_STANDIN_NEVER
     ;
 
-autoextend_clause
-    : ZZ_STANDIN_NEVER
-    ;
-
 user_list
     : name
     | user_list ',' name { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
