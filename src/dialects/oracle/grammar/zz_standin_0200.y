@@ -192,6 +192,10 @@ enable_disable_keyword
     | DISABLE
     ;
 
+evalname_argument
+    : ZZ_STANDIN_NEVER
+    ;
+
 explain_clause
     : ZZ_STANDIN_NEVER
     ;
@@ -244,6 +248,16 @@ partition_or_subpartition
 partition_p_or_subpartition_p
     : PARTITION_p
     | SUBPARTITION_p
+    ;
+
+opt_wellformed
+    : /* empty */
+    | WELLFORMED
+    ;
+
+param_list_empty_list
+    : param_list_empty
+    | param_list_empty_list param_list_empty { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
 plsql_declarations_2

@@ -55,10 +55,6 @@ block_statements
     : NULL_ ';' { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
-compute_clause
-    : ZZ_STANDIN_NEVER
-    ;
-
 constraint_keyword
     : CONSTRAINT
     | CONSTRAINTS
@@ -75,19 +71,6 @@ declare2_clause
 
 delete_clause
     : ZZ_STANDIN_NEVER
-    ;
-
-disk_specification_list
-    : string_value
-    | disk_specification_list ',' string_value { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    ;
-
-diskgroup_attribute_item
-    : string_value Equal string_value { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    ;
-
-diskgroup_name
-    : name
     ;
 
 expr_or_expr_list
@@ -139,6 +122,16 @@ opt_quorum_or_regular_item
 
 pctthreshold_clause
     : PCTTHRESHOLD integer_value { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    ;
+
+opt_xmlschema_specs_and_varrays
+    : /* empty */
+    ;
+
+qualified_name
+    : dotted_name
+    | Quoted_identifier_XMLTYPE
+    | ident '.' Quoted_identifier_XMLTYPE { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
 
 query

@@ -7,6 +7,10 @@ opt_skip_clause
     | SKIP WHEN NULL_ { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
 
+object_name
+    : dotted_name
+    ;
+
 tablespace_attribute
     : TABLESPACE name { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
@@ -61,10 +65,6 @@ grant_clause
     : ZZ_STANDIN_NEVER
     ;
 
-tablespace_clause_2
-    : TABLESPACE GROUP name { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    ;
-
 opt_k
     :
     | ZZ_STANDIN_NEVER
@@ -84,6 +84,21 @@ materialized_clause
     | SNAPSHOT
     ;
 
+logging_clause
+    : LOGGING
+    | NOLOGGING
+    ;
+
+encryption_algorithm_list
+    : ZZ_STANDIN_NEVER
+    ;
+
+compression_clause_item
+    : COMPRESS
+    | COMPRESS IntegerLiteral { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    | NOCOMPRESS
+    ;
+
 with_or_without
     : WITH
     | WITHOUT
@@ -100,6 +115,21 @@ enforced_or_trusted
     ;
 
 scope_clause_list
+    ;
+
+column_property
+    : ZZ_STANDIN_NEVER
+    ;
+
+xmlschema_spec
+    : ZZ_STANDIN_NEVER
+    ;
+
+table_partitioning_clause
+    : ZZ_STANDIN_NEVER
+    ;
+
+cache
     : ZZ_STANDIN_NEVER
     ;
 
@@ -112,6 +142,9 @@ physical_property
     ;
 
 pctthreshold_clause
+    ;
+
+mapping_clause
     : ZZ_STANDIN_NEVER
     ;
 
@@ -128,11 +161,29 @@ retention_clause_2
     ;
 
 opt_including_new_values
+    ;
+
+row_movement
+    : ZZ_STANDIN_NEVER
+    ;
+
+type_spec
+    : ZZ_STANDIN_NEVER
+    ;
+
+rowdependencies
+    : ZZ_STANDIN_NEVER
+    ;
+
+opt_deferred_segment_creation
     :
     | ZZ_STANDIN_NEVER
     ;
 
 opt_purge_clause
+    ;
+
+opt_table_partitioning
     :
     | ZZ_STANDIN_NEVER
     ;
@@ -140,6 +191,21 @@ opt_purge_clause
 opt_quota_clause
     :
     | ZZ_STANDIN_NEVER
+    ;
+
+opt_paren_column_list
+    :
+    | paren_column_list
+    ;
+
+opt_sort
+    :
+    | SORT
+    ;
+
+recoverable_clause
+    : RECOVERABLE
+    | UNRECOVERABLE
     ;
 
 sort_or_nosort
@@ -150,10 +216,6 @@ sort_or_nosort
 visible
     : VISIBLE
     | INVISIBLE
-    ;
-
-compute_clause
-    : COMPUTE STATISTICS { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
 opt_asc_desc
@@ -176,6 +238,9 @@ opt_physical_properties
     ;
 
 opt_tablespace_clause
+    ;
+
+opt_compression_clause
     :
     | ZZ_STANDIN_NEVER
     ;
