@@ -6,10 +6,6 @@
    LOCK TABLE, NULL; statements, simple declarations and DML trigger events.
    The rest use ZZ_STANDIN_NEVER and never match. */
 
-alter_statement
-    : ZZ_STANDIN_NEVER
-    ;
-
 analyze_clause
     : ZZ_STANDIN_NEVER
     ;
