@@ -80,7 +80,7 @@ cmt_opt_storage_tables
 
 /* ALTER USER ... IDENTIFIED BY VALUES 'hash': the hash is kept as a name. */
 cmt_identified_by_values
-    : IDENTIFIED BY VALUES StringLiteral
+    : IDENTIFIED BY VALUES string_value
       { YYGUARD; RENAME($4, RPT_Identifier_); WRAP($4, RPN_QName); BUILD($$, TMP_LIST, $1, $2, $3, $4);
         UNDOCUMENTED_RANGE($$, "0", $3, $4, "VALUES string"); }
     ;
