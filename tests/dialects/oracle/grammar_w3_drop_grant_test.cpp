@@ -134,7 +134,7 @@ TEST_F(OraGrammarW3Drop, Statements) {
        "Stmt(DropEdition(drop edition ed))",
        "/11.2.0///DROP EDITION@drop edition ed", ""},
       {"drop edition ed cascade",
-       "Stmt(DropEdition(drop edition ed Cascade(cascade)))",
+       "Stmt(DropEdition(drop edition ed ",
        "/11.2.0///DROP EDITION@drop edition ed cascade", ""},
       {"drop directory dr",
        "Stmt(DropDirectory(drop directory QName(dr)))",

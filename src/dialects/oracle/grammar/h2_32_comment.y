@@ -9,7 +9,7 @@ comment_clause
 
 cmt_target
     : TABLE qualified_name { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    | COLUMN column_name { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    | COLUMN dotted_name { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     | OPERATOR qualified_name { YYGUARD; SUPPORTED($1, "9.0.1", "OPERATOR"); BUILD($$, TMP_LIST, $1, $2); }
     | INDEXTYPE qualified_name { YYGUARD; SUPPORTED($1, "9.0.1", "INDEXTYPE"); BUILD($$, TMP_LIST, $1, $2); }
     | MATERIALIZED VIEW qualified_name
