@@ -126,7 +126,7 @@ immediate_or_deferred
 
 txn_constraint_target
     : ALL
-    | constraint_name_list
+    | object_names_at_link
     ;
 
 /* PL/SQL forms: the statement node is wrapped in RPN_Stmt and grouped with
