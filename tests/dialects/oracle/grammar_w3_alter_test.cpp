@@ -157,6 +157,9 @@ TEST_F(OraGrammarW3AlterSystem, Statements) {
       {"alter system set cc = 'x1' comment 'y' scope = memory",
        "Stmt(AlterSystem(alter system set cc = 'x1' comment 'y' scope = memory))",
        "/9.0.1///COMMENT@comment 'y'|/9.0.1///SCOPE = MEMORY@memory", ""},
+      {"alter system reset aa scope = memory bb scope = both",
+       "Stmt(AlterSystem(alter system reset aa scope = memory bb scope = both))",
+       "/9.0.1///RESET alter_system_reset_clause@reset aa scope = memory bb scope = both|/9.0.1///SCOPE = MEMORY@memory|/9.0.1///SCOPE = BOTH@both", ""},
   };
   zk7test::RunCases(*this, std::begin(cases), std::end(cases));
 }
