@@ -39,7 +39,8 @@ class CTimings {
   void AddApiCall(int function, long long ticks);
   void AddInitTime(long long ticks) { m_init_time += ticks; }
   void AddDataProcessed(long long bytes) { m_data_processed += bytes; }
-  void AddExploreReplay(long long ticks) { m_explore_replay += ticks; }
+  // Parsers on several host threads add to it at once.
+  void AddExploreReplay(long long ticks) { __atomic_fetch_add(&m_explore_replay, ticks, __ATOMIC_RELAXED); }
 
   long long Frequency() const { return m_frequency; }
   long long ApiTime() const { return m_api_time; }

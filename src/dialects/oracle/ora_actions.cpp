@@ -156,7 +156,7 @@ int Message(AnyParser& p, const AnyParserValue& at, int severity, const GLRStrin
 }
 
 GLRString ExpectingText(const char* names) {
-  GLRString t(GLRMessageText_standin(28));
+  GLRString t(GLRMessageText(MSGTXT_EXPECTING));
   t += names;
   return t;
 }
