@@ -169,6 +169,13 @@ void KeywordName(AnyParser& p, AnyParserValue& value, unsigned int kind) {
   Rename(value, kind);
 }
 
+// ALTER SYSTEM SCOPE option: the feature text is built anew for each use.
+GLRString ScopeFeatureText(const AnyParserValue& word) {
+  GLRString t("SCOPE = ");
+  t += Text(word).InUppercase();
+  return t;
+}
+
 }  // namespace ora_act
 }  // namespace ZK7NS
 

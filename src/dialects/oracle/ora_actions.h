@@ -109,6 +109,10 @@ GLRString ExpectingText(const char* names);
 // Keyword taken as a name: information note, token kind `kind`.
 void KeywordName(AnyParser& p, AnyParserValue& value, unsigned int kind);
 
+
+// ALTER SYSTEM ... SCOPE = word: the feature text "SCOPE = " and the word in capitals.
+GLRString ScopeFeatureText(const AnyParserValue& word);
+
 }  // namespace ora_act
 }  // namespace ZK7NS
 
