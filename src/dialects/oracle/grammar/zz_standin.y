@@ -75,11 +75,6 @@ opt_plain_alias
     | name_alias
     ;
 
-opt_semicolon
-    : /* empty */
-    | ';'
-    ;
-
 opt_stringliteral
     : /* empty */
     | StringLiteral
@@ -133,14 +128,6 @@ dlr_error_clause
     : ZZ_STANDIN_NEVER
     ;
 
-function_body
-    : ZZ_STANDIN_NEVER
-    ;
-
-function_clause
-    : ZZ_STANDIN_NEVER
-    ;
-
 opt_columns_clause
     : ZZ_STANDIN_NEVER
     ;
@@ -153,31 +140,7 @@ opt_xmlnamespaces_clause
     : ZZ_STANDIN_NEVER
     ;
 
-package_body
-    : ZZ_STANDIN_NEVER
-    ;
-
-package_body_2
-    : ZZ_STANDIN_NEVER
-    ;
-
-package_spec
-    : ZZ_STANDIN_NEVER
-    ;
-
-package_spec_with_end
-    : ZZ_STANDIN_NEVER
-    ;
-
 plsql_statement
-    : ZZ_STANDIN_NEVER
-    ;
-
-procedure_body
-    : ZZ_STANDIN_NEVER
-    ;
-
-procedure_clause
     : ZZ_STANDIN_NEVER
     ;
 
@@ -194,18 +157,6 @@ set_quantifier
     ;
 
 subquery
-    : ZZ_STANDIN_NEVER
-    ;
-
-type_body
-    : ZZ_STANDIN_NEVER
-    ;
-
-type_body_2
-    : ZZ_STANDIN_NEVER
-    ;
-
-type_clause
     : ZZ_STANDIN_NEVER
     ;
 

@@ -38,30 +38,6 @@ cost_clause
     : COST MODEL { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
-create_clause
-    : ZZ_STANDIN_NEVER
-    ;
-
-create_clause_2
-    : ZZ_STANDIN_NEVER
-    ;
-
-create_clause_3
-    : ZZ_STANDIN_NEVER
-    ;
-
-create_clause_4
-    : ZZ_STANDIN_NEVER
-    ;
-
-create_clause_5
-    : ZZ_STANDIN_NEVER
-    ;
-
-create_clause_6
-    : ZZ_STANDIN_NEVER
-    ;
-
 create_cluster
     : ZZ_STANDIN_NEVER
     ;
@@ -330,11 +306,6 @@ partition_p_or_subpartition_p
     | SUBPARTITION_p
     ;
 
-plsql_declarations_2
-    : /* empty */
-    | zz_standin_0200_decls
-    ;
-
 plsql_statement_list
     : zz_standin_0200_plsql_stmt { YYGUARD; BUILD($$, RPN_StmtList, $1); }
     | plsql_statement_list zz_standin_0200_plsql_stmt { YYGUARD; APPEND($1, $2); }
@@ -438,10 +409,6 @@ type_spec
     | nchar_or_raw_type_name
     | numeric_type_name
     | qualified_name
-    ;
-
-type_spec_or_cc_if
-    : type_spec
     ;
 
 update_clause

@@ -146,10 +146,6 @@ opt_paren_column_list
     | paren_column_list
     ;
 
-opt_plsql_declarations
-    : /* empty */
-    ;
-
 opt_quorum_or_regular_item
     : opt_quorum_or_regular
     ;

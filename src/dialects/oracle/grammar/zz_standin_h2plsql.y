@@ -7,88 +7,8 @@
    statements can be tested. The others are ZZ_STANDIN_NEVER followed by a
    word of their own, so that they do not collide with one another. */
 
-variable_declaration
-    : ident type_spec ';' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    ;
-
 name_or_call
     : dotted_name
-    ;
-
-routine_name
-    : qualified_name
-    ;
-
-return_clause
-    : RETURN type_spec { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    ;
-
-result_cache_clause
-    : ZZ_STANDIN_NEVER RESULT_CACHE
-    ;
-
-parallel_enable_clause
-    : ZZ_STANDIN_NEVER PARALLEL_ENABLE
-    ;
-
-streaming_clause
-    : ZZ_STANDIN_NEVER CLUSTER
-    ;
-
-constant_declaration
-    : ZZ_STANDIN_NEVER CONSTANT
-    ;
-
-cursor_declaration
-    : ZZ_STANDIN_NEVER CURSOR
-    ;
-
-exception_declaration
-    : ZZ_STANDIN_NEVER EXCEPTION
-    ;
-
-subtype_declaration
-    : ZZ_STANDIN_NEVER SUBTYPE
-    ;
-
-type_declaration
-    : ZZ_STANDIN_NEVER TYPE
-    ;
-
-ref_cursor_type_declaration
-    : ZZ_STANDIN_NEVER REF
-    ;
-
-record_type_declaration
-    : ZZ_STANDIN_NEVER RECORD
-    ;
-
-table_type_definition
-    : ZZ_STANDIN_NEVER TABLE
-    ;
-
-varray_type_definition
-    : ZZ_STANDIN_NEVER VARRAY
-    ;
-
-pragma
-    : ZZ_STANDIN_NEVER PRAGMA
-    ;
-
-close_statement
-    : ZZ_STANDIN_NEVER CLOSE
-    ;
-
-execute_immediate_statement
-    : ZZ_STANDIN_NEVER EXECUTE
-    ;
-
-fetch_statement
-    : ZZ_STANDIN_NEVER FETCH
-    ;
-
-open_statement
-    : ZZ_STANDIN_NEVER OPEN
     ;
 
 plsql_lock_statement
@@ -105,18 +25,6 @@ plsql_savepoint_statement
 
 plsql_set_transaction_statement
     : ZZ_STANDIN_NEVER TRANSACTION
-    ;
-
-pipe_row_statement
-    : ZZ_STANDIN_NEVER PIPE
-    ;
-
-forall_clause
-    : ZZ_STANDIN_NEVER FORALL
-    ;
-
-loop_statement
-    : ZZ_STANDIN_NEVER LOOP
     ;
 
 case_statement
