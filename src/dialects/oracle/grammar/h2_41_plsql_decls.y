@@ -36,8 +36,8 @@ pdecl_variable_core
 
 variable_name
     : name
-    | EXTERNAL { YYGUARD; KEYWORD_NAME($1); WRAP($1, RPN_QName); }
-    | LANGUAGE { YYGUARD; KEYWORD_NAME($1); WRAP($1, RPN_QName); }
+    | EXTERNAL { YYGUARD; KEYWORD_NAME($1); WRAP($1, RPN_QName); $$ = $1; }
+    | LANGUAGE { YYGUARD; KEYWORD_NAME($1); WRAP($1, RPN_QName); $$ = $1; }
     ;
 
 /* NOT NULL only with a default; NULL alone or before a default. */
@@ -54,7 +54,7 @@ range_constraint
     ;
 
 pdecl_range_bound
-    : semantic_integer { YYGUARD; WRAP($1, RPN_Expr); EXPR_CAT($1, 212); }
+    : semantic_integer { YYGUARD; WRAP($1, RPN_Expr); EXPR_CAT($1, 212); $$ = $1; }
     ;
 
 type_spec_or_cc_if
@@ -113,7 +113,7 @@ pdecl_opt_variable_else
     ;
 
 pdecl_variable_branch
-    : pdecl_variable_core { YYGUARD; WRAP($1, RPN_CondCompItem); }
+    : pdecl_variable_core { YYGUARD; WRAP($1, RPN_CondCompItem); $$ = $1; }
     ;
 
 exception_declaration
@@ -179,8 +179,8 @@ type_declaration
     ;
 
 ptype_base_name
-    : CHAR_BASE { YYGUARD; RENAME($1, RPT_KeywordIdentifier); WRAP($1, RPN_QName); }
-    | DATE_BASE { YYGUARD; RENAME($1, RPT_KeywordIdentifier); WRAP($1, RPN_QName); }
+    : CHAR_BASE { YYGUARD; RENAME($1, RPT_KeywordIdentifier); WRAP($1, RPN_QName); $$ = $1; }
+    | DATE_BASE { YYGUARD; RENAME($1, RPT_KeywordIdentifier); WRAP($1, RPN_QName); $$ = $1; }
     ;
 
 ptype_attribute_list
@@ -312,14 +312,14 @@ prag_standard_name
     ;
 
 prag_standard_arg_list
-    : prag_standard_arg { YYGUARD; WRAP($1, RPN_PragmaParamList); }
+    : prag_standard_arg { YYGUARD; WRAP($1, RPN_PragmaParamList); $$ = $1; }
     | prag_standard_arg_list ',' prag_standard_arg { YYGUARD; APPEND($1, $2, $3); }
     ;
 
 prag_standard_arg
     : prag_param
     | prag_string
-    | IntegerLiteral { YYGUARD; WRAP($1, RPN_Integer); WRAP($1, RPN_PragmaParam); }
+    | IntegerLiteral { YYGUARD; WRAP($1, RPN_Integer); WRAP($1, RPN_PragmaParam); $$ = $1; }
     ;
 
 prag_restrict_words
@@ -331,17 +331,17 @@ prag_restrict_word
     : ident
       [ RESERVED_USE(!UPPER_IN($1, "RNDS WNDS RNPS WNPS TRUST"), $1, SEV_ERROR,
                      EXPECTING_TEXT("RNDS, WNDS, RNPS, WNPS or TRUST "));
-        YYGUARD; WRAP($1, RPN_PragmaParam); ]
+        YYGUARD; WRAP($1, RPN_PragmaParam); $$ = $1; ]
     ;
 
 prag_param
-    : ident { YYGUARD; WRAP($1, RPN_PragmaParam); }
+    : ident { YYGUARD; WRAP($1, RPN_PragmaParam); $$ = $1; }
     ;
 
 prag_integer
-    : integer_value { YYGUARD; WRAP($1, RPN_Integer); WRAP($1, RPN_PragmaParam); }
+    : integer_value { YYGUARD; WRAP($1, RPN_Integer); WRAP($1, RPN_PragmaParam); $$ = $1; }
     ;
 
 prag_string
-    : StringLiteral { YYGUARD; WRAP($1, RPN_PragmaParam); }
+    : StringLiteral { YYGUARD; WRAP($1, RPN_PragmaParam); $$ = $1; }
     ;

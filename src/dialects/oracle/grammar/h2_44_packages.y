@@ -109,7 +109,7 @@ pkg_body_wrapped_pop
 
 /* Declarations and subprogram definitions of a package body. */
 pkg_body_declare_section
-    : opt_plsql_declarations { YYGUARD; if (!IS_EMPTY($1)) { WRAP($1, RPN_DeclSet); WRAP($1, RPN_Stmt); } }
+    : opt_plsql_declarations { YYGUARD; if (!IS_EMPTY($1)) { WRAP($1, RPN_DeclSet); WRAP($1, RPN_Stmt); } $$ = $1; }
     ;
 
 pkg_initialisation_part

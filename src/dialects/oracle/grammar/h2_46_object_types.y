@@ -105,14 +105,14 @@ type_inheritance_clauses
     ;
 
 otype_type_inheritance_list
-    : otype_type_inheritance_item { YYGUARD; WRAP($1, RPN_InheritanceList); }
+    : otype_type_inheritance_item { YYGUARD; WRAP($1, RPN_InheritanceList); $$ = $1; }
     | otype_type_inheritance_list otype_type_inheritance_item { YYGUARD; APPEND($1, $2); }
     ;
 
 otype_type_inheritance_item
-    : FINAL { YYGUARD; WRAP($1, RPN_InheritanceItem); SUPPORTED($1, "9.0.1", "FINAL"); }
+    : FINAL { YYGUARD; WRAP($1, RPN_InheritanceItem); SUPPORTED($1, "9.0.1", "FINAL"); $$ = $1; }
     | NOT_ FINAL { YYGUARD; BUILD($$, RPN_InheritanceItem, $1, $2); SUPPORTED($$, "9.0.1", "NOT FINAL"); }
-    | INSTANTIABLE { YYGUARD; WRAP($1, RPN_InheritanceItem); SUPPORTED($1, "9.0.1", "INSTANTIABLE"); }
+    | INSTANTIABLE { YYGUARD; WRAP($1, RPN_InheritanceItem); SUPPORTED($1, "9.0.1", "INSTANTIABLE"); $$ = $1; }
     | NOT_ INSTANTIABLE { YYGUARD; BUILD($$, RPN_InheritanceItem, $1, $2); SUPPORTED($$, "9.0.1", "NOT INSTANTIABLE"); }
     ;
 
@@ -122,13 +122,13 @@ inheritance_clauses
     ;
 
 otype_inheritance_list
-    : otype_inheritance_item { YYGUARD; WRAP($1, RPN_InheritanceList); }
+    : otype_inheritance_item { YYGUARD; WRAP($1, RPN_InheritanceList); $$ = $1; }
     | otype_inheritance_list otype_inheritance_item { YYGUARD; APPEND($1, $2); }
     ;
 
 otype_inheritance_item
     : otype_type_inheritance_item
-    | OVERRIDING { YYGUARD; WRAP($1, RPN_InheritanceItem); SUPPORTED($1, "9.0.1", "OVERRIDING"); }
+    | OVERRIDING { YYGUARD; WRAP($1, RPN_InheritanceItem); SUPPORTED($1, "9.0.1", "OVERRIDING"); $$ = $1; }
     | NOT_ OVERRIDING { YYGUARD; BUILD($$, RPN_InheritanceItem, $1, $2); SUPPORTED($$, "9.0.1", "NOT OVERRIDING"); }
     ;
 
@@ -160,12 +160,12 @@ otype_attribute
     | otype_attribute_name type_spec EXTERNAL NAME string_value
       { YYGUARD; BUILD($3, RPN_ExternalSQLJ, $3, $4, $5); SUPPORTED($3, "9.0.1", "EXTERNAL NAME string");
         BUILD($$, RPN_AttributeSpec, $1, $2, $3); }
-    | pragma { YYGUARD; WRAP($1, RPN_AttributeSpec); }
+    | pragma { YYGUARD; WRAP($1, RPN_AttributeSpec); $$ = $1; }
     ;
 
 otype_attribute_name
     : name
-    | otype_keyword_name { YYGUARD; KEYWORD_NAME($1); WRAP($1, RPN_QName); }
+    | otype_keyword_name { YYGUARD; KEYWORD_NAME($1); WRAP($1, RPN_QName); $$ = $1; }
     ;
 
 otype_keyword_name

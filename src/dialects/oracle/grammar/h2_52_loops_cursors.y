@@ -20,7 +20,7 @@ loop_body
     ;
 
 loop_index
-    : name { YYGUARD; WRAP($1, RPN_LoopIndexDecl); }
+    : name { YYGUARD; WRAP($1, RPN_LoopIndexDecl); $$ = $1; }
     ;
 
 for_range
@@ -32,9 +32,9 @@ for_range
 /* A named cursor takes its arguments into its name; a query stands in
    parentheses. */
 cursor_source
-    : column_name { YYGUARD; if (ID($1) != RPN_QName) WRAP($1, RPN_QName); WRAP($1, RPN_Expr); EXPR_CAT($1, 203); }
+    : column_name { YYGUARD; if (ID($1) != RPN_QName) WRAP($1, RPN_QName); WRAP($1, RPN_Expr); EXPR_CAT($1, 203); $$ = $1; }
     | column_name param_list_empty
-      { YYGUARD; if (ID($1) != RPN_QName) WRAP($1, RPN_QName); APPEND($1, $2); WRAP($1, RPN_Expr); EXPR_CAT($1, 203); }
+      { YYGUARD; if (ID($1) != RPN_QName) WRAP($1, RPN_QName); APPEND($1, $2); WRAP($1, RPN_Expr); EXPR_CAT($1, 203); $$ = $1; }
     | '(' select_query ')' { YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3); EXPR_CAT($$, 35); }
     ;
 
@@ -108,12 +108,12 @@ cur_bind_mode
     ;
 
 cur_bind_list
-    : cur_bind_argument { YYGUARD; WRAP($1, RPN_ParamList); }
+    : cur_bind_argument { YYGUARD; WRAP($1, RPN_ParamList); $$ = $1; }
     | cur_bind_list ',' cur_bind_argument { YYGUARD; APPEND($1, $2, $3); }
     ;
 
 cur_bind_argument
-    : expr { YYGUARD; WRAP($1, RPN_Param); }
+    : expr { YYGUARD; WRAP($1, RPN_Param); $$ = $1; }
     | IN_ expr { YYGUARD; BUILD($$, RPN_Param, $1, $2); }
     | OUT_ variable_target { YYGUARD; WRAP($2, RPN_Expr); EXPR_CAT($2, 203); BUILD($$, RPN_Param, $1, $2); }
     | IN_ OUT_ variable_target

@@ -26,7 +26,7 @@ create_clause_2
     ;
 
 function_body
-    : function_definition { YYGUARD; WRAP($1, RPN_FunctionBody); }
+    : function_definition { YYGUARD; WRAP($1, RPN_FunctionBody); $$ = $1; }
     ;
 
 /* The wrapped text runs to the end of the chunk: no ';'. */
@@ -37,7 +37,7 @@ function_clause
     ;
 
 procedure_body
-    : procedure_definition { YYGUARD; WRAP($1, RPN_ProcedureBody); }
+    : procedure_definition { YYGUARD; WRAP($1, RPN_ProcedureBody); $$ = $1; }
     ;
 
 procedure_clause
@@ -48,7 +48,7 @@ procedure_clause
 
 routine_name
     : qualified_name
-    | StringLiteral { YYGUARD; RENAME($1, RPT_Identifier_); WRAP($1, RPN_QName); }
+    | StringLiteral { YYGUARD; RENAME($1, RPT_Identifier_); WRAP($1, RPN_QName); $$ = $1; }
     ;
 
 /* The heading shares its first symbols with the forward declarations of
@@ -125,7 +125,7 @@ function_option
     ;
 
 result_cache_clause
-    : RESULT_CACHE { YYGUARD; SUPPORTED($1, "11.1.0", "RESULT_CACHE"); WRAP($1, RPN_ResultCache); }
+    : RESULT_CACHE { YYGUARD; SUPPORTED($1, "11.1.0", "RESULT_CACHE"); WRAP($1, RPN_ResultCache); $$ = $1; }
     | RESULT_CACHE RELIES_ON '(' rtn_relies_on_list ')'
       { YYGUARD; BUILD($2, RPN_ReliesOn, $2, $3, $4, $5); DEPRECATED($2, "11.2.0", "Has no effect", "RELIES_ON");
         BUILD($$, RPN_ResultCache, $1, $2); SUPPORTED($$, "11.1.0", "RESULT_CACHE clause"); }
@@ -138,7 +138,7 @@ rtn_relies_on_list
 
 parallel_enable_clause
     : PARALLEL_ENABLE
-      { YYGUARD; WRAP($1, RPN_ParallelEnableClause); SUPPORTED($1, "9.0.1", "Parallel-Enable clause"); }
+      { YYGUARD; WRAP($1, RPN_ParallelEnableClause); SUPPORTED($1, "9.0.1", "Parallel-Enable clause"); $$ = $1; }
     | PARALLEL_ENABLE '(' PARTITION name BY rtn_partition_kind ')'
       { YYGUARD; BUILD($3, RPN_ParallelEnablePartitioning, $3, $4, $5, $6);
         BUILD($$, RPN_ParallelEnableClause, $1, $2, $3, $7); SUPPORTED($$, "9.0.1", "Parallel-Enable clause"); }
@@ -158,14 +158,14 @@ streaming_clause
     ;
 
 rtn_order_by_list
-    : column_name { YYGUARD; WRAP($1, RPN_Expr); EXPR_CAT($1, 203); WRAP($1, RPN_OrderByItem); WRAP($1, RPN_OrderByList); }
+    : column_name { YYGUARD; WRAP($1, RPN_Expr); EXPR_CAT($1, 203); WRAP($1, RPN_OrderByItem); WRAP($1, RPN_OrderByList); $$ = $1; }
     | rtn_order_by_list ',' column_name
       { YYGUARD; WRAP($3, RPN_Expr); EXPR_CAT($3, 203); WRAP($3, RPN_OrderByItem); APPEND($1, $2, $3); }
     ;
 
 rtn_cluster_by_list
     : column_name
-      { YYGUARD; WRAP($1, RPN_Expr); EXPR_CAT($1, 203); WRAP($1, RPN_ClusterByItem); WRAP($1, RPN_ClusterByList); }
+      { YYGUARD; WRAP($1, RPN_Expr); EXPR_CAT($1, 203); WRAP($1, RPN_ClusterByItem); WRAP($1, RPN_ClusterByList); $$ = $1; }
     | rtn_cluster_by_list ',' column_name
       { YYGUARD; WRAP($3, RPN_Expr); EXPR_CAT($3, 203); WRAP($3, RPN_ClusterByItem); APPEND($1, $2, $3); }
     ;
@@ -182,12 +182,12 @@ constructor_spec
 rtn_constructor_deterministic
     :
     | DETERMINISTIC
-      { YYGUARD; MESSAGE($1, SEV_INFO, "Used in standard Oracle routines"); WRAP($1, RPN_Deterministic); }
+      { YYGUARD; MESSAGE($1, SEV_INFO, "Used in standard Oracle routines"); WRAP($1, RPN_Deterministic); $$ = $1; }
     ;
 
 deterministic_option
     :
-    | DETERMINISTIC { YYGUARD; WRAP($1, RPN_Deterministic); }
+    | DETERMINISTIC { YYGUARD; WRAP($1, RPN_Deterministic); $$ = $1; }
     ;
 
 rtn_constructor_start
@@ -214,7 +214,7 @@ call_spec
       { YYGUARD; BUILD($$, TMP_LIST, $1, $2); VERSION($$, "0", "8.0.5", "8.1.5", "Migrate to LANGUAGE ...", "EXTERNAL ..."); }
     | EXTERNAL
       { YYGUARD; MESSAGE($1, SEV_WARNING, "Documented but does not work on the database");
-        WRAP($1, RPN_ExternalLanguage); SUPPORTED($1, "11.1.0", "EXTERNAL"); }
+        WRAP($1, RPN_ExternalLanguage); SUPPORTED($1, "11.1.0", "EXTERNAL"); $$ = $1; }
     ;
 
 cspec_c_clause_list
@@ -266,12 +266,12 @@ cspec_name_list
     ;
 
 cspec_parameter_list
-    : cspec_parameter { YYGUARD; WRAP($1, RPN_ExternalLibParamList); }
+    : cspec_parameter { YYGUARD; WRAP($1, RPN_ExternalLibParamList); $$ = $1; }
     | cspec_parameter_list ',' cspec_parameter { YYGUARD; APPEND($1, $2, $3); }
     ;
 
 cspec_parameter
-    : CONTEXT { YYGUARD; WRAP($1, RPN_ExternalLibParam); }
+    : CONTEXT { YYGUARD; WRAP($1, RPN_ExternalLibParam); $$ = $1; }
     | cspec_parameter_name cspec_opt_property cspec_opt_by cspec_opt_type
       { YYGUARD; BUILD($$, RPN_ExternalLibParam, $1, $2, $3, $4); }
     ;
