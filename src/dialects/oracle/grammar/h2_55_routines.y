@@ -68,11 +68,13 @@ procedure_heading
 function_definition
     : function_heading is_or_as routine_implementation { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     | function_heading AGGREGATE USING qualified_name
-      [ CONFLICT_TICKET(); YYGUARD; WRAP($2, RPN_Aggregate); BUILD($3, RPN_OdciType, $3, $4); BUILD($2, TMP_LIST, $2, $3);
-        SUPPORTED_RANGE($2, "9.0.1", $2, $2, "AGGREGATE USING"); BUILD($$, TMP_LIST, $1, $2); POP_LANG("function"); ]
+      [ CONFLICT_TICKET(); YYGUARD; WRAP($2, RPN_Aggregate); BUILD($3, RPN_OdciType, $3, $4);
+        { AnyParserValue keyword = $2; BUILD($2, TMP_LIST, $2, $3); SUPPORTED_RANGE($2, "9.0.1", keyword, keyword, "AGGREGATE USING"); }
+        BUILD($$, TMP_LIST, $1, $2); POP_LANG("function"); ]
     | function_heading PIPELINED USING qualified_name
-      [ CONFLICT_TICKET(); YYGUARD; WRAP($2, RPN_Pipelined); BUILD($3, RPN_OdciType, $3, $4); BUILD($2, TMP_LIST, $2, $3);
-        SUPPORTED_RANGE($2, "9.0.1", $2, $2, "PIPELINED USING"); BUILD($$, TMP_LIST, $1, $2); POP_LANG("function"); ]
+      [ CONFLICT_TICKET(); YYGUARD; WRAP($2, RPN_Pipelined); BUILD($3, RPN_OdciType, $3, $4);
+        { AnyParserValue keyword = $2; BUILD($2, TMP_LIST, $2, $3); SUPPORTED_RANGE($2, "9.0.1", keyword, keyword, "PIPELINED USING"); }
+        BUILD($$, TMP_LIST, $1, $2); POP_LANG("function"); ]
     ;
 
 procedure_definition
