@@ -4,7 +4,7 @@
 // GOTO, nested blocks and conditional compilation among declarations.
 // (Names, expressions, conditions and data types come from temporary
 // stand-in rules until their own rules land: a condition reads as
-// "x1 = 1" spread over its parent, a declaration as "name type ;".)
+// "x1 = 1" spread over its parent.)
 #include <gtest/gtest.h>
 
 #include <string>
@@ -97,7 +97,7 @@ TEST_F(OraPlsqlGrammar, BlocksAndStatements) {
       {"declare begin null; end;",
        "Stmt(Block(StmtList(Stmt(DeclSet(declare))) begin StmtList(Stmt(NullStmt(null)) ;) end)) ;"},
       // Every declaration and its ';' are direct children of RPN_DeclSet.
-      {"declare x number; y number; begin null; end;", "StmtList(Stmt(DeclSet(declare x number ; y number ;)))"},
+      {"declare x number; y number; begin null; end;", "StmtList(Stmt(DeclSet(declare VariableDecl(x number) ; VariableDecl(y number) ;)))"},
       {"begin <<a>> <<b>> null; end;", "StmtList(Label(<< a >>) Label(<< b >>) Stmt(NullStmt(null)) ;)"},
       {"begin x := 1; end;", "StmtList(Stmt(AssignStmt(Assign(Lhs(x) := Rhs(1)))) ;)"},
       {"begin x; y.z; end;", "StmtList(Stmt(Call(x)) ; Stmt(Call("},
@@ -141,15 +141,15 @@ TEST_F(OraPlsqlGrammar, ConditionalCompilationAmongDeclarations) {
                     "$elsif x1 = 3 $then $error 'no' $end $else z number; $end begin null; end;"))
       << Messages();
   // Each $ELSIF node holds the chain before it; a $IF adds no ';'.
-  EXPECT_NE(Tree().find("DeclSet(declare CondCompIf($if x1 = 1 $then CondCompItem(x number ;) "
-                        "CondCompElsif(CondCompElsif($elsif x1 = 2 $then CondCompItem(y number ;)) "
+  EXPECT_NE(Tree().find("DeclSet(declare CondCompIf($if x1 = 1 $then CondCompItem(VariableDecl(x number) ;) "
+                        "CondCompElsif(CondCompElsif($elsif x1 = 2 $then CondCompItem(VariableDecl(y number) ;)) "
                         "$elsif x1 = 3 $then CondCompItem(CondCompError($error 'no' $end))) "
-                        "CondCompElse($else CondCompItem(z number ;)) $end))"),
+                        "CondCompElse($else CondCompItem(VariableDecl(z number) ;)) $end))"),
             std::string::npos)
       << Tree();
   ASSERT_TRUE(Parse("declare $if x1 = 1 $then $error 'a' $end x number; $error 'b' $end $end begin null; end;"))
       << Messages();
-  EXPECT_NE(Tree().find("CondCompItem(CondCompError($error 'a' $end) x number ; CondCompError($error 'b' $end))"),
+  EXPECT_NE(Tree().find("CondCompItem(CondCompError($error 'a' $end) VariableDecl(x number) ; CondCompError($error 'b' $end))"),
             std::string::npos)
       << Tree();
 }
@@ -160,7 +160,7 @@ TEST_F(OraPlsqlGrammar, ForwardDeclarations) {
       << Messages();
   std::string tree = Tree();
   EXPECT_NE(tree.find("DeclSet(declare FunctionSpec(function f1 ( "), std::string::npos) << tree;
-  EXPECT_NE(tree.find(") return number Deterministic(deterministic) Pipelined(pipelined)) ; "
+  EXPECT_NE(tree.find(") Returns(return number) Deterministic(deterministic) Pipelined(pipelined)) ; "
                       "ProcedureSpec(procedure p2 deterministic) ; ProcedureSpec(procedure p3) ;)"),
             std::string::npos)
       << tree;

@@ -203,7 +203,7 @@ TEST_F(OraGrammar200, Triggers) {
       {"create trigger tr for insert on x compound trigger v number; before statement is begin null; end before "
        "statement; after each row is begin null; end after each row; end tr;",
        "TriggerBody(trigger QName(tr) for TriggerEvents(TriggerEvent(insert)) TriggerOn(on QName(x)) CompoundTrigger(compound trigger) "
-       "StmtList(Stmt(DeclSet(v QName(number) ;)) Stmt(TimedBlock(TriggerTiming(before) TriggerType(statement) is "
+       "StmtList(Stmt(DeclSet(VariableDecl(v QName(number)) ;)) Stmt(TimedBlock(TriggerTiming(before) TriggerType(statement) is "
        "Stmt(Block(begin StmtList(Stmt(NullStmt(null)) ;) end)) before statement)) ; Stmt(TimedBlock(TriggerTiming(after) "
        "TriggerType(each row) is Stmt(Block(begin StmtList(Stmt(NullStmt(null)) ;) end)) after each row)) ;) end EndLabel(tr) ;)",
        "/11.1.0///Compound trigger@compound trigger", ""},

@@ -72,6 +72,18 @@ TEST_F(W4Plsql, VariableConstantExceptionCursorDeclarations) {
 // Check event 16 (initial value against the declared size) is registered
 // for constants with a value and for variables with an init clause, but not
 // inside the branches of a conditional declaration.
+// Keywords turned into names by the declarations.
+TEST_F(W4Plsql, TokenKindsOfDeclarations) {
+  ASSERT_TRUE(Parse("declare err1 exception; begin null; end;"));
+  EXPECT_EQ(KindOf("exception"), static_cast<unsigned int>(RPT_KeywordIdentifier));
+  ASSERT_TRUE(Parse("declare language date; begin null; end;"));
+  EXPECT_EQ(KindOf("language"), static_cast<unsigned int>(RPT_Identifier_));
+  ASSERT_TRUE(Parse("create function 'fn' return number is begin return 1; end;"));
+  EXPECT_EQ(KindOf("'fn'"), static_cast<unsigned int>(RPT_Identifier_));
+  ASSERT_TRUE(Parse("create type tt as object (static number)"));
+  EXPECT_EQ(KindOf("static"), static_cast<unsigned int>(RPT_Identifier_));
+}
+
 TEST_F(W4Plsql, InitialValueCheckEvents) {
   const struct {
     const char* decls;
@@ -391,6 +403,11 @@ TEST_F(W4Plsql, ObjectTypes) {
        "/8.0.5///TYPE BODY ...@type body tt wrapped xyz", ""},
       {"type tt as object (aa number);", "Chunk(StmtList(Stmt(TypeSpec(type QName(tt) as DataType#49(object (",
        "/8.1.5///TYPE ... AS|IS OBJECT ...@as object (aa number)", ""},
+      // ALTER TYPE statements after the type stay inside RPN_Todo, the fifth child.
+      {"create or replace type tt as object (aa number) alter type tt add attribute bb number cascade;",
+       "Chunk(StmtList(Stmt(CreateType(create or replace TypeSpec(type QName(tt) as DataType#49(object ( "
+       "AttributeSpec(aa QName(number)) ))) Todo(alter type QName(tt) add attribute bb QName(number) cascade))) ;))",
+       "/8.1.5///TYPE ... AS|IS OBJECT ...@as object (aa number)", ""},
   };
   // CREATE TYPE ... EXTERNAL NAME after the attributes is no form of the type.
   const Case* broken = &cases[10];
@@ -440,6 +457,12 @@ TEST_F(W4Plsql, LoopsAndForall) {
       {"begin forall ii in values of tab2 update tab1 set aa = 1; end;",
        "ForallStmt(forall LoopIndexDecl(ii) in Boundary(BoundaryValuesOf(values of tab2)) StmtList(Stmt(Update(",
        "/8.1.5///Forall Statement@forall ii in values of tab2 update tab1 set aa = 1;", ""},
+      {"begin forall ii in 1 .. 2 merge into tab1 using tab2 on (aa = bb) when matched then update set cc = 1; end;",
+       "ForallStmt(forall LoopIndexDecl(ii) in Boundary(ForLoopRange(RangeLow(1) .. RangeHigh(2))) StmtList(Stmt(Merge(",
+       "/8.1.5///Forall Statement@forall ii in 1 .. 2 merge into tab1 using tab2 on (aa = bb) when matched then update set "
+       "cc = 1;|////Merge Statement in FORALL Statement@merge into tab1 using tab2 on (aa = bb) when matched then update set "
+       "cc = 1;|/9.0.1///Merge Statement@merge into tab1 using tab2 on (aa = bb) when matched then update set cc = 1",
+       ""},
       {"begin forall ii in 1 .. 2 execute immediate 'x' using ii; end;",
        "StmtList(Stmt(ExecuteStmt(execute immediate 'x' using ParamList(Param(ii)))) ;)",
        "/8.1.5///Forall Statement@forall ii in 1 .. 2 execute immediate 'x' using ii;|"

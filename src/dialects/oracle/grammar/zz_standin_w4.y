@@ -28,5 +28,6 @@ opaque_size
     ;
 
 alter_type_statement
-    : ZZ_STANDIN_NEVER ALTER
+    : ALTER TYPE qualified_name ADD ATTRIBUTE name type_spec CASCADE
+      { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4, $5, $6, $7, $8); }
     ;
