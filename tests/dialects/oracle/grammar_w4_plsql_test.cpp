@@ -576,6 +576,20 @@ TEST_F(W4Plsql, FunctionsAndProcedures) {
       {"create or replace procedure pr wrapped\nabcd efg",
        "Chunk(StmtList(Stmt(CreateProcedure(create or replace ProcedureBody(procedure QName(pr) Wrapped(wrapped abcd efg))))))",
        "/7.2.0///WRAPPED@wrapped", ""},
+      // PIPELINED USING and AGGREGATE USING end a definition where one may
+      // stand; in a specification they are options of the declaration.
+      {"create package body pk as function fn return tab1 pipelined using impl1; end;",
+       "DeclSet(FunctionBody(function QName(fn) Returns(return QName(tab1)) Pipelined(pipelined) OdciType(using "
+       "QName(impl1))) ;)",
+       "/7.0.0///Package Body@package body pk as function fn return tab1 pipelined using impl1; end|"
+       "/9.0.1///PIPELINED USING@pipelined",
+       ""},
+      {"create package pk as function fn (xx number) return number aggregate using impl1; end;",
+       "DeclSet(FunctionSpec(function QName(fn) ( ParamDeclList(ParamDeclItem(xx QName(number))) ) Returns(return "
+       "QName(number)) Aggregate(aggregate) OdciType(using QName(impl1))) ;)",
+       "/7.0.0///Package@package pk as function fn (xx number) return number aggregate using impl1; end|"
+       "/9.0.1///AGGREGATE USING@aggregate using impl1",
+       ""},
       // Without CREATE at the start of a chunk.
       {"function fn return number is begin return 1; end;", "Chunk(StmtList(Stmt(FunctionBody(function QName(fn)", "", ""},
       {"procedure pr is begin null; end;", "Chunk(StmtList(Stmt(ProcedureBody(procedure QName(pr) is", "", ""},

@@ -68,11 +68,11 @@ procedure_heading
 function_definition
     : function_heading is_or_as routine_implementation { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     | function_heading AGGREGATE USING qualified_name
-      [ CONFLICT_TICKET(); YYGUARD; WRAP($2, RPN_Aggregate); BUILD($3, RPN_OdciType, $3, $4);
+      [ YYGUARD; WRAP($2, RPN_Aggregate); BUILD($3, RPN_OdciType, $3, $4);
         { AnyParserValue keyword = $2; BUILD($2, TMP_LIST, $2, $3); SUPPORTED_RANGE($2, "9.0.1", keyword, keyword, "AGGREGATE USING"); }
         BUILD($$, TMP_LIST, $1, $2); POP_LANG("function"); ]
     | function_heading PIPELINED USING qualified_name
-      [ CONFLICT_TICKET(); YYGUARD; WRAP($2, RPN_Pipelined); BUILD($3, RPN_OdciType, $3, $4);
+      [ YYGUARD; WRAP($2, RPN_Pipelined); BUILD($3, RPN_OdciType, $3, $4);
         { AnyParserValue keyword = $2; BUILD($2, TMP_LIST, $2, $3); SUPPORTED_RANGE($2, "9.0.1", keyword, keyword, "PIPELINED USING"); }
         BUILD($$, TMP_LIST, $1, $2); POP_LANG("function"); ]
     ;
@@ -113,14 +113,17 @@ rtn_self_as_result
     : SELF AS RESULT { YYGUARD; BUILD($$, RPN_SelfDataType, $1, $2, $3); WRAP($$, RPN_DataType); DATATYPE_CAT($$, 49); }
     ;
 
-/* Function options added to those of forward declarations. */
+/* Function options added to those of forward declarations. Where a heading
+   may also be followed by a definition, AGGREGATE USING and PIPELINED USING
+   read as the definition: the option reading gives way to it while both are
+   explored. */
 function_option
     : authid { YYGUARD; SUPPORTED($1, "8.1.5", "Authid clause"); }
     | AGGREGATE USING qualified_name
-      [ CONFLICT_TICKET(); YYGUARD; WRAP($1, RPN_Aggregate); BUILD($2, RPN_OdciType, $2, $3); BUILD($$, TMP_LIST, $1, $2);
+      [ if (EXPLORING && THREADS > 1) DIE_IF_OTHERS; YYGUARD; WRAP($1, RPN_Aggregate); BUILD($2, RPN_OdciType, $2, $3); BUILD($$, TMP_LIST, $1, $2);
         SUPPORTED($$, "9.0.1", "AGGREGATE USING"); ]
     | PIPELINED USING qualified_name
-      [ CONFLICT_TICKET(); YYGUARD; WRAP($1, RPN_Pipelined); BUILD($2, RPN_OdciType, $2, $3); BUILD($$, TMP_LIST, $1, $2);
+      [ if (EXPLORING && THREADS > 1) DIE_IF_OTHERS; YYGUARD; WRAP($1, RPN_Pipelined); BUILD($2, RPN_OdciType, $2, $3); BUILD($$, TMP_LIST, $1, $2);
         SUPPORTED($$, "9.0.1", "PIPELINED USING"); ]
     | Dlr_IF condition Dlr_THEN result_cache_clause Dlr_END
       { YYGUARD; WRAP($4, RPN_CondCompItem); BUILD($$, RPN_CondCompIf, $1, $2, $3, $4, $5); }
