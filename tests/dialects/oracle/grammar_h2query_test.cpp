@@ -141,8 +141,8 @@ TEST_F(OraGrammarQueries, DeleteUpdateInsert) {
        "Where(where CurrentOf(current of cur))))", "", ""},
       {"delete t1 where x = 1", "Stmt(Delete(delete TableRefList(", "", ""},
       {"update t1 set x = 1, y = default where z = 2",
-       "Update(update TableRefList(TableRef(Expr#205(QName(t1)))) set AssignList(Assign(Lhs(x) = Rhs(1)) , "
-       "Assign(Lhs(y) = Rhs(Expr#218(Default(default))))) Where(where z = 2))",
+       "Update(update TableRefList(TableRef(Expr#205(QName(t1)))) set AssignList(Assign(Lhs(QName(x)) = Rhs(1)) , "
+       "Assign(Lhs(QName(y)) = Rhs(Expr#218(Default(default))))) Where(where z = 2))",
        "", ""},
       {"update t1 set (x, y) = 1", "Assign(Lhs(( x , y )) = Rhs(1))", "", ""},
       {"update t1 set value = 1", "Assign(Lhs(QName(value)) = Rhs(1))", "",
@@ -190,7 +190,7 @@ TEST_F(OraGrammarQueries, Merge) {
   const Case cases[] = {
       {"merge into t1 using s1 on (x = y) when matched then update set v = w",
        "Stmt(Merge(merge MergeInto(into TableRef(Expr#205(QName(t1)))) MergeUsing(using TableRef(Expr#203(s1))) "
-       "MergeOn(on Expr#35(( x = y ))) MergeMatched(when matched then MergeUpdate(update set AssignList(Assign(Lhs(v) "
+       "MergeOn(on Expr#35(( x = y ))) MergeMatched(when matched then MergeUpdate(update set AssignList(Assign(Lhs(QName(v)) "
        "= Rhs(w)))))))",
        "/9.0.1///Merge Statement@merge into t1 using s1 on (x = y) when matched then update set v = w", ""},
       {"merge into t1 using s1 on (x = y)", "Stmt(Merge(",

@@ -302,7 +302,7 @@ TEST_F(OraGrammar600, CreateView) {
        "/9.0.1///View constraint@Constraint",
        "Constraint:2:36|Constraint:2:37", ""},
       {"create view v of xmltype with object id x1 as select x1 from tb",
-       "CreateView(create view v XmlView(of xmltype) OIDClause(with object id x1) CreateAs(", "",
+       "CreateView(create view QName(v) XmlView(of DataType(QName(xmltype))) OIDClause(with object id x1) CreateAs(", "",
        "/9.2.0///CREATE VIEW ... OF XMLTYPE@XmlView..OIDClause|/0/9.0.1/use IDENTIFIER/ID@id", "", ""},
       {"create view v (primary, constraint pk primary key (x1) rely disable novalidate) as select x1 from tb",
        "RelationalProperties(ColumnSpec(QName(primary)) , Constraint(constraint pk primary key ( "
@@ -321,7 +321,7 @@ TEST_F(OraGrammar600, CreateView) {
 // as an XMLType view; the object-view reading gives way.
 TEST_F(OraGrammar600, QuotedXmltypeMakesAnXmlTypeView) {
   ASSERT_TRUE(Parse("create view v of \"XMLTYPE\" as select x1 from tb")) << Messages();
-  EXPECT_TRUE(InOrder("CreateView(create view v XmlView(of \"XMLTYPE\") CreateAs(")) << Tree();
+  EXPECT_TRUE(InOrder("CreateView(create view QName(v) XmlView(of DataType(QName(\"XMLTYPE\"))) CreateAs(")) << Tree();
   EXPECT_EQ(Messages(), "");
   EXPECT_EQ(Notes(), "/9.2.0///CREATE VIEW ... OF XMLTYPE@XmlView");
   ASSERT_TRUE(Parse("create view v of \"ty\" as select x1 from tb")) << Messages();
@@ -470,14 +470,14 @@ TEST_F(OraGrammar600, ParallelItemsAreCheckedForRepetition) {
   const Case cases[] = {
       {"create table tb (x1 number) parallel (degree 4 instances 2)",
        "ParallelClause(parallel ( ParallelItemList(ParallelItem(degree 4) ParallelItem(instances 2)) ))", "", "", "",
-       "ParallelClause:12"},
+       "ColumnSpec:6|ParallelClause:12"},
       {"create table tb (x1 number) parallel (degree 4 degree default)",
        "ParallelItemList(ParallelItem(degree 4) ParallelItem(degree default))", kDuplicate, "", "",
-       "ParallelClause:12"},
+       "ColumnSpec:6|ParallelClause:12"},
       {"create table tb (x1 number) parallel (instances default degree 4 instances 3)",
        "ParallelItemList(ParallelItem(instances default) ParallelItem(degree 4) ParallelItem(instances 3))",
-       kDuplicate, "", "", "ParallelClause:12"},
-      {"create table tb (x1 number) noparallel", "ParallelClause(noparallel)", "", "", "", "ParallelClause:12"},
+       kDuplicate, "", "", "ColumnSpec:6|ParallelClause:12"},
+      {"create table tb (x1 number) noparallel", "ParallelClause(noparallel)", "", "", "", "ColumnSpec:6|ParallelClause:12"},
   };
   for (const Case& c : cases) EXPECT_CASE(c);
 }
@@ -486,36 +486,31 @@ TEST_F(OraGrammar600, ConstraintsAndTheirCategories) {
   NEEDS("create table tb (x1 number not null)");
   const Case cases[] = {
       {"create table tb (x1 number not null, y1 number null unique, z1 number references t2 (col) on delete set null)",
-       "( x1 number Constraint(not null) , y1 number Constraint(null) Constraint(unique) , z1 number "
-       "Constraint(References(references t2 ( ColumnList(Column(col)) ) ReferencesAction(on delete set null))) )",
-       "", "", "Constraint:2:35+not|Constraint:2:35|Constraint:2:36|Constraint:2:39|ReferencesAction:5:36", ""},
+       "RelationalProperties(ColumnSpec(x1 QName(number) Constraint(not null)) , ColumnSpec(y1 QName(number) Constraint(null) Constraint(unique)) , ColumnSpec(z1 QName(number) Constraint(References(references QName(t2) ( ColumnList(Column(QName(col))) ) ReferencesAction(on delete set null))))) )",
+       "", "", "Constraint:2:35+not|Constraint:2:35|Constraint:2:36|Constraint:2:39|ReferencesAction:5:36", "ColumnSpec:6|ColumnSpec:6|ColumnSpec:6"},
       {"create table tb (x1 number, constraint pk primary key (x1, y1) disable novalidate)",
-       ", Constraint(constraint pk primary key ( ColumnList(Column(QName(x1)) , Column(QName(y1))) ) "
-       "ConstraintAttributes(Enable(disable) Validate(novalidate))) )",
-       "", "", "Constraint:2:37", ""},
+       "RelationalProperties(ColumnSpec(x1 QName(number)) , Constraint(constraint pk primary key ( ColumnList(Column(QName(x1)) , Column(QName(y1))) ) ConstraintAttributes(Enable(disable) Validate(novalidate)))) )",
+       "", "", "Constraint:2:37", "ColumnSpec:6"},
       {"create table tb (x1 number, foreign key (x1) referencing t2 (y1) on delete cascade deferrable initially "
        "deferred enable validate rely exceptions into s.ex)",
        "Constraint(foreign key ( ColumnList(Column(QName(x1))) ) References(referencing t2 ( "
        "ColumnList(Column(QName(y1))) ) ReferencesAction(on delete cascade)) ConstraintAttributes(Deferrable("
        "deferrable) Initially(initially deferred) Enable(enable) Validate(validate) Rely(rely) "
        "ExceptionsInto(exceptions IntoTable(into s . ex))))",
-       "", "////REFERENCING instead of REFERENCES@referencing", "Constraint:2:39|ReferencesAction:5:35", ""},
+       "", "////REFERENCING instead of REFERENCES@referencing", "Constraint:2:39|ReferencesAction:5:35", "ColumnSpec:6"},
       {"create table tb (x1 number constraint sort check (x1 = 0) constraints c2 check (x1 = 1))",
        "x1 number Constraint(constraint QName(sort) check ( x1 = 0 )) Constraint(constraints c2 check ( x1 = 1 ))",
        "yacc/3:The name of the identifier might conflict with a keyword", "////CONSTRAINTS@constraints",
-       "Constraint:2:40|Constraint:2:40", ""},
+       "Constraint:2:40|Constraint:2:40", "ColumnSpec:6"},
       {"create table tb (x1 number constraint references references t2, y1 number constraint constraint null)",
-       "x1 number Constraint(constraint QName(references) References(references t2)) , y1 number "
-       "Constraint(constraint QName(constraint) null)",
+       "RelationalProperties(ColumnSpec(x1 QName(number) Constraint(constraint QName(references) References(references QName(t2)))) , ColumnSpec(y1 QName(number) Constraint(constraint QName(constraint) null))) )",
        "yacc/3:The name of the identifier might conflict with a keyword|"
        "yacc/3:The name of the identifier might conflict with a keyword",
-       "", "Constraint:2:39|Constraint:2:35", ""},
+       "", "Constraint:2:39|Constraint:2:35", "ColumnSpec:6|ColumnSpec:6"},
       {"create table tb (x1 number, scope for (x1) is s.t2, ref (y1) with rowid, ref (z1) allow primary key, "
        "w1 ty scope is t3, v1 ty with rowid)",
-       "x1 number , Constraint(scope for ( Column(x1) ) is s . t2) , Constraint(ref ( Column(y1) ) with rowid) , "
-       "Constraint(ref ( Column(z1) ) allow primary key) , w1 ty Constraint(scope is t3) , v1 ty "
-       "Constraint(with rowid) )",
-       "", "", "Constraint:2:41|Constraint:2:42|Constraint:2:44|Constraint:2:41|Constraint:2:42", ""},
+       "RelationalProperties(ColumnSpec(x1 QName(number)) , Constraint(scope for ( Column(QName(x1)) ) is QName(s . t2)) , Constraint(ref ( Column(QName(y1)) ) with rowid) , Constraint(ref ( Column(QName(z1)) ) allow primary key) , ColumnSpec(w1 QName(ty) Constraint(scope is QName(t3))) , ColumnSpec(v1 QName(ty) Constraint(with rowid))) )",
+       "", "", "Constraint:2:41|Constraint:2:42|Constraint:2:44|Constraint:2:41|Constraint:2:42", "ColumnSpec:6|ColumnSpec:6|ColumnSpec:6"},
   };
   for (const Case& c : cases) EXPECT_CASE(c);
 }
@@ -550,32 +545,28 @@ TEST_F(OraGrammar600, UsingIndexForms) {
   const Case cases[] = {
       {"create table tb (x1 number primary key using index, y1 number unique using index ix, z1 number unique "
        "using index (create index ix on tb (z1)))",
-       "x1 number Constraint(primary key ConstraintAttributes(UsingIndex(using index))) , y1 number Constraint(unique "
-       "ConstraintAttributes(UsingIndex(using index ix))) , z1 number Constraint(unique ConstraintAttributes("
-       "UsingIndex(using index ( create index ix on tb ( ColumnList(Column(QName(z1))) ) ))))",
+       "RelationalProperties(ColumnSpec(x1 QName(number) Constraint(primary key ConstraintAttributes(UsingIndex(using index)))) , ColumnSpec(y1 QName(number) Constraint(unique ConstraintAttributes(UsingIndex(using index QName(ix))))) , ColumnSpec(z1 QName(number) Constraint(unique ConstraintAttributes(UsingIndex(using index ( CreateIndex(create index QName(ix) IndexOn(on QName(tb) ( IndexItemList(IndexItem(z1)) ))) )))))) )",
        "",
        "////USING INDEX (without name, index properties or create index)@UsingIndex|"
        "/9.0.1///USING INDEX [schema.]index@UsingIndex|/9.0.1///USING INDEX ( Create Index Statement )@UsingIndex",
-       "Constraint:2:37|Constraint:2:36|Constraint:2:36", ""},
+       "Constraint:2:37|Constraint:2:36|Constraint:2:36", "ColumnSpec:6|ColumnSpec:6|ColumnSpec:6"},
       {"create table tb (x1 number unique using index nosort, y1 number unique using index sort reverse online "
        "visible pctfree 5 tablespace ts)",
-       "UsingIndex(using index Sort(nosort)))) , y1 number Constraint(unique ConstraintAttributes(UsingIndex(using "
-       "index Sort(sort) Reverse(reverse) Online(online) Visible(visible) PhysicalAttribute(pctfree 5) "
-       "TablespaceAttribute(tablespace ts))))",
+       "RelationalProperties(ColumnSpec(x1 QName(number) Constraint(unique ConstraintAttributes(UsingIndex(using index Sort(nosort))))) , ColumnSpec(y1 QName(number) Constraint(unique ConstraintAttributes(UsingIndex(using index Sort(sort) Reverse(reverse) Online(online) Visible(visible) PhysicalAttribute(pctfree 5) TablespaceAttribute(tablespace ts)))))) )",
        "", "/10.1.0///SORT@sort|/11.1.0///VISIBLE@Visible", "Constraint:2:36|Constraint:2:36",
-       "PhysicalAttribute:12|TablespaceAttribute:12"},
+       "ColumnSpec:6|ColumnSpec:6|PhysicalAttribute:12|TablespaceAttribute:12"},
       // Several physical attributes in a row read one way only.
       {"create table tb (x1 number unique using index pctfree 5 initrans 2 maxtrans 9)",
        "UsingIndex(using index PhysicalAttribute(pctfree 5) PhysicalAttribute(initrans 2) "
        "PhysicalAttribute(maxtrans 9))",
        "", "/0/10.1.0/Unused, the value is always 255/MAXTRANS@maxtrans", "Constraint:2:36",
-       "PhysicalAttribute:12|PhysicalAttribute:12|PhysicalAttribute:12"},
+       "ColumnSpec:6|PhysicalAttribute:12|PhysicalAttribute:12|PhysicalAttribute:12"},
       {"create table tb (z1 number unique using index global)", "UsingIndex(using index QName(global))",
        "yacc/3:The name of the identifier might conflict with a keyword",
-       "/9.0.1///USING INDEX [schema.]index@UsingIndex", "Constraint:2:36", ""},
+       "/9.0.1///USING INDEX [schema.]index@UsingIndex", "Constraint:2:36", "ColumnSpec:6"},
       {"create table tb (z1 number unique using index invisible parallel 2)",
        "UsingIndex(using index Visible(invisible) ParallelClause(parallel 2))", "", "/11.1.0///INVISIBLE@Visible",
-       "Constraint:2:36", "ParallelClause:12"},
+       "Constraint:2:36", "ColumnSpec:6|ParallelClause:12"},
   };
   for (const Case& c : cases) EXPECT_CASE(c);
 }
@@ -607,11 +598,10 @@ TEST_F(OraGrammar600, PhysicalAttributes) {
   NEEDS("create table tb (x1 number) pctfree 10");
   const Case cases[] = {
       {"create table tb (x1 number) pctfree = 10 maxtrans 255 pctfree 20 initrans 2 pctused 40 tablespace ts",
-       "( x1 number ) PhysicalAttribute(pctfree = 10) PhysicalAttribute(maxtrans 255) PhysicalAttribute(pctfree 20) "
-       "PhysicalAttribute(initrans 2) PhysicalAttribute(pctused 40) TablespaceAttribute(tablespace ts))",
+       "RelationalProperties(ColumnSpec(x1 QName(number))) ) PhysicalAttribute(pctfree = 10) PhysicalAttribute(maxtrans 255) PhysicalAttribute(pctfree 20) PhysicalAttribute(initrans 2) PhysicalAttribute(pctused 40) TablespaceAttribute(tablespace ts",
        "", "////'=' after PCTFREE@=|/0/10.1.0/Unused, the value is always 255/MAXTRANS@maxtrans", "",
        "PhysicalAttribute:12|PhysicalAttribute:12|PhysicalAttribute:12|PhysicalAttribute:12|PhysicalAttribute:12|"
-       "TablespaceAttribute:12"},
+       "ColumnSpec:6|TablespaceAttribute:12"},
   };
   for (const Case& c : cases) EXPECT_CASE(c);
 }

@@ -190,7 +190,9 @@ explain_clause
 
 expr_or_expr_list
     : expr
+    | MAXVALUE
     | expr_or_expr_list ',' expr { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    | expr_or_expr_list ',' MAXVALUE { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
 
 flashback_clause_2

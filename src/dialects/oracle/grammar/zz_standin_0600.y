@@ -121,7 +121,7 @@ local_partition_index_clause
     ;
 
 mapping_clause
-    : ZZ_STANDIN_NEVER
+    : MAPPING TABLE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
 new_keyword
@@ -129,7 +129,9 @@ new_keyword
     ;
 
 object_name
-    : dotted_name
+    : ident { YYGUARD; BUILD($$, RPN_QName, $1); }
+    | ident '.' ident { YYGUARD; BUILD($$, RPN_QName, $1, $2, $3); }
+    | ident '.' ident '.' ident { YYGUARD; BUILD($$, RPN_QName, $1, $2, $3, $4, $5); }
     ;
 
 opt_as
@@ -155,7 +157,7 @@ opt_xmlschema_specs_and_varrays
     ;
 
 pctthreshold_clause
-    : ZZ_STANDIN_NEVER
+    : PCTTHRESHOLD integer_value { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
 qualified_name
