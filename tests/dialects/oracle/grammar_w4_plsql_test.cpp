@@ -475,21 +475,21 @@ TEST_F(W4Plsql, LoopsAndForall) {
 
 TEST_F(W4Plsql, CursorStatementsDynamicSqlAndPipeRow) {
   const Case cases[] = {
-      {"begin open cur1; end;", "StmtList(Stmt(OpenStmt(open cur1)) ;)", "", ""},
-      {"begin open cur1(1); end;", "Stmt(OpenStmt(open cur1 ( ParamList(Param(1)) )))", "", ""},
-      {"begin open cur1(); end;", "Stmt(OpenStmt(open cur1 ParamListEmpty(( ))))", "", ""},
-      {"begin open rc for select aa from tab1; end;", "Stmt(OpenStmt(open rc for Expr(SelectClause(", "", ""},
+      {"begin open cur1; end;", "StmtList(Stmt(OpenStmt(open QName(cur1))) ;)", "", ""},
+      {"begin open cur1(1); end;", "Stmt(OpenStmt(open QName(cur1) ( ParamList(Param(1)) )))", "", ""},
+      {"begin open cur1(); end;", "Stmt(OpenStmt(open QName(cur1) ParamListEmpty(( ))))", "", ""},
+      {"begin open rc for select aa from tab1; end;", "Stmt(OpenStmt(open QName(rc) for Expr(SelectClause(", "", ""},
       {"begin open rc for 'select 1 from dual' using xx, in yy; end;",
-       "Stmt(OpenStmt(open rc for 'select 1 from dual' using ParamList(Param(xx) , Param(in yy))))", "/8.1.5///USING@using",
+       "Stmt(OpenStmt(open QName(rc) for 'select 1 from dual' using ParamList(Param(xx) , Param(in yy))))", "/8.1.5///USING@using",
        ""},
       {"begin open rc for select aa from tab1 using in xx, out yy, in_out zz; end;",
        "using ParamList(Param(in Expr(xx)) , Param(out Expr(yy)) , Param(in_out Expr(zz)))))",
        "/10.2.0///USING bind variable list@using", ""},
-      {"begin fetch cur1 into xx, yy; end;", "Stmt(FetchStmt(fetch cur1 IntoListClause(into xx , yy))) ;", "", ""},
+      {"begin fetch cur1 into xx, yy; end;", "Stmt(FetchStmt(fetch QName(cur1) IntoListClause(into xx , yy))) ;", "", ""},
       {"begin fetch cur1 bulk collect into tab2 limit 100; end;",
-       "Stmt(FetchStmt(fetch cur1 IntoListClause(bulk collect into tab2) BulkLimit(limit 100))) ;",
+       "Stmt(FetchStmt(fetch QName(cur1) IntoListClause(bulk collect into tab2) BulkLimit(limit 100))) ;",
        "/8.1.5///BULK COLLECT INTO@bulk collect into", ""},
-      {"begin close cur1; end;", "StmtList(Stmt(CloseStmt(close cur1)) ;)", "", ""},
+      {"begin close cur1; end;", "StmtList(Stmt(CloseStmt(close QName(cur1))) ;)", "", ""},
       {"begin execute immediate stmt1; end;", "StmtList(Stmt(ExecuteStmt(execute immediate stmt1)) ;)", "", ""},
       {"begin execute immediate stmt1 into xx using in out vv, 1; end;",
        "ExecuteStmt(execute immediate stmt1 IntoListClause(into xx) using ParamList(Param(in out Expr(vv)) , Param(1)))", "",
@@ -533,13 +533,13 @@ TEST_F(W4Plsql, FunctionsAndProcedures) {
        ""},
       {"create function fn (cur1 number) return number parallel_enable (partition cur1 by hash (aa, bb)) "
        "order cur1 by (aa, bb) is begin return 1; end;",
-       "ParallelEnableClause(parallel_enable ( ParallelEnablePartitioning(partition cur1 by hash ( ColumnList(Column(aa) , Column(bb)) )) )) "
-       "ParallelEnableStreamingClause(OrderByClause(order cur1 by ( OrderByList(OrderByItem(Expr#203(aa)) , "
-       "OrderByItem(Expr#203(bb))) )))",
+       "ParallelEnableClause(parallel_enable ( ParallelEnablePartitioning(partition cur1 by hash ( ColumnList(Column(QName(aa)) , Column(QName(bb))) )) )) "
+       "ParallelEnableStreamingClause(OrderByClause(order cur1 by ( OrderByList(OrderByItem(Expr#203(QName(aa))) , "
+       "OrderByItem(Expr#203(QName(bb)))) )))",
        "/9.0.1///Parallel-Enable clause@parallel_enable (partition cur1 by hash (aa, bb))", ""},
       {"create function fn return number parallel_enable (partition cur1 by any) cluster cur1 by (aa) is begin return 1; end;",
        "ParallelEnablePartitioning(partition cur1 by any) )) ParallelEnableStreamingClause(ClusterByClause(cluster cur1 by ( "
-       "ClusterByList(ClusterByItem(Expr#203(aa))) )))",
+       "ClusterByList(ClusterByItem(Expr#203(QName(aa)))) )))",
        "/9.0.1///Parallel-Enable clause@parallel_enable (partition cur1 by any)", ""},
       {"create function fn return number $if x1 = 1 $then result_cache $end is begin return 1; end;",
        "Returns(return QName(number)) CondCompIf($if x1 = 1 $then CondCompItem(ResultCache(result_cache)) $end) is",

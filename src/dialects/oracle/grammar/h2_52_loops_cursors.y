@@ -29,11 +29,11 @@ for_range
         BUILD($$, RPN_Boundary, $1); }
     ;
 
-/* A named cursor takes its arguments into its name; a query stands in
-   parentheses. */
+/* A named cursor (a column name: object_name) takes its arguments into its
+   name; a query stands in parentheses. */
 cursor_source
-    : column_name { YYGUARD; if (ID($1) != RPN_QName) WRAP($1, RPN_QName); WRAP($1, RPN_Expr); EXPR_CAT($1, 203); $$ = $1; }
-    | column_name param_list_empty
+    : object_name { YYGUARD; if (ID($1) != RPN_QName) WRAP($1, RPN_QName); WRAP($1, RPN_Expr); EXPR_CAT($1, 203); $$ = $1; }
+    | object_name param_list_empty
       { YYGUARD; if (ID($1) != RPN_QName) WRAP($1, RPN_QName); APPEND($1, $2); WRAP($1, RPN_Expr); EXPR_CAT($1, 203); $$ = $1; }
     | '(' select_query ')' { YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3); EXPR_CAT($$, 35); }
     ;
@@ -71,9 +71,9 @@ loop_forall_body
 
 /* Cursor statements, dynamic SQL and PIPE ROW. */
 open_statement
-    : OPEN column_name ';'
+    : OPEN object_name ';'
       { YYGUARD; BUILD($1, RPN_OpenStmt, $1, $2); WRAP($1, RPN_Stmt); BUILD($$, TMP_LIST, $1, $3); }
-    | OPEN column_name param_list_empty ';'
+    | OPEN object_name param_list_empty ';'
       { YYGUARD; BUILD($1, RPN_OpenStmt, $1, $2, $3); WRAP($1, RPN_Stmt); BUILD($$, TMP_LIST, $1, $4); }
     | OPEN cur_cursor FOR select_query ';'
       { YYGUARD; BUILD($1, RPN_OpenStmt, $1, $2, $3, $4); WRAP($1, RPN_Stmt); BUILD($$, TMP_LIST, $1, $5); }

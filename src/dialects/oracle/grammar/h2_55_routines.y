@@ -163,15 +163,15 @@ streaming_clause
     ;
 
 rtn_order_by_list
-    : column_name { YYGUARD; WRAP($1, RPN_Expr); EXPR_CAT($1, 203); WRAP($1, RPN_OrderByItem); WRAP($1, RPN_OrderByList); $$ = $1; }
-    | rtn_order_by_list ',' column_name
+    : object_name { YYGUARD; WRAP($1, RPN_Expr); EXPR_CAT($1, 203); WRAP($1, RPN_OrderByItem); WRAP($1, RPN_OrderByList); $$ = $1; }
+    | rtn_order_by_list ',' object_name
       { YYGUARD; WRAP($3, RPN_Expr); EXPR_CAT($3, 203); WRAP($3, RPN_OrderByItem); APPEND($1, $2, $3); }
     ;
 
 rtn_cluster_by_list
-    : column_name
+    : object_name
       { YYGUARD; WRAP($1, RPN_Expr); EXPR_CAT($1, 203); WRAP($1, RPN_ClusterByItem); WRAP($1, RPN_ClusterByList); $$ = $1; }
-    | rtn_cluster_by_list ',' column_name
+    | rtn_cluster_by_list ',' object_name
       { YYGUARD; WRAP($3, RPN_Expr); EXPR_CAT($3, 203); WRAP($3, RPN_ClusterByItem); APPEND($1, $2, $3); }
     ;
 
@@ -229,7 +229,7 @@ cspec_c_clause_list
 
 cspec_c_clause
     : cspec_common_clause
-    | AGENT IN_ '(' name_list ')'
+    | AGENT IN_ '(' cspec_agent_name_list ')'
       { YYGUARD; BUILD($$, RPN_ExternalAgent, $1, $2, $3, $4, $5); SUPPORTED($$, "9.0.1", "AGENT IN (...)"); }
     | PARAMETERS '(' cspec_parameter_list ')'
       { YYGUARD; BUILD($$, RPN_ExternalParameters, $1, $2, $3, $4); SUPPORTED($$, "8.1.5", "LANGUAGE C"); }
@@ -260,8 +260,9 @@ cspec_library_clause
     | LIBRARY qualified_name { YYGUARD; BUILD($$, RPN_ExternalLibrary, $1, $2); }
     ;
 
-/* Two or more names are a later form of the list. */
-name_list
+/* The names of AGENT IN; two or more names are a later form of the list.
+   (The plain name_list of the grammar is another, older list.) */
+cspec_agent_name_list
     : cspec_name_list { YYGUARD; if (::ZK7NS::ora_act::CountChildren($1, RPN_QName) > 1) SUPPORTED($1, "10.1.0", "List of identifiers"); }
     ;
 

@@ -8,7 +8,7 @@ type_reference
     ;
 
 column_name_or_host_variable
-    : column_name
+    : object_name
     | host_variable
     ;
 
