@@ -283,4 +283,21 @@ GLRString PrefixText(const char* prefix, const AnyParserValue& value);
       SUPPORTED((v), "10.1.0", "UPDATE INDEXES Clause");                        \
   } while (0)
 
+
+// ---- PL/SQL declarations, pragmas and index-by types ----------------------
+namespace ZK7NS {
+namespace ora_act {
+// The value's rebuilt text in capitals (the type of an INDEX BY clause).
+GLRString UpperText(const AnyParserValue& value);
+// The value's text without its quotes, lower-cased, is one of the
+// blank-separated `words` (the second argument of PRAGMA INLINE).
+bool UnquotedLowerIn(const AnyParserValue& value, const char* words);
+// A variable declaration node ends with an initial value: a default, or a
+// lone NULL constraint (a RANGE constraint is no initial value).
+bool EndsWithInitClause(const AnyParserValue& value);
+// Number of direct children of the value's node with this kind.
+unsigned int CountChildren(const AnyParserValue& value, unsigned int kind);
+}  // namespace ora_act
+}  // namespace ZK7NS
+
 #endif

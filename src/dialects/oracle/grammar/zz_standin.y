@@ -33,6 +33,11 @@ opt_semicolon
     | ';'
     ;
 
+opt_stringliteral
+    : /* empty */
+    | StringLiteral
+    ;
+
 order_clause
     : ORDER BY expr { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
@@ -93,18 +98,21 @@ package_spec
     ;
 
 package_spec_with_end
+    ;
+
+opt_columns_clause
+    : ZZ_STANDIN_NEVER
+    ;
+
+opt_passing_clause
+    : ZZ_STANDIN_NEVER
+    ;
+
+opt_xmlnamespaces_clause
     : ZZ_STANDIN_NEVER
     ;
 
 plsql_statement
-    : ZZ_STANDIN_NEVER
-    ;
-
-procedure_body
-    : ZZ_STANDIN_NEVER
-    ;
-
-procedure_clause
     : ZZ_STANDIN_NEVER
     ;
 
@@ -117,18 +125,6 @@ set_quantifier
     ;
 
 subquery
-    : ZZ_STANDIN_NEVER
-    ;
-
-type_body
-    : ZZ_STANDIN_NEVER
-    ;
-
-type_body_2
-    : ZZ_STANDIN_NEVER
-    ;
-
-type_clause
     : ZZ_STANDIN_NEVER
     ;
 

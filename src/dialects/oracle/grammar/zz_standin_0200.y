@@ -54,6 +54,10 @@ create_clause_6
     : ZZ_STANDIN_NEVER
     ;
 
+cost_clause
+    : COST MODEL { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    ;
+
 create_cluster
     : ZZ_STANDIN_NEVER
     ;
@@ -346,6 +350,14 @@ truncate_clause
 
 type_spec_or_cc_if
     : type_spec
+    ;
+
+type_spec
+    : builtin_type_name
+    | char_type_name
+    | nchar_or_raw_type_name
+    | numeric_type_name
+    | qualified_name
     ;
 
 update_clause

@@ -116,6 +116,11 @@ opt_plsql_declarations
     : /* empty */
     ;
 
+opt_paren_column_list
+    : /* empty */
+    | paren_column_list
+    ;
+
 opt_quorum_or_regular_item
     : opt_quorum_or_regular
     ;

@@ -87,6 +87,10 @@ open_statement
     : ZZ_STANDIN_NEVER OPEN
     ;
 
+name_or_call
+    : dotted_name
+    ;
+
 plsql_lock_statement
     : ZZ_STANDIN_NEVER LOCK
     ;
@@ -113,6 +117,10 @@ forall_clause
 
 loop_statement
     : ZZ_STANDIN_NEVER LOOP
+    ;
+
+case_statement
+    : ZZ_STANDIN_NEVER CASE
     ;
 
 keyword_led_term
