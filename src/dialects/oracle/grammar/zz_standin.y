@@ -97,9 +97,6 @@ package_spec
     : ZZ_STANDIN_NEVER
     ;
 
-package_spec_with_end
-    ;
-
 opt_columns_clause
     : ZZ_STANDIN_NEVER
     ;

@@ -123,9 +123,6 @@ ref_column_constraint
     : ZZ_STANDIN_NEVER
     ;
 
-supplemental_clause
-    ;
-
 row_movement
     : ENABLE ROW MOVEMENT { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     | DISABLE ROW MOVEMENT { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }

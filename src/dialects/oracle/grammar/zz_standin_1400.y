@@ -137,9 +137,6 @@ ref_column_constraint
     : ZZ_STANDIN_NEVER
     ;
 
-supplemental_clause
-    ;
-
 opt_xmlschema_specs_and_varrays
     : /* empty */
     ;

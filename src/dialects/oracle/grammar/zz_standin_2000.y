@@ -114,9 +114,6 @@ enforced_or_trusted
     | TRUSTED
     ;
 
-scope_clause_list
-    ;
-
 column_property
     : ZZ_STANDIN_NEVER
     ;
@@ -141,9 +138,6 @@ physical_property
     : ZZ_STANDIN_NEVER
     ;
 
-pctthreshold_clause
-    ;
-
 mapping_clause
     : ZZ_STANDIN_NEVER
     ;
@@ -158,9 +152,6 @@ physical_attribute
 
 retention_clause_2
     : RETENTION IntegerLiteral YEAR { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    ;
-
-opt_including_new_values
     ;
 
 row_movement
@@ -178,9 +169,6 @@ rowdependencies
 opt_deferred_segment_creation
     :
     | ZZ_STANDIN_NEVER
-    ;
-
-opt_purge_clause
     ;
 
 opt_table_partitioning
@@ -235,9 +223,6 @@ xmlindex_clause
 opt_physical_properties
     :
     | ZZ_STANDIN_NEVER
-    ;
-
-opt_tablespace_clause
     ;
 
 opt_compression_clause
