@@ -15,6 +15,7 @@
 #include "core/main.h"
 #include "core/stats.h"
 #include "core/text_width.h"
+#include "rusk/rk_selftest.h"
 #include "rusk/rk_xml.h"
 
 namespace ZK7NS {
@@ -83,35 +84,13 @@ long CallGUI(void* gui, int function, long a, long b, int width) {
 
 std::string g_gui_version, g_gui_version_unicode, g_gui_data, g_gui_data_unicode;
 
-bool runtime_checker_table_test(std::string& report) {
-  report += "\nRuntime Checker Table Uniqueness";
-  static bool seen[API_NUMBER_SLOTS];
-  for (bool& s : seen) s = false;
-  bool ok = true;
-  for (const ApiFunctionRow* row = g_api_rows; row->number != 0; ++row) {
-    int n = row->number - API_FIRST_NUMBER;
-    if (n < 0 || n >= API_NUMBER_SLOTS) continue;
-    if (seen[n]) {
-      ok = false;
-      report += StrPrintf("\nduplicate entry %d %s in m_tbl[]", row->number, row->name);
-    }
-    seen[n] = true;
-  }
-  return ok;
-}
-
+// The combined self test: "RUSK", "SQL COMPARE", "SHELL" and
+// "RUNTIME_CHECKER" into the application's result text, 8-bit in every width.
+// A group not built into the library reports itself missing and fails the run.
 long internal_test(CApp* app) {
-  app->m_result.clear();
-  bool all = true;
-  static const char* const others[] = {"RUSK", "SQL COMPARE", "SHELL"};
-  for (const char* name : others) {
-    // These self tests belong to subsystems not built into this library yet.
-    app->m_result += StrPrintf("\n%s: not available", name);
-    all = false;
-  }
-  all = runtime_checker_table_test(app->m_result) && all;
-  app->m_result += "\n\nInternal ZK7 test ";
-  app->m_result += all ? "PASSED" : "FAILED";
+  ZK7NSRK::String report;
+  ZK7NSRK::RunInternalTest(report);
+  app->m_result.assign(report.data());
   return ptr(app->m_result.c_str());
 }
 

@@ -18,10 +18,12 @@
 #include "core/file_util.h"
 #include "core/handlecheck.h"
 #include "core/language_names.h"
+#include "core/main.h"
 #include "core/text_width.h"
 #include "rusk/rk_xml.h"
 #include "model/chunktype_names.h"
 #include "model/kind_names.h"
+#include "model/version_dep.h"
 #include "rusk/rk_lock.h"
 
 namespace ZK7NS {
@@ -339,6 +341,71 @@ const char* CApp::LookupChunktypeByID(unsigned int id, int width) {
 const char* CApp::LookupFriendlyChunktypeByID(unsigned int id, int width) {
   unsigned int index = (id >= 1 && id <= CHUNKTYPE_LAST) ? id : 0;
   return in_width(FriendlyChunktypeName(index), width, g_fct16, g_fct32, index);
+}
+
+namespace {
+
+// Per-language chunk-type id lists. The TNS names list is the only one
+// known to the library so far; the other languages' lists join with their
+// separator grammars. Azure uses the T-SQL list.
+const unsigned int kTnsChunktypes[] = {4, 295, 1170, 1, 0};
+
+const unsigned int* chunktype_id_list(unsigned int language) {
+  switch (language) {
+    case 12: return kTnsChunktypes;
+    default: return nullptr;
+  }
+}
+
+// Joined name lists, built once per language and kind under the lookup
+// lock and kept for the life of the process: [display][width 0, 16, 32].
+const char* g_name_lists[2][3][100];
+
+const char* name_list(unsigned int language, int width, bool friendly) {
+  const unsigned int* ids = chunktype_id_list(language);
+  if (ids == nullptr || language >= 100) return width == 16 || width == 32 ? empty_string : "";
+  const char** slots = g_name_lists[friendly ? 1 : 0][width == 16 ? 1 : width == 32 ? 2 : 0];
+  const char* kept = __atomic_load_n(&slots[language], __ATOMIC_ACQUIRE);
+  if (kept == nullptr) {
+    ZK7NSRK::app_lookup_lock.lock();
+    if (slots[language] == nullptr) {
+      std::string joined;
+      for (const unsigned int* id = ids; *id != 0; ++id) {
+        if (id != ids) joined += '\n';
+        const char* name = friendly ? FriendlyChunktypeName(*id) : ChunktypeName(*id);
+        if (std::strcmp(name, "bad_ID") != 0) joined += name;
+      }
+      std::string text;
+      if (width == 16 || width == 32)
+        UTF8ToWidth(joined, width, text);
+      else
+        text = joined + '\0';
+      char* copy = new char[text.size() + 4]();
+      std::memcpy(copy, text.data(), text.size());
+      __atomic_store_n(&slots[language], static_cast<const char*>(copy), __ATOMIC_RELEASE);
+    }
+    ZK7NSRK::app_lookup_lock.unlock();
+    kept = slots[language];
+  }
+  return kept;
+}
+
+}  // namespace
+
+const unsigned int* CApp::GetChunktypeIDList(unsigned int language) {
+  return chunktype_id_list(language == 21 ? 20 : language);
+}
+
+const char* CApp::GetChunktypeNameList(unsigned int language, int width) {
+  return name_list(language == 21 ? 20 : language, width, false);
+}
+
+const char* CApp::GetChunktypeFriendlyNameList(unsigned int language, int width) {
+  return name_list(language == 21 ? 20 : language, width, true);
+}
+
+bool CApp::IsSqlVersionValid(const char* version, unsigned int language) {
+  return version != nullptr && VersionDependency::IsVersionValueOK(ZK7NSRK::String(version), language);
 }
 
 unsigned int CApp::LookupChunktypeByName(const std::string& name) {

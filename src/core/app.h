@@ -70,6 +70,12 @@ class CApp {
   static const char* LookupChunktypeByID(unsigned int id, int width);
   static const char* LookupFriendlyChunktypeByID(unsigned int id, int width);
   static unsigned int LookupChunktypeByName(const std::string& name);
+  // The language's chunk types as a zero-terminated array (null for a
+  // language without a list), and their names or display names joined by
+  // line feeds in the width asked for (empty without a list).
+  static const unsigned int* GetChunktypeIDList(unsigned int language);
+  static const char* GetChunktypeNameList(unsigned int language, int width);
+  static const char* GetChunktypeFriendlyNameList(unsigned int language, int width);
   static const char* LookupRpByID(unsigned int id);
   static unsigned int LookupRpByName(const std::string& name);
   const char* LookupByID(unsigned int id, int width);
@@ -86,6 +92,8 @@ class CApp {
   static std::string GetFullVersion();
   static std::string GetVersion();
   static unsigned int DecodeVersion(const std::string& version);
+  // Whether the target SQL version text is one the language accepts.
+  static bool IsSqlVersionValid(const char* version, unsigned int language);
   static bool IsListedParseInfoVersion(unsigned int version);
   static bool GeneratedParseInfoVersionIsValid(unsigned int version, unsigned int language);
   static bool SpecParseInfoVersionIsValid(unsigned int version, unsigned int language);

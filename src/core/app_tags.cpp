@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "core/app.h"
-#include "core/dispatch_standin.h"
 #include "core/file_util.h"
 #include "core/text_width.h"
+#include "model/message.h"
 #include "rusk/rk_string.h"
 #include "rusk/rk_xml.h"
 
@@ -55,7 +55,16 @@ class TagScan {
     va_start(ap, fmt);
     vsnprintf(buf, sizeof buf, fmt, ap);
     va_end(ap);
-    if (buf[0] != 0) doc.AddXmlText(ZK7NSRK::String(MessageXml_standin(1, buf, line, column, offset).c_str()));
+    if (buf[0] != 0) {
+      // The message object writes its own element; it is made and deleted
+      // like any other, so the runtime checker sees a regular lifetime.
+      Message* message = new Message();
+      message->m_severity = Message::SEV_ERROR;
+      message->m_start = Location(line, column, offset);
+      message->SetMsgOneLine("%s", buf);
+      message->PrintToCXmlDoc(doc);
+      message->Delete();
+    }
     return false;
   }
 

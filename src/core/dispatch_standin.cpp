@@ -66,7 +66,6 @@ long Dispatch_standin(int function, void* handle, long long a, long long b, int 
   return 0;
 }
 
-void BuildReservedWordTables_standin() {}
 void ReleaseSubsystemTables_standin() {}
 void InitZkf_standin(CApp* app) { (void)app; }
 void TermZkf_standin(CApp* app) { (void)app; }
@@ -103,19 +102,3 @@ const char* CatalogueLanguageCode_standin(unsigned int language) {
 
 }  // namespace ZK7NS
 
-namespace ZK7NS {
-std::string MessageXml_standin(int severity, const std::string& text, unsigned int line, unsigned long column,
-                               unsigned long offset) {
-  std::string escaped;
-  for (char c : text) {
-    if (c == '&') escaped += "&amp;";
-    else if (c == '<') escaped += "&lt;";
-    else if (c == '>') escaped += "&gt;";
-    else escaped += c;
-  }
-  char loc[160];
-  snprintf(loc, sizeof loc, "<MESSAGE severity=\"%d\" line=\"%u\" col=\"%lu\" offset=\"%lu\">", severity, line,
-           column, offset);
-  return std::string(loc) + escaped + "</MESSAGE>\n";
-}
-}  // namespace ZK7NS

@@ -1,10 +1,10 @@
 // TEMPORARY STAND-IN LAYER. The single place where the application core
-// reaches objects of later subsystems that are not built yet: the parsers'
-// reserved-word tables, parse info (elements, attributes, items), code
-// analysis with SQL search and comparison, XPath, the catalogue and the
-// formatter. The document model's functions are wired in dispatch_model.cpp. Every function here
-// gives that subsystem's neutral answer; each is replaced when its
-// subsystem lands, and nothing else in the core needs to change.
+// reaches objects of later subsystems that are not built yet: parse info
+// (elements, attributes, items), code analysis with SQL search and
+// comparison, XPath, the catalogue and the formatter. The document model's
+// functions are wired in dispatch_model.cpp. Every function here gives that
+// subsystem's neutral answer; each is replaced when its subsystem lands, and
+// nothing else in the core needs to change.
 #ifndef ZK7_CORE_DISPATCH_STANDIN_H
 #define ZK7_CORE_DISPATCH_STANDIN_H
 
@@ -20,8 +20,6 @@ long Dispatch_standin(int function, void* handle, long long a, long long b, int 
 // True when `function` is answered by Dispatch_standin.
 bool IsStandinFunction(int function);
 
-// One-time build of the grammars' reserved-word tables and operator groups.
-void BuildReservedWordTables_standin();
 // Clean-up of the shape-checker table and the catalogue lists.
 void ReleaseSubsystemTables_standin();
 
@@ -50,9 +48,3 @@ const char* CatalogueLanguageCode_standin(unsigned int language);
 
 #endif
 
-namespace ZK7NS {
-// XML of one message (the message object's own writer), for answers that
-// list messages: severity, one-line text and start location.
-std::string MessageXml_standin(int severity, const std::string& text, unsigned int line, unsigned long column,
-                               unsigned long offset);
-}  // namespace ZK7NS

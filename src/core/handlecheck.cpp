@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <vector>
+
 #include "core/app.h"
 #include "core/apitrace.h"
 #include "core/diag.h"
@@ -463,5 +465,29 @@ const char* RuntimeChecker::GetTypeName(unsigned int type) {
   if (type >= 101 && type <= 119) return handles[type - 101];
   return "unknown";
 }
+
+// ---------------------------------------------------------------------------
+// Self test
+
+void TestRuntimeChecker::TestAll() { TestTableUniqueness(); }
+
+void TestRuntimeChecker::TestTableUniqueness() {
+  Title("Runtime Checker Table Uniqueness");
+  // One mark per function number, owned by this run (several hosts' threads
+  // may run the self test at once).
+  std::vector<unsigned char> seen(API_NUMBER_SLOTS, 0);
+  for (const ApiFunctionRow* row = m_rows; row != nullptr && row->number != 0; ++row) {
+    int n = row->number - API_FIRST_NUMBER;
+    if (n < 0 || n >= API_NUMBER_SLOTS) continue;
+    if (seen[n] != 0) {
+      Assert_("handlecheck", __LINE__, false);
+      m_report->printf("duplicate entry %d %s in m_tbl[]", row->number, row->name);
+      continue;
+    }
+    seen[n] = 1;
+  }
+}
+
+ZK7NSRK::InternalTest* CreateTestRuntimeChecker() { return new TestRuntimeChecker("RUNTIME_CHECKER"); }
 
 }  // namespace ZK7NS

@@ -8,6 +8,7 @@
 
 #include "core/api_table.h"
 #include "rusk/rk_hash.h"
+#include "rusk/rk_selftest.h"
 
 namespace ZK7NS {
 
@@ -89,6 +90,24 @@ class RuntimeChecker {
   std::string m_probe;
   std::string m_statistics;
 };
+
+// Self-test group "RUNTIME_CHECKER": every function number has at most one
+// row in the checker's function table.
+class TestRuntimeChecker : public ZK7NSRK::InternalTest {
+ public:
+  // Checks the given rows (up to the end row with number 0); the
+  // checker's own table by default.
+  explicit TestRuntimeChecker(const char* name = "RUNTIME_CHECKER", const ApiFunctionRow* rows = g_api_rows)
+      : InternalTest(name), m_rows(rows) {}
+  void TestAll() override;
+
+ private:
+  void TestTableUniqueness();
+  const ApiFunctionRow* m_rows;
+};
+
+// A new "RUNTIME_CHECKER" group for the combined run (which deletes it).
+ZK7NSRK::InternalTest* CreateTestRuntimeChecker();
 
 // Deletes an object the host held: with the checker active (and the object
 // registered) the destructor runs but the memory stays, so a stale handle

@@ -10,6 +10,9 @@
 #include "core/guard.h"
 #include "core/handlecheck.h"
 #include "core/stats.h"
+#include "model/categories.h"
+#include "model/parser_factory.h"
+#include "model/shell_selftest.h"
 #include "rusk/rk_lock.h"
 
 namespace ZK7NS {
@@ -139,8 +142,13 @@ long ZK7_proc(int func, void* handle, long long a, long long b, int width) {
     ZK7NSRK::init_lock.lock();
     if (!zk7_tables_initialized) {
       long long t0 = PerfCounterNow();
-      BuildReservedWordTables_standin();
+      BuildBuiltinReservedWordTables();
+      ExprCat::Setup();
       long long t1 = PerfCounterNow();
+      // The self-test groups of the core and the document model join the
+      // combined self test before any call can run it.
+      ZK7NSRK::RegisterInternalTestGroup(ZK7NSRK::kTestGroupShell, &CreateTestShell);
+      ZK7NSRK::RegisterInternalTestGroup(ZK7NSRK::kTestGroupRuntimeChecker, &CreateTestRuntimeChecker);
       CTimings::FindInstance()->AddInitTime(t1 - t0);
       __atomic_store_n(&zk7_tables_initialized, true, __ATOMIC_RELEASE);
     }

@@ -37,8 +37,7 @@ class CTimings {
   // Adds one timed step with its byte count (also to the timed total).
   void AddStep(Step step, long long ticks, long long bytes);
   void AddApiCall(int function, long long ticks);
-  // The record is shared by all host threads: every counter grows by an
-  // atomic addition.
+  // The record is shared by every host thread: additions are atomic.
   void AddInitTime(long long ticks) { __atomic_add_fetch(&m_init_time, ticks, __ATOMIC_RELAXED); }
   void AddDataProcessed(long long bytes) { __atomic_add_fetch(&m_data_processed, bytes, __ATOMIC_RELAXED); }
   void AddExploreReplay(long long ticks) { __atomic_add_fetch(&m_explore_replay, ticks, __ATOMIC_RELAXED); }

@@ -1,12 +1,55 @@
-// The languages whose parsers are built into the library. A language
-// without a line here gets no parsers: its chunk lists cut nothing.
+// The languages whose parsers are built into the library, and the one-time
+// building of their reserved-word tables. A language without a line here
+// gets no parsers: its chunk lists cut nothing.
+#include "dialects/oracle/ora_parser.h"
 #include "dialects/oracle/ora_parser_factory.h"
+#include "dialects/oracle/ora_separator_parser.h"
+#include "dialects/oracle/ora_sqlplus_parser.h"
 #include "model/parser_factory.h"
+#include "rusk/rk_lock.h"
 
 namespace ZK7NS {
 
 void RegisterBuiltinLanguageParsers(AddLanguageParsers add) {
   add(10, &CreateOracleParser);  // Oracle
+}
+
+namespace {
+
+// A class's table, unless a parser made before the first API call (by a tool
+// or a test) has built it already: a table is never built twice. True when
+// this call built it.
+template <class P>
+bool setup_table() {
+  if (P::m_ResWordList != nullptr) return false;
+  P::Setup();
+  return true;
+}
+
+// The parser classes with a reserved-word table, in the library's fixed
+// build order. Classes of languages not in the library have no place here
+// yet; each joins at its place in that order:
+// MySqlSeparatorParser, MySqlParser, TSqlSeparatorParser, TSqlParser,
+// UdbSeparatorParser, UdbParser, zOSSeparatorParser, zOSParser,
+// OraSeparatorParser, OraSqlPlusParser, OraParser, OraRManSeparatorParser,
+// OraRManParser, PgSqlSeparatorParser, PgSqlParser, SybaseSeparatorParser,
+// SybaseParser, NetezzaSeparatorParser, NetezzaParser,
+// OranamesSeparatorParser, OranamesParser, XSpecsParser, XPathParser.
+typedef bool (*TableSetup)();
+const TableSetup kTableSetups[] = {
+    &setup_table<OraSeparatorParser>,
+    &setup_table<OraSqlPlusParser>,
+    &setup_table<OraParser>,
+};
+
+}  // namespace
+
+bool BuildBuiltinReservedWordTables() {
+  bool built = false;
+  ZK7NSRK::init_lock.lock();
+  for (TableSetup setup : kTableSetups) built = setup() || built;
+  ZK7NSRK::init_lock.unlock();
+  return built;
 }
 
 }  // namespace ZK7NS

@@ -280,7 +280,7 @@ bool Chunk::GetBatchChunkTypeIsTopItem() const {
 }
 
 bool Chunk::SetTargetSqlVersion(String version) {
-  if (!app_IsSqlVersionValid_standin(version, GetLanguage())) return false;
+  if (!app_IsSqlVersionValid(version, GetLanguage())) return false;
   long decoded = app_DecodeVersion(version);
   if (decoded < 0) return false;
   m_target_sql_version = static_cast<unsigned int>(decoded);

@@ -11,36 +11,6 @@ using ZK7NSRK::String;
 
 // ---- Application object ----------------------------------------------------
 
-bool app_IsSqlVersionValid_standin(const char* version, unsigned int language) {
-  static const char* const kOracle[] = {"10.1.0", "10.2.0", "9.2.0", "9.0.1", "8.1.7", "8.1.6", "8.1.5",
-                                        "8.0.5",  "7.3.0",  "7.2.0", "7.1.0", "7.0.0", "1.0.0", "0", nullptr};
-  static const char* const kTSql[] = {"9.0", "8.0", "7.0", "6.5", "0", nullptr};
-  static const char* const kZos[] = {"7.3.0", nullptr};
-  if (version == nullptr) return false;
-  const char* const* list = nullptr;
-  switch (language) {
-    case 10:
-    case 40: list = kOracle; break;
-    case 20: list = kTSql; break;
-    case 41: list = kZos; break;
-    case 11:
-    case 12:
-    case 21:
-    case 30:
-    case 50:
-    case 60:
-    case 70: return app_DecodeVersion(version) >= 0;
-    default: return false;
-  }
-  for (; *list != nullptr; ++list)
-    if (strcmp(*list, version) == 0) return true;
-  return false;
-}
-
-const unsigned int* app_GetChunktypeIDList_standin(unsigned int language) { return nullptr; }
-
-const char* app_GetChunktypeNameList_standin(unsigned int language, bool friendly) { return ""; }
-
 void app_LoadFormatterOptionsIfFilenameSet_standin() {}
 
 Formatter_standin* app_BuiltinFormatter_standin() { return nullptr; }

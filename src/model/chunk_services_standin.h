@@ -1,7 +1,6 @@
 // Stand-ins for the services that shells, chunk lists and chunks need from
-// subsystems that are not in the library yet: the application object's
-// checks and lookups, the runtime checker, the timing record, the parsers of
-// the formatter engine, parse-info trees and code analysis.
+// subsystems that are not in the library yet: the built-in formatter and
+// its engine, and code analysis.
 // Each stand-in is named as such; it is replaced when the real service lands.
 #ifndef ZK7_MODEL_CHUNK_SERVICES_STANDIN_H
 #define ZK7_MODEL_CHUNK_SERVICES_STANDIN_H
@@ -16,12 +15,6 @@ class ChunkList;
 
 // ---- Application object --------------------------------------------------
 
-// Whether a target SQL version text is accepted for a language.
-bool app_IsSqlVersionValid_standin(const char* version, unsigned int language);
-// Chunk types of a language as a zero-terminated array (null: no list).
-const unsigned int* app_GetChunktypeIDList_standin(unsigned int language);
-// Names or display names of a language's chunk types joined into one text.
-const char* app_GetChunktypeNameList_standin(unsigned int language, bool friendly);
 // Asks the built-in formatter to load its options file when one is named.
 void app_LoadFormatterOptionsIfFilenameSet_standin();
 

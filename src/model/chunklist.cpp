@@ -316,7 +316,7 @@ unsigned long ChunkList::GetSourceCharOffset(unsigned int line, unsigned long co
 }
 
 bool ChunkList::SetTargetSqlVersion(String version) {
-  if (!app_IsSqlVersionValid_standin(version, m_language)) return false;
+  if (!app_IsSqlVersionValid(version, m_language)) return false;
   long decoded = app_DecodeVersion(version);
   if (decoded < 0) return false;
   m_target_sql_version = static_cast<unsigned int>(decoded);

@@ -14,6 +14,16 @@ long app_DecodeVersion(const char* version) {
   return static_cast<long>(decoded);
 }
 
+bool app_IsSqlVersionValid(const char* version, unsigned int language) {
+  return CApp::IsSqlVersionValid(version, language);
+}
+
+const unsigned int* app_GetChunktypeIDList(unsigned int language) { return CApp::GetChunktypeIDList(language); }
+
+const char* app_GetChunktypeNameList(unsigned int language, bool friendly, int width) {
+  return friendly ? CApp::GetChunktypeFriendlyNameList(language, width) : CApp::GetChunktypeNameList(language, width);
+}
+
 bool app_GeneratedParseInfoVersionIsValid(unsigned int version, unsigned int language) {
   return CApp::GeneratedParseInfoVersionIsValid(version, language);
 }

@@ -7,6 +7,13 @@ namespace ZK7NS {
 
 // Decoded version x*65536 + y*256 + z, or -1 for a text that does not decode.
 long app_DecodeVersion(const char* version);
+// Whether a target SQL version text is accepted for a language.
+bool app_IsSqlVersionValid(const char* version, unsigned int language);
+// The language's chunk types as a zero-terminated array (null: no list).
+const unsigned int* app_GetChunktypeIDList(unsigned int language);
+// Names (or display names) of the language's chunk types joined by line
+// feeds, in the width asked for; kept by the application for the process.
+const char* app_GetChunktypeNameList(unsigned int language, bool friendly, int width);
 // Whether a parse-info version is a generated version of the language.
 bool app_GeneratedParseInfoVersionIsValid(unsigned int version, unsigned int language);
 // The engine's version text.

@@ -30,6 +30,12 @@ AnyParser* CreateParser(ParserRole role, unsigned int language);
 typedef void (*AddLanguageParsers)(unsigned int language, LanguageParserCreator creator);
 void RegisterBuiltinLanguageParsers(AddLanguageParsers add);
 
+// Builds, under the init lock and in the classes' fixed order, the
+// reserved-word table of every parser class built into the library that
+// has none yet; true when it built one (defined with the dialects). The
+// application core calls it once, on the first accepted call.
+bool BuildBuiltinReservedWordTables();
+
 }  // namespace ZK7NS
 
 #endif

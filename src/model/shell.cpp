@@ -139,7 +139,7 @@ ChunkList* Shell::SeparateChunksFile(const char* path) {
 }
 
 bool Shell::SetTargetSqlVersion(String version) {
-  if (!app_IsSqlVersionValid_standin(version, m_language)) return false;
+  if (!app_IsSqlVersionValid(version, m_language)) return false;
   long decoded = app_DecodeVersion(version);
   if (decoded < 0) return false;
   m_target_sql_version = static_cast<unsigned int>(decoded);
@@ -155,22 +155,14 @@ bool Shell::IsValidParseInfoVersion(unsigned int version) const {
   return app_GeneratedParseInfoVersionIsValid(version, m_language);
 }
 
-const unsigned int* Shell::GetChunktypeIDList() const { return app_GetChunktypeIDList_standin(m_language); }
+// The application object's lists for the shell's language, handed on
+// unchanged: they stay valid for the life of the process.
+const unsigned int* Shell::GetChunktypeIDList() const { return app_GetChunktypeIDList(m_language); }
 
-const char* Shell::GetChunktypeNameList(int width) {
-  const char* names = app_GetChunktypeNameList_standin(m_language, false);
-  if (width == 0) return names;
-  bool error = false;
-  m_list_result_u = String(names).UTF8AsUTF(width, &error);
-  return m_list_result_u;
-}
+const char* Shell::GetChunktypeNameList(int width) { return app_GetChunktypeNameList(m_language, false, width); }
 
 const char* Shell::GetChunktypeFriendlyNameList(int width) {
-  const char* names = app_GetChunktypeNameList_standin(m_language, true);
-  if (width == 0) return names;
-  bool error = false;
-  m_list_result_u = String(names).UTF8AsUTF(width, &error);
-  return m_list_result_u;
+  return app_GetChunktypeNameList(m_language, true, width);
 }
 
 const char* Shell::GetLanguageStrings(int width) {

@@ -97,7 +97,6 @@ class Shell : public CGuard<ZK7NSRK::CRoot> {
 
  private:
   void init_common();
-  String m_list_result_u;
 };
 
 // Largest line and column the SQL rebuilt from XML places text at: hostile

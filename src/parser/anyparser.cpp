@@ -230,7 +230,7 @@ bool AnyParser::SeparatorParse(Chunk* chunk) {
   unsigned int canned = batch_language && chunk->GetBatchChunkTypeIsBatch() ? 4 : 0;
   bool ok = Parse(&result, GetCannedTokenID(canned));
   ap_chunk_RemoveMessages(chunk);
-  GLRLocation start = GetStartByteLoc();
+  Location start = GetStartByteLoc();
   chunk->m_start_line = start.line;
   chunk->m_start_byte_col = start.column;
   chunk->m_start_byte_offset = start.offset;

@@ -3,7 +3,7 @@
 #ifndef ZK7_PARSER_EXPECTED_TOKENS_H
 #define ZK7_PARSER_EXPECTED_TOKENS_H
 
-#include "parser/parser_standins.h"
+#include "parser/parser_types.h"
 #include "rusk/rk_array.h"
 #include "rusk/rk_list.h"
 

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "parser/parser_standins.h"
+#include "parser/parser_types.h"
 
 namespace ZK7NS {
 
@@ -64,8 +64,8 @@ class GLRLexerInput {
   std::uint64_t ReadPosition() const { return m_pos; }
   std::uint32_t CurrentLine() const { return m_line; }
   std::uint64_t CurrentColumn() const { return m_column; }
-  GLRLocation GetCurrentByteLoc() const { return GLRLocation{m_line, m_column, m_pos}; }
-  GLRLocation GetStartByteLoc() const { return m_start_loc; }
+  Location GetCurrentByteLoc() const { return Location(m_line, m_column, m_pos); }
+  Location GetStartByteLoc() const { return m_start_loc; }
   YYPos GetSavepos() const { return YYPos{m_pos, m_line, m_column, m_at_end, static_cast<std::uint32_t>(m_char)}; }
   void RestoreSavepos(const YYPos& p) {
     m_pos = p.pos;
@@ -105,7 +105,7 @@ class GLRLexerInput {
   int m_char;
   int m_pass;
   int m_initial_pass;
-  GLRLocation m_start_loc;
+  Location m_start_loc;
   std::uint64_t m_start_pos;
   bool m_utf8;
   std::uint32_t m_line;

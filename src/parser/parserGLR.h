@@ -15,7 +15,7 @@
 #include "parser/expected_tokens.h"
 #include "parser/lexer_input.h"
 #include "parser/parse_state.h"
-#include "parser/parser_standins.h"
+#include "parser/parser_types.h"
 
 namespace ZK7NS {
 
@@ -221,7 +221,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   virtual void SignalMessageBegin() = 0;
   virtual void SignalMessageUTF8(bool utf8) = 0;
   virtual void SignalMessageTypeAndSeverity(int type, int severity) = 0;
-  virtual void SignalMessageByteLoc(const GLRLocation& loc) {}
+  virtual void SignalMessageByteLoc(const Location& loc) {}
   virtual void SignalMessageByteSize(std::uint64_t size) = 0;
   virtual void SignalMessageSource(const char* source) = 0;
   virtual void SignalMessageText(const char* text) {}
@@ -329,7 +329,8 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     SignalMessageTokenList(list);
     SignalMessageTypeAndSeverity(type, severity);
     signal_common(source, value);
-    SignalMessageText(GLRMessageText_standin(28));
+    GLRString text = GLRMessageText(MSGTXT_EXPECTING);
+    SignalMessageText(text.data());
     SignalMessageEnd();
   }
 
@@ -438,7 +439,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
 
   void signal_common(const GLRString& source, const T& value) {
     SignalMessageToken(value);
-    SignalMessageByteLoc(GLRLocation{Traits::Line(value), Traits::Column(value), Traits::Offset(value)});
+    SignalMessageByteLoc(Location(Traits::Line(value), Traits::Column(value), Traits::Offset(value)));
     SignalMessageByteSize(Traits::TextLength(value));
     GLRString src(source);
     src.add_char(' ');
@@ -461,7 +462,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     m_saved_ps = nullptr;
     m_thread_died = false;
     m_keep_only_pending = false;
-    m_start_loc = GLRLocation{m_line, m_column + 1, m_pos};
+    m_start_loc = Location(m_line, m_column + 1, m_pos);
     m_start_pos = m_pos;
     if (m_at_end) {
       empty_copy_target();
@@ -810,7 +811,8 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
         context.add_string(m_input + off, end - off);
       }
     }
-    const char* fmt = GLRMessageText_standin(39);
+    GLRString format = GLRMessageText(MSGTXT_AMBIGUOUS);
+    const char* fmt = format.data();
     int len = std::snprintf(nullptr, 0, fmt, m_name.data(), static_cast<int>(m_line), context.data());
     GLRString text;
     if (len > 0) {
@@ -935,7 +937,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   bool switch_to_replay_mode() {
     if (m_thread_count != 1) return false;
     m_timer2 = now_ticks();
-    if (m_timer2 > m_timer1) GLRExploreReplayTicks_standin() += m_timer2 - m_timer1;
+    if (m_timer2 > m_timer1) GLRAddExploreReplayTicks(static_cast<long long>(m_timer2 - m_timer1));
     m_replay = true;
     m_current = m_first;
     if (m_saved_ps != nullptr) {

@@ -130,7 +130,12 @@ void String::take_new_buffer(unsigned long capacity, const char* keep, unsigned 
 
 void String::set_length(unsigned long n) {
   m_length = n;
-  data()[n] = 0;
+  // A full zero unit of any width where the buffer has room, so that a
+  // UTF-16 or UTF-32 text copied into this string still ends in a zero unit.
+  char* d = data();
+  d[n] = 0;
+  unsigned long room = m_capacity != 0 ? m_capacity : sizeof m_storage.inline_text;
+  for (unsigned long i = n + 1; i < n + 4 && i < room; ++i) d[i] = 0;
 }
 
 // Fresh object: stores n bytes by the capacity rule.

@@ -255,6 +255,14 @@ TEST(CodeAnalysisTags, RegionsSuppressedRulesAndMalformedTags) {
     for (const char* e : c.expected) EXPECT_NE(answer.find(e), std::string::npos) << c.script << "\n" << answer;
     for (const char* e : c.absent) EXPECT_EQ(answer.find(e), std::string::npos) << c.script << "\n" << answer;
   }
+  // Each complaint is a message element written by the message object,
+  // placed at the comment that caused it.
+  std::string answer = app.ScanCodeAnalysisTags("x\n  /*q*/", 0, 0);
+  EXPECT_NE(answer.find("<MESSAGE severity=\"error\" line=\"2\" col=\"3\" offset=\"4\">\n"
+                        "<TEXT_ONELINE>no tag with label 'q' to close</TEXT_ONELINE>\n"
+                        "<TEXT>no tag with label 'q' to close</TEXT>\n</MESSAGE>"),
+            std::string::npos)
+      << answer;
   std::string wide = app.ScanCodeAnalysisTags("a", 0, 16);
   EXPECT_EQ(WidthToUTF8(wide.data(), 16), app.ScanCodeAnalysisTags("a", 0, 0));
 }

@@ -557,4 +557,79 @@ TEST(EntryPoints, TimingReportListsTheCalls) {
   });
 }
 
+TEST(EntryPoints, ParseInfoNamesAnswerTheNeutralResultInEveryWidth) {
+  in_fresh_library([](const Lib& lib) {
+    for (int w : kWidths) {
+      CHILD_EQ(text_of(lib.call(w, 5828, nullptr, 1), w), std::string("bad_ID"));
+      CHILD_EQ(text_of(lib.call(w, 5838, nullptr, 1), w), std::string("bad_ID"));
+      CHILD_EQ(lib.call(w, 5827, nullptr, Arg("STATEMENT", w).ptr()), -1L);
+      CHILD_EQ(lib.call(w, 5837, nullptr, Arg("name", w).ptr()), -1L);
+    }
+  });
+}
+
+// The combined self test: every group that is in the library passes; the
+// SQL comparison group is not in it yet and reports itself missing, so the
+// run answers FAILED. The report is 8-bit in every width.
+TEST(EntryPoints, InternalSelfTestRunsEveryGroup) {
+  TempDir tmp;
+  const std::string& dir = tmp.path;
+  in_fresh_library([&](const Lib& lib) {
+    CHILD_EXPECT(chdir(dir.c_str()) == 0);  // the conversion pass writes its log here
+    for (int w : kWidths) {
+      std::string report = text_of(lib.call(w, 5220), 0);
+      const char* parts[] = {"===== Begin RUSK test =====",
+                             "===== End RUSK test =====\n\n",
+                             "===== SQL COMPARE test missing =====\n\n",
+                             "===== Begin SHELL test =====\n\n************** Nodenames **************\n\n"
+                             "===== End SHELL test =====\n\n",
+                             "===== Begin RUNTIME_CHECKER test =====\n\n************** Runtime Checker Table "
+                             "Uniqueness **************\n\n===== End RUNTIME_CHECKER test =====\n\n",
+                             "\n\nInternal ZK7 test FAILED"};
+      size_t at = 0;
+      for (const char* part : parts) {
+        size_t found = report.find(part, at);
+        CHILD_EXPECT(found != std::string::npos);
+        if (found != std::string::npos) at = found;
+      }
+      CHILD_EQ(report.find("ASSERT in"), std::string::npos);
+      CHILD_EQ(report.size() - at, strlen(parts[5]));
+    }
+  });
+}
+
+// Threads that create shells and chunk lists, cut and parse them as the
+// library's very first calls: the one-time initialisation runs once under
+// its lock and every thread gets working objects.
+TEST(EntryPoints, ManyThreadsCreatingShellsAndChunkListsAtOnce) {
+  in_fresh_library([](const Lib& lib) {
+    const int kThreads = 12;
+    std::vector<std::thread> threads;
+    std::vector<int> ok(kThreads, 0);
+    for (int i = 0; i < kThreads; ++i) {
+      threads.emplace_back([&lib, &ok, i]() {
+        int w = kWidths[i % 3];
+        int good = 1;
+        for (int round = 0; round < 4; ++round) {
+          long shell = lib.call(w, 5005, nullptr, i % 2 ? 10 : 60);
+          Arg script("select a from t;\nbegin null; end;\n/\nselect b from u where;", w);
+          long list = lib.call(w, 5117, reinterpret_cast<void*>(shell), script.ptr());
+          int chunks = 0;
+          for (long c = lib.call(w, 5201, reinterpret_cast<void*>(list)); c != 0;
+               c = lib.call(w, 5301, reinterpret_cast<void*>(c))) {
+            ++chunks;
+            lib.call(w, 5336, reinterpret_cast<void*>(c));
+          }
+          if (shell == 0 || list == 0 || chunks != (i % 2 ? 3 : 0)) good = 0;
+          lib.call(w, 5202, reinterpret_cast<void*>(list));
+          lib.call(w, 5101, reinterpret_cast<void*>(shell));
+        }
+        ok[i] = good;
+      });
+    }
+    for (std::thread& t : threads) t.join();
+    for (int i = 0; i < kThreads; ++i) CHILD_EQ(ok[i], 1);
+  });
+}
+
 }  // namespace

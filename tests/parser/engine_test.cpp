@@ -2,10 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "grammars/calc_parser.h"
 #include "grammars/deep_parser.h"
 #include "grammars/fork_parser.h"
+#include "model/message.h"
 
 namespace ZK7NS {
 namespace {
@@ -175,6 +179,26 @@ TEST(ForkingGrammar, EqualStacksWithoutTicketsReportAmbiguity) {
             m.text);
   EXPECT_EQ(1, p.m_hard_aborts);
   EXPECT_EQ(0, p.m_ax + p.m_ay);
+}
+
+TEST(ForkingGrammar, EngineTextsComeFromTheMessageTable) {
+  const char* dir = std::getenv("ZK7_TEST_TMP");
+  std::string d = dir != nullptr ? dir : "/tmp";
+  ASSERT_EQ(std::system(("mkdir -p '" + d + "'").c_str()), 0);
+  std::FILE* f = std::fopen((d + "/ZK7messages_xx.txt").c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fputs("28 \"Erwartet: {etl}\"\n39 \"Mehrdeutig: %s / %d / %s\"\n", f);
+  std::fclose(f);
+  ASSERT_EQ(Message::SetLanguage("xx", d.c_str()), 0);
+  ForkParser fork;
+  EXPECT_FALSE(fork.ParseText("AMB ID"));
+  CalcParser calc;
+  EXPECT_FALSE(calc.ParseText("2 +"));
+  Message::SetLanguage("zz", "/nonexistent");  // back to the built-in texts
+  ASSERT_EQ(1u, fork.m_messages.size());
+  EXPECT_EQ("Mehrdeutig: FORK / 1 / AMB ID", fork.m_messages[0].text);
+  ASSERT_EQ(1u, calc.m_messages.size());
+  EXPECT_EQ("Erwartet: {etl}", calc.m_messages[0].text);
 }
 
 TEST(ForkingGrammar, AmbiguityContextIsCutAt1000Bytes) {

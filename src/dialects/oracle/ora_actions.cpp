@@ -8,6 +8,7 @@
 #include "model/categories.h"
 #include "model/chunk.h"
 #include "model/node.h"
+#include "model/token.h"
 
 namespace ZK7NS {
 namespace ora_act {
@@ -156,7 +157,7 @@ int Message(AnyParser& p, const AnyParserValue& at, int severity, const GLRStrin
 }
 
 GLRString ExpectingText(const char* names) {
-  GLRString t(GLRMessageText_standin(28));
+  GLRString t(GLRMessageText(MSGTXT_EXPECTING));
   t += names;
   return t;
 }
@@ -166,6 +167,94 @@ void KeywordName(AnyParser& p, AnyParserValue& value, unsigned int kind) {
     p.GenerateMessage(GLRString("The name of the identifier might conflict with a keyword"), 1, SEV_INFO,
                       GLRString("yacc"), value);
   Rename(value, kind);
+}
+
+// ALTER SYSTEM SCOPE option: the feature text is built anew for each use.
+GLRString ScopeFeatureText(const AnyParserValue& word) {
+  GLRString t("SCOPE = ");
+  t += Text(word).InUppercase();
+  return t;
+}
+
+}  // namespace ora_act
+}  // namespace ZK7NS
+
+// ---- Expression helpers ---------------------------------------------------
+namespace ZK7NS {
+namespace ora_act {
+
+unsigned int ExprCode(const AnyParserValue& value) {
+  NodeCat* cat = value.GetCat();
+  if (cat == nullptr || cat->GetKind() != CAT_EXPR) return 32;
+  return cat->GetName();
+}
+
+bool FirstTokenIs(const AnyParserValue& value, unsigned int kind) {
+  Token* t = value.node != nullptr ? value.node->GetFirstToken() : value.token;
+  return t != nullptr && t->GetID() == kind;
+}
+
+GLRString PrefixText(const char* prefix, const AnyParserValue& value) {
+  GLRString t(prefix != nullptr ? prefix : "");
+  GLRString v = Text(value);
+  t += v;
+  return t;
+}
+
+}  // namespace ora_act
+}  // namespace ZK7NS
+
+// ---- PL/SQL declarations, pragmas and index-by types ----------------------
+namespace ZK7NS {
+namespace ora_act {
+
+GLRString UpperText(const AnyParserValue& value) {
+  GLRString t = Text(value);
+  t.ToUpper();
+  return t;
+}
+
+bool UnquotedLowerIn(const AnyParserValue& value, const char* words) {
+  if (words == nullptr) return false;
+  GLRString t = Text(value);
+  const char* s = t.data();
+  unsigned long n = t.length();
+  if (n >= 2 && (s[0] == '\'' || s[0] == '"') && s[n - 1] == s[0]) {
+    ++s;
+    n -= 2;
+  }
+  GLRString bare(s, n);
+  bare.ToLower();
+  const char* p = words;
+  while (*p != 0) {
+    while (*p == ' ') ++p;
+    const char* e = p;
+    while (*e != 0 && *e != ' ') ++e;
+    if (e > p && bare == GLRString(p, static_cast<std::size_t>(e - p))) return true;
+    p = e;
+  }
+  return false;
+}
+
+bool EndsWithInitClause(const AnyParserValue& value) {
+  if (value.node == nullptr) return false;
+  Node* last = nullptr;
+  unsigned int count = 0;
+  for (Node* c = value.node->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) {
+    last = c;
+    ++count;
+  }
+  if (last == nullptr || count < 3) return false;
+  if (last->GetID() == RPN_Default) return true;
+  return last->GetID() == RPN_Constraint && last->GetChildCount() == 1;
+}
+
+unsigned int CountChildren(const AnyParserValue& value, unsigned int kind) {
+  unsigned int n = 0;
+  if (value.node == nullptr) return 0;
+  for (Node* c = value.node->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling())
+    if (c->GetID() == kind) ++n;
+  return n;
 }
 
 }  // namespace ora_act

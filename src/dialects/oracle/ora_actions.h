@@ -109,6 +109,10 @@ GLRString ExpectingText(const char* names);
 // Keyword taken as a name: information note, token kind `kind`.
 void KeywordName(AnyParser& p, AnyParserValue& value, unsigned int kind);
 
+
+// ALTER SYSTEM ... SCOPE = word: the feature text "SCOPE = " and the word in capitals.
+GLRString ScopeFeatureText(const AnyParserValue& word);
+
 }  // namespace ora_act
 }  // namespace ZK7NS
 
@@ -252,5 +256,48 @@ void KeywordName(AnyParser& p, AnyParserValue& value, unsigned int kind);
 #define HAS_CAT(v, cat_kind, code) ::ZK7NS::ora_act::HasCat(this->GetCurrentChunk(), (v), (cat_kind), (code))
 #define HAS_VALUE_CI(v, text) ::ZK7NS::ora_act::HasValueCI((v), (text))
 #define TEXT(v) ::ZK7NS::ora_act::Text(v)
+
+// ---- Expression helpers (names, literals and expression levels) ----------
+namespace ZK7NS {
+namespace ora_act {
+// Name code of the value's expression category; 32 when it has none (or one
+// of another kind).
+unsigned int ExprCode(const AnyParserValue& value);
+// The first token of the value's node has the kind `kind`.
+bool FirstTokenIs(const AnyParserValue& value, unsigned int kind);
+// `prefix` followed by the value's text (a message built from input, as data).
+GLRString PrefixText(const char* prefix, const AnyParserValue& value);
+}  // namespace ora_act
+}  // namespace ZK7NS
+#define EXPR_CODE(v) ::ZK7NS::ora_act::ExprCode(v)
+#define FIRST_TOKEN_IS(v, kind) ::ZK7NS::ora_act::FirstTokenIs((v), (kind))
+#define PREFIX_TEXT(prefix, v) ::ZK7NS::ora_act::PrefixText((prefix), (v))
+
+// ---- ALTER TABLE partition operations: the version note of the index
+// maintenance clause that ends an operation (nothing when it is absent).
+#define APART_INDEX_NOTE(v)                                                      \
+  do {                                                                           \
+    if (ID(v) == ::ZK7NS::RPN_UpdateGlobalIndexClause)                           \
+      SUPPORTED((v), "9.0.1", "UPDATE|INVALIDATE GLOBAL INDEXES");              \
+    else if (!IS_EMPTY(v))                                                       \
+      SUPPORTED((v), "10.1.0", "UPDATE INDEXES Clause");                        \
+  } while (0)
+
+
+// ---- PL/SQL declarations, pragmas and index-by types ----------------------
+namespace ZK7NS {
+namespace ora_act {
+// The value's rebuilt text in capitals (the type of an INDEX BY clause).
+GLRString UpperText(const AnyParserValue& value);
+// The value's text without its quotes, lower-cased, is one of the
+// blank-separated `words` (the second argument of PRAGMA INLINE).
+bool UnquotedLowerIn(const AnyParserValue& value, const char* words);
+// A variable declaration node ends with an initial value: a default, or a
+// lone NULL constraint (a RANGE constraint is no initial value).
+bool EndsWithInitClause(const AnyParserValue& value);
+// Number of direct children of the value's node with this kind.
+unsigned int CountChildren(const AnyParserValue& value, unsigned int kind);
+}  // namespace ora_act
+}  // namespace ZK7NS
 
 #endif

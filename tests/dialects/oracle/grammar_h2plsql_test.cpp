@@ -2,9 +2,7 @@
 // through the deep parse: block shapes, statement lists with labels,
 // assignments, calls, IF/ELSIF/ELSE, EXIT/CONTINUE with WHEN, RAISE, RETURN,
 // GOTO, nested blocks and conditional compilation among declarations.
-// (Names, expressions, conditions and data types come from temporary
-// stand-in rules until their own rules land: a condition reads as
-// "x1 = 1" spread over its parent, a declaration as "name type ;".)
+// (Declarations still come from a temporary stand-in rule: "name type ;".)
 #include <gtest/gtest.h>
 
 #include <string>
@@ -97,23 +95,23 @@ TEST_F(OraPlsqlGrammar, BlocksAndStatements) {
       {"declare begin null; end;",
        "Stmt(Block(StmtList(Stmt(DeclSet(declare))) begin StmtList(Stmt(NullStmt(null)) ;) end)) ;"},
       // Every declaration and its ';' are direct children of RPN_DeclSet.
-      {"declare x number; y number; begin null; end;", "StmtList(Stmt(DeclSet(declare x number ; y number ;)))"},
+      {"declare x number; y number; begin null; end;", "StmtList(Stmt(DeclSet(declare x DataType(number) ; y DataType(number) ;)))"},
       {"begin <<a>> <<b>> null; end;", "StmtList(Label(<< a >>) Label(<< b >>) Stmt(NullStmt(null)) ;)"},
-      {"begin x := 1; end;", "StmtList(Stmt(AssignStmt(Assign(Lhs(x) := Rhs(1)))) ;)"},
+      {"begin x := 1; end;", "StmtList(Stmt(AssignStmt(Assign(Lhs(x) := Rhs(Expr(1))))) ;)"},
       {"begin x; y.z; end;", "StmtList(Stmt(Call(x)) ; Stmt(Call("},
       {"begin if x1 = 1 then null; elsif x1 = 2 then x := 1; elsif x1 = 3 then null; end if; end;",
-       "Stmt(IfStmt(if x1 = 1 then StmtList(Stmt(NullStmt(null)) ;) "
-       "Elsif(elsif x1 = 2 then StmtList(Stmt(AssignStmt(Assign(Lhs(x) := Rhs(1)))) ;)) "
-       "Elsif(elsif x1 = 3 then StmtList(Stmt(NullStmt(null)) ;)) end if)) ;"},
+       "Stmt(IfStmt(if Expr(Expr(x1) = Expr(1)) then StmtList(Stmt(NullStmt(null)) ;) "
+       "Elsif(elsif Expr(Expr(x1) = Expr(2)) then StmtList(Stmt(AssignStmt(Assign(Lhs(x) := Rhs(Expr(1))))) ;)) "
+       "Elsif(elsif Expr(Expr(x1) = Expr(3)) then StmtList(Stmt(NullStmt(null)) ;)) end if)) ;"},
       {"begin if x1 = 1 then null; else return; end if; end;",
-       "IfStmt(if x1 = 1 then StmtList(Stmt(NullStmt(null)) ;) Else(else StmtList(Stmt(ReturnStmt(return)) ;)) end if)"},
-      {"begin exit when x1 = 1; end;", "StmtList(Stmt(ExitStmt(exit ExitWhen(when x1 = 1))) ;)"},
+       "IfStmt(if Expr(Expr(x1) = Expr(1)) then StmtList(Stmt(NullStmt(null)) ;) Else(else StmtList(Stmt(ReturnStmt(return)) ;)) end if)"},
+      {"begin exit when x1 = 1; end;", "StmtList(Stmt(ExitStmt(exit ExitWhen(when Expr(Expr(x1) = Expr(1))))) ;)"},
       {"begin exit lp; exit; end;", "StmtList(Stmt(ExitStmt(exit EndLabel(lp))) ; Stmt(ExitStmt(exit)) ;)"},
       {"begin continue; end;", "StmtList(Stmt(ContinueStmt(continue)) ;)"},
       {"begin continue lp when x1 = 1; end;",
-       "StmtList(Stmt(ContinueStmt(continue EndLabel(lp) ContinueWhen(when x1 = 1))) ;)"},
+       "StmtList(Stmt(ContinueStmt(continue EndLabel(lp) ContinueWhen(when Expr(Expr(x1) = Expr(1))))) ;)"},
       {"begin raise; raise err1; end;", "StmtList(Stmt(RaiseStmt(raise)) ; Stmt(RaiseStmt(raise err1)) ;)"},
-      {"begin return 1; goto lbl1; end;", "StmtList(Stmt(ReturnStmt(return 1)) ; Stmt(GotoStmt(goto lbl1)) ;)"},
+      {"begin return 1; goto lbl1; end;", "StmtList(Stmt(ReturnStmt(return Expr(1))) ; Stmt(GotoStmt(goto lbl1)) ;)"},
       {"begin begin null; end; end;",
        "Block(begin StmtList(Stmt(Block(begin StmtList(Stmt(NullStmt(null)) ;) end)) ;) end)"},
       {"begin declare begin null; end; end;",
@@ -141,15 +139,15 @@ TEST_F(OraPlsqlGrammar, ConditionalCompilationAmongDeclarations) {
                     "$elsif x1 = 3 $then $error 'no' $end $else z number; $end begin null; end;"))
       << Messages();
   // Each $ELSIF node holds the chain before it; a $IF adds no ';'.
-  EXPECT_NE(Tree().find("DeclSet(declare CondCompIf($if x1 = 1 $then CondCompItem(x number ;) "
-                        "CondCompElsif(CondCompElsif($elsif x1 = 2 $then CondCompItem(y number ;)) "
-                        "$elsif x1 = 3 $then CondCompItem(CondCompError($error 'no' $end))) "
-                        "CondCompElse($else CondCompItem(z number ;)) $end))"),
+  EXPECT_NE(Tree().find("DeclSet(declare CondCompIf($if Expr(Expr(x1) = Expr(1)) $then CondCompItem(x DataType(number) ;) "
+                        "CondCompElsif(CondCompElsif($elsif Expr(Expr(x1) = Expr(2)) $then CondCompItem(y DataType(number) ;)) "
+                        "$elsif Expr(Expr(x1) = Expr(3)) $then CondCompItem(CondCompError($error Expr('no') $end))) "
+                        "CondCompElse($else CondCompItem(z DataType(number) ;)) $end))"),
             std::string::npos)
       << Tree();
   ASSERT_TRUE(Parse("declare $if x1 = 1 $then $error 'a' $end x number; $error 'b' $end $end begin null; end;"))
       << Messages();
-  EXPECT_NE(Tree().find("CondCompItem(CondCompError($error 'a' $end) x number ; CondCompError($error 'b' $end))"),
+  EXPECT_NE(Tree().find("CondCompItem(CondCompError($error Expr('a') $end) x DataType(number) ; CondCompError($error Expr('b') $end))"),
             std::string::npos)
       << Tree();
 }
@@ -160,7 +158,7 @@ TEST_F(OraPlsqlGrammar, ForwardDeclarations) {
       << Messages();
   std::string tree = Tree();
   EXPECT_NE(tree.find("DeclSet(declare FunctionSpec(function f1 ( "), std::string::npos) << tree;
-  EXPECT_NE(tree.find(") return number Deterministic(deterministic) Pipelined(pipelined)) ; "
+  EXPECT_NE(tree.find(") return DataType(number) Deterministic(deterministic) Pipelined(pipelined)) ; "
                       "ProcedureSpec(procedure p2 deterministic) ; ProcedureSpec(procedure p3) ;)"),
             std::string::npos)
       << tree;

@@ -188,7 +188,7 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.input; }
 #define EXPECT_CASE(c)                                                   \
   do {                                                                   \
     EXPECT_TRUE(Parse((c).input)) << (c).input << " " << Messages();     \
-    EXPECT_TRUE(InOrder((c).tree)) << Tree();                            \
+    EXPECT_TRUE(InOrder((c).tree)) << Tree() << "\nINPUT:" << (c).input; \
     EXPECT_EQ(Messages().substr(0, std::strlen((c).messages)), (c).messages) << (c).input; \
     EXPECT_EQ(Messages().empty(), *(c).messages == 0) << (c).input;                      \
     EXPECT_EQ(Notes(), (c).notes) << (c).input;                          \
@@ -253,10 +253,8 @@ TEST_F(OraGrammar600, TriggerReferencingWhenAndBlocks) {
   const Case cases[] = {
       {"create trigger trg after update on x references new as n old o for each row when (x1 = 1) "
        "declare begin null; end lbl;",
-       "TriggerReferencing(references TriggerReferencingItem(new Alias(as QName(n))) "
-       "TriggerReferencingItem(old Alias(QName(o)))) TriggerType(for each row) TriggerWhen(when Expr(( x1 = 1 ))) "
-       "StmtList(Stmt(Block(StmtList(Stmt(DeclSet(declare))) begin null ; end EndLabel(lbl))) ;)",
-       "", "////REFERENCES instead of REFERENCING@references", "Expr:4:35", "EndLabel:17"},
+       "Stmt(CreateTrigger(create TriggerBody(trigger QName(trg) TriggerTiming(after) TriggerEvents(TriggerEvent(update)) TriggerOn(on QName(x)) TriggerReferencing(references TriggerReferencingItem(new Alias(as QName(n))) TriggerReferencingItem(old Alias(QName(o)))) TriggerType(for each row) TriggerWhen(when Expr(( Expr(Expr(QName(x1)) = Expr(1)) ))) StmtList(Stmt(Block(StmtList(Stmt(DeclSet(declare))) begin StmtList(Stmt(NullStmt(null)) ;) end EndLabel(lbl))) ;))))",
+       "", "////REFERENCES instead of REFERENCING@references", "Expr:4:35|Expr:4:212", "EndLabel:17"},
       {"create trigger trg after update on x referencing parent as pp begin null; end;",
        "TriggerReferencing(referencing TriggerReferencingItem(parent Alias(as QName(pp)))) "
        "StmtList(Stmt(Block(begin null ; end)) ;)",
@@ -268,17 +266,13 @@ TEST_F(OraGrammar600, TriggerReferencingWhenAndBlocks) {
 TEST_F(OraGrammar600, CreateView) {
   const Case cases[] = {
       {"create view v (x1, y1) as select x1, y1 from tb",
-       "Chunk(StmtList(Stmt(CreateView(create view QName(v) ( RelationalProperties(ColumnSpec(x1) , ColumnSpec(y1)) ) "
-       "CreateAs(as Expr(SelectClause(select SelectListClause(SelectList(SelectItem(x1) , SelectItem(y1)))) From(from",
+       "Stmt(CreateView(create view QName(v) ( RelationalProperties(ColumnSpec(QName(x1)) , ColumnSpec(QName(y1))) ) CreateAs(as Expr(SelectClause(select SelectListClause(SelectList(SelectItem(Expr(QName(x1))) , SelectItem(Expr(QName(y1)))))) From(from TableRefList(TableRef(Expr(QName(tb)))))))))",
        "", "", "", "CreateAs:116"},
       {"create or replace force view v as select x1 from tb with read only",
-       "CreateView(create or replace ForceCreateView(force) view QName(v) CreateAs(as Expr(SelectClause(select "
-       "SelectListClause(SelectList(SelectItem(x1)))) From(from ~ ) WithReadOnly(with read only))",
+       "Stmt(CreateView(create or replace ForceCreateView(force) view QName(v) CreateAs(as Expr(SelectClause(select SelectListClause(SelectList(SelectItem(Expr(QName(x1)))))) From(from TableRefList(TableRef(Expr(QName(tb))))))) WithReadOnly(with read only)))",
        "", "", "", "CreateAs:116"},
       {"create editioning view v as select x1 from tb with check option constraint cc",
-       "CreateView(create Editioning(editioning) view QName(v) CreateAs(as Expr(SelectClause(select "
-       "SelectListClause(SelectList(SelectItem(x1)))) From(from ~ ) WithCheckOption(with check option "
-       "Constraint(constraint cc)))",
+       "Stmt(CreateView(create Editioning(editioning) view QName(v) CreateAs(as Expr(SelectClause(select SelectListClause(SelectList(SelectItem(Expr(QName(x1)))))) From(from TableRefList(TableRef(Expr(QName(tb))))))) WithCheckOption(with check option Constraint(constraint QName(cc)))))",
        "", "/11.2.0///EDITIONING@Editioning", "Constraint:2:40", "CreateAs:116|Editioning:21"},
       {"create view v of ty with object oid default as select x1 from tb",
        "CreateView(create view QName(v) of DataType(QName(ty)) OIDClause(with object oid Default(default)) "
@@ -302,7 +296,7 @@ TEST_F(OraGrammar600, CreateView) {
        "/9.0.1///View constraint@Constraint",
        "Constraint:2:36|Constraint:2:37", ""},
       {"create view v of xmltype with object id x1 as select x1 from tb",
-       "CreateView(create view v XmlView(of xmltype) OIDClause(with object id x1) CreateAs(", "",
+       "Stmt(CreateView(create view QName(v) XmlView(of DataType(QName(xmltype))) OIDClause(with object id Expr(QName(x1))) CreateAs(as Expr(SelectClause(select SelectListClause(SelectList(SelectItem(Expr(QName(x1)))))) From(from TableRefList(TableRef(Expr(QName(tb)))))))))", "",
        "/9.2.0///CREATE VIEW ... OF XMLTYPE@XmlView..OIDClause|/0/9.0.1/use IDENTIFIER/ID@id", "", ""},
       {"create view v (primary, constraint pk primary key (x1) rely disable novalidate) as select x1 from tb",
        "RelationalProperties(ColumnSpec(QName(primary)) , Constraint(constraint pk primary key ( "
@@ -321,7 +315,7 @@ TEST_F(OraGrammar600, CreateView) {
 // as an XMLType view; the object-view reading gives way.
 TEST_F(OraGrammar600, QuotedXmltypeMakesAnXmlTypeView) {
   ASSERT_TRUE(Parse("create view v of \"XMLTYPE\" as select x1 from tb")) << Messages();
-  EXPECT_TRUE(InOrder("CreateView(create view v XmlView(of \"XMLTYPE\") CreateAs(")) << Tree();
+  EXPECT_TRUE(InOrder("CreateView(create view QName(v) XmlView(of DataType(QName(\"XMLTYPE\"))) CreateAs(")) << Tree();
   EXPECT_EQ(Messages(), "");
   EXPECT_EQ(Notes(), "/9.2.0///CREATE VIEW ... OF XMLTYPE@XmlView");
   ASSERT_TRUE(Parse("create view v of \"ty\" as select x1 from tb")) << Messages();
@@ -355,14 +349,13 @@ TEST_F(OraGrammar600, LibraryContextDirectoryDiskgroupOutline) {
       {"create diskgroup dg1 normal redundancy failgroup f1 disk 'a' failgroup f2 disk 'b', 'b2' "
        "attribute 'au' = '4'",
        "CreateDiskgroup(create diskgroup dg1 Redundancy(normal redundancy) DiskgroupDisk(DiskFailgroup(failgroup f1) "
-       "disk 'a') DiskgroupDisk(DiskFailgroup(failgroup f2) disk 'b' , 'b2') attribute "
-       "DiskgroupAttributeList('au' = '4'))",
+       "disk QualifiedDiskClause('a')) DiskgroupDisk(DiskFailgroup(failgroup f2) disk QualifiedDiskClause('b') , "
+       "QualifiedDiskClause('b2')) attribute DiskgroupAttributeList(DiskgroupAttributeItem('au' = '4')))",
        "",
        "/11.2.0///ATTRIBUTE@attribute..DiskgroupAttributeList|/10.1.0///Create Diskgroup Statement@CreateDiskgroup",
        "", ""},
       {"create outline o on select x1 from tb",
-       "Chunk(StmtList(Stmt(CreateOutline(create outline o on Stmt(Select(Expr(SelectClause(select "
-       "SelectListClause(SelectList(SelectItem(x1)))) From(from", "", "",
+       "Stmt(CreateOutline(create outline QName(o) on Stmt(Select(Expr(SelectClause(select SelectListClause(SelectList(SelectItem(Expr(QName(x1)))))) From(from TableRefList(TableRef(Expr(QName(tb))))))))))", "", "",
        "", ""},
       {"create public outline o from private p1",
        "Chunk(StmtList(Stmt(CreateOutline(create public outline o from private p1))))", "",
@@ -377,19 +370,14 @@ TEST_F(OraGrammar600, LibraryContextDirectoryDiskgroupOutline) {
 TEST_F(OraGrammar600, CreateOperator) {
   const Case cases[] = {
       {"create operator op binding (number) return number using f",
-       "Chunk(StmtList(Stmt(CreateOperator(create operator op BindingClause(binding BindingItem(( number ) return "
-       "number UsingClause_Todo(using f)))))))",
+       "Stmt(CreateOperator(create operator QName(op) BindingClause(binding BindingItem(( DataType(QName(number)) ) return DataType(QName(number)) UsingClause_Todo(using QName(f))))))",
        "", "", "", ""},
       {"create operator op binding (number, number) return number with column context using s.f",
-       "BindingItem(( number , number ) return number ImplementationClause(OperatorContext(with column context)) "
-       "UsingClause_Todo(using s . f))",
+       "Stmt(CreateOperator(create operator QName(op) BindingClause(binding BindingItem(( DataType(QName(number)) , DataType(QName(number)) ) return DataType(QName(number)) ImplementationClause(OperatorContext(with column context)) UsingClause_Todo(using QName(s . f))))))",
        "", "", "", ""},
       {"create operator op binding (number) return number with index context, scan context sc compute ancillary "
        "data without column data using f, (number) return number ancillary to op2 (number), op3(number) using f2",
-       "BindingClause(binding BindingItem(( number ) return number ImplementationClause(OperatorContext(with index "
-       "context , scan context sc compute ancillary data)) without column data UsingClause_Todo(using f)) , "
-       "BindingItem(( number ) return number ImplementationClause(ancillary to op2 ( number ) , op3 ( number )) "
-       "UsingClause_Todo(using f2)))",
+       "Stmt(CreateOperator(create operator QName(op) BindingClause(binding BindingItem(( DataType(QName(number)) ) return DataType(QName(number)) ImplementationClause(OperatorContext(with index context , scan context QName(sc) compute ancillary data)) without column data UsingClause_Todo(using QName(f))) , BindingItem(( DataType(QName(number)) ) return DataType(QName(number)) ImplementationClause(ancillary to QName(op2) ( DataType(QName(number)) ) , QName(op3) ( DataType(QName(number)) )) UsingClause_Todo(using QName(f2))))))",
        "", "////WITHOUT COLUMN DATA@without..data", "", ""},
   };
   for (const Case& c : cases) EXPECT_CASE(c);
@@ -406,13 +394,10 @@ TEST_F(OraGrammar600, CreateJava) {
        "", "", "", ""},
       {"create or replace and resolve noforce java class schema sc authid definer resolver ((* scott) (* -)) "
        "using clob select x1 from tb;;",
-       "Stmt(CreateJava(create or replace and Resolve(resolve) noforce java class schema QName(sc) Authid(authid "
-       "definer) JavaResolverListClause(resolver ( JavaResolverList(JavaResolverItem(( * scott )) "
-       "JavaResolverItem(( * - ))) )) JavaSource(using clob Expr(SelectClause(select SelectListClause(SelectList(SelectItem(x1)))) From(from ~ "
-       "))) ; ;)",
+       "Stmt(CreateJava(create or replace and Resolve(resolve) noforce java class schema QName(sc) Authid(authid definer) JavaResolverListClause(resolver ( JavaResolverList(JavaResolverItem(( * scott )) JavaResolverItem(( * - ))) )) JavaSource(using clob Expr(SelectClause(select SelectListClause(SelectList(SelectItem(Expr(QName(x1)))))) From(from TableRefList(TableRef(Expr(QName(tb))))))))) ; ;",
        "", "", "", "Authid:2"},
       {"create and compile java resource named r using 'text'",
-       "CreateJava(create and Compile(compile) java resource named r JavaSource(using 'text'))", "", "", "", ""},
+       "Stmt(CreateJava(create and Compile(compile) java resource named QName(r) JavaSource(using Expr('text'))))", "", "", "", ""},
       {"create or replace java system", "Chunk(StmtList(Stmt(CreateJava(create or replace JavaSystem(java system)))))",
        "", "////CREATE [OR REPLACE] JAVA SYSTEM@JavaSystem", "", ""},
   };
@@ -470,14 +455,14 @@ TEST_F(OraGrammar600, ParallelItemsAreCheckedForRepetition) {
   const Case cases[] = {
       {"create table tb (x1 number) parallel (degree 4 instances 2)",
        "ParallelClause(parallel ( ParallelItemList(ParallelItem(degree 4) ParallelItem(instances 2)) ))", "", "", "",
-       "ParallelClause:12"},
+       "ColumnSpec:6|ParallelClause:12"},
       {"create table tb (x1 number) parallel (degree 4 degree default)",
        "ParallelItemList(ParallelItem(degree 4) ParallelItem(degree default))", kDuplicate, "", "",
-       "ParallelClause:12"},
+       "ColumnSpec:6|ParallelClause:12"},
       {"create table tb (x1 number) parallel (instances default degree 4 instances 3)",
        "ParallelItemList(ParallelItem(instances default) ParallelItem(degree 4) ParallelItem(instances 3))",
-       kDuplicate, "", "", "ParallelClause:12"},
-      {"create table tb (x1 number) noparallel", "ParallelClause(noparallel)", "", "", "", "ParallelClause:12"},
+       kDuplicate, "", "", "ColumnSpec:6|ParallelClause:12"},
+      {"create table tb (x1 number) noparallel", "ParallelClause(noparallel)", "", "", "", "ColumnSpec:6|ParallelClause:12"},
   };
   for (const Case& c : cases) EXPECT_CASE(c);
 }
@@ -486,36 +471,31 @@ TEST_F(OraGrammar600, ConstraintsAndTheirCategories) {
   NEEDS("create table tb (x1 number not null)");
   const Case cases[] = {
       {"create table tb (x1 number not null, y1 number null unique, z1 number references t2 (col) on delete set null)",
-       "( x1 number Constraint(not null) , y1 number Constraint(null) Constraint(unique) , z1 number "
-       "Constraint(References(references t2 ( ColumnList(Column(col)) ) ReferencesAction(on delete set null))) )",
-       "", "", "Constraint:2:35+not|Constraint:2:35|Constraint:2:36|Constraint:2:39|ReferencesAction:5:36", ""},
+       "Stmt(CreateTable(create table QName(tb) ( RelationalProperties(ColumnSpec(QName(x1) DataType(QName(number)) Constraint(not null)) , ColumnSpec(QName(y1) DataType(QName(number)) Constraint(null) Constraint(unique)) , ColumnSpec(QName(z1) DataType(QName(number)) Constraint(References(references QName(t2) ( ColumnList(Column(QName(col))) ) ReferencesAction(on delete set null))))) )))",
+       "", "", "Constraint:2:35+not|Constraint:2:35|Constraint:2:36|Constraint:2:39|ReferencesAction:5:36", "ColumnSpec:6|ColumnSpec:6|ColumnSpec:6"},
       {"create table tb (x1 number, constraint pk primary key (x1, y1) disable novalidate)",
-       ", Constraint(constraint pk primary key ( ColumnList(Column(QName(x1)) , Column(QName(y1))) ) "
-       "ConstraintAttributes(Enable(disable) Validate(novalidate))) )",
-       "", "", "Constraint:2:37", ""},
+       "Stmt(CreateTable(create table QName(tb) ( RelationalProperties(ColumnSpec(QName(x1) DataType(QName(number))) , Constraint(constraint QName(pk) primary key ( ColumnList(Column(QName(x1)) , Column(QName(y1))) ) ConstraintAttributes(Enable(disable) Validate(novalidate)))) )))",
+       "", "", "Constraint:2:37", "ColumnSpec:6"},
       {"create table tb (x1 number, foreign key (x1) referencing t2 (y1) on delete cascade deferrable initially "
        "deferred enable validate rely exceptions into s.ex)",
        "Constraint(foreign key ( ColumnList(Column(QName(x1))) ) References(referencing t2 ( "
        "ColumnList(Column(QName(y1))) ) ReferencesAction(on delete cascade)) ConstraintAttributes(Deferrable("
        "deferrable) Initially(initially deferred) Enable(enable) Validate(validate) Rely(rely) "
        "ExceptionsInto(exceptions IntoTable(into s . ex))))",
-       "", "////REFERENCING instead of REFERENCES@referencing", "Constraint:2:39|ReferencesAction:5:35", ""},
+       "", "////REFERENCING instead of REFERENCES@referencing", "Constraint:2:39|ReferencesAction:5:35", "ColumnSpec:6"},
       {"create table tb (x1 number constraint sort check (x1 = 0) constraints c2 check (x1 = 1))",
-       "x1 number Constraint(constraint QName(sort) check ( x1 = 0 )) Constraint(constraints c2 check ( x1 = 1 ))",
+       "Stmt(CreateTable(create table QName(tb) ( RelationalProperties(ColumnSpec(QName(x1) DataType(QName(number)) Constraint(constraint QName(sort) check ( Expr(Expr(QName(x1)) = Expr(0)) )) Constraint(constraints QName(c2) check ( Expr(Expr(QName(x1)) = Expr(1)) )))) )))",
        "yacc/3:The name of the identifier might conflict with a keyword", "////CONSTRAINTS@constraints",
-       "Constraint:2:40|Constraint:2:40", ""},
+       "Constraint:2:40|Expr:4:212|Constraint:2:40|Expr:4:212", "ColumnSpec:6"},
       {"create table tb (x1 number constraint references references t2, y1 number constraint constraint null)",
-       "x1 number Constraint(constraint QName(references) References(references t2)) , y1 number "
-       "Constraint(constraint QName(constraint) null)",
+       "Stmt(CreateTable(create table QName(tb) ( RelationalProperties(ColumnSpec(QName(x1) DataType(QName(number)) Constraint(constraint QName(references) References(references QName(t2)))) , ColumnSpec(QName(y1) DataType(QName(number)) Constraint(constraint QName(constraint) null))) )))",
        "yacc/3:The name of the identifier might conflict with a keyword|"
        "yacc/3:The name of the identifier might conflict with a keyword",
-       "", "Constraint:2:39|Constraint:2:35", ""},
+       "", "Constraint:2:39|Constraint:2:35", "ColumnSpec:6|ColumnSpec:6"},
       {"create table tb (x1 number, scope for (x1) is s.t2, ref (y1) with rowid, ref (z1) allow primary key, "
        "w1 ty scope is t3, v1 ty with rowid)",
-       "x1 number , Constraint(scope for ( Column(x1) ) is s . t2) , Constraint(ref ( Column(y1) ) with rowid) , "
-       "Constraint(ref ( Column(z1) ) allow primary key) , w1 ty Constraint(scope is t3) , v1 ty "
-       "Constraint(with rowid) )",
-       "", "", "Constraint:2:41|Constraint:2:42|Constraint:2:44|Constraint:2:41|Constraint:2:42", ""},
+       "Stmt(CreateTable(create table QName(tb) ( RelationalProperties(ColumnSpec(QName(x1) DataType(QName(number))) , Constraint(scope for ( Column(QName(x1)) ) is QName(s . t2)) , Constraint(ref ( Column(QName(y1)) ) with rowid) , Constraint(ref ( Column(QName(z1)) ) allow primary key) , ColumnSpec(QName(w1) DataType(QName(ty)) Constraint(scope is QName(t3))) , ColumnSpec(QName(v1) DataType(QName(ty)) Constraint(with rowid))) )))",
+       "", "", "Constraint:2:41|Constraint:2:42|Constraint:2:44|Constraint:2:41|Constraint:2:42", "ColumnSpec:6|ColumnSpec:6|ColumnSpec:6"},
   };
   for (const Case& c : cases) EXPECT_CASE(c);
 }
@@ -550,32 +530,28 @@ TEST_F(OraGrammar600, UsingIndexForms) {
   const Case cases[] = {
       {"create table tb (x1 number primary key using index, y1 number unique using index ix, z1 number unique "
        "using index (create index ix on tb (z1)))",
-       "x1 number Constraint(primary key ConstraintAttributes(UsingIndex(using index))) , y1 number Constraint(unique "
-       "ConstraintAttributes(UsingIndex(using index ix))) , z1 number Constraint(unique ConstraintAttributes("
-       "UsingIndex(using index ( create index ix on tb ( ColumnList(Column(QName(z1))) ) ))))",
+       "Stmt(CreateTable(create table QName(tb) ( RelationalProperties(ColumnSpec(QName(x1) DataType(QName(number)) Constraint(primary key ConstraintAttributes(UsingIndex(using index)))) , ColumnSpec(QName(y1) DataType(QName(number)) Constraint(unique ConstraintAttributes(UsingIndex(using index QName(ix))))) , ColumnSpec(QName(z1) DataType(QName(number)) Constraint(unique ConstraintAttributes(UsingIndex(using index ( CreateIndex(create index QName(ix) IndexOn(on QName(tb) ( IndexItemList(IndexItem(Expr(QName(z1)))) ))) )))))) )))",
        "",
        "////USING INDEX (without name, index properties or create index)@UsingIndex|"
        "/9.0.1///USING INDEX [schema.]index@UsingIndex|/9.0.1///USING INDEX ( Create Index Statement )@UsingIndex",
-       "Constraint:2:37|Constraint:2:36|Constraint:2:36", ""},
+       "Constraint:2:37|Constraint:2:36|Constraint:2:36", "ColumnSpec:6|ColumnSpec:6|ColumnSpec:6"},
       {"create table tb (x1 number unique using index nosort, y1 number unique using index sort reverse online "
        "visible pctfree 5 tablespace ts)",
-       "UsingIndex(using index Sort(nosort)))) , y1 number Constraint(unique ConstraintAttributes(UsingIndex(using "
-       "index Sort(sort) Reverse(reverse) Online(online) Visible(visible) PhysicalAttribute(pctfree 5) "
-       "TablespaceAttribute(tablespace ts))))",
+       "Stmt(CreateTable(create table QName(tb) ( RelationalProperties(ColumnSpec(QName(x1) DataType(QName(number)) Constraint(unique ConstraintAttributes(UsingIndex(using index Sort(nosort))))) , ColumnSpec(QName(y1) DataType(QName(number)) Constraint(unique ConstraintAttributes(UsingIndex(using index Sort(sort) Reverse(reverse) Online(online) Visible(visible) PhysicalAttribute(pctfree 5) TablespaceAttribute(tablespace QName(ts))))))) )))",
        "", "/10.1.0///SORT@sort|/11.1.0///VISIBLE@Visible", "Constraint:2:36|Constraint:2:36",
-       "PhysicalAttribute:12|TablespaceAttribute:12"},
+       "ColumnSpec:6|ColumnSpec:6|PhysicalAttribute:12|TablespaceAttribute:12"},
       // Several physical attributes in a row read one way only.
       {"create table tb (x1 number unique using index pctfree 5 initrans 2 maxtrans 9)",
        "UsingIndex(using index PhysicalAttribute(pctfree 5) PhysicalAttribute(initrans 2) "
        "PhysicalAttribute(maxtrans 9))",
        "", "/0/10.1.0/Unused, the value is always 255/MAXTRANS@maxtrans", "Constraint:2:36",
-       "PhysicalAttribute:12|PhysicalAttribute:12|PhysicalAttribute:12"},
+       "ColumnSpec:6|PhysicalAttribute:12|PhysicalAttribute:12|PhysicalAttribute:12"},
       {"create table tb (z1 number unique using index global)", "UsingIndex(using index QName(global))",
        "yacc/3:The name of the identifier might conflict with a keyword",
-       "/9.0.1///USING INDEX [schema.]index@UsingIndex", "Constraint:2:36", ""},
+       "/9.0.1///USING INDEX [schema.]index@UsingIndex", "Constraint:2:36", "ColumnSpec:6"},
       {"create table tb (z1 number unique using index invisible parallel 2)",
        "UsingIndex(using index Visible(invisible) ParallelClause(parallel 2))", "", "/11.1.0///INVISIBLE@Visible",
-       "Constraint:2:36", "ParallelClause:12"},
+       "Constraint:2:36", "ColumnSpec:6|ParallelClause:12"},
   };
   for (const Case& c : cases) EXPECT_CASE(c);
 }
@@ -607,11 +583,10 @@ TEST_F(OraGrammar600, PhysicalAttributes) {
   NEEDS("create table tb (x1 number) pctfree 10");
   const Case cases[] = {
       {"create table tb (x1 number) pctfree = 10 maxtrans 255 pctfree 20 initrans 2 pctused 40 tablespace ts",
-       "( x1 number ) PhysicalAttribute(pctfree = 10) PhysicalAttribute(maxtrans 255) PhysicalAttribute(pctfree 20) "
-       "PhysicalAttribute(initrans 2) PhysicalAttribute(pctused 40) TablespaceAttribute(tablespace ts))",
+       "Stmt(CreateTable(create table QName(tb) ( RelationalProperties(ColumnSpec(QName(x1) DataType(QName(number)))) ) PhysicalAttribute(pctfree = 10) PhysicalAttribute(maxtrans 255) PhysicalAttribute(pctfree 20) PhysicalAttribute(initrans 2) PhysicalAttribute(pctused 40) TablespaceAttribute(tablespace QName(ts))))",
        "", "////'=' after PCTFREE@=|/0/10.1.0/Unused, the value is always 255/MAXTRANS@maxtrans", "",
        "PhysicalAttribute:12|PhysicalAttribute:12|PhysicalAttribute:12|PhysicalAttribute:12|PhysicalAttribute:12|"
-       "TablespaceAttribute:12"},
+       "ColumnSpec:6|TablespaceAttribute:12"},
   };
   for (const Case& c : cases) EXPECT_CASE(c);
 }

@@ -145,7 +145,7 @@ TEST_F(OraGrammar2000, TablespacesUsersParameterFilesAndProfiles) {
       {"create tablespace ts", "Stmt(CreateTablespace(create tablespace ts))", "", ""},
       {"create tablespace ts default", "Stmt(CreateTablespace(create tablespace ts Todo(default)))",
        "1:Expected COMPRESSION or STORAGE clause after DEFAULT", ""},
-      {"create tablespace ts default compress", "", "", "/9.2.0///[NO]COMPRESS[compress]"},
+      {"create tablespace ts default compress", "", "", "/9.2.0///[NO]COMPRESS[CompressionClause]"},
       {"create tablespace ts online offline", "Stmt(CreateTablespace(create tablespace ts Todo(online offline)))",
        "1:using offline together with online on line 1, col 22, offset 21 is not allowed", ""},
       {"create tablespace ts temporary", "", "",
@@ -196,7 +196,9 @@ TEST_F(OraGrammar2000, MaterializedViewLogsAndFlashbackArchives) {
       {"create materialized view log on x with rowid, rowid", "",
        "1:duplicate or conflicting clause, which is (already) specified on line 1, col 40, offset 39", ""},
       {"create flashback archive default fa tablespace ts retention 1 year",
-       "Stmt(CreateFlashbackArchive(create flashback archive default fa tablespace ts retention 1 year))", "",
+       "Stmt(CreateFlashbackArchive(create flashback archive default fa tablespace ts FlashbackArchiveRetention(retention 1 "
+       "year)))",
+       "",
        "/11.1.0///CREATE FLASHBACK ARCHIVE[Stmt]"},
   };
   RUN(cases);
@@ -204,15 +206,15 @@ TEST_F(OraGrammar2000, MaterializedViewLogsAndFlashbackArchives) {
 
 TEST_F(OraGrammar2000, IndexesAndIndexTypes) {
   const std::string on = "IndexOn(on QName(x) ( IndexItemList(IndexItem(c1)) ))";
-  const std::string s_compress = "Stmt(CreateIndex(create index QName(ix) " + on + " compress))";
+  const std::string s_compress = "Stmt(CreateIndex(create index QName(ix) " + on + " CompressionClause(compress)))";
   const std::string s_xdb = "Stmt(CreateIndex(create index QName(ix) " + on + " UsingIndexType(indextype is QName(xdb))))";
   const Case cases[] = {
       {"create unique index ix on x (c1 desc, c2)",
        "Stmt(CreateIndex(create unique index QName(ix) IndexOn(on QName(x) ( IndexItemList(IndexItem(c1 desc) , "
        "IndexItem(c2)) ))))",
        "", ""},
-      {"create index ix on x (c1) compress", s_compress.c_str(), "", "/9.2.0///COMPRESS without integer[compress]"},
-      {"create index ix on x (c1) compress 2", "", "", ""},
+      {"create index ix on x (c1) compress", s_compress.c_str(), "", "/9.2.0///COMPRESS without integer[CompressionClause]"},
+      {"create index ix on x (c1) compress 2", "", "", "/11.1.0///COMPRESS value[2]"},
       {"create index ix on x (c1) nosort", "", "", ""},
       {"create index ix on x (c1) sort", "", "", "/10.1.0///SORT[sort]"},
       {"create index ix on x (c1) online online", "",
@@ -220,7 +222,7 @@ TEST_F(OraGrammar2000, IndexesAndIndexTypes) {
       // Attributes before and after the partitioning form separate groups.
       {"create index ix on x (c1) online local online", "", "", ""},
       {"create bitmap index ix on x1 (x2.c1) from x1, x2 where c1 = c2",
-       "Stmt(CreateIndex(create bitmap index QName(ix) IndexOn(on QName(x1) ( IndexItemList(IndexItem(Expr(x2 . c1))) ) "
+       "Stmt(CreateIndex(create bitmap index QName(ix) IndexOn(on QName(x1) ( IndexItemList(IndexItem(Expr(QName(x2 . c1)))) ) "
        "From(from TableRefList(TableRef(Expr(QName(x1))) , TableRef(Expr(QName(x2))))) Where(where c1 = c2))))",
        "", "/9.0.1///CREATE INDEX ... ON Bitmap Join Index[IndexOn]"},
       {"create index ix on x (c1) indextype is xdb", s_xdb.c_str(),
@@ -242,17 +244,17 @@ TEST_F(OraGrammar2000, IndexesAndIndexTypes) {
 TEST_F(OraGrammar2000, DimensionsSynonymsSequencesEditionsAndRoles) {
   const Case cases[] = {
       {"create dimension dm level la is x.ca level lb is x.cb hierarchy h (la child of lb)",
-       "Stmt(CreateDimension(create dimension QName(dm) Levels(Level(level la is DimensionColumnList(DimensionColumn(x . "
-       "ca))) Level(level lb is DimensionColumnList(DimensionColumn(x . cb)))) DimensionHierarchy(hierarchy h ( "
+       "Stmt(CreateDimension(create dimension QName(dm) Levels(Level(level la is DimensionColumnList(DimensionColumn(QName(x . "
+       "ca)))) Level(level lb is DimensionColumnList(DimensionColumn(QName(x . cb))))) DimensionHierarchy(hierarchy h ( "
        "ChildLevel(la ChildOf(child of lb)) ))))",
        "", ""},
       {"create dimension dm level la is (x.ca, x.cb) skip when null hierarchy h (la child of lb join key x.ca references "
        "lb)",
-       "Stmt(CreateDimension(create dimension QName(dm) Levels(Level(level la is ( DimensionColumnList(DimensionColumn(x "
-       ". ca) , DimensionColumn(x . cb)) ) skip when null)) DimensionHierarchy(hierarchy h ( ChildLevel(la ChildOf(child "
-       "of lb)) DimensionJoinKey(join key DimensionColumnList(DimensionColumn(x . ca)) JoinKeyReferences(references lb)) "
+       "Stmt(CreateDimension(create dimension QName(dm) Levels(Level(level la is ( DimensionColumnList(DimensionColumn(QName(x "
+       ". ca)) , DimensionColumn(QName(x . cb))) ) skip when null)) DimensionHierarchy(hierarchy h ( ChildLevel(la ChildOf(child "
+       "of lb)) DimensionJoinKey(join key DimensionColumnList(DimensionColumn(QName(x . ca))) JoinKeyReferences(references lb)) "
        "))))",
-       "", ""},
+       "", "/10.2.0///SKIP WHEN NULL clause[Level]"},
       {"create dimension dm level la is x.ca attribute att determines x.cc", "", "", ""},
       {"create dimension dm level la is x.ca attribute att level la determines x.cc", "", "",
        "/10.1.0///Extended Attribute Clause[DimensionAttribute]"},
@@ -287,9 +289,9 @@ TEST_F(OraGrammar2000, DimensionsSynonymsSequencesEditionsAndRoles) {
 TEST_F(OraGrammar2000, ClustersIndexTypesAndLocalStoreIn) {
   const Case cases[] = {
       {"create cluster cl (c1 number sort, c2 int) size 10 hashkeys 5 hash is c1 single table index",
-       "Stmt(CreateCluster(create cluster QName(cl) ( ColumnSpec(c1 QName(number) sort) , ColumnSpec(c2 QName(int)) ) "
+       "Stmt(CreateCluster(create cluster QName(cl) ( ColumnSpec(c1 QName(number) ColumnSort(sort)) , ColumnSpec(c2 QName(int)) ) "
        "size SizeClause(SemanticInteger(10)) Todo(hashkeys 5) Todo(hash is c1) single table index))",
-       "", ""},
+       "", "/10.1.0///SORT[sort]"},
       {"create materialized view log on x with (c1), (c2)", "",
        "1:duplicate or conflicting clause, which is (already) specified on line 1, col 40, offset 39", ""},
       // The column list of OBJECT ID carries no mark.

@@ -132,11 +132,10 @@ TEST_F(OraGrammar, TableReferencesAndJoins) {
       {"from t1 natural join t2",
        "Chunk(Todo(from TableRefList(TableRef(JoinClause(TableRef(Expr(QName(t1))) JoinOperator(natural join) TableRef(Expr(QName(t2))))))))"},
       {"from t1 x, t2",
-       "Chunk(Todo(from TableRefList(TableRef(Expr(QName(t1)) Alias(x)) , TableRef(Expr(QName(t2))))))"},
+       "Chunk(Todo(from TableRefList(TableRef(Expr(QName(t1)) Alias(QName(x))) , TableRef(Expr(QName(t2))))))"},
       {"from t1 left outer join t2 on x = y",
-       "Chunk(Todo(from TableRefList(TableRef(JoinClause(TableRef(Expr(QName(t1))) JoinOperator(left outer join) TableRef(Expr(QName(t2))) "
-       "JoinOnUsing(on x = y))))))"},
-      {"where current of cur", "Chunk(Todo(Where(where CurrentOf(current of cur))))"},
+       "Chunk(Todo(from TableRefList(TableRef(JoinClause(TableRef(Expr(QName(t1))) JoinOperator(left outer join) TableRef(Expr(QName(t2))) JoinOnUsing(on Expr(Expr(QName(x)) = Expr(QName(y)))))))))"},
+      {"where current of cur", "Chunk(Todo(Where(where CurrentOf(current of QName(cur)))))"},
   };
   for (const Case& c : cases) {
     EXPECT_TRUE(Parse(c.input)) << c.input << " " << Messages();
@@ -161,7 +160,7 @@ TEST_F(OraGrammar, PivotNestsThePlainTableReference) {
 
 TEST_F(OraGrammar, SelectStandInReachesWhereAndFromList) {
   EXPECT_TRUE(Parse("select * from t1, t2 where x = 1")) << Messages();
-  EXPECT_EQ(Tree(), "Chunk(StmtList(Stmt(Select(Expr(SelectClause(select SelectListClause(SelectList(SelectItem(Expr(QName(*)))))) From(from TableRefList(TableRef(Expr(QName(t1))) , TableRef(Expr(QName(t2))))) Where(where x = 1))))))");
+  EXPECT_EQ(Tree(), "Chunk(StmtList(Stmt(Select(Expr(SelectClause(select SelectListClause(SelectList(SelectItem(Expr(QName(*)))))) From(from TableRefList(TableRef(Expr(QName(t1))) , TableRef(Expr(QName(t2))))) Where(where Expr(Expr(QName(x)) = Expr(1))))))))");
 }
 
 TEST_F(OraGrammar, PivotAggregateChecks) {

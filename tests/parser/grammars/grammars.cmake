@@ -24,3 +24,6 @@ zk7_toolchain_check(refuses_wrong_rule_number ${CMAKE_CURRENT_LIST_DIR}/refused/
 zk7_toolchain_check(refuses_mid_rule_action ${CMAKE_CURRENT_LIST_DIR}/refused/mid_rule.y
                     fail 0 "mid-rule action")
 zk7_toolchain_check(accepts_numbered_grammar ${CMAKE_CURRENT_LIST_DIR}/calc.y ok 1 "")
+# A conflict where the autocompletion looks for its next token.
+zk7_add_grammar(test_autoconflict autoconflict.y CLASS AutoConflictParser VALUE AnyParserValue
+                HEADER autoconflict_parser.h TARGET test_parser)

@@ -201,9 +201,6 @@ select_item
     | name_or_call '.' '*'
       { YYGUARD; RENAME($3, RPT_Identifier_); APPEND($1, $2, $3); WRAP($1, RPN_Expr); EXPR_CAT($1, 204);
         BUILD($$, RPN_SelectItem, $1); }
-    /* TEMPORARY: special function calls (CAST, TRIM, ...) as select items until
-       the expression rules take them; goes with zz_standin_h2query_call. */
-    | zz_standin_h2query_call { YYGUARD; BUILD($$, RPN_SelectItem, $1); }
     ;
 
 alias_marker

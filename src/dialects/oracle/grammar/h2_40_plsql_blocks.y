@@ -199,9 +199,11 @@ procedure_declaration_start
     : { YYGUARD; PUSH_LANG(0x140000, "procedure"); }
     ;
 
+/* Each procedure option may be written once: its entries get the list's
+   kind as domain when the list is complete. */
 opt_procedure_option_list
     :
-    | procedure_option_list
+    | procedure_option_list { YYGUARD; USEQ_DOMAIN($1, 289020); }
     ;
 
 procedure_option_list
@@ -210,6 +212,7 @@ procedure_option_list
     ;
 
 procedure_option
-    : DETERMINISTIC { YYGUARD; UNDOCUMENTED($1, "", "DETERMINISTIC"); }
-    | parallel_enable_clause { YYGUARD; UNDOCUMENTED($1, "", "PARALLEL_ENABLE"); }
+    : DETERMINISTIC { YYGUARD; UNDOCUMENTED($1, "", "DETERMINISTIC"); USEQ($1, 1001, 289020); }
+    | parallel_enable_clause { YYGUARD; UNDOCUMENTED($1, "", "PARALLEL_ENABLE"); USEQ($1, 1002, 289020); }
+    | authid { YYGUARD; UNDOCUMENTED($1, "8.1.5", "Authid clause"); USEQ($1, 1003, 289020); }
     ;

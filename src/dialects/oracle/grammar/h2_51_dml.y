@@ -34,7 +34,7 @@ assign_list
     ;
 
 set_item
-    : column_name Equal assign_rhs { YYGUARD; WRAP($1, RPN_Lhs); BUILD($$, RPN_Assign, $1, $2, $3); }
+    : object_name Equal assign_rhs { YYGUARD; WRAP($1, RPN_Lhs); BUILD($$, RPN_Assign, $1, $2, $3); }
     | '(' set_column_list ')' Equal assign_rhs
       { YYGUARD; BUILD($1, RPN_Lhs, $1, $2, $3); BUILD($$, RPN_Assign, $1, $4, $5); }
     | VALUE Equal assign_rhs
@@ -65,7 +65,7 @@ insert_marker
 insert_body
     : INTO insert_target insert_source opt_returning_clause opt_log_clause
       { YYGUARD; BUILD($1, RPN_InsertInto, $1, $2); CHECK_EVENT($1, 120); BUILD($$, TMP_LIST, $1, $3, $4, $5); }
-    | INTO insert_target paren_column_list insert_source opt_returning_clause opt_log_clause
+    | INTO insert_target name_paren_column insert_source opt_returning_clause opt_log_clause
       { YYGUARD; BUILD($1, RPN_InsertInto, $1, $2, $3); CHECK_EVENT($1, 120); BUILD($$, TMP_LIST, $1, $4, $5, $6); }
     | ALL insert_into_list query
       { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); SUPPORTED($$, "9.0.1", "Multi-table Insert"); POP_LANG("Insert"); }
@@ -79,7 +79,7 @@ insert_source
     | query { YYGUARD; POP_LANG("Insert"); }
     ;
 
-paren_column_list
+name_paren_column
     : '(' column ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
 
@@ -97,7 +97,7 @@ insert_into_list
 insert_into_clause
     : INTO insert_target opt_values_clause opt_log_clause
       { YYGUARD; BUILD($1, RPN_InsertInto, $1, $2); CHECK_EVENT($1, 118); BUILD($$, TMP_LIST, $1, $3, $4); }
-    | INTO insert_target paren_column_list opt_values_clause opt_log_clause
+    | INTO insert_target name_paren_column opt_values_clause opt_log_clause
       { YYGUARD; BUILD($1, RPN_InsertInto, $1, $2, $3); CHECK_EVENT($1, 118); BUILD($$, TMP_LIST, $1, $4, $5); }
     ;
 
@@ -245,7 +245,7 @@ merge_assign_list
     ;
 
 merge_set_item
-    : column_name Equal assign_rhs { YYGUARD; WRAP($1, RPN_Lhs); BUILD($$, RPN_Assign, $1, $2, $3); }
+    : object_name Equal assign_rhs { YYGUARD; WRAP($1, RPN_Lhs); BUILD($$, RPN_Assign, $1, $2, $3); }
     ;
 
 opt_merge_delete
@@ -259,7 +259,7 @@ merge_not_matched
         BUILD($5, RPN_MergeInsert, $5, $6);
         BUILD($$, RPN_MergeNotMatched, $1, $2, $3, $4, $5, $7);
         VERSION($$, "9.0.1", "10.1.0", "", "", "Missing INSERT column list"); }
-    | WHEN NOT_ MATCHED THEN INSERT paren_column_list values_clause opt_where
+    | WHEN NOT_ MATCHED THEN INSERT name_paren_column values_clause opt_where
       { YYGUARD; SUPPORTED($8, "10.1.0", "Where Clause");
         BUILD($6, RPN_InsertInto, $6); CHECK_EVENT($6, 119);
         BUILD($5, RPN_MergeInsert, $5, $6, $7);

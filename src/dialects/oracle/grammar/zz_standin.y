@@ -9,49 +9,6 @@
    These rules come after every written range, so they never shift the rule
    numbers of written rules. */
 
-column_name
-    : ident
-    ;
-
-condition
-    : expr Equal expr { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    ;
-
-dotted_name
-    : ident
-    | dotted_name '.' ident { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    ;
-
-expr
-    : IntegerLiteral
-    | StringLiteral
-    | dotted_name
-    ;
-
-expr_or_condition
-    : expr
-    ;
-
-first_or_last
-    : FIRST
-    | LAST
-    ;
-
-function_call
-    : dotted_name
-    ;
-
-ident
-    : SubstitutionVariable
-    | Identifier
-    | COUNT
-    | MAX_
-    ;
-
-name
-    : ident
-    ;
-
 on_or_off
     : ON
     | OFF
@@ -63,10 +20,6 @@ opt_alias_or_keyword
     ;
 
 opt_labels
-    : /* empty */
-    ;
-
-opt_over_clause
     : /* empty */
     ;
 
@@ -98,17 +51,8 @@ param_list_empty
     | '(' expr ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
 
-paren_column_list
-    : '(' column_list ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    ;
-
 sql_statement
     : SELECT zz_standin_select_list FROM table_ref_list opt_where opt_semicolon { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4, $5, $6); }
-    ;
-
-string_value
-    : StringLiteral
-    | SubstitutionVariable
     ;
 
 table_expression
@@ -141,18 +85,6 @@ function_clause
     : ZZ_STANDIN_NEVER
     ;
 
-opt_columns_clause
-    : ZZ_STANDIN_NEVER
-    ;
-
-opt_passing_clause
-    : ZZ_STANDIN_NEVER
-    ;
-
-opt_xmlnamespaces_clause
-    : ZZ_STANDIN_NEVER
-    ;
-
 package_body
     : ZZ_STANDIN_NEVER
     ;
@@ -165,7 +97,15 @@ package_spec
     : ZZ_STANDIN_NEVER
     ;
 
-package_spec_with_end
+opt_columns_clause
+    : ZZ_STANDIN_NEVER
+    ;
+
+opt_passing_clause
+    : ZZ_STANDIN_NEVER
+    ;
+
+opt_xmlnamespaces_clause
     : ZZ_STANDIN_NEVER
     ;
 
@@ -173,19 +113,7 @@ plsql_statement
     : ZZ_STANDIN_NEVER
     ;
 
-procedure_body
-    : ZZ_STANDIN_NEVER
-    ;
-
-procedure_clause
-    : ZZ_STANDIN_NEVER
-    ;
-
 query_term
-    : ZZ_STANDIN_NEVER
-    ;
-
-sample_or_join_word
     : ZZ_STANDIN_NEVER
     ;
 
@@ -194,18 +122,6 @@ set_quantifier
     ;
 
 subquery
-    : ZZ_STANDIN_NEVER
-    ;
-
-type_body
-    : ZZ_STANDIN_NEVER
-    ;
-
-type_body_2
-    : ZZ_STANDIN_NEVER
-    ;
-
-type_clause
     : ZZ_STANDIN_NEVER
     ;
 

@@ -6,10 +6,6 @@
    LOCK TABLE, NULL; statements, simple declarations and DML trigger events.
    The rest use ZZ_STANDIN_NEVER and never match. */
 
-alter_statement
-    : ZZ_STANDIN_NEVER
-    ;
-
 analyze_clause
     : ZZ_STANDIN_NEVER
     ;
@@ -34,10 +30,6 @@ commit_clause
     : ZZ_STANDIN_NEVER
     ;
 
-cost_clause
-    : COST MODEL { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    ;
-
 create_clause
     : ZZ_STANDIN_NEVER
     ;
@@ -60,6 +52,10 @@ create_clause_5
 
 create_clause_6
     : ZZ_STANDIN_NEVER
+    ;
+
+cost_clause
+    : COST MODEL { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
 create_cluster
@@ -166,10 +162,6 @@ create_synonym
     : ZZ_STANDIN_NEVER
     ;
 
-create_table
-    : ZZ_STANDIN_NEVER
-    ;
-
 create_tablespace
     : ZZ_STANDIN_NEVER
     ;
@@ -214,7 +206,9 @@ explain_clause
 
 expr_or_expr_list
     : expr
+    | MAXVALUE
     | expr_or_expr_list ',' expr { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    | expr_or_expr_list ',' MAXVALUE { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
 
 flashback_clause_2
@@ -225,30 +219,12 @@ flashback_clause_3
     : ZZ_STANDIN_NEVER
     ;
 
-function_name_word
-    : ident
-    | CAST
-    | TREAT
-    | EXTRACT
-    | PREDICTION
-    | XMLATTRIBUTES
-    ;
-
-function_or_constructor_call
-    : dotted_name
-    | zz_standin_0200_call
-    ;
-
 grant_clause
     : ZZ_STANDIN_NEVER
     ;
 
 insert_clause
     : ZZ_STANDIN_NEVER
-    ;
-
-integer_value
-    : IntegerLiteral
     ;
 
 lock_clause
@@ -259,65 +235,13 @@ merge_clause
     : ZZ_STANDIN_NEVER
     ;
 
-mining_attributes
-    : '*'
-    | expr
-    ;
-
-name_argument
-    : ZZ_STANDIN_NEVER
-    ;
-
-named_argument_list
-    : ZZ_STANDIN_NEVER
-    ;
-
 noaudit_clause
     : ZZ_STANDIN_NEVER
-    ;
-
-number_params
-    : IntegerLiteral
-    ;
-
-number_value
-    : IntegerLiteral
-    | DecimalLiteral
-    ;
-
-opt_as_clause
-    : /* empty */
-    | AS type_spec { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    ;
-
-opt_comma_clause
-    : /* empty */
-    | ',' expr { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    ;
-
-opt_cost_clause
-    : /* empty */
-    | cost_clause
-    ;
-
-opt_db_link
-    : /* empty */
-    | '@' ident { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
 opt_dlr_error_clause
     : /* empty */
     | dlr_error_clause
-    ;
-
-opt_wellformed
-    : /* empty */
-    | WELLFORMED
-    ;
-
-param_list_empty_list
-    : param_list_empty
-    | param_list_empty_list param_list_empty { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
 partition_or_subpartition
@@ -328,6 +252,16 @@ partition_or_subpartition
 partition_p_or_subpartition_p
     : PARTITION_p
     | SUBPARTITION_p
+    ;
+
+opt_wellformed
+    : /* empty */
+    | WELLFORMED
+    ;
+
+param_list_empty_list
+    : param_list_empty
+    | param_list_empty_list param_list_empty { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
 plsql_declarations_2
@@ -342,16 +276,6 @@ plsql_statement_list
 
 purge_clause
     : ZZ_STANDIN_NEVER
-    ;
-
-qualified_name
-    : ident { YYGUARD; BUILD($$, RPN_QName, $1); }
-    | ident '.' ident { YYGUARD; BUILD($$, RPN_QName, $1, $2, $3); }
-    ;
-
-qualified_name_list
-    : qualified_name
-    | qualified_name_list ',' qualified_name { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
 
 query_expr
@@ -400,14 +324,6 @@ set_clause_3
     : ZZ_STANDIN_NEVER
     ;
 
-standalone_clause
-    : ZZ_STANDIN_NEVER
-    ;
-
-sys_item
-    : SYS
-    ;
-
 trigger_action_stmt_list
     : block ';' { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
@@ -432,6 +348,10 @@ truncate_clause
     : ZZ_STANDIN_NEVER
     ;
 
+type_spec_or_cc_if
+    : type_spec
+    ;
+
 type_spec
     : builtin_type_name
     | char_type_name
@@ -440,25 +360,8 @@ type_spec
     | qualified_name
     ;
 
-type_spec_or_cc_if
-    : type_spec
-    ;
-
 update_clause
     : ZZ_STANDIN_NEVER
-    ;
-
-version_clause
-    : ZZ_STANDIN_NEVER
-    ;
-
-word_substitutionvariable_etc_item_4
-    : ident
-    | CONTENT
-    ;
-
-xmltype_item
-    : XMLTYPE
     ;
 
 zz_standin_0200_call

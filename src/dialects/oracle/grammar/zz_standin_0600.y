@@ -55,10 +55,6 @@ block_statements
     : NULL_ ';' { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
-compute_clause
-    : ZZ_STANDIN_NEVER
-    ;
-
 constraint_keyword
     : CONSTRAINT
     | CONSTRAINTS
@@ -69,29 +65,12 @@ create_index
       { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4, $5, $6); }
     ;
 
-create_table
-    : ZZ_STANDIN_NEVER
-    ;
-
 declare2_clause
     : ZZ_STANDIN_NEVER
     ;
 
 delete_clause
     : ZZ_STANDIN_NEVER
-    ;
-
-disk_specification_list
-    : string_value
-    | disk_specification_list ',' string_value { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    ;
-
-diskgroup_attribute_item
-    : string_value Equal string_value { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    ;
-
-diskgroup_name
-    : name
     ;
 
 expr_or_expr_list
@@ -106,22 +85,12 @@ insert_clause
     : ZZ_STANDIN_NEVER
     ;
 
-integer_value
-    : IntegerLiteral
-    | SubstitutionVariable
-    ;
-
-is_or_as
-    : IS
-    | AS
-    ;
-
 local_partition_index_clause
     : ZZ_STANDIN_NEVER
     ;
 
 mapping_clause
-    : ZZ_STANDIN_NEVER
+    : MAPPING TABLE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
 new_keyword
@@ -129,7 +98,9 @@ new_keyword
     ;
 
 object_name
-    : dotted_name
+    : ident { YYGUARD; BUILD($$, RPN_QName, $1); }
+    | ident '.' ident { YYGUARD; BUILD($$, RPN_QName, $1, $2, $3); }
+    | ident '.' ident '.' ident { YYGUARD; BUILD($$, RPN_QName, $1, $2, $3, $4, $5); }
     ;
 
 opt_as
@@ -141,25 +112,25 @@ opt_parameters
     : /* empty */
     ;
 
+opt_plsql_declarations
+    : /* empty */
+    ;
+
 opt_paren_column_list
     : /* empty */
     | paren_column_list
-    ;
-
-opt_plsql_declarations
-    : /* empty */
     ;
 
 opt_quorum_or_regular_item
     : opt_quorum_or_regular
     ;
 
-opt_xmlschema_specs_and_varrays
-    : /* empty */
+pctthreshold_clause
+    : PCTTHRESHOLD integer_value { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
-pctthreshold_clause
-    : ZZ_STANDIN_NEVER
+opt_xmlschema_specs_and_varrays
+    : /* empty */
     ;
 
 qualified_name
@@ -182,14 +153,6 @@ query_expr
     : query
     ;
 
-recoverable_clause
-    : ZZ_STANDIN_NEVER
-    ;
-
-routine_call
-    : function_call
-    ;
-
 select_statement
     : query
     ;
@@ -199,30 +162,7 @@ semantic_integer
     | SubstitutionVariable
     ;
 
-storage_clause
-    : ZZ_STANDIN_NEVER
-    ;
-
-string_literal
-    : StringLiteral
-    ;
-
-type_spec
-    : NUMBER
-    | ident
-    ;
-
-type_spec_list
-    : type_spec
-    | type_spec_list ',' type_spec { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    ;
-
 update_clause
     : ZZ_STANDIN_NEVER
     ;
 
-xmltype_name
-    : XMLTYPE
-    | Quoted_identifier_XMLTYPE
-    | ident '.' Quoted_identifier_XMLTYPE { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    ;

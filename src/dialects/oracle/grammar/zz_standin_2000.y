@@ -15,10 +15,6 @@ tablespace_attribute
     : TABLESPACE name { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
-storage_clause
-    : ZZ_STANDIN_NEVER
-    ;
-
 opt_k_or_m
     :
     | ZZ_STANDIN_NEVER
@@ -27,6 +23,11 @@ opt_k_or_m
 opt_not_clause
     :
     | NOT_ IDENTIFIED { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    ;
+
+opt_not_
+    :
+    | NOT_
     ;
 
 qualified_name
@@ -42,44 +43,18 @@ integer_value
     : IntegerLiteral
     ;
 
-opt_not_
-    :
-    | NOT_
-    ;
-
 bigfile_or_smallfile
     : BIGFILE
     | SMALLFILE
-    ;
-
-file_specification
-    : StringLiteral
-    ;
-
-opt_autoextend_clause
-    :
-    | ZZ_STANDIN_NEVER
     ;
 
 size_clause
     : IntegerLiteral
     ;
 
-string_operand
-    : StringLiteral
-    ;
-
-db_link_name
-    : dotted_name
-    ;
-
 create_or_replace
     : CREATE
     | CREATE OR REPLACE { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    ;
-
-create_table
-    : ZZ_STANDIN_NEVER
     ;
 
 view_clause
@@ -88,10 +63,6 @@ view_clause
 
 grant_clause
     : ZZ_STANDIN_NEVER
-    ;
-
-tablespace_clause_2
-    : TABLESPACE GROUP name { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
 
 opt_k
@@ -106,6 +77,11 @@ flashback_clause_4
 retention_clause
     : RETENTION GUARANTEE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     | RETENTION NOGUARANTEE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    ;
+
+materialized_clause
+    : MATERIALIZED VIEW { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    | SNAPSHOT
     ;
 
 logging_clause
@@ -123,11 +99,6 @@ compression_clause_item
     | NOCOMPRESS
     ;
 
-materialized_clause
-    : MATERIALIZED VIEW { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    | SNAPSHOT
-    ;
-
 with_or_without
     : WITH
     | WITHOUT
@@ -141,10 +112,6 @@ immediate_or_deferred
 enforced_or_trusted
     : ENFORCED
     | TRUSTED
-    ;
-
-scope_clause_list
-    : ZZ_STANDIN_NEVER
     ;
 
 column_property
@@ -171,15 +138,7 @@ physical_property
     : ZZ_STANDIN_NEVER
     ;
 
-pctthreshold_clause
-    : ZZ_STANDIN_NEVER
-    ;
-
 mapping_clause
-    : ZZ_STANDIN_NEVER
-    ;
-
-including_keyword
     : ZZ_STANDIN_NEVER
     ;
 
@@ -189,6 +148,10 @@ physical_property_list
 
 physical_attribute
     : ZZ_STANDIN_NEVER
+    ;
+
+retention_clause_2
+    : RETENTION IntegerLiteral YEAR { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
 
 row_movement
@@ -203,10 +166,6 @@ rowdependencies
     : ZZ_STANDIN_NEVER
     ;
 
-retention_clause_2
-    : RETENTION IntegerLiteral YEAR { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    ;
-
 opt_deferred_segment_creation
     :
     | ZZ_STANDIN_NEVER
@@ -217,12 +176,7 @@ opt_table_partitioning
     | ZZ_STANDIN_NEVER
     ;
 
-opt_including_new_values
-    :
-    | ZZ_STANDIN_NEVER
-    ;
-
-opt_purge_clause
+opt_quota_clause
     :
     | ZZ_STANDIN_NEVER
     ;
@@ -235,11 +189,6 @@ opt_paren_column_list
 opt_sort
     :
     | SORT
-    ;
-
-opt_quota_clause
-    :
-    | ZZ_STANDIN_NEVER
     ;
 
 recoverable_clause
@@ -257,52 +206,21 @@ visible
     | INVISIBLE
     ;
 
-compute_clause
-    : COMPUTE STATISTICS { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    ;
-
 opt_asc_desc
     :
     | ASC
     | DESC
     ;
 
-column_name_list
-    : ZZ_STANDIN_NEVER
-    ;
-
 expr_or_expr_list
     : ZZ_STANDIN_NEVER
-    ;
-
-index_hash_partition_descriptions
-    : ZZ_STANDIN_NEVER
-    ;
-
-index_hash_partitions_by_quantity
-    : ZZ_STANDIN_NEVER
-    ;
-
-tablespace_list
-    : name
-    | tablespace_list ',' name { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
 
 xmlindex_clause
     : ZZ_STANDIN_NEVER
     ;
 
-type_spec_list
-    : type_spec
-    | type_spec_list ',' type_spec { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    ;
-
 opt_physical_properties
-    :
-    | ZZ_STANDIN_NEVER
-    ;
-
-opt_tablespace_clause
     :
     | ZZ_STANDIN_NEVER
     ;

@@ -11,10 +11,6 @@ variable_declaration
     : ident type_spec ';' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
 
-name_or_call
-    : dotted_name
-    ;
-
 routine_name
     : qualified_name
     ;
@@ -91,6 +87,10 @@ open_statement
     : ZZ_STANDIN_NEVER OPEN
     ;
 
+name_or_call
+    : dotted_name
+    ;
+
 plsql_lock_statement
     : ZZ_STANDIN_NEVER LOCK
     ;
@@ -127,6 +127,3 @@ keyword_led_term
     : ZZ_STANDIN_NEVER GOTO
     ;
 
-host_variable
-    : ZZ_STANDIN_NEVER RAISE
-    ;

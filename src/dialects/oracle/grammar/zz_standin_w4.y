@@ -1,0 +1,33 @@
+/* TEMPORARY stand-in rules for the nonterminals that the PL/SQL declaration,
+   package, object type, loop, cursor and routine rules use but whose own
+   rules are written elsewhere (data types, names, ALTER TYPE). A group drops
+   out by itself once a fragment defines its nonterminal. */
+
+type_reference
+    : type_spec
+    ;
+
+column_name_or_host_variable
+    : object_name
+    | host_variable
+    ;
+
+variable_target
+    : name_or_call
+    | host_variable
+    ;
+
+opt_force
+    :
+    | FORCE
+    ;
+
+opaque_size
+    : '*'
+    | integer_value
+    ;
+
+alter_type_statement
+    : ALTER TYPE qualified_name ADD ATTRIBUTE name type_spec CASCADE
+      { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4, $5, $6, $7, $8); }
+    ;

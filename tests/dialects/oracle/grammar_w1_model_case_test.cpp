@@ -1,0 +1,121 @@
+// The MODEL clause of a query block and the PL/SQL CASE statement through the
+// deep parse. Expressions and conditions come from temporary stand-in rules
+// until their own fragment lands, so the operands stay simple.
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <string>
+
+#include "dialects/oracle/ora_grammar_fixture.h"
+
+using namespace ZK7NS;
+
+namespace {
+
+struct OraGrammarModelCase : zk7test::OraGrammarFixture {};
+using zk7test::Case;
+
+}  // namespace
+
+TEST_F(OraGrammarModelCase, ModelClauseShapes) {
+  const Case cases[] = {
+      {"select c1 from tb model dimension by (d1) measures (m1) rules (m1[1] = 0)",
+       "ModelClause(model MainModel(ModelColumnClauses(dimension by ( d1 ) measures ( m1 )) "
+       "ModelRulesClause(rules ( CellAssignment(Column(QName(m1)) [ 1 ]) = 0 ))))",
+       "/10.1.0///Model Clause@model dimension by (d1) measures (m1) rules (m1[1] = 0)", ""},
+      {"select c1 from tb model dimension by (d1 as dd) measures (s1 at) rules (m1[1] = 0)",
+       "ModelColumnClauses(dimension by ( d1 Alias(as dd) ) measures ( s1 Alias(QName(at)) ))",
+       "/10.1.0///Model Clause@model dimension by (d1 as dd) measures (s1 at) rules (m1[1] = 0)",
+       "3:The name of the identifier might conflict with a keyword"},
+      {"select c1 from tb model ignore nav unique dimension return updated rows partition by (p1 pp) dimension by (d1) "
+       "measures (m1) rules upsert automatic order iterate (5) until m1 = 3 (update m1[1] = 0, m1[2] = 1)",
+       "ModelClause(model ignore nav unique dimension return updated rows MainModel(ModelColumnClauses("
+       "PartitionByClause(partition by ( p1 Alias(pp) )) dimension by ( d1 ) measures ( m1 )) ModelRulesClause(rules "
+       "upsert automatic order iterate ( 5 ) until m1 = 3 ( update CellAssignment(Column(QName(m1)) [ 1 ]) = 0 , "
+       "CellAssignment(Column(QName(m1)) [ 2 ]) = 1 ))))",
+       "/10.1.0///Model Clause@model ignore nav unique dimension return updated rows partition by (p1 pp) dimension by "
+       "(d1) measures (m1) rules upsert automatic order iterate (5) until m1 = 3 (update m1[1] = 0, m1[2] = 1)",
+       ""},
+      // Two reference models in a row, then the main model with its name.
+      {"select c1 from tb model reference r1 on (select a1 from tb2) dimension by (d1) measures (m1) reference r2 on "
+       "(select a1 from tb3) dimension by (d1) measures (m1) keep nav main mm dimension by (d1) measures (m1) rules "
+       "(m1[for d1 in (1, 2)] = 0)",
+       "ModelClause(model ReferenceModel(reference r1 on ( Expr(SelectClause(select SelectListClause(SelectList("
+       "SelectItem(a1)))) From(from TableRefList(TableRef(Expr(QName(tb2)))))) ) ModelColumnClauses(dimension by ( d1 ) "
+       "measures ( m1 ))) ReferenceModel(reference r2 on ( Expr(SelectClause(select SelectListClause(SelectList("
+       "SelectItem(a1)))) From(from TableRefList(TableRef(Expr(QName(tb3)))))) ) ModelColumnClauses(dimension by ( d1 "
+       ") measures ( m1 )) keep nav) MainModel(main mm ModelColumnClauses(dimension by ( d1 ) measures ( m1 )) "
+       "ModelRulesClause(rules ( CellAssignment(Column(QName(m1)) [ SingleColumnForLoop(for d1 in ( 1 , 2 )) ]) = 0 ))))",
+       "/10.1.0///Model Clause@model reference r1 on (select a1 from tb2) dimension by (d1) measures (m1) reference r2 "
+       "on (select a1 from tb3) dimension by (d1) measures (m1) keep nav main mm dimension by (d1) measures (m1) rules "
+       "(m1[for d1 in (1, 2)] = 0)",
+       ""},
+      {"select c1 from tb model dimension by (d1) measures (m1) rules (m1[for d1 in (select x1 from tb4)] = 0)",
+       "CellAssignment(Column(QName(m1)) [ SingleColumnForLoop(for d1 in ( Expr(SelectClause(select SelectListClause("
+       "SelectList(SelectItem(x1)))) From(from TableRefList(TableRef(Expr(QName(tb4)))))) )) ])",
+       "/10.1.0///Model Clause@model dimension by (d1) measures (m1) rules (m1[for d1 in (select x1 from tb4)] = 0)|"
+       "/11.1.0///Using Subquery Factoring Clause in MODEL expression@select x1 from tb4",
+       ""},
+      {"select c1 from tb model dimension by (d1) measures (m1) rules (m1[for d1 from 1 to 10 increment 1] = 0, m1[for "
+       "d1 like 'x' from 1 to 3 decrement 1] = 2)",
+       "CellAssignment(Column(QName(m1)) [ SingleColumnForLoop(for d1 from 1 to 10 increment 1) ]) = 0 , "
+       "CellAssignment(Column(QName(m1)) [ SingleColumnForLoop(for d1 like 'x' from 1 to 3 decrement 1) ]) = 2",
+       "/10.1.0///Model Clause@model dimension by (d1) measures (m1) rules (m1[for d1 from 1 to 10 increment 1] = 0, "
+       "m1[for d1 like 'x' from 1 to 3 decrement 1] = 2)",
+       ""},
+      {"select c1 from tb model return all rows dimension by (d1) measures (m1) unique single reference rules (m1[1] = "
+       "0)",
+       "ModelClause(model return all rows MainModel(ModelColumnClauses(dimension by ( d1 ) measures ( m1 )) unique "
+       "single reference ModelRulesClause(",
+       "", ""},
+      {"select c1 from tb group by c1 model dimension by (d1) measures (m1) rules (m1[1] = 0) order by c1",
+       "GroupBy(group by GroupByItemList(GroupByItem(c1))) ModelClause(model MainModel(", "", ""},
+      {"select c1 from tb model dimension by (d1) measures (m1) rules sequential order (m1[1] order by d1 = 0)",
+       "ModelRulesClause(rules sequential order ( CellAssignment(Column(QName(m1)) [ 1 ]) OrderByClause(", "", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(Parse(c.input)) << c.input << " " << Messages();
+    EXPECT_EQ(Contains(c.tree_part), "") << c.input << " lacks " << c.tree_part;
+    if (c.notes[0] != 0) EXPECT_EQ(Notes(), c.notes) << c.input;
+    EXPECT_EQ(Messages(), c.messages) << c.input;
+  }
+}
+
+TEST_F(OraGrammarModelCase, BrokenModelClausesAreRejected) {
+  const char* const inputs[] = {
+      "select c1 from tb model measures (m1) rules (m1[1] = 0)",
+      "select c1 from tb model dimension by (d1) measures (m1)",
+      "select c1 from tb model dimension by (d1) measures (m1) rules (m1 = 0)",
+      "select c1 from tb model dimension by (d1) measures (m1) rules (m1[for d1 from 1 to 10] = 0)",
+  };
+  for (const char* in : inputs) {
+    EXPECT_FALSE(Parse(in)) << in << " " << Tree();
+    EXPECT_NE(Messages().find("1:Expecting"), std::string::npos) << in << " " << Messages();
+  }
+}
+
+TEST_F(OraGrammarModelCase, CaseStatement) {
+  const Case cases[] = {
+      {"begin case x1 when 1 = 1 then null; when 2 = 2 then null; else null; end case; end;",
+       "StmtList(Stmt(CaseStmt(case x1 CaseStmtWhen(when 1 = 1 then StmtList(Stmt(NullStmt(null)) ;)) "
+       "CaseStmtWhen(when 2 = 2 then StmtList(Stmt(NullStmt(null)) ;)) CaseStmtElse(else StmtList(Stmt(NullStmt(null)) "
+       ";)) end case)) ;)",
+       "/9.0.1///Case Statement@case x1 when 1 = 1 then null; when 2 = 2 then null; else null; end case", ""},
+      {"begin case when x1 = 1 then null; end case lbl; end;",
+       "Stmt(CaseStmt(case CaseStmtWhen(when x1 = 1 then StmtList(Stmt(NullStmt(null)) ;)) end case EndLabel(lbl))) ;",
+       "/9.0.1///Case Statement@case when x1 = 1 then null; end case lbl", ""},
+  };
+  zk7test::RunCases(*this, std::begin(cases), std::end(cases));
+}
+
+TEST_F(OraGrammarModelCase, BrokenCaseStatementsAreRejected) {
+  const char* const inputs[] = {
+      "begin case x1 else null; end case; end;",
+      "begin case when x1 = 1 then null; end; end;",
+      "begin case when x1 = 1 then null; end case end;",
+  };
+  for (const char* in : inputs) {
+    EXPECT_FALSE(Parse(in)) << in << " " << Tree();
+    EXPECT_NE(Messages().find("1:Expecting"), std::string::npos) << in << " " << Messages();
+  }
+}
