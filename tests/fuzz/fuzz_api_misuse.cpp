@@ -4,7 +4,10 @@
 // with arguments of each function's declared kinds. The runtime
 // checker is on, so deleted objects keep their memory and read as deleted;
 // a step may switch it off and on again, so objects are also made and
-// deleted with the checker off.
+// deleted with the checker off. Only the checker keeps a deleted object's
+// memory, so handles enter the pool only while it is on, and the pool is
+// emptied when it goes off: a host that hands over a freed object's handle
+// with the checker off is outside what any library can check.
 #include "fuzz_api.h"
 
 #include "core/api_table.h"
@@ -75,7 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     ZK7Proc8(kRuntimeCheck, nullptr, 0, 1);
-    std::vector<void*> handles;    // every object ever made, live or deleted
+    std::vector<void*> handles;    // objects made while the checker was on, live or deleted
+    bool checker_on = true;
     std::vector<void*> shells, lists;
     Reader in(data, size);
     int steps = 0;
@@ -85,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         case 0: {  // a shell
             void* s = as_handle(ZK7Proc8(kCreateShell, nullptr,
                                          kLanguages[in.byte() % 11], 0));
-            if (s) { shells.push_back(s); handles.push_back(s); }
+            if (s) { shells.push_back(s); if (checker_on) handles.push_back(s); }
             break;
         }
         case 1: {  // a chunk list over one of the texts
@@ -93,11 +97,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             void* s = shells[in.byte() % shells.size()];
             void* l = as_handle(ZK7Proc8(kShellInitChunker, s,
                 reinterpret_cast<long>(kTexts[in.byte() % kTextCount]), 0));
-            if (l) { lists.push_back(l); handles.push_back(l); }
+            if (l) { lists.push_back(l); if (checker_on) handles.push_back(l); }
             break;
         }
         case 2: {  // chunks, tokens and messages of a list
-            if (lists.empty()) break;
+            if (lists.empty() || !checker_on) break;
             void* l = lists[in.byte() % lists.size()];
             void* c = as_handle(ZK7Proc8(kListFirstChunk, l, 0, 0));
             if (c) {
@@ -124,7 +128,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             break;
         }
         case 8:  // the runtime checker off or on
-            ZK7Proc8(kRuntimeCheck, nullptr, 0, in.byte() & 1);
+            checker_on = in.byte() & 1;
+            ZK7Proc8(kRuntimeCheck, nullptr, 0, checker_on ? 1 : 0);
+            if (!checker_on)
+                handles.clear();
             break;
         default: {  // an arbitrary call
             // Unknown numbers are called with plain values; known ones get

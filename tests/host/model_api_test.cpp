@@ -175,8 +175,10 @@ void in_child_all(const std::function<void(const Procs&)>& body) {
     if (!p.p8 || !p.p16 || !p.p32) _exit(4);
     p.p8(5046, nullptr, reinterpret_cast<long>(&on_message), 0);
     body(p);
+    // The child ends like a host: clean-up, then no block may be left.
+    int leaks = zk7leak::cleanup_and_check(p.p8);
     fflush(stderr);
-    _exit(g_fail == 0 ? 0 : 1);
+    _exit(g_fail == 0 && leaks == 0 ? 0 : 1);
   }
   int status = 0;
   waitpid(pid, &status, 0);

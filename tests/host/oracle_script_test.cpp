@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "leakcheck/leak_check.h"
+
 namespace {
 
 typedef long (*ProcFn)(int, void*, long, long);
@@ -51,9 +53,10 @@ void in_child(const std::function<void(ProcFn)>& body) {
     if (p8 == nullptr) _exit(4);
     p8(5046, nullptr, reinterpret_cast<long>(&quiet), 0);
     body(p8);
-    p8(5099, nullptr, 0, 0);
+    // The child ends like a host: clean-up, then no block may be left.
+    int leaks = zk7leak::cleanup_and_check(p8);
     fflush(stderr);
-    _exit(g_fail == 0 ? 0 : 1);
+    _exit(g_fail == 0 && leaks == 0 ? 0 : 1);
   }
   int status = 0;
   waitpid(pid, &status, 0);
