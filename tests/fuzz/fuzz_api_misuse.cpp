@@ -164,7 +164,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                     args[k] = static_cast<int8_t>(pick);
                 }
             }
-            kProcs[width_index](func, h, args[0], args[1]);
+            void* made = as_handle(kProcs[width_index](func, h, args[0], args[1]));
+            // Objects a call made belong to the host, which deletes them.
+            if (made && func == kCreateShell) {
+                shells.push_back(made);
+                if (checker_on) handles.push_back(made);
+            } else if (made && (func == kShellInitChunker || func == kShellInitChunkerNChars ||
+                                func == kShellInitChunkerFile)) {
+                lists.push_back(made);
+                if (checker_on) handles.push_back(made);
+            } else if (made && func == kShellCreateTokenizer) {
+                ZK7Proc8(kTokenizerDelete, made, 0, 0);
+            }
             break;
         }
         }
