@@ -7,94 +7,6 @@
    distinct second token elsewhere, so the stand-ins do not conflict with
    one another. */
 
-alter_cluster_statement
-    : ZZ_STANDIN_NEVER CLUSTER
-    ;
-
-alter_dimension_statement
-    : ZZ_STANDIN_NEVER DIMENSION
-    ;
-
-alter_diskgroup_statement
-    : ZZ_STANDIN_NEVER DISKGROUP
-    ;
-
-alter_outline_statement
-    : ZZ_STANDIN_NEVER OUTLINE
-    ;
-
-alter_resource_cost_statement
-    : ZZ_STANDIN_NEVER RESOURCE
-    ;
-
-alter_java_statement
-    : ZZ_STANDIN_NEVER JAVA
-    ;
-
-alter_materialized_view_statement
-    : ZZ_STANDIN_NEVER MATERIALIZED
-    ;
-
-alter_materialized_view_log_statement
-    : ZZ_STANDIN_NEVER SNAPSHOT
-    ;
-
-alter_operator_statement
-    : ZZ_STANDIN_NEVER OPERATOR
-    ;
-
-alter_index_statement
-    : ZZ_STANDIN_NEVER INDEX
-    ;
-
-alter_role_statement
-    : ZZ_STANDIN_NEVER ROLE
-    ;
-
-alter_rollback_segment_statement
-    : ZZ_STANDIN_NEVER ROLLBACK
-    ;
-
-alter_sequence_statement
-    : ZZ_STANDIN_NEVER SEQUENCE
-    ;
-
-alter_session_statement
-    : ZZ_STANDIN_NEVER SESSION
-    ;
-
-alter_tablespace_statement
-    : ZZ_STANDIN_NEVER TABLESPACE
-    ;
-
-alter_trigger_statement
-    : ZZ_STANDIN_NEVER TRIGGER
-    ;
-
-alter_type_statement
-    : ZZ_STANDIN_NEVER TYPE
-    ;
-
-alter_view_statement
-    : ZZ_STANDIN_NEVER VIEW
-    ;
-
-alter_package_statement
-    : ZZ_STANDIN_NEVER PACKAGE
-    ;
-
-alter_procedure_statement
-    : ZZ_STANDIN_NEVER PROCEDURE
-    ;
-
-alter_function_statement
-    : ZZ_STANDIN_NEVER FUNCTION
-    ;
-
-alter_user_statement
-    : ZZ_STANDIN_NEVER USER
-    ;
-
 alter_profile_statement
     : ZZ_STANDIN_NEVER PROFILE
     ;
@@ -109,10 +21,6 @@ alter_database_statement
 
 alter_indextype_statement
     : ZZ_STANDIN_NEVER INDEXTYPE
-    ;
-
-alter_flashback_archive_statement
-    : ZZ_STANDIN_NEVER FLASHBACK
     ;
 
 overflow_partition_list
