@@ -7,45 +7,7 @@
    distinct second token elsewhere, so the stand-ins do not conflict with
    one another. */
 
-alter_profile_statement
-    : ZZ_STANDIN_NEVER PROFILE
-    ;
-
-alter_system_statement
-    : ZZ_STANDIN_NEVER SYSTEM
-    ;
-
-alter_database_statement
-    : ZZ_STANDIN_NEVER DATABASE
-    ;
-
-alter_indextype_statement
-    : ZZ_STANDIN_NEVER INDEXTYPE
-    ;
-
-overflow_partition_list
-    : ZZ_STANDIN_NEVER PARTITION
-    ;
-
-shrink_clause
-    : SHRINK SPACE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    ;
-
 object_name_list
     : object_name
     | object_name_list ',' object_name { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    ;
-
-add_or_drop
-    : ADD
-    | DROP
-    ;
-
-index_partition_description
-    : PARTITION name { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    ;
-
-including_or_excluding
-    : including_keyword
-    | EXCLUDING
     ;
