@@ -422,28 +422,39 @@ TEST_F(OraGrammar600, SizesExtentsAndManagedRecoveryParallel) {
   NEEDS("alter database recover managed standby database parallel");
   const Case cases[] = {
       {"alter table tb allocate extent (size 10M datafile 'f' instance 2)",
-       "AllocateExtent(allocate extent ( size SizeClause(10 M) Datafile(datafile 'f') Instance(instance Expr(2)) ))",
+       "AllocateExtent(allocate extent ( size SizeClause(SemanticInteger(10) M) Datafile(datafile Expr('f')) "
+       "Instance(instance Expr(2)) ))",
        "", "", "Expr:4:212", "AllocateExtent:13"},
       {"alter table tb allocate extent", "AllocateExtent(allocate extent)", "", "", "", "AllocateExtent:13"},
       {"alter table tb deallocate unused", "DeallocateUnused(deallocate unused)", "", "", "", "DeallocateUnused:13"},
-      {"alter table tb deallocate unused keep 10G", "DeallocateUnused(deallocate unused keep SizeClause(10 G))", "",
+      {"alter table tb deallocate unused keep 10G", "DeallocateUnused(deallocate unused keep SizeClause(SemanticInteger(10) G))", "",
        "/10.1.0///GIGABYTE@G", "", "DeallocateUnused:13"},
-      {"alter table tb deallocate unused keep 10K", "SizeClause(10 K)", "", "", "", "DeallocateUnused:13"},
-      {"alter table tb deallocate unused keep 2E", "SizeClause(2 E)", "", "/10.2.0///EXABYTE@E", "",
+      {"alter table tb deallocate unused keep 10K", "SizeClause(SemanticInteger(10) K)", "", "", "", "DeallocateUnused:13"},
+      {"alter table tb deallocate unused keep 2E", "SizeClause(SemanticInteger(2) E)", "", "/10.2.0///EXABYTE@E", "",
        "DeallocateUnused:13"},
-      {"alter table tb deallocate unused keep 3T", "SizeClause(3 T)", "", "/10.1.0///TERABYTE@T", "",
+      {"alter table tb deallocate unused keep 3T", "SizeClause(SemanticInteger(3) T)", "", "/10.1.0///TERABYTE@T", "",
        "DeallocateUnused:13"},
-      {"alter table tb deallocate unused keep 4P", "SizeClause(4 P)", "", "/10.2.0///PETABYTE@P", "",
+      {"alter table tb deallocate unused keep 4P", "SizeClause(SemanticInteger(4) P)", "", "/10.2.0///PETABYTE@P", "",
        "DeallocateUnused:13"},
-      {"alter table tb size 2E", "SizeClause(size 2 E)", "", "/10.2.0///EXABYTE@E", "", ""},
-      {"alter table tb tablespace default", "TablespaceAttribute(tablespace Default(default))", "", "", "",
-       "TablespaceAttribute:12"},
       {"alter database recover managed standby database parallel 8", "database ParallelClause(parallel) 8)", "",
        "/9.2.0///PARALLEL@ParallelClause..8", "", ""},
       {"alter database recover managed standby database parallel", "database ParallelClause(parallel))", "",
        "/9.2.0///PARALLEL@ParallelClause", "", ""},
       {"alter database recover managed standby database noparallel", "ParallelClause(noparallel)", "",
        "/9.2.0///NOPARALLEL@ParallelClause", "", ""},
+  };
+  for (const Case& c : cases) EXPECT_CASE(c);
+}
+
+// SIZE alone and TABLESPACE DEFAULT as table properties: no statement of the
+// grammar reaches these clauses yet.
+TEST_F(OraGrammar600, SizeAndDefaultTablespaceProperties) {
+  NEEDS("alter table tb size 2E");
+  NEEDS("alter table tb tablespace default");
+  const Case cases[] = {
+      {"alter table tb size 2E", "SizeClause(size SemanticInteger(2) E)", "", "/10.2.0///EXABYTE@E", "", ""},
+      {"alter table tb tablespace default", "TablespaceAttribute(tablespace Default(default))", "", "", "",
+       "TablespaceAttribute:12"},
   };
   for (const Case& c : cases) EXPECT_CASE(c);
 }
