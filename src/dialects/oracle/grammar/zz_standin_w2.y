@@ -34,11 +34,6 @@ zz_standin_w2_inheritance_item
     | NOT_ INSTANTIABLE { YYGUARD; BUILD($$, RPN_InheritanceItem, $1, $2); }
     ;
 
-type_element_list
-    : name type_spec { YYGUARD; BUILD($$, TMP_LIST2, $1, $2); }
-    | type_element_list ',' name type_spec { YYGUARD; APPEND($1, $2, $3, $4); }
-    ;
-
 map_or_order
     : MAP
     | ORDER
