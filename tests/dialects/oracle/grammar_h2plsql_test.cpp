@@ -95,7 +95,7 @@ TEST_F(OraPlsqlGrammar, BlocksAndStatements) {
       {"declare begin null; end;",
        "Stmt(Block(StmtList(Stmt(DeclSet(declare))) begin StmtList(Stmt(NullStmt(null)) ;) end)) ;"},
       // Every declaration and its ';' are direct children of RPN_DeclSet.
-      {"declare x number; y number; begin null; end;", "StmtList(Stmt(DeclSet(declare x DataType(number) ; y DataType(number) ;)))"},
+      {"declare x number; y number; begin null; end;", "StmtList(Stmt(DeclSet(declare VariableDecl(x DataType(number)) ; VariableDecl(y DataType(number)) ;)))"},
       {"begin <<a>> <<b>> null; end;", "StmtList(Label(<< a >>) Label(<< b >>) Stmt(NullStmt(null)) ;)"},
       {"begin x := 1; end;", "StmtList(Stmt(AssignStmt(Assign(Lhs(x) := Rhs(Expr(1))))) ;)"},
       {"begin x; y.z; end;", "StmtList(Stmt(Call(x)) ; Stmt(Call("},
@@ -139,15 +139,15 @@ TEST_F(OraPlsqlGrammar, ConditionalCompilationAmongDeclarations) {
                     "$elsif x1 = 3 $then $error 'no' $end $else z number; $end begin null; end;"))
       << Messages();
   // Each $ELSIF node holds the chain before it; a $IF adds no ';'.
-  EXPECT_NE(Tree().find("DeclSet(declare CondCompIf($if Expr(Expr(x1) = Expr(1)) $then CondCompItem(x DataType(number) ;) "
-                        "CondCompElsif(CondCompElsif($elsif Expr(Expr(x1) = Expr(2)) $then CondCompItem(y DataType(number) ;)) "
+  EXPECT_NE(Tree().find("DeclSet(declare CondCompIf($if Expr(Expr(x1) = Expr(1)) $then CondCompItem(VariableDecl(x DataType(number)) ;) "
+                        "CondCompElsif(CondCompElsif($elsif Expr(Expr(x1) = Expr(2)) $then CondCompItem(VariableDecl(y DataType(number)) ;)) "
                         "$elsif Expr(Expr(x1) = Expr(3)) $then CondCompItem(CondCompError($error Expr('no') $end))) "
-                        "CondCompElse($else CondCompItem(z DataType(number) ;)) $end))"),
+                        "CondCompElse($else CondCompItem(VariableDecl(z DataType(number)) ;)) $end))"),
             std::string::npos)
       << Tree();
   ASSERT_TRUE(Parse("declare $if x1 = 1 $then $error 'a' $end x number; $error 'b' $end $end begin null; end;"))
       << Messages();
-  EXPECT_NE(Tree().find("CondCompItem(CondCompError($error Expr('a') $end) x DataType(number) ; CondCompError($error Expr('b') $end))"),
+  EXPECT_NE(Tree().find("CondCompItem(CondCompError($error Expr('a') $end) VariableDecl(x DataType(number)) ; CondCompError($error Expr('b') $end))"),
             std::string::npos)
       << Tree();
 }
@@ -158,7 +158,7 @@ TEST_F(OraPlsqlGrammar, ForwardDeclarations) {
       << Messages();
   std::string tree = Tree();
   EXPECT_NE(tree.find("DeclSet(declare FunctionSpec(function f1 ( "), std::string::npos) << tree;
-  EXPECT_NE(tree.find(") return DataType(number) Deterministic(deterministic) Pipelined(pipelined)) ; "
+  EXPECT_NE(tree.find(") Returns(return DataType(number)) Deterministic(deterministic) Pipelined(pipelined)) ; "
                       "ProcedureSpec(procedure p2 deterministic) ; ProcedureSpec(procedure p3) ;)"),
             std::string::npos)
       << tree;

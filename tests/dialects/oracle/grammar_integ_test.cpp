@@ -132,15 +132,16 @@ TEST_F(OraEverydaySql, CharacterSetsAnchorsAndRefs) {
             "");
   ASSERT_TRUE(Parse("declare v emp.ename%type; r emp%rowtype; w sys.t%rowtype; x ref t; begin null; end;"))
       << Messages();
-  EXPECT_EQ(Contains("v DataType(DataTypeAnchor(QName(emp . ename) % type)) ; "
-                     "r DataType(DataTypeAnchor(QName(emp) % rowtype)) ; "
-                     "w DataType(DataTypeAnchor(QName(sys . t) % rowtype)) ; x DataType(ref QName(t)) ;"),
+  EXPECT_EQ(Contains("VariableDecl(QName(v) DataType(DataTypeAnchor(QName(emp . ename) % type))) ; "
+                     "VariableDecl(QName(r) DataType(DataTypeAnchor(QName(emp) % rowtype))) ; "
+                     "VariableDecl(QName(w) DataType(DataTypeAnchor(QName(sys . t) % rowtype))) ; "
+                     "VariableDecl(QName(x) DataType(ref QName(t))) ;"),
             "");
   EXPECT_EQ(Notes(), "/8.0.5///REF@ref t");
   EXPECT_EQ(Messages(), "");
   show_categories = true;
   ASSERT_TRUE(Parse("declare x ref t; c ref cursor; begin null; end;")) << Messages();
-  EXPECT_EQ(Contains("x DataType#40(ref QName(t)) ; c DataType#39(ref cursor) ;"), "");
+  EXPECT_EQ(Contains("VariableDecl(QName(x) DataType#40(ref QName(t))) ; VariableDecl(QName(c) DataType#39(ref cursor)) ;"), "");
 }
 
 // ---- Arguments of data-mining and XML functions ----------------------------

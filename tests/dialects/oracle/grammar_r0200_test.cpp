@@ -231,7 +231,7 @@ TEST_F(OraGrammar200, Triggers) {
        "", ""},
       {"create trigger tr for insert on x compound trigger v number; before statement is begin null; end before "
        "statement; after each row is begin null; end after each row; end tr;",
-       "Stmt(CreateTrigger(create TriggerBody(trigger QName(tr) for TriggerEvents(TriggerEvent(insert)) TriggerOn(on QName(x)) CompoundTrigger(compound trigger) StmtList(Stmt(DeclSet(v DataType(QName(number)) ;)) Stmt(TimedBlock(TriggerTiming(before) TriggerType(statement) is Stmt(Block(begin StmtList(Stmt(NullStmt(null)) ;) end)) before statement)) ; Stmt(TimedBlock(TriggerTiming(after) TriggerType(each row) is Stmt(Block(begin StmtList(Stmt(NullStmt(null)) ;) end)) after each row)) ;) end EndLabel(tr) ;)))",
+       "Stmt(CreateTrigger(create TriggerBody(trigger QName(tr) for TriggerEvents(TriggerEvent(insert)) TriggerOn(on QName(x)) CompoundTrigger(compound trigger) StmtList(Stmt(DeclSet(VariableDecl(QName(v) DataType(QName(number))) ;)) Stmt(TimedBlock(TriggerTiming(before) TriggerType(statement) is Stmt(Block(begin StmtList(Stmt(NullStmt(null)) ;) end)) before statement)) ; Stmt(TimedBlock(TriggerTiming(after) TriggerType(each row) is Stmt(Block(begin StmtList(Stmt(NullStmt(null)) ;) end)) after each row)) ;) end EndLabel(tr) ;)))",
        "/11.1.0///Compound trigger@compound trigger", ""},
       {"create trigger tr for insert or update on x forward crossedition follows p1, q1.c1 enable compound trigger "
        "instead of each row is begin null; end instead of each row; end;",

@@ -348,9 +348,7 @@ TEST_F(OraGrammar600, LibraryContextDirectoryDiskgroupOutline) {
        "Chunk(StmtList(Stmt(CreateDirectory(create directory d as DirectoryPath('/tmp')))))", "", "", "", ""},
       {"create diskgroup dg1 normal redundancy failgroup f1 disk 'a' failgroup f2 disk 'b', 'b2' "
        "attribute 'au' = '4'",
-       "CreateDiskgroup(create diskgroup dg1 Redundancy(normal redundancy) DiskgroupDisk(DiskFailgroup(failgroup f1) "
-       "disk QualifiedDiskClause('a')) DiskgroupDisk(DiskFailgroup(failgroup f2) disk QualifiedDiskClause('b') , "
-       "QualifiedDiskClause('b2')) attribute DiskgroupAttributeList(DiskgroupAttributeItem('au' = '4')))",
+       "Stmt(CreateDiskgroup(create diskgroup QName(dg1) Redundancy(normal redundancy) DiskgroupDisk(DiskFailgroup(failgroup f1) disk QualifiedDiskClause('a')) DiskgroupDisk(DiskFailgroup(failgroup f2) disk QualifiedDiskClause('b') , QualifiedDiskClause('b2')) attribute DiskgroupAttributeList(DiskgroupAttributeItem('au' = Expr('4')))))",
        "",
        "/11.2.0///ATTRIBUTE@attribute..DiskgroupAttributeList|/10.1.0///Create Diskgroup Statement@CreateDiskgroup",
        "", ""},

@@ -169,15 +169,14 @@ TEST_F(OraGrammar1000, CharacterAndRawTypesNeedTheirSize) {
   }
   // The column is still built, with its definition check.
   Parse("create table tt (cc varchar2)");
-  EXPECT_EQ(Sub(RPN_RelationalProperties), "RelationalProperties(ColumnSpec(cc QName(varchar2)))");
+  EXPECT_EQ(Sub(RPN_RelationalProperties), "RelationalProperties(ColumnSpec(QName(cc) DataType(QName(varchar2))))");
   EXPECT_EQ(events, 1u);  // the column definition check
 }
 
 TEST_F(OraGrammar1000, ColumnListWithConstraintsAndCommas) {
   ASSERT_TRUE(Parse("create table tt (aa number not null, b char unique, constraint pk primary key (aa))")) << Messages();
   EXPECT_EQ(Sub(RPN_RelationalProperties),
-            "RelationalProperties(ColumnSpec(aa QName(number) Constraint(not null)) , ColumnSpec(b QName(char) Constraint(unique)) , "
-            "Constraint(constraint pk primary key ( ColumnList(Column(QName(aa))) )))");
+            "RelationalProperties(ColumnSpec(QName(aa) DataType(QName(number)) Constraint(not null)) , ColumnSpec(QName(b) DataType(QName(char)) Constraint(unique)) , Constraint(constraint QName(pk) primary key ( ColumnList(Column(QName(aa))) )))");
   EXPECT_EQ(Messages(), "");
 }
 
@@ -186,11 +185,10 @@ TEST_F(OraGrammar1000, KeywordsTakenAsColumnNames) {
     const char* sql;
     const char* columns;
   } cases[] = {
-      {"create table tt (constraint number)", "RelationalProperties(ColumnSpec(QName(constraint) QName(number)))"},
+      {"create table tt (constraint number)", "RelationalProperties(ColumnSpec(QName(constraint) DataType(QName(number))))"},
       {"create table tt (primary number, constraint pk primary key (aa))",
-       "RelationalProperties(ColumnSpec(QName(primary) QName(number)) , Constraint(constraint pk primary key ( "
-       "ColumnList(Column(QName(aa))) )))"},
-      {"create table tt (ref date)", "RelationalProperties(ColumnSpec(QName(ref) QName(date)))"},
+       "RelationalProperties(ColumnSpec(QName(primary) DataType(QName(number))) , Constraint(constraint QName(pk) primary key ( ColumnList(Column(QName(aa))) )))"},
+      {"create table tt (ref date)", "RelationalProperties(ColumnSpec(QName(ref) DataType(QName(date))))"},
   };
   for (const Case& c : cases) {
     EXPECT_TRUE(Parse(c.sql)) << c.sql << " " << Messages();
@@ -205,10 +203,10 @@ TEST_F(OraGrammar1000, KeywordsTakenAsColumnNames) {
 TEST_F(OraGrammar1000, DefaultDirectoryInAColumnIsAnErrorButBuilt) {
   EXPECT_TRUE(Parse("create table tt (cc number default directory)"));
   EXPECT_EQ(Messages(), "yacc/1:don't expect DIRECTORY here");
-  EXPECT_EQ(Sub(RPN_ColumnSpec), "ColumnSpec(cc QName(number) Default(default directory))");
+  EXPECT_EQ(Sub(RPN_ColumnSpec), "ColumnSpec(QName(cc) DataType(QName(number)) Default(default directory))");
   EXPECT_TRUE(Parse("create table tt (cc number default 5)"));
   EXPECT_EQ(Messages(), "");
-  EXPECT_EQ(Sub(RPN_ColumnSpec), "ColumnSpec(cc QName(number) Default(default 5))");
+  EXPECT_EQ(Sub(RPN_ColumnSpec), "ColumnSpec(QName(cc) DataType(QName(number)) Default(default Expr(5)))");
 }
 
 TEST_F(OraGrammar1000, GeneratedColumns) {
@@ -217,11 +215,11 @@ TEST_F(OraGrammar1000, GeneratedColumns) {
     const char* spec;
     const char* notes;
   } cases[] = {
-      {"cc number as (aa) virtual", "ColumnSpec(cc QName(number) GeneratedColumn(as ( aa ) virtual))", ""},
-      {"cc number generated always as (aa)", "ColumnSpec(cc QName(number) GeneratedColumn(generated always as ( aa )))", ""},
-      {"cc number as (aa) virtual sort", "ColumnSpec(cc QName(number) GeneratedColumn(as ( aa ) virtual) ColumnSort(sort))",
+      {"cc number as (aa) virtual", "ColumnSpec(QName(cc) DataType(QName(number)) GeneratedColumn(as ( Expr(QName(aa)) ) virtual))", ""},
+      {"cc number generated always as (aa)", "ColumnSpec(QName(cc) DataType(QName(number)) GeneratedColumn(generated always as ( Expr(QName(aa)) )))", ""},
+      {"cc number as (aa) virtual sort", "ColumnSpec(QName(cc) DataType(QName(number)) GeneratedColumn(as ( Expr(QName(aa)) ) virtual) ColumnSort(sort))",
        "0////SORT/ENCRYPT in a VIRTUAL column|/10.1.0///SORT"},
-      {"cc as (aa) not null", "ColumnSpec(cc GeneratedColumn(as ( aa )) Constraint(not null))", ""},
+      {"cc as (aa) not null", "ColumnSpec(QName(cc) GeneratedColumn(as ( Expr(QName(aa)) )) Constraint(not null))", ""},
   };
   for (const Case& c : cases) {
     std::string sql = std::string("create table tt (") + c.column + ")";
@@ -235,8 +233,7 @@ TEST_F(OraGrammar1000, GeneratedColumns) {
 TEST_F(OraGrammar1000, ColumnEncryptionAndSort) {
   ASSERT_TRUE(Parse("create table tt (cc number encrypt using 'AES256' identified by pw no salt)")) << Messages();
   EXPECT_EQ(Sub(RPN_ColumnEncrypt),
-            "ColumnEncrypt(encrypt EncryptionAlgorithm(using 'AES256') EncryptionPassword(identified by pw) "
-            "EncryptionSalt(no salt))");
+            "ColumnEncrypt(encrypt EncryptionAlgorithm(using Expr('AES256')) EncryptionPassword(identified by QName(pw)) EncryptionSalt(no salt))");
   EXPECT_EQ(Notes(), "/10.2.0///ENCRYPT");
   EXPECT_EQ(NoteSpan("ENCRYPT"), "encrypt using 'AES256' identified by pw no salt");
 
@@ -245,14 +242,14 @@ TEST_F(OraGrammar1000, ColumnEncryptionAndSort) {
     const char* spec;
     const char* notes;
   } cases[] = {
-      {"cc number decrypt", "ColumnSpec(cc QName(number) ColumnDecrypt(decrypt))", "/10.2.0///DECRYPT"},
-      {"cc number sort", "ColumnSpec(cc QName(number) ColumnSort(sort))", "/10.1.0///SORT"},
-      {"cc number sort sort", "ColumnSpec(cc QName(number) ColumnSort(sort sort))", "/10.1.0///SORT"},
-      {"cc number sort encrypt salt", "ColumnSpec(cc QName(number) ColumnSort(sort) ColumnEncrypt(encrypt EncryptionSalt(salt)))",
+      {"cc number decrypt", "ColumnSpec(QName(cc) DataType(QName(number)) ColumnDecrypt(decrypt))", "/10.2.0///DECRYPT"},
+      {"cc number sort", "ColumnSpec(QName(cc) DataType(QName(number)) ColumnSort(sort))", "/10.1.0///SORT"},
+      {"cc number sort sort", "ColumnSpec(QName(cc) DataType(QName(number)) ColumnSort(sort sort))", "/10.1.0///SORT"},
+      {"cc number sort encrypt salt", "ColumnSpec(QName(cc) DataType(QName(number)) ColumnSort(sort) ColumnEncrypt(encrypt EncryptionSalt(salt)))",
        "/10.1.0///SORT|/10.2.0///ENCRYPT"},
-      {"cc number encrypt sort", "ColumnSpec(cc QName(number) ColumnEncrypt(encrypt) ColumnSort(sort))",
+      {"cc number encrypt sort", "ColumnSpec(QName(cc) DataType(QName(number)) ColumnEncrypt(encrypt) ColumnSort(sort))",
        "/10.2.0///ENCRYPT|/10.1.0///SORT"},
-      {"cc number default 1 encrypt", "ColumnSpec(cc QName(number) default 1 ColumnEncrypt(encrypt))", "/10.2.0///ENCRYPT"},
+      {"cc number default 1 encrypt", "ColumnSpec(QName(cc) DataType(QName(number)) Default(default Expr(1)) ColumnEncrypt(encrypt))", "/10.2.0///ENCRYPT"},
   };
   for (const Case& c : cases) {
     std::string sql = std::string("create table tt (") + c.column + ")";
@@ -286,15 +283,15 @@ TEST_F(OraGrammar1000, IndexOrganizationOptionsFollowAsSiblings) {
     unsigned long events;  // deferred checks: the column's, then one per option
   } cases[] = {
       {"organization index including cc overflow",
-       "TableOrganization(organization index) IotIncludedColumn(including cc) IotOverflow(overflow)",
+       "TableOrganization(organization index) IotIncludedColumn(including QName(cc)) IotOverflow(overflow)",
        3},
       {"organization index nomapping, pctthreshold 5, mapping table",
-       "TableOrganization(organization index) IotMappingTable(nomapping) , Pctthreshold(pctthreshold 5) , mapping table",
-       3},
+       "TableOrganization(organization index) IotMappingTable(nomapping) , Pctthreshold(pctthreshold 5) , IotMappingTable(mapping table)",
+       4},
       {"organization index overflow tablespace x",
-       "TableOrganization(organization index) IotOverflow(overflow TablespaceAttribute(tablespace x))", 3},
+       "TableOrganization(organization index) IotOverflow(overflow TablespaceAttribute(tablespace QName(x)))", 3},
       {"organization index overflow tablespace x logging pctthreshold 5",
-       "TableOrganization(organization index) IotOverflow(overflow TablespaceAttribute(tablespace x) "
+       "TableOrganization(organization index) IotOverflow(overflow TablespaceAttribute(tablespace QName(x)) "
        "LoggingClause(logging)) Pctthreshold(pctthreshold 5)",
        5},
       {"organization index", "TableOrganization(organization index)", 1},
@@ -315,8 +312,7 @@ TEST_F(OraGrammar1000, IndexOrganizationOptionsFollowAsSiblings) {
 TEST_F(OraGrammar1000, HeapOrganizationUsageQueueAndSegmentCreation) {
   ASSERT_TRUE(Parse("create table tt (cc number) usage queue organization heap")) << Messages();
   EXPECT_EQ(Tree(),
-            "Chunk(StmtList(Stmt(CreateTable(create table QName(tt) ( RelationalProperties(ColumnSpec(cc QName(number))) ) "
-            "UsageQueue(usage queue) TableOrganization(organization heap)))))");
+            "Chunk(StmtList(Stmt(CreateTable(create table QName(tt) ( RelationalProperties(ColumnSpec(QName(cc) DataType(QName(number)))) ) UsageQueue(usage queue) TableOrganization(organization heap)))))");
   EXPECT_EQ(Notes(), "////USAGE QUEUE");
   ASSERT_TRUE(Parse("create table tt (cc number) segment creation deferred organization heap nocache")) << Messages();
   EXPECT_EQ(Sub(RPN_DeferredSegmentCreation), "DeferredSegmentCreation(segment creation deferred)");
@@ -354,7 +350,7 @@ TEST_F(OraGrammar1000, TablePropertyNodesAndNotes) {
                     "enable constraint kk cluster cl (cc)"))
       << Messages();
   EXPECT_EQ(Sub(RPN_ResultCache), "ResultCache(result_cache ( ResultCacheMode(mode force) ))");
-  EXPECT_EQ(Sub(RPN_EnableConstraint), "EnableConstraint(Enable(enable) Constraint(constraint kk))");
+  EXPECT_EQ(Sub(RPN_EnableConstraint), "EnableConstraint(Enable(enable) Constraint(constraint QName(kk)))");
   EXPECT_EQ(Sub(RPN_Cluster), "Cluster(cluster QName(cl) ( ColumnList(Column(QName(cc))) ))");
   EXPECT_EQ(Notes(),
             "/11.2.0///RESULT_CACHE|/0/10.1.0/now automatically done/[NO]MONITORING|"
@@ -386,8 +382,7 @@ TEST_F(OraGrammar1000, LobStorageNeedsAnOptionAfterStoreAs) {
     EXPECT_EQ(Messages(), "") << sql;
   }
   Parse("create table tt (doc number) lob (doc, x.y) store as basicfile seg (tablespace u)");
-  EXPECT_EQ(Sub(RPN_LobColumnsStorage), "LobColumnsStorage(lob ( QName(doc) , QName(x . y) ) store as LobStorageType(basicfile) "
-            "LobSegmentName(seg) ( LobStorageParameters(TablespaceAttribute(tablespace u)) ))");
+  EXPECT_EQ(Sub(RPN_LobColumnsStorage), "LobColumnsStorage(lob ( QName(doc) , QName(x . y) ) store as LobStorageType(basicfile) LobSegmentName(QName(seg)) ( LobStorageParameters(TablespaceAttribute(tablespace QName(u))) ))");
 }
 
 TEST_F(OraGrammar1000, NestedTableStorage) {
@@ -404,17 +399,16 @@ TEST_F(OraGrammar1000, NestedTableStorage) {
     const char* notes;
   } cases[] = {
       {"nested table cc global store as st",
-       "NestedColumnProperties(nested table cc NestedTableColumnPartitioning(global) TableStorage(store as QName(st)))",
+       "NestedColumnProperties(nested table QName(cc) NestedTableColumnPartitioning(global) TableStorage(store as QName(st)))",
        "/11.2.0///GLOBAL keyword for Column properties"},
       {"nested table cc local store as st",
-       "NestedColumnProperties(nested table cc NestedTableColumnPartitioning(local) TableStorage(store as QName(st)))", ""},
+       "NestedColumnProperties(nested table QName(cc) NestedTableColumnPartitioning(local) TableStorage(store as QName(st)))", ""},
       {"nested table column_value store as st return as value",
        "NestedColumnProperties(nested table ColumnValue(column_value) TableStorage(store as QName(st)) "
        "ReturnLocatorOrValue(return as value))",
        ""},
       {"nested table cc store as st ((d, ref) organization index) return locator",
-       "NestedColumnProperties(nested table cc TableStorage(store as QName(st) ( ( RelationalProperties(ColumnSpec(QName(d)) , "
-       "ColumnSpec(QName(ref))) ) TableOrganization(organization index) )) ReturnLocatorOrValue(return locator))",
+       "NestedColumnProperties(nested table QName(cc) TableStorage(store as QName(st) ( ( RelationalProperties(ColumnSpec(QName(d)) , ColumnSpec(QName(ref))) ) TableOrganization(organization index) )) ReturnLocatorOrValue(return locator))",
        "0////omitting AS"},
   };
   for (const Case& c : cases) {
@@ -428,12 +422,11 @@ TEST_F(OraGrammar1000, NestedTableStorage) {
 TEST_F(OraGrammar1000, VarrayStoredAsTable) {
   ASSERT_TRUE(Parse("create table tt (cc number) varray v store as table st ((cc)) return locator")) << Messages();
   EXPECT_EQ(Sub(RPN_VarrayColumnProperties),
-            "VarrayColumnProperties(varray v TableStorage(store as table QName(st) ( ( RelationalProperties(ColumnSpec(QName(cc))) "
-            ") )) ReturnLocatorOrValue(return locator))");
+            "VarrayColumnProperties(varray QName(v) TableStorage(store as table QName(st) ( ( RelationalProperties(ColumnSpec(QName(cc))) ) )) ReturnLocatorOrValue(return locator))");
   EXPECT_EQ(Notes(), "9.2.0////STORE AS TABLE|0////omitting AS");
   EXPECT_EQ(NoteSpan("STORE AS TABLE"), "store as table st ((cc))");
   ASSERT_TRUE(Parse("create table tt (cc number) varray v store as securefile lob seg")) << Messages();
-  EXPECT_EQ(Sub(RPN_VarrayColumnProperties), "VarrayColumnProperties(varray v store as LobStorageType(securefile) lob LobSegmentName(seg))");
+  EXPECT_EQ(Sub(RPN_VarrayColumnProperties), "VarrayColumnProperties(varray QName(v) store as LobStorageType(securefile) lob LobSegmentName(QName(seg)))");
   EXPECT_EQ(Notes(), "/11.1.0///SECUREFILE");
 }
 
@@ -441,8 +434,7 @@ TEST_F(OraGrammar1000, XmlTypeColumnStorageAndSchemas) {
   ASSERT_TRUE(Parse("create table tt (cc number) xmltype x store as binary xml xmlschema u id 5 element ee"))
       << Messages();
   EXPECT_EQ(Sub(RPN_XmlTypeColumnProperties),
-            "XmlTypeColumnProperties(xmltype QName(x) XmltypeStorage(store as StoreAsBinaryXml(binary xml)) "
-            "SingleXmlSchemaSpec(Xmlschema(xmlschema u XmlSchemaId(id Expr(5))) XmlElement(element ee)))");
+            "XmlTypeColumnProperties(xmltype QName(x) XmltypeStorage(store as StoreAsBinaryXml(binary xml)) SingleXmlSchemaSpec(Xmlschema(xmlschema QName(u) XmlSchemaId(id Expr(5))) XmlElement(element QName(ee))))");
   EXPECT_EQ(Notes(), "/9.0.1///XMLTYPE Storage Clause|/11.1.0///STORE AS BINARY XML|////ID");
   EXPECT_EQ(Cats(), "Expr:212");
 
@@ -455,16 +447,13 @@ TEST_F(OraGrammar1000, XmlTypeColumnStorageAndSchemas) {
        "XmlTypeColumnProperties(xmltype column QName(x) XmltypeStorage(store as StoreAsObjectRelational(object relational)))",
        "/9.0.1///XMLTYPE Storage Clause|/9.2.0///STORE AS OBJECT RELATIONAL"},
       {"xmltype x store as clob seg (tablespace u)",
-       "XmlTypeColumnProperties(xmltype QName(x) XmltypeStorage(store as StoreAsClob(clob) LobSegmentName(seg) ( "
-       "LobStorageParameters(TablespaceAttribute(tablespace u)) )))",
+       "XmlTypeColumnProperties(xmltype QName(x) XmltypeStorage(store as StoreAsClob(clob) LobSegmentName(QName(seg)) ( LobStorageParameters(TablespaceAttribute(tablespace QName(u))) )))",
        "/9.0.1///XMLTYPE Storage Clause"},
       {"xmltype x allow anyschema disallow nonschema",
        "XmlTypeColumnProperties(xmltype QName(x) AllowSchema(allow anyschema) AllowSchema(disallow nonschema))",
        "/9.0.1///XMLTYPE Storage Clause|/11.1.0///ALLOW ANYSCHEMA|NONSCHEMA|/11.1.0///DISALLOW ANYSCHEMA|NONSCHEMA"},
       {"xmltype x xmlschemas (element aa, xmlschema u element b id 'kk' type number)",
-       "XmlTypeColumnProperties(xmltype QName(x) Xmlschemas(xmlschemas ( SingleXmlSchemaSpec(XmlElement(element aa)) , "
-       "SingleXmlSchemaSpec(Xmlschema(xmlschema u) XmlElement(element b XmlSchemaId(id 'kk') "
-       "XmlSchemaType(type QName(number)))) )))",
+       "XmlTypeColumnProperties(xmltype QName(x) Xmlschemas(xmlschemas ( SingleXmlSchemaSpec(XmlElement(element QName(aa))) , SingleXmlSchemaSpec(Xmlschema(xmlschema QName(u)) XmlElement(element QName(b) XmlSchemaId(id Expr('kk')) XmlSchemaType(type DataType(QName(number))))) )))",
        "/9.0.1///XMLTYPE Storage Clause|/11.1.0///Multiple XMLSCHEMAS support|////ID|9.0.1////TYPE type"},
   };
   for (const Case& c : cases) {
@@ -483,8 +472,8 @@ TEST_F(OraGrammar1000, XmlTypeTableVarraysAndVirtualColumns) {
   EXPECT_EQ(Sub(RPN_XmltypeStorage), "XmltypeStorage(store StoreVarraysAsLobsOrTables(all varrays as lobs))");
   EXPECT_EQ(Sub(RPN_XmlVirtualColumns), "XmlVirtualColumns(virtual columns)");
   std::string tree = Tree();
-  EXPECT_NE(tree.find("XmlVirtualColumns(virtual columns) ( ColumnSpec(QName(aa) GeneratedColumn(as ( b ))) , "
-                      "ColumnSpec(QName(cc) GeneratedColumn(as ( d ))) )"),
+  EXPECT_NE(tree.find("XmlVirtualColumns(virtual columns) ( ColumnSpec(QName(aa) GeneratedColumn(as ( Expr(QName(b)) ))) , "
+                      "ColumnSpec(QName(cc) GeneratedColumn(as ( Expr(QName(d)) ))) )"),
             std::string::npos)
       << tree;
   EXPECT_EQ(Notes(), "/9.2.0///XMLType Table|/11.2.0///STORE ALL VARRAYS AS LOBS|TABLES");
@@ -494,17 +483,16 @@ TEST_F(OraGrammar1000, PartitionStorageListsAndSubpartitions) {
   ASSERT_TRUE(Parse("create table tt (cc number) partition by list (cc) subpartition by hash (cc) (partition p1 "
                     "values (1, 2) tablespace x overflow subpartitions 4 store in (aa, b), partition p2 values (3))"))
       << Messages();
-  EXPECT_EQ(Sub(RPN_PartitionValues), "PartitionValues(values ( 1 , 2 ))");
+  EXPECT_EQ(Sub(RPN_PartitionValues), "PartitionValues(values ( Expr(1) , Expr(2) ))");
   EXPECT_EQ(Sub(RPN_SubPartitionsByQuantity),
-            "SubPartitionsByQuantity(subpartitions SubpartitionQuantity(Expr(4)) StoreInTablespaces(store in ( "
-            "TablespaceAttribute(aa) , TablespaceAttribute(b) )))");
-  EXPECT_EQ(Cats(), "Expr:212");
+            "SubPartitionsByQuantity(subpartitions SubpartitionQuantity(Expr(4)) StoreInTablespaces(store in ( TablespaceAttribute(QName(aa)) , TablespaceAttribute(QName(b)) )))");
+  EXPECT_EQ(Cats(), "Expr:16777428 Expr:16777428 Expr:212 Expr:16777428");
   EXPECT_EQ(Messages(), "");
   ASSERT_TRUE(Parse("create table tt (cc number) partition by list (cc) subpartition by list (cc) (partition p2 "
                     "values (3) (subpartition s values (3)))"))
       << Messages();
   EXPECT_EQ(Sub(RPN_SubPartitionDescriptionList),
-            "SubPartitionDescriptionList(ListSubPartitionDescription(subpartition s PartitionValues(values ( 3 ))))");
+            "SubPartitionDescriptionList(ListSubPartitionDescription(subpartition QName(s) PartitionValues(values ( Expr(3) ))))");
 
   ASSERT_TRUE(Parse("create table tt (cc number) partition by list (cc) subpartition by hash (cc) (partition pp "
                     "values (1) overflow overflow subpartitions 2)"));
@@ -516,7 +504,7 @@ TEST_F(OraGrammar1000, PartitionStorageListsAndSubpartitions) {
                     "tablespace x nologging compress)"))
       << Messages();
   std::string tree = Tree();
-  EXPECT_NE(tree.find("IotOverflow(overflow TablespaceAttribute(tablespace x) LoggingClause(nologging)) "
+  EXPECT_NE(tree.find("IotOverflow(overflow TablespaceAttribute(tablespace QName(x)) LoggingClause(nologging)) "
                       "CompressionClause(compress)))"),
             std::string::npos)
       << tree;
@@ -572,8 +560,8 @@ TEST_F(OraGrammar1000, FieldListPositionsAndLocations) {
       << Messages();
   std::string params = Sub(RPN_AccessParameters);
   EXPECT_NE(params.find(
-                "RelationalProperties(ColumnSpec(aa ColumnPosition(position ( 1 : 10 )) Todo(QName(char))) , "
-            "ColumnSpec(b ColumnPosition(( * + 2 )) Todo(QName(char) ( Size(4) ))) , ColumnSpec(cc ColumnPosition(( 3 - 5 ))) , "
+                "RelationalProperties(ColumnSpec(QName(aa) ColumnPosition(position ( 1 : 10 )) Todo(QName(char))) , "
+            "ColumnSpec(QName(b) ColumnPosition(( * + 2 )) Todo(QName(char) ( Size(4) ))) , ColumnSpec(QName(cc) ColumnPosition(( 3 - 5 ))) , "
             "ColumnSpec('d' ColumnPosition(( 1 , 4 )) Todo(QName(char)) nullif ( d = 'x' )))"),
             std::string::npos)
       << params;
@@ -627,9 +615,8 @@ TEST_F(OraGrammar1000, ColumnTransforms) {
   ASSERT_TRUE(Parse(head + "fields column transforms (cc from concat (constant 'x', constant kk, constant))" + tail));
   EXPECT_EQ(Messages(), kKeywordInfo);
   EXPECT_EQ(Sub(RPN_AccessParameters),
-            "AccessParameters(access parameters ( fields column transforms ( cc from concat ( constant 'x' , constant "
-            "Expr(kk) , QName(constant) ) ) ))");
-  EXPECT_EQ(Cats(), "Expr:203");
+            "AccessParameters(access parameters ( fields column transforms ( QName(cc) from concat ( constant Expr('x') , constant Expr(QName(kk)) , QName(constant) ) ) ))");
+  EXPECT_EQ(Cats(), "Expr:209 Expr:203");
 
   ASSERT_TRUE(Parse(head + "column transforms (cc from lobfile (f) from (d1, 'd2') clob, ee from null, gg from 'v')" +
                     tail));
@@ -656,7 +643,7 @@ TEST_F(OraGrammar1000, NoFlashbackArchiveIsNotAnArchiveName) {
   EXPECT_NE(tree.find("FlashbackArchive(flashback archive) FlashbackArchive(no flashback archive)"), std::string::npos)
       << tree;
   ASSERT_TRUE(Parse("create table tt (cc number) flashback archive fa")) << Messages();
-  EXPECT_EQ(Sub(RPN_FlashbackArchive), "FlashbackArchive(flashback archive fa)");
+  EXPECT_EQ(Sub(RPN_FlashbackArchive), "FlashbackArchive(flashback archive QName(fa))");
   EXPECT_EQ(Messages(), "");
 }
 

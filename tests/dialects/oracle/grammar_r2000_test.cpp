@@ -86,12 +86,11 @@ TEST_F(OraGrammar2000, CreateDatabaseOptionsAndTheirDuplicateChecks) {
       // SYS and SYSTEM share a member; ARCHIVELOG/NOARCHIVELOG do not, DATAFILE may repeat.
       {"create database d user sys identified by pw user system identified by pw2 archivelog noarchivelog datafile 'a' "
        "datafile 'b'",
-       "Stmt(CreateDatabase(create database d DbUser(user QName(sys) identified by pw) DbUser(user QName(system) identified "
-       "by pw2) DbLogging(archivelog) DbLogging(noarchivelog) datafile 'a' datafile 'b'))",
+       "Stmt(CreateDatabase(create database QName(d) DbUser(user QName(sys) identified by pw) DbUser(user QName(system) identified by pw2) DbLogging(archivelog) DbLogging(noarchivelog) datafile 'a' datafile 'b'))",
        "1:duplicate or conflicting clause, which is (already) specified on line 1, col 19, offset 18",
        "/9.2.0///USER SYS|SYSTEM IDENTIFIED BY[DbUser]|/9.2.0///USER SYS|SYSTEM IDENTIFIED BY[DbUser]"},
       {"create database d default temporary tablespace ts extent management local autoallocate",
-       "Stmt(CreateDatabase(create database d default temporary tablespace ts extent management local autoallocate))", "",
+       "Stmt(CreateDatabase(create database QName(d) default temporary tablespace QName(ts) extent management local autoallocate))", "",
        "/9.0.1///DEFAULT TEMPORARY TABLESPACE Clause[CreateDatabase]|/10.1.0///AUTOALLOCATE[autoallocate]"},
       {"create database d bigfile default temporary tablespace ts extent management dictionary", "", "",
        "/9.0.1///DEFAULT TEMPORARY TABLESPACE Clause[CreateDatabase]|/10.1.0///DICTIONARY[dictionary]"},
@@ -109,17 +108,13 @@ TEST_F(OraGrammar2000, CreateDatabaseOptionsAndTheirDuplicateChecks) {
 TEST_F(OraGrammar2000, DatabaseLinksAndControlfiles) {
   const Case cases[] = {
       {"create database link l connect to current_user using 'x'",
-       "Stmt(CreateDatabaseLink(create database link QName(DbLink(l)) DblinkConnection(connect to "
-       "DBLinkConnectName(QName(current_user))) using 'x'))",
+       "Stmt(CreateDatabaseLink(create database link QName(DbLink(DbLinkGlobalName(l))) DblinkConnection(connect to DBLinkConnectName(QName(current_user))) using 'x'))",
        "", ""},
       {"create database link l connect to current_user authenticated by u identified by pw using 'x'",
-       "Stmt(CreateDatabaseLink(create database link QName(DbLink(l)) DblinkConnection(connect to "
-       "DBLinkConnectName(QName(current_user))) DblinkAuthentication(authenticated by u identified by "
-       "DBLinkPassword(pw)) using 'x'))",
+       "Stmt(CreateDatabaseLink(create database link QName(DbLink(DbLinkGlobalName(l))) DblinkConnection(connect to DBLinkConnectName(QName(current_user))) DblinkAuthentication(authenticated by QName(u) identified by DBLinkPassword(QName(pw))) using 'x'))",
        "", "////AUTHENTICATED BY user IDENTIFIED BY password[DblinkAuthentication]"},
       {"create shared public database link l connect to u identified by pw",
-       "Stmt(CreateDatabaseLink(create shared public database link QName(DbLink(l)) DblinkConnection(connect to "
-       "DBLinkConnectName(u) identified by DBLinkPassword(pw))))",
+       "Stmt(CreateDatabaseLink(create shared public database link QName(DbLink(DbLinkGlobalName(l))) DblinkConnection(connect to DBLinkConnectName(QName(u)) identified by DBLinkPassword(QName(pw)))))",
        "", ""},
       // No options: no child for them; CREATE CONTROLFILE never reports duplicates.
       {"create controlfile reuse database db", "Stmt(CreateControlfile(create controlfile reuse database db))", "", ""},
@@ -142,11 +137,11 @@ TEST_F(OraGrammar2000, DatabaseLinksAndControlfiles) {
 
 TEST_F(OraGrammar2000, TablespacesUsersParameterFilesAndProfiles) {
   const Case cases[] = {
-      {"create tablespace ts", "Stmt(CreateTablespace(create tablespace ts))", "", ""},
-      {"create tablespace ts default", "Stmt(CreateTablespace(create tablespace ts Todo(default)))",
+      {"create tablespace ts", "Stmt(CreateTablespace(create tablespace QName(ts)))", "", ""},
+      {"create tablespace ts default", "Stmt(CreateTablespace(create tablespace QName(ts) Todo(default)))",
        "1:Expected COMPRESSION or STORAGE clause after DEFAULT", ""},
       {"create tablespace ts default compress", "", "", "/9.2.0///[NO]COMPRESS[CompressionClause]"},
-      {"create tablespace ts online offline", "Stmt(CreateTablespace(create tablespace ts Todo(online offline)))",
+      {"create tablespace ts online offline", "Stmt(CreateTablespace(create tablespace QName(ts) Todo(online offline)))",
        "1:using offline together with online on line 1, col 22, offset 21 is not allowed", ""},
       {"create tablespace ts temporary", "", "",
        "/0/10.1.0/Use temporary tablespaces containing tempfiles/TEMPORARY[temporary]"},
@@ -154,34 +149,29 @@ TEST_F(OraGrammar2000, TablespacesUsersParameterFilesAndProfiles) {
        "1:duplicate or conflicting clause, which is (already) specified on line 1, col 32, offset 31",
        "/9.2.0///FORCE LOGGING[Todo]|/10.1.0///PERMANENT[permanent]"},
       {"create undo tablespace u retention guarantee online",
-       "Stmt(CreateTablespace(create undo tablespace u Todo(retention guarantee online)))", "",
+       "Stmt(CreateTablespace(create undo tablespace QName(u) Todo(retention guarantee online)))", "",
        "/9.0.1///UNDO TABLESPACE Clause[CreateTablespace]|/10.1.0///RETENTION GUARANTEE|NOGUARANTEE[Todo]|"
        "////ONLINE for an UNDO tablespace[online]"},
       {"create temporary tablespace tt tablespace group grp flashback on blocksize 8",
-       "Stmt(CreateTablespace(create temporary tablespace tt Todo(tablespace group grp flashback on blocksize "
-       "SemanticInteger(8))))",
+       "Stmt(CreateTablespace(create temporary tablespace QName(tt) Todo(tablespace group QName(grp) flashback on blocksize SemanticInteger(8))))",
        "",
        "/10.1.0///FLASHBACK ON|OFF[Todo]|////FLASHBACK ON|OFF for a TEMPORARY tablespace[Todo]|"
        "/9.0.1///BLOCKSIZE integer [K][Todo]|////BLOCKSIZE for a TEMPORARY tablespace[Todo]"},
       {"create user u identified by values 'abc'",
-       "Stmt(CreateUser(create user u UserAuthentication(IdentifiedLocally(identified by values HashValues('abc')))))", "",
+       "Stmt(CreateUser(create user QName(u) UserAuthentication(IdentifiedLocally(identified by values HashValues(Expr('abc'))))))", "",
        "////VALUES string[IdentifiedLocally]"},
       {"create user u identified by pw default role none",
-       "Stmt(CreateUser(create user u UserAuthentication(IdentifiedLocally(identified by UserPassword(pw))) "
-       "UserRole(default role QName(none))))",
+       "Stmt(CreateUser(create user QName(u) UserAuthentication(IdentifiedLocally(identified by UserPassword(QName(pw)))) UserRole(default role QName(none))))",
        "", ""},
       {"create user u identified externally as 'x' quota unlimited on ts account lock password expire",
-       "Stmt(CreateUser(create user u UserAuthentication(IdentifiedExternally(identified externally as 'x')) "
-       "UsertablespaceQuota(quota Size(unlimited) on ts) UserAccount(account lock) UserPasswordExpiration(password "
-       "expire)))",
+       "Stmt(CreateUser(create user QName(u) UserAuthentication(IdentifiedExternally(identified externally as Expr('x'))) UsertablespaceQuota(quota Size(unlimited) on QName(ts)) UserAccount(account lock) UserPasswordExpiration(password expire)))",
        "", ""},
       {"create pfile from memory", "Stmt(CreatePfile(create pfile from memory))", "", "/11.1.0///MEMORY[memory]"},
       {"create pfile from spfile", "Stmt(CreatePfile(create pfile from spfile))", "", "/9.0.1///CREATE PFILE[CreatePfile]"},
-      {"create spfile = 'f' from pfile", "Stmt(CreateSpfile(create spfile = 'f' from pfile))", "",
+      {"create spfile = 'f' from pfile", "Stmt(CreateSpfile(create spfile = Expr('f') from pfile))", "",
        "/9.0.1///CREATE SPFILE Statement[CreateSpfile]"},
       {"create profile pr limit sessions_per_user 2 sessions_per_user 3 password_verify_function null",
-       "Stmt(CreateProfile(create profile pr limit sessions_per_user 2 sessions_per_user 3 password_verify_function "
-       "null))",
+       "Stmt(CreateProfile(create profile QName(pr) limit sessions_per_user 2 sessions_per_user 3 password_verify_function null))",
        "", ""},
   };
   RUN(cases);
@@ -196,8 +186,7 @@ TEST_F(OraGrammar2000, MaterializedViewLogsAndFlashbackArchives) {
       {"create materialized view log on x with rowid, rowid", "",
        "1:duplicate or conflicting clause, which is (already) specified on line 1, col 40, offset 39", ""},
       {"create flashback archive default fa tablespace ts retention 1 year",
-       "Stmt(CreateFlashbackArchive(create flashback archive default fa tablespace ts FlashbackArchiveRetention(retention 1 "
-       "year)))",
+       "Stmt(CreateFlashbackArchive(create flashback archive default QName(fa) tablespace QName(ts) FlashbackArchiveRetention(retention 1 year)))",
        "",
        "/11.1.0///CREATE FLASHBACK ARCHIVE[Stmt]"},
   };
@@ -205,13 +194,12 @@ TEST_F(OraGrammar2000, MaterializedViewLogsAndFlashbackArchives) {
 }
 
 TEST_F(OraGrammar2000, IndexesAndIndexTypes) {
-  const std::string on = "IndexOn(on QName(x) ( IndexItemList(IndexItem(c1)) ))";
+  const std::string on = "IndexOn(on QName(x) ( IndexItemList(IndexItem(Expr(QName(c1)))) ))";
   const std::string s_compress = "Stmt(CreateIndex(create index QName(ix) " + on + " CompressionClause(compress)))";
   const std::string s_xdb = "Stmt(CreateIndex(create index QName(ix) " + on + " UsingIndexType(indextype is QName(xdb))))";
   const Case cases[] = {
       {"create unique index ix on x (c1 desc, c2)",
-       "Stmt(CreateIndex(create unique index QName(ix) IndexOn(on QName(x) ( IndexItemList(IndexItem(c1 desc) , "
-       "IndexItem(c2)) ))))",
+       "Stmt(CreateIndex(create unique index QName(ix) IndexOn(on QName(x) ( IndexItemList(IndexItem(Expr(QName(c1)) desc) , IndexItem(Expr(QName(c2)))) ))))",
        "", ""},
       {"create index ix on x (c1) compress", s_compress.c_str(), "", "/9.2.0///COMPRESS without integer[CompressionClause]"},
       {"create index ix on x (c1) compress 2", "", "", "/11.1.0///COMPRESS value[2]"},
@@ -222,8 +210,7 @@ TEST_F(OraGrammar2000, IndexesAndIndexTypes) {
       // Attributes before and after the partitioning form separate groups.
       {"create index ix on x (c1) online local online", "", "", ""},
       {"create bitmap index ix on x1 (x2.c1) from x1, x2 where c1 = c2",
-       "Stmt(CreateIndex(create bitmap index QName(ix) IndexOn(on QName(x1) ( IndexItemList(IndexItem(Expr(QName(x2 . c1)))) ) "
-       "From(from TableRefList(TableRef(Expr(QName(x1))) , TableRef(Expr(QName(x2))))) Where(where c1 = c2))))",
+       "Stmt(CreateIndex(create bitmap index QName(ix) IndexOn(on QName(x1) ( IndexItemList(IndexItem(Expr(QName(x2 . c1)))) ) From(from TableRefList(TableRef(Expr(QName(x1))) , TableRef(Expr(QName(x2))))) Where(where Expr(Expr(QName(c1)) = Expr(QName(c2)))))))",
        "", "/9.0.1///CREATE INDEX ... ON Bitmap Join Index[IndexOn]"},
       {"create index ix on x (c1) indextype is xdb", s_xdb.c_str(),
        "3:The name of the identifier might conflict with a keyword", ""},
@@ -244,22 +231,17 @@ TEST_F(OraGrammar2000, IndexesAndIndexTypes) {
 TEST_F(OraGrammar2000, DimensionsSynonymsSequencesEditionsAndRoles) {
   const Case cases[] = {
       {"create dimension dm level la is x.ca level lb is x.cb hierarchy h (la child of lb)",
-       "Stmt(CreateDimension(create dimension QName(dm) Levels(Level(level la is DimensionColumnList(DimensionColumn(QName(x . "
-       "ca)))) Level(level lb is DimensionColumnList(DimensionColumn(QName(x . cb))))) DimensionHierarchy(hierarchy h ( "
-       "ChildLevel(la ChildOf(child of lb)) ))))",
+       "Stmt(CreateDimension(create dimension QName(dm) Levels(Level(level QName(la) is DimensionColumnList(DimensionColumn(QName(x . ca)))) Level(level QName(lb) is DimensionColumnList(DimensionColumn(QName(x . cb))))) DimensionHierarchy(hierarchy QName(h) ( ChildLevel(QName(la) ChildOf(child of QName(lb))) ))))",
        "", ""},
       {"create dimension dm level la is (x.ca, x.cb) skip when null hierarchy h (la child of lb join key x.ca references "
        "lb)",
-       "Stmt(CreateDimension(create dimension QName(dm) Levels(Level(level la is ( DimensionColumnList(DimensionColumn(QName(x "
-       ". ca)) , DimensionColumn(QName(x . cb))) ) skip when null)) DimensionHierarchy(hierarchy h ( ChildLevel(la ChildOf(child "
-       "of lb)) DimensionJoinKey(join key DimensionColumnList(DimensionColumn(QName(x . ca))) JoinKeyReferences(references lb)) "
-       "))))",
+       "Stmt(CreateDimension(create dimension QName(dm) Levels(Level(level QName(la) is ( DimensionColumnList(DimensionColumn(QName(x . ca)) , DimensionColumn(QName(x . cb))) ) skip when null)) DimensionHierarchy(hierarchy QName(h) ( ChildLevel(QName(la) ChildOf(child of QName(lb))) DimensionJoinKey(join key DimensionColumnList(DimensionColumn(QName(x . ca))) JoinKeyReferences(references QName(lb))) ))))",
        "", "/10.2.0///SKIP WHEN NULL clause[Level]"},
       {"create dimension dm level la is x.ca attribute att determines x.cc", "", "", ""},
       {"create dimension dm level la is x.ca attribute att level la determines x.cc", "", "",
        "/10.1.0///Extended Attribute Clause[DimensionAttribute]"},
       {"create public synonym syn for s.x@lnk",
-       "Stmt(CreateSynonym(create Public(public) synonym syn SynonymFor(for QName(s . x @ lnk))))", "", ""},
+       "Stmt(CreateSynonym(create Public(public) synonym QName(syn) SynonymFor(for QName(s . x DbLink(@ DbLinkGlobalName(lnk))))))", "", ""},
       {"create or replace synonym s.syn for y",
        "Stmt(CreateSynonym(create or replace synonym QName(s . syn) SynonymFor(for QName(y))))", "", ""},
       {"create sequence s", "Stmt(CreateSequence(create sequence QName(s)))", "", ""},
@@ -273,11 +255,11 @@ TEST_F(OraGrammar2000, DimensionsSynonymsSequencesEditionsAndRoles) {
        "Expr(10)) Minvalue(nominvalue) Cycle(cycle) Order(noorder))))",
        "", ""},
       {"create public rollback segment rs tablespace ts optimal to 5",
-       "Stmt(CreateRollbackSegment(create public rollback segment rs TablespaceAttribute(tablespace ts) optimal to SemanticInteger(5)))", "",
+       "Stmt(CreateRollbackSegment(create public rollback segment QName(rs) TablespaceAttribute(tablespace QName(ts)) optimal to SemanticInteger(5)))", "",
        ""},
-      {"create edition ed as child of fd", "Stmt(CreateEdition(create edition ed AsChildOf(as child of fd)))", "",
+      {"create edition ed as child of fd", "Stmt(CreateEdition(create edition QName(ed) AsChildOf(as child of QName(fd))))", "",
        "/11.2.0///CREATE EDITION[CreateEdition]"},
-      {"create role r not identified", "Stmt(CreateRole(create role r not identified))", "", ""},
+      {"create role r not identified", "Stmt(CreateRole(create role QName(r) not identified))", "", ""},
   };
   RUN(cases);
   // A signed number: the sign's category on the outer expression, the literal's own below it.
@@ -289,16 +271,14 @@ TEST_F(OraGrammar2000, DimensionsSynonymsSequencesEditionsAndRoles) {
 TEST_F(OraGrammar2000, ClustersIndexTypesAndLocalStoreIn) {
   const Case cases[] = {
       {"create cluster cl (c1 number sort, c2 int) size 10 hashkeys 5 hash is c1 single table index",
-       "Stmt(CreateCluster(create cluster QName(cl) ( ColumnSpec(c1 QName(number) ColumnSort(sort)) , ColumnSpec(c2 QName(int)) ) "
-       "size SizeClause(SemanticInteger(10)) Todo(hashkeys 5) Todo(hash is c1) single table index))",
+       "Stmt(CreateCluster(create cluster QName(cl) ( ColumnSpec(QName(c1) DataType(QName(number)) ColumnSort(sort)) , ColumnSpec(QName(c2) DataType(QName(int))) ) size SizeClause(SemanticInteger(10)) Todo(hashkeys 5) Todo(hash is Expr(QName(c1))) single table index))",
        "", "/10.1.0///SORT[sort]"},
       {"create materialized view log on x with (c1), (c2)", "",
        "1:duplicate or conflicting clause, which is (already) specified on line 1, col 40, offset 39", ""},
       // The column list of OBJECT ID carries no mark.
       {"create materialized view log on x with object id (c1), (c2)", "", "", "/9.0.1///OBJECT ID[MVLogOptions]"},
       {"create indextype it for op1(number) using imp with rebuild online with order by c1",
-       "Stmt(CreateIndextype(create indextype QName(it) for QName(op1) ( QName(number) ) using QName(imp) with rebuild "
-       "online Todo(with OrderByClause(order by OrderByList(OrderByItem(c1))))))",
+       "Stmt(CreateIndextype(create indextype QName(it) for QName(op1) ( DataType(QName(number)) ) using QName(imp) with rebuild online Todo(with OrderByClause(order by OrderByList(OrderByItem(Expr(QName(c1))))))))",
        "",
        "////WITH REBUILD ONLINE[CreateIndextype]|////Array DML Clause[CreateIndextype]|////Array DML Clause[Todo]|"
        "////WITH ORDER BY[OrderByClause]"},

@@ -10,33 +10,33 @@
 alter_statement
     : alter_database_link
     | alter_table_statement
-    | alter_cluster_statement
-    | alter_dimension_statement
-    | alter_diskgroup_statement
-    | alter_outline_statement
-    | alter_resource_cost_statement
-    | alter_java_statement
-    | alter_materialized_view_statement
-    | alter_materialized_view_log_statement
-    | alter_operator_statement
-    | alter_index_statement
-    | alter_role_statement
-    | alter_rollback_segment_statement
-    | alter_sequence_statement
-    | alter_session_statement
-    | alter_tablespace_statement
-    | alter_trigger_statement
-    | alter_type_statement
-    | alter_view_statement
-    | alter_package_statement
-    | alter_procedure_statement
-    | alter_function_statement
-    | alter_user_statement
+    | alter_cluster
+    | alter_dimension
+    | alter_diskgroup
+    | alter_outline
+    | alter_resource_cost
+    | alter_java
+    | alter_materialized_view
+    | alter_materialized_view_log
+    | alter_operator
+    | alter_index
+    | alter_role
+    | alter_rollback_segment
+    | alter_sequence
+    | alter_session
+    | alter_tablespace
+    | alter_trigger
+    | alter_type
+    | alter_view
+    | alter_package
+    | alter_procedure
+    | alter_function
+    | alter_user
     | alter_profile_statement
     | alter_system_statement
     | alter_database_statement
     | alter_indextype_statement
-    | alter_flashback_archive_statement
+    | alter_flashback_archive
     ;
 
 alter_table_statement

@@ -63,9 +63,9 @@ iot_add_overflow
     : ADD OVERFLOW_ [ CONFLICT_TICKET(); YYGUARD; BUILD($$, RPN_AddIotOverflow, $1, $2); CHECK_EVENT($$, 12); ]
     | ADD OVERFLOW_ physical_property_list
       [ CONFLICT_TICKET(); YYGUARD; BUILD($$, RPN_AddIotOverflow, $1, $2, $3); CHECK_EVENT($$, 12); ]
-    | ADD OVERFLOW_ '(' overflow_partition_list ')'
+    | ADD OVERFLOW_ '(' amv_overflow_partition_list ')'
       { YYGUARD; BUILD($$, RPN_AddIotOverflow, $1, $2, $3, $4, $5); CHECK_EVENT($$, 12); }
-    | ADD OVERFLOW_ physical_property_list '(' overflow_partition_list ')'
+    | ADD OVERFLOW_ physical_property_list '(' amv_overflow_partition_list ')'
       { YYGUARD; BUILD($$, RPN_AddIotOverflow, $1, $2, $3, $4, $5, $6); CHECK_EVENT($$, 12); }
     ;
 

@@ -248,8 +248,8 @@ apart_index_entry
     ;
 
 apart_index_partitions
-    : index_partition_description { YYGUARD; WRAP($1, TMP_LIST); BUILD($$, TMP_LIST2, $1); }
-    | apart_index_partitions optional_comma index_partition_description
+    : aidx_partition_description { YYGUARD; WRAP($1, TMP_LIST); BUILD($$, TMP_LIST2, $1); }
+    | apart_index_partitions optional_comma aidx_partition_description
       { YYGUARD; WRAP($3, TMP_LIST); APPEND($1, $2, $3); }
     ;
 

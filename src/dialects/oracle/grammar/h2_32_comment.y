@@ -19,12 +19,12 @@ cmt_target
     | EDITION qualified_name { YYGUARD; SUPPORTED($1, "11.2.0", "EDITION"); BUILD($$, TMP_LIST, $1, $2); }
     ;
 
-alter_profile
+alter_profile_statement
     : ALTER PROFILE name LIMIT profile_limit_list
       { YYGUARD; BUILD($$, RPN_AlterProfile, $1, $2, $3, $4, $5); WRAP($$, RPN_Stmt); }
     ;
 
-alter_indextype
+alter_indextype_statement
     : ALTER INDEXTYPE qualified_name cmt_indextype_change_list
       { YYGUARD; BUILD($$, RPN_AlterIndextype, $1, $2, $3, $4); SUPPORTED($$, "9.0.1", "ALTER INDEXTYPE");
         WRAP($$, RPN_Stmt); }

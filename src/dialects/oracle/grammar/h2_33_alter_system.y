@@ -2,7 +2,7 @@
    direct children of RPN_AlterSystem; only values (sizes, literals, names,
    the rolling-migration version) build nodes of their own. */
 
-alter_system
+alter_system_statement
     : ALTER SYSTEM asys_clause { YYGUARD; BUILD($$, RPN_AlterSystem, $1, $2, $3); WRAP($$, RPN_Stmt); }
     ;
 

@@ -6,7 +6,7 @@
    DROP, NO, REUSE, WITH or WITHOUT, ON or OFF, BIGFILE or SMALLFILE,
    FLASHBACK ON/OFF) are defined at the end. */
 
-alter_database
+alter_database_statement
     : ALTER DATABASE adb_opt_name adb_clause
       { YYGUARD; BUILD($$, RPN_AlterDatabase, $1, $2, $3, $4); WRAP($$, RPN_Stmt); }
     ;

@@ -12,8 +12,8 @@ create_clause_5
     ;
 
 otype_alter_type_list
-    : alter_type_statement { YYGUARD; BUILD($$, TMP_LIST2, $1); }
-    | otype_alter_type_list alter_type_statement { YYGUARD; APPEND($1, $2); }
+    : alter_type { YYGUARD; BUILD($$, TMP_LIST2, $1); }
+    | otype_alter_type_list alter_type { YYGUARD; APPEND($1, $2); }
     ;
 
 opt_semicolon

@@ -4,23 +4,7 @@
    out by itself once a fragment defines its nonterminal. The plain forms give
    the tests input that reaches the statements; the rest never match. */
 
-alter_statement
-    : alter_profile
-    | alter_system
-    | alter_database
-    | alter_indextype
-    ;
-
 including_or_excluding
     : INCLUDING
     | EXCLUDING
-    ;
-
-online_or_offline
-    : ONLINE
-    | OFFLINE
-    ;
-
-alter_index
-    : ZZ_STANDIN_NEVER
     ;

@@ -26,8 +26,3 @@ opaque_size
     : '*'
     | integer_value
     ;
-
-alter_type_statement
-    : ALTER TYPE qualified_name ADD ATTRIBUTE name type_spec CASCADE
-      { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4, $5, $6, $7, $8); }
-    ;
