@@ -2,7 +2,7 @@
    builds groups and list heads only, so its clauses end up as a flat run of
    tokens and names under the statement node. */
 
-alter_cluster_statement
+alter_cluster
     : ALTER CLUSTER qualified_name
       { YYGUARD; BUILD($1, RPN_AlterCluster, $1, $2, $3); BUILD($$, RPN_Stmt, $1); }
     | ALTER CLUSTER qualified_name aclu_item_list
@@ -22,7 +22,7 @@ aclu_item
     | deallocate_unused
     ;
 
-alter_dimension_statement
+alter_dimension
     : ALTER DIMENSION qualified_name adim_add_list
       { YYGUARD; BUILD($1, RPN_AlterDimension, $1, $2, $3, $4); BUILD($$, RPN_Stmt, $1); }
     | ALTER DIMENSION qualified_name COMPILE adim_add_list

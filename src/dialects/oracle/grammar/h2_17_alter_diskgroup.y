@@ -3,7 +3,7 @@
    permission and volume clauses, and the disk group pieces CREATE DISKGROUP
    shares with it. */
 
-alter_diskgroup_statement
+alter_diskgroup
     : ALTER DISKGROUP diskgroup_name adg_diskgroup_clause
       { YYGUARD; BUILD($1, RPN_AlterDiskgroup, $1, $2, $3, $4);
         SUPPORTED($1, "10.1.0", "Alter Diskgroup Statement"); BUILD($$, RPN_Stmt, $1); }

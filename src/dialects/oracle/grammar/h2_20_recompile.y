@@ -2,7 +2,7 @@
    TRIGGER, VIEW and JAVA, with the COMPILE clause they share (also used by
    ALTER TYPE ... COMPILE). */
 
-alter_package_statement
+alter_package
     : ALTER PACKAGE qualified_name COMPILE debug_option recomp_package_part compiler_parameters reuse_settings
       { YYGUARD; BUILD($1, RPN_AlterPackage, $1, $2, $3, $4, $5, $6, $7, $8); BUILD($$, RPN_Stmt, $1); }
     ;
@@ -14,19 +14,19 @@ recomp_package_part
     | SPECIFICATION
     ;
 
-alter_procedure_statement
+alter_procedure
     : ALTER PROCEDURE qualified_name COMPILE debug_option compiler_parameters reuse_settings
       { YYGUARD; BUILD($4, RPN_CompileParameters, $4, $5, $6, $7);
         BUILD($1, RPN_AlterProcedure, $1, $2, $3, $4); BUILD($$, RPN_Stmt, $1); }
     ;
 
-alter_function_statement
+alter_function
     : ALTER FUNCTION qualified_name COMPILE debug_option compiler_parameters reuse_settings routine_version
       { YYGUARD; BUILD($4, RPN_CompileParameters, $4, $5, $6, $7, $8);
         BUILD($1, RPN_AlterFunction, $1, $2, $3, $4); BUILD($$, RPN_Stmt, $1); }
     ;
 
-alter_trigger_statement
+alter_trigger
     : ALTER TRIGGER qualified_name recomp_trigger_action
       { YYGUARD; BUILD($1, RPN_AlterTrigger, $1, $2, $3, $4); BUILD($$, RPN_Stmt, $1); }
     ;
@@ -42,7 +42,7 @@ recomp_trigger_action
         BUILD($$, RPN_CompileParameters, $1, $2, $3, $4); }
     ;
 
-alter_view_statement
+alter_view
     : ALTER VIEW qualified_name recomp_view_action
       { YYGUARD; BUILD($1, RPN_AlterView, $1, $2, $3, $4); BUILD($$, RPN_Stmt, $1); }
     ;
@@ -88,7 +88,7 @@ recomp_column_list
     | recomp_column_list ',' function_call { YYGUARD; WRAP($3, RPN_Column); APPEND($1, $2, $3); }
     ;
 
-alter_java_statement
+alter_java
     : ALTER JAVA recomp_source_or_class qualified_name opt_java_resolver_list_clause recomp_java_action
       { YYGUARD; BUILD($1, RPN_AlterJava, $1, $2, $3, $4, $5, $6); BUILD($$, RPN_Stmt, $1); }
     ;

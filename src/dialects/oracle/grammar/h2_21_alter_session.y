@@ -1,7 +1,7 @@
 /* ALTER SESSION: every clause is a group, so all of them end up as direct
    children of the statement node, in the order written. */
 
-alter_session_statement
+alter_session
     : ALTER SESSION asess_clause_list
       { YYGUARD; BUILD($1, RPN_AlterSession, $1, $2, $3); BUILD($$, RPN_Stmt, $1); }
     ;

@@ -7,12 +7,6 @@ alter_index
       { YYGUARD; BUILD($1, RPN_AlterIndex, $1, $2, $3, $4); BUILD($$, RPN_Stmt, $1); }
     ;
 
-/* The ALTER statement group takes it under this name; EXPLAIN PLAN uses
-   alter_index directly. */
-alter_index_statement
-    : alter_index
-    ;
-
 aidx_action
     : aidx_option_list
     | REBUILD aidx_rebuild_target { YYGUARD; BUILD($$, RPN_RebuildIndexClause, $1, $2); }

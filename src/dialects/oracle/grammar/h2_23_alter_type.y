@@ -2,7 +2,7 @@
    attributes, inheritance, collection changes, RESET, and how dependent
    types and tables follow the change. */
 
-alter_type_statement
+alter_type
     : atype_alter_clause { YYGUARD; WRAP($$, RPN_Stmt); }
     ;
 

@@ -2,7 +2,7 @@
    the tablespace group, retention and flashback archive quota and retention
    clauses that CREATE TABLESPACE and CREATE FLASHBACK ARCHIVE share. */
 
-alter_tablespace_statement
+alter_tablespace
     : ALTER TABLESPACE name atbs_action
       { YYGUARD; BUILD($1, RPN_AlterTablespace, $1, $2, $3, $4); BUILD($$, RPN_Stmt, $1); }
     ;
@@ -82,7 +82,7 @@ retention_clause
     | RETENTION NOGUARANTEE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
-alter_rollback_segment_statement
+alter_rollback_segment
     : ALTER ROLLBACK SEGMENT name atbs_rollback_action
       { YYGUARD; BUILD($1, RPN_AlterRollbackSegment, $1, $2, $3, $4, $5); BUILD($$, RPN_Stmt, $1); }
     ;
@@ -95,7 +95,7 @@ atbs_rollback_action
     | SHRINK TO semantic_integer opt_k_or_m { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); }
     ;
 
-alter_flashback_archive_statement
+alter_flashback_archive
     : ALTER FLASHBACK ARCHIVE name atbs_archive_action
       { YYGUARD; BUILD($1, RPN_AlterFlashbackArchive, $1, $2, $3, $4, $5); BUILD($$, RPN_Stmt, $1);
         SUPPORTED($$, "11.1.0", "ALTER FLASHBACK ARCHIVE"); }

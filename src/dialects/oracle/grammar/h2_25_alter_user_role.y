@@ -1,6 +1,6 @@
 /* ALTER USER, ALTER ROLE and ALTER RESOURCE COST. */
 
-alter_user_statement
+alter_user
     : ALTER USER name ausr_item_list
       { YYGUARD; BUILD($1, RPN_AlterUser, $1, $2, $3, $4); BUILD($$, RPN_Stmt, $1); }
     | ALTER USER user_list proxy_clause
@@ -35,7 +35,7 @@ ausr_identification
       { YYGUARD; RENAME($4, RPT_Identifier_); WRAP($4, RPN_QName); BUILD($$, TMP_LIST, $1, $2, $3, $4); }
     ;
 
-alter_role_statement
+alter_role
     : ALTER ROLE name ausr_role_authentication
       { YYGUARD; WRAP($4, RPN_RoleSecurity); BUILD($1, RPN_AlterRole, $1, $2, $3, $4); BUILD($$, RPN_Stmt, $1); }
     ;
@@ -49,7 +49,7 @@ ausr_role_authentication
       { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); SUPPORTED($$, "9.0.1", "USING package"); }
     ;
 
-alter_resource_cost_statement
+alter_resource_cost
     : ALTER RESOURCE COST ausr_cost_list
       { YYGUARD; BUILD($1, RPN_AlterResource_Todo, $1, $2, $3, $4); BUILD($$, RPN_Stmt, $1); }
     ;

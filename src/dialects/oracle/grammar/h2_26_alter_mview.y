@@ -1,7 +1,7 @@
 /* ALTER MATERIALIZED VIEW (or SNAPSHOT) and ALTER MATERIALIZED VIEW LOG, with
    the clauses they share with CREATE MATERIALIZED VIEW and its log. */
 
-alter_materialized_view_statement
+alter_materialized_view
     : ALTER materialized_clause qualified_name amv_properties amv_opt_table_option amv_opt_using_index amv_opt_refresh amv_opt_rewrite
       { YYGUARD; BUILD($1, RPN_AlterMaterializedView, $1, $2, $3, $4, $5, $6, $7, $8); BUILD($$, RPN_Stmt, $1); }
     ;
@@ -150,7 +150,7 @@ amv_opt_rewrite
     | CONSIDER FRESH { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
-alter_materialized_view_log_statement
+alter_materialized_view_log
     : ALTER materialized_clause LOG amv_opt_log_force ON qualified_name amv_log_properties amv_opt_log_change opt_including_new_values opt_purge_clause
       { YYGUARD; BUILD($1, RPN_AlterMaterializedViewLog, $1, $2, $3, $4, $5, $6, $7, $8, $9, $10); BUILD($$, RPN_Stmt, $1); }
     ;

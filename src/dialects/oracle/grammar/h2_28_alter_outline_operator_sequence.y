@@ -1,6 +1,6 @@
 /* ALTER OUTLINE, ALTER OPERATOR and ALTER SEQUENCE. */
 
-alter_outline_statement
+alter_outline
     : ALTER OUTLINE aout_outline_name aout_change_list
       { YYGUARD; BUILD($1, RPN_AlterOutline, $1, $2, $3, $4); BUILD($$, RPN_Stmt, $1); }
     | ALTER OUTLINE aout_public_or_private name aout_change_list
@@ -33,7 +33,7 @@ aout_change
     | DISABLE { YYGUARD; SUPPORTED($1, "10.1.0", "DISABLE"); }
     ;
 
-alter_operator_statement
+alter_operator
     : ALTER OPERATOR qualified_name aop_change
       { YYGUARD; BUILD($1, RPN_AlterOperator, $1, $2, $3, $4); SUPPORTED($1, "9.2.0", "Alter Operator Statement");
         BUILD($$, RPN_Stmt, $1); }
@@ -47,7 +47,7 @@ aop_change
       { YYGUARD; BUILD($$, RPN_DropBindingClause, $1, $2, $3, $4, $5, $6); SUPPORTED($$, "10.1.0", "Drop Binding Clause"); }
     ;
 
-alter_sequence_statement
+alter_sequence
     : ALTER SEQUENCE qualified_name sequence_option_list
       { YYGUARD; WRAP($4, RPN_Sequence); BUILD($1, RPN_AlterSequence, $1, $2, $3, $4); BUILD($$, RPN_Stmt, $1); }
     ;
