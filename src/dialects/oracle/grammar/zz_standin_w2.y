@@ -2,32 +2,6 @@
    this branch use but whose own rules are written elsewhere. Each group drops
    out by itself once a fragment defines its nonterminal. */
 
-alter_statement
-    : alter_cluster
-    | alter_dimension
-    | alter_diskgroup
-    | alter_outline
-    | alter_resource_cost
-    | alter_java
-    | alter_materialized_view
-    | alter_materialized_view_log
-    | alter_operator
-    | alter_index
-    | alter_role
-    | alter_rollback_segment
-    | alter_sequence
-    | alter_session
-    | alter_tablespace
-    | alter_trigger
-    | alter_type
-    | alter_view
-    | alter_package
-    | alter_procedure
-    | alter_function
-    | alter_user
-    | alter_flashback_archive
-    ;
-
 opt_cascade
     : /* empty */
     | CASCADE
@@ -58,11 +32,6 @@ zz_standin_w2_inheritance_item
     | NOT_ FINAL { YYGUARD; BUILD($$, RPN_InheritanceItem, $1, $2); }
     | INSTANTIABLE { YYGUARD; WRAP($$, RPN_InheritanceItem); }
     | NOT_ INSTANTIABLE { YYGUARD; BUILD($$, RPN_InheritanceItem, $1, $2); }
-    ;
-
-type_element_list
-    : name type_spec { YYGUARD; BUILD($$, TMP_LIST2, $1, $2); }
-    | type_element_list ',' name type_spec { YYGUARD; APPEND($1, $2, $3, $4); }
     ;
 
 map_or_order
