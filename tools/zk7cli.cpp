@@ -2,8 +2,8 @@
 //
 // Loads the shared library at run time and talks to it only through the
 // exported entry points, as any host would: it cuts a script into chunks and
-// prints each chunk (type, name, terminator, text), its messages, its tokens
-// and, on request, its parse info.
+// prints each chunk (type, name, terminator, text), deep-parses it and prints
+// its messages and, on request, its tokens and parse info.
 #include <dlfcn.h>
 
 #include <cstdio>
@@ -31,6 +31,7 @@ enum : int {
     kChunkFirstMessage = 5308,
     kChunkFirstToken = 5309,
     kChunkParseInfoXml = 5313,
+    kChunkParse = 5336,
     kChunkText = 5321,
     kChunkTerminator = 5332,
     kChunkName = 5333,
@@ -136,8 +137,9 @@ void print_chunk(const Host& host, void* chunk, int index, const Options& o)
     std::printf("name: %s\n", host.text(kChunkName, chunk));
     std::printf("terminator: %s\n", host.text(kChunkTerminator, chunk));
     std::printf("text:\n%s\n", host.text(kChunkText, chunk));
+    // Deep-parse the chunk so that its messages are complete.
+    host.call(kChunkParse, chunk);
     if (o.parse_info) {
-        // Parse info parses the chunk first, so messages are complete after it.
         std::printf("parse info:\n%s\n",
                     host.text(kChunkParseInfoXml, chunk, o.pi_flags));
     }
