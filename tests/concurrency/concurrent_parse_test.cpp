@@ -18,43 +18,15 @@
 
 #include "core/language_names.h"
 #include "core/main.h"
+#include "fuzz/fuzz_api.h"
 #include "model/parser_factory.h"
 
 namespace {
 
-typedef long (*Proc)(int, void*, long, long);
+using namespace zk7fuzz;
 
 constexpr int kThreads = 4;
 constexpr int kRounds = 2;
-
-// Function numbers used here.
-enum : int {
-  kCleanup = 5099,
-  kCreateShell = 5005,
-  kShellDelete = 5101,
-  kInitChunker = 5117,
-  kListFirstChunk = 5201,
-  kListDelete = 5202,
-  kListChunkCount = 5234,
-  kChunkNext = 5301,
-  kChunkType = 5302,
-  kChunkFirstMessage = 5308,
-  kChunkFirstToken = 5309,
-  kChunkAstDump = 5311,
-  kChunkText = 5321,
-  kChunkTerminator = 5332,
-  kChunkName = 5333,
-  kChunkParse = 5336,
-  kChunkLine = 5341,
-  kMsgNext = 5401,
-  kMsgText = 5402,
-  kMsgLine = 5403,
-  kMsgColumn = 5404,
-  kTokNext = 5501,
-  kTokId = 5503,
-  kTokText = 5504,
-  kTokCharOffset = 5507,
-};
 
 struct Width {
   Proc proc;
@@ -128,7 +100,7 @@ std::string cut_and_parse(const Width& w, unsigned int language, const std::vect
   Proc p = w.proc;
   void* shell = handle(p(kCreateShell, nullptr, static_cast<long>(language), 0));
   if (shell == nullptr) return "<no shell>";
-  void* list = handle(p(kInitChunker, shell, reinterpret_cast<long>(text.data()), 0));
+  void* list = handle(p(kShellInitChunker, shell, reinterpret_cast<long>(text.data()), 0));
   if (list == nullptr) {
     p(kShellDelete, shell, 0, 0);
     return "<no list>";

@@ -45,6 +45,7 @@ enum : int {
     kChunkName = 5333,
     kChunkParse = 5336,
     kChunkMessageCount = 5337,
+    kChunkLine = 5341,
     kMsgNext = 5401,
     kMsgText = 5402,
     kMsgLine = 5403,

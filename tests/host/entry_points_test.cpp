@@ -5,10 +5,8 @@
 // child process of its own, so that every test starts from a fresh library.
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
 #include <ftw.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -22,17 +20,13 @@
 #include <thread>
 #include <vector>
 
-#include "leakcheck/leak_check.h"
+#include "host/host_harness.h"
 
 namespace {
 
-typedef long (*ProcFn)(int, void*, long, long);
-
-struct Lib {
-  ProcFn p8 = nullptr, p16 = nullptr, p32 = nullptr;
+struct Lib : zk7host::EntryPoints {
   long call(int width, int fn, const void* h = nullptr, long a = 0, long b = 0) const {
-    ProcFn p = width == 16 ? p16 : width == 32 ? p32 : p8;
-    return p(fn, const_cast<void*>(h), a, b);
+    return by_width(width)(fn, const_cast<void*>(h), a, b);
   }
 };
 
@@ -108,32 +102,7 @@ int g_failures = 0;
 // passes when the child reports no failure.
 void in_fresh_library(const std::function<void(const Lib&)>& body,
                       const std::function<void()>& before_load = nullptr) {
-  fflush(stdout);
-  fflush(stderr);
-  pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    if (before_load) before_load();
-    void* h = dlopen(ZK7_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-    if (h == nullptr) {
-      fprintf(stderr, "dlopen: %s\n", dlerror());
-      _exit(3);
-    }
-    Lib lib;
-    lib.p8 = reinterpret_cast<ProcFn>(dlsym(h, "ZK7Proc8"));
-    lib.p16 = reinterpret_cast<ProcFn>(dlsym(h, "ZK7Proc16"));
-    lib.p32 = reinterpret_cast<ProcFn>(dlsym(h, "ZK7Proc32"));
-    if (!lib.p8 || !lib.p16 || !lib.p32) _exit(4);
-    body(lib);
-    // The child ends like a host: clean-up, then no block may be left.
-    int leaks = zk7leak::cleanup_and_check(lib.p8);
-    fflush(stderr);
-    _exit(g_failures == 0 && leaks == 0 ? 0 : 1);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status)) << "child crashed";
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  zk7host::in_fresh_library([&](const zk7host::EntryPoints& e) { body(Lib{e}); }, &g_failures, before_load);
 }
 
 void install_callback(const Lib& lib, int width) {

@@ -2,8 +2,6 @@
 // test in a child process that loads the library afresh.
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "leakcheck/leak_check.h"
+#include "host/host_harness.h"
 
 namespace {
 
-typedef long (*ProcFn)(int, void*, long, long);
+using zk7host::ProcFn;
 
 std::vector<std::string> g_texts;
 int on_message(const void* text, const void*, unsigned int) {
@@ -37,26 +35,12 @@ int g_fail = 0;
   } while (0)
 
 void in_child(const std::function<void(ProcFn)>& body) {
-  fflush(stdout);
-  fflush(stderr);
-  pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    void* h = dlopen(ZK7_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-    if (h == nullptr) _exit(3);
-    ProcFn p8 = reinterpret_cast<ProcFn>(dlsym(h, "ZK7Proc8"));
-    if (p8 == nullptr) _exit(4);
-    p8(5046, nullptr, reinterpret_cast<long>(&on_message), 0);
-    body(p8);
-    // The child ends like a host: clean-up, then no block may be left.
-    int leaks = zk7leak::cleanup_and_check(p8);
-    fflush(stderr);
-    _exit(g_fail == 0 && leaks == 0 ? 0 : 1);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status)) << "child crashed";
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  zk7host::in_fresh_library(
+      [&](const zk7host::EntryPoints& e) {
+        e.p8(5046, nullptr, reinterpret_cast<long>(&on_message), 0);
+        body(e.p8);
+      },
+      &g_fail);
 }
 
 bool reported(const std::string& part) {
@@ -150,40 +134,21 @@ TEST(ModelApi, TokenChunkAndMessageOfADeletedListAreRefused) {
 // ---------------------------------------------------------------------------
 // The three entry points side by side, with texts in every width.
 
-struct Procs {
-  ProcFn p8 = nullptr, p16 = nullptr, p32 = nullptr;
+struct Procs : zk7host::EntryPoints {
   long operator()(int width, int fn, const void* h = nullptr, long a = 0, long b = 0) const {
-    ProcFn p = width == 16 ? p16 : width == 32 ? p32 : p8;
-    return p(fn, const_cast<void*>(h), a, b);
+    return by_width(width)(fn, const_cast<void*>(h), a, b);
   }
 };
 
 const int kWidths[] = {0, 16, 32};
 
 void in_child_all(const std::function<void(const Procs&)>& body) {
-  fflush(stdout);
-  fflush(stderr);
-  pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    void* h = dlopen(ZK7_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-    if (h == nullptr) _exit(3);
-    Procs p;
-    p.p8 = reinterpret_cast<ProcFn>(dlsym(h, "ZK7Proc8"));
-    p.p16 = reinterpret_cast<ProcFn>(dlsym(h, "ZK7Proc16"));
-    p.p32 = reinterpret_cast<ProcFn>(dlsym(h, "ZK7Proc32"));
-    if (!p.p8 || !p.p16 || !p.p32) _exit(4);
-    p.p8(5046, nullptr, reinterpret_cast<long>(&on_message), 0);
-    body(p);
-    // The child ends like a host: clean-up, then no block may be left.
-    int leaks = zk7leak::cleanup_and_check(p.p8);
-    fflush(stderr);
-    _exit(g_fail == 0 && leaks == 0 ? 0 : 1);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status)) << "child crashed";
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  zk7host::in_fresh_library(
+      [&](const zk7host::EntryPoints& e) {
+        e.p8(5046, nullptr, reinterpret_cast<long>(&on_message), 0);
+        body(Procs{e});
+      },
+      &g_fail);
 }
 
 #define CHILD_EQ(a, b)                                                                     \

@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
-#include <dlfcn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -16,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "leakcheck/leak_check.h"
+#include "host/host_harness.h"
 
 namespace {
 
-typedef long (*ProcFn)(int, void*, long, long);
+using zk7host::ProcFn;
 
 int g_fail = 0;
 #define CHILD_EQ(got, want, what)                                                                     \
@@ -42,26 +40,12 @@ std::string show(const std::string& s) {
 int quiet(const void*, const void*, unsigned int) { return 6; }
 
 void in_child(const std::function<void(ProcFn)>& body) {
-  fflush(stdout);
-  fflush(stderr);
-  pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    void* h = dlopen(ZK7_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-    if (h == nullptr) _exit(3);
-    ProcFn p8 = reinterpret_cast<ProcFn>(dlsym(h, "ZK7Proc8"));
-    if (p8 == nullptr) _exit(4);
-    p8(5046, nullptr, reinterpret_cast<long>(&quiet), 0);
-    body(p8);
-    // The child ends like a host: clean-up, then no block may be left.
-    int leaks = zk7leak::cleanup_and_check(p8);
-    fflush(stderr);
-    _exit(g_fail == 0 && leaks == 0 ? 0 : 1);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status)) << "child crashed";
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  zk7host::in_fresh_library(
+      [&](const zk7host::EntryPoints& e) {
+        e.p8(5046, nullptr, reinterpret_cast<long>(&quiet), 0);
+        body(e.p8);
+      },
+      &g_fail);
 }
 
 std::string text_of(ProcFn p, int function, void* handle) {

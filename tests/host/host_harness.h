@@ -1,0 +1,63 @@
+// Runs a host-side test in a forked child that loads the shipped library
+// afresh, so every test starts from a library no other test has used.
+#ifndef ZK7_TESTS_HOST_HOST_HARNESS_H
+#define ZK7_TESTS_HOST_HOST_HARNESS_H
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
+
+#include "leakcheck/leak_check.h"
+
+namespace zk7host {
+
+typedef long (*ProcFn)(int, void*, long, long);
+
+// The library's entry points for byte, 16-bit and 32-bit texts.
+struct EntryPoints {
+  ProcFn p8 = nullptr, p16 = nullptr, p32 = nullptr;
+  ProcFn by_width(int width) const { return width == 16 ? p16 : width == 32 ? p32 : p8; }
+};
+
+// Forks a child that runs before_load (if given), loads the library, runs
+// body and then ends like a host: clean-up, then no block may be left. The
+// test passes when the child exits normally with no failure counted in
+// *failures. Exit 3: the library did not load; exit 4: an entry point is
+// missing.
+inline void in_fresh_library(const std::function<void(const EntryPoints&)>& body, const int* failures,
+                             const std::function<void()>& before_load = nullptr) {
+  fflush(stdout);
+  fflush(stderr);
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    if (before_load) before_load();
+    void* h = dlopen(ZK7_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    if (h == nullptr) {
+      fprintf(stderr, "dlopen: %s\n", dlerror());
+      _exit(3);
+    }
+    EntryPoints e;
+    e.p8 = reinterpret_cast<ProcFn>(dlsym(h, "ZK7Proc8"));
+    e.p16 = reinterpret_cast<ProcFn>(dlsym(h, "ZK7Proc16"));
+    e.p32 = reinterpret_cast<ProcFn>(dlsym(h, "ZK7Proc32"));
+    if (!e.p8 || !e.p16 || !e.p32) _exit(4);
+    body(e);
+    int leaks = zk7leak::cleanup_and_check(e.p8);
+    fflush(stderr);
+    _exit(*failures == 0 && leaks == 0 ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "child crashed";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+}  // namespace zk7host
+
+#endif  // ZK7_TESTS_HOST_HOST_HARNESS_H
