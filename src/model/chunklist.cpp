@@ -202,6 +202,9 @@ ChunkList::~ChunkList() {
 }
 
 void ChunkList::Delete() {
+  // Delete the chunks first: deleting one can make the runtime checker free
+  // its store of kept objects, which must not free this list mid-destruction.
+  while (!m_chunks.IsEmpty()) remove_chunk(m_chunks.GetFirst());
   if (runtimechecker_Delete(this, sizeof(ChunkList))) {
     this->~ChunkList();
     Kill();
