@@ -94,7 +94,7 @@ alter_table_property
     | shrink_clause { YYGUARD; USEQ($1, 23, 289021); }
     | flashback_archive { YYGUARD; SUPPORTED($1, "11.1.0", "[NO] FLASHBACK ARCHIVE"); USEQ($1, 21, 289021); }
     | result_cache_mode { YYGUARD; USEQ($1, 25, 289021); }
-    /* The XMLSCHEMAS clause is one of the forms of an XML schema spec, so
+    /* The XMLSCHEMAS clause is one of the forms of an XML schema clause, so
        the one alternative takes ADD | REMOVE | MODIFY XMLSCHEMAS ( ... ) as
        well; a second alternative for it would read the same text twice. */
     | add_remove_modify xmlschema_spec

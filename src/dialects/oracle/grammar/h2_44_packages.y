@@ -1,4 +1,4 @@
-/* CREATE PACKAGE and CREATE PACKAGE BODY. The specification and the body
+/* CREATE PACKAGE and CREATE PACKAGE BODY. The package header and the body
    push the PL/SQL entry after PACKAGE (PACKAGE BODY) and pop it at their
    end, or right after WRAPPED in the wrapped forms. */
 
@@ -54,8 +54,8 @@ pkg_spec_item_list
     | pkg_spec_item_list pkg_spec_item { YYGUARD; APPEND($1, $2); }
     ;
 
-/* The declarations of a specification, and its subprograms declared by
-   their headings (with an optional call specification). */
+/* The declarations of a package header, and its subprograms declared by
+   their headings (with an optional external call clause). */
 pkg_spec_item
     : plsql_basic_declaration
     | function_heading pkg_opt_call_spec ';'

@@ -1,9 +1,9 @@
 /* Stored functions and procedures: CREATE FUNCTION and CREATE PROCEDURE,
-   headings with their options, definitions (a block or a call
-   specification), the wrapped forms, RETURN clauses, constructors of object
+   headings with their options, definitions (a block or an external
+   call clause), the wrapped forms, RETURN clauses, constructors of object
    types and the parts of a package body that are no declarations. A heading
    pushes the PL/SQL entry after its routine version; the implementation (or
-   the declaring rule of a specification) pops it. */
+   the declaring rule of a package header) pops it. */
 
 create_clause
     : CREATE function_body ';'
@@ -81,7 +81,7 @@ procedure_definition
     : procedure_heading is_or_as routine_implementation { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
 
-/* A block, or a call specification. Both pop the heading's entry. */
+/* A block, or an external call clause. Both pop the heading's entry. */
 routine_implementation
     : opt_plsql_declarations BEGIN block_statements END end_label
       { YYGUARD;
@@ -175,7 +175,7 @@ rtn_cluster_by_list
       { YYGUARD; WRAP($3, RPN_Expr); EXPR_CAT($3, 203); WRAP($3, RPN_ClusterByItem); APPEND($1, $2, $3); }
     ;
 
-/* Constructors of object types. The specification pushes the PL/SQL entry
+/* Constructors of object types. The constructor heading pushes the PL/SQL entry
    at its end; its users pop it. */
 constructor_spec
     : FUNCTION qualified_name opt_param_decl_list RETURN rtn_self_as_result rtn_constructor_deterministic
