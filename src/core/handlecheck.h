@@ -66,6 +66,11 @@ class RuntimeChecker {
   // Limit of the memory kept for deleted objects.
   static constexpr unsigned long DEAD_LIMIT = 500100100ul;
   unsigned long DeadTotal() const { return m_dead_total; }
+  // Sets the limit (DEAD_LIMIT by default). Only the engine's own tests call
+  // it, to make the store's release happen within a small workload.
+  void SetDeadLimit(unsigned long limit);
+  // How often the store was released (freed) so far.
+  unsigned long DeadReleases() const { return __atomic_load_n(&m_dead_releases, __ATOMIC_ACQUIRE); }
 
  private:
   RuntimeChecker();
@@ -87,6 +92,8 @@ class RuntimeChecker {
   ZK7NSRK::AssocArray<997> m_dead;  // address -> 1 general heap, 2 chunk heap
   ZK7NSRK::AssocArray<997> m_released;  // address -> handle type
   unsigned long m_dead_total;
+  unsigned long m_dead_limit;
+  unsigned long m_dead_releases;
   std::string m_probe;
   std::string m_statistics;
 };
