@@ -114,13 +114,17 @@ void RuntimeChecker::free_dead_objects() {
   __atomic_add_fetch(&m_dead_releases, 1, __ATOMIC_RELEASE);
 }
 
-bool RuntimeChecker::Delete(void* object, unsigned int size, bool in_chunk_heap) {
+bool RuntimeChecker::Delete(void* object) {
   long long key = static_cast<long long>(reinterpret_cast<intptr_t>(object));
   ZK7NSRK::rt_lock.lock();
-  if (!m_live.DeleteFirstWithKey(key)) {
-    ZK7NSRK::rt_lock.unlock();
-    return false;
-  }
+  bool registered = m_live.DeleteFirstWithKey(key);
+  ZK7NSRK::rt_lock.unlock();
+  return registered;
+}
+
+void RuntimeChecker::Keep(void* object, unsigned int size, bool in_chunk_heap) {
+  long long key = static_cast<long long>(reinterpret_cast<intptr_t>(object));
+  ZK7NSRK::rt_lock.lock();
   if (m_dead_total + size > m_dead_limit) {
     MyMessageBox("Dead object store memory limit reached.\nStore will be deleted. Future runtime checking will be less accurate.",
                  "Runtime checker", 0);
@@ -134,7 +138,6 @@ bool RuntimeChecker::Delete(void* object, unsigned int size, bool in_chunk_heap)
   m_dead.Add(reinterpret_cast<void*>(static_cast<uintptr_t>(in_chunk_heap ? 2 : 1)), key);
   m_dead_total += size;
   ZK7NSRK::rt_lock.unlock();
-  return true;
 }
 
 void RuntimeChecker::SetDeadLimit(unsigned long limit) {

@@ -121,13 +121,10 @@ Chunk::Chunk(ChunkList* list, unsigned long heap_block_size)
 Chunk::~Chunk() { cleanup(); }
 
 void Chunk::Delete() {
-  // Release what the chunk owns first: deleting one of its messages or pieces
-  // can make the runtime checker free its store of kept objects, which must
-  // not free this chunk while it is still being taken apart.
-  cleanup();
-  if (runtimechecker_Delete(this, sizeof(Chunk))) {
+  if (runtimechecker_Delete(this)) {
     this->~Chunk();
     Kill();
+    runtimechecker_Keep(this, sizeof(Chunk));
     return;
   }
   delete this;

@@ -79,9 +79,10 @@ Token::~Token() {}
 void Token::Delete() {
   // Either way the memory stays with the chunk's heap.
   if (runtimechecker_Active()) {
-    runtimechecker_Delete(this, sizeof(Token), true);
+    bool kept = runtimechecker_Delete(this);
     this->~Token();
     Kill();
+    if (kept) runtimechecker_Keep(this, sizeof(Token), true);
     return;
   }
   runtimechecker_ReleaseChunkHeapObject(this);

@@ -2,6 +2,7 @@
 // being taken apart: with a low store limit the release happens inside the
 // deletion of shells, chunk lists, chunks and tokenizers and must never free
 // an object whose deletion is still running (the sanitizers catch that).
+// Handles of objects whose memory went with their chunk's heap are never read.
 #include <gtest/gtest.h>
 
 #include "core/handlecheck.h"
@@ -83,5 +84,24 @@ TEST_P(CheckerStore, ReleasedInsideDeletionsFreesNoObjectStillBeingDeleted) {
 // A limit below any object (every deletion releases the store first), one of
 // a few objects and one of a few lists.
 INSTANTIATE_TEST_SUITE_P(Limits, CheckerStore, ::testing::Values(1ul, 2000ul, 40000ul));
+
+// A token's memory goes with its chunk's heap; a later call with its handle,
+// even to a function that takes none, is refused without reading it.
+TEST(CheckerReleasedHandles, ATokenOfADeletedListIsNeverRead) {
+  call(5046, nullptr, reinterpret_cast<long>(&quiet));
+  call(5021, nullptr, 0, 1);
+  void* shell = handle(call(5005, nullptr, 10));
+  void* list = handle(call(5117, shell, reinterpret_cast<long>("select a from t;")));
+  void* chunk = handle(call(5201, list));
+  call(5336, chunk);
+  void* token = handle(call(5309, chunk));
+  ASSERT_NE(token, nullptr);
+  call(5202, list);
+  call(5003, token);  // takes no handle
+  EXPECT_EQ(call(5503, token), call(5503, nullptr));
+  call(5101, shell);
+  call(5021, nullptr, 0, 0);
+  call(5046, nullptr, 0);
+}
 
 }  // namespace
