@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "core/api_table.h"
+#include "core/guard.h"
 #include "core/handlecheck.h"
 
 using namespace zk7fuzz;
@@ -99,9 +100,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             return;
         releases = checker->DeadReleases();
         handles.clear();
+        // A call that was refused left its object live (and registered).
         for (void* d : deleted)
-            for (std::vector<void*>* v : {&shells, &lists})
-                v->erase(std::remove(v->begin(), v->end(), d), v->end());
+            if (!checker->Exists(d, ZK7NS::HT_SHL) && !checker->Exists(d, ZK7NS::HT_CLS))
+                for (std::vector<void*>* v : {&shells, &lists})
+                    v->erase(std::remove(v->begin(), v->end(), d), v->end());
         deleted.clear();
     };
     Reader in(data, size);
