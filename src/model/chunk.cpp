@@ -158,6 +158,10 @@ void Chunk::cleanup() {
   remove_messages(m_formatting_messages);
   if (m_heap != nullptr && runtimechecker_HasRegistrations())
     for (Token* t = m_tokens.GetFirst(); t != nullptr; t = t->GetNext(0)) runtimechecker_ReleaseChunkHeapObject(t);
+  // Tokens a new parse or the tokenizer dropped from the list live in the
+  // heap as well.
+  for (Token* t : m_registered_tokens) runtimechecker_ReleaseChunkHeapObject(t);
+  std::vector<Token*>().swap(m_registered_tokens);
   m_tokens.Reset();
   while (Piece* piece = m_pieces.GetFirst()) {
     m_pieces.Remove(piece);

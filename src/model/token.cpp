@@ -41,7 +41,10 @@ void Token::init() {
   m_seqno = 0;
   m_sqlversion.PreferHeap(doc_chunk_heap(m_chunk));
   m_sqlversion = "0";
-  if (runtimechecker_Active()) runtimechecker_Add(this, HT_TOK);
+  if (runtimechecker_Active()) {
+    runtimechecker_Add(this, HT_TOK);
+    if (m_chunk != nullptr) m_chunk->NoteRegisteredToken(this);
+  }
 }
 
 Token::Token(Chunk* chunk) : DerivedDLLinks(HT_TOK), m_chunk(chunk) { init(); }

@@ -104,4 +104,23 @@ TEST(CheckerReleasedHandles, ATokenOfADeletedListIsNeverRead) {
   call(5046, nullptr, 0);
 }
 
+// Tokens a new parse dropped from the chunk's list still live in its heap;
+// their registrations go with the heap too.
+TEST(CheckerReleasedHandles, ATokenOfAnEarlierParseIsNeverReadOnceItsListIsDeleted) {
+  call(5046, nullptr, reinterpret_cast<long>(&quiet));
+  call(5021, nullptr, 0, 1);
+  void* shell = handle(call(5005, nullptr, 10));
+  void* list = handle(call(5117, shell, reinterpret_cast<long>("select a from t where b = 1;")));
+  void* chunk = handle(call(5201, list));
+  call(5336, chunk);
+  void* earlier = handle(call(5309, chunk));
+  ASSERT_NE(earlier, nullptr);
+  call(5389, chunk);  // parses again: new tokens
+  call(5202, list);
+  EXPECT_EQ(call(5503, earlier), call(5503, nullptr));
+  call(5101, shell);
+  call(5021, nullptr, 0, 0);
+  call(5046, nullptr, 0);
+}
+
 }  // namespace
