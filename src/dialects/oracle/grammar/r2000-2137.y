@@ -65,7 +65,9 @@ database_option_list
 database_option
     : /*#2029*/ USER sys_or_system IDENTIFIED BY ident
       { YYGUARD; RENAME($2, RPT_KeywordIdentifier); WRAP($2, RPN_QName);
-        BUILD($$, RPN_DbUser, $1, $2, $3, $4, $5); USEQ($$, 1001, 289016);
+        /* USER SYS and USER SYSTEM set two different passwords: each may be
+           given once, so SYSTEM takes its own member. */
+        BUILD($$, RPN_DbUser, $1, $2, $3, $4, $5); USEQ($$, UPPER_IS($2, "SYSTEM") ? 1008 : 1001, 289016);
         SUPPORTED($$, "9.2.0", "USER SYS|SYSTEM IDENTIFIED BY"); }
     | /*#2030*/ CONTROLFILE REUSE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); USEQ($$, 1002, 289016); }
     | /*#2031*/ MAXDATAFILES integer_value { YYGUARD; BUILD($$, TMP_LIST, $1, $2); USEQ($$, 1003, 289016); }
