@@ -336,6 +336,18 @@ const char* const kQueries[] = {
     "select t.a(+) from t",
     "select * from t, u where t.a = u.a(+) and u.b(+) = 1",
     "select f(a)(1) from t",
+    "select * from t, table(t.c)(+) x",
+    "select * from t, table(select c from u where u.id = t.id) x",
+    "select * from t1 partition by (a) natural join t2",
+    "select * from t pivot (sum(a) for b in (1, 2)) versions between scn minvalue and maxvalue",
+    "select * from t versions between scn 1 and 2 where a = 1",
+    "select * from (select * from t) pivot (count(*) for c in ('a' as a, 'b' as b)) p",
+    "select * from only (v) pivot (sum(a) for b in (1))",
+    "with w as (select 1 a from dual) select * from w for update",
+    "with w as (select 1 a from dual) select * from w order by a",
+    "select * from t where a in (select a from u order by 1)",
+    "select * from (select a from u order by 1) where rownum = 1",
+    "select mod(a, 2), remainder(a, 2) from t",
 };
 
 // INSERT, UPDATE, DELETE and MERGE in their optional forms.
@@ -378,6 +390,10 @@ const char* const kDml[] = {
     "insert into t ((select 1 from dual))",
     "insert into t values ((select 1 from dual))",
     "update t set a = ((select 1 from dual))",
+    "insert into t values (1) log errors into err ('x') reject limit 5",
+    "insert into t values (1) log errors ('tag')",
+    "insert into t values (1) log errors into err",
+    "delete from t log errors",
 };
 
 // CREATE TABLE: columns, constraints, storage, LOB, partitioning, index-organized, external, object and XMLType tables.
@@ -543,6 +559,36 @@ const char* const kCreateTable[] = {
     "create table t (x xmltype) xmltype x store as object relational xmlschema \"http://a\" element \"r\"",
     "create table t of xmltype xmltype store as clob",
     "create table t of xmltype xmlschema \"s\" element \"e\"",
+    "create table t (a varchar2(10) encrypt using 'AES128' no salt)",
+    "create table t (a varchar2(10) encrypt using 'AES128' identified by p salt)",
+    "create table t (a number) partition by hash (a) partitions 4 store in (ts1, ts2)",
+    "create table t (a number primary key) organization index partition by hash (a) partitions 4 store in (ts1) "
+    "overflow store in (ts2)",
+    "create table t (a number) partition by range (a) interval (10) store in (ts1, ts2) (partition p0 values less than "
+    "(0))",
+    "CREATE TABLE \"SCOTT\".\"EMP\" (\"EMPNO\" NUMBER(4,0), \"ENAME\" VARCHAR2(10), \"JOB\" VARCHAR2(9), \"MGR\" "
+    "NUMBER(4,0), \"HIREDATE\" DATE, \"SAL\" NUMBER(7,2), \"COMM\" NUMBER(7,2), \"DEPTNO\" NUMBER(2,0), CONSTRAINT "
+    "\"PK_EMP\" PRIMARY KEY (\"EMPNO\") USING INDEX PCTFREE 10 INITRANS 2 MAXTRANS 255 COMPUTE STATISTICS "
+    "STORAGE(INITIAL 65536 NEXT 1048576 MINEXTENTS 1 MAXEXTENTS 2147483645 PCTINCREASE 0 FREELISTS 1 FREELIST GROUPS 1 "
+    "BUFFER_POOL DEFAULT) TABLESPACE \"USERS\" ENABLE, CONSTRAINT \"FK_DEPTNO\" FOREIGN KEY (\"DEPTNO\") REFERENCES "
+    "\"SCOTT\".\"DEPT\" (\"DEPTNO\") ENABLE) SEGMENT CREATION IMMEDIATE PCTFREE 10 PCTUSED 40 INITRANS 1 MAXTRANS 255 "
+    "NOCOMPRESS LOGGING STORAGE(INITIAL 65536 NEXT 1048576 MINEXTENTS 1 MAXEXTENTS 2147483645 PCTINCREASE 0 FREELISTS "
+    "1 FREELIST GROUPS 1 BUFFER_POOL DEFAULT) TABLESPACE \"USERS\"",
+    "CREATE TABLE \"HR\".\"DOCS\" (\"ID\" NUMBER, \"BODY\" CLOB) SEGMENT CREATION IMMEDIATE PCTFREE 10 PCTUSED 40 "
+    "INITRANS 1 MAXTRANS 255 NOCOMPRESS LOGGING STORAGE(INITIAL 65536 NEXT 1048576) TABLESPACE \"USERS\" LOB "
+    "(\"BODY\") STORE AS BASICFILE (TABLESPACE \"USERS\" ENABLE STORAGE IN ROW CHUNK 8192 RETENTION NOCACHE LOGGING "
+    "STORAGE(INITIAL 65536 NEXT 1048576 MINEXTENTS 1 MAXEXTENTS 2147483645 PCTINCREASE 0 FREELISTS 1 FREELIST GROUPS 1 "
+    "BUFFER_POOL DEFAULT))",
+    "CREATE GLOBAL TEMPORARY TABLE \"APP\".\"GTT\" (\"ID\" NUMBER) ON COMMIT PRESERVE ROWS",
+    "CREATE TABLE \"APP\".\"IOT\" (\"ID\" NUMBER, \"V\" VARCHAR2(100), CONSTRAINT \"IOT_PK\" PRIMARY KEY (\"ID\") "
+    "ENABLE) ORGANIZATION INDEX NOCOMPRESS PCTFREE 10 INITRANS 2 MAXTRANS 255 LOGGING STORAGE(INITIAL 65536) "
+    "TABLESPACE \"USERS\" PCTTHRESHOLD 50 INCLUDING \"V\" OVERFLOW PCTFREE 10 PCTUSED 40 INITRANS 1 MAXTRANS 255 "
+    "LOGGING STORAGE(INITIAL 65536) TABLESPACE \"USERS\"",
+    "CREATE TABLE \"APP\".\"T2\" (\"A\" NUMBER, \"B\" VARCHAR2(10 BYTE) DEFAULT 'x' NOT NULL ENABLE, SUPPLEMENTAL LOG "
+    "DATA (ALL) COLUMNS) SEGMENT CREATION DEFERRED PCTFREE 10 PCTUSED 40 INITRANS 1 MAXTRANS 255 NOCOMPRESS LOGGING "
+    "TABLESPACE \"USERS\"",
+    "CREATE TABLE \"APP\".\"T3\" (\"A\" NUMBER) PCTFREE 10 PCTUSED 40 INITRANS 1 MAXTRANS 255 COMPRESS BASIC LOGGING "
+    "STORAGE(INITIAL 65536) TABLESPACE \"USERS\" PARALLEL 8 CACHE",
 };
 
 // CREATE INDEX and INDEXTYPE, views and materialized views with their logs.
@@ -628,6 +674,22 @@ const char* const kIndexesAndViews[] = {
     "create materialized view mv using index tablespace ts2 pctfree 5 storage (initial 1m) as select * from t",
     "create materialized view mv using no index as select * from t",
     "create materialized view mv organization index overflow tablespace ts as select * from t",
+    "create index i on t (a) global partition by hash (a) partitions 4 store in (ts1) compress",
+    "create index i on t (a) local store in (ts1, ts2)",
+    "create index i on t (a, b) compress 1",
+    "create or replace noforce view v as select 1 a from dual",
+    "CREATE UNIQUE INDEX \"SCOTT\".\"PK_EMP\" ON \"SCOTT\".\"EMP\" (\"EMPNO\") PCTFREE 10 INITRANS 2 MAXTRANS 255 "
+    "COMPUTE STATISTICS STORAGE(INITIAL 65536 NEXT 1048576 MINEXTENTS 1 MAXEXTENTS 2147483645 PCTINCREASE 0 FREELISTS "
+    "1 FREELIST GROUPS 1 BUFFER_POOL DEFAULT) TABLESPACE \"USERS\"",
+    "CREATE OR REPLACE FORCE VIEW \"SCOTT\".\"EMP_V\" (\"EMPNO\", \"ENAME\") AS select empno, ename from emp",
+    "CREATE MATERIALIZED VIEW \"APP\".\"MV\" (\"A\", \"B\") ORGANIZATION HEAP PCTFREE 10 PCTUSED 40 INITRANS 1 "
+    "MAXTRANS 255 NOCOMPRESS LOGGING STORAGE(INITIAL 65536) TABLESPACE \"USERS\" BUILD IMMEDIATE USING INDEX REFRESH "
+    "COMPLETE ON DEMAND USING DEFAULT LOCAL ROLLBACK SEGMENT USING ENFORCED CONSTRAINTS DISABLE QUERY REWRITE AS "
+    "select a, b from t",
+    "CREATE INDEX \"APP\".\"I1\" ON \"APP\".\"T\" (\"A\", \"B\" DESC) PCTFREE 10 INITRANS 2 MAXTRANS 255 COMPUTE "
+    "STATISTICS NOLOGGING STORAGE(INITIAL 65536) TABLESPACE \"USERS\" PARALLEL 4",
+    "CREATE BITMAP INDEX \"APP\".\"BI\" ON \"APP\".\"T\" (\"C\") PCTFREE 10 INITRANS 2 MAXTRANS 255 NOLOGGING COMPUTE "
+    "STATISTICS TABLESPACE \"USERS\" LOCAL",
 };
 
 // The other CREATE statements: database, links, tablespaces, users, roles, profiles, clusters, sequences, synonyms,
@@ -749,6 +811,55 @@ const char* const kOtherCreateStatements[] = {
     "create rollback segment r tablespace ts storage (initial 1m next 1m minextents 2 maxextents 100 optimal 4m)",
     "create sequence s increment by 1 start with 1 maxvalue 999999 minvalue 1 nocycle cache 20 noorder",
     "create database d user sys identified by a user system identified by b",
+    "create database d default tablespace users datafile '/u.dbf' size 10m extent management local",
+    "create database d default temporary tablespace tmp tempfile '/t.dbf' size 10m extent management local uniform "
+    "size 1m",
+    "create database d undo tablespace undo1 datafile '/u1.dbf' size 10m",
+    "create database d sysaux datafile '/s.dbf' size 100m",
+    "create or replace public synonym s for t",
+    "create or replace and resolve noforce java source named \"A\" as class A {}",
+    "create or replace java class using bfile (d, 'A.class')",
+    "create database mynewdb user sys identified by sys_password user system identified by system_password logfile "
+    "group 1 ('/u01/logs/my/redo01a.log', '/u02/logs/my/redo01b.log') size 100m blocksize 512, group 2 "
+    "('/u01/logs/my/redo02a.log', '/u02/logs/my/redo02b.log') size 100m blocksize 512 maxloghistory 1 maxlogfiles 16 "
+    "maxlogmembers 3 maxdatafiles 1024 character set al32utf8 national character set al16utf16 extent management local "
+    "datafile '/u01/app/oracle/oradata/mynewdb/system01.dbf' size 700m reuse autoextend on next 10240k maxsize "
+    "unlimited sysaux datafile '/u01/app/oracle/oradata/mynewdb/sysaux01.dbf' size 550m reuse autoextend on next "
+    "10240k maxsize unlimited default tablespace users datafile '/u01/app/oracle/oradata/mynewdb/users01.dbf' size "
+    "500m reuse autoextend on maxsize unlimited default temporary tablespace tempts1 tempfile "
+    "'/u01/app/oracle/oradata/mynewdb/temp01.dbf' size 20m reuse undo tablespace undotbs1 datafile "
+    "'/u01/app/oracle/oradata/mynewdb/undotbs01.dbf' size 200m reuse autoextend on maxsize unlimited",
+    "create database d default tablespace users extent management local",
+    "create database d default tablespace users",
+    "create database d default tablespace users datafile '/u.dbf' size 10m",
+    "create database d default temporary tablespace tmp tempfile '/t.dbf' size 10m",
+    "create database d default temporary tablespace tmp extent management local",
+    "create database d bigfile default temporary tablespace tmp tempfile '/t.dbf' size 10m extent management local",
+    "create database d undo tablespace undo1 datafile '/u1.dbf' size 10m, '/u2.dbf' size 10m",
+    "create database d undo tablespace undo1",
+    "create database d smallfile undo tablespace undo1 datafile '/u1.dbf' size 10m autoextend on",
+    "create database d datafile '/s.dbf' size 100m extent management local",
+    "create database d extent management local datafile '/s.dbf' size 100m",
+    "create controlfile reuse database \"ORCL\" noresetlogs archivelog maxlogfiles 16 maxlogmembers 3 maxdatafiles 100 "
+    "maxinstances 8 maxloghistory 292 logfile group 1 '/u01/redo01.log' size 50m, group 2 '/u01/redo02.log' size 50m "
+    "datafile '/u01/system01.dbf', '/u01/sysaux01.dbf' character set al32utf8",
+    "create controlfile set database orcl resetlogs logfile group 1 ('/a.log', '/b.log') size 10m datafile '/s.dbf'",
+    "create tablespace ts datafile '/a.dbf' size 10m autoextend on next 1m maxsize 1g extent management local uniform "
+    "size 1m segment space management auto",
+    "create tablespace ts datafile '/a.dbf' size 10m, '/b.dbf' size 10m autoextend off",
+    "create tablespace ts datafile '/a.dbf' size 10m minimum extent 64k default storage (initial 64k) logging online",
+    "create bigfile tablespace ts datafile '/a.dbf' size 1g autoextend on",
+    "create temporary tablespace tmp tempfile '/t.dbf' size 10m reuse autoextend on next 1m maxsize 1g extent "
+    "management local uniform size 1m",
+    "create undo tablespace u datafile '/u.dbf' size 10m autoextend on retention guarantee",
+    "create user u identified by p default tablespace users quota unlimited on users temporary tablespace temp account "
+    "unlock",
+    "CREATE SEQUENCE \"SCOTT\".\"EMP_SEQ\" MINVALUE 1 MAXVALUE 9999999999999999999999999999 INCREMENT BY 1 START WITH "
+    "1 CACHE 20 NOORDER NOCYCLE",
+    "CREATE USER \"APP\" IDENTIFIED BY VALUES 'S:ABC;DEF' DEFAULT TABLESPACE \"USERS\" TEMPORARY TABLESPACE \"TEMP\"",
+    "CREATE TABLESPACE \"USERS\" DATAFILE '/u01/users01.dbf' SIZE 5242880 AUTOEXTEND ON NEXT 1310720 MAXSIZE 32767M "
+    "LOGGING ONLINE PERMANENT BLOCKSIZE 8192 EXTENT MANAGEMENT LOCAL AUTOALLOCATE DEFAULT NOCOMPRESS SEGMENT SPACE "
+    "MANAGEMENT AUTO",
 };
 
 // ALTER TABLE: columns, constraints, properties, index-organized, partition maintenance and LOB clauses.
@@ -1010,6 +1121,51 @@ const char* const kAlterTable[] = {
     "alter table t add (constraint ck check (a > 0) disable, b number)",
     "alter table t add constraint fk foreign key (a) references p (a) deferrable initially deferred enable novalidate",
     "alter table t add partition p4 values less than (40) lob (c) store as (tablespace ts) tablespace ts2",
+    "alter table t pctfree 5 enable row movement",
+    "alter table t parallel 2 disable all triggers",
+    "alter table t nologging enable table lock",
+    "alter table t cache enable constraint pk",
+    "alter table t pctfree 5 disable novalidate constraint ck",
+    "alter table t add (x xmltype)",
+    "alter table t modify (x xmltype)",
+    "alter table t add partition p5 values less than (50) compress for oltp",
+    "alter table t compress for all operations",
+    "alter table t compress 2",
+    "alter table t drop primary key keep index",
+    "alter table t drop primary key cascade drop index",
+    "alter table t drop unique (a) cascade keep index",
+    "alter tablespace ts add datafile '/c.dbf' size 10m autoextend on next 1m maxsize unlimited",
+    "alter tablespace ts add tempfile '/t2.dbf' size 10m reuse",
+    "alter tablespace ts autoextend off",
+    "ALTER TABLE \"SCOTT\".\"EMP\" ADD CONSTRAINT \"PK_EMP\" PRIMARY KEY (\"EMPNO\") USING INDEX PCTFREE 10 INITRANS 2 "
+    "MAXTRANS 255 COMPUTE STATISTICS STORAGE(INITIAL 65536 NEXT 1048576 MINEXTENTS 1 MAXEXTENTS 2147483645 PCTINCREASE "
+    "0 FREELISTS 1 FREELIST GROUPS 1 BUFFER_POOL DEFAULT) TABLESPACE \"USERS\" ENABLE",
+    "ALTER TABLE \"SCOTT\".\"EMP\" ADD CONSTRAINT \"FK_DEPTNO\" FOREIGN KEY (\"DEPTNO\") REFERENCES \"SCOTT\".\"DEPT\" "
+    "(\"DEPTNO\") ENABLE",
+    "ALTER TABLE \"SCOTT\".\"EMP\" MODIFY (\"ENAME\" NOT NULL ENABLE)",
+    "ALTER TABLE \"APP\".\"T\" ADD CONSTRAINT \"T_UK\" UNIQUE (\"A\", \"B\") USING INDEX PCTFREE 10 INITRANS 2 "
+    "MAXTRANS 255 COMPUTE STATISTICS TABLESPACE \"USERS\" ENABLE NOVALIDATE",
+    "ALTER TABLE \"APP\".\"T\" ADD CONSTRAINT \"T_CK\" CHECK (a > 0) ENABLE NOVALIDATE",
+    "alter table t move tablespace ts pctfree 5",
+    "alter table t move lob (c) store as (tablespace ts) pctfree 5",
+    "alter table t add (c number) pctfree 5",
+    "alter table t modify (a number) pctfree 5 nologging",
+    "alter table t disable constraint c keep index",
+    "alter table t disable primary key keep index",
+    "alter table t add constraint pk primary key (a) disable",
+    "alter table t add constraint pk primary key (a) rely disable novalidate",
+    "alter table t modify partition p allocate extent (size 1m)",
+    "alter table t modify partition p deallocate unused keep 1m",
+    "alter table t allocate extent (size 1m) pctfree 5",
+    "alter table t deallocate unused pctfree 5",
+    "alter table t shrink space pctfree 5",
+    "alter table t add supplemental log data (primary key, unique) columns",
+    "alter table t add (a number) add constraint pk primary key (a)",
+    "alter table t drop constraint pk drop constraint fk",
+    "alter table t modify lob (c) (cache) modify lob (d) (nocache)",
+    "alter table t add (x number) lob (c) store as (tablespace ts)",
+    "alter table t move tablespace ts lob (c) store as (tablespace ts) varray v store as lob vs",
+    "alter table t move nocompress parallel 4",
 };
 
 // Every other ALTER statement.
@@ -1401,6 +1557,26 @@ const char* const kOtherAlterStatements[] = {
     "alter database datafile '/a.dbf' autoextend on next 10m maxsize 1g",
     "alter sequence s increment by 2 maxvalue 1000 cycle cache 10 order",
     "alter materialized view mv overflow tablespace ts pctfree 5",
+    "alter type t add attribute a number cascade",
+    "alter type t add attribute a number invalidate",
+    "alter type t modify attribute a varchar2(10) cascade not including table data",
+    "alter database add logfile group 4 ('/a.log', '/b.log') size 50m reuse",
+    "alter database add logfile thread 2 group 5 '/c.log' size 50m",
+    "alter database add standby logfile thread 1 group 10 ('/s1.log') size 50m",
+    "alter database create datafile '/a.dbf' as '/b.dbf' size 10m",
+    "alter database tempfile '/t.dbf' autoextend on next 1m maxsize 1g",
+    "alter database datafile '/a.dbf' resize 100m",
+    "alter database rename file '/a.log' to '/b.log'",
+    "ALTER USER \"APP\" DEFAULT ROLE ALL",
+    "alter index i rebuild pctfree 5 parallel 2 nologging",
+    "alter index i rebuild tablespace ts parallel 2",
+    "alter index i rebuild partition p parallel 2",
+    "alter materialized view mv pctfree 5 nologging refresh complete",
+    "alter materialized view mv refresh fast on demand start with sysdate next sysdate + 1 using default local "
+    "rollback segment",
+    "alter cluster c size 10k pctfree 5 parallel 2",
+    "alter database datafile '/a.dbf' autoextend on next 1m maxsize 10m",
+    "alter user u quota 10m on a quota 20m on b default tablespace c",
 };
 
 // DROP, GRANT/REVOKE, AUDIT, ANALYZE, statistics, COMMENT, transaction control, FLASHBACK, PURGE, TRUNCATE, RENAME,
@@ -1659,6 +1835,13 @@ const char* const kOtherStatements[] = {
     "drop snapshot s",
     "drop snapshot log on t",
     "comment on column t.name is 'x'",
+    "audit select on t by access whenever successful",
+    "audit select table by u by access",
+    "audit all by u by session",
+    "noaudit select on t whenever not successful",
+    "audit delete any table by access",
+    "GRANT \"CONNECT\" TO \"APP\"",
+    "GRANT SELECT ON \"SCOTT\".\"EMP\" TO \"APP\"",
 };
 
 // PL/SQL blocks, routines, packages, object types and triggers.
@@ -1905,6 +2088,11 @@ const char* const kPlSql[] = {
     "l(i).a; end loop; close c; end;",
     "declare procedure p (a number) is begin null; end; function f return number; function f return number is begin "
     "return 1; end; begin p(f); end;",
+    "create function f return number pipelined using impl_t;",
+    "create function f return number aggregate using impl_t;",
+    "create function f return t_tab pipelined is begin return; end;",
+    "declare procedure p (a out nocopy t_tab, b in out nocopy number) is begin null; end; begin null; end;",
+    "create or replace procedure p (a out number) is begin a := 1; end;",
 };
 
 TEST_F(OraConflicts, QueriesParseWithNoMessage) { ExpectClean(std::begin(kQueries), std::end(kQueries)); }
@@ -2050,6 +2238,40 @@ TEST_F(OraConflicts, CreateDatabaseTakesBothSysAndSystemPasswords) {
     EXPECT_EQ(Messages(),
               "1:duplicate or conflicting clause, which is (already) specified on line 1, col 19, offset 18")
         << sql;
+  }
+}
+
+// A DATAFILE, TEMPFILE or extent clause after a tablespace clause of CREATE
+// DATABASE also reads as an option of its own; the tablespace clause keeps it
+// (its version note spans it) and no ambiguity message ends the statement.
+TEST_F(OraConflicts, CreateDatabaseTablespaceClausesKeepTheirFiles) {
+  struct {
+    const char* sql;
+    const char* notes;
+  } const cases[] = {
+      {"create database d default tablespace users datafile '/u.dbf' size 10m extent management local",
+       "/10.1.0///DEFAULT TABLESPACE Clause@default tablespace users datafile '/u.dbf' size 10m extent management "
+       "local"},
+      {"create database d default tablespace users extent management local",
+       "/10.1.0///DEFAULT TABLESPACE Clause@default tablespace users extent management local"},
+      {"create database d default tablespace users datafile '/u.dbf' size 10m",
+       "/10.1.0///DEFAULT TABLESPACE Clause@default tablespace users datafile '/u.dbf' size 10m"},
+      {"create database d default temporary tablespace tmp tempfile '/t.dbf' size 10m extent management local uniform "
+       "size 1m",
+       "/9.0.1///DEFAULT TEMPORARY TABLESPACE Clause@default temporary tablespace tmp tempfile '/t.dbf' size 10m "
+       "extent "
+       "management local uniform size 1m"},
+      {"create database d default temporary tablespace tmp extent management local",
+       "/9.0.1///DEFAULT TEMPORARY TABLESPACE Clause@default temporary tablespace tmp extent management local"},
+      {"create database d undo tablespace undo1 datafile '/u1.dbf' size 10m, '/u2.dbf' size 10m",
+       "/9.0.1///UNDO TABLESPACE Clause@undo tablespace undo1 datafile '/u1.dbf' size 10m, '/u2.dbf' size 10m"},
+      {"create database d datafile '/s.dbf' size 100m extent management local",
+       "/9.0.1///EXTENT MANAGEMENT LOCAL@extent management local"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_TRUE(Parse(c.sql)) << c.sql << " " << Messages();
+    EXPECT_EQ(Notes(), c.notes) << c.sql;
+    EXPECT_EQ(Messages(), "") << c.sql;
   }
 }
 
