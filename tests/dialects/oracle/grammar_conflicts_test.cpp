@@ -348,6 +348,73 @@ const char* const kQueries[] = {
     "select * from t where a in (select a from u order by 1)",
     "select * from (select a from u order by 1) where rownum = 1",
     "select mod(a, 2), remainder(a, 2) from t",
+    "select * from a join (b join c on b.x = c.x) on a.y = b.y",
+    "select * from (a) join (b) on a.x = b.x",
+    "select * from ((a join b on a.x = b.x))",
+    "select * from a, (b join c on b.x = c.x)",
+    "select * from a left join b on (a.x = b.x and a.y = b.y)",
+    "select * from a join b on ((a.x = b.x))",
+    "select * from t where ((a = 1))",
+    "select * from t where ((a = 1) and (b = 2)) or ((c = 3))",
+    "select * from t where not (a = 1)",
+    "select * from t where not ((a = 1))",
+    "select * from t where (a) = (b)",
+    "select * from t where (a, b) = ((1, 2))",
+    "select ((a + b)) * ((c)) from t",
+    "select (a) from t",
+    "select ((a)) x from t",
+    "select * from t where a in ((1), (2))",
+    "select * from t where a in (((1)))",
+    "select * from t where (select 1 from dual) is not null",
+    "select * from t where exists (select 1 from dual) and (select 2 from dual) > 1",
+    "select * from t connect by prior a = b start with a is null",
+    "select a from t group by a having count(*) > 1 union select b from u",
+    "select a from (select a from t union select b from u) order by a",
+    "(select a from t union select b from u) minus select c from v",
+    "select * from (select * from t order by a) where rownum < 5 order by b",
+    "select * from t order by (select max(a) from u)",
+    "select * from t order by row_number() over (order by a)",
+    "select * from t where case when a = 1 then 1 else 0 end = 1",
+    "select * from t where a = case b when 1 then 2 end",
+    "select count(case when a > 0 then 1 end) from t",
+    "select sum(decode(a, 1, 1, 0)) from t",
+    "select a, (select count(*) from u where u.a = t.a) cnt from t",
+    "select (select (select 1 from dual) from dual) from dual",
+    "select * from t where a = (select (select 1 from dual) from dual)",
+    "select * from t where a = ((select 1 from dual)) + 1",
+    "select (select 1 from dual) + (select 2 from dual) from dual",
+    "select * from t where a in (select 1 from dual union all select 2 from dual)",
+    "select * from t where a in ((select 1 from dual) union all (select 2 from dual))",
+    "select * from ((select 1 a from dual) union all (select 2 a from dual))",
+    "select * from t where a = 1 and b = 2 and c = 3 and d = 4 or e = 5 and f = 6",
+    "select a || b || c || d from t",
+    "select -a, +b, -(a), -(-a) from t",
+    "select a - -1 from t",
+    "select a * -1, a / -b from t",
+    "select 1 - 1 - 1 from dual",
+    "select 2 * 3 + 4 * 5 from dual",
+    "select a from t where b = -1",
+    "select * from t where a = :x (+)",
+    "select * from t where a = 1 /* comment */ and b = 2 -- trailing",
+    "select /*+ index(t) */ /* c */ a from t",
+    "select nvl(count(*), 0) from t",
+    "select f(count(*)) from t",
+    "select f(a => count(*), b => trim(x)) from t",
+    "select trim('x' from y) from t",
+    "select trim(both 'x' from y), trim(leading from y) from t",
+    "select trim(trailing 'x' from y || z) from t",
+    "select max(count(*)) from t group by a",
+    "select count(*) * 2 from t",
+    "select xmlelement(e, count(*)) from t",
+    "select decode(count(*), 0, 'none', 'some') from t",
+    "select round(avg(a), 2), count(distinct b) from t",
+    "select extract(year from d) y, count(*) from t group by extract(year from d)",
+    "select cast(count(*) as varchar2(10)) from t",
+    "select a from t where f(a) > 0 and g(b, c) < 1",
+    "select pkg.f(a)(1) from t",
+    "select f(a).b from t",
+    "select t.f(a).b.c(1) from t",
+    "select u.t.f@lnk(1) from dual",
 };
 
 // INSERT, UPDATE, DELETE and MERGE in their optional forms.
@@ -394,6 +461,17 @@ const char* const kDml[] = {
     "insert into t values (1) log errors ('tag')",
     "insert into t values (1) log errors into err",
     "delete from t log errors",
+    "insert into t (select * from u)",
+    "insert into t select * from u union select * from v",
+    "insert into t (a) (select a from u)",
+    "insert into t with w as (select 1 a from dual) select a from w",
+    "insert all into t1 values (a) into t2 values (b) select a, b from u",
+    "insert first when a = 1 then into t1 values (a) else into t2 values (a) select a from u",
+    "update t set a = a + 1, b = (select 1 from dual), (c, d) = (select 1, 2 from dual)",
+    "update t set (a) = (select a from u where u.id = t.id)",
+    "merge into t using (select 1 id from dual) s on (t.id = s.id) when matched then update set t.a = (select max(a) "
+    "from u)",
+    "delete from t where (a, b) in (select a, b from u)",
 };
 
 // CREATE TABLE: columns, constraints, storage, LOB, partitioning, index-organized, external, object and XMLType tables.
@@ -589,6 +667,8 @@ const char* const kCreateTable[] = {
     "TABLESPACE \"USERS\"",
     "CREATE TABLE \"APP\".\"T3\" (\"A\" NUMBER) PCTFREE 10 PCTUSED 40 INITRANS 1 MAXTRANS 255 COMPRESS BASIC LOGGING "
     "STORAGE(INITIAL 65536) TABLESPACE \"USERS\" PARALLEL 8 CACHE",
+    "create table t as (select * from u)",
+    "create table t as with w as (select 1 a from dual) select * from w",
 };
 
 // CREATE INDEX and INDEXTYPE, views and materialized views with their logs.
@@ -690,6 +770,9 @@ const char* const kIndexesAndViews[] = {
     "STATISTICS NOLOGGING STORAGE(INITIAL 65536) TABLESPACE \"USERS\" PARALLEL 4",
     "CREATE BITMAP INDEX \"APP\".\"BI\" ON \"APP\".\"T\" (\"C\") PCTFREE 10 INITRANS 2 MAXTRANS 255 NOLOGGING COMPUTE "
     "STATISTICS TABLESPACE \"USERS\" LOCAL",
+    "create view v as (select * from u) with read only",
+    "create view v as select * from u union select * from w",
+    "create materialized view mv as (select * from t)",
 };
 
 // The other CREATE statements: database, links, tablespaces, users, roles, profiles, clusters, sequences, synonyms,
@@ -1577,6 +1660,40 @@ const char* const kOtherAlterStatements[] = {
     "alter cluster c size 10k pctfree 5 parallel 2",
     "alter database datafile '/a.dbf' autoextend on next 1m maxsize 10m",
     "alter user u quota 10m on a quota 20m on b default tablespace c",
+    "alter session set nls_numeric_characters = '.,'",
+    "alter session set \"_optimizer_cost_model\" = cpu",
+    "alter system set \"_allow_resetlogs_corruption\" = true scope = spfile",
+    "alter system set db_recovery_file_dest_size = 10g scope = both",
+    "alter system set processes = 300 scope = spfile",
+    "alter system set sga_target = 0",
+    "alter system set local_listener = '(address=(protocol=tcp)(host=h)(port=1521))'",
+    "alter system set db_file_multiblock_read_count = 16 scope = memory",
+    "alter system set job_queue_processes = 10",
+    "alter system set service_names = 'a', 'b' scope = both sid = '*'",
+    "alter session set optimizer_index_cost_adj = 50",
+    "alter session set workarea_size_policy = manual",
+    "alter session set sort_area_size = 1048576",
+    "alter session set nls_sort = binary_ci nls_comp = linguistic",
+    "alter session set plsql_warnings = 'ENABLE:ALL'",
+    "alter session set plsql_ccflags = 'debug:true'",
+    "alter session set skip_unusable_indexes = false",
+    "alter session set ddl_lock_timeout = 30",
+    "alter session set statistics_level = all",
+    "alter session set tracefile_identifier = 'x'",
+    "alter session set cursor_sharing = force",
+    "alter session set query_rewrite_enabled = true",
+    "alter session enable parallel ddl parallel 4",
+    "alter session force parallel dml",
+    "alter session sync with primary",
+    "alter system archive log current",
+    "alter system set log_archive_dest_state_2 = defer",
+    "alter system set audit_trail = db, extended scope = spfile",
+    "alter system set control_files = '/a.ctl', '/b.ctl' scope = spfile",
+    "alter system set undo_tablespace = undotbs2",
+    "alter system set db_block_checking = full",
+    "alter system set max_dump_file_size = unlimited",
+    "alter system set resource_manager_plan = 'default_plan'",
+    "alter system kill session '12,345,@2' immediate",
 };
 
 // DROP, GRANT/REVOKE, AUDIT, ANALYZE, statistics, COMMENT, transaction control, FLASHBACK, PURGE, TRUNCATE, RENAME,
@@ -1842,6 +1959,39 @@ const char* const kOtherStatements[] = {
     "audit delete any table by access",
     "GRANT \"CONNECT\" TO \"APP\"",
     "GRANT SELECT ON \"SCOTT\".\"EMP\" TO \"APP\"",
+    "grant create any index, alter any index, drop any index to u",
+    "grant create materialized view, create database link, create public synonym to u",
+    "grant alter session, restricted session, create job to u",
+    "grant select any dictionary, analyze any to u",
+    "grant execute any type, under any view to u",
+    "grant flashback any table, flashback archive administer to u",
+    "grant manage tablespace, resumable, become user to u",
+    "grant create any directory, drop any directory to u",
+    "grant administer database trigger to u",
+    "grant exempt access policy to u",
+    "grant sysoper to u",
+    "grant select, insert, update, delete, references, alter, index on t to u",
+    "grant execute, debug on p to u",
+    "grant read on directory d to u with grant option",
+    "grant query rewrite, global query rewrite to u",
+    "grant all on t to u with hierarchy option",
+    "revoke create any table from u",
+    "revoke select any table from public",
+    "audit create any table",
+    "audit alter any table by access",
+    "audit grant any privilege",
+    "audit select any dictionary by session whenever successful",
+    "audit role, user, profile",
+    "audit system grant",
+    "audit not exists",
+    "audit index on default",
+    "audit comment table, delete table, insert table, select table, update table by access",
+    "noaudit all privileges",
+    "audit all privileges by u",
+    "audit execute on p by access",
+    "audit select on t",
+    "audit rename on t",
+    "audit read on directory d",
 };
 
 // PL/SQL blocks, routines, packages, object types and triggers.
@@ -2093,6 +2243,41 @@ const char* const kPlSql[] = {
     "create function f return t_tab pipelined is begin return; end;",
     "declare procedure p (a out nocopy t_tab, b in out nocopy number) is begin null; end; begin null; end;",
     "create or replace procedure p (a out number) is begin a := 1; end;",
+    "begin p(count => 1); end;",
+    "begin x := f(a => 1)(2); end;",
+    "begin f(1).p; end;",
+    "begin x := trim(y); x := substr(y, 1, 2); end;",
+    "begin select count(*) into n from t; end;",
+    "begin n := sql%rowcount; p(sql%found); end;",
+    "declare type t is table of number; begin for i in 1 .. 3 loop null; end loop; end;",
+    "create or replace package p as subtype s is number(10); type r is record (a s); type tt is table of r index by "
+    "binary_integer; g tt; cursor c (x number) is select * from t where a = x; function f return s; pragma "
+    "restrict_references (f, wnds, rnds); end;",
+    "create or replace type t as object (a number, member function f (x number) return number, pragma "
+    "restrict_references (f, wnds))",
+    "create or replace type t as object (a number) final instantiable",
+    "create or replace type t as table of varchar2(10)",
+    "create or replace type t is varray(10) of t_obj",
+    "create or replace type body t is member function f (x number) return number is begin return x; end f; end;",
+    "create or replace trigger trg before insert on t for each row when (new.a > 0 and new.b is null) declare x "
+    "number; begin x := :new.a; :new.b := x * 2; exception when others then null; end trg;",
+    "create or replace function f (a number) return number is language java name 'A.f(int) return int';",
+    "create or replace procedure p (a in varchar2) as external library lib name \"p\" language c parameters (a "
+    "string);",
+    "create or replace package body p is procedure a is begin null; end; procedure b is begin a; end; end;",
+    "declare cursor c is select * from t; begin open c; close c; end;",
+    "declare x t.a%type; cursor c return t%rowtype is select * from t; begin null; end;",
+    "begin if a > 1 and (b < 2 or c between 1 and 3) and d in (1, 2) and e like 'x%' and f is not null then null; end "
+    "if; end;",
+    "begin while i <= 10 and not done loop i := i + 1; end loop; end;",
+    "begin for r in (select * from t) loop for s in (select * from u where u.a = r.a) loop null; end loop; end loop; "
+    "end;",
+    "begin forall i in 1 .. n execute immediate 'insert into t values (:1)' using arr(i); end;",
+    "begin open c for select * from t where a = p_a for update nowait; end;",
+    "begin fetch c into a, b, c; end;",
+    "begin exit; end;",
+    "begin return; end;",
+    "declare x number; begin x := 1; <<lbl>> loop exit lbl when x > 5; x := x + 1; end loop lbl; end;",
 };
 
 TEST_F(OraConflicts, QueriesParseWithNoMessage) { ExpectClean(std::begin(kQueries), std::end(kQueries)); }
@@ -2273,6 +2458,16 @@ TEST_F(OraConflicts, CreateDatabaseTablespaceClausesKeepTheirFiles) {
     EXPECT_EQ(Notes(), c.notes) << c.sql;
     EXPECT_EQ(Messages(), "") << c.sql;
   }
+}
+
+// Parameter sizes in gigabytes and terabytes.
+TEST_F(OraConflicts, AlterSystemSizesTakeGigabytesAndTerabytes) {
+  ASSERT_TRUE(Parse("alter system set sga_target = 2G scope = spfile")) << Messages();
+  EXPECT_EQ(Contains("AlterSystem(alter system set sga_target = Size(2 G) scope = spfile)"), "");
+  EXPECT_EQ(Messages(), "");
+  ASSERT_TRUE(Parse("alter system set db_recovery_file_dest_size = 1t")) << Messages();
+  EXPECT_EQ(Contains("Size(1 t)"), "");
+  EXPECT_EQ(Messages(), "");
 }
 
 // A list subpartition split in two may leave out the values of the new
