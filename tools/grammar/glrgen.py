@@ -238,6 +238,10 @@ def main():
         names += [None] * (maxtoken + 1 - len(names))
     names = names[:maxtoken + 1]
     names[0] = '"end-of-file"'
+    # The error token has no name: byacc's "error" entry would otherwise
+    # show up in expected-token lists and be offered to autocompletion.
+    if len(names) > 256:
+        names[256] = None
 
     rules = [c_unescape(r) for r in string_array(src, "yyrule") if r is not None]
     nrules = len(tables["yylhs"])
