@@ -38,6 +38,12 @@ apart_maintenance
       { YYGUARD; SUPPORTED($8, "11.1.0", "DEPENDENT TABLES"); APART_INDEX_NOTE($9);
         BUILD($$, RPN_Todo, $1, $2, $3, $4, $5, $6, $7, $8, $9, $10);
         SUPPORTED($$, "9.2.0", "SPLIT SUBPARTITION clause"); }
+    /* A range subpartition splits at a bound. */
+    | SPLIT subpartition_extended_name AT '(' expr_or_expr_list ')' apart_opt_split_sub_into
+      dependent_tables_clause update_index_clause opt_parallel_clause
+      { YYGUARD; SUPPORTED($8, "11.1.0", "DEPENDENT TABLES"); APART_INDEX_NOTE($9);
+        BUILD($$, RPN_Todo, $1, $2, $3, $4, $5, $6, $7, $8, $9, $10);
+        SUPPORTED($$, "9.2.0", "SPLIT SUBPARTITION clause"); }
     | MERGE PARTITIONS name ',' name apart_opt_merge_into dependent_tables_clause update_index_clause opt_parallel_clause
       { YYGUARD; SUPPORTED($7, "11.1.0", "DEPENDENT TABLES"); APART_INDEX_NOTE($8);
         BUILD($2, RPN_Partitions, $2, $3, $4, $5); BUILD($$, RPN_MergePartition, $1, $2, $6, $7, $8, $9); }
@@ -87,9 +93,12 @@ apart_opt_split_sub_into
       { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4, $5, $6); }
     ;
 
+/* The new subpartitions may be given without bounds or values: the split
+   point decides them (SUBPARTITION name [storage]). */
 apart_range_or_list_subpartition
     : range_sub_partition_description
     | list_sub_partition_description
+    | hash_subpartition
     ;
 
 apart_opt_merge_into

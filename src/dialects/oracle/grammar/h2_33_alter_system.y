@@ -143,6 +143,7 @@ asys_opt_k_or_m
     : /* empty */
     | K
     | M
+    | G
     ;
 
 asys_name_list

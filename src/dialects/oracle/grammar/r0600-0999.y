@@ -903,11 +903,17 @@ using_index_clause
     | /*#932*/ using_index_create_index
     ;
 
+/* In ALTER TABLE the index properties PCTFREE, STORAGE, LOGGING, PARALLEL,
+   ... may also be read as properties of the table after the constraint.
+   Every reading ends its USING INDEX with a conflict ticket, so the readings
+   meet without an ambiguity and the first one, which gives the index all the
+   properties it can take, is kept. */
 using_index
     : /*#933*/ USING INDEX
-      { YYGUARD; BUILD($$, RPN_UsingIndex, $1, $2);
-        UNDOCUMENTED($$, "", "USING INDEX (without name, index properties or create index)"); }
-    | /*#934*/ USING INDEX using_index_property_list { YYGUARD; BUILD($$, RPN_UsingIndex, $1, $2, $3); }
+      [ CONFLICT_TICKET(); YYGUARD; BUILD($$, RPN_UsingIndex, $1, $2);
+        UNDOCUMENTED($$, "", "USING INDEX (without name, index properties or create index)"); ]
+    | /*#934*/ USING INDEX using_index_property_list
+      [ CONFLICT_TICKET(); YYGUARD; BUILD($$, RPN_UsingIndex, $1, $2, $3); ]
     | /*#935*/ USING INDEX using_index_name
       { YYGUARD; BUILD($$, RPN_UsingIndex, $1, $2, $3); SUPPORTED($$, "9.0.1", "USING INDEX [schema.]index"); }
     ;

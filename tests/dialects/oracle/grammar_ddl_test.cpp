@@ -1,0 +1,121 @@
+// DDL forms of real schema scripts that the grammar once refused or found
+// ambiguous: each parses with no message and with the clause where Oracle
+// puts it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dialects/oracle/ora_grammar_fixture.h"
+#include "dialects/oracle/ora_sqlplus_parser.h"
+#include "model/kind_names.h"
+#include "model/message.h"
+
+using namespace ZK7NS;
+
+namespace {
+
+struct OraGrammarDdl : zk7test::OraGrammarFixture {};
+
+struct DdlCase {
+  const char* input;
+  const char* tree_part;  // a part of the tree
+};
+
+void RunDdlCases(OraGrammarDdl& g, const DdlCase* begin, const DdlCase* end) {
+  for (const DdlCase* c = begin; c != end; ++c) {
+    EXPECT_TRUE(g.Parse(c->input)) << c->input << " " << g.Messages();
+    EXPECT_EQ(g.Messages(), "") << c->input;
+    EXPECT_EQ(g.Contains(c->tree_part), "") << c->input << " lacks " << c->tree_part;
+  }
+}
+
+}  // namespace
+
+// Index properties after USING INDEX in ALTER TABLE may also be read as table
+// properties; they belong to the index, with no ambiguity reported.
+TEST_F(OraGrammarDdl, UsingIndexTakesTheIndexProperties) {
+  const DdlCase cases[] = {
+      {"alter table t add constraint pk primary key (a) using index pctfree 5",
+       "UsingIndex(using index PhysicalAttribute(pctfree 5))"},
+      {"alter table t modify primary key using index pctfree 5",
+       "UsingIndex(using index PhysicalAttribute(pctfree 5))"},
+      {"alter table t modify constraint c using index pctfree 20 initrans 4",
+       "UsingIndex(using index PhysicalAttribute(pctfree 20) PhysicalAttribute(initrans 4))"},
+      {"alter table t add constraint u unique (a) using index tablespace ts nologging parallel 2 enable",
+       "UsingIndex(using index TablespaceAttribute(tablespace QName(ts)) LoggingClause(nologging) ParallelClause(parallel 2))"},
+      {"alter table t add constraint pk primary key (a) using index pctfree 10 initrans 2 maxtrans 255 "
+       "compute statistics storage (initial 64k next 1m) tablespace ts enable",
+       "TablespaceAttribute(tablespace QName(ts))) Enable(enable)"},
+      // Without index properties the table properties stay the table's.
+      {"alter table t add constraint pk primary key (a) using index i1 pctfree 5",
+       "UsingIndex(using index QName(i1))"},
+  };
+  RunDdlCases(*this, std::begin(cases), std::end(cases));
+}
+
+// QUERY REWRITE and ON COMMIT REFRESH are object privileges of a materialized
+// view as well as system privileges.
+TEST_F(OraGrammarDdl, MaterializedViewObjectPrivileges) {
+  const DdlCase cases[] = {
+      {"grant query rewrite on mv1 to u1",
+       "Grant(grant GrantPrivilegeList(GrantPrivilege(query rewrite)) on GrantOnObjects("},
+      {"grant on commit refresh on s.mv1 to u1",
+       "Grant(grant GrantPrivilegeList(GrantPrivilege(on commit refresh)) on GrantOnObjects("},
+      {"grant select, query rewrite on mv1 to u1",
+       "GrantPrivilegeList(GrantPrivilege(select) , GrantPrivilege(query rewrite)) on"},
+      {"grant query rewrite, select on mv1 to u1",
+       "GrantPrivilegeList(GrantPrivilege(query rewrite) , GrantPrivilege(select)) on"},
+      {"revoke on commit refresh on mv1 from u1",
+       "Revoke(revoke GrantPrivilegeList(GrantPrivilege(on commit refresh)) on"},
+      // The system privileges still parse as before.
+      {"grant query rewrite, create table to u1",
+       "GrantPrivilegeList(GrantPrivilege(query rewrite) , GrantPrivilege(create table)) to"},
+      {"grant on commit refresh to u1",
+       "Grant(grant GrantPrivilegeList(GrantPrivilege(on commit refresh)) to"},
+  };
+  RunDdlCases(*this, std::begin(cases), std::end(cases));
+}
+
+// SPLIT SUBPARTITION: the new subpartitions may be named without values, and a
+// range subpartition splits AT a bound.
+TEST_F(OraGrammarDdl, SplitSubpartition) {
+  const DdlCase cases[] = {
+      {"alter table t split subpartition s1 values ('UT') into (subpartition s_ut tablespace ts2, "
+       "subpartition s1 tablespace ts3) parallel",
+       "HashSubPartitionDescription(subpartition QName(s_ut)"},
+      {"alter table t split subpartition s1 values ('UT') into (subpartition s_ut values ('UT'), subpartition s1)",
+       "ListSubPartitionDescription(subpartition QName(s_ut)"},
+      {"alter table t split subpartition s1 at (date '2012-01-01') into (subpartition a, subpartition b)",
+       "Todo(split subpartition QName(s1) at ( Expr(DateLiteral(date '2012-01-01')) ) into ( "
+       "HashSubPartitionDescription(subpartition QName(a)) , HashSubPartitionDescription(subpartition QName(b)) ))"},
+      {"alter table t split subpartition s1 at (100) update indexes",
+       "Todo(split subpartition QName(s1) at ( Expr(100) ) UpdateAllIndexesClause(update indexes))"},
+  };
+  RunDdlCases(*this, std::begin(cases), std::end(cases));
+}
+
+// Big-integer parameters take the unit G as well as K and M.
+TEST_F(OraGrammarDdl, AlterSystemSizeUnits) {
+  const DdlCase cases[] = {
+      {"alter system set sga_target = 8G scope = spfile", "Size(8 G) scope = spfile"},
+      {"alter system set pga_aggregate_target = 512M", "Size(512 M)"},
+  };
+  RunDdlCases(*this, std::begin(cases), std::end(cases));
+}
+
+// DEFINE takes an unquoted path as its value.
+TEST(OraSqlPlusDdl, DefineValueMayBeAPath) {
+  const char* const inputs[] = {"DEFINE data_dir = /u02/oradata/DWH", "DEFINE log = /tmp/x.log"};
+  for (const char* input : inputs) {
+    zk7test::ParserChunk real{10};
+    Chunk* chunk = real.chunk();
+    OraSqlPlusParser p;
+    std::string text = input;
+    p.SetInputStream(text.c_str(), text.size());
+    p.SetStartLineno(1);
+    p.SetStartByteCol(1);
+    p.SetUTF8(true);
+    EXPECT_TRUE(p.DeepParse(false, chunk, 0)) << input;
+    EXPECT_EQ(ap_chunk_MessageCount(chunk), 0u) << input;
+  }
+}
