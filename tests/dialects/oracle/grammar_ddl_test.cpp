@@ -94,6 +94,42 @@ TEST_F(OraGrammarDdl, SplitSubpartition) {
   RunDdlCases(*this, std::begin(cases), std::end(cases));
 }
 
+// Documented partition forms: a partition added to a composite-partitioned
+// table with its subpartitions, LOB (c) in the attributes of MODIFY PARTITION,
+// and SEGMENT CREATION in a partition's description.
+TEST_F(OraGrammarDdl, PartitionForms) {
+  const DdlCase cases[] = {
+      {"alter table t add partition p3 values less than (30) subpartitions 4",
+       "SubPartitionsByQuantity(subpartitions SubpartitionQuantity(Expr(4)))"},
+      {"alter table t add partition p3 values less than (30) tablespace x (subpartition a, subpartition b) "
+       "update indexes",
+       "SubPartitionDescriptionList(HashSubPartitionDescription(subpartition QName(a)) ,"},
+      {"alter table t add partition p3 values ('D') (subpartition a values (1), subpartition b values (default))",
+       "SubPartitionDescriptionList(ListSubPartitionDescription(subpartition QName(a)"},
+      {"alter table t modify partition p1 lob (b) (nocache retention)",
+       "LobPartitioningStorage(lob ( QName(b) ) ( "},
+      {"alter table t modify partition p1 lob b (nocache)", "LobPartitioningStorage(lob QName(b) "},
+      {"create table t (a number, b date) partition by range (b) (partition p1 values less than (maxvalue) "
+       "segment creation immediate pctfree 10 tablespace users)",
+       "DeferredSegmentCreation(segment creation immediate)"},
+  };
+  RunDdlCases(*this, std::begin(cases), std::end(cases));
+}
+
+// MODIFY gives a virtual column a new expression; ALTER TABLESPACE ... DEFAULT
+// may set the compression alone.
+TEST_F(OraGrammarDdl, ColumnAndTablespaceDefaults) {
+  const DdlCase cases[] = {
+      {"alter table t modify (b as (a * 3))", "ColumnSpec(QName(b) GeneratedColumn(as ( "},
+      {"alter table t modify (b number generated always as (a * 3) virtual)",
+       "ColumnSpec(QName(b) DataType("},
+      {"alter table t modify b as (a + 1)", "ModifyColumn(modify ColumnSpec(QName(b) GeneratedColumn("},
+      {"alter tablespace ts default compress for oltp", "default"},
+      {"alter tablespace ts default nocompress storage (initial 1m)", "default"},
+  };
+  RunDdlCases(*this, std::begin(cases), std::end(cases));
+}
+
 // Big-integer parameters take the unit G as well as K and M.
 TEST_F(OraGrammarDdl, AlterSystemSizeUnits) {
   const DdlCase cases[] = {

@@ -168,6 +168,13 @@ apart_new_partition_description
     | BEFORE apart_ident_or_number opt_partition_attribute_list update_index_clause
       { YYGUARD; BUILD($1, TMP_LIST, $1, $2); BUILD($$, TMP_LIST, $1, $3, $4);
         SUPPORTED($$, "11.1.0", "BEFORE partition_name|partition_number"); }
+    /* A partition added to a composite-partitioned table may list its
+       subpartitions or give their number. */
+    | range_values_clause opt_partition_attribute_list subpartition_descriptions update_index_clause
+      { YYGUARD; APART_INDEX_NOTE($4); BUILD($$, TMP_LIST, $1, $2, $3, $4); }
+    | partition_values opt_partition_attribute_list subpartition_descriptions update_index_clause
+      { YYGUARD; APART_INDEX_NOTE($4); BUILD($$, TMP_LIST, $1, $2, $3, $4);
+        SUPPORTED($$, "9.0.1", "ADD PARTITION ... VALUES Clause (\"add_list_partition_clause\")"); }
     ;
 
 apart_ident_or_number
