@@ -130,6 +130,37 @@ TEST_F(OraGrammarDdl, ColumnAndTablespaceDefaults) {
   RunDdlCases(*this, std::begin(cases), std::end(cases));
 }
 
+// A partitioned materialized view log is maintained with the partition
+// operations of ALTER TABLE, each noting its clause.
+TEST_F(OraGrammarDdl, MaterializedViewLogPartitionOperations) {
+  struct {
+    const char* input;
+    const char* tree_part;
+    const char* note;
+  } const cases[] = {
+      {"alter materialized view log on t drop partition p1", "DropPartition(drop partition QName(p1))",
+       "DROP PARTITION clause"},
+      {"alter materialized view log on t add partition p5 values less than (100)", "AddTablePartition(add partition",
+       "ADD RANGE|HASH|LIST PARTITION clause"},
+      {"alter materialized view log on t modify partition p1 nologging", "ModifyPartition(modify partition",
+       "MODIFY PARTITION clause"},
+      {"alter materialized view log on t truncate partition p1 including new values",
+       "TruncatePartition(truncate partition", "TRUNCATE PARTITION clause"},
+      {"alter materialized view log on t move partition p1 tablespace ts", "MovePartition(move partition",
+       "MOVE PARTITION clause"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_TRUE(Parse(c.input)) << c.input << " " << Messages();
+    EXPECT_EQ(Messages(), "") << c.input;
+    EXPECT_EQ(Contains(c.tree_part), "") << c.input << " lacks " << c.tree_part;
+    EXPECT_NE(NoteHolder(c.note), 0u) << c.input << " " << Notes();
+  }
+  // The log's own ADD still takes its items.
+  EXPECT_TRUE(Parse("alter materialized view log on t add rowid (a) including new values"));
+  EXPECT_EQ(Messages(), "");
+  EXPECT_EQ(Contains("AddMVLogOptions(add"), "");
+}
+
 // Big-integer parameters take the unit G as well as K and M.
 TEST_F(OraGrammarDdl, AlterSystemSizeUnits) {
   const DdlCase cases[] = {
