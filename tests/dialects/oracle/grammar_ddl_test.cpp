@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dialects/oracle/ora_grammar_fixture.h"
+#include "dialects/oracle/splitter_harness.h"
 #include "dialects/oracle/ora_sqlplus_parser.h"
 #include "model/kind_names.h"
 #include "model/message.h"
@@ -184,5 +185,28 @@ TEST(OraSqlPlusDdl, DefineValueMayBeAPath) {
     p.SetUTF8(true);
     EXPECT_TRUE(p.DeepParse(false, chunk, 0)) << input;
     EXPECT_EQ(ap_chunk_MessageCount(chunk), 0u) << input;
+  }
+}
+
+// The splitter types CREATE INDEX without UNIQUE or BITMAP, and a NOFORCE
+// [EDITIONING] VIEW, as their statements.
+TEST(OraSplitterDdl, CreateIndexAndNoforceViewHeads) {
+  struct {
+    const char* script;
+    Cut cut;
+  } const cases[] = {
+      {"create index i on t (a);", {51, "i", "create index i on t (a)", ";"}},
+      {"CREATE INDEX s.i ON s.t (a) LOCAL;", {51, "s.i", "CREATE INDEX s.i ON s.t (a) LOCAL", ";"}},
+      {"create unique index i on t (a);", {51, "i", "create unique index i on t (a)", ";"}},
+      {"create or replace noforce view v as select 1 from dual;",
+       {73, "v", "create or replace noforce view v as select 1 from dual", ";"}},
+      {"create noforce editioning view v as select 1 from dual;",
+       {73, "v", "create noforce editioning view v as select 1 from dual", ";"}},
+  };
+  for (const auto& c : cases) {
+    SplitterHarness h;
+    std::vector<Cut> cuts = h.Split(c.script);
+    ASSERT_EQ(cuts.size(), 1u) << c.script;
+    EXPECT_EQ(cuts[0], c.cut) << c.script;
   }
 }
