@@ -412,6 +412,7 @@ create_head
   | c_private c_unknown sql_body
   | c_shared c_shared_rest sql_body
   | c_index_mod c_index name_then_word sql_body
+  | c_index name_then_word sql_body
   | c_index_mod catch_all_token sql_body
   | c_materialized c_view name_then_word sql_body
   | c_materialized c_view c_log ON name_then_word sql_body
@@ -444,8 +445,8 @@ create_head
   | c_force VIEW name_then_word sql_body
   | c_force EDITIONING catch_all_token sql_body
   | c_force catch_all_token sql_body
-  | c_noforce EDITIONING VIEW name_then_word sql_body
-  | c_noforce VIEW name_then_word sql_body
+  | c_noforce c_editioning VIEW name_then_word sql_body
+  | c_noforce c_view name_then_word sql_body
   | c_noforce c_editioning catch_all_token sql_body
   | c_noforce c_java java_body
   | c_noforce c_unknown sql_body

@@ -261,7 +261,10 @@ int OraSqlPlusParser::yylex1() {
     SetToken(RPT_StringLiteral);
     return StringLiteral;
   }
-  bool word_start = is_letter(c) || c >= 0x80 ||
+  // The value of DEFINE name = value may also be a path that starts with '/'.
+  bool define_path = c == '/' && GetPreviousTokenType(1) == '=' &&
+                     (GetPreviousTokenType(3) == DEF || GetPreviousTokenType(3) == DEFINE);
+  bool word_start = is_letter(c) || c >= 0x80 || define_path ||
                     (!parse_parentheses && (c == '&' || c == '_' || c == '+' || c == '.' || c == '(' || c == ')' ||
                                             c == '\\'));
   if (word_start) return lex_word();

@@ -2477,8 +2477,8 @@ TEST_F(OraConflicts, SplitSubpartitionIntoSubpartitionsWithoutValues) {
       Parse("alter table t split subpartition sp1 values ('GA') into (subpartition q1_ga tablespace ts1, "
             "subpartition q1_se)"))
       << Messages();
-  EXPECT_EQ(Contains("into ( ListSubPartitionDescription(subpartition QName(q1_ga) TablespaceAttribute(tablespace "
-                     "QName(ts1))) , ListSubPartitionDescription(subpartition QName(q1_se)) )"),
+  EXPECT_EQ(Contains("into ( HashSubPartitionDescription(subpartition QName(q1_ga) TablespaceAttribute(tablespace "
+                     "QName(ts1))) , HashSubPartitionDescription(subpartition QName(q1_se)) )"),
             "");
   EXPECT_EQ(Messages(), "");
   ASSERT_TRUE(

@@ -84,6 +84,9 @@ atab_modified_column
     : atab_modify_name_or_keyword atab_opt_data_type opt_default column_constraint_list
       { YYGUARD; if (UPPER_IS($2, "SORT")) MESSAGE($2, SEV_ERROR, "don't expect SORT as datatype");
         BUILD($$, RPN_ColumnSpec, $1, $2, $3, $4); }
+    /* A virtual column gets a new expression. */
+    | atab_modify_name_or_keyword atab_opt_data_type opt_generated_clause AS '(' expr ')' opt_virtual
+      { YYGUARD; BUILD($3, RPN_GeneratedColumn, $3, $4, $5, $6, $7, $8); BUILD($$, RPN_ColumnSpec, $1, $2, $3); }
     ;
 
 atab_modify_name_or_keyword

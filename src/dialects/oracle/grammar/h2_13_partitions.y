@@ -158,6 +158,9 @@ apart_lob_storages
 apart_lob_storage
     : LOB name { YYGUARD; BUILD($$, RPN_LobPartitioningStorage, $1, $2); }
     | LOB name apart_lob_storage_spec { YYGUARD; BUILD($$, RPN_LobPartitioningStorage, $1, $2, $3); }
+    /* The LOB column is usually written in parentheses: LOB (c) (NOCACHE). */
+    | LOB '(' name ')' apart_lob_storage_spec
+      { YYGUARD; BUILD($$, RPN_LobPartitioningStorage, $1, $2, $3, $4, $5); }
     | VARRAY name { YYGUARD; BUILD($$, RPN_VarrayPartitioningStorage, $1, $2); }
     | VARRAY name apart_lob_storage_spec { YYGUARD; BUILD($$, RPN_VarrayPartitioningStorage, $1, $2, $3); }
     ;
@@ -266,4 +269,12 @@ apart_index_subpartition
 optional_comma
     : /* empty */
     | ','
+    ;
+
+/* A partition's attributes may begin with its segment creation, as the
+   exported DDL of 11.2 writes it: PARTITION p VALUES LESS THAN (10)
+   SEGMENT CREATION IMMEDIATE PCTFREE 10 ... */
+dd_partition_physical_attribute
+    : partition_physical_attribute
+    | deferred_segment_creation
     ;

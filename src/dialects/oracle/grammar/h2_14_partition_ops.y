@@ -38,6 +38,12 @@ apart_maintenance
       { YYGUARD; SUPPORTED($8, "11.1.0", "DEPENDENT TABLES"); APART_INDEX_NOTE($9);
         BUILD($$, RPN_Todo, $1, $2, $3, $4, $5, $6, $7, $8, $9, $10);
         SUPPORTED($$, "9.2.0", "SPLIT SUBPARTITION clause"); }
+    /* A range subpartition splits at a bound. */
+    | SPLIT subpartition_extended_name AT '(' expr_or_expr_list ')' apart_opt_split_sub_into
+      dependent_tables_clause update_index_clause opt_parallel_clause
+      { YYGUARD; SUPPORTED($8, "11.1.0", "DEPENDENT TABLES"); APART_INDEX_NOTE($9);
+        BUILD($$, RPN_Todo, $1, $2, $3, $4, $5, $6, $7, $8, $9, $10);
+        SUPPORTED($$, "9.2.0", "SPLIT SUBPARTITION clause"); }
     | MERGE PARTITIONS name ',' name apart_opt_merge_into dependent_tables_clause update_index_clause opt_parallel_clause
       { YYGUARD; SUPPORTED($7, "11.1.0", "DEPENDENT TABLES"); APART_INDEX_NOTE($8);
         BUILD($2, RPN_Partitions, $2, $3, $4, $5); BUILD($$, RPN_MergePartition, $1, $2, $6, $7, $8, $9); }
@@ -87,13 +93,12 @@ apart_opt_split_sub_into
       { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4, $5, $6); }
     ;
 
+/* The new subpartitions may be given without bounds or values: the split
+   point decides them (SUBPARTITION name [storage]). */
 apart_range_or_list_subpartition
     : range_sub_partition_description
     | list_sub_partition_description
-    /* A list subpartition split in two may leave out the values of the new
-       subpartitions: the first takes the split values, the second the rest. */
-    | SUBPARTITION name opt_partition_storage_options
-      { YYGUARD; BUILD($$, RPN_ListSubPartitionDescription, $1, $2, $3); }
+    | hash_subpartition
     ;
 
 apart_opt_merge_into
@@ -163,6 +168,13 @@ apart_new_partition_description
     | BEFORE apart_ident_or_number opt_partition_attribute_list update_index_clause
       { YYGUARD; BUILD($1, TMP_LIST, $1, $2); BUILD($$, TMP_LIST, $1, $3, $4);
         SUPPORTED($$, "11.1.0", "BEFORE partition_name|partition_number"); }
+    /* A partition added to a composite-partitioned table may list its
+       subpartitions or give their number. */
+    | range_values_clause opt_partition_attribute_list subpartition_descriptions update_index_clause
+      { YYGUARD; APART_INDEX_NOTE($4); BUILD($$, TMP_LIST, $1, $2, $3, $4); }
+    | partition_values opt_partition_attribute_list subpartition_descriptions update_index_clause
+      { YYGUARD; APART_INDEX_NOTE($4); BUILD($$, TMP_LIST, $1, $2, $3, $4);
+        SUPPORTED($$, "9.0.1", "ADD PARTITION ... VALUES Clause (\"add_list_partition_clause\")"); }
     ;
 
 apart_ident_or_number

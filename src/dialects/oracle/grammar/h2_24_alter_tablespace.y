@@ -18,6 +18,9 @@ atbs_action
       { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); SUPPORTED($$, "10.1.0", "SHRINK TEMPFILE"); }
     | DEFAULT opt_compression_clause_item storage_clause
       { YYGUARD; SUPPORTED($2, "9.2.0", "[NO]COMPRESS"); BUILD($$, TMP_LIST, $1, $2, $3); }
+    /* The default compression may be set alone: DEFAULT COMPRESS FOR OLTP. */
+    | DEFAULT compression_clause_item
+      { YYGUARD; SUPPORTED($2, "9.2.0", "[NO]COMPRESS"); BUILD($$, TMP_LIST, $1, $2); }
     | MINIMUM EXTENT size_clause { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     | COALESCE { YYGUARD; WRAP($$, RPN_Coalesce); }
     | RESIZE size_clause

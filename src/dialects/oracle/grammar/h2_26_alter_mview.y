@@ -180,6 +180,26 @@ amv_log_property
 amv_opt_log_change
     : /* empty */
     | ADD amv_log_item_list { YYGUARD; USEQ_DOMAIN($2, 289027); BUILD($$, RPN_AddMVLogOptions, $1, $2); }
+    | dd_mv_log_partition_operation
+    ;
+
+/* A partitioned log is maintained with the partition operations of ALTER
+   TABLE; each notes its clause. */
+dd_mv_log_partition_operation
+    : apart_maintenance
+      { YYGUARD;
+        switch (ID($1)) {
+          case RPN_AddTablePartition: SUPPORTED($1, "10.2.0", "ADD RANGE|HASH|LIST PARTITION clause"); break;
+          case RPN_DropPartition: SUPPORTED($1, "10.2.0", "DROP PARTITION clause"); break;
+          case RPN_MergePartition: SUPPORTED($1, "10.2.0", "MERGE PARTITIONS clause"); break;
+          case RPN_MovePartition: SUPPORTED($1, "10.2.0", "MOVE PARTITION clause"); break;
+          case RPN_SplitTablePartition: SUPPORTED($1, "10.2.0", "SPLIT PARTITION clause"); break;
+          case RPN_RenamePartition: SUPPORTED($1, "10.2.0", "RENAME PARTITION clause"); break;
+          case RPN_TruncatePartition: SUPPORTED($1, "10.2.0", "TRUNCATE PARTITION clause"); break;
+          default: break;
+        } }
+    | MODIFY partition_extended_name apart_partition_modification
+      { YYGUARD; BUILD($$, RPN_ModifyPartition, $1, $2, $3); SUPPORTED($$, "10.2.0", "MODIFY PARTITION clause"); }
     ;
 
 amv_log_item_list

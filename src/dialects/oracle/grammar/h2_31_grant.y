@@ -259,6 +259,15 @@ grant_object_privilege
     : grant_object_privilege_word grant_opt_columns { YYGUARD; BUILD($$, RPN_GrantPrivilege, $1, $2); }
     | ALL grant_opt_columns { YYGUARD; BUILD($$, RPN_GrantPrivilege, $1, $2); }
     | ALL PRIVILEGES grant_opt_columns { YYGUARD; BUILD($$, RPN_GrantPrivilege, $1, $2, $3); }
+    | dd_mview_object_privilege { YYGUARD; BUILD($$, RPN_GrantPrivilege, $1); }
+    ;
+
+/* The object privileges of a materialized view. The same words are system
+   privileges too; followed by a comma both readings go on until ON or TO
+   decides. */
+dd_mview_object_privilege
+    : QUERY REWRITE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    | ON COMMIT REFRESH { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
 
 grant_opt_columns

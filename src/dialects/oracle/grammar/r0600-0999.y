@@ -903,9 +903,11 @@ using_index_clause
     | /*#932*/ using_index_create_index
     ;
 
-/* Index properties after USING INDEX may also read as properties of the
-   enclosing statement: both readings take a conflict ticket, so they meet
-   without an ambiguity message. */
+/* In ALTER TABLE the index properties PCTFREE, STORAGE, LOGGING, PARALLEL,
+   ... may also be read as properties of the table after the constraint.
+   Every reading ends its USING INDEX with a conflict ticket, so the readings
+   meet without an ambiguity and the first one, which gives the index all the
+   properties it can take, is kept. */
 using_index
     : /*#933*/ USING INDEX
       [ CONFLICT_TICKET(); YYGUARD; BUILD($$, RPN_UsingIndex, $1, $2);

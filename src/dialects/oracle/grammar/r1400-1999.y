@@ -420,7 +420,7 @@ partition_attribute_list
     ;
 
 partition_attribute
-    : /*#1559*/ partition_physical_attribute
+    : /*#1559*/ dd_partition_physical_attribute
     | /*#1560*/ compression_clause
     | /*#1561*/ OVERFLOW_ physical_property_list
       [ CONFLICT_TICKET(); YYGUARD; BUILD($$, RPN_IotOverflow, $1, $2); CHECK_EVENT($$, 12); ]
