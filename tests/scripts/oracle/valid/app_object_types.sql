@@ -101,7 +101,7 @@ CREATE OR REPLACE TYPE employee_t UNDER person_t (
 CREATE OR REPLACE TYPE BODY employee_t AS
   OVERRIDING MEMBER FUNCTION full_name RETURN VARCHAR2 IS
   BEGIN
-    RETURN (SELF AS person_t).full_name() || ' (' || employee_no || ')';
+    RETURN TRIM(first_name || ' ' || last_name) || ' (' || employee_no || ')';
   END full_name;
 
   MEMBER FUNCTION years_of_service RETURN NUMBER IS
