@@ -173,3 +173,56 @@ SELECT STATS_MODE(department_id) FROM employees;
 
 SELECT RTRIM(XMLAGG(XMLELEMENT(e, last_name, ',').EXTRACT('//text()') ORDER BY last_name).GetClobVal(), ',')
   FROM employees;
+
+-- Support desk, second batch.
+
+MERGE INTO customers t USING stage_customers s ON (t.customer_id = s.customer_id)
+ WHEN MATCHED THEN UPDATE SET t.name = s.name
+ LOG ERRORS INTO err$_customers ('merge') REJECT LIMIT 10;
+
+LOCK TABLE sales PARTITION (sales_2024) IN ROW EXCLUSIVE MODE;
+
+SELECT * FROM orders WHERE order_id = ANY (SELECT COLUMN_VALUE FROM TABLE(:ids));
+
+SELECT * FROM contacts c WHERE 'vip' MEMBER OF c.tags;
+
+SELECT * FROM orders ORDER BY DBMS_RANDOM.VALUE;
+
+SELECT * FROM orders SAMPLE BLOCK (1);
+
+SELECT CASE WHEN EXISTS (SELECT 1 FROM payments p WHERE p.order_id = o.order_id) THEN 'paid' ELSE 'open' END FROM orders o;
+
+SELECT (SELECT COUNT(*) FROM orders) + 1 AS next_no FROM dual;
+
+SELECT * FROM orders WHERE NOT (status = 'NEW' OR status = 'HOLD');
+
+(SELECT customer_id FROM orders UNION SELECT customer_id FROM invoices) MINUS SELECT customer_id FROM blocked_customers;
+
+SELECT * FROM (SELECT * FROM orders ORDER BY order_date DESC) WHERE ROWNUM <= 10 ORDER BY total_amount;
+
+SELECT a.order_id FROM orders a, order_lines b WHERE a.order_id = b.order_id(+) AND b.quantity(+) > 0;
+
+SELECT e.last_name FROM employees e WHERE e.hire_date >= ADD_MONTHS(SYSDATE, -12) AND e.department_id IN (SELECT department_id FROM departments d WHERE d.location_id IN (SELECT location_id FROM locations WHERE country_id = 'US'));
+
+SELECT COUNT(CASE WHEN status = 'NEW' THEN 1 END) AS new_orders, SUM(DECODE(status, 'SHIPPED', 1, 0)) AS shipped FROM orders;
+
+SELECT SUBSTR(name, 1, 10) name10, LENGTH(name) len, UPPER(name) up, INSTR(name, ' ', -1) lastspace FROM customers;
+
+SELECT * FROM orders WHERE TRUNC(order_date) = TRUNC(SYSDATE) - 1;
+
+SELECT TO_CHAR(SYSDATE, 'HH24:MI:SS'), TO_CHAR(SYSTIMESTAMP, 'YYYY-MM-DD"T"HH24:MI:SS.FF3TZH:TZM') FROM dual;
+
+SELECT order_id, total_amount, AVG(total_amount) OVER (ORDER BY order_date RANGE BETWEEN INTERVAL '7' DAY PRECEDING AND INTERVAL '7' DAY FOLLOWING) FROM orders;
+
+SELECT NVL(MAX(order_id), 0) + 1 INTO :next_id FROM orders;
+
+SELECT status, COUNT(*) cnt FROM orders GROUP BY status ORDER BY cnt DESC;
+
+SELECT * FROM v$session WHERE username IS NOT NULL;
+
+SELECT * FROM sys.dba_objects WHERE object_name LIKE 'ORD%';
+
+SELECT * FROM "Mixed Case Table" WHERE "Column One" = 1;
+
+SELECT name FROM customers WHERE name = 'O''Reilly' OR name LIKE '%\_%' ESCAPE '\';
+

@@ -258,3 +258,7 @@ BEGIN
   DBMS_OUTPUT.PUT_LINE(l_emp.years_of_service);
 END;
 /
+
+SELECT p.person_id FROM people_ref p WHERE p.manager IS DANGLING;
+
+SELECT DEREF(p.manager).last_name FROM people_ref p WHERE p.manager IS NOT DANGLING;

@@ -205,3 +205,74 @@ ALTER TABLE orders DISABLE ALL TRIGGERS;
 ALTER TABLE orders ENABLE ALL TRIGGERS;
 
 DROP TRIGGER startup_trg;
+
+-- Further row, compound and event triggers.
+
+CREATE OR REPLACE TRIGGER v_compound FOR INSERT ON order_summary_v COMPOUND TRIGGER
+  INSTEAD OF EACH ROW IS
+  BEGIN
+    INSERT INTO orders (order_id, status) VALUES (:NEW.order_id, :NEW.status);
+  END INSTEAD OF EACH ROW;
+END v_compound;
+/
+CREATE OR REPLACE TRIGGER emp_sal_chk BEFORE UPDATE OF salary ON employees FOR EACH ROW
+WHEN (NEW.salary > OLD.salary * 1.5 OR NEW.salary IS NULL)
+DECLARE
+  l_max NUMBER;
+BEGIN
+  SELECT max_salary INTO l_max FROM jobs WHERE job_id = :NEW.job_id;
+  IF :NEW.salary > l_max THEN
+    :NEW.salary := l_max;
+  END IF;
+  IF UPDATING ('SALARY') AND :OLD.salary IS NOT NULL THEN
+    INSERT INTO salary_history (employee_id, old_salary, new_salary, changed_on)
+    VALUES (:OLD.employee_id, :OLD.salary, :NEW.salary, SYSDATE);
+  END IF;
+END;
+/
+CREATE OR REPLACE TRIGGER emp_bi BEFORE INSERT ON employees FOR EACH ROW
+BEGIN
+  :NEW.employee_id := employees_seq.NEXTVAL;
+  :new.email := LOWER(:new.first_name || '.' || :new.last_name);
+END;
+/
+CREATE OR REPLACE TRIGGER db_err AFTER SERVERERROR ON SCHEMA
+DECLARE
+  l_stack VARCHAR2(4000);
+BEGIN
+  FOR i IN 1 .. ora_server_error_depth LOOP
+    l_stack := l_stack || ora_server_error(i) || ' ' || ora_server_error_msg(i);
+  END LOOP;
+END;
+/
+CREATE OR REPLACE TRIGGER trg_ddl BEFORE CREATE ON SCHEMA WHEN (ora_dict_obj_type = 'TABLE')
+BEGIN
+  NULL;
+END;
+/
+CREATE OR REPLACE TRIGGER schema_change_trg
+  BEFORE CREATE OR ALTER OR DROP ON DATABASE
+BEGIN
+  IF ora_dict_obj_owner = 'SYS' THEN
+    RAISE_APPLICATION_ERROR(-20901, 'no changes to SYS objects');
+  END IF;
+END;
+/
+CREATE OR REPLACE TRIGGER suspend_trg
+  AFTER SUSPEND ON DATABASE
+BEGIN
+  DBMS_RESUMABLE.SET_TIMEOUT(3600);
+END;
+/
+CREATE OR REPLACE TRIGGER shutdown_trg
+  BEFORE SHUTDOWN ON DATABASE
+BEGIN
+  INSERT INTO instance_log (event, logged_at) VALUES ('SHUTDOWN', SYSDATE);
+END;
+/
+CREATE OR REPLACE TRIGGER grants_trg
+  AFTER GRANT OR REVOKE ON SCHEMA
+BEGIN
+  INSERT INTO ddl_log (event_time, event_type, login_user) VALUES (SYSDATE, ora_sysevent, ora_login_user);
+END;
+/
