@@ -209,3 +209,60 @@ BEGIN
     UPDATE employees SET ROW = l_emps(i) WHERE employee_id = l_emps(i).employee_id;
 END;
 /
+
+-- Bulk binds over several collections with indexed records.
+
+DECLARE
+  PRAGMA AUTONOMOUS_TRANSACTION;
+  TYPE emp_by_dept IS TABLE OF employees%ROWTYPE INDEX BY VARCHAR2(30);
+  TYPE emp_by_id IS TABLE OF employees%ROWTYPE INDEX BY employees.email%TYPE;
+  TYPE limited IS VARRAY(10) OF NUMBER NOT NULL;
+  TYPE nn_tab IS TABLE OF NUMBER NOT NULL;
+  TYPE rec IS RECORD (emp employees%ROWTYPE, dept departments.department_name%TYPE, n NUMBER NOT NULL := 0);
+  TYPE rec_tab IS TABLE OF rec INDEX BY PLS_INTEGER;
+  l_x NUMBER := NULL;
+  c_five CONSTANT NUMBER NOT NULL := 5;
+  l_ids DBMS_SQL.NUMBER_TABLE;
+  l_names DBMS_SQL.VARCHAR2_TABLE;
+  l_dates DBMS_SQL.DATE_TABLE;
+  l_map emp_by_dept;
+  l_recs rec_tab;
+  l_idx DBMS_SQL.NUMBER_TABLE;
+  CURSOR c IS SELECT employee_id, last_name, hire_date FROM employees;
+  e_bulk EXCEPTION;
+  PRAGMA EXCEPTION_INIT(e_bulk, -24381);
+BEGIN
+  OPEN c;
+  FETCH c BULK COLLECT INTO l_ids, l_names, l_dates LIMIT 100;
+  CLOSE c;
+  FORALL i IN 1 .. l_ids.COUNT SAVE EXCEPTIONS
+    INSERT INTO emp_copy (employee_id, last_name, hire_date) VALUES (l_ids(i), l_names(i), l_dates(i));
+  FORALL i IN VALUES OF l_idx
+    DELETE FROM emp_copy WHERE employee_id = l_ids(i);
+  l_recs(l_recs.COUNT + 1).n := 1;
+  l_recs(NVL(l_recs.LAST, 0) + 1).dept := 'IT';
+  l_recs(1).emp.salary := 100;
+  l_map('IT').last_name := 'King';
+  IF l_map.EXISTS('IT') AND l_map('IT').last_name = 'King' THEN
+    l_map.DELETE('IT');
+  END IF;
+  FOR i IN 1 .. CEIL(l_ids.COUNT / 2) LOOP
+    l_x := NVL(l_x, 0) + l_ids(i);
+  END LOOP;
+  COMMIT;
+EXCEPTION
+  WHEN e_bulk THEN
+    FOR j IN 1 .. SQL%BULK_EXCEPTIONS.COUNT LOOP
+      DBMS_OUTPUT.PUT_LINE(SQL%BULK_EXCEPTIONS(j).ERROR_INDEX || ': ' || SQLERRM(-1 * SQL%BULK_EXCEPTIONS(j).ERROR_CODE));
+    END LOOP;
+    ROLLBACK;
+  WHEN OTHERS THEN
+    DBMS_OUTPUT.PUT_LINE(DBMS_UTILITY.FORMAT_ERROR_STACK || DBMS_UTILITY.FORMAT_CALL_STACK);
+    BEGIN
+      ROLLBACK;
+    EXCEPTION
+      WHEN OTHERS THEN NULL;
+    END;
+    RAISE order_types.e_bad_status;
+END;
+/
