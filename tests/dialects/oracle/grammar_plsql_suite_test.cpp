@@ -53,3 +53,18 @@ TEST_F(OraGrammarScriptSuite, FactoredSubqueryInExistsAndMergeSource) {
   };
   zk7test::RunCases(*this, std::begin(cases), std::end(cases));
 }
+
+// COLLECT orders the collection it builds; another function with an ordered
+// argument that is not XMLAGG is still refused.
+TEST_F(OraGrammarScriptSuite, CollectWithOrderBy) {
+  const Case cases[] = {
+      {"select cast(collect(last_name order by hire_date) as name_tab) from employees",
+       "QName(collect ( ParamList(Param(Expr(QName(last_name)))) OrderByClause(order by",
+       "/8.0.5///[XML]CAST ( expression AS type )@as", ""},
+      {"select xmlagg(xmlelement(e, last_name) order by last_name) from employees",
+       "OrderByClause(order by", "", ""},
+  };
+  zk7test::RunCases(*this, std::begin(cases), std::end(cases));
+  Parse("select max(last_name order by hire_date) from employees");
+  EXPECT_EQ(Messages(), "1:Expecting: {etl}COLLECT, XMLAGG");
+}

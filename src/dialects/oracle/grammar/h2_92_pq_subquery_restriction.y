@@ -36,3 +36,17 @@ merge_source
         else { BUILD($3, RPN_Expr, $2, $3); EXPR_CAT($3, 232); }
         BUILD($$, TMP_LIST, $1, $3, $4); }
     ;
+
+/* COLLECT ( expression ORDER BY ... ) orders the collection it builds. The
+   argument list has the shape of XMLAGG's ordered argument; F, the function
+   name, lies two values below the argument. */
+
+special_arg_list
+    : '(' pq_collect_ordered_arg ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    ;
+
+pq_collect_ordered_arg
+    : expr_or_condition order_clause
+      [ RESERVED_USE(!UPPER_IS($-2, "COLLECT"), $-2, SEV_ERROR, EXPECTING_TEXT("COLLECT, XMLAGG"));
+        YYGUARD; WRAP($1, RPN_Param); WRAP($1, RPN_ParamList); BUILD($$, TMP_LIST, $1, $2); ]
+    ;

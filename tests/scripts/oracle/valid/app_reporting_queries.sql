@@ -266,3 +266,8 @@ SELECT /*+ INDEX(o orders_customer_ix) */ o.order_id
    FOR UPDATE OF o.status WAIT 5;
 
 SELECT ROWID, ROWNUM, order_id FROM orders WHERE ROWID = CHARTOROWID('AAAR3sAAEAAAACXAAA');
+
+SELECT department_id,
+       CAST(COLLECT(last_name ORDER BY hire_date) AS tag_list_t) AS names_by_seniority
+  FROM employees
+ GROUP BY department_id;
