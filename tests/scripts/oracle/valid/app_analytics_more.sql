@@ -144,7 +144,7 @@ SELECT XMLROOT(XMLELEMENT("customers",
                VERSION '1.0', STANDALONE YES) AS doc
   FROM customers c;
 
-SELECT XMLCONCAT(XMLELEMENT("a", 1), XMLCOMMENT('generated'), XMLPI(NAME "xml-stylesheet", 'href="s.xsl"'))
+SELECT XMLCONCAT(XMLELEMENT("a", 1), XMLCOMMENT('generated'), XMLELEMENT("b", 2))
   FROM dual;
 
 SELECT XMLCAST(XMLQUERY('/order/total/text()' PASSING doc RETURNING CONTENT) AS NUMBER) AS total
