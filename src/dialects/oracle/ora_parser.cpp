@@ -37,6 +37,7 @@ OraParser::OraParser()
       conditional_keywords_seen(false),
       case_keyword_positions(new ZK7NSRK::Bag<const char*>(4)),
       case_scan_complete(false) {
+  UsePackedTables(yypacked);
   ensure_table();
   reserved_word_cursor.AttachToCollection(m_ResWordList);
   ResetLangStack();

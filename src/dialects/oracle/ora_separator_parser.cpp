@@ -77,6 +77,7 @@ OraSeparatorParser::OraSeparatorParser()
       no_sql_terminator(false),
       set_option_token(0),
       last_token(0) {
+  UsePackedTables(yypacked);
   // The application core builds the table once before any parser exists;
   // a parser made without it (a unit test) builds it here, once.
   static bool built = (m_ResWordList == nullptr ? Setup() : void(), true);

@@ -62,6 +62,7 @@ OraSqlPlusParser::OraSqlPlusParser()
       command_started(false),
       format_literal_pending(false),
       parse_parentheses(false) {
+  UsePackedTables(yypacked);
   ensure_table();
   reserved_word_cursor.AttachToCollection(m_ResWordList);
 }
