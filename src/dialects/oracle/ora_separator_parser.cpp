@@ -3,6 +3,7 @@
 #include "dialects/oracle/ora_separator_parser.h"
 
 #include <cstring>
+#include <mutex>
 #include <string>
 
 #include "core/apitrace.h"
@@ -59,6 +60,19 @@ const char* const OraSeparatorParser::m_free_text_mode_description[9] = {
 
 void OraSeparatorParser::Setup() { SetupResWordList(m_ResWordList, ora_separator_keyword_rows); }
 
+// The one way to the table for the core and for parsers made without it.
+bool OraSeparatorParser::SetupOnce() {
+  static std::once_flag once;
+  bool built = false;
+  std::call_once(once, [&built] {
+    if (m_ResWordList == nullptr) {
+      Setup();
+      built = true;
+    }
+  });
+  return built;
+}
+
 OraSeparatorParser::OraSeparatorParser()
     : AnyOracleParser(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex,
                       yytable, yycheck, yyctable, yyname, yyrule, yymaxtoken, yytablesize, m_reduced_rule_array,
@@ -77,10 +91,7 @@ OraSeparatorParser::OraSeparatorParser()
       no_sql_terminator(false),
       set_option_token(0),
       last_token(0) {
-  // The application core builds the table once before any parser exists;
-  // a parser made without it (a unit test) builds it here, once.
-  static bool built = (m_ResWordList == nullptr ? Setup() : void(), true);
-  (void)built;
+  SetupOnce();
   reserved_word_cursor.AttachToCollection(m_ResWordList);
 }
 

@@ -73,19 +73,16 @@ xfn_aliased_argument_or_bare_alias
       { YYGUARD; UNDOCUMENTED($2, "", "Alias without a preceding AS"); WRAP($2, RPN_Alias); BUILD($$, RPN_Param, $1, $2); }
     ;
 
-/* XMLELEMENT element names; the function four values below the check. */
-/* NAME and EVALNAME are both plain words to the lexer: while readings are
-   explored, the one whose word does not match gives way. */
+/* XMLELEMENT element names; the function four values below the check. The
+   words themselves are tested by name_keyword and evalname_keyword. */
 name_argument
     : name_keyword xfn_xmlelement_check name
-      [ if (!UPPER_IS($1, "NAME")) DIE_IF_OTHERS;
-        YYGUARD; WRAP($1, RPN_ParamMode); WRAP($3, RPN_Expr); EXPR_CAT($3, 203); BUILD($$, RPN_Param, $1, $3); ]
+      { YYGUARD; WRAP($1, RPN_ParamMode); WRAP($3, RPN_Expr); EXPR_CAT($3, 203); BUILD($$, RPN_Param, $1, $3); }
     ;
 
 evalname_argument
     : evalname_keyword xfn_xmlelement_check expr
-      [ if (!UPPER_IS($1, "EVALNAME")) DIE_IF_OTHERS;
-        YYGUARD; WRAP($1, RPN_ParamMode); BUILD($$, RPN_Param, $1, $3); ]
+      { YYGUARD; WRAP($1, RPN_ParamMode); BUILD($$, RPN_Param, $1, $3); }
     ;
 
 xfn_xmlelement_check
@@ -110,9 +107,18 @@ xfn_yes_clause
     ;
 
 /* XMLPARSE and XMLSERIALIZE. */
+/* A word other than DOCUMENT or CONTENT gives way while readings are
+   explored, except in XMLPARSE and XMLSERIALIZE (F three values below the
+   word): there no other reading fits, and the word is reported. */
 word_substitutionvariable_etc_item_4
     : ident
-      [ RESERVED_USE(!UPPER_IN($1, "DOCUMENT CONTENT"), $1, SEV_ERROR, EXPECTING_TEXT("DOCUMENT, CONTENT"));
+      [ if (!UPPER_IN($1, "DOCUMENT CONTENT")) {
+          if (EXPLORING) {
+            if (!UPPER_IN($-3, "XMLPARSE XMLSERIALIZE")) DIE_IF_OTHERS;
+          } else {
+            MESSAGE($1, SEV_ERROR, EXPECTING_TEXT("DOCUMENT, CONTENT"));
+          }
+        }
         YYGUARD;
         if (UPPER_IS($1, "DOCUMENT")) RENAME($1, RPT_DOCUMENT);
         else if (UPPER_IS($1, "CONTENT")) RENAME($1, RPT_CONTENT);
