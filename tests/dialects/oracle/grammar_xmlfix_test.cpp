@@ -57,6 +57,14 @@ const Case kValidForms[] = {
      ""},
     {"select xmlelement(noentityescaping e, a) from dual",
      "xmlelement ( Entityescaping(noentityescaping) ParamList(Param(Expr(QName(e))) , Param(Expr(QName(a)))) )", "", ""},
+    {"select xmlelement(noentityescaping name e, a) from dual",
+     "xmlelement ( Entityescaping(noentityescaping) ParamList(Param(ParamMode(name) Expr(QName(e))) , "
+     "Param(Expr(QName(a)))) )",
+     "", ""},
+    {"select xmlelement(entityescaping evalname 'e' || x) from dual",
+     "xmlelement ( Entityescaping(entityescaping) ParamList(Param(ParamMode(evalname) Expr(Expr('e') || "
+     "Expr(QName(x))))) )",
+     "", ""},
     {"select xmlelement(name e, xmlattributes(a as \"x\", b), c d) from dual",
      "Param(Expr(QName(xmlattributes ( ParamList(Param(Expr(QName(a)) Alias(as QName(\"x\"))) , Param(Expr(QName(b)))) "
      ")))) , Param(Expr(QName(c)) Alias(QName(d)))",

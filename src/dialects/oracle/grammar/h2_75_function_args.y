@@ -90,6 +90,28 @@ xfn_xmlelement_check
       [ RESERVED_USE(!UPPER_IS($-4, "XMLELEMENT"), $-4, SEV_ERROR, EXPECTING_TEXT("XMLELEMENT")); ]
     ;
 
+/* XMLELEMENT(ENTITYESCAPING|NOENTITYESCAPING NAME e ...) and the same with
+   EVALNAME: the escaping option may stand before either element name. The
+   function lies five values below the check here. */
+xml_function_args
+    : entityescaping xf_escaped_element_name
+      { YYGUARD; WRAP($2, RPN_ParamList); BUILD($$, TMP_LIST, $1, $2); }
+    | entityescaping xf_escaped_element_name ',' named_argument_list
+      { YYGUARD; BUILD($2, RPN_ParamList, $2, $3, $4); BUILD($$, TMP_LIST, $1, $2); }
+    ;
+
+xf_escaped_element_name
+    : name_keyword xf_escaped_xmlelement_check name
+      { YYGUARD; WRAP($1, RPN_ParamMode); WRAP($3, RPN_Expr); EXPR_CAT($3, 203); BUILD($$, RPN_Param, $1, $3); }
+    | evalname_keyword xf_escaped_xmlelement_check expr
+      { YYGUARD; WRAP($1, RPN_ParamMode); BUILD($$, RPN_Param, $1, $3); }
+    ;
+
+xf_escaped_xmlelement_check
+    : /* empty */
+      [ RESERVED_USE(!UPPER_IS($-5, "XMLELEMENT"), $-5, SEV_ERROR, EXPECTING_TEXT("XMLELEMENT")); ]
+    ;
+
 /* XMLROOT options. */
 version_clause
     : VERSION expr { YYGUARD; WRAP($1, RPN_ParamMode); BUILD($$, RPN_Param, $1, $2); }
