@@ -16,7 +16,10 @@
 #   grammar/zz_standin*.y      temporary rules for nonterminals whose range
 #                              is not written yet; a stand-in group drops out
 #                              by itself once a fragment defines its
-#                              nonterminal (tools/grammar/join_fragments.py)
+#                              nonterminal (tools/grammar/join_fragments.py).
+#                              The grammar needs none at present: the glob
+#                              may be empty, and then no file follows
+#                              --standin.
 # The build joins them in that order, with "%%" after the declarations, into
 # one ora.y (in the build tree) and generates OraParser's tables from it.
 # Rule numbers between written fragments are padded with rules that are never

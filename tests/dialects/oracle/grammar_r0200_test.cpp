@@ -192,7 +192,7 @@ TEST_F(OraGrammar200, TableExpressionsAndIntoLists) {
        "Chunk(Todo(from TableRefList(TableRef(Expr(QName(tb)) TableRefPartition(partition ( Expr(QName(p1)) ))))))",
        "/8.0.5///[SUB]PARTITION ( expression )@partition (p1)", ""},
       {"from tb partition for (1, 2)",
-       "Chunk(Todo(from TableRefList(TableRef(Expr(QName(tb)) TableRefPartition(partition for ( KeyValues(Expr(1) , Expr(2)) ))))))",
+       "Chunk(Todo(from TableRefList(TableRef(Expr(QName(tb)) TableRefPartition(partition for ( KeyValues(Expr(Expr(1) , Expr(2))) ))))))",
        "/11.1.0///[SUB]PARTITION FOR ( key_values_list )@partition for (1, 2)", ""},
       {"from tb@lnk",
        "Chunk(Todo(from TableRefList(TableRef(Expr(QName(tb DbLink(@ DbLinkGlobalName(lnk))))))))", "", ""},

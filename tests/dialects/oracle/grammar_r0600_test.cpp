@@ -411,15 +411,15 @@ TEST_F(OraGrammar600, SizesExtentsAndManagedRecoveryParallel) {
   for (const Case& c : cases) EXPECT_CASE(c);
 }
 
-// SIZE alone and TABLESPACE DEFAULT as table properties: no statement of the
-// grammar reaches these clauses yet.
+// SIZE with a size and TABLESPACE DEFAULT are not table properties: disk
+// group and file clauses take the first, the default attributes of ALTER
+// INDEX the second.
 TEST_F(OraGrammar600, SizeAndDefaultTablespaceProperties) {
-  NEEDS("alter table tb size 2E");
-  NEEDS("alter table tb tablespace default");
   const Case cases[] = {
-      {"alter table tb size 2E", "SizeClause(size SemanticInteger(2) E)", "", "/10.2.0///EXABYTE@E", "", ""},
-      {"alter table tb tablespace default", "TablespaceAttribute(tablespace Default(default))", "", "", "",
-       "TablespaceAttribute:12"},
+      {"alter diskgroup dg resize all size 2E", "SizeClause(size SemanticInteger(2) E)", "",
+       "/10.1.0///Alter Diskgroup Statement@AlterDiskgroup|/10.2.0///EXABYTE@E", "", ""},
+      {"alter index ix modify default attributes tablespace default",
+       "TablespaceAttribute(tablespace Default(default))", "", "", "", "TablespaceAttribute:12"},
   };
   for (const Case& c : cases) EXPECT_CASE(c);
 }

@@ -430,10 +430,10 @@ TEST_F(OraGrammar1000, PartitionStorageListsAndSubpartitions) {
   ASSERT_TRUE(Parse("create table tt (cc number) partition by list (cc) subpartition by hash (cc) (partition p1 "
                     "values (1, 2) tablespace x overflow subpartitions 4 store in (aa, b), partition p2 values (3))"))
       << Messages();
-  EXPECT_EQ(Sub(RPN_PartitionValues), "PartitionValues(values ( Expr(1) , Expr(2) ))");
+  EXPECT_EQ(Sub(RPN_PartitionValues), "PartitionValues(values ( Expr(Expr(1) , Expr(2)) ))");
   EXPECT_EQ(Sub(RPN_SubPartitionsByQuantity),
             "SubPartitionsByQuantity(subpartitions SubpartitionQuantity(Expr(4)) StoreInTablespaces(store in ( TablespaceAttribute(QName(aa)) , TablespaceAttribute(QName(b)) )))");
-  EXPECT_EQ(Cats(), "Expr:16777428 Expr:16777428 Expr:212 Expr:16777428");
+  EXPECT_EQ(Cats(), "Expr:225 Expr:16777428 Expr:16777428 Expr:212 Expr:16777428");
   EXPECT_EQ(Messages(), "");
   ASSERT_TRUE(Parse("create table tt (cc number) partition by list (cc) subpartition by list (cc) (partition p2 "
                     "values (3) (subpartition s values (3)))"))

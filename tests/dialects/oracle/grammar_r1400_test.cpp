@@ -87,7 +87,7 @@ TEST_F(OraGrammar1400, MissingColumnsQueryOrProperties) {
 TEST_F(OraGrammar1400, RangePartitioningWithIntervalAndAttributes) {
   EXPECT_EQ(Table("create table tb (d x) partition by range (d) interval (5) store in (ts1, ts2) "
                   "(partition p1 values less than (10) tablespace ts1 nologging, partition p2 values less than (maxvalue))"),
-            "CreateTable(create table QName(tb) ( RelationalProperties(ColumnSpec(QName(d) DataType(QName(x)))) ) TablePartitioning(partition by range ( ColumnList(Column(QName(d))) ) PartitionInterval(interval ( Expr(5) ) StoreInTablespaces(store in ( TablespaceAttribute(QName(ts1)) , TablespaceAttribute(QName(ts2)) ))) ( PartitionDefinitionList(PartitionDefinition(partition QName(p1) PartitionValues(values less than ( Expr(10) )) TablespaceAttribute(tablespace QName(ts1)) LoggingClause(nologging)) , PartitionDefinition(partition QName(p2) PartitionValues(values less than ( maxvalue )))) )))");
+            "CreateTable(create table QName(tb) ( RelationalProperties(ColumnSpec(QName(d) DataType(QName(x)))) ) TablePartitioning(partition by range ( ColumnList(Column(QName(d))) ) PartitionInterval(interval ( Expr(5) ) StoreInTablespaces(store in ( TablespaceAttribute(QName(ts1)) , TablespaceAttribute(QName(ts2)) ))) ( PartitionDefinitionList(PartitionDefinition(partition QName(p1) PartitionValues(values less than ( Expr(10) )) TablespaceAttribute(tablespace QName(ts1)) LoggingClause(nologging)) , PartitionDefinition(partition QName(p2) PartitionValues(values less than ( Expr(QName(maxvalue)) )))) )))");
   EXPECT_EQ(Messages(), "");
   EXPECT_EQ(Notes(), "");
 }

@@ -314,7 +314,7 @@ TEST_F(OraGrammarAlterTable, PartitionAttributesAndModification) {
        "Chunk(StmtList(Stmt(AlterTable(alter table QName(tb) ModifySubPartition(modify subpartition QName(s1))))))",
        "", ""},
       {"alter table tb modify subpartition for (1, 2) shrink space",
-       "Chunk(StmtList(Stmt(AlterTable(alter table QName(tb) ModifySubPartition(modify subpartition for ( KeyValues(Expr(1) , Expr(2)) ) ShrinkClause(shrink space))))))",
+       "Chunk(StmtList(Stmt(AlterTable(alter table QName(tb) ModifySubPartition(modify subpartition for ( KeyValues(Expr(Expr(1) , Expr(2))) ) ShrinkClause(shrink space))))))",
        "/11.1.0///FOR (subpartition_key_value)@for (1, 2)|/10.1.0///Shrink Clause@shrink space", ""},
       // The attribute list may be left out: MODIFY PARTITION p COMPRESS is valid.
       {"alter table tb modify partition p1 compress",

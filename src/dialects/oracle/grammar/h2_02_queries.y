@@ -160,9 +160,12 @@ select_list_marker
     : /* empty */
     ;
 
+/* The lexer keeps an optimizer hint (a block comment opening with a plus
+   sign) as a comment token like any other comment; no hint token reaches
+   the grammar, so the hint place of SELECT, INSERT, UPDATE, DELETE and
+   MERGE is always empty. */
 opt_hint
     : /* empty */
-    | hint_list
     ;
 
 opt_query_block_clauses

@@ -9,7 +9,7 @@ column_clause
     | MODIFY atab_modified_column { YYGUARD; BUILD($$, RPN_ModifyColumn, $1, $2); }
     | MODIFY '(' atab_modified_columns atab_opt_modify_lob atab_opt_modify_schemas ')'
       { YYGUARD; BUILD($$, RPN_ModifyColumn, $1, $2, $3, $4, $5, $6); }
-    | MODIFY COLUMN name column_substitution_clause atab_opt_force
+    | MODIFY COLUMN name column_substitution_clause opt_force
       { YYGUARD; SUPPORTED($1, "9.2.0", "COLUMN ... SUBSTITUTABLE ... LEVELS [FORCE]");
         if (!IS_EMPTY($5)) { WRAP($5, RPN_Force); APPEND($4, $5); }
         BUILD($$, RPN_ModifyColumn, $1, $2, $3, $4); }
@@ -29,11 +29,6 @@ column_clause
     | PROJECT COLUMN REFERENCED
       { YYGUARD; BUILD($$, RPN_ProjectColumn, $1, $2, $3); SUPPORTED($$, "10.1.0", "PROJECT COLUMN ALL|REFERENCED"); }
     | MODIFY '(' ref_constraint ')' { YYGUARD; BUILD($$, RPN_ModifyConstraint, $1, $2, $3, $4); }
-    ;
-
-atab_opt_force
-    : /* empty */
-    | FORCE
     ;
 
 atab_opt_modify_lob
@@ -114,7 +109,7 @@ atab_drop_target
 
 atab_dropped_columns
     : COLUMN object_name atab_opt_drop_option { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    | '(' object_name_list ')' atab_opt_drop_option { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); }
+    | '(' qualified_name_list ')' atab_opt_drop_option { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); }
     ;
 
 atab_opt_drop_option
@@ -136,7 +131,7 @@ constraint_clause
     | DROP PRIMARY KEY opt_cascade opt_keep_clause
       { YYGUARD; BUILD($2, RPN_Constraint, $2, $3); CONSTRAINT_CAT($2, 37);
         SUPPORTED($4, "9.0.1", "CASCADE"); BUILD($$, RPN_DropConstraint, $1, $2, $4, $5); }
-    | DROP UNIQUE '(' object_name_list ')' opt_cascade opt_keep_clause
+    | DROP UNIQUE '(' qualified_name_list ')' opt_cascade opt_keep_clause
       { YYGUARD; BUILD($2, RPN_Constraint, $2, $3, $4, $5); CONSTRAINT_CAT($2, 36);
         BUILD($$, RPN_DropConstraint, $1, $2, $6, $7); }
     | DROP constraint_keyword name opt_cascade

@@ -109,7 +109,7 @@ apart_partition_or_subpartition
 
 apart_opt_index_option
     : /* empty */
-    | amv_including_or_excluding INDEXES { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    | including_or_excluding INDEXES { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
 apart_opt_validation

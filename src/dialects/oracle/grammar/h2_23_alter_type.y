@@ -31,23 +31,21 @@ atype_opt_body
     | SPECIFICATION { YYGUARD; WRAP($$, RPN_CompileSpecification); }
     ;
 
-/* inheritance_clauses takes the empty form itself; an empty alternative here
-   would make every REPLACE ambiguous. */
 atype_opt_inheritance
-    : inheritance_clauses
-      { YYGUARD; if (!IS_EMPTY($1)) UNDOCUMENTED($1, "", "Using INSTANTIABLE|FINAL with REPLACE clause"); }
+    : /* empty */
+    | inheritance_clauses { YYGUARD; UNDOCUMENTED($1, "", "Using INSTANTIABLE|FINAL with REPLACE clause"); }
     ;
 
 atype_replace_clause
-    : REPLACE opt_authid AS OBJECT '(' otype_element_list ')'
+    : REPLACE opt_authid AS OBJECT '(' type_element_list ')'
       { YYGUARD; BUILD($4, RPN_DataType, $4, $5, $6, $7); DATATYPE_CAT($4, 49);
         BUILD($$, RPN_ReplaceType, $1, $2, $3, $4); }
-    | REPLACE opt_authid UNDER qualified_name '(' otype_element_list ')'
+    | REPLACE opt_authid UNDER qualified_name '(' type_element_list ')'
       { YYGUARD; WRAP($4, RPN_DataType); BUILD($3, RPN_BaseDataType, $3, $4);
         MESSAGE($3, SEV_INFO, "Used in standard Oracle routines");
         BUILD($5, RPN_DataType, $5, $6, $7); DATATYPE_CAT($5, 49);
         BUILD($$, RPN_ReplaceType, $1, $2, $3, $5); }
-    | REPLACE opt_authid is_or_as OPAQUE_ VARYING '(' opaque_size ')' USING atype_library_clause '(' otype_element_list ')' opt_semicolon
+    | REPLACE opt_authid is_or_as OPAQUE_ VARYING '(' opaque_size ')' USING atype_library_clause '(' type_element_list ')' opt_semicolon
       { YYGUARD; BUILD($3, RPN_Todo, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, $14);
         BUILD($$, RPN_ReplaceType, $1, $2, $3); UNDOCUMENTED($$, "9.0.1", "IS|AS OPAQUE VARYING (*) USING ..."); }
     ;
@@ -181,7 +179,7 @@ exceptions_clause
         BUILD($$, TMP_LIST, $1, $2); SUPPORTED($$, "9.0.1", "[FORCE] EXCEPTIONS INTO [schema.]table"); }
     ;
 
-optional_force
+opt_force
     : /* empty */
     | FORCE
     ;

@@ -15,7 +15,7 @@ ausr_item_list
 ausr_item
     : ausr_identification { YYGUARD; WRAP($1, RPN_UserAuthentication); WRAP($1, RPN_UserItem); $$ = $1; }
     | user_option
-    | ENABLE EDITIONS optional_force
+    | ENABLE EDITIONS opt_force
       { YYGUARD; BUILD($1, RPN_EnableEditions, $1, $2, $3); SUPPORTED($1, "11.2.0", "ENABLE EDITIONS");
         BUILD($$, RPN_UserItem, $1); }
     ;

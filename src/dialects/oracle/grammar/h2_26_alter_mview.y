@@ -199,10 +199,10 @@ amv_log_item
 
 opt_including_new_values
     : /* empty */
-    | amv_including_or_excluding new_keyword VALUES { YYGUARD; BUILD($$, RPN_IncludingNewValues, $1, $2, $3); }
+    | including_or_excluding new_keyword VALUES { YYGUARD; BUILD($$, RPN_IncludingNewValues, $1, $2, $3); }
     ;
 
-amv_including_or_excluding
+including_or_excluding
     : including_keyword
     | EXCLUDING
     ;

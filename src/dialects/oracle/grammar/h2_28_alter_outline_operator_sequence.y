@@ -43,7 +43,7 @@ aop_change
     : COMPILE
     | ADD BINDING binding_item
       { YYGUARD; BUILD($$, RPN_AddBindingClause, $1, $2, $3); SUPPORTED($$, "10.1.0", "Add Binding Clause"); }
-    | DROP BINDING '(' type_spec_list ')' optional_force
+    | DROP BINDING '(' type_spec_list ')' opt_force
       { YYGUARD; BUILD($$, RPN_DropBindingClause, $1, $2, $3, $4, $5, $6); SUPPORTED($$, "10.1.0", "Drop Binding Clause"); }
     ;
 

@@ -36,13 +36,13 @@ type_clause
 
 otype_definition
     :
-    | type_options is_or_as OBJECT otype_opt_external_name '(' otype_element_list ')' type_inheritance_clauses
+    | type_options is_or_as OBJECT otype_opt_external_name '(' type_element_list ')' type_inheritance_clauses
       { YYGUARD; BUILD($3, RPN_DataType, $3, $4, $5, $6, $7); DATATYPE_CAT($3, 49);
         BUILD($$, TMP_LIST, $1, $2, $3, $8); SUPPORTED($$, "8.1.5", "TYPE ... AS|IS OBJECT ..."); }
-    | type_options UNDER qualified_name '(' otype_element_list ')' type_inheritance_clauses
+    | type_options UNDER qualified_name '(' type_element_list ')' type_inheritance_clauses
       { YYGUARD; WRAP($3, RPN_DataType); BUILD($2, RPN_BaseDataType, $2, $3); BUILD($4, RPN_DataType, $4, $5, $6);
         DATATYPE_CAT($4, 49); BUILD($$, TMP_LIST, $1, $2, $4, $7); SUPPORTED($$, "9.0.1", "TYPE ... UNDER ..."); }
-    | type_options UNDER qualified_name otype_external_name '(' otype_element_list ')' type_inheritance_clauses
+    | type_options UNDER qualified_name otype_external_name '(' type_element_list ')' type_inheritance_clauses
       { YYGUARD; WRAP($3, RPN_DataType); BUILD($2, RPN_BaseDataType, $2, $3); BUILD($4, RPN_DataType, $4, $5, $6, $7);
         DATATYPE_CAT($4, 49); BUILD($$, TMP_LIST, $1, $2, $4, $8); SUPPORTED($$, "9.0.1", "TYPE ... UNDER ..."); }
     | type_options UNDER qualified_name otype_external_name '(' ')' type_inheritance_clauses
@@ -58,7 +58,7 @@ otype_definition
     | type_options is_or_as TABLE OF type_spec opt_constraint
       { YYGUARD; BUILD($3, RPN_DataType, $3, $4, $5, $6); DATATYPE_CAT($3, 42); BUILD($$, TMP_LIST, $1, $2, $3);
         SUPPORTED($$, "8.0.5", "Nested Table Type"); }
-    | type_options is_or_as OPAQUE_ VARYING '(' opaque_size ')' USING cspec_library_clause '(' otype_element_list ')'
+    | type_options is_or_as OPAQUE_ VARYING '(' opaque_size ')' USING cspec_library_clause '(' type_element_list ')'
       { YYGUARD; BUILD($$, RPN_Todo, $1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12);
         UNDOCUMENTED($$, "9.0.1", "IS|AS OPAQUE VARYING (*) USING ..."); }
     | otype_option_list
@@ -117,8 +117,7 @@ otype_type_inheritance_item
     ;
 
 inheritance_clauses
-    :
-    | otype_inheritance_list
+    : otype_inheritance_list
     ;
 
 otype_inheritance_list
@@ -143,7 +142,7 @@ member_or_static
     ;
 
 /* Attributes, then methods (pragmas may stand among both), comma-separated. */
-otype_element_list
+type_element_list
     : otype_attribute_list
     | otype_method_list
     | otype_attribute_list ',' otype_method_list { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }

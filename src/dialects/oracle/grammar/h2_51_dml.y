@@ -1,5 +1,5 @@
 /* DELETE, UPDATE, INSERT (single-table and multi-table) and MERGE, with the
-   clauses they share: the optimizer hint, RETURNING ... INTO, LOG ERRORS,
+   clauses they share: RETURNING ... INTO, LOG ERRORS,
    VALUES, and the queries that stand as a DML or MERGE target.
    DELETE, UPDATE and INSERT push the SQL keyword set after their keyword and
    pop it once: DELETE and UPDATE at the end of the statement, INSERT at the
@@ -138,10 +138,6 @@ value_list
 value
     : expr
     | DEFAULT { YYGUARD; WRAP($1, RPN_Default); BUILD($$, RPN_Expr, $1); EXPR_CAT($$, 218); }
-    ;
-
-hint_list
-    : hint { YYGUARD; BUILD($$, RPN_HintList, $1); }
     ;
 
 opt_returning_clause

@@ -11,10 +11,12 @@
 
 condition
     : disjunction { YYGUARD; EXPR_CAT($$, 0x2000000); }
+    | sx_kl_disjunction { YYGUARD; EXPR_CAT($$, 0x2000000); }
     ;
 
 expr_or_condition
     : disjunction
+    | sx_kl_disjunction
     ;
 
 case_condition
@@ -27,16 +29,19 @@ case_result
 
 expr
     : value_level { YYGUARD; EXPR_CAT($$, 0x1000000); }
+    | sx_kl_value_level { YYGUARD; EXPR_CAT($$, 0x1000000); }
     ;
 
 value_expr
     : value_level
     ;
 
-expr_list
+/* An expression list: one expression passes through; two or more make one
+   list node. The first half names it expr_or_expr_list too (partition
+   bounds and keys, where MAXVALUE reads as a name). */
+expr_or_expr_list
     : expr
-    | expr ',' expr { YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3); EXPR_CAT($$, 225); }
-    | expr_list_2 ',' expr { YYGUARD; APPEND($1, $2, $3); }
+    | expr_list_2
     ;
 
 expr_list_2

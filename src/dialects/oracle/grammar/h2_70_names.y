@@ -63,6 +63,11 @@ host_variable
     | ':' IntegerLiteral { YYGUARD; BUILD($$, RPN_HostVariable, $1, $2); WRAP($$, RPN_QName); }
     ;
 
+column_name_or_host_variable
+    : object_name
+    | host_variable
+    ;
+
 host_variable_path
     : ident { YYGUARD; BUILD($$, TMP_LIST2, $1); }
     | host_variable_path '.' ident { YYGUARD; APPEND($1, $2, $3); }
@@ -119,7 +124,7 @@ string_operand
     ;
 
 paren_expr_list
-    : '(' expr_list ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    : '(' expr_or_expr_list ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
 
 /* Names of one or two parts, and their comma lists. */

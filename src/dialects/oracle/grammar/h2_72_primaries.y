@@ -230,3 +230,61 @@ function_or_constructor_call
     : function_call
     | host_variable
     ;
+
+variable_target
+    : name_or_call
+    | host_variable
+    ;
+
+/* Terms led by a word the grammar knows as a keyword: the CURSOR, THE and
+   MULTISET subquery constructors, the keywords CONTINUE, CURSOR, THE,
+   MULTISET, FORALL, MERGE and EXECUTE used as function or object names,
+   TRUE and FALSE called with arguments, the word SQL, and member selections
+   on them. A keyword read as a name gets an information note. As with
+   function_call, a database link without arguments after it ends the term,
+   so that a '.' after a link always belongs to the link's global name. */
+keyword_led_term
+    : sx_kl_term_led
+    | sx_kl_term_linked
+    | SQL_ { YYGUARD; KEYWORD_NAME_AS($1, RPT_KeywordIdentifier); WRAP($1, RPN_QName); $$ = $1; }
+    ;
+
+sx_kl_term_led
+    : sx_kl_term_led '.' ident param_list_empty_list { YYGUARD; APPEND($1, $2, $3, $4); }
+    | sx_kl_term_led '.' ident { YYGUARD; APPEND($1, $2, $3); }
+    | sx_kl_term_led '.' ident sx_kl_db_link param_list_empty_list { YYGUARD; APPEND($1, $2, $3, $4); APPEND($1, $5); }
+    | CURSOR '(' subquery ')'
+      { YYGUARD; RENAME($1, RPT_KeywordIdentifier); WRAP($3, RPN_Param); WRAP($3, RPN_ParamList);
+        BUILD($$, RPN_QName, $1, $2, $3, $4); SUPPORTED($$, "9.0.1", "CURSOR ( query )"); WRAP($$, RPN_Expr);
+        EXPR_CAT($$, 257); }
+    | THE '(' query_expr ')'
+      { YYGUARD; RENAME($1, RPT_KeywordIdentifier); WRAP($3, RPN_Param); WRAP($3, RPN_ParamList);
+        BUILD($$, RPN_QName, $1, $2, $3, $4); VERSION($$, "0", "8.0.5", "8.1.5", "", "THE ( query )"); }
+    | MULTISET '(' query_with_tail ')'
+      { YYGUARD; RENAME($1, RPT_KeywordIdentifier); WRAP($3, RPN_Param); WRAP($3, RPN_ParamList);
+        BUILD($$, RPN_QName, $1, $2, $3, $4); SUPPORTED($$, "8.0.5", "MULTISET ( query )"); }
+    | sx_keyword_name { YYGUARD; KEYWORD_NAME($1); WRAP($1, RPN_QName); $$ = $1; }
+    | sx_keyword_name special_arg_list { YYGUARD; KEYWORD_NAME($1); BUILD($$, RPN_QName, $1, $2); }
+    | sx_keyword_name sx_kl_db_link special_arg_list { YYGUARD; KEYWORD_NAME($1); BUILD($$, RPN_QName, $1, $2, $3); }
+    | TRUE_ opt_db_link special_arg_list { YYGUARD; KEYWORD_NAME($1); BUILD($$, RPN_QName, $1, $2, $3); }
+    | FALSE_ opt_db_link special_arg_list { YYGUARD; KEYWORD_NAME($1); BUILD($$, RPN_QName, $1, $2, $3); }
+    ;
+
+sx_kl_term_linked
+    : sx_kl_term_led '.' ident sx_kl_db_link { YYGUARD; APPEND($1, $2, $3, $4); }
+    | sx_keyword_name sx_kl_db_link { YYGUARD; KEYWORD_NAME($1); BUILD($$, RPN_QName, $1, $2); }
+    ;
+
+sx_kl_db_link
+    : '@' db_link_name { YYGUARD; BUILD($$, RPN_DbLink, $1, $2); }
+    ;
+
+sx_keyword_name
+    : CONTINUE
+    | CURSOR
+    | THE
+    | MULTISET
+    | FORALL
+    | MERGE
+    | EXECUTE
+    ;

@@ -19,7 +19,7 @@ window_specification
     ;
 
 analytic_partition_clause
-    : PARTITION BY expr_list { YYGUARD; BUILD($$, RPN_AnalyticFunctionQueryPartition, $1, $2, $3); }
+    : PARTITION BY expr_or_expr_list { YYGUARD; BUILD($$, RPN_AnalyticFunctionQueryPartition, $1, $2, $3); }
     ;
 
 window_order_part
