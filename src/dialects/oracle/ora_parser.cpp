@@ -8,6 +8,7 @@
 
 #include "model/chunk.h"
 #include "dialects/oracle/ora_keywords.h"
+#include "dialects/oracle/ora_table_once.h"
 
 namespace ZK7NS {
 
@@ -22,14 +23,7 @@ void OraParser::Setup() { SetupResWordList(m_ResWordList, m_names); }
 // exactly once and every caller sees it complete.
 bool OraParser::SetupOnce() {
   static std::once_flag once;
-  bool built = false;
-  std::call_once(once, [&built] {
-    if (m_ResWordList == nullptr) {
-      Setup();
-      built = true;
-    }
-  });
-  return built;
+  return BuildTableOnce(once, m_ResWordList, &Setup);
 }
 
 OraParser::OraParser()

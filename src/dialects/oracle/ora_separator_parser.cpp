@@ -9,6 +9,7 @@
 #include "core/apitrace.h"
 #include "core/diag.h"
 #include "dialects/oracle/ora_separator_keywords.h"
+#include "dialects/oracle/ora_table_once.h"
 #include "model/kind_names_enum.h"
 
 namespace ZK7NS {
@@ -63,14 +64,7 @@ void OraSeparatorParser::Setup() { SetupResWordList(m_ResWordList, ora_separator
 // The one way to the table for the core and for parsers made without it.
 bool OraSeparatorParser::SetupOnce() {
   static std::once_flag once;
-  bool built = false;
-  std::call_once(once, [&built] {
-    if (m_ResWordList == nullptr) {
-      Setup();
-      built = true;
-    }
-  });
-  return built;
+  return BuildTableOnce(once, m_ResWordList, &Setup);
 }
 
 OraSeparatorParser::OraSeparatorParser()

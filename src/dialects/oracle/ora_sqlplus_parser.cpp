@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "dialects/oracle/ora_sqlplus_keywords.h"
+#include "dialects/oracle/ora_table_once.h"
 #include "model/chunk.h"
 #include "model/kind_names_enum.h"
 
@@ -23,14 +24,7 @@ void OraSqlPlusParser::Setup() { SetupResWordList(m_ResWordList, m_names); }
 // The one way to the table for the core and for parsers made without it.
 bool OraSqlPlusParser::SetupOnce() {
   static std::once_flag once;
-  bool built = false;
-  std::call_once(once, [&built] {
-    if (m_ResWordList == nullptr) {
-      Setup();
-      built = true;
-    }
-  });
-  return built;
+  return BuildTableOnce(once, m_ResWordList, &Setup);
 }
 
 namespace {
