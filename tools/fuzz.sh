@@ -36,8 +36,12 @@ for t in "${targets[@]}"; do
   work="build-fuzz/corpus/$t"
   mkdir -p "$work"
   echo "== fuzz_$t for ${seconds}s"
+  # The misuse target makes the library report on stderr at every call; it
+  # is closed for the target (libFuzzer and the sanitizers still report).
+  quiet=()
+  [ "$t" != api_misuse ] || quiet=(-close_fd_mask=2)
   ./build-fuzz/tests/fuzz/fuzz_$t -max_total_time="$seconds" -timeout=20 \
-    -rss_limit_mb=4096 -artifact_prefix=build-fuzz/crashes/$t- \
+    -rss_limit_mb=4096 -artifact_prefix=build-fuzz/crashes/$t- "${quiet[@]}" \
     -print_final_stats=1 "$work" "tests/fuzz/corpus/$t" "tests/fuzz/regressions/$t"
 done
 for t in "${targets[@]}"; do

@@ -4,7 +4,10 @@
 // are the files in bench/scripts/<language>/ for every language that has
 // parsers. Reported: MB/s of script text, tokens/s (the tokens of the deep
 // parse), chunks, deep-parse messages, the peak heap of one run (bytes above
-// the heap in use before it) and the process's maximum resident set so far.
+// the heap in use before it), the process's maximum resident set so far, and
+// after a deep parse the chunk heaps against the chunk texts: the largest
+// ratio of one chunk's heap to its text and the ratio of all heaps to all
+// texts.
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 #include <malloc.h>
@@ -23,7 +26,9 @@
 
 #include "core/language_names.h"
 #include "core/main.h"
+#include "model/chunk.h"
 #include "model/parser_factory.h"
+#include "rusk/rk_heap.h"
 
 // Heap accounting: every allocation of the process goes through these, so
 // the bytes in use and their peak can be read around one run.
@@ -111,7 +116,23 @@ struct RunCounts {
   long chunks = 0;
   long tokens = 0;
   long messages = 0;
+  double max_heap_ratio = 0;  // largest chunk heap / chunk text
+  double heap_bytes = 0;      // of all chunk heaps
+  double text_bytes = 0;      // of all chunk texts with a heap
 };
+
+// The chunk's heap (bytes taken from the C library) against its text, after
+// its deep parse.
+void count_chunk_heap(void* chunk, RunCounts& n) {
+  ZK7NS::Chunk* c = static_cast<ZK7NS::Chunk*>(chunk);
+  ZK7NSRK::RkHeap* heap = c->GetHeap(false);
+  if (heap == nullptr || c->m_text.length == 0) return;
+  double heap_bytes = static_cast<double>(heap->Total());
+  double text_bytes = static_cast<double>(c->m_text.length);
+  n.max_heap_ratio = std::max(n.max_heap_ratio, heap_bytes / text_bytes);
+  n.heap_bytes += heap_bytes;
+  n.text_bytes += text_bytes;
+}
 
 // One run as a host does it: shell, chunk list, every chunk (deep-parsed
 // when asked), then everything deleted.
@@ -127,10 +148,12 @@ RunCounts run_script(unsigned int language, const std::string& text, bool parse,
       if (!parse) continue;
       ZK7Proc8(kChunkParse, c, 0, 0);
       n.messages += ZK7Proc8(kChunkMessageCount, c, 0, 0);
-      if (count_tokens)
+      if (count_tokens) {
         for (void* t = handle(ZK7Proc8(kChunkFirstToken, c, 0, 0)); t != nullptr;
              t = handle(ZK7Proc8(kTokNext, t, 0, 0)))
           ++n.tokens;
+        count_chunk_heap(c, n);
+      }
     }
     ZK7Proc8(kListDelete, list, 0, 0);
   }
@@ -167,7 +190,11 @@ void BenchScript(benchmark::State& state, const Script* s, bool parse) {
                                                   benchmark::Counter::kIsRate);
   state.counters["tokens"] = static_cast<double>(s->counts.tokens);
   state.counters["chunks"] = static_cast<double>(s->counts.chunks);
-  if (parse) state.counters["messages"] = static_cast<double>(s->counts.messages);
+  if (parse) {
+    state.counters["messages"] = static_cast<double>(s->counts.messages);
+    state.counters["chunk_heap_max_x"] = s->counts.max_heap_ratio;
+    if (s->counts.text_bytes > 0) state.counters["chunk_heap_all_x"] = s->counts.heap_bytes / s->counts.text_bytes;
+  }
   state.counters["peak_heap_KB"] = peak / 1024.0;
   state.counters["max_rss_MB"] = max_rss_mb();
 }

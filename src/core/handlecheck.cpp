@@ -44,7 +44,8 @@ std::string log_name_of(const char* name) {
 }  // namespace
 
 RuntimeChecker::RuntimeChecker()
-    : m_active(false), m_ever_active(false), m_log_fd(-1), m_quiet(false), m_unavailable(false), m_dead_total(0) {}
+    : m_active(false), m_ever_active(false), m_log_fd(-1), m_quiet(false), m_unavailable(false), m_dead_total(0),
+      m_dead_limit(DEAD_LIMIT), m_dead_releases(0) {}
 
 RuntimeChecker* RuntimeChecker::Existing() {
   return __atomic_load_n(&m_instance, __ATOMIC_ACQUIRE);
@@ -110,16 +111,21 @@ void RuntimeChecker::free_dead_objects() {
   }
   m_dead.Clear();
   m_dead_total = 0;
+  __atomic_add_fetch(&m_dead_releases, 1, __ATOMIC_RELEASE);
 }
 
-bool RuntimeChecker::Delete(void* object, unsigned int size, bool in_chunk_heap) {
+bool RuntimeChecker::Delete(void* object) {
   long long key = static_cast<long long>(reinterpret_cast<intptr_t>(object));
   ZK7NSRK::rt_lock.lock();
-  if (!m_live.DeleteFirstWithKey(key)) {
-    ZK7NSRK::rt_lock.unlock();
-    return false;
-  }
-  if (m_dead_total + size > DEAD_LIMIT) {
+  bool registered = m_live.DeleteFirstWithKey(key);
+  ZK7NSRK::rt_lock.unlock();
+  return registered;
+}
+
+void RuntimeChecker::Keep(void* object, unsigned int size, bool in_chunk_heap) {
+  long long key = static_cast<long long>(reinterpret_cast<intptr_t>(object));
+  ZK7NSRK::rt_lock.lock();
+  if (m_dead_total + size > m_dead_limit) {
     MyMessageBox("Dead object store memory limit reached.\nStore will be deleted. Future runtime checking will be less accurate.",
                  "Runtime checker", 0);
     free_dead_objects();
@@ -132,7 +138,12 @@ bool RuntimeChecker::Delete(void* object, unsigned int size, bool in_chunk_heap)
   m_dead.Add(reinterpret_cast<void*>(static_cast<uintptr_t>(in_chunk_heap ? 2 : 1)), key);
   m_dead_total += size;
   ZK7NSRK::rt_lock.unlock();
-  return true;
+}
+
+void RuntimeChecker::SetDeadLimit(unsigned long limit) {
+  ZK7NSRK::rt_lock.lock();
+  m_dead_limit = limit;
+  ZK7NSRK::rt_lock.unlock();
 }
 
 void RuntimeChecker::Forget(void* object) {

@@ -23,10 +23,15 @@ class RuntimeChecker {
 
   // Handle registry.
   void Add(void* object, unsigned int type);
-  // Takes the object out of the registry and keeps its memory; false when
-  // it was not registered. Objects that live in a chunk's heap are kept
-  // only by address: their memory goes with the heap and is never freed here.
-  bool Delete(void* object, unsigned int size, bool in_chunk_heap = false);
+  // Takes a deleted object out of the registry; false when it was not
+  // registered. When true, the caller destroys the object, marks it killed
+  // and then hands its memory to Keep: the store may be released (freed) at
+  // any Keep, so an object must not enter it while it is being taken apart.
+  bool Delete(void* object);
+  // Keeps a destroyed object's memory, so that a stale handle still reads as
+  // deleted. Objects that live in a chunk's heap are kept only by address:
+  // their memory goes with the heap and is never freed here.
+  void Keep(void* object, unsigned int size, bool in_chunk_heap = false);
   // Takes an object whose memory is freed (the checker is off, or the object
   // goes by a plain delete) out of the registry, so that a later object at
   // its address is not taken for it.
@@ -66,6 +71,11 @@ class RuntimeChecker {
   // Limit of the memory kept for deleted objects.
   static constexpr unsigned long DEAD_LIMIT = 500100100ul;
   unsigned long DeadTotal() const { return m_dead_total; }
+  // Sets the limit (DEAD_LIMIT by default). Only the engine's own tests call
+  // it, to make the store's release happen within a small workload.
+  void SetDeadLimit(unsigned long limit);
+  // How often the store was released (freed) so far.
+  unsigned long DeadReleases() const { return __atomic_load_n(&m_dead_releases, __ATOMIC_ACQUIRE); }
 
  private:
   RuntimeChecker();
@@ -87,6 +97,8 @@ class RuntimeChecker {
   ZK7NSRK::AssocArray<997> m_dead;  // address -> 1 general heap, 2 chunk heap
   ZK7NSRK::AssocArray<997> m_released;  // address -> handle type
   unsigned long m_dead_total;
+  unsigned long m_dead_limit;
+  unsigned long m_dead_releases;
   std::string m_probe;
   std::string m_statistics;
 };
@@ -116,9 +128,10 @@ template <class T>
 void DeleteHostObject(T* object) {
   if (object == nullptr) return;
   RuntimeChecker* rc = RuntimeChecker::Instance();
-  if (rc->IsActive() && rc->Delete(object, sizeof(T))) {
+  if (rc->IsActive() && rc->Delete(object)) {
     object->~T();
     object->Kill();
+    rc->Keep(object, sizeof(T));
   } else {
     rc->Forget(object);
     delete object;
@@ -132,10 +145,13 @@ template <class T>
 void DeleteChunkHeapObject(T* object) {
   if (object == nullptr) return;
   RuntimeChecker* rc = RuntimeChecker::Instance();
-  bool kept = rc->IsActive() && rc->Delete(object, sizeof(T), true);
+  bool kept = rc->IsActive() && rc->Delete(object);
   if (!kept) rc->ReleaseChunkHeapObject(object);
   object->~T();
-  if (kept) object->Kill();
+  if (kept) {
+    object->Kill();
+    rc->Keep(object, sizeof(T), true);
+  }
 }
 
 // Registers a newly made host object while the checker is active.

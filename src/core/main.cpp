@@ -84,10 +84,12 @@ long ZK7_proc(int func, void* handle, long long a, long long b, int width) {
   // 4.-7. Handle.
   if (handle != nullptr || expected != HT_NULL) {
     if (expected == HT_NULL) {
-      // Read the type only where a guard can be.
+      // Read the type only where a guard can be, and never from an object
+      // whose chunk heap was released.
       unsigned int shown = 0;
       long long hv = static_cast<long long>(reinterpret_cast<intptr_t>(handle));
-      if (PlausibleAddress(hv) && (GuardOf(handle)->GetCookie() & 0xffffffffu) == GUARD_LIVE)
+      if (PlausibleAddress(hv) && !(rc->IsActive() && rc->ReleasedType(handle) != 0) &&
+          (GuardOf(handle)->GetCookie() & 0xffffffffu) == GUARD_LIVE)
         shown = GuardOf(handle)->GetClassType();
       report(StrPrintf("Function %d (%s) requires a NULL handle. A handle of type %d was passed.", func, name,
                        static_cast<int>(shown)),

@@ -121,13 +121,10 @@ Chunk::Chunk(ChunkList* list, unsigned long heap_block_size)
 Chunk::~Chunk() { cleanup(); }
 
 void Chunk::Delete() {
-  // Release what the chunk owns first: deleting one of its messages or pieces
-  // can make the runtime checker free its store of kept objects, which must
-  // not free this chunk while it is still being taken apart.
-  cleanup();
-  if (runtimechecker_Delete(this, sizeof(Chunk))) {
+  if (runtimechecker_Delete(this)) {
     this->~Chunk();
     Kill();
+    runtimechecker_Keep(this, sizeof(Chunk));
     return;
   }
   delete this;
@@ -161,6 +158,10 @@ void Chunk::cleanup() {
   remove_messages(m_formatting_messages);
   if (m_heap != nullptr && runtimechecker_HasRegistrations())
     for (Token* t = m_tokens.GetFirst(); t != nullptr; t = t->GetNext(0)) runtimechecker_ReleaseChunkHeapObject(t);
+  // Tokens a new parse or the tokenizer dropped from the list live in the
+  // heap as well.
+  for (Token* t : m_registered_tokens) runtimechecker_ReleaseChunkHeapObject(t);
+  std::vector<Token*>().swap(m_registered_tokens);
   m_tokens.Reset();
   while (Piece* piece = m_pieces.GetFirst()) {
     m_pieces.Remove(piece);

@@ -5,6 +5,8 @@
 #ifndef ZK7_MODEL_CHUNK_H
 #define ZK7_MODEL_CHUNK_H
 
+#include <vector>
+
 #include "core/guard.h"
 #include "model/chunk_services_standin.h"
 #include "rusk/rk_dllinks.h"
@@ -78,6 +80,9 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
 
   void Delete();
   void DeleteHeap();
+  // A token of this chunk's heap that the runtime checker registered: its
+  // registration goes with the heap, even once the token left the list.
+  void NoteRegisteredToken(Token* token) { m_registered_tokens.push_back(token); }
   void cleanup();
 
   // The chunk's heap; created on first use when `create` is set.
@@ -204,6 +209,7 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   String m_converted_name;
   unsigned int m_next_token_number;
   ZK7NSRK::DLLHeader<Token, 0> m_tokens;
+  std::vector<Token*> m_registered_tokens;
   Node* m_root;
   bool m_autocompleted_tree;
   ChunkState m_state;

@@ -69,12 +69,14 @@ bool Chunk::ParseChunk(bool autocompletion) {
   parser->SetStartLineno(m_start_line);
   parser->SetStartByteCol(m_start_byte_col);
   int canned = 0;
-  String isolated = Message::Lookup(MSGTXT_ISOLATED_SEMICOLONS) +
-                    FormatMessageText(MSGTXT_ON_LINE_COL, static_cast<int>(m_start_line),
-                                      static_cast<int>(m_start_col));
+  // The text of the isolated-semicolons warning, made only when it is given.
+  auto isolated = [this]() {
+    return Message::Lookup(MSGTXT_ISOLATED_SEMICOLONS) +
+           FormatMessageText(MSGTXT_ON_LINE_COL, static_cast<int>(m_start_line), static_cast<int>(m_start_col));
+  };
   if (CanBeParsed()) {
     if (language == LANG_ORACLE && m_type == CHUNKTYPE_UNKNOWN && only_semicolons_blanks_tabs()) {
-      add_chunk_message(isolated, Message::SEV_WARNING);
+      add_chunk_message(isolated(), Message::SEV_WARNING);
       canned = parser->GetCannedTokenID(1);
     }
   } else {
@@ -83,7 +85,7 @@ bool Chunk::ParseChunk(bool autocompletion) {
         add_chunk_message(FormatMessageText(MSGTXT_NOT_DEEP_PARSED, static_cast<int>(m_start_line)),
                           Message::SEV_INFO);
       else
-        add_chunk_message(isolated, Message::SEV_WARNING);
+        add_chunk_message(isolated(), Message::SEV_WARNING);
     }
     if (language != LANG_ORACLE || m_alternate_mode) {
       m_state.m_state = 1;

@@ -202,12 +202,10 @@ ChunkList::~ChunkList() {
 }
 
 void ChunkList::Delete() {
-  // Delete the chunks first: deleting one can make the runtime checker free
-  // its store of kept objects, which must not free this list mid-destruction.
-  while (!m_chunks.IsEmpty()) remove_chunk(m_chunks.GetFirst());
-  if (runtimechecker_Delete(this, sizeof(ChunkList))) {
+  if (runtimechecker_Delete(this)) {
     this->~ChunkList();
     Kill();
+    runtimechecker_Keep(this, sizeof(ChunkList));
     return;
   }
   delete this;

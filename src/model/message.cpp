@@ -49,9 +49,10 @@ Message::~Message() { SetExpectedTokens(nullptr); }
 void Message::Delete() {
   // With the runtime checker the memory stays, so that a stale handle
   // still shows the deleted cookie.
-  if (runtimechecker_Delete(this, sizeof(Message))) {
+  if (runtimechecker_Delete(this)) {
     this->~Message();
     Kill();
+    runtimechecker_Keep(this, sizeof(Message));
     return;
   }
   delete this;

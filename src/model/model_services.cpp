@@ -59,12 +59,16 @@ void runtimechecker_ReleaseChunkHeapObject(void* object) {
   if (rc != nullptr) rc->ReleaseChunkHeapObject(object);
 }
 
-bool runtimechecker_Delete(void* object, unsigned long size, bool in_chunk_heap) {
+bool runtimechecker_Delete(void* object) {
   RuntimeChecker* rc = RuntimeChecker::Existing();
   if (rc == nullptr) return false;
-  if (rc->IsActive()) return rc->Delete(object, static_cast<unsigned int>(size), in_chunk_heap);
+  if (rc->IsActive()) return rc->Delete(object);
   rc->Forget(object);
   return false;
+}
+
+void runtimechecker_Keep(void* object, unsigned long size, bool in_chunk_heap) {
+  RuntimeChecker::Instance()->Keep(object, static_cast<unsigned int>(size), in_chunk_heap);
 }
 
 void runtimechecker_Forget(void* object) {

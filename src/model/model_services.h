@@ -25,11 +25,15 @@ void app_SetUnimplementedParseInfoCurrentChunktype(unsigned int chunktype);
 
 bool runtimechecker_Active();
 void runtimechecker_Add(void* object, unsigned int handletype);
-// Records a deleted object whose memory the checker keeps; false when the
-// checker is off or did not know it (the object then leaves the registry and
-// the caller frees it).
-// An object of a chunk's heap is only remembered, never freed by the checker.
-bool runtimechecker_Delete(void* object, unsigned long size, bool in_chunk_heap = false);
+// Takes a deleted object out of the registry; true when the checker keeps
+// its memory: the caller then destroys it, marks it killed and hands it to
+// runtimechecker_Keep. False when the checker is off or did not know it (the
+// caller frees it).
+bool runtimechecker_Delete(void* object);
+// Keeps the memory of a destroyed object (never while it is being taken
+// apart: keeping one can free the others kept). An object of a chunk's heap
+// is only remembered, never freed by the checker.
+void runtimechecker_Keep(void* object, unsigned long size, bool in_chunk_heap = false);
 // Takes an object whose memory is being freed out of the registry.
 void runtimechecker_Forget(void* object);
 // True once the checker was ever on, so that objects may be registered.

@@ -232,9 +232,10 @@ Piece::Piece(Chunk* chunk, const Token* comment) : DerivedDLLinks(HT_PCE) {
 Piece::~Piece() {}
 
 void Piece::Delete() {
-  if (runtimechecker_Delete(this, sizeof(Piece))) {
+  if (runtimechecker_Delete(this)) {
     this->~Piece();
     Kill();
+    runtimechecker_Keep(this, sizeof(Piece));
     return;
   }
   delete this;

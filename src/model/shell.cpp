@@ -120,9 +120,10 @@ Shell::Shell(Chunk* chunk) : CGuard<ZK7NSRK::CRoot>(HT_SHL) {
 Shell::~Shell() {}
 
 void Shell::Delete() {
-  if (runtimechecker_Delete(this, sizeof(Shell))) {
+  if (runtimechecker_Delete(this)) {
     this->~Shell();
     Kill();
+    runtimechecker_Keep(this, sizeof(Shell));
     return;
   }
   delete this;

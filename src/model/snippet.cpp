@@ -21,9 +21,10 @@ Snippet::Snippet(Chunk* chunk, unsigned int line, unsigned long column, unsigned
 Snippet::~Snippet() {}
 
 void Snippet::Delete() {
-  if (runtimechecker_Delete(this, sizeof(Snippet))) {
+  if (runtimechecker_Delete(this)) {
     this->~Snippet();
     Kill();
+    runtimechecker_Keep(this, sizeof(Snippet));
     return;
   }
   delete this;

@@ -41,7 +41,10 @@ void Token::init() {
   m_seqno = 0;
   m_sqlversion.PreferHeap(doc_chunk_heap(m_chunk));
   m_sqlversion = "0";
-  if (runtimechecker_Active()) runtimechecker_Add(this, HT_TOK);
+  if (runtimechecker_Active()) {
+    runtimechecker_Add(this, HT_TOK);
+    if (m_chunk != nullptr) m_chunk->NoteRegisteredToken(this);
+  }
 }
 
 Token::Token(Chunk* chunk) : DerivedDLLinks(HT_TOK), m_chunk(chunk) { init(); }
@@ -79,9 +82,10 @@ Token::~Token() {}
 void Token::Delete() {
   // Either way the memory stays with the chunk's heap.
   if (runtimechecker_Active()) {
-    runtimechecker_Delete(this, sizeof(Token), true);
+    bool kept = runtimechecker_Delete(this);
     this->~Token();
     Kill();
+    if (kept) runtimechecker_Keep(this, sizeof(Token), true);
     return;
   }
   runtimechecker_ReleaseChunkHeapObject(this);

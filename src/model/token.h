@@ -98,16 +98,19 @@ class Token : public ZK7NSRK::DerivedDLLinks<Token, 1, CGuard<ChunkHeap>> {
   Chunk* GetChunk() const { return m_chunk; }
 
   // Fields read directly by the chunk, the lexer and the API.
+  // The 32-bit fields go in pairs, so that a token fits a 256-byte block of
+  // its chunk's heap.
   unsigned int m_id;
+  unsigned int m_line;
   unsigned long m_textlen;
   const char* m_text;
-  unsigned int m_line;
   unsigned long m_bytecol;
   unsigned long m_byteoffset;
   unsigned long m_charcol;
   unsigned long m_charsize;
   unsigned long m_charoffset;
   mutable unsigned int m_fline;
+  unsigned int m_seqno;
   mutable unsigned long m_fbytecol;
   mutable unsigned long m_fcharsize;
   mutable unsigned long m_fbyteoffset;
@@ -117,7 +120,6 @@ class Token : public ZK7NSRK::DerivedDLLinks<Token, 1, CGuard<ChunkHeap>> {
   Chunk* m_chunk;
   mutable String* m_cachedtext;
   mutable String* m_cachedwtext;
-  unsigned int m_seqno;
   mutable String m_sqlversion;
 
  private:

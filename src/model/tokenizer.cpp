@@ -25,9 +25,10 @@ void Tokenizer::Delete() {
   if (m_chunklist != nullptr) m_chunklist->Delete();
   m_chunklist = nullptr;
   m_chunk = nullptr;
-  if (runtimechecker_Delete(this, sizeof(Tokenizer))) {
+  if (runtimechecker_Delete(this)) {
     this->~Tokenizer();
     Kill();
+    runtimechecker_Keep(this, sizeof(Tokenizer));
     return;
   }
   delete this;

@@ -219,16 +219,6 @@ bool ContinuationAt(const ScanView& v, const char* p) {
   return IsLineEnd(v.At(i));
 }
 
-bool OracleStringStartsAt(const ScanView& v) {
-  std::uint64_t i = v.CurIndex();
-  unsigned char b0 = v.At(i), b1 = v.At(i + 1), b2 = v.At(i + 2);
-  bool nu = b0 == 'N' || b0 == 'n' || b0 == 'U' || b0 == 'u';
-  if (b0 == '\'') return true;
-  if (nu && b1 == '\'') return true;
-  if ((b0 == 'Q' || b0 == 'q') && b1 == '\'') return true;
-  return nu && (b1 == 'Q' || b1 == 'q') && b2 == '\'';
-}
-
 bool WhiteSpaceBeforeCurrent(const ScanView& v) {
   if (v.pos <= 1) return true;
   std::uint64_t i = v.pos;

@@ -295,8 +295,18 @@ bool TerminatingSlashAt(const ScanView& v);
 bool SqlTerminatorAt(const ScanView& v, char sqlterm);
 // A '-', then blanks and tabs, then a line end, starting at p.
 bool ContinuationAt(const ScanView& v, const char* p);
-// An Oracle string literal start at the current character.
-bool OracleStringStartsAt(const ScanView& v);
+// An Oracle string literal start at the current character (inline: the
+// splitter asks at every character of a block).
+inline bool OracleStringStartsAt(const ScanView& v) {
+  std::uint64_t i = v.CurIndex();
+  unsigned char b0 = v.At(i);
+  if (b0 == '\'') return true;
+  bool nu = b0 == 'N' || b0 == 'n' || b0 == 'U' || b0 == 'u';
+  if (!nu && b0 != 'Q' && b0 != 'q') return false;
+  unsigned char b1 = v.At(i + 1);
+  if (b1 == '\'') return true;
+  return nu && (b1 == 'Q' || b1 == 'q') && v.At(i + 2) == '\'';
+}
 // Only white space between the start of the current character's line and it.
 bool WhiteSpaceBeforeCurrent(const ScanView& v);
 

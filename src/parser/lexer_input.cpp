@@ -37,7 +37,7 @@ void GLRLexerInput::SetStartByteCol(std::uint64_t column) {
   m_column = c < 0 ? 0 : static_cast<std::uint64_t>(c);
 }
 
-void GLRLexerInput::Getc() {
+void GLRLexerInput::getc_slow() {
   if (m_at_end) {
     m_char = 0;
     return;

@@ -46,8 +46,22 @@ class GLRLexerInput {
   bool EightBitIsUTF8() const { return m_utf8; }
   void SetStringToCopyBufferTo(GLRString* target) { m_copy_target = target; }
 
-  // Reading.
-  void Getc();
+  // Reading. The common step (a byte of the input that ends no line) is
+  // inline, since the lexers take every character through here; getc_slow
+  // does every other case.
+  void Getc() {
+    if (!m_at_end && m_input != nullptr && m_pos < m_input_size) {
+      unsigned char c = static_cast<unsigned char>(m_input[m_pos]);
+      char kind = GLR_dataTLR[c];
+      if (c != 0 && (kind == ' ' || kind == 'T')) {
+        m_char = c;
+        ++m_pos;
+        ++m_column;
+        return;
+      }
+    }
+    getc_slow();
+  }
   void GetcU() {
     m_saved_line = m_line;
     m_saved_column = m_column;
@@ -96,6 +110,8 @@ class GLRLexerInput {
   }
 
  protected:
+  // Getc for every case (end of input, NUL byte, line ends).
+  void getc_slow();
   // Address of the current character (the first byte while nothing is read).
   const char* current_ptr() const { return m_input + (m_pos > 0 ? m_pos - 1 : 0); }
   // Index of the current character.

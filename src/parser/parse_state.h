@@ -116,20 +116,23 @@ class YYparsestate {
   }
 
   // Grows both stacks by the increment, keeping the contents when asked.
+  // Entries above the top are always written (Push, PushState, Reset, the
+  // copies) before they are read, so only the live entries are copied and
+  // the rest is left as it comes: clearing a new thread's 128 values cost
+  // more than the rest of its set-up.
   void morestack(unsigned int increment, bool keep) {
     unsigned int depth = m_state_base != nullptr ? Depth() : 0;
     unsigned int newcap = m_capacity + increment;
+    unsigned int live = keep && m_state_base != nullptr ? depth + 1 : 0;
     if (m_has_values) {
       T* nv = new T[newcap];
-      std::memset(static_cast<void*>(nv), 0, newcap * sizeof(T));
-      if (keep && m_value_base != nullptr) YYscopy(nv, m_value_base, m_capacity);
+      if (live > 0 && m_value_base != nullptr) YYscopy(nv, m_value_base, live);
       delete[] m_value_base;
       m_value_base = nv;
       m_value_top = nv + depth;
     }
     int* ns = new int[newcap];
-    std::memset(ns, 0, newcap * sizeof(int));
-    if (keep && m_state_base != nullptr) std::memcpy(ns, m_state_base, m_capacity * sizeof(int));
+    if (live > 0) std::memcpy(ns, m_state_base, live * sizeof(int));
     delete[] m_state_base;
     m_state_base = ns;
     m_state_top = ns + depth;

@@ -123,6 +123,39 @@ class Thread {
   unsigned int m_choice_cap;
 };
 
+// The tables as the grammar generator also packs them: each check entry
+// beside its action, each state's shift, reduce and conflict bases beside its
+// default reduction, each rule's left side beside its length and each
+// nonterminal's goto base beside its default goto, so that a step of the
+// engine reads one cache line per lookup instead of one per table.
+// Check entries and actions are token, state, rule or conflict-list numbers:
+// 16 bits hold them (a grammar too large for that gets no packed tables from
+// the generator and runs on the plain ones).
+struct GLRPackedEntry {
+  std::int16_t check;
+  std::int16_t value;
+};
+struct GLRStateEntry {
+  int sindex;
+  int rindex;
+  int cindex;
+  int defred;
+};
+struct GLRRuleEntry {
+  int lhs;
+  int len;
+};
+struct GLRGotoEntry {
+  int gindex;
+  int dgoto;
+};
+struct GLRPackedTables {
+  const GLRPackedEntry* actions;
+  const GLRStateEntry* states;
+  const GLRRuleEntry* rules;
+  const GLRGotoEntry* gotos;
+};
+
 // One token recorded while several threads explore.
 template <class T>
 struct Lexeme {
@@ -165,7 +198,8 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
         m_next_thread_number(0), m_lex_first(nullptr), m_lex_last(nullptr), m_lex_cursor(nullptr),
         m_lexeme_count(0), m_result(nullptr), m_saved_ps(nullptr), m_explore(false), m_replay(false),
         m_next_ticket(1), m_timer1(0), m_timer2(0), m_lookahead(-1), m_max_threads(kDefaultMaxThreads),
-        m_max_lexemes(kDefaultMaxLexemes), m_keep_only_pending(false) {
+        m_max_lexemes(kDefaultMaxLexemes), m_keep_only_pending(false), m_packed(nullptr), m_states(nullptr), m_rules(nullptr),
+        m_gotos(nullptr) {
     std::memset(static_cast<void*>(&m_value), 0, sizeof(T));
   }
 
@@ -296,6 +330,16 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   void SetCreateExpectedTokenListMessage(bool on) { m_create_etl = on; }
   bool GetCreateExpectedTokenListMessage() const { return m_create_etl; }
   const char* GetParserName() const { return m_name; }
+  // The packed form of the grammar's tables (generated beside the plain
+  // ones, with the same contents); the engine's steps then read those.
+  void UsePackedTables(const GLRPackedTables& tables) {
+    bool complete = tables.actions != nullptr && tables.states != nullptr && tables.rules != nullptr &&
+                    tables.gotos != nullptr;
+    m_packed = complete ? tables.actions : nullptr;
+    m_states = complete ? tables.states : nullptr;
+    m_rules = complete ? tables.rules : nullptr;
+    m_gotos = complete ? tables.gotos : nullptr;
+  }
   // Bounds of one parse (threads alive at once, tokens recorded while exploring).
   void SetParseLimits(unsigned int max_threads, unsigned int max_lexemes) {
     m_max_threads = max_threads < 1 ? 1 : max_threads;
@@ -345,13 +389,15 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     }
     int s = static_cast<int>(state);
     unsigned int n = 0;
+    // One simulation stack serves every token tried.
+    YYparsestate<T> sim(stack->Depth() + 21, false);
     for (unsigned int t = 0; t <= m_maxtoken; ++t) {
       if (m_yyname[t] == nullptr) continue;
       int idx;
       if (!lookup(m_yycindex[s], static_cast<int>(t), idx)) continue;
       if (m_yyctable[m_yytable[idx]] != -1)
         list->AddToken(m_yyname[t], static_cast<int>(t), 0, 4);
-      else if (is_expected(stack, state, static_cast<int>(t), n))
+      else if (simulate(stack, state, static_cast<int>(t), n, sim))
         list->AddToken(m_yyname[t], static_cast<int>(t), static_cast<int>(n), 3);
     }
     for (unsigned int t = 0; t <= m_maxtoken; ++t) {
@@ -362,7 +408,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     for (unsigned int t = 0; t <= m_maxtoken; ++t) {
       int idx;
       if (m_yyname[t] != nullptr && lookup(m_yyrindex[s], static_cast<int>(t), idx) &&
-          is_expected(stack, state, static_cast<int>(t), n))
+          simulate(stack, state, static_cast<int>(t), n, sim))
         list->AddToken(m_yyname[t], static_cast<int>(t), static_cast<int>(n), 2);
     }
   }
@@ -372,6 +418,12 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   // within a bound answers false.
   bool is_expected(YYparsestate<T>* stack, unsigned int state, int token, unsigned int& n) const {
     YYparsestate<T> sim(stack->Depth() + 21, false);
+    return simulate(stack, state, token, n, sim);
+  }
+
+  // is_expected on the given simulation stack (its contents are replaced).
+  bool simulate(YYparsestate<T>* stack, unsigned int state, int token, unsigned int& n,
+                YYparsestate<T>& sim) const {
     sim.CopyStateStackOf(*stack);
     int cur = static_cast<int>(state);
     n = 0;
@@ -430,9 +482,40 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     return true;
   }
 
+  // The action for (base, x), if there is one: lookup and the action table
+  // in one step.
+  bool action(int base, int x, int& value) const {
+    if (base == 0) return false;
+    long i = static_cast<long>(base) + x;
+    if (i < 0 || i > static_cast<long>(m_tablesize)) return false;
+    if (m_packed != nullptr) {
+      const GLRPackedEntry& e = m_packed[i];
+      if (e.check != x) return false;
+      value = e.value;
+      return true;
+    }
+    if (m_yycheck[i] != x) return false;
+    value = m_yytable[i];
+    return true;
+  }
+
+  // A state's bases and default reduction.
+  int state_defred(int s) const { return m_states != nullptr ? m_states[s].defred : m_yydefred[s]; }
+  int state_sindex(int s) const { return m_states != nullptr ? m_states[s].sindex : m_yysindex[s]; }
+  int state_rindex(int s) const { return m_states != nullptr ? m_states[s].rindex : m_yyrindex[s]; }
+  int state_cindex(int s) const { return m_states != nullptr ? m_states[s].cindex : m_yycindex[s]; }
+
+  // A rule's left side and length.
+  int rule_lhs(int rule) const { return m_rules != nullptr ? m_rules[rule].lhs : m_yylhs[rule]; }
+  int rule_len(int rule) const { return m_rules != nullptr ? m_rules[rule].len : m_yylen[rule]; }
+
   int goto_state(int uncovered, int lhs) const {
-    int idx;
-    if (lookup(m_yygindex[lhs], uncovered, idx)) return m_yytable[idx];
+    int target;
+    if (m_gotos != nullptr) {
+      const GLRGotoEntry& g = m_gotos[lhs];
+      return action(g.gindex, uncovered, target) ? target : g.dgoto;
+    }
+    if (action(m_yygindex[lhs], uncovered, target)) return target;
     return m_yydgoto[lhs];
   }
 
@@ -478,8 +561,8 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     append_thread(t);
     m_lookahead = -1;
     m_current = t;
-    while (m_yydefred[t->m_state] != 0) {
-      if (reduce(m_yydefred[t->m_state]) != 0) break;
+    while (state_defred(t->m_state) != 0) {
+      if (reduce(state_defred(t->m_state)) != 0) break;
     }
     if (start_token >= 1)
       m_lookahead = start_token;
@@ -580,8 +663,8 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   }
 
   int default_reductions(Thread<T>* t) {
-    while (m_yydefred[t->m_state] != 0) {
-      int rc = reduce(m_yydefred[t->m_state]);
+    for (int rule; (rule = state_defred(t->m_state)) != 0;) {
+      int rc = reduce(rule);
       if (rc != 0) return rc;
     }
     return 0;
@@ -615,9 +698,9 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
       if (t->m_lookahead == 0 && t->m_state == yyfinal() && OnAccept()) return GLR_ACCEPT;
       int s = t->m_state;
       int tok = t->m_lookahead;
-      int idx;
-      if (lookup(m_yycindex[s], tok, idx)) {
-        int k0 = m_yytable[idx];
+      int act;
+      if (action(state_cindex(s), tok, act)) {
+        int k0 = act;
         if (m_replay) {
           int ci = t->PopConflictIndex();
           if (ci < 0) return GLR_KILL_THREAD;  // no recorded choice left
@@ -664,13 +747,13 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
         if ((rc = default_reductions(t)) != 0) return rc;
         continue;
       }
-      if (lookup(m_yysindex[s], tok, idx)) {
-        shift(t, m_yytable[idx]);
+      if (action(state_sindex(s), tok, act)) {
+        shift(t, act);
         if ((rc = default_reductions(t)) != 0) return rc;
         continue;
       }
-      if (lookup(m_yyrindex[s], tok, idx)) {
-        if ((rc = reduce(m_yytable[idx])) != 0) return rc;
+      if (action(state_rindex(s), tok, act)) {
+        if ((rc = reduce(act)) != 0) return rc;
         if ((rc = default_reductions(t)) != 0) return rc;
         continue;
       }
@@ -683,18 +766,18 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
       t->m_error_tried = true;
       for (;;) {
         int top = t->m_ps.TopState();
-        if (lookup(m_yycindex[top], 256, idx)) {
+        if (action(state_cindex(top), 256, act)) {
           t->m_lookahead = 256;
           break;
         }
-        if (lookup(m_yysindex[top], 256, idx)) {
-          t->m_state = m_yytable[idx];
+        if (action(state_sindex(top), 256, act)) {
+          t->m_state = act;
           t->m_ps.Push(t->m_state, m_value);
           if ((rc = default_reductions(t)) != 0) return rc;
           break;
         }
-        if (lookup(m_yyrindex[top], 256, idx)) {
-          if ((rc = reduce(m_yytable[idx])) != 0) return rc;
+        if (action(state_rindex(top), 256, act)) {
+          if ((rc = reduce(act)) != 0) return rc;
           if ((rc = default_reductions(t)) != 0) return rc;
           continue;
         }
@@ -711,7 +794,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   int reduce(int rule) {
     Thread<T>* t = m_current;
     YYparsestate<T>& ps = t->m_ps;
-    int n = m_yylen[rule];
+    int n = rule_len(rule);
     ps.m_rule_result = n > 0 ? ps.m_value_top[1 - n] : *m_default_value;
     int code = action_code(rule, &ps);
     switch (code) {
@@ -737,7 +820,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     }
     ps.Pop(static_cast<unsigned int>(n));
     int u = ps.TopState();
-    int lhs = m_yylhs[rule];
+    int lhs = rule_lhs(rule);
     if (u == 0 && lhs == 0) {
       t->m_state = yyfinal();
       if (m_result != nullptr) {
@@ -1000,6 +1083,10 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   unsigned int m_max_threads;
   unsigned int m_max_lexemes;
   bool m_keep_only_pending;
+  const GLRPackedEntry* m_packed;
+  const GLRStateEntry* m_states;
+  const GLRRuleEntry* m_rules;
+  const GLRGotoEntry* m_gotos;
 
   static T m_default_default_token;
 

@@ -49,19 +49,33 @@ ResWordTable** SetupResWordList(ResWordTable*& slot, GLRNAMES const* rows) {
   return &slot;
 }
 
+namespace {
+
+char lower_ascii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Whether the entry's key (its word lower-cased, as MakeHashKey makes it)
+// equals the key, without building the entry's key.
+bool entry_has_key(const ResWord* entry, const char* key) {
+  const char* w = entry->word;
+  unsigned int i = 0;
+  for (; i < ZK7NSRK::kHashKeySize - 1 && w[i] != 0; ++i)
+    if (lower_ascii(w[i]) != key[i]) return false;
+  return key[i] == 0;
+}
+
+}  // namespace
+
 ResWord* LookupResWord(const ResWordTable::Iter& iter, char const* word, std::size_t len) {
   char key[ZK7NSRK::kHashKeySize];
   std::size_t n = 0;
   if (word != nullptr)
     for (; n < len && n < ZK7NSRK::kHashKeySize - 1; ++n) {
-      char c = word[n];
-      key[n] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+      // A word with an inner NUL byte never matches a table word.
+      if (word[n] == 0) return nullptr;
+      key[n] = lower_ascii(word[n]);
     }
   key[n] = 0;
-  // A word with an inner NUL byte never matches a table word: the key stops there
-  // only when the word itself did.
-  if (std::strlen(key) != n) return nullptr;
-  return iter.GetFirstWithHashKey(key);
+  return iter.GetFirstWithHashKey(key, entry_has_key);
 }
 
 namespace {

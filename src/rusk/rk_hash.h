@@ -119,14 +119,38 @@ class Hashtab {
       if (m_table == nullptr || key == nullptr) return nullptr;
       m_current = m_table->m_heads[m_table->hash(key)];
       if (m_current == nullptr) return nullptr;
-      strncpy(m_key, key, kHashKeySize - 1);
-      m_key[kHashKeySize - 1] = 0;
+      // The key cut to 255 bytes (copied up to its end only: strncpy would
+      // also fill the rest of the buffer with zeros on every lookup).
+      unsigned int n = 0;
+      for (; n < kHashKeySize - 1 && key[n] != 0; ++n) m_key[n] = key[n];
+      m_key[n] = 0;
       return Match(m_current);
     }
 
     T* GetNextWithHashKey() const {
       if (m_current == nullptr) return nullptr;
       return Match(m_current->m_next);
+    }
+
+    // The same search with the caller's test of an element against the key
+    // (equal(element, key) must hold exactly when the element's key equals
+    // the key), for element types whose key is costly to build.
+    template <class Equal>
+    T* GetFirstWithHashKey(char const* key, Equal equal) const {
+      if (m_table == nullptr || key == nullptr) return nullptr;
+      m_current = m_table->m_heads[m_table->hash(key)];
+      if (m_current == nullptr) return nullptr;
+      unsigned int n = 0;
+      for (; n < kHashKeySize - 1 && key[n] != 0; ++n) m_key[n] = key[n];
+      m_key[n] = 0;
+      for (HTNode* node = m_current; node != nullptr; node = node->m_next) {
+        if (equal(node->m_element, m_key)) {
+          m_current = node;
+          return node->m_element;
+        }
+      }
+      m_current = nullptr;
+      return nullptr;
     }
 
    private:

@@ -1,5 +1,5 @@
 // RkHeap implementation: bump allocation in chunks of at least 8000 bytes,
-// power-of-two blocks with a 16-byte header holding the requested size, and
+// power-of-two blocks with an 8-byte header holding the requested size, and
 // LIFO free lists per size class.
 #include "rusk/rk_heap.h"
 
@@ -72,13 +72,10 @@ RkHeap::~RkHeap() { DeallocateAll(); }
 
 // Class k holds blocks of 2^(k+3) bytes: 2^(k+2) < need <= 2^(k+3); 0 for need <= 8.
 unsigned int RkHeap::SizeClass(unsigned long need) {
-  unsigned int k = 0;
-  unsigned long len = 8;
-  while (len < need) {
-    len <<= 1;
-    ++k;
-  }
-  return k;
+  if (need <= 8) return 0;
+  // The bit length of need - 1 is the exponent of the smallest power of two
+  // that holds need.
+  return static_cast<unsigned int>(64 - __builtin_clzl(need - 1)) - 3;
 }
 
 void* RkHeap::Allocate(unsigned long size) {
@@ -97,8 +94,7 @@ void* RkHeap::Allocate(unsigned long size) {
     memcpy(&next, block, sizeof(next));
     m_freelist[cls] = next;
   }
-  unsigned long blocklen = 8;
-  while (blocklen < need) blocklen <<= 1;
+  unsigned long blocklen = 8UL << cls;
 
   if (block == nullptr) {
     if (m_chunk == nullptr || m_remaining < blocklen) {

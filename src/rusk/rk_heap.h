@@ -23,7 +23,10 @@ void SetRkHeapHooks(const RkHeapHooks* hooks);
 class RkHeap {
  public:
   static const unsigned long headersize = 16;  // chunk header
-  static const unsigned long blockheader = 16;  // block header; keeps blocks 16-byte aligned
+  // Block header (the size asked for); keeps blocks 8-byte aligned, which is
+  // all that the objects kept on a heap need, and lets a 248-byte object
+  // (a token) fit a 256-byte block.
+  static const unsigned long blockheader = 8;
 
   explicit RkHeap(unsigned long sizehint);
   ~RkHeap();
@@ -38,6 +41,8 @@ class RkHeap {
   unsigned long Free(void* p);
   // Gives every chunk back to the C library.
   void DeallocateAll();
+  // Bytes taken from the C library so far (chunks with their headers).
+  unsigned long Total() const { return m_total; }
 
  private:
   static const int kClasses = 30;

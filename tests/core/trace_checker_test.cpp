@@ -76,10 +76,12 @@ TEST(RuntimeChecker, KeepsDeletedObjectsAndNeverFreesChunkHeapObjects) {
   // to the heap (here a plain array that outlives the store).
   alignas(16) static char chunk_heap[64];
   rc->Add(chunk_heap, HT_TOK);
-  EXPECT_TRUE(rc->Delete(chunk_heap, 32, true));
+  EXPECT_TRUE(rc->Delete(chunk_heap));
+  rc->Keep(chunk_heap, 32, true);
   rc->Add(chunk_heap, HT_TOK);  // the heap was released and the address reused
-  EXPECT_TRUE(rc->Delete(chunk_heap, 32, true));
-  EXPECT_FALSE(rc->Delete(chunk_heap, 32, true));  // no longer registered
+  EXPECT_TRUE(rc->Delete(chunk_heap));
+  rc->Keep(chunk_heap, 32, true);
+  EXPECT_FALSE(rc->Delete(chunk_heap));  // no longer registered
   HostObject* in_heap = new (chunk_heap) HostObject();
   rc->Add(in_heap, HT_SHL);
   DeleteChunkHeapObject(in_heap);
@@ -89,12 +91,14 @@ TEST(RuntimeChecker, KeepsDeletedObjectsAndNeverFreesChunkHeapObjects) {
   // leaves the chunk-heap ones alone (the sanitizer would catch either fault).
   HostObject* big = new HostObject();
   rc->Add(big, HT_SHL);
-  EXPECT_TRUE(rc->Delete(big, static_cast<unsigned int>(RuntimeChecker::DEAD_LIMIT - rc->DeadTotal() - 10), false));
+  EXPECT_TRUE(rc->Delete(big));
   big->~HostObject();
+  rc->Keep(big, static_cast<unsigned int>(RuntimeChecker::DEAD_LIMIT - rc->DeadTotal() - 10));
   HostObject* last = new HostObject();
   rc->Add(last, HT_SHL);
-  EXPECT_TRUE(rc->Delete(last, 100, false));
+  EXPECT_TRUE(rc->Delete(last));
   last->~HostObject();
+  rc->Keep(last, 100);
   EXPECT_EQ(rc->DeadTotal(), 100u);
   // Made while inactive: never registered, deleted normally.
   rc->Setup(nullptr, 0);

@@ -8,9 +8,17 @@
 // memory, so handles enter the pool only while it is on, and the pool is
 // emptied when it goes off: a host that hands over a freed object's handle
 // with the checker off is outside what any library can check.
+// The checker's store of kept objects gets a small limit, so that its
+// release (which frees the kept objects) happens every few inputs, at any
+// point of a deletion; after a release the handles of deleted objects are
+// dropped, as their memory is gone.
 #include "fuzz_api.h"
 
+#include <algorithm>
+
 #include "core/api_table.h"
+#include "core/guard.h"
+#include "core/handlecheck.h"
 
 using namespace zk7fuzz;
 
@@ -77,13 +85,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
 
+    ZK7NS::RuntimeChecker* checker = ZK7NS::RuntimeChecker::Instance();
+    static const bool limited = (checker->SetDeadLimit(64 * 1024), true);
+    (void)limited;
     ZK7Proc8(kRuntimeCheck, nullptr, 0, 1);
     std::vector<void*> handles;    // objects made while the checker was on, live or deleted
     bool checker_on = true;
     std::vector<void*> shells, lists;
+    std::vector<void*> deleted;    // shells and lists an arbitrary call deleted (kept by the checker)
+    unsigned long releases = checker->DeadReleases();
+    // After a release of the store, no handle of a deleted object is used again.
+    auto after_release = [&] {
+        if (checker->DeadReleases() == releases)
+            return;
+        releases = checker->DeadReleases();
+        handles.clear();
+        // A call that was refused left its object live (and registered).
+        for (void* d : deleted)
+            if (!checker->Exists(d, ZK7NS::HT_SHL) && !checker->Exists(d, ZK7NS::HT_CLS))
+                for (std::vector<void*>* v : {&shells, &lists})
+                    v->erase(std::remove(v->begin(), v->end(), d), v->end());
+        deleted.clear();
+    };
     Reader in(data, size);
     int steps = 0;
     while (in.more() && steps++ < 64) {
+        after_release();
         uint8_t op = in.byte() % 9;
         switch (op) {
         case 0: {  // a shell
@@ -164,6 +191,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                     args[k] = static_cast<int8_t>(pick);
                 }
             }
+            if (h && (func == kShellDelete || func == kListDelete))
+                deleted.push_back(h);
             void* made = as_handle(kProcs[width_index](func, h, args[0], args[1]));
             // Objects a call made belong to the host, which deletes them.
             if (made && func == kCreateShell) {
@@ -180,8 +209,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         }
     }
-    for (void* l : lists) ZK7Proc8(kListDelete, l, 0, 0);
-    for (void* s : shells) ZK7Proc8(kShellDelete, s, 0, 0);
+    after_release();
+    while (!lists.empty()) {
+        void* l = lists.back();
+        lists.pop_back();
+        ZK7Proc8(kListDelete, l, 0, 0);
+        after_release();
+    }
+    while (!shells.empty()) {
+        void* s = shells.back();
+        shells.pop_back();
+        ZK7Proc8(kShellDelete, s, 0, 0);
+        after_release();
+    }
     ZK7Proc8(kRuntimeCheck, nullptr, 0, 0);
     ZK7Proc8(kCleanup, nullptr, 0, 0);
     return 0;

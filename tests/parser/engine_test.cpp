@@ -119,12 +119,16 @@ class ForkSurvivor : public ::testing::TestWithParam<ForkCase> {};
 
 TEST_P(ForkSurvivor, RightSurvivorRunsItsActionsOnce) {
   const ForkCase& c = GetParam();
-  ForkParser p;
-  EXPECT_EQ(c.ok, p.ParseText(c.input)) << c.input;
-  EXPECT_EQ(c.count, p.*c.counter) << c.input;
-  EXPECT_EQ(c.other_count, p.*c.other) << c.input;
-  if (c.ok) {
-    EXPECT_TRUE(p.m_messages.empty()) << c.input;
+  // With the plain tables and with their packed form.
+  for (bool packed : {false, true}) {
+    ForkParser p;
+    if (packed) p.UsePackedTables(ForkParser::yypacked);
+    EXPECT_EQ(c.ok, p.ParseText(c.input)) << c.input << " packed " << packed;
+    EXPECT_EQ(c.count, p.*c.counter) << c.input << " packed " << packed;
+    EXPECT_EQ(c.other_count, p.*c.other) << c.input << " packed " << packed;
+    if (c.ok) {
+      EXPECT_TRUE(p.m_messages.empty()) << c.input << " packed " << packed;
+    }
   }
 }
 
@@ -375,6 +379,37 @@ TEST(ActionSets, NormalAndAlternateActionsFollowTheSelection) {
   EXPECT_TRUE(p.ParseText("ALT ID"));
   EXPECT_EQ(1, p.m_normal);
   EXPECT_EQ(1, p.m_alt);
+}
+
+TEST(PackedLookup, PackedTablesGiveTheSameParse) {
+  // Incomplete packed tables (a grammar too large for them) leave the plain ones in use.
+  const GLRPackedTables incomplete = {nullptr, CalcParser::yypacked.states, CalcParser::yypacked.rules,
+                                      CalcParser::yypacked.gotos};
+  for (const char* text : {"2 + 3 * ( 4 - 1 )", "2 +", "( 1 ) )", "1 + +"}) {
+    CalcParser plain, packed;
+    plain.UsePackedTables(incomplete);
+    packed.UsePackedTables(CalcParser::yypacked);
+    EXPECT_EQ(plain.ParseText(text), packed.ParseText(text)) << text;
+    EXPECT_EQ(plain.m_result, packed.m_result) << text;
+    EXPECT_EQ(plain.m_actions, packed.m_actions) << text;
+    ASSERT_EQ(plain.m_messages.size(), packed.m_messages.size()) << text;
+    for (std::size_t i = 0; i < plain.m_messages.size(); ++i) {
+      EXPECT_EQ(plain.m_messages[i].text, packed.m_messages[i].text) << text;
+      EXPECT_EQ(plain.m_messages[i].token, packed.m_messages[i].token) << text;
+      EXPECT_EQ(plain.m_messages[i].expected, packed.m_messages[i].expected) << text;
+    }
+  }
+  // Each packed entry holds the plain tables' entries.
+  const GLRPackedTables& t = CalcParser::yypacked;
+  for (unsigned int i = 0; i <= CalcParser::yytablesize; ++i) {
+    EXPECT_EQ(CalcParser::yycheck[i], t.actions[i].check) << i;
+    EXPECT_EQ(CalcParser::yytable[i], t.actions[i].value) << i;
+  }
+  EXPECT_EQ(CalcParser::yydefred[0], t.states[0].defred);
+  EXPECT_EQ(CalcParser::yysindex[0], t.states[0].sindex);
+  EXPECT_EQ(CalcParser::yylen[1], t.rules[1].len);
+  EXPECT_EQ(CalcParser::yylhs[1], t.rules[1].lhs);
+  EXPECT_EQ(CalcParser::yydgoto[0], t.gotos[0].dgoto);
 }
 
 TEST(PackedLookup, IndexesOutsideTheTableFindNothing) {

@@ -78,22 +78,22 @@ TEST_F(HeapTest, FirstRequestCreatesChunkAndBlocksFollowEachOther) {
   auto chunks = Chunks();
   ASSERT_EQ(chunks.size(), 1u);
   EXPECT_EQ(chunks[0].size, 8016);
-  // 16 bytes of chunk header, 16 of block header; 100 + 16 bytes need a 128-byte block.
-  EXPECT_EQ(Addr(p), chunks[0].addr + 32);
+  // 16 bytes of chunk header, 8 of block header; 100 + 8 bytes need a 128-byte block.
+  EXPECT_EQ(Addr(p), chunks[0].addr + 24);
   EXPECT_EQ(Addr(q), Addr(p) + 128);
-  EXPECT_EQ(Addr(p) % 16, 0u);
+  EXPECT_EQ(Addr(p) % 8, 0u);
   EXPECT_EQ(requests, (std::vector<unsigned long>{100, 100}));
   EXPECT_EQ(alloc_times, 1);
 }
 
 TEST_F(HeapTest, LargeRequestGetsChunkOfItsOwnBlockLength) {
   RkHeap heap(0);
-  void* p = heap.Allocate(8177);  // need 8193, block 16384
+  void* p = heap.Allocate(8185);  // need 8193, block 16384
   ASSERT_NE(p, nullptr);
   auto chunks = Chunks();
   ASSERT_EQ(chunks.size(), 1u);
   EXPECT_EQ(chunks[0].size, 16400);
-  memset(p, 0, 8177);
+  memset(p, 0, 8185);
 }
 
 TEST_F(HeapTest, BlockThatDoesNotFitStartsNewChunkAndAbandonsRest) {
@@ -108,7 +108,7 @@ TEST_F(HeapTest, BlockThatDoesNotFitStartsNewChunkAndAbandonsRest) {
   void* big = heap.Allocate(4000);    // 4096 does not fit the ~1900 left
   auto chunks = Chunks();
   ASSERT_EQ(chunks.size(), 2u);
-  EXPECT_EQ(Addr(big), chunks[1].addr + 32);
+  EXPECT_EQ(Addr(big), chunks[1].addr + 24);
   // The rest of the first chunk is never carved again.
   void* after = heap.Allocate(100);
   EXPECT_EQ(Addr(after), Addr(big) + 4096);
@@ -145,8 +145,9 @@ TEST_F(HeapTest, SizeClassesFollowPowersOfTwo) {
   // Consecutive fresh blocks lie one block length apart.
   const struct {
     unsigned long size, block;
-  } cases[] = {{1, 32}, {16, 32}, {17, 64}, {48, 64}, {49, 128}, {112, 128},
-               {113, 256}, {240, 256}, {1008, 1024}, {1009, 2048}, {2032, 2048}};
+  } cases[] = {{1, 16},     {8, 16},     {9, 32},       {24, 32},      {25, 64},
+               {56, 64},    {57, 128},   {120, 128},    {121, 256},    {248, 256},
+               {1016, 1024}, {1017, 2048}, {2040, 2048}};
   for (const auto& c : cases) {
     RkHeap heap(0);
     char* a = static_cast<char*>(heap.Allocate(c.size));
@@ -231,16 +232,16 @@ namespace {
 
 TEST(HeapSanitizerTest, OnlyTheBytesAskedForAreAddressable) {
   RkHeap heap(0);
-  char* p = static_cast<char*>(heap.Allocate(20));  // a 64-byte block
+  char* p = static_cast<char*>(heap.Allocate(20));  // a 32-byte block
   EXPECT_FALSE(__asan_address_is_poisoned(p));
   EXPECT_FALSE(__asan_address_is_poisoned(p + 19));
   EXPECT_TRUE(__asan_address_is_poisoned(p + 24));
   EXPECT_TRUE(__asan_address_is_poisoned(p + 200));  // not carved yet
   heap.Free(p);
   EXPECT_TRUE(__asan_address_is_poisoned(p));
-  char* q = static_cast<char*>(heap.Allocate(40));  // the same block again
+  char* q = static_cast<char*>(heap.Allocate(24));  // the same block again
   ASSERT_EQ(q, p);
-  EXPECT_FALSE(__asan_address_is_poisoned(q + 39));
+  EXPECT_FALSE(__asan_address_is_poisoned(q + 23));
 }
 
 }  // namespace

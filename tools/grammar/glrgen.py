@@ -192,6 +192,13 @@ def fmt_ints(values):
     return "\n".join(lines)
 
 
+def fmt_records(rows, per_line):
+    lines = []
+    for i in range(0, len(rows), per_line):
+        lines.append("    " + ", ".join("{%s}" % ", ".join(str(v) for v in r) for r in rows[i:i + per_line]) + ",")
+    return "\n".join(lines)
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--yacc-output", required=True)
@@ -221,12 +228,20 @@ def main():
     maxtoken = define(src, "YYMAXTOKEN")
     if len(tables["yytable"]) != tablesize + 1 or len(tables["yycheck"]) != tablesize + 1:
         fail("yytable/yycheck do not have YYTABLESIZE + 1 entries")
+    if any(len(tables[n]) != nstates for n in ("yysindex", "yyrindex", "yycindex")):
+        fail("yysindex/yyrindex/yycindex do not have one entry per state")
+    if len(tables["yylhs"]) != len(tables["yylen"]) or len(tables["yygindex"]) != len(tables["yydgoto"]):
+        fail("yylhs/yylen or yygindex/yydgoto differ in length")
 
     names = string_array(src, "yyname")
     if len(names) < maxtoken + 1:
         names += [None] * (maxtoken + 1 - len(names))
     names = names[:maxtoken + 1]
     names[0] = '"end-of-file"'
+    # The error token has no name: byacc's "error" entry would otherwise
+    # show up in expected-token lists and be offered to autocompletion.
+    if len(names) > 256:
+        names[256] = None
 
     rules = [c_unescape(r) for r in string_array(src, "yyrule") if r is not None]
     nrules = len(tables["yylhs"])
@@ -261,6 +276,27 @@ def main():
     for name in ("yylhs", "yylen", "yydefred", "yydgoto", "yysindex", "yyrindex", "yycindex", "yygindex",
                  "yytable", "yycheck", "yyctable"):
         out.append("const int %s::%s[] = {\n%s\n};" % (cls, name, fmt_ints(tables[name])))
+    # The same tables packed for the engine's hot path: each check entry beside
+    # its action, and each state's three bases beside its default reduction.
+    # Each rule's left side beside its length, each nonterminal's goto base
+    # beside its default goto.
+    # The action entries are 16-bit; a grammar whose numbers do not fit runs
+    # on the plain tables (null packed tables).
+    fits16 = all(-32768 <= v <= 32767 for v in tables["yycheck"] + tables["yytable"])
+    if fits16:
+        out.append("static const ZK7NS::GLRPackedEntry %s_packed_actions[] = {\n%s\n};" %
+                   (cls, fmt_records(list(zip(tables["yycheck"], tables["yytable"])), 8)))
+    else:
+        out.append("static const ZK7NS::GLRPackedEntry* const %s_packed_actions = nullptr;" % cls)
+    out.append("static const ZK7NS::GLRStateEntry %s_packed_states[] = {\n%s\n};" %
+               (cls, fmt_records(list(zip(tables["yysindex"], tables["yyrindex"], tables["yycindex"],
+                                          tables["yydefred"])), 4)))
+    out.append("static const ZK7NS::GLRRuleEntry %s_packed_rules[] = {\n%s\n};" %
+               (cls, fmt_records(list(zip(tables["yylhs"], tables["yylen"])), 8)))
+    out.append("static const ZK7NS::GLRGotoEntry %s_packed_gotos[] = {\n%s\n};" %
+               (cls, fmt_records(list(zip(tables["yygindex"], tables["yydgoto"])), 8)))
+    out.append("const ZK7NS::GLRPackedTables %s::yypacked = {%s_packed_actions, %s_packed_states, "
+               "%s_packed_rules, %s_packed_gotos};" % (cls, cls, cls, cls, cls))
     out.append("const char* %s::yyname[] = {" % cls)
     for i in range(0, len(names), 8):
         out.append("    " + ", ".join(n if n is not None else "nullptr" for n in names[i:i + 8]) + ",")
@@ -303,6 +339,7 @@ def main():
     for name in ("yylhs", "yylen", "yydefred", "yydgoto", "yysindex", "yyrindex", "yycindex", "yygindex",
                  "yytable", "yycheck", "yyctable"):
         d.append("  static const int %s[];" % name)
+    d.append("  static const ZK7NS::GLRPackedTables yypacked;")
     d.append("  static const char* yyname[];")
     d.append("  static const char* yystaterules[];")
     d.append("  static const char* yyrule[];")

@@ -4,6 +4,7 @@
 #include "dialects/oracle/ora_actions.h"
 
 #include <cstring>
+#include <strings.h>
 
 #include "model/categories.h"
 #include "model/chunk.h"
@@ -132,10 +133,9 @@ bool UpperIn(const AnyParserValue& value, const char* words) {
     while (*p == ' ') ++p;
     const char* e = p;
     while (*e != 0 && *e != ' ') ++e;
-    if (e > p) {
-      GLRString w(p, static_cast<std::size_t>(e - p));
-      if (HasValueCI(value, w.data())) return true;
-    }
+    // The value's text against the word in place (as HasValueCI compares it).
+    std::size_t n = static_cast<std::size_t>(e - p);
+    if (n > 0 && value.text != nullptr && value.len == n && strncasecmp(value.text, p, n) == 0) return true;
     p = e;
   }
   return false;

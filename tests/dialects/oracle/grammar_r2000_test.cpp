@@ -83,11 +83,11 @@ TEST_F(OraGrammar2000, CreateDatabaseOptionsAndTheirDuplicateChecks) {
        "3:The name of the identifier might conflict with a keyword", ""},
       {"create database d maxlogfiles 5 maxlogfiles 6", "",
        "1:duplicate or conflicting clause, which is (already) specified on line 1, col 19, offset 18", ""},
-      // SYS and SYSTEM share a member; ARCHIVELOG/NOARCHIVELOG do not, DATAFILE may repeat.
+      // SYS and SYSTEM are different members, as are ARCHIVELOG/NOARCHIVELOG; DATAFILE may repeat.
       {"create database d user sys identified by pw user system identified by pw2 archivelog noarchivelog datafile 'a' "
        "datafile 'b'",
        "Stmt(CreateDatabase(create database QName(d) DbUser(user QName(sys) identified by pw) DbUser(user QName(system) identified by pw2) DbLogging(archivelog) DbLogging(noarchivelog) datafile 'a' datafile 'b'))",
-       "1:duplicate or conflicting clause, which is (already) specified on line 1, col 19, offset 18",
+       "",
        "/9.2.0///USER SYS|SYSTEM IDENTIFIED BY[DbUser]|/9.2.0///USER SYS|SYSTEM IDENTIFIED BY[DbUser]"},
       {"create database d default temporary tablespace ts extent management local autoallocate",
        "Stmt(CreateDatabase(create database QName(d) default temporary tablespace QName(ts) extent management local autoallocate))", "",

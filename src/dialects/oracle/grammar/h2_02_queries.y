@@ -108,7 +108,7 @@ scalar_subquery
     ;
 
 opt_scalar_tail
-    : /* empty */ { CONFLICT_TICKET(); }
+    : /* empty */ [ CONFLICT_TICKET(); ]
     | query_tail
     ;
 
@@ -136,7 +136,7 @@ set_operator
 query_term
     : select_clause
     | '(' query_expr ')'
-      { CONFLICT_TICKET(); YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3); EXPR_CAT($$, 35); }
+      [ CONFLICT_TICKET(); YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3); EXPR_CAT($$, 35); ]
     ;
 
 /* The query block. The marker after SELECT opens the SQL keyword set of the

@@ -90,6 +90,10 @@ apart_opt_split_sub_into
 apart_range_or_list_subpartition
     : range_sub_partition_description
     | list_sub_partition_description
+    /* A list subpartition split in two may leave out the values of the new
+       subpartitions: the first takes the split values, the second the rest. */
+    | SUBPARTITION name opt_partition_storage_options
+      { YYGUARD; BUILD($$, RPN_ListSubPartitionDescription, $1, $2, $3); }
     ;
 
 apart_opt_merge_into

@@ -143,6 +143,9 @@ asys_opt_k_or_m
     : /* empty */
     | K
     | M
+    /* Parameter sizes are often given in gigabytes or terabytes (sga_target = 2G). */
+    | G
+    | T
     ;
 
 asys_name_list

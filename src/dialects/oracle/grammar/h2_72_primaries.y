@@ -41,6 +41,9 @@ primary
         } else {
           CHECK_EVENT($2, 18); BUILD($$, RPN_Expr, $1, $2); EXPR_CAT($$, 34);
         } ]
+    | DATE StringLiteral
+      { YYGUARD; BUILD($$, RPN_DateLiteral, $1, $2); WRAP($$, RPN_Expr); EXPR_CAT($$, 238);
+        SUPPORTED($$, "9.0.1", "DATE string"); }
     | INTERVAL string_operand interval_qualifier
       { YYGUARD; RENAME($1, RPT_INTERVAL); BUILD($$, RPN_Expr, $1, $2, $3); EXPR_CAT($$, 182);
         SUPPORTED($$, "9.0.1", "INTERVAL string interval-attributes"); }
@@ -191,6 +194,7 @@ name_or_call
         YYGUARD; BUILD($4, RPN_KeepDenseRank, $4, $5, $6, $7, $8, $9); BUILD($$, RPN_QName, $1, $2, $3, $4, $10);
         SUPPORTED($$, "9.0.1", "KEEP DENSE_RANK Clause"); ]
     | name_or_call '.' ident { YYGUARD; APPEND($1, $2, $3); }
+    | name_or_call '.' ROWID { YYGUARD; RENAME($3, RPT_Identifier_); APPEND($1, $2, $3); }
     | name_or_call '.' ident opt_db_link param_list_empty_list opt_over_clause
       { YYGUARD; APPEND($1, $2, $3, $4); APPEND($1, $5, $6); }
     ;
@@ -213,6 +217,17 @@ respect_ignore_nulls
 function_name_word
     : ident
     | ColonIdentifier
+    | rv_pseudocolumn_word
+    ;
+
+/* LEVEL, ROWID and USER are reserved words that stand as pseudocolumns or a
+   function in expressions: they are read here, so that a target version
+   that reserves them does not refuse them there, and get the same name
+   token as a keyword taken as a name. */
+rv_pseudocolumn_word
+    : LEVEL { YYGUARD; RENAME($1, RPT_Identifier_); }
+    | ROWID { YYGUARD; RENAME($1, RPT_Identifier_); }
+    | USER { YYGUARD; RENAME($1, RPT_Identifier_); }
     ;
 
 param_list_empty_list

@@ -903,11 +903,15 @@ using_index_clause
     | /*#932*/ using_index_create_index
     ;
 
+/* Index properties after USING INDEX may also read as properties of the
+   enclosing statement: both readings take a conflict ticket, so they meet
+   without an ambiguity message. */
 using_index
     : /*#933*/ USING INDEX
-      { YYGUARD; BUILD($$, RPN_UsingIndex, $1, $2);
-        UNDOCUMENTED($$, "", "USING INDEX (without name, index properties or create index)"); }
-    | /*#934*/ USING INDEX using_index_property_list { YYGUARD; BUILD($$, RPN_UsingIndex, $1, $2, $3); }
+      [ CONFLICT_TICKET(); YYGUARD; BUILD($$, RPN_UsingIndex, $1, $2);
+        UNDOCUMENTED($$, "", "USING INDEX (without name, index properties or create index)"); ]
+    | /*#934*/ USING INDEX using_index_property_list
+      [ CONFLICT_TICKET(); YYGUARD; BUILD($$, RPN_UsingIndex, $1, $2, $3); ]
     | /*#935*/ USING INDEX using_index_name
       { YYGUARD; BUILD($$, RPN_UsingIndex, $1, $2, $3); SUPPORTED($$, "9.0.1", "USING INDEX [schema.]index"); }
     ;

@@ -1342,20 +1342,20 @@ xmltype_name
     | /*#1906*/ ident '.' xmltype_item
       { YYGUARD; RENAME($3, RPT_KeywordIdentifier); BUILD($1, RPN_QName, $1, $2, $3); BUILD($$, RPN_DataType, $1); }
     | /*#1907*/ sys_item '.' Quoted_identifier_XMLTYPE
-      { if (!([](const ::ZK7NS::GLRString& s_, const char* w_) { unsigned long n_ = s_.length(); const char* d_ = s_.data(); for (unsigned long i_ = 0; i_ < n_; ++i_) { char c_ = d_[i_]; if (c_ >= 'a' && c_ <= 'z') c_ = static_cast<char>(c_ - 'a' + 'A'); if (w_[i_] == '\0' || w_[i_] != c_) return false; } return w_[n_] == '\0'; })(TEXT($3), "\"XMLTYPE\"") && EXPLORING) DIE_IF_OTHERS;
+      [ if (!([](const ::ZK7NS::GLRString& s_, const char* w_) { unsigned long n_ = s_.length(); const char* d_ = s_.data(); for (unsigned long i_ = 0; i_ < n_; ++i_) { char c_ = d_[i_]; if (c_ >= 'a' && c_ <= 'z') c_ = static_cast<char>(c_ - 'a' + 'A'); if (w_[i_] == '\0' || w_[i_] != c_) return false; } return w_[n_] == '\0'; })(TEXT($3), "\"XMLTYPE\"") && EXPLORING) DIE_IF_OTHERS;
         YYGUARD; RENAME($1, RPT_KeywordIdentifier); RENAME($3, RPT_KeywordIdentifier);
         UNDOCUMENTED_RANGE($1, "9.2.0", $1, $2, "SYS . XMLTYPE");
-        BUILD($1, RPN_QName, $1, $2, $3); BUILD($$, RPN_DataType, $1); }
+        BUILD($1, RPN_QName, $1, $2, $3); BUILD($$, RPN_DataType, $1); ]
     | /*#1908*/ Quoted_identifier_XMLTYPE
-      { if (!([](const ::ZK7NS::GLRString& s_, const char* w_) { unsigned long n_ = s_.length(); const char* d_ = s_.data(); for (unsigned long i_ = 0; i_ < n_; ++i_) { char c_ = d_[i_]; if (c_ >= 'a' && c_ <= 'z') c_ = static_cast<char>(c_ - 'a' + 'A'); if (w_[i_] == '\0' || w_[i_] != c_) return false; } return w_[n_] == '\0'; })(TEXT($1), "\"XMLTYPE\"") && EXPLORING) DIE_IF_OTHERS;
-        YYGUARD; RENAME($1, RPT_KeywordIdentifier); WRAP($1, RPN_QName); BUILD($$, RPN_DataType, $1); }
+      [ if (!([](const ::ZK7NS::GLRString& s_, const char* w_) { unsigned long n_ = s_.length(); const char* d_ = s_.data(); for (unsigned long i_ = 0; i_ < n_; ++i_) { char c_ = d_[i_]; if (c_ >= 'a' && c_ <= 'z') c_ = static_cast<char>(c_ - 'a' + 'A'); if (w_[i_] == '\0' || w_[i_] != c_) return false; } return w_[n_] == '\0'; })(TEXT($1), "\"XMLTYPE\"") && EXPLORING) DIE_IF_OTHERS;
+        YYGUARD; RENAME($1, RPT_KeywordIdentifier); WRAP($1, RPN_QName); BUILD($$, RPN_DataType, $1); ]
     | /*#1909*/ ident '.' Quoted_identifier_XMLTYPE
-      { { ::ZK7NS::GLRString j_ = TEXT($1);
+      [ { ::ZK7NS::GLRString j_ = TEXT($1);
           j_ += TEXT($2).data();
           j_ += TEXT($3).data();
           if (!([](const ::ZK7NS::GLRString& s_, const char* w_) { unsigned long n_ = s_.length(); const char* d_ = s_.data(); for (unsigned long i_ = 0; i_ < n_; ++i_) { char c_ = d_[i_]; if (c_ >= 'a' && c_ <= 'z') c_ = static_cast<char>(c_ - 'a' + 'A'); if (w_[i_] == '\0' || w_[i_] != c_) return false; } return w_[n_] == '\0'; })(j_, "\"SYS\".\"XMLTYPE\"") && EXPLORING) DIE_IF_OTHERS; }
         YYGUARD; RENAME($1, RPT_KeywordIdentifier); RENAME($3, RPT_KeywordIdentifier);
-        BUILD($1, RPN_QName, $1, $2, $3); BUILD($$, RPN_DataType, $1); }
+        BUILD($1, RPN_QName, $1, $2, $3); BUILD($$, RPN_DataType, $1); ]
     ;
 
 sys_item

@@ -65,7 +65,9 @@ database_option_list
 database_option
     : /*#2029*/ USER sys_or_system IDENTIFIED BY ident
       { YYGUARD; RENAME($2, RPT_KeywordIdentifier); WRAP($2, RPN_QName);
-        BUILD($$, RPN_DbUser, $1, $2, $3, $4, $5); USEQ($$, 1001, 289016);
+        /* USER SYS and USER SYSTEM set two different passwords: each may be
+           given once, so SYSTEM takes its own member. */
+        BUILD($$, RPN_DbUser, $1, $2, $3, $4, $5); USEQ($$, UPPER_IS($2, "SYSTEM") ? 1008 : 1001, 289016);
         SUPPORTED($$, "9.2.0", "USER SYS|SYSTEM IDENTIFIED BY"); }
     | /*#2030*/ CONTROLFILE REUSE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); USEQ($$, 1002, 289016); }
     | /*#2031*/ MAXDATAFILES integer_value { YYGUARD; BUILD($$, TMP_LIST, $1, $2); USEQ($$, 1003, 289016); }
@@ -141,28 +143,31 @@ datafile_spec
     : /*#2065*/ file_specification opt_autoextend_clause { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
+/* A DATAFILE, TEMPFILE or extent clause after a tablespace clause of CREATE
+   DATABASE may also read as an option of its own: the readings take conflict
+   tickets, so they meet without an ambiguity message. */
 default_tablespace_clause
     : /*#2066*/ DEFAULT TABLESPACE name opt_extent_clause
-      { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); SUPPORTED($$, "10.1.0", "DEFAULT TABLESPACE Clause"); }
+      [ CONFLICT_TICKET(); YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); SUPPORTED($$, "10.1.0", "DEFAULT TABLESPACE Clause"); ]
     | /*#2067*/ DEFAULT TABLESPACE name DATAFILE file_specification opt_extent_clause
-      { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4, $5, $6); SUPPORTED($$, "10.1.0", "DEFAULT TABLESPACE Clause"); }
+      [ CONFLICT_TICKET(); YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4, $5, $6); SUPPORTED($$, "10.1.0", "DEFAULT TABLESPACE Clause"); ]
     ;
 
 /* The first AUTOALLOCATE and DICTIONARY tokens inside the extent clause get
    notes of their own, looked up before the clause's tokens are taken over. */
 default_temporary_tablespace_clause
     : /*#2068*/ DEFAULT TEMPORARY TABLESPACE name opt_tempfile_clause opt_extent_clause
-      { YYGUARD; 
+      [ CONFLICT_TICKET(); YYGUARD; 
         { Node* a_ = $6.FindSubChildWithID(RPT_AUTOALLOCATE); Node* d_ = $6.FindSubChildWithID(RPT_DICTIONARY);
           if (a_ != nullptr) { AnyParserValue v_ = $6; v_ = a_; SUPPORTED(v_, "10.1.0", "AUTOALLOCATE"); }
           if (d_ != nullptr) { AnyParserValue v_ = $6; v_ = d_; SUPPORTED(v_, "10.1.0", "DICTIONARY"); } }
-        BUILD($$, TMP_LIST, $1, $2, $3, $4, $5, $6); SUPPORTED($$, "9.0.1", "DEFAULT TEMPORARY TABLESPACE Clause"); }
+        BUILD($$, TMP_LIST, $1, $2, $3, $4, $5, $6); SUPPORTED($$, "9.0.1", "DEFAULT TEMPORARY TABLESPACE Clause"); ]
     | /*#2069*/ bigfile_or_smallfile DEFAULT TEMPORARY TABLESPACE name opt_tempfile_clause opt_extent_clause
-      { YYGUARD; 
+      [ CONFLICT_TICKET(); YYGUARD; 
         { Node* a_ = $7.FindSubChildWithID(RPT_AUTOALLOCATE); Node* d_ = $7.FindSubChildWithID(RPT_DICTIONARY);
           if (a_ != nullptr) { AnyParserValue v_ = $7; v_ = a_; SUPPORTED(v_, "10.1.0", "AUTOALLOCATE"); }
           if (d_ != nullptr) { AnyParserValue v_ = $7; v_ = d_; SUPPORTED(v_, "10.1.0", "DICTIONARY"); } }
-        BUILD($$, TMP_LIST, $1, $2, $3, $4, $5, $6, $7); SUPPORTED($$, "9.0.1", "DEFAULT TEMPORARY TABLESPACE Clause"); }
+        BUILD($$, TMP_LIST, $1, $2, $3, $4, $5, $6, $7); SUPPORTED($$, "9.0.1", "DEFAULT TEMPORARY TABLESPACE Clause"); ]
     ;
 
 opt_tempfile_clause
@@ -200,11 +205,11 @@ opt_uniform_clause
 
 database_undo_tablespace_clause
     : /*#2085*/ opt_bigfile_or_smallfile UNDO TABLESPACE ident
-      { YYGUARD; SUPPORTED($1, "10.1.0", "BIGFILE|SMALLFILE"); BUILD($$, TMP_LIST, $1, $2, $3, $4);
-        SUPPORTED($$, "9.0.1", "UNDO TABLESPACE Clause"); }
+      [ CONFLICT_TICKET(); YYGUARD; SUPPORTED($1, "10.1.0", "BIGFILE|SMALLFILE"); BUILD($$, TMP_LIST, $1, $2, $3, $4);
+        SUPPORTED($$, "9.0.1", "UNDO TABLESPACE Clause"); ]
     | /*#2086*/ opt_bigfile_or_smallfile UNDO TABLESPACE ident DATAFILE datafile_spec_list
-      { YYGUARD; SUPPORTED($1, "10.1.0", "BIGFILE|SMALLFILE"); BUILD($$, TMP_LIST, $1, $2, $3, $4, $5, $6);
-        SUPPORTED($$, "9.0.1", "UNDO TABLESPACE Clause"); }
+      [ CONFLICT_TICKET(); YYGUARD; SUPPORTED($1, "10.1.0", "BIGFILE|SMALLFILE"); BUILD($$, TMP_LIST, $1, $2, $3, $4, $5, $6);
+        SUPPORTED($$, "9.0.1", "UNDO TABLESPACE Clause"); ]
     ;
 
 set_time_zone_clause

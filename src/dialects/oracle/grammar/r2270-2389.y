@@ -84,9 +84,11 @@ mv_property
       { YYGUARD; WRAP($1, RPN_IotMappingTable); SUPPORTED($1, "9.0.1", "NOMAPPING"); CHECK_EVENT($1, 12); CHECK_EVENT($1, 26); $$ = $1; }
     | /*#2303*/ including_keyword name
       { YYGUARD; BUILD($$, RPN_IotIncludedColumn, $1, $2); CHECK_EVENT($$, 9); CHECK_EVENT($$, 26); }
-    | /*#2304*/ OVERFLOW_ { YYGUARD; WRAP($1, RPN_IotOverflow); CHECK_EVENT($1, 12); CHECK_EVENT($1, 26); $$ = $1; }
+    /* Overflow attributes may also read as attributes of the view itself: both
+       readings take a conflict ticket, so they meet without an ambiguity message. */
+    | /*#2304*/ OVERFLOW_ [ CONFLICT_TICKET(); YYGUARD; WRAP($1, RPN_IotOverflow); CHECK_EVENT($1, 12); CHECK_EVENT($1, 26); $$ = $1; ]
     | /*#2305*/ OVERFLOW_ physical_property_list
-      { YYGUARD; BUILD($$, RPN_IotOverflow, $1, $2); CHECK_EVENT($$, 12); CHECK_EVENT($$, 26); }
+      [ CONFLICT_TICKET(); YYGUARD; BUILD($$, RPN_IotOverflow, $1, $2); CHECK_EVENT($$, 12); CHECK_EVENT($$, 26); ]
     ;
 
 materialized_view_build
