@@ -16,14 +16,13 @@ void RegisterBuiltinLanguageParsers(AddLanguageParsers add) {
 
 namespace {
 
-// A class's table, unless a parser made before the first API call (by a tool
-// or a test) has built it already: a table is never built twice. True when
-// this call built it.
+// A class's table, unless a parser made before or during the first API call
+// (by a tool, a test or another host thread) has built it already: both go
+// through the class's own once-only build, so a table is never built twice.
+// True when this call built it.
 template <class P>
 bool setup_table() {
-  if (P::m_ResWordList != nullptr) return false;
-  P::Setup();
-  return true;
+  return P::SetupOnce();
 }
 
 // The parser classes with a reserved-word table, in the library's fixed

@@ -8,6 +8,7 @@
 
 #include "model/chunk.h"
 #include "dialects/oracle/ora_keywords.h"
+#include "dialects/oracle/ora_table_once.h"
 
 namespace ZK7NS {
 
@@ -17,17 +18,13 @@ const char* const OraParser::m_free_text_mode_description[4] = {"NONE", "JAVA", 
 
 void OraParser::Setup() { SetupResWordList(m_ResWordList, m_names); }
 
-namespace {
-// The application core builds the table before any parser exists; a parser
-// made without it (tools, tests) builds it here once, so that the lexer's
-// cursor never works on a missing table.
-void ensure_table() {
+// The application core and a parser made without it (tools, tests, a host
+// thread racing the first API call) both come here, so the table is built
+// exactly once and every caller sees it complete.
+bool OraParser::SetupOnce() {
   static std::once_flag once;
-  std::call_once(once, [] {
-    if (OraParser::m_ResWordList == nullptr) OraParser::Setup();
-  });
+  return BuildTableOnce(once, m_ResWordList, &Setup);
 }
-}  // namespace
 
 OraParser::OraParser()
     : AnyOracleParser(GLR_TABLE_ARGS, "ORA-SQL-PLSQL"),
@@ -38,7 +35,7 @@ OraParser::OraParser()
       case_keyword_positions(new ZK7NSRK::Bag<const char*>(4)),
       case_scan_complete(false) {
   UsePackedTables(yypacked);
-  ensure_table();
+  SetupOnce();
   reserved_word_cursor.AttachToCollection(m_ResWordList);
   ResetLangStack();
 }

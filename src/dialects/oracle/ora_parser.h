@@ -54,6 +54,9 @@ class OraParser : public AnyOracleParser {
   static const GLRNAMES* const m_names;
   static ResWordTable* m_ResWordList;
   static void Setup();
+  // Builds the table unless it exists, once per process and safe against
+  // concurrent callers; true when this call built it.
+  static bool SetupOnce();
   static const char* const m_free_text_mode_description[4];
 
   // Lexer state read by the grammar actions.

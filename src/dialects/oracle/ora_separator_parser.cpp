@@ -3,11 +3,13 @@
 #include "dialects/oracle/ora_separator_parser.h"
 
 #include <cstring>
+#include <mutex>
 #include <string>
 
 #include "core/apitrace.h"
 #include "core/diag.h"
 #include "dialects/oracle/ora_separator_keywords.h"
+#include "dialects/oracle/ora_table_once.h"
 #include "model/kind_names_enum.h"
 
 namespace ZK7NS {
@@ -59,6 +61,12 @@ const char* const OraSeparatorParser::m_free_text_mode_description[9] = {
 
 void OraSeparatorParser::Setup() { SetupResWordList(m_ResWordList, ora_separator_keyword_rows); }
 
+// The one way to the table for the core and for parsers made without it.
+bool OraSeparatorParser::SetupOnce() {
+  static std::once_flag once;
+  return BuildTableOnce(once, m_ResWordList, &Setup);
+}
+
 OraSeparatorParser::OraSeparatorParser()
     : AnyOracleParser(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex,
                       yytable, yycheck, yyctable, yyname, yyrule, yymaxtoken, yytablesize, m_reduced_rule_array,
@@ -78,10 +86,7 @@ OraSeparatorParser::OraSeparatorParser()
       set_option_token(0),
       last_token(0) {
   UsePackedTables(yypacked);
-  // The application core builds the table once before any parser exists;
-  // a parser made without it (a unit test) builds it here, once.
-  static bool built = (m_ResWordList == nullptr ? Setup() : void(), true);
-  (void)built;
+  SetupOnce();
   reserved_word_cursor.AttachToCollection(m_ResWordList);
 }
 

@@ -27,6 +27,9 @@ class OraSeparatorParser : public AnyOracleParser {
 
   static ResWordTable* m_ResWordList;
   static void Setup();
+  // Builds the table unless it exists, once per process and safe against
+  // concurrent callers; true when this call built it.
+  static bool SetupOnce();
   static const char* const m_free_text_mode_description[9];
 
   int yylex() override;

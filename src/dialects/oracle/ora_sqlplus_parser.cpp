@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "dialects/oracle/ora_sqlplus_keywords.h"
+#include "dialects/oracle/ora_table_once.h"
 #include "model/chunk.h"
 #include "model/kind_names_enum.h"
 
@@ -20,16 +21,13 @@ const char* const OraSqlPlusParser::m_free_text_mode_description[5] = {"NONE", "
 
 void OraSqlPlusParser::Setup() { SetupResWordList(m_ResWordList, m_names); }
 
-namespace {
-
-// The core builds the table before any parser exists; a parser made without
-// it (tools, tests) builds it here once.
-void ensure_table() {
+// The one way to the table for the core and for parsers made without it.
+bool OraSqlPlusParser::SetupOnce() {
   static std::once_flag once;
-  std::call_once(once, [] {
-    if (OraSqlPlusParser::m_ResWordList == nullptr) OraSqlPlusParser::Setup();
-  });
+  return BuildTableOnce(once, m_ResWordList, &Setup);
 }
+
+namespace {
 
 bool is_letter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool is_digit(int c) { return c >= '0' && c <= '9'; }
@@ -63,7 +61,7 @@ OraSqlPlusParser::OraSqlPlusParser()
       format_literal_pending(false),
       parse_parentheses(false) {
   UsePackedTables(yypacked);
-  ensure_table();
+  SetupOnce();
   reserved_word_cursor.AttachToCollection(m_ResWordList);
 }
 

@@ -38,6 +38,9 @@ class OraSqlPlusParser : public AnyOracleParser {
   static const GLRNAMES* const m_names;
   static ResWordTable* m_ResWordList;
   static void Setup();
+  // Builds the table unless it exists, once per process and safe against
+  // concurrent callers; true when this call built it.
+  static bool SetupOnce();
   static const char* const m_free_text_mode_description[5];
 
   // Longest word the lexer collects (terminating byte included); longer

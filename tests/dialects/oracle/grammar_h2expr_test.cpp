@@ -1,41 +1,16 @@
 // Expressions, conditions, predicates, names, literals, primaries and calls
 // of the Oracle grammar through the deep parse: tree shapes, expression
 // categories, version notes and messages, inside SELECT ... FROM ... WHERE.
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <string>
 
-#include "dialects/oracle/ora_parser.h"
-#include "model/categories.h"
-#include "model/kind_names.h"
-#include "model/kind_names_enum.h"
-#include "model/message.h"
-#include "model/node.h"
-#include "model/token.h"
-#include "model/version_dep.h"
-#include "parser/anyparser_chunk.h"
-#include "parser/anyparser_chunk_fixture.h"
+#include "dialects/oracle/ora_grammar_fixture.h"
 
 using namespace ZK7NS;
 
 namespace {
 
-struct OraExpr : ::testing::Test {
-  zk7test::ParserChunk real{10};
-  Chunk* chunk = real.chunk();
-  OraParser p;
-  std::string text;
-  bool Parse(const std::string& t) {
-    text = t;
-    ap_chunk_RemoveMessages(chunk);
-    ap_chunk_CleanupAstAndTokens(chunk);
-    p.SetInputStream(text.c_str(), text.size());
-    p.SetStartLineno(1);
-    p.SetStartByteCol(1);
-    p.SetUTF8(true);
-    return p.DeepParse(false, chunk, 0);
-  }
+struct OraExpr : zk7test::OraGrammarFixture {
   // The tree as kind names; tokens as their text; with cats, an expression
   // category is written after the kind as [hex].
   std::string Shape(const Node* n, bool cats) {
@@ -81,17 +56,6 @@ struct OraExpr : ::testing::Test {
     for (Node* n = root; n != nullptr; n = root->NextInSubtree(n, true))
       if (n->GetID() == ::ZK7NS::RPN_SelectItem) return Shape(n->GetFirstChildNode(), cats);
     return "-";
-  }
-  std::string Messages() {
-    std::string out;
-    for (unsigned int i = 0; i < ap_chunk_MessageCount(chunk); ++i) {
-      Message* m = ap_chunk_MessageAt(chunk, i);
-      std::string full = m->m_text.data();
-      std::size_t nl = full.rfind('\n');
-      if (!out.empty()) out += "|";
-      out += std::to_string(m->GetSeverity()) + ":" + (nl == std::string::npos ? full : full.substr(nl + 1));
-    }
-    return out;
   }
   std::string Notes() {
     std::string out;

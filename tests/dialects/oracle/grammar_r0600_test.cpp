@@ -4,8 +4,6 @@
 // attribute clauses, with their messages, version notes, categories, check
 // events and duplicate-clause errors. (Statement heads, names, queries and
 // data types come from temporary stand-in rules until their ranges land.)
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <cstring>
 #include <ostream>
@@ -13,39 +11,18 @@
 #include <string>
 #include <vector>
 
-#include "dialects/oracle/ora_parser.h"
-#include "model/categories.h"
-#include "model/doc_chunk_access.h"
-#include "model/kind_names.h"
-#include "model/kind_names_enum.h"
-#include "model/message.h"
-#include "model/node.h"
-#include "model/token.h"
-#include "model/version_dep.h"
-#include "parser/anyparser_chunk.h"
-#include "parser/anyparser_chunk_fixture.h"
+#include "dialects/oracle/ora_grammar_fixture.h"
 
 using namespace ZK7NS;
 
 namespace {
 
-struct OraGrammar600 : ::testing::Test {
-  zk7test::ParserChunk real{10};
-  Chunk* chunk = real.chunk();
-  OraParser p;
-  std::string text;
+struct OraGrammar600 : zk7test::OraGrammarFixture {
   unsigned long events_before = 0;
 
   bool Parse(const std::string& t) {
-    text = t;
-    ap_chunk_RemoveMessages(chunk);
-    ap_chunk_CleanupAstAndTokens(chunk);
-    p.SetInputStream(text.c_str(), text.size());
-    p.SetStartLineno(1);
-    p.SetStartByteCol(1);
-    p.SetUTF8(true);
     events_before = analysis_AstCheckEventCount_standin();
-    return p.DeepParse(false, chunk, 0);
+    return OraGrammarFixture::Parse(t);
   }
   static std::string KindName(unsigned int k) {
     std::string s = RpNameOfKind(k);
@@ -107,19 +84,7 @@ struct OraGrammar600 : ::testing::Test {
     for (Node* n = root; n != nullptr; n = root->NextInSubtree(n, true)) out.push_back(n);
     return out;
   }
-  std::string Messages() {
-    std::string out;
-    for (unsigned int i = 0; i < ap_chunk_MessageCount(chunk); ++i) {
-      Message* m = ap_chunk_MessageAt(chunk, i);
-      std::string full = m->m_text.data();
-      std::size_t nl = full.rfind('\n');
-      std::string source = m->m_source.data();
-      if (!out.empty()) out += "|";
-      out += source.substr(0, source.find(' ')) + "/" + std::to_string(m->GetSeverity()) + ":" +
-             (nl == std::string::npos ? full : full.substr(nl + 1));
-    }
-    return out;
-  }
+  std::string Messages() { return SourcedMessages(); }
   // Version notes of the tree in pre-order:
   // undocumented/supported/deprecated/hint/text@first..last covered.
   std::string Notes() {

@@ -4,43 +4,21 @@
 // XMLType), partition storage lists and external tables with their access
 // parameters. (CREATE TABLE itself, names, data types and the clauses of
 // other ranges come from temporary stand-in rules until they are written.)
-#include <gtest/gtest.h>
-
 #include <string>
 
-#include "dialects/oracle/ora_parser.h"
-#include "model/categories.h"
-#include "model/doc_chunk_access.h"
-#include "model/kind_names.h"
-#include "model/kind_names_enum.h"
-#include "model/message.h"
-#include "model/node.h"
-#include "model/token.h"
-#include "model/version_dep.h"
-#include "parser/anyparser_chunk.h"
-#include "parser/anyparser_chunk_fixture.h"
+#include "dialects/oracle/ora_grammar_fixture.h"
 
 using namespace ZK7NS;
 
 namespace {
 
-struct OraGrammar1000 : ::testing::Test {
-  zk7test::ParserChunk real{10};
-  Chunk* chunk = real.chunk();
-  OraParser p;
-  std::string text;
+struct OraGrammar1000 : zk7test::OraGrammarFixture {
   unsigned long events = 0;
 
+  // Parses and counts the check events the parse registered.
   bool Parse(const std::string& t) {
-    text = t;
-    ap_chunk_RemoveMessages(chunk);
-    ap_chunk_CleanupAstAndTokens(chunk);
-    p.SetInputStream(text.c_str(), text.size());
-    p.SetStartLineno(1);
-    p.SetStartByteCol(1);
-    p.SetUTF8(true);
     unsigned long before = analysis_AstCheckEventCount_standin();
-    bool ok = p.DeepParse(false, chunk, 0);
+    bool ok = OraGrammarFixture::Parse(t);
     events = analysis_AstCheckEventCount_standin() - before;
     return ok;
   }
@@ -52,19 +30,7 @@ struct OraGrammar1000 : ::testing::Test {
   static std::string TokenText(const Token* t) {
     return t != nullptr ? std::string(t->GetTextPtr(), t->GetTextLength()) : "?";
   }
-  // The tree as kind names; tokens as their text.
-  std::string Shape(const Node* n) {
-    if (n == nullptr) return "-";
-    unsigned int k = n->GetID();
-    if (n->GetChildCount() == 0 && k < 40001) return TokenText(n->GetFirstToken());
-    std::string s = KindName(k) + "(";
-    unsigned int i = 0;
-    for (Node* ch = n->GetFirstChildNode(); ch != nullptr; ch = ch->GetNextSibling(), ++i)
-      s += (i ? " " : "") + Shape(ch);
-    return s + ")";
-  }
   Node* Root() { return ap_chunk_Root(chunk); }
-  std::string Tree() { return Shape(Root()); }
   // The first node of `kind` in pre-order, or null.
   Node* Find(unsigned int kind) {
     Node* root = Root();
@@ -74,19 +40,7 @@ struct OraGrammar1000 : ::testing::Test {
   }
   // The shape of the first node of `kind` ("-" when there is none).
   std::string Sub(unsigned int kind) { return Shape(Find(kind)); }
-  std::string Messages() {
-    std::string out;
-    for (unsigned int i = 0; i < ap_chunk_MessageCount(chunk); ++i) {
-      Message* m = ap_chunk_MessageAt(chunk, i);
-      std::string full = m->m_text.data();
-      std::size_t nl = full.rfind('\n');
-      std::string source = m->m_source.data();
-      if (!out.empty()) out += "|";
-      out += source.substr(0, source.find(' ')) + "/" + std::to_string(m->GetSeverity()) + ":" +
-             (nl == std::string::npos ? full : full.substr(nl + 1));
-    }
-    return out;
-  }
+  std::string Messages() { return SourcedMessages(); }
   // Duplicate-clause errors among the messages; `others` gets the rest.
   unsigned int Duplicates(unsigned int* others = nullptr) {
     unsigned int dup = 0, rest = 0;
@@ -120,14 +74,7 @@ struct OraGrammar1000 : ::testing::Test {
     for (Node* n = root; n != nullptr; n = root->NextInSubtree(n, true)) {
       for (VersionDependency* d = n->GetFirstDependency(); d != nullptr; d = d->GetNext(0)) {
         if (note_text != d->m_text.data()) continue;
-        const Node* from = d->m_first != nullptr ? d->m_first : n;
-        const Node* to = d->m_last != nullptr ? d->m_last : n;
-        Token* a = from->GetFirstToken();
-        Token* b = to->GetLastToken();
-        if (a == nullptr || b == nullptr) return "?";
-        const char* s = a->GetTextPtr();
-        const char* e = b->GetTextPtr() + b->GetTextLength();
-        return std::string(s, static_cast<std::size_t>(e - s));
+        return Span(d->m_first != nullptr ? d->m_first : n, d->m_last != nullptr ? d->m_last : n);
       }
     }
     return "-";

@@ -32,7 +32,8 @@ struct OraGrammarFixture : ::testing::Test {
   OraParser p;
   std::string text;
 
-  bool Parse(const std::string& t) {
+  // start_token: a canned token the parse starts with (0: none).
+  bool Parse(const std::string& t, int start_token = 0) {
     text = t;
     ap_chunk_RemoveMessages(chunk);
     ap_chunk_CleanupAstAndTokens(chunk);
@@ -40,7 +41,7 @@ struct OraGrammarFixture : ::testing::Test {
     p.SetStartLineno(1);
     p.SetStartByteCol(1);
     p.SetUTF8(true);
-    return p.DeepParse(false, chunk, 0);
+    return p.DeepParse(false, chunk, start_token);
   }
   // The tree as kind names; tokens as their text.
   std::string Shape(const Node* n) const {
@@ -82,13 +83,20 @@ struct OraGrammarFixture : ::testing::Test {
     }
     return 0;
   }
-  std::string Messages() {
+  std::string Messages() { return MessageList(false); }
+  // Messages with the first word of their source, as "yacc/1:text".
+  std::string SourcedMessages() { return MessageList(true); }
+  std::string MessageList(bool with_source) {
     std::string out;
     for (unsigned int i = 0; i < ap_chunk_MessageCount(chunk); ++i) {
       Message* m = ap_chunk_MessageAt(chunk, i);
       std::string full = m->m_text.data();
       std::size_t nl = full.rfind('\n');
       if (!out.empty()) out += "|";
+      if (with_source) {
+        std::string source = m->m_source.data();
+        out += source.substr(0, source.find(' ')) + "/";
+      }
       out += std::to_string(m->GetSeverity()) + ":" + (nl == std::string::npos ? full : full.substr(nl + 1));
     }
     return out;

@@ -2,69 +2,19 @@
 // directives, canned chunks, table references with joins and pivots, and
 // their messages and version notes. (Statements, names and expressions come
 // from the temporary stand-in rules until their own ranges are written.)
-#include <gtest/gtest.h>
-
 #include <string>
 
-#include "dialects/oracle/ora_parser.h"
-#include "model/kind_names.h"
-#include "model/message.h"
-#include "model/node.h"
-#include "model/token.h"
-#include "model/version_dep.h"
-#include "parser/anyparser_chunk.h"
-#include "parser/anyparser_chunk_fixture.h"
+#include "dialects/oracle/ora_grammar_fixture.h"
 
 using namespace ZK7NS;
 
 namespace {
 
-struct OraGrammar : ::testing::Test {
-  zk7test::ParserChunk real{10};
-  Chunk* chunk = real.chunk();
-  OraParser p;
-  std::string text;
+struct OraGrammar : zk7test::OraGrammarFixture {
   bool Parse(const std::string& t, int canned = 0) {
-    text = t;
-    ap_chunk_RemoveMessages(chunk);
-    ap_chunk_CleanupAstAndTokens(chunk);
-    p.SetInputStream(text.c_str(), text.size());
-    p.SetStartLineno(1);
-    p.SetStartByteCol(1);
-    p.SetUTF8(true);
-    return p.DeepParse(false, chunk, canned != 0 ? p.GetCannedTokenID(static_cast<unsigned int>(canned)) : 0);
+    return OraGrammarFixture::Parse(t, canned != 0 ? p.GetCannedTokenID(static_cast<unsigned int>(canned)) : 0);
   }
-  // The tree as kind names; tokens as their text.
-  std::string Shape(const Node* n) {
-    if (n == nullptr) return "-";
-    unsigned int c = n->GetChildCount();
-    unsigned int k = n->GetID();
-    if (c == 0 && k < 40001) {
-      Token* t = n->GetFirstToken();
-      return t != nullptr ? std::string(t->GetTextPtr(), t->GetTextLength()) : "?";
-    }
-    std::string s = RpNameOfKind(k);
-    if (s.rfind("RPN_", 0) == 0) s = s.substr(4);
-    s += "(";
-    unsigned int i = 0;
-    for (Node* ch = n->GetFirstChildNode(); ch != nullptr; ch = ch->GetNextSibling(), ++i)
-      s += (i ? " " : "") + Shape(ch);
-    return s + ")";
-  }
-  std::string Tree() { return Shape(ap_chunk_Root(chunk)); }
-  std::string Messages() {
-    std::string out;
-    for (unsigned int i = 0; i < ap_chunk_MessageCount(chunk); ++i) {
-      Message* m = ap_chunk_MessageAt(chunk, i);
-      std::string full = m->m_text.data();
-      std::size_t nl = full.rfind('\n');
-      std::string source = m->m_source.data();
-      if (!out.empty()) out += "|";
-      out += source.substr(0, source.find(' ')) + "/" + std::to_string(m->GetSeverity()) + ":" +
-             (nl == std::string::npos ? full : full.substr(nl + 1));
-    }
-    return out;
-  }
+  std::string Messages() { return SourcedMessages(); }
   // Version notes of the tree, in pre-order: undocumented/supported/text.
   std::string Notes() {
     std::string out;

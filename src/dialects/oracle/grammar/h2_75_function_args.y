@@ -73,24 +73,43 @@ xfn_aliased_argument_or_bare_alias
       { YYGUARD; UNDOCUMENTED($2, "", "Alias without a preceding AS"); WRAP($2, RPN_Alias); BUILD($$, RPN_Param, $1, $2); }
     ;
 
-/* XMLELEMENT element names; the function four values below the check. */
-/* NAME and EVALNAME are both plain words to the lexer: while readings are
-   explored, the one whose word does not match gives way. */
+/* XMLELEMENT element names; the function four values below the check. The
+   words themselves are tested by name_keyword and evalname_keyword. */
 name_argument
     : name_keyword xfn_xmlelement_check name
-      [ if (!UPPER_IS($1, "NAME")) DIE_IF_OTHERS;
-        YYGUARD; WRAP($1, RPN_ParamMode); WRAP($3, RPN_Expr); EXPR_CAT($3, 203); BUILD($$, RPN_Param, $1, $3); ]
+      { YYGUARD; WRAP($1, RPN_ParamMode); WRAP($3, RPN_Expr); EXPR_CAT($3, 203); BUILD($$, RPN_Param, $1, $3); }
     ;
 
 evalname_argument
     : evalname_keyword xfn_xmlelement_check expr
-      [ if (!UPPER_IS($1, "EVALNAME")) DIE_IF_OTHERS;
-        YYGUARD; WRAP($1, RPN_ParamMode); BUILD($$, RPN_Param, $1, $3); ]
+      { YYGUARD; WRAP($1, RPN_ParamMode); BUILD($$, RPN_Param, $1, $3); }
     ;
 
 xfn_xmlelement_check
     : /* empty */
       [ RESERVED_USE(!UPPER_IS($-4, "XMLELEMENT"), $-4, SEV_ERROR, EXPECTING_TEXT("XMLELEMENT")); ]
+    ;
+
+/* XMLELEMENT(ENTITYESCAPING|NOENTITYESCAPING NAME e ...) and the same with
+   EVALNAME: the escaping option may stand before either element name. The
+   function lies five values below the check here. */
+xml_function_args
+    : entityescaping xf_escaped_element_name
+      { YYGUARD; WRAP($2, RPN_ParamList); BUILD($$, TMP_LIST, $1, $2); }
+    | entityescaping xf_escaped_element_name ',' named_argument_list
+      { YYGUARD; BUILD($2, RPN_ParamList, $2, $3, $4); BUILD($$, TMP_LIST, $1, $2); }
+    ;
+
+xf_escaped_element_name
+    : name_keyword xf_escaped_xmlelement_check name
+      { YYGUARD; WRAP($1, RPN_ParamMode); WRAP($3, RPN_Expr); EXPR_CAT($3, 203); BUILD($$, RPN_Param, $1, $3); }
+    | evalname_keyword xf_escaped_xmlelement_check expr
+      { YYGUARD; WRAP($1, RPN_ParamMode); BUILD($$, RPN_Param, $1, $3); }
+    ;
+
+xf_escaped_xmlelement_check
+    : /* empty */
+      [ RESERVED_USE(!UPPER_IS($-5, "XMLELEMENT"), $-5, SEV_ERROR, EXPECTING_TEXT("XMLELEMENT")); ]
     ;
 
 /* XMLROOT options. */
@@ -110,9 +129,18 @@ xfn_yes_clause
     ;
 
 /* XMLPARSE and XMLSERIALIZE. */
+/* A word other than DOCUMENT or CONTENT gives way while readings are
+   explored, except in XMLPARSE and XMLSERIALIZE (F three values below the
+   word): there no other reading fits, and the word is reported. */
 word_substitutionvariable_etc_item_4
     : ident
-      [ RESERVED_USE(!UPPER_IN($1, "DOCUMENT CONTENT"), $1, SEV_ERROR, EXPECTING_TEXT("DOCUMENT, CONTENT"));
+      [ if (!UPPER_IN($1, "DOCUMENT CONTENT")) {
+          if (EXPLORING) {
+            if (!UPPER_IN($-3, "XMLPARSE XMLSERIALIZE")) DIE_IF_OTHERS;
+          } else {
+            MESSAGE($1, SEV_ERROR, EXPECTING_TEXT("DOCUMENT, CONTENT"));
+          }
+        }
         YYGUARD;
         if (UPPER_IS($1, "DOCUMENT")) RENAME($1, RPT_DOCUMENT);
         else if (UPPER_IS($1, "CONTENT")) RENAME($1, RPT_CONTENT);

@@ -378,16 +378,36 @@ xmlquery_returning_clause
     : /*#375*/ RETURNING CONTENT { YYGUARD; BUILD($$, RPN_XmlqueryReturningClause, $1, $2); }
     ;
 
+/* NAME, EVALNAME, DOCUMENT and CONTENT are plain words to the lexer, so one
+   word after the parenthesis of an XML call starts several readings. While
+   they are explored, the reading whose word does not fit gives way to the
+   one it fits. A word that fits no reading is kept by one reading only, so
+   that its message comes once the other readings are gone: in XMLPI and
+   XMLELEMENT (F three values below the word) by the NAME reading; after AS
+   in an argument by the EVALNAME reading, as the alias reading ends at the
+   expression that follows. */
 name_keyword
     : /*#376*/ ident
-      { RESERVED_USE(!UPPER_IS($1, "NAME"), $1, SEV_ERROR, EXPECTING_TEXT("NAME"));
-        YYGUARD; RENAME($1, UPPER_IS($1, "NAME") ? RPT_NAME : RPT_IdentifierNotConvertedToKeyword); }
+      [ if (!UPPER_IS($1, "NAME")) {
+          if (EXPLORING) {
+            if (UPPER_IS($1, "EVALNAME") || !UPPER_IN($-3, "XMLPI XMLELEMENT")) DIE_IF_OTHERS;
+          } else {
+            MESSAGE($1, SEV_ERROR, EXPECTING_TEXT("NAME"));
+          }
+        }
+        YYGUARD; RENAME($1, UPPER_IS($1, "NAME") ? RPT_NAME : RPT_IdentifierNotConvertedToKeyword); ]
     ;
 
 evalname_keyword
     : /*#377*/ ident
-      { RESERVED_USE(!UPPER_IS($1, "EVALNAME"), $1, SEV_ERROR, EXPECTING_TEXT("EVALNAME"));
-        YYGUARD; RENAME($1, UPPER_IS($1, "EVALNAME") ? RPT_EVALNAME : RPT_IdentifierNotConvertedToKeyword); }
+      [ if (!UPPER_IS($1, "EVALNAME")) {
+          if (EXPLORING) {
+            if (UPPER_IS($1, "NAME") || UPPER_IN($-3, "XMLPI XMLELEMENT")) DIE_IF_OTHERS;
+          } else {
+            MESSAGE($1, SEV_ERROR, EXPECTING_TEXT("EVALNAME"));
+          }
+        }
+        YYGUARD; RENAME($1, UPPER_IS($1, "EVALNAME") ? RPT_EVALNAME : RPT_IdentifierNotConvertedToKeyword); ]
     ;
 
 /* Single special arguments: F lies two values below the argument. */

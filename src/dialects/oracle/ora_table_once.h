@@ -1,0 +1,28 @@
+// The once-only build of an Oracle parser class's reserved-word table,
+// shared by the application core's first-call build and by parsers made
+// without the core (tools, tests, another host thread at that moment).
+#ifndef ZK7_DIALECTS_ORACLE_ORA_TABLE_ONCE_H
+#define ZK7_DIALECTS_ORACLE_ORA_TABLE_ONCE_H
+
+#include <mutex>
+
+#include "parser/reserved_words.h"
+
+namespace ZK7NS {
+
+// Runs setup unless the table exists, once per flag, safe against concurrent
+// callers, which all see the finished table; true when this call built it.
+inline bool BuildTableOnce(std::once_flag& once, ResWordTable* const& table, void (*setup)()) {
+  bool built = false;
+  std::call_once(once, [&] {
+    if (table == nullptr) {
+      setup();
+      built = true;
+    }
+  });
+  return built;
+}
+
+}  // namespace ZK7NS
+
+#endif
