@@ -98,6 +98,29 @@ void GLRLexerInput::Ungetc() {
   m_char = (m_input != nullptr && m_input_size > 0) ? static_cast<unsigned char>(m_input[m_pos > 0 ? m_pos - 1 : 0]) : 0;
 }
 
+void GLRLexerInput::StepBackExact() {
+  if (m_pos == 0) return;  // nothing read yet
+  if (m_at_end) {
+    // Reading past the end (or a NUL byte) moved neither line nor column.
+    --m_pos;
+    m_at_end = false;
+  } else {
+    unsigned char c = static_cast<unsigned char>(m_input[m_pos - 1]);
+    --m_pos;
+    if (c == '\n' && m_pos > 0 && m_input[m_pos - 1] == '\r') --m_pos;
+    if (c == '\n' || c == '\r') {
+      // Back on the line before: its column is the bytes read on it.
+      if (m_line > 1) --m_line;
+      std::uint64_t start = m_pos;
+      while (start > 0 && m_input[start - 1] != '\n' && m_input[start - 1] != '\r') --start;
+      m_column = m_pos - start;
+    } else if (m_column > 0) {
+      --m_column;
+    }
+  }
+  m_char = (m_input != nullptr && m_pos > 0) ? static_cast<unsigned char>(m_input[m_pos - 1]) : 0;
+}
+
 std::uint64_t GLRLexerInput::end_index() const {
   if (m_input == nullptr) return 0;
   return m_input_size;

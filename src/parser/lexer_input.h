@@ -68,6 +68,9 @@ class GLRLexerInput {
     Getc();
   }
   void Ungetc();
+  // Steps back one character like Ungetc, but recounts line and column from
+  // the text, so it is exact whatever was read since the last GetcU.
+  void StepBackExact();
   int ReadCharacter() {
     GetcU();
     return m_char;

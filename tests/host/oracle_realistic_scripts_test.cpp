@@ -134,6 +134,9 @@ struct Broken {
 // end of the statement.
 const Broken kBroken[] = {
     {"BEGIN IF x THEN NULL; END;\n/\n", "ERROR line 1, col 26, ending_line 1, ending_col 26, Found ';', Expecting: IF"},
+    // A statement right after a block (no slash) is placed on its own line.
+    {"BEGIN NULL; END;\nSELECT a FROM t WHERE b = ;\n",
+     "ERROR line 2, col 25, ending_line 2, ending_col 25,Expecting: (  +  -  :  ALL  ANY"},
     {"SELECT a b c FROM t;\n",
      "ERROR line 1, col 12, ending_line 1, ending_col 12, Found 'c', Expecting: FROM   -or-   BULK  INTO   -or-   ,"},
     {"SELECT a, b FROM t WHERE a = 1 AND;\n",

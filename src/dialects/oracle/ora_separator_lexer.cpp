@@ -402,7 +402,10 @@ int OraSeparatorParser::process_none_step() {
   // f. A completed block takes nothing more.
   if (plsql_block_complete && parse_plsql) {
     skip_comment_runs();
-    if (!at_end() && CurrentChar() != '/') Ungetc();
+    // The white space before was read without an undo point, so the step
+    // back recounts line and column; a plain Ungetc would restore those of
+    // an older read and place the next statement wrongly.
+    if (!at_end() && CurrentChar() != '/') StepBackExact();
     return terminator_here();
   }
   // g. Tokens.

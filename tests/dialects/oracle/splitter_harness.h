@@ -35,6 +35,14 @@ class SplitterHarness {
   }
   // The last chunk cut.
   const Chunk& last() const { return *m_last; }
+  // Where each chunk of the last script starts: "line:column@offset".
+  std::vector<std::string> Starts() const {
+    std::vector<std::string> out;
+    for (Chunk* c = m_list != nullptr ? m_list->GetFirstChunk() : nullptr; c != nullptr; c = m_list->GetNextChunk(c))
+      out.push_back(std::to_string(c->m_start_line) + ":" + std::to_string(c->m_start_col) + "@" +
+                    std::to_string(c->m_start_byte_offset));
+    return out;
+  }
 
   std::vector<Cut> Split(const std::string& script) {
     release();

@@ -120,5 +120,26 @@ TEST(SplitterPlsql, OptionValuesOtherThanOnOrYesSwitchOff) {
   EXPECT_TRUE(h.parser().parse_plsql);
 }
 
+// The statement after a completed block starts where its first word is,
+// whatever white space and line ends came between.
+TEST(SplitterPlsql, StatementAfterABlockStartsAtItsFirstWord) {
+  struct Where {
+    const char* script;
+    std::vector<std::string> starts;
+  };
+  const Where cases[] = {
+      {"BEGIN NULL; END;\nselect 1 from dual;\n", {"1:1@0", "2:1@17"}},
+      {"BEGIN NULL; END;   select 1 from dual;\n", {"1:1@0", "1:20@19"}},
+      {"BEGIN NULL; END;\r\n\r\n  select 1 from dual;\n", {"1:1@0", "3:3@22"}},
+      {"create procedure p is begin null; end;\n  -- note\nselect 1 from dual;\n", {"1:1@0", "3:1@49"}},
+      {"BEGIN NULL; END;\n/\nselect 1 from dual;\n", {"1:1@0", "3:1@19"}},
+  };
+  for (const Where& w : cases) {
+    SplitterHarness h;
+    h.Split(w.script);
+    EXPECT_EQ(h.Starts(), w.starts) << "script: " << w.script;
+  }
+}
+
 }  // namespace
 }  // namespace ZK7NS
