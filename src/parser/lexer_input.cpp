@@ -100,25 +100,23 @@ void GLRLexerInput::Ungetc() {
 
 void GLRLexerInput::StepBackExact() {
   if (m_pos == 0) return;  // nothing read yet
-  if (m_at_end) {
-    // Reading past the end (or a NUL byte) moved neither line nor column.
-    --m_pos;
-    m_at_end = false;
-  } else {
-    unsigned char c = static_cast<unsigned char>(m_input[m_pos - 1]);
-    --m_pos;
-    if (c == '\n' && m_pos > 0 && m_input[m_pos - 1] == '\r') --m_pos;
-    if (c == '\n' || c == '\r') {
-      // Back on the line before: its column is the bytes read on it.
-      if (m_line > 1) --m_line;
-      std::uint64_t start = m_pos;
-      while (start > 0 && m_input[start - 1] != '\n' && m_input[start - 1] != '\r') --start;
-      m_column = m_pos - start;
-    } else if (m_column > 0) {
-      --m_column;
-    }
+  const std::uint32_t line = m_line;
+  const std::uint64_t column = m_column;
+  const bool past_end = m_at_end;  // reading past the end moved neither
+  const bool line_end = !past_end && (m_input[m_pos - 1] == '\n' || m_input[m_pos - 1] == '\r');
+  Ungetc();
+  m_line = line;
+  m_column = column;
+  if (past_end) return;
+  if (!line_end) {
+    if (m_column > 0) --m_column;
+    return;
   }
-  m_char = (m_input != nullptr && m_pos > 0) ? static_cast<unsigned char>(m_input[m_pos - 1]) : 0;
+  // Back on the line before: its column is the bytes read on it.
+  if (m_line > 1) --m_line;
+  std::uint64_t start = m_pos;
+  while (start > 0 && m_input[start - 1] != '\n' && m_input[start - 1] != '\r') --start;
+  m_column = m_pos - start;
 }
 
 std::uint64_t GLRLexerInput::end_index() const {

@@ -312,7 +312,7 @@ TEST_F(W4Plsql, Packages) {
        "cursor cur1 return tab1; type rt is record (aa number); end|/8.1.5///AUTHID@authid current_user|"
        "/7.0.0///RECORD type@type rt is record (aa number);",
        ""},
-      // Subprograms of a specification may name a call specification.
+      // Subprograms of a package header may name an external call clause.
       {"create package pk as function fn return number as language java name 'Cls.fn() return int'; end;",
        "Chunk(StmtList(Stmt(CreatePackage(create PackageSpec(package QName(pk) as StmtList(Stmt(DeclSet(FunctionSpec(f"
        "unction QName(fn) Returns(return DataType(QName(number))) as ExternalLanguage(language java) ExternalName(name"
@@ -691,7 +691,7 @@ TEST_F(W4Plsql, FunctionsAndProcedures) {
        "Chunk(StmtList(Stmt(CreateProcedure(create or replace ProcedureBody(procedure QName(pr) Wrapped(wrapped abcd efg))))))",
        "/7.2.0///WRAPPED@wrapped", ""},
       // PIPELINED USING and AGGREGATE USING end a definition where one may
-      // stand; in a specification they are options of the declaration.
+      // stand; in a package header they are options of the declaration.
       {"create package body pk as function fn return tab1 pipelined using impl1; end;",
        "Chunk(StmtList(Stmt(CreatePackageBody(create PackageBody(package body QName(pk) as StmtList(Stmt(DeclSet(Funct"
        "ionBody(function QName(fn) Returns(return DataType(QName(tab1))) Pipelined(pipelined) OdciType(using QName(imp"
@@ -775,7 +775,7 @@ TEST_F(W4Plsql, BrokenUnitsFail) {
            "create procedure pr as language c language c;",            // LANGUAGE C twice
            "begin forall ii in 1 .. 2 if x1 = 1 then null; end if; end;",  // FORALL takes DML only
            "begin forall ii in 1 .. 2 begin null; end; end;",
-           "create package pk as procedure pr is begin null; end; end;",  // no bodies in a specification
+           "create package pk as procedure pr is begin null; end; end;",  // no bodies in a package header
            "create type body tt as end;",                              // at least one method
            "begin for ii in 1 .. loop null; end loop; end;",
            "begin open rc for select aa from tab1 using xx; end;",     // the query form needs a mode
