@@ -52,6 +52,7 @@ enum : int {
     kMsgColumn = 5404,
     kMsgOffset = 5405,
     kMsgTextOneLine = 5412,
+    kMsgSeverity = 5415,
     kTokNext = 5501,
     kTokId = 5503,
     kTokText = 5504,

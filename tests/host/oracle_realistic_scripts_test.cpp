@@ -15,28 +15,16 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/fuzz_api.h"
 #include "host/host_harness.h"
 
 namespace {
 
 using zk7host::ProcFn;
 
-enum : int {
-  kCreateShell = 5005,
-  kShellDelete = 5101,
-  kShellInitChunker = 5117,
-  kListFirstChunk = 5201,
-  kListDelete = 5202,
-  kChunkNext = 5301,
-  kChunkFirstMessage = 5308,
-  kChunkText = 5321,
-  kChunkParse = 5336,
-  kMsgNext = 5401,
-  kMsgTextOneLine = 5412,
-  kMsgSeverity = 5415,
-  kOracle = 10,
-  kSevInfo = 3,
-};
+using namespace zk7fuzz;  // the API function numbers
+
+enum : int { kOracle = 10, kSevInfo = 3 };
 
 int quiet(const void*, const void*, unsigned int) { return 6; }
 

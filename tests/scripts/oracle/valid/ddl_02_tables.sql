@@ -83,13 +83,13 @@ CREATE TABLE products (
   category_code VARCHAR2(20),
   list_price    NUMBER(12,2),
   status        VARCHAR2(10)     DEFAULT 'ACTIVE',
-  spec_doc      XMLTYPE,
+  product_doc      XMLTYPE,
   manual        BFILE,
   CONSTRAINT products_pk PRIMARY KEY (product_id) USING INDEX TABLESPACE &tbs_index,
   CONSTRAINT products_sku_uk UNIQUE (sku) USING INDEX TABLESPACE &tbs_index COMPRESS,
   CONSTRAINT products_status_ck CHECK (status IN ('ACTIVE', 'RETIRED', 'PLANNED'))
 )
-XMLTYPE COLUMN spec_doc STORE AS CLOB
+XMLTYPE COLUMN product_doc STORE AS CLOB
 PARALLEL 4;
 
 PROMPT Fact tables (range, interval, list, hash, composite)

@@ -56,7 +56,7 @@ CREATE INDEX order_lines_product_ix ON order_lines (product_id) LOCAL;
 CREATE INDEX web_sessions_cust_ix ON web_sessions (customer_id) TABLESPACE dw_index;
 CREATE INDEX product_desc_text_ix ON product_descriptions (long_desc)
   INDEXTYPE IS ctxsys.context PARAMETERS ('SYNC (ON COMMIT)');
-CREATE INDEX products_spec_ix ON products (EXTRACTVALUE(spec_doc, '/spec/@code'));
+CREATE INDEX products_doc_ix ON products (EXTRACTVALUE(product_doc, '/product/@code'));
 CREATE INDEX tmp_report_lines_ix ON tmp_report_lines (report_id, line_no);
 
 ALTER INDEX customers_name_ix REBUILD ONLINE;
@@ -81,8 +81,8 @@ ALTER INDEX customers_name_ix NOMONITORING USAGE;
 ALTER INDEX customers_name_ix DEALLOCATE UNUSED KEEP 1M;
 ALTER INDEX customers_name_ix ALLOCATE EXTENT (SIZE 10M);
 ALTER INDEX customers_name_ix SHRINK SPACE COMPACT;
-ALTER INDEX products_spec_ix DISABLE;
-ALTER INDEX products_spec_ix ENABLE;
+ALTER INDEX products_doc_ix DISABLE;
+ALTER INDEX products_doc_ix ENABLE;
 ALTER INDEX customers_nvl_ix PARALLEL 8;
 ALTER INDEX sales_product_ix MODIFY DEFAULT ATTRIBUTES TABLESPACE dw_index;
 ALTER INDEX customers_name_ix UPDATE BLOCK REFERENCES;
