@@ -1,7 +1,10 @@
 // YYparsestate<T>: the pair of stacks of one GLR thread (LR states and the
 // semantic values parallel to them) plus the result of the rule being
 // reduced. State-only copies (without values) serve as death records and as
-// the stacks handed to the expected-token simulation.
+// the stacks handed to the expected-token simulation. Stacks grow
+// geometrically, and a copy that is refreshed from the same stack again and
+// again (a thread's death record) copies only what changed since the last
+// refresh, so that deep nesting costs time linear in its length.
 #ifndef ZK7_PARSER_PARSE_STATE_H
 #define ZK7_PARSER_PARSE_STATE_H
 
@@ -15,7 +18,7 @@ class YYparsestate {
   YYparsestate(unsigned int capacity, bool has_values)
       : m_exploring(false), m_saved_state(-1), m_state_top(nullptr), m_value_top(nullptr),
         m_rule_result(), m_state_base(nullptr), m_value_base(nullptr), m_capacity(0),
-        m_has_values(has_values) {
+        m_has_values(has_values), m_unchanged(0) {
     std::memset(static_cast<void*>(&m_rule_result), 0, sizeof(T));
     morestack(capacity, false);
   }
@@ -23,7 +26,7 @@ class YYparsestate {
   YYparsestate(const YYparsestate& src, int state)
       : m_exploring(false), m_saved_state(state), m_state_top(nullptr), m_value_top(nullptr),
         m_rule_result(src.m_rule_result), m_state_base(nullptr), m_value_base(nullptr),
-        m_capacity(0), m_has_values(src.m_has_values) {
+        m_capacity(0), m_has_values(src.m_has_values), m_unchanged(0) {
     CopyStacksOf(src);
   }
 
@@ -46,14 +49,14 @@ class YYparsestate {
   // Pushes a state and a copy of its value (the value is ignored by a
   // state-only stack).
   void Push(int state, const T& value) {
-    if (Depth() + 2 >= m_capacity) morestack(64, true);
+    if (Depth() + 2 >= m_capacity) grow();
     *++m_state_top = state;
     if (m_has_values) *++m_value_top = value;
   }
 
   // Pushes a state only (simulations on state-only copies).
   void PushState(int state) {
-    if (Depth() + 2 >= m_capacity) morestack(64, true);
+    if (Depth() + 2 >= m_capacity) grow();
     *++m_state_top = state;
     if (m_has_values) {
       ++m_value_top;
@@ -67,19 +70,37 @@ class YYparsestate {
     if (n > d) n = d;
     m_state_top -= n;
     if (m_has_values) m_value_top -= n;
+    if (d - n + 1 < m_unchanged) m_unchanged = d - n + 1;
   }
 
   void CopyStateStackOf(const YYparsestate& src) {
     unsigned int n = src.Depth() + 1;
-    if (m_state_base == nullptr || m_capacity < n) morestack(n - m_capacity + 16, false);
+    reserve_for_copy(n, false);
+    m_unchanged = 0;
     std::memcpy(m_state_base, src.m_state_base, n * sizeof(int));
     m_state_top = m_state_base + (n - 1);
     if (m_has_values) m_value_top = m_value_base + (n - 1);
   }
 
+  // CopyStateStackOf for a copy that was last refreshed from the same source
+  // by this call and not changed since: only the source's entries above
+  // those it kept unchanged since then are copied.
+  void RefreshStateStackOf(YYparsestate& src) {
+    unsigned int n = src.Depth() + 1;
+    unsigned int from = src.m_unchanged;
+    if (m_state_base == nullptr || from > Depth() + 1) from = 0;
+    reserve_for_copy(n, from > 0);
+    m_unchanged = 0;
+    if (n > from) std::memcpy(m_state_base + from, src.m_state_base + from, (n - from) * sizeof(int));
+    m_state_top = m_state_base + (n - 1);
+    if (m_has_values) m_value_top = m_value_base + (n - 1);
+    src.m_unchanged = n;
+  }
+
   void CopyStacksOf(const YYparsestate& src) {
     unsigned int n = src.Depth() + 1;
-    if (m_state_base == nullptr || m_capacity < n) morestack(n - m_capacity + 16, false);
+    reserve_for_copy(n, false);
+    m_unchanged = 0;
     std::memcpy(m_state_base, src.m_state_base, n * sizeof(int));
     m_state_top = m_state_base + (n - 1);
     if (m_has_values) {
@@ -93,6 +114,7 @@ class YYparsestate {
 
   // Resets to a single entry holding state 0.
   void Reset() {
+    m_unchanged = 0;
     m_state_top = m_state_base;
     *m_state_top = 0;
     if (m_has_values) {
@@ -139,6 +161,20 @@ class YYparsestate {
     m_capacity = newcap;
   }
 
+  // Doubles the capacity (at least 64 more slots), keeping the contents.
+  void grow() { morestack(m_capacity < 64 ? 64 : m_capacity, true); }
+
+  // Room for a copy of n entries: when the capacity is below n, grows to at
+  // least n + 16 and to half as much again as before, keeping the contents
+  // when asked.
+  void reserve_for_copy(unsigned int n, bool keep) {
+    if (m_state_base != nullptr && m_capacity >= n) return;
+    unsigned int want = n + 16;
+    unsigned int geometric = m_capacity + m_capacity / 2;
+    if (geometric > want) want = geometric;
+    morestack(want - m_capacity, keep);
+  }
+
   static void YYscopy(T* dst, const T* src, unsigned int count) {
     while (count > 0) {
       --count;
@@ -183,6 +219,9 @@ class YYparsestate {
   T* m_value_base;
   unsigned int m_capacity;
   bool m_has_values;
+  // Bottom entries unchanged since the last RefreshStateStackOf from this
+  // stack (0: none known).
+  unsigned int m_unchanged;
 };
 
 }  // namespace ZK7NS

@@ -390,7 +390,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     int s = static_cast<int>(state);
     unsigned int n = 0;
     // One simulation stack serves every token tried.
-    YYparsestate<T> sim(stack->Depth() + 21, false);
+    SimStack sim;
     for (unsigned int t = 0; t <= m_maxtoken; ++t) {
       if (m_yyname[t] == nullptr) continue;
       int idx;
@@ -417,14 +417,58 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   // The simulation's stack grows as needed; a simulation that does not settle
   // within a bound answers false.
   bool is_expected(YYparsestate<T>* stack, unsigned int state, int token, unsigned int& n) const {
-    YYparsestate<T> sim(stack->Depth() + 21, false);
+    SimStack sim;
     return simulate(stack, state, token, n, sim);
   }
 
+  // The stack of a simulation: the entries of the stack it starts from up to
+  // a floor, which pops lower, plus the states it pushed itself; starting a
+  // simulation copies nothing, however deep the stack.
+  class SimStack {
+   public:
+    SimStack() : m_base(nullptr), m_floor(0), m_pushed(nullptr), m_count(0), m_cap(0) {}
+    ~SimStack() { delete[] m_pushed; }
+    void Start(const YYparsestate<T>* base) {
+      m_base = base;
+      m_floor = base->Depth() + 1;
+      m_count = 0;
+    }
+    void Pop(unsigned int n) {
+      if (n <= m_count) {
+        m_count -= n;
+        return;
+      }
+      n -= m_count;
+      m_count = 0;
+      // Never below the bottom entry.
+      m_floor = n < m_floor ? m_floor - n : 1;
+    }
+    int TopState() const { return m_count > 0 ? m_pushed[m_count - 1] : m_base->StateAt(m_floor - 1); }
+    void PushState(int state) {
+      if (m_count == m_cap) {
+        unsigned int cap = m_cap < 32 ? 32 : m_cap * 2;
+        int* n = new int[cap];
+        if (m_count > 0) std::memcpy(n, m_pushed, m_count * sizeof(int));
+        delete[] m_pushed;
+        m_pushed = n;
+        m_cap = cap;
+      }
+      m_pushed[m_count++] = state;
+    }
+
+   private:
+    SimStack(const SimStack&) = delete;
+    SimStack& operator=(const SimStack&) = delete;
+    const YYparsestate<T>* m_base;
+    unsigned int m_floor;  // entries of the base still in the stack
+    int* m_pushed;
+    unsigned int m_count;
+    unsigned int m_cap;
+  };
+
   // is_expected on the given simulation stack (its contents are replaced).
-  bool simulate(YYparsestate<T>* stack, unsigned int state, int token, unsigned int& n,
-                YYparsestate<T>& sim) const {
-    sim.CopyStateStackOf(*stack);
+  bool simulate(YYparsestate<T>* stack, unsigned int state, int token, unsigned int& n, SimStack& sim) const {
+    sim.Start(stack);
     int cur = static_cast<int>(state);
     n = 0;
     for (unsigned int steps = 0; steps < kMaxSimulatedReductions; ++steps) {
@@ -830,7 +874,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
       ps.Push(t->m_state, ps.m_rule_result);
       if (t->m_lookahead < 0) {
         t->m_death_state = t->m_state;
-        t->m_death_stack.CopyStateStackOf(t->m_ps);
+        t->m_death_stack.RefreshStateStackOf(t->m_ps);
         // Only a thread alone reads ahead from the lexer: while others live
         // the token belongs to every thread, and while replaying the next
         // token is the next recorded one. The waiting thread accepts in its
@@ -928,7 +972,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
 
   void take_death_record(Thread<T>* t) {
     t->m_death_state = t->m_state;
-    t->m_death_stack.CopyStateStackOf(t->m_ps);
+    t->m_death_stack.RefreshStateStackOf(t->m_ps);
     t->m_death_line = m_line;
     t->m_death_column = m_column;
   }

@@ -11,15 +11,16 @@ struct Val {
   long b;
 };
 
-TEST(ParseStateStack, GrowsBy64WhenTheTopReachesDepth126AndKeepsContents) {
+TEST(ParseStateStack, DoublesWhenTheTopReachesDepth126AndKeepsContents) {
   YYparsestate<Val> ps(128, true);
   ps.Reset();
   for (int i = 1; i <= 126; ++i) ps.Push(i, Val{i, i * 2L});
   EXPECT_EQ(128u, ps.Capacity());
   ps.Push(127, Val{127, 254});  // the top stands at depth 126
-  EXPECT_EQ(192u, ps.Capacity());
+  EXPECT_EQ(256u, ps.Capacity());
   for (int i = 128; i <= 400; ++i) ps.Push(i, Val{i, i * 2L});
   EXPECT_EQ(401u, ps.GetCurrentStackSize());
+  EXPECT_EQ(512u, ps.Capacity());
   for (unsigned int i = 1; i <= 400; ++i) {
     EXPECT_EQ(static_cast<int>(i), ps.StateAt(i));
     EXPECT_EQ(static_cast<int>(i), (ps.ValueTop() - (400 - i))->a);
@@ -35,6 +36,39 @@ TEST(ParseStateStack, StateOnlyCopyOfADeepStackGrowsToDepthPlus17) {
   EXPECT_EQ(317u, copy.Capacity());
   EXPECT_TRUE(copy.SameStateStack(deep));
   EXPECT_FALSE(copy.HasValues());
+}
+
+// A copy refreshed again and again from the same stack (a thread's death
+// record) equals a full copy after every step of pushes and pops.
+TEST(ParseStateStack, RefreshedCopyFollowsItsSourceThroughPushesAndPops) {
+  YYparsestate<Val> src(128, true);
+  src.Reset();
+  YYparsestate<Val> copy(128, false);
+  unsigned int seed = 12345;
+  for (int step = 0; step < 3000; ++step) {
+    seed = seed * 1103515245u + 12345u;
+    unsigned int r = (seed >> 16) % 10;
+    if (r < 6)
+      src.Push(static_cast<int>(seed % 1000), Val{step, 0});
+    else
+      src.Pop(r - 5);
+    if (step % 250 == 0) {
+      YYparsestate<Val> other(src, 0);  // a full copy into another stack
+      other.Push(1, Val{});
+    }
+    copy.RefreshStateStackOf(src);
+    ASSERT_TRUE(copy.SameStateStack(src)) << step;
+  }
+  // A stack reset or overwritten since the last refresh is copied whole.
+  YYparsestate<Val> third(128, true);
+  third.Reset();
+  third.Push(77, Val{});
+  src = third;
+  copy.RefreshStateStackOf(src);
+  EXPECT_TRUE(copy.SameStateStack(third));
+  src.Reset();
+  copy.RefreshStateStackOf(src);
+  EXPECT_TRUE(copy.SameStateStack(src));
 }
 
 TEST(ParseStateStack, EqualityLooksAtStatesOnly) {
