@@ -23,6 +23,17 @@ String lower_severity(const Message& m) { return m.GetSeverityString().InLowerca
 
 String WithLineFeedsAsBlanks(const String& text) { return text.ReplacedAll("\n", " "); }
 
+String QuotedText(const char* text, unsigned long length, unsigned long max) {
+  if (text == nullptr || length == 0) return String();
+  if (length <= max) return String(text, length);
+  unsigned long cut = max;
+  // Back to the start of a UTF-8 character (continuation bytes are 10xxxxxx).
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  String out(text, cut);
+  out += "...";
+  return out;
+}
+
 String FormatMessageText(int id, ...) {
   String format = Message::Lookup(id);
   char* buffer = new char[kFormatBuffer];

@@ -164,6 +164,18 @@ String FormatMessageText(int id, ...);
 // Replaces every line feed of the text by a blank.
 String WithLineFeedsAsBlanks(const String& text);
 
+// Bytes of script text a message quotes at most (a token, a name, a stretch
+// of input); a longer text is cut there, at a character boundary, and "..."
+// follows, so that an unterminated quote or comment does not put the rest of
+// a script into one message.
+constexpr unsigned long kMaxQuotedText = 1000;
+// Bytes of a message text that may hold such a quote besides its own words.
+constexpr unsigned long kMaxMessageText = kMaxQuotedText + 200;
+
+// The text, cut to at most `max` bytes (not within a UTF-8 character) with
+// "..." after it when it is longer.
+String QuotedText(const char* text, unsigned long length, unsigned long max = kMaxQuotedText);
+
 }  // namespace ZK7NS
 
 #endif

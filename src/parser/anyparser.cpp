@@ -545,7 +545,8 @@ void AnyParser::SignalMessageSource(const char* source) {
 
 void AnyParser::SignalMessageText(const char* text) {
   if (GetType() == 1 || m_msg == nullptr) return;
-  m_msg_text = text != nullptr ? text : "";
+  // A text that quotes input (an action's node text, a lexer's token) is cut.
+  m_msg_text = text != nullptr ? QuotedText(text, std::strlen(text), kMaxMessageText) : String();
 }
 
 void AnyParser::SignalMessageText(int message_id) {
@@ -564,7 +565,7 @@ void AnyParser::SignalMessageTokenList(GLRExpectedTokenList* list) {
 
 void AnyParser::SignalMessageToken(const AnyParserValue& value) {
   if (GetType() == 1 || m_msg == nullptr) return;
-  m_msg->m_errortoken = value.text != nullptr ? String(value.text, value.len) : String();
+  m_msg->m_errortoken = QuotedText(value.text, value.len);
   if (value.node != nullptr) {
     Token* first = value.node->GetFirstToken();
     Token* last = value.node->GetLastToken();

@@ -288,4 +288,25 @@ TEST(MessageText, ExpectedTokensFromTheParsersList) {
   EXPECT_EQ(S(m.MakeExpectedTokenListText()), "");
 }
 
+// A quoted stretch of script is cut at a character boundary with "..."
+// after it; a shorter one stays whole.
+TEST(MessageText, QuotedTextIsCutAtACharacterBoundary) {
+  const struct {
+    std::string text;
+    unsigned long max;
+    std::string want;
+  } cases[] = {
+      {"", 4, ""},
+      {"abcd", 4, "abcd"},
+      {"abcde", 4, "abcd..."},
+      {"ab\xc3\xa9z", 3, "ab..."},      // the cut would split the e-acute
+      {"ab\xc3\xa9z", 4, "ab\xc3\xa9..."},
+      {"\xe2\x82\xac\xe2\x82\xac", 4, "\xe2\x82\xac..."},  // euro signs
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(S(QuotedText(c.text.data(), c.text.size(), c.max)), c.want) << c.text << " / " << c.max;
+  std::string rest(50000, 'x');
+  EXPECT_EQ(QuotedText(rest.data(), rest.size()).length(), kMaxQuotedText + 3);
+}
+
 }  // namespace zk7test
