@@ -85,30 +85,32 @@ void Chunk::Serialize_Structure_Save(ZK7NSRK::CChannel& out, unsigned int indent
   }
 }
 
-String Chunk::sss_check_node(const Node* node, const Token*& token) const {
+// The leaf check, in a pre-order walk (no recursion: trees nest as deep as
+// their input): each token node must meet the next non-comment token.
+String Chunk::sss_check_node(const Node* root, const Token*& token) const {
   String report;
-  if (node == nullptr) return report;
-  unsigned int kind = node->GetID();
-  if (kind != RPN_CHUNK && token == nullptr) {
-    append_format(report, "*** AST: MORE TOKEN-NODES than tokens, first extra token-node = %d (%s) ***\n",
-                  static_cast<int>(kind), RpNameOfKind(kind));
-    return report;
-  }
-  if (kind >= 10001 && kind <= 39999 && token != nullptr) {
-    if (token->m_id != kind) {
-      append_format(report, "*** AST: token-node %d (%s) WHILE token %d (%s) ***\n", static_cast<int>(kind),
-                    RpNameOfKind(kind), static_cast<int>(token->m_id), RpNameOfKind(token->m_id));
+  for (const Node* node = root; node != nullptr;) {
+    unsigned int kind = node->GetID();
+    bool descend = true;
+    if (kind != RPN_CHUNK && token == nullptr) {
+      append_format(report, "*** AST: MORE TOKEN-NODES than tokens, first extra token-node = %d (%s) ***\n",
+                    static_cast<int>(kind), RpNameOfKind(kind));
+      descend = false;
+    } else if (kind >= 10001 && kind <= 39999 && token != nullptr) {
+      if (token->m_id != kind) {
+        append_format(report, "*** AST: token-node %d (%s) WHILE token %d (%s) ***\n", static_cast<int>(kind),
+                      RpNameOfKind(kind), static_cast<int>(token->m_id), RpNameOfKind(token->m_id));
+      }
+      token = next_non_comment(token->GetNext(0));
+      const Node* child = node->GetFirstChildNode();
+      if (child != nullptr) {
+        append_format(report, "*** AST: token-node %d (%s) SHOULD NOT HAVE CHILDREN, first child is %d (%s) ***\n",
+                      static_cast<int>(kind), RpNameOfKind(kind), static_cast<int>(child->GetID()),
+                      RpNameOfKind(child->GetID()));
+      }
     }
-    token = next_non_comment(token->GetNext(0));
-    const Node* child = node->GetFirstChildNode();
-    if (child != nullptr) {
-      append_format(report, "*** AST: token-node %d (%s) SHOULD NOT HAVE CHILDREN, first child is %d (%s) ***\n",
-                    static_cast<int>(kind), RpNameOfKind(kind), static_cast<int>(child->GetID()),
-                    RpNameOfKind(child->GetID()));
-    }
+    node = root->NextInSubtree(node, descend);
   }
-  for (const Node* child = node->GetFirstChildNode(); child != nullptr; child = child->GetNextSibling())
-    report += sss_check_node(child, token);
   return report;
 }
 
