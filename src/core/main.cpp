@@ -13,6 +13,7 @@
 #include "model/categories.h"
 #include "model/parser_factory.h"
 #include "model/shell_selftest.h"
+#include "rusk/rk_heap.h"
 #include "rusk/rk_lock.h"
 
 namespace ZK7NS {
@@ -62,12 +63,17 @@ void release_application() {
   __atomic_store_n(&pApp, static_cast<CApp*>(nullptr), __ATOMIC_RELEASE);
   ZK7NSRK::init_lock.unlock();
   delete app;
+  // The chunks the heaps of deleted chunk lists left for reuse.
+  ZK7NSRK::RkHeapPoolRelease();
 }
 
 long ZK7_proc(int func, void* handle, long long a, long long b, int width) {
   // 1. Application object.
   if (__atomic_load_n(&pApp, __ATOMIC_ACQUIRE) == nullptr) {
-    if (func == 5099) return 0;
+    if (func == 5099) {
+      ZK7NSRK::RkHeapPoolRelease();
+      return 0;
+    }
     ensure_app();
   }
   // 2. Runtime checker.

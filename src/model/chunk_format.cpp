@@ -294,15 +294,15 @@ unsigned long Chunk::GetSourceOffsetInput2Formatted(unsigned long a) {
     if (a < b) {
       m_input2formatted.m_offset = a;
       m_input2formatted.m_token = token;
-      return token->m_fcharoffset;
+      return token->FCharOffset();
     }
     if (a < b + s) {
-      if (token->m_fline == 0) return ~0ul;
+      if (token->FLine() == 0) return ~0ul;
       m_input2formatted.m_offset = a;
       m_input2formatted.m_token = token;
       if (token->m_id == RPT_LEADING_BLOCK_COMMENT || token->m_id == RPT_TRAILING_BLOCK_COMMENT)
-        return token->m_fcharoffset;
-      return token->m_fcharoffset + (a - b);
+        return token->FCharOffset();
+      return token->FCharOffset() + (a - b);
     }
     do {
       token = token->GetNext(0);
@@ -316,19 +316,19 @@ unsigned long Chunk::GetSourceOffsetFormatted2Input(unsigned long a) {
                      ? m_formatted2input.m_token
                      : m_tokens.GetFirst();
   while (token != nullptr) {
-    unsigned long b = token->m_fcharoffset;
-    unsigned long s = token->m_fcharsize;
+    unsigned long b = token->FCharOffset();
+    unsigned long s = token->FCharSize();
     if (a < b) {
       m_formatted2input.m_offset = a;
       m_formatted2input.m_token = token;
       return token->m_charoffset;
     }
     if (a < b + s) {
-      if (token->m_fline == 0) return ~0ul;
+      if (token->FLine() == 0) return ~0ul;
       m_formatted2input.m_offset = a;
       m_formatted2input.m_token = token;
       if ((token->m_id == RPT_LEADING_BLOCK_COMMENT || token->m_id == RPT_TRAILING_BLOCK_COMMENT) &&
-          token->m_charsize != token->m_fcharsize)
+          token->m_charsize != token->FCharSize())
         return token->m_charoffset;
       return token->m_charoffset + (a - b);
     }

@@ -4,6 +4,7 @@
 #include "model/node.h"
 
 #include <cstring>
+#include <new>
 
 #include "model/categories.h"
 #include "model/kind_names.h"
@@ -23,10 +24,28 @@ void Node::init(unsigned int kind, Chunk* chunk) {
   m_cat = nullptr;
   m_chunk = chunk;
   m_decl = 0;
-  LocalInitZkf();
+  m_side = nullptr;
 }
 
-void Node::LocalInitZkf() { std::memset(&m_zkf, 0, sizeof(m_zkf)); }
+void Node::LocalInitZkf() {
+  if (m_side != nullptr) std::memset(&m_side->zkf, 0, sizeof(m_side->zkf));
+}
+
+NodeSide* Node::side(Chunk* fallback) {
+  if (m_side != nullptr) return m_side;
+  Chunk* chunk = m_chunk != nullptr ? m_chunk : fallback;
+  if (chunk == nullptr) return nullptr;
+  void* mem = chunk_heap_allocate(chunk, sizeof(NodeSide));
+  if (mem == nullptr) return nullptr;
+  m_side = new (mem) NodeSide();
+  std::memset(&m_side->zkf, 0, sizeof(m_side->zkf));
+  return m_side;
+}
+
+NodeZkfScratch* Node::Zkf(Chunk* fallback) {
+  NodeSide* s = side(fallback);
+  return s != nullptr ? &s->zkf : nullptr;
+}
 
 Node::Node() { init(0, nullptr); }
 Node::~Node() {}
@@ -157,7 +176,10 @@ void Node::Add(Node* n, bool prepend) {
       m_children.AbsorbAtTop(&n->m_children);
     else
       m_children.AbsorbAtTail(&n->m_children);
-    m_deps.AbsorbAtTail(&n->m_deps);
+    if (n->m_side != nullptr && !n->m_side->deps.IsEmpty()) {
+      NodeSide* mine = side(n->m_chunk);
+      if (mine != nullptr) mine->deps.AbsorbAtTail(&n->m_side->deps);
+    }
     AbsorbCat(*n);
     Node* firstchild = GetFirstChildNode();
     Node* lastchild = GetLastChildNode();

@@ -41,6 +41,8 @@ constexpr unsigned long DUMP_NO_INNER_VERSIONDEPS = 0x04;
 constexpr unsigned long DUMP_NO_CONSTRAINTS = 0x08;
 constexpr unsigned long DUMP_NO_CATEGORIES = 0x10;
 constexpr unsigned long DUMP_ADDRESSES = 0x20;
+// Deepest indentation level the structure dump writes.
+constexpr unsigned int kMaxDumpIndentLevel = 50;
 
 // Per-node working state of the formatting engine. The document model only
 // clears it and prints the two counters at its end.
@@ -48,6 +50,14 @@ struct NodeZkfScratch {
   unsigned long words[4];
   unsigned char counter1;  // minimum token count of macro signatures
   unsigned char counter2;  // maximum node count of macro signatures
+};
+
+// What few nodes use, kept beside the node on its chunk's heap and made on
+// first use: the formatting engine's scratch and the version dependencies.
+// A node without it reads as one with zero scratch and no dependencies.
+struct NodeSide {
+  NodeZkfScratch zkf;
+  ZK7NSRK::DLLHeader<VersionDependency, 0> deps;
 };
 
 class Node : public ZK7NSRK::DerivedDLLinks<Node, 1, ChunkHeap> {
@@ -121,6 +131,11 @@ class Node : public ZK7NSRK::DerivedDLLinks<Node, 1, ChunkHeap> {
   bool IsAutoCompletionGhostNode() const;
   void set_as_used_temp_node() {}
   void LocalInitZkf();
+  // The formatting engine's scratch: null when the node has none yet
+  // (all zero); Zkf makes it (on this node's chunk's heap, else on the
+  // given chunk's; null without either).
+  const NodeZkfScratch* GetZkf() const { return m_side != nullptr ? &m_side->zkf : nullptr; }
+  NodeZkfScratch* Zkf(Chunk* fallback = nullptr);
 
   // ---- Search and navigation ----
   bool CheckNodeCatByName(unsigned int catname) const;
@@ -199,8 +214,11 @@ class Node : public ZK7NSRK::DerivedDLLinks<Node, 1, ChunkHeap> {
                      const char* action, const char* text);
   String SerializeVersionDependencies(unsigned int level) const;
   void MarkTokensWithSqlVersion() const;
-  VersionDependency* GetFirstDependency() const { return m_deps.GetFirst(); }
-  unsigned int GetDependencyCount() const { return m_deps.GetCount(); }
+  VersionDependency* GetFirstDependency() const {
+    return m_side != nullptr ? m_side->deps.GetFirst() : nullptr;
+  }
+  VersionDependency* GetLastDependency() const { return m_side != nullptr ? m_side->deps.GetLast() : nullptr; }
+  unsigned int GetDependencyCount() const { return m_side != nullptr ? m_side->deps.GetCount() : 0; }
 
   // ---- Presence checks ----
   void CheckUSeqIsPresent(unsigned int key, const String& description, Node* at,
@@ -230,8 +248,8 @@ class Node : public ZK7NSRK::DerivedDLLinks<Node, 1, ChunkHeap> {
   NodeCat* m_cat;
   Chunk* m_chunk;
   long long m_decl;
-  ZK7NSRK::DLLHeader<VersionDependency, 0> m_deps;
-  NodeZkfScratch m_zkf;
+  NodeSide* m_side;  // made on first use
+
 
  private:
   Node(const Node&) = delete;
@@ -244,6 +262,7 @@ class Node : public ZK7NSRK::DerivedDLLinks<Node, 1, ChunkHeap> {
     AddValues(rest...);
   }
   void add_dependency(VersionDependency* dep);
+  NodeSide* side(Chunk* fallback);
   void presence_message(const String& description, Node* at, int phrase);
 };
 

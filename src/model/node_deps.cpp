@@ -15,7 +15,9 @@ namespace ZK7NS {
 // ---- Version dependencies ----
 
 void Node::add_dependency(VersionDependency* dep) {
-  if (dep != nullptr) m_deps.AddTail(dep);
+  if (dep == nullptr) return;
+  NodeSide* s = side(nullptr);
+  if (s != nullptr) s->deps.AddTail(dep);
 }
 
 namespace {
@@ -78,7 +80,7 @@ void Node::AddDependency(const char* undoc, const char* supported, const char* d
 
 String Node::SerializeVersionDependencies(unsigned int level) const {
   String out;
-  for (VersionDependency* d = m_deps.GetFirst(); d != nullptr; d = d->GetNext(0)) {
+  for (VersionDependency* d = GetFirstDependency(); d != nullptr; d = d->GetNext(0)) {
     out += "\n";
     out.AddFill(' ', 2ul * (level + 1));
     out += "<";
@@ -90,7 +92,7 @@ String Node::SerializeVersionDependencies(unsigned int level) const {
 
 void Node::MarkTokensWithSqlVersion() const {
   for (const Node* n = this; n != nullptr; n = NextInSubtree(n, true)) {
-    for (VersionDependency* d = n->m_deps.GetFirst(); d != nullptr; d = d->GetNext(0)) {
+    for (VersionDependency* d = n->GetFirstDependency(); d != nullptr; d = d->GetNext(0)) {
       if (d->m_supported.IsEmpty() || d->m_first == nullptr) continue;
       const Token* from = d->m_first->m_first;
       const Token* to = d->m_last != nullptr ? d->m_last->m_last : d->m_first->m_last;
@@ -179,7 +181,8 @@ void dump_line(const Node* self, String& out, unsigned int level, bool withtext,
   out += name.length() > 4 ? name.Mid(4, name.length() - 4) : String();
   bool ghost = self->IsAutoCompletionGhostNode();
   if (ghost) out += " +";
-  bool counters = self->m_zkf.counter1 != 0 && self->m_zkf.counter2 != 0;
+  const NodeZkfScratch* zkf = self->GetZkf();
+  bool counters = zkf != nullptr && zkf->counter1 != 0 && zkf->counter2 != 0;
 
   if (self->IsTokenNode()) {
     if ((withtext || !self->IsKeywordNode()) && !ghost) {
@@ -190,11 +193,11 @@ void dump_line(const Node* self, String& out, unsigned int level, bool withtext,
     if ((flags & DUMP_ADDRESSES) != 0)
       out.printf("   0x%p [0x%p]", static_cast<const void*>(self),
                  static_cast<const void*>(self->m_first));
-    if (self->m_first != nullptr && self->m_first->m_fline != 0)
-      out.printf("    (F %d, %dB, %dB, %dC)", static_cast<int>(self->m_first->m_fline),
-                 static_cast<int>(self->m_first->m_fbytecol), static_cast<int>(self->m_first->m_fbyteoffset),
-                 static_cast<int>(self->m_first->m_fcharoffset));
-    if (counters) out.printf("    %d~~%d", self->m_zkf.counter1, self->m_zkf.counter2);
+    if (self->m_first != nullptr && self->m_first->FLine() != 0)
+      out.printf("    (F %d, %dB, %dB, %dC)", static_cast<int>(self->m_first->FLine()),
+                 static_cast<int>(self->m_first->FByteCol()), static_cast<int>(self->m_first->FByteOffset()),
+                 static_cast<int>(self->m_first->FCharOffset()));
+    if (counters) out.printf("    %d~~%d", zkf->counter1, zkf->counter2);
     out += self->SerializeVersionDependencies(level);
     return;
   }
@@ -214,7 +217,7 @@ void dump_line(const Node* self, String& out, unsigned int level, bool withtext,
     out += self->m_cat->GetDisplayName(CAT_ANY);
   }
   out.printf("     (%d,%dB)", static_cast<int>(self->GetBeginLine()), static_cast<int>(self->GetBeginByteCol()));
-  if (counters) out.printf("    %d~~%d", self->m_zkf.counter1, self->m_zkf.counter2);
+  if (counters) out.printf("    %d~~%d", zkf->counter1, zkf->counter2);
   if ((flags & DUMP_NO_CONSTRAINTS) == 0) out += shape_check_standin(self);
   if ((flags & DUMP_NO_USEQ) == 0 && self->m_useq != nullptr) out += self->m_useq->Serialize(level);
   if ((flags & DUMP_NO_INNER_VERSIONDEPS) == 0) out += self->SerializeVersionDependencies(level);
@@ -223,11 +226,24 @@ void dump_line(const Node* self, String& out, unsigned int level, bool withtext,
 
 void Node::Serialize_Structure_Save(String& out, unsigned int level, bool withtext,
                                     unsigned long flags) const {
+  // Lines deeper than the cap are indented as at the cap, so that the dump of
+  // a deeply nested tree stays linear in its size; one line says so.
   long depth = level;
   int change = 0;
+  bool noted = false;
   for (const Node* n = this; n != nullptr; n = NextInSubtree(n, !n->IsTokenNode(), change)) {
     depth += change;
-    dump_line(n, out, static_cast<unsigned int>(depth), withtext, flags);
+    unsigned int shown = static_cast<unsigned int>(depth);
+    if (depth > static_cast<long>(kMaxDumpIndentLevel)) {
+      shown = kMaxDumpIndentLevel;
+      if (!noted) {
+        noted = true;
+        if (!out.IsEmpty()) out += "\n";
+        out.AddFill(' ', 2ul * shown);
+        out.printf("(levels deeper than %u are indented as level %u)", kMaxDumpIndentLevel, kMaxDumpIndentLevel);
+      }
+    }
+    dump_line(n, out, shown, withtext, flags);
   }
 }
 

@@ -33,14 +33,9 @@ void Token::init() {
   m_line = 0;
   m_bytecol = m_byteoffset = 0;
   m_charcol = m_charsize = m_charoffset = 0;
-  m_fline = 0;
-  m_fbytecol = m_fcharsize = m_fbyteoffset = m_fcharcol = m_fcharoffset = 0;
   m_node = nullptr;
-  m_cachedtext = nullptr;
-  m_cachedwtext = nullptr;
+  m_side = nullptr;
   m_seqno = 0;
-  m_sqlversion.PreferHeap(doc_chunk_heap(m_chunk));
-  m_sqlversion = "0";
   if (runtimechecker_Active()) {
     runtimechecker_Add(this, HT_TOK);
     if (m_chunk != nullptr) m_chunk->NoteRegisteredToken(this);
@@ -60,14 +55,19 @@ Token::Token(Chunk* chunk, const Token& o) : DerivedDLLinks(HT_TOK), m_chunk(chu
   m_charcol = o.m_charcol;
   m_charsize = o.m_charsize;
   m_charoffset = o.m_charoffset;
-  m_fline = o.m_fline;
-  m_fbytecol = o.m_fbytecol;
-  m_fcharsize = o.m_fcharsize;
-  m_fbyteoffset = o.m_fbyteoffset;
-  m_fcharcol = o.m_fcharcol;
-  m_fcharoffset = o.m_fcharoffset;
+  if (o.m_side != nullptr) {
+    TokenSide* side = Side();
+    if (side != nullptr) {
+      side->fline = o.m_side->fline;
+      side->fbytecol = o.m_side->fbytecol;
+      side->fcharsize = o.m_side->fcharsize;
+      side->fbyteoffset = o.m_side->fbyteoffset;
+      side->fcharcol = o.m_side->fcharcol;
+      side->fcharoffset = o.m_side->fcharoffset;
+      side->sqlversion = o.m_side->sqlversion;
+    }
+  }
   m_seqno = o.m_seqno;
-  m_sqlversion = o.m_sqlversion;
   char* copy = static_cast<char*>(chunk_heap_allocate(chunk, o.m_textlen + 1));
   if (copy != nullptr) {
     if (o.m_textlen > 0 && o.m_text != nullptr) std::memcpy(copy, o.m_text, o.m_textlen);
@@ -78,6 +78,20 @@ Token::Token(Chunk* chunk, const Token& o) : DerivedDLLinks(HT_TOK), m_chunk(chu
 }
 
 Token::~Token() {}
+
+TokenSide* Token::Side() const {
+  if (m_side != nullptr) return m_side;
+  void* place = chunk_heap_allocate(m_chunk, sizeof(TokenSide));
+  if (place == nullptr) return nullptr;
+  TokenSide* side = static_cast<TokenSide*>(place);
+  side->fline = 0;
+  side->fbytecol = side->fcharsize = side->fbyteoffset = side->fcharcol = side->fcharoffset = 0;
+  side->cachedtext = side->cachedwtext = nullptr;
+  new (&side->sqlversion) String(nullptr, doc_chunk_heap(m_chunk));
+  side->sqlversion = "0";
+  m_side = side;
+  return m_side;
+}
 
 void Token::Delete() {
   // Either way the memory stays with the chunk's heap.
@@ -94,7 +108,9 @@ void Token::Delete() {
 
 String* Token::GetText(int width) const {
   ZK7NSRK::RkHeap* heap = doc_chunk_heap(m_chunk);
-  String*& cache = (width == 16 || width == 32) ? m_cachedwtext : m_cachedtext;
+  TokenSide* side = Side();
+  if (side == nullptr) return nullptr;
+  String*& cache = (width == 16 || width == 32) ? side->cachedwtext : side->cachedtext;
   if (cache == nullptr) {
     void* place = chunk_heap_allocate(m_chunk, sizeof(String));
     if (place == nullptr) return nullptr;
@@ -207,27 +223,30 @@ void Token::UpdateLineColSizeOffset(const YYToken& value) {
 
 void Token::UpdateFormattedLineColSizeOffset(unsigned int line, unsigned long bytecol,
                                              unsigned long byteoffset) const {
-  m_fline = line;
-  m_fbytecol = bytecol;
-  m_fbyteoffset = byteoffset;
+  TokenSide* f = Side();
+  if (f == nullptr) return;
+  f->fline = line;
+  f->fbytecol = bytecol;
+  f->fbyteoffset = byteoffset;
   const Token* prev = GetPrev(0);
   // Character column: the previous token's formatted character column plus
   // the bytes between the two on the same formatted line, counted as
   // characters; the byte column at the start of a formatted line.
-  if (prev != nullptr && prev->m_fline == line && prev->m_fline != 0 && bytecol >= prev->m_fbytecol)
-    m_fcharcol = prev->m_fcharcol + prev->m_charsize + (bytecol - prev->m_fbytecol - prev->m_textlen);
+  if (prev != nullptr && prev->FLine() == line && prev->FLine() != 0 && bytecol >= prev->FByteCol())
+    f->fcharcol = prev->FCharCol() + prev->m_charsize + (bytecol - prev->FByteCol() - prev->m_textlen);
   else
-    m_fcharcol = bytecol;
-  if (m_fcharsize == 0) m_fcharsize = m_charsize;
+    f->fcharcol = bytecol;
+  if (f->fcharsize == 0) f->fcharsize = m_charsize;
   if (prev != nullptr)
-    m_fcharoffset = prev->m_charsize + prev->m_fcharoffset +
-                    (byteoffset - prev->m_fbyteoffset - prev->m_textlen);
+    f->fcharoffset = prev->m_charsize + prev->FCharOffset() + (byteoffset - prev->FByteOffset() - prev->m_textlen);
   else
-    m_fcharoffset = byteoffset;
+    f->fcharoffset = byteoffset;
 }
 
 void Token::MarkWithSqlVersion(const String& version) const {
-  if (VersionDependency::CompareVersions(version, m_sqlversion, 3) > 0) m_sqlversion = version;
+  if (VersionDependency::CompareVersions(version, GetSqlVersion(), 3) <= 0) return;
+  TokenSide* side = Side();
+  if (side != nullptr) side->sqlversion = version;
 }
 
 }  // namespace ZK7NS

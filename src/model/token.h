@@ -43,6 +43,22 @@ enum TokenCategory : int {
   TOKCAT_OTHER = 8
 };
 
+// What few tokens use, kept beside the token on its chunk's heap and made on
+// first use: the formatted position, the cached texts handed to the API and
+// the SQL version mark. A token without it reads as one with formatted
+// position 0, no cached text and version "0".
+struct TokenSide {
+  unsigned int fline;
+  unsigned long fbytecol;
+  unsigned long fcharsize;
+  unsigned long fbyteoffset;
+  unsigned long fcharcol;
+  unsigned long fcharoffset;
+  String* cachedtext;
+  String* cachedwtext;
+  String sqlversion;
+};
+
 class Token : public ZK7NSRK::DerivedDLLinks<Token, 1, CGuard<ChunkHeap>> {
  public:
   explicit Token(Chunk* chunk);
@@ -91,6 +107,17 @@ class Token : public ZK7NSRK::DerivedDLLinks<Token, 1, CGuard<ChunkHeap>> {
                                         unsigned long byteoffset) const;
   // Raises the token's SQL version to `version` when that is higher.
   void MarkWithSqlVersion(const String& version) const;
+  String GetSqlVersion() const { return m_side != nullptr ? m_side->sqlversion : String("0"); }
+
+  // The formatted position (0 until the formatter set one).
+  unsigned int FLine() const { return m_side != nullptr ? m_side->fline : 0; }
+  unsigned long FByteCol() const { return m_side != nullptr ? m_side->fbytecol : 0; }
+  unsigned long FCharSize() const { return m_side != nullptr ? m_side->fcharsize : 0; }
+  unsigned long FByteOffset() const { return m_side != nullptr ? m_side->fbyteoffset : 0; }
+  unsigned long FCharCol() const { return m_side != nullptr ? m_side->fcharcol : 0; }
+  unsigned long FCharOffset() const { return m_side != nullptr ? m_side->fcharoffset : 0; }
+  // The side record, made on the chunk's heap on first use (null without chunk).
+  TokenSide* Side() const;
 
   Token* GetNextToken() const { return GetNext(0); }
   Token* GetPrevToken() const { return GetPrev(0); }
@@ -98,8 +125,8 @@ class Token : public ZK7NSRK::DerivedDLLinks<Token, 1, CGuard<ChunkHeap>> {
   Chunk* GetChunk() const { return m_chunk; }
 
   // Fields read directly by the chunk, the lexer and the API.
-  // The 32-bit fields go in pairs, so that a token fits a 256-byte block of
-  // its chunk's heap.
+  // The 32-bit fields go in pairs; what few tokens use is in the side record,
+  // so that a token fits a 192-byte block of its chunk's heap.
   unsigned int m_id;
   unsigned int m_line;
   unsigned long m_textlen;
@@ -109,18 +136,10 @@ class Token : public ZK7NSRK::DerivedDLLinks<Token, 1, CGuard<ChunkHeap>> {
   unsigned long m_charcol;
   unsigned long m_charsize;
   unsigned long m_charoffset;
-  mutable unsigned int m_fline;
   unsigned int m_seqno;
-  mutable unsigned long m_fbytecol;
-  mutable unsigned long m_fcharsize;
-  mutable unsigned long m_fbyteoffset;
-  mutable unsigned long m_fcharcol;
-  mutable unsigned long m_fcharoffset;
   Node* m_node;
   Chunk* m_chunk;
-  mutable String* m_cachedtext;
-  mutable String* m_cachedwtext;
-  mutable String m_sqlversion;
+  mutable TokenSide* m_side;
 
  private:
   Token(const Token&) = delete;

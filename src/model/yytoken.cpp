@@ -217,14 +217,16 @@ bool YYToken::SetUSeqDomainFor(unsigned int tempdomain) {
 YYToken& YYToken::SetMinTokenCount(unsigned int n) {
   unsigned char v = static_cast<unsigned char>(n < 127 ? n : 127);
   mintokencount = v;
-  if (node != nullptr) node->m_zkf.counter1 = v;
+  NodeZkfScratch* zkf = node != nullptr ? node->Zkf(chunk) : nullptr;
+  if (zkf != nullptr) zkf->counter1 = v;
   return *this;
 }
 
 YYToken& YYToken::SetMaxNodeCount(unsigned int n) {
   unsigned char v = static_cast<unsigned char>(n < 127 ? n : 127);
   maxnodecount = v;
-  if (node != nullptr) node->m_zkf.counter2 = v;
+  NodeZkfScratch* zkf = node != nullptr ? node->Zkf(chunk) : nullptr;
+  if (zkf != nullptr) zkf->counter2 = v;
   return *this;
 }
 

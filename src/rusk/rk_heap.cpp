@@ -1,7 +1,10 @@
-// RkHeap implementation: bump allocation in chunks of at least 8000 bytes,
-// power-of-two blocks with an 8-byte header holding the requested size, and
-// LIFO free lists per size class.
+// RkHeap implementation: bump allocation in chunks that double in size from
+// 1.5 KB to 96 KB, blocks of the size classes 16, 24, 32, 48, 64, ... with an
+// 8-byte header holding the requested size, LIFO free lists per size class, and the process-level pool
+// of chunks shared by all heaps.
 #include "rusk/rk_heap.h"
+
+#include "rusk/rk_lock.h"
 
 #include <atomic>
 #include <cstdio>
@@ -36,8 +39,63 @@ namespace {
 
 std::atomic<const RkHeapHooks*> g_hooks{nullptr};
 
-const unsigned long kMinChunk = 8000;
 const unsigned long kMaxNeed = 0x80000000UL;  // block lengths are 32-bit
+
+// Chunk sizes (header included): the first chunk of a heap holds a short
+// statement's few tokens and nodes (a lone `;` takes a token and seven
+// nodes, 1,088 bytes); each further chunk is twice as large as the one
+// before, up to kLargestChunk, so that a heap makes few chunks and wastes at
+// most the rest of one of them. A block that does not fit the next size gets
+// a chunk of its own size.
+const unsigned long kFirstChunk = 1536;
+const int kPoolClasses = 7;  // 1.5 KB, 3 KB, ... 96 KB
+const unsigned long kLargestChunk = kFirstChunk << (kPoolClasses - 1);
+
+// The process-level pool: chunks of the standard sizes that heaps gave back,
+// kept (up to kPoolLimit bytes) for the next heaps instead of being returned
+// to the C library and faulted in again.
+const unsigned long kPoolLimit = 64UL * 1024 * 1024;
+RkCriticalSection g_pool_lock("zk7_heap_pool");
+char* g_pool[kPoolClasses];
+unsigned long g_pool_bytes = 0;
+
+// The pool class of a chunk size, -1 for a size the pool does not keep.
+int pool_class(unsigned long chunksize) {
+  for (int k = 0; k < kPoolClasses; ++k)
+    if (chunksize == (kFirstChunk << k)) return k;
+  return -1;
+}
+
+char* pool_take(unsigned long chunksize) {
+  int k = pool_class(chunksize);
+  if (k < 0) return nullptr;
+  g_pool_lock.lock();
+  char* chunk = g_pool[k];
+  if (chunk != nullptr) {
+    RK_UNPOISON(chunk, sizeof(char*));
+    memcpy(&g_pool[k], chunk, sizeof(char*));
+    g_pool_bytes -= chunksize;
+  }
+  g_pool_lock.unlock();
+  return chunk;
+}
+
+// Keeps the chunk in the pool; false when the pool does not take it.
+bool pool_give(char* chunk, unsigned long chunksize) {
+  int k = pool_class(chunksize);
+  if (k < 0) return false;
+  g_pool_lock.lock();
+  bool kept = g_pool_bytes + chunksize <= kPoolLimit;
+  if (kept) {
+    RK_UNPOISON(chunk, sizeof(char*));
+    memcpy(chunk, &g_pool[k], sizeof(char*));
+    g_pool[k] = chunk;
+    g_pool_bytes += chunksize;
+    RK_POISON(chunk, chunksize);
+  }
+  g_pool_lock.unlock();
+  return kept;
+}
 
 // Microseconds of a monotonic clock, as the performance counter gives them.
 long long now_us() {
@@ -58,30 +116,62 @@ bool trace_vm(const RkHeapHooks* h) {
 
 void SetRkHeapHooks(const RkHeapHooks* hooks) { g_hooks.store(hooks, std::memory_order_release); }
 
+void RkHeapPoolRelease() {
+  g_pool_lock.lock();
+  for (int k = 0; k < kPoolClasses; ++k) {
+    while (g_pool[k] != nullptr) {
+      char* chunk = g_pool[k];
+      RK_UNPOISON(chunk, kFirstChunk << k);
+      memcpy(&g_pool[k], chunk, sizeof(char*));
+      free(chunk);
+    }
+  }
+  g_pool_bytes = 0;
+  g_pool_lock.unlock();
+}
+
+unsigned long RkHeapPoolBytes() {
+  g_pool_lock.lock();
+  unsigned long bytes = g_pool_bytes;
+  g_pool_lock.unlock();
+  return bytes;
+}
+
 RkHeap::RkHeap(unsigned long sizehint)
     : m_sizehint(sizehint),
+      m_freelist(nullptr),
       m_freelistready(false),
       m_chunk(nullptr),
       m_chunksize(0),
       m_remaining(0),
-      m_total(0) {
-  memset(m_freelist, 0, sizeof(m_freelist));
+      m_total(0),
+      m_nextchunk(kFirstChunk) {
 }
 
 RkHeap::~RkHeap() { DeallocateAll(); }
 
-// Class k holds blocks of 2^(k+3) bytes: 2^(k+2) < need <= 2^(k+3); 0 for need <= 8.
+// Class 2j holds blocks of 16 * 2^j bytes, class 2j + 1 blocks of 24 * 2^j
+// bytes: the smallest length that holds the need.
 unsigned int RkHeap::SizeClass(unsigned long need) {
-  if (need <= 8) return 0;
-  // The bit length of need - 1 is the exponent of the smallest power of two
-  // that holds need.
-  return static_cast<unsigned int>(64 - __builtin_clzl(need - 1)) - 3;
+  if (need <= 16) return 0;
+  // 2^(b-1) < need <= 2^b.
+  unsigned int b = static_cast<unsigned int>(64 - __builtin_clzl(need - 1));
+  if (need <= (3UL << (b - 2))) return 2 * (b - 5) + 1;
+  return 2 * (b - 4);
+}
+
+unsigned long RkHeap::BlockLength(unsigned int cls) {
+  return (cls % 2 == 0 ? 16UL : 24UL) << (cls / 2);
 }
 
 void* RkHeap::Allocate(unsigned long size) {
   if (size == 0) return nullptr;
   const RkHeapHooks* hooks = g_hooks.load(std::memory_order_acquire);
   if (hooks != nullptr && hooks->allocation_request != nullptr) hooks->allocation_request(size);
+  return carve(size, hooks);
+}
+
+void* RkHeap::carve(unsigned long size, const RkHeapHooks* hooks) {
   if (size > kMaxNeed - blockheader) return nullptr;
 
   unsigned long need = size + blockheader;
@@ -94,24 +184,31 @@ void* RkHeap::Allocate(unsigned long size) {
     memcpy(&next, block, sizeof(next));
     m_freelist[cls] = next;
   }
-  unsigned long blocklen = 8UL << cls;
+  unsigned long blocklen = BlockLength(cls);
 
   if (block == nullptr) {
     if (m_chunk == nullptr || m_remaining < blocklen) {
-      unsigned long usable = blocklen > kMinChunk ? blocklen : kMinChunk;
-      unsigned long chunksize = usable + headersize;
-      long long start = now_us();
-      char* chunk = static_cast<char*>(malloc(chunksize));
-      long long elapsed = now_us() - start;
-      if (hooks != nullptr && hooks->allocation_time != nullptr) hooks->allocation_time(elapsed);
-      if (chunk == nullptr) return nullptr;
-      if (trace_vm(hooks)) {
-        char text[64];
-        snprintf(text, sizeof(text), "malloc(%d) -> 0x%p", static_cast<int>(chunksize),
-                 static_cast<void*>(chunk));
-        hooks->note(text);
+      unsigned long chunksize = m_nextchunk;
+      if (chunksize < blocklen + headersize) chunksize = blocklen + headersize;
+      if (m_nextchunk < kLargestChunk) m_nextchunk *= 2;
+      unsigned long usable = chunksize - headersize;
+      char* chunk = pool_take(chunksize);
+      if (chunk == nullptr) {
+        long long start = now_us();
+        chunk = static_cast<char*>(malloc(chunksize));
+        long long elapsed = now_us() - start;
+        if (hooks != nullptr && hooks->allocation_time != nullptr) hooks->allocation_time(elapsed);
+        if (chunk == nullptr) return nullptr;
+        if (trace_vm(hooks)) {
+          char text[64];
+          snprintf(text, sizeof(text), "malloc(%d) -> 0x%p", static_cast<int>(chunksize),
+                   static_cast<void*>(chunk));
+          hooks->note(text);
+        }
       }
+      RK_UNPOISON(chunk, headersize);
       memcpy(chunk, &m_chunk, sizeof(m_chunk));
+      memcpy(chunk + sizeof(m_chunk), &chunksize, sizeof(chunksize));
       RK_POISON(chunk + headersize, usable);
       m_chunk = chunk;
       m_chunksize = chunksize;
@@ -132,13 +229,16 @@ unsigned long RkHeap::Free(void* p) {
   unsigned long size;
   memcpy(&size, block, sizeof(size));
   if (!m_freelistready) {
-    memset(m_freelist, 0, sizeof(m_freelist));
+    void* heads = carve(kClasses * sizeof(void*), g_hooks.load(std::memory_order_acquire));
+    if (heads == nullptr) return size;  // the block is lost to reuse, not to the heap
+    m_freelist = static_cast<void**>(heads);
+    memset(m_freelist, 0, kClasses * sizeof(void*));
     m_freelistready = true;
   }
   unsigned int cls = SizeClass(size + blockheader);
   memcpy(block, &m_freelist[cls], sizeof(void*));
   m_freelist[cls] = block;
-  RK_POISON(block, static_cast<unsigned long>(8) << cls);
+  RK_POISON(block, BlockLength(cls));
   return size;
 }
 
@@ -148,7 +248,10 @@ void RkHeap::DeallocateAll() {
   bool trace = m_chunk != nullptr && trace_vm(hooks);
   while (m_chunk != nullptr) {
     char* chunk = m_chunk;
+    unsigned long chunksize;
     memcpy(&m_chunk, chunk, sizeof(m_chunk));
+    memcpy(&chunksize, chunk + sizeof(m_chunk), sizeof(chunksize));
+    if (pool_give(chunk, chunksize)) continue;
     char text[64];
     if (trace) snprintf(text, sizeof(text), "free(0x%p)", static_cast<void*>(chunk));
     free(chunk);
@@ -158,8 +261,9 @@ void RkHeap::DeallocateAll() {
   m_chunksize = 0;
   m_remaining = 0;
   m_total = 0;
-  // The free lists point into the released chunks: forget them too.
-  memset(m_freelist, 0, sizeof(m_freelist));
+  m_nextchunk = kFirstChunk;
+  // The free lists lived in the released chunks: forget them too.
+  m_freelist = nullptr;
   m_freelistready = false;
 }
 

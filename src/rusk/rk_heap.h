@@ -1,6 +1,10 @@
-// RkHeap: pool allocator for one owner. Blocks are carved from large chunks,
-// rounded to powers of two, recycled through per-size free lists and given
-// back all at once when the heap is destroyed.
+// RkHeap: pool allocator for one owner. Blocks are carved from chunks,
+// rounded up to a size class, recycled through per-size free lists and given
+// back all at once when the heap is destroyed. Block lengths are powers of
+// two and one and a half times them. A heap's first chunk is small
+// and each further one twice as large, up to a limit; chunks of these sizes
+// come from and go back to a bounded process-level pool, so that the heaps of
+// the next chunk list reuse memory that is already mapped.
 #ifndef ZK7_RUSK_RK_HEAP_H
 #define ZK7_RUSK_RK_HEAP_H
 
@@ -19,6 +23,12 @@ struct RkHeapHooks {
 
 // Installs the hooks (null removes them). The table must outlive its use.
 void SetRkHeapHooks(const RkHeapHooks* hooks);
+
+// Gives every chunk kept in the process-level chunk pool back to the C
+// library (the clean-up does this); heaps still alive keep theirs.
+void RkHeapPoolRelease();
+// Bytes of chunks the pool keeps now.
+unsigned long RkHeapPoolBytes();
 
 class RkHeap {
  public:
@@ -45,16 +55,24 @@ class RkHeap {
   unsigned long Total() const { return m_total; }
 
  private:
-  static const int kClasses = 30;
+  // Block lengths: 16, 24, 32, 48, 64, 96, ... (powers of two and one and a
+  // half times them), so that an object wastes at most a third of its block.
+  static const int kClasses = 56;
   static unsigned int SizeClass(unsigned long need);
+  static unsigned long BlockLength(unsigned int cls);
+  // Allocate without the report of the request.
+  void* carve(unsigned long size, const RkHeapHooks* hooks);
 
   unsigned long m_sizehint;
-  void* m_freelist[kClasses];
+  // The free-list heads, carved from the heap itself on the first Free, so
+  // that a heap that never frees (most do not) keeps none.
+  void** m_freelist;
   bool m_freelistready;
   char* m_chunk;
   unsigned long m_chunksize;
   unsigned long m_remaining;
   unsigned long m_total;
+  unsigned long m_nextchunk;  // size of the next chunk, header included
 };
 
 }  // namespace ZK7NSRK

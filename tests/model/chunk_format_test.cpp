@@ -91,10 +91,10 @@ TEST(ChunkOffsetMaps, InputToFormattedAndBack) {
   a->UpdateFormattedLineColSizeOffset(2, 3, 9);
   EXPECT_EQ(f.chunk->GetSourceOffsetInput2Formatted(2), 2u);
   // Between the tokens: the following token's formatted offset.
-  EXPECT_EQ(f.chunk->GetSourceOffsetInput2Formatted(7), a->m_fcharoffset);
-  EXPECT_EQ(f.chunk->GetSourceOffsetInput2Formatted(9), a->m_fcharoffset + 1);
+  EXPECT_EQ(f.chunk->GetSourceOffsetInput2Formatted(7), a->FCharOffset());
+  EXPECT_EQ(f.chunk->GetSourceOffsetInput2Formatted(9), a->FCharOffset() + 1);
   EXPECT_EQ(f.chunk->GetSourceOffsetInput2Formatted(50), ~0ul);
-  EXPECT_EQ(f.chunk->GetSourceOffsetFormatted2Input(a->m_fcharoffset + 2), 10u);
+  EXPECT_EQ(f.chunk->GetSourceOffsetFormatted2Input(a->FCharOffset() + 2), 10u);
   EXPECT_EQ(f.chunk->GetSourceOffsetFormatted2Input(1), 1u);
 }
 

@@ -250,7 +250,7 @@ TEST_F(NodeTree, WalksOverVeryDeepTrees) {
     top = up;
   }
   top->MarkTokensWithSqlVersion();
-  EXPECT_EQ(S(leaf->m_first->m_sqlversion), "9.0.1");
+  EXPECT_EQ(S(leaf->m_first->GetSqlVersion()), "9.0.1");
   EXPECT_EQ(top->FindSubChildWithID(10068), leaf);
   top->RenameWithChildren(10068, 10062);
   EXPECT_EQ(leaf->m_id, 10062u);

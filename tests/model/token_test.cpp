@@ -86,7 +86,7 @@ TEST_F(TokenTest, CopyIntoAnotherChunkOutlivesTheOriginal) {
     t->m_charcol = 4;
     t->m_charoffset = 40;
     t->m_charsize = 10;
-    t->m_fline = 7;
+    t->Side()->fline = 7;
     t->m_seqno = 12;
     t->MarkWithSqlVersion("9.2.0");
     copy = new (other) Token(other, *t);
@@ -95,23 +95,23 @@ TEST_F(TokenTest, CopyIntoAnotherChunkOutlivesTheOriginal) {
   }
   EXPECT_EQ(copy->m_id, 10068u);
   EXPECT_EQ(copy->GetCharLoc(), Location(3, 4, 40));
-  EXPECT_EQ(copy->m_fline, 7u);
+  EXPECT_EQ(copy->FLine(), 7u);
   EXPECT_EQ(copy->m_seqno, 12u);
-  EXPECT_EQ(S(copy->m_sqlversion), "9.2.0");
+  EXPECT_EQ(S(copy->GetSqlVersion()), "9.2.0");
   EXPECT_EQ(copy->m_node, nullptr);
   EXPECT_EQ(S(*copy->GetText(0)), "identifier");
 }
 
 TEST_F(TokenTest, SqlVersionOnlyRises) {
   Token t(chunk());
-  EXPECT_EQ(S(t.m_sqlversion), "0");
+  EXPECT_EQ(S(t.GetSqlVersion()), "0");
   t.MarkWithSqlVersion("9.0.1");
   t.MarkWithSqlVersion("8.1.7");
-  EXPECT_EQ(S(t.m_sqlversion), "9.0.1");
+  EXPECT_EQ(S(t.GetSqlVersion()), "9.0.1");
   t.MarkWithSqlVersion("9.0.1.5");
-  EXPECT_EQ(S(t.m_sqlversion), "9.0.1") << "three fields compared";
+  EXPECT_EQ(S(t.GetSqlVersion()), "9.0.1") << "three fields compared";
   t.MarkWithSqlVersion("10.1.0");
-  EXPECT_EQ(S(t.m_sqlversion), "10.1.0");
+  EXPECT_EQ(S(t.GetSqlVersion()), "10.1.0");
 }
 
 TEST_F(TokenTest, FormattedPositions) {
@@ -120,11 +120,11 @@ TEST_F(TokenTest, FormattedPositions) {
   Token* b = Tok(10068, "bb");
   a->UpdateFormattedLineColSizeOffset(1, 1, 0);
   b->UpdateFormattedLineColSizeOffset(2, 5, 6);
-  EXPECT_EQ(a->m_fcharsize, 1u);
-  EXPECT_EQ(a->m_fcharoffset, 0u);
-  EXPECT_EQ(b->m_fline, 2u);
-  EXPECT_EQ(b->m_fcharsize, 2u);
-  EXPECT_EQ(b->m_fcharoffset, 1u + 0u + (6u - 0u - 1u));
+  EXPECT_EQ(a->FCharSize(), 1u);
+  EXPECT_EQ(a->FCharOffset(), 0u);
+  EXPECT_EQ(b->FLine(), 2u);
+  EXPECT_EQ(b->FCharSize(), 2u);
+  EXPECT_EQ(b->FCharOffset(), 1u + 0u + (6u - 0u - 1u));
 }
 
 TEST(TokenLineBreaks, CountsEachKindOnce) {

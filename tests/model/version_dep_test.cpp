@@ -111,10 +111,10 @@ TEST_F(VersionDependencyTest, NodeOverloadsAndTokenMarks) {
             "\n    <support=\"9.2.0\", txt=\"list\", RPT_Identifier_ & RPT_Identifier_>"
             "\n    <undoc=\"0\", support=\"8.1.5\", depr=\"0\", txt=\"num\", RPT_Identifier_>");
   root->MarkTokensWithSqlVersion();
-  EXPECT_EQ(S(a->m_first->m_sqlversion), "8.1.5");
-  EXPECT_EQ(S(b->m_first->m_sqlversion), "9.2.0");
-  EXPECT_EQ(S(c->m_first->m_sqlversion), "9.2.0");
-  EXPECT_EQ(S(d->m_first->m_sqlversion), "0");
+  EXPECT_EQ(S(a->m_first->GetSqlVersion()), "8.1.5");
+  EXPECT_EQ(S(b->m_first->GetSqlVersion()), "9.2.0");
+  EXPECT_EQ(S(c->m_first->GetSqlVersion()), "9.2.0");
+  EXPECT_EQ(S(d->m_first->GetSqlVersion()), "0");
 }
 
 }  // namespace zk7test

@@ -110,7 +110,7 @@ TEST_F(ParserValue, VersionMarks) {
   EXPECT_EQ(d->m_first, a.node);
   EXPECT_EQ(d->m_last, b.node);
   v.AddDependency(-1, 1010, -1, "", b, "numeric");
-  EXPECT_EQ(S(v.node->m_deps.GetLast()->m_supported), "10.1.0");
+  EXPECT_EQ(S(v.node->GetLastDependency()->m_supported), "10.1.0");
   v.AddNonfunctional("x", "y");
   EXPECT_EQ(v.node->GetDependencyCount(), 3u);
 }
@@ -126,8 +126,9 @@ TEST_F(ParserValue, CategoriesUniquenessAndCounts) {
   EXPECT_TRUE(v.SetUSeqDomainFor(289002));
   EXPECT_TRUE(v.CheckUSeqPresence(7));
   v.SetMaxNodeCount(5).SetMinTokenCount(300);
-  EXPECT_EQ(v.node->m_zkf.counter2, 5u);
-  EXPECT_EQ(v.node->m_zkf.counter1, 127u);
+  ASSERT_NE(v.node->GetZkf(), nullptr);
+  EXPECT_EQ(v.node->GetZkf()->counter2, 5u);
+  EXPECT_EQ(v.node->GetZkf()->counter1, 127u);
   YYToken at = Value(v.node->GetFirstChildNode());
   v.CheckUSeqIsNotPresent(7, "KEY", at);
   EXPECT_EQ(MessageCount(), 1u);

@@ -1,4 +1,5 @@
-// Tests of the pool heap RkHeap: chunks, size classes, free lists and reports.
+// Tests of the pool heap RkHeap: chunks, size classes, free lists, the
+// process-level chunk pool and reports.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -35,8 +36,11 @@ class HeapTest : public ::testing::Test {
     setenv("ZK7TRACEVM", "1", 1);
     static const RkHeapHooks hooks = {OnRequest, OnAllocTime, OnReleaseTime, OnTracing, OnNote};
     SetRkHeapHooks(&hooks);
+    // Every test starts with an empty pool, so that each chunk is a malloc.
+    RkHeapPoolRelease();
   }
   void TearDown() override {
+    RkHeapPoolRelease();
     SetRkHeapHooks(nullptr);
     unsetenv("ZK7TRACEVM");
   }
@@ -77,7 +81,7 @@ TEST_F(HeapTest, FirstRequestCreatesChunkAndBlocksFollowEachOther) {
   void* q = heap.Allocate(100);
   auto chunks = Chunks();
   ASSERT_EQ(chunks.size(), 1u);
-  EXPECT_EQ(chunks[0].size, 8016);
+  EXPECT_EQ(chunks[0].size, 1536);  // a short statement's heap stays small
   // 16 bytes of chunk header, 8 of block header; 100 + 8 bytes need a 128-byte block.
   EXPECT_EQ(Addr(p), chunks[0].addr + 24);
   EXPECT_EQ(Addr(q), Addr(p) + 128);
@@ -88,31 +92,53 @@ TEST_F(HeapTest, FirstRequestCreatesChunkAndBlocksFollowEachOther) {
 
 TEST_F(HeapTest, LargeRequestGetsChunkOfItsOwnBlockLength) {
   RkHeap heap(0);
-  void* p = heap.Allocate(8185);  // need 8193, block 16384
+  void* p = heap.Allocate(8185);  // need 8193, block 12288
   ASSERT_NE(p, nullptr);
   auto chunks = Chunks();
   ASSERT_EQ(chunks.size(), 1u);
-  EXPECT_EQ(chunks[0].size, 16400);
+  EXPECT_EQ(chunks[0].size, 12304);
   memset(p, 0, 8185);
 }
 
 TEST_F(HeapTest, BlockThatDoesNotFitStartsNewChunkAndAbandonsRest) {
   RkHeap heap(0);
-  // 4096 + 512 + 256 + 128 + 8 bytes used by blocks: about 3000 bytes left.
-  heap.Allocate(4000);
-  heap.Allocate(400);
-  heap.Allocate(200);
-  heap.Allocate(100);
-  void* small = heap.Allocate(1000);  // 1024 still fits
+  void* first = heap.Allocate(1000);  // a 1024-byte block; 496 bytes of the first chunk are left
   ASSERT_EQ(Chunks().size(), 1u);
-  void* big = heap.Allocate(4000);    // 4096 does not fit the ~1900 left
+  void* next = heap.Allocate(490);    // 512 bytes do not fit
   auto chunks = Chunks();
   ASSERT_EQ(chunks.size(), 2u);
-  EXPECT_EQ(Addr(big), chunks[1].addr + 24);
+  EXPECT_EQ(chunks[1].size, 3072);
+  EXPECT_EQ(Addr(next), chunks[1].addr + 24);
   // The rest of the first chunk is never carved again.
   void* after = heap.Allocate(100);
-  EXPECT_EQ(Addr(after), Addr(big) + 4096);
-  EXPECT_GT(Addr(small), chunks[0].addr);
+  EXPECT_EQ(Addr(after), Addr(next) + 512);
+  EXPECT_EQ(Addr(first), chunks[0].addr + 24);
+}
+
+TEST_F(HeapTest, ChunksDoubleUpToTheLargestSize) {
+  RkHeap heap(0);
+  for (int i = 0; i < 400; ++i) heap.Allocate(500);  // 512-byte blocks
+  std::vector<int> sizes;
+  for (const ChunkNote& c : Chunks()) sizes.push_back(c.size);
+  EXPECT_EQ(sizes, (std::vector<int>{1536, 3072, 6144, 12288, 24576, 49152, 98304, 98304}));
+  EXPECT_EQ(heap.Total(), 1536ul * (1 + 2 + 4 + 8 + 16 + 32 + 64 + 64));
+}
+
+TEST_F(HeapTest, ChunksOfADeletedHeapServeTheNextHeapFromThePool) {
+  void* old_block;
+  {
+    RkHeap heap(0);
+    old_block = heap.Allocate(100);
+  }
+  EXPECT_EQ(RkHeapPoolBytes(), 1536u);
+  {
+    RkHeap heap(0);
+    EXPECT_EQ(heap.Allocate(100), old_block);  // the same chunk, not a new malloc
+    EXPECT_EQ(RkHeapPoolBytes(), 0u);
+  }
+  EXPECT_EQ(Chunks().size(), 1u);
+  RkHeapPoolRelease();
+  EXPECT_EQ(RkHeapPoolBytes(), 0u);
 }
 
 TEST_F(HeapTest, FreedBlockIsReusedOnlyBySameClass) {
@@ -141,37 +167,40 @@ TEST_F(HeapTest, FreeOfNullReturnsZero) {
   EXPECT_EQ(heap.Free(nullptr), 0u);
 }
 
-TEST_F(HeapTest, SizeClassesFollowPowersOfTwo) {
-  // Consecutive fresh blocks lie one block length apart.
+TEST_F(HeapTest, SizeClassesAreTwoPerPowerOfTwo) {
+  // Block lengths are powers of two and one and a half times them. A freed
+  // block serves the largest request of its class (block length less the
+  // 8-byte header) and no request of the next class.
   const struct {
     unsigned long size, block;
-  } cases[] = {{1, 16},     {8, 16},     {9, 32},       {24, 32},      {25, 64},
-               {56, 64},    {57, 128},   {120, 128},    {121, 256},    {248, 256},
-               {1016, 1024}, {1017, 2048}, {2040, 2048}};
+  } cases[] = {{1, 16},     {8, 16},      {9, 24},      {16, 24},     {17, 32},    {25, 48},
+               {41, 64},    {57, 96},     {89, 128},    {121, 192},   {176, 192},  {185, 256},
+               {248, 256},  {1016, 1024}, {1017, 1536}, {1529, 2048}, {2040, 2048}};
   for (const auto& c : cases) {
     RkHeap heap(0);
-    char* a = static_cast<char*>(heap.Allocate(c.size));
-    char* b = static_cast<char*>(heap.Allocate(c.size));
-    EXPECT_EQ(static_cast<unsigned long>(b - a), c.block) << c.size;
+    void* p = heap.Allocate(c.size);
+    heap.Free(p);
+    EXPECT_NE(heap.Allocate(c.block - 7), p) << c.size;
+    EXPECT_EQ(heap.Allocate(c.block - 8), p) << c.size;
   }
 }
 
-TEST_F(HeapTest, DeallocateAllGivesEveryChunkBackAndIsTraced) {
+TEST_F(HeapTest, DeallocateAllKeepsStandardChunksAndFreesTheRestTraced) {
   {
     RkHeap heap(0);
-    heap.Allocate(4000);
-    heap.Allocate(4000);  // 4096 bytes do not fit the 3904 left
-    heap.Allocate(10);
+    heap.Allocate(20000);  // a 24576-byte block: a chunk of its own size
+    heap.Allocate(10);     // the next standard chunk
   }
   auto chunks = Chunks();
   ASSERT_EQ(chunks.size(), 2u);
   std::vector<std::string> frees;
   for (const std::string& n : notes)
     if (n.rfind("free(", 0) == 0) frees.push_back(n);
-  ASSERT_EQ(frees.size(), 2u);
+  ASSERT_EQ(frees.size(), 1u);
   char expect[64];
-  snprintf(expect, sizeof(expect), "free(0x%p)", reinterpret_cast<void*>(chunks[1].addr));
-  EXPECT_EQ(frees[0], expect);  // newest chunk first
+  snprintf(expect, sizeof(expect), "free(0x%p)", reinterpret_cast<void*>(chunks[0].addr));
+  EXPECT_EQ(frees[0], expect);
+  EXPECT_EQ(RkHeapPoolBytes(), static_cast<unsigned long>(chunks[1].size));
   EXPECT_EQ(release_times, 1);
 }
 
