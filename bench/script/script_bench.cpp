@@ -7,11 +7,17 @@
 // the heap in use before it), the process's maximum resident set so far, and
 // after a deep parse the chunk heaps against the chunk texts: the largest
 // ratio of one chunk's heap to its text and the ratio of all heaps to all
-// texts.
+// texts. The large cases (all scripts joined and repeated to about 10 MB, and
+// a PL/SQL package body of about 2 MB) also report their first pass in a
+// fresh process ("FirstPass/...", measured in a child started before the
+// parent touches the library) beside the steady passes.
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 #include <malloc.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -29,71 +35,7 @@
 #include "model/chunk.h"
 #include "model/parser_factory.h"
 #include "rusk/rk_heap.h"
-
-// Heap accounting: every allocation of the process goes through these, so
-// the bytes in use and their peak can be read around one run.
-extern "C" {
-void* __libc_malloc(size_t);
-void* __libc_calloc(size_t, size_t);
-void* __libc_realloc(void*, size_t);
-void* __libc_memalign(size_t, size_t);
-void __libc_free(void*);
-}
-
-namespace {
-
-std::atomic<long long> g_heap_in_use{0};
-std::atomic<long long> g_heap_peak{0};
-
-inline void heap_add(void* p) {
-  if (p == nullptr) return;
-  long long now = g_heap_in_use.fetch_add(static_cast<long long>(malloc_usable_size(p))) +
-                  static_cast<long long>(malloc_usable_size(p));
-  long long peak = g_heap_peak.load(std::memory_order_relaxed);
-  while (now > peak && !g_heap_peak.compare_exchange_weak(peak, now)) {
-  }
-}
-
-inline void heap_sub(void* p) {
-  if (p != nullptr) g_heap_in_use.fetch_sub(static_cast<long long>(malloc_usable_size(p)));
-}
-
-}  // namespace
-
-extern "C" {
-void* malloc(size_t n) {
-  void* p = __libc_malloc(n);
-  heap_add(p);
-  return p;
-}
-void* calloc(size_t n, size_t m) {
-  void* p = __libc_calloc(n, m);
-  heap_add(p);
-  return p;
-}
-void* realloc(void* old, size_t n) {
-  heap_sub(old);
-  void* p = __libc_realloc(old, n);
-  heap_add(p != nullptr ? p : (n == 0 ? nullptr : old));
-  return p;
-}
-void free(void* p) {
-  heap_sub(p);
-  __libc_free(p);
-}
-void* memalign(size_t a, size_t n) {
-  void* p = __libc_memalign(a, n);
-  heap_add(p);
-  return p;
-}
-void* aligned_alloc(size_t a, size_t n) { return memalign(a, n); }
-int posix_memalign(void** out, size_t a, size_t n) {
-  void* p = memalign(a, n);
-  if (p == nullptr) return 12;  // ENOMEM
-  *out = p;
-  return 0;
-}
-}
+#include "heap_meter.h"
 
 namespace {
 
@@ -166,13 +108,8 @@ struct Script {
   std::string name;  // <language>/<file>
   std::string text;
   RunCounts counts;  // of one full run with tokens counted
+  double first_pass = -1;  // CPU seconds of a first split + deep parse in a fresh process
 };
-
-double max_rss_mb() {
-  rusage ru;
-  getrusage(RUSAGE_SELF, &ru);
-  return static_cast<double>(ru.ru_maxrss) / 1024.0;  // kB on Linux
-}
 
 void BenchScript(benchmark::State& state, const Script* s, bool parse) {
   for (auto _ : state) {
@@ -180,10 +117,9 @@ void BenchScript(benchmark::State& state, const Script* s, bool parse) {
     benchmark::DoNotOptimize(n.chunks);
   }
   // The peak heap of one more run, outside the timed loop.
-  long long before = g_heap_in_use.load();
-  g_heap_peak.store(before);
+  zk7bench::HeapPeakReset();
   run_script(s->language, s->text, parse, false);
-  double peak = static_cast<double>(g_heap_peak.load() - before);
+  double peak = static_cast<double>(zk7bench::HeapPeakSinceReset());
 
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(s->text.size()));
   state.counters["tokens/s"] = benchmark::Counter(static_cast<double>(state.iterations() * s->counts.tokens),
@@ -196,13 +132,95 @@ void BenchScript(benchmark::State& state, const Script* s, bool parse) {
     if (s->counts.text_bytes > 0) state.counters["chunk_heap_all_x"] = s->counts.heap_bytes / s->counts.text_bytes;
   }
   state.counters["peak_heap_KB"] = peak / 1024.0;
-  state.counters["max_rss_MB"] = max_rss_mb();
+  state.counters["max_rss_MB"] = zk7bench::MaxRssMB();
 }
 
 std::string lower(const char* s) {
   std::string out(s);
   for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return out;
+}
+
+// The body of a PL/SQL package of about the given size: procedures of the
+// shapes a package body holds (cursor loops, DML, IF and CASE, exception
+// handlers), numbered so that no two are alike.
+std::string plsql_package_body(size_t bytes) {
+  std::string out = "CREATE OR REPLACE PACKAGE BODY big_pkg AS\n  g_count NUMBER := 0;\n\n";
+  for (int i = 0; out.size() < bytes; ++i) {
+    std::string n = std::to_string(i);
+    out += "  PROCEDURE proc_" + n + " (p_id IN NUMBER, p_name IN VARCHAR2 DEFAULT NULL) IS\n"
+           "    v_total NUMBER := 0;\n    v_text VARCHAR2(200);\n"
+           "    CURSOR c_rows IS SELECT id, amount, status FROM orders_" + n + " WHERE customer_id = p_id;\n"
+           "  BEGIN\n"
+           "    FOR r IN c_rows LOOP\n"
+           "      IF r.status = 'OPEN' AND r.amount > 100 THEN\n"
+           "        v_total := v_total + r.amount * 1.19;\n"
+           "      ELSIF r.status = 'CLOSED' THEN\n"
+           "        v_total := v_total - NVL(r.amount, 0);\n"
+           "      END IF;\n"
+           "    END LOOP;\n"
+           "    v_text := CASE WHEN v_total > 1000 THEN 'big' WHEN v_total > 0 THEN 'small' ELSE 'none' END;\n"
+           "    UPDATE customers SET total_" + n + " = v_total, label = v_text WHERE id = p_id;\n"
+           "    INSERT INTO audit_log (id, text, at) VALUES (audit_seq.NEXTVAL, p_name || ': ' || v_text, SYSDATE);\n"
+           "    g_count := g_count + 1;\n"
+           "  EXCEPTION\n"
+           "    WHEN NO_DATA_FOUND THEN\n      NULL;\n"
+           "    WHEN OTHERS THEN\n      RAISE_APPLICATION_ERROR(-20001, 'proc_" + n + " failed: ' || SQLERRM);\n"
+           "  END proc_" + n + ";\n\n";
+  }
+  out += "END big_pkg;\n/\n";
+  return out;
+}
+
+// The large cases of a language: its scripts joined and repeated to about
+// 10 MB, and (Oracle) a PL/SQL package body of about 2 MB.
+void add_large_cases(std::vector<Script*>& scripts, unsigned int language, const std::string& lang,
+                     const std::string& all) {
+  if (all.empty()) return;
+  std::string large;
+  while (large.size() < 10000000) large += all;
+  scripts.push_back(new Script{language, lang + "/joined_10MB", large, RunCounts()});
+  if (language == 10) scripts.push_back(new Script{language, lang + "/plsql_body_2MB", plsql_package_body(2000000), RunCounts()});
+}
+
+bool is_large(const Script* s) {
+  return s->name.find("_10MB") != std::string::npos || s->name.find("_2MB") != std::string::npos;
+}
+
+double cpu_seconds() {
+  timespec ts;
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
+}
+
+// The CPU time of one split + deep parse of the script in a fresh child
+// process (the library not yet used there), or -1.
+double first_pass_seconds(const Script* s) {
+  int fds[2];
+  if (pipe(fds) != 0) return -1;
+  pid_t pid = fork();
+  if (pid < 0) return -1;
+  if (pid == 0) {
+    close(fds[0]);
+    double start = cpu_seconds();
+    run_script(s->language, s->text, true, false);
+    double t = cpu_seconds() - start;
+    ssize_t w = write(fds[1], &t, sizeof t);
+    (void)w;
+    _exit(0);
+  }
+  close(fds[1]);
+  double t = -1;
+  if (read(fds[0], &t, sizeof t) != static_cast<ssize_t>(sizeof t)) t = -1;
+  close(fds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return t;
+}
+
+void BenchFirstPass(benchmark::State& state, const Script* s, double seconds) {
+  for (auto _ : state) state.SetIterationTime(seconds);
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(s->text.size()));
 }
 
 std::vector<Script*> load_scripts() {
@@ -232,7 +250,11 @@ std::vector<Script*> load_scripts() {
     }
     // All of the language's scripts as one, for a larger input.
     if (files.size() > 1) scripts.push_back(new Script{lang.id, lower(lang.name) + "/all", all, RunCounts()});
+    add_large_cases(scripts, lang.id, lower(lang.name), all);
   }
+  // First passes, each in a fresh process, before this process parses.
+  for (Script* s : scripts)
+    if (is_large(s)) s->first_pass = first_pass_seconds(s);
   for (Script* s : scripts) s->counts = run_script(s->language, s->text, true, true);
   return scripts;
 }
@@ -245,6 +267,11 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(("Split/" + s->name).c_str(), BenchScript, s, false)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("SplitParse/" + s->name).c_str(), BenchScript, s, true)
         ->Unit(benchmark::kMillisecond);
+    if (s->first_pass > 0)
+      benchmark::RegisterBenchmark(("FirstPass/SplitParse/" + s->name).c_str(), BenchFirstPass, s, s->first_pass)
+          ->Unit(benchmark::kMillisecond)
+          ->UseManualTime()
+          ->Iterations(1);
   }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

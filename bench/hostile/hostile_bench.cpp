@@ -1,0 +1,175 @@
+// Hostile input through the 8-bit entry point, as a careless or malicious
+// script reaches the engine: nesting of every kind at 10,000 and 100,000
+// levels (time must grow linearly: compare the per-byte figures), 1,000,000
+// nested parentheses, 1,000,000 lines of `;`, an unterminated quote in a
+// 50 MB script, the structure dump of 30,000 nested parentheses and the
+// parse info of a 4 MB PL/SQL block. Each case runs once per repetition and
+// reports the chunks, the messages, the longest message text, the size of
+// the dump or parse info and the peak heap of the run.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/main.h"
+#include "heap_meter.h"
+
+namespace {
+
+enum : int {
+  kCreateShell = 5005,
+  kShellDelete = 5101,
+  kInitChunker = 5117,
+  kListFirstChunk = 5201,
+  kListDelete = 5202,
+  kChunkNext = 5301,
+  kChunkFirstMessage = 5308,
+  kChunkAstDump = 5311,
+  kChunkParseInfoXml = 5313,
+  kChunkParse = 5336,
+  kMsgNext = 5401,
+  kMsgText = 5402,
+  kMsgTextOneLine = 5412,
+  kMsgToken = 5416,
+};
+const long kOracle = 10;
+
+void* handle(long r) { return (r == 0 || r == -1) ? nullptr : reinterpret_cast<void*>(r); }
+
+std::string repeat(const std::string& s, long n) {
+  std::string out;
+  out.reserve(s.size() * static_cast<size_t>(n));
+  for (long i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+// The nesting shapes, each n levels deep.
+std::string nested(const std::string& shape, long n) {
+  if (shape == "parens") return "SELECT " + repeat("(", n) + "1" + repeat(")", n) + " FROM dual;\n";
+  if (shape == "subquery")
+    return "SELECT * FROM " + repeat("(SELECT * FROM ", n) + "dual" + repeat(")", n) + ";\n";
+  if (shape == "case")
+    return "SELECT " + repeat("CASE WHEN 1 = 1 THEN ", n) + "1" + repeat(" END", n) + " FROM dual;\n";
+  if (shape == "begin") return repeat("BEGIN ", n) + "NULL;" + repeat(" END;", n) + "\n/\n";
+  if (shape == "declare")
+    return repeat("DECLARE x NUMBER; BEGIN ", n) + "NULL;" + repeat(" END;", n) + "\n/\n";
+  if (shape == "if") return "BEGIN " + repeat("IF x THEN ", n) + "NULL;" + repeat(" END IF;", n) + " END;\n/\n";
+  if (shape == "loop") return "BEGIN " + repeat("LOOP ", n) + "NULL;" + repeat(" END LOOP;", n) + " END;\n/\n";
+  return std::string();
+}
+
+// A PL/SQL block of about the given size.
+std::string plsql_block(size_t bytes) {
+  std::string body =
+      "  v_total := v_total + 1;\n"
+      "  IF v_total > 10 THEN\n    dbms_output.put_line('big ' || v_total);\n  END IF;\n"
+      "  SELECT COUNT(*) INTO v_count FROM emp WHERE deptno = v_total;\n";
+  std::string out = "DECLARE\n  v_total NUMBER := 0;\n  v_count NUMBER;\nBEGIN\n";
+  while (out.size() < bytes) out += body;
+  out += "END;\n/\n";
+  return out;
+}
+
+// A large script with one unterminated quote near its start.
+std::string unterminated_quote(size_t bytes) {
+  std::string out = "SELECT 1 FROM dual;\nSELECT 'no end FROM dual;\n";
+  std::string line = "INSERT INTO t (a, b) VALUES (1, 'text of the row');\n";
+  while (out.size() < bytes) out += line;
+  return out;
+}
+
+struct Run {
+  long chunks = 0;
+  long messages = 0;
+  long longest_message = 0;  // bytes of the longest text, one-line text or token of a message
+  long output = 0;           // bytes of the structure dump or parse info
+};
+
+enum Extra { kNone, kDump, kParseInfo };
+
+Run run_script(const std::string& text, Extra extra) {
+  Run r;
+  void* shell = handle(ZK7Proc8(kCreateShell, nullptr, kOracle, 0));
+  if (shell == nullptr) return r;
+  void* list = handle(ZK7Proc8(kInitChunker, shell, reinterpret_cast<long>(text.c_str()), 0));
+  if (list != nullptr) {
+    for (void* c = handle(ZK7Proc8(kListFirstChunk, list, 0, 0)); c != nullptr;
+         c = handle(ZK7Proc8(kChunkNext, c, 0, 0))) {
+      ++r.chunks;
+      ZK7Proc8(kChunkParse, c, 0, 0);
+      for (void* m = handle(ZK7Proc8(kChunkFirstMessage, c, 0, 0)); m != nullptr;
+           m = handle(ZK7Proc8(kMsgNext, m, 0, 0))) {
+        ++r.messages;
+        for (int f : {kMsgText, kMsgTextOneLine, kMsgToken}) {
+          const char* t = reinterpret_cast<const char*>(ZK7Proc8(f, m, 0, 0));
+          if (t != nullptr && static_cast<long>(std::strlen(t)) > r.longest_message)
+            r.longest_message = static_cast<long>(std::strlen(t));
+        }
+      }
+      int fn = extra == kDump ? kChunkAstDump : extra == kParseInfo ? kChunkParseInfoXml : 0;
+      if (fn != 0) {
+        const char* t = reinterpret_cast<const char*>(ZK7Proc8(fn, c, extra == kDump ? 1 : 0, 0));
+        if (t != nullptr) r.output += static_cast<long>(std::strlen(t));
+      }
+    }
+    ZK7Proc8(kListDelete, list, 0, 0);
+  }
+  ZK7Proc8(kShellDelete, shell, 0, 0);
+  return r;
+}
+
+void BenchHostile(benchmark::State& state, std::string (*make)(long, const std::string&), std::string shape,
+                  long n, Extra extra) {
+  std::string text = make(n, shape);
+  Run r;
+  long long peak = 0;
+  for (auto _ : state) {
+    zk7bench::HeapPeakReset();
+    r = run_script(text, extra);
+    long long p = zk7bench::HeapPeakSinceReset();
+    if (p > peak) peak = p;
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+  state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
+  state.counters["ns_per_byte"] =
+      benchmark::Counter(static_cast<double>(text.size()) * static_cast<double>(state.iterations()) / 1e9,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["chunks"] = static_cast<double>(r.chunks);
+  state.counters["messages"] = static_cast<double>(r.messages);
+  state.counters["longest_msg_B"] = static_cast<double>(r.longest_message);
+  if (extra != kNone) state.counters["output_MB"] = static_cast<double>(r.output) / 1e6;
+  state.counters["peak_heap_MB"] = static_cast<double>(peak) / 1e6;
+  state.counters["max_rss_MB"] = zk7bench::MaxRssMB();
+}
+
+std::string make_nested(long n, const std::string& shape) { return nested(shape, n); }
+std::string make_semicolons(long n, const std::string&) { return repeat(";\n", n); }
+std::string make_quote(long n, const std::string&) { return unterminated_quote(static_cast<size_t>(n)); }
+std::string make_plsql(long n, const std::string&) { return plsql_block(static_cast<size_t>(n)); }
+
+void add(const std::string& name, std::string (*make)(long, const std::string&), const std::string& shape, long n,
+         Extra extra) {
+  benchmark::RegisterBenchmark(name.c_str(), BenchHostile, make, shape, n, extra)
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (const char* shape : {"parens", "begin", "if", "case", "declare", "loop", "subquery"})
+    for (long n : {10000L, 100000L})
+      add(std::string("Nested/") + shape + "/" + std::to_string(n), make_nested, shape, n, kNone);
+  add("Nested/parens/1000000", make_nested, "parens", 1000000, kNone);
+  add("SemicolonLines/1000000", make_semicolons, "", 1000000, kNone);
+  add("UnterminatedQuote/50MB", make_quote, "", 50000000, kNone);
+  add("StructureDump/parens/30000", make_nested, "parens", 30000, kDump);
+  add("ParseInfo/plsql/4MB", make_plsql, "", 4000000, kParseInfo);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  ZK7Proc8(5099, nullptr, 0, 0);
+  return 0;
+}
