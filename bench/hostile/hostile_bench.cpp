@@ -5,34 +5,23 @@
 // 50 MB script, the structure dump of 30,000 nested parentheses and the
 // parse info of a 4 MB PL/SQL block. Each case runs once per repetition and
 // reports the chunks, the messages, the longest message text, the size of
-// the dump or parse info and the peak heap of the run.
+// the dump or parse info, the peak heap of the run and its user CPU time.
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "core/main.h"
+#include "fuzz/fuzz_api.h"
 #include "heap_meter.h"
 
 namespace {
 
-enum : int {
-  kCreateShell = 5005,
-  kShellDelete = 5101,
-  kInitChunker = 5117,
-  kListFirstChunk = 5201,
-  kListDelete = 5202,
-  kChunkNext = 5301,
-  kChunkFirstMessage = 5308,
-  kChunkAstDump = 5311,
-  kChunkParseInfoXml = 5313,
-  kChunkParse = 5336,
-  kMsgNext = 5401,
-  kMsgText = 5402,
-  kMsgTextOneLine = 5412,
-  kMsgToken = 5416,
-};
+using namespace zk7fuzz;  // the API function numbers
+
 const long kOracle = 10;
 
 void* handle(long r) { return (r == 0 || r == -1) ? nullptr : reinterpret_cast<void*>(r); }
@@ -92,7 +81,7 @@ Run run_script(const std::string& text, Extra extra) {
   Run r;
   void* shell = handle(ZK7Proc8(kCreateShell, nullptr, kOracle, 0));
   if (shell == nullptr) return r;
-  void* list = handle(ZK7Proc8(kInitChunker, shell, reinterpret_cast<long>(text.c_str()), 0));
+  void* list = handle(ZK7Proc8(kShellInitChunker, shell, reinterpret_cast<long>(text.c_str()), 0));
   if (list != nullptr) {
     for (void* c = handle(ZK7Proc8(kListFirstChunk, list, 0, 0)); c != nullptr;
          c = handle(ZK7Proc8(kChunkNext, c, 0, 0))) {
@@ -119,17 +108,30 @@ Run run_script(const std::string& text, Extra extra) {
   return r;
 }
 
+// User CPU seconds of the process so far: the engine's own work, without
+// the kernel's time for page faults, which follows the machine's load and
+// memory state more than the input.
+double user_seconds() {
+  rusage ru;
+  getrusage(RUSAGE_SELF, &ru);
+  return static_cast<double>(ru.ru_utime.tv_sec) + static_cast<double>(ru.ru_utime.tv_usec) / 1e6;
+}
+
 void BenchHostile(benchmark::State& state, std::string (*make)(long, const std::string&), std::string shape,
                   long n, Extra extra) {
   std::string text = make(n, shape);
   Run r;
   long long peak = 0;
+  double user = 0;
   for (auto _ : state) {
     zk7bench::HeapPeakReset();
+    double start = user_seconds();
     r = run_script(text, extra);
+    user += user_seconds() - start;
     long long p = zk7bench::HeapPeakSinceReset();
     if (p > peak) peak = p;
   }
+  state.counters["user_ms"] = user * 1e3 / static_cast<double>(state.iterations());
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
   state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
   state.counters["ns_per_byte"] =

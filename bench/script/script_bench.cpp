@@ -32,6 +32,7 @@
 
 #include "core/language_names.h"
 #include "core/main.h"
+#include "fuzz/fuzz_api.h"
 #include "model/chunk.h"
 #include "model/parser_factory.h"
 #include "rusk/rk_heap.h"
@@ -39,18 +40,8 @@
 
 namespace {
 
-enum : int {
-  kCreateShell = 5005,
-  kShellDelete = 5101,
-  kInitChunker = 5117,
-  kListFirstChunk = 5201,
-  kListDelete = 5202,
-  kChunkNext = 5301,
-  kChunkFirstToken = 5309,
-  kChunkParse = 5336,
-  kChunkMessageCount = 5337,
-  kTokNext = 5501,
-};
+using namespace zk7fuzz;  // the API function numbers
+
 
 void* handle(long r) { return (r == 0 || r == -1) ? nullptr : reinterpret_cast<void*>(r); }
 
@@ -82,7 +73,7 @@ RunCounts run_script(unsigned int language, const std::string& text, bool parse,
   RunCounts n;
   void* shell = handle(ZK7Proc8(kCreateShell, nullptr, static_cast<long>(language), 0));
   if (shell == nullptr) return n;
-  void* list = handle(ZK7Proc8(kInitChunker, shell, reinterpret_cast<long>(text.c_str()), 0));
+  void* list = handle(ZK7Proc8(kShellInitChunker, shell, reinterpret_cast<long>(text.c_str()), 0));
   if (list != nullptr) {
     for (void* c = handle(ZK7Proc8(kListFirstChunk, list, 0, 0)); c != nullptr;
          c = handle(ZK7Proc8(kChunkNext, c, 0, 0))) {

@@ -53,6 +53,7 @@ enum : int {
     kMsgOffset = 5405,
     kMsgTextOneLine = 5412,
     kMsgSeverity = 5415,
+    kMsgToken = 5416,
     kTokNext = 5501,
     kTokId = 5503,
     kTokText = 5504,

@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <string>
 
 #include "leakcheck/leak_check.h"
 
@@ -56,6 +57,22 @@ inline void in_fresh_library(const std::function<void(const EntryPoints&)>& body
   waitpid(pid, &status, 0);
   ASSERT_TRUE(WIFEXITED(status)) << "child crashed";
   EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// The 8-bit text an API function returns for a handle ("" for none).
+inline std::string text_of(ProcFn p, int function, void* handle, long a = 0, long b = 0) {
+  long r = p(function, handle, a, b);
+  return r == 0 || r == -1 ? std::string() : std::string(reinterpret_cast<const char*>(r));
+}
+
+// The one-line texts of the chunk's messages, separated by " | ".
+inline std::string messages_of(ProcFn p, void* chunk) {
+  std::string out;
+  for (long m = p(5308, chunk, 0, 0); m != 0 && m != -1; m = p(5401, reinterpret_cast<void*>(m), 0, 0)) {
+    if (!out.empty()) out += " | ";
+    out += text_of(p, 5412, reinterpret_cast<void*>(m));
+  }
+  return out;
 }
 
 }  // namespace zk7host

@@ -16,6 +16,8 @@
 namespace {
 
 using zk7host::ProcFn;
+using zk7host::messages_of;
+using zk7host::text_of;
 
 int g_fail = 0;
 #define CHILD_EXPECT(cond, what)                                                   \
@@ -37,10 +39,6 @@ void in_child(const std::function<void(ProcFn)>& body) {
       &g_fail);
 }
 
-std::string text_of(ProcFn p, int function, void* handle, long a = 0, long b = 0) {
-  long r = p(function, handle, a, b);
-  return r == 0 || r == -1 ? std::string() : std::string(reinterpret_cast<const char*>(r));
-}
 
 std::string repeat(const std::string& s, int n) {
   std::string out;
@@ -65,15 +63,6 @@ long for_each_chunk(ProcFn p, const std::string& script, const std::function<voi
   return n;
 }
 
-// The one-line texts of the chunk's messages, separated by " | ".
-std::string messages_of(ProcFn p, void* chunk) {
-  std::string out;
-  for (long m = p(5308, chunk, 0, 0); m != 0 && m != -1; m = p(5401, reinterpret_cast<void*>(m), 0, 0)) {
-    if (!out.empty()) out += " | ";
-    out += text_of(p, 5412, reinterpret_cast<void*>(m));
-  }
-  return out;
-}
 
 const int kDepth = 3000;
 

@@ -19,6 +19,8 @@
 namespace {
 
 using zk7host::ProcFn;
+using zk7host::messages_of;
+using zk7host::text_of;
 
 int g_fail = 0;
 #define CHILD_EQ(got, want, what)                                                                     \
@@ -48,10 +50,6 @@ void in_child(const std::function<void(ProcFn)>& body) {
       &g_fail);
 }
 
-std::string text_of(ProcFn p, int function, void* handle) {
-  long r = p(function, handle, 0, 0);
-  return r == 0 || r == -1 ? std::string() : std::string(reinterpret_cast<const char*>(r));
-}
 
 // The chunk's tree from its structure dump, one line per node indented by
 // depth, as "Kind(child child ...)" with token nodes as their dump lines.
@@ -101,15 +99,6 @@ std::string tree_of(ProcFn p, void* chunk) {
   return out;
 }
 
-// The one-line texts of the chunk's messages, separated by " | ".
-std::string messages_of(ProcFn p, void* chunk) {
-  std::string out;
-  for (long m = p(5308, chunk, 0, 0); m != 0 && m != -1; m = p(5401, reinterpret_cast<void*>(m), 0, 0)) {
-    if (!out.empty()) out += " | ";
-    out += text_of(p, 5412, reinterpret_cast<void*>(m));
-  }
-  return out;
-}
 
 struct Expected {
   long type;
