@@ -60,9 +60,11 @@ std::string plsql_block(size_t bytes) {
   return out;
 }
 
-// A large script with one unterminated quote near its start.
-std::string unterminated_quote(size_t bytes) {
-  std::string out = "SELECT 1 FROM dual;\nSELECT 'no end FROM dual;\n";
+// A large script with one unterminated string, quoted identifier or comment
+// near its start.
+std::string unterminated_quote(size_t bytes, const std::string& shape) {
+  std::string opening = shape == "comment" ? "SELECT 1 /* no end" : shape == "identifier" ? "SELECT \"no end" : "SELECT 'no end";
+  std::string out = "SELECT 1 FROM dual;\n" + opening + " FROM dual;\n";
   std::string line = "INSERT INTO t (a, b) VALUES (1, 'text of the row');\n";
   while (out.size() < bytes) out += line;
   return out;
@@ -147,7 +149,7 @@ void BenchHostile(benchmark::State& state, std::string (*make)(long, const std::
 
 std::string make_nested(long n, const std::string& shape) { return nested(shape, n); }
 std::string make_semicolons(long n, const std::string&) { return repeat(";\n", n); }
-std::string make_quote(long n, const std::string&) { return unterminated_quote(static_cast<size_t>(n)); }
+std::string make_quote(long n, const std::string& shape) { return unterminated_quote(static_cast<size_t>(n), shape); }
 std::string make_plsql(long n, const std::string&) { return plsql_block(static_cast<size_t>(n)); }
 
 void add(const std::string& name, std::string (*make)(long, const std::string&), const std::string& shape, long n,
@@ -165,7 +167,8 @@ int main(int argc, char** argv) {
       add(std::string("Nested/") + shape + "/" + std::to_string(n), make_nested, shape, n, kNone);
   add("Nested/parens/1000000", make_nested, "parens", 1000000, kNone);
   add("SemicolonLines/1000000", make_semicolons, "", 1000000, kNone);
-  add("UnterminatedQuote/50MB", make_quote, "", 50000000, kNone);
+  for (const char* shape : {"string", "identifier", "comment"})
+    add(std::string("Unterminated/") + shape + "/50MB", make_quote, shape, 50000000, kNone);
   add("StructureDump/parens/30000", make_nested, "parens", 30000, kDump);
   add("ParseInfo/plsql/4MB", make_plsql, "", 4000000, kParseInfo);
   benchmark::Initialize(&argc, argv);

@@ -1,6 +1,6 @@
 // RkHeap implementation: bump allocation in chunks that double in size from
-// 1.5 KB to 96 KB, blocks of the size classes 16, 24, 32, 48, 64, ... with an
-// 8-byte header holding the requested size, LIFO free lists per size class, and the process-level pool
+// 1.5 KB to 12 KB, blocks of the size classes 16, 24, 32, 40, 48, 56, 64, 80,
+// ... with an 8-byte header holding the requested size, LIFO free lists per size class, and the process-level pool
 // of chunks shared by all heaps.
 #include "rusk/rk_heap.h"
 
@@ -44,11 +44,11 @@ const unsigned long kMaxNeed = 0x80000000UL;  // block lengths are 32-bit
 // Chunk sizes (header included): the first chunk of a heap holds a short
 // statement's few tokens and nodes (a lone `;` takes a token and seven
 // nodes, 1,088 bytes); each further chunk is twice as large as the one
-// before, up to kLargestChunk, so that a heap makes few chunks and wastes at
-// most the rest of one of them. A block that does not fit the next size gets
+// before, up to kLargestChunk, so that a heap makes few chunks and leaves
+// little unused at its end. A block that does not fit the next size gets
 // a chunk of its own size.
 const unsigned long kFirstChunk = 1536;
-const int kPoolClasses = 7;  // 1.5 KB, 3 KB, ... 96 KB
+const int kPoolClasses = 4;  // 1.5 KB, 3 KB, 6 KB, 12 KB
 const unsigned long kLargestChunk = kFirstChunk << (kPoolClasses - 1);
 
 // The process-level pool: chunks of the standard sizes that heaps gave back,
@@ -150,18 +150,26 @@ RkHeap::RkHeap(unsigned long sizehint)
 
 RkHeap::~RkHeap() { DeallocateAll(); }
 
-// Class 2j holds blocks of 16 * 2^j bytes, class 2j + 1 blocks of 24 * 2^j
-// bytes: the smallest length that holds the need.
+// Classes 0 to 2 hold blocks of 16, 24 and 32 bytes; from there on each
+// power of two is split in quarters: 40, 48, 56, 64, 80, 96, 112, 128, 160, ...
+// The class is that of the smallest length that holds the need.
 unsigned int RkHeap::SizeClass(unsigned long need) {
   if (need <= 16) return 0;
-  // 2^(b-1) < need <= 2^b.
+  if (need <= 24) return 1;
+  if (need <= 32) return 2;
+  // 2^(b-1) < need <= 2^b; the quarter q (1 to 4) of that range that holds it.
   unsigned int b = static_cast<unsigned int>(64 - __builtin_clzl(need - 1));
-  if (need <= (3UL << (b - 2))) return 2 * (b - 5) + 1;
-  return 2 * (b - 4);
+  unsigned long base = 1UL << (b - 1);
+  unsigned long step = base / 4;
+  unsigned long q = (need - base + step - 1) / step;
+  return 3 + (b - 6) * 4 + static_cast<unsigned int>(q - 1);
 }
 
 unsigned long RkHeap::BlockLength(unsigned int cls) {
-  return (cls % 2 == 0 ? 16UL : 24UL) << (cls / 2);
+  if (cls < 3) return 16UL + 8UL * cls;
+  unsigned int j = cls - 3;
+  unsigned long base = 1UL << (5 + j / 4);
+  return base + (j % 4 + 1) * (base / 4);
 }
 
 void* RkHeap::Allocate(unsigned long size) {

@@ -1,7 +1,7 @@
 // RkHeap: pool allocator for one owner. Blocks are carved from chunks,
 // rounded up to a size class, recycled through per-size free lists and given
-// back all at once when the heap is destroyed. Block lengths are powers of
-// two and one and a half times them. A heap's first chunk is small
+// back all at once when the heap is destroyed. Block lengths step by a
+// quarter of a power of two. A heap's first chunk is small
 // and each further one twice as large, up to a limit; chunks of these sizes
 // come from and go back to a bounded process-level pool, so that the heaps of
 // the next chunk list reuse memory that is already mapped.
@@ -55,9 +55,9 @@ class RkHeap {
   unsigned long Total() const { return m_total; }
 
  private:
-  // Block lengths: 16, 24, 32, 48, 64, 96, ... (powers of two and one and a
-  // half times them), so that an object wastes at most a third of its block.
-  static const int kClasses = 56;
+  // Block lengths: 16, 24, 32, then each power of two in quarters (40, 48,
+  // 56, 64, 80, ...), so that an object wastes at most a fifth of its block.
+  static const int kClasses = 107;
   static unsigned int SizeClass(unsigned long need);
   static unsigned long BlockLength(unsigned int cls);
   // Allocate without the report of the request.

@@ -82,9 +82,9 @@ TEST_F(HeapTest, FirstRequestCreatesChunkAndBlocksFollowEachOther) {
   auto chunks = Chunks();
   ASSERT_EQ(chunks.size(), 1u);
   EXPECT_EQ(chunks[0].size, 1536);  // a short statement's heap stays small
-  // 16 bytes of chunk header, 8 of block header; 100 + 8 bytes need a 128-byte block.
+  // 16 bytes of chunk header, 8 of block header; 100 + 8 bytes need a 112-byte block.
   EXPECT_EQ(Addr(p), chunks[0].addr + 24);
-  EXPECT_EQ(Addr(q), Addr(p) + 128);
+  EXPECT_EQ(Addr(q), Addr(p) + 112);
   EXPECT_EQ(Addr(p) % 8, 0u);
   EXPECT_EQ(requests, (std::vector<unsigned long>{100, 100}));
   EXPECT_EQ(alloc_times, 1);
@@ -92,11 +92,11 @@ TEST_F(HeapTest, FirstRequestCreatesChunkAndBlocksFollowEachOther) {
 
 TEST_F(HeapTest, LargeRequestGetsChunkOfItsOwnBlockLength) {
   RkHeap heap(0);
-  void* p = heap.Allocate(8185);  // need 8193, block 12288
+  void* p = heap.Allocate(8185);  // need 8193, block 10240
   ASSERT_NE(p, nullptr);
   auto chunks = Chunks();
   ASSERT_EQ(chunks.size(), 1u);
-  EXPECT_EQ(chunks[0].size, 12304);
+  EXPECT_EQ(chunks[0].size, 10256);
   memset(p, 0, 8185);
 }
 
@@ -117,11 +117,11 @@ TEST_F(HeapTest, BlockThatDoesNotFitStartsNewChunkAndAbandonsRest) {
 
 TEST_F(HeapTest, ChunksDoubleUpToTheLargestSize) {
   RkHeap heap(0);
-  for (int i = 0; i < 400; ++i) heap.Allocate(500);  // 512-byte blocks
+  for (int i = 0; i < 100; ++i) heap.Allocate(500);  // 512-byte blocks
   std::vector<int> sizes;
   for (const ChunkNote& c : Chunks()) sizes.push_back(c.size);
-  EXPECT_EQ(sizes, (std::vector<int>{1536, 3072, 6144, 12288, 24576, 49152, 98304, 98304}));
-  EXPECT_EQ(heap.Total(), 1536ul * (1 + 2 + 4 + 8 + 16 + 32 + 64 + 64));
+  EXPECT_EQ(sizes, (std::vector<int>{1536, 3072, 6144, 12288, 12288, 12288, 12288}));
+  EXPECT_EQ(heap.Total(), 1536ul * (1 + 2 + 4 + 8 + 8 + 8 + 8));
 }
 
 TEST_F(HeapTest, ChunksOfADeletedHeapServeTheNextHeapFromThePool) {
@@ -147,7 +147,7 @@ TEST_F(HeapTest, FreedBlockIsReusedOnlyBySameClass) {
   EXPECT_EQ(heap.Free(p), 100u);  // the size asked for, not the block length
   void* other = heap.Allocate(200);  // another class
   EXPECT_NE(other, p);
-  EXPECT_EQ(heap.Allocate(112), p);  // same class: 128-byte blocks
+  EXPECT_EQ(heap.Allocate(104), p);  // same class: 112-byte blocks
   EXPECT_EQ(requests.size(), 3u);   // free-list hits are reported too
 }
 
@@ -168,14 +168,15 @@ TEST_F(HeapTest, FreeOfNullReturnsZero) {
 }
 
 TEST_F(HeapTest, SizeClassesAreTwoPerPowerOfTwo) {
-  // Block lengths are powers of two and one and a half times them. A freed
-  // block serves the largest request of its class (block length less the
-  // 8-byte header) and no request of the next class.
+  // Block lengths are 16, 24, 32 and then quarters of each power of two. A
+  // freed block serves the largest request of its class (block length less
+  // the 8-byte header) and no request of the next class.
   const struct {
     unsigned long size, block;
-  } cases[] = {{1, 16},     {8, 16},      {9, 24},      {16, 24},     {17, 32},    {25, 48},
-               {41, 64},    {57, 96},     {89, 128},    {121, 192},   {176, 192},  {185, 256},
-               {248, 256},  {1016, 1024}, {1017, 1536}, {1529, 2048}, {2040, 2048}};
+  } cases[] = {{1, 16},     {8, 16},      {9, 24},      {16, 24},     {17, 32},     {25, 40},
+               {33, 48},    {57, 80},     {120, 128},   {121, 160},   {136, 160},   {153, 192},
+               {248, 256},  {1016, 1024}, {1017, 1280}, {1529, 1792}, {2040, 2048}};
+
   for (const auto& c : cases) {
     RkHeap heap(0);
     void* p = heap.Allocate(c.size);
@@ -188,7 +189,7 @@ TEST_F(HeapTest, SizeClassesAreTwoPerPowerOfTwo) {
 TEST_F(HeapTest, DeallocateAllKeepsStandardChunksAndFreesTheRestTraced) {
   {
     RkHeap heap(0);
-    heap.Allocate(20000);  // a 24576-byte block: a chunk of its own size
+    heap.Allocate(20000);  // a 20480-byte block: a chunk of its own size
     heap.Allocate(10);     // the next standard chunk
   }
   auto chunks = Chunks();
