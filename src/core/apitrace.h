@@ -87,8 +87,19 @@ long long TraceClockNow();
 void SetTraceClockOffsetForTest(long long seconds);
 
 // True for a value that can be the address of readable host data: the
-// lowest 64 KiB are never mapped, and user addresses stay below 2^47.
-inline bool PlausibleAddress(long long v) { return v >= 65536 && v < (1ll << 47); }
+// lowest 64 KiB are never mapped, and user addresses stay below 2^47 on
+// x86-64 and below 4 GiB on i386.
+inline bool PlausibleAddress(long long v) {
+  if (sizeof(void*) == 4) {
+    // A 32-bit host's long brings an address above 2 GiB sign-extended
+    // (thread arenas and large blocks live up there); the top 64 KiB hold
+    // no object (and -1 is never valid).
+    if (v < -(1ll << 31) || v >= (1ll << 32)) return false;
+    unsigned long long address = static_cast<unsigned long long>(v) & 0xffffffffull;
+    return address >= 65536 && address < 0xffff0000ull;
+  }
+  return v >= 65536 && v < (1ll << 47);
+}
 
 }  // namespace ZK7NS
 
