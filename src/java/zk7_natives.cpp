@@ -44,20 +44,25 @@ class Utf8 {
   const char* m_chars;
 };
 
-jlongArray to_java(JNIEnv* env, const std::vector<std::int64_t>& values) {
+// A new Java array of the values' length holding the values in order; null
+// (an exception pending) when the virtual machine cannot make it.
+template <class Array, class Element, class Value>
+Array to_java(JNIEnv* env, const std::vector<Value>& values, Array (JNIEnv::*make)(jsize),
+              void (JNIEnv::*fill)(Array, jsize, jsize, const Element*)) {
+  static_assert(sizeof(Element) == sizeof(Value), "Java and engine elements differ in size");
   jsize n = static_cast<jsize>(values.size());
-  jlongArray out = env->NewLongArray(n);
+  Array out = (env->*make)(n);
   if (out == nullptr) return nullptr;
-  if (n > 0) env->SetLongArrayRegion(out, 0, n, reinterpret_cast<const jlong*>(values.data()));
+  if (n > 0) (env->*fill)(out, 0, n, reinterpret_cast<const Element*>(values.data()));
   return out;
 }
 
+jlongArray to_java(JNIEnv* env, const std::vector<std::int64_t>& values) {
+  return to_java(env, values, &JNIEnv::NewLongArray, &JNIEnv::SetLongArrayRegion);
+}
+
 jintArray to_java(JNIEnv* env, const std::vector<std::int32_t>& values) {
-  jsize n = static_cast<jsize>(values.size());
-  jintArray out = env->NewIntArray(n);
-  if (out == nullptr) return nullptr;
-  if (n > 0) env->SetIntArrayRegion(out, 0, n, reinterpret_cast<const jint*>(values.data()));
-  return out;
+  return to_java(env, values, &JNIEnv::NewIntArray, &JNIEnv::SetIntArrayRegion);
 }
 
 }  // namespace

@@ -136,22 +136,28 @@ int Zk7PragmaParser::yylex1() {
   return c;
 }
 
-// '...' with '' standing for one quote.
-int Zk7PragmaParser::lex_string() {
+// From the opening quote to the next one that is not doubled (a doubled
+// quote stands for one); `inside` counts the characters between the quotes,
+// a doubled quote as two. False when the input ends first.
+bool Zk7PragmaParser::read_quoted(int quote, unsigned long& inside) {
   Getc();
-  bool closed = false;
+  inside = 0;
   while (!AtEnd()) {
-    if (CurrentChar() == '\'') {
+    if (CurrentChar() == quote) {
       Getc();
-      if (!AtEnd() && CurrentChar() == '\'') {
-        Getc();
-        continue;
-      }
-      closed = true;
-      break;
+      if (AtEnd() || CurrentChar() != quote) return true;
+      inside += 2;
+    } else {
+      ++inside;
     }
     Getc();
   }
+  return false;
+}
+
+int Zk7PragmaParser::lex_string() {
+  unsigned long inside = 0;
+  bool closed = read_quoted('\'', inside);
   SetToken(RPT_StringLiteral);
   if (!closed) LexerError(GLRString("Unbalanced literal near end of chunk"));
   return StringLiteral;
@@ -202,25 +208,9 @@ int Zk7PragmaParser::lex_word() {
   return w->token;
 }
 
-// "..." with "" standing for one quote.
 int Zk7PragmaParser::lex_quoted_identifier() {
-  Getc();
   unsigned long inside = 0;
-  bool closed = false;
-  while (!AtEnd()) {
-    if (CurrentChar() == '"') {
-      Getc();
-      if (!AtEnd() && CurrentChar() == '"') {
-        Getc();
-        inside += 2;
-        continue;
-      }
-      closed = true;
-      break;
-    }
-    Getc();
-    ++inside;
-  }
+  bool closed = read_quoted('"', inside);
   SetToken(RPT_Identifier_);
   if (inside > kMaxQuoted) LexerError(GLRString("Identifier too long"));
   if (!closed) LexerError(GLRString("Unbalanced quoted identifier near end of chunk"));

@@ -47,6 +47,7 @@ class Zk7PragmaParser : public AnyParser {
   static const unsigned int kMaxQuoted = 1000;
 
  private:
+  bool read_quoted(int quote, unsigned long& inside);
   int lex_string();
   int lex_number();
   int lex_word();

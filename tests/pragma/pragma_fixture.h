@@ -27,13 +27,7 @@ struct PragmaFixture : ::testing::Test {
 
   bool Parse(const std::string& t) {
     text = t;
-    ap_chunk_RemoveMessages(chunk);
-    ap_chunk_CleanupAstAndTokens(chunk);
-    p.SetInputStream(text.c_str(), text.size());
-    p.SetStartLineno(1);
-    p.SetStartByteCol(1);
-    p.SetUTF8(true);
-    return p.DeepParse(false, chunk, 0);
+    return DeepParseText(p, chunk, text);
   }
   static std::string KindName(unsigned int kind) {
     std::string k = RpNameOfKind(kind);
