@@ -20,7 +20,8 @@ cmake -S . -B build-i386 -DCMAKE_BUILD_TYPE=Release -DZK7_I386=ON "${launcher[@]
 TIMEFORMAT="i386 build: %R s wall, %U s user, %S s system"
 time cmake --build build-i386 -j"$jobs" --target ZK7 zk7cli
 lib=build-i386/libZK7.so
-readelf -h "$lib" | grep -q "Class: *ELF32" || { echo "i386: $lib is not a 32-bit library" >&2; exit 1; }
+class=$(readelf -h "$lib" | sed -n 's/^ *Class: *//p')
+[ "$class" = ELF32 ] || { echo "i386: $lib is not a 32-bit library ($class)" >&2; exit 1; }
 cmake -DLIB="$lib" -P tests/check_exports.cmake
 if [ ! -x "$ref/tools/zk7cli" ]; then
   cmake -S . -B "$ref" -DCMAKE_BUILD_TYPE=Release -DZK7_TESTS=OFF "${launcher[@]}"
