@@ -157,8 +157,11 @@ unsigned int RkHeap::SizeClass(unsigned long need) {
   if (need <= 16) return 0;
   if (need <= 24) return 1;
   if (need <= 32) return 2;
-  // 2^(b-1) < need <= 2^b; the quarter q (1 to 4) of that range that holds it.
-  unsigned int b = static_cast<unsigned int>(64 - __builtin_clzl(need - 1));
+  // 2^(b-1) < need <= 2^b (b is the bit length of need - 1; unsigned long has
+  // 32 bits on i386 and 64 on x86-64); the quarter q (1 to 4) of that range
+  // that holds it.
+  const int bits = static_cast<int>(sizeof(unsigned long) * 8);
+  unsigned int b = static_cast<unsigned int>(bits - __builtin_clzl(need - 1));
   unsigned long base = 1UL << (b - 1);
   unsigned long step = base / 4;
   unsigned long q = (need - base + step - 1) / step;
