@@ -1,0 +1,63 @@
+/* Script structure: what one chunk holds (a statement with its trailing
+   semicolons, a directive or a stand-alone comment), the tree root, the
+   statement groups of the top level and of stored programs, and the
+   zk7pragma directives. */
+
+chunk
+  : statement_list [ if (!yytrial) { BUILD($$, RPN_Chunk, $1); SET_ROOT($$); }
+                     return UnbalancedExtensionCheck($1, yytrial); ]
+  ;
+statement_list
+  :
+  | top_level_statement { YYGUARD; BUILD($$, RPN_StmtList, $1); }
+  | top_level_statement semicolons { YYGUARD; BUILD($$, RPN_StmtList, $1, $2); }
+  | directive_statement { YYGUARD; BUILD($$, RPN_StmtList, $1); }
+  | chunk_comment
+  ;
+semicolons
+  : ';' { YYGUARD; WRAP($$, TMP_LIST2); }
+  | semicolons ';' { YYGUARD; APPEND($$, $2); }
+  ;
+chunk_comment
+  : Block_Comment { YYGUARD; BUILD($$, RPN_ChunkComment, $1); }
+  | Dash_Comment { YYGUARD; BUILD($$, RPN_ChunkComment, $1); }
+  ;
+
+top_level_statement
+  : restricted_statement { YYGUARD; NorvRestricted($$); }
+  | dml_statement
+  ;
+
+/* ---- directives ---- */
+directive_statement : directive { YYGUARD; BUILD($$, RPN_Stmt, $1); } ;
+directive
+  : ZK7PRAGMA EXTENSION NORV_QUERIES on_off
+      { YYGUARD; BUILD($$, RPN_ZK7Pragma, $1, $2, $3, $4); DirectiveEffect($$, $3, $4); }
+  | ZK7PRAGMA CHUNK_TERMINATOR StringLiteral
+      { YYGUARD; BUILD($$, RPN_ZK7Pragma, $1, $2, $3); DirectiveEffect($$, $2, $3); }
+  | ZK7PRAGMA quoted_identifier_word on_off
+      { YYGUARD; BUILD($$, RPN_ZK7Pragma, $1, $2, $3); DirectiveEffect($$, $2, $3); }
+  | ZK7PRAGMA parameter_marker_word StringLiteral
+      { YYGUARD; BUILD($$, RPN_ZK7Pragma, $1, $2, $3); DirectiveEffect($$, $2, $3); }
+  | ZK7PRAGMA GENERATE_MESSAGE_ SEVERITY Equal severity_word
+      { YYGUARD; BUILD($3, TMP_LIST, $3, $4, $5); BUILD($$, RPN_ZK7Pragma, $1, $2, $3);
+        GenerateDirectiveMessage($5, $3); }
+  ;
+on_off : ON | OFF ;
+quoted_identifier_word : SET_QUOTED_IDENTIFIER | MYSQL_ANSI_QUOTES ;
+parameter_marker_word : PARAMETER_MARKER_PREFIX | PARAMETER_MARKER_SUFFIX | PARAMETER_MARKER_ESCAPE ;
+severity_word : ERROR_ | WARNING | INFO | TEST ;
+
+/* ---- statement groups of the top level ---- */
+dml_statement : update_statement | insert_statement | delete_statement | select_statement ;
+restricted_statement
+  : create_table_statement
+  | replace_statement
+  | set_statement
+  | use_statement
+  | drop_statement
+  | do_statement
+  | truncate_statement
+  | transaction_statement
+  | restricted_statement_standin
+  ;
