@@ -44,9 +44,10 @@ void MySqlParser::Init() {
 
 namespace {
 
-// Messages are raised by a thread that builds (not exploring a conflict),
-// or while the explore mode is switched on from outside.
-bool may_report(const AnyParser& p, bool trial) { return !trial || p.IsInExploreMode(); }
+// Messages are raised by a thread that builds: not while it explores a
+// conflict, nor during the look-ahead at the end of the input that the
+// completion machinery explores and then replays (the replay reports).
+bool may_report(const AnyParser& p, bool trial) { return !trial && !p.IsInExploreMode(); }
 
 void report(AnyParser& p, const AnyParserValue& at, int severity, const GLRString& text, const char* source) {
   p.GenerateMessage(text, 1, severity, GLRString(source), at);

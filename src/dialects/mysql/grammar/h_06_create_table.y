@@ -91,7 +91,7 @@ referenced_columns_option
   | '(' referenced_columns ')' { YYGUARD; WRAP($2, RPN_ColumnList); BUILD($$, TMP_LIST, $1, $2, $3); }
   ;
 referenced_columns
-  : simple_name { YYGUARD; WRAP($1, RPN_Column); WRAP($$, TMP_LIST2); }
+  : simple_name { YYGUARD; WRAP($$, RPN_Column); WRAP($$, TMP_LIST2); }
   | referenced_columns ',' simple_name { YYGUARD; WRAP($3, RPN_Column); APPEND($$, $2, $3); }
   ;
 reference_options_option : | reference_options ;

@@ -326,7 +326,7 @@ substring_arguments
       { YYGUARD; BUILD($2, RPN_ParamMode, $2, $3, $4, $5); BUILD($$, RPN_Param, $1, $2); }
   ;
 char_arguments
-  : expression { YYGUARD; WRAP($1, RPN_Param); WRAP($$, TMP_LIST2); }
+  : expression { YYGUARD; WRAP($$, RPN_Param); WRAP($$, TMP_LIST2); }
   | char_arguments ',' expression { YYGUARD; WRAP($3, RPN_Param); APPEND($$, $2, $3); }
   ;
 

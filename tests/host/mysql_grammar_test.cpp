@@ -1,0 +1,254 @@
+// The MySQL deep parser through the shipped library's entry points: the
+// trees, categories, version notes and messages of statements of every
+// kind, one table of statements per behaviour. Each test runs in a child
+// that loads the library.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/script_checks.h"
+
+namespace {
+
+using namespace zk7host;
+
+struct Parsed {
+  std::string tree;
+  std::string messages;
+};
+
+// Cuts the text as a MySQL script and deep-parses its first chunk.
+Parsed parse_first(ProcFn p, const std::string& text) {
+  Parsed out;
+  void* shell = reinterpret_cast<void*>(p(5005, nullptr, 30, 0));
+  if (shell == nullptr) return out;
+  void* list = reinterpret_cast<void*>(p(5117, shell, reinterpret_cast<long>(text.c_str()), 0));
+  long c = list != nullptr ? p(5201, list, 0, 0) : 0;
+  if (c != 0 && c != -1) {
+    void* chunk = reinterpret_cast<void*>(c);
+    p(5336, chunk, 0, 0);
+    out.tree = tree_of(p, chunk);
+    out.messages = messages_of(p, chunk);
+  }
+  if (list != nullptr) p(5202, list, 0, 0);
+  p(5101, shell, 0, 0);
+  return out;
+}
+
+struct TreeCase {
+  const char* sql;
+  const char* tree;      // the whole one-line tree
+  const char* messages;  // "" for none
+};
+
+void check_trees(ProcFn p, const std::vector<TreeCase>& cases) {
+  for (const TreeCase& c : cases) {
+    Parsed got = parse_first(p, c.sql);
+    CHILD_EQ(got.tree, std::string(c.tree), std::string("tree of ") + c.sql);
+    CHILD_EQ(got.messages, std::string(c.messages), std::string("messages of ") + c.sql);
+  }
+}
+
+// Whole trees: node kinds, tokens and version notes in order.
+TEST(MySqlGrammar, StatementsGiveTheirTreesAndNotes) {
+  const std::vector<TreeCase> cases = {
+      {"SELECT 1;;",
+       "Chunk(StmtList(Stmt(Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr([1]))))))))))",
+       ""},
+      {"/* only a comment */",
+       "Chunk(ChunkComment([/* only a comment */]))",
+       ""},
+      {"INSERT INTO t (a, b) VALUES (1, 2), (3, DEFAULT)",
+       "Chunk(StmtList(Stmt(Insert(INSERT InsertInto(INTO TableRefList(TableRef(Expr(QName([t])))) [(] ColumnList(Column(QName([a])) [,] Column(QName([b]))) [)]) Expr(ValuesClause(VALUES Expr(Expr([(] Expr(Expr([1]) [,] Expr([2])) [)]) [,] Expr([(] Expr(Expr([3]) [,] Expr(Default(DEFAULT))) [)]))))))))",
+       ""},
+      {"INSERT t VALUES ()",
+       "Chunk(StmtList(Stmt(Insert(INSERT InsertInto(TableRefList(TableRef(Expr(QName([t]))))) Expr(ValuesClause(VALUES Expr([(] [)])))))))",
+       ""},
+      {"UPDATE LOW_PRIORITY IGNORE t SET a = 1 WHERE b = 2 ORDER BY c LIMIT 5",
+       "Chunk(StmtList(Stmt(Update(UPDATE LOW_PRIORITY IGNORE TableRefList(TableRef(Expr(QName([t])))) SET AssignList(Assign(Lhs(QName([a])) [=] Rhs(Expr([1])))) Where(WHERE Expr(Expr(QName([b])) [=] Expr([2]))) OrderByClause(<support=\"4.0.0\", txt=\"ORDER BY Clause\", RPN_OrderByClause> ORDER BY OrderByList(OrderByItem(Expr(QName([c]))))) LimitRows(<support=\"3.2.3\", txt=\"LIMIT Clause\", RPN_LimitRows> LIMIT LimitRowsCount(Expr([5])))))))",
+       ""},
+      {"DELETE FROM t WHERE a = 1 LIMIT 1",
+       "Chunk(StmtList(Stmt(Delete(DELETE FROM TableRefList(TableRef(Expr(QName([t])))) Where(WHERE Expr(Expr(QName([a])) [=] Expr([1]))) LimitRows(LIMIT LimitRowsCount(Expr([1])))))))",
+       ""},
+      {"DELETE t1.*, t2 FROM t1 JOIN t2 ON t1.a = t2.a",
+       "Chunk(StmtList(Stmt(Delete(<support=\"4.0.0\", txt=\"multi-tables DELETE\", RPN_TableRefList & RPN_UsingTables> DELETE TableRefList(TableRef(Expr(QName([t1] [.] [*]))) [,] TableRef(Expr(QName([t2])))) UsingTables(FROM TableRefList(TableRef(JoinClause(TableRef(Expr(QName([t1]))) JoinOperator(JOIN(<support=\"4.0.11\", txt=\"JOIN condition\", RPT_JOIN>)) TableRef(Expr(QName([t2]))) JoinOnUsing(ON Expr(Expr(QName([t1] [.] [a])) [=] Expr(QName([t2] [.] [a]))))))))))))",
+       ""},
+      {"SET @v = 1, GLOBAL max_connections = 10",
+       "Chunk(StmtList(Stmt(AssignStmt(SET AssignList(Assign(Lhs(QName([@v])) [=] Rhs(Expr([1]))) [,] Assign(Lhs(GLOBAL(<support=\"4.0.3\", txt=\"GLOBAL\", RPT_GLOBAL>) QName([max_connections](<support=\"5.0.0\", txt=\"Identifier as variable name in SET\", RPT_Identifier_>))) [=] Rhs(Expr([10]))))))))",
+       ""},
+      {"SET NAMES utf8",
+       "Chunk(StmtList(Stmt(AssignStmt(SET AssignList(Assign(Lhs(QName([NAMES])) Rhs(Expr(QName([utf8])))))))))",
+       ""},
+      {"SET PASSWORD = 'p'",
+       "Chunk(StmtList(Stmt(AssignStmt(SET AssignList(Assign(<undoc=\"0\", txt=\"SET PASSWORD without using PASSWORD ( string )\", RPN_Assign> Lhs(QName([PASSWORD])) [=] Rhs(Expr(String(['p'])))))))))",
+       ""},
+      {"DROP TABLE IF EXISTS a, b CASCADE",
+       "Chunk(StmtList(Stmt(DropTable(<support=\"3.22.2\", txt=\"IF EXISTS\", RPT_IF & RPT_EXISTS> DROP TABLE IF EXISTS QName([a]) [,] QName([b]) CascadeConstraints(CASCADE(<support=\"3.23.29\", txt=\"CASCADE\", RPT_CASCADE>))))))",
+       ""},
+      {"DROP INDEX i ON t",
+       "Chunk(StmtList(Stmt(DropIndex(DROP INDEX QName([i]) IndexOn(ON QName([t]))))))",
+       ""},
+      {"DROP TRIGGER tr",
+       "Chunk(StmtList(Stmt(DropTrigger(<support=\"5.0.2\", txt=\"DROP TRIGGER Statement\", RPN_DropTrigger> DROP TRIGGER QName([tr](<support=\"5.0.11\", txt=\"Trigger name without table name\", RPT_Identifier_>))))))",
+       ""},
+      {"USE db",
+       "Chunk(StmtList(Stmt(UseDb(USE [db]))))",
+       ""},
+      {"BEGIN WORK",
+       "Chunk(StmtList(Stmt(BeginTransaction(<support=\"3.23.19\", txt=\"BEGIN WORK\", RPN_BeginTransaction> BEGIN WORK))))",
+       ""},
+      {"COMMIT WORK AND NO CHAIN NO RELEASE",
+       "Chunk(StmtList(Stmt(Commit(<support=\"5.0.3\", txt=\"AND [NO] CHAIN\", RPT_AND & RPT_CHAIN> <support=\"5.0.3\", txt=\"[NO] RELEASE\", RPT_NO & RPT_RELEASE> COMMIT WORK(<support=\"5.0.3\", txt=\"WORK\", RPT_WORK>) AND NO CHAIN NO RELEASE))))",
+       ""},
+      {"ROLLBACK TO SAVEPOINT s",
+       "Chunk(StmtList(Stmt(Rollback(ROLLBACK TransactionSavepointName(TO SAVEPOINT(<support=\"4.1.1\", txt=\"ROLLBACK TO SAVEPOINT name\", RPT_SAVEPOINT>) QName([s](<support=\"4.1.0\", txt=\"Name in SAVEPOINT\", RPT_Identifier_>)))))))",
+       ""},
+      {"LOCK TABLES t READ, u AS x LOW_PRIORITY WRITE",
+       "Chunk(StmtList(Stmt(<support=\"0\", depr=\"5.0.12\", action=\"Remove LOCK from stored procedure\", txt=\"LOCK in stored procedure\", RPN_Stmt> LockTable(LOCK TABLES LockTableItem(TableRefList(TableRef(Expr(QName([t])))) LockMode(READ)) [,] LockTableItem(TableRefList(TableRef(Expr(QName([u])) Alias(AS QName([x])))) LockMode(LOW_PRIORITY WRITE))))))",
+       ""},
+      {"XA START 'x' JOIN",
+       "Chunk(StmtList(Stmt(BeginTransaction(<support=\"5.0.3\", txt=\"XA transaction statement\", RPN_BeginTransaction> XA START String(['x']) JOIN(<support=\"0\", depr=\"5.1.0\", txt=\"JOIN | RESUME\", RPT_JOIN>)))))",
+       ""},
+      {"TRUNCATE t",
+       "Chunk(StmtList(Stmt(TruncateTable(<support=\"3.23.28\", txt=\"TRUNCATE Statement\", RPN_TruncateTable> TRUNCATE QName([t])))))",
+       ""},
+      {"DO 1, 2",
+       "Chunk(StmtList(Stmt(Do(<support=\"3.23.47\", txt=\"DO Statement\", RPN_Do> DO Expr(Expr([1]) [,] Expr([2]))))))",
+       ""},
+      {"CREATE TABLE t (a INT(11) UNSIGNED ZEROFILL NOT NULL, b DOUBLE PRECISION(10,2), c ENUM('a', 'b', x'0A'))",
+       "Chunk(StmtList(Stmt(CreateTable(CREATE TABLE QName([t]) [(] RelationalProperties(ColumnSpec(QName([a]) DataType(QName([INT]) [(] Size([11]) [)] UNSIGNED ZEROFILL) Constraint(NOT NULL)) [,] ColumnSpec(QName([b]) DataType(QName(Identifier([DOUBLE] [PRECISION])) [(] Size([10]) [,] Scale([2]) [)])) [,] ColumnSpec(QName([c]) DataType(ENUM [(] String(['a']) [,] String(['b']) [,] Hex([x'0A']) [)]))) [)]))))",
+       ""},
+      {"CREATE TABLE t LIKE u",
+       "Chunk(StmtList(Stmt(CreateTable(CREATE TABLE QName([t]) CreateLike(<support=\"4.1.0\", txt=\"LIKE table-name\", RPN_CreateLike> LIKE QName([u]))))))",
+       ""},
+      {"CREATE TABLE t (a INT) TYPE=MyISAM PARTITION BY HASH(a) PARTITIONS 2+2",
+       "Chunk(StmtList(Stmt(CreateTable(CREATE TABLE QName([t]) [(] RelationalProperties(ColumnSpec(QName([a]) DataType(QName([INT])))) [)] EngineType(TYPE(<support=\"0\", depr=\"5.1.0\", action=\"Use ENGINE\", txt=\"TYPE\", RPT_TYPE>) [=] Expr(QName([MyISAM](<support=\"3.23.0\", txt=\"MYISAM\", RPT_Identifier_>)))) Todo(<support=\"5.1.1\", txt=\"PARTITION options\", RPN_Todo> PARTITION BY HASH [(] Expr(QName([a])) [)] PARTITIONS Expr(<support=\"0\", depr=\"5.1.12\", action=\"Integer literal must be used here\", txt=\"Expression\", RPN_Expr> Expr([2]) [+] Expr([2])))))))",
+       ""},
+      {"SELECT CAST(x AS SIGNED INTEGER), CAST(x AS CHAR(10)), CONVERT(x, SIGNED)",
+       "Chunk(StmtList(Stmt(Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName([CAST] [(] ParamList(Param(Expr(QName([x])) AS DataType(QName(Identifier([SIGNED] [INTEGER]))))) [)]))) [,] SelectItem(Expr(QName([CAST] [(] ParamList(Param(<support=\"4.0.6\", txt=\"[N]CHAR[ACTER] data-type\", RPN_DataType> Expr(QName([x])) AS DataType(QName([CHAR]) [(] Size([10]) [)]))) [)]))) [,] SelectItem(Expr(QName(<support=\"4.0.2\", txt=\"CONVERT( Expression, Type )\", RPN_QName> [CONVERT] [(] ParamList(Param(Expr(QName([x]))) [,] Param(DataType(QName([SIGNED])))) [)])))))))))))",
+       ""},
+      {"SELECT date '2001-01-01', NULL, \\N, TRUE",
+       "Chunk(StmtList(Stmt(Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(DateLiteral(DATE String(['2001-01-01'])))) [,] SelectItem(Expr(NULL)) [,] SelectItem(Expr([\\N])) [,] SelectItem(Expr(TRUE))))))))))",
+       ""},
+      {"SELECT @a := 1",
+       "Chunk(StmtList(Stmt(Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(Assign(Lhs(QName([@a])) [:=] Rhs(Expr([1])))))))))))))",
+       ""},
+      {"SELECT CASE x WHEN 1 THEN 'a' ELSE 'b' END, INTERVAL 5 DAY + d, INTERVAL(1, 2, 3)",
+       "Chunk(StmtList(Stmt(Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(Case(CASE Expr(QName([x])) CaseWhen(WHEN Expr([1]) THEN Expr(String(['a']))) CaseElse(ELSE Expr(String(['b']))) END))) [,] SelectItem(Expr(Expr(INTERVAL Expr([5]) IntervalAttributes(DAY)) [+] Expr(QName([d])))) [,] SelectItem(Expr(QName([INTERVAL] [(] ParamList(Param(Expr([1])) [,] Param(Expr([2])) [,] Param(Expr([3]))) [)])))))))))))",
+       ""},
+      {"SELECT (1, 2), _utf8 0x41, 'x' 'y'",
+       "Chunk(StmtList(Stmt(Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr([(] Expr(Expr([1]) [,] Expr([2])) [)])) [,] SelectItem(Expr(CharSetIntroducer(_UTF8) [0x41])) [,] SelectItem(Expr(String(['x'] ['y'])))))))))))",
+       ""},
+      {"SELECT COUNT(DISTINCT a), NOW(), TRIM(LEADING 'x' FROM s), SUBSTRING(s FROM 2 FOR 3), CHAR(65, 66 USING utf8)",
+       "Chunk(StmtList(Stmt(Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName([COUNT] [(] ParamList(Param(ParamMode(DISTINCT) Expr(QName([a])))) [)]))) [,] SelectItem(Expr(QName([NOW] ParamListEmpty([(] [)])))) [,] SelectItem(Expr(QName([TRIM] [(] ParamList(Param(ParamMode(LEADING Expr(String(['x'])) FROM) Expr(QName([s])))) [)]))) [,] SelectItem(Expr(QName([SUBSTRING] [(] ParamList(Param(Expr(QName([s])) ParamMode(FROM Expr([2]) FOR Expr([3])))) [)]))) [,] SelectItem(Expr(QName([CHAR] [(] ParamList(Param(Expr([65])) [,] Param(Expr([66]) CharacterSet(<support=\"5.0.15\", txt=\"USING clause\", RPN_CharacterSet> USING QName([utf8])))) [)])))))))))))",
+       ""},
+      {"SELECT MATCH (a, b) AGAINST ('x' IN BOOLEAN MODE) FROM t",
+       "Chunk(StmtList(Stmt(Select(Expr(<support=\"4.1.0\", txt=\"SUBQUERY clause\", RPN_SelectClause & RPN_From> SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(<support=\"4.0.1\", txt=\"IN BOOLEAN MODE\", RPT_IN & RPT_MODE> <support=\"3.23.23\", txt=\"MATCH ( column-list ) AGAINST ( ... )\", RPT_MATCH & RPT_RightParen> MATCH [(] ColumnList(Column(QName([a])) [,] Column(QName([b]))) [)] AGAINST [(] Expr(String(['x'])) IN BOOLEAN MODE [)]))))) From(FROM TableRefList(TableRef(Expr(QName([t]))))))))))",
+       ""},
+      {"(SELECT a FROM t) UNION SELECT b FROM u",
+       "Chunk(StmtList(Stmt(Select(Expr(Expr(<support=\"4.0.1\", txt=\"UNION [ALL | DISTINCT]\", RPT_UNION> Expr([(] Expr(<support=\"4.1.0\", txt=\"SUBQUERY clause\", RPN_SelectClause & RPN_From> SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName([a])))))) From(FROM TableRefList(TableRef(Expr(QName([t])))))) [)]) UNION Expr(<support=\"4.1.0\", txt=\"SUBQUERY clause\", RPN_SelectClause & RPN_From> <support=\"5.1.24\", txt=\"Subquery enclosed in parenthesis is combined with non-enclosed one using UNION\", RPN_Expr> SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName([b])))))) From(FROM TableRefList(TableRef(Expr(QName([u]))))))))))))",
+       ""},
+      {"SELECT SQL_NO_CACHE DISTINCT SQL_BIG_RESULT x",
+       "Chunk(StmtList(Stmt(Select(Expr(SelectClause(SELECT SelectListClause(HintList(SQL_NO_CACHE) DISTINCT(<support=\"4.0.17\", txt=\"DISTINCT\", RPT_DISTINCT>) HintList(SQL_BIG_RESULT) SelectList(SelectItem(Expr(QName([x])))))))))))",
+       ""},
+      {"SELECT 1 FROM DUAL WHERE 1 = 1",
+       "Chunk(StmtList(Stmt(Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr([1]))))) From(<support=\"4.0.0\", txt=\"FROM DUAL\", RPN_From> FROM TableRefList(TableRef(Expr(QName([DUAL]))))) Where(<support=\"4.1.19\", txt=\"FROM DUAL  -> WHERE clause\", RPN_Where> WHERE Expr(Expr([1]) [=] Expr([1]))))))))",
+       ""},
+      {"SELECT a INTO x, @y FROM t",
+       "Chunk(StmtList(Stmt(Select(Expr(<support=\"4.1.0\", txt=\"SUBQUERY clause\", RPN_SelectClause & RPN_From> SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName([a])))))) IntoListClause(INTO QName(<support=\"5.0.0\", txt=\"Identifier as variable name\", RPN_QName> [x]) [,] QName([@y])) From(FROM TableRefList(TableRef(Expr(QName([t]))))))))))",
+       ""},
+      {"SELECT a FROM t1 LEFT JOIN t2 ON t1.a = t2.a",
+       "Chunk(StmtList(Stmt(Select(Expr(<support=\"4.1.0\", txt=\"SUBQUERY clause\", RPN_SelectClause & RPN_From> SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName([a])))))) From(FROM TableRefList(TableRef(JoinClause(TableRef(Expr(QName([t1]))) JoinOperator(LEFT JOIN) TableRef(Expr(QName([t2]))) JoinOnUsing(ON Expr(Expr(QName([t1] [.] [a])) [=] Expr(QName([t2] [.] [a])))))))))))))",
+       ""},
+      {"SELECT a FROM t AS x USE INDEX (i1, i2)",
+       "Chunk(StmtList(Stmt(Select(Expr(<support=\"4.1.0\", txt=\"SUBQUERY clause\", RPN_SelectClause & RPN_From> SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName([a])))))) From(FROM TableRefList(TableRef(Expr(QName([t])) Alias(AS QName([x])) HintList(Todo(USE(<support=\"3.23.0\", txt=\"USE hint in join clause\", RPT_USE>) INDEX [(] QName([i1]) [,] QName([i2]) [)]))))))))))",
+       ""},
+      {"SELECT a FROM t LIMIT 10, 20",
+       "Chunk(StmtList(Stmt(Select(Expr(<support=\"4.1.0\", txt=\"SUBQUERY clause\", RPN_SelectClause & RPN_LimitRows> SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName([a])))))) From(FROM TableRefList(TableRef(Expr(QName([t]))))) LimitRows(LIMIT LimitRowsOffset(Expr([10])) [,] LimitRowsCount(Expr([20]))))))))",
+       ""},
+      {"SELECT a FROM t GROUP BY a DESC WITH ROLLUP",
+       "Chunk(StmtList(Stmt(Select(Expr(<support=\"4.1.0\", txt=\"SUBQUERY clause\", RPN_SelectClause & RPN_GroupBy> SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName([a])))))) From(FROM TableRefList(TableRef(Expr(QName([t]))))) GroupBy(GROUP BY GroupByItemList(GroupByItem(Expr(QName([a])) DESC(<support=\"3.23.34\", txt=\"ASC | DESC in GROUP BY clause\", RPT_DESC>))) CubeRollup(<support=\"4.1.1\", txt=\"WITH ROLLUP clause\", RPN_CubeRollup> WITH ROLLUP)))))))",
+       ""},
+      {"SELECT name, status, level, data FROM t",
+       "Chunk(StmtList(Stmt(Select(Expr(<support=\"4.1.0\", txt=\"SUBQUERY clause\", RPN_SelectClause & RPN_From> SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName([name]))) [,] SelectItem(Expr(QName([status]))) [,] SelectItem(Expr(QName([level]))) [,] SelectItem(Expr(QName([data])))))) From(FROM TableRefList(TableRef(Expr(QName([t]))))))))))",
+       ""},
+  };
+  in_child([&](ProcFn p) { check_trees(p, cases); });
+}
+
+struct MessageCase {
+  const char* sql;
+  const char* messages;
+};
+
+// Messages of the lexer and of the grammar's checks, one line each.
+TEST(MySqlGrammar, ChecksAndTheLexerReportTheirMessages) {
+  const std::vector<MessageCase> cases = {
+      {"USE db garbage text", "WARNING line 1, col 8, ending_line 1, ending_col 19, Found 'garbage', Text is ignored"},
+      {"SELECT a FROM t WHERE b = foo 'x'", "ERROR line 1, col 27, ending_line 1, ending_col 29, Found 'foo', Expecting: DATE, TIME, TIMESTAMP"},
+      {"SELECT t.*, a.b.c.d FROM t", "ERROR on line 1, col 13, offset 12: NORV ONLY extensions found, not supported unless appropriate language extension flag set"},
+      {"SELECT a FROM t ORDER BY a UNION SELECT b FROM u", "ERROR line 1, col 28, ending_line 1, ending_col 32, Found 'UNION', Incorrect usage of UNION and ORDER BY"},
+      {"SELECT 1--1", "WARNING line 1, col 8, ending_line 1, ending_col 8, Found '-', '--' without a space is not a comment but an expression with value -(-(...))"},
+      {"SELECT 'abc", "ERROR line 1, col 8, ending_line 1, ending_col 8, Found ''abc', Unbalanced string literal near end of chunk"},
+      {"/*!40101 SELECT 1", "ERROR line 1, col 10, ending_line 1, ending_col 17, Found 'SELECT', Unbalanced extension comments /*!...*/ in the statement."},
+      {"zk7pragma parameter_marker_prefix '::'", "WARNING line 1, col 35, ending_line 1, ending_col 38, Found ''::'', Parameter marker prefix: only the first character is used"},
+      {"SELECT `abc", "ERROR line 1, col 8, ending_line 1, ending_col 8, Found '`abc', Unbalanced back quoted identifier near end of chunk"},
+      {"SELECT 12abc, 1e5x, 1..2 FROM t", "ERROR line 1, col 22, ending_line 1, ending_col 22, Found '.', Invalid identifier: . | ERROR line 1, col 23, ending_line 1, ending_col 24, Found '.2', Expecting: end-of-input   -or-   ;   -or-   UNION   -or-   FOR  LOCK   -or-   LIMIT   -or-   FROM  INTO  ORDER   -or-   ,"},
+      {"zk7pragma generate_message severity = error",
+       "ERROR line 1, col 28, ending_line 1, ending_col 43, Found 'severity', ZK7PRAGMA generated syntax message with severity ERROR"},
+      {"zk7pragma generate_message severity = warning",
+       "WARNING line 1, col 28, ending_line 1, ending_col 45, Found 'severity', ZK7PRAGMA generated syntax message with severity WARNING"},
+      {"CREATE TABLE t (a INT) CHECKSUM=2",
+       "ERROR line 1, col 33, ending_line 1, ending_col 33, Found '2', Only 1 or 0 are allowed"},
+      {"CREATE TABLE t (a INT) CHECKSUM=1", ""},
+  };
+  in_child([&](ProcFn p) {
+    for (const MessageCase& c : cases)
+      CHILD_EQ(parse_first(p, c.sql).messages, std::string(c.messages), std::string("messages of ") + c.sql);
+  });
+}
+
+// Categories that a statement's structure dump must show beside its nodes.
+struct PartCase {
+  const char* sql;
+  std::vector<const char*> parts;
+  const char* messages;
+};
+
+// Categories are shown by the structure dump beside each node.
+TEST(MySqlGrammar, OperatorsAndOperandsCarryTheirCategories) {
+  const std::vector<PartCase> cases = {
+      {"SELECT a = b, a <> b, a < > b", {"cat equal (can_be_equal_bit)", "cat not_equal"}, ""},
+      {"SELECT a NOT LIKE 'x%' ESCAPE '!'", {"cat like (not_bit)", "Escape"}, ""},
+      {"SELECT a IS NOT UNKNOWN", {"cat is_null (not_bit)"}, ""},
+      {"SELECT a = ANY (SELECT b FROM u)", {"cat equal (can_be_equal_bit + any_bit)"}, ""},
+      {"SELECT 1, 2 IN (1, 2, 3)", {"cat in", "cat list"}, ""},
+      {"SELECT BINARY x, -x, ~x", {"cat binary_cast", "cat unary_minus", "cat bit_invert"}, ""},
+      {"SELECT date '2001-01-01', NULL, \\N, TRUE", {"cat date_literal", "cat boolean_literal"}, ""},
+      {"SELECT @a := 1, @@version, ?", {"cat assign", "cat global_var", "cat bind_var"}, ""},
+      {"SELECT CASE x WHEN 1 THEN 'a' END, INTERVAL 5 DAY", {"cat case_", "cat interval"}, ""},
+      {"SELECT (1, 2), (SELECT 1), EXISTS (SELECT 1)", {"cat within_parens", "cat exists"}, ""},
+      {"SELECT COUNT(*), t.* FROM t", {"cat function_call", "cat qname"}, ""},
+      {"SELECT a FROM t UNION DISTINCT SELECT b FROM u", {"cat q_union (distinct_bit)"}, ""},
+      {"INSERT INTO t VALUES (1), (2)", {"cat values_clause", "cat rowlist", "cat within_parens"}, ""},
+      {"CREATE TABLE t (a INT NOT NULL, b INT NULL, c ENUM('x'))", {"cat enum_", "Constraint"}, ""},
+  };
+  in_child([&](ProcFn p) {
+    for (const PartCase& c : cases) {
+      void* shell = reinterpret_cast<void*>(p(5005, nullptr, 30, 0));
+      void* list = reinterpret_cast<void*>(p(5117, shell, reinterpret_cast<long>(c.sql), 0));
+      void* chunk = reinterpret_cast<void*>(p(5201, list, 0, 0));
+      p(5336, chunk, 0, 0);
+      std::string dump = text_of(p, 5311, chunk);
+      for (const char* part : c.parts)
+        CHILD_EQ(dump.find(part) != std::string::npos ? std::string(part) : dump, std::string(part),
+                 std::string("category in the dump of ") + c.sql);
+      CHILD_EQ(messages_of(p, chunk), std::string(c.messages), std::string("messages of ") + c.sql);
+      p(5202, list, 0, 0);
+      p(5101, shell, 0, 0);
+    }
+  });
+}
+
+}  // namespace
