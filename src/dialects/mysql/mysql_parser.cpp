@@ -276,6 +276,13 @@ void MySqlParser::PartitionCountNote(AnyParserValue& count) {
     ora_act::AddVersion(m_current_chunk, count, "", "0", "5.1.12", "Integer literal must be used here", "Expression");
 }
 
+void MySqlParser::ViewNotes(AnyParserValue& definer, AnyParserValue& security) {
+  if (definer.GetID() != ora_act::EMPTY_KIND)
+    ora_act::AddVersion(m_current_chunk, definer, "", "5.0.13", "", "", "DEFINER = user | CURRENT_USER");
+  if (security.GetID() != ora_act::EMPTY_KIND)
+    ora_act::AddVersion(m_current_chunk, security, "", "5.0.13", "", "", "SQL SECURITY {DEFINER|INVOKER}");
+}
+
 void MySqlParser::SelectOption(AnyParserValue& result, AnyParserValue& options, AnyParserValue& option) {
   Chunk* chunk = m_current_chunk;
   bool plain = option.tokennum == DISTINCT || option.tokennum == ALL || option.tokennum == DISTINCTROW;

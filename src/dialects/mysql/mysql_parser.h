@@ -72,6 +72,8 @@ class MySqlParser : public AnyMySqlParser {
   int ZeroOrOne(AnyParserValue& literal, bool trial);
   // A partition count that is not an integer literal is noted.
   void PartitionCountNote(AnyParserValue& count);
+  // The DEFINER and SQL SECURITY notes of CREATE and ALTER VIEW.
+  void ViewNotes(AnyParserValue& definer, AnyParserValue& security);
   void SelectOption(AnyParserValue& result, AnyParserValue& options, AnyParserValue& option);
   bool m_in_extension_comment;
 

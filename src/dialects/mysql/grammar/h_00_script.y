@@ -52,6 +52,15 @@ severity_word : ERROR_ | WARNING | INFO | TEST ;
 dml_statement : update_statement | insert_statement | delete_statement | select_statement ;
 restricted_statement
   : create_table_statement
+  | alter_table_statement
+  | create_index_statement
+  | create_database_statement
+  | alter_database_statement
+  | rename_database_statement
+  | create_view_statement
+  | alter_view_statement
+  | call_statement
+  | prepared_statement_command
   | replace_statement
   | set_statement
   | use_statement

@@ -209,7 +209,7 @@ charset_name : simple_name | string_literal ;
 
 /* ---- DROP, DO, TRUNCATE, USE ---- */
 drop_statement
-  : DROP database_keyword if_exists simple_name { YYGUARD; BUILD($$, RPN_DropDatabase, $1, $2, $3, $4); WRAP($$, RPN_Stmt); }
+  : DROP database_word if_exists simple_name { YYGUARD; BUILD($$, RPN_DropDatabase, $1, $2, $3, $4); WRAP($$, RPN_Stmt); }
   | DROP online_option INDEX simple_name ON table_name
       { YYGUARD; BUILD($5, RPN_IndexOn, $5, $6); BUILD($$, RPN_DropIndex, $1, $2, $3, $4, $5); WRAP($$, RPN_Stmt); }
   | DROP optional_temporary table_keyword if_exists table_name_list drop_behaviour
@@ -226,7 +226,6 @@ drop_statement
   | DROP USER user_password_list
       { YYGUARD; BUILD($$, RPN_DropUser, $1, $2, $3); SUPPORTED($$, "4.1.1", "DROP USER"); WRAP($$, RPN_Stmt); }
   ;
-database_keyword : DATABASE | SCHEMA ;
 online_option : | ONLINE | OFFLINE ;
 optional_temporary : | TEMPORARY ;
 if_exists

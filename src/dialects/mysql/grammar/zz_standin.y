@@ -5,25 +5,30 @@
 
 restricted_statement_standin
   : statement_head_standin tokens_standin { YYGUARD; BUILD($$, RPN_Stmt, $1, $2); }
-  | CREATE create_object_standin body_tokens_standin %prec LOW_SEMICOLON
-      { YYGUARD; BUILD($$, RPN_Stmt, $1, $2, $3); }
+  | CREATE definer_clause_option routine_word_standin body_tokens_standin %prec LOW_SEMICOLON
+      { YYGUARD; BUILD($$, RPN_Stmt, $1, $2, $3, $4); }
   ;
 
 statement_head_standin
-  : ALTER | ANALYZE | BACKUP | CACHE | CALL | CHANGE | CHECK | CHECKSUM | DEALLOCATE | DESC | DESCRIBE
-  | EXECUTE | EXPLAIN | FLUSH | GRANT | HANDLER | INSTALL | KILL | LOAD | OPTIMIZE | PREPARE | PURGE | RENAME
+  : ANALYZE | BACKUP | CACHE | CHANGE | CHECK | CHECKSUM | DESC | DESCRIBE
+  | EXPLAIN | FLUSH | GRANT | HANDLER | INSTALL | KILL | LOAD | OPTIMIZE | PURGE
   | REPAIR | RESET | RESTORE | REVOKE | SHOW | SLAVE | STOP | UNINSTALL
+  | ALTER alter_object_standin { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+  | ALTER definer_clause EVENT { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+  | RENAME TABLE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+  | RENAME USER { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+  | CREATE USER { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+  | CREATE TABLESPACE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+  | CREATE LOGFILE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
   | DROP EVENT { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
   | DROP TABLESPACE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
   | DROP LOGFILE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-  | DROP PREPARE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
   | START SLAVE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
   ;
 
-create_object_standin
-  : DATABASE | SCHEMA | INDEX | UNIQUE | FULLTEXT | SPATIAL | ONLINE | OFFLINE | EVENT | PROCEDURE | FUNCTION
-  | AGGREGATE | TRIGGER | VIEW | OR | ALGORITHM | DEFINER | SQL_ | USER | TABLESPACE | LOGFILE
-  ;
+routine_word_standin : PROCEDURE | FUNCTION | TRIGGER | EVENT | AGGREGATE ;
+
+alter_object_standin : EVENT | FUNCTION | PROCEDURE | LOGFILE | TABLESPACE ;
 
 tokens_standin
   :
