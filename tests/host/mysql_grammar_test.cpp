@@ -224,6 +224,21 @@ TEST(MySqlGrammar, StatementsGiveTheirTreesAndNotes) {
       {"DEALLOCATE PREPARE s",
        "Chunk(StmtList(Stmt(DropPreparedStmt(<support=\"4.1.0\", txt=\"[DEALLOCATE] PREPARE | EXECUTE\", RPN_DropPreparedStmt> DEALLOCATE PREPARE QName([s])))))",
        ""},
+      {"SHOW FULL COLUMNS IN t IN db LIKE 'a%'",
+       "Chunk(StmtList(Stmt(Show(SHOW FULL(<support=\"3.23.32\", txt=\"FULL\", RPT_FULL>) COLUMNS IN(<undoc=\"0\", txt=\"IN\", RPT_IN>) QName([t]) IN QName([db]) LIKE Expr(String(['a%']))))))",
+       ""},
+      {"SHOW DATABASES WHERE x = 1",
+       "Chunk(StmtList(Stmt(Show(SHOW DATABASES Where(<support=\"5.0.2\", txt=\"SHOW...WHERE\", RPN_Where> <undoc=\"0\", txt=\"WHERE 'condition' instead of LIKE 'pattern'\", RPN_Where> WHERE Expr(Expr(QName([x])) [=] Expr([1])))))))",
+       ""},
+      {"SHOW SESSION STATUS LIKE 'x'",
+       "Chunk(StmtList(Stmt(Show(SHOW SESSION(<support=\"4.0.3\", txt=\"SESSION\", RPT_SESSION>) STATUS LIKE Expr(String(['x']))))))",
+       ""},
+      {"SHOW COUNT(*) WARNINGS",
+       "Chunk(StmtList(Stmt(Show(<support=\"4.1.0\", txt=\"SHOW COUNT WARNINGS Statement\", RPN_Show> SHOW COUNT [(] [*] [)] WARNINGS))))",
+       ""},
+      {"SHOW SCHEDULER STATUS",
+       "Chunk(StmtList(Stmt(Show(<support=\"5.1.11\", depr=\"5.1.12\", action=\"It is supported only in -debug builds of MySQL 5.1.11, and was removed in 5.1.12 and subsequent releases. \", txt=\"SHOW SCHEDULER STATUS\", RPN_Show> SHOW SCHEDULER STATUS))))",
+       ""},
   };
   in_child([&](ProcFn p) { check_trees(p, cases); });
 }

@@ -3,6 +3,7 @@
 // turns into comment tokens of the chunk itself.
 #include <cstring>
 
+#include "dialects/mysql/mysql_backslash.h"
 #include "dialects/mysql/mysql_parser.h"
 #include "model/chunk.h"
 #include "model/kind_names_enum.h"
@@ -272,29 +273,12 @@ int MySqlParser::yylex1() {
           SetToken(RPT_OtherCharacter);
           return '\\';
         }
-        int t = 0;
-        switch (CurrentChar()) {
-          case 'N': t = BackSlash_N; break;
-          case 'P': t = BackSlash_P; break;
-          case 'R': t = BackSlash_R; break;
-          case 'T': t = BackSlash_T; break;
-          case 'c': t = BackSlash_c; break;
-          case 'd': t = BackSlash_d; break;
-          case 'e': t = BackSlash_e; break;
-          case 'h': t = BackSlash_h; break;
-          case 'n': t = BackSlash_n; break;
-          case 'p': t = BackSlash_p; break;
-          case 'q': t = BackSlash_q; break;
-          case 'r': t = BackSlash_r; break;
-          case 's': t = BackSlash_s; break;
-          case 't': t = BackSlash_t; break;
-          case 'u': t = BackSlash_u; break;
-          case '.': t = BackSlash_Dot; break;
-          case '!': t = BackSlash_ExclamationMark; break;
-          case '?': t = BackSlash_QuestionMark; break;
-          case '#': t = BackSlash_HashSign; break;
-          default: break;
-        }
+        static const int kCommands[kMySqlBackslashCount] = {
+            BackSlash_P, BackSlash_R, BackSlash_T, BackSlash_c, BackSlash_d, BackSlash_e, BackSlash_h,
+            BackSlash_n, BackSlash_p, BackSlash_q, BackSlash_r, BackSlash_s, BackSlash_t, BackSlash_u,
+            BackSlash_Dot, BackSlash_ExclamationMark, BackSlash_QuestionMark, BackSlash_HashSign};
+        int index = MySqlBackslashIndex(CurrentChar());
+        int t = CurrentChar() == 'N' ? BackSlash_N : index >= 0 ? kCommands[index] : 0;
         Getc();
         if (t == 0) {
           SetToken(RPT_OtherCharacter);

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "core/diag.h"
+#include "dialects/mysql/mysql_backslash.h"
 #include "dialects/mysql/mysql_separator_keywords.h"
 #include "dialects/oracle/ora_table_once.h"
 #include "model/kind_names_enum.h"
@@ -350,28 +351,12 @@ int MySqlSeparatorParser::lex_none() {
           SetToken(0);
           return OtherToken;
         }
-        int t;
-        switch (CurrentChar()) {
-          case 'P': t = BackSlash_P; break;
-          case 'R': t = BackSlash_R; break;
-          case 'T': t = BackSlash_T; break;
-          case 'c': t = BackSlash_c; break;
-          case 'd': t = BackSlash_d; break;
-          case 'e': t = BackSlash_e; break;
-          case 'h': t = BackSlash_h; break;
-          case 'n': t = BackSlash_n; break;
-          case 'p': t = BackSlash_p; break;
-          case 'q': t = BackSlash_q; break;
-          case 'r': t = BackSlash_r; break;
-          case 's': t = BackSlash_s; break;
-          case 't': t = BackSlash_t; break;
-          case 'u': t = BackSlash_u; break;
-          case '.': t = BackSlash_Dot; break;
-          case '!': t = BackSlash_ExclamationMark; break;
-          case '?': t = BackSlash_QuestionMark; break;
-          case '#': t = BackSlash_HashSign; break;
-          default: t = OtherToken; break;
-        }
+        static const int kCommands[kMySqlBackslashCount] = {
+            BackSlash_P, BackSlash_R, BackSlash_T, BackSlash_c, BackSlash_d, BackSlash_e, BackSlash_h,
+            BackSlash_n, BackSlash_p, BackSlash_q, BackSlash_r, BackSlash_s, BackSlash_t, BackSlash_u,
+            BackSlash_Dot, BackSlash_ExclamationMark, BackSlash_QuestionMark, BackSlash_HashSign};
+        int index = MySqlBackslashIndex(CurrentChar());
+        int t = index >= 0 ? kCommands[index] : OtherToken;
         Getc();
         SetToken(0);
         return t;

@@ -61,6 +61,7 @@ restricted_statement
   | alter_view_statement
   | call_statement
   | prepared_statement_command
+  | show_statement
   | replace_statement
   | set_statement
   | use_statement

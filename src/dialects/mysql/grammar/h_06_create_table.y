@@ -144,8 +144,8 @@ index_keyword_option : | index_keyword ;
 index_options_option : | index_options { YYGUARD; WRAP($$, RPN_Index); } ;
 index_definition
   : index_keyword index_name_opt index_type_opt index_key_list index_options_opt2
-      { YYGUARD; if (!IS_EMPTY($3)) DEPRECATED($3, "5.1.10", "Use of the option in this position is deprecated", "TYPE option before ON");
-        if (!IS_EMPTY($5)) SUPPORTED($5, "5.1.10", "Index options"); BUILD($$, RPN_Index, $1, $2, $3, $4, $5); }
+      { YYGUARD; if (!IS_EMPTY($3)) { DEPRECATED($3, "5.1.10", "Use of the option in this position is deprecated", "TYPE option before ON"); }
+        if (!IS_EMPTY($5)) { SUPPORTED($5, "5.1.10", "Index options"); } BUILD($$, RPN_Index, $1, $2, $3, $4, $5); }
   | fulltext_or_spatial index_keyword_option index_name_opt index_type_opt index_key_list index_options_opt2
       { YYGUARD; if (ID($2) != ::ZK7NS::ora_act::EMPTY_KIND && HAS_VALUE_CI($2, "KEY"))
           UNDOCUMENTED($2, "0", "FULLTEXT|SPATIAL KEY ... ( index-column-list )");

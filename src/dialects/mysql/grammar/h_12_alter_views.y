@@ -31,10 +31,10 @@ add_target
   | optional_column column_definition column_position { YYGUARD; WRAP($3, RPN_ColumnPosition); BUILD($$, TMP_LIST, $1, $2, $3); }
   | optional_column table_elements { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
   | fulltext_or_spatial index_keyword_option index_name_opt index_key_list index_options_opt2
-      { YYGUARD; if (!IS_EMPTY($5)) SUPPORTED($5, "5.1.10", "Index options"); BUILD($$, RPN_Index, $1, $2, $3, $4, $5); }
+      { YYGUARD; if (!IS_EMPTY($5)) { SUPPORTED($5, "5.1.10", "Index options"); } BUILD($$, RPN_Index, $1, $2, $3, $4, $5); }
   | index_keyword index_name_opt index_type_opt index_key_list index_options_opt2
-      { YYGUARD; if (!IS_EMPTY($3)) DEPRECATED($3, "5.1.10", "Use of the option in this position is deprecated", "TYPE option before ON");
-        if (!IS_EMPTY($5)) SUPPORTED($5, "5.1.10", "Index options"); BUILD($$, RPN_Index, $1, $2, $3, $4, $5); }
+      { YYGUARD; if (!IS_EMPTY($3)) { DEPRECATED($3, "5.1.10", "Use of the option in this position is deprecated", "TYPE option before ON"); }
+        if (!IS_EMPTY($5)) { SUPPORTED($5, "5.1.10", "Index options"); } BUILD($$, RPN_Index, $1, $2, $3, $4, $5); }
   | table_constraint_body
   ;
 /* The table constraints that ADD takes after an optional CONSTRAINT name
@@ -124,7 +124,7 @@ index_order_item
 /* ---- CREATE INDEX ---- */
 create_index_statement
   : CREATE online_keyword index_kind_option INDEX simple_name index_type_opt ON table_name '(' index_key_items ')' index_options_opt2
-      { YYGUARD; if (!IS_EMPTY($6)) DEPRECATED($6, "5.1.10", "Use of the option in this position is deprecated", "TYPE option before ON");
+      { YYGUARD; if (!IS_EMPTY($6)) { DEPRECATED($6, "5.1.10", "Use of the option in this position is deprecated", "TYPE option before ON"); }
         WRAP($10, RPN_IndexItemList); BUILD($7, RPN_IndexOn, $7, $8, $9, $10, $11);
         BUILD($$, RPN_CreateIndex, $1, $2, $3, $4, $5, $6, $7, $12); WRAP($$, RPN_Stmt); }
   ;

@@ -7,8 +7,8 @@
    and GROUP_CONCAT, and MATCH ... AGAINST. */
 
 expression : or_expression [ SetShiftOnConflict(false); ] ;
-condition : or_expression [ SetShiftOnConflict(false); if (!yytrial) EXPR_CAT($$, 1u << 25); ] ;
-simple_expression : bit_or_expression [ SetShiftOnConflict(false); if (!yytrial) EXPR_CAT($$, 1u << 24); ] ;
+condition : or_expression [ SetShiftOnConflict(false); if (!yytrial) { EXPR_CAT($$, 1u << 25); } ] ;
+simple_expression : bit_or_expression [ SetShiftOnConflict(false); if (!yytrial) { EXPR_CAT($$, 1u << 24); } ] ;
 expression_list : expression | multi_expression_list ;
 multi_expression_list : expression_items2 { YYGUARD; BUILD($$, RPN_Expr, $1); EXPR_CAT($$, 225); } ;
 expression_items2

@@ -110,14 +110,14 @@ assignment
 /* ---- UPDATE and DELETE ---- */
 update_statement
   : UPDATE optional_low_priority optional_ignore table_reference_list SET assignment_list where_clause update_order_by limit_clause
-      { YYGUARD; if (!IS_EMPTY($9)) SUPPORTED($9, "3.2.3", "LIMIT Clause");
+      { YYGUARD; if (!IS_EMPTY($9)) { SUPPORTED($9, "3.2.3", "LIMIT Clause"); }
         BUILD($$, RPN_Update, $1, $2, $3, $4, $5, $6, $7, $8, $9); WRAP($$, RPN_Stmt); }
   ;
 optional_low_priority : | LOW_PRIORITY ;
-update_order_by : order_by_clause { YYGUARD; if (!IS_EMPTY($1)) SUPPORTED($$, "4.0.0", "ORDER BY Clause"); } ;
+update_order_by : order_by_clause { YYGUARD; if (!IS_EMPTY($1)) { SUPPORTED($$, "4.0.0", "ORDER BY Clause"); } } ;
 delete_statement
   : DELETE_ optional_low_priority optional_quick optional_ignore delete_body
-      { YYGUARD; if (!IS_EMPTY($4)) SUPPORTED($4, "4.1.1", "IGNORE"); BUILD($$, RPN_Delete, $1, $2, $3, $4, $5); WRAP($$, RPN_Stmt); }
+      { YYGUARD; if (!IS_EMPTY($4)) { SUPPORTED($4, "4.1.1", "IGNORE"); } BUILD($$, RPN_Delete, $1, $2, $3, $4, $5); WRAP($$, RPN_Stmt); }
   ;
 optional_quick : | QUICK ;
 delete_body
@@ -146,7 +146,7 @@ target_table
 /* ---- SET ---- */
 set_statement
   : SET optional_option set_assignment_list
-      { YYGUARD; if (!IS_EMPTY($2)) DEPRECATED($2, "5.0.0", "", "OPTION"); BUILD($$, RPN_AssignStmt, $1, $2, $3); WRAP($$, RPN_Stmt); }
+      { YYGUARD; if (!IS_EMPTY($2)) { DEPRECATED($2, "5.0.0", "", "OPTION"); } BUILD($$, RPN_AssignStmt, $1, $2, $3); WRAP($$, RPN_Stmt); }
   ;
 optional_option : | OPTION ;
 set_assignment_list : set_assignment_items { YYGUARD; WRAP($$, RPN_AssignList); NODE_CAT($$, 34); } ;
@@ -217,7 +217,7 @@ drop_statement
   | DROP VIEW if_exists view_name_list drop_behaviour
       { YYGUARD; BUILD($$, RPN_DropView, $1, $2, $3, $4, $5); SUPPORTED($$, "5.0.1", "DROP VIEW Statement"); WRAP($$, RPN_Stmt); }
   | DROP TRIGGER if_exists trigger_name
-      { YYGUARD; if (!IS_EMPTY($3)) SUPPORTED($3, "5.1.14", "IF EXISTS"); BUILD($$, RPN_DropTrigger, $1, $2, $3, $4);
+      { YYGUARD; if (!IS_EMPTY($3)) { SUPPORTED($3, "5.1.14", "IF EXISTS"); } BUILD($$, RPN_DropTrigger, $1, $2, $3, $4);
         SUPPORTED($$, "5.0.2", "DROP TRIGGER Statement"); WRAP($$, RPN_Stmt); }
   | DROP PROCEDURE if_exists routine_name
       { YYGUARD; BUILD($$, RPN_DropProcedure, $1, $2, $3, $4); SUPPORTED($$, "5.0.1", "DROP PROCEDURE Statement"); WRAP($$, RPN_Stmt); }

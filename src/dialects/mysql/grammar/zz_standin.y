@@ -12,7 +12,7 @@ restricted_statement_standin
 statement_head_standin
   : ANALYZE | BACKUP | CACHE | CHANGE | CHECK | CHECKSUM | DESC | DESCRIBE
   | EXPLAIN | FLUSH | GRANT | HANDLER | INSTALL | KILL | LOAD | OPTIMIZE | PURGE
-  | REPAIR | RESET | RESTORE | REVOKE | SHOW | SLAVE | STOP | UNINSTALL
+  | REPAIR | RESET | RESTORE | REVOKE | SLAVE | STOP | UNINSTALL
   | ALTER alter_object_standin { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
   | ALTER definer_clause EVENT { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
   | RENAME TABLE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
