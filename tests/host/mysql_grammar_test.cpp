@@ -268,6 +268,10 @@ TEST(MySqlGrammar, ChecksAndTheLexerReportTheirMessages) {
       {"CREATE TABLE t (a INT) CHECKSUM=2",
        "ERROR line 1, col 33, ending_line 1, ending_col 33, Found '2', Only 1 or 0 are allowed"},
       {"CREATE TABLE t (a INT) CHECKSUM=1", ""},
+      // The character after the version digits of an extension comment is
+      // passed over only when it is white space.
+      {"/*!SET x=1*/", ""},
+      {"/*!50001CREATE VIEW v AS SELECT 1*/", ""},
   };
   in_child([&](ProcFn p) {
     for (const MessageCase& c : cases)
@@ -314,6 +318,89 @@ TEST(MySqlGrammar, OperatorsAndOperandsCarryTheirCategories) {
       p(5202, list, 0, 0);
       p(5101, shell, 0, 0);
     }
+  });
+}
+
+
+// The lexer's tokens of a text: "kind[text]" each, the kinds by their names.
+std::string tokens_of(ProcFn p, const std::string& text) {
+  std::string out;
+  void* shell = reinterpret_cast<void*>(p(5005, nullptr, 30, 0));
+  void* list = reinterpret_cast<void*>(p(5117, shell, reinterpret_cast<long>(text.c_str()), 0));
+  long c = list != nullptr ? p(5201, list, 0, 0) : 0;
+  if (c != 0 && c != -1) {
+    void* chunk = reinterpret_cast<void*>(c);
+    p(5336, chunk, 0, 0);
+    for (long t = p(5309, chunk, 0, 0); t != 0 && t != -1; t = p(5501, reinterpret_cast<void*>(t), 0, 0)) {
+      long id = p(5503, reinterpret_cast<void*>(t), 0, 0);
+      long name = p(5007, nullptr, id, 0);
+      std::string kind = name == 0 || name == -1 ? std::to_string(id) : std::string(reinterpret_cast<const char*>(name));
+      if (kind.compare(0, 4, "RPT_") == 0) kind = kind.substr(4);
+      if (!out.empty()) out += " ";
+      out += kind + "[" + text_of(p, 5504, reinterpret_cast<void*>(t)) + "]";
+    }
+  }
+  if (list != nullptr) p(5202, list, 0, 0);
+  p(5101, shell, 0, 0);
+  return out;
+}
+
+struct TokenCase {
+  const char* text;
+  const char* tokens;
+};
+
+TEST(MySqlLexer, TokensGetTheirKinds) {
+  const std::vector<TokenCase> cases = {
+      {"SELECT 12.5, 1.5, 1e5, 1.5E-3, .5e2, 0x1F, x'0A', b'01', 12abc, 0x1g, 1e, 1ex", 
+       "SELECT[SELECT] DecimalLiteral[12.5] Comma[,] DecimalLiteral[1.5] Comma[,] FloatLiteral[1e5] Comma[,] FloatLiteral[1.5E-3] Comma[,] FloatLiteral[.5e2] Comma[,] HexDigitLiteral[0x1F] Comma[,] HexLiteral[x'0A'] Comma[,] BitFieldLiteral[b'01'] Comma[,] Identifier_[12abc] Comma[,] Identifier_[0x1g] Comma[,] Identifier_[1e] Comma[,] Identifier_[1ex]"},
+      {"select N'abc', 'it''s', 'a\\'b', \"dq\"", 
+       "SELECT[select] StringLiteral[N'abc'] Comma[,] StringLiteral['it''s'] Comma[,] StringLiteral['a\\'b'] Comma[,] StringLiteral[\"dq\"]"},
+      {"SELECT @@session.sql_mode, @a.b.c, @'my var', @@`x`", 
+       "SELECT[SELECT] AtAtIdentifier[@@session] Dot[.] Identifier_[sql_mode] Comma[,] AtIdentifier[@a.b.c] Comma[,] AtIdentifier[@'my var'] Comma[,] AtAtIdentifier[@@`x`]"},
+      {"SELECT @a := 1, a <=> b, a <> b, a != b, a << 2, a >> 2, a || b, a && b", 
+       "SELECT[SELECT] AtIdentifier[@a] Assign[:=] IntegerLiteral[1] Comma[,] Identifier_[a] Equality[<=>] Identifier_[b] Comma[,] Identifier_[a] LessThanGreaterThan[<>] Identifier_[b] Comma[,] Identifier_[a] NotEqual[!=] Identifier_[b] Comma[,] Identifier_[a] LessThanLessThan[<<] IntegerLiteral[2] Comma[,] Identifier_[a] GreaterThanGreaterThan[>>] IntegerLiteral[2] Comma[,] Identifier_[a] VerticalBarBar[||] Identifier_[b] Comma[,] Identifier_[a] AmpersandAmpersand[&&] Identifier_[b]"},
+      {"SELECT null, NULL, zk7_stop_parsing_here", 
+       "SELECT[SELECT] NULL[null] Comma[,] NULL[NULL] Comma[,] Zk7StopParsingHere[zk7_stop_parsing_here]"},
+      {"SELECT 1 /* c */ -- d\n# e\n FROM t", 
+       "SELECT[SELECT] IntegerLiteral[1] BlockTrailingCommentField[/* c */] DashTrailingCommentField[-- d] HashLeadingCommentField[# e] FROM[FROM] Identifier_[t]"},
+  };
+  in_child([&](ProcFn p) {
+    for (const TokenCase& c : cases)
+      CHILD_EQ(tokens_of(p, c.text), std::string(c.tokens), std::string("tokens of ") + c.text);
+  });
+}
+
+// Directives change the chunks after them: the NORV subset restricts every
+// statement but the four DML statements, and the chunk terminator changes.
+TEST(MySqlGrammar, DirectivesGovernTheChunksAfterThem) {
+  const std::string script =
+      "zk7pragma extension norv_queries on;\nSHOW TABLES;\nSELECT a FROM db.t;\n"
+      "zk7pragma extension norv_queries off;\nSHOW TABLES;\n"
+      "zk7pragma mysql_ansi_quotes on;\nSELECT \"a b\" FROM t;\n";
+  const std::vector<std::string> want = {
+      "", "ERROR on line 2, col 1, offset 37: Restricted by NORV compatibility subset of MySQL", "", "", "", "",
+      ""};
+  const std::vector<std::string> trees = {"", "", "", "", "", "",
+                                          "Chunk(StmtList(Stmt(Select(Expr(<support=\"4.1.0\", txt=\"SUBQUERY clause\", "
+                                          "RPN_SelectClause & RPN_From> SelectClause(SELECT SelectListClause(SelectList("
+                                          "SelectItem(Expr(QName([\"a b\"])))))) From(FROM TableRefList(TableRef(Expr("
+                                          "QName([t]))))))))))"};
+  in_child([&](ProcFn p) {
+    void* shell = reinterpret_cast<void*>(p(5005, nullptr, 30, 0));
+    void* list = reinterpret_cast<void*>(p(5117, shell, reinterpret_cast<long>(script.c_str()), 0));
+    size_t i = 0;
+    for (long c = p(5201, list, 0, 0); c != 0 && c != -1; c = p(5301, reinterpret_cast<void*>(c), 0, 0), ++i) {
+      void* chunk = reinterpret_cast<void*>(c);
+      p(5336, chunk, 0, 0);
+      if (i < want.size()) {
+        CHILD_EQ(messages_of(p, chunk), want[i], "messages of chunk " + std::to_string(i + 1));
+        if (!trees[i].empty()) CHILD_EQ(tree_of(p, chunk), trees[i], "tree of chunk " + std::to_string(i + 1));
+      }
+    }
+    CHILD_EQ(static_cast<long>(i), static_cast<long>(want.size()), "number of chunks");
+    p(5202, list, 0, 0);
+    p(5101, shell, 0, 0);
   });
 }
 
