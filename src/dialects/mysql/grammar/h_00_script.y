@@ -62,6 +62,15 @@ restricted_statement
   | call_statement
   | prepared_statement_command
   | show_statement
+  | explain_statement
+  | analyze_table_statement
+  | optimize_table_statement
+  | repair_table_statement
+  | backup_table_statement
+  | restore_table_statement
+  | check_table_statement
+  | checksum_table_statement
+  | rename_table_statement
   | replace_statement
   | set_statement
   | use_statement
