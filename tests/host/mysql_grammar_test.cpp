@@ -257,6 +257,21 @@ TEST(MySqlGrammar, StatementsGiveTheirTreesAndNotes) {
       {"BACKUP TABLE t TO '/tmp'",
        "Chunk(StmtList(Stmt(BackupTable(<support=\"3.23.25\", txt=\"BACKUP TABLE|TABLES\", RPN_BackupTable> BACKUP TABLE QName([t]) TO Directory(Expr(String(['/tmp'])))))))",
        ""},
+      {"CREATE PROCEDURE p(IN a INT, OUT b INT) BEGIN DECLARE x INT DEFAULT 0; DECLARE c CURSOR FOR SELECT 1; DECLARE CONTINUE HANDLER FOR NOT FOUND, SQLSTATE '02000' SET x = 1; lbl: LOOP IF x > 0 THEN LEAVE lbl; ELSEIF x < 0 THEN ITERATE lbl; ELSE SET x = 1; END IF; END LOOP lbl; OPEN c; FETCH c INTO x; CLOSE c; END",
+       "Chunk(StmtList(Stmt(CreateProcedure(<support=\"5.0.0\", txt=\"CREATE PROCEDURE Statement\", RPN_CreateProcedure> CREATE ProcedureBody(PROCEDURE QName([p]) [(] ParamDeclList(ParamDeclItem(IN QName([a]) DataType(QName([INT]))) [,] ParamDeclItem(OUT QName([b]) DataType(QName([INT])))) [)] StmtList(Stmt(Block(<support=\"5.0.0\", txt=\"BEGIN ... END compound statement\", RPN_Block> BEGIN StmtList(Stmt(DeclSet(DECLARE VariableDecl(QName([x]) DataType(QName([INT])) Default(DEFAULT Expr([0]))) [;] DECLARE CursorSpec(QName([c]) CURSOR FOR Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr([1]))))))) [;] DECLARE ExceptionHandlerDecl(CONTINUE HANDLER FOR NOT FOUND [,] SQLSTATE Expr(String(['02000'])) Stmt(AssignStmt(SET AssignList(Assign(Lhs(QName([x](<support=\"5.0.0\", txt=\"Identifier as variable name in SET\", RPT_Identifier_>))) [=] Rhs(Expr([1]))))))) [;])) Label([lbl] [:]) Stmt(LoopStmt(<support=\"5.0.0\", txt=\"LOOP Statement\", RPN_LoopStmt> LOOP StmtList(Stmt(IfStmt(<support=\"5.0.0\", txt=\"IF Statement\", RPN_IfStmt> IF Expr(Expr(QName([x])) [>] Expr([0])) THEN StmtList(Stmt(ExitStmt(<support=\"5.0.0\", txt=\"LEAVE Statement\", RPN_ExitStmt> LEAVE EndLabel([lbl]))) [;]) Elsif(ELSEIF Expr(Expr(QName([x])) [<] Expr([0])) THEN StmtList(Stmt(ContinueStmt(<support=\"5.0.0\", txt=\"ITERATE Statement\", RPN_ContinueStmt> ITERATE EndLabel([lbl]))) [;])) Else(ELSE StmtList(Stmt(AssignStmt(SET AssignList(Assign(Lhs(QName([x](<support=\"5.0.0\", txt=\"Identifier as variable name in SET\", RPT_Identifier_>))) [=] Rhs(Expr([1])))))) [;])) END IF)) [;]) END LOOP EndLabel([lbl]))) [;] Stmt(OpenStmt(OPEN(<support=\"5.0.0\", txt=\"OPEN Cursor\", RPT_OPEN>) QName([c]))) [;] Stmt(FetchStmt(<support=\"5.0.0\", txt=\"FETCH Cursor\", RPN_FetchStmt> FETCH QName([c]) IntoListClause(INTO QName([x])))) [;] Stmt(CloseStmt(<support=\"5.0.0\", txt=\"CLOSE Cursor\", RPN_CloseStmt> CLOSE QName([c]))) [;]) END))))))))",
+       ""},
+      {"CREATE FUNCTION f(a INT) RETURNS INT DETERMINISTIC RETURN a * 2",
+       "Chunk(StmtList(Stmt(CreateFunction(<support=\"5.0.0\", txt=\"CREATE FUNCTION Statement\", RPN_CreateFunction> CREATE FunctionBody(FUNCTION QName([f]) [(] ParamDeclList(ParamDeclItem(QName([a]) DataType(QName([INT])))) [)] Returns(RETURNS DataType(QName([INT]))) Todo(DETERMINISTIC) StmtList(Stmt(ReturnStmt(<support=\"5.0.0\", txt=\"RETURN\", RPN_ReturnStmt> RETURN Expr(Expr(QName([a])) [*] Expr([2]))))))))))",
+       ""},
+      {"CREATE TRIGGER tr BEFORE INSERT ON t FOR EACH ROW SET NEW.a = 1",
+       "Chunk(StmtList(Stmt(CreateTrigger(<support=\"5.0.2\", txt=\"CREATE TRIGGER Statement\", RPN_CreateTrigger> CREATE TriggerBody(TRIGGER QName([tr]) TriggerTiming(BEFORE) TriggerEvents(TriggerEvent(INSERT)) TriggerOn(ON QName([t])) TriggerType(FOR EACH ROW) StmtList(Stmt(AssignStmt(SET AssignList(Assign(Lhs(QName([NEW] [.](<support=\"5.0.0\", txt=\"identifier . identifier\", RPT_Dot>) [a])) [=] Rhs(Expr([1]))))))))))))",
+       ""},
+      {"CREATE PROCEDURE p2() BEGIN END",
+       "Chunk(StmtList(Stmt(CreateProcedure(<support=\"5.0.0\", txt=\"CREATE PROCEDURE Statement\", RPN_CreateProcedure> CREATE ProcedureBody(PROCEDURE QName([p2]) [(] [)] StmtList(Stmt(Block(<support=\"5.0.0\", txt=\"BEGIN ... END compound statement\", RPN_Block> BEGIN END))))))))",
+       ""},
+      {"CREATE PROCEDURE p4() BEGIN CHECK TABLE t; END",
+       "Chunk(StmtList(Stmt(CreateProcedure(<support=\"5.0.0\", txt=\"CREATE PROCEDURE Statement\", RPN_CreateProcedure> CREATE ProcedureBody(PROCEDURE QName([p4]) [(] [)] StmtList(Stmt(Block(<support=\"5.0.0\", txt=\"BEGIN ... END compound statement\", RPN_Block> BEGIN StmtList(Stmt(<support=\"0\", depr=\"5.0.12\", action=\"CHECK TABLE is disallowed in stored procedures\", txt=\"CHECK TABLE in stored procedure\", RPN_Stmt> CheckTable(<support=\"3.23.25\", txt=\"CHECK  TABLE|TABLES\", RPN_CheckTable> CHECK TABLE QName([t]))) [;]) END))))))))",
+       ""},
   };
   in_child([&](ProcFn p) { check_trees(p, cases); });
 }
@@ -286,6 +301,10 @@ TEST(MySqlGrammar, ChecksAndTheLexerReportTheirMessages) {
       {"CREATE TABLE t (a INT) CHECKSUM=2",
        "ERROR line 1, col 33, ending_line 1, ending_col 33, Found '2', Only 1 or 0 are allowed"},
       {"CREATE TABLE t (a INT) CHECKSUM=1", ""},
+      // Routine DDL is no statement of a stored program.
+      {"CREATE PROCEDURE p3() BEGIN CREATE PROCEDURE q() SELECT 1; END",
+       "ERROR line 1, col 36, ending_line 1, ending_col 44, Found 'PROCEDURE', Expecting: INDEX   -or-   FULLTEXT  "
+       "SPATIAL  TABLE  UNIQUE   -or-   OFFLINE  ONLINE  TEMPORARY"},
       // The character after the version digits of an extension comment is
       // passed over only when it is white space.
       {"/*!SET x=1*/", ""},

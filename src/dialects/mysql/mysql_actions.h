@@ -4,6 +4,7 @@
 //
 //   { YYGUARD; CALL_FORM($$, $1, $3, $4, $5); }   name '(' argument ')' as a call
 //   { YYGUARD; LIMIT_NUMBER($2); }                a LIMIT number as a numeric operand
+//   { YYGUARD; STATEMENT_NOTE($$, "IF Statement"); }  note and RPN_Stmt of a stored-program statement
 #ifndef ZK7_DIALECTS_MYSQL_MYSQL_ACTIONS_H
 #define ZK7_DIALECTS_MYSQL_MYSQL_ACTIONS_H
 
@@ -21,6 +22,14 @@
   do {                              \
     WRAP((v), ::ZK7NS::RPN_Expr);   \
     EXPR_CAT((v), 212);             \
+  } while (0)
+
+// A statement inside stored programs: the supported-since "5.0.0" note with
+// the text on the statement's node, which is then wrapped in RPN_Stmt.
+#define STATEMENT_NOTE(v, text)          \
+  do {                                   \
+    SUPPORTED((v), "5.0.0", (text));     \
+    WRAP((v), ::ZK7NS::RPN_Stmt);        \
   } while (0)
 
 #endif

@@ -71,6 +71,10 @@ restricted_statement
   | check_table_statement
   | checksum_table_statement
   | rename_table_statement
+  | create_procedure_statement
+  | create_function_statement
+  | create_trigger_statement
+  | alter_routine_statement
   | replace_statement
   | set_statement
   | use_statement

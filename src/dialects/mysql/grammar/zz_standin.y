@@ -5,7 +5,7 @@
 
 restricted_statement_standin
   : statement_head_standin tokens_standin { YYGUARD; BUILD($$, RPN_Stmt, $1, $2); }
-  | CREATE definer_clause_option routine_word_standin body_tokens_standin %prec LOW_SEMICOLON
+  | CREATE definer_clause_option EVENT body_tokens_standin %prec LOW_SEMICOLON
       { YYGUARD; BUILD($$, RPN_Stmt, $1, $2, $3, $4); }
   ;
 
@@ -24,9 +24,7 @@ statement_head_standin
   | START SLAVE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
   ;
 
-routine_word_standin : PROCEDURE | FUNCTION | TRIGGER | EVENT | AGGREGATE ;
-
-alter_object_standin : EVENT | FUNCTION | PROCEDURE | LOGFILE | TABLESPACE ;
+alter_object_standin : EVENT | LOGFILE | TABLESPACE ;
 
 tokens_standin
   :
@@ -35,7 +33,7 @@ tokens_standin
 
 token_standin : error | Identifier ;
 
-/* The body of a stored program holds ';' of its own statements. */
+/* The body of an event holds ';' of its own statements. */
 body_tokens_standin
   :
   | body_tokens_standin body_token_standin { YYGUARD; if (IS_EMPTY($1)) BUILD($$, TMP_LIST2, $2); else APPEND($$, $2); }
