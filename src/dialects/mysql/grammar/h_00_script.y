@@ -75,6 +75,17 @@ restricted_statement
   | create_function_statement
   | create_trigger_statement
   | alter_routine_statement
+  | handler_statement
+  | flush_statement
+  | cache_index_statement
+  | load_index_statement
+  | load_data_statement
+  | load_master_statement
+  | kill_statement
+  | purge_statement
+  | reset_statement
+  | change_master_statement
+  | slave_statement
   | replace_statement
   | set_statement
   | use_statement

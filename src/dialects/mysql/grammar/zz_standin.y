@@ -10,8 +10,7 @@ restricted_statement_standin
   ;
 
 statement_head_standin
-  : CACHE | CHANGE | FLUSH | GRANT | HANDLER | INSTALL | KILL | LOAD | PURGE
-  | RESET | REVOKE | SLAVE | STOP | UNINSTALL
+  : GRANT | INSTALL | REVOKE | UNINSTALL
   | ALTER alter_object_standin { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
   | ALTER definer_clause EVENT { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
   | RENAME USER { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
@@ -21,7 +20,6 @@ statement_head_standin
   | DROP EVENT { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
   | DROP TABLESPACE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
   | DROP LOGFILE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-  | START SLAVE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
   ;
 
 alter_object_standin : EVENT | LOGFILE | TABLESPACE ;
