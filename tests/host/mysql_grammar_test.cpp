@@ -308,6 +308,27 @@ TEST(MySqlGrammar, StatementsGiveTheirTreesAndNotes) {
       {"LOAD TABLE t FROM MASTER",
        "Chunk(StmtList(Stmt(LoadTableFromMaster(<support=\"0\", depr=\"4.1.0\", action=\"use the tools mysqldump and mysqlhotcopy\", txt=\"LOAD DATA FROM MASTER\", RPN_LoadTableFromMaster> LOAD TABLE QName([t]) FROM MASTER))))",
        ""},
+      {"GRANT SELECT (a, b), INSERT ON TABLE db.t TO 'u'@'%' IDENTIFIED BY 'p' REQUIRE SSL WITH GRANT OPTION MAX_QUERIES_PER_HOUR 10",
+       "Chunk(StmtList(Stmt(Grant(GRANT GrantPrivilegeList(GrantPrivilege(SELECT [(] ColumnList(Column(QName([a])) [,] Column(QName([b]))) [)]) [,] GrantPrivilege(INSERT)) ON GrantOnObjects(<support=\"5.0.4\", txt=\"object type option: TABLE, FUNCTION or PROCEDURE\", RPN_GrantOnObjects> GrantObjectType(TABLE) GrantOnObject(QName([db] [.] [t]))) TO GranteeList(Grantee(QName(['u'] [@'%']) Password(IDENTIFIED BY Expr(String(['p']))))) GrantRequiredOptions(REQUIRE SSL) WITH GrantOption(GRANT OPTION) MaxQueriesPerHour(<support=\"4.0.2\", txt=\"MAX_QUERIES_PER_HOUR\", RPN_MaxQueriesPerHour> MAX_QUERIES_PER_HOUR Expr([10]))))))",
+       ""},
+      {"REVOKE ALL PRIVILEGES, GRANT OPTION FROM u",
+       "Chunk(StmtList(Stmt(Revoke(REVOKE GrantPrivilegeList(GrantPrivilege(ALL PRIVILEGES) [,] GrantOption(GRANT OPTION)) FROM GranteeList(Grantee(QName([u])))))))",
+       ""},
+      {"GRANT ALL ON *.* TO a, b",
+       "Chunk(StmtList(Stmt(Grant(GRANT GrantPrivilegeList(GrantPrivilege(ALL)) ON GrantOnObjects(GrantOnObject(QName([*] [.] [*]))) TO GranteeList(Grantee(QName([a])) [,] Grantee(QName([b])))))))",
+       ""},
+      {"RENAME USER a TO b, c TO d",
+       "Chunk(StmtList(Stmt(RenameUser(<support=\"5.0.2\", txt=\"RENAME USER\", RPN_RenameUser> RENAME USER QName([a]) TO QName([b]) [,] QName([c]) TO QName([d])))))",
+       ""},
+      {"INSTALL PLUGIN p SONAME 'x.so'",
+       "Chunk(StmtList(Stmt(InstallPluginStmt(<support=\"5.1.6\", txt=\"INSTALL  PLUGIN\", RPN_InstallPluginStmt> INSTALL PLUGIN QName([p]) SONAME Expr(String(['x.so']))))))",
+       ""},
+      {"CREATE USER u IDENTIFIED BY 'p'",
+       "Chunk(StmtList(Stmt(CreateUser(<support=\"5.0.1\", txt=\"CREATE USER\", RPN_CreateUser> CREATE USER QName([u]) UserAuthentication(IDENTIFIED BY UserPassword(Expr(String(['p']))))))))",
+       ""},
+      {"CREATE PROCEDURE p() BEGIN GRANT ALL ON *.* TO u; LOAD TABLE t FROM MASTER; END",
+       "Chunk(StmtList(Stmt(CreateProcedure(<support=\"5.0.0\", txt=\"CREATE PROCEDURE Statement\", RPN_CreateProcedure> CREATE ProcedureBody(PROCEDURE QName([p]) [(] [)] StmtList(Stmt(Block(<support=\"5.0.0\", txt=\"BEGIN ... END compound statement\", RPN_Block> BEGIN StmtList(Stmt(<support=\"0\", depr=\"5.1.23\", txt=\"GRANT and REVOKE are prohibited within stored functions and triggers\", RPN_Stmt> Grant(GRANT GrantPrivilegeList(GrantPrivilege(ALL)) ON GrantOnObjects(GrantOnObject(QName([*] [.] [*]))) TO GranteeList(Grantee(QName([u]))))) [;] Stmt(<support=\"0\", depr=\"5.0.12\", action=\"LOAD TABLE is disallowed within stored routines\", txt=\"LOAD TABLE in stored procedure\", RPN_Stmt> LoadTableFromMaster(<support=\"0\", depr=\"4.1.0\", action=\"use the tools mysqldump and mysqlhotcopy\", txt=\"LOAD DATA FROM MASTER\", RPN_LoadTableFromMaster> LOAD TABLE QName([t]) FROM MASTER)) [;]) END))))))))",
+       ""},
   };
   in_child([&](ProcFn p) { check_trees(p, cases); });
 }
@@ -339,8 +360,9 @@ TEST(MySqlGrammar, ChecksAndTheLexerReportTheirMessages) {
       {"CREATE TABLE t (a INT) CHECKSUM=1", ""},
       // Routine DDL is no statement of a stored program.
       {"CREATE PROCEDURE p3() BEGIN CREATE PROCEDURE q() SELECT 1; END",
-       "ERROR line 1, col 36, ending_line 1, ending_col 44, Found 'PROCEDURE', Expecting: INDEX   -or-   FULLTEXT  "
-       "SPATIAL  TABLE  UNIQUE   -or-   OFFLINE  ONLINE  TEMPORARY"},
+       "ERROR line 1, col 36, ending_line 1, ending_col 44, Found 'PROCEDURE', Expecting: VIEW   -or-   SQL   -or-   "
+       "DEFINER  INDEX   -or-   ALGORITHM  FULLTEXT  SPATIAL  TABLE  UNIQUE   -or-   DATABASE  OFFLINE  ONLINE  OR  "
+       "SCHEMA  TEMPORARY  USER"},
       // The character after the version digits of an extension comment is
       // passed over only when it is white space.
       {"/*!SET x=1*/", ""},

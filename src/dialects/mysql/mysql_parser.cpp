@@ -283,6 +283,13 @@ void MySqlParser::ViewNotes(AnyParserValue& definer, AnyParserValue& security) {
     ora_act::AddVersion(m_current_chunk, security, "", "5.0.13", "", "", "SQL SECURITY {DEFINER|INVOKER}");
 }
 
+void MySqlParser::RoutineLoadNote(AnyParserValue& statement) {
+  bool table = statement.FindSubChildWithIDAndCatMaxDept(RPN_LoadTableFromMaster, 0, 1) != nullptr;
+  ora_act::AddVersion(m_current_chunk, statement, "", "0", "5.0.12",
+                      table ? "LOAD TABLE is disallowed within stored routines" : "LOAD DATA is disallowed within stored routines",
+                      table ? "LOAD TABLE in stored procedure" : "LOAD DATA in stored procedure");
+}
+
 void MySqlParser::SelectOption(AnyParserValue& result, AnyParserValue& options, AnyParserValue& option) {
   Chunk* chunk = m_current_chunk;
   bool plain = option.tokennum == DISTINCT || option.tokennum == ALL || option.tokennum == DISTINCTROW;

@@ -74,6 +74,9 @@ class MySqlParser : public AnyMySqlParser {
   void PartitionCountNote(AnyParserValue& count);
   // The DEFINER and SQL SECURITY notes of CREATE and ALTER VIEW.
   void ViewNotes(AnyParserValue& definer, AnyParserValue& security);
+  // The second deprecation of LOAD DATA / LOAD TABLE FROM MASTER inside a
+  // stored program.
+  void RoutineLoadNote(AnyParserValue& statement);
   void SelectOption(AnyParserValue& result, AnyParserValue& options, AnyParserValue& option);
   bool m_in_extension_comment;
 

@@ -86,6 +86,12 @@ restricted_statement
   | reset_statement
   | change_master_statement
   | slave_statement
+  | grant_statement
+  | revoke_statement
+  | create_user_statement
+  | rename_user_statement
+  | install_plugin_statement
+  | uninstall_plugin_statement
   | replace_statement
   | set_statement
   | use_statement

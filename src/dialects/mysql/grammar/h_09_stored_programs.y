@@ -19,6 +19,13 @@ simple_routine_statement
   | check_table_statement { YYGUARD; DEPRECATED($$, "5.0.12", "CHECK TABLE is disallowed in stored procedures", "CHECK TABLE in stored procedure"); }
   | optimize_table_statement
       { YYGUARD; DEPRECATED($$, "5.0.12", "OPTIMIZE TABLE is disallowed in stored procedures", "OPTIMIZE TABLE in stored procedure"); }
+  | grant_statement { YYGUARD; DEPRECATED($$, "5.1.23", "", "GRANT and REVOKE are prohibited within stored functions and triggers"); }
+  | revoke_statement { YYGUARD; DEPRECATED($$, "5.1.23", "", "GRANT and REVOKE are prohibited within stored functions and triggers"); }
+  | load_master_statement { YYGUARD; RoutineLoadNote($$); }
+  | handler_statement | flush_statement | cache_index_statement | load_index_statement | load_data_statement
+  | kill_statement | purge_statement | reset_statement | change_master_statement | slave_statement
+  | create_user_statement | rename_user_statement | backup_table_statement | restore_table_statement
+  | create_database_statement | alter_database_statement | create_view_statement | alter_view_statement
   ;
 routine_statement_list : routine_statements { YYGUARD; WRAP($$, RPN_StmtList); } ;
 routine_statements

@@ -10,11 +10,8 @@ restricted_statement_standin
   ;
 
 statement_head_standin
-  : GRANT | INSTALL | REVOKE | UNINSTALL
-  | ALTER alter_object_standin { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+  : ALTER alter_object_standin { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
   | ALTER definer_clause EVENT { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-  | RENAME USER { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-  | CREATE USER { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
   | CREATE TABLESPACE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
   | CREATE LOGFILE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
   | DROP EVENT { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
