@@ -23,7 +23,8 @@ zk7_add_grammar(mysql_separator ${ZK7_MYSQL_SEP_JOINED} CLASS MySqlSeparatorPars
 # symbol), mysql_tokens.inc (terminals), then the rule fragments
 # grammar/h_<nn>_<topic>.y in name order, whose rule numbers only the
 # generator fixes, and last the stand-in groups of grammar/zz_standin*.y that
-# no fragment has replaced yet (tools/grammar/join_fragments.py).
+# no fragment has replaced yet (tools/grammar/join_fragments.py); none is
+# needed at present, so the glob may be empty.
 set(ZK7_MYSQL_GRAMMAR_DIR ${CMAKE_CURRENT_LIST_DIR}/grammar)
 file(GLOB ZK7_MYSQL_FRAGMENTS CONFIGURE_DEPENDS ${ZK7_MYSQL_GRAMMAR_DIR}/h_*.y)
 list(SORT ZK7_MYSQL_FRAGMENTS)

@@ -32,4 +32,12 @@
     WRAP((v), ::ZK7NS::RPN_Stmt);        \
   } while (0)
 
+// A statement with its supported-since note of version v: the note with the
+// text on the statement's node, which is then wrapped in RPN_Stmt.
+#define VERSIONED_STATEMENT(v, version, text) \
+  do {                                        \
+    SUPPORTED((v), (version), (text));        \
+    WRAP((v), ::ZK7NS::RPN_Stmt);             \
+  } while (0)
+
 #endif

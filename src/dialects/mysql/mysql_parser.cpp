@@ -290,6 +290,20 @@ void MySqlParser::RoutineLoadNote(AnyParserValue& statement) {
                       table ? "LOAD TABLE in stored procedure" : "LOAD DATA in stored procedure");
 }
 
+int MySqlParser::StorageSize(AnyParserValue& word, bool trial) {
+  GLRString text = ora_act::Text(word);
+  std::size_t n = text.length();
+  unsigned char first = n > 0 ? static_cast<unsigned char>(text.data()[0]) : 0;
+  unsigned char last = n > 0 ? static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(text.data()[n - 1]))) : 0;
+  bool valid = first >= '0' && first <= '9' && (last == 'g' || last == 'm');
+  if (valid) return 0;
+  if (may_report(*this, trial)) {
+    report(*this, word, 1, GLRString("Invalid buffer size"), "yacc");
+    return 0;
+  }
+  return GetThreadCount() > 1 ? GLR_KILL_THREAD : 0;
+}
+
 void MySqlParser::SelectOption(AnyParserValue& result, AnyParserValue& options, AnyParserValue& option) {
   Chunk* chunk = m_current_chunk;
   bool plain = option.tokennum == DISTINCT || option.tokennum == ALL || option.tokennum == DISTINCTROW;

@@ -77,6 +77,8 @@ class MySqlParser : public AnyMySqlParser {
   // The second deprecation of LOAD DATA / LOAD TABLE FROM MASTER inside a
   // stored program.
   void RoutineLoadNote(AnyParserValue& statement);
+  // A size written as a word (a number with the unit letter g or m).
+  int StorageSize(AnyParserValue& word, bool trial);
   void SelectOption(AnyParserValue& result, AnyParserValue& options, AnyParserValue& option);
   bool m_in_extension_comment;
 

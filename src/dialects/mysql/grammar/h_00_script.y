@@ -87,6 +87,15 @@ restricted_statement
   | change_master_statement
   | slave_statement
   | grant_statement
+  | create_tablespace_statement
+  | alter_tablespace_statement
+  | drop_tablespace_statement
+  | create_logfile_group_statement
+  | alter_logfile_group_statement
+  | drop_logfile_group_statement
+  | create_event_statement
+  | alter_event_statement
+  | drop_event_statement
   | revoke_statement
   | create_user_statement
   | rename_user_statement
@@ -99,5 +108,4 @@ restricted_statement
   | do_statement
   | truncate_statement
   | transaction_statement
-  | restricted_statement_standin
   ;

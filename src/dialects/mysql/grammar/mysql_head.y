@@ -16,7 +16,3 @@
 /* UNIQUE KEY as a column attribute is one attribute, not UNIQUE and KEY. */
 %nonassoc LOW_KEY
 %nonassoc KEY
-/* A stored-program body that the grammar takes as a run of tokens keeps
-   its ';' inside. */
-%nonassoc LOW_SEMICOLON
-%nonassoc ';'
