@@ -4,6 +4,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "analysis/analysis_api.h"
 #include "core/apitrace.h"
 #include "core/app.h"
 #include "core/diag.h"
@@ -99,6 +100,7 @@ long internal_test(CApp* app) {
 long proc_body(long func, void* handle, long long a, long long b, int width) {
   CApp* app = pApp;
   if (IsModelFunction(static_cast<int>(func))) return Dispatch_model(static_cast<int>(func), handle, a, b, width);
+  if (IsAnalysisFunction(static_cast<int>(func))) return Dispatch_analysis(static_cast<int>(func), handle, a, b, width);
   if (IsStandinFunction(static_cast<int>(func)))
     return Dispatch_standin(static_cast<int>(func), handle, a, b, width);
   switch (func) {
