@@ -20,7 +20,7 @@ long Dispatch_standin(int function, void* handle, long long a, long long b, int 
 // True when `function` is answered by Dispatch_standin.
 bool IsStandinFunction(int function);
 
-// Clean-up of the shape-checker table and the catalogue lists.
+// Clean-up of the catalogue lists.
 void ReleaseSubsystemTables_standin();
 
 // The application object's built-in formatter.

@@ -10,6 +10,7 @@
 #include "core/guard.h"
 #include "core/handlecheck.h"
 #include "core/stats.h"
+#include "analysis/shape_check.h"
 #include "analysis/sqlcompare_selftest.h"
 #include "model/categories.h"
 #include "model/parser_factory.h"
@@ -57,6 +58,7 @@ const void* APItype_returnval(int func) {
 // Deletes the application object and empties the tables of the shape
 // checker and the catalogue (the clean-up and reset functions).
 void release_application() {
+  RPN_SanityCheck::Release();  // built again on its next use
   ReleaseSubsystemTables_standin();
   ZK7NSRK::init_lock.lock();
   CApp* app = pApp;

@@ -160,6 +160,26 @@ TEST_P(ChunkEqualsItsOwnText, UnderOptionsZeroAndFourteen) {
   });
 }
 
+// The shape checker accepts every tree the Oracle grammars build: no dump of
+// a test script's chunk holds a shape report.
+TEST_P(ChunkEqualsItsOwnText, AndItsDumpHoldsNoShapeReport) {
+  std::ifstream in(std::string(ZK7_SOURCE_DIR) + "/" + GetParam(), std::ios::binary);
+  ASSERT_TRUE(in.good());
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  std::string script = buffer.str();
+  in_child([&](const zk7host::EntryPoints& e) {
+    ProcFn p = e.p8;
+    Script s(p, script);
+    for (void* c = s.first(); c != nullptr; c = handle(p(5301, c, 0, 0))) {
+      std::string dump = text_of(p, 5311, c);
+      size_t at = dump.find("==>");
+      CHILD_EQ(at == std::string::npos ? std::string() : dump.substr(at > 200 ? at - 200 : 0, 400), std::string(),
+               "shape report in " + text_of(p, 5321, c).substr(0, 60));
+    }
+  });
+}
+
 INSTANTIATE_TEST_SUITE_P(Scripts, ChunkEqualsItsOwnText, ::testing::ValuesIn(oracle_scripts()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                            std::string n = info.param.substr(info.param.rfind('/') + 1);
