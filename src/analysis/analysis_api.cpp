@@ -6,6 +6,7 @@
 #include "core/app.h"
 #include "core/apitrace.h"
 #include "core/guard.h"
+#include "core/text_arg.h"
 #include "model/chunk.h"
 #include "model/piece.h"
 #include "model/snippet.h"
@@ -13,24 +14,6 @@
 namespace ZK7NS {
 
 namespace {
-
-// A text argument in UTF-8 for the length of one call.
-class Utf8Arg {
- public:
-  Utf8Arg(long long value, int width) : m_text(nullptr), m_owned(false) {
-    if (PlausibleAddress(value)) m_text = CApp::ConvertToUTF8(reinterpret_cast<const void*>(value), m_owned, width);
-  }
-  ~Utf8Arg() {
-    if (m_owned) delete[] m_text;
-  }
-  Utf8Arg(const Utf8Arg&) = delete;
-  Utf8Arg& operator=(const Utf8Arg&) = delete;
-  const char* get() const { return m_text != nullptr ? m_text : ""; }
-
- private:
-  const char* m_text;
-  bool m_owned;
-};
 
 // The argument as a live object of the handle type, or null.
 template <class T>
@@ -62,12 +45,12 @@ long Dispatch_analysis(int function, void* handle, long long a, long long b, int
   int k1, k2;
   switch (function) {
     case 5374: {
-      Utf8Arg text(a, width);
-      return static_cast<Chunk*>(handle)->CompareWithSQL(text.get(), options, d1, d2, k1, k2) ? 1 : 0;
+      TextArg text(a, width);
+      return static_cast<Chunk*>(handle)->CompareWithSQL(text.or_empty(), options, d1, d2, k1, k2) ? 1 : 0;
     }
     case 5375: {
-      Utf8Arg text(a, width);
-      return ptr(static_cast<Chunk*>(handle)->FindFirstSQL(text.get(), options));
+      TextArg text(a, width);
+      return ptr(static_cast<Chunk*>(handle)->FindFirstSQL(text.or_empty(), options));
     }
     case 5376:
       return ptr(static_cast<Chunk*>(handle)->FindFirstSQL(object_arg<Chunk>(a, HT_CHK), options));
@@ -79,12 +62,12 @@ long Dispatch_analysis(int function, void* handle, long long a, long long b, int
     case 5379:
       return ptr(static_cast<Piece*>(handle)->FindNextSQL());
     case 5395: {
-      Utf8Arg text(a, width);
-      return ptr(static_cast<Chunk*>(handle)->FindFirstSnippet(text.get(), options));
+      TextArg text(a, width);
+      return ptr(static_cast<Chunk*>(handle)->FindFirstSnippet(text.or_empty(), options));
     }
     case 5774: {
-      Utf8Arg text(a, width);
-      return static_cast<Piece*>(handle)->CompareWithSQL(text.get(), options) ? 1 : 0;
+      TextArg text(a, width);
+      return static_cast<Piece*>(handle)->CompareWithSQL(text.or_empty(), options) ? 1 : 0;
     }
     case 5775:
       return static_cast<Piece*>(handle)->CompareWithSQL(object_arg<Piece>(a, HT_PCE), options) ? 1 : 0;

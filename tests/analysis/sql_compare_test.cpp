@@ -32,6 +32,13 @@ struct OracleScript {
 
 std::string text_of(const Token* t) { return t != nullptr ? std::string(t->m_text, t->m_textlen) : "-"; }
 
+// The differing tokens and kinds a comparison reports.
+struct Diff {
+  const Token* d1 = nullptr;
+  const Token* d2 = nullptr;
+  int k1 = 0, k2 = 0;
+};
+
 TEST(SqlCompare, ChunkAgainstText) {
   struct Case {
     const char* chunk;
@@ -65,45 +72,37 @@ TEST(SqlCompare, ChunkAgainstText) {
   };
   for (const Case& c : cases) {
     OracleScript s(c.chunk);
-    const Token* d1;
-    const Token* d2;
-    int k1, k2;
-    bool eq = s.first()->CompareWithSQL(c.text, c.options, d1, d2, k1, k2);
+    Diff d;
+    bool eq = s.first()->CompareWithSQL(c.text, c.options, d.d1, d.d2, d.k1, d.k2);
     EXPECT_EQ(eq, c.equal) << c.chunk << " / " << c.text;
-    if (!c.equal) EXPECT_EQ(text_of(d1) + "|" + text_of(d2), c.diff) << c.chunk << " / " << c.text;
+    if (!c.equal) EXPECT_EQ(text_of(d.d1) + "|" + text_of(d.d2), c.diff) << c.chunk << " / " << c.text;
   }
 }
 
 TEST(SqlCompare, TerminatorCountsOnlyWhenAsked) {
   OracleScript s("select a from t;\n");
-  const Token* d1;
-  const Token* d2;
-  int k1, k2;
-  EXPECT_TRUE(s.first()->CompareWithSQL("select a from t\n/\n", 0, d1, d2, k1, k2));
-  EXPECT_FALSE(s.first()->CompareWithSQLAndTerminator("select a from t\n/\n", 0, d1, d2, k1, k2));
-  EXPECT_TRUE(s.first()->CompareWithSQLAndTerminator("SELECT a FROM t;", 14, d1, d2, k1, k2));
+  Diff d;
+  EXPECT_TRUE(s.first()->CompareWithSQL("select a from t\n/\n", 0, d.d1, d.d2, d.k1, d.k2));
+  EXPECT_FALSE(s.first()->CompareWithSQLAndTerminator("select a from t\n/\n", 0, d.d1, d.d2, d.k1, d.k2));
+  EXPECT_TRUE(s.first()->CompareWithSQLAndTerminator("SELECT a FROM t;", 14, d.d1, d.d2, d.k1, d.k2));
 }
 
 TEST(SqlCompare, IdentifierAgainstKeywordReportsKindsOnly) {
   OracleScript s("select a from t");
-  const Token* d1;
-  const Token* d2;
-  int k1, k2;
-  EXPECT_FALSE(s.first()->CompareWithSQL("select null from t", 0, d1, d2, k1, k2));
-  EXPECT_EQ(d1, nullptr);
-  EXPECT_EQ(d2, nullptr);
-  EXPECT_NE(k1, k2);
+  Diff d;
+  EXPECT_FALSE(s.first()->CompareWithSQL("select null from t", 0, d.d1, d.d2, d.k1, d.k2));
+  EXPECT_EQ(d.d1, nullptr);
+  EXPECT_EQ(d.d2, nullptr);
+  EXPECT_NE(d.k1, d.k2);
 }
 
 TEST(SqlCompare, TheDifferingTokenOfTheTextOutlivesItsChunkList) {
   OracleScript s("select a from t");
-  const Token* d1;
-  const Token* d2;
-  int k1, k2;
-  ASSERT_FALSE(s.first()->CompareWithSQL("select b from t", 0, d1, d2, k1, k2));
-  ASSERT_NE(d2, nullptr);
-  EXPECT_EQ(d2->GetChunk(), s.first());
-  EXPECT_EQ(text_of(d2), "b");
+  Diff d;
+  ASSERT_FALSE(s.first()->CompareWithSQL("select b from t", 0, d.d1, d.d2, d.k1, d.k2));
+  ASSERT_NE(d.d2, nullptr);
+  EXPECT_EQ(d.d2->GetChunk(), s.first());
+  EXPECT_EQ(text_of(d.d2), "b");
 }
 
 TEST(SqlCompare, PieceSearchAndSnippetSearch) {

@@ -4,16 +4,12 @@
 // of the Oracle test scripts comparing equal to its own text.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
-
-#include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "host/host_harness.h"
+#include "host/oracle_test_scripts.h"
 
 namespace {
 
@@ -122,65 +118,39 @@ TEST(AnalysisApi, ComparisonAndSearchFunctions) {
   });
 }
 
-// The Oracle test scripts, as paths relative to the source tree.
-std::vector<std::string> oracle_scripts() {
-  std::vector<std::string> names;
-  for (const char* dir : {"tests/scripts/oracle/valid", "bench/scripts/oracle"}) {
-    std::vector<std::string> in_dir;
-    if (DIR* d = opendir((std::string(ZK7_SOURCE_DIR) + "/" + dir).c_str())) {
-      while (dirent* e = readdir(d)) {
-        std::string n = e->d_name;
-        if (n.size() > 4 && n.compare(n.size() - 4, 4, ".sql") == 0) in_dir.push_back(std::string(dir) + "/" + n);
-      }
-      closedir(d);
-    }
-    std::sort(in_dir.begin(), in_dir.end());
-    names.insert(names.end(), in_dir.begin(), in_dir.end());
+class ChunkEqualsItsOwnText : public ::testing::TestWithParam<std::string> {
+ protected:
+  // Cuts the script in a fresh library and hands every chunk to `each`.
+  void ForEachChunk(const std::function<void(ProcFn, void*)>& each) {
+    std::string script = zk7host::read_script(GetParam());
+    ASSERT_FALSE(script.empty()) << GetParam();
+    in_child([&](const zk7host::EntryPoints& e) {
+      Script s(e.p8, script);
+      for (void* c = s.first(); c != nullptr; c = handle(e.p8(5301, c, 0, 0))) each(e.p8, c);
+    });
   }
-  return names;
-}
-
-class ChunkEqualsItsOwnText : public ::testing::TestWithParam<std::string> {};
+};
 
 TEST_P(ChunkEqualsItsOwnText, UnderOptionsZeroAndFourteen) {
-  std::ifstream in(std::string(ZK7_SOURCE_DIR) + "/" + GetParam(), std::ios::binary);
-  ASSERT_TRUE(in.good());
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  std::string script = buffer.str();
-  in_child([&](const zk7host::EntryPoints& e) {
-    ProcFn p = e.p8;
-    Script s(p, script);
-    for (void* c = s.first(); c != nullptr; c = handle(p(5301, c, 0, 0))) {
-      std::string text = text_of(p, 5321, c);
-      for (long options : {0L, 14L})
-        CHILD_EQ(p(5374, c, arg(text.c_str()), options), 1L,
-                 "options " + std::to_string(options) + ": " + text.substr(0, 60));
-    }
+  ForEachChunk([](ProcFn p, void* c) {
+    std::string text = text_of(p, 5321, c);
+    for (long options : {0L, 14L})
+      CHILD_EQ(p(5374, c, arg(text.c_str()), options), 1L, "options " + std::to_string(options) + ": " + text.substr(0, 60));
   });
 }
 
 // The shape checker accepts every tree the Oracle grammars build: no dump of
 // a test script's chunk holds a shape report.
 TEST_P(ChunkEqualsItsOwnText, AndItsDumpHoldsNoShapeReport) {
-  std::ifstream in(std::string(ZK7_SOURCE_DIR) + "/" + GetParam(), std::ios::binary);
-  ASSERT_TRUE(in.good());
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  std::string script = buffer.str();
-  in_child([&](const zk7host::EntryPoints& e) {
-    ProcFn p = e.p8;
-    Script s(p, script);
-    for (void* c = s.first(); c != nullptr; c = handle(p(5301, c, 0, 0))) {
-      std::string dump = text_of(p, 5311, c);
-      size_t at = dump.find("==>");
-      CHILD_EQ(at == std::string::npos ? std::string() : dump.substr(at > 200 ? at - 200 : 0, 400), std::string(),
-               "shape report in " + text_of(p, 5321, c).substr(0, 60));
-    }
+  ForEachChunk([](ProcFn p, void* c) {
+    std::string dump = text_of(p, 5311, c);
+    size_t at = dump.find("==>");
+    CHILD_EQ(at == std::string::npos ? std::string() : dump.substr(at > 200 ? at - 200 : 0, 400), std::string(),
+             "shape report in " + text_of(p, 5321, c).substr(0, 60));
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, ChunkEqualsItsOwnText, ::testing::ValuesIn(oracle_scripts()),
+INSTANTIATE_TEST_SUITE_P(Scripts, ChunkEqualsItsOwnText, ::testing::ValuesIn(zk7host::oracle_valid_scripts()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                            std::string n = info.param.substr(info.param.rfind('/') + 1);
                            n = n.substr(0, n.size() - 4);

@@ -17,6 +17,7 @@
 
 #include "fuzz/fuzz_api.h"
 #include "host/host_harness.h"
+#include "host/oracle_test_scripts.h"
 
 namespace {
 
@@ -60,24 +61,8 @@ std::vector<std::string> problems_of(ProcFn p, const std::string& script) {
   return out;
 }
 
-// The valid scripts: the test scripts and the benchmark's scripts, as paths
-// relative to the source tree.
-std::vector<std::string> valid_scripts() {
-  std::vector<std::string> names;
-  for (const char* dir : {"tests/scripts/oracle/valid", "bench/scripts/oracle"}) {
-    std::vector<std::string> in_dir;
-    if (DIR* d = opendir((std::string(ZK7_SOURCE_DIR) + "/" + dir).c_str())) {
-      while (dirent* e = readdir(d)) {
-        std::string n = e->d_name;
-        if (n.size() > 4 && n.compare(n.size() - 4, 4, ".sql") == 0) in_dir.push_back(std::string(dir) + "/" + n);
-      }
-      closedir(d);
-    }
-    std::sort(in_dir.begin(), in_dir.end());
-    names.insert(names.end(), in_dir.begin(), in_dir.end());
-  }
-  return names;
-}
+// The valid scripts: the test scripts and the benchmark's scripts.
+std::vector<std::string> valid_scripts() { return zk7host::oracle_valid_scripts(); }
 
 class OracleRealisticScript : public ::testing::TestWithParam<std::string> {};
 
