@@ -307,6 +307,18 @@ unsigned long literal_length(const Node* x, const String& delimiter) {
   return len > 0 ? static_cast<unsigned long>(len) : 0;
 }
 
+// The next node in pre-order (into the children when `descend` is set),
+// with `depth` following the steps down and up.
+Node* pre_order_step(Node* n, bool descend, long& depth) {
+  if (descend && n->GetFirstChildNode() != nullptr) {
+    ++depth;
+    return n->GetFirstChildNode();
+  }
+  for (Node* m = n; m != nullptr; m = m->GetParent(), --depth)
+    if (m->GetNextSibling() != nullptr) return m->GetNextSibling();
+  return nullptr;
+}
+
 void check_string_initializer(Chunk* c, Node* n) {
   String delimiter = c->m_string_delimiter.length() > 0 ? c->m_string_delimiter : String("'");
   Node* h = second_child(n);
@@ -327,15 +339,18 @@ void check_string_initializer(Chunk* c, Node* n) {
   Node* v = n->FindChildWithID(RPN_Default);
   Node* x = second_child(v);
   if (!is(x, RPN_Expr) || cat_of(x) == kCatCase) return;
-  unsigned int top = x->GetLevel();
+  // The walk keeps the depth relative to X as it goes, so that deep trees
+  // cost one step per node.
+  long depth = 0;
   long count = 0;
-  for (Node* y = x; y != nullptr && y->GetLevel() >= top;) {
+  for (Node* y = x; y != nullptr && depth >= 0;) {
     if (is(y, RPN_Expr) && cat_of(y) == kCatFunctionOrTableCall) {
       Node* f = first_child(y);
       if (is(f, RPN_QName) && first_child(f) != nullptr && first_child(f)->GetRebuildedText().InLowercase() == "chr")
         ++count;
       if (f != nullptr) {
-        y = f->IgnoreChildrenAndGetNextNode();
+        ++depth;
+        y = pre_order_step(f, false, depth);
         continue;
       }
     } else if (is(y, RPN_Expr) && cat_of(y) == kCatStringLiteral) {
@@ -343,7 +358,7 @@ void check_string_initializer(Chunk* c, Node* n) {
     } else if (is(y, RPN_Expr) && cat_of(y) == kCatCase) {
       break;
     }
-    y = y->GetNextNode();
+    y = pre_order_step(y, true, depth);
   }
   if (count > size) c->AddMessageForAstCheckEvent(h, "String initializer too long", E, SYNTAX);
 }

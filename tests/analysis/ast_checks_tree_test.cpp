@@ -269,4 +269,25 @@ TEST_F(HandBuiltChecks, SelectListsOfAConnectedQueryCountStarsAsLowerBounds) {
   }
 }
 
+// Checks walk deep trees step by step: a string initialiser nested a
+// hundred thousand expressions deep is counted, and a check that climbs to
+// the statement and rebuilds the text of a deep expression finishes.
+TEST_F(HandBuiltChecks, DeepTreesAreWalkedWithoutRecursion) {
+  const int kDepth = 100000;
+  Script("v varchar2 ( 3 ) := 'abcd'");
+  Node* name = Inner(RPN_QName, {Leaf(RPT_Identifier_, "v")});
+  Node* type = Inner(RPN_DataType, {Inner(RPN_QName, {Leaf(RPT_Identifier_, "varchar2")}), Leaf(RPT_LeftParen, "("),
+                                    Inner(RPN_Size, {Leaf(RPT_IntegerLiteral, "3")}), Leaf(RPT_RightParen, ")")});
+  Node* assign = Leaf(RPT_Colon, ":=");
+  Node* e = Expr(209, {Leaf(RPT_StringLiteral, "'abcd'")});
+  Node* deepest = e;
+  for (int i = 0; i < kDepth; ++i) e = Inner(RPN_Expr, {e});
+  Node* decl = Inner(RPN_VariableDecl, {name, type, Inner(RPN_Default, {assign, e})});
+  Use(10, 0, true);
+  Run(Inner(RPN_Chunk, {Inner(RPN_Stmt, {decl})}), {{16, decl}, {39, deepest}});
+  ASSERT_EQ(MessageCount(), 2u);
+  EXPECT_NE(MessageText(0).find(": String initializer too long"), std::string::npos) << MessageText(0);
+  EXPECT_NE(MessageText(1).find("can be used only in a MODEL clause"), std::string::npos);
+}
+
 }  // namespace

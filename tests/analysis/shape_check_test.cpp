@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "analysis/shape_check.h"
@@ -132,6 +133,29 @@ TEST_F(ShapeCheck, DumpShowsTheReportUnlessAskedNotTo) {
   where->Serialize_Structure_Save(without, 0, true, DUMP_NO_CONSTRAINTS);
   EXPECT_NE(std::string(with.data()).find("==> this rule not for"), std::string::npos) << with.data();
   EXPECT_EQ(std::string(without.data()).find("==>"), std::string::npos) << without.data();
+}
+
+// Threads that reach the checker first at the same time share one checker
+// and get the same answer.
+TEST_F(ShapeCheck, FirstUseFromManyThreadsBuildsOneChecker) {
+  Script("where");
+  Node* where = Inner(RPN_Where, {Leaf(RPT_WHERE, "where")});
+  Use(20, 0, true);
+  RPN_SanityCheck::Release();
+  std::vector<RPN_SanityCheck*> seen(8, nullptr);
+  std::vector<std::string> answers(8);
+  std::vector<std::thread> threads;
+  for (size_t i = 0; i < seen.size(); ++i)
+    threads.emplace_back([&, i]() {
+      seen[i] = RPN_SanityCheck::Instance();
+      answers[i] = seen[i]->Test(where).data();
+    });
+  for (std::thread& t : threads) t.join();
+  for (size_t i = 1; i < seen.size(); ++i) {
+    EXPECT_EQ(seen[i], seen[0]);
+    EXPECT_EQ(answers[i], answers[0]);
+  }
+  EXPECT_NE(answers[0], "");
 }
 
 }  // namespace
