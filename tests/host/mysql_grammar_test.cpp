@@ -157,7 +157,9 @@ TEST(MySqlGrammar, StatementsGiveTheirTreesAndNotes) {
        ""},
       {"SELECT a INTO x, @y FROM t",
        "Chunk(StmtList(Stmt(Select(Expr(<support=\"4.1.0\", txt=\"SUBQUERY clause\", RPN_SelectClause & RPN_From> SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName([a])))))) IntoListClause(INTO QName(<support=\"5.0.0\", txt=\"Identifier as variable name\", RPN_QName> [x]) [,] QName([@y])) From(FROM TableRefList(TableRef(Expr(QName([t]))))))))))",
-       ""},
+       // One column into two targets: the deferred list-count check warns.
+       "WARNING line 1, col 1, ending_line 1, ending_col 26: Number or items in the select_list and INTO clause are not "
+       "match"},
       {"SELECT a FROM t1 LEFT JOIN t2 ON t1.a = t2.a",
        "Chunk(StmtList(Stmt(Select(Expr(<support=\"4.1.0\", txt=\"SUBQUERY clause\", RPN_SelectClause & RPN_From> SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName([a])))))) From(FROM TableRefList(TableRef(JoinClause(TableRef(Expr(QName([t1]))) JoinOperator(LEFT JOIN) TableRef(Expr(QName([t2]))) JoinOnUsing(ON Expr(Expr(QName([t1] [.] [a])) [=] Expr(QName([t2] [.] [a])))))))))))))",
        ""},
