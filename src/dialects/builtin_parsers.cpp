@@ -5,6 +5,9 @@
 #include "dialects/oracle/ora_parser_factory.h"
 #include "dialects/oracle/ora_separator_parser.h"
 #include "dialects/oracle/ora_sqlplus_parser.h"
+#include "dialects/pgsql/pg_parser.h"
+#include "dialects/pgsql/pg_parser_factory.h"
+#include "dialects/pgsql/pg_separator_parser.h"
 #include "model/parser_factory.h"
 #include "rusk/rk_lock.h"
 
@@ -12,6 +15,7 @@ namespace ZK7NS {
 
 void RegisterBuiltinLanguageParsers(AddLanguageParsers add) {
   add(10, &CreateOracleParser);  // Oracle
+  add(60, &CreatePgSqlParser);   // PostgreSQL
 }
 
 namespace {
@@ -39,6 +43,8 @@ const TableSetup kTableSetups[] = {
     &setup_table<OraSeparatorParser>,
     &setup_table<OraSqlPlusParser>,
     &setup_table<OraParser>,
+    &setup_table<PgSqlSeparatorParser>,
+    &setup_table<PgSqlParser>,
 };
 
 }  // namespace
