@@ -99,6 +99,8 @@ bool MayReport(const PgSqlParser& p);
     WRAP((target), RPN_Expr);                            \
     PG_CAT((target), ::ZK7NS::pg_act::QNAME);            \
   } while (0)
+// What VACUUM with a column list but without ANALYZE lacks.
+#define VACUUM_COLUMNS_TEXT "The ANALYZE option for (column [, ...] )"
 // Query shapes.
 #define QUERY_WRAP(v)                                                          \
   do {                                                                         \

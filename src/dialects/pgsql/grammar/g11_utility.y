@@ -23,9 +23,9 @@ utility_statement
     | REINDEX reindex_object qualified_name opt_force
       { YYGUARD; BUILD($1, RPN_Reindex, $1, $2, $3, $4); BUILD($$, RPN_Stmt, $1); }
     | VACUUM opt_vacuum_words opt_analyze opt_qualified_name opt_column_list
-      { if (!IS_EMPTY($5) && IS_EMPTY($3))
-          PG_REJECT($5, EXPECTING_TEXT("The ANALYZE option for (column [, ...] )"));
-        YYGUARD; BUILD($1, RPN_VacuumStmt, $1, $2, $3, $4, $5); BUILD($$, RPN_Stmt, $1); }
+      [ if (!IS_EMPTY($5) && IS_EMPTY($3))
+          PG_REJECT($5, EXPECTING_TEXT(VACUUM_COLUMNS_TEXT));
+        YYGUARD; BUILD($1, RPN_VacuumStmt, $1, $2, $3, $4, $5); BUILD($$, RPN_Stmt, $1); ]
     | VACUUM '(' vacuum_options ')' opt_qualified_name opt_column_list
       { YYGUARD; BUILD($1, RPN_VacuumStmt, $1, $2, $3, $4, $5, $6); BUILD($$, RPN_Stmt, $1); }
     | REASSIGN OWNED BY name_list TO simple_name

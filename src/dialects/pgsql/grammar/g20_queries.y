@@ -30,12 +30,12 @@ set_operator
 
 query_term
     : '(' query_body opt_query_tail ')'
-      { CONFLICT_TICKET(); YYGUARD; QUERY_WRAP($2);
+      [ CONFLICT_TICKET(); YYGUARD; QUERY_WRAP($2);
         if (!IS_EMPTY($3)) {
           if (CAT_CODE($2) == ::ZK7NS::pg_act::WITHIN_PARENS) { BUILD($2, RPN_Expr, $2, $3); PG_CAT($2, ::ZK7NS::pg_act::QUERY); }
           else APPEND($2, $3);
         }
-        BUILD($$, RPN_Expr, $1, $2, $4); PG_CAT($$, ::ZK7NS::pg_act::WITHIN_PARENS); }
+        BUILD($$, RPN_Expr, $1, $2, $4); PG_CAT($$, ::ZK7NS::pg_act::WITHIN_PARENS); ]
     | select_head opt_into_table from_clause opt_where_clause opt_group_by opt_having opt_window_clause
       { YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3, $4, $5, $6, $7); PG_CAT($$, ::ZK7NS::pg_act::QUERY); }
     | select_head opt_into_table opt_where_clause opt_group_by opt_having
@@ -207,9 +207,9 @@ values_list
       { YYGUARD; PG_CAT($2, ::ZK7NS::pg_act::ROWLIST); BUILD($$, RPN_ValuesClause, $1, $2);
         WRAP($$, RPN_Expr); PG_CAT($$, ::ZK7NS::pg_act::VALUES_CLAUSE); WRAP($$, RPN_Expr); PG_CAT($$, ::ZK7NS::pg_act::QUERY); }
     | VALUES values_value
-      { if (IsExploring() && !IsInExploreMode()) return ::ZK7NS::GLR_KILL_THREAD_IF_OTHERS;
+      [ if (IsExploring() && !IsInExploreMode()) return ::ZK7NS::GLR_KILL_THREAD_IF_OTHERS;
         YYGUARD; WRAP($2, RPN_Expr); PG_CAT($2, ::ZK7NS::pg_act::LIST); BUILD($$, RPN_ValuesClause, $1, $2);
-        WRAP($$, RPN_Expr); PG_CAT($$, ::ZK7NS::pg_act::VALUES_CLAUSE); WRAP($$, RPN_Expr); PG_CAT($$, ::ZK7NS::pg_act::QUERY); }
+        WRAP($$, RPN_Expr); PG_CAT($$, ::ZK7NS::pg_act::VALUES_CLAUSE); WRAP($$, RPN_Expr); PG_CAT($$, ::ZK7NS::pg_act::QUERY); ]
     ;
 value_rows
     : value_row ',' value_row { YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3); }

@@ -22,7 +22,7 @@ table_source
     | ONLY qualified_name { YYGUARD; WRAP($2, RPN_Expr); PG_CAT($2, ::ZK7NS::pg_act::QNAME); BUILD($$, TMP_LIST, $1, $2); }
     | ONLY '(' qualified_name ')'
       { YYGUARD; WRAP($3, RPN_Expr); PG_CAT($3, ::ZK7NS::pg_act::QNAME); BUILD($$, TMP_LIST, $1, $2, $3, $4); }
-    | '(' select_statement_query ')' { CONFLICT_TICKET(); YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    | '(' select_statement_query ')' [ CONFLICT_TICKET(); YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); ]
     | function_call { YYGUARD; WRAP($1, RPN_Expr); PG_CAT($1, ::ZK7NS::pg_act::FUNCTION_CALL); $$ = $1; }
     | '(' primary_join ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
@@ -58,7 +58,7 @@ join
       { YYGUARD; BUILD($4, RPN_JoinOnUsing, $4, $5); BUILD($$, RPN_JoinClause, $1, $2, $3, $4); }
     | table_ref CROSS JOIN join_right_primary
       { YYGUARD; BUILD($2, RPN_JoinOperator, $2, $3); BUILD($$, RPN_JoinClause, $1, $2, $4); }
-    | table_ref NATURAL join_type join_right_primary
+    | table_ref NATURAL natural_join_type join_right_primary
       { YYGUARD; BUILD($2, RPN_JoinOperator, $2, $3); BUILD($$, RPN_JoinClause, $1, $2, $4); }
     ;
 join_right
@@ -72,7 +72,7 @@ join_right_primary
 primary_join
     : table_ref CROSS JOIN table_primary
       { YYGUARD; BUILD($2, RPN_JoinOperator, $2, $3); WRAP($4, RPN_TableRef); BUILD($$, RPN_JoinClause, $1, $2, $4); }
-    | table_ref NATURAL join_type table_primary
+    | table_ref NATURAL natural_join_type table_primary
       { YYGUARD; BUILD($2, RPN_JoinOperator, $2, $3); WRAP($4, RPN_TableRef); BUILD($$, RPN_JoinClause, $1, $2, $4); }
     ;
 opt_join_alias
@@ -83,6 +83,10 @@ opt_join_alias
 join_operator
     : JOIN { YYGUARD; WRAP($1, RPN_JoinOperator); $$ = $1; }
     | join_type JOIN { YYGUARD; BUILD($$, RPN_JoinOperator, $1, $2); }
+    ;
+natural_join_type
+    : JOIN
+    | join_type JOIN { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 join_type
     : INNER

@@ -181,7 +181,7 @@ primary
     : '(' expression_list ')'
       { YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3); PG_CAT($$, ::ZK7NS::pg_act::WITHIN_PARENS); }
     | '(' select_statement_query ')'
-      { CONFLICT_TICKET(); YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3); PG_CAT($$, ::ZK7NS::pg_act::WITHIN_PARENS); }
+      [ CONFLICT_TICKET(); YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3); PG_CAT($$, ::ZK7NS::pg_act::WITHIN_PARENS); ]
     | literal
     | case_expression
     | function_call_expression

@@ -31,7 +31,7 @@ extract_call
       { YYGUARD; BUILD($4, RPN_ParamMode, $4, $5); BUILD($4, RPN_Param, $4, $6); WRAP($4, RPN_ParamList);
         BUILD($$, RPN_QName, $1, $3, $4, $7); }
     ;
-extract_check : { NAME_CHECK($0, "EXTRACT", "EXTRACT"); } ;
+extract_check : [ NAME_CHECK($0, "EXTRACT", "EXTRACT"); ] ;
 window_function_call
     : identifier '(' ')' over_clause
       { YYGUARD; BUILD($$, RPN_QName, $1, $2, $3, $4); SUPPORTED($$, "8.4", "Window Function"); }
@@ -59,19 +59,19 @@ argument
     | simple_name Assign expression
       { YYGUARD; SUPPORTED($1, "9.0", "Using named notation"); BUILD($1, RPN_ParamName, $1, $2); BUILD($$, RPN_Param, $1, $3); }
     | additive_expression AS additive_expression
-      { if (HAS_VALUE_CI($-1, "CAST")) MESSAGE($-1, SEV_ERROR, "CAST is not expected here");
+      [ if (HAS_VALUE_CI($-1, "CAST")) MESSAGE($-1, SEV_ERROR, "CAST is not expected here");
         if (!HAS_VALUE_CI($-3, "XMLATTRIBUTES") && !HAS_VALUE_CI($-3, "XMLFOREST") &&
             !HAS_VALUE_CI($-1, "XMLATTRIBUTES") && !HAS_VALUE_CI($-1, "XMLFOREST"))
           MESSAGE($-3, SEV_ERROR, EXPECTING_TEXT("XMLATTRIBUTES or XMLFOREST"));
-        YYGUARD; BUILD($2, RPN_Alias, $2, $3); BUILD($$, RPN_Param, $1, $2); }
+        YYGUARD; BUILD($2, RPN_Alias, $2, $3); BUILD($$, RPN_Param, $1, $2); ]
     | expression AS data_type
-      { if (!HAS_VALUE_CI($-1, "CAST")) MESSAGE($-1, SEV_ERROR, EXPECTING_TEXT("CAST"));
-        YYGUARD; BUILD($$, RPN_Param, $1, $2, $3); }
+      [ if (!HAS_VALUE_CI($-1, "CAST")) MESSAGE($-1, SEV_ERROR, EXPECTING_TEXT("CAST"));
+        YYGUARD; BUILD($$, RPN_Param, $1, $2, $3); ]
     | identifier '.' '*'
       { YYGUARD; STAR_NAME($$, $1, $2, $3); WRAP($$, RPN_Param); }
     | expression USING identifier
-      { if (!HAS_VALUE_CI($-1, "CONVERT")) MESSAGE($-1, SEV_ERROR, EXPECTING_TEXT("CONVERT"));
-        YYGUARD; WRAP($3, RPN_QName); BUILD($2, RPN_CharacterSet, $2, $3); BUILD($$, RPN_Param, $1, $2); }
+      [ if (!HAS_VALUE_CI($-1, "CONVERT")) MESSAGE($-1, SEV_ERROR, EXPECTING_TEXT("CONVERT"));
+        YYGUARD; WRAP($3, RPN_QName); BUILD($2, RPN_CharacterSet, $2, $3); BUILD($$, RPN_Param, $1, $2); ]
     | VARIADIC column_name subscripts
       { YYGUARD; WRAP($1, RPN_Todo); WRAP($3, RPN_Todo); APPEND($2, $3); WRAP($2, RPN_Expr);
         PG_CAT($2, ::ZK7NS::pg_act::ARRAY_); BUILD($$, RPN_Param, $1, $2); }
@@ -110,15 +110,15 @@ special_call
       { YYGUARD; BUILD($5, RPN_ParamMode, $5, $6); BUILD($4, RPN_Param, $4, $5); WRAP($4, RPN_ParamList);
         BUILD($$, RPN_QName, $1, $3, $4, $7); }
     ;
-xmlagg_check : { NAME_CHECK($0, "XMLAGG", "XMLAGG"); } ;
-xmlroot_check : { NAME_CHECK($0, "XMLROOT", "XMLROOT"); } ;
-xmlelement_check : { NAME_CHECK($0, "XMLELEMENT XMLPI", "XMLELEMENT or XMLPI"); } ;
-xmlparse_check : { NAME_CHECK($0, "XMLPARSE", "XMLPARSE"); } ;
-xmlserialize_check : { NAME_CHECK($0, "XMLSERIALIZE", "XMLSERIALIZE"); } ;
-trim_check : { NAME_CHECK($0, "TRIM", "TRIM"); } ;
-position_check : { NAME_CHECK($0, "POSITION", "POSITION"); } ;
-overlay_check : { NAME_CHECK($0, "OVERLAY", "OVERLAY"); } ;
-substring_check : { NAME_CHECK($0, "SUBSTRING", "SUBSTRING"); } ;
+xmlagg_check : [ NAME_CHECK($0, "XMLAGG", "XMLAGG"); ] ;
+xmlroot_check : [ NAME_CHECK($0, "XMLROOT", "XMLROOT"); ] ;
+xmlelement_check : [ NAME_CHECK($0, "XMLELEMENT XMLPI", "XMLELEMENT or XMLPI"); ] ;
+xmlparse_check : [ NAME_CHECK($0, "XMLPARSE", "XMLPARSE"); ] ;
+xmlserialize_check : [ NAME_CHECK($0, "XMLSERIALIZE", "XMLSERIALIZE"); ] ;
+trim_check : [ NAME_CHECK($0, "TRIM", "TRIM"); ] ;
+position_check : [ NAME_CHECK($0, "POSITION", "POSITION"); ] ;
+overlay_check : [ NAME_CHECK($0, "OVERLAY", "OVERLAY"); ] ;
+substring_check : [ NAME_CHECK($0, "SUBSTRING", "SUBSTRING"); ] ;
 
 opt_standalone
     : { }

@@ -80,5 +80,5 @@ opt_case_else
 
 identifier
     : Identifier
-    | error { ID_RECOVERY($1); YYGUARD; RENAME($$, RPT_Identifier_); }
+    | error [ ID_RECOVERY($1); YYGUARD; RENAME($$, RPT_Identifier_); ]
     ;

@@ -39,6 +39,7 @@ ddl_tail_standin
 ddl_item_standin
     : error
     | PlBeginLabel body_items_standin PlEndLabel { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    | '(' body_items_standin ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
 
 body_items_standin
@@ -50,4 +51,5 @@ body_item_standin
     : error
     | ';'
     | PlBeginLabel body_items_standin PlEndLabel { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    | '(' body_items_standin ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
