@@ -43,3 +43,7 @@ add_custom_command(
   VERBATIM)
 zk7_add_grammar(pg_separator ${ZK7_PG_SEP_JOINED} CLASS PgSqlSeparatorParser VALUE AnyParserValue
                 HEADER dialects/pgsql/pg_separator_parser.h)
+
+# The deep grammar's generated tables and actions are one large file of
+# simple code: compiled at -O1 it builds in a fraction of the time.
+set_source_files_properties(${CMAKE_BINARY_DIR}/generated/pg_tables.cpp PROPERTIES COMPILE_OPTIONS "-O1")

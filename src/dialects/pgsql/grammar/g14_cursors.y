@@ -46,7 +46,7 @@ cursor_options
     ;
 cursor_option
     : INSENSITIVE { YYGUARD; USEQ($$, 1001, 289024); }
-    | SCROLL { YYGUARD; WRAP($1, RPN_CursorScroll); USEQ($$, 1002, 289024); }
+    | SCROLL { YYGUARD; WRAP($1, RPN_CursorScroll); $$ = $1; USEQ($$, 1002, 289024); }
     | NO SCROLL { YYGUARD; BUILD($$, RPN_CursorScroll, $1, $2); USEQ($$, 1002, 289024); }
     | BINARY { YYGUARD; USEQ($$, 1003, 289024); }
     ;

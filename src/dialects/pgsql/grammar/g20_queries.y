@@ -7,7 +7,7 @@ select_statement
     ;
 
 select_statement_query
-    : query_body opt_query_tail { YYGUARD; QUERY_WRAP($1); QUERY_TAIL($1, $2); }
+    : query_body opt_query_tail { YYGUARD; QUERY_WRAP($1); QUERY_TAIL($1, $2); $$ = $1; }
     | with_clause query_body opt_query_tail
       { YYGUARD; QUERY_WRAP($2);
         if (CAT_CODE($2) == ::ZK7NS::pg_act::QUERY) { ADD_BEFORE($2, $1); APPEND($2, $3); $$ = $2; }
