@@ -45,5 +45,8 @@ zk7_add_grammar(pg_separator ${ZK7_PG_SEP_JOINED} CLASS PgSqlSeparatorParser VAL
                 HEADER dialects/pgsql/pg_separator_parser.h)
 
 # The deep grammar's generated tables and actions are one large file of
-# simple code: compiled at -O1 it builds in a fraction of the time.
-set_source_files_properties(${CMAKE_BINARY_DIR}/generated/pg_tables.cpp PROPERTIES COMPILE_OPTIONS "-O1")
+# simple code: in the sanitizer builds of the test runs it is compiled at -O1,
+# which builds in a fraction of the time; release builds keep their level.
+if(ZK7_SANITIZE OR ZK7_TSAN)
+  set_source_files_properties(${CMAKE_BINARY_DIR}/generated/pg_tables.cpp PROPERTIES COMPILE_OPTIONS "-O1")
+endif()
