@@ -27,11 +27,10 @@ aggregate_call
     ;
 all_or_distinct : ALL | DISTINCT ;
 extract_call
-    : identifier extract_check '(' value_expression FROM value_expression ')'
-      { YYGUARD; BUILD($4, RPN_ParamMode, $4, $5); BUILD($4, RPN_Param, $4, $6); WRAP($4, RPN_ParamList);
-        BUILD($$, RPN_QName, $1, $3, $4, $7); }
+    : identifier '(' value_expression FROM value_expression ')'
+      [ NAME_CHECK($1, "EXTRACT", "EXTRACT"); YYGUARD; BUILD($3, RPN_ParamMode, $3, $4); BUILD($3, RPN_Param, $3, $5); WRAP($3, RPN_ParamList);
+        BUILD($$, RPN_QName, $1, $2, $3, $6); ]
     ;
-extract_check : [ NAME_CHECK($0, "EXTRACT", "EXTRACT"); ] ;
 window_function_call
     : identifier '(' ')' over_clause
       { YYGUARD; BUILD($$, RPN_QName, $1, $2, $3, $4); SUPPORTED($$, "8.4", "Window Function"); }
@@ -81,44 +80,35 @@ argument
 
 /* ---- special forms ---- */
 special_call
-    : identifier xmlagg_check '(' value_expression order_by_clause ')'
-      { YYGUARD; WRAP($4, RPN_Param); WRAP($4, RPN_ParamList); BUILD($$, RPN_QName, $1, $3, $4, $5, $6); }
-    | identifier xmlroot_check '(' value_expression ',' VERSION StringLiteral opt_standalone ')'
-      { YYGUARD; WRAP($4, RPN_Param); BUILD($5, RPN_Todo, $5, $6, $7, $8); BUILD($4, RPN_ParamList, $4, $5);
-        BUILD($$, RPN_QName, $1, $3, $4, $9); }
-    | identifier xmlelement_check '(' NAME identifier xml_element_args ')'
-      { YYGUARD; WRAP($4, RPN_ParamMode); WRAP($5, RPN_QName); WRAP($5, RPN_Expr); PG_CAT($5, ::ZK7NS::pg_act::QNAME);
-        BUILD($4, RPN_Param, $4, $5); BUILD($4, RPN_ParamList, $4, $6); BUILD($$, RPN_QName, $1, $3, $4, $7); }
-    | identifier xmlparse_check '(' document_or_content expression ')'
-      { YYGUARD; WRAP($4, RPN_ParamMode); BUILD($4, RPN_Param, $4, $5); WRAP($4, RPN_ParamList);
-        BUILD($$, RPN_QName, $1, $3, $4, $6); }
-    | identifier xmlserialize_check '(' document_or_content expression AS simple_type ')'
-      { YYGUARD; WRAP($4, RPN_ParamMode); BUILD($4, RPN_Param, $4, $5, $6, $7); WRAP($4, RPN_ParamList);
-        BUILD($$, RPN_QName, $1, $3, $4, $8); }
-    | identifier trim_check '(' trim_part value_expression ')'
-      { YYGUARD; BUILD($4, RPN_Param, $4, $5); WRAP($4, RPN_ParamList); BUILD($$, RPN_QName, $1, $3, $4, $6); }
-    | identifier position_check '(' value_expression IN_ value_expression ')'
-      { YYGUARD; BUILD($4, RPN_ParamMode, $4, $5); BUILD($4, RPN_Param, $4, $6); WRAP($4, RPN_ParamList);
-        BUILD($$, RPN_QName, $1, $3, $4, $7); }
-    | identifier overlay_check '(' value_expression PLACING value_expression FROM value_expression opt_for_part ')'
-      { YYGUARD; BUILD($5, RPN_ParamMode, $5, $6); BUILD($7, RPN_ParamMode, $7, $8);
-        BUILD($4, RPN_Param, $4, $5, $7, $9); WRAP($4, RPN_ParamList); BUILD($$, RPN_QName, $1, $3, $4, $10); }
-    | identifier substring_check '(' value_expression FROM value_expression opt_for_part ')'
-      { YYGUARD; BUILD($5, RPN_ParamMode, $5, $6); BUILD($4, RPN_Param, $4, $5, $7); WRAP($4, RPN_ParamList);
-        BUILD($$, RPN_QName, $1, $3, $4, $8); }
-    | identifier substring_check '(' value_expression FOR value_expression ')'
-      { YYGUARD; BUILD($5, RPN_ParamMode, $5, $6); BUILD($4, RPN_Param, $4, $5); WRAP($4, RPN_ParamList);
-        BUILD($$, RPN_QName, $1, $3, $4, $7); }
+    : identifier '(' value_expression order_by_clause ')'
+      [ NAME_CHECK($1, "XMLAGG", "XMLAGG"); YYGUARD; WRAP($3, RPN_Param); WRAP($3, RPN_ParamList); BUILD($$, RPN_QName, $1, $2, $3, $4, $5); ]
+    | identifier '(' value_expression ',' VERSION StringLiteral opt_standalone ')'
+      [ NAME_CHECK($1, "XMLROOT", "XMLROOT"); YYGUARD; WRAP($3, RPN_Param); BUILD($4, RPN_Todo, $4, $5, $6, $7); BUILD($3, RPN_ParamList, $3, $4);
+        BUILD($$, RPN_QName, $1, $2, $3, $8); ]
+    | identifier '(' NAME identifier xml_element_args ')'
+      [ NAME_CHECK($1, "XMLELEMENT XMLPI", "XMLELEMENT or XMLPI"); YYGUARD; WRAP($3, RPN_ParamMode); WRAP($4, RPN_QName); WRAP($4, RPN_Expr); PG_CAT($4, ::ZK7NS::pg_act::QNAME);
+        BUILD($3, RPN_Param, $3, $4); BUILD($3, RPN_ParamList, $3, $5); BUILD($$, RPN_QName, $1, $2, $3, $6); ]
+    | identifier '(' document_or_content expression ')'
+      [ NAME_CHECK($1, "XMLPARSE", "XMLPARSE"); YYGUARD; WRAP($3, RPN_ParamMode); BUILD($3, RPN_Param, $3, $4); WRAP($3, RPN_ParamList);
+        BUILD($$, RPN_QName, $1, $2, $3, $5); ]
+    | identifier '(' document_or_content expression AS simple_type ')'
+      [ NAME_CHECK($1, "XMLSERIALIZE", "XMLSERIALIZE"); YYGUARD; WRAP($3, RPN_ParamMode); BUILD($3, RPN_Param, $3, $4, $5, $6); WRAP($3, RPN_ParamList);
+        BUILD($$, RPN_QName, $1, $2, $3, $7); ]
+    | identifier '(' trim_part value_expression ')'
+      [ NAME_CHECK($1, "TRIM", "TRIM"); YYGUARD; BUILD($3, RPN_Param, $3, $4); WRAP($3, RPN_ParamList); BUILD($$, RPN_QName, $1, $2, $3, $5); ]
+    | identifier '(' value_expression IN_ value_expression ')'
+      [ NAME_CHECK($1, "POSITION", "POSITION"); YYGUARD; BUILD($3, RPN_ParamMode, $3, $4); BUILD($3, RPN_Param, $3, $5); WRAP($3, RPN_ParamList);
+        BUILD($$, RPN_QName, $1, $2, $3, $6); ]
+    | identifier '(' value_expression PLACING value_expression FROM value_expression opt_for_part ')'
+      [ NAME_CHECK($1, "OVERLAY", "OVERLAY"); YYGUARD; BUILD($4, RPN_ParamMode, $4, $5); BUILD($6, RPN_ParamMode, $6, $7);
+        BUILD($3, RPN_Param, $3, $4, $6, $8); WRAP($3, RPN_ParamList); BUILD($$, RPN_QName, $1, $2, $3, $9); ]
+    | identifier '(' value_expression FROM value_expression opt_for_part ')'
+      [ NAME_CHECK($1, "SUBSTRING", "SUBSTRING"); YYGUARD; BUILD($4, RPN_ParamMode, $4, $5); BUILD($3, RPN_Param, $3, $4, $6); WRAP($3, RPN_ParamList);
+        BUILD($$, RPN_QName, $1, $2, $3, $7); ]
+    | identifier '(' value_expression FOR value_expression ')'
+      [ NAME_CHECK($1, "SUBSTRING", "SUBSTRING"); YYGUARD; BUILD($4, RPN_ParamMode, $4, $5); BUILD($3, RPN_Param, $3, $4); WRAP($3, RPN_ParamList);
+        BUILD($$, RPN_QName, $1, $2, $3, $6); ]
     ;
-xmlagg_check : [ NAME_CHECK($0, "XMLAGG", "XMLAGG"); ] ;
-xmlroot_check : [ NAME_CHECK($0, "XMLROOT", "XMLROOT"); ] ;
-xmlelement_check : [ NAME_CHECK($0, "XMLELEMENT XMLPI", "XMLELEMENT or XMLPI"); ] ;
-xmlparse_check : [ NAME_CHECK($0, "XMLPARSE", "XMLPARSE"); ] ;
-xmlserialize_check : [ NAME_CHECK($0, "XMLSERIALIZE", "XMLSERIALIZE"); ] ;
-trim_check : [ NAME_CHECK($0, "TRIM", "TRIM"); ] ;
-position_check : [ NAME_CHECK($0, "POSITION", "POSITION"); ] ;
-overlay_check : [ NAME_CHECK($0, "OVERLAY", "OVERLAY"); ] ;
-substring_check : [ NAME_CHECK($0, "SUBSTRING", "SUBSTRING"); ] ;
 
 opt_standalone
     : { }
