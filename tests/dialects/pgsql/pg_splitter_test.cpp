@@ -106,6 +106,8 @@ TEST(PgSplitter, RuleActionListKeepsItsSemicolons) {
       {"CREATE RULE r AS ON INSERT TO t DO (INSERT INTO u VALUES (1) ; DELETE FROM w ; UPDATE v SET a = 1 ); SELECT 1;",
        {{61, "r", "CREATE RULE r AS ON INSERT TO t DO (INSERT INTO u VALUES (1) ; DELETE FROM w ; UPDATE v SET a = 1 )", ";"},
         {140, "", "SELECT 1", ";"}}},
+      {"CREATE RULE r AS ON UPDATE TO t DO (UPDATE v SET a = 1;); SELECT 1;",
+       {{61, "r", "CREATE RULE r AS ON UPDATE TO t DO (UPDATE v SET a = 1;)", ";"}, {140, "", "SELECT 1", ";"}}},
       {"CREATE OR REPLACE RULE r AS ON DELETE TO t DO ALSO NOTHING; SELECT 1;",
        {{61, "r", "CREATE OR REPLACE RULE r AS ON DELETE TO t DO ALSO NOTHING", ";"}, {140, "", "SELECT 1", ";"}}},
   });
