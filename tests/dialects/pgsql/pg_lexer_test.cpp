@@ -40,6 +40,10 @@ TEST_F(PgFixture, RoutineBodiesAreCodeForSqlAndPlpgsql) {
       {"CREATE FUNCTION f() RETURNS int AS $$ x $$ /* language sql */ LANGUAGE c", 50,
        "CREATE[CREATE] FUNCTION[FUNCTION] F[f] '('[(] ')'[)] RETURNS[RETURNS] INT[int] AS[AS] "
        "StringLiteral[$$ x $$] LANGUAGE[LANGUAGE] Identifier[c]"},
+      // The body's closing tag right after a partial match of it is found.
+      {"CREATE FUNCTION f() RETURNS int AS $ab$ SELECT x$a$ab$ LANGUAGE sql", 50,
+       "CREATE[CREATE] FUNCTION[FUNCTION] F[f] '('[(] ')'[)] RETURNS[RETURNS] INT[int] AS[AS] PlBeginLabel[$ab$] "
+       "SELECT[SELECT] Identifier[x$a] PlEndLabel[$ab$] LANGUAGE[LANGUAGE] Identifier[sql]"},
       {"DO $$BEGIN NULL; END$$", 150,
        "DO[DO] PlBeginLabel[$$] BEGIN[BEGIN] NULL_[NULL] ';'[;] END[END] PlEndLabel[$$]"},
       {"DO LANGUAGE c $$x$$", 150, "DO[DO] LANGUAGE[LANGUAGE] Identifier[c] StringLiteral[$$x$$]"},
