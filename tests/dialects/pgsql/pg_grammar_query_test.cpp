@@ -264,6 +264,15 @@ TEST_F(PgFixture, FunctionCallsAndTheirNameChecks) {
        "Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(xmlelement ( "
        "ParamList(Param(ParamMode(NAME) Expr(QName(foo))) , Param(Expr(QName(a))) , Param(Expr(QName(b)))) )))))))))",
        "", ""},
+      // A special form after another name is built and reported at the name.
+      {"SELECT substr(s FROM 2)",
+       "Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(substr ( "
+       "ParamList(Param(Expr(QName(s)) ParamMode(FROM Expr(2)))) )))))))))",
+       "", "1:Expecting: SUBSTRING"},
+      {"SELECT xmlforest(NAME foo)",
+       "Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(xmlforest ( "
+       "ParamList(Param(ParamMode(NAME) Expr(QName(foo)))) )))))))))",
+       "", "1:Expecting: XMLELEMENT or XMLPI"},
       {"SELECT cast(a AS int)",
        "Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(cast ( ParamList(Param(Expr(QName(a)) "
        "AS DataType(QName(int)))) )))))))))",
