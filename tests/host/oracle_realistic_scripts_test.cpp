@@ -16,27 +16,18 @@
 #include <vector>
 
 #include "fuzz/fuzz_api.h"
-#include "host/host_harness.h"
+#include "host/host_scripts.h"
 
 namespace {
 
 using zk7host::ProcFn;
+using zk7host::handle_of;
+using zk7host::quiet;
+using zk7host::text_of;
 
 using namespace zk7fuzz;  // the API function numbers
 
 enum : int { kOracle = 10, kSevInfo = 3 };
-
-int quiet(const void*, const void*, unsigned int) { return 6; }
-
-std::string text_of(ProcFn p, int function, void* handle) {
-  long r = p(function, handle, 0, 0);
-  return r == 0 || r == -1 ? std::string() : std::string(reinterpret_cast<const char*>(r));
-}
-
-void* handle_of(ProcFn p, int function, void* handle, long a = 0) {
-  long r = p(function, handle, a, 0);
-  return r == -1 ? nullptr : reinterpret_cast<void*>(r);
-}
 
 // Cuts the script, deep-parses every chunk and returns its errors and
 // warnings, one line each: the message's one-line text, then the chunk's
@@ -62,22 +53,7 @@ std::vector<std::string> problems_of(ProcFn p, const std::string& script) {
 
 // The valid scripts: the test scripts and the benchmark's scripts, as paths
 // relative to the source tree.
-std::vector<std::string> valid_scripts() {
-  std::vector<std::string> names;
-  for (const char* dir : {"tests/scripts/oracle/valid", "bench/scripts/oracle"}) {
-    std::vector<std::string> in_dir;
-    if (DIR* d = opendir((std::string(ZK7_SOURCE_DIR) + "/" + dir).c_str())) {
-      while (dirent* e = readdir(d)) {
-        std::string n = e->d_name;
-        if (n.size() > 4 && n.compare(n.size() - 4, 4, ".sql") == 0) in_dir.push_back(std::string(dir) + "/" + n);
-      }
-      closedir(d);
-    }
-    std::sort(in_dir.begin(), in_dir.end());
-    names.insert(names.end(), in_dir.begin(), in_dir.end());
-  }
-  return names;
-}
+std::vector<std::string> valid_scripts() { return zk7host::sql_files_in({"tests/scripts/oracle/valid", "bench/scripts/oracle"}); }
 
 class OracleRealisticScript : public ::testing::TestWithParam<std::string> {};
 
@@ -100,14 +76,7 @@ TEST_P(OracleRealisticScript, ParsesWithNoFalseError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, OracleRealisticScript, ::testing::ValuesIn(valid_scripts()),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                           const std::string& path = info.param;
-                           std::string n = (path.compare(0, 5, "bench") == 0 ? "bench_" : "") +
-                                           path.substr(path.rfind('/') + 1, path.size() - path.rfind('/') - 5);
-                           for (char& ch : n)
-                             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return n;
-                         });
+                         [](const ::testing::TestParamInfo<std::string>& info) { return zk7host::script_test_name(info.param); });
 
 // A broken statement and the one error it must give, as the message's
 // one-line text ("ERROR line L, col C, ... Found 'X', Expecting: ...").

@@ -14,44 +14,19 @@
 #include <string>
 #include <vector>
 
-#include "host/host_harness.h"
+#include "host/host_scripts.h"
 
 namespace {
 
 using zk7host::ProcFn;
 
 int g_fail = 0;
-#define CHILD_EQ(got, want, what)                                                                     \
-  do {                                                                                                \
-    if ((got) != (want)) {                                                                            \
-      fprintf(stderr, "%s:%d: %s\n  got:  %s\n  want: %s\n", __FILE__, __LINE__, std::string(what).c_str(), \
-              show(got).c_str(), show(want).c_str());                                                 \
-      ++g_fail;                                                                                       \
-    }                                                                                                 \
-  } while (0)
+#define CHILD_EQ(got, want, what) CHILD_EQ_COUNTED(g_fail, got, want, what)
 
-std::string show(long v) { return std::to_string(v); }
-std::string show(const std::string& s) {
-  std::string out = "\"";
-  for (char c : s) out += c == '\n' ? std::string("\\n") : std::string(1, c);
-  return out + "\"";
-}
+using zk7host::messages_of;
+using zk7host::text_of;
 
-int quiet(const void*, const void*, unsigned int) { return 6; }
-
-void in_child(const std::function<void(ProcFn)>& body) {
-  zk7host::in_fresh_library(
-      [&](const zk7host::EntryPoints& e) {
-        e.p8(5046, nullptr, reinterpret_cast<long>(&quiet), 0);
-        body(e.p8);
-      },
-      &g_fail);
-}
-
-std::string text_of(ProcFn p, int function, void* handle) {
-  long r = p(function, handle, 0, 0);
-  return r == 0 || r == -1 ? std::string() : std::string(reinterpret_cast<const char*>(r));
-}
+void in_child(const std::function<void(ProcFn)>& body) { zk7host::in_quiet_child(body, &g_fail); }
 
 // The chunk's tree from its structure dump, one line per node indented by
 // depth, as "Kind(child child ...)" with token nodes as their dump lines.
@@ -101,15 +76,6 @@ std::string tree_of(ProcFn p, void* chunk) {
   return out;
 }
 
-// The one-line texts of the chunk's messages, separated by " | ".
-std::string messages_of(ProcFn p, void* chunk) {
-  std::string out;
-  for (long m = p(5308, chunk, 0, 0); m != 0 && m != -1; m = p(5401, reinterpret_cast<void*>(m), 0, 0)) {
-    if (!out.empty()) out += " | ";
-    out += text_of(p, 5412, reinterpret_cast<void*>(m));
-  }
-  return out;
-}
 
 struct Expected {
   long type;
