@@ -176,7 +176,12 @@ long dispatch_shell(int f, Shell* s, long long a, long long b, int width) {
     case 5103: return s->m_batch_is_top_item ? 1 : 0;
     case 5104: {
       TextArg t(a, width);
-      if (t.get() != nullptr) s->m_terminator = cut(t.get(), 100);
+      // An empty terminator would end every statement at once and drop
+      // the rest of the script: the terminator in force stays.
+      if (t.get() != nullptr && t.get()[0] == 0)
+        ApiTrace::Instance()->Warning("Empty chunk terminator ignored: the terminator stays as it was");
+      else if (t.get() != nullptr)
+        s->m_terminator = cut(t.get(), 100);
       return 0;
     }
     case 5105: s->m_decimal_point_is_comma = a != 0; return 0;

@@ -16,44 +16,25 @@
 #include <vector>
 
 #include "fuzz/fuzz_api.h"
-#include "host/host_scripts.h"
+#include "host/realistic_scripts.h"
 
 namespace {
 
 using zk7host::ProcFn;
-using zk7host::handle_of;
-using zk7host::quiet;
-using zk7host::text_of;
 
 using namespace zk7fuzz;  // the API function numbers
 
 enum : int { kOracle = 10, kSevInfo = 3 };
 
-// Cuts the script, deep-parses every chunk and returns its errors and
-// warnings, one line each: the message's one-line text, then the chunk's
-// first line for orientation.
-std::vector<std::string> problems_of(ProcFn p, const std::string& script) {
-  std::vector<std::string> out;
-  void* shell = handle_of(p, kCreateShell, nullptr, kOracle);
-  if (shell == nullptr) return {"no shell"};
-  void* list = handle_of(p, kShellInitChunker, shell, reinterpret_cast<long>(script.c_str()));
-  for (void* c = list ? handle_of(p, kListFirstChunk, list) : nullptr; c; c = handle_of(p, kChunkNext, c)) {
-    p(kChunkParse, c, 0, 0);
-    for (void* m = handle_of(p, kChunkFirstMessage, c); m; m = handle_of(p, kMsgNext, m)) {
-      if (p(kMsgSeverity, m, 0, 0) >= kSevInfo) continue;
-      std::string first = text_of(p, kChunkText, c);
-      first = first.substr(0, first.find('\n'));
-      out.push_back(text_of(p, kMsgTextOneLine, m) + "   [in: " + first + "]");
-    }
-  }
-  if (list) p(kListDelete, list, 0, 0);
-  p(kShellDelete, shell, 0, 0);
-  return out;
-}
-
 // The valid scripts: the test scripts and the benchmark's scripts, as paths
 // relative to the source tree.
-std::vector<std::string> valid_scripts() { return zk7host::sql_files_in({"tests/scripts/oracle/valid", "bench/scripts/oracle"}); }
+std::vector<std::string> valid_scripts() { return zk7host::sql_files({"tests/scripts/oracle/valid", "bench/scripts/oracle"}); }
+
+std::vector<std::string> problems_of(ProcFn p, const std::string& script) {
+  return zk7host::script_problems(p, kOracle, script);
+}
+
+int quiet(const void* a, const void* b, unsigned int c) { return zk7host::quiet_messages(a, b, c); }
 
 class OracleRealisticScript : public ::testing::TestWithParam<std::string> {};
 
@@ -76,7 +57,9 @@ TEST_P(OracleRealisticScript, ParsesWithNoFalseError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, OracleRealisticScript, ::testing::ValuesIn(valid_scripts()),
-                         [](const ::testing::TestParamInfo<std::string>& info) { return zk7host::script_test_name(info.param); });
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                           return zk7host::script_test_name(info.param);
+                         });
 
 // A broken statement and the one error it must give, as the message's
 // one-line text ("ERROR line L, col C, ... Found 'X', Expecting: ...").

@@ -10,20 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "host/host_scripts.h"
+#include "host/script_checks.h"
 
 namespace {
 
-using zk7host::ProcFn;
-
-int g_fail = 0;
-#define CHILD_EQ(got, want, what) CHILD_EQ_COUNTED(g_fail, got, want, what)
-
-using zk7host::messages_of;
-using zk7host::text_of;
-
-void in_child(const std::function<void(ProcFn)>& body) { zk7host::in_quiet_child(body, &g_fail); }
-
+using namespace zk7host;
 
 // The chunk's tokens as text/kind, blank-separated.
 std::string tokens_of(ProcFn p, void* chunk) {
