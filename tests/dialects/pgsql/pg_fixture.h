@@ -71,6 +71,17 @@ struct PgFixture : ::testing::Test {
     return out;
   }
 
+  // The kind (without RPT_) of the chunk's first token with this text.
+  std::string KindOf(const std::string& word) {
+    for (unsigned int i = 0; i < ap_chunk_TokenCount(chunk); ++i) {
+      Token* t = ap_chunk_TokenAt(chunk, i);
+      if (std::string(t->GetTextPtr(), t->GetTextLength()) != word) continue;
+      std::string k = RpNameOfKind(t->GetID());
+      return k.rfind("RPT_", 0) == 0 ? k.substr(4) : k;
+    }
+    return "";
+  }
+
   bool Parse(const std::string& t, unsigned int chunk_type = 1) {
     Reset(t, chunk_type);
     return p.DeepParse(false, chunk, 0);

@@ -304,3 +304,27 @@ TEST_F(PgFixture, LiteralsAndIdentifierRecovery) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PgFixture, DropStatements) {
+  RunCases(*this, {
+      {"DROP TABLE IF EXISTS a, b CASCADE", "DropTable(DROP TABLE IF EXISTS QName(a) , QName(b) DropMode(CASCADE))",
+       "/8.2//IF EXISTS", ""},
+      {"DROP TABLE a", "DropTable(DROP TABLE QName(a))", "", ""},
+      {"DROP OWNED BY r1, r2", "DropRole(DROP OWNED BY QName(r1) , QName(r2))", "/8.2//DROP OWNED", ""},
+      {"DROP ROLE r1", "DropRole(DROP ROLE QName(r1))", "", ""},
+      {"DROP TRIGGER IF EXISTS t ON s.x RESTRICT",
+       "DropTrigger(DROP TRIGGER IF EXISTS QName(t) TriggerOn(ON QName(s . x)) DropMode(RESTRICT))", "/8.2//IF EXISTS", ""},
+      {"DROP FUNCTION f ( )", "DropFunction(DROP FUNCTION QName(f) ParamDeclListEmpty(( )))", "", ""},
+      {"DROP TEXT SEARCH PARSER p", "DropTextSearch(DROP TEXT SEARCH PARSER QName(p))", "/8.3//DROP TEXT SEARCH PARSER", ""},
+      {"DROP USER MAPPING FOR PUBLIC SERVER s", "DropUserMapping(DROP USER MAPPING FOR QName(PUBLIC) SERVER QName(s))", "", ""},
+      {"DROP AGGREGATE IF EXISTS med(numeric, int)",
+       "DropAggregate(DROP AGGREGATE IF EXISTS QName(med) ( DataType(QName(numeric)) , DataType(QName(int)) ))",
+       "/8.2//IF EXISTS", ""},
+  });
+  Parse("DROP USER MAPPING FOR PUBLIC SERVER s");
+  EXPECT_EQ(KindOf("PUBLIC"), "KeywordIdentifier");
+}
+
+}  // namespace
