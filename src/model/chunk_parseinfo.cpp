@@ -142,11 +142,13 @@ void Chunk::StoreParseInfoXML(unsigned long flags, String& out) {
     return;
   }
   long long start = timing_Ticks();
-  ZK7NSRK::CXmlDoc doc(GetHeap(true));
+  // The document's text is handed over, not copied; it lives on the general
+  // heap, since the result may outlive the chunk's heap.
+  ZK7NSRK::CXmlDoc doc;
   doc.is_utf8 = EightBitIsUTF8();
   doc.AddDeclaration(GetEncodingName());
   m_current_pit->GenerateXML(doc);
-  out = String(static_cast<const char*>(doc));
+  out = doc.GetText();
   timing_Add(TIMING_GEN_PARSE_INFO_XML, timing_Ticks() - start, m_text.length);
 }
 
