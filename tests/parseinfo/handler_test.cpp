@@ -253,3 +253,74 @@ TEST(Handlers, HundredThousandNestedExpressions) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Handlers, StatementRows) {
+  struct Case {
+    unsigned int language, version;
+    unsigned long flags;
+    std::function<Node*(Doc&)> build;
+    const char* want;
+  } cases[] = {
+      {10, 32, 0, [](Doc& d) { return d.node(RPN_Rollback, {d.tok(RPT_ROLLBACK, "ROLLBACK"), d.tok(RPT_TO, "TO"), d.tok(RPT_SAVEPOINT, "savepoint"), qname(d, "sp")}); },
+       "<ROLLBACK savepoint=\"savepoint\"><QNAME value=\"sp\"><IDENTIFIER value=\"sp\" /></QNAME></ROLLBACK>"},
+      {30, 77, LANGUAGE_TOKENS, [](Doc& d) { return d.node(RPN_Rollback, {d.tok(RPT_ROLLBACK, "ROLLBACK")}); },
+       "<ROLLBACK><TOKEN value=\"ROLLBACK\" line=\"1\" col=\"1\" size=\"8\" offset=\"0\" /></ROLLBACK>"},
+      {20, 32, PI_UNIMPLEMENTED_ELEMENTS, [](Doc& d) { return d.node(RPN_Set, {d.tok(RPT_SET, "SET"), d.tok(RPT_NOCOUNT, "NOCOUNT"), d.tok(RPT_ON, "ON")}); },
+       "<UNIMPLEMENTED name=\"RPN_Set\" />"},
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_Set, {d.tok(RPT_SET, "SET"), d.tok(RPT_ANSI_NULLS, "ANSI_NULLS"), d.tok(RPT_ON, "ON")}); },
+       "<SET />"},
+      {10, 30, PI_UNIMPLEMENTED_ELEMENTS, [](Doc& d) { return d.node(RPN_Savepoint, {d.tok(RPT_SAVEPOINT, "SAVEPOINT"), qname(d, "sp")}); },
+       "<SAVEPOINT><UNIMPLEMENTED name=\"RPN_Savepoint\" /></SAVEPOINT>"},
+      {10, 32, 0, [](Doc& d) { return d.node(RPN_SetTransaction, {d.tok(RPT_SET, "SET"), d.tok(RPT_TRANSACTION, "TRANSACTION"), d.tok(RPT_READ, "READ"), d.tok(RPT_ONLY, "ONLY")}); },
+       "<SET_TRANSACTION mode=\"read_only\" />"},
+      {20, 31, LANGUAGE_TOKENS, [](Doc& d) { return d.node(RPN_Merge, {d.tok(RPT_MERGE, "MERGE")}); },
+       "<TOKEN value=\"MERGE\" line=\"1\" col=\"1\" size=\"5\" offset=\"0\" />"},
+      {30, 32, 0, [](Doc& d) { return d.node(RPN_Create, {d.tok(RPT_CREATE, "CREATE"), d.node(RPN_CreateTable, {d.tok(RPT_TABLE, "TABLE"), d.tok(RPT_IF, "IF"), d.tok(RPT_NOT, "NOT"), d.tok(RPT_EXISTS, "EXISTS")})}); },
+       "<CREATE mode=\"if_not_exists\" />"},
+      {40, 32, 0, [](Doc& d) { return d.node(RPN_Create, {d.tok(RPT_CREATE, "CREATE"), d.tok(RPT_OR, "OR"), d.tok(RPT_REPLACE, "REPLACE")}); },
+       "<CREATE />"},
+  };
+  for (const Case& c : cases) {
+    Doc d(c.language);
+    EXPECT_EQ(d.xml(c.build(d), c.version, c.flags), c.want);
+  }
+}
+
+// The SQL information carries the statement's size, and the describe text
+// stays inside the statement, without the clauses it leaves out.
+TEST(Handlers, SqlInformationOfAnUpdate) {
+  Doc d(10);
+  // Tokens are made in source order.
+  Node* keyword = d.tok(RPT_UPDATE, "UPDATE");
+  Node* table = qname(d, "t");
+  Node* where_keyword = d.tok(RPT_WHERE, "WHERE");
+  Node* where = d.node(RPN_Where, {where_keyword, qname(d, "c")});
+  Node* update = d.node(RPN_Update, {keyword, table, where});
+  Node* root = d.node(RPN_Select, {update, d.node(RPN_Select, {d.tok(RPT_SELECT, "SELECT")})});
+  std::string xml = d.xml(root, 32, EMBEDDED_SQL_INFO);
+  EXPECT_NE(xml.find("<SQL_INFO line=\"1\" col=\"1\" offset=\"0\" size=\"16\"><TEXT>UPDATE t WHERE c</TEXT>"
+                     "<TEXT_FOR_DESCRIBE> UPDATE t</TEXT_FOR_DESCRIBE></SQL_INFO></UPDATE>"),
+            std::string::npos)
+      << xml;
+  EXPECT_EQ(d.xml(root, 31, EMBEDDED_SQL_INFO).find("SQL_INFO"), std::string::npos);
+}
+
+// A chunk without a tree still lists every token, none dropped for want of a node.
+TEST(Handlers, ChunkWithoutTreeListsItsTokens) {
+  Doc d(10);
+  d.tok(RPT_SELECT, "select");
+  d.tok(RPT_Identifier_, "x");
+  d.chunk->m_root = nullptr;
+  d.chunk->m_state.m_state = 1;
+  Pit* pit = d.chunk->CreatePIT(32, LANGUAGE_TOKENS | DATA_TOKENS);
+  pit->m_cached = true;
+  ZK7NSRK::CXmlDoc doc;
+  pit->GenerateXML(doc);
+  std::string xml = static_cast<const char*>(doc);
+  EXPECT_NE(xml.find("<TOKEN value=\"select\""), std::string::npos) << xml;
+  EXPECT_NE(xml.find("<TOKEN value=\"x\""), std::string::npos) << xml;
+}
+
+}  // namespace
