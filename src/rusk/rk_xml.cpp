@@ -353,6 +353,17 @@ void CXmlDoc::AppendEscaped(const char* text, bool attribute) {
 }
 
 void CXmlDoc::AppendRaw(const char* text, size_t n) {
+  // Most texts hold no control byte: one append.
+  size_t i = 0;
+  while (i < n) {
+    unsigned char b = static_cast<unsigned char>(text[i]);
+    if (b < 0x20 && b != '\t' && b != '\n' && b != '\r') break;
+    ++i;
+  }
+  if (i == n) {
+    m_text.add_string(text, static_cast<unsigned long>(n));
+    return;
+  }
   Out out(m_text);
   for (size_t i = 0; i < n; i++) {
     unsigned char b = static_cast<unsigned char>(text[i]);
@@ -425,18 +436,18 @@ bool CXmlDoc::AddText(const char* text, bool inline_text) {
 
 bool CXmlDoc::EndElement() {
   if (m_depth <= 0) return false;
-  String name = GetElementName();
+  const char* path = m_path;
+  const char* bar = last_bar(path, m_path.length());
   if (m_start_tag_open) {
     m_text.add_string(" />\n", 4);
   } else {
     if (!m_inline_text) Indent(m_depth - 1);
     m_text.add_string("</", 2);
-    AppendRaw(name, name.length());
+    const char* name = bar != nullptr ? bar + 1 : path;
+    AppendRaw(name, m_path.length() - static_cast<unsigned long>(name - path));
     m_text.add_string(">\n", 2);
   }
   m_depth--;
-  const char* path = m_path;
-  const char* bar = last_bar(path, m_path.length());
   m_path.Truncate(bar != nullptr ? static_cast<long long>(bar - path) : 0);
   m_start_tag_open = false;
   m_inline_text = false;
