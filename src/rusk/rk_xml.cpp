@@ -394,6 +394,30 @@ bool CXmlDoc::NewElement(const char* name) {
 
 bool CXmlDoc::AddAttribute(const char* name, const char* value) {
   if (!m_start_tag_open || name == nullptr) return false;
+  // A short value that needs no escaping: the whole ` name="value"` in one append.
+  if (value != nullptr) {
+    size_t n = strlen(name);
+    size_t v = strlen(value);
+    char piece[160];
+    if (n + v + 4 <= sizeof piece) {
+      bool plain = true;
+      for (size_t i = 0; i < n && plain; i++) plain = static_cast<unsigned char>(name[i]) >= 0x20;
+      for (size_t i = 0; i < v && plain; i++) {
+        unsigned char b = static_cast<unsigned char>(value[i]);
+        plain = b >= 0x20 && b < 0x7f && b != '<' && b != '>' && b != '&' && b != '\'' && b != '"';
+      }
+      if (plain) {
+        piece[0] = ' ';
+        memcpy(piece + 1, name, n);
+        piece[n + 1] = '=';
+        piece[n + 2] = '"';
+        if (v != 0) memcpy(piece + n + 3, value, v);
+        piece[n + v + 3] = '"';
+        m_text.add_string(piece, static_cast<unsigned long>(n + v + 4));
+        return true;
+      }
+    }
+  }
   m_text.add_char(' ');
   AppendRaw(name, strlen(name));
   m_text.add_string("=\"", 2);
@@ -404,6 +428,25 @@ bool CXmlDoc::AddAttribute(const char* name, const char* value) {
 
 bool CXmlDoc::AddShortUntranslatedAttribute(const char* name, const char* value) {
   if (!m_start_tag_open || name == nullptr) return false;
+  // Numbers and booleans: the whole ` name="value"` in one append.
+  size_t n = strlen(name);
+  size_t v = value != nullptr ? strlen(value) : 0;
+  char piece[128];
+  if (n + v + 4 <= sizeof piece) {
+    bool plain = true;
+    for (size_t i = 0; i < n && plain; i++) plain = static_cast<unsigned char>(name[i]) >= 0x20;
+    for (size_t i = 0; i < v && plain; i++) plain = static_cast<unsigned char>(value[i]) >= 0x20;
+    if (plain) {
+      piece[0] = ' ';
+      memcpy(piece + 1, name, n);
+      piece[n + 1] = '=';
+      piece[n + 2] = '"';
+      if (v != 0) memcpy(piece + n + 3, value, v);
+      piece[n + v + 3] = '"';
+      m_text.add_string(piece, static_cast<unsigned long>(n + v + 4));
+      return true;
+    }
+  }
   m_text.add_char(' ');
   AppendRaw(name, strlen(name));
   m_text.add_string("=\"", 2);
