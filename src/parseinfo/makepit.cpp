@@ -80,7 +80,7 @@ unsigned int PitCatFlags(const Node* node) {
 }
 
 void PitTally(const Token* token, bool not_implemented) {
-  CApp::TallyUnimplementedParseInfo(static_cast<const char*>(token->m_sqlversion), not_implemented);
+  CApp::TallyUnimplementedParseInfo(static_cast<const char*>(token->GetSqlVersion()), not_implemented);
 }
 
 // ---------------------------------------------------------------------------

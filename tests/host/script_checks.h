@@ -43,11 +43,6 @@ inline void in_child(const std::function<void(ProcFn)>& body) {
       &g_fail);
 }
 
-inline std::string text_of(ProcFn p, int function, void* handle) {
-  long r = p(function, handle, 0, 0);
-  return r == 0 || r == -1 ? std::string() : std::string(reinterpret_cast<const char*>(r));
-}
-
 // The chunk's tree from its structure dump, one line per node indented by
 // depth, as "Kind(child child ...)" with token nodes as their dump lines.
 inline std::string tree_of(ProcFn p, void* chunk) {
@@ -92,16 +87,6 @@ inline std::string tree_of(ProcFn p, void* chunk) {
   while (!open.empty()) {
     out += ")";
     open.pop_back();
-  }
-  return out;
-}
-
-// The one-line texts of the chunk's messages, separated by " | ".
-inline std::string messages_of(ProcFn p, void* chunk) {
-  std::string out;
-  for (long m = p(5308, chunk, 0, 0); m != 0 && m != -1; m = p(5401, reinterpret_cast<void*>(m), 0, 0)) {
-    if (!out.empty()) out += " | ";
-    out += text_of(p, 5412, reinterpret_cast<void*>(m));
   }
   return out;
 }
