@@ -242,8 +242,12 @@ std::vector<Script*> load_scripts() {
       all += "\n";
       scripts.push_back(s);
     }
-    // All of the language's scripts as one, for a larger input.
-    if (files.size() > 1) scripts.push_back(new Script{lang.id, lower(lang.name) + "/all", all, RunCounts()});
+    // All of the language's scripts as one, for a larger input, and that
+    // twice over, to show how the cost grows with the input.
+    if (files.size() > 1) {
+      scripts.push_back(new Script{lang.id, lower(lang.name) + "/all", all, RunCounts()});
+      scripts.push_back(new Script{lang.id, lower(lang.name) + "/all_twice", all + all, RunCounts()});
+    }
   }
   for (Script* s : scripts) s->counts = run_script(s->language, s->text, true, true);
   return scripts;
