@@ -250,8 +250,12 @@ std::vector<Script*> load_scripts() {
       all += "\n";
       scripts.push_back(s);
     }
-    // All of the language's scripts as one, for a larger input.
-    if (files.size() > 1) scripts.push_back(new Script{lang.id, lower(lang.name) + "/all", all, RunCounts()});
+    // All of the language's scripts as one, for a larger input, and that
+    // twice over, to show how the cost grows with the input.
+    if (files.size() > 1) {
+      scripts.push_back(new Script{lang.id, lower(lang.name) + "/all", all, RunCounts()});
+      scripts.push_back(new Script{lang.id, lower(lang.name) + "/all_twice", all + all, RunCounts()});
+    }
     add_large_cases(scripts, lang.id, lower(lang.name), all);
   }
   // First passes, each in a fresh process, before this process parses.

@@ -25,22 +25,81 @@ const char* decimal(int value, char (&buffer)[16]) {
   return p;
 }
 
-void write_start(ZK7NSRK::CXmlDoc& doc, PiElem* e) {
-  doc.NewElement(PieXmlName(e->m_id));
+// True when the text goes into an attribute unchanged: printable ASCII
+// without the characters an attribute escapes; its length in `length`.
+bool plain_value(const char* text, size_t& length) {
+  const char* p = text;
+  for (;; ++p) {
+    unsigned char b = static_cast<unsigned char>(*p);
+    if (b == 0) break;
+    if (b < 0x20 || b >= 0x7f || b == '<' || b == '>' || b == '&' || b == '\'' || b == '"') return false;
+  }
+  length = static_cast<size_t>(p - text);
+  return true;
+}
+
+// The element's attributes in their written form (` a="1" b="x"`) when every
+// value goes in unchanged and all fit the buffer; false otherwise.
+bool plain_attributes(const PiElem* e, char (&buffer)[1024], size_t& used) {
+  used = 0;
   for (PiAttr* a = e->m_attrs.GetFirst(); a != nullptr; a = a->GetNext(0)) {
     const char* name = PiaXmlName(a->m_id);
+    size_t n = std::strlen(name);
+    char number[16];
+    const char* text;
+    size_t v = 0;
     switch (a->m_type) {
-      case PiAttr::VT_INTEGER: {
-        char number[16];
-        doc.AddShortUntranslatedAttribute(name, decimal(a->m_value.integer, number));
+      case PiAttr::VT_INTEGER:
+        text = decimal(a->m_value.integer, number);
+        v = static_cast<size_t>(number + sizeof number - 1 - text);
         break;
-      }
       case PiAttr::VT_BOOLEAN:
-        doc.AddShortUntranslatedAttribute(name, a->m_value.boolean ? "true" : "false");
+        text = a->m_value.boolean ? "true" : "false";
+        v = a->m_value.boolean ? 4 : 5;
         break;
       default:
-        doc.AddAttribute(name, a->m_value.text != nullptr ? a->m_value.text : "");
+        text = a->m_value.text != nullptr ? a->m_value.text : "";
+        if (!plain_value(text, v)) return false;
         break;
+    }
+    if (used + n + v + 4 > sizeof buffer) return false;
+    char* p = buffer + used;
+    *p++ = ' ';
+    std::memcpy(p, name, n);
+    p += n;
+    *p++ = '=';
+    *p++ = '"';
+    std::memcpy(p, text, v);
+    p += v;
+    *p++ = '"';
+    used = static_cast<size_t>(p - buffer);
+  }
+  return true;
+}
+
+void write_start(ZK7NSRK::CXmlDoc& doc, PiElem* e) {
+  char attributes[1024];
+  size_t used = 0;
+  if (plain_attributes(e, attributes, used)) {
+    // The whole start tag in one append.
+    doc.NewElementWithAttributes(PieXmlName(e->m_id), attributes, used);
+  } else {
+    doc.NewElement(PieXmlName(e->m_id));
+    for (PiAttr* a = e->m_attrs.GetFirst(); a != nullptr; a = a->GetNext(0)) {
+      const char* name = PiaXmlName(a->m_id);
+      switch (a->m_type) {
+        case PiAttr::VT_INTEGER: {
+          char number[16];
+          doc.AddShortUntranslatedAttribute(name, decimal(a->m_value.integer, number));
+          break;
+        }
+        case PiAttr::VT_BOOLEAN:
+          doc.AddShortUntranslatedAttribute(name, a->m_value.boolean ? "true" : "false");
+          break;
+        default:
+          doc.AddAttribute(name, a->m_value.text != nullptr ? a->m_value.text : "");
+          break;
+      }
     }
   }
   if (e->m_messages != nullptr) {

@@ -377,16 +377,57 @@ void CXmlDoc::AppendRaw(const char* text, size_t n) {
 // ---------------------------------------------------------------------------
 // Writing
 
-bool CXmlDoc::NewElement(const char* name) {
+// True when the bytes hold nothing the writer replaces (a control byte
+// other than tab and line ends).
+static bool no_control(const char* text, size_t n) {
+  for (size_t i = 0; i < n; i++) {
+    unsigned char b = static_cast<unsigned char>(text[i]);
+    if (b < 0x20 && b != '\t' && b != '\n' && b != '\r') return false;
+  }
+  return true;
+}
+
+bool CXmlDoc::NewElement(const char* name) { return NewElementWithAttributes(name, nullptr, 0); }
+
+bool CXmlDoc::NewElementWithAttributes(const char* name, const char* attributes, size_t n) {
   if (name == nullptr) return false;
-  if (m_start_tag_open) m_text.add_string(">\n", 2);
   if (m_depth < 0) m_depth = 0;
-  Indent(m_depth);
-  m_text.add_char('<');
-  AppendRaw(name, strlen(name));
+  size_t name_length = strlen(name);
+  int blanks = m_suppress_indent || m_depth <= 0 ? 0 : 2 * (m_depth > kMaxIndentLevels ? kMaxIndentLevels : m_depth);
+  // The usual case: ">\n" of the open start tag, the indentation, "<",
+  // the name and the attributes in one piece.
+  char piece[512];
+  size_t size = 2 + static_cast<size_t>(blanks) + 1 + name_length + n;
+  if (size <= sizeof piece && no_control(name, name_length)) {
+    char* p = piece;
+    if (m_start_tag_open) {
+      *p++ = '>';
+      *p++ = '\n';
+    }
+    memset(p, ' ', static_cast<size_t>(blanks));
+    p += blanks;
+    *p++ = '<';
+    memcpy(p, name, name_length);
+    p += name_length;
+    if (n != 0) memcpy(p, attributes, n);
+    p += n;
+    m_text.add_string(piece, static_cast<unsigned long>(p - piece));
+  } else {
+    if (m_start_tag_open) m_text.add_string(">\n", 2);
+    Indent(m_depth);
+    m_text.add_char('<');
+    AppendRaw(name, name_length);
+    if (n != 0) m_text.add_string(attributes, static_cast<unsigned long>(n));
+  }
   m_depth++;
-  m_path.add_char('|');
-  m_path += name;
+  if (name_length + 1 <= sizeof piece) {
+    piece[0] = '|';
+    memcpy(piece + 1, name, name_length);
+    m_path.add_string(piece, static_cast<unsigned long>(name_length + 1));
+  } else {
+    m_path.add_char('|');
+    m_path += name;
+  }
   m_start_tag_open = true;
   m_inline_text = false;
   return true;
@@ -471,11 +512,29 @@ bool CXmlDoc::EndElement() {
   if (m_start_tag_open) {
     m_text.add_string(" />\n", 4);
   } else {
-    if (!m_inline_text) Indent(m_depth - 1);
-    m_text.add_string("</", 2);
     const char* name = bar != nullptr ? bar + 1 : path;
-    AppendRaw(name, m_path.length() - static_cast<unsigned long>(name - path));
-    m_text.add_string(">\n", 2);
+    size_t name_length = m_path.length() - static_cast<unsigned long>(name - path);
+    int depth = m_depth - 1;
+    int blanks = m_inline_text || m_suppress_indent || depth <= 0 ? 0 : 2 * (depth > kMaxIndentLevels ? kMaxIndentLevels : depth);
+    // The indentation, "</", the name and ">\n" in one piece.
+    char piece[512];
+    if (static_cast<size_t>(blanks) + name_length + 4 <= sizeof piece && no_control(name, name_length)) {
+      char* p = piece;
+      memset(p, ' ', static_cast<size_t>(blanks));
+      p += blanks;
+      *p++ = '<';
+      *p++ = '/';
+      memcpy(p, name, name_length);
+      p += name_length;
+      *p++ = '>';
+      *p++ = '\n';
+      m_text.add_string(piece, static_cast<unsigned long>(p - piece));
+    } else {
+      if (!m_inline_text) Indent(depth);
+      m_text.add_string("</", 2);
+      AppendRaw(name, name_length);
+      m_text.add_string(">\n", 2);
+    }
   }
   m_depth--;
   m_path.Truncate(bar != nullptr ? static_cast<long long>(bar - path) : 0);

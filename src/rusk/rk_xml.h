@@ -44,6 +44,10 @@ class CXmlDoc {
   virtual bool RemoveElement(const String& name);
 
   virtual bool NewElement(const char* name);
+  // NewElement followed by attributes already in their written form
+  // (` a="1" b="x"`, n bytes, nothing in them to escape or replace), all in
+  // one append.
+  virtual bool NewElementWithAttributes(const char* name, const char* attributes, size_t n);
   virtual bool AddAttribute(const char* name, const char* value);
   virtual bool AddShortUntranslatedAttribute(const char* name, const char* value);
   virtual bool AddAttributeRawString(const char* text);
