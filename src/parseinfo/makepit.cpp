@@ -324,11 +324,19 @@ namespace {
 struct RowIndex {
   std::vector<unsigned int> first;
   std::vector<unsigned short> count;
-  RowIndex() : first(2200, 0), count(2200, 0) {
-    for (unsigned int i = 0; i < kPitRowCount; ++i) {
-      unsigned int k = kPitRows[i].kind - 40000;
-      if (k >= first.size()) continue;
+  std::vector<const PitRow*> table;
+  RowIndex() : first(2200, 0), count(2200, 0), table(2200, nullptr) {
+    add(kPitRows, kPitRowCount);
+    add(kPitRowsMore, kPitRowMoreCount);
+  }
+  // A kind's rows stand together in one table; a kind found in an earlier
+  // table keeps those rows.
+  void add(const PitRow* rows, unsigned int n) {
+    for (unsigned int i = 0; i < n; ++i) {
+      unsigned int k = rows[i].kind - 40000;
+      if (k >= first.size() || (table[k] != nullptr && table[k] != rows)) continue;
       if (count[k] == 0) first[k] = i;
+      table[k] = rows;
       ++count[k];
     }
   }
@@ -339,7 +347,7 @@ const PitRow* find_row(const PitWriter& w, const Node* node) {
   unsigned int k = node->m_id - 40000;
   if (k >= index.first.size()) return nullptr;
   for (unsigned int i = 0; i < index.count[k]; ++i) {
-    const PitRow& row = kPitRows[index.first[k] + i];
+    const PitRow& row = index.table[k][index.first[k] + i];
     if ((row.langs & w.langbit) == 0 || w.version < row.vmin || w.version > row.vmax) continue;
     if (row.cond != 0 && (row.cond >= kPitPredicateCount || kPitPredicates[row.cond] == nullptr ||
                           !kPitPredicates[row.cond](w, node)))
@@ -481,9 +489,37 @@ bool PitWriter::step(size_t index) {
       }
       return true;
     }
-    case OP_ATTR_TEXT: pit.AddAttribute(s.a, PitChild(node, s.b)); break;
-    case OP_ATTR_LOWER: pit.AddAttributeLowercase(s.a, PitChild(node, s.b)); break;
-    case OP_ATTR_TRUE: pit.AddAttribute(s.a, true); break;
+    case OP_ATTR_TEXT:
+      if (s.a & PIT_REPLACE)
+        pit.AddOrReplaceAttribute(s.a & ~PIT_REPLACE, PitChild(node, s.b));
+      else
+        pit.AddAttribute(s.a, PitChild(node, s.b));
+      break;
+    case OP_ATTR_LOWER:
+      if (s.a & PIT_REPLACE)
+        pit.AddOrReplaceAttributeLowercase(s.a & ~PIT_REPLACE, PitChild(node, s.b));
+      else
+        pit.AddAttributeLowercase(s.a, PitChild(node, s.b));
+      break;
+    case OP_ATTR_TRUE:
+    case OP_ATTR_FALSE:
+      if (s.a & PIT_REPLACE)
+        pit.AddOrReplaceAttribute(s.a & ~PIT_REPLACE, s.op == OP_ATTR_TRUE ? "true" : "false");
+      else
+        pit.AddAttribute(s.a, s.op == OP_ATTR_TRUE);
+      break;
+    case OP_ATTR_LITERAL:
+      if (s.b < 0 || static_cast<unsigned int>(s.b) >= kPitLiteralCount) break;
+      if (s.a & PIT_REPLACE)
+        pit.AddOrReplaceAttribute(s.a & ~PIT_REPLACE, kPitLiterals[s.b]);
+      else
+        pit.AddAttribute(s.a, kPitLiterals[s.b]);
+      break;
+    case OP_IF_CHILD:
+    case OP_IF_NOT_CHILD:
+      // A missing child fails the test; the guarded step is then skipped.
+      if (PitIsKind(PitChild(node, s.b), s.a) != (s.op == OP_IF_CHILD) && f.program[f.pc + 1].op != OP_END) ++f.pc;
+      break;
     case OP_ATTR_CONST: pit.AddAttribute(s.a, kPitTexts[s.b]); break;
     case OP_VALUE_PAIR: ValuePair(PitChild(node, s.b)); break;
     case OP_TOKEN_VALUE_PAIR: TokenValuePair(node); break;

@@ -324,3 +324,82 @@ TEST(Handlers, ChunkWithoutTreeListsItsTokens) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every node kind has its outcome: rows in one of the two row tables, or
+// (for now) the children walk of the pending list; never both, and no kind
+// keeps rows in both tables.
+TEST(Handlers, EveryNodeKindHasItsOutcome) {
+  std::vector<int> where(42034, 0);
+  for (unsigned int i = 0; i < kPitRowCount; ++i) where[kPitRows[i].kind] |= 1;
+  for (unsigned int i = 0; i < kPitRowMoreCount; ++i) {
+    ASSERT_GT(kPitRowsMore[i].kind, 40000u);
+    ASSERT_LE(kPitRowsMore[i].kind, 42033u);
+    where[kPitRowsMore[i].kind] |= 2;
+  }
+  for (unsigned int i = 0; i < kPitKindsPendingCount_standin; ++i) where[kPitKindsPending_standin[i]] |= 4;
+  for (unsigned int k = 40001; k <= 42033; ++k) {
+    EXPECT_TRUE(where[k] == 1 || where[k] == 2 || where[k] == 4) << k << " " << where[k];
+  }
+  // The second table keeps a kind's rows together too, and its literal
+  // steps stay inside the literal table.
+  unsigned int previous = 0;
+  std::vector<bool> seen(2100, false);
+  for (unsigned int i = 0; i < kPitRowMoreCount; ++i) {
+    unsigned int k = kPitRowsMore[i].kind;
+    if (k != previous) {
+      EXPECT_FALSE(seen[k - 40000]) << k;
+      seen[k - 40000] = true;
+      previous = k;
+    }
+    for (const PitStep* p = kPitRowsMore[i].program; p->op != OP_END; ++p)
+      if (p->op == OP_ATTR_LITERAL) EXPECT_LT(static_cast<unsigned int>(p->b), kPitLiteralCount) << k;
+  }
+}
+
+// Rows of the other languages, by language and version, on hand-built trees.
+TEST(Handlers, StatementAndClauseRowsByLanguage) {
+  struct Case {
+    unsigned int language, version;
+    unsigned long flags;
+    std::function<Node*(Doc&)> build;
+    const char* want;
+  } cases[] = {
+      // T-SQL ALTER DATABASE: clause elements from version 32 on, the
+      // unimplemented output below.
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_AlterDatabase, {d.tok(RPT_ALTER, "ALTER"), d.tok(RPT_DATABASE, "DATABASE"), qname(d, "db")}); },
+       "<ALTER_DATABASE><QNAME value=\"db\"><IDENTIFIER value=\"db\" /></QNAME></ALTER_DATABASE>"},
+      {20, 31, PI_UNIMPLEMENTED_ELEMENTS, [](Doc& d) { return d.node(RPN_AlterDatabase, {d.tok(RPT_ALTER, "ALTER"), qname(d, "db")}); },
+       "<UNIMPLEMENTED name=\"RPN_AlterDatabase\" />"},
+      // MySQL: the element holds the tokens only.
+      {30, 32, LANGUAGE_TOKENS | WITHOUT_TOKEN_LOCATION, [](Doc& d) { return d.node(RPN_AlterDatabase, {d.tok(RPT_ALTER, "ALTER"), qname(d, "db")}); },
+       "<ALTER_DATABASE><TOKEN value=\"ALTER\" /></ALTER_DATABASE>"},
+      // MySQL maintenance statements from version 77 on.
+      {30, 77, 0, [](Doc& d) { return d.node(RPN_AnalyzeTable, {d.tok(RPT_ANALYZE, "ANALYZE"), qname(d, "t")}); },
+       "<ANALYZE_TABLE />"},
+      {30, 33, PI_UNIMPLEMENTED_ELEMENTS, [](Doc& d) { return d.node(RPN_AnalyzeTable, {d.tok(RPT_ANALYZE, "ANALYZE"), qname(d, "t")}); },
+       "<UNIMPLEMENTED name=\"RPN_AnalyzeTable\" />"},
+      // A T-SQL block writes into its enclosing element up to version 98.
+      {20, 77, 0, [](Doc& d) { return d.node(RPN_Block, {qname(d, "x")}); },
+       "<QNAME value=\"x\"><IDENTIFIER value=\"x\" /></QNAME>"},
+      {20, 99, 0, [](Doc& d) { return d.node(RPN_Block, {qname(d, "x")}); },
+       "<BLOCK><QNAME value=\"x\"><IDENTIFIER value=\"x\" /></QNAME></BLOCK>"},
+      // Keyword tests at fixed positions; a missing child skips the attribute.
+      {30, 32, 0, [](Doc& d) { return d.node(RPN_DropFunction, {d.tok(RPT_DROP, "DROP"), d.tok(RPT_FUNCTION, "FUNCTION"), d.tok(RPT_IF, "IF"), d.tok(RPT_EXISTS, "EXISTS"), qname(d, "f")}); },
+       "<DROP_FUNCTION mode=\"if_exists\"><QNAME value=\"f\"><IDENTIFIER value=\"f\" /></QNAME></DROP_FUNCTION>"},
+      {30, 32, 0, [](Doc& d) { return d.node(RPN_DropFunction, {d.tok(RPT_DROP, "DROP")}); }, "<DROP_FUNCTION />"},
+      {40, 32, 0, [](Doc& d) { return d.node(RPN_DropUser, {d.tok(RPT_DROP, "DROP"), d.tok(RPT_USER, "USER"), qname(d, "u"), d.tok(RPT_CASCADE, "CASCADE")}); },
+       "<DROP_USER cascade=\"true\"><QNAME value=\"u\"><IDENTIFIER value=\"u\" /></QNAME></DROP_USER>"},
+      // Plain-pattern kinds in any language.
+      {50, 32, 0, [](Doc& d) { return d.node(RPN_Deny, {d.tok(RPT_DENY, "DENY"), qname(d, "p")}); },
+       "<DENY><QNAME value=\"p\"><IDENTIFIER value=\"p\" /></QNAME></DENY>"},
+  };
+  for (const Case& c : cases) {
+    Doc d(c.language);
+    Node* root = c.build(d);
+    EXPECT_EQ(d.xml(root, c.version, c.flags), c.want) << c.language << " " << c.version;
+  }
+}
+
+}  // namespace
