@@ -42,6 +42,12 @@ enum PitOp : uint16_t {
   OP_ATTR_LITERAL,     // attribute a = text b (index into kPitLiterals)
   OP_IF_CHILD,         // the next step runs only when child b has kind a
   OP_IF_NOT_CHILD,     // the next step runs only when child b lacks kind a
+  OP_IF_ANY_CHILD,     // the next step runs only when a child from position b on has kind a
+  OP_ROUTINE_MORE,     // named routine a of the second routine table
+  OP_IF_LANG,          // the next b steps run only in the languages a
+  OP_ATTR_TOKEN_NAME,  // attribute a = upper-case kind name of child b, without its prefix
+  OP_ATTR_UNQUOTED,    // attribute a = text of child b without one pair of quotes
+  OP_ATTR_FREE_UNQUOTED,  // attribute a = unquoted SQL*Plus free text of child b
 };
 
 // Attribute steps whose attribute id has this bit replace an attribute of
@@ -83,6 +89,11 @@ extern const PitRow kPitRowsMore[];
 extern const unsigned int kPitRowMoreCount;
 extern const char* const kPitLiterals[];
 extern const unsigned int kPitLiteralCount;
+// A row condition from this number on: the node's parent has the kind
+// kPitParentKinds[cond - PIT_PARENT_KIND_COND].
+constexpr uint16_t PIT_PARENT_KIND_COND = 1000;
+extern const unsigned int kPitParentKinds[];
+extern const unsigned int kPitParentKindCount;
 // TEMPORARY: kinds whose rows are not written yet (they walk their children).
 extern const unsigned int kPitKindsPending_standin[];
 extern const unsigned int kPitKindsPendingCount_standin;

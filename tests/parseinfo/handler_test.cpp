@@ -403,3 +403,55 @@ TEST(Handlers, StatementAndClauseRowsByLanguage) {
 }
 
 }  // namespace
+
+namespace {
+
+// Rows that call the routines of the second table, and the token mends.
+TEST(Handlers, RoutineRowsAndKeptTokens) {
+  struct Case {
+    unsigned int language, version;
+    unsigned long flags;
+    std::function<Node*(Doc&)> build;
+    const char* want;
+  } cases[] = {
+      // The ON value: true only for a last keyword ON.
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_DbChaining, {d.tok(RPT_DB_CHAINING, "DB_CHAINING"), d.tok(RPT_ON, "ON")}); },
+       "<DB_CHAINING value=\"true\" />"},
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_DbChaining, {d.tok(RPT_DB_CHAINING, "DB_CHAINING"), d.tok(RPT_OFF, "OFF")}); },
+       "<DB_CHAINING value=\"false\" />"},
+      // A SET option takes the ON value of its SET statement.
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_Set, {d.tok(RPT_SET, "SET"), d.node(RPN_AnsiPadding, {d.tok(RPT_ANSI_PADDING, "ANSI_PADDING")}), d.tok(RPT_ON, "ON")}); },
+       "<SET><ANSI_PADDING value=\"true\" /></SET>"},
+      // DROP INDEX ... FORCE in Oracle up to version 32 only.
+      {10, 32, 0, [](Doc& d) { return d.node(RPN_DropIndex, {d.tok(RPT_DROP, "DROP"), d.node(RPN_Force, {d.tok(RPT_FORCE, "FORCE")})}); },
+       "<DROP_INDEX force=\"true\" />"},
+      {10, 33, 0, [](Doc& d) { return d.node(RPN_DropIndex, {d.tok(RPT_DROP, "DROP"), d.node(RPN_Force, {d.tok(RPT_FORCE, "FORCE")})}); },
+       "<DROP_INDEX />"},
+      // Routine versions: a timestamp literal whose undelimited value is the
+      // value's own text; in DB2 the parent decides.
+      {10, 32, WITH_UNDELIMITED_VALUES, [](Doc& d) { return d.node(RPN_RoutineVersion, {d.tok(RPT_VERSION, "VERSION"), d.tok(RPT_StringLiteral, "'v1'")}); },
+       "<LITERAL value=\"&apos;v1&apos;\" type=\"timestamp\" undelimited_value=\"v1\" />"},
+      {40, 32, 0, [](Doc& d) { return d.node(RPN_RoutineVersion, {d.tok(RPT_VERSION, "VERSION"), d.tok(RPT_StringLiteral, "'v1'")}); },
+       "<ROUTINE_VERSION />"},
+      {41, 32, PI_UNIMPLEMENTED_ELEMENTS, [](Doc& d) { return d.node(RPN_RoutineVersion, {d.tok(RPT_VERSION, "VERSION")}); },
+       "<UNIMPLEMENTED name=\"RPN_RoutineVersion\" />"},
+      // Filegroups: a string literal as a text literal; the tokens after the
+      // walked children are still written.
+      {20, 32, LANGUAGE_TOKENS | DATA_TOKENS | WITHOUT_TOKEN_LOCATION, [](Doc& d) { return d.node(RPN_OnFilegroup, {d.tok(RPT_TEXTIMAGE_ON, "TEXTIMAGE_ON"), d.tok(RPT_StringLiteral, "'fg'"), d.tok(RPT_Identifier_, "extra")}); },
+       "<TEXTIMAGE_FILEGROUP><TOKEN value=\"TEXTIMAGE_ON\" /><LITERAL type=\"text\" value=\"&apos;fg&apos;\"><TOKEN value=\"&apos;fg&apos;\" /></LITERAL><TOKEN value=\"extra\" /></TEXTIMAGE_FILEGROUP>"},
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_OnFilegroup, {d.tok(RPT_ON, "ON"), qname(d, "fg")}); },
+       "<FILEGROUP><QNAME value=\"fg\"><IDENTIFIER value=\"fg\" /></QNAME></FILEGROUP>"},
+      // SQL*Plus: unquoted values, identifiers as their token only.
+      {10, 32, 0, [](Doc& d) { return d.node(RPN_SqlPlusFormat, {d.tok(RPT_FORMAT, "FORMAT"), d.tok(RPT_StringLiteral, "'a10'")}); },
+       "<OPTION name=\"FORMAT\" value=\"a10\" />"},
+      {10, 32, LANGUAGE_TOKENS | DATA_TOKENS | WITHOUT_TOKEN_LOCATION, [](Doc& d) { return d.node(RPN_SqlPlusCommandName, {d.tok(RPT_Identifier_, "emp")}); },
+       "<NAME value=\"emp\"><TOKEN value=\"emp\" /></NAME>"},
+  };
+  for (const Case& c : cases) {
+    Doc d(c.language);
+    Node* root = c.build(d);
+    EXPECT_EQ(d.xml(root, c.version, c.flags), c.want) << c.language << " " << c.version << " " << c.want;
+  }
+}
+
+}  // namespace
