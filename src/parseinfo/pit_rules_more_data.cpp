@@ -2598,6 +2598,9 @@ const PitRow kPitRowsMore[] = {
     {RPN_DropMask, L_ALL, 0, V_ANY, 0, kProgUnimplemented},
     {RPN_DropPermission, L_ALL, 0, V_ANY, 0, kProgUnimplemented},
     {RPN__last, L_ALL, 0, V_ANY, 0, kProgUnimplemented},
+    {RPN__split1, L_ALL, 0, V_ANY, 0, kProgTransparent},
+    {RPN__split2, L_ALL, 0, V_ANY, 0, kProgTransparent},
+    {RPN__split3, L_ALL, 0, V_ANY, 0, kProgTransparent},
 };
 const unsigned int kPitRowMoreCount = sizeof(kPitRowsMore) / sizeof(kPitRowsMore[0]);
 
@@ -2670,7 +2673,6 @@ const unsigned int kPitKindsPending_standin[] = {
     RPN_Returns,
     RPN_Sequence,
     RPN_ShrinkClause,
-    RPN__split1,
     RPN_SupplementalIdKeyClause,
     RPN_TableRef,
     RPN_TableRefDataChangeClause,
@@ -2732,7 +2734,6 @@ const unsigned int kPitKindsPending_standin[] = {
     RPN_ExternalCallingConvention,
     RPN_ExceptionHandlerDecl,
     RPN_IncludingContents,
-    RPN__split2,
     RPN_ParallelItem,
     RPN_TableSubPartitioning,
     RPN_TablePartitioning,
@@ -2799,7 +2800,6 @@ const unsigned int kPitKindsPending_standin[] = {
     RPN_BoundingBoxParam,
     RPN_GridDensity,
     RPN_SecurityLabelPolicy,
-    RPN__split3,
     RPN_PivotClause,
     RPN_XsltransformClause,
     RPN_DataTypeAnchor,
