@@ -13,6 +13,7 @@
 #include "model/model_services.h"
 #include "model/token.h"
 #include "parseinfo/pit_interp.h"
+#include "parseinfo/pit_routines_more.h"
 #include "rusk/rk_lock.h"
 
 namespace ZK7NS {
@@ -324,11 +325,19 @@ namespace {
 struct RowIndex {
   std::vector<unsigned int> first;
   std::vector<unsigned short> count;
-  RowIndex() : first(2200, 0), count(2200, 0) {
-    for (unsigned int i = 0; i < kPitRowCount; ++i) {
-      unsigned int k = kPitRows[i].kind - 40000;
-      if (k >= first.size()) continue;
+  std::vector<const PitRow*> table;
+  RowIndex() : first(2200, 0), count(2200, 0), table(2200, nullptr) {
+    add(kPitRows, kPitRowCount);
+    add(kPitRowsMore, kPitRowMoreCount);
+  }
+  // A kind's rows stand together in one table; a kind found in an earlier
+  // table keeps those rows.
+  void add(const PitRow* rows, unsigned int n) {
+    for (unsigned int i = 0; i < n; ++i) {
+      unsigned int k = rows[i].kind - 40000;
+      if (k >= first.size() || (table[k] != nullptr && table[k] != rows)) continue;
       if (count[k] == 0) first[k] = i;
+      table[k] = rows;
       ++count[k];
     }
   }
@@ -339,11 +348,18 @@ const PitRow* find_row(const PitWriter& w, const Node* node) {
   unsigned int k = node->m_id - 40000;
   if (k >= index.first.size()) return nullptr;
   for (unsigned int i = 0; i < index.count[k]; ++i) {
-    const PitRow& row = kPitRows[index.first[k] + i];
+    const PitRow& row = index.table[k][index.first[k] + i];
     if ((row.langs & w.langbit) == 0 || w.version < row.vmin || w.version > row.vmax) continue;
-    if (row.cond != 0 && (row.cond >= kPitPredicateCount || kPitPredicates[row.cond] == nullptr ||
-                          !kPitPredicates[row.cond](w, node)))
+    if (row.cond >= PIT_PARENT_KIND_COND) {
+      unsigned int i = row.cond - PIT_PARENT_KIND_COND;
+      const Node* parent = node->GetParent();
+      if (i >= kPitParentKindCount || parent == nullptr || parent->m_id != kPitParentKinds[i]) continue;
+    } else if (row.cond >= PM_FIRST) {
+      if (row.cond >= PM_COUNT || !kPitPredicatesMore[row.cond - PM_FIRST](w, node)) continue;
+    } else if (row.cond != 0 && (row.cond >= kPitPredicateCount || kPitPredicates[row.cond] == nullptr ||
+                                 !kPitPredicates[row.cond](w, node))) {
       continue;
+    }
     return &row;
   }
   return nullptr;
@@ -471,19 +487,75 @@ bool PitWriter::step(size_t index) {
     case OP_CREATE_CLOSE: Close(); Close(); break;
     case OP_CREATE_CLOSE_ONE: Close(); break;
     case OP_SQL_INFO: SqlInfo(node); break;
-    case OP_ROUTINE: {
+    case OP_ROUTINE:
+    case OP_ROUTINE_MORE: {
       ++f.pc;
-      if (s.a >= kPitRoutineCount || kPitRoutines[s.a] == nullptr) return true;
-      const PitStep* next = kPitRoutines[s.a](*this, m_stack[index]);
+      bool more = s.op == OP_ROUTINE_MORE;
+      if (s.a >= (more ? kPitRoutineMoreCount : kPitRoutineCount)) return true;
+      PitRoutine routine = more ? kPitRoutinesMore[s.a] : kPitRoutines[s.a];
+      if (routine == nullptr) return true;
+      const PitStep* next = routine(*this, m_stack[index]);
       if (next != nullptr) {
         m_stack[index].program = next;
         m_stack[index].pc = 0;
       }
       return true;
     }
-    case OP_ATTR_TEXT: pit.AddAttribute(s.a, PitChild(node, s.b)); break;
-    case OP_ATTR_LOWER: pit.AddAttributeLowercase(s.a, PitChild(node, s.b)); break;
-    case OP_ATTR_TRUE: pit.AddAttribute(s.a, true); break;
+    case OP_ATTR_TEXT:
+      if (s.a & PIT_REPLACE)
+        pit.AddOrReplaceAttribute(s.a & ~PIT_REPLACE, PitChild(node, s.b));
+      else
+        pit.AddAttribute(s.a, PitChild(node, s.b));
+      break;
+    case OP_ATTR_LOWER:
+      if (s.a & PIT_REPLACE)
+        pit.AddOrReplaceAttributeLowercase(s.a & ~PIT_REPLACE, PitChild(node, s.b));
+      else
+        pit.AddAttributeLowercase(s.a, PitChild(node, s.b));
+      break;
+    case OP_ATTR_TRUE:
+    case OP_ATTR_FALSE:
+      if (s.a & PIT_REPLACE)
+        pit.AddOrReplaceAttribute(s.a & ~PIT_REPLACE, s.op == OP_ATTR_TRUE ? "true" : "false");
+      else
+        pit.AddAttribute(s.a, s.op == OP_ATTR_TRUE);
+      break;
+    case OP_ATTR_LITERAL:
+      if (s.b < 0 || static_cast<unsigned int>(s.b) >= kPitLiteralCount) break;
+      if (s.a & PIT_REPLACE)
+        pit.AddOrReplaceAttribute(s.a & ~PIT_REPLACE, kPitLiterals[s.b]);
+      else
+        pit.AddAttribute(s.a, kPitLiterals[s.b]);
+      break;
+    case OP_ATTR_TOKEN_NAME:
+    case OP_ATTR_UNQUOTED:
+    case OP_ATTR_FREE_UNQUOTED: {
+      const Node* of = PitChild(node, s.b);
+      if (of == nullptr) break;
+      String text = s.op == OP_ATTR_TOKEN_NAME ? of->GetTokenName(true)
+                    : s.op == OP_ATTR_UNQUOTED ? of->GetRebuildedText().Unquoted()
+                                               : of->GetSqlPlusFreeText(true);
+      if (s.a & PIT_REPLACE)
+        pit.AddOrReplaceAttribute(s.a & ~PIT_REPLACE, static_cast<const char*>(text));
+      else
+        pit.AddAttribute(s.a, static_cast<const char*>(text));
+      break;
+    }
+    case OP_IF_LANG:
+      if (!Is(s.a))
+        for (int i = 0; i < s.b && f.program[f.pc + 1].op != OP_END; ++i) ++f.pc;
+      break;
+    case OP_IF_ANY_CHILD: {
+      bool found = false;
+      for (const Node* c = PitChild(node, s.b); c != nullptr && !found; c = c->GetNextSibling()) found = c->m_id == s.a;
+      if (!found && f.program[f.pc + 1].op != OP_END) ++f.pc;
+      break;
+    }
+    case OP_IF_CHILD:
+    case OP_IF_NOT_CHILD:
+      // A missing child fails the test; the guarded step is then skipped.
+      if (PitIsKind(PitChild(node, s.b), s.a) != (s.op == OP_IF_CHILD) && f.program[f.pc + 1].op != OP_END) ++f.pc;
+      break;
     case OP_ATTR_CONST: pit.AddAttribute(s.a, kPitTexts[s.b]); break;
     case OP_VALUE_PAIR: ValuePair(PitChild(node, s.b)); break;
     case OP_TOKEN_VALUE_PAIR: TokenValuePair(node); break;
@@ -508,8 +580,15 @@ void PitWriter::Run(const Node* root) {
       f.last_walked = child;
       f.child_program = nullptr;
       f.closes_after_child = 0;
-      if (f.each != 0 && f.each < kPitEachCount && kPitEach[f.each] != nullptr) {
-        int closes = kPitEach[f.each](*this, m_stack[index], child);
+      PitEachRoutine each = nullptr;
+      if ((f.each & PIT_EACH_MORE) != 0) {
+        unsigned int e = f.each & ~PIT_EACH_MORE;
+        if (e < kPitEachMoreCount) each = kPitEachMore[e];
+      } else if (f.each != 0 && f.each < kPitEachCount) {
+        each = kPitEach[f.each];
+      }
+      if (each != nullptr) {
+        int closes = each(*this, m_stack[index], child);
         if (closes < 0) continue;
         m_stack[index].closes_after_child = closes;
       }

@@ -89,6 +89,12 @@ extern const PitEachRoutine kPitEach[];
 extern const unsigned int kPitEachCount;
 extern const PitPredicate kPitPredicates[];
 extern const unsigned int kPitPredicateCount;
+// The second table of routines (pit_routines_more.cpp).
+extern const PitRoutine kPitRoutinesMore[];
+extern const unsigned int kPitRoutineMoreCount;
+extern const PitEachRoutine kPitEachMore[];
+extern const unsigned int kPitEachMoreCount;
+extern const PitPredicate kPitPredicatesMore[];
 
 // Programs shared by rows and routines.
 extern const PitStep kProgTransparent[];

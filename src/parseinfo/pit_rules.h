@@ -38,7 +38,21 @@ enum PitOp : uint16_t {
   OP_ATTR_CONST,       // attribute a = text b (index into kPitTexts)
   OP_VALUE_PAIR,       // value pair of child b (0: the node)
   OP_TOKEN_VALUE_PAIR, // value pair of the node's first token as written
+  OP_ATTR_FALSE,       // attribute a = false
+  OP_ATTR_LITERAL,     // attribute a = text b (index into kPitLiterals)
+  OP_IF_CHILD,         // the next step runs only when child b has kind a
+  OP_IF_NOT_CHILD,     // the next step runs only when child b lacks kind a
+  OP_IF_ANY_CHILD,     // the next step runs only when a child from position b on has kind a
+  OP_ROUTINE_MORE,     // named routine a of the second routine table
+  OP_IF_LANG,          // the next b steps run only in the languages a
+  OP_ATTR_TOKEN_NAME,  // attribute a = upper-case kind name of child b, without its prefix
+  OP_ATTR_UNQUOTED,    // attribute a = text of child b without one pair of quotes
+  OP_ATTR_FREE_UNQUOTED,  // attribute a = unquoted SQL*Plus free text of child b
 };
+
+// Attribute steps whose attribute id has this bit replace an attribute of
+// the same name instead of adding one.
+constexpr uint32_t PIT_REPLACE = 0x80000000u;
 
 struct PitStep {
   PitOp op;
@@ -69,6 +83,20 @@ struct PitRow {
 extern const PitRow kPitRows[];
 extern const unsigned int kPitRowCount;
 extern const char* const kPitTexts[];
+// Rows of the statement, clause, storage, server and SQL*Plus kinds
+// (pit_rules_more_data.cpp) and the literal texts their programs write.
+extern const PitRow kPitRowsMore[];
+extern const unsigned int kPitRowMoreCount;
+extern const char* const kPitLiterals[];
+extern const unsigned int kPitLiteralCount;
+// A row condition from this number on: the node's parent has the kind
+// kPitParentKinds[cond - PIT_PARENT_KIND_COND].
+constexpr uint16_t PIT_PARENT_KIND_COND = 1000;
+extern const unsigned int kPitParentKinds[];
+extern const unsigned int kPitParentKindCount;
+// TEMPORARY: kinds whose rows are not written yet (they walk their children).
+extern const unsigned int kPitKindsPending_standin[];
+extern const unsigned int kPitKindsPendingCount_standin;
 
 }  // namespace ZK7NS
 

@@ -1,6 +1,6 @@
 // Several host threads at once, each with its own shells and chunk lists,
-// cutting and deep-parsing every language that has parsers, through each of
-// the three entry points. Whatever the engine answers for a script must not
+// cutting and deep-parsing every language that has parsers and writing its
+// parse info, through each of the three entry points. Whatever the engine answers for a script must not
 // depend on what other threads do meanwhile: every thread's results must
 // equal those of a run on one thread. Built into the ordinary sanitizer suite
 // and into the ThreadSanitizer build (tools/tsan.sh).
@@ -100,6 +100,7 @@ std::string cut_and_parse(const Width& w, unsigned int language, const std::vect
   Proc p = w.proc;
   void* shell = handle(p(kCreateShell, nullptr, static_cast<long>(language), 0));
   if (shell == nullptr) return "<no shell>";
+  p(kShellSetParseInfoVersion, shell, 32, 0);
   void* list = handle(p(kShellInitChunker, shell, reinterpret_cast<long>(text.data()), 0));
   if (list == nullptr) {
     p(kShellDelete, shell, 0, 0);
@@ -118,6 +119,8 @@ std::string cut_and_parse(const Width& w, unsigned int language, const std::vect
       out << "tok " << p(kTokId, t, 0, 0) << "@" << p(kTokCharOffset, t, 0, 0) << " "
           << text_of(p(kTokText, t, 0, 0), w.bits) << "\n";
     out << "ast\n" << text_of(p(kChunkAstDump, c, 1, 0), w.bits) << "\n";
+    for (long flags : {0x0L, 0x27000000L, 0x7F8000E0L})
+      out << "parse info\n" << text_of(p(kChunkParseInfoXml, c, flags, 0), w.bits) << "\n";
   }
   out << "chunks=" << p(kListChunkCount, list, 0, 0) << "\n";
   p(kListDelete, list, 0, 0);

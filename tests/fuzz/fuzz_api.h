@@ -24,6 +24,7 @@ enum : int {
     kCreateShell = 5005,
     kRuntimeCheck = 5021,
     kShellDelete = 5101,
+    kShellSetParseInfoVersion = 5121,
     kShellInitChunker = 5117,
     kShellInitChunkerNChars = 5118,
     kShellInitChunkerFile = 5119,

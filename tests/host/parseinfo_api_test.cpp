@@ -193,7 +193,8 @@ TEST(ParseInfoApi, SelectGivesTheElementTree) {
     std::string body = at == std::string::npos ? xml : xml.substr(at);
     CHILD_EQ(without_space(body),
              std::string("<SELECT><EXPRcat=\"query\"><SELECT_ITEM><QNAMEvalue=\"a\"><IDENTIFIERvalue=\"a\"/></QNAME>"
-                         "</SELECT_ITEM><QNAMEvalue=\"t\"><IDENTIFIERvalue=\"t\"/></QNAME><EXPRcat=\"eq\">"
+                         "</SELECT_ITEM><TABLE_REF_LIST><QNAMEvalue=\"t\"><IDENTIFIERvalue=\"t\"/></QNAME></TABLE_REF_LIST>"
+                         "<EXPRcat=\"eq\">"
                          "<QNAMEvalue=\"b\"><IDENTIFIERvalue=\"b\"/></QNAME><LITERALtype=\"numeric\"value=\"1\"/>"
                          "</EXPR></EXPR></SELECT></CHUNK></PARSEINFO>"));
   });
@@ -291,6 +292,97 @@ TEST(ParseInfoApi, CancelledTreeIsNotCached) {
     std::string pxml = text_of(s.p(5713, piece, 0, 0), 0);
     CHILD_EQ(pxml.find("<PIECE status=\"ok\" type=\"Select\"") != std::string::npos, true);
     CHILD_EQ(pxml.find("<SELECT>") != std::string::npos, true);
+  });
+}
+
+}  // namespace
+
+namespace {
+
+// Checks one parse-info document: every tag closes the one opened last,
+// attribute values are quoted, and no element or attribute name stands for
+// an id outside the name tables. Returns an empty string or the fault.
+std::string xml_fault(const std::string& xml) {
+  std::vector<std::string> open;
+  size_t i = 0;
+  while ((i = xml.find('<', i)) != std::string::npos) {
+    size_t end = xml.find('>', i);
+    if (end == std::string::npos) return "tag without end";
+    std::string tag = xml.substr(i + 1, end - i - 1);
+    i = end + 1;
+    if (tag.empty()) return "empty tag";
+    if (tag[0] == '?' || tag[0] == '!') continue;
+    if (tag[0] == '/') {
+      if (open.empty() || open.back() != tag.substr(1)) return "unbalanced </" + tag.substr(1) + ">";
+      open.pop_back();
+      continue;
+    }
+    bool self = tag.back() == '/';
+    size_t name_end = tag.find_first_of(" /");
+    std::string name = tag.substr(0, name_end);
+    if (name.empty() || name.find("bad_ID") != std::string::npos) return "bad element name " + name;
+    // Attributes: name="value" pairs.
+    size_t at = name_end == std::string::npos ? tag.size() : name_end;
+    while (at < tag.size()) {
+      while (at < tag.size() && (tag[at] == ' ' || tag[at] == '/')) ++at;
+      if (at >= tag.size()) break;
+      size_t eq = tag.find('=', at);
+      if (eq == std::string::npos || eq + 1 >= tag.size() || tag[eq + 1] != '"') return "unquoted attribute in " + name;
+      std::string attr = tag.substr(at, eq - at);
+      if (attr.empty() || attr.find("bad_ID") != std::string::npos) return "bad attribute name in " + name;
+      size_t close = tag.find('"', eq + 2);
+      if (close == std::string::npos) return "open attribute value in " + name;
+      at = close + 1;
+    }
+    if (!self) open.push_back(name);
+  }
+  return open.empty() ? std::string() : "unclosed <" + open.back() + ">";
+}
+
+// Every Oracle test and benchmark script at version 32 under plain, token
+// and all-flag requests: well-formed XML, balanced elements, known names,
+// and the tokens coming back through the rebuild (5124) where the XML has
+// them.
+TEST(ParseInfoApi, EveryOracleScriptGivesWellFormedXml) {
+  in_child([](const EntryPoints& e) {
+    ProcFn p = e.p8;
+    std::vector<std::string> files = scripts_in(std::string(ZK7_SOURCE_DIR) + "/tests/scripts/oracle/valid");
+    for (const std::string& f : scripts_in(std::string(ZK7_SOURCE_DIR) + "/bench/scripts/oracle")) files.push_back(f);
+    CHILD_EQ(files.size() > 20, true);
+    for (const std::string& file : files) {
+      std::string text = read_all(file);
+      void* shell = reinterpret_cast<void*>(p(5005, nullptr, 10, 0));
+      p(5121, shell, 32, 0);
+      void* list = reinterpret_cast<void*>(p(5117, shell, reinterpret_cast<long>(text.c_str()), 0));
+      for (long c = p(5201, list, 0, 0); c != 0; c = p(5301, reinterpret_cast<void*>(c), 0, 0)) {
+        void* chunk = reinterpret_cast<void*>(c);
+        std::string tokens;  // read once the first request has parsed the chunk
+        for (unsigned long flags : {0x0UL, 0x27000000UL, 0x7F8000E0UL}) {
+          std::string xml = text_of(p(5313, chunk, static_cast<long>(flags), 0), 0);
+          std::string fault = xml_fault(xml);
+          if (!fault.empty()) {
+            fprintf(stderr, "%s chunk at line %ld flags %lx: %s\n", file.c_str(), p(5341, chunk, 0, 0), flags,
+                    fault.c_str());
+            ++g_fail;
+            continue;
+          }
+          if (flags == 0) {
+            for (long t = p(5309, chunk, 0, 0); t != 0; t = p(5501, reinterpret_cast<void*>(t), 0, 0))
+              if (p(5508, reinterpret_cast<void*>(t), 0, 0) != 0)
+                tokens += reinterpret_cast<const char*>(p(5504, reinterpret_cast<void*>(t), 0, 0));
+            continue;
+          }
+          std::string rebuilt = text_of(p(5124, shell, reinterpret_cast<long>(xml.c_str()), 0), 0);
+          if (without_space(rebuilt) != without_space(tokens)) {
+            fprintf(stderr, "%s chunk at line %ld flags %lx:\n  tokens:  %s\n  rebuilt: %s\n", file.c_str(),
+                    p(5341, chunk, 0, 0), flags, tokens.c_str(), rebuilt.c_str());
+            ++g_fail;
+          }
+        }
+      }
+      p(5202, list, 0, 0);
+      p(5101, shell, 0, 0);
+    }
   });
 }
 

@@ -324,3 +324,134 @@ TEST(Handlers, ChunkWithoutTreeListsItsTokens) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every node kind has its outcome: rows in one of the two row tables, or
+// (for now) the children walk of the pending list; never both, and no kind
+// keeps rows in both tables.
+TEST(Handlers, EveryNodeKindHasItsOutcome) {
+  std::vector<int> where(42034, 0);
+  for (unsigned int i = 0; i < kPitRowCount; ++i) where[kPitRows[i].kind] |= 1;
+  for (unsigned int i = 0; i < kPitRowMoreCount; ++i) {
+    ASSERT_GT(kPitRowsMore[i].kind, 40000u);
+    ASSERT_LE(kPitRowsMore[i].kind, 42033u);
+    where[kPitRowsMore[i].kind] |= 2;
+  }
+  for (unsigned int i = 0; i < kPitKindsPendingCount_standin; ++i) where[kPitKindsPending_standin[i]] |= 4;
+  for (unsigned int k = 40001; k <= 42033; ++k) {
+    EXPECT_TRUE(where[k] == 1 || where[k] == 2 || where[k] == 4) << k << " " << where[k];
+  }
+  // The second table keeps a kind's rows together too, and its literal
+  // steps stay inside the literal table.
+  unsigned int previous = 0;
+  std::vector<bool> seen(2100, false);
+  for (unsigned int i = 0; i < kPitRowMoreCount; ++i) {
+    unsigned int k = kPitRowsMore[i].kind;
+    if (k != previous) {
+      EXPECT_FALSE(seen[k - 40000]) << k;
+      seen[k - 40000] = true;
+      previous = k;
+    }
+    for (const PitStep* p = kPitRowsMore[i].program; p->op != OP_END; ++p)
+      if (p->op == OP_ATTR_LITERAL) EXPECT_LT(static_cast<unsigned int>(p->b), kPitLiteralCount) << k;
+  }
+}
+
+// Rows of the other languages, by language and version, on hand-built trees.
+TEST(Handlers, StatementAndClauseRowsByLanguage) {
+  struct Case {
+    unsigned int language, version;
+    unsigned long flags;
+    std::function<Node*(Doc&)> build;
+    const char* want;
+  } cases[] = {
+      // T-SQL ALTER DATABASE: clause elements from version 32 on, the
+      // unimplemented output below.
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_AlterDatabase, {d.tok(RPT_ALTER, "ALTER"), d.tok(RPT_DATABASE, "DATABASE"), qname(d, "db")}); },
+       "<ALTER_DATABASE><QNAME value=\"db\"><IDENTIFIER value=\"db\" /></QNAME></ALTER_DATABASE>"},
+      {20, 31, PI_UNIMPLEMENTED_ELEMENTS, [](Doc& d) { return d.node(RPN_AlterDatabase, {d.tok(RPT_ALTER, "ALTER"), qname(d, "db")}); },
+       "<UNIMPLEMENTED name=\"RPN_AlterDatabase\" />"},
+      // MySQL: the element holds the tokens only.
+      {30, 32, LANGUAGE_TOKENS | WITHOUT_TOKEN_LOCATION, [](Doc& d) { return d.node(RPN_AlterDatabase, {d.tok(RPT_ALTER, "ALTER"), qname(d, "db")}); },
+       "<ALTER_DATABASE><TOKEN value=\"ALTER\" /></ALTER_DATABASE>"},
+      // MySQL maintenance statements from version 77 on.
+      {30, 77, 0, [](Doc& d) { return d.node(RPN_AnalyzeTable, {d.tok(RPT_ANALYZE, "ANALYZE"), qname(d, "t")}); },
+       "<ANALYZE_TABLE />"},
+      {30, 33, PI_UNIMPLEMENTED_ELEMENTS, [](Doc& d) { return d.node(RPN_AnalyzeTable, {d.tok(RPT_ANALYZE, "ANALYZE"), qname(d, "t")}); },
+       "<UNIMPLEMENTED name=\"RPN_AnalyzeTable\" />"},
+      // A T-SQL block writes into its enclosing element up to version 98.
+      {20, 77, 0, [](Doc& d) { return d.node(RPN_Block, {qname(d, "x")}); },
+       "<QNAME value=\"x\"><IDENTIFIER value=\"x\" /></QNAME>"},
+      {20, 99, 0, [](Doc& d) { return d.node(RPN_Block, {qname(d, "x")}); },
+       "<BLOCK><QNAME value=\"x\"><IDENTIFIER value=\"x\" /></QNAME></BLOCK>"},
+      // Keyword tests at fixed positions; a missing child skips the attribute.
+      {30, 32, 0, [](Doc& d) { return d.node(RPN_DropFunction, {d.tok(RPT_DROP, "DROP"), d.tok(RPT_FUNCTION, "FUNCTION"), d.tok(RPT_IF, "IF"), d.tok(RPT_EXISTS, "EXISTS"), qname(d, "f")}); },
+       "<DROP_FUNCTION mode=\"if_exists\"><QNAME value=\"f\"><IDENTIFIER value=\"f\" /></QNAME></DROP_FUNCTION>"},
+      {30, 32, 0, [](Doc& d) { return d.node(RPN_DropFunction, {d.tok(RPT_DROP, "DROP")}); }, "<DROP_FUNCTION />"},
+      {40, 32, 0, [](Doc& d) { return d.node(RPN_DropUser, {d.tok(RPT_DROP, "DROP"), d.tok(RPT_USER, "USER"), qname(d, "u"), d.tok(RPT_CASCADE, "CASCADE")}); },
+       "<DROP_USER cascade=\"true\"><QNAME value=\"u\"><IDENTIFIER value=\"u\" /></QNAME></DROP_USER>"},
+      // Plain-pattern kinds in any language.
+      {50, 32, 0, [](Doc& d) { return d.node(RPN_Deny, {d.tok(RPT_DENY, "DENY"), qname(d, "p")}); },
+       "<DENY><QNAME value=\"p\"><IDENTIFIER value=\"p\" /></QNAME></DENY>"},
+  };
+  for (const Case& c : cases) {
+    Doc d(c.language);
+    Node* root = c.build(d);
+    EXPECT_EQ(d.xml(root, c.version, c.flags), c.want) << c.language << " " << c.version;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Rows that call the routines of the second table, and the token mends.
+TEST(Handlers, RoutineRowsAndKeptTokens) {
+  struct Case {
+    unsigned int language, version;
+    unsigned long flags;
+    std::function<Node*(Doc&)> build;
+    const char* want;
+  } cases[] = {
+      // The ON value: true only for a last keyword ON.
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_DbChaining, {d.tok(RPT_DB_CHAINING, "DB_CHAINING"), d.tok(RPT_ON, "ON")}); },
+       "<DB_CHAINING value=\"true\" />"},
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_DbChaining, {d.tok(RPT_DB_CHAINING, "DB_CHAINING"), d.tok(RPT_OFF, "OFF")}); },
+       "<DB_CHAINING value=\"false\" />"},
+      // A SET option takes the ON value of its SET statement.
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_Set, {d.tok(RPT_SET, "SET"), d.node(RPN_AnsiPadding, {d.tok(RPT_ANSI_PADDING, "ANSI_PADDING")}), d.tok(RPT_ON, "ON")}); },
+       "<SET><ANSI_PADDING value=\"true\" /></SET>"},
+      // DROP INDEX ... FORCE in Oracle up to version 32 only.
+      {10, 32, 0, [](Doc& d) { return d.node(RPN_DropIndex, {d.tok(RPT_DROP, "DROP"), d.node(RPN_Force, {d.tok(RPT_FORCE, "FORCE")})}); },
+       "<DROP_INDEX force=\"true\" />"},
+      {10, 33, 0, [](Doc& d) { return d.node(RPN_DropIndex, {d.tok(RPT_DROP, "DROP"), d.node(RPN_Force, {d.tok(RPT_FORCE, "FORCE")})}); },
+       "<DROP_INDEX />"},
+      // Routine versions: a timestamp literal whose undelimited value is the
+      // value's own text; in DB2 the parent decides.
+      {10, 32, WITH_UNDELIMITED_VALUES, [](Doc& d) { return d.node(RPN_RoutineVersion, {d.tok(RPT_VERSION, "VERSION"), d.tok(RPT_StringLiteral, "'v1'")}); },
+       "<LITERAL value=\"&apos;v1&apos;\" type=\"timestamp\" undelimited_value=\"v1\" />"},
+      {40, 32, 0, [](Doc& d) { return d.node(RPN_RoutineVersion, {d.tok(RPT_VERSION, "VERSION"), d.tok(RPT_StringLiteral, "'v1'")}); },
+       "<ROUTINE_VERSION />"},
+      {41, 32, PI_UNIMPLEMENTED_ELEMENTS, [](Doc& d) { return d.node(RPN_RoutineVersion, {d.tok(RPT_VERSION, "VERSION")}); },
+       "<UNIMPLEMENTED name=\"RPN_RoutineVersion\" />"},
+      // Filegroups: a string literal as a text literal; the tokens after the
+      // walked children are still written.
+      {20, 32, LANGUAGE_TOKENS | DATA_TOKENS | WITHOUT_TOKEN_LOCATION, [](Doc& d) { return d.node(RPN_OnFilegroup, {d.tok(RPT_TEXTIMAGE_ON, "TEXTIMAGE_ON"), d.tok(RPT_StringLiteral, "'fg'"), d.tok(RPT_Identifier_, "extra")}); },
+       "<TEXTIMAGE_FILEGROUP><TOKEN value=\"TEXTIMAGE_ON\" /><LITERAL type=\"text\" value=\"&apos;fg&apos;\"><TOKEN value=\"&apos;fg&apos;\" /></LITERAL><TOKEN value=\"extra\" /></TEXTIMAGE_FILEGROUP>"},
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_OnFilegroup, {d.tok(RPT_ON, "ON"), qname(d, "fg")}); },
+       "<FILEGROUP><QNAME value=\"fg\"><IDENTIFIER value=\"fg\" /></QNAME></FILEGROUP>"},
+      // SQL*Plus: unquoted values, identifiers as their token only.
+      {10, 32, 0, [](Doc& d) { return d.node(RPN_SqlPlusFormat, {d.tok(RPT_FORMAT, "FORMAT"), d.tok(RPT_StringLiteral, "'a10'")}); },
+       "<OPTION name=\"FORMAT\" value=\"a10\" />"},
+      {10, 32, LANGUAGE_TOKENS | DATA_TOKENS | WITHOUT_TOKEN_LOCATION, [](Doc& d) { return d.node(RPN_SqlPlusCommandName, {d.tok(RPT_Identifier_, "emp")}); },
+       "<NAME value=\"emp\"><TOKEN value=\"emp\" /></NAME>"},
+  };
+  for (const Case& c : cases) {
+    Doc d(c.language);
+    Node* root = c.build(d);
+    EXPECT_EQ(d.xml(root, c.version, c.flags), c.want) << c.language << " " << c.version << " " << c.want;
+  }
+}
+
+}  // namespace
