@@ -2,9 +2,8 @@
 // that are not built yet (see dispatch_standin.h). The document model's
 // functions (shells, chunk lists, chunks, messages, tokens, tokenizers,
 // nodes, pieces, snippets) are answered by dispatch_model.cpp; what stays
-// here are only the cases of later subsystems: parse-info items, XPath
-// objects and iterators, the formatter, code analysis with SQL search and
-// comparison, and the catalogue. Replace case by case as those land.
+// here are only the cases of later subsystems: the formatter, code analysis
+// with SQL search and comparison, and the catalogue. Replace case by case as those land.
 #include "core/dispatch_standin.h"
 
 #include <cstdio>
@@ -12,6 +11,7 @@
 #include "core/api_table.h"
 #include "core/dispatch_model.h"
 #include "core/dispatch_parseinfo.h"
+#include "core/dispatch_xpath.h"
 #include "core/guard.h"
 #include "core/main.h"
 #include "core/text_width.h"
@@ -50,7 +50,8 @@ bool IsStandinFunction(int function) {
   if (expected == 0) return false;
   if (expected == HT_NULL) return is_standin_global(function);
   if (expected == HT_GUI) return false;
-  return !is_constant(function) && !IsModelFunction(function) && !IsParseInfoFunction(function);
+  return !is_constant(function) && !IsModelFunction(function) && !IsParseInfoFunction(function) &&
+         !IsXPathFunction(function);
 }
 
 // The chunk-list cases live in dispatch_model.cpp: there 5027

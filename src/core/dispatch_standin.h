@@ -1,7 +1,6 @@
 // TEMPORARY STAND-IN LAYER. The single place where the application core
-// reaches objects of later subsystems that are not built yet: parse-info
-// items, code analysis with SQL search and
-// comparison, XPath, the catalogue and the formatter. The document model's
+// reaches objects of later subsystems that are not built yet: code analysis
+// with SQL search and comparison, the catalogue and the formatter. The document model's
 // functions are wired in dispatch_model.cpp. Every function here gives that
 // subsystem's neutral answer; each is replaced when its subsystem lands, and
 // nothing else in the core needs to change.

@@ -6,6 +6,7 @@
 #include "dialects/oracle/ora_separator_parser.h"
 #include "dialects/oracle/ora_sqlplus_parser.h"
 #include "model/parser_factory.h"
+#include "xpath/xpath_parser.h"
 #include "rusk/rk_lock.h"
 
 namespace ZK7NS {
@@ -39,6 +40,7 @@ const TableSetup kTableSetups[] = {
     &setup_table<OraSeparatorParser>,
     &setup_table<OraSqlPlusParser>,
     &setup_table<OraParser>,
+    &setup_table<XPathParser>,
 };
 
 }  // namespace
