@@ -53,6 +53,7 @@ class XPathObject : public CGuard<ZK7NSRK::CRoot> {
   unsigned int GetMessageCount() const;
   String GetASTDump(unsigned int indent, bool flag, unsigned long options) const;
   const std::vector<XPATH_EXPR_INFO>& Expressions() const { return m_exprs; }
+  Chunk* GetLastCompiledChunk() const { return m_last; }
 
  private:
   XPathChunkList* m_compiler;
