@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -52,6 +53,7 @@ struct Options {
     bool tokens = false;
     bool parse_info = false;
     long pi_flags = 0;
+    bool thread = false;
 };
 
 void usage()
@@ -62,7 +64,8 @@ void usage()
         "                  21 Azure, 30 MySQL, 40 UDB_LUW, 41 UDB_zOS, 50 Sybase,\n"
         "                  60 PgSQL, 70 Netezza (default 10)\n"
         "  --tokens        print every chunk's tokens\n"
-        "  --parseinfo     print every chunk's parse-info XML\n");
+        "  --parseinfo     print every chunk's parse-info XML\n"
+        "  --thread        work on a second thread, as multi-threaded hosts do\n");
 }
 
 bool parse_args(int argc, char** argv, Options& o)
@@ -75,6 +78,8 @@ bool parse_args(int argc, char** argv, Options& o)
             o.language = std::strtol(argv[++i], nullptr, 10);
         } else if (!std::strcmp(a, "--tokens")) {
             o.tokens = true;
+        } else if (!std::strcmp(a, "--thread")) {
+            o.thread = true;
         } else if (!std::strcmp(a, "--parseinfo")) {
             o.parse_info = true;
         } else if (!std::strncmp(a, "--parseinfo=", 12)) {
@@ -159,31 +164,9 @@ void print_chunk(const Host& host, void* chunk, int index, const Options& o)
     }
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// Cuts the script, prints every chunk, then cleans the library up.
+int run(const Host& host, const Options& o, const std::string& script)
 {
-    Options o;
-    if (!parse_args(argc, argv, o)) {
-        usage();
-        return 2;
-    }
-    std::string script;
-    if (!read_file(o.file, script)) {
-        std::fprintf(stderr, "zk7cli: cannot read %s\n", o.file);
-        return 1;
-    }
-    void* lib = dlopen(o.library, RTLD_NOW | RTLD_LOCAL);
-    if (!lib) {
-        std::fprintf(stderr, "zk7cli: cannot load %s: %s\n", o.library, dlerror());
-        return 1;
-    }
-    ProcFn proc = reinterpret_cast<ProcFn>(dlsym(lib, "ZK7Proc8"));
-    if (!proc) {
-        std::fprintf(stderr, "zk7cli: %s has no entry point ZK7Proc8\n", o.library);
-        return 1;
-    }
-    Host host(proc);
     std::printf("ZK7 version %s\n", host.text(kProductVersion));
 
     void* shell = host.handle(kCreateShell, nullptr, o.language);
@@ -210,4 +193,39 @@ int main(int argc, char** argv)
     host.call(kShellDelete, shell);
     host.call(kCleanup);
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options o;
+    if (!parse_args(argc, argv, o)) {
+        usage();
+        return 2;
+    }
+    std::string script;
+    if (!read_file(o.file, script)) {
+        std::fprintf(stderr, "zk7cli: cannot read %s\n", o.file);
+        return 1;
+    }
+    void* lib = dlopen(o.library, RTLD_NOW | RTLD_LOCAL);
+    if (!lib) {
+        std::fprintf(stderr, "zk7cli: cannot load %s: %s\n", o.library, dlerror());
+        return 1;
+    }
+    ProcFn proc = reinterpret_cast<ProcFn>(dlsym(lib, "ZK7Proc8"));
+    if (!proc) {
+        std::fprintf(stderr, "zk7cli: %s has no entry point ZK7Proc8\n", o.library);
+        return 1;
+    }
+    Host host(proc);
+    int rc = 0;
+    if (o.thread) {
+        std::thread worker([&] { rc = run(host, o, script); });
+        worker.join();
+    } else {
+        rc = run(host, o, script);
+    }
+    return rc;
 }

@@ -270,3 +270,28 @@ TEST(ParseInfoApi, TokenXmlRebuildsEveryChunksTokens) {
 }
 
 }  // namespace
+
+namespace {
+
+// A tree cut short by cancelling is not kept: once the cancel flag is
+// cleared, the same request gives the whole XML.
+TEST(ParseInfoApi, CancelledTreeIsNotCached) {
+  in_child([](const EntryPoints& e) {
+    Script s(e.p8, "select a from t;");
+    s.p(5312, s.chunk, 32, 0);
+    s.p(5336, s.chunk, 0, 0);
+    s.p(5026, s.list, 0, 0);
+    CHILD_EQ(s.xml(0), std::string(""));
+    CHILD_EQ(s.p(5353, s.chunk, 0, 0), 0L);
+    s.p(5027, s.list, 0, 0);
+    CHILD_EQ(s.xml(0).find("<SELECT>") != std::string::npos, true);
+    // One piece for the Oracle chunk; its parse info holds the statement.
+    void* piece = reinterpret_cast<void*>(s.p(5330, s.chunk, 0, 0));
+    CHILD_EQ(piece != nullptr, true);
+    std::string pxml = text_of(s.p(5713, piece, 0, 0), 0);
+    CHILD_EQ(pxml.find("<PIECE status=\"ok\" type=\"Select\"") != std::string::npos, true);
+    CHILD_EQ(pxml.find("<SELECT>") != std::string::npos, true);
+  });
+}
+
+}  // namespace
