@@ -11,6 +11,8 @@
 #include "dialects/oracle/ora_grammar_fixture.h"
 #include "dialects/oracle/ora_separator_parser.h"
 #include "dialects/oracle/ora_sqlplus_parser.h"
+#include "dialects/pgsql/pg_parser.h"
+#include "dialects/pgsql/pg_separator_parser.h"
 #include "model/parser_factory.h"
 #include "xpath/xpath_parser.h"
 
@@ -182,7 +184,7 @@ TEST_F(OraXmlArgs, WordsTakeTheirKeywordKindsOrStayUnconverted) {
 void RaceCoreAndParser() {
   std::atomic<int> ready(0);
   bool core_built = false;
-  bool host_built[4] = {false, false, false, false};
+  bool host_built[5] = {false, false, false, false, false};
   std::thread core([&] {
     ++ready;
     while (ready.load() < 2) {
@@ -196,7 +198,8 @@ void RaceCoreAndParser() {
     host_built[0] = OraSeparatorParser::SetupOnce();
     host_built[1] = OraSqlPlusParser::SetupOnce();
     host_built[2] = OraParser::SetupOnce();
-    host_built[3] = XPathParser::SetupOnce();
+    host_built[3] = PgSqlSeparatorParser::SetupOnce();
+    host_built[4] = PgSqlParser::SetupOnce();
     OraParser p;
   });
   core.join();
@@ -208,6 +211,7 @@ void RaceCoreAndParser() {
   ok = ok && (core_built || (host_built[0] && host_built[1] && host_built[2]));
   ok = ok && !OraSeparatorParser::SetupOnce() && !OraSqlPlusParser::SetupOnce() && !OraParser::SetupOnce();
   ok = ok && XPathParser::m_ResWordList != nullptr && !XPathParser::SetupOnce();
+  ok = ok && !PgSqlSeparatorParser::SetupOnce() && !PgSqlParser::SetupOnce();
   ok = ok && !BuildBuiltinReservedWordTables();
   std::exit(ok ? 0 : 1);
 }
