@@ -7,6 +7,7 @@
 #include "core/app.h"
 #include "core/apitrace.h"
 #include "core/main.h"
+#include "core/text_arg.h"
 #include "model/chunk.h"
 #include "model/chunklist.h"
 #include "parseinfo/pit.h"
@@ -18,24 +19,6 @@ namespace ZK7NS {
 namespace {
 
 long ptr(const void* p) { return reinterpret_cast<long>(p); }
-
-// A text argument converted to UTF-8 for one call.
-class Utf8Arg {
- public:
-  Utf8Arg(long long value, int width) : m_text(nullptr), m_owned(false) {
-    if (PlausibleAddress(value)) m_text = CApp::ConvertToUTF8(reinterpret_cast<const void*>(value), m_owned, width);
-  }
-  ~Utf8Arg() {
-    if (m_owned) delete[] m_text;
-  }
-  Utf8Arg(const Utf8Arg&) = delete;
-  Utf8Arg& operator=(const Utf8Arg&) = delete;
-  const char* get() const { return m_text; }
-
- private:
-  const char* m_text;
-  bool m_owned;
-};
 
 long text_in_width(const String& text, String& wide, int width) {
   if (width != 16 && width != 32) return ptr(text.data());
@@ -54,12 +37,12 @@ long dispatch_item(int f, PiItem* p, long long a, int width) {
     case 5089: return a != 0 ? ptr(p->CreateXPathIteratorFromObject(reinterpret_cast<XPathObject*>(a))) : 0;
     case 5205: {
       // The expression comes in the call's width.
-      Utf8Arg expr(a, width);
+      TextArg expr(a, width);
       return expr.get() != nullptr ? ptr(p->CreateXPathIteratorFromExpr(expr.get())) : 0;
     }
     case 5223: case 5256: {
       // The attribute name is converted like every text argument.
-      Utf8Arg name(a, width);
+      TextArg name(a, width);
       if (f == 5223) return ptr(p->GetAttribute(name.get()));
       return text(p->GetAttributeValue(name.get(), width));
     }
@@ -85,7 +68,7 @@ long dispatch_object(int f, XPathObject* o, long long a, long long b, int width)
     case 5193: o->Delete(); return 0;
     case 5902: return ptr(o->GetFirstMessage());
     case 5903: {
-      Utf8Arg expr(a, width);
+      TextArg expr(a, width);
       if (expr.get() == nullptr) return 0;
       return o->ParseAndAddXPathExpression(String(expr.get()), static_cast<long>(static_cast<int>(b))) ? 1 : 0;
     }
@@ -136,14 +119,14 @@ long Dispatch_xpath(int function, void* handle, long long a, long long b, int wi
   }
   switch (function) {
     case 5042: {
-      Utf8Arg rules(a, width);
+      TextArg rules(a, width);
       t_demo = XPathCodeAnalysisDemo(static_cast<ChunkList*>(handle), rules.get());
       return text_in_width(t_demo, t_wdemo, width);
     }
     case 5086:
       return a != 0 ? ptr(CreateXPathIteratorFromObject(static_cast<Chunk*>(handle), reinterpret_cast<XPathObject*>(a))) : 0;
     case 5196: {
-      Utf8Arg expr(a, width);
+      TextArg expr(a, width);
       return expr.get() != nullptr ? ptr(CreateXPathIteratorFromExpr(static_cast<Chunk*>(handle), expr.get())) : 0;
     }
     case 5088: {

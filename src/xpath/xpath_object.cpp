@@ -24,36 +24,6 @@ namespace ZK7NS {
 
 namespace {
 
-const unsigned int kMaxPredicates = 9;
-const char* const kPredicateLimitText =
-    "No more than 9 predicates are supported. Consider splitting the step into two steps: "
-    "/[ ][ ]...[ ]/self::*[ ][ ]...[ ]/ .";
-
-// The predicate-count limit of steps and filters, until the deferred check of
-// the predicate list runs with the chunk's other checks: one error per list
-// with too many predicates, unless the check reported it already.
-void check_predicate_count_standin(Chunk* chunk) {
-  if (chunk->m_root == nullptr) return;
-  for (Message* m = chunk->m_all_messages.GetFirst(); m != nullptr; m = m->GetNext(1))
-    if (m->m_text.Find(kPredicateLimitText) >= 0) return;
-  for (Node* n = chunk->m_root; n != nullptr; n = n->GetNextNode()) {
-    if (n->GetID() != RPN_XP_PredicateList) continue;
-    unsigned int count = 0;
-    for (Node* c = n->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling())
-      if (c->GetID() == RPN_XP_Predicate) ++count;
-    if (count <= kMaxPredicates) continue;
-    Message* m = new Message();
-    m->m_severity = Message::SEV_ERROR;
-    m->m_type = Message::TYPE_SYNTAX;
-    m->m_source = "AST (ACE)";
-    m->m_text = kPredicateLimitText;
-    m->m_onelinetext = kPredicateLimitText;
-    m->m_start = n->GetCharLoc();
-    m->SetEndingSourceCharLoc(n->GetEndingCharLoc());
-    chunk->AddSyntaxMessage(m);
-  }
-}
-
 // Evaluation walks expression trees recursively: deeper trees (and longer
 // paths) are refused at compile time, so no input can exhaust the stack or
 // overrun the per-level tables.
@@ -120,11 +90,9 @@ bool XPathChunkList::Parse(Chunk* chunk, const String& text, XPathObject* object
   m_parser->Init();
   bool accepted = m_parser->Parse(nullptr, 0);
   m_parser->SetCurrentChunk(nullptr);
+  check_tree_depth(chunk);
   ap_chunk_ExecAstCheckEvents(chunk);
   chunk->m_state.m_state = 1;
-  chunk->SetupChunkerAndAstMessages();
-  check_predicate_count_standin(chunk);
-  check_tree_depth(chunk);
   chunk->SetupChunkerAndAstMessages();
   bool ok = accepted && chunk->GetFirstError() == nullptr;
   if (ok && chunk->m_root != nullptr) object->AddXPathChunk(chunk, value);
