@@ -23,7 +23,7 @@ fi
 seconds="${FUZZ_SECONDS:-60}"
 jobs="${JOBS:-$(nproc)}"
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(split_parse wide_text api_misuse)
+[ ${#targets[@]} -gt 0 ] || targets=(split_parse wide_text api_misuse xpath)
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DZK7_SANITIZE=ON -DZK7_FUZZ=ON -DZK7_TESTS=ON

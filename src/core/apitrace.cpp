@@ -31,6 +31,7 @@
 #include "model/token.h"
 #include "rusk/rk_lock.h"
 #include "rusk/rk_string.h"
+#include "xpath/xpath_object.h"
 
 namespace ZK7NS {
 
@@ -144,7 +145,8 @@ void text_block(std::string& out, const std::string& text, std::string& last_dat
 // ---- Detail blocks of the document model's objects
 
 // The object shown in brackets after a handle: a chunk's list, the chunk of
-// a piece, snippet, token or node (null for other types).
+// a piece, snippet, token or node, the chunk of an XPath iterator or item
+// (null for other types).
 const void* owner_of(unsigned int type, const void* object) {
   using namespace ZK7NS;
   switch (type) {
@@ -153,6 +155,8 @@ const void* owner_of(unsigned int type, const void* object) {
     case HT_SNI: return static_cast<const Snippet*>(object)->m_chunk;
     case HT_TOK: return static_cast<const Token*>(object)->GetChunk();
     case HT_NOD: return static_cast<const Node*>(object)->GetChunk();
+    case HT_XPI: return static_cast<const XPathIter*>(object)->GetChunk();
+    case HT_PIN: return static_cast<const PiItem*>(object)->GetChunk();
     default: return ObjectOwner_standin(type, object);
   }
 }

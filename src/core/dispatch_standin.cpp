@@ -2,10 +2,9 @@
 // that are not built yet (see dispatch_standin.h). The document model's
 // functions (shells, chunk lists, chunks, messages, tokens, tokenizers,
 // nodes, pieces, snippets) are answered by dispatch_model.cpp; what stays
-// here are only the cases of later subsystems: parse-info items, XPath
-// objects and iterators, the formatter, code analysis results and advice,
-// and the catalogue (SQL search and comparison are answered by
-// analysis/analysis_api.cpp). Replace case by case as those land.
+// here are only the cases of later subsystems: the formatter, code analysis
+// results and advice, and the catalogue (SQL search and comparison are
+// answered by analysis/analysis_api.cpp). Replace case by case as those land.
 #include "core/dispatch_standin.h"
 
 #include <cstdio>
@@ -14,6 +13,7 @@
 #include "core/api_table.h"
 #include "core/dispatch_model.h"
 #include "core/dispatch_parseinfo.h"
+#include "core/dispatch_xpath.h"
 #include "core/guard.h"
 #include "core/main.h"
 #include "core/text_width.h"
@@ -53,7 +53,7 @@ bool IsStandinFunction(int function) {
   if (expected == HT_NULL) return is_standin_global(function);
   if (expected == HT_GUI) return false;
   return !is_constant(function) && !IsModelFunction(function) && !IsAnalysisFunction(function) &&
-         !IsParseInfoFunction(function);
+         !IsParseInfoFunction(function) && !IsXPathFunction(function);
 }
 
 // The chunk-list cases live in dispatch_model.cpp: there 5027

@@ -12,6 +12,7 @@
 #include "dialects/pgsql/pg_parser_factory.h"
 #include "dialects/pgsql/pg_separator_parser.h"
 #include "model/parser_factory.h"
+#include "xpath/xpath_parser.h"
 #include "rusk/rk_lock.h"
 
 namespace ZK7NS {
@@ -51,6 +52,7 @@ const TableSetup kTableSetups[] = {
     &setup_table<OraParser>,
     &setup_table<PgSqlSeparatorParser>,
     &setup_table<PgSqlParser>,
+    &setup_table<XPathParser>,
 };
 
 }  // namespace

@@ -140,6 +140,7 @@ ZK7NSRK::RkHeap* Chunk::GetHeap(bool create) {
 }
 
 void Chunk::cleanup() {
+  DestroyXPathIterators(this);
   m_state.Invalidate();
   while (Pit* pit = m_pits) {
     m_pits = pit->m_next_in_chunk;

@@ -36,6 +36,9 @@ class Snippet;
 class Pit;
 class PiElem;
 class PiAttr;
+class XPathIter;
+// Deletes every XPath iterator made on the chunk (defined with the iterators).
+void DestroyXPathIterators(Chunk* chunk);
 struct YYToken;
 
 // Token kinds the chunk looks at.
@@ -155,6 +158,10 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   void process_UTF_error(bool error);
   void MarkTokensWithSqlVersion();
 
+  // ---- XPath iterators
+  void AddXPathIter(XPathIter* iter) { m_xpath_iters.push_back(iter); }
+  void RemoveXPathIter(XPathIter* iter);
+
   // ---- deferred checks (run by code analysis after each deep parse)
   void AddAstCheckEvent(int type, Node* node);
   void ExecAstCheckEvents();
@@ -236,6 +243,11 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
 
   // ---- fields (public: the separator parser, lexer and API read and write them)
   ChunkList* m_chunklist;
+  // XPath iterators made on this chunk (owned) and the value buffers of
+  // their items' attribute-value reads.
+  std::vector<XPathIter*> m_xpath_iters;
+  String m_xpath_value;
+  String m_wxpath_value;
   bool m_use_alternate_deep_parser;
   unsigned int m_type;
   unsigned int m_subtype;

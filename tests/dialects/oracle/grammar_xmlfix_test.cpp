@@ -14,6 +14,7 @@
 #include "dialects/pgsql/pg_parser.h"
 #include "dialects/pgsql/pg_separator_parser.h"
 #include "model/parser_factory.h"
+#include "xpath/xpath_parser.h"
 
 namespace zk7test {
 namespace {
@@ -209,6 +210,7 @@ void RaceCoreAndParser() {
   // report a build even when this thread built every Oracle table.
   ok = ok && (core_built || (host_built[0] && host_built[1] && host_built[2]));
   ok = ok && !OraSeparatorParser::SetupOnce() && !OraSqlPlusParser::SetupOnce() && !OraParser::SetupOnce();
+  ok = ok && XPathParser::m_ResWordList != nullptr && !XPathParser::SetupOnce();
   ok = ok && !PgSqlSeparatorParser::SetupOnce() && !PgSqlParser::SetupOnce();
   ok = ok && !BuildBuiltinReservedWordTables();
   std::exit(ok ? 0 : 1);

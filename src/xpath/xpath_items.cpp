@@ -1,0 +1,319 @@
+// Items, sequences and sequence walks of XPath evaluation.
+#include "xpath/xpath_items.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/main.h"
+#include "model/chunk.h"
+#include "model/node.h"
+#include "parseinfo/pi_names.h"
+#include "parseinfo/pit.h"
+#include "rusk/rk_heap.h"
+#include "xpath/xpath_eval.h"
+#include "xpath/xpath_object.h"
+
+namespace ZK7NS {
+
+PiItem::PiItem(unsigned int type) : DerivedDLLinks(119), m_type(type), m_expr_value(0), m_iter(nullptr) {
+  m_value.iter = nullptr;
+}
+
+PiItem::~PiItem() { m_string = ""; }
+
+void PiItem::Release(PiItem* item, Chunk* chunk) {
+  if (item == nullptr) return;
+  item->~PiItem();
+  ChunkHeap::operator delete(item, chunk);
+}
+
+PiItem* NewProducedItem(Chunk* chunk, XPathIter* owner, unsigned int type) {
+  PiItem* item = new (chunk) PiItem(type);
+  if (owner != nullptr) owner->AddProduced(item);
+  return item;
+}
+
+Chunk* PiItem::GetChunk() const {
+  if (GetElem() != nullptr) return GetElem()->GetChunk();
+  if (GetAttr() != nullptr) return GetAttr()->GetChunk();
+  return nullptr;
+}
+
+const char* PiItem::GetName(int width) const {
+  if (GetElem() != nullptr) return GetElem()->GetName(width);
+  if (GetAttr() != nullptr) return GetAttr()->GetName(width);
+  return nullptr;
+}
+
+unsigned int PiItem::GetLine() const {
+  return GetElem() ? GetElem()->GetLine() : GetAttr() ? GetAttr()->GetLine() : 0;
+}
+unsigned long PiItem::GetCharCol() const {
+  return GetElem() ? GetElem()->GetCharCol() : GetAttr() ? GetAttr()->GetCharCol() : 0;
+}
+unsigned long PiItem::GetSourceCharOffset() const {
+  return GetElem() ? GetElem()->GetSourceCharOffset() : GetAttr() ? GetAttr()->GetSourceCharOffset() : 0;
+}
+unsigned long PiItem::GetCharSize() const {
+  return GetElem() ? GetElem()->GetCharSize() : GetAttr() ? GetAttr()->GetCharSize() : 0;
+}
+
+namespace {
+const char* in_width(const String& utf8, String& wide, int width) {
+  if (width != 16 && width != 32) return utf8.data();
+  bool error = false;
+  wide = utf8.UTF8AsUTF(width, &error);
+  return wide.data();
+}
+}  // namespace
+
+const char* PiItem::GetText(int width) const {
+  if (m_iter == nullptr) return empty_string;
+  PiElem* e = GetElem();
+  if (e != nullptr && e->GetNode() != nullptr)
+    m_iter->m_text = e->GetNode()->GetNodeText();
+  else
+    m_iter->m_text = "";
+  return in_width(m_iter->m_text, m_iter->m_wtext, width);
+}
+
+const char* PiItem::GetParseInfoXml(int width) const {
+  if (m_iter == nullptr) return empty_string;
+  PiElem* e = GetElem();
+  if (e == nullptr) {
+    m_iter->m_xml = "";
+    return m_iter->m_xml.data();
+  }
+  m_iter->m_xml = e->GetParseInfoXml();
+  return in_width(m_iter->m_xml, m_iter->m_wxml, width);
+}
+
+String PiItem::GetValueAsString() const {
+  switch (m_type) {
+    case PII_INTEGER: return String(m_value.integer);
+    case PII_DOUBLE: return String(m_value.dbl);
+    case PII_BOOLEAN: return String(m_value.boolean ? "true" : "false");
+    case PII_STRING:
+    case PII_STRING_FORM: return m_string;
+    case PII_ATTRIBUTE: return m_value.attr != nullptr ? m_value.attr->GetValueAsString() : String();
+    case PII_ELEMENT:
+    case PII_ELEMENT_FORM: return m_value.elem != nullptr ? m_value.elem->GetValueAsString() : String();
+    default: return String("?");
+  }
+}
+
+int PiItem::IntegerValue() const {
+  if (m_type == PII_INTEGER) return m_value.integer;
+  if (m_type == PII_ATTRIBUTE && m_value.attr != nullptr) return m_value.attr->GetIntegerValue();
+  return 0;
+}
+
+double PiItem::DoubleValue() const {
+  if (m_type == PII_INTEGER) return m_value.integer;
+  if (m_type == PII_DOUBLE) return m_value.dbl;
+  return 0;
+}
+
+bool PiItem::BoolValue() const {
+  if (m_type == PII_BOOLEAN) return m_value.boolean;
+  if (m_type == PII_ATTRIBUTE && m_value.attr != nullptr) return m_value.attr->GetBoolValue() == 1;
+  return false;
+}
+
+PiItem* PiItem::GetAttribute(const char* name) const {
+  PiElem* e = m_type == PII_ELEMENT ? m_value.elem : nullptr;
+  if (e == nullptr || name == nullptr) return nullptr;
+  unsigned int id = PiaIdOfName(name);
+  if (id == static_cast<unsigned int>(-1)) return nullptr;
+  PiAttr* a = e->GetAttributeByID(id);
+  if (a == nullptr) return nullptr;
+  PiItem* item = NewProducedItem(e->GetChunk(), m_iter, PII_ATTRIBUTE);
+  item->m_value.attr = a;
+  return item;
+}
+
+const char* PiItem::GetAttributeValue(const char* name, int width) const {
+  PiItem* a = GetAttribute(name);
+  if (a == nullptr) return empty_string;
+  Chunk* chunk = a->GetAttr()->GetChunk();
+  chunk->m_xpath_value = a->GetAttr()->GetValueAsString();
+  return in_width(chunk->m_xpath_value, chunk->m_wxpath_value, width);
+}
+
+char* PiItem::MakeHashKey(const PiItem* item, char* buffer, unsigned int size) {
+  std::snprintf(buffer, size, "%p-%ld", static_cast<void*>(item->m_value.iter), item->m_expr_value);
+  return buffer;
+}
+
+XPathObject* PiItem::CreateEmptyXPathObject() const {
+  if (m_iter != nullptr && m_iter->GetObject() != nullptr) return new XPathObject(m_iter->GetObject());
+  return new XPathObject();
+}
+
+XPathIter* PiItem::CreateXPathIteratorFromExpr(const char* text) const {
+  Chunk* chunk = GetChunk();
+  return chunk != nullptr ? ZK7NS::CreateXPathIteratorFromExpr(chunk, text) : nullptr;
+}
+
+XPathIter* PiItem::CreateXPathIteratorFromObject(XPathObject* object) const {
+  Chunk* chunk = GetChunk();
+  return chunk != nullptr ? ZK7NS::CreateXPathIteratorFromObject(chunk, object) : nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Sequences
+
+PiItemSeq::PiItemSeq(Chunk* chunk) : m_chunk(chunk), m_list(nullptr), m_single(nullptr), m_position(nullptr) {}
+
+PiItemSeq::PiItemSeq(Chunk* chunk, int value, XPathIter* owner) : PiItemSeq(chunk) {
+  m_single = NewProducedItem(chunk, owner, PiItem::PII_INTEGER);
+  m_single->m_value.integer = value;
+}
+
+PiItemSeq::PiItemSeq(Chunk* chunk, double value, XPathIter* owner) : PiItemSeq(chunk) {
+  m_single = NewProducedItem(chunk, owner, PiItem::PII_DOUBLE);
+  m_single->m_value.dbl = value;
+}
+
+PiItemSeq::PiItemSeq(Chunk* chunk, bool value, bool, XPathIter* owner) : PiItemSeq(chunk) {
+  m_single = NewProducedItem(chunk, owner, PiItem::PII_BOOLEAN);
+  m_single->m_value.boolean = value;
+}
+
+PiItemSeq::PiItemSeq(Chunk* chunk, const char* text, XPathIter* owner) : PiItemSeq(chunk) {
+  m_single = NewProducedItem(chunk, owner, PiItem::PII_STRING);
+  m_single->m_string = text != nullptr ? text : "";
+}
+
+PiItemSeq::PiItemSeq(Chunk* chunk, const char* text, PiItem::PiItem_type type, XPathIter* owner)
+    : PiItemSeq(chunk) {
+  const char* t = text != nullptr ? text : "";
+  if (type == PiItem::PII_INTEGER) {
+    m_single = NewProducedItem(chunk, owner, PiItem::PII_INTEGER);
+    m_single->m_value.integer = static_cast<int>(std::strtol(t, nullptr, 10));
+  } else if (type == PiItem::PII_DOUBLE) {
+    m_single = NewProducedItem(chunk, owner, PiItem::PII_DOUBLE);
+    m_single->m_value.dbl = std::strtod(t, nullptr);
+  } else {
+    m_single = NewProducedItem(chunk, owner, PiItem::PII_UNTYPED);
+  }
+}
+
+PiItemSeq::PiItemSeq(Chunk* chunk, BaseIter* lazy) : PiItemSeq(chunk) {
+  m_single = NewProducedItem(chunk, lazy->m_xpi, PiItem::PII_LAZY);
+  m_single->m_value.iter = lazy;
+}
+
+PiItemSeq::PiItemSeq(Chunk* chunk, PiItem* item) : PiItemSeq(chunk) { m_single = item; }
+
+void PiItemSeq::add_entry(PiItem* item) {
+  if (m_list == nullptr && m_single == nullptr) {
+    m_single = item;
+    return;
+  }
+  if (m_list == nullptr) {
+    m_list = new (m_chunk) ZK7NSRK::DLLHeader<PiItem, 1>();
+    m_list->AddTail(m_single);
+    m_single = nullptr;
+  }
+  m_list->AddTail(item);
+}
+
+void PiItemSeq::AddTail(const PiItemSeq& other) {
+  if (other.m_single != nullptr) {
+    add_entry(other.m_single);
+    return;
+  }
+  if (other.m_list == nullptr) return;
+  PiItem* p = other.m_list->GetFirst();
+  while (p != nullptr) {
+    PiItem* n = p->GetNext(1);
+    other.m_list->Remove(p);
+    add_entry(p);
+    p = n;
+  }
+}
+
+int PiItemSeq::first_two(PiItem** first) const {
+  PiItemSeqIter it(m_chunk, *this);
+  PiItem* a = it.GetFirst();
+  if (first != nullptr) *first = a;
+  if (a == nullptr) return 0;
+  return it.GetNext() != nullptr ? 2 : 1;
+}
+
+bool PiItemSeq::IsEmpty() const { return first_two(nullptr) == 0; }
+
+bool PiItemSeq::IsNumericAtomicSingleton() const {
+  PiItem* a = nullptr;
+  return first_two(&a) == 1 && (a->m_type == PiItem::PII_INTEGER || a->m_type == PiItem::PII_DOUBLE);
+}
+
+bool PiItemSeq::IsIntegerAtomicSingleton() const {
+  PiItem* a = nullptr;
+  return first_two(&a) == 1 && a->m_type == PiItem::PII_INTEGER;
+}
+
+bool PiItemSeq::EvaluatesToSingleIntegerOrEmpty() const {
+  PiItem* a = nullptr;
+  int n = first_two(&a);
+  if (n == 0) return true;
+  if (n > 1) return false;
+  if (a->m_type == PiItem::PII_INTEGER) return true;
+  return a->m_type == PiItem::PII_ATTRIBUTE && a->m_value.attr != nullptr &&
+         a->m_value.attr->GetValueType() == PiAttr::VT_INTEGER;
+}
+
+// ---------------------------------------------------------------------------
+// Sequence walks
+
+PiItemSeqIter::PiItemSeqIter(const Chunk* chunk, const PiItemSeq& seq)
+    : m_chunk(const_cast<Chunk*>(chunk)), m_seq(seq), m_sub(nullptr) {
+  m_seq.m_position = nullptr;
+}
+
+PiItemSeqIter::PiItemSeqIter(const Chunk* chunk, const PiItemSeqIter& other)
+    : m_chunk(const_cast<Chunk*>(chunk)), m_seq(other.m_seq), m_sub(nullptr) {
+  if (other.m_sub != nullptr) m_sub = other.m_sub->GetClone();
+}
+
+PiItemSeqIter::PiItemSeqIter(const PiItemSeqIter& other) : PiItemSeqIter(other.m_chunk, other) {}
+
+PiItem* PiItemSeqIter::expand(PiItem* entry) {
+  if (entry->m_type != PiItem::PII_LAZY) return entry;
+  m_sub = entry->m_value.iter->GetClone();
+  PiItem* r = m_sub->GetNext();
+  if (r == nullptr) m_sub = nullptr;
+  return r;
+}
+
+PiItem* PiItemSeqIter::GetFirst() {
+  m_sub = nullptr;
+  if (m_seq.m_list != nullptr) {
+    m_seq.m_position = m_seq.m_list->GetFirst();
+    if (m_seq.m_position == nullptr) return nullptr;
+    PiItem* r = expand(m_seq.m_position);
+    return r != nullptr ? r : GetNext();
+  }
+  m_seq.m_position = nullptr;
+  if (m_seq.m_single == nullptr) return nullptr;
+  return expand(m_seq.m_single);
+}
+
+PiItem* PiItemSeqIter::GetNext() {
+  if (m_sub != nullptr) {
+    PiItem* r = m_sub->GetNext();
+    if (r != nullptr) return r;
+    m_sub = nullptr;
+  }
+  if (m_seq.m_list == nullptr) return nullptr;
+  while (m_seq.m_position != nullptr) {
+    m_seq.m_position = m_seq.m_position->GetNext(1);
+    if (m_seq.m_position == nullptr) return nullptr;
+    PiItem* r = expand(m_seq.m_position);
+    if (r != nullptr) return r;
+  }
+  return nullptr;
+}
+
+}  // namespace ZK7NS

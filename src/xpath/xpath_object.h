@@ -1,0 +1,120 @@
+// XPath objects (compiled expressions, each in a chunk of the object's
+// compiler list), the compiler list itself, and XPathIter, the run of an
+// object over one chunk's parse info that hands out items one at a time
+// and owns everything its evaluation makes.
+#ifndef ZK7_XPATH_XPATH_OBJECT_H
+#define ZK7_XPATH_XPATH_OBJECT_H
+
+#include <memory>
+#include <vector>
+
+#include "core/guard.h"
+#include "model/chunklist.h"
+#include "rusk/rk_dllinks.h"
+#include "rusk/rk_list.h"
+#include "rusk/rk_string.h"
+#include "xpath/xpath_items.h"
+
+namespace ZK7NS {
+
+class XPathParser;
+class XPathTopIter;
+class Message;
+class Node;
+
+struct XPATH_EXPR_INFO {
+  Chunk* chunk;
+  long value;
+};
+
+class XPathChunkList : public ChunkList {
+ public:
+  XPathChunkList();
+  ~XPathChunkList() override;
+  bool Parse(Chunk* chunk, const String& text, XPathObject* object, long value);
+  XPathParser* m_parser;
+};
+
+class XPathObject : public CGuard<ZK7NSRK::CRoot> {
+ public:
+  XPathObject();
+  // An empty object for the compiler of another one; it keeps its own
+  // compiler list (made at its first compilation).
+  explicit XPathObject(const XPathObject* other);
+  ~XPathObject() override;
+  void Delete();
+
+  bool ParseAndAddXPathExpression(const String& text, long value);
+  void AddXPathChunk(Chunk* chunk, long value);
+  void AddXPathIter(XPathIter* iter);
+  void RemoveXPathIter(XPathIter* iter);
+  Message* GetFirstMessage() const;
+  Message* GetFirstError() const;
+  unsigned int GetMessageCount() const;
+  String GetASTDump(unsigned int indent, bool flag, unsigned long options) const;
+  const std::vector<XPATH_EXPR_INFO>& Expressions() const { return m_exprs; }
+  Chunk* GetLastCompiledChunk() const { return m_last; }
+
+ private:
+  XPathChunkList* m_compiler;
+  Chunk* m_last;
+  std::vector<XPATH_EXPR_INFO> m_exprs;
+  std::vector<XPathIter*> m_iters;
+};
+
+class XPathIter : public CGuard<ZK7NSRK::CRoot> {
+ public:
+  XPathIter(XPathObject* object, Chunk* chunk, PiItem* item);
+  XPathIter(const char* text, Chunk* chunk, PiItem* item);
+  ~XPathIter() override;
+  void Delete();
+
+  PiItem* GetFirstPiItem();
+  PiItem* GetNextPiItem();
+  void AddSyntaxMessage(Message* message);
+  Message* GetFirstMessage() const;
+  Message* GetFirstError() const;
+  unsigned int GetMessageCount() const;
+  void RemoveAllMessages();
+  void NullifyXPathObject() { m_object = nullptr; }
+  XPathObject* GetObject() const { return m_object; }
+  Chunk* GetChunk() const { return m_chunk; }
+  PiItem* GetDocumentItem() const { return m_document; }
+
+  // Ownership of evaluation objects and items.
+  void AddDisposable(DisposableObj* obj) { m_disposables.AddTail(obj); }
+  DisposableObj* LastDisposable() const { return m_disposables.GetLast(); }
+  // Releases, newest first, every disposable added after `mark` (all for null).
+  void ReleaseAfter(DisposableObj* mark);
+  void AddProduced(PiItem* item) { m_produced.AddTail(item); }
+
+  // Result texts of the item readers.
+  String m_text, m_wtext, m_xml, m_wxml;
+
+ private:
+  void build_document();
+  PiItem* take_next();
+  void release_produced();
+
+  XPathObject* m_object;
+  bool m_owns_object;
+  Chunk* m_chunk;
+  PiElem* m_pseudo;
+  PiItem* m_document;
+  XPathTopIter* m_top;
+  size_t m_expr_index;
+  bool m_running;
+  std::vector<Message*> m_messages;
+  ZK7NSRK::DLLHeader<DisposableObj, 0> m_disposables;
+  ZK7NSRK::DLLHeader<PiItem, 0> m_produced;
+  ZK7NSRK::DLLHeader<PiItem, 0> m_handed_out;
+};
+
+// Creation over a chunk: null when the chunk has no parse-info version or
+// tree for the XPath flags.
+XPathIter* CreateXPathIteratorFromObject(Chunk* chunk, XPathObject* object);
+XPathIter* CreateXPathIteratorFromExpr(Chunk* chunk, const char* text);
+
+}  // namespace ZK7NS
+
+#endif

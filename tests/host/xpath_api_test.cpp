@@ -1,0 +1,465 @@
+// XPath through the entry points: compiling expressions into objects
+// (messages, counts, refusals, limits), evaluating them over an Oracle
+// chunk's parse info (values, paths, axes, predicates, errors), and the
+// life of iterators and their items.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/host_harness.h"
+
+namespace {
+
+using zk7host::EntryPoints;
+using zk7host::ProcFn;
+
+int g_fail = 0;
+#define CHILD_EQ(got, want)                                                                              \
+  do {                                                                                                   \
+    if (!((got) == (want))) {                                                                            \
+      fprintf(stderr, "%s:%d: %s differs from %s\n", __FILE__, __LINE__, #got, #want);                   \
+      ++g_fail;                                                                                          \
+    }                                                                                                    \
+  } while (0)
+#define CHILD_EQ_AT(got, want, what)                                                                     \
+  do {                                                                                                   \
+    if (!((got) == (want))) {                                                                            \
+      fprintf(stderr, "%s:%d: [%s] got '%s' want '%s'\n", __FILE__, __LINE__, (what), str(got).c_str(),  \
+              str(want).c_str());                                                                        \
+      ++g_fail;                                                                                          \
+    }                                                                                                    \
+  } while (0)
+
+std::string str(const std::string& s) { return s; }
+std::string str(long v) { return std::to_string(v); }
+std::string str(int v) { return std::to_string(v); }
+std::string str(bool v) { return v ? "true" : "false"; }
+
+int quiet(const void*, const void*, unsigned int) { return 6; }
+
+void in_child(const std::function<void(const EntryPoints&)>& body) {
+  zk7host::in_fresh_library(
+      [&](const EntryPoints& e) {
+        e.p8(5046, nullptr, reinterpret_cast<long>(&quiet), 0);
+        body(e);
+      },
+      &g_fail);
+}
+
+std::string text_of(long r, int width = 0) {
+  if (r == 0 || r == -1) return "<null>";
+  std::string out;
+  if (width == 16) {
+    for (const char16_t* p = reinterpret_cast<const char16_t*>(r); *p != 0; ++p) out += static_cast<char>(*p);
+  } else if (width == 32) {
+    for (const char32_t* p = reinterpret_cast<const char32_t*>(r); *p != 0; ++p) out += static_cast<char>(*p);
+  } else {
+    out = reinterpret_cast<const char*>(r);
+  }
+  return out;
+}
+
+struct Arg {
+  std::u16string s16;
+  std::u32string s32;
+  std::string s8;
+  int width;
+  Arg(const std::string& s, int w) : s8(s), width(w) {
+    for (char c : s) {
+      s16 += static_cast<char16_t>(c);
+      s32 += static_cast<char32_t>(c);
+    }
+  }
+  long ptr() const {
+    return width == 16 ? reinterpret_cast<long>(s16.c_str())
+                       : width == 32 ? reinterpret_cast<long>(s32.c_str()) : reinterpret_cast<long>(s8.c_str());
+  }
+};
+
+long s8(const char* t) { return reinterpret_cast<long>(t); }
+
+// An Oracle script with parse-info version 32 on its first chunk.
+struct Script {
+  ProcFn p;
+  void* shell;
+  void* list;
+  void* chunk;
+  Script(ProcFn proc, const char* text) : p(proc) {
+    shell = reinterpret_cast<void*>(p(5005, nullptr, 10, 0));
+    list = reinterpret_cast<void*>(p(5117, shell, reinterpret_cast<long>(text), 0));
+    chunk = reinterpret_cast<void*>(p(5201, list, 0, 0));
+    p(5312, chunk, 32, 0);
+  }
+  ~Script() {
+    p(5202, list, 0, 0);
+    p(5101, shell, 0, 0);
+  }
+  void* iter(const char* expr) { return reinterpret_cast<void*>(p(5196, chunk, s8(expr), 0)); }
+  // Every item of an expression as "value" (atomic) or "NAME" (nodes).
+  std::vector<std::string> items(const char* expr) {
+    std::vector<std::string> out;
+    void* it = iter(expr);
+    if (it == nullptr) return {"<no iterator>"};
+    for (long i = p(5197, it, 0, 0); i != 0; i = p(5198, it, 0, 0)) {
+      long type = p(5520, reinterpret_cast<void*>(i), 0, 0);
+      if (type == 11 || type == 12)
+        out.push_back(text_of(p(5521, reinterpret_cast<void*>(i), 0, 0)));
+      else
+        out.push_back(text_of(p(5523, reinterpret_cast<void*>(i), 0, 0)));
+    }
+    p(5194, it, 0, 0);
+    return out;
+  }
+  // The text of the first iterator message after the first item request.
+  std::string first_message(const char* expr) {
+    void* it = iter(expr);
+    if (it == nullptr) return "<no iterator>";
+    p(5197, it, 0, 0);
+    long m = p(5207, it, 0, 0);
+    std::string t = m != 0 ? text_of(p(5402, reinterpret_cast<void*>(m), 0, 0)) : "";
+    p(5194, it, 0, 0);
+    return t;
+  }
+};
+
+std::string join(const std::vector<std::string>& v) {
+  std::string out;
+  for (const std::string& s : v) out += (out.empty() ? "" : ",") + s;
+  return out;
+}
+
+TEST(XPathApi, CompileResultsAndMessages) {
+  struct Case {
+    const char* expr;
+    long compiled, has_error;
+    const char* message_part;  // in the first message; "" for none
+  } cases[] = {
+      {"//SELECT", 1, 0, ""},
+      {"", 1, 0, ""},
+      {"  (: only a comment :) ", 1, 0, ""},
+      {"//SELECT[", 0, 1, "<<Identifier>>"},
+      {"fn:count(a)", 1, 0, "Namespace prefix not supported"},
+      {"a | b", 0, 1, "Union operator not supported. Please work around using the comma operator (nonsorting)."},
+      {"a union b", 0, 1, "Union operator not supported."},
+      {"a intersect b", 0, 1, "INTERSECT operator not supported."},
+      {"a except b", 0, 1, "EXCEPT operator not supported."},
+      {"if (a) then b else c", 0, 1, "IF expressions not supported."},
+      {"for $x in a return $x", 0, 1, "FOR expressions not supported."},
+      {"some $x in a satisfies $x", 0, 1, "SOME expressions not supported."},
+      {"every $x in a satisfies $x", 0, 1, "EVERY expressions not supported."},
+      {"comment()", 0, 1, "Comment nodes not supported"},
+      {"processing-instruction()", 0, 1, "Processing instructions not supported"},
+      {"(: open", 0, 1, "Unbalanced comment in the expression"},
+      {"'abc", 0, 1, "Unbalanced string literal near end of chunk"},
+      {"a = b = c", 0, 1, ""},
+      {"*", 0, 1, ""},
+      {"a[*]", 0, 1, "Invalid identifier: *"},
+      {"count(*)", 0, 1, "Invalid identifier: *"},
+      {"$x/a", 0, 1, ""},
+      {"a/$x", 1, 0, ""},
+      {"x[1][2][3][4][5][6][7][8][9]", 1, 0, ""},
+      {"x[1][2][3][4][5][6][7][8][9][10]", 0, 1, "No more than 9 predicates are supported."},
+      {"namespace::a", 1, 0, "Namespace axis not supported"},
+      {"AND", 1, 0, ""},
+  };
+  in_child([&](const EntryPoints& e) {
+    ProcFn p = e.p8;
+    void* shell = reinterpret_cast<void*>(p(5005, nullptr, 10, 0));
+    for (const Case& c : cases) {
+      void* o = reinterpret_cast<void*>(p(5901, shell, 0, 0));
+      CHILD_EQ_AT(p(5903, o, s8(c.expr), 7), c.compiled, c.expr);
+      CHILD_EQ_AT(p(5906, o, 0, 0), c.has_error, c.expr);
+      long m = p(5902, o, 0, 0);
+      std::string text = m != 0 ? text_of(p(5402, reinterpret_cast<void*>(m), 0, 0)) : "";
+      if (c.message_part[0] != 0)
+        CHILD_EQ_AT(text.find(c.message_part) != std::string::npos, true, c.expr);
+      else if (c.compiled == 1)
+        CHILD_EQ_AT(p(5905, o, 0, 0), 0L, c.expr);
+      else
+        CHILD_EQ_AT(p(5905, o, 0, 0) >= 1, true, c.expr);
+      p(5193, o, 0, 0);
+    }
+    p(5101, shell, 0, 0);
+  });
+}
+
+TEST(XPathApi, MessageTextsAndLocations) {
+  in_child([](const EntryPoints& e) {
+    ProcFn p = e.p8;
+    void* shell = reinterpret_cast<void*>(p(5005, nullptr, 10, 0));
+    void* o = reinterpret_cast<void*>(p(5901, shell, 0, 0));
+    std::string name70(70, 'n');
+    CHILD_EQ(p(5903, o, s8(name70.c_str()), 0), 0L);
+    void* m = reinterpret_cast<void*>(p(5902, o, 0, 0));
+    std::string want = "Token too long: '" + std::string(65, 'n') + "...'";
+    CHILD_EQ(text_of(p(5402, m, 0, 0)).find(want) != std::string::npos, true);
+    CHILD_EQ(p(5905, o, 0, 0), 1L);
+    // After a failed and a successful compilation the messages are the latest's.
+    CHILD_EQ(p(5903, o, s8("//SELECT"), 0), 1L);
+    CHILD_EQ(p(5905, o, 0, 0), 0L);
+    CHILD_EQ(p(5902, o, 0, 0), 0L);
+    p(5193, o, 0, 0);
+    p(5101, shell, 0, 0);
+  });
+}
+
+TEST(XPathApi, ValuesOfExpressions) {
+  struct Case {
+    const char* expr;
+    const char* items;
+  } cases[] = {
+      {"1 to 3", "1,2,3"},
+      {"3 to 1", ""},
+      {"3 to 3", "3"},
+      {"(1 to 5)[last()]", "5"},
+      {"(1 to 5)[2]", "2"},
+      {"(1 to 5)[position() gt 3]", "4,5"},
+      {"(1 to 5)[. = 3]", ""},
+      {"1 + 2", "3"},
+      {"-1", "-1"},
+      {"7 - 2 * 3", "1"},
+      {"7 idiv 2", "3"},
+      {"7 mod 2", "1"},
+      {"1 div 2", "0.500000"},
+      {"2147483647 + 1", "2147483648.000000"},
+      {"(1, 2) = (2, 3)", "true"},
+      {"(1, 2) != (1, 2)", "true"},
+      {"(1, 2) = (2 to 3)", "true"},
+      {"'abc' = 'ABC'", "true"},
+      {"'a' lt 'B'", "true"},
+      {"() eq 1", ""},
+      {"not(())", "true"},
+      {"not(0)", "true"},
+      {"not('')", "true"},
+      {"not((0, 1))", "true"},
+      {"true() and false()", "false"},
+      {"true() or false()", "true"},
+      {"'it''s'", "it's"},
+      {"count(1 to 10)", "10"},
+      {"count((1, 2), 3)", "2"},
+      {"unknown(1)", ""},
+      {"name()", "XPATH_DOCUMENT__PSEUDO"},
+      {"1.5", "1.500000"},
+      {"1, 'x', true()", "1,x,true"},
+  };
+  in_child([&](const EntryPoints& e) {
+    Script s(e.p8, "select a from t where b = 1;");
+    for (const Case& c : cases) CHILD_EQ_AT(join(s.items(c.expr)), std::string(c.items), c.expr);
+  });
+}
+
+TEST(XPathApi, EvaluationErrors) {
+  struct Case {
+    const char* expr;
+    const char* code;
+  } cases[] = {
+      {"1 eq (1, 2)", "XPTY0004"}, {"1 = '1'", "FORG0001"},  {"1 eq '1'", "FORG0001"},
+      {"1.5 to 3", "FORG0006"},    {"count()", "too many/few arguments"},
+      {"1 idiv 0", "FOAR0001"},
+  };
+  in_child([&](const EntryPoints& e) {
+    Script s(e.p8, "select a from t;");
+    for (const Case& c : cases) {
+      std::string m = s.first_message(c.expr);
+      CHILD_EQ_AT(m.size() >= strlen(c.code) && m.compare(m.size() - strlen(c.code), strlen(c.code), c.code) == 0,
+                  true, c.expr);
+      CHILD_EQ_AT(m.compare(0, 7, "ERROR: ") == 0, true, c.expr);
+    }
+  });
+}
+
+TEST(XPathApi, PathsAndAxesOverOracleParseInfo) {
+  struct Case {
+    const char* expr;
+    const char* items;
+  } cases[] = {
+      {"/", ""},
+      {"/*", "PARSEINFO"},
+      {"/PARSEINFO/CHUNK/SELECT", "SELECT"},
+      {"//SELECT", "SELECT"},
+      {"count(//QNAME)", "3"},
+      {"count(//IDENTIFIER)", "3"},
+      {"//QNAME/@value", "value,value,value"},
+      {"//QNAME/@value = 't'", "true"},
+      {"string-length(1)", ""},
+      {"//QNAME[@value = 'b']/IDENTIFIER/@value", "value"},
+      // "//" offers every element as context in document order, then its
+      // children: the QNAME under the query expression (t) comes before the
+      // one under the select item (a); results are not re-sorted.
+      {"(//QNAME/@value)[2] = 'a'", "true"},
+      {"(//QNAME)[2]", "QNAME"},
+      {"(//QNAME)[4]", ""},
+      {"//QNAME[1]/@value = 'a'", "true"},
+      {"//IDENTIFIER/..", "QNAME,QNAME,QNAME"},
+      {"/..", ""},
+      {"/*/..", ""},
+      {"//IDENTIFIER/ancestor::SELECT", "SELECT,SELECT,SELECT"},
+      {"//IDENTIFIER/ancestor::*[1]", "QNAME,QNAME,QNAME"},
+      {"(//IDENTIFIER)[1]/..", ""},
+      {"//SELECT_ITEM/following-sibling::*", "QNAME,EXPR,SQL_INFO"},
+      {"//LITERAL/preceding-sibling::*", "QNAME"},
+      {"//LITERAL/self::LITERAL", "LITERAL"},
+      {"//LITERAL/self::node()", "LITERAL"},
+      {"//LITERAL/@*/self::*", ""},
+      {"//LITERAL/@*/self::node()", "line,col,offset,size,type,value"},
+      {"//LITERAL/attribute::type", "type"},
+      {"//LITERAL/@type/@*", ""},
+      {"count(//*) = count(//node())", "true"},
+      {"//SELECT/(1)", "1"},
+      {"//SELECT/child::*/name()", "EXPR"},
+      {"count(//QNAME/position())", "3"},
+      {"//CHUNK/*[last()]", "SELECT"},
+      {"//QNAME[0]", ""},
+      {"//QNAME[1.5]", ""},
+  };
+  in_child([&](const EntryPoints& e) {
+    Script s(e.p8, "select a from t where b = 1;");
+    for (const Case& c : cases) CHILD_EQ_AT(join(s.items(c.expr)), std::string(c.items), c.expr);
+  });
+}
+
+TEST(XPathApi, IteratorLifecycle) {
+  in_child([](const EntryPoints& e) {
+    ProcFn p = e.p8;
+    Script s(p, "select a from t where b = 1;");
+    void* o = reinterpret_cast<void*>(p(5901, s.shell, 0, 0));
+    CHILD_EQ(p(5903, o, s8("//SELECT"), 1), 1L);
+    CHILD_EQ(p(5903, o, s8("//LITERAL"), 2), 1L);
+    void* it = reinterpret_cast<void*>(p(5086, s.chunk, reinterpret_cast<long>(o), 0));
+    CHILD_EQ(it != nullptr, true);
+    CHILD_EQ(p(5198, it, 0, 0), 0L);  // next before first
+    long a = p(5197, it, 0, 0);
+    CHILD_EQ(text_of(p(5521, reinterpret_cast<void*>(a), 0, 0)), std::string("SELECT"));
+    CHILD_EQ(p(5522, reinterpret_cast<void*>(a), 0, 0), 1L);
+    long b = p(5198, it, 0, 0);
+    CHILD_EQ(text_of(p(5521, reinterpret_cast<void*>(b), 0, 0)), std::string("LITERAL"));
+    CHILD_EQ(p(5522, reinterpret_cast<void*>(b), 0, 0), 2L);
+    CHILD_EQ(p(5198, it, 0, 0), 0L);
+    CHILD_EQ(p(5198, it, 0, 0), 0L);
+    // A second run starts over; items of the first stay readable.
+    long a2 = p(5197, it, 0, 0);
+    CHILD_EQ(text_of(p(5521, reinterpret_cast<void*>(a2), 0, 0)), std::string("SELECT"));
+    CHILD_EQ(text_of(p(5521, reinterpret_cast<void*>(a), 0, 0)), std::string("SELECT"));
+    CHILD_EQ(text_of(p(5284, reinterpret_cast<void*>(a), 0, 0)), std::string("select a from t where b = 1"));
+    // Two iterators over one object keep their own positions.
+    void* it2 = reinterpret_cast<void*>(p(5086, s.chunk, reinterpret_cast<long>(o), 0));
+    long c1 = p(5197, it2, 0, 0);
+    long c2 = p(5198, it2, 0, 0);
+    CHILD_EQ(p(5522, reinterpret_cast<void*>(c1), 0, 0), 1L);
+    CHILD_EQ(p(5522, reinterpret_cast<void*>(c2), 0, 0), 2L);
+    long d = p(5198, it, 0, 0);
+    CHILD_EQ(p(5522, reinterpret_cast<void*>(d), 0, 0), 2L);
+    // The object goes: its iterators yield nothing more.
+    p(5193, o, 0, 0);
+    CHILD_EQ(p(5197, it, 0, 0), 0L);
+    CHILD_EQ(p(5198, it2, 0, 0), 0L);
+    p(5194, it2, 0, 0);
+  });
+}
+
+TEST(XPathApi, IteratorFromTextThatDoesNotCompileKeepsItsMessages) {
+  in_child([](const EntryPoints& e) {
+    Script s(e.p8, "select a from t;");
+    void* it = s.iter("//SELECT[");
+    CHILD_EQ(it != nullptr, true);
+    CHILD_EQ(s.p(5199, it, 0, 0), 1L);
+    CHILD_EQ(s.p(5907, it, 0, 0) >= 1, true);
+    CHILD_EQ(s.p(5207, it, 0, 0) != 0, true);
+    CHILD_EQ(s.p(5197, it, 0, 0), 0L);
+  });
+}
+
+TEST(XPathApi, ItemsInEveryWidth) {
+  in_child([](const EntryPoints& e) {
+    Script s(e.p8, "select a from t where b = 1;");
+    for (int w : {0, 16, 32}) {
+      ProcFn p = e.by_width(w);
+      Arg expr("//LITERAL", w), type("PIA_type", w), missing("PIA_name", w), bad("nonsense", w);
+      void* it = reinterpret_cast<void*>(p(5196, s.chunk, expr.ptr(), 0));
+      void* lit = reinterpret_cast<void*>(p(5197, it, 0, 0));
+      CHILD_EQ(p(5520, lit, 0, 0), 12L);
+      CHILD_EQ(text_of(p(5521, lit, 0, 0), w), std::string("LITERAL"));
+      CHILD_EQ(text_of(p(5256, lit, type.ptr(), 0), w), std::string("numeric"));
+      CHILD_EQ(text_of(p(5256, lit, missing.ptr(), 0), w), std::string(""));
+      CHILD_EQ(p(5223, lit, bad.ptr(), 0), 0L);
+      void* attr = reinterpret_cast<void*>(p(5223, lit, type.ptr(), 0));
+      CHILD_EQ(attr != nullptr, true);
+      CHILD_EQ(text_of(p(5521, attr, 0, 0), w), std::string("type"));
+      CHILD_EQ(text_of(p(5284, attr, 0, 0), w), std::string(""));
+      CHILD_EQ(text_of(p(5284, lit, 0, 0), w), std::string("1"));
+      CHILD_EQ(p(5280, lit, 0, 0), 1L);
+      CHILD_EQ(p(5283, lit, 0, 0), 1L);
+      CHILD_EQ(text_of(p(5285, lit, 0, 0), w).find("<LITERAL") != std::string::npos, true);
+      void* one = reinterpret_cast<void*>(p(5205, lit, Arg("1 = 1", w).ptr(), 0));
+      void* v = reinterpret_cast<void*>(p(5197, one, 0, 0));
+      CHILD_EQ(p(5520, v, 0, 0), 3L);
+      CHILD_EQ(text_of(p(5523, v, 0, 0), w), std::string("true"));
+      CHILD_EQ(p(5521, v, 0, 0), 0L);
+      CHILD_EQ(p(5280, v, 0, 0), 0L);
+      CHILD_EQ(text_of(p(5284, v, 0, 0), w), std::string(""));
+      void* empty = reinterpret_cast<void*>(p(5904, lit, 0, 0));
+      CHILD_EQ(p(5905, empty, 0, 0), 0L);
+      CHILD_EQ(p(5903, empty, Arg("//QNAME", w).ptr(), 5), 1L);
+      p(5193, empty, 0, 0);
+    }
+  });
+}
+
+TEST(XPathApi, IteratorsNeedAParseInfoVersion) {
+  in_child([](const EntryPoints& e) {
+    ProcFn p = e.p8;
+    void* shell = reinterpret_cast<void*>(p(5005, nullptr, 10, 0));
+    void* list = reinterpret_cast<void*>(p(5117, shell, s8("select a from t;"), 0));
+    void* chunk = reinterpret_cast<void*>(p(5201, list, 0, 0));
+    CHILD_EQ(p(5196, chunk, s8("//SELECT"), 0), 0L);
+    CHILD_EQ(p(5204, list, s8("//SELECT"), 0), 0L);
+    p(5202, list, 0, 0);
+    p(5101, shell, 0, 0);
+  });
+}
+
+TEST(XPathApi, DeepExpressionsAndPathsAreBounded) {
+  in_child([](const EntryPoints& e) {
+    Script s(e.p8, "select a from t;");
+    void* o = reinterpret_cast<void*>(s.p(5901, s.shell, 0, 0));
+    std::string nested = std::string(3000, '(') + "1" + std::string(3000, ')');
+    CHILD_EQ(s.p(5903, o, s8(nested.c_str()), 0), 0L);
+    CHILD_EQ(s.p(5906, o, 0, 0), 1L);
+    std::string chain = "1";
+    for (int i = 0; i < 3000; ++i) chain += " + 1";
+    CHILD_EQ(s.p(5903, o, s8(chain.c_str()), 0), 0L);
+    CHILD_EQ(s.p(5906, o, 0, 0), 1L);
+    // Paths of more than 19 levels would overrun the per-level tables.
+    std::string path = "/*";
+    for (int i = 0; i < 17; ++i) path += "/self::*";
+    CHILD_EQ(s.p(5903, o, s8(path.c_str()), 0), 1L);
+    path += "/self::*";
+    CHILD_EQ(s.p(5903, o, s8(path.c_str()), 0), 0L);
+    long m = s.p(5902, o, 0, 0);
+    CHILD_EQ(text_of(s.p(5402, reinterpret_cast<void*>(m), 0, 0)).find("Path too long") != std::string::npos, true);
+    s.p(5193, o, 0, 0);
+    path = "/*";
+    for (int i = 0; i < 17; ++i) path += "/self::*";
+    CHILD_EQ(join(s.items(path.c_str())), std::string("PARSEINFO"));
+  });
+}
+
+TEST(XPathApi, CodeAnalysisDemonstration) {
+  in_child([](const EntryPoints& e) {
+    Script s(e.p8, "select a from t where b = 1;\nselect c from d;\n");
+    s.p(5221, s.list, 32, 0);
+    const char* rules =
+        "7\nQuery found\n//SELECT\n\n"
+        "8\nLiterals\n//LITERAL\n\n"
+        "7\nSecond title\n//CHUNK\n";
+    std::string out = text_of(s.p(5042, s.list, s8(rules), 0));
+    CHILD_EQ(out.find("7|Query found|1,") == 0, true);
+    CHILD_EQ(out.find("8|Literals|1,") != std::string::npos, true);
+    CHILD_EQ(out.find("Second title"), std::string::npos);
+  });
+}
+
+}  // namespace
