@@ -20,7 +20,7 @@ long Dispatch_standin(int function, void* handle, long long a, long long b, int 
 // True when `function` is answered by Dispatch_standin.
 bool IsStandinFunction(int function);
 
-// Clean-up of the shape-checker table and the catalogue lists.
+// Clean-up of the shape-checker table (a stand-in) and the catalogue.
 void ReleaseSubsystemTables_standin();
 
 // The application object's built-in formatter.
@@ -41,8 +41,6 @@ void* CreateShell_standin(unsigned int language, bool utf8);
 // The owner shown in brackets after a handle of a later subsystem's object
 // (XPath iterators, parse-info items): null until they land.
 const void* ObjectOwner_standin(unsigned int type, const void* object);
-// The catalogue's language code of a language id ("" until the catalogue lands).
-const char* CatalogueLanguageCode_standin(unsigned int language);
 
 }  // namespace ZK7NS
 

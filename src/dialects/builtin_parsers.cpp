@@ -7,6 +7,7 @@
 #include "dialects/oracle/ora_sqlplus_parser.h"
 #include "model/parser_factory.h"
 #include "rusk/rk_lock.h"
+#include "xspecs/xspecs_parser.h"
 
 namespace ZK7NS {
 
@@ -39,6 +40,7 @@ const TableSetup kTableSetups[] = {
     &setup_table<OraSeparatorParser>,
     &setup_table<OraSqlPlusParser>,
     &setup_table<OraParser>,
+    &setup_table<XSpecsParser>,
 };
 
 }  // namespace

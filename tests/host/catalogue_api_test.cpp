@@ -1,0 +1,50 @@
+// The catalogue's documentation and usage reports through the shipped
+// library's entry points, each test in a child that loads the library afresh.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "host/host_harness.h"
+
+namespace {
+
+int g_fail = 0;
+#define CHILD_CHECK(cond)                                                      \
+  do {                                                                         \
+    if (!(cond)) {                                                             \
+      fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #cond); \
+      ++g_fail;                                                                \
+    }                                                                          \
+  } while (0)
+
+bool contains(long text, const char* part) {
+  return text != 0 && std::strstr(reinterpret_cast<const char*>(text), part) != nullptr;
+}
+
+TEST(CatalogueApi, DocumentsAndUsageReports) {
+  zk7host::in_fresh_library(
+      [](const zk7host::EntryPoints& e) {
+        void* shell = reinterpret_cast<void*>(e.p8(5005, nullptr, 10, 0));
+        CHILD_CHECK(shell != nullptr);
+        long html = e.p8(5172, shell, reinterpret_cast<long>("ora 32"), reinterpret_cast<long>("p\"<x>/"));
+        CHILD_CHECK(contains(html, "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\""));
+        CHILD_CHECK(contains(html, "<title>ZK7 ORA 32</title>"));
+        CHILD_CHECK(contains(html, "href=\"p&quot;&lt;x&gt;/pispecs.css\""));
+        CHILD_CHECK(!contains(html, "<x>"));
+        long text = e.p8(5173, shell, reinterpret_cast<long>("ora 32"), 0);
+        CHILD_CHECK(text != 0 && std::strncmp(reinterpret_cast<const char*>(text), "ORA 32", 6) == 0);
+        CHILD_CHECK(contains(text, "T1: \"Common Elements and Attributes Reference\""));
+        long used = e.p8(5053, nullptr, 10, 32);
+        CHILD_CHECK(contains(used, "USED SPECS   ORA 32    (+ is used, - is unused)\n"));
+        long unused = e.p8(5054, nullptr, 10, 32);
+        CHILD_CHECK(contains(unused, "UNUSED SPECS   ORA 32"));
+        CHILD_CHECK(contains(unused, "32- /CHUNK ("));
+        CHILD_CHECK(!contains(unused, "/PARSEINFO"));
+        e.p8(5101, shell, 0, 0);
+      },
+      &g_fail);
+}
+
+}  // namespace
