@@ -12,6 +12,7 @@
 #include "dialects/oracle/ora_separator_parser.h"
 #include "dialects/oracle/ora_sqlplus_parser.h"
 #include "model/parser_factory.h"
+#include "xspecs/xspecs_parser.h"
 
 namespace zk7test {
 namespace {
@@ -181,7 +182,7 @@ TEST_F(OraXmlArgs, WordsTakeTheirKeywordKindsOrStayUnconverted) {
 void RaceCoreAndParser() {
   std::atomic<int> ready(0);
   bool core_built = false;
-  bool host_built[3] = {false, false, false};
+  bool host_built[4] = {false, false, false, false};
   std::thread core([&] {
     ++ready;
     while (ready.load() < 2) {
@@ -195,14 +196,16 @@ void RaceCoreAndParser() {
     host_built[0] = OraSeparatorParser::SetupOnce();
     host_built[1] = OraSqlPlusParser::SetupOnce();
     host_built[2] = OraParser::SetupOnce();
+    host_built[3] = XSpecsParser::SetupOnce();
     OraParser p;
   });
   core.join();
   host.join();
   bool ok = OraSeparatorParser::m_ResWordList != nullptr && OraSqlPlusParser::m_ResWordList != nullptr &&
-            OraParser::m_ResWordList != nullptr;
-  ok = ok && core_built == !(host_built[0] && host_built[1] && host_built[2]);
-  ok = ok && !OraSeparatorParser::SetupOnce() && !OraSqlPlusParser::SetupOnce() && !OraParser::SetupOnce();
+            OraParser::m_ResWordList != nullptr && XSpecsParser::m_ResWordList != nullptr;
+  ok = ok && core_built == !(host_built[0] && host_built[1] && host_built[2] && host_built[3]);
+  ok = ok && !OraSeparatorParser::SetupOnce() && !OraSqlPlusParser::SetupOnce() && !OraParser::SetupOnce() &&
+       !XSpecsParser::SetupOnce();
   ok = ok && !BuildBuiltinReservedWordTables();
   std::exit(ok ? 0 : 1);
 }
