@@ -1,6 +1,7 @@
 // The catalogue's documents and the built-in catalogue.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "xspecs/xspecs_engine.h"
@@ -163,6 +164,57 @@ TEST(XSpecsBuiltin, InstanceIsBuiltOnceAndReleased) {
   EXPECT_FALSE(XSpecsEngine::Exists());
   EXPECT_NE(XSpecsEngine::Instance(), nullptr);
   XSpecsEngine::Release();
+}
+
+}  // namespace
+}  // namespace ZK7NS
+
+namespace ZK7NS {
+namespace {
+
+// Every element of the name table, and every attribute the rule handlers
+// write with it, has an active definition in the built-in catalogue.
+TEST(XSpecsBuiltin, EveryElementAndHandlerAttributeIsDefined) {
+  XSpecsEngine e;
+  XSpecsEngine::Scope scope(&e);
+  testing::internal::CaptureStdout();
+  e.Parse();
+  e.AfterParse();
+  testing::internal::GetCapturedStdout();
+  e.m_language = 10;
+  e.m_version = 32;
+  std::FILE* f = std::fopen(ZK7_SOURCE_DIR "/src/xspecs/catalogue/pi_names.txt", "r");
+  ASSERT_NE(f, nullptr);
+  char line[256];
+  int elements = 0;
+  while (std::fgets(line, sizeof line, f) != nullptr) {
+    std::string n(line);
+    while (!n.empty() && (n.back() == '\n' || n.back() == '\r')) n.pop_back();
+    if (n.rfind("PIE_", 0) != 0) continue;
+    ++elements;
+    EXPECT_NE(e.FindActiveCatalogItem(n.substr(4).c_str(), ""), nullptr) << n;
+  }
+  std::fclose(f);
+  EXPECT_EQ(elements, 992);
+  f = std::fopen(ZK7_SOURCE_DIR "/src/xspecs/catalogue/handler_attributes.tsv", "r");
+  ASSERT_NE(f, nullptr);
+  while (std::fgets(line, sizeof line, f) != nullptr) {
+    std::string l(line);
+    if (l[0] == '#') continue;
+    std::string el = l.substr(4, l.find('\t') - 4);
+    std::string rest = l.substr(l.find('\t') + 5);
+    std::string at = rest.substr(0, rest.find('\t'));
+    XSpecsItem* d = e.FindActiveCatalogItem(el.c_str(), "");
+    ASSERT_NE(d, nullptr) << el;
+    if (d->IsOfClass(XS_ELEMENT)) {
+      // The hand-kept top structures list their own attributes.
+      if (el == "PARSEINFO" || el == "CHUNK" || el == "TOKEN" || el == "COMMENT" || el.rfind("MESSAGE", 0) == 0 ||
+          el.rfind("EXPECTED", 0) == 0)
+        continue;
+      EXPECT_NE(static_cast<XSpecsElement*>(d)->FindAttribute(at.c_str()), nullptr) << el << "/" << at;
+    }
+  }
+  std::fclose(f);
 }
 
 }  // namespace
