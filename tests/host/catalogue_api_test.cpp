@@ -42,6 +42,12 @@ TEST(CatalogueApi, DocumentsAndUsageReports) {
         CHILD_CHECK(contains(unused, "UNUSED SPECS   ORA 32"));
         CHILD_CHECK(contains(unused, "32- /CHUNK ("));
         CHILD_CHECK(!contains(unused, "/PARSEINFO"));
+        // Examples parse through the library's own entry point while the
+        // document prints; the nested calls leave the outer result alone.
+        long ex = e.p8(5172, shell, reinterpret_cast<long>("ora 32 examples"), 0);
+        CHILD_CHECK(contains(ex, "<span class=\"ExampleSource\"><b>select 1 from dual;</b>"));
+        CHILD_CHECK(contains(ex, "<span class=\"ExampleXMLDimmed\">"));
+        CHILD_CHECK(contains(ex, "</html>\n"));
         e.p8(5101, shell, 0, 0);
       },
       &g_fail);
