@@ -168,19 +168,29 @@ bool is_item_class(const XSpecsBase* b) {
   unsigned int c = b->GetClass();
   return c >= XS_ATTRIBUTE && c <= XS_TITLE;
 }
+
+// One step of the checks' walks: an item and the definition it stands in.
+struct WalkStep {
+  const XSpecsBase* parent;
+  XSpecsBase* item;
+};
+
+// Pushes the items of a child list so that the first is taken next; the
+// walk stops at an entry without an item.
+void push_children(std::vector<WalkStep>& stack, XSpecsBase* parent, const XSpecsItemList* list) {
+  std::size_t n = 0;
+  while (n < list->m_entries.size() && list->m_entries[n]->item != nullptr) ++n;
+  for (std::size_t k = n; k > 0; --k) stack.push_back(WalkStep{parent, list->m_entries[k - 1]->item});
+}
 }  // namespace
 
 void XSpecsEngine::AfterParseItem1(const XSpecsBase* parent, XSpecsBase* item) {
   // The walk follows the child lists down to their leaves with an explicit
   // stack: the catalogue's depth is bounded by its five child levels, but a
   // list that names an item twice must not turn into deep recursion.
-  struct Step {
-    const XSpecsBase* parent;
-    XSpecsBase* item;
-  };
-  std::vector<Step> stack{{parent, item}};
+  std::vector<WalkStep> stack{{parent, item}};
   while (!stack.empty()) {
-    Step s = stack.back();
+    WalkStep s = stack.back();
     stack.pop_back();
     s.item->SetEffectivePropertySet(s.parent);
     if (!is_item_class(s.item)) continue;
@@ -190,12 +200,7 @@ void XSpecsEngine::AfterParseItem1(const XSpecsBase* parent, XSpecsBase* item) {
       continue;
     }
     AfterParseItem1_Check(s.parent, s.item, it->m_children->FirstItem());
-    std::vector<Step> kids;
-    for (XSpecsItemListItem* e : it->m_children->m_entries) {
-      if (e->item == nullptr) break;
-      kids.push_back(Step{s.item, e->item});
-    }
-    for (std::size_t k = kids.size(); k > 0; --k) stack.push_back(kids[k - 1]);
+    push_children(stack, s.item, it->m_children);
   }
 }
 
@@ -225,13 +230,9 @@ void XSpecsEngine::AfterParseItem1_Check(const XSpecsBase* parent, XSpecsBase* i
 }
 
 void XSpecsEngine::AfterParseItem2(const XSpecsBase* parent, XSpecsBase* item) {
-  struct Step {
-    const XSpecsBase* parent;
-    XSpecsBase* item;
-  };
-  std::vector<Step> stack{{parent, item}};
+  std::vector<WalkStep> stack{{parent, item}};
   while (!stack.empty()) {
-    Step s = stack.back();
+    WalkStep s = stack.back();
     stack.pop_back();
     XSpecsBase* b = s.item;
     if (!b->IsActiveAny()) continue;
@@ -290,13 +291,7 @@ void XSpecsEngine::AfterParseItem2(const XSpecsBase* parent, XSpecsBase* item) {
     }
     if (stop || !is_item_class(b)) continue;
     XSpecsItem* it = static_cast<XSpecsItem*>(b);
-    if (it->m_children == nullptr) continue;
-    std::vector<Step> kids;
-    for (XSpecsItemListItem* e : it->m_children->m_entries) {
-      if (e->item == nullptr) break;
-      kids.push_back(Step{b, e->item});
-    }
-    for (std::size_t k = kids.size(); k > 0; --k) stack.push_back(kids[k - 1]);
+    if (it->m_children != nullptr) push_children(stack, b, it->m_children);
   }
 }
 
