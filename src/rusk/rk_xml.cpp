@@ -315,10 +315,18 @@ bool CXmlDoc::SuppressIndentation(bool suppress) {
 
 bool CXmlDoc::IndentationSuppressed() { return m_suppress_indent; }
 
+// The last "|" of the open-element path, searched from its end, so that
+// closing an element costs the length of its name, not of the whole path.
+static const char* last_bar(const char* path, unsigned long length) {
+  for (unsigned long i = length; i-- > 0;)
+    if (path[i] == '|') return path + i;
+  return nullptr;
+}
+
 String CXmlDoc::GetElementName() const {
   if (m_depth <= 0) return String();
   const char* path = m_path;
-  const char* bar = strrchr(path, '|');
+  const char* bar = last_bar(path, m_path.length());
   return String(bar != nullptr ? bar + 1 : path);
 }
 
@@ -428,7 +436,7 @@ bool CXmlDoc::EndElement() {
   }
   m_depth--;
   const char* path = m_path;
-  const char* bar = strrchr(path, '|');
+  const char* bar = last_bar(path, m_path.length());
   m_path.Truncate(bar != nullptr ? static_cast<long long>(bar - path) : 0);
   m_start_tag_open = false;
   m_inline_text = false;

@@ -27,6 +27,7 @@ XSpecsEngine::~XSpecsEngine() {
   m_catalog.SetDestroyObjects(false);
   m_catalog.ClearNoDestroy();
   m_xrefs.clear();
+  m_index.clear();
   m_arena.Clear();
 }
 
@@ -306,42 +307,47 @@ bool matches(const XSpecsItem* i, const String& name, const String& tag) {
 }
 }  // namespace
 
+const std::vector<XSpecsItem*>* XSpecsEngine::named(const String& name) const {
+  auto it = m_index.find(std::string(name.data(), name.length()));
+  return it == m_index.end() ? nullptr : &it->second;
+}
+
 DLList<XSpecsItem>* XSpecsEngine::FindAnyCatalogItemList(const String& name, const String& tag) const {
   DLList<XSpecsItem>* r = new DLList<XSpecsItem>();
   r->SetDestroyObjects(false);
-  XSpecsIter it(&m_catalog);
-  for (XSpecsItem* i = it.GetFirst(); i != nullptr; i = it.GetNext())
-    if (matches(i, name, tag)) r->AddTail(i);
+  if (const std::vector<XSpecsItem*>* v = named(name))
+    for (XSpecsItem* i : *v)
+      if (matches(i, name, tag)) r->AddTail(i);
   return r;
 }
 
 DLList<XSpecsItem>* XSpecsEngine::FindActiveCatalogItemList(const String& name, const String& tag) const {
   DLList<XSpecsItem>* r = new DLList<XSpecsItem>();
   r->SetDestroyObjects(false);
-  XSpecsIter it(&m_catalog);
-  for (XSpecsItem* i = it.GetFirst(); i != nullptr; i = it.GetNext())
-    if (matches(i, name, tag) && i->IsActiveAny()) r->AddTail(i);
+  if (const std::vector<XSpecsItem*>* v = named(name))
+    for (XSpecsItem* i : *v)
+      if (matches(i, name, tag) && i->IsActiveAny()) r->AddTail(i);
   return r;
 }
 
 XSpecsItem* XSpecsEngine::FindActiveCatalogItem(const String& name, const String& tag) const {
-  XSpecsIter it(&m_catalog);
-  for (XSpecsItem* i = it.GetFirst(); i != nullptr; i = it.GetNext())
-    if (matches(i, name, tag) && i->IsActiveAny()) return i;
+  if (const std::vector<XSpecsItem*>* v = named(name))
+    for (XSpecsItem* i : *v)
+      if (matches(i, name, tag) && i->IsActiveAny()) return i;
   return nullptr;
 }
 
 XSpecsItem* XSpecsEngine::FindAnyCatalogItem(const String& name, const String& tag) const {
-  XSpecsIter it(&m_catalog);
-  for (XSpecsItem* i = it.GetFirst(); i != nullptr; i = it.GetNext())
-    if (matches(i, name, tag)) return i;
+  if (const std::vector<XSpecsItem*>* v = named(name))
+    for (XSpecsItem* i : *v)
+      if (matches(i, name, tag)) return i;
   return nullptr;
 }
 
 bool XSpecsEngine::ExistsMacroName(const String& name) const {
-  XSpecsIter it(&m_catalog);
-  for (XSpecsItem* i = it.GetFirst(); i != nullptr; i = it.GetNext())
-    if (i->IsOfClass(XS_MACRO) && i->m_name == name) return true;
+  if (const std::vector<XSpecsItem*>* v = named(name))
+    for (XSpecsItem* i : *v)
+      if (i->IsOfClass(XS_MACRO)) return true;
   return false;
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "xspecs/xspecs_model.h"
@@ -91,7 +92,10 @@ class XSpecsEngine {
 
   // The catalogue's objects and top-level items.
   XSpecsArena& Arena() { return m_arena; }
-  void Catalog(XSpecsItem* item) { m_catalog.AddTail(item); }
+  void Catalog(XSpecsItem* item) {
+    m_catalog.AddTail(item);
+    m_index[std::string(item->m_name.data(), item->m_name.length())].push_back(item);
+  }
   DLList<XSpecsItem>& Catalogue() { return m_catalog; }
   // The messages the parse and the checks reported, in order (also shown
   // through the application's system message).
@@ -119,6 +123,10 @@ class XSpecsEngine {
   DLList<XSpecsItem> m_catalog;  // references; the arena owns the items
   std::vector<XSpecsXref> m_xrefs;
   std::vector<std::string> m_messages;
+  // The top-level items of each name, in catalogue order: the lookups by
+  // name run for every element a validation checks.
+  std::unordered_map<std::string, std::vector<XSpecsItem*>> m_index;
+  const std::vector<XSpecsItem*>* named(const String& name) const;
 
   static XSpecsEngine* m_instance;
 };

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -43,9 +44,9 @@ class XSpecsValidation {
   // Bounds that keep hostile or huge trees from turning the search into
   // unbounded work: checks actually run (memoised repeats are free), tree
   // depth, and group-choice combinations per definition.
-  static const unsigned long kMaxChecks = 2000000;
-  static const int kMaxDepth = 400;
-  static const unsigned long kMaxCombinations = 4096;
+  static constexpr unsigned long kMaxChecks = 2000000;
+  static constexpr int kMaxDepth = 400;
+  static constexpr unsigned long kMaxCombinations = 4096;
 
   XSpecsValidation(XSpecsEngine* engine) : m_engine(engine), m_checks(0), m_exhausted(false) {}
 
@@ -56,9 +57,13 @@ class XSpecsValidation {
     std::vector<XSpecsBase*> used;
     int depth = 0;
     bool ok = check(root, nullptr, false, depth, used, 0);
-    if (m_exhausted) root->Msg("Validation stopped after %lu checks: the tree is too large to validate", m_checks);
+    if (m_exhausted) msg(root, "Validation stopped after %lu checks: the tree is too large to validate", m_checks);
     for (XSpecsBase* b : used)
       if (b->m_props != nullptr) b->m_props->SetUsed_1(language, version);
+    // Context lines show only with an element's messages: the elements left
+    // without any give theirs back at once.
+    for (auto& w : m_written)
+      if (w.second == 0) w.first->ClearCtx();
     return ok;
   }
 
@@ -69,6 +74,38 @@ class XSpecsValidation {
     int depth;
     Used used;
   };
+
+  template <class... Args>
+  void msg(E* e, const char* fmt, Args... args) {
+    e->Msg(fmt, args...);
+    ++m_written[e];
+  }
+  template <class... Args>
+  void ctx(E* e, const char* fmt, Args... args) {
+    e->Ctx(fmt, args...);
+    m_written.emplace(e, 0);
+  }
+
+  // The children a definition expands to for a child name ("*" for all),
+  // once per validation: the activity settings do not change during it.
+  struct Expansion {
+    std::vector<XSpecsItemListItem> entries;
+    Used uses;
+  };
+  const Expansion& expand(XSpecsItem* def, const String& child) {
+    auto key = std::make_pair(static_cast<const XSpecsItem*>(def), std::string(child.data()));
+    auto it = m_expansions.find(key);
+    if (it != m_expansions.end()) return it->second;
+    Expansion x;
+    XSpecsItemList tmp;
+    DLList<XSpecsBase> uses;
+    uses.SetDestroyObjects(false);
+    def->PopulateMacroChildItemList(child, tmp, uses);
+    for (XSpecsBase* u = uses.GetFirst(); u != nullptr; u = uses.GetNext()) x.uses.push_back(u);
+    uses.ClearNoDestroy();
+    for (XSpecsItemListItem* e : tmp.m_entries) x.entries.push_back(*e);
+    return m_expansions.emplace(key, std::move(x)).first->second;
+  }
 
   static bool skipped(const E* e) {
     return e->GetID() == xspecs_validate_detail::kTokenId || e->GetID() == xspecs_validate_detail::kCommentId;
@@ -108,35 +145,33 @@ class XSpecsValidation {
   bool check_once(E* e, XSpecsItem* parent, bool report, int& err_depth, Used& used, int level) {
     e->ClearMessages();
     e->ClearCtx();
+    m_written[e] = 0;
     if (m_exhausted || ++m_checks > kMaxChecks) {
       m_exhausted = true;
       return false;
     }
     if (level > kMaxDepth) {
-      if (report) e->Msg("Element nested too deeply to validate (more than %d levels)", kMaxDepth);
+      if (report) msg(e, "Element nested too deeply to validate (more than %d levels)", kMaxDepth);
       return false;
     }
     String name = name_of(e);
     std::vector<XSpecsItem*> cands;
     if (parent == nullptr) {
       DLList<XSpecsItem>* l = m_engine->FindActiveCatalogItemList(name, String());
-      if (!l->IsEmpty()) e->Ctx("%d candidate elements in catalog", static_cast<int>(l->GetCount()));
+      if (!l->IsEmpty()) ctx(e, "%d candidate elements in catalog", static_cast<int>(l->GetCount()));
       XSpecsIter it(l);
       for (XSpecsItem* i = it.GetFirst(); i != nullptr; i = it.GetNext()) cands.push_back(i);
       l->ClearNoDestroy();
       delete l;
     } else {
-      XSpecsItemList tmp;
-      DLList<XSpecsBase> uses;
-      uses.SetDestroyObjects(false);
-      parent->PopulateMacroChildItemList(name, tmp, uses);
-      for (XSpecsBase* u = uses.GetFirst(); u != nullptr; u = uses.GetNext()) used.push_back(u);
-      uses.ClearNoDestroy();
-      std::vector<XSpecsItemListItem*> entries(tmp.m_entries.begin(), tmp.m_entries.end());
+      const Expansion& ex = expand(parent, name);
+      used.insert(used.end(), ex.uses.begin(), ex.uses.end());
+      std::vector<const XSpecsItemListItem*> entries;
+      for (const XSpecsItemListItem& x : ex.entries) entries.push_back(&x);
       if (entries.size() >= 2) {
         std::vector<std::string> seen;
-        std::vector<XSpecsItemListItem*> kept;
-        for (XSpecsItemListItem* x : entries) {
+        std::vector<const XSpecsItemListItem*> kept;
+        for (const XSpecsItemListItem* x : entries) {
           if (is_variant(x->item)) {
             std::string k = std::string(" ") + x->item->m_name.data() + (x->item->HasDots() ? "..." : "") + "|" +
                             tag_of(x->item).data() + " ";
@@ -148,10 +183,10 @@ class XSpecsValidation {
         entries.swap(kept);
       }
       if (entries.empty()) {
-        if (report) e->Msg("Not a valid or active child for this element and attributes, cannot be expanded");
+        if (report) msg(e, "Not a valid or active child for this element and attributes, cannot be expanded");
       } else {
-        e->Ctx("%d candidate child elements", static_cast<int>(entries.size()));
-        for (XSpecsItemListItem* x : entries) {
+        ctx(e, "%d candidate child elements", static_cast<int>(entries.size()));
+        for (const XSpecsItemListItem* x : entries) {
           if (!is_variant(x->item)) {
             cands.push_back(static_cast<XSpecsItem*>(x->item));
             continue;
@@ -159,9 +194,9 @@ class XSpecsValidation {
           String tag = tag_of(x->item);
           DLList<XSpecsItem>* l = m_engine->FindActiveCatalogItemList(name, tag);
           if (tag.IsEmpty())
-            e->Ctx("%s ... (dots) was expanded to %d elements", name.data(), static_cast<int>(l->GetCount()));
+            ctx(e, "%s ... (dots) was expanded to %d elements", name.data(), static_cast<int>(l->GetCount()));
           else
-            e->Ctx("%s $%s was expanded to %d elements)", name.data(), tag.data(), static_cast<int>(l->GetCount()));
+            ctx(e, "%s $%s was expanded to %d elements)", name.data(), tag.data(), static_cast<int>(l->GetCount()));
           if (l->IsEmpty()) {
             String m("'");
             m += name;
@@ -178,7 +213,7 @@ class XSpecsValidation {
             } else {
               m += "  not found in catalog, cannot be expanded";
             }
-            e->Msg("%s", m.data());
+            msg(e, "%s", m.data());
           } else {
             XSpecsIter it(l);
             for (XSpecsItem* i = it.GetFirst(); i != nullptr; i = it.GetNext()) cands.push_back(i);
@@ -223,9 +258,9 @@ class XSpecsValidation {
           first_line = cand->m_line;
           first_text.printf("First valid definition #%d, line %d", static_cast<int>(k + 1), static_cast<int>(cand->m_line));
         } else if (cand->m_line != first_line) {
-          e->Msg("Duplicate valid definition #%d, line %d", static_cast<int>(k + 1), static_cast<int>(cand->m_line));
+          msg(e, "Duplicate valid definition #%d, line %d", static_cast<int>(k + 1), static_cast<int>(cand->m_line));
           if (!dup_written) {
-            e->Msg("%s", first_text.data());
+            msg(e, "%s", first_text.data());
             dup_written = true;
           }
         }
@@ -293,7 +328,7 @@ class XSpecsValidation {
         for (A* a = e->GetFirstAttribute(); a != nullptr; a = a->GetNextAttribute())
           if (name_of_attr(a) == ad->m_name) present = true;
         if (ad->GetCardinality() == 4 && !present) {
-          if (report) e->Msg("attribute '%s' missing in deepest definition with errors (line %d)", ad->m_name.data(), line);
+          if (report) msg(e, "attribute '%s' missing in deepest definition with errors (line %d)", ad->m_name.data(), line);
           ++f;
         }
         int count = 0;
@@ -302,7 +337,7 @@ class XSpecsValidation {
           used.push_back(ad);
           if (++count == 2) {
             if (report)
-              e->Msg("attribute '%s' occurs more than once in deepest definition with errors (line %d)",
+              msg(e, "attribute '%s' occurs more than once in deepest definition with errors (line %d)",
                      ad->m_name.data(), line);
             ++f;
             break;
@@ -314,7 +349,7 @@ class XSpecsValidation {
           String value = a->GetValueAsString();
           if (ad->FindValue(value) == nullptr) {
             if (report)
-              e->Msg("value '%s' for attribute '%s' invalid in deepest definition with errors (line %d)", value.data(),
+              msg(e, "value '%s' for attribute '%s' invalid in deepest definition with errors (line %d)", value.data(),
                      ad->m_name.data(), line);
             ++f;
           }
@@ -329,38 +364,27 @@ class XSpecsValidation {
             break;
           }
         if (found != nullptr && !found->IsActiveAny()) {
-          if (report) e->Msg("attribute '%s' invalid in deepest definition with errors (line %d)", an.data(), line);
+          if (report) msg(e, "attribute '%s' invalid in deepest definition with errors (line %d)", an.data(), line);
           ++f;
         } else if (found == nullptr) {
-          if (report) e->Msg("attribute '%s' not found in catalog", an.data());
+          if (report) msg(e, "attribute '%s' not found in catalog", an.data());
           ++f;
         }
       }
     } else {
       for (A* a = e->GetFirstAttribute(); a != nullptr; a = a->GetNextAttribute()) {
-        if (report) e->Msg("attribute '%s' not found in catalog", name_of_attr(a).data());
+        if (report) msg(e, "attribute '%s' not found in catalog", name_of_attr(a).data());
         ++f;
       }
     }
     if (f != 0) return f;
 
-    XSpecsItemList tmp;
-    DLList<XSpecsBase> uses;
-    uses.SetDestroyObjects(false);
-    def->PopulateMacroChildItemList("*", tmp, uses);
-    for (XSpecsBase* u = uses.GetFirst(); u != nullptr; u = uses.GetNext()) used.push_back(u);
-    uses.ClearNoDestroy();
-
-    std::vector<unsigned int> sizes;
-    for (XSpecsItemListItem* x : tmp.m_entries) {
-      if (x->group_number > sizes.size())
-        sizes.push_back(1);
-      else if (x->group_number != 0 && !sizes.empty())
-        ++sizes.back();
-    }
+    const Expansion& ex = expand(def, "*");
+    used.insert(used.end(), ex.uses.begin(), ex.uses.end());
+    const std::vector<unsigned int>& sizes = group_sizes(def, ex);
     unsigned long combinations = 1;
-    for (unsigned int s : sizes) {
-      combinations *= s;
+    for (unsigned int sz : sizes) {
+      combinations *= sz;
       if (combinations > kMaxCombinations) {
         combinations = kMaxCombinations;
         break;
@@ -369,71 +393,55 @@ class XSpecsValidation {
     String alternatives;
     bool added = false, fits = false;
     for (unsigned long k = 0; k < combinations && !fits; ++k) {
-      std::vector<SpecMinMaxEntry> exp;
-      unsigned int current_group = 0, occurrence = 0;
-      for (XSpecsItemListItem* x : tmp.m_entries) {
-        if (!x->item->IsOfClass(XS_ELEMENT)) continue;
-        String tag = tag_of(x->item);
-        SpecMinMaxEntry* en = nullptr;
-        for (SpecMinMaxEntry& m : exp)
-          if (m.definition != nullptr && m.name == x->item->m_name && m.tag == tag) en = &m;
-        if (en == nullptr) {
-          exp.push_back(SpecMinMaxEntry{static_cast<XSpecsItem*>(x->item), x->item->m_name, tag, 0, 0});
-          en = &exp.back();
-        }
-        unsigned int c = x->cardinality;
-        bool repeatable = c == 3 || c == 5 || c == 6 || c == 7;
-        if (x->group_number == 0) {
-          if (!(c == 1 || c == 2 || c == 3 || c == 6)) ++en->minimum;
-          if (repeatable)
-            en->maximum = 900000;
-          else
-            ++en->maximum;
-          continue;
-        }
-        if (x->group_number != current_group) {
-          current_group = x->group_number;
-          occurrence = 0;
-        }
-        bool chosen = occurrence == member_index(k, sizes, current_group);
-        ++occurrence;
-        bool raised = false;
-        if (chosen) {
-          if (x->group_kind == 1 || x->group_kind == 2) ++en->minimum;
-          ++en->maximum;
-          raised = true;
-        } else if (x->group_kind == 2 || x->group_kind == 4) {
-          ++en->maximum;
-          raised = true;
-        }
-        if (raised && repeatable) en->maximum = 900000;
-      }
-      std::stable_sort(exp.begin(), exp.end(), [](const SpecMinMaxEntry& a, const SpecMinMaxEntry& b) {
-        return SpecMinMaxEntry::sort_on_local_tag_dots(&a, &b) < 0;
-      });
+      const Plan& plan = plan_of(def, ex, sizes, k);
+      // What the children take from the plan's entries, and the entries of
+      // children it does not list (after the plan's own).
+      std::map<std::size_t, int> taken_from;
+      std::vector<SpecMinMaxEntry> extra;
       for (E* c = e->GetFirstChildElement(); c != nullptr; c = c->GetNextSiblingElement()) {
         if (skipped(c)) continue;
         String cn = name_of(c);
         bool taken = false;
-        for (SpecMinMaxEntry& m : exp) {
-          if (m.name != cn) continue;
-          if (m.definition == nullptr || m.tag.IsEmpty() || tag_takes(cn, m.tag, c)) {
-            --m.minimum;
-            --m.maximum;
-            if (m.definition != nullptr) used.push_back(m.definition);
+        auto same = plan.by_name.find(cn.data());
+        if (same != plan.by_name.end()) {
+          for (std::size_t idx : same->second) {
+            const SpecMinMaxEntry& m = plan.exp[idx];
+            if (m.tag.IsEmpty() || tag_takes(cn, m.tag, c)) {
+              ++taken_from[idx];
+              used.push_back(m.definition);
+              taken = true;
+              break;
+            }
+          }
+        }
+        if (taken) continue;
+        for (SpecMinMaxEntry& x : extra)
+          if (x.name == cn) {
+            --x.minimum;
+            --x.maximum;
             taken = true;
             break;
           }
-        }
-        if (!taken) exp.push_back(SpecMinMaxEntry{nullptr, cn, String(), -1, -1});
+        if (!taken) extra.push_back(SpecMinMaxEntry{nullptr, cn, String(), -1, -1});
       }
+      std::vector<std::size_t> look(plan.required.begin(), plan.required.end());
+      for (auto& t : taken_from) look.push_back(t.first);
+      std::sort(look.begin(), look.end());
+      look.erase(std::unique(look.begin(), look.end()), look.end());
       String text;
-      for (const SpecMinMaxEntry& m : exp) {
-        if (m.minimum > 0)
+      auto finding = [&text](const SpecMinMaxEntry& m, int minimum, int maximum) {
+        if (minimum > 0)
           text.printf("\nelement '%s%s%s' occurs %d times too less", m.name.data(), m.tag.IsEmpty() ? "" : " $",
-                      m.tag.data(), m.minimum);
-        if (m.maximum < 0) text.printf("\nelement '%s' occurs %d times too often", m.name.data(), -m.maximum);
+                      m.tag.data(), minimum);
+        if (maximum < 0) text.printf("\nelement '%s' occurs %d times too often", m.name.data(), -maximum);
+      };
+      for (std::size_t idx : look) {
+        const SpecMinMaxEntry& m = plan.exp[idx];
+        auto t = taken_from.find(idx);
+        int n = t != taken_from.end() ? t->second : 0;
+        finding(m, m.minimum - n, m.maximum - n);
       }
+      for (const SpecMinMaxEntry& m : extra) finding(m, m.minimum, m.maximum);
       if (text.IsEmpty()) {
         fits = true;
         break;
@@ -445,11 +453,87 @@ class XSpecsValidation {
       }
     }
     if (!fits) {
-      if (report && !alternatives.IsEmpty()) e->Msg("%s", alternatives.data());
+      if (report && !alternatives.IsEmpty()) msg(e, "%s", alternatives.data());
       ++f;
     }
     if (f == 0) used.push_back(def);
     return f;
+  }
+
+  // The expected-child entries of a definition for one combination of group
+  // choices, sorted, with the entries of each name and those that need a child.
+  struct Plan {
+    std::vector<SpecMinMaxEntry> exp;
+    std::unordered_map<std::string, std::vector<std::size_t>> by_name;
+    std::vector<std::size_t> required;
+  };
+
+  const std::vector<unsigned int>& group_sizes(XSpecsItem* def, const Expansion& ex) {
+    auto it = m_sizes.find(def);
+    if (it != m_sizes.end()) return it->second;
+    std::vector<unsigned int> sizes;
+    for (const XSpecsItemListItem& x : ex.entries) {
+      if (x.group_number > sizes.size())
+        sizes.push_back(1);
+      else if (x.group_number != 0 && !sizes.empty())
+        ++sizes.back();
+    }
+    return m_sizes.emplace(def, std::move(sizes)).first->second;
+  }
+
+  const Plan& plan_of(XSpecsItem* def, const Expansion& ex, const std::vector<unsigned int>& sizes, unsigned long k) {
+    auto key = std::make_pair(static_cast<const XSpecsItem*>(def), k);
+    auto it = m_plans.find(key);
+    if (it != m_plans.end()) return it->second;
+    Plan p;
+    std::unordered_map<std::string, std::size_t> at;  // name and tag -> entry
+    unsigned int current_group = 0, occurrence = 0;
+    for (const XSpecsItemListItem& xi : ex.entries) {
+      const XSpecsItemListItem* x = &xi;
+      if (!x->item->IsOfClass(XS_ELEMENT)) continue;
+      String tag = tag_of(x->item);
+      std::string key2 = std::string(x->item->m_name.data()) + '\n' + tag.data();
+      auto found = at.find(key2);
+      if (found == at.end()) {
+        found = at.emplace(key2, p.exp.size()).first;
+        p.exp.push_back(SpecMinMaxEntry{static_cast<XSpecsItem*>(x->item), x->item->m_name, tag, 0, 0});
+      }
+      SpecMinMaxEntry* en = &p.exp[found->second];
+      unsigned int c = x->cardinality;
+      bool repeatable = c == 3 || c == 5 || c == 6 || c == 7;
+      if (x->group_number == 0) {
+        if (!(c == 1 || c == 2 || c == 3 || c == 6)) ++en->minimum;
+        if (repeatable)
+          en->maximum = 900000;
+        else
+          ++en->maximum;
+        continue;
+      }
+      if (x->group_number != current_group) {
+        current_group = x->group_number;
+        occurrence = 0;
+      }
+      bool chosen = occurrence == member_index(k, sizes, current_group);
+      ++occurrence;
+      bool raised = false;
+      if (chosen) {
+        if (x->group_kind == 1 || x->group_kind == 2) ++en->minimum;
+        ++en->maximum;
+        raised = true;
+      } else if (x->group_kind == 2 || x->group_kind == 4) {
+        ++en->maximum;
+        raised = true;
+      }
+      if (raised && repeatable) en->maximum = 900000;
+    }
+    std::stable_sort(p.exp.begin(), p.exp.end(), [](const SpecMinMaxEntry& a, const SpecMinMaxEntry& b) {
+      return SpecMinMaxEntry::sort_on_local_tag_dots(&a, &b) < 0;
+    });
+    for (std::size_t i = 0; i < p.exp.size(); ++i) {
+      p.by_name[p.exp[i].name.data()].push_back(i);
+      if (p.exp[i].minimum > 0 || p.exp[i].maximum < 0) p.required.push_back(i);
+    }
+    return m_plans.emplace(key, std::move(p)).first->second;
   }
 
   // Which member of group g (from 1) combination k chooses.
@@ -461,6 +545,10 @@ class XSpecsValidation {
 
   XSpecsEngine* m_engine;
   std::map<std::pair<E*, XSpecsItem*>, Memo> m_memo;
+  std::unordered_map<E*, unsigned int> m_written;
+  std::map<std::pair<const XSpecsItem*, std::string>, Expansion> m_expansions;
+  std::map<const XSpecsItem*, std::vector<unsigned int>> m_sizes;
+  std::map<std::pair<const XSpecsItem*, unsigned long>, Plan> m_plans;  // messages since the element's last clearing
   unsigned long m_checks;
   bool m_exhausted;
 };

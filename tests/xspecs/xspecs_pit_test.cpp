@@ -1,0 +1,98 @@
+// Validation of real parse-info trees: the Oracle test and bench scripts at
+// version 32 fit the built-in catalogue, and a deliberately broken tree
+// carries the findings in its XML.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/main.h"
+#include "parseinfo/pi_ids.h"
+#include "parseinfo/pit.h"
+#include "xspecs/xspecs_pit.h"
+
+namespace ZK7NS {
+namespace {
+
+std::vector<std::string> sql_files(const std::string& dir) {
+  std::vector<std::string> r;
+  DIR* d = opendir(dir.c_str());
+  if (d == nullptr) return r;
+  while (dirent* e = readdir(d)) {
+    std::string n = e->d_name;
+    if (n.size() > 4 && n.substr(n.size() - 4) == ".sql") r.push_back(dir + "/" + n);
+  }
+  closedir(d);
+  return r;
+}
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST(XSpecsPitValidation, OracleScriptsFitTheCatalogueAtVersion32) {
+  std::vector<std::string> files = sql_files(ZK7_SOURCE_DIR "/tests/scripts/oracle/valid");
+  for (const std::string& f : sql_files(ZK7_SOURCE_DIR "/bench/scripts/oracle")) files.push_back(f);
+  ASSERT_FALSE(files.empty());
+  for (const std::string& path : files) {
+    std::string text = read_file(path);
+    void* shell = reinterpret_cast<void*>(ZK7Proc8(5005, nullptr, 10, 0));
+    ASSERT_NE(shell, nullptr);
+    ZK7Proc8(5171, shell, 1, 0);
+    void* list = reinterpret_cast<void*>(ZK7Proc8(5117, shell, reinterpret_cast<long>(text.c_str()), 0));
+    int chunks = 0;
+    for (void* c = reinterpret_cast<void*>(ZK7Proc8(5201, list, 0, 0)); c != nullptr;
+         c = reinterpret_cast<void*>(ZK7Proc8(5301, c, 0, 0))) {
+      ZK7Proc8(5312, c, 32, 0);
+      const char* xml = reinterpret_cast<const char*>(ZK7Proc8(5313, c, 0x2C000000, 0));
+      ASSERT_NE(xml, nullptr);
+      const char* m = std::strstr(xml, "<M>");
+      EXPECT_EQ(m, nullptr) << path << " chunk " << chunks << ": " << std::string(m != nullptr ? m : "", 0, 400);
+      ++chunks;
+    }
+    EXPECT_GT(chunks, 0) << path;
+    ZK7Proc8(5202, list, 0, 0);
+    ZK7Proc8(5101, shell, 0, 0);
+  }
+}
+
+TEST(XSpecsPitValidation, BrokenTreeCarriesTheFindingsInItsXml) {
+  void* shell = reinterpret_cast<void*>(ZK7Proc8(5005, nullptr, 10, 0));
+  void* list = reinterpret_cast<void*>(ZK7Proc8(5117, shell, reinterpret_cast<long>("select 1 from dual;"), 0));
+  Chunk* chunk = reinterpret_cast<Chunk*>(ZK7Proc8(5201, list, 0, 0));
+  ASSERT_NE(chunk, nullptr);
+  {
+    Pit pit(chunk, 32, 0);
+    pit.NewElement_PARSEINFO("0x0", "8-bit");
+    pit.NewElement(PIE_CHUNK, nullptr);
+    pit.AddAttribute(PIA_status, "bogus");
+    pit.AddAttribute(PIA_type, "Select");
+    pit.AddAttribute(PIA_line, 1);
+    pit.AddAttribute(PIA_col, 1);
+    pit.AddAttribute(PIA_size, 1);
+    pit.AddAttribute(PIA_offset, 0);
+    pit.NewElement(PIE_PARSEINFO, nullptr);  // not a child a chunk may have
+    pit.EndElement();
+    pit.EndElement();
+    pit.EndElement();
+    EXPECT_FALSE(ValidateParseInfoTree(pit, 10, 32));
+    std::string xml = pit.GetRoot()->GetParseInfoXml().data();
+    EXPECT_NE(xml.find("value 'bogus' for attribute 'status' invalid in deepest definition with errors (line "),
+              std::string::npos)
+        << xml;
+    EXPECT_NE(xml.find("{"), std::string::npos) << xml;  // the context follows the first message
+  }
+  ZK7Proc8(5202, list, 0, 0);
+  ZK7Proc8(5101, shell, 0, 0);
+}
+
+}  // namespace
+}  // namespace ZK7NS
