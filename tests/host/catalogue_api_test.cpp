@@ -2,7 +2,13 @@
 // library's entry points, each test in a child that loads the library afresh.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <cstring>
 #include <string>
 
@@ -53,4 +59,42 @@ TEST(CatalogueApi, DocumentsAndUsageReports) {
       &g_fail);
 }
 
+// The usage report goes to its dump file only through the private file
+// creation: mode 0600, and a symbolic link in its place is not followed.
+TEST(CatalogueApi, UsageDumpIsAPrivateFile) {
+  char dir[] = "/tmp/zk7specsXXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  std::string file = std::string(dir) + "/XmlSpecsUsage.txt";
+  std::string victim = std::string(dir) + "/victim.txt";
+  { std::ofstream(victim) << "keep"; }
+  ASSERT_EQ(symlink(victim.c_str(), file.c_str()), 0);
+  zk7host::in_fresh_library(
+      [&](const zk7host::EntryPoints& e) {
+        e.p8(5054, nullptr, 10, 32);
+      },
+      &g_fail, [&]() { setenv("ZK7DIAG", (std::string("DumpXmlSpecsUsage,Dir=") + dir).c_str(), 1); });
+  std::ifstream v(victim);
+  std::stringstream kept;
+  kept << v.rdbuf();
+  EXPECT_EQ(kept.str(), "keep");
+  unlink(file.c_str());
+  zk7host::in_fresh_library(
+      [&](const zk7host::EntryPoints& e) {
+        e.p8(5054, nullptr, 10, 32);
+      },
+      &g_fail, [&]() { setenv("ZK7DIAG", (std::string("DumpXmlSpecsUsage,Dir=") + dir).c_str(), 1); });
+  struct stat st;
+  ASSERT_EQ(lstat(file.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISREG(st.st_mode));
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  std::ifstream in(file);
+  std::stringstream got;
+  got << in.rdbuf();
+  EXPECT_EQ(got.str().rfind("UNUSED SPECS   ORA 32", 0), 0u);
+  unlink(file.c_str());
+  unlink(victim.c_str());
+  rmdir(dir);
+}
+
 }  // namespace
+

@@ -144,6 +144,7 @@ TEST(XSpecsEngineChecks, ConsistencyMessages) {
        "Properties of child Y() in X(1) are not a subset of any catalog definition"},
       {"E: X\nCE: Y ... ORA 20-31\nE: Y ORA 20-31\nA: a\nV: string\n", ""},
       {"E: X\nCE: Y ... grey\n", ""},
+      {"E: X\nCE: Y ... ORA 5-500\nE: Y ORA\nA: a\nV: string\n", ""},
   };
   for (const Case& c : cases) {
     Fixture f(c.text);

@@ -209,3 +209,39 @@ TEST(XSpecsValidation, DeepTreesAreBoundedNotRecursedWithoutLimit) {
 
 }  // namespace
 }  // namespace ZK7NS
+
+#include <thread>
+
+namespace ZK7NS {
+namespace {
+
+// A documentation print and validations on other threads share the
+// engine's selected language and version: the print lock keeps each one's
+// settings for the length of its work.
+TEST(XSpecsValidation, PrintAndValidationDoNotMixTheirSettings) {
+  XSpecsEngine* e = XSpecsEngine::Instance();
+  bool mixed = false;
+  std::thread printer([&] {
+    for (int i = 0; i < 20; ++i) {
+      ZK7NSRK::pispecs_prt_lock_print.lock();
+      e->SetParameters("tsql 33");
+      String text = e->PrintText();
+      ZK7NSRK::pispecs_prt_lock_print.unlock();
+      if (std::string(text.data()).rfind("TSQL 33", 0) != 0) mixed = true;
+    }
+  });
+  std::thread validator([&] {
+    for (int i = 0; i < 20; ++i) {
+      TElem root;
+      root.name = "CHUNK";
+      XSpecsValidateTree<TElem, TAttr>(&root, 10, 32);
+    }
+  });
+  printer.join();
+  validator.join();
+  EXPECT_FALSE(mixed);
+  XSpecsEngine::Release();
+}
+
+}  // namespace
+}  // namespace ZK7NS
