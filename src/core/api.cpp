@@ -4,6 +4,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "analysis/analysis_api.h"
 #include "core/apitrace.h"
 #include "core/app.h"
 #include "core/diag.h"
@@ -15,6 +16,7 @@
 #include "core/language_names.h"
 #include "core/main.h"
 #include "core/stats.h"
+#include "core/text_arg.h"
 #include "core/text_width.h"
 #include "rusk/rk_selftest.h"
 #include "rusk/rk_xml.h"
@@ -34,26 +36,6 @@ void diag(int width, const char* key, const char* file, const char* text) {
 }
 
 namespace {
-
-// A text argument converted to UTF-8 for the length of one call. A value
-// that cannot be the address of a text reads as no text.
-class TextArg {
- public:
-  TextArg(long long value, int width) : m_text(nullptr), m_owned(false) {
-    if (PlausibleAddress(value)) m_text = CApp::ConvertToUTF8(reinterpret_cast<const void*>(value), m_owned, width);
-  }
-  ~TextArg() {
-    if (m_owned) delete[] m_text;
-  }
-  TextArg(const TextArg&) = delete;
-  TextArg& operator=(const TextArg&) = delete;
-  const char* get() const { return m_text; }
-  std::string str() const { return m_text != nullptr ? std::string(m_text) : std::string(); }
-
- private:
-  const char* m_text;
-  bool m_owned;
-};
 
 long ptr(const void* p) { return reinterpret_cast<long>(p); }
 
@@ -102,6 +84,7 @@ long proc_body(long func, void* handle, long long a, long long b, int width) {
   if (IsModelFunction(static_cast<int>(func))) return Dispatch_model(static_cast<int>(func), handle, a, b, width);
   if (IsParseInfoFunction(static_cast<int>(func)))
     return Dispatch_parseinfo(static_cast<int>(func), handle, a, b, width);
+  if (IsAnalysisFunction(static_cast<int>(func))) return Dispatch_analysis(static_cast<int>(func), handle, a, b, width);
   if (IsStandinFunction(static_cast<int>(func)))
     return Dispatch_standin(static_cast<int>(func), handle, a, b, width);
   switch (func) {

@@ -3,13 +3,15 @@
 // functions (shells, chunk lists, chunks, messages, tokens, tokenizers,
 // nodes, pieces, snippets) are answered by dispatch_model.cpp; what stays
 // here are only the cases of later subsystems: parse-info items, XPath
-// objects and iterators, the formatter, code analysis with SQL search and
-// comparison; the catalogue's functions are handed on to src/xspecs. Replace
-// case by case as those land.
+// objects and iterators, the formatter, code analysis results and advice
+// (SQL search and comparison are answered by analysis/analysis_api.cpp); the
+// catalogue's functions are handed on to src/xspecs. Replace case by case as
+// those land.
 #include "core/dispatch_standin.h"
 
 #include <cstdio>
 
+#include "analysis/analysis_api.h"
 #include "core/api_table.h"
 #include "core/dispatch_model.h"
 #include "core/dispatch_parseinfo.h"
@@ -52,7 +54,8 @@ bool IsStandinFunction(int function) {
   if (expected == 0) return false;
   if (expected == HT_NULL) return is_standin_global(function);
   if (expected == HT_GUI) return false;
-  return !is_constant(function) && !IsModelFunction(function) && !IsParseInfoFunction(function);
+  return !is_constant(function) && !IsModelFunction(function) && !IsParseInfoFunction(function) &&
+         !IsAnalysisFunction(function);
 }
 
 // The chunk-list cases live in dispatch_model.cpp: there 5027

@@ -1,8 +1,8 @@
 // TEMPORARY STAND-IN LAYER. The single place where the application core
 // reaches objects of later subsystems that are not built yet: parse-info
-// items, code analysis with SQL search and
-// comparison, XPath, the catalogue and the formatter. The document model's
-// functions are wired in dispatch_model.cpp. Every function here gives that
+// items, code-analysis results and advice, XPath, the catalogue and the
+// formatter. The document model's functions are wired in dispatch_model.cpp,
+// SQL comparison and search in analysis/analysis_api.cpp. Every function here gives that
 // subsystem's neutral answer; each is replaced when its subsystem lands, and
 // nothing else in the core needs to change.
 #ifndef ZK7_CORE_DISPATCH_STANDIN_H
@@ -20,7 +20,7 @@ long Dispatch_standin(int function, void* handle, long long a, long long b, int 
 // True when `function` is answered by Dispatch_standin.
 bool IsStandinFunction(int function);
 
-// Clean-up of the shape-checker table (a stand-in) and the catalogue.
+// Clean-up of the catalogue lists.
 void ReleaseSubsystemTables_standin();
 
 // The application object's built-in formatter.

@@ -15,10 +15,6 @@ void app_LoadFormatterOptionsIfFilenameSet_standin() {}
 
 Formatter_standin* app_BuiltinFormatter_standin() { return nullptr; }
 
-// ---- Code analysis -------------------------------------------------------------
-
-void analysis_ExecAstCheckEvents_standin(Chunk* chunk) {}
-
 // ---- Formatter engine ------------------------------------------------------------
 
 int formatter_FormatByZkf_standin(Chunk* chunk) { return 301; }

@@ -1,6 +1,6 @@
 // Stand-ins for the services that shells, chunk lists and chunks need from
 // subsystems that are not in the library yet: the built-in formatter and
-// its engine, and code analysis.
+// its engine.
 // Each stand-in is named as such; it is replaced when the real service lands.
 #ifndef ZK7_MODEL_CHUNK_SERVICES_STANDIN_H
 #define ZK7_MODEL_CHUNK_SERVICES_STANDIN_H
@@ -17,11 +17,6 @@ class ChunkList;
 
 // Asks the built-in formatter to load its options file when one is named.
 void app_LoadFormatterOptionsIfFilenameSet_standin();
-
-// ---- Code analysis -------------------------------------------------------
-
-// Runs the deferred checks registered on the chunk during its deep parse.
-void analysis_ExecAstCheckEvents_standin(Chunk* chunk);
 
 // ---- Formatter engine ----------------------------------------------------
 

@@ -56,7 +56,7 @@ void ap_chunk_RemoveMessages(Chunk* chunk) {
   if (chunk != nullptr) chunk->remove_messages(chunk->m_syntax_messages);
 }
 void ap_chunk_ExecAstCheckEvents(Chunk* chunk) {
-  if (chunk != nullptr) analysis_ExecAstCheckEvents_standin(chunk);
+  if (chunk != nullptr) chunk->ExecAstCheckEvents();
 }
 void ap_chunk_CleanupAstAndTokens(Chunk* chunk) {
   if (chunk != nullptr) chunk->CleanupAstAndTokenlistAndDependencies();
