@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "core/language_names.h"
 #include "model/chunk.h"
 #include "model/chunklist.h"
 #include "model/chunktype_names.h"
@@ -12,6 +13,7 @@
 #include "model/token.h"
 #include "parseinfo/makepit.h"
 #include "parseinfo/pit.h"
+#include "parseinfo/pit_impl.h"
 #include "xspecs/xspecs_pit.h"
 #include "rusk/rk_xml.h"
 
@@ -131,6 +133,30 @@ unsigned int Chunk::put_chunker_and_AST_messages_into_PIT(Pit* pit, unsigned lon
   return count;
 }
 
+// Bytes of XML to reserve: a multiple of the text's length that grows with
+// the token output and with rule elements, when the statement has them.
+unsigned long Chunk::estimated_xml_size(unsigned long flags) const {
+  unsigned long factor = 4;
+  if ((flags & DATA_TOKENS) != 0) factor += 2;
+  if ((flags & LANGUAGE_TOKENS) != 0) factor += 2;
+  if ((flags & WITHOUT_TOKEN_LOCATION) != 0) factor -= 1;
+  if ((flags & WITHOUT_NODES) == 0) {
+    bool elements = (LanguageProperties(GetLanguage()) & 0x04) != 0;
+    if (!elements && m_root != nullptr) {
+      for (const Node* n = m_root; n != nullptr; n = m_root->NextInSubtree(n, true)) {
+        if (n->m_id != RPN_STMT) continue;
+        const Node* first = n->GetFirstChildNode();
+        elements = first != nullptr && PIT_ImplementationTable::IsImplemented(first->m_id, this);
+        break;
+      }
+    }
+    if (elements) factor += (flags & NODE_LOCATION) != 0 ? 12 : 10;
+  }
+  if (!ZK7NSRK::CXmlDoc::IndentationSuppressed()) factor *= 2;
+  unsigned long size = factor * m_text.length;
+  return size < 20100100ul ? size : 20100100ul;
+}
+
 PiElem* Chunk::GetPITRootElement(unsigned long flags) {
   if (!GetOrCreatePIT(GetEffectiveParseInfoVersion(), flags) || m_current_pit == nullptr) return nullptr;
   return m_current_pit->GetRoot();
@@ -142,11 +168,14 @@ void Chunk::StoreParseInfoXML(unsigned long flags, String& out) {
     return;
   }
   long long start = timing_Ticks();
-  ZK7NSRK::CXmlDoc doc(GetHeap(true));
+  // The document's text is handed over, not copied; it lives on the general
+  // heap, since the result may outlive the chunk's heap.
+  ZK7NSRK::CXmlDoc doc;
   doc.is_utf8 = EightBitIsUTF8();
+  doc.Reserve(estimated_xml_size(flags));
   doc.AddDeclaration(GetEncodingName());
   m_current_pit->GenerateXML(doc);
-  out = String(static_cast<const char*>(doc));
+  out = doc.GetText();
   timing_Add(TIMING_GEN_PARSE_INFO_XML, timing_Ticks() - start, m_text.length);
 }
 

@@ -484,7 +484,9 @@ bool PitWriter::step(size_t index) {
     case OP_ATTR_TEXT: pit.AddAttribute(s.a, PitChild(node, s.b)); break;
     case OP_ATTR_LOWER: pit.AddAttributeLowercase(s.a, PitChild(node, s.b)); break;
     case OP_ATTR_TRUE: pit.AddAttribute(s.a, true); break;
-    case OP_LITERAL: LiteralFor(node, node, kPitTexts[s.a]); break;
+    case OP_ATTR_CONST: pit.AddAttribute(s.a, kPitTexts[s.b]); break;
+    case OP_VALUE_PAIR: ValuePair(PitChild(node, s.b)); break;
+    case OP_TOKEN_VALUE_PAIR: TokenValuePair(node); break;
   }
   ++f.pc;
   return true;

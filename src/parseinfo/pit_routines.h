@@ -38,7 +38,7 @@ enum PitRoutineId : unsigned int {
   R_ORDER_ITEM,              // RPN_OrderByItem
   R_PARAM_MODE,              // RPN_ParamMode
   R_SIZE,                    // RPN_Size
-  R_PASSWORD_OPEN,           // RPN_Password
+  R_QNAME_MARK,              // T-SQL qualified names: the after-dot mark
   R_COUNT
 };
 

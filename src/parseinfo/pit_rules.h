@@ -35,7 +35,9 @@ enum PitOp : uint16_t {
   OP_ATTR_TEXT,        // attribute a = text of child b (0: the node, -1: last child)
   OP_ATTR_LOWER,       // attribute a = lower-case text of child b
   OP_ATTR_TRUE,        // attribute a = true
-  OP_LITERAL,          // literal element for the node of type text a (string index)
+  OP_ATTR_CONST,       // attribute a = text b (index into kPitTexts)
+  OP_VALUE_PAIR,       // value pair of child b (0: the node)
+  OP_TOKEN_VALUE_PAIR, // value pair of the node's first token as written
 };
 
 struct PitStep {

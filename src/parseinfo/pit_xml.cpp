@@ -12,6 +12,19 @@ namespace ZK7NS {
 
 namespace {
 
+// The signed decimal of a 32-bit value (the writer's most frequent text).
+const char* decimal(int value, char (&buffer)[16]) {
+  char* p = buffer + sizeof buffer - 1;
+  *p = 0;
+  unsigned int v = value < 0 ? 0u - static_cast<unsigned int>(value) : static_cast<unsigned int>(value);
+  do {
+    *--p = static_cast<char>('0' + v % 10);
+    v /= 10;
+  } while (v != 0);
+  if (value < 0) *--p = '-';
+  return p;
+}
+
 void write_start(ZK7NSRK::CXmlDoc& doc, PiElem* e) {
   doc.NewElement(PieXmlName(e->m_id));
   for (PiAttr* a = e->m_attrs.GetFirst(); a != nullptr; a = a->GetNext(0)) {
@@ -19,8 +32,7 @@ void write_start(ZK7NSRK::CXmlDoc& doc, PiElem* e) {
     switch (a->m_type) {
       case PiAttr::VT_INTEGER: {
         char number[16];
-        snprintf(number, sizeof number, "%d", a->m_value.integer);
-        doc.AddShortUntranslatedAttribute(name, number);
+        doc.AddShortUntranslatedAttribute(name, decimal(a->m_value.integer, number));
         break;
       }
       case PiAttr::VT_BOOLEAN:

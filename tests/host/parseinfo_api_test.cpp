@@ -3,6 +3,8 @@
 // name lookups, the versions, and the XML rebuilt into SQL text (5124).
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -145,6 +147,150 @@ TEST(ParseInfoApi, ElementsAndAttributesInEveryWidth) {
       CHILD_EQ(p(5832, root, 0, 0), 5L);
       CHILD_EQ(p(5831, root, 0, 0), 1L);
     }
+  });
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> scripts_in(const std::string& dir) {
+  std::vector<std::string> files;
+  if (DIR* d = opendir(dir.c_str())) {
+    while (dirent* e = readdir(d)) {
+      std::string name = e->d_name;
+      if (name.size() > 4 && name.compare(name.size() - 4, 4, ".sql") == 0) files.push_back(dir + "/" + name);
+    }
+    closedir(d);
+  }
+  return files;
+}
+
+std::string read_all(const std::string& path) {
+  std::string out;
+  if (FILE* f = fopen(path.c_str(), "rb")) {
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+    fclose(f);
+  }
+  return out;
+}
+
+std::string without_space(const std::string& s) {
+  std::string out;
+  for (char c : s)
+    if (c != ' ' && c != '\t' && c != '\n' && c != '\r') out += c;
+  return out;
+}
+
+TEST(ParseInfoApi, SelectGivesTheElementTree) {
+  in_child([](const EntryPoints& e) {
+    Script s(e.p8, "select a from t where b = 1;");
+    s.p(5312, s.chunk, 32, 0);
+    std::string xml = s.xml(0);
+    size_t at = xml.find("<SELECT");
+    std::string body = at == std::string::npos ? xml : xml.substr(at);
+    CHILD_EQ(without_space(body),
+             std::string("<SELECT><EXPRcat=\"query\"><SELECT_ITEM><QNAMEvalue=\"a\"><IDENTIFIERvalue=\"a\"/></QNAME>"
+                         "</SELECT_ITEM><QNAMEvalue=\"t\"><IDENTIFIERvalue=\"t\"/></QNAME><EXPRcat=\"eq\">"
+                         "<QNAMEvalue=\"b\"><IDENTIFIERvalue=\"b\"/></QNAME><LITERALtype=\"numeric\"value=\"1\"/>"
+                         "</EXPR></EXPR></SELECT></CHUNK></PARSEINFO>"));
+  });
+}
+
+TEST(ParseInfoApi, FlagsChangeTheOutput) {
+  struct Case {
+    unsigned long flags;
+    const char* present;
+    const char* absent;
+  } cases[] = {
+      {0x01000000, "<TOKEN value=\"a\" line=\"1\" col=\"8\" size=\"1\" offset=\"7\" />", "value=\"select\" line"},
+      {0x02000000, "<TOKEN value=\"select\"", "<TOKEN value=\"a\""},
+      {0x02800000, "cat=\"keyword\"", "<COMMENT"},
+      {0x06000000, "<COMMENT line=\"1\" col=\"17\" size=\"7\" offset=\"16\" type=\"block\">/* c */</COMMENT>", "cat=\"keyword\""},
+      {0x20000000, "<SELECT line=\"1\" col=\"1\" offset=\"0\" size=\"30\">", "<TOKEN"},
+      {0x02000040, "<TOKEN value=\"select\" />", "<TOKEN value=\"select\" line"},
+      {0x01000020, "<TOKEN value=\"a\"", "<SELECT"},
+      {0x01000080, "undelimited_value=\"x y\"", "<SELECT_ITEM line"},
+  };
+  in_child([&](const EntryPoints& e) {
+    Script s(e.p8, "select a, \"x y\" /* c */ from t;");
+    s.p(5312, s.chunk, 32, 0);
+    for (const Case& c : cases) {
+      std::string xml = s.xml(c.flags);
+      if (xml.find(c.present) == std::string::npos || xml.find(c.absent) != std::string::npos) {
+        fprintf(stderr, "flags 0x%lx:\n%s\n", c.flags, xml.c_str());
+        ++g_fail;
+      }
+    }
+  });
+}
+
+TEST(ParseInfoApi, SyntaxErrorGivesTheMessagesElement) {
+  in_child([](const EntryPoints& e) {
+    Script s(e.p8, "select from where;");
+    s.p(5312, s.chunk, 32, 0);
+    std::string xml = s.xml(0);
+    CHILD_EQ(xml.find("status=\"with_errors\"") != std::string::npos, true);
+    CHILD_EQ(xml.find("<MESSAGES count=\"") != std::string::npos, true);
+    CHILD_EQ(xml.find("<MESSAGE severity=\"error\" line=\"1\"") != std::string::npos, true);
+    CHILD_EQ(xml.find("<TEXT_ONELINE>") != std::string::npos, true);
+    CHILD_EQ(s.xml(0x100).find("<MESSAGES"), std::string::npos);
+  });
+}
+
+// Every token of every chunk comes back from the XML, in order and once.
+TEST(ParseInfoApi, TokenXmlRebuildsEveryChunksTokens) {
+  in_child([](const EntryPoints& e) {
+    ProcFn p = e.p8;
+    for (const std::string& file : scripts_in(std::string(ZK7_SOURCE_DIR) + "/tests/scripts/oracle/valid")) {
+      std::string text = read_all(file);
+      void* shell = reinterpret_cast<void*>(p(5005, nullptr, 10, 0));
+      p(5121, shell, 32, 0);
+      void* list = reinterpret_cast<void*>(p(5117, shell, reinterpret_cast<long>(text.c_str()), 0));
+      for (long c = p(5201, list, 0, 0); c != 0; c = p(5301, reinterpret_cast<void*>(c), 0, 0)) {
+        void* chunk = reinterpret_cast<void*>(c);
+        std::string xml = text_of(p(5313, chunk, 0x07000000, 0), 0);
+        std::string rebuilt = text_of(p(5124, shell, reinterpret_cast<long>(xml.c_str()), 0), 0);
+        std::string tokens;
+        for (long t = p(5309, chunk, 0, 0); t != 0; t = p(5501, reinterpret_cast<void*>(t), 0, 0))
+          if (p(5508, reinterpret_cast<void*>(t), 0, 0) != 0)
+            tokens += reinterpret_cast<const char*>(p(5504, reinterpret_cast<void*>(t), 0, 0));
+        if (without_space(rebuilt) != without_space(tokens)) {
+          fprintf(stderr, "%s chunk at line %ld:\n  tokens:  %s\n  rebuilt: %s\n", file.c_str(),
+                  p(5341, chunk, 0, 0), tokens.c_str(), rebuilt.c_str());
+          ++g_fail;
+        }
+      }
+      p(5202, list, 0, 0);
+      p(5101, shell, 0, 0);
+    }
+  });
+}
+
+}  // namespace
+
+namespace {
+
+// A tree cut short by cancelling is not kept: once the cancel flag is
+// cleared, the same request gives the whole XML.
+TEST(ParseInfoApi, CancelledTreeIsNotCached) {
+  in_child([](const EntryPoints& e) {
+    Script s(e.p8, "select a from t;");
+    s.p(5312, s.chunk, 32, 0);
+    s.p(5336, s.chunk, 0, 0);
+    s.p(5026, s.list, 0, 0);
+    CHILD_EQ(s.xml(0), std::string(""));
+    CHILD_EQ(s.p(5353, s.chunk, 0, 0), 0L);
+    s.p(5027, s.list, 0, 0);
+    CHILD_EQ(s.xml(0).find("<SELECT>") != std::string::npos, true);
+    // One piece for the Oracle chunk; its parse info holds the statement.
+    void* piece = reinterpret_cast<void*>(s.p(5330, s.chunk, 0, 0));
+    CHILD_EQ(piece != nullptr, true);
+    std::string pxml = text_of(s.p(5713, piece, 0, 0), 0);
+    CHILD_EQ(pxml.find("<PIECE status=\"ok\" type=\"Select\"") != std::string::npos, true);
+    CHILD_EQ(pxml.find("<SELECT>") != std::string::npos, true);
   });
 }
 
