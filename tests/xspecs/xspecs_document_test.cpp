@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "parseinfo/pi_names.h"
+#include "parseinfo/pit_rules.h"
 #include "xspecs/xspecs_engine.h"
 
 namespace ZK7NS {
@@ -172,8 +174,9 @@ TEST(XSpecsBuiltin, InstanceIsBuiltOnceAndReleased) {
 namespace ZK7NS {
 namespace {
 
-// Every element of the name table, and every attribute the rule handlers
-// write with it, has an active definition in the built-in catalogue.
+// Every element of the name table has a definition; every element a handler
+// row opens is active in each language of the row at a version the row
+// covers; every attribute the rule handlers write with an element is listed.
 TEST(XSpecsBuiltin, EveryElementAndHandlerAttributeIsDefined) {
   XSpecsEngine e;
   XSpecsEngine::Scope scope(&e);
@@ -181,8 +184,6 @@ TEST(XSpecsBuiltin, EveryElementAndHandlerAttributeIsDefined) {
   e.Parse();
   e.AfterParse();
   testing::internal::GetCapturedStdout();
-  e.m_language = 10;
-  e.m_version = 32;
   std::FILE* f = std::fopen(ZK7_SOURCE_DIR "/src/xspecs/catalogue/pi_names.txt", "r");
   ASSERT_NE(f, nullptr);
   char line[256];
@@ -192,10 +193,40 @@ TEST(XSpecsBuiltin, EveryElementAndHandlerAttributeIsDefined) {
     while (!n.empty() && (n.back() == '\n' || n.back() == '\r')) n.pop_back();
     if (n.rfind("PIE_", 0) != 0) continue;
     ++elements;
-    EXPECT_NE(e.FindActiveCatalogItem(n.substr(4).c_str(), ""), nullptr) << n;
+    EXPECT_NE(e.FindAnyCatalogItem(n.substr(4).c_str(), ""), nullptr) << n;
   }
   std::fclose(f);
   EXPECT_EQ(elements, 992);
+
+  // Azure is validated as T-SQL.
+  static const unsigned int kLanguages[] = {10, 11, 12, 20, 30, 40, 41, 50, 60, 70};
+  for (unsigned int r = 0; r < kPitRowCount; ++r) {
+    const PitRow& row = kPitRows[r];
+    unsigned int version = row.vmin > 32 ? row.vmin : (row.vmax < 32 ? row.vmax : 32);
+    for (unsigned int language : kLanguages) {
+      if ((row.langs & (PitLangBit(language) | (language == 20 ? PitLangBit(21) : 0))) == 0) continue;
+      e.m_language = language;
+      e.m_version = version;
+      for (const PitStep* s = row.program; s->op != OP_END; ++s) {
+        if (s->op != OP_OPEN && s->op != OP_OPEN_NOLOC && s->op != OP_OPEN_SIZED_ZERO) continue;
+        ASSERT_NE(PieNameOfId(s->a), nullptr);
+        const char* name = PieXmlName(s->a);
+        EXPECT_NE(e.FindActiveCatalogItem(name, ""), nullptr) << name << " language " << language << " version "
+                                                               << version << " row " << r;
+      }
+    }
+  }
+
+  // An element's attributes, looked up where the element is active.
+  auto active = [&e](const char* name) -> XSpecsItem* {
+    for (unsigned int version : {32u, 33u, 30u, 77u})
+      for (unsigned int language : kLanguages) {
+        e.m_language = language;
+        e.m_version = version;
+        if (XSpecsItem* d = e.FindActiveCatalogItem(name, "")) return d;
+      }
+    return nullptr;
+  };
   f = std::fopen(ZK7_SOURCE_DIR "/src/xspecs/catalogue/handler_attributes.tsv", "r");
   ASSERT_NE(f, nullptr);
   while (std::fgets(line, sizeof line, f) != nullptr) {
@@ -204,7 +235,7 @@ TEST(XSpecsBuiltin, EveryElementAndHandlerAttributeIsDefined) {
     std::string el = l.substr(4, l.find('\t') - 4);
     std::string rest = l.substr(l.find('\t') + 5);
     std::string at = rest.substr(0, rest.find('\t'));
-    XSpecsItem* d = e.FindActiveCatalogItem(el.c_str(), "");
+    XSpecsItem* d = active(el.c_str());
     ASSERT_NE(d, nullptr) << el;
     if (d->IsOfClass(XS_ELEMENT)) {
       // The hand-kept top structures list their own attributes.

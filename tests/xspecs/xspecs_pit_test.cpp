@@ -94,5 +94,57 @@ TEST(XSpecsPitValidation, BrokenTreeCarriesTheFindingsInItsXml) {
   ZK7Proc8(5101, shell, 0, 0);
 }
 
+// The handler rows decide where an element is active and, where every program
+// that opens it writes only its tokens, what it may hold: SHOW is a MySQL
+// statement from version 77 whose content is its tokens and comments.
+TEST(XSpecsPitValidation, HandlerRowsDecideActivityAndStrictContent) {
+  struct Case {
+    unsigned int language;
+    unsigned int version;
+    unsigned int child;  // 0: none
+    bool valid;
+    const char* message;  // expected in the XML when invalid ("" for any message)
+  };
+  const Case cases[] = {
+      {30, 77, 0, true, ""},
+      {30, 77, PIE_QNAME, false, "element 'QNAME' occurs 1 times too often"},
+      {30, 32, 0, false, ""},
+      {10, 32, 0, false, ""},
+  };
+  for (const Case& c : cases) {
+    void* shell = reinterpret_cast<void*>(ZK7Proc8(5005, nullptr, c.language, 0));
+    ASSERT_NE(shell, nullptr);
+    void* list = reinterpret_cast<void*>(ZK7Proc8(5117, shell, reinterpret_cast<long>("show tables;"), 0));
+    Chunk* chunk = reinterpret_cast<Chunk*>(ZK7Proc8(5201, list, 0, 0));
+    ASSERT_NE(chunk, nullptr);
+    {
+      Pit pit(chunk, c.version, 0);
+      pit.NewElement_PARSEINFO("0x0", "8-bit");
+      pit.NewElement(PIE_CHUNK, nullptr);
+      pit.AddAttribute(PIA_status, "ok");
+      pit.AddAttribute(PIA_type, "Show");
+      pit.AddAttribute(PIA_line, 1);
+      pit.AddAttribute(PIA_col, 1);
+      pit.AddAttribute(PIA_size, 11);
+      pit.AddAttribute(PIA_offset, 0);
+      pit.NewElement(PIE_SHOW, nullptr);
+      if (c.child != 0) {
+        pit.NewElement(c.child, nullptr);
+        pit.AddAttribute(PIA_value, "tables");
+        pit.EndElement();
+      }
+      pit.EndElement();
+      pit.EndElement();
+      pit.EndElement();
+      EXPECT_EQ(ValidateParseInfoTree(pit, c.language, c.version), c.valid) << c.language << " " << c.version;
+      std::string xml = pit.GetRoot()->GetParseInfoXml().data();
+      EXPECT_EQ(xml.find("<M>") == std::string::npos, c.valid) << xml;
+      EXPECT_NE(xml.find(c.message), std::string::npos) << xml;
+    }
+    ZK7Proc8(5202, list, 0, 0);
+    ZK7Proc8(5101, shell, 0, 0);
+  }
+}
+
 }  // namespace
 }  // namespace ZK7NS
