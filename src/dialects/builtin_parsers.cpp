@@ -8,6 +8,9 @@
 #include "dialects/oracle/ora_parser_factory.h"
 #include "dialects/oracle/ora_separator_parser.h"
 #include "dialects/oracle/ora_sqlplus_parser.h"
+#include "dialects/pgsql/pg_parser.h"
+#include "dialects/pgsql/pg_parser_factory.h"
+#include "dialects/pgsql/pg_separator_parser.h"
 #include "model/parser_factory.h"
 #include "rusk/rk_lock.h"
 #include "xspecs/xspecs_parser.h"
@@ -17,6 +20,7 @@ namespace ZK7NS {
 void RegisterBuiltinLanguageParsers(AddLanguageParsers add) {
   add(10, &CreateOracleParser);  // Oracle
   add(30, &CreateMySqlParser);   // MySQL
+  add(60, &CreatePgSqlParser);   // PostgreSQL
 }
 
 namespace {
@@ -46,6 +50,8 @@ const TableSetup kTableSetups[] = {
     &setup_table<OraSeparatorParser>,
     &setup_table<OraSqlPlusParser>,
     &setup_table<OraParser>,
+    &setup_table<PgSqlSeparatorParser>,
+    &setup_table<PgSqlParser>,
     &setup_table<XSpecsParser>,
 };
 

@@ -11,6 +11,8 @@
 #include "dialects/oracle/ora_grammar_fixture.h"
 #include "dialects/oracle/ora_separator_parser.h"
 #include "dialects/oracle/ora_sqlplus_parser.h"
+#include "dialects/pgsql/pg_parser.h"
+#include "dialects/pgsql/pg_separator_parser.h"
 #include "model/parser_factory.h"
 #include "xspecs/xspecs_parser.h"
 
@@ -182,7 +184,7 @@ TEST_F(OraXmlArgs, WordsTakeTheirKeywordKindsOrStayUnconverted) {
 void RaceCoreAndParser() {
   std::atomic<int> ready(0);
   bool core_built = false;
-  bool host_built[4] = {false, false, false, false};
+  bool host_built[6] = {false, false, false, false, false, false};
   std::thread core([&] {
     ++ready;
     while (ready.load() < 2) {
@@ -196,7 +198,9 @@ void RaceCoreAndParser() {
     host_built[0] = OraSeparatorParser::SetupOnce();
     host_built[1] = OraSqlPlusParser::SetupOnce();
     host_built[2] = OraParser::SetupOnce();
-    host_built[3] = XSpecsParser::SetupOnce();
+    host_built[3] = PgSqlSeparatorParser::SetupOnce();
+    host_built[4] = PgSqlParser::SetupOnce();
+    host_built[5] = XSpecsParser::SetupOnce();
     OraParser p;
   });
   core.join();
@@ -205,9 +209,10 @@ void RaceCoreAndParser() {
             OraParser::m_ResWordList != nullptr && XSpecsParser::m_ResWordList != nullptr;
   // The core builds the other built-in languages' tables too, so it may
   // report a build even when this thread built every table it asked for.
-  ok = ok && (core_built || (host_built[0] && host_built[1] && host_built[2] && host_built[3]));
-  ok = ok && !OraSeparatorParser::SetupOnce() && !OraSqlPlusParser::SetupOnce() && !OraParser::SetupOnce() &&
-       !XSpecsParser::SetupOnce();
+  ok = ok && (core_built || (host_built[0] && host_built[1] && host_built[2] && host_built[3] && host_built[4] &&
+                             host_built[5]));
+  ok = ok && !OraSeparatorParser::SetupOnce() && !OraSqlPlusParser::SetupOnce() && !OraParser::SetupOnce();
+  ok = ok && !PgSqlSeparatorParser::SetupOnce() && !PgSqlParser::SetupOnce() && !XSpecsParser::SetupOnce();
   ok = ok && !BuildBuiltinReservedWordTables();
   std::exit(ok ? 0 : 1);
 }
