@@ -38,6 +38,18 @@ std::string read_file(const std::string& path) {
   return s.str();
 }
 
+// Opens PARSEINFO and a located CHUNK of the given status and type.
+void open_chunk(Pit& pit, const char* status, const char* type, int size) {
+  pit.NewElement_PARSEINFO("0x0", "8-bit");
+  pit.NewElement(PIE_CHUNK, nullptr);
+  pit.AddAttribute(PIA_status, status);
+  pit.AddAttribute(PIA_type, type);
+  pit.AddAttribute(PIA_line, 1);
+  pit.AddAttribute(PIA_col, 1);
+  pit.AddAttribute(PIA_size, size);
+  pit.AddAttribute(PIA_offset, 0);
+}
+
 TEST(XSpecsPitValidation, OracleScriptsFitTheCatalogueAtVersion32) {
   std::vector<std::string> files = sql_files(ZK7_SOURCE_DIR "/tests/scripts/oracle/valid");
   for (const std::string& f : sql_files(ZK7_SOURCE_DIR "/bench/scripts/oracle")) files.push_back(f);
@@ -71,14 +83,7 @@ TEST(XSpecsPitValidation, BrokenTreeCarriesTheFindingsInItsXml) {
   ASSERT_NE(chunk, nullptr);
   {
     Pit pit(chunk, 32, 0);
-    pit.NewElement_PARSEINFO("0x0", "8-bit");
-    pit.NewElement(PIE_CHUNK, nullptr);
-    pit.AddAttribute(PIA_status, "bogus");
-    pit.AddAttribute(PIA_type, "Select");
-    pit.AddAttribute(PIA_line, 1);
-    pit.AddAttribute(PIA_col, 1);
-    pit.AddAttribute(PIA_size, 1);
-    pit.AddAttribute(PIA_offset, 0);
+    open_chunk(pit, "bogus", "Select", 1);
     pit.NewElement(PIE_PARSEINFO, nullptr);  // not a child a chunk may have
     pit.EndElement();
     pit.EndElement();
@@ -119,14 +124,7 @@ TEST(XSpecsPitValidation, HandlerRowsDecideActivityAndStrictContent) {
     ASSERT_NE(chunk, nullptr);
     {
       Pit pit(chunk, c.version, 0);
-      pit.NewElement_PARSEINFO("0x0", "8-bit");
-      pit.NewElement(PIE_CHUNK, nullptr);
-      pit.AddAttribute(PIA_status, "ok");
-      pit.AddAttribute(PIA_type, "Show");
-      pit.AddAttribute(PIA_line, 1);
-      pit.AddAttribute(PIA_col, 1);
-      pit.AddAttribute(PIA_size, 11);
-      pit.AddAttribute(PIA_offset, 0);
+      open_chunk(pit, "ok", "Show", 11);
       pit.NewElement(PIE_SHOW, nullptr);
       if (c.child != 0) {
         pit.NewElement(c.child, nullptr);

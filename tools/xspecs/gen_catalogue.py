@@ -213,12 +213,19 @@ def scan_program(steps, elements, ids, texts, enums, langs, vmin, vmax, kind, ro
     to the elements it opens itself."""
     stack = []
     for op, a, b in steps:
-        if op in ("OP_ROUTINE", "OP_WALK_EACH") and a in routines:
+        if op.startswith("OP_ROUTINE") or op == "OP_WALK_EACH":
+            if a not in routines:
+                if stack:
+                    elements[stack[-1]].open_content = True
+                continue
             written, opened = routines[a]
+            if stack:
+                elements[stack[-1]].open_content = True
             for name in ([stack[-1]] if stack else []) + sorted(opened):
                 if name in elements:
                     for attribute, form in written:
                         elements[name].attribute(attribute, form)
+            continue
         if op in OPENS or (op == "OP_CREATE" and a in ids):
             name = ids.get(a)
             if name is None:
@@ -243,18 +250,22 @@ def scan_program(steps, elements, ids, texts, enums, langs, vmin, vmax, kind, ro
             stack = stack[:-1]
         elif not stack:
             continue
-        elif op in ATTRS:
+        elif op.startswith("OP_IF_"):
+            continue  # a guard: the scan takes every branch
+        elif op in ATTRS or op.startswith("OP_ATTR_"):
             e = elements[stack[-1]]
             if op in ("OP_VALUE_PAIR", "OP_TOKEN_VALUE_PAIR"):
                 e.attribute("value", "string")
                 e.attribute("undelimited_value", "string")
             elif op == "OP_ATTR_TRUE":
                 e.attribute(a[4:], "true")
+            elif op == "OP_ATTR_FALSE":
+                e.attribute(a[4:], "false")
             elif op == "OP_ATTR_CONST":
                 index = number(b, enums)
                 text = texts[index] if 0 <= index < len(texts) else ""
                 e.attribute(a[4:], '"%s"' % text if text else "string")
-            else:
+            elif a.startswith("PIA_"):
                 e.attribute(a[4:], "string")
         elif op in TOKEN_STEPS:
             elements[stack[-1]].tokens = True
