@@ -2,7 +2,8 @@
 // reaches objects of later subsystems that are not built yet: parse-info
 // items, code-analysis results and advice, XPath, the catalogue and the
 // formatter. The document model's functions are wired in dispatch_model.cpp,
-// SQL comparison and search in analysis/analysis_api.cpp. Every function here gives that
+// parse-info elements and attributes in dispatch_parseinfo.cpp, SQL
+// comparison and search in analysis/analysis_api.cpp. Every function here gives that
 // subsystem's neutral answer; each is replaced when its subsystem lands, and
 // nothing else in the core needs to change.
 #ifndef ZK7_CORE_DISPATCH_STANDIN_H

@@ -392,32 +392,36 @@ bool CXmlDoc::NewElement(const char* name) {
   return true;
 }
 
+// Appends ` name="value"` in one step when both are short and the value
+// needs nothing of the writer (no control byte; with `escaped`, also no
+// character that an attribute escapes and nothing outside printable ASCII);
+// false, appending nothing, otherwise.
+static bool append_plain_attribute(String& text, const char* name, const char* value, bool escaped) {
+  size_t n = strlen(name);
+  size_t v = strlen(value);
+  char piece[160];
+  if (n + v + 4 > sizeof piece) return false;
+  for (size_t i = 0; i < n; i++)
+    if (static_cast<unsigned char>(name[i]) < 0x20) return false;
+  for (size_t i = 0; i < v; i++) {
+    unsigned char b = static_cast<unsigned char>(value[i]);
+    if (b < 0x20) return false;
+    if (escaped && (b >= 0x7f || b == '<' || b == '>' || b == '&' || b == '\'' || b == '"')) return false;
+  }
+  piece[0] = ' ';
+  memcpy(piece + 1, name, n);
+  piece[n + 1] = '=';
+  piece[n + 2] = '"';
+  if (v != 0) memcpy(piece + n + 3, value, v);
+  piece[n + v + 3] = '"';
+  text.add_string(piece, static_cast<unsigned long>(n + v + 4));
+  return true;
+}
+
 bool CXmlDoc::AddAttribute(const char* name, const char* value) {
   if (!m_start_tag_open || name == nullptr) return false;
   // A short value that needs no escaping: the whole ` name="value"` in one append.
-  if (value != nullptr) {
-    size_t n = strlen(name);
-    size_t v = strlen(value);
-    char piece[160];
-    if (n + v + 4 <= sizeof piece) {
-      bool plain = true;
-      for (size_t i = 0; i < n && plain; i++) plain = static_cast<unsigned char>(name[i]) >= 0x20;
-      for (size_t i = 0; i < v && plain; i++) {
-        unsigned char b = static_cast<unsigned char>(value[i]);
-        plain = b >= 0x20 && b < 0x7f && b != '<' && b != '>' && b != '&' && b != '\'' && b != '"';
-      }
-      if (plain) {
-        piece[0] = ' ';
-        memcpy(piece + 1, name, n);
-        piece[n + 1] = '=';
-        piece[n + 2] = '"';
-        if (v != 0) memcpy(piece + n + 3, value, v);
-        piece[n + v + 3] = '"';
-        m_text.add_string(piece, static_cast<unsigned long>(n + v + 4));
-        return true;
-      }
-    }
-  }
+  if (value != nullptr && append_plain_attribute(m_text, name, value, true)) return true;
   m_text.add_char(' ');
   AppendRaw(name, strlen(name));
   m_text.add_string("=\"", 2);
@@ -429,24 +433,7 @@ bool CXmlDoc::AddAttribute(const char* name, const char* value) {
 bool CXmlDoc::AddShortUntranslatedAttribute(const char* name, const char* value) {
   if (!m_start_tag_open || name == nullptr) return false;
   // Numbers and booleans: the whole ` name="value"` in one append.
-  size_t n = strlen(name);
-  size_t v = value != nullptr ? strlen(value) : 0;
-  char piece[128];
-  if (n + v + 4 <= sizeof piece) {
-    bool plain = true;
-    for (size_t i = 0; i < n && plain; i++) plain = static_cast<unsigned char>(name[i]) >= 0x20;
-    for (size_t i = 0; i < v && plain; i++) plain = static_cast<unsigned char>(value[i]) >= 0x20;
-    if (plain) {
-      piece[0] = ' ';
-      memcpy(piece + 1, name, n);
-      piece[n + 1] = '=';
-      piece[n + 2] = '"';
-      if (v != 0) memcpy(piece + n + 3, value, v);
-      piece[n + v + 3] = '"';
-      m_text.add_string(piece, static_cast<unsigned long>(n + v + 4));
-      return true;
-    }
-  }
+  if (append_plain_attribute(m_text, name, value != nullptr ? value : "", false)) return true;
   m_text.add_char(' ');
   AppendRaw(name, strlen(name));
   m_text.add_string("=\"", 2);
