@@ -1,5 +1,6 @@
 // The API trace: activation, files and sessions, and the entries it writes.
 #include "core/apitrace.h"
+#include "xspecs/xspecs_api.h"
 
 #include <cerrno>
 #include <cstdarg>
@@ -178,7 +179,7 @@ void common_settings(std::string& out, const Settings* s) {
 
 template <class Settings>
 void language_settings(std::string& out, unsigned int language, const Settings* s) {
-  out += StrPrintf("\n\t\t\t- language %u  %s", language, CatalogueLanguageCode_standin(language));
+  out += StrPrintf("\n\t\t\t- language %u  %s", language, CatalogueLanguageCode(language));
   out += StrPrintf("\n\t\t\t- UTF-8? %s", s->m_utf8 ? "YES" : "no");
   out += "\n\t\t\t- encoding " + str(s->m_encoding_name);
   common_settings(out, s);

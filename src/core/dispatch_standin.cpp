@@ -2,9 +2,10 @@
 // that are not built yet (see dispatch_standin.h). The document model's
 // functions (shells, chunk lists, chunks, messages, tokens, tokenizers,
 // nodes, pieces, snippets) are answered by dispatch_model.cpp; what stays
-// here are only the cases of later subsystems: the formatter, code analysis
-// results and advice, and the catalogue (SQL search and comparison are
-// answered by analysis/analysis_api.cpp). Replace case by case as those land.
+// here are only the cases of later subsystems: the formatter and code
+// analysis results and advice (SQL search and comparison are answered by
+// analysis/analysis_api.cpp); the catalogue's functions are handed on to
+// src/xspecs. Replace case by case as those land.
 #include "core/dispatch_standin.h"
 
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include "core/guard.h"
 #include "core/main.h"
 #include "core/text_width.h"
+#include "xspecs/xspecs_api.h"
 
 namespace ZK7NS {
 
@@ -61,7 +63,7 @@ bool IsStandinFunction(int function) {
 // (ZK7_CLS_SET_PARSE_INFO_VERSION) returns the validity result of setting
 // the version, like 5121 and 5312.
 long Dispatch_standin(int function, void* handle, long long a, long long b, int width) {
-  (void)handle; (void)a; (void)b; (void)width;
+  if (IsCatalogueFunction(function)) return CatalogueApi(function, handle, a, b, width);
   const ApiFunctionRow* row = ApiRowOf(function);
   int rc = row != nullptr ? row->result_type : -1;
   if (rc == API_VT_TEXT || rc == API_VT_TEXT_OR_NULL || rc == API_VT_XML)
@@ -69,7 +71,7 @@ long Dispatch_standin(int function, void* handle, long long a, long long b, int 
   return 0;
 }
 
-void ReleaseSubsystemTables_standin() {}
+void ReleaseSubsystemTables_standin() { ReleaseCatalogue(); }
 void InitZkf_standin(CApp* app) { (void)app; }
 void TermZkf_standin(CApp* app) { (void)app; }
 
@@ -82,11 +84,6 @@ void* CreateShell_standin(unsigned int language, bool utf8) {
 const void* ObjectOwner_standin(unsigned int type, const void* object) {
   (void)type; (void)object;
   return nullptr;
-}
-
-const char* CatalogueLanguageCode_standin(unsigned int language) {
-  (void)language;
-  return "";
 }
 
 }  // namespace ZK7NS

@@ -37,8 +37,6 @@ void* CreateShell_standin(unsigned int language, bool utf8);
 // The owner shown in brackets after a handle of a later subsystem's object
 // (XPath iterators, parse-info items): null until they land.
 const void* ObjectOwner_standin(unsigned int type, const void* object);
-// The catalogue's language code of a language id ("" until the catalogue lands).
-const char* CatalogueLanguageCode_standin(unsigned int language);
 
 }  // namespace ZK7NS
 

@@ -14,6 +14,7 @@
 #include "model/parser_factory.h"
 #include "xpath/xpath_parser.h"
 #include "rusk/rk_lock.h"
+#include "xspecs/xspecs_parser.h"
 
 namespace ZK7NS {
 
@@ -52,6 +53,7 @@ const TableSetup kTableSetups[] = {
     &setup_table<OraParser>,
     &setup_table<PgSqlSeparatorParser>,
     &setup_table<PgSqlParser>,
+    &setup_table<XSpecsParser>,
     &setup_table<XPathParser>,
 };
 

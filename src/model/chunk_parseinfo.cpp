@@ -14,7 +14,7 @@
 #include "parseinfo/makepit.h"
 #include "parseinfo/pit.h"
 #include "parseinfo/pit_impl.h"
-#include "parseinfo/pit_validate_standin.h"
+#include "xspecs/xspecs_pit.h"
 #include "rusk/rk_xml.h"
 
 namespace ZK7NS {
@@ -65,7 +65,7 @@ bool Chunk::GetOrCreatePIT(unsigned int version, unsigned long flags) {
   }
   if (m_chunklist != nullptr && m_chunklist->m_validate_parseinfo) {
     unsigned int language = GetLanguage();
-    PitValidate_standin(*pit, language == 21 ? 20 : language, version);
+    ValidateParseInfoTree(*pit, language == 21 ? 20 : language, version);
   }
   pit->m_cached = true;
   return true;

@@ -3,6 +3,8 @@
 // so that trees as deep as the input allows are safe.
 #include "parseinfo/pit.h"
 
+#include <new>
+
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -168,6 +170,13 @@ void PiElem::Delete() {
   Kill();
 }
 
+// Gives a string's buffer back: assigning an empty string keeps the buffer
+// for reuse, and an element on the chunk heap never runs its destructor.
+void PiElem::FreeString(String& s) {
+  s.~String();
+  new (&s) String();
+}
+
 // The chunk releases what a tracked element holds before its heap goes.
 void PiElem::track() {
   if (m_tracked || m_chunk == nullptr) return;
@@ -178,7 +187,7 @@ void PiElem::track() {
 void PiElem::ReleaseResources() {
   delete m_messages;
   m_messages = nullptr;
-  m_context = String();
+  FreeString(m_context);
   ClearDefs();
 }
 
@@ -274,7 +283,7 @@ void PiElem::Ctx(const char* format, ...) {
   m_context += text;
 }
 
-void PiElem::ClearCtx() { m_context = String(); }
+void PiElem::ClearCtx() { FreeString(m_context); }
 
 void PiElem::ClearMessages() {
   if (m_messages == nullptr) return;

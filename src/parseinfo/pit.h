@@ -181,6 +181,11 @@ class PiElem : public ZK7NSRK::DerivedDLLinks<PiElem, 1, CGuard<ChunkHeap>> {
   friend class Pit;
   void add_message(const String& text);
   void track();
+
+ public:
+  static void FreeString(String& s);
+
+ private:
   bool m_tracked;
 };
 

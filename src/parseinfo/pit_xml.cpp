@@ -111,7 +111,7 @@ void write_start(ZK7NSRK::CXmlDoc& doc, PiElem* e) {
           msg += "\n{";
           msg += e->m_context;
           msg += "}";
-          e->m_context = String();
+          PiElem::FreeString(e->m_context);
         }
         Pit::_msg(doc, msg);
       } else if (Pit::m_debug) {

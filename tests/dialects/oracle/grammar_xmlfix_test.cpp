@@ -14,6 +14,7 @@
 #include "dialects/pgsql/pg_parser.h"
 #include "dialects/pgsql/pg_separator_parser.h"
 #include "model/parser_factory.h"
+#include "xspecs/xspecs_parser.h"
 #include "xpath/xpath_parser.h"
 
 namespace zk7test {
@@ -184,7 +185,7 @@ TEST_F(OraXmlArgs, WordsTakeTheirKeywordKindsOrStayUnconverted) {
 void RaceCoreAndParser() {
   std::atomic<int> ready(0);
   bool core_built = false;
-  bool host_built[5] = {false, false, false, false, false};
+  bool host_built[6] = {false, false, false, false, false, false};
   std::thread core([&] {
     ++ready;
     while (ready.load() < 2) {
@@ -200,18 +201,20 @@ void RaceCoreAndParser() {
     host_built[2] = OraParser::SetupOnce();
     host_built[3] = PgSqlSeparatorParser::SetupOnce();
     host_built[4] = PgSqlParser::SetupOnce();
+    host_built[5] = XSpecsParser::SetupOnce();
     OraParser p;
   });
   core.join();
   host.join();
   bool ok = OraSeparatorParser::m_ResWordList != nullptr && OraSqlPlusParser::m_ResWordList != nullptr &&
-            OraParser::m_ResWordList != nullptr;
+            OraParser::m_ResWordList != nullptr && XSpecsParser::m_ResWordList != nullptr;
   // The core builds the other built-in languages' tables too, so it may
-  // report a build even when this thread built every Oracle table.
-  ok = ok && (core_built || (host_built[0] && host_built[1] && host_built[2]));
+  // report a build even when this thread built every table it asked for.
+  ok = ok && (core_built || (host_built[0] && host_built[1] && host_built[2] && host_built[3] && host_built[4] &&
+                             host_built[5]));
   ok = ok && !OraSeparatorParser::SetupOnce() && !OraSqlPlusParser::SetupOnce() && !OraParser::SetupOnce();
   ok = ok && XPathParser::m_ResWordList != nullptr && !XPathParser::SetupOnce();
-  ok = ok && !PgSqlSeparatorParser::SetupOnce() && !PgSqlParser::SetupOnce();
+  ok = ok && !PgSqlSeparatorParser::SetupOnce() && !PgSqlParser::SetupOnce() && !XSpecsParser::SetupOnce();
   ok = ok && !BuildBuiltinReservedWordTables();
   std::exit(ok ? 0 : 1);
 }

@@ -1,0 +1,38 @@
+# The catalogue language's grammar and the built-in catalogue table, both
+# generated at build time.
+zk7_add_grammar(xspecs ${CMAKE_CURRENT_LIST_DIR}/xspecs.y CLASS XSpecsParser VALUE YYPiSpecsToken
+                HEADER xspecs/xspecs_parser.h)
+
+file(GLOB ZK7_XSPECS_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/catalogue/*.cat)
+list(SORT ZK7_XSPECS_SOURCES)
+# The generated part: a definition for every element of the name table that
+# the hand-kept files leave out, from the handler rows and the writer's code.
+set(ZK7_XSPECS_GENERATED ${CMAKE_BINARY_DIR}/generated/xspecs_generated.cat)
+set(ZK7_XSPECS_DATA ${CMAKE_CURRENT_LIST_DIR}/catalogue/pi_names.txt
+    ${CMAKE_CURRENT_LIST_DIR}/catalogue/handler_attributes.tsv
+    ${CMAKE_CURRENT_LIST_DIR}/catalogue/examples.tsv)
+# The parse-info writer's handler rows, implementation tables and routines
+# (every source of the folder is read, so new rows join the catalogue).
+set(ZK7_XSPECS_PI_DIR ${CMAKE_SOURCE_DIR}/src/parseinfo)
+set(ZK7_XSPECS_CHUNK_PI ${CMAKE_SOURCE_DIR}/src/model/chunk_parseinfo.cpp)
+file(GLOB ZK7_XSPECS_PI_SOURCES CONFIGURE_DEPENDS ${ZK7_XSPECS_PI_DIR}/*.cpp)
+add_custom_command(
+  OUTPUT ${ZK7_XSPECS_GENERATED}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/xspecs/gen_catalogue.py
+          ${ZK7_XSPECS_GENERATED} ${ZK7_XSPECS_DATA} ${ZK7_XSPECS_PI_DIR} ${ZK7_XSPECS_CHUNK_PI}
+          ${ZK7_XSPECS_SOURCES}
+  DEPENDS ${ZK7_XSPECS_SOURCES} ${ZK7_XSPECS_DATA} ${ZK7_XSPECS_PI_SOURCES} ${ZK7_XSPECS_CHUNK_PI}
+          ${CMAKE_SOURCE_DIR}/tools/xspecs/gen_catalogue.py
+  COMMENT "Generating the catalogue's element definitions"
+  VERBATIM)
+set(ZK7_XSPECS_TEXT ${CMAKE_BINARY_DIR}/generated/xmlspecs_text.cpp)
+add_custom_command(
+  OUTPUT ${ZK7_XSPECS_TEXT}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/xspecs/gen_xmlspecs_text.py
+          ${ZK7_XSPECS_TEXT} ${ZK7_XSPECS_SOURCES} ${ZK7_XSPECS_GENERATED}
+  DEPENDS ${ZK7_XSPECS_SOURCES} ${ZK7_XSPECS_GENERATED} ${CMAKE_SOURCE_DIR}/tools/xspecs/gen_xmlspecs_text.py
+  COMMENT "Generating the built-in catalogue table"
+  VERBATIM)
+set(ZK7_GENERATED_SOURCES ${ZK7_GENERATED_SOURCES} ${ZK7_XSPECS_TEXT} CACHE INTERNAL "")

@@ -1,0 +1,148 @@
+// Validation of real parse-info trees: the Oracle test and bench scripts at
+// version 32 fit the built-in catalogue, and a deliberately broken tree
+// carries the findings in its XML.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/main.h"
+#include "parseinfo/pi_ids.h"
+#include "parseinfo/pit.h"
+#include "xspecs/xspecs_pit.h"
+
+namespace ZK7NS {
+namespace {
+
+std::vector<std::string> sql_files(const std::string& dir) {
+  std::vector<std::string> r;
+  DIR* d = opendir(dir.c_str());
+  if (d == nullptr) return r;
+  while (dirent* e = readdir(d)) {
+    std::string n = e->d_name;
+    if (n.size() > 4 && n.substr(n.size() - 4) == ".sql") r.push_back(dir + "/" + n);
+  }
+  closedir(d);
+  return r;
+}
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Opens PARSEINFO and a located CHUNK of the given status and type.
+void open_chunk(Pit& pit, const char* status, const char* type, int size) {
+  pit.NewElement_PARSEINFO("0x0", "8-bit");
+  pit.NewElement(PIE_CHUNK, nullptr);
+  pit.AddAttribute(PIA_status, status);
+  pit.AddAttribute(PIA_type, type);
+  pit.AddAttribute(PIA_line, 1);
+  pit.AddAttribute(PIA_col, 1);
+  pit.AddAttribute(PIA_size, size);
+  pit.AddAttribute(PIA_offset, 0);
+}
+
+TEST(XSpecsPitValidation, OracleScriptsFitTheCatalogueAtVersion32) {
+  std::vector<std::string> files = sql_files(ZK7_SOURCE_DIR "/tests/scripts/oracle/valid");
+  for (const std::string& f : sql_files(ZK7_SOURCE_DIR "/bench/scripts/oracle")) files.push_back(f);
+  ASSERT_FALSE(files.empty());
+  for (const std::string& path : files) {
+    std::string text = read_file(path);
+    void* shell = reinterpret_cast<void*>(ZK7Proc8(5005, nullptr, 10, 0));
+    ASSERT_NE(shell, nullptr);
+    ZK7Proc8(5171, shell, 1, 0);
+    void* list = reinterpret_cast<void*>(ZK7Proc8(5117, shell, reinterpret_cast<long>(text.c_str()), 0));
+    int chunks = 0;
+    for (void* c = reinterpret_cast<void*>(ZK7Proc8(5201, list, 0, 0)); c != nullptr;
+         c = reinterpret_cast<void*>(ZK7Proc8(5301, c, 0, 0))) {
+      ZK7Proc8(5312, c, 32, 0);
+      const char* xml = reinterpret_cast<const char*>(ZK7Proc8(5313, c, 0x2C000000, 0));
+      ASSERT_NE(xml, nullptr);
+      const char* m = std::strstr(xml, "<M>");
+      EXPECT_EQ(m, nullptr) << path << " chunk " << chunks << ": " << std::string(m != nullptr ? m : "", 0, 400);
+      ++chunks;
+    }
+    EXPECT_GT(chunks, 0) << path;
+    ZK7Proc8(5202, list, 0, 0);
+    ZK7Proc8(5101, shell, 0, 0);
+  }
+}
+
+TEST(XSpecsPitValidation, BrokenTreeCarriesTheFindingsInItsXml) {
+  void* shell = reinterpret_cast<void*>(ZK7Proc8(5005, nullptr, 10, 0));
+  void* list = reinterpret_cast<void*>(ZK7Proc8(5117, shell, reinterpret_cast<long>("select 1 from dual;"), 0));
+  Chunk* chunk = reinterpret_cast<Chunk*>(ZK7Proc8(5201, list, 0, 0));
+  ASSERT_NE(chunk, nullptr);
+  {
+    Pit pit(chunk, 32, 0);
+    open_chunk(pit, "bogus", "Select", 1);
+    pit.NewElement(PIE_PARSEINFO, nullptr);  // not a child a chunk may have
+    pit.EndElement();
+    pit.EndElement();
+    pit.EndElement();
+    EXPECT_FALSE(ValidateParseInfoTree(pit, 10, 32));
+    std::string xml = pit.GetRoot()->GetParseInfoXml().data();
+    EXPECT_NE(xml.find("value 'bogus' for attribute 'status' invalid in deepest definition with errors (line "),
+              std::string::npos)
+        << xml;
+    EXPECT_NE(xml.find("{"), std::string::npos) << xml;  // the context follows the first message
+  }
+  ZK7Proc8(5202, list, 0, 0);
+  ZK7Proc8(5101, shell, 0, 0);
+}
+
+// The handler rows decide where an element is active and, where every program
+// that opens it writes only its tokens, what it may hold: SHOW is a MySQL
+// statement from version 77 whose content is its tokens and comments.
+TEST(XSpecsPitValidation, HandlerRowsDecideActivityAndStrictContent) {
+  struct Case {
+    unsigned int language;
+    unsigned int version;
+    unsigned int child;  // 0: none
+    bool valid;
+    const char* message;  // expected in the XML when invalid ("" for any message)
+  };
+  const Case cases[] = {
+      {30, 77, 0, true, ""},
+      {30, 77, PIE_QNAME, false, "element 'QNAME' occurs 1 times too often"},
+      {30, 32, 0, false, ""},
+      {10, 32, 0, false, ""},
+  };
+  for (const Case& c : cases) {
+    void* shell = reinterpret_cast<void*>(ZK7Proc8(5005, nullptr, c.language, 0));
+    ASSERT_NE(shell, nullptr);
+    void* list = reinterpret_cast<void*>(ZK7Proc8(5117, shell, reinterpret_cast<long>("show tables;"), 0));
+    Chunk* chunk = reinterpret_cast<Chunk*>(ZK7Proc8(5201, list, 0, 0));
+    ASSERT_NE(chunk, nullptr);
+    {
+      Pit pit(chunk, c.version, 0);
+      open_chunk(pit, "ok", "Show", 11);
+      pit.NewElement(PIE_SHOW, nullptr);
+      if (c.child != 0) {
+        pit.NewElement(c.child, nullptr);
+        pit.AddAttribute(PIA_value, "tables");
+        pit.EndElement();
+      }
+      pit.EndElement();
+      pit.EndElement();
+      pit.EndElement();
+      EXPECT_EQ(ValidateParseInfoTree(pit, c.language, c.version), c.valid) << c.language << " " << c.version;
+      std::string xml = pit.GetRoot()->GetParseInfoXml().data();
+      EXPECT_EQ(xml.find("<M>") == std::string::npos, c.valid) << xml;
+      EXPECT_NE(xml.find(c.message), std::string::npos) << xml;
+    }
+    ZK7Proc8(5202, list, 0, 0);
+    ZK7Proc8(5101, shell, 0, 0);
+  }
+}
+
+}  // namespace
+}  // namespace ZK7NS

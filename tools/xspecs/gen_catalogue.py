@@ -1,0 +1,535 @@
+#!/usr/bin/env python3
+"""Write the generated part of the built-in catalogue.
+
+Every parse-info element of the name table that the hand-kept catalogue
+files do not define gets a definition, derived from the data the parse-info
+writer itself runs on:
+
+- the handler rows (src/parseinfo/pit_rules*_data.cpp): which node kinds open
+  the element, under which language and version condition (the definition's
+  condition), and the attributes each program writes with their value forms;
+- the writer's own routines (the other src/parseinfo sources and the chunk's
+  parse-info code): an element they open is written in every language and
+  version, and what they put inside it is not fixed by data;
+- the implementation-version tables (pit_impl_data.cpp): from which version a
+  kind's statement parse info is written, per language (a note: the same
+  element is written at any version where the kind stands inside another
+  statement, so the table is no condition of the element);
+- the attributes the handlers write in prose steps (handler_attributes.tsv);
+- examples: the shortest Oracle test-script statement whose parse info holds
+  the element (examples.tsv), for elements active in Oracle.
+
+Children are strict only where every program that opens the element writes
+nothing inside it but attributes and its own tokens and comments; everywhere
+else the content is open (the AnyElement macro) and the note says why.
+
+Definitions are placed under the reference's titles by the element's name.
+
+usage: gen_catalogue.py OUT.cat NAMES.txt ATTRIBUTES.tsv EXAMPLES.tsv PARSEINFO_DIR \
+           CHUNK_PARSEINFO.cpp HANDKEPT.cat...
+"""
+import glob
+import os
+import re
+import sys
+
+TOP = {"PARSEINFO", "CHUNK"}
+LOCATION = ["line", "col", "offset", "size"]
+V_ANY = 0xFFFFFFFF
+
+# Language bits of the handler rows and the catalogue's language words
+# (Azure shares the T-SQL word).
+LANG_BITS = [
+    ("L_ORA", "ORA"), ("L_RMAN", "RMAN"), ("L_TNS", "TNSNAMES"), ("L_TSQL", "TSQL"), ("L_AZURE", "TSQL"),
+    ("L_MYSQL", "MYSQL"), ("L_LUW", "UDB"), ("L_ZOS", "ZOS"), ("L_SYB", "SYB"), ("L_PG", "PGSQL"),
+    ("L_NZ", "NTZ"),
+]
+LANG_ORDER = ["ORA", "TSQL", "MYSQL", "UDB", "ZOS", "SYB", "PGSQL", "NTZ", "RMAN", "TNSNAMES"]
+LANG_SETS = {"L_ALL": [w for _, w in LANG_BITS], "L_TSQLAZ": ["TSQL"]}
+IMPL_TABLES = {
+    "kOracleImplementation": "ORA", "kTSqlAndAzureImplementation": "TSQL", "kMySqlImplementation": "MYSQL",
+    "kUdbImplementation": "UDB", "kzOSImplementation": "ZOS", "kSybaseImplementation": "SYB",
+    "kPgSqlImplementation": "PGSQL", "kNetezzaImplementation": "NTZ", "kOranamesImplementation": "TNSNAMES",
+}
+NOT_IMPLEMENTED = 2147483646
+
+OPENS = {"OP_OPEN", "OP_OPEN_NOLOC", "OP_OPEN_SIZED_ZERO"}
+ATTRS = {"OP_ATTR_TEXT", "OP_ATTR_LOWER", "OP_ATTR_TRUE", "OP_ATTR_CONST", "OP_VALUE_PAIR", "OP_TOKEN_VALUE_PAIR"}
+TOKEN_STEPS = {"OP_TOKENS", "OP_FIRST_TOKEN"}
+
+
+def strip_comments(text):
+    return re.sub(r"//[^\n]*", "", text)
+
+
+def balanced(text, start):
+    """The text between the parenthesis at `start` and its partner."""
+    depth = 0
+    for i in range(start, len(text)):
+        if text[i] == "(":
+            depth += 1
+        elif text[i] == ")":
+            depth -= 1
+            if depth == 0:
+                return text[start + 1:i]
+    return text[start + 1:]
+
+
+def number(word, enums):
+    if word == "V_ANY":
+        return V_ANY
+    if word in enums:
+        return enums[word]
+    try:
+        return int(word, 0)
+    except ValueError:
+        return 0
+
+
+def read_rules(paths):
+    programs, rows, texts, enums = {}, [], [""], {}
+    for path in paths:
+        text = strip_comments(open(path, encoding="utf-8").read())
+        m = re.search(r"kPitTexts\[\]\s*=\s*\{(.*?)\};", text, re.S)
+        if m:
+            texts = re.findall(r'"((?:[^"\\]|\\.)*)"', m.group(1))
+        for m in re.finditer(r"enum\s+\w+\s*:\s*\w+\s*\{(.*?)\}", text, re.S):
+            for i, name in enumerate(w.strip().split("=")[0].strip() for w in m.group(1).split(",")):
+                if name:
+                    enums[name] = i
+        steps = r"\{\s*(OP_\w+)\s*,\s*([\w-]+)\s*,\s*([\w-]+)\s*\}"
+        for m in re.finditer(r"\bPROG\(\s*(\w+)\s*,", text):
+            programs[m.group(1)] = re.findall(steps, balanced(text, m.start() + 4))
+        for m in re.finditer(r"const\s+PitStep\s+(\w+)\[\]\s*=\s*\{(.*?)\};", text, re.S):
+            programs[m.group(1)] = re.findall(steps, m.group(2))
+        for m in re.finditer(r"\{\s*(RPN_\w+)\s*,\s*([\w| ]+?)\s*,\s*(\w+)\s*,\s*(\w+)\s*,\s*(\w+)\s*,\s*(\w+)\s*\}", text):
+            rows.append(m.groups())
+    return programs, rows, texts, enums
+
+
+FUNCTION = re.compile(r"^(?:const\s+PitStep\s*\*|int|void|bool|const\s+char\s*\*)\s+(\w+)\(", re.M)
+
+
+def value_form(arg):
+    arg = arg.strip()
+    if re.fullmatch(r'"[^"]*"', arg):
+        return arg
+    if arg in ("true", "false"):
+        return arg
+    return "string"
+
+
+def read_routines(paths):
+    """Per routine id (R_ and E_ names): the attributes (with value forms) its
+    function and the helpers it calls write, and the elements they open."""
+    bodies = {}
+    table = {}
+    for path in paths:
+        text = strip_comments(open(path, encoding="utf-8").read())
+        starts = [(m.start(), m.group(1)) for m in FUNCTION.finditer(text)]
+        for i, (start, name) in enumerate(starts):
+            end = starts[i + 1][0] if i + 1 < len(starts) else len(text)
+            bodies[name] = text[start:end]
+        raw = open(path, encoding="utf-8").read()
+        for fn, rid in re.findall(r"^\s*(\w+),\s*//\s*([RE]_\w+)", raw, re.M):
+            table[rid] = fn
+    attrs, opens, calls = {}, {}, {}
+    for name, body in bodies.items():
+        found = []
+        for m in re.finditer(r"Add\w*Attribute\w*\(", body):
+            args = balanced(body, m.end() - 1)
+            depth, cut = 0, len(args)
+            for i, ch in enumerate(args):
+                if ch in "([":
+                    depth += 1
+                elif ch in ")]":
+                    depth -= 1
+                elif ch == "," and depth == 0:
+                    cut = i
+                    break
+            for a in re.findall(r"\bPIA_(\w+)", args[:cut]):
+                found.append((a, value_form(args[cut + 1:])))
+        attrs[name] = found
+        opens[name] = set(re.findall(r"\bPIE_(\w+)", body))
+        calls[name] = {c for c in re.findall(r"\b(\w+)\(", body) if c in bodies and c != name}
+    changed = True
+    while changed:
+        changed = False
+        for name in bodies:
+            for c in calls[name]:
+                before = (len(attrs[name]), len(opens[name]))
+                attrs[name] = attrs[name] + [x for x in attrs[c] if x not in attrs[name]]
+                opens[name] |= opens[c]
+                changed = changed or before != (len(attrs[name]), len(opens[name]))
+    return {rid: (attrs.get(fn, []), opens.get(fn, set())) for rid, fn in table.items()}
+
+
+def row_languages(expr):
+    langs = []
+    for part in expr.split("|"):
+        part = part.strip()
+        if part in LANG_SETS:
+            langs.extend(LANG_SETS[part])
+        else:
+            langs.extend(w for b, w in LANG_BITS if b == part)
+    return set(langs)
+
+
+def read_impl(path):
+    impl = {}
+    text = strip_comments(open(path, encoding="utf-8").read())
+    for m in re.finditer(r"const\s+RPNPIT\s+(\w+)\[\]\s*=\s*\{(.*?)\};", text, re.S):
+        lang = IMPL_TABLES.get(m.group(1))
+        if lang is None:
+            continue
+        for kind, version in re.findall(r"\{\s*(RPN_\w+)\s*,\s*(\d+)\s*\}", m.group(2)):
+            impl.setdefault(kind, {})[lang] = int(version)
+    return impl
+
+
+class Element:
+    def __init__(self):
+        self.conditions = {}      # language word -> [vmin, vmax]
+        self.everywhere = False   # written in every language and version
+        self.kinds = []
+        self.attributes = {}      # name -> set of forms
+        self.open_content = False
+        self.tokens = False
+        self.opened = False
+
+    def allow(self, langs, vmin, vmax):
+        for lang in langs:
+            r = self.conditions.setdefault(lang, [vmin, vmax])
+            r[0] = min(r[0], vmin)
+            r[1] = max(r[1], vmax)
+
+    def attribute(self, name, form):
+        self.attributes.setdefault(name, set()).add(form)
+
+
+def scan_program(steps, elements, ids, texts, enums, langs, vmin, vmax, kind, routines):
+    """What the program writes: elements it opens with their attributes and
+    content. A routine's attributes go to the element open where it runs and
+    to the elements it opens itself."""
+    stack = []
+    for op, a, b in steps:
+        if op.startswith("OP_ROUTINE") or op == "OP_WALK_EACH":
+            if a not in routines:
+                if stack:
+                    elements[stack[-1]].open_content = True
+                continue
+            written, opened = routines[a]
+            if stack:
+                elements[stack[-1]].open_content = True
+            for name in ([stack[-1]] if stack else []) + sorted(opened):
+                if name in elements:
+                    for attribute, form in written:
+                        elements[name].attribute(attribute, form)
+            continue
+        if op in OPENS or (op == "OP_CREATE" and a in ids):
+            name = ids.get(a)
+            if name is None:
+                continue
+            if stack:
+                elements[stack[-1]].open_content = True
+            e = elements[name]
+            e.opened = True
+            e.allow(langs, vmin, vmax)
+            short = kind[4:]
+            if short and short not in e.kinds:
+                e.kinds.append(short)
+            if op == "OP_CREATE":
+                elements["CREATE"].opened = True
+                elements["CREATE"].allow(langs, vmin, vmax)
+                e.open_content = True
+            stack.append(name)
+        elif op == "OP_CLOSE" or op == "OP_CREATE_CLOSE_ONE":
+            if stack:
+                stack.pop()
+        elif op == "OP_CREATE_CLOSE":
+            stack = stack[:-1]
+        elif not stack:
+            continue
+        elif op.startswith("OP_IF_"):
+            continue  # a guard: the scan takes every branch
+        elif op in ATTRS or op.startswith("OP_ATTR_"):
+            e = elements[stack[-1]]
+            if op in ("OP_VALUE_PAIR", "OP_TOKEN_VALUE_PAIR"):
+                e.attribute("value", "string")
+                e.attribute("undelimited_value", "string")
+            elif op == "OP_ATTR_TRUE":
+                e.attribute(a[4:], "true")
+            elif op == "OP_ATTR_FALSE":
+                e.attribute(a[4:], "false")
+            elif op == "OP_ATTR_CONST":
+                index = number(b, enums)
+                text = texts[index] if 0 <= index < len(texts) else ""
+                e.attribute(a[4:], '"%s"' % text if text else "string")
+            elif a.startswith("PIA_"):
+                e.attribute(a[4:], "string")
+        elif op in TOKEN_STEPS:
+            elements[stack[-1]].tokens = True
+        else:
+            # Children, routines, per-child routines, SQL information and
+            # unimplemented output: the content is not fixed by the data.
+            elements[stack[-1]].open_content = True
+    for name in stack:
+        elements[name].open_content = True
+
+
+def version_text(vmin, vmax):
+    low = vmin if vmin > 0 else None
+    high = vmax if vmax != V_ANY else None
+    if low is None and high is None:
+        return ""
+    if high is None:
+        return " %d" % low
+    if low is None:
+        return " -%d" % high
+    return " %d-%d" % (low, high)
+
+
+def condition(e, card=""):
+    """The definition's condition, or with a cardinality the same condition
+    as an item clause (the cardinality written with every language)."""
+    card = " " + card if card else ""
+    if e.everywhere or not e.opened:
+        return card
+    langs = [l for l in LANG_ORDER if l in e.conditions]
+    if len(langs) == len(LANG_ORDER) and all(e.conditions[l] == e.conditions[langs[0]] for l in langs):
+        return card + version_text(*e.conditions[langs[0]])
+    return " " + ", ".join(l + card + version_text(*e.conditions[l]) for l in langs)
+
+
+# Level-1 and level-2 titles by the element's name.
+DML_STATEMENTS = {"SELECT", "INSERT", "UPDATE", "DELETE", "MERGE", "UPSERT", "REPLACE", "LOCK", "CALL", "EXPLAIN",
+                  "COMMIT", "ROLLBACK", "SAVEPOINT", "HANDLER", "LOAD", "DO", "TRUNCATE", "VALUES", "WITH"}
+DML_CLAUSES = {"FROM", "WHERE", "GROUP", "HAVING", "ORDER", "JOIN", "INTO", "FOR", "CONNECT", "START", "PIVOT",
+               "UNPIVOT", "MODEL", "RETURNING", "LIMIT", "OFFSET", "FETCH", "TOP", "QUERY", "SUBQUERY", "SET",
+               "MATCHED", "NOT", "SAMPLE", "FLASHBACK", "AS", "UNION", "INTERSECT", "MINUS", "EXCEPT", "TABLE",
+               "SELECT", "ROLLUP", "CUBE", "GROUPING", "WINDOW", "PARTITION", "ON", "USING", "LOG", "SEARCH",
+               "CYCLE", "OUTPUT", "OPTION", "LHS", "RHS", "MERGE", "INSERT", "UPDATE", "DELETE", "SQL"}
+DDL_STATEMENTS = {"CREATE", "ALTER", "DROP", "RENAME", "GRANT", "REVOKE", "COMMENT", "AUDIT", "NOAUDIT", "ANALYZE",
+                  "PURGE", "FLASHBACK", "ASSOCIATE", "DISASSOCIATE"}
+PROC_STATEMENTS = {"IF", "ELSIF", "ELSE", "LOOP", "WHILE", "FOR", "EXIT", "CONTINUE", "GOTO", "RETURN", "RAISE",
+                   "OPEN", "CLOSE", "FETCH", "FORALL", "EXECUTE", "BLOCK", "ASSIGN", "CASE", "PIPE", "NULL",
+                   "SIGNAL", "RESIGNAL", "LEAVE", "ITERATE", "REPEAT", "PRINT", "THROW", "TRY", "CATCH",
+                   "WAITFOR", "BREAK", "BEGIN", "END", "LABEL", "EXCEPTION", "HANDLER", "GET", "PERFORM"}
+PROC_DECLS = {"DECLARE", "DECL", "VARIABLE", "CURSOR", "PARAM", "PARAMETER", "FUNCTION", "PROCEDURE", "PACKAGE",
+              "TRIGGER", "RECORD", "PRAGMA", "ROUTINE", "RETURNS", "BODY", "SUBTYPE", "CONSTANT", "ARG"}
+EXPRESSIONS = {"EXPR", "FUNCTION", "OPERATOR", "CASE", "WHEN", "THEN", "CAST", "AGGREGATE", "ANALYTIC", "OVER",
+               "BETWEEN", "LIKE", "IN", "EXISTS", "IS", "CONDITION", "COND", "PRIOR", "INTERVAL", "COLLATE",
+               "SUBSCRIPT", "MEMBER", "METHOD", "XML", "JSON", "TREAT", "EXTRACT", "TRIM", "CONVERT", "OUTER"}
+BASIC = {"LITERAL", "QNAME", "NAME", "IDENTIFIER", "DEFAULT", "STAR", "ALIAS", "VALUE", "NUMBER", "STRING",
+         "UNIMPLEMENTED", "STMT", "STATEMENT", "BIND", "HOST", "PLACEHOLDER", "SEQUENCE", "ID", "PASSWORD", "LIST"}
+TYPES = {"TYPE", "DATATYPE", "DATA", "SIZE", "SCALE", "PRECISION", "CHARSET", "CHARACTER", "COLLECTION", "VARRAY",
+         "NESTED", "OBJECT", "REF", "LOB", "INTERVAL_ATTRIBUTES", "HIGH", "LOW"}
+SQLPLUS = {"SQLPLUS", "PRINTSPEC", "ACCEPT", "APPEND", "ARCHIVE", "ATTRIBUTE", "BREAK", "BTITLE", "CHANGE",
+           "CLEAR", "COLUMN", "COMPUTE", "CONNECT", "COPY", "DEFINE", "DEL", "DESCRIBE", "DISCONNECT", "EDIT",
+           "GET", "HELP", "HOST", "INPUT", "LIST", "PASSWORD", "PAUSE", "PROMPT", "RECOVER", "REMARK", "REPFOOTER",
+           "REPHEADER", "RUN", "SAVE", "SHOW", "SHUTDOWN", "SPOOL", "STARTUP", "STORE", "TIMING", "TTITLE",
+           "UNDEFINE", "VARIABLE", "WHENEVER", "XQUERY"}
+
+PLACES = [
+    ("Common Elements and Attributes Reference", ["Basic Elements", "Expressions", "Data and Object Types",
+                                                  "Other Common Elements"]),
+    ("DML Reference", ["Common DML Clauses", "DML Statements", "Hints"]),
+    ("DDL Reference", ["Common DDL Clauses", "DDL Statements", "Other statements"]),
+    ("Procedural Reference", ["Procedural Declarations", "Procedural Statements"]),
+    ("Oracle SQL*Plus Commands", ["Common"]),
+]
+
+
+def place(name, kinds):
+    first = name.split("_")[0]
+    if name.startswith("SQLPLUS") or name.startswith("PRINTSPEC") or any(k.startswith("SqlPlus") for k in kinds):
+        return ("Oracle SQL*Plus Commands", "Common")
+    if first == "HINT" or name.endswith("_HINT"):
+        return ("DML Reference", "Hints")
+    if name in BASIC or first in ("LITERAL", "QNAME"):
+        return ("Common Elements and Attributes Reference", "Basic Elements")
+    if name in TYPES or first in ("DATATYPE",) or name.endswith("_TYPE") and first not in DDL_STATEMENTS:
+        return ("Common Elements and Attributes Reference", "Data and Object Types")
+    if first in DDL_STATEMENTS:
+        return ("DDL Reference", "DDL Statements" if name.count("_") <= 2 else "Common DDL Clauses")
+    if name in DML_STATEMENTS:
+        return ("DML Reference", "DML Statements")
+    if first in PROC_DECLS or name.endswith("_DECL"):
+        return ("Procedural Reference", "Procedural Declarations")
+    if first in PROC_STATEMENTS or name.endswith("_STMT"):
+        return ("Procedural Reference", "Procedural Statements")
+    if first in EXPRESSIONS or first in ("EXPR", "FUNC", "FUNCTION") or name.endswith("_FUNCTION"):
+        return ("Common Elements and Attributes Reference", "Expressions")
+    if first in DML_CLAUSES:
+        return ("DML Reference", "Common DML Clauses")
+    if first in ("ADD", "MODIFY", "ENABLE", "DISABLE", "STORAGE", "TABLESPACE", "INDEX", "CONSTRAINT", "PRIMARY",
+                 "FOREIGN", "UNIQUE", "CHECK", "REFERENCES", "EXTERNAL", "PARALLEL", "LOGGING", "NOLOGGING",
+                 "COMPRESS", "CACHE", "NOCACHE", "AUTO", "INCLUDING", "COLUMN", "SEGMENT", "LOB", "SUBPARTITION",
+                 "PARTITIONS", "CLUSTER", "ORGANIZATION", "DATAFILE", "TEMPFILE", "ENCRYPT", "CRYPTO"):
+        return ("DDL Reference", "Common DDL Clauses")
+    if first in SQLPLUS:
+        return ("Oracle SQL*Plus Commands", "Common")
+    return ("Common Elements and Attributes Reference", "Other Common Elements")
+
+
+def family_title(name):
+    return name.split("_")[0].capitalize()
+
+
+def main():
+    out, names_path, attrs_path, examples_path, pi_dir, chunk_pi = sys.argv[1:7]
+    handkept = sys.argv[7:]
+    examples = {}
+    for line in open(examples_path, encoding="utf-8"):
+        if not line.startswith("#") and "\t" in line:
+            name, text = line.rstrip("\n").split("\t", 1)
+            examples[name] = text
+    defined = set()
+    for path in handkept:
+        for line in open(path, encoding="utf-8"):
+            m = re.match(r"\s*E:\s*(\S+)", line, re.I)
+            if m:
+                defined.add(m.group(1))
+    names = []
+    for line in open(names_path, encoding="utf-8"):
+        line = line.strip()
+        if line.startswith("PIE_"):
+            names.append(line[4:])
+    ids = {"PIE_" + n: n for n in names}
+    elements = {n: Element() for n in names}
+
+    rule_files = sorted(glob.glob(os.path.join(pi_dir, "pit_rules*_data.cpp")))
+    routine_files = sorted(glob.glob(os.path.join(pi_dir, "pit_routines*.cpp")))
+    programs, rows, texts, enums = read_rules(rule_files)
+    routines = read_routines(routine_files)
+    for kind, langs, vmin, vmax, _cond, program in rows:
+        steps = programs.get(program)
+        if steps is None:
+            continue
+        scan_program(steps, elements, ids, texts, enums, row_languages(langs), number(vmin, enums),
+                     number(vmax, enums), kind, routines)
+    # The programs the routines run themselves (every language and version).
+    own_programs, _, _, _ = read_rules(routine_files)
+    for steps in own_programs.values():
+        scan_program(steps, elements, ids, texts, enums, set(LANG_ORDER), 0, V_ANY, "", routines)
+
+    # The writer's own code: routines, the walk, messages, the chunk.
+    skip = set(rule_files) | {os.path.join(pi_dir, "pi_names_data.cpp"), os.path.join(pi_dir, "pi_ids.h")}
+    own = [p for p in sorted(glob.glob(os.path.join(pi_dir, "*.cpp"))) if p not in skip] + [chunk_pi]
+    for path in own:
+        text = strip_comments(open(path, encoding="utf-8").read())
+        for name in set(re.findall(r"\bPIE_(\w+)", text)):
+            if name in elements:
+                e = elements[name]
+                e.everywhere = e.opened = True
+                e.open_content = True
+
+    for line in open(attrs_path, encoding="utf-8"):
+        if line.startswith("#") or not line.strip():
+            continue
+        element, attribute, forms = (line.rstrip("\n").split("\t") + [""])[:3]
+        e = elements.get(element[4:])
+        if e is None:
+            continue
+        forms = re.findall(r"\"[^\"]*\"|\S+", forms) or ["*"]
+        for f in forms:
+            e.attribute(attribute[4:], "string" if f == "*" else f)
+
+    impl = read_impl(os.path.join(pi_dir, "pit_impl_data.cpp"))
+
+    lines = [
+        "M: AnyElement",
+        'I: "Any parse-info element: the content of elements whose children the handler data does not fix."',
+    ]
+    for name in names:
+        if name not in TOP:
+            lines.append("CE: %s ...%s" % (name, condition(elements[name], "#0-N")))
+    lines += [
+        "M: TokenOutput",
+        'I: "The tokens of a node and the comments that follow them, written when token output is on."',
+        "CE: TOKEN ... #0-N",
+        "CE: COMMENT ... #0-N",
+    ]
+
+    by_place = {}
+    for name in names:
+        if name in defined or name in TOP:
+            continue
+        by_place.setdefault(place(name, elements[name].kinds), []).append(name)
+
+    for t1, t2s in PLACES:
+        placed = [(t2, by_place.get((t1, t2), [])) for t2 in t2s]
+        if not any(p for _, p in placed):
+            continue
+        if t1 != "Common Elements and Attributes Reference":
+            lines.append('T1: "%s"' % t1)
+        for t2, members in placed:
+            if not members:
+                continue
+            lines.append('T2: "%s"' % t2)
+            family = None
+            for name in sorted(members):
+                if family_title(name) != family:
+                    family = family_title(name)
+                    lines.append('T3: "%s"' % family)
+                lines.extend(definition(name, elements[name], impl, examples.get(name)))
+    with open(out, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+def quoted(text):
+    return "'%s'" % text if '"' in text else '"%s"' % text
+
+
+def definition(name, e, impl, example):
+    lines = ["E: %s%s" % (name, condition(e))]
+    if e.everywhere:
+        lines.append('I: "Written by the parse-info writer\'s own routines."')
+    elif e.kinds:
+        lines.append('I: "Written for the node kinds %s."' % ", ".join(e.kinds))
+    else:
+        lines.append('I: "No handler row writes this element yet."')
+    stmt = []
+    for kind in e.kinds:
+        for lang in LANG_ORDER:
+            v = impl.get("RPN_" + kind, {}).get(lang)
+            written = e.everywhere or not e.opened or lang in e.conditions
+            if written and v is not None and v < NOT_IMPLEMENTED and "%s %d" % (lang, v) not in stmt:
+                stmt.append("%s %d" % (lang, v))
+    if stmt:
+        lines.append('I2: "As a statement from version: %s."' % ", ".join(stmt))
+    strict = e.opened and not e.open_content
+    if strict and e.tokens:
+        lines.append('I2: "Children: only the tokens and comments of the node, as every handler program shows."')
+    elif strict:
+        lines.append('I2: "No children: every handler program writes attributes only."')
+    else:
+        lines.append('I2: "Children follow what the node holds; the handler data does not fix them."')
+    for a in LOCATION:
+        lines.append("A: %s 32" % a)
+        lines.append("V: positive")
+    for a in sorted(e.attributes):
+        if a in LOCATION:
+            continue
+        forms = e.attributes[a]
+        lines.append("A: %s" % a)
+        for f in sorted(f for f in forms if f.startswith('"')):
+            lines.append("V: %s" % f)
+        if "true" in forms or "false" in forms:
+            lines.append("V: true")
+            lines.append("V: false")
+        if "string" in forms:
+            lines.append("V: string")
+            lines.append("V: empty")
+    if strict and e.tokens:
+        lines.append("CM: TokenOutput #0-N")
+    elif not strict:
+        lines.append("CM: AnyElement #0-N")
+    oracle = e.everywhere or not e.opened or "ORA" in e.conditions
+    if example and oracle:
+        lines.append("X: %s ORA" % quoted(example))
+    return lines
+
+
+if __name__ == "__main__":
+    main()
