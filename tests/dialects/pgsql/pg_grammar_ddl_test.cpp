@@ -1,0 +1,118 @@
+// The PostgreSQL grammar of CREATE TABLE and its constraints: trees,
+// constraint and referential-action categories, notes and messages.
+#include "pg_fixture.h"
+
+namespace {
+
+using zk7test::PgFixture;
+using zk7test::RunCases;
+
+TEST_F(PgFixture, CreateTableShapes) {
+  RunCases(*this, {
+      {"CREATE TABLE t ()",
+       "CreateTable(CREATE TABLE QName(t) ( ))", "", "1:An empty column list is allowed for inherited tables only"},
+      {"CREATE TABLE t () INHERITS (p, s.q)",
+       "CreateTable(CREATE TABLE QName(t) ( ) TableInheritance(INHERITS ( QName(p) , QName(s . q) )))", "", ""},
+      {"CREATE TABLE t (a int, b text) WITH OIDS",
+       "CreateTable(CREATE TABLE QName(t) ( RelationalProperties(ColumnSpec(QName(a) DataType(QName(int))) "
+       ", ColumnSpec(QName(b) DataType(QName(text)))) ) WITH OIDS)", "/0/8.4/WITH[OUT] OIDS", ""},
+      {"CREATE TABLE t (a int) WITH (fillfactor = 70, toast.autovacuum_enabled = false) TABLESPACE ts",
+       "CreateTable(CREATE TABLE QName(t) ( RelationalProperties(ColumnSpec(QName(a) DataType(QName(int)))) "
+       ") Todo(WITH ( Todo(fillfactor = 70) , Todo(toast . autovacuum_enabled = false) )) "
+       "TablespaceAttribute(TABLESPACE QName(ts)))", "/8.4//WITH(storage parameters list)", ""},
+      {"CREATE TEMP TABLE t (a int) ON COMMIT DROP",
+       "CreateTable(CREATE TEMP TABLE QName(t) ( RelationalProperties(ColumnSpec(QName(a) "
+       "DataType(QName(int)))) ) OnCommit(ON COMMIT DROP))", "", ""},
+      {"CREATE GLOBAL TEMPORARY TABLE t (a int) ON COMMIT PRESERVE ROWS",
+       "CreateTable(CREATE GLOBAL TEMPORARY TABLE QName(t) ( RelationalProperties(ColumnSpec(QName(a) "
+       "DataType(QName(int)))) ) OnCommit(ON COMMIT PRESERVE ROWS))", "", ""},
+      {"CREATE TABLE t (a int) ON COMMIT DROP",
+       "-", "", "1:Expecting: "},
+      {"CREATE TABLE t (LIKE s INCLUDING ALL EXCLUDING DEFAULTS)",
+       "CreateTable(CREATE TABLE QName(t) ( RelationalProperties(CreateLike(LIKE QName(s) Todo(INCLUDING "
+       "ALL EXCLUDING DEFAULTS))) ))", "/9.0//ALL", ""},
+      {"CREATE TABLE t OF ty (a WITH OPTIONS NOT NULL, UNIQUE (a))",
+       "CreateTable(CREATE TABLE QName(t) OF DataType(QName(ty)) ( RelationalProperties(ColumnSpec(QName(a) "
+       "WITH OPTIONS Constraint(NOT NULL)) , Constraint(UNIQUE ( ColumnList(Column(QName(a))) ))) ))",
+       "/9.0//CREATE table OF object", ""},
+      {"CREATE TABLE t (a) AS EXECUTE p",
+       "CreateTable(CREATE TABLE QName(t) ( RelationalProperties(ColumnSpec(QName(a))) ) CreateAs(AS "
+       "ExecuteStmt(EXECUTE QName(p))))", "", "1:With an EXECUTE command, a column name list cannot be specified"},
+      {"CREATE TABLE t AS EXECUTE p (1)",
+       "CreateTable(CREATE TABLE QName(t) CreateAs(AS ExecuteStmt(EXECUTE QName(p) ( ParamList(Expr(1)) ))))", "", ""},
+      {"CREATE TEMP TABLE t (a, b) ON COMMIT DROP AS SELECT 1, 2 WITH NO DATA",
+       "CreateTable(CREATE TEMP TABLE QName(t) ( RelationalProperties(ColumnSpec(QName(a)) , "
+       "ColumnSpec(QName(b))) ) OnCommit(ON COMMIT DROP) CreateAs(AS Select(Expr(SelectClause(SELECT "
+       "SelectListClause(SelectList(SelectItem(Expr(1)) , SelectItem(Expr(2))))))) WithNoData(WITH NO "
+       "DATA)))", "", ""},
+      {"EXPLAIN CREATE TABLE t AS SELECT 1",
+       "Explain(EXPLAIN ExplainFor(Stmt(CreateTable(CREATE TABLE QName(t) CreateAs(AS "
+       "Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(1))))))))))))",
+       "/9.0//EXPLAIN explain_option [,...]", ""},
+  });
+  Parse("CREATE TABLE t (a int) WITH (toast.fillfactor = 70)");
+  EXPECT_EQ(KindOf("toast"), "Identifier_");
+}
+
+TEST_F(PgFixture, ConstraintTreesAndCategories) {
+  show_categories = true;
+  RunCases(*this, {
+      {"CREATE TABLE t (a int NOT NULL NULL DEFAULT 1 + 2)",
+       "CreateTable(CREATE TABLE QName(t) ( RelationalProperties(ColumnSpec(QName(a) DataType(QName(int)) "
+       "Constraint#2147483683(NOT NULL) Constraint#35(NULL) Default(DEFAULT Expr#16777380(Expr#212(1) + "
+       "Expr#212(2))))) ))", "", ""},
+      {"CREATE TABLE t (a int REFERENCES u ON DELETE SET NULL ON UPDATE NO ACTION)",
+       "CreateTable(CREATE TABLE QName(t) ( RelationalProperties(ColumnSpec(QName(a) DataType(QName(int)) "
+       "Constraint#39(References(REFERENCES QName(u) ReferencesAction#36(ON DELETE SET NULL) "
+       "ReferencesAction#37(ON UPDATE NO ACTION))))) ))", "", ""},
+      {"CREATE TABLE t (a int CONSTRAINT k REFERENCES u (b) MATCH FULL DEFERRABLE)",
+       "CreateTable(CREATE TABLE QName(t) ( RelationalProperties(ColumnSpec(QName(a) DataType(QName(int)) "
+       "Constraint#39(CONSTRAINT QName(k) References(REFERENCES QName(u) ( ColumnList(Column(QName(b))) ) "
+       "ReferencesMatch(MATCH FULL) ConstraintAttributes(Deferrable(DEFERRABLE)))))) ))",
+       "/8.1//Initial constraint's state", ""},
+      {"CREATE TABLE t (a int UNIQUE USING INDEX TABLESPACE ts, b int PRIMARY KEY CHECK (b > 0))",
+       "CreateTable(CREATE TABLE QName(t) ( RelationalProperties(ColumnSpec(QName(a) DataType(QName(int)) "
+       "Constraint#36(UNIQUE ConstraintAttributes(UsingIndex(USING INDEX TablespaceAttribute(TABLESPACE "
+       "QName(ts)))))) , ColumnSpec(QName(b) DataType(QName(int)) Constraint#37(PRIMARY KEY) "
+       "Constraint#40(CHECK ( Expr#33554478(Expr#203(QName(b)) > Expr#212(0)) )))) ))", "", ""},
+      {"CREATE TABLE t (a int, FOREIGN KEY (a, b) REFERENCES u (c, d) ON DELETE CASCADE NOT DEFERRABLE)",
+       "CreateTable(CREATE TABLE QName(t) ( RelationalProperties(ColumnSpec(QName(a) DataType(QName(int))) "
+       ", Constraint#39(FOREIGN KEY ( ColumnList(Column(QName(a)) , Column(QName(b))) ) "
+       "References(REFERENCES QName(u) ( ColumnList(Column(QName(c)) , Column(QName(d))) ) "
+       "ReferencesAction#35(ON DELETE CASCADE)) ConstraintAttributes(Deferrable(NOT DEFERRABLE)))) ))",
+       "/8.1//Initial constraint's state", ""},
+      {"CREATE TABLE t (a int, CONSTRAINT pk PRIMARY KEY (a) WITH (fillfactor = 80))",
+       "CreateTable(CREATE TABLE QName(t) ( RelationalProperties(ColumnSpec(QName(a) DataType(QName(int))) "
+       ", Constraint#37(CONSTRAINT QName(pk) PRIMARY KEY ( ColumnList(Column(QName(a))) ) "
+       "ConstraintAttributes(StorageClause(WITH ( Todo(fillfactor = 80) ))))) ))",
+       "/8.4//WITH(storage parameters list)", ""},
+      {"CREATE TABLE t (c circle, EXCLUDE USING gist (c WITH &&) WHERE (c IS NOT NULL))",
+       "CreateTable(CREATE TABLE QName(t) ( RelationalProperties(ColumnSpec(QName(c) "
+       "DataType(QName(circle))) , Constraint#45(EXCLUDE UsingIndex(USING QName(gist)) ( "
+       "ColumnList(Column(Expr#16777419(QName(c)) WithOperator(WITH QName(&&)))) ) Where(WHERE "
+       "Expr#33554467(( Expr#2147483758(Expr#203(QName(c)) IS NOT NULL) ))))) ))", "/9.0//EXCLUDE constraints", ""},
+      {"CREATE TABLE t (a int REFERENCES u (b, c))",
+       "-", "", "1:Expecting: "},
+      {"CREATE TABLE t (a int UNIQUE WITH (fillfactor = 80))",
+       "-", "", "1:Expecting: "},
+  });
+}
+
+TEST_F(PgFixture, ConstraintAttributesOncePerList) {
+  RunCases(*this, {
+      {"CREATE TABLE t (a int REFERENCES u DEFERRABLE INITIALLY DEFERRED NOT DEFERRABLE)",
+       "CreateTable(CREATE TABLE QName(t) ( RelationalProperties(ColumnSpec(QName(a) DataType(QName(int)) "
+       "Constraint(References(REFERENCES QName(u) ConstraintAttributes(Deferrable(DEFERRABLE) "
+       "Initially(INITIALLY DEFERRED) Deferrable(NOT DEFERRABLE)))))) ))",
+       "/8.1//Initial constraint's state|/8.1//Initial constraint's state|/8.1//Initial constraint's state",
+       "1:duplicate or conflicting clause, which is (already) specified on line 1, col 36, offset 35"},
+      {"CREATE TABLE t (a int REFERENCES u DEFERRABLE, b int REFERENCES v DEFERRABLE INITIALLY IMMEDIATE)",
+       "CreateTable(CREATE TABLE QName(t) ( RelationalProperties(ColumnSpec(QName(a) DataType(QName(int)) "
+       "Constraint(References(REFERENCES QName(u) ConstraintAttributes(Deferrable(DEFERRABLE))))) , "
+       "ColumnSpec(QName(b) DataType(QName(int)) Constraint(References(REFERENCES QName(v) "
+       "ConstraintAttributes(Deferrable(DEFERRABLE) Initially(INITIALLY IMMEDIATE)))))) ))",
+       "/8.1//Initial constraint's state|/8.1//Initial constraint's state|/8.1//Initial constraint's state", ""},
+  });
+}
+
+}  // namespace
