@@ -1,5 +1,6 @@
-// The PostgreSQL grammar of CREATE TABLE and its constraints: trees,
-// constraint and referential-action categories, notes and messages.
+// The PostgreSQL grammar of CREATE TABLE and its constraints, GRANT and
+// REVOKE: trees, constraint and referential-action categories, notes, the
+// privilege checks of grant targets and messages.
 #include "pg_fixture.h"
 
 namespace {
@@ -113,6 +114,58 @@ TEST_F(PgFixture, ConstraintAttributesOncePerList) {
        "ConstraintAttributes(Deferrable(DEFERRABLE) Initially(INITIALLY IMMEDIATE)))))) ))",
        "/8.1//Initial constraint's state|/8.1//Initial constraint's state|/8.1//Initial constraint's state", ""},
   });
+}
+
+TEST_F(PgFixture, GrantAndRevoke) {
+  RunCases(*this, {
+      {"GRANT SELECT (a, b), UPDATE ON TABLE t TO PUBLIC",
+       "Grant(GRANT GrantPrivilegeList(GrantPrivilege(SELECT ( ColumnList(Column(QName(a)) , "
+       "Column(QName(b))) )) , GrantPrivilege(UPDATE)) ON GrantOnObjects(GrantObjectType(TABLE) "
+       "GrantObjectNameList(GrantOnObject(QName(t)))) TO GranteeList(Grantee(QName(PUBLIC))))", "", ""},
+      {"GRANT RULE, TRUNCATE ON t, s.u TO u WITH GRANT OPTION",
+       "Grant(GRANT GrantPrivilegeList(GrantPrivilege(RULE) , GrantPrivilege(TRUNCATE)) ON "
+       "GrantOnObjects(GrantOnObject(QName(t)) , GrantOnObject(QName(s . u))) TO "
+       "GranteeList(Grantee(QName(u))) WITH GrantOption(GRANT OPTION))",
+       "/0/8.2/GRANT RULE ON table|/8.4//GRANT TRUNCATE on table", ""},
+      {"GRANT ALL PRIVILEGES ON DATABASE d TO GROUP g",
+       "Grant(GRANT GrantPrivilegeList(GrantPrivilege(ALL PRIVILEGES)) ON "
+       "GrantOnObjects(GrantObjectType(DATABASE) GrantObjectNameList(GrantOnObject(QName(d)))) TO "
+       "GranteeList(Grantee(GROUP QName(g))))", "/0/8.1/GRANT TO GROUP", ""},
+      {"GRANT EXECUTE ON FUNCTION f(integer, text), g() TO u",
+       "Grant(GRANT GrantPrivilegeList(GrantPrivilege(EXECUTE)) ON GrantOnObjects(GrantObjectType(FUNCTION) "
+       "GrantObjectNameList(GrantOnObject(QName(f ( DataType(QName(integer)) , DataType(QName(text)) ))) , "
+       "GrantOnObject(QName(g ParamDeclListEmpty(( )))))) TO GranteeList(Grantee(QName(u))))", "", ""},
+      {"GRANT USAGE ON ALL SEQUENCES IN SCHEMA a, b TO u",
+       "Grant(GRANT GrantPrivilegeList(GrantPrivilege(USAGE)) ON GrantOnObjects(GrantObjectType(ALL "
+       "SEQUENCES IN SCHEMA) GrantObjectNameList(GrantOnObject(QName(a)) , GrantOnObject(QName(b)))) TO "
+       "GranteeList(Grantee(QName(u))))", "", ""},
+      {"GRANT r1, r2 TO u WITH ADMIN OPTION",
+       "Grant(GRANT GrantPrivilegeList(GrantOnObjects(GrantOnObject(QName(r1)) , GrantOnObject(QName(r2)))) "
+       "TO GranteeList(Grantee(QName(u))) WITH AdminOption(ADMIN OPTION))", "", ""},
+      {"REVOKE GRANT OPTION FOR INSERT ON t FROM u CASCADE",
+       "Revoke(REVOKE GrantOption(GRANT OPTION) FOR GrantPrivilegeList(GrantPrivilege(INSERT)) ON "
+       "GrantOnObjects(GrantOnObject(QName(t))) FROM GranteeList(Grantee(QName(u))) CASCADE)", "", ""},
+      {"REVOKE ADMIN OPTION FOR r1 FROM u, v",
+       "Revoke(REVOKE AdminOption(ADMIN OPTION) FOR "
+       "GrantPrivilegeList(GrantOnObjects(GrantOnObject(QName(r1)))) FROM GranteeList(Grantee(QName(u)) , "
+       "Grantee(QName(v))))", "", ""},
+      {"GRANT DELETE (a) ON t TO u",
+       "-", "", "1:Expecting: "},
+      {"GRANT SELECT, UPDATE ON LARGE OBJECT 1234, 5678 TO u",
+       "Grant(GRANT GrantPrivilegeList(GrantPrivilege(SELECT) , GrantPrivilege(UPDATE)) ON GrantOnObjects("
+       "GrantObjectType(LARGE OBJECT) GrantObjectNameList(GrantOnObject(1234) , GrantOnObject(5678))) TO "
+       "GranteeList(Grantee(QName(u))))", "", ""},
+      {"GRANT EXECUTE ON TABLE t TO u",
+       "Grant(GRANT GrantPrivilegeList(GrantPrivilege(EXECUTE)) ON GrantOnObjects(GrantObjectType(TABLE) "
+       "GrantObjectNameList(GrantOnObject(QName(t)))) TO GranteeList(Grantee(QName(u))))",
+       "", "1:ERROR line 1, col 18, ending_line 1, ending_col 24: Invalid privilege type(s): EXECUTE for table"},
+      {"GRANT SELECT ON SCHEMA s TO u",
+       "Grant(GRANT GrantPrivilegeList(GrantPrivilege(SELECT)) ON GrantOnObjects(GrantObjectType(SCHEMA) "
+       "GrantObjectNameList(GrantOnObject(QName(s)))) TO GranteeList(Grantee(QName(u))))",
+       "", "1:ERROR line 1, col 17, ending_line 1, ending_col 24: Invalid privilege type(s): SELECT for schema"},
+  });
+  Parse("GRANT SELECT ON t TO PUBLIC");
+  EXPECT_EQ(KindOf("PUBLIC"), "KeywordIdentifier");
 }
 
 }  // namespace

@@ -20,14 +20,6 @@ alter_statement
     : ALTER ddl_tail_standin { YYGUARD; BUILD($1, RPN_Todo, $1, $2); BUILD($$, RPN_Stmt, $1); }
     ;
 
-grant_statement
-    : GRANT ddl_tail_standin { YYGUARD; BUILD($1, RPN_Todo, $1, $2); BUILD($$, RPN_Stmt, $1); }
-    ;
-
-revoke_statement
-    : REVOKE ddl_tail_standin { YYGUARD; BUILD($1, RPN_Todo, $1, $2); BUILD($$, RPN_Stmt, $1); }
-    ;
-
 block_body_standin
     : body_items_standin { YYGUARD; WRAP($1, RPN_Todo); $$ = $1; }
     ;
