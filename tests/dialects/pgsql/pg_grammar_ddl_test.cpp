@@ -1,6 +1,6 @@
 // The PostgreSQL grammar of CREATE TABLE and its constraints, GRANT and
-// REVOKE: trees, constraint and referential-action categories, notes, the
-// privilege checks of grant targets and messages.
+// REVOKE, and CREATE SEQUENCE: trees, constraint and referential-action
+// categories, notes, the privilege checks of grant targets and messages.
 #include "pg_fixture.h"
 
 namespace {
@@ -166,6 +166,26 @@ TEST_F(PgFixture, GrantAndRevoke) {
   });
   Parse("GRANT SELECT ON t TO PUBLIC");
   EXPECT_EQ(KindOf("PUBLIC"), "KeywordIdentifier");
+}
+
+TEST_F(PgFixture, CreateSequence) {
+  RunCases(*this, {
+      {"CREATE SEQUENCE s",
+       "CreateSequence(CREATE SEQUENCE QName(s))", "", ""},
+      {"CREATE TEMP SEQUENCE s INCREMENT 5 START WITH -1 NO CYCLE CYCLE",
+       "CreateSequence(CREATE TEMP SEQUENCE QName(s) Sequence(IncrementBy(INCREMENT Expr(5)) "
+       "StartWith(START WITH Expr(- 1)) Cycle(NO CYCLE) Cycle(CYCLE)))", "", ""},
+      {"CREATE SEQUENCE s.q NO MINVALUE MAXVALUE 99 OWNED BY NONE",
+       "CreateSequence(CREATE SEQUENCE QName(s . q) Sequence(Minvalue(NO MINVALUE) Maxvalue(MAXVALUE "
+       "Expr(99)) OwnedBy(OWNED BY NONE)))", "", ""},
+      {"CREATE SEQUENCE s OWNED BY sch.tab.col",
+       "CreateSequence(CREATE SEQUENCE QName(s) Sequence(OwnedBy(OWNED BY QName(sch . tab . col))))", "", ""},
+      {"CREATE SEQUENCE s CACHE -1",
+       "-", "", "1:Expecting: "},
+  });
+  show_categories = true;
+  Parse("CREATE SEQUENCE s CACHE 20");
+  EXPECT_NE(Tree().find("Cache(CACHE Expr#16777428(20))"), std::string::npos) << Tree();
 }
 
 }  // namespace
