@@ -1,6 +1,7 @@
 // The PostgreSQL grammar of CREATE TABLE and its constraints, GRANT and
-// REVOKE, and CREATE SEQUENCE: trees, constraint and referential-action
-// categories, notes, the privilege checks of grant targets and messages.
+// REVOKE, CREATE SEQUENCE and CREATE INDEX: trees, constraint and
+// referential-action categories, notes, the privilege checks of grant
+// targets and messages.
 #include "pg_fixture.h"
 
 namespace {
@@ -186,6 +187,22 @@ TEST_F(PgFixture, CreateSequence) {
   show_categories = true;
   Parse("CREATE SEQUENCE s CACHE 20");
   EXPECT_NE(Tree().find("Cache(CACHE Expr#16777428(20))"), std::string::npos) << Tree();
+}
+
+TEST_F(PgFixture, CreateIndex) {
+  RunCases(*this, {
+      {"CREATE UNIQUE INDEX CONCURRENTLY i ON t (a)",
+       "CreateIndex(CREATE UNIQUE INDEX CONCURRENTLY QName(i) IndexOn(ON QName(t) ( "
+       "IndexItemList(IndexItem(Expr(QName(a)))) )))", "/8.2//CONCURRENTLY", ""},
+      {"CREATE INDEX i ON s.t USING gist (lower(name) text_pattern_ops DESC NULLS LAST, b)",
+       "CreateIndex(CREATE INDEX QName(i) IndexOn(ON QName(s . t) Todo(USING QName(gist)) ( "
+       "IndexItemList(IndexItem(Expr(QName(lower ( ParamList(Param(Expr(QName(name)))) ))) "
+       "QName(text_pattern_ops) DESC NULLS LAST) , IndexItem(Expr(QName(b)))) )))", "", ""},
+      {"CREATE INDEX i ON t (a) WITH (fillfactor = 70) TABLESPACE ts WHERE a > 0",
+       "CreateIndex(CREATE INDEX QName(i) IndexOn(ON QName(t) ( IndexItemList(IndexItem(Expr(QName(a)))) )) "
+       "StorageClause(WITH ( Todo(fillfactor = 70) )) TablespaceAttribute(TABLESPACE QName(ts)) Where(WHERE "
+       "Expr(Expr(QName(a)) > Expr(0))))", "/8.4//WITH(storage parameters list)", ""},
+  });
 }
 
 }  // namespace

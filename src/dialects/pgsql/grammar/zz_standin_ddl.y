@@ -12,7 +12,7 @@ create_other_standin
 /* The leading words of the CREATE statements not written yet. */
 create_kind_standin
     : AGGREGATE | CAST | CONSTRAINT | CONVERSION | DEFAULT | DATABASE | DOMAIN_ | FOREIGN | FUNCTION | GROUP
-    | INDEX | UNIQUE | LANGUAGE | PROCEDURAL | TRUSTED | OPERATOR | OR | ROLE | RULE | SCHEMA
+    | LANGUAGE | PROCEDURAL | TRUSTED | OPERATOR | OR | ROLE | RULE | SCHEMA
     | SERVER | TABLESPACE | TEXT_ | TRIGGER | TYPE | USER | VIEW | RECURSIVE
     ;
 
