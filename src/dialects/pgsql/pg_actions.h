@@ -58,6 +58,15 @@ bool MayReport(const PgSqlParser& p);
 #define CAT_CODE(v) ::ZK7NS::pg_act::CatCode(this->GetCurrentChunk(), (v))
 #define DROP_CAT(v) ::ZK7NS::pg_act::DropCat(v)
 #define MAKE_GROUP(v) ::ZK7NS::pg_act::MakeGroup(v)
+// A grant target of one object kind: the kind's words and the objects in
+// their groups, and the check of the privileges that kind accepts.
+#define GRANT_KIND(target, kind, objects, event)               \
+  do {                                                         \
+    WRAP((kind), RPN_GrantObjectType);                         \
+    WRAP((objects), RPN_GrantObjectNameList);                  \
+    BUILD((target), RPN_GrantOnObjects, (kind), (objects));    \
+    CHECK_EVENT((target), (event));                            \
+  } while (0)
 #define PG_REJECT(at, text)                                                   \
   do {                                                                        \
     int pg_rc_ = ::ZK7NS::pg_act::Reject(*this, (at), ::ZK7NS::GLRString(text)); \

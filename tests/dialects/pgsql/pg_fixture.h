@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "dialects/pgsql/pg_parser.h"
 #include "model/categories.h"
@@ -132,6 +133,31 @@ struct PgFixture : ::testing::Test {
     return out;
   }
 };
+
+// The tree below Chunk(StmtList(Stmt(...))).
+inline std::string Inner(const std::string& tree) {
+  const std::string frame = "Chunk(StmtList(Stmt(";
+  if (tree.compare(0, frame.size(), frame) == 0 && tree.size() >= frame.size() + 3)
+    return tree.substr(frame.size(), tree.size() - frame.size() - 3);
+  return tree;
+}
+
+// One statement, its tree below the statement node, its notes and messages.
+struct Case {
+  std::string input;
+  std::string tree;  // below Chunk(StmtList(Stmt(...)))
+  std::string notes;
+  std::string messages;
+};
+
+inline void RunCases(PgFixture& f, const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
+    f.Parse(c.input);
+    EXPECT_EQ(Inner(f.Tree()), c.tree) << c.input;
+    EXPECT_EQ(f.Notes(), c.notes) << c.input;
+    EXPECT_EQ(f.Messages(), c.messages) << c.input;
+  }
+}
 
 }  // namespace zk7test
 

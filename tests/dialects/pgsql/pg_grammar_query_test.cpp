@@ -5,31 +5,10 @@
 
 namespace {
 
+using zk7test::Case;
+using zk7test::Inner;
 using zk7test::PgFixture;
-
-// The tree below Chunk(StmtList(Stmt(...))).
-std::string Inner(const std::string& tree) {
-  const std::string frame = "Chunk(StmtList(Stmt(";
-  if (tree.compare(0, frame.size(), frame) == 0 && tree.size() >= frame.size() + 3)
-    return tree.substr(frame.size(), tree.size() - frame.size() - 3);
-  return tree;
-}
-
-struct Case {
-  std::string input;
-  std::string tree;  // below Chunk(StmtList(Stmt(...)))
-  std::string notes;
-  std::string messages;
-};
-
-void RunCases(PgFixture& f, const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    f.Parse(c.input);
-    EXPECT_EQ(Inner(f.Tree()), c.tree) << c.input;
-    EXPECT_EQ(f.Notes(), c.notes) << c.input;
-    EXPECT_EQ(f.Messages(), c.messages) << c.input;
-  }
-}
+using zk7test::RunCases;
 
 const char* const kSelect1 = "Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(1))))))";
 

@@ -3,28 +3,21 @@
    tokens, routine bodies included, up to the end of the statement, and
    builds a statement over an RPN_Todo node. */
 
-create_statement
-    : CREATE ddl_tail_standin { YYGUARD; BUILD($1, RPN_Todo, $1, $2); BUILD($$, RPN_Stmt, $1); }
+create_other_standin
+    : CREATE create_kind_standin ddl_tail_standin { YYGUARD; BUILD($1, RPN_Todo, $1, $2, $3); BUILD($$, RPN_Stmt, $1); }
+    | CREATE temporary create_kind_standin ddl_tail_standin
+      { YYGUARD; BUILD($1, RPN_Todo, $1, $2, $3, $4); BUILD($$, RPN_Stmt, $1); }
+    ;
+
+/* The leading words of the CREATE statements not written yet. */
+create_kind_standin
+    : AGGREGATE | CAST | CONSTRAINT | CONVERSION | DEFAULT | DATABASE | DOMAIN_ | FOREIGN | FUNCTION | GROUP
+    | LANGUAGE | PROCEDURAL | TRUSTED | OPERATOR | OR | ROLE | RULE | SCHEMA
+    | SERVER | TABLESPACE | TEXT_ | TRIGGER | TYPE | USER | VIEW | RECURSIVE
     ;
 
 alter_statement
     : ALTER ddl_tail_standin { YYGUARD; BUILD($1, RPN_Todo, $1, $2); BUILD($$, RPN_Stmt, $1); }
-    ;
-
-drop_statement
-    : DROP ddl_tail_standin { YYGUARD; BUILD($1, RPN_Todo, $1, $2); BUILD($$, RPN_Stmt, $1); }
-    ;
-
-grant_statement
-    : GRANT ddl_tail_standin { YYGUARD; BUILD($1, RPN_Todo, $1, $2); BUILD($$, RPN_Stmt, $1); }
-    ;
-
-revoke_statement
-    : REVOKE ddl_tail_standin { YYGUARD; BUILD($1, RPN_Todo, $1, $2); BUILD($$, RPN_Stmt, $1); }
-    ;
-
-create_table_as_statement
-    : CREATE TABLE ddl_tail_standin { YYGUARD; BUILD($1, RPN_Todo, $1, $2, $3); BUILD($$, RPN_Stmt, $1); }
     ;
 
 block_body_standin
