@@ -6,7 +6,9 @@
 
 #include "core/apitrace.h"
 #include "core/app.h"
+#include "core/text_arg.h"
 #include "core/diag.h"
+#include "core/dispatch_formatter.h"
 #include "core/dispatch_model.h"
 #include "core/dispatch_standin.h"
 #include "core/file_util.h"
@@ -34,25 +36,6 @@ void diag(int width, const char* key, const char* file, const char* text) {
 
 namespace {
 
-// A text argument converted to UTF-8 for the length of one call. A value
-// that cannot be the address of a text reads as no text.
-class TextArg {
- public:
-  TextArg(long long value, int width) : m_text(nullptr), m_owned(false) {
-    if (PlausibleAddress(value)) m_text = CApp::ConvertToUTF8(reinterpret_cast<const void*>(value), m_owned, width);
-  }
-  ~TextArg() {
-    if (m_owned) delete[] m_text;
-  }
-  TextArg(const TextArg&) = delete;
-  TextArg& operator=(const TextArg&) = delete;
-  const char* get() const { return m_text; }
-  std::string str() const { return m_text != nullptr ? std::string(m_text) : std::string(); }
-
- private:
-  const char* m_text;
-  bool m_owned;
-};
 
 long ptr(const void* p) { return reinterpret_cast<long>(p); }
 
@@ -99,6 +82,8 @@ long internal_test(CApp* app) {
 long proc_body(long func, void* handle, long long a, long long b, int width) {
   CApp* app = pApp;
   if (IsModelFunction(static_cast<int>(func))) return Dispatch_model(static_cast<int>(func), handle, a, b, width);
+  if (IsFormatterFunction(static_cast<int>(func)))
+    return Dispatch_formatter(static_cast<int>(func), handle, a, b, width);
   if (IsStandinFunction(static_cast<int>(func)))
     return Dispatch_standin(static_cast<int>(func), handle, a, b, width);
   switch (func) {

@@ -10,6 +10,7 @@
 #include "core/apitrace.h"
 #include "core/api_table.h"
 #include "core/app.h"
+#include "core/text_arg.h"
 #include "core/main.h"
 #include "model/chunk.h"
 #include "model/chunklist.h"
@@ -53,25 +54,6 @@ constexpr int kModelFunctions[] = {
     5792, 5793, 5794, 5795, 5796,
 };
 
-// A text argument converted to UTF-8 for the length of one call; a value
-// that cannot be the address of a text reads as no text.
-class TextArg {
- public:
-  TextArg(long long value, int width) : m_text(nullptr), m_owned(false) {
-    if (PlausibleAddress(value)) m_text = CApp::ConvertToUTF8(reinterpret_cast<const void*>(value), m_owned, width);
-  }
-  ~TextArg() {
-    if (m_owned) delete[] m_text;
-  }
-  TextArg(const TextArg&) = delete;
-  TextArg& operator=(const TextArg&) = delete;
-  const char* get() const { return m_text; }
-  const char* or_empty() const { return m_text != nullptr ? m_text : ""; }
-
- private:
-  const char* m_text;
-  bool m_owned;
-};
 
 long ptr(const void* p) { return reinterpret_cast<long>(p); }
 

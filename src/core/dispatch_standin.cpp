@@ -3,7 +3,7 @@
 // functions (shells, chunk lists, chunks, messages, tokens, tokenizers,
 // nodes, pieces, snippets) are answered by dispatch_model.cpp; what stays
 // here are only the cases of later subsystems: parse-info elements,
-// attributes and items, XPath objects and iterators, the formatter, code
+// attributes and items, XPath objects and iterators, code
 // analysis with SQL search and comparison, and the catalogue. Replace case
 // by case as those land.
 #include "core/dispatch_standin.h"
@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "core/api_table.h"
+#include "core/dispatch_formatter.h"
 #include "core/dispatch_model.h"
 #include "core/guard.h"
 #include "core/main.h"
@@ -24,8 +25,6 @@ namespace {
 bool is_standin_global(int f) {
   switch (f) {
     case 5053: case 5054:  // catalogue usage
-    case 5033: case 5051: case 5090: case 5091: case 5092: case 5093: case 5094:
-    case 5453: case 5454:  // built-in formatter and its constants
       return true;
     default:
       return false;
@@ -50,7 +49,7 @@ bool IsStandinFunction(int function) {
   if (expected == 0) return false;
   if (expected == HT_NULL) return is_standin_global(function);
   if (expected == HT_GUI) return false;
-  return !is_constant(function) && !IsModelFunction(function);
+  return !is_constant(function) && !IsModelFunction(function) && !IsFormatterFunction(function);
 }
 
 // The chunk-list cases live in dispatch_model.cpp: there 5027
@@ -67,8 +66,6 @@ long Dispatch_standin(int function, void* handle, long long a, long long b, int 
 }
 
 void ReleaseSubsystemTables_standin() {}
-void InitZkf_standin(CApp* app) { (void)app; }
-void TermZkf_standin(CApp* app) { (void)app; }
 
 
 namespace {

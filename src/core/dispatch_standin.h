@@ -1,7 +1,7 @@
 // TEMPORARY STAND-IN LAYER. The single place where the application core
 // reaches objects of later subsystems that are not built yet: parse info
 // (elements, attributes, items), code analysis with SQL search and
-// comparison, XPath, the catalogue and the formatter. The document model's
+// comparison, XPath and the catalogue. The document model's
 // functions are wired in dispatch_model.cpp. Every function here gives that
 // subsystem's neutral answer; each is replaced when its subsystem lands, and
 // nothing else in the core needs to change.
@@ -23,19 +23,15 @@ bool IsStandinFunction(int function);
 // Clean-up of the shape-checker table and the catalogue lists.
 void ReleaseSubsystemTables_standin();
 
-// The application object's built-in formatter.
-void InitZkf_standin(CApp* app);
-void TermZkf_standin(CApp* app);
-
 // Parse-info element and attribute names ("bad_ID" / -1 until the tables land).
 const char* PieNameByID_standin(unsigned int id, int width);
 const char* PiaNameByID_standin(unsigned int id, int width);
 unsigned int PieIdByName_standin(const std::string& name);
 unsigned int PiaIdByName_standin(const std::string& name);
 
-// Shells for the XML command protocol: null while the formatter and the
-// parse-info trees that its commands run on are not in the library, so a
-// command stops at the shell with its error answer.
+// Shells for the XML command "parseinfo": null while the parse-info trees
+// it runs on are not in the library, so the command stops at the shell
+// with its error answer.
 void* CreateShell_standin(unsigned int language, bool utf8);
 
 // The owner shown in brackets after a handle of a later subsystem's object

@@ -2,6 +2,7 @@
 #include "parser/anyparser_chunk.h"
 
 #include "model/chunklist.h"
+#include "model/chunk_services_standin.h"
 #include "model/message.h"
 #include "model/node.h"
 #include "model/token.h"
