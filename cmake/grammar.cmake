@@ -51,6 +51,12 @@ function(zk7_add_grammar name yfile)
     DEPENDS "${yabs}" "${CMAKE_SOURCE_DIR}/tools/grammar/glrgen.py"
     COMMENT "Generating grammar ${name}"
     VERBATIM)
+  # The generated action routines are large switch statements: in the
+  # sanitizer, thread-checker and fuzzing builds they compile at -O1 with
+  # line tables only, which keeps the test build's CPU time in bounds.
+  if(ZK7_SANITIZE OR ZK7_TSAN OR ZK7_FUZZ)
+    set_source_files_properties("${cpp}" PROPERTIES COMPILE_OPTIONS "-O1;-g1")
+  endif()
   if(G_TARGET)
     target_sources(${G_TARGET} PRIVATE "${cpp}" "${decl}")
     target_include_directories(${G_TARGET} PRIVATE "${outdir}")

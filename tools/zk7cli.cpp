@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -50,6 +51,7 @@ struct Options {
     bool tokens = false;
     bool parse_info = false;
     long pi_flags = 0;
+    bool thread = false;
 };
 
 void usage()
@@ -60,7 +62,8 @@ void usage()
         "                  21 Azure, 30 MySQL, 40 UDB_LUW, 41 UDB_zOS, 50 Sybase,\n"
         "                  60 PgSQL, 70 Netezza (default 10)\n"
         "  --tokens        print every chunk's tokens\n"
-        "  --parseinfo     print every chunk's parse-info XML\n");
+        "  --parseinfo     print every chunk's parse-info XML\n"
+        "  --thread        work on a second thread, as multi-threaded hosts do\n");
 }
 
 bool parse_args(int argc, char** argv, Options& o)
@@ -73,6 +76,8 @@ bool parse_args(int argc, char** argv, Options& o)
             o.language = std::strtol(argv[++i], nullptr, 10);
         } else if (!std::strcmp(a, "--tokens")) {
             o.tokens = true;
+        } else if (!std::strcmp(a, "--thread")) {
+            o.thread = true;
         } else if (!std::strcmp(a, "--parseinfo")) {
             o.parse_info = true;
         } else if (!std::strncmp(a, "--parseinfo=", 12)) {
@@ -157,6 +162,33 @@ void print_chunk(const Host& host, void* chunk, int index, const Options& o)
     }
 }
 
+// Cuts the script, prints every chunk, then cleans the library up.
+int run(const Host& host, const Options& o, const std::string& script)
+{
+    std::printf("ZK7 version %s\n", host.text(kProductVersion));
+
+    void* shell = host.handle(kCreateShell, nullptr, o.language);
+    if (!shell) {
+        std::fprintf(stderr, "zk7cli: the library created no shell for language %ld\n",
+                     o.language);
+        host.call(kCleanup);
+        return 1;
+    }
+    void* list = host.handle(kShellInitChunker, shell,
+                             reinterpret_cast<long>(script.c_str()));
+    int count = 0;
+    if (list) {
+        for (void* c = host.handle(kListFirstChunk, list); c;
+             c = host.handle(kChunkNext, c))
+            print_chunk(host, c, ++count, o);
+        host.call(kListDelete, list);
+    }
+    std::printf("%d chunks\n", count);
+    host.call(kShellDelete, shell);
+    host.call(kCleanup);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -182,26 +214,12 @@ int main(int argc, char** argv)
         return 1;
     }
     Host host(proc);
-    std::printf("ZK7 version %s\n", host.text(kProductVersion));
-
-    void* shell = host.handle(kCreateShell, nullptr, o.language);
-    if (!shell) {
-        std::fprintf(stderr, "zk7cli: the library created no shell for language %ld\n",
-                     o.language);
-        host.call(kCleanup);
-        return 1;
+    int rc = 0;
+    if (o.thread) {
+        std::thread worker([&] { rc = run(host, o, script); });
+        worker.join();
+    } else {
+        rc = run(host, o, script);
     }
-    void* list = host.handle(kShellInitChunker, shell,
-                             reinterpret_cast<long>(script.c_str()));
-    int count = 0;
-    if (list) {
-        for (void* c = host.handle(kListFirstChunk, list); c;
-             c = host.handle(kChunkNext, c))
-            print_chunk(host, c, ++count, o);
-        host.call(kListDelete, list);
-    }
-    std::printf("%d chunks\n", count);
-    host.call(kShellDelete, shell);
-    host.call(kCleanup);
-    return 0;
+    return rc;
 }

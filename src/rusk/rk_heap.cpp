@@ -74,8 +74,9 @@ RkHeap::~RkHeap() { DeallocateAll(); }
 unsigned int RkHeap::SizeClass(unsigned long need) {
   if (need <= 8) return 0;
   // The bit length of need - 1 is the exponent of the smallest power of two
-  // that holds need.
-  return static_cast<unsigned int>(64 - __builtin_clzl(need - 1)) - 3;
+  // that holds need; unsigned long has 32 bits on i386 and 64 on x86-64.
+  const int bits = static_cast<int>(sizeof(unsigned long) * 8);
+  return static_cast<unsigned int>(bits - __builtin_clzl(need - 1)) - 3;
 }
 
 void* RkHeap::Allocate(unsigned long size) {

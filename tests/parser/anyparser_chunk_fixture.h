@@ -2,9 +2,13 @@
 #ifndef ZK7_TESTS_PARSER_ANYPARSER_CHUNK_FIXTURE_H
 #define ZK7_TESTS_PARSER_ANYPARSER_CHUNK_FIXTURE_H
 
+#include <string>
+
 #include "model/chunk.h"
 #include "model/chunklist.h"
 #include "model/shell.h"
+#include "parser/anyparser.h"
+#include "parser/anyparser_chunk.h"
 
 namespace zk7test {
 
@@ -23,6 +27,19 @@ class ParserChunk {
   ZK7NS::ChunkList* m_list;
   ZK7NS::Chunk* m_chunk;
 };
+
+// Deep-parses a text as the chunk's statement (from line 1, column 1, UTF-8)
+// after dropping the chunk's old tokens, tree and messages.
+inline bool DeepParseText(ZK7NS::AnyParser& p, ZK7NS::Chunk* chunk, const std::string& text,
+                          int canned_token = 0) {
+  ZK7NS::ap_chunk_RemoveMessages(chunk);
+  ZK7NS::ap_chunk_CleanupAstAndTokens(chunk);
+  p.SetInputStream(text.c_str(), text.size());
+  p.SetStartLineno(1);
+  p.SetStartByteCol(1);
+  p.SetUTF8(true);
+  return p.DeepParse(false, chunk, canned_token);
+}
 
 }  // namespace zk7test
 

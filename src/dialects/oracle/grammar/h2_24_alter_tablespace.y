@@ -9,6 +9,8 @@ alter_tablespace
 
 atbs_action
     : ADD atbs_file_kind tablespace_file_spec_list { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    /* Oracle-managed files: the database names and sizes the new file. */
+    | ADD atbs_file_kind { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     | DROP atbs_file_kind atbs_file_reference
       { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); SUPPORTED($$, "10.2.0", "DROP DATAFILE/TEMPFILE"); }
     | RENAME DATAFILE atbs_string_list TO atbs_string_list { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4, $5); }
@@ -48,6 +50,12 @@ atbs_action
     | flashback_clause_4 { YYGUARD; SUPPORTED($1, "10.1.0", "FLASHBACK ON|OFF"); }
     | retention_clause { YYGUARD; SUPPORTED($1, "10.1.0", "RETENTION GUARANTEE|NOGUARANTEE"); }
     | SHRINK SPACE atbs_opt_keep { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); SUPPORTED($$, "11.1.0", "SHRINK SPACE"); }
+    ;
+
+/* A tablespace file of Oracle-managed files may have no name and no size,
+   only its autoextend clause: CREATE TABLESPACE t DATAFILE AUTOEXTEND OFF. */
+tablespace_file_spec
+    : autoextend_clause
     ;
 
 atbs_file_kind

@@ -76,6 +76,7 @@ misc_opt_mv_log_option
 misc_opt_storage
     : /* empty */
     | DROP STORAGE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    | DROP ALL STORAGE { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); SUPPORTED($$, "11.2.0", "DROP ALL STORAGE"); }
     | REUSE STORAGE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 

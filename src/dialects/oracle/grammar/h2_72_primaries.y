@@ -21,6 +21,16 @@ primary
     | ForcedFloatLiteral
       { YYGUARD; SUPPORTED($1, "10.1.0", "Data-type modifier D or F"); BUILD($$, RPN_Expr, $1); EXPR_CAT($$, 212); }
     | '(' expr_or_condition_list ')' { YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3); EXPR_CAT($$, 35); }
+    | '(' expr_or_condition_list ')' member_access
+      { YYGUARD; BUILD($1, RPN_Expr, $1, $2, $3); EXPR_CAT($1, 35); BUILD($$, RPN_QName, $1, $4); WRAP($$, RPN_Expr);
+        EXPR_CAT($$, 201); }
+    | '(' name_or_call AS name_or_call ')'
+      { YYGUARD; WRAP($2, RPN_Expr); EXPR_CAT($2, 203); WRAP($4, RPN_DataType); BUILD($2, RPN_Expr, $2, $3, $4);
+        EXPR_CAT($2, 174); BUILD($$, RPN_Expr, $1, $2, $5); EXPR_CAT($$, 35); }
+    | '(' name_or_call AS name_or_call ')' member_access
+      { YYGUARD; WRAP($2, RPN_Expr); EXPR_CAT($2, 203); WRAP($4, RPN_DataType); BUILD($2, RPN_Expr, $2, $3, $4);
+        EXPR_CAT($2, 174); BUILD($1, RPN_Expr, $1, $2, $5); EXPR_CAT($1, 35); BUILD($$, RPN_QName, $1, $6);
+        WRAP($$, RPN_Expr); EXPR_CAT($$, 201); }
     | scalar_subquery
     | function_call '%' cursor_attribute
       { YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3); EXPR_CAT($$, 200 | 0x800000); }
@@ -69,6 +79,15 @@ primary
     | function_call '[' expr_or_condition_list ']'
       { YYGUARD; WRAP($1, RPN_Expr); EXPR_CAT($1, 203); BUILD($$, RPN_Expr, $1, $2, $3, $4); EXPR_CAT($$, 241);
         CHECK_EVENT($$, 39); }
+    ;
+
+/* Members selected on a parenthesised expression or cast: (t.c).a,
+   (v).m(1).n, (SELF AS t).m(). */
+member_access
+    : '.' ident { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    | '.' ident param_list_empty { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    | member_access '.' ident { YYGUARD; APPEND($1, $2, $3); }
+    | member_access '.' ident param_list_empty { YYGUARD; APPEND($1, $2, $3, $4); }
     ;
 
 cursor_attribute

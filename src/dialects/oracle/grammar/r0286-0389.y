@@ -442,9 +442,13 @@ normalization_form
     | /*#385*/ COMPATIBILITY
     ;
 
+/* A direction word before FROM belongs to TRIM alone. The check stands at
+   the direction word ($0: the empty rule's value has no place in the text),
+   and only a real direction word raises it: any other word here already has
+   its message from trim_spec_word. */
 trim_spec_check
     : /*#386*/
-      [ RESERVED_USE(!UPPER_IS($-3, "TRIM"), $$, SEV_ERROR,
+      [ RESERVED_USE(!UPPER_IS($-3, "TRIM") && UPPER_IN($0, "LEADING TRAILING BOTH"), $0, SEV_ERROR,
                      "[LEADING|TRAILING|BOTH] [Expression] FROM Expression not allowed here (reserved for TRIM only)"); ]
     ;
 

@@ -4,7 +4,7 @@
    (check events 9, 12 and 26). */
 
 create_materialized_view
-    : /*#2270*/ CREATE materialized_clause qualified_name opt_mv_column_alias_list opt_mv_of_type opt_mv_scope_for_list mv_physical_properties mv_using_index_clause materialized_view_refresh for_update enable_query_rewrite AS subquery
+    : /*#2270*/ CREATE materialized_clause qualified_name opt_mv_column_alias_list opt_mv_of_type opt_mv_scope_for_list mv_physical_properties mv_using_index_clause materialized_view_refresh for_update enable_query_rewrite AS query
       { YYGUARD; BUILD($12, RPN_CreateAs, $12, $13); CHECK_EVENT($12, 115);
         SUPPORTED($4, "10.2.0", "Alias-list between parens");
         BUILD($$, RPN_CreateMaterializedView, $1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12);

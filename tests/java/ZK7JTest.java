@@ -1,0 +1,205 @@
+// The Java binding from Java: every native method of org.zk7.ZK7J on real
+// scripts, null and stale handles, null strings and the edge cases of the
+// binding (neutral results, kinds, list order, message and chunk values).
+// Run under -Xcheck:jni; any failed expectation makes the exit status 1.
+import java.util.Arrays;
+import org.zk7.ZK7J;
+
+public final class ZK7JTest {
+    private static boolean failed = false;
+
+    private static void expect(String what, Object got, Object want) {
+        boolean same = (got instanceof long[] && want instanceof long[])
+                ? Arrays.equals((long[]) got, (long[]) want)
+                : (got instanceof int[] && want instanceof int[])
+                        ? Arrays.equals((int[]) got, (int[]) want)
+                        : (got == null ? want == null : got.equals(want));
+        if (!same) {
+            failed = true;
+            System.out.println("FAILED " + what + ": got " + show(got) + ", want " + show(want));
+        }
+    }
+
+    private static String show(Object o) {
+        if (o instanceof long[]) return Arrays.toString((long[]) o);
+        if (o instanceof int[]) return Arrays.toString((int[]) o);
+        if (o instanceof String[]) return Arrays.toString((String[]) o);
+        return String.valueOf(o);
+    }
+
+    private static final int ORACLE = 10;
+
+    // Null handles: -1 for the chunk walk, "" for parse info, empty arrays.
+    static void nullHandles() {
+        expect("_createChunkList(0)", ZK7J._createChunkList(0, "select 1 from dual;"), -1L);
+        expect("_getFirstChunk(0)", ZK7J._getFirstChunk(0), -1L);
+        expect("_getNextChunk(0)", ZK7J._getNextChunk(0), -1L);
+        expect("_getXmlParseInfo(0)", ZK7J._getXmlParseInfo(0), "");
+        Object[][] arrays = {
+            {"_getChunks(0)", ZK7J._getChunks(0)},
+            {"_getMessages(0)", ZK7J._getMessages(0)},
+            {"_getErrorMessages(0)", ZK7J._getErrorMessages(0)},
+            {"_getMessageData(0)", ZK7J._getMessageData(0)},
+        };
+        for (Object[] a : arrays) expect(a[0] + " length", ((long[]) a[1]).length, 0);
+        expect("_getChunkParameters(0) length", ZK7J._getChunkParameters(0).length, 0);
+        ZK7J._dispose(0, 0);
+        ZK7J._dispose(0, 1);
+    }
+
+    // _isNull tells 0 from anything else for kinds 0 to 3 only.
+    static void isNullByKind() {
+        Object[][] cases = {
+            {0L, 0, true}, {0L, 1, true}, {0L, 2, true}, {0L, 3, true},
+            {0L, 4, false}, {0L, -1, false}, {-1L, 1, false}, {5L, 0, false},
+        };
+        for (Object[] c : cases)
+            expect("_isNull(" + c[0] + ", " + c[1] + ")", ZK7J._isNull((Long) c[0], (Integer) c[1]), c[2]);
+    }
+
+    // _getChunks cuts the whole script; the walk and the list agree after it.
+    static void chunkWalk(long shell) {
+        long list = ZK7J._createChunkList(shell, "select 1 from dual;\nselect 2 from dual;\n\ncommit;\n");
+        long[] chunks = ZK7J._getChunks(list);
+        expect("chunk count", chunks.length, 3);
+        expect("_getFirstChunk after _getChunks", ZK7J._getFirstChunk(list), chunks[0]);
+        expect("_getNextChunk of the first", ZK7J._getNextChunk(chunks[0]), chunks[1]);
+        expect("_getNextChunk of the last", ZK7J._getNextChunk(chunks[2]), 0L);
+        int[] p = ZK7J._getChunkParameters(chunks[1]);
+        expect("chunk values length", p.length, 5);
+        expect("chunk type of both selects", p[0], ZK7J._getChunkParameters(chunks[0])[0]);
+        expect("line, column, offset, size of the second chunk", Arrays.copyOfRange(p, 1, 5),
+               new int[] {2, 1, 20, 18});
+        expect("_getChunkSize", ZK7J._getChunkSize(chunks[1]), 18);
+        // Deleting a chunk takes it out of its list.
+        ZK7J._deleteChunk(chunks[1]);
+        expect("chunks after _deleteChunk", ZK7J._getChunks(list), new long[] {chunks[0], chunks[2]});
+        // Kind 2 is no kind _dispose frees: the list stays usable.
+        ZK7J._dispose(list, 2);
+        expect("list after _dispose kind 2", ZK7J._getFirstChunk(list), chunks[0]);
+        ZK7J._dispose(list, 1);
+    }
+
+    // Sizes and offsets count the bytes of the UTF-8 text.
+    static void utf8Text(long shell) {
+        long list = ZK7J._createChunkList(shell, "select '\u00e9' from dual;\nselect 2 from dual;");
+        long[] chunks = ZK7J._getChunks(list);
+        expect("UTF-8 chunk size", ZK7J._getChunkSize(chunks[0]), 21);
+        expect("UTF-8 next offset", ZK7J._getChunkParameters(chunks[1])[3], 23);
+        ZK7J._dispose(list, 1);
+    }
+
+    // _getMessages shows what a chunk has; _getErrorMessages parses it first.
+    static void messages(long shell) {
+        long list = ZK7J._createChunkList(shell, "select 1 from dual;\nselect * frm dual;\n");
+        long[] chunks = ZK7J._getChunks(list);
+        expect("messages of an unparsed chunk", ZK7J._getMessages(chunks[1]).length, 0);
+        long[] errors = ZK7J._getErrorMessages(chunks[1]);
+        expect("error messages found", errors.length > 0, true);
+        expect("_getMessages after the parse", ZK7J._getMessages(chunks[1]), errors);
+        expect("no messages of a good chunk", ZK7J._getErrorMessages(chunks[0]).length, 0);
+        long[] d = ZK7J._getMessageData(errors[0]);
+        expect("message values length", d.length, 8);
+        expect("type, severity, line of the syntax error", Arrays.copyOfRange(d, 0, 3), new long[] {1, 1, 2});
+        String[] t = ZK7J._getMessageTokens(errors[0]);
+        expect("message texts length", t.length, 3);
+        expect("message token", t[0], "frm");
+        expect("message has a text", t[2].isEmpty(), false);
+        ZK7J._dispose(list, 1);
+        // A refused message handle gives three empty texts.
+        expect("texts of message 0", Arrays.asList(ZK7J._getMessageTokens(0)), Arrays.asList("", "", ""));
+    }
+
+    static void equality(long shell) {
+        Object[][] cases = {
+            {"empty first", shell, "", "select 1 from dual;", false},
+            {"empty second", shell, "select 1 from dual;", "", false},
+            {"shell 0", 0L, "select 1 from dual;", "select 1 from dual;", false},
+            {"null first", shell, null, "select 1 from dual;", false},
+            {"null second", shell, "select 1 from dual;", null, false},
+            {"white space only", shell, "  \n", "\t", true},
+            {"different counts", shell, "select 1 from dual;", "select 1 from dual; commit;", false},
+            {"different statement", shell, "select 1 from dual;", "select 2 from dual;", false},
+        };
+        for (Object[] c : cases)
+            expect("_equals " + c[0], ZK7J._equals((Long) c[1], (String) c[2], (String) c[3]), c[4]);
+    }
+
+    static void print() {
+        expect("_print of white space", ZK7J._print("  \n "), "");
+        expect("_print of null", ZK7J._print(null), "");
+        String xml = ZK7J._print("select a from t;\nselect b from u;");
+        expect("_print gives XML", xml.startsWith("<"), true);
+        expect("_print takes the first statement", xml.contains("t") && !xml.contains(">u<"), true);
+    }
+
+    static void nullStrings(long shell) {
+        expect("_createChunkList with null text", ZK7J._createChunkList(shell, null), 0L);
+    }
+
+    interface NativeCall {
+        Object run();
+    }
+
+    // With the Java heap full, a native that cannot make its string or array
+    // returns and the virtual machine's OutOfMemoryError reaches the caller.
+    static void vmCannotAllocate(long shell) {
+        long list = ZK7J._createChunkList(shell, "select * frm dual;\nselect 2 from dual;");
+        long[] chunks = ZK7J._getChunks(list);
+        long message = ZK7J._getErrorMessages(chunks[0])[0];
+        Object[][] calls = {
+            {"_getXmlParseInfo", (NativeCall) () -> ZK7J._getXmlParseInfo(chunks[1])},
+            {"_print", (NativeCall) () -> ZK7J._print("select 1 from dual")},
+            {"_getChunks", (NativeCall) () -> ZK7J._getChunks(list)},
+            {"_getChunkParameters", (NativeCall) () -> ZK7J._getChunkParameters(chunks[0])},
+            {"_getMessageData", (NativeCall) () -> ZK7J._getMessageData(message)},
+            {"_getMessageTokens", (NativeCall) () -> ZK7J._getMessageTokens(message)},
+        };
+        // Each call once with room, so that nothing but the natives needs the
+        // heap while it is full; outcomes are kept without allocating.
+        for (Object[] c : calls) expect(c[0] + " with room", ((NativeCall) c[1]).run() != null, true);
+        final int returned = 1, threw = 2;
+        int[] outcome = new int[calls.length];
+        java.util.ArrayList<Object> hog = new java.util.ArrayList<>(1 << 16);
+        try {
+            for (int size = 1 << 20; size > 0;) {
+                try {
+                    hog.add(new long[size]);
+                } catch (OutOfMemoryError e) {
+                    size /= 2;
+                }
+            }
+            for (int i = 0; i < calls.length; ++i) {
+                try {
+                    ((NativeCall) calls[i][1]).run();
+                    outcome[i] = returned;
+                } catch (OutOfMemoryError e) {
+                    outcome[i] = threw;
+                }
+            }
+        } finally {
+            hog.clear();
+            hog = null;
+        }
+        for (int i = 0; i < calls.length; ++i)
+            expect(calls[i][0] + " with the heap full throws", outcome[i], threw);
+        ZK7J._dispose(list, 1);
+    }
+
+    public static void main(String[] args) {
+        long shell = ZK7J._createShell(ORACLE);
+        expect("shell made", ZK7J._isNull(shell, 0), false);
+        nullHandles();
+        isNullByKind();
+        chunkWalk(shell);
+        utf8Text(shell);
+        messages(shell);
+        equality(shell);
+        print();
+        nullStrings(shell);
+        vmCannotAllocate(shell);
+        ZK7J._dispose(shell, 0);
+        System.out.println(failed ? "ZK7J binding: FAILED" : "ZK7J binding: all expectations met");
+        System.exit(failed ? 1 : 0);
+    }
+}

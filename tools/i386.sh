@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Builds the Linux i386 library libZK7 (-m32, Release, no sanitizers; the
+# directive parser in, no Java binding) and the 32-bit command-line host in
+# build-i386, checks that the library exports only the three entry points,
+# and compares the 32-bit host's split and parse of the sample script
+# (chunks, messages, tokens, parse info), made on a second thread (whose
+# objects lie above 2 GiB), with the x86-64 host's on the
+# x86-64 library of REF_BUILD (default build-asan; built here, without tests,
+# when it has no host yet).
+#   JOBS=4 limits the build's parallel jobs (default: nproc).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/install-deps.sh
+jobs="${JOBS:-$(nproc)}"
+ref="${REF_BUILD:-build-asan}"
+sample="${1:-samples/oracle_sample.sql}"
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+cmake -S . -B build-i386 -DCMAKE_BUILD_TYPE=Release -DZK7_I386=ON "${launcher[@]}"
+TIMEFORMAT="i386 build: %R s wall, %U s user, %S s system"
+time cmake --build build-i386 -j"$jobs" --target ZK7 zk7cli
+lib=build-i386/libZK7.so
+class=$(readelf -h "$lib" | sed -n 's/^ *Class: *//p')
+[ "$class" = ELF32 ] || { echo "i386: $lib is not a 32-bit library ($class)" >&2; exit 1; }
+cmake -DLIB="$lib" -P tests/check_exports.cmake
+if [ ! -x "$ref/tools/zk7cli" ]; then
+  cmake -S . -B "$ref" -DCMAKE_BUILD_TYPE=Release -DZK7_TESTS=OFF "${launcher[@]}"
+  cmake --build "$ref" -j"$jobs" --target zk7cli
+fi
+ref_lib=$(ls "$ref"/libZK7Jnative.so)
+# The library routes new/delete through malloc/free by design (sanitizer
+# builds of the reference).
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:alloc_dealloc_mismatch=0}"
+mkdir -p build-i386/compare
+./build-i386/tools/zk7cli --lib "$lib" --thread --tokens --parseinfo "$sample" > build-i386/compare/i386.txt
+"$ref/tools/zk7cli" --lib "$ref_lib" --tokens --parseinfo "$sample" > build-i386/compare/x86_64.txt
+if ! diff -u build-i386/compare/x86_64.txt build-i386/compare/i386.txt > build-i386/compare/diff.txt; then
+  echo "i386: the 32-bit result differs from the x86-64 result:" >&2
+  head -50 build-i386/compare/diff.txt >&2
+  exit 1
+fi
+echo "i386: $(grep -c '^=== chunk' build-i386/compare/i386.txt) chunks of $sample, same result as x86-64"
