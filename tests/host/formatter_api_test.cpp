@@ -161,17 +161,43 @@ TEST(FormatterApi, AStatementWithASyntaxErrorIsNotFormattedAndKeepsItsTokens) {
 }
 
 TEST(FormatterApi, ATerminatorIsNeverSwallowedByATrailingComment) {
-  in_child([](ProcFn p) {
-    std::string ini = write_file("c.ini", "[Zk7FormatterOptions]\nVersion=145\n");
-    first_chunk(p, "select a from dual -- why\n;", 5314, [&](void*, const std::string& out, const std::string&) {
-      CHILD_CHECK(out.find("-- why\n;") != std::string::npos);
-    });
-    remove(ini.c_str());
+  const struct {
+    long language;
+    const char* script;
+    const char* kept;
+  } cases[] = {
+      {10, "select a from dual -- why\n;", "-- why\n;"},
+      {10, "select a from dual -- why\n/", "-- why\n/"},
+      {10, "select a from dual /* -- not a line comment */;", "*/;"},
+  };
+  in_child([&](ProcFn p) {
+    for (const auto& c : cases) {
+      for (int function : {5314, 5316}) {
+        void* shell = reinterpret_cast<void*>(p(5005, nullptr, c.language, 0));
+        void* list = reinterpret_cast<void*>(p(5117, shell, text(c.script), 0));
+        void* chunk = reinterpret_cast<void*>(p(5201, list, 0, 0));
+        CHILD_CHECK(chunk != nullptr);
+        if (chunk != nullptr) {
+          std::string out = str(p(function, chunk, 0, 0));
+          CHILD_CHECK(out.find(c.kept) != std::string::npos);
+        }
+        p(5202, list, 0, 0);
+        p(5101, shell, 0, 0);
+      }
+    }
   });
 }
 
 TEST(FormatterApi, FormattersTheHostCreatesAndTheirMessages) {
   in_child([](ProcFn p) {
+    // Formatters made by the host live until the clean-up, which frees them
+    // (the leak check after the child's clean-up sees every block).
+    void* made = reinterpret_cast<void*>(p(5454, nullptr, text("#CreateTable\n  CREATE TABLE ~*\n"), 0));
+    CHILD_CHECK(made != nullptr);
+    if (made != nullptr) CHILD_CHECK(p(5451, made, 0, 0) == 0 && p(5452, made, 0, 0) == 0);
+    std::string tpl = write_file("t.tpl", "#CreateTable\n  CREATE TABLE ~*\n");
+    CHILD_CHECK(p(5453, nullptr, text(tpl.c_str()), 0) != 0);
+    remove(tpl.c_str());
     CHILD_CHECK(p(5454, nullptr, text("#Nonexistent_template_xyz\n  SELECT\n"), 0) == 0);
     CHILD_CHECK(p(5453, nullptr, text("/nonexistent/template.tpl"), 0) == 0);
     void* fmt = reinterpret_cast<void*>(p(5051, nullptr, 0, 0));

@@ -1,0 +1,121 @@
+// The chunk's formatter steps on real Oracle chunks: unformatted output with
+// the carried blank lines, the verification that undoes changed SQL, and
+// option loading from several threads.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "formatter/tbf.h"
+#include "model/chunk.h"
+#include "model/chunklist.h"
+#include "model/message.h"
+#include "model/shell.h"
+
+namespace {
+
+using ZK7NS::Chunk;
+using ZK7NS::ChunkList;
+using ZK7NS::Formatter;
+using ZK7NS::Shell;
+using ZK7NS::String;
+
+struct Script {
+  Shell shell;
+  ChunkList* list;
+  explicit Script(const char* text, unsigned int language = 10) : shell(language, true) {
+    list = shell.SeparateChunks(0, text, 0);
+  }
+  ~Script() { list->Delete(); }
+  std::vector<Chunk*> chunks() {
+    std::vector<Chunk*> out;
+    for (Chunk* c = list->GetFirstChunk(); c != nullptr; c = c->GetNextChunk()) out.push_back(c);
+    return out;
+  }
+};
+
+std::string s(const String& v) { return std::string(v.data(), v.length()); }
+
+TEST(UnformattedOutput, BlankLinesCarriedBetweenChunks) {
+  const struct {
+    const char* options;  // INI text, or null for the defaults
+    const char* script;
+    const char* joined;
+  } cases[] = {
+      // The first chunk gets no line ends before it; later ones at least one
+      // and at most the limit (three blank lines by default).
+      {nullptr, "\n\n\nselect 1 from dual;\n\n\n\n\n\n\nselect 2 from dual;", "select 1 from dual;\n\n\n\nselect 2 from dual;"},
+      {"[Zk7FormatterOptions]\nVersion=145\nLF_ConsecLFLimit=1\n", "select 1 from dual;\n\n\n\n\n\nselect 2 from dual;",
+       "select 1 from dual;\n\nselect 2 from dual;"},
+      {"[Zk7FormatterOptions]\nVersion=145\nLF_LimitLinefeeds=0\n", "select 1 from dual;\n\n\n\nselect 2 from dual;",
+       "select 1 from dual;\nselect 2 from dual;"},
+      // Spacing counts from the line where the statement text ends, so a slash
+      // on its own line is followed by one blank line.
+      {nullptr, "select 1 from dual\n/\nselect 2 from dual\n/", "select 1 from dual\n/\n\nselect 2 from dual\n/\n"},
+  };
+  for (const auto& c : cases) {
+    Formatter f;
+    if (c.options != nullptr) f.m_optionTags->ReadIniText(true, c.options);
+    Script script(c.script);
+    std::string joined;
+    for (Chunk* chunk : script.chunks()) {
+      chunk->m_current_formatter = &f;
+      joined += s(chunk->Unformatted(String(chunk->m_text.text, chunk->m_text.length), chunk->m_terminator));
+    }
+    EXPECT_EQ(joined, c.joined) << c.script;
+  }
+}
+
+TEST(Verification, ChangedSqlIsReportedAndUndone) {
+  Formatter f;
+  Script script("select '%n%s' from t;");
+  Chunk* chunk = script.chunks().at(0);
+  chunk->m_current_formatter = &f;
+  chunk->m_formatted_text = "select '%n%s' from t2;";
+  EXPECT_FALSE(chunk->VerifyFormattedTextAndUndoWhenBad());
+  EXPECT_EQ(s(chunk->m_formatted_text), "select '%n%s' from t;");
+  ASSERT_EQ(chunk->m_formatting_messages.GetCount(), 1u);
+  ZK7NS::Message* m = chunk->m_formatting_messages.GetFirst();
+  EXPECT_EQ(s(m->m_onelinetext), "DIFFERENCES found between output and input");
+  EXPECT_NE(s(m->m_text).find("value 't'"), std::string::npos) << s(m->m_text);
+  EXPECT_NE(s(m->m_text).find("value 't2'"), std::string::npos) << s(m->m_text);
+  EXPECT_EQ(m->m_severity, ZK7NS::Message::SEV_INFO);
+
+  // Layout and keyword case do not count; a lost terminator does.
+  const struct {
+    const char* output;
+    bool equal;
+  } outputs[] = {{"SELECT '%n%s'\n  FROM t;\n", true},
+                 {"select '%N%S' from t;", false},
+                 {"select '%n%s' from t", false},
+                 {"select '%n%s' from t;\nselect 1 from dual;", false}};
+  for (const auto& o : outputs) {
+    Script again("select '%n%s' from t;");
+    Chunk* c = again.chunks().at(0);
+    c->m_current_formatter = &f;
+    c->m_formatted_text = o.output;
+    EXPECT_EQ(c->VerifyFormattedTextAndUndoWhenBad(), o.equal) << o.output;
+  }
+}
+
+TEST(OptionLoading, SeveralThreadsLoadAndDeriveAtOnce) {
+  std::vector<std::thread> threads;
+  std::vector<int> margins(4, 0);
+  for (int i = 0; i < 4; ++i) {
+    threads.emplace_back([i, &margins]() {
+      Formatter f;
+      std::string ini = "[Zk7FormatterOptions]\nVersion=145\nRightMargin=" + std::to_string(50 + i) + "\n";
+      for (int k = 0; k < 20; ++k) {
+        ZK7NS::FormatterLock();
+        f.m_optionTags->ReadIniText(true, ini.c_str());
+        ZK7NS::FormatterUnlock();
+        margins[i] = f.GetTplConstants()->GetV4Value("V45_right_margin").AsInt();
+      }
+    });
+  }
+  for (std::thread& t : threads) t.join();
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(margins[i], 50 + i);
+}
+
+}  // namespace
