@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release) and runs them all: the GLR engine on its
 # test grammars (bench_parser) and split / split-plus-deep-parse throughput
-# per language on the scripts in bench/scripts (bench_script). Extra
-# arguments go to both programs (e.g. --benchmark_filter=Oracle).
+# per language on the scripts in bench/scripts (bench_script), and the cost
+# of the deferred checks and the SQL comparison next to the deep parse
+# (bench_analysis). Extra arguments go to every program (e.g.
+# --benchmark_filter=Oracle).
 #   bash tools/bench.sh
 #   JOBS=4 limits the build's parallel jobs (default: nproc).
 set -euo pipefail
@@ -10,7 +12,8 @@ cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 jobs="${JOBS:-$(nproc)}"
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DZK7_TESTS=OFF -DZK7_BENCH=ON
-cmake --build build-bench -j"$jobs" --target bench_parser bench_script
+cmake --build build-bench -j"$jobs" --target bench_parser bench_script bench_analysis
 echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
 ./build-bench/bench/parser/bench_parser "$@"
 ./build-bench/bench/script/bench_script "$@"
+./build-bench/bench/analysis/bench_analysis "$@"

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <ctime>
 
+#include "analysis/analysis_api.h"
 #include "core/apitrace.h"
 #include "core/app.h"
-#include "core/text_arg.h"
 #include "core/diag.h"
 #include "core/dispatch_formatter.h"
 #include "core/dispatch_model.h"
@@ -16,6 +16,7 @@
 #include "core/language_names.h"
 #include "core/main.h"
 #include "core/stats.h"
+#include "core/text_arg.h"
 #include "core/text_width.h"
 #include "rusk/rk_selftest.h"
 #include "rusk/rk_xml.h"
@@ -35,7 +36,6 @@ void diag(int width, const char* key, const char* file, const char* text) {
 }
 
 namespace {
-
 
 long ptr(const void* p) { return reinterpret_cast<long>(p); }
 
@@ -84,6 +84,7 @@ long proc_body(long func, void* handle, long long a, long long b, int width) {
   if (IsModelFunction(static_cast<int>(func))) return Dispatch_model(static_cast<int>(func), handle, a, b, width);
   if (IsFormatterFunction(static_cast<int>(func)))
     return Dispatch_formatter(static_cast<int>(func), handle, a, b, width);
+  if (IsAnalysisFunction(static_cast<int>(func))) return Dispatch_analysis(static_cast<int>(func), handle, a, b, width);
   if (IsStandinFunction(static_cast<int>(func)))
     return Dispatch_standin(static_cast<int>(func), handle, a, b, width);
   switch (func) {

@@ -10,8 +10,8 @@
 #include "core/apitrace.h"
 #include "core/api_table.h"
 #include "core/app.h"
-#include "core/text_arg.h"
 #include "core/main.h"
+#include "core/text_arg.h"
 #include "model/chunk.h"
 #include "model/chunklist.h"
 #include "model/message.h"
@@ -53,7 +53,6 @@ constexpr int kModelFunctions[] = {
     5272, 5701, 5702, 5703, 5704, 5705, 5706, 5707, 5713, 5721, 5733, 5741, 5742, 5743, 5744, 5745, 5791,
     5792, 5793, 5794, 5795, 5796,
 };
-
 
 long ptr(const void* p) { return reinterpret_cast<long>(p); }
 
@@ -158,7 +157,12 @@ long dispatch_shell(int f, Shell* s, long long a, long long b, int width) {
     case 5103: return s->m_batch_is_top_item ? 1 : 0;
     case 5104: {
       TextArg t(a, width);
-      if (t.get() != nullptr) s->m_terminator = cut(t.get(), 100);
+      // An empty terminator would end every statement at once and drop
+      // the rest of the script: the terminator in force stays.
+      if (t.get() != nullptr && t.get()[0] == 0)
+        ApiTrace::Instance()->Warning("Empty chunk terminator ignored: the terminator stays as it was");
+      else if (t.get() != nullptr)
+        s->m_terminator = cut(t.get(), 100);
       return 0;
     }
     case 5105: s->m_decimal_point_is_comma = a != 0; return 0;

@@ -3,13 +3,15 @@
 // functions (shells, chunk lists, chunks, messages, tokens, tokenizers,
 // nodes, pieces, snippets) are answered by dispatch_model.cpp; what stays
 // here are only the cases of later subsystems: parse-info elements,
-// attributes and items, XPath objects and iterators, code
-// analysis with SQL search and comparison, and the catalogue. Replace case
-// by case as those land.
+// attributes and items, XPath objects and iterators, code-analysis results
+// and advice, and the catalogue (SQL search and comparison are answered by
+// analysis/analysis_api.cpp, the formatter by dispatch_formatter.cpp).
+// Replace case by case as those land.
 #include "core/dispatch_standin.h"
 
 #include <cstdio>
 
+#include "analysis/analysis_api.h"
 #include "core/api_table.h"
 #include "core/dispatch_formatter.h"
 #include "core/dispatch_model.h"
@@ -49,7 +51,8 @@ bool IsStandinFunction(int function) {
   if (expected == 0) return false;
   if (expected == HT_NULL) return is_standin_global(function);
   if (expected == HT_GUI) return false;
-  return !is_constant(function) && !IsModelFunction(function) && !IsFormatterFunction(function);
+  return !is_constant(function) && !IsModelFunction(function) && !IsAnalysisFunction(function) &&
+         !IsFormatterFunction(function);
 }
 
 // The chunk-list cases live in dispatch_model.cpp: there 5027

@@ -1,8 +1,9 @@
 // TEMPORARY STAND-IN LAYER. The single place where the application core
 // reaches objects of later subsystems that are not built yet: parse info
-// (elements, attributes, items), code analysis with SQL search and
-// comparison, XPath and the catalogue. The document model's
-// functions are wired in dispatch_model.cpp. Every function here gives that
+// (elements, attributes, items), code-analysis results and advice, XPath and
+// the catalogue. The document model's functions are wired in
+// dispatch_model.cpp, SQL comparison and search in analysis/analysis_api.cpp,
+// the formatter in dispatch_formatter.cpp. Every function here gives that
 // subsystem's neutral answer; each is replaced when its subsystem lands, and
 // nothing else in the core needs to change.
 #ifndef ZK7_CORE_DISPATCH_STANDIN_H
@@ -20,7 +21,7 @@ long Dispatch_standin(int function, void* handle, long long a, long long b, int 
 // True when `function` is answered by Dispatch_standin.
 bool IsStandinFunction(int function);
 
-// Clean-up of the shape-checker table and the catalogue lists.
+// Clean-up of the catalogue lists.
 void ReleaseSubsystemTables_standin();
 
 // Parse-info element and attribute names ("bad_ID" / -1 until the tables land).

@@ -11,6 +11,8 @@
 #include "core/guard.h"
 #include "core/handlecheck.h"
 #include "core/stats.h"
+#include "analysis/shape_check.h"
+#include "analysis/sqlcompare_selftest.h"
 #include "model/categories.h"
 #include "model/parser_factory.h"
 #include "model/shell_selftest.h"
@@ -57,6 +59,7 @@ const void* APItype_returnval(int func) {
 // Deletes the application object and empties the tables of the shape
 // checker and the catalogue (the clean-up and reset functions).
 void release_application() {
+  RPN_SanityCheck::Release();  // built again on its next use
   ReleaseSubsystemTables_standin();
   ZK7NSRK::init_lock.lock();
   CApp* app = pApp;
@@ -148,8 +151,9 @@ long ZK7_proc(int func, void* handle, long long a, long long b, int width) {
       BuildBuiltinReservedWordTables();
       ExprCat::Setup();
       long long t1 = PerfCounterNow();
-      // The self-test groups of the core and the document model join the
+      // The self-test groups of the core, the document model and code analysis join the
       // combined self test before any call can run it.
+      ZK7NSRK::RegisterInternalTestGroup(ZK7NSRK::kTestGroupSqlCompare, &CreateTestSqlCompare);
       ZK7NSRK::RegisterInternalTestGroup(ZK7NSRK::kTestGroupShell, &CreateTestShell);
       ZK7NSRK::RegisterInternalTestGroup(ZK7NSRK::kTestGroupRuntimeChecker, &CreateTestRuntimeChecker);
       CTimings::FindInstance()->AddInitTime(t1 - t0);

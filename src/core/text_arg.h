@@ -1,12 +1,12 @@
 // TextArg: a text argument of an API call converted to UTF-8 for the length
-// of the call; a value that cannot be the address of a text reads as no text.
+// of the call. A value that cannot be the address of a text reads as no text.
 #ifndef ZK7_CORE_TEXT_ARG_H
 #define ZK7_CORE_TEXT_ARG_H
 
 #include <string>
 
-#include "core/apitrace.h"
 #include "core/app.h"
+#include "core/apitrace.h"
 
 namespace ZK7NS {
 
@@ -20,6 +20,7 @@ class TextArg {
   }
   TextArg(const TextArg&) = delete;
   TextArg& operator=(const TextArg&) = delete;
+  // The text, or null when there is none.
   const char* get() const { return m_text; }
   const char* or_empty() const { return m_text != nullptr ? m_text : ""; }
   std::string str() const { return m_text != nullptr ? std::string(m_text) : std::string(); }

@@ -1,6 +1,9 @@
 // The languages whose parsers are built into the library, and the one-time
 // building of their reserved-word tables. A language without a line here
 // gets no parsers: its chunk lists cut nothing.
+#include "dialects/mysql/mysql_parser.h"
+#include "dialects/mysql/mysql_parser_factory.h"
+#include "dialects/mysql/mysql_separator_parser.h"
 #include "dialects/oracle/ora_parser.h"
 #include "dialects/oracle/ora_parser_factory.h"
 #include "dialects/oracle/ora_separator_parser.h"
@@ -12,6 +15,7 @@ namespace ZK7NS {
 
 void RegisterBuiltinLanguageParsers(AddLanguageParsers add) {
   add(10, &CreateOracleParser);  // Oracle
+  add(30, &CreateMySqlParser);   // MySQL
 }
 
 namespace {
@@ -36,6 +40,8 @@ bool setup_table() {
 // OranamesSeparatorParser, OranamesParser, XSpecsParser, XPathParser.
 typedef bool (*TableSetup)();
 const TableSetup kTableSetups[] = {
+    &setup_table<MySqlSeparatorParser>,
+    &setup_table<MySqlParser>,
     &setup_table<OraSeparatorParser>,
     &setup_table<OraSqlPlusParser>,
     &setup_table<OraParser>,

@@ -155,6 +155,7 @@ void Chunk::cleanup() {
   clear_chain_of_all_messages();
   remove_messages(m_chunker_messages);
   remove_messages(m_syntax_messages);
+  ClearAstCheckEvents();
   remove_messages(m_formatting_messages);
   if (m_heap != nullptr && runtimechecker_HasRegistrations())
     for (Token* t = m_tokens.GetFirst(); t != nullptr; t = t->GetNext(0)) runtimechecker_ReleaseChunkHeapObject(t);

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "analysis/ast_check_event.h"
 #include "core/guard.h"
 #include "model/model_services.h"
 #include "rusk/rk_dllinks.h"
@@ -154,6 +155,34 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   void process_UTF_error(bool error);
   void MarkTokensWithSqlVersion();
 
+  // ---- deferred checks (run by code analysis after each deep parse)
+  void AddAstCheckEvent(int type, Node* node);
+  void ExecAstCheckEvents();
+  void ExecAstCheckEvent(AstCheckEvent* event);
+  void AddMessageForAstCheckEvent(const Node* node, const char* text, int severity, int type);
+  void ClearAstCheckEvents() { m_ast_check_events.Clear(); }
+
+  // ---- SQL comparison and search (code analysis)
+  static bool sql_compare(const Token* first1, const Token* last1, const Token* first2, const Token* last2,
+                          unsigned int options, const Token*& diff1, const Token*& diff2, int& kind1, int& kind2);
+  static bool comment_compare(String text1, String text2, unsigned int options);
+  static bool sql_compare_chunks(const Chunk* a, const Chunk* b, unsigned int options, const Token*& diff1,
+                                 const Token*& diff2, int& kind1, int& kind2);
+  static bool sql_compare_pieces(const Piece* a, const Piece* b, unsigned int options);
+  static bool sql_compare_comment_pieces(const Token* a, const Token* b, unsigned int options);
+  static bool sql_compare_snippet_nodes(const Node* a, const Node* b, unsigned int options);
+  bool CompareWithSQL(const char* text, unsigned int options, const Token*& diff1, const Token*& diff2, int& kind1,
+                      int& kind2);
+  bool CompareWithSQLAndTerminator(const char* text, unsigned int options, const Token*& diff1, const Token*& diff2,
+                                   int& kind1, int& kind2);
+  bool CompareWithSQL(Chunk* other, unsigned int options, const Token*& diff1, const Token*& diff2, int& kind1,
+                      int& kind2);
+  Piece* FindFirstSQL(const char* text, unsigned int options);
+  Piece* FindFirstSQL(Chunk* pattern, unsigned int options);
+  Piece* FindFirstSQL(Piece* pattern, unsigned int options);
+  Snippet* FindFirstSnippet(const char* text, unsigned int options);
+  Snippet* MakeSnippetFor(Node* matched, Node* pattern);
+
   // ---- parse info
   bool GetOrCreatePIT(unsigned int version, unsigned long flags);
   Pit_standin* CreatePIT(unsigned int version, unsigned long flags);
@@ -267,6 +296,7 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   ZK7NSRK::DLLHeader<Message, 0> m_chunker_messages;
   ZK7NSRK::DLLHeader<Message, 0> m_syntax_messages;
   ZK7NSRK::DLLHeader<Message, 0> m_formatting_messages;
+  ZK7NSRK::DLList<AstCheckEvent> m_ast_check_events;
   bool m_parse_result;
   unsigned int m_target_sql_version;
   unsigned int m_overriding_parseinfo_version;

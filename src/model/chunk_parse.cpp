@@ -121,6 +121,7 @@ void Chunk::CleanupAstAndTokenlistAndDependencies() {
   m_next_token_number = 1;
   m_root = nullptr;
   remove_messages(m_syntax_messages);
+  ClearAstCheckEvents();
 }
 
 void Chunk::SetRootNode(const YYToken& value) { SetRootNode(value.node); }

@@ -1,6 +1,5 @@
 // The few chunk services tokens, nodes, uniqueness sets and messages use,
-// in the forms that tolerate a missing chunk; and the stand-in for the
-// registration of deferred analysis checks, which code analysis provides.
+// in the forms that tolerate a missing chunk.
 #ifndef ZK7_MODEL_DOC_CHUNK_ACCESS_H
 #define ZK7_MODEL_DOC_CHUNK_ACCESS_H
 
@@ -26,11 +25,6 @@ inline void doc_add_syntax_message(Chunk* chunk, Message* message) {
   else
     message->Delete();
 }
-
-// Registers a deferred check of an event type for a node. Code analysis
-// keeps these records; until it is in the library they are only counted.
-void analysis_AddAstCheckEvent_standin(Chunk* chunk, int event, Node* node);
-unsigned long analysis_AstCheckEventCount_standin();
 
 }  // namespace ZK7NS
 

@@ -236,7 +236,7 @@ void Node::AddMessage(Message* message) const {
 
 void Node::AddAstCheckEvent(int event) {
   if (IsTempListKind(m_id) || m_chunk == nullptr) return;
-  analysis_AddAstCheckEvent_standin(m_chunk, event, this);
+  m_chunk->AddAstCheckEvent(event, this);
 }
 
 unsigned int Node::GetLanguage() const {

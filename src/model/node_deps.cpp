@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <new>
 
+#include "analysis/shape_check.h"
 #include "model/categories.h"
 #include "model/message.h"
 #include "model/node.h"
@@ -164,8 +165,6 @@ String escaped(const Token* t) {
   return s;
 }
 
-// Constraint result of the tree shape checker; empty until it exists.
-String shape_check_standin(const Node*) { return String(); }
 
 }  // namespace
 
@@ -215,7 +214,7 @@ void dump_line(const Node* self, String& out, unsigned int level, bool withtext,
   }
   out.printf("     (%d,%dB)", static_cast<int>(self->GetBeginLine()), static_cast<int>(self->GetBeginByteCol()));
   if (counters) out.printf("    %d~~%d", self->m_zkf.counter1, self->m_zkf.counter2);
-  if ((flags & DUMP_NO_CONSTRAINTS) == 0) out += shape_check_standin(self);
+  if ((flags & DUMP_NO_CONSTRAINTS) == 0) out += RPN_SanityCheck::Instance()->Test(self);
   if ((flags & DUMP_NO_USEQ) == 0 && self->m_useq != nullptr) out += self->m_useq->Serialize(level);
   if ((flags & DUMP_NO_INNER_VERSIONDEPS) == 0) out += self->SerializeVersionDependencies(level);
 }

@@ -37,6 +37,11 @@ class Piece : public ZK7NSRK::DerivedDLLinks<Piece, 1, CGuard<ZK7NSRK::CRoot>> {
 
   void ExtendWithDanglingTokens(const Node* dangling);
 
+  // SQL comparison and search (code analysis).
+  bool CompareWithSQL(const char* text, unsigned int options);
+  bool CompareWithSQL(Piece* other, unsigned int options);
+  Piece* FindNextSQL();
+
   unsigned int GetLanguage() const;
   String* GetName(int width) const;
   const String& MakeXML(unsigned long flags) const;

@@ -22,6 +22,8 @@ class Snippet : public ZK7NSRK::DerivedDLLinks<Snippet, 1, CGuard<ZK7NSRK::CRoot
 
   void Delete();
   Snippet* GetNextSnippet() const { return GetNext(0); }
+  // The next statement after this one that matches the same pattern (code analysis).
+  Snippet* FindNextSnippet();
   unsigned long GetSourceCharOffset() const;
   bool EightBitIsUTF8() const { return m_chunk != nullptr && m_chunk->EightBitIsUTF8(); }
   // The matched text: 8-bit for width 0, converted for width 16 or 32.

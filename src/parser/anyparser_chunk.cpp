@@ -2,7 +2,6 @@
 #include "parser/anyparser_chunk.h"
 
 #include "model/chunklist.h"
-#include "model/chunk_services_standin.h"
 #include "model/message.h"
 #include "model/node.h"
 #include "model/token.h"
@@ -57,7 +56,7 @@ void ap_chunk_RemoveMessages(Chunk* chunk) {
   if (chunk != nullptr) chunk->remove_messages(chunk->m_syntax_messages);
 }
 void ap_chunk_ExecAstCheckEvents(Chunk* chunk) {
-  if (chunk != nullptr) analysis_ExecAstCheckEvents_standin(chunk);
+  if (chunk != nullptr) chunk->ExecAstCheckEvents();
 }
 void ap_chunk_CleanupAstAndTokens(Chunk* chunk) {
   if (chunk != nullptr) chunk->CleanupAstAndTokenlistAndDependencies();

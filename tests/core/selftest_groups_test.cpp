@@ -65,10 +65,9 @@ TEST(ShellSelfTest, TheKindNameTableIsLaidOutAsTheLookupsAssume) {
                     "===== End SHELL test =====\n\n");
 }
 
-// The combined run through the entry point: the three groups that are built
-// pass, "SQL COMPARE" (code analysis, not in the library yet) reports itself
-// missing, so the run answers FAILED. The text is 8-bit in every width.
-TEST(CombinedSelfTest, RunsEveryGroupAndReportsTheMissingOne) {
+// The combined run through the entry point: all four groups run in their
+// order and pass, so the run answers PASSED. The text is 8-bit in every width.
+TEST(CombinedSelfTest, RunsEveryGroupInOrder) {
   char dir[] = "/tmp/zk7selftestXXXXXX";
   ASSERT_NE(mkdtemp(dir), nullptr);
   char cwd[4096];
@@ -77,13 +76,14 @@ TEST(CombinedSelfTest, RunsEveryGroupAndReportsTheMissingOne) {
   for (long (*proc)(int, void*, long, long) : {&ZK7Proc8, &ZK7Proc16, &ZK7Proc32}) {
     std::string report = reinterpret_cast<const char*>(proc(5220, nullptr, 0, 0));
     size_t rusk = report.find("===== Begin RUSK test =====");
-    size_t missing = report.find("===== SQL COMPARE test missing =====\n\n");
+    size_t missing = report.find("===== Begin SQL COMPARE test =====\n\n************** Comment Compare **************\n"
+                                 "\n===== End SQL COMPARE test =====\n\n");
     size_t shell = report.find("===== Begin SHELL test =====");
     size_t checker = report.find("===== Begin RUNTIME_CHECKER test =====");
     EXPECT_EQ(rusk, 0u);
     EXPECT_TRUE(rusk < missing && missing < shell && shell < checker && checker != std::string::npos) << report;
     EXPECT_EQ(report.find("ASSERT in"), std::string::npos) << report;
-    EXPECT_EQ(report.substr(report.size() - 26), "\n\nInternal ZK7 test FAILED");
+    EXPECT_EQ(report.substr(report.size() - 26), "\n\nInternal ZK7 test PASSED");
   }
   ASSERT_EQ(chdir(cwd), 0);
   std::string log = std::string(dir) + "/testutf.out";

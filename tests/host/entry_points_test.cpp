@@ -538,9 +538,8 @@ TEST(EntryPoints, ParseInfoNamesAnswerTheNeutralResultInEveryWidth) {
   });
 }
 
-// The combined self test: every group that is in the library passes; the
-// SQL comparison group is not in it yet and reports itself missing, so the
-// run answers FAILED. The report is 8-bit in every width.
+// The combined self test: every group runs in its order and passes, so the
+// run answers PASSED. The report is 8-bit in every width.
 TEST(EntryPoints, InternalSelfTestRunsEveryGroup) {
   TempDir tmp;
   const std::string& dir = tmp.path;
@@ -550,12 +549,13 @@ TEST(EntryPoints, InternalSelfTestRunsEveryGroup) {
       std::string report = text_of(lib.call(w, 5220), 0);
       const char* parts[] = {"===== Begin RUSK test =====",
                              "===== End RUSK test =====\n\n",
-                             "===== SQL COMPARE test missing =====\n\n",
+                             "===== Begin SQL COMPARE test =====\n\n************** Comment Compare **************\n"
+                             "\n===== End SQL COMPARE test =====\n\n",
                              "===== Begin SHELL test =====\n\n************** Nodenames **************\n\n"
                              "===== End SHELL test =====\n\n",
                              "===== Begin RUNTIME_CHECKER test =====\n\n************** Runtime Checker Table "
                              "Uniqueness **************\n\n===== End RUNTIME_CHECKER test =====\n\n",
-                             "\n\nInternal ZK7 test FAILED"};
+                             "\n\nInternal ZK7 test PASSED"};
       size_t at = 0;
       for (const char* part : parts) {
         size_t found = report.find(part, at);

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_api.h"
-#include "host/host_harness.h"
+#include "host/realistic_scripts.h"
 
 namespace {
 
@@ -26,58 +26,15 @@ using namespace zk7fuzz;  // the API function numbers
 
 enum : int { kOracle = 10, kSevInfo = 3 };
 
-int quiet(const void*, const void*, unsigned int) { return 6; }
-
-std::string text_of(ProcFn p, int function, void* handle) {
-  long r = p(function, handle, 0, 0);
-  return r == 0 || r == -1 ? std::string() : std::string(reinterpret_cast<const char*>(r));
-}
-
-void* handle_of(ProcFn p, int function, void* handle, long a = 0) {
-  long r = p(function, handle, a, 0);
-  return r == -1 ? nullptr : reinterpret_cast<void*>(r);
-}
-
-// Cuts the script, deep-parses every chunk and returns its errors and
-// warnings, one line each: the message's one-line text, then the chunk's
-// first line for orientation.
-std::vector<std::string> problems_of(ProcFn p, const std::string& script) {
-  std::vector<std::string> out;
-  void* shell = handle_of(p, kCreateShell, nullptr, kOracle);
-  if (shell == nullptr) return {"no shell"};
-  void* list = handle_of(p, kShellInitChunker, shell, reinterpret_cast<long>(script.c_str()));
-  for (void* c = list ? handle_of(p, kListFirstChunk, list) : nullptr; c; c = handle_of(p, kChunkNext, c)) {
-    p(kChunkParse, c, 0, 0);
-    for (void* m = handle_of(p, kChunkFirstMessage, c); m; m = handle_of(p, kMsgNext, m)) {
-      if (p(kMsgSeverity, m, 0, 0) >= kSevInfo) continue;
-      std::string first = text_of(p, kChunkText, c);
-      first = first.substr(0, first.find('\n'));
-      out.push_back(text_of(p, kMsgTextOneLine, m) + "   [in: " + first + "]");
-    }
-  }
-  if (list) p(kListDelete, list, 0, 0);
-  p(kShellDelete, shell, 0, 0);
-  return out;
-}
-
 // The valid scripts: the test scripts and the benchmark's scripts, as paths
 // relative to the source tree.
-std::vector<std::string> valid_scripts() {
-  std::vector<std::string> names;
-  for (const char* dir : {"tests/scripts/oracle/valid", "bench/scripts/oracle"}) {
-    std::vector<std::string> in_dir;
-    if (DIR* d = opendir((std::string(ZK7_SOURCE_DIR) + "/" + dir).c_str())) {
-      while (dirent* e = readdir(d)) {
-        std::string n = e->d_name;
-        if (n.size() > 4 && n.compare(n.size() - 4, 4, ".sql") == 0) in_dir.push_back(std::string(dir) + "/" + n);
-      }
-      closedir(d);
-    }
-    std::sort(in_dir.begin(), in_dir.end());
-    names.insert(names.end(), in_dir.begin(), in_dir.end());
-  }
-  return names;
+std::vector<std::string> valid_scripts() { return zk7host::sql_files({"tests/scripts/oracle/valid", "bench/scripts/oracle"}); }
+
+std::vector<std::string> problems_of(ProcFn p, const std::string& script) {
+  return zk7host::script_problems(p, kOracle, script);
 }
+
+int quiet(const void* a, const void* b, unsigned int c) { return zk7host::quiet_messages(a, b, c); }
 
 class OracleRealisticScript : public ::testing::TestWithParam<std::string> {};
 
@@ -101,12 +58,7 @@ TEST_P(OracleRealisticScript, ParsesWithNoFalseError) {
 
 INSTANTIATE_TEST_SUITE_P(Scripts, OracleRealisticScript, ::testing::ValuesIn(valid_scripts()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
-                           const std::string& path = info.param;
-                           std::string n = (path.compare(0, 5, "bench") == 0 ? "bench_" : "") +
-                                           path.substr(path.rfind('/') + 1, path.size() - path.rfind('/') - 5);
-                           for (char& ch : n)
-                             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return n;
+                           return zk7host::script_test_name(info.param);
                          });
 
 // A broken statement and the one error it must give, as the message's

@@ -100,7 +100,7 @@ TEST(ChunkListSettings, UserBatchExpressionIsCompiled) {
 }
 
 TEST(ChunkListCutting, LanguageWithoutParsersCutsNothing) {
-  Shell shell(30, false);
+  Shell shell(41, false);
   ChunkList* list = shell.SeparateChunks(0, "select 1;", 0);
   EXPECT_EQ(list->GetFirstChunk(), nullptr);
   EXPECT_EQ(list->GetLastChunk(), nullptr);

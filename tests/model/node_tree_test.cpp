@@ -212,12 +212,12 @@ TEST_F(NodeTree, TokenNamesDropPrefixAndTrailingUnderscores) {
 TEST_F(NodeTree, CheckEventsAreNotRecordedForTemporaryNodes) {
   Script("a");
   Node* list = Inner(NODE_TEMP, {Leaf(10068, "a")});
-  unsigned long before = analysis_AstCheckEventCount_standin();
+  unsigned int before = chunk()->m_ast_check_events.GetCount();
   list->AddAstCheckEvent(3);
-  EXPECT_EQ(analysis_AstCheckEventCount_standin(), before);
+  EXPECT_EQ(chunk()->m_ast_check_events.GetCount(), before);
   Node* real = Inner(40368, {Leaf(10068, "a")});
   real->AddAstCheckEvent(3);
-  EXPECT_EQ(analysis_AstCheckEventCount_standin(), before + 1);
+  EXPECT_EQ(chunk()->m_ast_check_events.GetCount(), before + 1);
 }
 
 TEST_F(NodeTree, GhostNodeHasFirstTokenWithEmptyText) {

@@ -216,7 +216,9 @@ TEST_F(OraExpr, MessagesOfChecks) {
       {"a ~ = b", "1:Space(s) between '~' and '='"},
       {"x ** 2 = 4", "1:Exponentiation not supported in SQL"},
       {"x is present", "1:IS PRESENT only valid in model expressions"},
-      {"s['x'] is present", ""},
+      // Outside a MODEL clause the deferred check reports the cell reference.
+      {"s['x'] is present",
+       "1:ERROR line 1, col 23, ending_line 1, ending_col 28: The expression \"s['x']\" can be used only in a MODEL clause"},
       {"ts at time zone 5 = 1", "1:Wrong expression type"},
       {"ts at time zone :z = 1", ""},
       {"max(x) within group (order by y) = 1",
@@ -238,7 +240,8 @@ TEST_F(OraExpr, MessagesOfChecks) {
   // The message names the string literal that follows a wrong word; the tree
   // keeps an error expression.
   EXPECT_EQ(Sel("x 'total'"), "Expr(x 'total')");
-  EXPECT_EQ(Messages(), "1:A string literal can only follow TIMESTAMP or DATE");
+  EXPECT_EQ(Messages(), "1:A string literal can only follow TIMESTAMP or DATE|3:INFO line 1, col 10, ending_line 1, "
+                        "ending_col 16: You may want to use double quotes to create an alias");
 }
 
 TEST_F(OraExpr, InputsWithoutProductionAreSyntaxErrors) {

@@ -75,9 +75,9 @@ TEST_F(OraGrammarQueries, QueryShapes) {
 }
 
 TEST_F(OraGrammarQueries, SetOperatorRegistersTheSelectListCheck) {
-  unsigned long before = analysis_AstCheckEventCount_standin();
+  unsigned long before = EventsRegistered();
   ASSERT_TRUE(Parse("select ca from t1 union select cb from u1 intersect select cc from v1"));
-  EXPECT_EQ(analysis_AstCheckEventCount_standin(), before + 2);
+  EXPECT_EQ(EventsRegistered(), before + 2);
 }
 
 TEST_F(OraGrammarQueries, ClausesAroundTheQueryBlock) {
@@ -177,12 +177,12 @@ TEST_F(OraGrammarQueries, DeleteUpdateInsert) {
 }
 
 TEST_F(OraGrammarQueries, InsertRegistersItsCountChecks) {
-  unsigned long before = analysis_AstCheckEventCount_standin();
+  unsigned long before = EventsRegistered();
   ASSERT_TRUE(Parse("insert into t1 (x, y) values (1)"));
-  EXPECT_EQ(analysis_AstCheckEventCount_standin(), before + 1);
-  before = analysis_AstCheckEventCount_standin();
+  EXPECT_EQ(EventsRegistered(), before + 1);
+  before = EventsRegistered();
   ASSERT_TRUE(Parse("insert all into t1 values (1) into u1 values (2) select * from dual"));
-  EXPECT_EQ(analysis_AstCheckEventCount_standin(), before + 2);
+  EXPECT_EQ(EventsRegistered(), before + 2);
 }
 
 TEST_F(OraGrammarQueries, Merge) {

@@ -247,15 +247,15 @@ TEST_F(OraGrammar200, Triggers) {
 }
 
 TEST_F(OraGrammar200, CompoundTriggerEndLabelIsCheckedLater) {
-  unsigned long before = analysis_AstCheckEventCount_standin();
+  unsigned long before = EventsRegistered();
   ASSERT_TRUE(Parse("create trigger tr for delete on x compound trigger before statement is begin null; end before "
                     "statement; end tr;"));
-  EXPECT_EQ(analysis_AstCheckEventCount_standin(), before + 1);
+  EXPECT_EQ(EventsRegistered(), before + 1);
   EXPECT_EQ(Contains("end EndLabel(tr) ;"), "");
-  before = analysis_AstCheckEventCount_standin();
+  before = EventsRegistered();
   ASSERT_TRUE(Parse("create trigger tr for delete on x compound trigger before statement is begin null; end before "
                     "statement; end;"));
-  EXPECT_EQ(analysis_AstCheckEventCount_standin(), before);
+  EXPECT_EQ(EventsRegistered(), before);
   // No declarations: no declaration set in the statement list.
   EXPECT_EQ(Contains("StmtList(Stmt(TimedBlock("), "");
 }

@@ -21,7 +21,7 @@ struct OraGrammar600 : zk7test::OraGrammarFixture {
   unsigned long events_before = 0;
 
   bool Parse(const std::string& t) {
-    events_before = analysis_AstCheckEventCount_standin();
+    events_before = EventsRegistered();
     return OraGrammarFixture::Parse(t);
   }
   static std::string KindName(unsigned int k) {
@@ -114,7 +114,7 @@ struct OraGrammar600 : zk7test::OraGrammarFixture {
     return out;
   }
   // Check events registered by the last parse.
-  unsigned long Events() { return analysis_AstCheckEventCount_standin() - events_before; }
+  unsigned long Events() { return EventsRegistered() - events_before; }
 };
 
 // The number of entries of a '|'-separated list ("" has none).
@@ -219,7 +219,9 @@ TEST_F(OraGrammar600, TriggerReferencingWhenAndBlocks) {
       {"create trigger trg after update on x references new as n old o for each row when (x1 = 1) "
        "declare begin null; end lbl;",
        "Stmt(CreateTrigger(create TriggerBody(trigger QName(trg) TriggerTiming(after) TriggerEvents(TriggerEvent(update)) TriggerOn(on QName(x)) TriggerReferencing(references TriggerReferencingItem(new Alias(as QName(n))) TriggerReferencingItem(old Alias(QName(o)))) TriggerType(for each row) TriggerWhen(when Expr(( Expr(Expr(QName(x1)) = Expr(1)) ))) StmtList(Stmt(Block(StmtList(Stmt(DeclSet(declare))) begin StmtList(Stmt(NullStmt(null)) ;) end EndLabel(lbl))) ;))))",
-       "", "////REFERENCES instead of REFERENCING@references", "Expr:4:35|Expr:4:212", "EndLabel:17"},
+       "AST/1:ERROR line 1, col 115, ending_line 1, ending_col 117: END label \"LBL\" must match the routine name "
+       "\"TRG\"",
+       "////REFERENCES instead of REFERENCING@references", "Expr:4:35|Expr:4:212", "EndLabel:17"},
       {"create trigger trg after update on x referencing parent as pp begin null; end;",
        "TriggerReferencing(referencing TriggerReferencingItem(parent Alias(as QName(pp)))) "
        "StmtList(Stmt(Block(begin null ; end)) ;)",
@@ -238,7 +240,9 @@ TEST_F(OraGrammar600, CreateView) {
        "", "", "", "CreateAs:116"},
       {"create editioning view v as select x1 from tb with check option constraint cc",
        "Stmt(CreateView(create Editioning(editioning) view QName(v) CreateAs(as Expr(SelectClause(select SelectListClause(SelectList(SelectItem(Expr(QName(x1)))))) From(from TableRefList(TableRef(Expr(QName(tb))))))) WithCheckOption(with check option Constraint(constraint QName(cc)))))",
-       "", "/11.2.0///EDITIONING@Editioning", "Constraint:2:40", "CreateAs:116|Editioning:21"},
+       "AST/1:ERROR line 1, col 8, ending_line 1, ending_col 17: WITH CHECK OPTION cannot be defined on an editioning "
+       "view",
+       "/11.2.0///EDITIONING@Editioning", "Constraint:2:40", "CreateAs:116|Editioning:21"},
       {"create view v of ty with object oid default as select x1 from tb",
        "CreateView(create view QName(v) of DataType(QName(ty)) OIDClause(with object oid Default(default)) "
        "CreateAs(as Expr(SelectClause(select",
@@ -558,7 +562,8 @@ TEST_F(OraGrammar600, PhysicalAttributes) {
   const Case cases[] = {
       {"create table tb (x1 number) pctfree = 10 maxtrans 255 pctfree 20 initrans 2 pctused 40 tablespace ts",
        "Stmt(CreateTable(create table QName(tb) ( RelationalProperties(ColumnSpec(QName(x1) DataType(QName(number)))) ) PhysicalAttribute(pctfree = 10) PhysicalAttribute(maxtrans 255) PhysicalAttribute(pctfree 20) PhysicalAttribute(initrans 2) PhysicalAttribute(pctused 40) TablespaceAttribute(tablespace QName(ts))))",
-       "", "////'=' after PCTFREE@=|/0/10.1.0/Unused, the value is always 255/MAXTRANS@maxtrans", "",
+       "AST/1:ERROR line 1, col 55, ending_line 1, ending_col 64: PCTFREE option specified more than once",
+       "////'=' after PCTFREE@=|/0/10.1.0/Unused, the value is always 255/MAXTRANS@maxtrans", "",
        "PhysicalAttribute:12|PhysicalAttribute:12|PhysicalAttribute:12|PhysicalAttribute:12|PhysicalAttribute:12|"
        "ColumnSpec:6|TablespaceAttribute:12"},
   };

@@ -17,9 +17,9 @@ struct OraGrammar1000 : zk7test::OraGrammarFixture {
 
   // Parses and counts the check events the parse registered.
   bool Parse(const std::string& t) {
-    unsigned long before = analysis_AstCheckEventCount_standin();
+    unsigned long before = EventsRegistered();
     bool ok = OraGrammarFixture::Parse(t);
-    events = analysis_AstCheckEventCount_standin() - before;
+    events = EventsRegistered() - before;
     return ok;
   }
   static std::string KindName(unsigned int k) {
@@ -41,14 +41,15 @@ struct OraGrammar1000 : zk7test::OraGrammarFixture {
   // The shape of the first node of `kind` ("-" when there is none).
   std::string Sub(unsigned int kind) { return Shape(Find(kind)); }
   std::string Messages() { return SourcedMessages(); }
-  // Duplicate-clause errors among the messages; `others` gets the rest.
+  // Duplicate-clause errors among the messages; `others` gets the rest but
+  // the deferred checks' findings.
   unsigned int Duplicates(unsigned int* others = nullptr) {
     unsigned int dup = 0, rest = 0;
     for (unsigned int i = 0; i < ap_chunk_MessageCount(chunk); ++i) {
       Message* m = ap_chunk_MessageAt(chunk, i);
       if (std::string(m->m_source.data()).rfind("USeq", 0) == 0 && m->GetSeverity() == 1)
         ++dup;
-      else
+      else if (std::string(m->m_source.data()) != "AST (ACE)")
         ++rest;
     }
     if (others != nullptr) *others = rest;
@@ -228,20 +229,21 @@ TEST_F(OraGrammar1000, IndexOrganizationOptionsFollowAsSiblings) {
     const char* tail;
     const char* tree_end;
     unsigned long events;  // deferred checks: the column's, then one per option
+    const char* messages;  // what the deferred checks report
   } cases[] = {
       {"organization index including cc overflow",
        "TableOrganization(organization index) IotIncludedColumn(including QName(cc)) IotOverflow(overflow)",
-       3},
+       3, ""},
       {"organization index nomapping, pctthreshold 5, mapping table",
        "TableOrganization(organization index) IotMappingTable(nomapping) , Pctthreshold(pctthreshold 5) , IotMappingTable(mapping table)",
-       4},
+       4, "AST/1:ERROR line 1, col 75, ending_line 1, ending_col 87: MAPPING clause specified more than once."},
       {"organization index overflow tablespace x",
-       "TableOrganization(organization index) IotOverflow(overflow TablespaceAttribute(tablespace QName(x)))", 3},
+       "TableOrganization(organization index) IotOverflow(overflow TablespaceAttribute(tablespace QName(x)))", 3, ""},
       {"organization index overflow tablespace x logging pctthreshold 5",
        "TableOrganization(organization index) IotOverflow(overflow TablespaceAttribute(tablespace QName(x)) "
        "LoggingClause(logging)) Pctthreshold(pctthreshold 5)",
-       5},
-      {"organization index", "TableOrganization(organization index)", 1},
+       5, ""},
+      {"organization index", "TableOrganization(organization index)", 1, ""},
   };
   for (const Case& c : cases) {
     std::string sql = std::string("create table tt (cc number) ") + c.tail;
@@ -250,7 +252,7 @@ TEST_F(OraGrammar1000, IndexOrganizationOptionsFollowAsSiblings) {
     std::string end = std::string(c.tree_end) + "))))";
     EXPECT_EQ(tree.substr(tree.size() - std::min(tree.size(), end.size())), end) << sql << "\n" << tree;
     EXPECT_EQ(events, c.events) << sql;
-    EXPECT_EQ(Messages(), "") << sql;
+    EXPECT_EQ(Messages(), c.messages) << sql;
   }
   Parse("create table tt (cc number) organization index nomapping");
   EXPECT_EQ(Notes(), "/9.0.1///NOMAPPING");

@@ -168,7 +168,8 @@ TEST_F(OraGrammar1400, StorageClauseItemsAndDuplicates) {
     int errors;
   } cases[] = {
       {"create table tb (c1 ty) storage (initial 1 next 1 initial 2)", 1},
-      {"create table tb (c1 ty) storage (initial 1) storage (initial 2)", 0},
+      // Two STORAGE clauses: the deferred duplicate-clause check.
+      {"create table tb (c1 ty) storage (initial 1) storage (initial 2)", 1},
       {"create table tb (c1 ty) storage (maxextents 10 maxextents unlimited)", 0},
       {"create table tb (c1 ty) storage (optimal optimal null optimal 5)", 0},
       {"create table tb (c1 ty) storage (buffer_pool keep buffer_pool recycle)", 1},

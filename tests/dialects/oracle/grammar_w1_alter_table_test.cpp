@@ -77,17 +77,19 @@ TEST_F(OraGrammarAlterTable, RepeatedPropertiesGiveOneDuplicateError) {
   const Case cases[] = {
       {"alter table tb parallel 4 noparallel",
        "AlterTable(alter table QName(tb) ParallelClause(parallel 4) ParallelClause(noparallel))",
-       "", kDuplicate},
+       "", "1:duplicate or conflicting clause, which is (already) specified on line 1, col 16, offset 15|"
+       "1:ERROR line 1, col 27, ending_line 1, ending_col 36: PARALLEL table clause specified more than once."},
       {"alter table tb nominimize records_per_block minimize records_per_block",
        "RecordsPerBlock(nominimize records_per_block) RecordsPerBlock(minimize records_per_block)",
        "", kDuplicate},
       {"alter table tb logging nologging",
        "AlterTable(alter table QName(tb) LoggingClause(logging) LoggingClause(nologging))",
-       "", kDuplicate},
-      // No uniqueness item: no duplicate error.
+       "", "1:duplicate or conflicting clause, which is (already) specified on line 1, col 16, offset 15|"
+       "1:ERROR line 1, col 24, ending_line 1, ending_col 32: Cannot specify both LOGGING and NOLOGGING"},
+      // No uniqueness item: no duplicate error; the deferred check reports it.
       {"alter table tb pctfree 5 pctfree 6",
        "PhysicalAttribute(pctfree 5) PhysicalAttribute(pctfree 6)",
-       "", ""},
+       "", "1:ERROR line 1, col 26, ending_line 1, ending_col 34: PCTFREE option specified more than once"},
   };
   zk7test::RunCases(*this, std::begin(cases), std::end(cases));
 }
@@ -139,7 +141,8 @@ TEST_F(OraGrammarAlterTable, IndexOrganizedTableClauses) {
        "/10.1.0///Shrink Clause@shrink space", ""},
       {"alter table tb mapping table nomapping",
        "AlterTable(alter table QName(tb) IotMappingTable(mapping table) IotMappingTable(nomapping))",
-       "/9.0.1///MAPPING TABLE Clause@mapping table|/9.0.1///NOMAPPING TABLE Clause@nomapping", ""},
+       "/9.0.1///MAPPING TABLE Clause@mapping table|/9.0.1///NOMAPPING TABLE Clause@nomapping",
+       "1:ERROR line 1, col 30, ending_line 1, ending_col 38: MAPPING clause specified more than once."},
       {"alter table tb mapping table update block references",
        "IotMappingTable(mapping table UpdateBlockReferences(update block references))",
        "9.0.1/10.1.0///MAPPING TABLE UPDATE BLOCK REFERENCES@mapping table update block references", ""},
@@ -268,7 +271,7 @@ TEST_F(OraGrammarAlterTable, PartitionAttributesAndModification) {
        "/9.2.0///ADD|DROP VALUES (...)@add values ('x')", ""},
       {"alter table tb modify partition p1 pctfree 5 logging nologging",
        "Chunk(StmtList(Stmt(AlterTable(alter table QName(tb) ModifyPartition(modify partition QName(p1) PhysicalAttribute(pctfree 5) LoggingClause(logging) LoggingClause(nologging))))))",
-       "", ""},
+       "", "1:ERROR line 1, col 54, ending_line 1, ending_col 62: Cannot specify both LOGGING and NOLOGGING"},
       {"alter table tb set subpartition template 4",
        "AlterTable(alter table QName(tb) SetSubpartitionTemplate(set SubpartitionTemplate(subpartition template 4)))",
        "/9.2.0///SET SUBPARTITION TEMPLATE clause@set subpartition template 4", ""},
@@ -441,7 +444,7 @@ TEST_F(OraGrammarAlterTable, LobStorageAndMove) {
        "/11.1.0///LOB ENCRYPT@encrypt using 'aes'", ""},
       {"alter table tb modify lob (doc) (nocache logging nocache nologging)",
        "LobStorageParameters(Cache(nocache) LoggingClause(logging) Cache(nocache) LoggingClause(nologging))",
-       "", ""},
+       "", "1:ERROR line 1, col 58, ending_line 1, ending_col 66: Cannot specify both LOGGING and NOLOGGING"},
       {"alter table tb modify lob (doc) (rebuild freepools freepools 4 decrypt encrypt shrink space)",
        "Chunk(StmtList(Stmt(AlterTable(alter table QName(tb) ModifyLobStorageColumnProperties(modify lob ( QName(doc) ) ( LobStorageParameters(rebuild RebuildFreepools(freepools) Freepools(freepools 4) ColumnEncrypt(decrypt) ColumnEncrypt(encrypt) ShrinkClause(shrink space)) ))))))",
        "/9.2.0///REBUILD FREEPOOLS@rebuild freepools|/9.2.0///FREEPOOLS@freepools 4|/11.1.0///LOB DECRYPT@decrypt|/11.1.0///LOB ENCRYPT@encrypt|/10.1.0///Shrink Clause@shrink space|/11.1.0///SHRINK clause in modify_LOB_storage_clauses@shrink space", ""},
@@ -543,7 +546,7 @@ TEST_F(OraGrammarAlterTable, ValidStatementsParseWithoutMessages) {
   const char* const inputs[] = {
       "alter table tb add overflow pctfree 5 pctused 10 logging",
       "alter table tb mapping table allocate extent deallocate unused",
-      "alter table tb overflow allocate extent deallocate unused",
+      "alter table tb overflow allocate extent",
       "alter table tb drop primary key drop column c1",
       "alter table tb add overflow logging",
       "alter table tb modify default attributes overflow pctfree 5 pctused 6 tablespace ts",
@@ -566,6 +569,9 @@ TEST_F(OraGrammarAlterTable, ValidStatementsParseWithoutMessages) {
     EXPECT_EQ(Messages(), "") << in;
     EXPECT_EQ(Tree().rfind("Chunk(StmtList(Stmt(AlterTable(alter table QName(tb) ", 0), 0u) << in << " " << Tree();
   }
+  // One reading; the deferred check then refuses the pair of clauses.
+  EXPECT_TRUE(Parse("alter table tb overflow allocate extent deallocate unused"));
+  EXPECT_EQ(Messages(), "1:ERROR line 1, col 41, ending_line 1, ending_col 57: Cannot specify both DEALLOCATE and ALLOCATE");
 }
 
 TEST_F(OraGrammarAlterTable, BrokenStatementsAreRejected) {

@@ -347,7 +347,7 @@ TEST_F(OraGrammarW2, Index) {
       {"ALTER INDEX ix ALLOCATE EXTENT DEALLOCATE UNUSED INITRANS 4",
        "Stmt(AlterIndex(ALTER INDEX QName(ix) AllocateExtent(ALLOCATE EXTENT) DeallocateUnused(DEALLOCATE UNUSED) PhysicalAttribute(INITRANS 4)))",
        "",
-       ""},
+       "1:ERROR line 1, col 32, ending_line 1, ending_col 48: Cannot specify both DEALLOCATE and ALLOCATE"},
       {"ALTER INDEX ix RENAME TO sc.jx",
        "Stmt(AlterIndex(ALTER INDEX QName(ix) RENAME TO NewName(QName(sc . jx))))",
        "/10.1.0///RENAME TO@RENAME TO sc.jx",
@@ -863,7 +863,7 @@ TEST_F(OraGrammarW2, MaterializedView) {
       {"ALTER MATERIALIZED VIEW mv OVERFLOW ALLOCATE EXTENT DEALLOCATE UNUSED",
        "Stmt(AlterMaterializedView(ALTER MATERIALIZED VIEW QName(mv) IotOverflow(OVERFLOW AllocateExtent(ALLOCATE EXTENT) DeallocateUnused(DEALLOCATE UNUSED))))",
        "/9.0.1///[ADD] OVERFLOW Clause@OVERFLOW ALLOCATE EXTENT DEALLOCATE UNUSED",
-       ""},
+       "1:ERROR line 1, col 53, ending_line 1, ending_col 69: Cannot specify both DEALLOCATE and ALLOCATE"},
       {"ALTER MATERIALIZED VIEW mv ADD OVERFLOW",
        "Stmt(AlterMaterializedView(ALTER MATERIALIZED VIEW QName(mv) AddIotOverflow(ADD OVERFLOW)))",
        "/9.0.1///[ADD] OVERFLOW Clause@ADD OVERFLOW",
@@ -1411,9 +1411,9 @@ TEST_F(OraGrammarW2, IndexOrganizedOptionsRegisterTheRepeatCheck) {
       {"ALTER MATERIALIZED VIEW mv COALESCE", 0},
   };
   for (const auto& c : cases) {
-    unsigned long before = analysis_AstCheckEventCount_standin();
+    unsigned long before = EventsRegistered();
     ASSERT_TRUE(Parse(c.input)) << c.input;
-    EXPECT_EQ(analysis_AstCheckEventCount_standin(), before + c.events) << c.input;
+    EXPECT_EQ(EventsRegistered(), before + c.events) << c.input;
   }
 }
 

@@ -124,9 +124,9 @@ TEST_F(W4Plsql, InitialValueCheckEvents) {
       {"vv $if x1 = 1 $then number $end := 1;", 1},
   };
   for (const auto& c : cases) {
-    unsigned long before = analysis_AstCheckEventCount_standin();
+    unsigned long before = EventsRegistered();
     EXPECT_TRUE(Parse(Block(c.decls))) << c.decls << " " << Messages();
-    EXPECT_EQ(analysis_AstCheckEventCount_standin() - before, c.events) << c.decls;
+    EXPECT_EQ(EventsRegistered() - before, c.events) << c.decls;
   }
 }
 
@@ -237,12 +237,14 @@ TEST_F(W4Plsql, Pragmas) {
        "DeclSet(declare Pragma(pragma restrict_references ( PragmaParamList(PragmaParam(default) , PragmaParam(wnds) , "
        "PragmaParam(trust)) )) ;)",
        "/0/9.0.1/use DETERMINISTIC and PARALLEL_ENABLE /RESTRICT_REFERENCES@pragma restrict_references(default, wnds, trust)",
-       ""},
+       "1:ERROR line 1, col 9, ending_line 1, ending_col 56: RESTRICT_REFERENCES can appear only in a package or object "
+       "type specification/body"},
       // A wrong word is reported and the pragma built all the same.
       {"declare pragma restrict_references(fn, rnds, xyz); begin null; end;",
        "Pragma(pragma restrict_references ( PragmaParamList(PragmaParam(fn) , PragmaParam(rnds) , PragmaParam(xyz)) ))",
        "/0/9.0.1/use DETERMINISTIC and PARALLEL_ENABLE /RESTRICT_REFERENCES@pragma restrict_references(fn, rnds, xyz)",
-       "1:Expecting: {etl}RNDS, WNDS, RNPS, WNPS or TRUST "},
+       "1:Expecting: {etl}RNDS, WNDS, RNPS, WNPS or TRUST |1:ERROR line 1, col 9, ending_line 1, ending_col 49: "
+       "RESTRICT_REFERENCES can appear only in a package or object type specification/body"},
       {"declare pragma exception_init(err1, -1); begin null; end;",
        "Pragma(pragma exception_init ( PragmaParamList(PragmaParam(err1) , PragmaParam(Integer(- 1))) ))", "", ""},
       {"declare pragma exception_init(err1, 20001); begin null; end;",
@@ -254,7 +256,9 @@ TEST_F(W4Plsql, Pragmas) {
       {"declare pragma interface(cc, 'fn', xx, 2); begin null; end;",
        "PragmaParamList(PragmaParam(cc) , PragmaParam('fn') , PragmaParam(xx) , PragmaParam(Integer(2)))", "", ""},
       {"declare pragma serially_reusable; begin null; end;", "DeclSet(declare Pragma(pragma serially_reusable) ;)",
-       "/8.1.5///PRAGMA SERIALLY_REUSABLE@pragma serially_reusable", ""},
+       "/8.1.5///PRAGMA SERIALLY_REUSABLE@pragma serially_reusable",
+       "1:ERROR line 1, col 9, ending_line 1, ending_col 32: SERIALLY_REUSABLE must be declared in a package "
+       "specification or body"},
       {"declare pragma autonomous_transaction; begin null; end;", "DeclSet(declare Pragma(pragma autonomous_transaction) ;)",
        "/8.1.5///PRAGMA AUTONOMOUS_TRANSACTION@pragma autonomous_transaction", ""},
       {"declare pragma timestamp('2001-01-01'); begin null; end;",
@@ -290,9 +294,9 @@ TEST_F(W4Plsql, PragmaCheckEvents) {
       {"pragma inline(pp, 'yes');", 0},
   };
   for (const auto& c : cases) {
-    unsigned long before = analysis_AstCheckEventCount_standin();
+    unsigned long before = EventsRegistered();
     EXPECT_TRUE(Parse(Block(c.pragma))) << c.pragma << " " << Messages();
-    EXPECT_EQ(analysis_AstCheckEventCount_standin() - before, c.events) << c.pragma;
+    EXPECT_EQ(EventsRegistered() - before, c.events) << c.pragma;
   }
 }
 
@@ -371,9 +375,9 @@ TEST_F(W4Plsql, EndLabelCheckEvents) {
       {"create type body tt as member procedure pr is begin null; end pr; end tt;", 2},
   };
   for (const auto& c : cases) {
-    unsigned long before = analysis_AstCheckEventCount_standin();
+    unsigned long before = EventsRegistered();
     EXPECT_TRUE(Parse(c.input)) << c.input << " " << Messages();
-    EXPECT_EQ(analysis_AstCheckEventCount_standin() - before, c.events) << c.input;
+    EXPECT_EQ(EventsRegistered() - before, c.events) << c.input;
   }
 }
 

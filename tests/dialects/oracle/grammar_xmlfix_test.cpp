@@ -201,7 +201,9 @@ void RaceCoreAndParser() {
   host.join();
   bool ok = OraSeparatorParser::m_ResWordList != nullptr && OraSqlPlusParser::m_ResWordList != nullptr &&
             OraParser::m_ResWordList != nullptr;
-  ok = ok && core_built == !(host_built[0] && host_built[1] && host_built[2]);
+  // The core builds the other built-in languages' tables too, so it may
+  // report a build even when this thread built every Oracle table.
+  ok = ok && (core_built || (host_built[0] && host_built[1] && host_built[2]));
   ok = ok && !OraSeparatorParser::SetupOnce() && !OraSqlPlusParser::SetupOnce() && !OraParser::SetupOnce();
   ok = ok && !BuildBuiltinReservedWordTables();
   std::exit(ok ? 0 : 1);

@@ -41,8 +41,13 @@ struct OraGrammarFixture : ::testing::Test {
     p.SetStartLineno(1);
     p.SetStartByteCol(1);
     p.SetUTF8(true);
-    return p.DeepParse(false, chunk, start_token);
+    bool ok = p.DeepParse(false, chunk, start_token);
+    events_registered += chunk->m_ast_check_events.GetCount();
+    return ok;
   }
+  // Deferred checks the parses of this fixture registered so far.
+  unsigned long events_registered = 0;
+  unsigned long EventsRegistered() const { return events_registered; }
   // The tree as kind names; tokens as their text.
   std::string Shape(const Node* n) const {
     if (n == nullptr) return "-";

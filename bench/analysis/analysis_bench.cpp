@@ -1,0 +1,147 @@
+// Cost of code analysis next to the deep parse, on the Oracle bench scripts:
+// "DeepParse" parses every chunk (the deferred checks run at its end, as
+// always), "AstChecks" runs only the deferred checks of every parsed chunk
+// again, "CompareOwnText" compares every chunk with its own text under the
+// formatter's options 14 (which cuts and parses that text once more). The
+// counter "of_parse" is the time of one run against that of the deep parse:
+// the checks are meant to stay within 5% of it.
+#include <benchmark/benchmark.h>
+#include <dirent.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/main.h"
+#include "model/chunk.h"
+#include "model/chunklist.h"
+#include "model/message.h"
+#include "model/shell.h"
+
+namespace {
+
+using namespace ZK7NS;
+
+std::vector<std::string> oracle_scripts() {
+  std::vector<std::string> texts;
+  std::string dir = std::string(ZK7_BENCH_SCRIPTS) + "/oracle";
+  std::vector<std::string> names;
+  if (DIR* d = opendir(dir.c_str())) {
+    while (dirent* e = readdir(d)) {
+      std::string n = e->d_name;
+      if (n.size() > 4 && n.compare(n.size() - 4, 4, ".sql") == 0) names.push_back(dir + "/" + n);
+    }
+    closedir(d);
+  }
+  std::sort(names.begin(), names.end());
+  for (const std::string& n : names) {
+    std::ifstream in(n, std::ios::binary);
+    std::stringstream b;
+    b << in.rdbuf();
+    texts.push_back(b.str());
+  }
+  return texts;
+}
+
+// The bench scripts cut into chunk lists, every chunk deep-parsed once.
+struct ParsedScripts {
+  ParsedScripts() : shell(10, false) {
+    ZK7Proc8(5003, nullptr, 0, 0);  // the library's one-time tables
+    for (const std::string& t : oracle_scripts()) {
+      ChunkList* list = shell.SeparateChunks(0, t.c_str(), static_cast<unsigned long>(t.size()));
+      lists.push_back(list);
+      for (Chunk* c = list->GetFirstChunk(); c != nullptr; c = c->GetNextChunk()) chunks.push_back(c);
+    }
+  }
+  ~ParsedScripts() {
+    for (ChunkList* l : lists) l->Delete();
+  }
+  double parse_seconds() {
+    auto t0 = std::chrono::steady_clock::now();
+    for (Chunk* c : chunks) {
+      c->CleanupAstAndTokenlistAndDependencies();
+      c->ParseChunk(false);
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  }
+  Shell shell;
+  std::vector<ChunkList*> lists;
+  std::vector<Chunk*> chunks;
+};
+
+ParsedScripts& scripts() {
+  static ParsedScripts* s = new ParsedScripts();
+  return *s;
+}
+
+void DeepParse(benchmark::State& state) {
+  ParsedScripts& s = scripts();
+  for (auto _ : state) benchmark::DoNotOptimize(s.parse_seconds());
+  state.counters["chunks"] = static_cast<double>(s.chunks.size());
+}
+
+// Removes the check messages a repeated run added, keeping the parse's own.
+void drop_check_messages(Chunk* c) {
+  Message* m = c->m_syntax_messages.GetFirst();
+  while (m != nullptr) {
+    Message* next = m->GetNext(0);
+    if (m->m_source == "AST (ACE)") {
+      c->m_syntax_messages.Remove(m);
+      m->Delete();
+    }
+    m = next;
+  }
+}
+
+void AstChecks(benchmark::State& state) {
+  ParsedScripts& s = scripts();
+  double parse = s.parse_seconds();
+  double total = 0;
+  long runs = 0, events = 0;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    for (Chunk* c : s.chunks) c->ExecAstCheckEvents();
+    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    ++runs;
+    state.PauseTiming();
+    for (Chunk* c : s.chunks) drop_check_messages(c);
+    state.ResumeTiming();
+  }
+  for (Chunk* c : s.chunks) events += c->m_ast_check_events.GetCount();
+  state.counters["events"] = static_cast<double>(events);
+  state.counters["of_parse"] = runs > 0 && parse > 0 ? total / runs / parse : 0;
+}
+
+void CompareOwnText(benchmark::State& state) {
+  ParsedScripts& s = scripts();
+  double parse = s.parse_seconds();
+  double total = 0;
+  long runs = 0, equal = 0;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    equal = 0;
+    for (Chunk* c : s.chunks) {
+      const Token* d1;
+      const Token* d2;
+      int k1, k2;
+      String text(c->m_text.text, c->m_text.length);
+      equal += c->CompareWithSQL(text, 14, d1, d2, k1, k2) ? 1 : 0;
+    }
+    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    ++runs;
+  }
+  state.counters["equal"] = static_cast<double>(equal);
+  state.counters["of_parse"] = runs > 0 && parse > 0 ? total / runs / parse : 0;
+}
+
+BENCHMARK(DeepParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(AstChecks)->Unit(benchmark::kMillisecond);
+BENCHMARK(CompareOwnText)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

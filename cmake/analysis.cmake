@@ -1,0 +1,18 @@
+# The node kinds each dialect family's grammars build, listed at build time
+# for the parse-tree shape checker (tools/analysis/shape_kinds.py).
+#
+# zk7_shape_kinds(target) makes <build>/generated/shape_kinds.inc a source of
+# the target, regenerated whenever a dialect grammar changes.
+function(zk7_shape_kinds target)
+  file(GLOB_RECURSE grammars CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/dialects/*.y)
+  set(out "${CMAKE_BINARY_DIR}/generated/shape_kinds.inc")
+  add_custom_command(
+    OUTPUT "${out}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/generated"
+    COMMAND ${Python3_EXECUTABLE} "${CMAKE_SOURCE_DIR}/tools/analysis/shape_kinds.py"
+            --out "${out}" "${CMAKE_SOURCE_DIR}/src/dialects"
+    DEPENDS ${grammars} "${CMAKE_SOURCE_DIR}/tools/analysis/shape_kinds.py"
+    COMMENT "Listing the node kinds of the dialect grammars"
+    VERBATIM)
+  target_sources(${target} PRIVATE "${out}")
+endfunction()

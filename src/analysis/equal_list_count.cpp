@@ -1,0 +1,104 @@
+// Equal-list-count checks: the table of list pairs per event type (where
+// each list is found from the event node, which nodes count as its items,
+// the warning) and the one routine that compares the two counts.
+#include "analysis/ast_check_event.h"
+#include "model/kind_names_enum.h"
+#include "model/node.h"
+
+namespace ZK7NS {
+
+namespace {
+
+constexpr int kParent = -999999;
+constexpr unsigned int kList = 225;      // expression category of a parenthesised list
+constexpr unsigned int kNoStop = 40001;  // RPN__first: no node has it
+constexpr unsigned int kEmptyValueKind = 9911;
+
+struct ListLocator {
+  int offset;
+  unsigned int kind1, cat1, item1, opt1;
+  unsigned int kind2, cat2, item2, opt2;
+  unsigned int stop;
+};
+
+struct ListPairRecord {
+  ListLocator a, b;
+  const char* text;
+};
+
+#define ONE(off, k, c, it) {off, k, c, it, 32, k, c, it, 32, kNoStop}
+#define TWO(off, k1, c1, i1, k2, c2, i2) {off, k1, c1, i1, 32, k2, c2, i2, 32, kNoStop}
+#define SELECT_OR_LIST(off) TWO(off, RPN_SelectList, 0, RPN_SelectItem, RPN_Expr, kList, RPN_Expr)
+#define COLUMNS_OR_SELECT(off) TWO(off, RPN_ColumnList, 0, RPN_Column, RPN_SelectList, 0, RPN_SelectItem)
+
+const char kConnected[] = "Number or items in all parts of CONNECTED query does not match";
+const char kAliasList[] = "Number of items in alias-list and query does not match";
+const char kIntoValues[] = "Number of items in INTO and VALUES clauses does not match";
+
+const ListPairRecord EL_chk_tbl[20] = {
+    /* 101 */ {SELECT_OR_LIST(-2), SELECT_OR_LIST(0), kConnected},
+    /* 102 */ {ONE(-2, RPN_Expr, kList, RPN_Expr), ONE(0, RPN_Expr, kList, RPN_Expr),
+               "Number or items in all rows of VALUES clause does not match"},
+    /* 103 */ {ONE(-1, RPN_SelectList, 0, RPN_SelectItem), ONE(0, RPN_ColumnList, 0, RPN_Column), kAliasList},
+    /* 104 */ {ONE(-2, RPN_SelectList, 0, RPN_SelectItem), ONE(0, RPN_ColumnList, 0, RPN_Column), kAliasList},
+    /* 105 */ {COLUMNS_OR_SELECT(0), SELECT_OR_LIST(1), kIntoValues},
+    /* 106 */ {COLUMNS_OR_SELECT(0), SELECT_OR_LIST(2), kIntoValues},
+    /* 107 */ {COLUMNS_OR_SELECT(0), SELECT_OR_LIST(3), kIntoValues},
+    /* 108 */ {ONE(-2, RPN_RelationalProperties, 0, RPN_ColumnSpec), ONE(0, RPN_SelectList, 0, RPN_SelectItem),
+               kAliasList},
+    /* 109 */ {ONE(-2, RPN_Lhs, 0, RPN_QName), TWO(0, RPN_Expr, kList, RPN_Expr, RPN_SelectList, 0, RPN_SelectItem),
+               "Number of items in right and left sides of the SET statement does not match"},
+    /* 110 */ {COLUMNS_OR_SELECT(0), SELECT_OR_LIST(-1), "Number or items in OUTPUT and INTO clauses does not match"},
+    /* 111 */ {ONE(-2, RPN_SelectList, 0, RPN_SelectItem), ONE(0, RPN_SelectList, 0, RPN_SelectItem), kConnected},
+    /* 112 */ {ONE(-2, RPN_ColumnList, 0, RPN_Column), ONE(2, RPN_Expr, kList, RPN_Expr),
+               "Number of items in column_list and values_list does not match"},
+    /* 113 */ {ONE(0, RPN_ColumnList, 0, RPN_Column), SELECT_OR_LIST(1), kIntoValues},
+    /* 114 */ {ONE(0, RPN_ColumnList, 0, RPN_Column), SELECT_OR_LIST(2), kIntoValues},
+    /* 115 */ {ONE(kParent, RPN_RelationalProperties, 0, RPN_ColumnSpec), ONE(0, RPN_SelectList, 0, RPN_SelectItem),
+               kAliasList},
+    /* 116 */ {ONE(-2, RPN_RelationalProperties, 0, RPN_ColumnSpec), ONE(0, RPN_SelectList, 0, RPN_SelectItem),
+               kAliasList},
+    /* 117 */ {ONE(0, RPN_IntoListClause, 0, RPN_QName), ONE(0, RPN_SelectList, 0, RPN_SelectItem),
+               "Number or items in the select_list and INTO clause are not match"},
+    /* 118 */ {COLUMNS_OR_SELECT(0), ONE(1, RPN_Expr, kList, RPN_Expr), kIntoValues},
+    /* 119 */ {ONE(0, RPN_ColumnList, 0, RPN_Column), ONE(1, RPN_Expr, kList, RPN_Expr), kIntoValues},
+    /* 120 */ {{0, RPN_ColumnList, 0, RPN_Column, 32, RPN_SelectList, 0, RPN_SelectItem, 32, RPN_ParamList},
+               SELECT_OR_LIST(1), kIntoValues},
+};
+
+#undef ONE
+#undef TWO
+#undef SELECT_OR_LIST
+#undef COLUMNS_OR_SELECT
+
+const Node* start_node(const Node* n, int offset) {
+  if (offset == kParent) return n->GetParent();
+  for (int i = 0; i < -offset && n != nullptr; ++i) n = n->GetPrevSibling();
+  for (int i = 0; i < offset && n != nullptr; ++i) n = n->GetNextSibling();
+  return n;
+}
+
+}  // namespace
+
+const char* EqualListCountText(int type) {
+  return type >= 101 && type <= 120 ? EL_chk_tbl[type - 101].text : nullptr;
+}
+
+bool AstCheckEvent::CheckEqualListCount() const {
+  if (m_node == nullptr || m_type < 101 || m_type > 120) return true;
+  const ListPairRecord& r = EL_chk_tbl[m_type - 101];
+  const Node* sa = start_node(m_node, r.a.offset);
+  const Node* sb = start_node(m_node, r.b.offset);
+  if (sa == nullptr || sb == nullptr || sa->GetID() == kEmptyValueKind || sb->GetID() == kEmptyValueKind) return true;
+  const Node* la = sa->Find_1_of_2_SubChildWithIDAndCat(r.a.kind1, r.a.cat1, r.a.kind2, r.a.cat2, r.a.stop);
+  const Node* lb = sb->Find_1_of_2_SubChildWithIDAndCat(r.b.kind1, r.b.cat1, r.b.kind2, r.b.cat2, r.b.stop);
+  if (la == nullptr || lb == nullptr) return true;
+  Node::LeafCount ca = la->CountLeafs(la->GetID() == r.a.kind1 ? r.a.item1 : r.a.item2, r.a.opt1);
+  Node::LeafCount cb = lb->CountLeafs(lb->GetID() == r.b.kind1 ? r.b.item1 : r.b.item2, r.b.opt1);
+  if (ca.star && cb.star) return true;
+  if (ca.star) return ca.count <= cb.count;
+  if (cb.star) return ca.count >= cb.count;
+  return ca.count == cb.count;
+}
+
+}  // namespace ZK7NS

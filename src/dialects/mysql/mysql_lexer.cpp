@@ -1,0 +1,525 @@
+// The hand-written lexer of the MySQL deep parser: literals, names,
+// variables, operators, client backslash commands and comments, which it
+// turns into comment tokens of the chunk itself.
+#include <cstring>
+
+#include "dialects/mysql/mysql_backslash.h"
+#include "dialects/mysql/mysql_parser.h"
+#include "model/chunk.h"
+#include "model/kind_names_enum.h"
+
+namespace ZK7NS {
+
+namespace {
+
+bool is_space(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool is_eol(int c) { return c == '\n' || c == '\r'; }
+bool is_digit(int c) { return c >= '0' && c <= '9'; }
+bool is_hex(int c) { return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool is_letter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool is_word_start(int c) { return is_letter(c) || c == '_' || c == '$' || c >= 0x80; }
+bool is_word_char(int c) { return is_word_start(c) || is_digit(c); }
+
+// Bytes of a word kept for the keyword lookup and the too-long message.
+const unsigned int kWordBuffer = 1000;
+// Longest quoted identifier between its quotes.
+const unsigned int kMaxQuotedIdentifier = 1000;
+
+}  // namespace
+
+bool MySqlParser::no_token_mode() const { return m_current_chunk == nullptr || m_current_chunk->m_alternate_mode; }
+
+int MySqlParser::chunk_type() const {
+  return m_current_chunk != nullptr ? static_cast<int>(m_current_chunk->m_type) : 1;
+}
+
+void MySqlParser::make_comment_token(std::uint32_t kind) {
+  m_value.len = TokenLengthBeforeCurrent(View(), m_value.text, true);
+  m_value.token = nullptr;
+  m_value.node = nullptr;
+  if (no_token_mode()) return;
+  CreateCommentToken(m_value, kind);
+  AppendTokenToCurrentChunk(m_value);
+}
+
+// A quoted run from the opening quote on; false when the input ended
+// first. The character after the closing quote is current afterwards;
+// *inner counts the bytes between the quotes as written.
+bool MySqlParser::read_quoted_run(std::uint64_t* inner) {
+  int quote = CurrentChar();
+  std::uint64_t n = 0;
+  Getc();
+  while (!AtEnd() && CurrentChar() != 0) {
+    int c = CurrentChar();
+    if (c == '\\') {
+      Getc();
+      ++n;
+      if (!AtEnd() && CurrentChar() != 0) {
+        Getc();
+        ++n;
+      }
+      continue;
+    }
+    if (c == quote) {
+      Getc();
+      if (CurrentChar() == quote && !AtEnd()) {
+        Getc();
+        n += 2;
+        continue;
+      }
+      if (inner != nullptr) *inner = n;
+      return true;
+    }
+    Getc();
+    ++n;
+  }
+  if (inner != nullptr) *inner = n;
+  return false;
+}
+
+int MySqlParser::yylex1() {
+  for (;;) {
+    if (AtEnd()) {
+      BeginToken();
+      SetToken(RPT_EndOfFile);
+      return 0;
+    }
+    while (!AtEnd() && is_space(CurrentChar())) Getc();
+    if (AtEnd() || CurrentChar() == 0) {
+      BeginToken();
+      SetToken(RPT_EndOfFile);
+      return 0;
+    }
+    BeginToken();
+    int c = CurrentChar();
+    int next = at(cur() + 1);
+
+    // Parameter markers.
+    if (m_current_chunk != nullptr && m_current_chunk->m_param_marker_prefix.length() > 0) {
+      unsigned char p0 = static_cast<unsigned char>(m_current_chunk->m_param_marker_prefix.data()[0]);
+      if (p0 != 0 && p0 < 0x80 && c == p0) {
+        int r = ReadBindIdentifier();
+        if (r == 1) {
+          SetToken(RPT_BindIdentifier);
+          return BindIdentifier;
+        }
+        if (r == 0) {
+          SetToken(RPT_BindIdentifier);
+          LexerError(GLRString("Unbalanced parameter marker near end of chunk"));
+          return UnknownToken;
+        }
+        if (r != 2) return UnknownToken;
+      }
+    }
+
+    bool dq_identifier = GetDoubleQuotedIdentifier();
+    if (c == '\'' || (c == '"' && !dq_identifier) ||
+        ((c == 'n' || c == 'N') && (next == '\'' || (next == '"' && !dq_identifier))))
+      return lex_quoted_string();
+    if (is_digit(c)) return lex_number();
+    if (is_word_start(c)) return lex_word();
+    if (c == '@') return lex_variable();
+
+    switch (c) {
+      case '!':
+        Getc();
+        if (CurrentChar() == '=') {
+          Getc();
+          SetToken(RPT_NotEqual);
+          return NotEqual;
+        }
+        SetToken(RPT_ExclamationMark);
+        return '!';
+      case '%': Getc(); SetToken(RPT_PercentSign); return '%';
+      case '&':
+        Getc();
+        if (CurrentChar() == '&') {
+          Getc();
+          SetToken(RPT_AmpersandAmpersand);
+          return AmpersandAmpersand;
+        }
+        SetToken(RPT_Ampersand);
+        return '&';
+      case '(': Getc(); SetToken(RPT_LeftParen); return '(';
+      case ')': Getc(); SetToken(RPT_RightParen); return ')';
+      case '*':
+        if (m_in_extension_comment && next == '/') {
+          Getc();
+          Getc();
+          m_in_extension_comment = false;
+          make_comment_token(static_cast<std::uint32_t>(get_mysql_extension_comment_type()));
+          continue;
+        }
+        Getc();
+        if (CurrentChar() == '=') {
+          Getc();
+          SetToken(RPT_LeftJoin);
+          return LEFTJOIN;
+        }
+        SetToken(RPT_MultiplySign);
+        return '*';
+      case '+': Getc(); SetToken(RPT_PlusSign); return '+';
+      case ',': Getc(); SetToken(RPT_Comma); return ',';
+      case '-': {
+        bool opens = next == '-' && (at(cur() + 2) == ' ' || at(cur() + 2) == '\t' || at(cur() + 2) == '\n' ||
+                                     at(cur() + 2) == '\r' || cur() == 0 || is_eol(at(cur() - 1)));
+        if (opens && (cur() != 0 || chunk_type() == 4)) {
+          int r = lex_comment('-');
+          if (r == 0) continue;
+          return r < 0 ? 0 : r;
+        }
+        if (next == '-' && (cur() == 0 || at(cur() - 1) != '-'))
+          GenerateMessage(GLRString("'--' without a space is not a comment but an expression with value -(-(...))"), 1,
+                          2, GLRString("lexer"), m_value);
+        Getc();
+        SetToken(RPT_MinusSign);
+        return '-';
+      }
+      case '.':
+        if (is_digit(next) && (cur() == 0 || !is_word_char(at(cur() - 1)))) return lex_point_number();
+        Getc();
+        SetToken(RPT_Dot);
+        return '.';
+      case '/':
+        if (next == '*') {
+          int r = lex_comment('/');
+          if (r == 0) continue;
+          return r < 0 ? 0 : r;
+        }
+        Getc();
+        SetToken(RPT_DivideSign);
+        return '/';
+      case ':':
+        Getc();
+        if (CurrentChar() == '=') {
+          Getc();
+          SetToken(RPT_Assign);
+          return Assign;
+        }
+        SetToken(RPT_Colon);
+        return ':';
+      case ';': Getc(); SetToken(RPT_Semicolon); return ';';
+      case '<':
+        Getc();
+        if (CurrentChar() == '=') {
+          Getc();
+          if (CurrentChar() == '>') {
+            Getc();
+            SetToken(RPT_Equality);
+            return Equality;
+          }
+          SetToken(RPT_LessThanOrEqual);
+          return LessThanOrEqual;
+        }
+        if (CurrentChar() == '>') {
+          Getc();
+          SetToken(RPT_LessThanGreaterThan);
+          return LessThanGreaterThan;
+        }
+        if (CurrentChar() == '<') {
+          Getc();
+          SetToken(RPT_LessThanLessThan);
+          return LessThanLessThan;
+        }
+        SetToken(RPT_LessThan);
+        return LessThan;
+      case '=':
+        Getc();
+        if (CurrentChar() == '*') {
+          Getc();
+          SetToken(RPT_RightJoin);
+          return RIGHTJOIN;
+        }
+        SetToken(RPT_Equal);
+        return Equal;
+      case '>':
+        Getc();
+        if (CurrentChar() == '=') {
+          Getc();
+          SetToken(RPT_GreaterThanOrEqual);
+          return GreaterThanOrEqual;
+        }
+        if (CurrentChar() == '>') {
+          Getc();
+          SetToken(RPT_GreaterThanGreaterThan);
+          return GreaterThanGreaterThan;
+        }
+        SetToken(RPT_GreaterThan);
+        return GreaterThan;
+      case '^': Getc(); SetToken(RPT_Caret); return '^';
+      case '{': Getc(); SetToken(RPT_LeftBrace); return '{';
+      case '|':
+        Getc();
+        if (CurrentChar() == '|') {
+          Getc();
+          SetToken(RPT_VerticalBarBar);
+          return VerticalBarBar;
+        }
+        SetToken(RPT_VerticalBar);
+        return '|';
+      case '}': Getc(); SetToken(RPT_RightBrace); return '}';
+      case '~': Getc(); SetToken(RPT_Tilde); return '~';
+      case '`': return lex_quoted_identifier();
+      case '"':  // double-quoted identifiers are on here
+        return lex_quoted_identifier();
+      case '#': {
+        int r = lex_comment('#');
+        if (r == 0) continue;
+        return r < 0 ? 0 : r;
+      }
+      case '\\': {
+        Getc();
+        if (AtEnd() || CurrentChar() == 0) {
+          SetToken(RPT_OtherCharacter);
+          return '\\';
+        }
+        static const int kCommands[kMySqlBackslashCount] = {
+            BackSlash_P, BackSlash_R, BackSlash_T, BackSlash_c, BackSlash_d, BackSlash_e, BackSlash_h,
+            BackSlash_n, BackSlash_p, BackSlash_q, BackSlash_r, BackSlash_s, BackSlash_t, BackSlash_u,
+            BackSlash_Dot, BackSlash_ExclamationMark, BackSlash_QuestionMark, BackSlash_HashSign};
+        int index = MySqlBackslashIndex(CurrentChar());
+        int t = CurrentChar() == 'N' ? BackSlash_N : index >= 0 ? kCommands[index] : 0;
+        Getc();
+        if (t == 0) {
+          SetToken(RPT_OtherCharacter);
+          return UnknownToken;
+        }
+        SetToken(RPT_BackSlashChar);
+        return t;
+      }
+      default:
+        Getc();
+        SetToken(RPT_OtherCharacter);
+        return c;
+    }
+  }
+}
+
+int MySqlParser::lex_quoted_string() {
+  if (CurrentChar() == 'n' || CurrentChar() == 'N') Getc();
+  bool closed = read_quoted_run(nullptr);
+  SetToken(RPT_StringLiteral);
+  if (!closed) LexerError(GLRString("Unbalanced string literal near end of chunk"));
+  return StringLiteral;
+}
+
+int MySqlParser::lex_quoted_identifier() {
+  bool backquote = CurrentChar() == '`';
+  std::uint64_t inner = 0;
+  bool closed = read_quoted_run(&inner);
+  SetToken(RPT_Identifier_);
+  if (closed && inner > kMaxQuotedIdentifier) LexerError(GLRString("Identifier too long"));
+  if (!closed)
+    LexerError(GLRString(backquote ? "Unbalanced back quoted identifier near end of chunk"
+                                   : "Unbalanced quoted identifier near end of chunk"));
+  return Identifier;
+}
+
+int MySqlParser::lex_number() {
+  enum { INTEGER, DECIMAL, FLOAT, HEX, IDENT } kind = INTEGER;
+  int first = CurrentChar();
+  Getc();
+  int c = CurrentChar();
+  if (c == '.' || c == 'e' || c == 'E' || is_digit(c)) {
+    while (is_digit(CurrentChar())) Getc();
+    if (CurrentChar() == '.' && at(cur() + 1) != '.') {
+      Getc();
+      while (is_digit(CurrentChar())) Getc();
+      kind = DECIMAL;
+    }
+    if (CurrentChar() == 'e' || CurrentChar() == 'E') {
+      Getc();
+      if ((CurrentChar() == '+' || CurrentChar() == '-') && is_digit(at(cur() + 1))) Getc();
+      if (is_digit(CurrentChar())) {
+        while (is_digit(CurrentChar())) Getc();
+        kind = FLOAT;
+      } else {
+        kind = IDENT;
+      }
+    }
+  } else if (first == '0' && (c == 'x' || c == 'X')) {
+    Getc();
+    while (is_hex(CurrentChar())) Getc();
+    kind = HEX;
+  }
+  int n = CurrentChar();
+  if (is_letter(n) || n == '_' || n == '$') kind = IDENT;
+  if (kind == IDENT) {
+    while (is_word_char(CurrentChar())) Getc();
+    SetToken(RPT_Identifier_);
+    return Identifier;
+  }
+  switch (kind) {
+    case DECIMAL: SetToken(RPT_DecimalLiteral); return DecimalLiteral;
+    case FLOAT: SetToken(RPT_FloatLiteral); return FloatLiteral;
+    case HEX: SetToken(RPT_HexDigitLiteral); return HexDigitLiteral;
+    default: SetToken(RPT_IntegerLiteral); return IntegerLiteral;
+  }
+}
+
+int MySqlParser::lex_point_number() {
+  Getc();  // the point
+  while (is_digit(CurrentChar())) Getc();
+  if (CurrentChar() == 'e' || CurrentChar() == 'E') {
+    Getc();
+    if (CurrentChar() == '+' || CurrentChar() == '-') Getc();
+    while (is_digit(CurrentChar())) Getc();
+    SetToken(RPT_FloatLiteral);
+    return FloatLiteral;
+  }
+  SetToken(RPT_DecimalLiteral);
+  return DecimalLiteral;
+}
+
+int MySqlParser::lex_word() {
+  int c = CurrentChar();
+  int next = at(cur() + 1);
+  if ((c == 'x' || c == 'X' || c == 'b' || c == 'B') && next == '\'') {
+    bool hex = c == 'x' || c == 'X';
+    Getc();
+    Getc();
+    while (!AtEnd() && CurrentChar() != 0 && CurrentChar() != '\'') Getc();
+    bool closed = !AtEnd() && CurrentChar() == '\'';
+    if (closed) Getc();
+    SetToken(hex ? RPT_HexLiteral : RPT_BitFieldLiteral);
+    if (!closed)
+      LexerError(GLRString(hex ? "Unbalanced hex literal near end of chunk" : "Unbalanced bit literal near end of chunk"));
+    return hex ? HexLiteral : BitFieldLiteral;
+  }
+  char word[kWordBuffer + 2];
+  unsigned int n = 0;
+  bool reported = false;
+  while (!AtEnd() && is_word_char(CurrentChar())) {
+    if (n <= kWordBuffer) word[n] = static_cast<char>(CurrentChar());
+    ++n;
+    if (n == kWordBuffer + 1) reported = true;
+    Getc();
+  }
+  std::uint64_t stored = n < kWordBuffer + 1 ? n : kWordBuffer + 1;
+  word[stored] = 0;
+  while (!AtEnd() && is_space(CurrentChar())) Getc();
+  if (reported) {
+    GLRString text("Token too long: '");
+    text.add_string(word, static_cast<unsigned int>(stored));
+    text += "...'";
+    LexerError(text);
+  }
+  if (CurrentChar() == ':' && at(cur() + 1) != '=') {
+    SetToken(RPT_Label);
+    return Label;
+  }
+  ResWord* w = LookupResWord(reserved_word_cursor, word, n < 255 ? n : 255);
+  if (w == nullptr) {
+    SetToken(RPT_Identifier_);
+    return Identifier;
+  }
+  SetToken(static_cast<std::uint32_t>(w->kind));
+  return w->token;
+}
+
+int MySqlParser::lex_variable() {
+  Getc();  // the '@'
+  if (CurrentChar() == '@') {
+    Getc();
+    if (CurrentChar() == '`') {
+      bool closed = read_quoted_run(nullptr);
+      SetToken(RPT_AtAtIdentifier);
+      if (!closed) LexerError(GLRString("Unbalanced @@identifier near end of chunk"));
+      return AtAtIdentifier;
+    }
+    while (is_letter(CurrentChar()) || is_digit(CurrentChar()) || CurrentChar() == '_') Getc();
+    SetToken(RPT_AtAtIdentifier);
+    return AtAtIdentifier;
+  }
+  int c = CurrentChar();
+  if (c == '\'' || c == '"' || c == '`') {
+    bool closed = read_quoted_run(nullptr);
+    SetToken(RPT_AtIdentifier);
+    if (!closed) LexerError(GLRString("Unbalanced quoted variable near end of chunk"));
+    return AtIdentifier;
+  }
+  while (is_word_char(CurrentChar()) || CurrentChar() == '.') Getc();
+  SetToken(RPT_AtIdentifier);
+  return AtIdentifier;
+}
+
+// Comments: '/' block or extension comment, '-' dash comment, '#' hash comment.
+int MySqlParser::lex_comment(int opener) {
+  int type = chunk_type();
+  bool comment_chunk = (type >= 3 && type <= 5) && !no_token_mode();
+  if (opener == '/') {
+    if (at(cur() + 2) == '!') {
+      // An extension comment: its contents are ordinary input. The
+      // character after the version digits is passed over only when it is
+      // white space, so that a statement written directly after the digits
+      // keeps its first letter.
+      m_in_extension_comment = true;
+      Getc();
+      Getc();
+      Getc();
+      while (is_digit(CurrentChar())) Getc();
+      if (AtEnd() || CurrentChar() == 0) return -1;
+      if (is_space(CurrentChar())) Getc();
+      make_comment_token(static_cast<std::uint32_t>(get_mysql_extension_comment_type()));
+      return 0;
+    }
+    Getc();
+    Getc();
+    bool closed = false;
+    while (!AtEnd() && CurrentChar() != 0) {
+      if (CurrentChar() == '*' && at(cur() + 1) == '/') {
+        Getc();
+        Getc();
+        closed = true;
+        break;
+      }
+      Getc();
+    }
+    if (!closed) {
+      make_comment_token(static_cast<std::uint32_t>(get_block_comment_type()));
+      LexerError(GLRString("Unbalanced comment near end of chunk"));
+      return -1;
+    }
+    if (comment_chunk) {
+      SetToken(RPT_BlockChunkCommentField);
+      return Block_Comment;
+    }
+    make_comment_token(static_cast<std::uint32_t>(get_block_comment_type()));
+    return 0;
+  }
+  while (!AtEnd() && CurrentChar() != 0 && !is_eol(CurrentChar())) Getc();
+  if (opener == '-') {
+    if (comment_chunk) {
+      SetToken(RPT_DashChunkCommentField);
+      return Dash_Comment;
+    }
+    make_comment_token(static_cast<std::uint32_t>(get_dash_comment_type()));
+    return 0;
+  }
+  if (type == 5) return -1;  // a hash comment chunk has nothing for the grammar
+  make_comment_token(static_cast<std::uint32_t>(get_hash_comment_type()));
+  return 0;
+}
+
+bool MySqlParser::IsCharsetSpecifier(GLRString text) {
+  static const char* const kNames[] = {
+      "_armscii8", "_ascii", "_big5", "_binary", "_cp1250", "_cp1251", "_cp1256", "_cp1257", "_cp850",
+      "_cp852", "_cp866", "_dec8", "_euckr", "_gb2312", "_gbk", "_geostd8", "_greek", "_hebrew", "_hp8",
+      "_keybcs2", "_koi8r", "_koi8u", "_latin1", "_latin2", "_latin5", "_latin7", "_macce", "_macroman", "_sjis",
+      "_swe7", "_tis620", "_ucs2", "_ujis", "_utf8"};
+  std::size_t n = text.length();
+  const char* s = text.data();
+  if (n < 4 || n > 9 || s[0] != '_') return false;
+  char lower[10];
+  for (std::size_t i = 0; i < n; ++i) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    lower[i] = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  }
+  lower[n] = 0;
+  if (std::strchr("fijnopqrvwxyz", lower[1]) != nullptr) return false;
+  for (const char* name : kNames)
+    if (std::strcmp(lower, name) == 0) return true;
+  return false;
+}
+
+}  // namespace ZK7NS

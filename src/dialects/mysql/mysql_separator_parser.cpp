@@ -1,0 +1,608 @@
+// MySQL statement splitter: class, terminator tests, lexer and the helpers
+// of the grammar actions (mysql_separator.y).
+#include "dialects/mysql/mysql_separator_parser.h"
+
+#include <cstring>
+#include <mutex>
+
+#include "core/diag.h"
+#include "dialects/mysql/mysql_backslash.h"
+#include "dialects/mysql/mysql_separator_keywords.h"
+#include "dialects/oracle/ora_table_once.h"
+#include "model/kind_names_enum.h"
+
+namespace ZK7NS {
+
+namespace {
+
+bool is_ws(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool is_eol(int c) { return c == '\n' || c == '\r'; }
+bool is_digit(int c) { return c >= '0' && c <= '9'; }
+bool is_alpha(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool is_word_start(int c) { return is_alpha(c) || c == '_' || c == '$' || c >= 0x80; }
+bool is_word_char(int c) { return is_word_start(c) || is_digit(c); }
+
+// Longest word kept; the next byte is read and dropped and ends the word.
+const unsigned int kMaxWord = 999;
+// Bytes of a DELIMITER argument kept.
+const unsigned int kMaxDelimiter = 999;
+
+}  // namespace
+
+ResWordTable* MySqlSeparatorParser::m_ResWordList = nullptr;
+
+const char* const MySqlSeparatorParser::m_free_text_mode_description[6] = {
+    "NONE",
+    "TERMINATOR",
+    "MYSQL COMMAND TEXT",
+    "DELIMITER COMMAND TEXT",
+    "DELIMITER COMMAND TEXT (with opt terminator)",
+    "HELP or USE command, looking for delimiter or CR"};
+
+void MySqlSeparatorParser::Setup() { SetupResWordList(m_ResWordList, mysql_separator_keyword_rows); }
+
+bool MySqlSeparatorParser::SetupOnce() {
+  static std::once_flag once;
+  return BuildTableOnce(once, m_ResWordList, &Setup);
+}
+
+MySqlSeparatorParser::MySqlSeparatorParser()
+    : AnyMySqlParser(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex, yytable,
+                     yycheck, yyctable, yyname, yyrule, yymaxtoken, yytablesize, m_reduced_rule_array,
+                     "MYSQL SEPARATOR"),
+      m_in_extension_comment(false),
+      m_first_token(true),
+      m_labels_allowed(false),
+      m_in_compound_body(false),
+      m_pending(false),
+      m_keyword_context(0),
+      m_last_token(0) {
+  UsePackedTables(yypacked);
+  SetupOnce();
+  reserved_word_cursor.AttachToCollection(m_ResWordList);
+}
+
+MySqlSeparatorParser::~MySqlSeparatorParser() {}
+
+void MySqlSeparatorParser::Init() {
+  AnyParser::Init();
+  m_keyword_context = 0;
+  m_in_compound_body = false;
+  m_pending = false;
+  m_free_text_mode = 0;
+  m_first_token = true;
+  m_labels_allowed = false;
+  m_in_extension_comment = false;
+  m_last_token = 0;
+}
+
+int MySqlSeparatorParser::yylex() {
+  // The unit ends with its terminator: nothing after it belongs to it.
+  if (m_last_token == TerminatorToken) return 0;
+  int t = yylex1();
+  if (t == 0) {
+    BeginToken();
+    m_value.len = 0;
+  }
+  m_last_token = t;
+  m_value.tokennum = t;
+  m_value.node = nullptr;
+  m_value.token = nullptr;
+  m_value.chunk = m_current_chunk;
+  SetCurrentTokenType(t);
+  m_first_token = false;
+  return t;
+}
+
+// ---------------------------------------------------------------------------
+// Terminators
+
+bool MySqlSeparatorParser::terminator_at(std::uint64_t p, std::uint64_t* after) const {
+  unsigned char c = at(p);
+  if (c == '\\' && (at(p + 1) == 'g' || at(p + 1) == 'G')) {
+    *after = p + 2;
+    return true;
+  }
+  const unsigned char* t = reinterpret_cast<const unsigned char*>(GetTerminator());
+  // An empty terminator never matches: it would end every unit at once.
+  if (t == nullptr || t[0] == 0 || c != t[0]) return false;
+  std::uint64_t k = 0;
+  for (; t[k] != 0; ++k) {
+    unsigned char d = at(p + k);
+    if (d == 0) break;  // cut short by the end of the input: still a terminator
+    if (d != t[k]) return false;
+  }
+  *after = p + k;
+  return true;
+}
+
+bool MySqlSeparatorParser::terminator_is_semicolon() const {
+  const char* t = GetTerminator();
+  return t != nullptr && t[0] == ';' && t[1] == 0;
+}
+
+bool MySqlSeparatorParser::have_terminator() const {
+  if (at_end()) return false;
+  if (m_in_compound_body && terminator_is_semicolon()) return false;
+  std::uint64_t after;
+  return terminator_at(cur(), &after);
+}
+
+void MySqlSeparatorParser::SkipTerminator() {
+  std::uint64_t after;
+  if (at_end() || !terminator_at(cur(), &after)) return;
+  while (!at_end() && View().pos < after) Getc();
+}
+
+// Records the terminator at the current character (skipping it when asked
+// and present; an empty one otherwise) and returns TerminatorToken.
+int MySqlSeparatorParser::record_terminator(bool skip) {
+  BeginToken();
+  m_pending_terminator.line = m_value.line;
+  m_pending_terminator.byte_col = m_value.bytecol;
+  m_pending_terminator.byte_offset = m_value.byteoffset;
+  m_pending_terminator.byte_size = 0;
+  std::uint64_t after;
+  if (skip && !at_end() && terminator_at(cur(), &after)) {
+    m_pending_terminator.byte_size = after - cur();
+    SkipTerminator();
+  }
+  m_value.len = static_cast<std::uint32_t>(m_pending_terminator.byte_size);
+  return TerminatorToken;
+}
+
+// ---------------------------------------------------------------------------
+// Grammar action helpers
+
+void MySqlSeparatorParser::SetType(int type) {
+  if (m_current_chunk != nullptr) m_current_chunk->m_type = static_cast<unsigned int>(type);
+}
+
+void MySqlSeparatorParser::AppendName(const AnyParserValue& value) {
+  if (m_current_chunk != nullptr && value.text != nullptr && value.len > 0)
+    m_current_chunk->m_name.add_string(value.text, value.len);
+}
+
+void MySqlSeparatorParser::AppendName(const char* text) {
+  if (m_current_chunk != nullptr) m_current_chunk->m_name += text;
+}
+
+int MySqlSeparatorParser::RoutineMarker(int type, bool compound, bool trial) {
+  if (!trial) SetType(type);
+  if (IsExploring() && !IsInExploreMode() && terminator_is_semicolon() != compound) return GLR_KILL_THREAD_IF_OTHERS;
+  return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Lexer
+
+int MySqlSeparatorParser::yylex1() {
+  switch (m_free_text_mode) {
+    case 1: return lex_statement_text();
+    case 2: return lex_command_line();
+    case 3: return lex_delimiter_argument();
+    case 5: return lex_client_command();
+    default: return lex_none();
+  }
+}
+
+void MySqlSeparatorParser::read_quoted_run() {
+  int quote = CurrentChar();
+  Getc();
+  while (!at_end()) {
+    int c = CurrentChar();
+    if (c == '\\') {
+      Getc();
+      if (!at_end()) Getc();
+      continue;
+    }
+    if (c == quote) {
+      Getc();
+      if (!at_end() && CurrentChar() == quote) {
+        Getc();
+        continue;
+      }
+      return;
+    }
+    Getc();
+  }
+}
+
+bool MySqlSeparatorParser::at_line_comment() const {
+  int c = CurrentChar();
+  if (c == '#') return true;
+  if (c != '-') return false;
+  std::uint64_t i = cur();
+  if (at(i + 1) != '-') return false;
+  int n = at(i + 2);
+  if (n == ' ' || n == '\t' || n == '\n' || n == '\r') return true;
+  return i == 0 || is_eol(at(i - 1));
+}
+
+void MySqlSeparatorParser::read_line_comment() {
+  while (!at_end() && !is_eol(CurrentChar())) Getc();
+}
+
+// At a '/' of statement text: a block comment is passed over (the closing
+// '/' becomes current); an extension comment's opener only sets the flag
+// (its contents are statement text). Anything else leaves the '/' current.
+void MySqlSeparatorParser::skip_block_comment_in_text() {
+  std::uint64_t i = cur();
+  if (at(i + 1) != '*') return;
+  if (at(i + 2) == '!') {
+    m_in_extension_comment = true;
+    Getc();
+    Getc();
+    return;
+  }
+  Getc();
+  Getc();  // the first byte inside the comment
+  while (!at_end()) {
+    if (CurrentChar() == '*' && at(cur() + 1) == '/') {
+      Getc();
+      return;
+    }
+    Getc();
+  }
+}
+
+int MySqlSeparatorParser::lex_none() {
+  for (;;) {
+    while (!at_end() && is_ws(CurrentChar())) Getc();
+    if (at_end()) {
+      if (m_pending) return 0;
+      m_pending = true;
+      return record_terminator(false);
+    }
+    BeginToken();
+    if (have_terminator()) return record_terminator(true);
+    int c = CurrentChar();
+    if (is_word_start(c)) return lex_word();
+    switch (c) {
+      case '\'':
+      case '"':
+      case '`':
+        read_quoted_run();
+        SetToken(0);
+        m_keyword_context = 0;
+        return Identifier;
+      case '#':
+      case '-':
+        if (at_line_comment()) {
+          read_line_comment();
+          if (m_first_token) {
+            SetToken(0);
+            m_keyword_context = 0;
+            return c == '#' ? Hash_Comment : Dash_Comment;
+          }
+          continue;
+        }
+        if (c == '#') break;
+        Getc();
+        SetToken(0);
+        m_keyword_context = 0;
+        return '-';
+      case '/': {
+        Getc();
+        if (at_end()) return 0;
+        if (CurrentChar() != '*') {
+          SetToken(0);
+          m_keyword_context = 0;
+          return '/';
+        }
+        if (at(cur() + 1) == '!') {
+          // An extension comment: its contents are read as ordinary input.
+          // The character after the version digits is passed over only when
+          // it is white space, so that a statement written directly after
+          // the digits keeps its first letter.
+          m_in_extension_comment = true;
+          Getc();
+          Getc();
+          while (!at_end() && is_digit(CurrentChar())) Getc();
+          if (at_end()) return 0;
+          if (is_ws(CurrentChar())) Getc();
+          continue;
+        }
+        Getc();
+        while (!at_end() && !(CurrentChar() == '*' && at(cur() + 1) == '/')) Getc();
+        if (!at_end()) Getc();  // the closing '/' is current
+        if (m_first_token) {
+          SetToken(0);
+          m_keyword_context = 0;
+          return Block_Comment;
+        }
+        if (!at_end()) Getc();
+        continue;
+      }
+      case '*':
+        Getc();
+        if (m_in_extension_comment && !at_end() && CurrentChar() == '/') {
+          m_in_extension_comment = false;
+          Getc();
+        }
+        SetToken(0);
+        m_keyword_context = 0;
+        return OtherToken;
+      case '(':
+      case ')':
+      case ',':
+      case '.':
+      case '=':
+      case '@':
+      case '?':
+        Getc();
+        SetToken(0);
+        m_keyword_context = 0;
+        return c;
+      case ';':
+        Getc();
+        SetToken(0);
+        m_keyword_context = ';';
+        return ';';
+      case ':':
+        Getc();
+        SetToken(0);
+        if (m_keyword_context != Label) m_keyword_context = 0;
+        return ':';
+      case '\\': {
+        Getc();
+        m_keyword_context = 0;
+        if (at_end()) {
+          SetToken(0);
+          return OtherToken;
+        }
+        static const int kCommands[kMySqlBackslashCount] = {
+            BackSlash_P, BackSlash_R, BackSlash_T, BackSlash_c, BackSlash_d, BackSlash_e, BackSlash_h,
+            BackSlash_n, BackSlash_p, BackSlash_q, BackSlash_r, BackSlash_s, BackSlash_t, BackSlash_u,
+            BackSlash_Dot, BackSlash_ExclamationMark, BackSlash_QuestionMark, BackSlash_HashSign};
+        int index = MySqlBackslashIndex(CurrentChar());
+        int t = index >= 0 ? kCommands[index] : OtherToken;
+        Getc();
+        SetToken(0);
+        return t;
+      }
+      default:
+        break;
+    }
+    Getc();
+    SetToken(0);
+    m_keyword_context = 0;
+    return OtherToken;
+  }
+}
+
+int MySqlSeparatorParser::lex_word() {
+  std::uint64_t start = cur();
+  if (CurrentChar() == 'x' && at(start + 1) == '\'') {
+    Getc();
+    Getc();
+    while (!at_end() && CurrentChar() != '\'') Getc();
+    if (!at_end()) Getc();
+    SetToken(0);
+    return OtherToken;
+  }
+  char key[256];
+  unsigned int n = 0;
+  unsigned int kept = 0;
+  while (!at_end() && is_word_char(CurrentChar())) {
+    if (n > 0 && have_terminator()) break;
+    if (n == kMaxWord) {
+      GetcU();  // the byte after the longest word is dropped
+      break;
+    }
+    if (kept < sizeof key - 1) key[kept++] = static_cast<char>(CurrentChar());
+    ++n;
+    GetcU();
+  }
+  key[kept] = 0;
+  SetToken(0);
+  // The white space after the word; the first line end is remembered so that
+  // a DELIMITER command ends with its own line.
+  bool crossed_line = false;
+  YYPos line_end{};
+  while (!at_end() && is_ws(CurrentChar())) {
+    if (!crossed_line && is_eol(CurrentChar())) {
+      crossed_line = true;
+      line_end = GetSavepos();
+    }
+    GetcU();
+  }
+  if (m_labels_allowed && !at_end() && CurrentChar() == ':') {
+    m_keyword_context = Label;
+    return Label;
+  }
+  ResWord* w = LookupResWord(reserved_word_cursor, key, kept);
+  if (w == nullptr) {
+    m_keyword_context = 0;
+    return Identifier;
+  }
+  if (w->token == DELIMITER && crossed_line) RestoreSavepos(line_end);
+  return retype_keyword(w->token);
+}
+
+int MySqlSeparatorParser::retype_keyword(int token) {
+  int ctx = m_keyword_context;
+  bool in_s = ctx == ';' || ctx == Label || ctx == THEN || ctx == ELSE || ctx == LOOP2 || ctx == REPEAT2 ||
+              ctx == DO || ctx == ATOMIC2 || ctx == BEGIN || ctx == BEGIN2;
+  auto any = [ctx](std::initializer_list<int> set) {
+    for (int s : set)
+      if (s == ctx) return true;
+    return false;
+  };
+  int out = token;
+  int next = 0;
+  switch (token) {
+    case BEGIN: out = in_s ? BEGIN2 : BEGIN; next = in_s ? out : 0; break;
+    case LOOP: out = in_s ? LOOP2 : LOOP; next = in_s ? out : 0; break;
+    case REPEAT: out = in_s ? REPEAT2 : REPEAT; next = in_s ? out : 0; break;
+    case IF: out = in_s ? IF2 : IF; break;
+    case CASE: out = in_s ? CASE2 : CASE; break;
+    case WHILE: out = in_s ? WHILE2 : WHILE; break;
+    case FOR: out = in_s ? FOR2 : FOR; break;
+    case END:
+      if (any({';', Label, THEN, ELSE, DO, LOOP, ATOMIC2, BEGIN, BEGIN2})) out = END2;
+      break;
+    case ENDIF:
+      if (any({';', THEN, ELSE})) out = ENDIF2;
+      break;
+    case ENDCASE:
+      if (any({';', THEN, ELSE})) out = ENDCASE2;
+      break;
+    case ENDLOOP:
+      if (any({';', BEGIN})) out = ENDLOOP2;
+      break;
+    case ENDFOR:
+      if (any({';', DO, BEGIN})) out = ENDFOR2;
+      break;
+    case ENDWHILE:
+      if (any({';', DO})) out = ENDWHILE2;
+      break;
+    case UNTIL:
+      if (any({';', REPEAT2, ATOMIC2})) out = UNTIL2;
+      break;
+    case NOT:
+      if (any({BEGIN, BEGIN2})) out = NOT2;
+      next = NOT2;
+      break;
+    case ATOMIC:
+      if (any({NOT2, BEGIN, BEGIN2})) out = ATOMIC2;
+      next = ATOMIC2;
+      break;
+    case DO:
+    case THEN:
+    case ELSE:
+      next = token;
+      break;
+    default:
+      break;
+  }
+  m_keyword_context = next;
+  return out;
+}
+
+// Mode 1: the rest of an ordinary statement, then its terminator.
+int MySqlSeparatorParser::lex_statement_text() {
+  BeginToken();
+  if (m_pending) {
+    m_free_text_mode = 0;
+    m_pending = false;
+    return record_terminator(true);
+  }
+  if (!have_terminator()) {
+    while (!at_end()) {
+      int c = CurrentChar();
+      if (c == '\'' || c == '"' || c == '`') {
+        read_quoted_run();
+      } else if (at_line_comment()) {
+        read_line_comment();
+      } else if (c == '/') {
+        skip_block_comment_in_text();
+        if (!at_end()) Getc();
+      } else {
+        Getc();
+      }
+      if (have_terminator()) break;
+    }
+  }
+  SetToken(RPT_FreeText_);
+  m_pending = true;
+  return FreeTextToken;
+}
+
+// Mode 2: the rest of the line of a backslash command.
+int MySqlSeparatorParser::lex_command_line() {
+  BeginToken();
+  while (!at_end() && !is_eol(CurrentChar())) Getc();
+  SetToken(RPT_MySqlCommandText);
+  m_free_text_mode = 0;
+  m_pending = false;
+  return MysqlCommandText;
+}
+
+// Mode 3: the argument of DELIMITER (or \d) up to the line end becomes the
+// terminator of the following chunks.
+int MySqlSeparatorParser::lex_delimiter_argument() {
+  BeginToken();
+  char arg[kMaxDelimiter + 1];
+  unsigned int n = 0;
+  bool in_double = false, in_single = false, quoted = false, ended = false, started = false;
+  while (!at_end() && !is_eol(CurrentChar())) {
+    int c = CurrentChar();
+    if (!ended) {
+      if (c == '"' && !in_single) {
+        quoted = true;
+        if (in_double) ended = true;
+        in_double = !in_double;
+      } else if (c == '\'' && !in_double) {
+        quoted = true;
+        if (in_single) ended = true;
+        in_single = !in_single;
+      } else if (c == '"' || c == '\'') {
+        // the other quote inside quotes: never stored
+      } else if (is_ws(c) && !in_double && !in_single) {
+        if (started) ended = true;
+      } else {
+        started = true;
+        if (n < kMaxDelimiter) arg[n++] = static_cast<char>(c);
+      }
+    }
+    Getc();
+  }
+  arg[n] = 0;
+  if (n > 0) {
+    CacheNewTerminatorAfterCleaning(arg, !quoted);
+    SetNewTerminator();
+  }
+  SetToken(RPT_MySqlCommandText);
+  m_free_text_mode = 0;
+  m_pending = false;
+  return MysqlCommandText;
+}
+
+// Mode 5: a client command's argument, ended by its line or a terminator.
+int MySqlSeparatorParser::lex_client_command() {
+  Ungetc();
+  BeginToken();
+  bool quoted = false;
+  while (!at_end()) {
+    int c = CurrentChar();
+    if (is_eol(c) && !quoted) {
+      m_pending = false;
+      SetToken(RPT_MySqlCommandText);
+      return MysqlCommandText;
+    }
+    if (have_terminator()) {
+      BeginToken();
+      m_pending_terminator.line = m_value.line;
+      m_pending_terminator.byte_col = m_value.bytecol;
+      m_pending_terminator.byte_offset = m_value.byteoffset;
+      std::uint64_t after;
+      m_pending_terminator.byte_size = terminator_at(cur(), &after) ? after - cur() : 0;
+      m_free_text_mode = 0;
+      m_pending = false;
+      SkipTerminator();
+      return FreeTextToken;
+    }
+    if (c == '"' || c == '\'') {
+      quoted = true;
+      Getc();
+      while (!at_end()) {
+        int d = CurrentChar();
+        if (d == '\\') {
+          Getc();
+          if (!at_end()) Getc();
+          continue;
+        }
+        Getc();
+        if (d == '"' || d == '\'') break;
+      }
+      continue;
+    }
+    Getc();
+  }
+  m_free_text_mode = 0;
+  m_pending = false;
+  return FreeTextToken;
+}
+
+}  // namespace ZK7NS

@@ -1,0 +1,92 @@
+// MySqlSeparatorParser: the statement splitter of MySQL scripts. Each
+// separator parse cuts one unit: a statement up to its terminator, a client
+// command, a DELIMITER command, a directive or a comment before a
+// statement. The lexer reads the unit's head word by word and its rest as
+// free text; the grammar (mysql_separator.y) sets the chunk's type and name
+// and follows the nesting of routine bodies while the terminator is ";".
+#ifndef ZK7_DIALECTS_MYSQL_MYSQL_SEPARATOR_PARSER_H
+#define ZK7_DIALECTS_MYSQL_MYSQL_SEPARATOR_PARSER_H
+
+#include <cstdint>
+
+#include "model/chunk.h"
+#include "parser/dialect_bases.h"
+#include "parser/reserved_words.h"
+
+namespace ZK7NS {
+
+// Exists for the framework's sake; the splitter keeps the base's list.
+class MySqlSeparatorTokenList : public AnyParserTokenList {
+ public:
+  MySqlSeparatorTokenList() : AnyParserTokenList(nullptr, nullptr) {}
+  GLRString NiceToken(GLRString name) const override { return AnyParserTokenList::NiceToken(name); }
+};
+
+class MySqlSeparatorParser : public AnyMySqlParser {
+#include "mysql_separator_decl.inc"
+  MySqlSeparatorParser();
+  ~MySqlSeparatorParser() override;
+
+  static ResWordTable* m_ResWordList;
+  static void Setup();
+  // Builds the table unless it exists, once per process and safe against
+  // concurrent callers; true when this call built it.
+  static bool SetupOnce();
+  static const char* const m_free_text_mode_description[6];
+
+  int yylex() override;
+  int GetType() const override { return 1; }
+  const char* GetName() const override { return "MYSQL SEPARATOR"; }
+  void Init() override;
+  int yylex1() override;
+  const char* GetFreeTextModeDescription(int mode) const override {
+    return mode >= 0 && mode <= 5 ? m_free_text_mode_description[mode] : "";
+  }
+
+  // Terminator tests at the current character; none moves the reader.
+  bool have_terminator() const;
+  // Whether a terminator starts at index p (the body flag not consulted);
+  // *after is the index just past it.
+  bool terminator_at(std::uint64_t p, std::uint64_t* after) const;
+  // Reads up to the last byte of the terminator at the current character.
+  void SkipTerminator();
+
+ private:
+  // Grammar action helpers.
+  void SetType(int type);
+  void AppendName(const AnyParserValue& value);
+  void AppendName(const char* text);
+  // The routine markers: plain (terminator not ";") or compound (";").
+  int RoutineMarker(int type, bool compound, bool trial);
+  bool terminator_is_semicolon() const;
+
+  // Lexer parts.
+  int lex_none();
+  int lex_word();
+  int retype_keyword(int token);
+  int lex_statement_text();
+  int lex_command_line();
+  int lex_delimiter_argument();
+  int lex_client_command();
+  int record_terminator(bool skip);
+  void read_quoted_run();
+  void read_line_comment();
+  bool at_line_comment() const;
+  void skip_block_comment_in_text();
+  unsigned char at(std::uint64_t i) const { return View().At(i); }
+  std::uint64_t cur() const { return View().CurIndex(); }
+  bool at_end() const { return m_at_end || CurrentChar() == 0; }
+
+  ResWordTable::Iter reserved_word_cursor;
+  bool m_in_extension_comment;
+  bool m_first_token;
+  bool m_labels_allowed;
+  bool m_in_compound_body;
+  bool m_pending;
+  int m_keyword_context;
+  int m_last_token;
+};
+
+}  // namespace ZK7NS
+
+#endif

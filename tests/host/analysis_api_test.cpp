@@ -1,0 +1,159 @@
+// Deferred checks and SQL comparison through the shipped library's entry
+// points: check messages of Oracle statements as a host reads them, the
+// comparison and search functions in 8-bit and 16-bit calls, and every chunk
+// of the Oracle test scripts comparing equal to its own text.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "host/host_harness.h"
+#include "host/realistic_scripts.h"
+
+namespace {
+
+using zk7host::ProcFn;
+
+int g_fail = 0;
+#define CHILD_EQ(got, want, what)                                                                         \
+  do {                                                                                                    \
+    if ((got) != (want)) {                                                                                \
+      fprintf(stderr, "%s:%d: %s\n  got:  %s\n  want: %s\n", __FILE__, __LINE__, std::string(what).c_str(), \
+              show(got).c_str(), show(want).c_str());                                                     \
+      ++g_fail;                                                                                           \
+    }                                                                                                     \
+  } while (0)
+
+std::string show(long v) { return std::to_string(v); }
+std::string show(const std::string& s) { return "\"" + s + "\""; }
+
+int quiet(const void*, const void*, unsigned int) { return 6; }
+
+void in_child(const std::function<void(const zk7host::EntryPoints&)>& body) {
+  zk7host::in_fresh_library(
+      [&](const zk7host::EntryPoints& e) {
+        e.p8(5046, nullptr, reinterpret_cast<long>(&quiet), 0);
+        body(e);
+      },
+      &g_fail);
+}
+
+std::string text_of(ProcFn p, int function, void* handle) {
+  long r = p(function, handle, 0, 0);
+  return r == 0 || r == -1 ? std::string() : std::string(reinterpret_cast<const char*>(r));
+}
+
+void* handle(long r) { return r == -1 ? nullptr : reinterpret_cast<void*>(r); }
+long arg(const char* text) { return reinterpret_cast<long>(text); }
+
+// An Oracle script cut by the library; deleted with its shell.
+struct Script {
+  Script(ProcFn p, const std::string& text) : p(p) {
+    shell = handle(p(5005, nullptr, 10, 0));
+    list = handle(p(5117, shell, arg(text.c_str()), 0));
+  }
+  ~Script() {
+    if (list != nullptr) p(5202, list, 0, 0);
+    p(5101, shell, 0, 0);
+  }
+  void* first() { return list != nullptr ? handle(p(5201, list, 0, 0)) : nullptr; }
+  ProcFn p;
+  void* shell;
+  void* list;
+};
+
+TEST(AnalysisApi, CheckMessagesAsTheHostReadsThem) {
+  in_child([](const zk7host::EntryPoints& e) {
+    Script s(e.p8, "create table t (a number)\n  logging\n  nologging;\n");
+    void* chunk = s.first();
+    CHILD_EQ(e.p8(5336, chunk, 0, 0), 0L, "the check's error fails the parse");
+    std::vector<std::string> texts;
+    for (void* m = handle(e.p8(5308, chunk, 0, 0)); m != nullptr; m = handle(e.p8(5401, m, 0, 0)))
+      texts.push_back(text_of(e.p8, 5412, m) + " | " + std::to_string(e.p8(5415, m, 0, 0)) + " " +
+                      std::to_string(e.p8(5403, m, 0, 0)) + ":" + std::to_string(e.p8(5404, m, 0, 0)) + "-" +
+                      std::to_string(e.p8(5422, m, 0, 0)) + ":" + std::to_string(e.p8(5423, m, 0, 0)));
+    CHILD_EQ(texts.size(), static_cast<size_t>(1), "one message");
+    if (!texts.empty())
+      CHILD_EQ(texts[0],
+               std::string("ERROR line 3, col 3, ending_line 3, ending_col 11: Cannot specify both LOGGING and "
+                           "NOLOGGING | 1 3:3-3:11"),
+               "message");
+  });
+}
+
+TEST(AnalysisApi, ComparisonAndSearchFunctions) {
+  in_child([](const zk7host::EntryPoints& e) {
+    ProcFn p = e.p8;
+    Script s(p, "select a from t where a != 1;\n");
+    Script other(p, "SELECT a FROM t WHERE a ! = 1;\n");
+    void* chunk = s.first();
+    void* chunk2 = other.first();
+    CHILD_EQ(p(5374, chunk, arg("select A from T where a <> 1"), 0), 0L, "<> is another operator");
+    CHILD_EQ(p(5374, chunk, arg("select A from T where a!=1 -- c"), 1), 1L, "comment ignored");
+    CHILD_EQ(p(5374, chunk, arg("select A from T where a!=1 -- c"), 0), 0L, "comment counted");
+    CHILD_EQ(p(5378, chunk, reinterpret_cast<long>(chunk2), 0), 1L, "chunk with chunk");
+    CHILD_EQ(p(5378, chunk, 0, 0), 0L, "chunk with no chunk");
+    void* piece = handle(p(5375, chunk, arg("select a from t where a != 1"), 0));
+    CHILD_EQ(piece != nullptr, true, "piece found by text");
+    CHILD_EQ(p(5379, piece, 0, 0), 0L, "no second piece");
+    void* piece2 = handle(p(5376, chunk, reinterpret_cast<long>(chunk2), 0));
+    CHILD_EQ(piece2 == piece, true, "piece found by chunk");
+    void* other_piece = handle(p(5330, chunk2, 0, 0));
+    CHILD_EQ(handle(p(5377, chunk, reinterpret_cast<long>(other_piece), 0)) == piece, true, "piece found by piece");
+    CHILD_EQ(p(5774, piece, arg("select a from t where a != 1"), 0), 1L, "piece with text");
+    CHILD_EQ(p(5775, piece, reinterpret_cast<long>(other_piece), 0), 1L, "piece with piece");
+    CHILD_EQ(p(5775, piece, 0, 0), 0L, "piece with no piece");
+    // A 16-bit text argument.
+    std::u16string wide = u"select a from t where a != 1";
+    CHILD_EQ(e.p16(5374, chunk, reinterpret_cast<long>(wide.c_str()), 0), 1L, "16-bit text");
+
+    Script block(p, "begin\n  update t set a = 1;\n  update t set a = 1;\nend;\n/\n");
+    void* b = block.first();
+    void* sn = handle(p(5395, b, arg("update t set a = 1"), 0));
+    CHILD_EQ(sn != nullptr, true, "first snippet");
+    void* sn2 = sn != nullptr ? handle(p(5797, sn, 0, 0)) : nullptr;
+    CHILD_EQ(sn2 != nullptr, true, "second snippet");
+    CHILD_EQ(sn2 != nullptr ? p(5797, sn2, 0, 0) : -2, 0L, "no third snippet");
+  });
+}
+
+class ChunkEqualsItsOwnText : public ::testing::TestWithParam<std::string> {
+ protected:
+  // Cuts the script in a fresh library and hands every chunk to `each`.
+  void ForEachChunk(const std::function<void(ProcFn, void*)>& each) {
+    std::string script = zk7host::file_text(GetParam());
+    ASSERT_FALSE(script.empty()) << GetParam();
+    in_child([&](const zk7host::EntryPoints& e) {
+      Script s(e.p8, script);
+      for (void* c = s.first(); c != nullptr; c = handle(e.p8(5301, c, 0, 0))) each(e.p8, c);
+    });
+  }
+};
+
+TEST_P(ChunkEqualsItsOwnText, UnderOptionsZeroAndFourteen) {
+  ForEachChunk([](ProcFn p, void* c) {
+    std::string text = text_of(p, 5321, c);
+    for (long options : {0L, 14L})
+      CHILD_EQ(p(5374, c, arg(text.c_str()), options), 1L, "options " + std::to_string(options) + ": " + text.substr(0, 60));
+  });
+}
+
+// The shape checker accepts every tree the Oracle grammars build: no dump of
+// a test script's chunk holds a shape report.
+TEST_P(ChunkEqualsItsOwnText, AndItsDumpHoldsNoShapeReport) {
+  ForEachChunk([](ProcFn p, void* c) {
+    std::string dump = text_of(p, 5311, c);
+    size_t at = dump.find("==>");
+    CHILD_EQ(at == std::string::npos ? std::string() : dump.substr(at > 200 ? at - 200 : 0, 400), std::string(),
+             "shape report in " + text_of(p, 5321, c).substr(0, 60));
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ChunkEqualsItsOwnText,
+                         ::testing::ValuesIn(zk7host::sql_files({"tests/scripts/oracle/valid", "bench/scripts/oracle"})),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                           return zk7host::script_test_name(info.param);
+                         });
+
+}  // namespace

@@ -1,0 +1,100 @@
+// Helpers of the host tests that cut realistic scripts of one language and
+// deep-parse every chunk: the errors and warnings of a script, the script
+// files of some folders of the source tree, and a test name for a file.
+#ifndef ZK7_TESTS_HOST_REALISTIC_SCRIPTS_H
+#define ZK7_TESTS_HOST_REALISTIC_SCRIPTS_H
+
+#include <dirent.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "fuzz/fuzz_api.h"
+#include "host/host_harness.h"
+
+namespace zk7host {
+
+inline int quiet_messages(const void*, const void*, unsigned int) { return 6; }
+
+inline std::string result_text(ProcFn p, int function, void* handle) {
+  long r = p(function, handle, 0, 0);
+  return r == 0 || r == -1 ? std::string() : std::string(reinterpret_cast<const char*>(r));
+}
+
+inline void* result_handle(ProcFn p, int function, void* handle, long a = 0) {
+  long r = p(function, handle, a, 0);
+  return r == -1 ? nullptr : reinterpret_cast<void*>(r);
+}
+
+// Cuts the script in the language, deep-parses every chunk and returns its
+// errors and warnings, one line each: the message's one-line text, then the
+// chunk's first line for orientation. *chunks (when given) gets the number
+// of chunks.
+inline std::vector<std::string> script_problems(ProcFn p, long language, const std::string& script,
+                                                long* chunks = nullptr) {
+  using namespace zk7fuzz;
+  const long kSevInfo = 3;
+  std::vector<std::string> out;
+  if (chunks != nullptr) *chunks = 0;
+  void* shell = result_handle(p, kCreateShell, nullptr, language);
+  if (shell == nullptr) return {"no shell"};
+  void* list = result_handle(p, kShellInitChunker, shell, reinterpret_cast<long>(script.c_str()));
+  for (void* c = list ? result_handle(p, kListFirstChunk, list) : nullptr; c; c = result_handle(p, kChunkNext, c)) {
+    if (chunks != nullptr) ++*chunks;
+    p(kChunkParse, c, 0, 0);
+    for (void* m = result_handle(p, kChunkFirstMessage, c); m; m = result_handle(p, kMsgNext, m)) {
+      if (p(kMsgSeverity, m, 0, 0) >= kSevInfo) continue;
+      std::string first = result_text(p, kChunkText, c);
+      first = first.substr(0, first.find('\n'));
+      out.push_back(result_text(p, kMsgTextOneLine, m) + "   [in: " + first + "]");
+    }
+  }
+  if (list) p(kListDelete, list, 0, 0);
+  p(kShellDelete, shell, 0, 0);
+  return out;
+}
+
+// The .sql files of the folders (relative to the source tree), as relative
+// paths, each folder's files in name order.
+inline std::vector<std::string> sql_files(const std::vector<const char*>& dirs) {
+  std::vector<std::string> names;
+  for (const char* dir : dirs) {
+    std::vector<std::string> in_dir;
+    if (DIR* d = opendir((std::string(ZK7_SOURCE_DIR) + "/" + dir).c_str())) {
+      while (dirent* e = readdir(d)) {
+        std::string n = e->d_name;
+        if (n.size() > 4 && n.compare(n.size() - 4, 4, ".sql") == 0) in_dir.push_back(std::string(dir) + "/" + n);
+      }
+      closedir(d);
+    }
+    std::sort(in_dir.begin(), in_dir.end());
+    names.insert(names.end(), in_dir.begin(), in_dir.end());
+  }
+  return names;
+}
+
+// The file's text ("" when it cannot be read).
+inline std::string file_text(const std::string& relative_path) {
+  std::ifstream in(std::string(ZK7_SOURCE_DIR) + "/" + relative_path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// A test name for a script path: its base name, "bench_" before the
+// benchmark's scripts, other characters than letters and digits as '_'.
+inline std::string script_test_name(const std::string& path) {
+  std::string n = (path.compare(0, 5, "bench") == 0 ? "bench_" : "") +
+                  path.substr(path.rfind('/') + 1, path.size() - path.rfind('/') - 5);
+  for (char& ch : n)
+    if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return n;
+}
+
+}  // namespace zk7host
+
+#endif  // ZK7_TESTS_HOST_REALISTIC_SCRIPTS_H
