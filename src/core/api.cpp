@@ -10,6 +10,7 @@
 #include "core/diag.h"
 #include "core/dispatch_formatter.h"
 #include "core/dispatch_model.h"
+#include "core/dispatch_parseinfo.h"
 #include "core/dispatch_standin.h"
 #include "core/file_util.h"
 #include "core/handlecheck.h"
@@ -84,6 +85,8 @@ long proc_body(long func, void* handle, long long a, long long b, int width) {
   if (IsModelFunction(static_cast<int>(func))) return Dispatch_model(static_cast<int>(func), handle, a, b, width);
   if (IsFormatterFunction(static_cast<int>(func)))
     return Dispatch_formatter(static_cast<int>(func), handle, a, b, width);
+  if (IsParseInfoFunction(static_cast<int>(func)))
+    return Dispatch_parseinfo(static_cast<int>(func), handle, a, b, width);
   if (IsAnalysisFunction(static_cast<int>(func))) return Dispatch_analysis(static_cast<int>(func), handle, a, b, width);
   if (IsStandinFunction(static_cast<int>(func)))
     return Dispatch_standin(static_cast<int>(func), handle, a, b, width);

@@ -4,8 +4,8 @@
 // text back when the output differs from the input as SQL.
 #include <cstring>
 
+#include "analysis/stream_compare.h"
 #include "core/stats.h"
-#include "formatter/sql_compare_standin.h"
 #include "formatter/tbf.h"
 #include "model/chunk.h"
 #include "model/chunklist.h"
@@ -237,17 +237,34 @@ bool Chunk::VerifyFormattedTextAndUndoWhenBad() {
   _LARGE_INTEGER start;
   QueryPerformanceCounter(&start);
   if (m_type == 291) return true;
-  SqlCompareDifference diff;
-  if (CompareWithSQLAndTerminator_standin(this, m_formatted_text, &diff)) return true;
+  // Options 14: comments compare by content, "$" texts with white-space
+  // runs as one (the comparison ignores the remaining bit).
+  const unsigned int options = 14;
+  const Token* source = nullptr;
+  const Token* formatted = nullptr;
+  int source_kind = 0, formatted_kind = 0;
+  if (CompareWithSQLAndTerminator(m_formatted_text.data(), options, source, formatted, source_kind, formatted_kind))
+    return true;
   String full;
-  if (diff.has_source || diff.has_other) {
+  if (source != nullptr || formatted != nullptr) {
+    String source_text, formatted_text;
+    if (source != nullptr) source_text = String(source->m_text, source->m_textlen);
+    if (formatted != nullptr) formatted_text = String(formatted->m_text, formatted->m_textlen);
     full.printf(
         "SQL Compare difference:\n  SOURCE line %d, column %d, id %d, value '%s'\n  FORMATTED line %d, column %d, id "
         "%d, value '%s'",
-        diff.source_line, diff.source_column, diff.source_id, diff.source_text.data(), diff.other_line,
-        diff.other_column, diff.other_id, diff.other_text.data());
+        source != nullptr ? static_cast<int>(source->m_line) : 0,
+        source != nullptr ? static_cast<int>(source->m_charcol) : 0, source_kind, source_text.data(),
+        formatted != nullptr ? static_cast<int>(formatted->m_line) : 0,
+        formatted != nullptr ? static_cast<int>(formatted->m_charcol) : 0, formatted_kind, formatted_text.data());
   } else {
-    full = "(difference location not found)";
+    // Not comparable token by token (another terminator, more than one
+    // statement, ...): show where the texts part ways.
+    String input(m_text.text, m_text.length);
+    input += FormattedTerminator(m_terminator);
+    CStreamCompare stream;
+    full = stream.FindDifferences(input, m_formatted_text, 5);
+    if (full.IsEmpty()) full = "(difference location not found)";
   }
   Message* message = new Message();
   message->m_text = full;

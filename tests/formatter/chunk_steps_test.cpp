@@ -1,4 +1,4 @@
-// The chunk's formatter steps on real Oracle chunks: unformatted output with
+// The chunk's formatter steps on real Oracle and MySQL chunks: unformatted output with
 // the carried blank lines, the verification that undoes changed SQL, and
 // option loading from several threads.
 #include <gtest/gtest.h>
@@ -82,20 +82,41 @@ TEST(Verification, ChangedSqlIsReportedAndUndone) {
   EXPECT_NE(s(m->m_text).find("value 't2'"), std::string::npos) << s(m->m_text);
   EXPECT_EQ(m->m_severity, ZK7NS::Message::SEV_INFO);
 
-  // Layout and keyword case do not count; a lost terminator does.
+  // Layout and keyword case do not count; a changed literal, a lost or
+  // swallowed terminator and an extra statement do. A token difference names
+  // both tokens; output that cannot be compared token by token gets the
+  // stream comparison's report.
   const struct {
+    unsigned int language;
+    const char* script;
     const char* output;
-    bool equal;
-  } outputs[] = {{"SELECT '%n%s'\n  FROM t;\n", true},
-                 {"select '%N%S' from t;", false},
-                 {"select '%n%s' from t", false},
-                 {"select '%n%s' from t;\nselect 1 from dual;", false}};
+    const char* report;  // part of the message's text; null when accepted
+  } outputs[] = {
+      {10, "select '%n%s' from t;", "SELECT '%n%s'\n  FROM t;\n", nullptr},
+      {10, "select '%n%s' from t;", "select '%N%S' from t;", "FORMATTED line 1, column 8, id "},
+      {10, "select '%n%s' from t;", "select '%n%s' from t", "DIFFERENCE"},
+      {10, "select '%n%s' from t;", "select '%n%s' from t;\nselect 1 from dual;", "DIFFERENCE"},
+      {30, "select a from t # why\n;", "SELECT a\n  FROM t # why\n;\n", nullptr},
+      // A terminator swallowed by a comment: the texts differ only in layout,
+      // so the stream report has no place to show.
+      {30, "select a from t # why\n;", "select a from t # why;", "(difference location not found)"},
+      {30, "select a from t -- why\n;", "select a from t -- why;", "(difference location not found)"},
+  };
   for (const auto& o : outputs) {
-    Script again("select '%n%s' from t;");
+    Script again(o.script, o.language);
     Chunk* c = again.chunks().at(0);
     c->m_current_formatter = &f;
     c->m_formatted_text = o.output;
-    EXPECT_EQ(c->VerifyFormattedTextAndUndoWhenBad(), o.equal) << o.output;
+    EXPECT_EQ(c->VerifyFormattedTextAndUndoWhenBad(), o.report == nullptr) << o.output;
+    if (o.report == nullptr) {
+      EXPECT_EQ(s(c->m_formatted_text), o.output);
+      EXPECT_EQ(c->m_formatting_messages.GetCount(), 0u) << o.output;
+    } else {
+      EXPECT_NE(s(c->m_formatted_text), o.output);
+      ASSERT_EQ(c->m_formatting_messages.GetCount(), 1u) << o.output;
+      std::string text = s(c->m_formatting_messages.GetFirst()->m_text);
+      EXPECT_NE(text.find(o.report), std::string::npos) << o.output << "\n" << text;
+    }
   }
 }
 

@@ -169,6 +169,11 @@ TEST(FormatterApi, ATerminatorIsNeverSwallowedByATrailingComment) {
       {10, "select a from dual -- why\n;", "-- why\n;"},
       {10, "select a from dual -- why\n/", "-- why\n/"},
       {10, "select a from dual /* -- not a line comment */;", "*/;"},
+      // "#" starts a comment only in a MySQL shell, and never inside a string.
+      {10, "select a# from dual;", "a# from dual;"},
+      {30, "select a from dual # why\n;", "# why\n;"},
+      {30, "select a from dual -- why\n;", "-- why\n;"},
+      {30, "select '#' from dual;", "'#' from dual;"},
   };
   in_child([&](ProcFn p) {
     for (const auto& c : cases) {
