@@ -8,6 +8,7 @@
 #include "core/apitrace.h"
 #include "core/app.h"
 #include "core/diag.h"
+#include "core/dispatch_formatter.h"
 #include "core/dispatch_model.h"
 #include "core/dispatch_parseinfo.h"
 #include "core/dispatch_standin.h"
@@ -83,6 +84,8 @@ long internal_test(CApp* app) {
 long proc_body(long func, void* handle, long long a, long long b, int width) {
   CApp* app = pApp;
   if (IsModelFunction(static_cast<int>(func))) return Dispatch_model(static_cast<int>(func), handle, a, b, width);
+  if (IsFormatterFunction(static_cast<int>(func)))
+    return Dispatch_formatter(static_cast<int>(func), handle, a, b, width);
   if (IsParseInfoFunction(static_cast<int>(func)))
     return Dispatch_parseinfo(static_cast<int>(func), handle, a, b, width);
   if (IsXPathFunction(static_cast<int>(func))) return Dispatch_xpath(static_cast<int>(func), handle, a, b, width);

@@ -14,6 +14,7 @@
 #include "core/apitrace.h"
 #include "core/diag.h"
 #include "core/dispatch_standin.h"
+#include "formatter/tbf.h"
 #include "parseinfo/pi_names.h"
 #include "model/shell.h"
 #include "core/file_util.h"
@@ -71,11 +72,11 @@ CApp::CApp()
       m_pi_statements(nullptr) {
   m_in_testmode = false;
   Init();
-  InitZkf_standin(this);
+  InitZkf();
 }
 
 CApp::~CApp() {
-  TermZkf_standin(this);
+  TermZkf();
   ResetUnimplementedParseInfo();
   // Through the common deletion, so that the runtime checker's registry
   // never keeps the address of freed memory.

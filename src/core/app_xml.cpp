@@ -8,6 +8,11 @@
 #include "core/app.h"
 #include "core/dispatch_standin.h"
 #include "core/file_util.h"
+#include "formatter/tbf.h"
+#include "model/chunk.h"
+#include "model/chunklist.h"
+#include "model/message.h"
+#include "model/shell.h"
 #include "core/text_width.h"
 #include "rusk/rk_lock.h"
 #include "rusk/rk_string.h"
@@ -75,17 +80,95 @@ std::string CApp::ProcessXml8(const char* command, unsigned long size) {
     return std::string(answer.GetText().data());
   }
   if (cmd != "format" && cmd != "parseinfo") return ProcessXmlError(id, "Invalid command", cmd, "");
+  Formatter* formatter = BuiltinFormatter();
+  if (cmd == "format" && formatter != nullptr) formatter->LoadXmlOptions(doc.ReadXml(String("FORMATTER_OPTIONS")), 0);
   std::string language = read_element(doc, "LANGUAGE", "", 98);
   unsigned int lang = 0;
   for (const LanguageName& l : kLanguages) {
     if (language == l.name) lang = l.id;
   }
   if (lang == 0) return ProcessXmlError(id, "Invalid language", cmd, language);
-  void* shell = CreateShell_standin(lang, true);
-  // Shell settings, cutting, formatting and parse info belong to the
-  // document model; until it exists no shell is made and the command stops.
-  (void)shell;
-  return ProcessXmlError(id, "Cannot create shell", cmd, language);
+  std::string script = read_element(doc, "TEXT", "", text.size() > 2 ? text.size() - 2 : 0);
+  if (cmd == "parseinfo") {
+    // Parse-info trees are not in the library yet: the command stops here.
+    void* none = CreateShell_standin(lang, true);
+    (void)none;
+    return ProcessXmlError(id, "Cannot create shell", cmd, language);
+  }
+  Shell* shell = CApp::CreateShell(lang, true);
+  if (shell == nullptr) return ProcessXmlError(id, "Cannot create shell", cmd, language);
+  std::string terminator = read_element(doc, "CHUNK_TERMINATOR", "", 98);
+  if (!terminator.empty()) shell->m_terminator = String(terminator.substr(0, 100).c_str());
+  std::string prefix = read_element(doc, "PARAMETER_MARKER_PREFIX", "", 98);
+  if (!prefix.empty()) shell->m_param_marker_prefix = String(prefix.c_str(), 1);
+  std::string suffix = read_element(doc, "PARAMETER_MARKER_SUFFIX", "", 98);
+  if (!suffix.empty()) shell->m_param_marker_suffix = String(suffix.c_str(), 1);
+  std::string escape = read_element(doc, "PARAMETER_MARKER_ESCAPE", "", 98);
+  if (!escape.empty()) shell->m_param_marker_escape = String(escape.c_str(), 1);
+  shell->m_double_quoted_identifier = read_element(doc, "DOUBLE_QUOTED_IDENTIFIER", "false", 98) == "true";
+  shell->m_decimal_point_is_comma = read_element(doc, "DECIMAL_POINT_IS_COMMA", "false", 98) == "true";
+  std::string delimiter = read_element(doc, "STRING_DELIMITER", "", 98);
+  if (delimiter == "'" || delimiter == "\"")
+    shell->m_string_delimiter = String(delimiter.c_str());
+  else if (!delimiter.empty())
+    ApiTrace::Instance()->Warning("Invalid arguments for this API: expecting ' or \", got %s", delimiter.c_str());
+  std::string trace = read_element(doc, "TRACE", "", 98);
+  std::string trace_path = read_element(doc, "TRACE_PATH", "", 98);
+  bool tracing = (!trace.empty() && trace[0] == '1') || String(trace.c_str()).IsCIEqual("on");
+  std::string cause = "XmlProcessor ID '" + id + "'";
+  if (tracing) {
+    ApiTrace::Instance()->EnableConfined(trace_path.c_str(), 1, cause);
+    String input(text.c_str());
+    input.StripTrailingWhitespace();
+    long lead = input.LengthEntirelyOf(" \t\r\n");
+    if (lead > 0) input = input.Mid(lead, input.length() - static_cast<unsigned long>(lead));
+    ApiTrace::Instance()->Note("*** INPUT ID '" + id + "' ***\n" + std::string(input.data(), input.length()));
+  }
+  std::string messages, data;
+  ChunkList* list = shell->SeparateChunks(0, script.c_str(), 0);
+  for (Chunk* chunk = list != nullptr ? list->GetFirstChunk() : nullptr; chunk != nullptr;
+       chunk = chunk->GetNextChunk()) {
+    FormatterLock();
+    chunk->Format(formatter);
+    FormatterUnlock();
+    chunk->VerifyFormattedTextAndUndoWhenBad();
+    chunk->AddFormattingMessagesToAllChain();
+    String escaped = chunk->m_formatted_text.EncodedAsXMLElement(false);
+    data.append(escaped.data(), escaped.length());
+    for (Message* m = chunk->m_all_messages.GetFirst(); m != nullptr; m = m->GetNext(1)) {
+      if (m->GetSeverity() == Message::SEV_TEST && !InTestMode()) continue;
+      CXmlDoc one;
+      m->PrintToCXmlDoc(one);
+      one.Close();
+      messages.append(one.GetText().data(), one.GetText().length());
+    }
+  }
+  if (list != nullptr) list->Delete();
+  shell->Delete();
+  CXmlDoc answer;
+  answer.NewElement("ZK7_OUTPUT");
+  answer.AddTextElement("SUCCESS", "true", true);
+  answer.AddTextElement("COMMAND", cmd.c_str(), true);
+  answer.AddTextElement("ID", id.c_str(), true);
+  answer.AddTextElement("LANGUAGE", language.c_str(), true);
+  if (!messages.empty()) {
+    answer.NewElement("MESSAGES");
+    answer.AddXmlText(String(messages.c_str(), static_cast<unsigned long>(messages.size())));
+    answer.EndElement();
+  }
+  if (!data.empty()) {
+    answer.NewElement("DATA");
+    answer.AddXmlText(String(data.c_str(), static_cast<unsigned long>(data.size())));
+    answer.EndElement();
+  }
+  answer.AddTextElement("ZK7_VERSION", GetFullVersion().c_str(), true);
+  answer.Close();
+  std::string out(answer.GetText().data(), answer.GetText().length());
+  if (tracing) {
+    ApiTrace::Instance()->Note("*** OUTPUT ID '" + id + "' ***\n" + out);
+    ApiTrace::Instance()->EnableConfined(trace_path.c_str(), 0, cause);
+  }
+  return out;
 }
 
 const std::string& CApp::ProcessXml(int width, const char* command, unsigned long size) {

@@ -2,16 +2,17 @@
 // that are not built yet (see dispatch_standin.h). The document model's
 // functions (shells, chunk lists, chunks, messages, tokens, tokenizers,
 // nodes, pieces, snippets) are answered by dispatch_model.cpp; what stays
-// here are only the cases of later subsystems: the formatter and code
-// analysis results and advice (SQL search and comparison are answered by
-// analysis/analysis_api.cpp); the catalogue's functions are handed on to
-// src/xspecs. Replace case by case as those land.
+// here are only the cases of later subsystems: code-analysis results and
+// advice (SQL search and comparison are answered by analysis/analysis_api.cpp,
+// the formatter by dispatch_formatter.cpp); the catalogue's functions are
+// handed on to src/xspecs. Replace case by case as those land.
 #include "core/dispatch_standin.h"
 
 #include <cstdio>
 
 #include "analysis/analysis_api.h"
 #include "core/api_table.h"
+#include "core/dispatch_formatter.h"
 #include "core/dispatch_model.h"
 #include "core/dispatch_parseinfo.h"
 #include "core/dispatch_xpath.h"
@@ -28,8 +29,6 @@ namespace {
 bool is_standin_global(int f) {
   switch (f) {
     case 5053: case 5054:  // catalogue usage
-    case 5033: case 5051: case 5090: case 5091: case 5092: case 5093: case 5094:
-    case 5453: case 5454:  // built-in formatter and its constants
       return true;
     default:
       return false;
@@ -55,7 +54,7 @@ bool IsStandinFunction(int function) {
   if (expected == HT_NULL) return is_standin_global(function);
   if (expected == HT_GUI) return false;
   return !is_constant(function) && !IsModelFunction(function) && !IsAnalysisFunction(function) &&
-         !IsParseInfoFunction(function) && !IsXPathFunction(function);
+         !IsParseInfoFunction(function) && !IsXPathFunction(function) && !IsFormatterFunction(function);
 }
 
 // The chunk-list cases live in dispatch_model.cpp: there 5027
@@ -72,8 +71,6 @@ long Dispatch_standin(int function, void* handle, long long a, long long b, int 
 }
 
 void ReleaseSubsystemTables_standin() { ReleaseCatalogue(); }
-void InitZkf_standin(CApp* app) { (void)app; }
-void TermZkf_standin(CApp* app) { (void)app; }
 
 
 void* CreateShell_standin(unsigned int language, bool utf8) {

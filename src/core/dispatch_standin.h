@@ -1,10 +1,10 @@
 // TEMPORARY STAND-IN LAYER. The single place where the application core
 // reaches objects of later subsystems that are not built yet: code-analysis
-// results and advice, the catalogue and the formatter. The document model's
-// functions are wired in dispatch_model.cpp, parse-info elements and
-// attributes in dispatch_parseinfo.cpp, XPath and parse-info items in
-// dispatch_xpath.cpp, SQL comparison and search in analysis/analysis_api.cpp.
-// Every function here gives that
+// results and advice, and the catalogue. The document model's functions are
+// wired in dispatch_model.cpp, parse-info elements and attributes in
+// dispatch_parseinfo.cpp, XPath and parse-info items in dispatch_xpath.cpp,
+// SQL comparison and search in analysis/analysis_api.cpp, the formatter in
+// dispatch_formatter.cpp. Every function here gives that
 // subsystem's neutral answer; each is replaced when its subsystem lands, and
 // nothing else in the core needs to change.
 #ifndef ZK7_CORE_DISPATCH_STANDIN_H
@@ -25,13 +25,9 @@ bool IsStandinFunction(int function);
 // Clean-up of the catalogue lists.
 void ReleaseSubsystemTables_standin();
 
-// The application object's built-in formatter.
-void InitZkf_standin(CApp* app);
-void TermZkf_standin(CApp* app);
-
-// Shells for the XML command protocol: null while the formatter and the
-// parse-info trees that its commands run on are not in the library, so a
-// command stops at the shell with its error answer.
+// Shells for the XML command "parseinfo": null while the parse-info trees
+// it runs on are not in the library, so the command stops at the shell
+// with its error answer.
 void* CreateShell_standin(unsigned int language, bool utf8);
 
 // The owner shown in brackets after a handle of a later subsystem's object

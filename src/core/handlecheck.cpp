@@ -2,6 +2,8 @@
 // its log and message box, the live-handle report and the call statistics.
 #include "core/handlecheck.h"
 
+#include "formatter/tbf.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -85,6 +87,9 @@ void RuntimeChecker::Setup(const char* path, unsigned int on) {
   if (m_active) __atomic_store_n(&m_ever_active, true, __ATOMIC_RELEASE);
   m_log_path = path != nullptr ? std::string(path) : std::string();
   if (m_active) MyMessageBox("Runtime Checker ACTIVE", "Runtime checker", 0);
+  // The application's built-in formatter is a handle the host may hold.
+  Formatter* builtin = BuiltinFormatter();
+  if (m_active && builtin != nullptr && !Exists(builtin, HT_FMT)) Add(builtin, HT_FMT);
 }
 
 void RuntimeChecker::Add(void* object, unsigned int type) {

@@ -6,6 +6,7 @@
 #include "core/apitrace.h"
 #include "core/app.h"
 #include "core/dispatch_standin.h"
+#include "formatter/tbf.h"
 #include "core/file_util.h"
 #include "core/guard.h"
 #include "core/handlecheck.h"
@@ -181,7 +182,15 @@ long ZK7_proc(int func, void* handle, long long a, long long b, int width) {
   long long t1 = PerfCounterNow();
   if (__atomic_load_n(&pApp, __ATOMIC_ACQUIRE) != nullptr) CTimings::FindInstance()->AddApiCall(func, t1 - t0);
   // 13. Result trace.
-  if (traced) trace->ProcTraceB(static_cast<unsigned int>(func), t0, t1, result, false, width, std::string());
+  if (traced) {
+    // A format call's entry carries the status text of the formatter used.
+    std::string info;
+    if (func == 5314) {
+      Formatter* f = a != 0 ? reinterpret_cast<Formatter*>(a) : BuiltinFormatter();
+      if (f != nullptr) info.assign(f->m_status.data(), f->m_status.length());
+    }
+    trace->ProcTraceB(static_cast<unsigned int>(func), t0, t1, result, false, width, info);
+  }
   return result;
 }
 

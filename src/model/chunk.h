@@ -9,7 +9,7 @@
 
 #include "analysis/ast_check_event.h"
 #include "core/guard.h"
-#include "model/chunk_services_standin.h"
+#include "model/model_services.h"
 #include "rusk/rk_dllinks.h"
 #include "rusk/rk_list.h"
 #include "rusk/rk_string.h"
@@ -33,6 +33,7 @@ class Node;
 class Message;
 class Piece;
 class Snippet;
+class Formatter;
 class Pit;
 class PiElem;
 class PiAttr;
@@ -217,10 +218,20 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
 
   // ---- formatting hooks and offset maps
   bool IsFormattableStatement() const;
-  void Format(Formatter_standin* formatter);
-  void Wrap(Formatter_standin* formatter);
-  String& ApiFormat(Formatter_standin* formatter, int width);
-  String& ApiWrap(Formatter_standin* formatter, int width);
+  void Format(Formatter* formatter);
+  // Formatter steps: engine run, fallback wrapper, terminators, unformatted
+  // output with the carried blank lines, verification and undo.
+  int format_by_zkf();
+  bool changed_by_wrapping();
+  String FormattedTerminator(const String& terminator) const;
+  static bool TerminatorNeedsTrailingNewline(const String& terminator);
+  String Unformatted(String text, const String& terminator);
+  bool VerifyFormattedTextAndUndoWhenBad();
+  bool HaveFormatterTimeout() const { return false; }
+  void compute_formatter_deadline() {}
+  void Wrap(Formatter* formatter);
+  String& ApiFormat(Formatter* formatter, int width);
+  String& ApiWrap(Formatter* formatter, int width);
   unsigned long GetSourceOffsetInput2Formatted(unsigned long offset);
   unsigned long GetSourceOffsetFormatted2Input(unsigned long offset);
   void ComputeCharColSizeOffset(const Token* token, unsigned long* charcol, unsigned long* charsize,
@@ -333,7 +344,7 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   String m_formatted_text;
   int m_formatting_page_count;
   String m_converted_formatted_text;
-  Formatter_standin* m_current_formatter;
+  Formatter* m_current_formatter;
   unsigned int m_zkf_status;
   bool m_zkf_bulkcopy;
   String m_zkf_text;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "formatter/tbf.h"
 #include "model/chunk.h"
 #include "model/chunklist.h"
 #include "model/chunktype_names.h"
@@ -50,7 +51,7 @@ bool Chunk::IsFormattableStatement() const {
   return m_type < 2 || m_type > 5;
 }
 
-void Chunk::Format(Formatter_standin* formatter) {
+void Chunk::Format(Formatter* formatter) {
   m_current_formatter = formatter;
   if (m_formatted_before)
     DeleteHeap();
@@ -60,15 +61,15 @@ void Chunk::Format(Formatter_standin* formatter) {
   m_input2formatted.Reset();
   m_formatted2input.Reset();
   if (!IsFormattableStatement()) {
-    if (formatter != nullptr) formatter->SetStatusText("not_formattable;");
+    if (formatter != nullptr) formatter->m_status = "not_formattable;";
     String text(m_text.text, m_text.length);
-    m_formatted_text = formatter_Unformatted_standin(this, text, m_terminator);
+    m_formatted_text = Unformatted(text, m_terminator);
     return;
   }
-  int code = formatter_FormatByZkf_standin(this);
-  if (formatter != nullptr) formatter->SetStatusText(status_name(code));
+  int code = format_by_zkf();
+  if (formatter != nullptr) formatter->m_status = status_name(code);
   if (code != 200 && code != 201 && m_type != CHUNKTYPE_SQLPLUS) {
-    bool wrapped = formatter_ChangedByWrapping_standin(this);
+    bool wrapped = changed_by_wrapping();
     Message* message = new Message();
     message->m_text = Message::Lookup(wrapped ? MSGTXT_NOT_FORMATTED_WRAPPED : MSGTXT_NOT_FORMATTED);
     message->m_onelinetext = WithLineFeedsAsBlanks(message->m_text);
@@ -76,13 +77,12 @@ void Chunk::Format(Formatter_standin* formatter) {
     message->m_type = Message::TYPE_FORMATTER;
     message->m_source = "formatter";
     m_formatting_messages.AddTail(message);
-    if (wrapped && formatter != nullptr) formatter->AppendStatusText(", wrapped");
+    if (wrapped && formatter != nullptr) formatter->m_status += ", wrapped";
   }
   if (formatter == nullptr) return;
-  if (formatter->OptionTagsChanged()) formatter->UpdateConstants();
-  if (formatter->IsV4Defined("V5") && formatter->IsV4Defined("V45_insert_tabs") &&
-      strcmp(formatter->GetV4Value("V45_insert_tabs"), "1") == 0) {
-    long w = formatter->IsV4Defined("V45_output_tabs") ? atol(formatter->GetV4Value("V45_output_tabs")) : 1;
+  TplConstants* constants = formatter->GetTplConstants();
+  if (constants->IsV4Defined("V5") && constants->GetV4Value("V45_insert_tabs") == "1") {
+    long w = constants->GetV4Value("V45_output_tabs").AsInt();
     if (w < 1) w = 1;
     m_formatted_text = BlanksToTabs(m_formatted_text, static_cast<unsigned long>(w), EightBitIsUTF8());
   }
@@ -180,27 +180,27 @@ String Chunk::BlanksToTabs(const String& text, unsigned long w, bool utf8) {
   return out;
 }
 
-void Chunk::Wrap(Formatter_standin* formatter) {
+void Chunk::Wrap(Formatter* formatter) {
   m_current_formatter = formatter;
   remove_messages(m_formatting_messages);
   if (IsFormattableStatement()) {
     m_formatted_text = String(m_text.text, m_text.length);
-    if (formatter_ChangedByWrapping_standin(this) && formatter != nullptr) formatter->AppendStatusText(", wrapped");
+    if (changed_by_wrapping() && formatter != nullptr) formatter->m_status += ", wrapped";
   } else {
     m_formatted_text = String(m_text.text, m_text.length);
     m_formatted_text.add_char('\n');
   }
 }
 
-String& Chunk::ApiFormat(Formatter_standin* formatter, int width) {
-  Formatter_standin* f = formatter != nullptr ? formatter : app_BuiltinFormatter_standin();
-  if (f != nullptr) f->SetStatusText("");
+String& Chunk::ApiFormat(Formatter* formatter, int width) {
+  Formatter* f = formatter != nullptr ? formatter : BuiltinFormatter();
+  if (f != nullptr) f->m_status = "";
   ZK7NSRK::fmt_api_lock.lock();
   Format(f);
   ZK7NSRK::fmt_api_lock.unlock();
   int saved = m_state.m_state;
   m_state.m_state = 1;
-  formatter_VerifyFormattedTextAndUndoWhenBad_standin(this);
+  VerifyFormattedTextAndUndoWhenBad();
   m_state.m_state = saved;
   AddFormattingMessagesToAllChain();
   if (width == 16 || width == 32) {
@@ -212,11 +212,11 @@ String& Chunk::ApiFormat(Formatter_standin* formatter, int width) {
   return m_formatted_text;
 }
 
-String& Chunk::ApiWrap(Formatter_standin* formatter, int width) {
-  Formatter_standin* f = formatter != nullptr ? formatter : app_BuiltinFormatter_standin();
-  if (f != nullptr) f->SetStatusText("");
+String& Chunk::ApiWrap(Formatter* formatter, int width) {
+  Formatter* f = formatter != nullptr ? formatter : BuiltinFormatter();
+  if (f != nullptr) f->m_status = "";
   Wrap(f);
-  formatter_VerifyFormattedTextAndUndoWhenBad_standin(this);
+  VerifyFormattedTextAndUndoWhenBad();
   AddFormattingMessagesToAllChain();
   if (width == 16 || width == 32) {
     bool error = false;

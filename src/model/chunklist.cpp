@@ -43,6 +43,8 @@ void ChunkList::init_empty() {
   m_embedded_start_as_comment = false;
   m_fmt_blank_flag = true;
   for (unsigned int& n : m_fmt_blank_numbers) n = 0;
+  m_fmt_blank_saved_flag = true;
+  for (unsigned int& n : m_fmt_blank_saved) n = 0;
 }
 
 ChunkList::ChunkList(int) : CGuard<ZK7NSRK::CRoot>(HT_CLS) {
@@ -162,7 +164,7 @@ void ChunkList::copy_shell_defaults(Shell* shell) {
   m_sqlplus_version = shell->m_sqlplus_version;
   m_sqlplus_define = shell->m_sqlplus_define;
   m_embedded_start_as_comment = shell->m_embedded_start_as_comment;
-  app_LoadFormatterOptionsIfFilenameSet_standin();
+  if (Formatter* builtin = BuiltinFormatter()) builtin->LoadOptionsIfFilenameSet();
 }
 
 AnyParser* ChunkList::CreateSeparatorParser() {

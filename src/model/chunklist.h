@@ -6,7 +6,7 @@
 #define ZK7_MODEL_CHUNKLIST_H
 
 #include "core/guard.h"
-#include "model/chunk_services_standin.h"
+#include "formatter/tbf.h"
 #include "model/parser_factory.h"
 #include "rusk/rk_dllinks.h"
 #include "rusk/rk_regexp.h"
@@ -115,8 +115,11 @@ class ChunkList : public CGuard<ZK7NSRK::CRoot> {
   char m_sqlplus_define;
   bool m_embedded_start_as_comment;
   // Formatter blank-line state carried from chunk to chunk.
+  // minimum, last line, written, limit; and the copy saved before a run.
   bool m_fmt_blank_flag;
   unsigned int m_fmt_blank_numbers[4];
+  bool m_fmt_blank_saved_flag;
+  unsigned int m_fmt_blank_saved[4];
 
  private:
   void init_empty();

@@ -4,7 +4,6 @@
 #include <new>
 
 #include "model/chunk.h"
-#include "model/chunk_services_standin.h"
 #include "model/chunklist.h"
 #include "model/kind_names.h"
 #include "model/tokenizer.h"

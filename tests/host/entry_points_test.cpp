@@ -259,9 +259,10 @@ TEST(EntryPoints, ReportADeletedHandleWhileTheRuntimeCheckerKeepsItsMemory) {
     CHILD_EXPECT(text.find("API Guard : Function 5074") != std::string::npos);
     struct stat st;
     CHILD_EXPECT(stat(log.c_str(), &st) == 0 && (st.st_mode & 077) == 0);
-    // The probe lists nothing of the deleted dialog.
+    // The probe lists nothing of the deleted dialog; the one other object is
+    // the application's built-in formatter.
     std::string probe = text_of(lib.call(0, 5020), 0);
-    CHILD_EXPECT(probe.find("0 other objects") != std::string::npos);
+    CHILD_EXPECT(probe.find("\n1 other objects") != std::string::npos);
     // A dialog left open when the application object goes is deleted with
     // it: the registry keeps no freed address for the probe to read.
     long second = lib.call(0, 5040);
@@ -269,7 +270,7 @@ TEST(EntryPoints, ReportADeletedHandleWhileTheRuntimeCheckerKeepsItsMemory) {
     lib.call(0, 5099);
     probe = text_of(lib.call(0, 5020), 0);
     CHILD_EXPECT(probe.find("optgui") == std::string::npos);
-    CHILD_EXPECT(probe.find("0 other objects") != std::string::npos);
+    CHILD_EXPECT(probe.find("\n1 other objects") != std::string::npos);
     (void)second;
   });
 }

@@ -2,6 +2,8 @@
 // formatted text, blanks turned into tabs and formattability.
 #include <gtest/gtest.h>
 
+#include "formatter/tbf.h"
+
 #include <cstring>
 #include <string>
 
@@ -137,43 +139,35 @@ TEST(ChunkFormatting, UnformattableChunkKeepsItsTextWithoutMessage) {
   Fixture f(30, false, "help;");
   f.chunk->m_type = 176;
   String& out = f.chunk->ApiFormat(nullptr, 0);
-  EXPECT_STREQ(out, "help;\n");
+  // Unformatted output: a ";" terminator follows the text on its line.
+  EXPECT_STREQ(out, "help;");
   EXPECT_TRUE(f.chunk->m_formatting_messages.IsEmpty());
 }
 
-TEST(ChunkFormatting, WrapOfUnformattableChunkAppendsALineFeed) {
+TEST(ChunkFormatting, WrapOfUnformattableChunkKeepsItsTerminator) {
   Fixture f(30, false, "help;");
   f.chunk->m_type = 176;
-  EXPECT_STREQ(f.chunk->ApiWrap(nullptr, 0), "help\n");
+  // The wrap leaves the terminator out; the verification then finds the
+  // output different from the statement and puts the unformatted text back.
+  EXPECT_STREQ(f.chunk->ApiWrap(nullptr, 0), "help;");
 }
 
 }  // namespace
 
 namespace {
 
-// Keeps the status text and answers the template constants it was given.
-class TestFormatter : public ZK7NS::Formatter_standin {
- public:
-  void SetStatusText(const char* text) override { status = text; }
-  void AppendStatusText(const char* text) override { status += text; }
-  bool IsV4Defined(const char* name) const override {
-    return strcmp(name, "V5") == 0 || strcmp(name, "V45_insert_tabs") == 0;
-  }
-  const char* GetV4Value(const char* name) const override { return strcmp(name, "V5") == 0 ? "1" : "1"; }
-  bool OptionTagsChanged() const override { return changed; }
-  void UpdateConstants() override { ++updates; }
-  std::string status;
-  bool changed = true;
-  int updates = 0;
-};
+bool not_formatted_status(const ZK7NS::String& status) {
+  return status == "cannot_be_deep_parsed" || status == "no_AST_created" || status == "no_match";
+}
 
 TEST(ChunkFormatting, EngineFailureAddsTheNoteExceptOnSqlPlusChunks) {
   Fixture f(10, false, "select 1;");
-  TestFormatter fmt;
+  ZK7NS::Formatter fmt;
   f.chunk->ApiFormat(&fmt, 0);
-  // The engine is not in the library yet: it reports "no_AST_created".
-  EXPECT_EQ(fmt.status, "no_AST_created");
-  EXPECT_EQ(fmt.updates, 1);
+  // Without a layout engine nothing is laid out.
+  EXPECT_TRUE(not_formatted_status(fmt.m_status)) << fmt.m_status.data();
+  // The options' constants were brought up to date.
+  EXPECT_FALSE(fmt.m_optionTags->m_changed);
   ASSERT_EQ(f.chunk->m_formatting_messages.GetCount(), 1u);
   Message* m = f.chunk->m_formatting_messages.GetFirst();
   EXPECT_STREQ(m->m_text, "Text not formatted");
@@ -188,16 +182,16 @@ TEST(ChunkFormatting, EngineFailureAddsTheNoteExceptOnSqlPlusChunks) {
   Fixture g(10, false, "set echo on;");
   g.chunk->m_type = CHUNKTYPE_SQLPLUS;
   g.chunk->ApiFormat(&fmt, 0);
-  EXPECT_EQ(fmt.status, "no_AST_created");
+  EXPECT_TRUE(not_formatted_status(fmt.m_status)) << fmt.m_status.data();
   EXPECT_TRUE(g.chunk->m_formatting_messages.IsEmpty());
 }
 
 TEST(ChunkFormatting, UnformattableStatusText) {
   Fixture f(30, false, "help;");
   f.chunk->m_type = 176;
-  TestFormatter fmt;
+  ZK7NS::Formatter fmt;
   f.chunk->ApiFormat(&fmt, 0);
-  EXPECT_EQ(fmt.status, "not_formattable;");
+  EXPECT_STREQ(fmt.m_status, "not_formattable;");
 }
 
 }  // namespace

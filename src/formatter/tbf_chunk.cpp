@@ -1,0 +1,288 @@
+// The chunk's formatting steps around the layout engine: terminator output,
+// unformatted output with the blank lines carried from chunk to chunk, the
+// fallback line wrapper, and the verification that puts the unformatted
+// text back when the output differs from the input as SQL.
+#include <cstring>
+
+#include "analysis/stream_compare.h"
+#include "core/stats.h"
+#include "formatter/tbf.h"
+#include "model/chunk.h"
+#include "model/chunklist.h"
+#include "model/message.h"
+#include "model/token.h"
+#include "rusk/rk_sys.h"
+
+namespace ZK7NS {
+
+namespace {
+
+const char* newline_of(const Chunk* chunk) {
+  return chunk->m_current_formatter != nullptr ? chunk->m_current_formatter->NewlineText() : "\n";
+}
+
+int mode_of(const Chunk* chunk) {
+  return chunk->m_current_formatter != nullptr ? chunk->m_current_formatter->m_newlineMode : 0;
+}
+
+// Every line end (CR LF, LF or a lone CR) becomes `nl`.
+String convert_line_ends(const String& text, const char* nl) {
+  String out;
+  const char* s = text.data();
+  unsigned long n = text.length();
+  for (unsigned long i = 0; i < n; ++i) {
+    if (s[i] == '\r') {
+      if (i + 1 < n && s[i + 1] == '\n') ++i;
+      out += nl;
+    } else if (s[i] == '\n') {
+      out += nl;
+    } else {
+      out.add_char(s[i]);
+    }
+  }
+  return out;
+}
+
+// Whether the text's last line ends inside a dash (or, for MySQL, hash)
+// comment: a terminator written after it on the same line would be taken
+// into the comment.
+bool ends_in_line_comment(const String& text, bool hash_comments) {
+  const char* s = text.data();
+  unsigned long n = text.length();
+  bool in_line_comment = false;
+  for (unsigned long i = 0; i < n; ++i) {
+    char c = s[i];
+    if (in_line_comment) {
+      if (c == '\n' || c == '\r') in_line_comment = false;
+      continue;
+    }
+    if (c == '\'' || c == '"' || c == '`') {
+      unsigned long j = i + 1;
+      while (j < n && s[j] != c) ++j;
+      i = j;
+    } else if (c == '/' && i + 1 < n && s[i + 1] == '*') {
+      unsigned long j = i + 2;
+      while (j + 1 < n && !(s[j] == '*' && s[j + 1] == '/')) ++j;
+      i = j + 1;
+    } else if (c == '-' && i + 1 < n && s[i + 1] == '-') {
+      in_line_comment = true;
+      ++i;
+    } else if (c == '#' && hash_comments) {
+      in_line_comment = true;
+    }
+  }
+  return in_line_comment;
+}
+
+bool is_continuation_keyword(const Token* t) {
+  static const char* const kWords[] = {"AND",    "BEGIN", "CASE",   "COMMIT", "CONNECT", "DECLARE", "DELETE",
+                                       "DROP",   "END",   "ELSE",   "FROM",   "HAVING",  "IF",      "INTO",
+                                       "INSERT", "LOOP",  "MERGE",  "ORDER",  "ROLLBACK", "SELECT", "SET",
+                                       "THEN",   "UPDATE", "VALUE", "VALUES", "WHILE",   "WHERE"};
+  if (t->m_id < 20001 || t->m_id > 39999 || t->m_text == nullptr) return false;
+  char word[21];
+  unsigned long n = t->m_textlen < 20 ? t->m_textlen : 20;
+  for (unsigned long i = 0; i < n; ++i) {
+    char c = t->m_text[i];
+    word[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  }
+  word[n] = 0;
+  for (const char* w : kWords)
+    if (strcmp(w, word) == 0) return true;
+  return false;
+}
+
+}  // namespace
+
+bool Chunk::TerminatorNeedsTrailingNewline(const String& terminator) {
+  if (terminator.IsEmpty()) return false;
+  unsigned char first = static_cast<unsigned char>(terminator.data()[0]);
+  bool alpha = (first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z');
+  return alpha || terminator == "/" || terminator.length() > 1;
+}
+
+String Chunk::FormattedTerminator(const String& terminator) const {
+  if (terminator.IsEmpty()) return String();
+  if (!TerminatorNeedsTrailingNewline(terminator)) return terminator;
+  String out(newline_of(this));
+  out += terminator;
+  return out;
+}
+
+String Chunk::Unformatted(String text, const String& terminator) {
+  ChunkList* list = m_chunklist;
+  unsigned int dummy[4] = {0, 0, 0, 0};
+  unsigned int* r = list != nullptr ? list->m_fmt_blank_numbers : dummy;
+  int minimum = static_cast<int>(r[0]);
+  int last_line = static_cast<int>(r[1]);
+  int written = static_cast<int>(r[2]);
+  unsigned int limit = r[3];
+  const char* nl = newline_of(this);
+
+  long a = last_line != 0 ? static_cast<long>(m_start_line) - last_line : 0;
+  long n = a > minimum ? a : minimum;
+  if (n < 0 || static_cast<unsigned long>(n) > limit) n = static_cast<long>(limit);
+  n -= written;
+  String out;
+  for (long i = 0; i < n; ++i) out += nl;
+
+  text.RTrim("\r\n\t ");
+  if (mode_of(this) != 0) text = convert_line_ends(text, nl);
+  out += text;
+
+  String lead = text;
+  long skip = lead.LengthEntirelyOf("\r\n\t ");
+  String p = lead.Mid(skip > 0 ? skip : 0, 2);
+  bool dash_or_hash = p == "--" || (p.length() > 0 && p.data()[0] == '#');
+  written = 0;
+  if (!terminator.IsEmpty()) {
+    String formatted = FormattedTerminator(terminator);
+    bool comment_at_end = dash_or_hash || ends_in_line_comment(text, GetLanguage() == 30);
+    if (comment_at_end && formatted.FindOneOf("\r\n") < 0) {
+      out += nl;
+      ++written;
+    }
+    last_line = static_cast<int>(m_start_line + text.TallyNewlines());
+    out += formatted;
+    if (TerminatorNeedsTrailingNewline(terminator)) {
+      out += nl;
+      ++written;
+    }
+  } else {
+    out += nl;
+    if (p == "--" || p == "#")
+      last_line = static_cast<int>(m_start_line);
+    else
+      last_line = static_cast<int>(m_start_line + text.TallyNewlines());
+    ++written;
+  }
+  TplConstants* constants = m_current_formatter != nullptr ? m_current_formatter->GetTplConstants() : nullptr;
+  if (constants != nullptr && constants->IsV4Defined("V45_limit_blank_lines")) {
+    long l = 1L + constants->GetV4Value("V45_consecutive_blank_line_limit").AsInt();
+    limit = l < 0 ? 0u : static_cast<unsigned int>(l);
+  } else {
+    limit = 1;
+  }
+  r[0] = 1;
+  r[1] = static_cast<unsigned int>(last_line);
+  r[2] = static_cast<unsigned int>(written);
+  r[3] = limit;
+  return out;
+}
+
+bool Chunk::changed_by_wrapping() {
+  TplConstants* constants = m_current_formatter != nullptr ? m_current_formatter->GetTplConstants() : nullptr;
+  long margin = constants != nullptr ? constants->GetV4Value("V45_right_margin").AsInt() : 0;
+  long indent = constants != nullptr ? constants->GetV4Value("V45_indent_size").AsInt() : 0;
+  long W = margin != 0 ? 2 * margin : 156;
+  long I = indent != 0 ? indent : 3;
+  const char* nl = newline_of(this);
+  // The tokens are the wrapper's only input.
+  if (m_tokens.IsEmpty() && m_text.length != 0 && m_state.m_state == 0) ParseChunk(false);
+
+  String out = Unformatted(String(), String());
+  bool changed = false;
+  if (m_tokens.IsEmpty()) {
+    out += String(m_text.text, m_text.length);
+  } else {
+    long L = -1, E = 0, B = 0, C = 0, G = 0;
+    bool K = false;
+    for (const Token* t = m_tokens.GetFirst(); t != nullptr; t = t->GetNext(0)) {
+      long l = t->m_line, c = static_cast<long>(t->m_charcol), n = static_cast<long>(t->m_charsize);
+      if (L < 0) L = l;
+      if (l > L) {
+        K = false;
+        G = c - 1;
+        for (long k = l - (L + B); k > 0; --k) out += nl;
+        C = G + n;
+        L = l;
+      } else if (c < E) {
+        // Starts left of the previous token's end: G keeps its value.
+      } else {
+        G = c - E - 1;
+        if (G < 0) G = 0;
+        if (C + G + n > W) {
+          out += nl;
+          changed = true;
+          K = true;
+          G = 2 * I;
+          C = 2 * I + n;
+        } else if (K && is_continuation_keyword(t)) {
+          if (C != 0) {
+            out += nl;
+            changed = true;
+          }
+          G = 2 * I;
+          C = 2 * I + n;
+        } else {
+          C = C + G + n;
+        }
+      }
+      if (G > 0) out.AddFill(' ', static_cast<unsigned long>(G));
+      if (t->m_text != nullptr) out += String(t->m_text, t->m_textlen);
+      E = c + n - 1;
+      B = t->m_text != nullptr ? String(t->m_text, t->m_textlen).TallyNewlines() : 0;
+    }
+  }
+  String terminator = FormattedTerminator(m_terminator);
+  if (!terminator.IsEmpty() && terminator.FindOneOf("\r\n") < 0 && ends_in_line_comment(out, GetLanguage() == 30))
+    out += nl;
+  out += terminator;
+  out += nl;
+  m_formatted_text = out;
+  return changed;
+}
+
+bool Chunk::VerifyFormattedTextAndUndoWhenBad() {
+  _LARGE_INTEGER start;
+  QueryPerformanceCounter(&start);
+  if (m_type == 291) return true;
+  // Options 14: comments compare by content, "$" texts with white-space
+  // runs as one (the comparison ignores the remaining bit).
+  const unsigned int options = 14;
+  const Token* source = nullptr;
+  const Token* formatted = nullptr;
+  int source_kind = 0, formatted_kind = 0;
+  if (CompareWithSQLAndTerminator(m_formatted_text.data(), options, source, formatted, source_kind, formatted_kind))
+    return true;
+  String full;
+  if (source != nullptr || formatted != nullptr) {
+    String source_text, formatted_text;
+    if (source != nullptr) source_text = String(source->m_text, source->m_textlen);
+    if (formatted != nullptr) formatted_text = String(formatted->m_text, formatted->m_textlen);
+    full.printf(
+        "SQL Compare difference:\n  SOURCE line %d, column %d, id %d, value '%s'\n  FORMATTED line %d, column %d, id "
+        "%d, value '%s'",
+        source != nullptr ? static_cast<int>(source->m_line) : 0,
+        source != nullptr ? static_cast<int>(source->m_charcol) : 0, source_kind, source_text.data(),
+        formatted != nullptr ? static_cast<int>(formatted->m_line) : 0,
+        formatted != nullptr ? static_cast<int>(formatted->m_charcol) : 0, formatted_kind, formatted_text.data());
+  } else {
+    // Not comparable token by token (another terminator, more than one
+    // statement, ...): show where the texts part ways.
+    String input(m_text.text, m_text.length);
+    input += FormattedTerminator(m_terminator);
+    CStreamCompare stream;
+    full = stream.FindDifferences(input, m_formatted_text, 5);
+    if (full.IsEmpty()) full = "(difference location not found)";
+  }
+  Message* message = new Message();
+  message->m_text = full;
+  message->m_onelinetext = Message::Lookup(MSGTXT_DIFFERENCES_FOUND);
+  message->m_severity = Message::SEV_INFO;
+  message->m_type = Message::TYPE_FORMATTER;
+  message->m_source = "formatter";
+  m_formatting_messages.AddTail(message);
+  _LARGE_INTEGER end;
+  QueryPerformanceCounter(&end);
+  CTimings::FindInstance()->AddStep(CTimings::FORMATTER_DIFF, end.QuadPart - start.QuadPart,
+                                    static_cast<long long>(m_text.length));
+  if (m_chunklist != nullptr) {
+    m_chunklist->m_fmt_blank_flag = m_chunklist->m_fmt_blank_saved_flag;
+    memcpy(m_chunklist->m_fmt_blank_numbers, m_chunklist->m_fmt_blank_saved, sizeof m_chunklist->m_fmt_blank_saved);
+  }
+  m_formatted_text = Unformatted(String(m_text.text, m_text.length), m_terminator);
+  return false;
+}
+
+}  // namespace ZK7NS

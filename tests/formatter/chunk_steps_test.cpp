@@ -1,0 +1,142 @@
+// The chunk's formatter steps on real Oracle and MySQL chunks: unformatted output with
+// the carried blank lines, the verification that undoes changed SQL, and
+// option loading from several threads.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "formatter/tbf.h"
+#include "model/chunk.h"
+#include "model/chunklist.h"
+#include "model/message.h"
+#include "model/shell.h"
+
+namespace {
+
+using ZK7NS::Chunk;
+using ZK7NS::ChunkList;
+using ZK7NS::Formatter;
+using ZK7NS::Shell;
+using ZK7NS::String;
+
+struct Script {
+  Shell shell;
+  ChunkList* list;
+  explicit Script(const char* text, unsigned int language = 10) : shell(language, true) {
+    list = shell.SeparateChunks(0, text, 0);
+  }
+  ~Script() { list->Delete(); }
+  std::vector<Chunk*> chunks() {
+    std::vector<Chunk*> out;
+    for (Chunk* c = list->GetFirstChunk(); c != nullptr; c = c->GetNextChunk()) out.push_back(c);
+    return out;
+  }
+};
+
+std::string s(const String& v) { return std::string(v.data(), v.length()); }
+
+TEST(UnformattedOutput, BlankLinesCarriedBetweenChunks) {
+  const struct {
+    const char* options;  // INI text, or null for the defaults
+    const char* script;
+    const char* joined;
+  } cases[] = {
+      // The first chunk gets no line ends before it; later ones at least one
+      // and at most the limit (three blank lines by default).
+      {nullptr, "\n\n\nselect 1 from dual;\n\n\n\n\n\n\nselect 2 from dual;", "select 1 from dual;\n\n\n\nselect 2 from dual;"},
+      {"[Zk7FormatterOptions]\nVersion=145\nLF_ConsecLFLimit=1\n", "select 1 from dual;\n\n\n\n\n\nselect 2 from dual;",
+       "select 1 from dual;\n\nselect 2 from dual;"},
+      {"[Zk7FormatterOptions]\nVersion=145\nLF_LimitLinefeeds=0\n", "select 1 from dual;\n\n\n\nselect 2 from dual;",
+       "select 1 from dual;\nselect 2 from dual;"},
+      // Spacing counts from the line where the statement text ends, so a slash
+      // on its own line is followed by one blank line.
+      {nullptr, "select 1 from dual\n/\nselect 2 from dual\n/", "select 1 from dual\n/\n\nselect 2 from dual\n/\n"},
+  };
+  for (const auto& c : cases) {
+    Formatter f;
+    if (c.options != nullptr) f.m_optionTags->ReadIniText(true, c.options);
+    Script script(c.script);
+    std::string joined;
+    for (Chunk* chunk : script.chunks()) {
+      chunk->m_current_formatter = &f;
+      joined += s(chunk->Unformatted(String(chunk->m_text.text, chunk->m_text.length), chunk->m_terminator));
+    }
+    EXPECT_EQ(joined, c.joined) << c.script;
+  }
+}
+
+TEST(Verification, ChangedSqlIsReportedAndUndone) {
+  Formatter f;
+  Script script("select '%n%s' from t;");
+  Chunk* chunk = script.chunks().at(0);
+  chunk->m_current_formatter = &f;
+  chunk->m_formatted_text = "select '%n%s' from t2;";
+  EXPECT_FALSE(chunk->VerifyFormattedTextAndUndoWhenBad());
+  EXPECT_EQ(s(chunk->m_formatted_text), "select '%n%s' from t;");
+  ASSERT_EQ(chunk->m_formatting_messages.GetCount(), 1u);
+  ZK7NS::Message* m = chunk->m_formatting_messages.GetFirst();
+  EXPECT_EQ(s(m->m_onelinetext), "DIFFERENCES found between output and input");
+  EXPECT_NE(s(m->m_text).find("value 't'"), std::string::npos) << s(m->m_text);
+  EXPECT_NE(s(m->m_text).find("value 't2'"), std::string::npos) << s(m->m_text);
+  EXPECT_EQ(m->m_severity, ZK7NS::Message::SEV_INFO);
+
+  // Layout and keyword case do not count; a changed literal, a lost or
+  // swallowed terminator and an extra statement do. A token difference names
+  // both tokens; output that cannot be compared token by token gets the
+  // stream comparison's report.
+  const struct {
+    unsigned int language;
+    const char* script;
+    const char* output;
+    const char* report;  // part of the message's text; null when accepted
+  } outputs[] = {
+      {10, "select '%n%s' from t;", "SELECT '%n%s'\n  FROM t;\n", nullptr},
+      {10, "select '%n%s' from t;", "select '%N%S' from t;", "FORMATTED line 1, column 8, id "},
+      {10, "select '%n%s' from t;", "select '%n%s' from t", "DIFFERENCE"},
+      {10, "select '%n%s' from t;", "select '%n%s' from t;\nselect 1 from dual;", "DIFFERENCE"},
+      {30, "select a from t # why\n;", "SELECT a\n  FROM t # why\n;\n", nullptr},
+      // A terminator swallowed by a comment: the texts differ only in layout,
+      // so the stream report has no place to show.
+      {30, "select a from t # why\n;", "select a from t # why;", "(difference location not found)"},
+      {30, "select a from t -- why\n;", "select a from t -- why;", "(difference location not found)"},
+  };
+  for (const auto& o : outputs) {
+    Script again(o.script, o.language);
+    Chunk* c = again.chunks().at(0);
+    c->m_current_formatter = &f;
+    c->m_formatted_text = o.output;
+    EXPECT_EQ(c->VerifyFormattedTextAndUndoWhenBad(), o.report == nullptr) << o.output;
+    if (o.report == nullptr) {
+      EXPECT_EQ(s(c->m_formatted_text), o.output);
+      EXPECT_EQ(c->m_formatting_messages.GetCount(), 0u) << o.output;
+    } else {
+      EXPECT_NE(s(c->m_formatted_text), o.output);
+      ASSERT_EQ(c->m_formatting_messages.GetCount(), 1u) << o.output;
+      std::string text = s(c->m_formatting_messages.GetFirst()->m_text);
+      EXPECT_NE(text.find(o.report), std::string::npos) << o.output << "\n" << text;
+    }
+  }
+}
+
+TEST(OptionLoading, SeveralThreadsLoadAndDeriveAtOnce) {
+  std::vector<std::thread> threads;
+  std::vector<int> margins(4, 0);
+  for (int i = 0; i < 4; ++i) {
+    threads.emplace_back([i, &margins]() {
+      Formatter f;
+      std::string ini = "[Zk7FormatterOptions]\nVersion=145\nRightMargin=" + std::to_string(50 + i) + "\n";
+      for (int k = 0; k < 20; ++k) {
+        ZK7NS::FormatterLock();
+        f.m_optionTags->ReadIniText(true, ini.c_str());
+        ZK7NS::FormatterUnlock();
+        margins[i] = f.GetTplConstants()->GetV4Value("V45_right_margin").AsInt();
+      }
+    });
+  }
+  for (std::thread& t : threads) t.join();
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(margins[i], 50 + i);
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+// The template matcher: compiled template bodies against sequences of
+// parse-tree children, with its step budget.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "core/app.h"
+#include "formatter/tbf.h"
+#include "formatter/tpl_matcher.h"
+#include "model/chunk.h"
+#include "model/chunklist.h"
+#include "model/node.h"
+#include "model/shell.h"
+#include "model/token.h"
+
+namespace {
+
+using ZK7NS::Formatter;
+using ZK7NS::Node;
+using ZK7NS::TplMatcher;
+
+// Parse-tree items made on a chunk's heap from short descriptions:
+// "K:SELECT" keyword, "I:a" identifier, "P:," punctuation, "N:Select" node.
+class Items {
+ public:
+  Items() : m_shell(10, true) {
+    m_list = m_shell.SeparateChunks(0, "x", 0);
+    m_chunk = m_list->CreateChunk();
+  }
+  ~Items() { m_list->Delete(); }
+  std::vector<const Node*> make(const std::vector<std::string>& specs) {
+    std::vector<const Node*> out;
+    for (const std::string& spec : specs) {
+      m_texts.push_back(spec.substr(2));
+      const std::string& text = m_texts.back();
+      char c = spec[0];
+      if (c == 'N') {
+        out.push_back(new (m_chunk) Node(ZK7NS::CApp::LookupRpByName("RPN_" + text), m_chunk));
+        continue;
+      }
+      ZK7NS::Token* t = new (m_chunk) ZK7NS::Token(m_chunk);
+      t->m_id = c == 'K' ? ZK7NS::CApp::LookupRpByName("RPT_" + text) : c == 'I' ? 10068u : 10092u;
+      t->SetText(text.c_str(), text.size());
+      out.push_back(new (m_chunk) Node(t, m_chunk));
+    }
+    return out;
+  }
+
+ private:
+  ZK7NS::Shell m_shell;
+  ZK7NS::ChunkList* m_list;
+  ZK7NS::Chunk* m_chunk;
+  std::deque<std::string> m_texts;
+};
+
+TEST(TemplateMatcher, BodiesAgainstChildren) {
+  const struct {
+    const char* body;
+    std::vector<std::string> items;
+    TplMatcher::Result result;
+  } cases[] = {
+      {"SELECT ~*", {"K:SELECT", "I:a", "P:,", "I:b"}, TplMatcher::MATCH},
+      {"SELECT identifier {, identifier}*", {"K:SELECT", "I:a", "P:,", "I:b"}, TplMatcher::MATCH},
+      {"SELECT identifier {, identifier}*", {"K:SELECT", "I:a", "P:,"}, TplMatcher::NO_MATCH},
+      {"SELECT FROM?", {"K:SELECT"}, TplMatcher::MATCH},
+      {"SELECT FROM?", {"K:SELECT", "K:FROM"}, TplMatcher::MATCH},
+      {"SELECT FROM?", {"K:FROM"}, TplMatcher::NO_MATCH},
+      {"SELECT|FROM", {"K:FROM"}, TplMatcher::MATCH},
+      {"[min 2][max 3]identifier+", {"I:a"}, TplMatcher::NO_MATCH},
+      {"[min 2][max 3]identifier+", {"I:a", "I:b"}, TplMatcher::MATCH},
+      {"[min 2][max 3]identifier+", {"I:a", "I:b", "I:c", "I:d"}, TplMatcher::NO_MATCH},
+      {"Select", {"N:Select"}, TplMatcher::MATCH},
+      {"Select", {"N:CreateTable"}, TplMatcher::NO_MATCH},
+      {"\"select\" ~?", {"K:SELECT"}, TplMatcher::MATCH},
+      {"%if my_flag {SELECT} else {FROM} endif%", {"K:FROM"}, TplMatcher::MATCH},
+      {"%if my_flag {SELECT} else {FROM} endif%", {"K:SELECT"}, TplMatcher::NO_MATCH},
+      {"[nl]SELECT [upper]FROM", {"K:SELECT", "K:FROM"}, TplMatcher::MATCH},
+  };
+  for (const auto& c : cases) {
+    Formatter f;
+    std::string text = std::string("#T1\n  ") + c.body + "\n";
+    ASSERT_TRUE(f.CompileTemplateText(text.c_str())) << c.body;
+    Items items;
+    TplMatcher matcher(&f, 100000);
+    EXPECT_EQ(matcher.MatchEntry(*f.m_templates.at(0), nullptr), TplMatcher::NO_MATCH);
+    EXPECT_EQ(matcher.MatchItems(f.m_templates.at(0)->m_tree->GetLastChildNode(), items.make(c.items)), c.result)
+        << c.body;
+  }
+}
+
+TEST(TemplateMatcher, ConstantsChooseTheBranchAndTheBudgetEndsARun) {
+  Formatter f;
+  f.GetTplConstants()->InsertOrReplace("my_flag");
+  ASSERT_TRUE(f.CompileTemplateText("#T1\n  %if my_flag {SELECT} else {FROM} endif%\n"));
+  Items items;
+  TplMatcher matcher(&f, 100000);
+  EXPECT_EQ(matcher.MatchItems(f.m_templates[0]->m_tree->GetLastChildNode(), items.make({"K:SELECT"})),
+            TplMatcher::MATCH);
+
+  Formatter g;
+  ASSERT_TRUE(g.CompileTemplateText("#T1\n  {~ | identifier}* {~ | identifier}* {~ | identifier}* FROM\n"));
+  std::vector<std::string> many(200, "I:x");
+  std::vector<const Node*> nodes = items.make(many);
+  TplMatcher small(&g, 500);
+  EXPECT_EQ(small.MatchItems(g.m_templates[0]->m_tree->GetLastChildNode(), nodes), TplMatcher::BUDGET);
+  EXPECT_GT(small.StepsUsed(), 500u);
+  TplMatcher large(&g, 50000000);
+  EXPECT_EQ(large.MatchItems(g.m_templates[0]->m_tree->GetLastChildNode(), nodes), TplMatcher::NO_MATCH);
+}
+
+}  // namespace
