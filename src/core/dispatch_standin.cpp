@@ -3,9 +3,9 @@
 // functions (shells, chunk lists, chunks, messages, tokens, tokenizers,
 // nodes, pieces, snippets) are answered by dispatch_model.cpp; what stays
 // here are only the cases of later subsystems: parse-info elements,
-// attributes and items, XPath objects and iterators, the formatter, code
-// analysis results and advice, and the catalogue (SQL search and comparison
-// are answered by analysis/analysis_api.cpp). Replace case by case as those land.
+// attributes and items, XPath objects and iterators, the formatter and the
+// catalogue (code analysis, SQL search and comparison are answered by
+// analysis/analysis_api.cpp). Replace case by case as those land.
 #include "core/dispatch_standin.h"
 
 #include <cstdio>
