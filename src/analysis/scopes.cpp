@@ -279,13 +279,12 @@ AnyDecl* AnyUsage::find_base_def(size_t& comp) {
     return nullptr;
   }
   // A name qualified by a block label: look for the rest in the scopes below.
-  String name;
   while (k > 0) {
     --k;
     Scope* s = chain[k];
     if (comp + 1 >= m_components.size()) break;
     ++comp;
-    if (name.length() == 0) name = m_components[comp].name;
+    const String name = m_components[comp].name;
     AnyDecl* match = nullptr;
     for (AnyDecl* d : s->m_decls) {
       if (!same_name(d->m_name, name)) continue;
@@ -300,7 +299,7 @@ AnyDecl* AnyUsage::find_base_def(size_t& comp) {
     Node* parent = below != nullptr ? below->GetParent() : nullptr;
     Node* prev = parent != nullptr ? parent->GetPrevSibling() : nullptr;
     if (below != nullptr && below->GetID() == RPN_Block && prev != nullptr && prev->GetID() == RPN_Label) {
-      name = prev->GetRebuildedText();
+      m_components[comp].name = prev->GetRebuildedText();
       continue;
     }
     return nullptr;

@@ -38,6 +38,12 @@ TEST_F(Scopes, UnknownNamesStayUnknownAndQueriesNegateIds) {
   EXPECT_TRUE(std::regex_search(out, m, std::regex("component:  VarDecl         \"X\" +#-[0-9]+"))) << out;
 }
 
+TEST_F(Scopes, RecordFieldsResolveToTheirMembers) {
+  std::string out = After("DECLARE TYPE rt IS RECORD (f NUMBER, g NUMBER); r rt; BEGIN r.g := 1; END;");
+  EXPECT_NE(out.find("component:  VarDecl         \"R\""), std::string::npos) << out;
+  EXPECT_NE(out.find("component:  MemberDecl      \"G\""), std::string::npos) << out;
+}
+
 TEST_F(Scopes, SecondAnalysisStartsAfresh) {
   Parse("BEGIN NULL; END;");
   std::string first = ChunkAnalysis(chunk);
