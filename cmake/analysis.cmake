@@ -2,9 +2,10 @@
 # for the parse-tree shape checker (tools/analysis/shape_kinds.py).
 #
 # zk7_shape_kinds(target) makes <build>/generated/shape_kinds.inc a source of
-# the target, regenerated whenever a dialect grammar changes.
+# the target, regenerated whenever a dialect grammar or source changes.
 function(zk7_shape_kinds target)
-  file(GLOB_RECURSE grammars CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/dialects/*.y)
+  file(GLOB_RECURSE grammars CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/dialects/*.y
+       ${CMAKE_SOURCE_DIR}/src/dialects/*.cpp ${CMAKE_SOURCE_DIR}/src/dialects/*.h)
   set(out "${CMAKE_BINARY_DIR}/generated/shape_kinds.inc")
   add_custom_command(
     OUTPUT "${out}"

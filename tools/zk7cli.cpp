@@ -32,6 +32,8 @@ enum : int {
     kChunkFirstMessage = 5308,
     kChunkFirstToken = 5309,
     kChunkParseInfoXml = 5313,
+    kShellHighestGeneratedPiVersion = 5177,
+    kShellSetPiVersion = 5121,
     kChunkParse = 5336,
     kChunkText = 5321,
     kChunkTerminator = 5332,
@@ -174,6 +176,10 @@ int run(const Host& host, const Options& o, const std::string& script)
         host.call(kCleanup);
         return 1;
     }
+    // Parse info in the newest version the library generates for the language.
+    long version = host.call(kShellHighestGeneratedPiVersion, shell);
+    if (version > 0)
+        host.call(kShellSetPiVersion, shell, version);
     void* list = host.handle(kShellInitChunker, shell,
                              reinterpret_cast<long>(script.c_str()));
     int count = 0;

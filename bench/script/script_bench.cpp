@@ -1,6 +1,8 @@
 // Script throughput per language, through the 8-bit entry point as a host
 // uses it: "Split" cuts a script into chunks (walking every chunk, since
-// cutting is lazy), "SplitParse" also deep-parses every chunk. The scripts
+// cutting is lazy), "SplitParse" also deep-parses every chunk, and
+// "SplitParseInfo" also writes every chunk's parse-info XML with all token
+// flags, in the language's generated version. The scripts
 // are the files in bench/scripts/<language>/ for every language that has
 // parsers. Reported: MB/s of script text, tokens/s (the tokens of the deep
 // parse), chunks, deep-parse messages, the peak heap of one run (bytes above
@@ -108,7 +110,13 @@ enum : int {
   kChunkParse = 5336,
   kChunkMessageCount = 5337,
   kTokNext = 5501,
+  kShellSetPiVersion = 5121,
+  kHighestGeneratedPiVersion = 5122,
+  kChunkParseInfoXml = 5313,
 };
+
+// DATA_TOKENS, LANGUAGE_TOKENS and COMMENTS.
+constexpr long kAllTokenFlags = 0x07000000;
 
 void* handle(long r) { return (r == 0 || r == -1) ? nullptr : reinterpret_cast<void*>(r); }
 
@@ -136,10 +144,13 @@ void count_chunk_heap(void* chunk, RunCounts& n) {
 
 // One run as a host does it: shell, chunk list, every chunk (deep-parsed
 // when asked), then everything deleted.
-RunCounts run_script(unsigned int language, const std::string& text, bool parse, bool count_tokens) {
+RunCounts run_script(unsigned int language, const std::string& text, bool parse, bool count_tokens,
+                     bool parse_info = false) {
   RunCounts n;
   void* shell = handle(ZK7Proc8(kCreateShell, nullptr, static_cast<long>(language), 0));
   if (shell == nullptr) return n;
+  if (parse_info)
+    ZK7Proc8(kShellSetPiVersion, shell, ZK7Proc8(kHighestGeneratedPiVersion, nullptr, static_cast<long>(language), 0), 0);
   void* list = handle(ZK7Proc8(kInitChunker, shell, reinterpret_cast<long>(text.c_str()), 0));
   if (list != nullptr) {
     for (void* c = handle(ZK7Proc8(kListFirstChunk, list, 0, 0)); c != nullptr;
@@ -147,6 +158,7 @@ RunCounts run_script(unsigned int language, const std::string& text, bool parse,
       ++n.chunks;
       if (!parse) continue;
       ZK7Proc8(kChunkParse, c, 0, 0);
+      if (parse_info) benchmark::DoNotOptimize(ZK7Proc8(kChunkParseInfoXml, c, kAllTokenFlags, 0));
       n.messages += ZK7Proc8(kChunkMessageCount, c, 0, 0);
       if (count_tokens) {
         for (void* t = handle(ZK7Proc8(kChunkFirstToken, c, 0, 0)); t != nullptr;
@@ -174,15 +186,15 @@ double max_rss_mb() {
   return static_cast<double>(ru.ru_maxrss) / 1024.0;  // kB on Linux
 }
 
-void BenchScript(benchmark::State& state, const Script* s, bool parse) {
+void BenchScript(benchmark::State& state, const Script* s, bool parse, bool parse_info) {
   for (auto _ : state) {
-    RunCounts n = run_script(s->language, s->text, parse, false);
+    RunCounts n = run_script(s->language, s->text, parse, false, parse_info);
     benchmark::DoNotOptimize(n.chunks);
   }
   // The peak heap of one more run, outside the timed loop.
   long long before = g_heap_in_use.load();
   g_heap_peak.store(before);
-  run_script(s->language, s->text, parse, false);
+  run_script(s->language, s->text, parse, false, parse_info);
   double peak = static_cast<double>(g_heap_peak.load() - before);
 
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(s->text.size()));
@@ -242,8 +254,11 @@ std::vector<Script*> load_scripts() {
 int main(int argc, char** argv) {
   std::vector<Script*> scripts = load_scripts();
   for (Script* s : scripts) {
-    benchmark::RegisterBenchmark(("Split/" + s->name).c_str(), BenchScript, s, false)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("SplitParse/" + s->name).c_str(), BenchScript, s, true)
+    benchmark::RegisterBenchmark(("Split/" + s->name).c_str(), BenchScript, s, false, false)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("SplitParse/" + s->name).c_str(), BenchScript, s, true, false)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("SplitParseInfo/" + s->name).c_str(), BenchScript, s, true, true)
         ->Unit(benchmark::kMillisecond);
   }
   benchmark::Initialize(&argc, argv);

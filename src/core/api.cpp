@@ -9,6 +9,7 @@
 #include "core/app.h"
 #include "core/diag.h"
 #include "core/dispatch_model.h"
+#include "core/dispatch_parseinfo.h"
 #include "core/dispatch_standin.h"
 #include "core/file_util.h"
 #include "core/handlecheck.h"
@@ -81,6 +82,8 @@ long internal_test(CApp* app) {
 long proc_body(long func, void* handle, long long a, long long b, int width) {
   CApp* app = pApp;
   if (IsModelFunction(static_cast<int>(func))) return Dispatch_model(static_cast<int>(func), handle, a, b, width);
+  if (IsParseInfoFunction(static_cast<int>(func)))
+    return Dispatch_parseinfo(static_cast<int>(func), handle, a, b, width);
   if (IsAnalysisFunction(static_cast<int>(func))) return Dispatch_analysis(static_cast<int>(func), handle, a, b, width);
   if (IsStandinFunction(static_cast<int>(func)))
     return Dispatch_standin(static_cast<int>(func), handle, a, b, width);

@@ -14,6 +14,7 @@
 #include "core/apitrace.h"
 #include "core/diag.h"
 #include "core/dispatch_standin.h"
+#include "parseinfo/pi_names.h"
 #include "model/shell.h"
 #include "core/file_util.h"
 #include "core/handlecheck.h"
@@ -429,10 +430,26 @@ const char* CApp::LookupByID(unsigned int id, int width) {
   return UTF8ToWidth(text, width, m_lookup_wide);
 }
 
-const char* CApp::LookupPieByID(unsigned int id, int width) { return PieNameByID_standin(id, width); }
-const char* CApp::LookupPiaByID(unsigned int id, int width) { return PiaNameByID_standin(id, width); }
-unsigned int CApp::LookupPieByName(const std::string& name) { return PieIdByName_standin(name); }
-unsigned int CApp::LookupPiaByName(const std::string& name) { return PiaIdByName_standin(name); }
+namespace {
+// Converted element and attribute names, slot 0 for every id without a name.
+const char* g_pie16[PIE_NAME_SLOTS];
+const char* g_pie32[PIE_NAME_SLOTS];
+const char* g_pia16[PIA_NAME_SLOTS];
+const char* g_pia32[PIA_NAME_SLOTS];
+}  // namespace
+
+const char* CApp::LookupPieByID(unsigned int id, int width) {
+  unsigned int slot = IsPieId(id) ? id - PIE_BASE : 0;
+  return in_width(PieNameOfId(id), width, g_pie16, g_pie32, slot);
+}
+
+const char* CApp::LookupPiaByID(unsigned int id, int width) {
+  unsigned int slot = IsPiaId(id) ? id - PIA_BASE : 0;
+  return in_width(PiaNameOfId(id), width, g_pia16, g_pia32, slot);
+}
+
+unsigned int CApp::LookupPieByName(const std::string& name) { return PieIdOfName(name.c_str()); }
+unsigned int CApp::LookupPiaByName(const std::string& name) { return PiaIdOfName(name.c_str()); }
 
 // ---------------------------------------------------------------------------
 // System messages

@@ -118,6 +118,9 @@ class CApp {
   void SetUnimplementedParseInfoCurrentChunktype(unsigned int type);
   void SetGeneratingUnimplementedParseInfo(bool on) { m_pi_generating = on; }
   void TallyUnimplementedParseInfoVersion(const char* version);
+  // Counts one language token of parse info under its SQL version text, in
+  // the implemented or the not-implemented counter; safe from any thread.
+  static void TallyUnimplementedParseInfo(const char* version, bool not_implemented);
   std::string ListUnimplementedParseInfoText() const;
   std::string ListUnimplementedParseInfoWiki() const;
 

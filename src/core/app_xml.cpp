@@ -9,6 +9,7 @@
 #include "core/dispatch_standin.h"
 #include "core/file_util.h"
 #include "core/text_width.h"
+#include "rusk/rk_lock.h"
 #include "rusk/rk_string.h"
 #include "rusk/rk_xml.h"
 #include "model/chunktype_names.h"
@@ -174,6 +175,25 @@ void free_list(UnimplementedPiStat* s) {
 
 }  // namespace
 
+namespace {
+// Guards the statistics: chunks of different threads tally at once.
+ZK7NSRK::RkCriticalSection g_pi_stats_lock("zk7_pi_statistics");
+
+struct StatsLock {
+  StatsLock() { g_pi_stats_lock.lock(); }
+  ~StatsLock() { g_pi_stats_lock.unlock(); }
+};
+}  // namespace
+
+void CApp::TallyUnimplementedParseInfo(const char* version, bool not_implemented) {
+  StatsLock lock;
+  if (pApp == nullptr) return;
+  bool saved = pApp->m_pi_generating;
+  pApp->m_pi_generating = not_implemented;
+  pApp->TallyUnimplementedParseInfoVersion(version);
+  pApp->m_pi_generating = saved;
+}
+
 void CApp::InitUnimplementedParseInfo() {
   m_pi_generating = false;
   m_pi_chunktype = 0;
@@ -183,6 +203,7 @@ void CApp::InitUnimplementedParseInfo() {
 }
 
 void CApp::ResetUnimplementedParseInfo() {
+  StatsLock lock;
   free_list(m_pi_overall);
   if (m_pi_by_type != nullptr) {
     for (unsigned int i = 0; i < CHUNKTYPE_SLOTS; ++i) free_list(m_pi_by_type[i]);
@@ -193,6 +214,7 @@ void CApp::ResetUnimplementedParseInfo() {
 }
 
 void CApp::SetUnimplementedParseInfoCurrentChunktype(unsigned int type) {
+  StatsLock lock;
   if (type >= CHUNKTYPE_SLOTS) type = 0;
   m_pi_chunktype = type;
   if (m_pi_statements == nullptr) {
@@ -230,6 +252,7 @@ void CApp::TallyUnimplementedParseInfoVersion(const char* version) {
 }
 
 std::string CApp::ListUnimplementedParseInfoText() const {
+  StatsLock lock;
   unsigned int total = 0;
   if (m_pi_statements != nullptr) {
     for (unsigned int i = 0; i < CHUNKTYPE_SLOTS; ++i) total += m_pi_statements[i];
@@ -254,6 +277,7 @@ std::string CApp::ListUnimplementedParseInfoText() const {
 }
 
 std::string CApp::ListUnimplementedParseInfoWiki() const {
+  StatsLock lock;
   // Columns: the distinct short versions of the overall list.
   const UnimplementedPiStat* items[100];
   int n = 0;

@@ -2,9 +2,9 @@
 // that are not built yet (see dispatch_standin.h). The document model's
 // functions (shells, chunk lists, chunks, messages, tokens, tokenizers,
 // nodes, pieces, snippets) are answered by dispatch_model.cpp; what stays
-// here are only the cases of later subsystems: parse-info elements,
-// attributes and items, XPath objects and iterators, the formatter and the
-// catalogue (code analysis, SQL search and comparison are answered by
+// here are only the cases of later subsystems: parse-info items, XPath
+// objects and iterators, the formatter and the catalogue (code analysis,
+// SQL search and comparison are answered by
 // analysis/analysis_api.cpp). Replace case by case as those land.
 #include "core/dispatch_standin.h"
 
@@ -13,6 +13,7 @@
 #include "analysis/analysis_api.h"
 #include "core/api_table.h"
 #include "core/dispatch_model.h"
+#include "core/dispatch_parseinfo.h"
 #include "core/guard.h"
 #include "core/main.h"
 #include "core/text_width.h"
@@ -51,7 +52,8 @@ bool IsStandinFunction(int function) {
   if (expected == 0) return false;
   if (expected == HT_NULL) return is_standin_global(function);
   if (expected == HT_GUI) return false;
-  return !is_constant(function) && !IsModelFunction(function) && !IsAnalysisFunction(function);
+  return !is_constant(function) && !IsModelFunction(function) && !IsAnalysisFunction(function) &&
+         !IsParseInfoFunction(function);
 }
 
 // The chunk-list cases live in dispatch_model.cpp: there 5027
@@ -71,20 +73,6 @@ void ReleaseSubsystemTables_standin() {}
 void InitZkf_standin(CApp* app) { (void)app; }
 void TermZkf_standin(CApp* app) { (void)app; }
 
-
-namespace {
-const char* bad_id_in_width(int width) {
-  static std::string w16, w32;
-  static const char* const p16 = UTF8ToWidth("bad_ID", 16, w16);
-  static const char* const p32 = UTF8ToWidth("bad_ID", 32, w32);
-  return width == 16 ? p16 : width == 32 ? p32 : "bad_ID";
-}
-}  // namespace
-
-const char* PieNameByID_standin(unsigned int id, int width) { (void)id; return bad_id_in_width(width); }
-const char* PiaNameByID_standin(unsigned int id, int width) { (void)id; return bad_id_in_width(width); }
-unsigned int PieIdByName_standin(const std::string& name) { (void)name; return static_cast<unsigned int>(-1); }
-unsigned int PiaIdByName_standin(const std::string& name) { (void)name; return static_cast<unsigned int>(-1); }
 
 void* CreateShell_standin(unsigned int language, bool utf8) {
   (void)language; (void)utf8;

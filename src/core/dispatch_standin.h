@@ -1,9 +1,9 @@
 // TEMPORARY STAND-IN LAYER. The single place where the application core
-// reaches objects of later subsystems that are not built yet: parse info
-// (elements, attributes, items), code-analysis results and advice, XPath,
-// the catalogue and the formatter. The document model's functions are wired
-// in dispatch_model.cpp, SQL comparison and search in
-// analysis/analysis_api.cpp. Every function here gives that
+// reaches objects of later subsystems that are not built yet: parse-info
+// items, code-analysis results and advice, XPath, the catalogue and the
+// formatter. The document model's functions are wired in dispatch_model.cpp,
+// parse-info elements and attributes in dispatch_parseinfo.cpp, SQL
+// comparison and search in analysis/analysis_api.cpp. Every function here gives that
 // subsystem's neutral answer; each is replaced when its subsystem lands, and
 // nothing else in the core needs to change.
 #ifndef ZK7_CORE_DISPATCH_STANDIN_H
@@ -27,12 +27,6 @@ void ReleaseSubsystemTables_standin();
 // The application object's built-in formatter.
 void InitZkf_standin(CApp* app);
 void TermZkf_standin(CApp* app);
-
-// Parse-info element and attribute names ("bad_ID" / -1 until the tables land).
-const char* PieNameByID_standin(unsigned int id, int width);
-const char* PiaNameByID_standin(unsigned int id, int width);
-unsigned int PieIdByName_standin(const std::string& name);
-unsigned int PiaIdByName_standin(const std::string& name);
 
 // Shells for the XML command protocol: null while the formatter and the
 // parse-info trees that its commands run on are not in the library, so a

@@ -8,6 +8,9 @@
 #include "dialects/oracle/ora_parser_factory.h"
 #include "dialects/oracle/ora_separator_parser.h"
 #include "dialects/oracle/ora_sqlplus_parser.h"
+#include "dialects/pgsql/pg_parser.h"
+#include "dialects/pgsql/pg_parser_factory.h"
+#include "dialects/pgsql/pg_separator_parser.h"
 #include "model/parser_factory.h"
 #include "rusk/rk_lock.h"
 
@@ -16,6 +19,7 @@ namespace ZK7NS {
 void RegisterBuiltinLanguageParsers(AddLanguageParsers add) {
   add(10, &CreateOracleParser);  // Oracle
   add(30, &CreateMySqlParser);   // MySQL
+  add(60, &CreatePgSqlParser);   // PostgreSQL
 }
 
 namespace {
@@ -45,6 +49,8 @@ const TableSetup kTableSetups[] = {
     &setup_table<OraSeparatorParser>,
     &setup_table<OraSqlPlusParser>,
     &setup_table<OraParser>,
+    &setup_table<PgSqlSeparatorParser>,
+    &setup_table<PgSqlParser>,
 };
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "model/message.h"
 #include "model/node.h"
 #include "model/piece.h"
-#include "model/pit_standin.h"
+#include "parseinfo/pit.h"
 #include "model/snippet.h"
 #include "model/token.h"
 #include "parser/anyparser.h"
@@ -144,8 +144,8 @@ ZK7NSRK::RkHeap* Chunk::GetHeap(bool create) {
 void Chunk::cleanup() {
   m_state.Invalidate();
   ReleaseCodeAnalysis(this);
-  while (Pit_standin* pit = m_pits) {
-    m_pits = pit->m_next;
+  while (Pit* pit = m_pits) {
+    m_pits = pit->m_next_in_chunk;
     delete pit;
   }
   m_current_pit = nullptr;
@@ -174,11 +174,24 @@ void Chunk::cleanup() {
   clear_all_snippets();
   m_input2formatted.Reset();
   m_formatted2input.Reset();
+  release_parse_info_objects();
   if (m_heap != nullptr) {
     m_heap->~RkHeap();
     ZK7NSRK::zkfree(m_heap, nullptr);
     m_heap = nullptr;
   }
+}
+
+// Parse-info elements and attributes live on the heap: what they hold
+// elsewhere, and their registration with the runtime checker, goes first.
+void Chunk::release_parse_info_objects() {
+  for (PiElem* e : m_pi_tracked_elems) {
+    e->ReleaseResources();
+    runtimechecker_ReleaseChunkHeapObject(e);
+  }
+  for (PiAttr* a : m_pi_registered_attrs) runtimechecker_ReleaseChunkHeapObject(a);
+  std::vector<PiElem*>().swap(m_pi_tracked_elems);
+  std::vector<PiAttr*>().swap(m_pi_registered_attrs);
 }
 
 void Chunk::DeleteHeap() {

@@ -33,8 +33,9 @@ class Node;
 class Message;
 class Piece;
 class Snippet;
-class Pit_standin;
-class PiElem_standin;
+class Pit;
+class PiElem;
+class PiAttr;
 struct YYToken;
 struct CodeAnalysisState;
 
@@ -185,13 +186,17 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
 
   // ---- parse info
   bool GetOrCreatePIT(unsigned int version, unsigned long flags);
-  Pit_standin* CreatePIT(unsigned int version, unsigned long flags);
-  unsigned int put_chunker_and_AST_messages_into_PIT(Pit_standin* pit, unsigned long first, unsigned long last);
-  PiElem_standin* GetPITRootElement(unsigned long flags);
+  Pit* CreatePIT(unsigned int version, unsigned long flags);
+  unsigned int put_chunker_and_AST_messages_into_PIT(Pit* pit, unsigned long first, unsigned long last);
+  PiElem* GetPITRootElement(unsigned long flags);
+  // Writes the parse info of a node's subtree into the current tree.
+  void PIT(const Node* node);
+  // Gives every piece its own tree cut out of the current tree.
+  void ReparentToPieces();
   String& GetParseInfoXml(unsigned long flags, int width);
   void StoreParseInfoXML(unsigned long flags, String& out);
   bool WriteParseInfoXmlIntoHandle(int flags, int fd);
-  Pit_standin* GetCurrentPIT() const { return m_current_pit; }
+  Pit* GetCurrentPIT() const { return m_current_pit; }
   unsigned int GetPITCount() const;
 
   // ---- pieces and snippets
@@ -292,8 +297,16 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   unsigned int m_overriding_parseinfo_version;
   unsigned long m_overriding_parseinfo_flags;
   unsigned long m_latest_parseinfo_flags;
-  Pit_standin* m_pits;  // every tree made, owned; cached ones marked
-  Pit_standin* m_current_pit;
+  Pit* m_pits;  // every tree made, owned; cached ones marked
+  Pit* m_current_pit;
+  // Converted texts of the parse-info accessors: element name, element
+  // text, attribute name, attribute text.
+  String m_pi_buffers[4];
+  // Parse-info elements that hold memory of their own (messages, context,
+  // validation records) or that the runtime checker knows, and attributes
+  // it knows: released before the heap goes.
+  std::vector<PiElem*> m_pi_tracked_elems;
+  std::vector<PiAttr*> m_pi_registered_attrs;
   String m_parseinfo_xml;
   String m_converted_parseinfo_xml;
   bool m_alternate_mode;
@@ -323,6 +336,8 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   String m_converted_code_analysis_xml;
 
  private:
+  void release_parse_info_objects();
+  unsigned long estimated_xml_size(unsigned long flags) const;
   void set_utf_text(String& target, const char* text, unsigned long length, int width, bool report);
   bool only_semicolons_blanks_tabs() const;
   void add_chunk_message(const String& text, int severity);

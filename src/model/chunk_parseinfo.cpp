@@ -3,22 +3,23 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "core/language_names.h"
 #include "model/chunk.h"
 #include "model/chunklist.h"
 #include "model/chunktype_names.h"
 #include "model/message.h"
 #include "model/model_services.h"
 #include "model/node.h"
-#include "model/pit_standin.h"
 #include "model/token.h"
+#include "parseinfo/makepit.h"
+#include "parseinfo/pit.h"
+#include "parseinfo/pit_impl.h"
+#include "parseinfo/pit_validate_standin.h"
 #include "rusk/rk_xml.h"
 
 namespace ZK7NS {
 
 namespace {
-
-constexpr unsigned long PI_NO_MESSAGES = 0x100;
-constexpr unsigned long PI_UNIMPLEMENTED_TALLY = 0x200;
 
 bool cancelled(const Chunk* chunk) { return chunk->m_chunklist != nullptr && chunk->m_chunklist->m_cancel != 0; }
 
@@ -28,8 +29,13 @@ bool is_any_comment(unsigned int id) { return id >= RPT_ANY_COMMENT_FIRST && id 
 
 unsigned int Chunk::GetPITCount() const {
   unsigned int n = 0;
-  for (Pit_standin* p = m_pits; p != nullptr; p = p->m_next) ++n;
+  for (Pit* p = m_pits; p != nullptr; p = p->m_next_in_chunk)
+    if (p->m_cached) ++n;
   return n;
+}
+
+void Chunk::PIT(const Node* node) {
+  if (m_current_pit != nullptr) PitWriteNode(*m_current_pit, node);
 }
 
 bool Chunk::GetOrCreatePIT(unsigned int version, unsigned long flags) {
@@ -41,31 +47,39 @@ bool Chunk::GetOrCreatePIT(unsigned int version, unsigned long flags) {
     return false;
   }
   // The list holds the newest tree first; the cache is searched oldest first.
-  Pit_standin* found = nullptr;
-  for (Pit_standin* p = m_pits; p != nullptr; p = p->m_next)
-    if (p->m_cached && p->GetParseInfoVersion() == version && p->GetFlags() == flags) found = p;
+  Pit* found = nullptr;
+  for (Pit* p = m_pits; p != nullptr; p = p->m_next_in_chunk)
+    if (p->m_cached && p->GetVersion() == version && p->GetFlags() == flags) found = p;
   if (found != nullptr) {
     m_current_pit = found;
     return true;
   }
-  Pit_standin* pit = CreatePIT(version, flags);
+  Pit* pit = CreatePIT(version, flags);
+  // A tree cut short by cancelling is abandoned, never cached: a later call
+  // builds it whole.
+  if (cancelled(this)) {
+    m_pits = pit->m_next_in_chunk;
+    delete pit;
+    m_current_pit = nullptr;
+    return false;
+  }
   if (m_chunklist != nullptr && m_chunklist->m_validate_parseinfo) {
     unsigned int language = GetLanguage();
-    pit_Validate_standin(*pit, language == 21 ? 20 : language, version);
+    PitValidate_standin(*pit, language == 21 ? 20 : language, version);
   }
   pit->m_cached = true;
   return true;
 }
 
-Pit_standin* Chunk::CreatePIT(unsigned int version, unsigned long flags) {
+Pit* Chunk::CreatePIT(unsigned int version, unsigned long flags) {
   if (m_state.m_state != 1) ParseChunk(true);
   m_latest_parseinfo_flags = flags;
-  if ((flags & PI_UNIMPLEMENTED_TALLY) != 0) {
+  if ((flags & 0x200) != 0) {
     MarkTokensWithSqlVersion();
     app_SetUnimplementedParseInfoCurrentChunktype(m_type);
   }
-  Pit_standin* pit = new Pit_standin(this, version, flags);
-  pit->m_next = m_pits;
+  Pit* pit = new Pit(this, version, flags);
+  pit->m_next_in_chunk = m_pits;
   m_pits = pit;
   m_current_pit = pit;
   char flagtext[32];
@@ -77,7 +91,7 @@ Pit_standin* Chunk::CreatePIT(unsigned int version, unsigned long flags) {
     pit->AddAttribute(PIA_status, GetFirstError() != nullptr ? "with_errors" : "ok");
     const char* type = ChunktypeName(m_type);
     pit->AddAttribute(PIA_type, type);
-    if (version < 32 || (version == 32 && language == 10 && m_type == CHUNKTYPE_SQLPLUS))
+    if (version < 32 || (language == 10 && m_type == CHUNKTYPE_SQLPLUS))
       pit->AddAttribute(PIA_content, type);
     pit->AddAttribute(PIA_line, m_start_line);
     pit->AddAttribute(PIA_col, m_start_col);
@@ -85,20 +99,17 @@ Pit_standin* Chunk::CreatePIT(unsigned int version, unsigned long flags) {
     pit->AddAttribute(PIA_offset, GetSourceCharOffset());
     if (m_root != nullptr) {
       long long start = timing_Ticks();
-      pit_RuleHandlers_standin(this, *pit, m_root);
+      PitWriteNode(*pit, m_root);
       timing_Add(TIMING_PARSE_INFO_TREE, timing_Ticks() - start, m_text.length);
       if (cancelled(this)) return pit;
       const Token* last = m_root->GetLastToken();
       const Token* t = last != nullptr ? last->GetNext(0) : nullptr;
       while (t != nullptr && is_any_comment(t->m_id)) t = t->GetNext(0);
-      for (; t != nullptr; t = t->GetNext(0)) {
-        pit_Token_standin(*pit, t);
-        if (cancelled(this)) return pit;
-      }
+      for (; t != nullptr; t = t->GetNext(0)) TokenPIT(*pit, t, nullptr);
     } else {
-      for (const Token* t = m_tokens.GetFirst(); t != nullptr; t = t->GetNext(0)) pit_Token_standin(*pit, t);
+      for (const Token* t = m_tokens.GetFirst(); t != nullptr; t = t->GetNext(0)) TokenPIT(*pit, t, nullptr);
     }
-    if ((flags & PI_NO_MESSAGES) == 0) put_chunker_and_AST_messages_into_PIT(pit, 0, 2147483647);
+    if ((flags & 0x100) == 0) put_chunker_and_AST_messages_into_PIT(pit, 0, ~0ul);
     pit->EndElement();
   } else {
     pit->AddTextElement(PIE_ERROR, "Invalid/unsupported/obsoleted parse info version for this language");
@@ -107,23 +118,46 @@ Pit_standin* Chunk::CreatePIT(unsigned int version, unsigned long flags) {
   return pit;
 }
 
-unsigned int Chunk::put_chunker_and_AST_messages_into_PIT(Pit_standin* pit, unsigned long first,
-                                                          unsigned long last) {
+unsigned int Chunk::put_chunker_and_AST_messages_into_PIT(Pit* pit, unsigned long first, unsigned long last) {
   unsigned int count = m_chunker_messages.GetCount() + m_syntax_messages.GetCount();
   if (count == 0 || pit == nullptr) return 0;
   pit->NewElement(PIE_MESSAGES, nullptr);
-  pit->AddAttribute(PIA_count, String(count));
+  pit->AddAttribute(PIA_count, static_cast<const char*>(String(count)));
   for (ZK7NSRK::DLLHeader<Message, 0>* list : {&m_chunker_messages, &m_syntax_messages}) {
     for (Message* m = list->GetFirst(); m != nullptr; m = m->GetNext(0)) {
       unsigned long end = m->m_hasending ? m->m_ending.offset : m->m_start.offset;
-      if (end >= first && m->m_start.offset <= last) pit_Message_standin(*pit, m);
+      if (end >= first && m->m_start.offset <= last) m->AddPIT(*pit);
     }
   }
   pit->EndElement();
   return count;
 }
 
-PiElem_standin* Chunk::GetPITRootElement(unsigned long flags) {
+// Bytes of XML to reserve: a multiple of the text's length that grows with
+// the token output and with rule elements, when the statement has them.
+unsigned long Chunk::estimated_xml_size(unsigned long flags) const {
+  unsigned long factor = 4;
+  if ((flags & DATA_TOKENS) != 0) factor += 2;
+  if ((flags & LANGUAGE_TOKENS) != 0) factor += 2;
+  if ((flags & WITHOUT_TOKEN_LOCATION) != 0) factor -= 1;
+  if ((flags & WITHOUT_NODES) == 0) {
+    bool elements = (LanguageProperties(GetLanguage()) & 0x04) != 0;
+    if (!elements && m_root != nullptr) {
+      for (const Node* n = m_root; n != nullptr; n = m_root->NextInSubtree(n, true)) {
+        if (n->m_id != RPN_STMT) continue;
+        const Node* first = n->GetFirstChildNode();
+        elements = first != nullptr && PIT_ImplementationTable::IsImplemented(first->m_id, this);
+        break;
+      }
+    }
+    if (elements) factor += (flags & NODE_LOCATION) != 0 ? 12 : 10;
+  }
+  if (!ZK7NSRK::CXmlDoc::IndentationSuppressed()) factor *= 2;
+  unsigned long size = factor * m_text.length;
+  return size < 20100100ul ? size : 20100100ul;
+}
+
+PiElem* Chunk::GetPITRootElement(unsigned long flags) {
   if (!GetOrCreatePIT(GetEffectiveParseInfoVersion(), flags) || m_current_pit == nullptr) return nullptr;
   return m_current_pit->GetRoot();
 }
@@ -134,11 +168,14 @@ void Chunk::StoreParseInfoXML(unsigned long flags, String& out) {
     return;
   }
   long long start = timing_Ticks();
-  ZK7NSRK::CXmlDoc doc(GetHeap(true));
+  // The document's text is handed over, not copied; it lives on the general
+  // heap, since the result may outlive the chunk's heap.
+  ZK7NSRK::CXmlDoc doc;
   doc.is_utf8 = EightBitIsUTF8();
+  doc.Reserve(estimated_xml_size(flags));
   doc.AddDeclaration(GetEncodingName());
   m_current_pit->GenerateXML(doc);
-  out = String(static_cast<const char*>(doc));
+  out = doc.GetText();
   timing_Add(TIMING_GEN_PARSE_INFO_XML, timing_Ticks() - start, m_text.length);
 }
 

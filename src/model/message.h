@@ -21,6 +21,7 @@ namespace ZK7NS {
 using ZK7NSRK::String;
 
 class GLRExpectedTokenList;
+class Pit;
 
 class Message : public ZK7NSRK::DerivedDLLinks<Message, 2, CGuard<ZK7NSRK::CRoot>> {
  public:
@@ -60,6 +61,8 @@ class Message : public ZK7NSRK::DerivedDLLinks<Message, 2, CGuard<ZK7NSRK::CRoot
 
   // Writes the message as a MESSAGE element.
   void PrintToCXmlDoc(ZK7NSRK::CXmlDoc& doc);
+  // Adds the message as a MESSAGE element to a parse-info tree.
+  void AddPIT(Pit& pit) const;
 
   // Takes ownership of the list (null: none); a previous list is deleted.
   void SetExpectedTokens(GLRExpectedTokenList* list);

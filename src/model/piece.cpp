@@ -14,6 +14,7 @@
 #include "model/token.h"
 #include "rusk/rk_list.h"
 #include "rusk/rk_xml.h"
+#include "parseinfo/pit.h"
 
 namespace ZK7NS {
 
@@ -227,9 +228,7 @@ Piece::Piece(Chunk* chunk, const Token* comment) : DerivedDLLinks(HT_PCE) {
   m_column = comment->m_charcol;
 }
 
-// The list of parse-info trees stays empty until the parse-info subsystem
-// provides trees (see GetOrCreatePIT).
-Piece::~Piece() {}
+Piece::~Piece() { delete m_pits; }
 
 void Piece::Delete() {
   if (runtimechecker_Delete(this)) {
@@ -322,18 +321,38 @@ const String& Piece::MakeXML(unsigned long flags) const {
   return m_xml;
 }
 
-// Parse info of pieces comes from the chunk's parse-info tree, which the
-// parse-info subsystem builds; until it is in the library no piece has a
-// tree, so the parse-info XML is empty and writing it reports failure.
-bool Piece::GetOrCreatePIT(unsigned int, unsigned long) {
+bool Piece::GetOrCreatePIT(unsigned int version, unsigned long flags) {
+  if (m_chunk == nullptr || m_chunk->m_alternate_mode) {
+    m_currentpit = nullptr;
+    return false;
+  }
+  if (m_pits != nullptr) {
+    for (Pit* p = m_pits->GetFirst(); p != nullptr; p = m_pits->GetNext())
+      if (p->GetVersion() == version && p->GetFlags() == flags) {
+        m_currentpit = p;
+        return true;
+      }
+  }
   m_currentpit = nullptr;
-  return false;
+  m_chunk->CreatePIT(version, flags);
+  // A tree cut short by cancelling is not divided.
+  if (m_chunk->m_chunklist != nullptr && m_chunk->m_chunklist->m_cancel != 0) return false;
+  m_chunk->ReparentToPieces();
+  return m_currentpit != nullptr;
 }
 
 void Piece::StoreParseInfoXML(unsigned long flags, String& out) {
-  out = "";
   unsigned int version = m_chunk != nullptr ? m_chunk->GetEffectiveParseInfoVersion() : 0;
-  GetOrCreatePIT(version, flags);
+  if (!GetOrCreatePIT(version, flags)) {
+    out = String();
+    return;
+  }
+  long long start = timing_Ticks();
+  ZK7NSRK::CXmlDoc doc;
+  doc.is_utf8 = m_chunk->EightBitIsUTF8();
+  m_currentpit->GenerateXML(doc);
+  out = String(static_cast<const char*>(doc));
+  timing_Add(TIMING_GEN_PARSE_INFO_XML, timing_Ticks() - start, m_textlen);
 }
 
 String* Piece::GetParseInfoXml(unsigned long flags, int width) {
@@ -344,9 +363,17 @@ String* Piece::GetParseInfoXml(unsigned long flags, int width) {
   return &m_wpixml;
 }
 
-bool Piece::WriteParseInfoXmlIntoHandle(int flags, int) {
+bool Piece::WriteParseInfoXmlIntoHandle(int flags, int fd) {
   unsigned int version = m_chunk != nullptr ? m_chunk->GetEffectiveParseInfoVersion() : 0;
-  return GetOrCreatePIT(version, static_cast<unsigned long>(flags));
+  if (!GetOrCreatePIT(version, static_cast<unsigned long>(static_cast<unsigned int>(flags)))) return false;
+  long long start = timing_Ticks();
+  ZK7NSRK::CFileXmlDoc doc(fd);
+  doc.is_utf8 = m_chunk->EightBitIsUTF8();
+  doc.AddDeclaration(m_chunk->GetEncodingName());
+  m_currentpit->GenerateXML(doc);
+  bool ok = doc.Close();
+  timing_Add(TIMING_GEN_PARSE_INFO_XML, timing_Ticks() - start, m_textlen);
+  return ok;
 }
 
 }  // namespace ZK7NS

@@ -315,10 +315,18 @@ bool CXmlDoc::SuppressIndentation(bool suppress) {
 
 bool CXmlDoc::IndentationSuppressed() { return m_suppress_indent; }
 
+// The last "|" of the open-element path, searched from its end, so that
+// closing an element costs the length of its name, not of the whole path.
+static const char* last_bar(const char* path, unsigned long length) {
+  for (unsigned long i = length; i-- > 0;)
+    if (path[i] == '|') return path + i;
+  return nullptr;
+}
+
 String CXmlDoc::GetElementName() const {
   if (m_depth <= 0) return String();
   const char* path = m_path;
-  const char* bar = strrchr(path, '|');
+  const char* bar = last_bar(path, m_path.length());
   return String(bar != nullptr ? bar + 1 : path);
 }
 
@@ -345,6 +353,17 @@ void CXmlDoc::AppendEscaped(const char* text, bool attribute) {
 }
 
 void CXmlDoc::AppendRaw(const char* text, size_t n) {
+  // Most texts hold no control byte: one append.
+  size_t i = 0;
+  while (i < n) {
+    unsigned char b = static_cast<unsigned char>(text[i]);
+    if (b < 0x20 && b != '\t' && b != '\n' && b != '\r') break;
+    ++i;
+  }
+  if (i == n) {
+    m_text.add_string(text, static_cast<unsigned long>(n));
+    return;
+  }
   Out out(m_text);
   for (size_t i = 0; i < n; i++) {
     unsigned char b = static_cast<unsigned char>(text[i]);
@@ -373,8 +392,36 @@ bool CXmlDoc::NewElement(const char* name) {
   return true;
 }
 
+// Appends ` name="value"` in one step when both are short and the value
+// needs nothing of the writer (no control byte; with `escaped`, also no
+// character that an attribute escapes and nothing outside printable ASCII);
+// false, appending nothing, otherwise.
+static bool append_plain_attribute(String& text, const char* name, const char* value, bool escaped) {
+  size_t n = strlen(name);
+  size_t v = strlen(value);
+  char piece[160];
+  if (n + v + 4 > sizeof piece) return false;
+  for (size_t i = 0; i < n; i++)
+    if (static_cast<unsigned char>(name[i]) < 0x20) return false;
+  for (size_t i = 0; i < v; i++) {
+    unsigned char b = static_cast<unsigned char>(value[i]);
+    if (b < 0x20) return false;
+    if (escaped && (b >= 0x7f || b == '<' || b == '>' || b == '&' || b == '\'' || b == '"')) return false;
+  }
+  piece[0] = ' ';
+  memcpy(piece + 1, name, n);
+  piece[n + 1] = '=';
+  piece[n + 2] = '"';
+  if (v != 0) memcpy(piece + n + 3, value, v);
+  piece[n + v + 3] = '"';
+  text.add_string(piece, static_cast<unsigned long>(n + v + 4));
+  return true;
+}
+
 bool CXmlDoc::AddAttribute(const char* name, const char* value) {
   if (!m_start_tag_open || name == nullptr) return false;
+  // A short value that needs no escaping: the whole ` name="value"` in one append.
+  if (value != nullptr && append_plain_attribute(m_text, name, value, true)) return true;
   m_text.add_char(' ');
   AppendRaw(name, strlen(name));
   m_text.add_string("=\"", 2);
@@ -385,6 +432,8 @@ bool CXmlDoc::AddAttribute(const char* name, const char* value) {
 
 bool CXmlDoc::AddShortUntranslatedAttribute(const char* name, const char* value) {
   if (!m_start_tag_open || name == nullptr) return false;
+  // Numbers and booleans: the whole ` name="value"` in one append.
+  if (append_plain_attribute(m_text, name, value != nullptr ? value : "", false)) return true;
   m_text.add_char(' ');
   AppendRaw(name, strlen(name));
   m_text.add_string("=\"", 2);
@@ -417,18 +466,18 @@ bool CXmlDoc::AddText(const char* text, bool inline_text) {
 
 bool CXmlDoc::EndElement() {
   if (m_depth <= 0) return false;
-  String name = GetElementName();
+  const char* path = m_path;
+  const char* bar = last_bar(path, m_path.length());
   if (m_start_tag_open) {
     m_text.add_string(" />\n", 4);
   } else {
     if (!m_inline_text) Indent(m_depth - 1);
     m_text.add_string("</", 2);
-    AppendRaw(name, name.length());
+    const char* name = bar != nullptr ? bar + 1 : path;
+    AppendRaw(name, m_path.length() - static_cast<unsigned long>(name - path));
     m_text.add_string(">\n", 2);
   }
   m_depth--;
-  const char* path = m_path;
-  const char* bar = strrchr(path, '|');
   m_path.Truncate(bar != nullptr ? static_cast<long long>(bar - path) : 0);
   m_start_tag_open = false;
   m_inline_text = false;

@@ -58,6 +58,9 @@ class CXmlDoc {
 
   // Empties the text and returns to the state at construction (is_utf8 kept).
   void Clear();
+  // Makes room for a text of n bytes, so that writing it grows the buffer
+  // at most once more.
+  void Reserve(unsigned long n) { m_text.ReserveMemory(n); }
   CXmlDoc& operator=(const String& text);
   CXmlDoc& operator=(const char* text);
   operator const char*() const { return m_text; }

@@ -168,6 +168,14 @@ std::vector<std::string> scripts() {
       "SELECT FROM WHERE;\n"
       "UPDATE t SET name = 'x' WHERE id = 1;\n"
       "PROMPT done\n");
+  s.push_back(
+      "SET search_path TO app;\n"
+      "CREATE FUNCTION f(a int) RETURNS int AS $$ BEGIN RETURN a + 1; END; $$ LANGUAGE plpgsql;\n"
+      "DO $$ BEGIN NULL; END $$;\n"
+      "SELECT a, count(*) OVER (PARTITION BY b) FROM t WHERE c ~* 'x' AND d::int > 3 ORDER BY 1 LIMIT 5;\n"
+      "COPY t (a, b) FROM stdin;\n1\tZo\xc3\xab\n\\.\n"
+      "INSERT INTO t VALUES (1, 'Gr\xc3\xb6\xc3\x9f" "e \xe2\x82\xac') RETURNING a;\n"
+      "SELECT FROM WHERE;\n");
   return s;
 }
 
@@ -211,15 +219,17 @@ int run_concurrently(const std::vector<Job>& jobs) {
 TEST(ConcurrentParsing, ThreadsGetTheResultsOfASingleThread) {
   std::vector<Job> jobs = reference_jobs();
   ASSERT_FALSE(jobs.empty());
-  bool oracle = false;
+  bool oracle = false, pgsql = false;
   for (const Job& j : jobs) {
-    if (j.language != 10) continue;
-    oracle = true;
+    if (j.language == 60) pgsql = true;
+    if (j.language != 10 && j.language != 60) continue;
+    oracle = oracle || j.language == 10;
     // The scripts are cut into several chunks and parsed.
     EXPECT_NE(j.expected.find("chunks="), std::string::npos);
     EXPECT_EQ(j.expected.find("chunks=0\n"), std::string::npos);
   }
   EXPECT_TRUE(oracle);
+  EXPECT_TRUE(pgsql);
   EXPECT_EQ(run_concurrently(jobs), 0);
 }
 

@@ -589,7 +589,8 @@ TEST(EntryPoints, ManyThreadsCreatingShellsAndChunkListsAtOnce) {
             ++chunks;
             lib.call(w, 5336, reinterpret_cast<void*>(c));
           }
-          if (shell == 0 || list == 0 || chunks != (i % 2 ? 3 : 0)) good = 0;
+          // Oracle: two statements and a block; PostgreSQL: four statements.
+          if (shell == 0 || list == 0 || chunks != (i % 2 ? 3 : 4)) good = 0;
           lib.call(w, 5202, reinterpret_cast<void*>(list));
           lib.call(w, 5101, reinterpret_cast<void*>(shell));
         }

@@ -157,7 +157,9 @@ TEST(MySqlGrammar, StatementsGiveTheirTreesAndNotes) {
        ""},
       {"SELECT a INTO x, @y FROM t",
        "Chunk(StmtList(Stmt(Select(Expr(<support=\"4.1.0\", txt=\"SUBQUERY clause\", RPN_SelectClause & RPN_From> SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName([a])))))) IntoListClause(INTO QName(<support=\"5.0.0\", txt=\"Identifier as variable name\", RPN_QName> [x]) [,] QName([@y])) From(FROM TableRefList(TableRef(Expr(QName([t]))))))))))",
-       ""},
+       // One column into two targets: the deferred list-count check warns.
+       "WARNING line 1, col 1, ending_line 1, ending_col 26: Number or items in the select_list and INTO clause are not "
+       "match"},
       {"SELECT a FROM t1 LEFT JOIN t2 ON t1.a = t2.a",
        "Chunk(StmtList(Stmt(Select(Expr(<support=\"4.1.0\", txt=\"SUBQUERY clause\", RPN_SelectClause & RPN_From> SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName([a])))))) From(FROM TableRefList(TableRef(JoinClause(TableRef(Expr(QName([t1]))) JoinOperator(LEFT JOIN) TableRef(Expr(QName([t2]))) JoinOnUsing(ON Expr(Expr(QName([t1] [.] [a])) [=] Expr(QName([t2] [.] [a])))))))))))))",
        ""},
@@ -229,6 +231,12 @@ TEST(MySqlGrammar, StatementsGiveTheirTreesAndNotes) {
        ""},
       {"SHOW DATABASES WHERE x = 1",
        "Chunk(StmtList(Stmt(Show(SHOW DATABASES Where(<support=\"5.0.2\", txt=\"SHOW...WHERE\", RPN_Where> <undoc=\"0\", txt=\"WHERE 'condition' instead of LIKE 'pattern'\", RPN_Where> WHERE Expr(Expr(QName([x])) [=] Expr([1])))))))",
+       ""},
+      {"SHOW DATABASES name, size WHERE size > 1",
+       "Chunk(StmtList(Stmt(Show(<undoc=\"5.0.0\", txt=\"SHOW DATABASES|SCHEMAS select-list [WHERE condition]\", RPN_Show> SHOW DATABASES SelectList(SelectItem(Expr(QName([name]))) [,] SelectItem(Expr(QName([size])))) Where(WHERE Expr(Expr(QName([size])) [>] Expr([1])))))))",
+       ""},
+      {"SHOW KEYS k WHERE k = 1",
+       "Chunk(StmtList(Stmt(Show(SHOW KEYS SelectList(SelectItem(Expr(QName([k])))) Where(WHERE Expr(Expr(QName([k])) [=] Expr([1])))))))",
        ""},
       {"SHOW SESSION STATUS LIKE 'x'",
        "Chunk(StmtList(Stmt(Show(SHOW SESSION(<support=\"4.0.3\", txt=\"SESSION\", RPT_SESSION>) STATUS LIKE Expr(String(['x']))))))",

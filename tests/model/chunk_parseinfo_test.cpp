@@ -8,7 +8,7 @@
 #include "model/chunk.h"
 #include "model/chunklist.h"
 #include "model/message.h"
-#include "model/pit_standin.h"
+#include "parseinfo/pit.h"
 #include "model/shell.h"
 
 using namespace ZK7NS;
@@ -52,7 +52,7 @@ TEST(ChunkParseInfo, OneTreePerVersionAndFlags) {
   EXPECT_EQ(f.chunk->GetPITCount(), 1u);
   f.xml(0x40);
   EXPECT_EQ(f.chunk->GetPITCount(), 2u);
-  Pit_standin* second = f.chunk->GetCurrentPIT();
+  Pit* second = f.chunk->GetCurrentPIT();
   f.xml(0);
   EXPECT_NE(f.chunk->GetCurrentPIT(), second);
   EXPECT_EQ(f.chunk->GetPITCount(), 2u);

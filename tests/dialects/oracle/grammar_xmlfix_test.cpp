@@ -11,6 +11,8 @@
 #include "dialects/oracle/ora_grammar_fixture.h"
 #include "dialects/oracle/ora_separator_parser.h"
 #include "dialects/oracle/ora_sqlplus_parser.h"
+#include "dialects/pgsql/pg_parser.h"
+#include "dialects/pgsql/pg_separator_parser.h"
 #include "model/parser_factory.h"
 
 namespace zk7test {
@@ -181,7 +183,7 @@ TEST_F(OraXmlArgs, WordsTakeTheirKeywordKindsOrStayUnconverted) {
 void RaceCoreAndParser() {
   std::atomic<int> ready(0);
   bool core_built = false;
-  bool host_built[3] = {false, false, false};
+  bool host_built[5] = {false, false, false, false, false};
   std::thread core([&] {
     ++ready;
     while (ready.load() < 2) {
@@ -195,6 +197,8 @@ void RaceCoreAndParser() {
     host_built[0] = OraSeparatorParser::SetupOnce();
     host_built[1] = OraSqlPlusParser::SetupOnce();
     host_built[2] = OraParser::SetupOnce();
+    host_built[3] = PgSqlSeparatorParser::SetupOnce();
+    host_built[4] = PgSqlParser::SetupOnce();
     OraParser p;
   });
   core.join();
@@ -205,6 +209,7 @@ void RaceCoreAndParser() {
   // report a build even when this thread built every Oracle table.
   ok = ok && (core_built || (host_built[0] && host_built[1] && host_built[2]));
   ok = ok && !OraSeparatorParser::SetupOnce() && !OraSqlPlusParser::SetupOnce() && !OraParser::SetupOnce();
+  ok = ok && !PgSqlSeparatorParser::SetupOnce() && !PgSqlParser::SetupOnce();
   ok = ok && !BuildBuiltinReservedWordTables();
   std::exit(ok ? 0 : 1);
 }

@@ -31,6 +31,9 @@ show_command
   | SHOW CREATE TRIGGER trigger_name
       { YYGUARD; BUILD($$, RPN_Show, $1, $2, $3, $4); SUPPORTED($$, "5.1.21", "SHOW CREATE TRIGGER"); }
   | SHOW databases_keyword like_or_where { YYGUARD; BUILD($$, RPN_Show, $1, $2, $3); }
+  | SHOW databases_keyword select_list where_clause
+      { YYGUARD; BUILD($$, RPN_Show, $1, $2, $3, $4);
+        UNDOCUMENTED($$, "5.0.0", "SHOW DATABASES|SCHEMAS select-list [WHERE condition]"); }
   | SHOW STORAGE ENGINES { YYGUARD; BUILD($$, RPN_Show, $1, $2, $3); SUPPORTED($$, "4.1.2", "STORAGE ENGINES"); }
   | SHOW ENGINES { YYGUARD; BUILD($$, RPN_Show, $1, $2); SUPPORTED($$, "4.1.2", "ENGINES"); }
   | SHOW TABLE TYPES { YYGUARD; BUILD($$, RPN_Show, $1, $2, $3); DEPRECATED($$, "4.0.0", "", "TABLE TYPES"); }
@@ -49,6 +52,7 @@ show_command
   | SHOW KEYS from_or_in table_name in_database where_clause
       { YYGUARD; if (!IS_EMPTY($6)) { SUPPORTED($6, "5.0.2", "WHERE condition"); } BUILD($$, RPN_Show, $1, $2, $3, $4, $5, $6);
         SUPPORTED($$, "4.0.0", "synonym for SHOW INDEX"); }
+  | SHOW KEYS select_list where_clause { YYGUARD; BUILD($$, RPN_Show, $1, $2, $3, $4); }
   | SHOW ENGINE INNODB STATUS { YYGUARD; BUILD($$, RPN_Show, $1, $2, $3, $4); SUPPORTED($$, "5.0.0", "SHOW ENGINE INNODB STATUS"); }
   | SHOW ENGINE INNODB MUTEX { YYGUARD; BUILD($$, RPN_Show, $1, $2, $3, $4); SUPPORTED($$, "5.0.0", "SHOW ENGINE INNODB MUTEX"); }
   | SHOW INNODB STATUS

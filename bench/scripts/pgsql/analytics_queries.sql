@@ -1,0 +1,28 @@
+-- Analytics over an event store: windows, CTEs, set operations and rollups.
+SET search_path TO analytics, public;
+SET work_mem TO '256MB';
+BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY;
+SELECT date_trunc('day', e.created_at) AS day, e.kind, count(*) AS n FROM events e WHERE e.created_at >= now() - INTERVAL '30 days' GROUP BY date_trunc('day', e.created_at), e.kind ORDER BY day, n DESC;
+SELECT user_id, count(*) AS filter_count FROM events GROUP BY user_id HAVING count(*) > 100;
+SELECT user_id, session_id, created_at, lag(created_at) OVER (PARTITION BY user_id ORDER BY created_at) AS previous FROM events;
+SELECT user_id, sum(amount) OVER (PARTITION BY user_id ORDER BY created_at ROWS BETWEEN 6 PRECEDING AND CURRENT ROW) AS rolling FROM payments;
+SELECT kind, avg(duration) FROM events GROUP BY kind;
+WITH daily AS (SELECT date_trunc('day', created_at) AS day, count(*) AS n FROM events GROUP BY 1), ranked AS (SELECT day, n, rank() OVER (ORDER BY n DESC) AS r FROM daily) SELECT * FROM ranked WHERE r <= 10 ORDER BY r;
+WITH RECURSIVE referrals (user_id, referrer_id, depth) AS (SELECT id, referrer_id, 0 FROM users WHERE referrer_id IS NULL UNION ALL SELECT u.id, u.referrer_id, r.depth + 1 FROM users u JOIN referrals r ON u.referrer_id = r.user_id WHERE r.depth < 10) SELECT depth, count(*) FROM referrals GROUP BY depth ORDER BY depth;
+SELECT u.id, u.email, coalesce(p.total, 0) AS total FROM users u LEFT JOIN (SELECT user_id, sum(amount) AS total FROM payments GROUP BY user_id) p ON p.user_id = u.id ORDER BY total DESC NULLS LAST LIMIT 50;
+SELECT id FROM users WHERE email ILIKE '%@example.com' AND created_at BETWEEN DATE '2010-01-01' AND DATE '2010-12-31' AND NOT (banned OR deleted);
+SELECT kind FROM events EXCEPT SELECT kind FROM ignored_kinds ORDER BY 1;
+SELECT id, CASE WHEN amount >= 1000 THEN 'large' WHEN amount >= 100 THEN 'medium' ELSE 'small' END AS bucket, amount::numeric(12, 2) FROM payments;
+SELECT extract(hour FROM created_at) AS h, avg(duration) FROM sessions GROUP BY extract(hour FROM created_at) ORDER BY h;
+SELECT s.user_id, max(s.ended_at - s.started_at) AS longest FROM sessions s GROUP BY s.user_id HAVING max(s.ended_at - s.started_at) > INTERVAL '1 hour';
+SELECT * FROM events WHERE payload ~ '"error"' AND kind IN ('api', 'web') LIMIT 100;
+SELECT user_id FROM payments WHERE amount > ALL (SELECT amount FROM refunds WHERE refunds.user_id = payments.user_id);
+SELECT count(DISTINCT user_id) AS active FROM events WHERE created_at > now() - INTERVAL '1 day';
+SELECT a.user_id FROM events a JOIN events b ON b.user_id = a.user_id AND b.created_at > a.created_at WHERE a.kind = 'signup' AND b.kind = 'purchase';
+EXPLAIN ANALYZE SELECT count(*) FROM events WHERE kind = 'api';
+COMMIT;
+INSERT INTO daily_stats (day, kind, n) SELECT date_trunc('day', created_at), kind, count(*) FROM events WHERE created_at >= DATE '2010-06-01' GROUP BY 1, 2 RETURNING day;
+UPDATE users SET last_seen = s.max_end FROM (SELECT user_id, max(ended_at) AS max_end FROM sessions GROUP BY user_id) s WHERE s.user_id = users.id;
+DELETE FROM events WHERE created_at < now() - INTERVAL '365 days';
+VACUUM ANALYZE events;
+ANALYZE payments;

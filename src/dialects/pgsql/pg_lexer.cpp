@@ -1,0 +1,801 @@
+// Lexer of the PostgreSQL deep parser: strings with continuations, dollar
+// quoting, numbers, words and keywords, operators, nested comments, and the
+// routine-body switch that hands SQL and PL/pgSQL bodies to the grammar as
+// code between PlBeginLabel and PlEndLabel.
+#include <cstring>
+
+#include "dialects/pgsql/pg_parser.h"
+#include "dialects/pgsql/pg_scan.h"
+#include "model/chunk.h"
+#include "model/kind_names_enum.h"
+
+namespace ZK7NS {
+
+using pg_scan::IsDigit;
+using pg_scan::IsLetter;
+using pg_scan::IsSpace;
+using pg_scan::IsWordChar;
+using pg_scan::IsWordStart;
+
+namespace {
+
+const unsigned int kMaxWord = 999;          // characters a word keeps
+const unsigned int kMaxKey = 255;           // characters of a keyword key
+const std::uint64_t kMaxDollarTag = 65534;  // characters of a tag name
+const unsigned int kMaxContinuation = 1024; // blanks between continued strings
+const unsigned int kMaxLanguageWord = 61;   // characters of a language name
+const std::uint64_t kMaxSkippedTag = 98;    // tag length the language look-ahead steps over
+
+// The type keywords that start a typed literal or a type with arguments.
+const int pg_datatypes[] = {
+    PgSqlParser::ABSTIME,
+    PgSqlParser::BIGINT,
+    PgSqlParser::BIT,
+    PgSqlParser::BOOL,
+    PgSqlParser::BOOLEAN,
+    PgSqlParser::BOX,
+    PgSqlParser::CHAR,
+    PgSqlParser::CHARACTER,
+    PgSqlParser::CIDR,
+    PgSqlParser::CIRCLE,
+    PgSqlParser::DATE,
+    PgSqlParser::FLOAT4,
+    PgSqlParser::FLOAT8,
+    PgSqlParser::INET,
+    PgSqlParser::INT,
+    PgSqlParser::INT2,
+    PgSqlParser::INT4,
+    PgSqlParser::INT8,
+    PgSqlParser::INTEGER,
+    PgSqlParser::LINE,
+    PgSqlParser::LSEG,
+    PgSqlParser::MACADDR,
+    PgSqlParser::MONEY,
+    PgSqlParser::NAME,
+    PgSqlParser::NUMERIC,
+    PgSqlParser::PATH,
+    PgSqlParser::POINT,
+    PgSqlParser::POLYGON,
+    PgSqlParser::REAL,
+    PgSqlParser::RELTIME,
+    PgSqlParser::SERIAL,
+    PgSqlParser::SERIAL4,
+    PgSqlParser::SERIAL8,
+    PgSqlParser::SMALLINT,
+    PgSqlParser::TEXT_,
+    PgSqlParser::TINTERVAL,
+    PgSqlParser::VARBIT,
+    PgSqlParser::VARCHAR,
+0};
+
+// Language named by a word (letters and apostrophes, unquoted, any case).
+int language_code(const char* word, std::size_t n) {
+  if (n >= 2 && word[0] == '\'' && word[n - 1] == '\'') {
+    ++word;
+    n -= 2;
+  }
+  char up[kMaxLanguageWord + 1];
+  if (n > kMaxLanguageWord) return -1;
+  for (std::size_t k = 0; k < n; ++k) up[k] = (word[k] >= 'a' && word[k] <= 'z') ? static_cast<char>(word[k] - 32) : word[k];
+  up[n] = 0;
+  if (std::strcmp(up, "SQL") == 0) return 2;
+  if (std::strcmp(up, "C") == 0 || std::strcmp(up, "INTERNAL") == 0) return 3;
+  if (std::strcmp(up, "PLPGSQL") == 0) return 1;
+  return -1;
+}
+
+}  // namespace
+
+int PgSqlParser::chunk_type() const { return m_current_chunk != nullptr ? static_cast<int>(m_current_chunk->m_type) : 1; }
+
+bool PgSqlParser::no_token_mode() const { return m_current_chunk == nullptr || m_current_chunk->m_alternate_mode; }
+
+void PgSqlParser::make_comment_token(std::uint32_t kind) {
+  m_value.len = TokenLengthBeforeCurrent(View(), m_value.text, true);
+  m_value.token = nullptr;
+  m_value.node = nullptr;
+  if (no_token_mode()) return;
+  CreateCommentToken(m_value, kind);
+  AppendTokenToCurrentChunk(m_value);
+}
+
+std::uint64_t PgSqlParser::next_text(std::uint64_t i) const { return pg_scan::SkipBlanksAndComments(View(), i); }
+
+// The language named by the word (letters and apostrophes) at index i.
+int PgSqlParser::language_of_word_at(std::uint64_t i) const {
+  ScanView v = View();
+  std::uint64_t k = i;
+  while (k < v.size && (IsLetter(v.At(k)) || v.At(k) == '\'') && k - i <= kMaxLanguageWord) ++k;
+  if (k == i || k - i > kMaxLanguageWord) return -1;
+  return language_code(v.input + i, static_cast<std::size_t>(k - i));
+}
+
+// ---------------------------------------------------------------------------
+// The token reader
+
+int PgSqlParser::yylex1() {
+  for (;;) {
+    if (at_end()) {
+      BeginToken();
+      SetToken(RPT_EndOfFile);
+      return 0;
+    }
+    while (!at_end() && IsSpace(CurrentChar())) Getc();
+    if (at_end()) {
+      BeginToken();
+      SetToken(RPT_EndOfFile);
+      return 0;
+    }
+    BeginToken();
+    int c = CurrentChar();
+    unsigned char prefix =
+        m_current_chunk != nullptr ? static_cast<unsigned char>(m_current_chunk->m_param_marker_prefix.data()[0]) : 0;
+    if (prefix != 0 && prefix < 0x80 && c == prefix) {
+      int r = ReadBindIdentifier();
+      if (r == 1) {
+        SetToken(RPT_BindIdentifier);
+        return BindIdentifier;
+      }
+      if (r == 0) {
+        SetToken(RPT_Garbage);
+        LexerError(GLRString("Unbalanced parameter marker near end of chunk"));
+        return 0;
+      }
+      if (r != 2) {
+        SetToken(RPT_Garbage);
+        return UnknownToken;
+      }
+    }
+    if (c == '$') return lex_dollar();
+    if (IsStringStarted()) {
+      if (c != '\'') Getc();
+      if (CurrentChar() == '&') Getc();
+      return lex_apostrophe_text();
+    }
+    if (IsDigit(c)) return lex_number();
+    if (IsWordStart(c)) return lex_word();
+    if (c == '@') return lex_at();
+    if (c == '/' && at(cur() + 1) == '*') {
+      int r = lex_comments(false);
+      if (r == 0) continue;
+      return 0;
+    }
+    if (c == '-' && at(cur() + 1) == '-') {
+      if (cur() > 0 || chunk_type() == 4) {
+        int r = lex_comments(true);
+        if (r == 0) continue;
+        return 0;
+      }
+      GenerateMessage(GLRString("'--' without a space is not a comment but an expression with value -(-(...))"), 1, 2,
+                      GLRString("lexer"), m_value);
+    }
+    return lex_operator();
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Comments
+
+int PgSqlParser::lex_comments(bool dash) {
+  if (dash) {
+    while (!at_end() && CurrentChar() != '\n' && CurrentChar() != '\r') Getc();
+    make_comment_token(static_cast<std::uint32_t>(get_dash_comment_type()));
+    return at_end() ? -1 : 0;
+  }
+  Reader r(*this);
+  pg_scan::SkipNestedComment(r);
+  bool closed = !at_end();
+  if (closed) Getc();  // past the closing '/'
+  make_comment_token(static_cast<std::uint32_t>(get_block_comment_type()));
+  if (!closed) {
+    LexerError(GLRString("Unbalanced comment near end of chunk"));
+    return -1;
+  }
+  return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Dollar tokens and routine bodies
+
+int PgSqlParser::lex_dollar() {
+  std::uint64_t i = cur();
+  ScanView v = View();
+  if (IsDigit(v.At(i + 1))) {
+    Getc();
+    while (!at_end() && (IsLetter(CurrentChar()) || IsDigit(CurrentChar()))) Getc();
+    SetToken(RPT_Identifier_);
+    return Identifier;
+  }
+  bool complete = false;
+  std::uint64_t len = pg_scan::DollarTagAt(v, i, kMaxDollarTag + 1, &complete);
+  if (len == 0) {
+    while (!at_end()) Getc();
+    SetToken(RPT_Garbage);
+    return UnknownToken;
+  }
+  bool cut = !complete && len == kMaxDollarTag + 1;
+  if (cut) {
+    GLRString text("Token too long: '");
+    text.add_string(v.input + i, static_cast<unsigned long>(len));
+    text += "'";
+    LexerError(text);
+  }
+  if (complete && m_pl_extension != 0) {
+    GLRString tag(v.input + i, static_cast<unsigned long>(len));
+    if (m_pl_extension == 1) {
+      m_pl_extension = 2;
+      m_dollar_tags.push_back(tag);
+      for (std::uint64_t k = 0; k < len; ++k) Getc();
+      SetToken(RPT_PlBeginLabel);
+      return PlBeginLabel;
+    }
+    if (!m_dollar_tags.empty() && m_dollar_tags.back() == tag) {
+      for (std::uint64_t k = 0; k < len; ++k) Getc();
+      m_dollar_tags.pop_back();
+      if (m_dollar_tags.empty()) m_pl_extension = 0;
+      m_function_type = -1;
+      SetToken(RPT_PlEndLabel);
+      return PlEndLabel;
+    }
+  }
+  std::uint64_t body = complete ? i + len : i + len + 1;
+  std::uint64_t end = v.size;
+  bool found = pg_scan::FindTagEnd(v, body, v.input + i, len, &end);
+  while (!at_end() && cur() < end) Getc();
+  if (!found) {
+    while (!at_end()) Getc();
+    SetToken(RPT_Garbage);
+    return UnknownToken;
+  }
+  SetToken(cut ? RPT_Garbage : RPT_StringLiteral);
+  return StringLiteral;
+}
+
+// Blanks, tabs and line ends with at least one line feed (at most 1,024 of
+// them, carriage returns not counted), then an apostrophe (two when doubled).
+bool PgSqlParser::continuation_follows(bool doubled, std::uint64_t* resume) const {
+  ScanView v = View();
+  std::uint64_t i = cur();
+  unsigned int n = 0;
+  bool line_feed = false;
+  while (i < v.size) {
+    unsigned char c = v.At(i);
+    if (c == '\r') {
+      ++i;
+      continue;
+    }
+    if (c != ' ' && c != '\t' && c != '\n') break;
+    if (c == '\n') line_feed = true;
+    if (++n > kMaxContinuation) return false;
+    ++i;
+  }
+  if (!line_feed || v.At(i) != '\'') return false;
+  if (doubled && v.At(i + 1) != '\'') return false;
+  *resume = i;
+  return true;
+}
+
+int PgSqlParser::lex_apostrophe_text() {
+  // The current character is the apostrophe.
+  std::uint64_t i = cur();
+  bool doubled = at(i + 1) == '\'';
+  bool in_quoted_body = !m_dollar_tags.empty() && m_dollar_tags.back() == "'";
+  if (m_pl_extension != 0 && !doubled) {
+    if (m_pl_extension == 1) {
+      m_pl_extension = 2;
+      m_dollar_tags.push_back(GLRString("'"));
+      Getc();
+      SetToken(RPT_PlBeginLabel);
+      return PlBeginLabel;
+    }
+    if (in_quoted_body) {
+      Getc();
+      m_dollar_tags.pop_back();
+      if (m_dollar_tags.empty()) m_pl_extension = 0;
+      SetToken(RPT_PlEndLabel);
+      return PlEndLabel;
+    }
+  }
+  if (in_quoted_body && doubled) return lex_nested_literal();
+  Getc();
+  for (;;) {
+    if (at_end()) {
+      SetToken(RPT_StringLiteral);
+      LexerError(GLRString("Unbalanced literal near end of chunk"));
+      return StringLiteral;
+    }
+    int c = CurrentChar();
+    if (c == '\\') {
+      Getc();
+      if (!at_end()) Getc();
+      continue;
+    }
+    Getc();
+    if (c != '\'') continue;
+    if (CurrentChar() == '\'' && !at_end()) {
+      Getc();
+      continue;
+    }
+    std::uint64_t resume = 0;
+    if (!at_end() && continuation_follows(false, &resume)) {
+      while (!at_end() && cur() < resume) Getc();
+      Getc();  // past the continuation's apostrophe
+      continue;
+    }
+    SetToken(RPT_StringLiteral);
+    return StringLiteral;
+  }
+}
+
+// A string written with doubled apostrophes inside a body quoted with
+// apostrophes: ''text'', where '''' stands for one apostrophe.
+int PgSqlParser::lex_nested_literal() {
+  Getc();
+  Getc();
+  for (;;) {
+    if (at_end()) {
+      SetToken(RPT_StringLiteral);
+      LexerError(GLRString("Unbalanced nested literal near end of chunk"));
+      return StringLiteral;
+    }
+    if (CurrentChar() != '\'') {
+      Getc();
+      continue;
+    }
+    unsigned int run = 0;
+    std::uint64_t start = cur();
+    while (at(start + run) == '\'') ++run;
+    if (run >= 4) {  // an apostrophe inside the nested literal
+      for (int k = 0; k < 4; ++k) Getc();
+      continue;
+    }
+    if (run == 1) {  // a lone apostrophe closes the body: the literal ends before it
+      SetToken(RPT_StringLiteral);
+      LexerError(GLRString("Unbalanced nested literal near end of chunk"));
+      return StringLiteral;
+    }
+    Getc();
+    Getc();
+    std::uint64_t resume = 0;
+    if (!at_end() && CurrentChar() != '\'' && continuation_follows(true, &resume)) {
+      while (!at_end() && cur() < resume) Getc();
+      Getc();
+      Getc();
+      continue;
+    }
+    SetToken(RPT_StringLiteral);
+    if (at_end()) LexerError(GLRString("Unbalanced nested literal near end of chunk"));
+    return StringLiteral;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Numbers
+
+int PgSqlParser::lex_number() {
+  int point = GetDecimalPointIsComma() ? ',' : '.';
+  bool decimal = false, exponent = false, version = false, hex = false;
+  for (;;) {
+    int c = CurrentChar();
+    if (at_end()) break;
+    if (IsDigit(c)) {
+      Getc();
+      continue;
+    }
+    if ((c == 'x' || c == 'X') && !decimal && !exponent) {
+      hex = true;
+      Getc();
+      while (!at_end() && (IsDigit(CurrentChar()) || (CurrentChar() >= 'a' && CurrentChar() <= 'f') ||
+                           (CurrentChar() >= 'A' && CurrentChar() <= 'F')))
+        Getc();
+      break;
+    }
+    if (!exponent && !decimal && c == point) {
+      std::uint64_t i = cur();
+      unsigned char next = at(i + 1);
+      // A point that ends the number is given back: 1,a is 1 and a comma,
+      // 1..5 is 1 and DotDot.
+      if (point == ',' && !IsDigit(next)) break;
+      if (point == '.' && next == '.') break;
+      decimal = true;
+      Getc();
+      continue;
+    }
+    if ((c == 'e' && !exponent) || c == 'E') {
+      exponent = true;
+      Getc();
+      if (CurrentChar() == '+' || CurrentChar() == '-' || IsDigit(CurrentChar())) {
+        Getc();
+        continue;
+      }
+      break;
+    }
+    if (c == '.' && decimal && !exponent && !version) {
+      version = true;
+      Getc();
+      continue;
+    }
+    break;
+  }
+  if (exponent) {
+    SetToken(RPT_FloatLiteral);
+    return FloatLiteral;
+  }
+  if (decimal) {
+    SetToken(version ? RPT_VersionLiteral : RPT_DecimalLiteral);
+    return version ? VersionLiteral : DecimalLiteral;
+  }
+  if (hex) {
+    SetToken(RPT_HexDigitLiteral);
+    return HexDigitLiteral;
+  }
+  SetToken(RPT_IntegerLiteral);
+  return IntegerLiteral;
+}
+
+// ---------------------------------------------------------------------------
+// Words and keywords
+
+bool PgSqlParser::at_code_body_tag(std::uint64_t i) const {
+  if (m_pl_extension != 2 || m_dollar_tags.empty()) return false;
+  const GLRString& tag = m_dollar_tags.back();
+  std::uint64_t n = tag.length();
+  if (n == 0 || tag.data()[0] != '$' || i + n > View().size) return false;
+  return std::memcmp(View().input + i, tag.data(), n) == 0;
+}
+
+int PgSqlParser::lex_word() {
+  int c = CurrentChar();
+  unsigned char next = at(cur() + 1);
+  if ((c == 'x' || c == 'X' || c == 'b' || c == 'B') && next == '\'') {
+    bool hexa = c == 'x' || c == 'X';
+    Getc();
+    Getc();
+    while (!at_end() && CurrentChar() != '\'') Getc();
+    if (!at_end()) Getc();
+    SetToken(hexa ? RPT_HexLiteral : RPT_BitFieldLiteral);
+    return hexa ? HexLiteral : BitFieldLiteral;
+  }
+  std::uint64_t start = cur();
+  unsigned int n = 0;
+  while (!at_end() && IsWordChar(CurrentChar())) {
+    if (CurrentChar() == '$' && at_code_body_tag(cur())) break;
+    if (n == kMaxWord) {
+      GLRString text("Token too long: '");
+      text.add_string(View().input + start, kMaxWord);
+      text += "'";
+      LexerError(text);
+      break;
+    }
+    ++n;
+    Getc();
+  }
+  SetToken(RPT_Identifier_);
+  while (!at_end() && IsSpace(CurrentChar())) Getc();
+  if (CurrentChar() == ':' && at(cur() + 1) != '=' && at(cur() + 1) != ':') {
+    SetTokenKind(RPT_Label);
+    return Label;
+  }
+  const ResWord* w = LookupResWord(m_res_word_iter, View().input + start, n < kMaxKey ? n : kMaxKey);
+  if (w == nullptr) return Identifier;
+  return lex_keyword(w->token, w->kind);
+}
+
+bool PgSqlParser::IsCastDatatype(int terminal) {
+  bool listed = false;
+  for (const int* t = pg_datatypes; *t != 0; ++t)
+    if (*t == terminal) listed = true;
+  if (!listed) return false;
+  std::uint64_t i = next_text(cur());
+  if (i >= View().size) return false;
+  return View().At(i) == '(' || IsStringStarted(View().input + i);
+}
+
+int PgSqlParser::lex_keyword(int terminal, int kind) {
+  int result = terminal;
+  if (IsCastDatatype(terminal)) {
+    result = PgDataType;
+    kind = RPT_PgDataType;
+  }
+  SetTokenKind(static_cast<std::uint32_t>(kind));
+  switch (terminal) {
+    case FUNCTION: {
+      int prev = GetPreviousTokenType(1);
+      m_after_create_function = prev == CREATE || prev == REPLACE;
+      break;
+    }
+    case AS:
+      if (m_after_create_function && !at_end()) {
+        int type = GetFunctionType();
+        m_pl_extension = (type == 1 || type == 2) ? 1 : 0;
+        m_after_create_function = false;
+      }
+      break;
+    case LANGUAGE:
+      if (chunk_type() == 50) language_hook();
+      break;
+    case DO:
+      do_hook();
+      break;
+    default:
+      break;
+  }
+  return result;
+}
+
+void PgSqlParser::language_hook() {
+  m_function_type = -1;
+  std::uint64_t i = next_text(cur());
+  if (i < View().size) m_function_type = language_of_word_at(i);
+}
+
+void PgSqlParser::do_hook() {
+  m_after_create_function = false;
+  m_pl_extension = 0;
+  if (chunk_type() != 150 || at_end()) return;
+  ScanView v = View();
+  std::uint64_t i = next_text(cur());
+  if (pg_scan::WordAt(v, i, "language")) {
+    std::uint64_t j = next_text(i + 8);
+    if (pg_scan::WordAt(v, j, "sql")) {
+      m_function_type = 2;
+      m_pl_extension = 1;
+    } else if (pg_scan::WordAt(v, j, "plpgsql")) {
+      m_function_type = 1;
+      m_pl_extension = 1;
+    } else if (pg_scan::WordAt(v, j, "c") || pg_scan::WordAt(v, j, "internal")) {
+      m_function_type = 3;
+      m_pl_extension = 0;
+    }
+    return;
+  }
+  m_function_type = 1;
+  m_pl_extension = 1;
+}
+
+// The language of the routine whose body starts at the current character:
+// the body is stepped over and the LANGUAGE clause after it is read. The
+// word LANGUAGE counts only as a whole word outside strings and comments.
+int PgSqlParser::GetFunctionType() {
+  if (m_function_type != -1) return m_function_type;
+  ScanView v = View();
+  std::uint64_t i = next_text(cur());
+  unsigned char c = v.At(i);
+  if (i >= v.size || (c != '\'' && c != '$')) return -1;
+  std::uint64_t after;
+  if (c == '\'') {
+    std::uint64_t k = i + 1;
+    for (;;) {
+      if (k >= v.size) return -1;
+      if (v.At(k) == '\'') {
+        if (v.At(k + 1) == '\'' && k + 1 < v.size) {
+          k += 2;
+          continue;
+        }
+        break;
+      }
+      ++k;
+    }
+    after = k + 1;
+  } else {
+    std::uint64_t k = i + 1;
+    while (k < v.size && v.At(k) != '$' && k - i + 1 < kMaxSkippedTag) ++k;
+    if (k >= v.size || v.At(k) != '$') return -1;
+    std::uint64_t len = k - i + 1;
+    if (!pg_scan::FindTagEnd(v, k + 1, v.input + i, len, &after)) return -1;
+  }
+  if (after >= v.size) return -1;
+  // The LANGUAGE clause after the body.
+  std::uint64_t k = after;
+  while (k < v.size) {
+    k = next_text(k);
+    if (k >= v.size) break;
+    unsigned char d = v.At(k);
+    if (d == '\'' || d == '"') {
+      ++k;
+      while (k < v.size && v.At(k) != d) ++k;
+      ++k;
+      continue;
+    }
+    if (d == '$') {
+      bool complete = false;
+      std::uint64_t len = pg_scan::DollarTagAt(v, k, kMaxSkippedTag, &complete);
+      if (complete && len > 0) {
+        std::uint64_t end = v.size;
+        pg_scan::FindTagEnd(v, k + len, v.input + k, len, &end);
+        k = end;
+        continue;
+      }
+    }
+    if (pg_scan::WordAt(v, k, "language")) {
+      std::uint64_t j = k + 8;
+      while (j < v.size && IsSpace(v.At(j))) ++j;
+      m_function_type = language_of_word_at(j);
+      return m_function_type;
+    }
+    if (IsWordChar(d)) {
+      while (k < v.size && IsWordChar(v.At(k))) ++k;
+    } else {
+      ++k;
+    }
+  }
+  return -1;
+}
+
+// ---------------------------------------------------------------------------
+// Operators and punctuation
+
+int PgSqlParser::lex_at() {
+  std::uint64_t i = cur();
+  unsigned char b = at(i + 1), d = at(i + 2);
+  if ((b == '-' && d == '@') || b == '@') {
+    Getc();
+    Getc();
+    if (b == '-') Getc();
+    SetToken(RPT_PgSqlUnaryOperator);
+    return PgSqlUnaryOperator;
+  }
+  Getc();
+  if (b == '>') {
+    Getc();
+    SetToken(RPT_PgSqlComparisionOperator);
+    return PgSqlComparisionOperator;
+  }
+  if (i + 1 < View().size && (IsLetter(b) || IsDigit(b) || b == ' ' || b == '(')) {
+    SetToken(RPT_AtAbs);
+    return AtAbs;
+  }
+  SetToken(RPT_PgSqlComparisionOperator);
+  return PgSqlComparisionOperator;
+}
+
+int PgSqlParser::lex_quoted_identifier() {
+  int quote = CurrentChar();
+  Getc();
+  while (!at_end()) {
+    int c = CurrentChar();
+    if (c == '\\') {
+      Getc();
+      if (!at_end()) Getc();
+      continue;
+    }
+    Getc();
+    if (c == quote) {
+      if (CurrentChar() == quote && !at_end()) {
+        Getc();
+        continue;
+      }
+      break;
+    }
+  }
+  SetToken(RPT_Identifier_);
+  return Identifier;
+}
+
+namespace {
+struct OpRow {
+  const char* text;
+  int token;
+  std::uint32_t kind;
+};
+}  // namespace
+
+int PgSqlParser::lex_operator() {
+  static const OpRow three[] = {
+      {"<<|", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+      {"<<=", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+      {"<->", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+      {"<?>", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+      {">>=", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+      {"&<|", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+      {"|&>", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+      {"|>>", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+      {"?-|", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+      {"?||", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+      {"#<>", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+      {"#<=", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+      {"#>=", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+      {"||/", CubeRoot, RPT_CubeRoot},
+      {"!~*", ExclamationTildeAsterisk, RPT_ExclamationTildeAsterisk},
+      {nullptr, 0, 0}};
+  static const OpRow two[] = {
+      {"<@", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+      {"<^", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+      {">^", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+      {"&&", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+      {"&<", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+      {"&>", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+      {"?-", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+      {"?#", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+      {"?|", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+      {"##", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+      {"#<", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+      {"#>", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+      {"#=", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+      {"~=", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+      {"<=", LessThanOrEqual, RPT_LessThanOrEqual},
+      {"<<", LessThanLessThan, RPT_LessThanLessThan},
+      {"<>", LessThanGreaterThan, RPT_LessThanGreaterThan},
+      {">>", GreaterThanGreaterThan, RPT_GreaterThanGreaterThan},
+      {">=", GreaterThanOrEqual, RPT_GreaterThanOrEqual},
+      {"||", Cat, RPT_Cat},
+      {"|/", SquareRoot, RPT_SquareRoot},
+      {"!=", NotEqual, RPT_NotEqual},
+      {"!!", DoubleExclamationMark, RPT_DoubleExclamationMark},
+      {"!~", ExclamationTilde, RPT_ExclamationTilde},
+      {"~*", TildeAsterisk, RPT_TildeAsterisk},
+      {"=*", RIGHTJOIN, RPT_RightJoin},
+      {"*=", LEFTJOIN, RPT_LeftJoin},
+      {":=", Assign, RPT_Assign},
+      {"::", ColonColon, RPT_ColonColon},
+      {"..", DotDot, RPT_DotDot},
+      {nullptr, 0, 0}};
+  std::uint64_t i = cur();
+  int c = CurrentChar();
+  if (c == '"' || c == '`') return lex_quoted_identifier();
+  for (const OpRow* r = three; r->text != nullptr; ++r) {
+    if (at(i) == static_cast<unsigned char>(r->text[0]) && at(i + 1) == static_cast<unsigned char>(r->text[1]) &&
+        at(i + 2) == static_cast<unsigned char>(r->text[2])) {
+      Getc();
+      Getc();
+      Getc();
+      SetToken(r->kind);
+      return r->token;
+    }
+  }
+  if (c == '*' && GetPreviousTokenType(1) == '.' &&
+      (GetPreviousTokenType(2) == NEW_ || GetPreviousTokenType(2) == OLD)) {
+    Getc();
+    SetToken(RPT_Identifier_);
+    return Identifier;
+  }
+  for (const OpRow* r = two; r->text != nullptr; ++r) {
+    if (at(i) == static_cast<unsigned char>(r->text[0]) && at(i + 1) == static_cast<unsigned char>(r->text[1])) {
+      Getc();
+      Getc();
+      SetToken(r->kind);
+      return r->token;
+    }
+  }
+  if (c == '.' && IsDigit(at(i + 1)) && !(i > 0 && IsWordChar(at(i - 1)))) {
+    Getc();
+    while (!at_end() && IsDigit(CurrentChar())) Getc();
+    if (CurrentChar() == 'e' || CurrentChar() == 'E') {
+      Getc();
+      if (CurrentChar() == '+' || CurrentChar() == '-') Getc();
+      while (!at_end() && IsDigit(CurrentChar())) Getc();
+      SetToken(RPT_FloatLiteral);
+      return FloatLiteral;
+    }
+    SetToken(RPT_DecimalLiteral);
+    return DecimalLiteral;
+  }
+  static const struct {
+    char c;
+    int token;
+    std::uint32_t kind;
+  } single[] = {{'<', LessThan, RPT_LessThan},      {'>', GreaterThan, RPT_GreaterThan},
+                {'|', '|', RPT_VerticalBar},       {'!', '!', RPT_ExclamationMark},
+                {'~', '~', RPT_Tilde},             {'=', Equal, RPT_Equal},
+                {'*', '*', RPT_MultiplySign},      {':', ':', RPT_Colon},
+                {'.', '.', RPT_Dot},               {'&', '&', RPT_Ampersand},
+                {'?', '?', RPT_QuestionMark},      {'#', '#', RPT_HashSign},
+                {'/', '/', RPT_DivideSign},        {'-', '-', RPT_MinusSign},
+                {'(', '(', RPT_LeftParen},         {')', ')', RPT_RightParen},
+                {';', ';', RPT_Semicolon},         {',', ',', RPT_Comma},
+                {'+', '+', RPT_PlusSign},          {'%', '%', RPT_PercentSign},
+                {'[', '[', RPT_LeftBracket},       {']', ']', RPT_RightBracket},
+                {'^', '^', RPT_Caret},             {'{', '{', RPT_LeftBrace},
+                {'}', '}', RPT_RightBrace}};
+  Getc();
+  for (const auto& s : single) {
+    if (c == s.c) {
+      SetToken(s.kind);
+      return s.token;
+    }
+  }
+  SetToken(RPT_OtherCharacter);
+  return c;
+}
+
+}  // namespace ZK7NS

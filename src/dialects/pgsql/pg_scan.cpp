@@ -1,0 +1,141 @@
+// Character-level scanning shared by the PostgreSQL splitter and lexer.
+#include "dialects/pgsql/pg_scan.h"
+
+namespace ZK7NS {
+namespace pg_scan {
+
+namespace {
+unsigned char upper(unsigned char c) { return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 'a' + 'A') : c; }
+}  // namespace
+
+bool TerminatorAt(const ScanView& v, std::uint64_t i, const char* terminator, std::uint64_t* after) {
+  unsigned char p = v.At(i);
+  if (i >= v.size) return false;
+  const unsigned char* t = reinterpret_cast<const unsigned char*>(terminator != nullptr ? terminator : "");
+  if (p == '\\' && (v.At(i + 1) == 'g' || v.At(i + 1) == 'G')) {
+    *after = i + 2;
+    return true;
+  }
+  if (t[0] == 0) {
+    if (p != '\\') return false;
+    *after = i;
+    return true;
+  }
+  if (upper(p) != upper(t[0])) return false;
+  std::uint64_t k = 0;
+  for (; t[k] != 0; ++k) {
+    if (i + k >= v.size) break;  // a prefix reaching the end of the text counts
+    if (upper(v.At(i + k)) != upper(t[k])) return false;
+  }
+  *after = i + k;
+  return true;
+}
+
+std::uint64_t SkipBlanksAndComments(const ScanView& v, std::uint64_t i) {
+  while (i < v.size) {
+    unsigned char c = v.At(i);
+    if (IsSpace(c)) {
+      ++i;
+    } else if (c == '-' && v.At(i + 1) == '-') {
+      i += 2;
+      while (i < v.size && v.At(i) != '\n' && v.At(i) != '\r') ++i;
+    } else if (c == '/' && v.At(i + 1) == '*') {
+      int depth = 1;
+      i += 2;
+      while (i < v.size && depth > 0) {
+        if (v.At(i) == '*' && v.At(i + 1) == '/') {
+          --depth;
+          i += 2;
+        } else if (v.At(i) == '/' && v.At(i + 1) == '*') {
+          ++depth;
+          i += 2;
+        } else {
+          ++i;
+        }
+      }
+    } else {
+      return i;
+    }
+  }
+  return v.size;
+}
+
+bool WordAt(const ScanView& v, std::uint64_t i, const char* word) {
+  if (i >= v.size) return false;
+  if (i > 0 && IsWordChar(v.At(i - 1))) return false;
+  std::uint64_t k = 0;
+  for (; word[k] != 0; ++k) {
+    if (i + k >= v.size) return false;
+    if (upper(v.At(i + k)) != upper(static_cast<unsigned char>(word[k]))) return false;
+  }
+  return i + k >= v.size || !IsWordChar(v.At(i + k));
+}
+
+bool WordsFollow(const ScanView& v, std::uint64_t from, std::uint64_t to, const char* first, const char* second) {
+  if (to > v.size) to = v.size;
+  ScanView part{v.input, to, v.pos};
+  std::uint64_t i = from;
+  while (i < to) {
+    unsigned char c = part.At(i);
+    if (c == '\'' || c == '"') {
+      ++i;
+      while (i < to && part.At(i) != c) i += part.At(i) == '\\' ? 2 : 1;
+      ++i;
+    } else if ((c == '-' && part.At(i + 1) == '-') || (c == '/' && part.At(i + 1) == '*')) {
+      i = SkipBlanksAndComments(part, i);
+    } else if (WordAt(part, i, first)) {
+      std::uint64_t j = SkipBlanksAndComments(part, i + 1);
+      while (j < to && IsWordChar(part.At(j))) ++j;  // rest of the first word
+      j = SkipBlanksAndComments(part, j);
+      if (WordAt(part, j, second)) return true;
+      i = j;
+    } else if (IsWordChar(c)) {
+      while (i < to && IsWordChar(part.At(i))) ++i;
+    } else {
+      ++i;
+    }
+  }
+  return false;
+}
+
+std::uint64_t DollarTagAt(const ScanView& v, std::uint64_t i, std::uint64_t max_len, bool* complete) {
+  *complete = false;
+  if (v.At(i + 1) == '$' && i + 1 < v.size) {
+    *complete = true;
+    return 2;
+  }
+  std::uint64_t k = i + 1;
+  while (k < v.size && k - i < max_len) {
+    unsigned char c = v.At(k);
+    if (c == '$') {
+      *complete = true;
+      return k - i + 1;
+    }
+    if (!(IsLetter(c) || IsDigit(c) || c == '_')) return k - i;
+    ++k;
+  }
+  if (k >= v.size) return 0;
+  return k - i;
+}
+
+bool FindTagEnd(const ScanView& v, std::uint64_t i, const char* tag, std::uint64_t len, std::uint64_t* end) {
+  *end = v.size;
+  if (len == 0) return false;
+  std::uint64_t matched = 0;
+  for (; i < v.size; ++i) {
+    unsigned char c = v.At(i);
+    if (c == static_cast<unsigned char>(tag[matched])) {
+      ++matched;
+    } else {
+      matched = c == static_cast<unsigned char>(tag[0]) ? 1 : 0;
+    }
+    if (matched == len) {
+      *end = i + 1;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace pg_scan
+}  // namespace ZK7NS

@@ -1,0 +1,139 @@
+// Character-level scanning shared by the PostgreSQL splitter and lexer:
+// character classes, terminator tests, bounded look-ahead over blanks and
+// comments, quoted texts, nested comments and dollar-quoted bodies. Every
+// look-ahead stops at the end of the view, never at a NUL byte inside it.
+#ifndef ZK7_DIALECTS_PGSQL_PG_SCAN_H
+#define ZK7_DIALECTS_PGSQL_PG_SCAN_H
+
+#include <cstdint>
+
+#include "parser/anyparser_scan.h"
+
+namespace ZK7NS {
+namespace pg_scan {
+
+inline bool IsSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+inline bool IsLetter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+inline bool IsDigit(int c) { return c >= '0' && c <= '9'; }
+// A word starts with a letter, '_' or a byte of 0x80 or above, and goes on
+// with these, digits and '$'.
+inline bool IsWordStart(int c) { return IsLetter(c) || c == '_' || c >= 0x80; }
+inline bool IsWordChar(int c) { return IsWordStart(c) || IsDigit(c) || c == '$'; }
+
+// Whether the terminator text (or a backslash and 'g' or 'G', as in psql)
+// starts at index i; *after is the index just after it. A prefix of the
+// terminator that reaches the end of the text counts; with an empty
+// terminator a lone backslash is a terminator of length 0.
+bool TerminatorAt(const ScanView& v, std::uint64_t i, const char* terminator, std::uint64_t* after);
+
+// The index of the first character from i on that is not white space or
+// inside a "--" or (nested) "/* */" comment; v.size at the end.
+std::uint64_t SkipBlanksAndComments(const ScanView& v, std::uint64_t i);
+
+// The word (lower case) stands at i as a whole word, case ignored.
+bool WordAt(const ScanView& v, std::uint64_t i, const char* word);
+
+// Between from and to, outside quotes and comments, the word first is
+// followed (after blanks and comments) by the word second.
+bool WordsFollow(const ScanView& v, std::uint64_t from, std::uint64_t to, const char* first, const char* second);
+
+// The length of the dollar tag at index i ('$' there): "$$", '$' name '$'
+// (complete, *complete true) or '$' name without its closing '$' (the name
+// stops at a character that is no letter, digit or '_'); at most max_len
+// characters are looked at. 0 when the input ends inside the tag.
+std::uint64_t DollarTagAt(const ScanView& v, std::uint64_t i, std::uint64_t max_len, bool* complete);
+
+// Finds the first occurrence of tag[0..len) at or after index i: true with
+// *end just after it, or false with *end at v.size. A mismatch restarts the
+// comparison at the character that broke it, so a partial match never hides
+// the closing tag.
+bool FindTagEnd(const ScanView& v, std::uint64_t i, const char* tag, std::uint64_t len, std::uint64_t* end);
+
+// Reader steps (R is AnyParser::Reader or a like class; Cur() is the
+// current character, 0 at the end).
+
+// A quoted text whose quote is the current character: up to the unescaped
+// closing quote (a backslash escapes, a doubled quote stands for itself);
+// the character after it becomes current.
+template <class R>
+void SkipQuoted(R& r) {
+  int quote = r.Cur();
+  r.Getc();
+  for (;;) {
+    int c = r.Cur();
+    if (c == 0 || r.AtEnd()) return;
+    if (c == '\\') {
+      r.Getc();
+      if (r.Cur() == 0) return;
+      r.Getc();
+      continue;
+    }
+    r.Getc();
+    if (c == quote) {
+      if (r.Cur() == quote) {
+        r.Getc();
+        continue;
+      }
+      return;
+    }
+  }
+}
+
+// A nested block comment whose '/' is the current character; the comment's
+// closing '/' becomes current (or the input ends). Nothing is read when no
+// '*' follows the '/'.
+template <class R>
+void SkipNestedComment(R& r) {
+  r.GetcU();
+  if (r.Cur() != '*') {
+    r.Ungetc();
+    return;
+  }
+  int depth = 1;
+  int prev = 0;
+  for (;;) {
+    r.Getc();
+    int c = r.Cur();
+    if (c == 0 || r.AtEnd()) return;
+    if (prev == '*' && c == '/') {
+      if (--depth == 0) return;
+      prev = 0;
+      continue;
+    }
+    if (prev == '/' && c == '*') {
+      ++depth;
+      prev = 0;
+      continue;
+    }
+    prev = c;
+  }
+}
+
+// A dollar-quoted body whose opening '$' is the current character, or a
+// positional parameter ($1); the character after the body becomes current.
+template <class R>
+void SkipDollarBody(R& r) {
+  ScanView v = r.View();
+  std::uint64_t i = v.CurIndex();
+  if (IsDigit(v.At(i + 1))) {
+    r.Getc();
+    while (IsLetter(r.Cur()) || IsDigit(r.Cur())) r.Getc();
+    return;
+  }
+  bool complete = false;
+  std::uint64_t len = DollarTagAt(v, i, 65535, &complete);
+  if (len == 0) {  // the input ends inside the tag
+    while (r.Cur() != 0 && !r.AtEnd()) r.Getc();
+    return;
+  }
+  // The body starts after the character that ended the tag.
+  std::uint64_t body = complete ? i + len : i + len + 1;
+  std::uint64_t end = v.size;
+  FindTagEnd(v, body, v.input + i, len, &end);
+  while (r.Cur() != 0 && !r.AtEnd() && r.View().CurIndex() < end) r.Getc();
+}
+
+}  // namespace pg_scan
+}  // namespace ZK7NS
+
+#endif

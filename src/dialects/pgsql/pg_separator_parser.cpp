@@ -1,0 +1,412 @@
+// PostgreSQL statement splitter: class, terminator tests, the head and
+// free-text lexer, and the helpers of the grammar actions.
+#include "dialects/pgsql/pg_separator_parser.h"
+
+#include <mutex>
+
+#include "core/diag.h"
+#include "dialects/oracle/ora_table_once.h"
+#include "dialects/pgsql/pg_scan.h"
+#include "dialects/pgsql/pg_separator_keywords.h"
+#include "model/kind_names_enum.h"
+
+namespace ZK7NS {
+
+namespace {
+
+// Characters of the DELIMITER argument that are kept.
+const unsigned int kMaxDelimiter = 999;
+// Characters of a head word that are kept.
+const unsigned int kMaxWord = 999;
+// Characters of a keyword key.
+const unsigned int kMaxKey = 255;
+
+}  // namespace
+
+ResWordTable* PgSqlSeparatorParser::m_ResWordList = nullptr;
+
+const char* const PgSqlSeparatorParser::m_free_text_mode_description[5] = {
+    "NONE", "TERMINATOR", "PGSQL COMMAND TEXT", "DELIMITER COMMAND TEXT",
+    "DELIMITER COMMAND TEXT (with opt terminator)"};
+
+void PgSqlSeparatorParser::Setup() { SetupResWordList(m_ResWordList, pg_separator_keyword_rows); }
+
+bool PgSqlSeparatorParser::SetupOnce() {
+  static std::once_flag once;
+  return BuildTableOnce(once, m_ResWordList, &Setup);
+}
+
+PgSqlSeparatorParser::PgSqlSeparatorParser()
+    : AnyPgSqlParser(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex, yytable,
+                     yycheck, yyctable, yyname, yyrule, yymaxtoken, yytablesize, m_reduced_rule_array,
+                     "PGSQL SEPARATOR"),
+      m_first_token(true),
+      m_do_paren_list(false),
+      m_paren_depth(0),
+      m_free_text_delivered(false),
+      m_last_token(0),
+      m_statement_start(0),
+      m_terminator_index(0) {
+  UsePackedTables(yypacked);
+  SetupOnce();
+  m_res_word_iter.AttachToCollection(m_ResWordList);
+}
+
+PgSqlSeparatorParser::~PgSqlSeparatorParser() {}
+
+void PgSqlSeparatorParser::Init() {
+  AnyParser::Init();
+  m_do_paren_list = false;
+  m_paren_depth = 0;
+  m_free_text_mode = 0;
+  m_free_text_delivered = false;
+  m_first_token = true;
+  m_last_token = 0;
+}
+
+int PgSqlSeparatorParser::yylex() {
+  // Nothing is read past a statement's terminator.
+  int t = m_last_token == TerminatorToken ? 0 : yylex1();
+  if (t == 0) {
+    BeginToken();
+    m_value.len = 0;
+  }
+  m_last_token = t;
+  m_value.tokennum = t;
+  m_value.node = nullptr;
+  m_value.token = nullptr;
+  m_value.chunk = m_current_chunk;
+  SetCurrentTokenType(t);
+  m_first_token = false;
+  return t;
+}
+
+int PgSqlSeparatorParser::GetChunkType() const {
+  return m_current_chunk != nullptr ? static_cast<int>(m_current_chunk->m_type) : 1;
+}
+
+const char* PgSqlSeparatorParser::GetChunkName() const {
+  return m_current_chunk != nullptr ? m_current_chunk->m_name.data() : "";
+}
+
+// ---------------------------------------------------------------------------
+// Terminators
+
+std::uint64_t PgSqlSeparatorParser::get_pos_after_terminator() const {
+  std::uint64_t after = 0;
+  return pg_scan::TerminatorAt(View(), cur(), GetTerminator(), &after) ? after : 0;
+}
+
+void PgSqlSeparatorParser::SkipTerminator() {
+  std::uint64_t after = 0;
+  if (!pg_scan::TerminatorAt(View(), cur(), GetTerminator(), &after)) return;
+  while (!at_end() && cur() + 1 < after) Getc();
+}
+
+void PgSqlSeparatorParser::store_terminator_location() {
+  m_pending_terminator.line = m_value.line;
+  m_pending_terminator.byte_col = m_value.bytecol;
+  m_pending_terminator.byte_offset = m_value.byteoffset;
+  m_pending_terminator.byte_size = 0;
+}
+
+int PgSqlSeparatorParser::terminator_token() {
+  m_terminator_index = cur();
+  SkipTerminator();
+  SetToken(RPT_StatementTerminator);
+  store_terminator_location();
+  m_free_text_mode = 0;
+  m_free_text_delivered = false;
+  if (GetChunkType() == 752 && copy_from_stdin()) take_inline_copy_data();
+  return TerminatorToken;
+}
+
+// COPY ... FROM STDIN: the words FROM and STDIN, outside quotes and comments,
+// in the statement before its terminator.
+bool PgSqlSeparatorParser::copy_from_stdin() const {
+  return pg_scan::WordsFollow(View(), m_statement_start, m_terminator_index, "from", "stdin");
+}
+
+// The data lines after the terminator, up to and including a line that is
+// only a backslash and a period (or to the end of the script), stay with
+// the COPY statement as part of its terminator text.
+void PgSqlSeparatorParser::take_inline_copy_data() {
+  while (!at_end() && CurrentChar() != '\n' && CurrentChar() != '\r') Getc();
+  while (!at_end()) {
+    Getc();
+    if (at_end()) break;
+    std::uint64_t i = cur();
+    if (CurrentChar() == '\\' && at(i + 1) == '.' &&
+        (at(i + 2) == 0 || at(i + 2) == '\n' || at(i + 2) == '\r')) {
+      Getc();
+      return;
+    }
+    while (!at_end() && CurrentChar() != '\n' && CurrentChar() != '\r') Getc();
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Lexer
+
+// A rule definition's action list: DO, then optionally INSTEAD or ALSO, then
+// an opening parenthesis.
+void PgSqlSeparatorParser::look_for_rule_action_list() {
+  ScanView v = View();
+  std::uint64_t i = pg_scan::SkipBlanksAndComments(v, cur());
+  if (!pg_scan::WordAt(v, i, "do")) return;
+  i = pg_scan::SkipBlanksAndComments(v, i + 2);
+  if (pg_scan::WordAt(v, i, "instead"))
+    i = pg_scan::SkipBlanksAndComments(v, i + 7);
+  else if (pg_scan::WordAt(v, i, "also"))
+    i = pg_scan::SkipBlanksAndComments(v, i + 4);
+  m_do_paren_list = v.At(i) == '(';
+}
+
+int PgSqlSeparatorParser::yylex1() {
+  if (at_end()) return 0;
+  look_for_rule_action_list();
+  if (m_free_text_mode != 0) {
+    BeginToken();
+    return m_free_text_mode == 4 ? delimiter_text_token() : free_text_token();
+  }
+  return head_token();
+}
+
+void PgSqlSeparatorParser::skip_ML_comments() {
+  Reader r(*this);
+  pg_scan::SkipNestedComment(r);
+}
+
+void PgSqlSeparatorParser::skip_quoted() {
+  Reader r(*this);
+  pg_scan::SkipQuoted(r);
+}
+
+void PgSqlSeparatorParser::skip_line_comment() {
+  while (!at_end() && CurrentChar() != '\n' && CurrentChar() != '\r') Getc();
+}
+
+void PgSqlSeparatorParser::skip_dollar_body() {
+  Reader r(*this);
+  pg_scan::SkipDollarBody(r);
+}
+
+int PgSqlSeparatorParser::head_token() {
+  for (;;) {
+    while (!at_end() && pg_scan::IsSpace(CurrentChar())) Getc();
+    if (at_end()) return 0;
+    BeginToken();
+    // Inside a rule's parenthesised action list a terminator belongs to the
+    // commands there.
+    bool in_action_list = m_do_paren_list && m_paren_depth > 0;
+    if (!in_action_list && have_terminator()) return terminator_token();
+    int c = CurrentChar();
+    if (pg_scan::IsWordStart(c) || c == '$') {
+      if (c == 'x' && at(cur() + 1) == '\'') {
+        Getc();
+        Getc();
+        while (!at_end() && CurrentChar() != '\'') Getc();
+        if (!at_end()) Getc();
+        SetToken(RPT_OtherCharacter);
+        return OtherToken;
+      }
+      char key[kMaxKey + 1];
+      unsigned int n = 0, kept = 0;
+      while (!at_end() && (pg_scan::IsWordChar(CurrentChar()))) {
+        if (kept == kMaxWord) {  // the rest of a long word starts the next token
+          Getc();
+          break;
+        }
+        if (n < kMaxKey) key[n++] = static_cast<char>(CurrentChar());
+        ++kept;
+        Getc();
+      }
+      SetToken(RPT_Identifier_);
+      const ResWord* w = LookupResWord(m_res_word_iter, key, n);
+      // DELIMITER's argument stands on its own line: the blanks after the
+      // word are skipped, its line end is not.
+      bool same_line = w != nullptr && w->token == DELIMITER;
+      while (!at_end() && pg_scan::IsSpace(CurrentChar()) &&
+             !(same_line && (CurrentChar() == '\n' || CurrentChar() == '\r')))
+        Getc();
+      if (CurrentChar() == ':') {
+        SetTokenKind(RPT_Label);
+        return Label;
+      }
+      if (w != nullptr) {
+        SetTokenKind(static_cast<std::uint32_t>(w->kind));
+        return w->token;
+      }
+      return Identifier;
+    }
+    switch (c) {
+      case '/':
+        if (at(cur() + 1) == '*') {
+          skip_ML_comments();
+          if (m_first_token) {
+            if (!at_end()) Getc();
+            SetToken(RPT_BlockChunkCommentField);
+            Ungetc();
+            return Block_Comment;
+          }
+          if (!at_end()) Getc();
+          continue;
+        }
+        Getc();
+        if (at_end()) return 0;
+        SetToken(RPT_OtherCharacter);
+        return OtherToken;
+      case '-':
+        if (at(cur() + 1) == '-') {
+          skip_line_comment();
+          if (m_first_token) {
+            SetToken(RPT_DashChunkCommentField);
+            return Dash_Comment;
+          }
+          continue;
+        }
+        Getc();
+        SetToken(RPT_MinusSign);
+        return '-';
+      case '(':
+        if (m_do_paren_list) ++m_paren_depth;
+        Getc();
+        SetToken(RPT_LeftParen);
+        return '(';
+      case ')':
+        if (m_do_paren_list && m_paren_depth > 0) --m_paren_depth;
+        Getc();
+        SetToken(RPT_OtherCharacter);
+        return OtherToken;
+      case ',':
+      case '.':
+      case '=':
+      case '@':
+      case ':':
+        Getc();
+        SetToken(RPT_OtherCharacter);
+        return c;
+      case ';':
+        Getc();
+        SetToken(RPT_OtherCharacter);
+        return in_action_list ? static_cast<int>(OtherToken) : ';';
+      case '\'':
+      case '"':
+      case '`':
+        skip_quoted();
+        SetToken(RPT_Identifier_);
+        return Identifier;
+      default:
+        Getc();
+        SetToken(RPT_OtherCharacter);
+        return OtherToken;
+    }
+  }
+}
+
+void PgSqlSeparatorParser::scan_to_terminator() {
+  while (!at_end()) {
+    int c = CurrentChar();
+    std::uint64_t i = cur();
+    if (c == '\'' || c == '"' || c == '`') {
+      skip_quoted();
+    } else if (c == '$' && !(i > 0 && pg_scan::IsWordChar(at(i - 1)))) {
+      skip_dollar_body();
+    } else if (c == '-' && at(i + 1) == '-') {
+      skip_line_comment();
+    } else if (c == '/') {
+      skip_ML_comments();
+      if (!at_end()) Getc();
+    } else {
+      Getc();
+    }
+    if (at_end() || have_terminator()) return;
+  }
+}
+
+int PgSqlSeparatorParser::free_text_token() {
+  if (m_free_text_delivered) return terminator_token();
+  if (!have_terminator()) scan_to_terminator();
+  SetToken(RPT_FreeText_);
+  m_free_text_delivered = true;
+  return FreeTextToken;
+}
+
+int PgSqlSeparatorParser::delimiter_text_token() {
+  char text[kMaxDelimiter + 1];
+  unsigned int n = 0;
+  bool quoted = false, ended = false, found = false;
+  int quote = 0;
+  while (!at_end() && CurrentChar() != '\n' && CurrentChar() != '\r') {
+    if (have_terminator()) {
+      found = true;
+      break;
+    }
+    int c = CurrentChar();
+    bool collect = false;
+    if (ended) {
+    } else if (quote != 0) {
+      if (c == quote) ended = true;
+      else collect = true;
+    } else if (pg_scan::IsSpace(c)) {
+      if (n > 0) ended = true;
+    } else if (c == '"' || c == '\'') {
+      quote = c;
+      quoted = true;
+    } else {
+      collect = true;
+    }
+    if (collect && n < kMaxDelimiter) text[n++] = static_cast<char>(c);
+    Getc();
+  }
+  text[n] = 0;
+  if (n > 0) CacheNewTerminatorAfterCleaning(text, !quoted);
+  SetToken(RPT_FreeText_);
+  if (found) {
+    AnyParserValue saved = m_value;
+    BeginToken();
+    SkipTerminator();
+    store_terminator_location();
+    m_value = saved;
+  }
+  SetNewTerminator();
+  m_free_text_mode = 0;
+  m_free_text_delivered = false;
+  return PgsqlDelimiterTextWithOptTerminator;
+}
+
+bool PgSqlSeparatorParser::OnAbort() {
+  if (m_last_token != TerminatorToken && !at_end()) {
+    m_free_text_mode = 1;
+    BeginToken();
+    if (!have_terminator()) scan_to_terminator();
+    if (!at_end()) {
+      BeginToken();
+      terminator_token();
+    }
+    copy_input_buffer();  // the chunk's text copy takes the statement read on
+  }
+  return AnyParser::OnAbort();
+}
+
+// ---------------------------------------------------------------------------
+// Grammar action helpers
+
+void PgSqlSeparatorParser::StartStatement() {
+  Diag::Instance()->BeepBegin(Diag::BEEP_C);
+  m_statement_start = cur();
+}
+
+void PgSqlSeparatorParser::SetType(int type) {
+  if (m_current_chunk != nullptr) m_current_chunk->m_type = static_cast<unsigned int>(type);
+}
+
+void PgSqlSeparatorParser::AppendName(const char* text) {
+  if (m_current_chunk != nullptr) m_current_chunk->m_name += text;
+}
+
+void PgSqlSeparatorParser::AppendName(const AnyParserValue& value) {
+  if (m_current_chunk != nullptr && value.text != nullptr) m_current_chunk->m_name.add_string(value.text, value.len);
+}
+
+}  // namespace ZK7NS

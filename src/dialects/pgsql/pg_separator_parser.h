@@ -1,0 +1,96 @@
+// PgSqlSeparatorParser: the statement splitter of PostgreSQL scripts. Each
+// separator parse cuts one statement: the lexer reads the statement's head
+// word by word, the grammar (pg_separator_rules.y) sets the chunk's type and
+// name, and the rest of the statement is one free text up to the terminator
+// (the chunk's terminator text, or \g as in psql). Quoted texts, dollar
+// bodies, comments and the parenthesised action list of a rule definition
+// never end a statement; inline COPY data stays with its COPY statement.
+#ifndef ZK7_DIALECTS_PGSQL_PG_SEPARATOR_PARSER_H
+#define ZK7_DIALECTS_PGSQL_PG_SEPARATOR_PARSER_H
+
+#include <cstdint>
+
+#include "model/chunk.h"
+#include "parser/dialect_bases.h"
+#include "parser/reserved_words.h"
+
+namespace ZK7NS {
+
+class PgSqlSeparatorTokenList : public AnyParserTokenList {
+ public:
+  PgSqlSeparatorTokenList() : AnyParserTokenList(nullptr, nullptr) {}
+  GLRString NiceToken(GLRString name) const override { return AnyParserTokenList::NiceToken(name); }
+};
+
+class PgSqlSeparatorParser : public AnyPgSqlParser {
+#include "pg_separator_decl.inc"
+  PgSqlSeparatorParser();
+  ~PgSqlSeparatorParser() override;
+
+  static ResWordTable* m_ResWordList;
+  static void Setup();
+  // Builds the table unless it exists, once per process and safe against
+  // concurrent callers; true when this call built it.
+  static bool SetupOnce();
+  static const char* const m_free_text_mode_description[5];
+
+  int yylex() override;
+  int GetType() const override { return 1; }
+  const char* GetName() const override { return "PGSQL SEPARATOR"; }
+  void Init() override;
+  int yylex1() override;
+  const char* GetFreeTextModeDescription(int mode) const override {
+    return mode >= 0 && mode <= 4 ? m_free_text_mode_description[mode] : "";
+  }
+  // A head that no production reads keeps its statement whole: the rest of
+  // the statement is read up to its terminator as if it were free text.
+  bool OnAbort() override;
+
+  // Terminator tests at the current character; neither moves the reader.
+  // Index just after a terminator starting there, or 0 for none.
+  std::uint64_t get_pos_after_terminator() const;
+  bool have_terminator() const { return get_pos_after_terminator() != 0; }
+  void SkipTerminator();
+  void skip_ML_comments();
+
+  int GetChunkType() const;
+  const char* GetChunkName() const;
+
+ private:
+  // Grammar action helpers.
+  void StartStatement();
+  void SetType(int type);
+  void AppendName(const char* text);
+  void AppendName(const AnyParserValue& value);
+  void RuleComplete() { m_do_paren_list = false; m_paren_depth = 0; }
+
+  // Lexer parts.
+  int head_token();
+  int free_text_token();
+  int delimiter_text_token();
+  int terminator_token();
+  void look_for_rule_action_list();
+  void skip_quoted();
+  void skip_dollar_body();
+  void skip_line_comment();
+  void scan_to_terminator();
+  void take_inline_copy_data();
+  bool copy_from_stdin() const;
+  void store_terminator_location();
+  unsigned char at(std::uint64_t i) const { return View().At(i); }
+  std::uint64_t cur() const { return View().CurIndex(); }
+  bool at_end() const { return m_at_end || CurrentChar() == 0; }
+
+  ResWordTable::Iter m_res_word_iter;
+  bool m_first_token;
+  bool m_do_paren_list;
+  int m_paren_depth;
+  bool m_free_text_delivered;
+  int m_last_token;
+  std::uint64_t m_statement_start;   // index of the statement's first character
+  std::uint64_t m_terminator_index;  // index of the terminator's first character
+};
+
+}  // namespace ZK7NS
+
+#endif

@@ -1,0 +1,531 @@
+// The parse-info writer: the node walk, identifier, token and comment
+// output, SQL information, and the interpreter that runs the handler
+// programs of the node kinds on an explicit stack of frames.
+#include "parseinfo/makepit.h"
+
+#include <cstring>
+
+#include "core/app.h"
+#include "model/categories.h"
+#include "model/chunk.h"
+#include "model/chunklist.h"
+#include "model/kind_names_enum.h"
+#include "model/model_services.h"
+#include "model/token.h"
+#include "parseinfo/pit_interp.h"
+#include "rusk/rk_lock.h"
+
+namespace ZK7NS {
+
+namespace {
+
+// Whether the tokens step is running: its language tokens count as parse
+// info not yet implemented (flag 0x200). Per thread: each thread builds its
+// own chunk's tree.
+thread_local bool t_generating_unimplemented = false;
+
+bool is_trailing_comment(unsigned int kind) { return kind >= 10024 && kind <= 10030; }
+
+const PitStep kProgWalk[] = {{OP_CHILDREN, 0, 0}, {OP_END, 0, 0}};
+
+}  // namespace
+
+const PitStep kProgTransparent[] = {{OP_CHILDREN, 0, 0}, {OP_END, 0, 0}};
+const PitStep kProgUnimplemented[] = {{OP_UNIMPLEMENTED, 0, 0}, {OP_END, 0, 0}};
+const PitStep kProgTokens[] = {{OP_TOKENS, 0, 0}, {OP_END, 0, 0}};
+
+bool PitIsComment(unsigned int kind) { return kind >= 10011 && kind <= 10031; }
+
+bool PitIsDataToken(unsigned int kind) {
+  return kind == 10005 || kind == 10047 || kind == 10048 || (kind >= 10050 && kind <= 10059) ||
+         (kind >= 10062 && kind <= 10073);
+}
+
+uint32_t PitLangBit(unsigned int language) {
+  switch (language) {
+    case 10: return L_ORA;
+    case 11: return L_RMAN;
+    case 12: return L_TNS;
+    case 20: return L_TSQL;
+    case 21: return L_AZURE;
+    case 30: return L_MYSQL;
+    case 40: return L_LUW;
+    case 41: return L_ZOS;
+    case 50: return L_SYB;
+    case 60: return L_PG;
+    case 70: return L_NZ;
+    default: return 0;
+  }
+}
+
+const Node* PitChild(const Node* node, int position) {
+  if (node == nullptr) return nullptr;
+  if (position == 0) return node;
+  if (position < 0) return node->GetLastChildNode();
+  const Node* c = node->GetFirstChildNode();
+  for (int i = 1; c != nullptr && i < position; ++i) c = c->GetNextSibling();
+  return c;
+}
+
+bool PitIsKind(const Node* node, unsigned int kind) { return node != nullptr && node->m_id == kind; }
+
+unsigned int PitCatCode(const Node* node) {
+  if (node == nullptr || node->m_cat == nullptr) return 32;
+  return node->m_cat->GetName() & 0xfff;
+}
+
+unsigned int PitCatFlags(const Node* node) {
+  if (node == nullptr || node->m_cat == nullptr) return 0;
+  return node->m_cat->GetBits();
+}
+
+void PitTally(const Token* token, bool not_implemented) {
+  CApp::TallyUnimplementedParseInfo(static_cast<const char*>(token->m_sqlversion), not_implemented);
+}
+
+// ---------------------------------------------------------------------------
+// Tokens and comments
+
+namespace {
+
+void pit_token(Pit& pit, const Token* t, const Node* node, bool forced_kind, unsigned int kind) {
+  if (t->m_textlen == 0 || t->m_text == nullptr) return;
+  Chunk* chunk = pit.GetChunk();
+  unsigned long flags = chunk->m_latest_parseinfo_flags;
+  unsigned int version = chunk->GetEffectiveParseInfoVersion();
+  pit.NewElement(PIE_TOKEN, node);
+  String text(t->m_text, t->m_textlen);
+  if (forced_kind || t->m_id != 10048) {
+    pit.AddAttribute(PIA_value, static_cast<const char*>(text));
+    if (version >= 32 && (flags & WITH_UNDELIMITED_VALUES) != 0)
+      pit.AddAttribute(PIA_undelimited_value, static_cast<const char*>(text.Undelimited()));
+  }
+  if ((flags & WITHOUT_TOKEN_LOCATION) == 0) {
+    pit.AddAttribute(PIA_line, t->m_line);
+    pit.AddAttribute(PIA_col, t->m_charcol);
+    pit.AddAttribute(PIA_size, t->m_charsize);
+    pit.AddAttribute(PIA_offset, t->m_charoffset);
+  }
+  if (TokenCatOn(flags) && version >= 31) {
+    const char* cat;
+    if (forced_kind) {
+      if (kind >= 20001 && kind <= 39999) cat = "keyword";
+      else if (kind > 10075) cat = "punctuation";
+      else if (kind > 10061) cat = "identifier";
+      else if (kind > 10049) cat = "literal";
+      else if (kind == 10047) cat = "label";
+      else cat = "other";
+    } else {
+      cat = t->GetCatAsString();
+    }
+    pit.AddAttribute(PIA_cat, cat);
+  }
+  if (!forced_kind && t->m_id == 10048) pit.AddText(text);
+  pit.EndElement();
+}
+
+void pit_comment(Pit& pit, const Token* t, const Node* node) {
+  unsigned int version = pit.GetChunk()->GetEffectiveParseInfoVersion();
+  pit.NewCommentElement(PIE_COMMENT, node);
+  pit.AddAttribute(PIA_line, t->m_line);
+  pit.AddAttribute(PIA_col, t->m_charcol);
+  pit.AddAttribute(PIA_size, t->m_charsize);
+  pit.AddAttribute(PIA_offset, t->m_charoffset);
+  if (version >= 32) pit.AddAttribute(PIA_type, static_cast<const char*>(t->GetCommentType()));
+  pit.AddText(String(t->m_text != nullptr ? t->m_text : "", t->m_textlen));
+  pit.EndElement();
+}
+
+void token_pit_kind(Pit& pit, const Token* t, const Node* node, unsigned int kind) {
+  unsigned long flags = pit.GetChunk()->m_latest_parseinfo_flags;
+  bool data = PitIsDataToken(t->m_id);
+  if ((flags & PI_UNIMPLEMENTED_STATISTICS) != 0 && !data) PitTally(t, t_generating_unimplemented);
+  if (!TokenOutputOn(flags)) return;
+  if ((data && (flags & DATA_TOKENS) != 0) || (!data && (flags & LANGUAGE_TOKENS) != 0))
+    pit_token(pit, t, node, true, kind);
+}
+
+void following_comments(Pit& pit, const Token* t, const Node* node) {
+  Chunk* chunk = pit.GetChunk();
+  if ((chunk->m_latest_parseinfo_flags & COMMENTS) == 0) return;
+  const Token* n = t->GetNextToken();
+  if (chunk->GetEffectiveParseInfoVersion() < 32) {
+    for (; n != nullptr && PitIsComment(n->m_id); n = n->GetNextToken()) TokenPIT(pit, n, nullptr);
+    return;
+  }
+  for (; n != nullptr && is_trailing_comment(n->m_id); n = n->GetNextToken()) TokenPIT(pit, n, node);
+  for (; n != nullptr && PitIsComment(n->m_id); n = n->GetNextToken()) pit.QueueComment(n);
+}
+
+}  // namespace
+
+void TokenPIT(Pit& pit, const Token* t, const Node* node) {
+  if (t == nullptr) return;
+  unsigned long flags = pit.GetChunk()->m_latest_parseinfo_flags;
+  bool comment = PitIsComment(t->m_id);
+  bool data = !comment && PitIsDataToken(t->m_id);
+  if ((flags & PI_UNIMPLEMENTED_STATISTICS) != 0 && !comment && !data) PitTally(t, t_generating_unimplemented);
+  if (!TokenOutputOn(flags)) return;
+  if (comment) {
+    if ((flags & COMMENTS) != 0) pit_comment(pit, t, node);
+  } else if (data) {
+    if ((flags & DATA_TOKENS) != 0) pit_token(pit, t, node, false, 0);
+  } else if ((flags & LANGUAGE_TOKENS) != 0) {
+    pit_token(pit, t, node, false, 0);
+  }
+}
+
+void PitWriteNode(Pit& pit, const Node* node) {
+  PitWriter writer(pit);
+  writer.Run(node);
+}
+
+// ---------------------------------------------------------------------------
+// Writer helpers
+
+PitWriter::PitWriter(Pit& p)
+    : chunk(p.GetChunk()),
+      pit(p),
+      flags(p.GetChunk()->m_latest_parseinfo_flags),
+      version(p.GetChunk()->GetEffectiveParseInfoVersion()),
+      language(p.GetChunk()->GetLanguage()),
+      langbit(PitLangBit(p.GetChunk()->GetLanguage())) {}
+
+bool PitWriter::cancelled() const { return chunk->m_chunklist != nullptr && chunk->m_chunklist->m_cancel != 0; }
+
+void PitWriter::Open(unsigned int id, const Node* node) { OpenLocatedAs(id, node, node); }
+
+void PitWriter::OpenLocatedAs(unsigned int id, const Node* node, const Node* as) {
+  pit.NewElement(id, node);
+  if (!Located() || as == nullptr || as->m_first == nullptr) return;
+  pit.AddAttribute(PIA_line, as->m_first->m_line);
+  pit.AddAttribute(PIA_col, as->m_first->m_charcol);
+  pit.AddAttribute(PIA_offset, as->m_first->m_charoffset);
+  pit.AddAttribute(PIA_size, as->GetCharSizeWithTrailingComments());
+}
+
+void PitWriter::OpenLocatedFromTo(unsigned int id, const Node* node, const Node* from, const Node* to) {
+  pit.NewElement(id, node);
+  if (!Located() || from == nullptr || from->m_first == nullptr || to == nullptr || to->m_last == nullptr) return;
+  const Token* end = to->m_last;
+  for (const Token* t = end->GetNextToken(); t != nullptr && is_trailing_comment(t->m_id); t = t->GetNextToken())
+    end = t;
+  const Token* first = from->m_first;
+  pit.AddAttribute(PIA_line, first->m_line);
+  pit.AddAttribute(PIA_col, first->m_charcol);
+  pit.AddAttribute(PIA_offset, first->m_charoffset);
+  pit.AddAttribute(PIA_size, end->m_charoffset + end->m_charsize - first->m_charoffset);
+}
+
+void PitWriter::OpenSizedZero(unsigned int id, const Node* node) {
+  pit.NewElement(id, node);
+  if (Located()) pit.AddAttribute(PIA_size, 0);
+}
+
+void PitWriter::TokenOutputOf(const Node* node) {
+  if (node == nullptr || node->m_first == nullptr) return;
+  bool saved = t_generating_unimplemented;
+  t_generating_unimplemented = true;
+  const Token* last = node->m_last;
+  const Token* t = node->m_first;
+  for (; t != nullptr && t != last; t = t->GetNextToken()) TokenPIT(pit, t, node);
+  if (last != nullptr) {
+    TokenPIT(pit, last, node);
+    following_comments(pit, last, node);
+  }
+  t_generating_unimplemented = saved;
+}
+
+void PitWriter::Tokens(const Node* node) {
+  if (TokenOutput()) TokenOutputOf(node);
+}
+
+void PitWriter::FirstToken(const Node* node) {
+  if (!TokenOutput() || node == nullptr || node->m_first == nullptr) return;
+  TokenPIT(pit, node->m_first, node);
+  following_comments(pit, node->m_first, node);
+}
+
+void PitWriter::TokenAsIdentifier(const Node* node) {
+  if (node == nullptr || node->m_first == nullptr) return;
+  token_pit_kind(pit, node->m_first, node, RPT_Identifier_);
+}
+
+void PitWriter::Unimplemented(const Node* node) {
+  if (version >= 30 && (flags & PI_UNIMPLEMENTED_ELEMENTS) != 0) {
+    OpenNoLoc(PIE_UNIMPLEMENTED, node);
+    pit.AddAttribute(PIA_name, CApp::LookupRpByID(node->m_id));
+    Tokens(node);
+    Close();
+    return;
+  }
+  Tokens(node);
+}
+
+void PitWriter::ValuePair(const Node* of) {
+  if (of == nullptr) return;
+  String text = of->GetRebuildedText();
+  pit.AddAttribute(PIA_value, static_cast<const char*>(text));
+  if (Undelimited()) pit.AddAttribute(PIA_undelimited_value, static_cast<const char*>(text.Undelimited()));
+}
+
+void PitWriter::TokenValuePair(const Node* node) {
+  if (node == nullptr || node->m_first == nullptr) return;
+  String text(node->m_first->m_text, node->m_first->m_textlen);
+  pit.AddAttribute(PIA_value, static_cast<const char*>(text));
+  if (Undelimited()) pit.AddAttribute(PIA_undelimited_value, static_cast<const char*>(text.Undelimited()));
+}
+
+// The SQL information: TEXT_FOR_DESCRIBE walks the node's own subtree only
+// (in one pass), leaving out the clauses that describe needs not.
+void PitWriter::SqlInfo(const Node* node) {
+  if ((flags & EMBEDDED_SQL_INFO) == 0 || version < 32 || node == nullptr) return;
+  pit.NewElement(PIE_SQL_INFO, node);
+  if (node->m_first != nullptr) {
+    pit.AddAttribute(PIA_line, node->m_first->m_line);
+    pit.AddAttribute(PIA_col, node->m_first->m_charcol);
+    pit.AddAttribute(PIA_offset, node->m_first->m_charoffset);
+    pit.AddAttribute(PIA_size, node->GetCharSizeWithTrailingComments());
+  }
+  pit.NewElement(PIE_TEXT, node);
+  pit.AddText(node->GetRebuildedText());
+  pit.EndElement();
+  pit.NewElement(PIE_TEXT_FOR_DESCRIBE, node);
+  String text;
+  const Node* n = node->GetFirstChildNode();
+  while (n != nullptr) {
+    unsigned int k = n->m_id;
+    bool skip = k == RPN_ConnectBy || k == RPN_GroupBy || k == RPN_Having || k == RPN_IntoListClause ||
+                k == RPN_StartWith || k == RPN_ValuesClause || k == RPN_Where;
+    if (!skip && IsTokenKind(k)) {
+      text += " ";
+      text += n->GetRebuildedText();
+    }
+    n = node->NextInSubtree(n, !skip);
+  }
+  pit.AddText(text);
+  pit.EndElement();
+  pit.EndElement();
+}
+
+void PitWriter::LiteralFor(const Node* node, const Node* child, const char* type) {
+  if (child == nullptr) return;
+  OpenLocatedFromTo(PIE_LITERAL, node, child, child);
+  pit.AddAttribute(PIA_type, type);
+  ValuePair(child);
+}
+
+// ---------------------------------------------------------------------------
+// The interpreter
+
+namespace {
+
+// Rows of each node kind: the first row and the number of rows, by kind.
+struct RowIndex {
+  std::vector<unsigned int> first;
+  std::vector<unsigned short> count;
+  RowIndex() : first(2200, 0), count(2200, 0) {
+    for (unsigned int i = 0; i < kPitRowCount; ++i) {
+      unsigned int k = kPitRows[i].kind - 40000;
+      if (k >= first.size()) continue;
+      if (count[k] == 0) first[k] = i;
+      ++count[k];
+    }
+  }
+};
+
+const PitRow* find_row(const PitWriter& w, const Node* node) {
+  static const RowIndex index;
+  unsigned int k = node->m_id - 40000;
+  if (k >= index.first.size()) return nullptr;
+  for (unsigned int i = 0; i < index.count[k]; ++i) {
+    const PitRow& row = kPitRows[index.first[k] + i];
+    if ((row.langs & w.langbit) == 0 || w.version < row.vmin || w.version > row.vmax) continue;
+    if (row.cond != 0 && (row.cond >= kPitPredicateCount || kPitPredicates[row.cond] == nullptr ||
+                          !kPitPredicates[row.cond](w, node)))
+      continue;
+    return &row;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void PitWriter::Walk(PitFrame& f, const Node* first, const Node* stop, uint32_t each) {
+  f.walk_next = first;
+  f.walk_stop = stop;
+  f.each = each;
+}
+
+void PitWriter::push_program(const Node* node, const PitStep* program) {
+  PitFrame f;
+  std::memset(&f, 0, sizeof f);
+  f.node = node;
+  f.program = program;
+  m_stack.push_back(f);
+}
+
+// The node walk: grammar nodes run their handler's program, identifiers and
+// tokens are written at once, anything else walks its children.
+void PitWriter::push_node(const Node* node) {
+  if (node == nullptr || node->IsAutoCompletionGhostNode()) return;
+  unsigned int kind = node->m_id;
+  if (kind > 40000) {
+    const PitRow* row = find_row(*this, node);
+    push_program(node, row != nullptr ? row->program : kProgTransparent);
+  } else if (kind >= 10062 && kind <= 10073) {
+    pit.NewElement(PIE_IDENTIFIER, node);
+    const Token* first = node->m_first;
+    if (Located() && first != nullptr) {
+      pit.AddAttribute(PIA_line, first->m_line);
+      pit.AddAttribute(PIA_col, first->m_charcol);
+      pit.AddAttribute(PIA_offset, first->m_charoffset);
+      pit.AddAttribute(PIA_size, node->GetCharSizeWithTrailingComments());
+    }
+    if (node->m_decl != 0) pit.AddAttribute(PIA_def, node->m_decl);
+    if (first != nullptr) {
+      String text(first->m_text, first->m_textlen);
+      pit.AddAttribute(PIA_value, static_cast<const char*>(text));
+      if (Undelimited()) pit.AddAttribute(PIA_undelimited_value, static_cast<const char*>(text.Undelimited()));
+    }
+    FirstToken(node);
+    pit.EndElement();
+  } else if (kind >= 10001 && kind <= 39999) {
+    FirstToken(node);
+  } else {
+    push_program(node, kProgWalk);
+  }
+}
+
+void PitWriter::pop() {
+  m_stack.pop_back();
+  if (m_stack.empty()) return;
+  PitFrame& parent = m_stack.back();
+  for (; parent.closes_after_child > 0; --parent.closes_after_child) Close();
+}
+
+void PitWriter::create_begin(PitFrame& f, unsigned int id) {
+  const Node* node = f.node;
+  Open(PIE_CREATE, node);
+  const Node* first = node->GetFirstChildNode();
+  const Node* stop = first;
+  if (Is(L_ORA | L_MYSQL | L_LUW) && PitIsKind(PitChild(node, 2), RPT_OR)) {
+    pit.AddAttribute(PIA_mode, "replace");
+    stop = PitChild(node, 3) != nullptr ? PitChild(node, 3) : node->GetLastChildNode();
+  } else if (Is(L_MYSQL)) {
+    for (const Node* c = PitChild(node, 3); c != nullptr; c = c->GetNextSibling())
+      if (c->m_id == RPT_IF) {
+        pit.AddAttribute(PIA_mode, "if_not_exists");
+        break;
+      }
+  }
+  Walk(f, first, stop, 0);
+}
+
+void PitWriter::create_object(PitFrame& f, unsigned int id) {
+  const Node* node = f.node;
+  if (id == 0 || node->GetFirstChildNode() == nullptr) return;
+  pit.NewElement(id, node);
+  const Node* from = f.last_walked != nullptr ? f.last_walked->GetNextSibling() : node->GetFirstChildNode();
+  const Node* last = node->GetLastChildNode();
+  if (!Located() || from == nullptr || from->m_first == nullptr || last == nullptr || last->m_last == nullptr) return;
+  const Token* end = last->m_last;
+  for (const Token* t = end->GetNextToken(); t != nullptr && is_trailing_comment(t->m_id); t = t->GetNextToken())
+    end = t;
+  pit.AddAttribute(PIA_line, from->m_first->m_line);
+  pit.AddAttribute(PIA_col, from->m_first->m_charcol);
+  pit.AddAttribute(PIA_offset, from->m_first->m_charoffset);
+  pit.AddAttribute(PIA_size, end->m_charoffset + end->m_charsize - from->m_first->m_charoffset);
+}
+
+// Runs one step of the frame at `index`; false when the program ended.
+bool PitWriter::step(size_t index) {
+  PitFrame& f = m_stack[index];
+  if (f.program == nullptr) return false;
+  const PitStep& s = f.program[f.pc];
+  const Node* node = f.node;
+  switch (s.op) {
+    case OP_END:
+      return false;
+    case OP_OPEN: Open(s.a, node); break;
+    case OP_OPEN_NOLOC: OpenNoLoc(s.a, node); break;
+    case OP_OPEN_SIZED_ZERO: OpenSizedZero(s.a, node); break;
+    case OP_CLOSE: Close(); break;
+    case OP_CHILDREN: Walk(f, node->GetFirstChildNode(), nullptr, 0); break;
+    case OP_REMAINING:
+      Walk(f, f.last_walked != nullptr ? f.last_walked->GetNextSibling() : node->GetFirstChildNode(), nullptr, 0);
+      break;
+    case OP_WALK_EACH: Walk(f, node->GetFirstChildNode(), nullptr, s.a); break;
+    case OP_TOKENS: Tokens(node); break;
+    case OP_FIRST_TOKEN: FirstToken(node); break;
+    case OP_UNIMPLEMENTED: Unimplemented(node); break;
+    case OP_CREATE:
+      if (f.create_phase == 0) {
+        f.create_phase = 1;
+        create_begin(f, s.a);
+        return true;  // the same step again once the leading children are written
+      }
+      f.create_phase = 0;
+      create_object(f, s.a);
+      break;
+    case OP_CREATE_CLOSE: Close(); Close(); break;
+    case OP_CREATE_CLOSE_ONE: Close(); break;
+    case OP_SQL_INFO: SqlInfo(node); break;
+    case OP_ROUTINE: {
+      ++f.pc;
+      if (s.a >= kPitRoutineCount || kPitRoutines[s.a] == nullptr) return true;
+      const PitStep* next = kPitRoutines[s.a](*this, m_stack[index]);
+      if (next != nullptr) {
+        m_stack[index].program = next;
+        m_stack[index].pc = 0;
+      }
+      return true;
+    }
+    case OP_ATTR_TEXT: pit.AddAttribute(s.a, PitChild(node, s.b)); break;
+    case OP_ATTR_LOWER: pit.AddAttributeLowercase(s.a, PitChild(node, s.b)); break;
+    case OP_ATTR_TRUE: pit.AddAttribute(s.a, true); break;
+    case OP_ATTR_CONST: pit.AddAttribute(s.a, kPitTexts[s.b]); break;
+    case OP_VALUE_PAIR: ValuePair(PitChild(node, s.b)); break;
+    case OP_TOKEN_VALUE_PAIR: TokenValuePair(node); break;
+  }
+  ++f.pc;
+  return true;
+}
+
+void PitWriter::Run(const Node* root) {
+  m_stack.clear();
+  push_node(root);
+  while (!m_stack.empty()) {
+    if (cancelled()) {
+      m_stack.clear();
+      return;
+    }
+    size_t index = m_stack.size() - 1;
+    PitFrame& f = m_stack[index];
+    if (f.walk_next != nullptr) {
+      const Node* child = f.walk_next;
+      f.walk_next = child == f.walk_stop ? nullptr : child->GetNextSibling();
+      f.last_walked = child;
+      f.child_program = nullptr;
+      f.closes_after_child = 0;
+      if (f.each != 0 && f.each < kPitEachCount && kPitEach[f.each] != nullptr) {
+        int closes = kPitEach[f.each](*this, m_stack[index], child);
+        if (closes < 0) continue;
+        m_stack[index].closes_after_child = closes;
+      }
+      const PitStep* program = m_stack[index].child_program;
+      if (program != nullptr)
+        push_program(child, program);
+      else
+        push_node(child);
+      if (m_stack.size() == index + 1) {
+        PitFrame& same = m_stack[index];
+        for (; same.closes_after_child > 0; --same.closes_after_child) Close();
+      }
+      continue;
+    }
+    if (!step(index)) pop();
+  }
+}
+
+}  // namespace ZK7NS

@@ -1,0 +1,281 @@
+// The parse-info tree of a chunk: Pit (one tree with the cursor that builds
+// it), PiElem (one element) and PiAttr (one attribute). Elements and
+// attributes live on the chunk's heap; the host, XPath, the catalogue and
+// the pieces navigate and read them through the accessors below.
+#ifndef ZK7_PARSEINFO_PIT_H
+#define ZK7_PARSEINFO_PIT_H
+
+#include <vector>
+
+#include "core/guard.h"
+#include "model/chunk_heap.h"
+#include "parseinfo/pi_flags.h"
+#include "parseinfo/pi_names.h"
+#include "rusk/rk_dllinks.h"
+#include "rusk/rk_list.h"
+#include "rusk/rk_string.h"
+
+namespace ZK7NSRK {
+class CXmlDoc;
+}
+
+namespace ZK7NS {
+
+using ZK7NSRK::String;
+
+class Chunk;
+class Node;
+class Token;
+class PiElem;
+
+// A record of the catalogue's validation: the element it belongs to, the
+// catalogue item the element matched and the next record of the element's
+// chain. The catalogue may derive its own records from it.
+class PiSpec {
+ public:
+  PiSpec() : m_elem(nullptr), m_item(nullptr), m_next(nullptr) {}
+  explicit PiSpec(const void* item) : m_elem(nullptr), m_item(item), m_next(nullptr) {}
+  virtual ~PiSpec() {}
+  PiElem* m_elem;
+  const void* m_item;
+  PiSpec* m_next;
+};
+
+class PiAttr : public ZK7NSRK::DerivedDLLinks<PiAttr, 1, CGuard<ChunkHeap>> {
+ public:
+  enum ValueType : unsigned int { VT_INTEGER = 1, VT_BOOLEAN = 3, VT_TEXT = 4 };
+
+  PiAttr(unsigned int id, Chunk* chunk);
+  virtual ~PiAttr();
+  void Delete();
+
+  PiAttr* GetNextAttribute() const { return GetNext(0); }
+  PiElem* GetParentElement() const { return m_elem; }
+  unsigned int GetID() const { return m_id; }
+  unsigned int GetValueType() const { return m_type; }
+  Chunk* GetChunk() const { return m_chunk; }
+  // The id's name without "PIA_"; widths 16 and 32 in the chunk's buffer.
+  const char* GetName(int width) const;
+  // The text of a text attribute (widths 16 and 32 converted into the
+  // chunk's buffer); an empty text for integer and boolean attributes.
+  const char* GetTextValue(int width) const;
+  // The value when the type matches; -1 otherwise.
+  int GetIntegerValue() const { return m_type == VT_INTEGER ? m_value.integer : -1; }
+  int GetBoolValue() const { return m_type == VT_BOOLEAN ? (m_value.boolean ? 1 : 0) : -1; }
+  // Integers in signed decimal, booleans "true" or "false", texts as stored.
+  String GetValueAsString() const;
+  unsigned int GetLine() const;
+  unsigned long GetCharCol() const;
+  unsigned long GetCharSize() const;
+  unsigned long GetSourceCharOffset() const;
+
+  void SetIntegerValue(int value);
+  void SetBoolValue(bool value);
+  // Copies the text onto the chunk heap; returns the copy.
+  const char* SetTextValue(const char* text);
+
+  Chunk* m_chunk;
+  PiElem* m_elem;
+  unsigned int m_id;
+  unsigned int m_type;
+  union {
+    int integer;
+    bool boolean;
+    const char* text;
+  } m_value;
+};
+
+class PiElem : public ZK7NSRK::DerivedDLLinks<PiElem, 1, CGuard<ChunkHeap>> {
+ public:
+  PiElem(unsigned int id, Chunk* chunk, const Node* node);
+  virtual ~PiElem();
+  void Delete();
+
+  // ---- building
+  void AddAttr(PiAttr* attr);
+  // Appends a child (it does not leave an earlier parent's list).
+  void AddChildElem(PiElem* child);
+  // Takes a child out of this element's list, its sibling links included.
+  void RemoveChildElem(PiElem* child);
+  int AddAttribute(unsigned int id, const char* text);
+  int AddAttributeStr(unsigned int id, const char* text) { return AddAttribute(id, text); }
+  int AddAttribute(unsigned int id, int value);
+  int AddAttribute(unsigned int id, bool value);
+
+  // ---- messages, context, validation records
+  // Messages go to the element's list (at most 8000 bytes, cut at a
+  // character boundary and followed by "..."); formats are the caller's own
+  // texts, never input.
+  void Msg(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  void Dbg(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  void Ctx(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  void ClearCtx();
+  void ClearMessages();
+  void AddDef(PiSpec* spec);
+  void ClearDefs();
+  ZK7NSRK::DLList<String>* GetMessages() const { return m_messages; }
+  const String& GetContext() const { return m_context; }
+  PiSpec* GetDefs() const { return m_defs; }
+  // Frees the messages, context and records (the element's memory stays
+  // with the chunk heap).
+  void ReleaseResources();
+
+  // ---- navigation
+  PiElem* GetFirstChildElement() const { return m_children.GetFirst(); }
+  PiElem* GetLastChildElement() const { return m_children.GetLast(); }
+  PiElem* GetNextSiblingElement() const { return m_next_sibling; }
+  PiElem* GetPrevSiblingElement() const { return m_prev_sibling; }
+  PiElem* GetParentElement() const { return m_parent; }
+  PiElem* GetNextElement() const;
+  PiElem* GetPrevElement() const;
+  PiElem* GetNextElementUnderParent(const PiElem* top) const;
+  unsigned int GetChildElementCount() const { return m_children.GetCount(); }
+  unsigned int GetChildAttributeCount() const { return m_attrs.GetCount(); }
+
+  // ---- reading
+  const Node* GetNode() const { return m_node; }
+  unsigned int GetID() const { return m_id; }
+  Chunk* GetChunk() const { return m_chunk; }
+  const char* GetName(int width) const;
+  // The element's text ("" when it has none), widths 16 and 32 converted
+  // into the chunk's buffer.
+  const char* GetTextValue(int width) const;
+  String GetValueAsString() const;
+  PiAttr* GetFirstAttribute() const { return m_attrs.GetFirst(); }
+  PiAttr* GetAttributeByID(unsigned int id) const;
+  String GetAttributeTextValueByID(unsigned int id) const;
+  int GetAttributeIntegerValueByID(unsigned int id) const;
+  int GetAttributeBoolValueByID(unsigned int id) const;
+  unsigned int GetLine() const;
+  unsigned long GetCharCol() const;
+  unsigned long GetSourceCharOffset() const;
+  unsigned long GetCharSize() const;
+  // "PARSEINFO/CHUNK/SELECT" for a SELECT element under CHUNK under PARSEINFO.
+  String GetFullName() const;
+
+  // ---- XML
+  String GetParseInfoXml();
+  // Writes this element and its subtree (messages are consumed).
+  void GenerateXML(ZK7NSRK::CXmlDoc& doc);
+
+  void SetText(const char* text);
+  const char* GetText() const { return m_text; }
+
+  static unsigned long m_dbg_count;
+
+  Chunk* m_chunk;
+  PiElem* m_next_same_id;
+  PiElem* m_parent;
+  const Node* m_node;
+  unsigned int m_id;
+  ZK7NSRK::DLLHeader<PiAttr, 0> m_attrs;
+  ZK7NSRK::DLLHeader<PiElem, 0> m_children;
+  char* m_text;
+  PiElem* m_next_sibling;
+  PiElem* m_prev_sibling;
+  ZK7NSRK::DLList<String>* m_messages;
+  String m_context;
+  PiSpec* m_defs;
+
+ private:
+  friend class Pit;
+  void add_message(const String& text);
+  void track();
+  bool m_tracked;
+};
+
+class Pit {
+ public:
+  Pit(Chunk* chunk, unsigned int version, unsigned long flags);
+  virtual ~Pit();
+  Pit(const Pit&) = delete;
+  Pit& operator=(const Pit&) = delete;
+
+  // ---- building
+  int NewElement(unsigned int id, const Node* node);
+  int NewCommentElement(unsigned int id, const Node* node);
+  int EndElement();
+  void OutputStoredComments();
+  // Queues a comment token, written before the next element opened.
+  void QueueComment(const Token* token) { m_pending.push_back(token); }
+  bool HasPendingComments() const { return m_pending_first < m_pending.size(); }
+  void link(PiElem* elem, int id);
+  bool IsPresent(unsigned int id) const;
+  // The first element of this tree opened with the id, or null.
+  PiElem* GetFirstWithID(unsigned int id) const;
+
+  int AddAttribute(unsigned int id, const char* text);
+  int AddAttributeStr(unsigned int id, const char* text) { return AddAttribute(id, text); }
+  int AddAttributeUndelimited(unsigned int id, const char* text);
+  int AddAttribute(unsigned int id, int value);
+  int AddAttribute(unsigned int id, unsigned int value) { return AddAttribute(id, static_cast<int>(value)); }
+  int AddAttribute(unsigned int id, unsigned long value) { return AddAttribute(id, static_cast<int>(value)); }
+  int AddAttribute(unsigned int id, long value) { return AddAttribute(id, static_cast<int>(value)); }
+  int AddAttribute(unsigned int id, long long value) { return AddAttribute(id, static_cast<int>(value)); }
+  int AddAttribute(unsigned int id, bool value);
+  int AddAttribute(unsigned int id, const Node* node);
+  int AddAttributeLowercase(unsigned int id, const Node* node);
+  int AddAttributeUndelimited(unsigned int id, const Node* node);
+  int AddOrReplaceAttribute(unsigned int id, const char* text);
+  int AddOrReplaceAttribute(unsigned int id, const Node* node);
+  int AddOrReplaceAttributeLowercase(unsigned int id, const Node* node);
+  int AddOrReplaceAttributeUndelimited(unsigned int id, const Node* node);
+  int AddOrReplaceAttribute(unsigned int id, int value);
+  int AddOrReplaceAttribute(unsigned int id, bool value);
+  int AddText(const char* text);
+  int AddTextElement(unsigned int id, const char* text);
+  void Debug(const char* a);
+  void Debug(const char* a, const char* b);
+  void Debug(const char* a, const char* b, const char* c);
+  // Opens the root PARSEINFO element with the flags text and the input form.
+  void NewElement_PARSEINFO(const String& flags, const String& encoding);
+
+  // ---- reading
+  PiElem* GetRoot() const { return m_root; }
+  PiElem* GetCurrent() const { return m_current; }
+  Chunk* GetChunk() const { return m_chunk; }
+  unsigned int GetVersion() const { return m_version; }
+  unsigned long GetFlags() const { return m_flags; }
+  unsigned int GetParseInfoVersion() const;
+  unsigned int GetLanguage() const;
+  void SetDbgPrefix(const String& prefix) { m_dbg_prefix = prefix; }
+  const String& GetDbgPrefix() const { return m_dbg_prefix; }
+  void AddDebugHistory(String* entry) { m_dbg_history.AddTail(entry); }
+
+  // ---- XML
+  void GenerateXML(ZK7NSRK::CXmlDoc& doc);
+  void GenerateGlobalInfo(ZK7NSRK::CXmlDoc& doc);
+  static void _msg(ZK7NSRK::CXmlDoc& doc, const String& text);
+  static void _dbg(ZK7NSRK::CXmlDoc& doc, const String& text);
+  // Reads XML in the writer's form into this tree (below its current element).
+  void ReadXmlOfString(const String& text);
+
+  // The process-wide debug switch; nothing in the system turns it on.
+  static bool m_debug;
+
+  // Bookkeeping of the owning chunk: its list of trees and the cache mark.
+  Pit* m_next_in_chunk;
+  bool m_cached;
+
+ private:
+  PiAttr* new_attr(unsigned int id);
+  PiAttr* find_attr(unsigned int id) const;
+  int add_text_attr(unsigned int id, const char* text);
+  int replace_text_attr(unsigned int id, const char* text);
+
+  unsigned int m_version;
+  unsigned long m_flags;
+  Chunk* m_chunk;
+  PiElem* m_root;
+  PiElem* m_current;
+  std::vector<const Token*> m_pending;
+  size_t m_pending_first;
+  PiElem* m_first[PIE_LAST - PIE_BASE + 1];
+  PiElem* m_last[PIE_LAST - PIE_BASE + 1];
+  ZK7NSRK::DLList<String> m_dbg_history;
+  String m_dbg_prefix;
+};
+
+}  // namespace ZK7NS
+
+#endif

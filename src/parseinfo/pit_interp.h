@@ -1,0 +1,110 @@
+// The interpreter of the handler programs: the writer state of one tree
+// being built, its stack of frames (one per node whose program runs, so
+// that no call recursion follows the tree's depth), and the helpers the
+// steps and the named routines share.
+#ifndef ZK7_PARSEINFO_PIT_INTERP_H
+#define ZK7_PARSEINFO_PIT_INTERP_H
+
+#include <vector>
+
+#include "model/node.h"
+#include "parseinfo/pit.h"
+#include "parseinfo/pit_rules.h"
+
+namespace ZK7NS {
+
+struct PitFrame {
+  const Node* node;
+  const PitStep* program;
+  unsigned int pc;
+  const Node* walk_next;      // next child of the walk in progress; null when none
+  const Node* walk_stop;      // last child of that walk; null: to the end
+  const Node* last_walked;    // the child walked last
+  uint32_t each;              // per-child routine of the walk; 0: none
+  int closes_after_child;     // elements to close once the child is written
+  const PitStep* child_program;  // program for the child chosen by the per-child routine
+  int local;                  // a routine's own mark
+  int create_phase;           // OP_CREATE: 0 before, 1 after the leading children
+};
+
+class PitWriter {
+ public:
+  explicit PitWriter(Pit& pit);
+
+  // Writes a node and its subtree.
+  void Run(const Node* node);
+
+  bool Located() const { return (flags & NODE_LOCATION) != 0 && version >= 32; }
+  bool Undelimited() const { return (flags & WITH_UNDELIMITED_VALUES) != 0 && version >= 32; }
+  bool TokenOutput() const { return TokenOutputOn(flags); }
+  bool Is(uint32_t langs) const { return (langbit & langs) != 0; }
+
+  void Open(unsigned int id, const Node* node);
+  void OpenNoLoc(unsigned int id, const Node* node) { pit.NewElement(id, node); }
+  void OpenLocatedAs(unsigned int id, const Node* node, const Node* as);
+  void OpenLocatedFromTo(unsigned int id, const Node* node, const Node* from, const Node* to);
+  void OpenSizedZero(unsigned int id, const Node* node);
+  void Close() { pit.EndElement(); }
+  void Tokens(const Node* node);
+  void TokenOutputOf(const Node* node);
+  void FirstToken(const Node* node);
+  void Unimplemented(const Node* node);
+  void ValuePair(const Node* of);
+  void TokenValuePair(const Node* node);
+  void LiteralFor(const Node* node, const Node* child, const char* type);
+  void SqlInfo(const Node* node);
+  // A child node written as an identifier token (its category from
+  // RPT_Identifier_).
+  void TokenAsIdentifier(const Node* node);
+
+  // Schedules a child walk on the frame: from `first` up to `stop` (null: all).
+  static void Walk(PitFrame& f, const Node* first, const Node* stop, uint32_t each);
+
+  Chunk* chunk;
+  Pit& pit;
+  unsigned long flags;
+  unsigned int version;
+  unsigned int language;
+  uint32_t langbit;
+  String scratch;
+
+ private:
+  void push_node(const Node* node);
+  void push_program(const Node* node, const PitStep* program);
+  void pop();
+  bool step(size_t index);
+  void create_begin(PitFrame& f, unsigned int id);
+  void create_object(PitFrame& f, unsigned int id);
+  bool cancelled() const;
+  std::vector<PitFrame> m_stack;
+};
+
+// Named routines, by the number the programs give them.
+typedef const PitStep* (*PitRoutine)(PitWriter& w, PitFrame& f);
+typedef int (*PitEachRoutine)(PitWriter& w, PitFrame& f, const Node* child);
+typedef bool (*PitPredicate)(const PitWriter& w, const Node* node);
+extern const PitRoutine kPitRoutines[];
+extern const unsigned int kPitRoutineCount;
+extern const PitEachRoutine kPitEach[];
+extern const unsigned int kPitEachCount;
+extern const PitPredicate kPitPredicates[];
+extern const unsigned int kPitPredicateCount;
+
+// Programs shared by rows and routines.
+extern const PitStep kProgTransparent[];
+extern const PitStep kProgUnimplemented[];
+extern const PitStep kProgTokens[];
+
+// Child by position: 1 the first, -1 the last, 0 the node itself.
+const Node* PitChild(const Node* node, int position);
+bool PitIsKind(const Node* node, unsigned int kind);
+// Category code of a node (32 without a category) and its flag bits.
+unsigned int PitCatCode(const Node* node);
+unsigned int PitCatFlags(const Node* node);
+// The tally of flag 0x200 for one language token; `not_implemented` says
+// which counter it raises.
+void PitTally(const Token* token, bool not_implemented);
+
+}  // namespace ZK7NS
+
+#endif

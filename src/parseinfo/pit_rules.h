@@ -1,0 +1,75 @@
+// The rule handlers as data: per grammar node kind, rows with a language and
+// version condition and a program in the step vocabulary of the handler
+// tables, run by one interpreter (makepit.cpp). Prose step lists are named
+// routines that a program calls. A node kind without a matching row walks
+// its children (transparent).
+#ifndef ZK7_PARSEINFO_PIT_RULES_H
+#define ZK7_PARSEINFO_PIT_RULES_H
+
+#include <cstdint>
+
+namespace ZK7NS {
+
+class Chunk;
+class Node;
+class Pit;
+
+// Steps. `a` and `b` are the step's arguments.
+enum PitOp : uint16_t {
+  OP_END,              // the handler is done
+  OP_OPEN,             // open element a with location
+  OP_OPEN_NOLOC,       // open element a without location
+  OP_OPEN_SIZED_ZERO,  // open element a with PIA_size 0 only
+  OP_CLOSE,            // close the current element
+  OP_CHILDREN,         // walk every child
+  OP_REMAINING,        // walk the children after the last one walked
+  OP_TOKENS,           // the node's tokens when token output is on
+  OP_FIRST_TOKEN,      // the first token (and its following comments)
+  OP_UNIMPLEMENTED,    // the unimplemented output of the node
+  OP_CREATE,           // open CREATE (mode, leading children), then element a (0: none)
+  OP_CREATE_CLOSE,     // close the object element and CREATE
+  OP_CREATE_CLOSE_ONE, // close CREATE only
+  OP_SQL_INFO,         // SQL information of the node
+  OP_ROUTINE,          // named routine a (may redirect the program)
+  OP_WALK_EACH,        // walk every child through per-child routine a
+  OP_ATTR_TEXT,        // attribute a = text of child b (0: the node, -1: last child)
+  OP_ATTR_LOWER,       // attribute a = lower-case text of child b
+  OP_ATTR_TRUE,        // attribute a = true
+  OP_ATTR_CONST,       // attribute a = text b (index into kPitTexts)
+  OP_VALUE_PAIR,       // value pair of child b (0: the node)
+  OP_TOKEN_VALUE_PAIR, // value pair of the node's first token as written
+};
+
+struct PitStep {
+  PitOp op;
+  uint32_t a;
+  int32_t b;
+};
+
+// Language bits of a row.
+enum PitLang : uint32_t {
+  L_ORA = 1u << 0, L_RMAN = 1u << 1, L_TNS = 1u << 2, L_TSQL = 1u << 3, L_AZURE = 1u << 4,
+  L_MYSQL = 1u << 5, L_LUW = 1u << 6, L_ZOS = 1u << 7, L_SYB = 1u << 8, L_PG = 1u << 9, L_NZ = 1u << 10,
+  L_ALL = 0x7ff,
+  L_TSQLAZ = L_TSQL | L_AZURE
+};
+uint32_t PitLangBit(unsigned int language);
+
+// A row: the first row of a kind whose language bit, version range and
+// predicate (0: none) match gives the program.
+struct PitRow {
+  uint32_t kind;
+  uint32_t langs;
+  uint32_t vmin;
+  uint32_t vmax;
+  uint16_t cond;
+  const PitStep* program;
+};
+
+extern const PitRow kPitRows[];
+extern const unsigned int kPitRowCount;
+extern const char* const kPitTexts[];
+
+}  // namespace ZK7NS
+
+#endif

@@ -1,0 +1,134 @@
+// The PostgreSQL lexer: routine bodies read as code between PlBeginLabel and
+// PlEndLabel, dollar quoting, strings and continuations, numbers, words and
+// labels, typed-literal type keywords, operators and comments.
+#include "pg_fixture.h"
+
+namespace {
+
+using zk7test::PgFixture;
+
+struct LexCase {
+  const char* input;
+  unsigned int chunk_type;
+  const char* tokens;
+};
+
+void RunLex(PgFixture& f, const std::vector<LexCase>& cases) {
+  for (const LexCase& c : cases) EXPECT_EQ(f.Lex(c.input, c.chunk_type), c.tokens) << c.input;
+}
+
+TEST_F(PgFixture, RoutineBodiesAreCodeForSqlAndPlpgsql) {
+  RunLex(*this, {
+      {"CREATE FUNCTION f() RETURNS int AS $$ SELECT 1 $$ LANGUAGE sql;", 50,
+       "CREATE[CREATE] FUNCTION[FUNCTION] F[f] '('[(] ')'[)] RETURNS[RETURNS] INT[int] AS[AS] "
+       "PlBeginLabel[$$] SELECT[SELECT] IntegerLiteral[1] PlEndLabel[$$] LANGUAGE[LANGUAGE] Identifier[sql] ';'[;]"},
+      {"CREATE FUNCTION f() RETURNS int LANGUAGE plpgsql AS $b$ BEGIN x := 1; END $b$", 50,
+       "CREATE[CREATE] FUNCTION[FUNCTION] F[f] '('[(] ')'[)] RETURNS[RETURNS] INT[int] "
+       "LANGUAGE[LANGUAGE] Identifier[plpgsql] AS[AS] PlBeginLabel[$b$] BEGIN[BEGIN] Identifier[x] Assign[:=] "
+       "IntegerLiteral[1] ';'[;] END[END] PlEndLabel[$b$]"},
+      {"CREATE FUNCTION f() RETURNS int AS $$ SELECT 1 $$ LANGUAGE c", 50,
+       "CREATE[CREATE] FUNCTION[FUNCTION] F[f] '('[(] ')'[)] RETURNS[RETURNS] INT[int] AS[AS] "
+       "StringLiteral[$$ SELECT 1 $$] LANGUAGE[LANGUAGE] Identifier[c]"},
+      {"CREATE FUNCTION f() RETURNS int AS $$ SELECT 1 $$", 50,
+       "CREATE[CREATE] FUNCTION[FUNCTION] F[f] '('[(] ')'[)] RETURNS[RETURNS] INT[int] AS[AS] "
+       "StringLiteral[$$ SELECT 1 $$]"},
+      {"CREATE FUNCTION f() RETURNS text AS 'BEGIN RETURN ''x''; END;' LANGUAGE plpgsql", 50,
+       "CREATE[CREATE] FUNCTION[FUNCTION] F[f] '('[(] ')'[)] RETURNS[RETURNS] TEXT_[text] AS[AS] "
+       "PlBeginLabel['] BEGIN[BEGIN] RETURN[RETURN] StringLiteral[''x''] ';'[;] END[END] ';'[;] PlEndLabel['] "
+       "LANGUAGE[LANGUAGE] Identifier[plpgsql]"},
+      // The word "language" inside the body or a comment is no LANGUAGE clause.
+      {"CREATE FUNCTION f() RETURNS int AS $$ x $$ /* language sql */ LANGUAGE c", 50,
+       "CREATE[CREATE] FUNCTION[FUNCTION] F[f] '('[(] ')'[)] RETURNS[RETURNS] INT[int] AS[AS] "
+       "StringLiteral[$$ x $$] LANGUAGE[LANGUAGE] Identifier[c]"},
+      // The body's closing tag right after a partial match of it is found.
+      {"CREATE FUNCTION f() RETURNS int AS $ab$ SELECT x$a$ab$ LANGUAGE sql", 50,
+       "CREATE[CREATE] FUNCTION[FUNCTION] F[f] '('[(] ')'[)] RETURNS[RETURNS] INT[int] AS[AS] PlBeginLabel[$ab$] "
+       "SELECT[SELECT] Identifier[x$a] PlEndLabel[$ab$] LANGUAGE[LANGUAGE] Identifier[sql]"},
+      {"DO $$BEGIN NULL; END$$", 150,
+       "DO[DO] PlBeginLabel[$$] BEGIN[BEGIN] NULL_[NULL] ';'[;] END[END] PlEndLabel[$$]"},
+      {"DO LANGUAGE c $$x$$", 150, "DO[DO] LANGUAGE[LANGUAGE] Identifier[c] StringLiteral[$$x$$]"},
+      {"DO $$ BEGIN s := $q$abc$q$; END$$", 150,
+       "DO[DO] PlBeginLabel[$$] BEGIN[BEGIN] Identifier[s] Assign[:=] StringLiteral[$q$abc$q$] ';'[;] END[END] "
+       "PlEndLabel[$$]"},
+  });
+}
+
+TEST_F(PgFixture, DollarQuotesStringsAndNumbers) {
+  RunLex(*this, {
+      {"$1", 1, "Identifier[$1]"},
+      {"$$abc$$", 1, "StringLiteral[$$abc$$]"},
+      {"$$abc", 1, "UnknownToken[$$abc]"},
+      // The closing tag is found inside a longer run of '$' as well.
+      {"$a$ $$a$ x $a$", 1, "StringLiteral[$a$ $$a$] Identifier[x] UnknownToken[$a$]"},
+      {"$ab$ x $a$ab$ y", 1, "StringLiteral[$ab$ x $a$ab$] Identifier[y]"},
+      {"a$b", 1, "Identifier[a$b]"},
+      {"'abc'\n'def'", 1, "StringLiteral['abc'\n'def']"},
+      {"'abc' 'def'", 1, "StringLiteral['abc'] StringLiteral['def']"},
+      {"'it''s' 'a\\'b'", 1, "StringLiteral['it''s'] StringLiteral['a\\'b']"},
+      {"E'x' N'x' U&'x'", 1, "StringLiteral[E'x'] StringLiteral[N'x'] StringLiteral[U&'x']"},
+      {"x'0A' b'01'", 1, "HexLiteral[x'0A'] BitFieldLiteral[b'01']"},
+      {"1.5 1.5e3 1E5 1e", 1, "DecimalLiteral[1.5] FloatLiteral[1.5e3] FloatLiteral[1E5] FloatLiteral[1e]"},
+      {"1..5", 1, "IntegerLiteral[1] DotDot[..] IntegerLiteral[5]"},
+      {"1.2.3 0x1F .5 .5e2", 1, "VersionLiteral[1.2.3] HexDigitLiteral[0x1F] DecimalLiteral[.5] FloatLiteral[.5e2]"},
+      {"t1.5", 1, "Identifier[t1] '.'[.] IntegerLiteral[5]"},
+      {"12abc", 1, "IntegerLiteral[12] Identifier[abc]"},
+  });
+}
+
+TEST_F(PgFixture, WordsLabelsTypesAndOperators) {
+  RunLex(*this, {
+      {"lbl: a := 1", 1, "Label[lbl] ':'[:] Identifier[a] Assign[:=] IntegerLiteral[1]"},
+      {"a::int", 1, "Identifier[a] ColonColon[::] INT[int]"},
+      {"INTEGER '5' VARCHAR(10) INTEGER", 1,
+       "PgDataType[INTEGER] StringLiteral['5'] PgDataType[VARCHAR] '('[(] IntegerLiteral[10] ')'[)] INTEGER[INTEGER]"},
+      {"Select SELECT select", 1, "SELECT[Select] SELECT[SELECT] SELECT[select]"},
+      {"t f plomba", 1, "T[t] F[f] PLOMBA[plomba]"},
+      {"NEW.* a*b", 1, "NEW_[NEW] '.'[.] Identifier[*] Identifier[a] '*'[*] Identifier[b]"},
+      {"a!~'x' a !~* b", 1,
+       "Identifier[a] ExclamationTilde[!~] StringLiteral['x'] Identifier[a] ExclamationTildeAsterisk[!~*] Identifier[b]"},
+      {"@ 5 a @> b @-@", 1,
+       "AtAbs[@] IntegerLiteral[5] Identifier[a] PgSqlComparisionOperator[@>] Identifier[b] PgSqlUnaryOperator[@-@]"},
+      {"a <= b <> c || d ||/ e |/ f << g", 1,
+       "Identifier[a] LessThanOrEqual[<=] Identifier[b] LessThanGreaterThan[<>] Identifier[c] Cat[||] Identifier[d] "
+       "CubeRoot[||/] Identifier[e] SquareRoot[|/] F[f] LessThanLessThan[<<] Identifier[g]"},
+      {"a &<| b ?-| c", 1,
+       "Identifier[a] PgSqlComparisionOperator[&<|] Identifier[b] PgSqlComparisionOperator[?-|] Identifier[c]"},
+      {"\"se\"\"l\" `q`", 1, "Identifier[\"se\"\"l\"] Identifier[`q`]"},
+  });
+}
+
+TEST_F(PgFixture, CommentsBecomeTokensOfTheChunk) {
+  EXPECT_EQ(Lex("a /* x /* y */ z */ b -- c\n d"), "Identifier[a] Identifier[b] Identifier[d]");
+  EXPECT_EQ(Kinds(), "Identifier_ BlockTrailingCommentField Identifier_ DashTrailingCommentField Identifier_");
+  EXPECT_EQ(Lex("a /* open"), "Identifier[a]");
+  EXPECT_EQ(Messages(), "1:Unbalanced comment near end of chunk");
+  // "--" at the start of a chunk of another type is two minus signs.
+  EXPECT_EQ(Lex("--x", 140), "'-'[-] '-'[-] Identifier[x]");
+  EXPECT_EQ(Messages(), "2:'--' without a space is not a comment but an expression with value -(-(...))");
+  EXPECT_EQ(Lex("--x", 4), "");
+}
+
+TEST_F(PgFixture, LongWordsAndUnclosedTextsReport) {
+  std::string word(1200, 'w');
+  EXPECT_EQ(Lex(word), "Identifier[" + word.substr(0, 999) + "] Identifier[" + word.substr(999) + "]");
+  EXPECT_EQ(Messages(), "1:Token too long: '" + word.substr(0, 999) + "'");
+  EXPECT_EQ(Lex("'abc"), "StringLiteral['abc]");
+  EXPECT_EQ(Messages(), "1:Unbalanced literal near end of chunk");
+  // A format directive in the text stays text.
+  EXPECT_EQ(Lex("'%s%n"), "StringLiteral['%s%n]");
+  EXPECT_EQ(Messages(), "1:Unbalanced literal near end of chunk");
+}
+
+TEST_F(PgFixture, DecimalCommaReadsCommaPoints) {
+  chunk->m_decimal_point_is_comma = true;
+  EXPECT_EQ(Lex("1,5 1, 2"), "DecimalLiteral[1,5] IntegerLiteral[1] ','[,] IntegerLiteral[2]");
+  chunk->m_decimal_point_is_comma = false;
+}
+
+TEST_F(PgFixture, ParameterMarkerPrefixMakesBindIdentifiers) {
+  chunk->m_param_marker_prefix = ":";
+  EXPECT_EQ(Lex("a = :name"), "Identifier[a] Equal[=] BindIdentifier[:name]");
+  chunk->m_param_marker_prefix = "";
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+// The PostgreSQL splitter: chunk types, names, texts and terminators of
+// statement heads, quoted texts, dollar bodies, comments, rule definitions,
+// \g, DELIMITER, directives and inline COPY data.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "model/chunk.h"
+#include "model/chunklist.h"
+#include "model/shell.h"
+
+namespace ZK7NS {
+namespace {
+
+struct Cut {
+  int type;
+  std::string name, text, term;
+  bool operator==(const Cut& o) const { return type == o.type && name == o.name && text == o.text && term == o.term; }
+};
+
+std::ostream& operator<<(std::ostream& os, const Cut& c) {
+  return os << "{" << c.type << ", \"" << c.name << "\", \"" << c.text << "\", \"" << c.term << "\"}";
+}
+
+std::vector<Cut> Split(const std::string& script) {
+  Shell shell(60, true);
+  ChunkList* list = shell.SeparateChunks(0, script.c_str(), static_cast<unsigned long>(script.size()));
+  std::vector<Cut> cuts;
+  for (Chunk* c = list->GetFirstChunk(); c != nullptr; c = list->GetNextChunk(c))
+    cuts.push_back(Cut{static_cast<int>(c->m_type), std::string(c->m_name.data()),
+                       std::string(c->m_text.text != nullptr ? c->m_text.text : "", c->m_text.length),
+                       std::string(c->m_terminator.data())});
+  list->Delete();
+  return cuts;
+}
+
+struct SplitCase {
+  const char* script;
+  std::vector<Cut> cuts;
+};
+
+void RunCases(const std::vector<SplitCase>& cases) {
+  for (const SplitCase& c : cases) EXPECT_EQ(Split(c.script), c.cuts) << c.script;
+}
+
+TEST(PgSplitter, StatementHeadsGiveTypesAndNames) {
+  RunCases({
+      {"SELECT 1;", {{140, "", "SELECT 1", ";"}}},
+      {"SELECT 1; SELECT 2;", {{140, "", "SELECT 1", ";"}, {140, "", "SELECT 2", ";"}}},
+      {"DROP TABLE IF EXISTS a.b, c CASCADE;", {{107, "a.b\nc", "DROP TABLE IF EXISTS a.b, c CASCADE", ";"}}},
+      {"DROP TABLE;", {{107, "", "DROP TABLE", ";"}}},
+      {"ROLLBACK;", {{138, "", "ROLLBACK", ";"}}},
+      {"UNLOCK TABLES;", {{1, "", "UNLOCK TABLES", ";"}}},
+      {"CREATE OR REPLACE FUNCTION f(a int) RETURNS int AS 'select 1' LANGUAGE sql;",
+       {{50, "f", "CREATE OR REPLACE FUNCTION f(a int) RETURNS int AS 'select 1' LANGUAGE sql", ";"}}},
+      {"CREATE TEMP TABLE t (a int);", {{69, "t", "CREATE TEMP TABLE t (a int)", ";"}}},
+      {"CREATE TEMP VIEW v AS SELECT 1;", {{73, "v", "CREATE TEMP VIEW v AS SELECT 1", ";"}}},
+      {"(SELECT 1);", {{140, "", "(SELECT 1)", ";"}}},
+      {"((TABLE t));", {{140, "", "((TABLE t))", ";"}}},
+      {"TABLE t;", {{140, "", "TABLE t", ";"}}},
+      {";", {{2, "", "", ";"}}},
+      {"zk7pragma chunk_terminator '//'", {{295, "", "zk7pragma chunk_terminator '//'", ""}}},
+      {"FOO bar baz;", {{1, "", "FOO bar baz", ";"}}},
+      {"DELETE FROM ONLY s.t WHERE a = 1;", {{78, "s.t", "DELETE FROM ONLY s.t WHERE a = 1", ";"}}},
+      {"COPY t (a, b) FROM 'f';", {{752, "t", "COPY t (a, b) FROM 'f'", ";"}}},
+      {"TRUNCATE TABLE ONLY a, b;", {{145, "a\nb", "TRUNCATE TABLE ONLY a, b", ";"}}},
+      {"SET search_path TO a;", {{141, "search_path", "SET search_path TO a", ";"}}},
+      {"SET SESSION AUTHORIZATION joe;", {{1138, "joe", "SET SESSION AUTHORIZATION joe", ";"}}},
+      {"START TRANSACTION;", {{35, "", "START TRANSACTION", ";"}}},
+      {"CREATE UNIQUE INDEX CONCURRENTLY i ON t (a);", {{51, "i", "CREATE UNIQUE INDEX CONCURRENTLY i ON t (a)", ";"}}},
+      {"ALTER TABLE ONLY t ADD x int;", {{22, "t", "ALTER TABLE ONLY t ADD x int", ";"}}},
+      {"DROP TEXT SEARCH PARSER p;", {{1135, "p", "DROP TEXT SEARCH PARSER p", ";"}}},
+      {"VACUUM FULL t;", {{772, "", "VACUUM FULL t", ";"}}},
+  });
+}
+
+TEST(PgSplitter, QuotedTextsBodiesAndCommentsHideTerminators) {
+  RunCases({
+      {"SELECT ';' AS x; SELECT 2;", {{140, "", "SELECT ';' AS x", ";"}, {140, "", "SELECT 2", ";"}}},
+      {"SELECT $$a;b$$; SELECT 2;", {{140, "", "SELECT $$a;b$$", ";"}, {140, "", "SELECT 2", ";"}}},
+      {"SELECT $q$a;$$;b$q$; SELECT 2;", {{140, "", "SELECT $q$a;$$;b$q$", ";"}, {140, "", "SELECT 2", ";"}}},
+      {"SELECT $$$$; SELECT 2;", {{140, "", "SELECT $$$$", ";"}, {140, "", "SELECT 2", ";"}}},
+      // A body closes after a partial match of its tag.
+      {"SELECT $ab$ x $a$ab$; SELECT 2;", {{140, "", "SELECT $ab$ x $a$ab$", ";"}, {140, "", "SELECT 2", ";"}}},
+      // A '$' inside a word opens no body.
+      {"SELECT a$b FROM t; SELECT 2;", {{140, "", "SELECT a$b FROM t", ";"}, {140, "", "SELECT 2", ";"}}},
+      {"SELECT 1 /* a /* b */ ; */; SELECT 2;", {{140, "", "SELECT 1 /* a /* b */ ; */", ";"}, {140, "", "SELECT 2", ";"}}},
+      // Quotes, '$' and '/*' in a trailing dash comment do not run away.
+      {"SELECT 1 -- it's $x /* \n;\nSELECT 2;", {{140, "", "SELECT 1 -- it's $x /*", ";"}, {140, "", "SELECT 2", ";"}}},
+      {"SELECT $1, $2;", {{140, "", "SELECT $1, $2", ";"}}},
+      {"-- lead\nSELECT 1;", {{4, "", "-- lead", ""}, {140, "", "SELECT 1", ";"}}},
+      {"/* lead */ SELECT 1;", {{3, "", "/* lead */", ""}, {140, "", "SELECT 1", ";"}}},
+      {"SELECT 1 \\g SELECT 2 \\G", {{140, "", "SELECT 1", "\\g"}, {140, "", "SELECT 2", "\\G"}}},
+      {"SELECT 'abc", {{140, "", "SELECT 'abc", ""}}},
+      {"SELECT x'0A;", {{140, "", "SELECT x'0A;", ""}}},
+  });
+}
+
+TEST(PgSplitter, RuleActionListKeepsItsSemicolons) {
+  RunCases({
+      {"CREATE RULE r AS ON INSERT TO t DO INSTEAD (INSERT INTO u VALUES (1); UPDATE v SET a = 1); SELECT 1;",
+       {{61, "r", "CREATE RULE r AS ON INSERT TO t DO INSTEAD (INSERT INTO u VALUES (1); UPDATE v SET a = 1)", ";"},
+        {140, "", "SELECT 1", ";"}}},
+      {"CREATE RULE r AS ON INSERT TO t DO (INSERT INTO u VALUES (1) ; DELETE FROM w ; UPDATE v SET a = 1 ); SELECT 1;",
+       {{61, "r", "CREATE RULE r AS ON INSERT TO t DO (INSERT INTO u VALUES (1) ; DELETE FROM w ; UPDATE v SET a = 1 )", ";"},
+        {140, "", "SELECT 1", ";"}}},
+      {"CREATE RULE r AS ON UPDATE TO t DO (UPDATE v SET a = 1;); SELECT 1;",
+       {{61, "r", "CREATE RULE r AS ON UPDATE TO t DO (UPDATE v SET a = 1;)", ";"}, {140, "", "SELECT 1", ";"}}},
+      {"CREATE OR REPLACE RULE r AS ON DELETE TO t DO ALSO NOTHING; SELECT 1;",
+       {{61, "r", "CREATE OR REPLACE RULE r AS ON DELETE TO t DO ALSO NOTHING", ";"}, {140, "", "SELECT 1", ";"}}},
+  });
+}
+
+TEST(PgSplitter, DollarQuotedRoutinesAndDoBlocks) {
+  RunCases({
+      {"CREATE FUNCTION f() RETURNS int AS $$ BEGIN RETURN 1; END; $$ LANGUAGE plpgsql;\nDO $$BEGIN NULL; END$$;",
+       {{50, "f", "CREATE FUNCTION f() RETURNS int AS $$ BEGIN RETURN 1; END; $$ LANGUAGE plpgsql", ";"},
+        {150, "", "DO $$BEGIN NULL; END$$", ";"}}},
+      {"CREATE FUNCTION g() RETURNS text AS 'BEGIN RETURN ''x;''; END;' LANGUAGE plpgsql; SELECT 1;",
+       {{50, "g", "CREATE FUNCTION g() RETURNS text AS 'BEGIN RETURN ''x;''; END;' LANGUAGE plpgsql", ";"},
+        {140, "", "SELECT 1", ";"}}},
+  });
+}
+
+TEST(PgSplitter, DelimiterChangesTheTerminator) {
+  RunCases({
+      {"DELIMITER //\nSELECT 1; SELECT 2//\nSELECT 3//",
+       {{179, "", "DELIMITER //", ""}, {140, "", "SELECT 1; SELECT 2", "//"}, {140, "", "SELECT 3", "//"}}},
+      {"DELIMITER //;SELECT 1//", {{179, "", "DELIMITER //", ";"}, {140, "", "SELECT 1", "//"}}},
+      {"DELIMITER\nSELECT 1;", {{179, "", "DELIMITER", ""}, {140, "", "SELECT 1", ";"}}},
+  });
+}
+
+TEST(PgSplitter, HeadsNoRuleReadsStayWhole) {
+  RunCases({
+      {"ROLLBACK WORK; SELECT 1;", {{138, "", "ROLLBACK WORK", ";"}, {140, "", "SELECT 1", ";"}}},
+      {"TABLE select; SELECT 1;", {{140, "", "TABLE select", ";"}, {140, "", "SELECT 1", ";"}}},
+      {"START x 'a;b'; SELECT 1;", {{35, "", "START x 'a;b'", ";"}, {140, "", "SELECT 1", ";"}}},
+  });
+}
+
+TEST(PgSplitter, InlineCopyDataStaysWithItsStatement) {
+  RunCases({
+      {"COPY t (a, b) FROM stdin;\n1\tx;y\n2\t'z\n\\.\nSELECT 1;",
+       {{752, "t", "COPY t (a, b) FROM stdin", ";\n1\tx;y\n2\t'z\n\\."}, {140, "", "SELECT 1", ";"}}},
+      {"COPY t FROM STDIN;\n1\n", {{752, "t", "COPY t FROM STDIN", ";\n1"}}},
+      {"COPY t TO stdout; SELECT 1;", {{752, "t", "COPY t TO stdout", ";"}, {140, "", "SELECT 1", ";"}}},
+  });
+}
+
+// Long words and tags are cut without reading past the input.
+TEST(PgSplitter, LongWordsAndTagsAreBounded) {
+  std::string word(1500, 'a');
+  std::vector<Cut> cuts = Split("DROP TABLE " + word + ";");
+  ASSERT_EQ(cuts.size(), 1u);
+  EXPECT_EQ(cuts[0].type, 107);
+  EXPECT_EQ(cuts[0].term, ";");
+  std::string tag = "$" + std::string(70000, 't');
+  cuts = Split("SELECT " + tag + "$ x " + tag + "$; SELECT 2;");
+  ASSERT_EQ(cuts.size(), 2u);
+  EXPECT_EQ(cuts[1].text, "SELECT 2");
+}
+
+}  // namespace
+}  // namespace ZK7NS

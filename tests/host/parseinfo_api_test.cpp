@@ -1,0 +1,297 @@
+// Parse info through the entry points: the XML of a chunk (5313), its root
+// element and the element and attribute functions in the three widths, the
+// name lookups, the versions, and the XML rebuilt into SQL text (5124).
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/host_harness.h"
+
+namespace {
+
+using zk7host::EntryPoints;
+using zk7host::ProcFn;
+
+int g_fail = 0;
+#define CHILD_EQ(got, want)                                                                     \
+  do {                                                                                          \
+    if (!((got) == (want))) {                                                                   \
+      fprintf(stderr, "%s:%d: %s differs from %s\n", __FILE__, __LINE__, #got, #want);          \
+      ++g_fail;                                                                                 \
+    }                                                                                           \
+  } while (0)
+
+int quiet(const void*, const void*, unsigned int) { return 6; }
+
+void in_child(const std::function<void(const EntryPoints&)>& body) {
+  zk7host::in_fresh_library(
+      [&](const EntryPoints& e) {
+        e.p8(5046, nullptr, reinterpret_cast<long>(&quiet), 0);
+        body(e);
+      },
+      &g_fail);
+}
+
+// A text result of any width as UTF-8 (the tests use ASCII only).
+std::string text_of(long r, int width) {
+  if (r == 0 || r == -1) return "<null>";
+  std::string out;
+  if (width == 16) {
+    for (const char16_t* p = reinterpret_cast<const char16_t*>(r); *p != 0; ++p) out += static_cast<char>(*p);
+  } else if (width == 32) {
+    for (const char32_t* p = reinterpret_cast<const char32_t*>(r); *p != 0; ++p) out += static_cast<char>(*p);
+  } else {
+    out = reinterpret_cast<const char*>(r);
+  }
+  return out;
+}
+
+// A text argument in a width.
+struct Arg {
+  std::u16string s16;
+  std::u32string s32;
+  std::string s8;
+  int width;
+  Arg(const std::string& s, int w) : s8(s), width(w) {
+    for (char c : s) {
+      s16 += static_cast<char16_t>(c);
+      s32 += static_cast<char32_t>(c);
+    }
+  }
+  long ptr() const {
+    return width == 16 ? reinterpret_cast<long>(s16.c_str())
+                       : width == 32 ? reinterpret_cast<long>(s32.c_str()) : reinterpret_cast<long>(s8.c_str());
+  }
+};
+
+struct Script {
+  ProcFn p;
+  void* shell;
+  void* list;
+  void* chunk;
+  Script(ProcFn proc, const char* text) : p(proc) {
+    shell = reinterpret_cast<void*>(p(5005, nullptr, 10, 0));
+    list = reinterpret_cast<void*>(p(5117, shell, reinterpret_cast<long>(text), 0));
+    chunk = reinterpret_cast<void*>(p(5201, list, 0, 0));
+  }
+  ~Script() {
+    p(5202, list, 0, 0);
+    p(5101, shell, 0, 0);
+  }
+  std::string xml(unsigned long flags) { return text_of(p(5313, chunk, static_cast<long>(flags), 0), 0); }
+};
+
+TEST(ParseInfoApi, NameLookupsInEveryWidth) {
+  in_child([](const EntryPoints& e) {
+    for (int w : {0, 16, 32}) {
+      ProcFn p = e.by_width(w);
+      CHILD_EQ(text_of(p(5828, nullptr, 400219, 0), w), std::string("PIE_SELECT"));
+      CHILD_EQ(text_of(p(5828, nullptr, 400993, 0), w), std::string("bad_ID"));
+      CHILD_EQ(text_of(p(5838, nullptr, 500087, 0), w), std::string("PIA_value"));
+      CHILD_EQ(text_of(p(5838, nullptr, 500000, 0), w), std::string("bad_ID"));
+      Arg select("PIE_SELECT", w), value("PIA_undelimited_value", w), bad("bad_ID", w);
+      CHILD_EQ(p(5827, nullptr, select.ptr(), 0), 400219L);
+      CHILD_EQ(p(5837, nullptr, value.ptr(), 0), 500161L);
+      CHILD_EQ(p(5827, nullptr, bad.ptr(), 0), -1L);
+    }
+  });
+}
+
+TEST(ParseInfoApi, VersionsOfTheChunk) {
+  in_child([](const EntryPoints& e) {
+    Script s(e.p8, "select a from t;");
+    CHILD_EQ(s.xml(0), std::string(""));  // version 0
+    CHILD_EQ(s.p(5177, s.shell, 0, 0), 32L);
+    s.p(5312, s.chunk, 31, 0);
+    std::string v31 = s.xml(0);
+    CHILD_EQ(v31.find("<ERROR>Invalid/unsupported/obsoleted parse info version for this language</ERROR>") !=
+                 std::string::npos,
+             true);
+    s.p(5312, s.chunk, 32, 0);
+    CHILD_EQ(s.xml(0).find("<CHUNK status=\"ok\" type=\"Select\"") != std::string::npos, true);
+  });
+}
+
+TEST(ParseInfoApi, ElementsAndAttributesInEveryWidth) {
+  in_child([](const EntryPoints& e) {
+    Script s(e.p8, "select a from t;");
+    s.p(5312, s.chunk, 32, 0);
+    for (int w : {0, 16, 32}) {
+      ProcFn p = e.by_width(w);
+      void* root = reinterpret_cast<void*>(p(5353, s.chunk, 0, 0));
+      CHILD_EQ(root != nullptr, true);
+      if (root == nullptr) return;
+      CHILD_EQ(text_of(p(5808, root, 0, 0), w), std::string("PARSEINFO"));
+      CHILD_EQ(p(5809, root, 0, 0), 400185L);
+      CHILD_EQ(text_of(p(5810, root, 0, 0), w), std::string(""));
+      CHILD_EQ(p(5807, root, 0, 0), 0L);
+      void* attr = reinterpret_cast<void*>(p(5811, root, 0, 0));
+      CHILD_EQ(text_of(p(5814, attr, 0, 0), w), std::string("language"));
+      CHILD_EQ(text_of(p(5818, attr, 0, 0), w), std::string("oracle"));
+      CHILD_EQ(p(5822, attr, 0, 0), 4L);
+      void* version = reinterpret_cast<void*>(p(5817, root, 500089, 0));
+      CHILD_EQ(p(5821, version, 0, 0), 32L);
+      CHILD_EQ(p(5822, version, 0, 0), 1L);
+      CHILD_EQ(p(5824, version, 0, 0), -1L);
+      CHILD_EQ(text_of(p(5818, version, 0, 0), w), std::string(""));
+      CHILD_EQ(p(5813, version, 0, 0), reinterpret_cast<long>(root));
+      void* chunk_elem = reinterpret_cast<void*>(p(5801, root, 0, 0));
+      CHILD_EQ(text_of(p(5808, chunk_elem, 0, 0), w), std::string("CHUNK"));
+      CHILD_EQ(p(5803, root, 0, 0), reinterpret_cast<long>(chunk_elem));
+      CHILD_EQ(p(5804, chunk_elem, 0, 0), 0L);
+      CHILD_EQ(p(5832, root, 0, 0), 5L);
+      CHILD_EQ(p(5831, root, 0, 0), 1L);
+    }
+  });
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> scripts_in(const std::string& dir) {
+  std::vector<std::string> files;
+  if (DIR* d = opendir(dir.c_str())) {
+    while (dirent* e = readdir(d)) {
+      std::string name = e->d_name;
+      if (name.size() > 4 && name.compare(name.size() - 4, 4, ".sql") == 0) files.push_back(dir + "/" + name);
+    }
+    closedir(d);
+  }
+  return files;
+}
+
+std::string read_all(const std::string& path) {
+  std::string out;
+  if (FILE* f = fopen(path.c_str(), "rb")) {
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+    fclose(f);
+  }
+  return out;
+}
+
+std::string without_space(const std::string& s) {
+  std::string out;
+  for (char c : s)
+    if (c != ' ' && c != '\t' && c != '\n' && c != '\r') out += c;
+  return out;
+}
+
+TEST(ParseInfoApi, SelectGivesTheElementTree) {
+  in_child([](const EntryPoints& e) {
+    Script s(e.p8, "select a from t where b = 1;");
+    s.p(5312, s.chunk, 32, 0);
+    std::string xml = s.xml(0);
+    size_t at = xml.find("<SELECT");
+    std::string body = at == std::string::npos ? xml : xml.substr(at);
+    CHILD_EQ(without_space(body),
+             std::string("<SELECT><EXPRcat=\"query\"><SELECT_ITEM><QNAMEvalue=\"a\"><IDENTIFIERvalue=\"a\"/></QNAME>"
+                         "</SELECT_ITEM><QNAMEvalue=\"t\"><IDENTIFIERvalue=\"t\"/></QNAME><EXPRcat=\"eq\">"
+                         "<QNAMEvalue=\"b\"><IDENTIFIERvalue=\"b\"/></QNAME><LITERALtype=\"numeric\"value=\"1\"/>"
+                         "</EXPR></EXPR></SELECT></CHUNK></PARSEINFO>"));
+  });
+}
+
+TEST(ParseInfoApi, FlagsChangeTheOutput) {
+  struct Case {
+    unsigned long flags;
+    const char* present;
+    const char* absent;
+  } cases[] = {
+      {0x01000000, "<TOKEN value=\"a\" line=\"1\" col=\"8\" size=\"1\" offset=\"7\" />", "value=\"select\" line"},
+      {0x02000000, "<TOKEN value=\"select\"", "<TOKEN value=\"a\""},
+      {0x02800000, "cat=\"keyword\"", "<COMMENT"},
+      {0x06000000, "<COMMENT line=\"1\" col=\"17\" size=\"7\" offset=\"16\" type=\"block\">/* c */</COMMENT>", "cat=\"keyword\""},
+      {0x20000000, "<SELECT line=\"1\" col=\"1\" offset=\"0\" size=\"30\">", "<TOKEN"},
+      {0x02000040, "<TOKEN value=\"select\" />", "<TOKEN value=\"select\" line"},
+      {0x01000020, "<TOKEN value=\"a\"", "<SELECT"},
+      {0x01000080, "undelimited_value=\"x y\"", "<SELECT_ITEM line"},
+  };
+  in_child([&](const EntryPoints& e) {
+    Script s(e.p8, "select a, \"x y\" /* c */ from t;");
+    s.p(5312, s.chunk, 32, 0);
+    for (const Case& c : cases) {
+      std::string xml = s.xml(c.flags);
+      if (xml.find(c.present) == std::string::npos || xml.find(c.absent) != std::string::npos) {
+        fprintf(stderr, "flags 0x%lx:\n%s\n", c.flags, xml.c_str());
+        ++g_fail;
+      }
+    }
+  });
+}
+
+TEST(ParseInfoApi, SyntaxErrorGivesTheMessagesElement) {
+  in_child([](const EntryPoints& e) {
+    Script s(e.p8, "select from where;");
+    s.p(5312, s.chunk, 32, 0);
+    std::string xml = s.xml(0);
+    CHILD_EQ(xml.find("status=\"with_errors\"") != std::string::npos, true);
+    CHILD_EQ(xml.find("<MESSAGES count=\"") != std::string::npos, true);
+    CHILD_EQ(xml.find("<MESSAGE severity=\"error\" line=\"1\"") != std::string::npos, true);
+    CHILD_EQ(xml.find("<TEXT_ONELINE>") != std::string::npos, true);
+    CHILD_EQ(s.xml(0x100).find("<MESSAGES"), std::string::npos);
+  });
+}
+
+// Every token of every chunk comes back from the XML, in order and once.
+TEST(ParseInfoApi, TokenXmlRebuildsEveryChunksTokens) {
+  in_child([](const EntryPoints& e) {
+    ProcFn p = e.p8;
+    for (const std::string& file : scripts_in(std::string(ZK7_SOURCE_DIR) + "/tests/scripts/oracle/valid")) {
+      std::string text = read_all(file);
+      void* shell = reinterpret_cast<void*>(p(5005, nullptr, 10, 0));
+      p(5121, shell, 32, 0);
+      void* list = reinterpret_cast<void*>(p(5117, shell, reinterpret_cast<long>(text.c_str()), 0));
+      for (long c = p(5201, list, 0, 0); c != 0; c = p(5301, reinterpret_cast<void*>(c), 0, 0)) {
+        void* chunk = reinterpret_cast<void*>(c);
+        std::string xml = text_of(p(5313, chunk, 0x07000000, 0), 0);
+        std::string rebuilt = text_of(p(5124, shell, reinterpret_cast<long>(xml.c_str()), 0), 0);
+        std::string tokens;
+        for (long t = p(5309, chunk, 0, 0); t != 0; t = p(5501, reinterpret_cast<void*>(t), 0, 0))
+          if (p(5508, reinterpret_cast<void*>(t), 0, 0) != 0)
+            tokens += reinterpret_cast<const char*>(p(5504, reinterpret_cast<void*>(t), 0, 0));
+        if (without_space(rebuilt) != without_space(tokens)) {
+          fprintf(stderr, "%s chunk at line %ld:\n  tokens:  %s\n  rebuilt: %s\n", file.c_str(),
+                  p(5341, chunk, 0, 0), tokens.c_str(), rebuilt.c_str());
+          ++g_fail;
+        }
+      }
+      p(5202, list, 0, 0);
+      p(5101, shell, 0, 0);
+    }
+  });
+}
+
+}  // namespace
+
+namespace {
+
+// A tree cut short by cancelling is not kept: once the cancel flag is
+// cleared, the same request gives the whole XML.
+TEST(ParseInfoApi, CancelledTreeIsNotCached) {
+  in_child([](const EntryPoints& e) {
+    Script s(e.p8, "select a from t;");
+    s.p(5312, s.chunk, 32, 0);
+    s.p(5336, s.chunk, 0, 0);
+    s.p(5026, s.list, 0, 0);
+    CHILD_EQ(s.xml(0), std::string(""));
+    CHILD_EQ(s.p(5353, s.chunk, 0, 0), 0L);
+    s.p(5027, s.list, 0, 0);
+    CHILD_EQ(s.xml(0).find("<SELECT>") != std::string::npos, true);
+    // One piece for the Oracle chunk; its parse info holds the statement.
+    void* piece = reinterpret_cast<void*>(s.p(5330, s.chunk, 0, 0));
+    CHILD_EQ(piece != nullptr, true);
+    std::string pxml = text_of(s.p(5713, piece, 0, 0), 0);
+    CHILD_EQ(pxml.find("<PIECE status=\"ok\" type=\"Select\"") != std::string::npos, true);
+    CHILD_EQ(pxml.find("<SELECT>") != std::string::npos, true);
+  });
+}
+
+}  // namespace

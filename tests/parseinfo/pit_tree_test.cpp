@@ -1,0 +1,192 @@
+// The parse-info tree: names, attribute operations, navigation, messages,
+// the XML writer and reader, and trees as deep as the input allows.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/chunk.h"
+#include "parseinfo/pi_names.h"
+#include "parseinfo/pit.h"
+#include "rusk/rk_xml.h"
+
+using namespace ZK7NS;
+
+namespace {
+
+struct TreeFixture {
+  Chunk chunk;
+  Pit pit;
+  TreeFixture() : chunk(nullptr, 8192), pit(&chunk, 32, 0) {}
+  std::string xml() {
+    ZK7NSRK::CXmlDoc doc;
+    pit.GenerateXML(doc);
+    return static_cast<const char*>(doc);
+  }
+};
+
+TEST(PitNames, IdsAndNamesAsListed) {
+  struct Case {
+    unsigned int id;
+    const char* name;
+  } cases[] = {{400001, "PIE_ADD_COLUMN"}, {400219, "PIE_SELECT"}, {400772, "PIE_dbg"},
+               {400992, "PIE_USAGE_QUEUE"}, {500001, "PIA_acquire_locks"}, {500126, "PIA_with_owerride"},
+               {500175, "PIA_delimited_value"}, {400000, "bad_ID"}, {400993, "bad_ID"}, {500176, "bad_ID"}};
+  for (const Case& c : cases) {
+    const char* name = c.id < 500000 ? PieNameOfId(c.id) : PiaNameOfId(c.id);
+    EXPECT_STREQ(name, c.name) << c.id;
+    if (std::string(c.name) != "bad_ID")
+      EXPECT_EQ(c.id < 500000 ? PieIdOfName(c.name) : PiaIdOfName(c.name), c.id) << c.name;
+  }
+  EXPECT_EQ(PieIdOfName("bad_ID"), static_cast<unsigned int>(-1));
+  EXPECT_EQ(PiaIdOfName("value"), static_cast<unsigned int>(-1));
+  EXPECT_STREQ(PieXmlName(400000), "ID");
+}
+
+TEST(PitTree, AttributeOperations) {
+  TreeFixture f;
+  EXPECT_EQ(f.pit.AddAttribute(PIA_value, "x"), 0);  // nothing open
+  f.pit.NewElement(PIE_CHUNK, nullptr);
+  f.pit.AddAttribute(PIA_name, "a");
+  f.pit.AddAttribute(PIA_name, "b");
+  f.pit.AddOrReplaceAttribute(PIA_name, true);
+  f.pit.AddAttribute(PIA_size, 4294967295ul);
+  f.pit.AddAttribute(PIA_value, "it's \"q\" & <t>");
+  f.pit.AddAttributeUndelimited(PIA_type, "[x]");
+  f.pit.AddText("one");
+  f.pit.AddText("two");
+  f.pit.EndElement();
+  EXPECT_EQ(f.pit.EndElement(), 0);
+  PiElem* root = f.pit.GetRoot();
+  EXPECT_EQ(root->GetAttributeBoolValueByID(PIA_name), 1);
+  EXPECT_EQ(root->GetAttributeIntegerValueByID(PIA_name), -1);
+  EXPECT_EQ(root->GetChildAttributeCount(), 5u);
+  EXPECT_EQ(f.xml(),
+            "<CHUNK name=\"true\" name=\"b\" size=\"-1\" value=\"it&apos;s &quot;q&quot; &amp; &lt;t&gt;\" "
+            "type=\"x\">two</CHUNK>\n");
+}
+
+TEST(PitTree, WriterExampleWithMessageAndContext) {
+  TreeFixture f;
+  f.pit.NewElement(PIE_CHUNK, nullptr);
+  f.pit.AddAttribute(PIA_status, "ok");
+  f.pit.AddAttribute(PIA_line, 1);
+  f.pit.GetCurrent()->Ctx("%s", "c");
+  f.pit.GetCurrent()->Msg("%s", "x");
+  f.pit.GetCurrent()->Msg("%s", "y");
+  f.pit.NewElement(PIE_TOKEN, nullptr);
+  f.pit.AddAttributeStr(PIA_value, "select");
+  f.pit.EndElement();
+  f.pit.NewCommentElement(PIE_COMMENT, nullptr);
+  f.pit.AddAttribute(PIA_type, "dash");
+  f.pit.AddText("-- x");
+  f.pit.EndElement();
+  f.pit.EndElement();
+  EXPECT_EQ(f.xml(),
+            "<CHUNK status=\"ok\" line=\"1\">\n  <M>*** x\n{c} ***</M>\n  <M>*** y ***</M>\n"
+            "  <TOKEN value=\"select\" />\n  <COMMENT type=\"dash\">-- x</COMMENT>\n</CHUNK>\n");
+  // Messages are consumed by the first write.
+  EXPECT_EQ(f.xml(), "<CHUNK status=\"ok\" line=\"1\">\n  <TOKEN value=\"select\" />\n"
+                     "  <COMMENT type=\"dash\">-- x</COMMENT>\n</CHUNK>\n");
+}
+
+TEST(PitTree, MessagesAreCutAtACharacterBoundary) {
+  TreeFixture f;
+  f.pit.NewElement(PIE_CHUNK, nullptr);
+  std::string long_text(7999, 'a');
+  long_text += "\xc3\xa9\xc3\xa9";  // a two-byte character across the limit
+  f.pit.GetCurrent()->Msg("%s", long_text.c_str());
+  f.pit.GetCurrent()->Msg(nullptr);
+  ZK7NSRK::DLList<String>* m = f.pit.GetCurrent()->GetMessages();
+  ASSERT_NE(m, nullptr);
+  ASSERT_EQ(m->GetCount(), 1u);
+  EXPECT_EQ(std::string(*m->GetFirst()), std::string(7999, 'a') + "...");
+  f.pit.GetCurrent()->Dbg("%s", "not while the switch is off");
+  EXPECT_EQ(m->GetCount(), 1u);
+  f.pit.GetCurrent()->ClearMessages();
+  EXPECT_EQ(m->GetCount(), 0u);
+}
+
+TEST(PitTree, NavigationInDocumentOrder) {
+  TreeFixture f;
+  // a(b(c), d)
+  f.pit.NewElement(PIE_PARSEINFO, nullptr);
+  f.pit.NewElement(PIE_CHUNK, nullptr);
+  f.pit.NewElement(PIE_SELECT, nullptr);
+  f.pit.EndElement();
+  f.pit.EndElement();
+  f.pit.NewElement(PIE_MESSAGES, nullptr);
+  f.pit.EndElement();
+  f.pit.EndElement();
+  PiElem* a = f.pit.GetRoot();
+  PiElem* b = a->GetFirstChildElement();
+  PiElem* c = b->GetFirstChildElement();
+  PiElem* d = a->GetLastChildElement();
+  EXPECT_EQ(a->GetNextElement(), b);
+  EXPECT_EQ(b->GetNextElement(), c);
+  EXPECT_EQ(c->GetNextElement(), d);
+  EXPECT_EQ(d->GetNextElement(), nullptr);
+  EXPECT_EQ(d->GetPrevElement(), c);
+  EXPECT_EQ(b->GetPrevElement(), a);
+  EXPECT_EQ(c->GetNextElementUnderParent(b), nullptr);
+  EXPECT_EQ(c->GetNextElementUnderParent(c), nullptr);
+  EXPECT_EQ(c->GetFullName(), String("PARSEINFO/CHUNK/SELECT"));
+  EXPECT_TRUE(f.pit.IsPresent(PIE_SELECT));
+  EXPECT_FALSE(f.pit.IsPresent(PIE_TOKEN));
+  EXPECT_FALSE(f.pit.IsPresent(399999));
+  EXPECT_STREQ(c->GetTextValue(0), "");
+  // A child taken out leaves no sibling link behind.
+  a->RemoveChildElem(b);
+  EXPECT_EQ(d->GetPrevSiblingElement(), nullptr);
+  EXPECT_EQ(b->GetNextSiblingElement(), nullptr);
+  EXPECT_EQ(a->GetFirstChildElement(), d);
+}
+
+TEST(PitTree, ReaderRebuildsTheWritersTree) {
+  TreeFixture f;
+  f.pit.NewElement(PIE_CHUNK, nullptr);
+  f.pit.AddAttribute(PIA_status, "a'b & \"c\"");
+  f.pit.AddAttribute(PIA_line, 3);
+  f.pit.NewElement(PIE_TOKEN, nullptr);
+  f.pit.AddAttribute(PIA_value, "<x>");
+  f.pit.AddText("t &amp; u");
+  f.pit.EndElement();
+  f.pit.NewElement(PIE_UNKNOWN, nullptr);
+  f.pit.EndElement();
+  f.pit.EndElement();
+  std::string written = f.xml();
+  TreeFixture g;
+  g.pit.ReadXmlOfString(String(written.c_str()));
+  EXPECT_EQ(g.xml(), written);
+  PiElem* token = g.pit.GetRoot()->GetFirstChildElement();
+  EXPECT_EQ(token->GetAttributeByID(PIA_value)->GetValueType(), 4u);
+  EXPECT_STREQ(token->GetTextValue(0), "t &amp; u");
+  // The entities are replaced one after the other: a written "&apos;" text
+  // comes back from an attribute as an apostrophe.
+  TreeFixture r;
+  r.pit.ReadXmlOfString(String("<CHUNK status=\"a&amp;apos;b\">x &amp;apos;</CHUNK>"));
+  EXPECT_EQ(r.pit.GetRoot()->GetAttributeTextValueByID(PIA_status), String("a'b"));
+  EXPECT_STREQ(r.pit.GetRoot()->GetTextValue(0), "x &apos;");
+  // Names without an id are skipped with their content; a cut text stops the scan.
+  TreeFixture h;
+  h.pit.ReadXmlOfString(String("<CHUNK><NOSUCH a=\"1\"><TOKEN value=\"x\" /></NOSUCH><TOKEN value=\"y"));
+  EXPECT_EQ(h.xml(), "<CHUNK>\n  <TOKEN value=\"y\" />\n</CHUNK>\n");
+}
+
+TEST(PitTree, HundredThousandLevelsWriteReadAndNavigate) {
+  TreeFixture f;
+  const int depth = 100000;
+  for (int i = 0; i < depth; ++i) f.pit.NewElement(PIE_EXPR, nullptr);
+  for (int i = 0; i < depth; ++i) f.pit.EndElement();
+  ZK7NSRK::CXmlDoc::SuppressIndentation(true);
+  std::string written = f.xml();
+  TreeFixture g;
+  g.pit.ReadXmlOfString(String(written.c_str()));
+  std::string again = g.xml();
+  ZK7NSRK::CXmlDoc::SuppressIndentation(false);
+  EXPECT_EQ(again, written);
+  int n = 0;
+  for (PiElem* e = g.pit.GetRoot(); e != nullptr; e = e->GetNextElement()) ++n;
+  EXPECT_EQ(n, depth);
+}
+
+}  // namespace
