@@ -4,7 +4,9 @@
 // again, "CompareOwnText" compares every chunk with its own text under the
 // formatter's options 14 (which cuts and parses that text once more). The
 // counter "of_parse" is the time of one run against that of the deep parse:
-// the checks are meant to stay within 5% of it.
+// the checks are meant to stay within 5% of it. "Advice" runs the advice walk
+// and "ScopeAnalysis" the scope analysis of every parsed chunk: each is meant
+// to stay within twice the parse ("of_parse" at most 2).
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 
@@ -16,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/advice.h"
+#include "analysis/scopes.h"
 #include "core/main.h"
 #include "model/chunk.h"
 #include "model/chunklist.h"
@@ -138,7 +142,31 @@ void CompareOwnText(benchmark::State& state) {
   state.counters["of_parse"] = runs > 0 && parse > 0 ? total / runs / parse : 0;
 }
 
+// Times `run` over every parsed chunk against the deep parse.
+template <class Run>
+void relative_to_parse(benchmark::State& state, Run run) {
+  ParsedScripts& s = scripts();
+  double parse = s.parse_seconds();
+  double total = 0;
+  long runs = 0;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    for (Chunk* c : s.chunks) run(c);
+    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    ++runs;
+  }
+  state.counters["of_parse"] = runs > 0 && parse > 0 ? total / runs / parse : 0;
+}
+
+void Advice(benchmark::State& state) { relative_to_parse(state, [](Chunk* c) { CreateAdvice(c); }); }
+
+void ScopeAnalysis(benchmark::State& state) {
+  relative_to_parse(state, [](Chunk* c) { benchmark::DoNotOptimize(ChunkAnalysis(c)); });
+}
+
 BENCHMARK(DeepParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(Advice)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScopeAnalysis)->Unit(benchmark::kMillisecond);
 BENCHMARK(AstChecks)->Unit(benchmark::kMillisecond);
 BENCHMARK(CompareOwnText)->Unit(benchmark::kMillisecond);
 

@@ -1,13 +1,18 @@
-// Dispatcher cases of the SQL comparison and search functions. Handles given
+// Dispatcher cases of code analysis: SQL comparison and search, the
+// code-analysis results and their rule list, and the scope analysis. Handles given
 // as arguments are read only when their guard shows a live object of the
 // expected type; anything else counts as no object.
 #include "analysis/analysis_api.h"
 
+#include "analysis/code_analysis_results.h"
+#include "analysis/scopes.h"
 #include "core/app.h"
 #include "core/apitrace.h"
 #include "core/guard.h"
+#include "core/main.h"
 #include "core/text_arg.h"
 #include "model/chunk.h"
+#include "model/chunklist.h"
 #include "model/piece.h"
 #include "model/snippet.h"
 
@@ -26,11 +31,14 @@ T* object_arg(long long value, unsigned int type) {
 
 long ptr(const void* p) { return reinterpret_cast<long>(p); }
 
+long text_result(const String& text) { return ptr(text.data()); }
+
 }  // namespace
 
 bool IsAnalysisFunction(int function) {
   switch (function) {
     case 5374: case 5375: case 5376: case 5377: case 5378: case 5379: case 5395: case 5774: case 5775: case 5797:
+    case 5217: case 5218: case 5219: case 5460:
       return true;
     default:
       return false;
@@ -73,6 +81,30 @@ long Dispatch_analysis(int function, void* handle, long long a, long long b, int
       return static_cast<Piece*>(handle)->CompareWithSQL(object_arg<Piece>(a, HT_PCE), options) ? 1 : 0;
     case 5797:
       return ptr(static_cast<Snippet*>(handle)->FindNextSnippet());
+    case 5217: {
+      Chunk* chunk = static_cast<Chunk*>(handle);
+      if (chunk->m_chunklist != nullptr && chunk->m_chunklist->m_cancel != 0) return ptr(empty_string);
+      return text_result(GetCodeAnalysisXML(chunk, static_cast<unsigned int>(a), width));
+    }
+    case 5218: {
+      ChunkList* list = static_cast<ChunkList*>(handle);
+      if (list->m_cancel != 0) return ptr(empty_string);
+      return text_result(GetCodeAnalysisXML(list, static_cast<unsigned int>(a), width));
+    }
+    case 5460: {
+      Chunk* chunk = static_cast<Chunk*>(handle);
+      const char* text = ChunkAnalysis(chunk);
+      if (width != 16 && width != 32) return ptr(text);
+      bool error = false;
+      chunk->m_converted_analysis_text = String(text).UTF8AsUTF(width, &error);
+      chunk->process_UTF_error(error);
+      return text_result(chunk->m_converted_analysis_text);
+    }
+    case 5219: {
+      TextArg text(a, width);
+      SetCodeAnalysisRuleList(static_cast<ChunkList*>(handle), String(text.or_empty()));
+      return 0;
+    }
     default:
       return 0;
   }

@@ -2,10 +2,11 @@
 // that are not built yet (see dispatch_standin.h). The document model's
 // functions (shells, chunk lists, chunks, messages, tokens, tokenizers,
 // nodes, pieces, snippets) are answered by dispatch_model.cpp; what stays
-// here are only the cases of later subsystems: code-analysis results and
-// advice (SQL search and comparison are answered by analysis/analysis_api.cpp,
-// the formatter by dispatch_formatter.cpp); the catalogue's functions are
-// handed on to src/xspecs. Replace case by case as those land.
+// here are only the cases of later subsystems (code analysis, SQL search and
+// comparison are answered by analysis/analysis_api.cpp, the formatter by
+// dispatch_formatter.cpp, XPath and parse-info items by dispatch_xpath.cpp;
+// the catalogue's functions are handed on to src/xspecs). Replace case by
+// case as those land.
 #include "core/dispatch_standin.h"
 
 #include <cstdio>

@@ -5,6 +5,7 @@
 
 #include <new>
 
+#include "analysis/advice.h"
 #include "model/chunklist.h"
 #include "model/chunktype_names.h"
 #include "model/message.h"
@@ -68,7 +69,8 @@ Chunk::Chunk(ChunkList* list, unsigned long heap_block_size)
       m_current_formatter(nullptr),
       m_zkf_status(0),
       m_zkf_bulkcopy(false),
-      m_zkf_list_head(nullptr) {
+      m_zkf_list_head(nullptr),
+      m_code_analysis(nullptr) {
   m_text.length = 0;
   m_text.text = nullptr;
   if (list != nullptr) {
@@ -142,6 +144,7 @@ ZK7NSRK::RkHeap* Chunk::GetHeap(bool create) {
 void Chunk::cleanup() {
   DestroyXPathIterators(this);
   m_state.Invalidate();
+  ReleaseCodeAnalysis(this);
   while (Pit* pit = m_pits) {
     m_pits = pit->m_next_in_chunk;
     delete pit;

@@ -41,6 +41,7 @@ class XPathIter;
 // Deletes every XPath iterator made on the chunk (defined with the iterators).
 void DestroyXPathIterators(Chunk* chunk);
 struct YYToken;
+struct CodeAnalysisState;
 
 // Token kinds the chunk looks at.
 constexpr unsigned int RPT_COMMENT_FIRST = 10011;     // comment fields
@@ -349,6 +350,13 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   bool m_zkf_bulkcopy;
   String m_zkf_text;
   void* m_zkf_list_head;
+  // Code analysis: findings and scopes (owned, released with the tree), the
+  // scope-analysis text and the last results document.
+  CodeAnalysisState* m_code_analysis;
+  String m_analysis_text;
+  String m_converted_analysis_text;
+  String m_code_analysis_xml;
+  String m_converted_code_analysis_xml;
 
  private:
   void release_parse_info_objects();

@@ -2,6 +2,7 @@
 // (token list, tree root, syntax messages) and the chain of all messages.
 #include <cstring>
 
+#include "analysis/advice.h"
 #include "model/chunk.h"
 #include "model/chunklist.h"
 #include "model/chunktype_names.h"
@@ -117,6 +118,7 @@ String& Chunk::GetAltInfo() {
 
 void Chunk::CleanupAstAndTokenlistAndDependencies() {
   m_state.Invalidate();
+  ReleaseCodeAnalysis(this);
   m_tokens.Reset();
   m_next_token_number = 1;
   m_root = nullptr;

@@ -12,6 +12,8 @@ namespace ZK7NS {
 
 void ChunkList::init_empty() {
   m_cancel = 0;
+  std::memset(m_rule_filter, 1, sizeof m_rule_filter);
+  m_rule_number_seen = false;
   m_first_handed_out = nullptr;
   m_language = 0;
   m_language_extensions = 0;

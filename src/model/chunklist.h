@@ -73,8 +73,19 @@ class ChunkList : public CGuard<ZK7NSRK::CRoot> {
   Chunk* CreateXPathIteratorFromExpr(const char* expression) { return nullptr; }
   Chunk* CreateXPathIteratorFromObject(XPathObject* object);
 
+  // Code analysis: whether a rule's findings are recorded (rules 0 to 9999).
+  bool RuleEnabled(unsigned int rule) const { return rule < kRuleCount && m_rule_filter[rule] != 0; }
+
   // ---- fields
   unsigned char m_cancel;
+  // Code analysis: the rule filter (every rule on until a rule list is set),
+  // the last rule list as set, and the last list-wide results document.
+  static constexpr unsigned int kRuleCount = 10000;
+  unsigned char m_rule_filter[kRuleCount];
+  bool m_rule_number_seen;
+  String m_rule_list_text;
+  String m_code_analysis_xml;
+  String m_converted_code_analysis_xml;
   ZK7NSRK::DLLHeader<Chunk, 0> m_chunks;
   Chunk* m_first_handed_out;
   unsigned int m_language;

@@ -118,6 +118,60 @@ TEST(AnalysisApi, ComparisonAndSearchFunctions) {
   });
 }
 
+std::string wide_text(long r) {
+  std::string out;
+  if (r == 0 || r == -1) return out;
+  for (const char16_t* w = reinterpret_cast<const char16_t*>(r); *w != 0; ++w) out += static_cast<char>(*w);
+  return out;
+}
+
+TEST(AnalysisApi, CodeAnalysisResultsAndRuleList) {
+  in_child([](const zk7host::EntryPoints& e) {
+    ProcFn p = e.p8;
+    Script s(p, "create procedure p(a in out number) is begin a := 1; end;\n/\n");
+    void* chunk = s.first();
+    char list_handle[32];
+    snprintf(list_handle, sizeof list_handle, "%p", s.list);
+    const std::string open = std::string("<CODE_ANALYSIS_RESULTS chunklist_handle=\"") + list_handle +
+                             "\" language=\"oracle\" version=\"1\" parser=\"";
+    std::string doc = text_of(p, 5217, chunk);
+    CHILD_EQ(doc.rfind(open, 0), static_cast<size_t>(0), "chunk document opening: " + doc);
+    CHILD_EQ(doc.find("<ITEM rule=\"5402\">") != std::string::npos, true, "every rule before a rule list: " + doc);
+    CHILD_EQ(wide_text(e.p16(5217, chunk, 0, 0)), doc, "16-bit document");
+    struct {
+      const char* rules;
+      bool found;
+    } cases[] = {{"5402", true}, {"-5402", false}, {"*", true}, {" * , -5402", false}, {"10000 -70000", false}};
+    for (const auto& c : cases) {
+      CHILD_EQ(p(5219, s.list, arg(c.rules), 0), 0L, "5219 returns 0");
+      std::string all = text_of(p, 5218, s.list);
+      CHILD_EQ(all.find("<ITEM rule=\"5402\">") != std::string::npos, c.found, std::string("rules ") + c.rules);
+      std::string filter = c.rules;
+      filter.erase(0, filter.find_first_not_of(" \t"));
+      CHILD_EQ(all.find(std::string("filter=\"") + filter + "\">\n") != std::string::npos, true, "filter echoed: " + all);
+    }
+    p(5026, s.list, 0, 0);
+    CHILD_EQ(text_of(p, 5217, chunk), std::string(), "canceled list");
+    CHILD_EQ(text_of(p, 5218, s.list), std::string(), "canceled list");
+    p(5027, s.list, 0, 0);
+  });
+}
+
+TEST(AnalysisApi, ScopeAnalysisInTheCallsWidth) {
+  in_child([](const zk7host::EntryPoints& e) {
+    Script s(e.p8, "declare x number; begin x := 1; end;\n/\n");
+    void* chunk = s.first();
+    CHILD_EQ(text_of(e.p8, 5460, chunk), std::string(), "a chunk never parsed");
+    e.p8(5336, chunk, 0, 0);
+    std::string text = text_of(e.p8, 5460, chunk);
+    CHILD_EQ(text.find("\n\n********* before resolution ***********\n\n**SCOPE**: command:"), static_cast<size_t>(0), text);
+    CHILD_EQ(text.find("********* AFTER RESOLUTION ************") != std::string::npos, true, text);
+    CHILD_EQ(text.find("**SCOPE**: block:<anonymous>") != std::string::npos, true, text);
+    std::string wide = wide_text(e.p16(5460, chunk, 0, 0));
+    CHILD_EQ(wide.size(), text.size(), "16-bit text of the same length (a fresh analysis)");
+  });
+}
+
 class ChunkEqualsItsOwnText : public ::testing::TestWithParam<std::string> {
  protected:
   // Cuts the script in a fresh library and hands every chunk to `each`.

@@ -1,0 +1,76 @@
+// Scope analysis of Oracle trees: the scope tree with its declarations and
+// usages before and after resolution, and a second analysis starting afresh.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "analysis/scopes.h"
+#include "dialects/oracle/ora_grammar_fixture.h"
+
+using namespace ZK7NS;
+
+namespace {
+
+struct Scopes : zk7test::OraGrammarFixture {
+  // The analysis text with addresses as "@" and the part after the resolution only.
+  std::string After(const std::string& sql) {
+    Parse(sql);
+    std::string text = ChunkAnalysis(chunk);
+    text = std::regex_replace(text, std::regex("0x(0x[0-9a-f]+|\\(nil\\))"), "@");
+    size_t at = text.find("********* AFTER RESOLUTION");
+    return at == std::string::npos ? text : text.substr(at);
+  }
+};
+
+TEST_F(Scopes, BlockDeclarationsAndUsagesBind) {
+  std::string out = After("DECLARE x NUMBER; BEGIN x := x + 1; END;");
+  EXPECT_NE(out.find("**SCOPE**: command:"), std::string::npos) << out;
+  EXPECT_NE(out.find("**SCOPE**: block:<anonymous>"), std::string::npos) << out;
+  EXPECT_NE(out.find(" -VarDecl:\n\t\t\"X\""), std::string::npos) << out;
+  EXPECT_NE(out.find("component:  VarDecl         \"X\""), std::string::npos) << out;
+}
+
+TEST_F(Scopes, UnknownNamesStayUnknownAndQueriesNegateIds) {
+  std::string out = After("DECLARE x NUMBER; BEGIN SELECT a INTO x FROM t WHERE a = x; END;");
+  EXPECT_NE(out.find("component:  unknown         \"A\""), std::string::npos) << out;
+  std::smatch m;
+  EXPECT_TRUE(std::regex_search(out, m, std::regex("component:  VarDecl         \"X\" +#-[0-9]+"))) << out;
+}
+
+TEST_F(Scopes, RecordFieldsResolveToTheirMembers) {
+  std::string out = After("DECLARE TYPE rt IS RECORD (f NUMBER, g NUMBER); r rt; BEGIN r.g := 1; END;");
+  EXPECT_NE(out.find("component:  VarDecl         \"R\""), std::string::npos) << out;
+  EXPECT_NE(out.find("component:  MemberDecl      \"G\""), std::string::npos) << out;
+}
+
+TEST_F(Scopes, SecondAnalysisStartsAfresh) {
+  Parse("BEGIN NULL; END;");
+  std::string first = ChunkAnalysis(chunk);
+  std::string second = ChunkAnalysis(chunk);
+  auto count = [](const std::string& s, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count(first, "**SCOPE**"), count(second, "**SCOPE**"));
+  EXPECT_EQ(second.find("\t\t**SCOPE**: command"), std::string::npos) << second;  // not nested under the old root
+}
+
+TEST_F(Scopes, NoTreeGivesTheEmptyText) {
+  Parse("BEGIN NULL; END;");
+  ap_chunk_CleanupAstAndTokens(chunk);
+  EXPECT_STREQ(ChunkAnalysis(chunk), "");
+}
+
+TEST_F(Scopes, DeeplyNestedBlocksCostNoStack) {
+  std::string sql;
+  for (int i = 0; i < 3000; ++i) sql += "BEGIN ";
+  sql += "NULL;";
+  for (int i = 0; i < 3000; ++i) sql += " END;";
+  Parse(sql);
+  std::string out = ChunkAnalysis(chunk);
+  EXPECT_FALSE(out.empty());
+}
+
+}  // namespace
