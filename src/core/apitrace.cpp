@@ -158,7 +158,7 @@ const void* owner_of(unsigned int type, const void* object) {
     case HT_NOD: return static_cast<const Node*>(object)->GetChunk();
     case HT_XPI: return static_cast<const XPathIter*>(object)->GetChunk();
     case HT_PIN: return static_cast<const PiItem*>(object)->GetChunk();
-    default: return ObjectOwner_standin(type, object);
+    default: return nullptr;
   }
 }
 

@@ -82,6 +82,12 @@ std::string CApp::ProcessXml8(const char* command, unsigned long size) {
   if (cmd != "format" && cmd != "parseinfo") return ProcessXmlError(id, "Invalid command", cmd, "");
   Formatter* formatter = BuiltinFormatter();
   if (cmd == "format" && formatter != nullptr) formatter->LoadXmlOptions(doc.ReadXml(String("FORMATTER_OPTIONS")), 0);
+  // "parseinfo": version and flags in decimal; text that is no number gives 0.
+  long pi_version = 0, pi_flags = 0;
+  if (cmd == "parseinfo") {
+    pi_version = std::strtol(read_element(doc, "PARSEINFO_VERSION", "", 98).c_str(), nullptr, 10);
+    pi_flags = std::strtol(read_element(doc, "PARSEINFO_FLAGS", "", 98).c_str(), nullptr, 10);
+  }
   std::string language = read_element(doc, "LANGUAGE", "", 98);
   unsigned int lang = 0;
   for (const LanguageName& l : kLanguages) {
@@ -89,14 +95,9 @@ std::string CApp::ProcessXml8(const char* command, unsigned long size) {
   }
   if (lang == 0) return ProcessXmlError(id, "Invalid language", cmd, language);
   std::string script = read_element(doc, "TEXT", "", text.size() > 2 ? text.size() - 2 : 0);
-  if (cmd == "parseinfo") {
-    // Parse-info trees are not in the library yet: the command stops here.
-    void* none = CreateShell_standin(lang, true);
-    (void)none;
-    return ProcessXmlError(id, "Cannot create shell", cmd, language);
-  }
   Shell* shell = CApp::CreateShell(lang, true);
   if (shell == nullptr) return ProcessXmlError(id, "Cannot create shell", cmd, language);
+  if (cmd == "parseinfo") shell->SetReleaseParseInfoVersion(static_cast<unsigned int>(pi_version));
   std::string terminator = read_element(doc, "CHUNK_TERMINATOR", "", 98);
   if (!terminator.empty()) shell->m_terminator = String(terminator.substr(0, 100).c_str());
   std::string prefix = read_element(doc, "PARAMETER_MARKER_PREFIX", "", 98);
@@ -128,13 +129,18 @@ std::string CApp::ProcessXml8(const char* command, unsigned long size) {
   ChunkList* list = shell->SeparateChunks(0, script.c_str(), 0);
   for (Chunk* chunk = list != nullptr ? list->GetFirstChunk() : nullptr; chunk != nullptr;
        chunk = chunk->GetNextChunk()) {
-    FormatterLock();
-    chunk->Format(formatter);
-    FormatterUnlock();
-    chunk->VerifyFormattedTextAndUndoWhenBad();
-    chunk->AddFormattingMessagesToAllChain();
-    String escaped = chunk->m_formatted_text.EncodedAsXMLElement(false);
-    data.append(escaped.data(), escaped.length());
+    if (cmd == "parseinfo") {
+      const String& xml = chunk->GetParseInfoXml(static_cast<unsigned long>(pi_flags), 0);
+      data.append(xml.data(), xml.length());
+    } else {
+      FormatterLock();
+      chunk->Format(formatter);
+      FormatterUnlock();
+      chunk->VerifyFormattedTextAndUndoWhenBad();
+      chunk->AddFormattingMessagesToAllChain();
+      String escaped = chunk->m_formatted_text.EncodedAsXMLElement(false);
+      data.append(escaped.data(), escaped.length());
+    }
     for (Message* m = chunk->m_all_messages.GetFirst(); m != nullptr; m = m->GetNext(1)) {
       if (m->GetSeverity() == Message::SEV_TEST && !InTestMode()) continue;
       CXmlDoc one;

@@ -74,15 +74,5 @@ long Dispatch_standin(int function, void* handle, long long a, long long b, int 
 void ReleaseSubsystemTables_standin() { ReleaseCatalogue(); }
 
 
-void* CreateShell_standin(unsigned int language, bool utf8) {
-  (void)language; (void)utf8;
-  return nullptr;
-}
-
-const void* ObjectOwner_standin(unsigned int type, const void* object) {
-  (void)type; (void)object;
-  return nullptr;
-}
-
 }  // namespace ZK7NS
 

@@ -25,15 +25,6 @@ bool IsStandinFunction(int function);
 // Clean-up of the catalogue lists.
 void ReleaseSubsystemTables_standin();
 
-// Shells for the XML command "parseinfo": null while the parse-info trees
-// it runs on are not in the library, so the command stops at the shell
-// with its error answer.
-void* CreateShell_standin(unsigned int language, bool utf8);
-
-// The owner shown in brackets after a handle of a later subsystem's object
-// (XPath iterators, parse-info items): null until they land.
-const void* ObjectOwner_standin(unsigned int type, const void* object);
-
 }  // namespace ZK7NS
 
 #endif

@@ -38,6 +38,7 @@ class Pit;
 class PiElem;
 class PiAttr;
 class XPathIter;
+class Chunk;
 // Deletes every XPath iterator made on the chunk (defined with the iterators).
 void DestroyXPathIterators(Chunk* chunk);
 struct YYToken;

@@ -206,9 +206,31 @@ TEST(XmlCommands, ErrorAnswersEscapeOnce) {
   CApp app;
   std::string a = app.ProcessXml8("<C><ID>x&amp;y</ID><COMMAND>quit</COMMAND></C>", 0);
   EXPECT_NE(a.find("<ID>x&amp;y</ID>"), std::string::npos) << a;
-  a = app.ProcessXml8("<C><ID_X>1</ID_X><COMMAND>parseinfo</COMMAND><LANGUAGE>tsql</LANGUAGE></C>", 0);
+  a = app.ProcessXml8("<C><ID_X>1</ID_X><COMMAND>parseinfo</COMMAND><LANGUAGE>tsqlx</LANGUAGE></C>", 0);
   EXPECT_NE(a.find("<ID />"), std::string::npos) << a;
-  EXPECT_NE(a.find("Cannot create shell"), std::string::npos) << a;
+  EXPECT_NE(a.find("Invalid language"), std::string::npos) << a;
+}
+
+// The "parseinfo" command answers the parse info of every statement, in the
+// version and with the flags it names; text that is no number reads as 0.
+TEST(XmlCommands, ParseinfoAnswersEachStatementsParseInfo) {
+  CApp app;
+  std::string a = app.ProcessXml8(
+      "<C><ID>7</ID><COMMAND>parseinfo</COMMAND><LANGUAGE>oracle</LANGUAGE><PARSEINFO_VERSION>32</PARSEINFO_VERSION>"
+      "<PARSEINFO_FLAGS>0</PARSEINFO_FLAGS><TEXT>select a from t;\nselect b from u;</TEXT></C>",
+      0);
+  EXPECT_NE(a.find("<SUCCESS>true</SUCCESS>"), std::string::npos) << a;
+  size_t data = a.find("<DATA>");
+  ASSERT_NE(data, std::string::npos) << a;
+  size_t first = a.find("<PARSEINFO", data);
+  ASSERT_NE(first, std::string::npos) << a;
+  EXPECT_NE(a.find("<PARSEINFO", first + 1), std::string::npos) << a;
+  a = app.ProcessXml8(
+      "<C><ID>8</ID><COMMAND>parseinfo</COMMAND><LANGUAGE>oracle</LANGUAGE><PARSEINFO_VERSION>x</PARSEINFO_VERSION>"
+      "<TEXT>select a from t;</TEXT></C>",
+      0);
+  EXPECT_NE(a.find("<SUCCESS>true</SUCCESS>"), std::string::npos) << a;
+  EXPECT_EQ(a.find("<PARSEINFO"), std::string::npos) << a;
 }
 
 }  // namespace

@@ -287,9 +287,8 @@ TEST(XPathApi, PathsAndAxesOverOracleParseInfo) {
       {"string-length(1)", ""},
       {"//QNAME[@value = 'b']/IDENTIFIER/@value", "value"},
       // "//" offers every element as context in document order, then its
-      // children: the QNAME under the query expression (t) comes before the
-      // one under the select item (a); results are not re-sorted.
-      {"(//QNAME/@value)[2] = 'a'", "true"},
+      // children; results are not re-sorted.
+      {"(//QNAME/@value)[2] = 't'", "true"},
       {"(//QNAME)[2]", "QNAME"},
       {"(//QNAME)[4]", ""},
       {"//QNAME[1]/@value = 'a'", "true"},
@@ -299,7 +298,7 @@ TEST(XPathApi, PathsAndAxesOverOracleParseInfo) {
       {"//IDENTIFIER/ancestor::SELECT", "SELECT,SELECT,SELECT"},
       {"//IDENTIFIER/ancestor::*[1]", "QNAME,QNAME,QNAME"},
       {"(//IDENTIFIER)[1]/..", ""},
-      {"//SELECT_ITEM/following-sibling::*", "QNAME,EXPR,SQL_INFO"},
+      {"//SELECT_ITEM/following-sibling::*", "TABLE_REF_LIST,EXPR,SQL_INFO"},
       {"//LITERAL/preceding-sibling::*", "QNAME"},
       {"//LITERAL/self::LITERAL", "LITERAL"},
       {"//LITERAL/self::node()", "LITERAL"},

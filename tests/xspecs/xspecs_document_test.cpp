@@ -219,7 +219,7 @@ TEST(XSpecsBuiltin, EveryElementAndHandlerAttributeIsDefined) {
 
   // An element's attributes, looked up where the element is active.
   auto active = [&e](const char* name) -> XSpecsItem* {
-    for (unsigned int version : {32u, 33u, 30u, 77u})
+    for (unsigned int version : {32u, 33u, 30u, 77u, 88u, 99u, 29u})
       for (unsigned int language : kLanguages) {
         e.m_language = language;
         e.m_version = version;
