@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/host_harness.h"
+#include "host/wide_text.h"
 
 namespace {
 
@@ -49,35 +50,8 @@ void in_child(const std::function<void(const EntryPoints&)>& body) {
       &g_fail);
 }
 
-std::string text_of(long r, int width = 0) {
-  if (r == 0 || r == -1) return "<null>";
-  std::string out;
-  if (width == 16) {
-    for (const char16_t* p = reinterpret_cast<const char16_t*>(r); *p != 0; ++p) out += static_cast<char>(*p);
-  } else if (width == 32) {
-    for (const char32_t* p = reinterpret_cast<const char32_t*>(r); *p != 0; ++p) out += static_cast<char>(*p);
-  } else {
-    out = reinterpret_cast<const char*>(r);
-  }
-  return out;
-}
-
-struct Arg {
-  std::u16string s16;
-  std::u32string s32;
-  std::string s8;
-  int width;
-  Arg(const std::string& s, int w) : s8(s), width(w) {
-    for (char c : s) {
-      s16 += static_cast<char16_t>(c);
-      s32 += static_cast<char32_t>(c);
-    }
-  }
-  long ptr() const {
-    return width == 16 ? reinterpret_cast<long>(s16.c_str())
-                       : width == 32 ? reinterpret_cast<long>(s32.c_str()) : reinterpret_cast<long>(s8.c_str());
-  }
-};
+std::string text_of(long r, int width = 0) { return zk7host::text_in_width(r, width); }
+using zk7host::Arg;
 
 long s8(const char* t) { return reinterpret_cast<long>(t); }
 
