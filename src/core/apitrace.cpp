@@ -16,7 +16,6 @@
 
 #include "core/app.h"
 #include "core/diag.h"
-#include "core/dispatch_standin.h"
 #include "core/file_util.h"
 #include "core/guard.h"
 #include "core/handlecheck.h"

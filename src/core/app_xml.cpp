@@ -6,7 +6,6 @@
 
 #include "core/apitrace.h"
 #include "core/app.h"
-#include "core/dispatch_standin.h"
 #include "core/file_util.h"
 #include "formatter/tbf.h"
 #include "model/chunk.h"
