@@ -117,6 +117,8 @@ parameter_type
     ;
 
 /* ---- CREATE DATABASE: each option once ---- */
+/* The CONNECTION LIMIT clause records its item where it is used (database
+   or role options), so that a repeat in a role statement is reported once. */
 create_database_statement
     : CREATE DATABASE simple_name { YYGUARD; BUILD($1, RPN_CreateDatabase, $1, $2, $3); BUILD($$, RPN_Stmt, $1); }
     | CREATE DATABASE simple_name opt_with database_options
@@ -131,14 +133,14 @@ database_option
     | ENCODING opt_equal StringLiteral { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); USEQ($$, 1005, 289016); }
     | ENCODING opt_equal DEFAULT { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); USEQ($$, 1005, 289016); }
     | TABLESPACE opt_equal simple_name { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); USEQ($$, 1006, 289016); }
-    | connection_limit
+    | connection_limit { YYGUARD; USEQ($1, 1007, 289016); $$ = $1; }
     | OWNER opt_equal simple_name { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); USEQ($$, 1003, 289016); }
     | LC_COLLATE_ opt_equal StringLiteral { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); USEQ($$, 1001, 289016); }
     | LC_CTYPE_ opt_equal StringLiteral { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); USEQ($$, 1002, 289016); }
     ;
 connection_limit
     : CONNECTION LIMIT opt_equal signed_integer_plain
-      { YYGUARD; BUILD($$, RPN_ConnectionLimit, $1, $2, $3, $4); USEQ($$, 1007, 289016); }
+      { YYGUARD; BUILD($$, RPN_ConnectionLimit, $1, $2, $3, $4); }
     ;
 
 /* ---- CREATE DOMAIN: the default before or after all constraints ---- */
@@ -307,7 +309,7 @@ opt_family_clause
    optional schema. */
 operator_name_chars
     : operator_characters { YYGUARD; WRAP($1, RPN_Identifier); WRAP($1, RPN_QName); $$ = $1; }
-    | Identifier '.' operator_characters { YYGUARD; WRAP($3, RPN_Identifier); BUILD($$, RPN_QName, $1, $2, $3); }
+    | identifier '.' operator_characters { YYGUARD; WRAP($3, RPN_Identifier); BUILD($$, RPN_QName, $1, $2, $3); }
     ;
 operator_characters
     : operator_character { YYGUARD; BUILD($$, TMP_LIST2, $1); }

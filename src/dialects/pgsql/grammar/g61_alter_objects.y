@@ -128,6 +128,8 @@ function_setting
     | identifier FROM CURRENT
       { YYGUARD; RENAME($1, RPT_Identifier_); WRAP($1, RPN_QName); BUILD($$, RPN_FunctionConfigOption, $1, $2, $3); }
     ;
+/* The argument types of the function to alter, until the parameter
+   declarations of CREATE FUNCTION can take their place. */
 alter_function_parameters_standin : drop_function_arguments ;
 
 /* ---- ALTER OPERATOR FAMILY ---- */
