@@ -177,3 +177,11 @@ ALTER SERVER archive_server OWNER TO library_owner;
 CREATE USER MAPPING FOR library_app SERVER archive_server OPTIONS (user 'library_app', password 'secret');
 CREATE USER MAPPING FOR PUBLIC SERVER archive_server;
 ALTER USER MAPPING FOR library_app SERVER archive_server OPTIONS (SET password 'rotated');
+-- The forms a schema dump writes
+ALTER TABLE ONLY library.branches ALTER COLUMN id SET DEFAULT nextval('library.branches_id_seq'::regclass);
+ALTER TABLE ONLY library.branches ADD CONSTRAINT branches_pkey PRIMARY KEY (id);
+ALTER TABLE ONLY library.loans ADD CONSTRAINT loans_branch_fkey FOREIGN KEY (branch_id) REFERENCES library.branches(id) DEFERRABLE INITIALLY DEFERRED;
+ALTER TABLE library.branches OWNER TO library_owner;
+ALTER SEQUENCE library.branches_id_seq OWNED BY library.branches.id;
+CREATE TRIGGER loans_audit AFTER INSERT OR DELETE OR UPDATE ON library.loans FOR EACH ROW EXECUTE PROCEDURE library.audit_row();
+CREATE RULE "_RETURN" AS ON SELECT TO library.loan_summary DO INSTEAD SELECT count(*) AS loans FROM library.loans;
