@@ -327,7 +327,7 @@ TEST(Handlers, ChunkWithoutTreeListsItsTokens) {
 
 namespace {
 
-// Every node kind has its outcome: rows in one of the two row tables, or
+// Every node kind has its outcome: rows in one of the row tables, or
 // (for now) the children walk of the pending list; never both, and no kind
 // keeps rows in both tables.
 TEST(Handlers, EveryNodeKindHasItsOutcome) {
@@ -338,9 +338,14 @@ TEST(Handlers, EveryNodeKindHasItsOutcome) {
     ASSERT_LE(kPitRowsMore[i].kind, 42033u);
     where[kPitRowsMore[i].kind] |= 2;
   }
+  for (unsigned int i = 0; i < kPitRowOptionsCount; ++i) {
+    ASSERT_GT(kPitRowsOptions[i].kind, 40000u);
+    ASSERT_LE(kPitRowsOptions[i].kind, 42033u);
+    where[kPitRowsOptions[i].kind] |= 8;
+  }
   for (unsigned int i = 0; i < kPitKindsPendingCount_standin; ++i) where[kPitKindsPending_standin[i]] |= 4;
   for (unsigned int k = 40001; k <= 42033; ++k) {
-    EXPECT_TRUE(where[k] == 1 || where[k] == 2 || where[k] == 4) << k << " " << where[k];
+    EXPECT_TRUE(where[k] == 1 || where[k] == 2 || where[k] == 4 || where[k] == 8) << k << " " << where[k];
   }
   // The second table keeps a kind's rows together too, and its literal
   // steps stay inside the literal table.
@@ -355,6 +360,18 @@ TEST(Handlers, EveryNodeKindHasItsOutcome) {
     }
     for (const PitStep* p = kPitRowsMore[i].program; p->op != OP_END; ++p)
       if (p->op == OP_ATTR_LITERAL) EXPECT_LT(static_cast<unsigned int>(p->b), kPitLiteralCount) << k;
+  }
+  // The same for the option rows and their own literal table.
+  previous = 0;
+  for (unsigned int i = 0; i < kPitRowOptionsCount; ++i) {
+    unsigned int k = kPitRowsOptions[i].kind;
+    if (k != previous) {
+      EXPECT_FALSE(seen[k - 40000]) << k;
+      seen[k - 40000] = true;
+      previous = k;
+    }
+    for (const PitStep* p = kPitRowsOptions[i].program; p->op != OP_END; ++p)
+      if (p->op == OP_ATTR_OPTIONS_LITERAL) EXPECT_LT(static_cast<unsigned int>(p->b), kPitOptionsLiteralCount) << k;
   }
 }
 
@@ -426,7 +443,7 @@ TEST(Handlers, RoutineRowsAndKeptTokens) {
       {10, 32, 0, [](Doc& d) { return d.node(RPN_DropIndex, {d.tok(RPT_DROP, "DROP"), d.node(RPN_Force, {d.tok(RPT_FORCE, "FORCE")})}); },
        "<DROP_INDEX force=\"true\" />"},
       {10, 33, 0, [](Doc& d) { return d.node(RPN_DropIndex, {d.tok(RPT_DROP, "DROP"), d.node(RPN_Force, {d.tok(RPT_FORCE, "FORCE")})}); },
-       "<DROP_INDEX />"},
+       "<DROP_INDEX><FORCE /></DROP_INDEX>"},
       // Routine versions: a timestamp literal whose undelimited value is the
       // value's own text; in DB2 the parent decides.
       {10, 32, WITH_UNDELIMITED_VALUES, [](Doc& d) { return d.node(RPN_RoutineVersion, {d.tok(RPT_VERSION, "VERSION"), d.tok(RPT_StringLiteral, "'v1'")}); },
