@@ -347,32 +347,24 @@ TEST(Handlers, EveryNodeKindHasItsOutcome) {
   for (unsigned int k = 40001; k <= 42033; ++k) {
     EXPECT_TRUE(where[k] == 1 || where[k] == 2 || where[k] == 4 || where[k] == 8) << k << " " << where[k];
   }
-  // The second table keeps a kind's rows together too, and its literal
-  // steps stay inside the literal table.
-  unsigned int previous = 0;
+  // The other tables keep a kind's rows together too, and their literal
+  // steps stay inside their own literal table.
   std::vector<bool> seen(2100, false);
-  for (unsigned int i = 0; i < kPitRowMoreCount; ++i) {
-    unsigned int k = kPitRowsMore[i].kind;
-    if (k != previous) {
-      EXPECT_FALSE(seen[k - 40000]) << k;
-      seen[k - 40000] = true;
-      previous = k;
+  auto together = [&](const PitRow* rows, unsigned int count, PitOp literal_op, unsigned int literals) {
+    unsigned int previous = 0;
+    for (unsigned int i = 0; i < count; ++i) {
+      unsigned int k = rows[i].kind;
+      if (k != previous) {
+        EXPECT_FALSE(seen[k - 40000]) << k;
+        seen[k - 40000] = true;
+        previous = k;
+      }
+      for (const PitStep* p = rows[i].program; p->op != OP_END; ++p)
+        if (p->op == literal_op) EXPECT_LT(static_cast<unsigned int>(p->b), literals) << k;
     }
-    for (const PitStep* p = kPitRowsMore[i].program; p->op != OP_END; ++p)
-      if (p->op == OP_ATTR_LITERAL) EXPECT_LT(static_cast<unsigned int>(p->b), kPitLiteralCount) << k;
-  }
-  // The same for the option rows and their own literal table.
-  previous = 0;
-  for (unsigned int i = 0; i < kPitRowOptionsCount; ++i) {
-    unsigned int k = kPitRowsOptions[i].kind;
-    if (k != previous) {
-      EXPECT_FALSE(seen[k - 40000]) << k;
-      seen[k - 40000] = true;
-      previous = k;
-    }
-    for (const PitStep* p = kPitRowsOptions[i].program; p->op != OP_END; ++p)
-      if (p->op == OP_ATTR_OPTIONS_LITERAL) EXPECT_LT(static_cast<unsigned int>(p->b), kPitOptionsLiteralCount) << k;
-  }
+  };
+  together(kPitRowsMore, kPitRowMoreCount, OP_ATTR_LITERAL, kPitLiteralCount);
+  together(kPitRowsOptions, kPitRowOptionsCount, OP_ATTR_OPTIONS_LITERAL, kPitOptionsLiteralCount);
 }
 
 // Rows of the other languages, by language and version, on hand-built trees.
