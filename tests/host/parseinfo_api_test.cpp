@@ -46,8 +46,8 @@ struct Script {
   void* shell;
   void* list;
   void* chunk;
-  Script(ProcFn proc, const char* text) : p(proc) {
-    shell = reinterpret_cast<void*>(p(5005, nullptr, 10, 0));
+  Script(ProcFn proc, const char* text, long language = 10) : p(proc) {
+    shell = reinterpret_cast<void*>(p(5005, nullptr, language, 0));
     list = reinterpret_cast<void*>(p(5117, shell, reinterpret_cast<long>(text), 0));
     chunk = reinterpret_cast<void*>(p(5201, list, 0, 0));
   }
@@ -425,6 +425,22 @@ TEST(ParseInfoApi, OracleClausesGiveTheirElements) {
         ++g_fail;
       }
     }
+  });
+}
+
+// A MySQL condition handler is not described at version 32: its tokens go
+// into an UNIMPLEMENTED element, its children are not walked.
+TEST(ParseInfoApi, MySqlHandlerDeclarationIsUnimplemented) {
+  in_child([&](const EntryPoints& e) {
+    Script s(e.p8,
+             "CREATE PROCEDURE p()\nBEGIN\n  DECLARE done INT DEFAULT 0;\n"
+             "  DECLARE CONTINUE HANDLER FOR NOT FOUND SET done = 1;\nEND;\n",
+             30);
+    s.p(5312, s.chunk, 32, 0);
+    std::string xml = without_space(s.xml(0x13000040));
+    CHILD_EQ(xml.find("<UNIMPLEMENTEDname=\"RPN_ExceptionHandlerDecl\"><TOKENvalue=\"CONTINUE\"/>") != std::string::npos,
+             true);
+    CHILD_EQ(xml.find("<EXPR") == std::string::npos, true);
   });
 }
 
