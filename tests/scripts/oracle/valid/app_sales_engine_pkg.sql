@@ -185,14 +185,11 @@ AS
 
   FUNCTION count_rows (p_table IN VARCHAR2, p_where IN VARCHAR2 DEFAULT NULL) RETURN NUMBER
   IS
-    l_sql   VARCHAR2(32767);
     l_count NUMBER;
   BEGIN
-    l_sql := 'SELECT COUNT(*) FROM ' || DBMS_ASSERT.SQL_OBJECT_NAME(p_table);
-    IF p_where IS NOT NULL THEN
-      l_sql := l_sql || ' WHERE ' || p_where;
-    END IF;
-    EXECUTE IMMEDIATE l_sql INTO l_count;
+    EXECUTE IMMEDIATE 'SELECT COUNT(*) FROM ' || DBMS_ASSERT.ENQUOTE_NAME(p_table, FALSE)
+                      || CASE WHEN p_where IS NOT NULL THEN ' WHERE ' || p_where END
+      INTO l_count;
     RETURN l_count;
   END count_rows;
 
