@@ -11,17 +11,14 @@ create_other_standin
 
 /* The leading words of the CREATE statements not written yet. */
 create_kind_standin
-    : AGGREGATE | CAST | CONSTRAINT | CONVERSION | DEFAULT | DATABASE | DOMAIN_ | FOREIGN | FUNCTION | GROUP
-    | LANGUAGE | PROCEDURAL | TRUSTED | OPERATOR | OR | ROLE | RULE | SCHEMA
+    : AGGREGATE | CAST | CONSTRAINT | CONVERSION | DEFAULT | DATABASE | DOMAIN_ | FOREIGN | GROUP
+    | LANGUAGE | PROCEDURAL | TRUSTED | OPERATOR | ROLE | RULE | SCHEMA
     | SERVER | TABLESPACE | TEXT_ | TRIGGER | TYPE | USER | VIEW | RECURSIVE
+    | OR REPLACE create_kind_standin { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
 
 alter_statement
     : ALTER ddl_tail_standin { YYGUARD; BUILD($1, RPN_Todo, $1, $2); BUILD($$, RPN_Stmt, $1); }
-    ;
-
-block_body_standin
-    : body_items_standin { YYGUARD; WRAP($1, RPN_Todo); $$ = $1; }
     ;
 
 ddl_tail_standin
