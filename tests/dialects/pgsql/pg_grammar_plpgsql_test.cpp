@@ -247,6 +247,9 @@ TEST_F(PgFixture, AssignmentDynamicSqlCursorsAndRaise) {
   };
   const std::vector<Row> rows = {
       {"x := a;", "StmtList(Stmt(AssignStmt(Assign(Lhs(QName(x)) := Rhs(Expr(QName(a)))))) ;)"},
+      {"x := (r).f + (a, b);",
+       "StmtList(Stmt(AssignStmt(Assign(Lhs(QName(x)) := Rhs(Expr(Expr(QName(Expr(( Expr(QName(r)) ) . f))) + "
+       "Expr(( Expr(Expr(QName(a)) , Expr(QName(b))) ))))))) ;)"},
       {"r.f = a FROM t;",
        "StmtList(Stmt(AssignStmt(Assign(Lhs(QName(r . f)) = Rhs(Expr(SelectClause(SelectListClause(SelectList("
        "SelectItem(Expr(QName(a)))))) From(FROM TableRefList(TableRef(Expr(QName(t)))))))))) ;)"},
@@ -322,6 +325,12 @@ TEST_F(PgFixture, DeepNesting) {
   while (body.size() < (1u << 20)) body += "x := x + 1; IF x > 10 THEN RAISE NOTICE 'big %', x; END IF;\n";
   Parse("CREATE FUNCTION f() RETURNS int AS $$ DECLARE x int := 0; BEGIN " + body + "RETURN x; END $$ LANGUAGE plpgsql",
         kCreateFunction);
+  EXPECT_EQ(Messages(), "");
+  EXPECT_NE(ap_chunk_Root(chunk), nullptr);
+
+  const int parens = 100000;
+  Parse("DO $$ DECLARE x int; BEGIN x := " + std::string(parens, '(') + "1" + std::string(parens, ')') + "; END $$",
+        kDo);
   EXPECT_EQ(Messages(), "");
   EXPECT_NE(ap_chunk_Root(chunk), nullptr);
 }
