@@ -190,6 +190,9 @@ TEST_F(PgFixture, ControlStatements) {
   };
   const std::vector<Row> rows = {
       {"RETURN;", "StmtList(Stmt(ReturnStmt(RETURN)) ;)"},
+      {"DECLARE c CURSOR FOR SELECT 1; BEGIN NULL; END;",
+       "StmtList(Stmt(Block(StmtList(Stmt(DeclSet(DECLARE CursorSpec(QName(c) CURSOR FOR Expr(SelectClause(SELECT "
+       "SelectListClause(SelectList(SelectItem(Expr(1))))))) ;))) BEGIN StmtList(Stmt(NullStmt(NULL)) ;) END)) ;)"},
       {"RETURN NEXT x;", "StmtList(Stmt(ReturnStmt(RETURN NEXT Expr(QName(x)))) ;)"},
       {"RETURN count(*) FROM t WHERE c;",
        "StmtList(Stmt(ReturnStmt(RETURN Expr(SelectClause(SelectListClause(SelectList(SelectItem(Expr(QName(count "
