@@ -83,7 +83,8 @@ TEST_F(PgFixture, RoutineAttributesRepeatedOnce) {
     std::string messages;
   };
   const std::vector<Row> rows = {
-      {"LANGUAGE sql IMMUTABLE VOLATILE", "1:using VOLATILE together with IMMUTABLE on line 1, col 60, offset 59 is not allowed"},
+      {"LANGUAGE sql IMMUTABLE VOLATILE",
+       "1:using VOLATILE together with IMMUTABLE on line 1, col 60, offset 59 is not allowed"},
       {"LANGUAGE c LANGUAGE sql", std::string(kDuplicate) + "47, offset 46"},
       {"STRICT RETURNS NULL ON NULL INPUT", std::string(kDuplicate) + "47, offset 46"},
       {"LANGUAGE c AS 'y'", std::string(kDuplicate) + "33, offset 32"},

@@ -14,12 +14,9 @@ create_function_statement
       { YYGUARD; USEQ_DOMAIN($6, 289018); BUILD($3, RPN_FunctionBody, $3, $4, $5, $6);
         BUILD($1, RPN_CreateFunction, $1, $2, $3); BUILD($$, RPN_Stmt, $1); }
     | CREATE opt_or_replace FUNCTION qualified_name parameter_declaration_list RETURNS return_type routine_attributes
-      { YYGUARD; USEQ_DOMAIN($8, 289018); BUILD($6, RPN_Returns, $6, $7); BUILD($3, RPN_FunctionBody, $3, $4, $5, $6, $8);
+      { YYGUARD; USEQ_DOMAIN($8, 289018); BUILD($6, RPN_Returns, $6, $7);
+        BUILD($3, RPN_FunctionBody, $3, $4, $5, $6, $8);
         BUILD($1, RPN_CreateFunction, $1, $2, $3); BUILD($$, RPN_Stmt, $1); }
-    ;
-opt_or_replace
-    : { }
-    | OR REPLACE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
 /* ---- return type ---- */
@@ -95,13 +92,7 @@ routine_attribute
     | COST IntegerLiteral { YYGUARD; BUILD($$, TMP_LIST, $1, $2); USEQ($$, 1007, 289018); }
     | ROWS IntegerLiteral { YYGUARD; BUILD($$, TMP_LIST, $1, $2); USEQ($$, 1008, 289018); }
     | WINDOW { YYGUARD; USEQ($$, 1009, 289018); }
-    | SET configuration_setting { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    ;
-configuration_setting
-    : identifier to_or_equals value_expression
-      { YYGUARD; RENAME($1, RPT_Identifier_); WRAP($1, RPN_QName); BUILD($$, RPN_FunctionConfigOption, $1, $2, $3); }
-    | identifier FROM CURRENT
-      { YYGUARD; RENAME($1, RPT_Identifier_); WRAP($1, RPN_QName); BUILD($$, RPN_FunctionConfigOption, $1, $2, $3); }
+    | SET function_setting { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 with_attribute_list
     : ISSTRICT
@@ -110,7 +101,6 @@ with_attribute_list
     | ISCACHABLE ',' ISSTRICT { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
 language_name : Identifier | StringLiteral ;
-security_kind : INVOKER | DEFINER ;
 
 /* ---- routine bodies ---- */
 routine_body

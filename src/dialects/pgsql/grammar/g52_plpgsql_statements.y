@@ -119,7 +119,8 @@ return_statement
         else BUILD($1, RPN_ReturnStmt, $1, $2, $3, $4);
         BUILD($$, RPN_Stmt, $1); ]
     | RETURN QUERY EXECUTE value_expression opt_using_list
-      { YYGUARD; BUILD($3, RPN_QueryExecute, $3, $4, $5); BUILD($1, RPN_ReturnStmt, $1, $2, $3); BUILD($$, RPN_Stmt, $1); }
+      { YYGUARD; BUILD($3, RPN_QueryExecute, $3, $4, $5); BUILD($1, RPN_ReturnStmt, $1, $2, $3);
+        BUILD($$, RPN_Stmt, $1); }
     ;
 opt_next : { } | NEXT ;
 opt_return_value : { } | expression ;
@@ -189,13 +190,15 @@ open_statement
       { YYGUARD; APPEND($2, $3); WRAP($2, RPN_Expr); PG_CAT($2, ::ZK7NS::pg_act::QNAME); BUILD($1, RPN_OpenStmt, $1, $2);
         BUILD($$, RPN_Stmt, $1); }
     | OPEN simple_name opt_scroll_option FOR EXECUTE value_expression opt_using_list
-      { YYGUARD; BUILD($4, RPN_ForExecute, $4, $5); BUILD($1, RPN_OpenStmt, $1, $2, $3, $4, $6, $7); BUILD($$, RPN_Stmt, $1); }
+      { YYGUARD; BUILD($4, RPN_ForExecute, $4, $5); BUILD($1, RPN_OpenStmt, $1, $2, $3, $4, $6, $7);
+        BUILD($$, RPN_Stmt, $1); }
     | OPEN simple_name opt_scroll_option FOR select_statement_query
       { YYGUARD; BUILD($1, RPN_OpenStmt, $1, $2, $3, $4, $5); BUILD($$, RPN_Stmt, $1); }
     ;
 pl_fetch_statement
     : FETCH fetch_position simple_name INTO into_names
-      { YYGUARD; BUILD($4, RPN_IntoListClause, $4, $5); BUILD($1, RPN_FetchStmt, $1, $2, $3, $4); BUILD($$, RPN_Stmt, $1); }
+      { YYGUARD; BUILD($4, RPN_IntoListClause, $4, $5); BUILD($1, RPN_FetchStmt, $1, $2, $3, $4);
+        BUILD($$, RPN_Stmt, $1); }
     ;
 into_names
     : simple_name { YYGUARD; BUILD($$, TMP_LIST2, $1); }
