@@ -57,16 +57,32 @@ std::string nested(const std::string& shape, long n) {
   return std::string();
 }
 
+// A routine of about the given size: its head, the statements of the body
+// repeated, its tail.
+std::string sized_routine(size_t bytes, const std::string& head, const std::string& body, const std::string& tail) {
+  std::string out = head;
+  while (out.size() < bytes) out += body;
+  return out + tail;
+}
+
 // A PL/SQL block of about the given size.
 std::string plsql_block(size_t bytes) {
-  std::string body =
-      "  v_total := v_total + 1;\n"
-      "  IF v_total > 10 THEN\n    dbms_output.put_line('big ' || v_total);\n  END IF;\n"
-      "  SELECT COUNT(*) INTO v_count FROM emp WHERE deptno = v_total;\n";
-  std::string out = "DECLARE\n  v_total NUMBER := 0;\n  v_count NUMBER;\nBEGIN\n";
-  while (out.size() < bytes) out += body;
-  out += "END;\n/\n";
-  return out;
+  return sized_routine(bytes, "DECLARE\n  v_total NUMBER := 0;\n  v_count NUMBER;\nBEGIN\n",
+                       "  v_total := v_total + 1;\n"
+                       "  IF v_total > 10 THEN\n    dbms_output.put_line('big ' || v_total);\n  END IF;\n"
+                       "  SELECT COUNT(*) INTO v_count FROM emp WHERE deptno = v_total;\n",
+                       "END;\n/\n");
+}
+
+// A PL/pgSQL function of about the given size.
+std::string plpgsql_function(size_t bytes) {
+  return sized_routine(bytes,
+                       "CREATE FUNCTION f() RETURNS int AS $$\n  DECLARE\n    v_total int := 0;\n    v_count int;\n"
+                       "  BEGIN\n",
+                       "    v_total := v_total + 1;\n"
+                       "    IF v_total > 10 THEN\n      RAISE NOTICE 'big %', v_total;\n    END IF;\n"
+                       "    SELECT count(*) INTO v_count FROM emp WHERE deptno = v_total;\n",
+                       "    RETURN v_total;\n  END;\n$$ LANGUAGE plpgsql;\n");
 }
 
 // A large script with one unterminated string, quoted identifier or comment
@@ -76,18 +92,6 @@ std::string unterminated_quote(size_t bytes, const std::string& shape) {
   std::string out = "SELECT 1 FROM dual;\n" + opening + " FROM dual;\n";
   std::string line = "INSERT INTO t (a, b) VALUES (1, 'text of the row');\n";
   while (out.size() < bytes) out += line;
-  return out;
-}
-
-// A PL/pgSQL function of about the given size.
-std::string plpgsql_function(size_t bytes) {
-  std::string body =
-      "    v_total := v_total + 1;\n"
-      "    IF v_total > 10 THEN\n      RAISE NOTICE 'big %', v_total;\n    END IF;\n"
-      "    SELECT count(*) INTO v_count FROM emp WHERE deptno = v_total;\n";
-  std::string out = "CREATE FUNCTION f() RETURNS int AS $$\n  DECLARE\n    v_total int := 0;\n    v_count int;\n  BEGIN\n";
-  while (out.size() < bytes) out += body;
-  out += "    RETURN v_total;\n  END;\n$$ LANGUAGE plpgsql;\n";
   return out;
 }
 
