@@ -14,6 +14,7 @@
 #include "model/token.h"
 #include "parseinfo/pit_interp.h"
 #include "parseinfo/pit_routines_more.h"
+#include "parseinfo/pit_routines_tables.h"
 #include "rusk/rk_lock.h"
 
 namespace ZK7NS {
@@ -252,6 +253,12 @@ void PitWriter::TokenAsIdentifier(const Node* node) {
   token_pit_kind(pit, node->m_first, node, RPT_Identifier_);
 }
 
+void PitWriter::TokenAsIdentifierWithComments(const Node* node) {
+  if (node == nullptr || node->m_first == nullptr) return;
+  token_pit_kind(pit, node->m_first, node, RPT_Identifier_);
+  following_comments(pit, node->m_first, node);
+}
+
 void PitWriter::Unimplemented(const Node* node) {
   if (version >= 30 && (flags & PI_UNIMPLEMENTED_ELEMENTS) != 0) {
     OpenNoLoc(PIE_UNIMPLEMENTED, node);
@@ -329,6 +336,7 @@ struct RowIndex {
   RowIndex() : first(2200, 0), count(2200, 0), table(2200, nullptr) {
     add(kPitRows, kPitRowCount);
     add(kPitRowsMore, kPitRowMoreCount);
+    add(kPitRowsTables, kPitRowTablesCount);
   }
   // A kind's rows stand together in one table; a kind found in an earlier
   // table keeps those rows.
@@ -488,11 +496,15 @@ bool PitWriter::step(size_t index) {
     case OP_CREATE_CLOSE_ONE: Close(); break;
     case OP_SQL_INFO: SqlInfo(node); break;
     case OP_ROUTINE:
-    case OP_ROUTINE_MORE: {
+    case OP_ROUTINE_MORE:
+    case OP_ROUTINE_TABLES: {
       ++f.pc;
-      bool more = s.op == OP_ROUTINE_MORE;
-      if (s.a >= (more ? kPitRoutineMoreCount : kPitRoutineCount)) return true;
-      PitRoutine routine = more ? kPitRoutinesMore[s.a] : kPitRoutines[s.a];
+      const PitRoutine* table = s.op == OP_ROUTINE_MORE ? kPitRoutinesMore
+                                : s.op == OP_ROUTINE_TABLES ? kPitRoutinesTables : kPitRoutines;
+      unsigned int count = s.op == OP_ROUTINE_MORE ? kPitRoutineMoreCount
+                           : s.op == OP_ROUTINE_TABLES ? kPitRoutineTablesCount : kPitRoutineCount;
+      if (s.a >= count) return true;
+      PitRoutine routine = table[s.a];
       if (routine == nullptr) return true;
       const PitStep* next = routine(*this, m_stack[index]);
       if (next != nullptr) {
@@ -584,6 +596,9 @@ void PitWriter::Run(const Node* root) {
       if ((f.each & PIT_EACH_MORE) != 0) {
         unsigned int e = f.each & ~PIT_EACH_MORE;
         if (e < kPitEachMoreCount) each = kPitEachMore[e];
+      } else if ((f.each & PIT_EACH_TABLES) != 0) {
+        unsigned int e = f.each & ~PIT_EACH_TABLES;
+        if (e < kPitEachTablesCount) each = kPitEachTables[e];
       } else if (f.each != 0 && f.each < kPitEachCount) {
         each = kPitEach[f.each];
       }

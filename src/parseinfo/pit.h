@@ -238,6 +238,11 @@ class Pit {
   // ---- reading
   PiElem* GetRoot() const { return m_root; }
   PiElem* GetCurrent() const { return m_current; }
+  // Makes an element of this tree the current one, so that the next element
+  // nests inside it (the caller restores the current element afterwards).
+  void SetCurrent(PiElem* e) {
+    if (e != nullptr) m_current = e;
+  }
   Chunk* GetChunk() const { return m_chunk; }
   unsigned int GetVersion() const { return m_version; }
   unsigned long GetFlags() const { return m_flags; }

@@ -56,6 +56,8 @@ class PitWriter {
   // A child node written as an identifier token (its category from
   // RPT_Identifier_).
   void TokenAsIdentifier(const Node* node);
+  // The same, followed by the comments after that token.
+  void TokenAsIdentifierWithComments(const Node* node);
 
   // Schedules a child walk on the frame: from `first` up to `stop` (null: all).
   static void Walk(PitFrame& f, const Node* first, const Node* stop, uint32_t each);
@@ -95,6 +97,11 @@ extern const unsigned int kPitRoutineMoreCount;
 extern const PitEachRoutine kPitEachMore[];
 extern const unsigned int kPitEachMoreCount;
 extern const PitPredicate kPitPredicatesMore[];
+// The table and clause routines (pit_routines_tables.cpp).
+extern const PitRoutine kPitRoutinesTables[];
+extern const unsigned int kPitRoutineTablesCount;
+extern const PitEachRoutine kPitEachTables[];
+extern const unsigned int kPitEachTablesCount;
 
 // Programs shared by rows and routines.
 extern const PitStep kProgTransparent[];

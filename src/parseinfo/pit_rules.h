@@ -48,6 +48,7 @@ enum PitOp : uint16_t {
   OP_ATTR_TOKEN_NAME,  // attribute a = upper-case kind name of child b, without its prefix
   OP_ATTR_UNQUOTED,    // attribute a = text of child b without one pair of quotes
   OP_ATTR_FREE_UNQUOTED,  // attribute a = unquoted SQL*Plus free text of child b
+  OP_ROUTINE_TABLES,   // named routine a of the table and clause routines (pit_routines_tables.cpp)
 };
 
 // Attribute steps whose attribute id has this bit replace an attribute of
@@ -89,6 +90,10 @@ extern const PitRow kPitRowsMore[];
 extern const unsigned int kPitRowMoreCount;
 extern const char* const kPitLiterals[];
 extern const unsigned int kPitLiteralCount;
+// Rows of the table, column, constraint, routine, trigger and clause kinds
+// (pit_rules_tables_data.cpp).
+extern const PitRow kPitRowsTables[];
+extern const unsigned int kPitRowTablesCount;
 // A row condition from this number on: the node's parent has the kind
 // kPitParentKinds[cond - PIT_PARENT_KIND_COND].
 constexpr uint16_t PIT_PARENT_KIND_COND = 1000;

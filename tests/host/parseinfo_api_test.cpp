@@ -164,11 +164,12 @@ TEST(ParseInfoApi, SelectGivesTheElementTree) {
     size_t at = xml.find("<SELECT");
     std::string body = at == std::string::npos ? xml : xml.substr(at);
     CHILD_EQ(without_space(body),
-             std::string("<SELECT><EXPRcat=\"query\"><SELECT_ITEM><QNAMEvalue=\"a\"><IDENTIFIERvalue=\"a\"/></QNAME>"
-                         "</SELECT_ITEM><TABLE_REF_LIST><QNAMEvalue=\"t\"><IDENTIFIERvalue=\"t\"/></QNAME></TABLE_REF_LIST>"
-                         "<EXPRcat=\"eq\">"
+             std::string("<SELECT><EXPRcat=\"query\"><SELECT_LIST><SELECT_ITEM><QNAMEvalue=\"a\">"
+                         "<IDENTIFIERvalue=\"a\"/></QNAME></SELECT_ITEM></SELECT_LIST><TABLE_REF_LIST><TABLE_REF>"
+                         "<QNAMEvalue=\"t\"><IDENTIFIERvalue=\"t\"/></QNAME></TABLE_REF></TABLE_REF_LIST>"
+                         "<WHERE><EXPRcat=\"eq\">"
                          "<QNAMEvalue=\"b\"><IDENTIFIERvalue=\"b\"/></QNAME><LITERALtype=\"numeric\"value=\"1\"/>"
-                         "</EXPR></EXPR></SELECT></CHUNK></PARSEINFO>"));
+                         "</EXPR></WHERE></EXPR></SELECT></CHUNK></PARSEINFO>"));
   });
 }
 

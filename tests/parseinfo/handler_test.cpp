@@ -278,7 +278,7 @@ TEST(Handlers, StatementRows) {
       {20, 31, LANGUAGE_TOKENS, [](Doc& d) { return d.node(RPN_Merge, {d.tok(RPT_MERGE, "MERGE")}); },
        "<TOKEN value=\"MERGE\" line=\"1\" col=\"1\" size=\"5\" offset=\"0\" />"},
       {30, 32, 0, [](Doc& d) { return d.node(RPN_Create, {d.tok(RPT_CREATE, "CREATE"), d.node(RPN_CreateTable, {d.tok(RPT_TABLE, "TABLE"), d.tok(RPT_IF, "IF"), d.tok(RPT_NOT, "NOT"), d.tok(RPT_EXISTS, "EXISTS")})}); },
-       "<CREATE mode=\"if_not_exists\" />"},
+       "<CREATE mode=\"if_not_exists\"><CREATE><TABLE type=\"relational\" /></CREATE></CREATE>"},
       {40, 32, 0, [](Doc& d) { return d.node(RPN_Create, {d.tok(RPT_CREATE, "CREATE"), d.tok(RPT_OR, "OR"), d.tok(RPT_REPLACE, "REPLACE")}); },
        "<CREATE />"},
   };
@@ -338,9 +338,14 @@ TEST(Handlers, EveryNodeKindHasItsOutcome) {
     ASSERT_LE(kPitRowsMore[i].kind, 42033u);
     where[kPitRowsMore[i].kind] |= 2;
   }
+  for (unsigned int i = 0; i < kPitRowTablesCount; ++i) {
+    ASSERT_GT(kPitRowsTables[i].kind, 40000u);
+    ASSERT_LE(kPitRowsTables[i].kind, 42033u);
+    where[kPitRowsTables[i].kind] |= 8;
+  }
   for (unsigned int i = 0; i < kPitKindsPendingCount_standin; ++i) where[kPitKindsPending_standin[i]] |= 4;
   for (unsigned int k = 40001; k <= 42033; ++k) {
-    EXPECT_TRUE(where[k] == 1 || where[k] == 2 || where[k] == 4) << k << " " << where[k];
+    EXPECT_TRUE(where[k] == 1 || where[k] == 2 || where[k] == 4 || where[k] == 8) << k << " " << where[k];
   }
   // The second table keeps a kind's rows together too, and its literal
   // steps stay inside the literal table.
