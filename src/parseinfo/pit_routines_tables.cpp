@@ -1786,9 +1786,9 @@ const PitStep* transaction_isolation(PitWriter& w, PitFrame& f) {
   if (!w.Is(L_ORA) && !sybase)
     return kClose;
   String level;
-  for (const Node* c = PitChild(node, 3); c != nullptr; c = next(c)) {
-    if (!level.IsEmpty() || c != PitChild(node, 3))
-      level += "_";
+  const Node* third = PitChild(node, 3);
+  for (const Node* c = third; c != nullptr; c = next(c)) {
+    if (c != third) level += "_";
     level += lower_text(c);
   }
   w.pit.AddAttribute(PIA_level, static_cast<const char*>(level));
