@@ -238,10 +238,9 @@ class Pit {
   // ---- reading
   PiElem* GetRoot() const { return m_root; }
   PiElem* GetCurrent() const { return m_current; }
-  // Makes an element of this tree the current one, so that the next element
-  // nests inside it (the caller restores the current element afterwards).
-  void SetCurrent(PiElem* e) {
-    if (e != nullptr) m_current = e;
+  // Makes an element of this tree the one that receives new elements.
+  void MoveCurrent(PiElem* elem) {
+    if (elem != nullptr) m_current = elem;
   }
   Chunk* GetChunk() const { return m_chunk; }
   unsigned int GetVersion() const { return m_version; }

@@ -1508,11 +1508,11 @@ const PitStep* with_check_option(PitWriter& w, PitFrame& f) {
   if (w.version == 30) {
     PiElem* cur = w.pit.GetCurrent();
     if (cur != nullptr && cur->GetLastChildElement() != nullptr) {
-      w.pit.SetCurrent(cur->GetLastChildElement());
+      w.pit.MoveCurrent(cur->GetLastChildElement());
       f.local = 1;
       cur = w.pit.GetCurrent();
       if (!parent_is(node, RPN_TableRef) && cur->GetLastChildElement() != nullptr) {
-        w.pit.SetCurrent(cur->GetLastChildElement());
+        w.pit.MoveCurrent(cur->GetLastChildElement());
         f.local = 2;
       }
     }
@@ -1529,7 +1529,7 @@ const PitStep* with_check_restore(PitWriter& w, PitFrame& f) {
     PiElem* cur = w.pit.GetCurrent();
     if (cur == nullptr || cur->GetParentElement() == nullptr)
       break;
-    w.pit.SetCurrent(cur->GetParentElement());
+    w.pit.MoveCurrent(cur->GetParentElement());
   }
   return nullptr;
 }
@@ -1812,7 +1812,8 @@ const PitStep* fulltext_type(PitWriter& w, PitFrame&) {
 const PitStep* print_old(PitWriter& w, PitFrame& f) {
   if (!w.TokenOutput())
     return nullptr;
-  w.TokenAsIdentifierWithComments(PitChild(f.node, 1));
+  w.TokenAsIdentifier(PitChild(f.node, 1));
+  w.CommentsAfterFirstToken(PitChild(f.node, 1));
   w.Tokens(PitChild(f.node, 2));
   return nullptr;
 }

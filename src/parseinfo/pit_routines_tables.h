@@ -116,7 +116,7 @@ enum PitRoutineTablesId : unsigned int {
 };
 
 // Per-child routines of this table carry this bit in the frame's `each`.
-constexpr uint32_t PIT_EACH_TABLES = 0x4000u;
+constexpr uint32_t PIT_EACH_TABLES = 0x2000u;
 
 enum PitEachTablesId : unsigned int {
   E_TB_NONE,

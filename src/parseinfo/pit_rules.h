@@ -48,6 +48,8 @@ enum PitOp : uint16_t {
   OP_ATTR_TOKEN_NAME,  // attribute a = upper-case kind name of child b, without its prefix
   OP_ATTR_UNQUOTED,    // attribute a = text of child b without one pair of quotes
   OP_ATTR_FREE_UNQUOTED,  // attribute a = unquoted SQL*Plus free text of child b
+  OP_ROUTINE_OPTIONS,  // named routine a of the options routine table, with parameter b
+  OP_ATTR_OPTIONS_LITERAL,  // attribute a = text b (index into kPitOptionsLiterals)
   OP_ROUTINE_TABLES,   // named routine a of the table and clause routines (pit_routines_tables.cpp)
 };
 
@@ -90,6 +92,12 @@ extern const PitRow kPitRowsMore[];
 extern const unsigned int kPitRowMoreCount;
 extern const char* const kPitLiterals[];
 extern const unsigned int kPitLiteralCount;
+// Rows of the option, storage, security, server and SQL*Plus kinds
+// (pit_rules_options_data.cpp) and the literal texts their programs write.
+extern const PitRow kPitRowsOptions[];
+extern const unsigned int kPitRowOptionsCount;
+extern const char* const kPitOptionsLiterals[];
+extern const unsigned int kPitOptionsLiteralCount;
 // Rows of the table, column, constraint, routine, trigger and clause kinds
 // (pit_rules_tables_data.cpp).
 extern const PitRow kPitRowsTables[];
@@ -99,9 +107,6 @@ extern const unsigned int kPitRowTablesCount;
 constexpr uint16_t PIT_PARENT_KIND_COND = 1000;
 extern const unsigned int kPitParentKinds[];
 extern const unsigned int kPitParentKindCount;
-// TEMPORARY: kinds whose rows are not written yet (they walk their children).
-extern const unsigned int kPitKindsPending_standin[];
-extern const unsigned int kPitKindsPendingCount_standin;
 
 }  // namespace ZK7NS
 
