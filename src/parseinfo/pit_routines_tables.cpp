@@ -45,6 +45,11 @@ const Node* find_from(const Node* from, unsigned int kind) {
 const Node* after_walked(const PitFrame& f) {
   return f.last_walked != nullptr ? next(f.last_walked) : f.node->GetFirstChildNode();
 }
+// PIA_id = the declaration the node declares, when it has one.
+void add_declaration_id(PitWriter& w, const Node* node) {
+  if (node->m_decl > 0)
+    w.pit.AddAttribute(PIA_id, static_cast<int>(node->m_decl));
+}
 uint32_t each(unsigned int id) { return id | PIT_EACH_TABLES; }
 
 const PitStep kChildrenClose[] = {{OP_CHILDREN, 0, 0}, {OP_CLOSE, 0, 0}, {OP_END, 0, 0}};
@@ -558,8 +563,7 @@ const PitStep* column_spec(PitWriter& w, PitFrame& f) {
     if (find_from(from, RPN_GeneratedColumn) != nullptr)
       w.pit.AddAttribute(PIA_virtual, true);
   }
-  if (node->m_decl > 0)
-    w.pit.AddAttribute(PIA_id, static_cast<int>(node->m_decl));
+  add_declaration_id(w, node);
   return kChildrenClose;
 }
 
@@ -957,7 +961,7 @@ const PitStep* package_spec(PitWriter& w, PitFrame& f) {
   return kChildrenClose;
 }
 
-const PitStep* param(PitWriter& w, PitFrame& f) {
+const PitStep* param_clause(PitWriter& w, PitFrame& f) {
   const Node* node = f.node;
   const Node* first = node->GetFirstChildNode();
   if (w.Is(L_TSQLAZ) && w.version <= 31 && is(first, RPN_OrderByClause))
@@ -977,8 +981,7 @@ const PitStep* param(PitWriter& w, PitFrame& f) {
     w.pit.AddAttribute(PIA_out, true);
   if (w.Is(L_TSQLAZ) && w.version > 31 && is(last_child(node), RPT_UNIQUE))
     w.pit.AddAttribute(PIA_unique, true);
-  if (node->m_decl > 0)
-    w.pit.AddAttribute(PIA_id, static_cast<int>(node->m_decl));
+  add_declaration_id(w, node);
   return kChildrenClose;
 }
 
@@ -1009,8 +1012,7 @@ const PitStep* param_decl(PitWriter& w, PitFrame& f) {
     if (readonly && w.Is(L_TSQLAZ) && w.version > 31)
       w.pit.AddAttribute(PIA_readonly, true);
   }
-  if (node->m_decl > 0)
-    w.pit.AddAttribute(PIA_id, static_cast<int>(node->m_decl));
+  add_declaration_id(w, node);
   return kChildrenClose;
 }
 
@@ -1475,8 +1477,7 @@ const PitStep* type_spec(PitWriter& w, PitFrame& f) {
   } else {
     w.Open(PIE_TYPE_SPEC, node);
   }
-  if (node->m_decl > 0)
-    w.pit.AddAttribute(PIA_id, static_cast<int>(node->m_decl));
+  add_declaration_id(w, node);
   return kChildrenClose;
 }
 
@@ -1788,7 +1789,8 @@ const PitStep* transaction_isolation(PitWriter& w, PitFrame& f) {
   String level;
   const Node* third = PitChild(node, 3);
   for (const Node* c = third; c != nullptr; c = next(c)) {
-    if (c != third) level += "_";
+    if (c != third)
+      level += "_";
     level += lower_text(c);
   }
   w.pit.AddAttribute(PIA_level, static_cast<const char*>(level));
@@ -1880,7 +1882,7 @@ int each_identity(PitWriter& w, PitFrame& f, const Node* child) {
   return 0;
 }
 
-int each_ident_as_token(PitWriter& w, PitFrame&, const Node* child) {
+int each_ident_token_only(PitWriter& w, PitFrame&, const Node* child) {
   if (!is(child, RPT_Identifier_) && !is(child, RPT_KeywordIdentifier))
     return 0;
   w.FirstToken(child);
@@ -1923,7 +1925,7 @@ int variable_child(PitWriter& w, PitFrame& f, const Node* child, bool host) {
 int each_bind_variable(PitWriter& w, PitFrame& f, const Node* child) { return variable_child(w, f, child, false); }
 int each_host_variable(PitWriter& w, PitFrame& f, const Node* child) { return variable_child(w, f, child, true); }
 
-int each_text_literal(PitWriter& w, PitFrame& f, const Node* child) {
+int each_schema_text(PitWriter& w, PitFrame& f, const Node* child) {
   if (!is(child, RPT_StringLiteral))
     return 0;
   w.OpenLocatedFromTo(PIE_TEXT, f.node, child, child);
@@ -2008,7 +2010,7 @@ const PitRoutine kPitRoutinesTables[R_TB_COUNT] = {
     label,                    // R_TB_LABEL
     loop_index_type,          // R_TB_LOOP_INDEX_TYPE
     package_spec,             // R_TB_PACKAGE_SPEC
-    param,                    // R_TB_PARAM
+    param_clause,             // R_TB_PARAM
     param_decl,               // R_TB_PARAM_DECL
     returns,                  // R_TB_RETURNS
     identity,                 // R_TB_IDENTITY
@@ -2067,10 +2069,10 @@ const PitEachRoutine kPitEachTables[E_TB_COUNT] = {
     each_name_second,         // E_TB_NAME_SECOND
     each_constraint_index,    // E_TB_CONSTRAINT_INDEX
     each_identity,            // E_TB_IDENTITY
-    each_ident_as_token,      // E_TB_IDENTS_AS_TOKENS
+    each_ident_token_only,    // E_TB_IDENTS_AS_TOKENS
     each_bind_variable,       // E_TB_BIND_VARIABLE
     each_host_variable,       // E_TB_HOST_VARIABLE
-    each_text_literal,        // E_TB_TEXT_LITERAL
+    each_schema_text,         // E_TB_TEXT_LITERAL
     each_sequence_skip,       // E_TB_SEQUENCE_SKIP
     each_expr_as_tokens,      // E_TB_EXPR_AS_TOKENS
     each_close_two,           // E_TB_CLOSE_TWO
