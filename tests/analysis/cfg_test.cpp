@@ -1,6 +1,7 @@
 // Control-flow graphs of Oracle PL/SQL: branch, loop and jump shapes, the
 // labels and open jumps recorded, well-formed predecessor lists, deep
 // trees, and the diagnostics dump file.
+#include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +15,8 @@
 #include "analysis/cfg.h"
 #include "core/diag.h"
 #include "dialects/oracle/ora_grammar_fixture.h"
+#include "model/chunklist.h"
+#include "model/shell.h"
 
 using namespace ZK7NS;
 
@@ -244,6 +247,58 @@ TEST_F(Cfg, DumpFileIsPrivateAndNeverFollowsALink) {
   unlink(file.c_str());
   unlink(victim.c_str());
   rmdir(dir.c_str());
+}
+
+}  // namespace
+
+namespace {
+
+// Every chunk of the bench scripts of the languages with procedural code:
+// each parsed chunk's graph is built through the chunk-list entry and has
+// well-formed lists and a clean dump.
+TEST(CfgScripts, EveryBenchScriptChunkGivesACleanGraph) {
+  struct Case {
+    unsigned int language;
+    const char* dir;
+  } cases[] = {{10, "oracle"}, {30, "mysql"}, {60, "pgsql"}};
+  for (const Case& c : cases) {
+    std::string dir = std::string(ZK7_SOURCE_DIR) + "/bench/scripts/" + c.dir;
+    DIR* d = opendir(dir.c_str());
+    ASSERT_NE(d, nullptr) << dir;
+    std::vector<std::string> names;
+    while (dirent* e = readdir(d)) {
+      std::string n = e->d_name;
+      if (n.size() > 4 && n.compare(n.size() - 4, 4, ".sql") == 0) names.push_back(dir + "/" + n);
+    }
+    closedir(d);
+    for (const std::string& name : names) {
+      SCOPED_TRACE(name);
+      std::ifstream in(name, std::ios::binary);
+      std::stringstream b;
+      b << in.rdbuf();
+      std::string text = b.str();
+      Shell shell(c.language, false);
+      ChunkList* list = shell.SeparateChunks(0, text.c_str(), static_cast<unsigned long>(text.size()));
+      CreateCFG(list);
+      int built = 0;
+      for (Chunk* ch = list->GetFirstChunk(); ch != nullptr; ch = list->GetNextChunk(ch)) {
+        ControlFlowGraph* g = GraphOf(ch);
+        if (g == nullptr) continue;
+        ++built;
+        String dump;
+        DumpCFG(ch, dump);
+        EXPECT_EQ(std::string(dump.data()).find("!!!!"), std::string::npos) << dump.data();
+        for (CFN* n : g->nodes) {
+          if (n->GetClass() != CFN::COLLECTOR) continue;
+          unsigned int k = 0;
+          for (CFN* q = n->GetFirstPredecessor(); q != nullptr && k <= n->GetPredecessorCount(); q = q->GetNextPredecessor()) ++k;
+          EXPECT_EQ(k, n->GetPredecessorCount());
+        }
+      }
+      EXPECT_GT(built, 0);
+      list->Delete();
+    }
+  }
 }
 
 }  // namespace
