@@ -240,6 +240,7 @@ class Builder {
   Step step(Frame& f, CFN* ret);
   Step step_thread(Frame& f, CFN* ret);
   Step step_chunk(Frame& f, CFN* ret);
+  Step finish_body(Frame& f, CFN* ret);
   Step step_block(Frame& f, CFN* ret);
   Step step_routine(Frame& f, CFN* ret);
   Step step_init_routine(Frame& f, CFN* ret);
@@ -454,6 +455,16 @@ Builder::Step Builder::step_loop_index(Frame& f, CFN* ret) {
   }
 }
 
+// After a body (state 2): its end joins the collector, then the exception
+// handlers, or the splitter itself when there are none (state 3: after the
+// handlers).
+Builder::Step Builder::finish_body(Frame& f, CFN* ret) {
+  link(f.c, ret);
+  if (f.state == 2 && f.e != nullptr) return call(f, 3, f.e, f.s);
+  if (f.state == 2) link(f.c, f.s);
+  return done(f.c);
+}
+
 Builder::Step Builder::step_block(Frame& f, CFN* ret) {
   switch (f.state) {
     case 0: {
@@ -467,14 +478,8 @@ Builder::Step Builder::step_block(Frame& f, CFN* ret) {
       f.a = block_body(f.n);
       f.e = exception_block(f.a, f.b);
       return thread(f, 2, f.a, ret, f.b);
-    case 2:
-      link(f.c, ret);
-      if (f.e != nullptr) return call(f, 3, f.e, f.s);
-      link(f.c, f.s);
-      return done(f.c);
     default:
-      link(f.c, ret);
-      return done(f.c);
+      return finish_body(f, ret);
   }
 }
 
@@ -499,14 +504,8 @@ Builder::Step Builder::step_routine(Frame& f, CFN* ret) {
       f.e = exception_block(f.a, f.b);
       return thread(f, 2, f.a, f.s, f.b);
     }
-    case 2:
-      link(f.c, ret);
-      if (f.e != nullptr) return call(f, 3, f.e, f.s);
-      link(f.c, f.s);
-      return done(f.c);
     default:
-      link(f.c, ret);
-      return done(f.c);
+      return finish_body(f, ret);
   }
 }
 
@@ -531,16 +530,11 @@ Builder::Step Builder::step_init_routine(Frame& f, CFN* ret) {
       f.s = mk<CFN_Splitter>(first);
       attach(ret, f.s);
       f.a = next(first);
+      f.e = is(next(f.a), RPN_ExceptionBlock) ? next(f.a) : nullptr;
       return call(f, 2, f.a, f.s);
     }
-    case 2:
-      link(f.c, ret);
-      if (is(next(f.a), RPN_ExceptionBlock)) return call(f, 3, next(f.a), f.s);
-      link(f.c, f.s);
-      return done(f.c);
     default:
-      link(f.c, ret);
-      return done(f.c);
+      return finish_body(f, ret);
   }
 }
 
