@@ -205,6 +205,13 @@ TEST_F(PgFixture, ControlStatements) {
       {"RETURN QUERY EXECUTE 'select ' || n USING a;",
        "StmtList(Stmt(ReturnStmt(RETURN QUERY QueryExecute(EXECUTE Expr(Expr('select ') || Expr(QName(n))) USING "
        "ParamList(Param(Expr(QName(a))))))) ;)"},
+      {"RETURN QUERY SELECT a FROM t;",
+       "StmtList(Stmt(ReturnStmt(RETURN QUERY Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem("
+       "Expr(QName(a)))))) From(FROM TableRefList(TableRef(Expr(QName(t)))))))) ;)"},
+      {"RETURN QUERY (SELECT 1) UNION SELECT 2 ORDER BY 1;",
+       "StmtList(Stmt(ReturnStmt(RETURN QUERY Expr(Expr(Expr(( Expr(SelectClause(SELECT SelectListClause(SelectList("
+       "SelectItem(Expr(1)))))) )) UNION Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(2))))))) "
+       "OrderByClause(ORDER BY OrderByList(OrderByItem(Expr(1))))))) ;)"},
       {"IF x FROM t THEN NULL; ELSIF a THEN NULL; ELSEIF b THEN NULL; ELSE RETURN; END IF;",
        "StmtList(Stmt(IfStmt(IF Expr(QName(x)) From(FROM TableRefList(TableRef(Expr(QName(t))))) THEN "
        "StmtList(Stmt(NullStmt(NULL)) ;) Elsif(ELSIF Expr(QName(a)) THEN StmtList(Stmt(NullStmt(NULL)) ;)) "
@@ -290,6 +297,13 @@ TEST_F(PgFixture, AssignmentDynamicSqlCursorsAndRaise) {
        "IntoListClause(INTO QName(v)) From(FROM TableRefList(TableRef(Expr(QName(t)))))))) ; "
        "Stmt(Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(a)))))) From(FROM "
        "TableRefList(TableRef(Expr(QName(t))))) IntoListClause(INTO QName(v))))) ;)"},
+      {"SELECT a, b INTO STRICT v, r.f FROM t;",
+       "StmtList(Stmt(Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(a))) , "
+       "SelectItem(Expr(QName(b)))))) IntoListClause(INTO STRICT QName(v) , QName(r . f)) From(FROM "
+       "TableRefList(TableRef(Expr(QName(t)))))))) ;)"},
+      {"SELECT INTO STRICT v * FROM t;",
+       "StmtList(Stmt(Select(Expr(SELECT IntoListClause(INTO STRICT QName(v)) SelectClause(SelectListClause(SelectList("
+       "SelectItem(Expr(QName(*)))))) From(FROM TableRefList(TableRef(Expr(QName(t)))))))) ;)"},
       {"SELECT INTO v * FROM t;",
        "StmtList(Stmt(Select(Expr(SELECT IntoListClause(INTO QName(v)) SelectClause(SelectListClause(SelectList("
        "SelectItem(Expr(QName(*)))))) From(FROM TableRefList(TableRef(Expr(QName(t)))))))) ;)"},
@@ -312,6 +326,14 @@ TEST_F(PgFixture, DoBlocks) {
        "Do(DO RoutineLanguage(LANGUAGE plpgsql) $$ StmtList(Stmt(Block(StmtList(Stmt(DeclSet(DECLARE "
        "VariableDecl(QName(n) DataType(QName(int))) ;))) BEGIN StmtList(Stmt(AssignStmt(Assign(Lhs(QName(n)) := "
        "Rhs(Expr(1))))) ;) END))) $$)", "", ""},
+      // The body is the block of a routine body: ';' after END, label and
+      // end label, exception section.
+      {"DO $$ BEGIN NULL; END; $$",
+       "Do(DO $$ StmtList(Stmt(Block(BEGIN StmtList(Stmt(NullStmt(NULL)) ;) END))) ; $$)", "", ""},
+      {"DO $$ <<main>> BEGIN NULL; EXCEPTION WHEN OTHERS THEN RAISE; END main; $$",
+       "Do(DO $$ Label(<< main >>) StmtList(Stmt(Block(BEGIN StmtList(Stmt(NullStmt(NULL)) ;) "
+       "ExceptionBlock(EXCEPTION Exception(WHEN OTHERS THEN StmtList(Stmt(RaiseStmt(RAISE)) ;))) END EndLabel(main)))) "
+       "; $$)", "", ""},
   });
 }
 
