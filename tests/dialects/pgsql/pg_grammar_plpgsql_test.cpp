@@ -354,6 +354,31 @@ TEST_F(PgFixture, DeepNesting) {
   EXPECT_EQ(Messages(), "");
   EXPECT_NE(ap_chunk_Root(chunk), nullptr);
 
+  // Nested control statements, each wrapped around the next.
+  struct Nest {
+    const char* open;
+    const char* close;
+  };
+  const std::vector<Nest> nests = {
+      {"IF x THEN ", "END IF; "},
+      {"IF x THEN NULL; ELSE ", "END IF; "},
+      {"CASE WHEN x THEN ", "END CASE; "},
+      {"CASE x WHEN 1 THEN ", "END CASE; "},
+      {"LOOP ", "END LOOP; "},
+      {"WHILE x LOOP ", "END LOOP; "},
+      {"FOR i IN 1..2 LOOP ", "END LOOP; "},
+      {"<<l>> BEGIN ", "END l; "},
+  };
+  for (const Nest& n : nests) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += n.open;
+    text += "NULL; ";
+    for (int i = 0; i < depth; ++i) text += n.close;
+    Parse("DO $$ DECLARE x int; BEGIN " + text + "END $$", kDo);
+    EXPECT_EQ(Messages(), "") << n.open;
+    EXPECT_NE(ap_chunk_Root(chunk), nullptr) << n.open;
+  }
+
   const int parens = 100000;
   Parse("DO $$ DECLARE x int; BEGIN x := " + std::string(parens, '(') + "1" + std::string(parens, ')') + "; END $$",
         kDo);
