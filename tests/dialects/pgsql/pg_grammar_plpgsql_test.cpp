@@ -126,6 +126,9 @@ TEST_F(PgFixture, RoutineBodies) {
        "CreateFunction(CREATE FunctionBody(FUNCTION QName(f) ParamDeclListEmpty(( )) Returns(RETURNS "
        "DataType(QName(text))) AS ' StmtList(Stmt(Block(BEGIN StmtList(Stmt(ReturnStmt(RETURN Expr(''a''''b''))) "
        ";) END))) ; ' RoutineLanguage(LANGUAGE plpgsql)))", "", ""},
+      {"CREATE FUNCTION f() RETURNS int LANGUAGE plpgsql AS 'BEGIN END'",
+       "CreateFunction(CREATE FunctionBody(FUNCTION QName(f) ParamDeclListEmpty(( )) Returns(RETURNS "
+       "DataType(QName(int))) RoutineLanguage(LANGUAGE plpgsql) AS ' StmtList(Stmt(Block(BEGIN END))) '))", "", ""},
   });
   Parse("CREATE FUNCTION f() RETURNS int AS $$ <<lbl>> BEGIN RETURN 1; END $$ LANGUAGE plpgsql", kCreateFunction);
   EXPECT_EQ(KindOf("lbl"), "Label");
@@ -334,6 +337,11 @@ TEST_F(PgFixture, DoBlocks) {
        "Do(DO $$ Label(<< main >>) StmtList(Stmt(Block(BEGIN StmtList(Stmt(NullStmt(NULL)) ;) "
        "ExceptionBlock(EXCEPTION Exception(WHEN OTHERS THEN StmtList(Stmt(RaiseStmt(RAISE)) ;))) END EndLabel(main)))) "
        "; $$)", "", ""},
+      // A quoted body whose closing apostrophe ends the chunk.
+      {"DO 'BEGIN RAISE NOTICE ''x''; END;'",
+       "Do(DO ' StmtList(Stmt(Block(BEGIN StmtList(Stmt(RaiseStmt(RAISE QName(NOTICE) Todo(''x''))) ;) END))) ; ')", "", ""},
+      {"DO LANGUAGE plpgsql 'BEGIN END'",
+       "Do(DO RoutineLanguage(LANGUAGE plpgsql) ' StmtList(Stmt(Block(BEGIN END))) ')", "", ""},
   });
 }
 
