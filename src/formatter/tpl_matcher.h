@@ -30,6 +30,18 @@ class TplMatcher {
   Result MatchItems(const Node* pattern, const std::vector<const Node*>& items);
   unsigned long StepsUsed() const { return m_steps; }
 
+  // One step of a derivation: an item matched by a pattern leaf, or a
+  // pattern node that takes no items (white space, spacing operators, tags),
+  // or the start and end of an operated atom (the operators node).
+  struct Step {
+    enum Kind { ITEM, MARK, OPEN, CLOSE } kind;
+    const Node* pattern;
+    std::size_t item;
+  };
+  // After a MATCH of MatchEntry or MatchItems: the steps of one derivation
+  // of all items, in item order.
+  bool Derive(std::vector<Step>& out);
+
  private:
   typedef std::vector<std::size_t> Ends;
   // End positions of the pattern's matches from position `at`.
@@ -37,6 +49,14 @@ class TplMatcher {
   Ends match_sequence(const Node* first, std::size_t at, unsigned int depth);
   Ends match_loop(const Node* loop, const Node* bounds_min, const Node* bounds_max, std::size_t at, unsigned int depth);
   bool match_leaf(const Node* pattern, const Node* item);
+  bool contains(const Node* pattern, std::size_t at, std::size_t end, unsigned int depth);
+  bool derive(const Node* pattern, std::size_t at, std::size_t end, unsigned int depth, std::vector<Step>& out);
+  bool derive_sequence(const Node* first, std::size_t at, std::size_t end, unsigned int depth,
+                       std::vector<Step>& out);
+  bool derive_loop(const Node* loop, const Node* bounds_min, const Node* bounds_max, std::size_t at,
+                   std::size_t end, unsigned int depth, std::vector<Step>& out);
+  void loop_bounds(const Node* loop, const Node* bounds_min, const Node* bounds_max, std::size_t* lo,
+                   std::size_t* hi);
   bool step();
 
   Formatter* m_formatter;
@@ -44,6 +64,7 @@ class TplMatcher {
   unsigned long m_steps;
   bool m_out_of_budget;
   std::vector<const Node*> m_items;
+  const Node* m_pattern = nullptr;
   std::map<std::pair<const Node*, std::size_t>, Ends> m_memo;
 };
 
