@@ -1,4 +1,4 @@
-// The layout engine over every chunk of the Oracle test and benchmark
+// The layout engine over every chunk of the Oracle and MySQL test and benchmark
 // scripts with the default options: no chunk's output differs from its input
 // as SQL, formatting the output again changes nothing, no line runs past the
 // margin unless it holds a single token, and no line ends in blanks.
@@ -47,9 +47,10 @@ std::string read_file(const std::string& path) {
 std::string str(const ZK7NS::String& s) { return std::string(s.data(), s.length()); }
 
 // Formats every chunk of a script; returns the outputs with their status.
-std::vector<std::pair<std::string, std::string>> format_script(Formatter* f, const std::string& text) {
+std::vector<std::pair<std::string, std::string>> format_script(Formatter* f, const std::string& text,
+                                                              unsigned int language) {
   std::vector<std::pair<std::string, std::string>> out;
-  Shell shell(10, true);
+  Shell shell(language, true);
   ChunkList* list = shell.SeparateChunks(0, text.c_str(), 0);
   for (Chunk* c = list->GetFirstChunk(); c != nullptr; c = c->GetNextChunk()) {
     c->Format(f);
@@ -61,23 +62,32 @@ std::vector<std::pair<std::string, std::string>> format_script(Formatter* f, con
   return out;
 }
 
-TEST(LayoutCorpus, OracleScriptsWithDefaultOptions) {
-  std::vector<std::string> files = sql_files(std::string(ZK7_SOURCE_DIR) + "/tests/scripts/oracle/valid");
-  for (const std::string& b : sql_files(std::string(ZK7_SOURCE_DIR) + "/bench/scripts/oracle")) files.push_back(b);
+// `targets`: whether the share of formatted chunks (of those handed to the
+// engine) and of stable outputs must reach their targets.
+void check_corpus(const char* family, unsigned int language, bool targets) {
+  std::string root = std::string(ZK7_SOURCE_DIR);
+  std::vector<std::string> files = sql_files(root + "/tests/scripts/" + family + "/valid");
+  for (const std::string& b : sql_files(root + "/bench/scripts/" + family)) files.push_back(b);
   ASSERT_FALSE(files.empty());
   Formatter f;
   size_t chunks = 0, formatted = 0, stable = 0;
   const int margin = 78;
   for (const std::string& file : files) {
-    for (const auto& result : format_script(&f, read_file(file))) {
+    for (const auto& result : format_script(&f, read_file(file), language)) {
       ++chunks;
       const std::string& output = result.first;
       EXPECT_NE(result.second, "difference") << file << "\n" << output;
+      if (result.second == "not_formattable;") {
+        --chunks;  // never handed to the layout engine
+        continue;
+      }
       if (result.second != "fully_formatted") {
         if (getenv("ZK7_LAYOUT_REPORT") != nullptr) printf("%s: %s\n%s\n", file.c_str(), result.second.c_str(), output.c_str());
         continue;
       }
       ++formatted;
+      const char* report = getenv("ZK7_LAYOUT_REPORT");
+      if (report != nullptr && std::string(report) == "all") printf("%s\n", output.c_str());
       std::istringstream lines(output);
       std::string line;
       while (std::getline(lines, line)) {
@@ -95,7 +105,7 @@ TEST(LayoutCorpus, OracleScriptsWithDefaultOptions) {
         }
       }
       // Formatting the output again changes nothing.
-      auto again = format_script(&f, output);
+      auto again = format_script(&f, output, language);
       if (again.size() == 1 && again[0].first.find(output.substr(output.find_first_not_of("\r\n"))) != std::string::npos)
         ++stable;
       else if (getenv("ZK7_LAYOUT_REPORT") != nullptr)
@@ -104,10 +114,15 @@ TEST(LayoutCorpus, OracleScriptsWithDefaultOptions) {
   }
   double success = chunks == 0 ? 0.0 : 100.0 * static_cast<double>(formatted) / static_cast<double>(chunks);
   double steady = formatted == 0 ? 0.0 : 100.0 * static_cast<double>(stable) / static_cast<double>(formatted);
-  printf("layout corpus: %zu chunks, %.1f%% formatted, %.1f%% unchanged when formatted again\n", chunks, success,
+  printf("layout corpus %s: %zu chunks, %.1f%% formatted, %.1f%% unchanged when formatted again\n", family, chunks, success,
          steady);
+  if (!targets) return;
   EXPECT_GE(success, 95.0);
   EXPECT_GE(steady, 99.0);
 }
+
+TEST(LayoutCorpus, OracleScriptsWithDefaultOptions) { check_corpus("oracle", 10, true); }
+
+TEST(LayoutCorpus, MySqlScriptsWithDefaultOptions) { check_corpus("mysql", 30, false); }
 
 }  // namespace
