@@ -29,23 +29,23 @@ const char* BuiltinTemplateText() {
 
 
 #Exception
-WHEN ~{^~}* THEN<i>[nl]StmtList</i>
+<f>WHEN ~{^~}* THEN</f><i>[nl]StmtList</i>
 
 
 #ProcedureBody
-PROCEDURE ~{^~}*?%if V45_position_IS_AS_on_same_line {[sp]} else {[nl]} endif%{IS|AS}[nl]StmtList
+<f>PROCEDURE ~{^~}*?</f>%if V45_position_IS_AS_on_same_line {[sp]} else {[nl]} endif%{IS|AS}[nl]StmtList
 
 
 #FunctionBody
-FUNCTION ~{^~}*?%if V45_position_IS_AS_on_same_line {[sp]} else {[nl]} endif%{IS|AS}[nl]StmtList
+<f>FUNCTION ~{^~}*?</f>%if V45_position_IS_AS_on_same_line {[sp]} else {[nl]} endif%{IS|AS}[nl]StmtList
 
 
 #PackageSpec
-PACKAGE ~{^~}*? {IS|AS}[nl]StmtList[nl]END{ ~}*
+<f>PACKAGE ~{^~}*? {IS|AS}</f>[nl]StmtList[nl]END{ ~}*
 
 
 #PackageBody
-PACKAGE BODY ~{^~}*? {IS|AS}[nl]StmtList[nl]END{ ~}*
+<f>PACKAGE BODY ~{^~}*? {IS|AS}</f>[nl]StmtList[nl]END{ ~}*
 
 
 #IfStmt
@@ -69,7 +69,23 @@ WHILE <a>~</a>%if V45_position_LOOP_on_same_line {[sp]} else {[nl]} endif%LOOP<i
 
 
 #ForStmt
-FOR ~{^~}*?%if V45_position_LOOP_on_same_line {[sp]} else {[nl]} endif%LOOP<i>[nl]StmtList</i>[nl]END LOOP{ ~}*
+<f>FOR ~{^~}*?</f>%if V45_position_LOOP_on_same_line {[sp]} else {[nl]} endif%LOOP<i>[nl]StmtList</i>[nl]END LOOP{ ~}*
+
+
+#CursorForStmt
+<f>FOR ~{^~}*?</f>%if V45_position_LOOP_on_same_line {[sp]} else {[nl]} endif%LOOP<i>[nl]StmtList</i>[nl]END LOOP{ ~}*
+
+
+#Case
+%if V5_case_allow_flat {<a>CASE{ ~}?<i>{^CaseWhen}+{^CaseElse}?</i>^END</a>} else {<a>CASE{ ~}?<i>{[nl]CaseWhen}+{[nl]CaseElse}?</i>[nl]END</a>} endif%
+
+
+#CaseWhen
+WHEN ~ THEN ~
+
+
+#CaseElse
+ELSE ~
 
 
 #CaseStmt
@@ -89,6 +105,7 @@ ELSE<i>[nl]StmtList</i>
 |%if V45_andor_operators_right {~ {AND|OR}%if V45_andor_stacked {[nl]} else {^} endif%~} else {~ %if V45_andor_stacked {[nl][r]{AND|OR}} elsif V45_andor_stack_OR_always_AND_on_overflow {{[nl][r]OR}|{^[r]AND}} else {^[r]{AND|OR}} endif% ~} endif%
 |~[nl]{UNION ALL?|UNION|MINUS|INTERSECT|EXCEPT}[nl]~
 |(<a>~</a>)
+|%if V5_between_allow_flat {<flat>~ {NOT }?BETWEEN ~ AND ~</flat>} else {~ {NOT }?BETWEEN ~^AND ~} endif%
 
 
 #SelectClause
@@ -200,7 +217,7 @@ ELSE<i>[nl]StmtList</i>
 
 
 #CreateView
-CREATE {~ }*?VIEW ~{^~}*? CreateAs
+<f>CREATE {~ }*?VIEW ~{^~}*?</f> CreateAs
 
 
 #CreateAs

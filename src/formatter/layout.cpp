@@ -86,6 +86,8 @@ bool runs_together(char a, char b) {
          (a == ':' && b == '=') || (a == '|' && b == '|') || (a == '=' && b == '>') || (a == '.' && b == '.');
 }
 
+bool adjacent(const Token* a, const Token* b) { return b->m_byteoffset == a->m_byteoffset + a->m_textlen; }
+
 unsigned int end_line(const Token* t) {
   return t->m_line + static_cast<unsigned int>(CountLineBreaks(t->m_text, t->m_textlen));
 }
@@ -130,6 +132,17 @@ std::string apply_case(const std::string& s, int mode) {
     start = !letter && !(c >= '0' && c <= '9');
   }
   return r;
+}
+
+// The texts of a node's own tokens, in capitals: its operators.
+std::string operators_of(const Node* n) {
+  std::string s;
+  for (const Node* c = n->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling())
+    if (c->GetFirstChildNode() == nullptr && c->m_first != nullptr) {
+      s.append(apply_case(std::string(c->m_first->m_text, c->m_first->m_textlen), CASE_UPPER));
+      s += ' ';
+    }
+  return s;
 }
 
 // The options the engine reads, taken from the template constants.
@@ -192,10 +205,11 @@ class Engine {
     const Node* node;
     DocItem item;
     const TemplateEntry* parent;  // the template that laid out the parent
+    const Node* parent_node;
   };
 
   bool build(const Node* root);
-  bool lay_out_node(const Node* node, const TemplateEntry* parent, std::vector<Work>& stack);
+  bool lay_out_node(const Node* node, const TemplateEntry* parent, const Node* parent_node, std::vector<Work>& stack);
   void emit_token(const Token* t);
   void emit_through(size_t index);
   void push_doc(DocKind k, int a = 0) { m_doc.push_back(DocItem{k, a}); }
@@ -344,11 +358,12 @@ void Engine::operators_open(const Node* ops, std::vector<DocItem>& open, std::ve
 
 // Lays out one inner node: its first matching template, or the generic
 // layout when none matches. Work goes on the stack in reverse order.
-bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, std::vector<Work>& stack) {
+bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const Node* parent_node,
+                          std::vector<Work>& stack) {
   std::vector<const Node*> children;
   for (const Node* c = node->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) children.push_back(c);
   std::vector<Work> seq;
-  auto doc = [&seq](DocKind k, int a) { seq.push_back(Work{Work::DOC, nullptr, DocItem{k, a}, nullptr}); };
+  auto doc = [&seq](DocKind k, int a) { seq.push_back(Work{Work::DOC, nullptr, DocItem{k, a}, nullptr, nullptr}); };
   bool matched = false;
   for (TemplateEntry* entry : templates_for(node->GetID())) {
     TplMatcher::Result r = m_matcher.MatchEntry(*entry, node);
@@ -360,14 +375,15 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, std::ve
     std::vector<TplMatcher::Step> steps;
     if (!m_matcher.Derive(steps)) continue;
     matched = true;
-    // A chain of one construct (a AND b AND c) shares one group.
-    bool own_group = entry != parent;
+    // A chain of one construct with the same operators (a AND b AND c)
+    // shares one group.
+    bool own_group = entry != parent || parent_node == nullptr || operators_of(node) != operators_of(parent_node);
     if (own_group) doc(D_GROUP, 0);
     std::vector<std::vector<DocItem>> closers;
     std::vector<DocKind> tags;
     for (const TplMatcher::Step& s : steps) {
       if (s.kind == TplMatcher::Step::ITEM) {
-        if (s.item < children.size()) seq.push_back(Work{Work::NODE, children[s.item], DocItem{D_TEXT, 0}, entry});
+        if (s.item < children.size()) seq.push_back(Work{Work::NODE, children[s.item], DocItem{D_TEXT, 0}, entry, node});
         continue;
       }
       if (s.kind == TplMatcher::Step::OPEN) {
@@ -468,7 +484,7 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, std::ve
     doc(D_FILL, 1);
     for (size_t i = 0; i < children.size(); ++i) {
       if (i > 0) doc(D_BREAK, 0);
-      seq.push_back(Work{Work::NODE, children[i], DocItem{D_TEXT, 0}, nullptr});
+      seq.push_back(Work{Work::NODE, children[i], DocItem{D_TEXT, 0}, nullptr, nullptr});
     }
     doc(D_END_GROUP, 0);
   }
@@ -478,7 +494,7 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, std::ve
 
 bool Engine::build(const Node* root) {
   std::vector<Work> stack;
-  stack.push_back(Work{Work::NODE, root, DocItem{D_TEXT, 0}, nullptr});
+  stack.push_back(Work{Work::NODE, root, DocItem{D_TEXT, 0}, nullptr, nullptr});
   while (!stack.empty() && m_status == 200) {
     Work w = stack.back();
     stack.pop_back();
@@ -503,7 +519,7 @@ bool Engine::build(const Node* root) {
       if (n->m_first != nullptr && n->IsTokenNode()) emit_token(n->m_first);
       continue;
     }
-    if (!lay_out_node(n, w.parent, stack)) break;
+    if (!lay_out_node(n, w.parent, w.parent_node, stack)) break;
   }
   if (m_status != 200) return false;
   emit_through(m_tokens.size());
@@ -519,13 +535,18 @@ int Engine::need_space(size_t prev, size_t next) const {
       text_is(b, "@") || text_is(b, "%") || text_is(a, "%"))
     return 0;
   if (text_is(a, ":") && is_word_token(b)) return 0;
+  if (a->GetCat() == TOKCAT_LITERAL && a->m_textlen > 0 && a->m_text[0] >= '0' && a->m_text[0] <= '9' &&
+      is_word_token(b) && adjacent(a, b))
+    return 0;
+  // A substitution variable ends with a period that joins it to what follows.
+  if (a->m_textlen > 1 && a->m_text[0] == '&' && a->m_text[a->m_textlen - 1] == '.' && adjacent(a, b)) return 0;
   if (text_is(b, ")")) return m_set.paren_space_inside && !text_is(a, "(") ? 1 : 0;
   if (text_is(a, "(")) return m_set.paren_space_inside && !text_is(b, ")") ? 1 : 0;
   if (text_is(b, "(")) {
     if (a->GetCat() == TOKCAT_IDENTIFIER) return 0;
     if (a->GetCat() == TOKCAT_KEYWORD) {
       // A keyword written against its parenthesis (a call) stays so.
-      bool touching = b->m_byteoffset == a->m_byteoffset + a->m_textlen;
+      bool touching = adjacent(a, b);
       return touching ? 0 : (m_set.paren_space_before ? 1 : 0);
     }
     if (text_is(a, "(")) return 0;
@@ -578,6 +599,7 @@ void Engine::resolve() {
       bool glued = text_is(b, ",") || text_is(b, ")") || text_is(b, ";") || text_is(b, ".") || text_is(a, "(") ||
                    text_is(a, ".") || text_is(a, "@") || text_is(b, "@") || text_is(b, "%") || text_is(a, "%") ||
                    (text_is(a, ":") && is_word_token(b)) || (blank == 0 && text_is(b, "("));
+      if (blank == 0) glued = true;  // what is written together stays together
       if (m_set.comma_leading && text_is(b, ",")) glued = false;
       if (m_set.comma_leading && text_is(a, ",")) glued = true;
       // Unary signs stay with their operand.
@@ -702,6 +724,7 @@ void Engine::print(std::string* out) {
   int pending_lines = 0;   // line ends owed before the next text
   int pending_spaces = 0;
   bool right_next = false;
+  int last_text = -1;
   auto newline = [&](int blanks) {
     if (!any) return;
     pending_lines = std::max(pending_lines, 1 + blanks);
@@ -738,9 +761,11 @@ void Engine::print(std::string* out) {
         }
         // Two tokens that would run together get a blank whatever the
         // template says.
-        if (pending_spaces == 0 && !line_start && !o.empty() && !m_text[t].empty() &&
-            runs_together(o.back(), m_text[t][0]))
+        // (Tokens the source wrote together are left together.)
+        if (pending_spaces == 0 && !line_start && !o.empty() && !m_text[t].empty() && last_text >= 0 &&
+            !adjacent(m_tokens[static_cast<size_t>(last_text)], m_tokens[t]) && runs_together(o.back(), m_text[t][0]))
           pending_spaces = 1;
+        last_text = static_cast<int>(t);
         o.append(static_cast<size_t>(pending_spaces), ' ');
         col += pending_spaces;
         pending_spaces = 0;

@@ -95,6 +95,16 @@ TEST(Layout, OptionFamilies) {
       {"CommaStyle=1\nSelectListArrangement=S\n", "select a, b from t;", "SELECT a\n       , b\n  FROM t;"},
       {"RightMargin=20\n", "select aaaa + bbbbbbb + ccccccccc + ddddd from t;",
        "SELECT aaaa +\n         bbbbbbb +\n         ccccccccc\n         + ddddd\n  FROM t;"},
+      {"CaseAllowFlat=0\n", "select case when a = 1 then 'x' else 'y' end from t;",
+       "SELECT CASE\n          WHEN a = 1 THEN 'x'\n          ELSE 'y'\n       END\n  FROM t;"},
+      {"AndOrStyle=1\nAndOrOperatorPos=3\n", "select a from t where b = 1 and c = 2;",
+       "SELECT a\n  FROM t\n WHERE b = 1 AND\n       c = 2;"},
+      {"AndOrStyle=3\n", "select a from t where b = 1 or c = 2 and d = 3;",
+       "SELECT a\n  FROM t\n WHERE b = 1\n    OR c = 2 AND d = 3;"},
+      {"IndentISonSameLine=1\n", "create procedure p is begin null; end;\n/",
+       "CREATE PROCEDURE p IS\nBEGIN\n   NULL;\nEND;\n/\n"},
+      {"RightMargin=30\n", "select a from t where b between 100000 and 200000000 and c = 1;",
+       "SELECT a\n  FROM t\n WHERE b BETWEEN 100000 AND 200000000\n   AND c = 1;"},
       {"CreateTableListParens=0\n", "create table t (a number, b number);", "CREATE TABLE t(a number,\n               b number);"},
   };
   for (const auto& c : cases) EXPECT_EQ(format(c.sql, c.options), c.out) << c.options << c.sql;
