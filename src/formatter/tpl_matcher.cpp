@@ -81,6 +81,14 @@ TplMatcher::Result TplMatcher::MatchEntry(const TemplateEntry& entry, const Node
   return MatchItems(entry.m_tree->GetLastChildNode(), items);
 }
 
+unsigned int TplMatcher::kind_of(const Node* pattern, const char* prefix, const std::string& name) {
+  auto found = m_kinds.find(pattern);
+  if (found != m_kinds.end()) return found->second;
+  unsigned int kind = CApp::LookupRpByName(prefix + name);
+  m_kinds[pattern] = kind;
+  return kind;
+}
+
 bool TplMatcher::match_leaf(const Node* pattern, const Node* item) {
   const Token* p = leaf_token(pattern);
   if (p == nullptr) return false;
@@ -88,15 +96,15 @@ bool TplMatcher::match_leaf(const Node* pattern, const Node* item) {
   std::string ptext = text_of(p);
   switch (p->m_id) {
     case K_KeywordValue: case K_UnknownKeywordValue: {
-      unsigned int kind = CApp::LookupRpByName("RPT_" + ptext);
+      unsigned int kind = kind_of(pattern, "RPT_", ptext);
       return it != nullptr && (it->m_id == kind || ci_equal(text_of(it), ptext));
     }
     case K_ChildTemplateName:
-      return item->GetID() == CApp::LookupRpByName("RPN_" + ptext);
+      return item->GetID() == kind_of(pattern, "RPN_", ptext);
     case K_ChildTemplateAliasName: {
       TemplateEntry* alias = m_formatter != nullptr ? m_formatter->FindTemplate(ptext.c_str()) : nullptr;
       std::string base = alias != nullptr ? std::string(alias->m_base.data(), alias->m_base.length()) : ptext;
-      return item->GetID() == CApp::LookupRpByName("RPN_" + base);
+      return item->GetID() == kind_of(pattern, "RPN_", base);
     }
     case K_BI_Identifier: return it != nullptr && it->GetCat() == TOKCAT_IDENTIFIER;
     case K_BI_Literal: return it != nullptr && it->GetCat() == TOKCAT_LITERAL;

@@ -8,7 +8,9 @@
 #define ZK7_FORMATTER_TPL_MATCHER_H
 
 #include <cstddef>
+#include <string>
 #include <map>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -65,7 +67,15 @@ class TplMatcher {
   bool m_out_of_budget;
   std::vector<const Node*> m_items;
   const Node* m_pattern = nullptr;
-  std::map<std::pair<const Node*, std::size_t>, Ends> m_memo;
+  struct KeyHash {
+    std::size_t operator()(const std::pair<const Node*, std::size_t>& k) const {
+      return std::hash<const void*>()(k.first) ^ (k.second * 0x9E3779B97F4A7C15ull);
+    }
+  };
+  std::unordered_map<std::pair<const Node*, std::size_t>, Ends, KeyHash> m_memo;
+  // Kinds named by pattern leaves, looked up once per leaf.
+  std::unordered_map<const Node*, unsigned int> m_kinds;
+  unsigned int kind_of(const Node* pattern, const char* prefix, const std::string& name);
 };
 
 }  // namespace ZK7NS
