@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "../common/heap_meter.h"
+#include "../common/bench_scripts.h"
 #include "core/main.h"
 #include "formatter/tbf.h"
 #include "model/chunk.h"
@@ -26,30 +27,10 @@ namespace {
 
 using namespace ZK7NS;
 
-std::vector<std::string> oracle_scripts() {
-  std::vector<std::string> texts;
-  std::string dir = std::string(ZK7_BENCH_SCRIPTS) + "/oracle";
-  std::vector<std::string> names;
-  if (DIR* d = opendir(dir.c_str())) {
-    while (dirent* e = readdir(d)) {
-      std::string n = e->d_name;
-      if (n.size() > 4 && n.compare(n.size() - 4, 4, ".sql") == 0) names.push_back(dir + "/" + n);
-    }
-    closedir(d);
-  }
-  std::sort(names.begin(), names.end());
-  for (const std::string& n : names) {
-    std::ifstream in(n, std::ios::binary);
-    std::stringstream b;
-    b << in.rdbuf();
-    texts.push_back(b.str());
-  }
-  return texts;
-}
 
 void BM_FormatAfterParse(benchmark::State& state) {
   ZK7Proc8(5003, nullptr, 0, 0);  // the library's one-time tables
-  std::vector<std::string> texts = oracle_scripts();
+  std::vector<std::string> texts = zk7bench::OracleScripts();
   double max_ms = 0, bytes = 0, formatted = 0, chunks = 0, extra_x = 0;
   Formatter f;  // compiles the built-in template at its first use, as the application's formatter does
   for (auto _ : state) {

@@ -81,6 +81,21 @@ TplMatcher::Result TplMatcher::MatchEntry(const TemplateEntry& entry, const Node
   return MatchItems(entry.m_tree->GetLastChildNode(), items);
 }
 
+const Node* TplMatcher::chosen_branch(const Node* condition, bool* defined) {
+  const Node* variable = nullptr;
+  const Node* then_part = nullptr;
+  const Node* else_part = nullptr;
+  for (const Node* c = condition->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) {
+    const Token* t = leaf_token(c);
+    if (variable == nullptr && t != nullptr && t->m_id == K_Variable) variable = c;
+    if (c->GetID() == tpl::TPL_Then) then_part = c;
+    if (c->GetID() == tpl::TPL_Else || (c->GetID() == tpl::TPL_If && then_part != nullptr)) else_part = c;
+  }
+  *defined = variable != nullptr && m_formatter != nullptr &&
+             m_formatter->GetTplConstants()->IsV4Defined(text_of(leaf_token(variable)).c_str());
+  return *defined ? then_part : else_part;
+}
+
 unsigned int TplMatcher::kind_of(const Node* pattern, const char* prefix, const std::string& name) {
   auto found = m_kinds.find(pattern);
   if (found != m_kinds.end()) return found->second;
@@ -246,18 +261,8 @@ TplMatcher::Ends TplMatcher::match(const Node* p, size_t at, unsigned int depth)
     }
     case tpl::TPL_If: {
       // %if <constant> {then} [else ...] endif%: the branch the constant picks.
-      const Node* variable = nullptr;
-      const Node* then_part = nullptr;
-      const Node* else_part = nullptr;
-      for (const Node* c = first; c != nullptr; c = c->GetNextSibling()) {
-        const Token* t = leaf_token(c);
-        if (variable == nullptr && t != nullptr && t->m_id == K_Variable) variable = c;
-        if (c->GetID() == tpl::TPL_Then) then_part = c;
-        if (c->GetID() == tpl::TPL_Else || (c->GetID() == tpl::TPL_If && then_part != nullptr)) else_part = c;
-      }
-      bool defined = variable != nullptr && m_formatter != nullptr &&
-                     m_formatter->GetTplConstants()->IsV4Defined(text_of(leaf_token(variable)).c_str());
-      const Node* chosen = defined ? then_part : else_part;
+      bool defined = false;
+      const Node* chosen = chosen_branch(p, &defined);
       if (chosen == nullptr) {
         if (!defined) ends.push_back(at);
       } else if (chosen->GetID() == tpl::TPL_Else) {
@@ -454,18 +459,8 @@ bool TplMatcher::derive(const Node* p, size_t at, size_t end, unsigned int depth
       return derive_loop(p->GetLastChildNode(), lo, hi, at, end, depth, out);
     }
     case tpl::TPL_If: {
-      const Node* variable = nullptr;
-      const Node* then_part = nullptr;
-      const Node* else_part = nullptr;
-      for (const Node* c = first; c != nullptr; c = c->GetNextSibling()) {
-        const Token* t = leaf_token(c);
-        if (variable == nullptr && t != nullptr && t->m_id == K_Variable) variable = c;
-        if (c->GetID() == tpl::TPL_Then) then_part = c;
-        if (c->GetID() == tpl::TPL_Else || (c->GetID() == tpl::TPL_If && then_part != nullptr)) else_part = c;
-      }
-      bool defined = variable != nullptr && m_formatter != nullptr &&
-                     m_formatter->GetTplConstants()->IsV4Defined(text_of(leaf_token(variable)).c_str());
-      const Node* chosen = defined ? then_part : else_part;
+      bool defined = false;
+      const Node* chosen = chosen_branch(p, &defined);
       if (chosen == nullptr) return at == end;
       if (chosen->GetID() == tpl::TPL_Else) {
         for (const Node* c = chosen->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling())

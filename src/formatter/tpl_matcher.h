@@ -76,6 +76,8 @@ class TplMatcher {
   // Kinds named by pattern leaves, looked up once per leaf.
   std::unordered_map<const Node*, unsigned int> m_kinds;
   unsigned int kind_of(const Node* pattern, const char* prefix, const std::string& name);
+  // The branch of a condition its constant picks (null: none).
+  const Node* chosen_branch(const Node* condition, bool* defined);
 };
 
 }  // namespace ZK7NS
