@@ -21,7 +21,11 @@ const char* BuiltinTemplateText() {
 
 
 #DeclSet
-{DECLARE}?<i>{[nl]~;?}*</i>
+{DECLARE}?<i><tabs>{[nl]~;?}*</tabs></i>
+
+
+#VariableDecl
+~<tab>~{ ~}*
 
 
 #ExceptionBlock

@@ -54,6 +54,9 @@ enum DocKind : unsigned char {
   D_END_SCOPE,
   D_RIGHT,       // the next token is right-aligned in its scope
   D_CASE,        // case of the following tokens (a = mode, -1 ends)
+  D_TABS,        // a scope of declarations whose types line up
+  D_END_TABS,
+  D_TAB,         // where a declaration's type starts
 };
 
 enum CaseMode { CASE_KEEP = 0, CASE_UPPER = 1, CASE_LOWER = 2, CASE_INIT = 3, CASE_SOURCE = 5 };
@@ -159,6 +162,10 @@ struct Settings {
   int dml_fixed = 6;
   int blank_limit = 3;
   bool limit_blanks = true;
+  bool decl_dynamic = true;  // types one column after the longest name (+ min space)
+  int decl_space = 3;
+  int decl_offset = 0;       // or at least at this offset from the name
+
 
   explicit Settings(TplConstants* c) {
     auto num = [c](const char* n) { return static_cast<int>(c->GetV4Value(n).AsInt()); };
@@ -181,6 +188,9 @@ struct Settings {
     dml_fixed = std::max(0, std::min(40, num("V45_select_keywords_align_at_fixed_column")));
     limit_blanks = def("V45_limit_blank_lines");
     blank_limit = limit_blanks ? std::max(0, num("V45_consecutive_blank_line_limit")) : 1;
+    decl_dynamic = def("V45_vardecl_align_dynamic");
+    decl_space = std::max(1, std::min(40, num("V45_vardecl_align_dyn_min_space")));
+    decl_offset = std::max(0, std::min(60, num("V45_vardecl_align_fixed_min_offset")));
   }
 };
 
@@ -446,6 +456,11 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
         else if (name == "o") open = D_NEST, close = D_END_INDENT, a = -m_set.indent;
         else if (name == "a") open = D_ALIGN, close = D_END_INDENT;
         else if (name == "dml") open = D_SCOPE, close = D_END_SCOPE;
+        else if (name == "tabs") open = D_TABS, close = D_END_TABS;
+        else if (name == "tab") {
+          doc(D_TAB, 0);
+          continue;
+        }
         if (open == D_TEXT) continue;
         if (k == tpl::TPL_OpenTag) {
           doc(open, a);
@@ -699,6 +714,39 @@ void Engine::print(std::string* out) {
 
   // The terminator follows the last line when it needs no line of its own.
   const String& term = m_chunk->m_terminator;
+  // Declaration columns: the width before each tab stop since the line end
+  // that starts its declaration (-1 when none does), the widest per scope.
+  std::vector<int> tab_prefix(n, -1), tab_target(n, 0);
+  {
+    std::vector<size_t> scopes;
+    long since = -1;  // width since the last line end, -1 before one
+    for (size_t i = 0; i < n; ++i) {
+      const DocItem& d = m_doc[i];
+      if (d.kind == D_HARD || d.kind == D_BLANK || (d.kind == D_COPYBLANK && d.a > 0)) {
+        since = 0;
+        continue;
+      }
+      if (d.kind == D_TABS) {
+        scopes.push_back(i);
+        since = -1;
+        continue;
+      }
+      if (d.kind == D_END_TABS) {
+        if (!scopes.empty()) scopes.pop_back();
+        continue;
+      }
+      if (d.kind == D_TAB) {
+        if (since >= 0 && since < kInfinite && !scopes.empty()) {
+          tab_prefix[i] = static_cast<int>(since);
+          tab_target[scopes.back()] = std::max(tab_target[scopes.back()], tab_prefix[i]);
+        }
+        continue;
+      }
+      if (since >= 0) since = std::min<long>(kInfinite, since + flat_width(d));
+    }
+  }
+  std::vector<int> tabs;
+
   const int margin = m_set.margin - (term.IsEmpty() || Chunk::TerminatorNeedsTrailingNewline(term)
                                          ? 0
                                          : static_cast<int>(term.length()));
@@ -849,6 +897,23 @@ void Engine::print(std::string* out) {
         break;
       case D_CASE:
         break;
+      case D_TABS:
+        tabs.push_back(tab_target[i]);
+        break;
+      case D_END_TABS:
+        if (!tabs.empty()) tabs.pop_back();
+        break;
+      case D_TAB: {
+        // Declarations that begin their own lines line their types up.
+        int pad = 1;
+        if (!tabs.empty() && tab_prefix[i] >= 0) {
+          int target = tabs.back();
+          pad = m_set.decl_dynamic ? target - tab_prefix[i] + m_set.decl_space
+                                   : std::max(1, m_set.decl_offset - tab_prefix[i]);
+        }
+        if (pending_lines == 0) pending_spaces = std::max(pending_spaces, std::max(1, pad));
+        break;
+      }
     }
   }
 }

@@ -67,7 +67,12 @@ bool TplMatcher::step() {
 TplMatcher::Result TplMatcher::MatchItems(const Node* pattern, const std::vector<const Node*>& items) {
   m_items = items;
   m_pattern = pattern;
-  m_memo.clear();
+  // A table grown by a large node is dropped rather than cleared bucket by
+  // bucket before every small one.
+  if (m_memo.bucket_count() > 1024)
+    decltype(m_memo)().swap(m_memo);
+  else
+    m_memo.clear();
   Ends ends = match(pattern, 0, 0);
   if (m_out_of_budget) return BUDGET;
   return std::find(ends.begin(), ends.end(), items.size()) != ends.end() ? MATCH : NO_MATCH;

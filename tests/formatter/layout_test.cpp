@@ -59,6 +59,9 @@ TEST(Layout, DefaultLayout) {
       {"begin if x > 1 then y := 2; else loop null; end loop; end if; end;\n/",
        "BEGIN\n   IF x > 1\n   THEN\n      y := 2;\n   ELSE\n      LOOP\n         NULL;\n      END LOOP;\n   END IF;\n"
        "END;\n/\n"},
+      // Declared names line their types up.
+      {"declare a number; bb date; begin null; end;\n/",
+       "DECLARE\n   a    number;\n   bb   date;\nBEGIN\n   NULL;\nEND;\n/\n"},
       {"create table t (a number(10) not null, b varchar2(20));",
        "CREATE TABLE t\n(\n   a number(10) NOT NULL,\n   b varchar2(20)\n);"},
   };
@@ -95,6 +98,10 @@ TEST(Layout, OptionFamilies) {
       {"CommaStyle=1\nSelectListArrangement=S\n", "select a, b from t;", "SELECT a\n       , b\n  FROM t;"},
       {"RightMargin=20\n", "select aaaa + bbbbbbb + ccccccccc + ddddd from t;",
        "SELECT aaaa +\n         bbbbbbb +\n         ccccccccc\n         + ddddd\n  FROM t;"},
+      {"VarDeclAlignment=0\n", "declare a number; bb date; begin null; end;\n/",
+       "DECLARE\n   a number;\n   bb date;\nBEGIN\n   NULL;\nEND;\n/\n"},
+      {"VarDeclAlignment=1\nVarDeclFixedMinOffset=6\n", "declare a number; bb date; begin null; end;\n/",
+       "DECLARE\n   a     number;\n   bb    date;\nBEGIN\n   NULL;\nEND;\n/\n"},
       {"CaseAllowFlat=0\n", "select case when a = 1 then 'x' else 'y' end from t;",
        "SELECT CASE\n          WHEN a = 1 THEN 'x'\n          ELSE 'y'\n       END\n  FROM t;"},
       {"AndOrStyle=1\nAndOrOperatorPos=3\n", "select a from t where b = 1 and c = 2;",
