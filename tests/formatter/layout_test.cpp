@@ -165,6 +165,37 @@ TEST(Layout, FormattedPositionsMapOffsets) {
   list->Delete();
 }
 
+// A host template for DELETE statements, one directive at a time.
+TEST(Layout, TemplateDirectives) {
+  const struct {
+    const char* body;  // the body of #Delete
+    const char* out;
+  } cases[] = {
+      {"DELETE ~*", "DELETE FROM t WHERE a = 1;"},
+      {"DELETE FROM ~[nl]~", "DELETE FROM t\nWHERE a = 1;"},
+      {"DELETE ~ ~[bl]~", "DELETE FROM t\n\nWHERE a = 1;"},
+      {"DELETE FROM ~<i>[nl]~</i>", "DELETE FROM t\n   WHERE a = 1;"},
+      {"[lower]DELETE [lower]FROM ~ ~", "delete from t WHERE a = 1;"},
+      {"[initcaps]{DELETE FROM} ~ ~", "Delete From t WHERE a = 1;"},
+      {"<dml>[r]DELETE FROM ~[nl][r]{~}</dml>", "DELETE FROM t\n WHERE a = 1;"},
+      {"DELETE [lm]{FROM ~[nl]~}", "DELETE FROM t\n       WHERE a = 1;"},
+      {"%if V45_keywords_uppercase {DELETE FROM ~[nl]~} else {~*} endif%", "DELETE FROM t\nWHERE a = 1;"},
+      // A body that does not match leaves the generic layout.
+      {"DELETE ~ ~ ~ ~ ~", "DELETE FROM t WHERE a = 1;"},
+  };
+  for (const auto& c : cases) {
+    Formatter f;
+    std::string tpl = std::string("#Delete\n") + c.body + "\n";
+    ASSERT_TRUE(f.CompileTemplateText(tpl.c_str())) << c.body;
+    Shell shell(10, true);
+    ChunkList* list = shell.SeparateChunks(0, "delete from t where a = 1;", 0);
+    Chunk* chunk = list->GetFirstChunk();
+    chunk->Format(&f);
+    EXPECT_EQ(str(chunk->m_formatted_text), c.out) << c.body;
+    list->Delete();
+  }
+}
+
 TEST(Layout, TemplatesWithoutMatchAndBudgets) {
   // A formatter whose only template is for another node kind lays the
   // chunk out generically; an empty template set is "no_match".
