@@ -87,6 +87,12 @@ TplMatcher::Result TplMatcher::MatchEntry(const TemplateEntry& entry, const Node
 }
 
 const Node* TplMatcher::chosen_branch(const Node* condition, bool* defined) {
+  // The constants do not change while the matcher lives.
+  auto known = m_branches.find(condition);
+  if (known != m_branches.end()) {
+    *defined = known->second.second;
+    return known->second.first;
+  }
   const Node* variable = nullptr;
   const Node* then_part = nullptr;
   const Node* else_part = nullptr;
@@ -98,7 +104,9 @@ const Node* TplMatcher::chosen_branch(const Node* condition, bool* defined) {
   }
   *defined = variable != nullptr && m_formatter != nullptr &&
              m_formatter->GetTplConstants()->IsV4Defined(text_of(leaf_token(variable)).c_str());
-  return *defined ? then_part : else_part;
+  const Node* chosen = *defined ? then_part : else_part;
+  m_branches[condition] = std::make_pair(chosen, *defined);
+  return chosen;
 }
 
 unsigned int TplMatcher::kind_of(const Node* pattern, const char* prefix, const std::string& name) {
@@ -113,6 +121,15 @@ bool TplMatcher::match_leaf(const Node* pattern, const Node* item) {
   const Token* p = leaf_token(pattern);
   if (p == nullptr) return false;
   const Token* it = leaf_token(item);
+  // The commonest leaves first, without building texts.
+  if (p->m_id == K_ChildTemplateName) {
+    auto known = m_kinds.find(pattern);
+    if (known != m_kinds.end()) return item->GetID() == known->second;
+  } else if (p->m_id == K_KeywordValue) {
+    auto known = m_kinds.find(pattern);
+    if (known != m_kinds.end() && it != nullptr && it->m_id == known->second) return true;
+    if (it == nullptr) return false;
+  }
   std::string ptext = text_of(p);
   switch (p->m_id) {
     case K_KeywordValue: case K_UnknownKeywordValue: {

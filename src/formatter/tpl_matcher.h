@@ -75,6 +75,7 @@ class TplMatcher {
   std::unordered_map<std::pair<const Node*, std::size_t>, Ends, KeyHash> m_memo;
   // Kinds named by pattern leaves, looked up once per leaf.
   std::unordered_map<const Node*, unsigned int> m_kinds;
+  std::unordered_map<const Node*, std::pair<const Node*, bool>> m_branches;
   unsigned int kind_of(const Node* pattern, const char* prefix, const std::string& name);
   // The branch of a condition its constant picks (null: none).
   const Node* chosen_branch(const Node* condition, bool* defined);
