@@ -21,7 +21,8 @@ const char* BuiltinTemplateText() {
 
 
 #DeclSet
-{DECLARE}?<i><tabs>{[nl]~;?}*</tabs></i>
+DECLARE ~;{[nl]DECLARE ~;?}+
+|{DECLARE}?<i><tabs>{[nl]~;?}*</tabs></i>
 
 
 #VariableDecl

@@ -550,6 +550,7 @@ int Engine::need_space(size_t prev, size_t next) const {
       text_is(b, "@") || text_is(b, "%") || text_is(a, "%"))
     return 0;
   if (text_is(a, ":") && is_word_token(b)) return 0;
+  if (b->m_textlen > 0 && b->m_text[0] == '@' && adjacent(a, b)) return 0;  // user@host
   if (a->GetCat() == TOKCAT_LITERAL && a->m_textlen > 0 && a->m_text[0] >= '0' && a->m_text[0] <= '9' &&
       is_word_token(b) && adjacent(a, b))
     return 0;
