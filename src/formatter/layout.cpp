@@ -241,6 +241,7 @@ class Engine {
   std::vector<int> m_case;          // case mode stack while building
   std::map<unsigned int, std::vector<TemplateEntry*>> m_by_kind;
   unsigned long m_budget_steps = 0;
+  unsigned long m_work_done = 0;
   size_t m_doc_limit = 0;
 };
 
@@ -513,6 +514,10 @@ bool Engine::build(const Node* root) {
   while (!stack.empty() && m_status == 200) {
     Work w = stack.back();
     stack.pop_back();
+    if ((++m_work_done & 1023) == 0 && m_chunk->HaveFormatterTimeout()) {
+      m_status = 354;
+      break;
+    }
     if (m_doc.size() > m_doc_limit || stack.size() > m_doc_limit) {
       m_status = 355;
       break;
@@ -955,6 +960,8 @@ int RunLayout(Chunk* chunk, Formatter* formatter) {
     return 200;
   }
   Engine engine(chunk, formatter);
+  // The engine has taken the constants over.
+  formatter->GetTplConstants()->SetModified(false);
   std::string body;
   int status = engine.Run(&body);
   if (status != 200) return status;
