@@ -190,31 +190,31 @@ ELSE<i>[nl]StmtList</i>
 
 
 #TableRefList
-%if V5_tableref_stacked {~{,[nl]~}*} else {~{,^~}*} endif%
+%if V5_tableref_stacked {~{,[nl]~}*} elsif V5_tableref_item_wrapped {<f>~{,^~}*</f>} elsif V5_tableref_item_wrapped_flat_only {<f>~{,^~}*</f>} else {~{,^~}*} endif%
 
 
 #GroupByItemList
-~{,^~}*
+%if V5_groupby_stacked {~{,[nl]~}*} elsif V5_groupby_item_wrapped {<f>~{,^~}*</f>} elsif V5_groupby_item_wrapped_flat_only {<f>~{,^~}*</f>} else {~{,^~}*} endif%
 
 
 #OrderByList
-~{,^~}*
+%if V5_orderby_stacked {~{,[nl]~}*} elsif V5_orderby_item_wrapped {<f>~{,^~}*</f>} elsif V5_orderby_item_wrapped_flat_only {<f>~{,^~}*</f>} else {~{,^~}*} endif%
 
 
 #AssignList
-~{,^~}*
+%if V5_assign_stacked {~{,[nl]~}*} elsif V5_assign_item_wrapped {<f>~{,^~}*</f>} elsif V5_assign_item_wrapped_flat_only {<f>~{,^~}*</f>} else {~{,^~}*} endif%
 
 
 #ParamList
-<a>~{,^~}*</a>
+<a>%if V5_param_stacked {~{,[nl]~}*} elsif V5_param_item_wrapped {<f>~{,^~}*</f>} elsif V5_param_item_wrapped_flat_only {<f>~{,^~}*</f>} else {~{,^~}*} endif%</a>
 
 
 #ParamDeclList
-<a>~{,^~}*</a>
+<a>%if V5_paramdecl_stacked {~{,[nl]~}*} elsif V5_paramdecl_item_wrapped {<f>~{,^~}*</f>} elsif V5_paramdecl_item_wrapped_flat_only {<f>~{,^~}*</f>} else {~{,^~}*} endif%</a>
 
 
 #ColumnList
-<a>~{,^~}*</a>
+<a>%if V5_column_stacked {~{,[nl]~}*} elsif V5_column_item_wrapped {<f>~{,^~}*</f>} elsif V5_column_item_wrapped_flat_only {<f>~{,^~}*</f>} else {~{,^~}*} endif%</a>
 
 
 #JoinClause
