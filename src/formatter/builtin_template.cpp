@@ -22,7 +22,7 @@ const char* BuiltinTemplateText() {
 
 #DeclSet
 DECLARE ~;{[nl]DECLARE ~;?}+
-|{DECLARE}?<i><tabs>{[nl]~;?}*</tabs></i>
+|{DECLARE}?<i><tabs>{%if V45_blank_line_around_program_unit_body {[nl][bl]{ProcedureBody|FunctionBody};?[bl]} else {[nl]{ProcedureBody|FunctionBody};?} endif%|[nl][cbl]~;?}*</tabs></i>
 
 
 #VariableDecl

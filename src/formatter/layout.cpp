@@ -162,6 +162,7 @@ struct Settings {
   int dml_fixed = 6;
   int blank_limit = 3;
   bool limit_blanks = true;
+  bool no_blank_on_indent = true;  // no blank line right where indentation grows
   bool decl_dynamic = true;  // types one column after the longest name (+ min space)
   int decl_space = 3;
   int decl_offset = 0;       // or at least at this offset from the name
@@ -188,6 +189,7 @@ struct Settings {
     dml_fixed = std::max(0, std::min(40, num("V45_select_keywords_align_at_fixed_column")));
     limit_blanks = def("V45_limit_blank_lines");
     blank_limit = limit_blanks ? std::max(0, num("V45_consecutive_blank_line_limit")) : 1;
+    no_blank_on_indent = def("V5_no_blank_line_on_indent");
     decl_dynamic = def("V45_vardecl_align_dynamic");
     decl_space = std::max(1, std::min(40, num("V45_vardecl_align_dyn_min_space")));
     decl_offset = std::max(0, std::min(60, num("V45_vardecl_align_fixed_min_offset")));
@@ -779,6 +781,7 @@ void Engine::print(std::string* out) {
   int pending_spaces = 0;
   bool right_next = false;
   int last_text = -1;
+  bool just_indented = false;  // no text since the indentation last grew
   auto newline = [&](int blanks) {
     if (!any) return;
     pending_lines = std::max(pending_lines, 1 + blanks);
@@ -836,6 +839,7 @@ void Engine::print(std::string* out) {
         }
         line_start = false;
         any = true;
+        just_indented = false;
         break;
       }
       case D_SPACE:
@@ -867,7 +871,7 @@ void Engine::print(std::string* out) {
         newline(0);
         break;
       case D_BLANK:
-        newline(std::max(0, std::min(d.a, m_set.blank_limit)));
+        newline(just_indented && m_set.no_blank_on_indent ? 0 : std::max(0, std::min(d.a, m_set.blank_limit)));
         break;
       case D_COPYBLANK:
         if (d.a > 0) newline(d.a);
@@ -884,6 +888,7 @@ void Engine::print(std::string* out) {
         break;
       case D_NEST:
         indents.push_back(indents.back() + d.a);
+        if (d.a > 0) just_indented = true;
         break;
       case D_ALIGN:
         indents.push_back(pending_lines > 0 ? indents.back() : col + pending_spaces);

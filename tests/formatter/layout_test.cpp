@@ -62,6 +62,10 @@ TEST(Layout, DefaultLayout) {
       // Declared names line their types up.
       {"declare a number; bb date; begin null; end;\n/",
        "DECLARE\n   a    number;\n   bb   date;\nBEGIN\n   NULL;\nEND;\n/\n"},
+      // Program units in a package body get a blank line around them.
+      {"create package body k is procedure p is begin null; end; procedure q is begin null; end; end;\n/",
+       "CREATE PACKAGE BODY k IS\n   PROCEDURE p\n   IS\n   BEGIN\n      NULL;\n   END;\n\n   PROCEDURE q\n   IS\n"
+       "   BEGIN\n      NULL;\n   END;\n\nEND;\n/\n"},
       {"create table t (a number(10) not null, b varchar2(20));",
        "CREATE TABLE t\n(\n   a number(10) NOT NULL,\n   b varchar2(20)\n);"},
   };
@@ -105,6 +109,9 @@ TEST(Layout, OptionFamilies) {
        "DECLARE\n   a number;\n   bb date;\nBEGIN\n   NULL;\nEND;\n/\n"},
       {"VarDeclAlignment=1\nVarDeclFixedMinOffset=6\n", "declare a number; bb date; begin null; end;\n/",
        "DECLARE\n   a     number;\n   bb    date;\nBEGIN\n   NULL;\nEND;\n/\n"},
+      {"LF_PUBody=0\n", "create package body k is procedure p is begin null; end; procedure q is begin null; end; end;\n/",
+       "CREATE PACKAGE BODY k IS\n   PROCEDURE p\n   IS\n   BEGIN\n      NULL;\n   END;\n   PROCEDURE q\n   IS\n"
+       "   BEGIN\n      NULL;\n   END;\nEND;\n/\n"},
       {"CaseAllowFlat=0\n", "select case when a = 1 then 'x' else 'y' end from t;",
        "SELECT CASE\n          WHEN a = 1 THEN 'x'\n          ELSE 'y'\n       END\n  FROM t;"},
       {"AndOrStyle=1\nAndOrOperatorPos=3\n", "select a from t where b = 1 and c = 2;",
