@@ -39,6 +39,13 @@ bool is_layout(const Node* n) {
   return t->m_id == K_Ws || t->m_id == K_WsEscape || (t->m_textlen == 1 && t->m_text[0] == '^');
 }
 
+// Whether a child of a group, branch or condition part is its body.
+bool is_body(const Node* c) {
+  unsigned int k = c->GetID();
+  return k == tpl::TPL_Sequence || k == tpl::TPL_Alternatives || k == tpl::TPL_Branch || k == tpl::TPL_If ||
+         k == tpl::TPL_EmptyBranch;
+}
+
 void add_unique(std::vector<size_t>& v, size_t x) {
   if (std::find(v.begin(), v.end(), x) == v.end()) v.push_back(x);
 }
@@ -238,9 +245,7 @@ TplMatcher::Ends TplMatcher::match(const Node* p, size_t at, unsigned int depth)
     case tpl::TPL_Then: {
       bool body = false;
       for (const Node* c = first; c != nullptr; c = c->GetNextSibling()) {
-        unsigned int k = c->GetID();
-        if (k == tpl::TPL_Sequence || k == tpl::TPL_Alternatives || k == tpl::TPL_Branch || k == tpl::TPL_If ||
-            k == tpl::TPL_EmptyBranch) {
+        if (is_body(c)) {
           body = true;
           for (size_t e : match(c, at, depth + 1)) add_unique(ends, e);
         }
@@ -438,9 +443,7 @@ bool TplMatcher::derive(const Node* p, size_t at, size_t end, unsigned int depth
     case tpl::TPL_Then: {
       bool body = false;
       for (const Node* c = first; c != nullptr; c = c->GetNextSibling()) {
-        unsigned int k = c->GetID();
-        if (k == tpl::TPL_Sequence || k == tpl::TPL_Alternatives || k == tpl::TPL_Branch || k == tpl::TPL_If ||
-            k == tpl::TPL_EmptyBranch) {
+        if (is_body(c)) {
           body = true;
           if (contains(c, at, end, depth + 1)) return derive(c, at, end, depth + 1, out);
         }
