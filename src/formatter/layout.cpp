@@ -831,8 +831,7 @@ void Engine::print(std::string* out) {
         bool ml = false;
         int w = width_of(m_text[t], &ml);
         if (ml) {
-          for (char c : m_text[t])
-            if (c == '\n') ++line;
+          line += static_cast<unsigned int>(String(m_text[t].data(), m_text[t].size()).TallyNewlines());
           col = w;
         } else {
           col += w;
@@ -987,13 +986,24 @@ int RunLayout(Chunk* chunk, Formatter* formatter) {
     if (o[prefix] == '\n' || (o[prefix] == '\r' && (prefix + 1 >= out.length() || o[prefix + 1] != '\n'))) ++prefix_lines;
     ++prefix;
   }
-  size_t extra = strlen(formatter->NewlineText()) - 1;
-  size_t lf = 0, scanned = 0;
+  // Each line end of the body before a token moves it by the difference
+  // between the newline text and that line end (none in newline mode 0).
+  const long nl_len = formatter->m_newlineMode == 0 ? 0 : static_cast<long>(strlen(formatter->NewlineText()));
+  long shift = 0;
+  size_t scanned = 0;
   for (size_t i = 0; i < engine.m_tokens.size(); ++i) {
     const Engine::Placed& p = engine.m_placed[i];
-    for (; scanned < p.offset && scanned < body.size(); ++scanned)
-      if (body[scanned] == '\n') ++lf;
-    engine.m_tokens[i]->UpdateFormattedLineColSizeOffset(prefix_lines + p.line, p.col, prefix + p.offset + lf * extra);
+    for (; scanned < p.offset && scanned < body.size(); ++scanned) {
+      if (nl_len == 0) break;
+      if (body[scanned] == '\r' && scanned + 1 < body.size() && body[scanned + 1] == '\n') {
+        shift += nl_len - 2;
+        ++scanned;
+      } else if (body[scanned] == '\r' || body[scanned] == '\n') {
+        shift += nl_len - 1;
+      }
+    }
+    engine.m_tokens[i]->UpdateFormattedLineColSizeOffset(prefix_lines + p.line, p.col,
+                                                         prefix + static_cast<size_t>(static_cast<long>(p.offset) + shift));
   }
   return 200;
 }
