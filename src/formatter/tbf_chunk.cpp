@@ -131,6 +131,12 @@ String Chunk::Unformatted(String text, const String& terminator) {
   text = with_line_ends(this, text);
   out += text;
 
+  // Blank lines are carried by source lines: the line on which the chunk's
+  // own text ends, whatever the length of the output written for it.
+  String source(m_text.text, m_text.length);
+  source.RTrim("\r\n\t ");
+  const int source_last_line = static_cast<int>(m_start_line + source.TallyNewlines());
+
   String lead = text;
   long skip = lead.LengthEntirelyOf("\r\n\t ");
   String p = lead.Mid(skip > 0 ? skip : 0, 2);
@@ -143,7 +149,7 @@ String Chunk::Unformatted(String text, const String& terminator) {
       out += nl;
       ++written;
     }
-    last_line = static_cast<int>(m_start_line + text.TallyNewlines());
+    last_line = source_last_line;
     out += formatted;
     if (TerminatorNeedsTrailingNewline(terminator)) {
       out += nl;
@@ -154,7 +160,7 @@ String Chunk::Unformatted(String text, const String& terminator) {
     if (p == "--" || p == "#")
       last_line = static_cast<int>(m_start_line);
     else
-      last_line = static_cast<int>(m_start_line + text.TallyNewlines());
+      last_line = source_last_line;
     ++written;
   }
   TplConstants* constants = m_current_formatter != nullptr ? m_current_formatter->GetTplConstants() : nullptr;

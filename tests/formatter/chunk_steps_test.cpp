@@ -70,6 +70,40 @@ TEST(UnformattedOutput, BlankLinesCarriedBetweenChunks) {
   }
 }
 
+// The blank lines kept between formatted or wrapped chunks are those of the
+// source, however many lines the output of the chunk before took.
+TEST(FormattedOutput, BlankLinesFollowTheSourceLines) {
+  const struct {
+    bool wrap;  // the fallback wrapper instead of the layout engine
+    const char* script;
+    const char* joined;
+  } cases[] = {
+      {false, "select 1 from dual;\n\nselect 2 from dual;", "SELECT 1\n  FROM dual;\n\nSELECT 2\n  FROM dual;"},
+      {false, "select 1 from dual;\nselect 2 from dual;", "SELECT 1\n  FROM dual;\nSELECT 2\n  FROM dual;"},
+      {false, "select 1\nfrom\n\ndual;\nselect 2 from dual;", "SELECT 1\n  FROM dual;\nSELECT 2\n  FROM dual;"},
+      {false, "begin null; end;\n/\n\n\nselect 2 from dual;",
+       "BEGIN\n   NULL;\nEND;\n/\n\n\n\nSELECT 2\n  FROM dual;"},
+      // The wrapper starts every chunk on a line of its own.
+      {true, "select 1\nfrom\ndual;\nselect 2 from dual;", "\nselect 1\nfrom\ndual;\n\nselect 2 from dual;\n"},
+  };
+  for (const auto& c : cases) {
+    Formatter f;
+    Script script(c.script);
+    std::string joined;
+    for (Chunk* chunk : script.chunks()) {
+      if (c.wrap) {
+        chunk->m_current_formatter = &f;
+        chunk->changed_by_wrapping();
+      } else {
+        chunk->Format(&f);
+        EXPECT_EQ(s(f.m_status), "fully_formatted") << c.script;
+      }
+      joined += s(chunk->m_formatted_text);
+    }
+    EXPECT_EQ(joined, c.joined) << c.script;
+  }
+}
+
 TEST(Verification, ChangedSqlIsReportedAndUndone) {
   Formatter f;
   Script script("select '%n%s' from t;");
