@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "analysis/profcat.h"
 #include "core/app.h"
 #include "formatter/tbf.h"
 #include "formatter/tpl_matcher.h"
@@ -154,6 +155,8 @@ struct Settings {
   int indent = 3;
   int keyword_case = CASE_UPPER;
   int identifier_case = CASE_KEEP;
+  int builtin_case = CASE_UPPER;          // built-in functions
+  int builtin_package_case = CASE_UPPER;  // built-in packages
   bool paren_space_before = true;
   bool paren_space_inside = false;
   bool comma_leading = false;
@@ -181,6 +184,15 @@ struct Settings {
                       : def("V45_variables_lowercase") ? CASE_LOWER
                       : (def("V45_variables_initcaps") || def("V45_variables_mixedcaps")) ? CASE_INIT
                                                                                             : CASE_KEEP;
+    builtin_case = def("V45_builtins_uppercase") ? CASE_UPPER
+                   : def("V45_builtins_lowercase") ? CASE_LOWER
+                   : (def("V45_builtins_initcaps") || def("V45_builtins_mixedcaps")) ? CASE_INIT
+                                                                                       : CASE_KEEP;
+    builtin_package_case = def("V45_builtin_packages_uppercase") ? CASE_UPPER
+                           : def("V45_builtin_packages_lowercase") ? CASE_LOWER
+                           : (def("V45_builtin_packages_initcaps") || def("V45_builtin_packages_mixedcaps"))
+                               ? CASE_INIT
+                               : CASE_KEEP;
     paren_space_before = def("V45_paren_space_before") || def("V45_paren_space_before_and_inside");
     paren_space_inside = def("V45_paren_space_inside") || def("V45_paren_space_before_and_inside");
     comma_leading = def("V45_comma_leading") || def("V45_comma_leading_with_space") || def("V45_comma_leading_CDM");
@@ -223,6 +235,7 @@ class Engine {
   bool build(const Node* root);
   bool lay_out_node(const Node* node, const TemplateEntry* parent, const Node* parent_node, std::vector<Work>& stack);
   void emit_token(const Token* t);
+  int builtin_case_of(const Token* t, int mode) const;
   void emit_through(size_t index);
   void push_doc(DocKind k, int a = 0) { m_doc.push_back(DocItem{k, a}); }
   const std::vector<TemplateEntry*>& templates_for(unsigned int kind);
@@ -291,6 +304,24 @@ void Engine::emit_through(size_t index) {
   }
 }
 
+// Oracle's built-in functions and packages take their own case: a function
+// name that is not qualified (t.count is a column), a package name before
+// the dot of its member.
+int Engine::builtin_case_of(const Token* t, int mode) const {
+  if (m_chunk->GetLanguage() != 10 || t->m_textlen == 0 || t->m_textlen > 64 || has_quote(t)) return mode;
+  const Token* prev = t->GetPrevToken();
+  while (prev != nullptr && (prev->m_textlen == 0 || is_comment(prev))) prev = prev->GetPrevToken();
+  const Token* next = t->GetNextToken();
+  while (next != nullptr && (next->m_textlen == 0 || is_comment(next))) next = next->GetNextToken();
+  if (prev != nullptr && text_is(prev, ".")) return mode;
+  char name[65];
+  memcpy(name, t->m_text, t->m_textlen);
+  name[t->m_textlen] = 0;
+  CProfCat& catalogue = CProfCat::Instance();
+  if (next != nullptr && text_is(next, ".")) return catalogue.FindAnyBuiltInPackage(name) >= 0 ? m_set.builtin_package_case : mode;
+  return catalogue.FindAnyBuiltInFunction(name) >= 0 ? m_set.builtin_case : mode;
+}
+
 void Engine::emit_token(const Token* t) {
   auto found = m_index.find(t);
   if (found == m_index.end() || found->second < m_next) {
@@ -303,6 +334,7 @@ void Engine::emit_token(const Token* t) {
   if (mode == -1) {
     int cat = t->GetCat();
     mode = cat == TOKCAT_KEYWORD ? m_set.keyword_case : cat == TOKCAT_IDENTIFIER ? m_set.identifier_case : CASE_KEEP;
+    if (cat == TOKCAT_IDENTIFIER) mode = builtin_case_of(t, mode);
   } else if (mode == CASE_SOURCE || !is_word_token(t)) {
     mode = CASE_KEEP;
   }

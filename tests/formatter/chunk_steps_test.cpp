@@ -78,11 +78,11 @@ TEST(FormattedOutput, BlankLinesFollowTheSourceLines) {
     const char* script;
     const char* joined;
   } cases[] = {
-      {false, "select 1 from dual;\n\nselect 2 from dual;", "SELECT 1\n  FROM dual;\n\nSELECT 2\n  FROM dual;"},
-      {false, "select 1 from dual;\nselect 2 from dual;", "SELECT 1\n  FROM dual;\nSELECT 2\n  FROM dual;"},
-      {false, "select 1\nfrom\n\ndual;\nselect 2 from dual;", "SELECT 1\n  FROM dual;\nSELECT 2\n  FROM dual;"},
+      {false, "select 1 from dual;\n\nselect 2 from dual;", "SELECT 1\n  FROM DUAL;\n\nSELECT 2\n  FROM DUAL;"},
+      {false, "select 1 from dual;\nselect 2 from dual;", "SELECT 1\n  FROM DUAL;\nSELECT 2\n  FROM DUAL;"},
+      {false, "select 1\nfrom\n\ndual;\nselect 2 from dual;", "SELECT 1\n  FROM DUAL;\nSELECT 2\n  FROM DUAL;"},
       {false, "begin null; end;\n/\n\n\nselect 2 from dual;",
-       "BEGIN\n   NULL;\nEND;\n/\n\n\n\nSELECT 2\n  FROM dual;"},
+       "BEGIN\n   NULL;\nEND;\n/\n\n\n\nSELECT 2\n  FROM DUAL;"},
       // The wrapper starts every chunk on a line of its own.
       {true, "select 1\nfrom\ndual;\nselect 2 from dual;", "\nselect 1\nfrom\ndual;\n\nselect 2 from dual;\n"},
   };
@@ -191,18 +191,18 @@ TEST(LineEnds, EachKindIsOneLineEndInTheNewlineText) {
   } cases[] = {
       {1, "select /* a\r\nb */ 1 from dual;\r\nselect 2 from dual;",
        "select /* a\r\nb */ 1 from dual;\r\nselect 2 from dual;",
-       "SELECT /* a\r\nb */ 1\r\n  FROM dual;\r\nSELECT 2\r\n  FROM dual;"},
+       "SELECT /* a\r\nb */ 1\r\n  FROM DUAL;\r\nSELECT 2\r\n  FROM DUAL;"},
       {1, "select /* a\rb\nc */ 1 from dual;", "select /* a\r\nb\r\nc */ 1 from dual;",
-       "SELECT /* a\r\nb\r\nc */ 1\r\n  FROM dual;"},
-      {1, "select 'a\r\nb' from dual;", "select 'a\r\nb' from dual;", "SELECT 'a\r\nb'\r\n  FROM dual;"},
+       "SELECT /* a\r\nb\r\nc */ 1\r\n  FROM DUAL;"},
+      {1, "select 'a\r\nb' from dual;", "select 'a\r\nb' from dual;", "SELECT 'a\r\nb'\r\n  FROM DUAL;"},
       {2, "begin null; /* x\r\ny */ end;\r\n/\r\n", "begin null; /* x\ry */ end;\r/\r",
        "BEGIN\r   NULL; /* x\ry */\rEND;\r/\r"},
       {0, "select /* a\r\nb */ 1 from dual;", "select /* a\r\nb */ 1 from dual;",
-       "SELECT /* a\r\nb */ 1\n  FROM dual;"},
+       "SELECT /* a\r\nb */ 1\n  FROM DUAL;"},
       // Lone CRs between chunks: three blank lines at most, in the newline text.
       {1, "select 1 from dual;\r\r\r\r\rselect 2 from dual;",
        "select 1 from dual;\r\n\r\n\r\n\r\nselect 2 from dual;",
-       "SELECT 1\r\n  FROM dual;\r\n\r\n\r\n\r\nSELECT 2\r\n  FROM dual;"},
+       "SELECT 1\r\n  FROM DUAL;\r\n\r\n\r\n\r\nSELECT 2\r\n  FROM DUAL;"},
   };
   for (const auto& c : cases) {
     Formatter f;

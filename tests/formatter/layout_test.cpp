@@ -46,7 +46,7 @@ TEST(Layout, DefaultLayout) {
   } cases[] = {
       {"select a, b, count(*) from t1 left join t2 on t1.id = t2.id where t1.x = 1 and t2.y in (1,2,3) "
        "order by a desc;",
-       "SELECT a, b, count(*)\n  FROM t1 LEFT JOIN t2 ON t1.id = t2.id\n WHERE t1.x = 1 AND t2.y IN (1, 2, 3)\n"
+       "SELECT a, b, COUNT(*)\n  FROM t1 LEFT JOIN t2 ON t1.id = t2.id\n WHERE t1.x = 1 AND t2.y IN (1, 2, 3)\n"
        " ORDER BY a DESC;"},
       {"update t set a = 1, b = 2 where c = 3;", "UPDATE t\n   SET a = 1, b = 2\n WHERE c = 3;"},
       {"delete from t where a = 1;", "DELETE FROM t\n WHERE a = 1;"},
@@ -125,6 +125,29 @@ TEST(Layout, OptionFamilies) {
       {"CreateTableListParens=0\n", "create table t (a number, b number);", "CREATE TABLE t(a number,\n               b number);"},
   };
   for (const auto& c : cases) EXPECT_EQ(format(c.sql, c.options), c.out) << c.options << c.sql;
+}
+
+// Oracle's built-in functions and packages take the built-in case options,
+// other names the identifier case; a qualified name is never a built-in.
+TEST(Layout, BuiltInNameCase) {
+  const struct {
+    const char* options;
+    const char* sql;
+    const char* out;
+  } cases[] = {
+      {nullptr, "select count(*), nvl(a, 0), t.count from t;", "SELECT COUNT(*), NVL(a, 0), t.count\n  FROM t;"},
+      {"BuiltInCase=2\n", "select Count(*), NVL(a, 0) from t;", "SELECT count(*), nvl(a, 0)\n  FROM t;"},
+      {"BuiltInCase=0\n", "select Count(*), nvl(a, 0) from t;", "SELECT Count(*), nvl(a, 0)\n  FROM t;"},
+      {"BuiltInCase=3\nVariableCase=1\n", "select count(*), a from t;", "SELECT Count(*), A\n  FROM T;"},
+      {nullptr, "begin dbms_output.put_line('x'); end;\n/", "BEGIN\n   DBMS_OUTPUT.put_line('x');\nEND;\n/\n"},
+      {"BuiltInPackageCase=2\n", "begin DBMS_OUTPUT.put_line('x'); end;\n/",
+       "BEGIN\n   dbms_output.put_line('x');\nEND;\n/\n"},
+      {"BuiltInPackageCase=0\n", "begin Dbms_Output.put_line('x'); end;\n/",
+       "BEGIN\n   Dbms_Output.put_line('x');\nEND;\n/\n"},
+      // Quoted names keep their case.
+      {nullptr, "select \"count\"(a) from t;", "SELECT \"count\"(a)\n  FROM t;"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(format(c.sql, c.options), c.out) << (c.options ? c.options : "") << c.sql;
 }
 
 TEST(Layout, CommentsStayWhereTheyWere) {
