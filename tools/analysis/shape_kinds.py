@@ -25,6 +25,7 @@ open too. Only kinds whose children are fully known get a constraint. Token
 children are left alone: the lexers decide token kinds at run time.
 """
 import argparse
+import functools
 import os
 import re
 import sys
@@ -172,6 +173,7 @@ def expand(text, macros, depth=0):
     return "".join(out)
 
 
+@functools.lru_cache(maxsize=None)
 def clean(arg):
     """An argument without parentheses, casts and namespace prefixes."""
     a = arg.strip()
@@ -350,28 +352,29 @@ class Family:
         return out
 
     def closure(self, atoms):
-        seen, todo = set(), list(atoms)
+        seen, todo = set(), set(atoms)
         while todo:
-            a = todo.pop()
-            if a in seen:
-                continue
-            seen.add(a)
-            todo.extend(self.children.get(a, ()))
+            seen |= todo
+            reached = set()
+            for a in todo:
+                reached |= self.children.get(a, set())
+            todo = reached - seen
         return seen
 
     def run(self):
-        rounds = 0
         while self.changed:
             self.changed = False
-            rounds += 1
             for g, rules in enumerate(self.grammars):
                 lhs_set = {lhs for lhs, _ in rules}
                 for r, (lhs, items) in enumerate(rules):
                     self.rule(g, r, lhs, items, lhs_set)
-        for k, sources in self.renamed.items():
-            for s in sources:
-                if s in self.opened:
+        grew = True
+        while grew:
+            grew = False
+            for k, sources in self.renamed.items():
+                if k not in self.opened and sources & self.opened:
                     self.opened.add(k)
+                    grew = True
 
     def symbol_value(self, g, sym, lhs_set):
         if isinstance(sym, tuple):
@@ -448,7 +451,9 @@ class Family:
             return {TOK}
         return None
 
-    def var(self, arg):
+    @staticmethod
+    @functools.lru_cache(maxsize=None)
+    def var(arg):
         a = clean(arg)
         if re.fullmatch(r"\$-\d+", a):
             return "$0"
