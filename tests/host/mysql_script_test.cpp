@@ -60,6 +60,13 @@ struct ScriptCase {
   std::vector<Expected> want;
 };
 
+void check_cases(ProcFn p, const std::vector<ScriptCase>& cases) {
+  for (const ScriptCase& c : cases) {
+    fprintf(stderr, "-- %s\n", c.what);
+    check_script(p, c.script, c.want);
+  }
+}
+
 TEST(MySqlScript, StatementsAreCutWithTheirTypesNamesAndTerminators) {
   const std::vector<ScriptCase> cases = {
       {"two statements on one line", "select 1; select 2;\n", {{140, "", "select 1", ";"}, {140, "", "select 2", ";"}}},
@@ -125,12 +132,7 @@ TEST(MySqlScript, StatementsAreCutWithTheirTypesNamesAndTerminators) {
       {"unknown words and empty statements", "frobnicate the thing;\n;\n",
        {{1, "", "frobnicate the thing", ";"}, {2, "", "", ";"}}},
   };
-  in_child([&](ProcFn p) {
-    for (const ScriptCase& c : cases) {
-      fprintf(stderr, "-- %s\n", c.what);
-      check_script(p, c.script, c.want);
-    }
-  });
+  in_child([&](ProcFn p) { check_cases(p, cases); });
 }
 
 // IF [NOT] EXISTS is skipped: the object names the chunk, not the word IF.
@@ -161,12 +163,7 @@ TEST(MySqlScript, IfExistsIsSkippedBeforeTheObjectName) {
       {"the terminator instead of the name", "create table if not exists;\ndrop trigger if exists;\n",
        {{69, "", "create table if not exists", ";"}, {109, "", "drop trigger if exists", ";"}}},
   };
-  in_child([&](ProcFn p) {
-    for (const ScriptCase& c : cases) {
-      fprintf(stderr, "-- %s\n", c.what);
-      check_script(p, c.script, c.want);
-    }
-  });
+  in_child([&](ProcFn p) { check_cases(p, cases); });
 }
 
 TEST(MySqlScript, RoutineBodiesStayOneStatement) {
@@ -218,12 +215,7 @@ TEST(MySqlScript, RoutineBodiesStayOneStatement) {
         {179, "", "delimiter // trailing words", ""}, {140, "", "select 2", "//"}, {179, "", "\\d ;", ""},
         {140, "", "select 3", ";"}}},
   };
-  in_child([&](ProcFn p) {
-    for (const ScriptCase& c : cases) {
-      fprintf(stderr, "-- %s\n", c.what);
-      check_script(p, c.script, c.want);
-    }
-  });
+  in_child([&](ProcFn p) { check_cases(p, cases); });
 }
 
 TEST(MySqlScript, ClientCommandsCommentsAndExtensionComments) {
@@ -247,12 +239,7 @@ TEST(MySqlScript, ClientCommandsCommentsAndExtensionComments) {
        {{295, "", "zk7pragma chunk_terminator '$$'", ";"}, {140, "", "select 1", "$$"},
         {295, "", "zk7pragma chunk_terminator ';'", "$$"}, {140, "", "select 2", ";"}}},
   };
-  in_child([&](ProcFn p) {
-    for (const ScriptCase& c : cases) {
-      fprintf(stderr, "-- %s\n", c.what);
-      check_script(p, c.script, c.want);
-    }
-  });
+  in_child([&](ProcFn p) { check_cases(p, cases); });
 }
 
 // Mended faults: an empty terminator never ends a statement with nothing,
@@ -271,10 +258,7 @@ TEST(MySqlScript, EmptyTerminatorsAndBareDelimiterKeepTheTerminator) {
         {190, "", "nopager", ";"}, {188, "", "edit", ""}, {191, "", "\\! pwd", ""}, {140, "", "select 2", ";"}}},
   };
   in_child([&](ProcFn p) {
-    for (const ScriptCase& c : cases) {
-      fprintf(stderr, "-- %s\n", c.what);
-      check_script(p, c.script, c.want);
-    }
+    check_cases(p, cases);
     fprintf(stderr, "-- terminator set empty through the API\n");
     check_script(p, "select 1;\nselect 2;\n", {{140, "", "select 1", ";"}, {140, "", "select 2", ";"}}, "");
   });
