@@ -64,7 +64,6 @@ LIST_KINDS = {"TMP_LIST", "TMP_LIST2", "LIST_KIND", "LIST2_KIND", "NODE_TEMP", "
 # Reads of a value that change nothing.
 PURE_MEMBER = re.compile(r"(tokennum|text|len|line|node\s*[!=]=|Find\w*\s*\(|Has\w*\s*\(|Get\w*\s*\(|"
                          r"BeginsWithCI\s*\(|CountChildrenWithID\s*\(|CheckUSeq\w*\s*\()")
-TEMP_LIST_USE = re.compile(r"\b(TMP_LIST2?|LIST2?_KIND|NODE_TEMP|NODE_LIST|99999|99988)\b")
 
 
 def strip_comments(text):
@@ -308,19 +307,17 @@ def parse_rules(text):
 class Family:
     """The abstract interpretation of one family's grammars."""
 
-    def __init__(self, grammars, macros, cpp_kinds, cpp_lists, pure):
+    def __init__(self, grammars, macros, cpp_kinds, pure):
         self.pure = pure              # helpers that change no node
         self.grammars = grammars      # [[(lhs, items)]], one list per grammar
         self.macros = macros
         self.cpp_kinds = cpp_kinds    # kinds the family's C++ code names
-        self.cpp_lists = cpp_lists    # the C++ code builds temporary lists
         self.children = {}            # atom -> set of atoms (flattened)
         self.values = {}              # (grammar, symbol) -> set of atoms
         self.opened = set(cpp_kinds)  # kinds whose children are not known
         self.renamed = {}             # kind -> atoms renamed into it
         self.built = set()            # kinds the actions build
         self.named = set()            # kinds the actions name
-        self.why = {}
         self.all_open = False         # nothing can be constrained
         self.compiled = {}            # action text -> what compile() read
         self.changed = True
@@ -409,9 +406,6 @@ class Family:
         self.add(self.values, (g, lhs), result)
 
     def unknown(self, state, names, text):
-        if os.environ.get("SHAPE_TRACE") and names:
-            self.why.setdefault(text[:60], 0)
-            self.why[text[:60]] += 1
         """A construct not understood: whatever its values reach is open and
         may come back in any of them."""
         if not names:
@@ -601,8 +595,7 @@ def main():
                 with open(path, encoding="utf-8", errors="replace") as f:
                     rules += parse_rules(f.read())
             grammars.append(rules)
-        fam = Family(grammars, read_macros(sorted(set(headers))), cpp_kinds, bool(TEMP_LIST_USE.search(cpp)),
-                     pure)
+        fam = Family(grammars, read_macros(sorted(set(headers))), cpp_kinds, pure)
         fam.run()
         built = {k for k in fam.built | fam.named | cpp_kinds if k in known}
         for kind in built:
