@@ -1,4 +1,5 @@
-# The node kinds each dialect family's grammars build, listed at build time
+# The node kinds each dialect family's grammars build and the child node kinds
+# they can receive, derived at build time
 # for the parse-tree shape checker (tools/analysis/shape_kinds.py).
 #
 # zk7_shape_kinds(target) makes <build>/generated/shape_kinds.inc a source of
@@ -13,7 +14,7 @@ function(zk7_shape_kinds target)
     COMMAND ${Python3_EXECUTABLE} "${CMAKE_SOURCE_DIR}/tools/analysis/shape_kinds.py"
             --out "${out}" "${CMAKE_SOURCE_DIR}/src/dialects"
     DEPENDS ${grammars} "${CMAKE_SOURCE_DIR}/tools/analysis/shape_kinds.py"
-    COMMENT "Listing the node kinds of the dialect grammars"
+    COMMENT "Deriving the node kinds and children of the dialect grammars"
     VERBATIM)
   target_sources(${target} PRIVATE "${out}")
 endfunction()

@@ -110,19 +110,54 @@ std::vector<int> BuiltinShapeTable() {
   };
   static const KindLanguage generated[] = {
 #define ZK7_SHAPE_KIND(kind, language) {kind, language},
+#define ZK7_SHAPE_CHILD(kind, language, child)
 #include "shape_kinds.inc"
+#undef ZK7_SHAPE_CHILD
 #undef ZK7_SHAPE_KIND
   };
+  // The child node kinds a kind can receive in a language (a 0 opens the
+  // list of a constrained kind, which may have no node child at all).
+  struct KindChild {
+    unsigned int kind;
+    int language;
+    unsigned int child;
+  };
+  static const KindChild children[] = {
+#define ZK7_SHAPE_KIND(kind, language)
+#define ZK7_SHAPE_CHILD(kind, language, child) {kind, language, child},
+#include "shape_kinds.inc"
+#undef ZK7_SHAPE_CHILD
+#undef ZK7_SHAPE_KIND
+      {0, 0, 0},
+  };
   const size_t n = sizeof(generated) / sizeof(generated[0]);
+  const size_t nc = sizeof(children) / sizeof(children[0]) - 1;
+  size_t c = 0;  // both lists are sorted by kind, then language
   for (size_t i = 0; i < n;) {
     unsigned int kind = generated[i].kind;
-    std::vector<int> languages;
-    for (; i < n && generated[i].kind == kind; ++i)
-      if (!is_covered(kind, generated[i].language)) languages.push_back(generated[i].language);
-    if (languages.empty()) continue;
+    std::vector<int> open;
+    for (; i < n && generated[i].kind == kind; ++i) {
+      int language = generated[i].language;
+      if (is_covered(kind, language)) continue;
+      while (c < nc && (children[c].kind < kind || (children[c].kind == kind && children[c].language < language))) ++c;
+      if (c == nc || children[c].kind != kind || children[c].language != language) {
+        open.push_back(language);
+        continue;
+      }
+      // A constrained kind: its language, then every child node kind it
+      // can receive (tokens are not constrained).
+      t.push_back(static_cast<int>(kind));
+      t.push_back(18);
+      t.push_back(language);
+      t.push_back(5);
+      for (; c < nc && children[c].kind == kind && children[c].language == language; ++c)
+        if (children[c].child != 0) t.push_back(static_cast<int>(children[c].child));
+      t.push_back(0);
+    }
+    if (open.empty()) continue;
     t.push_back(static_cast<int>(kind));
     t.push_back(18);
-    t.insert(t.end(), languages.begin(), languages.end());
+    t.insert(t.end(), open.begin(), open.end());
     t.push_back(0);
   }
   t.push_back(kEndOfRules);

@@ -135,6 +135,37 @@ TEST_F(ShapeCheck, DumpShowsTheReportUnlessAskedNotTo) {
   EXPECT_EQ(std::string(without.data()).find("==>"), std::string::npos) << without.data();
 }
 
+// The built-in table gives the kinds whose children the grammars fully
+// determine the child node kinds they can receive; a node of another kind
+// under them is reported, tokens are not constrained.
+TEST_F(ShapeCheck, BuiltinTableReportsAChildTheGrammarsNeverPutThere) {
+  Script("where x");
+  struct Case {
+    const char* name;
+    unsigned int language;
+    unsigned int parent;
+    unsigned int child;
+    const char* expected;  // a line of the report, or nothing at all
+  };
+  const Case cases[] = {
+      {"PostgreSQL condition", 60, RPN_Where, RPN_Expr, ""},
+      {"PostgreSQL WHERE over a chunk", 60, RPN_Where, RPN_Chunk, "Where: invalid child node Chunk"},
+      {"PostgreSQL query", 60, RPN_Select, RPN_Expr, ""},
+      {"PostgreSQL query over a WHERE", 60, RPN_Select, RPN_Where, "Select: invalid child node Where"},
+      {"PostgreSQL WHERE over a statement list", 60, RPN_Where, RPN_StmtList, "Where: invalid child node StmtList"},
+  };
+  for (const Case& c : cases) {
+    Use(c.language, 0, true);
+    Node* child = Inner(c.child, {Leaf(RPT_Identifier_, "x")});
+    Node* parent = Inner(c.parent, {Leaf(RPT_WHERE, "where"), child});
+    std::string r = T(*RPN_SanityCheck::Instance(), parent);
+    if (*c.expected == '\0')
+      EXPECT_EQ(r, "") << c.name;
+    else
+      EXPECT_NE(r.find(std::string("\n==> ") + c.expected + "\n"), std::string::npos) << c.name << ": " << r;
+  }
+}
+
 // Threads that reach the checker first at the same time share one checker
 // and get the same answer.
 TEST_F(ShapeCheck, FirstUseFromManyThreadsBuildsOneChecker) {

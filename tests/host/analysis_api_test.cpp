@@ -193,21 +193,45 @@ TEST_P(ChunkEqualsItsOwnText, UnderOptionsZeroAndFourteen) {
   });
 }
 
-// The shape checker accepts every tree the Oracle grammars build: no dump of
-// a test script's chunk holds a shape report.
-TEST_P(ChunkEqualsItsOwnText, AndItsDumpHoldsNoShapeReport) {
-  ForEachChunk([](ProcFn p, void* c) {
-    std::string dump = text_of(p, 5311, c);
-    size_t at = dump.find("==>");
-    CHILD_EQ(at == std::string::npos ? std::string() : dump.substr(at > 200 ? at - 200 : 0, 400), std::string(),
-             "shape report in " + text_of(p, 5321, c).substr(0, 60));
-  });
-}
-
 INSTANTIATE_TEST_SUITE_P(Scripts, ChunkEqualsItsOwnText,
                          ::testing::ValuesIn(zk7host::sql_files({"tests/scripts/oracle/valid", "bench/scripts/oracle"})),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                            return zk7host::script_test_name(info.param);
+                         });
+
+// The shape checker accepts every tree the grammars build: no dump of a
+// chunk of a test or bench script, in any language, holds a shape report.
+class DumpOfEveryChunk : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(DumpOfEveryChunk, HoldsNoShapeReport) {
+  std::string script = zk7host::file_text(GetParam());
+  ASSERT_FALSE(script.empty()) << GetParam();
+  const std::string& path = GetParam();
+  long language = path.find("/mysql/") != std::string::npos ? 30 : path.find("/pgsql/") != std::string::npos ? 60 : 10;
+  in_child([&](const zk7host::EntryPoints& e) {
+    void* shell = handle(e.p8(5005, nullptr, language, 0));
+    void* list = handle(e.p8(5117, shell, arg(script.c_str()), 0));
+    for (void* c = list != nullptr ? handle(e.p8(5201, list, 0, 0)) : nullptr; c != nullptr;
+         c = handle(e.p8(5301, c, 0, 0))) {
+      std::string dump = text_of(e.p8, 5311, c);
+      size_t at = dump.find("==>");
+      CHILD_EQ(at == std::string::npos ? std::string() : dump.substr(at > 300 ? at - 300 : 0, 600), std::string(),
+               "shape report in " + text_of(e.p8, 5321, c).substr(0, 60));
+    }
+    if (list != nullptr) e.p8(5202, list, 0, 0);
+    e.p8(5101, shell, 0, 0);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, DumpOfEveryChunk,
+                         ::testing::ValuesIn(zk7host::sql_files({"tests/scripts/oracle/valid", "bench/scripts/oracle",
+                                                                 "tests/scripts/mysql/valid", "bench/scripts/mysql",
+                                                                 "tests/scripts/pgsql/valid", "bench/scripts/pgsql"})),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                           std::string lang = info.param.find("/mysql/") != std::string::npos   ? "mysql_"
+                                              : info.param.find("/pgsql/") != std::string::npos ? "pgsql_"
+                                                                                                : "oracle_";
+                           return lang + zk7host::script_test_name(info.param);
                          });
 
 }  // namespace

@@ -1,18 +1,31 @@
 #!/usr/bin/env python3
-"""Lists, per language, the grammar node kinds that the grammar actions of a
-dialect family build, for the parse-tree shape checker.
+"""Derives, per language, the grammar node kinds the dialect grammars build and
+the child node kinds each of them can receive, for the parse-tree shape
+checker.
 
 Usage: shape_kinds.py --out FILE DIALECTS_DIR
-Every *.y file below DIALECTS_DIR/<family>/ counts for the languages of that
-family; a family not in FAMILY_LANGUAGES is left out. Each kind named in an
-action (an RPN_ name between braces or brackets) gives one line
-ZK7_SHAPE_KIND(<kind>, <language code>) per language of the family, with the
-language code being the language id plus 100. The family's C++ sources
-count too, whole: their lexers and action helpers build nodes of their own
-(a typed literal made by the lexer, say), and a kind listed once too often
-only makes the checker more lenient.
+
+Output lines:
+  ZK7_SHAPE_KIND(<kind>, <language code>)          the kind is built
+  ZK7_SHAPE_CHILD(<kind>, <language code>, <child>) one allowed child node kind
+A kind with ZK7_SHAPE_KIND but no ZK7_SHAPE_CHILD line for a language stays
+open (no child constraint). Language codes are the language id plus 100.
+
+The analysis over-approximates: every grammar of a family (the files of one
+folder, or a separator grammar) is read rule by rule; the actions are
+interpreted abstractly with the tree-building macros (BUILD, WRAP, APPEND,
+ADD_BEFORE, RENAME, SET_ROOT and the macros of the dialects' *_actions.h,
+expanded from their definitions). Every value is a set of node kinds,
+temporary lists (one per building site, spliced into their parent) and
+tokens; updates only add, and the whole family is iterated to a fixed point.
+Anything not understood (a helper call taking values, a value changed by
+other means) opens every kind the values involved can reach, and every kind a
+family's C++ sources name (lexers and helpers build nodes of their own) is
+open too. Only kinds whose children are fully known get a constraint. Token
+children are left alone: the lexers decide token kinds at run time.
 """
 import argparse
+import functools
 import os
 import re
 import sys
@@ -30,23 +43,509 @@ FAMILY_LANGUAGES = {
 
 KIND = re.compile(r"\bRPN_[A-Za-z0-9_]+\b")
 SKIP = {"RPN__first", "RPN_temp_node", "RPN_list_node"}
+# The most children one constraint may list (the checker's bound).
+MAX_CHILDREN = 500
+
+TOK = "TOK"     # a token (its kind is not constrained)
+OPEN = "OPEN"   # members not known: whoever receives them stays open
+
+# Calls that leave the tree alone: notes, categories, checks, messages,
+# queries and parser modes.
+HARMLESS = {
+    "YYGUARD", "SUPPORTED", "SUPPORTED_RANGE", "UNDOCUMENTED", "UNDOCUMENTED_RANGE", "DEPRECATED", "VERSION",
+    "CAT", "NODE_CAT", "CONSTRAINT_CAT", "DATATYPE_CAT", "EXPR_CAT", "REFACTION_CAT", "PG_CAT", "DROP_CAT",
+    "CHECK_EVENT", "USEQ", "USEQ_DOMAIN", "MESSAGE", "MESSAGE_FROM", "RESERVED_USE", "EXPECTING_TEXT",
+    "UPPER_IS", "UPPER_IN", "TEXT_PLUS", "TEXT", "ID", "IS_EMPTY", "CHILD_COUNT", "HAS_CHILD", "HAS_SUBCHILD",
+    "HAS_CHILD_AT", "HAS_CAT", "HAS_VALUE_CI", "PUSH_LANG", "POP_LANG", "FREE_TEXT", "CONFLICT_TICKET",
+    "EXPR_CODE", "FIRST_TOKEN_IS", "PREFIX_TEXT", "CAT_CODE", "GLRString", "RENAME_KEYWORDS", "KEYWORD_NAME",
+    "APART_INDEX_NOTE", "CallMarker", "VALUES_QUERY", "CreateExpectedTokenListMessage", "if", "while", "for", "switch", "return", "sizeof", "do",
+}
+LIST_KINDS = {"TMP_LIST", "TMP_LIST2", "LIST_KIND", "LIST2_KIND", "NODE_TEMP", "NODE_LIST"}
+# Reads of a value that change nothing.
+PURE_MEMBER = re.compile(r"(tokennum|text|len|line|node\s*[!=]=|Find\w*\s*\(|Has\w*\s*\(|Get\w*\s*\(|"
+                         r"BeginsWithCI\s*\(|CountChildrenWithID\s*\(|CheckUSeq\w*\s*\()")
 
 
-def action_texts(text):
-    """The texts between braces and between square brackets after the first %%."""
-    at = text.find("\n%%")
-    body = text[at:] if at >= 0 else text
-    out, depth, start = [], 0, 0
-    for i, ch in enumerate(body):
-        if ch in "{[":
-            if depth == 0:
-                start = i
+def strip_comments(text):
+    """Drops /* */ and // comments, keeping strings and character literals."""
+    out, i, n = [], 0, len(text)
+    while i < n:
+        c = text[i]
+        if text.startswith("/*", i):
+            j = text.find("*/", i + 2)
+            i = n if j < 0 else j + 2
+            out.append(" ")
+        elif text.startswith("//", i):
+            j = text.find("\n", i)
+            i = n if j < 0 else j
+        elif c in "\"'":
+            j = i + 1
+            while j < n and text[j] != c:
+                j += 2 if text[j] == "\\" else 1
+            out.append(text[i:j + 1])
+            i = j + 1
+        else:
+            out.append(c)
+            i += 1
+    return "".join(out)
+
+
+def blank_strings(text):
+    """The text with the contents of string literals blanked out."""
+    return re.sub(r'"(?:[^"\\\n]|\\.)*"', lambda m: '"' + " " * (len(m.group(0)) - 2) + '"', text)
+
+
+def read_macros(paths):
+    """Function-like macros of the action headers: name -> (params, body)."""
+    macros = {}
+    for path in paths:
+        with open(path, encoding="utf-8", errors="replace") as f:
+            text = strip_comments(f.read().replace("\\\n", " "))
+        for m in re.finditer(r"^[ \t]*#define[ \t]+([A-Za-z_]\w*)\(([^)]*)\)(.*)$", text, re.M):
+            params = [p.strip() for p in m.group(2).split(",") if p.strip()]
+            macros[m.group(1)] = (params, m.group(3))
+    return macros
+
+
+def split_args(text):
+    """The top-level comma-separated arguments of a call's parenthesised text."""
+    args, depth, cur = [], 0, []
+    for ch in text:
+        if ch in "([{":
             depth += 1
-        elif ch in "}]" and depth > 0:
+        elif ch in ")]}":
             depth -= 1
-            if depth == 0:
-                out.append(body[start:i])
-    return out
+        if ch == "," and depth == 0:
+            args.append("".join(cur).strip())
+            cur = []
+        else:
+            cur.append(ch)
+    last = "".join(cur).strip()
+    if last or args:
+        args.append(last)
+    return args
+
+
+def find_calls(text):
+    """Every NAME(args) of the text, in order, nested calls included."""
+    calls = []
+    for m in re.finditer(r"\b([A-Za-z_]\w*)\s*\(", text):
+        start = m.end()
+        depth, i = 1, start
+        while i < len(text) and depth > 0:
+            if text[i] in "\"'":
+                q = text[i]
+                i += 1
+                while i < len(text) and text[i] != q:
+                    i += 2 if text[i] == "\\" else 1
+            elif text[i] == "(":
+                depth += 1
+            elif text[i] == ")":
+                depth -= 1
+            i += 1
+        calls.append((m.group(1), text[start:i - 1], m.start(), i))
+    return calls
+
+
+# Builders and their argument roles, understood directly.
+PRIMITIVES = {"BUILD", "WRAP", "APPEND", "ADD_BEFORE", "RENAME", "SET_ROOT", "KEYWORD_NAME_AS", "MAKE_GROUP"}
+
+
+def expand(text, macros, depth=0):
+    """Replaces calls of the dialects' building macros by their bodies."""
+    if depth > 8:
+        return text
+    out, pos = [], 0
+    for name, inner, start, end in find_calls(text):
+        if start < pos or name not in macros or name in PRIMITIVES or name in HARMLESS:
+            continue
+        params, body = macros[name]
+        args = split_args(inner)
+        if len(args) != len(params):
+            continue
+        for p, a in zip(params, args):
+            body = re.sub(r"\b%s\b" % re.escape(p), lambda _m, a=a: a, body)
+        out.append(text[pos:start])
+        out.append(" " + expand(body, macros, depth + 1) + " ")
+        pos = end
+    out.append(text[pos:])
+    return "".join(out)
+
+
+@functools.lru_cache(maxsize=None)
+def clean(arg):
+    """An argument without parentheses, casts and namespace prefixes."""
+    a = arg.strip()
+    while a.startswith("(") and a.endswith(")"):
+        a = a[1:-1].strip()
+    a = re.sub(r"::ZK7NS::(ora_act::)?", "", a)
+    a = re.sub(r"^ora_act::", "", a)
+    a = a.lstrip("&").strip()
+    return a
+
+
+MUTATION = re.compile(r"\b(Build|Add|AddBefore|AddNode|PrependNode|Rename\w*|MoveChildren\w*|MakeGroup|Absorb\w*|"
+                      r"SetID|AddTail|AddTop|Remove\w*|Detach\w*|Replace\w*|Swap\w*)\s*\(|"
+                      r"\bm_(id|children|parent|first|last)\b|\.node\s*=[^=]|\bnew\s*\(|\bconst_cast\b")
+
+
+def pure_helpers(cpp):
+    """Helper functions of the family's C++ code that change no node: their
+    bodies build, add, rename or move nothing and call no helper that does."""
+    bodies, spans = {}, []
+    for m in re.finditer(r"\b([A-Za-z_]\w*)\s*\([^;{}()]*(?:\([^()]*\)[^;{}()]*)*\)\s*(?:const\s*)?\{", cpp):
+        start, depth, i = m.end(), 1, m.end()
+        while i < len(cpp) and depth > 0:
+            depth += {"{": 1, "}": -1}.get(cpp[i], 0)
+            i += 1
+        if m.group(1) not in ("if", "for", "while", "switch", "return", "catch"):
+            bodies.setdefault(m.group(1), []).append(cpp[start:i - 1])
+            spans.append((m.group(1), start, i - 1))
+    impure = {n for n, bs in bodies.items() if any(MUTATION.search(b) for b in bs)}
+    grew = True
+    while grew:
+        grew = False
+        for n, bs in bodies.items():
+            if n in impure:
+                continue
+            called = {c for b in bs for c in re.findall(r"\b([A-Za-z_]\w*)\s*\(", b)}
+            if called & impure:
+                impure.add(n)
+                grew = True
+    pure = {n for n in bodies if n not in impure}
+    # The code outside the pure helpers (where nodes may be built).
+    rest, pos = [], 0
+    for n, a, b in sorted(spans, key=lambda x: x[1]):
+        if a < pos:
+            continue
+        if n in pure:
+            rest.append(cpp[pos:a])
+            pos = b
+    rest.append(cpp[pos:])
+    return pure, "".join(rest)
+
+
+def parse_rules(text):
+    """The rules of a grammar text: [(lhs, [items])], an item being a symbol
+    name, a character literal or ('ACTION', text). Only the rules section
+    counts (between the first and second %%, or the whole fragment)."""
+    text = strip_comments(text)
+    if "\n%%" in "\n" + text:
+        parts = re.split(r"^%%[ \t]*$", text, flags=re.M)
+        text = parts[1] if len(parts) > 1 else ""
+    elif re.search(r"^\s*%(token|start|left|right|nonassoc|type|union|expect|\{)", text, re.M):
+        return []
+    tokens, i, n = [], 0, len(text)
+    while i < n:
+        c = text[i]
+        if c.isspace():
+            i += 1
+        elif c in "{[":
+            close = "}" if c == "{" else "]"
+            depth, j = 0, i
+            while j < n:
+                ch = text[j]
+                if ch in "\"'":
+                    k = j + 1
+                    while k < n and text[k] != ch:
+                        k += 2 if text[k] == "\\" else 1
+                    j = k + 1
+                    continue
+                if ch == c:
+                    depth += 1
+                elif ch == close:
+                    depth -= 1
+                    if depth == 0:
+                        break
+                j += 1
+            tokens.append(("ACTION", text[i + 1:j]))
+            i = j + 1
+        elif c == "'":
+            j = i + 1
+            while j < n and text[j] != "'":
+                j += 2 if text[j] == "\\" else 1
+            tokens.append(text[i:j + 1])
+            i = j + 1
+        elif c in ":|;":
+            tokens.append(c)
+            i += 1
+        elif c == "%":
+            m = re.match(r"%(prec\s+\S+|empty)", text[i:])
+            i += m.end() if m else 1
+        else:
+            m = re.match(r"[A-Za-z_.][\w.]*", text[i:])
+            if m:
+                tokens.append(m.group(0))
+                i += m.end()
+            else:
+                i += 1
+    rules, lhs, cur, k = [], None, None, 0
+    while k < len(tokens):
+        t = tokens[k]
+        if isinstance(t, str) and k + 1 < len(tokens) and tokens[k + 1] == ":" and t not in ":|;":
+            if cur is not None:
+                rules.append((lhs, cur))
+            lhs, cur = t, []
+            k += 2
+            continue
+        if t == "|":
+            if cur is not None:
+                rules.append((lhs, cur))
+            cur = []
+        elif t == ";":
+            if cur is not None:
+                rules.append((lhs, cur))
+            cur = None
+        elif cur is not None:
+            cur.append(t)
+        k += 1
+    if cur is not None:
+        rules.append((lhs, cur))
+    return rules
+
+
+class Family:
+    """The abstract interpretation of one family's grammars."""
+
+    def __init__(self, grammars, macros, cpp_kinds, pure):
+        self.pure = pure              # helpers that change no node
+        self.grammars = grammars      # [[(lhs, items)]], one list per grammar
+        self.macros = macros
+        self.cpp_kinds = cpp_kinds    # kinds the family's C++ code names
+        self.children = {}            # atom -> set of atoms (flattened)
+        self.values = {}              # (grammar, symbol) -> set of atoms
+        self.opened = set(cpp_kinds)  # kinds whose children are not known
+        self.renamed = {}             # kind -> atoms renamed into it
+        self.built = set()            # kinds the actions build
+        self.named = set()            # kinds the actions name
+        self.all_open = False         # nothing can be constrained
+        self.compiled = {}            # action text -> what compile() read
+        self.changed = True
+
+    def add(self, table, key, atoms):
+        s = table.setdefault(key, set())
+        before = len(s)
+        s |= atoms
+        if len(s) != before:
+            self.changed = True
+
+    def open(self, atoms):
+        for a in atoms:
+            if a in (TOK, OPEN):
+                continue
+            if isinstance(a, tuple):
+                self.add(self.children, a, {OPEN})
+            elif a not in self.opened:
+                self.opened.add(a)
+                self.changed = True
+
+    def flat(self, atoms):
+        out = set()
+        for a in atoms:
+            if isinstance(a, tuple):
+                out |= self.children.get(a, set())
+            else:
+                out.add(a)
+        return out
+
+    def closure(self, atoms):
+        seen, todo = set(), set(atoms)
+        while todo:
+            seen |= todo
+            reached = set()
+            for a in todo:
+                reached |= self.children.get(a, set())
+            todo = reached - seen
+        return seen
+
+    def run(self):
+        while self.changed:
+            self.changed = False
+            for g, rules in enumerate(self.grammars):
+                lhs_set = {lhs for lhs, _ in rules}
+                for r, (lhs, items) in enumerate(rules):
+                    self.rule(g, r, lhs, items, lhs_set)
+        grew = True
+        while grew:
+            grew = False
+            for k, sources in self.renamed.items():
+                if k not in self.opened and sources & self.opened:
+                    self.opened.add(k)
+                    grew = True
+
+    def symbol_value(self, g, sym, lhs_set):
+        if isinstance(sym, tuple):
+            return set()
+        if sym.startswith("'") or sym not in lhs_set:
+            return {TOK}
+        return set(self.values.get((g, sym), set()))
+
+    def rule(self, g, r, lhs, items, lhs_set):
+        vals = []  # values of the rule's symbols so far ($1 ...)
+        result = None
+        symbols = [it for it in items]
+        last_action = len(symbols) - 1 if symbols and isinstance(symbols[-1], tuple) else -1
+        for idx, it in enumerate(symbols):
+            if isinstance(it, tuple):
+                state = {"$%d" % (i + 1): set(v) for i, v in enumerate(vals)}
+                if idx == last_action:
+                    state["$$"] = set(vals[0]) if vals else set()
+                else:
+                    state["$$"] = set()
+                self.action(it[1], state, (g, r, idx))
+                for i in range(len(vals)):
+                    vals[i] |= state["$%d" % (i + 1)]
+                if idx == last_action:
+                    result = state["$$"]
+                else:
+                    vals.append(state["$$"])
+            else:
+                vals.append(self.symbol_value(g, it, lhs_set))
+        if result is None:
+            result = set(vals[0]) if vals else set()
+        self.add(self.values, (g, lhs), result)
+
+    def unknown(self, state, names, text):
+        """A construct not understood: whatever its values reach is open and
+        may come back in any of them."""
+        if not names:
+            return  # a helper that is given no value cannot reach the tree
+        reach = set()
+        for v in names:
+            reach |= self.closure(state.get(v, set()))
+        named = {k for k in KIND.findall(text) if k not in SKIP}
+        # What a helper builds is of a kind its code names or comes from
+        # the values' subtrees; any list it makes or fills holds only such
+        # nodes. The kinds reached may get any children.
+        back = reach | named | self.cpp_kinds
+        self.open({a for a in reach | named if not isinstance(a, tuple)})
+        for a in reach:
+            if isinstance(a, tuple):
+                self.add(self.children, a, {b for b in back if not isinstance(b, tuple)})
+        for v in set(names) | {"$$"}:
+            state.setdefault(v, set()).update(back)
+
+    def resolve(self, arg, site):
+        a = clean(arg)
+        m = re.fullmatch(r"[^?]*\?\s*([^:?]+?)\s*:\s*([^:?]+)", a)
+        if m:
+            # cond ? K1 : K2: the node gets one of both kinds.
+            k1, k2 = self.resolve(m.group(1), site), self.resolve(m.group(2), site)
+            return None if k1 is None or k2 is None else k1 | k2
+        return self.resolve1(a, site)
+
+    def resolve1(self, a, site):
+        a = clean(a)
+        if a in LIST_KINDS:
+            return {("L",) + site}
+        if re.fullmatch(r"RPN_\w+", a) and a not in SKIP:
+            self.built.add(a)
+            return {a}
+        if re.fullmatch(r"RPT_\w+|\d+", a) and not (a.isdigit() and int(a) >= 40000):
+            return {TOK}
+        return None
+
+    @staticmethod
+    @functools.lru_cache(maxsize=None)
+    def var(arg):
+        a = clean(arg)
+        if re.fullmatch(r"\$-\d+", a):
+            return "$0"
+        return a if re.fullmatch(r"\$(\$|\d+)", a) else None
+
+    def compile(self, text):
+        """The action's assignments and calls, read once."""
+        got = self.compiled.get(text)
+        if got is None:
+            body = expand(blank_strings(strip_comments(text)), self.macros)
+            self.named |= {k for k in KIND.findall(body) if k not in SKIP}
+            # Values copied into locals, raw engine values or nodes handled
+            # directly: nothing of the action is followed.
+            raw = bool(MUTATION.search(body)) and bool(re.search(r"\byyval\b|\byyvsp\b|\$<|\bAnyParserValue\b|\bYYToken\b|"
+                                 r"\bNode\s*\*|(?<!\bthis)->|\.node\b(?!\s*[!=]=)", body))
+            assigns = [(m.group(1), m.group(2), m.group(3).strip())
+                       for m in re.finditer(r"(\$(?:\$|\d+))\s*(=(?!=)|\.)\s*([^;]*)", body)
+                       if not (m.group(2) == "." and PURE_MEMBER.match(m.group(3)))]
+            calls = [(name, split_args(inner), inner) for name, inner, _, _ in find_calls(body)]
+            got = self.compiled[text] = (body, raw, assigns, calls)
+        return got
+
+    def action(self, text, state, site):
+        body, raw, assigns, calls = self.compile(text)
+        if raw:
+            self.unknown(state, list(state), body)
+        # Values changed by assignment.
+        for target, how, rhs in assigns:
+            src = self.var(rhs)
+            if how == "=" and src is not None:
+                state.setdefault(target, set()).update(state.get(src, set()))
+            else:
+                self.unknown(state, [target] + re.findall(r"\$(?:\$|\d+)", rhs), rhs)
+        for pass_ in range(2):
+            for n, (name, args, inner) in enumerate(calls):
+                self.call(name, args, state, site + (n,), inner)
+
+    def call(self, name, args, state, site, inner):
+        vars_ = [v for v in (self.var(a) for a in args) if v is not None]
+        if name in HARMLESS or name in self.pure:
+            return
+        if "$0" in vars_:
+            # A value of an enclosing rule is changed: nothing is followed.
+            self.all_open = True
+            return
+        if name == "MAKE_GROUP":
+            name, args = "RENAME", [args[0], "TMP_LIST"] if len(args) == 1 else []
+        if name in ("BUILD", "WRAP"):
+            if name == "WRAP":
+                args = [args[0], args[1], args[0]] if len(args) == 2 else []
+            if len(args) < 2:
+                return self.unknown(state, vars_, inner)
+            target, kinds = self.var(args[0]), self.resolve(args[1], site)
+            parts = [self.var(a) for a in args[2:]]
+            if target is None or kinds is None or None in parts:
+                return self.unknown(state, list(state), inner)
+            members = set()
+            for p in parts:
+                members |= self.flat(state.get(p, set()))
+            for kind in kinds - {TOK}:
+                self.add(self.children, kind, members)
+            state.setdefault(target, set()).update(kinds)
+        elif name in ("APPEND", "ADD_BEFORE"):
+            target = self.var(args[0]) if args else None
+            parts = [self.var(a) for a in args[1:]]
+            if target is None or not parts or None in parts:
+                return self.unknown(state, list(state), inner)
+            members = set()
+            for p in parts:
+                members |= self.flat(state.get(p, set()))
+            for a in state.get(target, set()):
+                if a in (TOK, OPEN):
+                    continue
+                self.add(self.children, a, members)
+        elif name in ("RENAME", "KEYWORD_NAME_AS"):
+            target = self.var(args[0]) if len(args) == 2 else None
+            kinds = self.resolve(args[1], site) if len(args) == 2 else None
+            if target is None or kinds is None:
+                return self.unknown(state, list(state), inner)
+            old = state.setdefault(target, set())
+            for kind in kinds - {TOK}:
+                # The renamed node keeps its children, and whatever is added
+                # to it through another copy of the value lands under kind.
+                for a in list(old):
+                    self.add(self.children, kind, self.children.get(a, set()))
+                if not isinstance(kind, tuple):
+                    self.add(self.renamed, kind, {a for a in old if a not in (TOK, OPEN)})
+            old.update(kinds)
+        elif name == "SET_ROOT":
+            target = self.var(args[0]) if len(args) == 1 else None
+            if target is None:
+                return self.unknown(state, list(state), inner)
+            # The engine gathers the tokens after the tree under the root.
+            for a in state.get(target, set()):
+                if a not in (TOK, OPEN):
+                    self.add(self.children, a, {"RPN_DanglingTokens"})
+        else:
+            self.unknown(state, vars_, name + "(" + inner)
 
 
 def main():
@@ -57,27 +556,65 @@ def main():
     # Only names of real node kinds count (comments in the sources show
     # placeholders such as RPN_X).
     with open(os.path.join(args.dialects, os.pardir, "model", "kind_names_enum.h"), encoding="utf-8") as f:
-        known = set(KIND.findall(f.read()))
-    pairs = set()
+        enum = f.read()
+    known = set(KIND.findall(enum))
+    value = {m.group(1): int(m.group(2)) for m in re.finditer(r"\b(RPN_\w+)\s*=\s*(\d+)", enum)}
+    value["0"] = 0
+    shared_cpp = os.path.join(args.dialects, "oracle", "ora_actions.cpp")
+    lines = ["// Generated by tools/analysis/shape_kinds.py from the dialect grammars; do not edit."]
+    kinds, children = set(), set()
     for family in sorted(os.listdir(args.dialects)):
         langs = FAMILY_LANGUAGES.get(family)
         root = os.path.join(args.dialects, family)
         if not langs or not os.path.isdir(root):
             continue
+        grammar_files, headers, cpp_texts = {}, [], []
         for dirpath, _, files in os.walk(root):
             for name in sorted(files):
-                grammar = name.endswith(".y")
-                if not grammar and not name.endswith((".cpp", ".h")):
-                    continue
-                with open(os.path.join(dirpath, name), encoding="utf-8", errors="replace") as f:
-                    text = f.read()
-                for action in action_texts(text) if grammar else [text]:
-                    for kind in KIND.findall(action):
-                        if kind not in SKIP and kind in known:
-                            for lang in langs:
-                                pairs.add((kind, lang))
-    lines = ["// Generated by tools/analysis/shape_kinds.py from the dialect grammars; do not edit."]
-    lines += ["ZK7_SHAPE_KIND(%s, %d)" % p for p in sorted(pairs)]
+                path = os.path.join(dirpath, name)
+                if name.endswith(".y"):
+                    # One grammar per folder; a family folder's own .y files
+                    # are its separator grammar.
+                    grammar_files.setdefault(dirpath, []).append(path)
+                elif name.endswith("_actions.h"):
+                    headers.append(path)
+                elif name.endswith((".cpp", ".h")):
+                    with open(path, encoding="utf-8", errors="replace") as f:
+                        cpp_texts.append(strip_comments(f.read()))
+        headers.append(os.path.join(args.dialects, "oracle", "ora_actions.h"))
+        headers += [p for paths in grammar_files.values() for p in paths if p.endswith("_head.y")]
+        with open(shared_cpp, encoding="utf-8", errors="replace") as f:
+            cpp_texts.append(strip_comments(f.read()))
+        cpp = "\n".join(cpp_texts)
+        pure, building = pure_helpers(cpp)
+        cpp_kinds = {k for k in KIND.findall(building) if k in known and k not in SKIP}
+        grammars = []
+        for d in sorted(grammar_files):
+            rules = []
+            for path in grammar_files[d]:
+                with open(path, encoding="utf-8", errors="replace") as f:
+                    rules += parse_rules(f.read())
+            grammars.append(rules)
+        fam = Family(grammars, read_macros(sorted(set(headers))), cpp_kinds, pure)
+        fam.run()
+        built = {k for k in fam.built | fam.named | cpp_kinds if k in known}
+        for kind in built:
+            members = fam.children.get(kind, set())
+            constrained = not fam.all_open and kind not in fam.opened and OPEN not in members
+            nodes = sorted(a for a in members if a not in (TOK, OPEN) and not isinstance(a, tuple))
+            if any(a not in known for a in nodes) or len(nodes) > MAX_CHILDREN:
+                constrained = False
+            for lang in langs:
+                kinds.add((kind, lang))
+                if constrained:
+                    # An empty set still constrains: the kind gets tokens only.
+                    children.add((kind, lang, "0"))
+                    for c in nodes:
+                        children.add((kind, lang, c))
+    # Sorted by kind value, then language (the checker merges both lists).
+    lines += ["ZK7_SHAPE_KIND(%s, %d)" % p for p in sorted(kinds, key=lambda p: (value.get(p[0], 0), p[1], p[0]))]
+    lines += ["ZK7_SHAPE_CHILD(%s, %d, %s)" % p
+              for p in sorted(children, key=lambda p: (value.get(p[0], 0), p[1], p[0], value.get(p[2], 0), p[2]))]
     tmp = args.out + ".tmp"
     with open(tmp, "w", encoding="utf-8") as f:
         f.write("\n".join(lines) + "\n")
