@@ -176,23 +176,18 @@ struct Settings {
     auto def = [c](const char* n) { return c->IsV4Defined(n); };
     if (def("V45_right_margin")) margin = std::max(10, num("V45_right_margin"));
     if (def("V45_indent_size")) indent = std::max(0, std::min(40, num("V45_indent_size")));
-    keyword_case = def("V45_keywords_uppercase") ? CASE_UPPER
-                   : def("V45_keywords_lowercase") ? CASE_LOWER
-                   : (def("V45_keywords_initcaps") || def("V45_keywords_mixedcaps")) ? CASE_INIT
-                                                                                       : CASE_KEEP;
-    identifier_case = def("V45_variables_uppercase") ? CASE_UPPER
-                      : def("V45_variables_lowercase") ? CASE_LOWER
-                      : (def("V45_variables_initcaps") || def("V45_variables_mixedcaps")) ? CASE_INIT
-                                                                                            : CASE_KEEP;
-    builtin_case = def("V45_builtins_uppercase") ? CASE_UPPER
-                   : def("V45_builtins_lowercase") ? CASE_LOWER
-                   : (def("V45_builtins_initcaps") || def("V45_builtins_mixedcaps")) ? CASE_INIT
-                                                                                       : CASE_KEEP;
-    builtin_package_case = def("V45_builtin_packages_uppercase") ? CASE_UPPER
-                           : def("V45_builtin_packages_lowercase") ? CASE_LOWER
-                           : (def("V45_builtin_packages_initcaps") || def("V45_builtin_packages_mixedcaps"))
-                               ? CASE_INIT
-                               : CASE_KEEP;
+    // The case flags of one family: "V45_<family>_uppercase" and so on.
+    auto case_of = [&def](const std::string& family) {
+      auto flag = [&](const char* which) { return def(("V45_" + family + "_" + which).c_str()); };
+      return flag("uppercase")                       ? CASE_UPPER
+             : flag("lowercase")                     ? CASE_LOWER
+             : flag("initcaps") || flag("mixedcaps") ? CASE_INIT
+                                                     : CASE_KEEP;
+    };
+    keyword_case = case_of("keywords");
+    identifier_case = case_of("variables");
+    builtin_case = case_of("builtins");
+    builtin_package_case = case_of("builtin_packages");
     paren_space_before = def("V45_paren_space_before") || def("V45_paren_space_before_and_inside");
     paren_space_inside = def("V45_paren_space_inside") || def("V45_paren_space_before_and_inside");
     comma_leading = def("V45_comma_leading") || def("V45_comma_leading_with_space") || def("V45_comma_leading_CDM");
