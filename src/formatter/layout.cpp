@@ -46,7 +46,8 @@ enum DocKind : unsigned char {
   D_BLANK,       // a line end and a = blank lines
   D_COPYBLANK,   // the source's blank lines before the next token (limited)
   D_GROUP,       // a group whose breaks all break or none does (a = 1: never breaks)
-  D_FILL,        // a group whose breaks break one by one (a = 1: continuation lines indented)
+  D_FILL,        // a group whose breaks break one by one (a = 1: continuation lines indented;
+                 // a = 2: a line ends only where the whole next item does not fit)
   D_END_GROUP,
   D_NEST,        // indentation + a for the following breaks
   D_ALIGN,       // indentation at the current column
@@ -166,6 +167,7 @@ struct Settings {
   int blank_limit = 3;
   bool limit_blanks = true;
   bool no_blank_on_indent = true;  // no blank line right where indentation grows
+  bool andor_wrapped = false;  // AND/OR chains filled to the margin
   bool decl_dynamic = true;  // types one column after the longest name (+ min space)
   int decl_space = 3;
   int decl_offset = 0;       // or at least at this offset from the name
@@ -191,6 +193,7 @@ struct Settings {
     paren_space_before = def("V45_paren_space_before") || def("V45_paren_space_before_and_inside");
     paren_space_inside = def("V45_paren_space_inside") || def("V45_paren_space_before_and_inside");
     comma_leading = def("V45_comma_leading") || def("V45_comma_leading_with_space") || def("V45_comma_leading_CDM");
+    andor_wrapped = def("V45_andor_wrapped");
     dml_right = !def("V5_DML_keywords_left");
     dml_dynamic = def("V45_DML_align_dynamically");
     dml_fixed = std::max(0, std::min(40, num("V45_select_keywords_align_at_fixed_column")));
@@ -418,7 +421,18 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
     // A chain of one construct with the same operators (a AND b AND c)
     // shares one group.
     bool own_group = entry != parent || parent_node == nullptr || operators_of(node) != operators_of(parent_node);
-    if (own_group) doc(D_GROUP, 0);
+    // Wrapped AND/OR conditions fill their lines one by one.
+    if (own_group) {
+      bool andor = false;
+      if (m_set.andor_wrapped) {
+        std::string ops = operators_of(node);
+        size_t at = 0;
+        while (at < ops.size() && (ops.compare(at, 4, "AND ") == 0 || ops.compare(at, 3, "OR ") == 0))
+          at += ops[at] == 'A' ? 4 : 3;
+        andor = !ops.empty() && at == ops.size();
+      }
+      doc(andor ? D_FILL : D_GROUP, andor ? 2 : 0);
+    }
     std::vector<std::vector<DocItem>> closers;
     std::vector<DocKind> tags;
     for (const TplMatcher::Step& s : steps) {
@@ -729,6 +743,19 @@ void Engine::print(std::string* out) {
     else
       follow[i - 1] = std::min<long>(kInfinite, follow[i] + flat_width(d));
   }
+  // The same up to the next break outside nested groups: what a filled
+  // line must hold before its next chance to end.
+  std::vector<long> follow_item(n + 1, 0);
+  for (size_t i = n; i > 0; --i) {
+    const DocItem& d = m_doc[i - 1];
+    if ((d.kind == D_GROUP || d.kind == D_FILL) && group_end[i - 1] < n)
+      follow_item[i - 1] = std::min<long>(kInfinite, size[i - 1] + follow_item[group_end[i - 1] + 1]);
+    else if ((d.kind == D_BREAK && d.a >= 0) || d.kind == D_HARD || d.kind == D_BLANK ||
+             (d.kind == D_COPYBLANK && d.a > 0))
+      follow_item[i - 1] = 0;
+    else
+      follow_item[i - 1] = std::min<long>(kInfinite, follow_item[i] + flat_width(d));
+  }
   // Widths of right-aligned keywords per scope.
   std::vector<int> scope_width(n, 0);
   {
@@ -790,8 +817,9 @@ void Engine::print(std::string* out) {
     bool broken;
     bool fill;
     bool continuation;
+    bool by_item;  // a filled line ends only where a whole next item does not fit
   };
-  std::vector<Frame> frames{Frame{true, false, false}};
+  std::vector<Frame> frames{Frame{true, false, false, false}};
   int extra_indent = 0;  // continuation indentation of the owed line end
   std::vector<int> indents{0};
   struct Scope {
@@ -882,7 +910,7 @@ void Engine::print(std::string* out) {
         if (!f.broken)
           do_break = false;
         else if (f.fill)
-          do_break = col + d.a + follow[i + 1] > margin && col > indents.back();
+          do_break = col + d.a + (f.by_item ? follow_item[i + 1] : follow[i + 1]) > margin && col > indents.back();
         else
           do_break = true;
         if (do_break) {
@@ -906,7 +934,7 @@ void Engine::print(std::string* out) {
       case D_FILL: {
         int start = pending_lines > 0 ? indents.back() : col + pending_spaces;
         bool fits = d.kind == D_GROUP && d.a == 1 && size[i] < kInfinite ? true : start + size[i] + follow[std::min(n, group_end[i] + 1)] <= margin;
-        frames.push_back(Frame{!fits, d.kind == D_FILL, d.kind == D_FILL && d.a == 1});
+        frames.push_back(Frame{!fits, d.kind == D_FILL, d.kind == D_FILL && d.a == 1, d.kind == D_FILL && d.a == 2});
         break;
       }
       case D_END_GROUP:

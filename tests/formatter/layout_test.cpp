@@ -116,6 +116,10 @@ TEST(Layout, OptionFamilies) {
        "SELECT CASE\n          WHEN a = 1 THEN 'x'\n          ELSE 'y'\n       END\n  FROM t;"},
       {"AndOrStyle=1\nAndOrOperatorPos=3\n", "select a from t where b = 1 and c = 2;",
        "SELECT a\n  FROM t\n WHERE b = 1 AND\n       c = 2;"},
+      // Wrapped conditions fill each line, the next one under the first.
+      {"AndOrStyle=0\nRightMargin=40\n", "select a from t where bbbb = 1 and cccc = 2 and dddd = 3 and eeee = 4;",
+       "SELECT a\n  FROM t\n WHERE bbbb = 1 AND cccc = 2\n       AND dddd = 3 AND eeee = 4;"},
+      {"AndOrStyle=0\n", "select a from t where b = 1 and c = 2;", "SELECT a\n  FROM t\n WHERE b = 1 AND c = 2;"},
       {"AndOrStyle=3\n", "select a from t where b = 1 or c = 2 and d = 3;",
        "SELECT a\n  FROM t\n WHERE b = 1\n    OR c = 2 AND d = 3;"},
       {"IndentISonSameLine=1\n", "create procedure p is begin null; end;\n/",
