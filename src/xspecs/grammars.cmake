@@ -10,7 +10,8 @@ list(SORT ZK7_XSPECS_SOURCES)
 set(ZK7_XSPECS_GENERATED ${CMAKE_BINARY_DIR}/generated/xspecs_generated.cat)
 set(ZK7_XSPECS_DATA ${CMAKE_CURRENT_LIST_DIR}/catalogue/pi_names.txt
     ${CMAKE_CURRENT_LIST_DIR}/catalogue/handler_attributes.tsv
-    ${CMAKE_CURRENT_LIST_DIR}/catalogue/examples.tsv)
+    ${CMAKE_CURRENT_LIST_DIR}/catalogue/examples.tsv
+    ${CMAKE_CURRENT_LIST_DIR}/catalogue/examples_other.tsv)
 # The parse-info writer's handler rows, implementation tables and routines
 # (every source of the folder is read, so new rows join the catalogue).
 set(ZK7_XSPECS_PI_DIR ${CMAKE_SOURCE_DIR}/src/parseinfo)

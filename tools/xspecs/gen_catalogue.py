@@ -17,7 +17,9 @@ writer itself runs on:
   statement, so the table is no condition of the element);
 - the attributes the handlers write in prose steps (handler_attributes.tsv);
 - examples: the shortest Oracle test-script statement whose parse info holds
-  the element (examples.tsv), for elements active in Oracle.
+  the element (examples.tsv), for elements active in Oracle, and likewise for
+  the other languages whose scripts the tests hold (examples_other.tsv, with
+  the language word in the second column).
 
 Children are strict only where every program that opens the element writes
 nothing inside it but attributes and its own tokens and comments; everywhere
@@ -25,8 +27,8 @@ else the content is open (the AnyElement macro) and the note says why.
 
 Definitions are placed under the reference's titles by the element's name.
 
-usage: gen_catalogue.py OUT.cat NAMES.txt ATTRIBUTES.tsv EXAMPLES.tsv PARSEINFO_DIR \
-           CHUNK_PARSEINFO.cpp HANDKEPT.cat...
+usage: gen_catalogue.py OUT.cat NAMES.txt ATTRIBUTES.tsv EXAMPLES.tsv EXAMPLES_OTHER.tsv \
+           PARSEINFO_DIR CHUNK_PARSEINFO.cpp HANDKEPT.cat...
 """
 import glob
 import os
@@ -131,7 +133,7 @@ def read_routines(paths):
             end = starts[i + 1][0] if i + 1 < len(starts) else len(text)
             bodies[name] = text[start:end]
         raw = open(path, encoding="utf-8").read()
-        for fn, rid in re.findall(r"^\s*(\w+),\s*//\s*([RE]_\w+)", raw, re.M):
+        for fn, rid in re.findall(r"^\s*(\w+),\s*//\s*((?:[RE]|M|EM)_\w+)", raw, re.M):
             table[rid] = fn
     attrs, opens, calls = {}, {}, {}
     for name, body in bodies.items():
@@ -377,13 +379,18 @@ def family_title(name):
 
 
 def main():
-    out, names_path, attrs_path, examples_path, pi_dir, chunk_pi = sys.argv[1:7]
-    handkept = sys.argv[7:]
-    examples = {}
+    out, names_path, attrs_path, examples_path, other_examples_path, pi_dir, chunk_pi = sys.argv[1:8]
+    handkept = sys.argv[8:]
+    examples = {}  # element -> [(language word, statement)]
     for line in open(examples_path, encoding="utf-8"):
         if not line.startswith("#") and "\t" in line:
             name, text = line.rstrip("\n").split("\t", 1)
-            examples[name] = text
+            examples.setdefault(name, []).append(("ORA", text))
+    for line in open(other_examples_path, encoding="utf-8"):
+        if not line.startswith("#") and line.count("\t") >= 2:
+            name, lang, text = line.rstrip("\n").split("\t", 2)
+            if lang in LANG_ORDER:
+                examples.setdefault(name, []).append((lang, text))
     defined = set()
     for path in handkept:
         for line in open(path, encoding="utf-8"):
@@ -472,7 +479,7 @@ def main():
                 if family_title(name) != family:
                     family = family_title(name)
                     lines.append('T3: "%s"' % family)
-                lines.extend(definition(name, elements[name], impl, examples.get(name)))
+                lines.extend(definition(name, elements[name], impl, examples.get(name, [])))
     with open(out, "w", encoding="utf-8") as f:
         f.write("\n".join(lines) + "\n")
 
@@ -481,7 +488,7 @@ def quoted(text):
     return "'%s'" % text if '"' in text else '"%s"' % text
 
 
-def definition(name, e, impl, example):
+def definition(name, e, impl, examples):
     lines = ["E: %s%s" % (name, condition(e))]
     if e.everywhere:
         lines.append('I: "Written by the parse-info writer\'s own routines."')
@@ -525,9 +532,9 @@ def definition(name, e, impl, example):
         lines.append("CM: TokenOutput #0-N")
     elif not strict:
         lines.append("CM: AnyElement #0-N")
-    oracle = e.everywhere or not e.opened or "ORA" in e.conditions
-    if example and oracle:
-        lines.append("X: %s ORA" % quoted(example))
+    for lang, text in examples:
+        if e.everywhere or not e.opened or lang in e.conditions:
+            lines.append("X: %s %s" % (quoted(text), lang))
     return lines
 
 
