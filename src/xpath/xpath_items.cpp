@@ -203,31 +203,35 @@ PiItem* PiItem::GetNextSiblingElement() const {
   return e != nullptr ? element_item(e->GetNextSiblingElement()) : nullptr;
 }
 
+namespace {
+
+// The first element from `from` on, along `step`, whose id is `id`.
+PiElem* first_with_id(PiElem* from, unsigned int id, PiElem* (PiElem::*step)() const) {
+  while (from != nullptr && from->GetID() != id) from = (from->*step)();
+  return from;
+}
+
+}  // namespace
+
 PiItem* PiItem::GetFirstChildElement(const char* name) const {
   PiElem* e = GetElem();
   unsigned int id = element_id(name);
   if (e == nullptr || id == 0) return nullptr;
-  PiElem* c = e->GetFirstChildElement();
-  while (c != nullptr && c->GetID() != id) c = c->GetNextSiblingElement();
-  return element_item(c);
+  return element_item(first_with_id(e->GetFirstChildElement(), id, &PiElem::GetNextSiblingElement));
 }
 
 PiItem* PiItem::GetNextElement(const char* name) const {
   PiElem* e = GetElem();
   unsigned int id = element_id(name);
   if (e == nullptr || id == 0) return nullptr;
-  PiElem* n = e->GetNextElement();
-  while (n != nullptr && n->GetID() != id) n = n->GetNextElement();
-  return element_item(n);
+  return element_item(first_with_id(e->GetNextElement(), id, &PiElem::GetNextElement));
 }
 
 PiItem* PiItem::GetNextSiblingElement(const char* name) const {
   PiElem* e = GetElem();
   unsigned int id = element_id(name);
   if (e == nullptr || id == 0) return nullptr;
-  PiElem* n = e->GetNextSiblingElement();
-  while (n != nullptr && n->GetID() != id) n = n->GetNextSiblingElement();
-  return element_item(n);
+  return element_item(first_with_id(e->GetNextSiblingElement(), id, &PiElem::GetNextSiblingElement));
 }
 
 char* PiItem::MakeHashKey(const PiItem* item, char* buffer, unsigned int size) {

@@ -15,6 +15,7 @@
 
 #include "host/host_harness.h"
 #include "host/wide_text.h"
+#include "rusk/tempdir.h"
 
 namespace {
 
@@ -439,17 +440,6 @@ TEST(XPathApi, CodeAnalysisDemonstration) {
   });
 }
 
-std::string read_all(const std::string& path) {
-  std::string out;
-  FILE* f = fopen(path.c_str(), "rb");
-  if (f == nullptr) return out;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-  fclose(f);
-  return out;
-}
-
 int count_of(const std::string& text, const std::string& part) {
   int n = 0;
   for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
@@ -459,9 +449,8 @@ int count_of(const std::string& text, const std::string& part) {
 // With the runtime checker on, XPath objects, iterators and items are live
 // handles while they exist and are refused, unread, once they are gone.
 TEST(XPathApi, HandlesAreKnownToTheRuntimeChecker) {
-  char dir[] = "/tmp/zk7xpathXXXXXX";
-  ASSERT_NE(mkdtemp(dir), nullptr);
-  std::string log = std::string(dir) + "/check.txt";
+  TempDir dir;
+  std::string log = dir / "check.txt";
   in_child([&](const EntryPoints& e) {
     ProcFn p = e.p8;
     p(5021, nullptr, s8(log.c_str()), 1);
@@ -479,7 +468,7 @@ TEST(XPathApi, HandlesAreKnownToTheRuntimeChecker) {
     // Live handles pass without a report.
     CHILD_EQ(p(5520, item, 0, 0), 12L);
     CHILD_EQ(p(5905, o, 0, 0), 0L);
-    CHILD_EQ(read_all(log).find("seems to point to a deleted"), std::string::npos);
+    CHILD_EQ(TempDir::Get(log).find("seems to point to a deleted"), std::string::npos);
     struct Stale {
       int function;
       void* handle;
@@ -491,7 +480,7 @@ TEST(XPathApi, HandlesAreKnownToTheRuntimeChecker) {
                             Stale{5521, attr, "PIN"}}) {
       p(st.function, st.handle, 0, 0);  // refused with its neutral answer
       std::string want = "seems to point to a deleted ZK7 object of type " + std::string(st.type);
-      CHILD_EQ_AT(read_all(log).find(want) != std::string::npos, true, st.type);
+      CHILD_EQ_AT(TempDir::Get(log).find(want) != std::string::npos, true, st.type);
     }
     probe = text_of(p(5020, nullptr, 0, 0));
     CHILD_EQ(count_of(probe, "- xpathobj addr") + count_of(probe, "- xpathiter addr") + count_of(probe, "- piitem addr"), 0);
@@ -500,17 +489,14 @@ TEST(XPathApi, HandlesAreKnownToTheRuntimeChecker) {
     p(5202, s.list, 0, 0);
     s.list = reinterpret_cast<void*>(p(5117, s.shell, s8("select 1 from dual;"), 0));
     p(5197, it2, 0, 0);
-    CHILD_EQ(count_of(read_all(log), "deleted ZK7 object of type XPI"), 2);
+    CHILD_EQ(count_of(TempDir::Get(log), "deleted ZK7 object of type XPI"), 2);
   });
-  unlink(log.c_str());
-  rmdir(dir);
 }
 
 // The dump switch writes the structure dump of an object's expressions.
 TEST(XPathApi, StructureDumpGoesToTheDumpFileWithTheSwitch) {
-  char dir[] = "/tmp/zk7xpathXXXXXX";
-  ASSERT_NE(mkdtemp(dir), nullptr);
-  std::string file = std::string(dir) + "/ZK7XPathChunkStruct.txt";
+  TempDir dir;
+  std::string file = dir / "ZK7XPathChunkStruct.txt";
   std::string dump;
   zk7host::in_fresh_library(
       [&](const EntryPoints& e) {
@@ -521,16 +507,14 @@ TEST(XPathApi, StructureDumpGoesToTheDumpFileWithTheSwitch) {
         CHILD_EQ(p(5903, o, s8("count(//WHERE)"), 2), 1L);
         dump = text_of(p(5320, o, 0, 0));
         CHILD_EQ(dump.empty(), false);
-        CHILD_EQ(read_all(file), dump);
+        CHILD_EQ(TempDir::Get(file), dump);
         p(5193, o, 0, 0);
         p(5101, shell, 0, 0);
       },
-      &g_fail, [&]() { setenv("ZK7DIAG", (std::string("XPathDumpChunkStruct,Dir=") + dir).c_str(), 1); });
+      &g_fail, [&]() { setenv("ZK7DIAG", ("XPathDumpChunkStruct,Dir=" + dir.path()).c_str(), 1); });
   struct stat st;
   EXPECT_EQ(lstat(file.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
-  unlink(file.c_str());
-  rmdir(dir);
 }
 
 }  // namespace
