@@ -156,7 +156,7 @@ TEST(XSpecsPitValidation, ContentFollowsTheGrammar) {
       {PIE_ALTER_TYPE, PIE_QNAME, true},
       {PIE_QNAME, PIE_IDENTIFIER, true},
       {PIE_ALTER_TYPE, PIE_SELECT_ITEM, false},
-      {PIE_QNAME, PIE_ADD_CONSTRAINT, false},
+      {PIE_ALTER_TYPE, PIE_ADD_CONSTRAINT, false},
       {PIE_ALTER_TYPE, PIE_GROUP_BY, false},
   };
   void* shell = reinterpret_cast<void*>(ZK7Proc8(5005, nullptr, 10, 0));

@@ -26,9 +26,9 @@ it but attributes and its own tokens and comments, just those. Elsewhere, for
 each language whose grammar is given (byacc's output, LANGUAGE=path), the
 elements the handlers of the node kinds that the grammar can build under the
 element's kinds write (grammar_children.py gives the kinds; a kind without a
-row, or whose row walks at its top, passes its children's elements up); the
-elements the writer's own routines open may appear wherever a node's children
-are walked. Languages without a grammar keep open content (AnyElement), as do
+row, or whose row walks at its top, passes its children's elements up), with what the
+interpreter itself writes for a node and what the routines' own programs
+open wherever a node's children are walked. Languages without a grammar keep open content (AnyElement), as do
 the elements the writer's routines open.
 
 Definitions are placed under the reference's titles by the element's name.
@@ -141,7 +141,7 @@ def read_routines(paths):
             end = starts[i + 1][0] if i + 1 < len(starts) else len(text)
             bodies[name] = text[start:end]
         raw = open(path, encoding="utf-8").read()
-        for fn, rid in re.findall(r"^\s*(\w+),\s*//\s*((?:[RE]|M|EM)_\w+)", raw, re.M):
+        for fn, rid in re.findall(r"^\s*(\w+),\s*//\s*([A-Z]+_\w+)", raw, re.M):
             table[rid] = fn
     attrs, opens, calls = {}, {}, {}
     for name, body in bodies.items():
@@ -322,7 +322,7 @@ def program_shape(steps, ids, routines):
         elif op in ("OP_CREATE_CLOSE", "OP_CREATE_CLOSE_ONE"):
             while stack and stack.pop() != "CREATE":
                 pass
-        elif op in WALKS:
+        elif op in WALKS or op.startswith("OP_ROUTINE"):
             if stack:
                 content[stack[-1]][1] = True
             else:
@@ -336,7 +336,7 @@ def program_shape(steps, ids, routines):
     return top, walks, content
 
 
-def derive_content(rows, programs, ids, routines, grammars, everywhere):
+def derive_content(rows, programs, ids, routines, grammars, extra):
     """Per element opened by a handler row and per language with a grammar:
     the elements it can hold. The node kinds under a kind come from the
     grammar; a kind's handler writes its top elements, and a kind without a
@@ -364,12 +364,12 @@ def derive_content(rows, programs, ids, routines, grammars, everywhere):
                     shape = shapes.get(program)
                     if shape is None:
                         through = True
-                        t |= everywhere
+                        t |= extra
                         continue
                     t |= shape[0]
                     if shape[1]:
                         through = True
-                        t |= everywhere
+                        t |= extra
             tops[kind], passes[kind] = t, through
         under = {k: set() for k in kinds}
         changed = True
@@ -392,7 +392,7 @@ def derive_content(rows, programs, ids, routines, grammars, everywhere):
                     held = result.setdefault(element, {}).setdefault(lang, set())
                     held |= nested
                     if walks:
-                        held |= under[kind] | everywhere
+                        held |= under[kind] | extra
     return result
 
 
@@ -528,6 +528,12 @@ def main():
     routine_files = sorted(glob.glob(os.path.join(pi_dir, "pit_routines*.cpp")))
     programs, rows, texts, enums = read_rules(rule_files)
     routines = read_routines(routine_files)
+    # Rows files name some routines through constants that add a table bit.
+    for path in rule_files:
+        text = strip_comments(open(path, encoding="utf-8").read())
+        for alias, target in re.findall(r"constexpr\s+\w+\s+(\w+)\s*=\s*(\w+)\s*\|", text):
+            if target in routines and alias not in routines:
+                routines[alias] = routines[target]
     for kind, langs, vmin, vmax, _cond, program in rows:
         steps = programs.get(program)
         if steps is None:
@@ -557,8 +563,15 @@ def main():
         merged = grammars.setdefault(lang, {})
         for k, v in kids.items():
             merged.setdefault(k, set()).update(v)
-    everywhere = {n for n, e in elements.items() if e.everywhere}
-    derived = derive_content(rows, programs, ids, routines, grammars, everywhere)
+    # What a walk can meet besides the handlers' elements: what the
+    # interpreter itself writes for a node (tokens as elements, unimplemented
+    # output, SQL information, CREATE) and what the routines' own programs open.
+    interpreter = strip_comments(open(os.path.join(pi_dir, "makepit.cpp"), encoding="utf-8").read())
+    walk_extra = {n for n in re.findall(r"\bPIE_(\w+)", interpreter) if n in elements}
+    for steps in own_programs.values():
+        top, _walks, content = program_shape(steps, ids, routines)
+        walk_extra |= top | set(content)
+    derived = derive_content(rows, programs, ids, routines, grammars, walk_extra)
     for name, per_lang in derived.items():
         if name in elements and not elements[name].everywhere:
             elements[name].content = per_lang
@@ -612,8 +625,39 @@ def main():
                     family = family_title(name)
                     lines.append('T3: "%s"' % family)
                 lines.extend(definition(name, elements[name], impl, examples.get(name, []), elements))
+    lines = share_children(lines)
     with open(out, "w", encoding="utf-8") as f:
         f.write("\n".join(lines) + "\n")
+
+
+def share_children(lines):
+    """Child lists that several elements have in common become one macro
+    each (named after the first of them), defined before the first title or
+    definition; the others stay inline."""
+    users = {}
+    for line in lines:
+        if isinstance(line, tuple):
+            users.setdefault(line[2], []).append(line[1])
+    macros = {}
+    for children, names in users.items():
+        if len(names) > 1 and len(children) > 3:
+            macros[children] = "ChildrenOf_" + sorted(names)[0]
+    out, defined = [], False
+    for line in lines:
+        if not defined and isinstance(line, str) and line[:3] in ("T1:", "T2:", "T3:", "E: "):
+            for children, macro in sorted(macros.items(), key=lambda x: x[1]):
+                out.append("M: %s" % macro)
+                out.append('I: "The children the grammars allow under each element that refers to this list."')
+                out.extend(children)
+            defined = True
+        if isinstance(line, tuple):
+            if line[2] in macros:
+                out.append("CM: %s #0-N" % macros[line[2]])
+            else:
+                out.extend(line[2])
+        else:
+            out.append(line)
+    return out
 
 
 def quoted(text):
@@ -685,10 +729,14 @@ def definition(name, e, impl, examples, elements):
         for lang, names in derived.items():
             for n in names:
                 held.setdefault(n, set()).add(lang)
+        children = []
         for n in sorted(held):
             clause = child_condition(elements.get(n), held[n])
             if clause:
-                lines.append("CE: %s ... %s" % (n, clause))
+                children.append("CE: %s ... %s" % (n, clause))
+        # Placed by main: inline, or as a macro that elements with the same
+        # children share.
+        lines.append(("children", name, tuple(children)))
         lines.append("CM: TokenOutput #0-N")
         active = LANG_ORDER if e.everywhere or not e.opened else [l for l in LANG_ORDER if l in e.conditions]
         others = [l for l in active if l not in derived]
