@@ -72,17 +72,7 @@ def strip_comments(text):
     return re.sub(r"//[^\n]*", "", text)
 
 
-def balanced(text, start):
-    """The text between the parenthesis at `start` and its partner."""
-    depth = 0
-    for i in range(start, len(text)):
-        if text[i] == "(":
-            depth += 1
-        elif text[i] == ")":
-            depth -= 1
-            if depth == 0:
-                return text[start + 1:i]
-    return text[start + 1:]
+balanced = grammar_children.balanced
 
 
 def number(word, enums):

@@ -87,7 +87,7 @@ def operations(body):
         if m_call is None:
             break
         name = m_call.group(1)
-        args = split_args(glrgen_balanced(body, m_call.end() - 1))
+        args = split_args(balanced(body, m_call.end() - 1))
         pos = m_call.end()
         if name in COMPOSITES:
             params, steps = COMPOSITES[name]
@@ -102,7 +102,8 @@ def operations(body):
     return ops, conditional
 
 
-def glrgen_balanced(text, start):
+def balanced(text, start):
+    """The text between the parenthesis at `start` and its partner."""
     depth = 0
     for i in range(start, len(text)):
         if text[i] == "(":
