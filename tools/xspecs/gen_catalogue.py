@@ -137,18 +137,9 @@ def read_routines(paths):
     for name, body in bodies.items():
         found = []
         for m in re.finditer(r"Add\w*Attribute\w*\(", body):
-            args = balanced(body, m.end() - 1)
-            depth, cut = 0, len(args)
-            for i, ch in enumerate(args):
-                if ch in "([":
-                    depth += 1
-                elif ch in ")]":
-                    depth -= 1
-                elif ch == "," and depth == 0:
-                    cut = i
-                    break
-            for a in re.findall(r"\bPIA_(\w+)", args[:cut]):
-                found.append((a, value_form(args[cut + 1:])))
+            args = grammar_children.split_args(balanced(body, m.end() - 1))
+            for a in re.findall(r"\bPIA_(\w+)", args[0]):
+                found.append((a, value_form(",".join(args[1:]))))
         attrs[name] = found
         opens[name] = set(re.findall(r"\bPIE_(\w+)", body))
         calls[name] = {c for c in re.findall(r"\b(\w+)\(", body) if c in bodies and c != name}
