@@ -47,8 +47,8 @@ TEST(XPathItems, NavigationFromElementItems) {
   ASSERT_NE(select, nullptr);
   PiItem* query = select->GetFirstChildElement();
   ASSERT_NE(query, nullptr);
-  PiItem* item = query->GetFirstChildElement();
-  ASSERT_NE(item, nullptr);
+  PiItem* list = query->GetFirstChildElement();
+  ASSERT_NE(list, nullptr);
   struct Case {
     const char* what;
     PiItem* got;
@@ -56,16 +56,15 @@ TEST(XPathItems, NavigationFromElementItems) {
   } cases[] = {
       {"parent", select->GetParentElement(), "CHUNK"},
       {"first child", query, "EXPR"},
-      {"next in document order", item->GetNextElement(), "QNAME"},
-      {"next sibling", item->GetNextSiblingElement(), "SELECT_ITEM"},
-      {"named child", query->GetFirstChildElement("PIE_TABLE_REF_LIST"), "TABLE_REF_LIST"},
+      {"next in document order", list->GetNextElement(), "SELECT_ITEM"},
+      {"next sibling", list->GetNextSiblingElement(), "TABLE_REF_LIST"},
+      {"named child", query->GetFirstChildElement("PIE_WHERE"), "WHERE"},
       {"named child not there", select->GetFirstChildElement("PIE_QNAME"), "<none>"},
-      {"name without its prefix", query->GetFirstChildElement("SELECT_ITEM"), "<none>"},
+      {"name without its prefix", query->GetFirstChildElement("SELECT_LIST"), "<none>"},
       {"named next in document order", select->GetNextElement("PIE_LITERAL"), "LITERAL"},
-      {"named next sibling", item->GetNextSiblingElement("PIE_TABLE_REF_LIST"), "TABLE_REF_LIST"},
-      {"no later sibling of that name", query->GetFirstChildElement("PIE_TABLE_REF_LIST")->GetNextSiblingElement(
-                                            "PIE_SELECT_ITEM"),
-       "<none>"},
+      {"named next sibling", list->GetNextSiblingElement("PIE_WHERE"), "WHERE"},
+      {"no later sibling of that name",
+       query->GetFirstChildElement("PIE_WHERE")->GetNextSiblingElement("PIE_SELECT_LIST"), "<none>"},
   };
   for (const Case& k : cases) EXPECT_EQ(name_of(k.got), k.want) << k.what;
   // Navigation goes on from navigated items and ends at the root.
