@@ -60,6 +60,13 @@ struct ScriptCase {
   std::vector<Expected> want;
 };
 
+void check_cases(ProcFn p, const std::vector<ScriptCase>& cases) {
+  for (const ScriptCase& c : cases) {
+    fprintf(stderr, "-- %s\n", c.what);
+    check_script(p, c.script, c.want);
+  }
+}
+
 TEST(MySqlScript, StatementsAreCutWithTheirTypesNamesAndTerminators) {
   const std::vector<ScriptCase> cases = {
       {"two statements on one line", "select 1; select 2;\n", {{140, "", "select 1", ";"}, {140, "", "select 2", ";"}}},
@@ -125,12 +132,38 @@ TEST(MySqlScript, StatementsAreCutWithTheirTypesNamesAndTerminators) {
       {"unknown words and empty statements", "frobnicate the thing;\n;\n",
        {{1, "", "frobnicate the thing", ";"}, {2, "", "", ";"}}},
   };
-  in_child([&](ProcFn p) {
-    for (const ScriptCase& c : cases) {
-      fprintf(stderr, "-- %s\n", c.what);
-      check_script(p, c.script, c.want);
-    }
-  });
+  in_child([&](ProcFn p) { check_cases(p, cases); });
+}
+
+// IF [NOT] EXISTS is skipped: the object names the chunk, not the word IF.
+TEST(MySqlScript, IfExistsIsSkippedBeforeTheObjectName) {
+  const std::vector<ScriptCase> cases = {
+      {"create database", "create database if not exists d;\nCREATE SCHEMA IF NOT EXISTS `s` charset utf8;\n",
+       {{44, "d", "create database if not exists d", ";"},
+        {44, "`s`", "CREATE SCHEMA IF NOT EXISTS `s` charset utf8", ";"}}},
+      {"create table, schema-qualified and temporary",
+       "create table if not exists db.t1 (a int);\ncreate temporary table if not exists t2 (a int);\n",
+       {{69, "db.t1", "create table if not exists db.t1 (a int)", ";"},
+        {69, "t2", "create temporary table if not exists t2 (a int)", ";"}}},
+      {"create event, with and without definer",
+       "create event if not exists db.e on schedule every 1 day do select 1;\n"
+       "create definer = u@h event if not exists e2 on schedule every 1 day do select 1;\n",
+       {{647, "db.e", "create event if not exists db.e on schedule every 1 day do select 1", ";"},
+        {647, "e2", "create definer = u@h event if not exists e2 on schedule every 1 day do select 1", ";"}}},
+      {"drop trigger", "drop trigger if exists db.tr;\ndrop trigger if exists tr2;\n",
+       {{109, "db.tr", "drop trigger if exists db.tr", ";"}, {109, "tr2", "drop trigger if exists tr2", ";"}}},
+      {"the words inside an extension comment",
+       "CREATE DATABASE /*!32312 IF NOT EXISTS*/ `db` /*!40100 DEFAULT CHARACTER SET utf8 */;\n"
+       "create table /*!32312 if not exists */ db.t (a int);\ndrop trigger /*!50032 if exists */ tr;\n",
+       {{44, "`db`", "CREATE DATABASE /*!32312 IF NOT EXISTS*/ `db` /*!40100 DEFAULT CHARACTER SET utf8 */", ";"},
+        {69, "db.t", "create table /*!32312 if not exists */ db.t (a int)", ";"},
+        {109, "tr", "drop trigger /*!50032 if exists */ tr", ";"}}},
+      {"a name that starts with another token", "create database if not exists 1db;\n",
+       {{44, "1", "create database if not exists 1db", ";"}}},
+      {"the terminator instead of the name", "create table if not exists;\ndrop trigger if exists;\n",
+       {{69, "", "create table if not exists", ";"}, {109, "", "drop trigger if exists", ";"}}},
+  };
+  in_child([&](ProcFn p) { check_cases(p, cases); });
 }
 
 TEST(MySqlScript, RoutineBodiesStayOneStatement) {
@@ -182,12 +215,7 @@ TEST(MySqlScript, RoutineBodiesStayOneStatement) {
         {179, "", "delimiter // trailing words", ""}, {140, "", "select 2", "//"}, {179, "", "\\d ;", ""},
         {140, "", "select 3", ";"}}},
   };
-  in_child([&](ProcFn p) {
-    for (const ScriptCase& c : cases) {
-      fprintf(stderr, "-- %s\n", c.what);
-      check_script(p, c.script, c.want);
-    }
-  });
+  in_child([&](ProcFn p) { check_cases(p, cases); });
 }
 
 TEST(MySqlScript, ClientCommandsCommentsAndExtensionComments) {
@@ -211,12 +239,7 @@ TEST(MySqlScript, ClientCommandsCommentsAndExtensionComments) {
        {{295, "", "zk7pragma chunk_terminator '$$'", ";"}, {140, "", "select 1", "$$"},
         {295, "", "zk7pragma chunk_terminator ';'", "$$"}, {140, "", "select 2", ";"}}},
   };
-  in_child([&](ProcFn p) {
-    for (const ScriptCase& c : cases) {
-      fprintf(stderr, "-- %s\n", c.what);
-      check_script(p, c.script, c.want);
-    }
-  });
+  in_child([&](ProcFn p) { check_cases(p, cases); });
 }
 
 // Mended faults: an empty terminator never ends a statement with nothing,
@@ -235,10 +258,7 @@ TEST(MySqlScript, EmptyTerminatorsAndBareDelimiterKeepTheTerminator) {
         {190, "", "nopager", ";"}, {188, "", "edit", ""}, {191, "", "\\! pwd", ""}, {140, "", "select 2", ";"}}},
   };
   in_child([&](ProcFn p) {
-    for (const ScriptCase& c : cases) {
-      fprintf(stderr, "-- %s\n", c.what);
-      check_script(p, c.script, c.want);
-    }
+    check_cases(p, cases);
     fprintf(stderr, "-- terminator set empty through the API\n");
     check_script(p, "select 1;\nselect 2;\n", {{140, "", "select 1", ";"}, {140, "", "select 2", ";"}}, "");
   });

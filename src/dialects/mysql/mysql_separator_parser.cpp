@@ -173,6 +173,13 @@ int MySqlSeparatorParser::RoutineMarker(int type, bool compound, bool trial) {
   return 0;
 }
 
+int MySqlSeparatorParser::OtherTokenMarker(const AnyParserValue& value, bool closing, bool trial) {
+  const bool closes = value.text != nullptr && value.len == 2 && value.text[0] == '*' && value.text[1] == '/';
+  if (closes != closing && IsExploring() && !IsInExploreMode()) return GLR_KILL_THREAD_IF_OTHERS;
+  if (!trial && !closing) AppendName(value);
+  return 0;
+}
+
 // ---------------------------------------------------------------------------
 // Lexer
 

@@ -223,8 +223,10 @@ rename_target
 /* ---- CREATE ---- */
 create_target
   : database_word t_create_database object_name
+  | database_word if_not_exists t_create_database2 guarded_object_name
   | index_target
   | definer_option EVENT t_create_event object_name
+  | definer_option EVENT if_not_exists t_create_event2 guarded_object_name
   | definer_option PROCEDURE plain_procedure object_name
   | definer_option PROCEDURE compound_procedure object_name loose_tokens parameter_list routine_body
   | AGGREGATE FUNCTION t_create_function object_name
@@ -233,7 +235,9 @@ create_target
   | definer_option FUNCTION compound_function object_name loose_tokens parameter_list routine_body
   | LOGFILE { SetType(648); }
   | TABLE t_create_table object_name
+  | TABLE if_not_exists t_create_table4 guarded_object_name
   | TEMPORARY TABLE t_create_table2 object_name
+  | TEMPORARY TABLE if_not_exists t_create_table5 guarded_object_name
   | TEMPORARY t_create_table3 any_token
   | definer_option TRIGGER plain_trigger object_name
   | definer_option TRIGGER compound_trigger object_name trigger_timing trigger_body
@@ -257,11 +261,15 @@ create_target
   | any_token { SetType(1); }
   ;
 t_create_database : { SetType(44); } ;
+t_create_database2 : { SetType(44); } ;
 t_create_event : { SetType(647); } ;
+t_create_event2 : { SetType(647); } ;
 t_create_function : { SetType(50); } ;
 t_create_table : { SetType(69); } ;
 t_create_table2 : { SetType(69); } ;
 t_create_table3 : { SetType(69); } ;
+t_create_table4 : { SetType(69); } ;
+t_create_table5 : { SetType(69); } ;
 t_create_view1 : { SetType(73); } ;
 t_create_view2 : { SetType(73); } ;
 t_create_view3 : { SetType(73); } ;
@@ -401,6 +409,7 @@ drop_target
   | temporary_option table_word IF t_drop_table3 any_token
   | TEMPORARY t_drop_table4 any_token
   | TRIGGER t_drop_trigger object_name
+  | TRIGGER if_exists t_drop_trigger2 guarded_object_name
   | VIEW t_drop_view object_name_list
   | VIEW IF EXISTS t_drop_view2 object_name_list
   | VIEW IF t_drop_view3 any_token
@@ -430,11 +439,30 @@ t_drop_table2 : { SetType(107); } ;
 t_drop_table3 : { SetType(107); } ;
 t_drop_table4 : { SetType(107); } ;
 t_drop_trigger : { SetType(109); } ;
+t_drop_trigger2 : { SetType(109); } ;
 t_drop_view : { SetType(112); } ;
 t_drop_view2 : { SetType(112); } ;
 t_drop_view3 : { SetType(112); } ;
 t_drop_user : { SetType(111); } ;
 t_drop_tablespace : { SetType(108); } ;
+
+/* ---- IF [NOT] EXISTS before an object name ----
+   Skipped so that the object, not the word IF, names the chunk. mysqldump
+   writes the words inside an extension comment, whose contents the lexer
+   reads as ordinary tokens; the comment's closing star-slash (an
+   OtherToken) then stands before the name and is skipped as well. Any other
+   OtherToken there is the name's first part, as in object_name. Which one a
+   token is shows only in its text: both readings are tried and the marker
+   drops the wrong one. */
+if_not_exists : IF NOT EXISTS ;
+if_exists : IF EXISTS ;
+guarded_object_name
+  : object_name
+  | extension_close object_name
+  | other_name_part qualifiers any_token
+  ;
+extension_close : OtherToken [ return OtherTokenMarker($1, true, yytrial); ] ;
+other_name_part : OtherToken [ return OtherTokenMarker($1, false, yytrial); ] ;
 
 /* ---- object names: collected into the chunk's name ---- */
 object_name : name any_token ;
