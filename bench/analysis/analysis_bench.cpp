@@ -6,9 +6,11 @@
 // counter "of_parse" is the time of one run against that of the deep parse:
 // the checks are meant to stay within 5% of it. "Advice" runs the advice walk
 // and "ScopeAnalysis" the scope analysis of every parsed chunk: each is meant
-// to stay within twice the parse ("of_parse" at most 2). "ScopeAnalysisOfChain"
-// runs the scope analysis of one statement whose condition chains n
-// comparisons: its cost is meant to grow with n, not with n squared.
+// to stay within twice the parse ("of_parse" at most 2). "CFGBuildAndDump"
+// builds and dumps the control-flow graph of every parsed chunk.
+// "ScopeAnalysisOfChain" runs the scope analysis of one statement whose
+// condition chains n comparisons: its cost is meant to grow with n, not with
+// n squared.
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 
@@ -21,7 +23,9 @@
 #include <vector>
 
 #include "analysis/advice.h"
+#include "analysis/cfg.h"
 #include "analysis/scopes.h"
+#include "../common/bench_scripts.h"
 #include "core/main.h"
 #include "model/chunk.h"
 #include "model/chunklist.h"
@@ -32,32 +36,12 @@ namespace {
 
 using namespace ZK7NS;
 
-std::vector<std::string> oracle_scripts() {
-  std::vector<std::string> texts;
-  std::string dir = std::string(ZK7_BENCH_SCRIPTS) + "/oracle";
-  std::vector<std::string> names;
-  if (DIR* d = opendir(dir.c_str())) {
-    while (dirent* e = readdir(d)) {
-      std::string n = e->d_name;
-      if (n.size() > 4 && n.compare(n.size() - 4, 4, ".sql") == 0) names.push_back(dir + "/" + n);
-    }
-    closedir(d);
-  }
-  std::sort(names.begin(), names.end());
-  for (const std::string& n : names) {
-    std::ifstream in(n, std::ios::binary);
-    std::stringstream b;
-    b << in.rdbuf();
-    texts.push_back(b.str());
-  }
-  return texts;
-}
 
 // The bench scripts cut into chunk lists, every chunk deep-parsed once.
 struct ParsedScripts {
   ParsedScripts() : shell(10, false) {
     ZK7Proc8(5003, nullptr, 0, 0);  // the library's one-time tables
-    for (const std::string& t : oracle_scripts()) {
+    for (const std::string& t : zk7bench::OracleScripts()) {
       ChunkList* list = shell.SeparateChunks(0, t.c_str(), static_cast<unsigned long>(t.size()));
       lists.push_back(list);
       for (Chunk* c = list->GetFirstChunk(); c != nullptr; c = c->GetNextChunk()) chunks.push_back(c);
@@ -178,9 +162,20 @@ void ScopeAnalysisOfChain(benchmark::State& state) {
   list->Delete();
 }
 
+void CFGBuildAndDump(benchmark::State& state) {
+  relative_to_parse(state, [](Chunk* c) {
+    ReleaseCodeAnalysis(c);
+    CreateCFG(c);
+    String out;
+    DumpCFG(c, out);
+    benchmark::DoNotOptimize(out.length());
+  });
+}
+
 BENCHMARK(DeepParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(Advice)->Unit(benchmark::kMillisecond);
 BENCHMARK(ScopeAnalysis)->Unit(benchmark::kMillisecond);
+BENCHMARK(CFGBuildAndDump)->Unit(benchmark::kMillisecond);
 BENCHMARK(AstChecks)->Unit(benchmark::kMillisecond);
 BENCHMARK(CompareOwnText)->Unit(benchmark::kMillisecond);
 BENCHMARK(ScopeAnalysisOfChain)->RangeMultiplier(4)->Range(1000, 16000)->Complexity()->Unit(benchmark::kMillisecond);

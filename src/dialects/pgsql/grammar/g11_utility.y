@@ -144,7 +144,8 @@ do_statement
       { YYGUARD; BUILD($2, RPN_RoutineLanguage, $2, $3); BUILD($1, RPN_Do, $1, $2, $4); BUILD($$, RPN_Stmt, $1); }
     ;
 do_language : identifier | StringLiteral ;
+/* A code body is the same PL/pgSQL block as a routine body. */
 do_body
     : StringLiteral
-    | PlBeginLabel block_body_standin PlEndLabel { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    | plpgsql_block
     ;
