@@ -2,7 +2,8 @@
 # Builds the libFuzzer targets with clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs each for FUZZ_SECONDS (default 60),
 # seeded from tests/fuzz/corpus, the kept regression inputs and (the script
-# target) every test script under tests/scripts; the corpus
+# target, runs of 600 seconds or more) every test script under tests/scripts;
+# the corpus
 # grows in build-fuzz/corpus/<target>. Each target cleans the engine up after
 # every input, so libFuzzer's leak detection sees a leak of any one input.
 # At the end the grown corpus is replayed once more by the replay program
@@ -36,11 +37,13 @@ mkdir -p build-fuzz/crashes
 # Extra seeds of the script target: every test script of every language,
 # under each language pick of byte 0 (the pick depends on which languages
 # cut, so each slot of the pick gets every script) and both hand-over modes.
+# Only runs of 600 seconds or more get them: every seed runs before the
+# time limit counts, and the scripts take a second or more each.
 seeds=build-fuzz/seeds/split_parse
 rm -rf "$seeds"
 mkdir -p "$seeds"
 n=0
-while IFS= read -r -d '' script; do
+[ "$seconds" -lt 600 ] || while IFS= read -r -d '' script; do
   for pick in 0 8 16 24 32 40 48 56 64 72 80; do
     mode=$((n % 2))
     { printf "\\$(printf %03o "$pick")\\$(printf %03o "$mode")"; cat "$script"; } \
