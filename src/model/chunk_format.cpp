@@ -4,6 +4,7 @@
 // and the character positions of tokens.
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "formatter/tbf.h"
 #include "model/chunk.h"
@@ -243,16 +244,25 @@ void detach(Node* node) {
 }
 
 // Moves the operands of `node` (expressions of `group` dissolved) to the
-// end of `target`'s children.
+// end of `target`'s children, in their order. An explicit stack: a long
+// chain of one operator nests as deep as it is long.
 void flatten_into(Node* target, Node* node, unsigned int group) {
-  if (operator_group(node) == group) {
-    while (Node* child = node->GetFirstChildNode()) {
-      detach(child);
-      flatten_into(target, child, group);
+  std::vector<Node*> pending(1, node);
+  std::vector<Node*> children;
+  while (!pending.empty()) {
+    Node* next = pending.back();
+    pending.pop_back();
+    if (operator_group(next) != group) {
+      target->AdoptNode(next);
+      continue;
     }
-    return;
+    children.clear();
+    while (Node* child = next->GetFirstChildNode()) {
+      detach(child);
+      children.push_back(child);
+    }
+    pending.insert(pending.end(), children.rbegin(), children.rend());
   }
-  target->AdoptNode(node);
 }
 
 }  // namespace
