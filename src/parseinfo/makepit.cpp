@@ -14,6 +14,7 @@
 #include "model/token.h"
 #include "parseinfo/pit_interp.h"
 #include "parseinfo/pit_routines_more.h"
+#include "parseinfo/pit_routines_options.h"
 #include "rusk/rk_lock.h"
 
 namespace ZK7NS {
@@ -252,6 +253,14 @@ void PitWriter::TokenAsIdentifier(const Node* node) {
   token_pit_kind(pit, node->m_first, node, RPT_Identifier_);
 }
 
+void PitWriter::CommentsAfterFirstToken(const Node* node) {
+  if (node != nullptr && node->m_first != nullptr) following_comments(pit, node->m_first, node);
+}
+
+void PitWriter::Comment(const Token* token, const Node* node) {
+  if (token != nullptr && (flags & COMMENTS) != 0) pit_comment(pit, token, node);
+}
+
 void PitWriter::Unimplemented(const Node* node) {
   if (version >= 30 && (flags & PI_UNIMPLEMENTED_ELEMENTS) != 0) {
     OpenNoLoc(PIE_UNIMPLEMENTED, node);
@@ -329,6 +338,7 @@ struct RowIndex {
   RowIndex() : first(2200, 0), count(2200, 0), table(2200, nullptr) {
     add(kPitRows, kPitRowCount);
     add(kPitRowsMore, kPitRowMoreCount);
+    add(kPitRowsOptions, kPitRowOptionsCount);
   }
   // A kind's rows stand together in one table; a kind found in an earlier
   // table keeps those rows.
@@ -354,6 +364,8 @@ const PitRow* find_row(const PitWriter& w, const Node* node) {
       unsigned int i = row.cond - PIT_PARENT_KIND_COND;
       const Node* parent = node->GetParent();
       if (i >= kPitParentKindCount || parent == nullptr || parent->m_id != kPitParentKinds[i]) continue;
+    } else if (row.cond >= PO_FIRST) {
+      if (row.cond >= PO_COUNT || !kPitPredicatesOptions[row.cond - PO_FIRST](w, node)) continue;
     } else if (row.cond >= PM_FIRST) {
       if (row.cond >= PM_COUNT || !kPitPredicatesMore[row.cond - PM_FIRST](w, node)) continue;
     } else if (row.cond != 0 && (row.cond >= kPitPredicateCount || kPitPredicates[row.cond] == nullptr ||
@@ -488,11 +500,15 @@ bool PitWriter::step(size_t index) {
     case OP_CREATE_CLOSE_ONE: Close(); break;
     case OP_SQL_INFO: SqlInfo(node); break;
     case OP_ROUTINE:
-    case OP_ROUTINE_MORE: {
+    case OP_ROUTINE_MORE:
+    case OP_ROUTINE_OPTIONS: {
       ++f.pc;
-      bool more = s.op == OP_ROUTINE_MORE;
-      if (s.a >= (more ? kPitRoutineMoreCount : kPitRoutineCount)) return true;
-      PitRoutine routine = more ? kPitRoutinesMore[s.a] : kPitRoutines[s.a];
+      const PitRoutine* table = s.op == OP_ROUTINE ? kPitRoutines
+                                : s.op == OP_ROUTINE_MORE ? kPitRoutinesMore : kPitRoutinesOptions;
+      unsigned int count = s.op == OP_ROUTINE ? kPitRoutineCount
+                           : s.op == OP_ROUTINE_MORE ? kPitRoutineMoreCount : kPitRoutineOptionsCount;
+      if (s.a >= count) return true;
+      PitRoutine routine = table[s.a];
       if (routine == nullptr) return true;
       const PitStep* next = routine(*this, m_stack[index]);
       if (next != nullptr) {
@@ -521,12 +537,16 @@ bool PitWriter::step(size_t index) {
         pit.AddAttribute(s.a, s.op == OP_ATTR_TRUE);
       break;
     case OP_ATTR_LITERAL:
-      if (s.b < 0 || static_cast<unsigned int>(s.b) >= kPitLiteralCount) break;
+    case OP_ATTR_OPTIONS_LITERAL: {
+      bool options = s.op == OP_ATTR_OPTIONS_LITERAL;
+      if (s.b < 0 || static_cast<unsigned int>(s.b) >= (options ? kPitOptionsLiteralCount : kPitLiteralCount)) break;
+      const char* text = options ? kPitOptionsLiterals[s.b] : kPitLiterals[s.b];
       if (s.a & PIT_REPLACE)
-        pit.AddOrReplaceAttribute(s.a & ~PIT_REPLACE, kPitLiterals[s.b]);
+        pit.AddOrReplaceAttribute(s.a & ~PIT_REPLACE, text);
       else
-        pit.AddAttribute(s.a, kPitLiterals[s.b]);
+        pit.AddAttribute(s.a, text);
       break;
+    }
     case OP_ATTR_TOKEN_NAME:
     case OP_ATTR_UNQUOTED:
     case OP_ATTR_FREE_UNQUOTED: {
@@ -581,7 +601,10 @@ void PitWriter::Run(const Node* root) {
       f.child_program = nullptr;
       f.closes_after_child = 0;
       PitEachRoutine each = nullptr;
-      if ((f.each & PIT_EACH_MORE) != 0) {
+      if ((f.each & PIT_EACH_OPTIONS) != 0) {
+        unsigned int e = f.each & ~PIT_EACH_OPTIONS;
+        if (e < kPitEachOptionsCount) each = kPitEachOptions[e];
+      } else if ((f.each & PIT_EACH_MORE) != 0) {
         unsigned int e = f.each & ~PIT_EACH_MORE;
         if (e < kPitEachMoreCount) each = kPitEachMore[e];
       } else if (f.each != 0 && f.each < kPitEachCount) {

@@ -242,6 +242,10 @@ class Pit {
   // ---- reading
   PiElem* GetRoot() const { return m_root; }
   PiElem* GetCurrent() const { return m_current; }
+  // Makes an element of this tree the one that receives new elements.
+  void MoveCurrent(PiElem* elem) {
+    if (elem != nullptr) m_current = elem;
+  }
   Chunk* GetChunk() const { return m_chunk; }
   unsigned int GetVersion() const { return m_version; }
   unsigned long GetFlags() const { return m_flags; }

@@ -56,6 +56,11 @@ class PitWriter {
   // A child node written as an identifier token (its category from
   // RPT_Identifier_).
   void TokenAsIdentifier(const Node* node);
+  // The comments that follow the node's first token, as the first-token
+  // step writes them.
+  void CommentsAfterFirstToken(const Node* node);
+  // A comment token written as a COMMENT element, whatever its kind.
+  void Comment(const Token* token, const Node* node);
 
   // Schedules a child walk on the frame: from `first` up to `stop` (null: all).
   static void Walk(PitFrame& f, const Node* first, const Node* stop, uint32_t each);
@@ -95,6 +100,12 @@ extern const unsigned int kPitRoutineMoreCount;
 extern const PitEachRoutine kPitEachMore[];
 extern const unsigned int kPitEachMoreCount;
 extern const PitPredicate kPitPredicatesMore[];
+// The table of the option rows' routines (pit_routines_options.cpp).
+extern const PitRoutine kPitRoutinesOptions[];
+extern const unsigned int kPitRoutineOptionsCount;
+extern const PitEachRoutine kPitEachOptions[];
+extern const unsigned int kPitEachOptionsCount;
+extern const PitPredicate kPitPredicatesOptions[];
 
 // Programs shared by rows and routines.
 extern const PitStep kProgTransparent[];

@@ -48,6 +48,8 @@ enum PitOp : uint16_t {
   OP_ATTR_TOKEN_NAME,  // attribute a = upper-case kind name of child b, without its prefix
   OP_ATTR_UNQUOTED,    // attribute a = text of child b without one pair of quotes
   OP_ATTR_FREE_UNQUOTED,  // attribute a = unquoted SQL*Plus free text of child b
+  OP_ROUTINE_OPTIONS,  // named routine a of the options routine table, with parameter b
+  OP_ATTR_OPTIONS_LITERAL,  // attribute a = text b (index into kPitOptionsLiterals)
 };
 
 // Attribute steps whose attribute id has this bit replace an attribute of
@@ -89,6 +91,12 @@ extern const PitRow kPitRowsMore[];
 extern const unsigned int kPitRowMoreCount;
 extern const char* const kPitLiterals[];
 extern const unsigned int kPitLiteralCount;
+// Rows of the option, storage, security, server and SQL*Plus kinds
+// (pit_rules_options_data.cpp) and the literal texts their programs write.
+extern const PitRow kPitRowsOptions[];
+extern const unsigned int kPitRowOptionsCount;
+extern const char* const kPitOptionsLiterals[];
+extern const unsigned int kPitOptionsLiteralCount;
 // A row condition from this number on: the node's parent has the kind
 // kPitParentKinds[cond - PIT_PARENT_KIND_COND].
 constexpr uint16_t PIT_PARENT_KIND_COND = 1000;

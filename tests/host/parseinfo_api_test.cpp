@@ -46,8 +46,8 @@ struct Script {
   void* shell;
   void* list;
   void* chunk;
-  Script(ProcFn proc, const char* text) : p(proc) {
-    shell = reinterpret_cast<void*>(p(5005, nullptr, 10, 0));
+  Script(ProcFn proc, const char* text, long language = 10) : p(proc) {
+    shell = reinterpret_cast<void*>(p(5005, nullptr, language, 0));
     list = reinterpret_cast<void*>(p(5117, shell, reinterpret_cast<long>(text), 0));
     chunk = reinterpret_cast<void*>(p(5201, list, 0, 0));
   }
@@ -355,6 +355,92 @@ TEST(ParseInfoApi, EveryOracleScriptGivesWellFormedXml) {
       p(5202, list, 0, 0);
       p(5101, shell, 0, 0);
     }
+  });
+}
+
+// Option, storage, grant and SQL*Plus clauses of real Oracle statements:
+// the fragments each statement's parse info holds, and one it does not.
+TEST(ParseInfoApi, OracleClausesGiveTheirElements) {
+  struct Case {
+    const char* sql;
+    unsigned long flags;
+    std::vector<const char*> present;
+    const char* absent;
+  } cases[] = {
+      {"grant select, insert on emp to scott, public;", 0,
+       {"<PRIVILEGE name=\"select\" />", "<PRIVILEGE name=\"insert\" />", "<GRANTEE type=\"public\" />"},
+       "<GRANTEE type=\"user\""},
+      {"grant alter any table to app_role;", 0, {"<PRIVILEGE name=\"alter_any_table\" />"}, nullptr},
+      {"create table t (id number, doc clob, pic blob) lob (doc, pic) store as (chunk 8192 retention);", 0,
+       {"<LOB_STORAGE_COLUMN_PROPERTIES><COLUMN_LIST><COLUMN><QNAME value=\"doc\">", "<CHUNK_SIZE value=\"8192\" />"},
+       nullptr},
+      {"create table t (id number) partition by range (id) (partition p1 values less than (10));", 0,
+       {"<TABLE_PARTITIONING type=\"range\">", "<PARTITION_VALUES type=\"range\" position=\"left\">"}, nullptr},
+      {"create table t (id number) partition by list (id) (partition p1 values (1, 2));", 0,
+       {"<TABLE_PARTITIONING type=\"list\">", "<PARTITION_VALUES type=\"list\">"}, nullptr},
+      {"create table t (id number) partition by hash (id) partitions 4 store in (ts1, ts2);", 0,
+       {"<PARTITIONS_BY_QUANTITY>"}, "<STORE_IN>"},
+      {"create table t (id number primary key) organization index;", 0, {"<INDEX_ORGANIZATION"}, nullptr},
+      {"create table t (id number) parallel (degree 4);", 0, {"<PARALLEL_DEGREE value=\"4\" />"}, nullptr},
+      {"create global temporary table t (id number) on commit preserve rows;", 0,
+       {"<ON_COMMIT action=\"preserve_rows\" />"}, nullptr},
+      {"create table t (id number) segment creation deferred;", 0, {"<SEGMENT_CREATION value=\"deferred\" />"},
+       nullptr},
+      {"alter table t enable row movement;", 0, {"<ROW_MOVEMENT value=\"enable\" />"}, nullptr},
+      {"drop tablespace ts including contents and datafiles;", 0,
+       {"<INCLUDING_CONTENTS value=\"true\" datafiles=\"include\" />"}, nullptr},
+      {"drop tablespace ts including contents keep datafiles;", 0,
+       {"<INCLUDING_CONTENTS value=\"true\" datafiles=\"keep\" />"}, nullptr},
+      {"create sequence s cache 20 nocycle;", 0, {"<CACHE value=\"true\">", "<CYCLE value=\"false\" />"}, nullptr},
+      {"create type person_t as object (name varchar2(30)) not final;", 0, {"<INHERITANCE final=\"false\" />"},
+       nullptr},
+      {"declare v emp.ename%type; r emp%rowtype; begin null; end;", 0,
+       {"<ALIAS cat=\"%type\">", "<ALIAS cat=\"%rowtype\">"}, "<ANCHOR"},
+      // PIVOT: its tokens in place with token output, no element of its own.
+      {"select * from t pivot (sum(x) for y in (1, 2));", 0x03000000, {"<TOKEN value=\"pivot\""}, "<PIVOT_CLAUSE"},
+      // SQL*Plus commands.
+      {"@script.sql", 0,
+       {"<SQLPLUS name=\"@\">", "<STATEMENT_TEXT line=\"1\" col=\"1\">@script.sql</STATEMENT_TEXT>"}, nullptr},
+      {"set autotrace traceonly", 0, {"<OPTION name=\"AUTOTRACE\" value=\"TRACEONLY\" />"}, nullptr},
+      {"whenever sqlerror exit sql.sqlcode", 0, {"<SQLPLUS name=\"WHENEVER_SQLERROR\"><EXIT>"}, nullptr},
+      {"set scan on", 0, {"<OPTION name=\"SCAN\" value=\"on\" /><VERSION_INFO deprecated=\"10\" />"}, nullptr},
+      {"copy from a@b to c create t using select * from d", 0,
+       {"<SQLPLUS name=\"COPY\"><VERSION_INFO deprecated=\"10\" />"}, nullptr},
+      {"column c default", 0, {"<OPTION name=\"DEFAULT\" /><VERSION_INFO deprecated=\"10\" />"}, nullptr},
+      {"ttitle 'Report'", 0, {"<PRINTSPEC name=\"TEXT\" value=\"Report\" />"}, "<OPTION"},
+      {"break on deptno skip 1 on report", 0, {"<EVENT name=\"deptno\">", "<EVENT name=\"report\" />"}, nullptr},
+      {"compute sum of sal on report", 0, {"<FUNCTION name=\"SUM\" />", "<OPTION name=\"ON\" value=\"REPORT\" />"},
+       nullptr},
+  };
+  in_child([&](const EntryPoints& e) {
+    for (const Case& c : cases) {
+      Script s(e.p8, c.sql);
+      s.p(5312, s.chunk, 32, 0);
+      std::string xml = s.xml(c.flags);
+      std::string flat = without_space(xml);
+      bool ok = c.absent == nullptr || flat.find(without_space(c.absent)) == std::string::npos;
+      for (const char* want : c.present) ok = ok && flat.find(without_space(want)) != std::string::npos;
+      if (!ok) {
+        fprintf(stderr, "%s:\n%s\n", c.sql, xml.c_str());
+        ++g_fail;
+      }
+    }
+  });
+}
+
+// A MySQL condition handler is not described at version 32: its tokens go
+// into an UNIMPLEMENTED element, its children are not walked.
+TEST(ParseInfoApi, MySqlHandlerDeclarationIsUnimplemented) {
+  in_child([&](const EntryPoints& e) {
+    Script s(e.p8,
+             "CREATE PROCEDURE p()\nBEGIN\n  DECLARE done INT DEFAULT 0;\n"
+             "  DECLARE CONTINUE HANDLER FOR NOT FOUND SET done = 1;\nEND;\n",
+             30);
+    s.p(5312, s.chunk, 32, 0);
+    std::string xml = without_space(s.xml(0x13000040));
+    CHILD_EQ(xml.find("<UNIMPLEMENTEDname=\"RPN_ExceptionHandlerDecl\"><TOKENvalue=\"CONTINUE\"/>") != std::string::npos,
+             true);
+    CHILD_EQ(xml.find("<EXPR") == std::string::npos, true);
   });
 }
 

@@ -327,7 +327,7 @@ TEST(Handlers, ChunkWithoutTreeListsItsTokens) {
 
 namespace {
 
-// Every node kind has its outcome: rows in one of the two row tables, or
+// Every node kind has its outcome: rows in one of the row tables, or
 // (for now) the children walk of the pending list; never both, and no kind
 // keeps rows in both tables.
 TEST(Handlers, EveryNodeKindHasItsOutcome) {
@@ -338,24 +338,33 @@ TEST(Handlers, EveryNodeKindHasItsOutcome) {
     ASSERT_LE(kPitRowsMore[i].kind, 42033u);
     where[kPitRowsMore[i].kind] |= 2;
   }
+  for (unsigned int i = 0; i < kPitRowOptionsCount; ++i) {
+    ASSERT_GT(kPitRowsOptions[i].kind, 40000u);
+    ASSERT_LE(kPitRowsOptions[i].kind, 42033u);
+    where[kPitRowsOptions[i].kind] |= 8;
+  }
   for (unsigned int i = 0; i < kPitKindsPendingCount_standin; ++i) where[kPitKindsPending_standin[i]] |= 4;
   for (unsigned int k = 40001; k <= 42033; ++k) {
-    EXPECT_TRUE(where[k] == 1 || where[k] == 2 || where[k] == 4) << k << " " << where[k];
+    EXPECT_TRUE(where[k] == 1 || where[k] == 2 || where[k] == 4 || where[k] == 8) << k << " " << where[k];
   }
-  // The second table keeps a kind's rows together too, and its literal
-  // steps stay inside the literal table.
-  unsigned int previous = 0;
+  // The other tables keep a kind's rows together too, and their literal
+  // steps stay inside their own literal table.
   std::vector<bool> seen(2100, false);
-  for (unsigned int i = 0; i < kPitRowMoreCount; ++i) {
-    unsigned int k = kPitRowsMore[i].kind;
-    if (k != previous) {
-      EXPECT_FALSE(seen[k - 40000]) << k;
-      seen[k - 40000] = true;
-      previous = k;
+  auto together = [&](const PitRow* rows, unsigned int count, PitOp literal_op, unsigned int literals) {
+    unsigned int previous = 0;
+    for (unsigned int i = 0; i < count; ++i) {
+      unsigned int k = rows[i].kind;
+      if (k != previous) {
+        EXPECT_FALSE(seen[k - 40000]) << k;
+        seen[k - 40000] = true;
+        previous = k;
+      }
+      for (const PitStep* p = rows[i].program; p->op != OP_END; ++p)
+        if (p->op == literal_op) EXPECT_LT(static_cast<unsigned int>(p->b), literals) << k;
     }
-    for (const PitStep* p = kPitRowsMore[i].program; p->op != OP_END; ++p)
-      if (p->op == OP_ATTR_LITERAL) EXPECT_LT(static_cast<unsigned int>(p->b), kPitLiteralCount) << k;
-  }
+  };
+  together(kPitRowsMore, kPitRowMoreCount, OP_ATTR_LITERAL, kPitLiteralCount);
+  together(kPitRowsOptions, kPitRowOptionsCount, OP_ATTR_OPTIONS_LITERAL, kPitOptionsLiteralCount);
 }
 
 // Rows of the other languages, by language and version, on hand-built trees.
@@ -426,7 +435,7 @@ TEST(Handlers, RoutineRowsAndKeptTokens) {
       {10, 32, 0, [](Doc& d) { return d.node(RPN_DropIndex, {d.tok(RPT_DROP, "DROP"), d.node(RPN_Force, {d.tok(RPT_FORCE, "FORCE")})}); },
        "<DROP_INDEX force=\"true\" />"},
       {10, 33, 0, [](Doc& d) { return d.node(RPN_DropIndex, {d.tok(RPT_DROP, "DROP"), d.node(RPN_Force, {d.tok(RPT_FORCE, "FORCE")})}); },
-       "<DROP_INDEX />"},
+       "<DROP_INDEX><FORCE /></DROP_INDEX>"},
       // Routine versions: a timestamp literal whose undelimited value is the
       // value's own text; in DB2 the parent decides.
       {10, 32, WITH_UNDELIMITED_VALUES, [](Doc& d) { return d.node(RPN_RoutineVersion, {d.tok(RPT_VERSION, "VERSION"), d.tok(RPT_StringLiteral, "'v1'")}); },
@@ -452,6 +461,379 @@ TEST(Handlers, RoutineRowsAndKeptTokens) {
     Node* root = c.build(d);
     EXPECT_EQ(d.xml(root, c.version, c.flags), c.want) << c.language << " " << c.version << " " << c.want;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The option, storage, security, server and SQL*Plus rows on hand-built
+// trees, in the languages and versions where their outputs differ.
+struct OptionCase {
+  unsigned int language, version;
+  unsigned long flags;
+  std::function<Node*(Doc&)> build;
+  const char* want;
+};
+
+void run_option_cases(const std::vector<OptionCase>& cases) {
+  for (const OptionCase& c : cases) {
+    Doc d(c.language);
+    Node* root = c.build(d);
+    EXPECT_EQ(d.xml(root, c.version, c.flags), c.want) << c.language << " " << c.version << " " << c.want;
+  }
+}
+
+constexpr unsigned long kTokens = LANGUAGE_TOKENS | DATA_TOKENS | WITHOUT_TOKEN_LOCATION;
+
+// The child at `depth` levels down the first children of `parent`: the
+// node written, with the parents its rows look at above it.
+Node* under(Doc&, Node* parent, int depth) {
+  Node* n = parent;
+  for (int i = 0; i < depth && n != nullptr; ++i) n = n->GetFirstChildNode();
+  return n;
+}
+
+// Several nodes written in a row, inside one element.
+Node* row_of(Doc& d, std::initializer_list<Node*> nodes) { return d.node(RPN_Select, nodes); }
+
+TEST(Handlers, TriggerRoutineAndListOptions) {
+  run_option_cases({
+      // Trigger enabling: mode and type in PostgreSQL, ALL elsewhere.
+      {60, 32, 0, [](Doc& d) { return d.node(RPN_EnableTrigger, {d.tok(RPT_REPLICA, "REPLICA"), d.tok(RPT_TRIGGER, "TRIGGER"), d.tok(RPT_ALL, "ALL")}); },
+       "<ENABLE_TRIGGER mode=\"replica\" type=\"all\" />"},
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_EnableTrigger, {d.tok(RPT_ENABLE, "ENABLE"), d.tok(RPT_TRIGGER, "TRIGGER"), d.tok(RPT_ALL, "ALL")}); },
+       "<ENABLE_TRIGGER all=\"true\" />"},
+      {60, 32, 0, [](Doc& d) { return d.node(RPN_DisableTrigger, {d.tok(RPT_DISABLE, "DISABLE"), d.tok(RPT_TRIGGER, "TRIGGER"), d.tok(RPT_USER, "USER")}); },
+       "<DISABLE_TRIGGER type=\"user\" />"},
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_DisableTrigger, {d.tok(RPT_ALL, "ALL"), d.tok(RPT_TRIGGER, "TRIGGER")}); },
+       "<DISABLE_TRIGGER />"},
+      // ON NULL INPUT: T-SQL from version 32 only.
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_OnNullInput, {d.tok(RPT_CALLED, "CALLED"), d.tok(RPT_ON, "ON")}); },
+       "<ON_NULL_INPUT value=\"called\" />"},
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_OnNullInput, {d.tok(RPT_RETURNS, "RETURNS"), d.tok(RPT_NULL, "NULL")}); },
+       "<ON_NULL_INPUT value=\"returns_null\" />"},
+      {40, 32, PI_UNIMPLEMENTED_ELEMENTS, [](Doc& d) { return d.node(RPN_OnNullInput, {d.tok(RPT_CALLED, "CALLED")}); },
+       "<UNIMPLEMENTED name=\"RPN_OnNullInput\" />"},
+      // FILLFACTOR: an attribute at version 32 only.
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_Fillfactor, {d.tok(RPT_FILLFACTOR, "FILLFACTOR"), d.tok(RPT_Equal, "="), d.tok(RPT_IntegerLiteral, "80")}); },
+       "<INDEX_ATTRIBUTE fillfactor=\"80\" />"},
+      {20, 33, 0, [](Doc& d) { return d.node(RPN_Fillfactor, {d.tok(RPT_FILLFACTOR, "FILLFACTOR"), d.tok(RPT_IntegerLiteral, "80")}); }, ""},
+      // Change tracking and population.
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_ChangeTracking, {d.tok(RPT_CHANGE_TRACKING, "CHANGE_TRACKING"), d.tok(RPT_Equal, "="), d.tok(RPT_AUTO, "AUTO")}); },
+       "<CHANGE_TRACKING mode=\"auto\" />"},
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_ChangeTracking, {d.tok(RPT_DISABLE, "DISABLE"), d.tok(RPT_CHANGE_TRACKING, "CHANGE_TRACKING")}); },
+       "<CHANGE_TRACKING mode=\"off\" />"},
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_Population, {d.tok(RPT_START, "START"), d.tok(RPT_FULL, "FULL"), d.tok(RPT_POPULATION, "POPULATION")}); },
+       "<POPULATION action=\"start\" mode=\"full\" />"},
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_Population, {d.tok(RPT_NO, "NO"), d.tok(RPT_POPULATION, "POPULATION")}); },
+       "<POPULATION value=\"false\" />"},
+      // COMPATIBILITY_LEVEL = 100: a numeric literal located at the number.
+      {20, 32, NODE_LOCATION, [](Doc& d) { return d.node(RPN_CompatibilityLevel, {d.tok(RPT_COMPATIBILITY_LEVEL, "COMPATIBILITY_LEVEL"), d.tok(RPT_Equal, "="), d.tok(RPT_IntegerLiteral, "100")}); },
+       "<COMPATIBILITY_LEVEL line=\"1\" col=\"1\" offset=\"0\" size=\"25\"><LITERAL line=\"1\" col=\"23\" offset=\"22\" size=\"3\" type=\"numeric\" value=\"100\" /></COMPATIBILITY_LEVEL>"},
+      // A sparse column set marks the enclosing column virtual first.
+      {20, 32, kTokens, [](Doc& d) { return d.node(RPN_Select, {d.node(RPN_SparseColumnSet, {d.tok(RPT_COLUMN_SET, "COLUMN_SET")})}); },
+       "<SELECT virtual=\"true\"><SPARSE_COLUMN_SET><TOKEN value=\"COLUMN_SET\" /></SPARSE_COLUMN_SET></SELECT>"},
+      // Assignment lists: the execution text by category and version.
+      {10, 30, 0, [](Doc& d) { return d.node(RPN_AssignList, {qname(d, "a")}); },
+       "<ASSIGN_LIST><QNAME value=\"a\"><IDENTIFIER value=\"a\" /></QNAME></ASSIGN_LIST>"},
+      {10, 29, 0, [](Doc& d) { return d.node(RPN_AssignList, {}); }, "<ASSIGN_LIST execution=\"0000000000000\" />"},
+      {10, 32, 0, [](Doc& d) { return d.node(RPN_AssignList, {}, 35); }, "<ASSIGN_LIST execution=\"parallel\" />"},
+      {20, 29, 0, [](Doc& d) { return d.node(RPN_Select, {d.tok(RPT_SELECT, "SELECT"), d.tok(RPT_DISTINCT, "DISTINCT"), d.node(RPN_AssignList, {}, 35)}); },
+       "<SELECT><ASSIGN_LIST mode=\"distinct\" execution=\"serial\" /></SELECT>"},
+      // A parameter list under a CURSOR expression has no element from version 33 on.
+      {10, 33, 0, [](Doc& d) { return under(d, d.node(RPN_Expr, {d.node(RPN_Select, {d.node(RPN_ParamList, {qname(d, "p")})})}, 257), 1); },
+       "<SELECT><QNAME value=\"p\"><IDENTIFIER value=\"p\" /></QNAME></SELECT>"},
+      {10, 32, 0, [](Doc& d) { return under(d, d.node(RPN_Expr, {d.node(RPN_Select, {d.node(RPN_ParamList, {qname(d, "p")})})}, 257), 1); },
+       "<SELECT><PARAM_LIST><QNAME value=\"p\"><IDENTIFIER value=\"p\" /></QNAME></PARAM_LIST></SELECT>"},
+      // Inheritance: a later item replaces an earlier attribute.
+      {10, 32, 0, [](Doc& d) { return d.node(RPN_InheritanceList, {d.node(RPN_InheritanceItem, {d.tok(RPT_NOT, "NOT"), d.tok(RPT_FINAL, "FINAL")}), d.node(RPN_InheritanceItem, {d.tok(RPT_NOT, "NOT"), d.tok(RPT_INSTANTIABLE, "INSTANTIABLE")}), d.node(RPN_InheritanceItem, {d.tok(RPT_FINAL, "FINAL")})}); },
+       "<INHERITANCE final=\"true\" instantiable=\"false\" />"},
+      // Explain ids, signal messages and SQL states: the search start.
+      {10, 32, 0, [](Doc& d) { return d.node(RPN_ExplainStatementId, {d.tok(RPT_StringLiteral, "'a'")}); }, "<ID />"},
+      {10, 32, 0, [](Doc& d) { return d.node(RPN_ExplainStatementId, {d.tok(RPT_ID, "ID"), d.tok(RPT_StringLiteral, "'a'")}); },
+       "<ID value=\"&apos;a&apos;\" />"},
+      {40, 32, 0, [](Doc& d) { return d.node(RPN_SqlState, {d.node(RPN_Expr, {d.tok(RPT_StringLiteral, "'01234'")}, 209)}); },
+       "<SQL_STATE value=\"&apos;01234&apos;\"><LITERAL type=\"text\" value=\"&apos;01234&apos;\" /></SQL_STATE>"},
+  });
+}
+
+TEST(Handlers, IndexUserAndRoutineClauses) {
+  auto option = [](Doc& d, unsigned int kind, const char* word, unsigned int value_kind, const char* value) {
+    if (value == nullptr) return d.node(RPN_IndexAttribute, {d.tok(kind, word)});
+    return d.node(RPN_IndexAttribute, {d.tok(kind, word), d.tok(RPT_Equal, "="), d.tok(value_kind, value)});
+  };
+  std::vector<OptionCase> cases = {
+      // Index options: the statistics attribute states the opposite.
+      {20, 32, 0, [=](Doc& d) { return option(d, RPT_STATISTICS_NORECOMPUTE, "STATISTICS_NORECOMPUTE", RPT_ON, "ON"); },
+       "<INDEX_ATTRIBUTE recompute_statistics=\"false\" />"},
+      {20, 32, 0, [=](Doc& d) { return option(d, RPT_STATISTICS_NORECOMPUTE, "STATISTICS_NORECOMPUTE", RPT_OFF, "OFF"); },
+       "<INDEX_ATTRIBUTE recompute_statistics=\"true\" />"},
+      {20, 32, 0, [=](Doc& d) { return option(d, RPT_STATISTICS_NORECOMPUTE, "STATISTICS_NORECOMPUTE", 0, nullptr); },
+       "<INDEX_ATTRIBUTE recompute_statistics=\"false\" />"},
+      {20, 32, 0, [=](Doc& d) { return option(d, RPT_PAD_INDEX, "PAD_INDEX", 0, nullptr); }, "<INDEX_ATTRIBUTE pad_index=\"true\" />"},
+      {20, 32, 0, [=](Doc& d) { return option(d, RPT_DROP_EXISTING, "DROP_EXISTING", RPT_OFF, "OFF"); },
+       "<INDEX_ATTRIBUTE drop_existing=\"false\" />"},
+      {20, 32, 0, [=](Doc& d) { return option(d, RPT_MAXDOP, "MAXDOP", RPT_IntegerLiteral, "4"); }, "<INDEX_ATTRIBUTE maxdop=\"4\" />"},
+      {10, 100, 0, [=](Doc& d) { return option(d, RPT_ONLINE, "ONLINE", 0, nullptr); }, "<INDEX_ATTRIBUTE online=\"true\" />"},
+      {10, 99, PI_UNIMPLEMENTED_ELEMENTS, [=](Doc& d) { return option(d, RPT_ONLINE, "ONLINE", 0, nullptr); },
+       "<UNIMPLEMENTED name=\"RPN_IndexAttribute\" />"},
+      // The list of options below version 32 gathers them on one element.
+      {20, 31, 0, [=](Doc& d) { return d.node(RPN_IndexAttributeList, {d.tok(RPT_WITH, "WITH"), option(d, RPT_PAD_INDEX, "PAD_INDEX", 0, nullptr), d.tok(RPT_Comma, ","), option(d, RPT_FILLFACTOR, "FILLFACTOR", RPT_IntegerLiteral, "80")}); },
+       "<INDEX_ATTRIBUTES pad_index=\"true\" fillfactor=\"80\" />"},
+      {20, 32, 0, [=](Doc& d) { return d.node(RPN_IndexAttributeList, {option(d, RPT_PAD_INDEX, "PAD_INDEX", 0, nullptr)}); },
+       "<INDEX_ATTRIBUTE pad_index=\"true\" />"},
+      // Users, external languages and calling conventions.
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_UserItem, {d.tok(RPT_NAME, "NAME"), d.tok(RPT_Equal, "="), qname(d, "u")}); },
+       "<USER_ITEM value=\"rename\"><QNAME value=\"u\"><IDENTIFIER value=\"u\" /></QNAME></USER_ITEM>"},
+      {10, 32, 0, [](Doc& d) { return d.node(RPN_ExternalLanguage, {d.tok(RPT_AS, "AS"), d.tok(RPT_EXTERNAL, "EXTERNAL")}); },
+       "<EXTERNAL_LANGUAGE value=\"c\" />"},
+      {40, 32, PI_UNIMPLEMENTED_ELEMENTS, [](Doc& d) { return d.node(RPN_ExternalLanguage, {d.tok(RPT_LANGUAGE, "LANGUAGE"), d.tok(RPT_C, "C")}); },
+       "<UNIMPLEMENTED name=\"RPN_ExternalLanguage\" />"},
+      {40, 33, 0, [](Doc& d) { return d.node(RPN_ExternalCallingConvention, {d.tok(RPT_PARAMETER, "PARAMETER"), d.tok(RPT_STYLE, "STYLE"), d.tok(RPT_DB2SQL, "DB2SQL")}); },
+       "<EXTERNAL_CALLING_CONVENTION value=\"sql\" />"},
+      {40, 33, 0, [](Doc& d) { return d.node(RPN_ExternalCallingConvention, {d.tok(RPT_PARAMETER, "PARAMETER"), d.tok(RPT_STYLE, "STYLE"), d.tok(RPT_GENERAL, "GENERAL"), d.tok(RPT_WITH, "WITH"), d.tok(RPT_NULLS, "NULLS")}); },
+       "<EXTERNAL_CALLING_CONVENTION value=\"general_with_nulls\" />"},
+      {41, 33, 0, [](Doc& d) { return d.node(RPN_ExternalCallingConvention, {d.tok(RPT_PARAMETER, "PARAMETER"), d.tok(RPT_STYLE, "STYLE"), d.tok(RPT_STANDARD, "STANDARD"), d.tok(RPT_CALL, "CALL")}); },
+       "<EXTERNAL_CALLING_CONVENTION value=\"standard\" />"},
+      {40, 33, 0, [](Doc& d) { return d.node(RPN_ExternalCallingConvention, {d.tok(RPT_PARAMETER, "PARAMETER"), d.tok(RPT_STYLE, "STYLE")}); },
+       "<EXTERNAL_CALLING_CONVENTION value=\"\" />"},
+      // Condition handlers: MySQL shows only the tokens.
+      {30, 77, kTokens, [](Doc& d) { return d.node(RPN_ExceptionHandlerDecl, {d.tok(RPT_DECLARE, "DECLARE"), qname(d, "h")}); },
+       "<HANDLER_DECL><TOKEN value=\"DECLARE\" /><TOKEN value=\"h\" /></HANDLER_DECL>"},
+      {40, 32, 0, [](Doc& d) { return d.node(RPN_ExceptionHandlerDecl, {d.tok(RPT_EXIT, "EXIT"), d.tok(RPT_HANDLER, "HANDLER")}); },
+       "<HANDLER_DECL value=\"exit\" />"},
+      // Row movement in DB2 at version 30 lands two levels down.
+      {40, 30, PI_UNIMPLEMENTED_ELEMENTS, [](Doc& d) { return d.node(RPN_Select, {d.node(RPN_Select, {d.node(RPN_Select, {})}), d.node(RPN_RowMovement, {d.tok(RPT_ENABLE, "ENABLE")}), qname(d, "x")}); },
+       "<SELECT><SELECT><SELECT><UNIMPLEMENTED name=\"RPN_RowMovement\" /></SELECT></SELECT><QNAME value=\"x\"><IDENTIFIER value=\"x\" /></QNAME></SELECT>"},
+      {40, 30, PI_UNIMPLEMENTED_ELEMENTS, [](Doc& d) { return d.node(RPN_Select, {d.node(RPN_RowMovement, {d.tok(RPT_ENABLE, "ENABLE")}), qname(d, "x")}); },
+       "<SELECT><UNIMPLEMENTED name=\"RPN_RowMovement\" /><QNAME value=\"x\"><IDENTIFIER value=\"x\" /></QNAME></SELECT>"},
+      {40, 32, 0, [](Doc& d) { return d.node(RPN_RowMovement, {d.tok(RPT_ENABLE, "ENABLE"), d.tok(RPT_NO, "NO")}); },
+       "<ROW_MOVEMENT value=\"disable\" />"},
+  };
+  run_option_cases(cases);
+}
+
+TEST(Handlers, StorageAndPartitioningClauses) {
+  run_option_cases({
+      // LOB columns up to version 32 form a located column list.
+      {10, 32, NODE_LOCATION, [](Doc& d) { return d.node(RPN_LobColumnsStorage, {d.tok(RPT_LOB, "LOB"), d.tok(RPT_LeftParen, "("), qname(d, "a"), d.tok(RPT_Comma, ","), qname(d, "b"), d.tok(RPT_RightParen, ")")}); },
+       "<LOB_STORAGE_COLUMN_PROPERTIES line=\"1\" col=\"1\" offset=\"0\" size=\"13\"><COLUMN_LIST line=\"1\" col=\"7\" offset=\"6\" size=\"5\">"
+       "<COLUMN line=\"1\" col=\"7\" offset=\"6\" size=\"1\"><QNAME line=\"1\" col=\"7\" offset=\"6\" size=\"1\" value=\"a\"><IDENTIFIER line=\"1\" col=\"7\" offset=\"6\" size=\"1\" value=\"a\" /></QNAME></COLUMN>"
+       "<COLUMN line=\"1\" col=\"11\" offset=\"10\" size=\"1\"><QNAME line=\"1\" col=\"11\" offset=\"10\" size=\"1\" value=\"b\"><IDENTIFIER line=\"1\" col=\"11\" offset=\"10\" size=\"1\" value=\"b\" /></QNAME></COLUMN>"
+       "</COLUMN_LIST></LOB_STORAGE_COLUMN_PROPERTIES>"},
+      {10, 33, 0, [](Doc& d) { return d.node(RPN_LobColumnsStorage, {d.tok(RPT_LOB, "LOB"), d.tok(RPT_LeftParen, "("), qname(d, "a"), d.tok(RPT_RightParen, ")")}); },
+       "<LOB_STORAGE_COLUMN_PROPERTIES><QNAME value=\"a\"><IDENTIFIER value=\"a\" /></QNAME></LOB_STORAGE_COLUMN_PROPERTIES>"},
+      {10, 32, 0, [](Doc& d) { return d.node(RPN_ObjectTypeColumnProperties, {d.tok(RPT_COLUMN, "COLUMN"), qname(d, "c")}); },
+       "<OBJECT_TYPE_COLUMN_PROPERTIES><COLUMN_LIST><COLUMN><QNAME value=\"c\"><IDENTIFIER value=\"c\" /></QNAME></COLUMN></COLUMN_LIST></OBJECT_TYPE_COLUMN_PROPERTIES>"},
+      {10, 33, 0, [](Doc& d) { return d.node(RPN_VarrayColumnProperties, {d.tok(RPT_VARRAY, "VARRAY"), qname(d, "c")}); },
+       "<VARRAY_COLUMN_PROPERTIES><QNAME value=\"c\"><IDENTIFIER value=\"c\" /></QNAME></VARRAY_COLUMN_PROPERTIES>"},
+      // Partitioning: only a DB2 LUW table partitioning is not described.
+      {40, 32, PI_UNIMPLEMENTED_ELEMENTS, [](Doc& d) { return d.node(RPN_TablePartitioning, {d.tok(RPT_PARTITION, "PARTITION"), d.tok(RPT_BY, "BY"), d.tok(RPT_RANGE, "RANGE")}); },
+       "<UNIMPLEMENTED name=\"RPN_TablePartitioning\" />"},
+      {40, 32, 0, [](Doc& d) { return d.node(RPN_TableSubPartitioning, {d.tok(RPT_SUBPARTITION, "SUBPARTITION"), d.tok(RPT_BY, "BY"), d.tok(RPT_HASH, "HASH")}); },
+       "<TABLE_SUBPARTITIONING type=\"hash\" />"},
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_PartitionValues, {d.tok(RPT_RANGE, "RANGE"), d.tok(RPT_RIGHT, "RIGHT")}); },
+       "<PARTITION_VALUES type=\"range\" position=\"right\" />"},
+      {20, 31, 0, [](Doc& d) { return d.node(RPN_PartitionFilegroup, {d.tok(RPT_ALL, "ALL"), d.tok(RPT_TO, "TO"), d.tok(RPT_StringLiteral, "'fg'")}); },
+       "<FILEGROUP><LITERAL type=\"text\" value=\"&apos;fg&apos;\" /></FILEGROUP>"},
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_PartitionFilegroup, {d.tok(RPT_ALL, "ALL"), d.tok(RPT_TO, "TO"), qname(d, "fg")}); },
+       "<FILEGROUP all=\"true\"><QNAME value=\"fg\"><IDENTIFIER value=\"fg\" /></QNAME></FILEGROUP>"},
+      // Organization and parallel items without their keyword add no element.
+      {10, 32, 0, [](Doc& d) { return d.node(RPN_Select, {d.node(RPN_TableOrganization, {d.tok(RPT_ORGANIZATION, "ORGANIZATION"), qname(d, "x")})}); },
+       "<SELECT><QNAME value=\"x\"><IDENTIFIER value=\"x\" /></QNAME></SELECT>"},
+      {10, 32, 0, [](Doc& d) { return d.node(RPN_ParallelItem, {d.tok(RPT_INSTANCES, "INSTANCES"), d.tok(RPT_DEFAULT, "DEFAULT")}); },
+       "<PARALLEL_INSTANCES value=\"default\" />"},
+      // CACHE: a sequence option only where sequences are described.
+      {30, 32, PI_UNIMPLEMENTED_ELEMENTS, [](Doc& d) { return d.node(RPN_Sequence, {d.node(RPN_Cache, {d.tok(RPT_CACHE, "CACHE")})}); },
+       "<UNIMPLEMENTED name=\"RPN_Cache\" />"},
+      {30, 32, 0, [](Doc& d) { return d.node(RPN_Cache, {d.tok(RPT_CACHE, "CACHE"), d.tok(RPT_READS, "READS")}); },
+       "<CACHE value=\"true\" mode=\"reads\" />"},
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_StatisticsOption, {d.tok(RPT_FULLSCAN, "FULLSCAN"), d.tok(RPT_Comma, ","), d.tok(RPT_NORECOMPUTE, "NORECOMPUTE"), d.tok(RPT_Comma, ","), d.tok(RPT_FULLSCAN, "FULLSCAN")}); },
+       "<STATISTICS_OPTION fullscan=\"true\" recompute=\"false\" />"},
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_StatisticsOption, {d.tok(RPT_SAMPLE, "SAMPLE"), d.tok(RPT_IntegerLiteral, "10"), d.tok(RPT_PERCENT, "PERCENT")}); },
+       "<STATISTICS_OPTION sample=\"true\" unit=\"percent\" />"},
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_AssemblyDropFile, {d.tok(RPT_DROP, "DROP"), d.tok(RPT_FILE, "FILE"), d.tok(RPT_StringLiteral, "'f'"), d.tok(RPT_ALL, "ALL")}); },
+       "<DROP_FILE all=\"true\" />"},
+      {60, 32, 0, [](Doc& d) { return d.node(RPN_OnCommit, {d.tok(RPT_ON, "ON"), d.tok(RPT_COMMIT, "COMMIT"), d.tok(RPT_DROP, "DROP")}); },
+       "<ON_COMMIT action=\"drop\" />"},
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_Retention, {d.tok(RPT_RETENTION, "RETENTION"), d.tok(RPT_IntegerLiteral, "5")}); },
+       "<RETENTION value=\"5\"><LITERAL type=\"numeric\" value=\"5\" /></RETENTION>"},
+      // XML schema clauses directly under a statement are not described.
+      {10, 32, PI_UNIMPLEMENTED_ELEMENTS, [](Doc& d) { return d.node(RPN_Stmt, {d.node(RPN_Select, {d.node(RPN_Xmlschemas, {d.tok(RPT_ALLOW, "ALLOW")})})}); },
+       "<SELECT><UNIMPLEMENTED name=\"RPN_Xmlschemas\" /></SELECT>"},
+      {10, 32, 0, [](Doc& d) { return d.node(RPN_Stmt, {d.node(RPN_CreateTable, {d.node(RPN_AllowSchema, {d.tok(RPT_DISALLOW, "DISALLOW"), d.tok(RPT_NONSCHEMA, "NONSCHEMA")})})}); },
+       "<ALLOW_XMLSCHEMA value=\"false\" type=\"non\" />"},
+      {10, 32, 0, [](Doc& d) { return under(d, d.node(RPN_PartitionInterval, {d.node(RPN_StoreInTablespaces, {qname(d, "ts")})}), 1); },
+       "<QNAME value=\"ts\"><IDENTIFIER value=\"ts\" /></QNAME>"},
+      {10, 33, 0, [](Doc& d) { return d.node(RPN_StoreInTablespaces, {qname(d, "ts")}); },
+       "<STORE_IN><QNAME value=\"ts\"><IDENTIFIER value=\"ts\" /></QNAME></STORE_IN>"},
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_TableDataCompression, {d.tok(RPT_DATA_COMPRESSION, "DATA_COMPRESSION"), d.tok(RPT_Equal, "="), qname(d, "x")}); },
+       "<COMPRESSION value=\"unknown\"><QNAME value=\"x\"><IDENTIFIER value=\"x\" /></QNAME></COMPRESSION>"},
+  });
+}
+
+TEST(Handlers, MirroringGrantAndDeclarationClauses) {
+  run_option_cases({
+      // Mirroring: the last mode stands; literals become literal elements.
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_Partner, {d.tok(RPT_PARTNER, "PARTNER"), d.tok(RPT_Equal, "="), d.tok(RPT_StringLiteral, "'tcp://h'")}); },
+       "<PARTNER mode=\"server\"><LITERAL type=\"text\" value=\"&apos;tcp://h&apos;\" /></PARTNER>"},
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_Partner, {d.tok(RPT_PARTNER, "PARTNER"), d.tok(RPT_SAFETY, "SAFETY"), d.tok(RPT_OFF, "OFF")}); },
+       "<PARTNER mode=\"safety_off\" />"},
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_Partner, {d.tok(RPT_PARTNER, "PARTNER"), d.tok(RPT_TIMEOUT, "TIMEOUT"), d.tok(RPT_IntegerLiteral, "10")}); },
+       "<PARTNER mode=\"timeout\"><LITERAL type=\"numeric\" value=\"10\" /></PARTNER>"},
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_Partner, {d.tok(RPT_PARTNER, "PARTNER"), d.tok(RPT_SAFETY, "SAFETY")}); }, "<PARTNER />"},
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_Witness, {d.tok(RPT_WITNESS, "WITNESS"), d.tok(RPT_Equal, "="), d.tok(RPT_OFF, "OFF")}); },
+       "<WITNESS mode=\"false\" />"},
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_Termination, {d.tok(RPT_ROLLBACK, "ROLLBACK"), d.tok(RPT_AFTER, "AFTER"), d.tok(RPT_IntegerLiteral, "5")}); },
+       "<TERMINATION value=\"rollback_after_timeout\"><LITERAL type=\"numeric\" value=\"5\" /></TERMINATION>"},
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_Termination, {}); }, "<TERMINATION />"},
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_ServiceBroker, {d.tok(RPT_HONOR_BROKER_PRIORITY, "HONOR_BROKER_PRIORITY"), d.tok(RPT_OFF, "OFF")}); },
+       "<SERVICE_BROKER honor_broker_priority=\"false\" />"},
+      // Privileges: the keyword name, present even when empty.
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_GrantPrivilege, {qname(d, "p")}); },
+       "<PRIVILEGE name=\"\"><QNAME value=\"p\"><IDENTIFIER value=\"p\" /></QNAME></PRIVILEGE>"},
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_AuthorizationEntity, {qname(d, "p")}); },
+       "<ENTITY><QNAME value=\"p\"><IDENTIFIER value=\"p\" /></QNAME></ENTITY>"},
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_AuthorizationEntity, {d.tok(RPT_SCHEMA, "SCHEMA"), d.tok(RPT_ColonColon, "::")}); },
+       "<ENTITY class=\"schema\" />"},
+      // DB2 grantees take their type from the nearest type node before them.
+      {40, 32, 0, [](Doc& d) { return row_of(d, {d.node(RPN_GranteeList, {d.node(RPN_Grantee, {qname(d, "a")}), d.node(RPN_GranteeType, {d.tok(RPT_ROLE, "ROLE")}), d.node(RPN_Grantee, {qname(d, "b")}), d.node(RPN_Grantee, {qname(d, "c")})})}); },
+       "<SELECT><GRANTEE><QNAME value=\"a\"><IDENTIFIER value=\"a\" /></QNAME></GRANTEE><GRANTEE type=\"role\"><QNAME value=\"b\"><IDENTIFIER value=\"b\" /></QNAME></GRANTEE>"
+       "<GRANTEE type=\"role\"><QNAME value=\"c\"><IDENTIFIER value=\"c\" /></QNAME></GRANTEE></SELECT>"},
+      {40, 32, 0, [](Doc& d) { return row_of(d, {d.node(RPN_GranteeList, {d.node(RPN_Grantee, {d.tok(RPT_USER, "USER"), qname(d, "a")}), d.node(RPN_Grantee, {qname(d, "b")})})}); },
+       "<SELECT><GRANTEE type=\"user\"><QNAME value=\"a\"><IDENTIFIER value=\"a\" /></QNAME></GRANTEE><GRANTEE type=\"user\"><QNAME value=\"b\"><IDENTIFIER value=\"b\" /></QNAME></GRANTEE></SELECT>"},
+      {41, 32, 0, [](Doc& d) { return d.node(RPN_Grantee, {d.tok(RPT_PUBLIC, "PUBLIC"), d.tok(RPT_AT, "AT"), d.tok(RPT_ALL, "ALL"), d.tok(RPT_LOCATIONS, "LOCATIONS")}); },
+       "<GRANTEE type=\"public_at_all_locations\" />"},
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_Grantee, {d.tok(RPT_PUBLIC, "PUBLIC")}); }, "<GRANTEE />"},
+      // FORCE and VALIDATE: their parents write them up to version 32.
+      {10, 32, PI_UNIMPLEMENTED_ELEMENTS, [](Doc& d) { return under(d, d.node(RPN_DropTable, {d.node(RPN_Force, {d.tok(RPT_FORCE, "FORCE")})}), 1); },
+       "<UNIMPLEMENTED name=\"RPN_Force\" />"},
+      {10, 32, 0, [](Doc& d) { return d.node(RPN_Force, {d.tok(RPT_FORCE, "FORCE")}); }, "<FORCE />"},
+      {10, 33, 0, [](Doc& d) { return under(d, d.node(RPN_DropType, {d.node(RPN_Validate, {d.tok(RPT_VALIDATE, "VALIDATE")})}), 1); },
+       "<VALIDATE />"},
+      {10, 32, PI_UNIMPLEMENTED_ELEMENTS, [](Doc& d) { return under(d, d.node(RPN_DropType, {d.node(RPN_Validate, {d.tok(RPT_VALIDATE, "VALIDATE")})}), 1); },
+       "<UNIMPLEMENTED name=\"RPN_Validate\" />"},
+      {10, 32, 0, [](Doc& d) { return d.node(RPN_Validate, {d.tok(RPT_NOVALIDATE, "NOVALIDATE")}); }, "<VALIDATE value=\"false\" />"},
+      {10, 32, kTokens, [](Doc& d) { return d.node(RPN_AlterTable, {d.node(RPN_ExternalDataProperties, {d.tok(RPT_DEFAULT, "DEFAULT"), qname(d, "dir")})}); },
+       "<ALTER_TABLE><EXTERNAL_DATA_PROPERTIES><TOKEN value=\"DEFAULT\" /><TOKEN value=\"dir\" /></EXTERNAL_DATA_PROPERTIES></ALTER_TABLE>"},
+      // DB2 declarations.
+      {40, 31, kTokens, [](Doc& d) { return d.node(RPN_StatementDecl, {d.tok(RPT_DECLARE, "DECLARE"), d.tok(RPT_STATEMENT, "STATEMENT")}); },
+       "<VAR_DECL><TOKEN value=\"DECLARE\" /><TYPE><QNAME value=\"STATEMENT\"><IDENTIFIER value=\"STATEMENT\"><TOKEN value=\"STATEMENT\" /></IDENTIFIER></QNAME></TYPE></VAR_DECL>"},
+      {40, 32, 0, [](Doc& d) { return d.node(RPN_StatementDecl, {d.tok(RPT_DECLARE, "DECLARE"), d.tok(RPT_STATEMENT, "STATEMENT")}); },
+       "<STMT_DECL />"},
+      {40, 30, 0, [](Doc& d) { return under(d, d.node(RPN_Expr, {d.node(RPN_CursorWithHold, {d.tok(RPT_WITH, "WITH"), d.tok(RPT_HOLD, "HOLD")})}, 249), 1); },
+       "<HOLD value=\"true\" />"},
+      {40, 30, PI_UNIMPLEMENTED_ELEMENTS, [](Doc& d) { return d.node(RPN_CursorWithHold, {d.tok(RPT_WITH, "WITH"), d.tok(RPT_HOLD, "HOLD")}); },
+       "<UNIMPLEMENTED name=\"RPN_CursorWithHold\" />"},
+      {40, 32, 0, [](Doc& d) { return d.node(RPN_CursorWithReturn, {d.tok(RPT_WITH, "WITH"), d.tok(RPT_RETURN, "RETURN"), d.tok(RPT_TO, "TO"), d.tok(RPT_CLIENT, "CLIENT")}); },
+       "<RESULT_SET_RETURN value=\"true\" mode=\"to_client\" />"},
+      {40, 32, NODE_LOCATION, [](Doc& d) { return d.node(RPN_ConditionValue, {d.tok(RPT_SQLSTATE, "SQLSTATE"), d.tok(RPT_StringLiteral, "'01234'")}); },
+       "<CONDITION_VALUE line=\"1\" col=\"1\" offset=\"0\" size=\"16\"><SQLSTATE line=\"1\" col=\"1\" offset=\"0\" size=\"16\" /></CONDITION_VALUE>"},
+      {40, 32, 0, [](Doc& d) { return d.node(RPN_ConditionValue, {d.node(RPN_Expr, {qname(d, "c")}, 203)}); },
+       "<CONDITION_VALUE><QNAME value=\"c\"><IDENTIFIER value=\"c\" /></QNAME></CONDITION_VALUE>"},
+      {40, 32, 0, [](Doc& d) { return d.node(RPN_ConditionValue, {d.tok(RPT_NOT, "NOT"), d.tok(RPT_FOUND, "FOUND")}); },
+       "<CONDITION_VALUE><NOT_FOUND /></CONDITION_VALUE>"},
+      {41, 32, 0, [](Doc& d) { return d.node(RPN_CursorScroll, {d.tok(RPT_SENSITIVE, "SENSITIVE"), d.tok(RPT_DYNAMIC, "DYNAMIC"), d.tok(RPT_SCROLL, "SCROLL")}); },
+       "<SCROLL value=\"sensitive_dynamic\" />"},
+      {41, 32, 0, [](Doc& d) { return d.node(RPN_CursorScroll, {d.tok(RPT_SENSITIVE, "SENSITIVE"), d.tok(RPT_STATIC, "STATIC")}); },
+       "<SCROLL value=\"sensitive_static\" />"},
+      {60, 33, 0, [](Doc& d) { return d.node(RPN_CursorScroll, {d.tok(RPT_NO, "NO"), d.tok(RPT_SCROLL, "SCROLL")}); }, "<SCROLL value=\"no\" />"},
+      {60, 32, PI_UNIMPLEMENTED_ELEMENTS, [](Doc& d) { return d.node(RPN_CursorScroll, {d.tok(RPT_NO, "NO")}); },
+       "<UNIMPLEMENTED name=\"RPN_CursorScroll\" />"},
+      // Refresh methods: no element of its own for an unknown first word.
+      {10, 32, 0, [](Doc& d) { return d.node(RPN_MaterializedViewRefreshMethod, {d.tok(RPT_ON, "ON"), d.tok(RPT_DEMAND, "DEMAND")}); }, "<ON_DEMAND />"},
+      {10, 32, 0, [](Doc& d) { return d.node(RPN_Select, {d.node(RPN_MaterializedViewRefreshMethod, {qname(d, "x")})}); },
+       "<SELECT><QNAME value=\"x\"><IDENTIFIER value=\"x\" /></QNAME></SELECT>"},
+      {10, 88, 0, [](Doc& d) { return d.node(RPN_MaterializedViewRefreshMethod, {d.tok(RPT_USING, "USING"), d.node(RPN_RefreshUsingRollbackSegment, {d.tok(RPT_MASTER, "MASTER"), d.tok(RPT_ROLLBACK, "ROLLBACK")})}); },
+       "<USING_ROLLBACK_SEGMENT><MASTER /></USING_ROLLBACK_SEGMENT>"},
+      {10, 87, kTokens, [](Doc& d) { return row_of(d, {d.node(RPN_MaterializedViewRefreshMethod, {d.tok(RPT_USING, "USING"), d.node(RPN_RefreshUsingRollbackSegment, {d.tok(RPT_MASTER, "MASTER")})})}); },
+       "<SELECT><TOKEN value=\"USING\" /><TOKEN value=\"MASTER\" /></SELECT>"},
+  });
+}
+
+TEST(Handlers, ServerEndpointAndAnchorClauses) {
+  run_option_cases({
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_HttpPort, {d.tok(RPT_CLEAR, "CLEAR"), d.tok(RPT_PORTS, "PORTS")}); }, "<PORT value=\"clear\" />"},
+      {20, 32, PI_UNIMPLEMENTED_ELEMENTS, [](Doc& d) { return d.node(RPN_HttpPort, {qname(d, "x")}); }, "<UNIMPLEMENTED name=\"RPN_HttpPort\" />"},
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_ListenerIp, {d.tok(RPT_LISTENER_IP, "LISTENER_IP"), d.tok(RPT_LeftParen, "("), d.tok(RPT_StringLiteral, "'A'"), d.tok(RPT_RightParen, ")")}); },
+       "<LISTENER_IP value=\"&apos;a&apos;\" />"},
+      // The grid elements are swapped, as hosts expect.
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_UsingGeographyGrid, {}); }, "<GEOMETRY_GRID />"},
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_UsingGeometryGrid, {}); }, "<GEOGRAPHY_GRID />"},
+      {20, 31, PI_UNIMPLEMENTED_ELEMENTS, [](Doc& d) { return d.node(RPN_UsingGeometryGrid, {}); }, "<UNIMPLEMENTED name=\"RPN_UsingGeometryGrid\" />"},
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_GridDensity, {d.tok(RPT_LEVEL_3, "LEVEL_3"), d.tok(RPT_Equal, "="), d.tok(RPT_MEDIUM, "MEDIUM")}); },
+       "<GRID_DENSITY level=\"3\" density=\"medium\" />"},
+      // PIVOT in Oracle: tokens only.
+      {10, 32, kTokens, [](Doc& d) { return row_of(d, {d.node(RPN_PivotClause, {d.tok(RPT_PIVOT, "PIVOT"), qname(d, "x")})}); },
+       "<SELECT><TOKEN value=\"PIVOT\" /><TOKEN value=\"x\" /></SELECT>"},
+      {10, 32, 0, [](Doc& d) { return d.node(RPN_PivotClause, {d.tok(RPT_PIVOT, "PIVOT"), qname(d, "x")}); }, ""},
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_PivotClause, {d.tok(RPT_PIVOT, "PIVOT")}); }, "<PIVOT_CLAUSE />"},
+      {10, 32, kTokens, [](Doc& d) { return row_of(d, {d.node(RPN_XsltransformClause, {d.tok(RPT_AS, "AS"), d.node(RPN_Select, {})})}); },
+       "<SELECT><TOKEN value=\"AS\" /></SELECT>"},
+      // Anchored types.
+      {10, 33, 0, [](Doc& d) { return under(d, d.node(RPN_DataType, {d.node(RPN_DataTypeAnchor, {qname(d, "e"), d.tok(RPT_PercentSign, "%"), d.tok(RPT_TYPE, "TYPE")})}), 1); },
+       "<ANCHOR cat=\"type\"><QNAME value=\"e\"><IDENTIFIER value=\"e\" /></QNAME></ANCHOR>"},
+      {10, 32, 0, [](Doc& d) { return under(d, d.node(RPN_DataType, {d.node(RPN_DataTypeAnchor, {qname(d, "e"), d.tok(RPT_PercentSign, "%"), d.tok(RPT_ROWTYPE, "ROWTYPE")})}), 1); },
+       "<ALIAS cat=\"%rowtype\"><QNAME value=\"e\"><IDENTIFIER value=\"e\" /></QNAME></ALIAS>"},
+      {10, 33, 0, [](Doc& d) { return d.node(RPN_DataTypeAnchor, {d.tok(RPT_TYPE, "TYPE")}); }, "<ANCHOR />"},
+      {60, 32, 0, [](Doc& d) { return under(d, d.node(RPN_DataType, {d.node(RPN_DataTypeAnchor, {d.tok(RPT_TYPE, "TYPE")})}), 1); },
+       "<ANCHOR />"},
+      {40, 32, 0, [](Doc& d) { return d.node(RPN_DataTypeAnchor, {d.tok(RPT_ANCHOR, "ANCHOR"), d.tok(RPT_ROW, "ROW"), qname(d, "t")}); },
+       "<ANCHOR cat=\"rowtype\"><QNAME value=\"t\"><IDENTIFIER value=\"t\" /></QNAME></ANCHOR>"},
+      {40, 32, 0, [](Doc& d) { return d.node(RPN_ServerType, {qname(d, "db2")}); },
+       "<SERVER_TYPE><QNAME value=\"db2\"><IDENTIFIER value=\"db2\" /></QNAME></SERVER_TYPE>"},
+      {10, 32, 0, [](Doc& d) { return d.node(RPN_ForObject, {d.tok(RPT_FOR, "FOR"), qname(d, "t")}); },
+       "<FOR_OBJECT value=\"table\"><QNAME value=\"t\"><IDENTIFIER value=\"t\" /></QNAME></FOR_OBJECT>"},
+      {60, 32, 0, [](Doc& d) { return d.node(RPN_EnableRule, {d.tok(RPT_ALWAYS, "ALWAYS"), d.tok(RPT_RULE, "RULE")}); },
+       "<ENABLE_RULE mode=\"always\" />"},
+      {10, 32, PI_UNIMPLEMENTED_ELEMENTS, [](Doc& d) { return d.node(RPN_EnableRule, {d.tok(RPT_ALWAYS, "ALWAYS")}); },
+       "<UNIMPLEMENTED name=\"RPN_EnableRule\" />"},
+  });
+}
+
+TEST(Handlers, SqlPlusOptionsAndPrintSpecifications) {
+  run_option_cases({
+      // Print specifications: an option inside PRINTSPEC from version 33 on.
+      {10, 33, 0, [](Doc& d) { return d.node(RPN_SqlPlusPrintspecText, {d.tok(RPT_StringLiteral, "'x'")}); },
+       "<PRINTSPEC><OPTION name=\"TEXT\" value=\"x\" /></PRINTSPEC>"},
+      {10, 32, 0, [](Doc& d) { return d.node(RPN_SqlPlusPrintspecText, {d.tok(RPT_Identifier_, "x")}); },
+       "<PRINTSPEC name=\"DATA\" value=\"x\" />"},
+      {10, 33, 0, [](Doc& d) { return d.node(RPN_SqlPlusPrintSpecOptionName, {d.tok(RPT_COL, "COL"), d.tok(RPT_IntegerLiteral, "10")}); },
+       "<PRINTSPEC><OPTION name=\"COL\" value=\"10\" /></PRINTSPEC>"},
+      // A report element names the option; its tokens are kept.
+      {10, 32, kTokens, [](Doc& d) { return d.node(RPN_SqlPlusPrintSpecOptionValue, {d.tok(RPT_FORMAT, "FORMAT"), d.node(RPN_SqlPlusReportElement, {d.tok(RPT_REPORT, "REPORT")}), d.tok(RPT_Identifier_, "a9")}); },
+       "<OPTION name=\"FORMAT\" value=\"a9\" name=\"REPORT\"><TOKEN value=\"FORMAT\" /><TOKEN value=\"REPORT\" /><TOKEN value=\"a9\" /></OPTION>"},
+      {10, 32, 0, [](Doc& d) { return d.node(RPN_SqlPlusBreakEvent, {d.tok(RPT_ON, "ON"), d.node(RPN_SqlPlusReportElement, {d.tok(RPT_REPORT, "REPORT")})}); },
+       "<EVENT name=\"REPORT\" />"},
+      // Names: quotes kept in the value from version 33 on.
+      {10, 33, WITH_UNDELIMITED_VALUES, [](Doc& d) { return d.node(RPN_SqlPlusName, {d.tok(RPT_Identifier_, "\"a b\"")}); },
+       "<NAME value=\"&quot;a b&quot;\" undelimited_value=\"a b\" />"},
+      {10, 32, WITH_UNDELIMITED_VALUES, [](Doc& d) { return d.node(RPN_SqlPlusName, {d.tok(RPT_Identifier_, "\"a b\"")}); },
+       "<NAME value=\"a b\" delimited_value=\"&quot;a b&quot;\" />"},
+      {10, 32, 0, [](Doc& d) { return d.node(RPN_SqlPlus, {d.tok(RPT_DESCRIBE, "DESCRIBE"), d.node(RPN_SqlPlusTrimmedName, {d.tok(RPT_Identifier_, "emp;")})}); },
+       "<SQLPLUS name=\"DESCRIBE\"><NAME value=\"emp\"><IDENTIFIER value=\"emp;\" /></NAME><STATEMENT_TEXT line=\"1\" col=\"1\"></STATEMENT_TEXT></SQLPLUS>"},
+      {10, 32, 0, [](Doc& d) { return d.node(RPN_SqlPlusTokenTextName, {d.tok(RPT_SERVEROUTPUT, "serveroutput")}); },
+       "<NAME value=\"SERVEROUTPUT\" delimited_value=\"serveroutput\" />"},
+      {10, 32, 0, [](Doc& d) { return d.node(RPN_SqlPlusObject, {d.tok(RPT_PACKAGE, "PACKAGE"), d.tok(RPT_BODY, "BODY"), d.tok(RPT_Identifier_, "p")}); },
+       "<OBJECT type=\"PACKAGE BODY\" name=\"p\" />"},
+      {10, 32, 0, [](Doc& d) { return d.node(RPN_SqlPlusXquery, {d.tok(RPT_BASEURI, "BASEURI"), d.tok(RPT_StringLiteral, "'u'")}); },
+       "<OPTION name=\"XQUERY_BASEURI\" value=\"u\" />"},
+      // Error options other than CONTINUE and EXIT add no element.
+      {10, 32, 0, [](Doc& d) { return d.node(RPN_Select, {d.node(RPN_SqlPlusErrorOption, {qname(d, "x")})}); },
+       "<SELECT><QNAME value=\"x\"><IDENTIFIER value=\"x\" /></QNAME></SELECT>"},
+      {10, 32, 0, [](Doc& d) { return d.node(RPN_SqlPlusPrompt, {d.tok(RPT_NOPROMPT, "NOPROMPT")}); }, "<OPTION name=\"NOPROMPT\" />"},
+      {10, 32, 0, [](Doc& d) { return d.node(RPN_SqlPlusComputeOn, {d.tok(RPT_ON, "ON"), d.tok(RPT_ROW, "row")}); },
+       "<OPTION name=\"ON\" value=\"ROW\" />"},
+      // Deprecated options get a mark after them from version 32 on.
+      {10, 32, NODE_LOCATION, [](Doc& d) { return d.node(RPN_SqlPlus, {d.tok(RPT_COLUMN, "COLUMN"), d.node(RPN_SqlPlusTokenTextOption, {d.tok(RPT_DEFAULT, "DEFAULT")})}); },
+       "<SQLPLUS line=\"1\" col=\"1\" offset=\"0\" size=\"14\" name=\"COLUMN\"><OPTION line=\"1\" col=\"8\" offset=\"7\" size=\"7\" name=\"DEFAULT\" />"
+       "<VERSION_INFO size=\"0\" deprecated=\"10\" /><STATEMENT_TEXT line=\"1\" col=\"1\"></STATEMENT_TEXT></SQLPLUS>"},
+      {10, 31, 0, [](Doc& d) { return d.node(RPN_SqlPlus, {d.tok(RPT_SET, "SET"), d.node(RPN_SqlPlusOptionValueLc, {d.tok(RPT_SCAN, "SCAN"), d.tok(RPT_ON, "ON")})}); },
+       "<SQLPLUS name=\"SET\"><OPTION name=\"SCAN\" value=\"on\" /><STATEMENT_TEXT line=\"1\" col=\"1\"></STATEMENT_TEXT></SQLPLUS>"},
+      {10, 31, 0, [](Doc& d) { return d.node(RPN_SqlPlus, {d.tok(RPT_NEWPAGE, "NEWPAGE")}); },
+       "<SQLPLUS><STATEMENT_TEXT line=\"1\" col=\"1\"></STATEMENT_TEXT></SQLPLUS>"},
+  });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@ create_statement
     : create_table_statement
     | create_sequence_statement
     | create_index_statement
+    | create_object_statement
     | create_other_standin
     ;
 

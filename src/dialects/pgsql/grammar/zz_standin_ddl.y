@@ -5,15 +5,13 @@
 
 create_other_standin
     : CREATE create_kind_standin ddl_tail_standin { YYGUARD; BUILD($1, RPN_Todo, $1, $2, $3); BUILD($$, RPN_Stmt, $1); }
-    | CREATE temporary create_kind_standin ddl_tail_standin
-      { YYGUARD; BUILD($1, RPN_Todo, $1, $2, $3, $4); BUILD($$, RPN_Stmt, $1); }
+    | CREATE OR REPLACE create_kind_standin ddl_tail_standin
+      { YYGUARD; BUILD($1, RPN_Todo, $1, $2, $3, $4, $5); BUILD($$, RPN_Stmt, $1); }
     ;
 
 /* The leading words of the CREATE statements not written yet. */
 create_kind_standin
-    : AGGREGATE | CAST | CONSTRAINT | CONVERSION | DEFAULT | DATABASE | DOMAIN_ | FOREIGN | FUNCTION | GROUP
-    | LANGUAGE | PROCEDURAL | TRUSTED | OPERATOR | OR | ROLE | RULE | SCHEMA
-    | SERVER | TABLESPACE | TEXT_ | TRIGGER | TYPE | USER | VIEW | RECURSIVE
+    : FUNCTION
     ;
 
 alter_statement
