@@ -1,5 +1,5 @@
 // RkHeap implementation: bump allocation in chunks that double in size from
-// 1,088 bytes (or a larger first size from the owner's hint) to 4.25 KB, blocks of the size classes 16, 24, 32, 40, 48, 56, 64, 80,
+// 1,088 bytes (or a larger first size from the owner's hint) to 2,176 bytes, blocks of the size classes 16, 24, 32, 40, 48, 56, 64, 80,
 // ... with an 8-byte header holding the requested size, LIFO free lists per size class, and the process-level pool
 // of chunks shared by all heaps.
 #include "rusk/rk_heap.h"
@@ -46,13 +46,14 @@ const unsigned long kMaxNeed = 0x80000000UL;  // block lengths are 32-bit
 // with the chunk header 1,072 bytes), so that a script of many tiny
 // statements carries no unused reservation per statement. A heap's first
 // chunk is the smallest standard size that holds the size hint its owner
-// gives (a chunk gives an estimate from its text length); each further one
-// is twice as large as the one before, up to kLargestChunk, so that a heap
-// makes few chunks and leaves little unused at its end. A block that does
-// not fit the next size gets a chunk of its own size.
+// gives (chunks give none: sizing by text length left more unused); each
+// further one is twice as large as the one before, up to kLargestChunk,
+// which is small because the unused end of a heap's last chunk weighs more
+// than the number of chunks. A block that does not fit the next size gets
+// a chunk of its own size.
 const unsigned long kFirstChunk = 1088;
 const int kPoolClasses = 5;    // 1,088 bytes to 17 KB
-const int kGrowthClasses = 3;  // growth by doubling stops at 4.25 KB
+const int kGrowthClasses = 2;  // growth by doubling stops at 2,176 bytes
 const unsigned long kLargestChunk = kFirstChunk << (kGrowthClasses - 1);
 
 // The standard chunk size for a size hint.

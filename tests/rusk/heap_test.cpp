@@ -117,11 +117,11 @@ TEST_F(HeapTest, BlockThatDoesNotFitStartsNewChunkAndAbandonsRest) {
 
 TEST_F(HeapTest, ChunksDoubleUpToTheLargestSize) {
   RkHeap heap(0);
-  for (int i = 0; i < 40; ++i) heap.Allocate(500);  // 512-byte blocks, 2 to 8 per chunk
+  for (int i = 0; i < 20; ++i) heap.Allocate(500);  // 512-byte blocks, 2 or 4 per chunk
   std::vector<int> sizes;
   for (const ChunkNote& c : Chunks()) sizes.push_back(c.size);
-  EXPECT_EQ(sizes, (std::vector<int>{1088, 2176, 4352, 4352, 4352, 4352, 4352}));
-  EXPECT_EQ(heap.Total(), 1088ul * (1 + 2 + 4 * 5));
+  EXPECT_EQ(sizes, (std::vector<int>{1088, 2176, 2176, 2176, 2176, 2176}));
+  EXPECT_EQ(heap.Total(), 1088ul * (1 + 2 * 5));
 }
 
 TEST_F(HeapTest, SizeHintChoosesTheFirstChunk) {
