@@ -6,7 +6,8 @@
 // counter "of_parse" is the time of one run against that of the deep parse:
 // the checks are meant to stay within 5% of it. "Advice" runs the advice walk
 // and "ScopeAnalysis" the scope analysis of every parsed chunk: each is meant
-// to stay within twice the parse ("of_parse" at most 2).
+// to stay within twice the parse ("of_parse" at most 2). "CFGBuildAndDump"
+// builds and dumps the control-flow graph of every parsed chunk.
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "analysis/advice.h"
+#include "analysis/cfg.h"
 #include "analysis/scopes.h"
 #include "core/main.h"
 #include "model/chunk.h"
@@ -164,9 +166,20 @@ void ScopeAnalysis(benchmark::State& state) {
   relative_to_parse(state, [](Chunk* c) { benchmark::DoNotOptimize(ChunkAnalysis(c)); });
 }
 
+void CFGBuildAndDump(benchmark::State& state) {
+  relative_to_parse(state, [](Chunk* c) {
+    ReleaseCodeAnalysis(c);
+    CreateCFG(c);
+    String out;
+    DumpCFG(c, out);
+    benchmark::DoNotOptimize(out.length());
+  });
+}
+
 BENCHMARK(DeepParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(Advice)->Unit(benchmark::kMillisecond);
 BENCHMARK(ScopeAnalysis)->Unit(benchmark::kMillisecond);
+BENCHMARK(CFGBuildAndDump)->Unit(benchmark::kMillisecond);
 BENCHMARK(AstChecks)->Unit(benchmark::kMillisecond);
 BENCHMARK(CompareOwnText)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 // Hostile input through the 8-bit entry point, as a careless or malicious
 // script reaches the engine: nesting of every kind at 10,000 and 100,000
-// levels (time must grow linearly: compare the per-byte figures), 1,000,000
+// levels, in Oracle scripts and in PostgreSQL queries, DO blocks and a 1 MB
+// PL/pgSQL function (time must grow linearly: compare the per-byte figures), 1,000,000
 // nested parentheses, 1,000,000 lines of `;`, an unterminated quote in a
 // 50 MB script, the structure dump of 30,000 nested parentheses and the
 // parse info of a 4 MB PL/SQL block. Each case runs once per repetition and
@@ -23,6 +24,10 @@ namespace {
 using namespace zk7fuzz;  // the API function numbers
 
 const long kOracle = 10;
+const long kPgSql = 60;
+
+// Shapes named "pg_..." are PostgreSQL scripts, the others Oracle scripts.
+long language_of(const std::string& shape) { return shape.compare(0, 3, "pg_") == 0 ? kPgSql : kOracle; }
 
 void* handle(long r) { return (r == 0 || r == -1) ? nullptr : reinterpret_cast<void*>(r); }
 
@@ -45,19 +50,39 @@ std::string nested(const std::string& shape, long n) {
     return repeat("DECLARE x NUMBER; BEGIN ", n) + "NULL;" + repeat(" END;", n) + "\n/\n";
   if (shape == "if") return "BEGIN " + repeat("IF x THEN ", n) + "NULL;" + repeat(" END IF;", n) + " END;\n/\n";
   if (shape == "loop") return "BEGIN " + repeat("LOOP ", n) + "NULL;" + repeat(" END LOOP;", n) + " END;\n/\n";
+  if (shape == "pg_parens") return "SELECT " + repeat("(", n) + "1" + repeat(")", n) + ";\n";
+  if (shape == "pg_begin") return "DO $$ BEGIN " + repeat("BEGIN ", n) + "NULL;" + repeat(" END;", n) + " END $$;\n";
+  if (shape == "pg_if") return "DO $$ BEGIN " + repeat("IF x THEN ", n) + "NULL;" + repeat(" END IF;", n) + " END $$;\n";
+  if (shape == "pg_loop") return "DO $$ BEGIN " + repeat("LOOP ", n) + "NULL;" + repeat(" END LOOP;", n) + " END $$;\n";
   return std::string();
+}
+
+// A routine of about the given size: its head, the statements of the body
+// repeated, its tail.
+std::string sized_routine(size_t bytes, const std::string& head, const std::string& body, const std::string& tail) {
+  std::string out = head;
+  while (out.size() < bytes) out += body;
+  return out + tail;
 }
 
 // A PL/SQL block of about the given size.
 std::string plsql_block(size_t bytes) {
-  std::string body =
-      "  v_total := v_total + 1;\n"
-      "  IF v_total > 10 THEN\n    dbms_output.put_line('big ' || v_total);\n  END IF;\n"
-      "  SELECT COUNT(*) INTO v_count FROM emp WHERE deptno = v_total;\n";
-  std::string out = "DECLARE\n  v_total NUMBER := 0;\n  v_count NUMBER;\nBEGIN\n";
-  while (out.size() < bytes) out += body;
-  out += "END;\n/\n";
-  return out;
+  return sized_routine(bytes, "DECLARE\n  v_total NUMBER := 0;\n  v_count NUMBER;\nBEGIN\n",
+                       "  v_total := v_total + 1;\n"
+                       "  IF v_total > 10 THEN\n    dbms_output.put_line('big ' || v_total);\n  END IF;\n"
+                       "  SELECT COUNT(*) INTO v_count FROM emp WHERE deptno = v_total;\n",
+                       "END;\n/\n");
+}
+
+// A PL/pgSQL function of about the given size.
+std::string plpgsql_function(size_t bytes) {
+  return sized_routine(bytes,
+                       "CREATE FUNCTION f() RETURNS int AS $$\n  DECLARE\n    v_total int := 0;\n    v_count int;\n"
+                       "  BEGIN\n",
+                       "    v_total := v_total + 1;\n"
+                       "    IF v_total > 10 THEN\n      RAISE NOTICE 'big %', v_total;\n    END IF;\n"
+                       "    SELECT count(*) INTO v_count FROM emp WHERE deptno = v_total;\n",
+                       "    RETURN v_total;\n  END;\n$$ LANGUAGE plpgsql;\n");
 }
 
 // A large script with one unterminated string, quoted identifier or comment
@@ -79,9 +104,9 @@ struct Run {
 
 enum Extra { kNone, kDump, kParseInfo };
 
-Run run_script(const std::string& text, Extra extra) {
+Run run_script(const std::string& text, Extra extra, long language) {
   Run r;
-  void* shell = handle(ZK7Proc8(kCreateShell, nullptr, kOracle, 0));
+  void* shell = handle(ZK7Proc8(kCreateShell, nullptr, language, 0));
   if (shell == nullptr) return r;
   void* list = handle(ZK7Proc8(kShellInitChunker, shell, reinterpret_cast<long>(text.c_str()), 0));
   if (list != nullptr) {
@@ -128,7 +153,7 @@ void BenchHostile(benchmark::State& state, std::string (*make)(long, const std::
   for (auto _ : state) {
     zk7bench::HeapPeakReset();
     double start = user_seconds();
-    r = run_script(text, extra);
+    r = run_script(text, extra, language_of(shape));
     user += user_seconds() - start;
     long long p = zk7bench::HeapPeakSinceReset();
     if (p > peak) peak = p;
@@ -151,6 +176,7 @@ std::string make_nested(long n, const std::string& shape) { return nested(shape,
 std::string make_semicolons(long n, const std::string&) { return repeat(";\n", n); }
 std::string make_quote(long n, const std::string& shape) { return unterminated_quote(static_cast<size_t>(n), shape); }
 std::string make_plsql(long n, const std::string&) { return plsql_block(static_cast<size_t>(n)); }
+std::string make_plpgsql(long n, const std::string&) { return plpgsql_function(static_cast<size_t>(n)); }
 
 void add(const std::string& name, std::string (*make)(long, const std::string&), const std::string& shape, long n,
          Extra extra) {
@@ -162,7 +188,8 @@ void add(const std::string& name, std::string (*make)(long, const std::string&),
 }  // namespace
 
 int main(int argc, char** argv) {
-  for (const char* shape : {"parens", "begin", "if", "case", "declare", "loop", "subquery"})
+  for (const char* shape :
+       {"parens", "begin", "if", "case", "declare", "loop", "subquery", "pg_parens", "pg_begin", "pg_if", "pg_loop"})
     for (long n : {10000L, 100000L})
       add(std::string("Nested/") + shape + "/" + std::to_string(n), make_nested, shape, n, kNone);
   add("Nested/parens/1000000", make_nested, "parens", 1000000, kNone);
@@ -171,6 +198,7 @@ int main(int argc, char** argv) {
     add(std::string("Unterminated/") + shape + "/50MB", make_quote, shape, 50000000, kNone);
   add("StructureDump/parens/30000", make_nested, "parens", 30000, kDump);
   add("ParseInfo/plsql/4MB", make_plsql, "", 4000000, kParseInfo);
+  add("Function/pg_plpgsql/1MB", make_plpgsql, "pg_plpgsql", 1000000, kNone);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

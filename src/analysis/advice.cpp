@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "analysis/cfg.h"
 #include "analysis/scopes.h"
 #include "model/categories.h"
 #include "model/chunk.h"
@@ -118,6 +119,7 @@ int CRecommendations::sort_on_source_offset_rule(const CRecommendation* const* a
 CodeAnalysisState::~CodeAnalysisState() {
   delete recommendations;
   DeleteScopeAnalysis(scopes);
+  delete cfg;
 }
 
 CodeAnalysisState& CodeAnalysisOf(Chunk* chunk) {

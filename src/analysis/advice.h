@@ -16,6 +16,7 @@ class Chunk;
 class ChunkList;
 class Node;
 struct ScopeAnalysis;
+struct ControlFlowGraph;
 
 // One finding: a rule applies to the span from `begin` to `end` of `node`.
 struct CRecommendation {
@@ -68,6 +69,7 @@ class CRecommendations {
 struct CodeAnalysisState {
   CRecommendations* recommendations = nullptr;
   ScopeAnalysis* scopes = nullptr;
+  ControlFlowGraph* cfg = nullptr;
   ~CodeAnalysisState();
 };
 

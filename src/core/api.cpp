@@ -1,6 +1,6 @@
 // The dispatcher proc_body: one case per function number. Functions on
-// the document model's objects are in dispatch_model.cpp; those on objects of
-// subsystems not built yet go through the stand-in layer.
+// the document model's objects are in dispatch_model.cpp, the other areas in
+// their own dispatch files; the catalogue's functions go on to src/xspecs.
 #include <cstring>
 #include <ctime>
 
@@ -11,7 +11,6 @@
 #include "core/dispatch_formatter.h"
 #include "core/dispatch_model.h"
 #include "core/dispatch_parseinfo.h"
-#include "core/dispatch_standin.h"
 #include "core/dispatch_xpath.h"
 #include "core/file_util.h"
 #include "core/handlecheck.h"
@@ -22,6 +21,7 @@
 #include "core/text_width.h"
 #include "rusk/rk_selftest.h"
 #include "rusk/rk_xml.h"
+#include "xspecs/xspecs_api.h"
 
 namespace ZK7NS {
 
@@ -90,8 +90,7 @@ long proc_body(long func, void* handle, long long a, long long b, int width) {
     return Dispatch_parseinfo(static_cast<int>(func), handle, a, b, width);
   if (IsXPathFunction(static_cast<int>(func))) return Dispatch_xpath(static_cast<int>(func), handle, a, b, width);
   if (IsAnalysisFunction(static_cast<int>(func))) return Dispatch_analysis(static_cast<int>(func), handle, a, b, width);
-  if (IsStandinFunction(static_cast<int>(func)))
-    return Dispatch_standin(static_cast<int>(func), handle, a, b, width);
+  if (IsCatalogueFunction(static_cast<int>(func))) return CatalogueApi(static_cast<int>(func), handle, a, b, width);
   switch (func) {
     case 5000: case 5001: case 5099:
       return 0;

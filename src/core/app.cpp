@@ -13,7 +13,6 @@
 
 #include "core/apitrace.h"
 #include "core/diag.h"
-#include "core/dispatch_standin.h"
 #include "formatter/tbf.h"
 #include "parseinfo/pi_names.h"
 #include "model/shell.h"

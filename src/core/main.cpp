@@ -5,7 +5,6 @@
 
 #include "core/apitrace.h"
 #include "core/app.h"
-#include "core/dispatch_standin.h"
 #include "formatter/tbf.h"
 #include "core/file_util.h"
 #include "core/guard.h"
@@ -18,6 +17,7 @@
 #include "model/shell_selftest.h"
 #include "rusk/rk_heap.h"
 #include "rusk/rk_lock.h"
+#include "xspecs/xspecs_api.h"
 
 namespace ZK7NS {
 
@@ -61,7 +61,7 @@ const void* APItype_returnval(int func) {
 // checker and the catalogue (the clean-up and reset functions).
 void release_application() {
   RPN_SanityCheck::Release();  // built again on its next use
-  ReleaseSubsystemTables_standin();
+  ReleaseCatalogue();  // built again on its next use
   ZK7NSRK::init_lock.lock();
   CApp* app = pApp;
   __atomic_store_n(&pApp, static_cast<CApp*>(nullptr), __ATOMIC_RELEASE);

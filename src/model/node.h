@@ -183,6 +183,8 @@ class Node : public ZK7NSRK::DerivedDLLinks<Node, 1, ChunkHeap> {
   const char* GetChunkTextRef(unsigned long* length) const;
   String GetNodeText() const;
   String GetRebuildedText() const;
+  // The same text, built only until it is longer than `limit` bytes.
+  String GetRebuildedText(unsigned long limit) const;
   String GetAnalysisName() const;
   String GetSqlPlusFreeText(bool unquote) const;
   String WithoutContinuation(const String& text, bool keepspace) const;

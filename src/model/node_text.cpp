@@ -53,7 +53,9 @@ String Node::GetNodeText() const {
   return String(text, length);
 }
 
-String Node::GetRebuildedText() const {
+String Node::GetRebuildedText() const { return GetRebuildedText(~0ul); }
+
+String Node::GetRebuildedText(unsigned long limit) const {
   if (m_first == nullptr) return String();
   if (IsTokenNode()) return String(m_first->m_text, m_first->m_textlen);
   unsigned int language = GetLanguage();
@@ -66,7 +68,7 @@ String Node::GetRebuildedText() const {
     unsigned int k = t->m_id;
     if (k == 10016 || k == 10017 || k == 10025 || k == 10026) out += "\n";
     prevc = c;
-    if (t == m_last) break;
+    if (t == m_last || out.length() > limit) break;
   }
   return out;
 }

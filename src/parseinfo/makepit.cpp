@@ -15,6 +15,7 @@
 #include "parseinfo/pit_interp.h"
 #include "parseinfo/pit_routines_more.h"
 #include "parseinfo/pit_routines_options.h"
+#include "parseinfo/pit_routines_tables.h"
 #include "rusk/rk_lock.h"
 
 namespace ZK7NS {
@@ -339,6 +340,7 @@ struct RowIndex {
     add(kPitRows, kPitRowCount);
     add(kPitRowsMore, kPitRowMoreCount);
     add(kPitRowsOptions, kPitRowOptionsCount);
+    add(kPitRowsTables, kPitRowTablesCount);
   }
   // A kind's rows stand together in one table; a kind found in an earlier
   // table keeps those rows.
@@ -501,12 +503,15 @@ bool PitWriter::step(size_t index) {
     case OP_SQL_INFO: SqlInfo(node); break;
     case OP_ROUTINE:
     case OP_ROUTINE_MORE:
-    case OP_ROUTINE_OPTIONS: {
+    case OP_ROUTINE_OPTIONS:
+    case OP_ROUTINE_TABLES: {
       ++f.pc;
       const PitRoutine* table = s.op == OP_ROUTINE ? kPitRoutines
-                                : s.op == OP_ROUTINE_MORE ? kPitRoutinesMore : kPitRoutinesOptions;
+                                : s.op == OP_ROUTINE_MORE ? kPitRoutinesMore
+                                : s.op == OP_ROUTINE_TABLES ? kPitRoutinesTables : kPitRoutinesOptions;
       unsigned int count = s.op == OP_ROUTINE ? kPitRoutineCount
-                           : s.op == OP_ROUTINE_MORE ? kPitRoutineMoreCount : kPitRoutineOptionsCount;
+                           : s.op == OP_ROUTINE_MORE ? kPitRoutineMoreCount
+                           : s.op == OP_ROUTINE_TABLES ? kPitRoutineTablesCount : kPitRoutineOptionsCount;
       if (s.a >= count) return true;
       PitRoutine routine = table[s.a];
       if (routine == nullptr) return true;
@@ -607,6 +612,9 @@ void PitWriter::Run(const Node* root) {
       } else if ((f.each & PIT_EACH_MORE) != 0) {
         unsigned int e = f.each & ~PIT_EACH_MORE;
         if (e < kPitEachMoreCount) each = kPitEachMore[e];
+      } else if ((f.each & PIT_EACH_TABLES) != 0) {
+        unsigned int e = f.each & ~PIT_EACH_TABLES;
+        if (e < kPitEachTablesCount) each = kPitEachTables[e];
       } else if (f.each != 0 && f.each < kPitEachCount) {
         each = kPitEach[f.each];
       }

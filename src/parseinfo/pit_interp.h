@@ -106,6 +106,11 @@ extern const unsigned int kPitRoutineOptionsCount;
 extern const PitEachRoutine kPitEachOptions[];
 extern const unsigned int kPitEachOptionsCount;
 extern const PitPredicate kPitPredicatesOptions[];
+// The table and clause routines (pit_routines_tables.cpp).
+extern const PitRoutine kPitRoutinesTables[];
+extern const unsigned int kPitRoutineTablesCount;
+extern const PitEachRoutine kPitEachTables[];
+extern const unsigned int kPitEachTablesCount;
 
 // Programs shared by rows and routines.
 extern const PitStep kProgTransparent[];

@@ -590,7 +590,9 @@ const PitStep* join(PitWriter& w, PitFrame& f) {
   const Node* op = nullptr;
   for (const Node* c = PitChild(f.node, 2); c != nullptr && op == nullptr; c = next(c))
     if (is(c, RPN_JoinOperator)) op = c;
-  if (op == nullptr) return kProgClose;
+  // Without an operator the join has no type and no children of its own,
+  // but its tokens are still written when token output is asked for.
+  if (op == nullptr) return kProgTokensClose;
   String type;
   for (const Node* c = op->GetFirstChildNode(); c != nullptr && !is(c, RPT_JOIN); c = next(c)) {
     if (!type.IsEmpty()) type += "_";

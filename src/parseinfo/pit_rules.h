@@ -50,6 +50,7 @@ enum PitOp : uint16_t {
   OP_ATTR_FREE_UNQUOTED,  // attribute a = unquoted SQL*Plus free text of child b
   OP_ROUTINE_OPTIONS,  // named routine a of the options routine table, with parameter b
   OP_ATTR_OPTIONS_LITERAL,  // attribute a = text b (index into kPitOptionsLiterals)
+  OP_ROUTINE_TABLES,   // named routine a of the table and clause routines (pit_routines_tables.cpp)
 };
 
 // Attribute steps whose attribute id has this bit replace an attribute of
@@ -97,14 +98,15 @@ extern const PitRow kPitRowsOptions[];
 extern const unsigned int kPitRowOptionsCount;
 extern const char* const kPitOptionsLiterals[];
 extern const unsigned int kPitOptionsLiteralCount;
+// Rows of the table, column, constraint, routine, trigger and clause kinds
+// (pit_rules_tables_data.cpp).
+extern const PitRow kPitRowsTables[];
+extern const unsigned int kPitRowTablesCount;
 // A row condition from this number on: the node's parent has the kind
 // kPitParentKinds[cond - PIT_PARENT_KIND_COND].
 constexpr uint16_t PIT_PARENT_KIND_COND = 1000;
 extern const unsigned int kPitParentKinds[];
 extern const unsigned int kPitParentKindCount;
-// TEMPORARY: kinds whose rows are not written yet (they walk their children).
-extern const unsigned int kPitKindsPending_standin[];
-extern const unsigned int kPitKindsPendingCount_standin;
 
 }  // namespace ZK7NS
 

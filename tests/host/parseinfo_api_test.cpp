@@ -164,11 +164,81 @@ TEST(ParseInfoApi, SelectGivesTheElementTree) {
     size_t at = xml.find("<SELECT");
     std::string body = at == std::string::npos ? xml : xml.substr(at);
     CHILD_EQ(without_space(body),
-             std::string("<SELECT><EXPRcat=\"query\"><SELECT_ITEM><QNAMEvalue=\"a\"><IDENTIFIERvalue=\"a\"/></QNAME>"
-                         "</SELECT_ITEM><TABLE_REF_LIST><QNAMEvalue=\"t\"><IDENTIFIERvalue=\"t\"/></QNAME></TABLE_REF_LIST>"
-                         "<EXPRcat=\"eq\">"
+             std::string("<SELECT><EXPRcat=\"query\"><SELECT_LIST><SELECT_ITEM><QNAMEvalue=\"a\">"
+                         "<IDENTIFIERvalue=\"a\"/></QNAME></SELECT_ITEM></SELECT_LIST><TABLE_REF_LIST><TABLE_REF>"
+                         "<QNAMEvalue=\"t\"><IDENTIFIERvalue=\"t\"/></QNAME></TABLE_REF></TABLE_REF_LIST>"
+                         "<WHERE><EXPRcat=\"eq\">"
                          "<QNAMEvalue=\"b\"><IDENTIFIERvalue=\"b\"/></QNAME><LITERALtype=\"numeric\"value=\"1\"/>"
-                         "</EXPR></EXPR></SELECT></CHUNK></PARSEINFO>"));
+                         "</EXPR></WHERE></EXPR></SELECT></CHUNK></PARSEINFO>"));
+  });
+}
+
+// Oracle DDL, DML and PL/SQL statements and MySQL statements through the
+// entry points: each gives the elements and attributes of its clauses
+// (blanks left out).
+TEST(ParseInfoApi, OracleAndMySqlStatementsGiveTheirClauseElements) {
+  struct Case {
+    long language;
+    const char* sql;
+    std::vector<const char*> fragments;
+  } cases[] = {
+      {10, "create global temporary table t (id number(10) not null primary key, name varchar2(20) default 'x', "
+       "constraint fk foreign key (id) references p(id) on delete cascade) pctfree 10 nologging parallel 4;",
+       {"<CREATE><TABLEtype=\"relational\"global=\"true\"temporary=\"true\">", "<CONSTRAINTtype=\"not_null\"/>",
+        "<CONSTRAINTtype=\"primary_key\"/>", "<DEFAULT><LITERALtype=\"text\"", "<CONSTRAINTtype=\"foreign_key\">",
+        "<ON_DELETEmode=\"cascade\"/>", "<PCTFREEvalue=\"10\"/>", "<LOGGINGvalue=\"false\"/>", "<PARALLELvalue=\"4\"/>"}},
+      {10, "create table x of xmltype;", {"<TABLEtype=\"xml\">"}},
+      {10, "create index i on t(a desc) compress 2;", {"<CREATE><INDEX>", "<INDEX_ITEMorder=\"desc\">", "<COMPRESSIONvalue=\"2\"/>"}},
+      {10, "create or replace view v as select a from t with check option;",
+       {"<CREATEmode=\"replace\"><VIEWtype=\"relational\">", "<WITH_CHECK_OPTION/>"}},
+      {10, "create materialized view mv as select 1 from dual;", {"<MATERIALIZED_VIEWtype=\"relational\">"}},
+      {10, "comment on column t.c is 'hello';", {"<COMMENT_ONtype=\"column\">"}},
+      {10, "comment on materialized view mv is 'x';", {"<COMMENT_ONtype=\"materialized_view\">"}},
+      {10, "insert all into a values (1) into b values (2) select * from dual;", {"<INSERTmode=\"all\">"}},
+      {10, "delete from t where current of c;", {"<DELETE><TABLE_REF_LIST><TABLE_REF>", "<WHERE><CURRENT><QNAMEvalue=\"c\">"}},
+      {10, "drop table t cascade constraints purge;", {"<DROP_TABLEpurge=\"true\">"}},
+      {10, "drop public synonym s;", {"<DROP_SYNONYMpublic=\"true\">"}},
+      {10, "select distinct a from t partition (p1);",
+       {"<SELECT_LISTmode=\"distinct\"><SELECT_ITEM>", "<TABLE_REF><QNAMEvalue=\"t\">", "<PARTITION><QNAMEvalue=\"p1\">"}},
+      {10, "select sum(b) over (order by c rows between 2 preceding and current row) from t sample block (5) "
+       "group by cube(a) connect by nocycle prior a = b;",
+       {"<WINDOWINGwindow=\"rows\"><WINDOW_STARTpoint=\"expr\"mode=\"preceding\">", "<WINDOW_ENDpoint=\"current_row\"/>",
+        "<SAMPLEmode=\"block\">", "<CUBE>", "<CONNECT_BYnocycle=\"true\">"}},
+      {10, "set transaction isolation level serializable;", {"<ISOLATIONlevel=\"serializable\"/>"}},
+      {10, "create or replace procedure p(a in number, b out varchar2) authid definer is begin <<l>> null; goto l; end;",
+       {"<PROCEDURE_BODY>", "<PARAM_SPECin=\"true\">", "<PARAM_SPECout=\"true\">", "<AUTHIDtype=\"definer\"/>",
+        "<LABELname=\"l\"/>", "<GOTO><QNAMEvalue=\"l\">"}},
+      {10, "create or replace function f return number deterministic is begin return 1; end;",
+       {"<FUNCTION_BODYdeterministic=\"true\">", "<RETURNS><TYPE>"}},
+      {10, "create or replace package pk as procedure p; function f return number; end;",
+       {"<PACKAGE_SPEC>", "<PROCEDURE_SPEC>", "<FUNCTION_SPEC>"}},
+      {10, "begin for i in 1..10 loop null; end loop; for r in (select 1 from dual) loop null; end loop; end;",
+       {"<LOOP_INDEX_DECL><QNAMEvalue=\"i\"><IDENTIFIERvalue=\"i\"/></QNAME><TYPE><QNAMEvalue=\"number\"/></TYPE>",
+        "<TYPEcat=\"record\"/></LOOP_INDEX_DECL>"}},
+      {10, "create or replace trigger tr before insert or update on emp referencing new as n for each row "
+       "when (n.id > 0) begin null; end;",
+       {"<TIMINGvalue=\"before\"/>", "<EVENTvalue=\"insert\"/>", "<TRIGGER_ONobject=\"table\">", "<NEW_ROW>",
+        "<TRIGGER_WHEN>"}},
+      // MySQL statements.
+      {30, "CREATE TEMPORARY TABLE t (a INT UNSIGNED ZEROFILL, b INT AUTO_INCREMENT);",
+       {"<TABLEtype=\"relational\"temporary=\"true\">", "<TYPEsigned=\"false\"zerofill=\"true\">",
+        "<IDENTITYauto_increment=\"true\"/>"}},
+      {30, "INSERT LOW_PRIORITY IGNORE INTO t VALUES (1);", {"<INSERTlow_priority=\"true\"ignore=\"true\">"}},
+      {30, "DELETE LOW_PRIORITY QUICK FROM t;", {"<DELETElow_priority=\"true\"quick=\"true\">"}},
+      {30, "CREATE EVENT IF NOT EXISTS e ON SCHEDULE EVERY 1 DAY DO DELETE FROM t;", {"<CREATE><EVENT/></CREATE>"}},
+  };
+  in_child([&](const EntryPoints& e) {
+    for (const Case& c : cases) {
+      Script s(e.p8, c.sql, c.language);
+      s.p(5312, s.chunk, 32, 0);
+      std::string xml = without_space(s.xml(0));
+      for (const char* f : c.fragments) {
+        if (xml.find(f) == std::string::npos) {
+          fprintf(stderr, "%s: no %s in %s\n", c.sql, f, xml.c_str());
+          ++g_fail;
+        }
+      }
+    }
   });
 }
 

@@ -272,7 +272,7 @@ TEST(XPathApi, PathsAndAxesOverOracleParseInfo) {
       {"//IDENTIFIER/ancestor::SELECT", "SELECT,SELECT,SELECT"},
       {"//IDENTIFIER/ancestor::*[1]", "QNAME,QNAME,QNAME"},
       {"(//IDENTIFIER)[1]/..", ""},
-      {"//SELECT_ITEM/following-sibling::*", "TABLE_REF_LIST,EXPR,SQL_INFO"},
+      {"//SELECT_LIST/following-sibling::*", "TABLE_REF_LIST,WHERE,SQL_INFO"},
       {"//LITERAL/preceding-sibling::*", "QNAME"},
       {"//LITERAL/self::LITERAL", "LITERAL"},
       {"//LITERAL/self::node()", "LITERAL"},

@@ -278,7 +278,7 @@ TEST(Handlers, StatementRows) {
       {20, 31, LANGUAGE_TOKENS, [](Doc& d) { return d.node(RPN_Merge, {d.tok(RPT_MERGE, "MERGE")}); },
        "<TOKEN value=\"MERGE\" line=\"1\" col=\"1\" size=\"5\" offset=\"0\" />"},
       {30, 32, 0, [](Doc& d) { return d.node(RPN_Create, {d.tok(RPT_CREATE, "CREATE"), d.node(RPN_CreateTable, {d.tok(RPT_TABLE, "TABLE"), d.tok(RPT_IF, "IF"), d.tok(RPT_NOT, "NOT"), d.tok(RPT_EXISTS, "EXISTS")})}); },
-       "<CREATE mode=\"if_not_exists\" />"},
+       "<CREATE mode=\"if_not_exists\"><CREATE><TABLE type=\"relational\" /></CREATE></CREATE>"},
       {40, 32, 0, [](Doc& d) { return d.node(RPN_Create, {d.tok(RPT_CREATE, "CREATE"), d.tok(RPT_OR, "OR"), d.tok(RPT_REPLACE, "REPLACE")}); },
        "<CREATE />"},
   };
@@ -327,9 +327,7 @@ TEST(Handlers, ChunkWithoutTreeListsItsTokens) {
 
 namespace {
 
-// Every node kind has its outcome: rows in one of the row tables, or
-// (for now) the children walk of the pending list; never both, and no kind
-// keeps rows in both tables.
+// Every node kind has its outcome: rows in exactly one of the row tables.
 TEST(Handlers, EveryNodeKindHasItsOutcome) {
   std::vector<int> where(42034, 0);
   for (unsigned int i = 0; i < kPitRowCount; ++i) where[kPitRows[i].kind] |= 1;
@@ -343,7 +341,11 @@ TEST(Handlers, EveryNodeKindHasItsOutcome) {
     ASSERT_LE(kPitRowsOptions[i].kind, 42033u);
     where[kPitRowsOptions[i].kind] |= 8;
   }
-  for (unsigned int i = 0; i < kPitKindsPendingCount_standin; ++i) where[kPitKindsPending_standin[i]] |= 4;
+  for (unsigned int i = 0; i < kPitRowTablesCount; ++i) {
+    ASSERT_GT(kPitRowsTables[i].kind, 40000u);
+    ASSERT_LE(kPitRowsTables[i].kind, 42033u);
+    where[kPitRowsTables[i].kind] |= 4;
+  }
   for (unsigned int k = 40001; k <= 42033; ++k) {
     EXPECT_TRUE(where[k] == 1 || where[k] == 2 || where[k] == 4 || where[k] == 8) << k << " " << where[k];
   }
@@ -365,6 +367,7 @@ TEST(Handlers, EveryNodeKindHasItsOutcome) {
   };
   together(kPitRowsMore, kPitRowMoreCount, OP_ATTR_LITERAL, kPitLiteralCount);
   together(kPitRowsOptions, kPitRowOptionsCount, OP_ATTR_OPTIONS_LITERAL, kPitOptionsLiteralCount);
+  together(kPitRowsTables, kPitRowTablesCount, OP_END, 0);
 }
 
 // Rows of the other languages, by language and version, on hand-built trees.
@@ -467,17 +470,17 @@ TEST(Handlers, RoutineRowsAndKeptTokens) {
 
 namespace {
 
-// The option, storage, security, server and SQL*Plus rows on hand-built
-// trees, in the languages and versions where their outputs differ.
-struct OptionCase {
+// Rows on hand-built trees, in the languages and versions where their
+// outputs differ.
+struct RowCase {
   unsigned int language, version;
   unsigned long flags;
   std::function<Node*(Doc&)> build;
   const char* want;
 };
 
-void run_option_cases(const std::vector<OptionCase>& cases) {
-  for (const OptionCase& c : cases) {
+void run_cases(const std::vector<RowCase>& cases) {
+  for (const RowCase& c : cases) {
     Doc d(c.language);
     Node* root = c.build(d);
     EXPECT_EQ(d.xml(root, c.version, c.flags), c.want) << c.language << " " << c.version << " " << c.want;
@@ -498,7 +501,7 @@ Node* under(Doc&, Node* parent, int depth) {
 Node* row_of(Doc& d, std::initializer_list<Node*> nodes) { return d.node(RPN_Select, nodes); }
 
 TEST(Handlers, TriggerRoutineAndListOptions) {
-  run_option_cases({
+  run_cases({
       // Trigger enabling: mode and type in PostgreSQL, ALL elsewhere.
       {60, 32, 0, [](Doc& d) { return d.node(RPN_EnableTrigger, {d.tok(RPT_REPLICA, "REPLICA"), d.tok(RPT_TRIGGER, "TRIGGER"), d.tok(RPT_ALL, "ALL")}); },
        "<ENABLE_TRIGGER mode=\"replica\" type=\"all\" />"},
@@ -563,7 +566,7 @@ TEST(Handlers, IndexUserAndRoutineClauses) {
     if (value == nullptr) return d.node(RPN_IndexAttribute, {d.tok(kind, word)});
     return d.node(RPN_IndexAttribute, {d.tok(kind, word), d.tok(RPT_Equal, "="), d.tok(value_kind, value)});
   };
-  std::vector<OptionCase> cases = {
+  std::vector<RowCase> cases = {
       // Index options: the statistics attribute states the opposite.
       {20, 32, 0, [=](Doc& d) { return option(d, RPT_STATISTICS_NORECOMPUTE, "STATISTICS_NORECOMPUTE", RPT_ON, "ON"); },
        "<INDEX_ATTRIBUTE recompute_statistics=\"false\" />"},
@@ -611,11 +614,11 @@ TEST(Handlers, IndexUserAndRoutineClauses) {
       {40, 32, 0, [](Doc& d) { return d.node(RPN_RowMovement, {d.tok(RPT_ENABLE, "ENABLE"), d.tok(RPT_NO, "NO")}); },
        "<ROW_MOVEMENT value=\"disable\" />"},
   };
-  run_option_cases(cases);
+  run_cases(cases);
 }
 
 TEST(Handlers, StorageAndPartitioningClauses) {
-  run_option_cases({
+  run_cases({
       // LOB columns up to version 32 form a located column list.
       {10, 32, NODE_LOCATION, [](Doc& d) { return d.node(RPN_LobColumnsStorage, {d.tok(RPT_LOB, "LOB"), d.tok(RPT_LeftParen, "("), qname(d, "a"), d.tok(RPT_Comma, ","), qname(d, "b"), d.tok(RPT_RightParen, ")")}); },
        "<LOB_STORAGE_COLUMN_PROPERTIES line=\"1\" col=\"1\" offset=\"0\" size=\"13\"><COLUMN_LIST line=\"1\" col=\"7\" offset=\"6\" size=\"5\">"
@@ -646,7 +649,7 @@ TEST(Handlers, StorageAndPartitioningClauses) {
        "<PARALLEL_INSTANCES value=\"default\" />"},
       // CACHE: a sequence option only where sequences are described.
       {30, 32, PI_UNIMPLEMENTED_ELEMENTS, [](Doc& d) { return d.node(RPN_Sequence, {d.node(RPN_Cache, {d.tok(RPT_CACHE, "CACHE")})}); },
-       "<UNIMPLEMENTED name=\"RPN_Cache\" />"},
+       "<SEQUENCE><UNIMPLEMENTED name=\"RPN_Cache\" /></SEQUENCE>"},
       {30, 32, 0, [](Doc& d) { return d.node(RPN_Cache, {d.tok(RPT_CACHE, "CACHE"), d.tok(RPT_READS, "READS")}); },
        "<CACHE value=\"true\" mode=\"reads\" />"},
       {20, 32, 0, [](Doc& d) { return d.node(RPN_StatisticsOption, {d.tok(RPT_FULLSCAN, "FULLSCAN"), d.tok(RPT_Comma, ","), d.tok(RPT_NORECOMPUTE, "NORECOMPUTE"), d.tok(RPT_Comma, ","), d.tok(RPT_FULLSCAN, "FULLSCAN")}); },
@@ -663,7 +666,7 @@ TEST(Handlers, StorageAndPartitioningClauses) {
       {10, 32, PI_UNIMPLEMENTED_ELEMENTS, [](Doc& d) { return d.node(RPN_Stmt, {d.node(RPN_Select, {d.node(RPN_Xmlschemas, {d.tok(RPT_ALLOW, "ALLOW")})})}); },
        "<SELECT><UNIMPLEMENTED name=\"RPN_Xmlschemas\" /></SELECT>"},
       {10, 32, 0, [](Doc& d) { return d.node(RPN_Stmt, {d.node(RPN_CreateTable, {d.node(RPN_AllowSchema, {d.tok(RPT_DISALLOW, "DISALLOW"), d.tok(RPT_NONSCHEMA, "NONSCHEMA")})})}); },
-       "<ALLOW_XMLSCHEMA value=\"false\" type=\"non\" />"},
+       "<CREATE><ALLOW_XMLSCHEMA value=\"false\" type=\"non\" /><TABLE type=\"relational\" /></CREATE>"},
       {10, 32, 0, [](Doc& d) { return under(d, d.node(RPN_PartitionInterval, {d.node(RPN_StoreInTablespaces, {qname(d, "ts")})}), 1); },
        "<QNAME value=\"ts\"><IDENTIFIER value=\"ts\" /></QNAME>"},
       {10, 33, 0, [](Doc& d) { return d.node(RPN_StoreInTablespaces, {qname(d, "ts")}); },
@@ -674,7 +677,7 @@ TEST(Handlers, StorageAndPartitioningClauses) {
 }
 
 TEST(Handlers, MirroringGrantAndDeclarationClauses) {
-  run_option_cases({
+  run_cases({
       // Mirroring: the last mode stands; literals become literal elements.
       {20, 32, 0, [](Doc& d) { return d.node(RPN_Partner, {d.tok(RPT_PARTNER, "PARTNER"), d.tok(RPT_Equal, "="), d.tok(RPT_StringLiteral, "'tcp://h'")}); },
        "<PARTNER mode=\"server\"><LITERAL type=\"text\" value=\"&apos;tcp://h&apos;\" /></PARTNER>"},
@@ -753,7 +756,7 @@ TEST(Handlers, MirroringGrantAndDeclarationClauses) {
 }
 
 TEST(Handlers, ServerEndpointAndAnchorClauses) {
-  run_option_cases({
+  run_cases({
       {20, 32, 0, [](Doc& d) { return d.node(RPN_HttpPort, {d.tok(RPT_CLEAR, "CLEAR"), d.tok(RPT_PORTS, "PORTS")}); }, "<PORT value=\"clear\" />"},
       {20, 32, PI_UNIMPLEMENTED_ELEMENTS, [](Doc& d) { return d.node(RPN_HttpPort, {qname(d, "x")}); }, "<UNIMPLEMENTED name=\"RPN_HttpPort\" />"},
       {20, 32, 0, [](Doc& d) { return d.node(RPN_ListenerIp, {d.tok(RPT_LISTENER_IP, "LISTENER_IP"), d.tok(RPT_LeftParen, "("), d.tok(RPT_StringLiteral, "'A'"), d.tok(RPT_RightParen, ")")}); },
@@ -793,7 +796,7 @@ TEST(Handlers, ServerEndpointAndAnchorClauses) {
 }
 
 TEST(Handlers, SqlPlusOptionsAndPrintSpecifications) {
-  run_option_cases({
+  run_cases({
       // Print specifications: an option inside PRINTSPEC from version 33 on.
       {10, 33, 0, [](Doc& d) { return d.node(RPN_SqlPlusPrintspecText, {d.tok(RPT_StringLiteral, "'x'")}); },
        "<PRINTSPEC><OPTION name=\"TEXT\" value=\"x\" /></PRINTSPEC>"},
@@ -833,6 +836,259 @@ TEST(Handlers, SqlPlusOptionsAndPrintSpecifications) {
        "<SQLPLUS name=\"SET\"><OPTION name=\"SCAN\" value=\"on\" /><STATEMENT_TEXT line=\"1\" col=\"1\"></STATEMENT_TEXT></SQLPLUS>"},
       {10, 31, 0, [](Doc& d) { return d.node(RPN_SqlPlus, {d.tok(RPT_NEWPAGE, "NEWPAGE")}); },
        "<SQLPLUS><STATEMENT_TEXT line=\"1\" col=\"1\"></STATEMENT_TEXT></SQLPLUS>"},
+  });
+}
+
+}  // namespace
+
+namespace {
+
+constexpr unsigned long UNIMPL = PI_UNIMPLEMENTED_ELEMENTS;
+
+Node* kw(Doc& d, unsigned int kind, const char* text) { return d.tok(kind, text); }
+Node* num(Doc& d, const char* text) { return d.tok(RPT_IntegerLiteral, text); }
+
+TEST(Handlers, TableStatementRowsByLanguage) {
+  run_cases({
+      // ALTER INDEX ALL in T-SQL from version 32 on.
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_AlterIndex, {kw(d, RPT_ALTER, "ALTER"), kw(d, RPT_INDEX, "INDEX"), qname(d, "ALL")}); },
+       "<ALTER_INDEX all=\"true\"><QNAME value=\"ALL\"><IDENTIFIER value=\"ALL\" /></QNAME></ALTER_INDEX>"},
+      {20, 31, 0, [](Doc& d) { return d.node(RPN_AlterIndex, {kw(d, RPT_ALTER, "ALTER"), kw(d, RPT_INDEX, "INDEX"), qname(d, "ALL")}); },
+       "<ALTER_INDEX><QNAME value=\"ALL\"><IDENTIFIER value=\"ALL\" /></QNAME></ALTER_INDEX>"},
+      // CREATE INDEX keywords; T-SQL XML and PRIMARY indexes from version 32 on.
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_CreateIndex, {kw(d, RPT_CREATE, "CREATE"), kw(d, RPT_UNIQUE, "UNIQUE"), kw(d, RPT_CLUSTERED, "CLUSTERED"), kw(d, RPT_INDEX, "INDEX"), qname(d, "i")}); },
+       "<CREATE><INDEX type=\"unique\" clustered=\"true\"><QNAME value=\"i\"><IDENTIFIER value=\"i\" /></QNAME></INDEX></CREATE>"},
+      {20, 31, UNIMPL, [](Doc& d) { return d.node(RPN_CreateIndex, {kw(d, RPT_CREATE, "CREATE"), kw(d, RPT_PRIMARY, "PRIMARY"), kw(d, RPT_XML, "XML"), kw(d, RPT_INDEX, "INDEX")}); },
+       "<UNIMPLEMENTED name=\"RPN_CreateIndex\" />"},
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_CreateIndex, {kw(d, RPT_CREATE, "CREATE"), kw(d, RPT_PRIMARY, "PRIMARY"), kw(d, RPT_XML, "XML"), kw(d, RPT_INDEX, "INDEX")}); },
+       "<CREATE><INDEX primary=\"true\" type=\"xml\" /></CREATE>"},
+      // Temporary tables by language.
+      {60, 32, 0, [](Doc& d) { return d.node(RPN_CreateTable, {kw(d, RPT_CREATE, "CREATE"), kw(d, RPT_LOCAL, "LOCAL"), kw(d, RPT_TEMP, "TEMP"), kw(d, RPT_TABLE, "TABLE")}); },
+       "<CREATE><TABLE type=\"relational\" local=\"true\" temporary=\"true\" /></CREATE>"},
+      {30, 32, 0, [](Doc& d) { return d.node(RPN_CreateTable, {kw(d, RPT_CREATE, "CREATE"), kw(d, RPT_TEMPORARY, "TEMPORARY"), kw(d, RPT_TABLE, "TABLE")}); },
+       "<CREATE><TABLE type=\"relational\" temporary=\"true\" /></CREATE>"},
+      {30, 32, 0, [](Doc& d) { return d.node(RPN_CreateTable, {kw(d, RPT_CREATE, "CREATE"), kw(d, RPT_TABLE, "TABLE"), kw(d, RPT_TEMPORARY, "TEMPORARY")}); },
+       "<CREATE><TABLE type=\"relational\" /></CREATE>"},
+      // An object table of the type "XmlType" in quotes stays an object table.
+      {10, 32, 0, [](Doc& d) { return d.node(RPN_CreateTable, {kw(d, RPT_CREATE, "CREATE"), kw(d, RPT_TABLE, "TABLE"), kw(d, RPT_OF, "OF"), d.node(RPN_DataType, {qname(d, "\"XmlType\"")})}); },
+       "<CREATE><TABLE type=\"object\"><TYPE><QNAME value=\"&quot;XmlType&quot;\"><IDENTIFIER value=\"&quot;XmlType&quot;\" /></QNAME></TYPE></TABLE></CREATE>"},
+      // MySQL CREATE EVENT: tokens only, no mode; other languages unimplemented.
+      {30, 32, kTokens, [](Doc& d) { return d.node(RPN_CreateEventStmt, {kw(d, RPT_CREATE, "CREATE"), kw(d, RPT_EVENT, "EVENT"), kw(d, RPT_IF, "IF"), kw(d, RPT_NOT, "NOT"), kw(d, RPT_EXISTS, "EXISTS"), qname(d, "e")}); },
+       "<CREATE><TOKEN value=\"CREATE\" /><EVENT><TOKEN value=\"EVENT\" /><TOKEN value=\"IF\" /><TOKEN value=\"NOT\" /><TOKEN value=\"EXISTS\" /><TOKEN value=\"e\" /></EVENT></CREATE>"},
+      {20, 32, UNIMPL, [](Doc& d) { return d.node(RPN_CreateEventStmt, {kw(d, RPT_CREATE, "CREATE")}); },
+       "<UNIMPLEMENTED name=\"RPN_CreateEventStmt\" />"},
+      // DB2 tablespaces and views by version; Sybase views have no type.
+      {40, 31, UNIMPL, [](Doc& d) { return d.node(RPN_CreateTablespace, {kw(d, RPT_CREATE, "CREATE"), kw(d, RPT_TABLESPACE, "TABLESPACE")}); },
+       "<UNIMPLEMENTED name=\"RPN_CreateTablespace\" />"},
+      {40, 32, 0, [](Doc& d) { return d.node(RPN_CreateTablespace, {kw(d, RPT_CREATE, "CREATE"), kw(d, RPT_TABLESPACE, "TABLESPACE")}); },
+       "<CREATE><TABLESPACE /></CREATE>"},
+      {40, 31, 0, [](Doc& d) { return d.node(RPN_CreateView, {kw(d, RPT_CREATE, "CREATE"), kw(d, RPT_VIEW, "VIEW")}); }, "<CREATE><VIEW /></CREATE>"},
+      {40, 32, 0, [](Doc& d) { return d.node(RPN_CreateView, {kw(d, RPT_CREATE, "CREATE"), kw(d, RPT_VIEW, "VIEW")}); },
+       "<CREATE><VIEW type=\"relational\" /></CREATE>"},
+      {50, 33, 0, [](Doc& d) { return d.node(RPN_CreateView, {kw(d, RPT_CREATE, "CREATE"), kw(d, RPT_VIEW, "VIEW")}); }, "<CREATE><VIEW /></CREATE>"},
+      // MySQL INSERT and DELETE flags from version 30 on.
+      {30, 30, 0, [](Doc& d) { return d.node(RPN_Insert, {kw(d, RPT_INSERT, "INSERT"), kw(d, RPT_LOW_PRIORITY, "LOW_PRIORITY"), kw(d, RPT_IGNORE, "IGNORE"), kw(d, RPT_INTO, "INTO")}); },
+       "<INSERT low_priority=\"true\" ignore=\"true\" />"},
+      {30, 20, 0, [](Doc& d) { return d.node(RPN_Insert, {kw(d, RPT_INSERT, "INSERT"), kw(d, RPT_LOW_PRIORITY, "LOW_PRIORITY")}); }, "<INSERT />"},
+      {30, 30, 0, [](Doc& d) { return d.node(RPN_Delete, {kw(d, RPT_DELETE, "DELETE"), kw(d, RPT_QUICK, "QUICK"), kw(d, RPT_FROM, "FROM"), kw(d, RPT_IGNORE, "IGNORE")}); },
+       "<DELETE quick=\"true\" />"},
+      // DROP TYPE ... RESTRICT up to version 32.
+      {40, 32, 0, [](Doc& d) { return d.node(RPN_DropType, {kw(d, RPT_DROP, "DROP"), kw(d, RPT_TYPE, "TYPE"), kw(d, RPT_RESTRICT, "RESTRICT")}); },
+       "<DROP_TYPE validate=\"true\" />"},
+      {40, 33, 0, [](Doc& d) { return d.node(RPN_DropType, {kw(d, RPT_DROP, "DROP"), kw(d, RPT_TYPE, "TYPE"), kw(d, RPT_RESTRICT, "RESTRICT")}); },
+       "<DROP_TYPE />"},
+      // EXTERNAL NAME: a method of a routine body in T-SQL at version 32;
+      // string literals as text literals.
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_ProcedureBody, {d.node(RPN_ExternalName, {kw(d, RPT_EXTERNAL, "EXTERNAL"), qname(d, "a")})}); },
+       "<PROCEDURE_BODY><EXTERNAL_METHOD><QNAME value=\"a\"><IDENTIFIER value=\"a\" /></QNAME></EXTERNAL_METHOD></PROCEDURE_BODY>"},
+      {20, 33, 0, [](Doc& d) { return d.node(RPN_ProcedureBody, {d.node(RPN_ExternalName, {kw(d, RPT_EXTERNAL, "EXTERNAL"), qname(d, "a")})}); },
+       "<PROCEDURE_BODY><EXTERNAL_NAME><QNAME value=\"a\"><IDENTIFIER value=\"a\" /></QNAME></EXTERNAL_NAME></PROCEDURE_BODY>"},
+      {40, 32, UNIMPL, [](Doc& d) { return d.node(RPN_ExternalName, {kw(d, RPT_EXTERNAL, "EXTERNAL")}); }, "<UNIMPLEMENTED name=\"RPN_ExternalName\" />"},
+      {40, 33, 0, [](Doc& d) { return d.node(RPN_ExternalName, {kw(d, RPT_EXTERNAL, "EXTERNAL"), d.tok(RPT_StringLiteral, "'x'")}); },
+       "<EXTERNAL_NAME><LITERAL type=\"text\" value=\"&apos;x&apos;\" /></EXTERNAL_NAME>"},
+      // T-SQL server objects.
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_CreateFulltextIndex, {kw(d, RPT_CREATE, "CREATE"), kw(d, RPT_FULLTEXT, "FULLTEXT")}); },
+       "<CREATE><INDEX type=\"fulltext\" /></CREATE>"},
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_CreateAggregate, {kw(d, RPT_CREATE, "CREATE"), qname(d, "g")}); },
+       "<CREATE><QNAME value=\"g\"><IDENTIFIER value=\"g\" /></QNAME></CREATE>"},
+      {20, 32, kTokens, [](Doc& d) { return d.node(RPN_CreateXmlSchemaCollection, {kw(d, RPT_CREATE, "CREATE"), kw(d, RPT_AS, "AS"), d.tok(RPT_StringLiteral, "'s'")}); },
+       "<CREATE><TOKEN value=\"CREATE\" /><XML_SCHEMA_COLLECTION><TOKEN value=\"AS\" /><TEXT><TOKEN value=\"&apos;s&apos;\" /></TEXT></XML_SCHEMA_COLLECTION></CREATE>"},
+      {20, 31, kTokens, [](Doc& d) { return d.node(RPN_Call, {d.node(RPN_PrintStmt, {kw(d, RPT_PRINT, "PRINT"), d.tok(RPT_StringLiteral, "'x'")})}); },
+       "<CALL><TOKEN value=\"PRINT\" /><TOKEN value=\"&apos;x&apos;\" /></CALL>"},
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_PrintStmt, {kw(d, RPT_PRINT, "PRINT")}); }, "<PRINT />"},
+  });
+}
+
+TEST(Handlers, ColumnAndConstraintRowsByLanguage) {
+  run_cases({
+      // T-SQL ALTER TABLE ... WITH NOCHECK NOCHECK CONSTRAINT ALL.
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_AlterTable, {kw(d, RPT_ALTER, "ALTER"), qname(d, "t"), kw(d, RPT_WITH, "WITH"), kw(d, RPT_NOCHECK, "NOCHECK"), kw(d, RPT_NOCHECK, "NOCHECK"), d.node(RPN_ModifyConstraint, {kw(d, RPT_ALL, "ALL")})}); },
+       "<ALTER_TABLE><QNAME value=\"t\"><IDENTIFIER value=\"t\" /></QNAME><ALTER_CONSTRAINT all=\"true\"><CONSTRAINT><CONSTRAINT_ATTRIBUTES validate=\"false\" enable=\"false\" /></CONSTRAINT></ALTER_CONSTRAINT></ALTER_TABLE>"},
+      // A foreign key added WITH NOCHECK.
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_AlterTable, {kw(d, RPT_ALTER, "ALTER"), qname(d, "t"), kw(d, RPT_WITH, "WITH"), kw(d, RPT_NOCHECK, "NOCHECK"), d.node(RPN_AddConstraint, {d.node(RPN_Constraint, {kw(d, RPT_FOREIGN, "FOREIGN")}, 39)})}); },
+       "<ALTER_TABLE><QNAME value=\"t\"><IDENTIFIER value=\"t\" /></QNAME><ADD_CONSTRAINT><CONSTRAINT type=\"foreign_key\"><CONSTRAINT_ATTRIBUTES validate=\"false\" /></CONSTRAINT></ADD_CONSTRAINT></ALTER_TABLE>"},
+      // Constraint types by category.
+      {10, 32, 0, [](Doc& d) { return d.node(RPN_Constraint, {kw(d, RPT_CHECK, "CHECK")}); }, "<CONSTRAINT type=\"0000000000000\" />"},
+      {10, 32, 0, [](Doc& d) { return d.node(RPN_Constraint, {kw(d, RPT_CHECK, "CHECK")}, 99); }, "<CONSTRAINT type=\"!!!!!!!!!!!!!!!\" />"},
+      {10, 32, 0, [](Doc& d) { return d.node(RPN_Constraint, {kw(d, RPT_NOT, "NOT"), kw(d, RPT_NULL, "NULL")}, 35 | CAT_NOT_BIT); }, "<CONSTRAINT type=\"not_null\" />"},
+      {10, 32, 0, [](Doc& d) { return d.node(RPN_Constraint, {kw(d, RPT_NULL, "NULL")}, 34); }, "<CONSTRAINT />"},
+      // MySQL UNIQUE KEY at version 30: the keyword inside an index.
+      {30, 30, kTokens, [](Doc& d) { return d.node(RPN_Constraint, {kw(d, RPT_UNIQUE, "UNIQUE"), kw(d, RPT_KEY, "KEY"), qname(d, "k")}, 36); },
+       "<CONSTRAINT type=\"unique\"><TOKEN value=\"UNIQUE\" /><INDEX><TOKEN value=\"KEY\" /></INDEX><QNAME value=\"k\"><IDENTIFIER value=\"k\"><TOKEN value=\"k\" /></IDENTIFIER></QNAME></CONSTRAINT>"},
+      {30, 31, 0, [](Doc& d) { return d.node(RPN_Constraint, {kw(d, RPT_UNIQUE, "UNIQUE"), kw(d, RPT_KEY, "KEY")}, 36); }, "<CONSTRAINT type=\"unique\" />"},
+      // Column specifications: DROP ROWGUIDCOL; attribute of a type without category.
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_ColumnSpec, {qname(d, "c"), kw(d, RPT_DROP, "DROP"), kw(d, RPT_ROWGUIDCOL, "ROWGUIDCOL")}); },
+       "<COLUMN_SPEC rowguidcol=\"false\"><QNAME value=\"c\"><IDENTIFIER value=\"c\" /></QNAME></COLUMN_SPEC>"},
+      {10, 32, 0, [](Doc& d) { return d.node(RPN_DataType, {d.node(RPN_ColumnSpec, {qname(d, "c")})}); },
+       "<TYPE><ATTRIBUTE_SPEC><QNAME value=\"c\"><IDENTIFIER value=\"c\" /></QNAME></ATTRIBUTE_SPEC></TYPE>"},
+      // Compression.
+      {40, 32, 0, [](Doc& d) { return d.node(RPN_CreateIndex, {kw(d, RPT_CREATE, "CREATE"), d.node(RPN_CompressionClause, {kw(d, RPT_COMPRESS, "COMPRESS"), kw(d, RPT_YES, "YES")})}); },
+       "<CREATE><INDEX><COMPRESSION value=\"true\" /></INDEX></CREATE>"},
+      {10, 32, 0, [](Doc& d) { return d.node(RPN_CompressionClause, {kw(d, RPT_COMPRESS, "COMPRESS"), kw(d, RPT_FOR, "FOR"), kw(d, RPT_ALL, "ALL"), kw(d, RPT_OPERATIONS, "OPERATIONS")}); },
+       "<COMPRESSION operations=\"all\" value=\"true\" />"},
+      {10, 33, 0, [](Doc& d) { return d.node(RPN_CompressionClause, {kw(d, RPT_COMPRESS, "COMPRESS"), kw(d, RPT_FOR, "FOR"), kw(d, RPT_ALL, "ALL"), kw(d, RPT_OPERATIONS, "OPERATIONS")}); },
+       "<COMPRESSION value=\"all_operations\" />"},
+      {10, 32, 0, [](Doc& d) { return d.node(RPN_CompressionClause, {kw(d, RPT_COMPRESS, "COMPRESS"), kw(d, RPT_FOR, "FOR"), kw(d, RPT_QUERY, "QUERY"), kw(d, RPT_HIGH, "HIGH")}); },
+       "<COMPRESSION value=\"query_high\" />"},
+      // Data types: MySQL flags, ref cursors by version.
+      {30, 32, 0, [](Doc& d) { return d.node(RPN_DataType, {qname(d, "INT"), kw(d, RPT_UNSIGNED, "UNSIGNED"), kw(d, RPT_ZEROFILL, "ZEROFILL")}); },
+       "<TYPE signed=\"false\" zerofill=\"true\"><QNAME value=\"INT\"><IDENTIFIER value=\"INT\" /></QNAME></TYPE>"},
+      {10, 31, 0, [](Doc& d) { return d.node(RPN_DataType, {kw(d, RPT_REF, "REF")}, 37); }, "<TYPE cat=\"ref_cursor\" />"},
+      {10, 33, 0, [](Doc& d) { return d.node(RPN_DataType, {kw(d, RPT_REF, "REF")}, 37); }, "<TYPE cat=\"cursor_variable\" />"},
+      {40, 32, 0, [](Doc& d) { return d.node(RPN_DataType, {kw(d, RPT_REF, "REF")}, 37); }, "<TYPE cat=\"cursor_variable\" />"},
+      // A T-SQL default with a constraint name.
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_Default, {kw(d, RPT_CONSTRAINT, "CONSTRAINT"), qname(d, "n"), kw(d, RPT_DEFAULT, "DEFAULT"), qname(d, "x")}); },
+       "<DEFAULT><NAME><QNAME value=\"n\"><IDENTIFIER value=\"n\" /></QNAME></NAME><QNAME value=\"x\"><IDENTIFIER value=\"x\" /></QNAME></DEFAULT>"},
+      // MySQL WITH ROLLUP holds tokens; WITH CUBE walks its children.
+      {30, 32, kTokens, [](Doc& d) { return d.node(RPN_CubeRollup, {kw(d, RPT_WITH, "WITH"), kw(d, RPT_ROLLUP, "ROLLUP")}); },
+       "<ROLLUP><TOKEN value=\"WITH\" /><TOKEN value=\"ROLLUP\" /></ROLLUP>"},
+      {30, 32, 0, [](Doc& d) { return d.node(RPN_CubeRollup, {kw(d, RPT_WITH, "WITH"), kw(d, RPT_CUBE, "CUBE")}); }, "<CUBE />"},
+      // Sequence options of DB2: NO CYCLE as two words, CACHE n.
+      {40, 32, 0, [](Doc& d) { return d.node(RPN_Sequence, {kw(d, RPT_START, "START"), kw(d, RPT_WITH, "WITH"), num(d, "1"), kw(d, RPT_CYCLE, "CYCLE"), kw(d, RPT_NO, "NO"), kw(d, RPT_CYCLE, "CYCLE"), d.node(RPN_Cache, {kw(d, RPT_CACHE, "CACHE"), num(d, "20")})}); },
+       "<SEQUENCE start=\"1\" cycle=\"false\" cache=\"20\"><CACHE value=\"true\" /></SEQUENCE>"},
+      // T-SQL IDENTITY(1, 2): attributes at version 32, elements at 33.
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_Identity, {kw(d, RPT_IDENTITY, "IDENTITY"), kw(d, RPT_LeftParen, "("), d.node(RPN_Sequence, {num(d, "1"), kw(d, RPT_Comma, ","), num(d, "2")}), kw(d, RPT_RightParen, ")")}); },
+       "<IDENTITY><SEQUENCE start=\"1\" increment=\"2\" /></IDENTITY>"},
+      {20, 33, kTokens, [](Doc& d) { return d.node(RPN_Identity, {kw(d, RPT_IDENTITY, "IDENTITY"), kw(d, RPT_LeftParen, "("), d.node(RPN_Sequence, {num(d, "1"), kw(d, RPT_Comma, ","), num(d, "2")}), kw(d, RPT_RightParen, ")")}); },
+       "<IDENTITY><TOKEN value=\"IDENTITY\" /><TOKEN value=\"(\" /><SEQUENCE><START><LITERAL type=\"numeric\" value=\"1\"><TOKEN value=\"1\" /></LITERAL></START>"
+       "<INCREMENT><LITERAL type=\"numeric\" value=\"2\"><TOKEN value=\"2\" /></LITERAL></INCREMENT><TOKEN value=\",\" /></SEQUENCE><TOKEN value=\")\" /></IDENTITY>"},
+      {10, 32, 0, [](Doc& d) { return d.node(RPN_ReferencesAction, {kw(d, RPT_ON, "ON"), kw(d, RPT_UPDATE, "UPDATE")}); }, "<ON_UPDATE mode=\"0000000000000\" />"},
+  });
+}
+
+TEST(Handlers, RoutineTriggerAndClauseRowsByLanguage) {
+  run_cases({
+      // GOTO: MySQL tokens; Oracle above 32 the label and tokens.
+      {30, 32, kTokens, [](Doc& d) { return d.node(RPN_GotoStmt, {kw(d, RPT_GOTO, "GOTO"), qname(d, "l")}); },
+       "<GOTO><TOKEN value=\"GOTO\" /><TOKEN value=\"l\" /></GOTO>"},
+      {10, 33, 0, [](Doc& d) { return d.node(RPN_GotoStmt, {kw(d, RPT_GOTO, "GOTO"), qname(d, "l")}); }, "<GOTO label=\"l\" />"},
+      // Labels: an empty element in Sybase, unimplemented in T-SQL.
+      {50, 32, kTokens, [](Doc& d) { return d.node(RPN_Label, {kw(d, RPT_LessThanLessThan, "<<"), d.tok(RPT_Identifier_, "l"), kw(d, RPT_GreaterThanGreaterThan, ">>")}); },
+       "<LABEL />"},
+      {20, 32, UNIMPL, [](Doc& d) { return d.node(RPN_Label, {d.tok(RPT_Identifier_, "l")}); }, "<UNIMPLEMENTED name=\"RPN_Label\" />"},
+      {40, 32, kTokens, [](Doc& d) { return d.node(RPN_Label, {d.tok(RPT_Identifier_, "l"), kw(d, RPT_Colon, ":")}); },
+       "<LABEL name=\"l\"><TOKEN value=\"l\" /><TOKEN value=\":\" /></LABEL>"},
+      // Parameter declarations: the default direction up to version 32; a
+      // conditional branch among the modifiers gives none.
+      {10, 32, 0, [](Doc& d) { return d.node(RPN_ParamDeclItem, {qname(d, "p")}); }, "<PARAM_SPEC in=\"true\"><QNAME value=\"p\"><IDENTIFIER value=\"p\" /></QNAME></PARAM_SPEC>"},
+      {10, 33, 0, [](Doc& d) { return d.node(RPN_ParamDeclItem, {qname(d, "p")}); }, "<PARAM_SPEC><QNAME value=\"p\"><IDENTIFIER value=\"p\" /></QNAME></PARAM_SPEC>"},
+      {10, 32, 0, [](Doc& d) { return d.node(RPN_ParamDeclItem, {kw(d, RPT_OUT, "OUT"), d.node(RPN_CondCompIf, {})}); }, "<PARAM_SPEC><COND_COMP_IF /></PARAM_SPEC>"},
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_ParamDeclItem, {kw(d, RPT_OUTPUT, "OUTPUT"), kw(d, RPT_READONLY, "READONLY")}); }, "<PARAM_SPEC out=\"true\" readonly=\"true\" />"},
+      // A T-SQL parameter: OUTPUT counts after the first child only.
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_Param, {kw(d, RPT_OUTPUT, "OUTPUT")}); }, "<PARAM />"},
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_Param, {d.tok(RPT_Identifier_, "p"), kw(d, RPT_OUTPUT, "OUTPUT")}); },
+       "<PARAM out=\"true\"><IDENTIFIER value=\"p\" /></PARAM>"},
+      // AUTHID / EXECUTE AS by language.
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_Authid, {kw(d, RPT_EXECUTE, "EXECUTE"), kw(d, RPT_AS, "AS"), kw(d, RPT_OWNER, "OWNER")}); }, "<AUTHID type=\"owner\" />"},
+      {10, 31, 0, [](Doc& d) { return d.node(RPN_Authid, {kw(d, RPT_AUTHID, "AUTHID"), kw(d, RPT_CURRENT_USER, "CURRENT_USER")}); }, "<AUTHID type=\"user\" />"},
+      {50, 32, UNIMPL, [](Doc& d) { return d.node(RPN_Authid, {kw(d, RPT_AUTHID, "AUTHID")}); }, "<UNIMPLEMENTED name=\"RPN_Authid\" />"},
+      // Assignments: DB2 parallel lists; T-SQL compound operators; the SET
+      // keyword of a T-SQL version 30 assignment statement.
+      {40, 31, 0, [](Doc& d) { return d.node(RPN_AssignStmt, {d.node(RPN_Assign, {qname(d, "a")})}); },
+       "<ASSIGN_LIST execution=\"parallel\"><ASSIGN><QNAME value=\"a\"><IDENTIFIER value=\"a\" /></QNAME></ASSIGN></ASSIGN_LIST>"},
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_Assign, {qname(d, "a"), kw(d, RPT_PlusAndAssign, "+=")}); },
+       "<ASSIGN cat=\"+=\"><QNAME value=\"a\"><IDENTIFIER value=\"a\" /></QNAME></ASSIGN>"},
+      {20, 30, kTokens, [](Doc& d) { return d.node(RPN_AssignStmt, {kw(d, RPT_SET, "SET"), d.node(RPN_Assign, {d.tok(RPT_Identifier_, "a")})}); },
+       "<ASSIGN><TOKEN value=\"SET\" /><IDENTIFIER value=\"a\"><TOKEN value=\"a\" /></IDENTIFIER></ASSIGN>"},
+      // CURSOR specifications of Oracle by version and IS.
+      {10, 29, 0, [](Doc& d) { return d.node(RPN_CursorSpec, {kw(d, RPT_CURSOR, "CURSOR"), qname(d, "c"), kw(d, RPT_IS, "IS")}); },
+       "<CURSOR_BODY><QNAME value=\"c\"><IDENTIFIER value=\"c\" /></QNAME></CURSOR_BODY>"},
+      {10, 30, 0, [](Doc& d) { return d.node(RPN_CursorSpec, {kw(d, RPT_CURSOR, "CURSOR"), kw(d, RPT_RETURN, "RETURN"), kw(d, RPT_IS, "IS")}); }, "<CURSOR />"},
+      {10, 30, 0, [](Doc& d) { return d.node(RPN_CursorSpec, {kw(d, RPT_CURSOR, "CURSOR")}); }, "<CURSOR_SPEC />"},
+      {10, 33, 0, [](Doc& d) { return d.node(RPN_CursorSpec, {kw(d, RPT_CURSOR, "CURSOR"), kw(d, RPT_RETURN, "RETURN"), kw(d, RPT_IS, "IS")}); }, "<CURSOR_DECL />"},
+      // A T-SQL CLR aggregate: its external name as an element.
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_FunctionBody, {kw(d, RPT_AGGREGATE, "AGGREGATE"), d.node(RPN_ExternalName, {qname(d, "x")}), qname(d, "y")}); },
+       "<FUNCTION_BODY aggregate=\"true\"><EXTERNAL_NAME><QNAME value=\"x\"><IDENTIFIER value=\"x\" /></QNAME></EXTERNAL_NAME><QNAME value=\"y\"><IDENTIFIER value=\"y\" /></QNAME></FUNCTION_BODY>"},
+      // Triggers.
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_TriggerOn, {kw(d, RPT_ON, "ON"), kw(d, RPT_ALL, "ALL"), kw(d, RPT_SERVER, "SERVER")}); }, "<TRIGGER_ON object=\"all_server\" />"},
+      {10, 29, 0, [](Doc& d) { return d.node(RPN_TriggerOn, {kw(d, RPT_ON, "ON"), qname(d, "t")}); },
+       "<ON object=\"table\"><QNAME value=\"t\"><IDENTIFIER value=\"t\" /></QNAME></ON>"},
+      {10, 32, kTokens, [](Doc& d) { return d.node(RPN_TriggerEvent, {d.tok(RPT_Identifier_, "Logon")}); },
+       "<EVENT value=\"logon\"><TOKEN value=\"Logon\" /></EVENT>"},
+      {10, 32, 0, [](Doc& d) { return d.node(RPN_Block, {d.node(RPN_TriggerReferencingItem, {kw(d, RPT_AS, "AS"), qname(d, "n")})}); },
+       "<BLOCK><QNAME value=\"n\"><IDENTIFIER value=\"n\" /></QNAME></BLOCK>"},
+      {41, 32, UNIMPL, [](Doc& d) { return d.node(RPN_TriggerWhen, {kw(d, RPT_WHEN, "WHEN")}); },
+       "<TRIGGER_WHEN><UNIMPLEMENTED name=\"RPN_TriggerWhen\" /></TRIGGER_WHEN>"},
+      // Time zones: PostgreSQL WITHOUT TIME ZONE; AT LOCAL before version 30.
+      {60, 30, 0, [](Doc& d) { return d.node(RPN_TimeZoneAttributes, {kw(d, RPT_WITHOUT, "WITHOUT"), kw(d, RPT_TIME, "TIME"), kw(d, RPT_ZONE, "ZONE")}); },
+       "<TIMEZONE_ATTRIBUTES with_time_zone=\"false\" />"},
+      {10, 29, 0, [](Doc& d) { return d.node(RPN_TimeZoneAttributes, {kw(d, RPT_AT, "AT"), kw(d, RPT_LOCAL, "LOCAL")}); }, "<TIMEZONE><LOCAL></LOCAL></TIMEZONE>"},
+      {10, 33, 0, [](Doc& d) { return d.node(RPN_TimeZoneAttributes, {kw(d, RPT_AT, "AT"), kw(d, RPT_TIME, "TIME"), kw(d, RPT_ZONE, "ZONE"), kw(d, RPT_DBTIMEZONE, "DBTIMEZONE")}); },
+       "<TIMEZONE_ATTRIBUTES value=\"dbtimezone\" />"},
+      // A type specification inside a type body has no location.
+      {10, 32, NODE_LOCATION, [](Doc& d) { return d.node(RPN_TypeBody, {d.node(RPN_TypeSpec, {qname(d, "t")})}); },
+       "<TYPE_BODY line=\"1\" col=\"1\" offset=\"0\" size=\"1\"><TYPE_BODY><QNAME line=\"1\" col=\"1\" offset=\"0\" size=\"1\" value=\"t\">"
+       "<IDENTIFIER line=\"1\" col=\"1\" offset=\"0\" size=\"1\" value=\"t\" /></QNAME></TYPE_BODY></TYPE_BODY>"},
+      // WITH CHECK OPTION at version 30 nests in the element written before it.
+      {10, 30, 0, [](Doc& d) { return d.node(RPN_Block, {qname(d, "a"), d.node(RPN_WithCheckOption, {kw(d, RPT_WITH, "WITH")}), qname(d, "b")}); },
+       "<BLOCK><QNAME value=\"a\"><IDENTIFIER value=\"a\"><WITH_CHECK_OPTION /></IDENTIFIER></QNAME><QNAME value=\"b\"><IDENTIFIER value=\"b\" /></QNAME></BLOCK>"},
+      {30, 32, 0, [](Doc& d) { return d.node(RPN_WithCheckOption, {kw(d, RPT_WITH, "WITH"), kw(d, RPT_CASCADED, "CASCADED")}); }, "<WITH_CHECK_OPTION mode=\"cascaded\" />"},
+      // An empty parameter list between its parentheses.
+      {10, 32, kTokens, [](Doc& d) { return d.node(RPN_Call, {d.node(RPN_ParamListEmpty, {kw(d, RPT_LeftParen, "("), kw(d, RPT_RightParen, ")")})}); },
+       "<CALL><TOKEN value=\"(\" /><PARAM_LIST /><TOKEN value=\")\" /></CALL>"},
+      // Host and bind variables with indicators; a literal inside a host variable.
+      {40, 32, 0, [](Doc& d) { return d.node(RPN_HostVariable, {kw(d, RPT_Colon, ":"), d.tok(RPT_Identifier_, "H"), kw(d, RPT_Colon, ":"), d.tok(RPT_Identifier_, "I")}); },
+       "<BIND_VAR><IDENTIFIER value=\"H\" /><INDICATOR><IDENTIFIER value=\"I\" /></INDICATOR></BIND_VAR>"},
+      {40, 32, 0, [](Doc& d) { return d.node(RPN_HostVariable, {d.tok(RPT_Identifier_, "H"), num(d, "2"), kw(d, RPT_Colon, ":")}); },
+       "<BIND_VAR><IDENTIFIER value=\"H\" /><LITERAL type=\"numeric\" value=\"2\" /></BIND_VAR>"},
+      {10, 32, 0, [](Doc& d) { return d.node(RPN_BindVariable, {d.tok(RPT_BindIdentifier, "b"), d.tok(RPT_BindIdentifier, "i")}); },
+       "<BIND_VAR><IDENTIFIER value=\"b\" /><INDICATOR><IDENTIFIER value=\"i\" /></INDICATOR></BIND_VAR>"},
+      // Samples, row limits, isolation and transactions.
+      {20, 33, 0, [](Doc& d) { return d.node(RPN_TableRefSampleClause, {kw(d, RPT_TABLESAMPLE, "TABLESAMPLE"), kw(d, RPT_SYSTEM, "SYSTEM"), kw(d, RPT_LeftParen, "("), num(d, "10"), kw(d, RPT_PERCENT, "PERCENT"), kw(d, RPT_RightParen, ")")}); },
+       "<SAMPLE mode=\"system\" unit=\"percent\" />"},
+      {10, 29, 0, [](Doc& d) { return d.node(RPN_TableRefSampleClause, {kw(d, RPT_SAMPLE, "SAMPLE"), kw(d, RPT_BLOCK, "BLOCK"), kw(d, RPT_LeftParen, "("), num(d, "5")}); },
+       "<SAMPLE mode=\"block\" percent=\"5\" />"},
+      {40, 32, NODE_LOCATION, [](Doc& d) { return d.node(RPN_LimitRows, {kw(d, RPT_FETCH, "FETCH"), kw(d, RPT_FIRST, "FIRST"), kw(d, RPT_ROW, "ROW"), kw(d, RPT_ONLY, "ONLY")}); },
+       "<LIMIT_ROWS line=\"1\" col=\"1\" offset=\"0\" size=\"20\"><LIMIT_ROWS_COUNT size=\"0\"><LITERAL size=\"0\" type=\"numeric\" value=\"1\" /></LIMIT_ROWS_COUNT></LIMIT_ROWS>"},
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_LimitRows, {kw(d, RPT_TOP, "TOP"), num(d, "10"), kw(d, RPT_PERCENT, "PERCENT"), kw(d, RPT_WITH, "WITH"), kw(d, RPT_TIES, "TIES")}); },
+       "<LIMIT_ROWS unit=\"percent\" with_ties=\"true\" />"},
+      {40, 32, 0, [](Doc& d) { return d.node(RPN_IsolationClause, {kw(d, RPT_WITH, "WITH"), qname(d, "x")}); },
+       "<ISOLATION level=\"\"><QNAME value=\"x\"><IDENTIFIER value=\"x\" /></QNAME></ISOLATION>"},
+      {20, 32, kTokens, [](Doc& d) { return d.node(RPN_TransactionIsolationLevel, {kw(d, RPT_ISOLATION, "ISOLATION"), kw(d, RPT_LEVEL, "LEVEL"), kw(d, RPT_SERIALIZABLE, "SERIALIZABLE")}); },
+       "<ISOLATION />"},
+      {10, 99, 0, [](Doc& d) { return d.node(RPN_Block, {d.node(RPN_TransactionMode, {kw(d, RPT_READ, "READ"), kw(d, RPT_WRITE, "WRITE")})}); }, "<BLOCK mode=\"read_write\" />"},
+      {10, 32, UNIMPL, [](Doc& d) { return d.node(RPN_TransactionMode, {kw(d, RPT_READ, "READ")}); }, "<UNIMPLEMENTED name=\"RPN_TransactionMode\" />"},
+      {50, 32, 0, [](Doc& d) { return d.node(RPN_BulkIntoTable, {kw(d, RPT_INTO, "INTO"), kw(d, RPT_EXISTING, "EXISTING")}); }, "<BULK_INTO_TABLE mode=\"existing\" />"},
+      {20, 32, 0, [](Doc& d) { return d.node(RPN_BulkIntoTable, {kw(d, RPT_INTO, "INTO"), kw(d, RPT_EXISTING, "EXISTING")}); }, "<BULK_INTO_NEW_TABLE />"},
+      // Physical attributes: PCTFREE in DB2 below 32 writes into the enclosing element.
+      {40, 31, 0, [](Doc& d) { return d.node(RPN_PhysicalAttribute, {kw(d, RPT_PCTFREE, "PCTFREE"), num(d, "10")}); }, ""},
+      {10, 32, 0, [](Doc& d) { return d.node(RPN_PhysicalAttribute, {kw(d, RPT_PCTFREE, "PCTFREE"), num(d, "10")}); }, "<PCTFREE value=\"10\" />"},
+  });
+}
+
+// Shapes that write no element of their own keep their tokens when token
+// output is asked for, and write nothing without it.
+TEST(Handlers, ShapesWithoutElementKeepTheirTokens) {
+  run_cases({
+      {10, 32, kTokens, [](Doc& d) { return d.node(RPN_Call, {d.node(RPN_SubQuery, {kw(d, RPT_LeftParen, "("), qname(d, "q"), kw(d, RPT_RightParen, ")")})}); },
+       "<CALL><TOKEN value=\"(\" /><TOKEN value=\"q\" /><TOKEN value=\")\" /></CALL>"},
+      {10, 32, 0, [](Doc& d) { return d.node(RPN_Call, {d.node(RPN_SubQuery, {kw(d, RPT_LeftParen, "("), qname(d, "q")})}); }, "<CALL />"},
+      {10, 32, kTokens, [](Doc& d) { return d.node(RPN_JoinClause, {qname(d, "a"), kw(d, RPT_Comma, ","), qname(d, "b")}); },
+       "<JOIN><TOKEN value=\"a\" /><TOKEN value=\",\" /><TOKEN value=\"b\" /></JOIN>"},
+      {10, 32, 0, [](Doc& d) { return d.node(RPN_JoinClause, {qname(d, "a"), qname(d, "b")}); }, "<JOIN />"},
+      {10, 32, kTokens, [](Doc& d) { return d.node(RPN_Call, {d.node(RPN_PhysicalAttribute, {kw(d, RPT_COMPUTE, "COMPUTE"), kw(d, RPT_STATISTICS, "STATISTICS")})}); },
+       "<CALL><TOKEN value=\"COMPUTE\" /><TOKEN value=\"STATISTICS\" /></CALL>"},
+      {10, 32, 0, [](Doc& d) { return d.node(RPN_PhysicalAttribute, {kw(d, RPT_COMPUTE, "COMPUTE")}); }, ""},
   });
 }
 

@@ -131,4 +131,16 @@ bool MayReport(const PgSqlParser& p);
     }                                                       \
   } while (0)
 
+// An expression followed by a query tail, as PL/pgSQL reads it: the
+// expression becomes the select clause of a query over the tail.
+#define PL_QUERY_FORM(v, tail)                  \
+  do {                                          \
+    WRAP((v), RPN_SelectItem);                  \
+    WRAP((v), RPN_SelectList);                  \
+    WRAP((v), RPN_SelectListClause);            \
+    WRAP((v), RPN_SelectClause);                \
+    BUILD((v), RPN_Expr, (v), (tail));          \
+    PG_CAT((v), ::ZK7NS::pg_act::QUERY);        \
+  } while (0)
+
 #endif

@@ -634,21 +634,25 @@ TEST_F(PgFixture, AlterFunctionOptionsOncePerFamily) {
        "AlterFunction(ALTER FUNCTION QName(f) ParamDeclListEmpty(( )) SET FunctionConfigOption(QName(a) TO "
        "Expr(1)) SET FunctionConfigOption(QName(b) = Expr(2)) RESET a RESET b)", "", ""},
       {"ALTER FUNCTION f(int, text) STRICT RETURNS NULL ON NULL INPUT RESTRICT",
-       "AlterFunction(ALTER FUNCTION QName(f) ( DataType(QName(int)) , DataType(QName(text)) ) STRICT "
-       "OnNullInput(RETURNS NULL ON NULL INPUT) RESTRICT)",
+       "AlterFunction(ALTER FUNCTION QName(f) ( ParamDeclList(ParamDeclItem(DataType(QName(int))) , "
+       "ParamDeclItem(DataType(QName(text)))) ) STRICT OnNullInput(RETURNS NULL ON NULL INPUT) RESTRICT)",
        "", "1:duplicate or conflicting clause, which is (already) specified on line 1, col 29, offset 28"},
       {"ALTER FUNCTION f(int) CALLED ON NULL INPUT EXTERNAL SECURITY DEFINER SET search_path FROM CURRENT",
-       "AlterFunction(ALTER FUNCTION QName(f) ( DataType(QName(int)) ) OnNullInput(CALLED ON NULL INPUT) "
-       "EXTERNAL SECURITY DEFINER SET FunctionConfigOption(QName(search_path) FROM CURRENT))", "", ""},
+       "AlterFunction(ALTER FUNCTION QName(f) ( ParamDeclList(ParamDeclItem(DataType(QName(int)))) ) "
+       "OnNullInput(CALLED ON NULL INPUT) EXTERNAL SECURITY DEFINER SET FunctionConfigOption(QName(search_path) FROM CURRENT))", "", ""},
       {"ALTER FUNCTION f(int) COST 1 COST 2 RESET ALL RESET ALL",
-       "AlterFunction(ALTER FUNCTION QName(f) ( DataType(QName(int)) ) COST 1 COST 2 RESET ALL RESET ALL)",
+       "AlterFunction(ALTER FUNCTION QName(f) ( ParamDeclList(ParamDeclItem(DataType(QName(int)))) ) COST 1 COST 2 "
+       "RESET ALL RESET ALL)",
        "", "1:duplicate or conflicting clause, which is (already) specified on line 1, col 23, offset 22|1:duplicate or conflicting clause, which is (already) specified on line 1, col 37, offset 36"},
       {"ALTER FUNCTION f(int) RENAME TO g",
-       "AlterFunction(ALTER FUNCTION QName(f) ( DataType(QName(int)) ) RenameTo(RENAME TO QName(g)))", "", ""},
+       "AlterFunction(ALTER FUNCTION QName(f) ( ParamDeclList(ParamDeclItem(DataType(QName(int)))) ) "
+       "RenameTo(RENAME TO QName(g)))", "", ""},
       {"ALTER FUNCTION f(int) OWNER TO u",
-       "AlterFunction(ALTER FUNCTION QName(f) ( DataType(QName(int)) ) OwnerTo(OWNER TO QName(u)))", "", ""},
+       "AlterFunction(ALTER FUNCTION QName(f) ( ParamDeclList(ParamDeclItem(DataType(QName(int)))) ) "
+       "OwnerTo(OWNER TO QName(u)))", "", ""},
       {"ALTER FUNCTION f(int) SET SCHEMA s",
-       "AlterFunction(ALTER FUNCTION QName(f) ( DataType(QName(int)) ) SetSchema(SET SCHEMA QName(s)))", "", ""},
+       "AlterFunction(ALTER FUNCTION QName(f) ( ParamDeclList(ParamDeclItem(DataType(QName(int)))) ) "
+       "SetSchema(SET SCHEMA QName(s)))", "", ""},
   });
 }
 

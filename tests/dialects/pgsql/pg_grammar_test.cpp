@@ -91,7 +91,7 @@ TEST_F(PgFixture, UtilityStatements) {
       {"DO LANGUAGE c $$ BEGIN NULL; END $$", "Chunk(StmtList(Stmt(Do(DO RoutineLanguage(LANGUAGE c) $$ BEGIN NULL; END $$))))", "", ""},
   });
   // In a DO chunk the body is read as code.
-  RunTrees(*this, {{"DO $$ BEGIN NULL; END $$", "Chunk(StmtList(Stmt(Do(DO $$ Todo(BEGIN NULL ; END) $$))))", "", ""}}, 150);
+  RunTrees(*this, {{"DO $$ BEGIN NULL; END $$", "Chunk(StmtList(Stmt(Do(DO $$ StmtList(Stmt(Block(BEGIN StmtList(Stmt(NullStmt(NULL)) ;) END))) $$))))", "", ""}}, 150);
 }
 
 TEST_F(PgFixture, CopyStatements) {

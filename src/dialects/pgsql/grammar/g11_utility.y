@@ -146,5 +146,7 @@ do_statement
 do_language : identifier | StringLiteral ;
 do_body
     : StringLiteral
-    | PlBeginLabel block_body_standin PlEndLabel { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    | PlBeginLabel opt_declare_section BEGIN opt_block_statements END PlEndLabel
+      { YYGUARD; BUILD($3, RPN_Block, $2, $3, $4, $5); WRAP($3, RPN_Stmt); WRAP($3, RPN_StmtList);
+        BUILD($$, TMP_LIST, $1, $3, $6); }
     ;

@@ -177,9 +177,16 @@ two_word_varying
     | CHARACTER VARYING { YYGUARD; BUILD($$, RPN_Identifier, $1, $2); RENAME_KEYWORDS($$); WRAP($$, RPN_QName); }
     ;
 
+/* A parenthesised expression and a parenthesised list are separate rules, so
+   that the ')' after one expression is shifted at once and only the token
+   after it decides on a field selection: nested parentheses then parse
+   without a parse fork per level. */
 primary
-    : '(' expression_list ')'
+    : '(' expression ')'
       { YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3); PG_CAT($$, ::ZK7NS::pg_act::WITHIN_PARENS); }
+    | '(' expressions ')'
+      { YYGUARD; PG_CAT($2, ::ZK7NS::pg_act::LIST); BUILD($$, RPN_Expr, $1, $2, $3);
+        PG_CAT($$, ::ZK7NS::pg_act::WITHIN_PARENS); }
     | '(' select_statement_query ')'
       [ CONFLICT_TICKET(); YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3); PG_CAT($$, ::ZK7NS::pg_act::WITHIN_PARENS); ]
     | literal

@@ -7,7 +7,6 @@ create_statement
     | create_sequence_statement
     | create_index_statement
     | create_object_statement
-    | create_other_standin
     ;
 
 create_table_statement

@@ -14,7 +14,7 @@ alter_object_statement
       { YYGUARD; BUILD($1, RPN_AlterDatabase, $1, $2, $3, $4, $5); BUILD($$, RPN_Stmt, $1); }
     | ALTER DOMAIN_ qualified_name domain_change
       { YYGUARD; BUILD($1, RPN_AlterDomain, $1, $2, $3, $4); BUILD($$, RPN_Stmt, $1); }
-    | ALTER FUNCTION qualified_name alter_function_parameters_standin function_action
+    | ALTER FUNCTION qualified_name parameter_declaration_list function_action
       { YYGUARD; BUILD($1, RPN_AlterFunction, $1, $2, $3, $4, $5); BUILD($$, RPN_Stmt, $1); }
     | ALTER opt_procedural LANGUAGE simple_name rename_or_owner
       { YYGUARD; BUILD($1, RPN_AlterLanguage, $1, $2, $3, $4, $5); BUILD($$, RPN_Stmt, $1); }
@@ -128,9 +128,6 @@ function_setting
     | identifier FROM CURRENT
       { YYGUARD; RENAME($1, RPT_Identifier_); WRAP($1, RPN_QName); BUILD($$, RPN_FunctionConfigOption, $1, $2, $3); }
     ;
-/* The argument types of the function to alter, until the parameter
-   declarations of CREATE FUNCTION can take their place. */
-alter_function_parameters_standin : drop_function_arguments ;
 
 /* ---- ALTER OPERATOR FAMILY ---- */
 family_action
