@@ -15,7 +15,7 @@ cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 jobs="${JOBS:-$(nproc)}"
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DZK7_TESTS=OFF -DZK7_BENCH=ON
-cmake --build build-bench -j"$jobs" --target bench_parser bench_script bench_analysis bench_xspecs bench_xpath bench_hostile
+cmake --build build-bench -j"$jobs" --target bench_parser bench_script bench_analysis bench_xspecs bench_xpath bench_hostile bench_formatter
 echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
 ./build-bench/bench/parser/bench_parser "$@"
 ./build-bench/bench/script/bench_script "$@"
@@ -23,3 +23,4 @@ echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -
 ./build-bench/bench/xspecs/bench_xspecs "$@"
 ./build-bench/bench/xpath/bench_xpath "$@"
 ./build-bench/bench/hostile/bench_hostile "$@"
+./build-bench/bench/formatter/bench_formatter "$@"

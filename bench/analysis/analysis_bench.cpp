@@ -22,6 +22,7 @@
 #include "analysis/advice.h"
 #include "analysis/cfg.h"
 #include "analysis/scopes.h"
+#include "../common/bench_scripts.h"
 #include "core/main.h"
 #include "model/chunk.h"
 #include "model/chunklist.h"
@@ -32,32 +33,12 @@ namespace {
 
 using namespace ZK7NS;
 
-std::vector<std::string> oracle_scripts() {
-  std::vector<std::string> texts;
-  std::string dir = std::string(ZK7_BENCH_SCRIPTS) + "/oracle";
-  std::vector<std::string> names;
-  if (DIR* d = opendir(dir.c_str())) {
-    while (dirent* e = readdir(d)) {
-      std::string n = e->d_name;
-      if (n.size() > 4 && n.compare(n.size() - 4, 4, ".sql") == 0) names.push_back(dir + "/" + n);
-    }
-    closedir(d);
-  }
-  std::sort(names.begin(), names.end());
-  for (const std::string& n : names) {
-    std::ifstream in(n, std::ios::binary);
-    std::stringstream b;
-    b << in.rdbuf();
-    texts.push_back(b.str());
-  }
-  return texts;
-}
 
 // The bench scripts cut into chunk lists, every chunk deep-parsed once.
 struct ParsedScripts {
   ParsedScripts() : shell(10, false) {
     ZK7Proc8(5003, nullptr, 0, 0);  // the library's one-time tables
-    for (const std::string& t : oracle_scripts()) {
+    for (const std::string& t : zk7bench::OracleScripts()) {
       ChunkList* list = shell.SeparateChunks(0, t.c_str(), static_cast<unsigned long>(t.size()));
       lists.push_back(list);
       for (Chunk* c = list->GetFirstChunk(); c != nullptr; c = c->GetNextChunk()) chunks.push_back(c);

@@ -89,6 +89,8 @@ class Formatter : public CGuard<ZK7NSRK::CRoot> {
   OptionTags* m_optionTags;
   std::string m_dump;
   std::string m_dump_wide;
+  // Set once the engine has given this formatter the built-in template.
+  bool m_builtin_loaded = false;
 
  private:
   bool m_set_complete;

@@ -39,6 +39,13 @@ bool is_layout(const Node* n) {
   return t->m_id == K_Ws || t->m_id == K_WsEscape || (t->m_textlen == 1 && t->m_text[0] == '^');
 }
 
+// Whether a child of a group, branch or condition part is its body.
+bool is_body(const Node* c) {
+  unsigned int k = c->GetID();
+  return k == tpl::TPL_Sequence || k == tpl::TPL_Alternatives || k == tpl::TPL_Branch || k == tpl::TPL_If ||
+         k == tpl::TPL_EmptyBranch;
+}
+
 void add_unique(std::vector<size_t>& v, size_t x) {
   if (std::find(v.begin(), v.end(), x) == v.end()) v.push_back(x);
 }
@@ -66,7 +73,13 @@ bool TplMatcher::step() {
 
 TplMatcher::Result TplMatcher::MatchItems(const Node* pattern, const std::vector<const Node*>& items) {
   m_items = items;
-  m_memo.clear();
+  m_pattern = pattern;
+  // A table grown by a large node is dropped rather than cleared bucket by
+  // bucket before every small one.
+  if (m_memo.bucket_count() > 1024)
+    decltype(m_memo)().swap(m_memo);
+  else
+    m_memo.clear();
   Ends ends = match(pattern, 0, 0);
   if (m_out_of_budget) return BUDGET;
   return std::find(ends.begin(), ends.end(), items.size()) != ends.end() ? MATCH : NO_MATCH;
@@ -80,22 +93,62 @@ TplMatcher::Result TplMatcher::MatchEntry(const TemplateEntry& entry, const Node
   return MatchItems(entry.m_tree->GetLastChildNode(), items);
 }
 
+const Node* TplMatcher::chosen_branch(const Node* condition, bool* defined) {
+  // The constants do not change while the matcher lives.
+  auto known = m_branches.find(condition);
+  if (known != m_branches.end()) {
+    *defined = known->second.second;
+    return known->second.first;
+  }
+  const Node* variable = nullptr;
+  const Node* then_part = nullptr;
+  const Node* else_part = nullptr;
+  for (const Node* c = condition->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) {
+    const Token* t = leaf_token(c);
+    if (variable == nullptr && t != nullptr && t->m_id == K_Variable) variable = c;
+    if (c->GetID() == tpl::TPL_Then) then_part = c;
+    if (c->GetID() == tpl::TPL_Else || (c->GetID() == tpl::TPL_If && then_part != nullptr)) else_part = c;
+  }
+  *defined = variable != nullptr && m_formatter != nullptr &&
+             m_formatter->GetTplConstants()->IsV4Defined(text_of(leaf_token(variable)).c_str());
+  const Node* chosen = *defined ? then_part : else_part;
+  m_branches[condition] = std::make_pair(chosen, *defined);
+  return chosen;
+}
+
+unsigned int TplMatcher::kind_of(const Node* pattern, const char* prefix, const std::string& name) {
+  auto found = m_kinds.find(pattern);
+  if (found != m_kinds.end()) return found->second;
+  unsigned int kind = CApp::LookupRpByName(prefix + name);
+  m_kinds[pattern] = kind;
+  return kind;
+}
+
 bool TplMatcher::match_leaf(const Node* pattern, const Node* item) {
   const Token* p = leaf_token(pattern);
   if (p == nullptr) return false;
   const Token* it = leaf_token(item);
+  // The commonest leaves first, without building texts.
+  if (p->m_id == K_ChildTemplateName) {
+    auto known = m_kinds.find(pattern);
+    if (known != m_kinds.end()) return item->GetID() == known->second;
+  } else if (p->m_id == K_KeywordValue) {
+    auto known = m_kinds.find(pattern);
+    if (known != m_kinds.end() && it != nullptr && it->m_id == known->second) return true;
+    if (it == nullptr) return false;
+  }
   std::string ptext = text_of(p);
   switch (p->m_id) {
     case K_KeywordValue: case K_UnknownKeywordValue: {
-      unsigned int kind = CApp::LookupRpByName("RPT_" + ptext);
+      unsigned int kind = kind_of(pattern, "RPT_", ptext);
       return it != nullptr && (it->m_id == kind || ci_equal(text_of(it), ptext));
     }
     case K_ChildTemplateName:
-      return item->GetID() == CApp::LookupRpByName("RPN_" + ptext);
+      return item->GetID() == kind_of(pattern, "RPN_", ptext);
     case K_ChildTemplateAliasName: {
       TemplateEntry* alias = m_formatter != nullptr ? m_formatter->FindTemplate(ptext.c_str()) : nullptr;
       std::string base = alias != nullptr ? std::string(alias->m_base.data(), alias->m_base.length()) : ptext;
-      return item->GetID() == CApp::LookupRpByName("RPN_" + base);
+      return item->GetID() == kind_of(pattern, "RPN_", base);
     }
     case K_BI_Identifier: return it != nullptr && it->GetCat() == TOKCAT_IDENTIFIER;
     case K_BI_Literal: return it != nullptr && it->GetCat() == TOKCAT_LITERAL;
@@ -128,21 +181,27 @@ TplMatcher::Ends TplMatcher::match_sequence(const Node* first, size_t at, unsign
   return current;
 }
 
-TplMatcher::Ends TplMatcher::match_loop(const Node* loop, const Node* min_node, const Node* max_node, size_t at,
-                                         unsigned int depth) {
-  const Node* atom = loop->GetFirstChildNode();
-  bool wildcard = leaf_token(atom) != nullptr && text_of(leaf_token(atom)) == "~";
+void TplMatcher::loop_bounds(const Node* loop, const Node* min_node, const Node* max_node, size_t* lo,
+                             size_t* hi) {
   unsigned int kind = loop->GetID();
-  size_t lo = (kind == tpl::TPL_OneOrMore || kind == tpl::TPL_OneOrMoreLazy) ? 1 : 0;
-  size_t hi = kUnbounded;
+  *lo = (kind == tpl::TPL_OneOrMore || kind == tpl::TPL_OneOrMoreLazy) ? 1 : 0;
+  *hi = kUnbounded;
   auto bound = [this](const Node* b) -> long {
     // [min <expression>]: the expression is the TPL_Expression child.
     for (const Node* c = b->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling())
       if (c->GetID() == tpl::TPL_Expression) return evaluate_minmax(c->GetRebuildedText(), m_formatter);
     return 0;
   };
-  if (min_node != nullptr) lo = std::max<long>(static_cast<long>(lo), bound(min_node));
-  if (max_node != nullptr) hi = static_cast<size_t>(std::max<long>(0, bound(max_node)));
+  if (min_node != nullptr) *lo = std::max<long>(static_cast<long>(*lo), bound(min_node));
+  if (max_node != nullptr) *hi = static_cast<size_t>(std::max<long>(0, bound(max_node)));
+}
+
+TplMatcher::Ends TplMatcher::match_loop(const Node* loop, const Node* min_node, const Node* max_node, size_t at,
+                                         unsigned int depth) {
+  const Node* atom = loop->GetFirstChildNode();
+  bool wildcard = leaf_token(atom) != nullptr && text_of(leaf_token(atom)) == "~";
+  size_t lo = 0, hi = kUnbounded;
+  loop_bounds(loop, min_node, max_node, &lo, &hi);
   Ends result;
   Ends current{at};
   for (size_t count = 0; !current.empty() && count <= m_items.size(); ++count) {
@@ -186,9 +245,7 @@ TplMatcher::Ends TplMatcher::match(const Node* p, size_t at, unsigned int depth)
     case tpl::TPL_Then: {
       bool body = false;
       for (const Node* c = first; c != nullptr; c = c->GetNextSibling()) {
-        unsigned int k = c->GetID();
-        if (k == tpl::TPL_Sequence || k == tpl::TPL_Alternatives || k == tpl::TPL_Branch || k == tpl::TPL_If ||
-            k == tpl::TPL_EmptyBranch) {
+        if (is_body(c)) {
           body = true;
           for (size_t e : match(c, at, depth + 1)) add_unique(ends, e);
         }
@@ -231,18 +288,8 @@ TplMatcher::Ends TplMatcher::match(const Node* p, size_t at, unsigned int depth)
     }
     case tpl::TPL_If: {
       // %if <constant> {then} [else ...] endif%: the branch the constant picks.
-      const Node* variable = nullptr;
-      const Node* then_part = nullptr;
-      const Node* else_part = nullptr;
-      for (const Node* c = first; c != nullptr; c = c->GetNextSibling()) {
-        const Token* t = leaf_token(c);
-        if (variable == nullptr && t != nullptr && t->m_id == K_Variable) variable = c;
-        if (c->GetID() == tpl::TPL_Then) then_part = c;
-        if (c->GetID() == tpl::TPL_Else || (c->GetID() == tpl::TPL_If && then_part != nullptr)) else_part = c;
-      }
-      bool defined = variable != nullptr && m_formatter != nullptr &&
-                     m_formatter->GetTplConstants()->IsV4Defined(text_of(leaf_token(variable)).c_str());
-      const Node* chosen = defined ? then_part : else_part;
+      bool defined = false;
+      const Node* chosen = chosen_branch(p, &defined);
       if (chosen == nullptr) {
         if (!defined) ends.push_back(at);
       } else if (chosen->GetID() == tpl::TPL_Else) {
@@ -268,6 +315,196 @@ TplMatcher::Ends TplMatcher::match(const Node* p, size_t at, unsigned int depth)
   if (m_out_of_budget) return Ends();
   m_memo[key] = ends;
   return ends;
+}
+
+// ---- derivations: one way the matched items split over the pattern, read
+// back from the memoised match results.
+
+bool TplMatcher::contains(const Node* p, size_t at, size_t end, unsigned int depth) {
+  Ends e = match(p, at, depth);
+  return std::find(e.begin(), e.end(), end) != e.end();
+}
+
+bool TplMatcher::Derive(std::vector<Step>& out) {
+  if (m_pattern == nullptr || m_out_of_budget) return false;
+  return derive(m_pattern, 0, m_items.size(), 0, out) && !m_out_of_budget;
+}
+
+bool TplMatcher::derive_sequence(const Node* first, size_t at, size_t end, unsigned int depth,
+                                 std::vector<Step>& out) {
+  // Reachable positions after each element, then the split points chosen
+  // backwards from the end.
+  std::vector<const Node*> elements;
+  for (const Node* e = first; e != nullptr; e = e->GetNextSibling()) elements.push_back(e);
+  std::vector<Ends> reach(elements.size() + 1);
+  reach[0] = Ends{at};
+  for (size_t i = 0; i < elements.size(); ++i) {
+    if (is_layout(elements[i])) {
+      reach[i + 1] = reach[i];
+      continue;
+    }
+    for (size_t pos : reach[i])
+      for (size_t e : match(elements[i], pos, depth + 1)) add_unique(reach[i + 1], e);
+    if (m_out_of_budget) return false;
+  }
+  std::vector<size_t> split(elements.size() + 1, end);
+  for (size_t i = elements.size(); i > 0; --i) {
+    size_t target = split[i];
+    bool found = false;
+    // Earlier elements take as much as they can.
+    Ends candidates = reach[i - 1];
+    std::sort(candidates.rbegin(), candidates.rend());
+    for (size_t pos : candidates) {
+      bool ok = is_layout(elements[i - 1]) ? pos == target : contains(elements[i - 1], pos, target, depth + 1);
+      if (ok) {
+        split[i - 1] = pos;
+        found = true;
+        break;
+      }
+    }
+    if (!found) return false;
+  }
+  if (split[0] != at) return false;
+  for (size_t i = 0; i < elements.size(); ++i) {
+    if (is_layout(elements[i])) {
+      out.push_back(Step{Step::MARK, elements[i], split[i]});
+      continue;
+    }
+    if (!derive(elements[i], split[i], split[i + 1], depth + 1, out)) return false;
+  }
+  return true;
+}
+
+bool TplMatcher::derive_loop(const Node* loop, const Node* min_node, const Node* max_node, size_t at, size_t end,
+                             unsigned int depth, std::vector<Step>& out) {
+  const Node* atom = loop->GetFirstChildNode();
+  bool wildcard = leaf_token(atom) != nullptr && text_of(leaf_token(atom)) == "~";
+  size_t lo = 0, hi = kUnbounded;
+  loop_bounds(loop, min_node, max_node, &lo, &hi);
+  // Positions after each count of repetitions, up to the first count that
+  // reaches the end within the bounds.
+  std::vector<Ends> layers{Ends{at}};
+  size_t count = 0;
+  for (;;) {
+    const Ends& cur = layers.back();
+    if (count >= lo && count <= hi && std::find(cur.begin(), cur.end(), end) != cur.end()) break;
+    if (count >= hi || count > m_items.size() || cur.empty()) return false;
+    Ends next;
+    for (size_t pos : cur) {
+      if (!step()) return false;
+      if (wildcard) {
+        if (pos < end) add_unique(next, pos + 1);
+        continue;
+      }
+      for (size_t e : match(atom, pos, depth + 1))
+        if (e > pos && e <= end) add_unique(next, e);
+    }
+    layers.push_back(next);
+    ++count;
+  }
+  std::vector<size_t> split(count + 1, end);
+  split[0] = at;
+  for (size_t j = count; j > 0; --j) {
+    bool found = false;
+    Ends candidates = layers[j - 1];
+    std::sort(candidates.rbegin(), candidates.rend());
+    for (size_t pos : candidates) {
+      bool ok = wildcard ? pos + 1 == split[j] : (pos < split[j] && contains(atom, pos, split[j], depth + 1));
+      if (ok) {
+        split[j - 1] = pos;
+        found = true;
+        break;
+      }
+    }
+    if (!found) return false;
+  }
+  for (size_t j = 0; j < count; ++j) {
+    if (wildcard) {
+      out.push_back(Step{Step::ITEM, atom, split[j]});
+    } else if (!derive(atom, split[j], split[j + 1], depth + 1, out)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool TplMatcher::derive(const Node* p, size_t at, size_t end, unsigned int depth, std::vector<Step>& out) {
+  if (p == nullptr || depth > kMaxDepth || m_out_of_budget) return false;
+  const Node* first = p->GetFirstChildNode();
+  switch (p->GetID()) {
+    case tpl::TPL_Sequence:
+      return derive_sequence(first, at, end, depth, out);
+    case tpl::TPL_Alternatives:
+      for (const Node* c = first; c != nullptr; c = c->GetNextSibling())
+        if (c->GetID() == tpl::TPL_Sequence && contains(c, at, end, depth + 1)) return derive(c, at, end, depth + 1, out);
+      return false;
+    case tpl::TPL_Group:
+    case tpl::TPL_Branch:
+    case tpl::TPL_Then: {
+      bool body = false;
+      for (const Node* c = first; c != nullptr; c = c->GetNextSibling()) {
+        if (is_body(c)) {
+          body = true;
+          if (contains(c, at, end, depth + 1)) return derive(c, at, end, depth + 1, out);
+        }
+      }
+      return !body && at == end;
+    }
+    case tpl::TPL_EmptyBranch:
+      return at == end;
+    case tpl::TPL_SpacingOperator:
+      out.push_back(Step{Step::MARK, p, at});
+      return at == end;
+    case tpl::TPL_Operated:
+      out.push_back(Step{Step::OPEN, first, at});
+      if (!derive(p->GetLastChildNode(), at, end, depth + 1, out)) return false;
+      out.push_back(Step{Step::CLOSE, first, end});
+      return true;
+    case tpl::TPL_Optional: {
+      if (at == end) return true;
+      const Token* t = leaf_token(first);
+      if (t != nullptr && text_of(t) == "~") {
+        out.push_back(Step{Step::ITEM, first, at});
+        return at + 1 == end;
+      }
+      return derive(first, at, end, depth + 1, out);
+    }
+    case tpl::TPL_ZeroOrMore:
+    case tpl::TPL_OneOrMore:
+    case tpl::TPL_ZeroOrMoreLazy:
+    case tpl::TPL_OneOrMoreLazy:
+      return derive_loop(p, nullptr, nullptr, at, end, depth, out);
+    case tpl::TPL_Loop: {
+      const Node* lo = nullptr;
+      const Node* hi = nullptr;
+      for (const Node* c = first; c != nullptr; c = c->GetNextSibling()) {
+        if (c->GetID() == tpl::TPL_Min) lo = c;
+        if (c->GetID() == tpl::TPL_Max) hi = c;
+      }
+      return derive_loop(p->GetLastChildNode(), lo, hi, at, end, depth, out);
+    }
+    case tpl::TPL_If: {
+      bool defined = false;
+      const Node* chosen = chosen_branch(p, &defined);
+      if (chosen == nullptr) return at == end;
+      if (chosen->GetID() == tpl::TPL_Else) {
+        for (const Node* c = chosen->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling())
+          if ((c->GetID() == tpl::TPL_Branch || c->GetID() == tpl::TPL_EmptyBranch) && contains(c, at, end, depth + 1))
+            return derive(c, at, end, depth + 1, out);
+        return false;
+      }
+      return derive(chosen, at, end, depth + 1, out);
+    }
+    default:
+      if (first == nullptr) {
+        if (at + 1 != end) return false;
+        out.push_back(Step{Step::ITEM, p, at});
+        return true;
+      }
+      if (p->GetID() == 99999 || p->GetID() == 99988) return derive_sequence(first, at, end, depth, out);
+      out.push_back(Step{Step::MARK, p, at});
+      return at == end;
+  }
 }
 
 }  // namespace ZK7NS

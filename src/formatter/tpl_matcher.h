@@ -8,7 +8,9 @@
 #define ZK7_FORMATTER_TPL_MATCHER_H
 
 #include <cstddef>
+#include <string>
 #include <map>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -30,6 +32,18 @@ class TplMatcher {
   Result MatchItems(const Node* pattern, const std::vector<const Node*>& items);
   unsigned long StepsUsed() const { return m_steps; }
 
+  // One step of a derivation: an item matched by a pattern leaf, or a
+  // pattern node that takes no items (white space, spacing operators, tags),
+  // or the start and end of an operated atom (the operators node).
+  struct Step {
+    enum Kind { ITEM, MARK, OPEN, CLOSE } kind;
+    const Node* pattern;
+    std::size_t item;
+  };
+  // After a MATCH of MatchEntry or MatchItems: the steps of one derivation
+  // of all items, in item order.
+  bool Derive(std::vector<Step>& out);
+
  private:
   typedef std::vector<std::size_t> Ends;
   // End positions of the pattern's matches from position `at`.
@@ -37,6 +51,14 @@ class TplMatcher {
   Ends match_sequence(const Node* first, std::size_t at, unsigned int depth);
   Ends match_loop(const Node* loop, const Node* bounds_min, const Node* bounds_max, std::size_t at, unsigned int depth);
   bool match_leaf(const Node* pattern, const Node* item);
+  bool contains(const Node* pattern, std::size_t at, std::size_t end, unsigned int depth);
+  bool derive(const Node* pattern, std::size_t at, std::size_t end, unsigned int depth, std::vector<Step>& out);
+  bool derive_sequence(const Node* first, std::size_t at, std::size_t end, unsigned int depth,
+                       std::vector<Step>& out);
+  bool derive_loop(const Node* loop, const Node* bounds_min, const Node* bounds_max, std::size_t at,
+                   std::size_t end, unsigned int depth, std::vector<Step>& out);
+  void loop_bounds(const Node* loop, const Node* bounds_min, const Node* bounds_max, std::size_t* lo,
+                   std::size_t* hi);
   bool step();
 
   Formatter* m_formatter;
@@ -44,7 +66,19 @@ class TplMatcher {
   unsigned long m_steps;
   bool m_out_of_budget;
   std::vector<const Node*> m_items;
-  std::map<std::pair<const Node*, std::size_t>, Ends> m_memo;
+  const Node* m_pattern = nullptr;
+  struct KeyHash {
+    std::size_t operator()(const std::pair<const Node*, std::size_t>& k) const {
+      return std::hash<const void*>()(k.first) ^ (k.second * 0x9E3779B97F4A7C15ull);
+    }
+  };
+  std::unordered_map<std::pair<const Node*, std::size_t>, Ends, KeyHash> m_memo;
+  // Kinds named by pattern leaves, looked up once per leaf.
+  std::unordered_map<const Node*, unsigned int> m_kinds;
+  std::unordered_map<const Node*, std::pair<const Node*, bool>> m_branches;
+  unsigned int kind_of(const Node* pattern, const char* prefix, const std::string& name);
+  // The branch of a condition its constant picks (null: none).
+  const Node* chosen_branch(const Node* condition, bool* defined);
 };
 
 }  // namespace ZK7NS

@@ -20,6 +20,8 @@ using namespace zk7host;
 const std::map<std::string, long> kChunkCounts = {
     {"admin.sql", 58},     {"app_queries.sql", 63},        {"ddl_partitioned.sql", 28},
     {"dml_batch.sql", 45}, {"dump_shop.sql", 59},          {"routines_delimiter.sql", 25},
+    {"dump_crm.sql", 160}, {"routines_billing.sql", 16},   {"crm_maintenance.sql", 50},
+    {"routines_crm_sync.sql", 17}, {"legacy_schema.sql", 65},
 };
 
 class MySqlRealisticScript : public ::testing::TestWithParam<std::string> {};

@@ -220,7 +220,8 @@ TEST(MySqlScript, ClientCommandsCommentsAndExtensionComments) {
 }
 
 // Mended faults: an empty terminator never ends a statement with nothing,
-// and a bare DELIMITER keeps the terminator without taking the next line.
+// a bare DELIMITER keeps the terminator without taking the next line, and
+// PAGER, NOPAGER, SYSTEM and EDIT never take the statements after them.
 TEST(MySqlScript, EmptyTerminatorsAndBareDelimiterKeepTheTerminator) {
   const std::vector<ScriptCase> cases = {
       {"empty chunk_terminator directive", "zk7pragma chunk_terminator '';\nselect 1;\nselect 2;\n",
@@ -228,6 +229,10 @@ TEST(MySqlScript, EmptyTerminatorsAndBareDelimiterKeepTheTerminator) {
       {"bare DELIMITER", "delimiter\nselect 1;\nselect 2;\n",
        {{179, "", "delimiter", ""}, {140, "", "select 1", ";"}, {140, "", "select 2", ";"}}},
       {"DELIMITER with empty quotes", "delimiter ''\nselect 1;\n", {{179, "", "delimiter ''", ""}, {140, "", "select 1", ";"}}},
+      {"editor commands end at their line or terminator as their backslash forms do",
+       "pager less -S\nselect 1;\nsystem ls -l\nnopager;\nedit\n\\! pwd\nselect 2;\n",
+       {{189, "", "pager less -S", ""}, {140, "", "select 1", ";"}, {191, "", "system ls -l", ""},
+        {190, "", "nopager", ";"}, {188, "", "edit", ""}, {191, "", "\\! pwd", ""}, {140, "", "select 2", ";"}}},
   };
   in_child([&](ProcFn p) {
     for (const ScriptCase& c : cases) {

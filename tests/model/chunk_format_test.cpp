@@ -161,10 +161,10 @@ bool not_formatted_status(const ZK7NS::String& status) {
 }
 
 TEST(ChunkFormatting, EngineFailureAddsTheNoteExceptOnSqlPlusChunks) {
-  Fixture f(10, false, "select 1;");
+  Fixture f(10, false, "select a from where ) x;");
   ZK7NS::Formatter fmt;
   f.chunk->ApiFormat(&fmt, 0);
-  // Without a layout engine nothing is laid out.
+  // A statement that cannot be parsed is not laid out.
   EXPECT_TRUE(not_formatted_status(fmt.m_status)) << fmt.m_status.data();
   // The options' constants were brought up to date.
   EXPECT_FALSE(fmt.m_optionTags->m_changed);
@@ -179,10 +179,11 @@ TEST(ChunkFormatting, EngineFailureAddsTheNoteExceptOnSqlPlusChunks) {
   f.chunk->ApiFormat(&fmt, 0);
   EXPECT_EQ(f.chunk->m_formatting_messages.GetCount(), 1u);
 
+  // SQL*Plus commands are left as they are, without a note.
   Fixture g(10, false, "set echo on;");
   g.chunk->m_type = CHUNKTYPE_SQLPLUS;
   g.chunk->ApiFormat(&fmt, 0);
-  EXPECT_TRUE(not_formatted_status(fmt.m_status)) << fmt.m_status.data();
+  EXPECT_STREQ(fmt.m_status, "fully_formatted");
   EXPECT_TRUE(g.chunk->m_formatting_messages.IsEmpty());
 }
 

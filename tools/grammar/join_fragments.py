@@ -2,7 +2,7 @@
 """Joins a grammar written in fragments into one yacc file.
 
 usage: join_fragments.py OUT --decl FILE... --rules FILE... [--unnumbered FILE...]
-                           --standin FILE...
+                           [--standin FILE...]
 
 Declarations come first, then "%%", then the rule fragments r<first>-<last>.y
 in rule order. Rule numbers a fragment does not cover yet (a range between two

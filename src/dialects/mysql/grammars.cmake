@@ -12,7 +12,7 @@ add_custom_command(
   OUTPUT ${ZK7_MYSQL_SEP_JOINED}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/grammar_work
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
-          ${ZK7_MYSQL_SEP_JOINED} --decl ${ZK7_MYSQL_SEP_DECLS} --rules --unnumbered ${ZK7_MYSQL_SEP_RULES} --standin
+          ${ZK7_MYSQL_SEP_JOINED} --decl ${ZK7_MYSQL_SEP_DECLS} --rules --unnumbered ${ZK7_MYSQL_SEP_RULES}
   DEPENDS ${ZK7_MYSQL_SEP_DECLS} ${ZK7_MYSQL_SEP_RULES} ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
   COMMENT "Joining the MySQL splitter grammar"
   VERBATIM)
@@ -22,14 +22,10 @@ zk7_add_grammar(mysql_separator ${ZK7_MYSQL_SEP_JOINED} CLASS MySqlSeparatorPars
 # The deep grammar, in fragments: grammar/mysql_head.y (prologue, start
 # symbol), mysql_tokens.inc (terminals), then the rule fragments
 # grammar/h_<nn>_<topic>.y in name order, whose rule numbers only the
-# generator fixes, and last the stand-in groups of grammar/zz_standin*.y that
-# no fragment has replaced yet (tools/grammar/join_fragments.py); none is
-# needed at present, so the glob may be empty.
+# generator fixes (tools/grammar/join_fragments.py).
 set(ZK7_MYSQL_GRAMMAR_DIR ${CMAKE_CURRENT_LIST_DIR}/grammar)
 file(GLOB ZK7_MYSQL_FRAGMENTS CONFIGURE_DEPENDS ${ZK7_MYSQL_GRAMMAR_DIR}/h_*.y)
 list(SORT ZK7_MYSQL_FRAGMENTS)
-file(GLOB ZK7_MYSQL_STANDINS CONFIGURE_DEPENDS ${ZK7_MYSQL_GRAMMAR_DIR}/zz_standin*.y)
-list(SORT ZK7_MYSQL_STANDINS)
 set(ZK7_MYSQL_JOINED ${CMAKE_BINARY_DIR}/grammar_work/mysql.y)
 set(ZK7_MYSQL_DECLS ${ZK7_MYSQL_GRAMMAR_DIR}/mysql_head.y ${CMAKE_CURRENT_LIST_DIR}/mysql_tokens.inc)
 add_custom_command(
@@ -37,8 +33,7 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/grammar_work
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
           ${ZK7_MYSQL_JOINED} --decl ${ZK7_MYSQL_DECLS} --rules --unnumbered ${ZK7_MYSQL_FRAGMENTS}
-          --standin ${ZK7_MYSQL_STANDINS}
-  DEPENDS ${ZK7_MYSQL_DECLS} ${ZK7_MYSQL_FRAGMENTS} ${ZK7_MYSQL_STANDINS}
+  DEPENDS ${ZK7_MYSQL_DECLS} ${ZK7_MYSQL_FRAGMENTS}
           ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
   COMMENT "Joining the MySQL grammar fragments"
   VERBATIM)

@@ -26,7 +26,7 @@ statement
   | set_or_show_head statement_rest
   | describe_head statement_rest
   | client_command client_command_rest
-  | editor_command statement_rest
+  | editor_command client_command_rest
   | replication_head statement_rest
   | prepared_statement_head statement_rest
   | backslash_command backslash_command_rest

@@ -3,15 +3,11 @@
 # The deep grammar is written in topic fragments under grammar/: pg_head.y
 # (prologue, %start, precedence), then the terminal declarations of
 # pg_tokens.inc, then "%%" and the fragments g<nn>_<topic>.y in name order
-# (rule numbers are fixed by the generator only), then any zz_standin*.y
-# files: temporary rules for constructs that are not written yet, each of
-# which drops out once a fragment defines its nonterminal
-# (tools/grammar/join_fragments.py).
+# (rule numbers are fixed by the generator only; see
+# tools/grammar/join_fragments.py).
 set(ZK7_PG_GRAMMAR_DIR ${CMAKE_CURRENT_LIST_DIR}/grammar)
 file(GLOB ZK7_PG_FRAGMENTS CONFIGURE_DEPENDS ${ZK7_PG_GRAMMAR_DIR}/g[0-9][0-9]_*.y)
 list(SORT ZK7_PG_FRAGMENTS)
-file(GLOB ZK7_PG_STANDINS CONFIGURE_DEPENDS ${ZK7_PG_GRAMMAR_DIR}/zz_standin*.y)
-list(SORT ZK7_PG_STANDINS)
 set(ZK7_PG_JOINED ${CMAKE_BINARY_DIR}/grammar_work/pg.y)
 set(ZK7_PG_DECLS ${ZK7_PG_GRAMMAR_DIR}/pg_head.y ${CMAKE_CURRENT_LIST_DIR}/pg_tokens.inc)
 add_custom_command(
@@ -19,8 +15,8 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/grammar_work
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
           ${ZK7_PG_JOINED} --decl ${ZK7_PG_DECLS} --rules
-          --unnumbered ${ZK7_PG_FRAGMENTS} --standin ${ZK7_PG_STANDINS}
-  DEPENDS ${ZK7_PG_DECLS} ${ZK7_PG_FRAGMENTS} ${ZK7_PG_STANDINS}
+          --unnumbered ${ZK7_PG_FRAGMENTS}
+  DEPENDS ${ZK7_PG_DECLS} ${ZK7_PG_FRAGMENTS}
           ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
   COMMENT "Joining the PostgreSQL grammar fragments"
   VERBATIM)
@@ -36,7 +32,7 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/grammar_work
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
           ${ZK7_PG_SEP_JOINED} --decl ${ZK7_PG_SEP_PARTS} --rules
-          --unnumbered ${CMAKE_CURRENT_LIST_DIR}/pg_separator_rules.y --standin
+          --unnumbered ${CMAKE_CURRENT_LIST_DIR}/pg_separator_rules.y
   DEPENDS ${ZK7_PG_SEP_PARTS} ${CMAKE_CURRENT_LIST_DIR}/pg_separator_rules.y
           ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
   COMMENT "Joining the PostgreSQL splitter grammar"

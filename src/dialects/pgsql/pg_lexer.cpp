@@ -147,7 +147,9 @@ int PgSqlParser::yylex1() {
       }
     }
     if (c == '$') return lex_dollar();
-    if (IsStringStarted()) {
+    // The apostrophe that closes a quoted routine or DO body may be the last
+    // character of the chunk, where no string can start.
+    if (IsStringStarted() || (c == '\'' && m_pl_extension != 0)) {
       if (c != '\'') Getc();
       if (CurrentChar() == '&') Getc();
       return lex_apostrophe_text();

@@ -6,7 +6,7 @@
 namespace ZK7NS {
 
 // Highest terminal number of the grammar.
-constexpr int PG_MAX_TOKEN = 786;
+constexpr int PG_MAX_TOKEN = 785;
 // First keyword terminal (PLOMBA).
 constexpr int PG_FIRST_KEYWORD_TOKEN = 292;
 
@@ -540,7 +540,6 @@ enum PgToken : int {
   PGTOK_LeftJoin = 783,
   PGTOK_XOR = 784,
   PGTOK_NEQ = 785,
-  PGTOK_ZZ_STANDIN_NEVER = 786,
 };
 
 }  // namespace ZK7NS

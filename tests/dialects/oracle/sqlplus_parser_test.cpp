@@ -178,6 +178,23 @@ TEST_F(SqlPlus, CommandsSToWAndScriptCalls) {
   RunCases(*this, std::begin(cases), std::end(cases));
 }
 
+// A number after SKIP in a title is its line count, never a text of the
+// title; SKIP with no number stays a lone option.
+TEST_F(SqlPlus, TitleSkipTakesTheNumberAfterIt) {
+  const Case cases[] = {
+      {"ttitle skip 2", "ttitle PrintSpecOptionName(skip 2)"},
+      {"ttitle left 'Invalid objects' skip 2",
+       "ttitle PrintSpecOption(left) PrintspecText('Invalid objects') PrintSpecOptionName(skip 2)"},
+      {"btitle skip 1 center 'end' on",
+       "btitle PrintSpecOptionName(skip 1) PrintSpecOption(center) PrintspecText('end') TokenTextOption(on)"},
+      {"repheader skip 3 'x' skip 'y' 7",
+       "repheader PrintSpecOptionName(skip 3) PrintspecText('x') PrintSpecOption(skip) PrintspecText('y') "
+       "PrintspecText(7)"},
+      {"ttitle skip", "ttitle PrintSpecOption(skip)"},
+  };
+  RunCases(*this, std::begin(cases), std::end(cases));
+}
+
 TEST_F(SqlPlus, WheneverOserrorNeedsAnAction) { EXPECT_FALSE(Parse("whenever oserror")); }
 
 TEST_F(SqlPlus, ValueChecksReportAndGoOn) {

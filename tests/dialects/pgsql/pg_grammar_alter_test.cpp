@@ -215,6 +215,12 @@ TEST_F(PgFixture, ViewsRulesAndSchemas) {
       {"CREATE OR REPLACE RULE r AS ON UPDATE TO t WHERE NEW.x > 0 DO ALSO NOTIFY t",
        "CreateRule(CREATE OR REPLACE RULE QName(r) AS ON UPDATE TO QName(t) IndexAttribute(Where(WHERE "
        "Expr(Expr(QName(NEW . x)) > Expr(0)))) DO ALSO StmtList(Stmt(NotifyStmt(NOTIFY QName(t)))))", "", ""},
+      {"CREATE RULE r AS ON UPDATE TO t NEW.x > 0 DO NOTHING",
+       "CreateRule(CREATE RULE QName(r) AS ON UPDATE TO QName(t) Expr(Expr(QName(NEW . x)) > Expr(0)) DO "
+       "StmtList(Stmt(NothingStmt(NOTHING))))", "", ""},
+      {"CREATE RULE r AS ON DELETE TO s.t NOT old.keep DO INSTEAD NOTHING",
+       "CreateRule(CREATE RULE QName(r) AS ON DELETE TO QName(s . t) Expr(NOT Expr(QName(old . keep))) DO INSTEAD "
+       "StmtList(Stmt(NothingStmt(NOTHING))))", "", ""},
       {"CREATE RULE r AS ON DELETE TO t DO ALSO (INSERT INTO a VALUES (1); UPDATE b SET c = 1;)",
        "CreateRule(CREATE RULE QName(r) AS ON DELETE TO QName(t) DO ALSO ( StmtList(Stmt(Insert(INSERT "
        "InsertInto(INTO TableRefList(TableRef(Expr(QName(a))))) Expr(ValuesClause(VALUES ( Expr(Expr(1)) "

@@ -126,6 +126,9 @@ TEST_F(PgFixture, RoutineBodies) {
        "CreateFunction(CREATE FunctionBody(FUNCTION QName(f) ParamDeclListEmpty(( )) Returns(RETURNS "
        "DataType(QName(text))) AS ' StmtList(Stmt(Block(BEGIN StmtList(Stmt(ReturnStmt(RETURN Expr(''a''''b''))) "
        ";) END))) ; ' RoutineLanguage(LANGUAGE plpgsql)))", "", ""},
+      {"CREATE FUNCTION f() RETURNS int LANGUAGE plpgsql AS 'BEGIN END'",
+       "CreateFunction(CREATE FunctionBody(FUNCTION QName(f) ParamDeclListEmpty(( )) Returns(RETURNS "
+       "DataType(QName(int))) RoutineLanguage(LANGUAGE plpgsql) AS ' StmtList(Stmt(Block(BEGIN END))) '))", "", ""},
   });
   Parse("CREATE FUNCTION f() RETURNS int AS $$ <<lbl>> BEGIN RETURN 1; END $$ LANGUAGE plpgsql", kCreateFunction);
   EXPECT_EQ(KindOf("lbl"), "Label");
@@ -205,6 +208,13 @@ TEST_F(PgFixture, ControlStatements) {
       {"RETURN QUERY EXECUTE 'select ' || n USING a;",
        "StmtList(Stmt(ReturnStmt(RETURN QUERY QueryExecute(EXECUTE Expr(Expr('select ') || Expr(QName(n))) USING "
        "ParamList(Param(Expr(QName(a))))))) ;)"},
+      {"RETURN QUERY SELECT a FROM t;",
+       "StmtList(Stmt(ReturnStmt(RETURN QUERY Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem("
+       "Expr(QName(a)))))) From(FROM TableRefList(TableRef(Expr(QName(t)))))))) ;)"},
+      {"RETURN QUERY (SELECT 1) UNION SELECT 2 ORDER BY 1;",
+       "StmtList(Stmt(ReturnStmt(RETURN QUERY Expr(Expr(Expr(( Expr(SelectClause(SELECT SelectListClause(SelectList("
+       "SelectItem(Expr(1)))))) )) UNION Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(2))))))) "
+       "OrderByClause(ORDER BY OrderByList(OrderByItem(Expr(1))))))) ;)"},
       {"IF x FROM t THEN NULL; ELSIF a THEN NULL; ELSEIF b THEN NULL; ELSE RETURN; END IF;",
        "StmtList(Stmt(IfStmt(IF Expr(QName(x)) From(FROM TableRefList(TableRef(Expr(QName(t))))) THEN "
        "StmtList(Stmt(NullStmt(NULL)) ;) Elsif(ELSIF Expr(QName(a)) THEN StmtList(Stmt(NullStmt(NULL)) ;)) "
@@ -290,6 +300,13 @@ TEST_F(PgFixture, AssignmentDynamicSqlCursorsAndRaise) {
        "IntoListClause(INTO QName(v)) From(FROM TableRefList(TableRef(Expr(QName(t)))))))) ; "
        "Stmt(Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(a)))))) From(FROM "
        "TableRefList(TableRef(Expr(QName(t))))) IntoListClause(INTO QName(v))))) ;)"},
+      {"SELECT a, b INTO STRICT v, r.f FROM t;",
+       "StmtList(Stmt(Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(a))) , "
+       "SelectItem(Expr(QName(b)))))) IntoListClause(INTO STRICT QName(v) , QName(r . f)) From(FROM "
+       "TableRefList(TableRef(Expr(QName(t)))))))) ;)"},
+      {"SELECT INTO STRICT v * FROM t;",
+       "StmtList(Stmt(Select(Expr(SELECT IntoListClause(INTO STRICT QName(v)) SelectClause(SelectListClause(SelectList("
+       "SelectItem(Expr(QName(*)))))) From(FROM TableRefList(TableRef(Expr(QName(t)))))))) ;)"},
       {"SELECT INTO v * FROM t;",
        "StmtList(Stmt(Select(Expr(SELECT IntoListClause(INTO QName(v)) SelectClause(SelectListClause(SelectList("
        "SelectItem(Expr(QName(*)))))) From(FROM TableRefList(TableRef(Expr(QName(t)))))))) ;)"},
@@ -312,6 +329,19 @@ TEST_F(PgFixture, DoBlocks) {
        "Do(DO RoutineLanguage(LANGUAGE plpgsql) $$ StmtList(Stmt(Block(StmtList(Stmt(DeclSet(DECLARE "
        "VariableDecl(QName(n) DataType(QName(int))) ;))) BEGIN StmtList(Stmt(AssignStmt(Assign(Lhs(QName(n)) := "
        "Rhs(Expr(1))))) ;) END))) $$)", "", ""},
+      // The body is the block of a routine body: ';' after END, label and
+      // end label, exception section.
+      {"DO $$ BEGIN NULL; END; $$",
+       "Do(DO $$ StmtList(Stmt(Block(BEGIN StmtList(Stmt(NullStmt(NULL)) ;) END))) ; $$)", "", ""},
+      {"DO $$ <<main>> BEGIN NULL; EXCEPTION WHEN OTHERS THEN RAISE; END main; $$",
+       "Do(DO $$ Label(<< main >>) StmtList(Stmt(Block(BEGIN StmtList(Stmt(NullStmt(NULL)) ;) "
+       "ExceptionBlock(EXCEPTION Exception(WHEN OTHERS THEN StmtList(Stmt(RaiseStmt(RAISE)) ;))) END EndLabel(main)))) "
+       "; $$)", "", ""},
+      // A quoted body whose closing apostrophe ends the chunk.
+      {"DO 'BEGIN RAISE NOTICE ''x''; END;'",
+       "Do(DO ' StmtList(Stmt(Block(BEGIN StmtList(Stmt(RaiseStmt(RAISE QName(NOTICE) Todo(''x''))) ;) END))) ; ')", "", ""},
+      {"DO LANGUAGE plpgsql 'BEGIN END'",
+       "Do(DO RoutineLanguage(LANGUAGE plpgsql) ' StmtList(Stmt(Block(BEGIN END))) ')", "", ""},
   });
 }
 
@@ -331,6 +361,31 @@ TEST_F(PgFixture, DeepNesting) {
         kCreateFunction);
   EXPECT_EQ(Messages(), "");
   EXPECT_NE(ap_chunk_Root(chunk), nullptr);
+
+  // Nested control statements, each wrapped around the next.
+  struct Nest {
+    const char* open;
+    const char* close;
+  };
+  const std::vector<Nest> nests = {
+      {"IF x THEN ", "END IF; "},
+      {"IF x THEN NULL; ELSE ", "END IF; "},
+      {"CASE WHEN x THEN ", "END CASE; "},
+      {"CASE x WHEN 1 THEN ", "END CASE; "},
+      {"LOOP ", "END LOOP; "},
+      {"WHILE x LOOP ", "END LOOP; "},
+      {"FOR i IN 1..2 LOOP ", "END LOOP; "},
+      {"<<l>> BEGIN ", "END l; "},
+  };
+  for (const Nest& n : nests) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += n.open;
+    text += "NULL; ";
+    for (int i = 0; i < depth; ++i) text += n.close;
+    Parse("DO $$ DECLARE x int; BEGIN " + text + "END $$", kDo);
+    EXPECT_EQ(Messages(), "") << n.open;
+    EXPECT_NE(ap_chunk_Root(chunk), nullptr) << n.open;
+  }
 
   const int parens = 100000;
   Parse("DO $$ DECLARE x int; BEGIN x := " + std::string(parens, '(') + "1" + std::string(parens, ')') + "; END $$",

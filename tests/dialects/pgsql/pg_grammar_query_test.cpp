@@ -125,6 +125,32 @@ TEST_F(PgFixture, FromClauseJoinsAndWindows) {
   });
 }
 
+// The alias of a table primary: a name, column definitions with or without
+// types, or AS with column definitions alone; a parenthesised join keeps its
+// own alias form.
+TEST_F(PgFixture, FromAliasWithColumnDefinitions) {
+  const std::string star = "Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(*)))))) ";
+  RunCases(*this, {
+      {"SELECT * FROM t x", star + "From(FROM TableRefList(TableRef(Expr(QName(t)) Todo(QName(x)))))))", "", ""},
+      {"SELECT * FROM ONLY t AS x", star + "From(FROM TableRefList(TableRef(ONLY Expr(QName(t)) Todo(AS QName(x)))))))",
+       "", ""},
+      {"SELECT * FROM f() AS (a int, b text)",
+       star + "From(FROM TableRefList(TableRef(Expr(QName(f ParamListEmpty(( )))) Todo(AS ( "
+       "RelationalProperties(ColumnSpec(QName(a) DataType(QName(int))) , ColumnSpec(QName(b) DataType(QName(text)))) "
+       ")))))))", "", ""},
+      {"SELECT * FROM f() AS r(a int, b)",
+       star + "From(FROM TableRefList(TableRef(Expr(QName(f ParamListEmpty(( )))) Todo(AS QName(r) ( "
+       "RelationalProperties(ColumnSpec(QName(a) DataType(QName(int))) , ColumnSpec(QName(b))) )))))))", "", ""},
+      {"SELECT * FROM t r (a, b)",
+       star + "From(FROM TableRefList(TableRef(Expr(QName(t)) Todo(QName(r) ( "
+       "RelationalProperties(ColumnSpec(QName(a)) , ColumnSpec(QName(b))) )))))))", "", ""},
+      {"SELECT * FROM a JOIN (b CROSS JOIN c) AS j ON true",
+       star + "From(FROM TableRefList(TableRef(JoinClause(TableRef(Expr(QName(a))) JoinOperator(JOIN) TableRef(( "
+       "JoinClause(TableRef(Expr(QName(b))) JoinOperator(CROSS JOIN) TableRef(Expr(QName(c)))) ) Alias(AS QName(j))) "
+       "JoinOnUsing(ON Expr(true))))))))", "", ""},
+  });
+}
+
 TEST_F(PgFixture, ExplainOptionsAndNotes) {
   RunCases(*this, {
       {"EXPLAIN SELECT 1", std::string("Explain(EXPLAIN ExplainFor(Stmt(Select(") + kSelect1 + "))))",
@@ -270,7 +296,7 @@ TEST_F(PgFixture, LiteralsAndIdentifierRecovery) {
       // Reserved words stand as names where a name belongs.
       {"SELECT user, date FROM table AS select",
        "Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(user))) , SelectItem(Expr(QName(date)))))) "
-       "From(FROM TableRefList(TableRef(Expr(QName(table)) Alias(AS QName(select)))))))",
+       "From(FROM TableRefList(TableRef(Expr(QName(table)) Todo(AS QName(select)))))))",
        "", ""},
       {"SELECT 1 AS 5", "Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(1) Alias(AS QName(5))))))))",
        "", "1:Invalid identifier: 5"},

@@ -1,6 +1,6 @@
 /* MySQL deep grammar, declarations: the prologue and the start symbol. The
    build appends mysql_tokens.inc, "%%" and the rule fragments (h_*.y in
-   name order, then the zz_standin*.y groups still needed). */
+   name order). */
 %{
 #include "dialects/mysql/mysql_parser.h"
 #include "dialects/mysql/mysql_actions.h"

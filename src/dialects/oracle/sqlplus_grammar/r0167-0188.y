@@ -29,8 +29,8 @@ printspec_clause
     ;
 sql_plus_print_spec_option
     : /*#178*/ COL IntegerLiteral { YYGUARD; RENAME($1, RPT_COL); BUILD($$, RPN_SqlPlusPrintSpecOptionName, $1, $2); }
-    | /*#179*/ SKIP { YYGUARD; BUILD($$, RPN_SqlPlusPrintSpecOption, $1); }
-    | /*#180*/ SKIP IntegerLiteral { YYGUARD; BUILD($$, RPN_SqlPlusPrintSpecOptionName, $1, $2); }
+    | /*#179*/ SKIP [ CONFLICT_TICKET(); YYGUARD; BUILD($$, RPN_SqlPlusPrintSpecOption, $1); ]
+    | /*#180*/ SKIP IntegerLiteral [ CONFLICT_TICKET(); YYGUARD; BUILD($$, RPN_SqlPlusPrintSpecOptionName, $1, $2); ]
     | /*#181*/ TAB IntegerLiteral { YYGUARD; BUILD($$, RPN_SqlPlusPrintSpecOptionName, $1, $2); }
     | /*#182*/ LE { YYGUARD; BUILD($$, RPN_SqlPlusPrintSpecOption, $1); }
     | /*#183*/ LEFT { YYGUARD; BUILD($$, RPN_SqlPlusPrintSpecOption, $1); }

@@ -144,9 +144,8 @@ do_statement
       { YYGUARD; BUILD($2, RPN_RoutineLanguage, $2, $3); BUILD($1, RPN_Do, $1, $2, $4); BUILD($$, RPN_Stmt, $1); }
     ;
 do_language : identifier | StringLiteral ;
+/* A code body is the same PL/pgSQL block as a routine body. */
 do_body
     : StringLiteral
-    | PlBeginLabel opt_declare_section BEGIN opt_block_statements END PlEndLabel
-      { YYGUARD; BUILD($3, RPN_Block, $2, $3, $4, $5); WRAP($3, RPN_Stmt); WRAP($3, RPN_StmtList);
-        BUILD($$, TMP_LIST, $1, $3, $6); }
+    | plpgsql_block
     ;

@@ -24,27 +24,36 @@ table_source
       { YYGUARD; WRAP($3, RPN_Expr); PG_CAT($3, ::ZK7NS::pg_act::QNAME); BUILD($$, TMP_LIST, $1, $2, $3, $4); }
     | '(' select_statement_query ')' [ CONFLICT_TICKET(); YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); ]
     | function_call { YYGUARD; WRAP($1, RPN_Expr); PG_CAT($1, ::ZK7NS::pg_act::FUNCTION_CALL); $$ = $1; }
-    | '(' primary_join ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    | '(' primary_join ')' [ CONFLICT_TICKET(); YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); ]
     ;
+/* The alias of a table primary: a name with an optional list of column
+   definitions, or AS with such a list alone. */
 opt_table_alias
     : { }
-    | table_alias
+    | column_alias_clause
     ;
-table_alias
-    : alias_name
-    | alias_name '(' alias_columns ')' { YYGUARD; WRAP($3, RPN_ColumnList); APPEND($1, $2, $3, $4); $$ = $1; }
+column_alias_clause
+    : AS alias_column_definitions { YYGUARD; BUILD($$, RPN_Todo, $1, $2); }
+    | qualified_name { YYGUARD; WRAP($1, RPN_Todo); $$ = $1; }
+    | AS qualified_name { YYGUARD; BUILD($$, RPN_Todo, $1, $2); }
+    | qualified_name alias_column_definitions { YYGUARD; BUILD($$, RPN_Todo, $1, $2); }
+    | AS qualified_name alias_column_definitions { YYGUARD; BUILD($$, RPN_Todo, $1, $2, $3); }
     ;
+alias_column_definitions
+    : '(' alias_column_list ')' { YYGUARD; WRAP($2, RPN_RelationalProperties); BUILD($$, TMP_LIST, $1, $2, $3); }
+    ;
+alias_column_list
+    : alias_column_definition { YYGUARD; BUILD($$, TMP_LIST2, $1); }
+    | alias_column_list ',' alias_column_definition { YYGUARD; APPEND($1, $2, $3); $$ = $1; }
+    ;
+alias_column_definition
+    : simple_name { YYGUARD; WRAP($1, RPN_ColumnSpec); $$ = $1; }
+    | simple_name data_type { YYGUARD; BUILD($$, RPN_ColumnSpec, $1, $2); }
+    ;
+/* The alias of a parenthesised join. */
 alias_name
     : identifier { YYGUARD; WRAP($1, RPN_QName); WRAP($1, RPN_Alias); $$ = $1; }
     | AS identifier { YYGUARD; WRAP($2, RPN_QName); BUILD($$, RPN_Alias, $1, $2); }
-    ;
-alias_columns
-    : alias_column { YYGUARD; BUILD($$, TMP_LIST2, $1); }
-    | alias_columns ',' alias_column { YYGUARD; APPEND($1, $2, $3); $$ = $1; }
-    ;
-alias_column
-    : identifier { YYGUARD; WRAP($1, RPN_QName); WRAP($1, RPN_Column); $$ = $1; }
-    | identifier data_type { YYGUARD; WRAP($1, RPN_QName); BUILD($$, RPN_Column, $1, $2); }
     ;
 
 joined_table
@@ -61,13 +70,15 @@ join
     | table_ref NATURAL natural_join_type join_right_primary
       { YYGUARD; BUILD($2, RPN_JoinOperator, $2, $3); BUILD($$, RPN_JoinClause, $1, $2, $4); }
     ;
+/* A parenthesised CROSS or NATURAL join on the right reads both as a table
+   primary and as a join: the two readings hold tickets, so one is kept. */
 join_right
     : table_ref
-    | '(' join ')' opt_join_alias { YYGUARD; BUILD($$, RPN_TableRef, $1, $2, $3, $4); }
+    | '(' join ')' opt_join_alias [ CONFLICT_TICKET(); YYGUARD; BUILD($$, RPN_TableRef, $1, $2, $3, $4); ]
     ;
 join_right_primary
     : table_primary { YYGUARD; WRAP($1, RPN_TableRef); $$ = $1; }
-    | '(' join ')' opt_join_alias { YYGUARD; BUILD($$, RPN_TableRef, $1, $2, $3, $4); }
+    | '(' join ')' opt_join_alias [ CONFLICT_TICKET(); YYGUARD; BUILD($$, RPN_TableRef, $1, $2, $3, $4); ]
     ;
 primary_join
     : table_ref CROSS JOIN table_primary

@@ -31,9 +31,11 @@ opt_or_replace
     | OR REPLACE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 rule_event : SELECT | UPDATE | DELETE_ | INSERT ;
+/* The condition may also be written without WHERE: the bare condition. */
 opt_rule_condition
     : { }
     | WHERE condition { YYGUARD; BUILD($$, RPN_Where, $1, $2); WRAP($$, RPN_IndexAttribute); }
+    | condition
     ;
 opt_also_or_instead : { } | ALSO | INSTEAD ;
 rule_actions

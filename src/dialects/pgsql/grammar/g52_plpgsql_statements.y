@@ -118,6 +118,8 @@ return_statement
         if (!IS_EMPTY($3) && !IS_EMPTY($4)) { PL_QUERY_FORM($3, $4); BUILD($1, RPN_ReturnStmt, $1, $2, $3); }
         else BUILD($1, RPN_ReturnStmt, $1, $2, $3, $4);
         BUILD($$, RPN_Stmt, $1); ]
+    | RETURN QUERY select_statement_query
+      { YYGUARD; BUILD($1, RPN_ReturnStmt, $1, $2, $3); BUILD($$, RPN_Stmt, $1); }
     | RETURN QUERY EXECUTE value_expression opt_using_list
       { YYGUARD; BUILD($3, RPN_QueryExecute, $3, $4, $5); BUILD($1, RPN_ReturnStmt, $1, $2, $3);
         BUILD($$, RPN_Stmt, $1); }
@@ -293,6 +295,7 @@ select_into_body
     ;
 into_list
     : INTO into_qualified_names { YYGUARD; BUILD($$, RPN_IntoListClause, $1, $2); }
+    | INTO STRICT_ into_qualified_names { YYGUARD; BUILD($$, RPN_IntoListClause, $1, $2, $3); }
     ;
 into_qualified_names
     : qualified_name { YYGUARD; BUILD($$, TMP_LIST2, $1); }

@@ -1,0 +1,241 @@
+// The built-in template: how the engine lays out each kind of parse-tree
+// node when the host gives no template of its own. In template bodies a
+// blank is a blank that stays on the line, "^" a place where the line may
+// end, [nl] a line end, [cbl] the source's blank lines (limited); [r] puts a
+// keyword right-aligned in the keyword column of the enclosing <dml> scope,
+// [lm] aligns what follows at the current column; <i> indents, <o> outdents,
+// <a> aligns, <g> and <f> group (all or none of the breaks / one by one).
+// Node kinds without a template, or whose templates do not match, get the
+// generic layout: their children filled to the margin.
+#include "formatter/layout.h"
+
+namespace ZK7NS {
+
+const char* BuiltinTemplateText() {
+  return R"TPL(#StmtList
+~;?{[nl][cbl]~;?}*
+
+
+#Block
+{StmtList[nl]}?BEGIN<i>[nl]StmtList</i>[nl]END{ ~}*
+
+
+#DeclSet
+DECLARE ~;{[nl]DECLARE ~;?}+
+|{DECLARE}?<i><tabs>{%if V45_blank_line_around_program_unit_body {[nl][bl]{ProcedureBody|FunctionBody};?[bl]} else {[nl]{ProcedureBody|FunctionBody};?} endif%|[nl][cbl]~;?}*</tabs></i>
+
+
+#VariableDecl
+~<tab>~{ ~}*
+
+
+#ExceptionBlock
+<o>EXCEPTION</o>{[nl]Exception}+
+
+
+#Exception
+<f>WHEN ~{^~}* THEN</f><i>[nl]StmtList</i>
+
+
+#ProcedureBody
+<f>PROCEDURE ~{^~}*?</f>%if V45_position_IS_AS_on_same_line {[sp]} else {[nl]} endif%{IS|AS}[nl]StmtList
+
+
+#FunctionBody
+<f>FUNCTION ~{^~}*?</f>%if V45_position_IS_AS_on_same_line {[sp]} else {[nl]} endif%{IS|AS}[nl]StmtList
+
+
+#PackageSpec
+<f>PACKAGE ~{^~}*? {IS|AS}</f>[nl]StmtList[nl]END{ ~}*
+
+
+#PackageBody
+<f>PACKAGE BODY ~{^~}*? {IS|AS}</f>[nl]StmtList[nl]END{ ~}*
+
+
+#IfStmt
+IF <a>~</a>%if V45_position_THEN_on_same_line {[sp]} else {[nl]} endif%THEN<i>[nl]StmtList</i>{[nl]Elsif}*{[nl]Else}?[nl]END IF
+
+
+#Elsif
+ELSIF <a>~</a>%if V45_position_THEN_on_same_line {[sp]} else {[nl]} endif%THEN<i>[nl]StmtList</i>
+
+
+#Else
+ELSE<i>[nl]StmtList</i>
+
+
+#LoopStmt
+LOOP<i>[nl]StmtList</i>[nl]END LOOP{ ~}*
+
+
+#WhileStmt
+WHILE <a>~</a>%if V45_position_LOOP_on_same_line {[sp]} else {[nl]} endif%LOOP<i>[nl]StmtList</i>[nl]END LOOP{ ~}*
+
+
+#ForStmt
+<f>FOR ~{^~}*?</f>%if V45_position_LOOP_on_same_line {[sp]} else {[nl]} endif%LOOP<i>[nl]StmtList</i>[nl]END LOOP{ ~}*
+
+
+#CursorForStmt
+<f>FOR ~{^~}*?</f>%if V45_position_LOOP_on_same_line {[sp]} else {[nl]} endif%LOOP<i>[nl]StmtList</i>[nl]END LOOP{ ~}*
+
+
+#Case
+%if V5_case_allow_flat {<a>CASE{ ~}?<i>{^CaseWhen}+{^CaseElse}?</i>^END</a>} else {<a>CASE{ ~}?<i>{[nl]CaseWhen}+{[nl]CaseElse}?</i>[nl]END</a>} endif%
+
+
+#CaseWhen
+WHEN ~ THEN ~
+
+
+#CaseElse
+ELSE ~
+
+
+#CaseStmt
+CASE{ ~}?<i>{[nl]CaseStmtWhen}+{[nl]CaseStmtElse}?</i>[nl]END CASE{ ~}*
+
+
+#CaseStmtWhen
+WHEN <a>~</a>%if V45_position_THEN_on_same_line {[sp]} else {[nl]} endif%THEN<i>[nl]StmtList</i>
+
+
+#CaseStmtElse
+ELSE<i>[nl]StmtList</i>
+
+
+#Expr
+<dml>{SelectClause|CommonTableClause}{[nl]~}*</dml>
+|%if V45_andor_operators_right {~ {AND|OR}%if V45_andor_stacked {[nl]} else {^} endif%~} else {~ %if V45_andor_stacked {[nl][r]{AND|OR}} elsif V45_andor_stack_OR_always_AND_on_overflow {{[nl][r]OR}|{^[r]AND}} else {^[r]{AND|OR}} endif% ~} endif%
+|~[nl]{UNION ALL?|UNION|MINUS|INTERSECT|EXCEPT}[nl]~
+|(<a>~</a>)
+|%if V5_between_allow_flat {<flat>~ {NOT }?BETWEEN ~ AND ~</flat>} else {~ {NOT }?BETWEEN ~^AND ~} endif%
+
+
+#SelectClause
+[r]SELECT {DISTINCT |UNIQUE |ALL }?[lm]SelectListClause
+
+
+#CommonTableClause
+[r]WITH [lm]{~}
+
+
+#CommonTableList
+~{,[nl]~}*
+
+
+#IntoListClause
+[r]INTO [lm]{~{ ~}*}
+
+
+#From
+[r]FROM [lm]{~}
+
+
+#Where
+[r]WHERE [lm]{~}
+
+
+#GroupBy
+[r]GROUP BY [lm]{~}
+
+
+#OrderByClause
+[r]ORDER {SIBLINGS }?BY [lm]{~}
+
+
+#Having
+[r]HAVING [lm]{~}
+
+
+#Insert
+<dml>[r]INSERT {~ }*?[lm]InsertInto{[nl]~}*</dml>
+
+
+#ValuesClause
+[r]VALUES <a>~*</a>
+
+
+#Update
+<dml>[r]UPDATE [lm]{~}[nl][r]SET [lm]AssignList{[nl]~}*</dml>
+
+
+#Delete
+<dml>[r]DELETE {FROM }?[lm]{~}{[nl]~}*</dml>
+
+
+#Merge
+<dml>[r]MERGE [lm]MergeInto{[nl]~}*</dml>
+
+
+#MergeUsing
+[r]USING [lm]{~{ ~}*}
+
+
+#MergeOn
+[r]ON [lm]{~}
+
+
+#MergeMatched
+[r]WHEN {~ }*?THEN<i>[nl]~</i>
+
+
+#MergeNotMatched
+[r]WHEN {~ }*?THEN<i>[nl]~</i>
+
+
+#SelectList
+%if V5_select_into_stacked {%if V45_comma_leading {~{[nl],[sp]~}*} else {~{,[nl]~}*} endif%} elsif V5_select_into_item_wrapped {<f>~{,^~}*</f>} else {~{,^~}*} endif%
+
+
+#TableRefList
+%if V5_tableref_stacked {~{,[nl]~}*} elsif V5_tableref_item_wrapped {<f>~{,^~}*</f>} elsif V5_tableref_item_wrapped_flat_only {<f>~{,^~}*</f>} else {~{,^~}*} endif%
+
+
+#GroupByItemList
+%if V5_groupby_stacked {~{,[nl]~}*} elsif V5_groupby_item_wrapped {<f>~{,^~}*</f>} elsif V5_groupby_item_wrapped_flat_only {<f>~{,^~}*</f>} else {~{,^~}*} endif%
+
+
+#OrderByList
+%if V5_orderby_stacked {~{,[nl]~}*} elsif V5_orderby_item_wrapped {<f>~{,^~}*</f>} elsif V5_orderby_item_wrapped_flat_only {<f>~{,^~}*</f>} else {~{,^~}*} endif%
+
+
+#AssignList
+%if V5_assign_stacked {~{,[nl]~}*} elsif V5_assign_item_wrapped {<f>~{,^~}*</f>} elsif V5_assign_item_wrapped_flat_only {<f>~{,^~}*</f>} else {~{,^~}*} endif%
+
+
+#ParamList
+<a>%if V5_param_stacked {~{,[nl]~}*} elsif V5_param_item_wrapped {<f>~{,^~}*</f>} elsif V5_param_item_wrapped_flat_only {<f>~{,^~}*</f>} else {~{,^~}*} endif%</a>
+
+
+#ParamDeclList
+<a>%if V5_paramdecl_stacked {~{,[nl]~}*} elsif V5_paramdecl_item_wrapped {<f>~{,^~}*</f>} elsif V5_paramdecl_item_wrapped_flat_only {<f>~{,^~}*</f>} else {~{,^~}*} endif%</a>
+
+
+#ColumnList
+<a>%if V5_column_stacked {~{,[nl]~}*} elsif V5_column_item_wrapped {<f>~{,^~}*</f>} elsif V5_column_item_wrapped_flat_only {<f>~{,^~}*</f>} else {~{,^~}*} endif%</a>
+
+
+#JoinClause
+<a>~^JoinOperator ~{^~}*</a>
+
+
+#CreateView
+<f>CREATE {~ }*?VIEW ~{^~}*?</f> CreateAs
+
+
+#CreateAs
+AS[nl]~
+
+
+#RelationalProperties
+~{,[nl]~}*
+
+
+#CreateTable
+CREATE {~ }*?TABLE ~%if V5_create_table_list_parens_option_6 {[nl](<i>[nl]RelationalProperties</i>[nl])} else {(<a>RelationalProperties</a>)} endif%{^~}*
+)TPL";
+}
+
+}  // namespace ZK7NS

@@ -1,0 +1,21 @@
+// The layout engine's entry points: formatting one chunk with a formatter's
+// templates, and the built-in template text.
+#ifndef ZK7_FORMATTER_LAYOUT_H
+#define ZK7_FORMATTER_LAYOUT_H
+
+namespace ZK7NS {
+
+class Chunk;
+class Formatter;
+
+// Lays the chunk out with the formatter's templates (the built-in template
+// when the formatter has none) into the chunk's output text; returns the
+// status code of the chunk's format step (200 when formatted).
+int RunLayout(Chunk* chunk, Formatter* formatter);
+
+// The built-in template, in the template language.
+const char* BuiltinTemplateText();
+
+}  // namespace ZK7NS
+
+#endif

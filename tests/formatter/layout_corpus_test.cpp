@@ -1,0 +1,128 @@
+// The layout engine over every chunk of the Oracle and MySQL test and benchmark
+// scripts with the default options: no chunk's output differs from its input
+// as SQL, formatting the output again changes nothing, no line runs past the
+// margin unless it holds a single token, and no line ends in blanks.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "formatter/tbf.h"
+#include "model/chunk.h"
+#include "model/chunklist.h"
+#include "model/message.h"
+#include "model/shell.h"
+
+namespace {
+
+using ZK7NS::Chunk;
+using ZK7NS::ChunkList;
+using ZK7NS::Formatter;
+using ZK7NS::Shell;
+
+std::vector<std::string> sql_files(const std::string& dir) {
+  std::vector<std::string> out;
+  DIR* d = opendir(dir.c_str());
+  if (d == nullptr) return out;
+  while (dirent* e = readdir(d)) {
+    std::string n = e->d_name;
+    if (n.size() > 4 && n.compare(n.size() - 4, 4, ".sql") == 0) out.push_back(dir + "/" + n);
+  }
+  closedir(d);
+  return out;
+}
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+std::string str(const ZK7NS::String& s) { return std::string(s.data(), s.length()); }
+
+// Formats every chunk of a script; returns the outputs with their status.
+std::vector<std::pair<std::string, std::string>> format_script(Formatter* f, const std::string& text,
+                                                              unsigned int language) {
+  std::vector<std::pair<std::string, std::string>> out;
+  Shell shell(language, true);
+  ChunkList* list = shell.SeparateChunks(0, text.c_str(), 0);
+  for (Chunk* c = list->GetFirstChunk(); c != nullptr; c = c->GetNextChunk()) {
+    c->Format(f);
+    std::string status = str(f->m_status);
+    if (status == "fully_formatted" && !c->VerifyFormattedTextAndUndoWhenBad()) status = "difference";
+    out.push_back(std::make_pair(str(c->m_formatted_text), status));
+  }
+  list->Delete();
+  return out;
+}
+
+// `targets`: whether the share of formatted chunks (of those handed to the
+// engine) and of stable outputs must reach their targets.
+void check_corpus(const char* family, unsigned int language, bool targets) {
+  std::string root = std::string(ZK7_SOURCE_DIR);
+  std::vector<std::string> files = sql_files(root + "/tests/scripts/" + family + "/valid");
+  for (const std::string& b : sql_files(root + "/bench/scripts/" + family)) files.push_back(b);
+  ASSERT_FALSE(files.empty());
+  Formatter f;
+  size_t chunks = 0, formatted = 0, stable = 0;
+  const int margin = 78;
+  for (const std::string& file : files) {
+    for (const auto& result : format_script(&f, read_file(file), language)) {
+      ++chunks;
+      const std::string& output = result.first;
+      EXPECT_NE(result.second, "difference") << file << "\n" << output;
+      if (result.second == "not_formattable;") {
+        --chunks;  // never handed to the layout engine
+        continue;
+      }
+      if (result.second != "fully_formatted") {
+        if (getenv("ZK7_LAYOUT_REPORT") != nullptr) printf("%s: %s\n%s\n", file.c_str(), result.second.c_str(), output.c_str());
+        continue;
+      }
+      ++formatted;
+      const char* report = getenv("ZK7_LAYOUT_REPORT");
+      if (report != nullptr && std::string(report) == "all") printf("%s\n", output.c_str());
+      std::istringstream lines(output);
+      std::string line;
+      while (std::getline(lines, line)) {
+        EXPECT_TRUE(line.empty() || (line.back() != ' ' && line.back() != '\t')) << file << ": [" << line << "]";
+        size_t chars = 0;
+        for (char ch : line)
+          if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) ++chars;
+        if (chars > static_cast<size_t>(margin)) {
+          // Only a single token may stand past the margin.
+          size_t first = line.find_first_not_of(' ');
+          std::string rest = line.substr(first);
+          bool single = rest.find(' ') == std::string::npos || rest.compare(0, 2, "--") == 0 ||
+                        rest.compare(0, 2, "/*") == 0 || rest.find('\'') != std::string::npos;
+          EXPECT_TRUE(single) << file << ": [" << line << "]";
+        }
+      }
+      // Formatting the output again changes nothing.
+      auto again = format_script(&f, output, language);
+      if (again.size() == 1 && again[0].first.find(output.substr(output.find_first_not_of("\r\n"))) != std::string::npos)
+        ++stable;
+      else if (getenv("ZK7_LAYOUT_REPORT") != nullptr)
+        printf("UNSTABLE %s\n%s\n----\n%s\n", file.c_str(), output.c_str(), again.empty() ? "" : again[0].first.c_str());
+    }
+  }
+  double success = chunks == 0 ? 0.0 : 100.0 * static_cast<double>(formatted) / static_cast<double>(chunks);
+  double steady = formatted == 0 ? 0.0 : 100.0 * static_cast<double>(stable) / static_cast<double>(formatted);
+  printf("layout corpus %s: %zu chunks, %.1f%% formatted, %.1f%% unchanged when formatted again\n", family, chunks, success,
+         steady);
+  if (!targets) return;
+  EXPECT_GE(success, 95.0);
+  EXPECT_GE(steady, 99.0);
+}
+
+TEST(LayoutCorpus, OracleScriptsWithDefaultOptions) { check_corpus("oracle", 10, true); }
+
+TEST(LayoutCorpus, MySqlScriptsWithDefaultOptions) { check_corpus("mysql", 30, false); }
+
+}  // namespace

@@ -1,0 +1,223 @@
+// The layout engine on small statements: the default layout, the option
+// families it honours, comments, deep trees, budgets and formatted positions.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "formatter/layout.h"
+#include "formatter/tbf.h"
+#include "model/chunk.h"
+#include "model/chunklist.h"
+#include "model/shell.h"
+#include "model/token.h"
+
+namespace {
+
+using ZK7NS::Chunk;
+using ZK7NS::ChunkList;
+using ZK7NS::Formatter;
+using ZK7NS::Shell;
+
+std::string str(const ZK7NS::String& s) { return std::string(s.data(), s.length()); }
+
+// Formats the first chunk of a script with the given INI options (or the
+// defaults); returns the output, the status in `status`.
+std::string format(const std::string& sql, const char* options, std::string* status = nullptr) {
+  Formatter f;
+  if (options != nullptr) {
+    std::string ini = std::string("[Zk7FormatterOptions]\nVersion=145\n") + options;
+    f.m_optionTags->ReadIniText(true, ini.c_str());
+  }
+  Shell shell(10, true);
+  ChunkList* list = shell.SeparateChunks(0, sql.c_str(), 0);
+  Chunk* c = list->GetFirstChunk();
+  c->Format(&f);
+  std::string out = str(c->m_formatted_text);
+  if (status != nullptr) *status = str(f.m_status);
+  list->Delete();
+  return out;
+}
+
+TEST(Layout, DefaultLayout) {
+  const struct {
+    const char* sql;
+    const char* out;
+  } cases[] = {
+      {"select a, b, count(*) from t1 left join t2 on t1.id = t2.id where t1.x = 1 and t2.y in (1,2,3) "
+       "order by a desc;",
+       "SELECT a, b, count(*)\n  FROM t1 LEFT JOIN t2 ON t1.id = t2.id\n WHERE t1.x = 1 AND t2.y IN (1, 2, 3)\n"
+       " ORDER BY a DESC;"},
+      {"update t set a = 1, b = 2 where c = 3;", "UPDATE t\n   SET a = 1, b = 2\n WHERE c = 3;"},
+      {"delete from t where a = 1;", "DELETE FROM t\n WHERE a = 1;"},
+      {"select a from x union all select b from y;", "SELECT a\n  FROM x\nUNION ALL\nSELECT b\n  FROM y;"},
+      {"select a from (select a from y) where exists (select 1 from z);",
+       "SELECT a\n  FROM (SELECT a\n          FROM y)\n WHERE EXISTS (SELECT 1\n                 FROM z);"},
+      // Conditions stack when they do not fit, the operators in the keyword column.
+      {"select a from t where aaaaaaaaaaaaaaaaaaaa = 1 and bbbbbbbbbbbbbbbbbbbbbbbbb = 2 and cccccccccccccccccccc = 3;",
+       "SELECT a\n  FROM t\n WHERE aaaaaaaaaaaaaaaaaaaa = 1\n   AND bbbbbbbbbbbbbbbbbbbbbbbbb = 2\n   AND cccccccccccccccccccc = 3;"},
+      {"begin if x > 1 then y := 2; else loop null; end loop; end if; end;\n/",
+       "BEGIN\n   IF x > 1\n   THEN\n      y := 2;\n   ELSE\n      LOOP\n         NULL;\n      END LOOP;\n   END IF;\n"
+       "END;\n/\n"},
+      // Declared names line their types up.
+      {"declare a number; bb date; begin null; end;\n/",
+       "DECLARE\n   a    number;\n   bb   date;\nBEGIN\n   NULL;\nEND;\n/\n"},
+      // Program units in a package body get a blank line around them.
+      {"create package body k is procedure p is begin null; end; procedure q is begin null; end; end;\n/",
+       "CREATE PACKAGE BODY k IS\n   PROCEDURE p\n   IS\n   BEGIN\n      NULL;\n   END;\n\n   PROCEDURE q\n   IS\n"
+       "   BEGIN\n      NULL;\n   END;\n\nEND;\n/\n"},
+      {"create table t (a number(10) not null, b varchar2(20));",
+       "CREATE TABLE t\n(\n   a number(10) NOT NULL,\n   b varchar2(20)\n);"},
+  };
+  for (const auto& c : cases) {
+    std::string status;
+    EXPECT_EQ(format(c.sql, nullptr, &status), c.out) << c.sql;
+    EXPECT_EQ(status, "fully_formatted") << c.sql;
+  }
+}
+
+TEST(Layout, OptionFamilies) {
+  const struct {
+    const char* options;
+    const char* sql;
+    const char* out;
+  } cases[] = {
+      {"KeywordCase=2\n", "SELECT a FROM t;", "select a\n  from t;"},
+      {"KeywordCase=3\n", "select a from t;", "Select a\n  From t;"},
+      {"KeywordCase=0\n", "select a FROM t;", "select a\n  FROM t;"},
+      {"VariableCase=1\n", "select a from t;", "SELECT A\n  FROM T;"},
+      // Literals, quoted names and comments keep their case.
+      {"KeywordCase=1\nVariableCase=1\n", "select 'abc', \"Mixed\" from t -- low\n;",
+       "SELECT 'abc', \"Mixed\"\n  FROM T -- low\n;"},
+      {"IndentTHENonSameLine=1\n", "begin if x then null; end if; end;\n/",
+       "BEGIN\n   IF x THEN\n      NULL;\n   END IF;\nEND;\n/\n"},
+      {"IndentLOOPonSameLine=1\n", "begin while x loop null; end loop; end;\n/",
+       "BEGIN\n   WHILE x LOOP\n      NULL;\n   END LOOP;\nEND;\n/\n"},
+      {"IndentSize=2\n", "begin null; end;\n/", "BEGIN\n  NULL;\nEND;\n/\n"},
+      {"DmlKeywordsLeftAligned=2\n", "select a from t where b = 1;", "SELECT a\nFROM t\nWHERE b = 1;"},
+      {"DmlRhsAlignment=0\nDmlMiddleMargin=9\n", "select a from t;", "  SELECT a\n    FROM t;"},
+      {"SelectListArrangement=S\n", "select a, b from t;", "SELECT a,\n       b\n  FROM t;"},
+      {"OrderByArrangement=S\n", "select a from t order by a, b;", "SELECT a\n  FROM t\n ORDER BY a,\n          b;"},
+      {"PassedParamArrangement=S\n", "select f(a, b) from t;", "SELECT f(a,\n         b)\n  FROM t;"},
+      {"TableRefArrangement=S\n", "select a from t, u;", "SELECT a\n  FROM t,\n       u;"},
+      {"AndOrStyle=1\n", "select a from t where b = 1 and c = 2;", "SELECT a\n  FROM t\n WHERE b = 1\n   AND c = 2;"},
+      {"ParensStyle=2\n", "select f(a) from t;", "SELECT f( a )\n  FROM t;"},
+      {"CommaStyle=1\nSelectListArrangement=S\n", "select a, b from t;", "SELECT a\n       , b\n  FROM t;"},
+      {"RightMargin=20\n", "select aaaa + bbbbbbb + ccccccccc + ddddd from t;",
+       "SELECT aaaa +\n         bbbbbbb +\n         ccccccccc\n         + ddddd\n  FROM t;"},
+      {"VarDeclAlignment=0\n", "declare a number; bb date; begin null; end;\n/",
+       "DECLARE\n   a number;\n   bb date;\nBEGIN\n   NULL;\nEND;\n/\n"},
+      {"VarDeclAlignment=1\nVarDeclFixedMinOffset=6\n", "declare a number; bb date; begin null; end;\n/",
+       "DECLARE\n   a     number;\n   bb    date;\nBEGIN\n   NULL;\nEND;\n/\n"},
+      {"LF_PUBody=0\n", "create package body k is procedure p is begin null; end; procedure q is begin null; end; end;\n/",
+       "CREATE PACKAGE BODY k IS\n   PROCEDURE p\n   IS\n   BEGIN\n      NULL;\n   END;\n   PROCEDURE q\n   IS\n"
+       "   BEGIN\n      NULL;\n   END;\nEND;\n/\n"},
+      {"CaseAllowFlat=0\n", "select case when a = 1 then 'x' else 'y' end from t;",
+       "SELECT CASE\n          WHEN a = 1 THEN 'x'\n          ELSE 'y'\n       END\n  FROM t;"},
+      {"AndOrStyle=1\nAndOrOperatorPos=3\n", "select a from t where b = 1 and c = 2;",
+       "SELECT a\n  FROM t\n WHERE b = 1 AND\n       c = 2;"},
+      {"AndOrStyle=3\n", "select a from t where b = 1 or c = 2 and d = 3;",
+       "SELECT a\n  FROM t\n WHERE b = 1\n    OR c = 2 AND d = 3;"},
+      {"IndentISonSameLine=1\n", "create procedure p is begin null; end;\n/",
+       "CREATE PROCEDURE p IS\nBEGIN\n   NULL;\nEND;\n/\n"},
+      {"RightMargin=30\n", "select a from t where b between 100000 and 200000000 and c = 1;",
+       "SELECT a\n  FROM t\n WHERE b BETWEEN 100000 AND 200000000\n   AND c = 1;"},
+      {"CreateTableListParens=0\n", "create table t (a number, b number);", "CREATE TABLE t(a number,\n               b number);"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(format(c.sql, c.options), c.out) << c.options << c.sql;
+}
+
+TEST(Layout, CommentsStayWhereTheyWere) {
+  const struct {
+    const char* sql;
+    const char* out;
+  } cases[] = {
+      {"select a, -- first\n b from t;", "SELECT a, -- first\n       b\n  FROM t;"},
+      {"select a\n-- lead\nfrom t;", "SELECT a\n-- lead\n  FROM t;"},
+      {"select a /* x */ from t;", "SELECT a /* x */\n  FROM t;"},
+      {"begin\n  null;\n\n  -- note\n  null;\nend;\n/", "BEGIN\n   NULL;\n\n   -- note\n   NULL;\nEND;\n/\n"},
+      {"select /* two\n lines */ a from t;", "SELECT /* two\n lines */ a\n  FROM t;"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(format(c.sql, nullptr), c.out) << c.sql;
+}
+
+TEST(Layout, DeepTreesNeedNoStack) {
+  const int depth = 3000;
+  std::string ands = "select 1 from t where a0 = 0";
+  for (int i = 1; i < depth; ++i) ands += " and a" + std::to_string(i) + " = " + std::to_string(i);
+  std::string parens = "select " + std::string(depth, '(') + "1" + std::string(depth, ')') + " from t";
+  std::string cases = "select ";
+  for (int i = 0; i < 500; ++i) cases += "case when x = " + std::to_string(i) + " then ";
+  cases += "1";
+  for (int i = 0; i < 500; ++i) cases += " end";
+  cases += " from t";
+  for (const std::string& sql : {ands, parens, cases}) {
+    std::string status;
+    std::string out = format(sql + ";", nullptr, &status);
+    // Formatted or honestly left to the fallback; never a crash.
+    EXPECT_FALSE(out.empty());
+    EXPECT_NE(status, "unknown_formatter_status");
+  }
+}
+
+TEST(Layout, FormattedPositionsMapOffsets) {
+  Formatter f;
+  Shell shell(10, true);
+  ChunkList* list = shell.SeparateChunks(0, "select a from t;", 0);
+  Chunk* c = list->GetFirstChunk();
+  c->Format(&f);
+  std::string out = str(c->m_formatted_text);
+  ASSERT_EQ(out, "SELECT a\n  FROM t;");
+  // "t" is at input offset 14 and output offset 16.
+  EXPECT_EQ(c->GetSourceOffsetInput2Formatted(14), 16u);
+  EXPECT_EQ(c->GetSourceOffsetFormatted2Input(16), 14u);
+  EXPECT_EQ(c->GetSourceOffsetInput2Formatted(0), 0u);
+  list->Delete();
+}
+
+// A host template for DELETE statements, one directive at a time.
+TEST(Layout, TemplateDirectives) {
+  const struct {
+    const char* body;  // the body of #Delete
+    const char* out;
+  } cases[] = {
+      {"DELETE ~*", "DELETE FROM t WHERE a = 1;"},
+      {"DELETE FROM ~[nl]~", "DELETE FROM t\nWHERE a = 1;"},
+      {"DELETE ~ ~[bl]~", "DELETE FROM t\n\nWHERE a = 1;"},
+      {"DELETE FROM ~<i>[nl]~</i>", "DELETE FROM t\n   WHERE a = 1;"},
+      {"[lower]DELETE [lower]FROM ~ ~", "delete from t WHERE a = 1;"},
+      {"[initcaps]{DELETE FROM} ~ ~", "Delete From t WHERE a = 1;"},
+      {"<dml>[r]DELETE FROM ~[nl][r]{~}</dml>", "DELETE FROM t\n WHERE a = 1;"},
+      {"DELETE [lm]{FROM ~[nl]~}", "DELETE FROM t\n       WHERE a = 1;"},
+      {"%if V45_keywords_uppercase {DELETE FROM ~[nl]~} else {~*} endif%", "DELETE FROM t\nWHERE a = 1;"},
+      // A body that does not match leaves the generic layout.
+      {"DELETE ~ ~ ~ ~ ~", "DELETE FROM t WHERE a = 1;"},
+  };
+  for (const auto& c : cases) {
+    Formatter f;
+    std::string tpl = std::string("#Delete\n") + c.body + "\n";
+    ASSERT_TRUE(f.CompileTemplateText(tpl.c_str())) << c.body;
+    Shell shell(10, true);
+    ChunkList* list = shell.SeparateChunks(0, "delete from t where a = 1;", 0);
+    Chunk* chunk = list->GetFirstChunk();
+    chunk->Format(&f);
+    EXPECT_EQ(str(chunk->m_formatted_text), c.out) << c.body;
+    list->Delete();
+  }
+}
+
+TEST(Layout, TemplatesWithoutMatchAndBudgets) {
+  // A formatter whose only template is for another node kind lays the
+  // chunk out generically; an empty template set is "no_match".
+  Formatter f;
+  ASSERT_TRUE(f.CompileTemplateText("#Update\nUPDATE ~*\n"));
+  Shell shell(10, true);
+  ChunkList* list = shell.SeparateChunks(0, "select a from t;", 0);
+  Chunk* c = list->GetFirstChunk();
+  c->Format(&f);
+  EXPECT_EQ(str(f.m_status), "fully_formatted");
+  EXPECT_EQ(str(c->m_formatted_text), "SELECT a FROM t;");
+  list->Delete();
+}
+
+}  // namespace
