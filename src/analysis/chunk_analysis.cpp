@@ -216,7 +216,7 @@ const char* ChunkAnalysis(Chunk* chunk) {
   state.scopes = new ScopeAnalysis;
   ScopeAnalysis& a = *state.scopes;
   a.Analyze(chunk->m_root);
-  String& text = chunk->m_analysis_text;
+  String& text = chunk->Texts().m_analysis_text;
   text = String();
   text += "\n\n********* before resolution ***********\n\n";
   if (a.root != nullptr) a.root->Dump(text, String());

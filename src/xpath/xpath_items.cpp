@@ -142,8 +142,8 @@ const char* PiItem::GetAttributeValue(const char* name, int width) const {
   PiItem* a = GetAttribute(name);
   if (a == nullptr) return empty_string;
   Chunk* chunk = a->GetAttr()->GetChunk();
-  chunk->m_xpath_value = a->GetAttr()->GetValueAsString();
-  return in_width(chunk->m_xpath_value, chunk->m_wxpath_value, width);
+  chunk->Texts().m_xpath_value = a->GetAttr()->GetValueAsString();
+  return in_width(chunk->Texts().m_xpath_value, chunk->Texts().m_wxpath_value, width);
 }
 
 const char* PiItem::GetStringValue() const {
