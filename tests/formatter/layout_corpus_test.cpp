@@ -59,7 +59,7 @@ std::vector<std::pair<std::string, std::string>> format_script(Formatter* f, con
     if (status == "fully_formatted" && !c->VerifyFormattedTextAndUndoWhenBad()) status = "difference";
     // SQL*Plus commands are copied as they are: no layout to check.
     if (status == "fully_formatted" && c->m_type == ZK7NS::CHUNKTYPE_SQLPLUS) status = "copied";
-    out.push_back(std::make_pair(str(c->m_formatted_text), status));
+    out.push_back(std::make_pair(str(c->Texts().m_formatted_text), status));
   }
   list->Delete();
   return out;
