@@ -21,6 +21,8 @@ tokens; updates only add, and the whole family is iterated to a fixed point.
 An action that handles nodes directly is followed when all it does is walk
 down first children of a value it has just built and dissolve some of them
 into their parents (a dissolved node's possible children join its parent's).
+The MySQL parser helpers called from actions (HELPER_MODELS) are modelled
+from their C++.
 Anything not understood (a helper call taking values, a value changed by
 other means) opens every kind the values involved can reach, and every kind a
 family's C++ sources name (lexers and helpers build nodes of their own) is
@@ -192,7 +194,7 @@ MUTATION = re.compile(r"\b(Build|Add|AddBefore|AddNode|PrependNode|Rename\w*|Mov
                       r"\bm_(id|children|parent|first|last)\b|\.node\s*=[^=]|\bnew\s*\(|\bconst_cast\b")
 
 
-def pure_helpers(cpp):
+def pure_helpers(cpp, modelled=()):
     """Helper functions of the family's C++ code that change no node: their
     bodies build, add, rename or move nothing and call no helper that does."""
     bodies, spans = {}, []
@@ -221,7 +223,7 @@ def pure_helpers(cpp):
     for n, a, b in sorted(spans, key=lambda x: x[1]):
         if a < pos:
             continue
-        if n in pure:
+        if n in pure or n in modelled:
             rest.append(cpp[pos:a])
             pos = b
     rest.append(cpp[pos:])
@@ -310,8 +312,9 @@ def parse_rules(text):
 class Family:
     """The abstract interpretation of one family's grammars."""
 
-    def __init__(self, grammars, macros, cpp_kinds, pure):
+    def __init__(self, grammars, macros, cpp_kinds, pure, helpers=()):
         self.pure = pure              # helpers that change no node
+        self.helpers = set(helpers)   # helpers whose effect is modelled
         self.grammars = grammars      # [[(lhs, items)]], one list per grammar
         self.macros = macros
         self.cpp_kinds = cpp_kinds    # kinds the family's C++ code names
@@ -581,8 +584,92 @@ class Family:
             for a in state.get(target, set()):
                 if a not in (TOK, OPEN):
                     self.add(self.children, a, {"RPN_DanglingTokens"})
+        elif name in self.helpers:
+            if not self.helper(name, args, state, site):
+                self.unknown(state, vars_, name + "(" + inner)
         else:
             self.unknown(state, vars_, name + "(" + inner)
+
+    def helper(self, name, args, state, site):
+        """Applies the model of a dialect helper (see HELPER_MODELS); False
+        when the call's arguments are not plain rule values."""
+        vals = [None if clean(a) == "nullptr" else self.var(a) for a in args]
+        need = {"IdentifierRecovery": 1, "TypedLiteral": 3, "CharUsing": 2, "QueryExpression": 1,
+                "UnionStep": 4, "SelectOption": 3}[name]
+        if len(vals) < need or None in vals[:need]:
+            return False
+
+        def flat(*names):
+            out = set()
+            for v in names:
+                if v is not None:
+                    out |= self.flat(state.get(v, set()))
+            return out
+
+        def value(v):
+            return state.setdefault(v, set())
+
+        if name == "IdentifierRecovery":
+            # The value becomes an identifier token.
+            value(vals[0]).add(TOK)
+        elif name == "TypedLiteral":
+            # result = Expr(Literal(word, text)) or Expr(word, text); the
+            # word is renamed to a token.
+            literals = {"RPN_DateLiteral", "RPN_TimestampLiteral", "RPN_TimeLiteral"}
+            members = flat(vals[1], vals[2])
+            for k in literals:
+                self.add(self.children, k, members)
+            self.add(self.children, "RPN_Expr", members | literals)
+            self.built |= literals | {"RPN_Expr"}
+            value(vals[0]).add("RPN_Expr")
+            value(vals[1]).add(TOK)
+        elif name == "CharUsing":
+            # The character set joins the last child of the arguments.
+            last = set()
+            for a in state.get(vals[0], set()):
+                if a not in (TOK, OPEN):
+                    last |= self.children.get(a, set())
+            if OPEN in last:
+                return False
+            members = flat(vals[1])
+            for c in last:
+                if c != TOK:
+                    self.add(self.children, c, members)
+        elif name == "QueryExpression":
+            # value = Expr(value) for some queries.
+            self.add(self.children, "RPN_Expr", flat(vals[0]))
+            self.built.add("RPN_Expr")
+            value(vals[0]).add("RPN_Expr")
+        elif name == "UnionStep":
+            # result = Expr(left, op, right), or Expr(Expr(left, op, right),
+            # order, limit).
+            members = flat(*vals[1:6]) | {"RPN_Expr"}
+            self.add(self.children, "RPN_Expr", members)
+            self.built.add("RPN_Expr")
+            value(vals[0]).add("RPN_Expr")
+        elif name == "SelectOption":
+            # The option, or a HintList of it, starts a temporary list or
+            # joins the options (or their last HintList).
+            option = flat(vals[2])
+            self.add(self.children, "RPN_HintList", option)
+            self.built.add("RPN_HintList")
+            item = option | {"RPN_HintList"}
+            lst = ("L",) + site
+            self.add(self.children, lst, item)
+            result = value(vals[0])
+            for a in list(result) + list(state.get(vals[1], set())):
+                if a not in (TOK, OPEN):
+                    self.add(self.children, a, item)
+            result.add(lst)
+        return True
+
+
+# Per family, the dialect helpers called from actions whose effect on the
+# tree is modelled (read from their C++): the kinds they name are not opened
+# for their sake.
+HELPER_MODELS = {
+    "mysql": {"IdentifierRecovery", "TypedLiteral", "CharUsing", "QueryExpression", "UnionStep", "SelectOption"},
+}
 
 
 NODE_LOCAL = re.compile(r"\bNode\s*\*\s*(\w+)\s*=\s*([^;]*);")
@@ -748,7 +835,8 @@ def main():
         with open(shared_cpp, encoding="utf-8", errors="replace") as f:
             cpp_texts.append(strip_comments(f.read()))
         cpp = "\n".join(cpp_texts)
-        pure, building = pure_helpers(cpp)
+        helpers = HELPER_MODELS.get(family, set())
+        pure, building = pure_helpers(cpp, helpers)
         cpp_kinds = {k for k in KIND.findall(building) if k in known and k not in SKIP}
         grammars = []
         for d in sorted(grammar_files):
@@ -757,7 +845,7 @@ def main():
                 with open(path, encoding="utf-8", errors="replace") as f:
                     rules += parse_rules(f.read())
             grammars.append(rules)
-        fam = Family(grammars, read_macros(sorted(set(headers))), cpp_kinds, pure)
+        fam = Family(grammars, read_macros(sorted(set(headers))), cpp_kinds, pure, helpers)
         fam.run()
         built = {k for k in fam.built | fam.named | cpp_kinds if k in known}
         for kind in built:
