@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs each for FUZZ_SECONDS (default 60),
-# seeded from tests/fuzz/corpus and the kept regression inputs; the corpus
+# seeded from tests/fuzz/corpus, the kept regression inputs and (the script
+# target, runs of 600 seconds or more) every test script under tests/scripts;
+# the corpus
 # grows in build-fuzz/corpus/<target>. Each target cleans the engine up after
 # every input, so libFuzzer's leak detection sees a leak of any one input.
 # At the end the grown corpus is replayed once more by the replay program
@@ -32,17 +34,36 @@ cmake --build build-fuzz -j"$jobs" --target \
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:alloc_dealloc_mismatch=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 mkdir -p build-fuzz/crashes
+# Extra seeds of the script target: every test script of every language,
+# under each language pick of byte 0 (the pick depends on which languages
+# cut, so each slot of the pick gets every script) and both hand-over modes.
+# Only runs of 600 seconds or more get them: every seed runs before the
+# time limit counts, and the scripts take a second or more each.
+seeds=build-fuzz/seeds/split_parse
+rm -rf "$seeds"
+mkdir -p "$seeds"
+n=0
+[ "$seconds" -lt 600 ] || while IFS= read -r -d '' script; do
+  for pick in 0 8 16 24 32 40 48 56 64 72 80; do
+    mode=$((n % 2))
+    { printf "\\$(printf %03o "$pick")\\$(printf %03o "$mode")"; cat "$script"; } \
+      >"$seeds/$n-$pick.bin"
+    n=$((n + 1))
+  done
+done < <(find tests/scripts -type f -print0 | sort -z)
 for t in "${targets[@]}"; do
   work="build-fuzz/corpus/$t"
   mkdir -p "$work"
   echo "== fuzz_$t for ${seconds}s"
   # The misuse target makes the library report on stderr at every call; it
   # is closed for the target (libFuzzer and the sanitizers still report).
+  extra=()
+  [ "$t" != split_parse ] || extra=("$seeds")
   quiet=()
   [ "$t" != api_misuse ] || quiet=(-close_fd_mask=2)
   ./build-fuzz/tests/fuzz/fuzz_$t -max_total_time="$seconds" -timeout=20 \
     -rss_limit_mb=4096 -artifact_prefix=build-fuzz/crashes/$t- "${quiet[@]}" \
-    -print_final_stats=1 "$work" "tests/fuzz/corpus/$t" "tests/fuzz/regressions/$t"
+    -print_final_stats=1 "$work" "tests/fuzz/corpus/$t" "tests/fuzz/regressions/$t" "${extra[@]}"
 done
 for t in "${targets[@]}"; do
   echo "== replaying build-fuzz/corpus/$t with a leak check at the end"

@@ -8,6 +8,9 @@
 // and "ScopeAnalysis" the scope analysis of every parsed chunk: each is meant
 // to stay within twice the parse ("of_parse" at most 2). "CFGBuildAndDump"
 // builds and dumps the control-flow graph of every parsed chunk.
+// "ScopeAnalysisOfChain" runs the scope analysis of one statement whose
+// condition chains n comparisons: its cost is meant to grow with n, not with
+// n squared.
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 
@@ -147,6 +150,18 @@ void ScopeAnalysis(benchmark::State& state) {
   relative_to_parse(state, [](Chunk* c) { benchmark::DoNotOptimize(ChunkAnalysis(c)); });
 }
 
+void ScopeAnalysisOfChain(benchmark::State& state) {
+  std::string text = "SELECT 1 FROM t WHERE a = 1";
+  for (long i = 1; i < state.range(0); ++i) text += " AND a = 1";
+  text += ";\n";
+  ChunkList* list = scripts().shell.SeparateChunks(0, text.c_str(), static_cast<unsigned long>(text.size()));
+  Chunk* c = list->GetFirstChunk();
+  c->ParseChunk(false);
+  for (auto _ : state) benchmark::DoNotOptimize(ChunkAnalysis(c));
+  state.SetComplexityN(state.range(0));
+  list->Delete();
+}
+
 void CFGBuildAndDump(benchmark::State& state) {
   relative_to_parse(state, [](Chunk* c) {
     ReleaseCodeAnalysis(c);
@@ -163,6 +178,7 @@ BENCHMARK(ScopeAnalysis)->Unit(benchmark::kMillisecond);
 BENCHMARK(CFGBuildAndDump)->Unit(benchmark::kMillisecond);
 BENCHMARK(AstChecks)->Unit(benchmark::kMillisecond);
 BENCHMARK(CompareOwnText)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScopeAnalysisOfChain)->RangeMultiplier(4)->Range(1000, 16000)->Complexity()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

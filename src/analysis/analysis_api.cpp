@@ -96,9 +96,9 @@ long Dispatch_analysis(int function, void* handle, long long a, long long b, int
       const char* text = ChunkAnalysis(chunk);
       if (width != 16 && width != 32) return ptr(text);
       bool error = false;
-      chunk->m_converted_analysis_text = String(text).UTF8AsUTF(width, &error);
+      chunk->Texts().m_converted_analysis_text = String(text).UTF8AsUTF(width, &error);
       chunk->process_UTF_error(error);
-      return text_result(chunk->m_converted_analysis_text);
+      return text_result(chunk->Texts().m_converted_analysis_text);
     }
     case 5219: {
       TextArg text(a, width);

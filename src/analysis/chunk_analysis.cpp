@@ -143,6 +143,12 @@ void ScopeAnalysis::Analyze(Node* top) {
     bool popped;  // the node opened a scope
   };
   std::vector<Frame> stack;
+  // The UPDATE and column nodes among the walked node's ancestors, counted
+  // on the way down: asking each node for its ancestors costs a walk up a
+  // tree that long expression chains make as deep as they are long.
+  if (top == nullptr) return;
+  int updates = top->FindAncestor(RPN_Update) != nullptr ? 1 : 0;
+  int columns = top->FindAncestor(RPN_Column) != nullptr ? 1 : 0;
   auto visit = [&](Node* n) {
     Scope* scope = current;
     switch (n->GetID()) {
@@ -161,10 +167,10 @@ void ScopeAnalysis::Analyze(Node* top) {
         return;
       }
       case RPN_Lhs:
-        if (scope != nullptr && n->FindAncestor(RPN_Update) == nullptr) scope->AddVarUsage(n->GetFirstChildNode());
+        if (scope != nullptr && updates == 0) scope->AddVarUsage(n->GetFirstChildNode());
         return;
       case RPN_QName:
-        if (scope != nullptr && n->FindAncestor(RPN_Column) == nullptr) scope->AddVarUsage(n);
+        if (scope != nullptr && columns == 0) scope->AddVarUsage(n);
         break;
       case RPN_TypeSpec:
         if (scope != nullptr) declare_type(scope, n);
@@ -178,9 +184,10 @@ void ScopeAnalysis::Analyze(Node* top) {
     String name;
     bool opened = opens_scope(n, spec, name);
     if (opened) PushScope(n, String(spec.type), name, spec.unnamed, spec.sql);
+    if (n->GetID() == RPN_Update) ++updates;
+    if (n->GetID() == RPN_Column) ++columns;
     stack.push_back({n, n->GetFirstChildNode(), opened});
   };
-  if (top == nullptr) return;
   visit(top);
   while (!stack.empty()) {
     Frame& f = stack.back();
@@ -191,6 +198,8 @@ void ScopeAnalysis::Analyze(Node* top) {
       continue;
     }
     bool opened = f.popped;
+    if (f.node->GetID() == RPN_Update) --updates;
+    if (f.node->GetID() == RPN_Column) --columns;
     stack.pop_back();
     if (opened) PopScope();
   }
@@ -207,7 +216,7 @@ const char* ChunkAnalysis(Chunk* chunk) {
   state.scopes = new ScopeAnalysis;
   ScopeAnalysis& a = *state.scopes;
   a.Analyze(chunk->m_root);
-  String& text = chunk->m_analysis_text;
+  String& text = chunk->Texts().m_analysis_text;
   text = String();
   text += "\n\n********* before resolution ***********\n\n";
   if (a.root != nullptr) a.root->Dump(text, String());

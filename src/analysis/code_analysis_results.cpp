@@ -69,12 +69,12 @@ String& GetCodeAnalysisXML(Chunk* chunk, unsigned int flags, int width) {
   text += ">\n";
   text += GetCodeAnalysisItems(chunk);
   text += "</CODE_ANALYSIS_RESULTS>";
-  chunk->m_code_analysis_xml = text;
-  if (width != 16 && width != 32) return chunk->m_code_analysis_xml;
+  chunk->Texts().m_code_analysis_xml = text;
+  if (width != 16 && width != 32) return chunk->Texts().m_code_analysis_xml;
   bool error = false;
-  chunk->m_converted_code_analysis_xml = text.UTF8AsUTF(width, &error);
+  chunk->Texts().m_converted_code_analysis_xml = text.UTF8AsUTF(width, &error);
   chunk->process_UTF_error(error);
-  return chunk->m_converted_code_analysis_xml;
+  return chunk->Texts().m_converted_code_analysis_xml;
 }
 
 String& GetCodeAnalysisXML(ChunkList* list, unsigned int flags, int width) {

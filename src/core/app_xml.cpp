@@ -137,7 +137,7 @@ std::string CApp::ProcessXml8(const char* command, unsigned long size) {
       FormatterUnlock();
       chunk->VerifyFormattedTextAndUndoWhenBad();
       chunk->AddFormattingMessagesToAllChain();
-      String escaped = chunk->m_formatted_text.EncodedAsXMLElement(false);
+      String escaped = chunk->Texts().m_formatted_text.EncodedAsXMLElement(false);
       data.append(escaped.data(), escaped.length());
     }
     for (Message* m = chunk->m_all_messages.GetFirst(); m != nullptr; m = m->GetNext(1)) {

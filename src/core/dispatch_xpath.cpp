@@ -10,11 +10,14 @@
 #include "core/text_arg.h"
 #include "model/chunk.h"
 #include "model/chunklist.h"
+#include "model/shell.h"
 #include "parseinfo/pit.h"
 #include "xpath/xpath_demo.h"
 #include "xpath/xpath_object.h"
 
 namespace ZK7NS {
+
+void diag(int width, const char* key, const char* file, const char* text);
 
 namespace {
 
@@ -43,7 +46,11 @@ long dispatch_item(int f, PiItem* p, long long a, int width) {
     case 5223: case 5256: {
       // The attribute name is converted like every text argument.
       TextArg name(a, width);
-      if (f == 5223) return ptr(p->GetAttribute(name.get()));
+      if (f == 5223) {
+        PiItem* attr = p->GetAttribute(name.get());
+        PiItem::RegisterHandle(attr);
+        return ptr(attr);
+      }
       return text(p->GetAttributeValue(name.get(), width));
     }
     case 5280: return static_cast<long>(p->GetLine());
@@ -76,6 +83,8 @@ long dispatch_object(int f, XPathObject* o, long long a, long long b, int width)
     case 5906: return o->GetFirstError() != nullptr ? 1 : 0;
     case 5320:
       t_dump = o->GetASTDump(0, a != 0, static_cast<unsigned long>(b));
+      // With the dump switch the text also goes to a file (private creation).
+      diag(0, "XPathDumpChunkStruct", "ZK7XPathChunkStruct.txt", t_dump.data());
       return text_in_width(t_dump, t_wdump, width);
     default: return 0;
   }
@@ -139,7 +148,7 @@ long Dispatch_xpath(int function, void* handle, long long a, long long b, int wi
       return 0;
     }
     case 5087: case 5204: case 5226: return 0;
-    case 5901: return ptr(new XPathObject());
+    case 5901: return ptr(static_cast<Shell*>(handle)->CreateEmptyXPathObject());
     case 5193: case 5902: case 5903: case 5905: case 5906: case 5320:
       return dispatch_object(function, static_cast<XPathObject*>(handle), a, b, width);
     case 5194: case 5197: case 5198: case 5199: case 5207: case 5907:

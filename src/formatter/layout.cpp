@@ -961,7 +961,7 @@ int RunLayout(Chunk* chunk, Formatter* formatter) {
   }
   if (chunk->m_type == CHUNKTYPE_SQLPLUS) {
     // SQL*Plus commands are left as they are.
-    chunk->m_formatted_text = chunk->Unformatted(String(chunk->m_text.text, chunk->m_text.length), chunk->m_terminator);
+    chunk->Texts().m_formatted_text = chunk->Unformatted(String(chunk->m_text.text, chunk->m_text.length), chunk->m_terminator);
     return 200;
   }
   Engine engine(chunk, formatter);
@@ -977,7 +977,7 @@ int RunLayout(Chunk* chunk, Formatter* formatter) {
   const Token* d2 = nullptr;
   int k1 = 0, k2 = 0;
   if (!chunk->CompareWithSQLAndTerminator(out.data(), 14, d1, d2, k1, k2)) return 356;
-  chunk->m_formatted_text = out;
+  chunk->Texts().m_formatted_text = out;
   // Formatted positions: the body sits after the carried line ends, and
   // every line feed of it may have become a longer line end.
   const char* o = out.data();

@@ -229,7 +229,7 @@ bool Chunk::changed_by_wrapping() {
     out += nl;
   out += terminator;
   out += nl;
-  m_formatted_text = out;
+  Texts().m_formatted_text = out;
   return changed;
 }
 
@@ -243,7 +243,7 @@ bool Chunk::VerifyFormattedTextAndUndoWhenBad() {
   const Token* source = nullptr;
   const Token* formatted = nullptr;
   int source_kind = 0, formatted_kind = 0;
-  if (CompareWithSQLAndTerminator(m_formatted_text.data(), options, source, formatted, source_kind, formatted_kind))
+  if (CompareWithSQLAndTerminator(Texts().m_formatted_text.data(), options, source, formatted, source_kind, formatted_kind))
     return true;
   String full;
   if (source != nullptr || formatted != nullptr) {
@@ -263,7 +263,7 @@ bool Chunk::VerifyFormattedTextAndUndoWhenBad() {
     String input(m_text.text, m_text.length);
     input += FormattedTerminator(m_terminator);
     CStreamCompare stream;
-    full = stream.FindDifferences(input, m_formatted_text, 5);
+    full = stream.FindDifferences(input, Texts().m_formatted_text, 5);
     if (full.IsEmpty()) full = "(difference location not found)";
   }
   Message* message = new Message();
@@ -281,7 +281,7 @@ bool Chunk::VerifyFormattedTextAndUndoWhenBad() {
     m_chunklist->m_fmt_blank_flag = m_chunklist->m_fmt_blank_saved_flag;
     memcpy(m_chunklist->m_fmt_blank_numbers, m_chunklist->m_fmt_blank_saved, sizeof m_chunklist->m_fmt_blank_saved);
   }
-  m_formatted_text = Unformatted(String(m_text.text, m_text.length), m_terminator);
+  Texts().m_formatted_text = Unformatted(String(m_text.text, m_text.length), m_terminator);
   return false;
 }
 

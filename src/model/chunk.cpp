@@ -52,6 +52,7 @@ Chunk::Chunk(ChunkList* list, unsigned long heap_block_size)
       m_sqlplus_version(0),
       m_sqlplus_define(0),
       m_embedded_start_as_comment(false),
+      m_ast_check_events(nullptr),
       m_parse_result(false),
       m_target_sql_version(0),
       m_overriding_parseinfo_version(0),
@@ -70,7 +71,8 @@ Chunk::Chunk(ChunkList* list, unsigned long heap_block_size)
       m_zkf_status(0),
       m_zkf_bulkcopy(false),
       m_zkf_list_head(nullptr),
-      m_code_analysis(nullptr) {
+      m_code_analysis(nullptr),
+      m_texts(nullptr) {
   m_text.length = 0;
   m_text.text = nullptr;
   if (list != nullptr) {
@@ -120,7 +122,24 @@ Chunk::Chunk(ChunkList* list, unsigned long heap_block_size)
   if (runtimechecker_Active()) runtimechecker_Add(this, HT_CHK);
 }
 
-Chunk::~Chunk() { cleanup(); }
+Chunk::~Chunk() {
+  cleanup();
+  delete m_ast_check_events;
+  delete m_texts;
+}
+
+ChunkTexts& Chunk::Texts() {
+  if (m_texts == nullptr) m_texts = new ChunkTexts();
+  return *m_texts;
+}
+
+void Chunk::ClearAstCheckEvents() {
+  if (m_ast_check_events != nullptr) m_ast_check_events->Clear();
+}
+
+unsigned int Chunk::GetAstCheckEventCount() const {
+  return m_ast_check_events != nullptr ? m_ast_check_events->GetCount() : 0;
+}
 
 void Chunk::Delete() {
   if (runtimechecker_Delete(this)) {
@@ -204,7 +223,7 @@ void Chunk::DeleteHeap() {
 void Chunk::ZkfInit() {
   m_zkf_status = 0;
   m_zkf_list_head = nullptr;
-  m_zkf_text = "";
+  if (m_texts != nullptr) m_texts->m_zkf_text = "";
 }
 
 void Chunk::AddSnippet(Snippet* snippet) { m_snippets.AddTail(snippet); }
@@ -226,37 +245,36 @@ void Chunk::set_utf_text(String& target, const char* text, unsigned long length,
 }
 
 String& Chunk::GetText(int width) {
-  m_text_result = String(m_text.text, m_text.length);
+  Texts().m_text_result = String(m_text.text, m_text.length);
   if (width == 16 || width == 32) {
     bool error = false;
-    m_converted_text_result = m_text_result.UTF8AsUTF(width, &error);
+    Texts().m_converted_text_result = Texts().m_text_result.UTF8AsUTF(width, &error);
     process_UTF_error(error);
-    return m_converted_text_result;
+    return Texts().m_converted_text_result;
   }
-  return m_text_result;
+  return Texts().m_text_result;
 }
 
 const char* Chunk::GetName(int width) {
   if (width != 16 && width != 32) return m_name;
   bool error = false;
-  m_converted_name = m_name.UTF8AsUTF(width, &error);
+  Texts().m_converted_name = m_name.UTF8AsUTF(width, &error);
   process_UTF_error(error);
-  return m_converted_name;
+  return Texts().m_converted_name;
 }
 
 const char* Chunk::GetTerminator(int width) {
   if (width != 16 && width != 32) return m_terminator;
   bool error = false;
-  m_converted_terminator = m_terminator.UTF8AsUTF(width, &error);
+  Texts().m_converted_terminator = m_terminator.UTF8AsUTF(width, &error);
   process_UTF_error(error);
-  return m_converted_terminator;
+  return Texts().m_converted_terminator;
 }
 
 unsigned long Chunk::GetCharSize() {
-  String& text = GetText(0);
-  if (!EightBitIsUTF8()) return text.length();
+  if (!EightBitIsUTF8() || m_text.length == 0) return m_text.length;
   bool error = false;
-  unsigned long n = String::UTF8CharSize(text, text.length(), &error);
+  unsigned long n = String::UTF8CharSize(m_text.text, m_text.length, &error);
   process_UTF_error(error);
   return n;
 }

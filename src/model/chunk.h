@@ -62,6 +62,38 @@ constexpr unsigned int RPN_CHUNKCOMMENT = 40783;
 constexpr unsigned int RPN_DANGLINGTOKENS = 40004;
 constexpr unsigned int RPN_EXPR = 40368;
 
+// The texts a chunk hands out or keeps for its callers: the text, name and
+// terminator results with their 16- and 32-bit copies, the XML, parse-info,
+// formatted and analysis texts, the buffers of the parse-info and XPath
+// accessors, the alternate parse's text and the formatter's text. Most
+// chunks are cut and parsed without any of them, so they live apart and are
+// made on the first request.
+struct ChunkTexts {
+  String m_text_result;
+  String m_converted_text_result;
+  String m_converted_name;
+  String m_converted_terminator;
+  String m_chunk_xml;
+  String m_converted_chunk_xml;
+  String m_parseinfo_xml;
+  String m_converted_parseinfo_xml;
+  // Converted texts of the parse-info accessors: element name, element
+  // text, attribute name, attribute text.
+  String m_pi_buffers[4];
+  // The value buffers of the XPath items' attribute-value reads.
+  String m_xpath_value;
+  String m_wxpath_value;
+  String m_alternate_info;
+  String m_formatted_text;
+  String m_converted_formatted_text;
+  String m_zkf_text;
+  // The scope-analysis text and the last code-analysis results document.
+  String m_analysis_text;
+  String m_converted_analysis_text;
+  String m_code_analysis_xml;
+  String m_converted_code_analysis_xml;
+};
+
 class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
  public:
   // Parse state: 0 unparsed, 1 parsed, 2 parsed in alternate mode.
@@ -170,7 +202,8 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   void ExecAstCheckEvents();
   void ExecAstCheckEvent(AstCheckEvent* event);
   void AddMessageForAstCheckEvent(const Node* node, const char* text, int severity, int type);
-  void ClearAstCheckEvents() { m_ast_check_events.Clear(); }
+  void ClearAstCheckEvents();
+  unsigned int GetAstCheckEventCount() const;
 
   // ---- SQL comparison and search (code analysis)
   static bool sql_compare(const Token* first1, const Token* last1, const Token* first2, const Token* last2,
@@ -254,18 +287,17 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   static String ShowLocation(const char* text, unsigned long offset, unsigned int before,
                              unsigned int after, const char* label);
 
+  // ---- result texts, made on first use
+  ChunkTexts& Texts();
+
   // ---- fields (public: the separator parser, lexer and API read and write them)
   ChunkList* m_chunklist;
-  // XPath iterators made on this chunk (owned) and the value buffers of
-  // their items' attribute-value reads.
+  // XPath iterators made on this chunk (owned).
   std::vector<XPathIter*> m_xpath_iters;
-  String m_xpath_value;
-  String m_wxpath_value;
   bool m_use_alternate_deep_parser;
   unsigned int m_type;
   unsigned int m_subtype;
   String m_name;
-  String m_converted_name;
   unsigned int m_next_token_number;
   ZK7NSRK::DLLHeader<Token, 0> m_tokens;
   std::vector<Token*> m_registered_tokens;
@@ -282,12 +314,7 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   unsigned long m_start_col;
   unsigned long m_start_char_offset;
   TextRef m_text;
-  String m_text_result;
-  String m_converted_text_result;
-  String m_chunk_xml;
-  String m_converted_chunk_xml;
   String m_terminator;
-  String m_converted_terminator;
   unsigned int m_terminator_line;
   unsigned long m_terminator_byte_col;
   unsigned long m_terminator_byte_offset;
@@ -315,7 +342,8 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   ZK7NSRK::DLLHeader<Message, 0> m_chunker_messages;
   ZK7NSRK::DLLHeader<Message, 0> m_syntax_messages;
   ZK7NSRK::DLLHeader<Message, 0> m_formatting_messages;
-  ZK7NSRK::DLList<AstCheckEvent> m_ast_check_events;
+  // Deferred checks of the last deep parse; made by the first one.
+  ZK7NSRK::DLList<AstCheckEvent>* m_ast_check_events;
   bool m_parse_result;
   unsigned int m_target_sql_version;
   unsigned int m_overriding_parseinfo_version;
@@ -323,18 +351,12 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   unsigned long m_latest_parseinfo_flags;
   Pit* m_pits;  // every tree made, owned; cached ones marked
   Pit* m_current_pit;
-  // Converted texts of the parse-info accessors: element name, element
-  // text, attribute name, attribute text.
-  String m_pi_buffers[4];
   // Parse-info elements that hold memory of their own (messages, context,
   // validation records) or that the runtime checker knows, and attributes
   // it knows: released before the heap goes.
   std::vector<PiElem*> m_pi_tracked_elems;
   std::vector<PiAttr*> m_pi_registered_attrs;
-  String m_parseinfo_xml;
-  String m_converted_parseinfo_xml;
   bool m_alternate_mode;
-  String m_alternate_info;
   ZK7NSRK::DLLHeader<Snippet, 0> m_snippets;
   ChunkList* m_sql_search_list;
   ChunkList* m_snippet_search_list;
@@ -343,21 +365,15 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   bool m_formatted_before;
   OffsetCache m_input2formatted;
   OffsetCache m_formatted2input;
-  String m_formatted_text;
   int m_formatting_page_count;
-  String m_converted_formatted_text;
   Formatter* m_current_formatter;
   unsigned int m_zkf_status;
   bool m_zkf_bulkcopy;
-  String m_zkf_text;
   void* m_zkf_list_head;
-  // Code analysis: findings and scopes (owned, released with the tree), the
-  // scope-analysis text and the last results document.
+  // Code analysis: findings and scopes (owned, released with the tree).
   CodeAnalysisState* m_code_analysis;
-  String m_analysis_text;
-  String m_converted_analysis_text;
-  String m_code_analysis_xml;
-  String m_converted_code_analysis_xml;
+  // The result texts (null until one is asked for).
+  ChunkTexts* m_texts;
 
  private:
   void release_parse_info_objects();

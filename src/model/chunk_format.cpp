@@ -4,6 +4,7 @@
 // and the character positions of tokens.
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "formatter/tbf.h"
 #include "model/chunk.h"
@@ -63,7 +64,7 @@ void Chunk::Format(Formatter* formatter) {
   if (!IsFormattableStatement()) {
     if (formatter != nullptr) formatter->m_status = "not_formattable;";
     String text(m_text.text, m_text.length);
-    m_formatted_text = Unformatted(text, m_terminator);
+    Texts().m_formatted_text = Unformatted(text, m_terminator);
     return;
   }
   int code = format_by_zkf();
@@ -84,7 +85,7 @@ void Chunk::Format(Formatter* formatter) {
   if (constants->IsV4Defined("V5") && constants->GetV4Value("V45_insert_tabs") == "1") {
     long w = constants->GetV4Value("V45_output_tabs").AsInt();
     if (w < 1) w = 1;
-    m_formatted_text = BlanksToTabs(m_formatted_text, static_cast<unsigned long>(w), EightBitIsUTF8());
+    Texts().m_formatted_text = BlanksToTabs(Texts().m_formatted_text, static_cast<unsigned long>(w), EightBitIsUTF8());
   }
 }
 
@@ -184,11 +185,11 @@ void Chunk::Wrap(Formatter* formatter) {
   m_current_formatter = formatter;
   remove_messages(m_formatting_messages);
   if (IsFormattableStatement()) {
-    m_formatted_text = String(m_text.text, m_text.length);
+    Texts().m_formatted_text = String(m_text.text, m_text.length);
     if (changed_by_wrapping() && formatter != nullptr) formatter->m_status += ", wrapped";
   } else {
-    m_formatted_text = String(m_text.text, m_text.length);
-    m_formatted_text.add_char('\n');
+    Texts().m_formatted_text = String(m_text.text, m_text.length);
+    Texts().m_formatted_text.add_char('\n');
   }
 }
 
@@ -205,11 +206,11 @@ String& Chunk::ApiFormat(Formatter* formatter, int width) {
   AddFormattingMessagesToAllChain();
   if (width == 16 || width == 32) {
     bool error = false;
-    m_converted_formatted_text = m_formatted_text.UTF8AsUTF(width, &error);
+    Texts().m_converted_formatted_text = Texts().m_formatted_text.UTF8AsUTF(width, &error);
     process_UTF_error(error);
-    return m_converted_formatted_text;
+    return Texts().m_converted_formatted_text;
   }
-  return m_formatted_text;
+  return Texts().m_formatted_text;
 }
 
 String& Chunk::ApiWrap(Formatter* formatter, int width) {
@@ -220,11 +221,11 @@ String& Chunk::ApiWrap(Formatter* formatter, int width) {
   AddFormattingMessagesToAllChain();
   if (width == 16 || width == 32) {
     bool error = false;
-    m_converted_formatted_text = m_formatted_text.UTF8AsUTF(width, &error);
+    Texts().m_converted_formatted_text = Texts().m_formatted_text.UTF8AsUTF(width, &error);
     process_UTF_error(error);
-    return m_converted_formatted_text;
+    return Texts().m_converted_formatted_text;
   }
-  return m_formatted_text;
+  return Texts().m_formatted_text;
 }
 
 // ---- tree transformation for the formatter
@@ -243,16 +244,25 @@ void detach(Node* node) {
 }
 
 // Moves the operands of `node` (expressions of `group` dissolved) to the
-// end of `target`'s children.
+// end of `target`'s children, in their order. An explicit stack: a long
+// chain of one operator nests as deep as it is long.
 void flatten_into(Node* target, Node* node, unsigned int group) {
-  if (operator_group(node) == group) {
-    while (Node* child = node->GetFirstChildNode()) {
-      detach(child);
-      flatten_into(target, child, group);
+  std::vector<Node*> pending(1, node);
+  std::vector<Node*> children;
+  while (!pending.empty()) {
+    Node* next = pending.back();
+    pending.pop_back();
+    if (operator_group(next) != group) {
+      target->AdoptNode(next);
+      continue;
     }
-    return;
+    children.clear();
+    while (Node* child = next->GetFirstChildNode()) {
+      detach(child);
+      children.push_back(child);
+    }
+    pending.insert(pending.end(), children.rbegin(), children.rend());
   }
-  target->AdoptNode(node);
 }
 
 }  // namespace

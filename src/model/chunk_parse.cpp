@@ -113,7 +113,7 @@ String& Chunk::GetAltInfo() {
   m_alternate_mode = true;
   ParseChunk(false);
   m_alternate_mode = false;
-  return m_alternate_info;
+  return Texts().m_alternate_info;
 }
 
 void Chunk::CleanupAstAndTokenlistAndDependencies() {

@@ -180,13 +180,13 @@ void Chunk::StoreParseInfoXML(unsigned long flags, String& out) {
 }
 
 String& Chunk::GetParseInfoXml(unsigned long flags, int width) {
-  StoreParseInfoXML(flags, m_parseinfo_xml);
+  StoreParseInfoXML(flags, Texts().m_parseinfo_xml);
   if (width == 16 || width == 32) {
     bool error = false;
-    m_converted_parseinfo_xml = m_parseinfo_xml.UTF8AsUTF(width, &error);
-    return m_converted_parseinfo_xml;
+    Texts().m_converted_parseinfo_xml = Texts().m_parseinfo_xml.UTF8AsUTF(width, &error);
+    return Texts().m_converted_parseinfo_xml;
   }
-  return m_parseinfo_xml;
+  return Texts().m_parseinfo_xml;
 }
 
 bool Chunk::WriteParseInfoXmlIntoHandle(int flags, int fd) {

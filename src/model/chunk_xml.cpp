@@ -54,14 +54,14 @@ String& Chunk::MakeXML(unsigned int flags, int width) {
   if ((flags & 1) == 0) doc.AddTextElement("TEXT", String(m_text.text, m_text.length), true);
   doc.AddTextElement("TERMINATOR", m_terminator, true);
   doc.EndElement();
-  m_chunk_xml = static_cast<const char*>(doc);
+  Texts().m_chunk_xml = static_cast<const char*>(doc);
   if (width == 16 || width == 32) {
     bool error = false;
-    m_converted_chunk_xml = m_chunk_xml.UTF8AsUTF(width, &error);
+    Texts().m_converted_chunk_xml = Texts().m_chunk_xml.UTF8AsUTF(width, &error);
     process_UTF_error(error);
-    return m_converted_chunk_xml;
+    return Texts().m_converted_chunk_xml;
   }
-  return m_chunk_xml;
+  return Texts().m_chunk_xml;
 }
 
 void Chunk::Serialize_Structure_Save(ZK7NSRK::CChannel& out, unsigned int indent, bool flag,

@@ -85,6 +85,7 @@ ChunkList::ChunkList(Shell* shell, int width, const void* text, unsigned long le
 
   if (m_separator_parser != nullptr) {
     m_separator_parser->SetInputStream(m_text, m_length);
+    m_separator_parser->ForgetStartColumn();
     m_separator_parser->SetUTF8(m_utf8);
     m_separator_parser->SetStartLineno(1);
     m_separator_parser->SetStartByteCol(1);

@@ -33,6 +33,7 @@ const ShellDefaults kDefaults[] = {
 }  // namespace
 
 void Shell::init_common() {
+  m_xpath_objects = nullptr;
   m_user_value = 0;
   m_file_error = 0;
   m_language_extensions = 0;
@@ -116,7 +117,7 @@ Shell::Shell(Chunk* chunk) : CGuard<ZK7NSRK::CRoot>(HT_SHL) {
   m_parseinfo_version = chunk->GetEffectiveParseInfoVersion();
 }
 
-Shell::~Shell() {}
+Shell::~Shell() { DestroyXPathObjects(this); }
 
 void Shell::Delete() {
   if (runtimechecker_Delete(this)) {

@@ -14,6 +14,8 @@ using ZK7NSRK::String;
 class Chunk;
 class ChunkList;
 class Tokenizer;
+class XPathObject;
+class XPathObjectManager;
 
 class Shell : public CGuard<ZK7NSRK::CRoot> {
  public:
@@ -43,6 +45,13 @@ class Shell : public CGuard<ZK7NSRK::CRoot> {
   static unsigned int Get_RPN_count();
 
   Tokenizer* CreateTokenizer();
+
+  // XPath objects: a new empty object the caller owns (not on the shell's
+  // list); an object linked to the list is deleted with the shell unless it
+  // was deleted before.
+  XPathObject* CreateEmptyXPathObject();
+  void AddXPathObject(XPathObject* object);
+  void DeleteXPathObject(XPathObject* object);
 
   // SQL text rebuilt from token XML: every TOKEN value and COMMENT text at
   // the line and column the XML gives for it.
@@ -91,6 +100,7 @@ class Shell : public CGuard<ZK7NSRK::CRoot> {
   String m_sql_result_u;
   unsigned int m_out_line;
   unsigned int m_out_col;
+  XPathObjectManager* m_xpath_objects;
 
   static String m_lang_strings_unicode16;
   static String m_lang_strings_unicode32;
@@ -98,6 +108,9 @@ class Shell : public CGuard<ZK7NSRK::CRoot> {
  private:
   void init_common();
 };
+
+// Deletes the shell's XPath objects and their list.
+void DestroyXPathObjects(Shell* shell);
 
 // Largest line and column the SQL rebuilt from XML places text at: hostile
 // XML must not make the library write without bound.

@@ -97,11 +97,11 @@ void pit_token(Pit& pit, const Token* t, const Node* node, bool forced_kind, uns
   unsigned long flags = chunk->m_latest_parseinfo_flags;
   unsigned int version = chunk->GetEffectiveParseInfoVersion();
   pit.NewElement(PIE_TOKEN, node);
-  String text(t->m_text, t->m_textlen);
   if (forced_kind || t->m_id != 10048) {
-    pit.AddAttribute(PIA_value, static_cast<const char*>(text));
+    pit.AddAttribute(PIA_value, t->m_text, t->m_textlen);
     if (version >= 32 && (flags & WITH_UNDELIMITED_VALUES) != 0)
-      pit.AddAttribute(PIA_undelimited_value, static_cast<const char*>(text.Undelimited()));
+      pit.AddAttribute(PIA_undelimited_value,
+                       static_cast<const char*>(String(t->m_text, t->m_textlen).Undelimited()));
   }
   if ((flags & WITHOUT_TOKEN_LOCATION) == 0) {
     pit.AddAttribute(PIA_line, t->m_line);
@@ -123,7 +123,7 @@ void pit_token(Pit& pit, const Token* t, const Node* node, bool forced_kind, uns
     }
     pit.AddAttribute(PIA_cat, cat);
   }
-  if (!forced_kind && t->m_id == 10048) pit.AddText(text);
+  if (!forced_kind && t->m_id == 10048) pit.AddText(t->m_text, t->m_textlen);
   pit.EndElement();
 }
 
@@ -135,7 +135,7 @@ void pit_comment(Pit& pit, const Token* t, const Node* node) {
   pit.AddAttribute(PIA_size, t->m_charsize);
   pit.AddAttribute(PIA_offset, t->m_charoffset);
   if (version >= 32) pit.AddAttribute(PIA_type, static_cast<const char*>(t->GetCommentType()));
-  pit.AddText(String(t->m_text != nullptr ? t->m_text : "", t->m_textlen));
+  pit.AddText(t->m_text, t->m_textlen);
   pit.EndElement();
 }
 

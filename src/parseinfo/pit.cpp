@@ -26,15 +26,25 @@ namespace {
 constexpr unsigned long kMaxMessage = 8000;
 constexpr unsigned long kMaxFormatted = 4000;
 
+// A copy of the first n bytes of the text, NUL-terminated, on the chunk's heap.
+char* heap_copy(Chunk* chunk, const char* text, size_t n) {
+  char* copy = static_cast<char*>(chunk_heap_allocate(chunk, n + 1));
+  if (copy == nullptr) return nullptr;
+  std::memcpy(copy, text, n);
+  copy[n] = '\0';
+  return copy;
+}
+
 // A copy of the text on the chunk's heap.
 char* heap_copy(Chunk* chunk, const char* text) {
   if (text == nullptr) text = "";
-  size_t n = std::strlen(text);
-  char* copy = static_cast<char*>(chunk_heap_allocate(chunk, n + 1));
-  if (copy == nullptr) return nullptr;
-  std::memcpy(copy, text, n + 1);
-  return copy;
+  return heap_copy(chunk, text, std::strlen(text));
 }
+
+// Blocks of tree objects: the first is small (a short chunk's tree is), each
+// further one twice as large up to the limit.
+constexpr unsigned long kFirstStorageBlock = 512;
+constexpr unsigned long kLargestStorageBlock = 8192;
 
 // Cuts a text to at most `max` bytes without splitting a UTF-8 character;
 // true when it was cut.
@@ -62,8 +72,8 @@ const char* in_chunk_buffer(Chunk* chunk, int slot, const char* text, int width)
   if (width != 16 && width != 32) return text;
   if (chunk == nullptr) return "";
   bool error = false;
-  chunk->m_pi_buffers[slot] = String(text).UTF8AsUTF(width, &error);
-  return chunk->m_pi_buffers[slot];
+  chunk->Texts().m_pi_buffers[slot] = String(text).UTF8AsUTF(width, &error);
+  return chunk->Texts().m_pi_buffers[slot];
 }
 
 }  // namespace
@@ -404,7 +414,11 @@ Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags)
       m_chunk(chunk),
       m_root(nullptr),
       m_current(nullptr),
-      m_pending_first(0) {
+      m_pending_first(0),
+      m_storage_next(nullptr),
+      m_storage_left(0),
+      m_storage_block(kFirstStorageBlock),
+      m_checked(runtimechecker_Active()) {
   std::memset(m_first, 0, sizeof m_first);
   std::memset(m_last, 0, sizeof m_last);
   m_dbg_history.SetDestroyObjects(false);
@@ -421,8 +435,30 @@ int Pit::NewElement(unsigned int id, const Node* node) {
   return NewCommentElement(id, node);
 }
 
+void* Pit::new_object_storage(unsigned long size) {
+  if (m_chunk == nullptr) return nullptr;
+  if (m_checked) return chunk_heap_allocate(m_chunk, size);
+  size = (size + 7) & ~7ul;
+  if (m_storage_left < size) {
+    unsigned long block = m_storage_block < size ? size : m_storage_block;
+    if (m_storage_block < kLargestStorageBlock) m_storage_block *= 2;
+    m_storage_next = static_cast<char*>(chunk_heap_allocate(m_chunk, block));
+    if (m_storage_next == nullptr) {
+      m_storage_left = 0;
+      return nullptr;
+    }
+    m_storage_left = block;
+  }
+  void* p = m_storage_next;
+  m_storage_next += size;
+  m_storage_left -= size;
+  return p;
+}
+
 int Pit::NewCommentElement(unsigned int id, const Node* node) {
-  PiElem* e = new (m_chunk) PiElem(id, m_chunk, node);
+  void* room = new_object_storage(sizeof(PiElem));
+  if (room == nullptr) return 0;
+  PiElem* e = ::new (room) PiElem(id, m_chunk, node);
   if (m_current != nullptr)
     m_current->AddChildElem(e);
   else
@@ -466,7 +502,9 @@ PiElem* Pit::GetFirstWithID(unsigned int id) const {
 }
 
 PiAttr* Pit::new_attr(unsigned int id) {
-  PiAttr* a = new (m_chunk) PiAttr(id, m_chunk);
+  void* room = new_object_storage(sizeof(PiAttr));
+  if (room == nullptr) return nullptr;
+  PiAttr* a = ::new (room) PiAttr(id, m_chunk);
   m_current->AddAttr(a);
   return a;
 }
@@ -475,18 +513,44 @@ PiAttr* Pit::find_attr(unsigned int id) const { return m_current->GetAttributeBy
 
 int Pit::add_text_attr(unsigned int id, const char* text) {
   if (m_current == nullptr) return 0;
-  new_attr(id)->SetTextValue(text);
+  PiAttr* a = new_attr(id);
+  if (a == nullptr) return 0;
+  a->SetTextValue(text);
   return 1;
 }
 
 int Pit::replace_text_attr(unsigned int id, const char* text) {
   if (m_current == nullptr) return 0;
   PiAttr* a = find_attr(id);
-  (a != nullptr ? a : new_attr(id))->SetTextValue(text);
+  if (a == nullptr) a = new_attr(id);
+  if (a == nullptr) return 0;
+  a->SetTextValue(text);
   return 1;
 }
 
 int Pit::AddAttribute(unsigned int id, const char* text) { return add_text_attr(id, text); }
+
+int Pit::AddAttribute(unsigned int id, const char* text, unsigned long length) {
+  if (m_current == nullptr) return 0;
+  PiAttr* a = new_attr(id);
+  if (a == nullptr) return 0;
+  a->m_type = PiAttr::VT_TEXT;
+  a->m_value.text = storage_copy(text, length);
+  return 1;
+}
+
+// The first `length` bytes of the text (up to a NUL byte among them),
+// NUL-terminated, in the tree's storage.
+char* Pit::storage_copy(const char* text, unsigned long length) {
+  if (text == nullptr) length = 0;
+  const void* nul = length != 0 ? std::memchr(text, 0, length) : nullptr;
+  if (nul != nullptr) length = static_cast<unsigned long>(static_cast<const char*>(nul) - text);
+  char* copy = static_cast<char*>(new_object_storage(length + 1));
+  if (copy == nullptr) return nullptr;
+  if (length != 0) std::memcpy(copy, text, length);
+  copy[length] = '\0';
+  return copy;
+}
 
 int Pit::AddAttributeUndelimited(unsigned int id, const char* text) {
   if (m_current == nullptr) return 0;
@@ -495,13 +559,17 @@ int Pit::AddAttributeUndelimited(unsigned int id, const char* text) {
 
 int Pit::AddAttribute(unsigned int id, int value) {
   if (m_current == nullptr) return 0;
-  new_attr(id)->SetIntegerValue(value);
+  PiAttr* a = new_attr(id);
+  if (a == nullptr) return 0;
+  a->SetIntegerValue(value);
   return 1;
 }
 
 int Pit::AddAttribute(unsigned int id, bool value) {
   if (m_current == nullptr) return 0;
-  new_attr(id)->SetBoolValue(value);
+  PiAttr* a = new_attr(id);
+  if (a == nullptr) return 0;
+  a->SetBoolValue(value);
   return 1;
 }
 
@@ -544,20 +612,30 @@ int Pit::AddOrReplaceAttributeUndelimited(unsigned int id, const Node* node) {
 int Pit::AddOrReplaceAttribute(unsigned int id, int value) {
   if (m_current == nullptr) return 0;
   PiAttr* a = find_attr(id);
-  (a != nullptr ? a : new_attr(id))->SetIntegerValue(value);
+  if (a == nullptr) a = new_attr(id);
+  if (a == nullptr) return 0;
+  a->SetIntegerValue(value);
   return 1;
 }
 
 int Pit::AddOrReplaceAttribute(unsigned int id, bool value) {
   if (m_current == nullptr) return 0;
   PiAttr* a = find_attr(id);
-  (a != nullptr ? a : new_attr(id))->SetBoolValue(value);
+  if (a == nullptr) a = new_attr(id);
+  if (a == nullptr) return 0;
+  a->SetBoolValue(value);
   return 1;
 }
 
 int Pit::AddText(const char* text) {
   if (m_current == nullptr) return 0;
   m_current->SetText(text);
+  return 1;
+}
+
+int Pit::AddText(const char* text, unsigned long length) {
+  if (m_current == nullptr) return 0;
+  m_current->m_text = storage_copy(text, length);
   return 1;
 }
 

@@ -210,6 +210,9 @@ class Pit {
   PiElem* GetFirstWithID(unsigned int id) const;
 
   int AddAttribute(unsigned int id, const char* text);
+  // A text attribute from the first `length` bytes of the text (up to a NUL
+  // byte among them), copied once.
+  int AddAttribute(unsigned int id, const char* text, unsigned long length);
   int AddAttributeStr(unsigned int id, const char* text) { return AddAttribute(id, text); }
   int AddAttributeUndelimited(unsigned int id, const char* text);
   int AddAttribute(unsigned int id, int value);
@@ -228,6 +231,7 @@ class Pit {
   int AddOrReplaceAttribute(unsigned int id, int value);
   int AddOrReplaceAttribute(unsigned int id, bool value);
   int AddText(const char* text);
+  int AddText(const char* text, unsigned long length);
   int AddTextElement(unsigned int id, const char* text);
   void Debug(const char* a);
   void Debug(const char* a, const char* b);
@@ -268,6 +272,11 @@ class Pit {
 
  private:
   PiAttr* new_attr(unsigned int id);
+  // Room for one element or attribute of the tree: carved from blocks the
+  // tree takes from the chunk's heap (each object of its own while the
+  // runtime checker watches them).
+  void* new_object_storage(unsigned long size);
+  char* storage_copy(const char* text, unsigned long length);
   PiAttr* find_attr(unsigned int id) const;
   int add_text_attr(unsigned int id, const char* text);
   int replace_text_attr(unsigned int id, const char* text);
@@ -283,6 +292,11 @@ class Pit {
   PiElem* m_last[PIE_LAST - PIE_BASE + 1];
   ZK7NSRK::DLList<String> m_dbg_history;
   String m_dbg_prefix;
+  char* m_storage_next;
+  unsigned long m_storage_left;
+  unsigned long m_storage_block;
+  // The runtime checker watched when the tree was begun.
+  bool m_checked;
 };
 
 }  // namespace ZK7NS

@@ -2,6 +2,7 @@
 // the reader that builds a tree from the writer's form. Both are loops over
 // the tree and the text: neither depth of the tree nor length of the text
 // reaches the call stack, and the reader never reads past its text.
+#include <atomic>
 #include <cstring>
 
 #include "model/chunk.h"
@@ -25,6 +26,20 @@ const char* decimal(int value, char (&buffer)[16]) {
   return p;
 }
 
+// The length of an attribute's name, counted once per id (0 in the table:
+// not counted yet; names are far shorter than 255 bytes).
+size_t attribute_name_length(unsigned int id, const char* name) {
+  static std::atomic<unsigned char> lengths[PIA_LAST - PIA_BASE + 1];
+  if (!IsPiaId(id)) return std::strlen(name);
+  std::atomic<unsigned char>& slot = lengths[id - PIA_BASE];
+  unsigned char n = slot.load(std::memory_order_relaxed);
+  if (n != 0) return n;
+  size_t counted = std::strlen(name);
+  if (counted == 0 || counted > 255) return counted;
+  slot.store(static_cast<unsigned char>(counted), std::memory_order_relaxed);
+  return counted;
+}
+
 // True when the text goes into an attribute unchanged: printable ASCII
 // without the characters an attribute escapes; its length in `length`.
 bool plain_value(const char* text, size_t& length) {
@@ -44,7 +59,7 @@ bool plain_attributes(const PiElem* e, char (&buffer)[1024], size_t& used) {
   used = 0;
   for (PiAttr* a = e->m_attrs.GetFirst(); a != nullptr; a = a->GetNext(0)) {
     const char* name = PiaXmlName(a->m_id);
-    size_t n = std::strlen(name);
+    size_t n = attribute_name_length(a->m_id, name);
     char number[16];
     const char* text;
     size_t v = 0;

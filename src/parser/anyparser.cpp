@@ -237,10 +237,30 @@ bool AnyParser::SeparatorParse(Chunk* chunk) {
   // Start column in characters: the bytes before the start on its line.
   chunk->m_start_col = start.column;
   if (start.column > 1 && m_input != nullptr && start.offset >= start.column - 1 && start.offset <= m_input_size) {
+    const char* line = m_input + (start.offset - (start.column - 1));
+    std::uint64_t bytes = start.column - 1;
+    StartColumnCache& known = m_start_column;
+    // Go on from the previous start when it is on this line, before this
+    // start and on a character boundary; the count stops at a NUL byte.
+    std::uint64_t from = 0;
+    if (known.line == line && known.bytes <= bytes &&
+        (known.bytes == bytes || (static_cast<unsigned char>(line[known.bytes]) & 0xC0) != 0x80))
+      from = known.bytes;
     bool error = false;
-    unsigned long chars = ZK7NSRK::String::UTF8CharSize(m_input + (start.offset - (start.column - 1)),
-                                                        static_cast<unsigned long>(start.column - 1), &error);
-    if (!error) chunk->m_start_col = chars + 1;
+    bool stopped = from > 0 && known.stopped;
+    unsigned long chars = 0;
+    if (!stopped) {
+      unsigned long n = static_cast<unsigned long>(bytes - from);
+      chars = ZK7NSRK::String::UTF8CharSize(line + from, n, &error);
+      stopped = std::memchr(line + from, 0, n) != nullptr;
+    }
+    if (!error) {
+      chunk->m_start_col = (from > 0 ? known.chars : 0) + chars + 1;
+      known.line = line;
+      known.bytes = bytes;
+      known.chars = chunk->m_start_col - 1;
+      known.stopped = stopped;
+    }
   }
   chunk->m_start_char_offset = chunk->GetSourceCharOffset();
   chunk->m_state.Invalidate();

@@ -154,6 +154,15 @@ class AnyParser : public GLRParser<AnyParserValue> {
     std::uint32_t line;
     std::uint64_t byte_col, byte_offset, byte_size;
   } m_pending_terminator;
+  // The character count of the last chunk start's line up to that start,
+  // so that many chunks on one long line each count only the bytes since
+  // the previous start. Forgotten when the splitter gets a new text.
+  void ForgetStartColumn() { m_start_column = StartColumnCache(); }
+  struct StartColumnCache {
+    const char* line = nullptr;
+    std::uint64_t bytes = 0, chars = 0;
+    bool stopped = false;  // the count ended at a NUL byte
+  } m_start_column;
   // Scratch of the dialect splitters; the common parser reads only the
   // switch and the countdown.
   unsigned char m_splitter_byte;

@@ -196,7 +196,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
         m_default_value(default_value != nullptr ? default_value : &m_default_default_token),
         m_first(nullptr), m_last(nullptr), m_thread_count(0), m_thread_died(false), m_current(nullptr),
         m_next_thread_number(0), m_lex_first(nullptr), m_lex_last(nullptr), m_lex_cursor(nullptr),
-        m_lexeme_count(0), m_result(nullptr), m_saved_ps(nullptr), m_explore(false), m_replay(false),
+        m_lexeme_count(0), m_lex_blocks(nullptr), m_lex_block(nullptr), m_lex_block_used(0), m_result(nullptr), m_saved_ps(nullptr), m_explore(false), m_replay(false),
         m_next_ticket(1), m_timer1(0), m_timer2(0), m_lookahead(-1), m_max_threads(kDefaultMaxThreads),
         m_max_lexemes(kDefaultMaxLexemes), m_keep_only_pending(false), m_packed(nullptr), m_states(nullptr), m_rules(nullptr),
         m_gotos(nullptr) {
@@ -205,6 +205,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
 
   virtual ~GLRParser() {
     clear_lexemelist();
+    delete m_lex_blocks;
     clear_threadlist();
     while (m_recycled != nullptr) {
       Thread<T>* n = m_recycled->m_next;
@@ -1038,7 +1039,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
 
   bool append_lexeme(const T& value, int token) {
     if (m_lexeme_count >= m_max_lexemes) return false;
-    Lexeme<T>* l = new Lexeme<T>;
+    Lexeme<T>* l = next_lexeme_record();
     l->value = value;
     l->token = token;
     l->next = nullptr;
@@ -1051,13 +1052,41 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     return true;
   }
 
-  void clear_lexemelist() {
-    while (m_lex_first != nullptr) {
-      Lexeme<T>* n = m_lex_first->next;
-      delete m_lex_first;
-      m_lex_first = n;
+  // The next free record of the lexeme blocks: the current block's next
+  // slot, else the block after it (kept from an earlier exploration), else
+  // a new block at the end of the chain.
+  Lexeme<T>* next_lexeme_record() {
+    if (m_lex_block == nullptr || m_lex_block_used == kLexemesPerBlock) {
+      LexemeBlock* next = m_lex_block == nullptr ? m_lex_blocks : m_lex_block->next;
+      if (next == nullptr) {
+        next = new LexemeBlock;
+        next->next = nullptr;
+        if (m_lex_block == nullptr)
+          m_lex_blocks = next;
+        else
+          m_lex_block->next = next;
+      }
+      m_lex_block = next;
+      m_lex_block_used = 0;
     }
-    m_lex_last = m_lex_cursor = nullptr;
+    return &m_lex_block->items[m_lex_block_used++];
+  }
+
+  // Empties the lexeme list. The first block stays for the next
+  // exploration; the others go back.
+  void clear_lexemelist() {
+    if (m_lex_blocks != nullptr) {
+      LexemeBlock* b = m_lex_blocks->next;
+      m_lex_blocks->next = nullptr;
+      while (b != nullptr) {
+        LexemeBlock* n = b->next;
+        delete b;
+        b = n;
+      }
+    }
+    m_lex_block = nullptr;
+    m_lex_block_used = 0;
+    m_lex_first = m_lex_last = m_lex_cursor = nullptr;
     m_lexeme_count = 0;
   }
 
@@ -1116,6 +1145,15 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   Lexeme<T>* m_lex_last;
   Lexeme<T>* m_lex_cursor;
   unsigned int m_lexeme_count;
+  // Lexeme records are taken in blocks rather than one allocation each.
+  static const unsigned int kLexemesPerBlock = 128;
+  struct LexemeBlock {
+    LexemeBlock* next;
+    Lexeme<T> items[kLexemesPerBlock];
+  };
+  LexemeBlock* m_lex_blocks;
+  LexemeBlock* m_lex_block;  // the block being filled (null: none yet)
+  unsigned int m_lex_block_used;
   T* m_result;
   YYparsestate<T>* m_saved_ps;
   bool m_explore;

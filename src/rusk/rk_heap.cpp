@@ -1,5 +1,5 @@
 // RkHeap implementation: bump allocation in chunks that double in size from
-// 1.5 KB to 12 KB, blocks of the size classes 16, 24, 32, 40, 48, 56, 64, 80,
+// 1,088 bytes (or a larger first size from the owner's hint) to 2,176 bytes, blocks of the size classes 16, 24, 32, 40, 48, 56, 64, 80,
 // ... with an 8-byte header holding the requested size, LIFO free lists per size class, and the process-level pool
 // of chunks shared by all heaps.
 #include "rusk/rk_heap.h"
@@ -41,15 +41,27 @@ std::atomic<const RkHeapHooks*> g_hooks{nullptr};
 
 const unsigned long kMaxNeed = 0x80000000UL;  // block lengths are 32-bit
 
-// Chunk sizes (header included): the first chunk of a heap holds a short
-// statement's few tokens and nodes (a lone `;` takes a token and seven
-// nodes, 1,088 bytes); each further chunk is twice as large as the one
-// before, up to kLargestChunk, so that a heap makes few chunks and leaves
-// little unused at its end. A block that does not fit the next size gets
+// Chunk sizes (header included): the smallest chunk holds exactly what a
+// lone `;` parses into (a token of 160 bytes and seven nodes of 128 bytes,
+// with the chunk header 1,072 bytes), so that a script of many tiny
+// statements carries no unused reservation per statement. A heap's first
+// chunk is the smallest standard size that holds the size hint its owner
+// gives (chunks give none: sizing by text length left more unused); each
+// further one is twice as large as the one before, up to kLargestChunk,
+// which is small because the unused end of a heap's last chunk weighs more
+// than the number of chunks. A block that does not fit the next size gets
 // a chunk of its own size.
-const unsigned long kFirstChunk = 1536;
-const int kPoolClasses = 4;  // 1.5 KB, 3 KB, 6 KB, 12 KB
-const unsigned long kLargestChunk = kFirstChunk << (kPoolClasses - 1);
+const unsigned long kFirstChunk = 1088;
+const int kPoolClasses = 5;    // 1,088 bytes to 17 KB
+const int kGrowthClasses = 2;  // growth by doubling stops at 2,176 bytes
+const unsigned long kLargestChunk = kFirstChunk << (kGrowthClasses - 1);
+
+// The standard chunk size for a size hint.
+unsigned long first_chunk_for(unsigned long sizehint) {
+  unsigned long size = kFirstChunk;
+  for (int k = 1; k < kPoolClasses && size < sizehint; ++k) size *= 2;
+  return size;
+}
 
 // The process-level pool: chunks of the standard sizes that heaps gave back,
 // kept (up to kPoolLimit bytes) for the next heaps instead of being returned
@@ -145,18 +157,47 @@ RkHeap::RkHeap(unsigned long sizehint)
       m_chunksize(0),
       m_remaining(0),
       m_total(0),
-      m_nextchunk(kFirstChunk) {
+      m_nextchunk(first_chunk_for(sizehint)) {
 }
 
 RkHeap::~RkHeap() { DeallocateAll(); }
 
 // Classes 0 to 2 hold blocks of 16, 24 and 32 bytes; from there on each
 // power of two is split in quarters: 40, 48, 56, 64, 80, 96, 112, 128, 160, ...
-// The class is that of the smallest length that holds the need.
+// The class is that of the smallest length that holds the need. Needs up to
+// kTableNeed (nearly every object) find their class in a table.
+namespace {
+
+constexpr int kClassCount = 107;
+constexpr unsigned long kTableNeed = 4096;
+
+constexpr unsigned long block_length_of(unsigned int cls) {
+  if (cls < 3) return 16UL + 8UL * cls;
+  unsigned int j = cls - 3;
+  unsigned long base = 1UL << (5 + j / 4);
+  return base + (j % 4 + 1) * (base / 4);
+}
+
+// Every block length is a multiple of 8, so a need and the need rounded up
+// to a multiple of 8 fall in the same class.
+struct SizeClassTable {
+  unsigned char cls[kTableNeed / 8 + 1];
+  constexpr SizeClassTable() : cls() {
+    unsigned int c = 0;
+    for (unsigned long i = 0; i <= kTableNeed / 8; ++i) {
+      while (block_length_of(c) < i * 8) ++c;
+      cls[i] = static_cast<unsigned char>(c);
+    }
+  }
+};
+
+constexpr SizeClassTable kSizeClasses;
+
+}  // namespace
+
 unsigned int RkHeap::SizeClass(unsigned long need) {
-  if (need <= 16) return 0;
-  if (need <= 24) return 1;
-  if (need <= 32) return 2;
+  static_assert(kClassCount == kClasses, "one class count");
+  if (need <= kTableNeed) return kSizeClasses.cls[(need + 7) >> 3];
   // 2^(b-1) < need <= 2^b (b is the bit length of need - 1; unsigned long has
   // 32 bits on i386 and 64 on x86-64); the quarter q (1 to 4) of that range
   // that holds it.
@@ -168,12 +209,7 @@ unsigned int RkHeap::SizeClass(unsigned long need) {
   return 3 + (b - 6) * 4 + static_cast<unsigned int>(q - 1);
 }
 
-unsigned long RkHeap::BlockLength(unsigned int cls) {
-  if (cls < 3) return 16UL + 8UL * cls;
-  unsigned int j = cls - 3;
-  unsigned long base = 1UL << (5 + j / 4);
-  return base + (j % 4 + 1) * (base / 4);
-}
+unsigned long RkHeap::BlockLength(unsigned int cls) { return block_length_of(cls); }
 
 void* RkHeap::Allocate(unsigned long size) {
   if (size == 0) return nullptr;
@@ -272,7 +308,7 @@ void RkHeap::DeallocateAll() {
   m_chunksize = 0;
   m_remaining = 0;
   m_total = 0;
-  m_nextchunk = kFirstChunk;
+  m_nextchunk = first_chunk_for(m_sizehint);
   // The free lists lived in the released chunks: forget them too.
   m_freelist = nullptr;
   m_freelistready = false;

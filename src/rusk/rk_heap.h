@@ -1,8 +1,8 @@
 // RkHeap: pool allocator for one owner. Blocks are carved from chunks,
 // rounded up to a size class, recycled through per-size free lists and given
 // back all at once when the heap is destroyed. Block lengths step by a
-// quarter of a power of two. A heap's first chunk is small
-// and each further one twice as large, up to a limit; chunks of these sizes
+// quarter of a power of two. A heap's first chunk is small (or as large as
+// the size hint asks) and each further one twice as large, up to a limit; chunks of these sizes
 // come from and go back to a bounded process-level pool, so that the heaps of
 // the next chunk list reuse memory that is already mapped.
 #ifndef ZK7_RUSK_RK_HEAP_H

@@ -6,6 +6,7 @@
 
 #include "core/main.h"
 #include "model/chunk.h"
+#include "model/model_services.h"
 #include "model/node.h"
 #include "parseinfo/pi_names.h"
 #include "parseinfo/pit.h"
@@ -23,8 +24,13 @@ PiItem::~PiItem() { m_string = ""; }
 
 void PiItem::Release(PiItem* item, Chunk* chunk) {
   if (item == nullptr) return;
+  runtimechecker_ReleaseChunkHeapObject(item);
   item->~PiItem();
   ChunkHeap::operator delete(item, chunk);
+}
+
+void PiItem::RegisterHandle(PiItem* item) {
+  if (item != nullptr && runtimechecker_Active()) runtimechecker_Add(item, HT_PIN);
 }
 
 PiItem* NewProducedItem(Chunk* chunk, XPathIter* owner, unsigned int type) {
@@ -136,8 +142,96 @@ const char* PiItem::GetAttributeValue(const char* name, int width) const {
   PiItem* a = GetAttribute(name);
   if (a == nullptr) return empty_string;
   Chunk* chunk = a->GetAttr()->GetChunk();
-  chunk->m_xpath_value = a->GetAttr()->GetValueAsString();
-  return in_width(chunk->m_xpath_value, chunk->m_wxpath_value, width);
+  chunk->Texts().m_xpath_value = a->GetAttr()->GetValueAsString();
+  return in_width(chunk->Texts().m_xpath_value, chunk->Texts().m_wxpath_value, width);
+}
+
+const char* PiItem::GetStringValue() const {
+  if (PiElem* e = GetElem()) return e->GetText();
+  PiAttr* a = GetAttr();
+  if (a != nullptr && a->GetValueType() == PiAttr::VT_TEXT) return a->m_value.text;
+  return nullptr;
+}
+
+const char* PiItem::GetStringValue(int width) const {
+  if (PiElem* e = GetElem()) return e->GetTextValue(width);
+  if (PiAttr* a = GetAttr()) return a->GetTextValue(width);
+  return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Navigation
+
+// The new item belongs to this item's iterator and runs under it, so that
+// navigation can go on from it; an item of no iterator has no owner for one.
+PiItem* PiItem::element_item(PiElem* elem) const {
+  if (elem == nullptr || m_iter == nullptr) return nullptr;
+  PiItem* item = NewProducedItem(elem->GetChunk(), m_iter, PII_ELEMENT);
+  item->m_value.elem = elem;
+  item->m_iter = m_iter;
+  return item;
+}
+
+namespace {
+
+// The element id of a full name; 0 (never an element's id) when unknown.
+unsigned int element_id(const char* name) {
+  if (name == nullptr) return 0;
+  unsigned int id = PieIdOfName(name);
+  return id == static_cast<unsigned int>(-1) ? 0 : id;
+}
+
+}  // namespace
+
+PiItem* PiItem::GetParentElement() const {
+  PiElem* e = GetElem();
+  return e != nullptr ? element_item(e->GetParentElement()) : nullptr;
+}
+
+PiItem* PiItem::GetFirstChildElement() const {
+  PiElem* e = GetElem();
+  return e != nullptr ? element_item(e->GetFirstChildElement()) : nullptr;
+}
+
+PiItem* PiItem::GetNextElement() const {
+  PiElem* e = GetElem();
+  return e != nullptr ? element_item(e->GetNextElement()) : nullptr;
+}
+
+PiItem* PiItem::GetNextSiblingElement() const {
+  PiElem* e = GetElem();
+  return e != nullptr ? element_item(e->GetNextSiblingElement()) : nullptr;
+}
+
+namespace {
+
+// The first element from `from` on, along `step`, whose id is `id`.
+PiElem* first_with_id(PiElem* from, unsigned int id, PiElem* (PiElem::*step)() const) {
+  while (from != nullptr && from->GetID() != id) from = (from->*step)();
+  return from;
+}
+
+}  // namespace
+
+PiItem* PiItem::GetFirstChildElement(const char* name) const {
+  PiElem* e = GetElem();
+  unsigned int id = element_id(name);
+  if (e == nullptr || id == 0) return nullptr;
+  return element_item(first_with_id(e->GetFirstChildElement(), id, &PiElem::GetNextSiblingElement));
+}
+
+PiItem* PiItem::GetNextElement(const char* name) const {
+  PiElem* e = GetElem();
+  unsigned int id = element_id(name);
+  if (e == nullptr || id == 0) return nullptr;
+  return element_item(first_with_id(e->GetNextElement(), id, &PiElem::GetNextElement));
+}
+
+PiItem* PiItem::GetNextSiblingElement(const char* name) const {
+  PiElem* e = GetElem();
+  unsigned int id = element_id(name);
+  if (e == nullptr || id == 0) return nullptr;
+  return element_item(first_with_id(e->GetNextSiblingElement(), id, &PiElem::GetNextSiblingElement));
 }
 
 char* PiItem::MakeHashKey(const PiItem* item, char* buffer, unsigned int size) {

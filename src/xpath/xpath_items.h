@@ -54,6 +54,21 @@ class PiItem : public ZK7NSRK::DerivedDLLinks<PiItem, 2, CGuard<ChunkHeap>> {
   String GetValueAsString() const;
   PiItem* GetAttribute(const char* name) const;
   const char* GetAttributeValue(const char* name, int width) const;
+  // The text of a text attribute or of an element, null for other items (and
+  // for integer and boolean attributes, which hold no text).
+  const char* GetStringValue() const;
+  const char* GetStringValue(int width) const;
+
+  // Navigation from an element item: a new element item (a produced item of
+  // this item's iterator), or null. The named forms look for the first
+  // element of that full name ("PIE_SELECT") along the same walk.
+  PiItem* GetParentElement() const;
+  PiItem* GetFirstChildElement() const;
+  PiItem* GetNextElement() const;
+  PiItem* GetNextSiblingElement() const;
+  PiItem* GetFirstChildElement(const char* name) const;
+  PiItem* GetNextElement(const char* name) const;
+  PiItem* GetNextSiblingElement(const char* name) const;
   int IntegerValue() const;
   double DoubleValue() const;
   bool BoolValue() const;
@@ -64,8 +79,11 @@ class PiItem : public ZK7NSRK::DerivedDLLinks<PiItem, 2, CGuard<ChunkHeap>> {
   XPathIter* CreateXPathIteratorFromExpr(const char* text) const;
   XPathIter* CreateXPathIteratorFromObject(XPathObject* object) const;
 
-  // Releases an item made on a chunk heap (destructor, then the block).
+  // Releases an item made on a chunk heap (destructor, then the block); a
+  // handle the host held is refused from then on.
   static void Release(PiItem* item, Chunk* chunk);
+  // Makes the item known to the runtime checker as a host handle.
+  static void RegisterHandle(PiItem* item);
 
   union {
     PiElem* elem;
@@ -79,6 +97,9 @@ class PiItem : public ZK7NSRK::DerivedDLLinks<PiItem, 2, CGuard<ChunkHeap>> {
   unsigned int m_type;
   long m_expr_value;
   XPathIter* m_iter;
+
+ private:
+  PiItem* element_item(PiElem* elem) const;
 };
 
 class PiItemSeq {

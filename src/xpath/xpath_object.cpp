@@ -11,6 +11,7 @@
 #include "model/message.h"
 #include "model/model_services.h"
 #include "model/node.h"
+#include "model/shell.h"
 #include "parser/anyparser_chunk.h"
 #include "parseinfo/pi_flags.h"
 #include "parseinfo/pi_ids.h"
@@ -102,11 +103,14 @@ bool XPathChunkList::Parse(Chunk* chunk, const String& text, XPathObject* object
 // ---------------------------------------------------------------------------
 // XPath objects
 
-XPathObject::XPathObject() : CGuard<ZK7NSRK::CRoot>(117), m_compiler(nullptr), m_last(nullptr) {}
+XPathObject::XPathObject() : CGuard<ZK7NSRK::CRoot>(HT_XPO), m_manager(nullptr), m_compiler(nullptr), m_last(nullptr) {
+  if (runtimechecker_Active()) runtimechecker_Add(this, HT_XPO);
+}
 
 XPathObject::XPathObject(const XPathObject* other) : XPathObject() { (void)other; }
 
 XPathObject::~XPathObject() {
+  if (m_manager != nullptr) m_manager->Unlink(this);
   for (XPathIter* it : m_iters) it->NullifyXPathObject();
   m_iters.clear();
   if (m_compiler != nullptr) m_compiler->Delete();
@@ -148,19 +152,67 @@ String XPathObject::GetASTDump(unsigned int indent, bool flag, unsigned long opt
 }
 
 // ---------------------------------------------------------------------------
+// A shell's XPath objects
+
+void XPathObjectManager::Link(XPathObject* object) {
+  if (object == nullptr || object->m_manager == this) return;
+  if (object->m_manager != nullptr) object->m_manager->Unlink(object);
+  m_objects.AddTail(object);
+  object->m_manager = this;
+}
+
+void XPathObjectManager::Unlink(XPathObject* object) {
+  if (object == nullptr || object->m_manager != this) return;
+  for (XPathObject* o = m_objects.GetFirst(); o != nullptr; o = m_objects.GetNext()) {
+    if (o == object) {
+      m_objects.DeleteCurrent();
+      break;
+    }
+  }
+  object->m_manager = nullptr;
+}
+
+void XPathObjectManager::DestroyAll() {
+  while (XPathObject* o = m_objects.GetFirst()) {
+    m_objects.DeleteCurrent();
+    o->m_manager = nullptr;
+    o->Delete();
+  }
+}
+
+XPathObject* Shell::CreateEmptyXPathObject() { return new XPathObject(); }
+
+void Shell::AddXPathObject(XPathObject* object) {
+  if (object == nullptr) return;
+  if (m_xpath_objects == nullptr) m_xpath_objects = new XPathObjectManager();
+  m_xpath_objects->Link(object);
+}
+
+void Shell::DeleteXPathObject(XPathObject* object) {
+  if (object != nullptr) object->Delete();
+}
+
+void DestroyXPathObjects(Shell* shell) {
+  delete shell->m_xpath_objects;
+  shell->m_xpath_objects = nullptr;
+}
+
+// ---------------------------------------------------------------------------
 // XPath iterators
 
 XPathIter::XPathIter(XPathObject* object, Chunk* chunk, PiItem*)
-    : CGuard<ZK7NSRK::CRoot>(118), m_object(object), m_owns_object(false), m_chunk(chunk), m_pseudo(nullptr),
+    : CGuard<ZK7NSRK::CRoot>(HT_XPI), m_object(object), m_owns_object(false), m_chunk(chunk), m_pseudo(nullptr),
       m_document(nullptr), m_top(nullptr), m_expr_index(0), m_running(false) {
+  if (runtimechecker_Active()) runtimechecker_Add(this, HT_XPI);
   chunk->AddXPathIter(this);
   build_document();
   if (m_object != nullptr) m_object->AddXPathIter(this);
 }
 
 XPathIter::XPathIter(const char* text, Chunk* chunk, PiItem*)
-    : CGuard<ZK7NSRK::CRoot>(118), m_object(nullptr), m_owns_object(false), m_chunk(chunk), m_pseudo(nullptr),
+    : CGuard<ZK7NSRK::CRoot>(HT_XPI), m_object(nullptr), m_owns_object(false), m_chunk(chunk), m_pseudo(nullptr),
       m_document(nullptr), m_top(nullptr), m_expr_index(0), m_running(false) {
+  if (runtimechecker_Active()) runtimechecker_Add(this, HT_XPI);
   chunk->AddXPathIter(this);
   XPathObject* object = new XPathObject();
   if (object->ParseAndAddXPathExpression(String(text != nullptr ? text : ""), 0)) {
@@ -204,6 +256,7 @@ XPathIter::~XPathIter() {
     PiItem::Release(p, m_chunk);
   }
   RemoveAllMessages();
+  m_duplicates.ClearNoDestroy();
   if (m_owns_object && m_object != nullptr) m_object->Delete();
   m_object = nullptr;
 }
@@ -257,6 +310,7 @@ PiItem* XPathIter::GetFirstPiItem() {
     ReleaseAfter(nullptr);
     release_produced();
   }
+  m_duplicates.ClearNoDestroy();
   m_top = new (m_chunk) XPathTopIter(m_chunk, m_document, m_object->Expressions()[0].chunk->m_root, this);
   m_running = true;
   return GetNextPiItem();
@@ -266,10 +320,17 @@ PiItem* XPathIter::take_next() {
   if (m_document == nullptr || m_top == nullptr) return nullptr;
   ChunkList* list = m_chunk->m_chunklist;
   if (list != nullptr && list->m_cancel) return nullptr;
-  PiItem* item = m_top->GetNext();
-  if (item == nullptr) return nullptr;
-  if (list != nullptr && list->m_cancel) return nullptr;
-  return item;
+  for (;;) {
+    PiItem* item = m_top->GetNext();
+    if (item == nullptr) return nullptr;
+    if (list != nullptr && list->m_cancel) return nullptr;
+    // An item that carries an expression value is handed out once per value;
+    // the evaluators' own items carry none and are always taken.
+    if (item->m_expr_value == 0) return item;
+    char key[ZK7NSRK::kHashKeySize];
+    PiItem::MakeHashKey(item, key, sizeof key);
+    if (m_duplicates.GetFirstWithHashKey(key) == nullptr) return item;
+  }
 }
 
 PiItem* XPathIter::GetNextPiItem() {
@@ -291,6 +352,8 @@ PiItem* XPathIter::GetNextPiItem() {
       out->m_expr_value = exprs[m_expr_index].value;
       out->m_iter = this;
       m_handed_out.AddTail(out);
+      m_duplicates.Add(out);
+      PiItem::RegisterHandle(out);
       return out;
     }
     if (m_chunk->m_chunklist != nullptr && m_chunk->m_chunklist->m_cancel) return nullptr;

@@ -11,6 +11,7 @@
 #include "core/guard.h"
 #include "model/chunklist.h"
 #include "rusk/rk_dllinks.h"
+#include "rusk/rk_hash.h"
 #include "rusk/rk_list.h"
 #include "rusk/rk_string.h"
 #include "xpath/xpath_items.h"
@@ -19,6 +20,7 @@ namespace ZK7NS {
 
 class XPathParser;
 class XPathTopIter;
+class XPathObjectManager;
 class Message;
 class Node;
 
@@ -56,10 +58,31 @@ class XPathObject : public CGuard<ZK7NSRK::CRoot> {
   Chunk* GetLastCompiledChunk() const { return m_last; }
 
  private:
+  friend class XPathObjectManager;
+  // The shell list that holds the object, if any: the object leaves it when
+  // it is deleted, so the list never deletes it a second time.
+  XPathObjectManager* m_manager;
   XPathChunkList* m_compiler;
   Chunk* m_last;
   std::vector<XPATH_EXPR_INFO> m_exprs;
   std::vector<XPathIter*> m_iters;
+};
+
+// A shell's list of XPath objects: it does not own them until the shell is
+// destroyed, when DestroyAll deletes every object still on it.
+class XPathObjectManager {
+ public:
+  XPathObjectManager() { m_objects.SetDestroyObjects(false); }
+  ~XPathObjectManager() { DestroyAll(); }
+  XPathObjectManager(const XPathObjectManager&) = delete;
+  XPathObjectManager& operator=(const XPathObjectManager&) = delete;
+  void Link(XPathObject* object);
+  void Unlink(XPathObject* object);
+  void DestroyAll();
+  unsigned int GetCount() const { return m_objects.GetCount(); }
+
+ private:
+  ZK7NSRK::DLList<XPathObject> m_objects;
 };
 
 class XPathIter : public CGuard<ZK7NSRK::CRoot> {
@@ -108,6 +131,9 @@ class XPathIter : public CGuard<ZK7NSRK::CRoot> {
   ZK7NSRK::DLLHeader<DisposableObj, 0> m_disposables;
   ZK7NSRK::DLLHeader<PiItem, 0> m_produced;
   ZK7NSRK::DLLHeader<PiItem, 0> m_handed_out;
+  // The items handed out since the last GetFirstPiItem, by MakeHashKey; the
+  // table refers to them and owns none.
+  ZK7NSRK::Hashtab<PiItem, 97> m_duplicates;
 };
 
 // Creation over a chunk: null when the chunk has no parse-info version or

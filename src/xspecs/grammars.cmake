@@ -10,20 +10,31 @@ list(SORT ZK7_XSPECS_SOURCES)
 set(ZK7_XSPECS_GENERATED ${CMAKE_BINARY_DIR}/generated/xspecs_generated.cat)
 set(ZK7_XSPECS_DATA ${CMAKE_CURRENT_LIST_DIR}/catalogue/pi_names.txt
     ${CMAKE_CURRENT_LIST_DIR}/catalogue/handler_attributes.tsv
-    ${CMAKE_CURRENT_LIST_DIR}/catalogue/examples.tsv)
+    ${CMAKE_CURRENT_LIST_DIR}/catalogue/examples.tsv
+    ${CMAKE_CURRENT_LIST_DIR}/catalogue/examples_other.tsv)
 # The parse-info writer's handler rows, implementation tables and routines
 # (every source of the folder is read, so new rows join the catalogue).
 set(ZK7_XSPECS_PI_DIR ${CMAKE_SOURCE_DIR}/src/parseinfo)
 set(ZK7_XSPECS_CHUNK_PI ${CMAKE_SOURCE_DIR}/src/model/chunk_parseinfo.cpp)
 file(GLOB ZK7_XSPECS_PI_SOURCES CONFIGURE_DEPENDS ${ZK7_XSPECS_PI_DIR}/*.cpp)
+# The dialect grammars (byacc's output, made with each grammar's tables): which
+# node kinds each can build under which, for the content models.
+set(ZK7_XSPECS_GRAMMARS ORA=${CMAKE_BINARY_DIR}/grammar_work/ora/ora.tab.c
+    ORA=${CMAKE_BINARY_DIR}/grammar_work/ora_sqlplus/ora_sqlplus.tab.c
+    MYSQL=${CMAKE_BINARY_DIR}/grammar_work/mysql/mysql.tab.c
+    PGSQL=${CMAKE_BINARY_DIR}/grammar_work/pg/pg.tab.c)
+set(ZK7_XSPECS_GRAMMAR_TABLES ${CMAKE_BINARY_DIR}/generated/ora_tables.cpp
+    ${CMAKE_BINARY_DIR}/generated/ora_sqlplus_tables.cpp ${CMAKE_BINARY_DIR}/generated/mysql_tables.cpp
+    ${CMAKE_BINARY_DIR}/generated/pg_tables.cpp)
 add_custom_command(
   OUTPUT ${ZK7_XSPECS_GENERATED}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/xspecs/gen_catalogue.py
           ${ZK7_XSPECS_GENERATED} ${ZK7_XSPECS_DATA} ${ZK7_XSPECS_PI_DIR} ${ZK7_XSPECS_CHUNK_PI}
-          ${ZK7_XSPECS_SOURCES}
+          ${ZK7_XSPECS_GRAMMARS} ${ZK7_XSPECS_SOURCES}
   DEPENDS ${ZK7_XSPECS_SOURCES} ${ZK7_XSPECS_DATA} ${ZK7_XSPECS_PI_SOURCES} ${ZK7_XSPECS_CHUNK_PI}
-          ${CMAKE_SOURCE_DIR}/tools/xspecs/gen_catalogue.py
+          ${ZK7_XSPECS_GRAMMAR_TABLES} ${CMAKE_SOURCE_DIR}/tools/xspecs/gen_catalogue.py
+          ${CMAKE_SOURCE_DIR}/tools/xspecs/grammar_children.py ${CMAKE_SOURCE_DIR}/tools/grammar/glrgen.py
   COMMENT "Generating the catalogue's element definitions"
   VERBATIM)
 set(ZK7_XSPECS_TEXT ${CMAKE_BINARY_DIR}/generated/xmlspecs_text.cpp)

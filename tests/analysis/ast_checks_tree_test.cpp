@@ -68,7 +68,7 @@ TEST_F(HandBuiltChecks, EventsRunInRegistrationOrderAndTwiceWhenRegisteredTwice)
             "INFO line 1, col 1, ending_line 1, ending_col 1: You may want to use double quotes to create an alias\n"
             "INFO line 1, col 3, ending_line 1, ending_col 3: You may want to use double quotes to create an alias\n");
   // The events stay registered after the run.
-  EXPECT_EQ(chunk()->m_ast_check_events.GetCount(), 3u);
+  EXPECT_EQ(chunk()->GetAstCheckEventCount(), 3u);
 }
 
 TEST_F(HandBuiltChecks, NothingRunsWithoutATreeAndUnknownTypesAreIgnored) {
@@ -90,9 +90,9 @@ TEST_F(HandBuiltChecks, CleaningTheTreeDropsTheEvents) {
   Node* lit = Leaf(RPT_StringLiteral, "a");
   lit->AddAstCheckEvent(18);
   lit->AddAstCheckEvent(19);
-  EXPECT_EQ(chunk()->m_ast_check_events.GetCount(), 2u);
+  EXPECT_EQ(chunk()->GetAstCheckEventCount(), 2u);
   chunk()->CleanupAstAndTokenlistAndDependencies();
-  EXPECT_EQ(chunk()->m_ast_check_events.GetCount(), 0u);
+  EXPECT_EQ(chunk()->GetAstCheckEventCount(), 0u);
 }
 
 TEST_F(HandBuiltChecks, TransactSqlTableNeedsARealColumnFirst) {

@@ -57,6 +57,22 @@ TEST_F(Scopes, SecondAnalysisStartsAfresh) {
   EXPECT_EQ(second.find("\t\t**SCOPE**: command"), std::string::npos) << second;  // not nested under the old root
 }
 
+TEST_F(Scopes, TargetsOfUpdateAreNoUsagesAndTheBlockGoesOnAfterIt) {
+  const struct {
+    const char* sql;
+    const char* text;
+    bool present;
+  } cases[] = {
+      {"DECLARE x NUMBER; BEGIN UPDATE t SET a = x; END;", "\"A\"", false},
+      {"DECLARE x NUMBER; y NUMBER; BEGIN UPDATE t SET a = x; y := 1; END;", "component:  VarDecl         \"Y\"", true},
+      {"DECLARE y NUMBER; BEGIN UPDATE t SET a = 1; b := y; END;", "component:  unknown         \"B\"", true},
+  };
+  for (const auto& c : cases) {
+    std::string out = After(c.sql);
+    EXPECT_EQ(out.find(c.text) != std::string::npos, c.present) << c.sql << "\n" << out;
+  }
+}
+
 TEST_F(Scopes, NoTreeGivesTheEmptyText) {
   Parse("BEGIN NULL; END;");
   ap_chunk_CleanupAstAndTokens(chunk);

@@ -72,9 +72,9 @@ TEST(Verification, ChangedSqlIsReportedAndUndone) {
   Script script("select '%n%s' from t;");
   Chunk* chunk = script.chunks().at(0);
   chunk->m_current_formatter = &f;
-  chunk->m_formatted_text = "select '%n%s' from t2;";
+  chunk->Texts().m_formatted_text = "select '%n%s' from t2;";
   EXPECT_FALSE(chunk->VerifyFormattedTextAndUndoWhenBad());
-  EXPECT_EQ(s(chunk->m_formatted_text), "select '%n%s' from t;");
+  EXPECT_EQ(s(chunk->Texts().m_formatted_text), "select '%n%s' from t;");
   ASSERT_EQ(chunk->m_formatting_messages.GetCount(), 1u);
   ZK7NS::Message* m = chunk->m_formatting_messages.GetFirst();
   EXPECT_EQ(s(m->m_onelinetext), "DIFFERENCES found between output and input");
@@ -106,13 +106,13 @@ TEST(Verification, ChangedSqlIsReportedAndUndone) {
     Script again(o.script, o.language);
     Chunk* c = again.chunks().at(0);
     c->m_current_formatter = &f;
-    c->m_formatted_text = o.output;
+    c->Texts().m_formatted_text = o.output;
     EXPECT_EQ(c->VerifyFormattedTextAndUndoWhenBad(), o.report == nullptr) << o.output;
     if (o.report == nullptr) {
-      EXPECT_EQ(s(c->m_formatted_text), o.output);
+      EXPECT_EQ(s(c->Texts().m_formatted_text), o.output);
       EXPECT_EQ(c->m_formatting_messages.GetCount(), 0u) << o.output;
     } else {
-      EXPECT_NE(s(c->m_formatted_text), o.output);
+      EXPECT_NE(s(c->Texts().m_formatted_text), o.output);
       ASSERT_EQ(c->m_formatting_messages.GetCount(), 1u) << o.output;
       std::string text = s(c->m_formatting_messages.GetFirst()->m_text);
       EXPECT_NE(text.find(o.report), std::string::npos) << o.output << "\n" << text;

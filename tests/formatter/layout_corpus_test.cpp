@@ -56,7 +56,7 @@ std::vector<std::pair<std::string, std::string>> format_script(Formatter* f, con
     c->Format(f);
     std::string status = str(f->m_status);
     if (status == "fully_formatted" && !c->VerifyFormattedTextAndUndoWhenBad()) status = "difference";
-    out.push_back(std::make_pair(str(c->m_formatted_text), status));
+    out.push_back(std::make_pair(str(c->Texts().m_formatted_text), status));
   }
   list->Delete();
   return out;

@@ -33,7 +33,7 @@ std::string format(const std::string& sql, const char* options, std::string* sta
   ChunkList* list = shell.SeparateChunks(0, sql.c_str(), 0);
   Chunk* c = list->GetFirstChunk();
   c->Format(&f);
-  std::string out = str(c->m_formatted_text);
+  std::string out = str(c->Texts().m_formatted_text);
   if (status != nullptr) *status = str(f.m_status);
   list->Delete();
   return out;
@@ -166,7 +166,7 @@ TEST(Layout, FormattedPositionsMapOffsets) {
   ChunkList* list = shell.SeparateChunks(0, "select a from t;", 0);
   Chunk* c = list->GetFirstChunk();
   c->Format(&f);
-  std::string out = str(c->m_formatted_text);
+  std::string out = str(c->Texts().m_formatted_text);
   ASSERT_EQ(out, "SELECT a\n  FROM t;");
   // "t" is at input offset 14 and output offset 16.
   EXPECT_EQ(c->GetSourceOffsetInput2Formatted(14), 16u);
@@ -201,7 +201,7 @@ TEST(Layout, TemplateDirectives) {
     ChunkList* list = shell.SeparateChunks(0, "delete from t where a = 1;", 0);
     Chunk* chunk = list->GetFirstChunk();
     chunk->Format(&f);
-    EXPECT_EQ(str(chunk->m_formatted_text), c.out) << c.body;
+    EXPECT_EQ(str(chunk->Texts().m_formatted_text), c.out) << c.body;
     list->Delete();
   }
 }
@@ -216,7 +216,7 @@ TEST(Layout, TemplatesWithoutMatchAndBudgets) {
   Chunk* c = list->GetFirstChunk();
   c->Format(&f);
   EXPECT_EQ(str(f.m_status), "fully_formatted");
-  EXPECT_EQ(str(c->m_formatted_text), "SELECT a FROM t;");
+  EXPECT_EQ(str(c->Texts().m_formatted_text), "SELECT a FROM t;");
   list->Delete();
 }
 

@@ -25,6 +25,8 @@ enum : int {
     kRuntimeCheck = 5021,
     kShellDelete = 5101,
     kShellSetParseInfoVersion = 5121,
+    kShellValidateParseInfo = 5171,
+    kBuiltinFormatter = 5051,
     kShellInitChunker = 5117,
     kShellInitChunkerNChars = 5118,
     kShellInitChunkerFile = 5119,
@@ -33,6 +35,9 @@ enum : int {
     kListFirstChunk = 5201,
     kListDelete = 5202,
     kListChunkCount = 5234,
+    kListSetParseInfoVersion = 5221,
+    kListValidateParseInfo = 5270,
+    kListAnalysisXml = 5218,
     kChunkNext = 5301,
     kChunkType = 5302,
     kChunkFirstMessage = 5308,
@@ -47,6 +52,15 @@ enum : int {
     kChunkParse = 5336,
     kChunkMessageCount = 5337,
     kChunkLine = 5341,
+    kChunkAnalysisXml = 5217,
+    kChunkAnalyze = 5460,
+    kChunkFormat = 5314,
+    kChunkTransformForFormatter = 5210,
+    kChunkCompareWithString = 5374,
+    kChunkFindPieceByString = 5375,
+    kPieceFindNext = 5379,
+    kChunkFindSnippetByString = 5395,
+    kSnippetFindNext = 5797,
     kMsgNext = 5401,
     kMsgText = 5402,
     kMsgLine = 5403,
@@ -128,9 +142,52 @@ inline size_t touch_text(long r, int width)
     return n;
 }
 
+// A text result copied with its terminator, in the call's width, so that it
+// can be handed back to the library after later calls reuse its buffer.
+inline std::vector<uint32_t> copy_text(long r, int width)
+{
+    size_t n = touch_text(r, width);
+    size_t unit = width == 0 ? 1 : width / 8;
+    std::vector<uint32_t> out((n + 1) * unit / 4 + 1, 0);
+    if (n)
+        std::memcpy(out.data(), reinterpret_cast<const void*>(r), n * unit);
+    return out;
+}
+
+// Runs the comparison, search and analysis functions on a parsed chunk:
+// the chunk is compared with its own text and with its first token's text,
+// and both are searched for as pieces and snippets, following each search to
+// its end; then the analysis results are read with the given flags.
+inline void analyse_chunk(Proc proc, int width, void* c, long options)
+{
+    std::vector<uint32_t> needles[2] = {
+        copy_text(proc(kChunkText, c, 0, 0), width),
+        std::vector<uint32_t>(),
+    };
+    void* first = as_handle(proc(kChunkFirstToken, c, 0, 0));
+    needles[1] = first ? copy_text(proc(kTokText, first, 0, 0), width)
+                       : std::vector<uint32_t>(1, 0);
+    for (const std::vector<uint32_t>& needle : needles) {
+        long a = reinterpret_cast<long>(needle.data());
+        proc(kChunkCompareWithString, c, a, options & 0xFF);
+        int guard = 0;
+        for (void* p = as_handle(proc(kChunkFindPieceByString, c, a, options & 0xFF));
+             p && guard < 10000; p = as_handle(proc(kPieceFindNext, p, 0, 0)), ++guard) {
+        }
+        guard = 0;
+        for (void* s = as_handle(proc(kChunkFindSnippetByString, c, a, options & 0xFF));
+             s && guard < 10000; s = as_handle(proc(kSnippetFindNext, s, 0, 0)), ++guard) {
+        }
+    }
+    touch_text(proc(kChunkAnalysisXml, c, options >> 8, 0), width);
+    touch_text(proc(kChunkAnalyze, c, 0, 0), width);
+}
+
 // Walks every chunk of a list: reads its texts, deep-parses it, reads its
-// tree dump and parse info, and reads every token and message.
-inline void walk_list(Proc proc, int width, void* list, long pi_flags)
+// tree dump and parse info, and reads every token and message. With
+// analyse set, each chunk also goes through analyse_chunk with those options.
+inline void walk_list(Proc proc, int width, void* list, long pi_flags,
+                      bool analyse = false, long options = 0)
 {
     int guard = 0;
     for (void* c = as_handle(proc(kListFirstChunk, list, 0, 0)); c && guard < 100000;
@@ -144,6 +201,8 @@ inline void walk_list(Proc proc, int width, void* list, long pi_flags)
         touch_text(proc(kChunkParseInfoXml, c, pi_flags, 0), width);
         proc(kChunkHasAst, c, 0, 0);
         proc(kChunkMessageCount, c, 0, 0);
+        if (analyse)
+            analyse_chunk(proc, width, c, options);
         for (void* t = as_handle(proc(kChunkFirstToken, c, 0, 0)); t;
              t = as_handle(proc(kTokNext, t, 0, 0))) {
             proc(kTokId, t, 0, 0);

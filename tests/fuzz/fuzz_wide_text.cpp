@@ -1,7 +1,8 @@
 // Fuzz target: the 16- and 32-bit entry points with arbitrary code units,
 // lone surrogates and values above U+10FFFF included. Byte 0 picks the
 // language (mostly one that has parsers), byte 1 the width; the rest are
-// code units in host byte order.
+// code units in host byte order. Each chunk also goes through comparison,
+// search and analysis with options drawn from byte 1.
 #include "fuzz_api.h"
 
 using namespace zk7fuzz;
@@ -9,7 +10,7 @@ using namespace zk7fuzz;
 namespace {
 
 template <typename Unit>
-void run(Proc proc, int width, long language, const uint8_t* data, size_t size)
+void run(Proc proc, int width, long language, long options, const uint8_t* data, size_t size)
 {
     std::vector<Unit> text(size / sizeof(Unit) + 1, 0);
     std::memcpy(text.data(), data, (size / sizeof(Unit)) * sizeof(Unit));
@@ -19,7 +20,7 @@ void run(Proc proc, int width, long language, const uint8_t* data, size_t size)
     void* list = as_handle(proc(kShellInitChunker, shell,
                                 reinterpret_cast<long>(text.data()), 0));
     if (list) {
-        walk_list(proc, width, list, 0);
+        walk_list(proc, width, list, 0, true, options);
         proc(kListDelete, list, 0, 0);
     }
     proc(kShellDelete, shell, 0, 0);
@@ -32,10 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 2)
         return 0;
     long language = pick_language(data[0]);
+    long options = static_cast<long>(data[1] >> 1) * 0x0101;
     if (data[1] & 1)
-        run<uint32_t>(ZK7Proc32, 32, language, data + 2, size - 2);
+        run<uint32_t>(ZK7Proc32, 32, language, options, data + 2, size - 2);
     else
-        run<uint16_t>(ZK7Proc16, 16, language, data + 2, size - 2);
+        run<uint16_t>(ZK7Proc16, 16, language, options, data + 2, size - 2);
     ZK7Proc8(kCleanup, nullptr, 0, 0);
     return 0;
 }

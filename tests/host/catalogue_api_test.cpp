@@ -54,6 +54,10 @@ TEST(CatalogueApi, DocumentsAndUsageReports) {
         CHILD_CHECK(contains(ex, "<span class=\"ExampleSource\"><b>select 1 from dual;</b>"));
         CHILD_CHECK(contains(ex, "<span class=\"ExampleXMLDimmed\">"));
         CHILD_CHECK(contains(ex, "</html>\n"));
+        // The other languages' examples run through their own parsers.
+        long my = e.p8(5172, shell, reinterpret_cast<long>("mysql 32 examples"), 0);
+        CHILD_CHECK(contains(my, "<span class=\"ExampleSource\"><b>ALTER EVENT purge_old DISABLE</b>"));
+        CHILD_CHECK(!contains(my, "select 1 from dual;"));
         e.p8(5101, shell, 0, 0);
       },
       &g_fail);

@@ -2,7 +2,8 @@
 // every kind parses without messages, a script of nothing but `;` lines is
 // cut and parsed, an unterminated quote in a large script gives a message of
 // bounded size that keeps its location, and the structure dump of a deeply
-// nested statement caps its indentation and says so once. The sizes stay
+// nested statement caps its indentation and says so once, and a long chain of
+// one operator is flattened for the formatter in place. The sizes stay
 // small enough for the sanitizer build; the benchmark bench_hostile runs the
 // large ones.
 #include <gtest/gtest.h>
@@ -157,6 +158,19 @@ TEST(HostileInput, StructureDumpOfDeepNestingCapsItsIndentationOnce) {
       std::string checked = text_of(p, 5311, chunk, 1, 1);
       CHILD_EXPECT(checked.size() >= dump.size() && checked.find("*** AST") == std::string::npos,
                    "leaf check without findings");
+    });
+  });
+}
+
+TEST(HostileInput, LongOperatorChainIsFlattenedForTheFormatter) {
+  // A chain of one operator nests as deep as it is long; this one is deeper
+  // than a call stack holds one frame per level.
+  in_child([&](ProcFn p) {
+    std::string script = "SELECT 1" + repeat(" + 1", 200000) + " FROM dual;\n";
+    for_each_chunk(p, script, [&](void* chunk) {
+      CHILD_EXPECT(p(5317, chunk, 0, 0) == 1, "a tree");
+      p(5210, chunk, 0, 0);
+      CHILD_EXPECT(p(5317, chunk, 0, 0) == 1, "a tree after the transformation");
     });
   });
 }

@@ -385,6 +385,34 @@ TEST(ModelApi, ChunkPositionsCountCharactersOverEveryLineEnd) {
   });
 }
 
+TEST(ModelApi, ChunksSharingALineCountTheirColumnsInCharacters) {
+  // Each start column goes on from the previous chunk's on the same line;
+  // a new line and a new list start afresh.
+  const struct {
+    std::string script;
+    std::vector<long> columns;
+  } cases[] = {
+      {"select '\xc3\xa9' from dual; select '\xe2\x82\xac' from dual; select 1 from dual;", {1, 23, 45}},
+      {"select 1 from dual;  select '\xe2\x82\xac' from dual;\n  select 2 from dual; select 3 from dual;",
+       {1, 22, 3, 23}},
+      {"  select 1 from dual; select 2 from dual;", {3, 23}},
+  };
+  in_child_all([&](const Procs& p) {
+    for (const auto& c : cases) {
+      void* shell = H(p(0, 5005, nullptr, 10));
+      p(0, 5140, shell, 1);
+      void* list = H(p(0, 5117, shell, Text(c.script, 0).ptr()));
+      CHILD_CHECK(list != nullptr);
+      std::vector<long> columns;
+      for (long chunk = list != nullptr ? p(0, 5201, list) : 0; chunk != 0 && chunk != -1; chunk = p(0, 5301, H(chunk)))
+        columns.push_back(p(0, 5342, H(chunk)));
+      CHILD_CHECK(columns == c.columns);
+      if (list != nullptr) p(0, 5202, list);
+      p(0, 5101, shell);
+    }
+  });
+}
+
 TEST(ModelApi, EmptyAndBlankScriptsGiveNoChunk) {
   in_child_all([&](const Procs& p) {
     for (int w : kWidths) {

@@ -4,13 +4,18 @@
 // life of iterators and their items.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "host/host_harness.h"
 #include "host/wide_text.h"
+#include "rusk/tempdir.h"
 
 namespace {
 
@@ -433,6 +438,83 @@ TEST(XPathApi, CodeAnalysisDemonstration) {
     CHILD_EQ(out.find("8|Literals|1,") != std::string::npos, true);
     CHILD_EQ(out.find("Second title"), std::string::npos);
   });
+}
+
+int count_of(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+// With the runtime checker on, XPath objects, iterators and items are live
+// handles while they exist and are refused, unread, once they are gone.
+TEST(XPathApi, HandlesAreKnownToTheRuntimeChecker) {
+  TempDir dir;
+  std::string log = dir / "check.txt";
+  in_child([&](const EntryPoints& e) {
+    ProcFn p = e.p8;
+    p(5021, nullptr, s8(log.c_str()), 1);
+    Script s(p, "select a from t where b = 1;");
+    void* o = reinterpret_cast<void*>(p(5901, s.shell, 0, 0));
+    CHILD_EQ(p(5903, o, s8("//LITERAL"), 1), 1L);
+    void* it = reinterpret_cast<void*>(p(5086, s.chunk, reinterpret_cast<long>(o), 0));
+    void* item = reinterpret_cast<void*>(p(5197, it, 0, 0));
+    void* attr = reinterpret_cast<void*>(p(5223, item, s8("PIA_type"), 0));
+    CHILD_EQ(attr != nullptr, true);
+    std::string probe = text_of(p(5020, nullptr, 0, 0));
+    CHILD_EQ(count_of(probe, "- xpathobj addr"), 1);
+    CHILD_EQ(count_of(probe, "- xpathiter addr"), 1);
+    CHILD_EQ(count_of(probe, "- piitem addr"), 2);
+    // Live handles pass without a report.
+    CHILD_EQ(p(5520, item, 0, 0), 12L);
+    CHILD_EQ(p(5905, o, 0, 0), 0L);
+    CHILD_EQ(TempDir::Get(log).find("seems to point to a deleted"), std::string::npos);
+    struct Stale {
+      int function;
+      void* handle;
+      const char* type;
+    };
+    p(5193, o, 0, 0);
+    p(5194, it, 0, 0);
+    for (const Stale& st : {Stale{5905, o, "XPO"}, Stale{5197, it, "XPI"}, Stale{5520, item, "PIN"},
+                            Stale{5521, attr, "PIN"}}) {
+      p(st.function, st.handle, 0, 0);  // refused with its neutral answer
+      std::string want = "seems to point to a deleted ZK7 object of type " + std::string(st.type);
+      CHILD_EQ_AT(TempDir::Get(log).find(want) != std::string::npos, true, st.type);
+    }
+    probe = text_of(p(5020, nullptr, 0, 0));
+    CHILD_EQ(count_of(probe, "- xpathobj addr") + count_of(probe, "- xpathiter addr") + count_of(probe, "- piitem addr"), 0);
+    // An iterator deleted with its chunk is refused too.
+    void* it2 = s.iter("//SELECT");
+    p(5202, s.list, 0, 0);
+    s.list = reinterpret_cast<void*>(p(5117, s.shell, s8("select 1 from dual;"), 0));
+    p(5197, it2, 0, 0);
+    CHILD_EQ(count_of(TempDir::Get(log), "deleted ZK7 object of type XPI"), 2);
+  });
+}
+
+// The dump switch writes the structure dump of an object's expressions.
+TEST(XPathApi, StructureDumpGoesToTheDumpFileWithTheSwitch) {
+  TempDir dir;
+  std::string file = dir / "ZK7XPathChunkStruct.txt";
+  std::string dump;
+  zk7host::in_fresh_library(
+      [&](const EntryPoints& e) {
+        ProcFn p = e.p8;
+        void* shell = reinterpret_cast<void*>(p(5005, nullptr, 10, 0));
+        void* o = reinterpret_cast<void*>(p(5901, shell, 0, 0));
+        CHILD_EQ(p(5903, o, s8("//SELECT"), 1), 1L);
+        CHILD_EQ(p(5903, o, s8("count(//WHERE)"), 2), 1L);
+        dump = text_of(p(5320, o, 0, 0));
+        CHILD_EQ(dump.empty(), false);
+        CHILD_EQ(TempDir::Get(file), dump);
+        p(5193, o, 0, 0);
+        p(5101, shell, 0, 0);
+      },
+      &g_fail, [&]() { setenv("ZK7DIAG", ("XPathDumpChunkStruct,Dir=" + dir.path()).c_str(), 1); });
+  struct stat st;
+  EXPECT_EQ(lstat(file.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
 }  // namespace

@@ -212,12 +212,12 @@ TEST_F(NodeTree, TokenNamesDropPrefixAndTrailingUnderscores) {
 TEST_F(NodeTree, CheckEventsAreNotRecordedForTemporaryNodes) {
   Script("a");
   Node* list = Inner(NODE_TEMP, {Leaf(10068, "a")});
-  unsigned int before = chunk()->m_ast_check_events.GetCount();
+  unsigned int before = chunk()->GetAstCheckEventCount();
   list->AddAstCheckEvent(3);
-  EXPECT_EQ(chunk()->m_ast_check_events.GetCount(), before);
+  EXPECT_EQ(chunk()->GetAstCheckEventCount(), before);
   Node* real = Inner(40368, {Leaf(10068, "a")});
   real->AddAstCheckEvent(3);
-  EXPECT_EQ(chunk()->m_ast_check_events.GetCount(), before + 1);
+  EXPECT_EQ(chunk()->GetAstCheckEventCount(), before + 1);
 }
 
 TEST_F(NodeTree, GhostNodeHasFirstTokenWithEmptyText) {

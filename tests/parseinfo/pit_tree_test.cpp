@@ -65,6 +65,51 @@ TEST(PitTree, AttributeOperations) {
             "type=\"x\">two</CHUNK>\n");
 }
 
+// Texts given with a length (token texts inside the chunk's text) are cut
+// at that length and at a NUL byte before it, as a C string of them is.
+TEST(PitTree, TextsWithALengthEndAtTheLengthOrANul) {
+  struct Case {
+    std::string text;
+    unsigned long length;
+    const char* want;
+  } cases[] = {{"select", 6, "select"}, {"select", 3, "sel"}, {"select", 0, ""},
+               {std::string("ab\0cd", 5), 5, "ab"}, {std::string(100, 'x') + "yz", 101, nullptr}};
+  for (const Case& c : cases) {
+    TreeFixture f;
+    f.pit.NewElement(PIE_TOKEN, nullptr);
+    EXPECT_EQ(f.pit.AddAttribute(PIA_value, c.text.data(), c.length), 1);
+    EXPECT_EQ(f.pit.AddText(c.text.data(), c.length), 1);
+    f.pit.EndElement();
+    std::string want = c.want != nullptr ? c.want : c.text.substr(0, c.length);
+    EXPECT_EQ(f.pit.GetRoot()->GetAttributeTextValueByID(PIA_value).data(), want) << c.length;
+    EXPECT_EQ(std::string(f.pit.GetRoot()->GetText()), want) << c.length;
+  }
+  TreeFixture f;
+  EXPECT_EQ(f.pit.AddAttribute(PIA_value, "x", 1), 0);  // nothing open
+  EXPECT_EQ(f.pit.AddText("x", 1), 0);
+}
+
+// Many elements and attributes (they share storage blocks): every one keeps
+// its own values.
+TEST(PitTree, ManyElementsKeepTheirAttributes) {
+  TreeFixture f;
+  f.pit.NewElement(PIE_CHUNK, nullptr);
+  for (int i = 0; i < 2000; ++i) {
+    f.pit.NewElement(PIE_TOKEN, nullptr);
+    std::string v = "t" + std::to_string(i);
+    f.pit.AddAttribute(PIA_value, v.data(), v.size());
+    f.pit.AddAttribute(PIA_line, i);
+    f.pit.EndElement();
+  }
+  f.pit.EndElement();
+  int i = 0;
+  for (PiElem* e = f.pit.GetRoot()->GetFirstChildElement(); e != nullptr; e = e->GetNextSiblingElement(), ++i) {
+    EXPECT_EQ(std::string(e->GetAttributeTextValueByID(PIA_value).data()), "t" + std::to_string(i));
+    EXPECT_EQ(e->GetAttributeIntegerValueByID(PIA_line), i);
+  }
+  EXPECT_EQ(i, 2000);
+}
+
 TEST(PitTree, WriterExampleWithMessageAndContext) {
   TreeFixture f;
   f.pit.NewElement(PIE_CHUNK, nullptr);

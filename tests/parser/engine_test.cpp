@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "grammars/calc_parser.h"
 #include "grammars/deep_parser.h"
@@ -157,6 +158,36 @@ INSTANTIATE_TEST_SUITE_P(
         // -96 and -97 are ignored by a thread alone, which completes its reduction
         ForkCase{"K96A ID", true, &ForkParser::m_alone, 1, &ForkParser::m_ax, 0},
         ForkCase{"K97A ID", true, &ForkParser::m_alone, 1, &ForkParser::m_ax, 0}));
+
+// The lexemes recorded while threads explore, read back in order however
+// many blocks of records they fill, and a list emptied and filled again.
+struct LexemeProbe : ForkParser {
+  using ForkParser::append_lexeme;
+  using ForkParser::clear_lexemelist;
+  std::vector<int> Tokens() const {
+    std::vector<int> out;
+    for (const Lexeme<TestValue>* l = m_lex_first; l != nullptr; l = l->next) out.push_back(l->token);
+    return out;
+  }
+};
+
+TEST(LexemeRecords, KeepTheirOrderAcrossBlocksAndRefills) {
+  for (int n : {1, 127, 128, 129, 300, 1000}) {
+    LexemeProbe p;
+    TestValue v{};
+    std::vector<int> want;
+    for (int round = 0; round < 2; ++round) {
+      want.clear();
+      for (int i = 0; i < n; ++i) {
+        ASSERT_TRUE(p.append_lexeme(v, round * 10000 + i));
+        want.push_back(round * 10000 + i);
+      }
+      EXPECT_EQ(p.Tokens(), want) << n;
+      p.clear_lexemelist();
+      EXPECT_TRUE(p.Tokens().empty()) << n;
+    }
+  }
+}
 
 TEST(ForkingGrammar, ForksOnlyAtConflicts) {
   CalcParser calc;

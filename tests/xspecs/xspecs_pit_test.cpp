@@ -144,5 +144,45 @@ TEST(XSpecsPitValidation, HandlerRowsDecideActivityAndStrictContent) {
   }
 }
 
+// What an element may hold follows the node kinds the grammar builds under the
+// kinds that write it: a misplaced element is a finding, while Oracle's own
+// shapes pass.
+TEST(XSpecsPitValidation, ContentFollowsTheGrammar) {
+  struct Case {
+    unsigned int parent, child;
+    bool valid;
+  } cases[] = {
+      {PIE_ALTER_TYPE, PIE_ADD_METHOD, true},
+      {PIE_ALTER_TYPE, PIE_QNAME, true},
+      {PIE_QNAME, PIE_IDENTIFIER, true},
+      {PIE_ALTER_TYPE, PIE_SELECT_ITEM, false},
+      {PIE_ALTER_TYPE, PIE_ADD_CONSTRAINT, false},
+      {PIE_ALTER_TYPE, PIE_GROUP_BY, false},
+  };
+  void* shell = reinterpret_cast<void*>(ZK7Proc8(5005, nullptr, 10, 0));
+  void* list = reinterpret_cast<void*>(ZK7Proc8(5117, shell, reinterpret_cast<long>("select a from t;"), 0));
+  Chunk* chunk = reinterpret_cast<Chunk*>(ZK7Proc8(5201, list, 0, 0));
+  ASSERT_NE(chunk, nullptr);
+  for (const Case& c : cases) {
+    Pit pit(chunk, 32, 0);
+    open_chunk(pit, "ok", "Select", 16);
+    pit.NewElement(c.parent, nullptr);
+    pit.NewElement(c.child, nullptr);
+    pit.EndElement();
+    pit.EndElement();
+    pit.EndElement();
+    pit.EndElement();
+    std::string what = std::string(PieXmlName(c.parent)) + "/" + PieXmlName(c.child);
+    EXPECT_EQ(ValidateParseInfoTree(pit, 10, 32), c.valid) << what;
+    std::string xml = pit.GetRoot()->GetParseInfoXml().data();
+    if (!c.valid)
+      EXPECT_NE(xml.find(std::string("element '") + PieXmlName(c.child) + "' occurs 1 times too often"),
+                std::string::npos)
+          << xml;
+  }
+  ZK7Proc8(5202, list, 0, 0);
+  ZK7Proc8(5101, shell, 0, 0);
+}
+
 }  // namespace
 }  // namespace ZK7NS

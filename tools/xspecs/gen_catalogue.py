@@ -17,21 +17,31 @@ writer itself runs on:
   statement, so the table is no condition of the element);
 - the attributes the handlers write in prose steps (handler_attributes.tsv);
 - examples: the shortest Oracle test-script statement whose parse info holds
-  the element (examples.tsv), for elements active in Oracle.
+  the element (examples.tsv), for elements active in Oracle, and likewise for
+  the other languages whose scripts the tests hold (examples_other.tsv, with
+  the language word in the second column).
 
-Children are strict only where every program that opens the element writes
-nothing inside it but attributes and its own tokens and comments; everywhere
-else the content is open (the AnyElement macro) and the note says why.
+Children: where every program that opens the element writes nothing inside
+it but attributes and its own tokens and comments, just those. Elsewhere, for
+each language whose grammar is given (byacc's output, LANGUAGE=path), the
+elements the handlers of the node kinds that the grammar can build under the
+element's kinds write (grammar_children.py gives the kinds; a kind without a
+row, or whose row walks at its top, passes its children's elements up), with what the
+interpreter itself writes for a node and what the routines' own programs
+open wherever a node's children are walked. Languages without a grammar keep open content (AnyElement), as do
+the elements the writer's routines open.
 
 Definitions are placed under the reference's titles by the element's name.
 
-usage: gen_catalogue.py OUT.cat NAMES.txt ATTRIBUTES.tsv EXAMPLES.tsv PARSEINFO_DIR \
-           CHUNK_PARSEINFO.cpp HANDKEPT.cat...
+usage: gen_catalogue.py OUT.cat NAMES.txt ATTRIBUTES.tsv EXAMPLES.tsv EXAMPLES_OTHER.tsv \
+           PARSEINFO_DIR CHUNK_PARSEINFO.cpp [LANGUAGE=GRAMMAR.tab.c...] HANDKEPT.cat...
 """
 import glob
 import os
 import re
 import sys
+
+import grammar_children
 
 TOP = {"PARSEINFO", "CHUNK"}
 LOCATION = ["line", "col", "offset", "size"]
@@ -62,17 +72,7 @@ def strip_comments(text):
     return re.sub(r"//[^\n]*", "", text)
 
 
-def balanced(text, start):
-    """The text between the parenthesis at `start` and its partner."""
-    depth = 0
-    for i in range(start, len(text)):
-        if text[i] == "(":
-            depth += 1
-        elif text[i] == ")":
-            depth -= 1
-            if depth == 0:
-                return text[start + 1:i]
-    return text[start + 1:]
+balanced = grammar_children.balanced
 
 
 def number(word, enums):
@@ -131,24 +131,15 @@ def read_routines(paths):
             end = starts[i + 1][0] if i + 1 < len(starts) else len(text)
             bodies[name] = text[start:end]
         raw = open(path, encoding="utf-8").read()
-        for fn, rid in re.findall(r"^\s*(\w+),\s*//\s*([RE]_\w+)", raw, re.M):
+        for fn, rid in re.findall(r"^\s*(\w+),\s*//\s*([A-Z]+_\w+)", raw, re.M):
             table[rid] = fn
     attrs, opens, calls = {}, {}, {}
     for name, body in bodies.items():
         found = []
         for m in re.finditer(r"Add\w*Attribute\w*\(", body):
-            args = balanced(body, m.end() - 1)
-            depth, cut = 0, len(args)
-            for i, ch in enumerate(args):
-                if ch in "([":
-                    depth += 1
-                elif ch in ")]":
-                    depth -= 1
-                elif ch == "," and depth == 0:
-                    cut = i
-                    break
-            for a in re.findall(r"\bPIA_(\w+)", args[:cut]):
-                found.append((a, value_form(args[cut + 1:])))
+            args = grammar_children.split_args(balanced(body, m.end() - 1))
+            for a in re.findall(r"\bPIA_(\w+)", args[0]):
+                found.append((a, value_form(",".join(args[1:]))))
         attrs[name] = found
         opens[name] = set(re.findall(r"\bPIE_(\w+)", body))
         calls[name] = {c for c in re.findall(r"\b(\w+)\(", body) if c in bodies and c != name}
@@ -196,6 +187,7 @@ class Element:
         self.open_content = False
         self.tokens = False
         self.opened = False
+        self.content = None       # language word -> child element names (from the grammars)
 
     def allow(self, langs, vmin, vmax):
         for lang in langs:
@@ -275,6 +267,114 @@ def scan_program(steps, elements, ids, texts, enums, langs, vmin, vmax, kind, ro
             elements[stack[-1]].open_content = True
     for name in stack:
         elements[name].open_content = True
+
+
+WALKS = {"OP_CHILDREN", "OP_REMAINING", "OP_WALK_EACH", "OP_ROUTINE", "OP_ROUTINE_MORE", "OP_SQL_INFO",
+         "OP_UNIMPLEMENTED"}
+
+
+def program_shape(steps, ids, routines):
+    """What one program writes at its top level and inside each element it
+    opens: (top elements, walks at the top, {element: [nested, walks]}). A
+    walk hands the node's children to their own handlers; a routine may do
+    the same (it can redirect the program), and what it opens is nested."""
+    stack, top, walks, content = [], set(), False, {}
+
+    def place(name):
+        if stack:
+            content[stack[-1]][0].add(name)
+        else:
+            top.add(name)
+        content.setdefault(name, [set(), False])
+
+    for op, a, b in steps:
+        if op in OPENS or op == "OP_CREATE":
+            names = ["CREATE"] + ([ids[a]] if a in ids else []) if op == "OP_CREATE" else [ids.get(a)]
+            for name in names:
+                if name is None:
+                    continue
+                place(name)
+                stack.append(name)
+            if op == "OP_CREATE":
+                content["CREATE"][1] = True
+        elif op == "OP_CLOSE":
+            if stack:
+                stack.pop()
+        elif op in ("OP_CREATE_CLOSE", "OP_CREATE_CLOSE_ONE"):
+            while stack and stack.pop() != "CREATE":
+                pass
+        elif op in WALKS or op.startswith("OP_ROUTINE"):
+            if stack:
+                content[stack[-1]][1] = True
+            else:
+                walks = True
+            if op.startswith("OP_ROUTINE") or op == "OP_WALK_EACH":
+                for name in sorted(routines.get(a, ([], set()))[1]):
+                    if name in ids.values():
+                        place(name)
+    for name in stack:
+        content[name][1] = True
+    return top, walks, content
+
+
+def derive_content(rows, programs, ids, routines, grammars, extra):
+    """Per element opened by a handler row and per language with a grammar:
+    the elements it can hold. The node kinds under a kind come from the
+    grammar; a kind's handler writes its top elements, and a kind without a
+    row for the language (or whose row walks at its top, or may not apply)
+    passes its children's elements through."""
+    by_kind = {}
+    for kind, langs, vmin, vmax, cond, program in rows:
+        by_kind.setdefault(kind, []).append((row_languages(langs), number(vmin, {}), number(vmax, {}), cond, program))
+    shapes = {}
+    for name, steps in programs.items():
+        shapes[name] = program_shape(steps, ids, routines)
+    result = {}  # element -> {language: set of child elements}
+    for lang, kids in grammars.items():
+        tops, passes = {}, {}
+        kinds = set(kids) | {c for v in kids.values() for c in v} | set(by_kind)
+        for kind in kinds:
+            t, through = set(), True
+            applicable = [r for r in by_kind.get(kind, []) if lang in r[0]]
+            if applicable:
+                through = False
+                full = any(r[1] == 0 and r[2] == V_ANY and r[3] == "0" for r in applicable)
+                if not full:
+                    through = True
+                for _l, _a, _b, _c, program in applicable:
+                    shape = shapes.get(program)
+                    if shape is None:
+                        through = True
+                        t |= extra
+                        continue
+                    t |= shape[0]
+                    if shape[1]:
+                        through = True
+                        t |= extra
+            tops[kind], passes[kind] = t, through
+        under = {k: set() for k in kinds}
+        changed = True
+        while changed:
+            changed = False
+            for k in kinds:
+                new = set()
+                for c in kids.get(k, ()):
+                    new |= tops[c]
+                    if passes[c]:
+                        new |= under[c]
+                if len(new) != len(under[k]):
+                    under[k] = new
+                    changed = True
+        for kind, kind_rows in by_kind.items():
+            for langs, _a, _b, _c, program in kind_rows:
+                if lang not in langs or program not in shapes:
+                    continue
+                for element, (nested, walks) in shapes[program][2].items():
+                    held = result.setdefault(element, {}).setdefault(lang, set())
+                    held |= nested
+                    if walks:
+                        held |= under[kind] | extra
+    return result
 
 
 def version_text(vmin, vmax):
@@ -377,13 +477,20 @@ def family_title(name):
 
 
 def main():
-    out, names_path, attrs_path, examples_path, pi_dir, chunk_pi = sys.argv[1:7]
-    handkept = sys.argv[7:]
-    examples = {}
+    out, names_path, attrs_path, examples_path, other_examples_path, pi_dir, chunk_pi = sys.argv[1:8]
+    # Grammar outputs come as LANGUAGE=path (byacc's output of a dialect grammar).
+    grammar_paths = [a.split("=", 1) for a in sys.argv[8:] if "=" in a]
+    handkept = [a for a in sys.argv[8:] if "=" not in a]
+    examples = {}  # element -> [(language word, statement)]
     for line in open(examples_path, encoding="utf-8"):
         if not line.startswith("#") and "\t" in line:
             name, text = line.rstrip("\n").split("\t", 1)
-            examples[name] = text
+            examples.setdefault(name, []).append(("ORA", text))
+    for line in open(other_examples_path, encoding="utf-8"):
+        if not line.startswith("#") and line.count("\t") >= 2:
+            name, lang, text = line.rstrip("\n").split("\t", 2)
+            if lang in LANG_ORDER:
+                examples.setdefault(name, []).append((lang, text))
     defined = set()
     for path in handkept:
         for line in open(path, encoding="utf-8"):
@@ -402,6 +509,12 @@ def main():
     routine_files = sorted(glob.glob(os.path.join(pi_dir, "pit_routines*.cpp")))
     programs, rows, texts, enums = read_rules(rule_files)
     routines = read_routines(routine_files)
+    # Rows files name some routines through constants that add a table bit.
+    for path in rule_files:
+        text = strip_comments(open(path, encoding="utf-8").read())
+        for alias, target in re.findall(r"constexpr\s+\w+\s+(\w+)\s*=\s*(\w+)\s*\|", text):
+            if target in routines and alias not in routines:
+                routines[alias] = routines[target]
     for kind, langs, vmin, vmax, _cond, program in rows:
         steps = programs.get(program)
         if steps is None:
@@ -423,6 +536,26 @@ def main():
                 e = elements[name]
                 e.everywhere = e.opened = True
                 e.open_content = True
+
+    # Content models from the grammars of the languages whose parsers exist.
+    grammars = {}
+    for lang, path in grammar_paths:
+        kids = grammar_children.children(path)
+        merged = grammars.setdefault(lang, {})
+        for k, v in kids.items():
+            merged.setdefault(k, set()).update(v)
+    # What a walk can meet besides the handlers' elements: what the
+    # interpreter itself writes for a node (tokens as elements, unimplemented
+    # output, SQL information, CREATE) and what the routines' own programs open.
+    interpreter = strip_comments(open(os.path.join(pi_dir, "makepit.cpp"), encoding="utf-8").read())
+    walk_extra = {n for n in re.findall(r"\bPIE_(\w+)", interpreter) if n in elements}
+    for steps in own_programs.values():
+        top, _walks, content = program_shape(steps, ids, routines)
+        walk_extra |= top | set(content)
+    derived = derive_content(rows, programs, ids, routines, grammars, walk_extra)
+    for name, per_lang in derived.items():
+        if name in elements and not elements[name].everywhere:
+            elements[name].content = per_lang
 
     for line in open(attrs_path, encoding="utf-8"):
         if line.startswith("#") or not line.strip():
@@ -472,16 +605,61 @@ def main():
                 if family_title(name) != family:
                     family = family_title(name)
                     lines.append('T3: "%s"' % family)
-                lines.extend(definition(name, elements[name], impl, examples.get(name)))
+                lines.extend(definition(name, elements[name], impl, examples.get(name, []), elements))
+    lines = share_children(lines)
     with open(out, "w", encoding="utf-8") as f:
         f.write("\n".join(lines) + "\n")
+
+
+def share_children(lines):
+    """Child lists that several elements have in common become one macro
+    each (named after the first of them), defined before the first title or
+    definition; the others stay inline."""
+    users = {}
+    for line in lines:
+        if isinstance(line, tuple):
+            users.setdefault(line[2], []).append(line[1])
+    macros = {}
+    for children, names in users.items():
+        if len(names) > 1 and len(children) > 3:
+            macros[children] = "ChildrenOf_" + sorted(names)[0]
+    out, defined = [], False
+    for line in lines:
+        if not defined and isinstance(line, str) and line[:3] in ("T1:", "T2:", "T3:", "E: "):
+            for children, macro in sorted(macros.items(), key=lambda x: x[1]):
+                out.append("M: %s" % macro)
+                out.append('I: "The children the grammars allow under each element that refers to this list."')
+                out.extend(children)
+            defined = True
+        if isinstance(line, tuple):
+            if line[2] in macros:
+                out.append("CM: %s #0-N" % macros[line[2]])
+            else:
+                out.extend(line[2])
+        else:
+            out.append(line)
+    return out
 
 
 def quoted(text):
     return "'%s'" % text if '"' in text else '"%s"' % text
 
 
-def definition(name, e, impl, example):
+def child_condition(child, langs):
+    """The item clause of a derived child: each language where the child is
+    written, with the child's own version range there."""
+    parts = []
+    for l in LANG_ORDER:
+        if l not in langs:
+            continue
+        if child is None or child.everywhere or not child.opened:
+            parts.append(l + " #0-N")
+        elif l in child.conditions:
+            parts.append(l + " #0-N" + version_text(*child.conditions[l]))
+    return ", ".join(parts)
+
+
+def definition(name, e, impl, examples, elements):
     lines = ["E: %s%s" % (name, condition(e))]
     if e.everywhere:
         lines.append('I: "Written by the parse-info writer\'s own routines."')
@@ -499,10 +677,14 @@ def definition(name, e, impl, example):
     if stmt:
         lines.append('I2: "As a statement from version: %s."' % ", ".join(stmt))
     strict = e.opened and not e.open_content
+    derived = None if strict or e.content is None else e.content
     if strict and e.tokens:
         lines.append('I2: "Children: only the tokens and comments of the node, as every handler program shows."')
     elif strict:
         lines.append('I2: "No children: every handler program writes attributes only."')
+    elif derived is not None:
+        lines.append('I2: "Children: the elements the handlers write for the node kinds the grammar of %s can '
+                     'build under the node, with tokens and comments."' % " and ".join(sorted(derived)))
     else:
         lines.append('I2: "Children follow what the node holds; the handler data does not fix them."')
     for a in LOCATION:
@@ -523,11 +705,29 @@ def definition(name, e, impl, example):
             lines.append("V: empty")
     if strict and e.tokens:
         lines.append("CM: TokenOutput #0-N")
+    elif derived is not None:
+        held = {}
+        for lang, names in derived.items():
+            for n in names:
+                held.setdefault(n, set()).add(lang)
+        children = []
+        for n in sorted(held):
+            clause = child_condition(elements.get(n), held[n])
+            if clause:
+                children.append("CE: %s ... %s" % (n, clause))
+        # Placed by main: inline, or as a macro that elements with the same
+        # children share.
+        lines.append(("children", name, tuple(children)))
+        lines.append("CM: TokenOutput #0-N")
+        active = LANG_ORDER if e.everywhere or not e.opened else [l for l in LANG_ORDER if l in e.conditions]
+        others = [l for l in active if l not in derived]
+        if others:
+            lines.append("CM: AnyElement %s" % ", ".join(l + " #0-N" for l in others))
     elif not strict:
         lines.append("CM: AnyElement #0-N")
-    oracle = e.everywhere or not e.opened or "ORA" in e.conditions
-    if example and oracle:
-        lines.append("X: %s ORA" % quoted(example))
+    for lang, text in examples:
+        if e.everywhere or not e.opened or lang in e.conditions:
+            lines.append("X: %s %s" % (quoted(text), lang))
     return lines
 
 

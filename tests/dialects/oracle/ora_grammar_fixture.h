@@ -42,7 +42,7 @@ struct OraGrammarFixture : ::testing::Test {
     p.SetStartByteCol(1);
     p.SetUTF8(true);
     bool ok = p.DeepParse(false, chunk, start_token);
-    events_registered += chunk->m_ast_check_events.GetCount();
+    events_registered += chunk->GetAstCheckEventCount();
     return ok;
   }
   // Deferred checks the parses of this fixture registered so far.

@@ -1,0 +1,249 @@
+"""Which node kinds a grammar's actions can put under which node kind.
+
+Reads byacc's output of a dialect grammar (the rules as texts and the
+reduce actions) and follows the values of the grammar symbols through the
+tree-building macros (BUILD, WRAP, APPEND, ADD_BEFORE, RENAME, the temporary
+list kinds, which hand their members to the node they are added to, and the
+dialects' composite macros) until nothing changes. The result errs on the
+side of more children: every branch of an action is taken, and an action
+with a condition keeps a value's earlier kinds next to the new ones.
+
+children(path) -> {kind name: set of child kind names}; token kinds (RPT_)
+and values without a node are left out.
+"""
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "grammar"))
+import glrgen  # noqa: E402
+
+LIST_KINDS = {"TMP_LIST", "TMP_LIST2", "LIST_KIND", "LIST2_KIND"}
+TOKEN = "#token"
+
+# The dialects' composite macros as sequences of the primitive ones; the
+# arguments are substituted by position.
+COMPOSITES = {
+    "CALL_FORM": (("target", "name", "lp", "arg", "rp"),
+                  [("WRAP", ["arg", "RPN_ParamList"]), ("BUILD", ["target", "RPN_QName", "name", "lp", "arg", "rp"])]),
+    "LIMIT_NUMBER": (("v",), [("WRAP", ["v", "RPN_Expr"])]),
+    "STATEMENT_NOTE": (("v", "t"), [("WRAP", ["v", "RPN_Stmt"])]),
+    "VERSIONED_STATEMENT": (("v", "ver", "t"), [("WRAP", ["v", "RPN_Stmt"])]),
+    "GRANT_KIND": (("target", "kind", "objects", "event"),
+                   [("WRAP", ["kind", "RPN_GrantObjectType"]), ("WRAP", ["objects", "RPN_GrantObjectNameList"]),
+                    ("BUILD", ["target", "RPN_GrantOnObjects", "kind", "objects"])]),
+    "TYPE_NAME": (("v",), [("RENAME", ["v", "RPT_Identifier_"]), ("WRAP", ["v", "RPN_QName"])]),
+    "STAR_ARGUMENT": (("v",), [("RENAME", ["v", "RPT_Identifier_"]), ("WRAP", ["v", "RPN_QName"]),
+                               ("WRAP", ["v", "RPN_Expr"]), ("WRAP", ["v", "RPN_Param"]),
+                               ("WRAP", ["v", "RPN_ParamList"])]),
+    "STAR_NAME": (("target", "name", "dot", "star"),
+                  [("RENAME", ["star", "RPT_Identifier_"]), ("BUILD", ["target", "RPN_QName", "name", "dot", "star"]),
+                   ("WRAP", ["target", "RPN_Expr"])]),
+    # Conditional in the macro itself: marked so that the old kinds stay.
+    "QUERY_WRAP": (("v",), [("?", []), ("WRAP", ["v", "RPN_Expr"])]),
+    "QUERY_TAIL": (("v", "tail"), [("?", []), ("APPEND", ["v", "tail"]), ("BUILD", ["v", "RPN_Expr", "v", "tail"])]),
+}
+PRIMITIVES = {"BUILD", "WRAP", "APPEND", "ADD_BEFORE", "RENAME", "MAKE_GROUP"}
+CALL = re.compile(r"\b(%s)\s*\(" % "|".join(sorted(PRIMITIVES | set(COMPOSITES), key=len, reverse=True)))
+ASSIGN = re.compile(r"\byyval\s*=\s*\(?\s*yyvsp\[\s*(-?\d+)\s*\]\s*\)?\s*;")
+
+
+def split_args(text):
+    args, depth, start = [], 0, 0
+    for i, ch in enumerate(text):
+        if ch in "([{":
+            depth += 1
+        elif ch in ")]}":
+            depth -= 1
+        elif ch == "," and depth == 0:
+            args.append(text[start:i].strip())
+            start = i + 1
+    args.append(text[start:].strip())
+    return args
+
+
+def kind_words(text):
+    """The kinds a kind argument can name: one, or each side of a choice."""
+    names = re.findall(r"\b(?:RPN|RPT)_\w+|\bTMP_LIST2?\b|\bLIST2?_KIND\b", text)
+    return names or [text.strip().strip("()").strip().split("::")[-1]]
+
+
+def operations(body):
+    """The tree-building steps of an action, in order, and whether it holds
+    a condition."""
+    # Every action runs only outside trial parses: that guard is no condition.
+    body = re.sub(r"\bif\s*\(\s*!\s*yytrial\s*\)", "", body)
+    body = re.sub(r"\bYYGUARD\s*;", "", body)
+    conditional = bool(re.search(r"\bif\b|\?|\belse\b|\bswitch\b", body))
+    ops = []
+    pos = 0
+    while True:
+        m_call = CALL.search(body, pos)
+        m_assign = ASSIGN.search(body, pos)
+        if m_assign is not None and (m_call is None or m_assign.start() < m_call.start()):
+            ops.append(("ASSIGN", ["yyvsp[%s]" % m_assign.group(1)]))
+            pos = m_assign.end()
+            continue
+        if m_call is None:
+            break
+        name = m_call.group(1)
+        args = split_args(balanced(body, m_call.end() - 1))
+        pos = m_call.end()
+        if name in COMPOSITES:
+            params, steps = COMPOSITES[name]
+            bind = dict(zip(params, args))
+            for op, a in steps:
+                if op == "?":
+                    conditional = True
+                    continue
+                ops.append((op, [bind.get(x, x) for x in a]))
+        else:
+            ops.append((name, args))
+    return ops, conditional
+
+
+def balanced(text, start):
+    """The text between the parenthesis at `start` and its partner."""
+    depth = 0
+    for i in range(start, len(text)):
+        if text[i] == "(":
+            depth += 1
+        elif text[i] == ")":
+            depth -= 1
+            if depth == 0:
+                return text[start + 1:i]
+    return text[start + 1:]
+
+
+def children(path):
+    src = open(path, encoding="utf-8", errors="replace").read()
+    rules = [glrgen.c_unescape(r) for r in glrgen.string_array(src, "yyrule") if r is not None]
+    bodies = glrgen.actions(src)
+    shapes = []
+    nonterminals = set()
+    for number, text in enumerate(rules):
+        lhs, _, rhs = text.partition(":")
+        lhs = lhs.strip()
+        nonterminals.add(lhs)
+        ops, conditional = operations(bodies.get(number, ""))
+        shapes.append((lhs, rhs.split(), ops, conditional))
+    values = {n: set() for n in nonterminals}
+    kids = {}
+
+    def value_of(symbol):
+        return values[symbol] if symbol in nonterminals else {TOKEN}
+
+    changed = True
+    while changed:
+        changed = False
+        for lhs, rhs, ops, conditional in shapes:
+            slots = [set(value_of(s)) for s in rhs]
+            env = {"yyval": set(slots[0]) if slots else set()}
+
+            def ref(text):
+                t = text.strip().strip("()").strip()
+                m = re.fullmatch(r"yyvsp\[\s*(-?\d+)\s*\]", t)
+                if m:
+                    i = len(rhs) - 1 + int(m.group(1))
+                    return ("slot", i) if 0 <= i < len(rhs) else None
+                if t == "yyval":
+                    return ("val", 0)
+                return None
+
+            def get(r):
+                if r is None:
+                    return set()
+                return slots[r[1]] if r[0] == "slot" else env["yyval"]
+
+            def put(r, v):
+                if r is None:
+                    return
+                new = (get(r) | v) if conditional else set(v)
+                if r[0] == "slot":
+                    slots[r[1]] = new
+                else:
+                    env["yyval"] = new
+
+            def flat(atoms):
+                return {a[2:] if a.startswith("L:") else a for a in atoms}
+
+            def add_children(atoms, members):
+                nonlocal changed
+                for k in atoms:
+                    if k == TOKEN or k.startswith("RPT_") or k.startswith("L:"):
+                        continue
+                    have = kids.setdefault(k, set())
+                    extra = {m for m in flat(members) if m != TOKEN and not m.startswith("RPT_")} - have
+                    if extra:
+                        have |= extra
+                        changed = True
+
+            def args_value(args):
+                members = set()
+                for a in args:
+                    members |= get(ref(a))
+                return members
+
+            for op, args in ops:
+                if op == "ASSIGN":
+                    env["yyval"] = set(get(ref(args[0])))
+                elif op in ("BUILD", "WRAP"):
+                    if op == "WRAP":
+                        args = [args[0], args[1], args[0]]
+                    if len(args) < 2:
+                        continue
+                    kinds = kind_words(args[1])
+                    members = args_value(args[2:])
+                    made = set()
+                    for kind in kinds:
+                        if kind in LIST_KINDS:
+                            made |= {"L:" + m for m in flat(members)}
+                        else:
+                            add_children({kind}, members)
+                            made.add(kind)
+                    put(ref(args[0]), made)
+                elif op in ("APPEND", "ADD_BEFORE"):
+                    target = ref(args[0])
+                    members = args_value(args[1:])
+                    current = get(target)
+                    add_children(current, members)
+                    # A temporary list takes the values as members of its own.
+                    if target is not None and any(a.startswith("L:") for a in current):
+                        grown = current | {"L:" + m for m in flat(members)}
+                        if target[0] == "slot":
+                            slots[target[1]] = grown
+                        else:
+                            env["yyval"] = grown
+                elif op == "RENAME" and len(args) >= 2:
+                    target = ref(args[0])
+                    old = get(target)
+                    made = set()
+                    for kind in kind_words(args[1]):
+                        if kind.startswith("RPN_"):
+                            inherited = {a[2:] for a in old if a.startswith("L:")}
+                            for k in old:
+                                inherited |= kids.get(k, set())
+                            add_children({kind}, inherited)
+                            made.add(kind)
+                        else:
+                            made.add(TOKEN)
+                    put(target, made)
+                elif op == "MAKE_GROUP":
+                    target = ref(args[0])
+                    old = get(target)
+                    members = {a for a in old if a.startswith("L:")}
+                    for k in old:
+                        members |= {"L:" + c for c in kids.get(k, set())}
+                    put(target, members)
+            before = len(values[lhs])
+            values[lhs] |= env["yyval"]
+            if len(values[lhs]) != before:
+                changed = True
+    return kids
+
+
+if __name__ == "__main__":
+    result = children(sys.argv[1])
+    print(len(result), sum(len(v) for v in result.values()))
+    for k in sorted(result)[:20]:
+        print(k, sorted(result[k])[:12])
