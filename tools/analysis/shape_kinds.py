@@ -230,10 +230,12 @@ def pure_helpers(cpp, modelled=()):
     return pure, "".join(rest)
 
 
-def parse_rules(text):
+def parse_rules(text, lhs=None):
     """The rules of a grammar text: [(lhs, [items])], an item being a symbol
     name, a character literal or ('ACTION', text). Only the rules section
-    counts (between the first and second %%, or the whole fragment)."""
+    counts (between the first and second %%, or the whole fragment). A
+    fragment may go on with alternatives of `lhs`, the last rule of the
+    fragment before it."""
     text = strip_comments(text)
     if "\n%%" in "\n" + text:
         parts = re.split(r"^%%[ \t]*$", text, flags=re.M)
@@ -284,7 +286,7 @@ def parse_rules(text):
                 i += m.end()
             else:
                 i += 1
-    rules, lhs, cur, k = [], None, None, 0
+    rules, cur, k = [], None, 0
     while k < len(tokens):
         t = tokens[k]
         if isinstance(t, str) and k + 1 < len(tokens) and tokens[k + 1] == ":" and t not in ":|;":
@@ -843,7 +845,7 @@ def main():
             rules = []
             for path in grammar_files[d]:
                 with open(path, encoding="utf-8", errors="replace") as f:
-                    rules += parse_rules(f.read())
+                    rules += parse_rules(f.read(), rules[-1][0] if rules else None)
             grammars.append(rules)
         fam = Family(grammars, read_macros(sorted(set(headers))), cpp_kinds, pure, helpers)
         fam.run()
