@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "analysis/profcat.h"
 #include "core/app.h"
 #include "formatter/tbf.h"
 #include "formatter/tpl_matcher.h"
@@ -45,7 +46,8 @@ enum DocKind : unsigned char {
   D_BLANK,       // a line end and a = blank lines
   D_COPYBLANK,   // the source's blank lines before the next token (limited)
   D_GROUP,       // a group whose breaks all break or none does (a = 1: never breaks)
-  D_FILL,        // a group whose breaks break one by one (a = 1: continuation lines indented)
+  D_FILL,        // a group whose breaks break one by one (a = 1: continuation lines indented;
+                 // a = 2: a line ends only where the whole next item does not fit)
   D_END_GROUP,
   D_NEST,        // indentation + a for the following breaks
   D_ALIGN,       // indentation at the current column
@@ -154,6 +156,8 @@ struct Settings {
   int indent = 3;
   int keyword_case = CASE_UPPER;
   int identifier_case = CASE_KEEP;
+  int builtin_case = CASE_UPPER;          // built-in functions
+  int builtin_package_case = CASE_UPPER;  // built-in packages
   bool paren_space_before = true;
   bool paren_space_inside = false;
   bool comma_leading = false;
@@ -163,6 +167,7 @@ struct Settings {
   int blank_limit = 3;
   bool limit_blanks = true;
   bool no_blank_on_indent = true;  // no blank line right where indentation grows
+  bool andor_wrapped = false;  // AND/OR chains filled to the margin
   bool decl_dynamic = true;  // types one column after the longest name (+ min space)
   int decl_space = 3;
   int decl_offset = 0;       // or at least at this offset from the name
@@ -173,17 +178,22 @@ struct Settings {
     auto def = [c](const char* n) { return c->IsV4Defined(n); };
     if (def("V45_right_margin")) margin = std::max(10, num("V45_right_margin"));
     if (def("V45_indent_size")) indent = std::max(0, std::min(40, num("V45_indent_size")));
-    keyword_case = def("V45_keywords_uppercase") ? CASE_UPPER
-                   : def("V45_keywords_lowercase") ? CASE_LOWER
-                   : (def("V45_keywords_initcaps") || def("V45_keywords_mixedcaps")) ? CASE_INIT
-                                                                                       : CASE_KEEP;
-    identifier_case = def("V45_variables_uppercase") ? CASE_UPPER
-                      : def("V45_variables_lowercase") ? CASE_LOWER
-                      : (def("V45_variables_initcaps") || def("V45_variables_mixedcaps")) ? CASE_INIT
-                                                                                            : CASE_KEEP;
+    // The case flags of one family: "V45_<family>_uppercase" and so on.
+    auto case_of = [&def](const std::string& family) {
+      auto flag = [&](const char* which) { return def(("V45_" + family + "_" + which).c_str()); };
+      return flag("uppercase")                       ? CASE_UPPER
+             : flag("lowercase")                     ? CASE_LOWER
+             : flag("initcaps") || flag("mixedcaps") ? CASE_INIT
+                                                     : CASE_KEEP;
+    };
+    keyword_case = case_of("keywords");
+    identifier_case = case_of("variables");
+    builtin_case = case_of("builtins");
+    builtin_package_case = case_of("builtin_packages");
     paren_space_before = def("V45_paren_space_before") || def("V45_paren_space_before_and_inside");
     paren_space_inside = def("V45_paren_space_inside") || def("V45_paren_space_before_and_inside");
     comma_leading = def("V45_comma_leading") || def("V45_comma_leading_with_space") || def("V45_comma_leading_CDM");
+    andor_wrapped = def("V45_andor_wrapped");
     dml_right = !def("V5_DML_keywords_left");
     dml_dynamic = def("V45_DML_align_dynamically");
     dml_fixed = std::max(0, std::min(40, num("V45_select_keywords_align_at_fixed_column")));
@@ -223,6 +233,7 @@ class Engine {
   bool build(const Node* root);
   bool lay_out_node(const Node* node, const TemplateEntry* parent, const Node* parent_node, std::vector<Work>& stack);
   void emit_token(const Token* t);
+  int builtin_case_of(const Token* t, int mode) const;
   void emit_through(size_t index);
   void push_doc(DocKind k, int a = 0) { m_doc.push_back(DocItem{k, a}); }
   const std::vector<TemplateEntry*>& templates_for(unsigned int kind);
@@ -291,6 +302,24 @@ void Engine::emit_through(size_t index) {
   }
 }
 
+// Oracle's built-in functions and packages take their own case: a function
+// name that is not qualified (t.count is a column), a package name before
+// the dot of its member.
+int Engine::builtin_case_of(const Token* t, int mode) const {
+  if (m_chunk->GetLanguage() != 10 || t->m_textlen == 0 || t->m_textlen > 64 || has_quote(t)) return mode;
+  const Token* prev = t->GetPrevToken();
+  while (prev != nullptr && (prev->m_textlen == 0 || is_comment(prev))) prev = prev->GetPrevToken();
+  const Token* next = t->GetNextToken();
+  while (next != nullptr && (next->m_textlen == 0 || is_comment(next))) next = next->GetNextToken();
+  if (prev != nullptr && text_is(prev, ".")) return mode;
+  char name[65];
+  memcpy(name, t->m_text, t->m_textlen);
+  name[t->m_textlen] = 0;
+  CProfCat& catalogue = CProfCat::Instance();
+  if (next != nullptr && text_is(next, ".")) return catalogue.FindAnyBuiltInPackage(name) >= 0 ? m_set.builtin_package_case : mode;
+  return catalogue.FindAnyBuiltInFunction(name) >= 0 ? m_set.builtin_case : mode;
+}
+
 void Engine::emit_token(const Token* t) {
   auto found = m_index.find(t);
   if (found == m_index.end() || found->second < m_next) {
@@ -303,6 +332,7 @@ void Engine::emit_token(const Token* t) {
   if (mode == -1) {
     int cat = t->GetCat();
     mode = cat == TOKCAT_KEYWORD ? m_set.keyword_case : cat == TOKCAT_IDENTIFIER ? m_set.identifier_case : CASE_KEEP;
+    if (cat == TOKCAT_IDENTIFIER) mode = builtin_case_of(t, mode);
   } else if (mode == CASE_SOURCE || !is_word_token(t)) {
     mode = CASE_KEEP;
   }
@@ -391,7 +421,18 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
     // A chain of one construct with the same operators (a AND b AND c)
     // shares one group.
     bool own_group = entry != parent || parent_node == nullptr || operators_of(node) != operators_of(parent_node);
-    if (own_group) doc(D_GROUP, 0);
+    // Wrapped AND/OR conditions fill their lines one by one.
+    if (own_group) {
+      bool andor = false;
+      if (m_set.andor_wrapped) {
+        std::string ops = operators_of(node);
+        size_t at = 0;
+        while (at < ops.size() && (ops.compare(at, 4, "AND ") == 0 || ops.compare(at, 3, "OR ") == 0))
+          at += ops[at] == 'A' ? 4 : 3;
+        andor = !ops.empty() && at == ops.size();
+      }
+      doc(andor ? D_FILL : D_GROUP, andor ? 2 : 0);
+    }
     std::vector<std::vector<DocItem>> closers;
     std::vector<DocKind> tags;
     for (const TplMatcher::Step& s : steps) {
@@ -702,6 +743,19 @@ void Engine::print(std::string* out) {
     else
       follow[i - 1] = std::min<long>(kInfinite, follow[i] + flat_width(d));
   }
+  // The same up to the next break outside nested groups: what a filled
+  // line must hold before its next chance to end.
+  std::vector<long> follow_item(n + 1, 0);
+  for (size_t i = n; i > 0; --i) {
+    const DocItem& d = m_doc[i - 1];
+    if ((d.kind == D_GROUP || d.kind == D_FILL) && group_end[i - 1] < n)
+      follow_item[i - 1] = std::min<long>(kInfinite, size[i - 1] + follow_item[group_end[i - 1] + 1]);
+    else if ((d.kind == D_BREAK && d.a >= 0) || d.kind == D_HARD || d.kind == D_BLANK ||
+             (d.kind == D_COPYBLANK && d.a > 0))
+      follow_item[i - 1] = 0;
+    else
+      follow_item[i - 1] = std::min<long>(kInfinite, follow_item[i] + flat_width(d));
+  }
   // Widths of right-aligned keywords per scope.
   std::vector<int> scope_width(n, 0);
   {
@@ -763,8 +817,9 @@ void Engine::print(std::string* out) {
     bool broken;
     bool fill;
     bool continuation;
+    bool by_item;  // a filled line ends only where a whole next item does not fit
   };
-  std::vector<Frame> frames{Frame{true, false, false}};
+  std::vector<Frame> frames{Frame{true, false, false, false}};
   int extra_indent = 0;  // continuation indentation of the owed line end
   std::vector<int> indents{0};
   struct Scope {
@@ -831,8 +886,7 @@ void Engine::print(std::string* out) {
         bool ml = false;
         int w = width_of(m_text[t], &ml);
         if (ml) {
-          for (char c : m_text[t])
-            if (c == '\n') ++line;
+          line += static_cast<unsigned int>(String(m_text[t].data(), m_text[t].size()).TallyNewlines());
           col = w;
         } else {
           col += w;
@@ -856,7 +910,7 @@ void Engine::print(std::string* out) {
         if (!f.broken)
           do_break = false;
         else if (f.fill)
-          do_break = col + d.a + follow[i + 1] > margin && col > indents.back();
+          do_break = col + d.a + (f.by_item ? follow_item[i + 1] : follow[i + 1]) > margin && col > indents.back();
         else
           do_break = true;
         if (do_break) {
@@ -880,7 +934,7 @@ void Engine::print(std::string* out) {
       case D_FILL: {
         int start = pending_lines > 0 ? indents.back() : col + pending_spaces;
         bool fits = d.kind == D_GROUP && d.a == 1 && size[i] < kInfinite ? true : start + size[i] + follow[std::min(n, group_end[i] + 1)] <= margin;
-        frames.push_back(Frame{!fits, d.kind == D_FILL, d.kind == D_FILL && d.a == 1});
+        frames.push_back(Frame{!fits, d.kind == D_FILL, d.kind == D_FILL && d.a == 1, d.kind == D_FILL && d.a == 2});
         break;
       }
       case D_END_GROUP:
@@ -987,13 +1041,24 @@ int RunLayout(Chunk* chunk, Formatter* formatter) {
     if (o[prefix] == '\n' || (o[prefix] == '\r' && (prefix + 1 >= out.length() || o[prefix + 1] != '\n'))) ++prefix_lines;
     ++prefix;
   }
-  size_t extra = strlen(formatter->NewlineText()) - 1;
-  size_t lf = 0, scanned = 0;
+  // Each line end of the body before a token moves it by the difference
+  // between the newline text and that line end (none in newline mode 0).
+  const long nl_len = formatter->m_newlineMode == 0 ? 0 : static_cast<long>(strlen(formatter->NewlineText()));
+  long shift = 0;
+  size_t scanned = 0;
   for (size_t i = 0; i < engine.m_tokens.size(); ++i) {
     const Engine::Placed& p = engine.m_placed[i];
-    for (; scanned < p.offset && scanned < body.size(); ++scanned)
-      if (body[scanned] == '\n') ++lf;
-    engine.m_tokens[i]->UpdateFormattedLineColSizeOffset(prefix_lines + p.line, p.col, prefix + p.offset + lf * extra);
+    for (; scanned < p.offset && scanned < body.size(); ++scanned) {
+      if (nl_len == 0) break;
+      if (body[scanned] == '\r' && scanned + 1 < body.size() && body[scanned + 1] == '\n') {
+        shift += nl_len - 2;
+        ++scanned;
+      } else if (body[scanned] == '\r' || body[scanned] == '\n') {
+        shift += nl_len - 1;
+      }
+    }
+    engine.m_tokens[i]->UpdateFormattedLineColSizeOffset(prefix_lines + p.line, p.col,
+                                                         prefix + static_cast<size_t>(static_cast<long>(p.offset) + shift));
   }
   return 200;
 }

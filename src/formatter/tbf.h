@@ -57,6 +57,9 @@ class Formatter : public CGuard<ZK7NSRK::CRoot> {
 
   // Newline text of the output.
   const char* NewlineText() const { return m_newlineMode == 0 ? "\n" : m_newlineMode == 1 ? "\r\n" : "\r"; }
+  // The text with every line end (CR LF, LF or a lone CR, each one line end)
+  // written as the newline text; unchanged in newline mode 0.
+  String WithLineEnds(const String& text) const;
 
   // Template-set operations of the template compiler.
   bool IsNameKnown(const String& name) const;

@@ -21,26 +21,8 @@ const char* newline_of(const Chunk* chunk) {
   return chunk->m_current_formatter != nullptr ? chunk->m_current_formatter->NewlineText() : "\n";
 }
 
-int mode_of(const Chunk* chunk) {
-  return chunk->m_current_formatter != nullptr ? chunk->m_current_formatter->m_newlineMode : 0;
-}
-
-// Every line end (CR LF, LF or a lone CR) becomes `nl`.
-String convert_line_ends(const String& text, const char* nl) {
-  String out;
-  const char* s = text.data();
-  unsigned long n = text.length();
-  for (unsigned long i = 0; i < n; ++i) {
-    if (s[i] == '\r') {
-      if (i + 1 < n && s[i + 1] == '\n') ++i;
-      out += nl;
-    } else if (s[i] == '\n') {
-      out += nl;
-    } else {
-      out.add_char(s[i]);
-    }
-  }
-  return out;
+String with_line_ends(const Chunk* chunk, const String& text) {
+  return chunk->m_current_formatter != nullptr ? chunk->m_current_formatter->WithLineEnds(text) : text;
 }
 
 // Whether the text's last line ends inside a dash (or, for MySQL, hash)
@@ -94,6 +76,25 @@ bool is_continuation_keyword(const Token* t) {
 
 }  // namespace
 
+String Formatter::WithLineEnds(const String& text) const {
+  if (m_newlineMode == 0) return text;
+  const char* nl = NewlineText();
+  String out;
+  const char* s = text.data();
+  unsigned long n = text.length();
+  for (unsigned long i = 0; i < n; ++i) {
+    if (s[i] == '\r') {
+      if (i + 1 < n && s[i + 1] == '\n') ++i;
+      out += nl;
+    } else if (s[i] == '\n') {
+      out += nl;
+    } else {
+      out.add_char(s[i]);
+    }
+  }
+  return out;
+}
+
 bool Chunk::TerminatorNeedsTrailingNewline(const String& terminator) {
   if (terminator.IsEmpty()) return false;
   unsigned char first = static_cast<unsigned char>(terminator.data()[0]);
@@ -127,8 +128,14 @@ String Chunk::Unformatted(String text, const String& terminator) {
   for (long i = 0; i < n; ++i) out += nl;
 
   text.RTrim("\r\n\t ");
-  if (mode_of(this) != 0) text = convert_line_ends(text, nl);
+  text = with_line_ends(this, text);
   out += text;
+
+  // Blank lines are carried by source lines: the line on which the chunk's
+  // own text ends, whatever the length of the output written for it.
+  String source(m_text.text, m_text.length);
+  source.RTrim("\r\n\t ");
+  const int source_last_line = static_cast<int>(m_start_line + source.TallyNewlines());
 
   String lead = text;
   long skip = lead.LengthEntirelyOf("\r\n\t ");
@@ -142,7 +149,7 @@ String Chunk::Unformatted(String text, const String& terminator) {
       out += nl;
       ++written;
     }
-    last_line = static_cast<int>(m_start_line + text.TallyNewlines());
+    last_line = source_last_line;
     out += formatted;
     if (TerminatorNeedsTrailingNewline(terminator)) {
       out += nl;
@@ -153,7 +160,7 @@ String Chunk::Unformatted(String text, const String& terminator) {
     if (p == "--" || p == "#")
       last_line = static_cast<int>(m_start_line);
     else
-      last_line = static_cast<int>(m_start_line + text.TallyNewlines());
+      last_line = source_last_line;
     ++written;
   }
   TplConstants* constants = m_current_formatter != nullptr ? m_current_formatter->GetTplConstants() : nullptr;
@@ -183,7 +190,7 @@ bool Chunk::changed_by_wrapping() {
   String out = Unformatted(String(), String());
   bool changed = false;
   if (m_tokens.IsEmpty()) {
-    out += String(m_text.text, m_text.length);
+    out += with_line_ends(this, String(m_text.text, m_text.length));
   } else {
     long L = -1, E = 0, B = 0, C = 0, G = 0;
     bool K = false;
@@ -219,7 +226,7 @@ bool Chunk::changed_by_wrapping() {
         }
       }
       if (G > 0) out.AddFill(' ', static_cast<unsigned long>(G));
-      if (t->m_text != nullptr) out += String(t->m_text, t->m_textlen);
+      if (t->m_text != nullptr) out += with_line_ends(this, String(t->m_text, t->m_textlen));
       E = c + n - 1;
       B = t->m_text != nullptr ? String(t->m_text, t->m_textlen).TallyNewlines() : 0;
     }

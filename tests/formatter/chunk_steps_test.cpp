@@ -3,6 +3,8 @@
 // option loading from several threads.
 #include <gtest/gtest.h>
 
+#include <strings.h>
+
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "model/chunklist.h"
 #include "model/message.h"
 #include "model/shell.h"
+#include "model/token.h"
 
 namespace {
 
@@ -62,6 +65,40 @@ TEST(UnformattedOutput, BlankLinesCarriedBetweenChunks) {
     for (Chunk* chunk : script.chunks()) {
       chunk->m_current_formatter = &f;
       joined += s(chunk->Unformatted(String(chunk->m_text.text, chunk->m_text.length), chunk->m_terminator));
+    }
+    EXPECT_EQ(joined, c.joined) << c.script;
+  }
+}
+
+// The blank lines kept between formatted or wrapped chunks are those of the
+// source, however many lines the output of the chunk before took.
+TEST(FormattedOutput, BlankLinesFollowTheSourceLines) {
+  const struct {
+    bool wrap;  // the fallback wrapper instead of the layout engine
+    const char* script;
+    const char* joined;
+  } cases[] = {
+      {false, "select 1 from dual;\n\nselect 2 from dual;", "SELECT 1\n  FROM DUAL;\n\nSELECT 2\n  FROM DUAL;"},
+      {false, "select 1 from dual;\nselect 2 from dual;", "SELECT 1\n  FROM DUAL;\nSELECT 2\n  FROM DUAL;"},
+      {false, "select 1\nfrom\n\ndual;\nselect 2 from dual;", "SELECT 1\n  FROM DUAL;\nSELECT 2\n  FROM DUAL;"},
+      {false, "begin null; end;\n/\n\n\nselect 2 from dual;",
+       "BEGIN\n   NULL;\nEND;\n/\n\n\n\nSELECT 2\n  FROM DUAL;"},
+      // The wrapper starts every chunk on a line of its own.
+      {true, "select 1\nfrom\ndual;\nselect 2 from dual;", "\nselect 1\nfrom\ndual;\n\nselect 2 from dual;\n"},
+  };
+  for (const auto& c : cases) {
+    Formatter f;
+    Script script(c.script);
+    std::string joined;
+    for (Chunk* chunk : script.chunks()) {
+      if (c.wrap) {
+        chunk->m_current_formatter = &f;
+        chunk->changed_by_wrapping();
+      } else {
+        chunk->Format(&f);
+        EXPECT_EQ(s(f.m_status), "fully_formatted") << c.script;
+      }
+      joined += s(chunk->Texts().m_formatted_text);
     }
     EXPECT_EQ(joined, c.joined) << c.script;
   }
@@ -137,6 +174,66 @@ TEST(OptionLoading, SeveralThreadsLoadAndDeriveAtOnce) {
   }
   for (std::thread& t : threads) t.join();
   for (int i = 0; i < 4; ++i) EXPECT_EQ(margins[i], 50 + i);
+}
+
+}  // namespace
+namespace {
+
+// Every line end of the output is the newline text, and CR LF, LF and a lone
+// CR are one line end each, inside comments and literals too; formatted
+// positions point at the tokens' texts in the converted output.
+TEST(LineEnds, EachKindIsOneLineEndInTheNewlineText) {
+  const struct {
+    int mode;
+    const char* script;
+    const char* unformatted;  // every chunk's unformatted output, joined
+    const char* formatted;    // every chunk's formatted output, joined
+  } cases[] = {
+      {1, "select /* a\r\nb */ 1 from dual;\r\nselect 2 from dual;",
+       "select /* a\r\nb */ 1 from dual;\r\nselect 2 from dual;",
+       "SELECT /* a\r\nb */ 1\r\n  FROM DUAL;\r\nSELECT 2\r\n  FROM DUAL;"},
+      {1, "select /* a\rb\nc */ 1 from dual;", "select /* a\r\nb\r\nc */ 1 from dual;",
+       "SELECT /* a\r\nb\r\nc */ 1\r\n  FROM DUAL;"},
+      {1, "select 'a\r\nb' from dual;", "select 'a\r\nb' from dual;", "SELECT 'a\r\nb'\r\n  FROM DUAL;"},
+      {2, "begin null; /* x\r\ny */ end;\r\n/\r\n", "begin null; /* x\ry */ end;\r/\r",
+       "BEGIN\r   NULL; /* x\ry */\rEND;\r/\r"},
+      {0, "select /* a\r\nb */ 1 from dual;", "select /* a\r\nb */ 1 from dual;",
+       "SELECT /* a\r\nb */ 1\n  FROM DUAL;"},
+      // Lone CRs between chunks: three blank lines at most, in the newline text.
+      {1, "select 1 from dual;\r\r\r\r\rselect 2 from dual;",
+       "select 1 from dual;\r\n\r\n\r\n\r\nselect 2 from dual;",
+       "SELECT 1\r\n  FROM DUAL;\r\n\r\n\r\n\r\nSELECT 2\r\n  FROM DUAL;"},
+  };
+  for (const auto& c : cases) {
+    Formatter f;
+    f.m_newlineMode = c.mode;
+    Script plain(c.script);
+    std::string unformatted;
+    for (Chunk* chunk : plain.chunks()) {
+      chunk->m_current_formatter = &f;
+      unformatted += s(chunk->Unformatted(String(chunk->m_text.text, chunk->m_text.length), chunk->m_terminator));
+    }
+    EXPECT_EQ(unformatted, c.unformatted) << c.mode << " " << c.script;
+    Script script(c.script);
+    std::string formatted;
+    for (Chunk* chunk : script.chunks()) {
+      chunk->Format(&f);
+      EXPECT_EQ(s(f.m_status), "fully_formatted") << c.script;
+      std::string out = s(chunk->Texts().m_formatted_text);
+      formatted += out;
+      for (const ZK7NS::Token* t = chunk->m_tokens.GetFirst(); t != nullptr; t = t->GetNextToken()) {
+        if (t->m_textlen == 0) continue;
+        std::string text(t->m_text, t->m_textlen);
+        std::string at = s(f.WithLineEnds(String(text.data(), text.size())));
+        size_t offset = t->FByteOffset();
+        ASSERT_LE(offset + at.size(), out.size()) << text;
+        EXPECT_TRUE(strncasecmp(out.data() + offset, at.data(), at.size()) == 0) << c.script << " " << text;
+        // The formatted line counts every kind of line end once.
+        EXPECT_EQ(t->FLine(), 1 + String(out.data(), offset).TallyNewlines()) << c.script << " " << text;
+      }
+    }
+    EXPECT_EQ(formatted, c.formatted) << c.mode << " " << c.script;
+  }
 }
 
 }  // namespace

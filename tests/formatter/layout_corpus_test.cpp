@@ -15,6 +15,7 @@
 #include "formatter/tbf.h"
 #include "model/chunk.h"
 #include "model/chunklist.h"
+#include "model/chunktype_names.h"
 #include "model/message.h"
 #include "model/shell.h"
 
@@ -56,6 +57,8 @@ std::vector<std::pair<std::string, std::string>> format_script(Formatter* f, con
     c->Format(f);
     std::string status = str(f->m_status);
     if (status == "fully_formatted" && !c->VerifyFormattedTextAndUndoWhenBad()) status = "difference";
+    // SQL*Plus commands are copied as they are: no layout to check.
+    if (status == "fully_formatted" && c->m_type == ZK7NS::CHUNKTYPE_SQLPLUS) status = "copied";
     out.push_back(std::make_pair(str(c->Texts().m_formatted_text), status));
   }
   list->Delete();
@@ -77,7 +80,7 @@ void check_corpus(const char* family, unsigned int language, bool targets) {
       ++chunks;
       const std::string& output = result.first;
       EXPECT_NE(result.second, "difference") << file << "\n" << output;
-      if (result.second == "not_formattable;") {
+      if (result.second == "not_formattable;" || result.second == "copied") {
         --chunks;  // never handed to the layout engine
         continue;
       }

@@ -46,7 +46,7 @@ TEST(Layout, DefaultLayout) {
   } cases[] = {
       {"select a, b, count(*) from t1 left join t2 on t1.id = t2.id where t1.x = 1 and t2.y in (1,2,3) "
        "order by a desc;",
-       "SELECT a, b, count(*)\n  FROM t1 LEFT JOIN t2 ON t1.id = t2.id\n WHERE t1.x = 1 AND t2.y IN (1, 2, 3)\n"
+       "SELECT a, b, COUNT(*)\n  FROM t1 LEFT JOIN t2 ON t1.id = t2.id\n WHERE t1.x = 1 AND t2.y IN (1, 2, 3)\n"
        " ORDER BY a DESC;"},
       {"update t set a = 1, b = 2 where c = 3;", "UPDATE t\n   SET a = 1, b = 2\n WHERE c = 3;"},
       {"delete from t where a = 1;", "DELETE FROM t\n WHERE a = 1;"},
@@ -116,6 +116,10 @@ TEST(Layout, OptionFamilies) {
        "SELECT CASE\n          WHEN a = 1 THEN 'x'\n          ELSE 'y'\n       END\n  FROM t;"},
       {"AndOrStyle=1\nAndOrOperatorPos=3\n", "select a from t where b = 1 and c = 2;",
        "SELECT a\n  FROM t\n WHERE b = 1 AND\n       c = 2;"},
+      // Wrapped conditions fill each line, the next one under the first.
+      {"AndOrStyle=0\nRightMargin=40\n", "select a from t where bbbb = 1 and cccc = 2 and dddd = 3 and eeee = 4;",
+       "SELECT a\n  FROM t\n WHERE bbbb = 1 AND cccc = 2\n       AND dddd = 3 AND eeee = 4;"},
+      {"AndOrStyle=0\n", "select a from t where b = 1 and c = 2;", "SELECT a\n  FROM t\n WHERE b = 1 AND c = 2;"},
       {"AndOrStyle=3\n", "select a from t where b = 1 or c = 2 and d = 3;",
        "SELECT a\n  FROM t\n WHERE b = 1\n    OR c = 2 AND d = 3;"},
       {"IndentISonSameLine=1\n", "create procedure p is begin null; end;\n/",
@@ -125,6 +129,29 @@ TEST(Layout, OptionFamilies) {
       {"CreateTableListParens=0\n", "create table t (a number, b number);", "CREATE TABLE t(a number,\n               b number);"},
   };
   for (const auto& c : cases) EXPECT_EQ(format(c.sql, c.options), c.out) << c.options << c.sql;
+}
+
+// Oracle's built-in functions and packages take the built-in case options,
+// other names the identifier case; a qualified name is never a built-in.
+TEST(Layout, BuiltInNameCase) {
+  const struct {
+    const char* options;
+    const char* sql;
+    const char* out;
+  } cases[] = {
+      {nullptr, "select count(*), nvl(a, 0), t.count from t;", "SELECT COUNT(*), NVL(a, 0), t.count\n  FROM t;"},
+      {"BuiltInCase=2\n", "select Count(*), NVL(a, 0) from t;", "SELECT count(*), nvl(a, 0)\n  FROM t;"},
+      {"BuiltInCase=0\n", "select Count(*), nvl(a, 0) from t;", "SELECT Count(*), nvl(a, 0)\n  FROM t;"},
+      {"BuiltInCase=3\nVariableCase=1\n", "select count(*), a from t;", "SELECT Count(*), A\n  FROM T;"},
+      {nullptr, "begin dbms_output.put_line('x'); end;\n/", "BEGIN\n   DBMS_OUTPUT.put_line('x');\nEND;\n/\n"},
+      {"BuiltInPackageCase=2\n", "begin DBMS_OUTPUT.put_line('x'); end;\n/",
+       "BEGIN\n   dbms_output.put_line('x');\nEND;\n/\n"},
+      {"BuiltInPackageCase=0\n", "begin Dbms_Output.put_line('x'); end;\n/",
+       "BEGIN\n   Dbms_Output.put_line('x');\nEND;\n/\n"},
+      // Quoted names keep their case.
+      {nullptr, "select \"count\"(a) from t;", "SELECT \"count\"(a)\n  FROM t;"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(format(c.sql, c.options), c.out) << (c.options ? c.options : "") << c.sql;
 }
 
 TEST(Layout, CommentsStayWhereTheyWere) {

@@ -170,7 +170,7 @@ TEST(FormatterApi, ATerminatorIsNeverSwallowedByATrailingComment) {
       {10, "select a from dual -- why\n/", "-- why\n/"},
       {10, "select a from dual /* -- not a line comment */;", "*/;"},
       // "#" starts a comment only in a MySQL shell, and never inside a string.
-      {10, "select a# from dual;", "dual;"},
+      {10, "select a# from tab1;", "tab1;"},
       {30, "select a from dual # why\n;", "# why\n;"},
       {30, "select a from dual -- why\n;", "-- why\n;"},
       {30, "select '#' from dual;", "dual;"},
