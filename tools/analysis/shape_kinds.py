@@ -18,6 +18,11 @@ ADD_BEFORE, RENAME, SET_ROOT and the macros of the dialects' *_actions.h,
 expanded from their definitions). Every value is a set of node kinds,
 temporary lists (one per building site, spliced into their parent) and
 tokens; updates only add, and the whole family is iterated to a fixed point.
+An action that handles nodes directly is followed when all it does is walk
+down first children of a value it has just built and dissolve some of them
+into their parents (a dissolved node's possible children join its parent's).
+The MySQL parser helpers called from actions (HELPER_MODELS) are modelled
+from their C++.
 Anything not understood (a helper call taking values, a value changed by
 other means) opens every kind the values involved can reach, and every kind a
 family's C++ sources name (lexers and helpers build nodes of their own) is
@@ -189,7 +194,7 @@ MUTATION = re.compile(r"\b(Build|Add|AddBefore|AddNode|PrependNode|Rename\w*|Mov
                       r"\bm_(id|children|parent|first|last)\b|\.node\s*=[^=]|\bnew\s*\(|\bconst_cast\b")
 
 
-def pure_helpers(cpp):
+def pure_helpers(cpp, modelled=()):
     """Helper functions of the family's C++ code that change no node: their
     bodies build, add, rename or move nothing and call no helper that does."""
     bodies, spans = {}, []
@@ -218,17 +223,19 @@ def pure_helpers(cpp):
     for n, a, b in sorted(spans, key=lambda x: x[1]):
         if a < pos:
             continue
-        if n in pure:
+        if n in pure or n in modelled:
             rest.append(cpp[pos:a])
             pos = b
     rest.append(cpp[pos:])
     return pure, "".join(rest)
 
 
-def parse_rules(text):
+def parse_rules(text, lhs=None):
     """The rules of a grammar text: [(lhs, [items])], an item being a symbol
     name, a character literal or ('ACTION', text). Only the rules section
-    counts (between the first and second %%, or the whole fragment)."""
+    counts (between the first and second %%, or the whole fragment). A
+    fragment may go on with alternatives of `lhs`, the last rule of the
+    fragment before it."""
     text = strip_comments(text)
     if "\n%%" in "\n" + text:
         parts = re.split(r"^%%[ \t]*$", text, flags=re.M)
@@ -279,7 +286,7 @@ def parse_rules(text):
                 i += m.end()
             else:
                 i += 1
-    rules, lhs, cur, k = [], None, None, 0
+    rules, cur, k = [], None, 0
     while k < len(tokens):
         t = tokens[k]
         if isinstance(t, str) and k + 1 < len(tokens) and tokens[k + 1] == ":" and t not in ":|;":
@@ -307,8 +314,9 @@ def parse_rules(text):
 class Family:
     """The abstract interpretation of one family's grammars."""
 
-    def __init__(self, grammars, macros, cpp_kinds, pure):
+    def __init__(self, grammars, macros, cpp_kinds, pure, helpers=()):
         self.pure = pure              # helpers that change no node
+        self.helpers = set(helpers)   # helpers whose effect is modelled
         self.grammars = grammars      # [[(lhs, items)]], one list per grammar
         self.macros = macros
         self.cpp_kinds = cpp_kinds    # kinds the family's C++ code names
@@ -472,7 +480,9 @@ class Family:
 
     def action(self, text, state, site):
         body, raw, assigns, calls = self.compile(text)
-        if raw:
+        moves = node_moves(body) if raw else None
+        entry = {v: set(a) for v, a in state.items()} if moves else None
+        if raw and moves is None:
             self.unknown(state, list(state), body)
         # Values changed by assignment.
         for target, how, rhs in assigns:
@@ -484,6 +494,38 @@ class Family:
         for pass_ in range(2):
             for n, (name, args, inner) in enumerate(calls):
                 self.call(name, args, state, site + (n,), inner)
+            if moves:
+                self.move(moves, state, entry)
+
+    def move(self, moves, state, entry):
+        """Applies the understood node moves of an action: a node's children
+        join its parent's and the node goes. `entry` holds the rule values
+        as the action found them."""
+        kinds = {}
+        for local, (how, src, only) in moves["locals"].items():
+            below = set()
+            if how == "value" and src in moves["built"]:
+                # The node the action's first building step made: its
+                # children are exactly the parts it was built from.
+                kind, parts = moves["built"][src]
+                parents = {kind}
+                for part in parts:
+                    below |= self.flat(entry.get(part, set()))
+            else:
+                parents = self.flat(state.get(src, set())) if how == "value" else kinds[src][0]
+                for p in parents:
+                    if p not in (TOK, OPEN):
+                        below |= self.children.get(p, set())
+            below = {a for a in below if a not in (TOK, OPEN) and not isinstance(a, tuple)}
+            kinds[local] = (below & only if only is not None else below, parents)
+        for local in moves["moved"]:
+            moved, parents = kinds[local]
+            for p in parents:
+                if p in (TOK, OPEN):
+                    continue
+                under = self.children.get(p, set())
+                for m in moved & under:
+                    self.add(self.children, p, set(self.children.get(m, set())))
 
     def call(self, name, args, state, site, inner):
         vars_ = [v for v in (self.var(a) for a in args) if v is not None]
@@ -544,8 +586,217 @@ class Family:
             for a in state.get(target, set()):
                 if a not in (TOK, OPEN):
                     self.add(self.children, a, {"RPN_DanglingTokens"})
+        elif name in self.helpers:
+            if not self.helper(name, args, state, site):
+                self.unknown(state, vars_, name + "(" + inner)
         else:
             self.unknown(state, vars_, name + "(" + inner)
+
+    def helper(self, name, args, state, site):
+        """Applies the model of a dialect helper (see HELPER_MODELS); False
+        when the call's arguments are not plain rule values."""
+        vals = [None if clean(a) == "nullptr" else self.var(a) for a in args]
+        need = {"IdentifierRecovery": 1, "TypedLiteral": 3, "CharUsing": 2, "QueryExpression": 1,
+                "UnionStep": 4, "SelectOption": 3}[name]
+        if len(vals) < need or None in vals[:need]:
+            return False
+
+        def flat(*names):
+            out = set()
+            for v in names:
+                if v is not None:
+                    out |= self.flat(state.get(v, set()))
+            return out
+
+        def value(v):
+            return state.setdefault(v, set())
+
+        if name == "IdentifierRecovery":
+            # The value becomes an identifier token.
+            value(vals[0]).add(TOK)
+        elif name == "TypedLiteral":
+            # result = Expr(Literal(word, text)) or Expr(word, text); the
+            # word is renamed to a token.
+            literals = {"RPN_DateLiteral", "RPN_TimestampLiteral", "RPN_TimeLiteral"}
+            members = flat(vals[1], vals[2])
+            for k in literals:
+                self.add(self.children, k, members)
+            self.add(self.children, "RPN_Expr", members | literals)
+            self.built |= literals | {"RPN_Expr"}
+            value(vals[0]).add("RPN_Expr")
+            value(vals[1]).add(TOK)
+        elif name == "CharUsing":
+            # The character set joins the last child of the arguments.
+            last = set()
+            for a in state.get(vals[0], set()):
+                if a not in (TOK, OPEN):
+                    last |= self.children.get(a, set())
+            if OPEN in last:
+                return False
+            members = flat(vals[1])
+            for c in last:
+                if c != TOK:
+                    self.add(self.children, c, members)
+        elif name == "QueryExpression":
+            # value = Expr(value) for some queries.
+            self.add(self.children, "RPN_Expr", flat(vals[0]))
+            self.built.add("RPN_Expr")
+            value(vals[0]).add("RPN_Expr")
+        elif name == "UnionStep":
+            # result = Expr(left, op, right), or Expr(Expr(left, op, right),
+            # order, limit).
+            members = flat(*vals[1:6]) | {"RPN_Expr"}
+            self.add(self.children, "RPN_Expr", members)
+            self.built.add("RPN_Expr")
+            value(vals[0]).add("RPN_Expr")
+        elif name == "SelectOption":
+            # The option, or a HintList of it, starts a temporary list or
+            # joins the options (or their last HintList).
+            option = flat(vals[2])
+            self.add(self.children, "RPN_HintList", option)
+            self.built.add("RPN_HintList")
+            item = option | {"RPN_HintList"}
+            lst = ("L",) + site
+            self.add(self.children, lst, item)
+            result = value(vals[0])
+            for a in list(result) + list(state.get(vals[1], set())):
+                if a not in (TOK, OPEN):
+                    self.add(self.children, a, item)
+            result.add(lst)
+        return True
+
+
+# Per family, the dialect helpers called from actions whose effect on the
+# tree is modelled (read from their C++): the kinds they name are not opened
+# for their sake.
+HELPER_MODELS = {
+    "mysql": {"IdentifierRecovery", "TypedLiteral", "CharUsing", "QueryExpression", "UnionStep", "SelectOption"},
+}
+
+
+NODE_LOCAL = re.compile(r"\bNode\s*\*\s*(\w+)\s*=\s*([^;]*);")
+FIRST_OF_VALUE = re.compile(r"(\$\d+)\.node\s*!=\s*nullptr\s*\?\s*\1\.node->GetFirstChildNode\(\)\s*:\s*nullptr")
+FIRST_OF_LOCAL = re.compile(r"(?:(\w+)\s*!=\s*nullptr\s*\?\s*)?(\w+)->GetFirstChildNode\(\)(?:\s*:\s*nullptr)?")
+READ_OF_LOCAL = re.compile(r"(\w+)->Get(?:Next|Prev)\w*\(\)")
+# Node methods that only read, or touch nothing the shapes depend on.
+READ_METHODS = re.compile(r"(Get\w*|Has\w*|Find\w*|Is\w*|DeleteCat|AddMessage)$")
+
+
+def guard_of(body, local, at):
+    """The kind an enclosing `if` requires of a local (a top-level conjunct
+    `local->GetID() == RPN_K` of its condition) where `at` lies in its
+    block, or None."""
+    for m in re.finditer(r"\bif\s*\(", body):
+        depth, i = 1, m.end()
+        while i < len(body) and depth:
+            depth += {"(": 1, ")": -1}.get(body[i], 0)
+            i += 1
+        cond = body[m.end():i - 1]
+        rest = body[i:].lstrip()
+        if not rest.startswith("{"):
+            continue
+        start = len(body) - len(rest)
+        depth, j = 1, start + 1
+        while j < len(body) and depth:
+            depth += {"{": 1, "}": -1}.get(body[j], 0)
+            j += 1
+        if not start < at < j:
+            continue
+        for part in split_top(cond, "&&"):
+            g = re.fullmatch(r"\s*%s->GetID\(\)\s*==\s*(RPN_\w+)\s*" % re.escape(local), part)
+            if g:
+                return g.group(1)
+    return None
+
+
+def split_top(text, sep):
+    parts, depth, cur, i = [], 0, [], 0
+    while i < len(text):
+        if text[i] in "([":
+            depth += 1
+        elif text[i] in ")]":
+            depth -= 1
+        if depth == 0 and text.startswith(sep, i):
+            parts.append("".join(cur))
+            cur, i = [], i + len(sep)
+            continue
+        cur.append(text[i])
+        i += 1
+    parts.append("".join(cur))
+    return parts
+
+
+@functools.lru_cache(maxsize=None)
+def node_moves(body):
+    """Reads an action that handles nodes directly, when all it does to them
+    is to walk down first children of a rule value and dissolve some of
+    them into their parents (MoveChildrenToParentAndDisappear), rename tokens
+    or read. Returns {"locals": local -> (how, source, kinds or None),
+    "moved": [local], "built": value -> kinds} or None."""
+    locals_, order = {}, []
+    for m in NODE_LOCAL.finditer(body):
+        name, rhs = m.group(1), m.group(2).strip()
+        f = FIRST_OF_VALUE.fullmatch(rhs)
+        g = FIRST_OF_LOCAL.fullmatch(rhs)
+        if f:
+            locals_[name] = ("value", f.group(1), m.start())
+        elif g and (g.group(1) in (None, g.group(2))) and g.group(2) in locals_:
+            locals_[name] = ("local", g.group(2), m.start())
+        elif READ_OF_LOCAL.fullmatch(rhs) and READ_OF_LOCAL.fullmatch(rhs).group(1) in locals_:
+            locals_[name] = ("read", READ_OF_LOCAL.fullmatch(rhs).group(1), m.start())
+        else:
+            return None
+        order.append(name)
+    if not locals_:
+        return None
+    # No node reaches the code other than through these locals and the
+    # building macros.
+    rest = NODE_LOCAL.sub(" ", body)
+    if re.search(r"\byyval\b|\byyvsp\b|\$<|\bAnyParserValue\b|\bYYToken\b|\bNode\s*\*|\.node\b(?!\s*[!=]=)|"
+                 r"\bnew\s*\(|\bconst_cast\b|\bm_\w+", rest):
+        return None
+    # A renamed node may only become a token: the action names no grammar
+    # kind but in identity tests and its building macros.
+    named = set(re.findall(r"\bRPN_\w+", body))
+    tested = set(re.findall(r"->GetID\(\)\s*==\s*(RPN_\w+)", body))
+    built, first = {}, True
+    for name, inner, start, _ in find_calls(body):
+        if name in HARMLESS:
+            continue
+        if name in ("BUILD", "WRAP", "RENAME"):
+            args = split_args(inner)
+            if len(args) < 2:
+                return None
+            k = clean(args[1])
+            if re.fullmatch(r"RPN_\w+", k):
+                tested.add(k)
+                parts = [Family.var(a) for a in args[2:]]
+                if (name == "BUILD" and first and parts and None not in parts and Family.var(args[0])
+                        and not any(start > locals_[n][2] for n in order)):
+                    built[Family.var(args[0])] = (k, parts)
+        first = False
+    if named - tested:
+        return None
+    moved, kinds = [], {}
+    for m in re.finditer(r"(\w+)\s*->\s*(\w+)\s*\(", rest):
+        local, method = m.group(1), m.group(2)
+        if local not in locals_ or READ_METHODS.match(method):
+            continue
+        if method == "Rename":
+            if locals_[local][0] == "value":
+                return None
+            continue
+        if method != "MoveChildrenToParentAndDisappear" or locals_[local][0] == "read":
+            return None
+        moved.append(local)
+        kinds[local] = guard_of(rest, local, m.start())
+    out = {}
+    for name in order:
+        how, src, _ = locals_[name]
+        if how != "read":
+            only = kinds.get(name)
+            out[name] = (how, src, {only} if only else None)
+    return {"locals": out, "moved": moved, "built": built}
 
 
 def main():
@@ -586,16 +837,17 @@ def main():
         with open(shared_cpp, encoding="utf-8", errors="replace") as f:
             cpp_texts.append(strip_comments(f.read()))
         cpp = "\n".join(cpp_texts)
-        pure, building = pure_helpers(cpp)
+        helpers = HELPER_MODELS.get(family, set())
+        pure, building = pure_helpers(cpp, helpers)
         cpp_kinds = {k for k in KIND.findall(building) if k in known and k not in SKIP}
         grammars = []
         for d in sorted(grammar_files):
             rules = []
             for path in grammar_files[d]:
                 with open(path, encoding="utf-8", errors="replace") as f:
-                    rules += parse_rules(f.read())
+                    rules += parse_rules(f.read(), rules[-1][0] if rules else None)
             grammars.append(rules)
-        fam = Family(grammars, read_macros(sorted(set(headers))), cpp_kinds, pure)
+        fam = Family(grammars, read_macros(sorted(set(headers))), cpp_kinds, pure, helpers)
         fam.run()
         built = {k for k in fam.built | fam.named | cpp_kinds if k in known}
         for kind in built:
