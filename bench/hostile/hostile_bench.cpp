@@ -25,6 +25,8 @@ using namespace zk7fuzz;  // the API function numbers
 
 const long kOracle = 10;
 const long kPgSql = 60;
+const int kHighestGeneratedPiVersion = 5122;
+const long kAllTokenFlags = 0x07000000;  // parse info with every token flag
 
 // Shapes named "pg_..." are PostgreSQL scripts, the others Oracle scripts.
 long language_of(const std::string& shape) { return shape.compare(0, 3, "pg_") == 0 ? kPgSql : kOracle; }
@@ -108,6 +110,9 @@ Run run_script(const std::string& text, Extra extra, long language) {
   Run r;
   void* shell = handle(ZK7Proc8(kCreateShell, nullptr, language, 0));
   if (shell == nullptr) return r;
+  // Parse info is written only in a version the language generates.
+  if (extra == kParseInfo)
+    ZK7Proc8(kShellSetParseInfoVersion, shell, ZK7Proc8(kHighestGeneratedPiVersion, nullptr, language, 0), 0);
   void* list = handle(ZK7Proc8(kShellInitChunker, shell, reinterpret_cast<long>(text.c_str()), 0));
   if (list != nullptr) {
     for (void* c = handle(ZK7Proc8(kListFirstChunk, list, 0, 0)); c != nullptr;
@@ -125,7 +130,7 @@ Run run_script(const std::string& text, Extra extra, long language) {
       }
       int fn = extra == kDump ? kChunkAstDump : extra == kParseInfo ? kChunkParseInfoXml : 0;
       if (fn != 0) {
-        const char* t = reinterpret_cast<const char*>(ZK7Proc8(fn, c, extra == kDump ? 1 : 0, 0));
+        const char* t = reinterpret_cast<const char*>(ZK7Proc8(fn, c, extra == kDump ? 1 : kAllTokenFlags, 0));
         if (t != nullptr) r.output += static_cast<long>(std::strlen(t));
       }
     }
