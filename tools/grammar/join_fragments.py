@@ -2,23 +2,19 @@
 """Joins a grammar written in fragments into one yacc file.
 
 usage: join_fragments.py OUT --decl FILE... --rules FILE... [--unnumbered FILE...]
-                           [--standin FILE...]
 
 Declarations come first, then "%%", then the rule fragments r<first>-<last>.y
 in rule order. Rule numbers a fragment does not cover yet (a range between two
 written fragments) are filled with padding rules that can never be reduced, so
 every written fragment keeps its own numbers while other ranges are missing.
 Unnumbered fragments (rules whose numbers only the generator
-fixes) follow the numbered ones in the order given. Then come the stand-in
-files: a stand-in group (a blank-line separated block
-whose first word is a nonterminal) is left out once any fragment defines that
-nonterminal, and only the first stand-in of a nonterminal is kept.
+fixes) follow the numbered ones in the order given.
 """
 import os
 import re
 import sys
 
-NEVER = "ZZ_STANDIN_NEVER"
+NEVER = "ZZ_PAD_NEVER"
 FRAGMENT = re.compile(r"r(\d{4})-(\d{4})\.y$")
 LHS = re.compile(r"^([A-Za-z_][A-Za-z0-9_]*)\s*(?:\n[ \t]*)?:", re.M)
 
@@ -41,13 +37,13 @@ def main(argv):
     if len(argv) < 2:
         fail("no output file")
     out = argv[1]
-    groups = {"--decl": [], "--rules": [], "--unnumbered": [], "--standin": []}
+    groups = {"--decl": [], "--rules": [], "--unnumbered": []}
     current = None
     for arg in argv[2:]:
         if arg in groups:
             current = groups[arg]
         elif current is None:
-            fail("file before --decl/--rules/--unnumbered/--standin: " + arg)
+            fail("file before --decl/--rules/--unnumbered: " + arg)
         elif arg:
             current.append(arg)
 
@@ -83,15 +79,6 @@ def main(argv):
         text = read(path)
         defined.update(LHS.findall(strip_comments(text)))
         parts.append(text)
-
-    for path in groups["--standin"]:
-        text = read(path)
-        for block in re.split(r"\n\s*\n", text):
-            names = LHS.findall(strip_comments(block))
-            if names and names[0] in defined:
-                continue
-            parts.append(block + "\n")
-            defined.update(names)
 
     joined = "\n".join(parts) + "\n"
     if os.path.exists(out) and read(out) == joined:

@@ -13,13 +13,6 @@
 #                              whose numbers only the generator fixes: no
 #                              /*#N*/ marks, joined after the numbered ranges
 #                              in name order
-#   grammar/zz_standin*.y      temporary rules for nonterminals whose range
-#                              is not written yet; a stand-in group drops out
-#                              by itself once a fragment defines its
-#                              nonterminal (tools/grammar/join_fragments.py).
-#                              The grammar needs none at present: the glob
-#                              may be empty, and then no file follows
-#                              --standin.
 # The build joins them in that order, with "%%" after the declarations, into
 # one ora.y (in the build tree) and generates OraParser's tables from it.
 # Rule numbers between written fragments are padded with rules that are never
@@ -33,8 +26,6 @@ file(GLOB ZK7_ORA_RULE_FRAGMENTS CONFIGURE_DEPENDS ${ZK7_ORA_GRAMMAR_DIR}/r[0-9]
 list(SORT ZK7_ORA_RULE_FRAGMENTS)
 file(GLOB ZK7_ORA_UNNUMBERED CONFIGURE_DEPENDS ${ZK7_ORA_GRAMMAR_DIR}/h2_*.y)
 list(SORT ZK7_ORA_UNNUMBERED)
-file(GLOB ZK7_ORA_STANDINS CONFIGURE_DEPENDS ${ZK7_ORA_GRAMMAR_DIR}/zz_standin*.y)
-list(SORT ZK7_ORA_STANDINS)
 set(ZK7_ORA_JOINED ${CMAKE_BINARY_DIR}/grammar_work/ora.y)
 set(ZK7_ORA_DECLS ${ZK7_ORA_GRAMMAR_DIR}/ora_head.y ${CMAKE_CURRENT_LIST_DIR}/ora_tokens.inc)
 add_custom_command(
@@ -43,9 +34,7 @@ add_custom_command(
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
           ${ZK7_ORA_JOINED} --decl ${ZK7_ORA_DECLS}
           --rules ${ZK7_ORA_RULE_FRAGMENTS} --unnumbered ${ZK7_ORA_UNNUMBERED}
-          --standin ${ZK7_ORA_STANDINS}
   DEPENDS ${ZK7_ORA_DECLS} ${ZK7_ORA_RULE_FRAGMENTS} ${ZK7_ORA_UNNUMBERED}
-          ${ZK7_ORA_STANDINS}
           ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
   COMMENT "Joining the Oracle grammar fragments"
   VERBATIM)
@@ -68,7 +57,7 @@ add_custom_command(
   OUTPUT ${ZK7_SQLPLUS_JOINED}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/grammar_work
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
-          ${ZK7_SQLPLUS_JOINED} --decl ${ZK7_SQLPLUS_DECLS} --rules ${ZK7_SQLPLUS_RULE_FRAGMENTS} --standin
+          ${ZK7_SQLPLUS_JOINED} --decl ${ZK7_SQLPLUS_DECLS} --rules ${ZK7_SQLPLUS_RULE_FRAGMENTS}
   DEPENDS ${ZK7_SQLPLUS_DECLS} ${ZK7_SQLPLUS_RULE_FRAGMENTS} ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
   COMMENT "Joining the SQL*Plus grammar fragments"
   VERBATIM)

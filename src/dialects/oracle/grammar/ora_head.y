@@ -1,16 +1,14 @@
 /* Declarations of the Oracle SQL and PL/SQL grammar. The build puts this
    file first, then the terminal declarations of ../ora_tokens.inc (fixed
    numbers), then "%%" and the rule fragments r<first>-<last>.y in rule
-   order, then the h2_*.y fragments and any zz_standin*.y files (see
-   ../grammars.cmake). */
+   order, then the h2_*.y fragments (see ../grammars.cmake). */
 %{
 #include "dialects/oracle/ora_actions.h"
 %}
 
 %start chunk
 
-/* The terminal of temporary stand-in rules (zz_standin*.y) and of the
-   padding rules the joiner writes for a rule range that is not written. The
-   lexer never returns it, so such an alternative never matches. The grammar
-   has no stand-ins and no padding at present. */
-%token ZZ_STANDIN_NEVER 1344
+/* The terminal of the padding rules the joiner writes for a rule range that
+   is not written. The lexer never returns it, so such an alternative never
+   matches. The grammar has no padding at present. */
+%token ZZ_PAD_NEVER 1344
