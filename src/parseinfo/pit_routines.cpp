@@ -10,10 +10,13 @@
 #include "parseinfo/makepit.h"
 #include "parseinfo/pit_impl.h"
 #include "parseinfo/pit_interp.h"
+#include "parseinfo/pit_nodes.h"
 
 namespace ZK7NS {
 
 namespace {
+
+using namespace pit_nodes;
 
 const PitStep kProgChildren[] = {{OP_CHILDREN, 0, 0}, {OP_END, 0, 0}};
 const PitStep kProgDone[] = {{OP_END, 0, 0}};
@@ -72,9 +75,6 @@ const PitStep kProgChildrenSqlClose[] = {{OP_CHILDREN, 0, 0}, {OP_SQL_INFO, 0, 0
 const PitStep kProgTokensClose[] = {{OP_TOKENS, 0, 0}, {OP_CLOSE, 0, 0}, {OP_END, 0, 0}};
 const PitStep kProgUnimplementedClose[] = {{OP_UNIMPLEMENTED, 0, 0}, {OP_CLOSE, 0, 0}, {OP_END, 0, 0}};
 
-bool is(const Node* n, unsigned int kind) { return n != nullptr && n->m_id == kind; }
-const Node* next(const Node* n) { return n != nullptr ? n->GetNextSibling() : nullptr; }
-String lower_text(const Node* n) { return n != nullptr ? n->GetRebuildedText().InLowercase() : String(); }
 
 const PitStep* create_node(PitWriter& w, PitFrame& f) {
   const Node* node = f.node;
@@ -786,7 +786,6 @@ int each_cursor_qname_part(PitWriter& w, PitFrame& f, const Node* child) {
   return 0;
 }
 
-bool parent_is(const Node* node, unsigned int kind) { return node != nullptr && is(node->GetParent(), kind); }
 bool parent_is_sequence(const PitWriter&, const Node* node) { return parent_is(node, RPN_Sequence); }
 bool parent_is_expr(const PitWriter&, const Node* node) { return parent_is(node, RPN_Expr); }
 bool parent_is_function_body(const PitWriter&, const Node* node) { return parent_is(node, RPN_FunctionBody); }

@@ -5,16 +5,15 @@
 #include "model/kind_names_enum.h"
 #include "parseinfo/pi_ids.h"
 #include "parseinfo/pit_interp.h"
+#include "parseinfo/pit_nodes.h"
 #include "parseinfo/pit_routines_more.h"
 
 namespace ZK7NS {
 
 namespace {
 
-bool is(const Node* n, unsigned int kind) { return n != nullptr && n->m_id == kind; }
-const Node* next(const Node* n) { return n != nullptr ? n->GetNextSibling() : nullptr; }
-const Node* parent_of(const Node* n) { return n != nullptr ? n->GetParent() : nullptr; }
-bool parent_is(const Node* n, unsigned int kind) { return is(parent_of(n), kind); }
+using namespace pit_nodes;
+
 
 // True when the last child of X is the keyword ON.
 bool on_value(const Node* x) { return is(x != nullptr ? x->GetLastChildNode() : nullptr, RPT_ON); }

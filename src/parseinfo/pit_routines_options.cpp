@@ -11,21 +11,21 @@
 #include "parseinfo/pi_flags.h"
 #include "parseinfo/pi_ids.h"
 #include "parseinfo/pit_interp.h"
+#include "parseinfo/pit_nodes.h"
 #include "parseinfo/pit_routines_options.h"
 
 namespace ZK7NS {
 
 namespace {
 
-bool is(const Node* n, unsigned int kind) { return n != nullptr && n->m_id == kind; }
+using namespace pit_nodes;
+
 bool is_any(const Node* n, std::initializer_list<unsigned int> kinds) {
   if (n == nullptr) return false;
   for (unsigned int k : kinds)
     if (n->m_id == k) return true;
   return false;
 }
-const Node* next(const Node* n) { return n != nullptr ? n->GetNextSibling() : nullptr; }
-const Node* parent_of(const Node* n) { return n != nullptr ? n->GetParent() : nullptr; }
 const Node* first(const Node* n) { return n != nullptr ? n->GetFirstChildNode() : nullptr; }
 const Node* last(const Node* n) { return n != nullptr ? n->GetLastChildNode() : nullptr; }
 bool is_keyword(const Node* n) { return n != nullptr && n->m_id >= 20001 && n->m_id <= 39999; }
@@ -37,12 +37,6 @@ std::string lower(const Node* n) {
 // The parameter of the routine step being run (the step's second argument).
 int param(const PitFrame& f) { return f.pc > 0 ? f.program[f.pc - 1].b : 0; }
 
-// The first child from `from` on that has the kind, or null.
-const Node* find_from(const Node* from, unsigned int kind) {
-  for (const Node* c = from; c != nullptr; c = next(c))
-    if (c->m_id == kind) return c;
-  return nullptr;
-}
 
 void attr(PitWriter& w, unsigned int id, const std::string& text) { w.pit.AddAttribute(id, text.c_str()); }
 void replace(PitWriter& w, unsigned int id, const std::string& text) { w.pit.AddOrReplaceAttribute(id, text.c_str()); }
@@ -880,7 +874,6 @@ int each_report_child(PitWriter& w, PitFrame&, const Node* child) {
 // ---------------------------------------------------------------------------
 // Row predicates
 
-bool parent_is(const Node* n, unsigned int kind) { return is(parent_of(n), kind); }
 
 bool pred_cursor_param_list(const PitWriter&, const Node* n) {
   const Node* grand = parent_of(parent_of(n));

@@ -15,32 +15,22 @@
 #include "parseinfo/pi_ids.h"
 #include "parseinfo/pit_impl.h"
 #include "parseinfo/pit_interp.h"
+#include "parseinfo/pit_nodes.h"
 
 namespace ZK7NS {
 
 namespace {
 
-bool is(const Node* n, unsigned int kind) { return n != nullptr && n->m_id == kind; }
-const Node* next(const Node* n) { return n != nullptr ? n->GetNextSibling() : nullptr; }
-const Node* prev(const Node* n) { return n != nullptr ? n->GetPrevSibling() : nullptr; }
-const Node* parent_of(const Node* n) { return n != nullptr ? n->GetParent() : nullptr; }
-bool parent_is(const Node* n, unsigned int kind) { return is(parent_of(n), kind); }
+using namespace pit_nodes;
+
 bool grandparent_is(const Node* n, unsigned int kind) { return is(parent_of(parent_of(n)), kind); }
 const Node* last_child(const Node* n) { return n != nullptr ? n->GetLastChildNode() : nullptr; }
-String lower_text(const Node* n) { return n != nullptr ? n->GetRebuildedText().InLowercase() : String(); }
 String first_token_text(const Node* n) {
   if (n == nullptr || n->m_first == nullptr || n->m_first->m_text == nullptr)
     return String();
   return String(n->m_first->m_text, n->m_first->m_textlen);
 }
 
-// The first sibling from `from` on with the kind, or null.
-const Node* find_from(const Node* from, unsigned int kind) {
-  for (const Node* c = from; c != nullptr; c = next(c))
-    if (c->m_id == kind)
-      return c;
-  return nullptr;
-}
 // The children after the last one walked (after the create step's C).
 const Node* after_walked(const PitFrame& f) {
   return f.last_walked != nullptr ? next(f.last_walked) : f.node->GetFirstChildNode();
