@@ -30,12 +30,6 @@ std::vector<CodeIndex>& code_index() {
   return v;
 }
 
-String number(int n) {
-  char buf[16];
-  snprintf(buf, sizeof buf, "%d", n);
-  return String(buf);
-}
-
 bool is_builtin_code(int code) {
   int cat = code / 1000;
   return (code >= 8009 && code <= 8150) || cat == 9 || cat == 10 || cat == 11;
@@ -330,13 +324,13 @@ namespace {
 
 void category_element(ZK7NSRK::CXmlDoc& xml, CProfCat& c, int code) {
   xml.NewElement("CATEGORY");
-  xml.AddAttribute("code", number(code).data());
+  xml.AddAttribute("code", String(code).data());
   xml.AddAttribute("type", c.GetCatType(code) == CProfCat::CAT_LIST ? "LIST" : "TABLE");
   const char* title = c.GetCatTitle(code);
   const char* header = c.GetCatHeader(code);
   xml.AddAttribute("title", title != nullptr ? title : "");
   xml.AddAttribute("heading", header != nullptr ? header : "");
-  xml.AddAttribute("iconx", number(c.GetCatIconX(code)).data());
+  xml.AddAttribute("iconx", String(c.GetCatIconX(code)).data());
 }
 
 }  // namespace
@@ -348,14 +342,14 @@ void CProfCat::structure_xml(ZK7NSRK::CXmlDoc& xml, bool chc) {
   xml.AddAttribute("compatible", "1");
   xml.AddAttribute("parser", CApp::GetFullVersion().c_str());
   xml.NewElement("CATEGORIES");
-  xml.AddAttribute("count", number(m_cat_count).data());
+  xml.AddAttribute("count", String(m_cat_count).data());
   for (int i = 0; i < m_cat_count; ++i) {
     category_element(xml, *this, m_cat_codes[i]);
     xml.EndElement();
   }
   xml.EndElement();
   xml.NewElement("ITEMS");
-  xml.AddAttribute("count", number(m_item_count).data());
+  xml.AddAttribute("count", String(m_item_count).data());
   int previous = -1;
   for (int i = 0; i < m_item_count; ++i) {
     int code = m_codes[i];
@@ -367,11 +361,11 @@ void CProfCat::structure_xml(ZK7NSRK::CXmlDoc& xml, bool chc) {
       previous = cat;
     }
     xml.NewElement("ITEM");
-    xml.AddAttribute("code", number(code).data());
+    xml.AddAttribute("code", String(code).data());
     xml.AddAttribute("type", TypeText(m_types[i]));
     xml.AddAttribute("title", m_titles[i]);
     xml.AddAttribute("heading", m_headers[i]);
-    if (m_versions[i] > 0) xml.AddAttribute("version", number(m_versions[i]).data());
+    if (m_versions[i] > 0) xml.AddAttribute("version", String(m_versions[i]).data());
     xml.EndElement();
   }
   if (previous != -1) xml.EndElement();
