@@ -787,42 +787,25 @@ void XSpecsTitle::PrintTOC_HTML(String& out, unsigned int& state, bool active) c
   entry.printf("<a name=\"TOC_%s\" href=\"#T_%s\">%s</a>", a.data(), a.data(), m_title.data());
   switch (m_level) {
     case 1:
-      while (state > 1) {
-        out += "</ul>\n";
-        --state;
-      }
-      if (state == 0) {
-        out += "\n<ul>\n";
-        state = 1;
-      }
-      out += "<li class=\"TocTitle1\">";
-      out += entry;
-      break;
     case 2:
-      while (state > 2) {
+    case 3: {
+      // Close the lists of deeper levels, open this level's list under its
+      // parent's entry.
+      while (state > m_level) {
         out += "</ul>\n";
         --state;
       }
-      if (state == 1) {
+      if (state == m_level - 1) {
         out += "\n<ul>\n";
-        state = 2;
+        state = m_level;
       }
-      out += "<li class=\"TocTitle2\">";
+      char cls[48];
+      snprintf(cls, sizeof cls, "<li class=\"TocTitle%u\">", m_level);
+      out += cls;
       out += entry;
+      if (m_level == 3) out += "\n";
       break;
-    case 3:
-      if (state == 4) {
-        out += "</ul>\n";
-        state = 3;
-      }
-      if (state == 2) {
-        out += "\n<ul>\n";
-        state = 3;
-      }
-      out += "<li class=\"TocTitle3\">";
-      out += entry;
-      out += "\n";
-      break;
+    }
     case 4:
       if (state == 3) {
         out += "<ul>\n";
