@@ -9,7 +9,8 @@ side of more children: every branch of an action is taken, and an action
 with a condition keeps a value's earlier kinds next to the new ones.
 
 children(path) -> {kind name: set of child kind names}; token kinds (RPT_)
-and values without a node are left out.
+and values without a node are left out. analyse(path) gives the same and the
+kinds the start symbol's value can hold (the roots of the chunk's tree).
 """
 import os
 import re
@@ -116,6 +117,10 @@ def balanced(text, start):
 
 
 def children(path):
+    return analyse(path)[0]
+
+
+def analyse(path):
     src = open(path, encoding="utf-8", errors="replace").read()
     rules = [glrgen.c_unescape(r) for r in glrgen.string_array(src, "yyrule") if r is not None]
     bodies = glrgen.actions(src)
@@ -239,7 +244,10 @@ def children(path):
             values[lhs] |= env["yyval"]
             if len(values[lhs]) != before:
                 changed = True
-    return kids
+    # The start rule ("$accept : chunk") names the symbol whose value is the root.
+    start = shapes[0][1][0] if shapes and shapes[0][1] else None
+    roots = {k for k in values.get(start, set()) if k != TOKEN and not k.startswith(("RPT_", "L:"))}
+    return kids, roots
 
 
 if __name__ == "__main__":
