@@ -17,7 +17,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "grammar"))
-import glrgen  # noqa: E402
+from grammar_reader import balanced, byacc_rules, split_args  # noqa: E402
 
 LIST_KINDS = {"TMP_LIST", "TMP_LIST2", "LIST_KIND", "LIST2_KIND"}
 TOKEN = "#token"
@@ -47,20 +47,6 @@ COMPOSITES = {
 PRIMITIVES = {"BUILD", "WRAP", "APPEND", "ADD_BEFORE", "RENAME", "MAKE_GROUP"}
 CALL = re.compile(r"\b(%s)\s*\(" % "|".join(sorted(PRIMITIVES | set(COMPOSITES), key=len, reverse=True)))
 ASSIGN = re.compile(r"\byyval\s*=\s*\(?\s*yyvsp\[\s*(-?\d+)\s*\]\s*\)?\s*;")
-
-
-def split_args(text):
-    args, depth, start = [], 0, 0
-    for i, ch in enumerate(text):
-        if ch in "([{":
-            depth += 1
-        elif ch in ")]}":
-            depth -= 1
-        elif ch == "," and depth == 0:
-            args.append(text[start:i].strip())
-            start = i + 1
-    args.append(text[start:].strip())
-    return args
 
 
 def kind_words(text):
@@ -103,35 +89,17 @@ def operations(body):
     return ops, conditional
 
 
-def balanced(text, start):
-    """The text between the parenthesis at `start` and its partner."""
-    depth = 0
-    for i in range(start, len(text)):
-        if text[i] == "(":
-            depth += 1
-        elif text[i] == ")":
-            depth -= 1
-            if depth == 0:
-                return text[start + 1:i]
-    return text[start + 1:]
-
-
 def children(path):
     return analyse(path)[0]
 
 
 def analyse(path):
-    src = open(path, encoding="utf-8", errors="replace").read()
-    rules = [glrgen.c_unescape(r) for r in glrgen.string_array(src, "yyrule") if r is not None]
-    bodies = glrgen.actions(src)
     shapes = []
     nonterminals = set()
-    for number, text in enumerate(rules):
-        lhs, _, rhs = text.partition(":")
-        lhs = lhs.strip()
+    for lhs, rhs, action in byacc_rules(path):
         nonterminals.add(lhs)
-        ops, conditional = operations(bodies.get(number, ""))
-        shapes.append((lhs, rhs.split(), ops, conditional))
+        ops, conditional = operations(action)
+        shapes.append((lhs, rhs, ops, conditional))
     values = {n: set() for n in nonterminals}
     kids = {}
 
