@@ -164,8 +164,9 @@ TEST(XSpecsPitValidation, HandlerRowsDecideActivityAndStrictContent) {
 }
 
 // What an element may hold follows the node kinds the grammar builds under the
-// kinds that write it: a misplaced element is a finding, while Oracle's own
-// shapes pass.
+// kinds that write it, per building site where a kind only passes its
+// children up: a misplaced element is a finding, while Oracle's own shapes
+// pass.
 TEST(XSpecsPitValidation, ContentFollowsTheGrammar) {
   struct Case {
     unsigned int parent, child;
@@ -177,6 +178,13 @@ TEST(XSpecsPitValidation, ContentFollowsTheGrammar) {
       {PIE_ALTER_TYPE, PIE_SELECT_ITEM, false},
       {PIE_ALTER_TYPE, PIE_ADD_CONSTRAINT, false},
       {PIE_ALTER_TYPE, PIE_GROUP_BY, false},
+      // Kinds that pass their children up (RPN_Todo, a transparent RPN_Expr)
+      // bring only what their building site holds.
+      {PIE_SELECT, PIE_EXPR, true},
+      {PIE_SELECT, PIE_BLOCK, false},
+      {PIE_SELECT, PIE_ALTER_TABLE, false},
+      {PIE_INSERT, PIE_CASE_STMT, false},
+      {PIE_ALTER_TABLE, PIE_COMMIT, false},
   };
   void* shell = reinterpret_cast<void*>(ZK7Proc8(5005, nullptr, 10, 0));
   void* list = reinterpret_cast<void*>(ZK7Proc8(5117, shell, reinterpret_cast<long>("select a from t;"), 0));

@@ -28,7 +28,9 @@ it but attributes and its own tokens and comments, just those. Elsewhere, for
 each language whose grammar is given (byacc's output, LANGUAGE=path), the
 elements the handlers of the node kinds that the grammar can build under the
 element's kinds write (grammar_children.py gives the kinds; a kind without a
-row, or whose row walks at its top, passes its children's elements up), with what the
+row, or whose row walks at its top, passes its children's elements up; such a
+kind is told apart per building site, so that it passes only what that site
+holds), with what the
 interpreter itself writes for a node and what the routines' own programs
 open wherever a node's children are walked. Languages without a grammar keep open content (AnyElement), as do
 the elements the writer's routines open. The chunk's content is the macro
@@ -335,11 +337,14 @@ def merge_ranges(into, more):
     """Adds elements with their version ranges (the hull where an element is
     already there); True when something changed."""
     grew = False
-    for name, (lo, hi) in more.items():
-        old = into.get(name)
-        new = (lo, hi) if old is None else (min(old[0], lo), max(old[1], hi))
-        if new != old:
-            into[name] = new
+    get = into.get
+    for name, r in more.items():
+        old = get(name)
+        if old is None:
+            into[name] = r
+            grew = True
+        elif old != r and (r[0] < old[0] or r[1] > old[1]):
+            into[name] = (min(old[0], r[0]), max(old[1], r[1]))
             grew = True
     return grew
 
@@ -390,7 +395,20 @@ def check_gates(routine_files):
                  % (sorted(asking), sorted(IMPL_GATES)))
 
 
-def derive_content(rows, programs, ids, routines, grammars, extra, impl):
+class PassingKinds:
+    """The kinds that pass their children's elements up in one language (no
+    row, or a row that walks at its top or may not apply), gated kinds
+    excepted: the grammar analysis tells them apart per building site, so
+    that each site passes only its own children."""
+
+    def __init__(self, shape_of, gated):
+        self.shape_of, self.gated = shape_of, gated
+
+    def __contains__(self, kind):
+        return kind not in self.gated and self.shape_of(kind)[1]
+
+
+def derive_content(rows, programs, ids, routines, grammar_paths, extra, impl):
     """Per element opened by a handler row and per language with a grammar:
     the elements it can hold, each with the versions where it can. The node
     kinds under a kind come from the grammar; a kind's handler writes its top
@@ -399,7 +417,9 @@ def derive_content(rows, programs, ids, routines, grammars, extra, impl):
     gated kind (IMPL_GATES) passes a child's elements only from the version
     the implementation table gives, directly up to version 32 and inside its
     wrapper element above. Returns the contents and, per language, what the
-    roots of the chunk's tree write into the chunk."""
+    roots of the chunk's tree write into the chunk. Grammar outputs come as
+    (language, path); the kinds that pass their children up are told apart
+    per building site (PassingKinds)."""
     by_kind = {}
     for kind, langs, vmin, vmax, cond, program in rows:
         by_kind.setdefault(kind, []).append((row_languages(langs), number(vmin, {}), number(vmax, {}), cond, program))
@@ -408,10 +428,14 @@ def derive_content(rows, programs, ids, routines, grammars, extra, impl):
         shapes[name] = program_shape(steps, ids, routines)
     result = {}  # element -> {language: {child element: (lowest, highest version)}}
     chunk = {}   # language -> {child element: range}
-    for lang, (kids, roots) in grammars.items():
-        tops, passes = {}, {}
-        kinds = set(kids) | {c for v in kids.values() for c in v} | set(by_kind)
-        for kind in kinds:
+    for lang in sorted({l for l, _ in grammar_paths}):
+        known = {}
+
+        def shape_of(kind):
+            """What a kind's rows write at their top, and whether it passes
+            its children's elements up."""
+            if kind in known:
+                return known[kind]
             t, through = set(), True
             applicable = [r for r in by_kind.get(kind, []) if lang in r[0]]
             if applicable:
@@ -429,14 +453,28 @@ def derive_content(rows, programs, ids, routines, grammars, extra, impl):
                     if shape[1]:
                         through = True
                         t |= extra
-            tops[kind], passes[kind] = always(t), through
+            known[kind] = (always(t), through)
+            return known[kind]
+
         table = impl.get(lang, {})
         gated = gated_kinds(rows, programs, lang)
+        kids, roots = {}, set()
+        for l, path in grammar_paths:
+            if l == lang:
+                more, more_roots = grammar_children.analyse(path, PassingKinds(shape_of, gated))
+                for k, v in more.items():
+                    kids.setdefault(k, set()).update(v)
+                roots |= more_roots
+        kinds = set(kids) | {c for v in kids.values() for c in v} | set(by_kind)
+        tops, passes = {}, {}
+        for kind in kinds:
+            tops[kind], passes[kind] = shape_of(grammar_children.base_kind(kind))
 
         def gate(parent, child):
             mode = gated[parent][0]
             if mode == "self":
                 return table.get(parent)
+            child = grammar_children.base_kind(child)
             if child == "RPN_Create":
                 found = [table[k] for k in kids.get(child, ()) if k in table]
                 return min(found) if found else None
@@ -469,10 +507,15 @@ def derive_content(rows, programs, ids, routines, grammars, extra, impl):
                 return out
             return tops[kind]
 
-        changed = True
-        while changed:
-            changed = False
-            for k in kinds:
+        # A worklist: a kind is looked at again when what a child passes grew.
+        parents = {}
+        for k in kinds:
+            for c in kids.get(k, ()):
+                parents.setdefault(c, set()).add(k)
+        work = set(kinds)
+        while work:
+            for k in sorted(work):
+                work.discard(k)
                 new = {}
                 for c in kids.get(k, ()):
                     if k in gated:
@@ -485,7 +528,11 @@ def derive_content(rows, programs, ids, routines, grammars, extra, impl):
                 if new != target:
                     target.clear()
                     target.update(new)
-                    changed = True
+                    work |= parents.get(k, set())
+        # A kind told apart per site holds what any of its sites holds.
+        under_kind = {}
+        for k in kinds:
+            merge_ranges(under_kind.setdefault(grammar_children.base_kind(k), {}), under[k])
         for kind, kind_rows in by_kind.items():
             for langs, _a, _b, _c, program in kind_rows:
                 if lang not in langs or program not in shapes:
@@ -494,7 +541,7 @@ def derive_content(rows, programs, ids, routines, grammars, extra, impl):
                     held = result.setdefault(element, {}).setdefault(lang, {})
                     merge_ranges(held, always(nested))
                     if walks:
-                        merge_ranges(held, under[kind])
+                        merge_ranges(held, under_kind.get(kind, {}))
                         merge_ranges(held, always(extra))
         for kind, (_mode, wrapper) in gated.items():
             held = result.setdefault(wrapper, {}).setdefault(lang, {})
@@ -668,13 +715,6 @@ def main():
                 e.open_content = True
 
     # Content models from the grammars of the languages whose parsers exist.
-    grammars = {}
-    for lang, path in grammar_paths:
-        kids, roots = grammar_children.analyse(path)
-        merged, merged_roots = grammars.setdefault(lang, ({}, set()))
-        for k, v in kids.items():
-            merged.setdefault(k, set()).update(v)
-        merged_roots |= roots
     # What a walk can meet besides the handlers' elements: what the
     # interpreter itself writes for a node (tokens as elements, unimplemented
     # output, SQL information, CREATE) and what the routines' own programs open.
@@ -693,7 +733,7 @@ def main():
             tables.setdefault(lang, {})[kind] = version
     gate_wrappers(elements, tables, rows, programs)
     unimplemented_output(elements, interpreter)
-    derived, chunk_tree = derive_content(rows, programs, ids, routines, grammars, walk_extra, tables)
+    derived, chunk_tree = derive_content(rows, programs, ids, routines, grammar_paths, walk_extra, tables)
     for name, per_lang in derived.items():
         if name in elements and not elements[name].everywhere:
             elements[name].content = per_lang

@@ -93,7 +93,14 @@ def children(path):
     return analyse(path)[0]
 
 
-def analyse(path):
+def base_kind(atom):
+    """The node kind of a kind or of a kind built at one site."""
+    return atom.split("@", 1)[0]
+
+
+def analyse(path, per_site=()):
+    """The analysis; the kinds of per_site are told apart by the action that
+    builds them ("KIND@rule.step"), so that each site keeps its own children."""
     shapes = []
     nonterminals = set()
     for lhs, rhs, action in byacc_rules(path):
@@ -109,7 +116,7 @@ def analyse(path):
     changed = True
     while changed:
         changed = False
-        for lhs, rhs, ops, conditional in shapes:
+        for number, (lhs, rhs, ops, conditional) in enumerate(shapes):
             slots = [set(value_of(s)) for s in rhs]
             env = {"yyval": set(slots[0]) if slots else set()}
 
@@ -157,7 +164,11 @@ def analyse(path):
                     members |= get(ref(a))
                 return members
 
-            for op, args in ops:
+            for step, (op, args) in enumerate(ops):
+
+                def site(kind):
+                    return "%s@%d.%d" % (kind, number, step) if kind in per_site else kind
+
                 if op == "ASSIGN":
                     env["yyval"] = set(get(ref(args[0])))
                 elif op in ("BUILD", "WRAP"):
@@ -172,8 +183,8 @@ def analyse(path):
                         if kind in LIST_KINDS:
                             made |= {"L:" + m for m in flat(members)}
                         else:
-                            add_children({kind}, members)
-                            made.add(kind)
+                            add_children({site(kind)}, members)
+                            made.add(site(kind))
                     put(ref(args[0]), made)
                 elif op in ("APPEND", "ADD_BEFORE"):
                     target = ref(args[0])
@@ -196,8 +207,8 @@ def analyse(path):
                             inherited = {a[2:] for a in old if a.startswith("L:")}
                             for k in old:
                                 inherited |= kids.get(k, set())
-                            add_children({kind}, inherited)
-                            made.add(kind)
+                            add_children({site(kind)}, inherited)
+                            made.add(site(kind))
                         else:
                             made.add(TOKEN)
                     put(target, made)
