@@ -92,6 +92,27 @@ TEST(XSpecsPitValidation, ScriptsFitTheCatalogue) {
   }
 }
 
+// A version the language does not generate gives the root and its error text
+// element, which fit the catalogue too (PostgreSQL generates no version).
+TEST(XSpecsPitValidation, VersionsALanguageDoesNotGenerateFit) {
+  struct Case {
+    unsigned int language, version;
+  } cases[] = {{60, 33}, {60, 32}, {10, 31}, {30, 33}};
+  for (const Case& c : cases) {
+    void* shell = reinterpret_cast<void*>(ZK7Proc8(5005, nullptr, c.language, 0));
+    ZK7Proc8(5171, shell, 1, 0);
+    void* list = reinterpret_cast<void*>(ZK7Proc8(5117, shell, reinterpret_cast<long>("select 1;"), 0));
+    void* chunk = reinterpret_cast<void*>(ZK7Proc8(5201, list, 0, 0));
+    ASSERT_NE(chunk, nullptr);
+    ZK7Proc8(5312, chunk, c.version, 0);
+    std::string xml = reinterpret_cast<const char*>(ZK7Proc8(5313, chunk, 0x3C000000, 0));
+    EXPECT_NE(xml.find("<ERROR>"), std::string::npos) << xml;
+    EXPECT_EQ(xml.find("<M>"), std::string::npos) << c.language << "/" << c.version << " " << xml;
+    ZK7Proc8(5202, list, 0, 0);
+    ZK7Proc8(5101, shell, 0, 0);
+  }
+}
+
 TEST(XSpecsPitValidation, BrokenTreeCarriesTheFindingsInItsXml) {
   void* shell = reinterpret_cast<void*>(ZK7Proc8(5005, nullptr, 10, 0));
   void* list = reinterpret_cast<void*>(ZK7Proc8(5117, shell, reinterpret_cast<long>("select 1 from dual;"), 0));
