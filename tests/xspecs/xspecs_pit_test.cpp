@@ -184,5 +184,76 @@ TEST(XSpecsPitValidation, ContentFollowsTheGrammar) {
   ZK7Proc8(5101, shell, 0, 0);
 }
 
+// Each SQL*Plus command fits the one definition its name tags, whatever its
+// spelling.
+TEST(XSpecsPitValidation, SqlPlusCommandsFitTheirOwnDefinition) {
+  struct Case {
+    const char* script;
+    unsigned int version;
+    const char* name;
+  } cases[] = {
+      {"ACCEPT x PROMPT 'y'\n", 32, "ACCEPT"},
+      {"ARCHIVE LOG LIST\n", 32, "ARCHIVE LOG"},
+      {"COL x FORMAT a10\n", 32, "COLUMN"},
+      {"COMP SUM OF x ON y\n", 32, "COMPUTE"},
+      {"VARIA x NUMBER\n", 32, "VARIABLE"},
+      {"SPO out.txt\n", 32, "SPOOL"},
+      {"A abc\n", 32, "APPEND"},
+      {"TTITLE 'x'\n", 32, "TTITLE"},
+      {"WHENEVER SQLERROR EXIT\n", 32, "WHENEVER_SQLERROR"},
+      {"WHENEVER OSERROR CONTINUE\n", 32, "WHENEVER_OSERROR"},
+      {"COPY FROM a TO b CREATE t USING select 1 from dual\n", 32, "COPY"},
+      {"@setup.sql\n", 32, "@"},
+      {"@@next.sql\n", 32, "@@"},
+      {"? set\n", 32, "HELP"},
+      {"! ls\n", 32, "HOST"},
+      {"1\n", 32, "LIST"},
+  };
+  for (const Case& c : cases) {
+    void* shell = reinterpret_cast<void*>(ZK7Proc8(5005, nullptr, 10, 0));
+    ASSERT_NE(shell, nullptr);
+    ZK7Proc8(5171, shell, 1, 0);
+    void* list = reinterpret_cast<void*>(ZK7Proc8(5117, shell, reinterpret_cast<long>(c.script), 0));
+    void* chunk = reinterpret_cast<void*>(ZK7Proc8(5201, list, 0, 0));
+    ASSERT_NE(chunk, nullptr) << c.script;
+    ZK7Proc8(5312, chunk, c.version, 0);
+    const char* xml = reinterpret_cast<const char*>(ZK7Proc8(5313, chunk, 0x2C000000, 0));
+    ASSERT_NE(xml, nullptr) << c.script;
+    const char* open = std::strstr(xml, "<SQLPLUS ");
+    ASSERT_NE(open, nullptr) << c.script << xml;
+    std::string tag(open, std::strcspn(open, ">"));
+    EXPECT_NE(tag.find(std::string(" name=\"") + c.name + "\""), std::string::npos) << c.script << tag;
+    EXPECT_EQ(std::strstr(xml, "<M>"), nullptr) << c.script << " at " << c.version << ": " << xml;
+    ZK7Proc8(5202, list, 0, 0);
+    ZK7Proc8(5101, shell, 0, 0);
+  }
+}
+
+// A version the chunk's language does not generate gives the error text in
+// place of the chunk, and that document fits the catalogue.
+TEST(XSpecsPitValidation, UngeneratedVersionGivesAnErrorThatFits) {
+  struct Case {
+    unsigned int language;
+    const char* script;
+    unsigned int version;
+  } cases[] = {{10, "SPO out.txt\n", 31}, {10, "select 1 from dual;", 33}, {30, "select 1;", 33}};
+  for (const Case& c : cases) {
+    void* shell = reinterpret_cast<void*>(ZK7Proc8(5005, nullptr, c.language, 0));
+    ASSERT_NE(shell, nullptr);
+    ZK7Proc8(5171, shell, 1, 0);
+    void* list = reinterpret_cast<void*>(ZK7Proc8(5117, shell, reinterpret_cast<long>(c.script), 0));
+    void* chunk = reinterpret_cast<void*>(ZK7Proc8(5201, list, 0, 0));
+    ASSERT_NE(chunk, nullptr) << c.script;
+    ZK7Proc8(5312, chunk, c.version, 0);
+    std::string xml = reinterpret_cast<const char*>(ZK7Proc8(5313, chunk, 0x2C000000, 0));
+    EXPECT_NE(xml.find("<ERROR>Invalid/unsupported/obsoleted parse info version for this language</ERROR>"),
+              std::string::npos)
+        << c.script << xml;
+    EXPECT_EQ(xml.find("<M>"), std::string::npos) << c.script << xml;
+    ZK7Proc8(5202, list, 0, 0);
+    ZK7Proc8(5101, shell, 0, 0);
+  }
+}
+
 }  // namespace
 }  // namespace ZK7NS
