@@ -262,6 +262,22 @@ def sqlplus_command_note(name, spellings, since):
     return text + ". Its options and names follow as child elements, then the command's text."
 
 
+def example_command(sql, commands):
+    """The command an example line starts with: the longest name or spelling
+    that the line begins with, followed by a blank or the end, or for names
+    without letters (@, @@) by anything else than the same character."""
+    best, length = None, 0
+    head = sql.upper()
+    for _title, _tag, name, _since, spellings in commands:
+        for word in [name.replace("_", " ")] + spellings:
+            if not head.startswith(word) or len(word) <= length:
+                continue
+            rest = head[len(word):len(word) + 1]
+            if rest in ("", " ") or (not re.search(r"[A-Z]", word) and rest != word[-1]):
+                best, length = name, len(word)
+    return best
+
+
 def sqlplus_variants(generic, commands):
     """From the SQLPLUS definition's lines: the definition of the commands
     whose name is not written, and one definition per command with its name
@@ -300,10 +316,9 @@ def sqlplus_variants(generic, commands):
         content = [l for l in rest[attrs_end:] if not (isinstance(l, str) and l.startswith("CM: AnyElement ")
                                                       and "ORA" not in l.split())]
         lines += rest[:attrs_end] + ["A: name #1", 'V: "%s"' % name] + content
-        starts = tuple(s + " " for s in spellings) + tuple(spellings)
         for x in examples:
-            sql = x[3:].strip()[1:]
-            if spellings and sql.upper().startswith(starts):
+            m = re.match(r"X: (['\"])(.*)\1", x)
+            if m and example_command(m.group(2), commands) == name:
                 lines.append(x)
         variants.append((title, lines))
     return unnamed, variants
