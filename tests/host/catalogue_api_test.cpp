@@ -101,8 +101,14 @@ TEST(CatalogueApi, DocumentHeadsContentsAndDefinitions) {
         };
         void* shell = reinterpret_cast<void*>(e.p8(5005, nullptr, 10, 0));
         CHILD_CHECK(shell != nullptr);
+        // Cases of one request follow each other: each document is made once.
+        long text = 0;
+        const Case* made = nullptr;
         for (const Case& c : cases) {
-          long text = e.p8(c.function, shell, reinterpret_cast<long>(c.parameters), 0);
+          if (made == nullptr || made->function != c.function || std::strcmp(made->parameters, c.parameters) != 0) {
+            text = e.p8(c.function, shell, reinterpret_cast<long>(c.parameters), 0);
+            made = &c;
+          }
           if (contains(text, c.part) != c.present)
             fprintf(stderr, "%d \"%s\": %s expected %s\n", c.function, c.parameters, c.present ? "" : "not",
                     c.part);

@@ -410,6 +410,9 @@ def titled_definitions(places, by_place, define, used, sqlplus=None):
     is (unnamed SQLPLUS lines, [(command title, lines)]): the command
     definitions get a level-2 title per command after the common ones."""
     lines = []
+    # The commands' titles are the command names: other titles give way.
+    if sqlplus:
+        used.update(title for title, _ in sqlplus[1])
     for t1, t2s in places:
         placed = [(t2, by_place.get((t1, t2), [])) for t2 in t2s]
         commands = sqlplus if (sqlplus and t1 == "Oracle SQL*Plus Commands") else None
@@ -444,7 +447,7 @@ def titled_definitions(places, by_place, define, used, sqlplus=None):
             current = None
             for title, variant in commands[1]:
                 if title != current:
-                    lines.append('T2: "%s"' % unique_title(title, t1, used))
+                    lines.append('T2: "%s"' % title)
                     current = title
                 lines.extend(variant)
     return lines
