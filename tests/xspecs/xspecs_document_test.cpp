@@ -278,6 +278,26 @@ std::string description(const XSpecsItem* item) {
   return unquoted(item->m_infos->m_infos[0]->m_text);
 }
 
+// The top-level definition of a name and tag (empty: none), and the title
+// it stands under.
+const XSpecsItem* find_definition(Builtin& b, const char* name, const char* tag,
+                                  const XSpecsTitle** under = nullptr) {
+  const XSpecsTitle* title = nullptr;
+  XSpecsIter it(&b.e.Catalogue());
+  for (XSpecsItem* i = it.GetFirst(); i != nullptr; i = it.GetNext()) {
+    if (i->IsOfClass(XS_TITLE)) {
+      title = static_cast<const XSpecsTitle*>(i);
+      continue;
+    }
+    std::string t = i->IsOfClass(XS_ELEMENT) ? static_cast<XSpecsElement*>(i)->TagName().data() : "";
+    if (i->m_name == name && t == tag) {
+      if (under != nullptr) *under = title;
+      return i;
+    }
+  }
+  return nullptr;
+}
+
 // The built-in catalogue's titles run from level 1 to level 4, each with an
 // anchor of its own and a definition under it that some language and version
 // print; every definition the documents print has a description.
@@ -333,17 +353,7 @@ TEST(XSpecsBuiltin, DefinitionsStandUnderTheirTitles) {
   };
   for (const Case& c : cases) {
     const XSpecsTitle* under = nullptr;
-    bool found = false;
-    XSpecsIter it(&b.e.Catalogue());
-    for (XSpecsItem* i = it.GetFirst(); i != nullptr && !found; i = it.GetNext()) {
-      if (i->IsOfClass(XS_TITLE)) {
-        under = static_cast<const XSpecsTitle*>(i);
-        continue;
-      }
-      std::string tag = i->IsOfClass(XS_ELEMENT) ? static_cast<XSpecsElement*>(i)->TagName().data() : "";
-      found = i->m_name == c.name && tag == c.tag;
-    }
-    ASSERT_TRUE(found) << c.name << " " << c.tag;
+    ASSERT_NE(find_definition(b, c.name, c.tag, &under), nullptr) << c.name << " " << c.tag;
     ASSERT_NE(under, nullptr) << c.name;
     EXPECT_EQ(std::string(under->m_title.data()), c.title) << c.name << " " << c.tag;
     EXPECT_EQ(under->m_level, c.level) << c.name << " " << c.tag;
@@ -385,12 +395,7 @@ TEST(XSpecsBuiltin, DescriptionsComeFromTheData) {
       {"EXPECTED_TOKEN", "", "One token the parser expected"},
   };
   for (const Case& c : cases) {
-    const XSpecsItem* item = nullptr;
-    XSpecsIter it(&b.e.Catalogue());
-    for (XSpecsItem* i = it.GetFirst(); i != nullptr && item == nullptr; i = it.GetNext()) {
-      std::string tag = i->IsOfClass(XS_ELEMENT) ? static_cast<XSpecsElement*>(i)->TagName().data() : "";
-      if (i->m_name == c.name && tag == c.tag) item = i;
-    }
+    const XSpecsItem* item = find_definition(b, c.name, c.tag);
     ASSERT_NE(item, nullptr) << c.name << " " << c.tag;
     EXPECT_NE(description(item).find(c.part), std::string::npos) << c.name << ": " << description(item);
   }

@@ -38,6 +38,24 @@ std::string read_file(const std::string& path) {
   return s.str();
 }
 
+// The parse info of a script's first chunk at a version, with validation on.
+std::string validated_parse_info(unsigned int language, const char* script, unsigned int version) {
+  void* shell = reinterpret_cast<void*>(ZK7Proc8(5005, nullptr, language, 0));
+  if (shell == nullptr) return "";
+  ZK7Proc8(5171, shell, 1, 0);
+  void* list = reinterpret_cast<void*>(ZK7Proc8(5117, shell, reinterpret_cast<long>(script), 0));
+  void* chunk = reinterpret_cast<void*>(ZK7Proc8(5201, list, 0, 0));
+  std::string xml;
+  if (chunk != nullptr) {
+    ZK7Proc8(5312, chunk, version, 0);
+    const char* text = reinterpret_cast<const char*>(ZK7Proc8(5313, chunk, 0x2C000000, 0));
+    if (text != nullptr) xml = text;
+  }
+  ZK7Proc8(5202, list, 0, 0);
+  ZK7Proc8(5101, shell, 0, 0);
+  return xml;
+}
+
 // Opens PARSEINFO and a located CHUNK of the given status and type.
 void open_chunk(Pit& pit, const char* status, const char* type, int size) {
   pit.NewElement_PARSEINFO("0x0", "8-bit");
@@ -210,22 +228,12 @@ TEST(XSpecsPitValidation, SqlPlusCommandsFitTheirOwnDefinition) {
       {"1\n", 32, "LIST"},
   };
   for (const Case& c : cases) {
-    void* shell = reinterpret_cast<void*>(ZK7Proc8(5005, nullptr, 10, 0));
-    ASSERT_NE(shell, nullptr);
-    ZK7Proc8(5171, shell, 1, 0);
-    void* list = reinterpret_cast<void*>(ZK7Proc8(5117, shell, reinterpret_cast<long>(c.script), 0));
-    void* chunk = reinterpret_cast<void*>(ZK7Proc8(5201, list, 0, 0));
-    ASSERT_NE(chunk, nullptr) << c.script;
-    ZK7Proc8(5312, chunk, c.version, 0);
-    const char* xml = reinterpret_cast<const char*>(ZK7Proc8(5313, chunk, 0x2C000000, 0));
-    ASSERT_NE(xml, nullptr) << c.script;
-    const char* open = std::strstr(xml, "<SQLPLUS ");
-    ASSERT_NE(open, nullptr) << c.script << xml;
-    std::string tag(open, std::strcspn(open, ">"));
+    std::string xml = validated_parse_info(10, c.script, c.version);
+    std::size_t open = xml.find("<SQLPLUS ");
+    ASSERT_NE(open, std::string::npos) << c.script << xml;
+    std::string tag = xml.substr(open, xml.find('>', open) - open);
     EXPECT_NE(tag.find(std::string(" name=\"") + c.name + "\""), std::string::npos) << c.script << tag;
-    EXPECT_EQ(std::strstr(xml, "<M>"), nullptr) << c.script << " at " << c.version << ": " << xml;
-    ZK7Proc8(5202, list, 0, 0);
-    ZK7Proc8(5101, shell, 0, 0);
+    EXPECT_EQ(xml.find("<M>"), std::string::npos) << c.script << " at " << c.version << ": " << xml;
   }
 }
 
@@ -238,20 +246,11 @@ TEST(XSpecsPitValidation, UngeneratedVersionGivesAnErrorThatFits) {
     unsigned int version;
   } cases[] = {{10, "SPO out.txt\n", 31}, {10, "select 1 from dual;", 33}, {30, "select 1;", 33}};
   for (const Case& c : cases) {
-    void* shell = reinterpret_cast<void*>(ZK7Proc8(5005, nullptr, c.language, 0));
-    ASSERT_NE(shell, nullptr);
-    ZK7Proc8(5171, shell, 1, 0);
-    void* list = reinterpret_cast<void*>(ZK7Proc8(5117, shell, reinterpret_cast<long>(c.script), 0));
-    void* chunk = reinterpret_cast<void*>(ZK7Proc8(5201, list, 0, 0));
-    ASSERT_NE(chunk, nullptr) << c.script;
-    ZK7Proc8(5312, chunk, c.version, 0);
-    std::string xml = reinterpret_cast<const char*>(ZK7Proc8(5313, chunk, 0x2C000000, 0));
+    std::string xml = validated_parse_info(c.language, c.script, c.version);
     EXPECT_NE(xml.find("<ERROR>Invalid/unsupported/obsoleted parse info version for this language</ERROR>"),
               std::string::npos)
         << c.script << xml;
     EXPECT_EQ(xml.find("<M>"), std::string::npos) << c.script << xml;
-    ZK7Proc8(5202, list, 0, 0);
-    ZK7Proc8(5101, shell, 0, 0);
   }
 }
 

@@ -35,17 +35,15 @@ def join_words(items, last="and"):
 
 
 def range_text(vmin, vmax):
-    low = vmin if vmin > 0 else None
-    high = vmax if vmax != V_ANY else None
-    if low is None and high is None:
-        return "at every version"
-    if high is None:
-        return "from version %d" % low
-    if low is None:
-        return "up to version %d" % high
-    if low == high:
-        return "at version %d" % low
-    return "from version %d to %d" % (low, high)
+    """A version range in words (0 and V_ANY leave a side open)."""
+    low, high = vmin > 0, vmax != V_ANY
+    if low and high:
+        return "at version %d" % vmin if vmin == vmax else "from version %d to %d" % (vmin, vmax)
+    if low:
+        return "from version %d" % vmin
+    if high:
+        return "up to version %d" % vmax
+    return "at every version"
 
 
 def where_written(conditions, order):
@@ -393,14 +391,20 @@ def unique_title(title, t2, used):
     return title
 
 
-def handkept_titles(paths):
-    used = set()
+def matches_in(paths, pattern):
+    """The first group of every line of the files that the pattern matches
+    (case-insensitive, as the catalogue's tags are)."""
+    found = set()
     for path in paths:
         for line in open(path, encoding="utf-8"):
-            m = re.match(r'\s*T[1-4]:\s*"([^"]*)"', line, re.I)
+            m = re.match(pattern, line, re.I)
             if m:
-                used.add(m.group(1))
-    return used
+                found.add(m.group(1))
+    return found
+
+
+def handkept_titles(paths):
+    return matches_in(paths, r'\s*T[1-4]:\s*"([^"]*)"')
 
 
 def titled_definitions(places, by_place, define, used, sqlplus=None):

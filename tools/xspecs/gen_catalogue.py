@@ -484,12 +484,7 @@ def main():
             name, lang, text = line.rstrip("\n").split("\t", 2)
             if lang in LANG_ORDER:
                 examples.setdefault(name, []).append((lang, text))
-    defined = set()
-    for path in handkept:
-        for line in open(path, encoding="utf-8"):
-            m = re.match(r"\s*E:\s*(\S+)", line, re.I)
-            if m:
-                defined.add(m.group(1))
+    defined = docs.matches_in(handkept, r"\s*E:\s*(\S+)")
     names = []
     for line in open(names_path, encoding="utf-8"):
         line = line.strip()
