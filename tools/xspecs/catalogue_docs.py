@@ -179,8 +179,9 @@ def sqlplus_commands(source_dir, routine_files):
     """The SQL*Plus commands and the names their SQLPLUS element carries: the
     command words of the SQL*Plus grammar, named through the keyword table
     (every spelling of a word), and the names the writer's routine gives
-    literally. Returns [(title, name, from version, spellings)] in title order,
-    "@" and "@@" last."""
+    literally. Returns [(title, name tag, name, from version, spellings)] in
+    title order, "@" and "@@" last; a command word the routine gives several
+    names (one per following word) keeps the word as its title."""
     grammar_dir = os.path.join(source_dir, "dialects", "oracle", "sqlplus_grammar")
     keywords = os.path.join(source_dir, "dialects", "oracle", "ora_sqlplus_keywords.cpp")
     if not os.path.isdir(grammar_dir) or not os.path.exists(keywords):
@@ -226,13 +227,14 @@ def sqlplus_commands(source_dir, routine_files):
     for kind in kinds:
         names = special.get(kind, [kind])
         for name in names:
-            title = name.split("_")[0] if name.startswith("WHENEVER_") else name
+            title = kind if len(names) > 1 else name
             commands.append((title, name_tag(name, kind), name, guarded.get(kind, 0),
                              sorted(set(spellings.get(kind, [])), key=lambda s: (len(s), s))))
     for kind, names in special.items():
         if kind not in kinds:
             for name in names:
-                commands.append((name, name_tag(name, kind), name, guarded.get(kind, 0), []))
+                commands.append((kind if len(names) > 1 else name, name_tag(name, kind), name,
+                                 guarded.get(kind, 0), []))
     seen, unique = set(), []
     for c in commands:
         if c[2] not in seen:
@@ -258,6 +260,26 @@ def sqlplus_command_note(name, spellings, since):
     text += ": the SQLPLUS element whose name attribute is %s, written in Oracle" % name
     text += " from version %d" % since if since else " at every version"
     return text + ". Its options and names follow as child elements, then the command's text."
+
+
+def unnamed_note(commands):
+    """Which commands write no name: those named only from a later version,
+    below it, and a word named only with one of the words that follow it."""
+    cases = []
+    by_since = {}
+    for _title, _tag, name, since, _spellings in commands:
+        if since:
+            by_since.setdefault(since, []).append(name)
+    for since, names in sorted(by_since.items()):
+        cases.append("%s below version %d" % (join_words(sorted(names)), since))
+    by_title = {}
+    for title, _tag, name, _since, _spellings in commands:
+        if name.startswith(title + "_"):
+            by_title.setdefault(title, []).append(name[len(title) + 1:])
+    for title, words in sorted(by_title.items()):
+        cases.append("%s followed by neither %s" % (title, join_words(sorted(words), "nor")))
+    text = "A SQL*Plus command whose SQLPLUS element carries no name attribute"
+    return text + (": " + "; ".join(cases) if cases else "") + "."
 
 
 def example_command(sql, commands):
@@ -297,9 +319,7 @@ def sqlplus_variants(generic, commands):
     notes = [l for l in body if isinstance(l, str) and l[:3] in ("I: ", "I2:")]
     rest = [l for l in body if not (isinstance(l, str) and l[:3] in ("I: ", "I2:", "X: "))]
     examples = [l for l in body if isinstance(l, str) and l.startswith("X: ")]
-    unnamed = ["E: SQLPLUS%s" % cond,
-               'I: "A SQL*Plus command whose SQLPLUS element carries no name attribute: the commands that are '
-               'named only from a later version, below that version, and WHENEVER without OSERROR or SQLERROR."']
+    unnamed = ["E: SQLPLUS%s" % cond, 'I: "%s"' % unnamed_note(commands)]
     unnamed += [l for l in notes if l.startswith("I2:")] + rest
     variants = []
     for title, tag, name, since, spellings in commands:
