@@ -189,15 +189,20 @@ def sqlplus_commands(source_dir, routine_files):
     text = "".join(open(p, encoding="utf-8").read() for p in sorted(glob.glob(os.path.join(grammar_dir, "*.y"))))
     spellings = {}  # keyword kind -> spellings
     terminal_kind = {}  # grammar terminal -> keyword kind
+    terminal_words = {}  # grammar terminal -> spellings
     for word, terminal, kind in re.findall(r'\{"([^"]+)",\s*SPTOK_(\w+),\s*RPT_(\w+)', open(keywords).read()):
         spellings.setdefault(kind, []).append(word.upper())
         terminal_kind.setdefault(terminal, kind)
+        terminal_words.setdefault(terminal, []).append(word.upper())
     firsts = _grammar_alternatives(text, "sql_plus_command") + _grammar_alternatives(text, "free_text_command_word")
     kinds = []
     for first, rename in firsts:
         kind = rename or terminal_kind.get(first)
         if kind is not None and kind not in kinds:
             kinds.append(kind)
+        if kind is not None and rename:
+            # A renamed word is a further spelling of the command it names.
+            spellings.setdefault(kind, []).extend(terminal_words.get(first, []))
     # The routine that names the command: literal names by the first child's
     # kind, a version guard, and the kinds that fall to the token name.
     special, guarded = {}, {}
@@ -253,10 +258,13 @@ def name_tag(name, kind):
 
 
 def sqlplus_command_note(name, spellings, since):
-    words = [s for s in spellings if s != name]
-    text = "The SQL*Plus command %s" % name.replace("_", " ")
+    """The spellings are those of the command's first word."""
+    command = name.replace("_", " ")
+    first = command.split()[0]
+    words = [s for s in spellings if s != first]
+    text = "The SQL*Plus command %s" % command
     if words:
-        text += ", also written %s" % join_words(words, "or")
+        text += ", %s written %s" % ("also" if first == command else "its first word also", join_words(words, "or"))
     text += ": the SQLPLUS element whose name attribute is %s, written in Oracle" % name
     text += " from version %d" % since if since else " at every version"
     return text + ". Its options and names follow as child elements, then the command's text."
