@@ -31,7 +31,9 @@ interpreter itself writes for a node and what the routines' own programs
 open wherever a node's children are walked. Languages without a grammar keep open content (AnyElement), as do
 the elements the writer's routines open.
 
-Definitions are placed under the reference's titles by the element's name.
+Definitions are placed under the reference's level-1 and level-2 titles by
+the element's name; catalogue_docs.py gives the titles below those, the
+SQL*Plus commands' definitions and the descriptions.
 
 usage: gen_catalogue.py OUT.cat NAMES.txt ATTRIBUTES.tsv EXAMPLES.tsv EXAMPLES_OTHER.tsv \
            PARSEINFO_DIR CHUNK_PARSEINFO.cpp [LANGUAGE=GRAMMAR.tab.c...] HANDKEPT.cat...
