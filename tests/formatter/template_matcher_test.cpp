@@ -90,6 +90,60 @@ TEST(TemplateMatcher, BodiesAgainstChildren) {
   }
 }
 
+// The text of the pattern leaf that took each item, in item order.
+std::string derivation(TplMatcher& matcher) {
+  std::vector<TplMatcher::Step> steps;
+  if (!matcher.Derive(steps)) return "(none)";
+  std::string out;
+  for (const TplMatcher::Step& s : steps) {
+    if (s.kind != TplMatcher::Step::ITEM) continue;
+    const ZK7NS::Token* t = s.pattern->GetFirstToken();
+    if (!out.empty()) out += ' ';
+    out += t != nullptr ? std::string(t->m_text, t->m_textlen) : "?";
+  }
+  return out;
+}
+
+std::vector<std::string> specs(const std::string& words) {
+  std::vector<std::string> out;
+  size_t at = 0;
+  while (at < words.size()) {
+    size_t end = words.find(' ', at);
+    if (end == std::string::npos) end = words.size();
+    out.push_back(words.substr(at, end - at));
+    at = end + 1;
+  }
+  return out;
+}
+
+TEST(TemplateMatcher, DerivationsGiveEarlierPartsAsMuchAsTheyCan) {
+  const struct {
+    const char* body;
+    const char* items;
+    const char* derivation;
+  } cases[] = {
+      {"SELECT ~* FROM ~*", "K:SELECT I:a I:b I:c I:d I:e I:f I:g I:h I:i I:j K:FROM I:k K:FROM I:l",
+       "SELECT ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ FROM ~"},
+      {"identifier {, identifier}*", "I:a P:, I:b P:, I:c P:, I:d P:, I:e P:, I:f P:, I:g P:, I:h P:, I:i P:, I:j",
+       "identifier , identifier , identifier , identifier , identifier , identifier , identifier , identifier , "
+       "identifier , identifier"},
+      {"[min 2][max 3]identifier+ ~*", "I:a I:b I:c I:d I:e", "identifier identifier identifier ~ ~"},
+      {"{~ | identifier}* identifier? FROM", "I:a I:b I:c I:d I:e I:f I:g I:h I:i I:j K:FROM",
+       "~ ~ ~ ~ ~ ~ ~ ~ ~ ~ FROM"},
+  };
+  for (const auto& c : cases) {
+    Formatter f;
+    std::string text = std::string("#T1\n  ") + c.body + "\n";
+    ASSERT_TRUE(f.CompileTemplateText(text.c_str())) << c.body;
+    Items items;
+    TplMatcher matcher(&f, 100000);
+    ASSERT_EQ(matcher.MatchItems(f.m_templates.at(0)->m_tree->GetLastChildNode(), items.make(specs(c.items))),
+              TplMatcher::MATCH)
+        << c.body;
+    EXPECT_EQ(derivation(matcher), c.derivation) << c.body;
+  }
+}
+
 TEST(TemplateMatcher, ConstantsChooseTheBranchAndTheBudgetEndsARun) {
   Formatter f;
   f.GetTplConstants()->InsertOrReplace("my_flag");
