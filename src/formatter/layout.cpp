@@ -15,6 +15,7 @@
 
 #include "analysis/profcat.h"
 #include "core/app.h"
+#include "formatter/layout_check.h"
 #include "formatter/tbf.h"
 #include "formatter/tpl_matcher.h"
 #include "formatter/tplcomp_parser.h"
@@ -1027,10 +1028,10 @@ int RunLayout(Chunk* chunk, Formatter* formatter) {
   String text(body.data(), static_cast<unsigned long>(body.size()));
   String out = chunk->Unformatted(text, chunk->m_terminator);
   // The engine's own check: the output must hold the input's SQL.
-  const Token* d1 = nullptr;
-  const Token* d2 = nullptr;
-  int k1 = 0, k2 = 0;
-  if (!chunk->CompareWithSQLAndTerminator(out.data(), 14, d1, d2, k1, k2)) return 356;
+  std::vector<size_t> offsets(engine.m_placed.size());
+  for (size_t i = 0; i < offsets.size(); ++i) offsets[i] = engine.m_placed[i].offset;
+  const LaidOutBody laid{&body, &engine.m_tokens, &offsets, formatter->m_newlineMode != 0};
+  if (!OutputHoldsChunkSql(chunk, out.data(), laid)) return 356;
   chunk->Texts().m_formatted_text = out;
   // Formatted positions: the body sits after the carried line ends, and
   // every line feed of it may have become a longer line end.
