@@ -140,6 +140,39 @@ std::string apply_case(const std::string& s, int mode) {
   return r;
 }
 
+// Whether two nodes have the same operators (operators_of) without
+// building their texts.
+bool same_operators(const Node* a, const Node* b) {
+  // Streams of the texts in capitals, each followed by a blank.
+  struct Stream {
+    const Node* child;
+    unsigned long at;
+    explicit Stream(const Node* n) : child(n->GetFirstChildNode()), at(0) { skip(); }
+    void skip() {
+      while (child != nullptr && !(child->GetFirstChildNode() == nullptr && child->m_first != nullptr))
+        child = child->GetNextSibling();
+    }
+    int next() {
+      if (child == nullptr) return -1;
+      const Token* t = child->m_first;
+      if (at < t->m_textlen) {
+        char c = t->m_text[at++];
+        return (c >= 'a' && c <= 'z') ? c - 32 : static_cast<unsigned char>(c);
+      }
+      child = child->GetNextSibling();
+      at = 0;
+      skip();
+      return ' ';
+    }
+  };
+  Stream x(a), y(b);
+  for (;;) {
+    int c = x.next();
+    if (c != y.next()) return false;
+    if (c < 0) return true;
+  }
+}
+
 // The texts of a node's own tokens, in capitals: its operators.
 std::string operators_of(const Node* n) {
   std::string s;
@@ -248,7 +281,22 @@ class Engine {
   Settings m_set;
   TplMatcher m_matcher;
   int m_status = 200;
-  std::unordered_map<const Token*, size_t> m_index;
+  std::vector<size_t> m_index;  // by token number: index in m_tokens, or kNoIndex
+  static constexpr size_t kNoIndex = static_cast<size_t>(-1);
+  // Tokens made outside a parse may share a number: then a map.
+  std::unordered_map<const Token*, size_t> m_index_map;
+  size_t index_of(const Token* t) const {
+    if (!m_index_map.empty()) {
+      auto found = m_index_map.find(t);
+      return found != m_index_map.end() ? found->second : kNoIndex;
+    }
+    size_t i = t->m_seqno < m_index.size() ? m_index[t->m_seqno] : kNoIndex;
+    return i != kNoIndex && m_tokens[i] == t ? i : kNoIndex;
+  }
+  // Scratch of lay_out_node, kept from node to node.
+  std::vector<const Node*> m_children_scratch;
+  std::vector<Work> m_seq_scratch;
+  std::vector<TplMatcher::Step> m_steps_scratch;
   size_t m_next = 0;       // next token to write
   std::vector<DocItem> m_doc;
   std::vector<std::string> m_text;  // the written text of each token
@@ -322,13 +370,12 @@ int Engine::builtin_case_of(const Token* t, int mode) const {
 }
 
 void Engine::emit_token(const Token* t) {
-  auto found = m_index.find(t);
-  if (found == m_index.end() || found->second < m_next) {
+  const size_t i = index_of(t);
+  if (i == kNoIndex || i < m_next) {
     m_status = 356;  // the tree holds a token twice or out of order
     return;
   }
-  emit_through(found->second);
-  size_t i = found->second;
+  emit_through(i);
   int mode = m_case.empty() ? -1 : m_case.back();
   if (mode == -1) {
     int cat = t->GetCat();
@@ -404,9 +451,11 @@ void Engine::operators_open(const Node* ops, std::vector<DocItem>& open, std::ve
 // layout when none matches. Work goes on the stack in reverse order.
 bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const Node* parent_node,
                           std::vector<Work>& stack) {
-  std::vector<const Node*> children;
+  std::vector<const Node*>& children = m_children_scratch;
+  children.clear();
   for (const Node* c = node->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) children.push_back(c);
-  std::vector<Work> seq;
+  std::vector<Work>& seq = m_seq_scratch;
+  seq.clear();
   auto doc = [&seq](DocKind k, int a) { seq.push_back(Work{Work::DOC, nullptr, DocItem{k, a}, nullptr, nullptr}); };
   bool matched = false;
   for (TemplateEntry* entry : templates_for(node->GetID())) {
@@ -416,12 +465,13 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
       return false;
     }
     if (r != TplMatcher::MATCH) continue;
-    std::vector<TplMatcher::Step> steps;
+    std::vector<TplMatcher::Step>& steps = m_steps_scratch;
+    steps.clear();
     if (!m_matcher.Derive(steps)) continue;
     matched = true;
     // A chain of one construct with the same operators (a AND b AND c)
     // shares one group.
-    bool own_group = entry != parent || parent_node == nullptr || operators_of(node) != operators_of(parent_node);
+    bool own_group = entry != parent || parent_node == nullptr || !same_operators(node, parent_node);
     // Wrapped AND/OR conditions fill their lines one by one.
     if (own_group) {
       bool andor = false;
@@ -991,7 +1041,11 @@ int Engine::Run(std::string* body) {
   if (m_formatter->m_templates.empty()) return 353;
   for (Token* t = m_chunk->m_tokens.GetFirst(); t != nullptr; t = t->GetNextToken()) {
     if (t->m_textlen == 0) continue;
-    m_index[t] = m_tokens.size();
+    if (t->m_seqno >= m_index.size()) m_index.resize(t->m_seqno + 1, kNoIndex);
+    if (m_index[t->m_seqno] != kNoIndex && m_index_map.empty())
+      for (size_t i = 0; i < m_tokens.size(); ++i) m_index_map[m_tokens[i]] = i;
+    m_index[t->m_seqno] = m_tokens.size();
+    if (!m_index_map.empty()) m_index_map[t] = m_tokens.size();
     m_tokens.push_back(t);
   }
   m_text.resize(m_tokens.size());
