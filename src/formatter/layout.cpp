@@ -314,11 +314,11 @@ const std::vector<TemplateEntry*>& Engine::templates_for(unsigned int kind) {
   std::string name = RpNameOfKind(kind);
   if (name.compare(0, 4, "RPN_") == 0) {
     name = name.substr(4);
-    for (TemplateEntry* e : m_formatter->m_templates) {
-      std::string n(e->m_name.data(), e->m_name.length());
-      std::string b(e->m_base.data(), e->m_base.length());
-      if (n == name || b == name) list.push_back(e);
-    }
+    auto is_name = [&name](const String& s) {
+      return s.length() == name.size() && (name.empty() || memcmp(s.data(), name.data(), name.size()) == 0);
+    };
+    for (TemplateEntry* e : m_formatter->m_templates)
+      if (is_name(e->m_name) || is_name(e->m_base)) list.push_back(e);
   }
   return list;
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <cstring>
 #include <string>
 
 #include "core/app.h"
@@ -69,16 +70,19 @@ void add_unique_from(std::vector<size_t>& v, size_t from, size_t x) {
   v.push_back(x);
 }
 
-bool ci_equal(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
+// A token's text against a text, ASCII letters in either case.
+bool ci_equal(const Token* t, const char* s, size_t n) {
+  const size_t len = t->m_text != nullptr ? t->m_textlen : 0;
+  if (len != n) return false;
+  for (size_t i = 0; i < n; ++i) {
+    char x = t->m_text[i], y = s[i];
     if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
     if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
     if (x != y) return false;
   }
   return true;
 }
+
 
 }  // namespace
 
@@ -232,38 +236,62 @@ const Node* TplMatcher::chosen_branch(const Node* condition, bool* defined) {
   return chosen;
 }
 
+bool TplMatcher::known_kind(const Node* pattern, unsigned int* kind) const {
+  if (m_kind_slots.empty()) return false;
+  const size_t mask = m_kind_slots.size() - 1;
+  for (size_t i = (reinterpret_cast<std::uintptr_t>(pattern) >> 4) & mask;; i = (i + 1) & mask) {
+    if (m_kind_slots[i].pattern == nullptr) return false;
+    if (m_kind_slots[i].pattern == pattern) {
+      *kind = m_kind_slots[i].kind;
+      return true;
+    }
+  }
+}
+
 unsigned int TplMatcher::kind_of(const Node* pattern, const char* prefix, const std::string& name) {
-  auto found = m_kinds.find(pattern);
-  if (found != m_kinds.end()) return found->second;
-  unsigned int kind = CApp::LookupRpByName(prefix + name);
-  m_kinds[pattern] = kind;
+  unsigned int kind = 0;
+  if (known_kind(pattern, &kind)) return kind;
+  kind = CApp::LookupRpByName(prefix + name);
+  if (2 * (m_kind_count + 1) > m_kind_slots.size()) {
+    std::vector<KindSlot> old;
+    old.swap(m_kind_slots);
+    m_kind_slots.assign(old.empty() ? 64 : 2 * old.size(), KindSlot{nullptr, 0});
+    m_kind_count = 0;
+    for (const KindSlot& k : old)
+      if (k.pattern != nullptr) remember_kind(k.pattern, k.kind);
+  }
+  remember_kind(pattern, kind);
   return kind;
+}
+
+void TplMatcher::remember_kind(const Node* pattern, unsigned int kind) {
+  const size_t mask = m_kind_slots.size() - 1;
+  size_t i = (reinterpret_cast<std::uintptr_t>(pattern) >> 4) & mask;
+  while (m_kind_slots[i].pattern != nullptr && m_kind_slots[i].pattern != pattern) i = (i + 1) & mask;
+  if (m_kind_slots[i].pattern == nullptr) ++m_kind_count;
+  m_kind_slots[i] = KindSlot{pattern, kind};
 }
 
 bool TplMatcher::match_leaf(const Node* pattern, const Node* item) {
   const Token* p = leaf_token(pattern);
   if (p == nullptr) return false;
   const Token* it = leaf_token(item);
-  // The commonest leaves first, without building texts.
-  if (p->m_id == K_ChildTemplateName) {
-    auto known = m_kinds.find(pattern);
-    if (known != m_kinds.end()) return item->GetID() == known->second;
-  } else if (p->m_id == K_KeywordValue) {
-    auto known = m_kinds.find(pattern);
-    if (known != m_kinds.end() && it != nullptr && it->m_id == known->second) return true;
-    if (it == nullptr) return false;
-  }
-  std::string ptext = text_of(p);
+  const char* ptext = p->m_text != nullptr ? p->m_text : "";
+  const size_t plen = p->m_text != nullptr ? p->m_textlen : 0;
+  unsigned int kind = 0;
   switch (p->m_id) {
-    case K_KeywordValue: case K_UnknownKeywordValue: {
-      unsigned int kind = kind_of(pattern, "RPT_", ptext);
-      return it != nullptr && (it->m_id == kind || ci_equal(text_of(it), ptext));
-    }
     case K_ChildTemplateName:
-      return item->GetID() == kind_of(pattern, "RPN_", ptext);
+      if (!known_kind(pattern, &kind)) kind = kind_of(pattern, "RPN_", std::string(ptext, plen));
+      return item->GetID() == kind;
+    case K_KeywordValue:
+    case K_UnknownKeywordValue:
+      if (it == nullptr) return false;
+      if (!known_kind(pattern, &kind)) kind = kind_of(pattern, "RPT_", std::string(ptext, plen));
+      return it->m_id == kind || ci_equal(it, ptext, plen);
     case K_ChildTemplateAliasName: {
-      TemplateEntry* alias = m_formatter != nullptr ? m_formatter->FindTemplate(ptext.c_str()) : nullptr;
-      std::string base = alias != nullptr ? std::string(alias->m_base.data(), alias->m_base.length()) : ptext;
+      std::string name(ptext, plen);
+      TemplateEntry* alias = m_formatter != nullptr ? m_formatter->FindTemplate(name.c_str()) : nullptr;
+      std::string base = alias != nullptr ? std::string(alias->m_base.data(), alias->m_base.length()) : name;
       return item->GetID() == kind_of(pattern, "RPN_", base);
     }
     case K_BI_Identifier: return it != nullptr && it->GetCat() == TOKCAT_IDENTIFIER;
@@ -273,14 +301,15 @@ bool TplMatcher::match_leaf(const Node* pattern, const Node* item) {
     case K_BI_Node: return it == nullptr;
     default: break;
   }
-  if (p->m_id == RPT_StringLiteral) {
-    std::string inner = ptext.size() >= 2 ? ptext.substr(1, ptext.size() - 2) : std::string();
-    return it != nullptr && ci_equal(text_of(it), inner);
-  }
-  if (ptext == "~") return true;
+  if (p->m_id == RPT_StringLiteral) return it != nullptr && ci_equal(it, ptext + (plen >= 2 ? 1 : 0), plen >= 2 ? plen - 2 : 0);
+  if (plen == 1 && ptext[0] == '~') return true;
   // Punctuation and escapes: the same text.
-  std::string want = ptext.size() == 2 && ptext[0] == '\\' ? ptext.substr(1) : ptext;
-  return it != nullptr && text_of(it) == want;
+  const bool escape = plen == 2 && ptext[0] == '\\';
+  const char* want = escape ? ptext + 1 : ptext;
+  const size_t want_len = escape ? 1 : plen;
+  if (it == nullptr) return false;
+  const size_t ilen = it->m_text != nullptr ? it->m_textlen : 0;
+  return ilen == want_len && (ilen == 0 || std::memcmp(it->m_text, want, ilen) == 0);
 }
 
 void TplMatcher::match_sequence(const Node* first, size_t at, unsigned int depth, PosSet& out) {
@@ -370,6 +399,11 @@ TplMatcher::Ends TplMatcher::match(const Node* p, size_t at, unsigned int depth)
     return e;
   }
   if (const Ends* known = memo_find(p, at)) return *known;
+  return match_inner(p, first, id, at, depth);
+}
+
+TplMatcher::Ends TplMatcher::match_inner(const Node* p, const Node* first, unsigned int id, size_t at,
+                                         unsigned int depth) {
   PosSet ends;
   switch (id) {
     case tpl::TPL_Sequence:

@@ -54,6 +54,10 @@ class TplMatcher {
   class PosSet;
   // End positions of the pattern's matches from position `at`.
   Ends match(const Node* pattern, std::size_t at, unsigned int depth);
+  // What match works out when the memo does not know it (kept out of line:
+  // most calls end before it).
+  __attribute__((noinline)) Ends match_inner(const Node* pattern, const Node* first, unsigned int id,
+                                             std::size_t at, unsigned int depth);
   void match_sequence(const Node* first, std::size_t at, unsigned int depth, PosSet& out);
   void match_loop(const Node* loop, const Node* bounds_min, const Node* bounds_max, std::size_t at, unsigned int depth,
                   PosSet& out);
@@ -102,7 +106,14 @@ class TplMatcher {
   std::vector<std::size_t> m_bounds;
   std::vector<std::size_t> m_splits;
   // Kinds named by pattern leaves, looked up once per leaf.
-  std::unordered_map<const Node*, unsigned int> m_kinds;
+  struct KindSlot {
+    const Node* pattern;
+    unsigned int kind;
+  };
+  std::vector<KindSlot> m_kind_slots;
+  std::size_t m_kind_count = 0;
+  bool known_kind(const Node* pattern, unsigned int* kind) const;
+  void remember_kind(const Node* pattern, unsigned int kind);
   std::unordered_map<const Node*, std::pair<const Node*, bool>> m_branches;
   unsigned int kind_of(const Node* pattern, const char* prefix, const std::string& name);
   // The branch of a condition its constant picks (null: none).
