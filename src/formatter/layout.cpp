@@ -879,6 +879,8 @@ void Engine::print(std::string* out) {
   };
   std::vector<Scope> scopes;
   std::string& o = *out;
+  // The body holds every text and a few blanks for each line.
+  o.reserve(o.size() + 2 * static_cast<size_t>(m_chunk->m_text.length) + 64);
   int col = 0;
   unsigned int line = 1;
   bool line_start = true;  // nothing written on the current line yet

@@ -148,9 +148,10 @@ TplMatcher::Ends TplMatcher::keep(const PosSet& set) {
 }
 
 size_t TplMatcher::memo_slot(const Node* pattern, size_t at) const {
-  std::uint64_t h = (static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(pattern)) >> 3) * 0x9E3779B97F4A7C15ull;
-  h ^= (static_cast<std::uint64_t>(at) + 1) * 0xC2B2AE3D27D4EB4Full;
-  return static_cast<size_t>(h ^ (h >> 29)) & (m_memo.size() - 1);
+  // Multiplicative hashing: the high bits of the product pick the slot.
+  std::uint64_t h = (static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(pattern)) ^
+                     (static_cast<std::uint64_t>(at) << 40)) * 0x9E3779B97F4A7C15ull;
+  return static_cast<size_t>(h >> m_memo_shift);
 }
 
 const TplMatcher::Ends* TplMatcher::memo_find(const Node* pattern, size_t at) const {
@@ -167,6 +168,7 @@ void TplMatcher::memo_put(const Node* pattern, size_t at, const Ends& ends) {
     std::vector<MemoEntry> old;
     old.swap(m_memo);
     m_memo.assign(2 * old.size(), MemoEntry{nullptr, 0, 0, Ends()});
+    --m_memo_shift;
     m_memo_used = 0;
     for (const MemoEntry& e : old)
       if (e.generation == m_generation) memo_put(e.pattern, e.at, e.ends);
@@ -183,6 +185,7 @@ void TplMatcher::memo_reset() {
   constexpr size_t kSmall = 1024;
   if (m_memo.size() != kSmall && (m_memo.size() > 16 * kSmall || m_memo.empty())) {
     std::vector<MemoEntry>(kSmall, MemoEntry{nullptr, 0, 0, Ends()}).swap(m_memo);
+    m_memo_shift = 64 - 10;  // 1024 slots
     m_generation = 0;
   }
   if (++m_generation == 0) {
