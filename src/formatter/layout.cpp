@@ -116,9 +116,9 @@ bool is_operand_end(const Token* t) {
 
 // Display width of a text: characters on its last line (UTF-8 aware).
 int width_of(const std::string& s, bool* multiline) {
-  size_t start = s.find_last_of("\r\n");
-  *multiline = start != std::string::npos;
-  start = start == std::string::npos ? 0 : start + 1;
+  size_t start = s.size();
+  while (start > 0 && s[start - 1] != '\r' && s[start - 1] != '\n') --start;
+  *multiline = start > 0;
   int w = 0;
   for (size_t i = start; i < s.size(); ++i)
     if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) ++w;
@@ -384,9 +384,8 @@ void Engine::emit_token(const Token* t) {
   } else if (mode == CASE_SOURCE || !is_word_token(t)) {
     mode = CASE_KEEP;
   }
-  std::string text(t->m_text, t->m_textlen);
-  if (mode != CASE_KEEP && is_word_token(t) && !has_quote(t)) text = apply_case(text, mode);
-  m_text[i] = text;
+  // m_text[i] holds the token's own text until now.
+  if (mode != CASE_KEEP && is_word_token(t) && !has_quote(t)) m_text[i] = apply_case(m_text[i], mode);
   push_doc(D_TEXT, static_cast<int>(i));
   m_next = i + 1;
   // Comments that follow on the token's line stay with it.

@@ -37,7 +37,8 @@ bool is_quote(char c) { return c == '\'' || c == '"' || c == '`'; }
 
 bool has_any(const char* s, std::size_t n, const char* set) {
   for (std::size_t i = 0; i < n; ++i)
-    if (s[i] != 0 && std::strchr(set, s[i]) != nullptr) return true;
+    for (const char* c = set; *c != 0; ++c)
+      if (s[i] == *c) return true;
   return false;
 }
 
