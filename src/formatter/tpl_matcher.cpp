@@ -182,10 +182,10 @@ void TplMatcher::memo_put(const Node* pattern, size_t at, const Ends& ends) {
 void TplMatcher::memo_reset() {
   // A table grown by a large node is dropped rather than kept for every
   // small one after it.
-  constexpr size_t kSmall = 1024;
+  constexpr size_t kSmall = 256;
   if (m_memo.size() != kSmall && (m_memo.size() > 16 * kSmall || m_memo.empty())) {
     std::vector<MemoEntry>(kSmall, MemoEntry{nullptr, 0, 0, Ends()}).swap(m_memo);
-    m_memo_shift = 64 - 10;  // 1024 slots
+    m_memo_shift = 64 - 8;  // 256 slots
     m_generation = 0;
   }
   if (++m_generation == 0) {

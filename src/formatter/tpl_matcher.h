@@ -96,7 +96,7 @@ class TplMatcher {
   const Node* m_pattern = nullptr;
   std::vector<MemoEntry> m_memo;
   std::size_t m_memo_used = 0;
-  unsigned int m_memo_shift = 64 - 10;  // 64 - log2 of the table size
+  unsigned int m_memo_shift = 64 - 8;  // 64 - log2 of the table size
   unsigned int m_generation = 0;
   std::vector<std::size_t> m_arena;  // end sets of more than one position
   // Scratch stacks of the derivation: sequence elements, position lists
