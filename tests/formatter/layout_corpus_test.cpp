@@ -1,6 +1,6 @@
-// The layout engine over every chunk of the Oracle and MySQL test and benchmark
-// scripts with the default options: no chunk's output differs from its input
-// as SQL, formatting the output again changes nothing, no line runs past the
+// The layout engine over every chunk of the Oracle, MySQL and PostgreSQL test
+// and benchmark scripts with the default options: no chunk's output differs
+// from its input as SQL, formatting the output again changes nothing, no line runs past the
 // margin unless it holds a single token, and no line ends in blanks.
 #include <gtest/gtest.h>
 
@@ -127,5 +127,7 @@ void check_corpus(const char* family, unsigned int language, bool targets) {
 TEST(LayoutCorpus, OracleScriptsWithDefaultOptions) { check_corpus("oracle", 10, true); }
 
 TEST(LayoutCorpus, MySqlScriptsWithDefaultOptions) { check_corpus("mysql", 30, false); }
+
+TEST(LayoutCorpus, PostgreSqlScriptsWithDefaultOptions) { check_corpus("pgsql", 60, true); }
 
 }  // namespace

@@ -23,13 +23,14 @@ std::string str(const ZK7NS::String& s) { return std::string(s.data(), s.length(
 
 // Formats the first chunk of a script with the given INI options (or the
 // defaults); returns the output, the status in `status`.
-std::string format(const std::string& sql, const char* options, std::string* status = nullptr) {
+std::string format(const std::string& sql, const char* options, std::string* status = nullptr,
+                   unsigned int language = 10) {
   Formatter f;
   if (options != nullptr) {
     std::string ini = std::string("[Zk7FormatterOptions]\nVersion=145\n") + options;
     f.m_optionTags->ReadIniText(true, ini.c_str());
   }
-  Shell shell(10, true);
+  Shell shell(language, true);
   ChunkList* list = shell.SeparateChunks(0, sql.c_str(), 0);
   Chunk* c = list->GetFirstChunk();
   c->Format(&f);
@@ -72,6 +73,52 @@ TEST(Layout, DefaultLayout) {
   for (const auto& c : cases) {
     std::string status;
     EXPECT_EQ(format(c.sql, nullptr, &status), c.out) << c.sql;
+    EXPECT_EQ(status, "fully_formatted") << c.sql;
+  }
+}
+
+// PostgreSQL: dollar-quoted routine bodies and DO blocks start and end on
+// lines of their own, labels and exception handlers sit as in PL/SQL.
+TEST(Layout, PostgreSqlLayout) {
+  const struct {
+    const char* sql;
+    const char* out;
+  } cases[] = {
+      {"create or replace function f(a integer) returns integer as $$ declare n integer := 0; begin "
+       "n := a + 1; return n; end; $$ language plpgsql STABLE;",
+       "CREATE OR REPLACE FUNCTION f(a integer) RETURNS integer AS $$\nDECLARE\n   n   integer := 0;\nBEGIN\n"
+       "   n := a + 1;\n   RETURN n;\nEND;\n$$ LANGUAGE plpgsql STABLE;"},
+      {"create function g(p numeric) returns numeric as $body$ begin return 1 / p; exception when "
+       "division_by_zero then raise NOTICE 'zero %', p; return null; end $body$ language plpgsql;",
+       "CREATE FUNCTION g(p numeric) RETURNS numeric AS $body$\nBEGIN\n   RETURN 1 / p;\nEXCEPTION\n"
+       "   WHEN division_by_zero THEN\n      RAISE NOTICE 'zero %', p;\n      RETURN NULL;\nEND\n$body$ LANGUAGE plpgsql;"},
+      {"create function h() returns setof integer as $$ select id from t where a > 1 $$ language sql;",
+       "CREATE FUNCTION h() RETURNS SETOF integer AS $$\nSELECT id\n  FROM t\n WHERE a > 1\n$$ LANGUAGE sql;"},
+      // The return type stays with RETURNS when the header wraps.
+      {"create function long_function_name(p_first_parameter integer, p_second integer) returns integer as "
+       "$$ begin return 1; end $$ language plpgsql;",
+       "CREATE FUNCTION long_function_name(p_first_parameter integer,\n"
+       "                                   p_second integer) RETURNS integer AS $$\nBEGIN\n   RETURN 1;\nEND\n"
+       "$$ LANGUAGE plpgsql;"},
+      {"do $$ <<outer>> begin <<inner>> begin null; end inner; for i in 1 .. 3 loop return query select i; "
+       "end loop; end outer $$;",
+       "DO $$\n<<outer>>\nBEGIN\n   <<inner>>\n   BEGIN\n      NULL;\n   END inner;\n   FOR i IN 1 .. 3\n   LOOP\n"
+       "      RETURN QUERY SELECT i;\n   END LOOP;\nEND outer\n$$;"},
+      {"do language plpgsql $$ begin case when x is null then null; else raise EXCEPTION 'bad'; end case; end $$;",
+       "DO LANGUAGE plpgsql $$\nBEGIN\n   CASE\n      WHEN x IS NULL\n      THEN\n         NULL;\n      ELSE\n"
+       "         RAISE EXCEPTION 'bad';\n   END CASE;\nEND\n$$;"},
+      {"update t set q = s.q from u s where t.i = s.i;", "UPDATE t\n   SET q = s.q\n  FROM u s\n WHERE t.i = s.i;"},
+      {"delete from t using u where t.i = u.i;", "DELETE FROM t\n USING u\n WHERE t.i = u.i;"},
+      {"insert into t (a, b) select a, b from u where c = 1 returning a;",
+       "INSERT INTO t(a, b)\nSELECT a, b\n  FROM u\n WHERE c = 1\nRETURNING a;"},
+      {"with w as (select a from t) select a from w join v on v.a = w.a union select 1;",
+       "WITH w AS (SELECT a\n             FROM t)\nSELECT a\n  FROM w JOIN v ON v.a = w.a\nUNION\nSELECT 1;"},
+      {"create table t (id serial primary key, name text not null);",
+       "CREATE TABLE t\n(\n   id serial PRIMARY KEY,\n   name text NOT NULL\n);"},
+  };
+  for (const auto& c : cases) {
+    std::string status;
+    EXPECT_EQ(format(c.sql, nullptr, &status, 60), c.out) << c.sql;
     EXPECT_EQ(status, "fully_formatted") << c.sql;
   }
 }

@@ -1,0 +1,49 @@
+// The built-in template's PostgreSQL part: routine bodies between dollar
+// quotes, DO blocks and PL/pgSQL blocks with their exception handlers. The
+// node kinds PostgreSQL shares with Oracle (queries, DML, IF, loops, CASE,
+// declarations) take the templates of the main text. These templates are
+// aliases of the node kinds, compiled before the main text and so tried
+// first: each matches only the shapes it is written for (a labelled block's
+// end label, a CASE statement without a selector, a dollar-quoted body), and
+// the main text's templates take the rest.
+#include "formatter/layout.h"
+
+namespace ZK7NS {
+
+const char* BuiltinTemplateTextPgSql() {
+  return R"TPL(#PgStmtList1 #StmtList
+~{ EndLabel}?;?{[nl][cbl]~{ EndLabel}?;?}*
+
+
+#PgCaseStmt1 #CaseStmt
+CASE<i>{[nl]CaseStmtWhen}+{[nl]CaseStmtElse}?</i>[nl]END CASE{ ~}*
+
+
+#PgCreateFunction1 #CreateFunction
+CREATE {OR REPLACE }?FunctionBody
+
+
+#PgFunctionBody1 #FunctionBody
+<f>FUNCTION ~{^~}*?^AS ~</f>[nl]{~[nl]}*?StmtList{;}?[nl]<f>~{^~}*</f>
+|<f>FUNCTION ~{^~}*</f>
+
+
+#PgReturns1 #Returns
+RETURNS ~{ ~}*
+
+
+#PgDo1 #Do
+DO{ RoutineLanguage}? ~[nl]{~[nl]}*?StmtList{;}?[nl]<f>~{^~}*</f>
+
+
+#PgBlock1 #Block
+{StmtList[nl]}?BEGIN<i>{[nl]StmtList}?{[nl]ExceptionBlock}?</i>[nl]END{ ~}*
+|StmtList
+
+
+#PgUsingTables1 #UsingTables
+[r]{FROM|USING} [lm]{~}
+)TPL";
+}
+
+}  // namespace ZK7NS
