@@ -43,6 +43,27 @@ DO{ RoutineLanguage}? ~[nl]{~[nl]}*?StmtList{;}?[nl]<f>~{^~}*</f>
 
 #PgUsingTables1 #UsingTables
 [r]{FROM|USING} [lm]{~}
+
+
+#PgExpr1 #Expr
+<dml>Expr{[nl]{OrderByClause|LimitRows|OffsetClause}}+</dml>
+|<dml>{SelectClause|CommonTableClause}{[nl]~}*?[nl]Todo AS (<a>~{ ~}*</a>){[nl]~}*</dml>
+
+
+#PgLimitRows1 #LimitRows
+[r]LIMIT ~{ ~}*
+
+
+#PgOffsetClause1 #OffsetClause
+[r]OFFSET ~{ ~}*
+
+
+#PgUpdate1 #Update
+<dml>[r]UPDATE ONLY [lm]{~}[nl][r]SET [lm]AssignList{[nl]~}*</dml>
+
+
+#PgCursorSpec1 #CursorSpec
+<g>{~ }*?CURSOR{ ~}*? FOR<i>^~</i></g>
 )TPL";
 }
 
