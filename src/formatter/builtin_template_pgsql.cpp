@@ -64,6 +64,14 @@ DO{ RoutineLanguage}? ~[nl]{~[nl]}*?StmtList{;}?[nl]<f>~{^~}*</f>
 
 #PgCursorSpec1 #CursorSpec
 <g>{~ }*?CURSOR{ ~}*? FOR<i>^~</i></g>
+
+
+#PgCreateView1 #CreateView
+<f>CREATE {~ }*?VIEW ~(<a>RelationalProperties</a>){^~}*?</f> CreateAs
+
+
+#PgCommonTableItem1 #CommonTableItem
+{RECURSIVE }?~(<a>ColumnList</a>) AS<i>[nl](<a>~</a>)</i>
 )TPL";
 }
 

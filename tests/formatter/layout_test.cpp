@@ -115,6 +115,10 @@ TEST(Layout, PostgreSqlLayout) {
       {"update only t as p set (a, b) = (1, default) where p.id = 7;",
        "UPDATE ONLY t AS p\n   SET (a, b) = (1, DEFAULT)\n WHERE p.id = 7;"},
       {"declare c scroll cursor for select * from t;", "DECLARE\n   c SCROLL CURSOR FOR\n      SELECT *\n        FROM t;"},
+      {"with recursive r(id, depth) as (select 1, 0 union all select id, depth + 1 from r) select * from r;",
+       "  WITH RECURSIVE r(id, depth) AS\n          (SELECT 1, 0\n           UNION ALL\n           SELECT id, depth + 1\n"
+       "             FROM r)\nSELECT *\n  FROM r;"},
+      {"create view v (a, b) as select x, y from t;", "CREATE VIEW v(a,\n              b) AS\nSELECT x, y\n  FROM t;"},
       {"update t set q = s.q from u s where t.i = s.i;", "UPDATE t\n   SET q = s.q\n  FROM u s\n WHERE t.i = s.i;"},
       {"delete from t using u where t.i = u.i;", "DELETE FROM t\n USING u\n WHERE t.i = u.i;"},
       {"insert into t (a, b) select a, b from u where c = 1 returning a;",
