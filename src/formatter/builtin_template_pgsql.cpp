@@ -72,6 +72,11 @@ DO{ RoutineLanguage}? ~[nl]{~[nl]}*?StmtList{;}?[nl]<f>~{^~}*</f>
 
 #PgCommonTableItem1 #CommonTableItem
 {RECURSIVE }?~(<a>ColumnList</a>) AS<i>[nl](<a>~</a>)</i>
+
+
+#PgExplain1 #Explain
+EXPLAIN{ {ANALYZE|VERBOSE}}*? ExplainFor
+|<f>EXPLAIN {ANALYZE|VERBOSE|COSTS|BUFFERS|FORMAT|TIMING|SUMMARY|SETTINGS}{^~}*?</f><i>[nl]ExplainFor</i>
 )TPL";
 }
 

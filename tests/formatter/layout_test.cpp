@@ -119,6 +119,9 @@ TEST(Layout, PostgreSqlLayout) {
        "  WITH RECURSIVE r(id, depth) AS\n          (SELECT 1, 0\n           UNION ALL\n           SELECT id, depth + 1\n"
        "             FROM r)\nSELECT *\n  FROM r;"},
       {"create view v (a, b) as select x, y from t;", "CREATE VIEW v(a,\n              b) AS\nSELECT x, y\n  FROM t;"},
+      {"explain analyze select a from t;", "EXPLAIN ANALYZE SELECT a\n                  FROM t;"},
+      {"explain analyze true, costs false update t set a = 0 where b = 1;",
+       "EXPLAIN ANALYZE TRUE, COSTS FALSE\n   UPDATE t\n      SET a = 0\n    WHERE b = 1;"},
       {"update t set q = s.q from u s where t.i = s.i;", "UPDATE t\n   SET q = s.q\n  FROM u s\n WHERE t.i = s.i;"},
       {"delete from t using u where t.i = u.i;", "DELETE FROM t\n USING u\n WHERE t.i = u.i;"},
       {"insert into t (a, b) select a, b from u where c = 1 returning a;",
