@@ -25,7 +25,6 @@ CREATE {OR REPLACE }?FunctionBody
 
 #PgFunctionBody1 #FunctionBody
 <f>FUNCTION ~{^~}*?^AS ~</f>[nl]{~[nl]}*?StmtList{;}?[nl]<f>~{^~}*</f>
-|<f>FUNCTION ~{^~}*</f>
 
 
 #PgReturns1 #Returns

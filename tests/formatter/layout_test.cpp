@@ -67,6 +67,12 @@ TEST(Layout, DefaultLayout) {
       {"create package body k is procedure p is begin null; end; procedure q is begin null; end; end;\n/",
        "CREATE PACKAGE BODY k IS\n   PROCEDURE p\n   IS\n   BEGIN\n      NULL;\n   END;\n\n   PROCEDURE q\n   IS\n"
        "   BEGIN\n      NULL;\n   END;\n\nEND;\n/\n"},
+      {"create function f return number is begin return 1; end;\n/",
+       "CREATE FUNCTION f RETURN number\nIS\nBEGIN\n   RETURN 1;\nEND;\n/\n"},
+      // A CASE statement without a selector: every WHEN is a branch.
+      {"begin case when x = 1 then null; else y := 2; end case; <<l>> null; end;\n/",
+       "BEGIN\n   CASE\n      WHEN x = 1\n      THEN\n         NULL;\n      ELSE\n         y := 2;\n   END CASE;\n"
+       "   <<l>>\n   NULL;\nEND;\n/\n"},
       {"create table t (a number(10) not null, b varchar2(20));",
        "CREATE TABLE t\n(\n   a number(10) NOT NULL,\n   b varchar2(20)\n);"},
   };
