@@ -72,7 +72,21 @@ bool is_comment(const Token* t) { return t->m_id >= RPT_ANY_COMMENT_FIRST && t->
 
 bool is_line_comment(const Token* t) {
   if (!is_comment(t)) return false;
-  return !(t->m_textlen >= 2 && t->m_text[0] == '/' && t->m_text[1] == '*');
+  bool opens = t->m_textlen >= 2 && t->m_text[0] == '/' && t->m_text[1] == '*';
+  // The "*/" that closes a MySQL extension comment is no line comment.
+  bool closes = t->m_textlen >= 2 && t->m_text[t->m_textlen - 2] == '*' && t->m_text[t->m_textlen - 1] == '/';
+  return !opens && !closes;
+}
+
+// The opening "/*!nnnnn" of a MySQL extension comment: what it holds is SQL
+// and follows it on its line.
+bool opens_extension(const Token* t) {
+  return is_comment(t) && t->m_textlen >= 3 && t->m_text[0] == '/' && t->m_text[1] == '*' && t->m_text[2] == '!';
+}
+
+bool ends_in_blank(const Token* t) {
+  char c = t->m_textlen > 0 ? t->m_text[t->m_textlen - 1] : 0;
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
 bool text_is(const Token* t, const char* s) {
@@ -206,6 +220,14 @@ struct Settings {
   }
 };
 
+// Names the templates' conditions take as defined for a chunk's language.
+std::vector<std::string> language_flags(unsigned int language) {
+  if (language == 10) return {"_lang_oracle"};
+  if (language == 30) return {"_lang_mysql"};
+  if (language == 60) return {"_lang_pgsql"};
+  return {};
+}
+
 class Engine {
  public:
   Engine(Chunk* chunk, Formatter* formatter)
@@ -293,7 +315,11 @@ void Engine::emit_through(size_t index) {
           push_doc(D_HARD);
       }
       push_doc(D_TEXT, static_cast<int>(m_next));
-      if (is_line_comment(t) || !trailing) push_doc(D_HARD);
+      if (opens_extension(t)) {
+        if (!ends_in_blank(t)) push_doc(D_SPACE);
+      } else if (is_line_comment(t) || !trailing) {
+        push_doc(D_HARD);
+      }
     } else {
       push_doc(D_BREAK);
       push_doc(D_TEXT, static_cast<int>(m_next));
@@ -597,8 +623,10 @@ int Engine::need_space(size_t prev, size_t next) const {
   if (text_is(b, ",") || text_is(b, ";") || text_is(b, ".") || text_is(a, ".") || text_is(a, "@") ||
       text_is(b, "@") || text_is(b, "%") || text_is(a, "%"))
     return 0;
-  if (text_is(a, ":") && is_word_token(b)) return 0;
-  if (b->m_textlen > 0 && b->m_text[0] == '@' && adjacent(a, b)) return 0;  // user@host
+  if (text_is(a, ":") && is_word_token(b)) return prev > 0 && m_tokens[prev - 1]->GetCat() == TOKCAT_LABEL ? 1 : 0;
+  if (b->m_textlen > 0 && b->m_text[0] == '@' && adjacent(a, b) && (is_word_token(a) || a->GetCat() == TOKCAT_LITERAL))
+    return 0;  // user@host
+  if (text_is(b, ":") && a->GetCat() == TOKCAT_LABEL) return 0;  // label:
   if (a->GetCat() == TOKCAT_LITERAL && a->m_textlen > 0 && a->m_text[0] >= '0' && a->m_text[0] <= '9' &&
       is_word_token(b) && adjacent(a, b))
     return 0;
@@ -790,7 +818,8 @@ void Engine::print(std::string* out) {
       }
       if (d.kind == D_TABS) {
         scopes.push_back(i);
-        since = -1;
+        // A scope that opens at the start of a line counts its first line.
+        if (since != 0) since = -1;
         continue;
       }
       if (d.kind == D_END_TABS) {
@@ -999,6 +1028,7 @@ int Engine::Run(std::string* body) {
   // Budgets grow with the chunk: matcher steps and document size.
   m_budget_steps = 200000ul + 2000ul * m_tokens.size();
   m_matcher = TplMatcher(m_formatter, m_budget_steps);
+  m_matcher.SetRunFlags(language_flags(m_chunk->GetLanguage()));
   m_doc_limit = 64 * m_tokens.size() + 4096;
   if (!build(m_chunk->m_root)) return m_status;
   resolve();

@@ -109,11 +109,35 @@ const Node* TplMatcher::chosen_branch(const Node* condition, bool* defined) {
     if (c->GetID() == tpl::TPL_Then) then_part = c;
     if (c->GetID() == tpl::TPL_Else || (c->GetID() == tpl::TPL_If && then_part != nullptr)) else_part = c;
   }
-  *defined = variable != nullptr && m_formatter != nullptr &&
-             m_formatter->GetTplConstants()->IsV4Defined(text_of(leaf_token(variable)).c_str());
+  *defined = false;
+  if (variable != nullptr) {
+    std::string name = text_of(leaf_token(variable));
+    for (const std::string& f : m_run_flags)
+      if (ci_equal(f, name)) *defined = true;
+    if (!*defined && m_formatter != nullptr) *defined = m_formatter->GetTplConstants()->IsV4Defined(name.c_str());
+  }
   const Node* chosen = *defined ? then_part : else_part;
   m_branches[condition] = std::make_pair(chosen, *defined);
   return chosen;
+}
+
+bool TplMatcher::alias_matches(const TemplateEntry* alias, const Node* item) {
+  auto key = std::make_pair(alias, item);
+  auto known = m_alias_results.find(key);
+  if (known != m_alias_results.end()) return known->second;
+  constexpr unsigned int kMaxAliasDepth = 8;
+  bool ok = false;
+  if (m_alias_depth < kMaxAliasDepth && m_steps < m_budget) {
+    TplMatcher inner(m_formatter, m_budget - m_steps);
+    inner.m_run_flags = m_run_flags;
+    inner.m_alias_depth = m_alias_depth + 1;
+    Result r = inner.MatchEntry(*alias, item);
+    m_steps += inner.m_steps;
+    if (r == BUDGET) m_out_of_budget = true;
+    ok = r == MATCH;
+  }
+  m_alias_results[key] = ok;
+  return ok;
 }
 
 unsigned int TplMatcher::kind_of(const Node* pattern, const char* prefix, const std::string& name) {
@@ -148,7 +172,10 @@ bool TplMatcher::match_leaf(const Node* pattern, const Node* item) {
     case K_ChildTemplateAliasName: {
       TemplateEntry* alias = m_formatter != nullptr ? m_formatter->FindTemplate(ptext.c_str()) : nullptr;
       std::string base = alias != nullptr ? std::string(alias->m_base.data(), alias->m_base.length()) : ptext;
-      return item->GetID() == kind_of(pattern, "RPN_", base);
+      if (item->GetID() != kind_of(pattern, "RPN_", base)) return false;
+      // An alias with a base stands for the items of that kind whose
+      // children its own body matches.
+      return alias == nullptr || alias->m_base.IsEmpty() || alias_matches(alias, item);
     }
     case K_BI_Identifier: return it != nullptr && it->GetCat() == TOKCAT_IDENTIFIER;
     case K_BI_Literal: return it != nullptr && it->GetCat() == TOKCAT_LITERAL;

@@ -31,6 +31,9 @@ class TplMatcher {
   // Whether the pattern matches the items exactly.
   Result MatchItems(const Node* pattern, const std::vector<const Node*>& items);
   unsigned long StepsUsed() const { return m_steps; }
+  // Names that conditions of this run take as defined besides the
+  // formatter's constants (the chunk's language, for instance).
+  void SetRunFlags(const std::vector<std::string>& flags) { m_run_flags = flags; }
 
   // One step of a derivation: an item matched by a pattern leaf, or a
   // pattern node that takes no items (white space, spacing operators, tags),
@@ -79,6 +82,12 @@ class TplMatcher {
   unsigned int kind_of(const Node* pattern, const char* prefix, const std::string& name);
   // The branch of a condition its constant picks (null: none).
   const Node* chosen_branch(const Node* condition, bool* defined);
+  // Whether an alias's own body matches the children of an item of its
+  // base kind (alias references nest at most a few levels).
+  bool alias_matches(const TemplateEntry* alias, const Node* item);
+  std::vector<std::string> m_run_flags;
+  unsigned int m_alias_depth = 0;
+  std::map<std::pair<const TemplateEntry*, const Node*>, bool> m_alias_results;
 };
 
 }  // namespace ZK7NS

@@ -110,4 +110,38 @@ TEST(TemplateMatcher, ConstantsChooseTheBranchAndTheBudgetEndsARun) {
   EXPECT_EQ(large.MatchItems(g.m_templates[0]->m_tree->GetLastChildNode(), nodes), TplMatcher::NO_MATCH);
 }
 
+// An alias names the items of its base kind whose children its own body
+// matches; the run's own flags (the chunk's language) count as defined.
+TEST(TemplateMatcher, AliasBodiesAndRunFlags) {
+  Formatter f;
+  ASSERT_TRUE(f.CompileTemplateText(
+      "#T1\n  SelectStmt\n\n\n#T2\n  %if _lang_mysql {SELECT} else {FROM} endif%\n\n\n#SelectStmt #Stmt\n  Select\n"));
+  const struct {
+    const char* sql;
+    TplMatcher::Result result;
+  } cases[] = {
+      {"select a from t;", TplMatcher::MATCH},
+      {"delete from t;", TplMatcher::NO_MATCH},
+  };
+  for (const auto& c : cases) {
+    ZK7NS::Shell shell(10, true);
+    ZK7NS::ChunkList* list = shell.SeparateChunks(0, c.sql, 0);
+    ZK7NS::Chunk* chunk = list->GetFirstChunk();
+    ASSERT_TRUE(chunk->ParseChunk(false)) << c.sql;
+    const Node* stmts = chunk->m_root->GetFirstChildNode();
+    std::vector<const Node*> children;
+    for (const Node* n = stmts->GetFirstChildNode(); n != nullptr; n = n->GetNextSibling()) children.push_back(n);
+    TplMatcher matcher(&f, 100000);
+    EXPECT_EQ(matcher.MatchItems(f.m_templates.at(0)->m_tree->GetLastChildNode(), children), c.result) << c.sql;
+    list->Delete();
+  }
+  Items items;
+  for (bool mysql : {false, true}) {
+    TplMatcher matcher(&f, 100000);
+    if (mysql) matcher.SetRunFlags({"_lang_mysql"});
+    EXPECT_EQ(matcher.MatchItems(f.m_templates.at(1)->m_tree->GetLastChildNode(), items.make({"K:SELECT"})),
+              mysql ? TplMatcher::MATCH : TplMatcher::NO_MATCH);
+  }
+}
+
 }  // namespace

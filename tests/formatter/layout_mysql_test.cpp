@@ -1,0 +1,106 @@
+// The built-in template on MySQL chunks: stored programs (declarations,
+// handlers, labels, IF/ELSEIF, WHILE, REPEAT, triggers, events), the MySQL
+// clauses of queries and DML, and extension comments kept on their lines.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "formatter/tbf.h"
+#include "model/chunk.h"
+#include "model/chunklist.h"
+#include "model/shell.h"
+
+namespace {
+
+using ZK7NS::Chunk;
+using ZK7NS::ChunkList;
+using ZK7NS::Formatter;
+using ZK7NS::Shell;
+
+std::string str(const ZK7NS::String& s) { return std::string(s.data(), s.length()); }
+
+// Formats a MySQL script and returns the output of its first chunk that is
+// no DELIMITER command, leading line ends dropped; the status in `status`.
+std::string format_mysql(const std::string& sql, std::string* status) {
+  Formatter f;
+  Shell shell(30, true);
+  ChunkList* list = shell.SeparateChunks(0, sql.c_str(), 0);
+  std::string out;
+  for (Chunk* c = list->GetFirstChunk(); c != nullptr; c = c->GetNextChunk()) {
+    c->Format(&f);
+    std::string text = str(c->Texts().m_formatted_text);
+    if (text.find("DELIMITER") == 0) continue;
+    out = text.substr(text.find_first_not_of("\r\n") == std::string::npos ? text.size() : text.find_first_not_of("\r\n"));
+    *status = str(f.m_status);
+    break;
+  }
+  list->Delete();
+  return out;
+}
+
+TEST(LayoutMySql, StoredPrograms) {
+  const struct {
+    const char* sql;
+    const char* out;
+  } cases[] = {
+      // Declarations line their types up; a handler's block stands under it.
+      {"DELIMITER $$\nCREATE PROCEDURE p(IN a INT)\nBEGIN\n  DECLARE v INT DEFAULT 0;\n"
+       "  DECLARE total_amount DECIMAL(10,2);\n  DECLARE CONTINUE HANDLER FOR NOT FOUND SET v = 1;\n"
+       "  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; END;\n  SET v = 2;\nEND$$\n",
+       "CREATE PROCEDURE p(IN a INT)\nBEGIN\n   DECLARE v              INT DEFAULT 0;\n"
+       "   DECLARE total_amount   DECIMAL(10, 2);\n   DECLARE CONTINUE HANDLER FOR NOT FOUND SET v = 1;\n"
+       "   DECLARE EXIT HANDLER FOR SQLEXCEPTION\n   BEGIN\n      ROLLBACK;\n   END;\n   SET v = 2;\nEND\n$$\n"},
+      // A label stays before its loop; ELSEIF, WHILE ... DO and REPEAT ... UNTIL.
+      {"DELIMITER $$\nCREATE PROCEDURE p() BEGIN lbl: LOOP IF v THEN LEAVE lbl; ELSEIF a > 2 THEN SET a = 1; "
+       "ELSE SET a = 2; END IF; END LOOP lbl; WHILE v < 10 DO SET v = v + 1; END WHILE; "
+       "REPEAT SET v = v - 1; UNTIL v <= 0 END REPEAT; END$$\n",
+       "CREATE PROCEDURE p()\nBEGIN\n   lbl: LOOP\n      IF v\n      THEN\n         LEAVE lbl;\n      ELSEIF a > 2\n"
+       "      THEN\n         SET a = 1;\n      ELSE\n         SET a = 2;\n      END IF;\n   END LOOP lbl;\n"
+       "   WHILE v < 10 DO\n      SET v = v + 1;\n   END WHILE;\n   REPEAT\n      SET v = v - 1;\n   UNTIL v <= 0\n"
+       "   END REPEAT;\nEND\n$$\n"},
+      // A searched CASE statement: every WHEN on a line of its own.
+      {"DELIMITER $$\nCREATE FUNCTION f(x INT) RETURNS INT DETERMINISTIC BEGIN CASE WHEN x > 1 THEN RETURN 1; "
+       "WHEN x > 0 THEN RETURN 0; END CASE; RETURN 2; END$$\n",
+       "CREATE FUNCTION f(x INT) RETURNS INT DETERMINISTIC\nBEGIN\n   CASE\n      WHEN x > 1\n      THEN\n"
+       "         RETURN 1;\n      WHEN x > 0\n      THEN\n         RETURN 0;\n   END CASE;\n   RETURN 2;\nEND\n$$\n"},
+      {"CREATE TRIGGER t_bu BEFORE UPDATE ON t FOR EACH ROW BEGIN SET NEW.b = NOW(); END;",
+       "CREATE TRIGGER t_bu BEFORE UPDATE ON t FOR EACH ROW\nBEGIN\n   SET NEW.b = NOW();\nEND;"},
+      {"CREATE EVENT e ON SCHEDULE EVERY 1 DAY DO DELETE FROM t WHERE d < NOW();",
+       "CREATE EVENT e ON SCHEDULE EVERY 1 DAY\nDO\n   DELETE FROM t\n    WHERE d < NOW();"},
+  };
+  for (const auto& c : cases) {
+    std::string status;
+    EXPECT_EQ(format_mysql(c.sql, &status), c.out) << c.sql;
+    EXPECT_EQ(status, "fully_formatted") << c.sql;
+  }
+}
+
+TEST(LayoutMySql, QueriesAndDml) {
+  const struct {
+    const char* sql;
+    const char* out;
+  } cases[] = {
+      {"select a, count(*) from t group by a with rollup limit 10;",
+       "SELECT a, count(*)\n  FROM t\n GROUP BY a WITH ROLLUP\n LIMIT 10;"},
+      {"select a from t where b = 1 for update;", "SELECT a\n  FROM t\n WHERE b = 1\n   FOR UPDATE;"},
+      {"insert into t set a = 1, b = 2;", "INSERT INTO t\n   SET a = 1, b = 2;"},
+      {"insert into t (a) select a from u on duplicate key update a = values(a);",
+       "INSERT INTO t(a)\nSELECT a\n  FROM u\n    ON DUPLICATE KEY UPDATE a = values(a);"},
+      {"delete quick from s where x < 1 order by x limit 100;",
+       "DELETE QUICK FROM s\n WHERE x < 1\n ORDER BY x\n LIMIT 100;"},
+      {"create table s engine = MyISAM select a from t;", "CREATE TABLE s ENGINE = MyISAM\nSELECT a\n  FROM t;"},
+      // An extension comment keeps its statement on its line.
+      {"/*!40101 SET @OLD_CHARACTER_SET_CLIENT=@@CHARACTER_SET_CLIENT */;",
+       "/*!40101 SET @OLD_CHARACTER_SET_CLIENT = @@CHARACTER_SET_CLIENT */;"},
+      {"CREATE DATABASE /*!32312 IF NOT EXISTS*/ `crm`;", "CREATE DATABASE /*!32312 IF NOT EXISTS */ `crm`;"},
+      // A user's host stays joined to its name.
+      {"GRANT SELECT ON db.* TO 'app'@'%';", "GRANT SELECT ON db.* TO 'app'@'%';"},
+  };
+  for (const auto& c : cases) {
+    std::string status;
+    EXPECT_EQ(format_mysql(c.sql, &status), c.out) << c.sql;
+    EXPECT_EQ(status, "fully_formatted") << c.sql;
+  }
+}
+
+}  // namespace
