@@ -13,7 +13,18 @@ namespace ZK7NS {
 
 const char* BuiltinTemplateText() {
   return R"TPL(#StmtList
-{ColonLabel ~;?|~;?}{[nl][cbl]{ColonLabel ~;?|~;?}}*
+{ColonLabel SpacedStmt;?[bl ^]|ColonLabel ~;?|{Label[nl]}*SpacedStmt;?[bl ^]|JumpStmt;?%if V45_blank_line_after_goto {[bl ^]} endif%|%if V45_blank_line_around_label {{Label[nl]}+%if V5_blank_line_associate_label {} else {[bl]} endif%~;?} else nomatch endif%|~;?}{[nl][cbl]{[bl]ColonLabel SpacedStmt;?[bl ^]|ColonLabel ~;?|[bl]{Label[nl]}*SpacedStmt;?[bl ^]|JumpStmt;?%if V45_blank_line_after_goto {[bl ^]} endif%|%if V45_blank_line_around_label {[bl]{Label[nl]}+%if V5_blank_line_associate_label {} else {[bl]} endif%~;?} else nomatch endif%|~;?}}*
+
+
+#SpacedStmt #Stmt
+%if V45_blank_line_around_DML {Insert|Update|Delete|Merge|Select|Replace} endif%
+|%if V45_blank_line_around_if_or_case {IfStmt|CaseStmt} endif%
+|%if V45_blank_line_around_loop {LoopStmt|WhileStmt|ForStmt|CursorForStmt|ForallStmt|RepeatUntilStmt} endif%
+|%if V45_blank_line_around_block {Block} endif%
+
+
+#JumpStmt #Stmt
+GotoStmt
 
 
 #ColonLabel #Label

@@ -59,6 +59,7 @@ enum DocKind : unsigned char {
   D_TABS,        // a scope of declarations whose types line up
   D_END_TABS,
   D_TAB,         // where a declaration's type starts
+  D_SOFTBLANK,   // a blank line if a line ends here before the next text
 };
 
 enum CaseMode { CASE_KEEP = 0, CASE_UPPER = 1, CASE_LOWER = 2, CASE_INIT = 3, CASE_SOURCE = 5 };
@@ -219,6 +220,19 @@ struct Settings {
     decl_offset = std::max(0, std::min(60, num("V45_vardecl_align_fixed_min_offset")));
   }
 };
+
+// "[bl ^]": a blank line only where a line ends anyway (between statements,
+// not before the ";" or the END that follows the last one).
+bool is_soft_blank(const Node* op) {
+  std::vector<const Node*> todo{op};
+  while (!todo.empty()) {
+    const Node* n = todo.back();
+    todo.pop_back();
+    if (n->GetFirstChildNode() == nullptr && n->m_first != nullptr && text_is(n->m_first, "^")) return true;
+    for (const Node* c = n->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) todo.push_back(c);
+  }
+  return false;
+}
 
 // Names the templates' conditions take as defined for a chunk's language.
 std::vector<std::string> language_flags(unsigned int language) {
@@ -497,7 +511,7 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
         const Node* op = p->GetFirstChildNode();
         unsigned int ok = op != nullptr ? op->GetID() : 0;
         if (ok == tpl::TPL_Newline) doc(D_HARD, 0);
-        else if (ok == tpl::TPL_Blankline) doc(D_BLANK, 1);
+        else if (ok == tpl::TPL_Blankline) doc(is_soft_blank(op) ? D_SOFTBLANK : D_BLANK, 1);
         else if (ok == tpl::TPL_CopyBlanklines) doc(D_COPYBLANK, 0);
         else if (ok == tpl::TPL_Sp || ok == tpl::TPL_Space) doc(D_SPACE, 0);
         else if (ok == tpl::TPL_PushLmargin) {
@@ -627,6 +641,8 @@ int Engine::need_space(size_t prev, size_t next) const {
   if (b->m_textlen > 0 && b->m_text[0] == '@' && adjacent(a, b) && (is_word_token(a) || a->GetCat() == TOKCAT_LITERAL))
     return 0;  // user@host
   if (text_is(b, ":") && a->GetCat() == TOKCAT_LABEL) return 0;  // label:
+  if ((text_is(a, "<<") && b->GetCat() == TOKCAT_LABEL) || (text_is(b, ">>") && a->GetCat() == TOKCAT_LABEL))
+    return 0;  // <<label>>
   if (a->GetCat() == TOKCAT_LITERAL && a->m_textlen > 0 && a->m_text[0] >= '0' && a->m_text[0] <= '9' &&
       is_word_token(b) && adjacent(a, b))
     return 0;
@@ -866,6 +882,8 @@ void Engine::print(std::string* out) {
   bool right_next = false;
   int last_text = -1;
   bool just_indented = false;  // no text since the indentation last grew
+  std::vector<char> grows{0};  // whether each indentation level grew by a nest
+  bool soft_blank = false;     // a blank line owed if a line ends before the next text
   auto newline = [&](int blanks) {
     if (!any) return;
     pending_lines = std::max(pending_lines, 1 + blanks);
@@ -877,6 +895,9 @@ void Engine::print(std::string* out) {
     switch (d.kind) {
       case D_TEXT: {
         size_t t = static_cast<size_t>(d.a);
+        if (soft_blank && pending_lines > 0 && !(just_indented && m_set.no_blank_on_indent))
+          pending_lines = std::max(pending_lines, 1 + std::min(1, m_set.blank_limit));
+        soft_blank = false;
         if (pending_lines > 0) {
           for (int k = 0; k < pending_lines; ++k) o += '\n';
           line += static_cast<unsigned int>(pending_lines);
@@ -959,6 +980,9 @@ void Engine::print(std::string* out) {
       case D_COPYBLANK:
         if (d.a > 0) newline(d.a);
         break;
+      case D_SOFTBLANK:
+        if (any) soft_blank = true;
+        break;
       case D_GROUP:
       case D_FILL: {
         int start = pending_lines > 0 ? indents.back() : col + pending_spaces;
@@ -971,13 +995,24 @@ void Engine::print(std::string* out) {
         break;
       case D_NEST:
         indents.push_back(indents.back() + d.a);
+        grows.push_back(d.a > 0 ? 1 : 0);
         if (d.a > 0) just_indented = true;
+        if (d.a < 0 && m_set.no_blank_on_indent) soft_blank = false;  // an outdented line (EXCEPTION)
         break;
       case D_ALIGN:
         indents.push_back(pending_lines > 0 ? indents.back() : col + pending_spaces);
+        grows.push_back(0);
         break;
       case D_END_INDENT:
-        if (indents.size() > 1) indents.pop_back();
+        if (indents.size() > 1) {
+          indents.pop_back();
+          // Nor does one stand right where the indentation shrinks back.
+          if (grows.back() != 0 && m_set.no_blank_on_indent) {
+            if (pending_lines > 1) pending_lines = 1;
+            soft_blank = false;
+          }
+          grows.pop_back();
+        }
         break;
       case D_SCOPE:
         scopes.push_back(Scope{pending_lines > 0 ? indents.back() : col + pending_spaces,

@@ -139,4 +139,8 @@ TEST(LayoutCorpus, OracleScriptsWithDefaultOptions) { check_corpus("oracle", 10,
 
 TEST(LayoutCorpus, MySqlScriptsWithDefaultOptions) { check_corpus("mysql", 30, true); }
 
+// PostgreSQL has no template of its own yet: its figures are reported, the
+// output checks hold all the same.
+TEST(LayoutCorpus, PostgreSqlScriptsWithDefaultOptions) { check_corpus("pgsql", 60, false); }
+
 }  // namespace

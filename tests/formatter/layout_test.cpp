@@ -62,10 +62,11 @@ TEST(Layout, DefaultLayout) {
       // Declared names line their types up.
       {"declare a number; bb date; begin null; end;\n/",
        "DECLARE\n   a    number;\n   bb   date;\nBEGIN\n   NULL;\nEND;\n/\n"},
-      // Program units in a package body get a blank line around them.
+      // Program units in a package body get a blank line between them (none
+      // before the package's END).
       {"create package body k is procedure p is begin null; end; procedure q is begin null; end; end;\n/",
        "CREATE PACKAGE BODY k IS\n   PROCEDURE p\n   IS\n   BEGIN\n      NULL;\n   END;\n\n   PROCEDURE q\n   IS\n"
-       "   BEGIN\n      NULL;\n   END;\n\nEND;\n/\n"},
+       "   BEGIN\n      NULL;\n   END;\nEND;\n/\n"},
       {"create table t (a number(10) not null, b varchar2(20));",
        "CREATE TABLE t\n(\n   a number(10) NOT NULL,\n   b varchar2(20)\n);"},
   };

@@ -1,6 +1,8 @@
-// The built-in template on MySQL chunks: stored programs (declarations,
-// handlers, labels, IF/ELSEIF, WHILE, REPEAT, triggers, events), the MySQL
-// clauses of queries and DML, and extension comments kept on their lines.
+// The built-in template on procedural code and MySQL: blank lines around
+// statements in statement lists and their options; MySQL stored programs
+// (declarations, handlers, labels, IF/ELSEIF, WHILE, REPEAT, triggers,
+// events), the MySQL clauses of queries and DML, and extension comments kept
+// on their lines.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,11 +21,15 @@ using ZK7NS::Shell;
 
 std::string str(const ZK7NS::String& s) { return std::string(s.data(), s.length()); }
 
-// Formats a MySQL script and returns the output of its first chunk that is
-// no DELIMITER command, leading line ends dropped; the status in `status`.
-std::string format_mysql(const std::string& sql, std::string* status) {
+// Formats a script and returns the output of its first chunk that is no
+// DELIMITER command, leading line ends dropped; the status in `status`.
+std::string format_first(unsigned int language, const std::string& sql, const char* options, std::string* status) {
   Formatter f;
-  Shell shell(30, true);
+  if (options != nullptr) {
+    std::string ini = std::string("[Zk7FormatterOptions]\nVersion=145\n") + options;
+    f.m_optionTags->ReadIniText(true, ini.c_str());
+  }
+  Shell shell(language, true);
   ChunkList* list = shell.SeparateChunks(0, sql.c_str(), 0);
   std::string out;
   for (Chunk* c = list->GetFirstChunk(); c != nullptr; c = c->GetNextChunk()) {
@@ -36,6 +42,51 @@ std::string format_mysql(const std::string& sql, std::string* status) {
   }
   list->Delete();
   return out;
+}
+
+// Blank lines stand around DML, IF and CASE, loops and blocks, before a
+// label (and after it unless it goes with its statement) and after GOTO;
+// none right after BEGIN or before END. Each option takes its own away.
+TEST(LayoutBlankLines, AroundStatements) {
+  const char* block = "begin x := 1; update t set a = 1; y := 2; end;\n/";
+  const char* with_dml = "BEGIN\n   x := 1;\n\n   UPDATE t\n      SET a = 1;\n\n   y := 2;\nEND;\n/\n";
+  const struct {
+    const char* sql;
+    const char* options;
+    const char* out;
+  } cases[] = {
+      {block, nullptr, with_dml},
+      {block, "LF_DMLStmts=0\n", "BEGIN\n   x := 1;\n   UPDATE t\n      SET a = 1;\n   y := 2;\nEND;\n/\n"},
+      {"begin if a then x := 1; end if; y := 2; end;\n/", nullptr,
+       "BEGIN\n   IF a\n   THEN\n      x := 1;\n   END IF;\n\n   y := 2;\nEND;\n/\n"},
+      {"begin if a then x := 1; end if; y := 2; end;\n/", "LF_IF=0\n",
+       "BEGIN\n   IF a\n   THEN\n      x := 1;\n   END IF;\n   y := 2;\nEND;\n/\n"},
+      {"begin x := 1; loop exit; end loop; end;\n/", nullptr,
+       "BEGIN\n   x := 1;\n\n   LOOP\n      EXIT;\n   END LOOP;\nEND;\n/\n"},
+      {"begin x := 1; loop exit; end loop; end;\n/", "LF_LOOP=0\n",
+       "BEGIN\n   x := 1;\n   LOOP\n      EXIT;\n   END LOOP;\nEND;\n/\n"},
+      {"begin x := 1; begin null; end; end;\n/", nullptr,
+       "BEGIN\n   x := 1;\n\n   BEGIN\n      NULL;\n   END;\nEND;\n/\n"},
+      {"begin x := 1; begin null; end; end;\n/", "LF_PLSQLBlock=0\n",
+       "BEGIN\n   x := 1;\n   BEGIN\n      NULL;\n   END;\nEND;\n/\n"},
+      {"begin x := 1; <<l>> y := 2; goto l; z := 3; end;\n/", nullptr,
+       "BEGIN\n   x := 1;\n\n   <<l>>\n   y := 2;\n   GOTO l;\n\n   z := 3;\nEND;\n/\n"},
+      {"begin x := 1; <<l>> y := 2; goto l; z := 3; end;\n/", "LF_AssociateLabel=0\n",
+       "BEGIN\n   x := 1;\n\n   <<l>>\n\n   y := 2;\n   GOTO l;\n\n   z := 3;\nEND;\n/\n"},
+      {"begin x := 1; <<l>> y := 2; goto l; z := 3; end;\n/", "LF_Label=0\nLF_AfterGoto=0\n",
+       "BEGIN\n   x := 1;\n   <<l>>\n   y := 2;\n   GOTO l;\n   z := 3;\nEND;\n/\n"},
+      // A labelled loop keeps its label; the blank line goes before both.
+      {"begin x := 1; <<l>> loop exit; end loop; end;\n/", "LF_Label=0\n",
+       "BEGIN\n   x := 1;\n\n   <<l>>\n   LOOP\n      EXIT;\n   END LOOP;\nEND;\n/\n"},
+      // No blank line before the ";" or the END after the last statement.
+      {"create package body k is procedure p is begin update t set a = 1; end; end;\n/", "LF_PUBody=0\n",
+       "CREATE PACKAGE BODY k IS\n   PROCEDURE p\n   IS\n   BEGIN\n      UPDATE t\n         SET a = 1;\n   END;\nEND;\n/\n"},
+  };
+  for (const auto& c : cases) {
+    std::string status;
+    EXPECT_EQ(format_first(10, c.sql, c.options, &status), c.out) << c.sql << " / " << (c.options ? c.options : "");
+    EXPECT_EQ(status, "fully_formatted") << c.sql;
+  }
 }
 
 TEST(LayoutMySql, StoredPrograms) {
@@ -55,14 +106,14 @@ TEST(LayoutMySql, StoredPrograms) {
        "ELSE SET a = 2; END IF; END LOOP lbl; WHILE v < 10 DO SET v = v + 1; END WHILE; "
        "REPEAT SET v = v - 1; UNTIL v <= 0 END REPEAT; END$$\n",
        "CREATE PROCEDURE p()\nBEGIN\n   lbl: LOOP\n      IF v\n      THEN\n         LEAVE lbl;\n      ELSEIF a > 2\n"
-       "      THEN\n         SET a = 1;\n      ELSE\n         SET a = 2;\n      END IF;\n   END LOOP lbl;\n"
-       "   WHILE v < 10 DO\n      SET v = v + 1;\n   END WHILE;\n   REPEAT\n      SET v = v - 1;\n   UNTIL v <= 0\n"
+       "      THEN\n         SET a = 1;\n      ELSE\n         SET a = 2;\n      END IF;\n   END LOOP lbl;\n\n"
+       "   WHILE v < 10 DO\n      SET v = v + 1;\n   END WHILE;\n\n   REPEAT\n      SET v = v - 1;\n   UNTIL v <= 0\n"
        "   END REPEAT;\nEND\n$$\n"},
       // A searched CASE statement: every WHEN on a line of its own.
       {"DELIMITER $$\nCREATE FUNCTION f(x INT) RETURNS INT DETERMINISTIC BEGIN CASE WHEN x > 1 THEN RETURN 1; "
        "WHEN x > 0 THEN RETURN 0; END CASE; RETURN 2; END$$\n",
        "CREATE FUNCTION f(x INT) RETURNS INT DETERMINISTIC\nBEGIN\n   CASE\n      WHEN x > 1\n      THEN\n"
-       "         RETURN 1;\n      WHEN x > 0\n      THEN\n         RETURN 0;\n   END CASE;\n   RETURN 2;\nEND\n$$\n"},
+       "         RETURN 1;\n      WHEN x > 0\n      THEN\n         RETURN 0;\n   END CASE;\n\n   RETURN 2;\nEND\n$$\n"},
       {"CREATE TRIGGER t_bu BEFORE UPDATE ON t FOR EACH ROW BEGIN SET NEW.b = NOW(); END;",
        "CREATE TRIGGER t_bu BEFORE UPDATE ON t FOR EACH ROW\nBEGIN\n   SET NEW.b = NOW();\nEND;"},
       {"CREATE EVENT e ON SCHEDULE EVERY 1 DAY DO DELETE FROM t WHERE d < NOW();",
@@ -70,7 +121,7 @@ TEST(LayoutMySql, StoredPrograms) {
   };
   for (const auto& c : cases) {
     std::string status;
-    EXPECT_EQ(format_mysql(c.sql, &status), c.out) << c.sql;
+    EXPECT_EQ(format_first(30, c.sql, nullptr, &status), c.out) << c.sql;
     EXPECT_EQ(status, "fully_formatted") << c.sql;
   }
 }
@@ -98,7 +149,7 @@ TEST(LayoutMySql, QueriesAndDml) {
   };
   for (const auto& c : cases) {
     std::string status;
-    EXPECT_EQ(format_mysql(c.sql, &status), c.out) << c.sql;
+    EXPECT_EQ(format_first(30, c.sql, nullptr, &status), c.out) << c.sql;
     EXPECT_EQ(status, "fully_formatted") << c.sql;
   }
 }
