@@ -42,7 +42,7 @@ Block
 #DeclSet
 %if _lang_mysql {<tabs>DECLARE ~;?{[nl]DECLARE ~;?}*</tabs>} endif%
 |DECLARE ~;{[nl]DECLARE ~;?}+
-|{DECLARE}?<i><tabs>{%if V45_blank_line_around_program_unit_body {[nl][bl]{ProcedureBody|FunctionBody};?[bl]} else {[nl]{ProcedureBody|FunctionBody};?} endif%|[nl][cbl]~;?}*</tabs></i>
+|{DECLARE}?<i><tabs>{%if V45_blank_line_around_program_unit_body {[nl][bl]{ProcedureBody|FunctionBody};?[bl]} else {[nl]{ProcedureBody|FunctionBody};?} endif%|%if V45_blank_line_around_TYPE {[nl][bl]TypeSpec;?[bl ^]} else nomatch endif%|%if V45_blank_line_around_cursor_decl {[nl][bl]CursorSpec;?[bl ^]} else nomatch endif%|%if V45_blank_line_around_program_unit {[nl][bl]{ProcedureSpec|FunctionSpec};?[bl ^]} else nomatch endif%|[nl][cbl]~;?}*</tabs></i>
 
 
 #VariableDecl

@@ -45,8 +45,9 @@ std::string format_first(unsigned int language, const std::string& sql, const ch
 }
 
 // Blank lines stand around DML, IF and CASE, loops and blocks, before a
-// label (and after it unless it goes with its statement) and after GOTO;
-// none right after BEGIN or before END. Each option takes its own away.
+// label (and after it unless it goes with its statement), after GOTO and
+// around declarations of types, cursors and program units; none right after
+// BEGIN or before END. Each option takes its own away.
 TEST(LayoutBlankLines, AroundStatements) {
   const char* block = "begin x := 1; update t set a = 1; y := 2; end;\n/";
   const char* with_dml = "BEGIN\n   x := 1;\n\n   UPDATE t\n      SET a = 1;\n\n   y := 2;\nEND;\n/\n";
@@ -78,6 +79,19 @@ TEST(LayoutBlankLines, AroundStatements) {
       // A labelled loop keeps its label; the blank line goes before both.
       {"begin x := 1; <<l>> loop exit; end loop; end;\n/", "LF_Label=0\n",
        "BEGIN\n   x := 1;\n\n   <<l>>\n   LOOP\n      EXIT;\n   END LOOP;\nEND;\n/\n"},
+      // Declarations of types, cursors and program units.
+      {"create package k is x number; type t is table of number; end;\n/", nullptr,
+       "CREATE PACKAGE k IS\n   x   number;\n\n   TYPE t IS TABLE OF number;\nEND;\n/\n"},
+      {"create package k is x number; type t is table of number; end;\n/", "LF_Type=0\n",
+       "CREATE PACKAGE k IS\n   x   number;\n   TYPE t IS TABLE OF number;\nEND;\n/\n"},
+      {"create package k is x number; cursor c is select 1 from dual; end;\n/", nullptr,
+       "CREATE PACKAGE k IS\n   x   number;\n\n   CURSOR c IS SELECT 1\n                 FROM DUAL;\nEND;\n/\n"},
+      {"create package k is x number; cursor c is select 1 from dual; end;\n/", "LF_CursorBody=0\n",
+       "CREATE PACKAGE k IS\n   x   number;\n   CURSOR c IS SELECT 1\n                 FROM DUAL;\nEND;\n/\n"},
+      {"create package k is x number; procedure p; end;\n/", nullptr,
+       "CREATE PACKAGE k IS\n   x   number;\n\n   PROCEDURE p;\nEND;\n/\n"},
+      {"create package k is x number; procedure p; end;\n/", "LF_PUDecl=0\n",
+       "CREATE PACKAGE k IS\n   x   number;\n   PROCEDURE p;\nEND;\n/\n"},
       // No blank line before the ";" or the END after the last statement.
       {"create package body k is procedure p is begin update t set a = 1; end; end;\n/", "LF_PUBody=0\n",
        "CREATE PACKAGE BODY k IS\n   PROCEDURE p\n   IS\n   BEGIN\n      UPDATE t\n         SET a = 1;\n   END;\nEND;\n/\n"},
