@@ -22,6 +22,7 @@
 #include "model/chunklist.h"
 #include "model/chunktype_names.h"
 #include "model/kind_names.h"
+#include "model/kind_names_enum.h"
 #include "model/node.h"
 #include "model/token.h"
 
@@ -60,6 +61,7 @@ enum DocKind : unsigned char {
   D_END_TABS,
   D_TAB,         // where a declaration's type starts
   D_SOFTBLANK,   // a blank line if a line ends here before the next text
+  D_FOLD,        // a place beside a dot of a qualified name where the line may end
 };
 
 enum CaseMode { CASE_KEEP = 0, CASE_UPPER = 1, CASE_LOWER = 2, CASE_INIT = 3, CASE_SOURCE = 5 };
@@ -186,6 +188,9 @@ struct Settings {
   bool decl_dynamic = true;  // types one column after the longest name (+ min space)
   int decl_space = 3;
   int decl_offset = 0;       // or at least at this offset from the name
+  bool qname_fold = false;   // qualified names may end a line beside a dot
+  bool qname_leading_dots = false;
+  int qname_indent = 1;      // continuation lines of a folded name
 
 
   explicit Settings(TplConstants* c) {
@@ -218,6 +223,9 @@ struct Settings {
     decl_dynamic = def("V45_vardecl_align_dynamic");
     decl_space = std::max(1, std::min(40, num("V45_vardecl_align_dyn_min_space")));
     decl_offset = std::max(0, std::min(60, num("V45_vardecl_align_fixed_min_offset")));
+    qname_fold = num("V5_qname_fold") > 0;
+    qname_leading_dots = def("V5_qname_leading_dots");
+    qname_indent = std::max(0, std::min(40, num("V5_qname_indent_spaces")));
   }
 };
 
@@ -268,6 +276,7 @@ class Engine {
 
   bool build(const Node* root);
   bool lay_out_node(const Node* node, const TemplateEntry* parent, const Node* parent_node, std::vector<Work>& stack);
+  bool fold_qname(const std::vector<const Node*>& children, std::vector<Work>& seq);
   void emit_token(const Token* t);
   int builtin_case_of(const Token* t, int mode) const;
   void emit_through(size_t index);
@@ -577,7 +586,9 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
     m_status = 351;
     return false;
   }
-  if (!matched) {
+  if (!matched && m_set.qname_fold && node->GetID() == RPN_QName && fold_qname(children, seq)) {
+    // Folded at its dots.
+  } else if (!matched) {
     // Generic layout: the children in a filled group, continuation lines
     // indented once.
     doc(D_FILL, 1);
@@ -588,6 +599,31 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
     doc(D_END_GROUP, 0);
   }
   for (size_t i = seq.size(); i > 0; --i) stack.push_back(seq[i - 1]);
+  return true;
+}
+
+// A qualified name that does not fit may end its line before its dots
+// (leading dots) or after them, its continuation lines indented by the
+// qualified-name indentation from where the name starts.
+bool Engine::fold_qname(const std::vector<const Node*>& children, std::vector<Work>& seq) {
+  auto is_dot = [](const Node* c) {
+    return c->GetFirstChildNode() == nullptr && c->m_first != nullptr && text_is(c->m_first, ".");
+  };
+  if (std::none_of(children.begin(), children.end(), is_dot)) return false;
+  auto doc = [&seq](DocKind k, int a) { seq.push_back(Work{Work::DOC, nullptr, DocItem{k, a}, nullptr, nullptr}); };
+  doc(D_ALIGN, 0);
+  doc(D_FILL, 0);
+  for (size_t i = 0; i < children.size(); ++i) {
+    if (i == 1) doc(D_NEST, m_set.qname_indent);
+    if (i > 0) {
+      bool fold = m_set.qname_leading_dots ? is_dot(children[i]) : is_dot(children[i - 1]);
+      doc(fold ? D_FOLD : D_BREAK, 0);
+    }
+    seq.push_back(Work{Work::NODE, children[i], DocItem{D_TEXT, 0}, nullptr, nullptr});
+  }
+  doc(D_END_INDENT, 0);
+  doc(D_END_GROUP, 0);
+  doc(D_END_INDENT, 0);
   return true;
 }
 
@@ -722,6 +758,10 @@ void Engine::resolve() {
         blanks = to > from + 1 ? static_cast<int>(to - from - 1) : 0;
       }
       d.a = std::min(blanks, m_set.blank_limit);
+    } else if (d.kind == D_FOLD) {
+      // A break without a blank; nothing before or after: none at all.
+      d.kind = D_BREAK;
+      d.a = p < 0 || n < 0 ? -1 : 0;
     }
   }
 }
@@ -982,6 +1022,8 @@ void Engine::print(std::string* out) {
         break;
       case D_SOFTBLANK:
         if (any) soft_blank = true;
+        break;
+      case D_FOLD:  // settled into a break before printing
         break;
       case D_GROUP:
       case D_FILL: {

@@ -2,7 +2,7 @@
 // statements in statement lists and their options; MySQL stored programs
 // (declarations, handlers, labels, IF/ELSEIF, WHILE, REPEAT, triggers,
 // events), the MySQL clauses of queries and DML, and extension comments kept
-// on their lines.
+// on their lines; qualified names folded at their dots.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -165,6 +165,33 @@ TEST(LayoutMySql, QueriesAndDml) {
     std::string status;
     EXPECT_EQ(format_first(30, c.sql, nullptr, &status), c.out) << c.sql;
     EXPECT_EQ(status, "fully_formatted") << c.sql;
+  }
+}
+
+// With QNameFold a qualified name that does not fit ends its lines after its
+// dots, or before them with leading dots, its continuation lines indented by
+// the qualified-name indentation; formatting the output again changes nothing.
+TEST(LayoutQualifiedNames, FoldAtDots) {
+  const char* call = "begin very_long_schema_name.very_long_package_name.very_long_procedure_name(1); end;\n/";
+  const struct {
+    const char* options;
+    const char* out;
+  } cases[] = {
+      {"RightMargin=40\n",
+       "BEGIN\n   very_long_schema_name.very_long_package_name.very_long_procedure_name(1);\nEND;\n/\n"},
+      {"RightMargin=40\nQNameFold=1\n",
+       "BEGIN\n   very_long_schema_name.\n    very_long_package_name.\n    very_long_procedure_name(1);\nEND;\n/\n"},
+      {"RightMargin=40\nQNameFold=1\nQNameLeadingDots=1\nQNameIndentSpaces=4\n",
+       "BEGIN\n   very_long_schema_name\n       .very_long_package_name\n       .very_long_procedure_name(1);\nEND;\n/\n"},
+      // A name that fits stays whole.
+      {"QNameFold=1\n", "BEGIN\n   very_long_schema_name.very_long_package_name.very_long_procedure_name(1);\nEND;\n/\n"},
+  };
+  for (const auto& c : cases) {
+    std::string status;
+    std::string out = format_first(10, call, c.options, &status);
+    EXPECT_EQ(out, c.out) << c.options;
+    EXPECT_EQ(status, "fully_formatted") << c.options;
+    EXPECT_EQ(format_first(10, out, c.options, &status), out) << c.options;
   }
 }
 
