@@ -1034,6 +1034,7 @@ void Engine::print(std::string* out) {
       }
       case D_END_GROUP:
         if (frames.size() > 1) frames.pop_back();
+        soft_blank = false;  // the list that asked for it has ended
         break;
       case D_NEST:
         indents.push_back(indents.back() + d.a);

@@ -2,7 +2,8 @@
 // statements in statement lists and their options; MySQL stored programs
 // (declarations, handlers, labels, IF/ELSEIF, WHILE, REPEAT, triggers,
 // events), the MySQL clauses of queries and DML, and extension comments kept
-// on their lines; qualified names folded at their dots.
+// on their lines; PostgreSQL routine bodies; qualified names folded at their
+// dots.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -192,6 +193,29 @@ TEST(LayoutQualifiedNames, FoldAtDots) {
     EXPECT_EQ(out, c.out) << c.options;
     EXPECT_EQ(status, "fully_formatted") << c.options;
     EXPECT_EQ(format_first(10, out, c.options, &status), out) << c.options;
+  }
+}
+
+// PostgreSQL routines: the header ends with AS and the body's opening quote,
+// the closing quote starts the line after the body.
+TEST(LayoutPostgreSql, RoutineBodies) {
+  const struct {
+    const char* sql;
+    const char* out;
+  } cases[] = {
+      {"CREATE OR REPLACE FUNCTION inv.touch_updated() RETURNS trigger AS $$\nBEGIN\n  NEW.updated_at := now();\n"
+       "  RETURN NEW;\nEND;\n$$ LANGUAGE plpgsql;\n",
+       "CREATE OR REPLACE FUNCTION inv.touch_updated() RETURNS trigger AS $$\nBEGIN\n   NEW.updated_at := now();\n"
+       "   RETURN NEW;\nEND;\n$$ LANGUAGE plpgsql;"},
+      {"create function f() returns trigger language plpgsql as $a$ declare v integer := 0; begin "
+       "if v = 0 then v := 1; end if; return null; end $a$;\n",
+       "CREATE FUNCTION f() RETURNS trigger LANGUAGE plpgsql AS $a$\nDECLARE\n   v   integer := 0;\nBEGIN\n"
+       "   IF v = 0\n   THEN\n      v := 1;\n   END IF;\n\n   RETURN NULL;\nEND\n$a$;"},
+  };
+  for (const auto& c : cases) {
+    std::string status;
+    EXPECT_EQ(format_first(60, c.sql, nullptr, &status), c.out) << c.sql;
+    EXPECT_EQ(status, "fully_formatted") << c.sql;
   }
 }
 
