@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "formatter/layout_helpers.h"
 #include "formatter/tbf.h"
 #include "model/chunk.h"
 #include "model/chunklist.h"
@@ -20,16 +21,11 @@ using ZK7NS::ChunkList;
 using ZK7NS::Formatter;
 using ZK7NS::Shell;
 
-std::string str(const ZK7NS::String& s) { return std::string(s.data(), s.length()); }
-
 // Formats a script and returns the output of its first chunk that is no
 // DELIMITER command, leading line ends dropped; the status in `status`.
 std::string format_first(unsigned int language, const std::string& sql, const char* options, std::string* status) {
   Formatter f;
-  if (options != nullptr) {
-    std::string ini = std::string("[Zk7FormatterOptions]\nVersion=145\n") + options;
-    f.m_optionTags->ReadIniText(true, ini.c_str());
-  }
+  load_options(&f, options);
   Shell shell(language, true);
   ChunkList* list = shell.SeparateChunks(0, sql.c_str(), 0);
   std::string out;
