@@ -312,8 +312,9 @@ const std::vector<TemplateEntry*>& Engine::templates_for(unsigned int kind) {
     name = name.substr(4);
     for (TemplateEntry* e : m_formatter->m_templates) {
       std::string n(e->m_name.data(), e->m_name.length());
-      std::string b(e->m_base.data(), e->m_base.length());
-      if (n == name || b == name) list.push_back(e);
+      // Aliases stand for some nodes of their base kind in other bodies;
+      // a node is laid out by the templates named after its kind.
+      if (n == name) list.push_back(e);
     }
   }
   return list;

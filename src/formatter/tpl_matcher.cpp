@@ -121,16 +121,61 @@ const Node* TplMatcher::chosen_branch(const Node* condition, bool* defined) {
   return chosen;
 }
 
+const TplMatcher::AliasFilter& TplMatcher::alias_filter(const TemplateEntry* alias) {
+  auto known = m_alias_filters.find(alias);
+  if (known != m_alias_filters.end()) return known->second;
+  AliasFilter& f = m_alias_filters[alias];
+  // The leaves that take items: elements of sequences and the atoms of
+  // optional parts, loops and operated atoms.
+  auto take = [this, &f](const Node* leaf) {
+    const Token* t = leaf_token(leaf);
+    if (t == nullptr) return;
+    if (t->m_id == K_ChildTemplateName)
+      f.kinds.push_back(kind_of(leaf, "RPN_", text_of(t)));
+    else if (!is_layout(leaf))
+      f.usable = false;
+  };
+  std::vector<const Node*> todo;
+  if (alias->m_tree != nullptr) todo.push_back(alias->m_tree->GetLastChildNode());
+  while (!todo.empty() && f.usable) {
+    const Node* n = todo.back();
+    todo.pop_back();
+    if (n == nullptr || n->GetFirstChildNode() == nullptr) continue;
+    unsigned int k = n->GetID();
+    if (k == tpl::TPL_MacroCall) f.usable = false;
+    bool takes = k == tpl::TPL_Sequence || k == 99999 || k == 99988;
+    bool atom = k == tpl::TPL_Optional || k == tpl::TPL_ZeroOrMore || k == tpl::TPL_OneOrMore ||
+                k == tpl::TPL_ZeroOrMoreLazy || k == tpl::TPL_OneOrMoreLazy;
+    for (const Node* c = n->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) {
+      if (c->GetFirstChildNode() != nullptr)
+        todo.push_back(c);
+      else if (takes || (atom && c == n->GetFirstChildNode()) || (k == tpl::TPL_Operated && c == n->GetLastChildNode()))
+        take(c);
+    }
+  }
+  return f;
+}
+
 bool TplMatcher::alias_matches(const TemplateEntry* alias, const Node* item) {
   auto key = std::make_pair(alias, item);
   auto known = m_alias_results.find(key);
   if (known != m_alias_results.end()) return known->second;
   constexpr unsigned int kMaxAliasDepth = 8;
   bool ok = false;
-  if (m_alias_depth < kMaxAliasDepth && m_steps < m_budget) {
-    TplMatcher inner(m_formatter, m_budget - m_steps);
-    inner.m_run_flags = m_run_flags;
-    inner.m_alias_depth = m_alias_depth + 1;
+  const AliasFilter& filter = alias_filter(alias);
+  bool possible = !filter.usable || item->GetFirstChildNode() == nullptr;
+  for (const Node* c = item->GetFirstChildNode(); c != nullptr && !possible; c = c->GetNextSibling())
+    possible = std::find(filter.kinds.begin(), filter.kinds.end(), c->GetID()) != filter.kinds.end();
+  if (possible && m_alias_depth < kMaxAliasDepth && m_steps < m_budget) {
+    if (m_inner == nullptr) {
+      m_inner = std::make_shared<TplMatcher>(m_formatter, 0);
+      m_inner->m_run_flags = m_run_flags;
+      m_inner->m_alias_depth = m_alias_depth + 1;
+    }
+    TplMatcher& inner = *m_inner;
+    inner.m_budget = m_budget - m_steps;
+    inner.m_steps = 0;
+    inner.m_out_of_budget = false;
     Result r = inner.MatchEntry(*alias, item);
     m_steps += inner.m_steps;
     if (r == BUDGET) m_out_of_budget = true;

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <string>
 #include <map>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -33,7 +34,10 @@ class TplMatcher {
   unsigned long StepsUsed() const { return m_steps; }
   // Names that conditions of this run take as defined besides the
   // formatter's constants (the chunk's language, for instance).
-  void SetRunFlags(const std::vector<std::string>& flags) { m_run_flags = flags; }
+  void SetRunFlags(const std::vector<std::string>& flags) {
+    m_run_flags = flags;
+    m_inner.reset();
+  }
 
   // One step of a derivation: an item matched by a pattern leaf, or a
   // pattern node that takes no items (white space, spacing operators, tags),
@@ -88,6 +92,16 @@ class TplMatcher {
   std::vector<std::string> m_run_flags;
   unsigned int m_alias_depth = 0;
   std::map<std::pair<const TemplateEntry*, const Node*>, bool> m_alias_results;
+  // The matcher of alias bodies one level down, kept with its caches.
+  std::shared_ptr<TplMatcher> m_inner;
+  // When an alias body matches items by child template names only: their
+  // kinds (an item none of whose children is of one of them cannot match).
+  struct AliasFilter {
+    bool usable = true;
+    std::vector<unsigned int> kinds;
+  };
+  std::map<const TemplateEntry*, AliasFilter> m_alias_filters;
+  const AliasFilter& alias_filter(const TemplateEntry* alias);
 };
 
 }  // namespace ZK7NS
