@@ -50,6 +50,12 @@ void add_unique(std::vector<size_t>& v, size_t x) {
   if (std::find(v.begin(), v.end(), x) == v.end()) v.push_back(x);
 }
 
+// "$name" in a macro body: a parameter of the macro.
+bool is_macro_variable(const Node* n) {
+  const Token* t = leaf_token(n);
+  return t != nullptr && t->m_id == K_ChildTemplateName && t->m_textlen > 1 && t->m_text[0] == '$';
+}
+
 bool ci_equal(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
@@ -119,6 +125,51 @@ const Node* TplMatcher::chosen_branch(const Node* condition, bool* defined) {
   const Node* chosen = *defined ? then_part : else_part;
   m_branches[condition] = std::make_pair(chosen, *defined);
   return chosen;
+}
+
+std::size_t TplMatcher::call_frame(const Node* call) {
+  auto key = std::make_pair(call, m_frame);
+  auto known = m_frame_ids.find(key);
+  if (known != m_frame_ids.end()) return known->second;
+  std::size_t id = 0;
+  // The call's name and arguments, then the macro of that signature.
+  std::string name, kinds;
+  std::vector<const Node*> args;
+  for (const Node* c = call->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) {
+    if (c->GetID() == tpl::TPL_MacroName && c->GetFirstChildNode() != nullptr)
+      name = text_of(leaf_token(c->GetFirstChildNode()));
+    if (c->GetID() != tpl::TPL_MacroArguments) continue;
+    for (const Node* a = c->GetFirstChildNode(); a != nullptr; a = a->GetNextSibling()) {
+      if (a->GetID() != tpl::TPL_MacroBodyArgument && a->GetID() != tpl::TPL_MacroTextArgument) continue;
+      kinds += a->GetID() == tpl::TPL_MacroBodyArgument ? '@' : '$';
+      args.push_back(a->GetFirstChildNode());
+    }
+  }
+  std::string signature = name + "~" + kinds;
+  TemplateEntry* macro =
+      m_formatter != nullptr ? m_formatter->FindMacro(String(signature.data(), signature.size())) : nullptr;
+  if (macro != nullptr && macro->m_tree != nullptr && m_frames.size() < (static_cast<std::size_t>(1) << 20)) {
+    Frame f{m_frame, macro->m_tree->GetLastChildNode(), {}};
+    size_t i = 0;
+    for (const Node* c = macro->m_tree->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) {
+      if (c->GetID() != tpl::TPL_MacroParameters) continue;
+      for (const Node* q = c->GetFirstChildNode(); q != nullptr && i < args.size(); q = q->GetNextSibling(), ++i) {
+        std::string param = text_of(leaf_token(q));
+        f.args.push_back(std::make_pair(param.size() > 2 ? param.substr(2) : std::string(), args[i]));
+      }
+    }
+    id = m_frames.size();
+    m_frames.push_back(f);
+  }
+  m_frame_ids[key] = id;
+  return id;
+}
+
+const Node* TplMatcher::macro_argument(const Node* variable) const {
+  std::string name = text_of(leaf_token(variable)).substr(1);
+  for (const auto& a : m_frames[m_frame].args)
+    if (a.first == name) return a.second;
+  return nullptr;
 }
 
 const TplMatcher::AliasFilter& TplMatcher::alias_filter(const TemplateEntry* alias) {
@@ -298,7 +349,7 @@ TplMatcher::Ends TplMatcher::match_loop(const Node* loop, const Node* min_node, 
 
 TplMatcher::Ends TplMatcher::match(const Node* p, size_t at, unsigned int depth) {
   if (p == nullptr || depth > kMaxDepth || !step()) return Ends();
-  auto key = std::make_pair(p, at);
+  auto key = std::make_pair(p, at | (m_frame << 40));
   auto found = m_memo.find(key);
   if (found != m_memo.end()) return found->second;
   Ends ends;
@@ -358,6 +409,19 @@ TplMatcher::Ends TplMatcher::match(const Node* p, size_t at, unsigned int depth)
       ends = match_loop(p->GetLastChildNode(), lo, hi, at, depth);
       break;
     }
+    case tpl::TPL_MacroCall: {
+      // The macro's body, its parameters bound to this call's arguments.
+      std::size_t frame = call_frame(p);
+      if (frame == 0) {
+        ends.push_back(at);
+        break;
+      }
+      std::size_t outer = m_frame;
+      m_frame = frame;
+      ends = match(m_frames[frame].body, at, depth + 1);
+      m_frame = outer;
+      break;
+    }
     case tpl::TPL_If: {
       // %if <constant> {then} [else ...] endif%: the branch the constant picks.
       bool defined = false;
@@ -374,7 +438,19 @@ TplMatcher::Ends TplMatcher::match(const Node* p, size_t at, unsigned int depth)
       break;
     }
     default:
-      if (first == nullptr) {
+      if (first == nullptr && is_macro_variable(p)) {
+        // A body argument is matched where the call stands; a text argument
+        // is an item of that text.
+        const Node* arg = macro_argument(p);
+        if (arg != nullptr && arg->GetFirstChildNode() != nullptr) {
+          std::size_t inner = m_frame;
+          m_frame = m_frames[inner].parent;
+          ends = match(arg, at, depth + 1);
+          m_frame = inner;
+        } else if (arg != nullptr && at < m_items.size() && match_leaf(arg, m_items[at])) {
+          ends.push_back(at + 1);
+        }
+      } else if (first == nullptr) {
         if (at < m_items.size() && match_leaf(p, m_items[at])) ends.push_back(at + 1);
       } else if (p->GetID() == 99999 || p->GetID() == 99988) {
         ends = match_sequence(first, at, depth);
@@ -555,6 +631,18 @@ bool TplMatcher::derive(const Node* p, size_t at, size_t end, unsigned int depth
       }
       return derive_loop(p->GetLastChildNode(), lo, hi, at, end, depth, out);
     }
+    case tpl::TPL_MacroCall: {
+      std::size_t frame = call_frame(p);
+      if (frame == 0) {
+        out.push_back(Step{Step::MARK, p, at});
+        return at == end;
+      }
+      std::size_t outer = m_frame;
+      m_frame = frame;
+      bool ok = derive(m_frames[frame].body, at, end, depth + 1, out);
+      m_frame = outer;
+      return ok;
+    }
     case tpl::TPL_If: {
       bool defined = false;
       const Node* chosen = chosen_branch(p, &defined);
@@ -568,6 +656,19 @@ bool TplMatcher::derive(const Node* p, size_t at, size_t end, unsigned int depth
       return derive(chosen, at, end, depth + 1, out);
     }
     default:
+      if (first == nullptr && is_macro_variable(p)) {
+        const Node* arg = macro_argument(p);
+        if (arg != nullptr && arg->GetFirstChildNode() != nullptr) {
+          std::size_t inner = m_frame;
+          m_frame = m_frames[inner].parent;
+          bool ok = derive(arg, at, end, depth + 1, out);
+          m_frame = inner;
+          return ok;
+        }
+        if (arg == nullptr || at + 1 != end) return false;
+        out.push_back(Step{Step::ITEM, arg, at});
+        return true;
+      }
       if (first == nullptr) {
         if (at + 1 != end) return false;
         out.push_back(Step{Step::ITEM, p, at});

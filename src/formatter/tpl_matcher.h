@@ -92,6 +92,21 @@ class TplMatcher {
   std::vector<std::string> m_run_flags;
   unsigned int m_alias_depth = 0;
   std::map<std::pair<const TemplateEntry*, const Node*>, bool> m_alias_results;
+  // Macro calls: each call (within the call that holds it) is one frame
+  // binding the macro's parameters to the call's arguments; memo entries are
+  // kept per frame.
+  struct Frame {
+    std::size_t parent;
+    const Node* body;
+    std::vector<std::pair<std::string, const Node*>> args;
+  };
+  std::vector<Frame> m_frames{Frame{0, nullptr, {}}};
+  std::map<std::pair<const Node*, std::size_t>, std::size_t> m_frame_ids;
+  std::size_t m_frame = 0;
+  // The frame of a call in the current frame (0 when its macro is unknown).
+  std::size_t call_frame(const Node* call);
+  // The argument a macro variable stands for in the current frame, or null.
+  const Node* macro_argument(const Node* variable) const;
   // The matcher of alias bodies one level down, kept with its caches.
   std::shared_ptr<TplMatcher> m_inner;
   // When an alias body matches items by child template names only: their

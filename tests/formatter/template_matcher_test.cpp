@@ -144,4 +144,56 @@ TEST(TemplateMatcher, AliasBodiesAndRunFlags) {
   }
 }
 
+// A macro call matches the macro's body with its parameters bound to the
+// call's arguments: a body argument where the call stands, a text argument
+// as an item of that text; calls nest.
+TEST(TemplateMatcher, MacroCallsExpand) {
+  const char* macros =
+      "#macro \"pair\" $@a $$b\n  $a $b\n\n\n"
+      "#macro \"twice\" $@x\n  %pair {$x} \"FROM\"% $x\n\n\n";
+  const struct {
+    const char* body;
+    std::vector<std::string> items;
+    TplMatcher::Result result;
+  } cases[] = {
+      {"%pair {SELECT} \"x\"%", {"K:SELECT", "I:x"}, TplMatcher::MATCH},
+      {"%pair {SELECT} \"x\"%", {"K:SELECT", "I:y"}, TplMatcher::NO_MATCH},
+      {"%pair {SELECT identifier*} \"x\"% ;", {"K:SELECT", "I:a", "I:b", "I:x", "P:;"}, TplMatcher::MATCH},
+      {"%twice {identifier}%", {"I:a", "K:FROM", "I:b"}, TplMatcher::MATCH},
+      {"%twice {identifier}%", {"I:a", "I:b"}, TplMatcher::NO_MATCH},
+      // The same macro with other arguments elsewhere in the body.
+      {"%pair {SELECT} \"x\"% %pair {FROM} \"y\"%", {"K:SELECT", "I:x", "K:FROM", "I:y"}, TplMatcher::MATCH},
+      {"%pair {SELECT} \"x\"% %pair {FROM} \"y\"%", {"K:SELECT", "I:y", "K:FROM", "I:x"}, TplMatcher::NO_MATCH},
+  };
+  for (const auto& c : cases) {
+    Formatter f;
+    std::string text = std::string(macros) + "#T1\n  " + c.body + "\n";
+    ASSERT_TRUE(f.CompileTemplateText(text.c_str())) << c.body;
+    Items items;
+    TplMatcher matcher(&f, 100000);
+    const Node* body = f.m_templates.at(0)->m_tree->GetLastChildNode();
+    EXPECT_EQ(matcher.MatchItems(body, items.make(c.items)), c.result) << c.body;
+    if (c.result != TplMatcher::MATCH) continue;
+    // The derivation gives every item to one pattern leaf, in order.
+    std::vector<TplMatcher::Step> steps;
+    ASSERT_TRUE(matcher.Derive(steps)) << c.body;
+    size_t next = 0;
+    for (const TplMatcher::Step& step : steps)
+      if (step.kind == TplMatcher::Step::ITEM) EXPECT_EQ(step.item, next++) << c.body;
+    EXPECT_EQ(next, c.items.size()) << c.body;
+  }
+}
+
+// A macro that calls itself (its call is compiled with a message, the
+// definition is entered all the same) ends in no match, not in a hang.
+TEST(TemplateMatcher, SelfCallingMacroEnds) {
+  Formatter f;
+  f.CompileTemplateText("#macro \"rec\" $@a\n  $a %rec {$a}%\n\n\n#T1\n  %rec {SELECT}%\n");
+  ASSERT_FALSE(f.m_templates.empty());
+  Items items;
+  TplMatcher matcher(&f, 1000000);
+  TplMatcher::Result r = matcher.MatchItems(f.m_templates.at(0)->m_tree->GetLastChildNode(), items.make({"K:SELECT"}));
+  EXPECT_NE(r, TplMatcher::MATCH);
+}
+
 }  // namespace
