@@ -343,6 +343,8 @@ void Engine::emit_through(size_t index) {
         if (!ends_in_blank(t)) push_doc(D_SPACE);
       } else if (is_line_comment(t) || !trailing) {
         push_doc(D_HARD);
+      } else {
+        push_doc(D_SPACE);  // a closing "*/" keeps its blank before what follows
       }
     } else {
       push_doc(D_BREAK);

@@ -155,6 +155,8 @@ TEST(LayoutMySql, QueriesAndDml) {
       {"/*!40101 SET @OLD_CHARACTER_SET_CLIENT=@@CHARACTER_SET_CLIENT */;",
        "/*!40101 SET @OLD_CHARACTER_SET_CLIENT = @@CHARACTER_SET_CLIENT */;"},
       {"CREATE DATABASE /*!32312 IF NOT EXISTS*/ `crm`;", "CREATE DATABASE /*!32312 IF NOT EXISTS */ `crm`;"},
+      {"/*!40000 */ /*!40001 */ SELECT 1;", "/*!40000 */ /*!40001 */ SELECT 1;"},
+      {"SELECT /*!40000 SQL_NO_CACHE */ a FROM t;", "SELECT /*!40000 SQL_NO_CACHE */ a\n  FROM t;"},
       // A user's host stays joined to its name.
       {"GRANT SELECT ON db.* TO 'app'@'%';", "GRANT SELECT ON db.* TO 'app'@'%';"},
   };
