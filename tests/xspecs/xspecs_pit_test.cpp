@@ -38,6 +38,24 @@ std::string read_file(const std::string& path) {
   return s.str();
 }
 
+// The parse info of a script's first chunk at a version, with validation on.
+std::string validated_parse_info(unsigned int language, const char* script, unsigned int version) {
+  void* shell = reinterpret_cast<void*>(ZK7Proc8(5005, nullptr, language, 0));
+  if (shell == nullptr) return "";
+  ZK7Proc8(5171, shell, 1, 0);
+  void* list = reinterpret_cast<void*>(ZK7Proc8(5117, shell, reinterpret_cast<long>(script), 0));
+  void* chunk = reinterpret_cast<void*>(ZK7Proc8(5201, list, 0, 0));
+  std::string xml;
+  if (chunk != nullptr) {
+    ZK7Proc8(5312, chunk, version, 0);
+    const char* text = reinterpret_cast<const char*>(ZK7Proc8(5313, chunk, 0x2C000000, 0));
+    if (text != nullptr) xml = text;
+  }
+  ZK7Proc8(5202, list, 0, 0);
+  ZK7Proc8(5101, shell, 0, 0);
+  return xml;
+}
+
 // Opens PARSEINFO and a located CHUNK of the given status and type.
 void open_chunk(Pit& pit, const char* status, const char* type, int size) {
   pit.NewElement_PARSEINFO("0x0", "8-bit");
@@ -277,6 +295,58 @@ TEST(XSpecsPitValidation, StatementsFollowTheImplementationTables) {
     }
     ZK7Proc8(5202, list, 0, 0);
     ZK7Proc8(5101, shell, 0, 0);
+  }
+}
+
+// Each SQL*Plus command fits the one definition its name tags, whatever its
+// spelling.
+TEST(XSpecsPitValidation, SqlPlusCommandsFitTheirOwnDefinition) {
+  struct Case {
+    const char* script;
+    unsigned int version;
+    const char* name;
+  } cases[] = {
+      {"ACCEPT x PROMPT 'y'\n", 32, "ACCEPT"},
+      {"ARCHIVE LOG LIST\n", 32, "ARCHIVE LOG"},
+      {"COL x FORMAT a10\n", 32, "COLUMN"},
+      {"COMP SUM OF x ON y\n", 32, "COMPUTE"},
+      {"VARIA x NUMBER\n", 32, "VARIABLE"},
+      {"SPO out.txt\n", 32, "SPOOL"},
+      {"A abc\n", 32, "APPEND"},
+      {"TTITLE 'x'\n", 32, "TTITLE"},
+      {"WHENEVER SQLERROR EXIT\n", 32, "WHENEVER_SQLERROR"},
+      {"WHENEVER OSERROR CONTINUE\n", 32, "WHENEVER_OSERROR"},
+      {"COPY FROM a TO b CREATE t USING select 1 from dual\n", 32, "COPY"},
+      {"@setup.sql\n", 32, "@"},
+      {"@@next.sql\n", 32, "@@"},
+      {"? set\n", 32, "HELP"},
+      {"! ls\n", 32, "HOST"},
+      {"1\n", 32, "LIST"},
+  };
+  for (const Case& c : cases) {
+    std::string xml = validated_parse_info(10, c.script, c.version);
+    std::size_t open = xml.find("<SQLPLUS ");
+    ASSERT_NE(open, std::string::npos) << c.script << xml;
+    std::string tag = xml.substr(open, xml.find('>', open) - open);
+    EXPECT_NE(tag.find(std::string(" name=\"") + c.name + "\""), std::string::npos) << c.script << tag;
+    EXPECT_EQ(xml.find("<M>"), std::string::npos) << c.script << " at " << c.version << ": " << xml;
+  }
+}
+
+// A version the chunk's language does not generate gives the error text in
+// place of the chunk, and that document fits the catalogue.
+TEST(XSpecsPitValidation, UngeneratedVersionGivesAnErrorThatFits) {
+  struct Case {
+    unsigned int language;
+    const char* script;
+    unsigned int version;
+  } cases[] = {{10, "SPO out.txt\n", 31}, {10, "select 1 from dual;", 33}, {30, "select 1;", 33}};
+  for (const Case& c : cases) {
+    std::string xml = validated_parse_info(c.language, c.script, c.version);
+    EXPECT_NE(xml.find("<ERROR>Invalid/unsupported/obsoleted parse info version for this language</ERROR>"),
+              std::string::npos)
+        << c.script << xml;
+    EXPECT_EQ(xml.find("<M>"), std::string::npos) << c.script << xml;
   }
 }
 

@@ -36,7 +36,9 @@ open wherever a node's children are walked. Languages without a grammar keep ope
 the elements the writer's routines open. The chunk's content is the macro
 ChunkTree: what the roots of the grammars' trees write.
 
-Definitions are placed under the reference's titles by the element's name.
+Definitions are placed under the reference's level-1 and level-2 titles by
+the element's name; catalogue_docs.py gives the titles below those, the
+SQL*Plus commands' definitions and the descriptions.
 
 usage: gen_catalogue.py OUT.cat NAMES.txt ATTRIBUTES.tsv EXAMPLES.tsv EXAMPLES_OTHER.tsv \
            PARSEINFO_DIR CHUNK_PARSEINFO.cpp [LANGUAGE=GRAMMAR.tab.c...] HANDKEPT.cat...
@@ -46,6 +48,7 @@ import os
 import re
 import sys
 
+import catalogue_docs as docs
 import grammar_children
 
 TOP = {"PARSEINFO", "CHUNK"}
@@ -193,6 +196,7 @@ class Element:
         self.tokens = False
         self.opened = False
         self.content = None       # language word -> child element names (from the grammars)
+        self.sources = set()      # the writer's own sources that open it
 
     def allow(self, langs, vmin, vmax):
         for lang in langs:
@@ -601,11 +605,6 @@ BASIC = {"LITERAL", "QNAME", "NAME", "IDENTIFIER", "DEFAULT", "STAR", "ALIAS", "
          "UNIMPLEMENTED", "STMT", "STATEMENT", "BIND", "HOST", "PLACEHOLDER", "SEQUENCE", "ID", "PASSWORD", "LIST"}
 TYPES = {"TYPE", "DATATYPE", "DATA", "SIZE", "SCALE", "PRECISION", "CHARSET", "CHARACTER", "COLLECTION", "VARRAY",
          "NESTED", "OBJECT", "REF", "LOB", "INTERVAL_ATTRIBUTES", "HIGH", "LOW"}
-SQLPLUS = {"SQLPLUS", "PRINTSPEC", "ACCEPT", "APPEND", "ARCHIVE", "ATTRIBUTE", "BREAK", "BTITLE", "CHANGE",
-           "CLEAR", "COLUMN", "COMPUTE", "CONNECT", "COPY", "DEFINE", "DEL", "DESCRIBE", "DISCONNECT", "EDIT",
-           "GET", "HELP", "HOST", "INPUT", "LIST", "PASSWORD", "PAUSE", "PROMPT", "RECOVER", "REMARK", "REPFOOTER",
-           "REPHEADER", "RUN", "SAVE", "SHOW", "SHUTDOWN", "SPOOL", "STARTUP", "STORE", "TIMING", "TTITLE",
-           "UNDEFINE", "VARIABLE", "WHENEVER", "XQUERY"}
 
 PLACES = [
     ("Common Elements and Attributes Reference", ["Basic Elements", "Expressions", "Data and Object Types",
@@ -613,13 +612,15 @@ PLACES = [
     ("DML Reference", ["Common DML Clauses", "DML Statements", "Hints"]),
     ("DDL Reference", ["Common DDL Clauses", "DDL Statements", "Other statements"]),
     ("Procedural Reference", ["Procedural Declarations", "Procedural Statements"]),
-    ("Oracle SQL*Plus Commands", ["Common"]),
+    ("Oracle SQL*Plus Commands", ["Common", "Printspec"]),
 ]
 
 
 def place(name, kinds):
     first = name.split("_")[0]
-    if name.startswith("SQLPLUS") or name.startswith("PRINTSPEC") or any(k.startswith("SqlPlus") for k in kinds):
+    if name.startswith("PRINTSPEC"):
+        return ("Oracle SQL*Plus Commands", "Printspec")
+    if name.startswith("SQLPLUS") or any(k.startswith("SqlPlus") for k in kinds):
         return ("Oracle SQL*Plus Commands", "Common")
     if first == "HINT" or name.endswith("_HINT"):
         return ("DML Reference", "Hints")
@@ -644,13 +645,7 @@ def place(name, kinds):
                  "COMPRESS", "CACHE", "NOCACHE", "AUTO", "INCLUDING", "COLUMN", "SEGMENT", "LOB", "SUBPARTITION",
                  "PARTITIONS", "CLUSTER", "ORGANIZATION", "DATAFILE", "TEMPFILE", "ENCRYPT", "CRYPTO"):
         return ("DDL Reference", "Common DDL Clauses")
-    if first in SQLPLUS:
-        return ("Oracle SQL*Plus Commands", "Common")
     return ("Common Elements and Attributes Reference", "Other Common Elements")
-
-
-def family_title(name):
-    return name.split("_")[0].capitalize()
 
 
 def main():
@@ -668,12 +663,7 @@ def main():
             name, lang, text = line.rstrip("\n").split("\t", 2)
             if lang in LANG_ORDER:
                 examples.setdefault(name, []).append((lang, text))
-    defined = set()
-    for path in handkept:
-        for line in open(path, encoding="utf-8"):
-            m = re.match(r"\s*E:\s*(\S+)", line, re.I)
-            if m:
-                defined.add(m.group(1))
+    defined = docs.matches_in(handkept, r"\s*E:\s*(\S+)")
     names = []
     for line in open(names_path, encoding="utf-8"):
         line = line.strip()
@@ -713,6 +703,7 @@ def main():
                 e = elements[name]
                 e.everywhere = e.opened = True
                 e.open_content = True
+                e.sources.add(os.path.basename(path))
 
     # Content models from the grammars of the languages whose parsers exist.
     # What a walk can meet besides the handlers' elements: what the
@@ -770,23 +761,14 @@ def main():
             continue
         by_place.setdefault(place(name, elements[name].kinds), []).append(name)
 
-    for t1, t2s in PLACES:
-        placed = [(t2, by_place.get((t1, t2), [])) for t2 in t2s]
-        if not any(p for _, p in placed):
-            continue
-        if t1 != "Common Elements and Attributes Reference":
-            lines.append('T1: "%s"' % t1)
-        for t2, members in placed:
-            if not members:
-                continue
-            lines.append('T2: "%s"' % t2)
-            family = None
-            for name in sorted(members):
-                if family_title(name) != family:
-                    family = family_title(name)
-                    lines.append('T3: "%s"' % family)
-                lines.extend(definition(name, elements[name], impl, examples.get(name, []), elements))
+    def define(name):
+        return definition(name, elements[name], impl, examples.get(name, []), elements)
+
+    commands = docs.sqlplus_commands(os.path.dirname(pi_dir), routine_files)
+    sqlplus = docs.sqlplus_variants(define("SQLPLUS"), commands) if commands and "SQLPLUS" not in defined else None
+    lines.extend(docs.titled_definitions(PLACES, by_place, define, docs.handkept_titles(handkept), sqlplus))
     lines = share_children(lines)
+    lines = docs.title_shared_macros(docs.describe_shared_lists(lines))
     with open(out, "w", encoding="utf-8") as f:
         f.write("\n".join(lines) + "\n")
 
@@ -907,14 +889,7 @@ def child_condition(child, langs):
 
 def definition(name, e, impl, examples, elements):
     lines = ["E: %s%s" % (name, condition(e))]
-    if e.everywhere:
-        lines.append('I: "Written by the parse-info writer\'s own routines."')
-    elif e.kinds:
-        lines.append('I: "Written for the node kinds %s."' % ", ".join(e.kinds))
-    elif e.opened and e.tokens and not e.open_content:
-        lines.append('I: "Written around the tokens of a node whose output is not implemented."')
-    else:
-        lines.append('I: "No handler row writes this element yet."')
+    lines.append('I: "%s"' % docs.describe(name, e, impl, LANG_ORDER))
     stmt = []
     for kind in e.kinds:
         for lang in LANG_ORDER:
