@@ -13,7 +13,7 @@ namespace ZK7NS {
 
 const char* BuiltinTemplateText() {
   return R"TPL(#StmtList
-{{ColonLabel |Label[nl]}*SpacedStmt;?[bl ^]|JumpStmt;?%if V45_blank_line_after_goto {[bl ^]} endif%|%if V45_blank_line_around_label {{Label[nl]}+%if V5_blank_line_associate_label {} else {[bl]} endif%~;?} else nomatch endif%|{ColonLabel }?~;?}{[nl][cbl]{[bl]{ColonLabel |Label[nl]}*SpacedStmt;?[bl ^]|JumpStmt;?%if V45_blank_line_after_goto {[bl ^]} endif%|%if V45_blank_line_around_label {[bl]{Label[nl]}+%if V5_blank_line_associate_label {} else {[bl]} endif%~;?} else nomatch endif%|{ColonLabel }?~;?}}*
+{%if _lang_mysql {{ColonLabel }?} else {{Label[nl]}*} endif%SpacedStmt;?[bl ^]|JumpStmt;?%if V45_blank_line_after_goto {[bl ^]} endif%|%if V45_blank_line_around_label {{Label[nl]}+%if V5_blank_line_associate_label {} else {[bl]} endif%~;?} else nomatch endif%|%if _lang_mysql {{ColonLabel }?} endif%~;?}{[nl][cbl]{[bl]%if _lang_mysql {{ColonLabel }?} else {{Label[nl]}*} endif%SpacedStmt;?[bl ^]|JumpStmt;?%if V45_blank_line_after_goto {[bl ^]} endif%|%if V45_blank_line_around_label {[bl]{Label[nl]}+%if V5_blank_line_associate_label {} else {[bl]} endif%~;?} else nomatch endif%|%if _lang_mysql {{ColonLabel }?} endif%~;?}}*
 
 
 #SpacedStmt #Stmt

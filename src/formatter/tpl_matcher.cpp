@@ -349,16 +349,17 @@ const TplMatcher::AliasFilter& TplMatcher::alias_filter(const TemplateEntry* ali
 }
 
 bool TplMatcher::alias_matches(const TemplateEntry* alias, const Node* item) {
+  const AliasFilter& filter = alias_filter(alias);
+  bool possible = !filter.usable || item->GetFirstChildNode() == nullptr;
+  for (const Node* c = item->GetFirstChildNode(); c != nullptr && !possible; c = c->GetNextSibling())
+    possible = std::find(filter.kinds.begin(), filter.kinds.end(), c->GetID()) != filter.kinds.end();
+  if (!possible) return false;
   auto key = std::make_pair(alias, item);
   auto known = m_alias_results.find(key);
   if (known != m_alias_results.end()) return known->second;
   constexpr unsigned int kMaxAliasDepth = 8;
   bool ok = false;
-  const AliasFilter& filter = alias_filter(alias);
-  bool possible = !filter.usable || item->GetFirstChildNode() == nullptr;
-  for (const Node* c = item->GetFirstChildNode(); c != nullptr && !possible; c = c->GetNextSibling())
-    possible = std::find(filter.kinds.begin(), filter.kinds.end(), c->GetID()) != filter.kinds.end();
-  if (possible && m_alias_depth < kMaxAliasDepth && m_steps < m_budget) {
+  if (m_alias_depth < kMaxAliasDepth && m_steps < m_budget) {
     if (m_inner == nullptr) {
       m_inner = std::make_shared<TplMatcher>(m_formatter, 0);
       m_inner->m_run_flags = m_run_flags;
