@@ -13,20 +13,43 @@ namespace ZK7NS {
 
 const char* BuiltinTemplateText() {
   return R"TPL(#StmtList
-~;?{[nl][cbl]~;?}*
+{%if _lang_mysql {{ColonLabel }?} else {{Label[nl]}*} endif%SpacedStmt{ EndLabel}?;?[bl ^]|JumpStmt;?%if V45_blank_line_after_goto {[bl ^]} endif%|%if V45_blank_line_around_label {{Label[nl]}+%if V5_blank_line_associate_label {} else {[bl]} endif%~{ EndLabel}?;?} else nomatch endif%|%if _lang_mysql {{ColonLabel }?} endif%~{ EndLabel}?;?}{[nl][cbl]{[bl]%if _lang_mysql {{ColonLabel }?} else {{Label[nl]}*} endif%SpacedStmt{ EndLabel}?;?[bl ^]|JumpStmt;?%if V45_blank_line_after_goto {[bl ^]} endif%|%if V45_blank_line_around_label {[bl]{Label[nl]}+%if V5_blank_line_associate_label {} else {[bl]} endif%~{ EndLabel}?;?} else nomatch endif%|%if _lang_mysql {{ColonLabel }?} endif%~{ EndLabel}?;?}}*
+
+
+#SpacedStmt #Stmt
+%if V45_blank_line_around_DML {Insert|Update|Delete|Merge|Select|Replace} endif%
+|%if V45_blank_line_around_if_or_case {IfStmt|CaseStmt} endif%
+|%if V45_blank_line_around_loop {LoopStmt|WhileStmt|ForStmt|CursorForStmt|ForallStmt|RepeatUntilStmt} endif%
+|%if V45_blank_line_around_block {Block} endif%
+
+
+#JumpStmt #Stmt
+GotoStmt
+
+
+#ColonLabel #Label
+~":"
+
+
+#BlockStmt #Stmt
+Block
 
 
 #Block
-{StmtList[nl]}?BEGIN<i>[nl]StmtList</i>[nl]END{ ~}*
+%if _lang_pgsql {{StmtList[nl]}?BEGIN<i>{[nl]StmtList}?{[nl]ExceptionBlock}?</i>[nl]END{ ~}*} endif%
+|%if _lang_pgsql {StmtList} endif%
+|{StmtList[nl]}?BEGIN<i>[nl]StmtList</i>[nl]END{ ~}*
 
 
 #DeclSet
-DECLARE ~;{[nl]DECLARE ~;?}+
-|{DECLARE}?<i><tabs>{%if V45_blank_line_around_program_unit_body {[nl][bl]{ProcedureBody|FunctionBody};?[bl]} else {[nl]{ProcedureBody|FunctionBody};?} endif%|[nl][cbl]~;?}*</tabs></i>
+%if _lang_mysql {<tabs>DECLARE ~;?{[nl]DECLARE ~;?}*</tabs>} endif%
+|DECLARE ~;{[nl]DECLARE ~;?}+
+|{DECLARE}?<i><tabs>{%if V45_blank_line_around_program_unit_body {[nl][bl]{ProcedureBody|FunctionBody};?[bl]} else {[nl]{ProcedureBody|FunctionBody};?} endif%|%if V45_blank_line_around_TYPE {[nl][bl]TypeSpec;?[bl ^]} else nomatch endif%|%if V45_blank_line_around_cursor_decl {[nl][bl]CursorSpec;?[bl ^]} else nomatch endif%|%if V45_blank_line_around_program_unit {[nl][bl]{ProcedureSpec|FunctionSpec};?[bl ^]} else nomatch endif%|[nl][cbl]~;?}*</tabs></i>
 
 
 #VariableDecl
-~<tab>~{ ~}*
+~{,~}+ ~{ ~}*
+|~<tab>~{ ~}*
 
 
 #ExceptionBlock
@@ -39,10 +62,34 @@ DECLARE ~;{[nl]DECLARE ~;?}+
 
 #ProcedureBody
 <f>PROCEDURE ~{^~}*?</f>%if V45_position_IS_AS_on_same_line {[sp]} else {[nl]} endif%{IS|AS}[nl]StmtList
+|%if _lang_mysql {<f>PROCEDURE ~<i>{^~}*?</i></f>[nl]StmtList} endif%
+|%if _lang_pgsql {<f>PROCEDURE ~<i>{^~}*?^AS ~</i></f>[nl]StmtList;?[nl]~{ ~}*} endif%
 
 
 #FunctionBody
 <f>FUNCTION ~{^~}*?</f>%if V45_position_IS_AS_on_same_line {[sp]} else {[nl]} endif%{IS|AS}[nl]StmtList
+|%if _lang_mysql {<f>FUNCTION ~<i>{^~}*?</i></f>[nl]StmtList} endif%
+|%if _lang_pgsql {<f>FUNCTION ~<i>{^~}*?^AS ~</i></f>[nl]{~[nl]}*?StmtList;?[nl]<f>~{^~}*</f>} endif%
+
+
+#TriggerBody
+%if _lang_mysql {<f>TRIGGER ~<i>{^~}*?</i></f>[nl]StmtList} endif%
+
+
+#CreateEventStmt
+%if _lang_mysql {<f>CREATE {~ }*?EVENT ~<i>{^~}*?</i></f>[nl]DO{[nl]BlockStmt|<i>[nl]Stmt</i>}} endif%
+
+
+#ExceptionHandlerDecl
+%if _lang_mysql {<f>{~ }*?HANDLER FOR {~^}*?~</f>{[nl]BlockStmt|<i>^Stmt</i>}} endif%
+
+
+#AssignStmt
+%if _lang_mysql {SET [lm]AssignList} endif%
+
+
+#ForUpdate
+[r]FOR {~ }*?~
 
 
 #PackageSpec
@@ -58,7 +105,7 @@ IF <a>~</a>%if V45_position_THEN_on_same_line {[sp]} else {[nl]} endif%THEN<i>[n
 
 
 #Elsif
-ELSIF <a>~</a>%if V45_position_THEN_on_same_line {[sp]} else {[nl]} endif%THEN<i>[nl]StmtList</i>
+{ELSIF|ELSEIF} <a>~</a>%if V45_position_THEN_on_same_line {[sp]} else {[nl]} endif%THEN<i>[nl]StmtList</i>
 
 
 #Else
@@ -71,6 +118,11 @@ LOOP<i>[nl]StmtList</i>[nl]END LOOP{ ~}*
 
 #WhileStmt
 WHILE <a>~</a>%if V45_position_LOOP_on_same_line {[sp]} else {[nl]} endif%LOOP<i>[nl]StmtList</i>[nl]END LOOP{ ~}*
+|WHILE <a>~</a> DO<i>[nl]StmtList</i>[nl]END WHILE{ ~}*
+
+
+#RepeatUntilStmt
+REPEAT<i>[nl]StmtList</i>[nl]UNTIL <a>~</a>[nl]END REPEAT{ ~}*
 
 
 #ForStmt
@@ -82,7 +134,7 @@ WHILE <a>~</a>%if V45_position_LOOP_on_same_line {[sp]} else {[nl]} endif%LOOP<i
 
 
 #Case
-%if V5_case_allow_flat {<a>CASE{ ~}?<i>{^CaseWhen}+{^CaseElse}?</i>^END</a>} else {<a>CASE{ ~}?<i>{[nl]CaseWhen}+{[nl]CaseElse}?</i>[nl]END</a>} endif%
+%if V5_case_allow_flat {<a>CASE{ Expr}?<i>{^CaseWhen}+{^CaseElse}?</i>^END</a>} else {<a>CASE{ Expr}?<i>{[nl]CaseWhen}+{[nl]CaseElse}?</i>[nl]END</a>} endif%
 
 
 #CaseWhen
@@ -94,7 +146,7 @@ ELSE ~
 
 
 #CaseStmt
-CASE{ ~}?<i>{[nl]CaseStmtWhen}+{[nl]CaseStmtElse}?</i>[nl]END CASE{ ~}*
+CASE{ Expr}?<i>{[nl]CaseStmtWhen}+{[nl]CaseStmtElse}?</i>[nl]END CASE{ ~}*
 
 
 #CaseStmtWhen
@@ -106,7 +158,9 @@ ELSE<i>[nl]StmtList</i>
 
 
 #Expr
-<dml>{SelectClause|CommonTableClause}{[nl]~}*</dml>
+%if _lang_pgsql {<dml>{SelectClause|CommonTableClause}{[nl]~}*?[nl]Todo AS (<a>~{ ~}*</a>){[nl]~}*</dml>} endif%
+|<dml>{SelectClause|CommonTableClause}{[nl]~}*</dml>
+|<dml>Expr{[nl]{OrderByClause|LimitRows|OffsetClause}}+</dml>
 |%if V45_andor_operators_right {~ {AND|OR}%if V45_andor_stacked {[nl]} else {^} endif%~} else {~ %if V45_andor_stacked {[nl][r]{AND|OR}} elsif V45_andor_stack_OR_always_AND_on_overflow {{[nl][r]OR}|{^[r]AND}} elsif V45_andor_wrapped {^{AND|OR}} else {^[r]{AND|OR}} endif% ~} endif%
 |~[nl]{UNION ALL?|UNION|MINUS|INTERSECT|EXCEPT}[nl]~
 |(<a>~</a>)
@@ -138,7 +192,7 @@ ELSE<i>[nl]StmtList</i>
 
 
 #GroupBy
-[r]GROUP BY [lm]{~}
+[r]GROUP BY [lm]{~}{ ~}*
 
 
 #OrderByClause
@@ -150,7 +204,21 @@ ELSE<i>[nl]StmtList</i>
 
 
 #Insert
-<dml>[r]INSERT {~ }*?[lm]InsertInto{[nl]~}*</dml>
+<dml>[r]INSERT {~ }*?[lm]InsertInto[nl][r]SET [lm]AssignList{[nl]~}*</dml>
+|<dml>[r]INSERT {~ }*?[lm]InsertInto{[nl]~}*</dml>
+
+
+#Replace
+<dml>[r]REPLACE {~ }*?[lm]InsertInto[nl][r]SET [lm]AssignList{[nl]~}*</dml>
+|<dml>[r]REPLACE {~ }*?[lm]InsertInto{[nl]~}*</dml>
+
+
+#OnDuplicateKey
+[r]ON DUPLICATE KEY UPDATE [lm]AssignList
+
+
+#LimitRows
+[r]LIMIT {~ }*~
 
 
 #ValuesClause
@@ -158,11 +226,16 @@ ELSE<i>[nl]StmtList</i>
 
 
 #Update
-<dml>[r]UPDATE [lm]{~}[nl][r]SET [lm]AssignList{[nl]~}*</dml>
+<dml>[r]UPDATE {ONLY }?[lm]{~}[nl][r]SET [lm]AssignList{[nl]~}*</dml>
 
 
 #Delete
-<dml>[r]DELETE {FROM }?[lm]{~}{[nl]~}*</dml>
+%if _lang_mysql {<dml>[r]DELETE {~ }*?{FROM }?[lm]TableRefList{[nl]~}*</dml>} endif%
+|<dml>[r]DELETE {FROM }?[lm]{~}{[nl]~}*</dml>
+
+
+#UsingTables
+[r]{FROM|USING} [lm]{~}
 
 
 #Merge
@@ -222,19 +295,30 @@ ELSE<i>[nl]StmtList</i>
 
 
 #CreateView
-<f>CREATE {~ }*?VIEW ~{^~}*?</f> CreateAs
+<f>CREATE {~ }*?VIEW ~(<a>RelationalProperties</a>){^~}*?</f> CreateAs
+|<f>CREATE {~ }*?VIEW ~{^~}*?</f> CreateAs
 
 
 #CreateAs
 AS[nl]~
 
 
+#CreateAsQuery #CreateAs
+~
+
+
 #RelationalProperties
-~{,[nl]~}*
+<f>ViewColumn1{,^ViewColumn1}*</f>
+|~{,[nl]~}*
+
+
+#ViewColumn1 #ColumnSpec
+QName
 
 
 #CreateTable
-CREATE {~ }*?TABLE ~%if V5_create_table_list_parens_option_6 {[nl](<i>[nl]RelationalProperties</i>[nl])} else {(<a>RelationalProperties</a>)} endif%{^~}*
+%if _lang_mysql {CREATE {~ }*?TABLE <f>~{^~}*?</f>[nl]CreateAsQuery} endif%
+|CREATE {~ }*?TABLE ~%if V5_create_table_list_parens_option_6 {[nl](<i>[nl]RelationalProperties</i>[nl])} else {(<a>RelationalProperties</a>)} endif%{^~}*
 )TPL";
 }
 

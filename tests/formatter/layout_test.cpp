@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "formatter/layout.h"
+#include "formatter/layout_helpers.h"
 #include "formatter/tbf.h"
 #include "model/chunk.h"
 #include "model/chunklist.h"
@@ -19,17 +20,12 @@ using ZK7NS::ChunkList;
 using ZK7NS::Formatter;
 using ZK7NS::Shell;
 
-std::string str(const ZK7NS::String& s) { return std::string(s.data(), s.length()); }
-
 // Formats the first chunk of a script with the given INI options (or the
 // defaults); returns the output, the status in `status`.
 std::string format(const std::string& sql, const char* options, std::string* status = nullptr,
                    unsigned int language = 10) {
   Formatter f;
-  if (options != nullptr) {
-    std::string ini = std::string("[Zk7FormatterOptions]\nVersion=145\n") + options;
-    f.m_optionTags->ReadIniText(true, ini.c_str());
-  }
+  load_options(&f, options);
   Shell shell(language, true);
   ChunkList* list = shell.SeparateChunks(0, sql.c_str(), 0);
   Chunk* c = list->GetFirstChunk();
@@ -63,15 +59,16 @@ TEST(Layout, DefaultLayout) {
       // Declared names line their types up.
       {"declare a number; bb date; begin null; end;\n/",
        "DECLARE\n   a    number;\n   bb   date;\nBEGIN\n   NULL;\nEND;\n/\n"},
-      // Program units in a package body get a blank line around them.
+      // Program units in a package body get a blank line between them (none
+      // before the package's END).
       {"create package body k is procedure p is begin null; end; procedure q is begin null; end; end;\n/",
        "CREATE PACKAGE BODY k IS\n   PROCEDURE p\n   IS\n   BEGIN\n      NULL;\n   END;\n\n   PROCEDURE q\n   IS\n"
-       "   BEGIN\n      NULL;\n   END;\n\nEND;\n/\n"},
+       "   BEGIN\n      NULL;\n   END;\nEND;\n/\n"},
       {"create function f return number is begin return 1; end;\n/",
        "CREATE FUNCTION f RETURN number\nIS\nBEGIN\n   RETURN 1;\nEND;\n/\n"},
       // A CASE statement without a selector: every WHEN is a branch.
       {"begin case when x = 1 then null; else y := 2; end case; <<l>> null; end;\n/",
-       "BEGIN\n   CASE\n      WHEN x = 1\n      THEN\n         NULL;\n      ELSE\n         y := 2;\n   END CASE;\n"
+       "BEGIN\n   CASE\n      WHEN x = 1\n      THEN\n         NULL;\n      ELSE\n         y := 2;\n   END CASE;\n\n"
        "   <<l>>\n   NULL;\nEND;\n/\n"},
       {"create table t (a number(10) not null, b varchar2(20));",
        "CREATE TABLE t\n(\n   a number(10) NOT NULL,\n   b varchar2(20)\n);"},
@@ -108,7 +105,7 @@ TEST(Layout, PostgreSqlLayout) {
        "$$ LANGUAGE plpgsql;"},
       {"do $$ <<outer>> begin <<inner>> begin null; end inner; for i in 1 .. 3 loop return query select i; "
        "end loop; end outer $$;",
-       "DO $$\n<<outer>>\nBEGIN\n   <<inner>>\n   BEGIN\n      NULL;\n   END inner;\n   FOR i IN 1 .. 3\n   LOOP\n"
+       "DO $$\n<<outer>>\nBEGIN\n   <<inner>>\n   BEGIN\n      NULL;\n   END inner;\n\n   FOR i IN 1 .. 3\n   LOOP\n"
        "      RETURN QUERY SELECT i;\n   END LOOP;\nEND outer\n$$;"},
       {"do language plpgsql $$ begin case when x is null then null; else raise EXCEPTION 'bad'; end case; end $$;",
        "DO LANGUAGE plpgsql $$\nBEGIN\n   CASE\n      WHEN x IS NULL\n      THEN\n         NULL;\n      ELSE\n"
@@ -124,7 +121,7 @@ TEST(Layout, PostgreSqlLayout) {
       {"with recursive r(id, depth) as (select 1, 0 union all select id, depth + 1 from r) select * from r;",
        "  WITH RECURSIVE r(id, depth) AS\n          (SELECT 1, 0\n           UNION ALL\n           SELECT id, depth + 1\n"
        "             FROM r)\nSELECT *\n  FROM r;"},
-      {"create view v (a, b) as select x, y from t;", "CREATE VIEW v(a,\n              b) AS\nSELECT x, y\n  FROM t;"},
+      {"create view v (a, b) as select x, y from t;", "CREATE VIEW v(a, b) AS\nSELECT x, y\n  FROM t;"},
       {"explain analyze select a from t;", "EXPLAIN ANALYZE SELECT a\n                  FROM t;"},
       {"explain analyze true, costs false update t set a = 0 where b = 1;",
        "EXPLAIN ANALYZE TRUE, COSTS FALSE\n   UPDATE t\n      SET a = 0\n    WHERE b = 1;"},
