@@ -242,6 +242,69 @@ TEST(MySqlScript, ClientCommandsCommentsAndExtensionComments) {
   in_child([&](ProcFn p) { check_cases(p, cases); });
 }
 
+// mysqldump writes CREATE, the DEFINER clause and the rest of a trigger,
+// event, routine or view in extension comments of their own: the closing
+// star-slash between them is no token, so the chunk is typed and named by
+// the comments' contents.
+TEST(MySqlScript, ObjectsSplitOverExtensionCommentsAreTypedAndNamed) {
+  const std::vector<ScriptCase> cases = {
+      {"trigger, event, procedure and function after DELIMITER ;;",
+       "DELIMITER ;;\n"
+       "/*!50003 CREATE*/ /*!50017 DEFINER=`root`@`localhost`*/ /*!50003 TRIGGER trg BEFORE INSERT ON t FOR EACH ROW "
+       "SET NEW.a = 1 */;;\n"
+       "/*!50106 CREATE*/ /*!50117 DEFINER=`root`@`localhost`*/ /*!50106 EVENT `ev` ON SCHEDULE EVERY 1 DAY DO "
+       "DELETE FROM t */ ;;\n"
+       "/*!50003 CREATE*/ /*!50020 DEFINER=`root`@`localhost`*/ /*!50003 PROCEDURE `p`(IN a INT)\n"
+       "BEGIN\n  SELECT a;\nEND */;;\n"
+       "/*!50003 CREATE*/ /*!50020 DEFINER=`root`@`%`*/ /*!50003 FUNCTION `db`.`f`(a INT) RETURNS int(11)\n"
+       "RETURN a + 1 */;;\n"
+       "DELIMITER ;\n",
+       {{179, "", "DELIMITER ;;", ""},
+        {71, "trg",
+         "/*!50003 CREATE*/ /*!50017 DEFINER=`root`@`localhost`*/ /*!50003 TRIGGER trg BEFORE INSERT ON t FOR EACH ROW "
+         "SET NEW.a = 1 */",
+         ";;"},
+        {647, "`ev`",
+         "/*!50106 CREATE*/ /*!50117 DEFINER=`root`@`localhost`*/ /*!50106 EVENT `ev` ON SCHEDULE EVERY 1 DAY DO "
+         "DELETE FROM t */",
+         ";;"},
+        {57, "`p`",
+         "/*!50003 CREATE*/ /*!50020 DEFINER=`root`@`localhost`*/ /*!50003 PROCEDURE `p`(IN a INT)\n"
+         "BEGIN\n  SELECT a;\nEND */",
+         ";;"},
+        {50, "`db`.`f`",
+         "/*!50003 CREATE*/ /*!50020 DEFINER=`root`@`%`*/ /*!50003 FUNCTION `db`.`f`(a INT) RETURNS int(11)\n"
+         "RETURN a + 1 */",
+         ";;"},
+        {179, "", "DELIMITER ;", ""}}},
+      {"views on one line and on three",
+       "/*!50001 CREATE ALGORITHM=UNDEFINED */ /*!50013 DEFINER=`root`@`localhost` SQL SECURITY DEFINER */ "
+       "/*!50001 VIEW `v` AS select 1 AS `a` */;\n"
+       "/*!50001 CREATE ALGORITHM=MERGE */\n/*!50013 DEFINER=CURRENT_USER SQL SECURITY INVOKER */\n"
+       "/*!50001 VIEW `db`.`w` AS select 1 AS `a` */;\n",
+       {{73, "`v`",
+         "/*!50001 CREATE ALGORITHM=UNDEFINED */ /*!50013 DEFINER=`root`@`localhost` SQL SECURITY DEFINER */ "
+         "/*!50001 VIEW `v` AS select 1 AS `a` */",
+         ";"},
+        {73, "`db`.`w`",
+         "/*!50001 CREATE ALGORITHM=MERGE */\n/*!50013 DEFINER=CURRENT_USER SQL SECURITY INVOKER */\n"
+         "/*!50001 VIEW `db`.`w` AS select 1 AS `a` */",
+         ";"}}},
+      {"a compound trigger body with the terminator ;",
+       "/*!50003 CREATE*/ /*!50017 DEFINER=`u`@`%`*/ /*!50003 TRIGGER tr BEFORE UPDATE ON t FOR EACH ROW BEGIN "
+       "SET NEW.a = 1; SET NEW.b = 2; END */;\nselect 1;\n",
+       {{71, "tr",
+         "/*!50003 CREATE*/ /*!50017 DEFINER=`u`@`%`*/ /*!50003 TRIGGER tr BEFORE UPDATE ON t FOR EACH ROW BEGIN "
+         "SET NEW.a = 1; SET NEW.b = 2; END */",
+         ";"},
+        {140, "", "select 1", ";"}}},
+      {"CREATE alone, and a star-slash outside any extension comment",
+       "/*!50003 CREATE*/;\nselect 2 */;\ncreate table t */ (a int);\n",
+       {{1, "", "/*!50003 CREATE*/", ";"}, {140, "", "select 2 */", ";"}, {69, "t", "create table t */ (a int)", ";"}}},
+  };
+  in_child([&](ProcFn p) { check_cases(p, cases); });
+}
+
 // Mended faults: an empty terminator never ends a statement with nothing,
 // a bare DELIMITER keeps the terminator without taking the next line, and
 // PAGER, NOPAGER, SYSTEM and EDIT never take the statements after them.

@@ -173,13 +173,6 @@ int MySqlSeparatorParser::RoutineMarker(int type, bool compound, bool trial) {
   return 0;
 }
 
-int MySqlSeparatorParser::OtherTokenMarker(const AnyParserValue& value, bool closing, bool trial) {
-  const bool closes = value.text != nullptr && value.len == 2 && value.text[0] == '*' && value.text[1] == '/';
-  if (closes != closing && IsExploring() && !IsInExploreMode()) return GLR_KILL_THREAD_IF_OTHERS;
-  if (!trial && !closing) AppendName(value);
-  return 0;
-}
-
 // ---------------------------------------------------------------------------
 // Lexer
 
@@ -324,8 +317,13 @@ int MySqlSeparatorParser::lex_none() {
       case '*':
         Getc();
         if (m_in_extension_comment && !at_end() && CurrentChar() == '/') {
+          // The close of an extension comment is no part of the statement,
+          // as its opener is not: the head read so far goes on with the
+          // next comment's contents (mysqldump writes CREATE, DEFINER and
+          // the object in three of them).
           m_in_extension_comment = false;
           Getc();
+          continue;
         }
         SetToken(0);
         m_keyword_context = 0;
