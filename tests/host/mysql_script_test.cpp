@@ -199,6 +199,27 @@ TEST(MySqlScript, RoutineBodiesStayOneStatement) {
         {71, "tr", "create trigger tr before insert on t for each row begin set new.a = 1; set new.b = 2; end", ";"},
         {71, "tr2", "create trigger tr2 after update on t for each row set @n = @n + 1", ";"},
         {57, "q", "create procedure q() select 1", ";"}}},
+      {"a block statement or nothing first in the body",
+       "create procedure p1() begin if a then select 1; end if; end;\n"
+       "create procedure p2() deterministic begin while a < 3 do set a = a + 1; end while; end;\n"
+       "create procedure p3() begin case a when 1 then select 1; else select 2; end case; end;\n"
+       "create procedure p4() begin begin select 1; end; end;\n"
+       "create procedure p5() begin end;\n"
+       "create trigger tr after insert on t for each row begin if new.a then set @n = 1; end if; end;\n"
+       "create procedure p6() begin declare exit handler for sqlexception begin if 1 then rollback; end if; end;"
+       " select 1; end;\n"
+       "select 2;\n",
+       {{57, "p1", "create procedure p1() begin if a then select 1; end if; end", ";"},
+        {57, "p2", "create procedure p2() deterministic begin while a < 3 do set a = a + 1; end while; end", ";"},
+        {57, "p3", "create procedure p3() begin case a when 1 then select 1; else select 2; end case; end", ";"},
+        {57, "p4", "create procedure p4() begin begin select 1; end; end", ";"},
+        {57, "p5", "create procedure p5() begin end", ";"},
+        {71, "tr", "create trigger tr after insert on t for each row begin if new.a then set @n = 1; end if; end", ";"},
+        {57, "p6",
+         "create procedure p6() begin declare exit handler for sqlexception begin if 1 then rollback; end if; end;"
+         " select 1; end",
+         ";"},
+        {140, "", "select 2", ";"}}},
       {"DELIMITER scripts",
        "DELIMITER $$\n"
        "create procedure p()\nbegin\n  select 1;\n  select 2;\nEND$$\n"

@@ -437,9 +437,9 @@ int MySqlSeparatorParser::retype_keyword(int token) {
   int out = token;
   int next = 0;
   switch (token) {
-    case BEGIN: out = in_s ? BEGIN2 : BEGIN; next = in_s ? out : 0; break;
-    case LOOP: out = in_s ? LOOP2 : LOOP; next = in_s ? out : 0; break;
-    case REPEAT: out = in_s ? REPEAT2 : REPEAT; next = in_s ? out : 0; break;
+    case BEGIN: out = in_s ? BEGIN2 : BEGIN; next = out; break;
+    case LOOP: out = in_s ? LOOP2 : LOOP; next = out; break;
+    case REPEAT: out = in_s ? REPEAT2 : REPEAT; next = out; break;
     case IF: out = in_s ? IF2 : IF; break;
     case CASE: out = in_s ? CASE2 : CASE; break;
     case WHILE: out = in_s ? WHILE2 : WHILE; break;
