@@ -333,6 +333,54 @@ TEST(XSpecsPitValidation, SqlPlusCommandsFitTheirOwnDefinition) {
   }
 }
 
+// An attribute a writer routine writes inside an element it opens itself
+// belongs to that element only: a deprecated SQL*Plus option's mark is its
+// own VERSION_INFO element, never the command's.
+TEST(XSpecsPitValidation, RoutineAttributesStayOnTheElementsTheyAreWrittenIn) {
+  std::string real = validated_parse_info(10, "SET SCAN ON\n", 32);
+  EXPECT_NE(real.find("<VERSION_INFO size=\"0\" deprecated=\"10\""), std::string::npos) << real;
+  EXPECT_EQ(real.find("<M>"), std::string::npos) << real;
+  struct Case {
+    unsigned int element;  // the element that carries the attribute
+    unsigned int attribute;
+    const char* value;
+    bool valid;
+  } cases[] = {
+      {PIE_VERSION_INFO, PIA_deprecated, "10", true},
+      {PIE_SQLPLUS, PIA_deprecated, "10", false},
+      {PIE_VERSION_INFO, PIA_name, "SET", false},
+  };
+  void* shell = reinterpret_cast<void*>(ZK7Proc8(5005, nullptr, 10, 0));
+  void* list = reinterpret_cast<void*>(ZK7Proc8(5117, shell, reinterpret_cast<long>("SET SCAN ON\n"), 0));
+  Chunk* chunk = reinterpret_cast<Chunk*>(ZK7Proc8(5201, list, 0, 0));
+  ASSERT_NE(chunk, nullptr);
+  for (const Case& c : cases) {
+    Pit pit(chunk, 32, 0);
+    open_chunk(pit, "ok", "SqlPlus", 11);
+    pit.NewElement(PIE_SQLPLUS, nullptr);
+    pit.AddAttribute(PIA_name, "SET");
+    if (c.element == PIE_SQLPLUS) pit.AddAttribute(c.attribute, c.value);
+    pit.NewElement(PIE_OPTION, nullptr);
+    pit.AddAttribute(PIA_name, "scan");
+    pit.AddAttribute(PIA_value, "on");
+    pit.EndElement();
+    pit.NewElement(PIE_VERSION_INFO, nullptr);
+    if (c.element == PIE_VERSION_INFO) pit.AddAttribute(c.attribute, c.value);
+    pit.EndElement();
+    pit.EndElement();
+    pit.EndElement();
+    pit.EndElement();
+    std::string what = std::string(PieXmlName(c.element)) + " " + PiaXmlName(c.attribute);
+    EXPECT_EQ(ValidateParseInfoTree(pit, 10, 32), c.valid) << what;
+    std::string xml = pit.GetRoot()->GetParseInfoXml().data();
+    if (!c.valid)
+      EXPECT_NE(xml.find(std::string("attribute '") + PiaXmlName(c.attribute) + "'"), std::string::npos)
+          << what << xml;
+  }
+  ZK7Proc8(5202, list, 0, 0);
+  ZK7Proc8(5101, shell, 0, 0);
+}
+
 // A version the chunk's language does not generate gives the error text in
 // place of the chunk, and that document fits the catalogue.
 TEST(XSpecsPitValidation, UngeneratedVersionGivesAnErrorThatFits) {
