@@ -381,6 +381,56 @@ TEST(XSpecsPitValidation, RoutineAttributesStayOnTheElementsTheyAreWrittenIn) {
   ZK7Proc8(5101, shell, 0, 0);
 }
 
+// Location attributes stand only on the elements the writer opens with a
+// location: never on the unimplemented output or a deprecation mark (which
+// carries only its zero size), always on a located rule element.
+TEST(XSpecsPitValidation, LocationAttributesOnlyWhereTheWriterLocates) {
+  struct Case {
+    unsigned int parent;  // 0: the chunk
+    unsigned int element, attribute;
+    bool valid;
+  } cases[] = {
+      {0, PIE_SELECT, PIA_line, true},
+      {0, PIE_SELECT, PIA_size, true},
+      {0, PIE_UNIMPLEMENTED, PIA_line, false},
+      {0, PIE_UNIMPLEMENTED, PIA_size, false},
+      {PIE_SQLPLUS, PIE_VERSION_INFO, PIA_size, true},
+      {PIE_SQLPLUS, PIE_VERSION_INFO, PIA_offset, false},
+  };
+  void* shell = reinterpret_cast<void*>(ZK7Proc8(5005, nullptr, 10, 0));
+  void* list = reinterpret_cast<void*>(ZK7Proc8(5117, shell, reinterpret_cast<long>("select 1 from t;"), 0));
+  Chunk* chunk = reinterpret_cast<Chunk*>(ZK7Proc8(5201, list, 0, 0));
+  ASSERT_NE(chunk, nullptr);
+  for (const Case& c : cases) {
+    Pit pit(chunk, 32, 0);
+    open_chunk(pit, "ok", c.parent == PIE_SQLPLUS ? "SqlPlus" : "Select", 16);
+    if (c.parent == PIE_SQLPLUS) {
+      pit.NewElement(PIE_SQLPLUS, nullptr);
+      pit.AddAttribute(PIA_name, "SET");
+      pit.NewElement(PIE_OPTION, nullptr);
+      pit.AddAttribute(PIA_name, "scan");
+      pit.AddAttribute(PIA_value, "on");
+      pit.EndElement();
+    }
+    pit.NewElement(c.element, nullptr);
+    pit.AddAttribute(c.attribute, c.attribute == PIA_size ? 0 : 1);
+    if (c.element == PIE_UNIMPLEMENTED) pit.AddAttribute(PIA_name, "RPN_Stmt");
+    if (c.element == PIE_VERSION_INFO) pit.AddAttribute(PIA_deprecated, "10");
+    pit.EndElement();
+    if (c.parent != 0) pit.EndElement();
+    pit.EndElement();
+    pit.EndElement();
+    std::string what = std::string(PieXmlName(c.element)) + " " + PiaXmlName(c.attribute);
+    EXPECT_EQ(ValidateParseInfoTree(pit, 10, 32), c.valid) << what;
+    std::string xml = pit.GetRoot()->GetParseInfoXml().data();
+    if (!c.valid)
+      EXPECT_NE(xml.find(std::string("attribute '") + PiaXmlName(c.attribute) + "'"), std::string::npos)
+          << what << xml;
+  }
+  ZK7Proc8(5202, list, 0, 0);
+  ZK7Proc8(5101, shell, 0, 0);
+}
+
 // A version the chunk's language does not generate gives the error text in
 // place of the chunk, and that document fits the catalogue.
 TEST(XSpecsPitValidation, UngeneratedVersionGivesAnErrorThatFits) {

@@ -17,6 +17,10 @@ writer itself runs on:
   the kind stands inside another statement): below that version the
   statement writes its unimplemented output, so its elements are children of
   the statement's parent only from there (IMPL_GATES);
+- the location attributes (from version 32): only those the element's
+  openings write (an opening with location all four, one sized zero only
+  the size, one without location none), and those the writer's own code
+  writes to what it opens;
 - the attributes the handlers write in prose steps (handler_attributes.tsv);
 - examples: the shortest Oracle test-script statement whose parse info holds
   the element (examples.tsv), for elements active in Oracle, and likewise for
@@ -53,6 +57,12 @@ import grammar_children
 
 TOP = {"PARSEINFO", "CHUNK"}
 LOCATION = ["line", "col", "offset", "size"]
+# The writer's openings and the location attributes each writes (with
+# NODE_LOCATION from version 32); any other opening (without location,
+# NewElement) writes none.
+LOCATED_OPENINGS = {"Open": LOCATION, "OpenLocatedAs": LOCATION, "OpenLocatedFromTo": LOCATION,
+                    "OpenSizedZero": ["size"]}
+OPENING = re.compile(r"Open\w*|New\w*Element\w*")
 V_ANY = 0xFFFFFFFF
 
 # Language bits of the handler rows and the catalogue's language words
@@ -197,7 +207,8 @@ def joined(paths):
 
 def attribute_writes(functions, name, bound, active):
     """What a function writes, followed through the helpers it calls:
-    ([(elements, attribute, form)], openings still in force at its end). The
+    ([(elements, attribute, form)], openings still in force at its end; the
+    location attributes of an opening have the form "location"). The
     elements are those of the innermost opening the function (or a helper)
     made and has not closed on the way to the write, None standing for the
     element open where it runs. Branches start from what was open before
@@ -247,9 +258,13 @@ def attribute_writes(functions, name, bound, active):
             continue
         method, callee = m.group(1) == ".", m.group(2)
         args = grammar_children.split_args(balanced(body, m.end() - 1))
-        if method and callee.startswith("Open") and args:
-            stack.append(tuple(sorted(resolve(args[0], "PIE_", body, bound))) or (None,))
-        elif method and callee == "Close":
+        if OPENING.fullmatch(callee) and args:
+            opened = tuple(sorted(resolve(args[0], "PIE_", body, bound)))
+            stack.append(opened or (None,))
+            for a in LOCATED_OPENINGS.get(callee, []):
+                if opened:
+                    written.append((opened, a, "location"))
+        elif callee in ("Close", "EndElement"):
             if stack:
                 stack.pop()
         elif method and re.fullmatch(r"Add\w*Attribute\w*", callee) and args:
@@ -379,12 +394,16 @@ def scan_program(steps, elements, ids, texts, enums, langs, vmin, vmax, kind, ro
             e = elements[name]
             e.opened = True
             e.allow(langs, vmin, vmax)
+            for a in LOCATION if op in ("OP_OPEN", "OP_CREATE") else ["size"] if op == "OP_OPEN_SIZED_ZERO" else []:
+                e.attribute(a, "location")
             short = kind[4:]
             if short and short not in e.kinds:
                 e.kinds.append(short)
             if op == "OP_CREATE":
                 elements["CREATE"].opened = True
                 elements["CREATE"].allow(langs, vmin, vmax)
+                for a in LOCATION:
+                    elements["CREATE"].attribute(a, "location")
                 e.open_content = True
             stack.append(name)
         elif op == "OP_CLOSE" or op == "OP_CREATE_CLOSE_ONE":
@@ -847,6 +866,14 @@ def main():
                 e.everywhere = e.opened = True
                 e.open_content = True
                 e.sources.add(os.path.basename(path))
+        # The location attributes the writer's own code gives what it opens.
+        functions = definitions(text)
+        for fn in functions:
+            for target, attribute, _form in attribute_writes(functions, fn, {}, {fn})[0]:
+                if attribute in LOCATION:
+                    for name in target:
+                        if name in elements:
+                            elements[name].attribute(attribute, "location")
 
     # Content models from the grammars of the languages whose parsers exist.
     # What a walk can meet besides the handlers' elements: what the
@@ -1054,8 +1081,9 @@ def definition(name, e, impl, examples, elements):
     else:
         lines.append('I2: "Children follow what the node holds; the handler data does not fix them."')
     for a in LOCATION:
-        lines.append("A: %s 32" % a)
-        lines.append("V: positive")
+        if a in e.attributes:
+            lines.append("A: %s 32" % a)
+            lines.append("V: positive")
     for a in sorted(e.attributes):
         if a in LOCATION:
             continue
