@@ -164,13 +164,18 @@ def definitions(text):
 
 def resolve(expr, prefix, body, bound):
     """The names of `prefix` an id argument can hold: those it names, else
-    what its parameter is bound to or what its local variable is assigned."""
+    what its parameter is bound to or, for an element, what its local
+    variable is assigned anywhere in the body (the alternatives of a
+    choice). An attribute id held in a variable is not followed: the value
+    forms of such writes do not show in the text."""
     named = re.findall(r"\b%s(\w+)" % prefix, expr)
     if named or not re.fullmatch(r"\w+", expr.strip()):
         return set(named)
     word = expr.strip()
     if word in bound:
         return set(bound[word].get(prefix, ()))
+    if prefix != "PIE_":
+        return set()
     held = set()
     for value in re.findall(r"\b%s\s*=(?!=)\s*([^;]*);" % word, body):
         held |= set(re.findall(r"\b%s(\w+)" % prefix, value))
