@@ -57,8 +57,8 @@ std::string validated_parse_info(unsigned int language, const char* script, unsi
 }
 
 // Opens PARSEINFO and a located CHUNK of the given status and type.
-void open_chunk(Pit& pit, const char* status, const char* type, int size) {
-  pit.NewElement_PARSEINFO("0x0", "8-bit");
+void open_chunk(Pit& pit, const char* status, const char* type, int size, const char* encoding = "8-bit") {
+  pit.NewElement_PARSEINFO("0x0", encoding);
   pit.NewElement(PIE_CHUNK, nullptr);
   pit.AddAttribute(PIA_status, status);
   pit.AddAttribute(PIA_type, type);
@@ -296,6 +296,28 @@ TEST(XSpecsPitValidation, StatementsFollowTheImplementationTables) {
     ZK7Proc8(5202, list, 0, 0);
     ZK7Proc8(5101, shell, 0, 0);
   }
+}
+
+// The root names the width the script came in by; every width the entry
+// points take fits, an unknown name does not.
+TEST(XSpecsPitValidation, EverySourceEncodingFits) {
+  struct Case {
+    const char* encoding;
+    bool valid;
+  } cases[] = {{"8-bit", true}, {"UTF-8", true}, {"UTF-16", true}, {"UTF-32", true}, {"UTF-7", false}};
+  void* shell = reinterpret_cast<void*>(ZK7Proc8(5005, nullptr, 10, 0));
+  void* list = reinterpret_cast<void*>(ZK7Proc8(5117, shell, reinterpret_cast<long>("select 1 from t;"), 0));
+  Chunk* chunk = reinterpret_cast<Chunk*>(ZK7Proc8(5201, list, 0, 0));
+  ASSERT_NE(chunk, nullptr);
+  for (const Case& c : cases) {
+    Pit pit(chunk, 32, 0);
+    open_chunk(pit, "ok", "Select", 16, c.encoding);
+    pit.EndElement();
+    pit.EndElement();
+    EXPECT_EQ(ValidateParseInfoTree(pit, 10, 32), c.valid) << c.encoding;
+  }
+  ZK7Proc8(5202, list, 0, 0);
+  ZK7Proc8(5101, shell, 0, 0);
 }
 
 // Each SQL*Plus command fits the one definition its name tags, whatever its
