@@ -59,6 +59,8 @@ enum DocKind : unsigned char {
   D_TABS,        // a scope of declarations whose types line up
   D_END_TABS,
   D_TAB,         // where a declaration's type starts
+  D_TABLE,       // a list laid out as a table (a = its table settings, -1: a plain group)
+  D_END_TABLE,
 };
 
 enum CaseMode { CASE_KEEP = 0, CASE_UPPER = 1, CASE_LOWER = 2, CASE_INIT = 3, CASE_SOURCE = 5 };
@@ -66,6 +68,15 @@ enum CaseMode { CASE_KEEP = 0, CASE_UPPER = 1, CASE_LOWER = 2, CASE_INIT = 3, CA
 struct DocItem {
   DocKind kind;
   int a;
+};
+
+// A list kind's table arrangement: items in rows of `cols` columns;
+// `aligned` lines the columns up, `adjusted` lowers the column count until
+// every row fits the margin.
+struct TableSettings {
+  int cols;
+  bool aligned;
+  bool adjusted;
 };
 
 bool is_comment(const Token* t) { return t->m_id >= RPT_ANY_COMMENT_FIRST && t->m_id <= RPT_ANY_COMMENT_LAST; }
@@ -241,6 +252,10 @@ class Engine {
   void resolve();
   int need_space(size_t prev, size_t next) const;
   void print(std::string* out);
+  int table_of_kind(const std::string& kind);
+  std::map<size_t, std::vector<long>> table_cells(const std::vector<long>& flat) const;
+  int table_columns(const TableSettings& t, const std::vector<long>& cells, int start, int margin,
+                    std::vector<long>* widths) const;
 
   Chunk* m_chunk;
   Formatter* m_formatter;
@@ -256,6 +271,8 @@ class Engine {
   unsigned long m_budget_steps = 0;
   unsigned long m_work_done = 0;
   size_t m_doc_limit = 0;
+  std::vector<TableSettings> m_tables;
+  std::map<std::string, int> m_table_by_kind;
 };
 
 const std::vector<TemplateEntry*>& Engine::templates_for(unsigned int kind) {
@@ -501,6 +518,7 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
         else if (name == "a") open = D_ALIGN, close = D_END_INDENT;
         else if (name == "dml") open = D_SCOPE, close = D_END_SCOPE;
         else if (name == "tabs") open = D_TABS, close = D_END_TABS;
+        else if (name.compare(0, 6, "table_") == 0) open = D_TABLE, close = D_END_TABLE, a = table_of_kind(name.substr(6));
         else if (name == "tab") {
           doc(D_TAB, 0);
           continue;
@@ -682,6 +700,100 @@ void Engine::resolve() {
   }
 }
 
+// The table arrangement a list kind's constants ask for ("V5_<kind>_table"
+// and its adjusted and aligned forms, "V5_<kind>_cols"); -1 when none does.
+int Engine::table_of_kind(const std::string& kind) {
+  auto found = m_table_by_kind.find(kind);
+  if (found != m_table_by_kind.end()) return found->second;
+  TplConstants* c = m_formatter->GetTplConstants();
+  auto def = [&](const char* suffix) { return c->IsV4Defined(("V5_" + kind + suffix).c_str()); };
+  int index = -1;
+  bool plain = def("_table"), adjusted = def("_adjusted_table"), aligned = def("_aligned_table"),
+       both = def("_adjusted_aligned_table");
+  if (plain || adjusted || aligned || both) {
+    int cols = static_cast<int>(c->GetV4Value(("V5_" + kind + "_cols").c_str()).AsInt());
+    m_tables.push_back(TableSettings{std::max(2, std::min(cols, 1000)), aligned || both, adjusted || both});
+    index = static_cast<int>(m_tables.size()) - 1;
+  }
+  m_table_by_kind[kind] = index;
+  return index;
+}
+
+// The flat width of each cell of each table, keyed by the table's item: a
+// cell runs from one break of the table's own level to the next.
+std::map<size_t, std::vector<long>> Engine::table_cells(const std::vector<long>& flat) const {
+  const size_t n = m_doc.size();
+  std::vector<long long> sum(n + 1, 0);
+  std::vector<size_t> infinite(n + 1, 0);
+  for (size_t i = 0; i < n; ++i) {
+    bool inf = flat[i] >= kInfinite;
+    sum[i + 1] = sum[i] + (inf ? 0 : flat[i]);
+    infinite[i + 1] = infinite[i] + (inf ? 1 : 0);
+  }
+  auto width = [&](size_t from, size_t to) -> long {
+    if (to <= from) return 0;
+    if (infinite[to] != infinite[from]) return kInfinite;
+    return static_cast<long>(std::min<long long>(kInfinite, sum[to] - sum[from]));
+  };
+  std::map<size_t, std::vector<long>> cells;
+  std::vector<size_t> open;         // open groups and tables
+  std::vector<size_t> cell_start;   // per open item: where its current cell starts
+  for (size_t i = 0; i < n; ++i) {
+    const DocItem& d = m_doc[i];
+    if (d.kind == D_GROUP || d.kind == D_FILL || d.kind == D_TABLE) {
+      open.push_back(i);
+      cell_start.push_back(i + 1);
+    } else if ((d.kind == D_END_GROUP || d.kind == D_END_TABLE) && !open.empty()) {
+      size_t t = open.back();
+      if (m_doc[t].kind == D_TABLE && m_doc[t].a >= 0) cells[t].push_back(width(cell_start.back(), i));
+      open.pop_back();
+      cell_start.pop_back();
+    } else if (d.kind == D_BREAK && d.a >= 0 && !open.empty() && m_doc[open.back()].kind == D_TABLE &&
+               m_doc[open.back()].a >= 0) {
+      cells[open.back()].push_back(width(cell_start.back(), i));
+      cell_start.back() = i + 1;
+    }
+  }
+  return cells;
+}
+
+// Columns of a table starting at column `start`: its own count, or for an
+// adjusted table the largest count up to it whose rows all fit the margin
+// (1 when none does). `widths` gets the width of each column.
+int Engine::table_columns(const TableSettings& t, const std::vector<long>& cells, int start, int margin,
+                          std::vector<long>* widths) const {
+  auto column_widths = [&cells](int cols, std::vector<long>* w) {
+    w->assign(static_cast<size_t>(cols), 0);
+    for (size_t j = 0; j < cells.size(); ++j) {
+      long& c = (*w)[j % static_cast<size_t>(cols)];
+      c = std::max(c, cells[j]);
+    }
+  };
+  if (!t.adjusted) {
+    column_widths(t.cols, widths);
+    return t.cols;
+  }
+  for (int cols = std::min(t.cols, 10); cols >= 2; --cols) {
+    column_widths(cols, widths);
+    bool fits = true;
+    if (t.aligned) {
+      long row = start + cols - 1;
+      for (long w : *widths) row = std::min<long>(kInfinite, row + w);
+      fits = row <= margin;
+    } else {
+      for (size_t first = 0; first < cells.size() && fits; first += static_cast<size_t>(cols)) {
+        long row = start;
+        for (size_t j = first; j < cells.size() && j < first + static_cast<size_t>(cols); ++j)
+          row = std::min<long>(kInfinite, row + cells[j] + (j > first ? 1 : 0));
+        fits = row <= margin;
+      }
+    }
+    if (fits) return cols;
+  }
+  column_widths(1, widths);
+  return 1;
+}
+
 void Engine::print(std::string* out) {
   const size_t n = m_doc.size();
   // Widths of texts, flat sizes of groups and the width that follows each
@@ -710,11 +822,11 @@ void Engine::print(std::string* out) {
     std::vector<std::pair<size_t, long>> st;
     for (size_t i = 0; i < n; ++i) {
       DocKind k = m_doc[i].kind;
-      if (k == D_GROUP || k == D_FILL) {
+      if (k == D_GROUP || k == D_FILL || k == D_TABLE) {
         st.push_back(std::make_pair(i, 0L));
         continue;
       }
-      if (k == D_END_GROUP) {
+      if (k == D_END_GROUP || k == D_END_TABLE) {
         if (st.empty()) continue;
         std::pair<size_t, long> top = st.back();
         st.pop_back();
@@ -748,7 +860,7 @@ void Engine::print(std::string* out) {
   std::vector<long> follow_item(n + 1, 0);
   for (size_t i = n; i > 0; --i) {
     const DocItem& d = m_doc[i - 1];
-    if ((d.kind == D_GROUP || d.kind == D_FILL) && group_end[i - 1] < n)
+    if ((d.kind == D_GROUP || d.kind == D_FILL || d.kind == D_TABLE) && group_end[i - 1] < n)
       follow_item[i - 1] = std::min<long>(kInfinite, size[i - 1] + follow_item[group_end[i - 1] + 1]);
     else if ((d.kind == D_BREAK && d.a >= 0) || d.kind == D_HARD || d.kind == D_BLANK ||
              (d.kind == D_COPYBLANK && d.a > 0))
@@ -808,6 +920,28 @@ void Engine::print(std::string* out) {
     }
   }
   std::vector<int> tabs;
+  // Tables: the cells' flat widths, and the state of each open table.
+  std::map<size_t, std::vector<long>> cells;
+  {
+    std::vector<long> flat(n, 0);
+    bool any_table = false;
+    for (size_t i = 0; i < n; ++i) {
+      flat[i] = flat_width(m_doc[i]);
+      any_table = any_table || (m_doc[i].kind == D_TABLE && m_doc[i].a >= 0);
+    }
+    if (any_table) cells = table_cells(flat);
+  }
+  struct TableRun {
+    const TableSettings* settings;
+    const std::vector<long>* cells;
+    int start;
+    int cols;
+    size_t cell;  // the cell being written
+    int in_row;   // its column in the row
+    std::vector<long> widths;
+  };
+  std::vector<TableRun> runs;
+  static const std::vector<long> no_cells;
 
   const int margin = m_set.margin - (term.IsEmpty() || Chunk::TerminatorNeedsTrailingNewline(term)
                                          ? 0
@@ -818,8 +952,9 @@ void Engine::print(std::string* out) {
     bool fill;
     bool continuation;
     bool by_item;  // a filled line ends only where a whole next item does not fit
+    int table;     // the table whose cells its breaks separate, -1 none
   };
-  std::vector<Frame> frames{Frame{true, false, false, false}};
+  std::vector<Frame> frames{Frame{true, false, false, false, -1}};
   int extra_indent = 0;  // continuation indentation of the owed line end
   std::vector<int> indents{0};
   struct Scope {
@@ -906,6 +1041,32 @@ void Engine::print(std::string* out) {
           break;
         }
         const Frame& f = frames.back();
+        if (f.table >= 0) {
+          // A table's cells: a row ends after its last column or where the
+          // next cell does not fit; aligned columns start at fixed places.
+          TableRun& r = runs[static_cast<size_t>(f.table)];
+          size_t next = ++r.cell;
+          bool row_end = r.in_row + 1 >= r.cols;
+          int pad = d.a;
+          if (!row_end) {
+            if (r.settings->aligned) {
+              long target = r.start;
+              for (int c = 0; c <= r.in_row && target < kInfinite; ++c)
+                target = std::min<long>(kInfinite, target + r.widths[static_cast<size_t>(c)] + 1);
+              if (target < kInfinite && target - col > pad) pad = static_cast<int>(target - col);
+            }
+            long w = next < r.cells->size() ? (*r.cells)[next] : 0;
+            if (col + pad + w > margin && col > indents.back()) row_end = true;
+          }
+          if (row_end) {
+            newline(0);
+            r.in_row = 0;
+          } else {
+            if (pending_lines == 0) pending_spaces = std::max(pending_spaces, pad);
+            ++r.in_row;
+          }
+          break;
+        }
         bool do_break;
         if (!f.broken)
           do_break = false;
@@ -934,9 +1095,35 @@ void Engine::print(std::string* out) {
       case D_FILL: {
         int start = pending_lines > 0 ? indents.back() : col + pending_spaces;
         bool fits = d.kind == D_GROUP && d.a == 1 && size[i] < kInfinite ? true : start + size[i] + follow[std::min(n, group_end[i] + 1)] <= margin;
-        frames.push_back(Frame{!fits, d.kind == D_FILL, d.kind == D_FILL && d.a == 1, d.kind == D_FILL && d.a == 2});
+        frames.push_back(Frame{!fits, d.kind == D_FILL, d.kind == D_FILL && d.a == 1, d.kind == D_FILL && d.a == 2, -1});
         break;
       }
+      case D_TABLE: {
+        int start = pending_lines > 0 ? indents.back() : col + pending_spaces;
+        if (d.a < 0) {
+          // No table asked for: a group whose breaks all break or none does.
+          bool fits = start + size[i] + follow[std::min(n, group_end[i] + 1)] <= margin;
+          frames.push_back(Frame{!fits, false, false, false, -1});
+          break;
+        }
+        auto found = cells.find(i);
+        TableRun run{&m_tables[static_cast<size_t>(d.a)], found != cells.end() ? &found->second : &no_cells, start, 1,
+                     0, 0, {}};
+        run.cols = table_columns(*run.settings, *run.cells, start, margin, &run.widths);
+        runs.push_back(run);
+        indents.push_back(start);
+        frames.push_back(Frame{true, false, false, false, static_cast<int>(runs.size()) - 1});
+        break;
+      }
+      case D_END_TABLE:
+        if (frames.size() > 1) {
+          if (frames.back().table >= 0) {
+            runs.pop_back();
+            if (indents.size() > 1) indents.pop_back();
+          }
+          frames.pop_back();
+        }
+        break;
       case D_END_GROUP:
         if (frames.size() > 1) frames.pop_back();
         break;

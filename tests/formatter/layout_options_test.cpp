@@ -1,0 +1,90 @@
+// The layout engine's list arrangements, alignments, comment placement and
+// list parentheses, each option family on small statements.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "formatter/tbf.h"
+#include "model/chunk.h"
+#include "model/chunklist.h"
+#include "model/shell.h"
+
+namespace {
+
+using ZK7NS::Chunk;
+using ZK7NS::ChunkList;
+using ZK7NS::Formatter;
+using ZK7NS::Shell;
+
+// The first chunk of an Oracle script formatted with the given INI options
+// (current options version) on top of the defaults.
+std::string formatted(const char* options, const std::string& sql) {
+  Formatter f;
+  std::string ini = std::string("[Zk7FormatterOptions]\nVersion=145\n") + options;
+  f.m_optionTags->ReadIniText(true, ini.c_str());
+  Shell shell(10, true);
+  ChunkList* list = shell.SeparateChunks(0, sql.c_str(), 0);
+  Chunk* c = list->GetFirstChunk();
+  std::string out;
+  if (c != nullptr) {
+    c->Format(&f);
+    out.assign(c->Texts().m_formatted_text.data(), c->Texts().m_formatted_text.length());
+  }
+  list->Delete();
+  return out;
+}
+
+struct Case {
+  const char* options;
+  const char* sql;
+  const char* out;
+};
+
+void check(const Case* cases, size_t count) {
+  for (size_t i = 0; i < count; ++i) {
+    EXPECT_EQ(formatted(cases[i].options, cases[i].sql), cases[i].out) << cases[i].options << cases[i].sql;
+    // The layout is stable: formatting it again changes nothing.
+    EXPECT_EQ(formatted(cases[i].options, cases[i].out), cases[i].out) << cases[i].options << cases[i].sql;
+  }
+}
+
+TEST(LayoutOptions, ListsAsTables) {
+  const Case cases[] = {
+      {"SelectListArrangement=T\nSelectListArrangeOnCol=2\n", "select a, bbb, cc, d, e from t;",
+       "SELECT a, bbb,\n       cc, d,\n       e\n  FROM t;"},
+      {"SelectListArrangement=TA\nSelectListArrangeOnCol=2\n", "select a, bbb, cc, d, e from t;",
+       "SELECT a,  bbb,\n       cc, d,\n       e\n  FROM t;"},
+      {"SelectListArrangement=TC\nSelectListArrangeOnCol=4\nRightMargin=30\n",
+       "select aaaaaa, bbbbbbb, cc, ddddddd, e, ffff from t;",
+       "SELECT aaaaaa, bbbbbbb, cc,\n       ddddddd, e, ffff\n  FROM t;"},
+      {"SelectListArrangement=TAC\nSelectListArrangeOnCol=4\nRightMargin=30\n",
+       "select aaaaaa, bbbbbbb, cc, ddddddd, e, ffff from t;",
+       "SELECT aaaaaa,  bbbbbbb, cc,\n       ddddddd, e,       ffff\n  FROM t;"},
+      // A row ends early where the next cell does not fit; an adjusted table
+      // whose rows fit in no count of two or more columns is stacked.
+      {"SelectListArrangement=T\nSelectListArrangeOnCol=3\nRightMargin=24\n",
+       "select aaaaaa, bbbbbbb, cc, ddddddd from t;", "SELECT aaaaaa, bbbbbbb,\n       cc, ddddddd\n  FROM t;"},
+      {"SelectListArrangement=TC\nSelectListArrangeOnCol=3\nRightMargin=20\n",
+       "select aaaaaaaaa, bbbbbbbbb, cc from t;", "SELECT aaaaaaaaa,\n       bbbbbbbbb,\n       cc\n  FROM t;"},
+      {"DefaultArrangement=T\nDefaultArrangeOnCol=3\n", "select f(a, b, c, d) from t;",
+       "SELECT f(a, b, c,\n         d)\n  FROM t;"},
+      {"PassedParamArrangement=TA\nPassedParamArrangeOnCol=2\n", "begin p(aaa, b, cc, dddd); end;\n/",
+       "BEGIN\n   p(aaa, b,\n     cc,  dddd);\nEND;\n/\n"},
+      {"GroupByArrangement=T\nGroupByArrangeOnCol=2\n", "select a from t group by a, b, c;",
+       "SELECT a\n  FROM t\n GROUP BY a, b,\n          c;"},
+      {"OrderByArrangement=TA\nOrderByArrangeOnCol=2\n", "select a from t order by aaa, b, c desc;",
+       "SELECT a\n  FROM t\n ORDER BY aaa,   b,\n          c DESC;"},
+      {"TableRefArrangement=T\nTableRefArrangeOnCol=2\n", "select a from t1, t2, t3;",
+       "SELECT a\n  FROM t1, t2,\n       t3;"},
+      {"DefaultArrangement=TA\nDefaultArrangeOnCol=2\n", "update t set a = 1, bbb = 2, c = 3;",
+       "UPDATE t\n   SET a = 1, bbb = 2,\n       c = 3;"},
+      {"ParamDeclArrangement=T\nParamDeclArrangeOnCol=2\n",
+       "create procedure p (a number, b date, c number) is begin null; end;\n/",
+       "CREATE PROCEDURE p(a number, b date,\n                   c number)\nIS\nBEGIN\n   NULL;\nEND;\n/\n"},
+      {"ColumnArrangement=T\nColumnArrangeOnCol=2\n", "insert into t (a, b, c) values (1, 2, 3);",
+       "INSERT INTO t(a, b,\n              c)\nVALUES (1, 2, 3);"},
+  };
+  check(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
+}  // namespace
