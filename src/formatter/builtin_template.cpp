@@ -13,7 +13,19 @@ namespace ZK7NS {
 
 const char* BuiltinTemplateText() {
   return R"TPL(#StmtList
-~;?{[nl][cbl]~;?}*
+<tabs_assign>~;?{[nl][cbl]~;?}*</tabs_assign>
+
+
+#Assign
+%if V45_assign_align_assign_operator_left {<fc>~^~<tab_assign>^~</fc>} else {<fc>~^<tab_assign>~^~</fc>} endif%
+
+
+#ParamName
+%if V45_param_left_align_operator {~ ~<tab_param>} else {~<tab_param>~} endif%
+
+
+#ParamDeclItem
+<fc>~<tab_paramdecl>~{^~}*</fc>
 
 
 #Block
@@ -202,15 +214,15 @@ ELSE<i>[nl]StmtList</i>
 
 
 #AssignList
-%if V5_assign_stacked {~{,[nl]~}*} elsif V5_assign_item_wrapped {<f>~{,^~}*</f>} elsif V5_assign_item_wrapped_flat_only {<f>~{,^~}*</f>} else {<table_assign>~{,^~}*</table_assign>} endif%
+%if V5_assign_stacked {<tabs_assign>~{,[nl]~}*</tabs_assign>} elsif V5_assign_item_wrapped {<f><tabs_assign>~{,^~}*</tabs_assign></f>} elsif V5_assign_item_wrapped_flat_only {<f><tabs_assign>~{,^~}*</tabs_assign></f>} else {<table_assign><tabs_assign>~{,^~}*</tabs_assign></table_assign>} endif%
 
 
 #ParamList
-<a>%if V5_param_stacked {~{,[nl]~}*} elsif V5_param_item_wrapped {<f>~{,^~}*</f>} elsif V5_param_item_wrapped_flat_only {<f>~{,^~}*</f>} else {<table_param>~{,^~}*</table_param>} endif%</a>
+<a>%if V5_param_stacked {<tabs_param>~{,[nl]~}*</tabs_param>} elsif V5_param_item_wrapped {<f><tabs_param>~{,^~}*</tabs_param></f>} elsif V5_param_item_wrapped_flat_only {<f><tabs_param>~{,^~}*</tabs_param></f>} else {<table_param><tabs_param>~{,^~}*</tabs_param></table_param>} endif%</a>
 
 
 #ParamDeclList
-<a>%if V5_paramdecl_stacked {~{,[nl]~}*} elsif V5_paramdecl_item_wrapped {<f>~{,^~}*</f>} elsif V5_paramdecl_item_wrapped_flat_only {<f>~{,^~}*</f>} else {<table_paramdecl>~{,^~}*</table_paramdecl>} endif%</a>
+<a>%if V5_paramdecl_stacked {<tabs_paramdecl>~{,[nl]~}*</tabs_paramdecl>} elsif V5_paramdecl_item_wrapped {<f><tabs_paramdecl>~{,^~}*</tabs_paramdecl></f>} elsif V5_paramdecl_item_wrapped_flat_only {<f><tabs_paramdecl>~{,^~}*</tabs_paramdecl></f>} else {<table_paramdecl><tabs_paramdecl>~{,^~}*</tabs_paramdecl></table_paramdecl>} endif%</a>
 
 
 #ColumnList

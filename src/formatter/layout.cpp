@@ -56,9 +56,9 @@ enum DocKind : unsigned char {
   D_END_SCOPE,
   D_RIGHT,       // the next token is right-aligned in its scope
   D_CASE,        // case of the following tokens (a = mode, -1 ends)
-  D_TABS,        // a scope of declarations whose types line up
+  D_TABS,        // a scope of items whose parts line up (a = the alignment family)
   D_END_TABS,
-  D_TAB,         // where a declaration's type starts
+  D_TAB,         // where the lined-up part of an item starts
   D_TABLE,       // a list laid out as a table (a = its table settings, -1: a plain group)
   D_END_TABLE,
 };
@@ -77,6 +77,20 @@ struct TableSettings {
   int cols;
   bool aligned;
   bool adjusted;
+};
+
+// Alignment families of <tabs> scopes: declarations (their types),
+// parameter declarations (what follows the name), passed parameters (the
+// association operator or, operator left, the value) and assignments (the
+// assignment operator or, operator left, the value).
+enum AlignFamily { ALIGN_VARDECL = 0, ALIGN_PARAMDECL, ALIGN_PARAM, ALIGN_ASSIGN, ALIGN_FAMILIES };
+
+// How one family lines up: one column after the longest prefix plus `space`
+// (dynamic), or at `offset` columns from the item's start.
+struct AlignSettings {
+  bool dynamic;
+  int space;
+  int offset;
 };
 
 bool is_comment(const Token* t) { return t->m_id >= RPT_ANY_COMMENT_FIRST && t->m_id <= RPT_ANY_COMMENT_LAST; }
@@ -182,6 +196,7 @@ struct Settings {
   bool decl_dynamic = true;  // types one column after the longest name (+ min space)
   int decl_space = 3;
   int decl_offset = 0;       // or at least at this offset from the name
+  AlignSettings align[ALIGN_FAMILIES] = {{true, 3, 0}, {true, 3, 0}, {true, 3, 0}, {false, 3, 0}};
 
 
   explicit Settings(TplConstants* c) {
@@ -214,6 +229,19 @@ struct Settings {
     decl_dynamic = def("V45_vardecl_align_dynamic");
     decl_space = std::max(1, std::min(40, num("V45_vardecl_align_dyn_min_space")));
     decl_offset = std::max(0, std::min(60, num("V45_vardecl_align_fixed_min_offset")));
+    align[ALIGN_VARDECL] = AlignSettings{decl_dynamic, decl_space, decl_offset};
+    // A dynamic alignment with no minimum space (wrapped lists) lines nothing up.
+    auto family = [&](const char* dynamic, const char* space, const char* offset) {
+      int min_space = std::max(0, std::min(40, num(space)));
+      bool on = def(dynamic) && min_space > 0;
+      return AlignSettings{on, std::max(1, min_space), on ? 0 : std::max(0, std::min(60, num(offset)))};
+    };
+    align[ALIGN_PARAMDECL] = family("V45_paramdecl_align_dynamic", "V45_paramdecl_align_dyn_min_space",
+                                    "V45_paramdecl_align_mode_offset");
+    align[ALIGN_PARAM] =
+        family("V45_param_align_dynamic", "V45_param_align_dyn_min_space", "V45_param_align_expr_offset");
+    align[ALIGN_ASSIGN] =
+        family("V45_assign_align_dynamic", "V45_assign_align_dyn_min_space", "V45_assign_align_expr_offset");
   }
 };
 
@@ -254,6 +282,7 @@ class Engine {
   void print(std::string* out);
   int table_of_kind(const std::string& kind);
   std::map<size_t, std::vector<long>> table_cells(const std::vector<long>& flat) const;
+  void tab_stops(const std::vector<long>& flat, std::vector<int>* prefix, std::vector<int>* target) const;
   int table_columns(const TableSettings& t, const std::vector<long>& cells, int start, int margin,
                     std::vector<long>* widths) const;
 
@@ -518,9 +547,14 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
         else if (name == "a") open = D_ALIGN, close = D_END_INDENT;
         else if (name == "dml") open = D_SCOPE, close = D_END_SCOPE;
         else if (name == "tabs") open = D_TABS, close = D_END_TABS;
+        else if (name == "tabs_paramdecl") open = D_TABS, close = D_END_TABS, a = ALIGN_PARAMDECL;
+        else if (name == "tabs_param") open = D_TABS, close = D_END_TABS, a = ALIGN_PARAM;
+        else if (name == "tabs_assign") open = D_TABS, close = D_END_TABS, a = ALIGN_ASSIGN;
+        else if (name == "fc") open = D_FILL, close = D_END_GROUP, a = 1;
         else if (name.compare(0, 6, "table_") == 0) open = D_TABLE, close = D_END_TABLE, a = table_of_kind(name.substr(6));
-        else if (name == "tab") {
-          doc(D_TAB, 0);
+        else if (name == "tab" || name == "tab_paramdecl" || name == "tab_param" || name == "tab_assign") {
+          doc(D_TAB, name == "tab" ? ALIGN_VARDECL : name == "tab_param" ? ALIGN_PARAM
+                     : name == "tab_assign" ? ALIGN_ASSIGN : ALIGN_PARAMDECL);
           continue;
         }
         if (open == D_TEXT) continue;
@@ -757,6 +791,94 @@ std::map<size_t, std::vector<long>> Engine::table_cells(const std::vector<long>&
   return cells;
 }
 
+// Tab stops. The prefix of a tab is the width written before it since its
+// item began: for declarations, since the line end that starts it (none when
+// no line end came since the scope began); for lists and assignments, since
+// the scope began, a line end or a break of the scope's own level. Tabs of a
+// scope line up as one run; assignments line up in runs of lines that each
+// hold one, a blank line or a line without one ending the run.
+void Engine::tab_stops(const std::vector<long>& flat, std::vector<int>* prefix, std::vector<int>* target) const {
+  struct Open {
+    int family;
+    int depth;
+    int run;            // -1: none open
+    bool line_has_tab;  // the current line holds a tab of the scope
+  };
+  std::vector<Open> scopes;
+  std::vector<int> widest;           // per run
+  std::vector<int> members;          // per run: its tabs
+  std::vector<int> run_of(m_doc.size(), -1);
+  long since = -1;
+  int depth = 0;
+  for (size_t i = 0; i < m_doc.size(); ++i) {
+    const DocItem& d = m_doc[i];
+    bool hard = d.kind == D_HARD || d.kind == D_BLANK || (d.kind == D_COPYBLANK && d.a > 0);
+    if (hard) {
+      since = 0;
+      if (!scopes.empty() && scopes.back().family == ALIGN_ASSIGN) {
+        Open& s = scopes.back();
+        if (!s.line_has_tab || d.kind != D_HARD) s.run = -1;
+        s.line_has_tab = false;
+      }
+      continue;
+    }
+    switch (d.kind) {
+      case D_GROUP:
+      case D_FILL:
+      case D_TABLE:
+        ++depth;
+        break;
+      case D_END_GROUP:
+      case D_END_TABLE:
+        --depth;
+        break;
+      case D_TABS:
+        scopes.push_back(Open{d.a, depth, -1, false});
+        if (d.a != ALIGN_ASSIGN) {
+          widest.push_back(0);
+          members.push_back(0);
+          scopes.back().run = static_cast<int>(widest.size()) - 1;
+        }
+        since = d.a == ALIGN_VARDECL ? -1 : 0;
+        break;
+      case D_END_TABS:
+        if (!scopes.empty()) scopes.pop_back();
+        break;
+      case D_BREAK:
+        if (d.a >= 0 && !scopes.empty() && scopes.back().family != ALIGN_VARDECL && scopes.back().depth == depth) {
+          since = 0;
+          continue;
+        }
+        break;
+      case D_TAB: {
+        if (scopes.empty() || scopes.back().family != d.a || since < 0 || since >= kInfinite) break;
+        Open& s = scopes.back();
+        if (s.run < 0) {
+          widest.push_back(0);
+          members.push_back(0);
+          s.run = static_cast<int>(widest.size()) - 1;
+        }
+        s.line_has_tab = true;
+        (*prefix)[i] = static_cast<int>(since);
+        run_of[i] = s.run;
+        ++members[static_cast<size_t>(s.run)];
+        widest[static_cast<size_t>(s.run)] = std::max(widest[static_cast<size_t>(s.run)], (*prefix)[i]);
+        break;
+      }
+      default:
+        break;
+    }
+    if (since >= 0) since = std::min<long>(kInfinite, since + flat[i]);
+  }
+  // A lone assignment has nothing to line up with.
+  for (size_t i = 0; i < m_doc.size(); ++i) {
+    if (run_of[i] < 0) continue;
+    size_t run = static_cast<size_t>(run_of[i]);
+    if (m_doc[i].a == ALIGN_ASSIGN && members[run] < 2) (*prefix)[i] = -1;
+    (*target)[i] = widest[run];
+  }
+}
+
 // Columns of a table starting at column `start`: its own count, or for an
 // adjusted table the largest count up to it whose rows all fit the margin
 // (1 when none does). `widths` gets the width of each column.
@@ -888,48 +1010,24 @@ void Engine::print(std::string* out) {
 
   // The terminator follows the last line when it needs no line of its own.
   const String& term = m_chunk->m_terminator;
-  // Declaration columns: the width before each tab stop since the line end
-  // that starts its declaration (-1 when none does), the widest per scope.
+  std::vector<long> flat(n, 0);
+  for (size_t i = 0; i < n; ++i) flat[i] = flat_width(m_doc[i]);
+  // Tab stops: the width before each (-1 when it is not lined up) and the
+  // widest of its run.
   std::vector<int> tab_prefix(n, -1), tab_target(n, 0);
-  {
-    std::vector<size_t> scopes;
-    long since = -1;  // width since the last line end, -1 before one
-    for (size_t i = 0; i < n; ++i) {
-      const DocItem& d = m_doc[i];
-      if (d.kind == D_HARD || d.kind == D_BLANK || (d.kind == D_COPYBLANK && d.a > 0)) {
-        since = 0;
-        continue;
-      }
-      if (d.kind == D_TABS) {
-        scopes.push_back(i);
-        since = -1;
-        continue;
-      }
-      if (d.kind == D_END_TABS) {
-        if (!scopes.empty()) scopes.pop_back();
-        continue;
-      }
-      if (d.kind == D_TAB) {
-        if (since >= 0 && since < kInfinite && !scopes.empty()) {
-          tab_prefix[i] = static_cast<int>(since);
-          tab_target[scopes.back()] = std::max(tab_target[scopes.back()], tab_prefix[i]);
-        }
-        continue;
-      }
-      if (since >= 0) since = std::min<long>(kInfinite, since + flat_width(d));
-    }
-  }
-  std::vector<int> tabs;
+  tab_stops(flat, &tab_prefix, &tab_target);
+  struct TabScope {
+    int family;
+    bool active;  // lists line up only when they are broken
+  };
+  std::vector<TabScope> tabs;
   // Tables: the cells' flat widths, and the state of each open table.
   std::map<size_t, std::vector<long>> cells;
-  {
-    std::vector<long> flat(n, 0);
-    bool any_table = false;
-    for (size_t i = 0; i < n; ++i) {
-      flat[i] = flat_width(m_doc[i]);
-      any_table = any_table || (m_doc[i].kind == D_TABLE && m_doc[i].a >= 0);
+  for (size_t i = 0; i < n; ++i) {
+    if (m_doc[i].kind == D_TABLE && m_doc[i].a >= 0) {
+      cells = table_cells(flat);
+      break;
     }
-    if (any_table) cells = table_cells(flat);
   }
   struct TableRun {
     const TableSettings* settings;
@@ -1150,18 +1248,20 @@ void Engine::print(std::string* out) {
       case D_CASE:
         break;
       case D_TABS:
-        tabs.push_back(tab_target[i]);
+        tabs.push_back(TabScope{d.a, d.a == ALIGN_VARDECL ||
+                                         (frames.back().broken && !frames.back().fill && frames.back().table < 0)});
         break;
       case D_END_TABS:
         if (!tabs.empty()) tabs.pop_back();
         break;
       case D_TAB: {
-        // Declarations that begin their own lines line their types up.
+        // Items that begin their lines line their parts up.
         int pad = 1;
-        if (!tabs.empty() && tab_prefix[i] >= 0) {
-          int target = tabs.back();
-          pad = m_set.decl_dynamic ? target - tab_prefix[i] + m_set.decl_space
-                                   : std::max(1, m_set.decl_offset - tab_prefix[i]);
+        if (!tabs.empty() && tabs.back().active && tabs.back().family == d.a && tab_prefix[i] >= 0) {
+          const AlignSettings& a = m_set.align[tabs.back().family];
+          pad = a.dynamic ? tab_target[i] - tab_prefix[i] + a.space : std::max(1, a.offset - tab_prefix[i]);
+          // Never past the margin for the sake of a column.
+          if (tabs.back().family != ALIGN_VARDECL && col + pad + follow[i + 1] > margin) pad = 1;
         }
         if (pending_lines == 0) pending_spaces = std::max(pending_spaces, std::max(1, pad));
         break;

@@ -87,4 +87,47 @@ TEST(LayoutOptions, ListsAsTables) {
   check(cases, sizeof(cases) / sizeof(cases[0]));
 }
 
+TEST(LayoutOptions, ParameterAndAssignmentAlignment) {
+  const Case cases[] = {
+      // By default a list that overflows lines up what follows the names.
+      {"",
+       "create procedure p (a in number, bbbb out date, cc in out nocopy varchar2, ddddddd in number) is begin null; "
+       "end;\n/",
+       "CREATE PROCEDURE p(a         IN number,\n                   bbbb      OUT date,\n                   cc        "
+       "IN OUT NOCOPY varchar2,\n                   ddddddd   IN number)\nIS\nBEGIN\n   NULL;\nEND;\n/\n"},
+      {"", "begin pppppppppppppppppppp(aaaaaaaaaaaa => 1, bbbb => 2, cccccccccccccccccc => 3, d => 4); end;\n/",
+       "BEGIN\n   pppppppppppppppppppp(aaaaaaaaaaaa         => 1,\n                        bbbb                 => "
+       "2,\n                        cccccccccccccccccc   => 3,\n                        d                    => "
+       "4);\nEND;\n/\n"},
+      {"", "create procedure p (a in number, bbbb out date, cc in out nocopy varchar2) is begin null; end;\n/",
+       "CREATE PROCEDURE p(a IN number, bbbb OUT date, cc IN OUT NOCOPY varchar2)\nIS\nBEGIN\n   NULL;\nEND;\n/\n"},
+      {"ParamDeclArrangement=S\n", "create procedure p (a in number, bbbb out date) is begin null; end;\n/",
+       "CREATE PROCEDURE p(a      IN number,\n                   bbbb   OUT date)\nIS\nBEGIN\n   NULL;\nEND;\n/\n"},
+      {"ParamDeclArrangement=S\nParamDeclAlignment=1\nParamDeclFixedModeOffset=8\n",
+       "create procedure p (a in number, bbbb out date) is begin null; end;\n/",
+       "CREATE PROCEDURE p(a       IN number,\n                   bbbb    OUT date)\nIS\nBEGIN\n   NULL;\nEND;\n/\n"},
+      {"ParamDeclArrangement=S\nParamDeclAlignment=0\n",
+       "create procedure p (a in number, bbbb out date) is begin null; end;\n/",
+       "CREATE PROCEDURE p(a IN number,\n                   bbbb OUT date)\nIS\nBEGIN\n   NULL;\nEND;\n/\n"},
+      {"PassedParamArrangement=S\n", "begin p(a => 1, bbbb => 2); end;\n/",
+       "BEGIN\n   p(a      => 1,\n     bbbb   => 2);\nEND;\n/\n"},
+      {"PassedParamArrangement=S\nPassedParamOperatorLeft=1\n", "begin p(a => 1, bbbb => 2); end;\n/",
+       "BEGIN\n   p(a =>      1,\n     bbbb =>   2);\nEND;\n/\n"},
+      {"PassedParamArrangement=S\nPassedParamAlignment=0\n", "begin p(a => 1, bbbb => 2); end;\n/",
+       "BEGIN\n   p(a => 1,\n     bbbb => 2);\nEND;\n/\n"},
+      {"PassedParamArrangement=S\nPassedParamAlignment=1\nPassedParamAlignmentFixedOffset=8\n",
+       "begin p(a => 1, bbbb => 2); end;\n/", "BEGIN\n   p(a       => 1,\n     bbbb    => 2);\nEND;\n/\n"},
+      {"", "begin x := 1; yyyy := 2; end;\n/", "BEGIN\n   x := 1;\n   yyyy := 2;\nEND;\n/\n"},
+      {"AssignAlignment=2\n", "begin x := 1; yyyy := 2; if a then b := 1; end if; zz := 3; end;\n/",
+       "BEGIN\n   x      := 1;\n   yyyy   := 2;\n   IF a\n   THEN\n      b := 1;\n   END IF;\n   zz := 3;\nEND;\n/\n"},
+      {"AssignAlignment=2\nAssignAlignmentDynMinSpace=1\nAssignAlignmentOperatorLeft=1\n",
+       "begin x := 1; yyyy := 2; end;\n/", "BEGIN\n   x :=    1;\n   yyyy := 2;\nEND;\n/\n"},
+      {"AssignAlignment=1\nAssignAlignmentFixedOffset=6\n", "begin x := 1; yyyy := 2; end;\n/",
+       "BEGIN\n   x    := 1;\n   yyyy := 2;\nEND;\n/\n"},
+      {"AssignAlignment=2\nDefaultArrangement=S\n", "update t set a = 1, bbb = 2;",
+       "UPDATE t\n   SET a     = 1,\n       bbb   = 2;"},
+  };
+  check(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
 }  // namespace
