@@ -196,6 +196,8 @@ struct Settings {
   bool decl_dynamic = true;  // types one column after the longest name (+ min space)
   int decl_space = 3;
   int decl_offset = 0;       // or at least at this offset from the name
+  bool comments_right = true;  // trailing comments end at the right margin
+  bool comments_col1 = true;   // stand-alone comments in column 1 stay there
   AlignSettings align[ALIGN_FAMILIES] = {{true, 3, 0}, {true, 3, 0}, {true, 3, 0}, {false, 3, 0}};
 
 
@@ -230,6 +232,8 @@ struct Settings {
     decl_space = std::max(1, std::min(40, num("V45_vardecl_align_dyn_min_space")));
     decl_offset = std::max(0, std::min(60, num("V45_vardecl_align_fixed_min_offset")));
     align[ALIGN_VARDECL] = AlignSettings{decl_dynamic, decl_space, decl_offset};
+    comments_right = def("V45_right_align_trailing_comments");
+    comments_col1 = def("V45_dont_align_col1_comment_blocks");
     // A dynamic alignment with no minimum space (wrapped lists) lines nothing up.
     auto family = [&](const char* dynamic, const char* space, const char* offset) {
       int min_space = std::max(0, std::min(40, num(space)));
@@ -282,6 +286,7 @@ class Engine {
   void print(std::string* out);
   int table_of_kind(const std::string& kind);
   std::map<size_t, std::vector<long>> table_cells(const std::vector<long>& flat) const;
+  void place_comment(size_t item, size_t token, bool at_line_start, int col, int width, int margin, int* spaces) const;
   void tab_stops(const std::vector<long>& flat, std::vector<int>* prefix, std::vector<int>* target) const;
   int table_columns(const TableSettings& t, const std::vector<long>& cells, int start, int margin,
                     std::vector<long>* widths) const;
@@ -295,6 +300,10 @@ class Engine {
   size_t m_next = 0;       // next token to write
   std::vector<DocItem> m_doc;
   std::vector<std::string> m_text;  // the written text of each token
+  // Where each comment stands: COMMENT_TRAILING after code on its line,
+  // COMMENT_COL1 on a line of its own starting in the source's first column.
+  enum { COMMENT_OTHER = 0, COMMENT_TRAILING = 1, COMMENT_COL1 = 2 };
+  std::vector<unsigned char> m_comment_place;
   std::vector<int> m_case;          // case mode stack while building
   std::map<unsigned int, std::vector<TemplateEntry*>> m_by_kind;
   unsigned long m_budget_steps = 0;
@@ -330,6 +339,7 @@ void Engine::emit_through(size_t index) {
       bool trailing = prev != nullptr && end_line(prev) == t->m_line;
       if (trailing) {
         // A comment on the line of the token before it stays there.
+        m_comment_place[m_next] = COMMENT_TRAILING;
         push_doc(D_SPACE);
       } else if (prev != nullptr) {
         unsigned int gap = t->m_line - end_line(prev);
@@ -338,6 +348,7 @@ void Engine::emit_through(size_t index) {
         else
           push_doc(D_HARD);
       }
+      if (!trailing && t->m_charcol <= 1) m_comment_place[m_next] = COMMENT_COL1;
       push_doc(D_TEXT, static_cast<int>(m_next));
       if (is_line_comment(t) || !trailing) push_doc(D_HARD);
     } else {
@@ -391,6 +402,7 @@ void Engine::emit_token(const Token* t) {
   unsigned int line = end_line(t);
   while (m_next < m_tokens.size() && is_comment(m_tokens[m_next]) && m_tokens[m_next]->m_line == line) {
     const Token* c = m_tokens[m_next];
+    m_comment_place[m_next] = COMMENT_TRAILING;
     push_doc(D_SPACE);
     push_doc(D_TEXT, static_cast<int>(m_next));
     ++m_next;
@@ -791,6 +803,37 @@ std::map<size_t, std::vector<long>> Engine::table_cells(const std::vector<long>&
   return cells;
 }
 
+// A comment's blanks: a stand-alone comment that began in the source's
+// first column starts its line there; a trailing comment that ends its line
+// is moved right so that it ends at the right margin, when it fits.
+void Engine::place_comment(size_t item, size_t token, bool at_line_start, int col, int width, int margin,
+                           int* spaces) const {
+  unsigned char place = m_comment_place[token];
+  if (place == COMMENT_COL1 && m_set.comments_col1 && at_line_start) {
+    *spaces = 0;
+  } else if (place == COMMENT_TRAILING && m_set.comments_right && !at_line_start) {
+    const Token* c = m_tokens[token];
+    const std::string& text = m_text[token];
+    bool one_line = text.find_first_of("\r\n") == std::string::npos;
+    // Only whole comments move (not the end of an extension comment).
+    bool whole = text.compare(0, 2, "--") == 0 || text.compare(0, 2, "/*") == 0 || text.compare(0, 2, "//") == 0 ||
+                 text.compare(0, 1, "#") == 0;
+    // What is written next, past the items that write nothing.
+    size_t at = item + 1;
+    while (at < m_doc.size() && at < item + 64 && m_doc[at].kind != D_TEXT && m_doc[at].kind != D_SPACE &&
+           m_doc[at].kind != D_BREAK && m_doc[at].kind != D_HARD && m_doc[at].kind != D_BLANK &&
+           m_doc[at].kind != D_COPYBLANK && m_doc[at].kind != D_TAB)
+      ++at;
+    bool last = at >= m_doc.size();
+    DocKind next = last ? D_HARD : m_doc[at].kind;
+    bool ends_line = is_line_comment(c) || next == D_HARD || next == D_BLANK || (next == D_COPYBLANK && m_doc[at].a > 0);
+    // The terminator may follow the last comment on its line.
+    int target = (last ? margin : m_set.margin) - width;
+    if (!whole) return;
+    if (one_line && ends_line && target > col + *spaces) *spaces = target - col;
+  }
+}
+
 // Tab stops. The prefix of a tab is the width written before it since its
 // item began: for declarations, since the line end that starts it (none when
 // no line end came since the scope began); for lists and assignments, since
@@ -1104,6 +1147,7 @@ void Engine::print(std::string* out) {
             else if (at < target) pending_spaces += target - at;
           }
         }
+        place_comment(i, t, line_start && col == 0, col, width[t], margin, &pending_spaces);
         // Two tokens that would run together get a blank whatever the
         // template says.
         // (Tokens the source wrote together are left together.)
@@ -1281,6 +1325,7 @@ int Engine::Run(std::string* body) {
     m_tokens.push_back(t);
   }
   m_text.resize(m_tokens.size());
+  m_comment_place.assign(m_tokens.size(), COMMENT_OTHER);
   for (size_t i = 0; i < m_tokens.size(); ++i) m_text[i].assign(m_tokens[i]->m_text, m_tokens[i]->m_textlen);
   m_placed.assign(m_tokens.size(), Placed{0, 0, 0});
   // Budgets grow with the chunk: matcher steps and document size.

@@ -130,4 +130,27 @@ TEST(LayoutOptions, ParameterAndAssignmentAlignment) {
   check(cases, sizeof(cases) / sizeof(cases[0]));
 }
 
+TEST(LayoutOptions, CommentPlacement) {
+  const Case cases[] = {
+      // By default a trailing comment ends at the right margin (here 30).
+      {"RightMargin=30\n", "select a, -- first\n b from t;", "SELECT a,             -- first\n       b\n  FROM t;"},
+      {"RightMargin=30\n", "begin\n  x := 1; /* one */\nend;\n/", "BEGIN\n   x := 1;           /* one */\nEND;\n/\n"},
+      // One that does not fit stays a blank after its code.
+      {"RightMargin=30\n", "select aaaaaaaaaaaaaaaa from t -- a much longer comment\n;",
+       "SELECT aaaaaaaaaaaaaaaa\n  FROM t -- a much longer comment\n;"},
+      {"RightMargin=30\nCommentsRightJustifyTrailing=0\n", "select a, -- first\n b from t;",
+       "SELECT a, -- first\n       b\n  FROM t;"},
+      // A comment between code on one line is not trailing.
+      {"RightMargin=30\n", "select a /* x */ + b from t;", "SELECT a /* x */ + b\n  FROM t;"},
+      // A stand-alone comment that starts in the first column stays there.
+      {"", "begin\n  if x then\n-- note\n    null;\n  end if;\nend;\n/",
+       "BEGIN\n   IF x\n   THEN\n-- note\n      NULL;\n   END IF;\nEND;\n/\n"},
+      {"CommentsStandaloneLeaveCol1=0\n", "begin\n  if x then\n-- note\n    null;\n  end if;\nend;\n/",
+       "BEGIN\n   IF x\n   THEN\n      -- note\n      NULL;\n   END IF;\nEND;\n/\n"},
+      {"", "begin\n  if x then\n     -- note\n    null;\n  end if;\nend;\n/",
+       "BEGIN\n   IF x\n   THEN\n      -- note\n      NULL;\n   END IF;\nEND;\n/\n"},
+  };
+  check(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
 }  // namespace
