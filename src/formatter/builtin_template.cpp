@@ -218,15 +218,15 @@ ELSE<i>[nl]StmtList</i>
 
 
 #ParamList
-<a>%if V5_param_stacked {<tabs_param>~{,[nl]~}*</tabs_param>} elsif V5_param_item_wrapped {<f><tabs_param>~{,^~}*</tabs_param></f>} elsif V5_param_item_wrapped_flat_only {<f><tabs_param>~{,^~}*</tabs_param></f>} else {<table_param><tabs_param>~{,^~}*</tabs_param></table_param>} endif%</a>
+<parens_param><a>%if V5_param_stacked {<tabs_param>~{,[nl]~}*</tabs_param>} elsif V5_param_item_wrapped {<f><tabs_param>~{,^~}*</tabs_param></f>} elsif V5_param_item_wrapped_flat_only {<f><tabs_param>~{,^~}*</tabs_param></f>} else {<table_param><tabs_param>~{,^~}*</tabs_param></table_param>} endif%</a></parens_param>
 
 
 #ParamDeclList
-<a>%if V5_paramdecl_stacked {<tabs_paramdecl>~{,[nl]~}*</tabs_paramdecl>} elsif V5_paramdecl_item_wrapped {<f><tabs_paramdecl>~{,^~}*</tabs_paramdecl></f>} elsif V5_paramdecl_item_wrapped_flat_only {<f><tabs_paramdecl>~{,^~}*</tabs_paramdecl></f>} else {<table_paramdecl><tabs_paramdecl>~{,^~}*</tabs_paramdecl></table_paramdecl>} endif%</a>
+<parens_paramdecl><a>%if V5_paramdecl_stacked {<tabs_paramdecl>~{,[nl]~}*</tabs_paramdecl>} elsif V5_paramdecl_item_wrapped {<f><tabs_paramdecl>~{,^~}*</tabs_paramdecl></f>} elsif V5_paramdecl_item_wrapped_flat_only {<f><tabs_paramdecl>~{,^~}*</tabs_paramdecl></f>} else {<table_paramdecl><tabs_paramdecl>~{,^~}*</tabs_paramdecl></table_paramdecl>} endif%</a></parens_paramdecl>
 
 
 #ColumnList
-<a>%if V5_column_stacked {~{,[nl]~}*} elsif V5_column_item_wrapped {<f>~{,^~}*</f>} elsif V5_column_item_wrapped_flat_only {<f>~{,^~}*</f>} else {<table_column>~{,^~}*</table_column>} endif%</a>
+<parens_column><a>%if V5_column_stacked {~{,[nl]~}*} elsif V5_column_item_wrapped {<f>~{,^~}*</f>} elsif V5_column_item_wrapped_flat_only {<f>~{,^~}*</f>} else {<table_column>~{,^~}*</table_column>} endif%</a></parens_column>
 
 
 #JoinClause
@@ -246,7 +246,7 @@ AS[nl]~
 
 
 #CreateTable
-CREATE {~ }*?TABLE ~%if V5_create_table_list_parens_option_6 {[nl](<i>[nl]RelationalProperties</i>[nl])} else {(<a>RelationalProperties</a>)} endif%{^~}*
+CREATE {~ }*?TABLE ~%if V5_create_table_list_parens_option_6 {[nl](<i>[nl]RelationalProperties</i>[nl])} elsif V5_create_table_list_parens_option_5 {[nl]([sp]<a>RelationalProperties</a>[nl])} elsif V5_create_table_list_parens_option_4 {[nl](<a>RelationalProperties</a>)} elsif V5_create_table_list_parens_option_3 {(<i>[nl]RelationalProperties</i>[nl])} elsif V5_create_table_list_parens_option_2 {(<a>RelationalProperties</a>[nl])} else {(<a>RelationalProperties</a>)} endif%{^~}*
 )TPL";
 }
 

@@ -61,6 +61,7 @@ enum DocKind : unsigned char {
   D_TAB,         // where the lined-up part of an item starts
   D_TABLE,       // a list laid out as a table (a = its table settings, -1: a plain group)
   D_END_TABLE,
+  D_MARK,        // (never written) where the items a list's parentheses close with begin
 };
 
 enum CaseMode { CASE_KEEP = 0, CASE_UPPER = 1, CASE_LOWER = 2, CASE_INIT = 3, CASE_SOURCE = 5 };
@@ -285,10 +286,12 @@ class Engine {
   int need_space(size_t prev, size_t next) const;
   void print(std::string* out);
   int table_of_kind(const std::string& kind);
+  void list_parens(const Node* list, const std::string& kind, std::vector<DocItem>* open, std::vector<DocKind>* tags);
   std::map<size_t, std::vector<long>> table_cells(const std::vector<long>& flat) const;
   void place_comment(size_t item, size_t token, bool at_line_start, int col, int width, int margin, int* spaces) const;
-  void tab_stops(const std::vector<long>& flat, std::vector<int>* prefix, std::vector<int>* target) const;
-  int table_columns(const TableSettings& t, const std::vector<long>& cells, int start, int margin,
+  void tab_stops(const std::vector<long>& flat, const std::vector<long>& follow, std::vector<int>* prefix,
+                 std::vector<int>* target, std::vector<long>* rest) const;
+  int table_columns(const TableSettings& t, const std::vector<long>& cells, int start, long tail, int margin,
                     std::vector<long>* widths) const;
 
   Chunk* m_chunk;
@@ -564,12 +567,21 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
         else if (name == "tabs_assign") open = D_TABS, close = D_END_TABS, a = ALIGN_ASSIGN;
         else if (name == "fc") open = D_FILL, close = D_END_GROUP, a = 1;
         else if (name.compare(0, 6, "table_") == 0) open = D_TABLE, close = D_END_TABLE, a = table_of_kind(name.substr(6));
+        else if (name.compare(0, 7, "parens_") == 0) {
+          if (k == tpl::TPL_OpenTag) {
+            std::vector<DocItem> items;
+            list_parens(node, name.substr(7), &items, &tags);
+            for (const DocItem& d : items) doc(d.kind, d.a);
+            continue;
+          }
+          open = D_MARK, close = D_MARK;
+        }
         else if (name == "tab" || name == "tab_paramdecl" || name == "tab_param" || name == "tab_assign") {
           doc(D_TAB, name == "tab" ? ALIGN_VARDECL : name == "tab_param" ? ALIGN_PARAM
                      : name == "tab_assign" ? ALIGN_ASSIGN : ALIGN_PARAMDECL);
           continue;
         }
-        if (open == D_TEXT) continue;
+        if (open == D_TEXT || (open == D_MARK && k == tpl::TPL_OpenTag)) continue;
         if (k == tpl::TPL_OpenTag) {
           doc(open, a);
           tags.push_back(close);
@@ -579,7 +591,7 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
             // Tags opened after it close with it.
             size_t at = static_cast<size_t>(tags.rend() - it) - 1;
             while (tags.size() > at) {
-              doc(tags.back(), 0);
+              if (tags.back() != D_MARK) doc(tags.back(), 0);
               tags.pop_back();
             }
           }
@@ -591,7 +603,7 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
       closers.pop_back();
     }
     while (!tags.empty()) {
-      doc(tags.back(), 0);
+      if (tags.back() != D_MARK) doc(tags.back(), 0);
       tags.pop_back();
     }
     if (own_group) doc(D_END_GROUP, 0);
@@ -765,6 +777,53 @@ int Engine::table_of_kind(const std::string& kind) {
   return index;
 }
 
+// The parentheses around a list (its siblings in the tree) as the kind's
+// list-parenthesis option places them: 1 "(" after what precedes it and ")"
+// after the last item; 2 the same with ")" on a line of its own; 3 also the
+// items indented on the lines between them; 4 "(" on a line of its own and
+// ")" after the last item; 5 both on lines of their own, the items after
+// "( "; 6 both on lines of their own, the items indented between them.
+// `open` gets what comes before the items; the closing items go on `tags`
+// above a mark that the closing tag finds.
+void Engine::list_parens(const Node* list, const std::string& kind, std::vector<DocItem>* open,
+                         std::vector<DocKind>* tags) {
+  tags->push_back(D_MARK);
+  const Node* before = list->GetPrevSibling();
+  const Node* after = list->GetNextSibling();
+  if (before == nullptr || after == nullptr || before->GetFirstChildNode() != nullptr ||
+      after->GetFirstChildNode() != nullptr || !text_is(before->m_first, "(") || !text_is(after->m_first, ")"))
+    return;
+  TplConstants* c = m_formatter->GetTplConstants();
+  int option = 1;
+  for (int n = 1; n <= 6; ++n)
+    if (c->IsV4Defined(("V5_" + kind + "_list_parens_option_" + std::to_string(n)).c_str())) {
+      option = n;
+      break;
+    }
+  if (option >= 4) {
+    // "(" begins its line: a line end goes in before it.
+    auto found = m_index.find(before->m_first);
+    for (size_t i = m_doc.size(); found != m_index.end() && i > 0 && i + 32 > m_doc.size(); --i) {
+      const DocItem& d = m_doc[i - 1];
+      if (d.kind == D_TEXT && static_cast<size_t>(d.a) == found->second) {
+        m_doc.insert(m_doc.begin() + static_cast<long>(i - 1), DocItem{D_HARD, 0});
+        break;
+      }
+    }
+  }
+  if (option == 3 || option == 6) {
+    open->push_back(DocItem{D_NEST, m_set.indent});
+    open->push_back(DocItem{D_HARD, 0});
+    tags->push_back(D_HARD);
+    tags->push_back(D_END_INDENT);
+  } else if (option == 5) {
+    open->push_back(DocItem{D_SPACE, 0});
+    tags->push_back(D_HARD);
+  } else if (option == 2) {
+    tags->push_back(D_HARD);
+  }
+}
+
 // The flat width of each cell of each table, keyed by the table's item: a
 // cell runs from one break of the table's own level to the next.
 std::map<size_t, std::vector<long>> Engine::table_cells(const std::vector<long>& flat) const {
@@ -839,13 +898,17 @@ void Engine::place_comment(size_t item, size_t token, bool at_line_start, int co
 // no line end came since the scope began); for lists and assignments, since
 // the scope began, a line end or a break of the scope's own level. Tabs of a
 // scope line up as one run; assignments line up in runs of lines that each
-// hold one, a blank line or a line without one ending the run.
-void Engine::tab_stops(const std::vector<long>& flat, std::vector<int>* prefix, std::vector<int>* target) const {
+// hold one, a blank line or a line without one ending the run. `rest` gets
+// the width of what follows each tab up to its item's end (for the last
+// item, up to the next possible line end after the scope).
+void Engine::tab_stops(const std::vector<long>& flat, const std::vector<long>& follow, std::vector<int>* prefix,
+                       std::vector<int>* target, std::vector<long>* rest) const {
   struct Open {
     int family;
     int depth;
     int run;            // -1: none open
     bool line_has_tab;  // the current line holds a tab of the scope
+    std::vector<size_t> pending;  // tabs whose item has not ended yet
   };
   std::vector<Open> scopes;
   std::vector<int> widest;           // per run
@@ -853,11 +916,19 @@ void Engine::tab_stops(const std::vector<long>& flat, std::vector<int>* prefix, 
   std::vector<int> run_of(m_doc.size(), -1);
   long since = -1;
   int depth = 0;
+  std::vector<long long> sum(m_doc.size() + 1, 0);
+  for (size_t i = 0; i < m_doc.size(); ++i) sum[i + 1] = sum[i] + std::min<long>(flat[i], kInfinite);
+  auto end_item = [&](Open& s, size_t at, long after) {
+    for (size_t t : s.pending)
+      (*rest)[t] = static_cast<long>(std::min<long long>(kInfinite, sum[at] - sum[t + 1] + after));
+    s.pending.clear();
+  };
   for (size_t i = 0; i < m_doc.size(); ++i) {
     const DocItem& d = m_doc[i];
     bool hard = d.kind == D_HARD || d.kind == D_BLANK || (d.kind == D_COPYBLANK && d.a > 0);
     if (hard) {
       since = 0;
+      if (!scopes.empty()) end_item(scopes.back(), i, 0);
       if (!scopes.empty() && scopes.back().family == ALIGN_ASSIGN) {
         Open& s = scopes.back();
         if (!s.line_has_tab || d.kind != D_HARD) s.run = -1;
@@ -876,7 +947,7 @@ void Engine::tab_stops(const std::vector<long>& flat, std::vector<int>* prefix, 
         --depth;
         break;
       case D_TABS:
-        scopes.push_back(Open{d.a, depth, -1, false});
+        scopes.push_back(Open{d.a, depth, -1, false, {}});
         if (d.a != ALIGN_ASSIGN) {
           widest.push_back(0);
           members.push_back(0);
@@ -885,10 +956,14 @@ void Engine::tab_stops(const std::vector<long>& flat, std::vector<int>* prefix, 
         since = d.a == ALIGN_VARDECL ? -1 : 0;
         break;
       case D_END_TABS:
-        if (!scopes.empty()) scopes.pop_back();
+        if (!scopes.empty()) {
+          end_item(scopes.back(), i, follow[i]);
+          scopes.pop_back();
+        }
         break;
       case D_BREAK:
         if (d.a >= 0 && !scopes.empty() && scopes.back().family != ALIGN_VARDECL && scopes.back().depth == depth) {
+          end_item(scopes.back(), i, 0);
           since = 0;
           continue;
         }
@@ -902,6 +977,7 @@ void Engine::tab_stops(const std::vector<long>& flat, std::vector<int>* prefix, 
           s.run = static_cast<int>(widest.size()) - 1;
         }
         s.line_has_tab = true;
+        s.pending.push_back(i);
         (*prefix)[i] = static_cast<int>(since);
         run_of[i] = s.run;
         ++members[static_cast<size_t>(s.run)];
@@ -924,8 +1000,9 @@ void Engine::tab_stops(const std::vector<long>& flat, std::vector<int>* prefix, 
 
 // Columns of a table starting at column `start`: its own count, or for an
 // adjusted table the largest count up to it whose rows all fit the margin
-// (1 when none does). `widths` gets the width of each column.
-int Engine::table_columns(const TableSettings& t, const std::vector<long>& cells, int start, int margin,
+// (1 when none does), `tail` being what follows the last cell on its line.
+// `widths` gets the width of each column.
+int Engine::table_columns(const TableSettings& t, const std::vector<long>& cells, int start, long tail, int margin,
                           std::vector<long>* widths) const {
   auto column_widths = [&cells](int cols, std::vector<long>* w) {
     w->assign(static_cast<size_t>(cols), 0);
@@ -942,14 +1019,14 @@ int Engine::table_columns(const TableSettings& t, const std::vector<long>& cells
     column_widths(cols, widths);
     bool fits = true;
     if (t.aligned) {
-      long row = start + cols - 1;
+      long row = start + cols - 1 + tail;
       for (long w : *widths) row = std::min<long>(kInfinite, row + w);
       fits = row <= margin;
     } else {
       for (size_t first = 0; first < cells.size() && fits; first += static_cast<size_t>(cols)) {
         long row = start;
         for (size_t j = first; j < cells.size() && j < first + static_cast<size_t>(cols); ++j)
-          row = std::min<long>(kInfinite, row + cells[j] + (j > first ? 1 : 0));
+          row = std::min<long>(kInfinite, row + cells[j] + (j > first ? 1 : 0) + (j + 1 == cells.size() ? tail : 0));
         fits = row <= margin;
       }
     }
@@ -1058,7 +1135,8 @@ void Engine::print(std::string* out) {
   // Tab stops: the width before each (-1 when it is not lined up) and the
   // widest of its run.
   std::vector<int> tab_prefix(n, -1), tab_target(n, 0);
-  tab_stops(flat, &tab_prefix, &tab_target);
+  std::vector<long> rest(n, 0);
+  tab_stops(flat, follow, &tab_prefix, &tab_target, &rest);
   struct TabScope {
     int family;
     bool active;  // lists line up only when they are broken
@@ -1076,7 +1154,9 @@ void Engine::print(std::string* out) {
     const TableSettings* settings;
     const std::vector<long>* cells;
     int start;
+    int row_col;  // where the current row began (indentation is capped)
     int cols;
+    long tail;    // what follows the last cell up to the next possible line end
     size_t cell;  // the cell being written
     int in_row;   // its column in the row
     std::vector<long> widths;
@@ -1192,17 +1272,22 @@ void Engine::print(std::string* out) {
           int pad = d.a;
           if (!row_end) {
             if (r.settings->aligned) {
-              long target = r.start;
+              long target = r.row_col;
               for (int c = 0; c <= r.in_row && target < kInfinite; ++c)
                 target = std::min<long>(kInfinite, target + r.widths[static_cast<size_t>(c)] + 1);
               if (target < kInfinite && target - col > pad) pad = static_cast<int>(target - col);
             }
             long w = next < r.cells->size() ? (*r.cells)[next] : 0;
-            if (col + pad + w > margin && col > indents.back()) row_end = true;
+            if (next + 1 == r.cells->size()) w = std::min<long>(kInfinite, w + r.tail);
+            // A column that would push the cell past the margin is given
+            // up; a cell that does not fit even so begins a new row.
+            if (col + pad + w > margin) pad = d.a;
+            if (col + pad + w > margin) row_end = true;
           }
           if (row_end) {
             newline(0);
             r.in_row = 0;
+            r.row_col = std::min(r.start, max_indent);
           } else {
             if (pending_lines == 0) pending_spaces = std::max(pending_spaces, pad);
             ++r.in_row;
@@ -1249,9 +1334,9 @@ void Engine::print(std::string* out) {
           break;
         }
         auto found = cells.find(i);
-        TableRun run{&m_tables[static_cast<size_t>(d.a)], found != cells.end() ? &found->second : &no_cells, start, 1,
-                     0, 0, {}};
-        run.cols = table_columns(*run.settings, *run.cells, start, margin, &run.widths);
+        TableRun run{&m_tables[static_cast<size_t>(d.a)], found != cells.end() ? &found->second : &no_cells, start, start,
+                     1, follow[std::min(n, group_end[i] + 1)], 0, 0, {}};
+        run.cols = table_columns(*run.settings, *run.cells, start, run.tail, margin, &run.widths);
         runs.push_back(run);
         indents.push_back(start);
         frames.push_back(Frame{true, false, false, false, static_cast<int>(runs.size()) - 1});
@@ -1290,6 +1375,7 @@ void Engine::print(std::string* out) {
         right_next = true;
         break;
       case D_CASE:
+      case D_MARK:
         break;
       case D_TABS:
         tabs.push_back(TabScope{d.a, d.a == ALIGN_VARDECL ||
@@ -1305,7 +1391,7 @@ void Engine::print(std::string* out) {
           const AlignSettings& a = m_set.align[tabs.back().family];
           pad = a.dynamic ? tab_target[i] - tab_prefix[i] + a.space : std::max(1, a.offset - tab_prefix[i]);
           // Never past the margin for the sake of a column.
-          if (tabs.back().family != ALIGN_VARDECL && col + pad + follow[i + 1] > margin) pad = 1;
+          if (col + pad + std::max(follow[i + 1], rest[i]) > margin) pad = 1;
         }
         if (pending_lines == 0) pending_spaces = std::max(pending_spaces, std::max(1, pad));
         break;

@@ -74,6 +74,9 @@ TEST(LayoutOptions, ListsAsTables) {
        "SELECT a\n  FROM t\n GROUP BY a, b,\n          c;"},
       {"OrderByArrangement=TA\nOrderByArrangeOnCol=2\n", "select a from t order by aaa, b, c desc;",
        "SELECT a\n  FROM t\n ORDER BY aaa,   b,\n          c DESC;"},
+      // A column that would push a cell past the margin is given up.
+      {"SelectListArrangement=TA\nSelectListArrangeOnCol=2\nRightMargin=28\n",
+       "select aaaaaaaaaaaaaaaaaaa, b, c, d from t;", "SELECT aaaaaaaaaaaaaaaaaaa,\n       b, c,\n       d\n  FROM t;"},
       {"TableRefArrangement=T\nTableRefArrangeOnCol=2\n", "select a from t1, t2, t3;",
        "SELECT a\n  FROM t1, t2,\n       t3;"},
       {"DefaultArrangement=TA\nDefaultArrangeOnCol=2\n", "update t set a = 1, bbb = 2, c = 3;",
@@ -117,6 +120,9 @@ TEST(LayoutOptions, ParameterAndAssignmentAlignment) {
        "BEGIN\n   p(a => 1,\n     bbbb => 2);\nEND;\n/\n"},
       {"PassedParamArrangement=S\nPassedParamAlignment=1\nPassedParamAlignmentFixedOffset=8\n",
        "begin p(a => 1, bbbb => 2); end;\n/", "BEGIN\n   p(a       => 1,\n     bbbb    => 2);\nEND;\n/\n"},
+      // Nor does an alignment push an item past the margin.
+      {"PassedParamArrangement=S\nPassedParamAlignment=1\nPassedParamAlignmentFixedOffset=40\nRightMargin=40\n",
+       "begin p(a => 1, bbbb => 2); end;\n/", "BEGIN\n   p(a => 1,\n     bbbb => 2);\nEND;\n/\n"},
       {"", "begin x := 1; yyyy := 2; end;\n/", "BEGIN\n   x := 1;\n   yyyy := 2;\nEND;\n/\n"},
       {"AssignAlignment=2\n", "begin x := 1; yyyy := 2; if a then b := 1; end if; zz := 3; end;\n/",
        "BEGIN\n   x      := 1;\n   yyyy   := 2;\n   IF a\n   THEN\n      b := 1;\n   END IF;\n   zz := 3;\nEND;\n/\n"},
@@ -149,6 +155,39 @@ TEST(LayoutOptions, CommentPlacement) {
        "BEGIN\n   IF x\n   THEN\n      -- note\n      NULL;\n   END IF;\nEND;\n/\n"},
       {"", "begin\n  if x then\n     -- note\n    null;\n  end if;\nend;\n/",
        "BEGIN\n   IF x\n   THEN\n      -- note\n      NULL;\n   END IF;\nEND;\n/\n"},
+  };
+  check(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
+// List-parenthesis options 1 to 6 (INI values 0 to 5).
+TEST(LayoutOptions, ListParentheses) {
+  const Case cases[] = {
+      {"CreateTableListParens=0\n", "create table t (a number, b date);",
+       "CREATE TABLE t(a number,\n               b date);"},
+      {"CreateTableListParens=1\n", "create table t (a number, b date);",
+       "CREATE TABLE t(a number,\n               b date\n);"},
+      {"CreateTableListParens=2\n", "create table t (a number, b date);",
+       "CREATE TABLE t(\n   a number,\n   b date\n);"},
+      {"CreateTableListParens=3\n", "create table t (a number, b date);", "CREATE TABLE t\n(a number,\n b date);"},
+      {"CreateTableListParens=4\n", "create table t (a number, b date);", "CREATE TABLE t\n( a number,\n  b date\n);"},
+      {"CreateTableListParens=5\n", "create table t (a number, b date);",
+       "CREATE TABLE t\n(\n   a number,\n   b date\n);"},
+      {"PassedParamListParens=0\n", "begin p(a, b); end;\n/", "BEGIN\n   p(a, b);\nEND;\n/\n"},
+      {"PassedParamListParens=1\n", "begin p(a, b); end;\n/", "BEGIN\n   p(a, b\n   );\nEND;\n/\n"},
+      {"PassedParamListParens=2\n", "begin p(a, b); end;\n/", "BEGIN\n   p(\n      a, b\n   );\nEND;\n/\n"},
+      {"PassedParamListParens=3\n", "begin p(a, b); end;\n/", "BEGIN\n   p\n   (a, b);\nEND;\n/\n"},
+      {"PassedParamListParens=4\n", "begin p(a, b); end;\n/", "BEGIN\n   p\n   ( a, b\n   );\nEND;\n/\n"},
+      {"PassedParamListParens=5\n", "begin p(a, b); end;\n/", "BEGIN\n   p\n   (\n      a, b\n   );\nEND;\n/\n"},
+      {"ParamDeclListParens=1\n", "create procedure p (a number, bb date) is begin null; end;\n/",
+       "CREATE PROCEDURE p(a number, bb date\n)\nIS\nBEGIN\n   NULL;\nEND;\n/\n"},
+      {"ParamDeclListParens=4\n", "create procedure p (a number, bb date) is begin null; end;\n/",
+       "CREATE PROCEDURE p\n( a number, bb date\n)\nIS\nBEGIN\n   NULL;\nEND;\n/\n"},
+      {"ParamDeclListParens=5\n", "create procedure p (a number, bb date) is begin null; end;\n/",
+       "CREATE PROCEDURE p\n(\n   a number, bb date\n)\nIS\nBEGIN\n   NULL;\nEND;\n/\n"},
+      {"ColumnListParens=5\n", "insert into t (a, b) values (1, 2);",
+       "INSERT INTO t\n       (\n          a, b\n       )\nVALUES (1, 2);"},
+      // Parentheses that are not the list's own keep their places.
+      {"DefaultListParens=5\n", "select (a + b) from t;", "SELECT (a + b)\n  FROM t;"},
   };
   check(cases, sizeof(cases) / sizeof(cases[0]));
 }
