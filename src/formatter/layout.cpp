@@ -197,6 +197,7 @@ struct Settings {
   bool decl_dynamic = true;  // types one column after the longest name (+ min space)
   int decl_space = 3;
   int decl_offset = 0;       // or at least at this offset from the name
+  int dml_extra = 1;         // blanks between a right-aligned keyword and what it introduces
   bool comments_right = true;  // trailing comments end at the right margin
   bool comments_col1 = true;   // stand-alone comments in column 1 stay there
   AlignSettings align[ALIGN_FAMILIES] = {{true, 3, 0}, {true, 3, 0}, {true, 3, 0}, {false, 3, 0}};
@@ -234,6 +235,7 @@ struct Settings {
     decl_offset = std::max(0, std::min(60, num("V45_vardecl_align_fixed_min_offset")));
     align[ALIGN_VARDECL] = AlignSettings{decl_dynamic, decl_space, decl_offset};
     comments_right = def("V45_right_align_trailing_comments");
+    if (def("V45_DML_extra_space")) dml_extra = std::max(1, std::min(20, num("V45_DML_extra_space")));
     comments_col1 = def("V45_dont_align_col1_comment_blocks");
     // A dynamic alignment with no minimum space (wrapped lists) lines nothing up.
     auto family = [&](const char* dynamic, const char* space, const char* offset) {
@@ -286,6 +288,7 @@ class Engine {
   int need_space(size_t prev, size_t next) const;
   void print(std::string* out);
   int table_of_kind(const std::string& kind);
+  size_t extra_space_place(size_t keyword) const;
   void list_parens(const Node* list, const std::string& kind, std::vector<DocItem>* open, std::vector<DocKind>* tags);
   std::map<size_t, std::vector<long>> table_cells(const std::vector<long>& flat) const;
   void place_comment(size_t item, size_t token, bool at_line_start, int col, int width, int margin, int* spaces) const;
@@ -824,6 +827,21 @@ void Engine::list_parens(const Node* list, const std::string& kind, std::vector<
   }
 }
 
+// Where the extra blanks after a right-aligned keyword go: the alignment of
+// what the keyword introduces when one follows before the line may end
+// ("GROUP BY [lm]..."), otherwise (the size of the document) the blank
+// after the keyword ("AND ...").
+size_t Engine::extra_space_place(size_t keyword) const {
+  for (size_t i = keyword + 1; i < m_doc.size() && i < keyword + 16; ++i) {
+    const DocItem& d = m_doc[i];
+    if (d.kind == D_ALIGN) return i;
+    if ((d.kind == D_BREAK && d.a >= 0) || d.kind == D_HARD || d.kind == D_BLANK || d.kind == D_RIGHT ||
+        d.kind == D_END_SCOPE || d.kind == D_SCOPE)
+      break;
+  }
+  return m_doc.size();
+}
+
 // The flat width of each cell of each table, keyed by the table's item: a
 // cell runs from one break of the table's own level to the next.
 std::map<size_t, std::vector<long>> Engine::table_cells(const std::vector<long>& flat) const {
@@ -1191,6 +1209,8 @@ void Engine::print(std::string* out) {
   int pending_lines = 0;   // line ends owed before the next text
   int pending_spaces = 0;
   bool right_next = false;
+  size_t extra_at = n;           // the alignment that takes the keyword's extra blanks
+  bool extra_next_text = false;  // or the next text after a blank
   int last_text = -1;
   bool just_indented = false;  // no text since the indentation last grew
   auto newline = [&](int blanks) {
@@ -1212,9 +1232,16 @@ void Engine::print(std::string* out) {
           line_start = true;
           pending_spaces = std::max(0, std::min(indents.back() + extra_indent, max_indent));
           extra_indent = 0;
+          extra_next_text = false;
+        } else if (extra_next_text && pending_spaces > 0) {
+          pending_spaces = std::max(pending_spaces, m_set.dml_extra);
+          extra_next_text = false;
         }
+        bool keyword_right = false;
         if (right_next && !is_comment(m_tokens[t])) {
           right_next = false;
+          // (Only a keyword that begins its line heads a column of its own.)
+          keyword_right = !scopes.empty() && m_set.dml_right && m_set.dml_extra > 1 && line_start;
           if (!scopes.empty() && m_set.dml_right) {
             // Right-aligned in the scope's keyword field; at the start of a
             // line the keyword takes its place in the field whatever the
@@ -1240,6 +1267,10 @@ void Engine::print(std::string* out) {
         pending_spaces = 0;
         m_placed[t] = Placed{o.size(), line, static_cast<unsigned long>(col) + 1};
         o += m_text[t];
+        if (keyword_right) {
+          extra_at = extra_space_place(i);
+          extra_next_text = extra_at >= n;
+        }
         bool ml = false;
         int w = width_of(m_text[t], &ml);
         if (ml) {
@@ -1359,6 +1390,7 @@ void Engine::print(std::string* out) {
         if (d.a > 0) just_indented = true;
         break;
       case D_ALIGN:
+        if (i == extra_at && pending_lines == 0) pending_spaces = std::max(pending_spaces, m_set.dml_extra);
         indents.push_back(pending_lines > 0 ? indents.back() : col + pending_spaces);
         break;
       case D_END_INDENT:

@@ -90,7 +90,7 @@ TEST(LayoutOptions, ListsAsTables) {
   check(cases, sizeof(cases) / sizeof(cases[0]));
 }
 
-TEST(LayoutOptions, ParameterAndAssignmentAlignment) {
+TEST(LayoutOptions, Alignments) {
   const Case cases[] = {
       // By default a list that overflows lines up what follows the names.
       {"",
@@ -130,6 +130,11 @@ TEST(LayoutOptions, ParameterAndAssignmentAlignment) {
        "begin x := 1; yyyy := 2; end;\n/", "BEGIN\n   x :=    1;\n   yyyy := 2;\nEND;\n/\n"},
       {"AssignAlignment=1\nAssignAlignmentFixedOffset=6\n", "begin x := 1; yyyy := 2; end;\n/",
        "BEGIN\n   x    := 1;\n   yyyy := 2;\nEND;\n/\n"},
+      // The blanks after right-aligned keywords: what they introduce lines up.
+      {"DmlDynMinSpace=3\n", "select a, b from t where x = 1 and y = 2 group by a, b;",
+       "SELECT   a, b\n  FROM   t\n WHERE   x = 1 AND y = 2\n GROUP BY   a, b;"},
+      {"DmlDynMinSpace=2\nAndOrStyle=1\n", "update t set a = 1 where x = 1 and y = 2;",
+       "UPDATE  t\n   SET  a = 1\n WHERE  x = 1\n   AND  y = 2;"},
       {"AssignAlignment=2\nDefaultArrangement=S\n", "update t set a = 1, bbb = 2;",
        "UPDATE t\n   SET a     = 1,\n       bbb   = 2;"},
   };
