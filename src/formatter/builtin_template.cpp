@@ -209,6 +209,9 @@ ELSE<i>[nl]StmtList</i>
 %if V5_groupby_stacked {~{,[nl]~}*} elsif V5_groupby_item_wrapped {<f>~{,^~}*</f>} elsif V5_groupby_item_wrapped_flat_only {<f>~{,^~}*</f>} else {<table_groupby>~{,^~}*</table_groupby>} endif%
 
 
+#GroupingSetsItemList
+<parens_grouping_sets><a>%if V5_grouping_sets_stacked {~{,[nl]~}*} elsif V5_grouping_sets_item_wrapped {<f>~{,^~}*</f>} elsif V5_grouping_sets_item_wrapped_flat_only {<f>~{,^~}*</f>} else {<table_grouping_sets>~{,^~}*</table_grouping_sets>} endif%</a></parens_grouping_sets>
+
 #OrderByList
 %if V5_orderby_stacked {~{,[nl]~}*} elsif V5_orderby_item_wrapped {<f>~{,^~}*</f>} elsif V5_orderby_item_wrapped_flat_only {<f>~{,^~}*</f>} else {<table_orderby>~{,^~}*</table_orderby>} endif%
 

@@ -935,7 +935,12 @@ void Engine::tab_stops(const std::vector<long>& flat, const std::vector<long>& f
   long since = -1;
   int depth = 0;
   std::vector<long long> sum(m_doc.size() + 1, 0);
-  for (size_t i = 0; i < m_doc.size(); ++i) sum[i + 1] = sum[i] + std::min<long>(flat[i], kInfinite);
+  // (Comments count for nothing: one ending the item's line may run past the
+  // margin whatever the padding.)
+  for (size_t i = 0; i < m_doc.size(); ++i) {
+    bool comment = m_doc[i].kind == D_TEXT && is_comment(m_tokens[static_cast<size_t>(m_doc[i].a)]);
+    sum[i + 1] = sum[i] + (comment ? 0 : std::min<long>(flat[i], kInfinite));
+  }
   auto end_item = [&](Open& s, size_t at, long after) {
     for (size_t t : s.pending)
       (*rest)[t] = static_cast<long>(std::min<long long>(kInfinite, sum[at] - sum[t + 1] + after));
@@ -1423,7 +1428,7 @@ void Engine::print(std::string* out) {
           const AlignSettings& a = m_set.align[tabs.back().family];
           pad = a.dynamic ? tab_target[i] - tab_prefix[i] + a.space : std::max(1, a.offset - tab_prefix[i]);
           // Never past the margin for the sake of a column.
-          if (col + pad + std::max(follow[i + 1], rest[i]) > margin) pad = 1;
+          if (col + pad + rest[i] > margin) pad = 1;
         }
         if (pending_lines == 0) pending_spaces = std::max(pending_spaces, std::max(1, pad));
         break;

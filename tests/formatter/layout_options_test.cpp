@@ -77,6 +77,9 @@ TEST(LayoutOptions, ListsAsTables) {
       // A column that would push a cell past the margin is given up.
       {"SelectListArrangement=TA\nSelectListArrangeOnCol=2\nRightMargin=28\n",
        "select aaaaaaaaaaaaaaaaaaa, b, c, d from t;", "SELECT aaaaaaaaaaaaaaaaaaa,\n       b, c,\n       d\n  FROM t;"},
+      {"GroupingSetsArrangement=T\nGroupingSetsArrangeOnCol=2\n",
+       "select a from t group by grouping sets ((a, b), c, (d));",
+       "SELECT a\n  FROM t\n GROUP BY GROUPING SETS ((a, b), c,\n                         (d));"},
       {"TableRefArrangement=T\nTableRefArrangeOnCol=2\n", "select a from t1, t2, t3;",
        "SELECT a\n  FROM t1, t2,\n       t3;"},
       {"DefaultArrangement=TA\nDefaultArrangeOnCol=2\n", "update t set a = 1, bbb = 2, c = 3;",
@@ -123,6 +126,9 @@ TEST(LayoutOptions, Alignments) {
       // Nor does an alignment push an item past the margin.
       {"PassedParamArrangement=S\nPassedParamAlignment=1\nPassedParamAlignmentFixedOffset=40\nRightMargin=40\n",
        "begin p(a => 1, bbbb => 2); end;\n/", "BEGIN\n   p(a => 1,\n     bbbb => 2);\nEND;\n/\n"},
+      // A trailing comment does not stop a declaration from lining up.
+      {"RightMargin=40\n", "declare a number; -- note\n bb date; begin null; end;\n/",
+       "DECLARE\n   a    number;                  -- note\n   bb   date;\nBEGIN\n   NULL;\nEND;\n/\n"},
       {"", "begin x := 1; yyyy := 2; end;\n/", "BEGIN\n   x := 1;\n   yyyy := 2;\nEND;\n/\n"},
       {"AssignAlignment=2\n", "begin x := 1; yyyy := 2; if a then b := 1; end if; zz := 3; end;\n/",
        "BEGIN\n   x      := 1;\n   yyyy   := 2;\n   IF a\n   THEN\n      b := 1;\n   END IF;\n   zz := 3;\nEND;\n/\n"},
@@ -177,6 +183,8 @@ TEST(LayoutOptions, ListParentheses) {
       {"CreateTableListParens=4\n", "create table t (a number, b date);", "CREATE TABLE t\n( a number,\n  b date\n);"},
       {"CreateTableListParens=5\n", "create table t (a number, b date);",
        "CREATE TABLE t\n(\n   a number,\n   b date\n);"},
+      {"GroupingSetsListParens=5\n", "select a from t group by grouping sets (a, b);",
+       "SELECT a\n  FROM t\n GROUP BY GROUPING SETS\n          (\n             a, b\n          );"},
       {"PassedParamListParens=0\n", "begin p(a, b); end;\n/", "BEGIN\n   p(a, b);\nEND;\n/\n"},
       {"PassedParamListParens=1\n", "begin p(a, b); end;\n/", "BEGIN\n   p(a, b\n   );\nEND;\n/\n"},
       {"PassedParamListParens=2\n", "begin p(a, b); end;\n/", "BEGIN\n   p(\n      a, b\n   );\nEND;\n/\n"},
