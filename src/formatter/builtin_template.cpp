@@ -17,7 +17,7 @@ const char* BuiltinTemplateText() {
 
 
 #Assign
-%if V45_assign_align_assign_operator_left {<fc>~^~<tab_assign>^~</fc>} else {<fc>~^<tab_assign>~^~</fc>} endif%
+%if V45_assign_align_assign_operator_left {<fc>~^~<tab_assign>~</fc>} else {<fc>~<tab_assign>~^~</fc>} endif%
 
 
 #ParamName
@@ -237,7 +237,16 @@ ELSE<i>[nl]StmtList</i>
 
 
 #CreateView
-<f>CREATE {~ }*?VIEW ~{^~}*?</f> CreateAs
+<f>CREATE {~ }*?VIEW ~</f>(<parens_create_view><a>RelationalProperties</a></parens_create_view>){^~}*? CreateAs<f>{^~}*</f>
+|<f>CREATE {~ }*?VIEW ~{^~}*?</f> CreateAs<f>{^~}*</f>
+
+
+#DataType
+RECORD (<parens_record_type><a>%if V5_record_type_stacked {<tabs>~{,[nl]~}*</tabs>} elsif V5_record_type_item_wrapped {<f>~{,^~}*</f>} elsif V5_record_type_item_wrapped_flat_only {<f>~{,^~}*</f>} else {<table_record_type><tabs>~{,^~}*</tabs></table_record_type>} endif%</a></parens_record_type>)
+
+
+#ColumnSpec
+<fc>~<tab>~{^~}*</fc>
 
 
 #CreateAs
@@ -249,7 +258,7 @@ AS[nl]~
 
 
 #CreateTable
-CREATE {~ }*?TABLE ~%if V5_create_table_list_parens_option_6 {[nl](<i>[nl]RelationalProperties</i>[nl])} elsif V5_create_table_list_parens_option_5 {[nl]([sp]<a>RelationalProperties</a>[nl])} elsif V5_create_table_list_parens_option_4 {[nl](<a>RelationalProperties</a>)} elsif V5_create_table_list_parens_option_3 {(<i>[nl]RelationalProperties</i>[nl])} elsif V5_create_table_list_parens_option_2 {(<a>RelationalProperties</a>[nl])} else {(<a>RelationalProperties</a>)} endif%{^~}*
+CREATE {~ }*?TABLE ~(<parens_create_table><a>RelationalProperties</a></parens_create_table>){^~}*
 )TPL";
 }
 

@@ -289,7 +289,8 @@ class Engine {
   void print(std::string* out);
   int table_of_kind(const std::string& kind);
   size_t extra_space_place(size_t keyword) const;
-  void list_parens(const Node* list, const std::string& kind, std::vector<DocItem>* open, std::vector<DocKind>* tags);
+  void list_parens(const Node* list, const std::string& kind, bool inline_paren, std::vector<DocItem>* open,
+                   std::vector<DocKind>* tags, bool* line_before);
   std::map<size_t, std::vector<long>> table_cells(const std::vector<long>& flat) const;
   void place_comment(size_t item, size_t token, bool at_line_start, int col, int width, int margin, int* spaces) const;
   void tab_stops(const std::vector<long>& flat, const std::vector<long>& follow, std::vector<int>* prefix,
@@ -572,8 +573,18 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
         else if (name.compare(0, 6, "table_") == 0) open = D_TABLE, close = D_END_TABLE, a = table_of_kind(name.substr(6));
         else if (name.compare(0, 7, "parens_") == 0) {
           if (k == tpl::TPL_OpenTag) {
+            // Written right after a "(" of this template, or at the start of
+            // a list whose neighbours in the tree are the parentheses.
+            size_t paren = seq.size();
+            while (paren > 0 && seq[paren - 1].kind != Work::NODE) --paren;
+            bool inline_paren = paren > 0 && seq[paren - 1].node->GetFirstChildNode() == nullptr &&
+                                text_is(seq[paren - 1].node->m_first, "(");
             std::vector<DocItem> items;
-            list_parens(node, name.substr(7), &items, &tags);
+            bool line_before = false;
+            list_parens(node, name.substr(7), inline_paren, &items, &tags, &line_before);
+            if (line_before)
+              seq.insert(seq.begin() + static_cast<long>(paren - 1),
+                         Work{Work::DOC, nullptr, DocItem{D_HARD, 0}, nullptr, nullptr});
             for (const DocItem& d : items) doc(d.kind, d.a);
             continue;
           }
@@ -786,16 +797,20 @@ int Engine::table_of_kind(const std::string& kind) {
 // items indented on the lines between them; 4 "(" on a line of its own and
 // ")" after the last item; 5 both on lines of their own, the items after
 // "( "; 6 both on lines of their own, the items indented between them.
-// `open` gets what comes before the items; the closing items go on `tags`
-// above a mark that the closing tag finds.
-void Engine::list_parens(const Node* list, const std::string& kind, std::vector<DocItem>* open,
-                         std::vector<DocKind>* tags) {
+// The parentheses are the list's neighbours in the tree, or (`inline_paren`)
+// the template's own, the tag standing right after its "(" and before its
+// ")". `open` gets what comes before the items; the closing items go on
+// `tags` above a mark that the closing tag finds; `line_before` asks for a
+// line end before the template's own "(".
+void Engine::list_parens(const Node* list, const std::string& kind, bool inline_paren, std::vector<DocItem>* open,
+                         std::vector<DocKind>* tags, bool* line_before) {
   tags->push_back(D_MARK);
   const Node* before = list->GetPrevSibling();
   const Node* after = list->GetNextSibling();
-  if (before == nullptr || after == nullptr || before->GetFirstChildNode() != nullptr ||
-      after->GetFirstChildNode() != nullptr || !text_is(before->m_first, "(") || !text_is(after->m_first, ")"))
-    return;
+  bool siblings = before != nullptr && after != nullptr && before->GetFirstChildNode() == nullptr &&
+                  after->GetFirstChildNode() == nullptr && text_is(before->m_first, "(") &&
+                  text_is(after->m_first, ")");
+  if (!siblings && !inline_paren) return;
   TplConstants* c = m_formatter->GetTplConstants();
   int option = 1;
   for (int n = 1; n <= 6; ++n)
@@ -803,7 +818,9 @@ void Engine::list_parens(const Node* list, const std::string& kind, std::vector<
       option = n;
       break;
     }
-  if (option >= 4) {
+  if (option >= 4 && inline_paren) {
+    *line_before = true;
+  } else if (option >= 4) {
     // "(" begins its line: a line end goes in before it.
     auto found = m_index.find(before->m_first);
     for (size_t i = m_doc.size(); found != m_index.end() && i > 0 && i + 32 > m_doc.size(); --i) {
@@ -913,7 +930,7 @@ void Engine::place_comment(size_t item, size_t token, bool at_line_start, int co
 
 // Tab stops. The prefix of a tab is the width written before it since its
 // item began: for declarations, since the line end that starts it (none when
-// no line end came since the scope began); for lists and assignments, since
+// no line end came since, or right before, the scope began); for lists and assignments, since
 // the scope began, a line end or a break of the scope's own level. Tabs of a
 // scope line up as one run; assignments line up in runs of lines that each
 // hold one, a blank line or a line without one ending the run. `rest` gets
@@ -976,7 +993,8 @@ void Engine::tab_stops(const std::vector<long>& flat, const std::vector<long>& f
           members.push_back(0);
           scopes.back().run = static_cast<int>(widest.size()) - 1;
         }
-        since = d.a == ALIGN_VARDECL ? -1 : 0;
+        // (Declarations count from a line end that comes right before.)
+        since = d.a == ALIGN_VARDECL && since != 0 ? -1 : 0;
         break;
       case D_END_TABS:
         if (!scopes.empty()) {
@@ -1074,6 +1092,7 @@ void Engine::print(std::string* out) {
     switch (d.kind) {
       case D_TEXT: return multiline[static_cast<size_t>(d.a)] ? kInfinite : width[static_cast<size_t>(d.a)];
       case D_SPACE: return 1;
+      case D_TAB: return 1;  // at least a blank
       case D_BREAK: return d.a > 0 || d.a == -2 ? 1 : 0;
       case D_HARD: case D_BLANK: return kInfinite;
       case D_COPYBLANK: return d.a > 0 ? kInfinite : 0;
