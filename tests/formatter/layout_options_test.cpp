@@ -220,4 +220,20 @@ TEST(LayoutOptions, ListParentheses) {
   check(cases, sizeof(cases) / sizeof(cases[0]));
 }
 
+// Deeply nested lists under every new option family: formatted or left to
+// the fallback, never a crash (the engine keeps explicit stacks).
+TEST(LayoutOptions, DeepListsNeedNoStack) {
+  const int depth = 500;
+  std::string calls = "begin x := ";
+  for (int i = 0; i < depth; ++i) calls += "f(a => 1, b, ";
+  calls += "0";
+  for (int i = 0; i < depth; ++i) calls += ")";
+  calls += "; end;\n/";
+  for (const char* options : {"DefaultArrangement=TAC\nDefaultArrangeOnCol=4\nDefaultListParens=5\n",
+                              "DefaultArrangement=S\nAssignAlignment=2\nDefaultListParens=2\n"}) {
+    std::string out = formatted(options, calls);
+    EXPECT_FALSE(out.empty()) << options;
+  }
+}
+
 }  // namespace
