@@ -4,7 +4,10 @@
 // end, [nl] a line end, [cbl] the source's blank lines (limited); [r] puts a
 // keyword right-aligned in the keyword column of the enclosing <dml> scope,
 // [lm] aligns what follows at the current column; <i> indents, <o> outdents,
-// <a> aligns, <g> and <f> group (all or none of the breaks / one by one).
+// <a> aligns, <g> and <f> group (all or none of the breaks / one by one),
+// <fc> fills with indented continuation lines; <table_K>, <tabs_K>/<tab_K>
+// and <parens_K> lay a list of option kind K out as a table, line its items
+// up and place its parentheses, as the kind's options say.
 // Node kinds without a template, or whose templates do not match, get the
 // generic layout: their children filled to the margin.
 #include "formatter/layout.h"
