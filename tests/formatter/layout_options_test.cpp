@@ -141,6 +141,11 @@ TEST(LayoutOptions, Alignments) {
        "SELECT   a, b\n  FROM   t\n WHERE   x = 1 AND y = 2\n GROUP BY   a, b;"},
       {"DmlDynMinSpace=2\nAndOrStyle=1\n", "update t set a = 1 where x = 1 and y = 2;",
        "UPDATE  t\n   SET  a = 1\n WHERE  x = 1\n   AND  y = 2;"},
+      // AND and OR left, the conditions not lined up after them.
+      {"AndOrOperatorPos=0\nAndOrStyle=1\n", "select a from t where x = 1 and y = 2 or z = 3;",
+       "SELECT a\n  FROM t\n WHERE x = 1\n       AND y = 2\n       OR z = 3;"},
+      {"AndOrOperatorPos=0\nAndOrStyle=3\n", "select a from t where x = 1 and y = 2 or z = 3;",
+       "SELECT a\n  FROM t\n WHERE x = 1 AND y = 2\n       OR z = 3;"},
       {"AssignAlignment=2\nDefaultArrangement=S\n", "update t set a = 1, bbb = 2;",
        "UPDATE t\n   SET a     = 1,\n       bbb   = 2;"},
   };
