@@ -245,7 +245,7 @@ ELSE<i>[nl]StmtList</i>
 
 
 #DataType
-RECORD (<parens_record_type><a>%if V5_record_type_stacked {<tabs>~{,[nl]~}*</tabs>} elsif V5_record_type_item_wrapped {<f>~{,^~}*</f>} elsif V5_record_type_item_wrapped_flat_only {<f>~{,^~}*</f>} else {<table_record_type><tabs>~{,^~}*</tabs></table_record_type>} endif%</a></parens_record_type>)
+RECORD (<parens_record_type><a>%if V5_record_type_stacked {<tabs>~{,[nl]~}*</tabs>} elsif V5_record_type_item_wrapped {<f><tabs>~{,^~}*</tabs></f>} elsif V5_record_type_item_wrapped_flat_only {<f><tabs>~{,^~}*</tabs></f>} else {<table_record_type><tabs>~{,^~}*</tabs></table_record_type>} endif%</a></parens_record_type>)
 
 
 #ColumnSpec

@@ -367,6 +367,7 @@ class Engine {
   size_t m_doc_limit = 0;
   std::vector<TableSettings> m_tables;
   std::map<std::string, int> m_table_by_kind;
+  std::map<std::string, int> m_parens_by_kind;  // list-parenthesis option of each kind
 };
 
 const std::vector<TemplateEntry*>& Engine::templates_for(unsigned int kind) {
@@ -861,13 +862,19 @@ void Engine::list_parens(const Node* list, const std::string& kind, bool inline_
                   after->GetFirstChildNode() == nullptr && text_is(before->m_first, "(") &&
                   text_is(after->m_first, ")");
   if (!siblings && !inline_paren) return;
-  TplConstants* c = m_formatter->GetTplConstants();
+  auto known = m_parens_by_kind.find(kind);
   int option = 1;
-  for (int n = 1; n <= 6; ++n)
-    if (c->IsV4Defined(("V5_" + kind + "_list_parens_option_" + std::to_string(n)).c_str())) {
-      option = n;
-      break;
-    }
+  if (known != m_parens_by_kind.end()) {
+    option = known->second;
+  } else {
+    TplConstants* c = m_formatter->GetTplConstants();
+    for (int n = 1; n <= 6; ++n)
+      if (c->IsV4Defined(("V5_" + kind + "_list_parens_option_" + std::to_string(n)).c_str())) {
+        option = n;
+        break;
+      }
+    m_parens_by_kind[kind] = option;
+  }
   if (option >= 4 && inline_paren) {
     *line_before = true;
   } else if (option >= 4) {
@@ -1486,8 +1493,10 @@ void Engine::print(std::string* out) {
       case D_MARK:
         break;
       case D_TABS:
-        tabs.push_back(TabScope{d.a, d.a == ALIGN_VARDECL ||
-                                         (frames.back().broken && !frames.back().fill && frames.back().table < 0)});
+        // Declarations line up unless filled or in a table; lists only when
+        // broken as well.
+        tabs.push_back(TabScope{d.a, !frames.back().fill && frames.back().table < 0 &&
+                                         (d.a == ALIGN_VARDECL || frames.back().broken)});
         break;
       case D_END_TABS:
         if (!tabs.empty()) tabs.pop_back();

@@ -126,6 +126,10 @@ TEST(LayoutOptions, Alignments) {
       // Nor does an alignment push an item past the margin.
       {"PassedParamArrangement=S\nPassedParamAlignment=1\nPassedParamAlignmentFixedOffset=40\nRightMargin=40\n",
        "begin p(a => 1, bbbb => 2); end;\n/", "BEGIN\n   p(a => 1,\n     bbbb => 2);\nEND;\n/\n"},
+      // The place where a field's type lines up counts as the blank it writes.
+      {"RecordTypeArrangement=W\nRecordTypeListParens=2\nRightMargin=25\n",
+       "declare type r is record (aa number, bb number); begin null; end;\n/",
+       "DECLARE\n   TYPE r IS RECORD (\n      aa number,\n      bb number\n   );\nBEGIN\n   NULL;\nEND;\n/\n"},
       // A trailing comment does not stop a declaration from lining up.
       {"RightMargin=40\n", "declare a number; -- note\n bb date; begin null; end;\n/",
        "DECLARE\n   a    number;                  -- note\n   bb   date;\nBEGIN\n   NULL;\nEND;\n/\n"},
