@@ -16,7 +16,26 @@ namespace ZK7NS {
 
 const char* BuiltinTemplateText() {
   return R"TPL(#StmtList
-<tabs_assign>~;?{[nl][cbl]~;?}*</tabs_assign>
+<tabs_assign>{%if _lang_mysql {{ColonLabel }?} else {{Label[nl]}*} endif%SpacedStmt;?[bl ^]|JumpStmt;?%if V45_blank_line_after_goto {[bl ^]} endif%|%if V45_blank_line_around_label {{Label[nl]}+%if V5_blank_line_associate_label {} else {[bl]} endif%~;?} else nomatch endif%|%if _lang_mysql {{ColonLabel }?} endif%~;?}{[nl][cbl]{[bl]%if _lang_mysql {{ColonLabel }?} else {{Label[nl]}*} endif%SpacedStmt;?[bl ^]|JumpStmt;?%if V45_blank_line_after_goto {[bl ^]} endif%|%if V45_blank_line_around_label {[bl]{Label[nl]}+%if V5_blank_line_associate_label {} else {[bl]} endif%~;?} else nomatch endif%|%if _lang_mysql {{ColonLabel }?} endif%~;?}}*</tabs_assign>
+
+
+#SpacedStmt #Stmt
+%if V45_blank_line_around_DML {Insert|Update|Delete|Merge|Select|Replace} endif%
+|%if V45_blank_line_around_if_or_case {IfStmt|CaseStmt} endif%
+|%if V45_blank_line_around_loop {LoopStmt|WhileStmt|ForStmt|CursorForStmt|ForallStmt|RepeatUntilStmt} endif%
+|%if V45_blank_line_around_block {Block} endif%
+
+
+#JumpStmt #Stmt
+GotoStmt
+
+
+#ColonLabel #Label
+~":"
+
+
+#BlockStmt #Stmt
+Block
 
 
 #Assign
@@ -36,12 +55,14 @@ const char* BuiltinTemplateText() {
 
 
 #DeclSet
-DECLARE ~;{[nl]DECLARE ~;?}+
-|{DECLARE}?<i><tabs>{%if V45_blank_line_around_program_unit_body {[nl][bl]{ProcedureBody|FunctionBody};?[bl]} else {[nl]{ProcedureBody|FunctionBody};?} endif%|[nl][cbl]~;?}*</tabs></i>
+%if _lang_mysql {<tabs>DECLARE ~;?{[nl]DECLARE ~;?}*</tabs>} endif%
+|DECLARE ~;{[nl]DECLARE ~;?}+
+|{DECLARE}?<i><tabs>{%if V45_blank_line_around_program_unit_body {[nl][bl]{ProcedureBody|FunctionBody};?[bl]} else {[nl]{ProcedureBody|FunctionBody};?} endif%|%if V45_blank_line_around_TYPE {[nl][bl]TypeSpec;?[bl ^]} else nomatch endif%|%if V45_blank_line_around_cursor_decl {[nl][bl]CursorSpec;?[bl ^]} else nomatch endif%|%if V45_blank_line_around_program_unit {[nl][bl]{ProcedureSpec|FunctionSpec};?[bl ^]} else nomatch endif%|[nl][cbl]~;?}*</tabs></i>
 
 
 #VariableDecl
-~<tab>~{ ~}*
+~{,~}+ ~{ ~}*
+|~<tab>~{ ~}*
 
 
 #ExceptionBlock
@@ -54,10 +75,34 @@ DECLARE ~;{[nl]DECLARE ~;?}+
 
 #ProcedureBody
 <f>PROCEDURE ~{^~}*?</f>%if V45_position_IS_AS_on_same_line {[sp]} else {[nl]} endif%{IS|AS}[nl]StmtList
+|%if _lang_mysql {<f>PROCEDURE ~<i>{^~}*?</i></f>[nl]StmtList} endif%
+|%if _lang_pgsql {<f>PROCEDURE ~<i>{^~}*?^AS ~</i></f>[nl]StmtList;?[nl]~{ ~}*} endif%
 
 
 #FunctionBody
 <f>FUNCTION ~{^~}*?</f>%if V45_position_IS_AS_on_same_line {[sp]} else {[nl]} endif%{IS|AS}[nl]StmtList
+|%if _lang_mysql {<f>FUNCTION ~<i>{^~}*?</i></f>[nl]StmtList} endif%
+|%if _lang_pgsql {<f>FUNCTION ~<i>{^~}*?^AS ~</i></f>[nl]StmtList;?[nl]~{ ~}*} endif%
+
+
+#TriggerBody
+%if _lang_mysql {<f>TRIGGER ~<i>{^~}*?</i></f>[nl]StmtList} endif%
+
+
+#CreateEventStmt
+%if _lang_mysql {<f>CREATE {~ }*?EVENT ~<i>{^~}*?</i></f>[nl]DO{[nl]BlockStmt|<i>[nl]Stmt</i>}} endif%
+
+
+#ExceptionHandlerDecl
+%if _lang_mysql {<f>{~ }*?HANDLER FOR {~^}*?~</f>{[nl]BlockStmt|<i>^Stmt</i>}} endif%
+
+
+#AssignStmt
+%if _lang_mysql {SET [lm]AssignList} endif%
+
+
+#ForUpdate
+[r]FOR {~ }*?~
 
 
 #PackageSpec
@@ -73,7 +118,7 @@ IF <a>~</a>%if V45_position_THEN_on_same_line {[sp]} else {[nl]} endif%THEN<i>[n
 
 
 #Elsif
-ELSIF <a>~</a>%if V45_position_THEN_on_same_line {[sp]} else {[nl]} endif%THEN<i>[nl]StmtList</i>
+{ELSIF|ELSEIF} <a>~</a>%if V45_position_THEN_on_same_line {[sp]} else {[nl]} endif%THEN<i>[nl]StmtList</i>
 
 
 #Else
@@ -86,6 +131,11 @@ LOOP<i>[nl]StmtList</i>[nl]END LOOP{ ~}*
 
 #WhileStmt
 WHILE <a>~</a>%if V45_position_LOOP_on_same_line {[sp]} else {[nl]} endif%LOOP<i>[nl]StmtList</i>[nl]END LOOP{ ~}*
+|WHILE <a>~</a> DO<i>[nl]StmtList</i>[nl]END WHILE{ ~}*
+
+
+#RepeatUntilStmt
+REPEAT<i>[nl]StmtList</i>[nl]UNTIL <a>~</a>[nl]END REPEAT{ ~}*
 
 
 #ForStmt
@@ -97,7 +147,7 @@ WHILE <a>~</a>%if V45_position_LOOP_on_same_line {[sp]} else {[nl]} endif%LOOP<i
 
 
 #Case
-%if V5_case_allow_flat {<a>CASE{ ~}?<i>{^CaseWhen}+{^CaseElse}?</i>^END</a>} else {<a>CASE{ ~}?<i>{[nl]CaseWhen}+{[nl]CaseElse}?</i>[nl]END</a>} endif%
+%if V5_case_allow_flat {<a>CASE{ Expr}?<i>{^CaseWhen}+{^CaseElse}?</i>^END</a>} else {<a>CASE{ Expr}?<i>{[nl]CaseWhen}+{[nl]CaseElse}?</i>[nl]END</a>} endif%
 
 
 #CaseWhen
@@ -109,7 +159,7 @@ ELSE ~
 
 
 #CaseStmt
-CASE{ ~}?<i>{[nl]CaseStmtWhen}+{[nl]CaseStmtElse}?</i>[nl]END CASE{ ~}*
+CASE{ Expr}?<i>{[nl]CaseStmtWhen}+{[nl]CaseStmtElse}?</i>[nl]END CASE{ ~}*
 
 
 #CaseStmtWhen
@@ -153,7 +203,7 @@ ELSE<i>[nl]StmtList</i>
 
 
 #GroupBy
-[r]GROUP BY [lm]{~}
+[r]GROUP BY [lm]{~}{ ~}*
 
 
 #OrderByClause
@@ -165,7 +215,21 @@ ELSE<i>[nl]StmtList</i>
 
 
 #Insert
-<dml>[r]INSERT {~ }*?[lm]InsertInto{[nl]~}*</dml>
+<dml>[r]INSERT {~ }*?[lm]InsertInto[nl][r]SET [lm]AssignList{[nl]~}*</dml>
+|<dml>[r]INSERT {~ }*?[lm]InsertInto{[nl]~}*</dml>
+
+
+#Replace
+<dml>[r]REPLACE {~ }*?[lm]InsertInto[nl][r]SET [lm]AssignList{[nl]~}*</dml>
+|<dml>[r]REPLACE {~ }*?[lm]InsertInto{[nl]~}*</dml>
+
+
+#OnDuplicateKey
+[r]ON DUPLICATE KEY UPDATE [lm]AssignList
+
+
+#LimitRows
+[r]LIMIT {~ }*~
 
 
 #ValuesClause
@@ -177,7 +241,12 @@ ELSE<i>[nl]StmtList</i>
 
 
 #Delete
-<dml>[r]DELETE {FROM }?[lm]{~}{[nl]~}*</dml>
+%if _lang_mysql {<dml>[r]DELETE {~ }*?{FROM }?[lm]TableRefList{[nl]~}*</dml>} endif%
+|<dml>[r]DELETE {FROM }?[lm]{~}{[nl]~}*</dml>
+
+
+#UsingTables
+[r]{FROM|USING} [lm]{~}
 
 
 #Merge
@@ -214,6 +283,7 @@ ELSE<i>[nl]StmtList</i>
 
 #GroupingSetsItemList
 <parens_grouping_sets><a>%if V5_grouping_sets_stacked {~{,[nl]~}*} elsif V5_grouping_sets_item_wrapped {<f>~{,^~}*</f>} elsif V5_grouping_sets_item_wrapped_flat_only {<f>~{,^~}*</f>} else {<table_grouping_sets>~{,^~}*</table_grouping_sets>} endif%</a></parens_grouping_sets>
+
 
 #OrderByList
 %if V5_orderby_stacked {~{,[nl]~}*} elsif V5_orderby_item_wrapped {<f>~{,^~}*</f>} elsif V5_orderby_item_wrapped_flat_only {<f>~{,^~}*</f>} else {<table_orderby>~{,^~}*</table_orderby>} endif%
@@ -256,12 +326,17 @@ RECORD (<parens_record_type><a>%if V5_record_type_stacked {<tabs>~{,[nl]~}*</tab
 AS[nl]~
 
 
+#CreateAsQuery #CreateAs
+~
+
+
 #RelationalProperties
 ~{,[nl]~}*
 
 
 #CreateTable
-CREATE {~ }*?TABLE ~(<parens_create_table><a>RelationalProperties</a></parens_create_table>){^~}*
+%if _lang_mysql {CREATE {~ }*?TABLE <f>~{^~}*?</f>[nl]CreateAsQuery} endif%
+|CREATE {~ }*?TABLE ~(<parens_create_table><a>RelationalProperties</a></parens_create_table>){^~}*
 )TPL";
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "formatter/layout_helpers.h"
 #include "formatter/tbf.h"
 #include "model/chunk.h"
 #include "model/chunklist.h"
@@ -20,15 +21,14 @@ using ZK7NS::Shell;
 // (current options version) on top of the defaults.
 std::string formatted(const char* options, const std::string& sql) {
   Formatter f;
-  std::string ini = std::string("[Zk7FormatterOptions]\nVersion=145\n") + options;
-  f.m_optionTags->ReadIniText(true, ini.c_str());
+  load_options(&f, options);
   Shell shell(10, true);
   ChunkList* list = shell.SeparateChunks(0, sql.c_str(), 0);
   Chunk* c = list->GetFirstChunk();
   std::string out;
   if (c != nullptr) {
     c->Format(&f);
-    out.assign(c->Texts().m_formatted_text.data(), c->Texts().m_formatted_text.length());
+    out = str(c->Texts().m_formatted_text);
   }
   list->Delete();
   return out;
@@ -135,7 +135,8 @@ TEST(LayoutOptions, Alignments) {
        "DECLARE\n   a    number;                  -- note\n   bb   date;\nBEGIN\n   NULL;\nEND;\n/\n"},
       {"", "begin x := 1; yyyy := 2; end;\n/", "BEGIN\n   x := 1;\n   yyyy := 2;\nEND;\n/\n"},
       {"AssignAlignment=2\n", "begin x := 1; yyyy := 2; if a then b := 1; end if; zz := 3; end;\n/",
-       "BEGIN\n   x      := 1;\n   yyyy   := 2;\n   IF a\n   THEN\n      b := 1;\n   END IF;\n   zz := 3;\nEND;\n/\n"},
+       "BEGIN\n   x      := 1;\n   yyyy   := 2;\n\n   IF a\n   THEN\n      b := 1;\n   END IF;\n\n   zz := "
+       "3;\nEND;\n/\n"},
       {"AssignAlignment=2\nAssignAlignmentDynMinSpace=1\nAssignAlignmentOperatorLeft=1\n",
        "begin x := 1; yyyy := 2; end;\n/", "BEGIN\n   x :=    1;\n   yyyy := 2;\nEND;\n/\n"},
       {"AssignAlignment=1\nAssignAlignmentFixedOffset=6\n", "begin x := 1; yyyy := 2; end;\n/",
