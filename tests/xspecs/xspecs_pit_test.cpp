@@ -333,6 +333,85 @@ TEST(XSpecsPitValidation, SqlPlusCommandsFitTheirOwnDefinition) {
   }
 }
 
+// One attribute placed on an element of a SQL*Plus SET command or of the
+// chunk itself, with what else the element needs, validated as Oracle parse
+// info at version 32; an invalid placement must name the attribute.
+struct Placed {
+  unsigned int parent;  // PIE_SQLPLUS: inside the command; 0: in the chunk
+  unsigned int element, attribute;
+  const char* value;
+  bool valid;
+};
+
+void expect_placement(const Placed& c) {
+  void* shell = reinterpret_cast<void*>(ZK7Proc8(5005, nullptr, 10, 0));
+  void* list = reinterpret_cast<void*>(ZK7Proc8(5117, shell, reinterpret_cast<long>("SET SCAN ON\n"), 0));
+  Chunk* chunk = reinterpret_cast<Chunk*>(ZK7Proc8(5201, list, 0, 0));
+  ASSERT_NE(chunk, nullptr);
+  {
+    Pit pit(chunk, 32, 0);
+    bool command = c.parent == PIE_SQLPLUS || c.element == PIE_SQLPLUS;
+    open_chunk(pit, "ok", command ? "SqlPlus" : "Select", 11);
+    if (command) {
+      pit.NewElement(PIE_SQLPLUS, nullptr);
+      pit.AddAttribute(PIA_name, "SET");
+      if (c.element == PIE_SQLPLUS) pit.AddAttribute(c.attribute, c.value);
+      pit.NewElement(PIE_OPTION, nullptr);
+      pit.AddAttribute(PIA_name, "scan");
+      pit.AddAttribute(PIA_value, "on");
+      pit.EndElement();
+    }
+    if (c.element != PIE_SQLPLUS) {
+      pit.NewElement(c.element, nullptr);
+      pit.AddAttribute(c.attribute, c.value);
+      if (c.element == PIE_UNIMPLEMENTED) pit.AddAttribute(PIA_name, "RPN_Stmt");
+      if (c.element == PIE_VERSION_INFO && c.attribute != PIA_deprecated) pit.AddAttribute(PIA_deprecated, "10");
+      pit.EndElement();
+    }
+    if (command) pit.EndElement();
+    pit.EndElement();
+    pit.EndElement();
+    std::string what = std::string(PieXmlName(c.element)) + " " + PiaXmlName(c.attribute);
+    EXPECT_EQ(ValidateParseInfoTree(pit, 10, 32), c.valid) << what;
+    std::string xml = pit.GetRoot()->GetParseInfoXml().data();
+    if (!c.valid)
+      EXPECT_NE(xml.find(std::string("attribute '") + PiaXmlName(c.attribute) + "'"), std::string::npos)
+          << what << xml;
+  }
+  ZK7Proc8(5202, list, 0, 0);
+  ZK7Proc8(5101, shell, 0, 0);
+}
+
+// An attribute a writer routine writes inside an element it opens itself
+// belongs to that element only: a deprecated SQL*Plus option's mark is its
+// own VERSION_INFO element, never the command's.
+TEST(XSpecsPitValidation, RoutineAttributesStayOnTheElementsTheyAreWrittenIn) {
+  std::string real = validated_parse_info(10, "SET SCAN ON\n", 32);
+  EXPECT_NE(real.find("<VERSION_INFO size=\"0\" deprecated=\"10\""), std::string::npos) << real;
+  EXPECT_EQ(real.find("<M>"), std::string::npos) << real;
+  const Placed cases[] = {
+      {PIE_SQLPLUS, PIE_VERSION_INFO, PIA_deprecated, "10", true},
+      {0, PIE_SQLPLUS, PIA_deprecated, "10", false},
+      {PIE_SQLPLUS, PIE_VERSION_INFO, PIA_name, "SET", false},
+  };
+  for (const Placed& c : cases) expect_placement(c);
+}
+
+// Location attributes stand only on the elements the writer opens with a
+// location: never on the unimplemented output or a deprecation mark (which
+// carries only its zero size), always on a located rule element.
+TEST(XSpecsPitValidation, LocationAttributesOnlyWhereTheWriterLocates) {
+  const Placed cases[] = {
+      {0, PIE_SELECT, PIA_line, "1", true},
+      {0, PIE_SELECT, PIA_size, "0", true},
+      {0, PIE_UNIMPLEMENTED, PIA_line, "1", false},
+      {0, PIE_UNIMPLEMENTED, PIA_size, "0", false},
+      {PIE_SQLPLUS, PIE_VERSION_INFO, PIA_size, "0", true},
+      {PIE_SQLPLUS, PIE_VERSION_INFO, PIA_offset, "0", false},
+  };
+  for (const Placed& c : cases) expect_placement(c);
+}
+
 // A version the chunk's language does not generate gives the error text in
 // place of the chunk, and that document fits the catalogue.
 TEST(XSpecsPitValidation, UngeneratedVersionGivesAnErrorThatFits) {
