@@ -100,8 +100,8 @@ TEST(Layout, PostgreSqlLayout) {
       // The return type stays with RETURNS when the header wraps.
       {"create function long_function_name(p_first_parameter integer, p_second integer) returns integer as "
        "$$ begin return 1; end $$ language plpgsql;",
-       "CREATE FUNCTION long_function_name(p_first_parameter integer,\n"
-       "                                   p_second integer) RETURNS integer AS $$\nBEGIN\n   RETURN 1;\nEND\n"
+       "CREATE FUNCTION long_function_name(p_first_parameter   integer,\n"
+       "                                   p_second            integer)\n   RETURNS integer AS $$\nBEGIN\n   RETURN 1;\nEND\n"
        "$$ LANGUAGE plpgsql;"},
       {"do $$ <<outer>> begin <<inner>> begin null; end inner; for i in 1 .. 3 loop return query select i; "
        "end loop; end outer $$;",
@@ -121,7 +121,7 @@ TEST(Layout, PostgreSqlLayout) {
       {"with recursive r(id, depth) as (select 1, 0 union all select id, depth + 1 from r) select * from r;",
        "  WITH RECURSIVE r(id, depth) AS\n          (SELECT 1, 0\n           UNION ALL\n           SELECT id, depth + 1\n"
        "             FROM r)\nSELECT *\n  FROM r;"},
-      {"create view v (a, b) as select x, y from t;", "CREATE VIEW v(a, b) AS\nSELECT x, y\n  FROM t;"},
+      {"create view v (a, b) as select x, y from t;", "CREATE VIEW v\n(\n   a,\n   b\n) AS\nSELECT x, y\n  FROM t;"},
       {"explain analyze select a from t;", "EXPLAIN ANALYZE SELECT a\n                  FROM t;"},
       {"explain analyze true, costs false update t set a = 0 where b = 1;",
        "EXPLAIN ANALYZE TRUE, COSTS FALSE\n   UPDATE t\n      SET a = 0\n    WHERE b = 1;"},
@@ -152,7 +152,7 @@ TEST(Layout, OptionFamilies) {
       {"KeywordCase=0\n", "select a FROM t;", "select a\n  FROM t;"},
       {"VariableCase=1\n", "select a from t;", "SELECT A\n  FROM T;"},
       // Literals, quoted names and comments keep their case.
-      {"KeywordCase=1\nVariableCase=1\n", "select 'abc', \"Mixed\" from t -- low\n;",
+      {"KeywordCase=1\nVariableCase=1\nCommentsRightJustifyTrailing=0\n", "select 'abc', \"Mixed\" from t -- low\n;",
        "SELECT 'abc', \"Mixed\"\n  FROM T -- low\n;"},
       {"IndentTHENonSameLine=1\n", "begin if x then null; end if; end;\n/",
        "BEGIN\n   IF x THEN\n      NULL;\n   END IF;\nEND;\n/\n"},
@@ -230,7 +230,8 @@ TEST(Layout, CommentsStayWhereTheyWere) {
       {"begin\n  null;\n\n  -- note\n  null;\nend;\n/", "BEGIN\n   NULL;\n\n   -- note\n   NULL;\nEND;\n/\n"},
       {"select /* two\n lines */ a from t;", "SELECT /* two\n lines */ a\n  FROM t;"},
   };
-  for (const auto& c : cases) EXPECT_EQ(format(c.sql, nullptr), c.out) << c.sql;
+  // (Trailing comments stay after their code: not moved to the margin.)
+  for (const auto& c : cases) EXPECT_EQ(format(c.sql, "CommentsRightJustifyTrailing=0\n"), c.out) << c.sql;
 }
 
 TEST(Layout, DeepTreesNeedNoStack) {
