@@ -112,8 +112,9 @@ class YYparsestate {
 
   // Makes this stack equal to src (states, values, saved state number) by
   // sharing src's frozen segments: a deep src first freezes all but its top
-  // entries, so that the share copies a bounded number of entries. Stacks
-  // without values are copied.
+  // entries, so that the share copies a bounded number of entries (src's
+  // own entries then move: pointers into them, such as an action's values,
+  // do not stay valid). Stacks without values are copied.
   void ShareStacksOf(YYparsestate& src) {
     if (this == &src) return;
     if (!m_has_values || !src.m_has_values) {

@@ -295,7 +295,10 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     m_current = m_first;
     m_first->m_ps.m_exploring = true;
     delete m_saved_ps;
-    m_saved_ps = snapshot(m_first->m_ps, m_first->m_state);
+    // A copy, not a share: this may run inside a grammar action, whose
+    // value pointers a share (which may move the stack's own entries) would
+    // leave behind.
+    m_saved_ps = new YYparsestate<T>(m_first->m_ps, m_first->m_state);
     return true;
   }
 
@@ -1110,7 +1113,8 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   }
 
   // The stacks before a conflict, kept for the replay: they share the
-  // thread's frozen entries instead of copying a deep stack.
+  // thread's frozen entries instead of copying a deep stack. Not for use
+  // inside a grammar action (see SwitchToExploreMode).
   static YYparsestate<T>* snapshot(YYparsestate<T>& ps, int state) {
     YYparsestate<T>* s = new YYparsestate<T>(16, true);
     s->ShareStacksOf(ps);
