@@ -15,6 +15,7 @@
 
 #include "analysis/profcat.h"
 #include "core/app.h"
+#include "formatter/layout_check.h"
 #include "formatter/tbf.h"
 #include "formatter/tpl_matcher.h"
 #include "formatter/tplcomp_parser.h"
@@ -115,9 +116,9 @@ bool is_operand_end(const Token* t) {
 
 // Display width of a text: characters on its last line (UTF-8 aware).
 int width_of(const std::string& s, bool* multiline) {
-  size_t start = s.find_last_of("\r\n");
-  *multiline = start != std::string::npos;
-  start = start == std::string::npos ? 0 : start + 1;
+  size_t start = s.size();
+  while (start > 0 && s[start - 1] != '\r' && s[start - 1] != '\n') --start;
+  *multiline = start > 0;
   int w = 0;
   for (size_t i = start; i < s.size(); ++i)
     if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) ++w;
@@ -137,6 +138,39 @@ std::string apply_case(const std::string& s, int mode) {
     start = !letter && !(c >= '0' && c <= '9');
   }
   return r;
+}
+
+// Whether two nodes have the same operators (operators_of) without
+// building their texts.
+bool same_operators(const Node* a, const Node* b) {
+  // Streams of the texts in capitals, each followed by a blank.
+  struct Stream {
+    const Node* child;
+    unsigned long at;
+    explicit Stream(const Node* n) : child(n->GetFirstChildNode()), at(0) { skip(); }
+    void skip() {
+      while (child != nullptr && !(child->GetFirstChildNode() == nullptr && child->m_first != nullptr))
+        child = child->GetNextSibling();
+    }
+    int next() {
+      if (child == nullptr) return -1;
+      const Token* t = child->m_first;
+      if (at < t->m_textlen) {
+        char c = t->m_text[at++];
+        return (c >= 'a' && c <= 'z') ? c - 32 : static_cast<unsigned char>(c);
+      }
+      child = child->GetNextSibling();
+      at = 0;
+      skip();
+      return ' ';
+    }
+  };
+  Stream x(a), y(b);
+  for (;;) {
+    int c = x.next();
+    if (c != y.next()) return false;
+    if (c < 0) return true;
+  }
 }
 
 // The texts of a node's own tokens, in capitals: its operators.
@@ -247,7 +281,22 @@ class Engine {
   Settings m_set;
   TplMatcher m_matcher;
   int m_status = 200;
-  std::unordered_map<const Token*, size_t> m_index;
+  std::vector<size_t> m_index;  // by token number: index in m_tokens, or kNoIndex
+  static constexpr size_t kNoIndex = static_cast<size_t>(-1);
+  // Tokens made outside a parse may share a number: then a map.
+  std::unordered_map<const Token*, size_t> m_index_map;
+  size_t index_of(const Token* t) const {
+    if (!m_index_map.empty()) {
+      auto found = m_index_map.find(t);
+      return found != m_index_map.end() ? found->second : kNoIndex;
+    }
+    size_t i = t->m_seqno < m_index.size() ? m_index[t->m_seqno] : kNoIndex;
+    return i != kNoIndex && m_tokens[i] == t ? i : kNoIndex;
+  }
+  // Scratch of lay_out_node, kept from node to node.
+  std::vector<const Node*> m_children_scratch;
+  std::vector<Work> m_seq_scratch;
+  std::vector<TplMatcher::Step> m_steps_scratch;
   size_t m_next = 0;       // next token to write
   std::vector<DocItem> m_doc;
   std::vector<std::string> m_text;  // the written text of each token
@@ -265,11 +314,11 @@ const std::vector<TemplateEntry*>& Engine::templates_for(unsigned int kind) {
   std::string name = RpNameOfKind(kind);
   if (name.compare(0, 4, "RPN_") == 0) {
     name = name.substr(4);
-    for (TemplateEntry* e : m_formatter->m_templates) {
-      std::string n(e->m_name.data(), e->m_name.length());
-      std::string b(e->m_base.data(), e->m_base.length());
-      if (n == name || b == name) list.push_back(e);
-    }
+    auto is_name = [&name](const String& s) {
+      return s.length() == name.size() && (name.empty() || memcmp(s.data(), name.data(), name.size()) == 0);
+    };
+    for (TemplateEntry* e : m_formatter->m_templates)
+      if (is_name(e->m_name) || is_name(e->m_base)) list.push_back(e);
   }
   return list;
 }
@@ -321,13 +370,12 @@ int Engine::builtin_case_of(const Token* t, int mode) const {
 }
 
 void Engine::emit_token(const Token* t) {
-  auto found = m_index.find(t);
-  if (found == m_index.end() || found->second < m_next) {
+  const size_t i = index_of(t);
+  if (i == kNoIndex || i < m_next) {
     m_status = 356;  // the tree holds a token twice or out of order
     return;
   }
-  emit_through(found->second);
-  size_t i = found->second;
+  emit_through(i);
   int mode = m_case.empty() ? -1 : m_case.back();
   if (mode == -1) {
     int cat = t->GetCat();
@@ -336,9 +384,8 @@ void Engine::emit_token(const Token* t) {
   } else if (mode == CASE_SOURCE || !is_word_token(t)) {
     mode = CASE_KEEP;
   }
-  std::string text(t->m_text, t->m_textlen);
-  if (mode != CASE_KEEP && is_word_token(t) && !has_quote(t)) text = apply_case(text, mode);
-  m_text[i] = text;
+  // m_text[i] holds the token's own text until now.
+  if (mode != CASE_KEEP && is_word_token(t) && !has_quote(t)) m_text[i] = apply_case(m_text[i], mode);
   push_doc(D_TEXT, static_cast<int>(i));
   m_next = i + 1;
   // Comments that follow on the token's line stay with it.
@@ -403,9 +450,11 @@ void Engine::operators_open(const Node* ops, std::vector<DocItem>& open, std::ve
 // layout when none matches. Work goes on the stack in reverse order.
 bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const Node* parent_node,
                           std::vector<Work>& stack) {
-  std::vector<const Node*> children;
+  std::vector<const Node*>& children = m_children_scratch;
+  children.clear();
   for (const Node* c = node->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) children.push_back(c);
-  std::vector<Work> seq;
+  std::vector<Work>& seq = m_seq_scratch;
+  seq.clear();
   auto doc = [&seq](DocKind k, int a) { seq.push_back(Work{Work::DOC, nullptr, DocItem{k, a}, nullptr, nullptr}); };
   bool matched = false;
   for (TemplateEntry* entry : templates_for(node->GetID())) {
@@ -415,12 +464,13 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
       return false;
     }
     if (r != TplMatcher::MATCH) continue;
-    std::vector<TplMatcher::Step> steps;
+    std::vector<TplMatcher::Step>& steps = m_steps_scratch;
+    steps.clear();
     if (!m_matcher.Derive(steps)) continue;
     matched = true;
     // A chain of one construct with the same operators (a AND b AND c)
     // shares one group.
-    bool own_group = entry != parent || parent_node == nullptr || operators_of(node) != operators_of(parent_node);
+    bool own_group = entry != parent || parent_node == nullptr || !same_operators(node, parent_node);
     // Wrapped AND/OR conditions fill their lines one by one.
     if (own_group) {
       bool andor = false;
@@ -828,6 +878,8 @@ void Engine::print(std::string* out) {
   };
   std::vector<Scope> scopes;
   std::string& o = *out;
+  // The body holds every text and a few blanks for each line.
+  o.reserve(o.size() + 2 * static_cast<size_t>(m_chunk->m_text.length) + 64);
   int col = 0;
   unsigned int line = 1;
   bool line_start = true;  // nothing written on the current line yet
@@ -990,7 +1042,11 @@ int Engine::Run(std::string* body) {
   if (m_formatter->m_templates.empty()) return 353;
   for (Token* t = m_chunk->m_tokens.GetFirst(); t != nullptr; t = t->GetNextToken()) {
     if (t->m_textlen == 0) continue;
-    m_index[t] = m_tokens.size();
+    if (t->m_seqno >= m_index.size()) m_index.resize(t->m_seqno + 1, kNoIndex);
+    if (m_index[t->m_seqno] != kNoIndex && m_index_map.empty())
+      for (size_t i = 0; i < m_tokens.size(); ++i) m_index_map[m_tokens[i]] = i;
+    m_index[t->m_seqno] = m_tokens.size();
+    if (!m_index_map.empty()) m_index_map[t] = m_tokens.size();
     m_tokens.push_back(t);
   }
   m_text.resize(m_tokens.size());
@@ -1027,10 +1083,10 @@ int RunLayout(Chunk* chunk, Formatter* formatter) {
   String text(body.data(), static_cast<unsigned long>(body.size()));
   String out = chunk->Unformatted(text, chunk->m_terminator);
   // The engine's own check: the output must hold the input's SQL.
-  const Token* d1 = nullptr;
-  const Token* d2 = nullptr;
-  int k1 = 0, k2 = 0;
-  if (!chunk->CompareWithSQLAndTerminator(out.data(), 14, d1, d2, k1, k2)) return 356;
+  std::vector<size_t> offsets(engine.m_placed.size());
+  for (size_t i = 0; i < offsets.size(); ++i) offsets[i] = engine.m_placed[i].offset;
+  const LaidOutBody laid{&body, &engine.m_tokens, &offsets, formatter->m_newlineMode != 0};
+  if (!OutputHoldsChunkSql(chunk, out.data(), laid)) return 356;
   chunk->Texts().m_formatted_text = out;
   // Formatted positions: the body sits after the carried line ends, and
   // every line feed of it may have become a longer line end.

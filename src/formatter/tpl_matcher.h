@@ -9,7 +9,6 @@
 
 #include <cstddef>
 #include <string>
-#include <map>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -45,11 +44,23 @@ class TplMatcher {
   bool Derive(std::vector<Step>& out);
 
  private:
-  typedef std::vector<std::size_t> Ends;
+  // A set of end positions: a single one held in place, more in the arena
+  // (`off`, `n`). Sets are small; their order carries no meaning.
+  struct Ends {
+    std::size_t one = 0;
+    std::size_t off = 0;
+    std::size_t n = 0;
+  };
+  class PosSet;
   // End positions of the pattern's matches from position `at`.
   Ends match(const Node* pattern, std::size_t at, unsigned int depth);
-  Ends match_sequence(const Node* first, std::size_t at, unsigned int depth);
-  Ends match_loop(const Node* loop, const Node* bounds_min, const Node* bounds_max, std::size_t at, unsigned int depth);
+  // What match works out when the memo does not know it (kept out of line:
+  // most calls end before it).
+  __attribute__((noinline)) Ends match_inner(const Node* pattern, const Node* first, unsigned int id,
+                                             std::size_t at, unsigned int depth);
+  void match_sequence(const Node* first, std::size_t at, unsigned int depth, PosSet& out);
+  void match_loop(const Node* loop, const Node* bounds_min, const Node* bounds_max, std::size_t at, unsigned int depth,
+                  PosSet& out);
   bool match_leaf(const Node* pattern, const Node* item);
   bool contains(const Node* pattern, std::size_t at, std::size_t end, unsigned int depth);
   bool derive(const Node* pattern, std::size_t at, std::size_t end, unsigned int depth, std::vector<Step>& out);
@@ -60,21 +71,50 @@ class TplMatcher {
   void loop_bounds(const Node* loop, const Node* bounds_min, const Node* bounds_max, std::size_t* lo,
                    std::size_t* hi);
   bool step();
+  std::size_t end_at(const Ends& e, std::size_t i) const { return e.n == 1 ? e.one : m_arena[e.off + i]; }
+  Ends keep(const PosSet& set);
+
+  // The memo: (pattern, position) to its end positions, open addressing;
+  // entries of an earlier run (another generation) count as free.
+  struct MemoEntry {
+    const Node* pattern;
+    std::size_t at;
+    unsigned int generation;
+    Ends ends;
+  };
+  const Ends* memo_find(const Node* pattern, std::size_t at) const;
+  void memo_put(const Node* pattern, std::size_t at, const Ends& ends);
+  void memo_reset();
+  std::size_t memo_slot(const Node* pattern, std::size_t at) const;
 
   Formatter* m_formatter;
   unsigned long m_budget;
   unsigned long m_steps;
   bool m_out_of_budget;
   std::vector<const Node*> m_items;
+  std::vector<const Node*> m_entry_items;
   const Node* m_pattern = nullptr;
-  struct KeyHash {
-    std::size_t operator()(const std::pair<const Node*, std::size_t>& k) const {
-      return std::hash<const void*>()(k.first) ^ (k.second * 0x9E3779B97F4A7C15ull);
-    }
-  };
-  std::unordered_map<std::pair<const Node*, std::size_t>, Ends, KeyHash> m_memo;
+  std::vector<MemoEntry> m_memo;
+  std::size_t m_memo_used = 0;
+  unsigned int m_memo_shift = 64 - 8;  // 64 - log2 of the table size
+  unsigned int m_generation = 0;
+  std::vector<std::size_t> m_arena;  // end sets of more than one position
+  // Scratch stacks of the derivation: sequence elements, position lists
+  // with their bounds, split points. Each call takes what it needs above
+  // the current top and gives it back when it returns.
+  std::vector<const Node*> m_elements;
+  std::vector<std::size_t> m_positions;
+  std::vector<std::size_t> m_bounds;
+  std::vector<std::size_t> m_splits;
   // Kinds named by pattern leaves, looked up once per leaf.
-  std::unordered_map<const Node*, unsigned int> m_kinds;
+  struct KindSlot {
+    const Node* pattern;
+    unsigned int kind;
+  };
+  std::vector<KindSlot> m_kind_slots;
+  std::size_t m_kind_count = 0;
+  bool known_kind(const Node* pattern, unsigned int* kind) const;
+  void remember_kind(const Node* pattern, unsigned int kind);
   std::unordered_map<const Node*, std::pair<const Node*, bool>> m_branches;
   unsigned int kind_of(const Node* pattern, const char* prefix, const std::string& name);
   // The branch of a condition its constant picks (null: none).

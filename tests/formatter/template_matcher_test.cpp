@@ -1,5 +1,5 @@
 // The template matcher: compiled template bodies against sequences of
-// parse-tree children, with its step budget.
+// parse-tree children, the derivations read back, and its step budget.
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -55,11 +55,34 @@ class Items {
   std::deque<std::string> m_texts;
 };
 
+// The text of the pattern leaf that took each item, in item order.
+std::string derivation(TplMatcher& matcher) {
+  std::vector<TplMatcher::Step> steps;
+  if (!matcher.Derive(steps)) return "(none)";
+  std::string out;
+  for (const TplMatcher::Step& s : steps) {
+    if (s.kind != TplMatcher::Step::ITEM) continue;
+    const ZK7NS::Token* t = s.pattern->GetFirstToken();
+    if (!out.empty()) out += ' ';
+    out += t != nullptr ? std::string(t->m_text, t->m_textlen) : "?";
+  }
+  return out;
+}
+
+// Compiles `body` as the formatter's template T1; its pattern (null when it
+// does not compile).
+const Node* compile_body(Formatter& f, const char* body) {
+  std::string text = std::string("#T1\n  ") + body + "\n";
+  if (!f.CompileTemplateText(text.c_str()) || f.m_templates.empty()) return nullptr;
+  return f.m_templates.at(0)->m_tree->GetLastChildNode();
+}
+
 TEST(TemplateMatcher, BodiesAgainstChildren) {
   const struct {
     const char* body;
     std::vector<std::string> items;
     TplMatcher::Result result;
+    const char* derivation = nullptr;  // the leaf that took each item, when checked
   } cases[] = {
       {"SELECT ~*", {"K:SELECT", "I:a", "P:,", "I:b"}, TplMatcher::MATCH},
       {"SELECT identifier {, identifier}*", {"K:SELECT", "I:a", "P:,", "I:b"}, TplMatcher::MATCH},
@@ -77,16 +100,32 @@ TEST(TemplateMatcher, BodiesAgainstChildren) {
       {"%if my_flag {SELECT} else {FROM} endif%", {"K:FROM"}, TplMatcher::MATCH},
       {"%if my_flag {SELECT} else {FROM} endif%", {"K:SELECT"}, TplMatcher::NO_MATCH},
       {"[nl]SELECT [upper]FROM", {"K:SELECT", "K:FROM"}, TplMatcher::MATCH},
+      // Derivations: earlier parts take as much as they can.
+      {"SELECT ~* FROM ~*",
+       {"K:SELECT", "I:a", "I:b", "I:c", "I:d", "I:e", "I:f", "I:g", "I:h", "I:i", "I:j", "K:FROM", "I:k", "K:FROM",
+        "I:l"},
+       TplMatcher::MATCH, "SELECT ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ FROM ~"},
+      {"identifier {, identifier}*",
+       {"I:a", "P:,", "I:b", "P:,", "I:c", "P:,", "I:d", "P:,", "I:e", "P:,", "I:f", "P:,", "I:g", "P:,", "I:h", "P:,",
+        "I:i", "P:,", "I:j"},
+       TplMatcher::MATCH,
+       "identifier , identifier , identifier , identifier , identifier , identifier , identifier , identifier , "
+       "identifier , identifier"},
+      {"[min 2][max 3]identifier+ ~*", {"I:a", "I:b", "I:c", "I:d", "I:e"}, TplMatcher::MATCH,
+       "identifier identifier identifier ~ ~"},
+      {"{~ | identifier}* identifier? FROM",
+       {"I:a", "I:b", "I:c", "I:d", "I:e", "I:f", "I:g", "I:h", "I:i", "I:j", "K:FROM"}, TplMatcher::MATCH,
+       "~ ~ ~ ~ ~ ~ ~ ~ ~ ~ FROM"},
   };
   for (const auto& c : cases) {
     Formatter f;
-    std::string text = std::string("#T1\n  ") + c.body + "\n";
-    ASSERT_TRUE(f.CompileTemplateText(text.c_str())) << c.body;
+    const Node* body = compile_body(f, c.body);
+    ASSERT_NE(body, nullptr) << c.body;
     Items items;
     TplMatcher matcher(&f, 100000);
     EXPECT_EQ(matcher.MatchEntry(*f.m_templates.at(0), nullptr), TplMatcher::NO_MATCH);
-    EXPECT_EQ(matcher.MatchItems(f.m_templates.at(0)->m_tree->GetLastChildNode(), items.make(c.items)), c.result)
-        << c.body;
+    EXPECT_EQ(matcher.MatchItems(body, items.make(c.items)), c.result) << c.body;
+    if (c.derivation != nullptr) EXPECT_EQ(derivation(matcher), c.derivation) << c.body;
   }
 }
 
