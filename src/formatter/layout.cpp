@@ -23,6 +23,7 @@
 #include "model/chunklist.h"
 #include "model/chunktype_names.h"
 #include "model/kind_names.h"
+#include "model/kind_names_enum.h"
 #include "model/node.h"
 #include "model/token.h"
 
@@ -60,6 +61,8 @@ enum DocKind : unsigned char {
   D_TABS,        // a scope of declarations whose types line up
   D_END_TABS,
   D_TAB,         // where a declaration's type starts
+  D_SOFTBLANK,   // a blank line if a line ends here before the next text
+  D_FOLD,        // a place beside a dot of a qualified name where the line may end
 };
 
 enum CaseMode { CASE_KEEP = 0, CASE_UPPER = 1, CASE_LOWER = 2, CASE_INIT = 3, CASE_SOURCE = 5 };
@@ -73,7 +76,21 @@ bool is_comment(const Token* t) { return t->m_id >= RPT_ANY_COMMENT_FIRST && t->
 
 bool is_line_comment(const Token* t) {
   if (!is_comment(t)) return false;
-  return !(t->m_textlen >= 2 && t->m_text[0] == '/' && t->m_text[1] == '*');
+  bool opens = t->m_textlen >= 2 && t->m_text[0] == '/' && t->m_text[1] == '*';
+  // The "*/" that closes a MySQL extension comment is no line comment.
+  bool closes = t->m_textlen >= 2 && t->m_text[t->m_textlen - 2] == '*' && t->m_text[t->m_textlen - 1] == '/';
+  return !opens && !closes;
+}
+
+// The opening "/*!nnnnn" of a MySQL extension comment: what it holds is SQL
+// and follows it on its line.
+bool opens_extension(const Token* t) {
+  return is_comment(t) && t->m_textlen >= 3 && t->m_text[0] == '/' && t->m_text[1] == '*' && t->m_text[2] == '!';
+}
+
+bool ends_in_blank(const Token* t) {
+  char c = t->m_textlen > 0 ? t->m_text[t->m_textlen - 1] : 0;
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
 bool text_is(const Token* t, const char* s) {
@@ -205,6 +222,9 @@ struct Settings {
   bool decl_dynamic = true;  // types one column after the longest name (+ min space)
   int decl_space = 3;
   int decl_offset = 0;       // or at least at this offset from the name
+  bool qname_fold = false;   // qualified names may end a line beside a dot
+  bool qname_leading_dots = false;
+  int qname_indent = 1;      // continuation lines of a folded name
 
 
   explicit Settings(TplConstants* c) {
@@ -237,8 +257,32 @@ struct Settings {
     decl_dynamic = def("V45_vardecl_align_dynamic");
     decl_space = std::max(1, std::min(40, num("V45_vardecl_align_dyn_min_space")));
     decl_offset = std::max(0, std::min(60, num("V45_vardecl_align_fixed_min_offset")));
+    qname_fold = num("V5_qname_fold") > 0;
+    qname_leading_dots = def("V5_qname_leading_dots");
+    qname_indent = std::max(0, std::min(40, num("V5_qname_indent_spaces")));
   }
 };
+
+// "[bl ^]": a blank line only where a line ends anyway (between statements,
+// not before the ";" or the END that follows the last one).
+bool is_soft_blank(const Node* op) {
+  std::vector<const Node*> todo{op};
+  while (!todo.empty()) {
+    const Node* n = todo.back();
+    todo.pop_back();
+    if (n->GetFirstChildNode() == nullptr && n->m_first != nullptr && text_is(n->m_first, "^")) return true;
+    for (const Node* c = n->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) todo.push_back(c);
+  }
+  return false;
+}
+
+// Names the templates' conditions take as defined for a chunk's language.
+std::vector<std::string> language_flags(unsigned int language) {
+  if (language == 10) return {"_lang_oracle"};
+  if (language == 30) return {"_lang_mysql"};
+  if (language == 60) return {"_lang_pgsql"};
+  return {};
+}
 
 class Engine {
  public:
@@ -266,6 +310,7 @@ class Engine {
 
   bool build(const Node* root);
   bool lay_out_node(const Node* node, const TemplateEntry* parent, const Node* parent_node, std::vector<Work>& stack);
+  bool fold_qname(const std::vector<const Node*>& children, std::vector<Work>& seq);
   void emit_token(const Token* t);
   int builtin_case_of(const Token* t, int mode) const;
   void emit_through(size_t index);
@@ -317,8 +362,10 @@ const std::vector<TemplateEntry*>& Engine::templates_for(unsigned int kind) {
     auto is_name = [&name](const String& s) {
       return s.length() == name.size() && (name.empty() || memcmp(s.data(), name.data(), name.size()) == 0);
     };
+    // Aliases stand for some nodes of their base kind in other bodies; a
+    // node is laid out by the templates named after its kind.
     for (TemplateEntry* e : m_formatter->m_templates)
-      if (is_name(e->m_name) || is_name(e->m_base)) list.push_back(e);
+      if (is_name(e->m_name)) list.push_back(e);
   }
   return list;
 }
@@ -342,7 +389,13 @@ void Engine::emit_through(size_t index) {
           push_doc(D_HARD);
       }
       push_doc(D_TEXT, static_cast<int>(m_next));
-      if (is_line_comment(t) || !trailing) push_doc(D_HARD);
+      if (opens_extension(t)) {
+        if (!ends_in_blank(t)) push_doc(D_SPACE);
+      } else if (is_line_comment(t) || !trailing) {
+        push_doc(D_HARD);
+      } else {
+        push_doc(D_SPACE);  // a closing "*/" keeps its blank before what follows
+      }
     } else {
       push_doc(D_BREAK);
       push_doc(D_TEXT, static_cast<int>(m_next));
@@ -521,7 +574,7 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
         const Node* op = p->GetFirstChildNode();
         unsigned int ok = op != nullptr ? op->GetID() : 0;
         if (ok == tpl::TPL_Newline) doc(D_HARD, 0);
-        else if (ok == tpl::TPL_Blankline) doc(D_BLANK, 1);
+        else if (ok == tpl::TPL_Blankline) doc(is_soft_blank(op) ? D_SOFTBLANK : D_BLANK, 1);
         else if (ok == tpl::TPL_CopyBlanklines) doc(D_COPYBLANK, 0);
         else if (ok == tpl::TPL_Sp || ok == tpl::TPL_Space) doc(D_SPACE, 0);
         else if (ok == tpl::TPL_PushLmargin) {
@@ -587,7 +640,9 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
     m_status = 351;
     return false;
   }
-  if (!matched) {
+  if (!matched && m_set.qname_fold && node->GetID() == RPN_QName && fold_qname(children, seq)) {
+    // Folded at its dots.
+  } else if (!matched) {
     // Generic layout: the children in a filled group, continuation lines
     // indented once.
     doc(D_FILL, 1);
@@ -598,6 +653,31 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
     doc(D_END_GROUP, 0);
   }
   for (size_t i = seq.size(); i > 0; --i) stack.push_back(seq[i - 1]);
+  return true;
+}
+
+// A qualified name that does not fit may end its line before its dots
+// (leading dots) or after them, its continuation lines indented by the
+// qualified-name indentation from where the name starts.
+bool Engine::fold_qname(const std::vector<const Node*>& children, std::vector<Work>& seq) {
+  auto is_dot = [](const Node* c) {
+    return c->GetFirstChildNode() == nullptr && c->m_first != nullptr && text_is(c->m_first, ".");
+  };
+  if (std::none_of(children.begin(), children.end(), is_dot)) return false;
+  auto doc = [&seq](DocKind k, int a) { seq.push_back(Work{Work::DOC, nullptr, DocItem{k, a}, nullptr, nullptr}); };
+  doc(D_ALIGN, 0);
+  doc(D_FILL, 0);
+  for (size_t i = 0; i < children.size(); ++i) {
+    if (i == 1) doc(D_NEST, m_set.qname_indent);
+    if (i > 0) {
+      bool fold = m_set.qname_leading_dots ? is_dot(children[i]) : is_dot(children[i - 1]);
+      doc(fold ? D_FOLD : D_BREAK, 0);
+    }
+    seq.push_back(Work{Work::NODE, children[i], DocItem{D_TEXT, 0}, nullptr, nullptr});
+  }
+  doc(D_END_INDENT, 0);
+  doc(D_END_GROUP, 0);
+  doc(D_END_INDENT, 0);
   return true;
 }
 
@@ -647,8 +727,12 @@ int Engine::need_space(size_t prev, size_t next) const {
   if (text_is(b, ",") || text_is(b, ";") || text_is(b, ".") || text_is(a, ".") || text_is(a, "@") ||
       text_is(b, "@") || text_is(b, "%") || text_is(a, "%"))
     return 0;
-  if (text_is(a, ":") && is_word_token(b)) return 0;
-  if (b->m_textlen > 0 && b->m_text[0] == '@' && adjacent(a, b)) return 0;  // user@host
+  if (text_is(a, ":") && is_word_token(b)) return prev > 0 && m_tokens[prev - 1]->GetCat() == TOKCAT_LABEL ? 1 : 0;
+  if (b->m_textlen > 0 && b->m_text[0] == '@' && adjacent(a, b) && (is_word_token(a) || a->GetCat() == TOKCAT_LITERAL))
+    return 0;  // user@host
+  if (text_is(b, ":") && a->GetCat() == TOKCAT_LABEL) return 0;  // label:
+  if ((text_is(a, "<<") && b->GetCat() == TOKCAT_LABEL) || (text_is(b, ">>") && a->GetCat() == TOKCAT_LABEL))
+    return 0;  // <<label>>
   if (a->GetCat() == TOKCAT_LITERAL && a->m_textlen > 0 && a->m_text[0] >= '0' && a->m_text[0] <= '9' &&
       is_word_token(b) && adjacent(a, b))
     return 0;
@@ -728,6 +812,10 @@ void Engine::resolve() {
         blanks = to > from + 1 ? static_cast<int>(to - from - 1) : 0;
       }
       d.a = std::min(blanks, m_set.blank_limit);
+    } else if (d.kind == D_FOLD) {
+      // A break without a blank; nothing before or after: none at all.
+      d.kind = D_BREAK;
+      d.a = p < 0 || n < 0 ? -1 : 0;
     }
   }
 }
@@ -840,7 +928,8 @@ void Engine::print(std::string* out) {
       }
       if (d.kind == D_TABS) {
         scopes.push_back(i);
-        since = -1;
+        // A scope that opens at the start of a line counts its first line.
+        if (since != 0) since = -1;
         continue;
       }
       if (d.kind == D_END_TABS) {
@@ -889,6 +978,8 @@ void Engine::print(std::string* out) {
   bool right_next = false;
   int last_text = -1;
   bool just_indented = false;  // no text since the indentation last grew
+  std::vector<char> grows{0};  // whether each indentation level grew by a nest
+  bool soft_blank = false;     // a blank line owed if a line ends before the next text
   auto newline = [&](int blanks) {
     if (!any) return;
     pending_lines = std::max(pending_lines, 1 + blanks);
@@ -900,6 +991,9 @@ void Engine::print(std::string* out) {
     switch (d.kind) {
       case D_TEXT: {
         size_t t = static_cast<size_t>(d.a);
+        if (soft_blank && pending_lines > 0 && !(just_indented && m_set.no_blank_on_indent))
+          pending_lines = std::max(pending_lines, 1 + std::min(1, m_set.blank_limit));
+        soft_blank = false;
         if (pending_lines > 0) {
           for (int k = 0; k < pending_lines; ++k) o += '\n';
           line += static_cast<unsigned int>(pending_lines);
@@ -982,6 +1076,11 @@ void Engine::print(std::string* out) {
       case D_COPYBLANK:
         if (d.a > 0) newline(d.a);
         break;
+      case D_SOFTBLANK:
+        if (any) soft_blank = true;
+        break;
+      case D_FOLD:  // settled into a break before printing
+        break;
       case D_GROUP:
       case D_FILL: {
         int start = pending_lines > 0 ? indents.back() : col + pending_spaces;
@@ -991,16 +1090,28 @@ void Engine::print(std::string* out) {
       }
       case D_END_GROUP:
         if (frames.size() > 1) frames.pop_back();
+        soft_blank = false;  // the list that asked for it has ended
         break;
       case D_NEST:
         indents.push_back(indents.back() + d.a);
+        grows.push_back(d.a > 0 ? 1 : 0);
         if (d.a > 0) just_indented = true;
+        if (d.a < 0 && m_set.no_blank_on_indent) soft_blank = false;  // an outdented line (EXCEPTION)
         break;
       case D_ALIGN:
         indents.push_back(pending_lines > 0 ? indents.back() : col + pending_spaces);
+        grows.push_back(0);
         break;
       case D_END_INDENT:
-        if (indents.size() > 1) indents.pop_back();
+        if (indents.size() > 1) {
+          indents.pop_back();
+          // Nor does one stand right where the indentation shrinks back.
+          if (grows.back() != 0 && m_set.no_blank_on_indent) {
+            if (pending_lines > 1) pending_lines = 1;
+            soft_blank = false;
+          }
+          grows.pop_back();
+        }
         break;
       case D_SCOPE:
         scopes.push_back(Scope{pending_lines > 0 ? indents.back() : col + pending_spaces,
@@ -1055,6 +1166,7 @@ int Engine::Run(std::string* body) {
   // Budgets grow with the chunk: matcher steps and document size.
   m_budget_steps = 200000ul + 2000ul * m_tokens.size();
   m_matcher = TplMatcher(m_formatter, m_budget_steps);
+  m_matcher.SetRunFlags(language_flags(m_chunk->GetLanguage()));
   m_doc_limit = 64 * m_tokens.size() + 4096;
   if (!build(m_chunk->m_root)) return m_status;
   resolve();

@@ -71,6 +71,12 @@ void add_unique_from(std::vector<size_t>& v, size_t from, size_t x) {
 }
 
 // A token's text against a text, ASCII letters in either case.
+// "$name" in a macro body: a parameter of the macro.
+bool is_macro_variable(const Node* n) {
+  const Token* t = leaf_token(n);
+  return t != nullptr && t->m_id == K_ChildTemplateName && t->m_textlen > 1 && t->m_text[0] == '$';
+}
+
 bool ci_equal(const Token* t, const char* s, size_t n) {
   const size_t len = t->m_text != nullptr ? t->m_textlen : 0;
   if (len != n) return false;
@@ -232,11 +238,144 @@ const Node* TplMatcher::chosen_branch(const Node* condition, bool* defined) {
     if (c->GetID() == tpl::TPL_Then) then_part = c;
     if (c->GetID() == tpl::TPL_Else || (c->GetID() == tpl::TPL_If && then_part != nullptr)) else_part = c;
   }
-  *defined = variable != nullptr && m_formatter != nullptr &&
-             m_formatter->GetTplConstants()->IsV4Defined(text_of(leaf_token(variable)).c_str());
+  *defined = false;
+  if (variable != nullptr) {
+    const Token* v = leaf_token(variable);
+    for (const std::string& f : m_run_flags)
+      if (ci_equal(v, f.data(), f.size())) *defined = true;
+    if (!*defined && m_formatter != nullptr)
+      *defined = m_formatter->GetTplConstants()->IsV4Defined(text_of(v).c_str());
+  }
   const Node* chosen = *defined ? then_part : else_part;
   m_branches[condition] = std::make_pair(chosen, *defined);
   return chosen;
+}
+
+TplMatcher::Ends TplMatcher::match_macro_variable(const Node* variable, size_t at, unsigned int depth) {
+  // A body argument is matched where the call stands; a text argument is an
+  // item of that text.
+  const Node* arg = macro_argument(variable);
+  Ends e;
+  if (arg != nullptr && arg->GetFirstChildNode() != nullptr) {
+    std::size_t inner = m_frame;
+    m_frame = m_frames[inner].parent;
+    e = match(arg, at, depth + 1);
+    m_frame = inner;
+  } else if (arg != nullptr && at < m_items.size() && match_leaf(arg, m_items[at])) {
+    e.n = 1;
+    e.one = at + 1;
+  }
+  return e;
+}
+
+std::size_t TplMatcher::call_frame(const Node* call) {
+  auto key = std::make_pair(call, m_frame);
+  auto known = m_frame_ids.find(key);
+  if (known != m_frame_ids.end()) return known->second;
+  std::size_t id = 0;
+  // The call's name and arguments, then the macro of that signature.
+  std::string name, kinds;
+  std::vector<const Node*> args;
+  for (const Node* c = call->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) {
+    if (c->GetID() == tpl::TPL_MacroName && c->GetFirstChildNode() != nullptr)
+      name = text_of(leaf_token(c->GetFirstChildNode()));
+    if (c->GetID() != tpl::TPL_MacroArguments) continue;
+    for (const Node* a = c->GetFirstChildNode(); a != nullptr; a = a->GetNextSibling()) {
+      if (a->GetID() != tpl::TPL_MacroBodyArgument && a->GetID() != tpl::TPL_MacroTextArgument) continue;
+      kinds += a->GetID() == tpl::TPL_MacroBodyArgument ? '@' : '$';
+      args.push_back(a->GetFirstChildNode());
+    }
+  }
+  std::string signature = name + "~" + kinds;
+  TemplateEntry* macro =
+      m_formatter != nullptr ? m_formatter->FindMacro(String(signature.data(), signature.size())) : nullptr;
+  if (macro != nullptr && macro->m_tree != nullptr && m_frames.size() < (static_cast<std::size_t>(1) << 20)) {
+    Frame f{m_frame, macro->m_tree->GetLastChildNode(), {}};
+    size_t i = 0;
+    for (const Node* c = macro->m_tree->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) {
+      if (c->GetID() != tpl::TPL_MacroParameters) continue;
+      for (const Node* q = c->GetFirstChildNode(); q != nullptr && i < args.size(); q = q->GetNextSibling(), ++i) {
+        std::string param = text_of(leaf_token(q));
+        f.args.push_back(std::make_pair(param.size() > 2 ? param.substr(2) : std::string(), args[i]));
+      }
+    }
+    id = m_frames.size();
+    m_frames.push_back(f);
+  }
+  m_frame_ids[key] = id;
+  return id;
+}
+
+const Node* TplMatcher::macro_argument(const Node* variable) const {
+  std::string name = text_of(leaf_token(variable)).substr(1);
+  for (const auto& a : m_frames[m_frame].args)
+    if (a.first == name) return a.second;
+  return nullptr;
+}
+
+const TplMatcher::AliasFilter& TplMatcher::alias_filter(const TemplateEntry* alias) {
+  auto known = m_alias_filters.find(alias);
+  if (known != m_alias_filters.end()) return known->second;
+  AliasFilter& f = m_alias_filters[alias];
+  // The leaves that take items: elements of sequences and the atoms of
+  // optional parts, loops and operated atoms.
+  auto take = [this, &f](const Node* leaf) {
+    const Token* t = leaf_token(leaf);
+    if (t == nullptr) return;
+    if (t->m_id == K_ChildTemplateName)
+      f.kinds.push_back(kind_of(leaf, "RPN_", text_of(t)));
+    else if (!is_layout(leaf))
+      f.usable = false;
+  };
+  std::vector<const Node*> todo;
+  if (alias->m_tree != nullptr) todo.push_back(alias->m_tree->GetLastChildNode());
+  while (!todo.empty() && f.usable) {
+    const Node* n = todo.back();
+    todo.pop_back();
+    if (n == nullptr || n->GetFirstChildNode() == nullptr) continue;
+    unsigned int k = n->GetID();
+    if (k == tpl::TPL_MacroCall) f.usable = false;
+    bool takes = k == tpl::TPL_Sequence || k == 99999 || k == 99988;
+    bool atom = k == tpl::TPL_Optional || k == tpl::TPL_ZeroOrMore || k == tpl::TPL_OneOrMore ||
+                k == tpl::TPL_ZeroOrMoreLazy || k == tpl::TPL_OneOrMoreLazy;
+    for (const Node* c = n->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) {
+      if (c->GetFirstChildNode() != nullptr)
+        todo.push_back(c);
+      else if (takes || (atom && c == n->GetFirstChildNode()) || (k == tpl::TPL_Operated && c == n->GetLastChildNode()))
+        take(c);
+    }
+  }
+  return f;
+}
+
+bool TplMatcher::alias_matches(const TemplateEntry* alias, const Node* item) {
+  const AliasFilter& filter = alias_filter(alias);
+  bool possible = !filter.usable || item->GetFirstChildNode() == nullptr;
+  for (const Node* c = item->GetFirstChildNode(); c != nullptr && !possible; c = c->GetNextSibling())
+    possible = std::find(filter.kinds.begin(), filter.kinds.end(), c->GetID()) != filter.kinds.end();
+  if (!possible) return false;
+  auto key = std::make_pair(alias, item);
+  auto known = m_alias_results.find(key);
+  if (known != m_alias_results.end()) return known->second;
+  constexpr unsigned int kMaxAliasDepth = 8;
+  bool ok = false;
+  if (m_alias_depth < kMaxAliasDepth && m_steps < m_budget) {
+    if (m_inner == nullptr) {
+      m_inner = std::make_shared<TplMatcher>(m_formatter, 0);
+      m_inner->m_run_flags = m_run_flags;
+      m_inner->m_alias_depth = m_alias_depth + 1;
+    }
+    TplMatcher& inner = *m_inner;
+    inner.m_budget = m_budget - m_steps;
+    inner.m_steps = 0;
+    inner.m_out_of_budget = false;
+    Result r = inner.MatchEntry(*alias, item);
+    m_steps += inner.m_steps;
+    if (r == BUDGET) m_out_of_budget = true;
+    ok = r == MATCH;
+  }
+  m_alias_results[key] = ok;
+  return ok;
 }
 
 bool TplMatcher::known_kind(const Node* pattern, unsigned int* kind) const {
@@ -295,7 +434,10 @@ bool TplMatcher::match_leaf(const Node* pattern, const Node* item) {
       std::string name(ptext, plen);
       TemplateEntry* alias = m_formatter != nullptr ? m_formatter->FindTemplate(name.c_str()) : nullptr;
       std::string base = alias != nullptr ? std::string(alias->m_base.data(), alias->m_base.length()) : name;
-      return item->GetID() == kind_of(pattern, "RPN_", base);
+      if (item->GetID() != kind_of(pattern, "RPN_", base)) return false;
+      // An alias with a base stands for the items of that kind whose
+      // children its own body matches.
+      return alias == nullptr || alias->m_base.IsEmpty() || alias_matches(alias, item);
     }
     case K_BI_Identifier: return it != nullptr && it->GetCat() == TOKCAT_IDENTIFIER;
     case K_BI_Literal: return it != nullptr && it->GetCat() == TOKCAT_LITERAL;
@@ -386,6 +528,7 @@ TplMatcher::Ends TplMatcher::match(const Node* p, size_t at, unsigned int depth)
   if (p == nullptr || depth > kMaxDepth || !step()) return Ends();
   const Node* first = p->GetFirstChildNode();
   unsigned int id = p->GetID();
+  if (first == nullptr && is_macro_variable(p)) return match_macro_variable(p, at, depth);
   // Leaves and directives that take no items cost less than a memo entry.
   if (first == nullptr && !has_own_rule(id)) {
     Ends e;
@@ -401,7 +544,7 @@ TplMatcher::Ends TplMatcher::match(const Node* p, size_t at, unsigned int depth)
     e.one = at;
     return e;
   }
-  if (const Ends* known = memo_find(p, at)) return *known;
+  if (const Ends* known = memo_find(p, memo_at(at))) return *known;
   return match_inner(p, first, id, at, depth);
 }
 
@@ -465,6 +608,20 @@ TplMatcher::Ends TplMatcher::match_inner(const Node* p, const Node* first, unsig
       match_loop(p->GetLastChildNode(), lo, hi, at, depth, ends);
       break;
     }
+    case tpl::TPL_MacroCall: {
+      // The macro's body, its parameters bound to this call's arguments.
+      std::size_t frame = call_frame(p);
+      if (frame == 0) {
+        ends.push(at);  // an unknown macro takes no items
+        break;
+      }
+      std::size_t outer = m_frame;
+      m_frame = frame;
+      Ends r = match(m_frames[frame].body, at, depth + 1);
+      m_frame = outer;
+      for (size_t i = 0; i < r.n; ++i) ends.add(end_at(r, i));
+      break;
+    }
     case tpl::TPL_If: {
       // %if <constant> {then} [else ...] endif%: the branch the constant picks.
       bool defined = false;
@@ -494,7 +651,7 @@ TplMatcher::Ends TplMatcher::match_inner(const Node* p, const Node* first, unsig
   }
   if (m_out_of_budget) return Ends();
   Ends kept = keep(ends);
-  memo_put(p, at, kept);
+  memo_put(p, memo_at(at), kept);
   return kept;
 }
 
@@ -726,6 +883,18 @@ bool TplMatcher::derive(const Node* p, size_t at, size_t end, unsigned int depth
       }
       return derive_loop(p->GetLastChildNode(), lo, hi, at, end, depth, out);
     }
+    case tpl::TPL_MacroCall: {
+      std::size_t frame = call_frame(p);
+      if (frame == 0) {
+        out.push_back(Step{Step::MARK, p, at});
+        return at == end;
+      }
+      std::size_t outer = m_frame;
+      m_frame = frame;
+      bool ok = derive(m_frames[frame].body, at, end, depth + 1, out);
+      m_frame = outer;
+      return ok;
+    }
     case tpl::TPL_If: {
       bool defined = false;
       const Node* chosen = chosen_branch(p, &defined);
@@ -739,6 +908,19 @@ bool TplMatcher::derive(const Node* p, size_t at, size_t end, unsigned int depth
       return derive(chosen, at, end, depth + 1, out);
     }
     default:
+      if (first == nullptr && is_macro_variable(p)) {
+        const Node* arg = macro_argument(p);
+        if (arg != nullptr && arg->GetFirstChildNode() != nullptr) {
+          std::size_t inner = m_frame;
+          m_frame = m_frames[inner].parent;
+          bool ok = derive(arg, at, end, depth + 1, out);
+          m_frame = inner;
+          return ok;
+        }
+        if (arg == nullptr || at + 1 != end) return false;
+        out.push_back(Step{Step::ITEM, arg, at});
+        return true;
+      }
       if (first == nullptr) {
         if (at + 1 != end) return false;
         out.push_back(Step{Step::ITEM, p, at});

@@ -8,6 +8,8 @@
 #define ZK7_FORMATTER_TPL_MATCHER_H
 
 #include <cstddef>
+#include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -30,6 +32,12 @@ class TplMatcher {
   // Whether the pattern matches the items exactly.
   Result MatchItems(const Node* pattern, const std::vector<const Node*>& items);
   unsigned long StepsUsed() const { return m_steps; }
+  // Names that conditions of this run take as defined besides the
+  // formatter's constants (the chunk's language, for instance).
+  void SetRunFlags(const std::vector<std::string>& flags) {
+    m_run_flags = flags;
+    m_inner.reset();
+  }
 
   // One step of a derivation: an item matched by a pattern leaf, or a
   // pattern node that takes no items (white space, spacing operators, tags),
@@ -119,6 +127,40 @@ class TplMatcher {
   unsigned int kind_of(const Node* pattern, const char* prefix, const std::string& name);
   // The branch of a condition its constant picks (null: none).
   const Node* chosen_branch(const Node* condition, bool* defined);
+  // Whether an alias's own body matches the children of an item of its
+  // base kind (alias references nest at most a few levels).
+  bool alias_matches(const TemplateEntry* alias, const Node* item);
+  std::vector<std::string> m_run_flags;
+  unsigned int m_alias_depth = 0;
+  std::map<std::pair<const TemplateEntry*, const Node*>, bool> m_alias_results;
+  // Macro calls: each call (within the call that holds it) is one frame
+  // binding the macro's parameters to the call's arguments; memo entries are
+  // kept per frame.
+  struct Frame {
+    std::size_t parent;
+    const Node* body;
+    std::vector<std::pair<std::string, const Node*>> args;
+  };
+  std::vector<Frame> m_frames{Frame{0, nullptr, {}}};
+  std::map<std::pair<const Node*, std::size_t>, std::size_t> m_frame_ids;
+  std::size_t m_frame = 0;
+  // The memo position of `at` in the current frame.
+  std::size_t memo_at(std::size_t at) const { return at | (m_frame << 40); }
+  // The frame of a call in the current frame (0 when its macro is unknown).
+  std::size_t call_frame(const Node* call);
+  // The argument a macro variable stands for in the current frame, or null.
+  const Node* macro_argument(const Node* variable) const;
+  Ends match_macro_variable(const Node* variable, std::size_t at, unsigned int depth);
+  // The matcher of alias bodies one level down, kept with its caches.
+  std::shared_ptr<TplMatcher> m_inner;
+  // When an alias body matches items by child template names only: their
+  // kinds (an item none of whose children is of one of them cannot match).
+  struct AliasFilter {
+    bool usable = true;
+    std::vector<unsigned int> kinds;
+  };
+  std::map<const TemplateEntry*, AliasFilter> m_alias_filters;
+  const AliasFilter& alias_filter(const TemplateEntry* alias);
 };
 
 }  // namespace ZK7NS

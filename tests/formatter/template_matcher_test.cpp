@@ -149,4 +149,90 @@ TEST(TemplateMatcher, ConstantsChooseTheBranchAndTheBudgetEndsARun) {
   EXPECT_EQ(large.MatchItems(g.m_templates[0]->m_tree->GetLastChildNode(), nodes), TplMatcher::NO_MATCH);
 }
 
+// An alias names the items of its base kind whose children its own body
+// matches; the run's own flags (the chunk's language) count as defined.
+TEST(TemplateMatcher, AliasBodiesAndRunFlags) {
+  Formatter f;
+  ASSERT_TRUE(f.CompileTemplateText(
+      "#T1\n  SelectStmt\n\n\n#T2\n  %if _lang_mysql {SELECT} else {FROM} endif%\n\n\n#SelectStmt #Stmt\n  Select\n"));
+  const struct {
+    const char* sql;
+    TplMatcher::Result result;
+  } cases[] = {
+      {"select a from t;", TplMatcher::MATCH},
+      {"delete from t;", TplMatcher::NO_MATCH},
+  };
+  for (const auto& c : cases) {
+    ZK7NS::Shell shell(10, true);
+    ZK7NS::ChunkList* list = shell.SeparateChunks(0, c.sql, 0);
+    ZK7NS::Chunk* chunk = list->GetFirstChunk();
+    ASSERT_TRUE(chunk->ParseChunk(false)) << c.sql;
+    const Node* stmts = chunk->m_root->GetFirstChildNode();
+    std::vector<const Node*> children;
+    for (const Node* n = stmts->GetFirstChildNode(); n != nullptr; n = n->GetNextSibling()) children.push_back(n);
+    TplMatcher matcher(&f, 100000);
+    EXPECT_EQ(matcher.MatchItems(f.m_templates.at(0)->m_tree->GetLastChildNode(), children), c.result) << c.sql;
+    list->Delete();
+  }
+  Items items;
+  for (bool mysql : {false, true}) {
+    TplMatcher matcher(&f, 100000);
+    if (mysql) matcher.SetRunFlags({"_lang_mysql"});
+    EXPECT_EQ(matcher.MatchItems(f.m_templates.at(1)->m_tree->GetLastChildNode(), items.make({"K:SELECT"})),
+              mysql ? TplMatcher::MATCH : TplMatcher::NO_MATCH);
+  }
+}
+
+// A macro call matches the macro's body with its parameters bound to the
+// call's arguments: a body argument where the call stands, a text argument
+// as an item of that text; calls nest.
+TEST(TemplateMatcher, MacroCallsExpand) {
+  const char* macros =
+      "#macro \"pair\" $@a $$b\n  $a $b\n\n\n"
+      "#macro \"twice\" $@x\n  %pair {$x} \"FROM\"% $x\n\n\n";
+  const struct {
+    const char* body;
+    std::vector<std::string> items;
+    TplMatcher::Result result;
+  } cases[] = {
+      {"%pair {SELECT} \"x\"%", {"K:SELECT", "I:x"}, TplMatcher::MATCH},
+      {"%pair {SELECT} \"x\"%", {"K:SELECT", "I:y"}, TplMatcher::NO_MATCH},
+      {"%pair {SELECT identifier*} \"x\"% ;", {"K:SELECT", "I:a", "I:b", "I:x", "P:;"}, TplMatcher::MATCH},
+      {"%twice {identifier}%", {"I:a", "K:FROM", "I:b"}, TplMatcher::MATCH},
+      {"%twice {identifier}%", {"I:a", "I:b"}, TplMatcher::NO_MATCH},
+      // The same macro with other arguments elsewhere in the body.
+      {"%pair {SELECT} \"x\"% %pair {FROM} \"y\"%", {"K:SELECT", "I:x", "K:FROM", "I:y"}, TplMatcher::MATCH},
+      {"%pair {SELECT} \"x\"% %pair {FROM} \"y\"%", {"K:SELECT", "I:y", "K:FROM", "I:x"}, TplMatcher::NO_MATCH},
+  };
+  for (const auto& c : cases) {
+    Formatter f;
+    std::string text = std::string(macros) + "#T1\n  " + c.body + "\n";
+    ASSERT_TRUE(f.CompileTemplateText(text.c_str())) << c.body;
+    Items items;
+    TplMatcher matcher(&f, 100000);
+    const Node* body = f.m_templates.at(0)->m_tree->GetLastChildNode();
+    EXPECT_EQ(matcher.MatchItems(body, items.make(c.items)), c.result) << c.body;
+    if (c.result != TplMatcher::MATCH) continue;
+    // The derivation gives every item to one pattern leaf, in order.
+    std::vector<TplMatcher::Step> steps;
+    ASSERT_TRUE(matcher.Derive(steps)) << c.body;
+    size_t next = 0;
+    for (const TplMatcher::Step& step : steps)
+      if (step.kind == TplMatcher::Step::ITEM) EXPECT_EQ(step.item, next++) << c.body;
+    EXPECT_EQ(next, c.items.size()) << c.body;
+  }
+}
+
+// A macro that calls itself (its call is compiled with a message, the
+// definition is entered all the same) ends in no match, not in a hang.
+TEST(TemplateMatcher, SelfCallingMacroEnds) {
+  Formatter f;
+  f.CompileTemplateText("#macro \"rec\" $@a\n  $a %rec {$a}%\n\n\n#T1\n  %rec {SELECT}%\n");
+  ASSERT_FALSE(f.m_templates.empty());
+  Items items;
+  TplMatcher matcher(&f, 1000000);
+  TplMatcher::Result r = matcher.MatchItems(f.m_templates.at(0)->m_tree->GetLastChildNode(), items.make({"K:SELECT"}));
+  EXPECT_NE(r, TplMatcher::MATCH);
+}
+
 }  // namespace
