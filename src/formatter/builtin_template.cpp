@@ -16,7 +16,7 @@ namespace ZK7NS {
 
 const char* BuiltinTemplateText() {
   return R"TPL(#StmtList
-<tabs_assign>{%if _lang_mysql {{ColonLabel }?} else {{Label[nl]}*} endif%SpacedStmt;?[bl ^]|JumpStmt;?%if V45_blank_line_after_goto {[bl ^]} endif%|%if V45_blank_line_around_label {{Label[nl]}+%if V5_blank_line_associate_label {} else {[bl]} endif%~;?} else nomatch endif%|%if _lang_mysql {{ColonLabel }?} endif%~;?}{[nl][cbl]{[bl]%if _lang_mysql {{ColonLabel }?} else {{Label[nl]}*} endif%SpacedStmt;?[bl ^]|JumpStmt;?%if V45_blank_line_after_goto {[bl ^]} endif%|%if V45_blank_line_around_label {[bl]{Label[nl]}+%if V5_blank_line_associate_label {} else {[bl]} endif%~;?} else nomatch endif%|%if _lang_mysql {{ColonLabel }?} endif%~;?}}*</tabs_assign>
+<tabs_assign>{%if _lang_mysql {{ColonLabel }?} else {{Label[nl]}*} endif%SpacedStmt{ EndLabel}?;?[bl ^]|JumpStmt;?%if V45_blank_line_after_goto {[bl ^]} endif%|%if V45_blank_line_around_label {{Label[nl]}+%if V5_blank_line_associate_label {} else {[bl]} endif%~{ EndLabel}?;?} else nomatch endif%|%if _lang_mysql {{ColonLabel }?} endif%~{ EndLabel}?;?}{[nl][cbl]{[bl]%if _lang_mysql {{ColonLabel }?} else {{Label[nl]}*} endif%SpacedStmt{ EndLabel}?;?[bl ^]|JumpStmt;?%if V45_blank_line_after_goto {[bl ^]} endif%|%if V45_blank_line_around_label {[bl]{Label[nl]}+%if V5_blank_line_associate_label {} else {[bl]} endif%~{ EndLabel}?;?} else nomatch endif%|%if _lang_mysql {{ColonLabel }?} endif%~{ EndLabel}?;?}}*</tabs_assign>
 
 
 #SpacedStmt #Stmt
@@ -51,7 +51,9 @@ Block
 
 
 #Block
-{StmtList[nl]}?BEGIN<i>[nl]StmtList</i>[nl]END{ ~}*
+%if _lang_pgsql {{StmtList[nl]}?BEGIN<i>{[nl]StmtList}?{[nl]ExceptionBlock}?</i>[nl]END{ ~}*} endif%
+|%if _lang_pgsql {StmtList} endif%
+|{StmtList[nl]}?BEGIN<i>[nl]StmtList</i>[nl]END{ ~}*
 
 
 #DeclSet
@@ -82,7 +84,7 @@ Block
 #FunctionBody
 <f>FUNCTION ~{^~}*?</f>%if V45_position_IS_AS_on_same_line {[sp]} else {[nl]} endif%{IS|AS}[nl]StmtList
 |%if _lang_mysql {<f>FUNCTION ~<i>{^~}*?</i></f>[nl]StmtList} endif%
-|%if _lang_pgsql {<f>FUNCTION ~<i>{^~}*?^AS ~</i></f>[nl]StmtList;?[nl]~{ ~}*} endif%
+|%if _lang_pgsql {<f>FUNCTION ~<i>{^~}*?^AS ~</i></f>[nl]{~[nl]}*?StmtList;?[nl]<f>~{^~}*</f>} endif%
 
 
 #TriggerBody
@@ -171,7 +173,9 @@ ELSE<i>[nl]StmtList</i>
 
 
 #Expr
-<dml>{SelectClause|CommonTableClause}{[nl]~}*</dml>
+%if _lang_pgsql {<dml>{SelectClause|CommonTableClause}{[nl]~}*?[nl]Todo AS (<a>~{ ~}*</a>){[nl]~}*</dml>} endif%
+|<dml>{SelectClause|CommonTableClause}{[nl]~}*</dml>
+|<dml>Expr{[nl]{OrderByClause|LimitRows|OffsetClause}}+</dml>
 |%if V45_andor_operators_right {~ {AND|OR}%if V45_andor_stacked {[nl]} else {^} endif%~} elsif V45_andor_operators_left {~ %if V45_andor_stacked {[nl]{AND|OR}} elsif V45_andor_stack_OR_always_AND_on_overflow {{[nl]OR}|{^AND}} else {^{AND|OR}} endif% ~} else {~ %if V45_andor_stacked {[nl][r]{AND|OR}} elsif V45_andor_stack_OR_always_AND_on_overflow {{[nl][r]OR}|{^[r]AND}} elsif V45_andor_wrapped {^{AND|OR}} else {^[r]{AND|OR}} endif% ~} endif%
 |~[nl]{UNION ALL?|UNION|MINUS|INTERSECT|EXCEPT}[nl]~
 |(<a>~</a>)
@@ -237,7 +241,7 @@ ELSE<i>[nl]StmtList</i>
 
 
 #Update
-<dml>[r]UPDATE [lm]{~}[nl][r]SET [lm]AssignList{[nl]~}*</dml>
+<dml>[r]UPDATE {ONLY }?[lm]{~}[nl][r]SET [lm]AssignList{[nl]~}*</dml>
 
 
 #Delete

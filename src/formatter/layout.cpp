@@ -811,10 +811,16 @@ bool Engine::build(const Node* root) {
 }
 
 // Blank between two written tokens when their break stays on the line.
+// A block label is written against its brackets: <<name>>.
+static bool label_bracket_pair(const Token* a, const Token* b) {
+  return (b->m_id == RPT_Label && text_is(a, "<<")) || (a->m_id == RPT_Label && text_is(b, ">>"));
+}
+
 int Engine::need_space(size_t prev, size_t next) const {
   const Token* a = m_tokens[prev];
   const Token* b = m_tokens[next];
   if (is_comment(a) || is_comment(b)) return 1;
+  if (label_bracket_pair(a, b)) return 0;
   if (text_is(b, ",") || text_is(b, ";") || text_is(b, ".") || text_is(a, ".") || text_is(a, "@") ||
       text_is(b, "@") || text_is(b, "%") || text_is(a, "%"))
     return 0;
@@ -1658,10 +1664,17 @@ int Engine::Run(std::string* body) {
 
 }  // namespace
 
+// The built-in template text: the PostgreSQL part, then the main text (one
+// text, since a compile replaces the trees of the previous one).
+static String BuiltinTemplateTextJoined() {
+  std::string text = std::string(BuiltinTemplateTextPgSql()) + "\n\n\n" + BuiltinTemplateText();
+  return String(text.data(), static_cast<unsigned long>(text.size()));
+}
+
 int RunLayout(Chunk* chunk, Formatter* formatter) {
   if (formatter->m_templates.empty() && !formatter->m_builtin_loaded) {
     formatter->m_builtin_loaded = true;
-    formatter->CompileTemplateText(BuiltinTemplateText());
+    formatter->CompileTemplateText(BuiltinTemplateTextJoined());
   }
   if (chunk->m_type == CHUNKTYPE_SQLPLUS) {
     // SQL*Plus commands are left as they are.

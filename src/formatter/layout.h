@@ -15,6 +15,8 @@ int RunLayout(Chunk* chunk, Formatter* formatter);
 
 // The built-in template, in the template language.
 const char* BuiltinTemplateText();
+// The built-in template's PostgreSQL part, compiled joined before the main text.
+const char* BuiltinTemplateTextPgSql();
 
 }  // namespace ZK7NS
 

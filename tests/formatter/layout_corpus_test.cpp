@@ -1,7 +1,8 @@
-// The layout engine over every chunk of the Oracle and MySQL test and benchmark
-// scripts with the default options: no chunk's output differs from its input
-// as SQL, formatting the output again changes nothing, no line runs past the
-// margin unless it holds a single token, and no line ends in blanks.
+// The layout engine over every chunk of the Oracle, MySQL and PostgreSQL test
+// and benchmark scripts with the default options: no chunk's output differs
+// from its input as SQL, formatting the output again changes nothing, no line
+// runs past the margin unless it holds a single token, and no line ends in
+// blanks.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -139,8 +140,6 @@ TEST(LayoutCorpus, OracleScriptsWithDefaultOptions) { check_corpus("oracle", 10,
 
 TEST(LayoutCorpus, MySqlScriptsWithDefaultOptions) { check_corpus("mysql", 30, true); }
 
-// PostgreSQL has no template of its own yet: its figures are reported, the
-// output checks hold all the same.
-TEST(LayoutCorpus, PostgreSqlScriptsWithDefaultOptions) { check_corpus("pgsql", 60, false); }
+TEST(LayoutCorpus, PostgreSqlScriptsWithDefaultOptions) { check_corpus("pgsql", 60, true); }
 
 }  // namespace

@@ -22,10 +22,11 @@ using ZK7NS::Shell;
 
 // Formats the first chunk of a script with the given INI options (or the
 // defaults); returns the output, the status in `status`.
-std::string format(const std::string& sql, const char* options, std::string* status = nullptr) {
+std::string format(const std::string& sql, const char* options, std::string* status = nullptr,
+                   unsigned int language = 10) {
   Formatter f;
   load_options(&f, options);
-  Shell shell(10, true);
+  Shell shell(language, true);
   ChunkList* list = shell.SeparateChunks(0, sql.c_str(), 0);
   Chunk* c = list->GetFirstChunk();
   c->Format(&f);
@@ -63,12 +64,79 @@ TEST(Layout, DefaultLayout) {
       {"create package body k is procedure p is begin null; end; procedure q is begin null; end; end;\n/",
        "CREATE PACKAGE BODY k IS\n   PROCEDURE p\n   IS\n   BEGIN\n      NULL;\n   END;\n\n   PROCEDURE q\n   IS\n"
        "   BEGIN\n      NULL;\n   END;\nEND;\n/\n"},
+      {"create function f return number is begin return 1; end;\n/",
+       "CREATE FUNCTION f RETURN number\nIS\nBEGIN\n   RETURN 1;\nEND;\n/\n"},
+      // A CASE statement without a selector: every WHEN is a branch.
+      {"begin case when x = 1 then null; else y := 2; end case; <<l>> null; end;\n/",
+       "BEGIN\n   CASE\n      WHEN x = 1\n      THEN\n         NULL;\n      ELSE\n         y := 2;\n   END CASE;\n\n"
+       "   <<l>>\n   NULL;\nEND;\n/\n"},
       {"create table t (a number(10) not null, b varchar2(20));",
        "CREATE TABLE t\n(\n   a number(10) NOT NULL,\n   b varchar2(20)\n);"},
   };
   for (const auto& c : cases) {
     std::string status;
     EXPECT_EQ(format(c.sql, nullptr, &status), c.out) << c.sql;
+    EXPECT_EQ(status, "fully_formatted") << c.sql;
+  }
+}
+
+// PostgreSQL: dollar-quoted routine bodies and DO blocks start and end on
+// lines of their own, labels and exception handlers sit as in PL/SQL.
+TEST(Layout, PostgreSqlLayout) {
+  const struct {
+    const char* sql;
+    const char* out;
+  } cases[] = {
+      {"create or replace function f(a integer) returns integer as $$ declare n integer := 0; begin "
+       "n := a + 1; return n; end; $$ language plpgsql STABLE;",
+       "CREATE OR REPLACE FUNCTION f(a integer) RETURNS integer AS $$\nDECLARE\n   n   integer := 0;\nBEGIN\n"
+       "   n := a + 1;\n   RETURN n;\nEND;\n$$ LANGUAGE plpgsql STABLE;"},
+      {"create function g(p numeric) returns numeric as $body$ begin return 1 / p; exception when "
+       "division_by_zero then raise NOTICE 'zero %', p; return null; end $body$ language plpgsql;",
+       "CREATE FUNCTION g(p numeric) RETURNS numeric AS $body$\nBEGIN\n   RETURN 1 / p;\nEXCEPTION\n"
+       "   WHEN division_by_zero THEN\n      RAISE NOTICE 'zero %', p;\n      RETURN NULL;\nEND\n$body$ LANGUAGE plpgsql;"},
+      {"create function h() returns setof integer as $$ select id from t where a > 1 $$ language sql;",
+       "CREATE FUNCTION h() RETURNS SETOF integer AS $$\nSELECT id\n  FROM t\n WHERE a > 1\n$$ LANGUAGE sql;"},
+      // The return type stays with RETURNS when the header wraps.
+      {"create function long_function_name(p_first_parameter integer, p_second integer) returns integer as "
+       "$$ begin return 1; end $$ language plpgsql;",
+       "CREATE FUNCTION long_function_name(p_first_parameter   integer,\n"
+       "                                   p_second            integer)\n   RETURNS integer AS $$\nBEGIN\n   RETURN 1;\nEND\n"
+       "$$ LANGUAGE plpgsql;"},
+      {"do $$ <<outer>> begin <<inner>> begin null; end inner; for i in 1 .. 3 loop return query select i; "
+       "end loop; end outer $$;",
+       "DO $$\n<<outer>>\nBEGIN\n   <<inner>>\n   BEGIN\n      NULL;\n   END inner;\n\n   FOR i IN 1 .. 3\n   LOOP\n"
+       "      RETURN QUERY SELECT i;\n   END LOOP;\nEND outer\n$$;"},
+      {"do language plpgsql $$ begin case when x is null then null; else raise EXCEPTION 'bad'; end case; end $$;",
+       "DO LANGUAGE plpgsql $$\nBEGIN\n   CASE\n      WHEN x IS NULL\n      THEN\n         NULL;\n      ELSE\n"
+       "         RAISE EXCEPTION 'bad';\n   END CASE;\nEND\n$$;"},
+      {"select a from t order by a limit 10 offset 5;", "SELECT a\n  FROM t\n ORDER BY a\n LIMIT 10\nOFFSET 5;"},
+      {"select a from t union select b from u order by 1;",
+       "SELECT a\n  FROM t\nUNION\nSELECT b\n  FROM u\nORDER BY 1;"},
+      {"select id from t window w as (partition by a order by id);",
+       "SELECT id\n  FROM t\nWINDOW w AS (PARTITION BY a ORDER BY id);"},
+      {"update only t as p set (a, b) = (1, default) where p.id = 7;",
+       "UPDATE ONLY t AS p\n   SET (a, b) = (1, DEFAULT)\n WHERE p.id = 7;"},
+      {"declare c scroll cursor for select * from t;", "DECLARE\n   c SCROLL CURSOR FOR\n      SELECT *\n        FROM t;"},
+      {"with recursive r(id, depth) as (select 1, 0 union all select id, depth + 1 from r) select * from r;",
+       "  WITH RECURSIVE r(id, depth) AS\n          (SELECT 1, 0\n           UNION ALL\n           SELECT id, depth + 1\n"
+       "             FROM r)\nSELECT *\n  FROM r;"},
+      {"create view v (a, b) as select x, y from t;", "CREATE VIEW v\n(\n   a,\n   b\n) AS\nSELECT x, y\n  FROM t;"},
+      {"explain analyze select a from t;", "EXPLAIN ANALYZE SELECT a\n                  FROM t;"},
+      {"explain analyze true, costs false update t set a = 0 where b = 1;",
+       "EXPLAIN ANALYZE TRUE, COSTS FALSE\n   UPDATE t\n      SET a = 0\n    WHERE b = 1;"},
+      {"update t set q = s.q from u s where t.i = s.i;", "UPDATE t\n   SET q = s.q\n  FROM u s\n WHERE t.i = s.i;"},
+      {"delete from t using u where t.i = u.i;", "DELETE FROM t\n USING u\n WHERE t.i = u.i;"},
+      {"insert into t (a, b) select a, b from u where c = 1 returning a;",
+       "INSERT INTO t(a, b)\nSELECT a, b\n  FROM u\n WHERE c = 1\nRETURNING a;"},
+      {"with w as (select a from t) select a from w join v on v.a = w.a union select 1;",
+       "WITH w AS (SELECT a\n             FROM t)\nSELECT a\n  FROM w JOIN v ON v.a = w.a\nUNION\nSELECT 1;"},
+      {"create table t (id serial primary key, name text not null);",
+       "CREATE TABLE t\n(\n   id serial PRIMARY KEY,\n   name text NOT NULL\n);"},
+  };
+  for (const auto& c : cases) {
+    std::string status;
+    EXPECT_EQ(format(c.sql, nullptr, &status, 60), c.out) << c.sql;
     EXPECT_EQ(status, "fully_formatted") << c.sql;
   }
 }
