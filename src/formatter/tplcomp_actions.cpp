@@ -8,6 +8,7 @@
 #include "dialects/oracle/ora_actions.h"
 #include "formatter/tbf.h"
 #include "formatter/tplcomp_parser.h"
+#include "formatter/tpl_matcher.h"
 #include "model/chunk.h"
 #include "model/chunklist.h"
 #include "model/message.h"
@@ -141,6 +142,7 @@ int TplCompParser::DefineTemplate(AnyParserValue& definition, AnyParserValue& na
   entry->m_X = X(body);
   entry->m_fyke_group = m_fyke_group;
   entry->m_fyke_mark = fyke != nullptr;
+  entry->m_first_item = entry->m_tree != nullptr ? TplMatcher::RequiredFirstItem(entry->m_tree->GetLastChildNode()) : nullptr;
   m_formatter->AddTemplate(entry);
   return 0;
 }
