@@ -40,9 +40,6 @@ class TemplateEntry {
   int m_X = 0;
   bool m_fyke_group = false;
   bool m_fyke_mark = false;
-  // The pattern leaf every match of the body takes the first child with
-  // (null when the body has no such leaf); set when the template is compiled.
-  const Node* m_first_item = nullptr;
 };
 
 // What the layout engine keeps of a formatter from chunk to chunk (its

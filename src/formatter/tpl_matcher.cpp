@@ -215,81 +215,85 @@ TplMatcher::Result TplMatcher::MatchItems(const Node* pattern, const std::vector
   return NO_MATCH;
 }
 
-namespace {
-
-// What a pattern takes first: nothing, one item by a known leaf, or it
-// cannot be told without matching.
-enum class First { EMPTY, ITEM, UNKNOWN };
-
-First first_item(const Node* p, unsigned int depth, const Node** leaf) {
-  if (p == nullptr || depth > kMaxDepth) return First::UNKNOWN;
+bool TplMatcher::required_leaves(const Node* p, unsigned int depth, std::vector<const Node*>& out) {
+  if (p == nullptr || depth > kMaxDepth) return false;
+  const size_t mark = out.size();
   const Node* first = p->GetFirstChildNode();
   const unsigned int id = p->GetID();
-  if (id == tpl::TPL_EmptyBranch || id == tpl::TPL_SpacingOperator) return First::EMPTY;
+  // Every one of the parts must hold such a leaf (the matches are theirs).
+  auto all_of = [&](const Node* from, bool (*part)(const Node*)) {
+    bool any = false;
+    for (const Node* c = from; c != nullptr; c = c->GetNextSibling()) {
+      if (!part(c)) continue;
+      any = true;
+      if (!required_leaves(c, depth + 1, out)) {
+        out.resize(mark);
+        return false;
+      }
+    }
+    return any;
+  };
+  if (id == tpl::TPL_EmptyBranch || id == tpl::TPL_SpacingOperator) return false;
   if (first == nullptr) {
-    if (has_own_rule(id) || is_macro_variable(p)) return First::UNKNOWN;
-    if (is_layout(p)) return First::EMPTY;
+    if (has_own_rule(id) || is_macro_variable(p) || is_layout(p)) return false;
     const Token* t = leaf_token(p);
-    if (t == nullptr || t->m_id == K_ChildTemplateAliasName || (t->m_textlen == 1 && t->m_text[0] == '~'))
-      return First::UNKNOWN;
-    *leaf = p;
-    return First::ITEM;
+    if (t == nullptr || t->m_id == K_ChildTemplateAliasName || (t->m_textlen == 1 && t->m_text[0] == '~')) return false;
+    out.push_back(p);
+    return true;
   }
   switch (id) {
     case tpl::TPL_Sequence:
-      for (const Node* e = first; e != nullptr; e = e->GetNextSibling()) {
-        First f = first_item(e, depth + 1, leaf);
-        if (f != First::EMPTY) return f;
-      }
-      return First::EMPTY;
+      for (const Node* e = first; e != nullptr; e = e->GetNextSibling())
+        if (required_leaves(e, depth + 1, out)) return true;
+      return false;
+    case tpl::TPL_Alternatives:
+      return all_of(first, [](const Node* c) { return c->GetID() == tpl::TPL_Sequence; });
     case tpl::TPL_Group:
     case tpl::TPL_Branch:
-    case tpl::TPL_Then: {
-      const Node* body = nullptr;
-      for (const Node* c = first; c != nullptr; c = c->GetNextSibling()) {
-        if (!is_body(c)) continue;
-        if (body != nullptr) return First::UNKNOWN;
-        body = c;
-      }
-      return body == nullptr ? First::EMPTY : first_item(body, depth + 1, leaf);
-    }
+    case tpl::TPL_Then:
+      return all_of(first, is_body);
     case tpl::TPL_Operated:
-      return first_item(p->GetLastChildNode(), depth + 1, leaf);
+      return required_leaves(p->GetLastChildNode(), depth + 1, out);
     case tpl::TPL_OneOrMore:
-    case tpl::TPL_OneOrMoreLazy: {
-      // The first repetition must take items, the atom's first among them.
-      First f = first_item(first, depth + 1, leaf);
-      return f == First::ITEM ? f : First::UNKNOWN;
+    case tpl::TPL_OneOrMoreLazy:
+      return required_leaves(first, depth + 1, out);
+    case tpl::TPL_If: {
+      bool defined = false;
+      const Node* chosen = chosen_branch(p, &defined);
+      if (chosen == nullptr) return false;
+      if (chosen->GetID() == tpl::TPL_Else)
+        return all_of(chosen->GetFirstChildNode(), [](const Node* c) {
+          return c->GetID() == tpl::TPL_Branch || c->GetID() == tpl::TPL_EmptyBranch;
+        });
+      return required_leaves(chosen, depth + 1, out);
     }
-    case tpl::TPL_Alternatives: case tpl::TPL_Optional: case tpl::TPL_ZeroOrMore: case tpl::TPL_ZeroOrMoreLazy:
-    case tpl::TPL_Loop: case tpl::TPL_MacroCall: case tpl::TPL_If:
-      return First::UNKNOWN;
     default:
-      if (id == 99999 || id == 99988) {
-        for (const Node* e = first; e != nullptr; e = e->GetNextSibling()) {
-          First f = first_item(e, depth + 1, leaf);
-          if (f != First::EMPTY) return f;
-        }
-        return First::EMPTY;
-      }
-      return First::EMPTY;  // tags and other directives take no items
+      if (id == 99999 || id == 99988)
+        for (const Node* e = first; e != nullptr; e = e->GetNextSibling())
+          if (required_leaves(e, depth + 1, out)) return true;
+      return false;  // optional parts, loops that may take nothing, macros, tags
   }
-}
-
-}  // namespace
-
-const Node* TplMatcher::RequiredFirstItem(const Node* body) {
-  const Node* leaf = nullptr;
-  return first_item(body, 0, &leaf) == First::ITEM ? leaf : nullptr;
 }
 
 TplMatcher::Result TplMatcher::MatchEntry(const TemplateEntry& entry, const Node* node) {
   if (entry.m_tree == nullptr || node == nullptr) return NO_MATCH;
-  // A body that must take the first child with a given leaf cannot match
-  // a node whose first child that leaf does not take.
-  if (entry.m_first_item != nullptr) {
-    const Node* c = node->GetFirstChildNode();
-    if (c == nullptr || !match_leaf(entry.m_first_item, c)) return NO_MATCH;
+  // A body one of whose required leaves must take a child cannot match a
+  // node none of whose children those leaves take.
+  auto known = m_shared->required.find(&entry);
+  if (known == m_shared->required.end()) {
+    Shared::Required r;
+    r.usable = required_leaves(entry.m_tree->GetLastChildNode(), 0, r.leaves);
+    known = m_shared->required.emplace(&entry, std::move(r)).first;
+  }
+  if (known->second.usable) {
+    bool possible = false;
+    for (const Node* c = node->GetFirstChildNode(); c != nullptr && !possible; c = c->GetNextSibling())
+      for (const Node* leaf : known->second.leaves)
+        if (match_leaf(leaf, c)) {
+          possible = true;
+          break;
+        }
+    if (!possible) return NO_MATCH;
   }
   m_entry_items.clear();
   for (const Node* c = node->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) m_entry_items.push_back(c);

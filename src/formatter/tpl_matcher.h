@@ -42,10 +42,6 @@ class TplMatcher {
   // Whether the pattern matches the items exactly.
   Result MatchItems(const Node* pattern, const std::vector<const Node*>& items);
   unsigned long StepsUsed() const { return m_steps; }
-  // The pattern leaf with which every match of the body takes its first
-  // item, or null when there is none (the body may take nothing first, or
-  // starts with alternatives, optional parts, conditions or macros).
-  static const Node* RequiredFirstItem(const Node* body);
   // Names that conditions of this run take as defined besides the
   // formatter's constants (the chunk's language, for instance).
   void SetRunFlags(const std::vector<std::string>& flags) {
@@ -160,6 +156,9 @@ class TplMatcher {
   // The matcher of alias bodies one level down, kept with its caches.
   std::shared_ptr<TplMatcher> m_inner;
   const AliasFilter& alias_filter(const TemplateEntry* alias);
+  // Appends leaves one of which takes an item in every match of the
+  // pattern; false (and nothing kept) when that cannot be told.
+  bool required_leaves(const Node* p, unsigned int depth, std::vector<const Node*>& out);
   std::shared_ptr<Shared> m_shared;
 };
 
@@ -181,6 +180,13 @@ struct TplMatcher::Shared {
   // The branch of a condition its constant picks, and whether it is defined.
   std::unordered_map<const Node*, std::pair<const Node*, bool>> branches;
   std::map<const TemplateEntry*, AliasFilter> alias_filters;
+  // Per template: leaves one of which takes a child in every match of its
+  // body (none known: not usable).
+  struct Required {
+    bool usable = false;
+    std::vector<const Node*> leaves;
+  };
+  std::unordered_map<const TemplateEntry*, Required> required;
 };
 
 }  // namespace ZK7NS

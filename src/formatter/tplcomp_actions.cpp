@@ -8,7 +8,6 @@
 #include "dialects/oracle/ora_actions.h"
 #include "formatter/tbf.h"
 #include "formatter/tplcomp_parser.h"
-#include "formatter/tpl_matcher.h"
 #include "model/chunk.h"
 #include "model/chunklist.h"
 #include "model/message.h"
@@ -142,7 +141,6 @@ int TplCompParser::DefineTemplate(AnyParserValue& definition, AnyParserValue& na
   entry->m_X = X(body);
   entry->m_fyke_group = m_fyke_group;
   entry->m_fyke_mark = fyke != nullptr;
-  entry->m_first_item = entry->m_tree != nullptr ? TplMatcher::RequiredFirstItem(entry->m_tree->GetLastChildNode()) : nullptr;
   m_formatter->AddTemplate(entry);
   return 0;
 }
@@ -208,11 +206,11 @@ void TplCompParser::CompleteSet() {
 
 bool Formatter::CompileTemplateText(const String& text) {
   if (m_template_shell == nullptr) m_template_shell = new Shell(10, true);
-  ChunkList* list = m_template_shell->SeparateChunks(0, "", 0);
-  if (list == nullptr) return false;
-  if (m_template_list != nullptr) m_template_list->Delete();
-  m_template_list = list;
-  Chunk* chunk = list->CreateChunk();
+  // Each text gets a chunk of its own in one list: the trees of templates
+  // compiled before stay alive as long as the formatter that holds them.
+  if (m_template_list == nullptr) m_template_list = m_template_shell->SeparateChunks(0, "", 0);
+  if (m_template_list == nullptr) return false;
+  Chunk* chunk = m_template_list->CreateChunk();
   chunk->m_text_copy = text;
   chunk->m_text = TextRef(chunk->m_text_copy.length(), chunk->m_text_copy.data());
   chunk->m_start_line = 1;
