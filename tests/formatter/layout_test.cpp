@@ -84,7 +84,7 @@ TEST(Layout, OptionFamilies) {
       {"KeywordCase=0\n", "select a FROM t;", "select a\n  FROM t;"},
       {"VariableCase=1\n", "select a from t;", "SELECT A\n  FROM T;"},
       // Literals, quoted names and comments keep their case.
-      {"KeywordCase=1\nVariableCase=1\n", "select 'abc', \"Mixed\" from t -- low\n;",
+      {"KeywordCase=1\nVariableCase=1\nCommentsRightJustifyTrailing=0\n", "select 'abc', \"Mixed\" from t -- low\n;",
        "SELECT 'abc', \"Mixed\"\n  FROM T -- low\n;"},
       {"IndentTHENonSameLine=1\n", "begin if x then null; end if; end;\n/",
        "BEGIN\n   IF x THEN\n      NULL;\n   END IF;\nEND;\n/\n"},
@@ -162,7 +162,8 @@ TEST(Layout, CommentsStayWhereTheyWere) {
       {"begin\n  null;\n\n  -- note\n  null;\nend;\n/", "BEGIN\n   NULL;\n\n   -- note\n   NULL;\nEND;\n/\n"},
       {"select /* two\n lines */ a from t;", "SELECT /* two\n lines */ a\n  FROM t;"},
   };
-  for (const auto& c : cases) EXPECT_EQ(format(c.sql, nullptr), c.out) << c.sql;
+  // (Trailing comments stay after their code: not moved to the margin.)
+  for (const auto& c : cases) EXPECT_EQ(format(c.sql, "CommentsRightJustifyTrailing=0\n"), c.out) << c.sql;
 }
 
 TEST(Layout, DeepTreesNeedNoStack) {
