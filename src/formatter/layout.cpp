@@ -330,10 +330,38 @@ std::vector<std::string> language_flags(unsigned int language) {
   return {};
 }
 
+// What a formatter keeps from chunk to chunk: the settings and the matcher's
+// shared part per language (both renewed when the constants change), the
+// templates of each node kind (renewed when templates are added).
+struct LayoutCache : FormatterCache {
+  explicit LayoutCache(TplConstants* c) : set(c) {}
+  Settings set;
+  std::map<std::vector<std::string>, std::shared_ptr<TplMatcher::Shared>> shared;
+  size_t templates = 0;
+  std::map<unsigned int, std::vector<TemplateEntry*>> by_kind;
+};
+
+// The formatter's cache, made or renewed as its constants and templates say.
+LayoutCache& layout_cache(Formatter* formatter) {
+  TplConstants* constants = formatter->GetTplConstants();
+  LayoutCache* cache = static_cast<LayoutCache*>(formatter->m_layout_cache.get());
+  if (cache == nullptr || constants->IsModified()) {
+    formatter->m_layout_cache.reset(cache = new LayoutCache(constants));
+    // The engine has taken the constants over.
+    constants->SetModified(false);
+  }
+  if (cache->templates != formatter->m_templates.size()) {
+    cache->by_kind.clear();
+    cache->templates = formatter->m_templates.size();
+  }
+  return *cache;
+}
+
 class Engine {
  public:
   Engine(Chunk* chunk, Formatter* formatter)
-      : m_chunk(chunk), m_formatter(formatter), m_set(formatter->GetTplConstants()), m_matcher(formatter, 0) {}
+      : m_chunk(chunk), m_formatter(formatter), m_cache(layout_cache(formatter)), m_set(m_cache.set),
+        m_matcher(formatter, 0), m_by_kind(m_cache.by_kind) {}
 
   int Run(std::string* body);
   // Source index of the token printed at each formatted position.
@@ -379,7 +407,8 @@ class Engine {
 
   Chunk* m_chunk;
   Formatter* m_formatter;
-  Settings m_set;
+  LayoutCache& m_cache;
+  const Settings& m_set;
   TplMatcher m_matcher;
   int m_status = 200;
   std::vector<size_t> m_index;  // by token number: index in m_tokens, or kNoIndex
@@ -406,7 +435,7 @@ class Engine {
   enum { COMMENT_OTHER = 0, COMMENT_TRAILING = 1, COMMENT_COL1 = 2 };
   std::vector<unsigned char> m_comment_place;
   std::vector<int> m_case;          // case mode stack while building
-  std::map<unsigned int, std::vector<TemplateEntry*>> m_by_kind;
+  std::map<unsigned int, std::vector<TemplateEntry*>>& m_by_kind;
   unsigned long m_budget_steps = 0;
   unsigned long m_work_done = 0;
   size_t m_doc_limit = 0;
@@ -1654,7 +1683,11 @@ int Engine::Run(std::string* body) {
   // Budgets grow with the chunk: matcher steps and document size.
   m_budget_steps = 200000ul + 2000ul * m_tokens.size();
   m_matcher = TplMatcher(m_formatter, m_budget_steps);
-  m_matcher.SetRunFlags(language_flags(m_chunk->GetLanguage()));
+  std::vector<std::string> flags = language_flags(m_chunk->GetLanguage());
+  std::shared_ptr<TplMatcher::Shared>& shared = m_cache.shared[flags];
+  if (shared == nullptr) shared = std::make_shared<TplMatcher::Shared>();
+  m_matcher.SetRunFlags(flags);
+  m_matcher.SetShared(shared);
   m_doc_limit = 64 * m_tokens.size() + 4096;
   if (!build(m_chunk->m_root)) return m_status;
   resolve();
@@ -1682,8 +1715,6 @@ int RunLayout(Chunk* chunk, Formatter* formatter) {
     return 200;
   }
   Engine engine(chunk, formatter);
-  // The engine has taken the constants over.
-  formatter->GetTplConstants()->SetModified(false);
   std::string body;
   int status = engine.Run(&body);
   if (status != 200) return status;

@@ -6,6 +6,7 @@
 #define ZK7_FORMATTER_TBF_H
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,14 @@ class TemplateEntry {
   int m_X = 0;
   bool m_fyke_group = false;
   bool m_fyke_mark = false;
+};
+
+// What the layout engine keeps of a formatter from chunk to chunk (its
+// settings, template lists and matcher caches); read and renewed under the
+// formatter lock.
+class FormatterCache {
+ public:
+  virtual ~FormatterCache() {}
 };
 
 class Formatter : public CGuard<ZK7NSRK::CRoot> {
@@ -94,6 +103,7 @@ class Formatter : public CGuard<ZK7NSRK::CRoot> {
   std::string m_dump_wide;
   // Set once the engine has given this formatter the built-in template.
   bool m_builtin_loaded = false;
+  std::unique_ptr<FormatterCache> m_layout_cache;
 
  private:
   bool m_set_complete;

@@ -134,7 +134,8 @@ class TplMatcher::PosSet {
 };
 
 TplMatcher::TplMatcher(Formatter* formatter, unsigned long step_budget)
-    : m_formatter(formatter), m_budget(step_budget), m_steps(0), m_out_of_budget(false) {}
+    : m_formatter(formatter), m_budget(step_budget), m_steps(0), m_out_of_budget(false),
+      m_shared(std::make_shared<Shared>()) {}
 
 bool TplMatcher::step() {
   if (++m_steps > m_budget) m_out_of_budget = true;
@@ -214,8 +215,86 @@ TplMatcher::Result TplMatcher::MatchItems(const Node* pattern, const std::vector
   return NO_MATCH;
 }
 
+bool TplMatcher::required_leaves(const Node* p, unsigned int depth, std::vector<const Node*>& out) {
+  if (p == nullptr || depth > kMaxDepth) return false;
+  const size_t mark = out.size();
+  const Node* first = p->GetFirstChildNode();
+  const unsigned int id = p->GetID();
+  // Every one of the parts must hold such a leaf (the matches are theirs).
+  auto all_of = [&](const Node* from, bool (*part)(const Node*)) {
+    bool any = false;
+    for (const Node* c = from; c != nullptr; c = c->GetNextSibling()) {
+      if (!part(c)) continue;
+      any = true;
+      if (!required_leaves(c, depth + 1, out)) {
+        out.resize(mark);
+        return false;
+      }
+    }
+    return any;
+  };
+  if (id == tpl::TPL_EmptyBranch || id == tpl::TPL_SpacingOperator) return false;
+  if (first == nullptr) {
+    if (has_own_rule(id) || is_macro_variable(p) || is_layout(p)) return false;
+    const Token* t = leaf_token(p);
+    if (t == nullptr || t->m_id == K_ChildTemplateAliasName || (t->m_textlen == 1 && t->m_text[0] == '~')) return false;
+    out.push_back(p);
+    return true;
+  }
+  switch (id) {
+    case tpl::TPL_Sequence:
+      for (const Node* e = first; e != nullptr; e = e->GetNextSibling())
+        if (required_leaves(e, depth + 1, out)) return true;
+      return false;
+    case tpl::TPL_Alternatives:
+      return all_of(first, [](const Node* c) { return c->GetID() == tpl::TPL_Sequence; });
+    case tpl::TPL_Group:
+    case tpl::TPL_Branch:
+    case tpl::TPL_Then:
+      return all_of(first, is_body);
+    case tpl::TPL_Operated:
+      return required_leaves(p->GetLastChildNode(), depth + 1, out);
+    case tpl::TPL_OneOrMore:
+    case tpl::TPL_OneOrMoreLazy:
+      return required_leaves(first, depth + 1, out);
+    case tpl::TPL_If: {
+      bool defined = false;
+      const Node* chosen = chosen_branch(p, &defined);
+      if (chosen == nullptr) return false;
+      if (chosen->GetID() == tpl::TPL_Else)
+        return all_of(chosen->GetFirstChildNode(), [](const Node* c) {
+          return c->GetID() == tpl::TPL_Branch || c->GetID() == tpl::TPL_EmptyBranch;
+        });
+      return required_leaves(chosen, depth + 1, out);
+    }
+    default:
+      if (id == 99999 || id == 99988)
+        for (const Node* e = first; e != nullptr; e = e->GetNextSibling())
+          if (required_leaves(e, depth + 1, out)) return true;
+      return false;  // optional parts, loops that may take nothing, macros, tags
+  }
+}
+
 TplMatcher::Result TplMatcher::MatchEntry(const TemplateEntry& entry, const Node* node) {
   if (entry.m_tree == nullptr || node == nullptr) return NO_MATCH;
+  // A body one of whose required leaves must take a child cannot match a
+  // node none of whose children those leaves take.
+  auto known = m_shared->required.find(&entry);
+  if (known == m_shared->required.end()) {
+    Shared::Required r;
+    r.usable = required_leaves(entry.m_tree->GetLastChildNode(), 0, r.leaves);
+    known = m_shared->required.emplace(&entry, std::move(r)).first;
+  }
+  if (known->second.usable) {
+    bool possible = false;
+    for (const Node* c = node->GetFirstChildNode(); c != nullptr && !possible; c = c->GetNextSibling())
+      for (const Node* leaf : known->second.leaves)
+        if (match_leaf(leaf, c)) {
+          possible = true;
+          break;
+        }
+    if (!possible) return NO_MATCH;
+  }
   m_entry_items.clear();
   for (const Node* c = node->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) m_entry_items.push_back(c);
   // The body is the definition's last child.
@@ -223,9 +302,9 @@ TplMatcher::Result TplMatcher::MatchEntry(const TemplateEntry& entry, const Node
 }
 
 const Node* TplMatcher::chosen_branch(const Node* condition, bool* defined) {
-  // The constants do not change while the matcher lives.
-  auto known = m_branches.find(condition);
-  if (known != m_branches.end()) {
+  // The constants do not change while the shared part lives.
+  auto known = m_shared->branches.find(condition);
+  if (known != m_shared->branches.end()) {
     *defined = known->second.second;
     return known->second.first;
   }
@@ -247,7 +326,7 @@ const Node* TplMatcher::chosen_branch(const Node* condition, bool* defined) {
       *defined = m_formatter->GetTplConstants()->IsV4Defined(text_of(v).c_str());
   }
   const Node* chosen = *defined ? then_part : else_part;
-  m_branches[condition] = std::make_pair(chosen, *defined);
+  m_shared->branches[condition] = std::make_pair(chosen, *defined);
   return chosen;
 }
 
@@ -314,9 +393,9 @@ const Node* TplMatcher::macro_argument(const Node* variable) const {
 }
 
 const TplMatcher::AliasFilter& TplMatcher::alias_filter(const TemplateEntry* alias) {
-  auto known = m_alias_filters.find(alias);
-  if (known != m_alias_filters.end()) return known->second;
-  AliasFilter& f = m_alias_filters[alias];
+  auto known = m_shared->alias_filters.find(alias);
+  if (known != m_shared->alias_filters.end()) return known->second;
+  AliasFilter& f = m_shared->alias_filters[alias];
   // The leaves that take items: elements of sequences and the atoms of
   // optional parts, loops and operated atoms.
   auto take = [this, &f](const Node* leaf) {
@@ -363,6 +442,7 @@ bool TplMatcher::alias_matches(const TemplateEntry* alias, const Node* item) {
     if (m_inner == nullptr) {
       m_inner = std::make_shared<TplMatcher>(m_formatter, 0);
       m_inner->m_run_flags = m_run_flags;
+      m_inner->m_shared = m_shared;
       m_inner->m_alias_depth = m_alias_depth + 1;
     }
     TplMatcher& inner = *m_inner;
@@ -379,12 +459,12 @@ bool TplMatcher::alias_matches(const TemplateEntry* alias, const Node* item) {
 }
 
 bool TplMatcher::known_kind(const Node* pattern, unsigned int* kind) const {
-  if (m_kind_slots.empty()) return false;
-  const size_t mask = m_kind_slots.size() - 1;
+  if (m_shared->kind_slots.empty()) return false;
+  const size_t mask = m_shared->kind_slots.size() - 1;
   for (size_t i = (reinterpret_cast<std::uintptr_t>(pattern) >> 4) & mask;; i = (i + 1) & mask) {
-    if (m_kind_slots[i].pattern == nullptr) return false;
-    if (m_kind_slots[i].pattern == pattern) {
-      *kind = m_kind_slots[i].kind;
+    if (m_shared->kind_slots[i].pattern == nullptr) return false;
+    if (m_shared->kind_slots[i].pattern == pattern) {
+      *kind = m_shared->kind_slots[i].kind;
       return true;
     }
   }
@@ -394,12 +474,12 @@ unsigned int TplMatcher::kind_of(const Node* pattern, const char* prefix, const 
   unsigned int kind = 0;
   if (known_kind(pattern, &kind)) return kind;
   kind = CApp::LookupRpByName(prefix + name);
-  if (2 * (m_kind_count + 1) > m_kind_slots.size()) {
-    std::vector<KindSlot> old;
-    old.swap(m_kind_slots);
-    m_kind_slots.assign(old.empty() ? 64 : 2 * old.size(), KindSlot{nullptr, 0});
-    m_kind_count = 0;
-    for (const KindSlot& k : old)
+  if (2 * (m_shared->kind_count + 1) > m_shared->kind_slots.size()) {
+    std::vector<Shared::KindSlot> old;
+    old.swap(m_shared->kind_slots);
+    m_shared->kind_slots.assign(old.empty() ? 64 : 2 * old.size(), Shared::KindSlot{nullptr, 0});
+    m_shared->kind_count = 0;
+    for (const Shared::KindSlot& k : old)
       if (k.pattern != nullptr) remember_kind(k.pattern, k.kind);
   }
   remember_kind(pattern, kind);
@@ -407,11 +487,11 @@ unsigned int TplMatcher::kind_of(const Node* pattern, const char* prefix, const 
 }
 
 void TplMatcher::remember_kind(const Node* pattern, unsigned int kind) {
-  const size_t mask = m_kind_slots.size() - 1;
+  const size_t mask = m_shared->kind_slots.size() - 1;
   size_t i = (reinterpret_cast<std::uintptr_t>(pattern) >> 4) & mask;
-  while (m_kind_slots[i].pattern != nullptr && m_kind_slots[i].pattern != pattern) i = (i + 1) & mask;
-  if (m_kind_slots[i].pattern == nullptr) ++m_kind_count;
-  m_kind_slots[i] = KindSlot{pattern, kind};
+  while (m_shared->kind_slots[i].pattern != nullptr && m_shared->kind_slots[i].pattern != pattern) i = (i + 1) & mask;
+  if (m_shared->kind_slots[i].pattern == nullptr) ++m_shared->kind_count;
+  m_shared->kind_slots[i] = Shared::KindSlot{pattern, kind};
 }
 
 bool TplMatcher::match_leaf(const Node* pattern, const Node* item) {

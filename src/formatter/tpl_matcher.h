@@ -23,10 +23,20 @@ class TemplateEntry;
 
 class TplMatcher {
  public:
+  struct AliasFilter;
   enum Result { MATCH, NO_MATCH, BUDGET };
 
   TplMatcher(Formatter* formatter, unsigned long step_budget);
 
+  // What runs over the same templates, constants and run flags can share:
+  // the kinds pattern leaves name, the branches conditions pick and the
+  // filters of aliases. A formatter keeps one across chunks; it is dropped
+  // when its constants change.
+  struct Shared;
+  void SetShared(const std::shared_ptr<Shared>& shared) {
+    m_shared = shared;
+    m_inner.reset();
+  }
   // Whether the entry's body matches all children of the node.
   Result MatchEntry(const TemplateEntry& entry, const Node* node);
   // Whether the pattern matches the items exactly.
@@ -114,16 +124,8 @@ class TplMatcher {
   std::vector<std::size_t> m_positions;
   std::vector<std::size_t> m_bounds;
   std::vector<std::size_t> m_splits;
-  // Kinds named by pattern leaves, looked up once per leaf.
-  struct KindSlot {
-    const Node* pattern;
-    unsigned int kind;
-  };
-  std::vector<KindSlot> m_kind_slots;
-  std::size_t m_kind_count = 0;
   bool known_kind(const Node* pattern, unsigned int* kind) const;
   void remember_kind(const Node* pattern, unsigned int kind);
-  std::unordered_map<const Node*, std::pair<const Node*, bool>> m_branches;
   unsigned int kind_of(const Node* pattern, const char* prefix, const std::string& name);
   // The branch of a condition its constant picks (null: none).
   const Node* chosen_branch(const Node* condition, bool* defined);
@@ -153,14 +155,38 @@ class TplMatcher {
   Ends match_macro_variable(const Node* variable, std::size_t at, unsigned int depth);
   // The matcher of alias bodies one level down, kept with its caches.
   std::shared_ptr<TplMatcher> m_inner;
-  // When an alias body matches items by child template names only: their
-  // kinds (an item none of whose children is of one of them cannot match).
-  struct AliasFilter {
-    bool usable = true;
-    std::vector<unsigned int> kinds;
-  };
-  std::map<const TemplateEntry*, AliasFilter> m_alias_filters;
   const AliasFilter& alias_filter(const TemplateEntry* alias);
+  // Appends leaves one of which takes an item in every match of the
+  // pattern; false (and nothing kept) when that cannot be told.
+  bool required_leaves(const Node* p, unsigned int depth, std::vector<const Node*>& out);
+  std::shared_ptr<Shared> m_shared;
+};
+
+// When an alias body matches items by child template names only: their
+// kinds (an item none of whose children is of one of them cannot match).
+struct TplMatcher::AliasFilter {
+  bool usable = true;
+  std::vector<unsigned int> kinds;
+};
+
+struct TplMatcher::Shared {
+  // Kinds named by pattern leaves, looked up once per leaf (open addressing).
+  struct KindSlot {
+    const Node* pattern;
+    unsigned int kind;
+  };
+  std::vector<KindSlot> kind_slots;
+  std::size_t kind_count = 0;
+  // The branch of a condition its constant picks, and whether it is defined.
+  std::unordered_map<const Node*, std::pair<const Node*, bool>> branches;
+  std::map<const TemplateEntry*, AliasFilter> alias_filters;
+  // Per template: leaves one of which takes a child in every match of its
+  // body (none known: not usable).
+  struct Required {
+    bool usable = false;
+    std::vector<const Node*> leaves;
+  };
+  std::unordered_map<const TemplateEntry*, Required> required;
 };
 
 }  // namespace ZK7NS

@@ -206,11 +206,11 @@ void TplCompParser::CompleteSet() {
 
 bool Formatter::CompileTemplateText(const String& text) {
   if (m_template_shell == nullptr) m_template_shell = new Shell(10, true);
-  ChunkList* list = m_template_shell->SeparateChunks(0, "", 0);
-  if (list == nullptr) return false;
-  if (m_template_list != nullptr) m_template_list->Delete();
-  m_template_list = list;
-  Chunk* chunk = list->CreateChunk();
+  // Each text gets a chunk of its own in one list: the trees of templates
+  // compiled before stay alive as long as the formatter that holds them.
+  if (m_template_list == nullptr) m_template_list = m_template_shell->SeparateChunks(0, "", 0);
+  if (m_template_list == nullptr) return false;
+  Chunk* chunk = m_template_list->CreateChunk();
   chunk->m_text_copy = text;
   chunk->m_text = TextRef(chunk->m_text_copy.length(), chunk->m_text_copy.data());
   chunk->m_start_line = 1;

@@ -313,4 +313,63 @@ TEST(Layout, TemplatesWithoutMatchAndBudgets) {
   list->Delete();
 }
 
+// The output of the first chunk of a script in the language, formatted by `f`.
+std::string format_with(Formatter* f, unsigned int language, const char* sql) {
+  Shell shell(language, true);
+  ChunkList* list = shell.SeparateChunks(0, sql, 0);
+  Chunk* chunk = list->GetFirstChunk();
+  chunk->Format(f);
+  std::string out = str(chunk->Texts().m_formatted_text);
+  list->Delete();
+  return out;
+}
+
+// One formatter over several chunks follows its options and templates as
+// they change between chunks: what it keeps from chunk to chunk is renewed.
+TEST(Layout, FormatterFollowsChangedOptionsAndTemplates) {
+  const struct {
+    const char* options;    // INI lines loaded before the chunk, or null
+    const char* templates;  // template text added before the chunk, or null
+    const char* sql;
+    const char* out;
+  } steps[] = {
+      {nullptr, "#Delete\n%if V45_keywords_lowercase {DELETE FROM ~[nl]~} else {DELETE ~*} endif%\n",
+       "delete from t where a = 1;", "DELETE FROM t WHERE a = 1;"},
+      {"KeywordCase=2\n", nullptr, "delete from t where a = 1;", "delete from t\nwhere a = 1;"},
+      {nullptr, nullptr, "update t set a = 1;", "update t set a = 1;"},
+      {nullptr, "#Update\nUPDATE ~<i>{[nl]~}*</i>\n", "update t set a = 1;", "update t\n   set\n   a = 1;"},
+      {"KeywordCase=1\n", nullptr, "delete from t where a = 1;", "DELETE FROM t WHERE a = 1;"},
+  };
+  Formatter f;
+  for (const auto& s : steps) {
+    load_options(&f, s.options);
+    if (s.templates != nullptr) ASSERT_TRUE(f.CompileTemplateText(s.templates)) << s.templates;
+    EXPECT_EQ(format_with(&f, 10, s.sql), s.out) << s.sql;
+  }
+}
+
+// A template none of whose alternatives can take the node's children is
+// passed over for the next one; which branch of a condition counts follows
+// the chunk's language, chunk by chunk on one formatter.
+TEST(Layout, TemplatesThatCannotMatchArePassedOver) {
+  const char* templates =
+      "#Delete\n{DELETE FROM ~ RETURNING ~}|{~ UPDATE ~}\n"
+      "#Delete\n%if _lang_mysql {DELETE FROM ~[nl]~} else {DELETE ~ RETURNING ~} endif%\n"
+      "#Delete\nDELETE FROM ~ <i>[nl]~</i>\n";
+  const struct {
+    unsigned int language;
+    const char* sql;
+    const char* out;
+  } steps[] = {
+      {10, "delete from t where a = 1;", "DELETE FROM t\n   WHERE a = 1;"},
+      {30, "delete from t where a = 1;", "DELETE FROM t\nWHERE a = 1;"},
+      {10, "delete from t where a = 1;", "DELETE FROM t\n   WHERE a = 1;"},
+  };
+  Formatter f;
+  ASSERT_TRUE(f.CompileTemplateText(templates));
+  for (const auto& s : steps) {
+    EXPECT_EQ(format_with(&f, s.language, s.sql), s.out) << s.language;
+  }
+}
+
 }  // namespace
