@@ -44,7 +44,7 @@ enum DocKind : unsigned char {
   D_TEXT,        // a token (a = token index)
   D_SPACE,       // a required blank
   D_BREAK,       // a blank, or a line end when its group is broken
-  D_HARD,        // a line end
+  D_HARD,        // a line end (a = 1: the one a trailing line comment needs)
   D_BLANK,       // a line end and a = blank lines
   D_COPYBLANK,   // the source's blank lines before the next token (limited)
   D_GROUP,       // a group whose breaks all break or none does (a = 1: never breaks)
@@ -486,7 +486,7 @@ void Engine::emit_through(size_t index) {
       if (opens_extension(t)) {
         if (!ends_in_blank(t)) push_doc(D_SPACE);
       } else if (is_line_comment(t) || !trailing) {
-        push_doc(D_HARD);
+        push_doc(D_HARD, trailing ? 1 : 0);
       } else {
         push_doc(D_SPACE);  // a closing "*/" keeps its blank before what follows
       }
@@ -544,7 +544,7 @@ void Engine::emit_token(const Token* t) {
     push_doc(D_TEXT, static_cast<int>(m_next));
     ++m_next;
     if (is_line_comment(c)) {
-      push_doc(D_HARD);
+      push_doc(D_HARD, 1);
       break;
     }
     line = end_line(c);
@@ -1266,7 +1266,9 @@ void Engine::print(std::string* out) {
   for (size_t i = 0; i < m_tokens.size(); ++i) {
     bool ml = false;
     width[i] = width_of(m_text[i], &ml);
-    multiline[i] = ml || is_line_comment(m_tokens[i]);
+    // A line comment that trails its line is as wide as its text; the line
+    // end it needs is counted where it stands (below).
+    multiline[i] = ml || (is_line_comment(m_tokens[i]) && m_comment_place[i] != COMMENT_TRAILING);
   }
   auto flat_width = [&](const DocItem& d) -> long {
     switch (d.kind) {
@@ -1281,32 +1283,59 @@ void Engine::print(std::string* out) {
   };
   std::vector<long> size(n, 0);
   std::vector<size_t> group_end(n, n);
-  // Sizes fold outward: recompute with a stack of running sums.
+  // Sizes fold outward: recompute with a stack of running sums. The line
+  // end a trailing line comment needs breaks a group only when something
+  // of the group follows it: a group that ends with the comment may stay
+  // flat, while the groups around it that go on after it break.
   {
-    std::vector<std::pair<size_t, long>> st;
+    struct Sum {
+      size_t at;
+      long sum;
+      bool pending;  // a trailing comment's line end came, nothing after it yet
+    };
+    std::vector<Sum> st;
+    auto add = [&](long w) {
+      if (st.empty()) return;
+      Sum& top = st.back();
+      if (top.pending && w > 0) {
+        top.sum = kInfinite;
+        top.pending = false;
+      }
+      top.sum = std::min<long>(kInfinite, top.sum + w);
+    };
     for (size_t i = 0; i < n; ++i) {
       DocKind k = m_doc[i].kind;
       if (k == D_GROUP || k == D_FILL || k == D_TABLE) {
-        st.push_back(std::make_pair(i, 0L));
+        if (!st.empty() && st.back().pending) {
+          st.back().sum = kInfinite;
+          st.back().pending = false;
+        }
+        st.push_back(Sum{i, 0L, false});
         continue;
       }
       if (k == D_END_GROUP || k == D_END_TABLE) {
         if (st.empty()) continue;
-        std::pair<size_t, long> top = st.back();
+        Sum top = st.back();
         st.pop_back();
-        size[top.first] = top.second;
-        group_end[top.first] = i;
-        if (!st.empty()) st.back().second = std::min<long>(kInfinite, st.back().second + top.second);
+        size[top.at] = top.sum;
+        group_end[top.at] = i;
+        add(top.sum);
+        if (top.pending && !st.empty()) st.back().pending = true;
         continue;
       }
-      long w = flat_width(m_doc[i]);
-      if (!st.empty()) st.back().second = std::min<long>(kInfinite, st.back().second + w);
+      if (k == D_HARD && m_doc[i].a == 1) {
+        if (!st.empty() && st.back().sum < kInfinite) st.back().pending = true;
+        continue;
+      }
+      add(flat_width(m_doc[i]));
     }
     while (!st.empty()) {
-      size[st.back().first] = st.back().second;
-      long s = st.back().second;
+      size[st.back().at] = st.back().sum;
+      long s = st.back().sum;
+      bool pending = st.back().pending;
       st.pop_back();
-      if (!st.empty()) st.back().second = std::min<long>(kInfinite, st.back().second + s);
+      add(s);
+      if (pending && !st.empty()) st.back().pending = true;
     }
   }
   // Width that follows up to the next break.

@@ -229,6 +229,11 @@ TEST(Layout, CommentsStayWhereTheyWere) {
       {"select a /* x */ from t;", "SELECT a /* x */\n  FROM t;"},
       {"begin\n  null;\n\n  -- note\n  null;\nend;\n/", "BEGIN\n   NULL;\n\n   -- note\n   NULL;\nEND;\n/\n"},
       {"select /* two\n lines */ a from t;", "SELECT /* two\n lines */ a\n  FROM t;"},
+      // A line comment after a statement breaks nothing inside it.
+      {"begin\n  x := 1; -- one\n  return 0; -- done\nend;", "BEGIN\n   x := 1; -- one\n   RETURN 0; -- done\nEND;\n"},
+      {"begin\n  if a = 1 then -- yes\n    b := 2;\n  end if; -- done\nend;",
+       "BEGIN\n   IF a = 1\n   THEN -- yes\n      b := 2;\n   END IF; -- done\nEND;\n"},
+      {"select a from t -- c\nwhere x = 1;", "SELECT a\n  FROM t -- c\n WHERE x = 1;"},
   };
   // (Trailing comments stay after their code: not moved to the margin.)
   for (const auto& c : cases) EXPECT_EQ(format(c.sql, "CommentsRightJustifyTrailing=0\n"), c.out) << c.sql;
