@@ -5,6 +5,7 @@
 #ifndef ZK7_MODEL_CHUNK_H
 #define ZK7_MODEL_CHUNK_H
 
+#include <atomic>
 #include <vector>
 
 #include "analysis/ast_check_event.h"
@@ -94,6 +95,33 @@ struct ChunkTexts {
   String m_converted_code_analysis_xml;
 };
 
+// The settings texts a chunk takes over from the chunk before it (or from its
+// list) and those its own text sets for the chunk after it. Nearly every
+// chunk of a script carries the same ones as the chunk before it, so equal
+// records are shared between neighbouring chunks; a record is changed only
+// through Chunk::EditSettings, which first gives the chunk a copy of its own
+// when the record is shared.
+struct ChunkSettingTexts {
+  String terminator_in_effect;
+  String next_terminator;  // set by a terminator command in the chunk's text
+  String string_delimiter;
+  String next_string_delimiter;
+  String param_marker_prefix;
+  String param_marker_suffix;
+  String param_marker_escape;
+
+  ChunkSettingTexts() : m_holders(1) {}
+  ChunkSettingTexts(const ChunkSettingTexts& o);
+  ChunkSettingTexts& operator=(const ChunkSettingTexts&) = delete;
+  // Another holder; dropping the last one deletes the record.
+  ChunkSettingTexts* Hold();
+  void Drop();
+  bool Shared() const { return m_holders.load(std::memory_order_acquire) > 1; }
+
+ private:
+  std::atomic<int> m_holders;
+};
+
 class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
  public:
   // Parse state: 0 unparsed, 1 parsed, 2 parsed in alternate mode.
@@ -141,6 +169,10 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   unsigned long GetCharSize();
 
   // ---- settings
+  // The settings texts (shared with neighbouring chunks; read only).
+  const ChunkSettingTexts& Settings() const { return *m_settings; }
+  // The settings texts to change: the chunk's own copy.
+  ChunkSettingTexts& EditSettings();
   unsigned int GetLanguage() const;
   void SetLanguageExtensions(unsigned int bits) { m_language_extensions = bits; }
   unsigned int GetLanguageExtensions() const { return m_language_extensions; }
@@ -320,15 +352,9 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   unsigned long m_terminator_byte_offset;
   ZK7NSRK::DLLHeader<Piece, 0> m_pieces;
   unsigned int m_language_extensions;
-  String m_terminator_in_effect;
-  String m_next_terminator;
   bool m_double_quoted_identifier;
   bool m_decimal_point_is_comma;
-  String m_string_delimiter;
-  String m_next_string_delimiter;
-  String m_param_marker_prefix;
-  String m_param_marker_suffix;
-  String m_param_marker_escape;
+  ChunkSettingTexts* m_settings;  // never null
   bool m_host_identifiers;
   char m_sqlplus_cmdsep;
   char m_sqlplus_sqlterminator;
