@@ -35,6 +35,7 @@ add_custom_command(
   DEPENDS ${ZK7_XSPECS_SOURCES} ${ZK7_XSPECS_DATA} ${ZK7_XSPECS_PI_SOURCES} ${ZK7_XSPECS_CHUNK_PI}
           ${ZK7_XSPECS_GRAMMAR_TABLES} ${CMAKE_SOURCE_DIR}/tools/xspecs/gen_catalogue.py
           ${CMAKE_SOURCE_DIR}/tools/xspecs/grammar_children.py ${CMAKE_SOURCE_DIR}/tools/grammar/glrgen.py
+          ${CMAKE_SOURCE_DIR}/tools/grammar/grammar_reader.py
   COMMENT "Generating the catalogue's element definitions"
   VERBATIM)
 set(ZK7_XSPECS_TEXT ${CMAKE_BINARY_DIR}/generated/xmlspecs_text.cpp)
