@@ -23,24 +23,40 @@ namespace ZK7NS {
 Chunk::Chunk(ChunkList* list, unsigned long heap_block_size)
     : DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>>(HT_CHK),
       m_chunklist(list),
-      m_use_alternate_deep_parser(false),
-      m_type(CHUNKTYPE_UNKNOWN),
-      m_subtype(CHUNKTYPE_UNDEFINED),
-      m_next_token_number(1),
       m_root(nullptr),
-      m_autocompleted_tree(false),
       m_heap(nullptr),
       m_heap_block_size(heap_block_size),
-      m_start_line(0),
       m_start_byte_col(0),
       m_scan_start(0),
       m_start_byte_offset(0),
       m_start_col(0),
       m_start_char_offset(0),
-      m_terminator_line(0),
       m_terminator_byte_col(0),
       m_terminator_byte_offset(0),
+      m_ast_check_events(nullptr),
+      m_overriding_parseinfo_flags(0),
+      m_latest_parseinfo_flags(0),
+      m_pits(nullptr),
+      m_current_pit(nullptr),
+      m_sql_search_list(nullptr),
+      m_snippet_search_list(nullptr),
+      m_search_pattern(nullptr),
+      m_current_formatter(nullptr),
+      m_code_analysis(nullptr),
+      m_texts(nullptr),
+      m_type(CHUNKTYPE_UNKNOWN),
+      m_subtype(CHUNKTYPE_UNDEFINED),
+      m_next_token_number(1),
+      m_start_line(0),
+      m_terminator_line(0),
       m_language_extensions(0),
+      m_sqlplus_version(0),
+      m_target_sql_version(0),
+      m_overriding_parseinfo_version(0),
+      m_search_options(0),
+      m_formatting_page_count(0),
+      m_use_alternate_deep_parser(false),
+      m_autocompleted_tree(false),
       m_double_quoted_identifier(false),
       m_decimal_point_is_comma(false),
       m_host_identifiers(false),
@@ -49,30 +65,12 @@ Chunk::Chunk(ChunkList* list, unsigned long heap_block_size)
       m_sqlplus_escape(0),
       m_sqlplus_blanklines(false),
       m_sqlplus_blockterminator(0),
-      m_sqlplus_version(0),
       m_sqlplus_define(0),
       m_embedded_start_as_comment(false),
-      m_ast_check_events(nullptr),
       m_parse_result(false),
-      m_target_sql_version(0),
-      m_overriding_parseinfo_version(0),
-      m_overriding_parseinfo_flags(0),
-      m_latest_parseinfo_flags(0),
-      m_pits(nullptr),
-      m_current_pit(nullptr),
       m_alternate_mode(false),
-      m_sql_search_list(nullptr),
-      m_snippet_search_list(nullptr),
-      m_search_options(0),
-      m_search_pattern(nullptr),
       m_formatted_before(false),
-      m_formatting_page_count(0),
-      m_current_formatter(nullptr),
-      m_zkf_status(0),
-      m_zkf_bulkcopy(false),
-      m_zkf_list_head(nullptr),
-      m_code_analysis(nullptr),
-      m_texts(nullptr) {
+      m_zkf_bulkcopy(false) {
   m_text.length = 0;
   m_text.text = nullptr;
   m_settings = nullptr;
@@ -260,8 +258,6 @@ void Chunk::DeleteHeap() {
 }
 
 void Chunk::ZkfInit() {
-  m_zkf_status = 0;
-  m_zkf_list_head = nullptr;
   if (m_texts != nullptr) m_texts->m_zkf_text = "";
 }
 
