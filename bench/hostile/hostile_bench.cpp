@@ -3,10 +3,11 @@
 // levels, in Oracle scripts and in PostgreSQL queries, DO blocks and a 1 MB
 // PL/pgSQL function (time must grow linearly: compare the per-byte figures), 1,000,000
 // nested parentheses, 1,000,000 lines of `;`, an unterminated quote in a
-// 50 MB script, the structure dump of 30,000 nested parentheses and the
+// 50 MB script, the structure dump of 30,000 nested parentheses, the
+// formatting and analysis of 4,000 and 8,000 nested calls and CASEs and the
 // parse info of a 4 MB PL/SQL block. Each case runs once per repetition and
 // reports the chunks, the messages, the longest message text, the size of
-// the dump or parse info, the peak heap of the run and its user CPU time.
+// the dump, parse info, formatted text or analysis, the peak heap of the run and its user CPU time.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -43,6 +44,7 @@ std::string repeat(const std::string& s, long n) {
 // The nesting shapes, each n levels deep.
 std::string nested(const std::string& shape, long n) {
   if (shape == "parens") return "SELECT " + repeat("(", n) + "1" + repeat(")", n) + " FROM dual;\n";
+  if (shape == "calls") return "SELECT " + repeat("f(", n) + "1" + repeat(")", n) + " FROM dual;\n";
   if (shape == "subquery")
     return "SELECT * FROM " + repeat("(SELECT * FROM ", n) + "dual" + repeat(")", n) + ";\n";
   if (shape == "case")
@@ -104,7 +106,7 @@ struct Run {
   long output = 0;           // bytes of the structure dump or parse info
 };
 
-enum Extra { kNone, kDump, kParseInfo };
+enum Extra { kNone, kDump, kParseInfo, kFormat, kAnalysis };
 
 Run run_script(const std::string& text, Extra extra, long language) {
   Run r;
@@ -114,6 +116,7 @@ Run run_script(const std::string& text, Extra extra, long language) {
   if (extra == kParseInfo)
     ZK7Proc8(kShellSetParseInfoVersion, shell, ZK7Proc8(kHighestGeneratedPiVersion, nullptr, language, 0), 0);
   void* list = handle(ZK7Proc8(kShellInitChunker, shell, reinterpret_cast<long>(text.c_str()), 0));
+  long formatter = extra == kFormat ? ZK7Proc8(kBuiltinFormatter, nullptr, 0, 0) : 0;
   if (list != nullptr) {
     for (void* c = handle(ZK7Proc8(kListFirstChunk, list, 0, 0)); c != nullptr;
          c = handle(ZK7Proc8(kChunkNext, c, 0, 0))) {
@@ -128,9 +131,14 @@ Run run_script(const std::string& text, Extra extra, long language) {
             r.longest_message = static_cast<long>(std::strlen(t));
         }
       }
-      int fn = extra == kDump ? kChunkAstDump : extra == kParseInfo ? kChunkParseInfoXml : 0;
+      int fn = extra == kDump        ? kChunkAstDump
+               : extra == kParseInfo ? kChunkParseInfoXml
+               : extra == kFormat    ? kChunkFormat
+               : extra == kAnalysis  ? kChunkAnalyze
+                                     : 0;
+      long arg = extra == kDump ? 1 : extra == kParseInfo ? kAllTokenFlags : extra == kFormat ? formatter : 0;
       if (fn != 0) {
-        const char* t = reinterpret_cast<const char*>(ZK7Proc8(fn, c, extra == kDump ? 1 : kAllTokenFlags, 0));
+        const char* t = reinterpret_cast<const char*>(ZK7Proc8(fn, c, arg, 0));
         if (t != nullptr) r.output += static_cast<long>(std::strlen(t));
       }
     }
@@ -194,7 +202,8 @@ void add(const std::string& name, std::string (*make)(long, const std::string&),
 
 int main(int argc, char** argv) {
   for (const char* shape :
-       {"parens", "begin", "if", "case", "declare", "loop", "subquery", "pg_parens", "pg_begin", "pg_if", "pg_loop"})
+       {"parens", "calls", "begin", "if", "case", "declare", "loop", "subquery", "pg_parens", "pg_begin", "pg_if",
+        "pg_loop"})
     for (long n : {10000L, 100000L})
       add(std::string("Nested/") + shape + "/" + std::to_string(n), make_nested, shape, n, kNone);
   add("Nested/parens/1000000", make_nested, "parens", 1000000, kNone);
@@ -202,6 +211,12 @@ int main(int argc, char** argv) {
   for (const char* shape : {"string", "identifier", "comment"})
     add(std::string("Unterminated/") + shape + "/50MB", make_quote, shape, 50000000, kNone);
   add("StructureDump/parens/30000", make_nested, "parens", 30000, kDump);
+  // Formatting and analysis of nested calls and CASE expressions.
+  for (const char* shape : {"calls", "case"})
+    for (long n : {4000L, 8000L}) {
+      add(std::string("Format/") + shape + "/" + std::to_string(n), make_nested, shape, n, kFormat);
+      add(std::string("Analysis/") + shape + "/" + std::to_string(n), make_nested, shape, n, kAnalysis);
+    }
   add("ParseInfo/plsql/4MB", make_plsql, "", 4000000, kParseInfo);
   add("Function/pg_plpgsql/1MB", make_plpgsql, "pg_plpgsql", 1000000, kNone);
   benchmark::Initialize(&argc, argv);

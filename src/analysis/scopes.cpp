@@ -210,7 +210,14 @@ void AnyUsage::Dump(const Scope* scope, String& out, const String& indent) const
   (void)scope;
   String text("n/a");
   if (m_name_node != nullptr) {
-    text = m_name_node->GetRebuildedText();
+    // A usage's text is cut like a message's quoted token: nested calls
+    // would otherwise repeat the whole nest once per level.
+    const unsigned long kMaxText = 1000;
+    text = m_name_node->GetRebuildedText(kMaxText);
+    if (text.length() > kMaxText) {
+      text = text.Left(kMaxText);
+      text += "...";
+    }
     text += " ";
     text += Coord(m_name_node);
   }

@@ -4,7 +4,10 @@
 // end, [nl] a line end, [cbl] the source's blank lines (limited); [r] puts a
 // keyword right-aligned in the keyword column of the enclosing <dml> scope,
 // [lm] aligns what follows at the current column; <i> indents, <o> outdents,
-// <a> aligns, <g> and <f> group (all or none of the breaks / one by one).
+// <a> aligns, <g> and <f> group (all or none of the breaks / one by one),
+// <fc> fills with indented continuation lines; <table_K>, <tabs_K>/<tab_K>
+// and <parens_K> lay a list of option kind K out as a table, line its items
+// up and place its parentheses, as the kind's options say.
 // Node kinds without a template, or whose templates do not match, get the
 // generic layout: their children filled to the margin.
 #include "formatter/layout.h"
@@ -13,7 +16,38 @@ namespace ZK7NS {
 
 const char* BuiltinTemplateText() {
   return R"TPL(#StmtList
-~;?{[nl][cbl]~;?}*
+<tabs_assign>{%if _lang_mysql {{ColonLabel }?} else {{Label[nl]}*} endif%SpacedStmt;?[bl ^]|JumpStmt;?%if V45_blank_line_after_goto {[bl ^]} endif%|%if V45_blank_line_around_label {{Label[nl]}+%if V5_blank_line_associate_label {} else {[bl]} endif%~;?} else nomatch endif%|%if _lang_mysql {{ColonLabel }?} endif%~;?}{[nl][cbl]{[bl]%if _lang_mysql {{ColonLabel }?} else {{Label[nl]}*} endif%SpacedStmt;?[bl ^]|JumpStmt;?%if V45_blank_line_after_goto {[bl ^]} endif%|%if V45_blank_line_around_label {[bl]{Label[nl]}+%if V5_blank_line_associate_label {} else {[bl]} endif%~;?} else nomatch endif%|%if _lang_mysql {{ColonLabel }?} endif%~;?}}*</tabs_assign>
+
+
+#SpacedStmt #Stmt
+%if V45_blank_line_around_DML {Insert|Update|Delete|Merge|Select|Replace} endif%
+|%if V45_blank_line_around_if_or_case {IfStmt|CaseStmt} endif%
+|%if V45_blank_line_around_loop {LoopStmt|WhileStmt|ForStmt|CursorForStmt|ForallStmt|RepeatUntilStmt} endif%
+|%if V45_blank_line_around_block {Block} endif%
+
+
+#JumpStmt #Stmt
+GotoStmt
+
+
+#ColonLabel #Label
+~":"
+
+
+#BlockStmt #Stmt
+Block
+
+
+#Assign
+%if V45_assign_align_assign_operator_left {<fc>~^~<tab_assign>~</fc>} else {<fc>~<tab_assign>~^~</fc>} endif%
+
+
+#ParamName
+%if V45_param_left_align_operator {~ ~<tab_param>} else {~<tab_param>~} endif%
+
+
+#ParamDeclItem
+<fc>~<tab_paramdecl>~{^~}*</fc>
 
 
 #Block
@@ -21,12 +55,14 @@ const char* BuiltinTemplateText() {
 
 
 #DeclSet
-DECLARE ~;{[nl]DECLARE ~;?}+
-|{DECLARE}?<i><tabs>{%if V45_blank_line_around_program_unit_body {[nl][bl]{ProcedureBody|FunctionBody};?[bl]} else {[nl]{ProcedureBody|FunctionBody};?} endif%|[nl][cbl]~;?}*</tabs></i>
+%if _lang_mysql {<tabs>DECLARE ~;?{[nl]DECLARE ~;?}*</tabs>} endif%
+|DECLARE ~;{[nl]DECLARE ~;?}+
+|{DECLARE}?<i><tabs>{%if V45_blank_line_around_program_unit_body {[nl][bl]{ProcedureBody|FunctionBody};?[bl]} else {[nl]{ProcedureBody|FunctionBody};?} endif%|%if V45_blank_line_around_TYPE {[nl][bl]TypeSpec;?[bl ^]} else nomatch endif%|%if V45_blank_line_around_cursor_decl {[nl][bl]CursorSpec;?[bl ^]} else nomatch endif%|%if V45_blank_line_around_program_unit {[nl][bl]{ProcedureSpec|FunctionSpec};?[bl ^]} else nomatch endif%|[nl][cbl]~;?}*</tabs></i>
 
 
 #VariableDecl
-~<tab>~{ ~}*
+~{,~}+ ~{ ~}*
+|~<tab>~{ ~}*
 
 
 #ExceptionBlock
@@ -39,10 +75,34 @@ DECLARE ~;{[nl]DECLARE ~;?}+
 
 #ProcedureBody
 <f>PROCEDURE ~{^~}*?</f>%if V45_position_IS_AS_on_same_line {[sp]} else {[nl]} endif%{IS|AS}[nl]StmtList
+|%if _lang_mysql {<f>PROCEDURE ~<i>{^~}*?</i></f>[nl]StmtList} endif%
+|%if _lang_pgsql {<f>PROCEDURE ~<i>{^~}*?^AS ~</i></f>[nl]StmtList;?[nl]~{ ~}*} endif%
 
 
 #FunctionBody
 <f>FUNCTION ~{^~}*?</f>%if V45_position_IS_AS_on_same_line {[sp]} else {[nl]} endif%{IS|AS}[nl]StmtList
+|%if _lang_mysql {<f>FUNCTION ~<i>{^~}*?</i></f>[nl]StmtList} endif%
+|%if _lang_pgsql {<f>FUNCTION ~<i>{^~}*?^AS ~</i></f>[nl]StmtList;?[nl]~{ ~}*} endif%
+
+
+#TriggerBody
+%if _lang_mysql {<f>TRIGGER ~<i>{^~}*?</i></f>[nl]StmtList} endif%
+
+
+#CreateEventStmt
+%if _lang_mysql {<f>CREATE {~ }*?EVENT ~<i>{^~}*?</i></f>[nl]DO{[nl]BlockStmt|<i>[nl]Stmt</i>}} endif%
+
+
+#ExceptionHandlerDecl
+%if _lang_mysql {<f>{~ }*?HANDLER FOR {~^}*?~</f>{[nl]BlockStmt|<i>^Stmt</i>}} endif%
+
+
+#AssignStmt
+%if _lang_mysql {SET [lm]AssignList} endif%
+
+
+#ForUpdate
+[r]FOR {~ }*?~
 
 
 #PackageSpec
@@ -58,7 +118,7 @@ IF <a>~</a>%if V45_position_THEN_on_same_line {[sp]} else {[nl]} endif%THEN<i>[n
 
 
 #Elsif
-ELSIF <a>~</a>%if V45_position_THEN_on_same_line {[sp]} else {[nl]} endif%THEN<i>[nl]StmtList</i>
+{ELSIF|ELSEIF} <a>~</a>%if V45_position_THEN_on_same_line {[sp]} else {[nl]} endif%THEN<i>[nl]StmtList</i>
 
 
 #Else
@@ -71,6 +131,11 @@ LOOP<i>[nl]StmtList</i>[nl]END LOOP{ ~}*
 
 #WhileStmt
 WHILE <a>~</a>%if V45_position_LOOP_on_same_line {[sp]} else {[nl]} endif%LOOP<i>[nl]StmtList</i>[nl]END LOOP{ ~}*
+|WHILE <a>~</a> DO<i>[nl]StmtList</i>[nl]END WHILE{ ~}*
+
+
+#RepeatUntilStmt
+REPEAT<i>[nl]StmtList</i>[nl]UNTIL <a>~</a>[nl]END REPEAT{ ~}*
 
 
 #ForStmt
@@ -82,7 +147,7 @@ WHILE <a>~</a>%if V45_position_LOOP_on_same_line {[sp]} else {[nl]} endif%LOOP<i
 
 
 #Case
-%if V5_case_allow_flat {<a>CASE{ ~}?<i>{^CaseWhen}+{^CaseElse}?</i>^END</a>} else {<a>CASE{ ~}?<i>{[nl]CaseWhen}+{[nl]CaseElse}?</i>[nl]END</a>} endif%
+%if V5_case_allow_flat {<a>CASE{ Expr}?<i>{^CaseWhen}+{^CaseElse}?</i>^END</a>} else {<a>CASE{ Expr}?<i>{[nl]CaseWhen}+{[nl]CaseElse}?</i>[nl]END</a>} endif%
 
 
 #CaseWhen
@@ -94,7 +159,7 @@ ELSE ~
 
 
 #CaseStmt
-CASE{ ~}?<i>{[nl]CaseStmtWhen}+{[nl]CaseStmtElse}?</i>[nl]END CASE{ ~}*
+CASE{ Expr}?<i>{[nl]CaseStmtWhen}+{[nl]CaseStmtElse}?</i>[nl]END CASE{ ~}*
 
 
 #CaseStmtWhen
@@ -107,7 +172,7 @@ ELSE<i>[nl]StmtList</i>
 
 #Expr
 <dml>{SelectClause|CommonTableClause}{[nl]~}*</dml>
-|%if V45_andor_operators_right {~ {AND|OR}%if V45_andor_stacked {[nl]} else {^} endif%~} else {~ %if V45_andor_stacked {[nl][r]{AND|OR}} elsif V45_andor_stack_OR_always_AND_on_overflow {{[nl][r]OR}|{^[r]AND}} elsif V45_andor_wrapped {^{AND|OR}} else {^[r]{AND|OR}} endif% ~} endif%
+|%if V45_andor_operators_right {~ {AND|OR}%if V45_andor_stacked {[nl]} else {^} endif%~} elsif V45_andor_operators_left {~ %if V45_andor_stacked {[nl]{AND|OR}} elsif V45_andor_stack_OR_always_AND_on_overflow {{[nl]OR}|{^AND}} else {^{AND|OR}} endif% ~} else {~ %if V45_andor_stacked {[nl][r]{AND|OR}} elsif V45_andor_stack_OR_always_AND_on_overflow {{[nl][r]OR}|{^[r]AND}} elsif V45_andor_wrapped {^{AND|OR}} else {^[r]{AND|OR}} endif% ~} endif%
 |~[nl]{UNION ALL?|UNION|MINUS|INTERSECT|EXCEPT}[nl]~
 |(<a>~</a>)
 |%if V5_between_allow_flat {<flat>~ {NOT }?BETWEEN ~ AND ~</flat>} else {~ {NOT }?BETWEEN ~^AND ~} endif%
@@ -138,7 +203,7 @@ ELSE<i>[nl]StmtList</i>
 
 
 #GroupBy
-[r]GROUP BY [lm]{~}
+[r]GROUP BY [lm]{~}{ ~}*
 
 
 #OrderByClause
@@ -150,7 +215,21 @@ ELSE<i>[nl]StmtList</i>
 
 
 #Insert
-<dml>[r]INSERT {~ }*?[lm]InsertInto{[nl]~}*</dml>
+<dml>[r]INSERT {~ }*?[lm]InsertInto[nl][r]SET [lm]AssignList{[nl]~}*</dml>
+|<dml>[r]INSERT {~ }*?[lm]InsertInto{[nl]~}*</dml>
+
+
+#Replace
+<dml>[r]REPLACE {~ }*?[lm]InsertInto[nl][r]SET [lm]AssignList{[nl]~}*</dml>
+|<dml>[r]REPLACE {~ }*?[lm]InsertInto{[nl]~}*</dml>
+
+
+#OnDuplicateKey
+[r]ON DUPLICATE KEY UPDATE [lm]AssignList
+
+
+#LimitRows
+[r]LIMIT {~ }*~
 
 
 #ValuesClause
@@ -162,7 +241,12 @@ ELSE<i>[nl]StmtList</i>
 
 
 #Delete
-<dml>[r]DELETE {FROM }?[lm]{~}{[nl]~}*</dml>
+%if _lang_mysql {<dml>[r]DELETE {~ }*?{FROM }?[lm]TableRefList{[nl]~}*</dml>} endif%
+|<dml>[r]DELETE {FROM }?[lm]{~}{[nl]~}*</dml>
+
+
+#UsingTables
+[r]{FROM|USING} [lm]{~}
 
 
 #Merge
@@ -186,35 +270,39 @@ ELSE<i>[nl]StmtList</i>
 
 
 #SelectList
-%if V5_select_into_stacked {%if V45_comma_leading {~{[nl],[sp]~}*} else {~{,[nl]~}*} endif%} elsif V5_select_into_item_wrapped {<f>~{,^~}*</f>} else {~{,^~}*} endif%
+%if V5_select_into_stacked {%if V45_comma_leading {~{[nl],[sp]~}*} else {~{,[nl]~}*} endif%} elsif V5_select_into_item_wrapped {<f>~{,^~}*</f>} else {<table_select_into>~{,^~}*</table_select_into>} endif%
 
 
 #TableRefList
-%if V5_tableref_stacked {~{,[nl]~}*} elsif V5_tableref_item_wrapped {<f>~{,^~}*</f>} elsif V5_tableref_item_wrapped_flat_only {<f>~{,^~}*</f>} else {~{,^~}*} endif%
+%if V5_tableref_stacked {~{,[nl]~}*} elsif V5_tableref_item_wrapped {<f>~{,^~}*</f>} elsif V5_tableref_item_wrapped_flat_only {<f>~{,^~}*</f>} else {<table_tableref>~{,^~}*</table_tableref>} endif%
 
 
 #GroupByItemList
-%if V5_groupby_stacked {~{,[nl]~}*} elsif V5_groupby_item_wrapped {<f>~{,^~}*</f>} elsif V5_groupby_item_wrapped_flat_only {<f>~{,^~}*</f>} else {~{,^~}*} endif%
+%if V5_groupby_stacked {~{,[nl]~}*} elsif V5_groupby_item_wrapped {<f>~{,^~}*</f>} elsif V5_groupby_item_wrapped_flat_only {<f>~{,^~}*</f>} else {<table_groupby>~{,^~}*</table_groupby>} endif%
+
+
+#GroupingSetsItemList
+<parens_grouping_sets><a>%if V5_grouping_sets_stacked {~{,[nl]~}*} elsif V5_grouping_sets_item_wrapped {<f>~{,^~}*</f>} elsif V5_grouping_sets_item_wrapped_flat_only {<f>~{,^~}*</f>} else {<table_grouping_sets>~{,^~}*</table_grouping_sets>} endif%</a></parens_grouping_sets>
 
 
 #OrderByList
-%if V5_orderby_stacked {~{,[nl]~}*} elsif V5_orderby_item_wrapped {<f>~{,^~}*</f>} elsif V5_orderby_item_wrapped_flat_only {<f>~{,^~}*</f>} else {~{,^~}*} endif%
+%if V5_orderby_stacked {~{,[nl]~}*} elsif V5_orderby_item_wrapped {<f>~{,^~}*</f>} elsif V5_orderby_item_wrapped_flat_only {<f>~{,^~}*</f>} else {<table_orderby>~{,^~}*</table_orderby>} endif%
 
 
 #AssignList
-%if V5_assign_stacked {~{,[nl]~}*} elsif V5_assign_item_wrapped {<f>~{,^~}*</f>} elsif V5_assign_item_wrapped_flat_only {<f>~{,^~}*</f>} else {~{,^~}*} endif%
+%if V5_assign_stacked {<tabs_assign>~{,[nl]~}*</tabs_assign>} elsif V5_assign_item_wrapped {<f><tabs_assign>~{,^~}*</tabs_assign></f>} elsif V5_assign_item_wrapped_flat_only {<f><tabs_assign>~{,^~}*</tabs_assign></f>} else {<table_assign><tabs_assign>~{,^~}*</tabs_assign></table_assign>} endif%
 
 
 #ParamList
-<a>%if V5_param_stacked {~{,[nl]~}*} elsif V5_param_item_wrapped {<f>~{,^~}*</f>} elsif V5_param_item_wrapped_flat_only {<f>~{,^~}*</f>} else {~{,^~}*} endif%</a>
+<parens_param><a>%if V5_param_stacked {<tabs_param>~{,[nl]~}*</tabs_param>} elsif V5_param_item_wrapped {<f><tabs_param>~{,^~}*</tabs_param></f>} elsif V5_param_item_wrapped_flat_only {<f><tabs_param>~{,^~}*</tabs_param></f>} else {<table_param><tabs_param>~{,^~}*</tabs_param></table_param>} endif%</a></parens_param>
 
 
 #ParamDeclList
-<a>%if V5_paramdecl_stacked {~{,[nl]~}*} elsif V5_paramdecl_item_wrapped {<f>~{,^~}*</f>} elsif V5_paramdecl_item_wrapped_flat_only {<f>~{,^~}*</f>} else {~{,^~}*} endif%</a>
+<parens_paramdecl><a>%if V5_paramdecl_stacked {<tabs_paramdecl>~{,[nl]~}*</tabs_paramdecl>} elsif V5_paramdecl_item_wrapped {<f><tabs_paramdecl>~{,^~}*</tabs_paramdecl></f>} elsif V5_paramdecl_item_wrapped_flat_only {<f><tabs_paramdecl>~{,^~}*</tabs_paramdecl></f>} else {<table_paramdecl><tabs_paramdecl>~{,^~}*</tabs_paramdecl></table_paramdecl>} endif%</a></parens_paramdecl>
 
 
 #ColumnList
-<a>%if V5_column_stacked {~{,[nl]~}*} elsif V5_column_item_wrapped {<f>~{,^~}*</f>} elsif V5_column_item_wrapped_flat_only {<f>~{,^~}*</f>} else {~{,^~}*} endif%</a>
+<parens_column><a>%if V5_column_stacked {~{,[nl]~}*} elsif V5_column_item_wrapped {<f>~{,^~}*</f>} elsif V5_column_item_wrapped_flat_only {<f>~{,^~}*</f>} else {<table_column>~{,^~}*</table_column>} endif%</a></parens_column>
 
 
 #JoinClause
@@ -222,11 +310,24 @@ ELSE<i>[nl]StmtList</i>
 
 
 #CreateView
-<f>CREATE {~ }*?VIEW ~{^~}*?</f> CreateAs
+<f>CREATE {~ }*?VIEW ~</f>(<parens_create_view><a>RelationalProperties</a></parens_create_view>){^~}*? CreateAs<f>{^~}*</f>
+|<f>CREATE {~ }*?VIEW ~{^~}*?</f> CreateAs<f>{^~}*</f>
+
+
+#DataType
+RECORD (<parens_record_type><a>%if V5_record_type_stacked {<tabs>~{,[nl]~}*</tabs>} elsif V5_record_type_item_wrapped {<f><tabs>~{,^~}*</tabs></f>} elsif V5_record_type_item_wrapped_flat_only {<f><tabs>~{,^~}*</tabs></f>} else {<table_record_type><tabs>~{,^~}*</tabs></table_record_type>} endif%</a></parens_record_type>)
+
+
+#ColumnSpec
+<fc>~<tab>~{^~}*</fc>
 
 
 #CreateAs
 AS[nl]~
+
+
+#CreateAsQuery #CreateAs
+~
 
 
 #RelationalProperties
@@ -234,7 +335,8 @@ AS[nl]~
 
 
 #CreateTable
-CREATE {~ }*?TABLE ~%if V5_create_table_list_parens_option_6 {[nl](<i>[nl]RelationalProperties</i>[nl])} else {(<a>RelationalProperties</a>)} endif%{^~}*
+%if _lang_mysql {CREATE {~ }*?TABLE <f>~{^~}*?</f>[nl]CreateAsQuery} endif%
+|CREATE {~ }*?TABLE ~(<parens_create_table><a>RelationalProperties</a></parens_create_table>){^~}*
 )TPL";
 }
 

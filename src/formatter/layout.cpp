@@ -15,6 +15,7 @@
 
 #include "analysis/profcat.h"
 #include "core/app.h"
+#include "formatter/layout_check.h"
 #include "formatter/tbf.h"
 #include "formatter/tpl_matcher.h"
 #include "formatter/tplcomp_parser.h"
@@ -22,6 +23,7 @@
 #include "model/chunklist.h"
 #include "model/chunktype_names.h"
 #include "model/kind_names.h"
+#include "model/kind_names_enum.h"
 #include "model/node.h"
 #include "model/token.h"
 
@@ -56,9 +58,14 @@ enum DocKind : unsigned char {
   D_END_SCOPE,
   D_RIGHT,       // the next token is right-aligned in its scope
   D_CASE,        // case of the following tokens (a = mode, -1 ends)
-  D_TABS,        // a scope of declarations whose types line up
+  D_TABS,        // a scope of items whose parts line up (a = the alignment family)
   D_END_TABS,
-  D_TAB,         // where a declaration's type starts
+  D_TAB,         // where the lined-up part of an item starts
+  D_TABLE,       // a list laid out as a table (a = its table settings, -1: a plain group)
+  D_END_TABLE,
+  D_MARK,        // (never written) where the items a list's parentheses close with begin
+  D_SOFTBLANK,   // a blank line if a line ends here before the next text
+  D_FOLD,        // a place beside a dot of a qualified name where the line may end
 };
 
 enum CaseMode { CASE_KEEP = 0, CASE_UPPER = 1, CASE_LOWER = 2, CASE_INIT = 3, CASE_SOURCE = 5 };
@@ -68,11 +75,48 @@ struct DocItem {
   int a;
 };
 
+// A list kind's table arrangement: items in rows of `cols` columns;
+// `aligned` lines the columns up, `adjusted` lowers the column count until
+// every row fits the margin.
+struct TableSettings {
+  int cols;
+  bool aligned;
+  bool adjusted;
+};
+
+// Alignment families of <tabs> scopes: declarations (their types),
+// parameter declarations (what follows the name), passed parameters (the
+// association operator or, operator left, the value) and assignments (the
+// assignment operator or, operator left, the value).
+enum AlignFamily { ALIGN_VARDECL = 0, ALIGN_PARAMDECL, ALIGN_PARAM, ALIGN_ASSIGN, ALIGN_FAMILIES };
+
+// How one family lines up: one column after the longest prefix plus `space`
+// (dynamic), or at `offset` columns from the item's start.
+struct AlignSettings {
+  bool dynamic;
+  int space;
+  int offset;
+};
+
 bool is_comment(const Token* t) { return t->m_id >= RPT_ANY_COMMENT_FIRST && t->m_id <= RPT_ANY_COMMENT_LAST; }
 
 bool is_line_comment(const Token* t) {
   if (!is_comment(t)) return false;
-  return !(t->m_textlen >= 2 && t->m_text[0] == '/' && t->m_text[1] == '*');
+  bool opens = t->m_textlen >= 2 && t->m_text[0] == '/' && t->m_text[1] == '*';
+  // The "*/" that closes a MySQL extension comment is no line comment.
+  bool closes = t->m_textlen >= 2 && t->m_text[t->m_textlen - 2] == '*' && t->m_text[t->m_textlen - 1] == '/';
+  return !opens && !closes;
+}
+
+// The opening "/*!nnnnn" of a MySQL extension comment: what it holds is SQL
+// and follows it on its line.
+bool opens_extension(const Token* t) {
+  return is_comment(t) && t->m_textlen >= 3 && t->m_text[0] == '/' && t->m_text[1] == '*' && t->m_text[2] == '!';
+}
+
+bool ends_in_blank(const Token* t) {
+  char c = t->m_textlen > 0 ? t->m_text[t->m_textlen - 1] : 0;
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
 bool text_is(const Token* t, const char* s) {
@@ -115,9 +159,9 @@ bool is_operand_end(const Token* t) {
 
 // Display width of a text: characters on its last line (UTF-8 aware).
 int width_of(const std::string& s, bool* multiline) {
-  size_t start = s.find_last_of("\r\n");
-  *multiline = start != std::string::npos;
-  start = start == std::string::npos ? 0 : start + 1;
+  size_t start = s.size();
+  while (start > 0 && s[start - 1] != '\r' && s[start - 1] != '\n') --start;
+  *multiline = start > 0;
   int w = 0;
   for (size_t i = start; i < s.size(); ++i)
     if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) ++w;
@@ -137,6 +181,39 @@ std::string apply_case(const std::string& s, int mode) {
     start = !letter && !(c >= '0' && c <= '9');
   }
   return r;
+}
+
+// Whether two nodes have the same operators (operators_of) without
+// building their texts.
+bool same_operators(const Node* a, const Node* b) {
+  // Streams of the texts in capitals, each followed by a blank.
+  struct Stream {
+    const Node* child;
+    unsigned long at;
+    explicit Stream(const Node* n) : child(n->GetFirstChildNode()), at(0) { skip(); }
+    void skip() {
+      while (child != nullptr && !(child->GetFirstChildNode() == nullptr && child->m_first != nullptr))
+        child = child->GetNextSibling();
+    }
+    int next() {
+      if (child == nullptr) return -1;
+      const Token* t = child->m_first;
+      if (at < t->m_textlen) {
+        char c = t->m_text[at++];
+        return (c >= 'a' && c <= 'z') ? c - 32 : static_cast<unsigned char>(c);
+      }
+      child = child->GetNextSibling();
+      at = 0;
+      skip();
+      return ' ';
+    }
+  };
+  Stream x(a), y(b);
+  for (;;) {
+    int c = x.next();
+    if (c != y.next()) return false;
+    if (c < 0) return true;
+  }
 }
 
 // The texts of a node's own tokens, in capitals: its operators.
@@ -171,6 +248,13 @@ struct Settings {
   bool decl_dynamic = true;  // types one column after the longest name (+ min space)
   int decl_space = 3;
   int decl_offset = 0;       // or at least at this offset from the name
+  int dml_extra = 1;         // blanks between a right-aligned keyword and what it introduces
+  bool comments_right = true;  // trailing comments end at the right margin
+  bool comments_col1 = true;   // stand-alone comments in column 1 stay there
+  AlignSettings align[ALIGN_FAMILIES] = {{true, 3, 0}, {true, 3, 0}, {true, 3, 0}, {false, 3, 0}};
+  bool qname_fold = false;   // qualified names may end a line beside a dot
+  bool qname_leading_dots = false;
+  int qname_indent = 1;      // continuation lines of a folded name
 
 
   explicit Settings(TplConstants* c) {
@@ -203,8 +287,48 @@ struct Settings {
     decl_dynamic = def("V45_vardecl_align_dynamic");
     decl_space = std::max(1, std::min(40, num("V45_vardecl_align_dyn_min_space")));
     decl_offset = std::max(0, std::min(60, num("V45_vardecl_align_fixed_min_offset")));
+    align[ALIGN_VARDECL] = AlignSettings{decl_dynamic, decl_space, decl_offset};
+    comments_right = def("V45_right_align_trailing_comments");
+    if (def("V45_DML_extra_space")) dml_extra = std::max(1, std::min(20, num("V45_DML_extra_space")));
+    comments_col1 = def("V45_dont_align_col1_comment_blocks");
+    // A dynamic alignment with no minimum space (wrapped lists) lines nothing up.
+    auto family = [&](const char* dynamic, const char* space, const char* offset) {
+      int min_space = std::max(0, std::min(40, num(space)));
+      bool on = def(dynamic) && min_space > 0;
+      return AlignSettings{on, std::max(1, min_space), on ? 0 : std::max(0, std::min(60, num(offset)))};
+    };
+    align[ALIGN_PARAMDECL] = family("V45_paramdecl_align_dynamic", "V45_paramdecl_align_dyn_min_space",
+                                    "V45_paramdecl_align_mode_offset");
+    align[ALIGN_PARAM] =
+        family("V45_param_align_dynamic", "V45_param_align_dyn_min_space", "V45_param_align_expr_offset");
+    align[ALIGN_ASSIGN] =
+        family("V45_assign_align_dynamic", "V45_assign_align_dyn_min_space", "V45_assign_align_expr_offset");
+    qname_fold = num("V5_qname_fold") > 0;
+    qname_leading_dots = def("V5_qname_leading_dots");
+    qname_indent = std::max(0, std::min(40, num("V5_qname_indent_spaces")));
   }
 };
+
+// "[bl ^]": a blank line only where a line ends anyway (between statements,
+// not before the ";" or the END that follows the last one).
+bool is_soft_blank(const Node* op) {
+  std::vector<const Node*> todo{op};
+  while (!todo.empty()) {
+    const Node* n = todo.back();
+    todo.pop_back();
+    if (n->GetFirstChildNode() == nullptr && n->m_first != nullptr && text_is(n->m_first, "^")) return true;
+    for (const Node* c = n->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) todo.push_back(c);
+  }
+  return false;
+}
+
+// Names the templates' conditions take as defined for a chunk's language.
+std::vector<std::string> language_flags(unsigned int language) {
+  if (language == 10) return {"_lang_oracle"};
+  if (language == 30) return {"_lang_mysql"};
+  if (language == 60) return {"_lang_pgsql"};
+  return {};
+}
 
 class Engine {
  public:
@@ -232,6 +356,7 @@ class Engine {
 
   bool build(const Node* root);
   bool lay_out_node(const Node* node, const TemplateEntry* parent, const Node* parent_node, std::vector<Work>& stack);
+  bool fold_qname(const std::vector<const Node*>& children, std::vector<Work>& seq);
   void emit_token(const Token* t);
   int builtin_case_of(const Token* t, int mode) const;
   void emit_through(size_t index);
@@ -241,21 +366,53 @@ class Engine {
   void resolve();
   int need_space(size_t prev, size_t next) const;
   void print(std::string* out);
+  int table_of_kind(const std::string& kind);
+  size_t extra_space_place(size_t keyword) const;
+  void list_parens(const Node* list, const std::string& kind, bool inline_paren, std::vector<DocItem>* open,
+                   std::vector<DocKind>* tags, bool* line_before);
+  std::map<size_t, std::vector<long>> table_cells(const std::vector<long>& flat) const;
+  void place_comment(size_t item, size_t token, bool at_line_start, int col, int width, int margin, int* spaces) const;
+  void tab_stops(const std::vector<long>& flat, const std::vector<long>& follow, std::vector<int>* prefix,
+                 std::vector<int>* target, std::vector<long>* rest) const;
+  int table_columns(const TableSettings& t, const std::vector<long>& cells, int start, long tail, int margin,
+                    std::vector<long>* widths) const;
 
   Chunk* m_chunk;
   Formatter* m_formatter;
   Settings m_set;
   TplMatcher m_matcher;
   int m_status = 200;
-  std::unordered_map<const Token*, size_t> m_index;
+  std::vector<size_t> m_index;  // by token number: index in m_tokens, or kNoIndex
+  static constexpr size_t kNoIndex = static_cast<size_t>(-1);
+  // Tokens made outside a parse may share a number: then a map.
+  std::unordered_map<const Token*, size_t> m_index_map;
+  size_t index_of(const Token* t) const {
+    if (!m_index_map.empty()) {
+      auto found = m_index_map.find(t);
+      return found != m_index_map.end() ? found->second : kNoIndex;
+    }
+    size_t i = t->m_seqno < m_index.size() ? m_index[t->m_seqno] : kNoIndex;
+    return i != kNoIndex && m_tokens[i] == t ? i : kNoIndex;
+  }
+  // Scratch of lay_out_node, kept from node to node.
+  std::vector<const Node*> m_children_scratch;
+  std::vector<Work> m_seq_scratch;
+  std::vector<TplMatcher::Step> m_steps_scratch;
   size_t m_next = 0;       // next token to write
   std::vector<DocItem> m_doc;
   std::vector<std::string> m_text;  // the written text of each token
+  // Where each comment stands: COMMENT_TRAILING after code on its line,
+  // COMMENT_COL1 on a line of its own starting in the source's first column.
+  enum { COMMENT_OTHER = 0, COMMENT_TRAILING = 1, COMMENT_COL1 = 2 };
+  std::vector<unsigned char> m_comment_place;
   std::vector<int> m_case;          // case mode stack while building
   std::map<unsigned int, std::vector<TemplateEntry*>> m_by_kind;
   unsigned long m_budget_steps = 0;
   unsigned long m_work_done = 0;
   size_t m_doc_limit = 0;
+  std::vector<TableSettings> m_tables;
+  std::map<std::string, int> m_table_by_kind;
+  std::map<std::string, int> m_parens_by_kind;  // list-parenthesis option of each kind
 };
 
 const std::vector<TemplateEntry*>& Engine::templates_for(unsigned int kind) {
@@ -265,11 +422,13 @@ const std::vector<TemplateEntry*>& Engine::templates_for(unsigned int kind) {
   std::string name = RpNameOfKind(kind);
   if (name.compare(0, 4, "RPN_") == 0) {
     name = name.substr(4);
-    for (TemplateEntry* e : m_formatter->m_templates) {
-      std::string n(e->m_name.data(), e->m_name.length());
-      std::string b(e->m_base.data(), e->m_base.length());
-      if (n == name || b == name) list.push_back(e);
-    }
+    auto is_name = [&name](const String& s) {
+      return s.length() == name.size() && (name.empty() || memcmp(s.data(), name.data(), name.size()) == 0);
+    };
+    // Aliases stand for some nodes of their base kind in other bodies; a
+    // node is laid out by the templates named after its kind.
+    for (TemplateEntry* e : m_formatter->m_templates)
+      if (is_name(e->m_name)) list.push_back(e);
   }
   return list;
 }
@@ -284,6 +443,7 @@ void Engine::emit_through(size_t index) {
       bool trailing = prev != nullptr && end_line(prev) == t->m_line;
       if (trailing) {
         // A comment on the line of the token before it stays there.
+        m_comment_place[m_next] = COMMENT_TRAILING;
         push_doc(D_SPACE);
       } else if (prev != nullptr) {
         unsigned int gap = t->m_line - end_line(prev);
@@ -292,8 +452,15 @@ void Engine::emit_through(size_t index) {
         else
           push_doc(D_HARD);
       }
+      if (!trailing && t->m_charcol <= 1) m_comment_place[m_next] = COMMENT_COL1;
       push_doc(D_TEXT, static_cast<int>(m_next));
-      if (is_line_comment(t) || !trailing) push_doc(D_HARD);
+      if (opens_extension(t)) {
+        if (!ends_in_blank(t)) push_doc(D_SPACE);
+      } else if (is_line_comment(t) || !trailing) {
+        push_doc(D_HARD);
+      } else {
+        push_doc(D_SPACE);  // a closing "*/" keeps its blank before what follows
+      }
     } else {
       push_doc(D_BREAK);
       push_doc(D_TEXT, static_cast<int>(m_next));
@@ -321,13 +488,12 @@ int Engine::builtin_case_of(const Token* t, int mode) const {
 }
 
 void Engine::emit_token(const Token* t) {
-  auto found = m_index.find(t);
-  if (found == m_index.end() || found->second < m_next) {
+  const size_t i = index_of(t);
+  if (i == kNoIndex || i < m_next) {
     m_status = 356;  // the tree holds a token twice or out of order
     return;
   }
-  emit_through(found->second);
-  size_t i = found->second;
+  emit_through(i);
   int mode = m_case.empty() ? -1 : m_case.back();
   if (mode == -1) {
     int cat = t->GetCat();
@@ -336,15 +502,15 @@ void Engine::emit_token(const Token* t) {
   } else if (mode == CASE_SOURCE || !is_word_token(t)) {
     mode = CASE_KEEP;
   }
-  std::string text(t->m_text, t->m_textlen);
-  if (mode != CASE_KEEP && is_word_token(t) && !has_quote(t)) text = apply_case(text, mode);
-  m_text[i] = text;
+  // m_text[i] holds the token's own text until now.
+  if (mode != CASE_KEEP && is_word_token(t) && !has_quote(t)) m_text[i] = apply_case(m_text[i], mode);
   push_doc(D_TEXT, static_cast<int>(i));
   m_next = i + 1;
   // Comments that follow on the token's line stay with it.
   unsigned int line = end_line(t);
   while (m_next < m_tokens.size() && is_comment(m_tokens[m_next]) && m_tokens[m_next]->m_line == line) {
     const Token* c = m_tokens[m_next];
+    m_comment_place[m_next] = COMMENT_TRAILING;
     push_doc(D_SPACE);
     push_doc(D_TEXT, static_cast<int>(m_next));
     ++m_next;
@@ -403,9 +569,11 @@ void Engine::operators_open(const Node* ops, std::vector<DocItem>& open, std::ve
 // layout when none matches. Work goes on the stack in reverse order.
 bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const Node* parent_node,
                           std::vector<Work>& stack) {
-  std::vector<const Node*> children;
+  std::vector<const Node*>& children = m_children_scratch;
+  children.clear();
   for (const Node* c = node->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) children.push_back(c);
-  std::vector<Work> seq;
+  std::vector<Work>& seq = m_seq_scratch;
+  seq.clear();
   auto doc = [&seq](DocKind k, int a) { seq.push_back(Work{Work::DOC, nullptr, DocItem{k, a}, nullptr, nullptr}); };
   bool matched = false;
   for (TemplateEntry* entry : templates_for(node->GetID())) {
@@ -415,12 +583,13 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
       return false;
     }
     if (r != TplMatcher::MATCH) continue;
-    std::vector<TplMatcher::Step> steps;
+    std::vector<TplMatcher::Step>& steps = m_steps_scratch;
+    steps.clear();
     if (!m_matcher.Derive(steps)) continue;
     matched = true;
     // A chain of one construct with the same operators (a AND b AND c)
     // shares one group.
-    bool own_group = entry != parent || parent_node == nullptr || operators_of(node) != operators_of(parent_node);
+    bool own_group = entry != parent || parent_node == nullptr || !same_operators(node, parent_node);
     // Wrapped AND/OR conditions fill their lines one by one.
     if (own_group) {
       bool andor = false;
@@ -471,7 +640,7 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
         const Node* op = p->GetFirstChildNode();
         unsigned int ok = op != nullptr ? op->GetID() : 0;
         if (ok == tpl::TPL_Newline) doc(D_HARD, 0);
-        else if (ok == tpl::TPL_Blankline) doc(D_BLANK, 1);
+        else if (ok == tpl::TPL_Blankline) doc(is_soft_blank(op) ? D_SOFTBLANK : D_BLANK, 1);
         else if (ok == tpl::TPL_CopyBlanklines) doc(D_COPYBLANK, 0);
         else if (ok == tpl::TPL_Sp || ok == tpl::TPL_Space) doc(D_SPACE, 0);
         else if (ok == tpl::TPL_PushLmargin) {
@@ -501,11 +670,36 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
         else if (name == "a") open = D_ALIGN, close = D_END_INDENT;
         else if (name == "dml") open = D_SCOPE, close = D_END_SCOPE;
         else if (name == "tabs") open = D_TABS, close = D_END_TABS;
-        else if (name == "tab") {
-          doc(D_TAB, 0);
+        else if (name == "tabs_paramdecl") open = D_TABS, close = D_END_TABS, a = ALIGN_PARAMDECL;
+        else if (name == "tabs_param") open = D_TABS, close = D_END_TABS, a = ALIGN_PARAM;
+        else if (name == "tabs_assign") open = D_TABS, close = D_END_TABS, a = ALIGN_ASSIGN;
+        else if (name == "fc") open = D_FILL, close = D_END_GROUP, a = 1;
+        else if (name.compare(0, 6, "table_") == 0) open = D_TABLE, close = D_END_TABLE, a = table_of_kind(name.substr(6));
+        else if (name.compare(0, 7, "parens_") == 0) {
+          if (k == tpl::TPL_OpenTag) {
+            // Written right after a "(" of this template, or at the start of
+            // a list whose neighbours in the tree are the parentheses.
+            size_t paren = seq.size();
+            while (paren > 0 && seq[paren - 1].kind != Work::NODE) --paren;
+            bool inline_paren = paren > 0 && seq[paren - 1].node->GetFirstChildNode() == nullptr &&
+                                text_is(seq[paren - 1].node->m_first, "(");
+            std::vector<DocItem> items;
+            bool line_before = false;
+            list_parens(node, name.substr(7), inline_paren, &items, &tags, &line_before);
+            if (line_before)
+              seq.insert(seq.begin() + static_cast<long>(paren - 1),
+                         Work{Work::DOC, nullptr, DocItem{D_HARD, 0}, nullptr, nullptr});
+            for (const DocItem& d : items) doc(d.kind, d.a);
+            continue;
+          }
+          open = D_MARK, close = D_MARK;
+        }
+        else if (name == "tab" || name == "tab_paramdecl" || name == "tab_param" || name == "tab_assign") {
+          doc(D_TAB, name == "tab" ? ALIGN_VARDECL : name == "tab_param" ? ALIGN_PARAM
+                     : name == "tab_assign" ? ALIGN_ASSIGN : ALIGN_PARAMDECL);
           continue;
         }
-        if (open == D_TEXT) continue;
+        if (open == D_TEXT || (open == D_MARK && k == tpl::TPL_OpenTag)) continue;
         if (k == tpl::TPL_OpenTag) {
           doc(open, a);
           tags.push_back(close);
@@ -515,7 +709,7 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
             // Tags opened after it close with it.
             size_t at = static_cast<size_t>(tags.rend() - it) - 1;
             while (tags.size() > at) {
-              doc(tags.back(), 0);
+              if (tags.back() != D_MARK) doc(tags.back(), 0);
               tags.pop_back();
             }
           }
@@ -527,7 +721,7 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
       closers.pop_back();
     }
     while (!tags.empty()) {
-      doc(tags.back(), 0);
+      if (tags.back() != D_MARK) doc(tags.back(), 0);
       tags.pop_back();
     }
     if (own_group) doc(D_END_GROUP, 0);
@@ -537,7 +731,9 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
     m_status = 351;
     return false;
   }
-  if (!matched) {
+  if (!matched && m_set.qname_fold && node->GetID() == RPN_QName && fold_qname(children, seq)) {
+    // Folded at its dots.
+  } else if (!matched) {
     // Generic layout: the children in a filled group, continuation lines
     // indented once.
     doc(D_FILL, 1);
@@ -548,6 +744,31 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
     doc(D_END_GROUP, 0);
   }
   for (size_t i = seq.size(); i > 0; --i) stack.push_back(seq[i - 1]);
+  return true;
+}
+
+// A qualified name that does not fit may end its line before its dots
+// (leading dots) or after them, its continuation lines indented by the
+// qualified-name indentation from where the name starts.
+bool Engine::fold_qname(const std::vector<const Node*>& children, std::vector<Work>& seq) {
+  auto is_dot = [](const Node* c) {
+    return c->GetFirstChildNode() == nullptr && c->m_first != nullptr && text_is(c->m_first, ".");
+  };
+  if (std::none_of(children.begin(), children.end(), is_dot)) return false;
+  auto doc = [&seq](DocKind k, int a) { seq.push_back(Work{Work::DOC, nullptr, DocItem{k, a}, nullptr, nullptr}); };
+  doc(D_ALIGN, 0);
+  doc(D_FILL, 0);
+  for (size_t i = 0; i < children.size(); ++i) {
+    if (i == 1) doc(D_NEST, m_set.qname_indent);
+    if (i > 0) {
+      bool fold = m_set.qname_leading_dots ? is_dot(children[i]) : is_dot(children[i - 1]);
+      doc(fold ? D_FOLD : D_BREAK, 0);
+    }
+    seq.push_back(Work{Work::NODE, children[i], DocItem{D_TEXT, 0}, nullptr, nullptr});
+  }
+  doc(D_END_INDENT, 0);
+  doc(D_END_GROUP, 0);
+  doc(D_END_INDENT, 0);
   return true;
 }
 
@@ -597,8 +818,12 @@ int Engine::need_space(size_t prev, size_t next) const {
   if (text_is(b, ",") || text_is(b, ";") || text_is(b, ".") || text_is(a, ".") || text_is(a, "@") ||
       text_is(b, "@") || text_is(b, "%") || text_is(a, "%"))
     return 0;
-  if (text_is(a, ":") && is_word_token(b)) return 0;
-  if (b->m_textlen > 0 && b->m_text[0] == '@' && adjacent(a, b)) return 0;  // user@host
+  if (text_is(a, ":") && is_word_token(b)) return prev > 0 && m_tokens[prev - 1]->GetCat() == TOKCAT_LABEL ? 1 : 0;
+  if (b->m_textlen > 0 && b->m_text[0] == '@' && adjacent(a, b) && (is_word_token(a) || a->GetCat() == TOKCAT_LITERAL))
+    return 0;  // user@host
+  if (text_is(b, ":") && a->GetCat() == TOKCAT_LABEL) return 0;  // label:
+  if ((text_is(a, "<<") && b->GetCat() == TOKCAT_LABEL) || (text_is(b, ">>") && a->GetCat() == TOKCAT_LABEL))
+    return 0;  // <<label>>
   if (a->GetCat() == TOKCAT_LITERAL && a->m_textlen > 0 && a->m_text[0] >= '0' && a->m_text[0] <= '9' &&
       is_word_token(b) && adjacent(a, b))
     return 0;
@@ -678,8 +903,323 @@ void Engine::resolve() {
         blanks = to > from + 1 ? static_cast<int>(to - from - 1) : 0;
       }
       d.a = std::min(blanks, m_set.blank_limit);
+    } else if (d.kind == D_FOLD) {
+      // A break without a blank; nothing before or after: none at all.
+      d.kind = D_BREAK;
+      d.a = p < 0 || n < 0 ? -1 : 0;
     }
   }
+}
+
+// The table arrangement a list kind's constants ask for ("V5_<kind>_table"
+// and its adjusted and aligned forms, "V5_<kind>_cols"); -1 when none does.
+int Engine::table_of_kind(const std::string& kind) {
+  auto found = m_table_by_kind.find(kind);
+  if (found != m_table_by_kind.end()) return found->second;
+  TplConstants* c = m_formatter->GetTplConstants();
+  auto def = [&](const char* suffix) { return c->IsV4Defined(("V5_" + kind + suffix).c_str()); };
+  int index = -1;
+  bool plain = def("_table"), adjusted = def("_adjusted_table"), aligned = def("_aligned_table"),
+       both = def("_adjusted_aligned_table");
+  if (plain || adjusted || aligned || both) {
+    int cols = static_cast<int>(c->GetV4Value(("V5_" + kind + "_cols").c_str()).AsInt());
+    m_tables.push_back(TableSettings{std::max(2, std::min(cols, 1000)), aligned || both, adjusted || both});
+    index = static_cast<int>(m_tables.size()) - 1;
+  }
+  m_table_by_kind[kind] = index;
+  return index;
+}
+
+// The parentheses around a list (its siblings in the tree) as the kind's
+// list-parenthesis option places them: 1 "(" after what precedes it and ")"
+// after the last item; 2 the same with ")" on a line of its own; 3 also the
+// items indented on the lines between them; 4 "(" on a line of its own and
+// ")" after the last item; 5 both on lines of their own, the items after
+// "( "; 6 both on lines of their own, the items indented between them.
+// The parentheses are the list's neighbours in the tree, or (`inline_paren`)
+// the template's own, the tag standing right after its "(" and before its
+// ")". `open` gets what comes before the items; the closing items go on
+// `tags` above a mark that the closing tag finds; `line_before` asks for a
+// line end before the template's own "(".
+void Engine::list_parens(const Node* list, const std::string& kind, bool inline_paren, std::vector<DocItem>* open,
+                         std::vector<DocKind>* tags, bool* line_before) {
+  tags->push_back(D_MARK);
+  const Node* before = list->GetPrevSibling();
+  const Node* after = list->GetNextSibling();
+  bool siblings = before != nullptr && after != nullptr && before->GetFirstChildNode() == nullptr &&
+                  after->GetFirstChildNode() == nullptr && text_is(before->m_first, "(") &&
+                  text_is(after->m_first, ")");
+  if (!siblings && !inline_paren) return;
+  auto known = m_parens_by_kind.find(kind);
+  int option = 1;
+  if (known != m_parens_by_kind.end()) {
+    option = known->second;
+  } else {
+    TplConstants* c = m_formatter->GetTplConstants();
+    for (int n = 1; n <= 6; ++n)
+      if (c->IsV4Defined(("V5_" + kind + "_list_parens_option_" + std::to_string(n)).c_str())) {
+        option = n;
+        break;
+      }
+    m_parens_by_kind[kind] = option;
+  }
+  if (option >= 4 && inline_paren) {
+    *line_before = true;
+  } else if (option >= 4) {
+    // "(" begins its line: a line end goes in before it.
+    size_t paren = index_of(before->m_first);
+    for (size_t i = m_doc.size(); paren != kNoIndex && i > 0 && i + 32 > m_doc.size(); --i) {
+      const DocItem& d = m_doc[i - 1];
+      if (d.kind == D_TEXT && static_cast<size_t>(d.a) == paren) {
+        m_doc.insert(m_doc.begin() + static_cast<long>(i - 1), DocItem{D_HARD, 0});
+        break;
+      }
+    }
+  }
+  if (option == 3 || option == 6) {
+    open->push_back(DocItem{D_NEST, m_set.indent});
+    open->push_back(DocItem{D_HARD, 0});
+    tags->push_back(D_HARD);
+    tags->push_back(D_END_INDENT);
+  } else if (option == 5) {
+    open->push_back(DocItem{D_SPACE, 0});
+    tags->push_back(D_HARD);
+  } else if (option == 2) {
+    tags->push_back(D_HARD);
+  }
+}
+
+// Where the extra blanks after a right-aligned keyword go: the alignment of
+// what the keyword introduces when one follows before the line may end
+// ("GROUP BY [lm]..."), otherwise (the size of the document) the blank
+// after the keyword ("AND ...").
+size_t Engine::extra_space_place(size_t keyword) const {
+  for (size_t i = keyword + 1; i < m_doc.size() && i < keyword + 16; ++i) {
+    const DocItem& d = m_doc[i];
+    if (d.kind == D_ALIGN) return i;
+    if ((d.kind == D_BREAK && d.a >= 0) || d.kind == D_HARD || d.kind == D_BLANK || d.kind == D_RIGHT ||
+        d.kind == D_END_SCOPE || d.kind == D_SCOPE)
+      break;
+  }
+  return m_doc.size();
+}
+
+// The flat width of each cell of each table, keyed by the table's item: a
+// cell runs from one break of the table's own level to the next.
+std::map<size_t, std::vector<long>> Engine::table_cells(const std::vector<long>& flat) const {
+  const size_t n = m_doc.size();
+  std::vector<long long> sum(n + 1, 0);
+  std::vector<size_t> infinite(n + 1, 0);
+  for (size_t i = 0; i < n; ++i) {
+    bool inf = flat[i] >= kInfinite;
+    sum[i + 1] = sum[i] + (inf ? 0 : flat[i]);
+    infinite[i + 1] = infinite[i] + (inf ? 1 : 0);
+  }
+  auto width = [&](size_t from, size_t to) -> long {
+    if (to <= from) return 0;
+    if (infinite[to] != infinite[from]) return kInfinite;
+    return static_cast<long>(std::min<long long>(kInfinite, sum[to] - sum[from]));
+  };
+  std::map<size_t, std::vector<long>> cells;
+  std::vector<size_t> open;         // open groups and tables
+  std::vector<size_t> cell_start;   // per open item: where its current cell starts
+  for (size_t i = 0; i < n; ++i) {
+    const DocItem& d = m_doc[i];
+    if (d.kind == D_GROUP || d.kind == D_FILL || d.kind == D_TABLE) {
+      open.push_back(i);
+      cell_start.push_back(i + 1);
+    } else if ((d.kind == D_END_GROUP || d.kind == D_END_TABLE) && !open.empty()) {
+      size_t t = open.back();
+      if (m_doc[t].kind == D_TABLE && m_doc[t].a >= 0) cells[t].push_back(width(cell_start.back(), i));
+      open.pop_back();
+      cell_start.pop_back();
+    } else if (d.kind == D_BREAK && d.a >= 0 && !open.empty() && m_doc[open.back()].kind == D_TABLE &&
+               m_doc[open.back()].a >= 0) {
+      cells[open.back()].push_back(width(cell_start.back(), i));
+      cell_start.back() = i + 1;
+    }
+  }
+  return cells;
+}
+
+// A comment's blanks: a stand-alone comment that began in the source's
+// first column starts its line there; a trailing comment that ends its line
+// is moved right so that it ends at the right margin, when it fits.
+void Engine::place_comment(size_t item, size_t token, bool at_line_start, int col, int width, int margin,
+                           int* spaces) const {
+  unsigned char place = m_comment_place[token];
+  if (place == COMMENT_COL1 && m_set.comments_col1 && at_line_start) {
+    *spaces = 0;
+  } else if (place == COMMENT_TRAILING && m_set.comments_right && !at_line_start) {
+    const Token* c = m_tokens[token];
+    const std::string& text = m_text[token];
+    bool one_line = text.find_first_of("\r\n") == std::string::npos;
+    // Only whole comments move (not the end of an extension comment).
+    bool whole = text.compare(0, 2, "--") == 0 || text.compare(0, 2, "/*") == 0 || text.compare(0, 2, "//") == 0 ||
+                 text.compare(0, 1, "#") == 0;
+    // What is written next, past the items that write nothing.
+    size_t at = item + 1;
+    while (at < m_doc.size() && at < item + 64 && m_doc[at].kind != D_TEXT && m_doc[at].kind != D_SPACE &&
+           m_doc[at].kind != D_BREAK && m_doc[at].kind != D_HARD && m_doc[at].kind != D_BLANK &&
+           m_doc[at].kind != D_COPYBLANK && m_doc[at].kind != D_TAB)
+      ++at;
+    bool last = at >= m_doc.size();
+    DocKind next = last ? D_HARD : m_doc[at].kind;
+    bool ends_line = is_line_comment(c) || next == D_HARD || next == D_BLANK || (next == D_COPYBLANK && m_doc[at].a > 0);
+    // The terminator may follow the last comment on its line.
+    int target = (last ? margin : m_set.margin) - width;
+    if (!whole) return;
+    if (one_line && ends_line && target > col + *spaces) *spaces = target - col;
+  }
+}
+
+// Tab stops. The prefix of a tab is the width written before it since its
+// item began: for declarations, since the line end that starts it (none when
+// no line end came since, or right before, the scope began); for lists and assignments, since
+// the scope began, a line end or a break of the scope's own level. Tabs of a
+// scope line up as one run; assignments line up in runs of lines that each
+// hold one, a blank line or a line without one ending the run. `rest` gets
+// the width of what follows each tab up to its item's end (for the last
+// item, up to the next possible line end after the scope).
+void Engine::tab_stops(const std::vector<long>& flat, const std::vector<long>& follow, std::vector<int>* prefix,
+                       std::vector<int>* target, std::vector<long>* rest) const {
+  struct Open {
+    int family;
+    int depth;
+    int run;            // -1: none open
+    bool line_has_tab;  // the current line holds a tab of the scope
+    std::vector<size_t> pending;  // tabs whose item has not ended yet
+  };
+  std::vector<Open> scopes;
+  std::vector<int> widest;           // per run
+  std::vector<int> members;          // per run: its tabs
+  std::vector<int> run_of(m_doc.size(), -1);
+  long since = -1;
+  int depth = 0;
+  std::vector<long long> sum(m_doc.size() + 1, 0);
+  // (Comments count for nothing: one ending the item's line may run past the
+  // margin whatever the padding.)
+  for (size_t i = 0; i < m_doc.size(); ++i) {
+    bool comment = m_doc[i].kind == D_TEXT && is_comment(m_tokens[static_cast<size_t>(m_doc[i].a)]);
+    sum[i + 1] = sum[i] + (comment ? 0 : std::min<long>(flat[i], kInfinite));
+  }
+  auto end_item = [&](Open& s, size_t at, long after) {
+    for (size_t t : s.pending)
+      (*rest)[t] = static_cast<long>(std::min<long long>(kInfinite, sum[at] - sum[t + 1] + after));
+    s.pending.clear();
+  };
+  for (size_t i = 0; i < m_doc.size(); ++i) {
+    const DocItem& d = m_doc[i];
+    bool hard = d.kind == D_HARD || d.kind == D_BLANK || (d.kind == D_COPYBLANK && d.a > 0);
+    if (hard) {
+      since = 0;
+      if (!scopes.empty()) end_item(scopes.back(), i, 0);
+      if (!scopes.empty() && scopes.back().family == ALIGN_ASSIGN) {
+        Open& s = scopes.back();
+        if (!s.line_has_tab || d.kind != D_HARD) s.run = -1;
+        s.line_has_tab = false;
+      }
+      continue;
+    }
+    switch (d.kind) {
+      case D_GROUP:
+      case D_FILL:
+      case D_TABLE:
+        ++depth;
+        break;
+      case D_END_GROUP:
+      case D_END_TABLE:
+        --depth;
+        break;
+      case D_TABS:
+        scopes.push_back(Open{d.a, depth, -1, false, {}});
+        if (d.a != ALIGN_ASSIGN) {
+          widest.push_back(0);
+          members.push_back(0);
+          scopes.back().run = static_cast<int>(widest.size()) - 1;
+        }
+        // (Declarations count from a line end that comes right before.)
+        since = d.a == ALIGN_VARDECL && since != 0 ? -1 : 0;
+        break;
+      case D_END_TABS:
+        if (!scopes.empty()) {
+          end_item(scopes.back(), i, follow[i]);
+          scopes.pop_back();
+        }
+        break;
+      case D_BREAK:
+        if (d.a >= 0 && !scopes.empty() && scopes.back().family != ALIGN_VARDECL && scopes.back().depth == depth) {
+          end_item(scopes.back(), i, 0);
+          since = 0;
+          continue;
+        }
+        break;
+      case D_TAB: {
+        if (scopes.empty() || scopes.back().family != d.a || since < 0 || since >= kInfinite) break;
+        Open& s = scopes.back();
+        if (s.run < 0) {
+          widest.push_back(0);
+          members.push_back(0);
+          s.run = static_cast<int>(widest.size()) - 1;
+        }
+        s.line_has_tab = true;
+        s.pending.push_back(i);
+        (*prefix)[i] = static_cast<int>(since);
+        run_of[i] = s.run;
+        ++members[static_cast<size_t>(s.run)];
+        widest[static_cast<size_t>(s.run)] = std::max(widest[static_cast<size_t>(s.run)], (*prefix)[i]);
+        break;
+      }
+      default:
+        break;
+    }
+    if (since >= 0) since = std::min<long>(kInfinite, since + flat[i]);
+  }
+  // A lone assignment has nothing to line up with.
+  for (size_t i = 0; i < m_doc.size(); ++i) {
+    if (run_of[i] < 0) continue;
+    size_t run = static_cast<size_t>(run_of[i]);
+    if (m_doc[i].a == ALIGN_ASSIGN && members[run] < 2) (*prefix)[i] = -1;
+    (*target)[i] = widest[run];
+  }
+}
+
+// Columns of a table starting at column `start`: its own count, or for an
+// adjusted table the largest count up to it whose rows all fit the margin
+// (1 when none does), `tail` being what follows the last cell on its line.
+// `widths` gets the width of each column.
+int Engine::table_columns(const TableSettings& t, const std::vector<long>& cells, int start, long tail, int margin,
+                          std::vector<long>* widths) const {
+  auto column_widths = [&cells](int cols, std::vector<long>* w) {
+    w->assign(static_cast<size_t>(cols), 0);
+    for (size_t j = 0; j < cells.size(); ++j) {
+      long& c = (*w)[j % static_cast<size_t>(cols)];
+      c = std::max(c, cells[j]);
+    }
+  };
+  if (!t.adjusted) {
+    column_widths(t.cols, widths);
+    return t.cols;
+  }
+  for (int cols = std::min(t.cols, 10); cols >= 2; --cols) {
+    column_widths(cols, widths);
+    bool fits = true;
+    if (t.aligned) {
+      long row = start + cols - 1 + tail;
+      for (long w : *widths) row = std::min<long>(kInfinite, row + w);
+      fits = row <= margin;
+    } else {
+      for (size_t first = 0; first < cells.size() && fits; first += static_cast<size_t>(cols)) {
+        long row = start;
+        for (size_t j = first; j < cells.size() && j < first + static_cast<size_t>(cols); ++j)
+          row = std::min<long>(kInfinite, row + cells[j] + (j > first ? 1 : 0) + (j + 1 == cells.size() ? tail : 0));
+        fits = row <= margin;
+      }
+    }
+    if (fits) return cols;
+  }
+  column_widths(1, widths);
+  return 1;
 }
 
 void Engine::print(std::string* out) {
@@ -697,6 +1237,7 @@ void Engine::print(std::string* out) {
     switch (d.kind) {
       case D_TEXT: return multiline[static_cast<size_t>(d.a)] ? kInfinite : width[static_cast<size_t>(d.a)];
       case D_SPACE: return 1;
+      case D_TAB: return 1;  // at least a blank
       case D_BREAK: return d.a > 0 || d.a == -2 ? 1 : 0;
       case D_HARD: case D_BLANK: return kInfinite;
       case D_COPYBLANK: return d.a > 0 ? kInfinite : 0;
@@ -710,11 +1251,11 @@ void Engine::print(std::string* out) {
     std::vector<std::pair<size_t, long>> st;
     for (size_t i = 0; i < n; ++i) {
       DocKind k = m_doc[i].kind;
-      if (k == D_GROUP || k == D_FILL) {
+      if (k == D_GROUP || k == D_FILL || k == D_TABLE) {
         st.push_back(std::make_pair(i, 0L));
         continue;
       }
-      if (k == D_END_GROUP) {
+      if (k == D_END_GROUP || k == D_END_TABLE) {
         if (st.empty()) continue;
         std::pair<size_t, long> top = st.back();
         st.pop_back();
@@ -748,7 +1289,7 @@ void Engine::print(std::string* out) {
   std::vector<long> follow_item(n + 1, 0);
   for (size_t i = n; i > 0; --i) {
     const DocItem& d = m_doc[i - 1];
-    if ((d.kind == D_GROUP || d.kind == D_FILL) && group_end[i - 1] < n)
+    if ((d.kind == D_GROUP || d.kind == D_FILL || d.kind == D_TABLE) && group_end[i - 1] < n)
       follow_item[i - 1] = std::min<long>(kInfinite, size[i - 1] + follow_item[group_end[i - 1] + 1]);
     else if ((d.kind == D_BREAK && d.a >= 0) || d.kind == D_HARD || d.kind == D_BLANK ||
              (d.kind == D_COPYBLANK && d.a > 0))
@@ -776,38 +1317,39 @@ void Engine::print(std::string* out) {
 
   // The terminator follows the last line when it needs no line of its own.
   const String& term = m_chunk->m_terminator;
-  // Declaration columns: the width before each tab stop since the line end
-  // that starts its declaration (-1 when none does), the widest per scope.
+  std::vector<long> flat(n, 0);
+  for (size_t i = 0; i < n; ++i) flat[i] = flat_width(m_doc[i]);
+  // Tab stops: the width before each (-1 when it is not lined up) and the
+  // widest of its run.
   std::vector<int> tab_prefix(n, -1), tab_target(n, 0);
-  {
-    std::vector<size_t> scopes;
-    long since = -1;  // width since the last line end, -1 before one
-    for (size_t i = 0; i < n; ++i) {
-      const DocItem& d = m_doc[i];
-      if (d.kind == D_HARD || d.kind == D_BLANK || (d.kind == D_COPYBLANK && d.a > 0)) {
-        since = 0;
-        continue;
-      }
-      if (d.kind == D_TABS) {
-        scopes.push_back(i);
-        since = -1;
-        continue;
-      }
-      if (d.kind == D_END_TABS) {
-        if (!scopes.empty()) scopes.pop_back();
-        continue;
-      }
-      if (d.kind == D_TAB) {
-        if (since >= 0 && since < kInfinite && !scopes.empty()) {
-          tab_prefix[i] = static_cast<int>(since);
-          tab_target[scopes.back()] = std::max(tab_target[scopes.back()], tab_prefix[i]);
-        }
-        continue;
-      }
-      if (since >= 0) since = std::min<long>(kInfinite, since + flat_width(d));
+  std::vector<long> rest(n, 0);
+  tab_stops(flat, follow, &tab_prefix, &tab_target, &rest);
+  struct TabScope {
+    int family;
+    bool active;  // lists line up only when they are broken
+  };
+  std::vector<TabScope> tabs;
+  // Tables: the cells' flat widths, and the state of each open table.
+  std::map<size_t, std::vector<long>> cells;
+  for (size_t i = 0; i < n; ++i) {
+    if (m_doc[i].kind == D_TABLE && m_doc[i].a >= 0) {
+      cells = table_cells(flat);
+      break;
     }
   }
-  std::vector<int> tabs;
+  struct TableRun {
+    const TableSettings* settings;
+    const std::vector<long>* cells;
+    int start;
+    int row_col;  // where the current row began (indentation is capped)
+    int cols;
+    long tail;    // what follows the last cell up to the next possible line end
+    size_t cell;  // the cell being written
+    int in_row;   // its column in the row
+    std::vector<long> widths;
+  };
+  std::vector<TableRun> runs;
+  static const std::vector<long> no_cells;
 
   const int margin = m_set.margin - (term.IsEmpty() || Chunk::TerminatorNeedsTrailingNewline(term)
                                          ? 0
@@ -818,8 +1360,9 @@ void Engine::print(std::string* out) {
     bool fill;
     bool continuation;
     bool by_item;  // a filled line ends only where a whole next item does not fit
+    int table;     // the table whose cells its breaks separate, -1 none
   };
-  std::vector<Frame> frames{Frame{true, false, false, false}};
+  std::vector<Frame> frames{Frame{true, false, false, false, -1}};
   int extra_indent = 0;  // continuation indentation of the owed line end
   std::vector<int> indents{0};
   struct Scope {
@@ -828,6 +1371,8 @@ void Engine::print(std::string* out) {
   };
   std::vector<Scope> scopes;
   std::string& o = *out;
+  // The body holds every text and a few blanks for each line.
+  o.reserve(o.size() + 2 * static_cast<size_t>(m_chunk->m_text.length) + 64);
   int col = 0;
   unsigned int line = 1;
   bool line_start = true;  // nothing written on the current line yet
@@ -835,8 +1380,12 @@ void Engine::print(std::string* out) {
   int pending_lines = 0;   // line ends owed before the next text
   int pending_spaces = 0;
   bool right_next = false;
+  size_t extra_at = n;           // the alignment that takes the keyword's extra blanks
+  bool extra_next_text = false;  // or the next text after a blank
   int last_text = -1;
   bool just_indented = false;  // no text since the indentation last grew
+  std::vector<char> grows{0};  // whether each indentation level grew by a nest
+  bool soft_blank = false;     // a blank line owed if a line ends before the next text
   auto newline = [&](int blanks) {
     if (!any) return;
     pending_lines = std::max(pending_lines, 1 + blanks);
@@ -848,6 +1397,9 @@ void Engine::print(std::string* out) {
     switch (d.kind) {
       case D_TEXT: {
         size_t t = static_cast<size_t>(d.a);
+        if (soft_blank && pending_lines > 0 && !(just_indented && m_set.no_blank_on_indent))
+          pending_lines = std::max(pending_lines, 1 + std::min(1, m_set.blank_limit));
+        soft_blank = false;
         if (pending_lines > 0) {
           for (int k = 0; k < pending_lines; ++k) o += '\n';
           line += static_cast<unsigned int>(pending_lines);
@@ -856,9 +1408,16 @@ void Engine::print(std::string* out) {
           line_start = true;
           pending_spaces = std::max(0, std::min(indents.back() + extra_indent, max_indent));
           extra_indent = 0;
+          extra_next_text = false;
+        } else if (extra_next_text && pending_spaces > 0) {
+          pending_spaces = std::max(pending_spaces, m_set.dml_extra);
+          extra_next_text = false;
         }
+        bool keyword_right = false;
         if (right_next && !is_comment(m_tokens[t])) {
           right_next = false;
+          // (Only a keyword that begins its line heads a column of its own.)
+          keyword_right = !scopes.empty() && m_set.dml_right && m_set.dml_extra > 1 && line_start;
           if (!scopes.empty() && m_set.dml_right) {
             // Right-aligned in the scope's keyword field; at the start of a
             // line the keyword takes its place in the field whatever the
@@ -871,6 +1430,7 @@ void Engine::print(std::string* out) {
             else if (at < target) pending_spaces += target - at;
           }
         }
+        place_comment(i, t, line_start && col == 0, col, width[t], margin, &pending_spaces);
         // Two tokens that would run together get a blank whatever the
         // template says.
         // (Tokens the source wrote together are left together.)
@@ -883,6 +1443,10 @@ void Engine::print(std::string* out) {
         pending_spaces = 0;
         m_placed[t] = Placed{o.size(), line, static_cast<unsigned long>(col) + 1};
         o += m_text[t];
+        if (keyword_right) {
+          extra_at = extra_space_place(i);
+          extra_next_text = extra_at >= n;
+        }
         bool ml = false;
         int w = width_of(m_text[t], &ml);
         if (ml) {
@@ -906,6 +1470,37 @@ void Engine::print(std::string* out) {
           break;
         }
         const Frame& f = frames.back();
+        if (f.table >= 0) {
+          // A table's cells: a row ends after its last column or where the
+          // next cell does not fit; aligned columns start at fixed places.
+          TableRun& r = runs[static_cast<size_t>(f.table)];
+          size_t next = ++r.cell;
+          bool row_end = r.in_row + 1 >= r.cols;
+          int pad = d.a;
+          if (!row_end) {
+            if (r.settings->aligned) {
+              long target = r.row_col;
+              for (int c = 0; c <= r.in_row && target < kInfinite; ++c)
+                target = std::min<long>(kInfinite, target + r.widths[static_cast<size_t>(c)] + 1);
+              if (target < kInfinite && target - col > pad) pad = static_cast<int>(target - col);
+            }
+            long w = next < r.cells->size() ? (*r.cells)[next] : 0;
+            if (next + 1 == r.cells->size()) w = std::min<long>(kInfinite, w + r.tail);
+            // A column that would push the cell past the margin is given
+            // up; a cell that does not fit even so begins a new row.
+            if (col + pad + w > margin) pad = d.a;
+            if (col + pad + w > margin) row_end = true;
+          }
+          if (row_end) {
+            newline(0);
+            r.in_row = 0;
+            r.row_col = std::min(r.start, max_indent);
+          } else {
+            if (pending_lines == 0) pending_spaces = std::max(pending_spaces, pad);
+            ++r.in_row;
+          }
+          break;
+        }
         bool do_break;
         if (!f.broken)
           do_break = false;
@@ -930,25 +1525,69 @@ void Engine::print(std::string* out) {
       case D_COPYBLANK:
         if (d.a > 0) newline(d.a);
         break;
+      case D_SOFTBLANK:
+        if (any) soft_blank = true;
+        break;
+      case D_FOLD:  // settled into a break before printing
+        break;
       case D_GROUP:
       case D_FILL: {
         int start = pending_lines > 0 ? indents.back() : col + pending_spaces;
         bool fits = d.kind == D_GROUP && d.a == 1 && size[i] < kInfinite ? true : start + size[i] + follow[std::min(n, group_end[i] + 1)] <= margin;
-        frames.push_back(Frame{!fits, d.kind == D_FILL, d.kind == D_FILL && d.a == 1, d.kind == D_FILL && d.a == 2});
+        frames.push_back(Frame{!fits, d.kind == D_FILL, d.kind == D_FILL && d.a == 1, d.kind == D_FILL && d.a == 2, -1});
         break;
       }
+      case D_TABLE: {
+        int start = pending_lines > 0 ? indents.back() : col + pending_spaces;
+        if (d.a < 0) {
+          // No table asked for: a group whose breaks all break or none does.
+          bool fits = start + size[i] + follow[std::min(n, group_end[i] + 1)] <= margin;
+          frames.push_back(Frame{!fits, false, false, false, -1});
+          break;
+        }
+        auto found = cells.find(i);
+        TableRun run{&m_tables[static_cast<size_t>(d.a)], found != cells.end() ? &found->second : &no_cells, start, start,
+                     1, follow[std::min(n, group_end[i] + 1)], 0, 0, {}};
+        run.cols = table_columns(*run.settings, *run.cells, start, run.tail, margin, &run.widths);
+        runs.push_back(run);
+        indents.push_back(start);
+        frames.push_back(Frame{true, false, false, false, static_cast<int>(runs.size()) - 1});
+        break;
+      }
+      case D_END_TABLE:
+        if (frames.size() > 1) {
+          if (frames.back().table >= 0) {
+            runs.pop_back();
+            if (indents.size() > 1) indents.pop_back();
+          }
+          frames.pop_back();
+        }
+        break;
       case D_END_GROUP:
         if (frames.size() > 1) frames.pop_back();
+        soft_blank = false;  // the list that asked for it has ended
         break;
       case D_NEST:
         indents.push_back(indents.back() + d.a);
+        grows.push_back(d.a > 0 ? 1 : 0);
         if (d.a > 0) just_indented = true;
+        if (d.a < 0 && m_set.no_blank_on_indent) soft_blank = false;  // an outdented line (EXCEPTION)
         break;
       case D_ALIGN:
+        if (i == extra_at && pending_lines == 0) pending_spaces = std::max(pending_spaces, m_set.dml_extra);
         indents.push_back(pending_lines > 0 ? indents.back() : col + pending_spaces);
+        grows.push_back(0);
         break;
       case D_END_INDENT:
-        if (indents.size() > 1) indents.pop_back();
+        if (indents.size() > 1) {
+          indents.pop_back();
+          // Nor does one stand right where the indentation shrinks back.
+          if (grows.back() != 0 && m_set.no_blank_on_indent) {
+            if (pending_lines > 1) pending_lines = 1;
+            soft_blank = false;
+          }
+          grows.pop_back();
+        }
         break;
       case D_SCOPE:
         scopes.push_back(Scope{pending_lines > 0 ? indents.back() : col + pending_spaces,
@@ -961,20 +1600,25 @@ void Engine::print(std::string* out) {
         right_next = true;
         break;
       case D_CASE:
+      case D_MARK:
         break;
       case D_TABS:
-        tabs.push_back(tab_target[i]);
+        // Declarations line up unless filled or in a table; lists only when
+        // broken as well.
+        tabs.push_back(TabScope{d.a, !frames.back().fill && frames.back().table < 0 &&
+                                         (d.a == ALIGN_VARDECL || frames.back().broken)});
         break;
       case D_END_TABS:
         if (!tabs.empty()) tabs.pop_back();
         break;
       case D_TAB: {
-        // Declarations that begin their own lines line their types up.
+        // Items that begin their lines line their parts up.
         int pad = 1;
-        if (!tabs.empty() && tab_prefix[i] >= 0) {
-          int target = tabs.back();
-          pad = m_set.decl_dynamic ? target - tab_prefix[i] + m_set.decl_space
-                                   : std::max(1, m_set.decl_offset - tab_prefix[i]);
+        if (!tabs.empty() && tabs.back().active && tabs.back().family == d.a && tab_prefix[i] >= 0) {
+          const AlignSettings& a = m_set.align[tabs.back().family];
+          pad = a.dynamic ? tab_target[i] - tab_prefix[i] + a.space : std::max(1, a.offset - tab_prefix[i]);
+          // Never past the margin for the sake of a column.
+          if (col + pad + rest[i] > margin) pad = 1;
         }
         if (pending_lines == 0) pending_spaces = std::max(pending_spaces, std::max(1, pad));
         break;
@@ -990,15 +1634,21 @@ int Engine::Run(std::string* body) {
   if (m_formatter->m_templates.empty()) return 353;
   for (Token* t = m_chunk->m_tokens.GetFirst(); t != nullptr; t = t->GetNextToken()) {
     if (t->m_textlen == 0) continue;
-    m_index[t] = m_tokens.size();
+    if (t->m_seqno >= m_index.size()) m_index.resize(t->m_seqno + 1, kNoIndex);
+    if (m_index[t->m_seqno] != kNoIndex && m_index_map.empty())
+      for (size_t i = 0; i < m_tokens.size(); ++i) m_index_map[m_tokens[i]] = i;
+    m_index[t->m_seqno] = m_tokens.size();
+    if (!m_index_map.empty()) m_index_map[t] = m_tokens.size();
     m_tokens.push_back(t);
   }
   m_text.resize(m_tokens.size());
+  m_comment_place.assign(m_tokens.size(), COMMENT_OTHER);
   for (size_t i = 0; i < m_tokens.size(); ++i) m_text[i].assign(m_tokens[i]->m_text, m_tokens[i]->m_textlen);
   m_placed.assign(m_tokens.size(), Placed{0, 0, 0});
   // Budgets grow with the chunk: matcher steps and document size.
   m_budget_steps = 200000ul + 2000ul * m_tokens.size();
   m_matcher = TplMatcher(m_formatter, m_budget_steps);
+  m_matcher.SetRunFlags(language_flags(m_chunk->GetLanguage()));
   m_doc_limit = 64 * m_tokens.size() + 4096;
   if (!build(m_chunk->m_root)) return m_status;
   resolve();
@@ -1027,10 +1677,10 @@ int RunLayout(Chunk* chunk, Formatter* formatter) {
   String text(body.data(), static_cast<unsigned long>(body.size()));
   String out = chunk->Unformatted(text, chunk->m_terminator);
   // The engine's own check: the output must hold the input's SQL.
-  const Token* d1 = nullptr;
-  const Token* d2 = nullptr;
-  int k1 = 0, k2 = 0;
-  if (!chunk->CompareWithSQLAndTerminator(out.data(), 14, d1, d2, k1, k2)) return 356;
+  std::vector<size_t> offsets(engine.m_placed.size());
+  for (size_t i = 0; i < offsets.size(); ++i) offsets[i] = engine.m_placed[i].offset;
+  const LaidOutBody laid{&body, &engine.m_tokens, &offsets, formatter->m_newlineMode != 0};
+  if (!OutputHoldsChunkSql(chunk, out.data(), laid)) return 356;
   chunk->Texts().m_formatted_text = out;
   // Formatted positions: the body sits after the carried line ends, and
   // every line feed of it may have become a longer line end.

@@ -5,6 +5,14 @@
 // geometrically, and a copy that is refreshed from the same stack again and
 // again (a thread's death record) copies only what changed since the last
 // refresh, so that deep nesting costs time linear in its length.
+//
+// The threads of a conflict, the snapshot taken before it and the replay
+// that follows share the bottom of their stacks: a stack keeps its upper
+// entries in its own arrays and the entries below a floor in a chain of
+// frozen, reference-counted segments that the stacks shared from it read
+// too. Sharing a deep stack thus copies a bounded number of entries; popping
+// below the floor brings the new top entry back into the own arrays, and a
+// reduction first brings the entries its action may read.
 #ifndef ZK7_PARSER_PARSE_STATE_H
 #define ZK7_PARSER_PARSE_STATE_H
 
@@ -15,10 +23,15 @@ namespace ZK7NS {
 template <class T>
 class YYparsestate {
  public:
+  // Own entries a stack keeps when it freezes the rest, and the own entries
+  // from which a share freezes instead of copying them all.
+  static const unsigned int kKeepOnFreeze = 32;
+  static const unsigned int kFreezeFrom = 64;
+
   YYparsestate(unsigned int capacity, bool has_values)
       : m_exploring(false), m_saved_state(-1), m_state_top(nullptr), m_value_top(nullptr),
         m_rule_result(), m_state_base(nullptr), m_value_base(nullptr), m_capacity(0),
-        m_has_values(has_values), m_unchanged(0) {
+        m_has_values(has_values), m_unchanged(0), m_seg(nullptr), m_floor(0) {
     std::memset(static_cast<void*>(&m_rule_result), 0, sizeof(T));
     morestack(capacity, false);
   }
@@ -26,7 +39,7 @@ class YYparsestate {
   YYparsestate(const YYparsestate& src, int state)
       : m_exploring(false), m_saved_state(state), m_state_top(nullptr), m_value_top(nullptr),
         m_rule_result(src.m_rule_result), m_state_base(nullptr), m_value_base(nullptr),
-        m_capacity(0), m_has_values(src.m_has_values), m_unchanged(0) {
+        m_capacity(0), m_has_values(src.m_has_values), m_unchanged(0), m_seg(nullptr), m_floor(0) {
     CopyStacksOf(src);
   }
 
@@ -49,14 +62,14 @@ class YYparsestate {
   // Pushes a state and a copy of its value (the value is ignored by a
   // state-only stack).
   void Push(int state, const T& value) {
-    if (Depth() + 2 >= m_capacity) grow();
+    if (OwnTop() + 2 >= m_capacity) grow();
     *++m_state_top = state;
     if (m_has_values) *++m_value_top = value;
   }
 
   // Pushes a state only (simulations on state-only copies).
   void PushState(int state) {
-    if (Depth() + 2 >= m_capacity) grow();
+    if (OwnTop() + 2 >= m_capacity) grow();
     *++m_state_top = state;
     if (m_has_values) {
       ++m_value_top;
@@ -68,44 +81,99 @@ class YYparsestate {
   void Pop(unsigned int n) {
     unsigned int d = Depth();
     if (n > d) n = d;
-    m_state_top -= n;
-    if (m_has_values) m_value_top -= n;
+    if (n <= OwnTop()) {
+      m_state_top -= n;
+      if (m_has_values) m_value_top -= n;
+    } else {
+      // The new top lies in the shared segments: it becomes the only own entry.
+      unsigned int top = d - n;
+      const Segment* s = segment_of(top);
+      m_state_base[0] = s->states[top - s->first];
+      if (m_has_values) m_value_base[0] = s->values[top - s->first];
+      m_state_top = m_state_base;
+      if (m_has_values) m_value_top = m_value_base;
+      set_floor(top);
+    }
     if (d - n + 1 < m_unchanged) m_unchanged = d - n + 1;
+  }
+
+  // Gives the top entry another state (its value stays).
+  void ReplaceTopState(int state) {
+    *m_state_top = state;
+    unsigned int d = Depth();
+    if (d < m_unchanged) m_unchanged = d;
+  }
+
+  // Makes the top k entries (at most all) the stack's own, so that the
+  // values below the top can be read through ValueTop().
+  void Materialize(unsigned int k) {
+    if (m_floor != 0 && OwnTop() + 1 < k) pull(k);
+  }
+
+  // Makes this stack equal to src (states, values, saved state number) by
+  // sharing src's frozen segments: a deep src first freezes all but its top
+  // entries, so that the share copies a bounded number of entries (src's
+  // own entries then move: pointers into them, such as an action's values,
+  // do not stay valid). Stacks without values are copied.
+  void ShareStacksOf(YYparsestate& src) {
+    if (this == &src) return;
+    if (!m_has_values || !src.m_has_values) {
+      *this = src;
+      return;
+    }
+    if (src.OwnTop() + 1 >= kFreezeFrom) src.freeze();
+    m_saved_state = src.m_saved_state;
+    adopt_segments(src);
+    unsigned int own = src.OwnTop() + 1;
+    reserve_for_copy(own, false);
+    std::memcpy(m_state_base, src.m_state_base, own * sizeof(int));
+    YYscopy(m_value_base, src.m_value_base, own);
+    m_state_top = m_state_base + (own - 1);
+    m_value_top = m_value_base + (own - 1);
+    m_unchanged = 0;
   }
 
   void CopyStateStackOf(const YYparsestate& src) {
     unsigned int n = src.Depth() + 1;
     reserve_for_copy(n, false);
+    drop_segments();
     m_unchanged = 0;
-    std::memcpy(m_state_base, src.m_state_base, n * sizeof(int));
+    src.copy_states_to(m_state_base, 0, n);
     m_state_top = m_state_base + (n - 1);
     if (m_has_values) m_value_top = m_value_base + (n - 1);
   }
 
   // CopyStateStackOf for a copy that was last refreshed from the same source
   // by this call and not changed since: only the source's entries above
-  // those it kept unchanged since then are copied.
+  // those it kept unchanged since then are copied. The copy shares the
+  // source's frozen segments, so a refresh copies at most the source's own
+  // entries.
   void RefreshStateStackOf(YYparsestate& src) {
     unsigned int n = src.Depth() + 1;
     unsigned int from = src.m_unchanged;
-    if (m_state_base == nullptr || from > Depth() + 1) from = 0;
-    reserve_for_copy(n, from > 0);
+    if (m_state_base == nullptr || from > Depth() + 1 || m_seg != src.m_seg || m_floor != src.m_floor) from = 0;
+    if (from < src.m_floor) from = src.m_floor;
+    adopt_segments(src);
+    unsigned int own = n - m_floor;
+    reserve_for_copy(own, from > m_floor);
     m_unchanged = 0;
-    if (n > from) std::memcpy(m_state_base + from, src.m_state_base + from, (n - from) * sizeof(int));
-    m_state_top = m_state_base + (n - 1);
-    if (m_has_values) m_value_top = m_value_base + (n - 1);
+    if (n > from)
+      std::memcpy(m_state_base + (from - m_floor), src.m_state_base + (from - m_floor), (n - from) * sizeof(int));
+    m_state_top = m_state_base + (own - 1);
+    if (m_has_values) m_value_top = m_value_base + (own - 1);
     src.m_unchanged = n;
   }
 
   void CopyStacksOf(const YYparsestate& src) {
     unsigned int n = src.Depth() + 1;
     reserve_for_copy(n, false);
+    drop_segments();
     m_unchanged = 0;
-    std::memcpy(m_state_base, src.m_state_base, n * sizeof(int));
+    src.copy_states_to(m_state_base, 0, n);
     m_state_top = m_state_base + (n - 1);
     if (m_has_values) {
       if (src.m_has_values)
-        YYscopy(m_value_base, src.m_value_base, n);
+        src.copy_values_to(m_value_base, 0, n);
       else
         std::memset(static_cast<void*>(m_value_base), 0, n * sizeof(T));
       m_value_top = m_value_base + (n - 1);
@@ -114,6 +182,7 @@ class YYparsestate {
 
   // Resets to a single entry holding state 0.
   void Reset() {
+    drop_segments();
     m_unchanged = 0;
     m_state_top = m_state_base;
     *m_state_top = 0;
@@ -123,50 +192,68 @@ class YYparsestate {
     }
   }
 
+  // Compares from the top down; where both stacks reach the same shared
+  // segment at the same entry, the rest is the same.
   bool SameStateStack(const YYparsestate& other) const {
     unsigned int d = Depth();
     if (d != other.Depth()) return false;
-    return std::memcmp(m_state_base, other.m_state_base, (d + 1) * sizeof(int)) == 0;
+    Runs a(*this), b(other);
+    for (unsigned int i = d + 1; i > 0;) {
+      unsigned int la, lb;
+      const int* ra = a.Before(i, la);
+      const int* rb = b.Before(i, lb);
+      if (a.m_s != nullptr && a.m_s == b.m_s && a.InSegment() && b.InSegment()) return true;
+      unsigned int m = la < lb ? la : lb;
+      if (std::memcmp(ra - m, rb - m, m * sizeof(int)) != 0) return false;
+      i -= m;
+    }
+    return true;
   }
 
   unsigned int GetCurrentStackSize() const { return Depth() + 1; }
 
   unsigned int GetCurrentStackHash() const {
     unsigned int h = 0;
-    for (const int* p = m_state_base; p <= m_state_top; ++p) h += static_cast<unsigned int>(*p);
+    Runs r(*this);
+    for (unsigned int i = Depth() + 1; i > 0;) {
+      unsigned int len;
+      const int* end = r.Before(i, len);
+      for (const int* p = end - len; p < end; ++p) h += static_cast<unsigned int>(*p);
+      i -= len;
+    }
     return h;
   }
 
-  // Grows both stacks by the increment, keeping the contents when asked.
+  // Grows both own arrays by the increment, keeping the contents when asked.
   // Entries above the top are always written (Push, PushState, Reset, the
   // copies) before they are read, so only the live entries are copied and
   // the rest is left as it comes: clearing a new thread's 128 values cost
   // more than the rest of its set-up.
   void morestack(unsigned int increment, bool keep) {
-    unsigned int depth = m_state_base != nullptr ? Depth() : 0;
+    unsigned int top = m_state_base != nullptr ? OwnTop() : 0;
     unsigned int newcap = m_capacity + increment;
-    unsigned int live = keep && m_state_base != nullptr ? depth + 1 : 0;
+    unsigned int live = keep && m_state_base != nullptr ? top + 1 : 0;
     if (m_has_values) {
       T* nv = new T[newcap];
       if (live > 0 && m_value_base != nullptr) YYscopy(nv, m_value_base, live);
       delete[] m_value_base;
       m_value_base = nv;
-      m_value_top = nv + depth;
+      m_value_top = nv + top;
     }
     int* ns = new int[newcap];
     if (live > 0) std::memcpy(ns, m_state_base, live * sizeof(int));
     delete[] m_state_base;
     m_state_base = ns;
-    m_state_top = ns + depth;
+    m_state_top = ns + top;
     m_capacity = newcap;
   }
 
   // Doubles the capacity (at least 64 more slots), keeping the contents.
   void grow() { morestack(m_capacity < 64 ? 64 : m_capacity, true); }
 
-  // Room for a copy of n entries: when the capacity is below n, grows to at
-  // least n + 16 and to half as much again as before, keeping the contents
-  // when asked.
+  // Room for n own entries: when the capacity is below n, grows to at least
+  // n + 16 and to half as much again as before, keeping the contents when
+  // asked.
   void reserve_for_copy(unsigned int n, bool keep) {
     if (m_state_base != nullptr && m_capacity >= n) return;
     unsigned int want = n + 16;
@@ -182,10 +269,16 @@ class YYparsestate {
     }
   }
 
-  // Accessors used by the engine and the generated actions.
-  unsigned int Depth() const { return static_cast<unsigned int>(m_state_top - m_state_base); }
+  // Accessors used by the engine and the generated actions. ValueTop() and
+  // the entries below it up to the own entries are contiguous; see
+  // Materialize.
+  unsigned int Depth() const { return m_floor + OwnTop(); }
   int TopState() const { return *m_state_top; }
-  int StateAt(unsigned int i) const { return m_state_base[i]; }
+  int StateAt(unsigned int i) const {
+    if (i >= m_floor) return m_state_base[i - m_floor];
+    const Segment* s = segment_of(i);
+    return s->states[i - s->first];
+  }
   T* ValueTop() { return m_value_top; }
   const T* ValueTop() const { return m_value_top; }
   T& RuleResult() { return m_rule_result; }
@@ -195,6 +288,8 @@ class YYparsestate {
   void SetExploring(bool on) { m_exploring = on; }
   int SavedState() const { return m_saved_state; }
   void SetSavedState(int s) { m_saved_state = s; }
+  // Entries kept in shared segments below the own arrays.
+  unsigned int SharedDepth() const { return m_floor; }
 
   bool m_exploring;
   int m_saved_state;
@@ -205,7 +300,156 @@ class YYparsestate {
  private:
   YYparsestate(const YYparsestate&) = delete;
 
+  // A frozen run of entries [first, first + count); the entries below it
+  // are those of the segment below. Only the stacks holding a reference
+  // read it, and none writes it.
+  struct Segment {
+    unsigned int refs;
+    Segment* below;
+    unsigned int first;
+    unsigned int count;
+    int* states;
+    T* values;
+  };
+
+  // Walks a stack's entries from the top down in contiguous runs.
+  struct Runs {
+    explicit Runs(const YYparsestate& st) : m_st(st), m_s(st.m_seg), m_in_seg(false) {}
+    // The run of entries ending before entry i (i > 0): returns its end and
+    // its length.
+    const int* Before(unsigned int i, unsigned int& len) {
+      if (i > m_st.m_floor) {
+        m_in_seg = false;
+        len = i - m_st.m_floor;
+        return m_st.m_state_base + len;
+      }
+      while (m_s->first >= i) m_s = m_s->below;
+      m_in_seg = true;
+      len = i - m_s->first;
+      return m_s->states + len;
+    }
+    bool InSegment() const { return m_in_seg; }
+    const YYparsestate& m_st;
+    const Segment* m_s;
+    bool m_in_seg;
+  };
+
+  unsigned int OwnTop() const { return static_cast<unsigned int>(m_state_top - m_state_base); }
+
+  // The segment holding entry i (below the floor).
+  const Segment* segment_of(unsigned int i) const {
+    const Segment* s = m_seg;
+    while (s->first > i) s = s->below;
+    return s;
+  }
+
+  static void unref(Segment* s) {
+    while (s != nullptr && --s->refs == 0) {
+      Segment* below = s->below;
+      delete[] s->states;
+      delete[] s->values;
+      delete s;
+      s = below;
+    }
+  }
+
+  void drop_segments() {
+    unref(m_seg);
+    m_seg = nullptr;
+    m_floor = 0;
+  }
+
+  // Lowers the floor to f, letting go of the segments wholly above it.
+  void set_floor(unsigned int f) {
+    m_floor = f;
+    while (m_seg != nullptr && (f == 0 || m_seg->first >= f)) {
+      Segment* below = m_seg->below;
+      if (below != nullptr) ++below->refs;
+      unref(m_seg);
+      m_seg = below;
+    }
+  }
+
+  void adopt_segments(const YYparsestate& src) {
+    if (src.m_seg != nullptr) ++src.m_seg->refs;
+    unref(m_seg);
+    m_seg = src.m_seg;
+    m_floor = src.m_floor;
+  }
+
+  // Entries [from, to) into dst.
+  void copy_states_to(int* dst, unsigned int from, unsigned int to) const {
+    if (to > m_floor) {
+      unsigned int a = from > m_floor ? from : m_floor;
+      std::memcpy(dst + (a - from), m_state_base + (a - m_floor), (to - a) * sizeof(int));
+    }
+    unsigned int upper = m_floor < to ? m_floor : to;
+    for (const Segment* s = m_seg; s != nullptr && upper > from; s = s->below) {
+      if (s->first >= upper) continue;
+      unsigned int a = s->first > from ? s->first : from;
+      std::memcpy(dst + (a - from), s->states + (a - s->first), (upper - a) * sizeof(int));
+      upper = s->first;
+    }
+  }
+
+  void copy_values_to(T* dst, unsigned int from, unsigned int to) const {
+    if (to > m_floor) {
+      unsigned int a = from > m_floor ? from : m_floor;
+      YYscopy(dst + (a - from), m_value_base + (a - m_floor), to - a);
+    }
+    unsigned int upper = m_floor < to ? m_floor : to;
+    for (const Segment* s = m_seg; s != nullptr && upper > from; s = s->below) {
+      if (s->first >= upper) continue;
+      unsigned int a = s->first > from ? s->first : from;
+      YYscopy(dst + (a - from), s->values + (a - s->first), upper - a);
+      upper = s->first;
+    }
+  }
+
+  // Brings entries from the segments into the own arrays until the top k
+  // (at most all) are own.
+  void pull(unsigned int k) {
+    unsigned int total = Depth() + 1;
+    if (k > total) k = total;
+    unsigned int own = OwnTop() + 1;
+    if (own >= k) return;
+    unsigned int need = k - own;
+    if (k + 2 >= m_capacity) reserve_for_copy(k + k / 2 + 2, true);
+    std::memmove(m_state_base + need, m_state_base, own * sizeof(int));
+    copy_states_to(m_state_base, m_floor - need, m_floor);
+    m_state_top = m_state_base + (k - 1);
+    if (m_has_values) {
+      for (unsigned int i = own; i > 0; --i) m_value_base[i - 1 + need] = m_value_base[i - 1];
+      copy_values_to(m_value_base, m_floor - need, m_floor);
+      m_value_top = m_value_base + (k - 1);
+    }
+    set_floor(m_floor - need);
+  }
+
+  // Moves all own entries but the top ones into a new segment.
+  void freeze() {
+    unsigned int own = OwnTop() + 1;
+    if (own <= kKeepOnFreeze) return;
+    unsigned int move = own - kKeepOnFreeze;
+    Segment* s = new Segment;
+    s->refs = 1;
+    s->below = m_seg;  // the stack's reference passes to the new segment
+    s->first = m_floor;
+    s->count = move;
+    s->states = new int[move];
+    s->values = new T[move];
+    std::memcpy(s->states, m_state_base, move * sizeof(int));
+    YYscopy(s->values, m_value_base, move);
+    std::memmove(m_state_base, m_state_base + move, kKeepOnFreeze * sizeof(int));
+    for (unsigned int i = 0; i < kKeepOnFreeze; ++i) m_value_base[i] = m_value_base[i + move];
+    m_state_top = m_state_base + (kKeepOnFreeze - 1);
+    m_value_top = m_value_base + (kKeepOnFreeze - 1);
+    m_seg = s;
+    m_floor += move;
+  }
+
   void release() {
+    drop_segments();
     delete[] m_state_base;
     delete[] m_value_base;
     m_state_base = nullptr;
@@ -222,6 +466,10 @@ class YYparsestate {
   // Bottom entries unchanged since the last RefreshStateStackOf from this
   // stack (0: none known).
   unsigned int m_unchanged;
+  // The shared segments below the own arrays (null: none) and the number of
+  // entries they hold for this stack.
+  Segment* m_seg;
+  unsigned int m_floor;
 };
 
 }  // namespace ZK7NS

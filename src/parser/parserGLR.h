@@ -125,7 +125,8 @@ class Thread {
 
 // The tables as the grammar generator also packs them: each check entry
 // beside its action, each state's shift, reduce and conflict bases beside its
-// default reduction, each rule's left side beside its length and each
+// default reduction, each rule's left side beside its length (and whether it
+// has an action) and each
 // nonterminal's goto base beside its default goto, so that a step of the
 // engine reads one cache line per lookup instead of one per table.
 // Check entries and actions are token, state, rule or conflict-list numbers:
@@ -144,6 +145,7 @@ struct GLRStateEntry {
 struct GLRRuleEntry {
   int lhs;
   int len;
+  int has_action;
 };
 struct GLRGotoEntry {
   int gindex;
@@ -181,6 +183,9 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   static const unsigned int kDefaultMaxLexemes = 1000000;
   // Reductions the expected-token simulation tries before giving up.
   static const unsigned int kMaxSimulatedReductions = 100000;
+  // Entries below a rule's first one that its action may read ($0, $-1,
+  // ...); the grammar generator refuses an action reaching further.
+  static const unsigned int kActionReach = 16;
 
   GLRParser(const char** yystaterules_, const int* yylhs_, const int* yylen_, const int* yydefred_,
             const int* yydgoto_, const int* yysindex_, const int* yyrindex_, const int* yycindex_,
@@ -290,6 +295,9 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     m_current = m_first;
     m_first->m_ps.m_exploring = true;
     delete m_saved_ps;
+    // A copy, not a share: this may run inside a grammar action, whose
+    // value pointers a share (which may move the stack's own entries) would
+    // leave behind.
     m_saved_ps = new YYparsestate<T>(m_first->m_ps, m_first->m_state);
     return true;
   }
@@ -766,7 +774,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
             return yyquit();
           }
           if (m_saved_ps == nullptr) {
-            m_saved_ps = new YYparsestate<T>(t->m_ps, t->m_state);
+            m_saved_ps = snapshot(t->m_ps, t->m_state);
             t->m_ps.m_exploring = true;
           }
           for (int i = 1; m_yyctable[k + i] >= 0; ++i) {
@@ -840,6 +848,20 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     Thread<T>* t = m_current;
     YYparsestate<T>& ps = t->m_ps;
     int n = rule_len(rule);
+    if (n > 0 && m_rules != nullptr && m_rules[rule].has_action == 0) {
+      // No action: the rule's value is its first value, which stays where it
+      // is; only the state changes (acceptance takes the general way).
+      ps.Materialize(static_cast<unsigned int>(n) + 1);
+      int u = ps.m_state_top[-n];
+      int lhs = m_rules[rule].lhs;
+      if (u != 0 || lhs != 0) {
+        ps.Pop(static_cast<unsigned int>(n - 1));
+        t->m_state = goto_state(u, lhs);
+        ps.ReplaceTopState(t->m_state);
+        return 0;
+      }
+    }
+    ps.Materialize(static_cast<unsigned int>(n) + kActionReach);
     ps.m_rule_result = n > 0 ? ps.m_value_top[1 - n] : *m_default_value;
     int code = action_code(rule, &ps);
     switch (code) {
@@ -991,7 +1013,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
 
   Thread<T>* get_new_thread(Thread<T>* parent, unsigned int number, int choice) {
     Thread<T>* t = get_new_thread(number);
-    t->m_ps = parent->m_ps;
+    t->m_ps.ShareStacksOf(parent->m_ps);
     t->m_state = parent->m_state;
     t->m_lookahead = parent->m_lookahead;
     t->m_conflict_reduce_pending = true;
@@ -1090,6 +1112,17 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     m_lexeme_count = 0;
   }
 
+  // The stacks before a conflict, kept for the replay: they share the
+  // thread's frozen entries instead of copying a deep stack. Not for use
+  // inside a grammar action (see SwitchToExploreMode).
+  static YYparsestate<T>* snapshot(YYparsestate<T>& ps, int state) {
+    YYparsestate<T>* s = new YYparsestate<T>(16, true);
+    s->ShareStacksOf(ps);
+    s->m_saved_state = state;
+    s->m_rule_result = ps.m_rule_result;
+    return s;
+  }
+
   bool switch_to_replay_mode() {
     if (m_thread_count != 1) return false;
     m_timer2 = now_ticks();
@@ -1097,7 +1130,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     m_replay = true;
     m_current = m_first;
     if (m_saved_ps != nullptr) {
-      m_first->m_ps = *m_saved_ps;
+      m_first->m_ps.ShareStacksOf(*m_saved_ps);
       m_first->m_state = m_saved_ps->m_saved_state;
       delete m_saved_ps;
       m_saved_ps = nullptr;

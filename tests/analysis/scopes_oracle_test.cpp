@@ -2,6 +2,7 @@
 // usages before and after resolution, and a second analysis starting afresh.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 
@@ -87,6 +88,31 @@ TEST_F(Scopes, DeeplyNestedBlocksCostNoStack) {
   Parse(sql);
   std::string out = ChunkAnalysis(chunk);
   EXPECT_FALSE(out.empty());
+}
+
+// A usage's text is cut after 1,000 bytes with "...", so that nested calls
+// do not repeat the whole nest once per level; shorter texts stay whole.
+TEST_F(Scopes, LongUsageTextsAreCut) {
+  struct {
+    int depth;
+    bool cut;
+  } const cases[] = {{3, false}, {300, false}, {2000, true}};
+  for (const auto& c : cases) {
+    std::string call = std::string(static_cast<size_t>(c.depth) * 2, ' ');
+    for (int i = 0; i < c.depth; ++i) call.replace(static_cast<size_t>(i) * 2, 2, "f(");
+    call += "1" + std::string(static_cast<size_t>(c.depth), ')');
+    std::string out = After("SELECT " + call + " FROM dual");
+    EXPECT_EQ(Messages(), "") << c.depth;
+    std::string shown = c.cut ? call.substr(0, 1000) + "..." : call;
+    EXPECT_NE(out.find("\t\t" + shown + " {1,8} "), std::string::npos) << c.depth;
+    size_t longest = 0;
+    for (size_t at = 0, end; at < out.size(); at = end + 1) {
+      end = out.find('\n', at);
+      if (end == std::string::npos) end = out.size();
+      longest = std::max(longest, end - at);
+    }
+    EXPECT_LT(longest, 1100u) << c.depth;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // State and value stacks of one parse thread.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "parser/parse_state.h"
 
 namespace ZK7NS {
@@ -108,6 +112,109 @@ TEST(ParseStateStack, CopiesKeepSavedStateAndAssignmentKeepsExploringFlag) {
   EXPECT_EQ(3, y.m_saved_state);
   EXPECT_TRUE(y.SameStateStack(x));
   EXPECT_EQ(9, y.ValueTop()->a);
+}
+
+// Stacks shared from one another (forks, snapshots, replays) behave as plain
+// copies: a model of every stack as a vector follows random pushes, pops,
+// shares, materialisations and death-record refreshes, for mixes of
+// operations that keep the stacks shallow, let them grow deep, or pop far
+// below what they shared.
+TEST(ParseStateStack, SharedStacksBehaveAsPlainCopies) {
+  struct Mix {
+    const char* name;
+    unsigned int push, pop, share, max_pop;
+    bool freezes;  // whether shares of deep stacks leave entries in shared segments
+  } const mixes[] = {
+      {"shallow", 5, 4, 1, 3, false},
+      {"deep, sharing often", 8, 2, 2, 4, true},
+      {"deep, popping far", 60, 1, 3, 100, true},
+  };
+  for (const Mix& mix : mixes) {
+    const unsigned int kStacks = 4;
+    std::vector<std::unique_ptr<YYparsestate<Val>>> st;
+    std::vector<std::unique_ptr<YYparsestate<Val>>> death;
+    std::vector<std::vector<Val>> model(kStacks, std::vector<Val>{Val{0, 0}});
+    for (unsigned int i = 0; i < kStacks; ++i) {
+      st.emplace_back(new YYparsestate<Val>(128, true));
+      st.back()->Reset();
+      death.emplace_back(new YYparsestate<Val>(128, false));
+    }
+    unsigned int seed = 777;
+    unsigned int most_shared = 0;
+    unsigned int total = mix.push + mix.pop + mix.share;
+    for (int step = 0; step < 6000; ++step) {
+      seed = seed * 1103515245u + 12345u;
+      unsigned int i = (seed >> 8) % kStacks;
+      unsigned int r = (seed >> 16) % total;
+      YYparsestate<Val>& s = *st[i];
+      std::vector<Val>& m = model[i];
+      if (r < mix.push) {
+        Val v{step, static_cast<long>(seed % 1000)};
+        s.Push(static_cast<int>(seed % 997), v);
+        m.push_back(v);
+        m.back().a = static_cast<int>(seed % 997);
+      } else if (r < mix.push + mix.pop) {
+        unsigned int n = 1 + (seed >> 4) % mix.max_pop;
+        s.Pop(n);
+        if (n > m.size() - 1) n = static_cast<unsigned int>(m.size() - 1);
+        m.resize(m.size() - n);
+        // A reduction reads the top entries contiguously.
+        unsigned int k = 1 + (seed >> 12) % 20;
+        s.Materialize(k);
+        if (k > m.size()) k = static_cast<unsigned int>(m.size());
+        for (unsigned int j = 0; j < k; ++j)
+          ASSERT_EQ(m[m.size() - 1 - j].b, (s.ValueTop() - j)->b) << mix.name << " " << step;
+      } else {
+        unsigned int from = (seed >> 20) % kStacks;
+        if (from == i) continue;
+        s.ShareStacksOf(*st[from]);
+        m = model[from];
+      }
+      ASSERT_EQ(m.size(), s.GetCurrentStackSize()) << mix.name << " " << step;
+      most_shared = std::max(most_shared, s.SharedDepth());
+      ASSERT_EQ(m.back().a, s.TopState()) << mix.name << " " << step;
+      death[i]->RefreshStateStackOf(s);
+      YYparsestate<Val> plain(128, false);
+      plain.CopyStateStackOf(s);
+      ASSERT_TRUE(death[i]->SameStateStack(plain)) << mix.name << " " << step;
+      unsigned int hash = 0;
+      for (const Val& v : m) hash += static_cast<unsigned int>(v.a);
+      ASSERT_EQ(hash, death[i]->GetCurrentStackHash()) << mix.name << " " << step;
+      for (unsigned int j = 0; j < m.size(); j += 1 + static_cast<unsigned int>(m.size()) / 7)
+        ASSERT_EQ(m[j].a, s.StateAt(j)) << mix.name << " " << step;
+      for (unsigned int o = 0; o < kStacks; ++o) {
+        bool same = model[o].size() == m.size();
+        for (std::size_t j = 0; same && j < m.size(); ++j) same = model[o][j].a == m[j].a;
+        ASSERT_EQ(same, s.SameStateStack(*st[o])) << mix.name << " " << step << " " << o;
+      }
+    }
+    EXPECT_EQ(mix.freezes, most_shared > 0) << mix.name;
+    // A full copy of a shared stack owns all its entries.
+    YYparsestate<Val> full(*st[0], 0);
+    EXPECT_EQ(0u, full.SharedDepth());
+    EXPECT_TRUE(full.SameStateStack(*st[0])) << mix.name;
+  }
+}
+
+// Sharing a deep stack copies a bounded number of entries: the shared part
+// stays shared, however often the stack is shared again.
+TEST(ParseStateStack, SharingADeepStackLeavesMostEntriesShared) {
+  YYparsestate<Val> deep(128, true);
+  deep.Reset();
+  for (int i = 1; i <= 5000; ++i) deep.Push(i, Val{i, i});
+  YYparsestate<Val> fork(16, true);
+  for (int round = 0; round < 100; ++round) {
+    fork.ShareStacksOf(deep);
+    deep.Push(9, Val{9, 9});
+    EXPECT_GE(fork.SharedDepth() + YYparsestate<Val>::kFreezeFrom, fork.GetCurrentStackSize());
+    EXPECT_LE(fork.Capacity(), 128u);
+  }
+  EXPECT_EQ(5101u, deep.GetCurrentStackSize());
+  EXPECT_EQ(5100u, fork.GetCurrentStackSize());
+  EXPECT_EQ(5000, deep.StateAt(5000));
+  fork.Materialize(100);
+  EXPECT_EQ(9, fork.ValueTop()->a);
+  EXPECT_EQ(5000, (fork.ValueTop() - 99)->a);
 }
 
 }  // namespace

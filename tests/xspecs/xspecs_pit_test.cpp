@@ -38,9 +38,27 @@ std::string read_file(const std::string& path) {
   return s.str();
 }
 
+// The parse info of a script's first chunk at a version, with validation on.
+std::string validated_parse_info(unsigned int language, const char* script, unsigned int version) {
+  void* shell = reinterpret_cast<void*>(ZK7Proc8(5005, nullptr, language, 0));
+  if (shell == nullptr) return "";
+  ZK7Proc8(5171, shell, 1, 0);
+  void* list = reinterpret_cast<void*>(ZK7Proc8(5117, shell, reinterpret_cast<long>(script), 0));
+  void* chunk = reinterpret_cast<void*>(ZK7Proc8(5201, list, 0, 0));
+  std::string xml;
+  if (chunk != nullptr) {
+    ZK7Proc8(5312, chunk, version, 0);
+    const char* text = reinterpret_cast<const char*>(ZK7Proc8(5313, chunk, 0x2C000000, 0));
+    if (text != nullptr) xml = text;
+  }
+  ZK7Proc8(5202, list, 0, 0);
+  ZK7Proc8(5101, shell, 0, 0);
+  return xml;
+}
+
 // Opens PARSEINFO and a located CHUNK of the given status and type.
-void open_chunk(Pit& pit, const char* status, const char* type, int size) {
-  pit.NewElement_PARSEINFO("0x0", "8-bit");
+void open_chunk(Pit& pit, const char* status, const char* type, int size, const char* encoding = "8-bit") {
+  pit.NewElement_PARSEINFO("0x0", encoding);
   pit.NewElement(PIE_CHUNK, nullptr);
   pit.AddAttribute(PIA_status, status);
   pit.AddAttribute(PIA_type, type);
@@ -277,6 +295,159 @@ TEST(XSpecsPitValidation, StatementsFollowTheImplementationTables) {
     }
     ZK7Proc8(5202, list, 0, 0);
     ZK7Proc8(5101, shell, 0, 0);
+  }
+}
+
+// The root names the width the script came in by; every width the entry
+// points take fits, an unknown name does not.
+TEST(XSpecsPitValidation, EverySourceEncodingFits) {
+  struct Case {
+    const char* encoding;
+    bool valid;
+  } cases[] = {{"8-bit", true}, {"UTF-8", true}, {"UTF-16", true}, {"UTF-32", true}, {"UTF-7", false}};
+  void* shell = reinterpret_cast<void*>(ZK7Proc8(5005, nullptr, 10, 0));
+  void* list = reinterpret_cast<void*>(ZK7Proc8(5117, shell, reinterpret_cast<long>("select 1 from t;"), 0));
+  Chunk* chunk = reinterpret_cast<Chunk*>(ZK7Proc8(5201, list, 0, 0));
+  ASSERT_NE(chunk, nullptr);
+  for (const Case& c : cases) {
+    Pit pit(chunk, 32, 0);
+    open_chunk(pit, "ok", "Select", 16, c.encoding);
+    pit.EndElement();
+    pit.EndElement();
+    EXPECT_EQ(ValidateParseInfoTree(pit, 10, 32), c.valid) << c.encoding;
+  }
+  ZK7Proc8(5202, list, 0, 0);
+  ZK7Proc8(5101, shell, 0, 0);
+}
+
+// Each SQL*Plus command fits the one definition its name tags, whatever its
+// spelling.
+TEST(XSpecsPitValidation, SqlPlusCommandsFitTheirOwnDefinition) {
+  struct Case {
+    const char* script;
+    unsigned int version;
+    const char* name;
+  } cases[] = {
+      {"ACCEPT x PROMPT 'y'\n", 32, "ACCEPT"},
+      {"ARCHIVE LOG LIST\n", 32, "ARCHIVE LOG"},
+      {"COL x FORMAT a10\n", 32, "COLUMN"},
+      {"COMP SUM OF x ON y\n", 32, "COMPUTE"},
+      {"VARIA x NUMBER\n", 32, "VARIABLE"},
+      {"SPO out.txt\n", 32, "SPOOL"},
+      {"A abc\n", 32, "APPEND"},
+      {"TTITLE 'x'\n", 32, "TTITLE"},
+      {"WHENEVER SQLERROR EXIT\n", 32, "WHENEVER_SQLERROR"},
+      {"WHENEVER OSERROR CONTINUE\n", 32, "WHENEVER_OSERROR"},
+      {"COPY FROM a TO b CREATE t USING select 1 from dual\n", 32, "COPY"},
+      {"@setup.sql\n", 32, "@"},
+      {"@@next.sql\n", 32, "@@"},
+      {"? set\n", 32, "HELP"},
+      {"! ls\n", 32, "HOST"},
+      {"1\n", 32, "LIST"},
+  };
+  for (const Case& c : cases) {
+    std::string xml = validated_parse_info(10, c.script, c.version);
+    std::size_t open = xml.find("<SQLPLUS ");
+    ASSERT_NE(open, std::string::npos) << c.script << xml;
+    std::string tag = xml.substr(open, xml.find('>', open) - open);
+    EXPECT_NE(tag.find(std::string(" name=\"") + c.name + "\""), std::string::npos) << c.script << tag;
+    EXPECT_EQ(xml.find("<M>"), std::string::npos) << c.script << " at " << c.version << ": " << xml;
+  }
+}
+
+// One attribute placed on an element of a SQL*Plus SET command or of the
+// chunk itself, with what else the element needs, validated as Oracle parse
+// info at version 32; an invalid placement must name the attribute.
+struct Placed {
+  unsigned int parent;  // PIE_SQLPLUS: inside the command; 0: in the chunk
+  unsigned int element, attribute;
+  const char* value;
+  bool valid;
+};
+
+void expect_placement(const Placed& c) {
+  void* shell = reinterpret_cast<void*>(ZK7Proc8(5005, nullptr, 10, 0));
+  void* list = reinterpret_cast<void*>(ZK7Proc8(5117, shell, reinterpret_cast<long>("SET SCAN ON\n"), 0));
+  Chunk* chunk = reinterpret_cast<Chunk*>(ZK7Proc8(5201, list, 0, 0));
+  ASSERT_NE(chunk, nullptr);
+  {
+    Pit pit(chunk, 32, 0);
+    bool command = c.parent == PIE_SQLPLUS || c.element == PIE_SQLPLUS;
+    open_chunk(pit, "ok", command ? "SqlPlus" : "Select", 11);
+    if (command) {
+      pit.NewElement(PIE_SQLPLUS, nullptr);
+      pit.AddAttribute(PIA_name, "SET");
+      if (c.element == PIE_SQLPLUS) pit.AddAttribute(c.attribute, c.value);
+      pit.NewElement(PIE_OPTION, nullptr);
+      pit.AddAttribute(PIA_name, "scan");
+      pit.AddAttribute(PIA_value, "on");
+      pit.EndElement();
+    }
+    if (c.element != PIE_SQLPLUS) {
+      pit.NewElement(c.element, nullptr);
+      pit.AddAttribute(c.attribute, c.value);
+      if (c.element == PIE_UNIMPLEMENTED) pit.AddAttribute(PIA_name, "RPN_Stmt");
+      if (c.element == PIE_VERSION_INFO && c.attribute != PIA_deprecated) pit.AddAttribute(PIA_deprecated, "10");
+      pit.EndElement();
+    }
+    if (command) pit.EndElement();
+    pit.EndElement();
+    pit.EndElement();
+    std::string what = std::string(PieXmlName(c.element)) + " " + PiaXmlName(c.attribute);
+    EXPECT_EQ(ValidateParseInfoTree(pit, 10, 32), c.valid) << what;
+    std::string xml = pit.GetRoot()->GetParseInfoXml().data();
+    if (!c.valid)
+      EXPECT_NE(xml.find(std::string("attribute '") + PiaXmlName(c.attribute) + "'"), std::string::npos)
+          << what << xml;
+  }
+  ZK7Proc8(5202, list, 0, 0);
+  ZK7Proc8(5101, shell, 0, 0);
+}
+
+// An attribute a writer routine writes inside an element it opens itself
+// belongs to that element only: a deprecated SQL*Plus option's mark is its
+// own VERSION_INFO element, never the command's.
+TEST(XSpecsPitValidation, RoutineAttributesStayOnTheElementsTheyAreWrittenIn) {
+  std::string real = validated_parse_info(10, "SET SCAN ON\n", 32);
+  EXPECT_NE(real.find("<VERSION_INFO size=\"0\" deprecated=\"10\""), std::string::npos) << real;
+  EXPECT_EQ(real.find("<M>"), std::string::npos) << real;
+  const Placed cases[] = {
+      {PIE_SQLPLUS, PIE_VERSION_INFO, PIA_deprecated, "10", true},
+      {0, PIE_SQLPLUS, PIA_deprecated, "10", false},
+      {PIE_SQLPLUS, PIE_VERSION_INFO, PIA_name, "SET", false},
+  };
+  for (const Placed& c : cases) expect_placement(c);
+}
+
+// Location attributes stand only on the elements the writer opens with a
+// location: never on the unimplemented output or a deprecation mark (which
+// carries only its zero size), always on a located rule element.
+TEST(XSpecsPitValidation, LocationAttributesOnlyWhereTheWriterLocates) {
+  const Placed cases[] = {
+      {0, PIE_SELECT, PIA_line, "1", true},
+      {0, PIE_SELECT, PIA_size, "0", true},
+      {0, PIE_UNIMPLEMENTED, PIA_line, "1", false},
+      {0, PIE_UNIMPLEMENTED, PIA_size, "0", false},
+      {PIE_SQLPLUS, PIE_VERSION_INFO, PIA_size, "0", true},
+      {PIE_SQLPLUS, PIE_VERSION_INFO, PIA_offset, "0", false},
+  };
+  for (const Placed& c : cases) expect_placement(c);
+}
+
+// A version the chunk's language does not generate gives the error text in
+// place of the chunk, and that document fits the catalogue.
+TEST(XSpecsPitValidation, UngeneratedVersionGivesAnErrorThatFits) {
+  struct Case {
+    unsigned int language;
+    const char* script;
+    unsigned int version;
+  } cases[] = {{10, "SPO out.txt\n", 31}, {10, "select 1 from dual;", 33}, {30, "select 1;", 33}};
+  for (const Case& c : cases) {
+    std::string xml = validated_parse_info(c.language, c.script, c.version);
+    EXPECT_NE(xml.find("<ERROR>Invalid/unsupported/obsoleted parse info version for this language</ERROR>"),
+              std::string::npos)
+        << c.script << xml;
+    EXPECT_EQ(xml.find("<M>"), std::string::npos) << c.script << xml;
   }
 }
 

@@ -25,6 +25,8 @@ import re
 import sys
 
 RULES_PER_ROUTINE = 200
+# Entries below a rule an action may read; the engine (parserGLR.h, kActionReach) keeps as many.
+ACTION_REACH = 16
 
 
 def fail(msg):
@@ -261,6 +263,12 @@ def main():
             fail("rule numbers differ from the grammar's numbering:\n  " + "\n  ".join(errors))
 
     acts = actions(src)
+    # The engine keeps the entries a reduction's action reads contiguous: the
+    # rule's own and at most ACTION_REACH below them ($0, $-1, ...).
+    for r, body in acts.items():
+        below = [int(k) + 1 - tables["yylen"][r] for k in re.findall(r"yyvsp\[\s*-\s*(\d+)\s*\]", body)]
+        if below and max(below) > ACTION_REACH:
+            fail("the action of rule %d reads %d entries below the rule (at most %d)" % (r, max(below), ACTION_REACH))
     cls, val = a.cls, a.value
     ngroups = max(1, (nrules + RULES_PER_ROUTINE - 1) // RULES_PER_ROUTINE)
 
@@ -277,9 +285,8 @@ def main():
                  "yytable", "yycheck", "yyctable"):
         out.append("const int %s::%s[] = {\n%s\n};" % (cls, name, fmt_ints(tables[name])))
     # The same tables packed for the engine's hot path: each check entry beside
-    # its action, and each state's three bases beside its default reduction.
-    # Each rule's left side beside its length, each nonterminal's goto base
-    # beside its default goto.
+    # its action, and each state's three bases beside its default reduction;
+    # each nonterminal's goto base beside its default goto.
     # The action entries are 16-bit; a grammar whose numbers do not fit runs
     # on the plain tables (null packed tables).
     fits16 = all(-32768 <= v <= 32767 for v in tables["yycheck"] + tables["yytable"])
@@ -291,8 +298,11 @@ def main():
     out.append("static const ZK7NS::GLRStateEntry %s_packed_states[] = {\n%s\n};" %
                (cls, fmt_records(list(zip(tables["yysindex"], tables["yyrindex"], tables["yycindex"],
                                           tables["yydefred"])), 4)))
+    # Each rule's left side, its length and whether it has an action (a rule
+    # without one keeps its first value in place).
+    has_action = [1 if r in acts else 0 for r in range(nrules)]
     out.append("static const ZK7NS::GLRRuleEntry %s_packed_rules[] = {\n%s\n};" %
-               (cls, fmt_records(list(zip(tables["yylhs"], tables["yylen"])), 8)))
+               (cls, fmt_records(list(zip(tables["yylhs"], tables["yylen"], has_action)), 8)))
     out.append("static const ZK7NS::GLRGotoEntry %s_packed_gotos[] = {\n%s\n};" %
                (cls, fmt_records(list(zip(tables["yygindex"], tables["yydgoto"])), 8)))
     out.append("const ZK7NS::GLRPackedTables %s::yypacked = {%s_packed_actions, %s_packed_states, "

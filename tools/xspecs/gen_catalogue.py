@@ -17,6 +17,10 @@ writer itself runs on:
   the kind stands inside another statement): below that version the
   statement writes its unimplemented output, so its elements are children of
   the statement's parent only from there (IMPL_GATES);
+- the location attributes (from version 32): only those the element's
+  openings write (an opening with location all four, one sized zero only
+  the size, one without location none), and those the writer's own code
+  writes to what it opens;
 - the attributes the handlers write in prose steps (handler_attributes.tsv);
 - examples: the shortest Oracle test-script statement whose parse info holds
   the element (examples.tsv), for elements active in Oracle, and likewise for
@@ -36,7 +40,9 @@ open wherever a node's children are walked. Languages without a grammar keep ope
 the elements the writer's routines open. The chunk's content is the macro
 ChunkTree: what the roots of the grammars' trees write.
 
-Definitions are placed under the reference's titles by the element's name.
+Definitions are placed under the reference's level-1 and level-2 titles by
+the element's name; catalogue_docs.py gives the titles below those, the
+SQL*Plus commands' definitions and the descriptions.
 
 usage: gen_catalogue.py OUT.cat NAMES.txt ATTRIBUTES.tsv EXAMPLES.tsv EXAMPLES_OTHER.tsv \
            PARSEINFO_DIR CHUNK_PARSEINFO.cpp [LANGUAGE=GRAMMAR.tab.c...] HANDKEPT.cat...
@@ -46,10 +52,17 @@ import os
 import re
 import sys
 
+import catalogue_docs as docs
 import grammar_children
 
 TOP = {"PARSEINFO", "CHUNK"}
 LOCATION = ["line", "col", "offset", "size"]
+# The writer's openings and the location attributes each writes (with
+# NODE_LOCATION from version 32); any other opening (without location,
+# NewElement) writes none.
+LOCATED_OPENINGS = {"Open": LOCATION, "OpenLocatedAs": LOCATION, "OpenLocatedFromTo": LOCATION,
+                    "OpenSizedZero": ["size"]}
+OPENING = re.compile(r"Open\w*|New\w*Element\w*")
 V_ANY = 0xFFFFFFFF
 
 # Language bits of the handler rows and the catalogue's language words
@@ -124,10 +137,164 @@ def value_form(arg):
     return "string"
 
 
+DEFINITION = re.compile(r"^[A-Za-z][\w:<>,*& ]*?\b(\w+)\(", re.M)
+WRITER_STEP = re.compile(r"[{}]|\b(?:case\b|default\s*:|return\b)|(\.?)\b(\w+)\s*\(")
+SWITCH_HEAD = re.compile(r"\bswitch\s*\((?:[^()]|\([^()]*\))*\)\s*$")
+
+
+def definitions(text):
+    """The functions a source defines: name -> (parameter names, body)."""
+    found = {}
+    for m in DEFINITION.finditer(text):
+        inner = balanced(text, m.end() - 1)
+        rest = m.end() + len(inner) + 1
+        brace = re.match(r"\s*(?:const\s*)?\{", text[rest:])
+        if brace is None:
+            continue
+        open_at = rest + brace.end() - 1
+        depth = 0
+        for i in range(open_at, len(text)):
+            depth += {"{": 1, "}": -1}.get(text[i], 0)
+            if depth == 0:
+                break
+        names = [re.findall(r"\w+", a)[-1] for a in grammar_children.split_args(inner) if re.findall(r"\w+", a)]
+        found[m.group(1)] = (names, text[open_at + 1:i])
+    return found
+
+
+def resolve(expr, prefix, body, bound):
+    """The names of `prefix` an id argument can hold: those it names, else
+    what its parameter is bound to or, for an element, what its local
+    variable is assigned anywhere in the body (the alternatives of a
+    choice). An attribute id held in a variable is not followed: the value
+    forms of such writes do not show in the text."""
+    named = re.findall(r"\b%s(\w+)" % prefix, expr)
+    if named or not re.fullmatch(r"\w+", expr.strip()):
+        return set(named)
+    word = expr.strip()
+    if word in bound:
+        return set(bound[word].get(prefix, ()))
+    if prefix != "PIE_":
+        return set()
+    held = set()
+    for value in re.findall(r"\b%s\s*=(?!=)\s*([^;]*);" % word, body):
+        held |= set(re.findall(r"\b%s(\w+)" % prefix, value))
+    return held
+
+
+def open_here(stack):
+    """The elements a write can go to: those of the innermost opening, and
+    below it while that opening may not have happened (None in an entry);
+    None at the bottom: the element open where the function runs."""
+    names = []
+    for entry in reversed(stack):
+        names.extend(n for n in entry if n is not None)
+        if None not in entry:
+            return tuple(names)
+    return tuple(names) + (None,)
+
+
+def joined(paths):
+    """The opening that stands for branches that meet again: each path's
+    openings (None: a path that returned), an empty one meaning the branch
+    opened nothing."""
+    names, nothing = set(), False
+    for opened in paths:
+        if opened is None:
+            continue
+        if opened:
+            names |= {n for n in open_here(opened) if n is not None}
+        nothing = nothing or not opened or None in open_here(opened)
+    if not names:
+        return []
+    return [tuple(sorted(names)) + ((None,) if nothing else ())]
+
+
+def attribute_writes(functions, name, bound, active):
+    """What a function writes, followed through the helpers it calls:
+    ([(elements, attribute, form)], openings still in force at its end; the
+    location attributes of an opening have the form "location"). The
+    elements are those of the innermost opening the function (or a helper)
+    made and has not closed on the way to the write, None standing for the
+    element open where it runs. Branches start from what was open before
+    them (a case label from the switch's start, an else from its if) and
+    join where they meet again; a block that returns does not reach the code
+    after it."""
+    params, body = functions[name]
+    written, stack = [], []
+    # blocks: [depth at the start, switch, returned, paths of the branches
+    # before, default label seen, case label seen]; the first is the body's
+    blocks = [[0, False, False, [], False, False]]
+    for m in WRITER_STEP.finditer(body):
+        word = m.group(0)
+        if word == "{":
+            blocks.append([len(stack), bool(SWITCH_HEAD.search(body[:m.start()])), False, [], False, False])
+            continue
+        if word == "}":
+            if len(blocks) == 1:
+                continue
+            depth, switch, returned, paths, default, _labelled = blocks.pop()
+            path = None if returned else stack[depth:]
+            del stack[depth:]
+            if switch:
+                paths = paths + [path] + ([] if default else [[]])
+            elif re.match(r"\s*else\b", body[m.end():]):
+                blocks[-1][3].append(path)
+                continue
+            else:
+                chain = blocks[-1][3]
+                paths = chain + [path] + ([] if chain else [[]])
+                blocks[-1][3] = []
+            stack.extend(joined(paths))
+            continue
+        if word == "return":
+            blocks[-1][2] = True
+            continue
+        if m.group(2) is None:  # a case or default label
+            switch = [b for b in blocks if b[1]]
+            if switch:
+                s = switch[-1]
+                if s is blocks[-1] and s[5]:
+                    s[3].append(None if s[2] else stack[s[0]:])
+                s[2] = False
+                s[4] = s[4] or word.startswith("default")
+                s[5] = True
+                del stack[s[0]:]
+            continue
+        method, callee = m.group(1) == ".", m.group(2)
+        args = grammar_children.split_args(balanced(body, m.end() - 1))
+        if OPENING.fullmatch(callee) and args:
+            opened = tuple(sorted(resolve(args[0], "PIE_", body, bound)))
+            stack.append(opened or (None,))
+            for a in LOCATED_OPENINGS.get(callee, []):
+                if opened:
+                    written.append((opened, a, "location"))
+        elif callee in ("Close", "EndElement"):
+            if stack:
+                stack.pop()
+        elif method and re.fullmatch(r"Add\w*Attribute\w*", callee) and args:
+            for a in sorted(resolve(args[0], "PIA_", body, bound)):
+                written.append((open_here(stack), a, value_form(",".join(args[1:]))))
+        elif not method and callee in functions and callee not in active:
+            inner = functions[callee][0]
+            binding = {p: {prefix: resolve(arg, prefix, body, bound) for prefix in ("PIE_", "PIA_")}
+                       for p, arg in zip(inner, args)}
+            sub, left = attribute_writes(functions, callee, binding, active | {callee})
+            here = open_here(stack)
+            for target, a, form in sub:
+                names = tuple(n for n in target if n is not None) + (here if None in target else ())
+                written.append((names, a, form))
+            stack.extend(left)
+    return written, stack
+
+
 def read_routines(paths):
-    """Per routine id (R_ and E_ names): the attributes (with value forms) its
-    function and the helpers it calls write, and the elements they open."""
+    """Per routine id (R_ and E_ names): the attributes its function and the
+    helpers it calls write, each with its value form and the elements it goes
+    to (None: the element open where the routine runs; else the elements the
+    routine opened around the write), and the elements they open."""
     bodies = {}
+    functions = {}
     table = {}
     for path in paths:
         text = strip_comments(open(path, encoding="utf-8").read())
@@ -135,17 +302,12 @@ def read_routines(paths):
         for i, (start, name) in enumerate(starts):
             end = starts[i + 1][0] if i + 1 < len(starts) else len(text)
             bodies[name] = text[start:end]
+        functions.update(definitions(text))
         raw = open(path, encoding="utf-8").read()
         for fn, rid in re.findall(r"^\s*(\w+),\s*//\s*([A-Z]+_\w+)", raw, re.M):
             table[rid] = fn
-    attrs, opens, calls = {}, {}, {}
+    opens, calls = {}, {}
     for name, body in bodies.items():
-        found = []
-        for m in re.finditer(r"Add\w*Attribute\w*\(", body):
-            args = grammar_children.split_args(balanced(body, m.end() - 1))
-            for a in re.findall(r"\bPIA_(\w+)", args[0]):
-                found.append((a, value_form(",".join(args[1:]))))
-        attrs[name] = found
         opens[name] = set(re.findall(r"\bPIE_(\w+)", body))
         calls[name] = {c for c in re.findall(r"\b(\w+)\(", body) if c in bodies and c != name}
     changed = True
@@ -153,10 +315,14 @@ def read_routines(paths):
         changed = False
         for name in bodies:
             for c in calls[name]:
-                before = (len(attrs[name]), len(opens[name]))
-                attrs[name] = attrs[name] + [x for x in attrs[c] if x not in attrs[name]]
+                before = len(opens[name])
                 opens[name] |= opens[c]
-                changed = changed or before != (len(attrs[name]), len(opens[name]))
+                changed = changed or before != len(opens[name])
+    attrs = {}
+    for fn in set(table.values()):
+        if fn in functions:
+            written, _left = attribute_writes(functions, fn, {}, {fn})
+            attrs[fn] = sorted(set(written), key=str)
     return {rid: (attrs.get(fn, []), opens.get(fn, set())) for rid, fn in table.items()}
 
 
@@ -193,6 +359,7 @@ class Element:
         self.tokens = False
         self.opened = False
         self.content = None       # language word -> child element names (from the grammars)
+        self.sources = set()      # the writer's own sources that open it
 
     def allow(self, langs, vmin, vmax):
         for lang in langs:
@@ -206,8 +373,8 @@ class Element:
 
 def scan_program(steps, elements, ids, texts, enums, langs, vmin, vmax, kind, routines):
     """What the program writes: elements it opens with their attributes and
-    content. A routine's attributes go to the element open where it runs and
-    to the elements it opens itself."""
+    content. A routine's attribute goes to the element it opened around the
+    write, else to the element open where it runs."""
     stack = []
     for op, a, b in steps:
         if op.startswith("OP_ROUTINE") or op == "OP_WALK_EACH":
@@ -215,12 +382,12 @@ def scan_program(steps, elements, ids, texts, enums, langs, vmin, vmax, kind, ro
                 if stack:
                     elements[stack[-1]].open_content = True
                 continue
-            written, opened = routines[a]
+            written, _opened = routines[a]
             if stack:
                 elements[stack[-1]].open_content = True
-            for name in ([stack[-1]] if stack else []) + sorted(opened):
-                if name in elements:
-                    for attribute, form in written:
+            for target, attribute, form in written:
+                for name in [n for n in target if n is not None] + (stack[-1:] if None in target else []):
+                    if name in elements:
                         elements[name].attribute(attribute, form)
             continue
         if op in OPENS or (op == "OP_CREATE" and a in ids):
@@ -232,12 +399,16 @@ def scan_program(steps, elements, ids, texts, enums, langs, vmin, vmax, kind, ro
             e = elements[name]
             e.opened = True
             e.allow(langs, vmin, vmax)
+            for a in LOCATION if op in ("OP_OPEN", "OP_CREATE") else ["size"] if op == "OP_OPEN_SIZED_ZERO" else []:
+                e.attribute(a, "location")
             short = kind[4:]
             if short and short not in e.kinds:
                 e.kinds.append(short)
             if op == "OP_CREATE":
                 elements["CREATE"].opened = True
                 elements["CREATE"].allow(langs, vmin, vmax)
+                for a in LOCATION:
+                    elements["CREATE"].attribute(a, "location")
                 e.open_content = True
             stack.append(name)
         elif op == "OP_CLOSE" or op == "OP_CREATE_CLOSE_ONE":
@@ -601,11 +772,6 @@ BASIC = {"LITERAL", "QNAME", "NAME", "IDENTIFIER", "DEFAULT", "STAR", "ALIAS", "
          "UNIMPLEMENTED", "STMT", "STATEMENT", "BIND", "HOST", "PLACEHOLDER", "SEQUENCE", "ID", "PASSWORD", "LIST"}
 TYPES = {"TYPE", "DATATYPE", "DATA", "SIZE", "SCALE", "PRECISION", "CHARSET", "CHARACTER", "COLLECTION", "VARRAY",
          "NESTED", "OBJECT", "REF", "LOB", "INTERVAL_ATTRIBUTES", "HIGH", "LOW"}
-SQLPLUS = {"SQLPLUS", "PRINTSPEC", "ACCEPT", "APPEND", "ARCHIVE", "ATTRIBUTE", "BREAK", "BTITLE", "CHANGE",
-           "CLEAR", "COLUMN", "COMPUTE", "CONNECT", "COPY", "DEFINE", "DEL", "DESCRIBE", "DISCONNECT", "EDIT",
-           "GET", "HELP", "HOST", "INPUT", "LIST", "PASSWORD", "PAUSE", "PROMPT", "RECOVER", "REMARK", "REPFOOTER",
-           "REPHEADER", "RUN", "SAVE", "SHOW", "SHUTDOWN", "SPOOL", "STARTUP", "STORE", "TIMING", "TTITLE",
-           "UNDEFINE", "VARIABLE", "WHENEVER", "XQUERY"}
 
 PLACES = [
     ("Common Elements and Attributes Reference", ["Basic Elements", "Expressions", "Data and Object Types",
@@ -613,13 +779,15 @@ PLACES = [
     ("DML Reference", ["Common DML Clauses", "DML Statements", "Hints"]),
     ("DDL Reference", ["Common DDL Clauses", "DDL Statements", "Other statements"]),
     ("Procedural Reference", ["Procedural Declarations", "Procedural Statements"]),
-    ("Oracle SQL*Plus Commands", ["Common"]),
+    ("Oracle SQL*Plus Commands", ["Common", "Printspec"]),
 ]
 
 
 def place(name, kinds):
     first = name.split("_")[0]
-    if name.startswith("SQLPLUS") or name.startswith("PRINTSPEC") or any(k.startswith("SqlPlus") for k in kinds):
+    if name.startswith("PRINTSPEC"):
+        return ("Oracle SQL*Plus Commands", "Printspec")
+    if name.startswith("SQLPLUS") or any(k.startswith("SqlPlus") for k in kinds):
         return ("Oracle SQL*Plus Commands", "Common")
     if first == "HINT" or name.endswith("_HINT"):
         return ("DML Reference", "Hints")
@@ -644,13 +812,7 @@ def place(name, kinds):
                  "COMPRESS", "CACHE", "NOCACHE", "AUTO", "INCLUDING", "COLUMN", "SEGMENT", "LOB", "SUBPARTITION",
                  "PARTITIONS", "CLUSTER", "ORGANIZATION", "DATAFILE", "TEMPFILE", "ENCRYPT", "CRYPTO"):
         return ("DDL Reference", "Common DDL Clauses")
-    if first in SQLPLUS:
-        return ("Oracle SQL*Plus Commands", "Common")
     return ("Common Elements and Attributes Reference", "Other Common Elements")
-
-
-def family_title(name):
-    return name.split("_")[0].capitalize()
 
 
 def main():
@@ -668,12 +830,7 @@ def main():
             name, lang, text = line.rstrip("\n").split("\t", 2)
             if lang in LANG_ORDER:
                 examples.setdefault(name, []).append((lang, text))
-    defined = set()
-    for path in handkept:
-        for line in open(path, encoding="utf-8"):
-            m = re.match(r"\s*E:\s*(\S+)", line, re.I)
-            if m:
-                defined.add(m.group(1))
+    defined = docs.matches_in(handkept, r"\s*E:\s*(\S+)")
     names = []
     for line in open(names_path, encoding="utf-8"):
         line = line.strip()
@@ -713,6 +870,15 @@ def main():
                 e = elements[name]
                 e.everywhere = e.opened = True
                 e.open_content = True
+                e.sources.add(os.path.basename(path))
+        # The location attributes the writer's own code gives what it opens.
+        functions = definitions(text)
+        for fn in functions:
+            for target, attribute, _form in attribute_writes(functions, fn, {}, {fn})[0]:
+                if attribute in LOCATION:
+                    for name in target:
+                        if name in elements:
+                            elements[name].attribute(attribute, "location")
 
     # Content models from the grammars of the languages whose parsers exist.
     # What a walk can meet besides the handlers' elements: what the
@@ -770,23 +936,14 @@ def main():
             continue
         by_place.setdefault(place(name, elements[name].kinds), []).append(name)
 
-    for t1, t2s in PLACES:
-        placed = [(t2, by_place.get((t1, t2), [])) for t2 in t2s]
-        if not any(p for _, p in placed):
-            continue
-        if t1 != "Common Elements and Attributes Reference":
-            lines.append('T1: "%s"' % t1)
-        for t2, members in placed:
-            if not members:
-                continue
-            lines.append('T2: "%s"' % t2)
-            family = None
-            for name in sorted(members):
-                if family_title(name) != family:
-                    family = family_title(name)
-                    lines.append('T3: "%s"' % family)
-                lines.extend(definition(name, elements[name], impl, examples.get(name, []), elements))
+    def define(name):
+        return definition(name, elements[name], impl, examples.get(name, []), elements)
+
+    commands = docs.sqlplus_commands(os.path.dirname(pi_dir), routine_files)
+    sqlplus = docs.sqlplus_variants(define("SQLPLUS"), commands) if commands and "SQLPLUS" not in defined else None
+    lines.extend(docs.titled_definitions(PLACES, by_place, define, docs.handkept_titles(handkept), sqlplus))
     lines = share_children(lines)
+    lines = docs.title_shared_macros(docs.describe_shared_lists(lines))
     with open(out, "w", encoding="utf-8") as f:
         f.write("\n".join(lines) + "\n")
 
@@ -907,14 +1064,7 @@ def child_condition(child, langs):
 
 def definition(name, e, impl, examples, elements):
     lines = ["E: %s%s" % (name, condition(e))]
-    if e.everywhere:
-        lines.append('I: "Written by the parse-info writer\'s own routines."')
-    elif e.kinds:
-        lines.append('I: "Written for the node kinds %s."' % ", ".join(e.kinds))
-    elif e.opened and e.tokens and not e.open_content:
-        lines.append('I: "Written around the tokens of a node whose output is not implemented."')
-    else:
-        lines.append('I: "No handler row writes this element yet."')
+    lines.append('I: "%s"' % docs.describe(name, e, impl, LANG_ORDER))
     stmt = []
     for kind in e.kinds:
         for lang in LANG_ORDER:
@@ -936,8 +1086,9 @@ def definition(name, e, impl, examples, elements):
     else:
         lines.append('I2: "Children follow what the node holds; the handler data does not fix them."')
     for a in LOCATION:
-        lines.append("A: %s 32" % a)
-        lines.append("V: positive")
+        if a in e.attributes:
+            lines.append("A: %s 32" % a)
+            lines.append("V: positive")
     for a in sorted(e.attributes):
         if a in LOCATION:
             continue

@@ -130,6 +130,10 @@ bool OraSeparatorParser::skip_quoted_literal() {
 }
 
 void OraSeparatorParser::scan_mode1(bool sqlterm) {
+  // The terminator characters, read once: their tests run only where one
+  // stands (each test is false elsewhere).
+  const int term = static_cast<unsigned char>(GetSqlTerm());
+  const int block = static_cast<unsigned char>(GetBlockTerm());
   for (;;) {
     if (at_end()) return;
     int c = CurrentChar();
@@ -152,9 +156,9 @@ void OraSeparatorParser::scan_mode1(bool sqlterm) {
         int n1 = at(i + 1), n2 = at(i + 2);
         if (n1 != 0 && n2 != 0 && (n1 == c || n2 == c || is_ws(n1))) return;
       }
-      if (HaveSqlTerminator()) return;
+      if (c == term && HaveSqlTerminator()) return;
     }
-    if (HaveTerminatingDot()) return;
+    if (c == block && HaveTerminatingDot()) return;
     if (c == '/' && HaveTerminatingSlash()) return;
     Getc();
   }

@@ -2490,4 +2490,53 @@ TEST_F(OraConflicts, SplitSubpartitionIntoSubpartitionsWithoutValues) {
   EXPECT_EQ(Messages(), "");
 }
 
+// Nests whose every level forks the parse (a call's argument list, CASE,
+// parentheses, scalar subqueries) share the bottom of their stacks between
+// the threads, the snapshot and the replay: deep down the tree is the one
+// the first two levels show, repeated, and there is no message.
+TEST_F(OraConflicts, DeepNestsThatForkAtEveryLevelRepeatTheirTree) {
+  struct {
+    const char* open;
+    const char* close;
+  } const nests[] = {
+      {"f(", ")"},
+      {"CASE WHEN a = b THEN ", " END"},
+      {"(", ")"},
+      {"(SELECT ", " FROM dual)"},
+  };
+  auto tree_at = [this](const char* open, const char* close, int depth) {
+    std::string sql = "SELECT ";
+    for (int i = 0; i < depth; ++i) sql += open;
+    sql += "zz";
+    for (int i = 0; i < depth; ++i) sql += close;
+    EXPECT_TRUE(Parse(sql + " FROM t")) << sql << " " << Messages();
+    EXPECT_EQ(Messages(), "") << sql;
+    return Tree();
+  };
+  for (const auto& n : nests) {
+    // One level and two levels share a head and a tail; what two levels hold
+    // between them is one more level around what one level holds.
+    std::string one = tree_at(n.open, n.close, 1);
+    std::string two = tree_at(n.open, n.close, 2);
+    size_t h = 0;
+    while (h < one.size() && one[h] == two[h]) ++h;
+    size_t t = 0;
+    while (t < one.size() - h && one[one.size() - 1 - t] == two[two.size() - 1 - t]) ++t;
+    std::string head = one.substr(0, h), tail = one.substr(one.size() - t);
+    std::string core = one.substr(h, one.size() - h - t);
+    std::string middle = two.substr(h, two.size() - h - t);
+    size_t inner = middle.find(core);
+    ASSERT_NE(inner, std::string::npos) << n.open << "\n" << one << "\n" << two;
+    std::string before = middle.substr(0, inner), after = middle.substr(inner + core.size());
+    for (int depth : {70, 300}) {
+      std::string expected = head;
+      for (int i = 1; i < depth; ++i) expected += before;
+      expected += core;
+      for (int i = 1; i < depth; ++i) expected += after;
+      expected += tail;
+      EXPECT_EQ(tree_at(n.open, n.close, depth), expected) << n.open << " " << depth;
+    }
+  }
+}
+
 }  // namespace
