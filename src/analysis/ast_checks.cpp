@@ -320,7 +320,7 @@ Node* pre_order_step(Node* n, bool descend, long& depth) {
 }
 
 void check_string_initializer(Chunk* c, Node* n) {
-  String delimiter = c->m_string_delimiter.length() > 0 ? c->m_string_delimiter : String("'");
+  String delimiter = c->Settings().string_delimiter.length() > 0 ? c->Settings().string_delimiter : String("'");
   Node* h = second_child(n);
   if (h == nullptr) return;
   if (is(h, RPT_CONSTANT)) h = h->GetNextSibling();

@@ -56,14 +56,14 @@ const char* UsageComponent::GetKindAsString() const {
 
 void UsageComponent::SetDeclId(long long value) {
   id = value;
-  if (node != nullptr) node->m_decl = value;
+  if (node != nullptr) node->SetDecl(value);
 }
 
 // ---- declarations
 
 AnyDecl::AnyDecl(int kind, Scope* scope, Node* decl_node)
     : m_id(g_next_decl_id.fetch_add(1)), m_kind(kind), m_scope(scope), m_decl_node(decl_node) {
-  if (decl_node != nullptr) decl_node->m_decl = m_id;
+  if (decl_node != nullptr) decl_node->SetDecl(m_id);
 }
 
 AnyDecl::~AnyDecl() = default;

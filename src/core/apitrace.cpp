@@ -206,13 +206,13 @@ void details_of(std::string& out, unsigned int type, const void* object, std::st
       out += StrPrintf("\n\t\t\t- chunk_type %u  %s", c->m_type, CApp::LookupChunktypeByID(c->m_type, 0));
       out += "\n\t\t\t- name " + str(c->m_name);
       out += "\n\t\t\t- actual terminator '" + quoted(str(c->m_terminator)) + "'";
-      out += "\n\t\t\t- terminator_string '" + quoted(str(c->m_terminator_in_effect)) + "'";
+      out += "\n\t\t\t- terminator_string '" + quoted(str(c->Settings().terminator_in_effect)) + "'";
       out += StrPrintf("\n\t\t\t- double_quoted_identifier '%s'", flag(c->m_double_quoted_identifier));
       out += StrPrintf("\n\t\t\t- decimal_point_is_comma '%s'", flag(c->m_decimal_point_is_comma));
-      out += "\n\t\t\t- string_delimiter '" + quoted(str(c->m_string_delimiter)) + "'";
-      out += "\n\t\t\t- parameter_marker_prefix '" + quoted(str(c->m_param_marker_prefix)) + "'";
-      out += "\n\t\t\t- parameter_marker_suffix '" + quoted(str(c->m_param_marker_suffix)) + "'";
-      out += "\n\t\t\t- parameter_marker_escape '" + quoted(str(c->m_param_marker_escape)) + "'";
+      out += "\n\t\t\t- string_delimiter '" + quoted(str(c->Settings().string_delimiter)) + "'";
+      out += "\n\t\t\t- parameter_marker_prefix '" + quoted(str(c->Settings().param_marker_prefix)) + "'";
+      out += "\n\t\t\t- parameter_marker_suffix '" + quoted(str(c->Settings().param_marker_suffix)) + "'";
+      out += "\n\t\t\t- parameter_marker_escape '" + quoted(str(c->Settings().param_marker_escape)) + "'";
       if (c->m_pieces.GetCount() != 0) out += StrPrintf("\n\t\t\t- piece_count %u", c->m_pieces.GetCount());
       if (c->m_all_messages.GetCount() != 0)
         out += StrPrintf("\n\t\t\t- message_count %u", c->m_all_messages.GetCount());

@@ -29,7 +29,7 @@ class CGuard : public T {
       : m_cookie(GUARD_LIVE), m_class_type(static_cast<unsigned char>(type)), m_killed(false) {}
   // The stores go through volatile: the memory of a deleted object may stay
   // allocated and be read again, so they must not be dropped as dead stores.
-  virtual ~CGuard() { *static_cast<volatile unsigned long*>(&m_cookie) = GUARD_DEAD; }
+  virtual ~CGuard() { *static_cast<volatile unsigned int*>(&m_cookie) = GUARD_DEAD; }
 
   void Kill() { *static_cast<volatile bool*>(&m_killed) = true; }
   bool IsKilled() const { return m_killed; }
@@ -40,7 +40,8 @@ class CGuard : public T {
   }
 
  private:
-  unsigned long m_cookie;
+  // 32 bits, so that the three fields share the word after the vtable pointer.
+  unsigned int m_cookie;
   unsigned char m_class_type;
   bool m_killed;
 };

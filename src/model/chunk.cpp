@@ -23,24 +23,40 @@ namespace ZK7NS {
 Chunk::Chunk(ChunkList* list, unsigned long heap_block_size)
     : DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>>(HT_CHK),
       m_chunklist(list),
-      m_use_alternate_deep_parser(false),
-      m_type(CHUNKTYPE_UNKNOWN),
-      m_subtype(CHUNKTYPE_UNDEFINED),
-      m_next_token_number(1),
       m_root(nullptr),
-      m_autocompleted_tree(false),
       m_heap(nullptr),
       m_heap_block_size(heap_block_size),
-      m_start_line(0),
       m_start_byte_col(0),
       m_scan_start(0),
       m_start_byte_offset(0),
       m_start_col(0),
       m_start_char_offset(0),
-      m_terminator_line(0),
       m_terminator_byte_col(0),
       m_terminator_byte_offset(0),
+      m_ast_check_events(nullptr),
+      m_overriding_parseinfo_flags(0),
+      m_latest_parseinfo_flags(0),
+      m_pits(nullptr),
+      m_current_pit(nullptr),
+      m_sql_search_list(nullptr),
+      m_snippet_search_list(nullptr),
+      m_search_pattern(nullptr),
+      m_current_formatter(nullptr),
+      m_code_analysis(nullptr),
+      m_texts(nullptr),
+      m_type(CHUNKTYPE_UNKNOWN),
+      m_subtype(CHUNKTYPE_UNDEFINED),
+      m_next_token_number(1),
+      m_start_line(0),
+      m_terminator_line(0),
       m_language_extensions(0),
+      m_sqlplus_version(0),
+      m_target_sql_version(0),
+      m_overriding_parseinfo_version(0),
+      m_search_options(0),
+      m_formatting_page_count(0),
+      m_use_alternate_deep_parser(false),
+      m_autocompleted_tree(false),
       m_double_quoted_identifier(false),
       m_decimal_point_is_comma(false),
       m_host_identifiers(false),
@@ -49,43 +65,21 @@ Chunk::Chunk(ChunkList* list, unsigned long heap_block_size)
       m_sqlplus_escape(0),
       m_sqlplus_blanklines(false),
       m_sqlplus_blockterminator(0),
-      m_sqlplus_version(0),
       m_sqlplus_define(0),
       m_embedded_start_as_comment(false),
-      m_ast_check_events(nullptr),
       m_parse_result(false),
-      m_target_sql_version(0),
-      m_overriding_parseinfo_version(0),
-      m_overriding_parseinfo_flags(0),
-      m_latest_parseinfo_flags(0),
-      m_pits(nullptr),
-      m_current_pit(nullptr),
       m_alternate_mode(false),
-      m_sql_search_list(nullptr),
-      m_snippet_search_list(nullptr),
-      m_search_options(0),
-      m_search_pattern(nullptr),
       m_formatted_before(false),
-      m_formatting_page_count(0),
-      m_current_formatter(nullptr),
-      m_zkf_status(0),
-      m_zkf_bulkcopy(false),
-      m_zkf_list_head(nullptr),
-      m_code_analysis(nullptr),
-      m_texts(nullptr) {
+      m_zkf_bulkcopy(false) {
   m_text.length = 0;
   m_text.text = nullptr;
+  m_settings = nullptr;
   if (list != nullptr) {
     Chunk* prev = list->GetLastChunk();
     if (list->HoldsChunks() && prev != nullptr) {
       m_language_extensions = prev->m_language_extensions;
       m_double_quoted_identifier = prev->m_double_quoted_identifier;
       m_decimal_point_is_comma = prev->m_decimal_point_is_comma;
-      m_string_delimiter = prev->m_next_string_delimiter.length() != 0 ? prev->m_next_string_delimiter
-                                                                          : prev->m_string_delimiter;
-      m_param_marker_prefix = prev->m_param_marker_prefix;
-      m_param_marker_suffix = prev->m_param_marker_suffix;
-      m_param_marker_escape = prev->m_param_marker_escape;
       m_host_identifiers = prev->m_host_identifiers;
       m_sqlplus_cmdsep = prev->m_sqlplus_cmdsep;
       m_sqlplus_sqlterminator = prev->m_sqlplus_sqlterminator;
@@ -95,16 +89,24 @@ Chunk::Chunk(ChunkList* list, unsigned long heap_block_size)
       m_sqlplus_version = prev->m_sqlplus_version;
       m_sqlplus_define = prev->m_sqlplus_define;
       m_embedded_start_as_comment = prev->m_embedded_start_as_comment;
-      m_terminator_in_effect = prev->m_next_terminator.length() != 0 ? prev->m_next_terminator
-                                                                        : prev->m_terminator_in_effect;
+      const ChunkSettingTexts& p = prev->Settings();
+      if (p.next_string_delimiter.length() == 0 && p.next_terminator.length() == 0) {
+        // Nothing changes for this chunk: the record is the same.
+        m_settings = prev->m_settings->Hold();
+      } else {
+        m_settings = new ChunkSettingTexts();
+        m_settings->string_delimiter =
+            p.next_string_delimiter.length() != 0 ? p.next_string_delimiter : p.string_delimiter;
+        m_settings->param_marker_prefix = p.param_marker_prefix;
+        m_settings->param_marker_suffix = p.param_marker_suffix;
+        m_settings->param_marker_escape = p.param_marker_escape;
+        m_settings->terminator_in_effect =
+            p.next_terminator.length() != 0 ? p.next_terminator : p.terminator_in_effect;
+      }
     } else {
       m_language_extensions = list->m_language_extensions;
       m_double_quoted_identifier = list->m_double_quoted_identifier;
       m_decimal_point_is_comma = list->m_decimal_point_is_comma;
-      m_string_delimiter = list->m_string_delimiter;
-      m_param_marker_prefix = list->m_param_marker_prefix;
-      m_param_marker_suffix = list->m_param_marker_suffix;
-      m_param_marker_escape = list->m_param_marker_escape;
       m_host_identifiers = list->m_host_identifiers;
       m_sqlplus_cmdsep = list->m_sqlplus_cmdsep;
       m_sqlplus_sqlterminator = list->m_sqlplus_sqlterminator;
@@ -114,10 +116,16 @@ Chunk::Chunk(ChunkList* list, unsigned long heap_block_size)
       m_sqlplus_version = list->m_sqlplus_version;
       m_sqlplus_define = list->m_sqlplus_define;
       m_embedded_start_as_comment = list->m_embedded_start_as_comment;
-      m_terminator_in_effect = list->m_terminator;
+      m_settings = new ChunkSettingTexts();
+      m_settings->string_delimiter = list->m_string_delimiter;
+      m_settings->param_marker_prefix = list->m_param_marker_prefix;
+      m_settings->param_marker_suffix = list->m_param_marker_suffix;
+      m_settings->param_marker_escape = list->m_param_marker_escape;
+      m_settings->terminator_in_effect = list->m_terminator;
     }
     list->AddChunk(this);
   }
+  if (m_settings == nullptr) m_settings = new ChunkSettingTexts();
   ZkfInit();
   if (runtimechecker_Active()) runtimechecker_Add(this, HT_CHK);
 }
@@ -126,6 +134,35 @@ Chunk::~Chunk() {
   cleanup();
   delete m_ast_check_events;
   delete m_texts;
+  m_settings->Drop();
+}
+
+ChunkSettingTexts::ChunkSettingTexts(const ChunkSettingTexts& o)
+    : terminator_in_effect(o.terminator_in_effect),
+      next_terminator(o.next_terminator),
+      string_delimiter(o.string_delimiter),
+      next_string_delimiter(o.next_string_delimiter),
+      param_marker_prefix(o.param_marker_prefix),
+      param_marker_suffix(o.param_marker_suffix),
+      param_marker_escape(o.param_marker_escape),
+      m_holders(1) {}
+
+ChunkSettingTexts* ChunkSettingTexts::Hold() {
+  m_holders.fetch_add(1, std::memory_order_relaxed);
+  return this;
+}
+
+void ChunkSettingTexts::Drop() {
+  if (m_holders.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
+}
+
+ChunkSettingTexts& Chunk::EditSettings() {
+  if (m_settings->Shared()) {
+    ChunkSettingTexts* own = new ChunkSettingTexts(*m_settings);
+    m_settings->Drop();
+    m_settings = own;
+  }
+  return *m_settings;
 }
 
 ChunkTexts& Chunk::Texts() {
@@ -221,8 +258,6 @@ void Chunk::DeleteHeap() {
 }
 
 void Chunk::ZkfInit() {
-  m_zkf_status = 0;
-  m_zkf_list_head = nullptr;
   if (m_texts != nullptr) m_texts->m_zkf_text = "";
 }
 

@@ -5,6 +5,7 @@
 #ifndef ZK7_MODEL_CHUNK_H
 #define ZK7_MODEL_CHUNK_H
 
+#include <atomic>
 #include <vector>
 
 #include "analysis/ast_check_event.h"
@@ -94,6 +95,33 @@ struct ChunkTexts {
   String m_converted_code_analysis_xml;
 };
 
+// The settings texts a chunk takes over from the chunk before it (or from its
+// list) and those its own text sets for the chunk after it. Nearly every
+// chunk of a script carries the same ones as the chunk before it, so equal
+// records are shared between neighbouring chunks; a record is changed only
+// through Chunk::EditSettings, which first gives the chunk a copy of its own
+// when the record is shared.
+struct ChunkSettingTexts {
+  String terminator_in_effect;
+  String next_terminator;  // set by a terminator command in the chunk's text
+  String string_delimiter;
+  String next_string_delimiter;
+  String param_marker_prefix;
+  String param_marker_suffix;
+  String param_marker_escape;
+
+  ChunkSettingTexts() : m_holders(1) {}
+  ChunkSettingTexts(const ChunkSettingTexts& o);
+  ChunkSettingTexts& operator=(const ChunkSettingTexts&) = delete;
+  // Another holder; dropping the last one deletes the record.
+  ChunkSettingTexts* Hold();
+  void Drop();
+  bool Shared() const { return m_holders.load(std::memory_order_acquire) > 1; }
+
+ private:
+  std::atomic<int> m_holders;
+};
+
 class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
  public:
   // Parse state: 0 unparsed, 1 parsed, 2 parsed in alternate mode.
@@ -141,6 +169,10 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   unsigned long GetCharSize();
 
   // ---- settings
+  // The settings texts (shared with neighbouring chunks; read only).
+  const ChunkSettingTexts& Settings() const { return *m_settings; }
+  // The settings texts to change: the chunk's own copy.
+  ChunkSettingTexts& EditSettings();
   unsigned int GetLanguage() const;
   void SetLanguageExtensions(unsigned int bits) { m_language_extensions = bits; }
   unsigned int GetLanguageExtensions() const { return m_language_extensions; }
@@ -291,23 +323,18 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   ChunkTexts& Texts();
 
   // ---- fields (public: the separator parser, lexer and API read and write them)
+  // Pointers and larger fields first, then the 32-bit and the one-byte
+  // fields, so that the record has no holes.
   ChunkList* m_chunklist;
   // XPath iterators made on this chunk (owned).
   std::vector<XPathIter*> m_xpath_iters;
-  bool m_use_alternate_deep_parser;
-  unsigned int m_type;
-  unsigned int m_subtype;
   String m_name;
-  unsigned int m_next_token_number;
   ZK7NSRK::DLLHeader<Token, 0> m_tokens;
   std::vector<Token*> m_registered_tokens;
   Node* m_root;
-  bool m_autocompleted_tree;
-  ChunkState m_state;
   ZK7NSRK::RkHeap* m_heap;
   unsigned long m_heap_block_size;
   String m_text_copy;
-  unsigned int m_start_line;
   unsigned long m_start_byte_col;
   unsigned long m_scan_start;
   unsigned long m_start_byte_offset;
@@ -315,38 +342,16 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   unsigned long m_start_char_offset;
   TextRef m_text;
   String m_terminator;
-  unsigned int m_terminator_line;
   unsigned long m_terminator_byte_col;
   unsigned long m_terminator_byte_offset;
   ZK7NSRK::DLLHeader<Piece, 0> m_pieces;
-  unsigned int m_language_extensions;
-  String m_terminator_in_effect;
-  String m_next_terminator;
-  bool m_double_quoted_identifier;
-  bool m_decimal_point_is_comma;
-  String m_string_delimiter;
-  String m_next_string_delimiter;
-  String m_param_marker_prefix;
-  String m_param_marker_suffix;
-  String m_param_marker_escape;
-  bool m_host_identifiers;
-  char m_sqlplus_cmdsep;
-  char m_sqlplus_sqlterminator;
-  char m_sqlplus_escape;
-  bool m_sqlplus_blanklines;
-  char m_sqlplus_blockterminator;
-  unsigned int m_sqlplus_version;
-  char m_sqlplus_define;
-  bool m_embedded_start_as_comment;
+  ChunkSettingTexts* m_settings;  // never null
   ZK7NSRK::DLLHeader<Message, 1> m_all_messages;
   ZK7NSRK::DLLHeader<Message, 0> m_chunker_messages;
   ZK7NSRK::DLLHeader<Message, 0> m_syntax_messages;
   ZK7NSRK::DLLHeader<Message, 0> m_formatting_messages;
   // Deferred checks of the last deep parse; made by the first one.
   ZK7NSRK::DLList<AstCheckEvent>* m_ast_check_events;
-  bool m_parse_result;
-  unsigned int m_target_sql_version;
-  unsigned int m_overriding_parseinfo_version;
   unsigned long m_overriding_parseinfo_flags;
   unsigned long m_latest_parseinfo_flags;
   Pit* m_pits;  // every tree made, owned; cached ones marked
@@ -356,24 +361,47 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   // it knows: released before the heap goes.
   std::vector<PiElem*> m_pi_tracked_elems;
   std::vector<PiAttr*> m_pi_registered_attrs;
-  bool m_alternate_mode;
   ZK7NSRK::DLLHeader<Snippet, 0> m_snippets;
   ChunkList* m_sql_search_list;
   ChunkList* m_snippet_search_list;
-  unsigned int m_search_options;
   Piece* m_search_pattern;
-  bool m_formatted_before;
   OffsetCache m_input2formatted;
   OffsetCache m_formatted2input;
-  int m_formatting_page_count;
   Formatter* m_current_formatter;
-  unsigned int m_zkf_status;
-  bool m_zkf_bulkcopy;
-  void* m_zkf_list_head;
   // Code analysis: findings and scopes (owned, released with the tree).
   CodeAnalysisState* m_code_analysis;
   // The result texts (null until one is asked for).
   ChunkTexts* m_texts;
+
+  unsigned int m_type;
+  unsigned int m_subtype;
+  unsigned int m_next_token_number;
+  ChunkState m_state;
+  unsigned int m_start_line;
+  unsigned int m_terminator_line;
+  unsigned int m_language_extensions;
+  unsigned int m_sqlplus_version;
+  unsigned int m_target_sql_version;
+  unsigned int m_overriding_parseinfo_version;
+  unsigned int m_search_options;
+  int m_formatting_page_count;
+
+  bool m_use_alternate_deep_parser;
+  bool m_autocompleted_tree;
+  bool m_double_quoted_identifier;
+  bool m_decimal_point_is_comma;
+  bool m_host_identifiers;
+  char m_sqlplus_cmdsep;
+  char m_sqlplus_sqlterminator;
+  char m_sqlplus_escape;
+  bool m_sqlplus_blanklines;
+  char m_sqlplus_blockterminator;
+  char m_sqlplus_define;
+  bool m_embedded_start_as_comment;
+  bool m_parse_result;
+  bool m_alternate_mode;
+  bool m_formatted_before;
+  bool m_zkf_bulkcopy;
 
  private:
   void release_parse_info_objects();

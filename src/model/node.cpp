@@ -20,10 +20,8 @@ void Node::init(unsigned int kind, Chunk* chunk) {
   m_id = kind;
   m_first = m_last = nullptr;
   m_parent = nullptr;
-  m_useq = nullptr;
   m_cat = nullptr;
   m_chunk = chunk;
-  m_decl = 0;
   m_side = nullptr;
 }
 
@@ -39,7 +37,21 @@ NodeSide* Node::side(Chunk* fallback) {
   if (mem == nullptr) return nullptr;
   m_side = new (mem) NodeSide();
   std::memset(&m_side->zkf, 0, sizeof(m_side->zkf));
+  m_side->useq = nullptr;
+  m_side->decl = 0;
   return m_side;
+}
+
+void Node::SetUSeq(USeq* useq, Chunk* fallback) {
+  if (useq == nullptr && m_side == nullptr) return;
+  NodeSide* s = side(fallback);
+  if (s != nullptr) s->useq = useq;
+}
+
+void Node::SetDecl(long long decl) {
+  if (decl == 0 && m_side == nullptr) return;
+  NodeSide* s = side(nullptr);
+  if (s != nullptr) s->decl = decl;
 }
 
 NodeZkfScratch* Node::Zkf(Chunk* fallback) {
@@ -197,11 +209,12 @@ void Node::Add(Node* n, bool prepend) {
       AddNode(n);
   }
 
-  if (n->m_useq == nullptr) return;
-  if (m_useq != nullptr && m_useq->m_tempdomain != 0)
-    n->m_useq->SetRpnDomainForTempDomain(m_id, m_useq->m_tempdomain);
+  USeq* childset = n->GetUSeq();
+  if (childset == nullptr) return;
+  USeq* set = GetUSeq();
+  if (set != nullptr && set->m_tempdomain != 0) childset->SetRpnDomainForTempDomain(m_id, set->m_tempdomain);
   ZK7NSRK::DLList<Message>* messages = nullptr;
-  m_useq = USeq::AbsorbFromAndCreateMessages(m_useq, n, messages);
+  SetUSeq(USeq::AbsorbFromAndCreateMessages(set, n, messages), n->m_chunk);
   if (messages != nullptr) {
     ZK7NSRK::DLList<Message>::Iter it;
     it.AttachToCollection(messages);
@@ -272,8 +285,13 @@ unsigned int Node::GetLanguageExtensions() const {
 bool Node::IsAutoCompletionGhostNode() const { return m_first != nullptr && m_first->m_textlen == 0; }
 
 USeq* Node::GetOrCreateUSeq() {
-  if (m_useq == nullptr && m_chunk != nullptr) m_useq = new (m_chunk) USeq(m_chunk);
-  return m_useq;
+  USeq* set = GetUSeq();
+  if (set == nullptr && m_chunk != nullptr) {
+    set = new (m_chunk) USeq(m_chunk);
+    SetUSeq(set);
+    set = GetUSeq();
+  }
+  return set;
 }
 
 }  // namespace ZK7NS

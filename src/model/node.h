@@ -53,11 +53,14 @@ struct NodeZkfScratch {
 };
 
 // What few nodes use, kept beside the node on its chunk's heap and made on
-// first use: the formatting engine's scratch and the version dependencies.
-// A node without it reads as one with zero scratch and no dependencies.
+// first use: the formatting engine's scratch, the version dependencies, the
+// uniqueness set and the declaration id of scope analysis. A node without it
+// reads as one with zero scratch, no dependencies, no set and id 0.
 struct NodeSide {
   NodeZkfScratch zkf;
   ZK7NSRK::DLLHeader<VersionDependency, 0> deps;
+  USeq* useq;
+  long long decl;
 };
 
 class Node : public ZK7NSRK::DerivedDLLinks<Node, 1, ChunkHeap> {
@@ -228,9 +231,15 @@ class Node : public ZK7NSRK::DerivedDLLinks<Node, 1, ChunkHeap> {
   void CheckUSeqIsNotPresent(unsigned int key, const String& description, Node* at,
                              unsigned int domain);
   bool CheckUSeqPresence(unsigned int key, unsigned int domain) const;
-  USeq* GetUSeq() const { return m_useq; }
-  void SetUSeq(USeq* useq) { m_useq = useq; }
+  USeq* GetUSeq() const { return m_side != nullptr ? m_side->useq : nullptr; }
+  // Sets the uniqueness set (the side record made on this node's chunk's
+  // heap, else on the given chunk's).
+  void SetUSeq(USeq* useq, Chunk* fallback = nullptr);
   USeq* GetOrCreateUSeq();
+
+  // ---- Scope analysis: the id of the declaration this node makes or uses
+  long long GetDecl() const { return m_side != nullptr ? m_side->decl : 0; }
+  void SetDecl(long long decl);
 
   // ---- Dumps ----
   void Serialize_Structure_Save(ZK7NSRK::CChannel& channel, unsigned int level, bool withtext,
@@ -240,16 +249,15 @@ class Node : public ZK7NSRK::DerivedDLLinks<Node, 1, ChunkHeap> {
   String GetKeywordASTInfoLines() const;
   String MakeKeywordASTInfoLinesForKeywords(const String& run) const;
 
-  // Fields (in the order of the record).
+  // Fields (in the order of the record); what few nodes use is in the side
+  // record, so that a node fits a 112-byte block of its chunk's heap.
   unsigned int m_id;
   Token* m_first;
   Token* m_last;
   Node* m_parent;
   ZK7NSRK::DLLHeader<Node, 0> m_children;
-  USeq* m_useq;
   NodeCat* m_cat;
   Chunk* m_chunk;
-  long long m_decl;
   NodeSide* m_side;  // made on first use
 
 

@@ -152,7 +152,8 @@ void Node::CheckUSeqIsNotPresent(unsigned int key, const String& description, No
 }
 
 bool Node::CheckUSeqPresence(unsigned int key, unsigned int domain) const {
-  return m_useq != nullptr && m_useq->Find_AlsoWhenTempNode(key, domain) != nullptr;
+  USeq* set = GetUSeq();
+  return set != nullptr && set->Find_AlsoWhenTempNode(key, domain) != nullptr;
 }
 
 // ---- Dumps ----
@@ -218,7 +219,7 @@ void dump_line(const Node* self, String& out, unsigned int level, bool withtext,
   out.printf("     (%d,%dB)", static_cast<int>(self->GetBeginLine()), static_cast<int>(self->GetBeginByteCol()));
   if (counters) out.printf("    %d~~%d", zkf->counter1, zkf->counter2);
   if ((flags & DUMP_NO_CONSTRAINTS) == 0) out += RPN_SanityCheck::Instance()->Test(self);
-  if ((flags & DUMP_NO_USEQ) == 0 && self->m_useq != nullptr) out += self->m_useq->Serialize(level);
+  if ((flags & DUMP_NO_USEQ) == 0 && self->GetUSeq() != nullptr) out += self->GetUSeq()->Serialize(level);
   if ((flags & DUMP_NO_INNER_VERSIONDEPS) == 0) out += self->SerializeVersionDependencies(level);
 }
 }  // namespace

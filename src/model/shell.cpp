@@ -98,13 +98,13 @@ Shell::Shell(Chunk* chunk) : CGuard<ZK7NSRK::CRoot>(HT_SHL) {
     m_user_batch_regexp = list->m_user_batch_regexp;
     m_validate_parseinfo = list->m_validate_parseinfo;
   }
-  m_terminator = chunk->m_terminator_in_effect;
+  m_terminator = chunk->Settings().terminator_in_effect;
   m_double_quoted_identifier = chunk->m_double_quoted_identifier;
   m_decimal_point_is_comma = chunk->m_decimal_point_is_comma;
-  m_string_delimiter = chunk->m_string_delimiter;
-  m_param_marker_prefix = chunk->m_param_marker_prefix;
-  m_param_marker_suffix = chunk->m_param_marker_suffix;
-  m_param_marker_escape = chunk->m_param_marker_escape;
+  m_string_delimiter = chunk->Settings().string_delimiter;
+  m_param_marker_prefix = chunk->Settings().param_marker_prefix;
+  m_param_marker_suffix = chunk->Settings().param_marker_suffix;
+  m_param_marker_escape = chunk->Settings().param_marker_escape;
   m_sqlplus_cmdsep = chunk->m_sqlplus_cmdsep;
   m_sqlplus_sqlterminator = chunk->m_sqlplus_sqlterminator;
   m_sqlplus_escape = chunk->m_sqlplus_escape;

@@ -216,9 +216,14 @@ Location Token::GetEndingCharLoc(bool utf8chars) const {
 
 void Token::UpdateLineColSizeOffset(const YYToken& value) {
   m_line = value.line;
-  m_bytecol = value.bytecol;
-  m_byteoffset = value.byteoffset;
-  if (m_chunk != nullptr) m_chunk->ComputeCharColSizeOffset(this, &m_charcol, &m_charsize, &m_charoffset);
+  m_bytecol = static_cast<unsigned int>(value.bytecol);
+  m_byteoffset = static_cast<unsigned int>(value.byteoffset);
+  if (m_chunk == nullptr) return;
+  unsigned long charcol = m_charcol, charsize = m_charsize, charoffset = m_charoffset;
+  m_chunk->ComputeCharColSizeOffset(this, &charcol, &charsize, &charoffset);
+  m_charcol = static_cast<unsigned int>(charcol);
+  m_charsize = static_cast<unsigned int>(charsize);
+  m_charoffset = static_cast<unsigned int>(charoffset);
 }
 
 void Token::UpdateFormattedLineColSizeOffset(unsigned int line, unsigned long bytecol,

@@ -80,7 +80,7 @@ class Token : public ZK7NSRK::DerivedDLLinks<Token, 1, CGuard<ChunkHeap>> {
   unsigned long GetTextLength() const { return m_textlen; }
   void SetText(const char* text, unsigned long length) {
     m_text = text;
-    m_textlen = length;
+    m_textlen = static_cast<unsigned int>(length);
   }
 
   // The text as a string owned by the token: UTF-8 for width 0, converted
@@ -125,18 +125,19 @@ class Token : public ZK7NSRK::DerivedDLLinks<Token, 1, CGuard<ChunkHeap>> {
   Chunk* GetChunk() const { return m_chunk; }
 
   // Fields read directly by the chunk, the lexer and the API.
-  // The 32-bit fields go in pairs; what few tokens use is in the side record,
-  // so that a token fits a 192-byte block of its chunk's heap.
+  // Positions and lengths are 32-bit, as the line-start table of a chunk
+  // list is (scripts stay below 4 GB); what few tokens use is in the side
+  // record, so that a token fits a 112-byte block of its chunk's heap.
   unsigned int m_id;
   unsigned int m_line;
-  unsigned long m_textlen;
-  const char* m_text;
-  unsigned long m_bytecol;
-  unsigned long m_byteoffset;
-  unsigned long m_charcol;
-  unsigned long m_charsize;
-  unsigned long m_charoffset;
+  unsigned int m_textlen;
+  unsigned int m_bytecol;
+  unsigned int m_byteoffset;
+  unsigned int m_charcol;
+  unsigned int m_charsize;
+  unsigned int m_charoffset;
   unsigned int m_seqno;
+  const char* m_text;
   Node* m_node;
   Chunk* m_chunk;
   mutable TokenSide* m_side;

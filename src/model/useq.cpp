@@ -113,8 +113,8 @@ Message* duplicate_message(const USeqTupple* incoming, const USeqTupple* existin
 
 USeq* USeq::AbsorbFromAndCreateMessages(USeq* parent, Node* child,
                                         ZK7NSRK::DLList<Message>*& messages) {
-  if (child == nullptr || child->m_useq == nullptr || child->m_useq->IsEmpty()) return parent;
-  USeq* from = child->m_useq;
+  if (child == nullptr || child->GetUSeq() == nullptr || child->GetUSeq()->IsEmpty()) return parent;
+  USeq* from = child->GetUSeq();
   if (parent == nullptr) {
     if (child->m_chunk == nullptr) return parent;
     parent = new (child->m_chunk) USeq(child->m_chunk);

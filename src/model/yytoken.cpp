@@ -208,8 +208,8 @@ bool YYToken::CheckUSeqPresence(unsigned int item) const {
 }
 
 bool YYToken::SetUSeqDomainFor(unsigned int tempdomain) {
-  if (node == nullptr || node->m_useq == nullptr) return false;
-  return node->m_useq->SetRpnDomainForTempDomain(node->m_id, tempdomain);
+  if (node == nullptr || node->GetUSeq() == nullptr) return false;
+  return node->GetUSeq()->SetRpnDomainForTempDomain(node->m_id, tempdomain);
 }
 
 // ---- Counts ----

@@ -412,7 +412,7 @@ void PitWriter::push_node(const Node* node) {
       pit.AddAttribute(PIA_offset, first->m_charoffset);
       pit.AddAttribute(PIA_size, node->GetCharSizeWithTrailingComments());
     }
-    if (node->m_decl != 0) pit.AddAttribute(PIA_def, node->m_decl);
+    if (node->GetDecl() != 0) pit.AddAttribute(PIA_def, node->GetDecl());
     if (first != nullptr) {
       String text(first->m_text, first->m_textlen);
       pit.AddAttribute(PIA_value, static_cast<const char*>(text));

@@ -46,7 +46,7 @@ const PitStep* end_label(PitWriter& w, PitFrame& f) {
 
 // The declaration the node declares, as an integer.
 const PitStep* declaration_id(PitWriter& w, PitFrame& f) {
-  if (f.node->m_decl > 0) w.pit.AddAttribute(PIA_id, static_cast<int>(f.node->m_decl));
+  if (f.node->GetDecl() > 0) w.pit.AddAttribute(PIA_id, static_cast<int>(f.node->GetDecl()));
   return nullptr;
 }
 

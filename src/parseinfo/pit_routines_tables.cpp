@@ -37,8 +37,8 @@ const Node* after_walked(const PitFrame& f) {
 }
 // PIA_id = the declaration the node declares, when it has one.
 void add_declaration_id(PitWriter& w, const Node* node) {
-  if (node->m_decl > 0)
-    w.pit.AddAttribute(PIA_id, static_cast<int>(node->m_decl));
+  if (node->GetDecl() > 0)
+    w.pit.AddAttribute(PIA_id, static_cast<int>(node->GetDecl()));
 }
 uint32_t each(unsigned int id) { return id | PIT_EACH_TABLES; }
 

@@ -518,7 +518,7 @@ bool AnyParser::CollectDanglingTokensToRootNode() {
 }
 
 const char* AnyParser::GetTerminator() const {
-  return m_current_chunk != nullptr ? m_current_chunk->m_terminator_in_effect.data() : "";
+  return m_current_chunk != nullptr ? m_current_chunk->Settings().terminator_in_effect.data() : "";
 }
 
 AnyParser* AnyParser::GetSeparatorParser() const {
@@ -779,8 +779,8 @@ int AnyParser::get_specific_comment_type(int leading, int trailing) {
 int AnyParser::ReadBindIdentifier() {
   unsigned char suffix = 0, escape = 0;
   if (m_current_chunk != nullptr) {
-    suffix = static_cast<unsigned char>(m_current_chunk->m_param_marker_suffix.data()[0]);
-    escape = static_cast<unsigned char>(m_current_chunk->m_param_marker_escape.data()[0]);
+    suffix = static_cast<unsigned char>(m_current_chunk->Settings().param_marker_suffix.data()[0]);
+    escape = static_cast<unsigned char>(m_current_chunk->Settings().param_marker_escape.data()[0]);
   }
   Reader r(*this);
   return ReadBindName(r, suffix, escape, m_utf8);
@@ -802,7 +802,7 @@ void AnyParser::CacheNewTerminatorAfterCleaning(const char* text, bool first_wor
 }
 
 void AnyParser::SetNewTerminator() {
-  if (m_current_chunk != nullptr && !m_new_terminator.IsEmpty()) m_current_chunk->m_next_terminator = m_new_terminator;
+  if (m_current_chunk != nullptr && !m_new_terminator.IsEmpty()) m_current_chunk->EditSettings().next_terminator = m_new_terminator;
 }
 
 bool AnyParser::IsCharInIdentifier(const char* position, char c) { return CharInWordEndingAt(View(), position, c); }

@@ -23,12 +23,12 @@ bool DialectBase::get_decimal_point_is_comma() const {
 }
 signed char DialectBase::get_string_delimiter_char() const {
   Chunk* f = fields();
-  return f != nullptr ? static_cast<signed char>(f->m_string_delimiter.data()[0]) : 0;
+  return f != nullptr ? static_cast<signed char>(f->Settings().string_delimiter.data()[0]) : 0;
 }
 void DialectBase::set_next_string_delimiter(const char* text) {
   Chunk* f = fields();
   if (f == nullptr || text == nullptr) return;
-  if (std::strcmp(text, "'") == 0 || std::strcmp(text, "\"") == 0) f->m_next_string_delimiter = text;
+  if (std::strcmp(text, "'") == 0 || std::strcmp(text, "\"") == 0) f->EditSettings().next_string_delimiter = text;
 }
 bool DialectBase::host_identifiers_enabled() const {
   Chunk* f = fields();

@@ -1,5 +1,5 @@
 // RkHeap implementation: bump allocation in chunks that double in size from
-// 1,088 bytes (or a larger first size from the owner's hint) to 2,176 bytes, blocks of the size classes 16, 24, 32, 40, 48, 56, 64, 80,
+// 912 bytes (or a larger first size from the owner's hint) to 1,824 bytes, blocks of the size classes 16, 24, 32, 40, 48, 56, 64, 80,
 // ... with an 8-byte header holding the requested size, LIFO free lists per size class, and the process-level pool
 // of chunks shared by all heaps.
 #include "rusk/rk_heap.h"
@@ -42,8 +42,8 @@ std::atomic<const RkHeapHooks*> g_hooks{nullptr};
 const unsigned long kMaxNeed = 0x80000000UL;  // block lengths are 32-bit
 
 // Chunk sizes (header included): the smallest chunk holds exactly what a
-// lone `;` parses into (a token of 160 bytes and seven nodes of 128 bytes,
-// with the chunk header 1,072 bytes), so that a script of many tiny
+// lone `;` parses into (a token and seven nodes in 112-byte blocks, with the
+// chunk header 912 bytes), so that a script of many tiny
 // statements carries no unused reservation per statement. A heap's first
 // chunk is the smallest standard size that holds the size hint its owner
 // gives (chunks give none: sizing by text length left more unused); each
@@ -51,9 +51,9 @@ const unsigned long kMaxNeed = 0x80000000UL;  // block lengths are 32-bit
 // which is small because the unused end of a heap's last chunk weighs more
 // than the number of chunks. A block that does not fit the next size gets
 // a chunk of its own size.
-const unsigned long kFirstChunk = 1088;
-const int kPoolClasses = 5;    // 1,088 bytes to 17 KB
-const int kGrowthClasses = 2;  // growth by doubling stops at 2,176 bytes
+const unsigned long kFirstChunk = 912;
+const int kPoolClasses = 5;    // 912 bytes to 14.6 KB
+const int kGrowthClasses = 2;  // growth by doubling stops at 1,824 bytes
 const unsigned long kLargestChunk = kFirstChunk << (kGrowthClasses - 1);
 
 // The standard chunk size for a size hint.

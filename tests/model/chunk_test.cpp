@@ -43,20 +43,45 @@ struct Fixture {
 TEST(ChunkSettings, FirstFromTheListLaterFromThePreviousChunk) {
   Fixture f(30);
   Chunk* first = f.chunk("a");
-  EXPECT_STREQ(first->m_terminator_in_effect, ";");
+  EXPECT_STREQ(first->Settings().terminator_in_effect, ";");
   EXPECT_FALSE(first->m_double_quoted_identifier);
-  first->m_next_terminator = "//";
+  first->EditSettings().next_terminator = "//";
   first->m_decimal_point_is_comma = true;
-  first->m_next_string_delimiter = "\"";
+  first->EditSettings().next_string_delimiter = "\"";
   Chunk* second = f.chunk("b");
-  EXPECT_STREQ(first->m_terminator_in_effect, ";");
-  EXPECT_STREQ(second->m_terminator_in_effect, "//");
-  EXPECT_STREQ(second->m_string_delimiter, "\"");
+  EXPECT_STREQ(first->Settings().terminator_in_effect, ";");
+  EXPECT_STREQ(second->Settings().terminator_in_effect, "//");
+  EXPECT_STREQ(second->Settings().string_delimiter, "\"");
   EXPECT_TRUE(second->m_decimal_point_is_comma);
   // An empty next terminator leaves the inherited one in force.
   Chunk* third = f.chunk("c");
-  EXPECT_STREQ(third->m_terminator_in_effect, "//");
-  EXPECT_STREQ(third->m_string_delimiter, "\"");
+  EXPECT_STREQ(third->Settings().terminator_in_effect, "//");
+  EXPECT_STREQ(third->Settings().string_delimiter, "\"");
+}
+
+// Neighbouring chunks with the same settings texts share one record; a
+// change on one chunk (its text setting a marker or terminator) gives it a
+// copy of its own and leaves every other chunk as it was cut.
+TEST(ChunkSettings, EqualSettingsAreSharedAndAChangeStaysWithItsChunk) {
+  Fixture f(30);
+  Chunk* first = f.chunk("a");
+  Chunk* second = f.chunk("b");
+  EXPECT_EQ(&first->Settings(), &second->Settings());
+  second->EditSettings().param_marker_prefix = "?";
+  second->EditSettings().next_terminator = "/";
+  EXPECT_NE(&first->Settings(), &second->Settings());
+  EXPECT_STREQ(first->Settings().param_marker_prefix, "");
+  EXPECT_STREQ(first->Settings().next_terminator, "");
+  Chunk* third = f.chunk("c");
+  EXPECT_STREQ(third->Settings().param_marker_prefix, "?");
+  EXPECT_STREQ(third->Settings().terminator_in_effect, "/");
+  EXPECT_STREQ(third->Settings().next_terminator, "");
+  Chunk* fourth = f.chunk("d");
+  EXPECT_EQ(&third->Settings(), &fourth->Settings());
+  // A chunk deleted from the middle leaves its neighbours' records intact.
+  f.list->DeleteChunk(third);
+  EXPECT_STREQ(fourth->Settings().terminator_in_effect, "/");
+  EXPECT_STREQ(second->Settings().terminator_in_effect, ";");
 }
 
 TEST(ChunkSettings, VersionsFollowTheListUntilSetOnTheChunk) {

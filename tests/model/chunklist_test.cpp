@@ -180,14 +180,14 @@ TEST(ChunkListCutting, DirectiveIsParsedAtOnceAndItsTerminatorReachesTheNextChun
   ASSERT_NE(pragma, nullptr);
   EXPECT_EQ(pragma->m_type, CHUNKTYPE_ZK7PRAGMA);
   EXPECT_EQ(FakeParsers::standard->parses, 1);
-  EXPECT_STREQ(pragma->m_terminator_in_effect, ";");
+  EXPECT_STREQ(pragma->Settings().terminator_in_effect, ";");
   Chunk* next = list->GetNextChunk(pragma);
   ASSERT_NE(next, nullptr);
-  EXPECT_STREQ(next->m_terminator_in_effect, "$");
+  EXPECT_STREQ(next->Settings().terminator_in_effect, "$");
   EXPECT_STREQ(next->GetText(0), "select 1");
   Chunk* third = list->GetNextChunk(next);
   ASSERT_NE(third, nullptr);
-  EXPECT_STREQ(third->m_terminator_in_effect, "$");
+  EXPECT_STREQ(third->Settings().terminator_in_effect, "$");
   list->Delete();
 }
 

@@ -66,7 +66,7 @@ class FakeSplitter : public FakeParserBase {
     chunk->m_start_byte_offset = m_pos;
     unsigned long begin = m_pos;
     const char* term = ";";
-    if (chunk->m_terminator_in_effect.length() != 0) term = chunk->m_terminator_in_effect;
+    if (chunk->Settings().terminator_in_effect.length() != 0) term = chunk->Settings().terminator_in_effect;
     unsigned long tlen = strlen(term);
     while (m_pos < m_len && strncmp(m_text + m_pos, term, tlen) != 0) advance();
     chunk->m_text_copy = ZK7NSRK::String(m_text + begin, m_pos - begin);
@@ -81,7 +81,7 @@ class FakeSplitter : public FakeParserBase {
     }
     if (chunk->m_text.length >= 6 && strncmp(chunk->m_text.text, "pragma", 6) == 0) {
       chunk->m_type = ZK7NS::CHUNKTYPE_ZK7PRAGMA;
-      chunk->m_next_terminator = "$";
+      chunk->EditSettings().next_terminator = "$";
     }
     RestoreSavepos(ZK7NS::YYPos{m_pos, m_line, m_col - 1, m_pos >= m_len, 0});
     return true;

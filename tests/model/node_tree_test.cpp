@@ -38,7 +38,7 @@ TEST_F(NodeTree, ChildlessInnerNodeIsNotAddedNorItsTuplesAbsorbed) {
   empty->GetOrCreateUSeq()->Add(5, 40001, empty);
   parent->Add(empty, false);
   EXPECT_EQ(parent->GetChildCount(), 1u);
-  EXPECT_EQ(parent->m_useq, nullptr);
+  EXPECT_EQ(parent->GetUSeq(), nullptr);
   EXPECT_EQ(empty->m_parent, nullptr);
 }
 

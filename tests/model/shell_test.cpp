@@ -111,7 +111,7 @@ TEST(ShellFromChunk, ReproducesTheChunksSettings) {
   chunk->m_sqlplus_define = '^';
   chunk->m_sqlplus_escape = '\\';
   chunk->m_embedded_start_as_comment = true;
-  chunk->m_terminator_in_effect = "/";
+  chunk->EditSettings().terminator_in_effect = "/";
   Shell copy(chunk);
   EXPECT_EQ(copy.m_language, 10u);
   EXPECT_TRUE(copy.m_utf8);

@@ -35,8 +35,8 @@ TEST_F(USeqTest, RepeatedKeywordGivesOneMessagePerRepetition) {
   EXPECT_EQ(m->m_type, 1);
   EXPECT_EQ(S(m->m_source), "USeq");
   // The first tuple moved up; the duplicate stays in its leaf.
-  EXPECT_EQ(parent->m_useq->GetCount(), 1u);
-  EXPECT_EQ(b->m_useq->GetCount(), 1u);
+  EXPECT_EQ(parent->GetUSeq()->GetCount(), 1u);
+  EXPECT_EQ(b->GetUSeq()->GetCount(), 1u);
   (void)c;
 }
 
@@ -45,23 +45,23 @@ TEST_F(USeqTest, TuplesMoveUpUntilTheirDomain) {
   Node* a = Clause(RPT_FROM, "from", 7, 40500);
   Node* b = Clause(RPT_FROM, "FROM", 7, 40500);
   Node* first = Inner(40368, {a});
-  ASSERT_NE(first->m_useq, nullptr);
-  EXPECT_EQ(first->m_useq->GetCount(), 1u);
-  EXPECT_EQ(a->m_useq->GetCount(), 0u);
+  ASSERT_NE(first->GetUSeq(), nullptr);
+  EXPECT_EQ(first->GetUSeq()->GetCount(), 1u);
+  EXPECT_EQ(a->GetUSeq()->GetCount(), 0u);
   Node* second = Inner(40368, {b});
   Node* top = Inner(40470, {first, second});
   ASSERT_EQ(MessageCount(), 1u) << "lower and upper case count as one keyword";
   EXPECT_NE(MessageText(0).find("duplicate keyword, FROM is already specified on line 1, col 1, offset 0"),
             std::string::npos)
       << MessageText(0);
-  EXPECT_EQ(top->m_useq->GetCount(), 1u);
-  EXPECT_EQ(second->m_useq->GetCount(), 1u) << "the duplicate stays below";
+  EXPECT_EQ(top->GetUSeq()->GetCount(), 1u);
+  EXPECT_EQ(second->GetUSeq()->GetCount(), 1u) << "the duplicate stays below";
 
   Node* owner = Inner(40500, {top});
-  EXPECT_EQ(owner->m_useq->GetCount(), 1u);
+  EXPECT_EQ(owner->GetUSeq()->GetCount(), 1u);
   Node* above = Inner(40001, {owner});
-  EXPECT_EQ(above->m_useq->GetCount(), 0u) << "a tuple of the node's own kind never moves up";
-  EXPECT_EQ(owner->m_useq->GetCount(), 1u);
+  EXPECT_EQ(above->GetUSeq()->GetCount(), 0u) << "a tuple of the node's own kind never moves up";
+  EXPECT_EQ(owner->GetUSeq()->GetCount(), 1u);
 }
 
 TEST_F(USeqTest, DifferentKeywordsWithOneKeyConflict) {
@@ -88,7 +88,7 @@ TEST_F(USeqTest, NonKeywordClauseAndNonUniqueKeys) {
   Node* q = Clause(10068, "q", 2000, 40001);
   Node* n = Inner(40368, {p, q});
   EXPECT_EQ(MessageCount(), 1u) << "keys from 2000 up are never duplicates";
-  EXPECT_EQ(n->m_useq->GetCountOf(2000), 2u);
+  EXPECT_EQ(n->GetUSeq()->GetCountOf(2000), 2u);
 }
 
 TEST_F(USeqTest, FindAndTemporaryDomains) {
@@ -115,7 +115,7 @@ TEST_F(USeqTest, ParentTemporaryDomainIsAppliedToIncomingTuples) {
   parent->GetOrCreateUSeq()->m_tempdomain = 289002;
   Node* child = Clause(10068, "b", 4, 289002);
   parent->Add(child, false);
-  ASSERT_NE(parent->m_useq->Find(4, 40470), nullptr);
+  ASSERT_NE(parent->GetUSeq()->Find(4, 40470), nullptr);
 }
 
 TEST_F(USeqTest, SerializeAndConsistency) {
@@ -146,9 +146,9 @@ TEST_F(USeqTest, PresenceChecks) {
   EXPECT_EQ(MessageText(0), "ERROR on line 1, col 3, offset 2:\nWHERE clause is missing");
   EXPECT_EQ(MessageAt(0)->m_ending, Location(1, 6, 5));
   EXPECT_TRUE(MessageAt(0)->m_hasending);
-  ASSERT_NE(n->m_useq, nullptr) << "the check leaves an empty set";
+  ASSERT_NE(n->GetUSeq(), nullptr) << "the check leaves an empty set";
 
-  n->m_useq->Add(11, 40368, n);
+  n->GetUSeq()->Add(11, 40368, n);
   n->CheckUSeqIsPresent(11, "WHERE clause", at, n->m_id);
   EXPECT_EQ(MessageCount(), 1u);
   n->CheckUSeqIsNotPresent(11, "WHERE clause", at, n->m_id);

@@ -39,15 +39,15 @@ TEST_F(ChunkFixture, NextStringDelimiterTakesOnlyQuotes) {
   Concrete<AnyzOSParser> p;
   p.SetCurrentChunk(chunk);
   Chunk* f = chunk;
-  f->m_string_delimiter = "'";
+  f->EditSettings().string_delimiter = "'";
   EXPECT_EQ(p.GetStringDelimiterChar(), '\'');
   for (const char* bad : {"''", "`", "", "x"}) {
     p.SetNextStringDelimiter(bad);
-    EXPECT_TRUE(f->m_next_string_delimiter.IsEmpty()) << bad;
+    EXPECT_TRUE(f->Settings().next_string_delimiter.IsEmpty()) << bad;
   }
   p.SetNextStringDelimiter("\"");
-  EXPECT_STREQ(f->m_next_string_delimiter.data(), "\"");
-  f->m_string_delimiter = "";
+  EXPECT_STREQ(f->Settings().next_string_delimiter.data(), "\"");
+  f->EditSettings().string_delimiter = "";
   EXPECT_EQ(p.GetStringDelimiterChar(), 0);
 }
 

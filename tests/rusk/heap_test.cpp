@@ -81,7 +81,7 @@ TEST_F(HeapTest, FirstRequestCreatesChunkAndBlocksFollowEachOther) {
   void* q = heap.Allocate(100);
   auto chunks = Chunks();
   ASSERT_EQ(chunks.size(), 1u);
-  EXPECT_EQ(chunks[0].size, 1088);  // a short statement's heap stays small
+  EXPECT_EQ(chunks[0].size, 912);  // a short statement's heap stays small
   // 16 bytes of chunk header, 8 of block header; 100 + 8 bytes need a 112-byte block.
   EXPECT_EQ(Addr(p), chunks[0].addr + 24);
   EXPECT_EQ(Addr(q), Addr(p) + 112);
@@ -102,26 +102,26 @@ TEST_F(HeapTest, LargeRequestGetsChunkOfItsOwnBlockLength) {
 
 TEST_F(HeapTest, BlockThatDoesNotFitStartsNewChunkAndAbandonsRest) {
   RkHeap heap(0);
-  void* first = heap.Allocate(1000);  // a 1024-byte block; 48 bytes of the first chunk are left
+  void* first = heap.Allocate(700);  // a 768-byte block; 128 bytes of the first chunk are left
   ASSERT_EQ(Chunks().size(), 1u);
-  void* next = heap.Allocate(50);     // 64 bytes do not fit
+  void* next = heap.Allocate(150);    // 160 bytes do not fit
   auto chunks = Chunks();
   ASSERT_EQ(chunks.size(), 2u);
-  EXPECT_EQ(chunks[1].size, 2176);
+  EXPECT_EQ(chunks[1].size, 1824);
   EXPECT_EQ(Addr(next), chunks[1].addr + 24);
   // The rest of the first chunk is never carved again.
   void* after = heap.Allocate(100);
-  EXPECT_EQ(Addr(after), Addr(next) + 64);
+  EXPECT_EQ(Addr(after), Addr(next) + 160);
   EXPECT_EQ(Addr(first), chunks[0].addr + 24);
 }
 
 TEST_F(HeapTest, ChunksDoubleUpToTheLargestSize) {
   RkHeap heap(0);
-  for (int i = 0; i < 20; ++i) heap.Allocate(500);  // 512-byte blocks, 2 or 4 per chunk
+  for (int i = 0; i < 20; ++i) heap.Allocate(500);  // 512-byte blocks, 1 or 3 per chunk
   std::vector<int> sizes;
   for (const ChunkNote& c : Chunks()) sizes.push_back(c.size);
-  EXPECT_EQ(sizes, (std::vector<int>{1088, 2176, 2176, 2176, 2176, 2176}));
-  EXPECT_EQ(heap.Total(), 1088ul * (1 + 2 * 5));
+  EXPECT_EQ(sizes, (std::vector<int>{912, 1824, 1824, 1824, 1824, 1824, 1824, 1824}));
+  EXPECT_EQ(heap.Total(), 912ul * (1 + 2 * 7));
 }
 
 TEST_F(HeapTest, SizeHintChoosesTheFirstChunk) {
@@ -129,7 +129,7 @@ TEST_F(HeapTest, SizeHintChoosesTheFirstChunk) {
     unsigned long hint;
     int first;
   };
-  const Case cases[] = {{0, 1088}, {1088, 1088}, {1089, 2176}, {5000, 8704}, {1000000, 17408}};
+  const Case cases[] = {{0, 912}, {912, 912}, {913, 1824}, {5000, 7296}, {1000000, 14592}};
   for (const Case& c : cases) {
     {
       RkHeap heap(c.hint);
@@ -149,7 +149,7 @@ TEST_F(HeapTest, ChunksOfADeletedHeapServeTheNextHeapFromThePool) {
     RkHeap heap(0);
     old_block = heap.Allocate(100);
   }
-  EXPECT_EQ(RkHeapPoolBytes(), 1088u);
+  EXPECT_EQ(RkHeapPoolBytes(), 912u);
   {
     RkHeap heap(0);
     EXPECT_EQ(heap.Allocate(100), old_block);  // the same chunk, not a new malloc

@@ -95,8 +95,8 @@ int MySqlParser::yylex1() {
     int next = at(cur() + 1);
 
     // Parameter markers.
-    if (m_current_chunk != nullptr && m_current_chunk->m_param_marker_prefix.length() > 0) {
-      unsigned char p0 = static_cast<unsigned char>(m_current_chunk->m_param_marker_prefix.data()[0]);
+    if (m_current_chunk != nullptr && m_current_chunk->Settings().param_marker_prefix.length() > 0) {
+      unsigned char p0 = static_cast<unsigned char>(m_current_chunk->Settings().param_marker_prefix.data()[0]);
       if (p0 != 0 && p0 < 0x80 && c == p0) {
         int r = ReadBindIdentifier();
         if (r == 1) {

@@ -116,7 +116,7 @@ void MySqlParser::DirectiveEffect(AnyParserValue& node, AnyParserValue& setting,
                  "yacc");
         return;
       }
-      chunk->m_next_terminator = text;
+      chunk->EditSettings().next_terminator = text;
       return;
     }
     case PARAMETER_MARKER_PREFIX:
@@ -124,9 +124,10 @@ void MySqlParser::DirectiveEffect(AnyParserValue& node, AnyParserValue& setting,
     case PARAMETER_MARKER_ESCAPE: {
       String text = String(ora_act::Text(value).data()).Unquoted();
       bool escaped_quote = text.length() == 2 && text.data()[0] == '\\' && (text.data()[1] == '\'' || text.data()[1] == '"');
-      String* target = setting.tokennum == PARAMETER_MARKER_PREFIX   ? &chunk->m_param_marker_prefix
-                       : setting.tokennum == PARAMETER_MARKER_SUFFIX ? &chunk->m_param_marker_suffix
-                                                                     : &chunk->m_param_marker_escape;
+      ChunkSettingTexts& own = chunk->EditSettings();
+      String* target = setting.tokennum == PARAMETER_MARKER_PREFIX   ? &own.param_marker_prefix
+                       : setting.tokennum == PARAMETER_MARKER_SUFFIX ? &own.param_marker_suffix
+                                                                     : &own.param_marker_escape;
       if (escaped_quote) {
         *target = String("\\");
         return;

@@ -129,7 +129,7 @@ int PgSqlParser::yylex1() {
     BeginToken();
     int c = CurrentChar();
     unsigned char prefix =
-        m_current_chunk != nullptr ? static_cast<unsigned char>(m_current_chunk->m_param_marker_prefix.data()[0]) : 0;
+        m_current_chunk != nullptr ? static_cast<unsigned char>(m_current_chunk->Settings().param_marker_prefix.data()[0]) : 0;
     if (prefix != 0 && prefix < 0x80 && c == prefix) {
       int r = ReadBindIdentifier();
       if (r == 1) {

@@ -56,7 +56,7 @@ GLRString unquoted(const AnyParserValue& literal) {
 }  // namespace
 
 void PgSqlParser::SetChunkTerminator(const AnyParserValue& literal) {
-  if (m_current_chunk != nullptr) m_current_chunk->m_next_terminator = unquoted(literal);
+  if (m_current_chunk != nullptr) m_current_chunk->EditSettings().next_terminator = unquoted(literal);
 }
 
 int PgSqlParser::SetParameterMarker(int which, const AnyParserValue& literal) {
@@ -72,9 +72,8 @@ int PgSqlParser::SetParameterMarker(int which, const AnyParserValue& literal) {
     int rc = ora_act::Message(*this, literal, SEV_WARNING, GLRString(warnings[which]));
     if (rc != 0) return rc;
   }
-  String& setting = which == 0 ? m_current_chunk->m_param_marker_prefix
-                    : which == 1 ? m_current_chunk->m_param_marker_suffix
-                                 : m_current_chunk->m_param_marker_escape;
+  ChunkSettingTexts& own = m_current_chunk->EditSettings();
+  String& setting = which == 0 ? own.param_marker_prefix : which == 1 ? own.param_marker_suffix : own.param_marker_escape;
   setting = text;
   return 0;
 }

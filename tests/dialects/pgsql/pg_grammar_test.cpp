@@ -37,16 +37,16 @@ TEST_F(PgFixture, ChunkStructureAndDirectives) {
        "Chunk(StmtList(Stmt(ZK7Pragma(zk7pragma parameter_marker_prefix ':a'))))", "",
        "2:Parameter marker prefix: only the first character is used"},
   });
-  EXPECT_EQ(std::string(chunk->m_param_marker_prefix.data()), ":a");
+  EXPECT_EQ(std::string(chunk->Settings().param_marker_prefix.data()), ":a");
   Parse("zk7pragma parameter_marker_prefix '\\''");
-  EXPECT_EQ(std::string(chunk->m_param_marker_prefix.data()), "\\");
+  EXPECT_EQ(std::string(chunk->Settings().param_marker_prefix.data()), "\\");
   EXPECT_EQ(Messages(), "");
   Parse("zk7pragma chunk_terminator '//'");
-  EXPECT_EQ(std::string(chunk->m_next_terminator.data()), "//");
+  EXPECT_EQ(std::string(chunk->Settings().next_terminator.data()), "//");
   EXPECT_EQ(Messages(), "");
   // A directive followed by more text changes nothing.
   Parse("zk7pragma chunk_terminator '@@' SELECT");
-  EXPECT_EQ(std::string(chunk->m_next_terminator.data()), "//");
+  EXPECT_EQ(std::string(chunk->Settings().next_terminator.data()), "//");
 }
 
 TEST_F(PgFixture, TransactionAndSettingStatements) {

@@ -126,9 +126,9 @@ TEST_F(PgFixture, DecimalCommaReadsCommaPoints) {
 }
 
 TEST_F(PgFixture, ParameterMarkerPrefixMakesBindIdentifiers) {
-  chunk->m_param_marker_prefix = ":";
+  chunk->EditSettings().param_marker_prefix = ":";
   EXPECT_EQ(Lex("a = :name"), "Identifier[a] Equal[=] BindIdentifier[:name]");
-  chunk->m_param_marker_prefix = "";
+  chunk->EditSettings().param_marker_prefix = "";
 }
 
 }  // namespace
