@@ -14,6 +14,7 @@ function(zk7_shape_kinds target)
     COMMAND ${Python3_EXECUTABLE} "${CMAKE_SOURCE_DIR}/tools/analysis/shape_kinds.py"
             --out "${out}" "${CMAKE_SOURCE_DIR}/src/dialects"
     DEPENDS ${grammars} "${CMAKE_SOURCE_DIR}/tools/analysis/shape_kinds.py"
+            "${CMAKE_SOURCE_DIR}/tools/grammar/grammar_reader.py"
     COMMENT "Deriving the node kinds and children of the dialect grammars"
     VERBATIM)
   target_sources(${target} PRIVATE "${out}")

@@ -13,7 +13,26 @@ namespace ZK7NS {
 
 const char* BuiltinTemplateText() {
   return R"TPL(#StmtList
-~;?{[nl][cbl]~;?}*
+{%if _lang_mysql {{ColonLabel }?} else {{Label[nl]}*} endif%SpacedStmt;?[bl ^]|JumpStmt;?%if V45_blank_line_after_goto {[bl ^]} endif%|%if V45_blank_line_around_label {{Label[nl]}+%if V5_blank_line_associate_label {} else {[bl]} endif%~;?} else nomatch endif%|%if _lang_mysql {{ColonLabel }?} endif%~;?}{[nl][cbl]{[bl]%if _lang_mysql {{ColonLabel }?} else {{Label[nl]}*} endif%SpacedStmt;?[bl ^]|JumpStmt;?%if V45_blank_line_after_goto {[bl ^]} endif%|%if V45_blank_line_around_label {[bl]{Label[nl]}+%if V5_blank_line_associate_label {} else {[bl]} endif%~;?} else nomatch endif%|%if _lang_mysql {{ColonLabel }?} endif%~;?}}*
+
+
+#SpacedStmt #Stmt
+%if V45_blank_line_around_DML {Insert|Update|Delete|Merge|Select|Replace} endif%
+|%if V45_blank_line_around_if_or_case {IfStmt|CaseStmt} endif%
+|%if V45_blank_line_around_loop {LoopStmt|WhileStmt|ForStmt|CursorForStmt|ForallStmt|RepeatUntilStmt} endif%
+|%if V45_blank_line_around_block {Block} endif%
+
+
+#JumpStmt #Stmt
+GotoStmt
+
+
+#ColonLabel #Label
+~":"
+
+
+#BlockStmt #Stmt
+Block
 
 
 #Block
@@ -21,12 +40,14 @@ const char* BuiltinTemplateText() {
 
 
 #DeclSet
-DECLARE ~;{[nl]DECLARE ~;?}+
-|{DECLARE}?<i><tabs>{%if V45_blank_line_around_program_unit_body {[nl][bl]{ProcedureBody|FunctionBody};?[bl]} else {[nl]{ProcedureBody|FunctionBody};?} endif%|[nl][cbl]~;?}*</tabs></i>
+%if _lang_mysql {<tabs>DECLARE ~;?{[nl]DECLARE ~;?}*</tabs>} endif%
+|DECLARE ~;{[nl]DECLARE ~;?}+
+|{DECLARE}?<i><tabs>{%if V45_blank_line_around_program_unit_body {[nl][bl]{ProcedureBody|FunctionBody};?[bl]} else {[nl]{ProcedureBody|FunctionBody};?} endif%|%if V45_blank_line_around_TYPE {[nl][bl]TypeSpec;?[bl ^]} else nomatch endif%|%if V45_blank_line_around_cursor_decl {[nl][bl]CursorSpec;?[bl ^]} else nomatch endif%|%if V45_blank_line_around_program_unit {[nl][bl]{ProcedureSpec|FunctionSpec};?[bl ^]} else nomatch endif%|[nl][cbl]~;?}*</tabs></i>
 
 
 #VariableDecl
-~<tab>~{ ~}*
+~{,~}+ ~{ ~}*
+|~<tab>~{ ~}*
 
 
 #ExceptionBlock
@@ -39,10 +60,34 @@ DECLARE ~;{[nl]DECLARE ~;?}+
 
 #ProcedureBody
 <f>PROCEDURE ~{^~}*?</f>%if V45_position_IS_AS_on_same_line {[sp]} else {[nl]} endif%{IS|AS}[nl]StmtList
+|%if _lang_mysql {<f>PROCEDURE ~<i>{^~}*?</i></f>[nl]StmtList} endif%
+|%if _lang_pgsql {<f>PROCEDURE ~<i>{^~}*?^AS ~</i></f>[nl]StmtList;?[nl]~{ ~}*} endif%
 
 
 #FunctionBody
 <f>FUNCTION ~{^~}*?</f>%if V45_position_IS_AS_on_same_line {[sp]} else {[nl]} endif%{IS|AS}[nl]StmtList
+|%if _lang_mysql {<f>FUNCTION ~<i>{^~}*?</i></f>[nl]StmtList} endif%
+|%if _lang_pgsql {<f>FUNCTION ~<i>{^~}*?^AS ~</i></f>[nl]StmtList;?[nl]~{ ~}*} endif%
+
+
+#TriggerBody
+%if _lang_mysql {<f>TRIGGER ~<i>{^~}*?</i></f>[nl]StmtList} endif%
+
+
+#CreateEventStmt
+%if _lang_mysql {<f>CREATE {~ }*?EVENT ~<i>{^~}*?</i></f>[nl]DO{[nl]BlockStmt|<i>[nl]Stmt</i>}} endif%
+
+
+#ExceptionHandlerDecl
+%if _lang_mysql {<f>{~ }*?HANDLER FOR {~^}*?~</f>{[nl]BlockStmt|<i>^Stmt</i>}} endif%
+
+
+#AssignStmt
+%if _lang_mysql {SET [lm]AssignList} endif%
+
+
+#ForUpdate
+[r]FOR {~ }*?~
 
 
 #PackageSpec
@@ -58,7 +103,7 @@ IF <a>~</a>%if V45_position_THEN_on_same_line {[sp]} else {[nl]} endif%THEN<i>[n
 
 
 #Elsif
-ELSIF <a>~</a>%if V45_position_THEN_on_same_line {[sp]} else {[nl]} endif%THEN<i>[nl]StmtList</i>
+{ELSIF|ELSEIF} <a>~</a>%if V45_position_THEN_on_same_line {[sp]} else {[nl]} endif%THEN<i>[nl]StmtList</i>
 
 
 #Else
@@ -71,6 +116,11 @@ LOOP<i>[nl]StmtList</i>[nl]END LOOP{ ~}*
 
 #WhileStmt
 WHILE <a>~</a>%if V45_position_LOOP_on_same_line {[sp]} else {[nl]} endif%LOOP<i>[nl]StmtList</i>[nl]END LOOP{ ~}*
+|WHILE <a>~</a> DO<i>[nl]StmtList</i>[nl]END WHILE{ ~}*
+
+
+#RepeatUntilStmt
+REPEAT<i>[nl]StmtList</i>[nl]UNTIL <a>~</a>[nl]END REPEAT{ ~}*
 
 
 #ForStmt
@@ -82,7 +132,7 @@ WHILE <a>~</a>%if V45_position_LOOP_on_same_line {[sp]} else {[nl]} endif%LOOP<i
 
 
 #Case
-%if V5_case_allow_flat {<a>CASE{ ~}?<i>{^CaseWhen}+{^CaseElse}?</i>^END</a>} else {<a>CASE{ ~}?<i>{[nl]CaseWhen}+{[nl]CaseElse}?</i>[nl]END</a>} endif%
+%if V5_case_allow_flat {<a>CASE{ Expr}?<i>{^CaseWhen}+{^CaseElse}?</i>^END</a>} else {<a>CASE{ Expr}?<i>{[nl]CaseWhen}+{[nl]CaseElse}?</i>[nl]END</a>} endif%
 
 
 #CaseWhen
@@ -94,7 +144,7 @@ ELSE ~
 
 
 #CaseStmt
-CASE{ ~}?<i>{[nl]CaseStmtWhen}+{[nl]CaseStmtElse}?</i>[nl]END CASE{ ~}*
+CASE{ Expr}?<i>{[nl]CaseStmtWhen}+{[nl]CaseStmtElse}?</i>[nl]END CASE{ ~}*
 
 
 #CaseStmtWhen
@@ -138,7 +188,7 @@ ELSE<i>[nl]StmtList</i>
 
 
 #GroupBy
-[r]GROUP BY [lm]{~}
+[r]GROUP BY [lm]{~}{ ~}*
 
 
 #OrderByClause
@@ -150,7 +200,21 @@ ELSE<i>[nl]StmtList</i>
 
 
 #Insert
-<dml>[r]INSERT {~ }*?[lm]InsertInto{[nl]~}*</dml>
+<dml>[r]INSERT {~ }*?[lm]InsertInto[nl][r]SET [lm]AssignList{[nl]~}*</dml>
+|<dml>[r]INSERT {~ }*?[lm]InsertInto{[nl]~}*</dml>
+
+
+#Replace
+<dml>[r]REPLACE {~ }*?[lm]InsertInto[nl][r]SET [lm]AssignList{[nl]~}*</dml>
+|<dml>[r]REPLACE {~ }*?[lm]InsertInto{[nl]~}*</dml>
+
+
+#OnDuplicateKey
+[r]ON DUPLICATE KEY UPDATE [lm]AssignList
+
+
+#LimitRows
+[r]LIMIT {~ }*~
 
 
 #ValuesClause
@@ -162,7 +226,12 @@ ELSE<i>[nl]StmtList</i>
 
 
 #Delete
-<dml>[r]DELETE {FROM }?[lm]{~}{[nl]~}*</dml>
+%if _lang_mysql {<dml>[r]DELETE {~ }*?{FROM }?[lm]TableRefList{[nl]~}*</dml>} endif%
+|<dml>[r]DELETE {FROM }?[lm]{~}{[nl]~}*</dml>
+
+
+#UsingTables
+[r]{FROM|USING} [lm]{~}
 
 
 #Merge
@@ -229,12 +298,17 @@ ELSE<i>[nl]StmtList</i>
 AS[nl]~
 
 
+#CreateAsQuery #CreateAs
+~
+
+
 #RelationalProperties
 ~{,[nl]~}*
 
 
 #CreateTable
-CREATE {~ }*?TABLE ~%if V5_create_table_list_parens_option_6 {[nl](<i>[nl]RelationalProperties</i>[nl])} else {(<a>RelationalProperties</a>)} endif%{^~}*
+%if _lang_mysql {CREATE {~ }*?TABLE <f>~{^~}*?</f>[nl]CreateAsQuery} endif%
+|CREATE {~ }*?TABLE ~%if V5_create_table_list_parens_option_6 {[nl](<i>[nl]RelationalProperties</i>[nl])} else {(<a>RelationalProperties</a>)} endif%{^~}*
 )TPL";
 }
 

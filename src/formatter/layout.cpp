@@ -15,6 +15,7 @@
 
 #include "analysis/profcat.h"
 #include "core/app.h"
+#include "formatter/layout_check.h"
 #include "formatter/tbf.h"
 #include "formatter/tpl_matcher.h"
 #include "formatter/tplcomp_parser.h"
@@ -22,6 +23,7 @@
 #include "model/chunklist.h"
 #include "model/chunktype_names.h"
 #include "model/kind_names.h"
+#include "model/kind_names_enum.h"
 #include "model/node.h"
 #include "model/token.h"
 
@@ -59,6 +61,8 @@ enum DocKind : unsigned char {
   D_TABS,        // a scope of declarations whose types line up
   D_END_TABS,
   D_TAB,         // where a declaration's type starts
+  D_SOFTBLANK,   // a blank line if a line ends here before the next text
+  D_FOLD,        // a place beside a dot of a qualified name where the line may end
 };
 
 enum CaseMode { CASE_KEEP = 0, CASE_UPPER = 1, CASE_LOWER = 2, CASE_INIT = 3, CASE_SOURCE = 5 };
@@ -72,7 +76,21 @@ bool is_comment(const Token* t) { return t->m_id >= RPT_ANY_COMMENT_FIRST && t->
 
 bool is_line_comment(const Token* t) {
   if (!is_comment(t)) return false;
-  return !(t->m_textlen >= 2 && t->m_text[0] == '/' && t->m_text[1] == '*');
+  bool opens = t->m_textlen >= 2 && t->m_text[0] == '/' && t->m_text[1] == '*';
+  // The "*/" that closes a MySQL extension comment is no line comment.
+  bool closes = t->m_textlen >= 2 && t->m_text[t->m_textlen - 2] == '*' && t->m_text[t->m_textlen - 1] == '/';
+  return !opens && !closes;
+}
+
+// The opening "/*!nnnnn" of a MySQL extension comment: what it holds is SQL
+// and follows it on its line.
+bool opens_extension(const Token* t) {
+  return is_comment(t) && t->m_textlen >= 3 && t->m_text[0] == '/' && t->m_text[1] == '*' && t->m_text[2] == '!';
+}
+
+bool ends_in_blank(const Token* t) {
+  char c = t->m_textlen > 0 ? t->m_text[t->m_textlen - 1] : 0;
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
 bool text_is(const Token* t, const char* s) {
@@ -115,9 +133,9 @@ bool is_operand_end(const Token* t) {
 
 // Display width of a text: characters on its last line (UTF-8 aware).
 int width_of(const std::string& s, bool* multiline) {
-  size_t start = s.find_last_of("\r\n");
-  *multiline = start != std::string::npos;
-  start = start == std::string::npos ? 0 : start + 1;
+  size_t start = s.size();
+  while (start > 0 && s[start - 1] != '\r' && s[start - 1] != '\n') --start;
+  *multiline = start > 0;
   int w = 0;
   for (size_t i = start; i < s.size(); ++i)
     if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) ++w;
@@ -137,6 +155,39 @@ std::string apply_case(const std::string& s, int mode) {
     start = !letter && !(c >= '0' && c <= '9');
   }
   return r;
+}
+
+// Whether two nodes have the same operators (operators_of) without
+// building their texts.
+bool same_operators(const Node* a, const Node* b) {
+  // Streams of the texts in capitals, each followed by a blank.
+  struct Stream {
+    const Node* child;
+    unsigned long at;
+    explicit Stream(const Node* n) : child(n->GetFirstChildNode()), at(0) { skip(); }
+    void skip() {
+      while (child != nullptr && !(child->GetFirstChildNode() == nullptr && child->m_first != nullptr))
+        child = child->GetNextSibling();
+    }
+    int next() {
+      if (child == nullptr) return -1;
+      const Token* t = child->m_first;
+      if (at < t->m_textlen) {
+        char c = t->m_text[at++];
+        return (c >= 'a' && c <= 'z') ? c - 32 : static_cast<unsigned char>(c);
+      }
+      child = child->GetNextSibling();
+      at = 0;
+      skip();
+      return ' ';
+    }
+  };
+  Stream x(a), y(b);
+  for (;;) {
+    int c = x.next();
+    if (c != y.next()) return false;
+    if (c < 0) return true;
+  }
 }
 
 // The texts of a node's own tokens, in capitals: its operators.
@@ -171,6 +222,9 @@ struct Settings {
   bool decl_dynamic = true;  // types one column after the longest name (+ min space)
   int decl_space = 3;
   int decl_offset = 0;       // or at least at this offset from the name
+  bool qname_fold = false;   // qualified names may end a line beside a dot
+  bool qname_leading_dots = false;
+  int qname_indent = 1;      // continuation lines of a folded name
 
 
   explicit Settings(TplConstants* c) {
@@ -203,8 +257,32 @@ struct Settings {
     decl_dynamic = def("V45_vardecl_align_dynamic");
     decl_space = std::max(1, std::min(40, num("V45_vardecl_align_dyn_min_space")));
     decl_offset = std::max(0, std::min(60, num("V45_vardecl_align_fixed_min_offset")));
+    qname_fold = num("V5_qname_fold") > 0;
+    qname_leading_dots = def("V5_qname_leading_dots");
+    qname_indent = std::max(0, std::min(40, num("V5_qname_indent_spaces")));
   }
 };
+
+// "[bl ^]": a blank line only where a line ends anyway (between statements,
+// not before the ";" or the END that follows the last one).
+bool is_soft_blank(const Node* op) {
+  std::vector<const Node*> todo{op};
+  while (!todo.empty()) {
+    const Node* n = todo.back();
+    todo.pop_back();
+    if (n->GetFirstChildNode() == nullptr && n->m_first != nullptr && text_is(n->m_first, "^")) return true;
+    for (const Node* c = n->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) todo.push_back(c);
+  }
+  return false;
+}
+
+// Names the templates' conditions take as defined for a chunk's language.
+std::vector<std::string> language_flags(unsigned int language) {
+  if (language == 10) return {"_lang_oracle"};
+  if (language == 30) return {"_lang_mysql"};
+  if (language == 60) return {"_lang_pgsql"};
+  return {};
+}
 
 class Engine {
  public:
@@ -232,6 +310,7 @@ class Engine {
 
   bool build(const Node* root);
   bool lay_out_node(const Node* node, const TemplateEntry* parent, const Node* parent_node, std::vector<Work>& stack);
+  bool fold_qname(const std::vector<const Node*>& children, std::vector<Work>& seq);
   void emit_token(const Token* t);
   int builtin_case_of(const Token* t, int mode) const;
   void emit_through(size_t index);
@@ -247,7 +326,22 @@ class Engine {
   Settings m_set;
   TplMatcher m_matcher;
   int m_status = 200;
-  std::unordered_map<const Token*, size_t> m_index;
+  std::vector<size_t> m_index;  // by token number: index in m_tokens, or kNoIndex
+  static constexpr size_t kNoIndex = static_cast<size_t>(-1);
+  // Tokens made outside a parse may share a number: then a map.
+  std::unordered_map<const Token*, size_t> m_index_map;
+  size_t index_of(const Token* t) const {
+    if (!m_index_map.empty()) {
+      auto found = m_index_map.find(t);
+      return found != m_index_map.end() ? found->second : kNoIndex;
+    }
+    size_t i = t->m_seqno < m_index.size() ? m_index[t->m_seqno] : kNoIndex;
+    return i != kNoIndex && m_tokens[i] == t ? i : kNoIndex;
+  }
+  // Scratch of lay_out_node, kept from node to node.
+  std::vector<const Node*> m_children_scratch;
+  std::vector<Work> m_seq_scratch;
+  std::vector<TplMatcher::Step> m_steps_scratch;
   size_t m_next = 0;       // next token to write
   std::vector<DocItem> m_doc;
   std::vector<std::string> m_text;  // the written text of each token
@@ -265,11 +359,13 @@ const std::vector<TemplateEntry*>& Engine::templates_for(unsigned int kind) {
   std::string name = RpNameOfKind(kind);
   if (name.compare(0, 4, "RPN_") == 0) {
     name = name.substr(4);
-    for (TemplateEntry* e : m_formatter->m_templates) {
-      std::string n(e->m_name.data(), e->m_name.length());
-      std::string b(e->m_base.data(), e->m_base.length());
-      if (n == name || b == name) list.push_back(e);
-    }
+    auto is_name = [&name](const String& s) {
+      return s.length() == name.size() && (name.empty() || memcmp(s.data(), name.data(), name.size()) == 0);
+    };
+    // Aliases stand for some nodes of their base kind in other bodies; a
+    // node is laid out by the templates named after its kind.
+    for (TemplateEntry* e : m_formatter->m_templates)
+      if (is_name(e->m_name)) list.push_back(e);
   }
   return list;
 }
@@ -293,7 +389,13 @@ void Engine::emit_through(size_t index) {
           push_doc(D_HARD);
       }
       push_doc(D_TEXT, static_cast<int>(m_next));
-      if (is_line_comment(t) || !trailing) push_doc(D_HARD);
+      if (opens_extension(t)) {
+        if (!ends_in_blank(t)) push_doc(D_SPACE);
+      } else if (is_line_comment(t) || !trailing) {
+        push_doc(D_HARD);
+      } else {
+        push_doc(D_SPACE);  // a closing "*/" keeps its blank before what follows
+      }
     } else {
       push_doc(D_BREAK);
       push_doc(D_TEXT, static_cast<int>(m_next));
@@ -321,13 +423,12 @@ int Engine::builtin_case_of(const Token* t, int mode) const {
 }
 
 void Engine::emit_token(const Token* t) {
-  auto found = m_index.find(t);
-  if (found == m_index.end() || found->second < m_next) {
+  const size_t i = index_of(t);
+  if (i == kNoIndex || i < m_next) {
     m_status = 356;  // the tree holds a token twice or out of order
     return;
   }
-  emit_through(found->second);
-  size_t i = found->second;
+  emit_through(i);
   int mode = m_case.empty() ? -1 : m_case.back();
   if (mode == -1) {
     int cat = t->GetCat();
@@ -336,9 +437,8 @@ void Engine::emit_token(const Token* t) {
   } else if (mode == CASE_SOURCE || !is_word_token(t)) {
     mode = CASE_KEEP;
   }
-  std::string text(t->m_text, t->m_textlen);
-  if (mode != CASE_KEEP && is_word_token(t) && !has_quote(t)) text = apply_case(text, mode);
-  m_text[i] = text;
+  // m_text[i] holds the token's own text until now.
+  if (mode != CASE_KEEP && is_word_token(t) && !has_quote(t)) m_text[i] = apply_case(m_text[i], mode);
   push_doc(D_TEXT, static_cast<int>(i));
   m_next = i + 1;
   // Comments that follow on the token's line stay with it.
@@ -403,9 +503,11 @@ void Engine::operators_open(const Node* ops, std::vector<DocItem>& open, std::ve
 // layout when none matches. Work goes on the stack in reverse order.
 bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const Node* parent_node,
                           std::vector<Work>& stack) {
-  std::vector<const Node*> children;
+  std::vector<const Node*>& children = m_children_scratch;
+  children.clear();
   for (const Node* c = node->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) children.push_back(c);
-  std::vector<Work> seq;
+  std::vector<Work>& seq = m_seq_scratch;
+  seq.clear();
   auto doc = [&seq](DocKind k, int a) { seq.push_back(Work{Work::DOC, nullptr, DocItem{k, a}, nullptr, nullptr}); };
   bool matched = false;
   for (TemplateEntry* entry : templates_for(node->GetID())) {
@@ -415,12 +517,13 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
       return false;
     }
     if (r != TplMatcher::MATCH) continue;
-    std::vector<TplMatcher::Step> steps;
+    std::vector<TplMatcher::Step>& steps = m_steps_scratch;
+    steps.clear();
     if (!m_matcher.Derive(steps)) continue;
     matched = true;
     // A chain of one construct with the same operators (a AND b AND c)
     // shares one group.
-    bool own_group = entry != parent || parent_node == nullptr || operators_of(node) != operators_of(parent_node);
+    bool own_group = entry != parent || parent_node == nullptr || !same_operators(node, parent_node);
     // Wrapped AND/OR conditions fill their lines one by one.
     if (own_group) {
       bool andor = false;
@@ -471,7 +574,7 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
         const Node* op = p->GetFirstChildNode();
         unsigned int ok = op != nullptr ? op->GetID() : 0;
         if (ok == tpl::TPL_Newline) doc(D_HARD, 0);
-        else if (ok == tpl::TPL_Blankline) doc(D_BLANK, 1);
+        else if (ok == tpl::TPL_Blankline) doc(is_soft_blank(op) ? D_SOFTBLANK : D_BLANK, 1);
         else if (ok == tpl::TPL_CopyBlanklines) doc(D_COPYBLANK, 0);
         else if (ok == tpl::TPL_Sp || ok == tpl::TPL_Space) doc(D_SPACE, 0);
         else if (ok == tpl::TPL_PushLmargin) {
@@ -537,7 +640,9 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
     m_status = 351;
     return false;
   }
-  if (!matched) {
+  if (!matched && m_set.qname_fold && node->GetID() == RPN_QName && fold_qname(children, seq)) {
+    // Folded at its dots.
+  } else if (!matched) {
     // Generic layout: the children in a filled group, continuation lines
     // indented once.
     doc(D_FILL, 1);
@@ -548,6 +653,31 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
     doc(D_END_GROUP, 0);
   }
   for (size_t i = seq.size(); i > 0; --i) stack.push_back(seq[i - 1]);
+  return true;
+}
+
+// A qualified name that does not fit may end its line before its dots
+// (leading dots) or after them, its continuation lines indented by the
+// qualified-name indentation from where the name starts.
+bool Engine::fold_qname(const std::vector<const Node*>& children, std::vector<Work>& seq) {
+  auto is_dot = [](const Node* c) {
+    return c->GetFirstChildNode() == nullptr && c->m_first != nullptr && text_is(c->m_first, ".");
+  };
+  if (std::none_of(children.begin(), children.end(), is_dot)) return false;
+  auto doc = [&seq](DocKind k, int a) { seq.push_back(Work{Work::DOC, nullptr, DocItem{k, a}, nullptr, nullptr}); };
+  doc(D_ALIGN, 0);
+  doc(D_FILL, 0);
+  for (size_t i = 0; i < children.size(); ++i) {
+    if (i == 1) doc(D_NEST, m_set.qname_indent);
+    if (i > 0) {
+      bool fold = m_set.qname_leading_dots ? is_dot(children[i]) : is_dot(children[i - 1]);
+      doc(fold ? D_FOLD : D_BREAK, 0);
+    }
+    seq.push_back(Work{Work::NODE, children[i], DocItem{D_TEXT, 0}, nullptr, nullptr});
+  }
+  doc(D_END_INDENT, 0);
+  doc(D_END_GROUP, 0);
+  doc(D_END_INDENT, 0);
   return true;
 }
 
@@ -597,8 +727,12 @@ int Engine::need_space(size_t prev, size_t next) const {
   if (text_is(b, ",") || text_is(b, ";") || text_is(b, ".") || text_is(a, ".") || text_is(a, "@") ||
       text_is(b, "@") || text_is(b, "%") || text_is(a, "%"))
     return 0;
-  if (text_is(a, ":") && is_word_token(b)) return 0;
-  if (b->m_textlen > 0 && b->m_text[0] == '@' && adjacent(a, b)) return 0;  // user@host
+  if (text_is(a, ":") && is_word_token(b)) return prev > 0 && m_tokens[prev - 1]->GetCat() == TOKCAT_LABEL ? 1 : 0;
+  if (b->m_textlen > 0 && b->m_text[0] == '@' && adjacent(a, b) && (is_word_token(a) || a->GetCat() == TOKCAT_LITERAL))
+    return 0;  // user@host
+  if (text_is(b, ":") && a->GetCat() == TOKCAT_LABEL) return 0;  // label:
+  if ((text_is(a, "<<") && b->GetCat() == TOKCAT_LABEL) || (text_is(b, ">>") && a->GetCat() == TOKCAT_LABEL))
+    return 0;  // <<label>>
   if (a->GetCat() == TOKCAT_LITERAL && a->m_textlen > 0 && a->m_text[0] >= '0' && a->m_text[0] <= '9' &&
       is_word_token(b) && adjacent(a, b))
     return 0;
@@ -678,6 +812,10 @@ void Engine::resolve() {
         blanks = to > from + 1 ? static_cast<int>(to - from - 1) : 0;
       }
       d.a = std::min(blanks, m_set.blank_limit);
+    } else if (d.kind == D_FOLD) {
+      // A break without a blank; nothing before or after: none at all.
+      d.kind = D_BREAK;
+      d.a = p < 0 || n < 0 ? -1 : 0;
     }
   }
 }
@@ -790,7 +928,8 @@ void Engine::print(std::string* out) {
       }
       if (d.kind == D_TABS) {
         scopes.push_back(i);
-        since = -1;
+        // A scope that opens at the start of a line counts its first line.
+        if (since != 0) since = -1;
         continue;
       }
       if (d.kind == D_END_TABS) {
@@ -828,6 +967,8 @@ void Engine::print(std::string* out) {
   };
   std::vector<Scope> scopes;
   std::string& o = *out;
+  // The body holds every text and a few blanks for each line.
+  o.reserve(o.size() + 2 * static_cast<size_t>(m_chunk->m_text.length) + 64);
   int col = 0;
   unsigned int line = 1;
   bool line_start = true;  // nothing written on the current line yet
@@ -837,6 +978,8 @@ void Engine::print(std::string* out) {
   bool right_next = false;
   int last_text = -1;
   bool just_indented = false;  // no text since the indentation last grew
+  std::vector<char> grows{0};  // whether each indentation level grew by a nest
+  bool soft_blank = false;     // a blank line owed if a line ends before the next text
   auto newline = [&](int blanks) {
     if (!any) return;
     pending_lines = std::max(pending_lines, 1 + blanks);
@@ -848,6 +991,9 @@ void Engine::print(std::string* out) {
     switch (d.kind) {
       case D_TEXT: {
         size_t t = static_cast<size_t>(d.a);
+        if (soft_blank && pending_lines > 0 && !(just_indented && m_set.no_blank_on_indent))
+          pending_lines = std::max(pending_lines, 1 + std::min(1, m_set.blank_limit));
+        soft_blank = false;
         if (pending_lines > 0) {
           for (int k = 0; k < pending_lines; ++k) o += '\n';
           line += static_cast<unsigned int>(pending_lines);
@@ -930,6 +1076,11 @@ void Engine::print(std::string* out) {
       case D_COPYBLANK:
         if (d.a > 0) newline(d.a);
         break;
+      case D_SOFTBLANK:
+        if (any) soft_blank = true;
+        break;
+      case D_FOLD:  // settled into a break before printing
+        break;
       case D_GROUP:
       case D_FILL: {
         int start = pending_lines > 0 ? indents.back() : col + pending_spaces;
@@ -939,16 +1090,28 @@ void Engine::print(std::string* out) {
       }
       case D_END_GROUP:
         if (frames.size() > 1) frames.pop_back();
+        soft_blank = false;  // the list that asked for it has ended
         break;
       case D_NEST:
         indents.push_back(indents.back() + d.a);
+        grows.push_back(d.a > 0 ? 1 : 0);
         if (d.a > 0) just_indented = true;
+        if (d.a < 0 && m_set.no_blank_on_indent) soft_blank = false;  // an outdented line (EXCEPTION)
         break;
       case D_ALIGN:
         indents.push_back(pending_lines > 0 ? indents.back() : col + pending_spaces);
+        grows.push_back(0);
         break;
       case D_END_INDENT:
-        if (indents.size() > 1) indents.pop_back();
+        if (indents.size() > 1) {
+          indents.pop_back();
+          // Nor does one stand right where the indentation shrinks back.
+          if (grows.back() != 0 && m_set.no_blank_on_indent) {
+            if (pending_lines > 1) pending_lines = 1;
+            soft_blank = false;
+          }
+          grows.pop_back();
+        }
         break;
       case D_SCOPE:
         scopes.push_back(Scope{pending_lines > 0 ? indents.back() : col + pending_spaces,
@@ -990,7 +1153,11 @@ int Engine::Run(std::string* body) {
   if (m_formatter->m_templates.empty()) return 353;
   for (Token* t = m_chunk->m_tokens.GetFirst(); t != nullptr; t = t->GetNextToken()) {
     if (t->m_textlen == 0) continue;
-    m_index[t] = m_tokens.size();
+    if (t->m_seqno >= m_index.size()) m_index.resize(t->m_seqno + 1, kNoIndex);
+    if (m_index[t->m_seqno] != kNoIndex && m_index_map.empty())
+      for (size_t i = 0; i < m_tokens.size(); ++i) m_index_map[m_tokens[i]] = i;
+    m_index[t->m_seqno] = m_tokens.size();
+    if (!m_index_map.empty()) m_index_map[t] = m_tokens.size();
     m_tokens.push_back(t);
   }
   m_text.resize(m_tokens.size());
@@ -999,6 +1166,7 @@ int Engine::Run(std::string* body) {
   // Budgets grow with the chunk: matcher steps and document size.
   m_budget_steps = 200000ul + 2000ul * m_tokens.size();
   m_matcher = TplMatcher(m_formatter, m_budget_steps);
+  m_matcher.SetRunFlags(language_flags(m_chunk->GetLanguage()));
   m_doc_limit = 64 * m_tokens.size() + 4096;
   if (!build(m_chunk->m_root)) return m_status;
   resolve();
@@ -1027,10 +1195,10 @@ int RunLayout(Chunk* chunk, Formatter* formatter) {
   String text(body.data(), static_cast<unsigned long>(body.size()));
   String out = chunk->Unformatted(text, chunk->m_terminator);
   // The engine's own check: the output must hold the input's SQL.
-  const Token* d1 = nullptr;
-  const Token* d2 = nullptr;
-  int k1 = 0, k2 = 0;
-  if (!chunk->CompareWithSQLAndTerminator(out.data(), 14, d1, d2, k1, k2)) return 356;
+  std::vector<size_t> offsets(engine.m_placed.size());
+  for (size_t i = 0; i < offsets.size(); ++i) offsets[i] = engine.m_placed[i].offset;
+  const LaidOutBody laid{&body, &engine.m_tokens, &offsets, formatter->m_newlineMode != 0};
+  if (!OutputHoldsChunkSql(chunk, out.data(), laid)) return 356;
   chunk->Texts().m_formatted_text = out;
   // Formatted positions: the body sits after the carried line ends, and
   // every line feed of it may have become a longer line end.

@@ -4,6 +4,9 @@
 #include "formatter/tpl_matcher.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <cstring>
 #include <string>
 
 #include "core/app.h"
@@ -46,14 +49,39 @@ bool is_body(const Node* c) {
          k == tpl::TPL_EmptyBranch;
 }
 
-void add_unique(std::vector<size_t>& v, size_t x) {
-  if (std::find(v.begin(), v.end(), x) == v.end()) v.push_back(x);
+// Whether the matcher has a rule of its own for the kind (else a node
+// without children is a leaf that takes one item).
+bool has_own_rule(unsigned int id) {
+  switch (id) {
+    case tpl::TPL_Sequence: case tpl::TPL_Alternatives: case tpl::TPL_Group: case tpl::TPL_Branch:
+    case tpl::TPL_Then: case tpl::TPL_EmptyBranch: case tpl::TPL_SpacingOperator: case tpl::TPL_Operated:
+    case tpl::TPL_Optional: case tpl::TPL_ZeroOrMore: case tpl::TPL_OneOrMore: case tpl::TPL_ZeroOrMoreLazy:
+    case tpl::TPL_OneOrMoreLazy: case tpl::TPL_Loop: case tpl::TPL_If:
+      return true;
+    default:
+      return false;
+  }
 }
 
-bool ci_equal(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
+// Adds x to the positions [from, v.size()) unless it is among them.
+void add_unique_from(std::vector<size_t>& v, size_t from, size_t x) {
+  for (size_t i = from; i < v.size(); ++i)
+    if (v[i] == x) return;
+  v.push_back(x);
+}
+
+// A token's text against a text, ASCII letters in either case.
+// "$name" in a macro body: a parameter of the macro.
+bool is_macro_variable(const Node* n) {
+  const Token* t = leaf_token(n);
+  return t != nullptr && t->m_id == K_ChildTemplateName && t->m_textlen > 1 && t->m_text[0] == '$';
+}
+
+bool ci_equal(const Token* t, const char* s, size_t n) {
+  const size_t len = t->m_text != nullptr ? t->m_textlen : 0;
+  if (len != n) return false;
+  for (size_t i = 0; i < n; ++i) {
+    char x = t->m_text[i], y = s[i];
     if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
     if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
     if (x != y) return false;
@@ -61,7 +89,49 @@ bool ci_equal(const std::string& a, const std::string& b) {
   return true;
 }
 
+
 }  // namespace
+
+// A set of positions being built: a few in place, more on the heap.
+class TplMatcher::PosSet {
+ public:
+  PosSet() : m_data(m_local), m_n(0), m_cap(kLocal) {}
+  ~PosSet() {
+    if (m_data != m_local) delete[] m_data;
+  }
+  PosSet(const PosSet&) = delete;
+  PosSet& operator=(const PosSet&) = delete;
+  size_t size() const { return m_n; }
+  bool empty() const { return m_n == 0; }
+  size_t operator[](size_t i) const { return m_data[i]; }
+  void clear() { m_n = 0; }
+  void add(size_t x) {
+    for (size_t i = 0; i < m_n; ++i)
+      if (m_data[i] == x) return;
+    push(x);
+  }
+  void push(size_t x) {
+    if (m_n == m_cap) {
+      size_t* bigger = new size_t[2 * m_cap];
+      for (size_t i = 0; i < m_n; ++i) bigger[i] = m_data[i];
+      if (m_data != m_local) delete[] m_data;
+      m_data = bigger;
+      m_cap *= 2;
+    }
+    m_data[m_n++] = x;
+  }
+  void assign(const PosSet& other) {
+    clear();
+    for (size_t i = 0; i < other.m_n; ++i) push(other.m_data[i]);
+  }
+
+ private:
+  static constexpr size_t kLocal = 8;
+  size_t* m_data;
+  size_t m_n;
+  size_t m_cap;
+  size_t m_local[kLocal];
+};
 
 TplMatcher::TplMatcher(Formatter* formatter, unsigned long step_budget)
     : m_formatter(formatter), m_budget(step_budget), m_steps(0), m_out_of_budget(false) {}
@@ -71,26 +141,85 @@ bool TplMatcher::step() {
   return !m_out_of_budget;
 }
 
+TplMatcher::Ends TplMatcher::keep(const PosSet& set) {
+  Ends e;
+  e.n = set.size();
+  if (e.n == 1) {
+    e.one = set[0];
+  } else if (e.n > 1) {
+    e.off = m_arena.size();
+    for (size_t i = 0; i < set.size(); ++i) m_arena.push_back(set[i]);
+  }
+  return e;
+}
+
+size_t TplMatcher::memo_slot(const Node* pattern, size_t at) const {
+  // Multiplicative hashing: the high bits of the product pick the slot.
+  std::uint64_t h = (static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(pattern)) ^
+                     (static_cast<std::uint64_t>(at) << 40)) * 0x9E3779B97F4A7C15ull;
+  return static_cast<size_t>(h >> m_memo_shift);
+}
+
+const TplMatcher::Ends* TplMatcher::memo_find(const Node* pattern, size_t at) const {
+  for (size_t i = memo_slot(pattern, at);; i = (i + 1) & (m_memo.size() - 1)) {
+    const MemoEntry& e = m_memo[i];
+    if (e.generation != m_generation) return nullptr;
+    if (e.pattern == pattern && e.at == at) return &e.ends;
+  }
+}
+
+void TplMatcher::memo_put(const Node* pattern, size_t at, const Ends& ends) {
+  if (2 * (m_memo_used + 1) > m_memo.size()) {
+    // Twice the room; the entries of this run move over.
+    std::vector<MemoEntry> old;
+    old.swap(m_memo);
+    m_memo.assign(2 * old.size(), MemoEntry{nullptr, 0, 0, Ends()});
+    --m_memo_shift;
+    m_memo_used = 0;
+    for (const MemoEntry& e : old)
+      if (e.generation == m_generation) memo_put(e.pattern, e.at, e.ends);
+  }
+  size_t i = memo_slot(pattern, at);
+  while (m_memo[i].generation == m_generation) i = (i + 1) & (m_memo.size() - 1);
+  m_memo[i] = MemoEntry{pattern, at, m_generation, ends};
+  ++m_memo_used;
+}
+
+void TplMatcher::memo_reset() {
+  // A table grown by a large node is dropped rather than kept for every
+  // small one after it.
+  constexpr size_t kSmall = 256;
+  if (m_memo.size() != kSmall && (m_memo.size() > 16 * kSmall || m_memo.empty())) {
+    std::vector<MemoEntry>(kSmall, MemoEntry{nullptr, 0, 0, Ends()}).swap(m_memo);
+    m_memo_shift = 64 - 8;  // 256 slots
+    m_generation = 0;
+  }
+  if (++m_generation == 0) {
+    for (MemoEntry& e : m_memo) e.generation = 0;
+    m_generation = 1;
+  }
+  m_memo_used = 0;
+  if (m_arena.capacity() > 64 * kSmall) std::vector<size_t>().swap(m_arena);
+  m_arena.clear();
+}
+
 TplMatcher::Result TplMatcher::MatchItems(const Node* pattern, const std::vector<const Node*>& items) {
   m_items = items;
   m_pattern = pattern;
-  // A table grown by a large node is dropped rather than cleared bucket by
-  // bucket before every small one.
-  if (m_memo.bucket_count() > 1024)
-    decltype(m_memo)().swap(m_memo);
-  else
-    m_memo.clear();
+  memo_reset();
   Ends ends = match(pattern, 0, 0);
   if (m_out_of_budget) return BUDGET;
-  return std::find(ends.begin(), ends.end(), items.size()) != ends.end() ? MATCH : NO_MATCH;
+  for (size_t i = 0; i < ends.n; ++i)
+    if (end_at(ends, i) == items.size()) return MATCH;
+  return NO_MATCH;
 }
 
 TplMatcher::Result TplMatcher::MatchEntry(const TemplateEntry& entry, const Node* node) {
   if (entry.m_tree == nullptr || node == nullptr) return NO_MATCH;
-  std::vector<const Node*> items;
-  for (const Node* c = node->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) items.push_back(c);
+  m_entry_items.clear();
+  for (const Node* c = node->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) m_entry_items.push_back(c);
   // The body is the definition's last child.
-  return MatchItems(entry.m_tree->GetLastChildNode(), items);
+  return MatchItems(entry.m_tree->GetLastChildNode(), m_entry_items);
 }
 
 const Node* TplMatcher::chosen_branch(const Node* condition, bool* defined) {
@@ -109,46 +238,206 @@ const Node* TplMatcher::chosen_branch(const Node* condition, bool* defined) {
     if (c->GetID() == tpl::TPL_Then) then_part = c;
     if (c->GetID() == tpl::TPL_Else || (c->GetID() == tpl::TPL_If && then_part != nullptr)) else_part = c;
   }
-  *defined = variable != nullptr && m_formatter != nullptr &&
-             m_formatter->GetTplConstants()->IsV4Defined(text_of(leaf_token(variable)).c_str());
+  *defined = false;
+  if (variable != nullptr) {
+    const Token* v = leaf_token(variable);
+    for (const std::string& f : m_run_flags)
+      if (ci_equal(v, f.data(), f.size())) *defined = true;
+    if (!*defined && m_formatter != nullptr)
+      *defined = m_formatter->GetTplConstants()->IsV4Defined(text_of(v).c_str());
+  }
   const Node* chosen = *defined ? then_part : else_part;
   m_branches[condition] = std::make_pair(chosen, *defined);
   return chosen;
 }
 
+TplMatcher::Ends TplMatcher::match_macro_variable(const Node* variable, size_t at, unsigned int depth) {
+  // A body argument is matched where the call stands; a text argument is an
+  // item of that text.
+  const Node* arg = macro_argument(variable);
+  Ends e;
+  if (arg != nullptr && arg->GetFirstChildNode() != nullptr) {
+    std::size_t inner = m_frame;
+    m_frame = m_frames[inner].parent;
+    e = match(arg, at, depth + 1);
+    m_frame = inner;
+  } else if (arg != nullptr && at < m_items.size() && match_leaf(arg, m_items[at])) {
+    e.n = 1;
+    e.one = at + 1;
+  }
+  return e;
+}
+
+std::size_t TplMatcher::call_frame(const Node* call) {
+  auto key = std::make_pair(call, m_frame);
+  auto known = m_frame_ids.find(key);
+  if (known != m_frame_ids.end()) return known->second;
+  std::size_t id = 0;
+  // The call's name and arguments, then the macro of that signature.
+  std::string name, kinds;
+  std::vector<const Node*> args;
+  for (const Node* c = call->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) {
+    if (c->GetID() == tpl::TPL_MacroName && c->GetFirstChildNode() != nullptr)
+      name = text_of(leaf_token(c->GetFirstChildNode()));
+    if (c->GetID() != tpl::TPL_MacroArguments) continue;
+    for (const Node* a = c->GetFirstChildNode(); a != nullptr; a = a->GetNextSibling()) {
+      if (a->GetID() != tpl::TPL_MacroBodyArgument && a->GetID() != tpl::TPL_MacroTextArgument) continue;
+      kinds += a->GetID() == tpl::TPL_MacroBodyArgument ? '@' : '$';
+      args.push_back(a->GetFirstChildNode());
+    }
+  }
+  std::string signature = name + "~" + kinds;
+  TemplateEntry* macro =
+      m_formatter != nullptr ? m_formatter->FindMacro(String(signature.data(), signature.size())) : nullptr;
+  if (macro != nullptr && macro->m_tree != nullptr && m_frames.size() < (static_cast<std::size_t>(1) << 20)) {
+    Frame f{m_frame, macro->m_tree->GetLastChildNode(), {}};
+    size_t i = 0;
+    for (const Node* c = macro->m_tree->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) {
+      if (c->GetID() != tpl::TPL_MacroParameters) continue;
+      for (const Node* q = c->GetFirstChildNode(); q != nullptr && i < args.size(); q = q->GetNextSibling(), ++i) {
+        std::string param = text_of(leaf_token(q));
+        f.args.push_back(std::make_pair(param.size() > 2 ? param.substr(2) : std::string(), args[i]));
+      }
+    }
+    id = m_frames.size();
+    m_frames.push_back(f);
+  }
+  m_frame_ids[key] = id;
+  return id;
+}
+
+const Node* TplMatcher::macro_argument(const Node* variable) const {
+  std::string name = text_of(leaf_token(variable)).substr(1);
+  for (const auto& a : m_frames[m_frame].args)
+    if (a.first == name) return a.second;
+  return nullptr;
+}
+
+const TplMatcher::AliasFilter& TplMatcher::alias_filter(const TemplateEntry* alias) {
+  auto known = m_alias_filters.find(alias);
+  if (known != m_alias_filters.end()) return known->second;
+  AliasFilter& f = m_alias_filters[alias];
+  // The leaves that take items: elements of sequences and the atoms of
+  // optional parts, loops and operated atoms.
+  auto take = [this, &f](const Node* leaf) {
+    const Token* t = leaf_token(leaf);
+    if (t == nullptr) return;
+    if (t->m_id == K_ChildTemplateName)
+      f.kinds.push_back(kind_of(leaf, "RPN_", text_of(t)));
+    else if (!is_layout(leaf))
+      f.usable = false;
+  };
+  std::vector<const Node*> todo;
+  if (alias->m_tree != nullptr) todo.push_back(alias->m_tree->GetLastChildNode());
+  while (!todo.empty() && f.usable) {
+    const Node* n = todo.back();
+    todo.pop_back();
+    if (n == nullptr || n->GetFirstChildNode() == nullptr) continue;
+    unsigned int k = n->GetID();
+    if (k == tpl::TPL_MacroCall) f.usable = false;
+    bool takes = k == tpl::TPL_Sequence || k == 99999 || k == 99988;
+    bool atom = k == tpl::TPL_Optional || k == tpl::TPL_ZeroOrMore || k == tpl::TPL_OneOrMore ||
+                k == tpl::TPL_ZeroOrMoreLazy || k == tpl::TPL_OneOrMoreLazy;
+    for (const Node* c = n->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) {
+      if (c->GetFirstChildNode() != nullptr)
+        todo.push_back(c);
+      else if (takes || (atom && c == n->GetFirstChildNode()) || (k == tpl::TPL_Operated && c == n->GetLastChildNode()))
+        take(c);
+    }
+  }
+  return f;
+}
+
+bool TplMatcher::alias_matches(const TemplateEntry* alias, const Node* item) {
+  const AliasFilter& filter = alias_filter(alias);
+  bool possible = !filter.usable || item->GetFirstChildNode() == nullptr;
+  for (const Node* c = item->GetFirstChildNode(); c != nullptr && !possible; c = c->GetNextSibling())
+    possible = std::find(filter.kinds.begin(), filter.kinds.end(), c->GetID()) != filter.kinds.end();
+  if (!possible) return false;
+  auto key = std::make_pair(alias, item);
+  auto known = m_alias_results.find(key);
+  if (known != m_alias_results.end()) return known->second;
+  constexpr unsigned int kMaxAliasDepth = 8;
+  bool ok = false;
+  if (m_alias_depth < kMaxAliasDepth && m_steps < m_budget) {
+    if (m_inner == nullptr) {
+      m_inner = std::make_shared<TplMatcher>(m_formatter, 0);
+      m_inner->m_run_flags = m_run_flags;
+      m_inner->m_alias_depth = m_alias_depth + 1;
+    }
+    TplMatcher& inner = *m_inner;
+    inner.m_budget = m_budget - m_steps;
+    inner.m_steps = 0;
+    inner.m_out_of_budget = false;
+    Result r = inner.MatchEntry(*alias, item);
+    m_steps += inner.m_steps;
+    if (r == BUDGET) m_out_of_budget = true;
+    ok = r == MATCH;
+  }
+  m_alias_results[key] = ok;
+  return ok;
+}
+
+bool TplMatcher::known_kind(const Node* pattern, unsigned int* kind) const {
+  if (m_kind_slots.empty()) return false;
+  const size_t mask = m_kind_slots.size() - 1;
+  for (size_t i = (reinterpret_cast<std::uintptr_t>(pattern) >> 4) & mask;; i = (i + 1) & mask) {
+    if (m_kind_slots[i].pattern == nullptr) return false;
+    if (m_kind_slots[i].pattern == pattern) {
+      *kind = m_kind_slots[i].kind;
+      return true;
+    }
+  }
+}
+
 unsigned int TplMatcher::kind_of(const Node* pattern, const char* prefix, const std::string& name) {
-  auto found = m_kinds.find(pattern);
-  if (found != m_kinds.end()) return found->second;
-  unsigned int kind = CApp::LookupRpByName(prefix + name);
-  m_kinds[pattern] = kind;
+  unsigned int kind = 0;
+  if (known_kind(pattern, &kind)) return kind;
+  kind = CApp::LookupRpByName(prefix + name);
+  if (2 * (m_kind_count + 1) > m_kind_slots.size()) {
+    std::vector<KindSlot> old;
+    old.swap(m_kind_slots);
+    m_kind_slots.assign(old.empty() ? 64 : 2 * old.size(), KindSlot{nullptr, 0});
+    m_kind_count = 0;
+    for (const KindSlot& k : old)
+      if (k.pattern != nullptr) remember_kind(k.pattern, k.kind);
+  }
+  remember_kind(pattern, kind);
   return kind;
+}
+
+void TplMatcher::remember_kind(const Node* pattern, unsigned int kind) {
+  const size_t mask = m_kind_slots.size() - 1;
+  size_t i = (reinterpret_cast<std::uintptr_t>(pattern) >> 4) & mask;
+  while (m_kind_slots[i].pattern != nullptr && m_kind_slots[i].pattern != pattern) i = (i + 1) & mask;
+  if (m_kind_slots[i].pattern == nullptr) ++m_kind_count;
+  m_kind_slots[i] = KindSlot{pattern, kind};
 }
 
 bool TplMatcher::match_leaf(const Node* pattern, const Node* item) {
   const Token* p = leaf_token(pattern);
   if (p == nullptr) return false;
   const Token* it = leaf_token(item);
-  // The commonest leaves first, without building texts.
-  if (p->m_id == K_ChildTemplateName) {
-    auto known = m_kinds.find(pattern);
-    if (known != m_kinds.end()) return item->GetID() == known->second;
-  } else if (p->m_id == K_KeywordValue) {
-    auto known = m_kinds.find(pattern);
-    if (known != m_kinds.end() && it != nullptr && it->m_id == known->second) return true;
-    if (it == nullptr) return false;
-  }
-  std::string ptext = text_of(p);
+  const char* ptext = p->m_text != nullptr ? p->m_text : "";
+  const size_t plen = p->m_text != nullptr ? p->m_textlen : 0;
+  unsigned int kind = 0;
   switch (p->m_id) {
-    case K_KeywordValue: case K_UnknownKeywordValue: {
-      unsigned int kind = kind_of(pattern, "RPT_", ptext);
-      return it != nullptr && (it->m_id == kind || ci_equal(text_of(it), ptext));
-    }
     case K_ChildTemplateName:
-      return item->GetID() == kind_of(pattern, "RPN_", ptext);
+      if (!known_kind(pattern, &kind)) kind = kind_of(pattern, "RPN_", std::string(ptext, plen));
+      return item->GetID() == kind;
+    case K_KeywordValue:
+    case K_UnknownKeywordValue:
+      if (it == nullptr) return false;
+      if (!known_kind(pattern, &kind)) kind = kind_of(pattern, "RPT_", std::string(ptext, plen));
+      return it->m_id == kind || ci_equal(it, ptext, plen);
     case K_ChildTemplateAliasName: {
-      TemplateEntry* alias = m_formatter != nullptr ? m_formatter->FindTemplate(ptext.c_str()) : nullptr;
-      std::string base = alias != nullptr ? std::string(alias->m_base.data(), alias->m_base.length()) : ptext;
-      return item->GetID() == kind_of(pattern, "RPN_", base);
+      std::string name(ptext, plen);
+      TemplateEntry* alias = m_formatter != nullptr ? m_formatter->FindTemplate(name.c_str()) : nullptr;
+      std::string base = alias != nullptr ? std::string(alias->m_base.data(), alias->m_base.length()) : name;
+      if (item->GetID() != kind_of(pattern, "RPN_", base)) return false;
+      // An alias with a base stands for the items of that kind whose
+      // children its own body matches.
+      return alias == nullptr || alias->m_base.IsEmpty() || alias_matches(alias, item);
     }
     case K_BI_Identifier: return it != nullptr && it->GetCat() == TOKCAT_IDENTIFIER;
     case K_BI_Literal: return it != nullptr && it->GetCat() == TOKCAT_LITERAL;
@@ -157,28 +446,33 @@ bool TplMatcher::match_leaf(const Node* pattern, const Node* item) {
     case K_BI_Node: return it == nullptr;
     default: break;
   }
-  if (p->m_id == RPT_StringLiteral) {
-    std::string inner = ptext.size() >= 2 ? ptext.substr(1, ptext.size() - 2) : std::string();
-    return it != nullptr && ci_equal(text_of(it), inner);
-  }
-  if (ptext == "~") return true;
+  if (p->m_id == RPT_StringLiteral) return it != nullptr && ci_equal(it, ptext + (plen >= 2 ? 1 : 0), plen >= 2 ? plen - 2 : 0);
+  if (plen == 1 && ptext[0] == '~') return true;
   // Punctuation and escapes: the same text.
-  std::string want = ptext.size() == 2 && ptext[0] == '\\' ? ptext.substr(1) : ptext;
-  return it != nullptr && text_of(it) == want;
+  const bool escape = plen == 2 && ptext[0] == '\\';
+  const char* want = escape ? ptext + 1 : ptext;
+  const size_t want_len = escape ? 1 : plen;
+  if (it == nullptr) return false;
+  const size_t ilen = it->m_text != nullptr ? it->m_textlen : 0;
+  return ilen == want_len && (ilen == 0 || std::memcmp(it->m_text, want, ilen) == 0);
 }
 
-TplMatcher::Ends TplMatcher::match_sequence(const Node* first, size_t at, unsigned int depth) {
-  Ends current{at};
-  for (const Node* e = first; e != nullptr && !current.empty(); e = e->GetNextSibling()) {
+void TplMatcher::match_sequence(const Node* first, size_t at, unsigned int depth, PosSet& out) {
+  PosSet sets[2];
+  PosSet* current = &sets[0];
+  PosSet* next = &sets[1];
+  current->push(at);
+  for (const Node* e = first; e != nullptr && !current->empty(); e = e->GetNextSibling()) {
     if (is_layout(e)) continue;
-    Ends next;
-    for (size_t pos : current) {
-      for (size_t end : match(e, pos, depth + 1)) add_unique(next, end);
-      if (m_out_of_budget) return Ends();
+    next->clear();
+    for (size_t k = 0; k < current->size(); ++k) {
+      Ends r = match(e, (*current)[k], depth + 1);
+      for (size_t i = 0; i < r.n; ++i) next->add(end_at(r, i));
+      if (m_out_of_budget) return;
     }
-    current.swap(next);
+    std::swap(current, next);
   }
-  return current;
+  out.assign(*current);
 }
 
 void TplMatcher::loop_bounds(const Node* loop, const Node* min_node, const Node* max_node, size_t* lo,
@@ -196,49 +490,77 @@ void TplMatcher::loop_bounds(const Node* loop, const Node* min_node, const Node*
   if (max_node != nullptr) *hi = static_cast<size_t>(std::max<long>(0, bound(max_node)));
 }
 
-TplMatcher::Ends TplMatcher::match_loop(const Node* loop, const Node* min_node, const Node* max_node, size_t at,
-                                         unsigned int depth) {
+void TplMatcher::match_loop(const Node* loop, const Node* min_node, const Node* max_node, size_t at,
+                            unsigned int depth, PosSet& result) {
   const Node* atom = loop->GetFirstChildNode();
   bool wildcard = leaf_token(atom) != nullptr && text_of(leaf_token(atom)) == "~";
   size_t lo = 0, hi = kUnbounded;
   loop_bounds(loop, min_node, max_node, &lo, &hi);
-  Ends result;
-  Ends current{at};
-  for (size_t count = 0; !current.empty() && count <= m_items.size(); ++count) {
+  PosSet sets[2];
+  PosSet* current = &sets[0];
+  PosSet* next = &sets[1];
+  current->push(at);
+  for (size_t count = 0; !current->empty() && count <= m_items.size(); ++count) {
     if (count >= lo && count <= hi)
-      for (size_t pos : current) add_unique(result, pos);
+      for (size_t k = 0; k < current->size(); ++k) result.add((*current)[k]);
     if (count == hi) break;
-    Ends next;
-    for (size_t pos : current) {
-      if (!step()) return Ends();
+    next->clear();
+    for (size_t k = 0; k < current->size(); ++k) {
+      size_t pos = (*current)[k];
+      if (!step()) {
+        result.clear();
+        return;
+      }
       if (wildcard) {
-        if (pos < m_items.size()) add_unique(next, pos + 1);
+        if (pos < m_items.size()) next->add(pos + 1);
         continue;
       }
       // A repetition must consume items, so loops always end.
-      for (size_t end : match(atom, pos, depth + 1))
-        if (end > pos) add_unique(next, end);
+      Ends r = match(atom, pos, depth + 1);
+      for (size_t i = 0; i < r.n; ++i)
+        if (end_at(r, i) > pos) next->add(end_at(r, i));
     }
-    current.swap(next);
+    std::swap(current, next);
   }
-  return result;
 }
 
 TplMatcher::Ends TplMatcher::match(const Node* p, size_t at, unsigned int depth) {
   if (p == nullptr || depth > kMaxDepth || !step()) return Ends();
-  auto key = std::make_pair(p, at);
-  auto found = m_memo.find(key);
-  if (found != m_memo.end()) return found->second;
-  Ends ends;
   const Node* first = p->GetFirstChildNode();
-  switch (p->GetID()) {
+  unsigned int id = p->GetID();
+  if (first == nullptr && is_macro_variable(p)) return match_macro_variable(p, at, depth);
+  // Leaves and directives that take no items cost less than a memo entry.
+  if (first == nullptr && !has_own_rule(id)) {
+    Ends e;
+    if (at < m_items.size() && match_leaf(p, m_items[at])) {
+      e.n = 1;
+      e.one = at + 1;
+    }
+    return e;
+  }
+  if (id == tpl::TPL_EmptyBranch || id == tpl::TPL_SpacingOperator) {
+    Ends e;
+    e.n = 1;
+    e.one = at;
+    return e;
+  }
+  if (const Ends* known = memo_find(p, memo_at(at))) return *known;
+  return match_inner(p, first, id, at, depth);
+}
+
+TplMatcher::Ends TplMatcher::match_inner(const Node* p, const Node* first, unsigned int id, size_t at,
+                                         unsigned int depth) {
+  PosSet ends;
+  switch (id) {
     case tpl::TPL_Sequence:
-      ends = match_sequence(first, at, depth);
+      match_sequence(first, at, depth, ends);
       break;
     case tpl::TPL_Alternatives:
       for (const Node* c = first; c != nullptr; c = c->GetNextSibling())
-        if (c->GetID() == tpl::TPL_Sequence)
-          for (size_t e : match(c, at, depth + 1)) add_unique(ends, e);
+        if (c->GetID() == tpl::TPL_Sequence) {
+          Ends r = match(c, at, depth + 1);
+          for (size_t i = 0; i < r.n; ++i) ends.add(end_at(r, i));
+        }
       break;
     case tpl::TPL_Group:
     case tpl::TPL_Branch:
@@ -247,26 +569,26 @@ TplMatcher::Ends TplMatcher::match(const Node* p, size_t at, unsigned int depth)
       for (const Node* c = first; c != nullptr; c = c->GetNextSibling()) {
         if (is_body(c)) {
           body = true;
-          for (size_t e : match(c, at, depth + 1)) add_unique(ends, e);
+          Ends r = match(c, at, depth + 1);
+          for (size_t i = 0; i < r.n; ++i) ends.add(end_at(r, i));
         }
       }
-      if (!body) add_unique(ends, at);  // "{ }"
+      if (!body) ends.add(at);  // "{ }"
       break;
     }
-    case tpl::TPL_EmptyBranch:
-    case tpl::TPL_SpacingOperator:
-      ends.push_back(at);
+    case tpl::TPL_Operated: {
+      Ends r = match(p->GetLastChildNode(), at, depth + 1);
+      for (size_t i = 0; i < r.n; ++i) ends.push(end_at(r, i));
       break;
-    case tpl::TPL_Operated:
-      ends = match(p->GetLastChildNode(), at, depth + 1);
-      break;
+    }
     case tpl::TPL_Optional: {
-      ends.push_back(at);
+      ends.push(at);
       const Token* t = leaf_token(first);
       if (t != nullptr && text_of(t) == "~") {
-        if (at < m_items.size()) add_unique(ends, at + 1);
+        if (at < m_items.size()) ends.add(at + 1);
       } else {
-        for (size_t e : match(first, at, depth + 1)) add_unique(ends, e);
+        Ends r = match(first, at, depth + 1);
+        for (size_t i = 0; i < r.n; ++i) ends.add(end_at(r, i));
       }
       break;
     }
@@ -274,7 +596,7 @@ TplMatcher::Ends TplMatcher::match(const Node* p, size_t at, unsigned int depth)
     case tpl::TPL_OneOrMore:
     case tpl::TPL_ZeroOrMoreLazy:
     case tpl::TPL_OneOrMoreLazy:
-      ends = match_loop(p, nullptr, nullptr, at, depth);
+      match_loop(p, nullptr, nullptr, at, depth, ends);
       break;
     case tpl::TPL_Loop: {
       const Node* lo = nullptr;
@@ -283,7 +605,21 @@ TplMatcher::Ends TplMatcher::match(const Node* p, size_t at, unsigned int depth)
         if (c->GetID() == tpl::TPL_Min) lo = c;
         if (c->GetID() == tpl::TPL_Max) hi = c;
       }
-      ends = match_loop(p->GetLastChildNode(), lo, hi, at, depth);
+      match_loop(p->GetLastChildNode(), lo, hi, at, depth, ends);
+      break;
+    }
+    case tpl::TPL_MacroCall: {
+      // The macro's body, its parameters bound to this call's arguments.
+      std::size_t frame = call_frame(p);
+      if (frame == 0) {
+        ends.push(at);  // an unknown macro takes no items
+        break;
+      }
+      std::size_t outer = m_frame;
+      m_frame = frame;
+      Ends r = match(m_frames[frame].body, at, depth + 1);
+      m_frame = outer;
+      for (size_t i = 0; i < r.n; ++i) ends.add(end_at(r, i));
       break;
     }
     case tpl::TPL_If: {
@@ -291,30 +627,32 @@ TplMatcher::Ends TplMatcher::match(const Node* p, size_t at, unsigned int depth)
       bool defined = false;
       const Node* chosen = chosen_branch(p, &defined);
       if (chosen == nullptr) {
-        if (!defined) ends.push_back(at);
+        if (!defined) ends.push(at);
       } else if (chosen->GetID() == tpl::TPL_Else) {
         for (const Node* c = chosen->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling())
-          if (c->GetID() == tpl::TPL_Branch || c->GetID() == tpl::TPL_EmptyBranch)
-            for (size_t e : match(c, at, depth + 1)) add_unique(ends, e);
+          if (c->GetID() == tpl::TPL_Branch || c->GetID() == tpl::TPL_EmptyBranch) {
+            Ends r = match(c, at, depth + 1);
+            for (size_t i = 0; i < r.n; ++i) ends.add(end_at(r, i));
+          }
       } else {
-        ends = match(chosen, at, depth + 1);
+        Ends r = match(chosen, at, depth + 1);
+        for (size_t i = 0; i < r.n; ++i) ends.push(end_at(r, i));
       }
       break;
     }
     default:
-      if (first == nullptr) {
-        if (at < m_items.size() && match_leaf(p, m_items[at])) ends.push_back(at + 1);
-      } else if (p->GetID() == 99999 || p->GetID() == 99988) {
-        ends = match_sequence(first, at, depth);
+      if (id == 99999 || id == 99988) {
+        match_sequence(first, at, depth, ends);
       } else {
         // Tags, macro calls and other directives take no items.
-        ends.push_back(at);
+        ends.push(at);
       }
       break;
   }
   if (m_out_of_budget) return Ends();
-  m_memo[key] = ends;
-  return ends;
+  Ends kept = keep(ends);
+  memo_put(p, memo_at(at), kept);
+  return kept;
 }
 
 // ---- derivations: one way the matched items split over the pattern, read
@@ -322,55 +660,104 @@ TplMatcher::Ends TplMatcher::match(const Node* p, size_t at, unsigned int depth)
 
 bool TplMatcher::contains(const Node* p, size_t at, size_t end, unsigned int depth) {
   Ends e = match(p, at, depth);
-  return std::find(e.begin(), e.end(), end) != e.end();
+  for (size_t i = 0; i < e.n; ++i)
+    if (end_at(e, i) == end) return true;
+  return false;
 }
 
 bool TplMatcher::Derive(std::vector<Step>& out) {
   if (m_pattern == nullptr || m_out_of_budget) return false;
+  m_elements.clear();
+  m_positions.clear();
+  m_bounds.clear();
+  m_splits.clear();
   return derive(m_pattern, 0, m_items.size(), 0, out) && !m_out_of_budget;
 }
 
+namespace {
+
+// Gives the derivation's scratch stacks back to their height at entry.
+struct ScratchMark {
+  std::vector<const Node*>& elements;
+  std::vector<size_t>& positions;
+  std::vector<size_t>& bounds;
+  std::vector<size_t>& splits;
+  size_t e, p, b, s;
+  ScratchMark(std::vector<const Node*>& el, std::vector<size_t>& po, std::vector<size_t>& bo, std::vector<size_t>& sp)
+      : elements(el), positions(po), bounds(bo), splits(sp), e(el.size()), p(po.size()), b(bo.size()), s(sp.size()) {}
+  ~ScratchMark() {
+    elements.resize(e);
+    positions.resize(p);
+    bounds.resize(b);
+    splits.resize(s);
+  }
+};
+
+// Sorts positions [from, to) largest first: earlier parts take as much as
+// they can.
+void largest_first(std::vector<size_t>& v, size_t from, size_t to) {
+  std::sort(v.begin() + static_cast<long>(from), v.begin() + static_cast<long>(to), std::greater<size_t>());
+}
+
+}  // namespace
+
 bool TplMatcher::derive_sequence(const Node* first, size_t at, size_t end, unsigned int depth,
                                  std::vector<Step>& out) {
-  // Reachable positions after each element, then the split points chosen
+  // Reachable positions after each element (list i is positions
+  // [bounds[b + i], bounds[b + i + 1])), then the split points chosen
   // backwards from the end.
-  std::vector<const Node*> elements;
-  for (const Node* e = first; e != nullptr; e = e->GetNextSibling()) elements.push_back(e);
-  std::vector<Ends> reach(elements.size() + 1);
-  reach[0] = Ends{at};
-  for (size_t i = 0; i < elements.size(); ++i) {
-    if (is_layout(elements[i])) {
-      reach[i + 1] = reach[i];
-      continue;
+  ScratchMark mark(m_elements, m_positions, m_bounds, m_splits);
+  const size_t e0 = m_elements.size();
+  for (const Node* e = first; e != nullptr; e = e->GetNextSibling()) m_elements.push_back(e);
+  const size_t count = m_elements.size() - e0;
+  const size_t b0 = m_bounds.size();
+  m_bounds.push_back(m_positions.size());
+  m_positions.push_back(at);
+  m_bounds.push_back(m_positions.size());
+  for (size_t i = 0; i < count; ++i) {
+    const Node* element = m_elements[e0 + i];
+    const size_t from = m_bounds[b0 + i], to = m_bounds[b0 + i + 1];
+    if (is_layout(element)) {
+      for (size_t k = from; k < to; ++k) {
+        size_t pos = m_positions[k];
+        m_positions.push_back(pos);
+      }
+    } else {
+      for (size_t k = from; k < to; ++k) {
+        Ends r = match(element, m_positions[k], depth + 1);
+        for (size_t j = 0; j < r.n; ++j) add_unique_from(m_positions, to, end_at(r, j));
+      }
+      if (m_out_of_budget) return false;
     }
-    for (size_t pos : reach[i])
-      for (size_t e : match(elements[i], pos, depth + 1)) add_unique(reach[i + 1], e);
-    if (m_out_of_budget) return false;
+    m_bounds.push_back(m_positions.size());
   }
-  std::vector<size_t> split(elements.size() + 1, end);
-  for (size_t i = elements.size(); i > 0; --i) {
-    size_t target = split[i];
+  const size_t s0 = m_splits.size();
+  m_splits.resize(s0 + count + 1, end);
+  for (size_t i = count; i > 0; --i) {
+    const Node* element = m_elements[e0 + i - 1];
+    size_t target = m_splits[s0 + i];
     bool found = false;
-    // Earlier elements take as much as they can.
-    Ends candidates = reach[i - 1];
-    std::sort(candidates.rbegin(), candidates.rend());
-    for (size_t pos : candidates) {
-      bool ok = is_layout(elements[i - 1]) ? pos == target : contains(elements[i - 1], pos, target, depth + 1);
+    const size_t from = m_bounds[b0 + i - 1], to = m_bounds[b0 + i];
+    largest_first(m_positions, from, to);
+    for (size_t k = from; k < to; ++k) {
+      size_t pos = m_positions[k];
+      bool ok = is_layout(element) ? pos == target : contains(element, pos, target, depth + 1);
       if (ok) {
-        split[i - 1] = pos;
+        m_splits[s0 + i - 1] = pos;
         found = true;
         break;
       }
     }
     if (!found) return false;
   }
-  if (split[0] != at) return false;
-  for (size_t i = 0; i < elements.size(); ++i) {
-    if (is_layout(elements[i])) {
-      out.push_back(Step{Step::MARK, elements[i], split[i]});
+  if (m_splits[s0] != at) return false;
+  for (size_t i = 0; i < count; ++i) {
+    const Node* element = m_elements[e0 + i];
+    if (is_layout(element)) {
+      out.push_back(Step{Step::MARK, element, m_splits[s0 + i]});
       continue;
     }
-    if (!derive(elements[i], split[i], split[i + 1], depth + 1, out)) return false;
+    if (!derive(element, m_splits[s0 + i], m_splits[s0 + i + 1], depth + 1, out)) return false;
   }
   return true;
 }
@@ -381,37 +768,50 @@ bool TplMatcher::derive_loop(const Node* loop, const Node* min_node, const Node*
   bool wildcard = leaf_token(atom) != nullptr && text_of(leaf_token(atom)) == "~";
   size_t lo = 0, hi = kUnbounded;
   loop_bounds(loop, min_node, max_node, &lo, &hi);
-  // Positions after each count of repetitions, up to the first count that
-  // reaches the end within the bounds.
-  std::vector<Ends> layers{Ends{at}};
+  // Positions after each count of repetitions (layer j is positions
+  // [bounds[b + j], bounds[b + j + 1])), up to the first count that reaches
+  // the end within the bounds.
+  ScratchMark mark(m_elements, m_positions, m_bounds, m_splits);
+  const size_t b0 = m_bounds.size();
+  m_bounds.push_back(m_positions.size());
+  m_positions.push_back(at);
+  m_bounds.push_back(m_positions.size());
   size_t count = 0;
   for (;;) {
-    const Ends& cur = layers.back();
-    if (count >= lo && count <= hi && std::find(cur.begin(), cur.end(), end) != cur.end()) break;
-    if (count >= hi || count > m_items.size() || cur.empty()) return false;
-    Ends next;
-    for (size_t pos : cur) {
+    const size_t from = m_bounds[b0 + count], to = m_bounds[b0 + count + 1];
+    bool reached = false;
+    for (size_t k = from; k < to && !reached; ++k) reached = m_positions[k] == end;
+    if (count >= lo && count <= hi && reached) break;
+    if (count >= hi || count > m_items.size() || from == to) return false;
+    for (size_t k = from; k < to; ++k) {
+      size_t pos = m_positions[k];
       if (!step()) return false;
       if (wildcard) {
-        if (pos < end) add_unique(next, pos + 1);
+        if (pos < end) add_unique_from(m_positions, to, pos + 1);
         continue;
       }
-      for (size_t e : match(atom, pos, depth + 1))
-        if (e > pos && e <= end) add_unique(next, e);
+      Ends r = match(atom, pos, depth + 1);
+      for (size_t j = 0; j < r.n; ++j) {
+        size_t e = end_at(r, j);
+        if (e > pos && e <= end) add_unique_from(m_positions, to, e);
+      }
     }
-    layers.push_back(next);
+    m_bounds.push_back(m_positions.size());
     ++count;
   }
-  std::vector<size_t> split(count + 1, end);
-  split[0] = at;
+  const size_t s0 = m_splits.size();
+  m_splits.resize(s0 + count + 1, end);
+  m_splits[s0] = at;
   for (size_t j = count; j > 0; --j) {
     bool found = false;
-    Ends candidates = layers[j - 1];
-    std::sort(candidates.rbegin(), candidates.rend());
-    for (size_t pos : candidates) {
-      bool ok = wildcard ? pos + 1 == split[j] : (pos < split[j] && contains(atom, pos, split[j], depth + 1));
+    const size_t from = m_bounds[b0 + j - 1], to = m_bounds[b0 + j];
+    largest_first(m_positions, from, to);
+    for (size_t k = from; k < to; ++k) {
+      size_t pos = m_positions[k];
+      size_t target = m_splits[s0 + j];
+      bool ok = wildcard ? pos + 1 == target : (pos < target && contains(atom, pos, target, depth + 1));
       if (ok) {
-        split[j - 1] = pos;
+        m_splits[s0 + j - 1] = pos;
         found = true;
         break;
       }
@@ -420,8 +820,8 @@ bool TplMatcher::derive_loop(const Node* loop, const Node* min_node, const Node*
   }
   for (size_t j = 0; j < count; ++j) {
     if (wildcard) {
-      out.push_back(Step{Step::ITEM, atom, split[j]});
-    } else if (!derive(atom, split[j], split[j + 1], depth + 1, out)) {
+      out.push_back(Step{Step::ITEM, atom, m_splits[s0 + j]});
+    } else if (!derive(atom, m_splits[s0 + j], m_splits[s0 + j + 1], depth + 1, out)) {
       return false;
     }
   }
@@ -483,6 +883,18 @@ bool TplMatcher::derive(const Node* p, size_t at, size_t end, unsigned int depth
       }
       return derive_loop(p->GetLastChildNode(), lo, hi, at, end, depth, out);
     }
+    case tpl::TPL_MacroCall: {
+      std::size_t frame = call_frame(p);
+      if (frame == 0) {
+        out.push_back(Step{Step::MARK, p, at});
+        return at == end;
+      }
+      std::size_t outer = m_frame;
+      m_frame = frame;
+      bool ok = derive(m_frames[frame].body, at, end, depth + 1, out);
+      m_frame = outer;
+      return ok;
+    }
     case tpl::TPL_If: {
       bool defined = false;
       const Node* chosen = chosen_branch(p, &defined);
@@ -496,6 +908,19 @@ bool TplMatcher::derive(const Node* p, size_t at, size_t end, unsigned int depth
       return derive(chosen, at, end, depth + 1, out);
     }
     default:
+      if (first == nullptr && is_macro_variable(p)) {
+        const Node* arg = macro_argument(p);
+        if (arg != nullptr && arg->GetFirstChildNode() != nullptr) {
+          std::size_t inner = m_frame;
+          m_frame = m_frames[inner].parent;
+          bool ok = derive(arg, at, end, depth + 1, out);
+          m_frame = inner;
+          return ok;
+        }
+        if (arg == nullptr || at + 1 != end) return false;
+        out.push_back(Step{Step::ITEM, arg, at});
+        return true;
+      }
       if (first == nullptr) {
         if (at + 1 != end) return false;
         out.push_back(Step{Step::ITEM, p, at});

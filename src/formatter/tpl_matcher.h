@@ -8,8 +8,9 @@
 #define ZK7_FORMATTER_TPL_MATCHER_H
 
 #include <cstddef>
-#include <string>
 #include <map>
+#include <memory>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -31,6 +32,12 @@ class TplMatcher {
   // Whether the pattern matches the items exactly.
   Result MatchItems(const Node* pattern, const std::vector<const Node*>& items);
   unsigned long StepsUsed() const { return m_steps; }
+  // Names that conditions of this run take as defined besides the
+  // formatter's constants (the chunk's language, for instance).
+  void SetRunFlags(const std::vector<std::string>& flags) {
+    m_run_flags = flags;
+    m_inner.reset();
+  }
 
   // One step of a derivation: an item matched by a pattern leaf, or a
   // pattern node that takes no items (white space, spacing operators, tags),
@@ -45,11 +52,23 @@ class TplMatcher {
   bool Derive(std::vector<Step>& out);
 
  private:
-  typedef std::vector<std::size_t> Ends;
+  // A set of end positions: a single one held in place, more in the arena
+  // (`off`, `n`). Sets are small; their order carries no meaning.
+  struct Ends {
+    std::size_t one = 0;
+    std::size_t off = 0;
+    std::size_t n = 0;
+  };
+  class PosSet;
   // End positions of the pattern's matches from position `at`.
   Ends match(const Node* pattern, std::size_t at, unsigned int depth);
-  Ends match_sequence(const Node* first, std::size_t at, unsigned int depth);
-  Ends match_loop(const Node* loop, const Node* bounds_min, const Node* bounds_max, std::size_t at, unsigned int depth);
+  // What match works out when the memo does not know it (kept out of line:
+  // most calls end before it).
+  __attribute__((noinline)) Ends match_inner(const Node* pattern, const Node* first, unsigned int id,
+                                             std::size_t at, unsigned int depth);
+  void match_sequence(const Node* first, std::size_t at, unsigned int depth, PosSet& out);
+  void match_loop(const Node* loop, const Node* bounds_min, const Node* bounds_max, std::size_t at, unsigned int depth,
+                  PosSet& out);
   bool match_leaf(const Node* pattern, const Node* item);
   bool contains(const Node* pattern, std::size_t at, std::size_t end, unsigned int depth);
   bool derive(const Node* pattern, std::size_t at, std::size_t end, unsigned int depth, std::vector<Step>& out);
@@ -60,25 +79,88 @@ class TplMatcher {
   void loop_bounds(const Node* loop, const Node* bounds_min, const Node* bounds_max, std::size_t* lo,
                    std::size_t* hi);
   bool step();
+  std::size_t end_at(const Ends& e, std::size_t i) const { return e.n == 1 ? e.one : m_arena[e.off + i]; }
+  Ends keep(const PosSet& set);
+
+  // The memo: (pattern, position) to its end positions, open addressing;
+  // entries of an earlier run (another generation) count as free.
+  struct MemoEntry {
+    const Node* pattern;
+    std::size_t at;
+    unsigned int generation;
+    Ends ends;
+  };
+  const Ends* memo_find(const Node* pattern, std::size_t at) const;
+  void memo_put(const Node* pattern, std::size_t at, const Ends& ends);
+  void memo_reset();
+  std::size_t memo_slot(const Node* pattern, std::size_t at) const;
 
   Formatter* m_formatter;
   unsigned long m_budget;
   unsigned long m_steps;
   bool m_out_of_budget;
   std::vector<const Node*> m_items;
+  std::vector<const Node*> m_entry_items;
   const Node* m_pattern = nullptr;
-  struct KeyHash {
-    std::size_t operator()(const std::pair<const Node*, std::size_t>& k) const {
-      return std::hash<const void*>()(k.first) ^ (k.second * 0x9E3779B97F4A7C15ull);
-    }
-  };
-  std::unordered_map<std::pair<const Node*, std::size_t>, Ends, KeyHash> m_memo;
+  std::vector<MemoEntry> m_memo;
+  std::size_t m_memo_used = 0;
+  unsigned int m_memo_shift = 64 - 8;  // 64 - log2 of the table size
+  unsigned int m_generation = 0;
+  std::vector<std::size_t> m_arena;  // end sets of more than one position
+  // Scratch stacks of the derivation: sequence elements, position lists
+  // with their bounds, split points. Each call takes what it needs above
+  // the current top and gives it back when it returns.
+  std::vector<const Node*> m_elements;
+  std::vector<std::size_t> m_positions;
+  std::vector<std::size_t> m_bounds;
+  std::vector<std::size_t> m_splits;
   // Kinds named by pattern leaves, looked up once per leaf.
-  std::unordered_map<const Node*, unsigned int> m_kinds;
+  struct KindSlot {
+    const Node* pattern;
+    unsigned int kind;
+  };
+  std::vector<KindSlot> m_kind_slots;
+  std::size_t m_kind_count = 0;
+  bool known_kind(const Node* pattern, unsigned int* kind) const;
+  void remember_kind(const Node* pattern, unsigned int kind);
   std::unordered_map<const Node*, std::pair<const Node*, bool>> m_branches;
   unsigned int kind_of(const Node* pattern, const char* prefix, const std::string& name);
   // The branch of a condition its constant picks (null: none).
   const Node* chosen_branch(const Node* condition, bool* defined);
+  // Whether an alias's own body matches the children of an item of its
+  // base kind (alias references nest at most a few levels).
+  bool alias_matches(const TemplateEntry* alias, const Node* item);
+  std::vector<std::string> m_run_flags;
+  unsigned int m_alias_depth = 0;
+  std::map<std::pair<const TemplateEntry*, const Node*>, bool> m_alias_results;
+  // Macro calls: each call (within the call that holds it) is one frame
+  // binding the macro's parameters to the call's arguments; memo entries are
+  // kept per frame.
+  struct Frame {
+    std::size_t parent;
+    const Node* body;
+    std::vector<std::pair<std::string, const Node*>> args;
+  };
+  std::vector<Frame> m_frames{Frame{0, nullptr, {}}};
+  std::map<std::pair<const Node*, std::size_t>, std::size_t> m_frame_ids;
+  std::size_t m_frame = 0;
+  // The memo position of `at` in the current frame.
+  std::size_t memo_at(std::size_t at) const { return at | (m_frame << 40); }
+  // The frame of a call in the current frame (0 when its macro is unknown).
+  std::size_t call_frame(const Node* call);
+  // The argument a macro variable stands for in the current frame, or null.
+  const Node* macro_argument(const Node* variable) const;
+  Ends match_macro_variable(const Node* variable, std::size_t at, unsigned int depth);
+  // The matcher of alias bodies one level down, kept with its caches.
+  std::shared_ptr<TplMatcher> m_inner;
+  // When an alias body matches items by child template names only: their
+  // kinds (an item none of whose children is of one of them cannot match).
+  struct AliasFilter {
+    bool usable = true;
+    std::vector<unsigned int> kinds;
+  };
+  std::map<const TemplateEntry*, AliasFilter> m_alias_filters;
+  const AliasFilter& alias_filter(const TemplateEntry* alias);
 };
 
 }  // namespace ZK7NS

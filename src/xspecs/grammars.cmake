@@ -17,6 +17,10 @@ set(ZK7_XSPECS_DATA ${CMAKE_CURRENT_LIST_DIR}/catalogue/pi_names.txt
 set(ZK7_XSPECS_PI_DIR ${CMAKE_SOURCE_DIR}/src/parseinfo)
 set(ZK7_XSPECS_CHUNK_PI ${CMAKE_SOURCE_DIR}/src/model/chunk_parseinfo.cpp)
 file(GLOB ZK7_XSPECS_PI_SOURCES CONFIGURE_DEPENDS ${ZK7_XSPECS_PI_DIR}/*.cpp)
+# The SQL*Plus grammar's command words and the keyword table's spellings name
+# the per-command definitions.
+file(GLOB ZK7_XSPECS_SQLPLUS_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/dialects/oracle/sqlplus_grammar/*.y)
+list(APPEND ZK7_XSPECS_SQLPLUS_SOURCES ${CMAKE_SOURCE_DIR}/src/dialects/oracle/ora_sqlplus_keywords.cpp)
 # The dialect grammars (byacc's output, made with each grammar's tables): which
 # node kinds each can build under which, for the content models.
 set(ZK7_XSPECS_GRAMMARS ORA=${CMAKE_BINARY_DIR}/grammar_work/ora/ora.tab.c
@@ -35,6 +39,8 @@ add_custom_command(
   DEPENDS ${ZK7_XSPECS_SOURCES} ${ZK7_XSPECS_DATA} ${ZK7_XSPECS_PI_SOURCES} ${ZK7_XSPECS_CHUNK_PI}
           ${ZK7_XSPECS_GRAMMAR_TABLES} ${CMAKE_SOURCE_DIR}/tools/xspecs/gen_catalogue.py
           ${CMAKE_SOURCE_DIR}/tools/xspecs/grammar_children.py ${CMAKE_SOURCE_DIR}/tools/grammar/glrgen.py
+          ${CMAKE_SOURCE_DIR}/tools/grammar/grammar_reader.py
+          ${CMAKE_SOURCE_DIR}/tools/xspecs/catalogue_docs.py ${ZK7_XSPECS_SQLPLUS_SOURCES}
   COMMENT "Generating the catalogue's element definitions"
   VERBATIM)
 set(ZK7_XSPECS_TEXT ${CMAKE_BINARY_DIR}/generated/xmlspecs_text.cpp)

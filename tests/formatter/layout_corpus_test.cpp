@@ -47,10 +47,15 @@ std::string read_file(const std::string& path) {
 
 std::string str(const ZK7NS::String& s) { return std::string(s.data(), s.length()); }
 
+struct Formatted {
+  std::string output;
+  std::string status;
+  std::string terminator;
+};
+
 // Formats every chunk of a script; returns the outputs with their status.
-std::vector<std::pair<std::string, std::string>> format_script(Formatter* f, const std::string& text,
-                                                              unsigned int language) {
-  std::vector<std::pair<std::string, std::string>> out;
+std::vector<Formatted> format_script(Formatter* f, const std::string& text, unsigned int language) {
+  std::vector<Formatted> out;
   Shell shell(language, true);
   ChunkList* list = shell.SeparateChunks(0, text.c_str(), 0);
   for (Chunk* c = list->GetFirstChunk(); c != nullptr; c = c->GetNextChunk()) {
@@ -59,7 +64,7 @@ std::vector<std::pair<std::string, std::string>> format_script(Formatter* f, con
     if (status == "fully_formatted" && !c->VerifyFormattedTextAndUndoWhenBad()) status = "difference";
     // SQL*Plus commands are copied as they are: no layout to check.
     if (status == "fully_formatted" && c->m_type == ZK7NS::CHUNKTYPE_SQLPLUS) status = "copied";
-    out.push_back(std::make_pair(str(c->Texts().m_formatted_text), status));
+    out.push_back(Formatted{str(c->Texts().m_formatted_text), status, str(c->m_terminator)});
   }
   list->Delete();
   return out;
@@ -78,14 +83,14 @@ void check_corpus(const char* family, unsigned int language, bool targets) {
   for (const std::string& file : files) {
     for (const auto& result : format_script(&f, read_file(file), language)) {
       ++chunks;
-      const std::string& output = result.first;
-      EXPECT_NE(result.second, "difference") << file << "\n" << output;
-      if (result.second == "not_formattable;" || result.second == "copied") {
+      const std::string& output = result.output;
+      EXPECT_NE(result.status, "difference") << file << "\n" << output;
+      if (result.status == "not_formattable;" || result.status == "copied") {
         --chunks;  // never handed to the layout engine
         continue;
       }
-      if (result.second != "fully_formatted") {
-        if (getenv("ZK7_LAYOUT_REPORT") != nullptr) printf("%s: %s\n%s\n", file.c_str(), result.second.c_str(), output.c_str());
+      if (result.status != "fully_formatted") {
+        if (getenv("ZK7_LAYOUT_REPORT") != nullptr) printf("%s: %s\n%s\n", file.c_str(), result.status.c_str(), output.c_str());
         continue;
       }
       ++formatted;
@@ -107,12 +112,18 @@ void check_corpus(const char* family, unsigned int language, bool targets) {
           EXPECT_TRUE(single) << file << ": [" << line << "]";
         }
       }
-      // Formatting the output again changes nothing.
-      auto again = format_script(&f, output, language);
-      if (again.size() == 1 && again[0].first.find(output.substr(output.find_first_not_of("\r\n"))) != std::string::npos)
+      // Formatting the output again changes nothing. A MySQL chunk ended by
+      // a delimiter of its own is read again after the same DELIMITER
+      // command, as in its script.
+      std::string prefix;
+      if (language == 30 && !result.terminator.empty() && result.terminator != ";")
+        prefix = "DELIMITER " + result.terminator + "\n";
+      auto again = format_script(&f, prefix + output, language);
+      if (!prefix.empty() && !again.empty()) again.erase(again.begin());
+      if (again.size() == 1 && again[0].output.find(output.substr(output.find_first_not_of("\r\n"))) != std::string::npos)
         ++stable;
       else if (getenv("ZK7_LAYOUT_REPORT") != nullptr)
-        printf("UNSTABLE %s\n%s\n----\n%s\n", file.c_str(), output.c_str(), again.empty() ? "" : again[0].first.c_str());
+        printf("UNSTABLE %s\n%s\n----\n%s\n", file.c_str(), output.c_str(), again.empty() ? "" : again[0].output.c_str());
     }
   }
   double success = chunks == 0 ? 0.0 : 100.0 * static_cast<double>(formatted) / static_cast<double>(chunks);
@@ -126,6 +137,10 @@ void check_corpus(const char* family, unsigned int language, bool targets) {
 
 TEST(LayoutCorpus, OracleScriptsWithDefaultOptions) { check_corpus("oracle", 10, true); }
 
-TEST(LayoutCorpus, MySqlScriptsWithDefaultOptions) { check_corpus("mysql", 30, false); }
+TEST(LayoutCorpus, MySqlScriptsWithDefaultOptions) { check_corpus("mysql", 30, true); }
+
+// PostgreSQL has no template of its own yet: its figures are reported, the
+// output checks hold all the same.
+TEST(LayoutCorpus, PostgreSqlScriptsWithDefaultOptions) { check_corpus("pgsql", 60, false); }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "formatter/layout.h"
+#include "formatter/layout_helpers.h"
 #include "formatter/tbf.h"
 #include "model/chunk.h"
 #include "model/chunklist.h"
@@ -19,16 +20,11 @@ using ZK7NS::ChunkList;
 using ZK7NS::Formatter;
 using ZK7NS::Shell;
 
-std::string str(const ZK7NS::String& s) { return std::string(s.data(), s.length()); }
-
 // Formats the first chunk of a script with the given INI options (or the
 // defaults); returns the output, the status in `status`.
 std::string format(const std::string& sql, const char* options, std::string* status = nullptr) {
   Formatter f;
-  if (options != nullptr) {
-    std::string ini = std::string("[Zk7FormatterOptions]\nVersion=145\n") + options;
-    f.m_optionTags->ReadIniText(true, ini.c_str());
-  }
+  load_options(&f, options);
   Shell shell(10, true);
   ChunkList* list = shell.SeparateChunks(0, sql.c_str(), 0);
   Chunk* c = list->GetFirstChunk();
@@ -62,10 +58,11 @@ TEST(Layout, DefaultLayout) {
       // Declared names line their types up.
       {"declare a number; bb date; begin null; end;\n/",
        "DECLARE\n   a    number;\n   bb   date;\nBEGIN\n   NULL;\nEND;\n/\n"},
-      // Program units in a package body get a blank line around them.
+      // Program units in a package body get a blank line between them (none
+      // before the package's END).
       {"create package body k is procedure p is begin null; end; procedure q is begin null; end; end;\n/",
        "CREATE PACKAGE BODY k IS\n   PROCEDURE p\n   IS\n   BEGIN\n      NULL;\n   END;\n\n   PROCEDURE q\n   IS\n"
-       "   BEGIN\n      NULL;\n   END;\n\nEND;\n/\n"},
+       "   BEGIN\n      NULL;\n   END;\nEND;\n/\n"},
       {"create table t (a number(10) not null, b varchar2(20));",
        "CREATE TABLE t\n(\n   a number(10) NOT NULL,\n   b varchar2(20)\n);"},
   };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "formatter/layout.h"
 #include "formatter/tbf.h"
 #include "formatter/tplcomp_parser.h"
 #include "model/message.h"
@@ -189,6 +190,14 @@ TEST(TemplateCompiler, TokenClassesOfIdentifiers) {
   ASSERT_GE(kinds.size(), 4u);
   kinds.resize(4);
   EXPECT_EQ(kinds, expected);
+}
+
+// The built-in template compiles without a message.
+TEST(TemplateCompiler, BuiltInTemplateCompilesCleanly) {
+  Formatter f;
+  EXPECT_TRUE(f.CompileTemplateText(ZK7NS::BuiltinTemplateText()));
+  EXPECT_EQ(messages(f), std::vector<std::string>());
+  EXPECT_FALSE(f.m_templates.empty());
 }
 
 }  // namespace

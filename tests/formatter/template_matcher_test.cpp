@@ -1,5 +1,5 @@
 // The template matcher: compiled template bodies against sequences of
-// parse-tree children, with its step budget.
+// parse-tree children, the derivations read back, and its step budget.
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -55,11 +55,34 @@ class Items {
   std::deque<std::string> m_texts;
 };
 
+// The text of the pattern leaf that took each item, in item order.
+std::string derivation(TplMatcher& matcher) {
+  std::vector<TplMatcher::Step> steps;
+  if (!matcher.Derive(steps)) return "(none)";
+  std::string out;
+  for (const TplMatcher::Step& s : steps) {
+    if (s.kind != TplMatcher::Step::ITEM) continue;
+    const ZK7NS::Token* t = s.pattern->GetFirstToken();
+    if (!out.empty()) out += ' ';
+    out += t != nullptr ? std::string(t->m_text, t->m_textlen) : "?";
+  }
+  return out;
+}
+
+// Compiles `body` as the formatter's template T1; its pattern (null when it
+// does not compile).
+const Node* compile_body(Formatter& f, const char* body) {
+  std::string text = std::string("#T1\n  ") + body + "\n";
+  if (!f.CompileTemplateText(text.c_str()) || f.m_templates.empty()) return nullptr;
+  return f.m_templates.at(0)->m_tree->GetLastChildNode();
+}
+
 TEST(TemplateMatcher, BodiesAgainstChildren) {
   const struct {
     const char* body;
     std::vector<std::string> items;
     TplMatcher::Result result;
+    const char* derivation = nullptr;  // the leaf that took each item, when checked
   } cases[] = {
       {"SELECT ~*", {"K:SELECT", "I:a", "P:,", "I:b"}, TplMatcher::MATCH},
       {"SELECT identifier {, identifier}*", {"K:SELECT", "I:a", "P:,", "I:b"}, TplMatcher::MATCH},
@@ -77,16 +100,32 @@ TEST(TemplateMatcher, BodiesAgainstChildren) {
       {"%if my_flag {SELECT} else {FROM} endif%", {"K:FROM"}, TplMatcher::MATCH},
       {"%if my_flag {SELECT} else {FROM} endif%", {"K:SELECT"}, TplMatcher::NO_MATCH},
       {"[nl]SELECT [upper]FROM", {"K:SELECT", "K:FROM"}, TplMatcher::MATCH},
+      // Derivations: earlier parts take as much as they can.
+      {"SELECT ~* FROM ~*",
+       {"K:SELECT", "I:a", "I:b", "I:c", "I:d", "I:e", "I:f", "I:g", "I:h", "I:i", "I:j", "K:FROM", "I:k", "K:FROM",
+        "I:l"},
+       TplMatcher::MATCH, "SELECT ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ FROM ~"},
+      {"identifier {, identifier}*",
+       {"I:a", "P:,", "I:b", "P:,", "I:c", "P:,", "I:d", "P:,", "I:e", "P:,", "I:f", "P:,", "I:g", "P:,", "I:h", "P:,",
+        "I:i", "P:,", "I:j"},
+       TplMatcher::MATCH,
+       "identifier , identifier , identifier , identifier , identifier , identifier , identifier , identifier , "
+       "identifier , identifier"},
+      {"[min 2][max 3]identifier+ ~*", {"I:a", "I:b", "I:c", "I:d", "I:e"}, TplMatcher::MATCH,
+       "identifier identifier identifier ~ ~"},
+      {"{~ | identifier}* identifier? FROM",
+       {"I:a", "I:b", "I:c", "I:d", "I:e", "I:f", "I:g", "I:h", "I:i", "I:j", "K:FROM"}, TplMatcher::MATCH,
+       "~ ~ ~ ~ ~ ~ ~ ~ ~ ~ FROM"},
   };
   for (const auto& c : cases) {
     Formatter f;
-    std::string text = std::string("#T1\n  ") + c.body + "\n";
-    ASSERT_TRUE(f.CompileTemplateText(text.c_str())) << c.body;
+    const Node* body = compile_body(f, c.body);
+    ASSERT_NE(body, nullptr) << c.body;
     Items items;
     TplMatcher matcher(&f, 100000);
     EXPECT_EQ(matcher.MatchEntry(*f.m_templates.at(0), nullptr), TplMatcher::NO_MATCH);
-    EXPECT_EQ(matcher.MatchItems(f.m_templates.at(0)->m_tree->GetLastChildNode(), items.make(c.items)), c.result)
-        << c.body;
+    EXPECT_EQ(matcher.MatchItems(body, items.make(c.items)), c.result) << c.body;
+    if (c.derivation != nullptr) EXPECT_EQ(derivation(matcher), c.derivation) << c.body;
   }
 }
 
@@ -108,6 +147,92 @@ TEST(TemplateMatcher, ConstantsChooseTheBranchAndTheBudgetEndsARun) {
   EXPECT_GT(small.StepsUsed(), 500u);
   TplMatcher large(&g, 50000000);
   EXPECT_EQ(large.MatchItems(g.m_templates[0]->m_tree->GetLastChildNode(), nodes), TplMatcher::NO_MATCH);
+}
+
+// An alias names the items of its base kind whose children its own body
+// matches; the run's own flags (the chunk's language) count as defined.
+TEST(TemplateMatcher, AliasBodiesAndRunFlags) {
+  Formatter f;
+  ASSERT_TRUE(f.CompileTemplateText(
+      "#T1\n  SelectStmt\n\n\n#T2\n  %if _lang_mysql {SELECT} else {FROM} endif%\n\n\n#SelectStmt #Stmt\n  Select\n"));
+  const struct {
+    const char* sql;
+    TplMatcher::Result result;
+  } cases[] = {
+      {"select a from t;", TplMatcher::MATCH},
+      {"delete from t;", TplMatcher::NO_MATCH},
+  };
+  for (const auto& c : cases) {
+    ZK7NS::Shell shell(10, true);
+    ZK7NS::ChunkList* list = shell.SeparateChunks(0, c.sql, 0);
+    ZK7NS::Chunk* chunk = list->GetFirstChunk();
+    ASSERT_TRUE(chunk->ParseChunk(false)) << c.sql;
+    const Node* stmts = chunk->m_root->GetFirstChildNode();
+    std::vector<const Node*> children;
+    for (const Node* n = stmts->GetFirstChildNode(); n != nullptr; n = n->GetNextSibling()) children.push_back(n);
+    TplMatcher matcher(&f, 100000);
+    EXPECT_EQ(matcher.MatchItems(f.m_templates.at(0)->m_tree->GetLastChildNode(), children), c.result) << c.sql;
+    list->Delete();
+  }
+  Items items;
+  for (bool mysql : {false, true}) {
+    TplMatcher matcher(&f, 100000);
+    if (mysql) matcher.SetRunFlags({"_lang_mysql"});
+    EXPECT_EQ(matcher.MatchItems(f.m_templates.at(1)->m_tree->GetLastChildNode(), items.make({"K:SELECT"})),
+              mysql ? TplMatcher::MATCH : TplMatcher::NO_MATCH);
+  }
+}
+
+// A macro call matches the macro's body with its parameters bound to the
+// call's arguments: a body argument where the call stands, a text argument
+// as an item of that text; calls nest.
+TEST(TemplateMatcher, MacroCallsExpand) {
+  const char* macros =
+      "#macro \"pair\" $@a $$b\n  $a $b\n\n\n"
+      "#macro \"twice\" $@x\n  %pair {$x} \"FROM\"% $x\n\n\n";
+  const struct {
+    const char* body;
+    std::vector<std::string> items;
+    TplMatcher::Result result;
+  } cases[] = {
+      {"%pair {SELECT} \"x\"%", {"K:SELECT", "I:x"}, TplMatcher::MATCH},
+      {"%pair {SELECT} \"x\"%", {"K:SELECT", "I:y"}, TplMatcher::NO_MATCH},
+      {"%pair {SELECT identifier*} \"x\"% ;", {"K:SELECT", "I:a", "I:b", "I:x", "P:;"}, TplMatcher::MATCH},
+      {"%twice {identifier}%", {"I:a", "K:FROM", "I:b"}, TplMatcher::MATCH},
+      {"%twice {identifier}%", {"I:a", "I:b"}, TplMatcher::NO_MATCH},
+      // The same macro with other arguments elsewhere in the body.
+      {"%pair {SELECT} \"x\"% %pair {FROM} \"y\"%", {"K:SELECT", "I:x", "K:FROM", "I:y"}, TplMatcher::MATCH},
+      {"%pair {SELECT} \"x\"% %pair {FROM} \"y\"%", {"K:SELECT", "I:y", "K:FROM", "I:x"}, TplMatcher::NO_MATCH},
+  };
+  for (const auto& c : cases) {
+    Formatter f;
+    std::string text = std::string(macros) + "#T1\n  " + c.body + "\n";
+    ASSERT_TRUE(f.CompileTemplateText(text.c_str())) << c.body;
+    Items items;
+    TplMatcher matcher(&f, 100000);
+    const Node* body = f.m_templates.at(0)->m_tree->GetLastChildNode();
+    EXPECT_EQ(matcher.MatchItems(body, items.make(c.items)), c.result) << c.body;
+    if (c.result != TplMatcher::MATCH) continue;
+    // The derivation gives every item to one pattern leaf, in order.
+    std::vector<TplMatcher::Step> steps;
+    ASSERT_TRUE(matcher.Derive(steps)) << c.body;
+    size_t next = 0;
+    for (const TplMatcher::Step& step : steps)
+      if (step.kind == TplMatcher::Step::ITEM) EXPECT_EQ(step.item, next++) << c.body;
+    EXPECT_EQ(next, c.items.size()) << c.body;
+  }
+}
+
+// A macro that calls itself (its call is compiled with a message, the
+// definition is entered all the same) ends in no match, not in a hang.
+TEST(TemplateMatcher, SelfCallingMacroEnds) {
+  Formatter f;
+  f.CompileTemplateText("#macro \"rec\" $@a\n  $a %rec {$a}%\n\n\n#T1\n  %rec {SELECT}%\n");
+  ASSERT_FALSE(f.m_templates.empty());
+  Items items;
+  TplMatcher matcher(&f, 1000000);
+  TplMatcher::Result r = matcher.MatchItems(f.m_templates.at(0)->m_tree->GetLastChildNode(), items.make({"K:SELECT"}));
+  EXPECT_NE(r, TplMatcher::MATCH);
 }
 
 }  // namespace

@@ -63,6 +63,62 @@ TEST(CatalogueApi, DocumentsAndUsageReports) {
       &g_fail);
 }
 
+// The documents' heads, contents and definitions through the entry points:
+// what each parameter text must and must not bring.
+TEST(CatalogueApi, DocumentHeadsContentsAndDefinitions) {
+  zk7host::in_fresh_library(
+      [](const zk7host::EntryPoints& e) {
+        struct Case {
+          int function;
+          const char* parameters;
+          const char* part;
+          bool present;
+        } cases[] = {
+            {5172, "ora 32", "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" ", true},
+            {5172, "ora 32", "<title>ZK7 ORA 32</title>", true},
+            {5172, "ora 32", "<h3><a href=\"#TOC_Oracle_SQL*Plus_Commands\">Oracle SQL*Plus Commands</a></h3>", true},
+            {5172, "ora 32", "\n<ul>\n<li class=\"TocTitle1\"><a name=\"TOC_Common_Elements_and_Attributes_Reference\"",
+             true},
+            {5172, "ora 32", "<li class=\"TocTitle2\"><a name=\"TOC_ACCEPT\" href=\"#T_ACCEPT\">ACCEPT</a>", true},
+            {5172, "ora 32", "<li class=\"TocTitle3\"><a name=\"TOC_Shared_Child_Lists\" href=\"#T_Shared_Child_Lists\">",
+             true},
+            {5172, "ora 32", "<ul>\n<li class=\"TocTitle4\"><a name=\"TOC_Further_Common_Elements__A\"", true},
+            {5172, "ora 32", "<br><br><h2><a name=\"T_ACCEPT\" href=\"#TOC_ACCEPT\">ACCEPT</a></h2>\n", true},
+            {5172, "ora 32", "&lt;<a name=\"SQLPLUS_ACCEPT\" href=\"#XREF_SQLPLUS_ACCEPT\">SQLPLUS</a>", true},
+            {5172, "ora 32", " &lt;<a href=\"#SQLPLUS_ACCEPT\">SQLPLUS_ACCEPT</a>&gt;", true},
+            {5172, "ora 32", "<span class=\"Info\">", false},
+            {5172, "ora 32 info", " <span class=\"Info\">The SQL*Plus command ACCEPT, also written ACC", true},
+            {5172, "mysql 32", "<title>ZK7 MYSQL 32</title>", true},
+            {5172, "mysql 32", "TOC_ACCEPT", false},
+            {5173, "ora 32", "ORA 32\n", true},
+            {5173, "ora 32", "\n\n\n\n\n\n\n\nT1: \"Oracle SQL*Plus Commands\"\n", true},
+            {5173, "ora 32", "\n\n\n\n\n\nT2: \"ACCEPT\"\n\nE: SQLPLUS $ACCEPT(name)", true},
+            {5173, "ora 32", "\n\n\n\nT3: \"Command Element\"\n\nE: SQLPLUS\n", true},
+            {5173, "ora 32", "\n\nT4: \"Further Common Elements, A\"\n", true},
+            {5173, "ora 32", "I: \"The SQL*Plus command ACCEPT, also written ACC", true},
+            {5173, "ora 32", "I: \"Stands for the alter table node (RPN_AlterTable) of the grammar.", true},
+            {5173, "tsql 32", "T2: \"ACCEPT\"", false},
+        };
+        void* shell = reinterpret_cast<void*>(e.p8(5005, nullptr, 10, 0));
+        CHILD_CHECK(shell != nullptr);
+        // Cases of one request follow each other: each document is made once.
+        long text = 0;
+        const Case* made = nullptr;
+        for (const Case& c : cases) {
+          if (made == nullptr || made->function != c.function || std::strcmp(made->parameters, c.parameters) != 0) {
+            text = e.p8(c.function, shell, reinterpret_cast<long>(c.parameters), 0);
+            made = &c;
+          }
+          if (contains(text, c.part) != c.present)
+            fprintf(stderr, "%d \"%s\": %s expected %s\n", c.function, c.parameters, c.present ? "" : "not",
+                    c.part);
+          CHILD_CHECK(contains(text, c.part) == c.present);
+        }
+        e.p8(5101, shell, 0, 0);
+      },
+      &g_fail);
+}
+
 // The usage report goes to its dump file only through the private file
 // creation: mode 0600, and a symbolic link in its place is not followed.
 TEST(CatalogueApi, UsageDumpIsAPrivateFile) {

@@ -199,6 +199,27 @@ TEST(MySqlScript, RoutineBodiesStayOneStatement) {
         {71, "tr", "create trigger tr before insert on t for each row begin set new.a = 1; set new.b = 2; end", ";"},
         {71, "tr2", "create trigger tr2 after update on t for each row set @n = @n + 1", ";"},
         {57, "q", "create procedure q() select 1", ";"}}},
+      {"a block statement or nothing first in the body",
+       "create procedure p1() begin if a then select 1; end if; end;\n"
+       "create procedure p2() deterministic begin while a < 3 do set a = a + 1; end while; end;\n"
+       "create procedure p3() begin case a when 1 then select 1; else select 2; end case; end;\n"
+       "create procedure p4() begin begin select 1; end; end;\n"
+       "create procedure p5() begin end;\n"
+       "create trigger tr after insert on t for each row begin if new.a then set @n = 1; end if; end;\n"
+       "create procedure p6() begin declare exit handler for sqlexception begin if 1 then rollback; end if; end;"
+       " select 1; end;\n"
+       "select 2;\n",
+       {{57, "p1", "create procedure p1() begin if a then select 1; end if; end", ";"},
+        {57, "p2", "create procedure p2() deterministic begin while a < 3 do set a = a + 1; end while; end", ";"},
+        {57, "p3", "create procedure p3() begin case a when 1 then select 1; else select 2; end case; end", ";"},
+        {57, "p4", "create procedure p4() begin begin select 1; end; end", ";"},
+        {57, "p5", "create procedure p5() begin end", ";"},
+        {71, "tr", "create trigger tr after insert on t for each row begin if new.a then set @n = 1; end if; end", ";"},
+        {57, "p6",
+         "create procedure p6() begin declare exit handler for sqlexception begin if 1 then rollback; end if; end;"
+         " select 1; end",
+         ";"},
+        {140, "", "select 2", ";"}}},
       {"DELIMITER scripts",
        "DELIMITER $$\n"
        "create procedure p()\nbegin\n  select 1;\n  select 2;\nEND$$\n"
@@ -238,6 +259,69 @@ TEST(MySqlScript, ClientCommandsCommentsAndExtensionComments) {
       {"directives", "zk7pragma chunk_terminator '$$';\nselect 1$$\nzk7pragma chunk_terminator ';'$$\nselect 2;\n",
        {{295, "", "zk7pragma chunk_terminator '$$'", ";"}, {140, "", "select 1", "$$"},
         {295, "", "zk7pragma chunk_terminator ';'", "$$"}, {140, "", "select 2", ";"}}},
+  };
+  in_child([&](ProcFn p) { check_cases(p, cases); });
+}
+
+// mysqldump writes CREATE, the DEFINER clause and the rest of a trigger,
+// event, routine or view in extension comments of their own: the closing
+// star-slash between them is no token, so the chunk is typed and named by
+// the comments' contents.
+TEST(MySqlScript, ObjectsSplitOverExtensionCommentsAreTypedAndNamed) {
+  const std::vector<ScriptCase> cases = {
+      {"trigger, event, procedure and function after DELIMITER ;;",
+       "DELIMITER ;;\n"
+       "/*!50003 CREATE*/ /*!50017 DEFINER=`root`@`localhost`*/ /*!50003 TRIGGER trg BEFORE INSERT ON t FOR EACH ROW "
+       "SET NEW.a = 1 */;;\n"
+       "/*!50106 CREATE*/ /*!50117 DEFINER=`root`@`localhost`*/ /*!50106 EVENT `ev` ON SCHEDULE EVERY 1 DAY DO "
+       "DELETE FROM t */ ;;\n"
+       "/*!50003 CREATE*/ /*!50020 DEFINER=`root`@`localhost`*/ /*!50003 PROCEDURE `p`(IN a INT)\n"
+       "BEGIN\n  SELECT a;\nEND */;;\n"
+       "/*!50003 CREATE*/ /*!50020 DEFINER=`root`@`%`*/ /*!50003 FUNCTION `db`.`f`(a INT) RETURNS int(11)\n"
+       "RETURN a + 1 */;;\n"
+       "DELIMITER ;\n",
+       {{179, "", "DELIMITER ;;", ""},
+        {71, "trg",
+         "/*!50003 CREATE*/ /*!50017 DEFINER=`root`@`localhost`*/ /*!50003 TRIGGER trg BEFORE INSERT ON t FOR EACH ROW "
+         "SET NEW.a = 1 */",
+         ";;"},
+        {647, "`ev`",
+         "/*!50106 CREATE*/ /*!50117 DEFINER=`root`@`localhost`*/ /*!50106 EVENT `ev` ON SCHEDULE EVERY 1 DAY DO "
+         "DELETE FROM t */",
+         ";;"},
+        {57, "`p`",
+         "/*!50003 CREATE*/ /*!50020 DEFINER=`root`@`localhost`*/ /*!50003 PROCEDURE `p`(IN a INT)\n"
+         "BEGIN\n  SELECT a;\nEND */",
+         ";;"},
+        {50, "`db`.`f`",
+         "/*!50003 CREATE*/ /*!50020 DEFINER=`root`@`%`*/ /*!50003 FUNCTION `db`.`f`(a INT) RETURNS int(11)\n"
+         "RETURN a + 1 */",
+         ";;"},
+        {179, "", "DELIMITER ;", ""}}},
+      {"views on one line and on three",
+       "/*!50001 CREATE ALGORITHM=UNDEFINED */ /*!50013 DEFINER=`root`@`localhost` SQL SECURITY DEFINER */ "
+       "/*!50001 VIEW `v` AS select 1 AS `a` */;\n"
+       "/*!50001 CREATE ALGORITHM=MERGE */\n/*!50013 DEFINER=CURRENT_USER SQL SECURITY INVOKER */\n"
+       "/*!50001 VIEW `db`.`w` AS select 1 AS `a` */;\n",
+       {{73, "`v`",
+         "/*!50001 CREATE ALGORITHM=UNDEFINED */ /*!50013 DEFINER=`root`@`localhost` SQL SECURITY DEFINER */ "
+         "/*!50001 VIEW `v` AS select 1 AS `a` */",
+         ";"},
+        {73, "`db`.`w`",
+         "/*!50001 CREATE ALGORITHM=MERGE */\n/*!50013 DEFINER=CURRENT_USER SQL SECURITY INVOKER */\n"
+         "/*!50001 VIEW `db`.`w` AS select 1 AS `a` */",
+         ";"}}},
+      {"a compound trigger body with the terminator ;",
+       "/*!50003 CREATE*/ /*!50017 DEFINER=`u`@`%`*/ /*!50003 TRIGGER tr BEFORE UPDATE ON t FOR EACH ROW BEGIN "
+       "SET NEW.a = 1; SET NEW.b = 2; END */;\nselect 1;\n",
+       {{71, "tr",
+         "/*!50003 CREATE*/ /*!50017 DEFINER=`u`@`%`*/ /*!50003 TRIGGER tr BEFORE UPDATE ON t FOR EACH ROW BEGIN "
+         "SET NEW.a = 1; SET NEW.b = 2; END */",
+         ";"},
+        {140, "", "select 1", ";"}}},
+      {"CREATE alone, and a star-slash outside any extension comment",
+       "/*!50003 CREATE*/;\nselect 2 */;\ncreate table t */ (a int);\n",
+       {{1, "", "/*!50003 CREATE*/", ";"}, {140, "", "select 2 */", ";"}, {69, "t", "create table t */ (a int)", ";"}}},
   };
   in_child([&](ProcFn p) { check_cases(p, cases); });
 }

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "parseinfo/pi_names.h"
 #include "parseinfo/pit_rules.h"
@@ -246,6 +248,160 @@ TEST(XSpecsBuiltin, EveryElementAndHandlerAttributeIsDefined) {
     }
   }
   std::fclose(f);
+}
+
+}  // namespace
+}  // namespace ZK7NS
+
+namespace ZK7NS {
+namespace {
+
+struct Builtin {
+  XSpecsEngine e;
+  XSpecsEngine::Scope scope;
+  Builtin() : scope(&e) {
+    testing::internal::CaptureStdout();
+    e.Parse();
+    e.AfterParse();
+    testing::internal::GetCapturedStdout();
+  }
+};
+
+std::string unquoted(const String& text) {
+  std::string s = text.data();
+  if (s.size() >= 2 && (s[0] == '"' || s[0] == '\'')) s = s.substr(1, s.size() - 2);
+  return s;
+}
+
+std::string description(const XSpecsItem* item) {
+  if (item == nullptr || item->m_infos == nullptr || item->m_infos->m_infos.empty()) return "";
+  return unquoted(item->m_infos->m_infos[0]->m_text);
+}
+
+// The top-level definition of a name and tag (empty: none), and the title
+// it stands under.
+const XSpecsItem* find_definition(Builtin& b, const char* name, const char* tag,
+                                  const XSpecsTitle** under = nullptr) {
+  const XSpecsTitle* title = nullptr;
+  XSpecsIter it(&b.e.Catalogue());
+  for (XSpecsItem* i = it.GetFirst(); i != nullptr; i = it.GetNext()) {
+    if (i->IsOfClass(XS_TITLE)) {
+      title = static_cast<const XSpecsTitle*>(i);
+      continue;
+    }
+    std::string t = i->IsOfClass(XS_ELEMENT) ? static_cast<XSpecsElement*>(i)->TagName().data() : "";
+    if (i->m_name == name && t == tag) {
+      if (under != nullptr) *under = title;
+      return i;
+    }
+  }
+  return nullptr;
+}
+
+// The built-in catalogue's titles run from level 1 to level 4, each with an
+// anchor of its own and a definition under it that some language and version
+// print; every definition the documents print has a description.
+TEST(XSpecsBuiltin, TitlesAndDescriptionsOfEveryDefinition) {
+  Builtin b;
+  std::set<std::string> anchors;
+  std::set<unsigned int> levels;
+  XSpecsIter it(&b.e.Catalogue());
+  for (XSpecsItem* i = it.GetFirst(); i != nullptr; i = it.GetNext()) {
+    if (i->IsOfClass(XS_TITLE)) {
+      XSpecsTitle* t = static_cast<XSpecsTitle*>(i);
+      levels.insert(t->m_level);
+      EXPECT_TRUE(anchors.insert(t->Anchor().data()).second) << t->m_title.data();
+      bool active = false;
+      for (unsigned int language : {10u, 11u, 12u, 20u, 30u, 40u, 41u, 50u, 60u, 70u})
+        for (int version : {0, 30, 31, 32, 33, 77, 99}) {
+          b.e.m_language = language;
+          b.e.m_version = version;
+          active = active || t->IsActiveTitle(it);
+        }
+      EXPECT_TRUE(active) << t->m_title.data();
+    } else {
+      EXPECT_FALSE(description(i).empty()) << i->m_name.data() << " line " << i->m_line;
+    }
+  }
+  EXPECT_EQ(levels, (std::set<unsigned int>{1, 2, 3, 4}));
+}
+
+// Definitions stand under the title of their subject: each SQL*Plus command
+// under a level-2 title of its own, "@" and "@@" last.
+TEST(XSpecsBuiltin, DefinitionsStandUnderTheirTitles) {
+  Builtin b;
+  struct Case {
+    const char* name;
+    const char* tag;
+    const char* title;
+    unsigned int level;
+  } cases[] = {
+      {"PARSEINFO", "", "ParseInfo Top Structure", 3},
+      {"AnyElement", "", "Shared Child Lists", 3},
+      {"SQLPLUS", "", "Command Element", 3},
+      {"SQLPLUS", "ACCEPT", "ACCEPT", 2},
+      {"SQLPLUS", "ARCHIVE_LOG", "ARCHIVE LOG", 2},
+      {"SQLPLUS", "WHENEVER_OSERROR", "WHENEVER", 2},
+      {"SQLPLUS", "WHENEVER_SQLERROR", "WHENEVER", 2},
+      {"SQLPLUS", "AtSign", "@", 2},
+      {"SQLPLUS", "AtAtSign", "@@", 2},
+      {"PRINTSPEC", "", "Printspec", 2},
+      {"ALTER_TABLE", "", "TABLE (DDL Statements)", 3},
+      {"DROP_TABLE", "", "TABLE (DDL Statements)", 3},
+      {"SELECT", "", "SELECT (DML Statements)", 3},
+      {"ACCENT_SENSITIVITY", "", "Further Common Elements, A", 4},
+  };
+  for (const Case& c : cases) {
+    const XSpecsTitle* under = nullptr;
+    ASSERT_NE(find_definition(b, c.name, c.tag, &under), nullptr) << c.name << " " << c.tag;
+    ASSERT_NE(under, nullptr) << c.name;
+    EXPECT_EQ(std::string(under->m_title.data()), c.title) << c.name << " " << c.tag;
+    EXPECT_EQ(under->m_level, c.level) << c.name << " " << c.tag;
+  }
+  std::vector<std::string> commands;
+  bool sqlplus = false;
+  XSpecsIter it(&b.e.Catalogue());
+  for (XSpecsItem* i = it.GetFirst(); i != nullptr; i = it.GetNext()) {
+    if (!i->IsOfClass(XS_TITLE)) continue;
+    const XSpecsTitle* t = static_cast<const XSpecsTitle*>(i);
+    if (t->m_level == 1) sqlplus = t->m_title == "Oracle SQL*Plus Commands";
+    if (sqlplus && t->m_level == 2) commands.push_back(t->m_title.data());
+  }
+  ASSERT_GT(commands.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(commands.begin(), commands.begin() + 3),
+            (std::vector<std::string>{"Common", "Printspec", "ACCEPT"}));
+  EXPECT_EQ(std::vector<std::string>(commands.end() - 3, commands.end()),
+            (std::vector<std::string>{"XQUERY", "@", "@@"}));
+}
+
+// The descriptions say what the data holds: the node kind an element stands
+// for, where it is written, a SQL*Plus command's spellings.
+TEST(XSpecsBuiltin, DescriptionsComeFromTheData) {
+  Builtin b;
+  struct Case {
+    const char* name;
+    const char* tag;
+    const char* part;
+  } cases[] = {
+      {"ALTER_TABLE", "", "Stands for the alter table node (RPN_AlterTable) of the grammar."},
+      {"ALTER_TABLE", "", "A statement of its own in Oracle"},
+      {"SHOW", "", "Written in MySQL from version 77."},
+      {"SHOW", "", "Its content is the node's own tokens and comments."},
+      {"QNAME", "", "Also opened by the parse-info writer's own code"},
+      {"SQLPLUS", "ACCEPT", "The SQL*Plus command ACCEPT, also written ACC, ACCE or ACCEP:"},
+      {"SQLPLUS", "SPOOL", "The SQL*Plus command SPOOL, also written SPO or SPOO:"},
+      {"SQLPLUS", "WHENEVER_SQLERROR", "The SQL*Plus command WHENEVER SQLERROR: the SQLPLUS element"},
+      {"SQLPLUS", "COPY", "written in Oracle from version 32."},
+      {"SQLPLUS", "", "COPY, DOCUMENT, MONITOR and NEWPAGE below version 32"},
+      {"SQLPLUS", "", "carries no name attribute"},
+      {"ChildrenOf_ADD_ATTRIBUTE", "", "The child elements that ADD_ATTRIBUTE and MODIFY_ATTRIBUTE share"},
+      {"EXPECTED_TOKEN", "", "One token the parser expected"},
+  };
+  for (const Case& c : cases) {
+    const XSpecsItem* item = find_definition(b, c.name, c.tag);
+    ASSERT_NE(item, nullptr) << c.name << " " << c.tag;
+    EXPECT_NE(description(item).find(c.part), std::string::npos) << c.name << ": " << description(item);
+  }
 }
 
 }  // namespace

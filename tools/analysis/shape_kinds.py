@@ -28,12 +28,16 @@ other means) opens every kind the values involved can reach, and every kind a
 family's C++ sources name (lexers and helpers build nodes of their own) is
 open too. Only kinds whose children are fully known get a constraint. Token
 children are left alone: the lexers decide token kinds at run time.
+The grammar sources are read through tools/grammar/grammar_reader.py.
 """
 import argparse
 import functools
 import os
 import re
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "grammar"))
+from grammar_reader import find_calls, read_macros, source_rules, split_args, strip_comments  # noqa: E402
 
 # Folder of a dialect family -> the language codes its grammars build trees for.
 FAMILY_LANGUAGES = {
@@ -71,85 +75,9 @@ PURE_MEMBER = re.compile(r"(tokennum|text|len|line|node\s*[!=]=|Find\w*\s*\(|Has
                          r"BeginsWithCI\s*\(|CountChildrenWithID\s*\(|CheckUSeq\w*\s*\()")
 
 
-def strip_comments(text):
-    """Drops /* */ and // comments, keeping strings and character literals."""
-    out, i, n = [], 0, len(text)
-    while i < n:
-        c = text[i]
-        if text.startswith("/*", i):
-            j = text.find("*/", i + 2)
-            i = n if j < 0 else j + 2
-            out.append(" ")
-        elif text.startswith("//", i):
-            j = text.find("\n", i)
-            i = n if j < 0 else j
-        elif c in "\"'":
-            j = i + 1
-            while j < n and text[j] != c:
-                j += 2 if text[j] == "\\" else 1
-            out.append(text[i:j + 1])
-            i = j + 1
-        else:
-            out.append(c)
-            i += 1
-    return "".join(out)
-
-
 def blank_strings(text):
     """The text with the contents of string literals blanked out."""
     return re.sub(r'"(?:[^"\\\n]|\\.)*"', lambda m: '"' + " " * (len(m.group(0)) - 2) + '"', text)
-
-
-def read_macros(paths):
-    """Function-like macros of the action headers: name -> (params, body)."""
-    macros = {}
-    for path in paths:
-        with open(path, encoding="utf-8", errors="replace") as f:
-            text = strip_comments(f.read().replace("\\\n", " "))
-        for m in re.finditer(r"^[ \t]*#define[ \t]+([A-Za-z_]\w*)\(([^)]*)\)(.*)$", text, re.M):
-            params = [p.strip() for p in m.group(2).split(",") if p.strip()]
-            macros[m.group(1)] = (params, m.group(3))
-    return macros
-
-
-def split_args(text):
-    """The top-level comma-separated arguments of a call's parenthesised text."""
-    args, depth, cur = [], 0, []
-    for ch in text:
-        if ch in "([{":
-            depth += 1
-        elif ch in ")]}":
-            depth -= 1
-        if ch == "," and depth == 0:
-            args.append("".join(cur).strip())
-            cur = []
-        else:
-            cur.append(ch)
-    last = "".join(cur).strip()
-    if last or args:
-        args.append(last)
-    return args
-
-
-def find_calls(text):
-    """Every NAME(args) of the text, in order, nested calls included."""
-    calls = []
-    for m in re.finditer(r"\b([A-Za-z_]\w*)\s*\(", text):
-        start = m.end()
-        depth, i = 1, start
-        while i < len(text) and depth > 0:
-            if text[i] in "\"'":
-                q = text[i]
-                i += 1
-                while i < len(text) and text[i] != q:
-                    i += 2 if text[i] == "\\" else 1
-            elif text[i] == "(":
-                depth += 1
-            elif text[i] == ")":
-                depth -= 1
-            i += 1
-        calls.append((m.group(1), text[start:i - 1], m.start(), i))
-    return calls
 
 
 # Builders and their argument roles, understood directly.
@@ -228,87 +156,6 @@ def pure_helpers(cpp, modelled=()):
             pos = b
     rest.append(cpp[pos:])
     return pure, "".join(rest)
-
-
-def parse_rules(text, lhs=None):
-    """The rules of a grammar text: [(lhs, [items])], an item being a symbol
-    name, a character literal or ('ACTION', text). Only the rules section
-    counts (between the first and second %%, or the whole fragment). A
-    fragment may go on with alternatives of `lhs`, the last rule of the
-    fragment before it."""
-    text = strip_comments(text)
-    if "\n%%" in "\n" + text:
-        parts = re.split(r"^%%[ \t]*$", text, flags=re.M)
-        text = parts[1] if len(parts) > 1 else ""
-    elif re.search(r"^\s*%(token|start|left|right|nonassoc|type|union|expect|\{)", text, re.M):
-        return []
-    tokens, i, n = [], 0, len(text)
-    while i < n:
-        c = text[i]
-        if c.isspace():
-            i += 1
-        elif c in "{[":
-            close = "}" if c == "{" else "]"
-            depth, j = 0, i
-            while j < n:
-                ch = text[j]
-                if ch in "\"'":
-                    k = j + 1
-                    while k < n and text[k] != ch:
-                        k += 2 if text[k] == "\\" else 1
-                    j = k + 1
-                    continue
-                if ch == c:
-                    depth += 1
-                elif ch == close:
-                    depth -= 1
-                    if depth == 0:
-                        break
-                j += 1
-            tokens.append(("ACTION", text[i + 1:j]))
-            i = j + 1
-        elif c == "'":
-            j = i + 1
-            while j < n and text[j] != "'":
-                j += 2 if text[j] == "\\" else 1
-            tokens.append(text[i:j + 1])
-            i = j + 1
-        elif c in ":|;":
-            tokens.append(c)
-            i += 1
-        elif c == "%":
-            m = re.match(r"%(prec\s+\S+|empty)", text[i:])
-            i += m.end() if m else 1
-        else:
-            m = re.match(r"[A-Za-z_.][\w.]*", text[i:])
-            if m:
-                tokens.append(m.group(0))
-                i += m.end()
-            else:
-                i += 1
-    rules, cur, k = [], None, 0
-    while k < len(tokens):
-        t = tokens[k]
-        if isinstance(t, str) and k + 1 < len(tokens) and tokens[k + 1] == ":" and t not in ":|;":
-            if cur is not None:
-                rules.append((lhs, cur))
-            lhs, cur = t, []
-            k += 2
-            continue
-        if t == "|":
-            if cur is not None:
-                rules.append((lhs, cur))
-            cur = []
-        elif t == ";":
-            if cur is not None:
-                rules.append((lhs, cur))
-            cur = None
-        elif cur is not None:
-            cur.append(t)
-        k += 1
-    if cur is not None:
-        rules.append((lhs, cur))
-    return rules
 
 
 class Family:
@@ -845,7 +692,7 @@ def main():
             rules = []
             for path in grammar_files[d]:
                 with open(path, encoding="utf-8", errors="replace") as f:
-                    rules += parse_rules(f.read(), rules[-1][0] if rules else None)
+                    rules += source_rules(f.read(), rules[-1][0] if rules else None)
             grammars.append(rules)
         fam = Family(grammars, read_macros(sorted(set(headers))), cpp_kinds, pure, helpers)
         fam.run()

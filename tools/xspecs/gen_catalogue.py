@@ -12,9 +12,11 @@ writer itself runs on:
   parse-info code): an element they open is written in every language and
   version, and what they put inside it is not fixed by data;
 - the implementation-version tables (pit_impl_data.cpp): from which version a
-  kind's statement parse info is written, per language (a note: the same
-  element is written at any version where the kind stands inside another
-  statement, so the table is no condition of the element);
+  kind's statement parse info is written, per language. They condition the
+  content, not the element (the same element is written at any version where
+  the kind stands inside another statement): below that version the
+  statement writes its unimplemented output, so its elements are children of
+  the statement's parent only from there (IMPL_GATES);
 - the attributes the handlers write in prose steps (handler_attributes.tsv);
 - examples: the shortest Oracle test-script statement whose parse info holds
   the element (examples.tsv), for elements active in Oracle, and likewise for
@@ -26,12 +28,17 @@ it but attributes and its own tokens and comments, just those. Elsewhere, for
 each language whose grammar is given (byacc's output, LANGUAGE=path), the
 elements the handlers of the node kinds that the grammar can build under the
 element's kinds write (grammar_children.py gives the kinds; a kind without a
-row, or whose row walks at its top, passes its children's elements up), with what the
+row, or whose row walks at its top, passes its children's elements up; such a
+kind is told apart per building site, so that it passes only what that site
+holds), with what the
 interpreter itself writes for a node and what the routines' own programs
 open wherever a node's children are walked. Languages without a grammar keep open content (AnyElement), as do
-the elements the writer's routines open.
+the elements the writer's routines open. The chunk's content is the macro
+ChunkTree: what the roots of the grammars' trees write.
 
-Definitions are placed under the reference's titles by the element's name.
+Definitions are placed under the reference's level-1 and level-2 titles by
+the element's name; catalogue_docs.py gives the titles below those, the
+SQL*Plus commands' definitions and the descriptions.
 
 usage: gen_catalogue.py OUT.cat NAMES.txt ATTRIBUTES.tsv EXAMPLES.tsv EXAMPLES_OTHER.tsv \
            PARSEINFO_DIR CHUNK_PARSEINFO.cpp [LANGUAGE=GRAMMAR.tab.c...] HANDKEPT.cat...
@@ -41,6 +48,7 @@ import os
 import re
 import sys
 
+import catalogue_docs as docs
 import grammar_children
 
 TOP = {"PARSEINFO", "CHUNK"}
@@ -188,6 +196,7 @@ class Element:
         self.tokens = False
         self.opened = False
         self.content = None       # language word -> child element names (from the grammars)
+        self.sources = set()      # the writer's own sources that open it
 
     def allow(self, langs, vmin, vmax):
         for lang in langs:
@@ -317,23 +326,120 @@ def program_shape(steps, ids, routines):
     return top, walks, content
 
 
-def derive_content(rows, programs, ids, routines, grammars, extra):
+ALWAYS = (0, V_ANY)
+
+# The routines that ask the implementation-version tables whether a statement
+# is written (pit_routines*.cpp): the kind they ask about ("child": the node's
+# first child, looked through RPN_Create; "self": the node's own kind) and the
+# element they open around the statement above version 32. Below the table's
+# version the node writes its unimplemented output instead.
+IMPL_GATES = {"R_STMT": ("child", "STMT"), "R_TB_DECL_SET": ("self", "DECL_SET")}
+WRAPPED_FROM = 33
+
+
+def merge_ranges(into, more):
+    """Adds elements with their version ranges (the hull where an element is
+    already there); True when something changed."""
+    grew = False
+    get = into.get
+    for name, r in more.items():
+        old = get(name)
+        if old is None:
+            into[name] = r
+            grew = True
+        elif old != r and (r[0] < old[0] or r[1] > old[1]):
+            into[name] = (min(old[0], r[0]), max(old[1], r[1]))
+            grew = True
+    return grew
+
+
+def within(ranges, lo, hi):
+    """The elements whose range meets [lo, hi], each cut to it."""
+    out = {}
+    for name, (a, b) in ranges.items():
+        a, b = max(a, lo), min(b, hi)
+        if a <= b:
+            out[name] = (a, b)
+    return out
+
+
+def always(names):
+    return {name: ALWAYS for name in names}
+
+
+def gated_kinds(rows, programs, lang):
+    """The kinds whose row for the language calls a gate routine: kind ->
+    (mode, wrapper element)."""
+    gated = {}
+    for kind, langs, _vmin, _vmax, _cond, program in rows:
+        if lang not in row_languages(langs):
+            continue
+        for op, a, _b in programs.get(program, []):
+            if op.startswith("OP_ROUTINE") and a in IMPL_GATES:
+                gated[kind] = IMPL_GATES[a]
+    return gated
+
+
+def check_gates(routine_files):
+    """Every routine that asks the implementation tables is one of
+    IMPL_GATES, so a new caller cannot pass unnoticed."""
+    asking = set()
+    for path in routine_files:
+        raw = open(path, encoding="utf-8").read()
+        text = strip_comments(raw)
+        bodies = {}
+        starts = [(m.start(), m.group(1)) for m in FUNCTION.finditer(text)]
+        for i, (begin, name) in enumerate(starts):
+            bodies[name] = text[begin:starts[i + 1][0] if i + 1 < len(starts) else len(text)]
+        for fn, rid in re.findall(r"^\s*(\w+),\s*//\s*([A-Z]+_\w+)", raw, re.M):
+            if "IsImplemented" in bodies.get(fn, ""):
+                asking.add(rid)
+    if asking != set(IMPL_GATES):
+        sys.exit("gen_catalogue.py: routines asking the implementation tables %s, known %s"
+                 % (sorted(asking), sorted(IMPL_GATES)))
+
+
+class PassingKinds:
+    """The kinds that pass their children's elements up in one language (no
+    row, or a row that walks at its top or may not apply), gated kinds
+    excepted: the grammar analysis tells them apart per building site, so
+    that each site passes only its own children."""
+
+    def __init__(self, shape_of, gated):
+        self.shape_of, self.gated = shape_of, gated
+
+    def __contains__(self, kind):
+        return kind not in self.gated and self.shape_of(kind)[1]
+
+
+def derive_content(rows, programs, ids, routines, grammar_paths, extra, impl):
     """Per element opened by a handler row and per language with a grammar:
-    the elements it can hold. The node kinds under a kind come from the
-    grammar; a kind's handler writes its top elements, and a kind without a
-    row for the language (or whose row walks at its top, or may not apply)
-    passes its children's elements through."""
+    the elements it can hold, each with the versions where it can. The node
+    kinds under a kind come from the grammar; a kind's handler writes its top
+    elements, and a kind without a row for the language (or whose row walks
+    at its top, or may not apply) passes its children's elements through. A
+    gated kind (IMPL_GATES) passes a child's elements only from the version
+    the implementation table gives, directly up to version 32 and inside its
+    wrapper element above. Returns the contents and, per language, what the
+    roots of the chunk's tree write into the chunk. Grammar outputs come as
+    (language, path); the kinds that pass their children up are told apart
+    per building site (PassingKinds)."""
     by_kind = {}
     for kind, langs, vmin, vmax, cond, program in rows:
         by_kind.setdefault(kind, []).append((row_languages(langs), number(vmin, {}), number(vmax, {}), cond, program))
     shapes = {}
     for name, steps in programs.items():
         shapes[name] = program_shape(steps, ids, routines)
-    result = {}  # element -> {language: set of child elements}
-    for lang, kids in grammars.items():
-        tops, passes = {}, {}
-        kinds = set(kids) | {c for v in kids.values() for c in v} | set(by_kind)
-        for kind in kinds:
+    result = {}  # element -> {language: {child element: (lowest, highest version)}}
+    chunk = {}   # language -> {child element: range}
+    for lang in sorted({l for l, _ in grammar_paths}):
+        known = {}
+
+        def shape_of(kind):
+            """What a kind's rows write at their top, and whether it passes
+            its children's elements up."""
+            if kind in known:
+                return known[kind]
             t, through = set(), True
             applicable = [r for r in by_kind.get(kind, []) if lang in r[0]]
             if applicable:
@@ -351,30 +457,105 @@ def derive_content(rows, programs, ids, routines, grammars, extra):
                     if shape[1]:
                         through = True
                         t |= extra
-            tops[kind], passes[kind] = t, through
-        under = {k: set() for k in kinds}
-        changed = True
-        while changed:
-            changed = False
-            for k in kinds:
-                new = set()
+            known[kind] = (always(t), through)
+            return known[kind]
+
+        table = impl.get(lang, {})
+        gated = gated_kinds(rows, programs, lang)
+        kids, roots = {}, set()
+        for l, path in grammar_paths:
+            if l == lang:
+                more, more_roots = grammar_children.analyse(path, PassingKinds(shape_of, gated))
+                for k, v in more.items():
+                    kids.setdefault(k, set()).update(v)
+                roots |= more_roots
+        kinds = set(kids) | {c for v in kids.values() for c in v} | set(by_kind)
+        tops, passes = {}, {}
+        for kind in kinds:
+            tops[kind], passes[kind] = shape_of(grammar_children.base_kind(kind))
+
+        def gate(parent, child):
+            mode = gated[parent][0]
+            if mode == "self":
+                return table.get(parent)
+            child = grammar_children.base_kind(child)
+            if child == "RPN_Create":
+                found = [table[k] for k in kids.get(child, ()) if k in table]
+                return min(found) if found else None
+            return table.get(child)
+
+        def wrapper_from(kind):
+            """From which version the gated kind opens its wrapper: every
+            statement above 32; a kind asking about itself only where its
+            table lists it."""
+            if gated[kind][0] == "child":
+                return WRAPPED_FROM
+            g = table.get(kind)
+            return max(g, WRAPPED_FROM) if g is not None and g < NOT_IMPLEMENTED else None
+
+        under = {k: {} for k in kinds}
+        inner = {k: {} for k in gated}
+
+        def passed(kind):
+            """What the kind puts into the element its parent writes into."""
+            if kind in gated:
+                out = within(inner[kind], 0, WRAPPED_FROM - 1)
+                merge_ranges(out, {n: r for n, r in tops[kind].items() if n != gated[kind][1]})
+                low = wrapper_from(kind)
+                if low is not None:
+                    merge_ranges(out, {gated[kind][1]: (low, V_ANY)})
+                return out
+            if passes[kind]:
+                out = dict(tops[kind])
+                merge_ranges(out, under[kind])
+                return out
+            return tops[kind]
+
+        # A worklist: a kind is looked at again when what a child passes grew.
+        parents = {}
+        for k in kinds:
+            for c in kids.get(k, ()):
+                parents.setdefault(c, set()).add(k)
+        work = set(kinds)
+        while work:
+            for k in sorted(work):
+                work.discard(k)
+                new = {}
                 for c in kids.get(k, ()):
-                    new |= tops[c]
-                    if passes[c]:
-                        new |= under[c]
-                if len(new) != len(under[k]):
-                    under[k] = new
-                    changed = True
+                    if k in gated:
+                        g = gate(k, c)
+                        if g is not None and g < NOT_IMPLEMENTED:
+                            merge_ranges(new, within(passed(c), g, V_ANY))
+                    else:
+                        merge_ranges(new, passed(c))
+                target = inner[k] if k in gated else under[k]
+                if new != target:
+                    target.clear()
+                    target.update(new)
+                    work |= parents.get(k, set())
+        # A kind told apart per site holds what any of its sites holds.
+        under_kind = {}
+        for k in kinds:
+            merge_ranges(under_kind.setdefault(grammar_children.base_kind(k), {}), under[k])
         for kind, kind_rows in by_kind.items():
             for langs, _a, _b, _c, program in kind_rows:
                 if lang not in langs or program not in shapes:
                     continue
                 for element, (nested, walks) in shapes[program][2].items():
-                    held = result.setdefault(element, {}).setdefault(lang, set())
-                    held |= nested
+                    held = result.setdefault(element, {}).setdefault(lang, {})
+                    merge_ranges(held, always(nested))
                     if walks:
-                        held |= under[kind] | extra
-    return result
+                        merge_ranges(held, under_kind.get(kind, {}))
+                        merge_ranges(held, always(extra))
+        for kind, (_mode, wrapper) in gated.items():
+            held = result.setdefault(wrapper, {}).setdefault(lang, {})
+            merge_ranges(held, within(inner[kind], WRAPPED_FROM, V_ANY))
+            merge_ranges(held, always(extra))
+        top = chunk.setdefault(lang, {})
+        for root in roots:
+            merge_ranges(top, passed(root))
+        merge_ranges(top, always(extra))
+    return result, chunk
 
 
 def version_text(vmin, vmax):
@@ -424,11 +605,6 @@ BASIC = {"LITERAL", "QNAME", "NAME", "IDENTIFIER", "DEFAULT", "STAR", "ALIAS", "
          "UNIMPLEMENTED", "STMT", "STATEMENT", "BIND", "HOST", "PLACEHOLDER", "SEQUENCE", "ID", "PASSWORD", "LIST"}
 TYPES = {"TYPE", "DATATYPE", "DATA", "SIZE", "SCALE", "PRECISION", "CHARSET", "CHARACTER", "COLLECTION", "VARRAY",
          "NESTED", "OBJECT", "REF", "LOB", "INTERVAL_ATTRIBUTES", "HIGH", "LOW"}
-SQLPLUS = {"SQLPLUS", "PRINTSPEC", "ACCEPT", "APPEND", "ARCHIVE", "ATTRIBUTE", "BREAK", "BTITLE", "CHANGE",
-           "CLEAR", "COLUMN", "COMPUTE", "CONNECT", "COPY", "DEFINE", "DEL", "DESCRIBE", "DISCONNECT", "EDIT",
-           "GET", "HELP", "HOST", "INPUT", "LIST", "PASSWORD", "PAUSE", "PROMPT", "RECOVER", "REMARK", "REPFOOTER",
-           "REPHEADER", "RUN", "SAVE", "SHOW", "SHUTDOWN", "SPOOL", "STARTUP", "STORE", "TIMING", "TTITLE",
-           "UNDEFINE", "VARIABLE", "WHENEVER", "XQUERY"}
 
 PLACES = [
     ("Common Elements and Attributes Reference", ["Basic Elements", "Expressions", "Data and Object Types",
@@ -436,13 +612,15 @@ PLACES = [
     ("DML Reference", ["Common DML Clauses", "DML Statements", "Hints"]),
     ("DDL Reference", ["Common DDL Clauses", "DDL Statements", "Other statements"]),
     ("Procedural Reference", ["Procedural Declarations", "Procedural Statements"]),
-    ("Oracle SQL*Plus Commands", ["Common"]),
+    ("Oracle SQL*Plus Commands", ["Common", "Printspec"]),
 ]
 
 
 def place(name, kinds):
     first = name.split("_")[0]
-    if name.startswith("SQLPLUS") or name.startswith("PRINTSPEC") or any(k.startswith("SqlPlus") for k in kinds):
+    if name.startswith("PRINTSPEC"):
+        return ("Oracle SQL*Plus Commands", "Printspec")
+    if name.startswith("SQLPLUS") or any(k.startswith("SqlPlus") for k in kinds):
         return ("Oracle SQL*Plus Commands", "Common")
     if first == "HINT" or name.endswith("_HINT"):
         return ("DML Reference", "Hints")
@@ -467,13 +645,7 @@ def place(name, kinds):
                  "COMPRESS", "CACHE", "NOCACHE", "AUTO", "INCLUDING", "COLUMN", "SEGMENT", "LOB", "SUBPARTITION",
                  "PARTITIONS", "CLUSTER", "ORGANIZATION", "DATAFILE", "TEMPFILE", "ENCRYPT", "CRYPTO"):
         return ("DDL Reference", "Common DDL Clauses")
-    if first in SQLPLUS:
-        return ("Oracle SQL*Plus Commands", "Common")
     return ("Common Elements and Attributes Reference", "Other Common Elements")
-
-
-def family_title(name):
-    return name.split("_")[0].capitalize()
 
 
 def main():
@@ -491,12 +663,7 @@ def main():
             name, lang, text = line.rstrip("\n").split("\t", 2)
             if lang in LANG_ORDER:
                 examples.setdefault(name, []).append((lang, text))
-    defined = set()
-    for path in handkept:
-        for line in open(path, encoding="utf-8"):
-            m = re.match(r"\s*E:\s*(\S+)", line, re.I)
-            if m:
-                defined.add(m.group(1))
+    defined = docs.matches_in(handkept, r"\s*E:\s*(\S+)")
     names = []
     for line in open(names_path, encoding="utf-8"):
         line = line.strip()
@@ -536,14 +703,9 @@ def main():
                 e = elements[name]
                 e.everywhere = e.opened = True
                 e.open_content = True
+                e.sources.add(os.path.basename(path))
 
     # Content models from the grammars of the languages whose parsers exist.
-    grammars = {}
-    for lang, path in grammar_paths:
-        kids = grammar_children.children(path)
-        merged = grammars.setdefault(lang, {})
-        for k, v in kids.items():
-            merged.setdefault(k, set()).update(v)
     # What a walk can meet besides the handlers' elements: what the
     # interpreter itself writes for a node (tokens as elements, unimplemented
     # output, SQL information, CREATE) and what the routines' own programs open.
@@ -552,7 +714,17 @@ def main():
     for steps in own_programs.values():
         top, _walks, content = program_shape(steps, ids, routines)
         walk_extra |= top | set(content)
-    derived = derive_content(rows, programs, ids, routines, grammars, walk_extra)
+    # The gate routines' wrappers stand only where the gates put them.
+    walk_extra -= {wrapper for _mode, wrapper in IMPL_GATES.values()}
+    check_gates(routine_files)
+    impl = read_impl(os.path.join(pi_dir, "pit_impl_data.cpp"))
+    tables = {}
+    for kind, per_lang in impl.items():
+        for lang, version in per_lang.items():
+            tables.setdefault(lang, {})[kind] = version
+    gate_wrappers(elements, tables, rows, programs)
+    unimplemented_output(elements, interpreter)
+    derived, chunk_tree = derive_content(rows, programs, ids, routines, grammar_paths, walk_extra, tables)
     for name, per_lang in derived.items():
         if name in elements and not elements[name].everywhere:
             elements[name].content = per_lang
@@ -568,8 +740,6 @@ def main():
         for f in forms:
             e.attribute(attribute[4:], "string" if f == "*" else f)
 
-    impl = read_impl(os.path.join(pi_dir, "pit_impl_data.cpp"))
-
     lines = [
         "M: AnyElement",
         'I: "Any parse-info element: the content of elements whose children the handler data does not fix."',
@@ -583,6 +753,7 @@ def main():
         "CE: TOKEN ... #0-N",
         "CE: COMMENT ... #0-N",
     ]
+    lines += chunk_tree_macro(chunk_tree, elements)
 
     by_place = {}
     for name in names:
@@ -590,25 +761,77 @@ def main():
             continue
         by_place.setdefault(place(name, elements[name].kinds), []).append(name)
 
-    for t1, t2s in PLACES:
-        placed = [(t2, by_place.get((t1, t2), [])) for t2 in t2s]
-        if not any(p for _, p in placed):
-            continue
-        if t1 != "Common Elements and Attributes Reference":
-            lines.append('T1: "%s"' % t1)
-        for t2, members in placed:
-            if not members:
-                continue
-            lines.append('T2: "%s"' % t2)
-            family = None
-            for name in sorted(members):
-                if family_title(name) != family:
-                    family = family_title(name)
-                    lines.append('T3: "%s"' % family)
-                lines.extend(definition(name, elements[name], impl, examples.get(name, []), elements))
+    def define(name):
+        return definition(name, elements[name], impl, examples.get(name, []), elements)
+
+    commands = docs.sqlplus_commands(os.path.dirname(pi_dir), routine_files)
+    sqlplus = docs.sqlplus_variants(define("SQLPLUS"), commands) if commands and "SQLPLUS" not in defined else None
+    lines.extend(docs.titled_definitions(PLACES, by_place, define, docs.handkept_titles(handkept), sqlplus))
     lines = share_children(lines)
+    lines = docs.title_shared_macros(docs.describe_shared_lists(lines))
     with open(out, "w", encoding="utf-8") as f:
         f.write("\n".join(lines) + "\n")
+
+
+def gate_wrappers(elements, tables, rows, programs):
+    """The gate routines' wrapper elements: written above version 32, in
+    every language for a statement, and where the table lists the kind for a
+    kind that asks about itself."""
+    for rid, (mode, wrapper) in IMPL_GATES.items():
+        e = elements[wrapper]
+        e.everywhere, e.opened, e.conditions = False, True, {}
+        kinds = {kind for kind, _l, _a, _b, _c, program in rows
+                 if any(op.startswith("OP_ROUTINE") and a == rid for op, a, _ in programs.get(program, []))}
+        for kind in sorted(kinds):
+            short = kind[4:]
+            if short not in e.kinds:
+                e.kinds.append(short)
+            for lang in LANG_ORDER:
+                v = tables.get(lang, {}).get(kind) if mode == "self" else 0
+                if v is not None and v < NOT_IMPLEMENTED:
+                    e.allow([lang], max(v, WRAPPED_FROM), V_ANY)
+
+
+def unimplemented_output(elements, interpreter):
+    """The interpreter's unimplemented output: from the version its routine
+    tests, an element with the attributes it writes around the node's
+    tokens."""
+    m = re.search(r"::Unimplemented\([^)]*\)\s*\{(.*?)\n\}", interpreter, re.S)
+    if m is None:
+        return
+    body = m.group(1)
+    low = re.search(r"version\s*>=\s*(\d+)", body)
+    opened = re.search(r"\bOpen\w*\(\s*PIE_(\w+)", body)
+    if low is None or opened is None or opened.group(1) not in elements:
+        return
+    e = elements[opened.group(1)]
+    e.everywhere, e.opened, e.open_content, e.tokens = False, True, False, True
+    e.conditions = {}
+    e.allow(LANG_ORDER, int(low.group(1)), V_ANY)
+    for attribute in re.findall(r"AddAttribute\(\s*PIA_(\w+)", body):
+        e.attribute(attribute, "string")
+
+
+def chunk_tree_macro(chunk_tree, elements):
+    """The macro of what the roots of a chunk's parse tree write into the
+    chunk, per language with a grammar, with the versions where each element
+    can stand there (statements follow the implementation tables); open for
+    the other languages."""
+    held = {}
+    for lang, children in chunk_tree.items():
+        for name, r in children.items():
+            held.setdefault(name, {})[lang] = r
+    lines = ["M: ChunkTree",
+             'I: "What the parse tree of a chunk writes into the chunk: a statement\'s elements where its '
+             'language and version implement it, its unimplemented output elsewhere."']
+    for name in sorted(held):
+        clause = child_condition(elements.get(name), held[name])
+        if clause:
+            lines.append("CE: %s ... %s" % (name, clause))
+    others = [l for l in LANG_ORDER if l not in chunk_tree]
+    if others:
+        lines.append("CM: AnyElement %s" % ", ".join(l + " #0-N" for l in others))
+    return lines
 
 
 def share_children(lines):
@@ -647,26 +870,26 @@ def quoted(text):
 
 def child_condition(child, langs):
     """The item clause of a derived child: each language where the child is
-    written, with the child's own version range there."""
+    written (langs: language -> the versions the path to it allows), with the
+    child's own version range there."""
     parts = []
     for l in LANG_ORDER:
         if l not in langs:
             continue
-        if child is None or child.everywhere or not child.opened:
-            parts.append(l + " #0-N")
-        elif l in child.conditions:
-            parts.append(l + " #0-N" + version_text(*child.conditions[l]))
+        lo, hi = langs[l]
+        if child is not None and not child.everywhere and child.opened:
+            if l not in child.conditions:
+                continue
+            lo, hi = max(lo, child.conditions[l][0]), min(hi, child.conditions[l][1])
+            if lo > hi:
+                continue
+        parts.append(l + " #0-N" + version_text(lo, hi))
     return ", ".join(parts)
 
 
 def definition(name, e, impl, examples, elements):
     lines = ["E: %s%s" % (name, condition(e))]
-    if e.everywhere:
-        lines.append('I: "Written by the parse-info writer\'s own routines."')
-    elif e.kinds:
-        lines.append('I: "Written for the node kinds %s."' % ", ".join(e.kinds))
-    else:
-        lines.append('I: "No handler row writes this element yet."')
+    lines.append('I: "%s"' % docs.describe(name, e, impl, LANG_ORDER))
     stmt = []
     for kind in e.kinds:
         for lang in LANG_ORDER:
@@ -708,8 +931,8 @@ def definition(name, e, impl, examples, elements):
     elif derived is not None:
         held = {}
         for lang, names in derived.items():
-            for n in names:
-                held.setdefault(n, set()).add(lang)
+            for n, r in names.items():
+                held.setdefault(n, {})[lang] = r
         children = []
         for n in sorted(held):
             clause = child_condition(elements.get(n), held[n])

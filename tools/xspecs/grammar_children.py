@@ -9,14 +9,15 @@ side of more children: every branch of an action is taken, and an action
 with a condition keeps a value's earlier kinds next to the new ones.
 
 children(path) -> {kind name: set of child kind names}; token kinds (RPT_)
-and values without a node are left out.
+and values without a node are left out. analyse(path) gives the same and the
+kinds the start symbol's value can hold (the roots of the chunk's tree).
 """
 import os
 import re
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "grammar"))
-import glrgen  # noqa: E402
+from grammar_reader import balanced, byacc_rules, split_args  # noqa: E402
 
 LIST_KINDS = {"TMP_LIST", "TMP_LIST2", "LIST_KIND", "LIST2_KIND"}
 TOKEN = "#token"
@@ -46,20 +47,6 @@ COMPOSITES = {
 PRIMITIVES = {"BUILD", "WRAP", "APPEND", "ADD_BEFORE", "RENAME", "MAKE_GROUP"}
 CALL = re.compile(r"\b(%s)\s*\(" % "|".join(sorted(PRIMITIVES | set(COMPOSITES), key=len, reverse=True)))
 ASSIGN = re.compile(r"\byyval\s*=\s*\(?\s*yyvsp\[\s*(-?\d+)\s*\]\s*\)?\s*;")
-
-
-def split_args(text):
-    args, depth, start = [], 0, 0
-    for i, ch in enumerate(text):
-        if ch in "([{":
-            depth += 1
-        elif ch in ")]}":
-            depth -= 1
-        elif ch == "," and depth == 0:
-            args.append(text[start:i].strip())
-            start = i + 1
-    args.append(text[start:].strip())
-    return args
 
 
 def kind_words(text):
@@ -102,31 +89,24 @@ def operations(body):
     return ops, conditional
 
 
-def balanced(text, start):
-    """The text between the parenthesis at `start` and its partner."""
-    depth = 0
-    for i in range(start, len(text)):
-        if text[i] == "(":
-            depth += 1
-        elif text[i] == ")":
-            depth -= 1
-            if depth == 0:
-                return text[start + 1:i]
-    return text[start + 1:]
-
-
 def children(path):
-    src = open(path, encoding="utf-8", errors="replace").read()
-    rules = [glrgen.c_unescape(r) for r in glrgen.string_array(src, "yyrule") if r is not None]
-    bodies = glrgen.actions(src)
+    return analyse(path)[0]
+
+
+def base_kind(atom):
+    """The node kind of a kind or of a kind built at one site."""
+    return atom.split("@", 1)[0]
+
+
+def analyse(path, per_site=()):
+    """The analysis; the kinds of per_site are told apart by the action that
+    builds them ("KIND@rule.step"), so that each site keeps its own children."""
     shapes = []
     nonterminals = set()
-    for number, text in enumerate(rules):
-        lhs, _, rhs = text.partition(":")
-        lhs = lhs.strip()
+    for lhs, rhs, action in byacc_rules(path):
         nonterminals.add(lhs)
-        ops, conditional = operations(bodies.get(number, ""))
-        shapes.append((lhs, rhs.split(), ops, conditional))
+        ops, conditional = operations(action)
+        shapes.append((lhs, rhs, ops, conditional))
     values = {n: set() for n in nonterminals}
     kids = {}
 
@@ -136,7 +116,7 @@ def children(path):
     changed = True
     while changed:
         changed = False
-        for lhs, rhs, ops, conditional in shapes:
+        for number, (lhs, rhs, ops, conditional) in enumerate(shapes):
             slots = [set(value_of(s)) for s in rhs]
             env = {"yyval": set(slots[0]) if slots else set()}
 
@@ -184,7 +164,11 @@ def children(path):
                     members |= get(ref(a))
                 return members
 
-            for op, args in ops:
+            for step, (op, args) in enumerate(ops):
+
+                def site(kind):
+                    return "%s@%d.%d" % (kind, number, step) if kind in per_site else kind
+
                 if op == "ASSIGN":
                     env["yyval"] = set(get(ref(args[0])))
                 elif op in ("BUILD", "WRAP"):
@@ -199,8 +183,8 @@ def children(path):
                         if kind in LIST_KINDS:
                             made |= {"L:" + m for m in flat(members)}
                         else:
-                            add_children({kind}, members)
-                            made.add(kind)
+                            add_children({site(kind)}, members)
+                            made.add(site(kind))
                     put(ref(args[0]), made)
                 elif op in ("APPEND", "ADD_BEFORE"):
                     target = ref(args[0])
@@ -223,8 +207,8 @@ def children(path):
                             inherited = {a[2:] for a in old if a.startswith("L:")}
                             for k in old:
                                 inherited |= kids.get(k, set())
-                            add_children({kind}, inherited)
-                            made.add(kind)
+                            add_children({site(kind)}, inherited)
+                            made.add(site(kind))
                         else:
                             made.add(TOKEN)
                     put(target, made)
@@ -239,7 +223,10 @@ def children(path):
             values[lhs] |= env["yyval"]
             if len(values[lhs]) != before:
                 changed = True
-    return kids
+    # The start rule ("$accept : chunk") names the symbol whose value is the root.
+    start = shapes[0][1][0] if shapes and shapes[0][1] else None
+    roots = {k for k in values.get(start, set()) if k != TOKEN and not k.startswith(("RPT_", "L:"))}
+    return kids, roots
 
 
 if __name__ == "__main__":

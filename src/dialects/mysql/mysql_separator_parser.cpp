@@ -173,13 +173,6 @@ int MySqlSeparatorParser::RoutineMarker(int type, bool compound, bool trial) {
   return 0;
 }
 
-int MySqlSeparatorParser::OtherTokenMarker(const AnyParserValue& value, bool closing, bool trial) {
-  const bool closes = value.text != nullptr && value.len == 2 && value.text[0] == '*' && value.text[1] == '/';
-  if (closes != closing && IsExploring() && !IsInExploreMode()) return GLR_KILL_THREAD_IF_OTHERS;
-  if (!trial && !closing) AppendName(value);
-  return 0;
-}
-
 // ---------------------------------------------------------------------------
 // Lexer
 
@@ -324,8 +317,13 @@ int MySqlSeparatorParser::lex_none() {
       case '*':
         Getc();
         if (m_in_extension_comment && !at_end() && CurrentChar() == '/') {
+          // The close of an extension comment is no part of the statement,
+          // as its opener is not: the head read so far goes on with the
+          // next comment's contents (mysqldump writes CREATE, DEFINER and
+          // the object in three of them).
           m_in_extension_comment = false;
           Getc();
+          continue;
         }
         SetToken(0);
         m_keyword_context = 0;
@@ -439,9 +437,9 @@ int MySqlSeparatorParser::retype_keyword(int token) {
   int out = token;
   int next = 0;
   switch (token) {
-    case BEGIN: out = in_s ? BEGIN2 : BEGIN; next = in_s ? out : 0; break;
-    case LOOP: out = in_s ? LOOP2 : LOOP; next = in_s ? out : 0; break;
-    case REPEAT: out = in_s ? REPEAT2 : REPEAT; next = in_s ? out : 0; break;
+    case BEGIN: out = in_s ? BEGIN2 : BEGIN; next = out; break;
+    case LOOP: out = in_s ? LOOP2 : LOOP; next = out; break;
+    case REPEAT: out = in_s ? REPEAT2 : REPEAT; next = out; break;
     case IF: out = in_s ? IF2 : IF; break;
     case CASE: out = in_s ? CASE2 : CASE; break;
     case WHILE: out = in_s ? WHILE2 : WHILE; break;

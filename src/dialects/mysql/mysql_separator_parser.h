@@ -58,10 +58,6 @@ class MySqlSeparatorParser : public AnyMySqlParser {
   void AppendName(const char* text);
   // The routine markers: plain (terminator not ";") or compound (";").
   int RoutineMarker(int type, bool compound, bool trial);
-  // Reads an OtherToken after IF [NOT] EXISTS as the closing star-slash of
-  // an extension comment (closing) or as a name part (appended to the name);
-  // drops the thread whose reading does not fit the token's text.
-  int OtherTokenMarker(const AnyParserValue& value, bool closing, bool trial);
   bool terminator_is_semicolon() const;
 
   // Lexer parts.

@@ -223,10 +223,10 @@ rename_target
 /* ---- CREATE ---- */
 create_target
   : database_word t_create_database object_name
-  | database_word if_not_exists t_create_database2 guarded_object_name
+  | database_word if_not_exists t_create_database2 object_name
   | index_target
   | definer_option EVENT t_create_event object_name
-  | definer_option EVENT if_not_exists t_create_event2 guarded_object_name
+  | definer_option EVENT if_not_exists t_create_event2 object_name
   | definer_option PROCEDURE plain_procedure object_name
   | definer_option PROCEDURE compound_procedure object_name loose_tokens parameter_list routine_body
   | AGGREGATE FUNCTION t_create_function object_name
@@ -235,9 +235,9 @@ create_target
   | definer_option FUNCTION compound_function object_name loose_tokens parameter_list routine_body
   | LOGFILE { SetType(648); }
   | TABLE t_create_table object_name
-  | TABLE if_not_exists t_create_table4 guarded_object_name
+  | TABLE if_not_exists t_create_table4 object_name
   | TEMPORARY TABLE t_create_table2 object_name
-  | TEMPORARY TABLE if_not_exists t_create_table5 guarded_object_name
+  | TEMPORARY TABLE if_not_exists t_create_table5 object_name
   | TEMPORARY t_create_table3 any_token
   | definer_option TRIGGER plain_trigger object_name
   | definer_option TRIGGER compound_trigger object_name trigger_timing trigger_body
@@ -409,7 +409,7 @@ drop_target
   | temporary_option table_word IF t_drop_table3 any_token
   | TEMPORARY t_drop_table4 any_token
   | TRIGGER t_drop_trigger object_name
-  | TRIGGER if_exists t_drop_trigger2 guarded_object_name
+  | TRIGGER if_exists t_drop_trigger2 object_name
   | VIEW t_drop_view object_name_list
   | VIEW IF EXISTS t_drop_view2 object_name_list
   | VIEW IF t_drop_view3 any_token
@@ -449,20 +449,9 @@ t_drop_tablespace : { SetType(108); } ;
 /* ---- IF [NOT] EXISTS before an object name ----
    Skipped so that the object, not the word IF, names the chunk. mysqldump
    writes the words inside an extension comment, whose contents the lexer
-   reads as ordinary tokens; the comment's closing star-slash (an
-   OtherToken) then stands before the name and is skipped as well. Any other
-   OtherToken there is the name's first part, as in object_name. Which one a
-   token is shows only in its text: both readings are tried and the marker
-   drops the wrong one. */
+   reads as ordinary tokens and whose closing star-slash it passes over. */
 if_not_exists : IF NOT EXISTS ;
 if_exists : IF EXISTS ;
-guarded_object_name
-  : object_name
-  | extension_close object_name
-  | other_name_part qualifiers any_token
-  ;
-extension_close : OtherToken [ return OtherTokenMarker($1, true, yytrial); ] ;
-other_name_part : OtherToken [ return OtherTokenMarker($1, false, yytrial); ] ;
 
 /* ---- object names: collected into the chunk's name ---- */
 object_name : name any_token ;

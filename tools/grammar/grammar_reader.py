@@ -1,0 +1,199 @@
+"""Reads the dialect grammars for the tools that derive facts from them.
+
+Two forms of a grammar are read: its yacc source (rules with their actions
+as written, $$ and $N) and byacc's output of it (the rule texts and the
+reduce actions, yyval and yyvsp[N]). Both forms give a list of rules; the
+helpers split an action's calls and their arguments and read the
+function-like macros of the dialects' action headers.
+"""
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import glrgen  # noqa: E402
+
+
+def strip_comments(text):
+    """Drops /* */ and // comments, keeping strings and character literals."""
+    out, i, n = [], 0, len(text)
+    while i < n:
+        c = text[i]
+        if text.startswith("/*", i):
+            j = text.find("*/", i + 2)
+            i = n if j < 0 else j + 2
+            out.append(" ")
+        elif text.startswith("//", i):
+            j = text.find("\n", i)
+            i = n if j < 0 else j
+        elif c in "\"'":
+            j = i + 1
+            while j < n and text[j] != c:
+                j += 2 if text[j] == "\\" else 1
+            out.append(text[i:j + 1])
+            i = j + 1
+        else:
+            out.append(c)
+            i += 1
+    return "".join(out)
+
+
+def read_macros(paths):
+    """Function-like macros of the action headers: name -> (params, body)."""
+    macros = {}
+    for path in paths:
+        with open(path, encoding="utf-8", errors="replace") as f:
+            text = strip_comments(f.read().replace("\\\n", " "))
+        for m in re.finditer(r"^[ \t]*#define[ \t]+([A-Za-z_]\w*)\(([^)]*)\)(.*)$", text, re.M):
+            params = [p.strip() for p in m.group(2).split(",") if p.strip()]
+            macros[m.group(1)] = (params, m.group(3))
+    return macros
+
+
+def split_args(text):
+    """The top-level comma-separated arguments of a call's parenthesised text."""
+    args, depth, cur = [], 0, []
+    for ch in text:
+        if ch in "([{":
+            depth += 1
+        elif ch in ")]}":
+            depth -= 1
+        if ch == "," and depth == 0:
+            args.append("".join(cur).strip())
+            cur = []
+        else:
+            cur.append(ch)
+    last = "".join(cur).strip()
+    if last or args:
+        args.append(last)
+    return args
+
+
+def find_calls(text):
+    """Every NAME(args) of the text, in order, nested calls included."""
+    calls = []
+    for m in re.finditer(r"\b([A-Za-z_]\w*)\s*\(", text):
+        start = m.end()
+        depth, i = 1, start
+        while i < len(text) and depth > 0:
+            if text[i] in "\"'":
+                q = text[i]
+                i += 1
+                while i < len(text) and text[i] != q:
+                    i += 2 if text[i] == "\\" else 1
+            elif text[i] == "(":
+                depth += 1
+            elif text[i] == ")":
+                depth -= 1
+            i += 1
+        calls.append((m.group(1), text[start:i - 1], m.start(), i))
+    return calls
+
+
+def balanced(text, start):
+    """The text between the parenthesis at `start` and its partner."""
+    depth = 0
+    for i in range(start, len(text)):
+        if text[i] == "(":
+            depth += 1
+        elif text[i] == ")":
+            depth -= 1
+            if depth == 0:
+                return text[start + 1:i]
+    return text[start + 1:]
+
+
+def source_rules(text, lhs=None):
+    """The rules of a grammar text: [(lhs, [items])], an item being a symbol
+    name, a character literal or ('ACTION', text). Only the rules section
+    counts (between the first and second %%, or the whole fragment). A
+    fragment may go on with alternatives of `lhs`, the last rule of the
+    fragment before it."""
+    text = strip_comments(text)
+    if "\n%%" in "\n" + text:
+        parts = re.split(r"^%%[ \t]*$", text, flags=re.M)
+        text = parts[1] if len(parts) > 1 else ""
+    elif re.search(r"^\s*%(token|start|left|right|nonassoc|type|union|expect|\{)", text, re.M):
+        return []
+    tokens, i, n = [], 0, len(text)
+    while i < n:
+        c = text[i]
+        if c.isspace():
+            i += 1
+        elif c in "{[":
+            close = "}" if c == "{" else "]"
+            depth, j = 0, i
+            while j < n:
+                ch = text[j]
+                if ch in "\"'":
+                    k = j + 1
+                    while k < n and text[k] != ch:
+                        k += 2 if text[k] == "\\" else 1
+                    j = k + 1
+                    continue
+                if ch == c:
+                    depth += 1
+                elif ch == close:
+                    depth -= 1
+                    if depth == 0:
+                        break
+                j += 1
+            tokens.append(("ACTION", text[i + 1:j]))
+            i = j + 1
+        elif c == "'":
+            j = i + 1
+            while j < n and text[j] != "'":
+                j += 2 if text[j] == "\\" else 1
+            tokens.append(text[i:j + 1])
+            i = j + 1
+        elif c in ":|;":
+            tokens.append(c)
+            i += 1
+        elif c == "%":
+            m = re.match(r"%(prec\s+\S+|empty)", text[i:])
+            i += m.end() if m else 1
+        else:
+            m = re.match(r"[A-Za-z_.][\w.]*", text[i:])
+            if m:
+                tokens.append(m.group(0))
+                i += m.end()
+            else:
+                i += 1
+    rules, cur, k = [], None, 0
+    while k < len(tokens):
+        t = tokens[k]
+        if isinstance(t, str) and k + 1 < len(tokens) and tokens[k + 1] == ":" and t not in ":|;":
+            if cur is not None:
+                rules.append((lhs, cur))
+            lhs, cur = t, []
+            k += 2
+            continue
+        if t == "|":
+            if cur is not None:
+                rules.append((lhs, cur))
+            cur = []
+        elif t == ";":
+            if cur is not None:
+                rules.append((lhs, cur))
+            cur = None
+        elif cur is not None:
+            cur.append(t)
+        k += 1
+    if cur is not None:
+        rules.append((lhs, cur))
+    return rules
+
+
+
+def byacc_rules(path):
+    """The rules of byacc's output of a grammar, in rule-number order (rule 0
+    is the start rule "$accept : start"): [(lhs, [rhs symbols], action text)],
+    the action empty for a rule without one."""
+    src = open(path, encoding="utf-8", errors="replace").read()
+    texts = [glrgen.c_unescape(r) for r in glrgen.string_array(src, "yyrule") if r is not None]
+    bodies = glrgen.actions(src)
+    out = []
+    for number, text in enumerate(texts):
+        lhs, _, rhs = text.partition(":")
+        out.append((lhs.strip(), rhs.split(), bodies.get(number, "")))
+    return out
