@@ -231,8 +231,7 @@ void PiElem::make_attribute_objects() {
     if (a == nullptr) break;
     // Texts stay where the slot keeps them: they live as long as the heap.
     a->m_type = s.m_type;
-    a->m_value.text = nullptr;
-    std::memcpy(&a->m_value, &s.m_value, sizeof a->m_value);
+    a->m_value = s.m_value;
     x->m_attrs.AddTail(a);
     a->m_elem = this;
   }

@@ -47,14 +47,17 @@ class PiSpec {
 // names of PiAttr. An element keeps its attributes in an array of these
 // until something asks for an attribute object (a handle, XPath, the
 // catalogue); the objects are then made once for all its attributes.
+// The value of an attribute: integer, boolean or text, by its type.
+union PiAttrValue {
+  int integer;
+  bool boolean;
+  const char* text;
+};
+
 struct PiAttrSlot {
   unsigned int m_id;
   unsigned int m_type;
-  union {
-    int integer;
-    bool boolean;
-    const char* text;
-  } m_value;
+  PiAttrValue m_value;
 };
 
 // What few elements have: messages, context, validation records and, once
@@ -105,11 +108,7 @@ class PiAttr : public ZK7NSRK::DerivedDLLinks<PiAttr, 1, CGuard<ChunkHeap>> {
   PiElem* m_elem;
   unsigned int m_id;
   unsigned int m_type;
-  union {
-    int integer;
-    bool boolean;
-    const char* text;
-  } m_value;
+  PiAttrValue m_value;
 };
 
 class PiElem : public ZK7NSRK::DerivedDLLinks<PiElem, 1, CGuard<ChunkHeap>> {
