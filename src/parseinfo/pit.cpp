@@ -45,6 +45,9 @@ char* heap_copy(Chunk* chunk, const char* text) {
 // further one twice as large up to the limit.
 constexpr unsigned long kFirstStorageBlock = 512;
 constexpr unsigned long kLargestStorageBlock = 8192;
+// Blocks of attribute slots, counted in slots.
+constexpr unsigned long kFirstSlotBlock = 16;
+constexpr unsigned long kLargestSlotBlock = 512;
 
 // Cuts a text to at most `max` bytes without splitting a UTF-8 character;
 // true when it was cut.
@@ -66,6 +69,12 @@ String bounded_format(unsigned long max, const char* format, va_list args) {
   String text(buffer.data());
   cut_at_char_boundary(text, max);
   return text;
+}
+
+// An attribute object on the chunk's heap; null when the heap is out of room.
+PiAttr* new_attr_object(Chunk* chunk, unsigned int id) {
+  void* room = chunk_heap_allocate(chunk, sizeof(PiAttr));
+  return room != nullptr ? ::new (room) PiAttr(id, chunk) : nullptr;
 }
 
 const char* in_chunk_buffer(Chunk* chunk, int slot, const char* text, int width) {
@@ -146,22 +155,22 @@ const char* PiAttr::SetTextValue(const char* text) {
 // ---------------------------------------------------------------------------
 // PiElem
 
-PiElem::PiElem(unsigned int id, Chunk* chunk, const Node* node)
+PiElem::PiElem(unsigned int id, Chunk* chunk, const Node* node) : PiElem(id, chunk, node, runtimechecker_Active()) {}
+
+PiElem::PiElem(unsigned int id, Chunk* chunk, const Node* node, bool checked)
     : DerivedDLLinks(HT_PIE),
       m_chunk(chunk),
-      m_next_same_id(nullptr),
       m_parent(nullptr),
       m_node(node),
       m_id(id),
+      m_slot_count(0),
+      m_slots(nullptr),
       m_text(nullptr),
-      m_next_sibling(nullptr),
-      m_prev_sibling(nullptr),
-      m_messages(nullptr),
-      m_defs(nullptr),
-      m_tracked(false) {
-  if (runtimechecker_Active()) {
+      m_extra(nullptr) {
+  if (checked) {
     runtimechecker_Add(this, HT_PIE);
-    track();
+    // Watched elements hold their attributes as objects from the start.
+    extra()->m_has_objects = true;
   }
 }
 
@@ -187,69 +196,97 @@ void PiElem::FreeString(String& s) {
   new (&s) String();
 }
 
-// The chunk releases what a tracked element holds before its heap goes.
-void PiElem::track() {
-  if (m_tracked || m_chunk == nullptr) return;
-  m_tracked = true;
+// The record lives on the chunk heap; the chunk releases what it holds
+// before its heap goes.
+PiElemExtra* PiElem::extra() {
+  if (m_extra != nullptr) return m_extra;
+  if (m_chunk == nullptr) return nullptr;
+  void* room = chunk_heap_allocate(m_chunk, sizeof(PiElemExtra));
+  if (room == nullptr) return nullptr;
+  m_extra = ::new (room) PiElemExtra();
   m_chunk->m_pi_tracked_elems.push_back(this);
+  return m_extra;
 }
 
 void PiElem::ReleaseResources() {
-  delete m_messages;
-  m_messages = nullptr;
-  FreeString(m_context);
+  if (m_extra == nullptr) return;
+  delete m_extra->m_messages;
+  m_extra->m_messages = nullptr;
+  FreeString(m_extra->m_context);
   ClearDefs();
 }
 
+const String& PiElem::GetContext() const {
+  static const String kEmpty;
+  return m_extra != nullptr ? m_extra->m_context : kEmpty;
+}
+
+void PiElem::make_attribute_objects() {
+  if (HasAttributeObjects()) return;
+  PiElemExtra* x = extra();
+  if (x == nullptr) return;
+  for (unsigned int i = 0; i < m_slot_count; ++i) {
+    const PiAttrSlot& s = m_slots[i];
+    PiAttr* a = new_attr_object(m_chunk, s.m_id);
+    if (a == nullptr) break;
+    // Texts stay where the slot keeps them: they live as long as the heap.
+    a->m_type = s.m_type;
+    a->m_value = s.m_value;
+    x->m_attrs.AddTail(a);
+    a->m_elem = this;
+  }
+  x->m_has_objects = true;
+  m_slots = nullptr;
+  m_slot_count = 0;
+}
+
 void PiElem::AddAttr(PiAttr* attr) {
-  m_attrs.AddTail(attr);
+  make_attribute_objects();
+  if (m_extra == nullptr) return;
+  m_extra->m_attrs.AddTail(attr);
   attr->m_elem = this;
 }
 
 void PiElem::AddChildElem(PiElem* child) {
-  PiElem* last = m_children.GetLast();
-  if (last != nullptr) {
-    last->m_next_sibling = child;
-    child->m_prev_sibling = last;
-  }
   m_children.AddTail(child);
   child->m_parent = this;
 }
 
 void PiElem::RemoveChildElem(PiElem* child) {
   if (child == nullptr || child->m_parent != this) return;
-  if (child->m_prev_sibling != nullptr) child->m_prev_sibling->m_next_sibling = child->m_next_sibling;
-  if (child->m_next_sibling != nullptr) child->m_next_sibling->m_prev_sibling = child->m_prev_sibling;
   m_children.Remove(child);
-  child->m_prev_sibling = child->m_next_sibling = nullptr;
   child->m_parent = nullptr;
 }
 
 int PiElem::AddAttribute(unsigned int id, const char* text) {
-  PiAttr* a = new (m_chunk) PiAttr(id, m_chunk);
+  PiAttr* a = new_attr_object(m_chunk, id);
+  if (a == nullptr) return 0;
   a->SetTextValue(text);
   AddAttr(a);
   return 1;
 }
 
 int PiElem::AddAttribute(unsigned int id, int value) {
-  PiAttr* a = new (m_chunk) PiAttr(id, m_chunk);
+  PiAttr* a = new_attr_object(m_chunk, id);
+  if (a == nullptr) return 0;
   a->SetIntegerValue(value);
   AddAttr(a);
   return 1;
 }
 
 int PiElem::AddAttribute(unsigned int id, bool value) {
-  PiAttr* a = new (m_chunk) PiAttr(id, m_chunk);
+  PiAttr* a = new_attr_object(m_chunk, id);
+  if (a == nullptr) return 0;
   a->SetBoolValue(value);
   AddAttr(a);
   return 1;
 }
 
 void PiElem::add_message(const String& text) {
-  track();
-  if (m_messages == nullptr) m_messages = new ZK7NSRK::DLList<String>();
-  m_messages->AddTail(new String(text));
+  PiElemExtra* x = extra();
+  if (x == nullptr) return;
+  if (x->m_messages == nullptr) x->m_messages = new ZK7NSRK::DLList<String>();
+  x->m_messages->AddTail(new String(text));
 }
 
 void PiElem::Msg(const char* format, ...) {
@@ -279,7 +316,7 @@ void PiElem::Dbg(const char* format, ...) {
   entry += text;
   entry += " ";
   add_message(entry);
-  if (pit != nullptr) pit->AddDebugHistory(m_messages->GetLast());
+  if (pit != nullptr && GetMessages() != nullptr) pit->AddDebugHistory(GetMessages()->GetLast());
 }
 
 void PiElem::Ctx(const char* format, ...) {
@@ -288,39 +325,45 @@ void PiElem::Ctx(const char* format, ...) {
   va_start(args, format);
   String text = bounded_format(kMaxFormatted, format, args);
   va_end(args);
-  track();
-  if (!m_context.IsEmpty()) m_context += "\n";
-  m_context += text;
+  PiElemExtra* x = extra();
+  if (x == nullptr) return;
+  if (!x->m_context.IsEmpty()) x->m_context += "\n";
+  x->m_context += text;
 }
 
-void PiElem::ClearCtx() { FreeString(m_context); }
+void PiElem::ClearCtx() {
+  if (m_extra != nullptr) FreeString(m_extra->m_context);
+}
 
 void PiElem::ClearMessages() {
-  if (m_messages == nullptr) return;
+  ZK7NSRK::DLList<String>* messages = GetMessages();
+  if (messages == nullptr) return;
   ZK7NSRK::DLList<String> keep;
-  for (String* m = m_messages->GetFirst(); m != nullptr; m = m_messages->GetNext())
+  for (String* m = messages->GetFirst(); m != nullptr; m = messages->GetNext())
     if (m->length() > 0 && static_cast<const char*>(*m)[0] == '%') keep.AddTail(new String(*m));
-  m_messages->Clear();
-  for (String* m = keep.GetFirst(); m != nullptr; m = keep.GetNext()) m_messages->AddTail(new String(*m));
+  messages->Clear();
+  for (String* m = keep.GetFirst(); m != nullptr; m = keep.GetNext()) messages->AddTail(new String(*m));
 }
 
 void PiElem::AddDef(PiSpec* spec) {
   if (spec == nullptr) return;
-  track();
+  PiElemExtra* x = extra();
+  if (x == nullptr) return;
   spec->m_elem = this;
   spec->m_next = nullptr;
-  if (m_defs == nullptr) {
-    m_defs = spec;
+  if (x->m_defs == nullptr) {
+    x->m_defs = spec;
     return;
   }
-  PiSpec* last = m_defs;
+  PiSpec* last = x->m_defs;
   while (last->m_next != nullptr) last = last->m_next;
   last->m_next = spec;
 }
 
 void PiElem::ClearDefs() {
-  while (PiSpec* s = m_defs) {
-    m_defs = s->m_next;
+  if (m_extra == nullptr) return;
+  while (PiSpec* s = m_extra->m_defs) {
+    m_extra->m_defs = s->m_next;
     s->m_next = nullptr;
     delete s;
   }
@@ -329,13 +372,13 @@ void PiElem::ClearDefs() {
 PiElem* PiElem::GetNextElement() const {
   if (PiElem* child = m_children.GetFirst()) return child;
   for (const PiElem* e = this; e != nullptr; e = e->m_parent)
-    if (e->m_next_sibling != nullptr) return e->m_next_sibling;
+    if (e->GetNext(0) != nullptr) return e->GetNext(0);
   return nullptr;
 }
 
 PiElem* PiElem::GetPrevElement() const {
-  if (m_prev_sibling == nullptr) return m_parent;
-  PiElem* e = m_prev_sibling;
+  if (GetPrev(0) == nullptr) return m_parent;
+  PiElem* e = GetPrev(0);
   while (e->m_children.GetLast() != nullptr) e = e->m_children.GetLast();
   return e;
 }
@@ -344,7 +387,7 @@ PiElem* PiElem::GetNextElementUnderParent(const PiElem* top) const {
   if (PiElem* child = m_children.GetFirst()) return child;
   if (this == top) return nullptr;
   for (const PiElem* e = this; e != nullptr && e != top; e = e->m_parent)
-    if (e->m_next_sibling != nullptr) return e->m_next_sibling;
+    if (e->GetNext(0) != nullptr) return e->GetNext(0);
   return nullptr;
 }
 
@@ -356,25 +399,66 @@ const char* PiElem::GetTextValue(int width) const {
 
 String PiElem::GetValueAsString() const { return String(m_text != nullptr ? m_text : ""); }
 
+unsigned int PiElem::GetChildAttributeCount() const {
+  return HasAttributeObjects() ? m_extra->m_attrs.GetCount() : m_slot_count;
+}
+
+// Handing out an attribute object makes them all; the element stays
+// unchanged otherwise (a tree is read by one thread at a time).
+PiAttr* PiElem::GetFirstAttribute() const {
+  PiElem* self = const_cast<PiElem*>(this);
+  self->make_attribute_objects();
+  return HasAttributeObjects() ? m_extra->m_attrs.GetFirst() : nullptr;
+}
+
 PiAttr* PiElem::GetAttributeByID(unsigned int id) const {
-  for (PiAttr* a = m_attrs.GetFirst(); a != nullptr; a = a->GetNext(0))
+  const_cast<PiElem*>(this)->make_attribute_objects();
+  return find_object(id);
+}
+
+const PiAttrSlot* PiElem::find_slot(unsigned int id) const {
+  for (unsigned int i = 0; i < m_slot_count; ++i)
+    if (m_slots[i].m_id == id) return &m_slots[i];
+  return nullptr;
+}
+
+PiAttr* PiElem::find_object(unsigned int id) const {
+  if (!HasAttributeObjects()) return nullptr;
+  for (PiAttr* a = m_extra->m_attrs.GetFirst(); a != nullptr; a = a->GetNext(0))
     if (a->m_id == id) return a;
   return nullptr;
 }
 
-String PiElem::GetAttributeTextValueByID(unsigned int id) const {
-  PiAttr* a = GetAttributeByID(id);
+namespace {
+
+// The typed reads of an attribute, slot or object alike.
+template <class A>
+String text_value_of(const A* a) {
   return a != nullptr && a->m_type == PiAttr::VT_TEXT ? String(a->m_value.text) : String();
 }
 
+template <class A>
+int integer_value_of(const A* a) {
+  return a != nullptr && a->m_type == PiAttr::VT_INTEGER ? a->m_value.integer : -1;
+}
+
+template <class A>
+int bool_value_of(const A* a) {
+  return a != nullptr && a->m_type == PiAttr::VT_BOOLEAN ? (a->m_value.boolean ? 1 : 0) : -1;
+}
+
+}  // namespace
+
+String PiElem::GetAttributeTextValueByID(unsigned int id) const {
+  return HasAttributeObjects() ? text_value_of(find_object(id)) : text_value_of(find_slot(id));
+}
+
 int PiElem::GetAttributeIntegerValueByID(unsigned int id) const {
-  PiAttr* a = GetAttributeByID(id);
-  return a != nullptr ? a->GetIntegerValue() : -1;
+  return HasAttributeObjects() ? integer_value_of(find_object(id)) : integer_value_of(find_slot(id));
 }
 
 int PiElem::GetAttributeBoolValueByID(unsigned int id) const {
-  PiAttr* a = GetAttributeByID(id);
-  return a != nullptr ? a->GetBoolValue() : -1;
+  return HasAttributeObjects() ? bool_value_of(find_object(id)) : bool_value_of(find_slot(id));
 }
 
 unsigned int PiElem::GetLine() const {
@@ -415,12 +499,15 @@ Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags)
       m_root(nullptr),
       m_current(nullptr),
       m_pending_first(0),
+      m_first_count(0),
       m_storage_next(nullptr),
       m_storage_left(0),
       m_storage_block(kFirstStorageBlock),
+      m_slot_next(nullptr),
+      m_slots_left(0),
+      m_slot_block(kFirstSlotBlock),
       m_checked(runtimechecker_Active()) {
-  std::memset(m_first, 0, sizeof m_first);
-  std::memset(m_last, 0, sizeof m_last);
+  std::memset(m_present, 0, sizeof m_present);
   m_dbg_history.SetDestroyObjects(false);
 }
 
@@ -455,10 +542,36 @@ void* Pit::new_object_storage(unsigned long size) {
   return p;
 }
 
+PiAttrSlot* Pit::new_slot(PiElem* elem) {
+  unsigned int n = elem->m_slot_count;
+  bool at_end = n == 0 || elem->m_slots + n == m_slot_next;
+  if (m_slots_left == 0 || !at_end) {
+    // Move the array to the end of the slot blocks (a new block when it
+    // does not fit the rest of this one).
+    if (m_slots_left < n + 1) {
+      unsigned long block = m_slot_block < n + 1 ? n + 1 : m_slot_block;
+      if (m_slot_block < kLargestSlotBlock) m_slot_block *= 2;
+      PiAttrSlot* room = static_cast<PiAttrSlot*>(chunk_heap_allocate(m_chunk, block * sizeof(PiAttrSlot)));
+      if (room == nullptr) return nullptr;
+      m_slot_next = room;
+      m_slots_left = block;
+    }
+    if (n != 0) std::memcpy(m_slot_next, elem->m_slots, n * sizeof(PiAttrSlot));
+    elem->m_slots = m_slot_next;
+    m_slot_next += n;
+    m_slots_left -= n;
+  }
+  if (n == 0) elem->m_slots = m_slot_next;
+  PiAttrSlot* slot = m_slot_next++;
+  --m_slots_left;
+  elem->m_slot_count = n + 1;
+  return slot;
+}
+
 int Pit::NewCommentElement(unsigned int id, const Node* node) {
   void* room = new_object_storage(sizeof(PiElem));
   if (room == nullptr) return 0;
-  PiElem* e = ::new (room) PiElem(id, m_chunk, node);
+  PiElem* e = ::new (room) PiElem(id, m_chunk, node, m_checked);
   if (m_current != nullptr)
     m_current->AddChildElem(e);
   else
@@ -484,21 +597,47 @@ int Pit::EndElement() {
   return 1;
 }
 
-// The per-id index holds only ids of the element range; any other id is
-// kept out of it.
-void Pit::link(PiElem* elem, int id) {
-  if (elem == nullptr || id < static_cast<int>(PIE_BASE) || id > static_cast<int>(PIE_LAST)) return;
-  unsigned int slot = static_cast<unsigned int>(id) - PIE_BASE;
-  if (m_first[slot] == nullptr) m_first[slot] = elem;
-  if (m_last[slot] != nullptr) m_last[slot]->m_next_same_id = elem;
-  m_last[slot] = elem;
+namespace {
+
+// The slot of an id in the open-addressed table of first elements.
+size_t first_slot(const std::vector<PiElem*>& table, unsigned int id) {
+  size_t mask = table.size() - 1;
+  size_t i = (id * 2654435761u) & mask;
+  while (table[i] != nullptr && table[i]->GetID() != id) i = (i + 1) & mask;
+  return i;
 }
 
-bool Pit::IsPresent(unsigned int id) const { return GetFirstWithID(id) != nullptr; }
+}  // namespace
+
+// The per-id index holds only ids of the element range; any other id is
+// kept out of it. Only the first element of an id is entered.
+void Pit::link(PiElem* elem, int id) {
+  if (elem == nullptr || id < static_cast<int>(PIE_BASE) || id > static_cast<int>(PIE_LAST)) return;
+  unsigned int bit = static_cast<unsigned int>(id) - PIE_BASE;
+  uint64_t& word = m_present[bit / 64];
+  uint64_t mask = uint64_t{1} << (bit % 64);
+  if ((word & mask) != 0) return;
+  word |= mask;
+  if (2 * (m_first_count + 1) > m_first.size()) {
+    std::vector<PiElem*> old;
+    old.swap(m_first);
+    m_first.assign(old.empty() ? 32 : 2 * old.size(), nullptr);
+    for (PiElem* e : old)
+      if (e != nullptr) m_first[first_slot(m_first, e->GetID())] = e;
+  }
+  m_first[first_slot(m_first, static_cast<unsigned int>(id))] = elem;
+  ++m_first_count;
+}
+
+bool Pit::IsPresent(unsigned int id) const {
+  if (id < PIE_BASE || id > PIE_LAST) return false;
+  unsigned int bit = id - PIE_BASE;
+  return (m_present[bit / 64] & (uint64_t{1} << (bit % 64))) != 0;
+}
 
 PiElem* Pit::GetFirstWithID(unsigned int id) const {
-  if (id < PIE_BASE || id > PIE_LAST) return nullptr;
-  return m_first[id - PIE_BASE];
+  if (!IsPresent(id)) return nullptr;
+  return m_first[first_slot(m_first, id)];
 }
 
 PiAttr* Pit::new_attr(unsigned int id) {
@@ -509,22 +648,78 @@ PiAttr* Pit::new_attr(unsigned int id) {
   return a;
 }
 
-PiAttr* Pit::find_attr(unsigned int id) const { return m_current->GetAttributeByID(id); }
+bool Pit::new_attribute(unsigned int id, PiAttrSlot*& slot, PiAttr*& object) {
+  slot = nullptr;
+  object = nullptr;
+  if (m_current->HasAttributeObjects()) {
+    object = new_attr(id);
+    return object != nullptr;
+  }
+  slot = new_slot(m_current);
+  if (slot == nullptr) return false;
+  slot->m_id = id;
+  return true;
+}
+
+bool Pit::find_or_new_attribute(unsigned int id, PiAttrSlot*& slot, PiAttr*& object) {
+  slot = nullptr;
+  object = nullptr;
+  if (m_current->HasAttributeObjects())
+    object = m_current->find_object(id);
+  else
+    slot = const_cast<PiAttrSlot*>(m_current->find_slot(id));
+  if (slot != nullptr || object != nullptr) return true;
+  return new_attribute(id, slot, object);
+}
+
+namespace {
+
+template <class A>
+void set_text(A* a, const char* copy) {
+  a->m_type = PiAttr::VT_TEXT;
+  a->m_value.text = copy;
+}
+
+template <class A>
+void set_integer(A* a, int value) {
+  a->m_type = PiAttr::VT_INTEGER;
+  a->m_value.integer = value;
+}
+
+template <class A>
+void set_boolean(A* a, bool value) {
+  a->m_type = PiAttr::VT_BOOLEAN;
+  a->m_value.text = nullptr;
+  a->m_value.boolean = value;
+}
+
+}  // namespace
 
 int Pit::add_text_attr(unsigned int id, const char* text) {
   if (m_current == nullptr) return 0;
-  PiAttr* a = new_attr(id);
-  if (a == nullptr) return 0;
-  a->SetTextValue(text);
+  PiAttrSlot* slot;
+  PiAttr* object;
+  if (!new_attribute(id, slot, object)) return 0;
+  if (object != nullptr) {
+    object->SetTextValue(text);
+  } else {
+    if (text == nullptr) text = "";
+    set_text(slot, storage_copy(text, std::strlen(text)));
+  }
   return 1;
 }
 
 int Pit::replace_text_attr(unsigned int id, const char* text) {
   if (m_current == nullptr) return 0;
-  PiAttr* a = find_attr(id);
-  if (a == nullptr) a = new_attr(id);
-  if (a == nullptr) return 0;
-  a->SetTextValue(text);
+  PiAttrSlot* slot;
+  PiAttr* object;
+  if (!find_or_new_attribute(id, slot, object)) return 0;
+  if (object != nullptr) {
+    object->SetTextValue(text);
+  } else {
+    if (text == nullptr) text = "";
+    set_text(slot, storage_copy(text, std::strlen(text)));
+  }
   return 1;
 }
 
@@ -532,10 +727,14 @@ int Pit::AddAttribute(unsigned int id, const char* text) { return add_text_attr(
 
 int Pit::AddAttribute(unsigned int id, const char* text, unsigned long length) {
   if (m_current == nullptr) return 0;
-  PiAttr* a = new_attr(id);
-  if (a == nullptr) return 0;
-  a->m_type = PiAttr::VT_TEXT;
-  a->m_value.text = storage_copy(text, length);
+  PiAttrSlot* slot;
+  PiAttr* object;
+  if (!new_attribute(id, slot, object)) return 0;
+  const char* copy = storage_copy(text, length);
+  if (object != nullptr)
+    set_text(object, copy);
+  else
+    set_text(slot, copy);
   return 1;
 }
 
@@ -559,17 +758,25 @@ int Pit::AddAttributeUndelimited(unsigned int id, const char* text) {
 
 int Pit::AddAttribute(unsigned int id, int value) {
   if (m_current == nullptr) return 0;
-  PiAttr* a = new_attr(id);
-  if (a == nullptr) return 0;
-  a->SetIntegerValue(value);
+  PiAttrSlot* slot;
+  PiAttr* object;
+  if (!new_attribute(id, slot, object)) return 0;
+  if (object != nullptr)
+    set_integer(object, value);
+  else
+    set_integer(slot, value);
   return 1;
 }
 
 int Pit::AddAttribute(unsigned int id, bool value) {
   if (m_current == nullptr) return 0;
-  PiAttr* a = new_attr(id);
-  if (a == nullptr) return 0;
-  a->SetBoolValue(value);
+  PiAttrSlot* slot;
+  PiAttr* object;
+  if (!new_attribute(id, slot, object)) return 0;
+  if (object != nullptr)
+    set_boolean(object, value);
+  else
+    set_boolean(slot, value);
   return 1;
 }
 
@@ -611,19 +818,25 @@ int Pit::AddOrReplaceAttributeUndelimited(unsigned int id, const Node* node) {
 
 int Pit::AddOrReplaceAttribute(unsigned int id, int value) {
   if (m_current == nullptr) return 0;
-  PiAttr* a = find_attr(id);
-  if (a == nullptr) a = new_attr(id);
-  if (a == nullptr) return 0;
-  a->SetIntegerValue(value);
+  PiAttrSlot* slot;
+  PiAttr* object;
+  if (!find_or_new_attribute(id, slot, object)) return 0;
+  if (object != nullptr)
+    set_integer(object, value);
+  else
+    set_integer(slot, value);
   return 1;
 }
 
 int Pit::AddOrReplaceAttribute(unsigned int id, bool value) {
   if (m_current == nullptr) return 0;
-  PiAttr* a = find_attr(id);
-  if (a == nullptr) a = new_attr(id);
-  if (a == nullptr) return 0;
-  a->SetBoolValue(value);
+  PiAttrSlot* slot;
+  PiAttr* object;
+  if (!find_or_new_attribute(id, slot, object)) return 0;
+  if (object != nullptr)
+    set_boolean(object, value);
+  else
+    set_boolean(slot, value);
   return 1;
 }
 

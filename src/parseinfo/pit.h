@@ -5,6 +5,7 @@
 #ifndef ZK7_PARSEINFO_PIT_H
 #define ZK7_PARSEINFO_PIT_H
 
+#include <cstdint>
 #include <vector>
 
 #include "core/guard.h"
@@ -27,6 +28,7 @@ class Chunk;
 class Node;
 class Token;
 class PiElem;
+class PiAttr;
 
 // A record of the catalogue's validation: the element it belongs to, the
 // catalogue item the element matched and the next record of the element's
@@ -39,6 +41,34 @@ class PiSpec {
   PiElem* m_elem;
   const void* m_item;
   PiSpec* m_next;
+};
+
+// One attribute as the tree keeps it: id, type and value, with the member
+// names of PiAttr. An element keeps its attributes in an array of these
+// until something asks for an attribute object (a handle, XPath, the
+// catalogue); the objects are then made once for all its attributes.
+// The value of an attribute: integer, boolean or text, by its type.
+union PiAttrValue {
+  int integer;
+  bool boolean;
+  const char* text;
+};
+
+struct PiAttrSlot {
+  unsigned int m_id;
+  unsigned int m_type;
+  PiAttrValue m_value;
+};
+
+// What few elements have: messages, context, validation records and, once
+// made, the attribute objects. Made on first need.
+struct PiElemExtra {
+  PiElemExtra() : m_messages(nullptr), m_defs(nullptr), m_has_objects(false) {}
+  ZK7NSRK::DLList<String>* m_messages;
+  String m_context;
+  PiSpec* m_defs;
+  ZK7NSRK::DLLHeader<PiAttr, 0> m_attrs;
+  bool m_has_objects;
 };
 
 class PiAttr : public ZK7NSRK::DerivedDLLinks<PiAttr, 1, CGuard<ChunkHeap>> {
@@ -78,16 +108,15 @@ class PiAttr : public ZK7NSRK::DerivedDLLinks<PiAttr, 1, CGuard<ChunkHeap>> {
   PiElem* m_elem;
   unsigned int m_id;
   unsigned int m_type;
-  union {
-    int integer;
-    bool boolean;
-    const char* text;
-  } m_value;
+  PiAttrValue m_value;
 };
 
 class PiElem : public ZK7NSRK::DerivedDLLinks<PiElem, 1, CGuard<ChunkHeap>> {
  public:
   PiElem(unsigned int id, Chunk* chunk, const Node* node);
+  // The same, telling whether the runtime checker watches (the tree asks
+  // once for all its elements).
+  PiElem(unsigned int id, Chunk* chunk, const Node* node, bool checked);
   virtual ~PiElem();
   void Delete();
 
@@ -113,9 +142,9 @@ class PiElem : public ZK7NSRK::DerivedDLLinks<PiElem, 1, CGuard<ChunkHeap>> {
   void ClearMessages();
   void AddDef(PiSpec* spec);
   void ClearDefs();
-  ZK7NSRK::DLList<String>* GetMessages() const { return m_messages; }
-  const String& GetContext() const { return m_context; }
-  PiSpec* GetDefs() const { return m_defs; }
+  ZK7NSRK::DLList<String>* GetMessages() const { return m_extra != nullptr ? m_extra->m_messages : nullptr; }
+  const String& GetContext() const;
+  PiSpec* GetDefs() const { return m_extra != nullptr ? m_extra->m_defs : nullptr; }
   // Frees the messages, context and records (the element's memory stays
   // with the chunk heap).
   void ReleaseResources();
@@ -123,14 +152,14 @@ class PiElem : public ZK7NSRK::DerivedDLLinks<PiElem, 1, CGuard<ChunkHeap>> {
   // ---- navigation
   PiElem* GetFirstChildElement() const { return m_children.GetFirst(); }
   PiElem* GetLastChildElement() const { return m_children.GetLast(); }
-  PiElem* GetNextSiblingElement() const { return m_next_sibling; }
-  PiElem* GetPrevSiblingElement() const { return m_prev_sibling; }
+  PiElem* GetNextSiblingElement() const { return GetNext(0); }
+  PiElem* GetPrevSiblingElement() const { return GetPrev(0); }
   PiElem* GetParentElement() const { return m_parent; }
   PiElem* GetNextElement() const;
   PiElem* GetPrevElement() const;
   PiElem* GetNextElementUnderParent(const PiElem* top) const;
   unsigned int GetChildElementCount() const { return m_children.GetCount(); }
-  unsigned int GetChildAttributeCount() const { return m_attrs.GetCount(); }
+  unsigned int GetChildAttributeCount() const;
 
   // ---- reading
   const Node* GetNode() const { return m_node; }
@@ -141,7 +170,8 @@ class PiElem : public ZK7NSRK::DerivedDLLinks<PiElem, 1, CGuard<ChunkHeap>> {
   // into the chunk's buffer.
   const char* GetTextValue(int width) const;
   String GetValueAsString() const;
-  PiAttr* GetFirstAttribute() const { return m_attrs.GetFirst(); }
+  // The attribute objects (made for all attributes on first request).
+  PiAttr* GetFirstAttribute() const;
   PiAttr* GetAttributeByID(unsigned int id) const;
   String GetAttributeTextValueByID(unsigned int id) const;
   int GetAttributeIntegerValueByID(unsigned int id) const;
@@ -161,32 +191,38 @@ class PiElem : public ZK7NSRK::DerivedDLLinks<PiElem, 1, CGuard<ChunkHeap>> {
   void SetText(const char* text);
   const char* GetText() const { return m_text; }
 
+  // ---- attribute storage
+  // True once the attribute objects exist; from then on they hold the
+  // attributes and the slots are gone.
+  bool HasAttributeObjects() const { return m_extra != nullptr && m_extra->m_has_objects; }
+  // The attributes not yet made objects, in order.
+  const PiAttrSlot* GetSlots() const { return m_slots; }
+  unsigned int GetSlotCount() const { return m_slot_count; }
+
   static unsigned long m_dbg_count;
 
   Chunk* m_chunk;
-  PiElem* m_next_same_id;
   PiElem* m_parent;
   const Node* m_node;
   unsigned int m_id;
-  ZK7NSRK::DLLHeader<PiAttr, 0> m_attrs;
+  unsigned int m_slot_count;
+  PiAttrSlot* m_slots;
   ZK7NSRK::DLLHeader<PiElem, 0> m_children;
   char* m_text;
-  PiElem* m_next_sibling;
-  PiElem* m_prev_sibling;
-  ZK7NSRK::DLList<String>* m_messages;
-  String m_context;
-  PiSpec* m_defs;
+  PiElemExtra* m_extra;
 
  private:
   friend class Pit;
   void add_message(const String& text);
-  void track();
+  // The side record, made (and the element tracked by its chunk) on first need.
+  PiElemExtra* extra();
+  // Makes the attribute objects of every slot, once.
+  void make_attribute_objects();
+  const PiAttrSlot* find_slot(unsigned int id) const;
+  PiAttr* find_object(unsigned int id) const;
 
  public:
   static void FreeString(String& s);
-
- private:
-  bool m_tracked;
 };
 
 class Pit {
@@ -272,12 +308,20 @@ class Pit {
 
  private:
   PiAttr* new_attr(unsigned int id);
-  // Room for one element or attribute of the tree: carved from blocks the
-  // tree takes from the chunk's heap (each object of its own while the
-  // runtime checker watches them).
+  // Room for one element or text of the tree: carved from blocks the tree
+  // takes from the chunk's heap (each object of its own while the runtime
+  // checker watches them).
   void* new_object_storage(unsigned long size);
   char* storage_copy(const char* text, unsigned long length);
-  PiAttr* find_attr(unsigned int id) const;
+  // A new attribute of the current element (a slot, or an object once the
+  // element has them): exactly one of the two is set; false when out of memory.
+  bool new_attribute(unsigned int id, PiAttrSlot*& slot, PiAttr*& object);
+  // The first attribute of the current element with the id, or a new one.
+  bool find_or_new_attribute(unsigned int id, PiAttrSlot*& slot, PiAttr*& object);
+  // One more slot at the end of the element's array: the array grows in
+  // place while it ends where the tree's slot blocks have room, and moves
+  // to the end of them otherwise.
+  PiAttrSlot* new_slot(PiElem* elem);
   int add_text_attr(unsigned int id, const char* text);
   int replace_text_attr(unsigned int id, const char* text);
 
@@ -288,13 +332,19 @@ class Pit {
   PiElem* m_current;
   std::vector<const Token*> m_pending;
   size_t m_pending_first;
-  PiElem* m_first[PIE_LAST - PIE_BASE + 1];
-  PiElem* m_last[PIE_LAST - PIE_BASE + 1];
+  // The per-id index: a bit per element id that has been opened, and the
+  // first element of each such id in a small open-addressed table.
+  uint64_t m_present[(PIE_LAST - PIE_BASE) / 64 + 1];
+  std::vector<PiElem*> m_first;
+  unsigned int m_first_count;
   ZK7NSRK::DLList<String> m_dbg_history;
   String m_dbg_prefix;
   char* m_storage_next;
   unsigned long m_storage_left;
   unsigned long m_storage_block;
+  PiAttrSlot* m_slot_next;
+  unsigned long m_slots_left;
+  unsigned long m_slot_block;
   // The runtime checker watched when the tree was begun.
   bool m_checked;
 };

@@ -2,7 +2,6 @@
 // the reader that builds a tree from the writer's form. Both are loops over
 // the tree and the text: neither depth of the tree nor length of the text
 // reaches the call stack, and the reader never reads past its text.
-#include <atomic>
 #include <cstring>
 
 #include "model/chunk.h"
@@ -26,122 +25,340 @@ const char* decimal(int value, char (&buffer)[16]) {
   return p;
 }
 
-// The length of an attribute's name, counted once per id (0 in the table:
-// not counted yet; names are far shorter than 255 bytes).
-size_t attribute_name_length(unsigned int id, const char* name) {
-  static std::atomic<unsigned char> lengths[PIA_LAST - PIA_BASE + 1];
-  if (!IsPiaId(id)) return std::strlen(name);
-  std::atomic<unsigned char>& slot = lengths[id - PIA_BASE];
-  unsigned char n = slot.load(std::memory_order_relaxed);
-  if (n != 0) return n;
-  size_t counted = std::strlen(name);
-  if (counted == 0 || counted > 255) return counted;
-  slot.store(static_cast<unsigned char>(counted), std::memory_order_relaxed);
-  return counted;
-}
-
-// True when the text goes into an attribute unchanged: printable ASCII
-// without the characters an attribute escapes; its length in `length`.
-bool plain_value(const char* text, size_t& length) {
-  const char* p = text;
-  for (;; ++p) {
-    unsigned char b = static_cast<unsigned char>(*p);
-    if (b == 0) break;
-    if (b < 0x20 || b >= 0x7f || b == '<' || b == '>' || b == '&' || b == '\'' || b == '"') return false;
+// The names of the element and attribute ids with their lengths, counted
+// once (a constant table built on first use).
+struct NameTable {
+  const char* names[PIE_LAST - PIE_BASE + 1 + PIA_LAST - PIA_BASE + 1];
+  unsigned char lengths[PIE_LAST - PIE_BASE + 1 + PIA_LAST - PIA_BASE + 1];
+  NameTable() {
+    unsigned int n = 0;
+    for (unsigned int id = PIE_BASE; id <= PIE_LAST; ++id, ++n) set(n, PieXmlName(id));
+    for (unsigned int id = PIA_BASE; id <= PIA_LAST; ++id, ++n) set(n, PiaXmlName(id));
   }
-  length = static_cast<size_t>(p - text);
-  return true;
+  void set(unsigned int n, const char* name) {
+    size_t length = std::strlen(name);
+    names[n] = name;
+    // Names are far shorter; a longer one would be counted on each use.
+    lengths[n] = length < 255 ? static_cast<unsigned char>(length) : 255;
+  }
+};
+
+const NameTable& name_table() {
+  static const NameTable table;
+  return table;
 }
 
-// The element's attributes in their written form (` a="1" b="x"`) when every
-// value goes in unchanged and all fit the buffer; false otherwise.
-bool plain_attributes(const PiElem* e, char (&buffer)[1024], size_t& used) {
-  used = 0;
-  for (PiAttr* a = e->m_attrs.GetFirst(); a != nullptr; a = a->GetNext(0)) {
-    const char* name = PiaXmlName(a->m_id);
-    size_t n = attribute_name_length(a->m_id, name);
-    char number[16];
-    const char* text;
-    size_t v = 0;
-    switch (a->m_type) {
-      case PiAttr::VT_INTEGER:
-        text = decimal(a->m_value.integer, number);
-        v = static_cast<size_t>(number + sizeof number - 1 - text);
-        break;
-      case PiAttr::VT_BOOLEAN:
-        text = a->m_value.boolean ? "true" : "false";
-        v = a->m_value.boolean ? 4 : 5;
-        break;
-      default:
-        text = a->m_value.text != nullptr ? a->m_value.text : "";
-        if (!plain_value(text, v)) return false;
-        break;
+const char* element_name(unsigned int id, size_t& length) {
+  const NameTable& t = name_table();
+  if (!IsPieId(id)) {
+    const char* name = PieXmlName(id);
+    length = std::strlen(name);
+    return name;
+  }
+  unsigned int n = id - PIE_BASE;
+  length = t.lengths[n] < 255 ? t.lengths[n] : std::strlen(t.names[n]);
+  return t.names[n];
+}
+
+const char* attribute_name(unsigned int id, size_t& length) {
+  const NameTable& t = name_table();
+  if (!IsPiaId(id)) {
+    const char* name = PiaXmlName(id);
+    length = std::strlen(name);
+    return name;
+  }
+  unsigned int n = PIE_LAST - PIE_BASE + 1 + id - PIA_BASE;
+  length = t.lengths[n] < 255 ? t.lengths[n] : std::strlen(t.names[n]);
+  return t.names[n];
+}
+
+// What the escaping does with each byte: 0 copies it, 1 is special (an
+// entity, a line end, a replaced control byte), 2 hands the rest of the
+// text to the document's own escaping (bytes of a UTF-8 sequence, written
+// as character references).
+struct ByteClasses {
+  unsigned char classes[2][256];
+  ByteClasses() {
+    for (int utf8 = 0; utf8 < 2; ++utf8)
+      for (int b = 0; b < 256; ++b) {
+        unsigned char c = 0;
+        if (b < 0x20 || b == '&' || b == '<' || b == '>' || b == '"' || b == '\'') c = 1;
+        if (b >= 0x80 && utf8 != 0) c = 2;
+        classes[utf8][b] = c;
+      }
+  }
+};
+
+const unsigned char* byte_classes(bool utf8) {
+  static const ByteClasses table;
+  return table.classes[utf8 ? 1 : 0];
+}
+
+const int kMaxIndentLevels = 100;
+const char kReplacement[] = "&#65533;";
+
+// Writes whole elements as the document's own calls would (same
+// indentation, closing of tags, escaping), into a buffer that goes to the
+// document in large pieces: the parse info of a chunk in one pass, without
+// a call per tag and attribute.
+class MarkupWriter {
+ public:
+  explicit MarkupWriter(ZK7NSRK::CXmlDoc& doc)
+      : m_doc(doc),
+        m_classes(byte_classes(doc.is_utf8)),
+        m_indent(!ZK7NSRK::CXmlDoc::IndentationSuppressed()),
+        m_depth(doc.GetDepth()),
+        m_open(false),
+        m_inline(false),
+        m_n(0) {}
+  ~MarkupWriter() { Flush(); }
+  MarkupWriter(const MarkupWriter&) = delete;
+  MarkupWriter& operator=(const MarkupWriter&) = delete;
+
+  // A new element: its start tag stays open for attributes.
+  void Start(const char* name, size_t n) {
+    room(2 + 2 * kMaxIndentLevels + 1 + n);
+    char* p = m_buffer + m_n;
+    if (m_open) {
+      *p++ = '>';
+      *p++ = '\n';
     }
-    if (used + n + v + 4 > sizeof buffer) return false;
-    char* p = buffer + used;
+    p = blanks(p, m_depth);
+    *p++ = '<';
+    std::memcpy(p, name, n);
+    m_n = static_cast<size_t>(p + n - m_buffer);
+    ++m_depth;
+    m_open = true;
+    m_inline = false;
+  }
+
+  // ` name="value"` for a value that needs no escaping (numbers, booleans).
+  void RawAttribute(const char* name, size_t n, const char* value, size_t v) {
+    room(n + v + 4);
+    char* p = m_buffer + m_n;
     *p++ = ' ';
     std::memcpy(p, name, n);
     p += n;
     *p++ = '=';
     *p++ = '"';
-    std::memcpy(p, text, v);
+    std::memcpy(p, value, v);
     p += v;
     *p++ = '"';
-    used = static_cast<size_t>(p - buffer);
+    m_n = static_cast<size_t>(p - m_buffer);
   }
-  return true;
+
+  void TextAttribute(const char* name, size_t n, const char* value) {
+    room(n + 3);
+    char* p = m_buffer + m_n;
+    *p++ = ' ';
+    std::memcpy(p, name, n);
+    p += n;
+    *p++ = '=';
+    *p++ = '"';
+    m_n = static_cast<size_t>(p - m_buffer);
+    Escaped(value, true);
+    put('"');
+  }
+
+  // The element's text, right after its start tag.
+  void Text(const char* text) {
+    if (m_open) {
+      put('>');
+      m_open = false;
+    }
+    Escaped(text, false);
+    m_inline = true;
+  }
+
+  void End(const char* name, size_t n) {
+    if (m_open) {
+      room(4);
+      std::memcpy(m_buffer + m_n, " />\n", 4);
+      m_n += 4;
+    } else {
+      room(2 * kMaxIndentLevels + n + 4);
+      char* p = m_buffer + m_n;
+      if (!m_inline) p = blanks(p, m_depth - 1);
+      *p++ = '<';
+      *p++ = '/';
+      std::memcpy(p, name, n);
+      p += n;
+      *p++ = '>';
+      *p++ = '\n';
+      m_n = static_cast<size_t>(p - m_buffer);
+    }
+    --m_depth;
+    m_open = false;
+    m_inline = false;
+  }
+
+  void Flush() {
+    if (m_n > 0) m_doc.AppendMarkup(m_buffer, m_n);
+    m_n = 0;
+  }
+
+ private:
+  void room(size_t n) {
+    if (m_n + n > sizeof m_buffer) Flush();
+  }
+  void put(char c) {
+    room(1);
+    m_buffer[m_n++] = c;
+  }
+  void put(const char* text, size_t n) {
+    while (n > 0) {
+      if (m_n == sizeof m_buffer) Flush();
+      size_t k = sizeof m_buffer - m_n < n ? sizeof m_buffer - m_n : n;
+      std::memcpy(m_buffer + m_n, text, k);
+      m_n += k;
+      text += k;
+      n -= k;
+    }
+  }
+  char* blanks(char* p, int depth) const {
+    if (!m_indent || depth <= 0) return p;
+    size_t n = 2 * static_cast<size_t>(depth > kMaxIndentLevels ? kMaxIndentLevels : depth);
+    std::memset(p, ' ', n);
+    return p + n;
+  }
+
+  // The escaping of the document's writer: "&", "<" and ">" always, quotes
+  // in attributes, CR LF and a lone CR as a line end, other control bytes
+  // as the replacement character; UTF-8 text goes to the document.
+  void Escaped(const char* text, bool attribute) {
+    if (text == nullptr) return;
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
+    bool after_cr = false;
+    for (;;) {
+      const unsigned char* run = p;
+      while (*p != 0 && m_classes[*p] == 0) ++p;
+      if (p != run) {
+        put(reinterpret_cast<const char*>(run), static_cast<size_t>(p - run));
+        after_cr = false;
+      }
+      unsigned char b = *p;
+      if (b == 0) return;
+      if (m_classes[b] == 2) {
+        Flush();
+        m_doc.AppendEscapedText(reinterpret_cast<const char*>(p), attribute);
+        return;
+      }
+      ++p;
+      if (b == '\n' && after_cr) {
+        after_cr = false;
+        continue;
+      }
+      after_cr = false;
+      switch (b) {
+        case '&': put("&amp;", 5); break;
+        case '<': put("&lt;", 4); break;
+        case '>': put("&gt;", 4); break;
+        case '"':
+          if (attribute)
+            put("&quot;", 6);
+          else
+            put('"');
+          break;
+        case '\'':
+          if (attribute)
+            put("&apos;", 6);
+          else
+            put('\'');
+          break;
+        case '\t':
+        case '\n': put(static_cast<char>(b)); break;
+        case '\r':
+          put('\n');
+          after_cr = true;
+          break;
+        default: put(kReplacement, sizeof kReplacement - 1); break;
+      }
+    }
+  }
+
+  ZK7NSRK::CXmlDoc& m_doc;
+  const unsigned char* m_classes;
+  bool m_indent;
+  int m_depth;
+  bool m_open;
+  bool m_inline;
+  size_t m_n;
+  char m_buffer[65536];
+};
+
+template <class A>
+void write_attribute(MarkupWriter& w, const A& a) {
+  size_t n;
+  const char* name = attribute_name(a.m_id, n);
+  switch (a.m_type) {
+    case PiAttr::VT_INTEGER: {
+      char number[16];
+      const char* text = decimal(a.m_value.integer, number);
+      w.RawAttribute(name, n, text, static_cast<size_t>(number + sizeof number - 1 - text));
+      break;
+    }
+    case PiAttr::VT_BOOLEAN:
+      w.RawAttribute(name, n, a.m_value.boolean ? "true" : "false", a.m_value.boolean ? 4 : 5);
+      break;
+    default:
+      w.TextAttribute(name, n, a.m_value.text != nullptr ? a.m_value.text : "");
+      break;
+  }
 }
 
-void write_start(ZK7NSRK::CXmlDoc& doc, PiElem* e) {
-  char attributes[1024];
-  size_t used = 0;
-  if (plain_attributes(e, attributes, used)) {
-    // The whole start tag in one append.
-    doc.NewElementWithAttributes(PieXmlName(e->m_id), attributes, used);
+// One message element: "M" for a message, "D" for a debug entry.
+void write_message(MarkupWriter& w, const char* name, const String& text) {
+  w.Start(name, 1);
+  w.Text(text);
+  w.End(name, 1);
+}
+
+// The start tag with its attributes, the messages (consumed) and the text.
+void write_start(MarkupWriter& w, PiElem* e) {
+  size_t n;
+  const char* name = element_name(e->m_id, n);
+  w.Start(name, n);
+  if (e->HasAttributeObjects()) {
+    for (PiAttr* a = e->GetFirstAttribute(); a != nullptr; a = a->GetNext(0)) write_attribute(w, *a);
   } else {
-    doc.NewElement(PieXmlName(e->m_id));
-    for (PiAttr* a = e->m_attrs.GetFirst(); a != nullptr; a = a->GetNext(0)) {
-      const char* name = PiaXmlName(a->m_id);
-      switch (a->m_type) {
-        case PiAttr::VT_INTEGER: {
-          char number[16];
-          doc.AddShortUntranslatedAttribute(name, decimal(a->m_value.integer, number));
-          break;
+    const PiAttrSlot* slots = e->GetSlots();
+    for (unsigned int i = 0, count = e->GetSlotCount(); i < count; ++i) write_attribute(w, slots[i]);
+  }
+  if (PiElemExtra* x = e->m_extra) {
+    if (ZK7NSRK::DLList<String>* messages = x->m_messages) {
+      for (String* m = messages->GetFirst(); m != nullptr; m = messages->GetNext()) {
+        const char* text = *m;
+        if (text[0] != '%') {
+          String msg("*** ");
+          msg += *m;
+          if (!x->m_context.IsEmpty()) {
+            msg += "\n{";
+            msg += x->m_context;
+            msg += "}";
+            PiElem::FreeString(x->m_context);
+          }
+          msg += " ***";
+          write_message(w, "M", msg);
+        } else if (Pit::m_debug) {
+          // The sequence number between "%" and "-", then all after the first blank.
+          const char* dash = std::strchr(text, '-');
+          const char* blank = std::strchr(text, ' ');
+          String dbg = dash != nullptr ? String(text + 1, static_cast<unsigned long>(dash - text - 1)) : String();
+          if (blank != nullptr) dbg += blank + 1;
+          write_message(w, "D", dbg);
         }
-        case PiAttr::VT_BOOLEAN:
-          doc.AddShortUntranslatedAttribute(name, a->m_value.boolean ? "true" : "false");
-          break;
-        default:
-          doc.AddAttribute(name, a->m_value.text != nullptr ? a->m_value.text : "");
-          break;
       }
+      delete messages;
+      x->m_messages = nullptr;
     }
   }
-  if (e->m_messages != nullptr) {
-    for (String* m = e->m_messages->GetFirst(); m != nullptr; m = e->m_messages->GetNext()) {
-      const char* text = *m;
-      if (text[0] != '%') {
-        String msg(*m);
-        if (!e->m_context.IsEmpty()) {
-          msg += "\n{";
-          msg += e->m_context;
-          msg += "}";
-          PiElem::FreeString(e->m_context);
-        }
-        Pit::_msg(doc, msg);
-      } else if (Pit::m_debug) {
-        // The sequence number between "%" and "-", then all after the first blank.
-        const char* dash = std::strchr(text, '-');
-        const char* blank = std::strchr(text, ' ');
-        String dbg = dash != nullptr ? String(text + 1, static_cast<unsigned long>(dash - text - 1)) : String();
-        if (blank != nullptr) dbg += blank + 1;
-        Pit::_dbg(doc, dbg);
-      }
-    }
-    delete e->m_messages;
-    e->m_messages = nullptr;
-  }
-  if (e->m_text != nullptr) doc.AddText(e->m_text, true);
+  if (e->m_text != nullptr) w.Text(e->m_text);
+}
+
+void write_end(MarkupWriter& w, const PiElem* e) {
+  size_t n;
+  const char* name = element_name(e->m_id, n);
+  w.End(name, n);
 }
 
 }  // namespace
@@ -162,9 +379,10 @@ void Pit::_dbg(ZK7NSRK::CXmlDoc& doc, const String& text) {
 }
 
 void PiElem::GenerateXML(ZK7NSRK::CXmlDoc& doc) {
+  MarkupWriter w(doc);
   PiElem* e = this;
   while (e != nullptr) {
-    write_start(doc, e);
+    write_start(w, e);
     if (PiElem* child = e->m_children.GetFirst()) {
       e = child;
       continue;
@@ -172,10 +390,10 @@ void PiElem::GenerateXML(ZK7NSRK::CXmlDoc& doc) {
     // Close this element and every ancestor up to the first with a next
     // sibling, never leaving this element's subtree.
     for (;;) {
-      doc.EndElement();
+      write_end(w, e);
       if (e == this) return;
-      if (e->m_next_sibling != nullptr) {
-        e = e->m_next_sibling;
+      if (e->GetNextSiblingElement() != nullptr) {
+        e = e->GetNextSiblingElement();
         break;
       }
       e = e->m_parent;

@@ -601,6 +601,15 @@ bool CXmlDoc::AddXmlText(const String& text) {
   return true;
 }
 
+bool CXmlDoc::AppendMarkup(const char* markup, size_t n) {
+  if (n == 0) return true;
+  if (m_start_tag_open) m_text.add_string(">\n", 2);
+  m_text.add_string(markup, static_cast<unsigned long>(n));
+  m_start_tag_open = false;
+  m_inline_text = false;
+  return true;
+}
+
 bool CXmlDoc::AddXmlDoc(const CXmlDoc& other) {
   if (m_start_tag_open) {
     m_text.add_string(">\n", 2);
@@ -838,6 +847,11 @@ bool CFileXmlDoc::EndChildElementsOf(const char* name) {
 
 bool CFileXmlDoc::AddTextElement(const char* name, const char* text, bool inline_text) {
   if (!CXmlDoc::AddTextElement(name, text, inline_text)) return false;
+  return m_descriptor != 0 && write_some(false);
+}
+
+bool CFileXmlDoc::AppendMarkup(const char* markup, size_t n) {
+  if (!CXmlDoc::AppendMarkup(markup, n)) return false;
   return m_descriptor != 0 && write_some(false);
 }
 

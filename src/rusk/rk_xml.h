@@ -60,6 +60,17 @@ class CXmlDoc {
   virtual bool AddTextElement(const char* name, const char* text, bool inline_text);
   virtual bool Close();
 
+  // For a writer that forms whole elements itself (the parse-info tree's):
+  // the number of open elements; markup appended as it is, after an open
+  // start tag is closed with ">" and a line end as a new element would
+  // close it (the markup holds complete elements only, so the open
+  // elements stay as they were); and a text escaped as AddAttribute
+  // (attribute true) or AddText escape it. The file writer passes its text
+  // on once it is long enough.
+  int GetDepth() const { return m_depth < 0 ? 0 : m_depth; }
+  virtual bool AppendMarkup(const char* markup, size_t n);
+  void AppendEscapedText(const char* text, bool attribute) { AppendEscaped(text, attribute); }
+
   // Empties the text and returns to the state at construction (is_utf8 kept).
   void Clear();
   // Makes room for a text of n bytes, so that writing it grows the buffer
@@ -131,6 +142,7 @@ class CFileXmlDoc : public CXmlDoc {
   bool EndElement(const char* name) override;
   bool EndChildElementsOf(const char* name) override;
   bool AddTextElement(const char* name, const char* text, bool inline_text) override;
+  bool AppendMarkup(const char* markup, size_t n) override;
   bool Close() override;
 
   virtual void Clear();

@@ -110,6 +110,50 @@ TEST(PitTree, ManyElementsKeepTheirAttributes) {
   EXPECT_EQ(i, 2000);
 }
 
+// An element keeps its attributes compactly until an accessor hands out an
+// attribute object; attributes added or replaced before or after that, and
+// before or after the element's children, keep one order in the XML and
+// in the accessors, and a handed-out object stays the same.
+TEST(PitTree, AttributesKeepTheirOrderBeforeAndAfterObjectsAreMade) {
+  struct Case {
+    bool objects_first;
+    bool after_child;
+    const char* want;
+  } cases[] = {
+      {false, false, "<CHUNK name=\"a\" line=\"8\" size=\"true\" />\n"},
+      {true, false, "<CHUNK name=\"a\" line=\"8\" size=\"true\" />\n"},
+      {false, true, "<CHUNK name=\"a\" line=\"8\" size=\"true\">\n  <TOKEN value=\"t\" />\n</CHUNK>\n"},
+      {true, true, "<CHUNK name=\"a\" line=\"8\" size=\"true\">\n  <TOKEN value=\"t\" />\n</CHUNK>\n"},
+  };
+  for (const Case& c : cases) {
+    TreeFixture f;
+    f.pit.NewElement(PIE_CHUNK, nullptr);
+    f.pit.AddAttribute(PIA_name, "a");
+    f.pit.AddAttribute(PIA_line, 7);
+    PiAttr* first = c.objects_first ? f.pit.GetCurrent()->GetFirstAttribute() : nullptr;
+    if (c.after_child) {
+      f.pit.NewElement(PIE_TOKEN, nullptr);
+      f.pit.AddAttribute(PIA_value, "t");
+      f.pit.EndElement();
+    }
+    f.pit.AddOrReplaceAttribute(PIA_line, 8);
+    f.pit.AddAttribute(PIA_size, true);
+    f.pit.EndElement();
+    PiElem* root = f.pit.GetRoot();
+    EXPECT_EQ(f.xml(), c.want) << c.objects_first << c.after_child;
+    EXPECT_EQ(root->GetChildAttributeCount(), 3u);
+    EXPECT_EQ(root->GetAttributeIntegerValueByID(PIA_line), 8);
+    std::string seen;
+    for (PiAttr* a = root->GetFirstAttribute(); a != nullptr; a = a->GetNextAttribute()) {
+      EXPECT_EQ(a->GetParentElement(), root);
+      seen += std::string(a->GetName(0)) + "=" + a->GetValueAsString().data() + " ";
+    }
+    EXPECT_EQ(seen, "name=a line=8 size=true ");
+    if (first != nullptr) EXPECT_EQ(root->GetFirstAttribute(), first);
+    EXPECT_EQ(f.xml(), c.want);
+  }
+}
+
 TEST(PitTree, WriterExampleWithMessageAndContext) {
   TreeFixture f;
   f.pit.NewElement(PIE_CHUNK, nullptr);
