@@ -778,7 +778,7 @@ void CXmlDoc::ReadNextLine(char* tag, char* text_out, unsigned long size) {
 // CFileXmlDoc
 
 CFileXmlDoc::CFileXmlDoc(int descriptor)
-    : CXmlDoc(static_cast<RkHeap*>(nullptr)), m_descriptor(descriptor), m_bytes_written(0) {}
+    : CXmlDoc(static_cast<RkHeap*>(nullptr)), m_descriptor(descriptor), m_bytes_written(0), m_write_failed(false) {}
 
 CFileXmlDoc::~CFileXmlDoc() {}
 
@@ -804,7 +804,7 @@ CFileXmlDoc& CFileXmlDoc::operator=(const char*) { return *this; }
 
 bool CFileXmlDoc::write_some(bool force) {
   unsigned long long buffered = m_text.length();
-  if (!force && buffered <= kFlushThreshold) return true;
+  if (!force && buffered <= kFlushThreshold) return !m_write_failed;
   // Descriptor 0 takes no writes: the text stays buffered.
   if (m_descriptor == 0) return false;
   const char* p = m_text;
@@ -822,7 +822,10 @@ bool CFileXmlDoc::write_some(bool force) {
     left -= static_cast<size_t>(n);
   }
   m_text = "";
-  return ok;
+  // A failed write loses its text for good: the document stays failed, so
+  // the final Close cannot report a truncated file as written.
+  if (!ok) m_write_failed = true;
+  return !m_write_failed;
 }
 
 bool CFileXmlDoc::EndElement() {

@@ -161,6 +161,7 @@ class CFileXmlDoc : public CXmlDoc {
 
   int m_descriptor;
   unsigned long long m_bytes_written;
+  bool m_write_failed;  // a write failed and its text was lost
 };
 
 }  // namespace ZK7NSRK

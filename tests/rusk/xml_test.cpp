@@ -339,4 +339,19 @@ TEST_F(FileXmlDocTest, ReaderIsAbsentAndFailedWritesAreReported) {
   EXPECT_FALSE(none.EndElement());
 }
 
+// A write that fails while the document is being written (here at an
+// element end past the threshold) keeps Close from reporting success, even
+// when nothing is left to write at the end.
+TEST_F(FileXmlDocTest, AnEarlierFailedWriteFailsTheClose) {
+  int full = open("/dev/full", O_WRONLY);
+  if (full < 0) GTEST_SKIP() << "no /dev/full";
+  CFileXmlDoc doc(full);
+  std::string piece(70000, 'x');
+  doc.NewElement("T");
+  doc.AddText(piece.c_str(), true);
+  EXPECT_FALSE(doc.EndElement());
+  EXPECT_FALSE(doc.Close());
+  close(full);
+}
+
 }  // namespace
