@@ -208,10 +208,14 @@ TplMatcher::Result TplMatcher::MatchItems(const Node* pattern, const std::vector
   m_items = items;
   m_pattern = pattern;
   memo_reset();
-  Ends ends = match(pattern, 0, 0);
+  return run();
+}
+
+TplMatcher::Result TplMatcher::run() {
+  Ends ends = match(m_pattern, 0, 0);
   if (m_out_of_budget) return BUDGET;
   for (size_t i = 0; i < ends.n; ++i)
-    if (end_at(ends, i) == items.size()) return MATCH;
+    if (end_at(ends, i) == m_items.size()) return MATCH;
   return NO_MATCH;
 }
 
@@ -275,30 +279,181 @@ bool TplMatcher::required_leaves(const Node* p, unsigned int depth, std::vector<
   }
 }
 
+void TplMatcher::needs(const Node* p, unsigned int depth, std::vector<std::vector<const Node*>>& clauses) {
+  if (p == nullptr || depth > kMaxDepth) return;
+  const Node* first = p->GetFirstChildNode();
+  const unsigned int id = p->GetID();
+  if (first != nullptr) {
+    switch (id) {
+      case tpl::TPL_Sequence:
+      case 99999:
+      case 99988:
+        // Every element takes part in every match.
+        for (const Node* e = first; e != nullptr; e = e->GetNextSibling()) needs(e, depth + 1, clauses);
+        return;
+      case tpl::TPL_Group:
+      case tpl::TPL_Branch:
+      case tpl::TPL_Then: {
+        const Node* body = nullptr;
+        size_t bodies = 0;
+        for (const Node* c = first; c != nullptr; c = c->GetNextSibling())
+          if (is_body(c)) {
+            body = c;
+            ++bodies;
+          }
+        if (bodies == 1) {
+          needs(body, depth + 1, clauses);
+          return;
+        }
+        break;
+      }
+      case tpl::TPL_Operated:
+        needs(p->GetLastChildNode(), depth + 1, clauses);
+        return;
+      case tpl::TPL_OneOrMore:
+      case tpl::TPL_OneOrMoreLazy:
+        needs(first, depth + 1, clauses);
+        return;
+      case tpl::TPL_If: {
+        bool defined = false;
+        const Node* chosen = chosen_branch(p, &defined);
+        if (chosen != nullptr && chosen->GetID() != tpl::TPL_Else) {
+          needs(chosen, depth + 1, clauses);
+          return;
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  std::vector<const Node*> leaves;
+  if (required_leaves(p, depth, leaves)) clauses.push_back(std::move(leaves));
+}
+
+std::pair<size_t, size_t> TplMatcher::length_bounds(const Node* p, unsigned int depth) {
+  const std::pair<size_t, size_t> unknown(0, kUnbounded);
+  if (p == nullptr || depth > kMaxDepth) return unknown;
+  auto add = [](size_t a, size_t b) { return a == kUnbounded || b == kUnbounded ? kUnbounded : a + b; };
+  const Node* first = p->GetFirstChildNode();
+  const unsigned int id = p->GetID();
+  if (id == tpl::TPL_EmptyBranch || id == tpl::TPL_SpacingOperator) return {0, 0};
+  if (first == nullptr) {
+    if (has_own_rule(id) || is_macro_variable(p) || is_layout(p) || leaf_token(p) == nullptr) return unknown;
+    return {1, 1};
+  }
+  switch (id) {
+    case tpl::TPL_Sequence:
+    case 99999:
+    case 99988: {
+      std::pair<size_t, size_t> sum(0, 0);
+      for (const Node* e = first; e != nullptr; e = e->GetNextSibling()) {
+        if (is_layout(e)) continue;  // passed over by the match
+        std::pair<size_t, size_t> b = length_bounds(e, depth + 1);
+        sum.first = add(sum.first, b.first);
+        sum.second = add(sum.second, b.second);
+      }
+      return sum;
+    }
+    case tpl::TPL_Alternatives:
+    case tpl::TPL_Group:
+    case tpl::TPL_Branch:
+    case tpl::TPL_Then: {
+      bool any = false;
+      std::pair<size_t, size_t> range(kUnbounded, 0);
+      for (const Node* c = first; c != nullptr; c = c->GetNextSibling()) {
+        bool part = id == tpl::TPL_Alternatives ? c->GetID() == tpl::TPL_Sequence : is_body(c);
+        if (!part) continue;
+        any = true;
+        std::pair<size_t, size_t> b = length_bounds(c, depth + 1);
+        range.first = std::min(range.first, b.first);
+        range.second = std::max(range.second, b.second);
+      }
+      if (!any) return id == tpl::TPL_Alternatives ? unknown : std::pair<size_t, size_t>(0, 0);
+      return range;
+    }
+    case tpl::TPL_Operated:
+      return length_bounds(p->GetLastChildNode(), depth + 1);
+    case tpl::TPL_Optional: {
+      const Token* t = leaf_token(first);
+      if (t != nullptr && text_of(t) == "~") return {0, 1};
+      return {0, length_bounds(first, depth + 1).second};
+    }
+    case tpl::TPL_ZeroOrMore:
+    case tpl::TPL_ZeroOrMoreLazy:
+      return unknown;
+    case tpl::TPL_OneOrMore:
+    case tpl::TPL_OneOrMoreLazy: {
+      // Each repetition takes at least one item.
+      std::pair<size_t, size_t> b = length_bounds(first, depth + 1);
+      return {std::max<size_t>(1, b.first), kUnbounded};
+    }
+    case tpl::TPL_If: {
+      bool defined = false;
+      const Node* chosen = chosen_branch(p, &defined);
+      if (chosen == nullptr) return defined ? unknown : std::pair<size_t, size_t>(0, 0);
+      if (chosen->GetID() == tpl::TPL_Else) return unknown;
+      return length_bounds(chosen, depth + 1);
+    }
+    default:
+      return unknown;  // bounded loops, macros, tags
+  }
+}
+
+const TplMatcher::Plan& TplMatcher::plan_of(const TemplateEntry& entry) {
+  auto known = m_shared->plans.find(&entry);
+  if (known != m_shared->plans.end()) return known->second;
+  Plan plan;
+  const Node* body = entry.m_tree->GetLastChildNode();
+  plan.alternatives = body != nullptr && body->GetID() == tpl::TPL_Alternatives;
+  auto add = [this, &plan](const Node* p) {
+    Plan::Option o;
+    o.pattern = p;
+    needs(p, 1, o.clauses);
+    std::pair<size_t, size_t> b = length_bounds(p, 1);
+    o.min_items = b.first;
+    o.max_items = b.second;
+    plan.options.push_back(std::move(o));
+  };
+  if (plan.alternatives) {
+    for (const Node* c = body->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling())
+      if (c->GetID() == tpl::TPL_Sequence) add(c);
+  } else {
+    add(body);
+  }
+  return m_shared->plans.emplace(&entry, std::move(plan)).first->second;
+}
+
+bool TplMatcher::any_item_matches(const std::vector<const Node*>& leaves) {
+  for (const Node* c : m_items)
+    for (const Node* leaf : leaves)
+      if (match_leaf(leaf, c)) return true;
+  return false;
+}
+
 TplMatcher::Result TplMatcher::MatchEntry(const TemplateEntry& entry, const Node* node) {
   if (entry.m_tree == nullptr || node == nullptr) return NO_MATCH;
-  // A body one of whose required leaves must take a child cannot match a
-  // node none of whose children those leaves take.
-  auto known = m_shared->required.find(&entry);
-  if (known == m_shared->required.end()) {
-    Shared::Required r;
-    r.usable = required_leaves(entry.m_tree->GetLastChildNode(), 0, r.leaves);
-    known = m_shared->required.emplace(&entry, std::move(r)).first;
+  m_items.clear();
+  for (const Node* c = node->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) m_items.push_back(c);
+  // The body is the definition's last child. Alternatives whose needs the
+  // children do not meet cannot match them all: their matches from the
+  // first child are known to be none before the run.
+  const Plan& plan = plan_of(entry);
+  const size_t n = m_items.size();
+  m_pattern = entry.m_tree->GetLastChildNode();
+  memo_reset();
+  bool possible = false;
+  for (const Plan::Option& o : plan.options) {
+    bool meets = n >= o.min_items && n <= o.max_items;
+    for (size_t i = 0; meets && i < o.clauses.size(); ++i) meets = any_item_matches(o.clauses[i]);
+    if (meets) {
+      possible = true;
+    } else if (plan.alternatives) {
+      memo_put(o.pattern, memo_at(0), Ends());
+    }
   }
-  if (known->second.usable) {
-    bool possible = false;
-    for (const Node* c = node->GetFirstChildNode(); c != nullptr && !possible; c = c->GetNextSibling())
-      for (const Node* leaf : known->second.leaves)
-        if (match_leaf(leaf, c)) {
-          possible = true;
-          break;
-        }
-    if (!possible) return NO_MATCH;
-  }
-  m_entry_items.clear();
-  for (const Node* c = node->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) m_entry_items.push_back(c);
-  // The body is the definition's last child.
-  return MatchItems(entry.m_tree->GetLastChildNode(), m_entry_items);
+  if (!possible) return NO_MATCH;
+  return run();
 }
 
 const Node* TplMatcher::chosen_branch(const Node* condition, bool* defined) {

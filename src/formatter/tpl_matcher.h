@@ -110,7 +110,6 @@ class TplMatcher {
   unsigned long m_steps;
   bool m_out_of_budget;
   std::vector<const Node*> m_items;
-  std::vector<const Node*> m_entry_items;
   const Node* m_pattern = nullptr;
   std::vector<MemoEntry> m_memo;
   std::size_t m_memo_used = 0;
@@ -159,6 +158,17 @@ class TplMatcher {
   // Appends leaves one of which takes an item in every match of the
   // pattern; false (and nothing kept) when that cannot be told.
   bool required_leaves(const Node* p, unsigned int depth, std::vector<const Node*>& out);
+  struct Plan;
+  // What every match of a template body needs, per top-level alternative.
+  const Plan& plan_of(const TemplateEntry& entry);
+  // Appends sets of leaves each of which must take an item in every match.
+  void needs(const Node* p, unsigned int depth, std::vector<std::vector<const Node*>>& clauses);
+  // The fewest and most items a match of the pattern can take (the most
+  // unbounded where it cannot be told).
+  std::pair<std::size_t, std::size_t> length_bounds(const Node* p, unsigned int depth);
+  // Whether some child of the entry items matches one of the leaves.
+  bool any_item_matches(const std::vector<const Node*>& leaves);
+  Result run();
   std::shared_ptr<Shared> m_shared;
 };
 
@@ -167,6 +177,22 @@ class TplMatcher {
 struct TplMatcher::AliasFilter {
   bool usable = true;
   std::vector<unsigned int> kinds;
+};
+
+// A template body's alternatives (the body itself when it has none at its
+// top), each with what a match of all the node's children needs: sets of
+// leaves each of which must take some child, and the fewest and most
+// children it can take. An alternative whose needs a node does not meet is
+// passed over without matching.
+struct TplMatcher::Plan {
+  struct Option {
+    const Node* pattern;  // the alternative (the body when it has none)
+    std::vector<std::vector<const Node*>> clauses;
+    std::size_t min_items = 0;
+    std::size_t max_items = static_cast<std::size_t>(-1);
+  };
+  bool alternatives = false;  // the options are the body's alternatives
+  std::vector<Option> options;
 };
 
 struct TplMatcher::Shared {
@@ -180,13 +206,7 @@ struct TplMatcher::Shared {
   // The branch of a condition its constant picks, and whether it is defined.
   std::unordered_map<const Node*, std::pair<const Node*, bool>> branches;
   std::map<const TemplateEntry*, AliasFilter> alias_filters;
-  // Per template: leaves one of which takes a child in every match of its
-  // body (none known: not usable).
-  struct Required {
-    bool usable = false;
-    std::vector<const Node*> leaves;
-  };
-  std::unordered_map<const TemplateEntry*, Required> required;
+  std::unordered_map<const TemplateEntry*, Plan> plans;
 };
 
 }  // namespace ZK7NS

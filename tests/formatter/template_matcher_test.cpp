@@ -236,3 +236,47 @@ TEST(TemplateMatcher, SelfCallingMacroEnds) {
 }
 
 }  // namespace
+
+// A body's alternatives that cannot match all the node's children (a leaf
+// every match needs takes none of them, or the children are too few or too
+// many) are passed over without a step; the others match and derive as
+// before.
+TEST(TemplateMatcher, AlternativesTheChildrenCannotMeetArePassedOver) {
+  const struct {
+    const char* body;
+    std::vector<std::string> children;
+    TplMatcher::Result result;
+    bool stepped;                        // whether the matcher ran at all
+    const char* derivation = nullptr;  // the leaf that took each child, on a match
+  } cases[] = {
+      {"SELECT ~ | (~) | ~ AND ~", {"I:a", "P:=", "I:b"}, TplMatcher::NO_MATCH, false},
+      {"SELECT ~ | (~) | ~ AND ~", {"P:(", "I:a", "P:)"}, TplMatcher::MATCH, true, "( ~ )"},
+      {"SELECT ~ | (~) | ~ AND ~", {"I:a", "K:AND", "I:b"}, TplMatcher::MATCH, true, "~ AND ~"},
+      // Too few children for "~ {, ~}+", too many for "SELECT ~?".
+      {"~ {, ~}+", {"I:a", "P:,"}, TplMatcher::NO_MATCH, false},
+      {"~ {, ~}+", {"I:a", "P:,", "I:b"}, TplMatcher::MATCH, true, "~ , ~"},
+      {"SELECT ~?", {"K:SELECT", "I:a", "I:b"}, TplMatcher::NO_MATCH, false},
+      // Every leaf of a sequence counts, not only the first that needs one.
+      {"~ {UNION|MINUS} ~ | ~ ORDER ~", {"I:a", "K:UNION", "I:b"}, TplMatcher::MATCH, true, "~ UNION ~"},
+      {"~ {UNION|MINUS} ~ | ~ ORDER ~", {"I:a", "K:AND", "I:b"}, TplMatcher::NO_MATCH, false},
+      // An undefined condition without an else takes nothing.
+      {"%if my_flag {SELECT ~} endif% | FROM ~", {"K:FROM", "I:a"}, TplMatcher::MATCH, true, "FROM ~"},
+      {"%if my_flag {SELECT ~} endif% | FROM ~", {"K:SELECT", "I:a"}, TplMatcher::NO_MATCH, false},
+      // The first alternative that matches is the one derived.
+      {"~ ~ | SELECT ~", {"K:SELECT", "I:a"}, TplMatcher::MATCH, true, "~ ~"},
+      {"SELECT ~ | ~ ~", {"K:SELECT", "I:a"}, TplMatcher::MATCH, true, "SELECT ~"},
+  };
+  for (const auto& c : cases) {
+    Formatter f;
+    ASSERT_NE(compile_body(f, c.body), nullptr) << c.body;
+    Items items;
+    std::vector<const Node*> children = items.make(c.children);
+    std::vector<const Node*> parent = items.make({"N:Expr"});
+    Node* node = const_cast<Node*>(parent[0]);
+    for (const Node* child : children) node->AddNode(const_cast<Node*>(child));
+    TplMatcher matcher(&f, 100000);
+    EXPECT_EQ(matcher.MatchEntry(*f.m_templates.at(0), node), c.result) << c.body;
+    EXPECT_EQ(matcher.StepsUsed() > 0, c.stepped) << c.body;
+    if (c.derivation != nullptr) EXPECT_EQ(derivation(matcher), c.derivation) << c.body;
+  }
+}
