@@ -119,10 +119,39 @@ bool ends_in_blank(const Token* t) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-bool text_is(const Token* t, const char* s) {
-  size_t n = strlen(s);
-  return t != nullptr && t->m_textlen == n && memcmp(t->m_text, s, n) == 0;
+// (The length of the literal is known where it is called: no strlen.)
+template <size_t N>
+inline bool text_is(const Token* t, const char (&s)[N]) {
+  return t != nullptr && t->m_textlen == N - 1 && memcmp(t->m_text, s, N - 1) == 0;
 }
+
+// A tag's name in the template text, compared without copying it (tags are
+// read for every node laid out).
+class TagName {
+ public:
+  void assign(const char* text, size_t n) {
+    m_text = text;
+    m_n = n;
+  }
+  template <size_t N>
+  bool operator==(const char (&s)[N]) const {
+    return m_n == N - 1 && memcmp(m_text, s, N - 1) == 0;
+  }
+  // As std::string::compare(pos, len, s).
+  int compare(size_t pos, size_t len, const char* s) const {
+    const size_t k = std::min(len, pos < m_n ? m_n - pos : 0), sl = strlen(s);
+    const int r = k == 0 || sl == 0 ? 0 : memcmp(m_text + pos, s, std::min(k, sl));
+    return r != 0 ? r : k < sl ? -1 : k > sl ? 1 : 0;
+  }
+  std::string substr(size_t pos) const { return pos < m_n ? std::string(m_text + pos, m_n - pos) : std::string(); }
+  std::string str() const { return std::string(m_text, m_n); }
+  size_t size() const { return m_n; }
+  bool empty() const { return m_n == 0; }
+
+ private:
+  const char* m_text = "";
+  size_t m_n = 0;
+};
 
 bool wordish(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '$' ||
@@ -685,7 +714,7 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
         continue;
       }
       if (k == tpl::TPL_OpenTag || k == tpl::TPL_CloseTag) {
-        std::string name;
+        TagName name;
         for (const Node* c = p->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling())
           if (c->m_first != nullptr && c->m_first->m_id == kTplIdentifier)
             name.assign(c->m_first->m_text, c->m_first->m_textlen);

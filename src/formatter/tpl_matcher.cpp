@@ -773,11 +773,51 @@ TplMatcher::Ends TplMatcher::match(const Node* p, size_t at, unsigned int depth)
     }
     return e;
   }
-  if (id == tpl::TPL_EmptyBranch || id == tpl::TPL_SpacingOperator) {
-    Ends e;
-    e.n = 1;
-    e.one = at;
-    return e;
+  Ends none;
+  none.n = 1;
+  none.one = at;
+  if (id == tpl::TPL_EmptyBranch || id == tpl::TPL_SpacingOperator) return none;
+  // Parts that only pass on what one inner part matches, and parts that
+  // take no items, cost less than a memo entry (their inner parts have one).
+  switch (id) {
+    case tpl::TPL_Sequence:
+    case tpl::TPL_Alternatives:
+    case tpl::TPL_Optional:
+    case tpl::TPL_ZeroOrMore:
+    case tpl::TPL_OneOrMore:
+    case tpl::TPL_ZeroOrMoreLazy:
+    case tpl::TPL_OneOrMoreLazy:
+    case tpl::TPL_Loop:
+    case tpl::TPL_MacroCall:
+    case 99999:
+    case 99988:
+      break;
+    case tpl::TPL_Group:
+    case tpl::TPL_Branch:
+    case tpl::TPL_Then: {
+      const Node* body = nullptr;
+      size_t bodies = 0;
+      for (const Node* c = first; c != nullptr && bodies < 2; c = c->GetNextSibling())
+        if (is_body(c)) {
+          body = c;
+          ++bodies;
+        }
+      if (bodies == 0) return none;  // "{ }"
+      if (bodies == 1) return match(body, at, depth + 1);
+      break;
+    }
+    case tpl::TPL_Operated:
+      return match(p->GetLastChildNode(), at, depth + 1);
+    case tpl::TPL_If: {
+      bool defined = false;
+      const Node* chosen = chosen_branch(p, &defined);
+      if (chosen == nullptr) return defined ? Ends() : none;
+      if (chosen->GetID() != tpl::TPL_Else) return match(chosen, at, depth + 1);
+      break;
+    }
+    default:
+      if (first != nullptr) return none;  // tags and other directives
+      break;
   }
   if (const Ends* known = memo_find(p, memo_at(at))) return *known;
   return match_inner(p, first, id, at, depth);

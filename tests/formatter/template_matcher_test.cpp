@@ -280,3 +280,49 @@ TEST(TemplateMatcher, AlternativesTheChildrenCannotMeetArePassedOver) {
     if (c.derivation != nullptr) EXPECT_EQ(derivation(matcher), c.derivation) << c.body;
   }
 }
+
+// Groups with one body, conditions, operated atoms and tags pass on what
+// their inner part matches: the derivation still holds every tag, blank and
+// line end ("m"), the opening and closing of each operated atom ("[", "]")
+// and the leaf that took each item, in order (the body's own line end last).
+TEST(TemplateMatcher, PassThroughPartsKeepTheirSteps) {
+  const struct {
+    const char* body;
+    std::vector<std::string> items;
+    TplMatcher::Result result;
+    const char* steps = nullptr;
+  } cases[] = {
+      {"<g>{SELECT ~}</g>", {"K:SELECT", "I:a"}, TplMatcher::MATCH, "m SELECT m ~ m m"},
+      {"{{{SELECT}}} ~", {"K:SELECT", "I:a"}, TplMatcher::MATCH, "SELECT m ~ m"},
+      {"SELECT [lm]{~}[nl]FROM", {"K:SELECT", "I:a", "K:FROM"}, TplMatcher::MATCH, "SELECT m [ ~ ] m FROM m"},
+      {"%if my_flag {SELECT} else {FROM} endif% ~", {"K:FROM", "I:a"}, TplMatcher::MATCH, "FROM m ~ m"},
+      {"%if my_flag {SELECT} endif% ~", {"I:a"}, TplMatcher::MATCH, "m ~ m"},
+      {"%if my_flag {SELECT} endif% ~", {"K:SELECT", "I:a"}, TplMatcher::NO_MATCH},
+      {"<i>[nl]</i>SELECT", {"K:SELECT"}, TplMatcher::MATCH, "m m m SELECT m"},
+      {"{<g>~</g>}+", {"I:a", "I:b"}, TplMatcher::MATCH, "m ~ m m ~ m m"},
+  };
+  for (const auto& c : cases) {
+    Formatter f;
+    const Node* body = compile_body(f, c.body);
+    ASSERT_NE(body, nullptr) << c.body;
+    Items items;
+    TplMatcher matcher(&f, 100000);
+    ASSERT_EQ(matcher.MatchItems(body, items.make(c.items)), c.result) << c.body;
+    if (c.steps == nullptr) continue;
+    std::vector<TplMatcher::Step> steps;
+    ASSERT_TRUE(matcher.Derive(steps)) << c.body;
+    std::string out;
+    for (const TplMatcher::Step& s : steps) {
+      if (!out.empty()) out += ' ';
+      if (s.kind == TplMatcher::Step::MARK) {
+        out += 'm';
+      } else if (s.kind != TplMatcher::Step::ITEM) {
+        out += s.kind == TplMatcher::Step::OPEN ? '[' : ']';
+      } else {
+        const ZK7NS::Token* t = s.pattern->GetFirstToken();
+        out += t != nullptr ? std::string(t->m_text, t->m_textlen) : "?";
+      }
+    }
+    EXPECT_EQ(out, c.steps) << c.body;
+  }
+}
