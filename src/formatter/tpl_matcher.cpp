@@ -207,6 +207,8 @@ void TplMatcher::memo_reset() {
 TplMatcher::Result TplMatcher::MatchItems(const Node* pattern, const std::vector<const Node*>& items) {
   m_items = items;
   m_pattern = pattern;
+  m_key.clear();
+  m_reused = nullptr;
   memo_reset();
   return run();
 }
@@ -421,7 +423,71 @@ const TplMatcher::Plan& TplMatcher::plan_of(const TemplateEntry& entry) {
   } else {
     add(body);
   }
+  plan.reusable = reusable(body);
   return m_shared->plans.emplace(&entry, std::move(plan)).first->second;
+}
+
+bool TplMatcher::reusable(const Node* body) {
+  std::vector<std::string> texts;
+  std::vector<const Node*> todo{body};
+  while (!todo.empty()) {
+    const Node* n = todo.back();
+    todo.pop_back();
+    if (n == nullptr) continue;
+    if (n->GetID() == tpl::TPL_MacroCall) return false;
+    if (n->GetFirstChildNode() != nullptr) {
+      for (const Node* c = n->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) todo.push_back(c);
+      continue;
+    }
+    const Token* t = n->m_first;
+    if (t == nullptr || t->m_text == nullptr) continue;
+    // Alias names read the children of items, macro parameters what a call
+    // passes.
+    if (t->m_id == K_ChildTemplateAliasName || is_macro_variable(n)) return false;
+    std::string text(t->m_text, t->m_textlen);
+    texts.push_back(text);
+    if (text.size() == 2 && text[0] == '\\') texts.push_back(text.substr(1));
+    if (t->m_id == RPT_StringLiteral && text.size() >= 2) texts.push_back(text.substr(1, text.size() - 2));
+  }
+  for (std::string& text : texts) {
+    for (char& c : text)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    m_shared->texts.insert(text);
+  }
+  return true;
+}
+
+void TplMatcher::reuse_key(const TemplateEntry& entry, std::string* key) const {
+  key->clear();
+  auto put = [key](const void* p, size_t n) { key->append(static_cast<const char*>(p), n); };
+  const TemplateEntry* e = &entry;
+  const Node* tree = entry.m_tree;
+  put(&e, sizeof e);
+  put(&tree, sizeof tree);
+  std::string upper;
+  for (const Node* item : m_items) {
+    const unsigned int id = item->GetID();
+    put(&id, sizeof id);
+    const Token* t = leaf_token(item);
+    if (t == nullptr) {
+      key->push_back('n');
+      continue;
+    }
+    key->push_back('t');
+    put(&t->m_id, sizeof t->m_id);
+    // A text no leaf compares with reads like any other.
+    const std::uint32_t len = t->m_text != nullptr ? static_cast<std::uint32_t>(t->m_textlen) : 0;
+    upper.assign(len != 0 ? t->m_text : "", len);
+    for (char& c : upper)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (m_shared->texts.count(upper) != 0) {
+      put(&len, sizeof len);
+      put(t->m_text, len);
+    } else {
+      const std::uint32_t other = 0xFFFFFFFFu;
+      put(&other, sizeof other);
+    }
+  }
 }
 
 bool TplMatcher::any_item_matches(const std::vector<const Node*>& leaves) {
@@ -439,6 +505,20 @@ TplMatcher::Result TplMatcher::MatchEntry(const TemplateEntry& entry, const Node
   // children do not meet cannot match them all: their matches from the
   // first child are known to be none before the run.
   const Plan& plan = plan_of(entry);
+  m_key.clear();
+  m_reused = nullptr;
+  // (Nodes with many children seldom come again alike.)
+  constexpr size_t kMaxReusedItems = 32;
+  if (plan.reusable && m_items.size() <= kMaxReusedItems) {
+    reuse_key(entry, &m_key);
+    auto known = m_shared->derivations.find(m_key);
+    if (known != m_shared->derivations.end()) {
+      if (m_out_of_budget) return BUDGET;
+      m_reused = &known->second;
+      m_key.clear();
+      return known->second.result;
+    }
+  }
   const size_t n = m_items.size();
   m_pattern = entry.m_tree->GetLastChildNode();
   memo_reset();
@@ -452,8 +532,21 @@ TplMatcher::Result TplMatcher::MatchEntry(const TemplateEntry& entry, const Node
       memo_put(o.pattern, memo_at(0), Ends());
     }
   }
-  if (!possible) return NO_MATCH;
-  return run();
+  Result r = possible ? run() : NO_MATCH;
+  // A match is kept with its derivation (Derive).
+  if (r == NO_MATCH) remember(NO_MATCH, false, nullptr, 0);
+  return r;
+}
+
+void TplMatcher::remember(Result result, bool derived, const Step* steps, size_t count) {
+  if (m_key.empty()) return;
+  constexpr size_t kMaxDerivations = 4096;
+  if (m_shared->derivations.size() >= kMaxDerivations) m_shared->derivations.clear();
+  Shared::Derivation& d = m_shared->derivations[m_key];
+  d.result = result;
+  d.derived = derived;
+  d.steps.assign(steps, steps + count);
+  m_key.clear();
 }
 
 const Node* TplMatcher::chosen_branch(const Node* condition, bool* defined) {
@@ -941,12 +1034,23 @@ bool TplMatcher::contains(const Node* p, size_t at, size_t end, unsigned int dep
 }
 
 bool TplMatcher::Derive(std::vector<Step>& out) {
+  if (m_reused != nullptr) {
+    const Shared::Derivation* d = static_cast<const Shared::Derivation*>(m_reused);
+    m_reused = nullptr;
+    if (!d->derived) return false;
+    out.insert(out.end(), d->steps.begin(), d->steps.end());
+    return true;
+  }
   if (m_pattern == nullptr || m_out_of_budget) return false;
   m_elements.clear();
   m_positions.clear();
   m_bounds.clear();
   m_splits.clear();
-  return derive(m_pattern, 0, m_items.size(), 0, out) && !m_out_of_budget;
+  const size_t from = out.size();
+  const bool ok = derive(m_pattern, 0, m_items.size(), 0, out) && !m_out_of_budget;
+  if (!m_out_of_budget) remember(MATCH, ok, out.data() + from, ok ? out.size() - from : 0);
+  m_key.clear();
+  return ok;
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -169,6 +170,15 @@ class TplMatcher {
   // Whether some child of the entry items matches one of the leaves.
   bool any_item_matches(const std::vector<const Node*>& leaves);
   Result run();
+  // Whether a body's result depends only on what `reuse_key` records of the
+  // children; adds the texts its leaves compare items with.
+  bool reusable(const Node* body);
+  // The key of the entry and the current items in Shared::derivations.
+  void reuse_key(const TemplateEntry& entry, std::string* key) const;
+  // Keeps the current entry run's result (and derivation) under its key.
+  void remember(Result result, bool derived, const Step* steps, std::size_t count);
+  std::string m_key;               // of the current entry run, empty when not reusable
+  const void* m_reused = nullptr;  // the derivation the current entry run reuses
   std::shared_ptr<Shared> m_shared;
 };
 
@@ -193,6 +203,10 @@ struct TplMatcher::Plan {
   };
   bool alternatives = false;  // the options are the body's alternatives
   std::vector<Option> options;
+  // Whether what the body makes of children depends on nothing but their
+  // kinds, token kinds and the texts of `Shared::texts` (no alias names, no
+  // macros): then a derivation found once serves every node alike.
+  bool reusable = false;
 };
 
 struct TplMatcher::Shared {
@@ -207,6 +221,16 @@ struct TplMatcher::Shared {
   std::unordered_map<const Node*, std::pair<const Node*, bool>> branches;
   std::map<const TemplateEntry*, AliasFilter> alias_filters;
   std::unordered_map<const TemplateEntry*, Plan> plans;
+  // Texts, in capitals, that leaves of reusable bodies compare items with.
+  std::unordered_set<std::string> texts;
+  // The result and derivation of a reusable body for children alike, keyed
+  // by the entry and what of the children its leaves read (bounded).
+  struct Derivation {
+    Result result;
+    bool derived;
+    std::vector<Step> steps;
+  };
+  std::unordered_map<std::string, Derivation> derivations;
 };
 
 }  // namespace ZK7NS

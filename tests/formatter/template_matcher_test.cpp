@@ -326,3 +326,50 @@ TEST(TemplateMatcher, PassThroughPartsKeepTheirSteps) {
     EXPECT_EQ(out, c.steps) << c.body;
   }
 }
+
+// A node whose children read alike to a body (the same kinds, token kinds
+// and, where a leaf compares them, texts) takes the result and derivation
+// found for an earlier one without a step; aliases and macros read more of
+// the children, so bodies that use them always run.
+TEST(TemplateMatcher, ChildrenAlikeReuseTheDerivation) {
+  const char* macros = "#macro \"eq\" $@a\n  $a = ~\n\n\n";
+  const struct {
+    const char* body;
+    std::vector<std::string> first, second;
+    bool reused;
+    TplMatcher::Result result;  // of the second
+    const char* derivation = nullptr;
+  } cases[] = {
+      {"~ = ~", {"I:a", "P:=", "I:b"}, {"I:c", "P:=", "I:d"}, true, TplMatcher::MATCH, "~ = ~"},
+      {"~ = ~ | ~ , ~", {"I:a", "P:=", "I:b"}, {"I:a", "P:,", "I:b"}, false, TplMatcher::MATCH, "~ , ~"},
+      // A keyword value compares texts in either case: an identifier's text
+      // the body names is read, exactly.
+      {"VALUE ~ | ~ ~", {"I:value", "I:x"}, {"I:other", "I:x"}, false, TplMatcher::MATCH, "~ ~"},
+      {"VALUE ~ | ~ ~", {"I:value", "I:x"}, {"I:VALUE", "I:y"}, false, TplMatcher::MATCH, "VALUE ~"},
+      {"VALUE ~ | ~ ~", {"I:value", "I:x"}, {"I:value", "I:y"}, true, TplMatcher::MATCH, "VALUE ~"},
+      {"Select ~ | ~ ~", {"N:Select", "I:x"}, {"N:Expr", "I:x"}, false, TplMatcher::MATCH, "~ ~"},
+      {"ExprAlias ~", {"N:Expr", "I:x"}, {"N:Expr", "I:x"}, false, TplMatcher::MATCH, "ExprAlias ~"},
+      {"%eq {~}%", {"I:a", "P:=", "I:b"}, {"I:a", "P:=", "I:b"}, false, TplMatcher::MATCH, "~ = ~"},
+  };
+  for (const auto& c : cases) {
+    Formatter f;
+    std::string text = std::string(macros) + "#T1\n  " + c.body + "\n\n\n#ExprAlias #Expr\n  ~*\n";
+    ASSERT_TRUE(f.CompileTemplateText(text.c_str())) << c.body;
+    const ZK7NS::TemplateEntry* entry = f.FindTemplate("T1");
+    ASSERT_NE(entry, nullptr) << c.body;
+    Items items;
+    TplMatcher matcher(&f, 100000);
+    for (const std::vector<std::string>* children : {&c.first, &c.second}) {
+      std::vector<const Node*> parent = items.make({"N:Expr"});
+      Node* node = const_cast<Node*>(parent[0]);
+      for (const Node* child : items.make(*children)) node->AddNode(const_cast<Node*>(child));
+      const unsigned long before = matcher.StepsUsed();
+      TplMatcher::Result r = matcher.MatchEntry(*entry, node);
+      std::string derived = r == TplMatcher::MATCH ? derivation(matcher) : "";
+      if (children == &c.first) continue;
+      EXPECT_EQ(matcher.StepsUsed() == before, c.reused) << c.body;
+      EXPECT_EQ(r, c.result) << c.body;
+      if (c.derivation != nullptr) EXPECT_EQ(derived, c.derivation) << c.body;
+    }
+  }
+}
