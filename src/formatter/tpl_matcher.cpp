@@ -423,11 +423,11 @@ const TplMatcher::Plan& TplMatcher::plan_of(const TemplateEntry& entry) {
   } else {
     add(body);
   }
-  plan.reusable = reusable(body);
+  plan.reusable = reusable(body, &plan);
   return m_shared->plans.emplace(&entry, std::move(plan)).first->second;
 }
 
-bool TplMatcher::reusable(const Node* body) {
+bool TplMatcher::reusable(const Node* body, Plan* plan) {
   std::vector<std::string> texts;
   std::vector<const Node*> todo{body};
   while (!todo.empty()) {
@@ -441,9 +441,20 @@ bool TplMatcher::reusable(const Node* body) {
     }
     const Token* t = n->m_first;
     if (t == nullptr || t->m_text == nullptr) continue;
-    // Alias names read the children of items, macro parameters what a call
-    // passes.
-    if (t->m_id == K_ChildTemplateAliasName || is_macro_variable(n)) return false;
+    // Macro parameters read what a call passes.
+    if (is_macro_variable(n)) return false;
+    if (t->m_id == K_ChildTemplateAliasName) {
+      // An alias with a base reads the children of items of that kind.
+      std::string name(t->m_text, t->m_textlen);
+      const TemplateEntry* alias = m_formatter != nullptr ? m_formatter->FindTemplate(name.c_str()) : nullptr;
+      if (alias != nullptr && !alias->m_base.IsEmpty()) {
+        unsigned int kind = kind_of(n, "RPN_", std::string(alias->m_base.data(), alias->m_base.length()));
+        auto known = std::make_pair(alias, kind);
+        if (std::find(plan->aliases.begin(), plan->aliases.end(), known) == plan->aliases.end())
+          plan->aliases.push_back(known);
+      }
+      continue;
+    }
     std::string text(t->m_text, t->m_textlen);
     texts.push_back(text);
     if (text.size() == 2 && text[0] == '\\') texts.push_back(text.substr(1));
@@ -457,8 +468,9 @@ bool TplMatcher::reusable(const Node* body) {
   return true;
 }
 
-void TplMatcher::reuse_key(const TemplateEntry& entry, std::string* key) const {
+bool TplMatcher::reuse_key(const TemplateEntry& entry, const Plan& plan, std::string* key) {
   key->clear();
+  if (m_out_of_budget) return false;
   auto put = [key](const void* p, size_t n) { key->append(static_cast<const char*>(p), n); };
   const TemplateEntry* e = &entry;
   const Node* tree = entry.m_tree;
@@ -468,6 +480,21 @@ void TplMatcher::reuse_key(const TemplateEntry& entry, std::string* key) const {
   for (const Node* item : m_items) {
     const unsigned int id = item->GetID();
     put(&id, sizeof id);
+    for (const auto& alias : plan.aliases) {
+      if (alias.second != id) continue;
+      // Read as the run would, but at no cost to the run's budget.
+      const unsigned long steps = m_steps;
+      const bool known = m_alias_results.count(std::make_pair(alias.first, item)) != 0;
+      const bool is = alias_matches(alias.first, item);
+      m_steps = steps;
+      if (m_out_of_budget) {
+        if (!known) m_alias_results.erase(std::make_pair(alias.first, item));
+        m_out_of_budget = false;
+        key->clear();
+        return false;
+      }
+      key->push_back(is ? 'A' : 'a');
+    }
     const Token* t = leaf_token(item);
     if (t == nullptr) {
       key->push_back('n');
@@ -488,6 +515,7 @@ void TplMatcher::reuse_key(const TemplateEntry& entry, std::string* key) const {
       put(&other, sizeof other);
     }
   }
+  return true;
 }
 
 bool TplMatcher::any_item_matches(const std::vector<const Node*>& leaves) {
@@ -509,8 +537,7 @@ TplMatcher::Result TplMatcher::MatchEntry(const TemplateEntry& entry, const Node
   m_reused = nullptr;
   // (Nodes with many children seldom come again alike.)
   constexpr size_t kMaxReusedItems = 32;
-  if (plan.reusable && m_items.size() <= kMaxReusedItems) {
-    reuse_key(entry, &m_key);
+  if (plan.reusable && m_items.size() <= kMaxReusedItems && reuse_key(entry, plan, &m_key)) {
     auto known = m_shared->derivations.find(m_key);
     if (known != m_shared->derivations.end()) {
       if (m_out_of_budget) return BUDGET;

@@ -171,10 +171,12 @@ class TplMatcher {
   bool any_item_matches(const std::vector<const Node*>& leaves);
   Result run();
   // Whether a body's result depends only on what `reuse_key` records of the
-  // children; adds the texts its leaves compare items with.
-  bool reusable(const Node* body);
-  // The key of the entry and the current items in Shared::derivations.
-  void reuse_key(const TemplateEntry& entry, std::string* key) const;
+  // children; adds the texts its leaves compare items with and keeps the
+  // aliases it names.
+  bool reusable(const Node* body, Plan* plan);
+  // The key of the entry and the current items in Shared::derivations;
+  // false when it cannot be told (the budget ran out reading an alias).
+  bool reuse_key(const TemplateEntry& entry, const Plan& plan, std::string* key);
   // Keeps the current entry run's result (and derivation) under its key.
   void remember(Result result, bool derived, const Step* steps, std::size_t count);
   std::string m_key;               // of the current entry run, empty when not reusable
@@ -207,6 +209,9 @@ struct TplMatcher::Plan {
   // kinds, token kinds and the texts of `Shared::texts` (no alias names, no
   // macros): then a derivation found once serves every node alike.
   bool reusable = false;
+  // The aliases with a base kind the body names, with that kind: whether an
+  // item of the kind is one of the alias is part of what it reads.
+  std::vector<std::pair<const TemplateEntry*, unsigned int>> aliases;
 };
 
 struct TplMatcher::Shared {

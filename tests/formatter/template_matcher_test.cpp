@@ -327,10 +327,11 @@ TEST(TemplateMatcher, PassThroughPartsKeepTheirSteps) {
   }
 }
 
-// A node whose children read alike to a body (the same kinds, token kinds
-// and, where a leaf compares them, texts) takes the result and derivation
-// found for an earlier one without a step; aliases and macros read more of
-// the children, so bodies that use them always run.
+// A node whose children read alike to a body (the same kinds, token kinds,
+// where a leaf compares them texts, and for the base kind of an alias it
+// names whether they are of the alias) takes the result and derivation found
+// for an earlier one without a step; macros read what their calls pass, so
+// bodies that call them always run. ("E:1" is an Expr holding one child.)
 TEST(TemplateMatcher, ChildrenAlikeReuseTheDerivation) {
   const char* macros = "#macro \"eq\" $@a\n  $a = ~\n\n\n";
   const struct {
@@ -348,12 +349,13 @@ TEST(TemplateMatcher, ChildrenAlikeReuseTheDerivation) {
       {"VALUE ~ | ~ ~", {"I:value", "I:x"}, {"I:VALUE", "I:y"}, false, TplMatcher::MATCH, "VALUE ~"},
       {"VALUE ~ | ~ ~", {"I:value", "I:x"}, {"I:value", "I:y"}, true, TplMatcher::MATCH, "VALUE ~"},
       {"Select ~ | ~ ~", {"N:Select", "I:x"}, {"N:Expr", "I:x"}, false, TplMatcher::MATCH, "~ ~"},
-      {"ExprAlias ~", {"N:Expr", "I:x"}, {"N:Expr", "I:x"}, false, TplMatcher::MATCH, "ExprAlias ~"},
+      {"ExprAlias ~ | ~ ~", {"E:1", "I:x"}, {"E:1", "I:y"}, true, TplMatcher::MATCH, "ExprAlias ~"},
+      {"ExprAlias ~ | ~ ~", {"E:1", "I:x"}, {"N:Expr", "I:x"}, false, TplMatcher::MATCH, "~ ~"},
       {"%eq {~}%", {"I:a", "P:=", "I:b"}, {"I:a", "P:=", "I:b"}, false, TplMatcher::MATCH, "~ = ~"},
   };
   for (const auto& c : cases) {
     Formatter f;
-    std::string text = std::string(macros) + "#T1\n  " + c.body + "\n\n\n#ExprAlias #Expr\n  ~*\n";
+    std::string text = std::string(macros) + "#T1\n  " + c.body + "\n\n\n#ExprAlias #Expr\n  ~\n";
     ASSERT_TRUE(f.CompileTemplateText(text.c_str())) << c.body;
     const ZK7NS::TemplateEntry* entry = f.FindTemplate("T1");
     ASSERT_NE(entry, nullptr) << c.body;
@@ -362,7 +364,11 @@ TEST(TemplateMatcher, ChildrenAlikeReuseTheDerivation) {
     for (const std::vector<std::string>* children : {&c.first, &c.second}) {
       std::vector<const Node*> parent = items.make({"N:Expr"});
       Node* node = const_cast<Node*>(parent[0]);
-      for (const Node* child : items.make(*children)) node->AddNode(const_cast<Node*>(child));
+      for (const std::string& spec : *children) {
+        Node* child = const_cast<Node*>(items.make({spec == "E:1" ? "N:Expr" : spec})[0]);
+        if (spec == "E:1") child->AddNode(const_cast<Node*>(items.make({"I:z"})[0]));
+        node->AddNode(child);
+      }
       const unsigned long before = matcher.StepsUsed();
       TplMatcher::Result r = matcher.MatchEntry(*entry, node);
       std::string derived = r == TplMatcher::MATCH ? derivation(matcher) : "";
