@@ -368,6 +368,11 @@ struct LayoutCache : FormatterCache {
   std::map<std::vector<std::string>, std::shared_ptr<TplMatcher::Shared>> shared;
   size_t templates = 0;
   std::map<unsigned int, std::vector<TemplateEntry*>> by_kind;
+  // What the list kinds' constants ask for: table arrangements (and each
+  // kind's index among them), list-parenthesis options.
+  std::vector<TableSettings> tables;
+  std::map<std::string, int> table_by_kind;
+  std::map<std::string, int> parens_by_kind;
 };
 
 // The formatter's cache, made or renewed as its constants and templates say.
@@ -390,7 +395,8 @@ class Engine {
  public:
   Engine(Chunk* chunk, Formatter* formatter)
       : m_chunk(chunk), m_formatter(formatter), m_cache(layout_cache(formatter)), m_set(m_cache.set),
-        m_matcher(formatter, 0), m_by_kind(m_cache.by_kind) {}
+        m_matcher(formatter, 0), m_by_kind(m_cache.by_kind), m_tables(m_cache.tables),
+        m_table_by_kind(m_cache.table_by_kind), m_parens_by_kind(m_cache.parens_by_kind) {}
 
   int Run(std::string* body);
   // Source index of the token printed at each formatted position.
@@ -468,9 +474,10 @@ class Engine {
   unsigned long m_budget_steps = 0;
   unsigned long m_work_done = 0;
   size_t m_doc_limit = 0;
-  std::vector<TableSettings> m_tables;
-  std::map<std::string, int> m_table_by_kind;
-  std::map<std::string, int> m_parens_by_kind;  // list-parenthesis option of each kind
+  // (Kept by the formatter from chunk to chunk.)
+  std::vector<TableSettings>& m_tables;
+  std::map<std::string, int>& m_table_by_kind;
+  std::map<std::string, int>& m_parens_by_kind;  // list-parenthesis option of each kind
 };
 
 const std::vector<TemplateEntry*>& Engine::templates_for(unsigned int kind) {
@@ -1292,9 +1299,11 @@ void Engine::print(std::string* out) {
   // item up to the next place where a line may end.
   std::vector<int> width(m_tokens.size(), 0);
   std::vector<char> multiline(m_tokens.size(), 0);
+  std::vector<char> breaks(m_tokens.size(), 0);  // the text itself holds a line end
   for (size_t i = 0; i < m_tokens.size(); ++i) {
     bool ml = false;
     width[i] = width_of(m_text[i], &ml);
+    breaks[i] = ml ? 1 : 0;
     // A line comment that trails its line is as wide as its text; the line
     // end it needs is counted where it stands (below).
     multiline[i] = ml || (is_line_comment(m_tokens[i]) && m_comment_place[i] != COMMENT_TRAILING);
@@ -1540,8 +1549,8 @@ void Engine::print(std::string* out) {
           extra_at = extra_space_place(i);
           extra_next_text = extra_at >= n;
         }
-        bool ml = false;
-        int w = width_of(m_text[t], &ml);
+        const bool ml = breaks[t] != 0;
+        const int w = width[t];
         if (ml) {
           line += static_cast<unsigned int>(String(m_text[t].data(), m_text[t].size()).TallyNewlines());
           col = w;

@@ -471,12 +471,24 @@ bool TplMatcher::reusable(const Node* body, Plan* plan) {
 bool TplMatcher::reuse_key(const TemplateEntry& entry, const Plan& plan, std::string* key) {
   key->clear();
   if (m_out_of_budget) return false;
-  auto put = [key](const void* p, size_t n) { key->append(static_cast<const char*>(p), n); };
+  // Written into a buffer of the key's largest size, then taken over once.
+  std::vector<char>& buf = m_key_buffer;
+  size_t most = 2 * sizeof(void*);
+  for (const Node* item : m_items) {
+    const Token* t = leaf_token(item);
+    most += 2 * sizeof(unsigned int) + 2 + sizeof(std::uint32_t) + plan.aliases.size() +
+            (t != nullptr && t->m_text != nullptr ? t->m_textlen : 0);
+  }
+  buf.resize(most);
+  char* w = buf.data();
+  auto put = [&w](const void* p, size_t n) {
+    if (n != 0) std::memcpy(w, p, n);
+    w += n;
+  };
   const TemplateEntry* e = &entry;
   const Node* tree = entry.m_tree;
   put(&e, sizeof e);
   put(&tree, sizeof tree);
-  std::string upper;
   for (const Node* item : m_items) {
     const unsigned int id = item->GetID();
     put(&id, sizeof id);
@@ -490,24 +502,23 @@ bool TplMatcher::reuse_key(const TemplateEntry& entry, const Plan& plan, std::st
       if (m_out_of_budget) {
         if (!known) m_alias_results.erase(std::make_pair(alias.first, item));
         m_out_of_budget = false;
-        key->clear();
         return false;
       }
-      key->push_back(is ? 'A' : 'a');
+      *w++ = is ? 'A' : 'a';
     }
     const Token* t = leaf_token(item);
     if (t == nullptr) {
-      key->push_back('n');
+      *w++ = 'n';
       continue;
     }
-    key->push_back('t');
+    *w++ = 't';
     put(&t->m_id, sizeof t->m_id);
     // A text no leaf compares with reads like any other.
     const std::uint32_t len = t->m_text != nullptr ? static_cast<std::uint32_t>(t->m_textlen) : 0;
-    upper.assign(len != 0 ? t->m_text : "", len);
-    for (char& c : upper)
+    m_key_upper.assign(len != 0 ? t->m_text : "", len);
+    for (char& c : m_key_upper)
       if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (m_shared->texts.count(upper) != 0) {
+    if (m_shared->texts.count(m_key_upper) != 0) {
       put(&len, sizeof len);
       put(t->m_text, len);
     } else {
@@ -515,6 +526,7 @@ bool TplMatcher::reuse_key(const TemplateEntry& entry, const Plan& plan, std::st
       put(&other, sizeof other);
     }
   }
+  key->assign(buf.data(), static_cast<size_t>(w - buf.data()));
   return true;
 }
 

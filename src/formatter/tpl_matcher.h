@@ -180,6 +180,8 @@ class TplMatcher {
   // Keeps the current entry run's result (and derivation) under its key.
   void remember(Result result, bool derived, const Step* steps, std::size_t count);
   std::string m_key;               // of the current entry run, empty when not reusable
+  std::vector<char> m_key_buffer;  // scratch of reuse_key
+  std::string m_key_upper;
   const void* m_reused = nullptr;  // the derivation the current entry run reuses
   std::shared_ptr<Shared> m_shared;
 };
