@@ -176,7 +176,7 @@ ELSE<i>[nl]StmtList</i>
 %if _lang_pgsql {<dml>{SelectClause|CommonTableClause}{[nl]~}*?[nl]Todo AS (<a>~{ ~}*</a>){[nl]~}*</dml>} endif%
 |<dml>{SelectClause|CommonTableClause}{[nl]~}*</dml>
 |<dml>Expr{[nl]{OrderByClause|LimitRows|OffsetClause}}+</dml>
-|%if V45_andor_operators_right {~ {AND|OR}%if V45_andor_stacked {[nl]} else {^} endif%~} elsif V45_andor_operators_left {~ %if V45_andor_stacked {[nl]{AND|OR}} elsif V45_andor_stack_OR_always_AND_on_overflow {{[nl]OR}|{^AND}} else {^{AND|OR}} endif% ~} else {~ %if V45_andor_stacked {[nl][r]{AND|OR}} elsif V45_andor_stack_OR_always_AND_on_overflow {{[nl][r]OR}|{^[r]AND}} elsif V45_andor_wrapped {^{AND|OR}} else {^[r]{AND|OR}} endif% ~} endif%
+|%if V45_andor_operators_right {~ {AND|OR}%if V45_andor_stacked {[nl]} else {^} endif%~} elsif V45_andor_operators_left {~ %if V45_andor_stacked {[nl]{AND|OR}} elsif V45_andor_stack_OR_always_AND_on_overflow {{[nl]OR}|{^AND}} else {^{AND|OR}} endif% ~} else {~ %if V45_andor_stacked {[nl]<kw_right>{AND|OR}} elsif V45_andor_stack_OR_always_AND_on_overflow {{[nl]<kw_right>OR}|{^<kw_right>AND}} elsif V45_andor_wrapped {^{AND|OR}} else {^<kw_right>{AND|OR}} endif% ~} endif%
 |~[nl]{UNION ALL?|UNION|MINUS|INTERSECT|EXCEPT}[nl]~
 |(<a>~</a>)
 |%if V5_between_allow_flat {<flat>~ {NOT }?BETWEEN ~ AND ~</flat>} else {~ {NOT }?BETWEEN ~^AND ~} endif%

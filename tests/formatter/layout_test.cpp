@@ -159,7 +159,7 @@ TEST(Layout, OptionFamilies) {
       {"IndentLOOPonSameLine=1\n", "begin while x loop null; end loop; end;\n/",
        "BEGIN\n   WHILE x LOOP\n      NULL;\n   END LOOP;\nEND;\n/\n"},
       {"IndentSize=2\n", "begin null; end;\n/", "BEGIN\n  NULL;\nEND;\n/\n"},
-      {"DmlKeywordsLeftAligned=2\n", "select a from t where b = 1;", "SELECT a\nFROM t\nWHERE b = 1;"},
+      {"DmlKeywordsLeftAligned=2\n", "select a from t where b = 1;", "SELECT a\nFROM   t\nWHERE  b = 1;"},
       {"DmlRhsAlignment=0\nDmlMiddleMargin=9\n", "select a from t;", "  SELECT a\n    FROM t;"},
       {"SelectListArrangement=S\n", "select a, b from t;", "SELECT a,\n       b\n  FROM t;"},
       {"OrderByArrangement=S\n", "select a from t order by a, b;", "SELECT a\n  FROM t\n ORDER BY a,\n          b;"},

@@ -1,0 +1,83 @@
+// DML keyword placement on small statements: the river, right-aligned but
+// for the top line, left-aligned with what the keywords introduce lined up,
+// on lines of their own, and the hanging indent.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "formatter/layout_helpers.h"
+
+namespace {
+
+struct Case {
+  unsigned int language;
+  const char* options;
+  const char* sql;
+  const char* out;
+};
+
+// Each case is formatted, then its output again: the layout is stable.
+void check(const Case* cases, size_t count) {
+  for (size_t i = 0; i < count; ++i) {
+    const Case& c = cases[i];
+    std::string status;
+    EXPECT_EQ(format_first_chunk(c.language, c.options, c.sql, &status), c.out) << c.options << "\n" << c.sql;
+    EXPECT_EQ(status, "fully_formatted") << c.options << "\n" << c.sql;
+    EXPECT_EQ(format_first_chunk(c.language, c.options, c.out), c.out) << c.options << "\n" << c.sql;
+  }
+}
+
+TEST(LayoutDmlKeywords, Placement) {
+  const Case cases[] = {
+      // The river: every keyword right-aligned, the top line's too.
+      {10, "", "with w as (select a from t) select a from w where x = 1;",
+       "  WITH w AS (SELECT a\n               FROM t)\nSELECT a\n  FROM w\n WHERE x = 1;"},
+      // Right-aligned but for the top line, which starts where the statement does.
+      {10, "DmlKeywordsLeftAligned=1\n", "with w as (select a from t) select a from w where x = 1;",
+       "WITH w AS (SELECT a\n             FROM t)\nSELECT a\n  FROM w\n WHERE x = 1;"},
+      {10, "DmlKeywordsLeftAligned=1\nDmlRhsAlignment=0\nDmlMiddleMargin=9\n", "select a from t where b = 1;",
+       "SELECT a\n    FROM t\n   WHERE b = 1;"},
+      {10, "DmlKeywordsLeftAligned=1\n",
+       "merge into t using s on (t.id = s.id) when matched then update set t.a = s.a;",
+       "MERGE INTO t\nUSING s\n   ON (t.id = s.id)\n WHEN MATCHED THEN\n   UPDATE SET t.a = s.a;"},
+      {60, "DmlKeywordsLeftAligned=1\n", "with w as (select a from t) select a from w limit 5;",
+       "WITH w AS (SELECT a\n             FROM t)\nSELECT a\n  FROM w\n LIMIT 5;"},
+      // Left-aligned: what the keywords introduce lines up one keyword
+      // field (the widest keyword, or the fixed column) and the extra space
+      // right of them; a longer keyword keeps one blank.
+      {10, "DmlKeywordsLeftAligned=2\n", "select a, b from t where x = 1 group by a;",
+       "SELECT a, b\nFROM   t\nWHERE  x = 1\nGROUP BY a;"},
+      {10, "DmlKeywordsLeftAligned=2\n", "select a from (select a from y) where b = 1;",
+       "SELECT a\nFROM   (SELECT a\n        FROM   y)\nWHERE  b = 1;"},
+      {10, "DmlKeywordsLeftAligned=2\nDmlRhsAlignment=0\nDmlMiddleMargin=9\n", "select a from t where b = 1;",
+       "SELECT   a\nFROM     t\nWHERE    b = 1;"},
+      {10, "DmlKeywordsLeftAligned=2\nDmlDynMinSpace=2\n", "select a from t where b = 1;",
+       "SELECT  a\nFROM    t\nWHERE   b = 1;"},
+      {30, "DmlKeywordsLeftAligned=2\n", "select a from t order by a limit 10;",
+       "SELECT a\nFROM   t\nORDER BY a\nLIMIT  10;"},
+      // A trailing comment does not move the next clause.
+      {10, "DmlKeywordsLeftAligned=2\nRightMargin=30\n", "select a from t where b = 1 -- c\nand c = 2;",
+       "SELECT a\nFROM   t\nWHERE  b = 1              -- c\n   AND c = 2;"},
+      // The hanging indent: keyword lines after the top one stand further
+      // right, and what every keyword introduces lines up.
+      {10, "DmlKeywordsLeftAligned=2\nDmlHangingIndent=2\n", "update t set a = 1 where b = 2;",
+       "UPDATE   t\n  SET    a = 1\n  WHERE  b = 2;"},
+      // The river has no hanging indent.
+      {10, "DmlHangingIndent=4\n", "select a from t where b = 1;", "SELECT a\n  FROM t\n WHERE b = 1;"},
+      // Keywords on lines of their own, what they introduce at the fixed
+      // column on the next; AND and OR stay with their conditions.
+      {10, "DmlKeywordsLeftAligned=3\n", "select a from t where b = 1;",
+       "SELECT\n       a\nFROM\n       t\nWHERE\n       b = 1;"},
+      {10, "DmlKeywordsLeftAligned=3\nDmlHangingIndent=2\n", "select a from t where b = 1;",
+       "SELECT\n         a\n  FROM\n         t\n  WHERE\n         b = 1;"},
+      {10, "DmlKeywordsLeftAligned=3\nAndOrStyle=1\n", "select a from t where b = 1 and c = 2;",
+       "SELECT\n       a\nFROM\n       t\nWHERE\n       b = 1\n   AND c = 2;"},
+      {10, "DmlKeywordsLeftAligned=3\n", "insert into t (a, b) values (1, 2);",
+       "INSERT\n       INTO t(a, b)\nVALUES\n       (1, 2);"},
+      {10, "DmlKeywordsLeftAligned=3\n", "begin select a into b from t; end;\n/",
+       "BEGIN\n   SELECT\n          a\n   INTO\n          b\n   FROM\n          t;\nEND;\n/\n"},
+  };
+  check(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
+}  // namespace
