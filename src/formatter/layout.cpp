@@ -72,8 +72,10 @@ enum DocKind : unsigned char {
 // KW_CLAUSE ([r]) as the DML keyword options say (right-aligned, or left
 // with a hanging indent); KW_OPERATOR right-aligned in the field whatever
 // they say (AND/OR with their conditions aligned); KW_AT_CLAUSE at the
-// column of the keyword that began the clause (AND/OR keyword-aligned).
-enum KeywordPlace { KW_CLAUSE = 0, KW_OPERATOR = 1, KW_AT_CLAUSE = 2 };
+// column of the keyword that began the clause (AND/OR keyword-aligned);
+// KW_HANG (no scope needed) an operator that begins its line stands before
+// the indentation, so that its operand lines up with the one before it.
+enum KeywordPlace { KW_CLAUSE = 0, KW_OPERATOR = 1, KW_AT_CLAUSE = 2, KW_HANG = 3 };
 
 enum CaseMode { CASE_KEEP = 0, CASE_UPPER = 1, CASE_LOWER = 2, CASE_INIT = 3, CASE_SOURCE = 5 };
 
@@ -745,9 +747,10 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
           }
           open = D_MARK, close = D_MARK;
         }
-        else if (name == "kw_right" || name == "kw_left") {
-          // AND/OR in the keyword field: right-aligned, or at the clause's keyword.
-          doc(D_RIGHT, name == "kw_right" ? KW_OPERATOR : KW_AT_CLAUSE);
+        else if (name == "kw_right" || name == "kw_left" || name == "op_hang") {
+          // AND/OR in the keyword field: right-aligned, or at the clause's
+          // keyword; an operator before its operand's column.
+          doc(D_RIGHT, name == "kw_right" ? KW_OPERATOR : name == "kw_left" ? KW_AT_CLAUSE : KW_HANG);
           continue;
         }
         else if (name == "tab" || name == "tab_paramdecl" || name == "tab_param" || name == "tab_assign") {
@@ -1432,7 +1435,7 @@ void Engine::print(std::string* out) {
       const DocItem& d = m_doc[i];
       if (d.kind == D_SCOPE) scopes.push_back(i);
       else if (d.kind == D_END_SCOPE && !scopes.empty()) scopes.pop_back();
-      else if (d.kind == D_RIGHT) right_next = true;
+      else if (d.kind == D_RIGHT) right_next = d.a != KW_HANG;
       else if (d.kind == D_TEXT && right_next && !is_comment(m_tokens[static_cast<size_t>(d.a)])) {
         right_next = false;
         if (!scopes.empty())
@@ -1541,7 +1544,10 @@ void Engine::print(std::string* out) {
         bool keyword_right = false;
         bool clause_keyword = false;
         int rhs = -1;
-        if (right_next && !is_comment(m_tokens[t])) {
+        if (right_next && !is_comment(m_tokens[t]) && right_place == KW_HANG) {
+          right_next = false;
+          if (line_start && col == 0) pending_spaces = std::max(0, pending_spaces - width[t] - 1);
+        } else if (right_next && !is_comment(m_tokens[t])) {
           right_next = false;
           if (!scopes.empty()) {
             // In the scope's keyword field; at the start of a line the

@@ -1,6 +1,7 @@
 // DML keyword placement on small statements: the river, right-aligned but
 // for the top line, left-aligned with what the keywords introduce lined up,
-// on lines of their own, and the hanging indent.
+// on lines of their own, and the hanging indent; the positions and styles of
+// AND/OR, addition and multiplication, and concatenation operators.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -76,6 +77,72 @@ TEST(LayoutDmlKeywords, Placement) {
        "INSERT\n       INTO t(a, b)\nVALUES\n       (1, 2);"},
       {10, "DmlKeywordsLeftAligned=3\n", "begin select a into b from t; end;\n/",
        "BEGIN\n   SELECT\n          a\n   INTO\n          b\n   FROM\n          t;\nEND;\n/\n"},
+  };
+  check(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
+// AND and OR: right-aligned in the keyword field, their conditions lined up
+// (position 1), or at the column of the clause's keyword (position 2).
+TEST(LayoutOperators, AndOrPositions) {
+  const Case cases[] = {
+      {10, "AndOrStyle=1\n", "select a from t where x = 1 and y = 2 or z = 3;",
+       "SELECT a\n  FROM t\n WHERE x = 1\n   AND y = 2\n    OR z = 3;"},
+      {10, "AndOrStyle=1\nAndOrOperatorPos=2\n", "select a from t where x = 1 and y = 2 or z = 3;",
+       "SELECT a\n  FROM t\n WHERE x = 1\n AND   y = 2\n OR    z = 3;"},
+      {10, "AndOrStyle=1\nAndOrOperatorPos=2\n", "select a from t group by a having count(*) > 1 and max(b) < 2;",
+       "SELECT a\n  FROM t\n GROUP BY a\nHAVING COUNT(*) > 1\nAND    MAX(b) < 2;"},
+      {10, "AndOrStyle=1\nAndOrOperatorPos=2\nDmlDynMinSpace=3\n", "select a from t where x = 1 and y = 2;",
+       "SELECT   a\n  FROM   t\n WHERE   x = 1\n AND     y = 2;"},
+      {10, "AndOrStyle=3\nAndOrOperatorPos=2\n", "select a from t where b = 1 or c = 2 and d = 3;",
+       "SELECT a\n  FROM t\n WHERE b = 1\n OR    c = 2 AND d = 3;"},
+      // With the keywords left-aligned.
+      {10, "AndOrStyle=1\nDmlKeywordsLeftAligned=2\n", "select a from t where x = 1 and y = 2;",
+       "SELECT a\nFROM   t\nWHERE  x = 1\n   AND y = 2;"},
+      {10, "AndOrStyle=1\nAndOrOperatorPos=2\nDmlKeywordsLeftAligned=2\n", "select a from t where x = 1 and y = 2;",
+       "SELECT a\nFROM   t\nWHERE  x = 1\nAND    y = 2;"},
+      // Nested in parentheses or in a CASE, the conditions line up with the
+      // one they continue.
+      {10, "AndOrStyle=1\n", "select a from t where x = 1 and (y = 2 or z = 3);",
+       "SELECT a\n  FROM t\n WHERE x = 1\n   AND (y = 2\n     OR z = 3);"},
+      {10, "AndOrStyle=1\n", "select case when a = 1 and b = 2 then 1 end from t;",
+       "SELECT CASE\n          WHEN a = 1\n           AND b = 2 THEN 1\n       END\n  FROM t;"},
+  };
+  check(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
+// Addition and multiplication, and concatenation: stacked, stacked when
+// they do not fit (by default; multiplication then filled unless both
+// stack), or filled; the operator before its operand's column (by
+// default), at the operands' column, or at the end of the line.
+TEST(LayoutOperators, AddMulAndConcat) {
+  const Case cases[] = {
+      {10, "RightMargin=30\n", "select aaaaaaaaa + bbbbbbbbbb * ccccccc - dddddddd + eeeeee from t;",
+       "SELECT aaaaaaaaa\n     + bbbbbbbbbb * ccccccc\n     - dddddddd\n     + eeeeee\n  FROM t;"},
+      {10, "RightMargin=30\nAddMulOperatorPos=0\n", "select aaaaaaaaa + bbbbbbbbbb - dddddddd from t;",
+       "SELECT aaaaaaaaa\n       + bbbbbbbbbb\n       - dddddddd\n  FROM t;"},
+      {10, "RightMargin=30\nAddMulOperatorPos=2\n", "select aaaaaaaaa + bbbbbbbbbb - dddddddd from t;",
+       "SELECT aaaaaaaaa +\n       bbbbbbbbbb -\n       dddddddd\n  FROM t;"},
+      {10, "RightMargin=30\n", "select aaaaaaaaa * bbbbbbbbbb * ccccccc * dddddd from t;",
+       "SELECT aaaaaaaaa\n     * bbbbbbbbbb * ccccccc\n     * dddddd\n  FROM t;"},
+      {10, "RightMargin=30\nAddMulStyle=3\n", "select aaaaaaaaa * bbbbbbbbbb * ccccccc * dddddd from t;",
+       "SELECT aaaaaaaaa\n     * bbbbbbbbbb\n     * ccccccc\n     * dddddd\n  FROM t;"},
+      {10, "AddMulStyle=1\n", "select a + b from t;", "SELECT a\n     + b\n  FROM t;"},
+      {10, "RightMargin=30\nAddMulStyle=0\n", "select aaaaaaaaa + bbbbbbbbbb + dddddddd + eeeeee from t;",
+       "SELECT aaaaaaaaa\n     + bbbbbbbbbb + dddddddd\n     + eeeeee\n  FROM t;"},
+      {10, "", "select a + b, c || d from t where x = y * 2;", "SELECT a + b, c || d\n  FROM t\n WHERE x = y * 2;"},
+      {10, "RightMargin=30\n", "begin x := aaaaaaaaaaa + bbbbbbbbbbbbb + cccccccc; end;\n/",
+       "BEGIN\n   x := aaaaaaaaaaa\n      + bbbbbbbbbbbbb\n      + cccccccc;\nEND;\n/\n"},
+      {30, "RightMargin=30\n", "select aaaaaaaaa + bbbbbbbbbb - dddddddd from t;",
+       "SELECT aaaaaaaaa\n     + bbbbbbbbbb\n     - dddddddd\n  FROM t;"},
+      {10, "RightMargin=30\n", "select aaaaaaaaa || bbbbbbbbbb || ccccccc || dddddddd from t;",
+       "SELECT aaaaaaaaa\n    || bbbbbbbbbb\n    || ccccccc\n    || dddddddd\n  FROM t;"},
+      {10, "RightMargin=30\nConcatOperatorPos=0\n", "select aaaaaaaaa || bbbbbbbbbb || ccccccc from t;",
+       "SELECT aaaaaaaaa\n       || bbbbbbbbbb\n       || ccccccc\n  FROM t;"},
+      {10, "RightMargin=30\nConcatOperatorPos=2\n", "select aaaaaaaaa || bbbbbbbbbb || ccccccc || dddddddd from t;",
+       "SELECT aaaaaaaaa ||\n       bbbbbbbbbb ||\n       ccccccc ||\n       dddddddd\n  FROM t;"},
+      {10, "RightMargin=30\nConcatStyle=0\n", "select aaaaaaaaa || bbbbbbbbbb || ccccccc || dddddddd from t;",
+       "SELECT aaaaaaaaa\n    || bbbbbbbbbb || ccccccc\n    || dddddddd\n  FROM t;"},
+      {60, "ConcatStyle=1\n", "select a || b from t;", "SELECT a\n    || b\n  FROM t;"},
   };
   check(cases, sizeof(cases) / sizeof(cases[0]));
 }

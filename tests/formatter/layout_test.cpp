@@ -169,7 +169,7 @@ TEST(Layout, OptionFamilies) {
       {"ParensStyle=2\n", "select f(a) from t;", "SELECT f( a )\n  FROM t;"},
       {"CommaStyle=1\nSelectListArrangement=S\n", "select a, b from t;", "SELECT a\n       , b\n  FROM t;"},
       {"RightMargin=20\n", "select aaaa + bbbbbbb + ccccccccc + ddddd from t;",
-       "SELECT aaaa +\n         bbbbbbb +\n         ccccccccc\n         + ddddd\n  FROM t;"},
+       "SELECT aaaa\n     + bbbbbbb\n     + ccccccccc\n     + ddddd\n  FROM t;"},
       {"VarDeclAlignment=0\n", "declare a number; bb date; begin null; end;\n/",
        "DECLARE\n   a number;\n   bb date;\nBEGIN\n   NULL;\nEND;\n/\n"},
       {"VarDeclAlignment=1\nVarDeclFixedMinOffset=6\n", "declare a number; bb date; begin null; end;\n/",
