@@ -39,7 +39,7 @@ Block
 
 
 #Assign
-%if V45_assign_align_assign_operator_left {<fc>~^~<tab_assign>~</fc>} else {<fc>~<tab_assign>~^~</fc>} endif%
+%if V45_assign_rather_wrap_right_side {%if V45_assign_align_assign_operator_left {<fc>~^~<tab_assign>~</fc>} else {<fc>~<tab_assign>~^~</fc>} endif%} else {%if V45_assign_align_assign_operator_left {<fi>~<i>^~<tab_assign>~</i></fi>} else {<fi>~<tab_assign>~<i>^~</i></fi>} endif%} endif%
 
 
 #ParamName
@@ -47,7 +47,8 @@ Block
 
 
 #ParamDeclItem
-<fc>~<tab_paramdecl>~{^~}*</fc>
+%if V45_paramdecl_align_type_offset {%if _lang_oracle {<fc>~<tab_paramdecl>{{IN|OUT|NOCOPY}^}*<tab_paramtype>~{^~}*</fc>} endif%} endif%
+|<fc>~<tab_paramdecl>~{^~}*</fc>
 
 
 #Block

@@ -98,6 +98,10 @@ struct TableSettings {
 // association operator or, operator left, the value) and assignments (the
 // assignment operator or, operator left, the value).
 enum AlignFamily { ALIGN_VARDECL = 0, ALIGN_PARAMDECL, ALIGN_PARAM, ALIGN_ASSIGN, ALIGN_FAMILIES };
+// Where a parameter declaration's type starts (`<tab_paramtype>`): at the
+// type offset from the parameter's start when the constants give one, in
+// parameter declarations that line up.
+constexpr int ALIGN_PARAMTYPE = ALIGN_FAMILIES;
 
 // How one family lines up: one column after the longest prefix plus `space`
 // (dynamic), or at `offset` columns from the item's start.
@@ -264,6 +268,7 @@ struct Settings {
   bool comments_right = true;  // trailing comments end at the right margin
   bool comments_col1 = true;   // stand-alone comments in column 1 stay there
   AlignSettings align[ALIGN_FAMILIES] = {{true, 3, 0}, {true, 3, 0}, {true, 3, 0}, {false, 3, 0}};
+  int paramdecl_type_offset = 0;  // 0: types follow what comes before them
   bool qname_fold = false;   // qualified names may end a line beside a dot
   bool qname_leading_dots = false;
   int qname_indent = 1;      // continuation lines of a folded name
@@ -318,6 +323,7 @@ struct Settings {
         family("V45_param_align_dynamic", "V45_param_align_dyn_min_space", "V45_param_align_expr_offset");
     align[ALIGN_ASSIGN] =
         family("V45_assign_align_dynamic", "V45_assign_align_dyn_min_space", "V45_assign_align_expr_offset");
+    paramdecl_type_offset = std::max(0, std::min(200, num("V45_paramdecl_align_type_offset")));
     qname_fold = num("V5_qname_fold") > 0;
     qname_leading_dots = def("V5_qname_leading_dots");
     qname_indent = std::max(0, std::min(40, num("V5_qname_indent_spaces")));
@@ -420,6 +426,8 @@ class Engine {
     int clause_col;
   };
   void keyword_place(const KeywordScope& s, int place, int w, int indent, int* target, int* rhs) const;
+  void param_type_tab(size_t item, int item_col, int col, int margin, const std::vector<long>& flat, int* spaces,
+                      bool line_owed) const;
   void list_parens(const Node* list, const std::string& kind, bool inline_paren, std::vector<DocItem>* open,
                    std::vector<DocKind>* tags, bool* line_before);
   std::map<size_t, std::vector<long>> table_cells(const std::vector<long>& flat) const;
@@ -727,6 +735,7 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
         else if (name == "tabs_param") open = D_TABS, close = D_END_TABS, a = ALIGN_PARAM;
         else if (name == "tabs_assign") open = D_TABS, close = D_END_TABS, a = ALIGN_ASSIGN;
         else if (name == "fc") open = D_FILL, close = D_END_GROUP, a = 1;
+        else if (name == "fi") open = D_FILL, close = D_END_GROUP, a = 2;
         else if (name.compare(0, 6, "table_") == 0) open = D_TABLE, close = D_END_TABLE, a = table_of_kind(name.substr(6));
         else if (name.compare(0, 7, "parens_") == 0) {
           if (k == tpl::TPL_OpenTag) {
@@ -751,6 +760,10 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
           // AND/OR in the keyword field: right-aligned, or at the clause's
           // keyword; an operator before its operand's column.
           doc(D_RIGHT, name == "kw_right" ? KW_OPERATOR : name == "kw_left" ? KW_AT_CLAUSE : KW_HANG);
+          continue;
+        }
+        else if (name == "tab_paramtype") {
+          doc(D_TAB, ALIGN_PARAMTYPE);
           continue;
         }
         else if (name == "tab" || name == "tab_paramdecl" || name == "tab_param" || name == "tab_assign") {
@@ -1104,6 +1117,30 @@ void Engine::keyword_place(const KeywordScope& s, int place, int w, int indent, 
   *rhs = field_rhs;
 }
 
+// The blanks before a parameter declaration's type: up to the type offset
+// from the parameter's start (`item_col`, -1 when the parameter does not
+// line up) when there is one and the rest of the parameter fits the margin
+// there; none of its own otherwise (the blank before it is the one after the
+// mode or the name).
+void Engine::param_type_tab(size_t item, int item_col, int col, int margin, const std::vector<long>& flat,
+                            int* spaces, bool line_owed) const {
+  if (line_owed || item_col < 0 || m_set.paramdecl_type_offset <= 0) return;
+  int target = item_col + m_set.paramdecl_type_offset;
+  if (target <= col + *spaces) return;
+  // The rest of the parameter (the group the type is in), and what follows
+  // it up to the next place where the line may end.
+  long rest = 0;
+  int depth = 0;
+  for (size_t i = item + 1; i < m_doc.size() && i < item + 256 && rest < kInfinite; ++i) {
+    const DocItem& d = m_doc[i];
+    if (d.kind == D_GROUP || d.kind == D_FILL || d.kind == D_TABLE) ++depth;
+    else if (d.kind == D_END_GROUP || d.kind == D_END_TABLE) --depth;
+    else if (depth < 0 && ((d.kind == D_BREAK && d.a >= 0) || d.kind == D_HARD || d.kind == D_BLANK)) break;
+    else rest = std::min<long>(kInfinite, rest + flat[i]);
+  }
+  if (target + rest <= margin) *spaces = target - col;
+}
+
 // The flat width of each cell of each table, keyed by the table's item: a
 // cell runs from one break of the table's own level to the next.
 std::map<size_t, std::vector<long>> Engine::table_cells(const std::vector<long>& flat) const {
@@ -1339,7 +1376,7 @@ void Engine::print(std::string* out) {
     switch (d.kind) {
       case D_TEXT: return multiline[static_cast<size_t>(d.a)] ? kInfinite : width[static_cast<size_t>(d.a)];
       case D_SPACE: return 1;
-      case D_TAB: return 1;  // at least a blank
+      case D_TAB: return d.a == ALIGN_PARAMTYPE ? 0 : 1;  // at least a blank (a type's after the one before it)
       case D_BREAK: return d.a > 0 || d.a == -2 ? 1 : 0;
       case D_HARD: case D_BLANK: return kInfinite;
       case D_COPYBLANK: return d.a > 0 ? kInfinite : 0;
@@ -1509,6 +1546,7 @@ void Engine::print(std::string* out) {
   int extra_rhs = -1;            // the column it lines up at (-1: the extra blanks)
   bool extra_own_line = false;   // or the line end before it
   int right_place = KW_CLAUSE;   // how the marked keyword is placed
+  int item_col = -1;             // where the parameter declaration being written began (-1: unknown)
   bool extra_next_text = false;  // or the next text after a blank
   int last_text = -1;
   bool just_indented = false;  // no text since the indentation last grew
@@ -1771,8 +1809,14 @@ void Engine::print(std::string* out) {
         if (!tabs.empty()) tabs.pop_back();
         break;
       case D_TAB: {
+        if (d.a == ALIGN_PARAMTYPE) {
+          param_type_tab(i, tabs.empty() || !tabs.back().active || tabs.back().family != ALIGN_PARAMDECL ? -1 : item_col,
+                         col, margin, flat, &pending_spaces, pending_lines > 0);
+          break;
+        }
         // Items that begin their lines line their parts up.
         int pad = 1;
+        if (d.a == ALIGN_PARAMDECL) item_col = tab_prefix[i] >= 0 ? col - tab_prefix[i] : -1;
         if (!tabs.empty() && tabs.back().active && tabs.back().family == d.a && tab_prefix[i] >= 0) {
           const AlignSettings& a = m_set.align[tabs.back().family];
           pad = a.dynamic ? tab_target[i] - tab_prefix[i] + a.space : std::max(1, a.offset - tab_prefix[i]);

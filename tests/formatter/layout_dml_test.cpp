@@ -1,12 +1,14 @@
 // DML keyword placement on small statements: the river, right-aligned but
 // for the top line, left-aligned with what the keywords introduce lined up,
 // on lines of their own, and the hanging indent; the positions and styles of
-// AND/OR, addition and multiplication, and concatenation operators.
+// AND/OR, addition and multiplication, and concatenation operators; where an
+// assignment that does not fit breaks; the type offset of parameters.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "formatter/layout_helpers.h"
+#include "formatter/tbf_v4options.h"
 
 namespace {
 
@@ -145,6 +147,78 @@ TEST(LayoutOperators, AddMulAndConcat) {
       {60, "ConcatStyle=1\n", "select a || b from t;", "SELECT a\n    || b\n  FROM t;"},
   };
   check(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
+// By default an assignment that does not fit keeps its right side on its
+// line and wraps it; otherwise the line ends after the operator (before it
+// with the operator left) when the whole right side does not fit.
+TEST(LayoutAssignments, RatherWrapTheRightSide) {
+  const char* plsql = "begin x := aaaaaaaaaaa + bbbbbbbbbbbbb + cccccccc; y := f(aaaaaaaaaaaa, bbbbbbbbbbbbbbb, cccccccc); "
+                      "z := 1; end;\n/";
+  const Case cases[] = {
+      {10, "RightMargin=40\n", plsql,
+       "BEGIN\n   x := aaaaaaaaaaa\n      + bbbbbbbbbbbbb\n      + cccccccc;\n   y := f(aaaaaaaaaaaa,\n          "
+       "bbbbbbbbbbbbbbb,\n          cccccccc);\n   z := 1;\nEND;\n/\n"},
+      {10, "RightMargin=40\nAssignFavorWrapping=0\n", plsql,
+       "BEGIN\n   x :=\n      aaaaaaaaaaa\n    + bbbbbbbbbbbbb\n    + cccccccc;\n   y :=\n      f(aaaaaaaaaaaa,\n        "
+       "bbbbbbbbbbbbbbb,\n        cccccccc);\n   z := 1;\nEND;\n/\n"},
+      {10, "RightMargin=50\n", "update t set aaaaaaaaaa = bbbbbbbbbbbbbbbbbbbbb + ccccccccccccccc;",
+       "UPDATE t\n   SET aaaaaaaaaa = bbbbbbbbbbbbbbbbbbbbb\n                  + ccccccccccccccc;"},
+      {10, "RightMargin=50\nAssignFavorWrapping=0\n", "update t set aaaaaaaaaa = bbbbbbbbbbbbbbbbbbbbb + ccccccccccccccc;",
+       "UPDATE t\n   SET aaaaaaaaaa =\n          bbbbbbbbbbbbbbbbbbbbb + ccccccccccccccc;"},
+      {10, "RightMargin=50\nAssignFavorWrapping=0\nAssignAlignmentOperatorLeft=1\n",
+       "update t set aaaaaaaaaa = bbbbbbbbbbbbbbbbbbbbb + ccccccccccccccc;",
+       "UPDATE t\n   SET aaaaaaaaaa\n          = bbbbbbbbbbbbbbbbbbbbb\n          + ccccccccccccccc;"},
+      // Where the line end gains nothing (a short left side), none is made.
+      {10, "RightMargin=40\nAssignFavorWrapping=0\n", "update t set a = bbbbbbbbbbbbbbbbbbbbbbbbbb + cccccccccccccc;",
+       "UPDATE t\n   SET a = bbbbbbbbbbbbbbbbbbbbbbbbbb\n         + cccccccccccccc;"},
+  };
+  check(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
+// The options define the type offset of parameter declarations only as 0
+// (types follow their mode); a host may give it a value through the
+// template constants: types of parameters that line up then start that far
+// from the parameter's start, unless the rest of the parameter would pass
+// the margin there.
+TEST(LayoutParamDecl, TypeOffsetFromTheConstants) {
+  const std::string sql =
+      "create procedure p (a in number, bbbb out date, c in out nocopy varchar2, d number default 1) is begin null; "
+      "end;\n/";
+  const struct {
+    const char* options;
+    int offset;  // -1: not defined by the host
+    const char* out;
+  } cases[] = {
+      {"ParamDeclArrangement=S\nRightMargin=50\n", 20,
+       "CREATE PROCEDURE p(a      IN           number,\n                   bbbb   OUT          date,\n"
+       "                   c      IN OUT NOCOPY varchar2,\n                   d      number DEFAULT 1)\nIS\nBEGIN\n"
+       "   NULL;\nEND;\n/\n"},
+      {"ParamDeclArrangement=S\nRightMargin=60\nParamDeclAlignment=1\nParamDeclFixedModeOffset=8\n", 20,
+       "CREATE PROCEDURE p(a       IN          number,\n                   bbbb    OUT         date,\n"
+       "                   c       IN OUT NOCOPY varchar2,\n                   d                   number DEFAULT 1)\n"
+       "IS\nBEGIN\n   NULL;\nEND;\n/\n"},
+      // Alignment 0 defines the offset 0: types follow their mode.
+      {"ParamDeclArrangement=S\nParamDeclAlignment=0\n", -1,
+       "CREATE PROCEDURE p(a IN number,\n                   bbbb OUT date,\n                   c IN OUT NOCOPY varchar2,\n"
+       "                   d number DEFAULT 1)\nIS\nBEGIN\n   NULL;\nEND;\n/\n"},
+      // A list that fits on its line lines nothing up.
+      {"RightMargin=200\n", 20,
+       "CREATE PROCEDURE p(a IN number, bbbb OUT date, c IN OUT NOCOPY varchar2, d number DEFAULT 1)\nIS\nBEGIN\n"
+       "   NULL;\nEND;\n/\n"},
+  };
+  for (const auto& c : cases) {
+    ZK7NS::Formatter f;
+    load_options(&f, c.options);
+    if (c.offset >= 0) f.GetTplConstants()->InsertOrReplace("V45_paramdecl_align_type_offset", c.offset);
+    for (const std::string& in : {sql, std::string(c.out)}) {
+      ZK7NS::Shell shell(10, true);
+      ZK7NS::ChunkList* list = shell.SeparateChunks(0, in.c_str(), 0);
+      list->GetFirstChunk()->Format(&f);
+      EXPECT_EQ(str(list->GetFirstChunk()->Texts().m_formatted_text), c.out) << c.options << c.offset << "\n" << in;
+      list->Delete();
+    }
+  }
 }
 
 }  // namespace
