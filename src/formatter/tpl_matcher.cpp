@@ -49,6 +49,19 @@ bool is_body(const Node* c) {
          k == tpl::TPL_EmptyBranch;
 }
 
+// The body among a group's children when it has just one; `bodies` gets
+// their count (0, 1, or 2 for more).
+const Node* only_body(const Node* first, size_t* bodies) {
+  const Node* body = nullptr;
+  *bodies = 0;
+  for (const Node* c = first; c != nullptr && *bodies < 2; c = c->GetNextSibling())
+    if (is_body(c)) {
+      body = c;
+      ++*bodies;
+    }
+  return *bodies == 1 ? body : nullptr;
+}
+
 // Whether the matcher has a rule of its own for the kind (else a node
 // without children is a leaf that takes one item).
 bool has_own_rule(unsigned int id) {
@@ -296,13 +309,8 @@ void TplMatcher::needs(const Node* p, unsigned int depth, std::vector<std::vecto
       case tpl::TPL_Group:
       case tpl::TPL_Branch:
       case tpl::TPL_Then: {
-        const Node* body = nullptr;
         size_t bodies = 0;
-        for (const Node* c = first; c != nullptr; c = c->GetNextSibling())
-          if (is_body(c)) {
-            body = c;
-            ++bodies;
-          }
+        const Node* body = only_body(first, &bodies);
         if (bodies == 1) {
           needs(body, depth + 1, clauses);
           return;
@@ -927,13 +935,8 @@ TplMatcher::Ends TplMatcher::match(const Node* p, size_t at, unsigned int depth)
     case tpl::TPL_Group:
     case tpl::TPL_Branch:
     case tpl::TPL_Then: {
-      const Node* body = nullptr;
       size_t bodies = 0;
-      for (const Node* c = first; c != nullptr && bodies < 2; c = c->GetNextSibling())
-        if (is_body(c)) {
-          body = c;
-          ++bodies;
-        }
+      const Node* body = only_body(first, &bodies);
       if (bodies == 0) return none;  // "{ }"
       if (bodies == 1) return match(body, at, depth + 1);
       break;
