@@ -89,6 +89,7 @@ Block
 
 #TriggerBody
 %if _lang_mysql {<f>TRIGGER ~<i>{^~}*?</i></f>[nl]StmtList} endif%
+|%if _lang_pgsql {<g>TRIGGER ~<i>^TriggerTiming TriggerEvents TriggerOn{^~}*?^StmtList</i></g>} endif%
 
 
 #CreateEventStmt
@@ -341,6 +342,11 @@ AS[nl]~
 #CreateTable
 %if _lang_mysql {CREATE {~ }*?TABLE <f>~{^~}*?</f>[nl]CreateAsQuery} endif%
 |CREATE {~ }*?TABLE ~(<parens_create_table><a>RelationalProperties</a></parens_create_table>){^~}*
+
+
+#AlterTable
+%if _lang_pgsql {<g>ALTER TABLE {~ }*?QName<i>^~{,^~}*</i></g>} endif%
+|%if _lang_pgsql {<g>ALTER TABLE {~ }*?QName<i>^<f>~{^~}*</f></i></g>} endif%
 )TPL";
 }
 

@@ -36,6 +36,83 @@ DO{ RoutineLanguage}? ~[nl]{~[nl]}*?StmtList{;}?[nl]<f>~{^~}*</f>
 #Explain
 EXPLAIN{ {ANALYZE|VERBOSE}}*? ExplainFor
 |<f>EXPLAIN {ANALYZE|VERBOSE|COSTS|BUFFERS|FORMAT|TIMING|SUMMARY|SETTINGS}{^~}*?</f><i>[nl]ExplainFor</i>
+
+
+#Grant
+%if _lang_pgsql {<g>GRANT ~<i>{^ON ~}?^TO ~{ ~}*</i></g>} endif%
+
+
+#Revoke
+%if _lang_pgsql {<g>REVOKE {~ FOR }?~<i>{^ON ~}?^FROM ~{ ~}*</i></g>} endif%
+
+
+#AlterDefaultPrivileges
+<g>ALTER DEFAULT PRIVILEGES{ ~}*?<i>^{Grant|Revoke}</i></g>
+
+
+#AlterSequence
+%if _lang_pgsql {<g>ALTER SEQUENCE {~ }*?QName<i>{^~}+</i></g>} endif%
+
+
+#CreateSequence
+%if _lang_pgsql {<g>CREATE {~ }*?SEQUENCE {~ }*?QName<i>{^Sequence}?</i></g>} endif%
+
+
+#Sequence
+%if _lang_pgsql {~{^~}*} endif%
+
+
+#CreateIndex
+%if _lang_pgsql {<g>CREATE {~ }*?INDEX{ ~}*?<i>^IndexOn{^~}*</i></g>} endif%
+
+
+#CreateRule
+<g>CREATE {~ }*?RULE ~ AS<i>^ON ~ TO ~{^~}?^DO {~ }*?{(<i>[nl]StmtList</i>[nl])|StmtList}</i></g>
+
+
+#CreateTrigger
+%if _lang_pgsql {CREATE {~ }*?TriggerBody} endif%
+
+
+#CommentOn
+<g>COMMENT ON {~ }*?~<i>^IS ObjectComment</i></g>
+
+
+#CopyTable
+<g>COPY {(<a>~</a>)|~{(<a>~</a>)}?}<i>^{FROM|TO} ~<f>{^~}*</f></i></g>
+
+
+#TypeSpec
+%if _lang_pgsql {TYPE ~ AS (<parens_record_type><a><tabs>~{,[nl]~}*</tabs></a></parens_record_type>)} endif%
+|%if _lang_pgsql {TYPE ~ AS {ENUM|RANGE} (<a><f>~{,^~}*</f></a>)} endif%
+
+
+#AttributeSpec
+%if _lang_pgsql {<fc>~<tab>~{^~}*</fc>} endif%
+
+
+#CreateDomain
+<g>CREATE DOMAIN ~{ AS}? DataType<i>{^~}*</i></g>
+
+
+#AlterDomain
+<g>ALTER DOMAIN ~<i>^<f>~{^~}*</f></i></g>
+
+
+#CreateSchema
+%if _lang_pgsql {<g>CREATE SCHEMA {~ }*?QName{ AuthorizationOwner}?<i>{[nl]StmtList}?</i></g>} endif%
+
+
+#AlterView
+<g>ALTER {MATERIALIZED }?VIEW {~ }*?QName<i>^<f>~{^~}*</f></i></g>
+
+
+#AlterIndex
+<g>ALTER INDEX {~ }*?QName<i>^<f>~{^~}*</f></i></g>
+
+
+#AlterFunction
+<g>ALTER FUNCTION ~{(<a>~</a>)|ParamDeclListEmpty}?<i>^<f>~{^~}*</f></i></g>
 )TPL";
 }
 

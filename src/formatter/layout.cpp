@@ -845,11 +845,25 @@ static bool label_bracket_pair(const Token* a, const Token* b) {
   return (b->m_id == RPT_Label && text_is(a, "<<")) || (a->m_id == RPT_Label && text_is(b, ">>"));
 }
 
+// Blank beside an operator that shares its character with a mark written
+// against its neighbours: PostgreSQL's absolute value "@" (a "@-" or "@x"
+// would read as another operator or a name) and the remainder "%" of
+// PostgreSQL and MySQL, which stays against a neighbour only where the source
+// wrote it so (x%TYPE). -1: not such an operator.
+static int operator_mark_space(const Token* a, const Token* b) {
+  if (a->m_id == RPT_AtAbs) return text_is(b, ")") ? 0 : 1;
+  if (b->m_id == RPT_AtAbs) return text_is(a, "(") ? 0 : 1;
+  if (text_is(a, "%") || text_is(b, "%")) return adjacent(a, b) ? 0 : 1;
+  return -1;
+}
+
 int Engine::need_space(size_t prev, size_t next) const {
   const Token* a = m_tokens[prev];
   const Token* b = m_tokens[next];
   if (is_comment(a) || is_comment(b)) return 1;
   if (label_bracket_pair(a, b)) return 0;
+  const int mark = operator_mark_space(a, b);
+  if (mark >= 0) return mark;
   if (text_is(b, ",") || text_is(b, ";") || text_is(b, ".") || text_is(a, ".") || text_is(a, "@") ||
       text_is(b, "@") || text_is(b, "%") || text_is(a, "%"))
     return 0;
