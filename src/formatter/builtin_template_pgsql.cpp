@@ -83,7 +83,7 @@ EXPLAIN{ {ANALYZE|VERBOSE}}*? ExplainFor
 
 
 #TypeSpec
-%if _lang_pgsql {TYPE ~ AS (<parens_record_type><a><tabs>~{,[nl]~}*</tabs></a></parens_record_type>)} endif%
+%if _lang_pgsql {TYPE ~ AS (<parens_create_type><a>%if V5_create_type_stacked {<tabs>~{,[nl]~}*</tabs>} elsif V5_create_type_item_wrapped {<f><tabs>~{,^~}*</tabs></f>} elsif V5_create_type_item_wrapped_flat_only {<f><tabs>~{,^~}*</tabs></f>} else {<table_create_type><tabs>~{,^~}*</tabs></table_create_type>} endif%</a></parens_create_type>)} endif%
 |%if _lang_pgsql {TYPE ~ AS {ENUM|RANGE} (<a><f>~{,^~}*</f></a>)} endif%
 
 

@@ -28,6 +28,8 @@ void expect_layouts(unsigned int language, const Case* cases, size_t count) {
 
 TEST(LayoutStatements, PostgreSqlDdlAndUtility) {
   const Case cases[] = {
+      // A statement that fits stays on one line; GRANT and REVOKE put ON, TO and FROM
+      // on lines of their own.
       {"grant select on t to u;\n",
        "GRANT SELECT ON t TO u;"},
       {"grant select, insert, update on table library.books, library.authors to librarian, assistant with grant option;\n",
@@ -36,10 +38,12 @@ TEST(LayoutStatements, PostgreSqlDdlAndUtility) {
        "REVOKE GRANT OPTION FOR ALL PRIVILEGES\n   ON ALL TABLES IN SCHEMA library\n   FROM library_admin CASCADE;"},
       {"alter default privileges for role library_owner in schema library grant usage, select on sequences to library_app;\n",
        "ALTER DEFAULT PRIVILEGES FOR ROLE library_owner IN SCHEMA library\n   GRANT USAGE, SELECT ON SEQUENCES TO library_app;"},
+      // One ALTER TABLE specification per line.
       {"alter table t add column c int;\n",
        "ALTER TABLE t ADD COLUMN c int;"},
       {"alter table library.books add column isbn varchar(20) not null default '', alter column title set not null, drop constraint books_old_fk;\n",
        "ALTER TABLE library.books\n   ADD COLUMN isbn varchar(20) NOT NULL DEFAULT '',\n   ALTER COLUMN title SET NOT NULL,\n   DROP CONSTRAINT books_old_fk;"},
+      // CREATE INDEX, TRIGGER and RULE: a clause per line.
       {"create unique index concurrently loans_open_idx on library.loans (member_id, due_on) where returned_on is null;\n",
        "CREATE UNIQUE INDEX CONCURRENTLY loans_open_idx\n   ON library.loans(member_id, due_on)\n   WHERE returned_on IS NULL;"},
       {"create trigger branches_touch before update on library.branches for each row when (old.* is distinct from new.*) execute procedure library.touch_updated();\n",
@@ -48,6 +52,7 @@ TEST(LayoutStatements, PostgreSqlDdlAndUtility) {
        "CREATE RULE branches_protect AS\n   ON DELETE TO library.branches\n   DO INSTEAD NOTHING;"},
       {"create rule log_price as on update to shop.products do also (insert into shop.price_log values (old.id); notify price_changed);\n",
        "CREATE RULE log_price AS\n   ON UPDATE TO shop.products\n   DO ALSO (\n      INSERT INTO shop.price_log\n      VALUES (old.id);\n\n      NOTIFY price_changed\n   );"},
+      // Sequence options, COMMENT ON, COPY, composite types, domains, schemas.
       {"create sequence s start 1;\n",
        "CREATE SEQUENCE s START 1;"},
       {"alter sequence library.fine_seq increment by 5 maxvalue 9999999 no cycle owned by library.fines.id;\n",
@@ -62,10 +67,72 @@ TEST(LayoutStatements, PostgreSqlDdlAndUtility) {
        "CREATE DOMAIN library.email AS varchar(254)\n   CONSTRAINT email_has_at CHECK (value LIKE '%@%');"},
       {"create schema staging create table import_batches (id integer primary key) create view v as select 1;\n",
        "CREATE SCHEMA staging\n   CREATE TABLE import_batches\n   (\n      id integer PRIMARY KEY\n   )\n   CREATE VIEW v AS\n   SELECT 1;"},
+      // Operators that are also marks: blanks kept (no "@-5", "x%2").
       {"select 7 % 3, @ -5, 5 !, !! 5, |/ 16, ||/ 27;\n",
        "SELECT 7 % 3, @ -5, 5 !, !! 5, |/ 16, ||/ 27;"},
   };
   expect_layouts(60, cases, sizeof cases / sizeof cases[0]);
+}
+
+// A composite type's attribute list follows the CREATE TYPE list options:
+// stacked between parentheses on lines of their own by default, stacked on
+// overflow or wrapped after "(" when asked.
+TEST(LayoutStatements, PostgreSqlCompositeTypesFollowTheCreateTypeListOptions) {
+  const char* sql = "create type library.address as (street text, city varchar(80), postcode char(8));\n";
+  const struct {
+    const char* options;
+    const char* out;
+  } cases[] = {
+      {nullptr, "CREATE TYPE library.address AS\n(\n   street     text,\n   city       varchar(80),\n"
+                "   postcode   char(8)\n);"},
+      {"CreateTypeArrangement=SO\nCreateTypeListParens=0\n",
+       "CREATE TYPE library.address AS (street text,\n                                city varchar(80),\n"
+       "                                postcode char(8));"},
+      {"CreateTypeArrangement=W\nCreateTypeListParens=0\n",
+       "CREATE TYPE library.address AS (street text, city varchar(80),\n                                postcode char(8));"},
+  };
+  for (const auto& c : cases) {
+    std::string status;
+    EXPECT_EQ(format_first_statement(60, sql, c.options, &status), c.out) << (c.options ? c.options : "");
+    EXPECT_EQ(status, "fully_formatted");
+  }
+}
+
+TEST(LayoutStatements, MySqlAlterLoadOutfileAndRoutineCharacteristics) {
+  const Case cases[] = {
+      // One ALTER TABLE specification per line when the statement is broken.
+      {"alter table t add column c int;\n",
+       "ALTER TABLE t ADD COLUMN c int;"},
+      {"alter table account add column region char(2) not null default 'EU' after name, add index idx_account_region (region), drop index idx_account_name, engine = InnoDB;\n",
+       "ALTER TABLE account\n   ADD COLUMN region char(2) NOT NULL DEFAULT 'EU' AFTER name,\n   ADD INDEX idx_account_region(region),\n   DROP INDEX idx_account_name,\n   ENGINE = InnoDB;"},
+      {"alter table visits drop primary key, add primary key (id, visited);\n",
+       "ALTER TABLE visits DROP PRIMARY KEY, ADD PRIMARY KEY (id, visited);"},
+      // LOAD DATA: a clause per line, its FIELDS and LINES options together.
+      {"load data infile '/tmp/a.csv' into table a;\n",
+       "LOAD DATA INFILE '/tmp/a.csv' INTO TABLE a;"},
+      {"load data local infile '/tmp/customers.csv' replace into table customer fields terminated by ',' optionally enclosed by '\"' lines starting by '>' terminated by '\\n' ignore 1 lines (email, name, @created) set created = str_to_date(@created, '%Y-%m-%d');\n",
+       "LOAD DATA LOCAL INFILE '/tmp/customers.csv'\n   REPLACE INTO TABLE customer\n   FIELDS TERMINATED BY ',' OPTIONALLY ENCLOSED BY '\"'\n   LINES STARTING BY '>' TERMINATED BY '\\n'\n   IGNORE 1 LINES\n   (email, name, @created)\n   SET created = str_to_date(@created, '%Y-%m-%d');"},
+      // INTO OUTFILE/DUMPFILE in the keyword column, its options under the file name.
+      {"select id, name into outfile '/tmp/customers.csv' fields terminated by ',' optionally enclosed by '\"' lines terminated by '\\n' from customer;\n",
+       "SELECT id, name\n  INTO OUTFILE '/tmp/customers.csv'\n               FIELDS TERMINATED BY ',' OPTIONALLY ENCLOSED BY '\"'\n               LINES TERMINATED BY '\\n'\n  FROM customer;"},
+      {"select id into outfile '/tmp/ids.txt' from t;\n",
+       "SELECT id\n  INTO OUTFILE '/tmp/ids.txt'\n  FROM t;"},
+      {"select doc from docs where id = 1 into dumpfile '/tmp/doc.bin';\n",
+       "SELECT doc\n  FROM docs\n WHERE id = 1\n  INTO DUMPFILE '/tmp/doc.bin';"},
+      // Routine characteristics: one per line once there are several or the head is broken.
+      {"create function twice(x int) returns int deterministic return x * 2;\n",
+       "CREATE FUNCTION twice(x int) RETURNS int DETERMINISTIC\nRETURN x * 2;"},
+      {"create function fn_tier(p_revenue decimal(15,2)) returns char(1) deterministic no sql begin return 'A'; end;\n",
+       "CREATE FUNCTION fn_tier(p_revenue decimal(15, 2))\n   RETURNS char(1)\n   DETERMINISTIC\n   NO SQL\nBEGIN\n   RETURN 'A';\nEND;"},
+      {"create procedure p() language sql not deterministic contains sql sql security invoker comment 'nightly clean-up' begin end;\n",
+       "CREATE PROCEDURE p()\n   LANGUAGE SQL\n   NOT DETERMINISTIC\n   CONTAINS SQL\n   SQL SECURITY INVOKER\n   COMMENT 'nightly clean-up'\nBEGIN END;"},
+      {"alter procedure cleanup comment 'nightly clean-up of the event log and its archive' sql security invoker;\n",
+       "ALTER PROCEDURE cleanup\n   COMMENT 'nightly clean-up of the event log and its archive'\n   SQL SECURITY INVOKER;"},
+      // The remainder keeps its blanks.
+      {"select 7 % 3, x % 2 from t;\n",
+       "SELECT 7 % 3, x % 2\n  FROM t;"},
+  };
+  expect_layouts(30, cases, sizeof cases / sizeof cases[0]);
 }
 
 }  // namespace
