@@ -70,6 +70,12 @@ TEST(LayoutStatements, PostgreSqlDdlAndUtility) {
       // Operators that are also marks: blanks kept (no "@-5", "x%2").
       {"select 7 % 3, @ -5, 5 !, !! 5, |/ 16, ||/ 27;\n",
        "SELECT 7 % 3, @ -5, 5 !, !! 5, |/ 16, ||/ 27;"},
+      // A run of operator characters is one operator name: written together, it
+      // stays together (a sign after "=" is apart in any case).
+      {"create operator library.=== (procedure = library.isbn13_eq, commutator = ===, negator = operator(library.!==));\n",
+       "CREATE OPERATOR library.===(PROCEDURE = library.isbn13_eq, COMMUTATOR = ===,\n   NEGATOR = OPERATOR(library.!==));"},
+      {"select a=-1, c @ -3, @x, x%2 from t where y @> z;\n",
+       "SELECT a = -1, c @ -3, @x, x%2\n  FROM t\n WHERE y @> z;"},
   };
   expect_layouts(60, cases, sizeof cases / sizeof cases[0]);
 }
