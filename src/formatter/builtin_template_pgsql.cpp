@@ -47,7 +47,7 @@ EXPLAIN{ {ANALYZE|VERBOSE}}*? ExplainFor
 
 
 #AlterDefaultPrivileges
-<g>ALTER DEFAULT PRIVILEGES{ ~}*?<i>^{Grant|Revoke}</i></g>
+<g><f>ALTER DEFAULT PRIVILEGES{^~}*?</f><i>^{Grant|Revoke}</i></g>
 
 
 #AlterSequence
@@ -55,7 +55,7 @@ EXPLAIN{ {ANALYZE|VERBOSE}}*? ExplainFor
 
 
 #CreateSequence
-%if _lang_pgsql {<g>CREATE {~ }*?SEQUENCE {~ }*?QName<i>{^Sequence}?</i></g>} endif%
+%if _lang_pgsql {<g><f>CREATE {~ }*?SEQUENCE{^~}*?^QName</f><i>{^Sequence}?</i></g>} endif%
 
 
 #Sequence
@@ -63,11 +63,11 @@ EXPLAIN{ {ANALYZE|VERBOSE}}*? ExplainFor
 
 
 #CreateIndex
-%if _lang_pgsql {<g>CREATE {~ }*?INDEX{ ~}*?<i>^IndexOn{^~}*</i></g>} endif%
+%if _lang_pgsql {<g><f>CREATE {~ }*?INDEX{^~}*?</f><i>^IndexOn{^~}*</i></g>} endif%
 
 
 #CreateRule
-<g>CREATE {~ }*?RULE ~ AS<i>^ON ~ TO ~{^~}?^DO {~ }*?{(<i>[nl]StmtList</i>[nl])|StmtList}</i></g>
+<g><f>CREATE {~ }*?RULE ~^AS</f><i>^ON ~ TO ~{^~}?^DO {~ }*?{(<i>[nl]StmtList</i>[nl])|StmtList}</i></g>
 
 
 #CreateTrigger
@@ -75,7 +75,7 @@ EXPLAIN{ {ANALYZE|VERBOSE}}*? ExplainFor
 
 
 #CommentOn
-<g>COMMENT ON {~ }*?~<i>^IS ObjectComment</i></g>
+<g><f>COMMENT ON{^~}+?</f><i>^IS ObjectComment</i></g>
 
 
 #CopyTable
@@ -92,7 +92,7 @@ EXPLAIN{ {ANALYZE|VERBOSE}}*? ExplainFor
 
 
 #CreateDomain
-<g>CREATE DOMAIN ~{ AS}? DataType<i>{^~}*</i></g>
+<g><f>CREATE DOMAIN ~{^AS}?^DataType</f><i>{^~}*</i></g>
 
 
 #AlterDomain
