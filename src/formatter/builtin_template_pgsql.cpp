@@ -86,6 +86,8 @@ EXPLAIN{ {ANALYZE|VERBOSE}}*? ExplainFor
 %if _lang_pgsql {TYPE ~ AS (<parens_create_type><a>%if V5_create_type_stacked {<tabs>~{,[nl]~}*</tabs>} elsif V5_create_type_item_wrapped {<f><tabs>~{,^~}*</tabs></f>} elsif V5_create_type_item_wrapped_flat_only {<f><tabs>~{,^~}*</tabs></f>} else {<table_create_type><tabs>~{,^~}*</tabs></table_create_type>} endif%</a></parens_create_type>)} endif%
 |%if _lang_pgsql {TYPE ~ AS {ENUM|RANGE} (<a><f>~{,^~}*</f></a>)} endif%
 
+|%if _lang_pgsql {<g>TYPE ~(<a>{~ "=" ~|~}{,^{~ "=" ~|~}}*</a>)</g>} endif%
+
 
 #AttributeSpec
 %if _lang_pgsql {<fc>~<tab>~{^~}*</fc>} endif%
@@ -109,6 +111,26 @@ EXPLAIN{ {ANALYZE|VERBOSE}}*? ExplainFor
 
 #AlterIndex
 <g>ALTER INDEX {~ }*?QName<i>^<f>~{^~}*</f></i></g>
+
+
+#CreateAggregate
+<g><f>CREATE {~ }*?AGGREGATE ~{(<a>~</a>)}?</f> (<a>AggregateOptionList</a>)</g>
+
+
+#AggregateOptionList
+~{,^~}*
+
+
+#CreateOperator
+<g>CREATE OPERATOR ~(<a>~{,^~}*</a>)</g>
+
+
+#PrepareStmt
+%if _lang_pgsql {PREPARE ~{(<a>~</a>)}? AS<i>[nl]~</i>} endif%
+
+
+#CreateRole
+%if _lang_pgsql {<g>CREATE {ROLE|USER|GROUP} ~{ WITH}?<i>{^~}*</i></g>} endif%
 
 
 #AlterFunction

@@ -67,13 +67,23 @@ TEST(LayoutStatements, PostgreSqlDdlAndUtility) {
        "CREATE DOMAIN library.email AS varchar(254)\n   CONSTRAINT email_has_at CHECK (value LIKE '%@%');"},
       {"create schema staging create table import_batches (id integer primary key) create view v as select 1;\n",
        "CREATE SCHEMA staging\n   CREATE TABLE import_batches\n   (\n      id integer PRIMARY KEY\n   )\n   CREATE VIEW v AS\n   SELECT 1;"},
+      // Definition lists of base types, aggregates and operators line up after
+      // "("; role options one per line; a prepared statement starts on the next line.
+      {"create type library.shelf_mark (input = shelf_in, output = shelf_out, internallength = variable, storage = extended);\n",
+       "CREATE TYPE library.shelf_mark(INPUT = shelf_in,\n                               OUTPUT = shelf_out,\n                               INTERNALLENGTH = VARIABLE,\n                               STORAGE = EXTENDED);"},
+      {"create aggregate library.first_loan(basetype = date, sfunc = library.first_date, stype = date, sortop = <);\n",
+       "CREATE AGGREGATE library.first_loan(BASETYPE = date,\n                                    SFUNC = library.first_date,\n                                    STYPE = date,\n                                    SORTOP = <);"},
+      {"create role library_app login encrypted password 'md5a3556571e93b0d20722ba62be61e8c2d' connection limit 50;\n",
+       "CREATE ROLE library_app\n   LOGIN\n   ENCRYPTED PASSWORD 'md5a3556571e93b0d20722ba62be61e8c2d'\n   CONNECTION LIMIT 50;"},
+      {"prepare find_product(integer) as select * from products where id = $1;\n",
+       "PREPARE find_product(integer) AS\n   SELECT *\n     FROM products\n    WHERE id = $1;"},
       // Operators that are also marks: blanks kept (no "@-5", "x%2").
       {"select 7 % 3, @ -5, 5 !, !! 5, |/ 16, ||/ 27;\n",
        "SELECT 7 % 3, @ -5, 5 !, !! 5, |/ 16, ||/ 27;"},
       // A run of operator characters is one operator name: written together, it
       // stays together (a sign after "=" is apart in any case).
       {"create operator library.=== (procedure = library.isbn13_eq, commutator = ===, negator = operator(library.!==));\n",
-       "CREATE OPERATOR library.===(PROCEDURE = library.isbn13_eq, COMMUTATOR = ===,\n   NEGATOR = OPERATOR(library.!==));"},
+       "CREATE OPERATOR library.===(PROCEDURE = library.isbn13_eq,\n                            COMMUTATOR = ===,\n                            NEGATOR = OPERATOR(library.!==));"},
       {"select a=-1, c @ -3, @x, x%2 from t where y @> z;\n",
        "SELECT a = -1, c @ -3, @x, x%2\n  FROM t\n WHERE y @> z;"},
   };
