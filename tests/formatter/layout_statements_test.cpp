@@ -114,6 +114,17 @@ TEST(LayoutStatements, PostgreSqlCompositeTypesFollowTheCreateTypeListOptions) {
   }
 }
 
+// COMMENT ON, ALTER INDEX and ALTER VIEW share their layouts with Oracle.
+TEST(LayoutStatements, OracleCommentOnAndAlterIndex) {
+  const Case cases[] = {
+      {"comment on table customers is 'Customers of all channels, one row per legal person';\n",
+       "COMMENT ON TABLE customers\n   IS 'Customers of all channels, one row per legal person';"},
+      {"alter index orders_cust_ix rebuild partition p_2019 tablespace sales_idx online parallel 4;\n",
+       "ALTER INDEX orders_cust_ix\n   REBUILD PARTITION p_2019 TABLESPACE sales_idx ONLINE PARALLEL 4;"},
+  };
+  expect_layouts(10, cases, sizeof cases / sizeof cases[0]);
+}
+
 TEST(LayoutStatements, MySqlAlterLoadOutfileAndRoutineCharacteristics) {
   const Case cases[] = {
       // One ALTER TABLE specification per line when the statement is broken.
