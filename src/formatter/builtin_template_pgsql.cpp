@@ -135,6 +135,16 @@ EXPLAIN{ {ANALYZE|VERBOSE}}*? ExplainFor
 %if _lang_pgsql {<g>CREATE {ROLE|USER|GROUP} ~{ WITH}?<i>{^~}*</i></g>} endif%
 
 
+#VacuumStmt
+%if _lang_pgsql {VACUUM{ QName{(<a>~</a>)}?{,^QName{(<a>~</a>)}?}*}?} endif%
+|%if _lang_pgsql {<g>VACUUM{ {FULL|FREEZE|VERBOSE|ANALYZE}}*{ (~{, ~}*)}?<i>{^QName{(<a>~</a>)}?{,^QName{(<a>~</a>)}?}*}?</i></g>} endif%
+
+
+#AnalyzeTable
+%if _lang_pgsql {ANALYZE{ QName{(<a>~</a>)}?{,^QName{(<a>~</a>)}?}*}?} endif%
+|%if _lang_pgsql {<g>ANALYZE{ {FULL|FREEZE|VERBOSE|ANALYZE}}*{ (~{, ~}*)}?<i>{^QName{(<a>~</a>)}?{,^QName{(<a>~</a>)}?}*}?</i></g>} endif%
+
+
 #AlterFunction
 <g>ALTER FUNCTION ~{(<a>~</a>)|ParamDeclListEmpty}?<i>^<f>~{^~}*</f></i></g>
 )TPL";

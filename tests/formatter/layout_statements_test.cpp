@@ -67,6 +67,13 @@ TEST(LayoutStatements, PostgreSqlDdlAndUtility) {
        "CREATE DOMAIN library.email AS varchar(254)\n   CONSTRAINT email_has_at CHECK (value LIKE '%@%');"},
       {"create schema staging create table import_batches (id integer primary key) create view v as select 1;\n",
        "CREATE SCHEMA staging\n   CREATE TABLE import_batches\n   (\n      id integer PRIMARY KEY\n   )\n   CREATE VIEW v AS\n   SELECT 1;"},
+      // VACUUM and ANALYZE: after options, the tables on the next line when they do not fit.
+      {"vacuum full freeze verbose analyze library.books;\n",
+       "VACUUM FULL FREEZE VERBOSE ANALYZE library.books;"},
+      {"vacuum (verbose, analyze) library.loans (member_id, due_on, returned_on, branch_id, lent_on);\n",
+       "VACUUM (VERBOSE, ANALYZE)\n   library.loans(member_id, due_on, returned_on, branch_id, lent_on);"},
+      {"analyze library.loans (member_id, due_on, returned_on, branch_id, lent_on, fine_total);\n",
+       "ANALYZE library.loans(member_id,\n                      due_on,\n                      returned_on,\n                      branch_id,\n                      lent_on,\n                      fine_total);"},
       // Definition lists of base types, aggregates and operators line up after
       // "("; role options one per line; a prepared statement starts on the next line.
       {"create type library.shelf_mark (input = shelf_in, output = shelf_out, internallength = variable, storage = extended);\n",
