@@ -345,9 +345,9 @@ AS[nl]~
 
 
 #AlterTable
-%if _lang_pgsql {<g>ALTER TABLE {~ }*?QName<i>^~{,^~}*</i></g>} endif%
+%if _lang_pgsql {%if V45_comma_leading {<g>ALTER TABLE {~ }*?QName<i>^~{^,[sp]~}*</i></g>} elsif V45_comma_leading_with_space {<g>ALTER TABLE {~ }*?QName<i>^~{^,[sp]~}*</i></g>} elsif V45_comma_leading_CDM {<g>ALTER TABLE {~ }*?QName<i>^~{^,[sp]~}*</i></g>} else {<g>ALTER TABLE {~ }*?QName<i>^~{,^~}*</i></g>} endif%} endif%
 |%if _lang_pgsql {<g>ALTER TABLE {~ }*?QName<i>^<f>~{^~}*</f></i></g>} endif%
-|%if _lang_mysql {<g>ALTER {~ }*?TABLE {~ }*?QName<i>^~{,^~}*</i></g>} endif%
+|%if _lang_mysql {%if V45_comma_leading {<g>ALTER {~ }*?TABLE {~ }*?QName<i>^~{^,[sp]~}*</i></g>} elsif V45_comma_leading_with_space {<g>ALTER {~ }*?TABLE {~ }*?QName<i>^~{^,[sp]~}*</i></g>} elsif V45_comma_leading_CDM {<g>ALTER {~ }*?TABLE {~ }*?QName<i>^~{^,[sp]~}*</i></g>} else {<g>ALTER {~ }*?TABLE {~ }*?QName<i>^~{,^~}*</i></g>} endif%} endif%
 |%if _lang_mysql {<g>ALTER {~ }*?TABLE {~ }*?QName<i>^<f>~{^~}*</f></i></g>} endif%
 
 

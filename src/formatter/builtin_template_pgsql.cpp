@@ -86,9 +86,9 @@ EXPLAIN{ {ANALYZE|VERBOSE}}*? ExplainFor
 
 #TypeSpec
 %if _lang_pgsql {TYPE ~ AS (<parens_create_type><a>%if V5_create_type_stacked {<tabs>~{,[nl]~}*</tabs>} elsif V5_create_type_item_wrapped {<f><tabs>~{,^~}*</tabs></f>} elsif V5_create_type_item_wrapped_flat_only {<f><tabs>~{,^~}*</tabs></f>} else {<table_create_type><tabs>~{,^~}*</tabs></table_create_type>} endif%</a></parens_create_type>)} endif%
-|%if _lang_pgsql {TYPE ~ AS {ENUM|RANGE} (<a><f>~{,^~}*</f></a>)} endif%
+|%if _lang_pgsql {%if V45_comma_leading {TYPE ~ AS {ENUM|RANGE} (<a><f>~{^,[sp]~}*</f></a>)} elsif V45_comma_leading_with_space {TYPE ~ AS {ENUM|RANGE} (<a><f>~{^,[sp]~}*</f></a>)} elsif V45_comma_leading_CDM {TYPE ~ AS {ENUM|RANGE} (<a><f>~{^,[sp]~}*</f></a>)} else {TYPE ~ AS {ENUM|RANGE} (<a><f>~{,^~}*</f></a>)} endif%} endif%
 
-|%if _lang_pgsql {<g>TYPE ~(<a>{~ "=" ~|~}{,^{~ "=" ~|~}}*</a>)</g>} endif%
+|%if _lang_pgsql {%if V45_comma_leading {<g>TYPE ~(<a>{~ "=" ~|~}{^,[sp]{~ "=" ~|~}}*</a>)</g>} elsif V45_comma_leading_with_space {<g>TYPE ~(<a>{~ "=" ~|~}{^,[sp]{~ "=" ~|~}}*</a>)</g>} elsif V45_comma_leading_CDM {<g>TYPE ~(<a>{~ "=" ~|~}{^,[sp]{~ "=" ~|~}}*</a>)</g>} else {<g>TYPE ~(<a>{~ "=" ~|~}{,^{~ "=" ~|~}}*</a>)</g>} endif%} endif%
 
 
 #AttributeSpec
@@ -120,11 +120,11 @@ EXPLAIN{ {ANALYZE|VERBOSE}}*? ExplainFor
 
 
 #AggregateOptionList
-~{,^~}*
+%if V45_comma_leading {~{^,[sp]~}*} elsif V45_comma_leading_with_space {~{^,[sp]~}*} elsif V45_comma_leading_CDM {~{^,[sp]~}*} else {~{,^~}*} endif%
 
 
 #CreateOperator
-<g>CREATE OPERATOR ~(<a>~{,^~}*</a>)</g>
+%if V45_comma_leading {<g>CREATE OPERATOR ~(<a>~{^,[sp]~}*</a>)</g>} elsif V45_comma_leading_with_space {<g>CREATE OPERATOR ~(<a>~{^,[sp]~}*</a>)</g>} elsif V45_comma_leading_CDM {<g>CREATE OPERATOR ~(<a>~{^,[sp]~}*</a>)</g>} else {<g>CREATE OPERATOR ~(<a>~{,^~}*</a>)</g>} endif%
 
 
 #PrepareStmt
@@ -136,13 +136,13 @@ EXPLAIN{ {ANALYZE|VERBOSE}}*? ExplainFor
 
 
 #VacuumStmt
-%if _lang_pgsql {VACUUM{ QName{(<a>~</a>)}?{,^QName{(<a>~</a>)}?}*}?} endif%
-|%if _lang_pgsql {<g>VACUUM{ {FULL|FREEZE|VERBOSE|ANALYZE}}*{ (~{, ~}*)}?<i>{^QName{(<a>~</a>)}?{,^QName{(<a>~</a>)}?}*}?</i></g>} endif%
+%if _lang_pgsql {%if V45_comma_leading {VACUUM{ QName{(<a>~</a>)}?{^,[sp]QName{(<a>~</a>)}?}*}?} elsif V45_comma_leading_with_space {VACUUM{ QName{(<a>~</a>)}?{^,[sp]QName{(<a>~</a>)}?}*}?} elsif V45_comma_leading_CDM {VACUUM{ QName{(<a>~</a>)}?{^,[sp]QName{(<a>~</a>)}?}*}?} else {VACUUM{ QName{(<a>~</a>)}?{,^QName{(<a>~</a>)}?}*}?} endif%} endif%
+|%if _lang_pgsql {%if V45_comma_leading {<g>VACUUM{ {FULL|FREEZE|VERBOSE|ANALYZE}}*{ (~{, ~}*)}?<i>{^QName{(<a>~</a>)}?{^,[sp]QName{(<a>~</a>)}?}*}?</i></g>} elsif V45_comma_leading_with_space {<g>VACUUM{ {FULL|FREEZE|VERBOSE|ANALYZE}}*{ (~{, ~}*)}?<i>{^QName{(<a>~</a>)}?{^,[sp]QName{(<a>~</a>)}?}*}?</i></g>} elsif V45_comma_leading_CDM {<g>VACUUM{ {FULL|FREEZE|VERBOSE|ANALYZE}}*{ (~{, ~}*)}?<i>{^QName{(<a>~</a>)}?{^,[sp]QName{(<a>~</a>)}?}*}?</i></g>} else {<g>VACUUM{ {FULL|FREEZE|VERBOSE|ANALYZE}}*{ (~{, ~}*)}?<i>{^QName{(<a>~</a>)}?{,^QName{(<a>~</a>)}?}*}?</i></g>} endif%} endif%
 
 
 #AnalyzeTable
-%if _lang_pgsql {ANALYZE{ QName{(<a>~</a>)}?{,^QName{(<a>~</a>)}?}*}?} endif%
-|%if _lang_pgsql {<g>ANALYZE{ {FULL|FREEZE|VERBOSE|ANALYZE}}*{ (~{, ~}*)}?<i>{^QName{(<a>~</a>)}?{,^QName{(<a>~</a>)}?}*}?</i></g>} endif%
+%if _lang_pgsql {%if V45_comma_leading {ANALYZE{ QName{(<a>~</a>)}?{^,[sp]QName{(<a>~</a>)}?}*}?} elsif V45_comma_leading_with_space {ANALYZE{ QName{(<a>~</a>)}?{^,[sp]QName{(<a>~</a>)}?}*}?} elsif V45_comma_leading_CDM {ANALYZE{ QName{(<a>~</a>)}?{^,[sp]QName{(<a>~</a>)}?}*}?} else {ANALYZE{ QName{(<a>~</a>)}?{,^QName{(<a>~</a>)}?}*}?} endif%} endif%
+|%if _lang_pgsql {%if V45_comma_leading {<g>ANALYZE{ {FULL|FREEZE|VERBOSE|ANALYZE}}*{ (~{, ~}*)}?<i>{^QName{(<a>~</a>)}?{^,[sp]QName{(<a>~</a>)}?}*}?</i></g>} elsif V45_comma_leading_with_space {<g>ANALYZE{ {FULL|FREEZE|VERBOSE|ANALYZE}}*{ (~{, ~}*)}?<i>{^QName{(<a>~</a>)}?{^,[sp]QName{(<a>~</a>)}?}*}?</i></g>} elsif V45_comma_leading_CDM {<g>ANALYZE{ {FULL|FREEZE|VERBOSE|ANALYZE}}*{ (~{, ~}*)}?<i>{^QName{(<a>~</a>)}?{^,[sp]QName{(<a>~</a>)}?}*}?</i></g>} else {<g>ANALYZE{ {FULL|FREEZE|VERBOSE|ANALYZE}}*{ (~{, ~}*)}?<i>{^QName{(<a>~</a>)}?{,^QName{(<a>~</a>)}?}*}?</i></g>} endif%} endif%
 
 
 #AlterFunction

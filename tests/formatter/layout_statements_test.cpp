@@ -132,6 +132,35 @@ TEST(LayoutStatements, OracleCommentOnAndAlterIndex) {
   expect_layouts(10, cases, sizeof cases / sizeof cases[0]);
 }
 
+// With leading commas a broken specification or definition list breaks
+// before its commas.
+TEST(LayoutStatements, LeadingCommasInStatementLists) {
+  const struct {
+    unsigned int language;
+    const char* sql;
+    const char* out;
+  } cases[] = {
+      {60,
+       "alter table library.books add column isbn varchar(20) not null default '', alter column title set not "
+       "null, drop constraint books_old_fk;\n",
+       "ALTER TABLE library.books\n   ADD COLUMN isbn varchar(20) NOT NULL DEFAULT ''\n   , ALTER COLUMN title SET "
+       "NOT NULL\n   , DROP CONSTRAINT books_old_fk;"},
+      {60, "create operator library.=== (procedure = library.isbn13_eq, commutator = ===, negator = operator(library.!==));\n",
+       "CREATE OPERATOR library.===(PROCEDURE = library.isbn13_eq\n                            , COMMUTATOR = ===\n"
+       "                            , NEGATOR = OPERATOR(library.!==));"},
+      {30,
+       "alter table account add column region char(2) not null default 'EU' after name, add index idx_account_region "
+       "(region), engine = InnoDB;\n",
+       "ALTER TABLE account\n   ADD COLUMN region char(2) NOT NULL DEFAULT 'EU' AFTER name\n   , ADD INDEX "
+       "idx_account_region(region)\n   , ENGINE = InnoDB;"},
+  };
+  for (const auto& c : cases) {
+    std::string status;
+    EXPECT_EQ(format_first_statement(c.language, c.sql, "CommaStyle=1\n", &status), c.out) << c.sql;
+    EXPECT_EQ(status, "fully_formatted") << c.sql;
+  }
+}
+
 TEST(LayoutStatements, MySqlAlterLoadOutfileAndRoutineCharacteristics) {
   const Case cases[] = {
       // One ALTER TABLE specification per line when the statement is broken.
