@@ -57,11 +57,11 @@ EXPLAIN{ {ANALYZE|VERBOSE}}*? ExplainFor
 
 
 #CreateSequence
-%if _lang_pgsql {<g><f>CREATE {~ }*?SEQUENCE{^~}*?^QName</f><i>{^Sequence}?</i></g>} endif%
+%if _lang_pgsql {<f>CREATE {~ }*?SEQUENCE{^~}*?^QName</f><i>{Sequence}?</i>} endif%
 
 
 #Sequence
-%if _lang_pgsql {~{^~}*} endif%
+%if _lang_pgsql {{^~}+} endif%
 
 
 #CreateIndex

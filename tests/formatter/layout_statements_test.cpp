@@ -55,6 +55,8 @@ TEST(LayoutStatements, PostgreSqlDdlAndUtility) {
       // Sequence options, COMMENT ON, COPY, composite types, domains, schemas.
       {"create sequence s start 1;\n",
        "CREATE SEQUENCE s START 1;"},
+      {"create sequence library.invoice_seq start with 1000 increment by 1 no minvalue no maxvalue cache 20;\n",
+       "CREATE SEQUENCE library.invoice_seq\n   START WITH 1000\n   INCREMENT BY 1\n   NO MINVALUE\n   NO MAXVALUE\n   CACHE 20;"},
       {"alter sequence library.fine_seq increment by 5 maxvalue 9999999 no cycle owned by library.fines.id;\n",
        "ALTER SEQUENCE library.fine_seq\n   INCREMENT BY 5\n   MAXVALUE 9999999\n   NO CYCLE\n   OWNED BY library.fines.id;"},
       {"comment on constraint fk_orders_customer on orders is 'Every order has a customer';\n",
