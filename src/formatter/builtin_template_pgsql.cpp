@@ -41,11 +41,19 @@ EXPLAIN{ {ANALYZE|VERBOSE}}*? ExplainFor
 
 
 #Grant
-%if _lang_pgsql {<g>GRANT ~<i>{^ON ~}?^TO ~{ ~}*</i></g>} endif%
+<g>GRANT ~<i>{^ON ~}?^TO ~{ ~}*</i></g>
 
 
 #Revoke
-%if _lang_pgsql {<g>REVOKE {~ FOR }?~<i>{^ON ~}?^FROM ~{ ~}*</i></g>} endif%
+<g>REVOKE {~ FOR }?~<i>{^ON ~}?^FROM ~{ ~}*</i></g>
+
+
+#GrantPrivilegeList
+%if V45_comma_leading {<fc>~{^,[sp]~}*</fc>} elsif V45_comma_leading_with_space {<fc>~{^,[sp]~}*</fc>} elsif V45_comma_leading_CDM {<fc>~{^,[sp]~}*</fc>} else {<fc>~{,^~}*</fc>} endif%
+
+
+#GrantPrivilege
+~{ ~}*
 
 
 #AlterDefaultPrivileges

@@ -123,9 +123,14 @@ TEST(LayoutStatements, PostgreSqlCompositeTypesFollowTheCreateTypeListOptions) {
   }
 }
 
-// COMMENT ON, ALTER INDEX and ALTER VIEW share their layouts with Oracle.
-TEST(LayoutStatements, OracleCommentOnAndAlterIndex) {
+// GRANT, REVOKE, COMMENT ON, ALTER INDEX and ALTER VIEW share their layouts
+// with Oracle; a privilege list fills its lines, each privilege kept whole.
+TEST(LayoutStatements, OracleGrantCommentOnAndAlterIndex) {
   const Case cases[] = {
+      {"grant create session, create table, create view, create sequence, create synonym, create materialized view to app_owner;\n",
+       "GRANT CREATE SESSION, CREATE TABLE, CREATE VIEW, CREATE SEQUENCE,\n   CREATE SYNONYM, CREATE MATERIALIZED VIEW\n   TO app_owner;"},
+      {"revoke select on hr.employees from app_reader;\n",
+       "REVOKE SELECT ON hr.employees FROM app_reader;"},
       {"comment on table customers is 'Customers of all channels, one row per legal person';\n",
        "COMMENT ON TABLE customers\n   IS 'Customers of all channels, one row per legal person';"},
       {"alter index orders_cust_ix rebuild partition p_2019 tablespace sales_idx online parallel 4;\n",
@@ -172,6 +177,11 @@ TEST(LayoutStatements, MySqlAlterLoadOutfileAndRoutineCharacteristics) {
        "ALTER TABLE account\n   ADD COLUMN region char(2) NOT NULL DEFAULT 'EU' AFTER name,\n   ADD INDEX idx_account_region(region),\n   DROP INDEX idx_account_name,\n   ENGINE = InnoDB;"},
       {"alter table visits drop primary key, add primary key (id, visited);\n",
        "ALTER TABLE visits DROP PRIMARY KEY, ADD PRIMARY KEY (id, visited);"},
+      // GRANT and REVOKE as in PostgreSQL.
+      {"grant all privileges on logs.* to 'admin'@'localhost' identified by 'pw' with grant option;\n",
+       "GRANT ALL PRIVILEGES\n   ON logs.*\n   TO 'admin'@'localhost' IDENTIFIED BY 'pw' WITH GRANT OPTION;"},
+      {"revoke delete on shop.* from 'app'@'%';\n",
+       "REVOKE DELETE ON shop.* FROM 'app'@'%';"},
       // LOAD DATA: a clause per line, its FIELDS and LINES options together.
       {"load data infile '/tmp/a.csv' into table a;\n",
        "LOAD DATA INFILE '/tmp/a.csv' INTO TABLE a;"},
