@@ -153,6 +153,34 @@ EXPLAIN{ {ANALYZE|VERBOSE}}*? ExplainFor
 |%if _lang_pgsql {%if V45_comma_leading {<g>ANALYZE{ {FULL|FREEZE|VERBOSE|ANALYZE}}*{ (~{, ~}*)}?<i>{^QName{(<a>~</a>)}?{^,[sp]QName{(<a>~</a>)}?}*}?</i></g>} elsif V45_comma_leading_with_space {<g>ANALYZE{ {FULL|FREEZE|VERBOSE|ANALYZE}}*{ (~{, ~}*)}?<i>{^QName{(<a>~</a>)}?{^,[sp]QName{(<a>~</a>)}?}*}?</i></g>} elsif V45_comma_leading_CDM {<g>ANALYZE{ {FULL|FREEZE|VERBOSE|ANALYZE}}*{ (~{, ~}*)}?<i>{^QName{(<a>~</a>)}?{^,[sp]QName{(<a>~</a>)}?}*}?</i></g>} else {<g>ANALYZE{ {FULL|FREEZE|VERBOSE|ANALYZE}}*{ (~{, ~}*)}?<i>{^QName{(<a>~</a>)}?{,^QName{(<a>~</a>)}?}*}?</i></g>} endif%} endif%
 
 
+#CreateDatabase
+<g><f>CREATE DATABASE ~{^WITH}?</f><i>{^{{OWNER|TEMPLATE|ENCODING|LOCALE|LC_COLLATE|LC_CTYPE|TABLESPACE|ALLOW_CONNECTIONS|IS_TEMPLATE|STRATEGY|OID}{ "="}? ~|ConnectionLimit}}*</i></g>
+
+
+#CreateLanguage
+<g><f>CREATE{^~}*?^LANGUAGE^~</f><i>{^~}?</i></g>
+
+
+#CreateCast
+<g><f>CREATE CAST^(~^AS^~)</f><i>^{<f>WITH FUNCTION^~{ (<a>~</a>)}?</f>|WITH INOUT|WITHOUT FUNCTION}{^AS {IMPLICIT|ASSIGNMENT}}?</i></g>
+
+
+#CreateConversion
+<g><f>CREATE^{DEFAULT^}?CONVERSION^~</f><i>^FOR ~ TO ~^FROM ~</i></g>
+
+
+#CreateOperatorClass
+%if V45_comma_leading {<g>CREATE OPERATOR CLASS ~<i>^<f>{DEFAULT }?FOR TYPE ~^USING ~{^FAMILY ~}? AS</f>^{OPERATOR ~ ~{ (<a>~{, ~}*</a>)}?{ FOR {SEARCH|ORDER BY ~}}?|FUNCTION ~ ~{ (<a>~</a>)}?|STORAGE ~}{^,[sp]{OPERATOR ~ ~{ (<a>~{, ~}*</a>)}?{ FOR {SEARCH|ORDER BY ~}}?|FUNCTION ~ ~{ (<a>~</a>)}?|STORAGE ~}}*</i></g>} elsif V45_comma_leading_with_space {<g>CREATE OPERATOR CLASS ~<i>^<f>{DEFAULT }?FOR TYPE ~^USING ~{^FAMILY ~}? AS</f>^{OPERATOR ~ ~{ (<a>~{, ~}*</a>)}?{ FOR {SEARCH|ORDER BY ~}}?|FUNCTION ~ ~{ (<a>~</a>)}?|STORAGE ~}{^,[sp]{OPERATOR ~ ~{ (<a>~{, ~}*</a>)}?{ FOR {SEARCH|ORDER BY ~}}?|FUNCTION ~ ~{ (<a>~</a>)}?|STORAGE ~}}*</i></g>} elsif V45_comma_leading_CDM {<g>CREATE OPERATOR CLASS ~<i>^<f>{DEFAULT }?FOR TYPE ~^USING ~{^FAMILY ~}? AS</f>^{OPERATOR ~ ~{ (<a>~{, ~}*</a>)}?{ FOR {SEARCH|ORDER BY ~}}?|FUNCTION ~ ~{ (<a>~</a>)}?|STORAGE ~}{^,[sp]{OPERATOR ~ ~{ (<a>~{, ~}*</a>)}?{ FOR {SEARCH|ORDER BY ~}}?|FUNCTION ~ ~{ (<a>~</a>)}?|STORAGE ~}}*</i></g>} else {<g>CREATE OPERATOR CLASS ~<i>^<f>{DEFAULT }?FOR TYPE ~^USING ~{^FAMILY ~}? AS</f>^{OPERATOR ~ ~{ (<a>~{, ~}*</a>)}?{ FOR {SEARCH|ORDER BY ~}}?|FUNCTION ~ ~{ (<a>~</a>)}?|STORAGE ~}{,^{OPERATOR ~ ~{ (<a>~{, ~}*</a>)}?{ FOR {SEARCH|ORDER BY ~}}?|FUNCTION ~ ~{ (<a>~</a>)}?|STORAGE ~}}*</i></g>} endif%
+
+
+#AlterOperatorFamily
+%if V45_comma_leading {<g><f>ALTER^OPERATOR^FAMILY^~^USING^~</f><i>^{ADD|DROP} {OPERATOR|FUNCTION} ~{ ~}?{ (<a>~</a>)}?{^,[sp]{OPERATOR|FUNCTION} ~{ ~}?{ (<a>~</a>)}?}*</i></g>} elsif V45_comma_leading_with_space {<g><f>ALTER^OPERATOR^FAMILY^~^USING^~</f><i>^{ADD|DROP} {OPERATOR|FUNCTION} ~{ ~}?{ (<a>~</a>)}?{^,[sp]{OPERATOR|FUNCTION} ~{ ~}?{ (<a>~</a>)}?}*</i></g>} elsif V45_comma_leading_CDM {<g><f>ALTER^OPERATOR^FAMILY^~^USING^~</f><i>^{ADD|DROP} {OPERATOR|FUNCTION} ~{ ~}?{ (<a>~</a>)}?{^,[sp]{OPERATOR|FUNCTION} ~{ ~}?{ (<a>~</a>)}?}*</i></g>} else {<g><f>ALTER^OPERATOR^FAMILY^~^USING^~</f><i>^{ADD|DROP} {OPERATOR|FUNCTION} ~{ ~}?{ (<a>~</a>)}?{,^{OPERATOR|FUNCTION} ~{ ~}?{ (<a>~</a>)}?}*</i></g>} endif%
+
+
+#AlterTextSearchConfiguration
+<g><f>ALTER TEXT^SEARCH^CONFIGURATION^~</f><i>^<f>~{^~}*</f></i></g>
+
+
 #AlterFunction
 <g>ALTER FUNCTION ~{(<a>~</a>)|ParamDeclListEmpty}?<i>^<f>~{^~}*</f></i></g>
 )TPL";
