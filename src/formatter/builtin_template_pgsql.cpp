@@ -177,6 +177,26 @@ EXPLAIN{ {ANALYZE|VERBOSE}}*? ExplainFor
 %if V45_comma_leading {<g><f>ALTER^OPERATOR^FAMILY^~^USING^~</f><i>^{ADD|DROP} {OPERATOR|FUNCTION} ~{ ~}?{ (<a>~</a>)}?{^,[sp]{OPERATOR|FUNCTION} ~{ ~}?{ (<a>~</a>)}?}*</i></g>} elsif V45_comma_leading_with_space {<g><f>ALTER^OPERATOR^FAMILY^~^USING^~</f><i>^{ADD|DROP} {OPERATOR|FUNCTION} ~{ ~}?{ (<a>~</a>)}?{^,[sp]{OPERATOR|FUNCTION} ~{ ~}?{ (<a>~</a>)}?}*</i></g>} elsif V45_comma_leading_CDM {<g><f>ALTER^OPERATOR^FAMILY^~^USING^~</f><i>^{ADD|DROP} {OPERATOR|FUNCTION} ~{ ~}?{ (<a>~</a>)}?{^,[sp]{OPERATOR|FUNCTION} ~{ ~}?{ (<a>~</a>)}?}*</i></g>} else {<g><f>ALTER^OPERATOR^FAMILY^~^USING^~</f><i>^{ADD|DROP} {OPERATOR|FUNCTION} ~{ ~}?{ (<a>~</a>)}?{,^{OPERATOR|FUNCTION} ~{ ~}?{ (<a>~</a>)}?}*</i></g>} endif%
 
 
+#CreateTextSearchDictionary
+<g><f>CREATE TEXT^SEARCH^DICTIONARY</f><i>^~(<a>ParamList</a>)</i></g>
+|%if V45_comma_leading {<g><f>CREATE TEXT^SEARCH^DICTIONARY</f><i>^~(<a><g>{~ "=" ~|~}{^,[sp]{~ "=" ~|~}}*</g></a>)</i></g>} elsif V45_comma_leading_with_space {<g><f>CREATE TEXT^SEARCH^DICTIONARY</f><i>^~(<a><g>{~ "=" ~|~}{^,[sp]{~ "=" ~|~}}*</g></a>)</i></g>} elsif V45_comma_leading_CDM {<g><f>CREATE TEXT^SEARCH^DICTIONARY</f><i>^~(<a><g>{~ "=" ~|~}{^,[sp]{~ "=" ~|~}}*</g></a>)</i></g>} else {<g><f>CREATE TEXT^SEARCH^DICTIONARY</f><i>^~(<a><g>{~ "=" ~|~}{,^{~ "=" ~|~}}*</g></a>)</i></g>} endif%
+
+
+#CreateTextSearchConfiguration
+<g><f>CREATE TEXT^SEARCH^CONFIGURATION</f><i>^~(<a>ParamList</a>)</i></g>
+|%if V45_comma_leading {<g><f>CREATE TEXT^SEARCH^CONFIGURATION</f><i>^~(<a><g>{~ "=" ~|~}{^,[sp]{~ "=" ~|~}}*</g></a>)</i></g>} elsif V45_comma_leading_with_space {<g><f>CREATE TEXT^SEARCH^CONFIGURATION</f><i>^~(<a><g>{~ "=" ~|~}{^,[sp]{~ "=" ~|~}}*</g></a>)</i></g>} elsif V45_comma_leading_CDM {<g><f>CREATE TEXT^SEARCH^CONFIGURATION</f><i>^~(<a><g>{~ "=" ~|~}{^,[sp]{~ "=" ~|~}}*</g></a>)</i></g>} else {<g><f>CREATE TEXT^SEARCH^CONFIGURATION</f><i>^~(<a><g>{~ "=" ~|~}{,^{~ "=" ~|~}}*</g></a>)</i></g>} endif%
+
+
+#CreateTextSearchTemplate
+<g><f>CREATE TEXT^SEARCH^TEMPLATE</f><i>^~(<a>ParamList</a>)</i></g>
+|%if V45_comma_leading {<g><f>CREATE TEXT^SEARCH^TEMPLATE</f><i>^~(<a><g>{~ "=" ~|~}{^,[sp]{~ "=" ~|~}}*</g></a>)</i></g>} elsif V45_comma_leading_with_space {<g><f>CREATE TEXT^SEARCH^TEMPLATE</f><i>^~(<a><g>{~ "=" ~|~}{^,[sp]{~ "=" ~|~}}*</g></a>)</i></g>} elsif V45_comma_leading_CDM {<g><f>CREATE TEXT^SEARCH^TEMPLATE</f><i>^~(<a><g>{~ "=" ~|~}{^,[sp]{~ "=" ~|~}}*</g></a>)</i></g>} else {<g><f>CREATE TEXT^SEARCH^TEMPLATE</f><i>^~(<a><g>{~ "=" ~|~}{,^{~ "=" ~|~}}*</g></a>)</i></g>} endif%
+
+
+#CreateTextSearchParser
+<g><f>CREATE TEXT^SEARCH^PARSER</f><i>^~(<a>ParamList</a>)</i></g>
+|%if V45_comma_leading {<g><f>CREATE TEXT^SEARCH^PARSER</f><i>^~(<a><g>{~ "=" ~|~}{^,[sp]{~ "=" ~|~}}*</g></a>)</i></g>} elsif V45_comma_leading_with_space {<g><f>CREATE TEXT^SEARCH^PARSER</f><i>^~(<a><g>{~ "=" ~|~}{^,[sp]{~ "=" ~|~}}*</g></a>)</i></g>} elsif V45_comma_leading_CDM {<g><f>CREATE TEXT^SEARCH^PARSER</f><i>^~(<a><g>{~ "=" ~|~}{^,[sp]{~ "=" ~|~}}*</g></a>)</i></g>} else {<g><f>CREATE TEXT^SEARCH^PARSER</f><i>^~(<a><g>{~ "=" ~|~}{,^{~ "=" ~|~}}*</g></a>)</i></g>} endif%
+
+
 #AlterTextSearchConfiguration
 <g><f>ALTER TEXT^SEARCH^CONFIGURATION^~</f><i>^<f>~{^~}*</f></i></g>
 

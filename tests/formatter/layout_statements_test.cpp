@@ -102,6 +102,11 @@ TEST(LayoutStatements, PostgreSqlDdlAndUtility) {
        "ALTER OPERATOR FAMILY library.isbn13_ops USING btree\n   DROP OPERATOR 2 (library.isbn13, library.isbn13);"},
       {"alter text search configuration library.books_english alter mapping for asciiword, word with english_stem_nostop, simple;\n",
        "ALTER TEXT SEARCH CONFIGURATION library.books_english\n   ALTER MAPPING FOR asciiword, word WITH english_stem_nostop, simple;"},
+      // Text-search objects: the name with its definitions on the next line.
+      {"create text search dictionary library.english_stem_nostop (template = snowball, language = english);\n",
+       "CREATE TEXT SEARCH DICTIONARY\n   library.english_stem_nostop(template = snowball, language = english);"},
+      {"create text search template library.simple_template (init = dsimple_init, lexize = dsimple_lexize);\n",
+       "CREATE TEXT SEARCH TEMPLATE\n   library.simple_template(INIT = dsimple_init, LEXIZE = dsimple_lexize);"},
       // Operators that are also marks: blanks kept (no "@-5", "x%2").
       {"select 7 % 3, @ -5, 5 !, !! 5, |/ 16, ||/ 27;\n",
        "SELECT 7 % 3, @ -5, 5 !, !! 5, |/ 16, ||/ 27;"},
