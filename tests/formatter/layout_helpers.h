@@ -19,6 +19,25 @@ inline void load_options(ZK7NS::Formatter* f, const char* options) {
   f->m_optionTags->ReadIniText(true, ini.c_str());
 }
 
+// The output of the first chunk of a script of `language` formatted with
+// the INI options (or the defaults); its status in `status`.
+inline std::string format_first_chunk(unsigned int language, const char* options, const std::string& sql,
+                                      std::string* status = nullptr) {
+  ZK7NS::Formatter f;
+  load_options(&f, options);
+  ZK7NS::Shell shell(language, true);
+  ZK7NS::ChunkList* list = shell.SeparateChunks(0, sql.c_str(), 0);
+  ZK7NS::Chunk* c = list->GetFirstChunk();
+  std::string out;
+  if (c != nullptr) {
+    c->Format(&f);
+    out = str(c->Texts().m_formatted_text);
+    if (status != nullptr) *status = str(f.m_status);
+  }
+  list->Delete();
+  return out;
+}
+
 // Formats a script of `language` with the options and returns the output of
 // its first chunk that is no DELIMITER command, leading line ends dropped;
 // the status in `status`.
