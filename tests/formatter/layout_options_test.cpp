@@ -230,6 +230,59 @@ TEST(LayoutOptions, ListParentheses) {
   check(cases, sizeof(cases) / sizeof(cases[0]));
 }
 
+// Overflow options 4 to 6 (INI values 0 to 2; 3 none) of lists under
+// options 1 to 3: where the items after the "(" would pass the margin or
+// half of it, the "(" moves as the overflow option says (by default 4, on
+// the next line, as a continuation line where the list continues one).
+TEST(LayoutOptions, OverflowListParentheses) {
+  const char* far = "begin x := pkg.some_long_function_name_here(aaaaaaaaaaaaaaaa, bbbbbbbbbbbbbbbbbbbb, cccccccccc, d); "
+                    "end;\n/";
+  const char* wide = "begin log_message('a message text that is long', 3); end;\n/";
+  const char* proc = "create procedure a_rather_long_procedure_name (p_first in number, p_second in varchar2) is begin "
+                     "null; end;\n/";
+  const Case cases[] = {
+      {"", far, "BEGIN\n   x := pkg.some_long_function_name_here\n      (aaaaaaaaaaaaaaaa, bbbbbbbbbbbbbbbbbbbb, "
+                "cccccccccc, d);\nEND;\n/\n"},
+      {"PassedParamOverflowListParens=1\n", far,
+       "BEGIN\n   x := pkg.some_long_function_name_here\n      ( aaaaaaaaaaaaaaaa, bbbbbbbbbbbbbbbbbbbb, cccccccccc, "
+       "d\n      );\nEND;\n/\n"},
+      {"PassedParamOverflowListParens=2\nRightMargin=60\n", far,
+       "BEGIN\n   x := pkg.some_long_function_name_here\n      (\n         aaaaaaaaaaaaaaaa,\n         "
+       "bbbbbbbbbbbbbbbbbbbb,\n         cccccccccc,\n         d\n      );\nEND;\n/\n"},
+      // None: the items stay after the "(", from half the margin on.
+      {"PassedParamOverflowListParens=3\n", far,
+       "BEGIN\n   x := pkg.some_long_function_name_here(aaaaaaaaaaaaaaaa,\n                                       "
+       "bbbbbbbbbbbbbbbbbbbb,\n                                       cccccccccc,\n                                  "
+       "     d);\nEND;\n/\n"},
+      // Option 2 overflowing takes option 4: ")" after the last item.
+      {"PassedParamListParens=1\nPassedParamArrangement=S\n", far,
+       "BEGIN\n   x := pkg.some_long_function_name_here\n      (aaaaaaaaaaaaaaaa,\n       bbbbbbbbbbbbbbbbbbbb,\n    "
+       "   cccccccccc,\n       d);\nEND;\n/\n"},
+      {"PassedParamListParens=1\nRightMargin=40\n", "begin p(a, b); end;\n/", "BEGIN\n   p(a, b\n   );\nEND;\n/\n"},
+      // Option 3 puts its items on lines of their own: nothing overflows.
+      {"PassedParamListParens=2\n", far,
+       "BEGIN\n   x := pkg.some_long_function_name_here(\n      aaaaaaaaaaaaaaaa, bbbbbbbbbbbbbbbbbbbb, cccccccccc, "
+       "d\n   );\nEND;\n/\n"},
+      // An item wider than the room after the "(".
+      {"RightMargin=40\n", wide, "BEGIN\n   log_message\n      ('a message text that is long',\n       3);\nEND;\n/\n"},
+      // A list that breaks with its items fitting after the "(" stays.
+      {"", "begin p(aaaaaaaaaaaaaaaaaaaa, bbbbbbbbbbbbbbbbbbbbbb, cccccccccccccccccccccc, ddddddddddddddddddddddd); end;\n/",
+       "BEGIN\n   p(aaaaaaaaaaaaaaaaaaaa,\n     bbbbbbbbbbbbbbbbbbbbbb,\n     cccccccccccccccccccccc,\n     "
+       "ddddddddddddddddddddddd);\nEND;\n/\n"},
+      {"RightMargin=50\n", proc,
+       "CREATE PROCEDURE a_rather_long_procedure_name\n(p_first IN number, p_second IN varchar2)\nIS\nBEGIN\n   "
+       "NULL;\nEND;\n/\n"},
+      {"RightMargin=50\nDefaultOverflowListParens=2\nDefaultArrangement=S\n", proc,
+       "CREATE PROCEDURE a_rather_long_procedure_name\n(\n   p_first    IN number,\n   p_second   IN varchar2\n)\nIS\n"
+       "BEGIN\n   NULL;\nEND;\n/\n"},
+      // Options 4 to 6 have no overflow option.
+      {"PassedParamListParens=3\n", far,
+       "BEGIN\n   x := pkg.some_long_function_name_here\n   (aaaaaaaaaaaaaaaa, bbbbbbbbbbbbbbbbbbbb, cccccccccc, "
+       "d);\nEND;\n/\n"},
+  };
+  check(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
 // Deeply nested lists under every new option family: formatted or left to
 // the fallback, never a crash (the engine keeps explicit stacks).
 TEST(LayoutOptions, DeepListsNeedNoStack) {
@@ -247,3 +300,4 @@ TEST(LayoutOptions, DeepListsNeedNoStack) {
 }
 
 }  // namespace
+
