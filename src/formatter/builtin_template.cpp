@@ -237,7 +237,9 @@ ELSE<i>[nl]StmtList</i>
 
 
 #ValuesClause
-[r]VALUES <a>~*</a>
+[r]VALUES (<parens_values><a>ValuesList</a></parens_values>)
+|[r]VALUES <a>ValuesRows</a>
+|[r]VALUES <a>~*</a>
 
 
 #Update
@@ -319,7 +321,8 @@ ELSE<i>[nl]StmtList</i>
 
 
 #DataType
-RECORD (<parens_record_type><a>%if V5_record_type_stacked {<tabs>~{,[nl]~}*</tabs>} elsif V5_record_type_item_wrapped {<f><tabs>~{,^~}*</tabs></f>} elsif V5_record_type_item_wrapped_flat_only {<f><tabs>~{,^~}*</tabs></f>} else {<table_record_type><tabs>~{,^~}*</tabs></table_record_type>} endif%</a></parens_record_type>)
+{OBJECT }?(<parens_create_type><a>%if V5_create_type_stacked {<tabs>~{,[nl]~}*</tabs>} elsif V5_create_type_item_wrapped {<f><tabs>~{,^~}*</tabs></f>} elsif V5_create_type_item_wrapped_flat_only {<f><tabs>~{,^~}*</tabs></f>} else {<table_create_type><tabs>~{,^~}*</tabs></table_create_type>} endif%</a></parens_create_type>)
+|RECORD (<parens_record_type><a>%if V5_record_type_stacked {<tabs>~{,[nl]~}*</tabs>} elsif V5_record_type_item_wrapped {<f><tabs>~{,^~}*</tabs></f>} elsif V5_record_type_item_wrapped_flat_only {<f><tabs>~{,^~}*</tabs></f>} else {<table_record_type><tabs>~{,^~}*</tabs></table_record_type>} endif%</a></parens_record_type>)
 
 
 #ColumnSpec

@@ -394,10 +394,13 @@ class Engine {
     DocItem item;
     const TemplateEntry* parent;  // the template that laid out the parent
     const Node* parent_node;
+    const TemplateEntry* alias = nullptr;  // the alias the parent took it through
   };
 
   bool build(const Node* root);
-  bool lay_out_node(const Node* node, const TemplateEntry* parent, const Node* parent_node, std::vector<Work>& stack);
+  bool lay_out_node(const Node* node, const TemplateEntry* parent, const Node* parent_node, std::vector<Work>& stack,
+                    const TemplateEntry* alias);
+  const TemplateEntry* alias_of(const Node* pattern);
   bool fold_qname(const std::vector<const Node*>& children, std::vector<Work>& seq);
   void emit_token(const Token* t);
   int builtin_case_of(const Token* t, int mode) const;
@@ -484,6 +487,7 @@ class Engine {
     int list;
   };
   std::vector<Conditional> m_conditional;
+  std::unordered_map<const Node*, const TemplateEntry*> m_alias_of;  // by pattern leaf
 };
 
 const std::vector<TemplateEntry*>& Engine::templates_for(unsigned int kind) {
@@ -502,6 +506,20 @@ const std::vector<TemplateEntry*>& Engine::templates_for(unsigned int kind) {
       if (is_name(e->m_name)) list.push_back(e);
   }
   return list;
+}
+
+// The alias a pattern leaf names (one with a base kind), or null: the node
+// it takes is laid out by the alias's body.
+const TemplateEntry* Engine::alias_of(const Node* pattern) {
+  constexpr unsigned int kAliasName = 10247;
+  const Token* t = pattern != nullptr && pattern->GetFirstChildNode() == nullptr ? pattern->m_first : nullptr;
+  if (t == nullptr || t->m_id != kAliasName || t->m_text == nullptr) return nullptr;
+  auto known = m_alias_of.find(pattern);
+  if (known != m_alias_of.end()) return known->second;
+  const TemplateEntry* e = m_formatter->FindTemplate(String(t->m_text, t->m_textlen));
+  if (e != nullptr && e->m_base.IsEmpty()) e = nullptr;
+  m_alias_of[pattern] = e;
+  return e;
 }
 
 // Writes the tokens before `index` that the tree does not hold: comments
@@ -639,7 +657,7 @@ void Engine::operators_open(const Node* ops, std::vector<DocItem>& open, std::ve
 // Lays out one inner node: its first matching template, or the generic
 // layout when none matches. Work goes on the stack in reverse order.
 bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const Node* parent_node,
-                          std::vector<Work>& stack) {
+                          std::vector<Work>& stack, const TemplateEntry* alias) {
   std::vector<const Node*>& children = m_children_scratch;
   children.clear();
   for (const Node* c = node->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) children.push_back(c);
@@ -647,7 +665,11 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
   seq.clear();
   auto doc = [&seq](DocKind k, int a) { seq.push_back(Work{Work::DOC, nullptr, DocItem{k, a}, nullptr, nullptr}); };
   bool matched = false;
-  for (TemplateEntry* entry : templates_for(node->GetID())) {
+  // The alias its parent took it through first, then its kind's templates.
+  const std::vector<TemplateEntry*>& own = templates_for(node->GetID());
+  const size_t first = alias != nullptr ? 1 : 0;
+  for (size_t candidate = 0; candidate < own.size() + first; ++candidate) {
+    const TemplateEntry* entry = candidate < first ? alias : own[candidate - first];
     TplMatcher::Result r = m_matcher.MatchEntry(*entry, node);
     if (r == TplMatcher::BUDGET) {
       m_status = 351;
@@ -677,7 +699,8 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
     std::vector<DocKind> tags;
     for (const TplMatcher::Step& s : steps) {
       if (s.kind == TplMatcher::Step::ITEM) {
-        if (s.item < children.size()) seq.push_back(Work{Work::NODE, children[s.item], DocItem{D_TEXT, 0}, entry, node});
+        if (s.item < children.size())
+          seq.push_back(Work{Work::NODE, children[s.item], DocItem{D_TEXT, 0}, entry, node, alias_of(s.pattern)});
         continue;
       }
       if (s.kind == TplMatcher::Step::OPEN) {
@@ -874,7 +897,7 @@ bool Engine::build(const Node* root) {
       if (n->m_first != nullptr && n->IsTokenNode()) emit_token(n->m_first);
       continue;
     }
-    if (!lay_out_node(n, w.parent, w.parent_node, stack)) break;
+    if (!lay_out_node(n, w.parent, w.parent_node, stack, w.alias)) break;
   }
   if (m_status != 200) return false;
   emit_through(m_tokens.size());
@@ -2020,10 +2043,11 @@ int Engine::Run(std::string* body) {
 
 }  // namespace
 
-// The built-in template text: the PostgreSQL part, then the main text (one
-// text, since a compile replaces the trees of the previous one).
+// The built-in template text: the PostgreSQL part, the list part, then the
+// main text (one text, since a compile replaces the trees of the previous one).
 static String BuiltinTemplateTextJoined() {
-  std::string text = std::string(BuiltinTemplateTextPgSql()) + "\n\n\n" + BuiltinTemplateText();
+  std::string text = std::string(BuiltinTemplateTextPgSql()) + "\n\n\n" + BuiltinTemplateTextLists() + "\n\n\n" +
+                     BuiltinTemplateText();
   return String(text.data(), static_cast<unsigned long>(text.size()));
 }
 

@@ -180,6 +180,82 @@ TEST(LayoutOptions, CommentPlacement) {
   check(cases, sizeof(cases) / sizeof(cases[0]));
 }
 
+// VALUES, partition, attribute and object-type lists take their own
+// groups' arrangements and parentheses; a comma expression elsewhere does
+// not take the VALUES arrangement.
+TEST(LayoutOptions, ValuesPartitionAttributeAndTypeLists) {
+  const char* values = "insert into t (a, b, c, d, e) values (1, 222, 33, 4, 5);";
+  const char* partitions =
+      "create table t (a number) partition by list (a) (partition p1 values (1), partition p2 values (2));";
+  const Case cases[] = {
+      {"ValuesArrangement=T\nValuesArrangeOnCol=2\n", values,
+       "INSERT INTO t(a, b, c, d, e)\nVALUES (1, 222,\n        33, 4,\n        5);"},
+      {"ValuesArrangement=TA\nValuesArrangeOnCol=2\n", values,
+       "INSERT INTO t(a, b, c, d, e)\nVALUES (1,  222,\n        33, 4,\n        5);"},
+      {"ValuesArrangement=S\n", values, "INSERT INTO t(a, b, c, d, e)\nVALUES (1,\n        222,\n        33,\n        4,\n        5);"},
+      {"ValuesListParens=4\n", values, "INSERT INTO t(a, b, c, d, e)\nVALUES\n( 1, 222, 33, 4, 5\n);"},
+      {"ValuesArrangement=T\nValuesArrangeOnCol=2\n", "select a from t where (a, b, c) in ((1, 2, 3));",
+       "SELECT a\n  FROM t\n WHERE (a, b, c) IN ((1, 2, 3));"},
+      // By default a VALUES list that does not fit is stacked.
+      {"", "insert into t (a, b) values (aaaaaaaaaaaaaaaaaaaaaa, bbbbbbbbbbbbbbbbbbbbbbb, ccccccccccccccccccccccc);",
+       "INSERT INTO t(a, b)\nVALUES (aaaaaaaaaaaaaaaaaaaaaa,\n        bbbbbbbbbbbbbbbbbbbbbbb,\n        ccccccccccccccccccccccc);"},
+      {"PartitionArrangement=S\n", partitions,
+       "CREATE TABLE t\n(\n   a number\n)\nPARTITION BY LIST (a) (PARTITION p1 VALUES (1),\n                       PARTITION p2 "
+       "VALUES (2));"},
+      {"PartitionListParens=5\n", partitions,
+       "CREATE TABLE t\n(\n   a number\n)\nPARTITION BY LIST (a)\n(\n   PARTITION p1 VALUES (1), PARTITION p2 VALUES "
+       "(2)\n);"},
+      {"PartitionArrangement=T\nPartitionArrangeOnCol=2\n",
+       "create table t (a number) partition by list (a) (partition p1 values (1), partition p2 values (2), partition p3 "
+       "values (3));",
+       "CREATE TABLE t\n(\n   a number\n)\nPARTITION BY LIST (a) (PARTITION p1 VALUES (1), PARTITION p2 VALUES (2),\n "
+       "                      PARTITION p3 VALUES (3));"},
+      // Object types: by default stacked between parentheses on lines of
+      // their own, the attributes' types lined up.
+      {"", "create type t as object (a number, bbb varchar2(10), member function f return number);",
+       "CREATE TYPE t AS OBJECT\n(\n   a     number,\n   bbb   varchar2(10),\n   MEMBER FUNCTION f RETURN number\n);\n"},
+      {"CreateTypeListParens=0\nCreateTypeArrangement=T\nCreateTypeArrangeOnCol=2\n",
+       "create type t as object (a number, bbb varchar2(10), c date);",
+       "CREATE TYPE t AS OBJECT (a number, bbb varchar2(10),\n                         c date);\n"},
+      {"", "create type t under s (c number) not final;", "CREATE TYPE t UNDER s\n(\n   c   number\n) NOT FINAL;\n"},
+      {"AttributeArrangement=S\n", "alter type t modify attribute (a varchar2(20), bbbb varchar2(30));",
+       "ALTER TYPE t MODIFY ATTRIBUTE (a varchar2(20),\n                               bbbb varchar2(30));"},
+      {"AttributeArrangement=TA\nAttributeArrangeOnCol=2\n", "alter type t add attribute (a number, bbbb date, c date) cascade;",
+       "ALTER TYPE t ADD ATTRIBUTE (a number, bbbb date,\n                            c date) CASCADE;"},
+      {"AttributeArrangement=S\nAttributeListParens=5\n", "alter type t drop attribute (a, bbbb);",
+       "ALTER TYPE t DROP ATTRIBUTE\n(\n   a,\n   bbbb\n);"},
+  };
+  check(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
+// MySQL rows of a VALUES list: one row a line when they do not fit, each
+// row's values arranged as the VALUES group says.
+TEST(LayoutOptions, ValuesRows) {
+  const struct {
+    const char* options;
+    const char* sql;
+    const char* out;
+  } cases[] = {
+      {"", "insert into t (a, b, c) values (1, 222, 33), (4, 5, 6);",
+       "INSERT INTO t(a, b, c)\nVALUES (1, 222, 33), (4, 5, 6);"},
+      {"RightMargin=30\n", "insert into t (a, b, c) values (1, 222, 33), (4, 5, 6), (7, 8, 9);",
+       "INSERT INTO t(a, b, c)\nVALUES (1, 222, 33),\n       (4, 5, 6),\n       (7, 8, 9);"},
+      {"ValuesArrangement=T\nValuesArrangeOnCol=2\n", "insert into t (a, b, c) values (1, 222, 33), (4, 5, 6);",
+       "INSERT INTO t(a, b, c)\nVALUES (1, 222,\n        33), (4, 5,\n              6);"},
+  };
+  for (const auto& c : cases) {
+    Formatter f;
+    load_options(&f, c.options);
+    Shell shell(30, true);
+    ChunkList* list = shell.SeparateChunks(0, c.sql, 0);
+    Chunk* chunk = list->GetFirstChunk();
+    ASSERT_NE(chunk, nullptr);
+    chunk->Format(&f);
+    EXPECT_EQ(str(chunk->Texts().m_formatted_text), c.out) << c.options << c.sql;
+    list->Delete();
+  }
+}
+
 // List-parenthesis options 1 to 6 (INI values 0 to 5).
 TEST(LayoutOptions, ListParentheses) {
   const Case cases[] = {
