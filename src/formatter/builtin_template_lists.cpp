@@ -23,6 +23,14 @@ const char* BuiltinTemplateTextLists() {
 ValuesRow{,^ValuesRow}+
 
 
+#TableColumns #RelationalProperties
+%if V5_create_table_stacked {~{,[nl]~}*} elsif V5_create_table_item_wrapped {<f>~{,^~}*</f>} elsif V5_create_table_item_wrapped_flat_only {<f>~{,^~}*</f>} else {<table_create_table>~{,^~}*</table_create_table>} endif%
+
+
+#ViewColumns #RelationalProperties
+%if V5_create_view_stacked {~{,[nl]~}*} elsif V5_create_view_item_wrapped {<f>~{,^~}*</f>} elsif V5_create_view_item_wrapped_flat_only {<f>~{,^~}*</f>} else {<table_create_view>~{,^~}*</table_create_view>} endif%
+
+
 #PartitionDefinitionList
 <parens_partition><a>%if V5_partition_stacked {~{,[nl]~}*} elsif V5_partition_item_wrapped {<f>~{,^~}*</f>} elsif V5_partition_item_wrapped_flat_only {<f>~{,^~}*</f>} else {<table_partition>~{,^~}*</table_partition>} endif%</a></parens_partition>
 

@@ -256,6 +256,27 @@ TEST(LayoutOptions, ValuesRows) {
   }
 }
 
+// CREATE TABLE and CREATE VIEW column lists (one node kind) follow their
+// own groups.
+TEST(LayoutOptions, TableAndViewColumnLists) {
+  const char* table = "create table t (a number, bbbbb date, c varchar2(10));";
+  const char* view = "create view v (a, bb, c, d) as select 1, 2, 3, 4 from dual;";
+  const Case cases[] = {
+      {"", table, "CREATE TABLE t\n(\n   a number,\n   bbbbb date,\n   c varchar2(10)\n);"},
+      {"CreateTableArrangement=T\nCreateTableArrangeOnCol=2\nCreateTableListParens=0\n", table,
+       "CREATE TABLE t(a number, bbbbb date,\n               c varchar2(10));"},
+      {"CreateTableArrangement=T\nCreateTableArrangeOnCol=2\nCreateTableListParens=0\n", view,
+       "CREATE VIEW v\n(\n   a,\n   bb,\n   c,\n   d\n) AS\nSELECT 1, 2, 3, 4\n  FROM DUAL;"},
+      {"CreateViewArrangement=SO\nCreateViewListParens=0\n", view, "CREATE VIEW v(a, bb, c, d) AS\nSELECT 1, 2, 3, 4\n  FROM DUAL;"},
+      {"CreateViewArrangement=SO\nCreateViewListParens=0\n", table,
+       "CREATE TABLE t\n(\n   a number,\n   bbbbb date,\n   c varchar2(10)\n);"},
+      {"CreateTableArrangement=W\n", table, "CREATE TABLE t\n(\n   a number, bbbbb date, c varchar2(10)\n);"},
+      {"CreateViewArrangement=TA\nCreateViewArrangeOnCol=3\n", view,
+       "CREATE VIEW v\n(\n   a, bb, c,\n   d\n) AS\nSELECT 1, 2, 3, 4\n  FROM DUAL;"},
+  };
+  check(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
 // List-parenthesis options 1 to 6 (INI values 0 to 5).
 TEST(LayoutOptions, ListParentheses) {
   const Case cases[] = {
