@@ -419,6 +419,7 @@ class Engine {
   void overflow_parens(int option, int overflow, size_t paren, std::vector<DocItem>* open,
                        std::vector<DocKind>* tags);
   void pair_overflows();
+  void lead_commas();
   void settle_overflows();
   bool overflows(size_t item, int start, int base, int max_indent, int margin, const std::vector<long>& flat,
                  const std::vector<long>& follow) const;
@@ -1186,6 +1187,28 @@ void Engine::pair_overflows() {
   }
 }
 
+// Leading commas: a list's break after a comma moves before it, so that a
+// line (a table's row) ends before the comma and the next begins with it;
+// the comma keeps a blank after it. (Line ends a template asks for after a
+// comma, stacked lists', stay where they are.)
+void Engine::lead_commas() {
+  std::vector<DocItem> out;
+  out.reserve(m_doc.size() + m_doc.size() / 8);
+  for (size_t i = 0; i < m_doc.size(); ++i) {
+    const DocItem& d = m_doc[i];
+    if (d.kind == D_TEXT && i + 1 < m_doc.size() && m_doc[i + 1].kind == D_BREAK && m_doc[i + 1].a == 0 &&
+        text_is(m_tokens[static_cast<size_t>(d.a)], ",")) {
+      out.push_back(m_doc[i + 1]);
+      out.push_back(d);
+      out.push_back(DocItem{D_SPACE, 0});
+      ++i;
+      continue;
+    }
+    out.push_back(d);
+  }
+  m_doc.swap(out);
+}
+
 // Writes the conditional items as what they are for their lists' states.
 void Engine::settle_overflows() {
   for (const Conditional& c : m_conditional) {
@@ -1821,9 +1844,10 @@ void Engine::print(std::string* out) {
           int pad = d.a;
           if (!row_end) {
             if (r.settings->aligned) {
+              // (A break before a leading comma writes no blank.)
               long target = r.row_col;
               for (int c = 0; c <= r.in_row && target < kInfinite; ++c)
-                target = std::min<long>(kInfinite, target + r.widths[static_cast<size_t>(c)] + 1);
+                target = std::min<long>(kInfinite, target + r.widths[static_cast<size_t>(c)] + (d.a > 0 ? 1 : 0));
               if (target < kInfinite && target - col > pad) pad = static_cast<int>(target - col);
             }
             long w = next < r.cells->size() ? (*r.cells)[next] : 0;
@@ -2025,6 +2049,7 @@ int Engine::Run(std::string* body) {
   m_matcher.SetShared(shared);
   m_doc_limit = 64 * m_tokens.size() + 4096;
   if (!build(m_chunk->m_root)) return m_status;
+  if (m_set.comma_leading) lead_commas();
   resolve();
   // Lists that overflow change their parentheses' places: printed again
   // with them turned on (a few rounds at most).

@@ -277,6 +277,28 @@ TEST(LayoutOptions, TableAndViewColumnLists) {
   check(cases, sizeof(cases) / sizeof(cases[0]));
 }
 
+// Leading commas (all three styles alike): a table's row, or a list's line,
+// ends before the comma and the next begins with it.
+TEST(LayoutOptions, LeadingCommas) {
+  const char* select = "select a, bbb, cc, d, e from t group by a, bbb, cc;";
+  const Case cases[] = {
+      {"CommaStyle=1\nSelectListArrangement=T\nSelectListArrangeOnCol=2\n", select,
+       "SELECT a, bbb\n       , cc, d\n       , e\n  FROM t\n GROUP BY a, bbb, cc;"},
+      // Aligned columns line their commas up.
+      {"CommaStyle=2\nSelectListArrangement=TA\nSelectListArrangeOnCol=2\n", select,
+       "SELECT a   , bbb\n       , cc, d\n       , e\n  FROM t\n GROUP BY a, bbb, cc;"},
+      {"CommaStyle=3\nGroupByArrangement=T\nGroupByArrangeOnCol=2\n", select,
+       "SELECT a, bbb, cc, d, e\n  FROM t\n GROUP BY a, bbb\n          , cc;"},
+      {"CommaStyle=1\nSelectListArrangement=TC\nSelectListArrangeOnCol=4\nRightMargin=30\n",
+       "select aaaaaa, bbbbbbb, cc, ddddddd, e, ffff from t;", "SELECT aaaaaa, bbbbbbb, cc\n       , ddddddd, e, ffff\n  FROM t;"},
+      // Lists on overflow break before their commas too.
+      {"CommaStyle=1\nRightMargin=30\n", "insert into t (aaaaaa, bbbbbb, cccccc, dddddd) values (1, 2, 3, 4);",
+       "INSERT INTO t(aaaaaa\n              , bbbbbb\n              , cccccc\n              , dddddd)\nVALUES (1, 2, 3, 4);"},
+      {"CommaStyle=1\n", "select a, b from t where x in (1, 2);", "SELECT a, b\n  FROM t\n WHERE x IN (1, 2);"},
+  };
+  check(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
 // List-parenthesis options 1 to 6 (INI values 0 to 5).
 TEST(LayoutOptions, ListParentheses) {
   const Case cases[] = {
