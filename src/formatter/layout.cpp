@@ -421,7 +421,14 @@ class Engine {
   void pair_overflows();
   void lead_commas();
   void settle_overflows();
-  bool overflows(size_t item, int start, int base, int max_indent, int margin, const std::vector<long>& flat,
+  // Running sums of a document's flat widths and line ends (item i: the
+  // sum over the items before it), and where each token is written.
+  struct FlatSums {
+    std::vector<long long> width;
+    std::vector<size_t> ends;
+    std::vector<size_t> token_doc;
+  };
+  bool overflows(size_t item, int start, int base, int max_indent, int margin, const FlatSums& at,
                  const std::vector<long>& follow) const;
   bool turn_overflows_on();
   std::map<size_t, std::vector<long>> table_cells(const std::vector<long>& flat) const;
@@ -1235,49 +1242,23 @@ void Engine::settle_overflows() {
 // is written at column `start`: it does not fit on the line, and its items
 // after the "(" would pass the margin (or the deepest indentation the
 // engine takes), while the overflow option, its "(" beginning a line at
-// column `base`, gives them more room.
-bool Engine::overflows(size_t item, int start, int base, int max_indent, int margin, const std::vector<long>& flat,
+// column `base`, gives them more room. `at` holds the flat widths and line
+// ends of the document as running sums, and where each token is written.
+bool Engine::overflows(size_t item, int start, int base, int max_indent, int margin, const FlatSums& at,
                        const std::vector<long>& follow) const {
   const OverflowList& l = m_overflows[static_cast<size_t>(m_doc[item].a)];
-  if (l.items.empty()) return false;
+  if (l.items.empty() || start >= margin) return false;  // (what passes the margin before its "(" does anyway)
   const size_t close_token = l.items.back().second + 1;
   if (close_token >= m_tokens.size()) return false;
-  // Flat width from the "(" up to each of the list's tokens (and past its
-  // ")"), with the count of line ends on the way: a width across one is
-  // unbounded. (Indexed from the "(": the list's tokens follow each other.)
-  struct Upto {
-    long long width;
-    size_t ends;
+  const size_t open_doc = at.token_doc[l.paren], close_doc = at.token_doc[close_token];
+  if (open_doc == kNoIndex || close_doc == kNoIndex || close_doc <= open_doc || open_doc <= item) return false;
+  // Flat width between two places, unbounded across a line end.
+  auto between = [&](size_t from, size_t to, long extra) -> long long {
+    if (at.ends[to] != at.ends[from] || extra >= kInfinite) return kInfinite;
+    return at.width[to] - at.width[from] + extra;
   };
-  std::vector<long> at_from(close_token - l.paren + 1, -1);
-  auto at = [&](size_t token) -> long& { return at_from[token - l.paren]; };
-  std::vector<Upto> upto;
-  Upto sum{0, 0};
-  size_t close_doc = m_doc.size();
-  for (size_t i = item + 1; i < m_doc.size(); ++i) {
-    const DocItem& d = m_doc[i];
-    bool ours = d.kind == D_TEXT && static_cast<size_t>(d.a) >= l.paren && static_cast<size_t>(d.a) <= close_token;
-    if (ours) {
-      at(static_cast<size_t>(d.a)) = static_cast<long>(upto.size());
-      upto.push_back(sum);
-    }
-    if (flat[i] >= kInfinite) ++sum.ends;
-    else sum.width += flat[i];
-    if (ours && static_cast<size_t>(d.a) == close_token) {
-      close_doc = i;
-      upto.push_back(sum);
-      break;
-    }
-  }
-  // (What precedes a "(" past the margin passes it anyway: the list stays.)
-  if (close_doc >= m_doc.size() || at(l.paren) < 0 || start >= margin) return false;
-  auto between = [&](const Upto& from, const Upto& to, long extra) -> long long {
-    if (to.ends != from.ends || extra >= kInfinite) return kInfinite;
-    return to.width - from.width + extra;
-  };
-  const Upto& open = upto[static_cast<size_t>(at(l.paren))];
   const long tail = follow[close_doc + 1];
-  if (start + between(open, sum, tail) <= margin) return false;  // it fits on the line
+  if (start + between(item + 1, close_doc + 1, tail) <= margin) return false;  // it fits on the line
   const int inside = m_set.paren_space_inside ? 1 : 0;
   const long long first = start + 1 + inside;
   // Where the items would start after the overflow option's line ends.
@@ -1285,16 +1266,17 @@ bool Engine::overflows(size_t item, int start, int base, int max_indent, int mar
   const int moved = l.option == 4 ? base + 1 + inside : l.option == 5 ? base + 2 : std::min(base + m_set.indent, max_indent);
   if (moved >= first) return false;
   // Items that begin the next line (option 3) do not stand after it.
-  if (between(open, upto[static_cast<size_t>(at(l.paren)) + 1], 0) >= kInfinite) return false;
+  const size_t after_paren = at.token_doc[l.paren + 1];
+  if (after_paren == kNoIndex || between(open_doc, after_paren, 0) >= kInfinite) return false;
   if (first > max_indent) return true;
   for (size_t k = 0; k < l.items.size(); ++k) {
-    size_t a = l.items[k].first, b = l.items[k].second;
-    if (at(a) < 0 || at(b) < 0) continue;
+    const size_t from = at.token_doc[l.items[k].first];
     // Up to the token after the item; the last one with its ")" and what
     // follows that on the line.
-    const Upto& from = upto[static_cast<size_t>(at(a))];
-    long long w = k + 1 == l.items.size() ? between(from, sum, tail)
-                                          : between(from, upto[static_cast<size_t>(at(b)) + 1], 0);
+    const bool last = k + 1 == l.items.size();
+    const size_t to = last ? close_doc + 1 : at.token_doc[l.items[k].second + 1];
+    if (from == kNoIndex || to == kNoIndex || to < from) continue;
+    long long w = between(from, to, last ? tail : 0);
     if (w >= kInfinite) continue;  // an item that holds a line end
     if (first + w > margin) return true;
   }
@@ -1687,6 +1669,19 @@ void Engine::print(std::string* out) {
     bool active;  // lists line up only when they are broken
   };
   std::vector<TabScope> tabs;
+  // For lists that may overflow: running sums of the flat widths.
+  FlatSums sums;
+  if (!m_overflows.empty()) {
+    sums.width.assign(n + 1, 0);
+    sums.ends.assign(n + 1, 0);
+    sums.token_doc.assign(m_tokens.size(), kNoIndex);
+    for (size_t i = 0; i < n; ++i) {
+      bool unbounded = flat[i] >= kInfinite;
+      sums.width[i + 1] = sums.width[i] + (unbounded ? 0 : flat[i]);
+      sums.ends[i + 1] = sums.ends[i] + (unbounded ? 1 : 0);
+      if (m_doc[i].kind == D_TEXT) sums.token_doc[static_cast<size_t>(m_doc[i].a)] = i;
+    }
+  }
   // Tables: the cells' flat widths, and the state of each open table.
   std::map<size_t, std::vector<long>> cells;
   for (size_t i = 0; i < n; ++i) {
@@ -1976,7 +1971,7 @@ void Engine::print(std::string* out) {
       case D_OVERFLOW:
         m_overflows[static_cast<size_t>(d.a)].wanted =
             overflows(i, pending_lines > 0 ? std::min(indents.back(), max_indent) : col + pending_spaces,
-                      indents.back() + (frames.back().continuation ? m_set.indent : 0), max_indent, margin, flat,
+                      indents.back() + (frames.back().continuation ? m_set.indent : 0), max_indent, margin, sums,
                       follow);
         break;
       case D_OVER_END:
