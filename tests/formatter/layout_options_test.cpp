@@ -17,12 +17,13 @@ using ZK7NS::ChunkList;
 using ZK7NS::Formatter;
 using ZK7NS::Shell;
 
-// The first chunk of an Oracle script formatted with the given INI options
-// (current options version) on top of the defaults.
-std::string formatted(const char* options, const std::string& sql) {
+// The first chunk of a script (Oracle unless the language says otherwise)
+// formatted with the given INI options (current options version) on top of
+// the defaults.
+std::string formatted(const char* options, const std::string& sql, unsigned int language = 10) {
   Formatter f;
   load_options(&f, options);
-  Shell shell(10, true);
+  Shell shell(language, true);
   ChunkList* list = shell.SeparateChunks(0, sql.c_str(), 0);
   Chunk* c = list->GetFirstChunk();
   std::string out;
@@ -40,11 +41,11 @@ struct Case {
   const char* out;
 };
 
-void check(const Case* cases, size_t count) {
+void check(const Case* cases, size_t count, unsigned int language = 10) {
   for (size_t i = 0; i < count; ++i) {
-    EXPECT_EQ(formatted(cases[i].options, cases[i].sql), cases[i].out) << cases[i].options << cases[i].sql;
+    EXPECT_EQ(formatted(cases[i].options, cases[i].sql, language), cases[i].out) << cases[i].options << cases[i].sql;
     // The layout is stable: formatting it again changes nothing.
-    EXPECT_EQ(formatted(cases[i].options, cases[i].out), cases[i].out) << cases[i].options << cases[i].sql;
+    EXPECT_EQ(formatted(cases[i].options, cases[i].out, language), cases[i].out) << cases[i].options << cases[i].sql;
   }
 }
 
@@ -231,11 +232,7 @@ TEST(LayoutOptions, ValuesPartitionAttributeAndTypeLists) {
 // MySQL rows of a VALUES list: one row a line when they do not fit, each
 // row's values arranged as the VALUES group says.
 TEST(LayoutOptions, ValuesRows) {
-  const struct {
-    const char* options;
-    const char* sql;
-    const char* out;
-  } cases[] = {
+  const Case cases[] = {
       {"", "insert into t (a, b, c) values (1, 222, 33), (4, 5, 6);",
        "INSERT INTO t(a, b, c)\nVALUES (1, 222, 33), (4, 5, 6);"},
       {"RightMargin=30\n", "insert into t (a, b, c) values (1, 222, 33), (4, 5, 6), (7, 8, 9);",
@@ -243,17 +240,7 @@ TEST(LayoutOptions, ValuesRows) {
       {"ValuesArrangement=T\nValuesArrangeOnCol=2\n", "insert into t (a, b, c) values (1, 222, 33), (4, 5, 6);",
        "INSERT INTO t(a, b, c)\nVALUES (1, 222,\n        33), (4, 5,\n              6);"},
   };
-  for (const auto& c : cases) {
-    Formatter f;
-    load_options(&f, c.options);
-    Shell shell(30, true);
-    ChunkList* list = shell.SeparateChunks(0, c.sql, 0);
-    Chunk* chunk = list->GetFirstChunk();
-    ASSERT_NE(chunk, nullptr);
-    chunk->Format(&f);
-    EXPECT_EQ(str(chunk->Texts().m_formatted_text), c.out) << c.options << c.sql;
-    list->Delete();
-  }
+  check(cases, sizeof(cases) / sizeof(cases[0]), 30);
 }
 
 // CREATE TABLE and CREATE VIEW column lists (one node kind) follow their

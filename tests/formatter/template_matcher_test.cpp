@@ -249,9 +249,9 @@ TEST(TemplateMatcher, MacroParametersInBounds) {
     std::string text = std::string(macros) + "#T1\n  " + c.body + "\n";
     ASSERT_TRUE(f.CompileTemplateText(text.c_str())) << c.body;
     Items items;
-    TplMatcher matcher(&f, 100000);
-    const Node* body = f.m_templates.at(0)->m_tree->GetLastChildNode();
-    EXPECT_EQ(matcher.MatchItems(body, items.make(c.items)), c.result) << c.body;
+    EXPECT_EQ(TplMatcher(&f, 100000).MatchItems(f.m_templates.at(0)->m_tree->GetLastChildNode(), items.make(c.items)),
+              c.result)
+        << c.body;
   }
 }
 
