@@ -194,7 +194,8 @@ TEST(LayoutOptions, ValuesPartitionAttributeAndTypeLists) {
       {"ValuesArrangement=TA\nValuesArrangeOnCol=2\n", values,
        "INSERT INTO t(a, b, c, d, e)\nVALUES (1,  222,\n        33, 4,\n        5);"},
       {"ValuesArrangement=S\n", values, "INSERT INTO t(a, b, c, d, e)\nVALUES (1,\n        222,\n        33,\n        4,\n        5);"},
-      {"ValuesListParens=4\n", values, "INSERT INTO t(a, b, c, d, e)\nVALUES\n( 1, 222, 33, 4, 5\n);"},
+      // Parentheses on lines of their own stand where what VALUES introduces does.
+      {"ValuesListParens=4\n", values, "INSERT INTO t(a, b, c, d, e)\nVALUES\n       ( 1, 222, 33, 4, 5\n       );"},
       {"ValuesArrangement=T\nValuesArrangeOnCol=2\n", "select a from t where (a, b, c) in ((1, 2, 3));",
        "SELECT a\n  FROM t\n WHERE (a, b, c) IN ((1, 2, 3));"},
       // By default a VALUES list that does not fit is stacked.
