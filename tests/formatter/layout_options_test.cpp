@@ -412,6 +412,8 @@ TEST(LayoutOptions, DeepListsNeedNoStack) {
 // it holds at the time: the table arrangements and list parentheses it keeps
 // between chunks are read again once its options change.
 TEST(LayoutOptions, OneFormatterFollowsItsOptionsFromChunkToChunk) {
+  const char* far = "begin x := pkg.some_long_function_name_here(aaaaaaaaaaaaaaaa, bbbbbbbbbbbbbbbbbbbb, cccccccccc, d); "
+                    "end;\n/";
   const Case steps[] = {
       {"SelectListArrangement=T\nSelectListArrangeOnCol=2\n", "select a, bbb, cc, d, e from t;",
        "SELECT a, bbb,\n       cc, d,\n       e\n  FROM t;"},
@@ -423,6 +425,24 @@ TEST(LayoutOptions, OneFormatterFollowsItsOptionsFromChunkToChunk) {
        "CREATE PROCEDURE p\n( a number, b date\n)\nIS\nBEGIN\n   NULL;\nEND;\n/\n"},
       {"", "create procedure p (a number, b date) is begin null; end;\n/",
        "CREATE PROCEDURE p(a number, b date)\nIS\nBEGIN\n   NULL;\nEND;\n/\n"},
+      // The overflow option is kept with the parenthesis option.
+      {"PassedParamOverflowListParens=1\n", far,
+       "BEGIN\n   x := pkg.some_long_function_name_here\n      ( aaaaaaaaaaaaaaaa, bbbbbbbbbbbbbbbbbbbb, cccccccccc, "
+       "d\n      );\nEND;\n/\n"},
+      {nullptr, far,
+       "BEGIN\n   x := pkg.some_long_function_name_here\n      ( aaaaaaaaaaaaaaaa, bbbbbbbbbbbbbbbbbbbb, cccccccccc, "
+       "d\n      );\nEND;\n/\n"},
+      {"PassedParamOverflowListParens=3\n", far,
+       "BEGIN\n   x := pkg.some_long_function_name_here(aaaaaaaaaaaaaaaa,\n                                       "
+       "bbbbbbbbbbbbbbbbbbbb,\n                                       cccccccccc,\n                                  "
+       "     d);\nEND;\n/\n"},
+      {"", far,
+       "BEGIN\n   x := pkg.some_long_function_name_here\n      (aaaaaaaaaaaaaaaa, bbbbbbbbbbbbbbbbbbbb, "
+       "cccccccccc, d);\nEND;\n/\n"},
+      {"ValuesListParens=4\n", "insert into t (a, b, c, d, e) values (1, 222, 33, 4, 5);",
+       "INSERT INTO t(a, b, c, d, e)\nVALUES\n       ( 1, 222, 33, 4, 5\n       );"},
+      {"", "insert into t (a, b, c, d, e) values (1, 222, 33, 4, 5);",
+       "INSERT INTO t(a, b, c, d, e)\nVALUES (1, 222, 33, 4, 5);"},
   };
   Formatter f;
   for (const Case& step : steps) {

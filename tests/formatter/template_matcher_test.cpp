@@ -255,6 +255,37 @@ TEST(TemplateMatcher, MacroParametersInBounds) {
   }
 }
 
+// Calls of one macro with different bounds, matched by one matcher in turn:
+// what is kept between runs never carries one call's bound into another.
+TEST(TemplateMatcher, MacroBoundsDifferFromCallToCall) {
+  const char* text =
+      "#macro \"upto\" $@a $$n\n  [max $n]$a+\n\n\n"
+      "#T1\n  %upto {~} \"1\"%\n\n\n"
+      "#T2\n  %upto {~} \"2\"%\n\n\n"
+      "#T3\n  %upto {~} \"V45_indent_size\"%\n";
+  const struct {
+    const char* entry;
+    std::vector<std::string> children;
+    TplMatcher::Result result;
+  } steps[] = {
+      {"T2", {"I:a", "I:b"}, TplMatcher::MATCH},     {"T1", {"I:a", "I:b"}, TplMatcher::NO_MATCH},
+      {"T2", {"I:c", "I:d"}, TplMatcher::MATCH},     {"T1", {"I:c"}, TplMatcher::MATCH},
+      {"T2", {"I:a", "I:b", "I:c"}, TplMatcher::NO_MATCH}, {"T3", {"I:a", "I:b", "I:c"}, TplMatcher::MATCH},
+      {"T1", {"I:a", "I:b"}, TplMatcher::NO_MATCH},
+  };
+  Formatter f;
+  ASSERT_TRUE(f.CompileTemplateText(text));
+  Items items;
+  TplMatcher matcher(&f, 100000);
+  for (const auto& s : steps) {
+    const ZK7NS::TemplateEntry* entry = f.FindTemplate(s.entry);
+    ASSERT_NE(entry, nullptr) << s.entry;
+    Node* node = const_cast<Node*>(items.make({"N:Expr"})[0]);
+    for (const std::string& spec : s.children) node->AddNode(const_cast<Node*>(items.make({spec})[0]));
+    EXPECT_EQ(matcher.MatchEntry(*entry, node), s.result) << s.entry << " " << s.children.size();
+  }
+}
+
 // A macro that calls itself (its call is compiled with a message, the
 // definition is entered all the same) ends in no match, not in a hang.
 TEST(TemplateMatcher, SelfCallingMacroEnds) {
