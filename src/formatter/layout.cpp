@@ -892,11 +892,42 @@ static bool label_bracket_pair(const Token* a, const Token* b) {
   return (b->m_id == RPT_Label && text_is(a, "<<")) || (a->m_id == RPT_Label && text_is(b, ">>"));
 }
 
+static bool operator_chars_only(const Token* t) {
+  if (t->m_textlen == 0) return false;
+  for (unsigned int i = 0; i < t->m_textlen; ++i)
+    if (t->m_text[i] == 0 || std::strchr("+-*/<>=~!@#%^&|`?", t->m_text[i]) == nullptr) return false;
+  return true;
+}
+
+// Blank beside an operator that shares its character with a mark written
+// against its neighbours: PostgreSQL's "@" (the absolute value: "@-" or "@x"
+// would read as another operator or a name), kept apart where the source
+// kept it apart, and the remainder "%" of
+// PostgreSQL and MySQL, which stays against a neighbour only where the source
+// wrote it so (x%TYPE). In PostgreSQL a run of operator characters is one
+// operator name (===, !==) whatever its tokens: written together, it stays
+// together. -1: not such an operator.
+static int operator_mark_space(const Token* a, const Token* b, bool pgsql) {
+  if (pgsql && adjacent(a, b) && operator_chars_only(a) && operator_chars_only(b)) {
+    // Except a sign after an operator of plain characters (=-1): PostgreSQL
+    // reads that apart anyway.
+    bool sign = b->m_text[0] == '+' || b->m_text[0] == '-';
+    bool plain = std::find_if(a->m_text, a->m_text + a->m_textlen,
+                              [](char c) { return std::strchr("~!@#%^&|`?", c) != nullptr; }) == a->m_text + a->m_textlen;
+    if (!(sign && plain)) return 0;
+  }
+  if (pgsql && (text_is(a, "@") || text_is(b, "@"))) return adjacent(a, b) ? 0 : 1;
+  if (text_is(a, "%") || text_is(b, "%")) return adjacent(a, b) ? 0 : 1;
+  return -1;
+}
+
 int Engine::need_space(size_t prev, size_t next) const {
   const Token* a = m_tokens[prev];
   const Token* b = m_tokens[next];
   if (is_comment(a) || is_comment(b)) return 1;
   if (label_bracket_pair(a, b)) return 0;
+  const int mark = operator_mark_space(a, b, m_chunk->GetLanguage() == 60);
+  if (mark >= 0) return mark;
   if (text_is(b, ",") || text_is(b, ";") || text_is(b, ".") || text_is(a, ".") || text_is(a, "@") ||
       text_is(b, "@") || text_is(b, "%") || text_is(a, "%"))
     return 0;
