@@ -1062,7 +1062,9 @@ size_t Engine::operator_before_long_operand(size_t brk, const std::vector<long>&
   if (at + static_cast<long>(m_text[t].size()) > margin) return n;
   size_t k = j + 1;
   while (k < n && zero_width(m_doc[k].kind)) ++k;
-  if (k >= n || m_doc[k].kind != D_BREAK || m_doc[k].a != -2) return n;
+  // (or the place where an assignment's or association's value lines up)
+  bool tab = k < n && m_doc[k].kind == D_TAB && (m_doc[k].a == ALIGN_ASSIGN || m_doc[k].a == ALIGN_PARAM);
+  if (!tab && (k >= n || m_doc[k].kind != D_BREAK || m_doc[k].a != -2)) return n;
   return k;
 }
 
@@ -1942,6 +1944,10 @@ void Engine::print(std::string* out) {
         if (!tabs.empty()) tabs.pop_back();
         break;
       case D_TAB: {
+        if (i == break_after_operator) {
+          newline(0);
+          break;
+        }
         if (d.a == ALIGN_PARAMTYPE) {
           param_type_tab(i, tabs.empty() || !tabs.back().active || tabs.back().family != ALIGN_PARAMDECL ? -1 : item_col,
                          col, margin, flat, &pending_spaces, pending_lines > 0);

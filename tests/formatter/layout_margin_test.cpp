@@ -60,6 +60,25 @@ TEST(LayoutMargin, DeepIndentationKeptWhereItsLinesFit) {
   check(cases, sizeof(cases) / sizeof(cases[0]));
 }
 
+// An operand too long for any line begins its own line; the operator (or
+// leading comma) before it ends the line before.
+TEST(LayoutMargin, OperatorBeforeLongOperandEndsTheLine) {
+  const Case cases[] = {
+      {10, "",
+       "begin execute immediate 'insert into t (a, b) ' || 'select customer_id, sum(total_amount) from orders where "
+       "customer_id = :cid group by customer_id' using p_id; end;\n/",
+       "BEGIN\n   EXECUTE IMMEDIATE 'insert into t (a, b) ' ||\n                     'select customer_id, "
+       "sum(total_amount) from orders where customer_id = :cid group by customer_id'\n      USING p_id;\nEND;\n/\n"},
+      {10, "AssignAlignmentOperatorLeft=1\nAssignFavorWrapping=0\n",
+       "begin l_sql := 'SELECT order_id, status FROM orders WHERE customer_id = :c AND order_date > :d'; end;\n/",
+       "BEGIN\n   l_sql :=\n      'SELECT order_id, status FROM orders WHERE customer_id = :c AND order_date > :d';\n"
+       "END;\n/\n"},
+      {10, "CommaStyle=1\nRightMargin=50\n", "begin p(a, 'a literal that is longer than any line of the margin'); end;\n/",
+       "BEGIN\n   p(a,\n     'a literal that is longer than any line of the margin');\nEND;\n/\n"},
+  };
+  check(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
 TEST(LayoutMargin, MultiTableInsert) {
   const Case cases[] = {
       {10, "", "insert all into a (x) values (y) into b values (z) into c select y, z from t;",
