@@ -11,21 +11,9 @@
 
 namespace {
 
-struct Case {
-  unsigned int language;
-  const char* options;
-  const char* sql;
-  const char* out;
-};
+using Case = LayoutCase;
 
-void check(const Case* cases, size_t count) {
-  for (size_t i = 0; i < count; ++i) {
-    const Case& c = cases[i];
-    EXPECT_EQ(format_first_chunk(c.language, c.options, c.sql), c.out) << c.options << c.sql;
-    // Formatting the output again changes nothing.
-    EXPECT_EQ(format_first_chunk(c.language, c.options, c.out), c.out) << c.options << c.sql;
-  }
-}
+void check(const Case* cases, size_t count) { check_layouts(cases, count); }
 
 TEST(LayoutMargin, LeadingCommasEndNoLineAfterTheComma) {
   const Case cases[] = {
