@@ -37,8 +37,9 @@ TEST(LayoutMargin, DeepIndentationKeptWhereItsLinesFit) {
        "select a from t where b in (select c from u where d in (select e from employees group by department_id));",
        "SELECT a\n  FROM t\n WHERE b IN (SELECT c\n               FROM u\n              WHERE d IN (SELECT e\n"
        "                            FROM employees\n                           GROUP BY department_id));"},
-      // Operands of a concatenation line up with the first one.
-      {10, "RightMargin=60\n",
+      // Operands of a concatenation line up with the first one (the "(" kept
+      // after the name).
+      {10, "RightMargin=60\nPassedParamOverflowListParens=3\n",
        "begin for i in 1 .. 10 loop if x(i) = 0 then dbms_output.put_line('order ' || l_ids(i) || ' not marked'); "
        "end if; end loop; end;\n/",
        "BEGIN\n   FOR i IN 1 .. 10\n   LOOP\n      IF x(i) = 0\n      THEN\n         DBMS_OUTPUT.put_line('order '\n"
@@ -75,7 +76,7 @@ TEST(LayoutMargin, MultiTableInsert) {
        "insert first when total_amount > 10000 then into large_orders (order_id, customer_id) values (order_id, "
        "customer_id) when total_amount > 1000 then into medium_orders else into small_orders (order_id) values "
        "(order_id) select order_id, customer_id from orders;",
-       "INSERT FIRST\n   WHEN total_amount > 10000 THEN\n      INTO large_orders(order_id, customer_id) VALUES "
+       "INSERT FIRST\n   WHEN total_amount > 10000 THEN\n      INTO large_orders(order_id, customer_id)\n      VALUES "
        "(order_id, customer_id)\n   WHEN total_amount > 1000 THEN\n      INTO medium_orders\n   ELSE\n"
        "      INTO small_orders(order_id) VALUES (order_id)\nSELECT order_id, customer_id\n  FROM orders;"},
       {10, "", "insert all when status = 'NEW' then into new_orders select * from orders;",
