@@ -433,9 +433,9 @@ TEST(LayoutOptions, OneFormatterFollowsItsOptionsFromChunkToChunk) {
        "BEGIN\n   x := pkg.some_long_function_name_here\n      ( aaaaaaaaaaaaaaaa, bbbbbbbbbbbbbbbbbbbb, cccccccccc, "
        "d\n      );\nEND;\n/\n"},
       {"PassedParamOverflowListParens=3\n", far,
-       "BEGIN\n   x := pkg.some_long_function_name_here(aaaaaaaaaaaaaaaa,\n                                       "
-       "bbbbbbbbbbbbbbbbbbbb,\n                                       cccccccccc,\n                                  "
-       "     d);\nEND;\n/\n"},
+       "BEGIN\n   x := pkg.some_long_function_name_here(aaaaaaaaaaaaaaaa,\n                                         "
+       "bbbbbbbbbbbbbbbbbbbb,\n                                         cccccccccc,\n                                "
+       "         d);\nEND;\n/\n"},
       {"", far,
        "BEGIN\n   x := pkg.some_long_function_name_here\n      (aaaaaaaaaaaaaaaa, bbbbbbbbbbbbbbbbbbbb, "
        "cccccccccc, d);\nEND;\n/\n"},
