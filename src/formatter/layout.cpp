@@ -146,10 +146,39 @@ bool ends_in_blank(const Token* t) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-bool text_is(const Token* t, const char* s) {
-  size_t n = strlen(s);
-  return t != nullptr && t->m_textlen == n && memcmp(t->m_text, s, n) == 0;
+// (The length of the literal is known where it is called: no strlen.)
+template <size_t N>
+inline bool text_is(const Token* t, const char (&s)[N]) {
+  return t != nullptr && t->m_textlen == N - 1 && memcmp(t->m_text, s, N - 1) == 0;
 }
+
+// A tag's name in the template text, compared without copying it (tags are
+// read for every node laid out).
+class TagName {
+ public:
+  void assign(const char* text, size_t n) {
+    m_text = text;
+    m_n = n;
+  }
+  template <size_t N>
+  bool operator==(const char (&s)[N]) const {
+    return m_n == N - 1 && memcmp(m_text, s, N - 1) == 0;
+  }
+  // As std::string::compare(pos, len, s).
+  int compare(size_t pos, size_t len, const char* s) const {
+    const size_t k = std::min(len, pos < m_n ? m_n - pos : 0), sl = strlen(s);
+    const int r = k == 0 || sl == 0 ? 0 : memcmp(m_text + pos, s, std::min(k, sl));
+    return r != 0 ? r : k < sl ? -1 : k > sl ? 1 : 0;
+  }
+  std::string substr(size_t pos) const { return pos < m_n ? std::string(m_text + pos, m_n - pos) : std::string(); }
+  std::string str() const { return std::string(m_text, m_n); }
+  size_t size() const { return m_n; }
+  bool empty() const { return m_n == 0; }
+
+ private:
+  const char* m_text = "";
+  size_t m_n = 0;
+};
 
 bool wordish(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '$' ||
@@ -374,6 +403,11 @@ struct LayoutCache : FormatterCache {
   std::map<std::vector<std::string>, std::shared_ptr<TplMatcher::Shared>> shared;
   size_t templates = 0;
   std::map<unsigned int, std::vector<TemplateEntry*>> by_kind;
+  // What the list kinds' constants ask for: table arrangements (and each
+  // kind's index among them), list-parenthesis and overflow options.
+  std::vector<TableSettings> tables;
+  std::map<std::string, int> table_by_kind;
+  std::map<std::string, std::pair<int, int>> parens_by_kind;
 };
 
 // The formatter's cache, made or renewed as its constants and templates say.
@@ -396,7 +430,8 @@ class Engine {
  public:
   Engine(Chunk* chunk, Formatter* formatter)
       : m_chunk(chunk), m_formatter(formatter), m_cache(layout_cache(formatter)), m_set(m_cache.set),
-        m_matcher(formatter, 0), m_by_kind(m_cache.by_kind) {}
+        m_matcher(formatter, 0), m_by_kind(m_cache.by_kind), m_tables(m_cache.tables),
+        m_table_by_kind(m_cache.table_by_kind), m_parens_by_kind(m_cache.parens_by_kind) {}
 
   int Run(std::string* body);
   // Source index of the token printed at each formatted position.
@@ -507,10 +542,11 @@ class Engine {
   unsigned long m_budget_steps = 0;
   unsigned long m_work_done = 0;
   size_t m_doc_limit = 0;
-  std::vector<TableSettings> m_tables;
-  std::map<std::string, int> m_table_by_kind;
+  // (Kept by the formatter from chunk to chunk.)
+  std::vector<TableSettings>& m_tables;
+  std::map<std::string, int>& m_table_by_kind;
   // List-parenthesis option and overflow option of each kind.
-  std::map<std::string, std::pair<int, int>> m_parens_by_kind;
+  std::map<std::string, std::pair<int, int>>& m_parens_by_kind;
   // Lists whose parentheses move when they overflow: the overflow option,
   // the token of the "(", whether it is turned on, whether the last print
   // found it overflowing, and its items (first and last token of each).
@@ -793,7 +829,7 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
         continue;
       }
       if (k == tpl::TPL_OpenTag || k == tpl::TPL_CloseTag) {
-        std::string name;
+        TagName name;
         for (const Node* c = p->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling())
           if (c->m_first != nullptr && c->m_first->m_id == kTplIdentifier)
             name.assign(c->m_first->m_text, c->m_first->m_textlen);
@@ -1726,9 +1762,11 @@ void Engine::print(std::string* out) {
   // item up to the next place where a line may end.
   std::vector<int> width(m_tokens.size(), 0);
   std::vector<char> multiline(m_tokens.size(), 0);
+  std::vector<char> breaks(m_tokens.size(), 0);  // the text itself holds a line end
   for (size_t i = 0; i < m_tokens.size(); ++i) {
     bool ml = false;
     width[i] = width_of(m_text[i], &ml);
+    breaks[i] = ml ? 1 : 0;
     // A line comment that trails its line is as wide as its text; the line
     // end it needs is counted where it stands (below).
     multiline[i] = ml || (is_line_comment(m_tokens[i]) && m_comment_place[i] != COMMENT_TRAILING);
@@ -2026,8 +2064,8 @@ void Engine::print(std::string* out) {
           // introduce begins the next line.
           extra_own_line = clause_keyword && m_set.dml_own_line && extra_at < n;
         }
-        bool ml = false;
-        int w = width_of(m_text[t], &ml);
+        const bool ml = breaks[t] != 0;
+        const int w = width[t];
         if (ml) {
           line += static_cast<unsigned int>(String(m_text[t].data(), m_text[t].size()).TallyNewlines());
           col = w;

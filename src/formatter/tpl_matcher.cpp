@@ -49,6 +49,19 @@ bool is_body(const Node* c) {
          k == tpl::TPL_EmptyBranch;
 }
 
+// The body among a group's children when it has just one; `bodies` gets
+// their count (0, 1, or 2 for more).
+const Node* only_body(const Node* first, size_t* bodies) {
+  const Node* body = nullptr;
+  *bodies = 0;
+  for (const Node* c = first; c != nullptr && *bodies < 2; c = c->GetNextSibling())
+    if (is_body(c)) {
+      body = c;
+      ++*bodies;
+    }
+  return *bodies == 1 ? body : nullptr;
+}
+
 // Whether the matcher has a rule of its own for the kind (else a node
 // without children is a leaf that takes one item).
 bool has_own_rule(unsigned int id) {
@@ -207,11 +220,17 @@ void TplMatcher::memo_reset() {
 TplMatcher::Result TplMatcher::MatchItems(const Node* pattern, const std::vector<const Node*>& items) {
   m_items = items;
   m_pattern = pattern;
+  m_key.clear();
+  m_reused = nullptr;
   memo_reset();
-  Ends ends = match(pattern, 0, 0);
+  return run();
+}
+
+TplMatcher::Result TplMatcher::run() {
+  Ends ends = match(m_pattern, 0, 0);
   if (m_out_of_budget) return BUDGET;
   for (size_t i = 0; i < ends.n; ++i)
-    if (end_at(ends, i) == items.size()) return MATCH;
+    if (end_at(ends, i) == m_items.size()) return MATCH;
   return NO_MATCH;
 }
 
@@ -275,30 +294,306 @@ bool TplMatcher::required_leaves(const Node* p, unsigned int depth, std::vector<
   }
 }
 
+void TplMatcher::needs(const Node* p, unsigned int depth, std::vector<std::vector<const Node*>>& clauses) {
+  if (p == nullptr || depth > kMaxDepth) return;
+  const Node* first = p->GetFirstChildNode();
+  const unsigned int id = p->GetID();
+  if (first != nullptr) {
+    switch (id) {
+      case tpl::TPL_Sequence:
+      case 99999:
+      case 99988:
+        // Every element takes part in every match.
+        for (const Node* e = first; e != nullptr; e = e->GetNextSibling()) needs(e, depth + 1, clauses);
+        return;
+      case tpl::TPL_Group:
+      case tpl::TPL_Branch:
+      case tpl::TPL_Then: {
+        size_t bodies = 0;
+        const Node* body = only_body(first, &bodies);
+        if (bodies == 1) {
+          needs(body, depth + 1, clauses);
+          return;
+        }
+        break;
+      }
+      case tpl::TPL_Operated:
+        needs(p->GetLastChildNode(), depth + 1, clauses);
+        return;
+      case tpl::TPL_OneOrMore:
+      case tpl::TPL_OneOrMoreLazy:
+        needs(first, depth + 1, clauses);
+        return;
+      case tpl::TPL_If: {
+        bool defined = false;
+        const Node* chosen = chosen_branch(p, &defined);
+        if (chosen != nullptr && chosen->GetID() != tpl::TPL_Else) {
+          needs(chosen, depth + 1, clauses);
+          return;
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  std::vector<const Node*> leaves;
+  if (required_leaves(p, depth, leaves)) clauses.push_back(std::move(leaves));
+}
+
+std::pair<size_t, size_t> TplMatcher::length_bounds(const Node* p, unsigned int depth) {
+  const std::pair<size_t, size_t> unknown(0, kUnbounded);
+  if (p == nullptr || depth > kMaxDepth) return unknown;
+  auto add = [](size_t a, size_t b) { return a == kUnbounded || b == kUnbounded ? kUnbounded : a + b; };
+  const Node* first = p->GetFirstChildNode();
+  const unsigned int id = p->GetID();
+  if (id == tpl::TPL_EmptyBranch || id == tpl::TPL_SpacingOperator) return {0, 0};
+  if (first == nullptr) {
+    if (has_own_rule(id) || is_macro_variable(p) || is_layout(p) || leaf_token(p) == nullptr) return unknown;
+    return {1, 1};
+  }
+  switch (id) {
+    case tpl::TPL_Sequence:
+    case 99999:
+    case 99988: {
+      std::pair<size_t, size_t> sum(0, 0);
+      for (const Node* e = first; e != nullptr; e = e->GetNextSibling()) {
+        if (is_layout(e)) continue;  // passed over by the match
+        std::pair<size_t, size_t> b = length_bounds(e, depth + 1);
+        sum.first = add(sum.first, b.first);
+        sum.second = add(sum.second, b.second);
+      }
+      return sum;
+    }
+    case tpl::TPL_Alternatives:
+    case tpl::TPL_Group:
+    case tpl::TPL_Branch:
+    case tpl::TPL_Then: {
+      bool any = false;
+      std::pair<size_t, size_t> range(kUnbounded, 0);
+      for (const Node* c = first; c != nullptr; c = c->GetNextSibling()) {
+        bool part = id == tpl::TPL_Alternatives ? c->GetID() == tpl::TPL_Sequence : is_body(c);
+        if (!part) continue;
+        any = true;
+        std::pair<size_t, size_t> b = length_bounds(c, depth + 1);
+        range.first = std::min(range.first, b.first);
+        range.second = std::max(range.second, b.second);
+      }
+      if (!any) return id == tpl::TPL_Alternatives ? unknown : std::pair<size_t, size_t>(0, 0);
+      return range;
+    }
+    case tpl::TPL_Operated:
+      return length_bounds(p->GetLastChildNode(), depth + 1);
+    case tpl::TPL_Optional: {
+      const Token* t = leaf_token(first);
+      if (t != nullptr && text_of(t) == "~") return {0, 1};
+      return {0, length_bounds(first, depth + 1).second};
+    }
+    case tpl::TPL_ZeroOrMore:
+    case tpl::TPL_ZeroOrMoreLazy:
+      return unknown;
+    case tpl::TPL_OneOrMore:
+    case tpl::TPL_OneOrMoreLazy: {
+      // Each repetition takes at least one item.
+      std::pair<size_t, size_t> b = length_bounds(first, depth + 1);
+      return {std::max<size_t>(1, b.first), kUnbounded};
+    }
+    case tpl::TPL_If: {
+      bool defined = false;
+      const Node* chosen = chosen_branch(p, &defined);
+      if (chosen == nullptr) return defined ? unknown : std::pair<size_t, size_t>(0, 0);
+      if (chosen->GetID() == tpl::TPL_Else) return unknown;
+      return length_bounds(chosen, depth + 1);
+    }
+    default:
+      return unknown;  // bounded loops, macros, tags
+  }
+}
+
+const TplMatcher::Plan& TplMatcher::plan_of(const TemplateEntry& entry) {
+  auto known = m_shared->plans.find(&entry);
+  if (known != m_shared->plans.end()) return known->second;
+  Plan plan;
+  const Node* body = entry.m_tree->GetLastChildNode();
+  plan.alternatives = body != nullptr && body->GetID() == tpl::TPL_Alternatives;
+  auto add = [this, &plan](const Node* p) {
+    Plan::Option o;
+    o.pattern = p;
+    needs(p, 1, o.clauses);
+    std::pair<size_t, size_t> b = length_bounds(p, 1);
+    o.min_items = b.first;
+    o.max_items = b.second;
+    plan.options.push_back(std::move(o));
+  };
+  if (plan.alternatives) {
+    for (const Node* c = body->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling())
+      if (c->GetID() == tpl::TPL_Sequence) add(c);
+  } else {
+    add(body);
+  }
+  plan.reusable = reusable(body, &plan);
+  return m_shared->plans.emplace(&entry, std::move(plan)).first->second;
+}
+
+bool TplMatcher::reusable(const Node* body, Plan* plan) {
+  std::vector<std::string> texts;
+  std::vector<const Node*> todo{body};
+  while (!todo.empty()) {
+    const Node* n = todo.back();
+    todo.pop_back();
+    if (n == nullptr) continue;
+    if (n->GetID() == tpl::TPL_MacroCall) return false;
+    if (n->GetFirstChildNode() != nullptr) {
+      for (const Node* c = n->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) todo.push_back(c);
+      continue;
+    }
+    const Token* t = n->m_first;
+    if (t == nullptr || t->m_text == nullptr) continue;
+    // Macro parameters read what a call passes.
+    if (is_macro_variable(n)) return false;
+    if (t->m_id == K_ChildTemplateAliasName) {
+      // An alias with a base reads the children of items of that kind.
+      std::string name(t->m_text, t->m_textlen);
+      const TemplateEntry* alias = m_formatter != nullptr ? m_formatter->FindTemplate(name.c_str()) : nullptr;
+      if (alias != nullptr && !alias->m_base.IsEmpty()) {
+        unsigned int kind = kind_of(n, "RPN_", std::string(alias->m_base.data(), alias->m_base.length()));
+        auto known = std::make_pair(alias, kind);
+        if (std::find(plan->aliases.begin(), plan->aliases.end(), known) == plan->aliases.end())
+          plan->aliases.push_back(known);
+      }
+      continue;
+    }
+    std::string text(t->m_text, t->m_textlen);
+    texts.push_back(text);
+    if (text.size() == 2 && text[0] == '\\') texts.push_back(text.substr(1));
+    if (t->m_id == RPT_StringLiteral && text.size() >= 2) texts.push_back(text.substr(1, text.size() - 2));
+  }
+  for (std::string& text : texts) {
+    for (char& c : text)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    m_shared->texts.insert(text);
+  }
+  return true;
+}
+
+bool TplMatcher::reuse_key(const TemplateEntry& entry, const Plan& plan, std::string* key) {
+  key->clear();
+  if (m_out_of_budget) return false;
+  // Written into a buffer of the key's largest size, then taken over once.
+  std::vector<char>& buf = m_key_buffer;
+  size_t most = 2 * sizeof(void*);
+  for (const Node* item : m_items) {
+    const Token* t = leaf_token(item);
+    most += 2 * sizeof(unsigned int) + 2 + sizeof(std::uint32_t) + plan.aliases.size() +
+            (t != nullptr && t->m_text != nullptr ? t->m_textlen : 0);
+  }
+  buf.resize(most);
+  char* w = buf.data();
+  auto put = [&w](const void* p, size_t n) {
+    if (n != 0) std::memcpy(w, p, n);
+    w += n;
+  };
+  const TemplateEntry* e = &entry;
+  const Node* tree = entry.m_tree;
+  put(&e, sizeof e);
+  put(&tree, sizeof tree);
+  for (const Node* item : m_items) {
+    const unsigned int id = item->GetID();
+    put(&id, sizeof id);
+    for (const auto& alias : plan.aliases) {
+      if (alias.second != id) continue;
+      // Read as the run would, but at no cost to the run's budget.
+      const unsigned long steps = m_steps;
+      const bool known = m_alias_results.count(std::make_pair(alias.first, item)) != 0;
+      const bool is = alias_matches(alias.first, item);
+      m_steps = steps;
+      if (m_out_of_budget) {
+        if (!known) m_alias_results.erase(std::make_pair(alias.first, item));
+        m_out_of_budget = false;
+        return false;
+      }
+      *w++ = is ? 'A' : 'a';
+    }
+    const Token* t = leaf_token(item);
+    if (t == nullptr) {
+      *w++ = 'n';
+      continue;
+    }
+    *w++ = 't';
+    put(&t->m_id, sizeof t->m_id);
+    // A text no leaf compares with reads like any other.
+    const std::uint32_t len = t->m_text != nullptr ? static_cast<std::uint32_t>(t->m_textlen) : 0;
+    m_key_upper.assign(len != 0 ? t->m_text : "", len);
+    for (char& c : m_key_upper)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (m_shared->texts.count(m_key_upper) != 0) {
+      put(&len, sizeof len);
+      put(t->m_text, len);
+    } else {
+      const std::uint32_t other = 0xFFFFFFFFu;
+      put(&other, sizeof other);
+    }
+  }
+  key->assign(buf.data(), static_cast<size_t>(w - buf.data()));
+  return true;
+}
+
+bool TplMatcher::any_item_matches(const std::vector<const Node*>& leaves) {
+  for (const Node* c : m_items)
+    for (const Node* leaf : leaves)
+      if (match_leaf(leaf, c)) return true;
+  return false;
+}
+
 TplMatcher::Result TplMatcher::MatchEntry(const TemplateEntry& entry, const Node* node) {
   if (entry.m_tree == nullptr || node == nullptr) return NO_MATCH;
-  // A body one of whose required leaves must take a child cannot match a
-  // node none of whose children those leaves take.
-  auto known = m_shared->required.find(&entry);
-  if (known == m_shared->required.end()) {
-    Shared::Required r;
-    r.usable = required_leaves(entry.m_tree->GetLastChildNode(), 0, r.leaves);
-    known = m_shared->required.emplace(&entry, std::move(r)).first;
+  m_items.clear();
+  for (const Node* c = node->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) m_items.push_back(c);
+  // The body is the definition's last child. Alternatives whose needs the
+  // children do not meet cannot match them all: their matches from the
+  // first child are known to be none before the run.
+  const Plan& plan = plan_of(entry);
+  m_key.clear();
+  m_reused = nullptr;
+  // (Nodes with many children seldom come again alike.)
+  constexpr size_t kMaxReusedItems = 32;
+  if (plan.reusable && m_items.size() <= kMaxReusedItems && reuse_key(entry, plan, &m_key)) {
+    auto known = m_shared->derivations.find(m_key);
+    if (known != m_shared->derivations.end()) {
+      if (m_out_of_budget) return BUDGET;
+      m_reused = &known->second;
+      m_key.clear();
+      return known->second.result;
+    }
   }
-  if (known->second.usable) {
-    bool possible = false;
-    for (const Node* c = node->GetFirstChildNode(); c != nullptr && !possible; c = c->GetNextSibling())
-      for (const Node* leaf : known->second.leaves)
-        if (match_leaf(leaf, c)) {
-          possible = true;
-          break;
-        }
-    if (!possible) return NO_MATCH;
+  const size_t n = m_items.size();
+  m_pattern = entry.m_tree->GetLastChildNode();
+  memo_reset();
+  bool possible = false;
+  for (const Plan::Option& o : plan.options) {
+    bool meets = n >= o.min_items && n <= o.max_items;
+    for (size_t i = 0; meets && i < o.clauses.size(); ++i) meets = any_item_matches(o.clauses[i]);
+    if (meets) {
+      possible = true;
+    } else if (plan.alternatives) {
+      memo_put(o.pattern, memo_at(0), Ends());
+    }
   }
-  m_entry_items.clear();
-  for (const Node* c = node->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) m_entry_items.push_back(c);
-  // The body is the definition's last child.
-  return MatchItems(entry.m_tree->GetLastChildNode(), m_entry_items);
+  Result r = possible ? run() : NO_MATCH;
+  // A match is kept with its derivation (Derive).
+  if (r == NO_MATCH) remember(NO_MATCH, false, nullptr, 0);
+  return r;
+}
+
+void TplMatcher::remember(Result result, bool derived, const Step* steps, size_t count) {
+  if (m_key.empty()) return;
+  constexpr size_t kMaxDerivations = 4096;
+  if (m_shared->derivations.size() >= kMaxDerivations) m_shared->derivations.clear();
+  Shared::Derivation& d = m_shared->derivations[m_key];
+  d.result = result;
+  d.derived = derived;
+  d.steps.assign(steps, steps + count);
+  m_key.clear();
 }
 
 const Node* TplMatcher::chosen_branch(const Node* condition, bool* defined) {
@@ -652,11 +947,46 @@ TplMatcher::Ends TplMatcher::match(const Node* p, size_t at, unsigned int depth)
     }
     return e;
   }
-  if (id == tpl::TPL_EmptyBranch || id == tpl::TPL_SpacingOperator) {
-    Ends e;
-    e.n = 1;
-    e.one = at;
-    return e;
+  Ends none;
+  none.n = 1;
+  none.one = at;
+  if (id == tpl::TPL_EmptyBranch || id == tpl::TPL_SpacingOperator) return none;
+  // Parts that only pass on what one inner part matches, and parts that
+  // take no items, cost less than a memo entry (their inner parts have one).
+  switch (id) {
+    case tpl::TPL_Sequence:
+    case tpl::TPL_Alternatives:
+    case tpl::TPL_Optional:
+    case tpl::TPL_ZeroOrMore:
+    case tpl::TPL_OneOrMore:
+    case tpl::TPL_ZeroOrMoreLazy:
+    case tpl::TPL_OneOrMoreLazy:
+    case tpl::TPL_Loop:
+    case tpl::TPL_MacroCall:
+    case 99999:
+    case 99988:
+      break;
+    case tpl::TPL_Group:
+    case tpl::TPL_Branch:
+    case tpl::TPL_Then: {
+      size_t bodies = 0;
+      const Node* body = only_body(first, &bodies);
+      if (bodies == 0) return none;  // "{ }"
+      if (bodies == 1) return match(body, at, depth + 1);
+      break;
+    }
+    case tpl::TPL_Operated:
+      return match(p->GetLastChildNode(), at, depth + 1);
+    case tpl::TPL_If: {
+      bool defined = false;
+      const Node* chosen = chosen_branch(p, &defined);
+      if (chosen == nullptr) return defined ? Ends() : none;
+      if (chosen->GetID() != tpl::TPL_Else) return match(chosen, at, depth + 1);
+      break;
+    }
+    default:
+      if (first != nullptr) return none;  // tags and other directives
+      break;
   }
   if (const Ends* known = memo_find(p, memo_at(at))) return *known;
   return match_inner(p, first, id, at, depth);
@@ -780,12 +1110,23 @@ bool TplMatcher::contains(const Node* p, size_t at, size_t end, unsigned int dep
 }
 
 bool TplMatcher::Derive(std::vector<Step>& out) {
+  if (m_reused != nullptr) {
+    const Shared::Derivation* d = static_cast<const Shared::Derivation*>(m_reused);
+    m_reused = nullptr;
+    if (!d->derived) return false;
+    out.insert(out.end(), d->steps.begin(), d->steps.end());
+    return true;
+  }
   if (m_pattern == nullptr || m_out_of_budget) return false;
   m_elements.clear();
   m_positions.clear();
   m_bounds.clear();
   m_splits.clear();
-  return derive(m_pattern, 0, m_items.size(), 0, out) && !m_out_of_budget;
+  const size_t from = out.size();
+  const bool ok = derive(m_pattern, 0, m_items.size(), 0, out) && !m_out_of_budget;
+  if (!m_out_of_budget) remember(MATCH, ok, out.data() + from, ok ? out.size() - from : 0);
+  m_key.clear();
+  return ok;
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -111,7 +112,6 @@ class TplMatcher {
   unsigned long m_steps;
   bool m_out_of_budget;
   std::vector<const Node*> m_items;
-  std::vector<const Node*> m_entry_items;
   const Node* m_pattern = nullptr;
   std::vector<MemoEntry> m_memo;
   std::size_t m_memo_used = 0;
@@ -160,6 +160,30 @@ class TplMatcher {
   // Appends leaves one of which takes an item in every match of the
   // pattern; false (and nothing kept) when that cannot be told.
   bool required_leaves(const Node* p, unsigned int depth, std::vector<const Node*>& out);
+  struct Plan;
+  // What every match of a template body needs, per top-level alternative.
+  const Plan& plan_of(const TemplateEntry& entry);
+  // Appends sets of leaves each of which must take an item in every match.
+  void needs(const Node* p, unsigned int depth, std::vector<std::vector<const Node*>>& clauses);
+  // The fewest and most items a match of the pattern can take (the most
+  // unbounded where it cannot be told).
+  std::pair<std::size_t, std::size_t> length_bounds(const Node* p, unsigned int depth);
+  // Whether some child of the entry items matches one of the leaves.
+  bool any_item_matches(const std::vector<const Node*>& leaves);
+  Result run();
+  // Whether a body's result depends only on what `reuse_key` records of the
+  // children; adds the texts its leaves compare items with and keeps the
+  // aliases it names.
+  bool reusable(const Node* body, Plan* plan);
+  // The key of the entry and the current items in Shared::derivations;
+  // false when it cannot be told (the budget ran out reading an alias).
+  bool reuse_key(const TemplateEntry& entry, const Plan& plan, std::string* key);
+  // Keeps the current entry run's result (and derivation) under its key.
+  void remember(Result result, bool derived, const Step* steps, std::size_t count);
+  std::string m_key;               // of the current entry run, empty when not reusable
+  std::vector<char> m_key_buffer;  // scratch of reuse_key
+  std::string m_key_upper;
+  const void* m_reused = nullptr;  // the derivation the current entry run reuses
   std::shared_ptr<Shared> m_shared;
 };
 
@@ -168,6 +192,29 @@ class TplMatcher {
 struct TplMatcher::AliasFilter {
   bool usable = true;
   std::vector<unsigned int> kinds;
+};
+
+// A template body's alternatives (the body itself when it has none at its
+// top), each with what a match of all the node's children needs: sets of
+// leaves each of which must take some child, and the fewest and most
+// children it can take. An alternative whose needs a node does not meet is
+// passed over without matching.
+struct TplMatcher::Plan {
+  struct Option {
+    const Node* pattern;  // the alternative (the body when it has none)
+    std::vector<std::vector<const Node*>> clauses;
+    std::size_t min_items = 0;
+    std::size_t max_items = static_cast<std::size_t>(-1);
+  };
+  bool alternatives = false;  // the options are the body's alternatives
+  std::vector<Option> options;
+  // Whether what the body makes of children depends on nothing but their
+  // kinds, token kinds and the texts of `Shared::texts` (no alias names, no
+  // macros): then a derivation found once serves every node alike.
+  bool reusable = false;
+  // The aliases with a base kind the body names, with that kind: whether an
+  // item of the kind is one of the alias is part of what it reads.
+  std::vector<std::pair<const TemplateEntry*, unsigned int>> aliases;
 };
 
 struct TplMatcher::Shared {
@@ -181,13 +228,17 @@ struct TplMatcher::Shared {
   // The branch of a condition its constant picks, and whether it is defined.
   std::unordered_map<const Node*, std::pair<const Node*, bool>> branches;
   std::map<const TemplateEntry*, AliasFilter> alias_filters;
-  // Per template: leaves one of which takes a child in every match of its
-  // body (none known: not usable).
-  struct Required {
-    bool usable = false;
-    std::vector<const Node*> leaves;
+  std::unordered_map<const TemplateEntry*, Plan> plans;
+  // Texts, in capitals, that leaves of reusable bodies compare items with.
+  std::unordered_set<std::string> texts;
+  // The result and derivation of a reusable body for children alike, keyed
+  // by the entry and what of the children its leaves read (bounded).
+  struct Derivation {
+    Result result;
+    bool derived;
+    std::vector<Step> steps;
   };
-  std::unordered_map<const TemplateEntry*, Required> required;
+  std::unordered_map<std::string, Derivation> derivations;
 };
 
 }  // namespace ZK7NS

@@ -408,3 +408,56 @@ TEST(LayoutOptions, DeepListsNeedNoStack) {
 
 }  // namespace
 
+// One formatter kept from chunk to chunk lays each chunk out by the options
+// it holds at the time: the table arrangements and list parentheses it keeps
+// between chunks are read again once its options change.
+TEST(LayoutOptions, OneFormatterFollowsItsOptionsFromChunkToChunk) {
+  const char* far = "begin x := pkg.some_long_function_name_here(aaaaaaaaaaaaaaaa, bbbbbbbbbbbbbbbbbbbb, cccccccccc, d); "
+                    "end;\n/";
+  const Case steps[] = {
+      {"SelectListArrangement=T\nSelectListArrangeOnCol=2\n", "select a, bbb, cc, d, e from t;",
+       "SELECT a, bbb,\n       cc, d,\n       e\n  FROM t;"},
+      {nullptr, "select a, bbb, cc, d, e from t;", "SELECT a, bbb,\n       cc, d,\n       e\n  FROM t;"},
+      {"SelectListArrangement=T\nSelectListArrangeOnCol=3\n", "select a, bbb, cc, d, e from t;",
+       "SELECT a, bbb, cc,\n       d, e\n  FROM t;"},
+      {"", "select a, bbb, cc, d, e from t;", "SELECT a, bbb, cc, d, e\n  FROM t;"},
+      {"ParamDeclListParens=4\n", "create procedure p (a number, b date) is begin null; end;\n/",
+       "CREATE PROCEDURE p\n( a number, b date\n)\nIS\nBEGIN\n   NULL;\nEND;\n/\n"},
+      {"", "create procedure p (a number, b date) is begin null; end;\n/",
+       "CREATE PROCEDURE p(a number, b date)\nIS\nBEGIN\n   NULL;\nEND;\n/\n"},
+      // The overflow option is kept with the parenthesis option.
+      {"PassedParamOverflowListParens=1\n", far,
+       "BEGIN\n   x := pkg.some_long_function_name_here\n      ( aaaaaaaaaaaaaaaa, bbbbbbbbbbbbbbbbbbbb, cccccccccc, "
+       "d\n      );\nEND;\n/\n"},
+      {nullptr, far,
+       "BEGIN\n   x := pkg.some_long_function_name_here\n      ( aaaaaaaaaaaaaaaa, bbbbbbbbbbbbbbbbbbbb, cccccccccc, "
+       "d\n      );\nEND;\n/\n"},
+      {"PassedParamOverflowListParens=3\n", far,
+       "BEGIN\n   x := pkg.some_long_function_name_here(aaaaaaaaaaaaaaaa,\n                                         "
+       "bbbbbbbbbbbbbbbbbbbb,\n                                         cccccccccc,\n                                "
+       "         d);\nEND;\n/\n"},
+      {"", far,
+       "BEGIN\n   x := pkg.some_long_function_name_here\n      (aaaaaaaaaaaaaaaa, bbbbbbbbbbbbbbbbbbbb, "
+       "cccccccccc, d);\nEND;\n/\n"},
+      {"ValuesListParens=4\n", "insert into t (a, b, c, d, e) values (1, 222, 33, 4, 5);",
+       "INSERT INTO t(a, b, c, d, e)\nVALUES\n       ( 1, 222, 33, 4, 5\n       );"},
+      {"", "insert into t (a, b, c, d, e) values (1, 222, 33, 4, 5);",
+       "INSERT INTO t(a, b, c, d, e)\nVALUES (1, 222, 33, 4, 5);"},
+  };
+  Formatter f;
+  for (const Case& step : steps) {
+    if (step.options != nullptr) {
+      std::string ini = std::string("[Zk7FormatterOptions]\nVersion=145\n") + step.options;
+      f.m_optionTags->ReadIniText(true, ini.c_str());
+    }
+    Shell shell(10, true);
+    ChunkList* list = shell.SeparateChunks(0, step.sql, 0);
+    Chunk* c = list->GetFirstChunk();
+    ASSERT_NE(c, nullptr) << step.sql;
+    c->Format(&f);
+    EXPECT_EQ(str(c->Texts().m_formatted_text), step.out) << (step.options != nullptr ? step.options : "(same)");
+    list->Delete();
+    // As a formatter made for the chunk lays it out.
+    if (step.options != nullptr) EXPECT_EQ(formatted(step.options, step.sql), step.out) << step.options;
+  }
+}

@@ -378,3 +378,29 @@ TEST(Layout, TemplatesThatCannotMatchArePassedOver) {
 }
 
 }  // namespace
+
+namespace {
+
+// A node its parent takes through an alias is laid out by the alias's body,
+// one alike taken otherwise by its own kind's template, in either order and
+// from chunk to chunk of one formatter.
+TEST(Layout, AliasChosenByTheParentAgainstTheNodesOwnTemplate) {
+  const char* templates =
+      "#EqAlias #Expr\n  ~ [nl]= ~\n\n\n"
+      "#Where\n  WHERE EqAlias\n\n\n"
+      "#Expr\n  ~ = [nl]~\n";
+  const struct {
+    const char* sql;
+    const char* out;
+  } steps[] = {
+      {"select b = 2 from t where b = 2;", "SELECT b =\n2 FROM t WHERE b\n= 2;"},
+      {"select b = 2 from t where c = 3;", "SELECT b =\n2 FROM t WHERE c\n= 3;"},
+      {"select a from t where b = 2;", "SELECT a FROM t WHERE b\n= 2;"},
+      {"select b = 2 from t;", "SELECT b =\n2 FROM t;"},
+  };
+  Formatter f;
+  ASSERT_TRUE(f.CompileTemplateText(templates));
+  for (const auto& s : steps) EXPECT_EQ(format_with(&f, 30, s.sql), s.out) << s.sql;
+}
+
+}  // namespace

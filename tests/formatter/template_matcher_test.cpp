@@ -255,6 +255,37 @@ TEST(TemplateMatcher, MacroParametersInBounds) {
   }
 }
 
+// Calls of one macro with different bounds, matched by one matcher in turn:
+// what is kept between runs never carries one call's bound into another.
+TEST(TemplateMatcher, MacroBoundsDifferFromCallToCall) {
+  const char* text =
+      "#macro \"upto\" $@a $$n\n  [max $n]$a+\n\n\n"
+      "#T1\n  %upto {~} \"1\"%\n\n\n"
+      "#T2\n  %upto {~} \"2\"%\n\n\n"
+      "#T3\n  %upto {~} \"V45_indent_size\"%\n";
+  const struct {
+    const char* entry;
+    std::vector<std::string> children;
+    TplMatcher::Result result;
+  } steps[] = {
+      {"T2", {"I:a", "I:b"}, TplMatcher::MATCH},     {"T1", {"I:a", "I:b"}, TplMatcher::NO_MATCH},
+      {"T2", {"I:c", "I:d"}, TplMatcher::MATCH},     {"T1", {"I:c"}, TplMatcher::MATCH},
+      {"T2", {"I:a", "I:b", "I:c"}, TplMatcher::NO_MATCH}, {"T3", {"I:a", "I:b", "I:c"}, TplMatcher::MATCH},
+      {"T1", {"I:a", "I:b"}, TplMatcher::NO_MATCH},
+  };
+  Formatter f;
+  ASSERT_TRUE(f.CompileTemplateText(text));
+  Items items;
+  TplMatcher matcher(&f, 100000);
+  for (const auto& s : steps) {
+    const ZK7NS::TemplateEntry* entry = f.FindTemplate(s.entry);
+    ASSERT_NE(entry, nullptr) << s.entry;
+    Node* node = const_cast<Node*>(items.make({"N:Expr"})[0]);
+    for (const std::string& spec : s.children) node->AddNode(const_cast<Node*>(items.make({spec})[0]));
+    EXPECT_EQ(matcher.MatchEntry(*entry, node), s.result) << s.entry << " " << s.children.size();
+  }
+}
+
 // A macro that calls itself (its call is compiled with a message, the
 // definition is entered all the same) ends in no match, not in a hang.
 TEST(TemplateMatcher, SelfCallingMacroEnds) {
@@ -268,3 +299,146 @@ TEST(TemplateMatcher, SelfCallingMacroEnds) {
 }
 
 }  // namespace
+
+// A body's alternatives that cannot match all the node's children (a leaf
+// every match needs takes none of them, or the children are too few or too
+// many) are passed over without a step; the others match and derive as
+// before.
+TEST(TemplateMatcher, AlternativesTheChildrenCannotMeetArePassedOver) {
+  const struct {
+    const char* body;
+    std::vector<std::string> children;
+    TplMatcher::Result result;
+    bool stepped;                        // whether the matcher ran at all
+    const char* derivation = nullptr;  // the leaf that took each child, on a match
+  } cases[] = {
+      {"SELECT ~ | (~) | ~ AND ~", {"I:a", "P:=", "I:b"}, TplMatcher::NO_MATCH, false},
+      {"SELECT ~ | (~) | ~ AND ~", {"P:(", "I:a", "P:)"}, TplMatcher::MATCH, true, "( ~ )"},
+      {"SELECT ~ | (~) | ~ AND ~", {"I:a", "K:AND", "I:b"}, TplMatcher::MATCH, true, "~ AND ~"},
+      // Too few children for "~ {, ~}+", too many for "SELECT ~?".
+      {"~ {, ~}+", {"I:a", "P:,"}, TplMatcher::NO_MATCH, false},
+      {"~ {, ~}+", {"I:a", "P:,", "I:b"}, TplMatcher::MATCH, true, "~ , ~"},
+      {"SELECT ~?", {"K:SELECT", "I:a", "I:b"}, TplMatcher::NO_MATCH, false},
+      // Every leaf of a sequence counts, not only the first that needs one.
+      {"~ {UNION|MINUS} ~ | ~ ORDER ~", {"I:a", "K:UNION", "I:b"}, TplMatcher::MATCH, true, "~ UNION ~"},
+      {"~ {UNION|MINUS} ~ | ~ ORDER ~", {"I:a", "K:AND", "I:b"}, TplMatcher::NO_MATCH, false},
+      // An undefined condition without an else takes nothing.
+      {"%if my_flag {SELECT ~} endif% | FROM ~", {"K:FROM", "I:a"}, TplMatcher::MATCH, true, "FROM ~"},
+      {"%if my_flag {SELECT ~} endif% | FROM ~", {"K:SELECT", "I:a"}, TplMatcher::NO_MATCH, false},
+      // The first alternative that matches is the one derived.
+      {"~ ~ | SELECT ~", {"K:SELECT", "I:a"}, TplMatcher::MATCH, true, "~ ~"},
+      {"SELECT ~ | ~ ~", {"K:SELECT", "I:a"}, TplMatcher::MATCH, true, "SELECT ~"},
+  };
+  for (const auto& c : cases) {
+    Formatter f;
+    ASSERT_NE(compile_body(f, c.body), nullptr) << c.body;
+    Items items;
+    std::vector<const Node*> children = items.make(c.children);
+    std::vector<const Node*> parent = items.make({"N:Expr"});
+    Node* node = const_cast<Node*>(parent[0]);
+    for (const Node* child : children) node->AddNode(const_cast<Node*>(child));
+    TplMatcher matcher(&f, 100000);
+    EXPECT_EQ(matcher.MatchEntry(*f.m_templates.at(0), node), c.result) << c.body;
+    EXPECT_EQ(matcher.StepsUsed() > 0, c.stepped) << c.body;
+    if (c.derivation != nullptr) EXPECT_EQ(derivation(matcher), c.derivation) << c.body;
+  }
+}
+
+// Groups with one body, conditions, operated atoms and tags pass on what
+// their inner part matches: the derivation still holds every tag, blank and
+// line end ("m"), the opening and closing of each operated atom ("[", "]")
+// and the leaf that took each item, in order (the body's own line end last).
+TEST(TemplateMatcher, PassThroughPartsKeepTheirSteps) {
+  const struct {
+    const char* body;
+    std::vector<std::string> items;
+    TplMatcher::Result result;
+    const char* steps = nullptr;
+  } cases[] = {
+      {"<g>{SELECT ~}</g>", {"K:SELECT", "I:a"}, TplMatcher::MATCH, "m SELECT m ~ m m"},
+      {"{{{SELECT}}} ~", {"K:SELECT", "I:a"}, TplMatcher::MATCH, "SELECT m ~ m"},
+      {"SELECT [lm]{~}[nl]FROM", {"K:SELECT", "I:a", "K:FROM"}, TplMatcher::MATCH, "SELECT m [ ~ ] m FROM m"},
+      {"%if my_flag {SELECT} else {FROM} endif% ~", {"K:FROM", "I:a"}, TplMatcher::MATCH, "FROM m ~ m"},
+      {"%if my_flag {SELECT} endif% ~", {"I:a"}, TplMatcher::MATCH, "m ~ m"},
+      {"%if my_flag {SELECT} endif% ~", {"K:SELECT", "I:a"}, TplMatcher::NO_MATCH},
+      {"<i>[nl]</i>SELECT", {"K:SELECT"}, TplMatcher::MATCH, "m m m SELECT m"},
+      {"{<g>~</g>}+", {"I:a", "I:b"}, TplMatcher::MATCH, "m ~ m m ~ m m"},
+  };
+  for (const auto& c : cases) {
+    Formatter f;
+    const Node* body = compile_body(f, c.body);
+    ASSERT_NE(body, nullptr) << c.body;
+    Items items;
+    TplMatcher matcher(&f, 100000);
+    ASSERT_EQ(matcher.MatchItems(body, items.make(c.items)), c.result) << c.body;
+    if (c.steps == nullptr) continue;
+    std::vector<TplMatcher::Step> steps;
+    ASSERT_TRUE(matcher.Derive(steps)) << c.body;
+    std::string out;
+    for (const TplMatcher::Step& s : steps) {
+      if (!out.empty()) out += ' ';
+      if (s.kind == TplMatcher::Step::MARK) {
+        out += 'm';
+      } else if (s.kind != TplMatcher::Step::ITEM) {
+        out += s.kind == TplMatcher::Step::OPEN ? '[' : ']';
+      } else {
+        const ZK7NS::Token* t = s.pattern->GetFirstToken();
+        out += t != nullptr ? std::string(t->m_text, t->m_textlen) : "?";
+      }
+    }
+    EXPECT_EQ(out, c.steps) << c.body;
+  }
+}
+
+// A node whose children read alike to a body (the same kinds, token kinds,
+// where a leaf compares them texts, and for the base kind of an alias it
+// names whether they are of the alias) takes the result and derivation found
+// for an earlier one without a step; macros read what their calls pass, so
+// bodies that call them always run. ("E:1" is an Expr holding one child.)
+TEST(TemplateMatcher, ChildrenAlikeReuseTheDerivation) {
+  const char* macros = "#macro \"eq\" $@a\n  $a = ~\n\n\n";
+  const struct {
+    const char* body;
+    std::vector<std::string> first, second;
+    bool reused;
+    TplMatcher::Result result;  // of the second
+    const char* derivation = nullptr;
+  } cases[] = {
+      {"~ = ~", {"I:a", "P:=", "I:b"}, {"I:c", "P:=", "I:d"}, true, TplMatcher::MATCH, "~ = ~"},
+      {"~ = ~ | ~ , ~", {"I:a", "P:=", "I:b"}, {"I:a", "P:,", "I:b"}, false, TplMatcher::MATCH, "~ , ~"},
+      // A keyword value compares texts in either case: an identifier's text
+      // the body names is read, exactly.
+      {"VALUE ~ | ~ ~", {"I:value", "I:x"}, {"I:other", "I:x"}, false, TplMatcher::MATCH, "~ ~"},
+      {"VALUE ~ | ~ ~", {"I:value", "I:x"}, {"I:VALUE", "I:y"}, false, TplMatcher::MATCH, "VALUE ~"},
+      {"VALUE ~ | ~ ~", {"I:value", "I:x"}, {"I:value", "I:y"}, true, TplMatcher::MATCH, "VALUE ~"},
+      {"Select ~ | ~ ~", {"N:Select", "I:x"}, {"N:Expr", "I:x"}, false, TplMatcher::MATCH, "~ ~"},
+      {"ExprAlias ~ | ~ ~", {"E:1", "I:x"}, {"E:1", "I:y"}, true, TplMatcher::MATCH, "ExprAlias ~"},
+      {"ExprAlias ~ | ~ ~", {"E:1", "I:x"}, {"N:Expr", "I:x"}, false, TplMatcher::MATCH, "~ ~"},
+      {"%eq {~}%", {"I:a", "P:=", "I:b"}, {"I:a", "P:=", "I:b"}, false, TplMatcher::MATCH, "~ = ~"},
+  };
+  for (const auto& c : cases) {
+    Formatter f;
+    std::string text = std::string(macros) + "#T1\n  " + c.body + "\n\n\n#ExprAlias #Expr\n  ~\n";
+    ASSERT_TRUE(f.CompileTemplateText(text.c_str())) << c.body;
+    const ZK7NS::TemplateEntry* entry = f.FindTemplate("T1");
+    ASSERT_NE(entry, nullptr) << c.body;
+    Items items;
+    TplMatcher matcher(&f, 100000);
+    for (const std::vector<std::string>* children : {&c.first, &c.second}) {
+      std::vector<const Node*> parent = items.make({"N:Expr"});
+      Node* node = const_cast<Node*>(parent[0]);
+      for (const std::string& spec : *children) {
+        Node* child = const_cast<Node*>(items.make({spec == "E:1" ? "N:Expr" : spec})[0]);
+        if (spec == "E:1") child->AddNode(const_cast<Node*>(items.make({"I:z"})[0]));
+        node->AddNode(child);
+      }
+      const unsigned long before = matcher.StepsUsed();
+      TplMatcher::Result r = matcher.MatchEntry(*entry, node);
+      std::string derived = r == TplMatcher::MATCH ? derivation(matcher) : "";
+      if (children == &c.first) continue;
+      EXPECT_EQ(matcher.StepsUsed() == before, c.reused) << c.body;
+      EXPECT_EQ(r, c.result) << c.body;
+      if (c.derivation != nullptr) EXPECT_EQ(derived, c.derivation) << c.body;
+    }
+  }
+}
