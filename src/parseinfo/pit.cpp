@@ -15,6 +15,7 @@
 #include "model/node.h"
 #include "model/token.h"
 #include "parseinfo/makepit.h"
+#include "rusk/rk_heap.h"
 
 namespace ZK7NS {
 
@@ -48,6 +49,12 @@ constexpr unsigned long kLargestStorageBlock = 8192;
 // Blocks of attribute slots, counted in slots.
 constexpr unsigned long kFirstSlotBlock = 16;
 constexpr unsigned long kLargestSlotBlock = 512;
+
+// What to ask the heap for to fill a block of the given size: the heap puts
+// its header in front of each block and rounds up to its size classes, of
+// which the powers of two are some; a whole power of two would take the
+// next class, a quarter larger.
+constexpr unsigned long heap_request(unsigned long block) { return block - ZK7NSRK::RkHeap::blockheader; }
 
 // Cuts a text to at most `max` bytes without splitting a UTF-8 character;
 // true when it was cut.
@@ -527,7 +534,7 @@ void* Pit::new_object_storage(unsigned long size) {
   if (m_checked) return chunk_heap_allocate(m_chunk, size);
   size = (size + 7) & ~7ul;
   if (m_storage_left < size) {
-    unsigned long block = m_storage_block < size ? size : m_storage_block;
+    unsigned long block = heap_request(m_storage_block) < size ? size : heap_request(m_storage_block);
     if (m_storage_block < kLargestStorageBlock) m_storage_block *= 2;
     m_storage_next = static_cast<char*>(chunk_heap_allocate(m_chunk, block));
     if (m_storage_next == nullptr) {
@@ -549,7 +556,8 @@ PiAttrSlot* Pit::new_slot(PiElem* elem) {
     // Move the array to the end of the slot blocks (a new block when it
     // does not fit the rest of this one).
     if (m_slots_left < n + 1) {
-      unsigned long block = m_slot_block < n + 1 ? n + 1 : m_slot_block;
+      unsigned long fill = heap_request(m_slot_block * sizeof(PiAttrSlot)) / sizeof(PiAttrSlot);
+      unsigned long block = fill < n + 1 ? n + 1 : fill;
       if (m_slot_block < kLargestSlotBlock) m_slot_block *= 2;
       PiAttrSlot* room = static_cast<PiAttrSlot*>(chunk_heap_allocate(m_chunk, block * sizeof(PiAttrSlot)));
       if (room == nullptr) return nullptr;

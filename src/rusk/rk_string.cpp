@@ -16,6 +16,9 @@ namespace {
 
 const unsigned long kInlineSize = 32;
 const unsigned long kLinearGrowth = 200100100;
+// A buffer of the general heap held alone grows in place from this capacity
+// on (see grow_in_place).
+const unsigned long kInPlaceGrowth = 16UL * 1024 * 1024;
 // Holders beyond this get a copy instead of a share (16-bit counts).
 const short kMaxShares = 32767;
 
@@ -84,6 +87,45 @@ char* String::alloc_buffer(unsigned long capacity) const {
     abort();
   }
   return p;
+}
+
+// A large buffer held alone on the general heap grows through realloc, by an
+// eighth (in 64 KiB steps) rather than to the next power of two: the C
+// library moves a mapped block's pages instead of copying them, so the old
+// and the new buffer are never both held, and the unused end stays small.
+// False (nothing done) for a pool heap's buffer, a shared one or a small one,
+// which take a new buffer by the capacity rule.
+bool String::grow_in_place(unsigned long n) {
+  if (m_heap != nullptr || m_capacity < kInPlaceGrowth || counts(m_storage.heap)[1] > 1) return false;
+  // The largest capacity whose block size (with the counts) and 64 KiB
+  // rounding still fit the address range.
+  const unsigned long limit = ~0UL - 4 - 0xFFFF;
+  unsigned long need = n + 1;
+  if (n >= limit) {
+    fprintf(stderr, "String: out of memory for %lu bytes\n", n);
+    abort();
+  }
+  unsigned long slack = need / 8 < limit - need ? need / 8 : limit - need;
+  unsigned long cap = (need + slack + 0xFFFF) & ~0xFFFFUL;
+  char* block = static_cast<char*>(realloc(m_storage.heap - 4, cap + 4));
+  if (block == nullptr) {
+    fprintf(stderr, "String: out of memory for %lu bytes\n", cap);
+    abort();
+  }
+  m_storage.heap = block + 4;
+  m_capacity = cap;
+  return true;
+}
+
+// grow_in_place for an append of p, which may lie in the buffer that moves:
+// p then points to the same bytes afterwards.
+bool String::grow_in_place_keeping(const char*& p, unsigned long n) {
+  const char* old = m_storage.heap;
+  bool inside = p != nullptr && p >= old && p < old + m_capacity;
+  unsigned long offset = inside ? static_cast<unsigned long>(p - old) : 0;
+  if (!grow_in_place(n)) return false;
+  if (inside) p = m_storage.heap + offset;
+  return true;
 }
 
 int String::ShareCount() const { return m_capacity != 0 ? counts(m_storage.heap)[1] : 1; }
@@ -183,6 +225,8 @@ void String::append_bytes(const char* p, unsigned long m, int fill) {
   if (m_capacity != 0) {
     if (t < m_capacity) {
       make_private();
+    } else if (grow_in_place_keeping(p, t)) {
+      // Appended below.
     } else {
       char* np = alloc_buffer(capacity_for(t));
       memcpy(np, m_storage.heap, m_length);
@@ -465,7 +509,7 @@ void String::ReserveMemory(unsigned long n) {
     memcpy(np, m_storage.inline_text, m_length + 1);
     m_capacity = cap;
     m_storage.heap = np;
-  } else if (m_capacity < n) {
+  } else if (m_capacity < n && !grow_in_place(n)) {
     take_new_buffer(capacity_for(n), m_storage.heap, m_length);
   }
 }

@@ -318,6 +318,8 @@ class String {
   void make_private();
   void set_inline_empty();
   void take_new_buffer(unsigned long capacity, const char* keep, unsigned long keeplen);
+  bool grow_in_place(unsigned long n);
+  bool grow_in_place_keeping(const char*& p, unsigned long n);
   void assign_bytes(const char* p, unsigned long n);
   void copy_unit_terminator(const String& other);
   void append_bytes(const char* p, unsigned long m, int fill);

@@ -7,6 +7,7 @@
 #include "model/chunk.h"
 #include "parseinfo/pi_names.h"
 #include "parseinfo/pit.h"
+#include "rusk/rk_heap.h"
 #include "rusk/rk_xml.h"
 
 using namespace ZK7NS;
@@ -108,6 +109,36 @@ TEST(PitTree, ManyElementsKeepTheirAttributes) {
     EXPECT_EQ(e->GetAttributeIntegerValueByID(PIA_line), i);
   }
   EXPECT_EQ(i, 2000);
+}
+
+// The tree's storage blocks fill whole blocks of the chunk's heap: what the
+// heap takes for a large tree stays close to what its elements, attribute
+// slots and texts need (a block asked for with the heap's own header on top
+// of a power of two would take a quarter more).
+TEST(PitTree, StorageTakesLittleMoreThanTheTreeNeeds) {
+  struct Case {
+    int tokens;
+    int attributes;  // per token, the first a text
+  } cases[] = {{20000, 1}, {20000, 5}, {3000, 12}};
+  for (const Case& c : cases) {
+    Chunk chunk(nullptr, 0);  // a heap as a chunk of a list has it
+    Pit pit(&chunk, 32, 0);
+    unsigned long before = chunk.GetHeap(true)->Total();
+    unsigned long need = 0;
+    pit.NewElement(PIE_CHUNK, nullptr);
+    for (int i = 0; i < c.tokens; ++i) {
+      pit.NewElement(PIE_TOKEN, nullptr);
+      std::string v = "t" + std::to_string(i);
+      pit.AddAttribute(PIA_value, v.data(), v.size());
+      for (int a = 1; a < c.attributes; ++a) pit.AddAttribute(PIA_line, i + a);
+      pit.EndElement();
+      need += sizeof(PiElem) + c.attributes * sizeof(PiAttrSlot) + ((v.size() + 8) & ~7ul);
+    }
+    pit.EndElement();
+    unsigned long taken = chunk.GetHeap(false)->Total() - before;
+    EXPECT_LE(taken, need + need / 20 + 65536) << c.tokens << " " << c.attributes;
+    EXPECT_EQ(pit.GetRoot()->GetChildElementCount(), static_cast<unsigned int>(c.tokens));
+  }
 }
 
 // An element keeps its attributes compactly until an accessor hands out an

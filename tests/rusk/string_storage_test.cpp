@@ -2,6 +2,7 @@
 // pool heaps, truncation, filling and the binary accessors.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "rusk/rk_heap.h"
@@ -288,6 +289,64 @@ TEST(StringStorage, PooledStringsReturnBuffersToTheirHeap) {
     d.PreferHeap(nullptr);
     EXPECT_EQ(d.GetHeap(), nullptr);
     EXPECT_TRUE(c.CheckIntegrity());
+  }
+}
+
+// A large buffer held alone on the general heap grows in place by about an
+// eighth (so a large text such as a document never holds twice its size
+// while it grows); a shared buffer (once, then it is held alone) or one of a
+// pool heap takes a new buffer by the power-of-two rule, and every holder
+// keeps its text.
+TEST(StringStorage, LargeBufferGrowsInPlaceOnlyWhenHeldAloneOnTheGeneralHeap) {
+  const unsigned long kLarge = 16UL << 20;  // where growth in place starts
+  enum Holding { kAlone, kShared, kPooled, kAloneSelfAppend, kAloneReserved };
+  struct Case {
+    Holding holding;
+    int new_buffers;  // growths (of three) that take a new buffer of a power of two
+  } cases[] = {{kAlone, 0}, {kShared, 1}, {kPooled, 3}, {kAloneSelfAppend, 0}, {kAloneReserved, 0}};
+  std::string pattern(kLarge, 'x');
+  for (unsigned long i = 0; i < pattern.size(); ++i) pattern[i] = static_cast<char>('a' + i % 26);
+  for (const Case& c : cases) {
+    RkHeap heap(1 << 16);
+    String s(pattern.c_str(), kLarge, c.holding == kPooled ? &heap : nullptr);
+    ASSERT_EQ(s.capacity(), 2 * kLarge) << c.holding;
+    s.Truncate(static_cast<long long>(kLarge - 1000));
+    String copy;
+    if (c.holding == kShared) copy = s;
+    std::string want(pattern, 0, kLarge - 1000);
+    // Past the capacity: appended from outside, from the own text or reserved first.
+    for (int round = 0; round < 3; ++round) {
+      unsigned long add = s.capacity() - s.length() + 4096;
+      if (c.holding == kAloneSelfAppend) {
+        add = s.length() < add ? s.length() : add;
+        want.append(want, 0, add);
+        s.add_string(s.data(), add);
+      } else if (c.holding == kAloneReserved) {
+        s.ReserveMemory(s.length() + add);
+        EXPECT_GT(s.capacity(), s.length() + add);
+        want.append(add, 'r');
+        s.AddFill('r', add);
+      } else {
+        std::string more(add, static_cast<char>('A' + round));
+        want += more;
+        s.add_string(more.data(), add);
+      }
+      unsigned long cap = s.capacity();
+      EXPECT_GT(cap, s.length()) << c.holding;
+      if (round < c.new_buffers)
+        EXPECT_EQ(cap & (cap - 1), 0u) << c.holding << " " << cap;
+      else
+        EXPECT_LE(cap, s.length() + 1 + (s.length() + 1) / 8 + 65536) << c.holding << " " << cap;
+    }
+    ASSERT_EQ(s.length(), want.size()) << c.holding;
+    EXPECT_EQ(std::memcmp(s.data(), want.data(), want.size()), 0) << c.holding;
+    EXPECT_TRUE(s.CheckIntegrity()) << c.holding;
+    EXPECT_EQ(s.ShareCount(), 1) << c.holding;
+    if (c.holding == kShared) {
+      EXPECT_EQ(copy.length(), kLarge - 1000);
+      EXPECT_EQ(std::memcmp(copy.data(), pattern.data(), kLarge - 1000), 0);
+      EXPECT_EQ(copy.ShareCount(), 1);
+    }
   }
 }
 
