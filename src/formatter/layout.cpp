@@ -940,6 +940,11 @@ int Engine::need_space(size_t prev, size_t next) const {
   if (a->m_textlen > 1 && a->m_text[0] == '&' && a->m_text[a->m_textlen - 1] == '.' && adjacent(a, b)) return 0;
   if (text_is(b, ")")) return m_set.paren_space_inside && !text_is(a, "(") ? 1 : 0;
   if (text_is(a, "(")) return m_set.paren_space_inside && !text_is(b, ")") ? 1 : 0;
+  if (text_is(a, "::") || text_is(b, "::")) return 0;  // a PostgreSQL cast: amount::numeric
+  // PostgreSQL subscripts and array types: a[1], varchar[], ARRAY[1, 2].
+  if (m_chunk->GetLanguage() == 60 && (text_is(a, "[") || text_is(b, "]"))) return 0;
+  if (m_chunk->GetLanguage() == 60 && text_is(b, "[") && (is_word_token(a) || is_operand_end(a) || text_is(a, "]")))
+    return 0;
   if (text_is(b, "(")) {
     if (a->GetCat() == TOKCAT_IDENTIFIER) return 0;
     if (a->GetCat() == TOKCAT_KEYWORD) {
