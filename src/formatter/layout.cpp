@@ -6,6 +6,8 @@
 // against the input before it hands it over.
 #include "formatter/layout.h"
 
+#include <strings.h>
+
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -407,7 +409,8 @@ class Engine {
   bool lay_out_node(const Node* node, const TemplateEntry* parent, const Node* parent_node, std::vector<Work>& stack);
   bool fold_qname(const std::vector<const Node*>& children, std::vector<Work>& seq);
   void emit_token(const Token* t);
-  int builtin_case_of(const Token* t, int mode) const;
+  int builtin_case_of(const Token* t, size_t i, int mode) const;
+  void mark_roles(const Node* root);
   void emit_through(size_t index);
   void push_doc(DocKind k, int a = 0) { m_doc.push_back(DocItem{k, a}); }
   const std::vector<TemplateEntry*>& templates_for(unsigned int kind);
@@ -466,6 +469,10 @@ class Engine {
   // COMMENT_COL1 on a line of its own starting in the source's first column.
   enum { COMMENT_OTHER = 0, COMMENT_TRAILING = 1, COMMENT_COL1 = 2 };
   std::vector<unsigned char> m_comment_place;
+  // What the tree makes of some tokens (mark_roles): ROLE_CALLED, a name
+  // written before its call's parentheses.
+  enum { ROLE_NONE = 0, ROLE_CALLED = 1 };
+  std::vector<unsigned char> m_role;
   std::vector<int> m_case;          // case mode stack while building
   std::map<unsigned int, std::vector<TemplateEntry*>>& m_by_kind;
   unsigned long m_budget_steps = 0;
@@ -530,10 +537,25 @@ void Engine::emit_through(size_t index) {
   }
 }
 
-// Oracle's built-in functions and packages take their own case: a function
-// name that is not qualified (t.count is a column), a package name before
-// the dot of its member.
-int Engine::builtin_case_of(const Token* t, int mode) const {
+// Names Oracle calls without parentheses: its pseudo-columns and the
+// built-in functions that take no arguments.
+static bool called_bare(const char* name) {
+  static const char* const kBare[] = {"COLUMN_VALUE", "CONNECT_BY_ISCYCLE", "CONNECT_BY_ISLEAF", "CURRENT_DATE",
+                                      "CURRENT_TIMESTAMP", "DBTIMEZONE", "DELETING", "DUAL", "INSERTING", "LEVEL",
+                                      "LOCALTIMESTAMP", "ORA_ROWSCN", "ROWID", "ROWNUM", "SESSIONTIMEZONE", "SQLCODE",
+                                      "SQLERRM", "SYSDATE", "SYSTIMESTAMP", "UID", "UPDATING", "USER"};
+  for (const char* b : kBare)
+    if (strcasecmp(b, name) == 0) return true;
+  return false;
+}
+
+// Oracle's built-in functions and packages take their own case where the
+// tree uses them so: a function name that is not qualified and is called
+// (count(*), value(p)) or is one Oracle calls without parentheses (sysdate),
+// a package name before the dot of its member. A column, field or variable
+// that shares a built-in's name (value, type, first) keeps the identifier
+// case.
+int Engine::builtin_case_of(const Token* t, size_t i, int mode) const {
   if (m_chunk->GetLanguage() != 10 || t->m_textlen == 0 || t->m_textlen > 64 || has_quote(t)) return mode;
   const Token* prev = t->GetPrevToken();
   while (prev != nullptr && (prev->m_textlen == 0 || is_comment(prev))) prev = prev->GetPrevToken();
@@ -545,7 +567,31 @@ int Engine::builtin_case_of(const Token* t, int mode) const {
   name[t->m_textlen] = 0;
   CProfCat& catalogue = CProfCat::Instance();
   if (next != nullptr && text_is(next, ".")) return catalogue.FindAnyBuiltInPackage(name) >= 0 ? m_set.builtin_package_case : mode;
+  if (m_role[i] != ROLE_CALLED && !called_bare(name)) return mode;
   return catalogue.FindAnyBuiltInFunction(name) >= 0 ? m_set.builtin_case : mode;
+}
+
+// Marks the tokens whose layout depends on their place in the tree: names
+// of calls (a name's part followed in its name node by the call's "(" or
+// empty parentheses).
+void Engine::mark_roles(const Node* root) {
+  m_role.assign(m_tokens.size(), ROLE_NONE);
+  auto leaf_token = [](const Node* n) -> const Token* {
+    return n != nullptr && n->GetFirstChildNode() == nullptr ? n->m_first : nullptr;
+  };
+  for (const Node* n = root; n != nullptr; n = n->GetNextNode()) {
+    const Token* t = leaf_token(n);
+    if (t == nullptr) continue;
+    const Node* parent = n->GetParent();
+    const Node* next = n->GetNextSibling();
+    if (parent == nullptr || next == nullptr) continue;
+    size_t i = index_of(t);
+    if (i == kNoIndex) continue;
+    if (parent->GetID() == RPN_QName && t->GetCat() == TOKCAT_IDENTIFIER &&
+        (text_is(leaf_token(next), "(") || next->GetID() == RPN_ParamListEmpty)) {
+      m_role[i] = ROLE_CALLED;
+    }
+  }
 }
 
 void Engine::emit_token(const Token* t) {
@@ -559,7 +605,7 @@ void Engine::emit_token(const Token* t) {
   if (mode == -1) {
     int cat = t->GetCat();
     mode = cat == TOKCAT_KEYWORD ? m_set.keyword_case : cat == TOKCAT_IDENTIFIER ? m_set.identifier_case : CASE_KEEP;
-    if (cat == TOKCAT_IDENTIFIER) mode = builtin_case_of(t, mode);
+    if (cat == TOKCAT_IDENTIFIER) mode = builtin_case_of(t, i, mode);
   } else if (mode == CASE_SOURCE || !is_word_token(t)) {
     mode = CASE_KEEP;
   }
@@ -1882,6 +1928,7 @@ int Engine::Run(std::string* body) {
   }
   m_text.resize(m_tokens.size());
   m_comment_place.assign(m_tokens.size(), COMMENT_OTHER);
+  mark_roles(m_chunk->m_root);
   for (size_t i = 0; i < m_tokens.size(); ++i) m_text[i].assign(m_tokens[i]->m_text, m_tokens[i]->m_textlen);
   m_placed.assign(m_tokens.size(), Placed{0, 0, 0});
   // Budgets grow with the chunk: matcher steps and document size.

@@ -1,5 +1,6 @@
-// The layout of tokens whose treatment depends on their place in the
-// statement: the PostgreSQL cast operator and array brackets.
+// The layout of tokens whose treatment depends on their place in the parse
+// tree rather than on their kind: the PostgreSQL cast operator and names that
+// are built-ins in one place and columns in another.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,6 +37,39 @@ TEST(LayoutRoles, CastOperatorTakesNoBlanks) {
       // Array types and subscripts are written against their brackets.
       {60, nullptr, "select a [1], array [1, 2], b::int [] from t;",
        "SELECT a[1], array[1, 2], b::int[]\n  FROM t;"},
+  };
+  check(cases, sizeof cases / sizeof cases[0]);
+}
+
+// Keyword case for keywords, identifier case for the names the tree uses as
+// identifiers, built-in case for Oracle built-ins where they are called (or
+// are ones Oracle calls without parentheses): value, type, first, limit,
+// median and the like stay as written when they name a column, a field, a
+// variable or a routine of the user's own.
+TEST(LayoutRoles, CaseFollowsTheTokensRole) {
+  const Case cases[] = {
+      {10, nullptr, "select value, type, first, next, path from t where value > 1 and type = 'x';",
+       "SELECT value, type, first, next, path\n  FROM t\n WHERE value > 1 AND type = 'x';"},
+      {10, nullptr, "select value(p), count(*), nvl(a, b), sysdate, user, rownum from persons p;",
+       "SELECT VALUE(p), COUNT(*), NVL(a, b), SYSDATE, USER, ROWNUM\n  FROM persons p;"},
+      {10, nullptr, "update t set value = 1, limit = 2, type = upper(type);",
+       "UPDATE t\n   SET value = 1, limit = 2, type = UPPER(type);"},
+      {10, nullptr, "create table t (value number, type varchar2(10), data clob);",
+       "CREATE TABLE t\n(\n   value number,\n   type varchar2(10),\n   data clob\n);"},
+      // A routine of the user's own named like a built-in; a built-in package
+      // before its member; qualified names are never built-ins.
+      {10, nullptr, "function median(p in number) return number is begin return p; end;",
+       "FUNCTION median(p IN number) RETURN number\nIS\nBEGIN\n   RETURN p;\nEND;\n"},
+      {10, nullptr, "begin dbms_output.put_line(rec.value || t.count); x := sqlcode; end;",
+       "BEGIN\n   DBMS_OUTPUT.put_line(rec.value || t.count);\n   x := SQLCODE;\nEND;\n"},
+      // Identifier and built-in case options apart from the keyword case.
+      {10, "KeywordCase=2\nVariableCase=1\nBuiltInCase=2\n", "SELECT Value, Count(*) FROM T;",
+       "select VALUE, count(*)\n  from T;"},
+      // MySQL and PostgreSQL: non-reserved words used as names keep the
+      // identifier case.
+      {30, nullptr, "select name, type, value, status from t where date = 1;",
+       "SELECT name, type, value, status\n  FROM t\n WHERE date = 1;"},
+      {60, nullptr, "update t set name = 1, type = 2, value = 3;", "UPDATE t\n   SET name = 1, type = 2, value = 3;"},
   };
   check(cases, sizeof cases / sizeof cases[0]);
 }
