@@ -322,7 +322,7 @@ ELSE<i>[nl]StmtList</i>
 
 
 #CreateView
-<f>CREATE {~ }*?VIEW ~</f>(<parens_create_view><a>RelationalProperties</a></parens_create_view>){^~}*? CreateAs<f>{^~}*</f>
+<f>CREATE {~ }*?VIEW ~</f> (<parens_create_view><a>RelationalProperties</a></parens_create_view>){^~}*? CreateAs<f>{^~}*</f>
 |<f>CREATE {~ }*?VIEW ~{^~}*?</f> CreateAs<f>{^~}*</f>
 
 
@@ -348,7 +348,7 @@ AS[nl]~
 
 #CreateTable
 %if _lang_mysql {CREATE {~ }*?TABLE <f>~{^~}*?</f>[nl]CreateAsQuery} endif%
-|CREATE {~ }*?TABLE ~(<parens_create_table><a>RelationalProperties</a></parens_create_table>){^~}*
+|CREATE {~ }*?TABLE ~ (<parens_create_table><a>RelationalProperties</a></parens_create_table>){^~}*
 
 
 #AlterTable

@@ -470,8 +470,9 @@ class Engine {
   enum { COMMENT_OTHER = 0, COMMENT_TRAILING = 1, COMMENT_COL1 = 2 };
   std::vector<unsigned char> m_comment_place;
   // What the tree makes of some tokens (mark_roles): ROLE_CALLED, a name
-  // written before its call's parentheses.
-  enum { ROLE_NONE = 0, ROLE_CALLED = 1 };
+  // written before its call's parentheses; ROLE_LIST_PAREN, the "(" of a
+  // column list after a table or method name.
+  enum { ROLE_NONE = 0, ROLE_CALLED = 1, ROLE_LIST_PAREN = 2 };
   std::vector<unsigned char> m_role;
   std::vector<int> m_case;          // case mode stack while building
   std::map<unsigned int, std::vector<TemplateEntry*>>& m_by_kind;
@@ -573,7 +574,10 @@ int Engine::builtin_case_of(const Token* t, size_t i, int mode) const {
 
 // Marks the tokens whose layout depends on their place in the tree: names
 // of calls (a name's part followed in its name node by the call's "(" or
-// empty parentheses).
+// empty parentheses) and the "(" of a column list after a name (INSERT
+// INTO t (a, b), CREATE INDEX ... USING btree (x), a table's, a view's
+// or a CTE's columns), which follows the parenthesis-spacing options as a call's
+// parenthesis does not.
 void Engine::mark_roles(const Node* root) {
   m_role.assign(m_tokens.size(), ROLE_NONE);
   auto leaf_token = [](const Node* n) -> const Token* {
@@ -590,6 +594,11 @@ void Engine::mark_roles(const Node* root) {
     if (parent->GetID() == RPN_QName && t->GetCat() == TOKCAT_IDENTIFIER &&
         (text_is(leaf_token(next), "(") || next->GetID() == RPN_ParamListEmpty)) {
       m_role[i] = ROLE_CALLED;
+    } else if (text_is(t, "(") && n->GetPrevSibling() != nullptr && i > 0 &&
+               m_tokens[i - 1]->GetCat() == TOKCAT_IDENTIFIER &&
+               (next->GetID() == RPN_ColumnList || next->GetID() == RPN_IndexItemList ||
+                next->GetID() == RPN_RelationalProperties || next->GetID() == RPN_AliasList)) {
+      m_role[i] = ROLE_LIST_PAREN;
     }
   }
 }
@@ -992,6 +1001,7 @@ int Engine::need_space(size_t prev, size_t next) const {
   if (m_chunk->GetLanguage() == 60 && text_is(b, "[") && (is_word_token(a) || is_operand_end(a) || text_is(a, "]")))
     return 0;
   if (text_is(b, "(")) {
+    if (m_role[next] == ROLE_LIST_PAREN) return m_set.paren_space_before ? 1 : 0;
     if (a->GetCat() == TOKCAT_IDENTIFIER) return 0;
     if (a->GetCat() == TOKCAT_KEYWORD) {
       // A keyword written against its parenthesis (a call) stays so.
@@ -1049,6 +1059,7 @@ void Engine::resolve() {
                    text_is(a, ".") || text_is(a, "@") || text_is(b, "@") || text_is(b, "%") || text_is(a, "%") ||
                    (text_is(a, ":") && is_word_token(b)) || (blank == 0 && text_is(b, "("));
       if (blank == 0) glued = true;  // what is written together stays together
+      if (m_role[static_cast<size_t>(n)] == ROLE_LIST_PAREN) glued = true;  // t (a, b): the name keeps its list
       if (m_set.comma_leading && text_is(b, ",")) glued = false;
       if (m_set.comma_leading && text_is(a, ",")) glued = true;
       // Unary signs stay with their operand.

@@ -88,7 +88,7 @@ TEST(LayoutOptions, ListsAsTables) {
        "create procedure p (a number, b date, c number) is begin null; end;\n/",
        "CREATE PROCEDURE p(a number, b date,\n                   c number)\nIS\nBEGIN\n   NULL;\nEND;\n/\n"},
       {"ColumnArrangement=T\nColumnArrangeOnCol=2\n", "insert into t (a, b, c) values (1, 2, 3);",
-       "INSERT INTO t(a, b,\n              c)\nVALUES (1, 2, 3);"},
+       "INSERT INTO t (a, b,\n               c)\nVALUES (1, 2, 3);"},
   };
   check(cases, sizeof(cases) / sizeof(cases[0]));
 }
@@ -184,11 +184,11 @@ TEST(LayoutOptions, CommentPlacement) {
 TEST(LayoutOptions, ListParentheses) {
   const Case cases[] = {
       {"CreateTableListParens=0\n", "create table t (a number, b date);",
-       "CREATE TABLE t(a number,\n               b date);"},
+       "CREATE TABLE t (a number,\n                b date);"},
       {"CreateTableListParens=1\n", "create table t (a number, b date);",
-       "CREATE TABLE t(a number,\n               b date\n);"},
+       "CREATE TABLE t (a number,\n                b date\n);"},
       {"CreateTableListParens=2\n", "create table t (a number, b date);",
-       "CREATE TABLE t(\n   a number,\n   b date\n);"},
+       "CREATE TABLE t (\n   a number,\n   b date\n);"},
       {"CreateTableListParens=3\n", "create table t (a number, b date);", "CREATE TABLE t\n(a number,\n b date);"},
       {"CreateTableListParens=4\n", "create table t (a number, b date);", "CREATE TABLE t\n( a number,\n  b date\n);"},
       {"CreateTableListParens=5\n", "create table t (a number, b date);",

@@ -1,6 +1,7 @@
 // The layout of tokens whose treatment depends on their place in the parse
-// tree rather than on their kind: the PostgreSQL cast operator and names that
-// are built-ins in one place and columns in another.
+// tree rather than on their kind: the PostgreSQL cast operator, names that
+// are built-ins in one place and columns in another, and the parenthesis of
+// a column list after a table name.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -70,6 +71,26 @@ TEST(LayoutRoles, CaseFollowsTheTokensRole) {
       {30, nullptr, "select name, type, value, status from t where date = 1;",
        "SELECT name, type, value, status\n  FROM t\n WHERE date = 1;"},
       {60, nullptr, "update t set name = 1, type = 2, value = 3;", "UPDATE t\n   SET name = 1, type = 2, value = 3;"},
+  };
+  check(cases, sizeof cases / sizeof cases[0]);
+}
+
+// "V45_paren_space_before" (the default) puts a blank between a table or
+// method name and the column list after it; a call keeps its parenthesis.
+TEST(LayoutRoles, ColumnListParenthesisSpacing) {
+  const Case cases[] = {
+      {10, nullptr, "insert into t(a, b) values (f(1), 2);", "INSERT INTO t (a, b)\nVALUES (f(1), 2);"},
+      {30, nullptr, "insert into t(a, b) values (1, 2);", "INSERT INTO t (a, b)\nVALUES (1, 2);"},
+      {30, nullptr, "create index ix on t(a, b);", "CREATE INDEX ix ON t (a, b);"},
+      {60, nullptr, "create index i on t using btree(x, lower(y));",
+       "CREATE INDEX i ON t USING btree (x, lower(y));"},
+      {60, nullptr, "with w(a, b) as (select 1, 2) select * from w;",
+       "  WITH w (a, b) AS\n          (SELECT 1, 2)\nSELECT *\n  FROM w;"},
+      {10, nullptr, "with w(a) as (select 1 from dual) select * from w;",
+       "  WITH w (a) AS (SELECT 1\n                   FROM DUAL)\nSELECT *\n  FROM w;"},
+      // Without a blank before parentheses the list is written against its name.
+      {10, "ParensStyle=0\n", "insert into t (a, b) values (1, 2);", "INSERT INTO t(a, b)\nVALUES(1, 2);"},
+      {60, "ParensStyle=0\n", "create index i on t using btree (x);", "CREATE INDEX i ON t USING btree(x);"},
   };
   check(cases, sizeof cases / sizeof cases[0]);
 }
