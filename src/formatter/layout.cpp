@@ -471,8 +471,9 @@ class Engine {
   std::vector<unsigned char> m_comment_place;
   // What the tree makes of some tokens (mark_roles): ROLE_CALLED, a name
   // written before its call's parentheses; ROLE_LIST_PAREN, the "(" of a
-  // column list after a table or method name.
-  enum { ROLE_NONE = 0, ROLE_CALLED = 1, ROLE_LIST_PAREN = 2 };
+  // column list after a table or method name; ROLE_BINARY_SIGN, a "+" or "-"
+  // that follows an operand (a node, not a keyword) in its node.
+  enum { ROLE_NONE = 0, ROLE_CALLED = 1, ROLE_LIST_PAREN = 2, ROLE_BINARY_SIGN = 3 };
   std::vector<unsigned char> m_role;
   std::vector<int> m_case;          // case mode stack while building
   std::map<unsigned int, std::vector<TemplateEntry*>>& m_by_kind;
@@ -577,7 +578,7 @@ int Engine::builtin_case_of(const Token* t, size_t i, int mode) const {
 // empty parentheses) and the "(" of a column list after a name (INSERT
 // INTO t (a, b), CREATE INDEX ... USING btree (x), a table's, a view's
 // or a CTE's columns), which follows the parenthesis-spacing options as a call's
-// parenthesis does not.
+// parenthesis does not, and the signs that are binary operators.
 void Engine::mark_roles(const Node* root) {
   m_role.assign(m_tokens.size(), ROLE_NONE);
   auto leaf_token = [](const Node* n) -> const Token* {
@@ -599,6 +600,9 @@ void Engine::mark_roles(const Node* root) {
                (next->GetID() == RPN_ColumnList || next->GetID() == RPN_IndexItemList ||
                 next->GetID() == RPN_RelationalProperties || next->GetID() == RPN_AliasList)) {
       m_role[i] = ROLE_LIST_PAREN;
+    } else if ((text_is(t, "+") || text_is(t, "-")) && n->GetPrevSibling() != nullptr &&
+               n->GetPrevSibling()->GetFirstChildNode() != nullptr) {
+      m_role[i] = ROLE_BINARY_SIGN;
     }
   }
 }
@@ -1024,6 +1028,10 @@ int Engine::need_space(size_t prev, size_t next) const {
     }
     bool unary = before == nullptr || (!is_operand_end(before) && !(before->GetCat() == TOKCAT_KEYWORD &&
                                                                       (text_is(before, "NULL") || text_is(before, "null"))));
+    // After a keyword that ends an operand (CASE ... END, sql%ROWCOUNT) the
+    // tree tells: a sign that follows an operand in its node is binary.
+    if (unary && before != nullptr && before->GetCat() == TOKCAT_KEYWORD && m_role[prev] == ROLE_BINARY_SIGN)
+      unary = false;
     if (unary && !text_is(b, "-") && !text_is(b, "+")) return 0;
   }
   return 1;

@@ -1,7 +1,7 @@
 // The layout of tokens whose treatment depends on their place in the parse
 // tree rather than on their kind: the PostgreSQL cast operator, names that
-// are built-ins in one place and columns in another, and the parenthesis of
-// a column list after a table name.
+// are built-ins in one place and columns in another, the parenthesis of a
+// column list after a table name and signs after keywords.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -91,6 +91,20 @@ TEST(LayoutRoles, ColumnListParenthesisSpacing) {
       // Without a blank before parentheses the list is written against its name.
       {10, "ParensStyle=0\n", "insert into t (a, b) values (1, 2);", "INSERT INTO t(a, b)\nVALUES(1, 2);"},
       {60, "ParensStyle=0\n", "create index i on t using btree (x);", "CREATE INDEX i ON t USING btree(x);"},
+  };
+  check(cases, sizeof cases / sizeof cases[0]);
+}
+
+// A sign after a keyword is binary where the tree has an operand before it
+// (a CASE's END, a cursor attribute) and unary where the keyword stands
+// alone (FETCH ABSOLUTE -1).
+TEST(LayoutRoles, SignAfterAKeyword) {
+  const Case cases[] = {
+      {10, nullptr, "select case when a = 1 then 1 end - 1, rownum - 1, x - -1 from dual;",
+       "SELECT CASE WHEN a = 1 THEN 1 END - 1, ROWNUM - 1, x - -1\n  FROM DUAL;"},
+      {10, nullptr, "begin x := sql%rowcount + 1 - c%rowcount; end;",
+       "BEGIN\n   x := sql%ROWCOUNT + 1 - c%ROWCOUNT;\nEND;\n"},
+      {60, nullptr, "fetch absolute -1 in c;", "FETCH ABSOLUTE -1 IN c;"},
   };
   check(cases, sizeof cases / sizeof cases[0]);
 }
