@@ -3,6 +3,8 @@
 #ifndef ZK7_TESTS_FORMATTER_LAYOUT_HELPERS_H
 #define ZK7_TESTS_FORMATTER_LAYOUT_HELPERS_H
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "formatter/tbf.h"
@@ -59,6 +61,27 @@ inline std::string format_first_statement(unsigned int language, const std::stri
   }
   list->Delete();
   return out;
+}
+
+// A statement of a language, the INI options to format it with (nullptr for
+// the defaults) and the output expected.
+struct LayoutCase {
+  unsigned int language;
+  const char* options;
+  const char* sql;
+  const char* out;
+};
+
+// Each case is formatted, then its output again: the layout is stable.
+inline void check_layout_cases(const LayoutCase* cases, size_t count) {
+  for (size_t i = 0; i < count; ++i) {
+    const LayoutCase& c = cases[i];
+    const char* options = c.options != nullptr ? c.options : "";
+    std::string status;
+    EXPECT_EQ(format_first_chunk(c.language, c.options, c.sql, &status), c.out) << options << "\n" << c.sql;
+    EXPECT_EQ(status, "fully_formatted") << options << "\n" << c.sql;
+    EXPECT_EQ(format_first_chunk(c.language, c.options, c.out), c.out) << options << "\n" << c.sql;
+  }
 }
 
 #endif

@@ -10,23 +10,9 @@
 
 namespace {
 
-struct Case {
-  unsigned int language;
-  const char* options;  // INI lines, or nullptr for the defaults
-  const char* sql;
-  const char* out;
-};
+using Case = LayoutCase;
 
-void check(const Case* cases, size_t count) {
-  for (size_t i = 0; i < count; ++i) {
-    const Case& c = cases[i];
-    std::string status;
-    EXPECT_EQ(format_first_chunk(c.language, c.options, c.sql, &status), c.out) << c.sql;
-    EXPECT_EQ(status, "fully_formatted") << c.sql;
-    // Formatting the output again changes nothing.
-    EXPECT_EQ(format_first_chunk(c.language, c.options, c.out), c.out) << c.sql;
-  }
-}
+void check(const Case* cases, size_t count) { check_layout_cases(cases, count); }
 
 TEST(LayoutRoles, CastOperatorTakesNoBlanks) {
   const Case cases[] = {
