@@ -14,7 +14,7 @@ namespace {
 
 using Case = LayoutCase;
 
-void check(const Case* cases, size_t count) { check_layout_cases(cases, count); }
+void check(const Case* cases, size_t count) { check_layouts(cases, count); }
 
 TEST(LayoutDmlKeywords, Placement) {
   const Case cases[] = {

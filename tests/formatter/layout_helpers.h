@@ -1,5 +1,6 @@
-// Helpers the layout tests share: texts of the engine's strings and a
-// formatter loaded with INI options of the current options version.
+// Helpers the layout tests share: texts of the engine's strings, a
+// formatter loaded with INI options of the current options version, and
+// tables of statements with their expected layouts.
 #ifndef ZK7_TESTS_FORMATTER_LAYOUT_HELPERS_H
 #define ZK7_TESTS_FORMATTER_LAYOUT_HELPERS_H
 
@@ -63,8 +64,7 @@ inline std::string format_first_statement(unsigned int language, const std::stri
   return out;
 }
 
-// A statement of a language, the INI options to format it with (nullptr for
-// the defaults) and the output expected.
+// A statement of `language`, the INI options, and the layout expected.
 struct LayoutCase {
   unsigned int language;
   const char* options;
@@ -72,15 +72,15 @@ struct LayoutCase {
   const char* out;
 };
 
-// Each case is formatted, then its output again: the layout is stable.
-inline void check_layout_cases(const LayoutCase* cases, size_t count) {
+// Each case is formatted with the success status, then its output again:
+// the layout is stable.
+inline void check_layouts(const LayoutCase* cases, size_t count) {
   for (size_t i = 0; i < count; ++i) {
     const LayoutCase& c = cases[i];
-    const char* options = c.options != nullptr ? c.options : "";
     std::string status;
-    EXPECT_EQ(format_first_chunk(c.language, c.options, c.sql, &status), c.out) << options << "\n" << c.sql;
-    EXPECT_EQ(status, "fully_formatted") << options << "\n" << c.sql;
-    EXPECT_EQ(format_first_chunk(c.language, c.options, c.out), c.out) << options << "\n" << c.sql;
+    EXPECT_EQ(format_first_chunk(c.language, c.options, c.sql, &status), c.out) << c.options << "\n" << c.sql;
+    EXPECT_EQ(status, "fully_formatted") << c.options << "\n" << c.sql;
+    EXPECT_EQ(format_first_chunk(c.language, c.options, c.out), c.out) << c.options << "\n" << c.sql;
   }
 }
 

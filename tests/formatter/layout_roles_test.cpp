@@ -12,7 +12,7 @@ namespace {
 
 using Case = LayoutCase;
 
-void check(const Case* cases, size_t count) { check_layout_cases(cases, count); }
+void check(const Case* cases, size_t count) { check_layouts(cases, count); }
 
 TEST(LayoutRoles, CastOperatorTakesNoBlanks) {
   const Case cases[] = {
