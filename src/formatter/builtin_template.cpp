@@ -338,7 +338,7 @@ ValuesClause
 
 
 #CreateView
-<f>CREATE {~ }*?VIEW ~</f>(<parens_create_view><a>ViewColumns</a></parens_create_view>){^~}*? CreateAs<f>{^~}*</f>
+<f>CREATE {~ }*?VIEW ~</f> (<parens_create_view><a>ViewColumns</a></parens_create_view>){^~}*? CreateAs<f>{^~}*</f>
 |<f>CREATE {~ }*?VIEW ~{^~}*?</f> CreateAs<f>{^~}*</f>
 
 
@@ -365,7 +365,7 @@ AS[nl]~
 
 #CreateTable
 %if _lang_mysql {CREATE {~ }*?TABLE <f>~{^~}*?</f>[nl]CreateAsQuery} endif%
-|CREATE {~ }*?TABLE ~(<parens_create_table><a>TableColumns</a></parens_create_table>){^~}*
+|CREATE {~ }*?TABLE ~ (<parens_create_table><a>TableColumns</a></parens_create_table>){^~}*
 
 
 #AlterTable

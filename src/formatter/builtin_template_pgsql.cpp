@@ -32,7 +32,7 @@ DO{ RoutineLanguage}? ~[nl]{~[nl]}*?StmtList{;}?[nl]<f>~{^~}*</f>
 
 
 #CommonTableItem
-{RECURSIVE }?~(<a>ColumnList</a>) AS<i>[nl](<a>~</a>)</i>
+{RECURSIVE }?~ (<a>ColumnList</a>) AS<i>[nl](<a>~</a>)</i>
 
 
 #Explain
@@ -144,13 +144,13 @@ EXPLAIN{ {ANALYZE|VERBOSE}}*? ExplainFor
 
 
 #VacuumStmt
-%if _lang_pgsql {%if V45_comma_leading {VACUUM{ QName{(<a>~</a>)}?{^,[sp]QName{(<a>~</a>)}?}*}?} elsif V45_comma_leading_with_space {VACUUM{ QName{(<a>~</a>)}?{^,[sp]QName{(<a>~</a>)}?}*}?} elsif V45_comma_leading_CDM {VACUUM{ QName{(<a>~</a>)}?{^,[sp]QName{(<a>~</a>)}?}*}?} else {VACUUM{ QName{(<a>~</a>)}?{,^QName{(<a>~</a>)}?}*}?} endif%} endif%
-|%if _lang_pgsql {%if V45_comma_leading {<g>VACUUM{ {FULL|FREEZE|VERBOSE|ANALYZE}}*{ (~{, ~}*)}?<i>{^QName{(<a>~</a>)}?{^,[sp]QName{(<a>~</a>)}?}*}?</i></g>} elsif V45_comma_leading_with_space {<g>VACUUM{ {FULL|FREEZE|VERBOSE|ANALYZE}}*{ (~{, ~}*)}?<i>{^QName{(<a>~</a>)}?{^,[sp]QName{(<a>~</a>)}?}*}?</i></g>} elsif V45_comma_leading_CDM {<g>VACUUM{ {FULL|FREEZE|VERBOSE|ANALYZE}}*{ (~{, ~}*)}?<i>{^QName{(<a>~</a>)}?{^,[sp]QName{(<a>~</a>)}?}*}?</i></g>} else {<g>VACUUM{ {FULL|FREEZE|VERBOSE|ANALYZE}}*{ (~{, ~}*)}?<i>{^QName{(<a>~</a>)}?{,^QName{(<a>~</a>)}?}*}?</i></g>} endif%} endif%
+%if _lang_pgsql {%if V45_comma_leading {VACUUM{ QName{ (<a>~</a>)}?{^,[sp]QName{ (<a>~</a>)}?}*}?} elsif V45_comma_leading_with_space {VACUUM{ QName{ (<a>~</a>)}?{^,[sp]QName{ (<a>~</a>)}?}*}?} elsif V45_comma_leading_CDM {VACUUM{ QName{ (<a>~</a>)}?{^,[sp]QName{ (<a>~</a>)}?}*}?} else {VACUUM{ QName{ (<a>~</a>)}?{,^QName{ (<a>~</a>)}?}*}?} endif%} endif%
+|%if _lang_pgsql {%if V45_comma_leading {<g>VACUUM{ {FULL|FREEZE|VERBOSE|ANALYZE}}*{ (~{, ~}*)}?<i>{^QName{ (<a>~</a>)}?{^,[sp]QName{ (<a>~</a>)}?}*}?</i></g>} elsif V45_comma_leading_with_space {<g>VACUUM{ {FULL|FREEZE|VERBOSE|ANALYZE}}*{ (~{, ~}*)}?<i>{^QName{ (<a>~</a>)}?{^,[sp]QName{ (<a>~</a>)}?}*}?</i></g>} elsif V45_comma_leading_CDM {<g>VACUUM{ {FULL|FREEZE|VERBOSE|ANALYZE}}*{ (~{, ~}*)}?<i>{^QName{ (<a>~</a>)}?{^,[sp]QName{ (<a>~</a>)}?}*}?</i></g>} else {<g>VACUUM{ {FULL|FREEZE|VERBOSE|ANALYZE}}*{ (~{, ~}*)}?<i>{^QName{ (<a>~</a>)}?{,^QName{ (<a>~</a>)}?}*}?</i></g>} endif%} endif%
 
 
 #AnalyzeTable
-%if _lang_pgsql {%if V45_comma_leading {ANALYZE{ QName{(<a>~</a>)}?{^,[sp]QName{(<a>~</a>)}?}*}?} elsif V45_comma_leading_with_space {ANALYZE{ QName{(<a>~</a>)}?{^,[sp]QName{(<a>~</a>)}?}*}?} elsif V45_comma_leading_CDM {ANALYZE{ QName{(<a>~</a>)}?{^,[sp]QName{(<a>~</a>)}?}*}?} else {ANALYZE{ QName{(<a>~</a>)}?{,^QName{(<a>~</a>)}?}*}?} endif%} endif%
-|%if _lang_pgsql {%if V45_comma_leading {<g>ANALYZE{ {FULL|FREEZE|VERBOSE|ANALYZE}}*{ (~{, ~}*)}?<i>{^QName{(<a>~</a>)}?{^,[sp]QName{(<a>~</a>)}?}*}?</i></g>} elsif V45_comma_leading_with_space {<g>ANALYZE{ {FULL|FREEZE|VERBOSE|ANALYZE}}*{ (~{, ~}*)}?<i>{^QName{(<a>~</a>)}?{^,[sp]QName{(<a>~</a>)}?}*}?</i></g>} elsif V45_comma_leading_CDM {<g>ANALYZE{ {FULL|FREEZE|VERBOSE|ANALYZE}}*{ (~{, ~}*)}?<i>{^QName{(<a>~</a>)}?{^,[sp]QName{(<a>~</a>)}?}*}?</i></g>} else {<g>ANALYZE{ {FULL|FREEZE|VERBOSE|ANALYZE}}*{ (~{, ~}*)}?<i>{^QName{(<a>~</a>)}?{,^QName{(<a>~</a>)}?}*}?</i></g>} endif%} endif%
+%if _lang_pgsql {%if V45_comma_leading {ANALYZE{ QName{ (<a>~</a>)}?{^,[sp]QName{ (<a>~</a>)}?}*}?} elsif V45_comma_leading_with_space {ANALYZE{ QName{ (<a>~</a>)}?{^,[sp]QName{ (<a>~</a>)}?}*}?} elsif V45_comma_leading_CDM {ANALYZE{ QName{ (<a>~</a>)}?{^,[sp]QName{ (<a>~</a>)}?}*}?} else {ANALYZE{ QName{ (<a>~</a>)}?{,^QName{ (<a>~</a>)}?}*}?} endif%} endif%
+|%if _lang_pgsql {%if V45_comma_leading {<g>ANALYZE{ {FULL|FREEZE|VERBOSE|ANALYZE}}*{ (~{, ~}*)}?<i>{^QName{ (<a>~</a>)}?{^,[sp]QName{ (<a>~</a>)}?}*}?</i></g>} elsif V45_comma_leading_with_space {<g>ANALYZE{ {FULL|FREEZE|VERBOSE|ANALYZE}}*{ (~{, ~}*)}?<i>{^QName{ (<a>~</a>)}?{^,[sp]QName{ (<a>~</a>)}?}*}?</i></g>} elsif V45_comma_leading_CDM {<g>ANALYZE{ {FULL|FREEZE|VERBOSE|ANALYZE}}*{ (~{, ~}*)}?<i>{^QName{ (<a>~</a>)}?{^,[sp]QName{ (<a>~</a>)}?}*}?</i></g>} else {<g>ANALYZE{ {FULL|FREEZE|VERBOSE|ANALYZE}}*{ (~{, ~}*)}?<i>{^QName{ (<a>~</a>)}?{,^QName{ (<a>~</a>)}?}*}?</i></g>} endif%} endif%
 
 
 #CreateDatabase

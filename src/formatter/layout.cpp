@@ -6,6 +6,8 @@
 // against the input before it hands it over.
 #include "formatter/layout.h"
 
+#include <strings.h>
+
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -459,7 +461,8 @@ class Engine {
   const TemplateEntry* alias_of(const Node* pattern);
   bool fold_qname(const std::vector<const Node*>& children, std::vector<Work>& seq);
   void emit_token(const Token* t);
-  int builtin_case_of(const Token* t, int mode) const;
+  int builtin_case_of(const Token* t, size_t i, int mode) const;
+  void mark_roles(const Node* root);
   void emit_through(size_t index);
   void push_doc(DocKind k, int a = 0) { m_doc.push_back(DocItem{k, a}); }
   const std::vector<TemplateEntry*>& templates_for(unsigned int kind);
@@ -537,6 +540,12 @@ class Engine {
   // COMMENT_COL1 on a line of its own starting in the source's first column.
   enum { COMMENT_OTHER = 0, COMMENT_TRAILING = 1, COMMENT_COL1 = 2 };
   std::vector<unsigned char> m_comment_place;
+  // What the tree makes of some tokens (mark_roles): ROLE_CALLED, a name
+  // written before its call's parentheses; ROLE_LIST_PAREN, the "(" of a
+  // column list after a table or method name; ROLE_BINARY_SIGN, a "+" or "-"
+  // that follows an operand (a node, not a keyword) in its node.
+  enum { ROLE_NONE = 0, ROLE_CALLED = 1, ROLE_LIST_PAREN = 2, ROLE_BINARY_SIGN = 3 };
+  std::vector<unsigned char> m_role;
   std::vector<int> m_case;          // case mode stack while building
   std::map<unsigned int, std::vector<TemplateEntry*>>& m_by_kind;
   unsigned long m_budget_steps = 0;
@@ -637,10 +646,25 @@ void Engine::emit_through(size_t index) {
   }
 }
 
-// Oracle's built-in functions and packages take their own case: a function
-// name that is not qualified (t.count is a column), a package name before
-// the dot of its member.
-int Engine::builtin_case_of(const Token* t, int mode) const {
+// Names Oracle calls without parentheses: its pseudo-columns and the
+// built-in functions that take no arguments.
+static bool called_bare(const char* name) {
+  static const char* const kBare[] = {"COLUMN_VALUE", "CONNECT_BY_ISCYCLE", "CONNECT_BY_ISLEAF", "CURRENT_DATE",
+                                      "CURRENT_TIMESTAMP", "DBTIMEZONE", "DELETING", "DUAL", "INSERTING", "LEVEL",
+                                      "LOCALTIMESTAMP", "ORA_ROWSCN", "ROWID", "ROWNUM", "SESSIONTIMEZONE", "SQLCODE",
+                                      "SQLERRM", "SYSDATE", "SYSTIMESTAMP", "UID", "UPDATING", "USER"};
+  for (const char* b : kBare)
+    if (strcasecmp(b, name) == 0) return true;
+  return false;
+}
+
+// Oracle's built-in functions and packages take their own case where the
+// tree uses them so: a function name that is not qualified and is called
+// (count(*), value(p)) or is one Oracle calls without parentheses (sysdate),
+// a package name before the dot of its member. A column, field or variable
+// that shares a built-in's name (value, type, first) keeps the identifier
+// case.
+int Engine::builtin_case_of(const Token* t, size_t i, int mode) const {
   if (m_chunk->GetLanguage() != 10 || t->m_textlen == 0 || t->m_textlen > 64 || has_quote(t)) return mode;
   const Token* prev = t->GetPrevToken();
   while (prev != nullptr && (prev->m_textlen == 0 || is_comment(prev))) prev = prev->GetPrevToken();
@@ -652,7 +676,42 @@ int Engine::builtin_case_of(const Token* t, int mode) const {
   name[t->m_textlen] = 0;
   CProfCat& catalogue = CProfCat::Instance();
   if (next != nullptr && text_is(next, ".")) return catalogue.FindAnyBuiltInPackage(name) >= 0 ? m_set.builtin_package_case : mode;
+  if (m_role[i] != ROLE_CALLED && !called_bare(name)) return mode;
   return catalogue.FindAnyBuiltInFunction(name) >= 0 ? m_set.builtin_case : mode;
+}
+
+// Marks the tokens whose layout depends on their place in the tree: names
+// of calls (a name's part followed in its name node by the call's "(" or
+// empty parentheses) and the "(" of a column list after a name (INSERT
+// INTO t (a, b), CREATE INDEX ... USING btree (x), a table's, a view's
+// or a CTE's columns), which follows the parenthesis-spacing options as a call's
+// parenthesis does not, and the signs that are binary operators.
+void Engine::mark_roles(const Node* root) {
+  m_role.assign(m_tokens.size(), ROLE_NONE);
+  auto leaf_token = [](const Node* n) -> const Token* {
+    return n != nullptr && n->GetFirstChildNode() == nullptr ? n->m_first : nullptr;
+  };
+  for (const Node* n = root; n != nullptr; n = n->GetNextNode()) {
+    const Token* t = leaf_token(n);
+    if (t == nullptr) continue;
+    const Node* parent = n->GetParent();
+    const Node* next = n->GetNextSibling();
+    if (parent == nullptr || next == nullptr) continue;
+    size_t i = index_of(t);
+    if (i == kNoIndex) continue;
+    if (parent->GetID() == RPN_QName && t->GetCat() == TOKCAT_IDENTIFIER &&
+        (text_is(leaf_token(next), "(") || next->GetID() == RPN_ParamListEmpty)) {
+      m_role[i] = ROLE_CALLED;
+    } else if (text_is(t, "(") && n->GetPrevSibling() != nullptr && i > 0 &&
+               m_tokens[i - 1]->GetCat() == TOKCAT_IDENTIFIER &&
+               (next->GetID() == RPN_ColumnList || next->GetID() == RPN_IndexItemList ||
+                next->GetID() == RPN_RelationalProperties || next->GetID() == RPN_AliasList)) {
+      m_role[i] = ROLE_LIST_PAREN;
+    } else if ((text_is(t, "+") || text_is(t, "-")) && n->GetPrevSibling() != nullptr &&
+               n->GetPrevSibling()->GetFirstChildNode() != nullptr) {
+      m_role[i] = ROLE_BINARY_SIGN;
+    }
+  }
 }
 
 void Engine::emit_token(const Token* t) {
@@ -666,7 +725,7 @@ void Engine::emit_token(const Token* t) {
   if (mode == -1) {
     int cat = t->GetCat();
     mode = cat == TOKCAT_KEYWORD ? m_set.keyword_case : cat == TOKCAT_IDENTIFIER ? m_set.identifier_case : CASE_KEEP;
-    if (cat == TOKCAT_IDENTIFIER) mode = builtin_case_of(t, mode);
+    if (cat == TOKCAT_IDENTIFIER) mode = builtin_case_of(t, i, mode);
   } else if (mode == CASE_SOURCE || !is_word_token(t)) {
     mode = CASE_KEEP;
   }
@@ -1052,7 +1111,13 @@ int Engine::need_space(size_t prev, size_t next) const {
   if (a->m_textlen > 1 && a->m_text[0] == '&' && a->m_text[a->m_textlen - 1] == '.' && adjacent(a, b)) return 0;
   if (text_is(b, ")")) return m_set.paren_space_inside && !text_is(a, "(") ? 1 : 0;
   if (text_is(a, "(")) return m_set.paren_space_inside && !text_is(b, ")") ? 1 : 0;
+  if (text_is(a, "::") || text_is(b, "::")) return 0;  // a PostgreSQL cast: amount::numeric
+  // PostgreSQL subscripts and array types: a[1], varchar[], ARRAY[1, 2].
+  if (m_chunk->GetLanguage() == 60 && (text_is(a, "[") || text_is(b, "]"))) return 0;
+  if (m_chunk->GetLanguage() == 60 && text_is(b, "[") && (is_word_token(a) || is_operand_end(a) || text_is(a, "]")))
+    return 0;
   if (text_is(b, "(")) {
+    if (m_role[next] == ROLE_LIST_PAREN) return m_set.paren_space_before ? 1 : 0;
     if (a->GetCat() == TOKCAT_IDENTIFIER) return 0;
     if (a->GetCat() == TOKCAT_KEYWORD) {
       // A keyword written against its parenthesis (a call) stays so.
@@ -1075,6 +1140,10 @@ int Engine::need_space(size_t prev, size_t next) const {
     }
     bool unary = before == nullptr || (!is_operand_end(before) && !(before->GetCat() == TOKCAT_KEYWORD &&
                                                                       (text_is(before, "NULL") || text_is(before, "null"))));
+    // After a keyword that ends an operand (CASE ... END, sql%ROWCOUNT) the
+    // tree tells: a sign that follows an operand in its node is binary.
+    if (unary && before != nullptr && before->GetCat() == TOKCAT_KEYWORD && m_role[prev] == ROLE_BINARY_SIGN)
+      unary = false;
     if (unary && !text_is(b, "-") && !text_is(b, "+")) return 0;
   }
   return 1;
@@ -1110,6 +1179,7 @@ void Engine::resolve() {
                    text_is(a, ".") || text_is(a, "@") || text_is(b, "@") || text_is(b, "%") || text_is(a, "%") ||
                    (text_is(a, ":") && is_word_token(b)) || (blank == 0 && text_is(b, "("));
       if (blank == 0) glued = true;  // what is written together stays together
+      if (m_role[static_cast<size_t>(n)] == ROLE_LIST_PAREN) glued = true;  // t (a, b): the name keeps its list
       if (m_set.comma_leading && text_is(b, ",")) glued = false;
       if (m_set.comma_leading && text_is(a, ",")) glued = true;
       // Unary signs stay with their operand.
@@ -2336,6 +2406,7 @@ int Engine::Run(std::string* body) {
   }
   m_text.resize(m_tokens.size());
   m_comment_place.assign(m_tokens.size(), COMMENT_OTHER);
+  mark_roles(m_chunk->m_root);
   for (size_t i = 0; i < m_tokens.size(); ++i) m_text[i].assign(m_tokens[i]->m_text, m_tokens[i]->m_textlen);
   m_placed.assign(m_tokens.size(), Placed{0, 0, 0});
   // Budgets grow with the chunk: matcher steps and document size.

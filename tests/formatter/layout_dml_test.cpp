@@ -62,7 +62,7 @@ TEST(LayoutDmlKeywords, Placement) {
       {10, "DmlKeywordsLeftAligned=3\nAndOrStyle=1\n", "select a from t where b = 1 and c = 2;",
        "SELECT\n       a\nFROM\n       t\nWHERE\n       b = 1\n   AND c = 2;"},
       {10, "DmlKeywordsLeftAligned=3\n", "insert into t (a, b) values (1, 2);",
-       "INSERT\n       INTO t(a, b)\nVALUES\n       (1, 2);"},
+       "INSERT\n       INTO t (a, b)\nVALUES\n       (1, 2);"},
       {10, "DmlKeywordsLeftAligned=3\n", "begin select a into b from t; end;\n/",
        "BEGIN\n   SELECT\n          a\n   INTO\n          b\n   FROM\n          t;\nEND;\n/\n"},
   };

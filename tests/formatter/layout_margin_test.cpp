@@ -71,24 +71,24 @@ TEST(LayoutMargin, OperatorBeforeLongOperandEndsTheLine) {
 TEST(LayoutMargin, MultiTableInsert) {
   const Case cases[] = {
       {10, "", "insert all into a (x) values (y) into b values (z) into c select y, z from t;",
-       "INSERT ALL\n   INTO a(x) VALUES (y)\n   INTO b VALUES (z)\n   INTO c\nSELECT y, z\n  FROM t;"},
+       "INSERT ALL\n   INTO a (x) VALUES (y)\n   INTO b VALUES (z)\n   INTO c\nSELECT y, z\n  FROM t;"},
       {10, "",
        "insert first when total_amount > 10000 then into large_orders (order_id, customer_id) values (order_id, "
        "customer_id) when total_amount > 1000 then into medium_orders else into small_orders (order_id) values "
        "(order_id) select order_id, customer_id from orders;",
-       "INSERT FIRST\n   WHEN total_amount > 10000 THEN\n      INTO large_orders(order_id, customer_id)\n      VALUES "
+       "INSERT FIRST\n   WHEN total_amount > 10000 THEN\n      INTO large_orders (order_id, customer_id)\n      VALUES "
        "(order_id, customer_id)\n   WHEN total_amount > 1000 THEN\n      INTO medium_orders\n   ELSE\n"
-       "      INTO small_orders(order_id) VALUES (order_id)\nSELECT order_id, customer_id\n  FROM orders;"},
+       "      INTO small_orders (order_id) VALUES (order_id)\nSELECT order_id, customer_id\n  FROM orders;"},
       {10, "", "insert all when status = 'NEW' then into new_orders select * from orders;",
        "INSERT ALL\n   WHEN status = 'NEW' THEN\n      INTO new_orders\nSELECT *\n  FROM orders;"},
       // An INTO with its VALUES that does not fit puts VALUES below INTO.
       {10, "RightMargin=55\n",
        "insert all into sales_by_channel (channel, sale_date, amount) values ('WEB', sale_date, web_amount) "
        "select sale_date, web_amount from t;",
-       "INSERT ALL\n   INTO sales_by_channel(channel, sale_date, amount)\n   VALUES ('WEB', sale_date, web_amount)\n"
+       "INSERT ALL\n   INTO sales_by_channel (channel, sale_date, amount)\n   VALUES ('WEB', sale_date, web_amount)\n"
        "SELECT sale_date, web_amount\n  FROM t;"},
       {10, "DmlKeywordsLeftAligned=3\n", "insert all into a (x) values (y) select y from t;",
-       "INSERT ALL\n   INTO a(x) VALUES (y)\nSELECT\n       y\nFROM\n       t;"},
+       "INSERT ALL\n   INTO a (x) VALUES (y)\nSELECT\n       y\nFROM\n       t;"},
   };
   check(cases, sizeof(cases) / sizeof(cases[0]));
 }

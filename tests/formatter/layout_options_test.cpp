@@ -89,7 +89,7 @@ TEST(LayoutOptions, ListsAsTables) {
        "create procedure p (a number, b date, c number) is begin null; end;\n/",
        "CREATE PROCEDURE p(a number, b date,\n                   c number)\nIS\nBEGIN\n   NULL;\nEND;\n/\n"},
       {"ColumnArrangement=T\nColumnArrangeOnCol=2\n", "insert into t (a, b, c) values (1, 2, 3);",
-       "INSERT INTO t(a, b,\n              c)\nVALUES (1, 2, 3);"},
+       "INSERT INTO t (a, b,\n               c)\nVALUES (1, 2, 3);"},
   };
   check(cases, sizeof(cases) / sizeof(cases[0]));
 }
@@ -190,17 +190,17 @@ TEST(LayoutOptions, ValuesPartitionAttributeAndTypeLists) {
       "create table t (a number) partition by list (a) (partition p1 values (1), partition p2 values (2));";
   const Case cases[] = {
       {"ValuesArrangement=T\nValuesArrangeOnCol=2\n", values,
-       "INSERT INTO t(a, b, c, d, e)\nVALUES (1, 222,\n        33, 4,\n        5);"},
+       "INSERT INTO t (a, b, c, d, e)\nVALUES (1, 222,\n        33, 4,\n        5);"},
       {"ValuesArrangement=TA\nValuesArrangeOnCol=2\n", values,
-       "INSERT INTO t(a, b, c, d, e)\nVALUES (1,  222,\n        33, 4,\n        5);"},
-      {"ValuesArrangement=S\n", values, "INSERT INTO t(a, b, c, d, e)\nVALUES (1,\n        222,\n        33,\n        4,\n        5);"},
+       "INSERT INTO t (a, b, c, d, e)\nVALUES (1,  222,\n        33, 4,\n        5);"},
+      {"ValuesArrangement=S\n", values, "INSERT INTO t (a, b, c, d, e)\nVALUES (1,\n        222,\n        33,\n        4,\n        5);"},
       // Parentheses on lines of their own stand where what VALUES introduces does.
-      {"ValuesListParens=4\n", values, "INSERT INTO t(a, b, c, d, e)\nVALUES\n       ( 1, 222, 33, 4, 5\n       );"},
+      {"ValuesListParens=4\n", values, "INSERT INTO t (a, b, c, d, e)\nVALUES\n       ( 1, 222, 33, 4, 5\n       );"},
       {"ValuesArrangement=T\nValuesArrangeOnCol=2\n", "select a from t where (a, b, c) in ((1, 2, 3));",
        "SELECT a\n  FROM t\n WHERE (a, b, c) IN ((1, 2, 3));"},
       // By default a VALUES list that does not fit is stacked.
       {"", "insert into t (a, b) values (aaaaaaaaaaaaaaaaaaaaaa, bbbbbbbbbbbbbbbbbbbbbbb, ccccccccccccccccccccccc);",
-       "INSERT INTO t(a, b)\nVALUES (aaaaaaaaaaaaaaaaaaaaaa,\n        bbbbbbbbbbbbbbbbbbbbbbb,\n        ccccccccccccccccccccccc);"},
+       "INSERT INTO t (a, b)\nVALUES (aaaaaaaaaaaaaaaaaaaaaa,\n        bbbbbbbbbbbbbbbbbbbbbbb,\n        ccccccccccccccccccccccc);"},
       {"PartitionArrangement=S\n", partitions,
        "CREATE TABLE t\n(\n   a number\n)\nPARTITION BY LIST (a) (PARTITION p1 VALUES (1),\n                       PARTITION p2 "
        "VALUES (2));"},
@@ -235,11 +235,11 @@ TEST(LayoutOptions, ValuesPartitionAttributeAndTypeLists) {
 TEST(LayoutOptions, ValuesRows) {
   const Case cases[] = {
       {"", "insert into t (a, b, c) values (1, 222, 33), (4, 5, 6);",
-       "INSERT INTO t(a, b, c)\nVALUES (1, 222, 33), (4, 5, 6);"},
+       "INSERT INTO t (a, b, c)\nVALUES (1, 222, 33), (4, 5, 6);"},
       {"RightMargin=30\n", "insert into t (a, b, c) values (1, 222, 33), (4, 5, 6), (7, 8, 9);",
-       "INSERT INTO t(a, b, c)\nVALUES (1, 222, 33),\n       (4, 5, 6),\n       (7, 8, 9);"},
+       "INSERT INTO t (a, b, c)\nVALUES (1, 222, 33),\n       (4, 5, 6),\n       (7, 8, 9);"},
       {"ValuesArrangement=T\nValuesArrangeOnCol=2\n", "insert into t (a, b, c) values (1, 222, 33), (4, 5, 6);",
-       "INSERT INTO t(a, b, c)\nVALUES (1, 222,\n        33), (4, 5,\n              6);"},
+       "INSERT INTO t (a, b, c)\nVALUES (1, 222,\n        33), (4, 5,\n              6);"},
   };
   check(cases, sizeof(cases) / sizeof(cases[0]), 30);
 }
@@ -252,10 +252,10 @@ TEST(LayoutOptions, TableAndViewColumnLists) {
   const Case cases[] = {
       {"", table, "CREATE TABLE t\n(\n   a number,\n   bbbbb date,\n   c varchar2(10)\n);"},
       {"CreateTableArrangement=T\nCreateTableArrangeOnCol=2\nCreateTableListParens=0\n", table,
-       "CREATE TABLE t(a number, bbbbb date,\n               c varchar2(10));"},
+       "CREATE TABLE t (a number, bbbbb date,\n                c varchar2(10));"},
       {"CreateTableArrangement=T\nCreateTableArrangeOnCol=2\nCreateTableListParens=0\n", view,
        "CREATE VIEW v\n(\n   a,\n   bb,\n   c,\n   d\n) AS\nSELECT 1, 2, 3, 4\n  FROM DUAL;"},
-      {"CreateViewArrangement=SO\nCreateViewListParens=0\n", view, "CREATE VIEW v(a, bb, c, d) AS\nSELECT 1, 2, 3, 4\n  FROM DUAL;"},
+      {"CreateViewArrangement=SO\nCreateViewListParens=0\n", view, "CREATE VIEW v (a, bb, c, d) AS\nSELECT 1, 2, 3, 4\n  FROM DUAL;"},
       {"CreateViewArrangement=SO\nCreateViewListParens=0\n", table,
        "CREATE TABLE t\n(\n   a number,\n   bbbbb date,\n   c varchar2(10)\n);"},
       {"CreateTableArrangement=W\n", table, "CREATE TABLE t\n(\n   a number, bbbbb date, c varchar2(10)\n);"},
@@ -281,7 +281,7 @@ TEST(LayoutOptions, LeadingCommas) {
        "select aaaaaa, bbbbbbb, cc, ddddddd, e, ffff from t;", "SELECT aaaaaa, bbbbbbb, cc\n       , ddddddd, e, ffff\n  FROM t;"},
       // Lists on overflow break before their commas too.
       {"CommaStyle=1\nRightMargin=30\n", "insert into t (aaaaaa, bbbbbb, cccccc, dddddd) values (1, 2, 3, 4);",
-       "INSERT INTO t(aaaaaa\n              , bbbbbb\n              , cccccc\n              , dddddd)\nVALUES (1, 2, 3, 4);"},
+       "INSERT INTO t\n          (aaaaaa\n           , bbbbbb\n           , cccccc\n           , dddddd)\nVALUES (1, 2, 3, 4);"},
       {"CommaStyle=1\n", "select a, b from t where x in (1, 2);", "SELECT a, b\n  FROM t\n WHERE x IN (1, 2);"},
   };
   check(cases, sizeof(cases) / sizeof(cases[0]));
@@ -291,11 +291,11 @@ TEST(LayoutOptions, LeadingCommas) {
 TEST(LayoutOptions, ListParentheses) {
   const Case cases[] = {
       {"CreateTableListParens=0\n", "create table t (a number, b date);",
-       "CREATE TABLE t(a number,\n               b date);"},
+       "CREATE TABLE t (a number,\n                b date);"},
       {"CreateTableListParens=1\n", "create table t (a number, b date);",
-       "CREATE TABLE t(a number,\n               b date\n);"},
+       "CREATE TABLE t (a number,\n                b date\n);"},
       {"CreateTableListParens=2\n", "create table t (a number, b date);",
-       "CREATE TABLE t(\n   a number,\n   b date\n);"},
+       "CREATE TABLE t (\n   a number,\n   b date\n);"},
       {"CreateTableListParens=3\n", "create table t (a number, b date);", "CREATE TABLE t\n(a number,\n b date);"},
       {"CreateTableListParens=4\n", "create table t (a number, b date);", "CREATE TABLE t\n( a number,\n  b date\n);"},
       {"CreateTableListParens=5\n", "create table t (a number, b date);",

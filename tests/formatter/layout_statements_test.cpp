@@ -45,7 +45,7 @@ TEST(LayoutStatements, PostgreSqlDdlAndUtility) {
        "ALTER TABLE library.books\n   ADD COLUMN isbn varchar(20) NOT NULL DEFAULT '',\n   ALTER COLUMN title SET NOT NULL,\n   DROP CONSTRAINT books_old_fk;"},
       // CREATE INDEX, TRIGGER and RULE: a clause per line.
       {"create unique index concurrently loans_open_idx on library.loans (member_id, due_on) where returned_on is null;\n",
-       "CREATE UNIQUE INDEX CONCURRENTLY loans_open_idx\n   ON library.loans(member_id, due_on)\n   WHERE returned_on IS NULL;"},
+       "CREATE UNIQUE INDEX CONCURRENTLY loans_open_idx\n   ON library.loans (member_id, due_on)\n   WHERE returned_on IS NULL;"},
       {"create trigger branches_touch before update on library.branches for each row when (old.* is distinct from new.*) execute procedure library.touch_updated();\n",
        "CREATE TRIGGER branches_touch\n   BEFORE UPDATE ON library.branches\n   FOR EACH ROW\n   WHEN (old.* IS DISTINCT FROM new.*)\n   EXECUTE PROCEDURE library.touch_updated();"},
       {"create rule branches_protect as on delete to library.branches do instead nothing;\n",
@@ -73,9 +73,9 @@ TEST(LayoutStatements, PostgreSqlDdlAndUtility) {
       {"vacuum full freeze verbose analyze library.books;\n",
        "VACUUM FULL FREEZE VERBOSE ANALYZE library.books;"},
       {"vacuum (verbose, analyze) library.loans (member_id, due_on, returned_on, branch_id, lent_on);\n",
-       "VACUUM (VERBOSE, ANALYZE)\n   library.loans(member_id, due_on, returned_on, branch_id, lent_on);"},
+       "VACUUM (VERBOSE, ANALYZE)\n   library.loans (member_id, due_on, returned_on, branch_id, lent_on);"},
       {"analyze library.loans (member_id, due_on, returned_on, branch_id, lent_on, fine_total);\n",
-       "ANALYZE library.loans(member_id,\n                      due_on,\n                      returned_on,\n                      branch_id,\n                      lent_on,\n                      fine_total);"},
+       "ANALYZE library.loans (member_id,\n                       due_on,\n                       returned_on,\n                       branch_id,\n                       lent_on,\n                       fine_total);"},
       // Definition lists of base types, aggregates and operators line up after
       // "("; role options one per line; a prepared statement starts on the next line.
       {"create type library.shelf_mark (input = shelf_in, output = shelf_out, internallength = variable, storage = extended);\n",

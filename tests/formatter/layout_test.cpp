@@ -119,7 +119,7 @@ TEST(Layout, PostgreSqlLayout) {
        "UPDATE ONLY t AS p\n   SET (a, b) = (1, DEFAULT)\n WHERE p.id = 7;"},
       {"declare c scroll cursor for select * from t;", "DECLARE\n   c SCROLL CURSOR FOR\n      SELECT *\n        FROM t;"},
       {"with recursive r(id, depth) as (select 1, 0 union all select id, depth + 1 from r) select * from r;",
-       "  WITH RECURSIVE r(id, depth) AS\n          (SELECT 1, 0\n           UNION ALL\n           SELECT id, depth + 1\n"
+       "  WITH RECURSIVE r (id, depth) AS\n          (SELECT 1, 0\n           UNION ALL\n           SELECT id, depth + 1\n"
        "             FROM r)\nSELECT *\n  FROM r;"},
       {"create view v (a, b) as select x, y from t;", "CREATE VIEW v\n(\n   a,\n   b\n) AS\nSELECT x, y\n  FROM t;"},
       {"explain analyze select a from t;", "EXPLAIN ANALYZE SELECT a\n                  FROM t;"},
@@ -128,7 +128,7 @@ TEST(Layout, PostgreSqlLayout) {
       {"update t set q = s.q from u s where t.i = s.i;", "UPDATE t\n   SET q = s.q\n  FROM u s\n WHERE t.i = s.i;"},
       {"delete from t using u where t.i = u.i;", "DELETE FROM t\n USING u\n WHERE t.i = u.i;"},
       {"insert into t (a, b) select a, b from u where c = 1 returning a;",
-       "INSERT INTO t(a, b)\nSELECT a, b\n  FROM u\n WHERE c = 1\nRETURNING a;"},
+       "INSERT INTO t (a, b)\nSELECT a, b\n  FROM u\n WHERE c = 1\nRETURNING a;"},
       {"with w as (select a from t) select a from w join v on v.a = w.a union select 1;",
        "WITH w AS (SELECT a\n             FROM t)\nSELECT a\n  FROM w JOIN v ON v.a = w.a\nUNION\nSELECT 1;"},
       {"create table t (id serial primary key, name text not null);",
@@ -191,7 +191,7 @@ TEST(Layout, OptionFamilies) {
        "CREATE PROCEDURE p IS\nBEGIN\n   NULL;\nEND;\n/\n"},
       {"RightMargin=30\n", "select a from t where b between 100000 and 200000000 and c = 1;",
        "SELECT a\n  FROM t\n WHERE b BETWEEN 100000 AND 200000000\n   AND c = 1;"},
-      {"CreateTableListParens=0\n", "create table t (a number, b number);", "CREATE TABLE t(a number,\n               b number);"},
+      {"CreateTableListParens=0\n", "create table t (a number, b number);", "CREATE TABLE t (a number,\n                b number);"},
   };
   for (const auto& c : cases) EXPECT_EQ(format(c.sql, c.options), c.out) << c.options << c.sql;
 }

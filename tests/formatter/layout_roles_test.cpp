@@ -1,0 +1,98 @@
+// The layout of tokens whose treatment depends on their place in the parse
+// tree rather than on their kind: the PostgreSQL cast operator, names that
+// are built-ins in one place and columns in another, the parenthesis of a
+// column list after a table name and signs after keywords.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "formatter/layout_helpers.h"
+
+namespace {
+
+using Case = LayoutCase;
+
+void check(const Case* cases, size_t count) { check_layouts(cases, count); }
+
+TEST(LayoutRoles, CastOperatorTakesNoBlanks) {
+  const Case cases[] = {
+      {60, nullptr, "select amount :: numeric from t;", "SELECT amount::numeric\n  FROM t;"},
+      {60, nullptr, "select x::int + 1, '1'::text, (a + b)::bigint, f(y)::numeric(10, 2) from t;",
+       "SELECT x::int + 1, '1'::text, (a + b)::bigint, f(y)::numeric(10, 2)\n  FROM t;"},
+      {60, nullptr, "select a from t where x :: int > 1 and y::varchar[] = z;",
+       "SELECT a\n  FROM t\n WHERE x::int > 1 AND y::varchar[] = z;"},
+      // Array types and subscripts are written against their brackets.
+      {60, nullptr, "select a [1], array [1, 2], b::int [] from t;",
+       "SELECT a[1], array[1, 2], b::int[]\n  FROM t;"},
+  };
+  check(cases, sizeof cases / sizeof cases[0]);
+}
+
+// Keyword case for keywords, identifier case for the names the tree uses as
+// identifiers, built-in case for Oracle built-ins where they are called (or
+// are ones Oracle calls without parentheses): value, type, first, limit,
+// median and the like stay as written when they name a column, a field, a
+// variable or a routine of the user's own.
+TEST(LayoutRoles, CaseFollowsTheTokensRole) {
+  const Case cases[] = {
+      {10, nullptr, "select value, type, first, next, path from t where value > 1 and type = 'x';",
+       "SELECT value, type, first, next, path\n  FROM t\n WHERE value > 1 AND type = 'x';"},
+      {10, nullptr, "select value(p), count(*), nvl(a, b), sysdate, user, rownum from persons p;",
+       "SELECT VALUE(p), COUNT(*), NVL(a, b), SYSDATE, USER, ROWNUM\n  FROM persons p;"},
+      {10, nullptr, "update t set value = 1, limit = 2, type = upper(type);",
+       "UPDATE t\n   SET value = 1, limit = 2, type = UPPER(type);"},
+      {10, nullptr, "create table t (value number, type varchar2(10), data clob);",
+       "CREATE TABLE t\n(\n   value number,\n   type varchar2(10),\n   data clob\n);"},
+      // A routine of the user's own named like a built-in; a built-in package
+      // before its member; qualified names are never built-ins.
+      {10, nullptr, "function median(p in number) return number is begin return p; end;",
+       "FUNCTION median(p IN number) RETURN number\nIS\nBEGIN\n   RETURN p;\nEND;\n"},
+      {10, nullptr, "begin dbms_output.put_line(rec.value || t.count); x := sqlcode; end;",
+       "BEGIN\n   DBMS_OUTPUT.put_line(rec.value || t.count);\n   x := SQLCODE;\nEND;\n"},
+      // Identifier and built-in case options apart from the keyword case.
+      {10, "KeywordCase=2\nVariableCase=1\nBuiltInCase=2\n", "SELECT Value, Count(*) FROM T;",
+       "select VALUE, count(*)\n  from T;"},
+      // MySQL and PostgreSQL: non-reserved words used as names keep the
+      // identifier case.
+      {30, nullptr, "select name, type, value, status from t where date = 1;",
+       "SELECT name, type, value, status\n  FROM t\n WHERE date = 1;"},
+      {60, nullptr, "update t set name = 1, type = 2, value = 3;", "UPDATE t\n   SET name = 1, type = 2, value = 3;"},
+  };
+  check(cases, sizeof cases / sizeof cases[0]);
+}
+
+// "V45_paren_space_before" (the default) puts a blank between a table or
+// method name and the column list after it; a call keeps its parenthesis.
+TEST(LayoutRoles, ColumnListParenthesisSpacing) {
+  const Case cases[] = {
+      {10, nullptr, "insert into t(a, b) values (f(1), 2);", "INSERT INTO t (a, b)\nVALUES (f(1), 2);"},
+      {30, nullptr, "insert into t(a, b) values (1, 2);", "INSERT INTO t (a, b)\nVALUES (1, 2);"},
+      {30, nullptr, "create index ix on t(a, b);", "CREATE INDEX ix ON t (a, b);"},
+      {60, nullptr, "create index i on t using btree(x, lower(y));",
+       "CREATE INDEX i ON t USING btree (x, lower(y));"},
+      {60, nullptr, "with w(a, b) as (select 1, 2) select * from w;",
+       "  WITH w (a, b) AS\n          (SELECT 1, 2)\nSELECT *\n  FROM w;"},
+      {10, nullptr, "with w(a) as (select 1 from dual) select * from w;",
+       "  WITH w (a) AS (SELECT 1\n                   FROM DUAL)\nSELECT *\n  FROM w;"},
+      // Without a blank before parentheses the list is written against its name.
+      {10, "ParensStyle=0\n", "insert into t (a, b) values (1, 2);", "INSERT INTO t(a, b)\nVALUES(1, 2);"},
+      {60, "ParensStyle=0\n", "create index i on t using btree (x);", "CREATE INDEX i ON t USING btree(x);"},
+  };
+  check(cases, sizeof cases / sizeof cases[0]);
+}
+
+// A sign after a keyword is binary where the tree has an operand before it
+// (a CASE's END, a cursor attribute) and unary where the keyword stands
+// alone (FETCH ABSOLUTE -1).
+TEST(LayoutRoles, SignAfterAKeyword) {
+  const Case cases[] = {
+      {10, nullptr, "select case when a = 1 then 1 end - 1, rownum - 1, x - -1 from dual;",
+       "SELECT CASE WHEN a = 1 THEN 1 END - 1, ROWNUM - 1, x - -1\n  FROM DUAL;"},
+      {10, nullptr, "begin x := sql%rowcount + 1 - c%rowcount; end;",
+       "BEGIN\n   x := sql%ROWCOUNT + 1 - c%ROWCOUNT;\nEND;\n"},
+      {60, nullptr, "fetch absolute -1 in c;", "FETCH ABSOLUTE -1 IN c;"},
+  };
+  check(cases, sizeof cases / sizeof cases[0]);
+}
+
+}  // namespace
