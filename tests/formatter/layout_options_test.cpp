@@ -440,9 +440,9 @@ TEST(LayoutOptions, OneFormatterFollowsItsOptionsFromChunkToChunk) {
        "BEGIN\n   x := pkg.some_long_function_name_here\n      (aaaaaaaaaaaaaaaa, bbbbbbbbbbbbbbbbbbbb, "
        "cccccccccc, d);\nEND;\n/\n"},
       {"ValuesListParens=4\n", "insert into t (a, b, c, d, e) values (1, 222, 33, 4, 5);",
-       "INSERT INTO t(a, b, c, d, e)\nVALUES\n       ( 1, 222, 33, 4, 5\n       );"},
+       "INSERT INTO t (a, b, c, d, e)\nVALUES\n       ( 1, 222, 33, 4, 5\n       );"},
       {"", "insert into t (a, b, c, d, e) values (1, 222, 33, 4, 5);",
-       "INSERT INTO t(a, b, c, d, e)\nVALUES (1, 222, 33, 4, 5);"},
+       "INSERT INTO t (a, b, c, d, e)\nVALUES (1, 222, 33, 4, 5);"},
   };
   Formatter f;
   for (const Case& step : steps) {
