@@ -39,7 +39,7 @@ Block
 
 
 #Assign
-%if V45_assign_align_assign_operator_left {<fc>~^~<tab_assign>~</fc>} else {<fc>~<tab_assign>~^~</fc>} endif%
+%if V45_assign_rather_wrap_right_side {%if V45_assign_align_assign_operator_left {<fc>~^~<tab_assign>~</fc>} else {<fc>~<tab_assign>~^~</fc>} endif%} else {%if V45_assign_align_assign_operator_left {<fi>~<i>^~<tab_assign>~</i></fi>} else {<fi>~<tab_assign>~<i>^~</i></fi>} endif%} endif%
 
 
 #ParamName
@@ -47,7 +47,8 @@ Block
 
 
 #ParamDeclItem
-<fc>~<tab_paramdecl>~{^~}*</fc>
+%if V45_paramdecl_align_type_offset {%if _lang_oracle {<fc>~<tab_paramdecl>{{IN|OUT|NOCOPY}^}*<tab_paramtype>~{^~}*</fc>} endif%} endif%
+|<fc>~<tab_paramdecl>~{^~}*</fc>
 
 
 #Block
@@ -153,7 +154,7 @@ REPEAT<i>[nl]StmtList</i>[nl]UNTIL <a>~</a>[nl]END REPEAT{ ~}*
 
 
 #CaseWhen
-WHEN ~ THEN ~
+WHEN <a>~</a> THEN ~
 
 
 #CaseElse
@@ -176,10 +177,16 @@ ELSE<i>[nl]StmtList</i>
 %if _lang_pgsql {<dml>{SelectClause|CommonTableClause}{[nl]~}*?[nl]Todo AS (<a>~{ ~}*</a>){[nl]~}*</dml>} endif%
 |<dml>{SelectClause|CommonTableClause}{[nl]~}*</dml>
 |<dml>Expr{[nl]{OrderByClause|LimitRows|OffsetClause}}+</dml>
-|%if V45_andor_operators_right {~ {AND|OR}%if V45_andor_stacked {[nl]} else {^} endif%~} elsif V45_andor_operators_left {~ %if V45_andor_stacked {[nl]{AND|OR}} elsif V45_andor_stack_OR_always_AND_on_overflow {{[nl]OR}|{^AND}} else {^{AND|OR}} endif% ~} else {~ %if V45_andor_stacked {[nl][r]{AND|OR}} elsif V45_andor_stack_OR_always_AND_on_overflow {{[nl][r]OR}|{^[r]AND}} elsif V45_andor_wrapped {^{AND|OR}} else {^[r]{AND|OR}} endif% ~} endif%
+|%if V45_andor_operators_right {~ {AND|OR}%if V45_andor_stacked {[nl]} else {^} endif%~} elsif V45_andor_operators_left {~ %if V45_andor_stacked {[nl]{AND|OR}} elsif V45_andor_stack_OR_always_AND_on_overflow {{[nl]OR}|{^AND}} else {^{AND|OR}} endif% ~} elsif V45_andor_operators_left_conditions_keyword_aligned {~ %if V45_andor_stacked {[nl]<kw_left>{AND|OR}} elsif V45_andor_stack_OR_always_AND_on_overflow {{[nl]<kw_left>OR}|{^<kw_left>AND}} elsif V45_andor_wrapped {^{AND|OR}} else {^<kw_left>{AND|OR}} endif% ~} else {~ %if V45_andor_stacked {[nl]<kw_right>{AND|OR}} elsif V45_andor_stack_OR_always_AND_on_overflow {{[nl]<kw_right>OR}|{^<kw_right>AND}} elsif V45_andor_wrapped {^{AND|OR}} else {^<kw_right>{AND|OR}} endif% ~} endif%
 |~[nl]{UNION ALL?|UNION|MINUS|INTERSECT|EXCEPT}[nl]~
 |(<a>~</a>)
 |%if V5_between_allow_flat {<flat>~ {NOT }?BETWEEN ~ AND ~</flat>} else {~ {NOT }?BETWEEN ~^AND ~} endif%
+
+
+#Expr
+%if V45_addmul_stacked {%if V45_addmul_operators_right {<a>~ {"+"|"-"}[nl]~</a>} elsif V45_addmul_operators_left {<a>~[nl]{"+"|"-"} ~</a>} else {<a>~[nl]<op_hang>{"+"|"-"} ~</a>} endif%} elsif V45_addmul_wrapped {<f>%if V45_addmul_operators_right {<a>~ {"+"|"-"}^~</a>} elsif V45_addmul_operators_left {<a>~^{"+"|"-"} ~</a>} else {<a>~^<op_hang>{"+"|"-"} ~</a>} endif%</f>} else {%if V45_addmul_operators_right {<a>~ {"+"|"-"}^~</a>} elsif V45_addmul_operators_left {<a>~^{"+"|"-"} ~</a>} else {<a>~^<op_hang>{"+"|"-"} ~</a>} endif%} endif%
+|%if V45_addmul_stacked {%if V45_addmul_operators_right {<a>~ {"*"|"/"}[nl]~</a>} elsif V45_addmul_operators_left {<a>~[nl]{"*"|"/"} ~</a>} else {<a>~[nl]<op_hang>{"*"|"/"} ~</a>} endif%} elsif V45_addmul_always_stack_ADD_and_MUL_on_overflow {%if V45_addmul_operators_right {<a>~ {"*"|"/"}^~</a>} elsif V45_addmul_operators_left {<a>~^{"*"|"/"} ~</a>} else {<a>~^<op_hang>{"*"|"/"} ~</a>} endif%} else {<f>%if V45_addmul_operators_right {<a>~ {"*"|"/"}^~</a>} elsif V45_addmul_operators_left {<a>~^{"*"|"/"} ~</a>} else {<a>~^<op_hang>{"*"|"/"} ~</a>} endif%</f>} endif%
+|%if V45_concat_stacked {%if V45_concat_operators_right {<a>~ "||"[nl]~</a>} elsif V45_concat_operators_left {<a>~[nl]"||" ~</a>} else {<a>~[nl]<op_hang>"||" ~</a>} endif%} elsif V45_concat_wrapped {<f>%if V45_concat_operators_right {<a>~ "||"^~</a>} elsif V45_concat_operators_left {<a>~^"||" ~</a>} else {<a>~^<op_hang>"||" ~</a>} endif%</f>} else {%if V45_concat_operators_right {<a>~ "||"^~</a>} elsif V45_concat_operators_left {<a>~^"||" ~</a>} else {<a>~^<op_hang>"||" ~</a>} endif%} endif%
 
 
 #SelectClause
