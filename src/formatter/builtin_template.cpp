@@ -78,18 +78,19 @@ Block
 
 #ProcedureBody
 <f>PROCEDURE ~{^~}*?</f>%if V45_position_IS_AS_on_same_line {[sp]} else {[nl]} endif%{IS|AS}[nl]StmtList
-|%if _lang_mysql {<f>PROCEDURE ~<i>{^~}*?</i></f>[nl]StmtList} endif%
+|%if _lang_mysql {<g>PROCEDURE ~<i>{^~}*?</i></g>[nl]StmtList} endif%
 |%if _lang_pgsql {<f>PROCEDURE ~<i>{^~}*?^AS ~</i></f>[nl]StmtList;?[nl]~{ ~}*} endif%
 
 
 #FunctionBody
 <f>FUNCTION ~{^~}*?</f>%if V45_position_IS_AS_on_same_line {[sp]} else {[nl]} endif%{IS|AS}[nl]StmtList
-|%if _lang_mysql {<f>FUNCTION ~<i>{^~}*?</i></f>[nl]StmtList} endif%
+|%if _lang_mysql {<g>FUNCTION ~<i>{^~}*?</i></g>[nl]StmtList} endif%
 |%if _lang_pgsql {<f>FUNCTION ~<i>{^~}*?^AS ~</i></f>[nl]{~[nl]}*?StmtList;?[nl]<f>~{^~}*</f>} endif%
 
 
 #TriggerBody
 %if _lang_mysql {<f>TRIGGER ~<i>{^~}*?</i></f>[nl]StmtList} endif%
+|%if _lang_pgsql {<g>TRIGGER ~<i>^TriggerTiming TriggerEvents TriggerOn{^~}*?^StmtList</i></g>} endif%
 
 
 #CreateEventStmt
@@ -244,7 +245,9 @@ ELSE<i>[nl]StmtList</i>
 
 
 #ValuesClause
-[r]VALUES <a>~*</a>
+[r]VALUES <a>(<parens_values><a>ValuesList</a></parens_values>)</a>
+|[r]VALUES <a>ValuesRows</a>
+|[r]VALUES <a>~*</a>
 
 
 #Update
@@ -321,12 +324,13 @@ ELSE<i>[nl]StmtList</i>
 
 
 #CreateView
-<f>CREATE {~ }*?VIEW ~</f>(<parens_create_view><a>RelationalProperties</a></parens_create_view>){^~}*? CreateAs<f>{^~}*</f>
+<f>CREATE {~ }*?VIEW ~</f>(<parens_create_view><a>ViewColumns</a></parens_create_view>){^~}*? CreateAs<f>{^~}*</f>
 |<f>CREATE {~ }*?VIEW ~{^~}*?</f> CreateAs<f>{^~}*</f>
 
 
 #DataType
-RECORD (<parens_record_type><a>%if V5_record_type_stacked {<tabs>~{,[nl]~}*</tabs>} elsif V5_record_type_item_wrapped {<f><tabs>~{,^~}*</tabs></f>} elsif V5_record_type_item_wrapped_flat_only {<f><tabs>~{,^~}*</tabs></f>} else {<table_record_type><tabs>~{,^~}*</tabs></table_record_type>} endif%</a></parens_record_type>)
+{OBJECT }?(<parens_create_type><a>%if V5_create_type_stacked {<tabs>~{,[nl]~}*</tabs>} elsif V5_create_type_item_wrapped {<f><tabs>~{,^~}*</tabs></f>} elsif V5_create_type_item_wrapped_flat_only {<f><tabs>~{,^~}*</tabs></f>} else {<table_create_type><tabs>~{,^~}*</tabs></table_create_type>} endif%</a></parens_create_type>)
+|RECORD (<parens_record_type><a>%if V5_record_type_stacked {<tabs>~{,[nl]~}*</tabs>} elsif V5_record_type_item_wrapped {<f><tabs>~{,^~}*</tabs></f>} elsif V5_record_type_item_wrapped_flat_only {<f><tabs>~{,^~}*</tabs></f>} else {<table_record_type><tabs>~{,^~}*</tabs></table_record_type>} endif%</a></parens_record_type>)
 
 
 #ColumnSpec
@@ -347,7 +351,27 @@ AS[nl]~
 
 #CreateTable
 %if _lang_mysql {CREATE {~ }*?TABLE <f>~{^~}*?</f>[nl]CreateAsQuery} endif%
-|CREATE {~ }*?TABLE ~(<parens_create_table><a>RelationalProperties</a></parens_create_table>){^~}*
+|CREATE {~ }*?TABLE ~(<parens_create_table><a>TableColumns</a></parens_create_table>){^~}*
+
+
+#AlterTable
+%if _lang_pgsql {%if V45_comma_leading {<g>ALTER TABLE {~ }*?QName<i>^~{^,[sp]~}*</i></g>} elsif V45_comma_leading_with_space {<g>ALTER TABLE {~ }*?QName<i>^~{^,[sp]~}*</i></g>} elsif V45_comma_leading_CDM {<g>ALTER TABLE {~ }*?QName<i>^~{^,[sp]~}*</i></g>} else {<g>ALTER TABLE {~ }*?QName<i>^~{,^~}*</i></g>} endif%} endif%
+|%if _lang_pgsql {<g>ALTER TABLE {~ }*?QName<i>^<f>~{^~}*</f></i></g>} endif%
+|%if _lang_mysql {%if V45_comma_leading {<g>ALTER {~ }*?TABLE {~ }*?QName<i>^~{^,[sp]~}*</i></g>} elsif V45_comma_leading_with_space {<g>ALTER {~ }*?TABLE {~ }*?QName<i>^~{^,[sp]~}*</i></g>} elsif V45_comma_leading_CDM {<g>ALTER {~ }*?TABLE {~ }*?QName<i>^~{^,[sp]~}*</i></g>} else {<g>ALTER {~ }*?TABLE {~ }*?QName<i>^~{,^~}*</i></g>} endif%} endif%
+|%if _lang_mysql {<g>ALTER {~ }*?TABLE {~ }*?QName<i>^<f>~{^~}*</f></i></g>} endif%
+
+
+#Todo
+%if _lang_mysql {{LANGUAGE SQL|{NOT }?DETERMINISTIC|CONTAINS SQL|NO SQL|READS SQL DATA|MODIFIES SQL DATA|SQL SECURITY ~|COMMENT ~}{[nl]{LANGUAGE SQL|{NOT }?DETERMINISTIC|CONTAINS SQL|NO SQL|READS SQL DATA|MODIFIES SQL DATA|SQL SECURITY ~|COMMENT ~}}*} endif%
+|%if _lang_mysql {[r]INTO {OUTFILE|DUMPFILE} [lm]{~{ CHARACTER SET ~}?<g>{^<f>{FIELDS|COLUMNS}{^{{TERMINATED|ENCLOSED|ESCAPED} BY ~|OPTIONALLY ENCLOSED BY ~}}+</f>}?{^<f>LINES{^{{STARTING|TERMINATED} BY ~}}+</f>}?</g>}} endif%
+
+
+#AlterProcedure
+<g>ALTER PROCEDURE ~<i>{^~}+</i></g>
+
+
+#LoadDataInfile
+<g>LOAD DATA {~ }*?INFILE ~<i>^{{REPLACE|IGNORE} }?INTO TABLE ~{ PARTITION (<a>~</a>)}?{^CHARACTER SET ~}?{^<f>{FIELDS|COLUMNS}{^{{TERMINATED|ENCLOSED|ESCAPED} BY ~|OPTIONALLY ENCLOSED BY ~}}+</f>}?{^<f>LINES{^{{STARTING|TERMINATED} BY ~}}+</f>}?{^IGNORE ~ {LINES|ROWS}}?{^(<a>~</a>)}?{^SET [lm]{~}}?</i></g>
 )TPL";
 }
 

@@ -38,4 +38,27 @@ inline std::string format_first_chunk(unsigned int language, const char* options
   return out;
 }
 
+// Formats a script of `language` with the options and returns the output of
+// its first chunk that is no DELIMITER command, leading line ends dropped;
+// the status in `status`.
+inline std::string format_first_statement(unsigned int language, const std::string& sql, const char* options,
+                                          std::string* status) {
+  ZK7NS::Formatter f;
+  load_options(&f, options);
+  ZK7NS::Shell shell(language, true);
+  ZK7NS::ChunkList* list = shell.SeparateChunks(0, sql.c_str(), 0);
+  std::string out;
+  for (ZK7NS::Chunk* c = list->GetFirstChunk(); c != nullptr; c = c->GetNextChunk()) {
+    c->Format(&f);
+    std::string text = str(c->Texts().m_formatted_text);
+    if (text.find("DELIMITER") == 0) continue;
+    size_t start = text.find_first_not_of("\r\n");
+    out = text.substr(start == std::string::npos ? text.size() : start);
+    *status = str(f.m_status);
+    break;
+  }
+  list->Delete();
+  return out;
+}
+
 #endif
