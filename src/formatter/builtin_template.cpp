@@ -227,8 +227,22 @@ ELSE<i>[nl]StmtList</i>
 
 
 #Insert
-<dml>[r]INSERT {~ }*?[lm]InsertInto[nl][r]SET [lm]AssignList{[nl]~}*</dml>
+%if _lang_oracle {<dml>[r]INSERT ALL<i>{[nl]<g><dml>InsertInto{^InsertValues}?</dml></g>}+</i>[nl]~</dml>} endif%
+|%if _lang_oracle {<dml>[r]INSERT {ALL |FIRST }?<i>{[nl]InsertWhen}+{[nl]InsertElse}?</i>[nl]~</dml>} endif%
+|<dml>[r]INSERT {~ }*?[lm]InsertInto[nl][r]SET [lm]AssignList{[nl]~}*</dml>
 |<dml>[r]INSERT {~ }*?[lm]InsertInto{[nl]~}*</dml>
+
+
+#InsertWhen
+<f>WHEN <a>~</a>^THEN</f><i>{[nl]<g><dml>InsertInto{^InsertValues}?</dml></g>}+</i>
+
+
+#InsertElse
+ELSE<i>{[nl]<g><dml>InsertInto{^InsertValues}?</dml></g>}+</i>
+
+
+#InsertValues #Expr
+ValuesClause
 
 
 #Replace

@@ -430,6 +430,9 @@ class Engine {
   const std::vector<TemplateEntry*>& templates_for(unsigned int kind);
   void operators_open(const Node* ops, std::vector<DocItem>& open, std::vector<DocItem>& close);
   void resolve();
+  std::vector<long> level_pieces(const std::vector<long>& follow) const;
+  size_t operator_before_long_operand(size_t brk, const std::vector<long>& follow, int at, int margin,
+                                      int next_line) const;
   int need_space(size_t prev, size_t next) const;
   void print(std::string* out);
   int table_of_kind(const std::string& kind);
@@ -1091,6 +1094,57 @@ void Engine::resolve() {
       d.a = p < 0 || n < 0 ? -1 : 0;
     }
   }
+}
+
+// Where a line would end at the break `brk` before an operator, a leading
+// comma or a keyword bound to what follows it by a blank that never ends a
+// line: when what follows the break does not fit even on the next line
+// (starting at `next_line`) while the operator fits on this one (written
+// at `at`), the blank after the operator (returned; the document's size
+// otherwise) is where the line ends instead.
+size_t Engine::operator_before_long_operand(size_t brk, const std::vector<long>& follow, int at, int margin,
+                                            int next_line) const {
+  const size_t n = m_doc.size();
+  if (next_line + follow[brk + 1] <= margin) return n;
+  auto zero_width = [](DocKind k) {
+    return k == D_RIGHT || k == D_CASE || k == D_MARK || k == D_GROUP || k == D_FILL || k == D_END_GROUP;
+  };
+  size_t j = brk + 1;
+  while (j < n && zero_width(m_doc[j].kind)) ++j;
+  if (j >= n || m_doc[j].kind != D_TEXT) return n;
+  size_t t = static_cast<size_t>(m_doc[j].a);
+  if (is_comment(m_tokens[t]) || m_text[t].find('\n') != std::string::npos) return n;
+  if (at + static_cast<long>(m_text[t].size()) > margin) return n;
+  size_t k = j + 1;
+  while (k < n && zero_width(m_doc[k].kind)) ++k;
+  // (or the place where an assignment's or association's value lines up)
+  bool tab = k < n && m_doc[k].kind == D_TAB && (m_doc[k].a == ALIGN_ASSIGN || m_doc[k].a == ALIGN_PARAM);
+  // (or the blank a leading comma keeps after it)
+  bool comma_blank = k < n && m_doc[k].kind == D_SPACE && text_is(m_tokens[t], ",");
+  if (!tab && !comma_blank && (k >= n || m_doc[k].kind != D_BREAK || m_doc[k].a != -2)) return n;
+  return k;
+}
+
+// For each indentation level (an alignment or a nest) the widest piece that
+// may begin one of its own lines: what follows a place where a line may end
+// up to the next such place. Pieces that hold a line end count nothing.
+std::vector<long> Engine::level_pieces(const std::vector<long>& follow) const {
+  const size_t n = m_doc.size();
+  std::vector<long> piece(n, 0);
+  std::vector<size_t> open;
+  for (size_t i = 0; i < n; ++i) {
+    const DocItem& d = m_doc[i];
+    if (d.kind == D_ALIGN || d.kind == D_NEST) {
+      open.push_back(i);
+    } else if (d.kind == D_END_INDENT) {
+      if (!open.empty()) open.pop_back();
+    } else if (!open.empty() && ((d.kind == D_BREAK && d.a >= 0) || d.kind == D_HARD || d.kind == D_BLANK ||
+                                 (d.kind == D_COPYBLANK && d.a > 0))) {
+      long w = follow[i + 1];
+      if (w < kInfinite) piece[open.back()] = std::max(piece[open.back()], w);
+    }
+  }
+  return piece;
 }
 
 // The table arrangement a list kind's constants ask for ("V5_<kind>_table"
@@ -1841,6 +1895,21 @@ void Engine::print(std::string* out) {
                                          ? 0
                                          : static_cast<int>(term.length()));
   const int max_indent = std::max(0, margin / 2);
+  // Indentation deeper than half the margin is kept for a level only where
+  // every line of the level can begin there (`level_piece`); a line that
+  // begins at item `at` on a level `base` (as kept) with `extra` columns of
+  // continuation starts there, further right only where its first piece
+  // fits.
+  const std::vector<long> level_piece = level_pieces(follow);
+  auto line_col = [&](int base, int extra, size_t at) {
+    int want = std::max(0, base + extra);
+    int deepest = std::max(max_indent, base);
+    if (want <= deepest || want + follow[std::min(at, n)] <= margin) return want;
+    return std::max(0, std::min(want, deepest));
+  };
+  auto level_col = [&](int want, size_t at) {
+    return want > max_indent && want + level_piece[at] > margin ? max_indent : want;
+  };
   struct Frame {
     bool broken;
     bool fill;
@@ -1872,6 +1941,7 @@ void Engine::print(std::string* out) {
   bool just_indented = false;  // no text since the indentation last grew
   std::vector<char> grows{0};  // whether each indentation level grew by a nest
   bool soft_blank = false;     // a blank line owed if a line ends before the next text
+  size_t break_after_operator = n;  // the blank after an operator kept before a long operand
   std::vector<size_t> list_nests;  // overflowing lists indented as continuations: their ends
   int unnest_after_text = 0;       // such indentations that end after the next text
   auto newline = [&](int blanks) {
@@ -1894,7 +1964,7 @@ void Engine::print(std::string* out) {
           pending_lines = 0;
           col = 0;
           line_start = true;
-          pending_spaces = std::max(0, std::min(indents.back() + extra_indent, max_indent));
+          pending_spaces = line_col(indents.back(), extra_indent, i);
           extra_indent = 0;
           extra_next_text = false;
         } else if (extra_next_text && pending_spaces > 0) {
@@ -1918,8 +1988,9 @@ void Engine::print(std::string* out) {
             keyword_place(s, right_place, width[t], indents.back(), &target, &rhs);
             int at = col + pending_spaces;
             bool placed = false;
+            bool deep = target > max_indent && target + follow[i] > margin;
             if (target >= 0) {
-              target = std::min(target, max_indent);
+              if (deep) target = max_indent;
               placed = (line_start && col == 0) || at <= target;
               if (line_start && col == 0) pending_spaces = target;
               else if (at < target) pending_spaces += target - at;
@@ -1930,7 +2001,7 @@ void Engine::print(std::string* out) {
             // lines up.)
             if (rhs < 0) keyword_right = m_set.dml_extra > 1 && line_start;
             else keyword_right = placed;
-            if (rhs >= 0) rhs = std::min(rhs, max_indent);
+            if (rhs >= 0 && deep) rhs = std::min(rhs, max_indent);
           }
         }
         place_comment(i, t, line_start && col == 0, col, width[t], margin, &pending_spaces);
@@ -1974,12 +2045,21 @@ void Engine::print(std::string* out) {
         break;
       }
       case D_SPACE:
+        if (i == break_after_operator) {
+          newline(0);
+          break;
+        }
         if (!line_start || pending_lines == 0) pending_spaces = std::max(pending_spaces, 1);
         break;
       case D_BREAK: {
         if (d.a == -1) break;
         if (d.a == -2) {
-          if (pending_lines == 0) pending_spaces = std::max(pending_spaces, 1);
+          if (i == break_after_operator) {
+            newline(0);
+            if (frames.back().continuation) extra_indent = m_set.indent;
+          } else if (pending_lines == 0) {
+            pending_spaces = std::max(pending_spaces, 1);
+          }
           break;
         }
         const Frame& f = frames.back();
@@ -2008,7 +2088,7 @@ void Engine::print(std::string* out) {
           if (row_end) {
             newline(0);
             r.in_row = 0;
-            r.row_col = std::min(r.start, max_indent);
+            r.row_col = line_col(r.start, 0, i + 1);
           } else {
             if (pending_lines == 0) pending_spaces = std::max(pending_spaces, pad);
             ++r.in_row;
@@ -2019,9 +2099,21 @@ void Engine::print(std::string* out) {
         if (!f.broken)
           do_break = false;
         else if (f.fill)
-          do_break = col + d.a + (f.by_item ? follow_item[i + 1] : follow[i + 1]) > margin && col > indents.back();
+          do_break = col + d.a + (f.by_item ? follow_item[i + 1] : follow[i + 1]) > margin &&
+                     col > line_col(indents.back(), f.continuation ? m_set.indent : 0, i + 1);
         else
           do_break = true;
+        if (do_break) {
+          // An operator (or leading comma) whose operand passes the margin
+          // on any line stays at the end of this one; the operand begins
+          // the next.
+          size_t after = operator_before_long_operand(i, follow, col + d.a, margin,
+                                                      line_col(indents.back(), f.continuation ? m_set.indent : 0, i + 1));
+          if (after < n) {
+            break_after_operator = after;
+            do_break = false;
+          }
+        }
         if (do_break) {
           newline(0);
           if (f.continuation) extra_indent = m_set.indent;
@@ -2054,13 +2146,13 @@ void Engine::print(std::string* out) {
         break;
       case D_GROUP:
       case D_FILL: {
-        int start = pending_lines > 0 ? indents.back() : col + pending_spaces;
+        int start = pending_lines > 0 ? line_col(indents.back(), extra_indent, i) : col + pending_spaces;
         bool fits = d.kind == D_GROUP && d.a == 1 && size[i] < kInfinite ? true : start + size[i] + follow[std::min(n, group_end[i] + 1)] <= margin;
         frames.push_back(Frame{!fits, d.kind == D_FILL, d.kind == D_FILL && d.a == 1, d.kind == D_FILL && d.a == 2, -1});
         break;
       }
       case D_TABLE: {
-        int start = pending_lines > 0 ? indents.back() : col + pending_spaces;
+        int start = pending_lines > 0 ? line_col(indents.back(), extra_indent, i) : col + pending_spaces;
         if (d.a < 0) {
           // No table asked for: a group whose breaks all break or none does.
           bool fits = start + size[i] + follow[std::min(n, group_end[i] + 1)] <= margin;
@@ -2090,7 +2182,7 @@ void Engine::print(std::string* out) {
         soft_blank = false;  // the list that asked for it has ended
         break;
       case D_NEST:
-        indents.push_back(indents.back() + d.a);
+        indents.push_back(d.a > 0 ? level_col(indents.back() + d.a, i) : indents.back() + d.a);
         grows.push_back(d.a > 0 ? 1 : 0);
         if (d.a > 0) just_indented = true;
         if (d.a < 0 && m_set.no_blank_on_indent) soft_blank = false;  // an outdented line (EXCEPTION)
@@ -2105,7 +2197,7 @@ void Engine::print(std::string* out) {
           }
           pending_spaces = std::max(pending_spaces, extra_rhs < 0 ? m_set.dml_extra : extra_rhs - col);
         }
-        indents.push_back(pending_lines > 0 ? indents.back() : col + pending_spaces);
+        indents.push_back(level_col(pending_lines > 0 ? line_col(indents.back(), extra_indent, i) : col + pending_spaces, i));
         grows.push_back(0);
         break;
       case D_END_INDENT:
@@ -2120,7 +2212,7 @@ void Engine::print(std::string* out) {
         }
         break;
       case D_SCOPE: {
-        int start = pending_lines > 0 ? indents.back() : col + pending_spaces;
+        int start = pending_lines > 0 ? line_col(indents.back(), extra_indent, i) : col + pending_spaces;
         int field = m_set.dml_dynamic ? scope_width[i] : std::max(scope_width[i], m_set.dml_fixed);
         scopes.push_back(KeywordScope{start, field, 0, start});
         break;
@@ -2165,6 +2257,10 @@ void Engine::print(std::string* out) {
         if (!tabs.empty()) tabs.pop_back();
         break;
       case D_TAB: {
+        if (i == break_after_operator) {
+          newline(0);
+          break;
+        }
         if (d.a == ALIGN_PARAMTYPE) {
           param_type_tab(i, tabs.empty() || !tabs.back().active || tabs.back().family != ALIGN_PARAMDECL ? -1 : item_col,
                          col, margin, flat, &pending_spaces, pending_lines > 0);

@@ -1,5 +1,6 @@
 // The layout engine over every chunk of the Oracle, MySQL and PostgreSQL test
-// and benchmark scripts with the default options: no chunk's output differs
+// and benchmark scripts with the default options and with a few option sets
+// off them: no chunk's output differs
 // from its input as SQL, formatting the output again changes nothing, no line
 // runs past the margin unless it holds a single token, and no line ends in
 // blanks.
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "formatter/layout_helpers.h"
 #include "formatter/tbf.h"
 #include "model/chunk.h"
 #include "model/chunklist.h"
@@ -46,7 +48,19 @@ std::string read_file(const std::string& path) {
   return ss.str();
 }
 
-std::string str(const ZK7NS::String& s) { return std::string(s.data(), s.length()); }
+
+// Whether a line past the margin holds a single token: a word, a comment,
+// or a quoted literal followed by nothing but closing punctuation.
+bool single_token(const std::string& line) {
+  std::string rest = line.substr(line.find_first_not_of(' '));
+  if (rest.find(' ') == std::string::npos || rest.compare(0, 2, "--") == 0 || rest.compare(0, 2, "/*") == 0)
+    return true;
+  size_t open = rest.find_first_of("'\"`");
+  if (open > 1 || (open == 1 && rest[0] != 'N' && rest[0] != 'q' && rest[0] != 'E')) return false;
+  size_t close = rest.rfind(rest[open]);
+  if (close == open) return true;  // a literal that goes on over the next lines
+  return rest.find_first_not_of(",;)", close + 1) == std::string::npos;
+}
 
 struct Formatted {
   std::string output;
@@ -73,14 +87,16 @@ std::vector<Formatted> format_script(Formatter* f, const std::string& text, unsi
 
 // `targets`: whether the share of formatted chunks (of those handed to the
 // engine) and of stable outputs must reach their targets.
-void check_corpus(const char* family, unsigned int language, bool targets) {
+// `options`: INI lines on top of the defaults, `margin` the right margin they set.
+void check_corpus(const char* family, unsigned int language, bool targets, const char* options = nullptr,
+                  int margin = 78) {
   std::string root = std::string(ZK7_SOURCE_DIR);
   std::vector<std::string> files = sql_files(root + "/tests/scripts/" + family + "/valid");
   for (const std::string& b : sql_files(root + "/bench/scripts/" + family)) files.push_back(b);
   ASSERT_FALSE(files.empty());
   Formatter f;
+  load_options(&f, options);
   size_t chunks = 0, formatted = 0, stable = 0;
-  const int margin = 78;
   for (const std::string& file : files) {
     for (const auto& result : format_script(&f, read_file(file), language)) {
       ++chunks;
@@ -99,19 +115,22 @@ void check_corpus(const char* family, unsigned int language, bool targets) {
       if (report != nullptr && std::string(report) == "all") printf("%s\n", output.c_str());
       std::istringstream lines(output);
       std::string line;
+      bool in_comment = false;  // lines inside a block comment are its own text
       while (std::getline(lines, line)) {
         EXPECT_TRUE(line.empty() || (line.back() != ' ' && line.back() != '\t')) << file << ": [" << line << "]";
+        bool was_in_comment = in_comment;
+        for (size_t q = 0; q + 1 < line.size(); ++q) {
+          if (!in_comment && line[q] == '-' && line[q + 1] == '-') break;
+          if (line[q] == (in_comment ? '*' : '/') && line[q + 1] == (in_comment ? '/' : '*')) {
+            in_comment = !in_comment;
+            ++q;
+          }
+        }
         size_t chars = 0;
         for (char ch : line)
           if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) ++chars;
-        if (chars > static_cast<size_t>(margin)) {
-          // Only a single token may stand past the margin.
-          size_t first = line.find_first_not_of(' ');
-          std::string rest = line.substr(first);
-          bool single = rest.find(' ') == std::string::npos || rest.compare(0, 2, "--") == 0 ||
-                        rest.compare(0, 2, "/*") == 0 || rest.find('\'') != std::string::npos;
-          EXPECT_TRUE(single) << file << ": [" << line << "]";
-        }
+        if (chars > static_cast<size_t>(margin) && !was_in_comment)
+          EXPECT_TRUE(single_token(line)) << file << ": [" << line << "]";
       }
       // Formatting the output again changes nothing. A MySQL chunk ended by
       // a delimiter of its own is read again after the same DELIMITER
@@ -141,5 +160,32 @@ TEST(LayoutCorpus, OracleScriptsWithDefaultOptions) { check_corpus("oracle", 10,
 TEST(LayoutCorpus, MySqlScriptsWithDefaultOptions) { check_corpus("mysql", 30, true); }
 
 TEST(LayoutCorpus, PostgreSqlScriptsWithDefaultOptions) { check_corpus("pgsql", 60, true); }
+
+}  // namespace
+
+namespace {
+
+// Option sets off the defaults: every chunk still formats to the same SQL,
+// stable, within the margin and without trailing blanks.
+TEST(LayoutCorpus, ScriptsWithOtherOptions) {
+  struct OptionSet {
+    const char* options;
+    int margin;
+  };
+  const OptionSet sets[] = {
+      {"CommaStyle=1\n", 78},
+      {"RightMargin=100\n", 100},
+      {"RightMargin=140\nDefaultArrangement=T\nDefaultArrangeOnCol=4\n", 140},
+      {"DmlKeywordsLeftAligned=3\nAndOrStyle=1\nAndOrOperatorPos=0\n", 78},
+      {"DmlKeywordsLeftAligned=1\nAddMulStyle=1\nConcatStyle=0\nConcatOperatorPos=0\n", 78},
+      {"DefaultArrangement=W\nParensStyle=3\nDefaultListParens=2\nKeywordCase=2\n", 78},
+  };
+  for (const OptionSet& set : sets) {
+    SCOPED_TRACE(set.options);
+    check_corpus("oracle", 10, true, set.options, set.margin);
+    check_corpus("mysql", 30, true, set.options, set.margin);
+    check_corpus("pgsql", 60, true, set.options, set.margin);
+  }
+}
 
 }  // namespace

@@ -12,23 +12,9 @@
 
 namespace {
 
-struct Case {
-  unsigned int language;
-  const char* options;
-  const char* sql;
-  const char* out;
-};
+using Case = LayoutCase;
 
-// Each case is formatted, then its output again: the layout is stable.
-void check(const Case* cases, size_t count) {
-  for (size_t i = 0; i < count; ++i) {
-    const Case& c = cases[i];
-    std::string status;
-    EXPECT_EQ(format_first_chunk(c.language, c.options, c.sql, &status), c.out) << c.options << "\n" << c.sql;
-    EXPECT_EQ(status, "fully_formatted") << c.options << "\n" << c.sql;
-    EXPECT_EQ(format_first_chunk(c.language, c.options, c.out), c.out) << c.options << "\n" << c.sql;
-  }
-}
+void check(const Case* cases, size_t count) { check_layouts(cases, count); }
 
 TEST(LayoutDmlKeywords, Placement) {
   const Case cases[] = {

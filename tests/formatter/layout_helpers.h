@@ -1,7 +1,10 @@
-// Helpers the layout tests share: texts of the engine's strings and a
-// formatter loaded with INI options of the current options version.
+// Helpers the layout tests share: texts of the engine's strings, a
+// formatter loaded with INI options of the current options version, and
+// tables of statements with their expected layouts.
 #ifndef ZK7_TESTS_FORMATTER_LAYOUT_HELPERS_H
 #define ZK7_TESTS_FORMATTER_LAYOUT_HELPERS_H
+
+#include <gtest/gtest.h>
 
 #include <string>
 
@@ -59,6 +62,26 @@ inline std::string format_first_statement(unsigned int language, const std::stri
   }
   list->Delete();
   return out;
+}
+
+// A statement of `language`, the INI options, and the layout expected.
+struct LayoutCase {
+  unsigned int language;
+  const char* options;
+  const char* sql;
+  const char* out;
+};
+
+// Each case is formatted with the success status, then its output again:
+// the layout is stable.
+inline void check_layouts(const LayoutCase* cases, size_t count) {
+  for (size_t i = 0; i < count; ++i) {
+    const LayoutCase& c = cases[i];
+    std::string status;
+    EXPECT_EQ(format_first_chunk(c.language, c.options, c.sql, &status), c.out) << c.options << "\n" << c.sql;
+    EXPECT_EQ(status, "fully_formatted") << c.options << "\n" << c.sql;
+    EXPECT_EQ(format_first_chunk(c.language, c.options, c.out), c.out) << c.options << "\n" << c.sql;
+  }
 }
 
 #endif

@@ -356,11 +356,11 @@ TEST(LayoutOptions, OverflowListParentheses) {
       {"PassedParamOverflowListParens=2\nRightMargin=60\n", far,
        "BEGIN\n   x := pkg.some_long_function_name_here\n      (\n         aaaaaaaaaaaaaaaa,\n         "
        "bbbbbbbbbbbbbbbbbbbb,\n         cccccccccc,\n         d\n      );\nEND;\n/\n"},
-      // None: the items stay after the "(", from half the margin on.
+      // None: the items stay after the "(", lined up there where they fit.
       {"PassedParamOverflowListParens=3\n", far,
-       "BEGIN\n   x := pkg.some_long_function_name_here(aaaaaaaaaaaaaaaa,\n                                       "
-       "bbbbbbbbbbbbbbbbbbbb,\n                                       cccccccccc,\n                                  "
-       "     d);\nEND;\n/\n"},
+       "BEGIN\n   x := pkg.some_long_function_name_here(aaaaaaaaaaaaaaaa,\n                                         "
+       "bbbbbbbbbbbbbbbbbbbb,\n                                         cccccccccc,\n                                "
+       "         d);\nEND;\n/\n"},
       // Option 2 overflowing takes option 4: ")" after the last item.
       {"PassedParamListParens=1\nPassedParamArrangement=S\n", far,
        "BEGIN\n   x := pkg.some_long_function_name_here\n      (aaaaaaaaaaaaaaaa,\n       bbbbbbbbbbbbbbbbbbbb,\n    "
