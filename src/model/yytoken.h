@@ -6,6 +6,8 @@
 #ifndef ZK7_MODEL_YYTOKEN_H
 #define ZK7_MODEL_YYTOKEN_H
 
+#include <cstdint>
+
 #include "rusk/rk_string.h"
 
 namespace ZK7NS {
@@ -22,21 +24,24 @@ class Token;
 constexpr unsigned int YY_NO_NODE = 9911;
 
 // A plain record: the engine copies it whole and clears it with zero bytes,
-// so a copy shares node, token and alternate text with its original.
+// so a copy shares node, token and alternate text with its original. The
+// engine copies it on every shift and reduction, so it is kept to 64 bytes:
+// lengths and positions are 32-bit, as in tokens (a script is at most 4 GB),
+// and the pointers come first, the narrow fields after them.
 struct YYToken {
-  int tokennum;             // grammar token number (0 at end of input)
-  unsigned long len;        // the token's text inside the parser input
-  const char* text;
+  const char* text;         // the token's text inside the parser input
   Node* node;
   Token* token;
-  unsigned int line;        // position of the token's first byte
-  unsigned long bytecol;
-  unsigned long byteoffset;
   Chunk* chunk;             // the chunk being parsed
+  Altstring* alt;
+  int tokennum;             // grammar token number (0 at end of input)
+  std::uint32_t len;
+  std::uint32_t line;       // position of the token's first byte
+  std::uint32_t bytecol;
+  std::uint32_t byteoffset;
   unsigned char spare;
   unsigned char mintokencount;
   unsigned char maxnodecount;
-  Altstring* alt;
 
   // ---- Assignment and identity ----
   YYToken& operator=(int) {
@@ -182,17 +187,18 @@ struct GLRValueTraits;
 
 template <>
 struct GLRValueTraits<YYToken> {
+  static_assert(sizeof(void*) != 8 || sizeof(YYToken) == 64, "the parser value is meant to fill 64 bytes");
   static void SetTokenNumber(YYToken& v, int n) { v.tokennum = n; }
   static void SetTextAndPosition(YYToken& v, const char* t, unsigned int line,
                                  unsigned long long column, unsigned long long offset) {
     v.text = t;
     v.line = line;
-    v.bytecol = static_cast<unsigned long>(column);
-    v.byteoffset = static_cast<unsigned long>(offset);
+    v.bytecol = static_cast<std::uint32_t>(column);
+    v.byteoffset = static_cast<std::uint32_t>(offset);
   }
   static void SetLineColumn(YYToken& v, unsigned int line, unsigned long long column) {
     v.line = line;
-    v.bytecol = static_cast<unsigned long>(column);
+    v.bytecol = static_cast<std::uint32_t>(column);
   }
   static unsigned int Line(const YYToken& v) { return v.line; }
   static unsigned long long Column(const YYToken& v) { return v.bytecol; }

@@ -67,6 +67,39 @@ class YYparsestate {
     if (m_has_values) *++m_value_top = value;
   }
 
+  // Push and Pop of a stack known to have values: a thread's live stack,
+  // which the engine's steps use.
+  inline __attribute__((always_inline)) void PushLive(int state, const T& value) {
+    if (OwnTop() + 2 >= m_capacity) grow();
+    *++m_state_top = state;
+    *++m_value_top = value;
+  }
+  void PopLive(unsigned int n) {
+    unsigned int own = OwnTop();
+    if (n > own) {
+      Pop(n);
+      return;
+    }
+    m_state_top -= n;
+    m_value_top -= n;
+    unsigned int kept = m_floor + own - n + 1;
+    if (kept < m_unchanged) m_unchanged = kept;
+  }
+
+  // Entries in the own arrays (the top ones; at least 1).
+  unsigned int OwnEntries() const { return OwnTop() + 1; }
+
+  // Replaces the top n (1 or more, fewer than the own entries) entries of a
+  // stack with values by one entry holding the state and the value of the
+  // lowest of them: the reduction of a rule without action.
+  void ReduceInPlace(unsigned int n, int state) {
+    m_state_top -= n - 1;
+    m_value_top -= n - 1;
+    *m_state_top = state;
+    unsigned int d = m_floor + OwnTop();
+    if (d < m_unchanged) m_unchanged = d;
+  }
+
   // Pushes a state only (simulations on state-only copies).
   void PushState(int state) {
     if (OwnTop() + 2 >= m_capacity) grow();
@@ -148,7 +181,25 @@ class YYparsestate {
   // those it kept unchanged since then are copied. The copy shares the
   // source's frozen segments, so a refresh copies at most the source's own
   // entries.
-  void RefreshStateStackOf(YYparsestate& src) {
+  inline __attribute__((always_inline)) void RefreshStateStackOf(YYparsestate& src) {
+    unsigned int n = src.Depth() + 1;
+    unsigned int from = src.m_unchanged;
+    if ((m_floor | src.m_floor) == 0 && m_seg == nullptr && src.m_seg == nullptr && m_state_base != nullptr &&
+        from <= OwnTop() + 1 && n <= m_capacity) {
+      // Neither stack shares segments and the copy has room: the entries
+      // that changed, usually a few, are copied in place.
+      for (unsigned int i = from; i < n; ++i) m_state_base[i] = src.m_state_base[i];
+      m_state_top = m_state_base + (n - 1);
+      if (m_has_values) m_value_top = m_value_base + (n - 1);
+      m_unchanged = 0;
+      src.m_unchanged = n;
+      return;
+    }
+    refresh_state_stack(src);
+  }
+
+ private:
+  __attribute__((noinline)) void refresh_state_stack(YYparsestate& src) {
     unsigned int n = src.Depth() + 1;
     unsigned int from = src.m_unchanged;
     if (m_state_base == nullptr || from > Depth() + 1 || m_seg != src.m_seg || m_floor != src.m_floor) from = 0;
@@ -163,6 +214,8 @@ class YYparsestate {
     if (m_has_values) m_value_top = m_value_base + (own - 1);
     src.m_unchanged = n;
   }
+
+ public:
 
   void CopyStacksOf(const YYparsestate& src) {
     unsigned int n = src.Depth() + 1;

@@ -536,42 +536,63 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   }
 
   // The action for (base, x), if there is one: lookup and the action table
-  // in one step.
-  bool action(int base, int x, int& value) const {
+  // in one step. P: the packed tables are in use (the hot steps are
+  // instantiated for each form, so that neither tests it per lookup).
+  template <bool P>
+  inline __attribute__((always_inline)) bool action_t(int base, int x, int& value) const {
     if (base == 0) return false;
-    long i = static_cast<long>(base) + x;
-    if (i < 0 || i > static_cast<long>(m_tablesize)) return false;
-    if (m_packed != nullptr) {
+    unsigned long i = static_cast<unsigned long>(static_cast<long>(base) + x);
+    // A negative index wraps to a large one: one comparison bounds both ends.
+    if (i > static_cast<unsigned long>(m_tablesize)) return false;
+    if constexpr (P) {
       const GLRPackedEntry& e = m_packed[i];
       if (e.check != x) return false;
       value = e.value;
-      return true;
+    } else {
+      if (m_yycheck[i] != x) return false;
+      value = m_yytable[i];
     }
-    if (m_yycheck[i] != x) return false;
-    value = m_yytable[i];
     return true;
+  }
+  bool action(int base, int x, int& value) const {
+    return m_packed != nullptr ? action_t<true>(base, x, value) : action_t<false>(base, x, value);
   }
 
   // A state's bases and default reduction.
+  template <bool P>
+  int state_defred_t(int s) const {
+    if constexpr (P) return m_states[s].defred;
+    else return m_yydefred[s];
+  }
   int state_defred(int s) const { return m_states != nullptr ? m_states[s].defred : m_yydefred[s]; }
   int state_sindex(int s) const { return m_states != nullptr ? m_states[s].sindex : m_yysindex[s]; }
   int state_rindex(int s) const { return m_states != nullptr ? m_states[s].rindex : m_yyrindex[s]; }
   int state_cindex(int s) const { return m_states != nullptr ? m_states[s].cindex : m_yycindex[s]; }
+  // A state's bases and default reduction in one read.
+  template <bool P>
+  GLRStateEntry state_entry_t(int s) const {
+    if constexpr (P) return m_states[s];
+    else return GLRStateEntry{m_yysindex[s], m_yyrindex[s], m_yycindex[s], m_yydefred[s]};
+  }
 
   // A rule's left side and length.
   int rule_lhs(int rule) const { return m_rules != nullptr ? m_rules[rule].lhs : m_yylhs[rule]; }
   int rule_len(int rule) const { return m_rules != nullptr ? m_rules[rule].len : m_yylen[rule]; }
 
-  int goto_state(int uncovered, int lhs) const {
+  template <bool P>
+  inline __attribute__((always_inline)) int goto_state_t(int uncovered, int lhs) const {
     int target;
-    if (m_gotos != nullptr) {
+    if constexpr (P) {
       const GLRGotoEntry& g = m_gotos[lhs];
-      return action(g.gindex, uncovered, target) ? target : g.dgoto;
+      return action_t<true>(g.gindex, uncovered, target) ? target : g.dgoto;
+    } else {
+      if (action_t<false>(m_yygindex[lhs], uncovered, target)) return target;
+      return m_yydgoto[lhs];
     }
-    if (action(m_yygindex[lhs], uncovered, target)) return target;
-    return m_yydgoto[lhs];
   }
-
+  int goto_state(int uncovered, int lhs) const {
+    return m_gotos != nullptr ? goto_state_t<true>(uncovered, lhs) : goto_state_t<false>(uncovered, lhs);
+  }
 
   void signal_common(const GLRString& source, const T& value) {
     SignalMessageToken(value);
@@ -716,8 +737,12 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   }
 
   int default_reductions(Thread<T>* t) {
-    for (int rule; (rule = state_defred(t->m_state)) != 0;) {
-      int rc = reduce(rule);
+    return m_packed != nullptr ? default_reductions_t<true>(t) : default_reductions_t<false>(t);
+  }
+  template <bool P>
+  int default_reductions_t(Thread<T>* t) {
+    for (int rule; (rule = state_defred_t<P>(t->m_state)) != 0;) {
+      int rc = reduce_t<P>(rule);
       if (rc != 0) return rc;
     }
     return 0;
@@ -727,10 +752,13 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     t->m_lookahead = -1;
     t->m_error_tried = false;
     t->m_state = target;
-    t->m_ps.Push(target, m_value);
+    t->m_ps.PushLive(target, m_value);
   }
 
-  int run_thread() {
+  // One thread's steps on the current token (see parse2).
+  int run_thread() { return m_packed != nullptr ? run_thread_t<true>() : run_thread_t<false>(); }
+  template <bool P>
+  int run_thread_t() {
     Thread<T>* t = m_current;
     int rc;
     t->m_lookahead = m_lookahead;
@@ -740,8 +768,8 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
       t->m_conflict_reduce_pending = false;
       int i = t->PeekLatestConflictIndex();
       if (i >= 0) {
-        if ((rc = reduce(m_yyctable[i])) != 0) return rc;
-        if ((rc = default_reductions(t)) != 0) return rc;
+        if ((rc = reduce_t<P>(m_yyctable[i])) != 0) return rc;
+        if ((rc = default_reductions_t<P>(t)) != 0) return rc;
       }
     }
     for (;;) {
@@ -749,17 +777,17 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
       // A thread whose acceptance was put off while other threads lived
       // accepts now instead of dying in the final state.
       if (t->m_lookahead == 0 && t->m_state == yyfinal() && OnAccept()) return GLR_ACCEPT;
-      int s = t->m_state;
       int tok = t->m_lookahead;
       int act;
-      if (action(state_cindex(s), tok, act)) {
+      const GLRStateEntry se = state_entry_t<P>(t->m_state);
+      if (action_t<P>(se.cindex, tok, act)) {
         int k0 = act;
         if (m_replay) {
           int ci = t->PopConflictIndex();
           if (ci < 0) return GLR_KILL_THREAD;  // no recorded choice left
           if (ci == k0) {
             shift(t, m_yyctable[ci]);
-          } else if ((rc = reduce(m_yyctable[ci])) != 0) {
+          } else if ((rc = reduce_t<P>(m_yyctable[ci])) != 0) {
             return rc;
           }
         } else {
@@ -793,21 +821,21 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
           if (m_thread_count >= 2) t->PushConflictIndex(k);
           if (has_shift) {
             shift(t, m_yyctable[k]);
-          } else if ((rc = reduce(m_yyctable[k])) != 0) {
+          } else if ((rc = reduce_t<P>(m_yyctable[k])) != 0) {
             return rc;
           }
         }
-        if ((rc = default_reductions(t)) != 0) return rc;
+        if ((rc = default_reductions_t<P>(t)) != 0) return rc;
         continue;
       }
-      if (action(state_sindex(s), tok, act)) {
+      if (action_t<P>(se.sindex, tok, act)) {
         shift(t, act);
-        if ((rc = default_reductions(t)) != 0) return rc;
+        if ((rc = default_reductions_t<P>(t)) != 0) return rc;
         continue;
       }
-      if (action(state_rindex(s), tok, act)) {
-        if ((rc = reduce(act)) != 0) return rc;
-        if ((rc = default_reductions(t)) != 0) return rc;
+      if (action_t<P>(se.rindex, tok, act)) {
+        if ((rc = reduce_t<P>(act)) != 0) return rc;
+        if ((rc = default_reductions_t<P>(t)) != 0) return rc;
         continue;
       }
       // No action for the lookahead.
@@ -826,12 +854,12 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
         if (action(state_sindex(top), 256, act)) {
           t->m_state = act;
           t->m_ps.Push(t->m_state, m_value);
-          if ((rc = default_reductions(t)) != 0) return rc;
+          if ((rc = default_reductions_t<P>(t)) != 0) return rc;
           break;
         }
         if (action(state_rindex(top), 256, act)) {
-          if ((rc = reduce(act)) != 0) return rc;
-          if ((rc = default_reductions(t)) != 0) return rc;
+          if ((rc = reduce_t<P>(act)) != 0) return rc;
+          if ((rc = default_reductions_t<P>(t)) != 0) return rc;
           continue;
         }
         if (m_thread_count > 1) return GLR_KILL_THREAD;
@@ -844,19 +872,54 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     }
   }
 
-  int reduce(int rule) {
+  int reduce(int rule) { return m_packed != nullptr ? reduce_t<true>(rule) : reduce_t<false>(rule); }
+  // A reduction. The common case of a rule without action (a chain rule)
+  // whose entries the stack holds itself takes a few steps inline; every
+  // other goes to reduce_general_t.
+  template <bool P>
+  inline __attribute__((always_inline)) int reduce_t(int rule) {
+    if constexpr (P) {
+      const GLRRuleEntry& r = m_rules[rule];
+      unsigned int n = static_cast<unsigned int>(r.len);
+      if (r.has_action == 0 && n > 0) {
+        YYparsestate<T>& ps = m_current->m_ps;
+        if (ps.OwnEntries() > n) {
+          int u = ps.m_state_top[-static_cast<int>(n)];
+          if (u != 0 || r.lhs != 0) {
+            int st = goto_state_t<true>(u, r.lhs);
+            m_current->m_state = st;
+            ps.ReduceInPlace(n, st);
+            return 0;
+          }
+        }
+      }
+    }
+    return reduce_general_t<P>(rule);
+  }
+  template <bool P>
+  __attribute__((noinline)) int reduce_general_t(int rule) {
     Thread<T>* t = m_current;
     YYparsestate<T>& ps = t->m_ps;
-    int n = rule_len(rule);
-    if (n > 0 && m_rules != nullptr && m_rules[rule].has_action == 0) {
+    int n, lhs;
+    bool has_action;
+    if constexpr (P) {
+      const GLRRuleEntry& r = m_rules[rule];
+      n = r.len;
+      lhs = r.lhs;
+      has_action = r.has_action != 0;
+    } else {
+      n = m_yylen[rule];
+      lhs = m_yylhs[rule];
+      has_action = true;  // the plain tables do not tell
+    }
+    if (n > 0 && !has_action) {
       // No action: the rule's value is its first value, which stays where it
       // is; only the state changes (acceptance takes the general way).
       ps.Materialize(static_cast<unsigned int>(n) + 1);
       int u = ps.m_state_top[-n];
-      int lhs = m_rules[rule].lhs;
       if (u != 0 || lhs != 0) {
-        ps.Pop(static_cast<unsigned int>(n - 1));
-        t->m_state = goto_state(u, lhs);
+        ps.PopLive(static_cast<unsigned int>(n - 1));
+        t->m_state = goto_state_t<P>(u, lhs);
         ps.ReplaceTopState(t->m_state);
         return 0;
       }
@@ -864,58 +927,61 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     ps.Materialize(static_cast<unsigned int>(n) + kActionReach);
     ps.m_rule_result = n > 0 ? ps.m_value_top[1 - n] : *m_default_value;
     int code = action_code(rule, &ps);
-    switch (code) {
-      case 0:
-        break;
-      case GLR_KILL_THREAD_IF_OTHERS:
-        // Alone the code is ignored and the reduction completes.
-        if (m_thread_count >= 2) return GLR_KILL_THREAD;
-        break;
-      case GLR_KEEP_ONLY_THREAD:
-        // The reduction completes; the other threads die when this thread's
-        // run ends.
-        if (m_thread_count >= 2) m_keep_only_pending = true;
-        break;
-      case GLR_KILL_THREAD:
-      case GLR_HARD_ABORT:
-      case GLR_ACCEPT:
-        return code;
-      default:
-        GenerateMessage(GLRString("TEST: GLR Parser: using default case in action switch"), 1, 4, GLRString("yacc"),
-                        m_value);
-        return GLR_HARD_ABORT;
+    if (code != 0) {
+      switch (code) {
+        case GLR_KILL_THREAD_IF_OTHERS:
+          // Alone the code is ignored and the reduction completes.
+          if (m_thread_count >= 2) return GLR_KILL_THREAD;
+          break;
+        case GLR_KEEP_ONLY_THREAD:
+          // The reduction completes; the other threads die when this thread's
+          // run ends.
+          if (m_thread_count >= 2) m_keep_only_pending = true;
+          break;
+        case GLR_KILL_THREAD:
+        case GLR_HARD_ABORT:
+        case GLR_ACCEPT:
+          return code;
+        default:
+          GenerateMessage(GLRString("TEST: GLR Parser: using default case in action switch"), 1, 4, GLRString("yacc"),
+                          m_value);
+          return GLR_HARD_ABORT;
+      }
     }
-    ps.Pop(static_cast<unsigned int>(n));
+    ps.PopLive(static_cast<unsigned int>(n));
     int u = ps.TopState();
-    int lhs = rule_lhs(rule);
-    if (u == 0 && lhs == 0) {
-      t->m_state = yyfinal();
-      if (m_result != nullptr) {
-        *m_result = ps.m_rule_result;
-        return GLR_ACCEPT;
-      }
-      ps.Push(t->m_state, ps.m_rule_result);
-      if (t->m_lookahead < 0) {
-        t->m_death_state = t->m_state;
-        t->m_death_stack.RefreshStateStackOf(t->m_ps);
-        // Only a thread alone reads ahead from the lexer: while others live
-        // the token belongs to every thread, and while replaying the next
-        // token is the next recorded one. The waiting thread accepts in its
-        // next run when that token ends the input.
-        if (m_thread_count > 1) return 0;
-        int la;
-        if (m_replay)
-          la = (m_lex_cursor != nullptr && m_lex_cursor->next != nullptr) ? m_lex_cursor->next->token : 0;
-        else
-          la = yylex();
-        t->m_lookahead = la < 0 ? 0 : la;
-      }
-      if (t->m_lookahead != 0) return 0;
-      return OnAccept() ? GLR_ACCEPT : 0;
-    }
-    t->m_state = goto_state(u, lhs);
-    ps.Push(t->m_state, ps.m_rule_result);
+    if (u == 0 && lhs == 0) return accept_reduction(t);
+    t->m_state = goto_state_t<P>(u, lhs);
+    ps.PushLive(t->m_state, ps.m_rule_result);
     return 0;
+  }
+
+  // The start symbol is complete: the thread moves to the final state.
+  int accept_reduction(Thread<T>* t) {
+    YYparsestate<T>& ps = t->m_ps;
+    t->m_state = yyfinal();
+    if (m_result != nullptr) {
+      *m_result = ps.m_rule_result;
+      return GLR_ACCEPT;
+    }
+    ps.Push(t->m_state, ps.m_rule_result);
+    if (t->m_lookahead < 0) {
+      t->m_death_state = t->m_state;
+      t->m_death_stack.RefreshStateStackOf(t->m_ps);
+      // Only a thread alone reads ahead from the lexer: while others live
+      // the token belongs to every thread, and while replaying the next
+      // token is the next recorded one. The waiting thread accepts in its
+      // next run when that token ends the input.
+      if (m_thread_count > 1) return 0;
+      int la;
+      if (m_replay)
+        la = (m_lex_cursor != nullptr && m_lex_cursor->next != nullptr) ? m_lex_cursor->next->token : 0;
+      else
+        la = yylex();
+      t->m_lookahead = la < 0 ? 0 : la;
+    }
+    if (t->m_lookahead != 0) return 0;
+    return OnAccept() ? GLR_ACCEPT : 0;
   }
 
   bool readtoken() {

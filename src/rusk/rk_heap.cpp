@@ -103,7 +103,10 @@ bool pool_give(char* chunk, unsigned long chunksize) {
     memcpy(chunk, &g_pool[k], sizeof(char*));
     g_pool[k] = chunk;
     g_pool_bytes += chunksize;
-    RK_POISON(chunk, chunksize);
+    // The link stays addressable, like a live chunk's header: the leak
+    // checker does not read poisoned memory, so a poisoned link would hide
+    // every chunk behind the first from it and report them as leaked.
+    RK_POISON(chunk + sizeof(char*), chunksize - sizeof(char*));
   }
   g_pool_lock.unlock();
   return kept;

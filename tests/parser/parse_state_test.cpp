@@ -217,5 +217,68 @@ TEST(ParseStateStack, SharingADeepStackLeavesMostEntriesShared) {
   EXPECT_EQ(5000, (fork.ValueTop() - 99)->a);
 }
 
+
+// The engine's own steps on a live stack (push, pop, the in-place reduction
+// of a rule without action) leave the stack and a death record refreshed
+// after every step exactly as the general steps do, whether the stack keeps
+// all entries itself or shares the bottom of a deep stack.
+TEST(ParseStateStack, LiveStepsMatchTheGeneralOnes) {
+  struct Case {
+    const char* name;
+    unsigned int depth;  // entries of the stack shared at the start (0: none)
+    unsigned int max_pop;
+  } const cases[] = {
+      {"own entries only", 0, 4},
+      {"shared bottom, shallow pops", 300, 3},
+      {"shared bottom, pops below the floor", 300, 70},
+  };
+  for (const Case& c : cases) {
+    YYparsestate<Val> deep(128, true);
+    deep.Reset();
+    for (unsigned int i = 1; i <= c.depth; ++i) deep.Push(static_cast<int>(i), Val{static_cast<int>(i), 0});
+    YYparsestate<Val> general(128, true), live(128, true);
+    general.Reset();
+    live.Reset();
+    if (c.depth > 0) {
+      general.ShareStacksOf(deep);
+      live.ShareStacksOf(deep);
+    }
+    YYparsestate<Val> general_death(128, false), live_death(128, false);
+    unsigned int seed = 4242;
+    for (int step = 0; step < 4000; ++step) {
+      seed = seed * 1103515245u + 12345u;
+      unsigned int r = (seed >> 16) % 10;
+      int state = static_cast<int>(seed % 991);
+      if (r < 5) {
+        Val v{step, static_cast<long>(seed % 1000)};
+        general.Push(state, v);
+        live.PushLive(state, v);
+      } else if (r < 8) {
+        unsigned int n = 1 + (seed >> 4) % c.max_pop;
+        general.Pop(n);
+        live.PopLive(n);
+      } else {
+        // A rule of n symbols without action, where the live stack holds
+        // them itself (as the engine checks before taking this step).
+        unsigned int n = 1 + (seed >> 4) % 3;
+        if (live.OwnEntries() <= n) continue;
+        general.Pop(n - 1);
+        general.ReplaceTopState(state);
+        live.ReduceInPlace(n, state);
+      }
+      general_death.RefreshStateStackOf(general);
+      live_death.RefreshStateStackOf(live);
+      ASSERT_TRUE(live.SameStateStack(general)) << c.name << " " << step;
+      ASSERT_TRUE(live_death.SameStateStack(general_death)) << c.name << " " << step;
+      ASSERT_TRUE(live_death.SameStateStack(live)) << c.name << " " << step;
+      unsigned int k = std::min(5u, live.GetCurrentStackSize());
+      live.Materialize(k);
+      general.Materialize(k);
+      for (unsigned int j = 0; j < k; ++j)
+        ASSERT_EQ((general.ValueTop() - j)->b, (live.ValueTop() - j)->b) << c.name << " " << step;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ZK7NS

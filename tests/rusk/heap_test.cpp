@@ -6,7 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "rusk/rk_heap.h"
 
@@ -159,6 +164,31 @@ TEST_F(HeapTest, ChunksOfADeletedHeapServeTheNextHeapFromThePool) {
   RkHeapPoolRelease();
   EXPECT_EQ(RkHeapPoolBytes(), 0u);
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// Pooled chunks are linked through their first word. With the link hidden
+// from the leak checker, every pooled chunk but the first of its size looked
+// leaked to a process that exits without the clean-up. The heaps live and die
+// on a thread of their own, so that no stale copy on a stack keeps a chunk
+// reachable.
+TEST_F(HeapTest, PooledChunksStayReachable) {
+  for (int count : {2, 5}) {
+    std::thread worker([count] {
+      std::vector<RkHeap*> heaps;
+      for (int i = 0; i < count; ++i) {
+        heaps.push_back(new RkHeap(0));
+        heaps.back()->Allocate(100);
+        heaps.back()->Allocate(1000);  // a second, larger chunk
+      }
+      for (RkHeap* heap : heaps) delete heap;
+    });
+    worker.join();
+    EXPECT_EQ(RkHeapPoolBytes(), static_cast<unsigned long>(count) * (912 + 1824)) << count;
+    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << count;
+    RkHeapPoolRelease();
+  }
+}
+#endif
 
 TEST_F(HeapTest, FreedBlockIsReusedOnlyBySameClass) {
   RkHeap heap(0);
