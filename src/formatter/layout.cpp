@@ -56,7 +56,7 @@ enum DocKind : unsigned char {
   D_END_INDENT,
   D_SCOPE,       // a scope of right-aligned keywords
   D_END_SCOPE,
-  D_RIGHT,       // the next token is right-aligned in its scope
+  D_RIGHT,       // the next token stands in its scope's keyword field (a = KeywordPlace)
   D_CASE,        // case of the following tokens (a = mode, -1 ends)
   D_TABS,        // a scope of items whose parts line up (a = the alignment family)
   D_END_TABS,
@@ -67,6 +67,15 @@ enum DocKind : unsigned char {
   D_SOFTBLANK,   // a blank line if a line ends here before the next text
   D_FOLD,        // a place beside a dot of a qualified name where the line may end
 };
+
+// How a token marked for the keyword field of a <dml> scope is placed:
+// KW_CLAUSE ([r]) as the DML keyword options say (right-aligned, or left
+// with a hanging indent); KW_OPERATOR right-aligned in the field whatever
+// they say (AND/OR with their conditions aligned); KW_AT_CLAUSE at the
+// column of the keyword that began the clause (AND/OR keyword-aligned);
+// KW_HANG (no scope needed) an operator that begins its line stands before
+// the indentation, so that its operand lines up with the one before it.
+enum KeywordPlace { KW_CLAUSE = 0, KW_OPERATOR = 1, KW_AT_CLAUSE = 2, KW_HANG = 3 };
 
 enum CaseMode { CASE_KEEP = 0, CASE_UPPER = 1, CASE_LOWER = 2, CASE_INIT = 3, CASE_SOURCE = 5 };
 
@@ -89,6 +98,10 @@ struct TableSettings {
 // association operator or, operator left, the value) and assignments (the
 // assignment operator or, operator left, the value).
 enum AlignFamily { ALIGN_VARDECL = 0, ALIGN_PARAMDECL, ALIGN_PARAM, ALIGN_ASSIGN, ALIGN_FAMILIES };
+// Where a parameter declaration's type starts (`<tab_paramtype>`): at the
+// type offset from the parameter's start when the constants give one, in
+// parameter declarations that line up.
+constexpr int ALIGN_PARAMTYPE = ALIGN_FAMILIES;
 
 // How one family lines up: one column after the longest prefix plus `space`
 // (dynamic), or at `offset` columns from the item's start.
@@ -249,9 +262,13 @@ struct Settings {
   int decl_space = 3;
   int decl_offset = 0;       // or at least at this offset from the name
   int dml_extra = 1;         // blanks between a right-aligned keyword and what it introduces
+  bool dml_top_free = false;  // the top line's keyword is not right-aligned
+  bool dml_own_line = false;  // left-aligned clause keywords stand on lines of their own
+  int dml_hang = 0;           // left-aligned keywords after the top line stand this much further right
   bool comments_right = true;  // trailing comments end at the right margin
   bool comments_col1 = true;   // stand-alone comments in column 1 stay there
   AlignSettings align[ALIGN_FAMILIES] = {{true, 3, 0}, {true, 3, 0}, {true, 3, 0}, {false, 3, 0}};
+  int paramdecl_type_offset = 0;  // 0: types follow what comes before them
   bool qname_fold = false;   // qualified names may end a line beside a dot
   bool qname_leading_dots = false;
   int qname_indent = 1;      // continuation lines of a folded name
@@ -281,6 +298,9 @@ struct Settings {
     dml_right = !def("V5_DML_keywords_left");
     dml_dynamic = def("V45_DML_align_dynamically");
     dml_fixed = std::max(0, std::min(40, num("V45_select_keywords_align_at_fixed_column")));
+    dml_top_free = dml_right && def("V5_DML_keywords_right_except_top_line");
+    dml_own_line = !dml_right && def("V5_DML_keywords_on_own_line");
+    dml_hang = dml_right ? 0 : std::max(0, std::min(40, num("V5_DML_hanging_indent")));
     limit_blanks = def("V45_limit_blank_lines");
     blank_limit = limit_blanks ? std::max(0, num("V45_consecutive_blank_line_limit")) : 1;
     no_blank_on_indent = def("V5_no_blank_line_on_indent");
@@ -303,6 +323,7 @@ struct Settings {
         family("V45_param_align_dynamic", "V45_param_align_dyn_min_space", "V45_param_align_expr_offset");
     align[ALIGN_ASSIGN] =
         family("V45_assign_align_dynamic", "V45_assign_align_dyn_min_space", "V45_assign_align_expr_offset");
+    paramdecl_type_offset = std::max(0, std::min(200, num("V45_paramdecl_align_type_offset")));
     qname_fold = num("V5_qname_fold") > 0;
     qname_leading_dots = def("V5_qname_leading_dots");
     qname_indent = std::max(0, std::min(40, num("V5_qname_indent_spaces")));
@@ -396,6 +417,17 @@ class Engine {
   void print(std::string* out);
   int table_of_kind(const std::string& kind);
   size_t extra_space_place(size_t keyword) const;
+  // A <dml> scope while printing: where it begins, the width of its keyword
+  // field, how many clause keywords it has placed and where the last began.
+  struct KeywordScope {
+    int col;
+    int width;
+    int placed;
+    int clause_col;
+  };
+  void keyword_place(const KeywordScope& s, int place, int w, int indent, int* target, int* rhs) const;
+  void param_type_tab(size_t item, int item_col, int col, int margin, const std::vector<long>& flat, int* spaces,
+                      bool line_owed) const;
   void list_parens(const Node* list, const std::string& kind, bool inline_paren, std::vector<DocItem>* open,
                    std::vector<DocKind>* tags, bool* line_before);
   std::map<size_t, std::vector<long>> table_cells(const std::vector<long>& flat) const;
@@ -703,6 +735,7 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
         else if (name == "tabs_param") open = D_TABS, close = D_END_TABS, a = ALIGN_PARAM;
         else if (name == "tabs_assign") open = D_TABS, close = D_END_TABS, a = ALIGN_ASSIGN;
         else if (name == "fc") open = D_FILL, close = D_END_GROUP, a = 1;
+        else if (name == "fi") open = D_FILL, close = D_END_GROUP, a = 2;
         else if (name.compare(0, 6, "table_") == 0) open = D_TABLE, close = D_END_TABLE, a = table_of_kind(name.substr(6));
         else if (name.compare(0, 7, "parens_") == 0) {
           if (k == tpl::TPL_OpenTag) {
@@ -722,6 +755,16 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
             continue;
           }
           open = D_MARK, close = D_MARK;
+        }
+        else if (name == "kw_right" || name == "kw_left" || name == "op_hang") {
+          // AND/OR in the keyword field: right-aligned, or at the clause's
+          // keyword; an operator before its operand's column.
+          doc(D_RIGHT, name == "kw_right" ? KW_OPERATOR : name == "kw_left" ? KW_AT_CLAUSE : KW_HANG);
+          continue;
+        }
+        else if (name == "tab_paramtype") {
+          doc(D_TAB, ALIGN_PARAMTYPE);
+          continue;
         }
         else if (name == "tab" || name == "tab_paramdecl" || name == "tab_param" || name == "tab_assign") {
           doc(D_TAB, name == "tab" ? ALIGN_VARDECL : name == "tab_param" ? ALIGN_PARAM
@@ -845,11 +888,42 @@ static bool label_bracket_pair(const Token* a, const Token* b) {
   return (b->m_id == RPT_Label && text_is(a, "<<")) || (a->m_id == RPT_Label && text_is(b, ">>"));
 }
 
+static bool operator_chars_only(const Token* t) {
+  if (t->m_textlen == 0) return false;
+  for (unsigned int i = 0; i < t->m_textlen; ++i)
+    if (t->m_text[i] == 0 || std::strchr("+-*/<>=~!@#%^&|`?", t->m_text[i]) == nullptr) return false;
+  return true;
+}
+
+// Blank beside an operator that shares its character with a mark written
+// against its neighbours: PostgreSQL's "@" (the absolute value: "@-" or "@x"
+// would read as another operator or a name), kept apart where the source
+// kept it apart, and the remainder "%" of
+// PostgreSQL and MySQL, which stays against a neighbour only where the source
+// wrote it so (x%TYPE). In PostgreSQL a run of operator characters is one
+// operator name (===, !==) whatever its tokens: written together, it stays
+// together. -1: not such an operator.
+static int operator_mark_space(const Token* a, const Token* b, bool pgsql) {
+  if (pgsql && adjacent(a, b) && operator_chars_only(a) && operator_chars_only(b)) {
+    // Except a sign after an operator of plain characters (=-1): PostgreSQL
+    // reads that apart anyway.
+    bool sign = b->m_text[0] == '+' || b->m_text[0] == '-';
+    bool plain = std::find_if(a->m_text, a->m_text + a->m_textlen,
+                              [](char c) { return std::strchr("~!@#%^&|`?", c) != nullptr; }) == a->m_text + a->m_textlen;
+    if (!(sign && plain)) return 0;
+  }
+  if (pgsql && (text_is(a, "@") || text_is(b, "@"))) return adjacent(a, b) ? 0 : 1;
+  if (text_is(a, "%") || text_is(b, "%")) return adjacent(a, b) ? 0 : 1;
+  return -1;
+}
+
 int Engine::need_space(size_t prev, size_t next) const {
   const Token* a = m_tokens[prev];
   const Token* b = m_tokens[next];
   if (is_comment(a) || is_comment(b)) return 1;
   if (label_bracket_pair(a, b)) return 0;
+  const int mark = operator_mark_space(a, b, m_chunk->GetLanguage() == 60);
+  if (mark >= 0) return mark;
   if (text_is(b, ",") || text_is(b, ";") || text_is(b, ".") || text_is(a, ".") || text_is(a, "@") ||
       text_is(b, "@") || text_is(b, "%") || text_is(a, "%"))
     return 0;
@@ -1026,8 +1100,8 @@ void Engine::list_parens(const Node* list, const std::string& kind, bool inline_
 
 // Where the extra blanks after a right-aligned keyword go: the alignment of
 // what the keyword introduces when one follows before the line may end
-// ("GROUP BY [lm]..."), otherwise (the size of the document) the blank
-// after the keyword ("AND ...").
+// and before anything but keywords ("GROUP BY [lm]..."), otherwise (the
+// size of the document) the blank after the keyword ("AND ...").
 size_t Engine::extra_space_place(size_t keyword) const {
   for (size_t i = keyword + 1; i < m_doc.size() && i < keyword + 16; ++i) {
     const DocItem& d = m_doc[i];
@@ -1035,8 +1109,67 @@ size_t Engine::extra_space_place(size_t keyword) const {
     if ((d.kind == D_BREAK && d.a >= 0) || d.kind == D_HARD || d.kind == D_BLANK || d.kind == D_RIGHT ||
         d.kind == D_END_SCOPE || d.kind == D_SCOPE)
       break;
+    // Only keywords belong to the keyword ("GROUP BY", not "AND (").
+    if (d.kind == D_TEXT && m_tokens[static_cast<size_t>(d.a)]->GetCat() != TOKCAT_KEYWORD) break;
   }
   return m_doc.size();
+}
+
+// Where a token marked for a scope's keyword field goes (`target`, -1 where
+// it stands) and the column what it introduces lines up at (`rhs`, -1 for
+// the river's extra blanks). Clause keywords ([r]) follow the DML keyword
+// options: right-aligned in the field (the river; the top line's keyword
+// left where it stands when the top line is excepted), or at the scope's
+// column, those after the top line the hanging indent further right, what
+// they introduce one field and the extra space right of that. AND and OR
+// stand right-aligned in the field or at the clause keyword's column, their
+// conditions lined up with the clause's first; nested deeper than that
+// (inside parentheses) they stand before the indentation, their conditions
+// lined up with the one they continue.
+void Engine::keyword_place(const KeywordScope& s, int place, int w, int indent, int* target, int* rhs) const {
+  const int hang = m_set.dml_right ? 0 : m_set.dml_hang;
+  const int field_rhs = s.col + hang + s.width + m_set.dml_extra;
+  *rhs = -1;
+  if (place == KW_CLAUSE) {
+    if (m_set.dml_right) {
+      *target = s.placed == 0 && m_set.dml_top_free ? -1 : s.col + std::max(0, s.width - w);
+    } else {
+      *target = s.col + (s.placed > 0 ? hang : 0);
+      *rhs = field_rhs;
+    }
+    return;
+  }
+  if (indent > field_rhs) {
+    *target = std::max(0, indent - w - 1);
+    *rhs = indent;
+    return;
+  }
+  *target = place == KW_OPERATOR ? s.col + hang + std::max(0, s.width - w) : s.clause_col;
+  *rhs = field_rhs;
+}
+
+// The blanks before a parameter declaration's type: up to the type offset
+// from the parameter's start (`item_col`, -1 when the parameter does not
+// line up) when there is one and the rest of the parameter fits the margin
+// there; none of its own otherwise (the blank before it is the one after the
+// mode or the name).
+void Engine::param_type_tab(size_t item, int item_col, int col, int margin, const std::vector<long>& flat,
+                            int* spaces, bool line_owed) const {
+  if (line_owed || item_col < 0 || m_set.paramdecl_type_offset <= 0) return;
+  int target = item_col + m_set.paramdecl_type_offset;
+  if (target <= col + *spaces) return;
+  // The rest of the parameter (the group the type is in), and what follows
+  // it up to the next place where the line may end.
+  long rest = 0;
+  int depth = 0;
+  for (size_t i = item + 1; i < m_doc.size() && i < item + 256 && rest < kInfinite; ++i) {
+    const DocItem& d = m_doc[i];
+    if (d.kind == D_GROUP || d.kind == D_FILL || d.kind == D_TABLE) ++depth;
+    else if (d.kind == D_END_GROUP || d.kind == D_END_TABLE) --depth;
+    else if (depth < 0 && ((d.kind == D_BREAK && d.a >= 0) || d.kind == D_HARD || d.kind == D_BLANK)) break;
+    else rest = std::min<long>(kInfinite, rest + flat[i]);
+  }
+  if (target + rest <= margin) *spaces = target - col;
 }
 
 // The flat width of each cell of each table, keyed by the table's item: a
@@ -1274,7 +1407,7 @@ void Engine::print(std::string* out) {
     switch (d.kind) {
       case D_TEXT: return multiline[static_cast<size_t>(d.a)] ? kInfinite : width[static_cast<size_t>(d.a)];
       case D_SPACE: return 1;
-      case D_TAB: return 1;  // at least a blank
+      case D_TAB: return d.a == ALIGN_PARAMTYPE ? 0 : 1;  // at least a blank (a type's after the one before it)
       case D_BREAK: return d.a > 0 || d.a == -2 ? 1 : 0;
       case D_HARD: case D_BLANK: return kInfinite;
       case D_COPYBLANK: return d.a > 0 ? kInfinite : 0;
@@ -1370,7 +1503,7 @@ void Engine::print(std::string* out) {
       const DocItem& d = m_doc[i];
       if (d.kind == D_SCOPE) scopes.push_back(i);
       else if (d.kind == D_END_SCOPE && !scopes.empty()) scopes.pop_back();
-      else if (d.kind == D_RIGHT) right_next = true;
+      else if (d.kind == D_RIGHT) right_next = d.a != KW_HANG;
       else if (d.kind == D_TEXT && right_next && !is_comment(m_tokens[static_cast<size_t>(d.a)])) {
         right_next = false;
         if (!scopes.empty())
@@ -1429,11 +1562,7 @@ void Engine::print(std::string* out) {
   std::vector<Frame> frames{Frame{true, false, false, false, -1}};
   int extra_indent = 0;  // continuation indentation of the owed line end
   std::vector<int> indents{0};
-  struct Scope {
-    int col;
-    int width;
-  };
-  std::vector<Scope> scopes;
+  std::vector<KeywordScope> scopes;
   std::string& o = *out;
   // The body holds every text and a few blanks for each line.
   o.reserve(o.size() + 2 * static_cast<size_t>(m_chunk->m_text.length) + 64);
@@ -1445,6 +1574,10 @@ void Engine::print(std::string* out) {
   int pending_spaces = 0;
   bool right_next = false;
   size_t extra_at = n;           // the alignment that takes the keyword's extra blanks
+  int extra_rhs = -1;            // the column it lines up at (-1: the extra blanks)
+  bool extra_own_line = false;   // or the line end before it
+  int right_place = KW_CLAUSE;   // how the marked keyword is placed
+  int item_col = -1;             // where the parameter declaration being written began (-1: unknown)
   bool extra_next_text = false;  // or the next text after a blank
   int last_text = -1;
   bool just_indented = false;  // no text since the indentation last grew
@@ -1474,24 +1607,39 @@ void Engine::print(std::string* out) {
           extra_indent = 0;
           extra_next_text = false;
         } else if (extra_next_text && pending_spaces > 0) {
-          pending_spaces = std::max(pending_spaces, m_set.dml_extra);
+          pending_spaces = std::max(pending_spaces, extra_rhs < 0 ? m_set.dml_extra : extra_rhs - col);
           extra_next_text = false;
         }
         bool keyword_right = false;
-        if (right_next && !is_comment(m_tokens[t])) {
+        bool clause_keyword = false;
+        int rhs = -1;
+        if (right_next && !is_comment(m_tokens[t]) && right_place == KW_HANG) {
           right_next = false;
-          // (Only a keyword that begins its line heads a column of its own.)
-          keyword_right = !scopes.empty() && m_set.dml_right && m_set.dml_extra > 1 && line_start;
-          if (!scopes.empty() && m_set.dml_right) {
-            // Right-aligned in the scope's keyword field; at the start of a
-            // line the keyword takes its place in the field whatever the
-            // indentation.
-            int field = scopes.back().width;
-            int target = scopes.back().col + std::max(0, field - width[t]);
+          if (line_start && col == 0) pending_spaces = std::max(0, pending_spaces - width[t] - 1);
+        } else if (right_next && !is_comment(m_tokens[t])) {
+          right_next = false;
+          if (!scopes.empty()) {
+            // In the scope's keyword field; at the start of a line the
+            // keyword takes its place in the field whatever the indentation.
+            KeywordScope& s = scopes.back();
+            clause_keyword = right_place == KW_CLAUSE;
+            int target = -1;
+            keyword_place(s, right_place, width[t], indents.back(), &target, &rhs);
             int at = col + pending_spaces;
-            target = std::min(target, max_indent);
-            if (line_start && col == 0) pending_spaces = target;
-            else if (at < target) pending_spaces += target - at;
+            bool placed = false;
+            if (target >= 0) {
+              target = std::min(target, max_indent);
+              placed = (line_start && col == 0) || at <= target;
+              if (line_start && col == 0) pending_spaces = target;
+              else if (at < target) pending_spaces += target - at;
+            }
+            if (clause_keyword) ++s.placed;
+            // (Only a keyword that begins its line heads a column of its
+            // own: in the river, the extra blanks; elsewhere what follows
+            // lines up.)
+            if (rhs < 0) keyword_right = m_set.dml_extra > 1 && line_start;
+            else keyword_right = placed;
+            if (rhs >= 0) rhs = std::min(rhs, max_indent);
           }
         }
         place_comment(i, t, line_start && col == 0, col, width[t], margin, &pending_spaces);
@@ -1507,9 +1655,14 @@ void Engine::print(std::string* out) {
         pending_spaces = 0;
         m_placed[t] = Placed{o.size(), line, static_cast<unsigned long>(col) + 1};
         o += m_text[t];
+        if (clause_keyword) scopes.back().clause_col = col;
         if (keyword_right) {
           extra_at = extra_space_place(i);
           extra_next_text = extra_at >= n;
+          extra_rhs = rhs;
+          // Left-aligned clause keywords on lines of their own: what they
+          // introduce begins the next line.
+          extra_own_line = clause_keyword && m_set.dml_own_line && extra_at < n;
         }
         bool ml = false;
         int w = width_of(m_text[t], &ml);
@@ -1638,7 +1791,15 @@ void Engine::print(std::string* out) {
         if (d.a < 0 && m_set.no_blank_on_indent) soft_blank = false;  // an outdented line (EXCEPTION)
         break;
       case D_ALIGN:
-        if (i == extra_at && pending_lines == 0) pending_spaces = std::max(pending_spaces, m_set.dml_extra);
+        if (i == extra_at && pending_lines == 0) {
+          if (extra_own_line && extra_rhs >= 0) {
+            newline(0);
+            indents.push_back(extra_rhs);
+            grows.push_back(0);
+            break;
+          }
+          pending_spaces = std::max(pending_spaces, extra_rhs < 0 ? m_set.dml_extra : extra_rhs - col);
+        }
         indents.push_back(pending_lines > 0 ? indents.back() : col + pending_spaces);
         grows.push_back(0);
         break;
@@ -1653,15 +1814,18 @@ void Engine::print(std::string* out) {
           grows.pop_back();
         }
         break;
-      case D_SCOPE:
-        scopes.push_back(Scope{pending_lines > 0 ? indents.back() : col + pending_spaces,
-                               m_set.dml_dynamic ? scope_width[i] : std::max(scope_width[i], m_set.dml_fixed)});
+      case D_SCOPE: {
+        int start = pending_lines > 0 ? indents.back() : col + pending_spaces;
+        int field = m_set.dml_dynamic ? scope_width[i] : std::max(scope_width[i], m_set.dml_fixed);
+        scopes.push_back(KeywordScope{start, field, 0, start});
         break;
+      }
       case D_END_SCOPE:
         if (!scopes.empty()) scopes.pop_back();
         break;
       case D_RIGHT:
         right_next = true;
+        right_place = d.a;
         break;
       case D_CASE:
       case D_MARK:
@@ -1676,8 +1840,14 @@ void Engine::print(std::string* out) {
         if (!tabs.empty()) tabs.pop_back();
         break;
       case D_TAB: {
+        if (d.a == ALIGN_PARAMTYPE) {
+          param_type_tab(i, tabs.empty() || !tabs.back().active || tabs.back().family != ALIGN_PARAMDECL ? -1 : item_col,
+                         col, margin, flat, &pending_spaces, pending_lines > 0);
+          break;
+        }
         // Items that begin their lines line their parts up.
         int pad = 1;
+        if (d.a == ALIGN_PARAMDECL) item_col = tab_prefix[i] >= 0 ? col - tab_prefix[i] : -1;
         if (!tabs.empty() && tabs.back().active && tabs.back().family == d.a && tab_prefix[i] >= 0) {
           const AlignSettings& a = m_set.align[tabs.back().family];
           pad = a.dynamic ? tab_target[i] - tab_prefix[i] + a.space : std::max(1, a.offset - tab_prefix[i]);
