@@ -12,7 +12,7 @@ bool is_ws(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c 
 bool is_eol(int c) { return c == '\n' || c == '\r'; }
 bool is_alpha(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool is_digit(int c) { return c >= '0' && c <= '9'; }
-const char kSqlPlusCut[] = "&'(!)-_|@#^{}*$%<>\\,?;.:/=+~\"`";
+constexpr char kSqlPlusCut[] = "&'(!)-_|@#^{}*$%<>\\,?;.:/=+~\"`";
 
 // Byte classes as tables, so that runs of ordinary bytes are read at once.
 enum : unsigned char {
