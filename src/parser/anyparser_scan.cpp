@@ -26,16 +26,6 @@ bool WordEqualsCI(const ScanView& v, std::uint64_t start, std::uint64_t end, con
 
 }  // namespace
 
-std::uint64_t TokenLengthBeforeCurrent(const ScanView& v, const char* text, bool trim) {
-  const char* cur = v.CurPtr();
-  if (text == nullptr || v.input == nullptr || text < v.input || text > cur) return 0;
-  std::uint64_t len = static_cast<std::uint64_t>(cur - text);
-  if (len > 0 && v.At(v.CurIndex()) == '\n' && text[len - 1] == '\r') --len;
-  if (trim)
-    while (len > 0 && ScanIsSpace(static_cast<unsigned char>(text[len - 1]))) --len;
-  return len;
-}
-
 int ChooseCommentKind(const CommentContext& c, int leading, int trailing, std::int64_t& trailing_col) {
   if (!c.has_last) {
     trailing_col = 0;

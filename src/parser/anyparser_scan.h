@@ -55,7 +55,16 @@ inline unsigned char ScanLower(unsigned char c) {
 // Length of a token that starts at text and ends before the current
 // character: a CR before a current LF is left out; with trim, trailing white
 // space is removed too.
-std::uint64_t TokenLengthBeforeCurrent(const ScanView& v, const char* text, bool trim);
+// Inline: every token of every lexer ends through here.
+inline std::uint64_t TokenLengthBeforeCurrent(const ScanView& v, const char* text, bool trim) {
+  const char* cur = v.CurPtr();
+  if (text == nullptr || v.input == nullptr || text < v.input || text > cur) return 0;
+  std::uint64_t len = static_cast<std::uint64_t>(cur - text);
+  if (len > 0 && v.At(v.CurIndex()) == '\n' && text[len - 1] == '\r') --len;
+  if (trim)
+    while (len > 0 && ScanIsSpace(static_cast<unsigned char>(text[len - 1]))) --len;
+  return len;
+}
 
 // With the current character on '-': true after reading a "--" comment up to
 // its line end (or the end); otherwise the reader steps back and false.

@@ -62,6 +62,29 @@ class GLRLexerInput {
     }
     getc_slow();
   }
+  // Reads on over the bytes after the current character for as long as
+  // keep(index) holds for them, as that many Getc calls would, but only
+  // over bytes that Getc steps plainly (no NUL, no line end): the first
+  // other byte stops it unread. keep sees the byte's index in the input.
+  // Returns the number of bytes read.
+  template <class Keep>
+  std::uint64_t GetcWhile(Keep keep) {
+    if (m_at_end || m_input == nullptr) return 0;
+    std::uint64_t i = m_pos;
+    while (i < m_input_size) {
+      unsigned char c = static_cast<unsigned char>(m_input[i]);
+      char kind = GLR_dataTLR[c];
+      if (c == 0 || (kind != ' ' && kind != 'T') || !keep(i)) break;
+      ++i;
+    }
+    std::uint64_t n = i - m_pos;
+    if (n > 0) {
+      m_column += n;
+      m_pos = i;
+      m_char = static_cast<unsigned char>(m_input[i - 1]);
+    }
+    return n;
+  }
   void GetcU() {
     m_saved_line = m_line;
     m_saved_column = m_column;

@@ -1,13 +1,13 @@
 // Reserved-word tables: every grammar's keyword rows (GLRNAMES) turned once
-// into a hash table of ResWord entries keyed by the lower-cased word, and the
-// case-insensitive lookup the lexers do through their own iterator.
+// into a table of ResWord entries, and the case-insensitive lookup the lexers
+// do on the raw bytes of a word (no key is built or copied).
 #ifndef ZK7_PARSER_RESERVED_WORDS_H
 #define ZK7_PARSER_RESERVED_WORDS_H
 
 #include <cstddef>
+#include <cstdint>
 
 #include "dialects/oracle/glrnames.h"
-#include "rusk/rk_hash.h"
 
 namespace ZK7NS {
 
@@ -35,24 +35,63 @@ class ResWord {
   unsigned int reserved2;
 };
 
-typedef ZK7NSRK::Hashtab<ResWord, 997> ResWordTable;
-
-// The table type the parser classes build their m_ResWordList from.
-class ResWordHashtab : public ResWordTable {
+// The words of one keyword table, found by their text with ASCII letters
+// of either case: an open-addressed index over the words lower-cased once,
+// probed with a hash folded from the raw bytes of the word looked up.
+class ResWordTable {
  public:
-  ResWordHashtab() {}
-  // Adds one entry per row, in array order, up to the row with an empty word.
+  ResWordTable();
+  ~ResWordTable();
+  ResWordTable(const ResWordTable&) = delete;
+  ResWordTable& operator=(const ResWordTable&) = delete;
+
+  // Adds one entry per row, in array order, up to the row with an empty
+  // word; a word listed again is found as its first row.
   void init_list(GLRNAMES const* rows);
+  // The entry of the word (len bytes), or null.
+  ResWord* Find(char const* word, std::size_t len) const;
+  unsigned int GetCount() const { return m_count; }
+
+  // The cursor a parser keeps on its class's table.
+  class Iter {
+   public:
+    Iter() : m_table(nullptr) {}
+    explicit Iter(const ResWordTable* table) : m_table(table) {}
+    void AttachToCollection(const ResWordTable* table) { m_table = table; }
+    const ResWordTable* Table() const { return m_table; }
+
+   private:
+    const ResWordTable* m_table;
+  };
+
+ private:
+  struct Slot {
+    const char* key;  // the word lower-cased (in m_keys), null when free
+    std::uint32_t hash;
+    std::uint32_t len;
+    ResWord* entry;
+  };
+  void rebuild_index();
+
+  ResWord** m_entries;  // in row order, owned
+  unsigned int m_count;
+  unsigned int m_capacity;
+  Slot* m_slots;
+  std::uint32_t m_mask;  // slot count - 1 (a power of two)
+  char* m_keys;          // every entry's lower-cased word, NUL-separated
 };
 
 // What each parser class's static Setup() does: a new table filled from the
 // rows, owning its entries, stored in the class's slot. Returns the slot.
 ResWordTable** SetupResWordList(ResWordTable*& slot, GLRNAMES const* rows);
 
-// Lookup as the lexers do it: the word (len bytes, cut to 255) lower-cased
-// into a 256-byte key and searched through the parser's own iterator.
-// Null for a miss.
-ResWord* LookupResWord(const ResWordTable::Iter& iter, char const* word, std::size_t len);
+// Lookup as the lexers do it: the word (len bytes) with ASCII letters of
+// either case, through the parser's own cursor. Null for a miss (also for a
+// word with a NUL byte or longer than any table word).
+inline ResWord* LookupResWord(const ResWordTable::Iter& iter, char const* word, std::size_t len) {
+  const ResWordTable* t = iter.Table();
+  return t != nullptr ? t->Find(word, len) : nullptr;
+}
 
 // Builds every reserved-word table once per process, under the init lock,
 // by calling the given Setup functions in order; later calls do nothing.
@@ -63,15 +102,5 @@ bool BuildReservedWordTablesOnce(const ResWordSetupFn* setups, std::size_t count
 bool ReservedWordTablesBuilt();
 
 }  // namespace ZK7NS
-
-namespace ZK7NSRK {
-// Entries are keyed by MakeHashKey of their word.
-template <>
-struct HashtabKey<ZK7NS::ResWord> {
-  static const char* Get(const ZK7NS::ResWord* e, char* buf) {
-    return ZK7NS::ResWord::MakeHashKey(e->word, buf, kHashKeySize);
-  }
-};
-}  // namespace ZK7NSRK
 
 #endif

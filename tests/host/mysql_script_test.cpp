@@ -135,6 +135,22 @@ TEST(MySqlScript, StatementsAreCutWithTheirTypesNamesAndTerminators) {
   in_child([&](ProcFn p) { check_cases(p, cases); });
 }
 
+// Statement text is read in runs up to the next byte that can open a
+// quote or comment or start the terminator; none of them is passed over.
+TEST(MySqlScript, TextRunsStopWhereAQuoteCommentOrTerminatorMayStart) {
+  const std::vector<ScriptCase> cases = {
+      {"escaped and doubled quotes", "select 'it\\'s', \"a\"\"b\", `c;` from t;\n",
+       {{140, "", "select 'it\\'s', \"a\"\"b\", `c;` from t", ";"}}},
+      {"minus, slash and hash inside the text", "select 1 -1, 2--3, a/b, x#y;\nfrom t;\n",
+       {{140, "", "select 1 -1, 2--3, a/b, x#y;\nfrom t", ";"}}},
+      {"a terminator's first byte alone ends nothing",
+       "DELIMITER $$\nselect '$' , 1$2 from t$$\nDELIMITER //\nselect 1/2 from t//\n",
+       {{179, "", "DELIMITER $$", ""}, {140, "", "select '$' , 1$2 from t", "$$"}, {179, "", "DELIMITER //", ""},
+        {140, "", "select 1/2 from t", "//"}}},
+  };
+  in_child([&](ProcFn p) { check_cases(p, cases); });
+}
+
 // IF [NOT] EXISTS is skipped: the object names the chunk, not the word IF.
 TEST(MySqlScript, IfExistsIsSkippedBeforeTheObjectName) {
   const std::vector<ScriptCase> cases = {

@@ -1,7 +1,10 @@
 // Reserved-word tables: building from keyword rows and case-insensitive lookup.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "parser/reserved_words.h"
 
@@ -94,6 +97,41 @@ TEST(ResWordTest, TablesAreBuiltOnceOnly) {
   EXPECT_FALSE(second);
   EXPECT_EQ(g_setup_calls, 2);
   EXPECT_TRUE(ReservedWordTablesBuilt());
+}
+
+// Words alike at both ends and in length, and a table large enough to wrap
+// its index, are each found as their own row.
+TEST(ResWordTest, AlikeWordsAndLargeTablesFindTheirOwnRow) {
+  std::vector<std::string> words = {"abxxxyz", "abqqqyz", "ab_yz", "abyz", "a", "b", "ab", "ba", "aa"};
+  for (int i = 0; i < 600; ++i) words.push_back("w" + std::to_string(i * 7919) + "_k");
+  std::vector<GLRNAMES> rows;
+  for (std::size_t i = 0; i < words.size(); ++i) rows.push_back({words[i].c_str(), static_cast<int>(i) + 1, 0, 0, 0});
+  rows.push_back({"", 0, 0, 0, 0});
+  ResWordTable* t = nullptr;
+  SetupResWordList(t, rows.data());
+  ResWordTable::Iter it(t);
+  EXPECT_EQ(words.size(), t->GetCount());
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    std::string upper = words[i];
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (const std::string& w : {words[i], upper}) {
+      ResWord* r = LookupResWord(it, w.data(), w.size());
+      ASSERT_NE(r, nullptr) << w;
+      EXPECT_EQ(static_cast<int>(i) + 1, r->token) << w;
+    }
+  }
+  const struct {
+    const char* word;
+  } misses[] = {{"abxxqyz"}, {"abxxxy"}, {"abxxxyzz"}, {"w7919_"}, {"w7919_kk"}, {"ab_yZ_"}};
+  for (const auto& m : misses) EXPECT_EQ(LookupResWord(it, m.word, std::strlen(m.word)), nullptr) << m.word;
+  // A lookup reads only the given bytes: a prefix of a longer text.
+  EXPECT_NE(LookupResWord(it, "abyzzz", 4), nullptr);
+  delete t;
+}
+
+TEST(ResWordTest, UnattachedCursorFindsNothing) {
+  ResWordTable::Iter it;
+  EXPECT_EQ(LookupResWord(it, "select", 6), nullptr);
 }
 
 }  // namespace

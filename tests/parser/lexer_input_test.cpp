@@ -158,5 +158,59 @@ TEST(Reader, CopyOfConsumedInputNeverReadsPastTheEnd) {
   EXPECT_STREQ("bc", target.data());
 }
 
+// A run read at once leaves the reader exactly where reading the same bytes
+// one by one does, and stops unread at what a single step treats specially.
+TEST(Reader, RunReadingMatchesReadingByteByByte) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::uint64_t size;  // 0: the whole text
+    char stop;           // the predicate holds for every byte but this one
+    std::uint64_t run;   // bytes the run reads after the first character
+  };
+  const Case cases[] = {
+      {"to the end", "abcd", 0, 0, 3},
+      {"tab is a plain step", "a\tb c", 0, 0, 4},
+      {"line feed stops", "ab\ncd", 0, 0, 1},
+      {"carriage return stops", "ab\r\ncd", 0, 0, 1},
+      {"NUL stops", std::string("ab\0cd", 5), 0, 0, 1},
+      {"predicate stops", "abXcd", 0, 'X', 1},
+      {"size shorter than the text", "abcdef", 3, 0, 2},
+      {"high bytes are plain", "a\xc3\xa9z", 0, 0, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reader fast(c.text, c.size), slow(c.text, c.size);
+    fast.Getc();
+    slow.Getc();
+    char stop = c.stop;
+    std::uint64_t run = fast.GetcWhile([&](std::uint64_t i) { return fast.m_text[i] != stop; });
+    EXPECT_EQ(c.run, run);
+    for (std::uint64_t k = 0; k < c.run; ++k) slow.Getc();
+    for (int step = 0; step < 3; ++step) {
+      EXPECT_EQ(slow.CurrentChar(), fast.CurrentChar());
+      EXPECT_EQ(slow.ReadPosition(), fast.ReadPosition());
+      EXPECT_EQ(slow.CurrentLine(), fast.CurrentLine());
+      EXPECT_EQ(slow.CurrentColumn(), fast.CurrentColumn());
+      EXPECT_EQ(slow.AtEnd(), fast.AtEnd());
+      slow.Getc();
+      fast.Getc();
+    }
+  }
+}
+
+TEST(Reader, RunReadsNothingPastTheEnd) {
+  Reader r("ab");
+  r.Getc();
+  EXPECT_EQ(0u, r.GetcWhile([](std::uint64_t) { return false; }));
+  EXPECT_EQ(1u, r.ReadPosition());
+  r.Getc();
+  r.Getc();
+  ASSERT_TRUE(r.AtEnd());
+  EXPECT_EQ(0u, r.GetcWhile([](std::uint64_t) { return true; }));
+  EXPECT_EQ(3u, r.ReadPosition());
+  EXPECT_EQ(0, r.CurrentChar());
+}
+
 }  // namespace
 }  // namespace ZK7NS

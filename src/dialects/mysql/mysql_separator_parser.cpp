@@ -204,6 +204,11 @@ void MySqlSeparatorParser::read_quoted_run() {
       }
       return;
     }
+    // It and the bytes after it that neither escape nor close.
+    GetcWhile([this, quote](std::uint64_t i) {
+      int b = static_cast<unsigned char>(m_input[i]);
+      return b != '\\' && b != quote;
+    });
     Getc();
   }
 }
@@ -494,6 +499,10 @@ int MySqlSeparatorParser::lex_statement_text() {
     return record_terminator(true);
   }
   if (!have_terminator()) {
+    // The terminator's first byte, read once: the text's settings do not
+    // change while it is read.
+    const char* terminator = GetTerminator();
+    const int first = terminator != nullptr ? static_cast<unsigned char>(terminator[0]) : 0;
     while (!at_end()) {
       int c = CurrentChar();
       if (c == '\'' || c == '"' || c == '`') {
@@ -504,6 +513,12 @@ int MySqlSeparatorParser::lex_statement_text() {
         skip_block_comment_in_text();
         if (!at_end()) Getc();
       } else {
+        // It and the bytes after it that open no quote or comment and start
+        // no terminator: the tests above would pass each of them by.
+        GetcWhile([this, first](std::uint64_t i) {
+          int b = static_cast<unsigned char>(m_input[i]);
+          return b != first && b != '\'' && b != '"' && b != '`' && b != '#' && b != '-' && b != '/' && b != '\\';
+        });
         Getc();
       }
       if (have_terminator()) break;

@@ -22,11 +22,11 @@ bool Build(Chunk* chunk, AnyParserValue& target, unsigned int kind, std::initial
   if (chunk == nullptr) return false;
   Node* n = new (chunk) Node(kind, chunk);
   if (n == nullptr) return false;
-  AnyParserValue built = target;
-  built = n;
+  // The children are read before target changes: target may be one of them.
   for (AnyParserValue* v : values)
-    if (v != nullptr) built.Add(*v);
-  target = built;
+    if (v != nullptr && v->node != nullptr) n->Add(v->node, false);
+  target.node = n;
+  target.token = nullptr;
   return true;
 }
 
@@ -53,6 +53,23 @@ bool HasValueCI(const AnyParserValue& value, const char* text) { return text != 
 GLRString Text(const AnyParserValue& value) {
   String t = value.GetText();
   return GLRString(t.data(), t.length());
+}
+
+bool DollarName(const AnyParserValue& value) {
+  const char* t = value.text;
+  unsigned long n = value.len;
+  if (value.node != nullptr) {
+    // A token's node has the token's text; a larger node's text is rebuilt.
+    const Token* first = value.node->GetFirstToken();
+    if (first == nullptr) return false;
+    if (!value.node->IsTokenNode()) {
+      GLRString whole = Text(value);
+      return whole.length() > 1 && whole.data()[0] == '$' && whole.data()[1] != '$';
+    }
+    t = first->GetTextPtr();
+    n = first->GetTextLength();
+  }
+  return n > 1 && t != nullptr && t[0] == '$' && t[1] != '$';
 }
 
 void AddVersion(Chunk*, AnyParserValue& value, const char* undocumented, const char* supported,

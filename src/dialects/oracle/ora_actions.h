@@ -77,6 +77,9 @@ bool HasSubChild(const AnyParserValue& value, unsigned int kind);
 bool HasChildAt(const AnyParserValue& value, unsigned int position, unsigned int kind);
 bool HasValueCI(const AnyParserValue& value, const char* text);
 GLRString Text(const AnyParserValue& value);
+// The value's text (as Text gives it) starts with one '$' and has more after
+// it: read in place where the value is one token.
+bool DollarName(const AnyParserValue& value);
 
 // Version notes (empty version text: not given); from/to: the covered range.
 void AddVersion(Chunk* chunk, AnyParserValue& value, const char* undocumented, const char* supported,

@@ -24,6 +24,27 @@ bool is_digit(int c) { return c >= '0' && c <= '9'; }
 bool is_space(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 bool in_set(int c, const char* set) { return c != 0 && std::strchr(set, c) != nullptr; }
 
+// Bytes a name goes on with besides '&' (letters, digits, "$_#" and every
+// byte from 0x80), as a table: the name scan reads runs of them at once.
+struct NameBytes {
+  bool on[256];
+  constexpr NameBytes() : on() {
+    for (int c = 0; c < 256; ++c)
+      on[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c >= 0x80 || c == '$' ||
+              c == '_' || c == '#';
+  }
+};
+constexpr NameBytes kNameBytes;
+
+// White space the token scan passes over (line ends are read one by one).
+struct SpaceBytes {
+  bool on[256];
+  constexpr SpaceBytes() : on() {
+    for (int c = 0; c < 256; ++c) on[c] = c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+  }
+};
+constexpr SpaceBytes kSpaceBytes;
+
 // Length of the UTF-8 character at p (1 when the bytes are not valid UTF-8
 // or run past end).
 unsigned int utf8_length(const char* p, const char* end) {
@@ -108,7 +129,10 @@ int OraParser::yylex1() {
       SetToken(RPT_EndOfFile);
       return 0;
     }
-    while (!AtEnd() && is_space(CurrentChar())) Getc();
+    while (!AtEnd() && is_space(CurrentChar())) {
+      GetcWhile([this](std::uint64_t i) { return kSpaceBytes.on[static_cast<unsigned char>(m_input[i])]; });
+      Getc();
+    }
     if (AtEnd()) {
       BeginToken();
       SetToken(RPT_EndOfFile);
@@ -208,46 +232,82 @@ int OraParser::yylex1() {
         break;
     }
 
-    struct Op {
-      const char* text;
-      int token;
-      std::uint32_t kind;
-    };
-    static const Op ops[] = {
-        {"!=", NotEqual, RPT_NotEqual},
-        {"~=", NotEqual, RPT_NotEqual},
-        {"!", '!', RPT_ExclamationMark},
-        {"~", '~', RPT_Tilde},
-        {"%", '%', RPT_PercentSign},
-        {")", ')', RPT_RightParen},
-        {"**", ExponentSign, RPT_ExponentSign},
-        {"*", '*', RPT_MultiplySign},
-        {"+", '+', RPT_PlusSign},
-        {",", ',', RPT_Comma},
-        {";", ';', RPT_Semicolon},
-        {"<=", LessThanOrEqual, RPT_LessThanOrEqual},
-        {"<<", LessThanLessThan, RPT_LessThanLessThan},
-        {"<>", LessThanGreaterThan, RPT_LessThanGreaterThan},
-        {"<", LessThan, RPT_LessThan},
-        {"=>", Assoc, RPT_Assoc},
-        {"=", Equal, RPT_Equal},
-        {">=", GreaterThanOrEqual, RPT_GreaterThanOrEqual},
-        {">>", GreaterThanGreaterThan, RPT_GreaterThanGreaterThan},
-        {">", GreaterThan, RPT_GreaterThan},
-        {"[", '[', RPT_LeftBracket},
-        {"]", ']', RPT_RightBracket},
-        {"^=", CaretAndAssign, RPT_CaretAndAssign},
-        {"^", '^', RPT_Caret},
-        {"||", Cat, RPT_Cat},
-        {"|", '|', RPT_VerticalBar},
-    };
-    for (const Op& op : ops) {
-      if (!AtString(op.text)) continue;
-      for (std::size_t i = std::strlen(op.text); i > 0; --i) Getc();
-      SetToken(op.kind);
-      if (op.token == ';') block_keyword_state = ';';
-      if (op.token == LessThanLessThan) block_keyword_state = LessThanLessThan;
-      return op.token;
+    // Operators: the longest one that stands here.
+    const int next = m_pos < m_input_size ? static_cast<unsigned char>(m_input[m_pos]) : 0;
+    int token = 0;
+    std::uint32_t kind = 0;
+    bool two = false;
+    switch (c) {
+      case '!':
+      case '~':
+        two = next == '=';
+        token = two ? NotEqual : c;
+        kind = two ? RPT_NotEqual : (c == '!' ? RPT_ExclamationMark : RPT_Tilde);
+        break;
+      case '%':
+        token = '%', kind = RPT_PercentSign;
+        break;
+      case ')':
+        token = ')', kind = RPT_RightParen;
+        break;
+      case '*':
+        two = next == '*';
+        token = two ? static_cast<int>(ExponentSign) : '*';
+        kind = two ? RPT_ExponentSign : RPT_MultiplySign;
+        break;
+      case '+':
+        token = '+', kind = RPT_PlusSign;
+        break;
+      case ',':
+        token = ',', kind = RPT_Comma;
+        break;
+      case ';':
+        token = ';', kind = RPT_Semicolon;
+        break;
+      case '<':
+        two = next == '=' || next == '<' || next == '>';
+        token = next == '=' ? LessThanOrEqual : next == '<' ? LessThanLessThan : next == '>' ? LessThanGreaterThan : LessThan;
+        kind = next == '=' ? RPT_LessThanOrEqual
+               : next == '<' ? RPT_LessThanLessThan
+               : next == '>' ? RPT_LessThanGreaterThan
+                             : RPT_LessThan;
+        break;
+      case '=':
+        two = next == '>';
+        token = two ? Assoc : Equal;
+        kind = two ? RPT_Assoc : RPT_Equal;
+        break;
+      case '>':
+        two = next == '=' || next == '>';
+        token = next == '=' ? GreaterThanOrEqual : next == '>' ? GreaterThanGreaterThan : GreaterThan;
+        kind = next == '=' ? RPT_GreaterThanOrEqual : next == '>' ? RPT_GreaterThanGreaterThan : RPT_GreaterThan;
+        break;
+      case '[':
+        token = '[', kind = RPT_LeftBracket;
+        break;
+      case ']':
+        token = ']', kind = RPT_RightBracket;
+        break;
+      case '^':
+        two = next == '=';
+        token = two ? static_cast<int>(CaretAndAssign) : '^';
+        kind = two ? RPT_CaretAndAssign : RPT_Caret;
+        break;
+      case '|':
+        two = next == '|';
+        token = two ? static_cast<int>(Cat) : '|';
+        kind = two ? RPT_Cat : RPT_VerticalBar;
+        break;
+      default:
+        break;
+    }
+    if (token != 0) {
+      Getc();
+      if (two) Getc();
+      SetToken(kind);
+      if (token == ';') block_keyword_state = ';';
+      if (token == LessThanLessThan) block_keyword_state = LessThanLessThan;
+      return token;
     }
     Getc();
     SetToken(RPT_OtherCharacter);
@@ -360,34 +420,52 @@ int OraParser::lex_substitution_variable() {
 
 int OraParser::lex_name() {
   const char* start = current_ptr();
-  char word[kMaxName + 1];
-  std::size_t n = 0;
-  bool too_long = false;
-  bool amp = false;
   int first = CurrentChar();
-  word[n++] = static_cast<char>(first);
+  // Most names are one run of plain bytes: read at once and looked up in
+  // place. A '&' after the run (whose '.' is read but left out of the
+  // word) or a name longer than kept goes on byte by byte over a copy.
+  std::uint64_t run = GetcWhile([this](std::uint64_t i) { return kNameBytes.on[static_cast<unsigned char>(m_input[i])]; });
   Getc();
-  for (;;) {
-    int c = CurrentChar();
-    if (AtEnd() || !(is_letter(c) || is_digit(c) || c >= 0x80 || in_set(c, m_SQLPLUS_normal_set))) break;
-    if (c == '&') amp = true;
-    if (n < kMaxName) {
-      word[n++] = static_cast<char>(c);
-    } else if (!too_long) {
-      too_long = true;
+  const char* word = start;
+  std::size_t n = static_cast<std::size_t>(run) + 1;
+  char copy[kMaxName + 1];
+  bool more = !AtEnd() && CurrentChar() == '&';
+  if (more || n > kMaxName) {
+    bool too_long = n > kMaxName;
+    if (too_long) {
+      // The first byte past the kept length is quoted after the kept ones.
       GLRString text("Token too long: '");
-      text.add_string(word, n);
-      text.add_char(static_cast<char>(c));
+      text.add_string(start, kMaxName);
+      text.add_char(start[kMaxName]);
       text += "...'";
       LexerError(text);
+      n = kMaxName;
     }
-    Getc();
-    if (CurrentChar() == '.' && amp && !AtEnd()) {
+    std::memcpy(copy, start, n);
+    word = copy;
+    bool amp = false;
+    for (;;) {
+      int c = CurrentChar();
+      if (AtEnd() || !(is_letter(c) || is_digit(c) || c >= 0x80 || in_set(c, m_SQLPLUS_normal_set))) break;
+      if (c == '&') amp = true;
+      if (n < kMaxName) {
+        copy[n++] = static_cast<char>(c);
+      } else if (!too_long) {
+        too_long = true;
+        GLRString text("Token too long: '");
+        text.add_string(copy, n);
+        text.add_char(static_cast<char>(c));
+        text += "...'";
+        LexerError(text);
+      }
       Getc();
-      amp = false;
+      if (CurrentChar() == '.' && amp && !AtEnd()) {
+        Getc();
+        amp = false;
+      }
     }
+    copy[n] = 0;
   }
-  word[n] = 0;
   if (block_keyword_state == LessThanLessThan) {
     block_keyword_state = 0;
     SetToken(RPT_Identifier_);

@@ -12,7 +12,30 @@ bool is_ws(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c 
 bool is_eol(int c) { return c == '\n' || c == '\r'; }
 bool is_alpha(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool is_digit(int c) { return c >= '0' && c <= '9'; }
-const char kSqlPlusCut[] = "&'(!)-_|@#^{}*$%<>\\,?;.:/=+~\"`";
+constexpr char kSqlPlusCut[] = "&'(!)-_|@#^{}*$%<>\\,?;.:/=+~\"`";
+
+// Byte classes as tables, so that runs of ordinary bytes are read at once.
+enum : unsigned char {
+  kWordByte = 1,    // goes on a word whatever the character set (not '.', '&')
+  kCutByte = 2,     // a digit or kSqlPlusCut: ends the part of a word looked up
+  kTextSpecial = 4, // may start a literal, comment or terminator in free text
+  kStringPrefix = 8 // N, U or Q: starts a literal when a quote follows
+};
+struct ByteClasses {
+  unsigned char of[256];
+  constexpr ByteClasses() : of() {
+    for (int c = 1; c < 256; ++c) {
+      bool alpha = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+      bool digit = c >= '0' && c <= '9';
+      if (alpha || digit || c >= 128 || c == '@' || c == '$' || c == '_' || c == '#') of[c] |= kWordByte;
+      if (digit) of[c] |= kCutByte;
+      if (c == '\'' || c == '"' || c == '-' || c == '/') of[c] |= kTextSpecial;
+      if (c == 'n' || c == 'N' || c == 'u' || c == 'U' || c == 'q' || c == 'Q') of[c] |= kStringPrefix;
+    }
+    for (const char* p = kSqlPlusCut; *p != 0; ++p) of[static_cast<unsigned char>(*p)] |= kCutByte;
+  }
+};
+constexpr ByteClasses kBytes;
 const unsigned int kMaxWord = 1000;
 // Internal answer of one mode-NONE step: read the next token afresh.
 const int kReadAgain = -1;
@@ -125,6 +148,10 @@ bool OraSeparatorParser::skip_quoted_literal() {
       return true;
     }
     if (slash_terminates_always && ch == '/' && HaveTerminatingSlash()) return false;
+    GetcWhile([this, quote](std::uint64_t i) {
+      unsigned char b = static_cast<unsigned char>(m_input[i]);
+      return b != quote && b != '/';
+    });
     Getc();
   }
 }
@@ -142,7 +169,7 @@ void OraSeparatorParser::scan_mode1(bool sqlterm) {
       continue;
     }
     if (c == '-' && at(cur() + 1) == '-') {
-      while (!at_end() && !is_eol(CurrentChar())) Getc();
+      skip_to_line_end();
       continue;
     }
     if (c == '/' && at(cur() + 1) == '*') {
@@ -160,6 +187,21 @@ void OraSeparatorParser::scan_mode1(bool sqlterm) {
     }
     if (c == block && HaveTerminatingDot()) return;
     if (c == '/' && HaveTerminatingSlash()) return;
+    // The bytes after it that none of the tests above could stop at.
+    GetcWhile([this, term, block](std::uint64_t i) {
+      unsigned char b = static_cast<unsigned char>(m_input[i]);
+      if ((kBytes.of[b] & kTextSpecial) != 0 || b == term || b == block) return false;
+      if ((kBytes.of[b] & kStringPrefix) == 0) return true;
+      ScanView v{m_input, m_input_size, i + 1};  // b as the current character
+      return !OracleStringStartsAt(v);
+    });
+    Getc();
+  }
+}
+
+void OraSeparatorParser::skip_to_line_end() {
+  while (!at_end() && !is_eol(CurrentChar())) {
+    GetcWhile([](std::uint64_t) { return true; });
     Getc();
   }
 }
@@ -293,7 +335,7 @@ void OraSeparatorParser::scan_mode7() {
 void OraSeparatorParser::skip_rest_of_line_after_block() {
   while (!at_end() && !is_eol(CurrentChar())) {
     if (CurrentChar() == '-' && at(cur() + 1) == '-') {
-      while (!at_end() && !is_eol(CurrentChar())) Getc();
+      skip_to_line_end();
       break;
     }
     if (CurrentChar() == '/' && at(cur() + 1) == '*') {
@@ -333,6 +375,11 @@ int OraSeparatorParser::process_none_step() {
     for (;;) {
       while (!at_end() && is_ws(CurrentChar())) {
         if (is_eol(CurrentChar()) && GetBlanklineTerm() && !in_plsql_block) break;
+        // Blanks and tabs after it (line ends are tested one by one).
+        GetcWhile([this](std::uint64_t i) {
+          unsigned char b = static_cast<unsigned char>(m_input[i]);
+          return b == ' ' || b == '\t' || b == '\v' || b == '\f';
+        });
         Getc();
       }
       if (!at_end() && is_eol(CurrentChar()) && GetBlanklineTerm() && !in_plsql_block) {
@@ -366,7 +413,7 @@ int OraSeparatorParser::process_none_step() {
     }
     if (c == '-' && at(cur() + 1) == '-') {
       BeginToken();
-      while (!at_end() && !is_eol(CurrentChar())) Getc();
+      skip_to_line_end();
       return PRE_DashComment;
     }
     if (c == '/') {
@@ -508,7 +555,7 @@ int OraSeparatorParser::process_none_step() {
   } else {
     Getc();
   }
-  SetToken(token == Identifier ? RPT_Identifier_ : 0);
+  SetToken(token == Identifier ? static_cast<std::uint32_t>(RPT_Identifier_) : 0u);
   // h. Before a token is returned.
   dont_accept_sqlplus();
   statement_start = false;
@@ -529,6 +576,19 @@ int OraSeparatorParser::word_token() {
   for (;;) {
     if (at_end() || n >= kMaxWord) break;
     int c = CurrentChar();
+    if ((kBytes.of[c] & kWordByte) != 0 && c != defc) {
+      // It and the run of such bytes after it, up to the longest word.
+      unsigned int room = kMaxWord - n - 1;
+      unsigned int run = static_cast<unsigned int>(GetcWhile([this, defc, &room](std::uint64_t i) {
+        unsigned char b = static_cast<unsigned char>(m_input[i]);
+        if ((kBytes.of[b] & kWordByte) == 0 || b == defc || room == 0) return false;
+        --room;
+        return true;
+      }));
+      Getc();
+      n += 1 + run;
+      continue;
+    }
     if (c == '.' && set == m_SQLPLUS_substitution_set) {
       set = m_SQLPLUS_normal_set;
     } else if (defc != 0 && c == defc && !WeSawEscapeChar()) {
@@ -553,8 +613,7 @@ int OraSeparatorParser::word_token() {
     bool pragma = len == 9 && strncasecmp(word, "zk7pragma", 9) == 0;
     if (sqlplus_accepted && !pragma) {
       for (std::uint64_t k = 0; k < len; ++k) {
-        unsigned char ch = static_cast<unsigned char>(word[k]);
-        if (is_digit(ch) || (ch != 0 && std::strchr(kSqlPlusCut, ch) != nullptr)) {
+        if ((kBytes.of[static_cast<unsigned char>(word[k])] & kCutByte) != 0) {
           look = k;
           break;
         }

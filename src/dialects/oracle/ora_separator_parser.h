@@ -113,6 +113,8 @@ class OraSeparatorParser : public AnyOracleParser {
   std::uint64_t cur() const { return View().CurIndex(); }
   bool at_end() const { return m_at_end || CurrentChar() == 0; }
   void skip_rest_of_line_after_block();
+  // Reads on until the current character ends a line or the input ends.
+  void skip_to_line_end();
   void skip_comment_runs();
 
   ResWordTable::Iter reserved_word_cursor;

@@ -150,6 +150,43 @@ TEST_F(OraLexer, OperatorsLongestMatchFirst) {
   EXPECT_EQ(Lex("(+ x) ? |"), "'('[(] '+'[+] Identifier[x] ')'[)] '?'[?] '|'[|]");
 }
 
+// An operator's second character may be missing at the end of the input;
+// every operator also stands alone.
+TEST_F(OraLexer, OperatorsAloneAndAtTheEndOfInput) {
+  const LexCase cases[] = {
+      {"!", "'!'[!]"},
+      {"~", "'~'[~]"},
+      {"% [ ] ^ *", "'%'[%] '['[[] ']'[]] '^'[^] '*'[*]"},
+      {"xy<", "Identifier[xy] LessThan[<]"},
+      {"xy>", "Identifier[xy] GreaterThan[>]"},
+      {"xy=", "Identifier[xy] Equal[=]"},
+      {"xy|", "Identifier[xy] '|'[|]"},
+      {"<<xy", "LessThanLessThan[<<] Identifier[xy]"},
+      {"xy< =zq", "Identifier[xy] LessThan[<] Equal[=] Identifier[zq]"},
+      {"xy\x01" "zq", "Identifier[xy] '\x01'[\x01] Identifier[zq]"},
+  };
+  for (const LexCase& c : cases) EXPECT_EQ(Lex(c.input), c.tokens) << c.input;
+}
+
+// A name ends at the first byte that cannot go on it, whatever that byte
+// is; keywords are found in any case.
+TEST_F(OraLexer, NamesEndWhereTheirBytesEnd) {
+  const LexCase cases[] = {
+      {"abc\tdef", "Identifier[abc] Identifier[def]"},
+      {"ab\r\ncd", "Identifier[ab] Identifier[cd]"},
+      {"caf\xc3\xa9 x", "Identifier[caf\xc3\xa9] Identifier[x]"},
+      {"a_1$#(", "Identifier[a_1$#] '('[(]"},
+      {"SeLeCt", "SELECT[SeLeCt]"},
+      {"selectx", "Identifier[selectx]"},
+      {"x'01'", "HexLiteral[x'01']"},
+      {"x'0F'", "Identifier[x] StringLiteral['0F']"},
+      {"xy&b.zq", "Identifier[xy&b.zq]"},
+      {"xy&b..zq", "Identifier[xy&b.] '.'[.] Identifier[zq]"},
+  };
+  for (const LexCase& c : cases) EXPECT_EQ(Lex(c.input), c.tokens) << c.input;
+  EXPECT_EQ(Lex(std::string("ab\0cd", 5)), "Identifier[ab]");
+}
+
 TEST_F(OraLexer, KeywordsRetypedByContext) {
   const LexCase cases[] = {
       {"x.select", "Identifier[x] '.'[.] SELECT[select]"},
@@ -267,6 +304,18 @@ TEST_F(OraLexer, OverlongNamesAndVariablesAreReportedOnceWithTheirTextAsData) {
   m = Messages();
   EXPECT_EQ(m.substr(0, 26), "lexer:Token too long: '&%v");
   EXPECT_EQ(m.size(), std::string("lexer:Token too long: '").size() + 999 + 4);
+}
+
+// The report quotes the kept bytes and the first one past them, also when
+// that one is the '&' of a substitution inside the name.
+TEST_F(OraLexer, OverlongNameReportQuotesTheFirstByteBeyondTheKeptOnes) {
+  const std::string head = "lexer:Token too long: '";
+  Lex(std::string(1000, 'n') + "&v x");
+  EXPECT_EQ(Messages(), head + std::string(1000, 'n') + "&...'");
+  Lex(std::string(1000, 'n') + "z x");
+  EXPECT_EQ(Messages(), head + std::string(1000, 'n') + "z...'");
+  Lex(std::string(998, 'n') + "&v x");
+  EXPECT_EQ(Messages(), "");
 }
 
 TEST_F(OraLexer, ForbiddenIdentifierByTargetVersionAndLanguage) {

@@ -6,9 +6,7 @@
 
 ident
     : Identifier
-      { { GLRString id_text = TEXT($1);
-          if (id_text.length() > 1 && id_text.data()[0] == '$' && id_text.data()[1] != '$')
-            MESSAGE($1, SEV_ERROR, PREFIX_TEXT("Invalid identifier: ", $1)); } }
+      { if (::ZK7NS::ora_act::DollarName($1)) MESSAGE($1, SEV_ERROR, PREFIX_TEXT("Invalid identifier: ", $1)); }
     | SubstitutionVariable { YYGUARD; RENAME($1, RPT_Identifier_); }
     | error
       [ if (ID($1) == RPT_Zk7StopParsingHere) {
