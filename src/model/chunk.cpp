@@ -189,11 +189,9 @@ void Chunk::Delete() {
 }
 
 ZK7NSRK::RkHeap* Chunk::GetHeap(bool create) {
-  if (m_heap == nullptr && create) {
-    void* mem = ZK7NSRK::zkmalloc(sizeof(ZK7NSRK::RkHeap), nullptr);
-    if (mem == nullptr) return nullptr;
-    m_heap = new (static_cast<char*>(mem)) ZK7NSRK::RkHeap(m_heap_block_size);
-  }
+  // The heap lives in its own first block: made when something is first
+  // allocated on it (the parse), one block of the C library for a short chunk.
+  if (m_heap == nullptr && create) m_heap = ZK7NSRK::RkHeap::Create(m_heap_block_size);
   return m_heap;
 }
 
@@ -233,8 +231,7 @@ void Chunk::cleanup() {
   m_formatted2input.Reset();
   release_parse_info_objects();
   if (m_heap != nullptr) {
-    m_heap->~RkHeap();
-    ZK7NSRK::zkfree(m_heap, nullptr);
+    ZK7NSRK::RkHeap::Destroy(m_heap);
     m_heap = nullptr;
   }
 }
