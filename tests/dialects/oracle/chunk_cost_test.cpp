@@ -32,14 +32,16 @@ TEST(ChunkCost, TinyStatementsCarryNoResultTextsAndOneSmallHeapBlock) {
     for (Chunk* chunk = list->GetFirstChunk(); chunk != nullptr; chunk = list->GetNextChunk(chunk)) {
       ++chunks;
       chunk->ParseChunk(false);
-      EXPECT_EQ(chunk->m_texts, nullptr) << c.script;
+      // Nothing of the rarely used state was made.
+      EXPECT_EQ(chunk->SideIfMade(), nullptr) << c.script;
       ZK7NSRK::RkHeap* heap = chunk->GetHeap(false);
       ASSERT_NE(heap, nullptr) << c.script;
       EXPECT_LE(heap->Total(), c.max_heap) << c.script;
       // The texts come when asked for, as before.
       std::string text(chunk->m_text.text, chunk->m_text.length);
       EXPECT_EQ(std::string(chunk->GetText(0).data()), text) << c.script;
-      EXPECT_NE(chunk->m_texts, nullptr) << c.script;
+      ASSERT_NE(chunk->SideIfMade(), nullptr) << c.script;
+      EXPECT_NE(chunk->SideIfMade()->m_texts, nullptr) << c.script;
     }
     EXPECT_GT(chunks, 0) << c.script;
     list->Delete();
