@@ -39,7 +39,7 @@ Block
 
 
 #Assign
-%if V45_assign_align_assign_operator_left {<fc>~^~<tab_assign>~</fc>} else {<fc>~<tab_assign>~^~</fc>} endif%
+%if V45_assign_rather_wrap_right_side {%if V45_assign_align_assign_operator_left {<fc>~^~<tab_assign>~</fc>} else {<fc>~<tab_assign>~^~</fc>} endif%} else {%if V45_assign_align_assign_operator_left {<fi>~<i>^~<tab_assign>~</i></fi>} else {<fi>~<tab_assign>~<i>^~</i></fi>} endif%} endif%
 
 
 #ParamName
@@ -47,7 +47,8 @@ Block
 
 
 #ParamDeclItem
-<fc>~<tab_paramdecl>~{^~}*</fc>
+%if V45_paramdecl_align_type_offset {%if _lang_oracle {<fc>~<tab_paramdecl>{{IN|OUT|NOCOPY}^}*<tab_paramtype>~{^~}*</fc>} endif%} endif%
+|<fc>~<tab_paramdecl>~{^~}*</fc>
 
 
 #Block
@@ -77,18 +78,19 @@ Block
 
 #ProcedureBody
 <f>PROCEDURE ~{^~}*?</f>%if V45_position_IS_AS_on_same_line {[sp]} else {[nl]} endif%{IS|AS}[nl]StmtList
-|%if _lang_mysql {<f>PROCEDURE ~<i>{^~}*?</i></f>[nl]StmtList} endif%
+|%if _lang_mysql {<g>PROCEDURE ~<i>{^~}*?</i></g>[nl]StmtList} endif%
 |%if _lang_pgsql {<f>PROCEDURE ~<i>{^~}*?^AS ~</i></f>[nl]StmtList;?[nl]~{ ~}*} endif%
 
 
 #FunctionBody
 <f>FUNCTION ~{^~}*?</f>%if V45_position_IS_AS_on_same_line {[sp]} else {[nl]} endif%{IS|AS}[nl]StmtList
-|%if _lang_mysql {<f>FUNCTION ~<i>{^~}*?</i></f>[nl]StmtList} endif%
+|%if _lang_mysql {<g>FUNCTION ~<i>{^~}*?</i></g>[nl]StmtList} endif%
 |%if _lang_pgsql {<f>FUNCTION ~<i>{^~}*?^AS ~</i></f>[nl]{~[nl]}*?StmtList;?[nl]<f>~{^~}*</f>} endif%
 
 
 #TriggerBody
 %if _lang_mysql {<f>TRIGGER ~<i>{^~}*?</i></f>[nl]StmtList} endif%
+|%if _lang_pgsql {<g>TRIGGER ~<i>^TriggerTiming TriggerEvents TriggerOn{^~}*?^StmtList</i></g>} endif%
 
 
 #CreateEventStmt
@@ -153,7 +155,7 @@ REPEAT<i>[nl]StmtList</i>[nl]UNTIL <a>~</a>[nl]END REPEAT{ ~}*
 
 
 #CaseWhen
-WHEN ~ THEN ~
+WHEN <a>~</a> THEN ~
 
 
 #CaseElse
@@ -176,10 +178,16 @@ ELSE<i>[nl]StmtList</i>
 %if _lang_pgsql {<dml>{SelectClause|CommonTableClause}{[nl]~}*?[nl]Todo AS (<a>~{ ~}*</a>){[nl]~}*</dml>} endif%
 |<dml>{SelectClause|CommonTableClause}{[nl]~}*</dml>
 |<dml>Expr{[nl]{OrderByClause|LimitRows|OffsetClause}}+</dml>
-|%if V45_andor_operators_right {~ {AND|OR}%if V45_andor_stacked {[nl]} else {^} endif%~} elsif V45_andor_operators_left {~ %if V45_andor_stacked {[nl]{AND|OR}} elsif V45_andor_stack_OR_always_AND_on_overflow {{[nl]OR}|{^AND}} else {^{AND|OR}} endif% ~} else {~ %if V45_andor_stacked {[nl][r]{AND|OR}} elsif V45_andor_stack_OR_always_AND_on_overflow {{[nl][r]OR}|{^[r]AND}} elsif V45_andor_wrapped {^{AND|OR}} else {^[r]{AND|OR}} endif% ~} endif%
+|%if V45_andor_operators_right {~ {AND|OR}%if V45_andor_stacked {[nl]} else {^} endif%~} elsif V45_andor_operators_left {~ %if V45_andor_stacked {[nl]{AND|OR}} elsif V45_andor_stack_OR_always_AND_on_overflow {{[nl]OR}|{^AND}} else {^{AND|OR}} endif% ~} elsif V45_andor_operators_left_conditions_keyword_aligned {~ %if V45_andor_stacked {[nl]<kw_left>{AND|OR}} elsif V45_andor_stack_OR_always_AND_on_overflow {{[nl]<kw_left>OR}|{^<kw_left>AND}} elsif V45_andor_wrapped {^{AND|OR}} else {^<kw_left>{AND|OR}} endif% ~} else {~ %if V45_andor_stacked {[nl]<kw_right>{AND|OR}} elsif V45_andor_stack_OR_always_AND_on_overflow {{[nl]<kw_right>OR}|{^<kw_right>AND}} elsif V45_andor_wrapped {^{AND|OR}} else {^<kw_right>{AND|OR}} endif% ~} endif%
 |~[nl]{UNION ALL?|UNION|MINUS|INTERSECT|EXCEPT}[nl]~
 |(<a>~</a>)
 |%if V5_between_allow_flat {<flat>~ {NOT }?BETWEEN ~ AND ~</flat>} else {~ {NOT }?BETWEEN ~^AND ~} endif%
+
+
+#Expr
+%if V45_addmul_stacked {%if V45_addmul_operators_right {<a>~ {"+"|"-"}[nl]~</a>} elsif V45_addmul_operators_left {<a>~[nl]{"+"|"-"} ~</a>} else {<a>~[nl]<op_hang>{"+"|"-"} ~</a>} endif%} elsif V45_addmul_wrapped {<f>%if V45_addmul_operators_right {<a>~ {"+"|"-"}^~</a>} elsif V45_addmul_operators_left {<a>~^{"+"|"-"} ~</a>} else {<a>~^<op_hang>{"+"|"-"} ~</a>} endif%</f>} else {%if V45_addmul_operators_right {<a>~ {"+"|"-"}^~</a>} elsif V45_addmul_operators_left {<a>~^{"+"|"-"} ~</a>} else {<a>~^<op_hang>{"+"|"-"} ~</a>} endif%} endif%
+|%if V45_addmul_stacked {%if V45_addmul_operators_right {<a>~ {"*"|"/"}[nl]~</a>} elsif V45_addmul_operators_left {<a>~[nl]{"*"|"/"} ~</a>} else {<a>~[nl]<op_hang>{"*"|"/"} ~</a>} endif%} elsif V45_addmul_always_stack_ADD_and_MUL_on_overflow {%if V45_addmul_operators_right {<a>~ {"*"|"/"}^~</a>} elsif V45_addmul_operators_left {<a>~^{"*"|"/"} ~</a>} else {<a>~^<op_hang>{"*"|"/"} ~</a>} endif%} else {<f>%if V45_addmul_operators_right {<a>~ {"*"|"/"}^~</a>} elsif V45_addmul_operators_left {<a>~^{"*"|"/"} ~</a>} else {<a>~^<op_hang>{"*"|"/"} ~</a>} endif%</f>} endif%
+|%if V45_concat_stacked {%if V45_concat_operators_right {<a>~ "||"[nl]~</a>} elsif V45_concat_operators_left {<a>~[nl]"||" ~</a>} else {<a>~[nl]<op_hang>"||" ~</a>} endif%} elsif V45_concat_wrapped {<f>%if V45_concat_operators_right {<a>~ "||"^~</a>} elsif V45_concat_operators_left {<a>~^"||" ~</a>} else {<a>~^<op_hang>"||" ~</a>} endif%</f>} else {%if V45_concat_operators_right {<a>~ "||"^~</a>} elsif V45_concat_operators_left {<a>~^"||" ~</a>} else {<a>~^<op_hang>"||" ~</a>} endif%} endif%
 
 
 #SelectClause
@@ -237,7 +245,9 @@ ELSE<i>[nl]StmtList</i>
 
 
 #ValuesClause
-[r]VALUES <a>~*</a>
+[r]VALUES <a>(<parens_values><a>ValuesList</a></parens_values>)</a>
+|[r]VALUES <a>ValuesRows</a>
+|[r]VALUES <a>~*</a>
 
 
 #Update
@@ -314,12 +324,13 @@ ELSE<i>[nl]StmtList</i>
 
 
 #CreateView
-<f>CREATE {~ }*?VIEW ~</f>(<parens_create_view><a>RelationalProperties</a></parens_create_view>){^~}*? CreateAs<f>{^~}*</f>
+<f>CREATE {~ }*?VIEW ~</f>(<parens_create_view><a>ViewColumns</a></parens_create_view>){^~}*? CreateAs<f>{^~}*</f>
 |<f>CREATE {~ }*?VIEW ~{^~}*?</f> CreateAs<f>{^~}*</f>
 
 
 #DataType
-RECORD (<parens_record_type><a>%if V5_record_type_stacked {<tabs>~{,[nl]~}*</tabs>} elsif V5_record_type_item_wrapped {<f><tabs>~{,^~}*</tabs></f>} elsif V5_record_type_item_wrapped_flat_only {<f><tabs>~{,^~}*</tabs></f>} else {<table_record_type><tabs>~{,^~}*</tabs></table_record_type>} endif%</a></parens_record_type>)
+{OBJECT }?(<parens_create_type><a>%if V5_create_type_stacked {<tabs>~{,[nl]~}*</tabs>} elsif V5_create_type_item_wrapped {<f><tabs>~{,^~}*</tabs></f>} elsif V5_create_type_item_wrapped_flat_only {<f><tabs>~{,^~}*</tabs></f>} else {<table_create_type><tabs>~{,^~}*</tabs></table_create_type>} endif%</a></parens_create_type>)
+|RECORD (<parens_record_type><a>%if V5_record_type_stacked {<tabs>~{,[nl]~}*</tabs>} elsif V5_record_type_item_wrapped {<f><tabs>~{,^~}*</tabs></f>} elsif V5_record_type_item_wrapped_flat_only {<f><tabs>~{,^~}*</tabs></f>} else {<table_record_type><tabs>~{,^~}*</tabs></table_record_type>} endif%</a></parens_record_type>)
 
 
 #ColumnSpec
@@ -340,7 +351,27 @@ AS[nl]~
 
 #CreateTable
 %if _lang_mysql {CREATE {~ }*?TABLE <f>~{^~}*?</f>[nl]CreateAsQuery} endif%
-|CREATE {~ }*?TABLE ~(<parens_create_table><a>RelationalProperties</a></parens_create_table>){^~}*
+|CREATE {~ }*?TABLE ~(<parens_create_table><a>TableColumns</a></parens_create_table>){^~}*
+
+
+#AlterTable
+%if _lang_pgsql {%if V45_comma_leading {<g>ALTER TABLE {~ }*?QName<i>^~{^,[sp]~}*</i></g>} elsif V45_comma_leading_with_space {<g>ALTER TABLE {~ }*?QName<i>^~{^,[sp]~}*</i></g>} elsif V45_comma_leading_CDM {<g>ALTER TABLE {~ }*?QName<i>^~{^,[sp]~}*</i></g>} else {<g>ALTER TABLE {~ }*?QName<i>^~{,^~}*</i></g>} endif%} endif%
+|%if _lang_pgsql {<g>ALTER TABLE {~ }*?QName<i>^<f>~{^~}*</f></i></g>} endif%
+|%if _lang_mysql {%if V45_comma_leading {<g>ALTER {~ }*?TABLE {~ }*?QName<i>^~{^,[sp]~}*</i></g>} elsif V45_comma_leading_with_space {<g>ALTER {~ }*?TABLE {~ }*?QName<i>^~{^,[sp]~}*</i></g>} elsif V45_comma_leading_CDM {<g>ALTER {~ }*?TABLE {~ }*?QName<i>^~{^,[sp]~}*</i></g>} else {<g>ALTER {~ }*?TABLE {~ }*?QName<i>^~{,^~}*</i></g>} endif%} endif%
+|%if _lang_mysql {<g>ALTER {~ }*?TABLE {~ }*?QName<i>^<f>~{^~}*</f></i></g>} endif%
+
+
+#Todo
+%if _lang_mysql {{LANGUAGE SQL|{NOT }?DETERMINISTIC|CONTAINS SQL|NO SQL|READS SQL DATA|MODIFIES SQL DATA|SQL SECURITY ~|COMMENT ~}{[nl]{LANGUAGE SQL|{NOT }?DETERMINISTIC|CONTAINS SQL|NO SQL|READS SQL DATA|MODIFIES SQL DATA|SQL SECURITY ~|COMMENT ~}}*} endif%
+|%if _lang_mysql {[r]INTO {OUTFILE|DUMPFILE} [lm]{~{ CHARACTER SET ~}?<g>{^<f>{FIELDS|COLUMNS}{^{{TERMINATED|ENCLOSED|ESCAPED} BY ~|OPTIONALLY ENCLOSED BY ~}}+</f>}?{^<f>LINES{^{{STARTING|TERMINATED} BY ~}}+</f>}?</g>}} endif%
+
+
+#AlterProcedure
+<g>ALTER PROCEDURE ~<i>{^~}+</i></g>
+
+
+#LoadDataInfile
+<g>LOAD DATA {~ }*?INFILE ~<i>^{{REPLACE|IGNORE} }?INTO TABLE ~{ PARTITION (<a>~</a>)}?{^CHARACTER SET ~}?{^<f>{FIELDS|COLUMNS}{^{{TERMINATED|ENCLOSED|ESCAPED} BY ~|OPTIONALLY ENCLOSED BY ~}}+</f>}?{^<f>LINES{^{{STARTING|TERMINATED} BY ~}}+</f>}?{^IGNORE ~ {LINES|ROWS}}?{^(<a>~</a>)}?{^SET [lm]{~}}?</i></g>
 )TPL";
 }
 

@@ -56,7 +56,7 @@ enum DocKind : unsigned char {
   D_END_INDENT,
   D_SCOPE,       // a scope of right-aligned keywords
   D_END_SCOPE,
-  D_RIGHT,       // the next token is right-aligned in its scope
+  D_RIGHT,       // the next token stands in its scope's keyword field (a = KeywordPlace)
   D_CASE,        // case of the following tokens (a = mode, -1 ends)
   D_TABS,        // a scope of items whose parts line up (a = the alignment family)
   D_END_TABS,
@@ -66,7 +66,30 @@ enum DocKind : unsigned char {
   D_MARK,        // (never written) where the items a list's parentheses close with begin
   D_SOFTBLANK,   // a blank line if a line ends here before the next text
   D_FOLD,        // a place beside a dot of a qualified name where the line may end
+  // A list whose parentheses change places when it overflows (a = the
+  // list's record): a line end before its "(" once it overflows; while it
+  // does not, the printer tells whether it would.
+  D_OVERFLOW,
+  D_OVER_END,    // where such a list closes (never written)
+  // Items that count only when the list overflows (ON) or only while it
+  // does not (OFF): a line end, a blank, an indentation and its end.
+  D_ON_HARD,
+  D_OFF_HARD,
+  D_ON_SPACE,
+  D_ON_NEST,
+  D_OFF_NEST,
+  D_ON_UNNEST,
+  D_OFF_UNNEST,
 };
+
+// How a token marked for the keyword field of a <dml> scope is placed:
+// KW_CLAUSE ([r]) as the DML keyword options say (right-aligned, or left
+// with a hanging indent); KW_OPERATOR right-aligned in the field whatever
+// they say (AND/OR with their conditions aligned); KW_AT_CLAUSE at the
+// column of the keyword that began the clause (AND/OR keyword-aligned);
+// KW_HANG (no scope needed) an operator that begins its line stands before
+// the indentation, so that its operand lines up with the one before it.
+enum KeywordPlace { KW_CLAUSE = 0, KW_OPERATOR = 1, KW_AT_CLAUSE = 2, KW_HANG = 3 };
 
 enum CaseMode { CASE_KEEP = 0, CASE_UPPER = 1, CASE_LOWER = 2, CASE_INIT = 3, CASE_SOURCE = 5 };
 
@@ -89,6 +112,10 @@ struct TableSettings {
 // association operator or, operator left, the value) and assignments (the
 // assignment operator or, operator left, the value).
 enum AlignFamily { ALIGN_VARDECL = 0, ALIGN_PARAMDECL, ALIGN_PARAM, ALIGN_ASSIGN, ALIGN_FAMILIES };
+// Where a parameter declaration's type starts (`<tab_paramtype>`): at the
+// type offset from the parameter's start when the constants give one, in
+// parameter declarations that line up.
+constexpr int ALIGN_PARAMTYPE = ALIGN_FAMILIES;
 
 // How one family lines up: one column after the longest prefix plus `space`
 // (dynamic), or at `offset` columns from the item's start.
@@ -249,9 +276,13 @@ struct Settings {
   int decl_space = 3;
   int decl_offset = 0;       // or at least at this offset from the name
   int dml_extra = 1;         // blanks between a right-aligned keyword and what it introduces
+  bool dml_top_free = false;  // the top line's keyword is not right-aligned
+  bool dml_own_line = false;  // left-aligned clause keywords stand on lines of their own
+  int dml_hang = 0;           // left-aligned keywords after the top line stand this much further right
   bool comments_right = true;  // trailing comments end at the right margin
   bool comments_col1 = true;   // stand-alone comments in column 1 stay there
   AlignSettings align[ALIGN_FAMILIES] = {{true, 3, 0}, {true, 3, 0}, {true, 3, 0}, {false, 3, 0}};
+  int paramdecl_type_offset = 0;  // 0: types follow what comes before them
   bool qname_fold = false;   // qualified names may end a line beside a dot
   bool qname_leading_dots = false;
   int qname_indent = 1;      // continuation lines of a folded name
@@ -281,6 +312,9 @@ struct Settings {
     dml_right = !def("V5_DML_keywords_left");
     dml_dynamic = def("V45_DML_align_dynamically");
     dml_fixed = std::max(0, std::min(40, num("V45_select_keywords_align_at_fixed_column")));
+    dml_top_free = dml_right && def("V5_DML_keywords_right_except_top_line");
+    dml_own_line = !dml_right && def("V5_DML_keywords_on_own_line");
+    dml_hang = dml_right ? 0 : std::max(0, std::min(40, num("V5_DML_hanging_indent")));
     limit_blanks = def("V45_limit_blank_lines");
     blank_limit = limit_blanks ? std::max(0, num("V45_consecutive_blank_line_limit")) : 1;
     no_blank_on_indent = def("V5_no_blank_line_on_indent");
@@ -303,6 +337,7 @@ struct Settings {
         family("V45_param_align_dynamic", "V45_param_align_dyn_min_space", "V45_param_align_expr_offset");
     align[ALIGN_ASSIGN] =
         family("V45_assign_align_dynamic", "V45_assign_align_dyn_min_space", "V45_assign_align_expr_offset");
+    paramdecl_type_offset = std::max(0, std::min(200, num("V45_paramdecl_align_type_offset")));
     qname_fold = num("V5_qname_fold") > 0;
     qname_leading_dots = def("V5_qname_leading_dots");
     qname_indent = std::max(0, std::min(40, num("V5_qname_indent_spaces")));
@@ -380,10 +415,13 @@ class Engine {
     DocItem item;
     const TemplateEntry* parent;  // the template that laid out the parent
     const Node* parent_node;
+    const TemplateEntry* alias = nullptr;  // the alias the parent took it through
   };
 
   bool build(const Node* root);
-  bool lay_out_node(const Node* node, const TemplateEntry* parent, const Node* parent_node, std::vector<Work>& stack);
+  bool lay_out_node(const Node* node, const TemplateEntry* parent, const Node* parent_node, std::vector<Work>& stack,
+                    const TemplateEntry* alias);
+  const TemplateEntry* alias_of(const Node* pattern);
   bool fold_qname(const std::vector<const Node*>& children, std::vector<Work>& seq);
   void emit_token(const Token* t);
   int builtin_case_of(const Token* t, int mode) const;
@@ -396,8 +434,35 @@ class Engine {
   void print(std::string* out);
   int table_of_kind(const std::string& kind);
   size_t extra_space_place(size_t keyword) const;
-  void list_parens(const Node* list, const std::string& kind, bool inline_paren, std::vector<DocItem>* open,
-                   std::vector<DocKind>* tags, bool* line_before);
+  // A <dml> scope while printing: where it begins, the width of its keyword
+  // field, how many clause keywords it has placed and where the last began.
+  struct KeywordScope {
+    int col;
+    int width;
+    int placed;
+    int clause_col;
+  };
+  void keyword_place(const KeywordScope& s, int place, int w, int indent, int* target, int* rhs) const;
+  void param_type_tab(size_t item, int item_col, int col, int margin, const std::vector<long>& flat, int* spaces,
+                      bool line_owed) const;
+  void list_parens(const Node* list, const std::string& kind, const Token* inline_paren, std::vector<DocItem>* open,
+                   std::vector<DocKind>* tags, DocItem* before);
+  int parens_option(const std::string& kind, int* overflow);
+  void overflow_parens(int option, int overflow, size_t paren, std::vector<DocItem>* open,
+                       std::vector<DocKind>* tags);
+  void pair_overflows();
+  void lead_commas();
+  void settle_overflows();
+  // Running sums of a document's flat widths and line ends (item i: the
+  // sum over the items before it), and where each token is written.
+  struct FlatSums {
+    std::vector<long long> width;
+    std::vector<size_t> ends;
+    std::vector<size_t> token_doc;
+  };
+  bool overflows(size_t item, int start, int base, int max_indent, int margin, const FlatSums& at,
+                 const std::vector<long>& follow) const;
+  bool turn_overflows_on();
   std::map<size_t, std::vector<long>> table_cells(const std::vector<long>& flat) const;
   void place_comment(size_t item, size_t token, bool at_line_start, int col, int width, int margin, int* spaces) const;
   void tab_stops(const std::vector<long>& flat, const std::vector<long>& follow, std::vector<int>* prefix,
@@ -441,7 +506,28 @@ class Engine {
   size_t m_doc_limit = 0;
   std::vector<TableSettings> m_tables;
   std::map<std::string, int> m_table_by_kind;
-  std::map<std::string, int> m_parens_by_kind;  // list-parenthesis option of each kind
+  // List-parenthesis option and overflow option of each kind.
+  std::map<std::string, std::pair<int, int>> m_parens_by_kind;
+  // Lists whose parentheses move when they overflow: the overflow option,
+  // the token of the "(", whether it is turned on, whether the last print
+  // found it overflowing, and its items (first and last token of each).
+  struct OverflowList {
+    int option;
+    size_t paren;
+    bool on;
+    std::vector<std::pair<size_t, size_t>> items;
+    bool wanted = false;
+    size_t end = 0;  // the place of its D_OVER_END
+  };
+  std::vector<OverflowList> m_overflows;
+  // The conditional items of those lists: place, kind as built, list.
+  struct Conditional {
+    size_t at;
+    DocKind kind;
+    int list;
+  };
+  std::vector<Conditional> m_conditional;
+  std::unordered_map<const Node*, const TemplateEntry*> m_alias_of;  // by pattern leaf
 };
 
 const std::vector<TemplateEntry*>& Engine::templates_for(unsigned int kind) {
@@ -460,6 +546,20 @@ const std::vector<TemplateEntry*>& Engine::templates_for(unsigned int kind) {
       if (is_name(e->m_name)) list.push_back(e);
   }
   return list;
+}
+
+// The alias a pattern leaf names (one with a base kind), or null: the node
+// it takes is laid out by the alias's body.
+const TemplateEntry* Engine::alias_of(const Node* pattern) {
+  constexpr unsigned int kAliasName = 10247;
+  const Token* t = pattern != nullptr && pattern->GetFirstChildNode() == nullptr ? pattern->m_first : nullptr;
+  if (t == nullptr || t->m_id != kAliasName || t->m_text == nullptr) return nullptr;
+  auto known = m_alias_of.find(pattern);
+  if (known != m_alias_of.end()) return known->second;
+  const TemplateEntry* e = m_formatter->FindTemplate(String(t->m_text, t->m_textlen));
+  if (e != nullptr && e->m_base.IsEmpty()) e = nullptr;
+  m_alias_of[pattern] = e;
+  return e;
 }
 
 // Writes the tokens before `index` that the tree does not hold: comments
@@ -597,7 +697,7 @@ void Engine::operators_open(const Node* ops, std::vector<DocItem>& open, std::ve
 // Lays out one inner node: its first matching template, or the generic
 // layout when none matches. Work goes on the stack in reverse order.
 bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const Node* parent_node,
-                          std::vector<Work>& stack) {
+                          std::vector<Work>& stack, const TemplateEntry* alias) {
   std::vector<const Node*>& children = m_children_scratch;
   children.clear();
   for (const Node* c = node->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) children.push_back(c);
@@ -605,7 +705,11 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
   seq.clear();
   auto doc = [&seq](DocKind k, int a) { seq.push_back(Work{Work::DOC, nullptr, DocItem{k, a}, nullptr, nullptr}); };
   bool matched = false;
-  for (TemplateEntry* entry : templates_for(node->GetID())) {
+  // The alias its parent took it through first, then its kind's templates.
+  const std::vector<TemplateEntry*>& own = templates_for(node->GetID());
+  const size_t first = alias != nullptr ? 1 : 0;
+  for (size_t candidate = 0; candidate < own.size() + first; ++candidate) {
+    const TemplateEntry* entry = candidate < first ? alias : own[candidate - first];
     TplMatcher::Result r = m_matcher.MatchEntry(*entry, node);
     if (r == TplMatcher::BUDGET) {
       m_status = 351;
@@ -635,7 +739,8 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
     std::vector<DocKind> tags;
     for (const TplMatcher::Step& s : steps) {
       if (s.kind == TplMatcher::Step::ITEM) {
-        if (s.item < children.size()) seq.push_back(Work{Work::NODE, children[s.item], DocItem{D_TEXT, 0}, entry, node});
+        if (s.item < children.size())
+          seq.push_back(Work{Work::NODE, children[s.item], DocItem{D_TEXT, 0}, entry, node, alias_of(s.pattern)});
         continue;
       }
       if (s.kind == TplMatcher::Step::OPEN) {
@@ -703,6 +808,7 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
         else if (name == "tabs_param") open = D_TABS, close = D_END_TABS, a = ALIGN_PARAM;
         else if (name == "tabs_assign") open = D_TABS, close = D_END_TABS, a = ALIGN_ASSIGN;
         else if (name == "fc") open = D_FILL, close = D_END_GROUP, a = 1;
+        else if (name == "fi") open = D_FILL, close = D_END_GROUP, a = 2;
         else if (name.compare(0, 6, "table_") == 0) open = D_TABLE, close = D_END_TABLE, a = table_of_kind(name.substr(6));
         else if (name.compare(0, 7, "parens_") == 0) {
           if (k == tpl::TPL_OpenTag) {
@@ -713,15 +819,25 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
             bool inline_paren = paren > 0 && seq[paren - 1].node->GetFirstChildNode() == nullptr &&
                                 text_is(seq[paren - 1].node->m_first, "(");
             std::vector<DocItem> items;
-            bool line_before = false;
-            list_parens(node, name.substr(7), inline_paren, &items, &tags, &line_before);
-            if (line_before)
-              seq.insert(seq.begin() + static_cast<long>(paren - 1),
-                         Work{Work::DOC, nullptr, DocItem{D_HARD, 0}, nullptr, nullptr});
+            DocItem before{D_TEXT, 0};
+            list_parens(node, name.substr(7), inline_paren ? seq[paren - 1].node->m_first : nullptr, &items, &tags,
+                        &before);
+            if (before.kind != D_TEXT)
+              seq.insert(seq.begin() + static_cast<long>(paren - 1), Work{Work::DOC, nullptr, before, nullptr, nullptr});
             for (const DocItem& d : items) doc(d.kind, d.a);
             continue;
           }
           open = D_MARK, close = D_MARK;
+        }
+        else if (name == "kw_right" || name == "kw_left" || name == "op_hang") {
+          // AND/OR in the keyword field: right-aligned, or at the clause's
+          // keyword; an operator before its operand's column.
+          doc(D_RIGHT, name == "kw_right" ? KW_OPERATOR : name == "kw_left" ? KW_AT_CLAUSE : KW_HANG);
+          continue;
+        }
+        else if (name == "tab_paramtype") {
+          doc(D_TAB, ALIGN_PARAMTYPE);
+          continue;
         }
         else if (name == "tab" || name == "tab_paramdecl" || name == "tab_param" || name == "tab_assign") {
           doc(D_TAB, name == "tab" ? ALIGN_VARDECL : name == "tab_param" ? ALIGN_PARAM
@@ -832,7 +948,7 @@ bool Engine::build(const Node* root) {
       if (n->m_first != nullptr && n->IsTokenNode()) emit_token(n->m_first);
       continue;
     }
-    if (!lay_out_node(n, w.parent, w.parent_node, stack)) break;
+    if (!lay_out_node(n, w.parent, w.parent_node, stack, w.alias)) break;
   }
   if (m_status != 200) return false;
   emit_through(m_tokens.size());
@@ -845,11 +961,42 @@ static bool label_bracket_pair(const Token* a, const Token* b) {
   return (b->m_id == RPT_Label && text_is(a, "<<")) || (a->m_id == RPT_Label && text_is(b, ">>"));
 }
 
+static bool operator_chars_only(const Token* t) {
+  if (t->m_textlen == 0) return false;
+  for (unsigned int i = 0; i < t->m_textlen; ++i)
+    if (t->m_text[i] == 0 || std::strchr("+-*/<>=~!@#%^&|`?", t->m_text[i]) == nullptr) return false;
+  return true;
+}
+
+// Blank beside an operator that shares its character with a mark written
+// against its neighbours: PostgreSQL's "@" (the absolute value: "@-" or "@x"
+// would read as another operator or a name), kept apart where the source
+// kept it apart, and the remainder "%" of
+// PostgreSQL and MySQL, which stays against a neighbour only where the source
+// wrote it so (x%TYPE). In PostgreSQL a run of operator characters is one
+// operator name (===, !==) whatever its tokens: written together, it stays
+// together. -1: not such an operator.
+static int operator_mark_space(const Token* a, const Token* b, bool pgsql) {
+  if (pgsql && adjacent(a, b) && operator_chars_only(a) && operator_chars_only(b)) {
+    // Except a sign after an operator of plain characters (=-1): PostgreSQL
+    // reads that apart anyway.
+    bool sign = b->m_text[0] == '+' || b->m_text[0] == '-';
+    bool plain = std::find_if(a->m_text, a->m_text + a->m_textlen,
+                              [](char c) { return std::strchr("~!@#%^&|`?", c) != nullptr; }) == a->m_text + a->m_textlen;
+    if (!(sign && plain)) return 0;
+  }
+  if (pgsql && (text_is(a, "@") || text_is(b, "@"))) return adjacent(a, b) ? 0 : 1;
+  if (text_is(a, "%") || text_is(b, "%")) return adjacent(a, b) ? 0 : 1;
+  return -1;
+}
+
 int Engine::need_space(size_t prev, size_t next) const {
   const Token* a = m_tokens[prev];
   const Token* b = m_tokens[next];
   if (is_comment(a) || is_comment(b)) return 1;
   if (label_bracket_pair(a, b)) return 0;
+  const int mark = operator_mark_space(a, b, m_chunk->GetLanguage() == 60);
+  if (mark >= 0) return mark;
   if (text_is(b, ",") || text_is(b, ";") || text_is(b, ".") || text_is(a, ".") || text_is(a, "@") ||
       text_is(b, "@") || text_is(b, "%") || text_is(a, "%"))
     return 0;
@@ -974,42 +1121,44 @@ int Engine::table_of_kind(const std::string& kind) {
 // The parentheses are the list's neighbours in the tree, or (`inline_paren`)
 // the template's own, the tag standing right after its "(" and before its
 // ")". `open` gets what comes before the items; the closing items go on
-// `tags` above a mark that the closing tag finds; `line_before` asks for a
-// line end before the template's own "(".
-void Engine::list_parens(const Node* list, const std::string& kind, bool inline_paren, std::vector<DocItem>* open,
-                         std::vector<DocKind>* tags, bool* line_before) {
+// `tags` above a mark that the closing tag finds; `before` gets what goes
+// in before the template's own "(" (kind D_TEXT: nothing).
+void Engine::list_parens(const Node* list, const std::string& kind, const Token* inline_paren,
+                         std::vector<DocItem>* open, std::vector<DocKind>* tags, DocItem* before) {
   tags->push_back(D_MARK);
-  const Node* before = list->GetPrevSibling();
+  const Node* prev = list->GetPrevSibling();
   const Node* after = list->GetNextSibling();
-  bool siblings = before != nullptr && after != nullptr && before->GetFirstChildNode() == nullptr &&
-                  after->GetFirstChildNode() == nullptr && text_is(before->m_first, "(") &&
+  bool siblings = prev != nullptr && after != nullptr && prev->GetFirstChildNode() == nullptr &&
+                  after->GetFirstChildNode() == nullptr && text_is(prev->m_first, "(") &&
                   text_is(after->m_first, ")");
-  if (!siblings && !inline_paren) return;
-  auto known = m_parens_by_kind.find(kind);
-  int option = 1;
-  if (known != m_parens_by_kind.end()) {
-    option = known->second;
-  } else {
-    TplConstants* c = m_formatter->GetTplConstants();
-    for (int n = 1; n <= 6; ++n)
-      if (c->IsV4Defined(("V5_" + kind + "_list_parens_option_" + std::to_string(n)).c_str())) {
-        option = n;
-        break;
-      }
-    m_parens_by_kind[kind] = option;
-  }
-  if (option >= 4 && inline_paren) {
-    *line_before = true;
-  } else if (option >= 4) {
-    // "(" begins its line: a line end goes in before it.
-    size_t paren = index_of(before->m_first);
-    for (size_t i = m_doc.size(); paren != kNoIndex && i > 0 && i + 32 > m_doc.size(); --i) {
-      const DocItem& d = m_doc[i - 1];
-      if (d.kind == D_TEXT && static_cast<size_t>(d.a) == paren) {
-        m_doc.insert(m_doc.begin() + static_cast<long>(i - 1), DocItem{D_HARD, 0});
-        break;
-      }
+  if (!siblings && inline_paren == nullptr) return;
+  int overflow = 0;
+  int option = parens_option(kind, &overflow);
+  // Where the "(" already written stands in the document.
+  size_t paren = inline_paren != nullptr ? index_of(inline_paren) : index_of(prev->m_first);
+  size_t paren_doc = kNoIndex;
+  for (size_t i = m_doc.size(); inline_paren == nullptr && paren != kNoIndex && i > 0 && i + 32 > m_doc.size(); --i) {
+    const DocItem& d = m_doc[i - 1];
+    if (d.kind == D_TEXT && static_cast<size_t>(d.a) == paren) {
+      paren_doc = i - 1;
+      break;
     }
+  }
+  bool placed = inline_paren != nullptr || paren_doc != kNoIndex;
+  if (overflow > 0 && placed && paren != kNoIndex) {
+    DocItem mark{D_OVERFLOW, static_cast<int>(m_overflows.size())};
+    if (inline_paren != nullptr)
+      *before = mark;
+    else
+      m_doc.insert(m_doc.begin() + static_cast<long>(paren_doc), mark);
+    overflow_parens(option, overflow, paren, open, tags);
+    return;
+  }
+  if (option >= 4 && inline_paren != nullptr) {
+    *before = DocItem{D_HARD, 0};
+  } else if (option >= 4 && paren_doc != kNoIndex) {
+    // "(" begins its line: a line end goes in before it.
+    m_doc.insert(m_doc.begin() + static_cast<long>(paren_doc), DocItem{D_HARD, 0});
   }
   if (option == 3 || option == 6) {
     open->push_back(DocItem{D_NEST, m_set.indent});
@@ -1024,10 +1173,211 @@ void Engine::list_parens(const Node* list, const std::string& kind, bool inline_
   }
 }
 
+// The kind's list-parenthesis option (1 to 6) and, for options 1 to 3, its
+// overflow option (4 to 6; 0 for none).
+int Engine::parens_option(const std::string& kind, int* overflow) {
+  auto known = m_parens_by_kind.find(kind);
+  if (known != m_parens_by_kind.end()) {
+    *overflow = known->second.second;
+    return known->second.first;
+  }
+  TplConstants* c = m_formatter->GetTplConstants();
+  int option = 1;
+  *overflow = 0;
+  for (int n = 1; n <= 6; ++n)
+    if (c->IsV4Defined(("V5_" + kind + "_list_parens_option_" + std::to_string(n)).c_str())) {
+      option = n;
+      break;
+    }
+  for (int n = 4; n <= 6 && option <= 3; ++n)
+    if (c->IsV4Defined(("V5_" + kind + "_overflow_list_parens_option_" + std::to_string(n)).c_str())) {
+      *overflow = n;
+      break;
+    }
+  m_parens_by_kind[kind] = std::make_pair(option, *overflow);
+  return option;
+}
+
+// A list of options 1 to 3 with an overflow option: the items of both
+// placements, each counting only while the list does not overflow (its own
+// option) or once it does (the overflow option). The list overflows where
+// its items, placed after its "(", cannot fit: the printer tells
+// (`overflows`), and the document is printed again with it turned on.
+void Engine::overflow_parens(int option, int overflow, size_t paren, std::vector<DocItem>* open,
+                             std::vector<DocKind>* tags) {
+  m_overflows.push_back(OverflowList{overflow, paren, false, {}});
+  if (option == 3) {
+    open->push_back(DocItem{D_OFF_NEST, 0});
+    open->push_back(DocItem{D_OFF_HARD, 0});
+  }
+  if (overflow == 6) {
+    open->push_back(DocItem{D_ON_NEST, 0});
+    open->push_back(DocItem{D_ON_HARD, 0});
+  } else if (overflow == 5) {
+    open->push_back(DocItem{D_ON_SPACE, 0});
+  }
+  // Closing items, the last written first.
+  tags->push_back(D_OVER_END);
+  if (option >= 2) tags->push_back(D_OFF_HARD);
+  if (option == 3) tags->push_back(D_OFF_UNNEST);
+  if (overflow >= 5) tags->push_back(D_ON_HARD);
+  if (overflow == 6) tags->push_back(D_ON_UNNEST);
+}
+
+// Ties the conditional items of overflowing lists to their lists and finds
+// each list's items: what lies between its "(" and ")" cut at the commas of
+// that level.
+void Engine::pair_overflows() {
+  m_conditional.clear();
+  std::vector<int> open;
+  for (size_t i = 0; i < m_doc.size(); ++i) {
+    DocKind k = m_doc[i].kind;
+    if (k == D_OVERFLOW) {
+      open.push_back(m_doc[i].a);
+      m_conditional.push_back(Conditional{i, k, m_doc[i].a});
+    } else if (k >= D_OVER_END && k <= D_OFF_UNNEST) {
+      m_conditional.push_back(Conditional{i, k, open.empty() ? -1 : open.back()});
+      if (k == D_OVER_END && !open.empty()) {
+        m_overflows[static_cast<size_t>(open.back())].end = i;
+        open.pop_back();
+      }
+    }
+  }
+  if (m_overflows.empty()) return;
+  std::vector<int> list_at(m_tokens.size(), -1);
+  for (size_t r = 0; r < m_overflows.size(); ++r)
+    if (m_overflows[r].paren < m_tokens.size()) list_at[m_overflows[r].paren] = static_cast<int>(r);
+  struct Level {
+    int list;
+    size_t item_start;
+  };
+  std::vector<Level> levels;
+  for (size_t t = 0; t < m_tokens.size(); ++t) {
+    const Token* tok = m_tokens[t];
+    if (is_comment(tok)) continue;
+    bool close = text_is(tok, ")");
+    bool comma = text_is(tok, ",");
+    if ((close || comma) && !levels.empty()) {
+      Level& l = levels.back();
+      if (l.list >= 0 && t > l.item_start)
+        m_overflows[static_cast<size_t>(l.list)].items.push_back(std::make_pair(l.item_start, t - 1));
+      l.item_start = t + 1;
+      if (close) levels.pop_back();
+    }
+    if (text_is(tok, "(")) levels.push_back(Level{list_at[t], t + 1});
+  }
+}
+
+// Leading commas: a list's break after a comma moves before it, so that a
+// line (a table's row) ends before the comma and the next begins with it;
+// the comma keeps a blank after it. (Line ends a template asks for after a
+// comma, stacked lists', stay where they are.)
+void Engine::lead_commas() {
+  std::vector<DocItem> out;
+  out.reserve(m_doc.size() + m_doc.size() / 8);
+  for (size_t i = 0; i < m_doc.size(); ++i) {
+    const DocItem& d = m_doc[i];
+    if (d.kind == D_TEXT && i + 1 < m_doc.size() && m_doc[i + 1].kind == D_BREAK && m_doc[i + 1].a == 0 &&
+        text_is(m_tokens[static_cast<size_t>(d.a)], ",")) {
+      out.push_back(m_doc[i + 1]);
+      out.push_back(d);
+      out.push_back(DocItem{D_SPACE, 0});
+      ++i;
+      continue;
+    }
+    out.push_back(d);
+  }
+  m_doc.swap(out);
+}
+
+// Writes the conditional items as what they are for their lists' states.
+void Engine::settle_overflows() {
+  for (const Conditional& c : m_conditional) {
+    bool on = c.list >= 0 && m_overflows[static_cast<size_t>(c.list)].on;
+    DocItem& d = m_doc[c.at];
+    d.a = 0;
+    switch (c.kind) {
+      case D_OVERFLOW:
+        d = on ? DocItem{D_HARD, 2 + c.list} : DocItem{D_OVERFLOW, c.list};
+        break;
+      case D_ON_HARD: d.kind = on ? D_HARD : D_MARK; break;
+      case D_OFF_HARD: d.kind = on ? D_MARK : D_HARD; break;
+      case D_ON_SPACE: d.kind = on ? D_SPACE : D_MARK; break;
+      case D_ON_NEST: d = on ? DocItem{D_NEST, m_set.indent} : DocItem{D_MARK, 0}; break;
+      case D_OFF_NEST: d = on ? DocItem{D_MARK, 0} : DocItem{D_NEST, m_set.indent}; break;
+      case D_ON_UNNEST: d.kind = on ? D_END_INDENT : D_MARK; break;
+      case D_OFF_UNNEST: d.kind = on ? D_MARK : D_END_INDENT; break;
+      default: d.kind = D_OVER_END; break;
+    }
+  }
+}
+
+// Whether the list whose D_OVERFLOW stands at `item` overflows when its "("
+// is written at column `start`: it does not fit on the line, and its items
+// after the "(" would pass the margin (or the deepest indentation the
+// engine takes), while the overflow option, its "(" beginning a line at
+// column `base`, gives them more room. `at` holds the flat widths and line
+// ends of the document as running sums, and where each token is written.
+bool Engine::overflows(size_t item, int start, int base, int max_indent, int margin, const FlatSums& at,
+                       const std::vector<long>& follow) const {
+  const OverflowList& l = m_overflows[static_cast<size_t>(m_doc[item].a)];
+  if (l.items.empty() || start >= margin) return false;  // (what passes the margin before its "(" does anyway)
+  const size_t close_token = l.items.back().second + 1;
+  if (close_token >= m_tokens.size()) return false;
+  const size_t open_doc = at.token_doc[l.paren], close_doc = at.token_doc[close_token];
+  if (open_doc == kNoIndex || close_doc == kNoIndex || close_doc <= open_doc || open_doc <= item) return false;
+  // Flat width between two places, unbounded across a line end.
+  auto between = [&](size_t from, size_t to, long extra) -> long long {
+    if (at.ends[to] != at.ends[from] || extra >= kInfinite) return kInfinite;
+    return at.width[to] - at.width[from] + extra;
+  };
+  const long tail = follow[close_doc + 1];
+  if (start + between(item + 1, close_doc + 1, tail) <= margin) return false;  // it fits on the line
+  const int inside = m_set.paren_space_inside ? 1 : 0;
+  const long long first = start + 1 + inside;
+  // Where the items would start after the overflow option's line ends.
+  base = std::min(base, max_indent);
+  const int moved = l.option == 4 ? base + 1 + inside : l.option == 5 ? base + 2 : std::min(base + m_set.indent, max_indent);
+  if (moved >= first) return false;
+  // Items that begin the next line (option 3) do not stand after it.
+  const size_t after_paren = at.token_doc[l.paren + 1];
+  if (after_paren == kNoIndex || between(open_doc, after_paren, 0) >= kInfinite) return false;
+  if (first > max_indent) return true;
+  for (size_t k = 0; k < l.items.size(); ++k) {
+    const size_t from = at.token_doc[l.items[k].first];
+    // Up to the token after the item; the last one with its ")" and what
+    // follows that on the line.
+    const bool last = k + 1 == l.items.size();
+    const size_t to = last ? close_doc + 1 : at.token_doc[l.items[k].second + 1];
+    if (from == kNoIndex || to == kNoIndex || to < from) continue;
+    long long w = between(from, to, last ? tail : 0);
+    if (w >= kInfinite) continue;  // an item that holds a line end
+    if (first + w > margin) return true;
+  }
+  return false;
+}
+
+// Turns on the lists the last print found overflowing, outermost first (an
+// inner list is looked at again once the one around it has moved); whether
+// any was.
+bool Engine::turn_overflows_on() {
+  size_t covered_to = 0;
+  bool any = false;
+  for (const Conditional& c : m_conditional) {
+    if (c.kind != D_OVERFLOW || c.list < 0) continue;
+    OverflowList& l = m_overflows[static_cast<size_t>(c.list)];
+    if (!l.wanted || l.on || c.at < covered_to) continue;
+    l.on = true;
+    any = true;
+    covered_to = l.end;
+  }
+  return any;
+}
+
 // Where the extra blanks after a right-aligned keyword go: the alignment of
 // what the keyword introduces when one follows before the line may end
-// ("GROUP BY [lm]..."), otherwise (the size of the document) the blank
-// after the keyword ("AND ...").
+// and before anything but keywords ("GROUP BY [lm]..."), otherwise (the
+// size of the document) the blank after the keyword ("AND ...").
 size_t Engine::extra_space_place(size_t keyword) const {
   for (size_t i = keyword + 1; i < m_doc.size() && i < keyword + 16; ++i) {
     const DocItem& d = m_doc[i];
@@ -1035,8 +1385,67 @@ size_t Engine::extra_space_place(size_t keyword) const {
     if ((d.kind == D_BREAK && d.a >= 0) || d.kind == D_HARD || d.kind == D_BLANK || d.kind == D_RIGHT ||
         d.kind == D_END_SCOPE || d.kind == D_SCOPE)
       break;
+    // Only keywords belong to the keyword ("GROUP BY", not "AND (").
+    if (d.kind == D_TEXT && m_tokens[static_cast<size_t>(d.a)]->GetCat() != TOKCAT_KEYWORD) break;
   }
   return m_doc.size();
+}
+
+// Where a token marked for a scope's keyword field goes (`target`, -1 where
+// it stands) and the column what it introduces lines up at (`rhs`, -1 for
+// the river's extra blanks). Clause keywords ([r]) follow the DML keyword
+// options: right-aligned in the field (the river; the top line's keyword
+// left where it stands when the top line is excepted), or at the scope's
+// column, those after the top line the hanging indent further right, what
+// they introduce one field and the extra space right of that. AND and OR
+// stand right-aligned in the field or at the clause keyword's column, their
+// conditions lined up with the clause's first; nested deeper than that
+// (inside parentheses) they stand before the indentation, their conditions
+// lined up with the one they continue.
+void Engine::keyword_place(const KeywordScope& s, int place, int w, int indent, int* target, int* rhs) const {
+  const int hang = m_set.dml_right ? 0 : m_set.dml_hang;
+  const int field_rhs = s.col + hang + s.width + m_set.dml_extra;
+  *rhs = -1;
+  if (place == KW_CLAUSE) {
+    if (m_set.dml_right) {
+      *target = s.placed == 0 && m_set.dml_top_free ? -1 : s.col + std::max(0, s.width - w);
+    } else {
+      *target = s.col + (s.placed > 0 ? hang : 0);
+      *rhs = field_rhs;
+    }
+    return;
+  }
+  if (indent > field_rhs) {
+    *target = std::max(0, indent - w - 1);
+    *rhs = indent;
+    return;
+  }
+  *target = place == KW_OPERATOR ? s.col + hang + std::max(0, s.width - w) : s.clause_col;
+  *rhs = field_rhs;
+}
+
+// The blanks before a parameter declaration's type: up to the type offset
+// from the parameter's start (`item_col`, -1 when the parameter does not
+// line up) when there is one and the rest of the parameter fits the margin
+// there; none of its own otherwise (the blank before it is the one after the
+// mode or the name).
+void Engine::param_type_tab(size_t item, int item_col, int col, int margin, const std::vector<long>& flat,
+                            int* spaces, bool line_owed) const {
+  if (line_owed || item_col < 0 || m_set.paramdecl_type_offset <= 0) return;
+  int target = item_col + m_set.paramdecl_type_offset;
+  if (target <= col + *spaces) return;
+  // The rest of the parameter (the group the type is in), and what follows
+  // it up to the next place where the line may end.
+  long rest = 0;
+  int depth = 0;
+  for (size_t i = item + 1; i < m_doc.size() && i < item + 256 && rest < kInfinite; ++i) {
+    const DocItem& d = m_doc[i];
+    if (d.kind == D_GROUP || d.kind == D_FILL || d.kind == D_TABLE) ++depth;
+    else if (d.kind == D_END_GROUP || d.kind == D_END_TABLE) --depth;
+    else if (depth < 0 && ((d.kind == D_BREAK && d.a >= 0) || d.kind == D_HARD || d.kind == D_BLANK)) break;
+    else rest = std::min<long>(kInfinite, rest + flat[i]);
+  }
+  if (target + rest <= margin) *spaces = target - col;
 }
 
 // The flat width of each cell of each table, keyed by the table's item: a
@@ -1274,7 +1683,7 @@ void Engine::print(std::string* out) {
     switch (d.kind) {
       case D_TEXT: return multiline[static_cast<size_t>(d.a)] ? kInfinite : width[static_cast<size_t>(d.a)];
       case D_SPACE: return 1;
-      case D_TAB: return 1;  // at least a blank
+      case D_TAB: return d.a == ALIGN_PARAMTYPE ? 0 : 1;  // at least a blank (a type's after the one before it)
       case D_BREAK: return d.a > 0 || d.a == -2 ? 1 : 0;
       case D_HARD: case D_BLANK: return kInfinite;
       case D_COPYBLANK: return d.a > 0 ? kInfinite : 0;
@@ -1370,7 +1779,7 @@ void Engine::print(std::string* out) {
       const DocItem& d = m_doc[i];
       if (d.kind == D_SCOPE) scopes.push_back(i);
       else if (d.kind == D_END_SCOPE && !scopes.empty()) scopes.pop_back();
-      else if (d.kind == D_RIGHT) right_next = true;
+      else if (d.kind == D_RIGHT) right_next = d.a != KW_HANG;
       else if (d.kind == D_TEXT && right_next && !is_comment(m_tokens[static_cast<size_t>(d.a)])) {
         right_next = false;
         if (!scopes.empty())
@@ -1393,6 +1802,19 @@ void Engine::print(std::string* out) {
     bool active;  // lists line up only when they are broken
   };
   std::vector<TabScope> tabs;
+  // For lists that may overflow: running sums of the flat widths.
+  FlatSums sums;
+  if (!m_overflows.empty()) {
+    sums.width.assign(n + 1, 0);
+    sums.ends.assign(n + 1, 0);
+    sums.token_doc.assign(m_tokens.size(), kNoIndex);
+    for (size_t i = 0; i < n; ++i) {
+      bool unbounded = flat[i] >= kInfinite;
+      sums.width[i + 1] = sums.width[i] + (unbounded ? 0 : flat[i]);
+      sums.ends[i + 1] = sums.ends[i] + (unbounded ? 1 : 0);
+      if (m_doc[i].kind == D_TEXT) sums.token_doc[static_cast<size_t>(m_doc[i].a)] = i;
+    }
+  }
   // Tables: the cells' flat widths, and the state of each open table.
   std::map<size_t, std::vector<long>> cells;
   for (size_t i = 0; i < n; ++i) {
@@ -1429,11 +1851,7 @@ void Engine::print(std::string* out) {
   std::vector<Frame> frames{Frame{true, false, false, false, -1}};
   int extra_indent = 0;  // continuation indentation of the owed line end
   std::vector<int> indents{0};
-  struct Scope {
-    int col;
-    int width;
-  };
-  std::vector<Scope> scopes;
+  std::vector<KeywordScope> scopes;
   std::string& o = *out;
   // The body holds every text and a few blanks for each line.
   o.reserve(o.size() + 2 * static_cast<size_t>(m_chunk->m_text.length) + 64);
@@ -1445,11 +1863,17 @@ void Engine::print(std::string* out) {
   int pending_spaces = 0;
   bool right_next = false;
   size_t extra_at = n;           // the alignment that takes the keyword's extra blanks
+  int extra_rhs = -1;            // the column it lines up at (-1: the extra blanks)
+  bool extra_own_line = false;   // or the line end before it
+  int right_place = KW_CLAUSE;   // how the marked keyword is placed
+  int item_col = -1;             // where the parameter declaration being written began (-1: unknown)
   bool extra_next_text = false;  // or the next text after a blank
   int last_text = -1;
   bool just_indented = false;  // no text since the indentation last grew
   std::vector<char> grows{0};  // whether each indentation level grew by a nest
   bool soft_blank = false;     // a blank line owed if a line ends before the next text
+  std::vector<size_t> list_nests;  // overflowing lists indented as continuations: their ends
+  int unnest_after_text = 0;       // such indentations that end after the next text
   auto newline = [&](int blanks) {
     if (!any) return;
     pending_lines = std::max(pending_lines, 1 + blanks);
@@ -1474,24 +1898,39 @@ void Engine::print(std::string* out) {
           extra_indent = 0;
           extra_next_text = false;
         } else if (extra_next_text && pending_spaces > 0) {
-          pending_spaces = std::max(pending_spaces, m_set.dml_extra);
+          pending_spaces = std::max(pending_spaces, extra_rhs < 0 ? m_set.dml_extra : extra_rhs - col);
           extra_next_text = false;
         }
         bool keyword_right = false;
-        if (right_next && !is_comment(m_tokens[t])) {
+        bool clause_keyword = false;
+        int rhs = -1;
+        if (right_next && !is_comment(m_tokens[t]) && right_place == KW_HANG) {
           right_next = false;
-          // (Only a keyword that begins its line heads a column of its own.)
-          keyword_right = !scopes.empty() && m_set.dml_right && m_set.dml_extra > 1 && line_start;
-          if (!scopes.empty() && m_set.dml_right) {
-            // Right-aligned in the scope's keyword field; at the start of a
-            // line the keyword takes its place in the field whatever the
-            // indentation.
-            int field = scopes.back().width;
-            int target = scopes.back().col + std::max(0, field - width[t]);
+          if (line_start && col == 0) pending_spaces = std::max(0, pending_spaces - width[t] - 1);
+        } else if (right_next && !is_comment(m_tokens[t])) {
+          right_next = false;
+          if (!scopes.empty()) {
+            // In the scope's keyword field; at the start of a line the
+            // keyword takes its place in the field whatever the indentation.
+            KeywordScope& s = scopes.back();
+            clause_keyword = right_place == KW_CLAUSE;
+            int target = -1;
+            keyword_place(s, right_place, width[t], indents.back(), &target, &rhs);
             int at = col + pending_spaces;
-            target = std::min(target, max_indent);
-            if (line_start && col == 0) pending_spaces = target;
-            else if (at < target) pending_spaces += target - at;
+            bool placed = false;
+            if (target >= 0) {
+              target = std::min(target, max_indent);
+              placed = (line_start && col == 0) || at <= target;
+              if (line_start && col == 0) pending_spaces = target;
+              else if (at < target) pending_spaces += target - at;
+            }
+            if (clause_keyword) ++s.placed;
+            // (Only a keyword that begins its line heads a column of its
+            // own: in the river, the extra blanks; elsewhere what follows
+            // lines up.)
+            if (rhs < 0) keyword_right = m_set.dml_extra > 1 && line_start;
+            else keyword_right = placed;
+            if (rhs >= 0) rhs = std::min(rhs, max_indent);
           }
         }
         place_comment(i, t, line_start && col == 0, col, width[t], margin, &pending_spaces);
@@ -1507,9 +1946,14 @@ void Engine::print(std::string* out) {
         pending_spaces = 0;
         m_placed[t] = Placed{o.size(), line, static_cast<unsigned long>(col) + 1};
         o += m_text[t];
+        if (clause_keyword) scopes.back().clause_col = col;
         if (keyword_right) {
           extra_at = extra_space_place(i);
           extra_next_text = extra_at >= n;
+          extra_rhs = rhs;
+          // Left-aligned clause keywords on lines of their own: what they
+          // introduce begins the next line.
+          extra_own_line = clause_keyword && m_set.dml_own_line && extra_at < n;
         }
         bool ml = false;
         int w = width_of(m_text[t], &ml);
@@ -1522,6 +1966,11 @@ void Engine::print(std::string* out) {
         line_start = false;
         any = true;
         just_indented = false;
+        for (; unnest_after_text > 0 && indents.size() > 1; --unnest_after_text) {
+          indents.pop_back();
+          grows.pop_back();
+        }
+        unnest_after_text = 0;
         break;
       }
       case D_SPACE:
@@ -1543,9 +1992,10 @@ void Engine::print(std::string* out) {
           int pad = d.a;
           if (!row_end) {
             if (r.settings->aligned) {
+              // (A break before a leading comma writes no blank.)
               long target = r.row_col;
               for (int c = 0; c <= r.in_row && target < kInfinite; ++c)
-                target = std::min<long>(kInfinite, target + r.widths[static_cast<size_t>(c)] + 1);
+                target = std::min<long>(kInfinite, target + r.widths[static_cast<size_t>(c)] + (d.a > 0 ? 1 : 0));
               if (target < kInfinite && target - col > pad) pad = static_cast<int>(target - col);
             }
             long w = next < r.cells->size() ? (*r.cells)[next] : 0;
@@ -1582,6 +2032,14 @@ void Engine::print(std::string* out) {
       }
       case D_HARD:
         newline(0);
+        // The line end before the "(" of an overflowing list continues a
+        // filled line as its breaks do: the list, up to its ")", is
+        // indented as a continuation line.
+        if (d.a >= 2 && frames.back().continuation) {
+          indents.push_back(indents.back() + m_set.indent);
+          grows.push_back(0);
+          list_nests.push_back(m_overflows[static_cast<size_t>(d.a - 2)].end);
+        }
         break;
       case D_BLANK:
         newline(just_indented && m_set.no_blank_on_indent ? 0 : std::max(0, std::min(d.a, m_set.blank_limit)));
@@ -1638,7 +2096,15 @@ void Engine::print(std::string* out) {
         if (d.a < 0 && m_set.no_blank_on_indent) soft_blank = false;  // an outdented line (EXCEPTION)
         break;
       case D_ALIGN:
-        if (i == extra_at && pending_lines == 0) pending_spaces = std::max(pending_spaces, m_set.dml_extra);
+        if (i == extra_at && pending_lines == 0) {
+          if (extra_own_line && extra_rhs >= 0) {
+            newline(0);
+            indents.push_back(extra_rhs);
+            grows.push_back(0);
+            break;
+          }
+          pending_spaces = std::max(pending_spaces, extra_rhs < 0 ? m_set.dml_extra : extra_rhs - col);
+        }
         indents.push_back(pending_lines > 0 ? indents.back() : col + pending_spaces);
         grows.push_back(0);
         break;
@@ -1653,18 +2119,41 @@ void Engine::print(std::string* out) {
           grows.pop_back();
         }
         break;
-      case D_SCOPE:
-        scopes.push_back(Scope{pending_lines > 0 ? indents.back() : col + pending_spaces,
-                               m_set.dml_dynamic ? scope_width[i] : std::max(scope_width[i], m_set.dml_fixed)});
+      case D_SCOPE: {
+        int start = pending_lines > 0 ? indents.back() : col + pending_spaces;
+        int field = m_set.dml_dynamic ? scope_width[i] : std::max(scope_width[i], m_set.dml_fixed);
+        scopes.push_back(KeywordScope{start, field, 0, start});
         break;
+      }
       case D_END_SCOPE:
         if (!scopes.empty()) scopes.pop_back();
         break;
       case D_RIGHT:
         right_next = true;
+        right_place = d.a;
+        break;
+      case D_OVERFLOW:
+        m_overflows[static_cast<size_t>(d.a)].wanted =
+            overflows(i, pending_lines > 0 ? std::min(indents.back(), max_indent) : col + pending_spaces,
+                      indents.back() + (frames.back().continuation ? m_set.indent : 0), max_indent, margin, sums,
+                      follow);
+        break;
+      case D_OVER_END:
+        // The indentation of its list ends after its ")".
+        if (!list_nests.empty() && list_nests.back() == i) {
+          list_nests.pop_back();
+          ++unnest_after_text;
+        }
         break;
       case D_CASE:
       case D_MARK:
+      case D_ON_HARD:
+      case D_OFF_HARD:
+      case D_ON_SPACE:
+      case D_ON_NEST:
+      case D_OFF_NEST:
+      case D_ON_UNNEST:
+      case D_OFF_UNNEST:
         break;
       case D_TABS:
         // Declarations line up unless filled or in a table; lists only when
@@ -1676,8 +2165,14 @@ void Engine::print(std::string* out) {
         if (!tabs.empty()) tabs.pop_back();
         break;
       case D_TAB: {
+        if (d.a == ALIGN_PARAMTYPE) {
+          param_type_tab(i, tabs.empty() || !tabs.back().active || tabs.back().family != ALIGN_PARAMDECL ? -1 : item_col,
+                         col, margin, flat, &pending_spaces, pending_lines > 0);
+          break;
+        }
         // Items that begin their lines line their parts up.
         int pad = 1;
+        if (d.a == ALIGN_PARAMDECL) item_col = tab_prefix[i] >= 0 ? col - tab_prefix[i] : -1;
         if (!tabs.empty() && tabs.back().active && tabs.back().family == d.a && tab_prefix[i] >= 0) {
           const AlignSettings& a = m_set.align[tabs.back().family];
           pad = a.dynamic ? tab_target[i] - tab_prefix[i] + a.space : std::max(1, a.offset - tab_prefix[i]);
@@ -1719,17 +2214,30 @@ int Engine::Run(std::string* body) {
   m_matcher.SetShared(shared);
   m_doc_limit = 64 * m_tokens.size() + 4096;
   if (!build(m_chunk->m_root)) return m_status;
+  if (m_set.comma_leading) lead_commas();
   resolve();
-  print(body);
+  // Lists that overflow change their parentheses' places: printed again
+  // with them turned on (a few rounds at most).
+  pair_overflows();
+  for (int round = 0;; ++round) {
+    settle_overflows();
+    std::string out;
+    print(&out);
+    if (round >= 7 || !turn_overflows_on()) {
+      body->append(out);
+      break;
+    }
+  }
   return m_status;
 }
 
 }  // namespace
 
-// The built-in template text: the PostgreSQL part, then the main text (one
-// text, since a compile replaces the trees of the previous one).
+// The built-in template text: the PostgreSQL part, the list part, then the
+// main text (one text, since a compile replaces the trees of the previous one).
 static String BuiltinTemplateTextJoined() {
-  std::string text = std::string(BuiltinTemplateTextPgSql()) + "\n\n\n" + BuiltinTemplateText();
+  std::string text = std::string(BuiltinTemplateTextPgSql()) + "\n\n\n" + BuiltinTemplateTextLists() + "\n\n\n" +
+                     BuiltinTemplateText();
   return String(text.data(), static_cast<unsigned long>(text.size()));
 }
 

@@ -17,6 +17,9 @@ int RunLayout(Chunk* chunk, Formatter* formatter);
 const char* BuiltinTemplateText();
 // The built-in template's PostgreSQL part, compiled joined before the main text.
 const char* BuiltinTemplateTextPgSql();
+// The built-in template's list aliases and list templates, joined before the
+// main text (which uses the aliases).
+const char* BuiltinTemplateTextLists();
 
 }  // namespace ZK7NS
 

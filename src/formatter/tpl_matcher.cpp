@@ -27,7 +27,7 @@ constexpr size_t kUnbounded = static_cast<size_t>(-1);
 enum : unsigned int {
   K_Ws = 10252, K_WsEscape = 10253, K_KeywordValue = 10249, K_UnknownKeywordValue = 10250,
   K_ChildTemplateName = 10246, K_ChildTemplateAliasName = 10247, K_BI_Identifier = 10243, K_BI_Literal = 10245,
-  K_BI_Keyword = 10248, K_BI_Label = 10244, K_BI_Node = 10251, K_Variable = 10242
+  K_BI_Keyword = 10248, K_BI_Label = 10244, K_BI_Node = 10251, K_Variable = 10242, K_MacroVariable = 10239
 };
 
 const Token* leaf_token(const Node* n) { return n->GetFirstChildNode() == nullptr ? n->m_first : nullptr; }
@@ -555,6 +555,37 @@ void TplMatcher::match_sequence(const Node* first, size_t at, unsigned int depth
   out.assign(*current);
 }
 
+// The text of a bound's expression with each macro parameter replaced by
+// the text argument of the current call (without its quotes); a parameter
+// bound to a body argument, or to none, counts as 0.
+std::string TplMatcher::bound_text(const Node* expression) const {
+  bool any = false;
+  for (const Node* c = expression->GetFirstChildNode(); c != nullptr && !any; c = c->GetNextSibling()) {
+    const Token* t = leaf_token(c);
+    any = t != nullptr && t->m_id == K_MacroVariable;
+  }
+  if (!any) {
+    String whole = expression->GetRebuildedText();
+    return std::string(whole.data(), whole.length());
+  }
+  std::string text;
+  for (const Node* c = expression->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) {
+    const Token* t = leaf_token(c);
+    if (t == nullptr) continue;
+    std::string part = text_of(t);
+    if (t->m_id == K_MacroVariable) {
+      const Node* arg = macro_argument(c);
+      const Token* a = arg != nullptr ? leaf_token(arg) : nullptr;
+      part = a != nullptr ? text_of(a) : "0";
+      if (part.size() >= 2 && (part[0] == '"' || part[0] == '\'') && part.back() == part[0])
+        part = part.substr(1, part.size() - 2);
+    }
+    text += part;
+    text += ' ';
+  }
+  return text;
+}
+
 void TplMatcher::loop_bounds(const Node* loop, const Node* min_node, const Node* max_node, size_t* lo,
                              size_t* hi) {
   unsigned int kind = loop->GetID();
@@ -563,7 +594,10 @@ void TplMatcher::loop_bounds(const Node* loop, const Node* min_node, const Node*
   auto bound = [this](const Node* b) -> long {
     // [min <expression>]: the expression is the TPL_Expression child.
     for (const Node* c = b->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling())
-      if (c->GetID() == tpl::TPL_Expression) return evaluate_minmax(c->GetRebuildedText(), m_formatter);
+      if (c->GetID() == tpl::TPL_Expression) {
+        std::string text = bound_text(c);
+        return evaluate_minmax(String(text.data(), text.size()), m_formatter);
+      }
     return 0;
   };
   if (min_node != nullptr) *lo = std::max<long>(static_cast<long>(*lo), bound(min_node));

@@ -88,6 +88,7 @@ class TplMatcher {
                    std::size_t end, unsigned int depth, std::vector<Step>& out);
   void loop_bounds(const Node* loop, const Node* bounds_min, const Node* bounds_max, std::size_t* lo,
                    std::size_t* hi);
+  std::string bound_text(const Node* expression) const;
   bool step();
   std::size_t end_at(const Ends& e, std::size_t i) const { return e.n == 1 ? e.one : m_arena[e.off + i]; }
   Ends keep(const PosSet& set);

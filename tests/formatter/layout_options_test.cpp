@@ -17,12 +17,13 @@ using ZK7NS::ChunkList;
 using ZK7NS::Formatter;
 using ZK7NS::Shell;
 
-// The first chunk of an Oracle script formatted with the given INI options
-// (current options version) on top of the defaults.
-std::string formatted(const char* options, const std::string& sql) {
+// The first chunk of a script (Oracle unless the language says otherwise)
+// formatted with the given INI options (current options version) on top of
+// the defaults.
+std::string formatted(const char* options, const std::string& sql, unsigned int language = 10) {
   Formatter f;
   load_options(&f, options);
-  Shell shell(10, true);
+  Shell shell(language, true);
   ChunkList* list = shell.SeparateChunks(0, sql.c_str(), 0);
   Chunk* c = list->GetFirstChunk();
   std::string out;
@@ -40,11 +41,11 @@ struct Case {
   const char* out;
 };
 
-void check(const Case* cases, size_t count) {
+void check(const Case* cases, size_t count, unsigned int language = 10) {
   for (size_t i = 0; i < count; ++i) {
-    EXPECT_EQ(formatted(cases[i].options, cases[i].sql), cases[i].out) << cases[i].options << cases[i].sql;
+    EXPECT_EQ(formatted(cases[i].options, cases[i].sql, language), cases[i].out) << cases[i].options << cases[i].sql;
     // The layout is stable: formatting it again changes nothing.
-    EXPECT_EQ(formatted(cases[i].options, cases[i].out), cases[i].out) << cases[i].options << cases[i].sql;
+    EXPECT_EQ(formatted(cases[i].options, cases[i].out, language), cases[i].out) << cases[i].options << cases[i].sql;
   }
 }
 
@@ -180,6 +181,112 @@ TEST(LayoutOptions, CommentPlacement) {
   check(cases, sizeof(cases) / sizeof(cases[0]));
 }
 
+// VALUES, partition, attribute and object-type lists take their own
+// groups' arrangements and parentheses; a comma expression elsewhere does
+// not take the VALUES arrangement.
+TEST(LayoutOptions, ValuesPartitionAttributeAndTypeLists) {
+  const char* values = "insert into t (a, b, c, d, e) values (1, 222, 33, 4, 5);";
+  const char* partitions =
+      "create table t (a number) partition by list (a) (partition p1 values (1), partition p2 values (2));";
+  const Case cases[] = {
+      {"ValuesArrangement=T\nValuesArrangeOnCol=2\n", values,
+       "INSERT INTO t(a, b, c, d, e)\nVALUES (1, 222,\n        33, 4,\n        5);"},
+      {"ValuesArrangement=TA\nValuesArrangeOnCol=2\n", values,
+       "INSERT INTO t(a, b, c, d, e)\nVALUES (1,  222,\n        33, 4,\n        5);"},
+      {"ValuesArrangement=S\n", values, "INSERT INTO t(a, b, c, d, e)\nVALUES (1,\n        222,\n        33,\n        4,\n        5);"},
+      // Parentheses on lines of their own stand where what VALUES introduces does.
+      {"ValuesListParens=4\n", values, "INSERT INTO t(a, b, c, d, e)\nVALUES\n       ( 1, 222, 33, 4, 5\n       );"},
+      {"ValuesArrangement=T\nValuesArrangeOnCol=2\n", "select a from t where (a, b, c) in ((1, 2, 3));",
+       "SELECT a\n  FROM t\n WHERE (a, b, c) IN ((1, 2, 3));"},
+      // By default a VALUES list that does not fit is stacked.
+      {"", "insert into t (a, b) values (aaaaaaaaaaaaaaaaaaaaaa, bbbbbbbbbbbbbbbbbbbbbbb, ccccccccccccccccccccccc);",
+       "INSERT INTO t(a, b)\nVALUES (aaaaaaaaaaaaaaaaaaaaaa,\n        bbbbbbbbbbbbbbbbbbbbbbb,\n        ccccccccccccccccccccccc);"},
+      {"PartitionArrangement=S\n", partitions,
+       "CREATE TABLE t\n(\n   a number\n)\nPARTITION BY LIST (a) (PARTITION p1 VALUES (1),\n                       PARTITION p2 "
+       "VALUES (2));"},
+      {"PartitionListParens=5\n", partitions,
+       "CREATE TABLE t\n(\n   a number\n)\nPARTITION BY LIST (a)\n(\n   PARTITION p1 VALUES (1), PARTITION p2 VALUES "
+       "(2)\n);"},
+      {"PartitionArrangement=T\nPartitionArrangeOnCol=2\n",
+       "create table t (a number) partition by list (a) (partition p1 values (1), partition p2 values (2), partition p3 "
+       "values (3));",
+       "CREATE TABLE t\n(\n   a number\n)\nPARTITION BY LIST (a) (PARTITION p1 VALUES (1), PARTITION p2 VALUES (2),\n "
+       "                      PARTITION p3 VALUES (3));"},
+      // Object types: by default stacked between parentheses on lines of
+      // their own, the attributes' types lined up.
+      {"", "create type t as object (a number, bbb varchar2(10), member function f return number);",
+       "CREATE TYPE t AS OBJECT\n(\n   a     number,\n   bbb   varchar2(10),\n   MEMBER FUNCTION f RETURN number\n);\n"},
+      {"CreateTypeListParens=0\nCreateTypeArrangement=T\nCreateTypeArrangeOnCol=2\n",
+       "create type t as object (a number, bbb varchar2(10), c date);",
+       "CREATE TYPE t AS OBJECT (a number, bbb varchar2(10),\n                         c date);\n"},
+      {"", "create type t under s (c number) not final;", "CREATE TYPE t UNDER s\n(\n   c   number\n) NOT FINAL;\n"},
+      {"AttributeArrangement=S\n", "alter type t modify attribute (a varchar2(20), bbbb varchar2(30));",
+       "ALTER TYPE t MODIFY ATTRIBUTE (a varchar2(20),\n                               bbbb varchar2(30));"},
+      {"AttributeArrangement=TA\nAttributeArrangeOnCol=2\n", "alter type t add attribute (a number, bbbb date, c date) cascade;",
+       "ALTER TYPE t ADD ATTRIBUTE (a number, bbbb date,\n                            c date) CASCADE;"},
+      {"AttributeArrangement=S\nAttributeListParens=5\n", "alter type t drop attribute (a, bbbb);",
+       "ALTER TYPE t DROP ATTRIBUTE\n(\n   a,\n   bbbb\n);"},
+  };
+  check(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
+// MySQL rows of a VALUES list: one row a line when they do not fit, each
+// row's values arranged as the VALUES group says.
+TEST(LayoutOptions, ValuesRows) {
+  const Case cases[] = {
+      {"", "insert into t (a, b, c) values (1, 222, 33), (4, 5, 6);",
+       "INSERT INTO t(a, b, c)\nVALUES (1, 222, 33), (4, 5, 6);"},
+      {"RightMargin=30\n", "insert into t (a, b, c) values (1, 222, 33), (4, 5, 6), (7, 8, 9);",
+       "INSERT INTO t(a, b, c)\nVALUES (1, 222, 33),\n       (4, 5, 6),\n       (7, 8, 9);"},
+      {"ValuesArrangement=T\nValuesArrangeOnCol=2\n", "insert into t (a, b, c) values (1, 222, 33), (4, 5, 6);",
+       "INSERT INTO t(a, b, c)\nVALUES (1, 222,\n        33), (4, 5,\n              6);"},
+  };
+  check(cases, sizeof(cases) / sizeof(cases[0]), 30);
+}
+
+// CREATE TABLE and CREATE VIEW column lists (one node kind) follow their
+// own groups.
+TEST(LayoutOptions, TableAndViewColumnLists) {
+  const char* table = "create table t (a number, bbbbb date, c varchar2(10));";
+  const char* view = "create view v (a, bb, c, d) as select 1, 2, 3, 4 from dual;";
+  const Case cases[] = {
+      {"", table, "CREATE TABLE t\n(\n   a number,\n   bbbbb date,\n   c varchar2(10)\n);"},
+      {"CreateTableArrangement=T\nCreateTableArrangeOnCol=2\nCreateTableListParens=0\n", table,
+       "CREATE TABLE t(a number, bbbbb date,\n               c varchar2(10));"},
+      {"CreateTableArrangement=T\nCreateTableArrangeOnCol=2\nCreateTableListParens=0\n", view,
+       "CREATE VIEW v\n(\n   a,\n   bb,\n   c,\n   d\n) AS\nSELECT 1, 2, 3, 4\n  FROM DUAL;"},
+      {"CreateViewArrangement=SO\nCreateViewListParens=0\n", view, "CREATE VIEW v(a, bb, c, d) AS\nSELECT 1, 2, 3, 4\n  FROM DUAL;"},
+      {"CreateViewArrangement=SO\nCreateViewListParens=0\n", table,
+       "CREATE TABLE t\n(\n   a number,\n   bbbbb date,\n   c varchar2(10)\n);"},
+      {"CreateTableArrangement=W\n", table, "CREATE TABLE t\n(\n   a number, bbbbb date, c varchar2(10)\n);"},
+      {"CreateViewArrangement=TA\nCreateViewArrangeOnCol=3\n", view,
+       "CREATE VIEW v\n(\n   a, bb, c,\n   d\n) AS\nSELECT 1, 2, 3, 4\n  FROM DUAL;"},
+  };
+  check(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
+// Leading commas (all three styles alike): a table's row, or a list's line,
+// ends before the comma and the next begins with it.
+TEST(LayoutOptions, LeadingCommas) {
+  const char* select = "select a, bbb, cc, d, e from t group by a, bbb, cc;";
+  const Case cases[] = {
+      {"CommaStyle=1\nSelectListArrangement=T\nSelectListArrangeOnCol=2\n", select,
+       "SELECT a, bbb\n       , cc, d\n       , e\n  FROM t\n GROUP BY a, bbb, cc;"},
+      // Aligned columns line their commas up.
+      {"CommaStyle=2\nSelectListArrangement=TA\nSelectListArrangeOnCol=2\n", select,
+       "SELECT a   , bbb\n       , cc, d\n       , e\n  FROM t\n GROUP BY a, bbb, cc;"},
+      {"CommaStyle=3\nGroupByArrangement=T\nGroupByArrangeOnCol=2\n", select,
+       "SELECT a, bbb, cc, d, e\n  FROM t\n GROUP BY a, bbb\n          , cc;"},
+      {"CommaStyle=1\nSelectListArrangement=TC\nSelectListArrangeOnCol=4\nRightMargin=30\n",
+       "select aaaaaa, bbbbbbb, cc, ddddddd, e, ffff from t;", "SELECT aaaaaa, bbbbbbb, cc\n       , ddddddd, e, ffff\n  FROM t;"},
+      // Lists on overflow break before their commas too.
+      {"CommaStyle=1\nRightMargin=30\n", "insert into t (aaaaaa, bbbbbb, cccccc, dddddd) values (1, 2, 3, 4);",
+       "INSERT INTO t(aaaaaa\n              , bbbbbb\n              , cccccc\n              , dddddd)\nVALUES (1, 2, 3, 4);"},
+      {"CommaStyle=1\n", "select a, b from t where x in (1, 2);", "SELECT a, b\n  FROM t\n WHERE x IN (1, 2);"},
+  };
+  check(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
 // List-parenthesis options 1 to 6 (INI values 0 to 5).
 TEST(LayoutOptions, ListParentheses) {
   const Case cases[] = {
@@ -230,6 +337,59 @@ TEST(LayoutOptions, ListParentheses) {
   check(cases, sizeof(cases) / sizeof(cases[0]));
 }
 
+// Overflow options 4 to 6 (INI values 0 to 2; 3 none) of lists under
+// options 1 to 3: where the items after the "(" would pass the margin or
+// half of it, the "(" moves as the overflow option says (by default 4, on
+// the next line, as a continuation line where the list continues one).
+TEST(LayoutOptions, OverflowListParentheses) {
+  const char* far = "begin x := pkg.some_long_function_name_here(aaaaaaaaaaaaaaaa, bbbbbbbbbbbbbbbbbbbb, cccccccccc, d); "
+                    "end;\n/";
+  const char* wide = "begin log_message('a message text that is long', 3); end;\n/";
+  const char* proc = "create procedure a_rather_long_procedure_name (p_first in number, p_second in varchar2) is begin "
+                     "null; end;\n/";
+  const Case cases[] = {
+      {"", far, "BEGIN\n   x := pkg.some_long_function_name_here\n      (aaaaaaaaaaaaaaaa, bbbbbbbbbbbbbbbbbbbb, "
+                "cccccccccc, d);\nEND;\n/\n"},
+      {"PassedParamOverflowListParens=1\n", far,
+       "BEGIN\n   x := pkg.some_long_function_name_here\n      ( aaaaaaaaaaaaaaaa, bbbbbbbbbbbbbbbbbbbb, cccccccccc, "
+       "d\n      );\nEND;\n/\n"},
+      {"PassedParamOverflowListParens=2\nRightMargin=60\n", far,
+       "BEGIN\n   x := pkg.some_long_function_name_here\n      (\n         aaaaaaaaaaaaaaaa,\n         "
+       "bbbbbbbbbbbbbbbbbbbb,\n         cccccccccc,\n         d\n      );\nEND;\n/\n"},
+      // None: the items stay after the "(", from half the margin on.
+      {"PassedParamOverflowListParens=3\n", far,
+       "BEGIN\n   x := pkg.some_long_function_name_here(aaaaaaaaaaaaaaaa,\n                                       "
+       "bbbbbbbbbbbbbbbbbbbb,\n                                       cccccccccc,\n                                  "
+       "     d);\nEND;\n/\n"},
+      // Option 2 overflowing takes option 4: ")" after the last item.
+      {"PassedParamListParens=1\nPassedParamArrangement=S\n", far,
+       "BEGIN\n   x := pkg.some_long_function_name_here\n      (aaaaaaaaaaaaaaaa,\n       bbbbbbbbbbbbbbbbbbbb,\n    "
+       "   cccccccccc,\n       d);\nEND;\n/\n"},
+      {"PassedParamListParens=1\nRightMargin=40\n", "begin p(a, b); end;\n/", "BEGIN\n   p(a, b\n   );\nEND;\n/\n"},
+      // Option 3 puts its items on lines of their own: nothing overflows.
+      {"PassedParamListParens=2\n", far,
+       "BEGIN\n   x := pkg.some_long_function_name_here(\n      aaaaaaaaaaaaaaaa, bbbbbbbbbbbbbbbbbbbb, cccccccccc, "
+       "d\n   );\nEND;\n/\n"},
+      // An item wider than the room after the "(".
+      {"RightMargin=40\n", wide, "BEGIN\n   log_message\n      ('a message text that is long',\n       3);\nEND;\n/\n"},
+      // A list that breaks with its items fitting after the "(" stays.
+      {"", "begin p(aaaaaaaaaaaaaaaaaaaa, bbbbbbbbbbbbbbbbbbbbbb, cccccccccccccccccccccc, ddddddddddddddddddddddd); end;\n/",
+       "BEGIN\n   p(aaaaaaaaaaaaaaaaaaaa,\n     bbbbbbbbbbbbbbbbbbbbbb,\n     cccccccccccccccccccccc,\n     "
+       "ddddddddddddddddddddddd);\nEND;\n/\n"},
+      {"RightMargin=50\n", proc,
+       "CREATE PROCEDURE a_rather_long_procedure_name\n(p_first IN number, p_second IN varchar2)\nIS\nBEGIN\n   "
+       "NULL;\nEND;\n/\n"},
+      {"RightMargin=50\nDefaultOverflowListParens=2\nDefaultArrangement=S\n", proc,
+       "CREATE PROCEDURE a_rather_long_procedure_name\n(\n   p_first    IN number,\n   p_second   IN varchar2\n)\nIS\n"
+       "BEGIN\n   NULL;\nEND;\n/\n"},
+      // Options 4 to 6 have no overflow option.
+      {"PassedParamListParens=3\n", far,
+       "BEGIN\n   x := pkg.some_long_function_name_here\n   (aaaaaaaaaaaaaaaa, bbbbbbbbbbbbbbbbbbbb, cccccccccc, "
+       "d);\nEND;\n/\n"},
+  };
+  check(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
 // Deeply nested lists under every new option family: formatted or left to
 // the fallback, never a crash (the engine keeps explicit stacks).
 TEST(LayoutOptions, DeepListsNeedNoStack) {
@@ -247,3 +407,4 @@ TEST(LayoutOptions, DeepListsNeedNoStack) {
 }
 
 }  // namespace
+

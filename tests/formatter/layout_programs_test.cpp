@@ -24,21 +24,7 @@ using ZK7NS::Shell;
 // Formats a script and returns the output of its first chunk that is no
 // DELIMITER command, leading line ends dropped; the status in `status`.
 std::string format_first(unsigned int language, const std::string& sql, const char* options, std::string* status) {
-  Formatter f;
-  load_options(&f, options);
-  Shell shell(language, true);
-  ChunkList* list = shell.SeparateChunks(0, sql.c_str(), 0);
-  std::string out;
-  for (Chunk* c = list->GetFirstChunk(); c != nullptr; c = c->GetNextChunk()) {
-    c->Format(&f);
-    std::string text = str(c->Texts().m_formatted_text);
-    if (text.find("DELIMITER") == 0) continue;
-    out = text.substr(text.find_first_not_of("\r\n") == std::string::npos ? text.size() : text.find_first_not_of("\r\n"));
-    *status = str(f.m_status);
-    break;
-  }
-  list->Delete();
-  return out;
+  return format_first_statement(language, sql, options, status);
 }
 
 // Blank lines stand around DML, IF and CASE, loops and blocks, before a

@@ -223,6 +223,38 @@ TEST(TemplateMatcher, MacroCallsExpand) {
   }
 }
 
+// A macro parameter inside "[min"/"[max" bounds takes the call's text
+// argument: a number, a constant's name or a sum.
+TEST(TemplateMatcher, MacroParametersInBounds) {
+  const char* macros =
+      "#macro \"upto\" $@a $$n\n  [max $n]$a+\n\n\n"
+      "#macro \"atleast\" $@a $$n\n  [min $n + 1]$a*\n\n\n";
+  const struct {
+    const char* body;
+    std::vector<std::string> items;
+    TplMatcher::Result result;
+  } cases[] = {
+      {"%upto {identifier} \"2\"%", {"I:a", "I:b"}, TplMatcher::MATCH},
+      {"%upto {identifier} \"2\"%", {"I:a", "I:b", "I:c"}, TplMatcher::NO_MATCH},
+      {"%upto {identifier} \"3\"% %upto {SELECT} \"1\"%", {"I:a", "I:b", "I:c", "K:SELECT"}, TplMatcher::MATCH},
+      {"%upto {identifier} \"1\"% %upto {SELECT} \"3\"%", {"I:a", "I:b", "K:SELECT"}, TplMatcher::NO_MATCH},
+      // The default indentation constant is 3.
+      {"%upto {identifier} \"V45_indent_size\"%", {"I:a", "I:b", "I:c"}, TplMatcher::MATCH},
+      {"%upto {identifier} \"V45_indent_size - 1\"%", {"I:a", "I:b", "I:c"}, TplMatcher::NO_MATCH},
+      {"%atleast {identifier} \"1\"%", {"I:a"}, TplMatcher::NO_MATCH},
+      {"%atleast {identifier} \"1\"%", {"I:a", "I:b"}, TplMatcher::MATCH},
+  };
+  for (const auto& c : cases) {
+    Formatter f;
+    std::string text = std::string(macros) + "#T1\n  " + c.body + "\n";
+    ASSERT_TRUE(f.CompileTemplateText(text.c_str())) << c.body;
+    Items items;
+    EXPECT_EQ(TplMatcher(&f, 100000).MatchItems(f.m_templates.at(0)->m_tree->GetLastChildNode(), items.make(c.items)),
+              c.result)
+        << c.body;
+  }
+}
+
 // A macro that calls itself (its call is compiled with a message, the
 // definition is entered all the same) ends in no match, not in a hang.
 TEST(TemplateMatcher, SelfCallingMacroEnds) {
