@@ -101,8 +101,7 @@ void AstChecks(benchmark::State& state) {
     for (Chunk* c : s.chunks) drop_check_messages(c);
     state.ResumeTiming();
   }
-  for (Chunk* c : s.chunks)
-    if (c->m_ast_check_events != nullptr) events += c->m_ast_check_events->GetCount();
+  for (Chunk* c : s.chunks) events += c->GetAstCheckEventCount();
   state.counters["events"] = static_cast<double>(events);
   state.counters["of_parse"] = runs > 0 && parse > 0 ? total / runs / parse : 0;
 }

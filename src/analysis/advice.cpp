@@ -123,17 +123,20 @@ CodeAnalysisState::~CodeAnalysisState() {
 }
 
 CodeAnalysisState& CodeAnalysisOf(Chunk* chunk) {
-  if (chunk->m_code_analysis == nullptr) chunk->m_code_analysis = new CodeAnalysisState;
-  return *chunk->m_code_analysis;
+  if (chunk->Side().m_code_analysis == nullptr) chunk->Side().m_code_analysis = new CodeAnalysisState;
+  return *chunk->Side().m_code_analysis;
 }
 
 void ReleaseCodeAnalysis(Chunk* chunk) {
-  delete chunk->m_code_analysis;
-  chunk->m_code_analysis = nullptr;
+  ChunkSide* side = chunk->SideIfMade();
+  if (side == nullptr) return;
+  delete side->m_code_analysis;
+  side->m_code_analysis = nullptr;
 }
 
 const CRecommendations* RecommendationsOf(const Chunk* chunk) {
-  return chunk->m_code_analysis != nullptr ? chunk->m_code_analysis->recommendations : nullptr;
+  const ChunkSide* side = chunk->SideIfMade();
+  return side != nullptr && side->m_code_analysis != nullptr ? side->m_code_analysis->recommendations : nullptr;
 }
 
 // ---- recording
@@ -593,9 +596,9 @@ bool in_walk_set(unsigned int kind) {
 
 void CreateAdvice(Chunk* chunk) {
   if (chunk == nullptr) return;
-  if (chunk->m_code_analysis != nullptr) {
-    delete chunk->m_code_analysis->recommendations;
-    chunk->m_code_analysis->recommendations = nullptr;
+  if (chunk->SideIfMade() != nullptr && chunk->SideIfMade()->m_code_analysis != nullptr) {
+    delete chunk->SideIfMade()->m_code_analysis->recommendations;
+    chunk->SideIfMade()->m_code_analysis->recommendations = nullptr;
   }
   AdviceWalk(chunk).Run(chunk->m_root);
 }

@@ -535,14 +535,14 @@ void Chunk::AddAstCheckEvent(int type, Node* node) {
   AstCheckEvent* event = new AstCheckEvent;
   event->m_type = type;
   event->m_node = node;
-  if (m_ast_check_events == nullptr) m_ast_check_events = new ZK7NSRK::DLList<AstCheckEvent>();
-  m_ast_check_events->AddTail(event);
+  if (Side().m_ast_check_events == nullptr) Side().m_ast_check_events = new ZK7NSRK::DLList<AstCheckEvent>();
+  Side().m_ast_check_events->AddTail(event);
 }
 
 void Chunk::ExecAstCheckEvents() {
-  if (m_root == nullptr || m_ast_check_events == nullptr) return;
+  if (m_root == nullptr || m_side == nullptr || m_side->m_ast_check_events == nullptr) return;
   // Checks never register events, so the list stays as it is while it runs.
-  for (AstCheckEvent* e = m_ast_check_events->GetFirst(); e != nullptr; e = m_ast_check_events->GetNext())
+  for (AstCheckEvent* e = Side().m_ast_check_events->GetFirst(); e != nullptr; e = Side().m_ast_check_events->GetNext())
     ExecAstCheckEvent(e);
 }
 

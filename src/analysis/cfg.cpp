@@ -720,7 +720,8 @@ Builder::Step Builder::step_trigger(Frame& f, CFN* ret) {
 // ---- chunk operations
 
 ControlFlowGraph* GraphOf(const Chunk* chunk) {
-  return chunk != nullptr && chunk->m_code_analysis != nullptr ? chunk->m_code_analysis->cfg : nullptr;
+  const ChunkSide* side = chunk != nullptr ? chunk->SideIfMade() : nullptr;
+  return side != nullptr && side->m_code_analysis != nullptr ? side->m_code_analysis->cfg : nullptr;
 }
 
 CFN* BuildCFG(Chunk* chunk, Node* n, CFN* p) {

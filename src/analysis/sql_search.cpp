@@ -84,14 +84,14 @@ bool Chunk::CompareWithSQLAndTerminator(const char* text, unsigned int options, 
 }
 
 Piece* Chunk::FindFirstSQL(Piece* pattern, unsigned int options) {
-  m_search_pattern = nullptr;
+  Side().m_search_pattern = nullptr;
   if (pattern == nullptr) return nullptr;
   ParseChunk(true);
   if (GetTokenCount() == 0) return nullptr;
   for (Piece* p = GetFirstPiece(); p != nullptr; p = p->GetNextPiece()) {
-    m_search_pattern = pattern;
+    Side().m_search_pattern = pattern;
     if (sql_compare_pieces(p, pattern, options)) {
-      m_search_options = options;
+      Side().m_search_options = options;
       return p;
     }
   }
@@ -99,16 +99,16 @@ Piece* Chunk::FindFirstSQL(Piece* pattern, unsigned int options) {
 }
 
 Piece* Chunk::FindFirstSQL(Chunk* pattern, unsigned int options) {
-  m_search_pattern = nullptr;
+  Side().m_search_pattern = nullptr;
   if (pattern == nullptr || pattern->GetPieceCount() != 1) return nullptr;
   return FindFirstSQL(pattern->GetFirstPiece(), options);
 }
 
 Piece* Chunk::FindFirstSQL(const char* text, unsigned int options) {
-  m_search_pattern = nullptr;
-  if (m_sql_search_list != nullptr) m_sql_search_list->Delete();
-  m_sql_search_list = cut_pattern(this, text);
-  Chunk* first = m_sql_search_list->GetFirstChunk();
+  Side().m_search_pattern = nullptr;
+  if (Side().m_sql_search_list != nullptr) Side().m_sql_search_list->Delete();
+  Side().m_sql_search_list = cut_pattern(this, text);
+  Chunk* first = Side().m_sql_search_list->GetFirstChunk();
   if (first == nullptr || first->GetNextChunk() != nullptr) return nullptr;
   return FindFirstSQL(first, options);
 }
@@ -123,13 +123,13 @@ Snippet* Chunk::MakeSnippetFor(Node* matched, Node* pattern) {
 }
 
 Snippet* Chunk::FindFirstSnippet(const char* text, unsigned int options) {
-  m_search_pattern = nullptr;
+  Side().m_search_pattern = nullptr;
   ParseChunk(true);
   if (GetTokenCount() == 0 || m_root == nullptr) return nullptr;
-  if (m_snippet_search_list != nullptr) m_snippet_search_list->Delete();
-  m_snippet_search_list = nullptr;
+  if (Side().m_snippet_search_list != nullptr) Side().m_snippet_search_list->Delete();
+  Side().m_snippet_search_list = nullptr;
   clear_all_snippets();
-  m_search_options = options;
+  Side().m_search_options = options;
   ChunkList* list = cut_pattern(this, text);
   Chunk* pc = list->GetFirstChunk();
   Snippet* found = nullptr;
@@ -148,7 +148,7 @@ Snippet* Chunk::FindFirstSnippet(const char* text, unsigned int options) {
     }
   }
   if (found != nullptr)
-    m_snippet_search_list = list;
+    Side().m_snippet_search_list = list;
   else
     list->Delete();
   return found;
@@ -173,16 +173,16 @@ bool Piece::CompareWithSQL(const char* text, unsigned int options) {
 }
 
 Piece* Piece::FindNextSQL() {
-  if (m_chunk == nullptr || m_chunk->m_search_pattern == nullptr) return nullptr;
+  if (m_chunk == nullptr || m_chunk->Side().m_search_pattern == nullptr) return nullptr;
   for (Piece* p = GetNextPiece(); p != nullptr; p = p->GetNextPiece())
-    if (Chunk::sql_compare_pieces(p, m_chunk->m_search_pattern, m_chunk->m_search_options)) return p;
+    if (Chunk::sql_compare_pieces(p, m_chunk->Side().m_search_pattern, m_chunk->Side().m_search_options)) return p;
   return nullptr;
 }
 
 Snippet* Snippet::FindNextSnippet() {
   if (m_matched == nullptr || m_chunk == nullptr || m_pattern == nullptr) return nullptr;
   for (Node* n = m_matched->GetNextNode(); n != nullptr; n = n->GetNextNode())
-    if (is_snippet_statement(n) && Chunk::sql_compare_snippet_nodes(n, m_pattern, m_chunk->m_search_options))
+    if (is_snippet_statement(n) && Chunk::sql_compare_snippet_nodes(n, m_pattern, m_chunk->Side().m_search_options))
       return m_chunk->MakeSnippetFor(n, m_pattern);
   return nullptr;
 }

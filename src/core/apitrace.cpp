@@ -213,7 +213,8 @@ void details_of(std::string& out, unsigned int type, const void* object, std::st
       out += "\n\t\t\t- parameter_marker_prefix '" + quoted(str(c->Settings().param_marker_prefix)) + "'";
       out += "\n\t\t\t- parameter_marker_suffix '" + quoted(str(c->Settings().param_marker_suffix)) + "'";
       out += "\n\t\t\t- parameter_marker_escape '" + quoted(str(c->Settings().param_marker_escape)) + "'";
-      if (c->m_pieces.GetCount() != 0) out += StrPrintf("\n\t\t\t- piece_count %u", c->m_pieces.GetCount());
+      if (c->SideIfMade() != nullptr && c->SideIfMade()->m_pieces.GetCount() != 0)
+        out += StrPrintf("\n\t\t\t- piece_count %u", c->SideIfMade()->m_pieces.GetCount());
       if (c->m_all_messages.GetCount() != 0)
         out += StrPrintf("\n\t\t\t- message_count %u", c->m_all_messages.GetCount());
       out += StrPrintf("\n\t\t\t- text_size %lu", c->m_text.length);

@@ -305,7 +305,7 @@ long dispatch_chunk(int f, Chunk* c, long long a, long long b, int width) {
     case 5238: return static_cast<long>(c->GetSourceOffsetInput2Formatted(static_cast<unsigned long>(a)));
     case 5239: return static_cast<long>(c->GetSourceOffsetFormatted2Input(static_cast<unsigned long>(a)));
     case 5260: return static_cast<long>(c->GetEffectiveParseInfoVersion());
-    case 5264: c->m_overriding_parseinfo_flags = static_cast<unsigned long>(a); return 0;
+    case 5264: c->Side().m_overriding_parseinfo_flags = static_cast<unsigned long>(a); return 0;
     case 5265: return static_cast<long>(c->GetEffectiveParseInfoFlags());
     case 5271: {
       if (b == 0) return 0;
@@ -378,7 +378,7 @@ long dispatch_chunk(int f, Chunk* c, long long a, long long b, int width) {
     }
     case 5389: return ptr(static_cast<const char*>(c->GetAltInfo()));
     case 5397: return c->CanBeParsed() ? 1 : 0;
-    case 5398: return static_cast<long>(c->m_formatting_page_count);
+    case 5398: return static_cast<long>(c->Side().m_formatting_page_count);
     case 5399: return c->m_zkf_bulkcopy ? 1 : 0;
     case 5425: return c->GetFirstError() != nullptr ? 1 : 0;
     default: return -1;

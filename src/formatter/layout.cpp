@@ -2505,8 +2505,8 @@ int Chunk::format_by_zkf() {
     for (int i = 0; i < 4; ++i) m_chunklist->m_fmt_blank_saved[i] = m_chunklist->m_fmt_blank_numbers[i];
   }
   compute_formatter_deadline();
-  if (m_current_formatter == nullptr) return 353;
-  int status = RunLayout(this, m_current_formatter);
+  if (Side().m_current_formatter == nullptr) return 353;
+  int status = RunLayout(this, Side().m_current_formatter);
   if (status != 200 && m_chunklist != nullptr) {
     // Nothing was written: the carried blank lines stay as they were.
     m_chunklist->m_fmt_blank_flag = m_chunklist->m_fmt_blank_saved_flag;

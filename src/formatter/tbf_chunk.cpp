@@ -18,11 +18,11 @@ namespace ZK7NS {
 namespace {
 
 const char* newline_of(const Chunk* chunk) {
-  return chunk->m_current_formatter != nullptr ? chunk->m_current_formatter->NewlineText() : "\n";
+  return chunk->Side().m_current_formatter != nullptr ? chunk->Side().m_current_formatter->NewlineText() : "\n";
 }
 
 String with_line_ends(const Chunk* chunk, const String& text) {
-  return chunk->m_current_formatter != nullptr ? chunk->m_current_formatter->WithLineEnds(text) : text;
+  return chunk->Side().m_current_formatter != nullptr ? chunk->Side().m_current_formatter->WithLineEnds(text) : text;
 }
 
 // Whether the text's last line ends inside a dash (or, for MySQL, hash)
@@ -163,7 +163,7 @@ String Chunk::Unformatted(String text, const String& terminator) {
       last_line = source_last_line;
     ++written;
   }
-  TplConstants* constants = m_current_formatter != nullptr ? m_current_formatter->GetTplConstants() : nullptr;
+  TplConstants* constants = Side().m_current_formatter != nullptr ? Side().m_current_formatter->GetTplConstants() : nullptr;
   if (constants != nullptr && constants->IsV4Defined("V45_limit_blank_lines")) {
     long l = 1L + constants->GetV4Value("V45_consecutive_blank_line_limit").AsInt();
     limit = l < 0 ? 0u : static_cast<unsigned int>(l);
@@ -178,7 +178,7 @@ String Chunk::Unformatted(String text, const String& terminator) {
 }
 
 bool Chunk::changed_by_wrapping() {
-  TplConstants* constants = m_current_formatter != nullptr ? m_current_formatter->GetTplConstants() : nullptr;
+  TplConstants* constants = Side().m_current_formatter != nullptr ? Side().m_current_formatter->GetTplConstants() : nullptr;
   long margin = constants != nullptr ? constants->GetV4Value("V45_right_margin").AsInt() : 0;
   long indent = constants != nullptr ? constants->GetV4Value("V45_indent_size").AsInt() : 0;
   long W = margin != 0 ? 2 * margin : 156;
@@ -279,7 +279,7 @@ bool Chunk::VerifyFormattedTextAndUndoWhenBad() {
   message->m_severity = Message::SEV_INFO;
   message->m_type = Message::TYPE_FORMATTER;
   message->m_source = "formatter";
-  m_formatting_messages.AddTail(message);
+  Side().m_formatting_messages.AddTail(message);
   _LARGE_INTEGER end;
   QueryPerformanceCounter(&end);
   CTimings::FindInstance()->AddStep(CTimings::FORMATTER_DIFF, end.QuadPart - start.QuadPart,

@@ -33,17 +33,7 @@ Chunk::Chunk(ChunkList* list, unsigned long heap_block_size)
       m_start_char_offset(0),
       m_terminator_byte_col(0),
       m_terminator_byte_offset(0),
-      m_ast_check_events(nullptr),
-      m_overriding_parseinfo_flags(0),
-      m_latest_parseinfo_flags(0),
-      m_pits(nullptr),
-      m_current_pit(nullptr),
-      m_sql_search_list(nullptr),
-      m_snippet_search_list(nullptr),
-      m_search_pattern(nullptr),
-      m_current_formatter(nullptr),
-      m_code_analysis(nullptr),
-      m_texts(nullptr),
+      m_side(nullptr),
       m_type(CHUNKTYPE_UNKNOWN),
       m_subtype(CHUNKTYPE_UNDEFINED),
       m_next_token_number(1),
@@ -52,9 +42,6 @@ Chunk::Chunk(ChunkList* list, unsigned long heap_block_size)
       m_language_extensions(0),
       m_sqlplus_version(0),
       m_target_sql_version(0),
-      m_overriding_parseinfo_version(0),
-      m_search_options(0),
-      m_formatting_page_count(0),
       m_use_alternate_deep_parser(false),
       m_autocompleted_tree(false),
       m_double_quoted_identifier(false),
@@ -132,9 +119,17 @@ Chunk::Chunk(ChunkList* list, unsigned long heap_block_size)
 
 Chunk::~Chunk() {
   cleanup();
-  delete m_ast_check_events;
-  delete m_texts;
+  if (m_side != nullptr) {
+    delete m_side->m_ast_check_events;
+    delete m_side->m_texts;
+    delete m_side;
+  }
   m_settings->Drop();
+}
+
+ChunkSide& Chunk::Side() const {
+  if (m_side == nullptr) m_side = new ChunkSide();
+  return *m_side;
 }
 
 ChunkSettingTexts::ChunkSettingTexts(const ChunkSettingTexts& o)
@@ -166,16 +161,16 @@ ChunkSettingTexts& Chunk::EditSettings() {
 }
 
 ChunkTexts& Chunk::Texts() {
-  if (m_texts == nullptr) m_texts = new ChunkTexts();
-  return *m_texts;
+  if (Side().m_texts == nullptr) Side().m_texts = new ChunkTexts();
+  return *Side().m_texts;
 }
 
 void Chunk::ClearAstCheckEvents() {
-  if (m_ast_check_events != nullptr) m_ast_check_events->Clear();
+  if (m_side != nullptr && m_side->m_ast_check_events != nullptr) m_side->m_ast_check_events->Clear();
 }
 
 unsigned int Chunk::GetAstCheckEventCount() const {
-  return m_ast_check_events != nullptr ? m_ast_check_events->GetCount() : 0;
+  return m_side != nullptr && m_side->m_ast_check_events != nullptr ? m_side->m_ast_check_events->GetCount() : 0;
 }
 
 void Chunk::Delete() {
@@ -189,66 +184,70 @@ void Chunk::Delete() {
 }
 
 ZK7NSRK::RkHeap* Chunk::GetHeap(bool create) {
-  if (m_heap == nullptr && create) {
-    void* mem = ZK7NSRK::zkmalloc(sizeof(ZK7NSRK::RkHeap), nullptr);
-    if (mem == nullptr) return nullptr;
-    m_heap = new (static_cast<char*>(mem)) ZK7NSRK::RkHeap(m_heap_block_size);
-  }
+  // The heap lives in its own first block: made when something is first
+  // allocated on it (the parse), one block of the C library for a short chunk.
+  if (m_heap == nullptr && create) m_heap = ZK7NSRK::RkHeap::Create(m_heap_block_size);
   return m_heap;
 }
 
 void Chunk::cleanup() {
-  DestroyXPathIterators(this);
   m_state.Invalidate();
-  ReleaseCodeAnalysis(this);
-  while (Pit* pit = m_pits) {
-    m_pits = pit->m_next_in_chunk;
-    delete pit;
-  }
-  m_current_pit = nullptr;
   m_root = nullptr;
-  if (m_sql_search_list != nullptr) m_sql_search_list->Delete();
-  if (m_snippet_search_list != nullptr) m_snippet_search_list->Delete();
-  m_sql_search_list = nullptr;
-  m_snippet_search_list = nullptr;
-  m_search_pattern = nullptr;
   clear_chain_of_all_messages();
   remove_messages(m_chunker_messages);
   remove_messages(m_syntax_messages);
-  ClearAstCheckEvents();
-  remove_messages(m_formatting_messages);
   if (m_heap != nullptr && runtimechecker_HasRegistrations())
     for (Token* t = m_tokens.GetFirst(); t != nullptr; t = t->GetNext(0)) runtimechecker_ReleaseChunkHeapObject(t);
+  m_tokens.Reset();
+  if (m_side != nullptr) cleanup_side();
+  if (m_heap != nullptr) {
+    ZK7NSRK::RkHeap::Destroy(m_heap);
+    m_heap = nullptr;
+  }
+}
+
+// What the side record holds of the tree and the heap goes before the heap.
+void Chunk::cleanup_side() {
+  ChunkSide& side = *m_side;
+  DestroyXPathIterators(this);
+  ReleaseCodeAnalysis(this);
+  while (Pit* pit = side.m_pits) {
+    side.m_pits = pit->m_next_in_chunk;
+    delete pit;
+  }
+  side.m_current_pit = nullptr;
+  if (side.m_sql_search_list != nullptr) side.m_sql_search_list->Delete();
+  if (side.m_snippet_search_list != nullptr) side.m_snippet_search_list->Delete();
+  side.m_sql_search_list = nullptr;
+  side.m_snippet_search_list = nullptr;
+  side.m_search_pattern = nullptr;
+  ClearAstCheckEvents();
+  remove_messages(side.m_formatting_messages);
   // Tokens a new parse or the tokenizer dropped from the list live in the
   // heap as well.
-  for (Token* t : m_registered_tokens) runtimechecker_ReleaseChunkHeapObject(t);
-  std::vector<Token*>().swap(m_registered_tokens);
-  m_tokens.Reset();
-  while (Piece* piece = m_pieces.GetFirst()) {
-    m_pieces.Remove(piece);
+  for (Token* t : side.m_registered_tokens) runtimechecker_ReleaseChunkHeapObject(t);
+  std::vector<Token*>().swap(side.m_registered_tokens);
+  while (Piece* piece = side.m_pieces.GetFirst()) {
+    side.m_pieces.Remove(piece);
     piece->Delete();
   }
   clear_all_snippets();
-  m_input2formatted.Reset();
-  m_formatted2input.Reset();
+  side.m_input2formatted.Reset();
+  side.m_formatted2input.Reset();
   release_parse_info_objects();
-  if (m_heap != nullptr) {
-    m_heap->~RkHeap();
-    ZK7NSRK::zkfree(m_heap, nullptr);
-    m_heap = nullptr;
-  }
 }
 
 // Parse-info elements and attributes live on the heap: what they hold
 // elsewhere, and their registration with the runtime checker, goes first.
 void Chunk::release_parse_info_objects() {
-  for (PiElem* e : m_pi_tracked_elems) {
+  if (m_side == nullptr) return;
+  for (PiElem* e : Side().m_pi_tracked_elems) {
     e->ReleaseResources();
     runtimechecker_ReleaseChunkHeapObject(e);
   }
-  for (PiAttr* a : m_pi_registered_attrs) runtimechecker_ReleaseChunkHeapObject(a);
-  std::vector<PiElem*>().swap(m_pi_tracked_elems);
-  std::vector<PiAttr*>().swap(m_pi_registered_attrs);
+  for (PiAttr* a : Side().m_pi_registered_attrs) runtimechecker_ReleaseChunkHeapObject(a);
+  std::vector<PiElem*>().swap(Side().m_pi_tracked_elems);
+  std::vector<PiAttr*>().swap(Side().m_pi_registered_attrs);
 }
 
 void Chunk::DeleteHeap() {
@@ -258,14 +257,15 @@ void Chunk::DeleteHeap() {
 }
 
 void Chunk::ZkfInit() {
-  if (m_texts != nullptr) m_texts->m_zkf_text = "";
+  if (m_side != nullptr && m_side->m_texts != nullptr) m_side->m_texts->m_zkf_text = "";
 }
 
-void Chunk::AddSnippet(Snippet* snippet) { m_snippets.AddTail(snippet); }
+void Chunk::AddSnippet(Snippet* snippet) { Side().m_snippets.AddTail(snippet); }
 
 void Chunk::clear_all_snippets() {
-  while (Snippet* snippet = m_snippets.GetFirst()) {
-    m_snippets.Remove(snippet);
+  if (m_side == nullptr) return;
+  while (Snippet* snippet = m_side->m_snippets.GetFirst()) {
+    m_side->m_snippets.Remove(snippet);
     snippet->Delete();
   }
 }
@@ -369,17 +369,19 @@ unsigned int Chunk::GetTargetSqlVersion() const {
 }
 
 bool Chunk::SetOverridingParseInfoVersion(int version) {
-  m_overriding_parseinfo_version = static_cast<unsigned int>(version);
+  Side().m_overriding_parseinfo_version = static_cast<unsigned int>(version);
   return app_GeneratedParseInfoVersionIsValid(static_cast<unsigned int>(version), GetLanguage());
 }
 
 unsigned int Chunk::GetEffectiveParseInfoVersion() const {
-  if (m_overriding_parseinfo_version != 0 || m_chunklist == nullptr) return m_overriding_parseinfo_version;
+  unsigned int overriding = m_side != nullptr ? m_side->m_overriding_parseinfo_version : 0;
+  if (overriding != 0 || m_chunklist == nullptr) return overriding;
   return m_chunklist->GetDefaultParseInfoVersion();
 }
 
 unsigned int Chunk::GetEffectiveParseInfoFlags() const {
-  if (m_overriding_parseinfo_flags != 0) return static_cast<unsigned int>(m_overriding_parseinfo_flags);
+  if (m_side != nullptr && m_side->m_overriding_parseinfo_flags != 0)
+    return static_cast<unsigned int>(m_side->m_overriding_parseinfo_flags);
   if (m_chunklist == nullptr) return 0;
   return static_cast<unsigned int>(m_chunklist->m_default_parseinfo_flags);
 }

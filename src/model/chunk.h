@@ -44,6 +44,7 @@ class Chunk;
 void DestroyXPathIterators(Chunk* chunk);
 struct YYToken;
 struct CodeAnalysisState;
+struct ChunkSide;
 
 // Token kinds the chunk looks at.
 constexpr unsigned int RPT_COMMENT_FIRST = 10011;     // comment fields
@@ -122,6 +123,56 @@ struct ChunkSettingTexts {
   std::atomic<int> m_holders;
 };
 
+// Last token found by an offset map, for ascending lookups.
+struct ChunkOffsetCache {
+  unsigned long m_offset;
+  Token* m_token;
+  ChunkOffsetCache() { Reset(); }
+  void Reset() {
+    m_offset = ~0ul;
+    m_token = nullptr;
+  }
+};
+
+// The state of a chunk that few chunks use, kept apart from the chunk and
+// made on first use, so that a chunk only cut and parsed stays small: pieces
+// and snippets, parse-info trees and the objects they track, XPath
+// iterators, search, formatting and code-analysis state, deferred checks and
+// the result texts.
+struct ChunkSide {
+  // XPath iterators made on this chunk (owned).
+  std::vector<XPathIter*> m_xpath_iters;
+  // Tokens of the chunk's heap that the runtime checker registered.
+  std::vector<Token*> m_registered_tokens;
+  ZK7NSRK::DLLHeader<Piece, 0> m_pieces;
+  ZK7NSRK::DLLHeader<Message, 0> m_formatting_messages;
+  // Deferred checks of the last deep parse; made by the first one.
+  ZK7NSRK::DLList<AstCheckEvent>* m_ast_check_events = nullptr;
+  unsigned long m_overriding_parseinfo_flags = 0;
+  unsigned long m_latest_parseinfo_flags = 0;
+  Pit* m_pits = nullptr;  // every tree made, owned; cached ones marked
+  Pit* m_current_pit = nullptr;
+  // Parse-info elements that hold memory of their own (messages, context,
+  // validation records) or that the runtime checker knows, and attributes
+  // it knows: released before the heap goes.
+  std::vector<PiElem*> m_pi_tracked_elems;
+  std::vector<PiAttr*> m_pi_registered_attrs;
+  ZK7NSRK::DLLHeader<Snippet, 0> m_snippets;
+  ChunkList* m_sql_search_list = nullptr;
+  ChunkList* m_snippet_search_list = nullptr;
+  Piece* m_search_pattern = nullptr;
+  ChunkOffsetCache m_input2formatted;
+  ChunkOffsetCache m_formatted2input;
+  Formatter* m_current_formatter = nullptr;
+  // Code analysis: findings and scopes (owned, released with the tree).
+  CodeAnalysisState* m_code_analysis = nullptr;
+  // The result texts (null until one is asked for).
+  ChunkTexts* m_texts = nullptr;
+  unsigned int m_overriding_parseinfo_version = 0;
+  unsigned int m_search_options = 0;
+  int m_formatting_page_count = 0;
+};
+
 class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
  public:
   // Parse state: 0 unparsed, 1 parsed, 2 parsed in alternate mode.
@@ -130,16 +181,7 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
     ChunkState() : m_state(0) {}
     void Invalidate() { m_state = 0; }
   };
-  // Last token found by an offset map, for ascending lookups.
-  struct OffsetCache {
-    unsigned long m_offset;
-    Token* m_token;
-    OffsetCache() { Reset(); }
-    void Reset() {
-      m_offset = ~0ul;
-      m_token = nullptr;
-    }
-  };
+  using OffsetCache = ChunkOffsetCache;
 
   Chunk(ChunkList* list, unsigned long heap_block_size);
   virtual ~Chunk();
@@ -150,7 +192,7 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   void DeleteHeap();
   // A token of this chunk's heap that the runtime checker registered: its
   // registration goes with the heap, even once the token left the list.
-  void NoteRegisteredToken(Token* token) { m_registered_tokens.push_back(token); }
+  void NoteRegisteredToken(Token* token) { Side().m_registered_tokens.push_back(token); }
   void cleanup();
 
   // The chunk's heap; created on first use when `create` is set.
@@ -226,7 +268,7 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   void MarkTokensWithSqlVersion();
 
   // ---- XPath iterators
-  void AddXPathIter(XPathIter* iter) { m_xpath_iters.push_back(iter); }
+  void AddXPathIter(XPathIter* iter) { Side().m_xpath_iters.push_back(iter); }
   void RemoveXPathIter(XPathIter* iter);
 
   // ---- deferred checks (run by code analysis after each deep parse)
@@ -270,18 +312,18 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   String& GetParseInfoXml(unsigned long flags, int width);
   void StoreParseInfoXML(unsigned long flags, String& out);
   bool WriteParseInfoXmlIntoHandle(int flags, int fd);
-  Pit* GetCurrentPIT() const { return m_current_pit; }
+  Pit* GetCurrentPIT() const { return m_side != nullptr ? m_side->m_current_pit : nullptr; }
   unsigned int GetPITCount() const;
 
   // ---- pieces and snippets
   Piece* GetFirstPiece();
   unsigned int GetPieceCount();
-  bool HavingPieces() const { return !m_pieces.IsEmpty(); }
+  bool HavingPieces() const { return m_side != nullptr && !m_side->m_pieces.IsEmpty(); }
   void AddPiece(Piece* piece);
   void build_piece_list();
   void clear_all_snippets();
   void AddSnippet(Snippet* snippet);
-  Snippet* GetFirstSnippet() const { return m_snippets.GetFirst(); }
+  Snippet* GetFirstSnippet() const { return m_side != nullptr ? m_side->m_snippets.GetFirst() : nullptr; }
 
   // ---- formatting hooks and offset maps
   bool IsFormattableStatement() const;
@@ -322,15 +364,16 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   // ---- result texts, made on first use
   ChunkTexts& Texts();
 
+  // ---- the rarely used state, made on first use; null until then
+  ChunkSide& Side() const;
+  ChunkSide* SideIfMade() const { return m_side; }
+
   // ---- fields (public: the separator parser, lexer and API read and write them)
   // Pointers and larger fields first, then the 32-bit and the one-byte
   // fields, so that the record has no holes.
   ChunkList* m_chunklist;
-  // XPath iterators made on this chunk (owned).
-  std::vector<XPathIter*> m_xpath_iters;
   String m_name;
   ZK7NSRK::DLLHeader<Token, 0> m_tokens;
-  std::vector<Token*> m_registered_tokens;
   Node* m_root;
   ZK7NSRK::RkHeap* m_heap;
   unsigned long m_heap_block_size;
@@ -344,34 +387,12 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   String m_terminator;
   unsigned long m_terminator_byte_col;
   unsigned long m_terminator_byte_offset;
-  ZK7NSRK::DLLHeader<Piece, 0> m_pieces;
   ChunkSettingTexts* m_settings;  // never null
   ZK7NSRK::DLLHeader<Message, 1> m_all_messages;
   ZK7NSRK::DLLHeader<Message, 0> m_chunker_messages;
   ZK7NSRK::DLLHeader<Message, 0> m_syntax_messages;
-  ZK7NSRK::DLLHeader<Message, 0> m_formatting_messages;
-  // Deferred checks of the last deep parse; made by the first one.
-  ZK7NSRK::DLList<AstCheckEvent>* m_ast_check_events;
-  unsigned long m_overriding_parseinfo_flags;
-  unsigned long m_latest_parseinfo_flags;
-  Pit* m_pits;  // every tree made, owned; cached ones marked
-  Pit* m_current_pit;
-  // Parse-info elements that hold memory of their own (messages, context,
-  // validation records) or that the runtime checker knows, and attributes
-  // it knows: released before the heap goes.
-  std::vector<PiElem*> m_pi_tracked_elems;
-  std::vector<PiAttr*> m_pi_registered_attrs;
-  ZK7NSRK::DLLHeader<Snippet, 0> m_snippets;
-  ChunkList* m_sql_search_list;
-  ChunkList* m_snippet_search_list;
-  Piece* m_search_pattern;
-  OffsetCache m_input2formatted;
-  OffsetCache m_formatted2input;
-  Formatter* m_current_formatter;
-  // Code analysis: findings and scopes (owned, released with the tree).
-  CodeAnalysisState* m_code_analysis;
-  // The result texts (null until one is asked for).
-  ChunkTexts* m_texts;
+  // What few chunks use (null until first used).
+  mutable ChunkSide* m_side;
 
   unsigned int m_type;
   unsigned int m_subtype;
@@ -382,9 +403,6 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   unsigned int m_language_extensions;
   unsigned int m_sqlplus_version;
   unsigned int m_target_sql_version;
-  unsigned int m_overriding_parseinfo_version;
-  unsigned int m_search_options;
-  int m_formatting_page_count;
 
   bool m_use_alternate_deep_parser;
   bool m_autocompleted_tree;
@@ -404,12 +422,14 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   bool m_zkf_bulkcopy;
 
  private:
+  void cleanup_side();
   void release_parse_info_objects();
   unsigned long estimated_xml_size(unsigned long flags) const;
   void set_utf_text(String& target, const char* text, unsigned long length, int width, bool report);
   bool only_semicolons_blanks_tabs() const;
   void add_chunk_message(const String& text, int severity);
 };
+
 
 }  // namespace ZK7NS
 

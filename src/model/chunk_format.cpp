@@ -53,14 +53,14 @@ bool Chunk::IsFormattableStatement() const {
 }
 
 void Chunk::Format(Formatter* formatter) {
-  m_current_formatter = formatter;
+  Side().m_current_formatter = formatter;
   if (m_formatted_before)
     DeleteHeap();
   else
     m_formatted_before = true;
-  remove_messages(m_formatting_messages);
-  m_input2formatted.Reset();
-  m_formatted2input.Reset();
+  remove_messages(Side().m_formatting_messages);
+  Side().m_input2formatted.Reset();
+  Side().m_formatted2input.Reset();
   if (!IsFormattableStatement()) {
     if (formatter != nullptr) formatter->m_status = "not_formattable;";
     String text(m_text.text, m_text.length);
@@ -77,7 +77,7 @@ void Chunk::Format(Formatter* formatter) {
     message->m_severity = Message::SEV_INFO;
     message->m_type = Message::TYPE_FORMATTER;
     message->m_source = "formatter";
-    m_formatting_messages.AddTail(message);
+    Side().m_formatting_messages.AddTail(message);
     if (wrapped && formatter != nullptr) formatter->m_status += ", wrapped";
   }
   if (formatter == nullptr) return;
@@ -182,8 +182,8 @@ String Chunk::BlanksToTabs(const String& text, unsigned long w, bool utf8) {
 }
 
 void Chunk::Wrap(Formatter* formatter) {
-  m_current_formatter = formatter;
-  remove_messages(m_formatting_messages);
+  Side().m_current_formatter = formatter;
+  remove_messages(Side().m_formatting_messages);
   if (IsFormattableStatement()) {
     Texts().m_formatted_text = String(m_text.text, m_text.length);
     if (changed_by_wrapping() && formatter != nullptr) formatter->m_status += ", wrapped";
@@ -295,21 +295,21 @@ void Chunk::TransformASTForFormatter() {
 // ---- offset maps
 
 unsigned long Chunk::GetSourceOffsetInput2Formatted(unsigned long a) {
-  Token* token = (m_input2formatted.m_token != nullptr && a >= m_input2formatted.m_offset)
-                     ? m_input2formatted.m_token
+  Token* token = (Side().m_input2formatted.m_token != nullptr && a >= Side().m_input2formatted.m_offset)
+                     ? Side().m_input2formatted.m_token
                      : m_tokens.GetFirst();
   while (token != nullptr) {
     unsigned long b = token->m_charoffset;
     unsigned long s = token->m_charsize;
     if (a < b) {
-      m_input2formatted.m_offset = a;
-      m_input2formatted.m_token = token;
+      Side().m_input2formatted.m_offset = a;
+      Side().m_input2formatted.m_token = token;
       return token->FCharOffset();
     }
     if (a < b + s) {
       if (token->FLine() == 0) return ~0ul;
-      m_input2formatted.m_offset = a;
-      m_input2formatted.m_token = token;
+      Side().m_input2formatted.m_offset = a;
+      Side().m_input2formatted.m_token = token;
       if (token->m_id == RPT_LEADING_BLOCK_COMMENT || token->m_id == RPT_TRAILING_BLOCK_COMMENT)
         return token->FCharOffset();
       return token->FCharOffset() + (a - b);
@@ -322,21 +322,21 @@ unsigned long Chunk::GetSourceOffsetInput2Formatted(unsigned long a) {
 }
 
 unsigned long Chunk::GetSourceOffsetFormatted2Input(unsigned long a) {
-  Token* token = (m_formatted2input.m_token != nullptr && a >= m_formatted2input.m_offset)
-                     ? m_formatted2input.m_token
+  Token* token = (Side().m_formatted2input.m_token != nullptr && a >= Side().m_formatted2input.m_offset)
+                     ? Side().m_formatted2input.m_token
                      : m_tokens.GetFirst();
   while (token != nullptr) {
     unsigned long b = token->FCharOffset();
     unsigned long s = token->FCharSize();
     if (a < b) {
-      m_formatted2input.m_offset = a;
-      m_formatted2input.m_token = token;
+      Side().m_formatted2input.m_offset = a;
+      Side().m_formatted2input.m_token = token;
       return token->m_charoffset;
     }
     if (a < b + s) {
       if (token->FLine() == 0) return ~0ul;
-      m_formatted2input.m_offset = a;
-      m_formatted2input.m_token = token;
+      Side().m_formatted2input.m_offset = a;
+      Side().m_formatted2input.m_token = token;
       if ((token->m_id == RPT_LEADING_BLOCK_COMMENT || token->m_id == RPT_TRAILING_BLOCK_COMMENT) &&
           token->m_charsize != token->FCharSize())
         return token->m_charoffset;

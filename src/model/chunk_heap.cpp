@@ -13,6 +13,15 @@ void* chunk_heap_allocate(Chunk* chunk, std::size_t size) {
   return heap->Allocate(size);
 }
 
+void* chunk_heap_allocate_fixed(Chunk* chunk, std::size_t size) {
+  if (chunk == nullptr) return nullptr;
+  ZK7NSRK::RkHeap* heap = chunk->GetHeap(true);
+  if (heap == nullptr) return nullptr;
+  return heap->AllocateFixed(size);
+}
+
+void* ChunkHeapFixed::operator new(std::size_t size, Chunk* chunk) { return chunk_heap_allocate_fixed(chunk, size); }
+
 void* ChunkHeap::operator new(std::size_t size, Chunk* chunk) { return chunk_heap_allocate(chunk, size); }
 
 void* ChunkHeap::operator new[](std::size_t size, Chunk* chunk) { return chunk_heap_allocate(chunk, size); }

@@ -1,6 +1,8 @@
 // ChunkHeap: base of the objects that live on a chunk's own pool heap. They
 // are allocated from the chunk's heap and go with it in one step; deleting a
-// single one runs its destructor and frees nothing.
+// single one runs its destructor and frees nothing. ChunkHeapFixed is the
+// same without a virtual destructor and with blocks that can never be given
+// back one by one (no block header): for the many small tree objects.
 #ifndef ZK7_MODEL_CHUNK_HEAP_H
 #define ZK7_MODEL_CHUNK_HEAP_H
 
@@ -25,8 +27,19 @@ class ChunkHeap {
   static void operator delete[](void* p) {}
 };
 
+class ChunkHeapFixed {
+ public:
+  // A header-less block of the chunk's heap (null without chunk or memory).
+  static void* operator new(std::size_t size, Chunk* chunk);
+  // Nothing is given back: the heap holds the memory.
+  static void operator delete(void* p, Chunk* chunk) {}
+  static void operator delete(void* p) {}
+};
+
 // The chunk's heap, created on first use; the block of the given size from it.
 void* chunk_heap_allocate(Chunk* chunk, std::size_t size);
+// The same as a header-less block that only goes with the heap.
+void* chunk_heap_allocate_fixed(Chunk* chunk, std::size_t size);
 
 }  // namespace ZK7NS
 

@@ -237,7 +237,7 @@ void Chunk::move_all_messages_to(ZK7NSRK::DLLHeader<Message, 0>& list) {
     m_all_messages.Remove(m);
     m_chunker_messages.Remove(m);
     m_syntax_messages.Remove(m);
-    m_formatting_messages.Remove(m);
+    Side().m_formatting_messages.Remove(m);
     list.AddTail(m);
   }
 }
@@ -253,7 +253,7 @@ void Chunk::SetupChunkerAndAstMessages() {
 
 void Chunk::AddFormattingMessagesToAllChain() {
   SetupChunkerAndAstMessages();
-  add_to_all_messages_chain(m_formatting_messages);
+  add_to_all_messages_chain(Side().m_formatting_messages);
   order_all_messages_chain();
 }
 

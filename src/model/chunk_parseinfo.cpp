@@ -29,13 +29,13 @@ bool is_any_comment(unsigned int id) { return id >= RPT_ANY_COMMENT_FIRST && id 
 
 unsigned int Chunk::GetPITCount() const {
   unsigned int n = 0;
-  for (Pit* p = m_pits; p != nullptr; p = p->m_next_in_chunk)
+  for (Pit* p = Side().m_pits; p != nullptr; p = p->m_next_in_chunk)
     if (p->m_cached) ++n;
   return n;
 }
 
 void Chunk::PIT(const Node* node) {
-  if (m_current_pit != nullptr) PitWriteNode(*m_current_pit, node);
+  if (Side().m_current_pit != nullptr) PitWriteNode(*Side().m_current_pit, node);
 }
 
 bool Chunk::GetOrCreatePIT(unsigned int version, unsigned long flags) {
@@ -43,24 +43,24 @@ bool Chunk::GetOrCreatePIT(unsigned int version, unsigned long flags) {
   if (m_alternate_mode) {
     m_state.Invalidate();
     clear_chain_of_all_messages();
-    m_current_pit = nullptr;
+    Side().m_current_pit = nullptr;
     return false;
   }
   // The list holds the newest tree first; the cache is searched oldest first.
   Pit* found = nullptr;
-  for (Pit* p = m_pits; p != nullptr; p = p->m_next_in_chunk)
+  for (Pit* p = Side().m_pits; p != nullptr; p = p->m_next_in_chunk)
     if (p->m_cached && p->GetVersion() == version && p->GetFlags() == flags) found = p;
   if (found != nullptr) {
-    m_current_pit = found;
+    Side().m_current_pit = found;
     return true;
   }
   Pit* pit = CreatePIT(version, flags);
   // A tree cut short by cancelling is abandoned, never cached: a later call
   // builds it whole.
   if (cancelled(this)) {
-    m_pits = pit->m_next_in_chunk;
+    Side().m_pits = pit->m_next_in_chunk;
     delete pit;
-    m_current_pit = nullptr;
+    Side().m_current_pit = nullptr;
     return false;
   }
   if (m_chunklist != nullptr && m_chunklist->m_validate_parseinfo) {
@@ -73,15 +73,15 @@ bool Chunk::GetOrCreatePIT(unsigned int version, unsigned long flags) {
 
 Pit* Chunk::CreatePIT(unsigned int version, unsigned long flags) {
   if (m_state.m_state != 1) ParseChunk(true);
-  m_latest_parseinfo_flags = flags;
+  Side().m_latest_parseinfo_flags = flags;
   if ((flags & 0x200) != 0) {
     MarkTokensWithSqlVersion();
     app_SetUnimplementedParseInfoCurrentChunktype(m_type);
   }
   Pit* pit = new Pit(this, version, flags);
-  pit->m_next_in_chunk = m_pits;
-  m_pits = pit;
-  m_current_pit = pit;
+  pit->m_next_in_chunk = Side().m_pits;
+  Side().m_pits = pit;
+  Side().m_current_pit = pit;
   char flagtext[32];
   snprintf(flagtext, sizeof(flagtext), "0x%8.8lx", flags);
   pit->NewElement_PARSEINFO(flagtext, GetEncoding());
@@ -158,12 +158,12 @@ unsigned long Chunk::estimated_xml_size(unsigned long flags) const {
 }
 
 PiElem* Chunk::GetPITRootElement(unsigned long flags) {
-  if (!GetOrCreatePIT(GetEffectiveParseInfoVersion(), flags) || m_current_pit == nullptr) return nullptr;
-  return m_current_pit->GetRoot();
+  if (!GetOrCreatePIT(GetEffectiveParseInfoVersion(), flags) || Side().m_current_pit == nullptr) return nullptr;
+  return Side().m_current_pit->GetRoot();
 }
 
 void Chunk::StoreParseInfoXML(unsigned long flags, String& out) {
-  if (!GetOrCreatePIT(GetEffectiveParseInfoVersion(), flags) || m_current_pit == nullptr) {
+  if (!GetOrCreatePIT(GetEffectiveParseInfoVersion(), flags) || Side().m_current_pit == nullptr) {
     out = String();
     return;
   }
@@ -174,7 +174,7 @@ void Chunk::StoreParseInfoXML(unsigned long flags, String& out) {
   doc.is_utf8 = EightBitIsUTF8();
   doc.Reserve(estimated_xml_size(flags));
   doc.AddDeclaration(GetEncodingName());
-  m_current_pit->GenerateXML(doc);
+  Side().m_current_pit->GenerateXML(doc);
   out = doc.GetText();
   timing_Add(TIMING_GEN_PARSE_INFO_XML, timing_Ticks() - start, m_text.length);
 }
@@ -191,12 +191,12 @@ String& Chunk::GetParseInfoXml(unsigned long flags, int width) {
 
 bool Chunk::WriteParseInfoXmlIntoHandle(int flags, int fd) {
   unsigned long f = static_cast<unsigned long>(static_cast<unsigned int>(flags));
-  if (!GetOrCreatePIT(GetEffectiveParseInfoVersion(), f) || m_current_pit == nullptr) return false;
+  if (!GetOrCreatePIT(GetEffectiveParseInfoVersion(), f) || Side().m_current_pit == nullptr) return false;
   long long start = timing_Ticks();
   ZK7NSRK::CFileXmlDoc doc(fd);
   doc.is_utf8 = EightBitIsUTF8();
   doc.AddDeclaration(GetEncodingName());
-  m_current_pit->GenerateXML(doc);
+  Side().m_current_pit->GenerateXML(doc);
   bool ok = doc.Close();
   timing_Add(TIMING_GEN_PARSE_INFO_XML, timing_Ticks() - start, m_text.length);
   return ok;

@@ -21,27 +21,27 @@ bool is_trailing_comment(const Token* t) {
 
 }  // namespace
 
-void Chunk::AddPiece(Piece* piece) { m_pieces.AddTail(piece); }
+void Chunk::AddPiece(Piece* piece) { Side().m_pieces.AddTail(piece); }
 
 Piece* Chunk::GetFirstPiece() {
   build_piece_list();
-  return m_pieces.GetFirst();
+  return Side().m_pieces.GetFirst();
 }
 
 unsigned int Chunk::GetPieceCount() {
   build_piece_list();
-  return m_pieces.GetCount();
+  return Side().m_pieces.GetCount();
 }
 
 void Chunk::build_piece_list() {
   if (m_state.m_state != 1) {
     ParseChunk(true);
-    while (Piece* piece = m_pieces.GetFirst()) {
-      m_pieces.Remove(piece);
+    while (Piece* piece = Side().m_pieces.GetFirst()) {
+      Side().m_pieces.Remove(piece);
       piece->Delete();
     }
   }
-  if (!m_pieces.IsEmpty()) return;
+  if (!Side().m_pieces.IsEmpty()) return;
 
   if ((LanguageProperties(GetLanguage()) & LANGUAGE_PROPERTY_BATCHES) == 0) {
     if (m_root == nullptr) return;

@@ -63,7 +63,7 @@ struct NodeSide {
   long long decl;
 };
 
-class Node : public ZK7NSRK::DerivedDLLinks<Node, 1, ChunkHeap> {
+class Node : public ZK7NSRK::DerivedDLLinks<Node, 1, ChunkHeapFixed> {
  public:
   Node();
   explicit Node(Token* token);
@@ -77,7 +77,7 @@ class Node : public ZK7NSRK::DerivedDLLinks<Node, 1, ChunkHeap> {
     init(kind, nullptr);
     AddValues(first, rest...);
   }
-  virtual ~Node();
+  ~Node();
 
   // The node after `n` in the pre-order walk of this node's subtree (into
   // n's children when `descend` is set), or null after the last. Walks
@@ -104,8 +104,8 @@ class Node : public ZK7NSRK::DerivedDLLinks<Node, 1, ChunkHeap> {
   // ---- Tree building ----
   void Add(YYToken& value, bool prepend);
   void Add(Node* child, bool prepend);
-  virtual void PrependNode(Node* child);
-  virtual void AddNode(Node* child);
+  void PrependNode(Node* child);
+  void AddNode(Node* child);
   void AdoptNode(Node* child);
   void AdoptChildren(Node* other);
   void MoveChildrenToParentAndDisappear(bool prepend);
@@ -129,7 +129,7 @@ class Node : public ZK7NSRK::DerivedDLLinks<Node, 1, ChunkHeap> {
   // ---- Messages, events, chunk properties ----
   void AddMessage(Message* message) const;
   void AddAstCheckEvent(int event);
-  virtual unsigned int GetLanguage() const;
+  unsigned int GetLanguage() const;
   unsigned int GetLanguageExtensions() const;
   bool IsAutoCompletionGhostNode() const;
   void set_as_used_temp_node() {}
@@ -250,12 +250,14 @@ class Node : public ZK7NSRK::DerivedDLLinks<Node, 1, ChunkHeap> {
   String MakeKeywordASTInfoLinesForKeywords(const String& run) const;
 
   // Fields (in the order of the record); what few nodes use is in the side
-  // record, so that a node fits a 112-byte block of its chunk's heap.
-  unsigned int m_id;
+  // record, and the kind shares a word with the child count (no virtual
+  // functions, no block header), so that a node takes 88 bytes of its
+  // chunk's heap.
   Token* m_first;
   Token* m_last;
   Node* m_parent;
   ZK7NSRK::DLLHeader<Node, 0> m_children;
+  unsigned int m_id;
   NodeCat* m_cat;
   Chunk* m_chunk;
   NodeSide* m_side;  // made on first use

@@ -67,6 +67,11 @@ class Token : public ZK7NSRK::DerivedDLLinks<Token, 1, CGuard<ChunkHeap>> {
   // that chunk's heap, no leaf node and no cached texts.
   Token(Chunk* chunk, const Token& other);
   virtual ~Token();
+  // Tokens are never given back one by one: header-less blocks of the
+  // chunk's heap (null without chunk or memory).
+  static void* operator new(std::size_t size, Chunk* chunk) { return chunk_heap_allocate_fixed(chunk, size); }
+  static void operator delete(void* p, Chunk* chunk) {}
+  static void operator delete(void* p) {}
 
   // Deletes the token (its memory stays with the chunk's heap).
   void Delete();

@@ -34,7 +34,7 @@ unsigned long start_offset(const PiElem* e) {
 }  // namespace
 
 void Chunk::ReparentToPieces() {
-  Pit* tree = m_current_pit;
+  Pit* tree = Side().m_current_pit;
   if (tree == nullptr || tree->GetRoot() == nullptr) return;
   PiElem* chunk_elem = tree->GetRoot()->GetFirstChildElement();
   if (chunk_elem == nullptr) return;
@@ -42,10 +42,10 @@ void Chunk::ReparentToPieces() {
   if (first == nullptr) return;
   unsigned int version = GetEffectiveParseInfoVersion();
   char flagtext[32];
-  snprintf(flagtext, sizeof(flagtext), "0x%8.8lx", m_latest_parseinfo_flags);
+  snprintf(flagtext, sizeof(flagtext), "0x%8.8lx", Side().m_latest_parseinfo_flags);
   bool error_version = chunk_elem->GetID() == PIE_ERROR;
   for (Piece* piece = first; piece != nullptr; piece = piece->GetNextPiece()) {
-    Pit* pit = new Pit(this, version, m_latest_parseinfo_flags);
+    Pit* pit = new Pit(this, version, Side().m_latest_parseinfo_flags);
     if (piece->m_pits == nullptr) piece->m_pits = new ZK7NSRK::DLList<Pit>();
     piece->m_pits->AddTail(pit);
     piece->m_currentpit = pit;
@@ -73,7 +73,7 @@ void Chunk::ReparentToPieces() {
     for (PiElem* e = chunk_elem->GetFirstChildElement(); e != nullptr;) {
       PiElem* next = e->GetNextSiblingElement();
       if (e->GetID() == PIE_MESSAGES) {
-        if ((m_latest_parseinfo_flags & 0x100) == 0) put_chunker_and_AST_messages_into_PIT(pit, begin, end);
+        if ((Side().m_latest_parseinfo_flags & 0x100) == 0) put_chunker_and_AST_messages_into_PIT(pit, begin, end);
       } else if (start_offset(e) <= limit) {
         // Moved, not copied: the element leaves the chunk element with its
         // sibling links, so that no walk crosses into the other tree.

@@ -94,7 +94,7 @@ namespace {
 void pit_token(Pit& pit, const Token* t, const Node* node, bool forced_kind, unsigned int kind) {
   if (t->m_textlen == 0 || t->m_text == nullptr) return;
   Chunk* chunk = pit.GetChunk();
-  unsigned long flags = chunk->m_latest_parseinfo_flags;
+  unsigned long flags = chunk->Side().m_latest_parseinfo_flags;
   unsigned int version = chunk->GetEffectiveParseInfoVersion();
   pit.NewElement(PIE_TOKEN, node);
   if (forced_kind || t->m_id != 10048) {
@@ -140,7 +140,7 @@ void pit_comment(Pit& pit, const Token* t, const Node* node) {
 }
 
 void token_pit_kind(Pit& pit, const Token* t, const Node* node, unsigned int kind) {
-  unsigned long flags = pit.GetChunk()->m_latest_parseinfo_flags;
+  unsigned long flags = pit.GetChunk()->Side().m_latest_parseinfo_flags;
   bool data = PitIsDataToken(t->m_id);
   if ((flags & PI_UNIMPLEMENTED_STATISTICS) != 0 && !data) PitTally(t, t_generating_unimplemented);
   if (!TokenOutputOn(flags)) return;
@@ -150,7 +150,7 @@ void token_pit_kind(Pit& pit, const Token* t, const Node* node, unsigned int kin
 
 void following_comments(Pit& pit, const Token* t, const Node* node) {
   Chunk* chunk = pit.GetChunk();
-  if ((chunk->m_latest_parseinfo_flags & COMMENTS) == 0) return;
+  if ((chunk->Side().m_latest_parseinfo_flags & COMMENTS) == 0) return;
   const Token* n = t->GetNextToken();
   if (chunk->GetEffectiveParseInfoVersion() < 32) {
     for (; n != nullptr && PitIsComment(n->m_id); n = n->GetNextToken()) TokenPIT(pit, n, nullptr);
@@ -164,7 +164,7 @@ void following_comments(Pit& pit, const Token* t, const Node* node) {
 
 void TokenPIT(Pit& pit, const Token* t, const Node* node) {
   if (t == nullptr) return;
-  unsigned long flags = pit.GetChunk()->m_latest_parseinfo_flags;
+  unsigned long flags = pit.GetChunk()->Side().m_latest_parseinfo_flags;
   bool comment = PitIsComment(t->m_id);
   bool data = !comment && PitIsDataToken(t->m_id);
   if ((flags & PI_UNIMPLEMENTED_STATISTICS) != 0 && !comment && !data) PitTally(t, t_generating_unimplemented);
@@ -189,7 +189,7 @@ void PitWriteNode(Pit& pit, const Node* node) {
 PitWriter::PitWriter(Pit& p)
     : chunk(p.GetChunk()),
       pit(p),
-      flags(p.GetChunk()->m_latest_parseinfo_flags),
+      flags(p.GetChunk()->Side().m_latest_parseinfo_flags),
       version(p.GetChunk()->GetEffectiveParseInfoVersion()),
       language(p.GetChunk()->GetLanguage()),
       langbit(PitLangBit(p.GetChunk()->GetLanguage())) {}

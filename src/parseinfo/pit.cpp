@@ -102,7 +102,7 @@ PiAttr::PiAttr(unsigned int id, Chunk* chunk)
   m_value.text = "";
   if (runtimechecker_Active()) {
     runtimechecker_Add(this, HT_PIA);
-    if (chunk != nullptr) chunk->m_pi_registered_attrs.push_back(this);
+    if (chunk != nullptr) chunk->Side().m_pi_registered_attrs.push_back(this);
   }
 }
 
@@ -211,7 +211,7 @@ PiElemExtra* PiElem::extra() {
   void* room = chunk_heap_allocate(m_chunk, sizeof(PiElemExtra));
   if (room == nullptr) return nullptr;
   m_extra = ::new (room) PiElemExtra();
-  m_chunk->m_pi_tracked_elems.push_back(this);
+  m_chunk->Side().m_pi_tracked_elems.push_back(this);
   return m_extra;
 }
 

@@ -49,6 +49,9 @@ class DLLinks {
 };
 
 // A list head threading objects of class T through their link pair I.
+// Packed to 4-byte alignment, so that a 32-bit field after a head shares its
+// last word (a parse-tree node keeps its kind beside its child count).
+#pragma pack(push, 4)
 template <class T, unsigned int I>
 class DLLHeader {
  public:
@@ -142,6 +145,7 @@ class DLLHeader {
   T* m_last;
   unsigned int m_count;
 };
+#pragma pack(pop)
 
 }  // namespace ZK7NSRK
 

@@ -1,10 +1,14 @@
 // RkHeap implementation: bump allocation in chunks that double in size from
-// 912 bytes (or a larger first size from the owner's hint) to 1,824 bytes, blocks of the size classes 16, 24, 32, 40, 48, 56, 64, 80,
-// ... with an 8-byte header holding the requested size, LIFO free lists per size class, and the process-level pool
-// of chunks shared by all heaps.
+// 784 bytes (or a larger first size from the owner's hint) to 1,568 bytes,
+// blocks of the size classes 16, 24, 32, 40, 48, 56, 64, 80, ... with an
+// 8-byte header holding the requested size, header-less blocks for objects
+// that go with the heap, LIFO free lists per size class, heaps housed in
+// their own first chunk, and the process-level pool of chunks shared by all
+// heaps.
 #include "rusk/rk_heap.h"
 
 #include "rusk/rk_lock.h"
+#include "rusk/rk_memory.h"
 
 #include <atomic>
 #include <cstdio>
@@ -42,18 +46,19 @@ std::atomic<const RkHeapHooks*> g_hooks{nullptr};
 const unsigned long kMaxNeed = 0x80000000UL;  // block lengths are 32-bit
 
 // Chunk sizes (header included): the smallest chunk holds exactly what a
-// lone `;` parses into (a token and seven nodes in 112-byte blocks, with the
-// chunk header 912 bytes), so that a script of many tiny
-// statements carries no unused reservation per statement. A heap's first
+// lone `;` parses into with the heap housed in it (the chunk header, the
+// 48-byte heap record, a 104-byte token and seven 88-byte nodes: 784 bytes),
+// so that a script of many tiny statements carries no unused reservation per
+// statement. A heap's first
 // chunk is the smallest standard size that holds the size hint its owner
 // gives (chunks give none: sizing by text length left more unused); each
 // further one is twice as large as the one before, up to kLargestChunk,
 // which is small because the unused end of a heap's last chunk weighs more
 // than the number of chunks. A block that does not fit the next size gets
 // a chunk of its own size.
-const unsigned long kFirstChunk = 912;
-const int kPoolClasses = 5;    // 912 bytes to 14.6 KB
-const int kGrowthClasses = 2;  // growth by doubling stops at 1,824 bytes
+const unsigned long kFirstChunk = 784;
+const int kPoolClasses = 5;    // 784 bytes to 12.5 KB
+const int kGrowthClasses = 2;  // growth by doubling stops at 1,568 bytes
 const unsigned long kLargestChunk = kFirstChunk << (kGrowthClasses - 1);
 
 // The standard chunk size for a size hint.
@@ -153,17 +158,76 @@ unsigned long RkHeapPoolBytes() {
 }
 
 RkHeap::RkHeap(unsigned long sizehint)
-    : m_sizehint(sizehint),
-      m_freelist(nullptr),
-      m_freelistready(false),
+    : m_freelist(nullptr),
       m_chunk(nullptr),
+      m_home(nullptr),
+      m_total(0),
+      m_sizehint(static_cast<unsigned int>(sizehint < kMaxNeed ? sizehint : kMaxNeed)),
       m_chunksize(0),
       m_remaining(0),
-      m_total(0),
-      m_nextchunk(first_chunk_for(sizehint)) {
-}
+      m_nextchunk(static_cast<unsigned int>(first_chunk_for(sizehint))) {}
 
 RkHeap::~RkHeap() { DeallocateAll(); }
+
+namespace {
+
+// Space taken by a heap record at the start of its home chunk's usable bytes.
+constexpr unsigned long kHomeRecord = (sizeof(RkHeap) + 7) & ~7UL;
+
+// A chunk from the pool or the C library, traced; null without memory.
+char* take_chunk(unsigned long chunksize, const RkHeapHooks* hooks);
+
+}  // namespace
+
+// A home chunk holds the heap record first and then the chunk header, so
+// that the owner's pointer to the heap is the pointer to the C library's
+// block.
+RkHeap* RkHeap::Create(unsigned long sizehint) {
+  const RkHeapHooks* hooks = g_hooks.load(std::memory_order_acquire);
+  unsigned long need = headersize + kHomeRecord;
+  unsigned long chunksize = first_chunk_for(sizehint > need ? sizehint : need);
+  char* chunk = take_chunk(chunksize, hooks);
+  if (chunk == nullptr) return nullptr;
+  RK_UNPOISON(chunk, kHomeRecord + headersize);
+  char* next = nullptr;
+  memcpy(chunk + kHomeRecord, &next, sizeof(next));
+  memcpy(chunk + kHomeRecord + sizeof(next), &chunksize, sizeof(chunksize));
+  RkHeap* heap = new (chunk) RkHeap(sizehint);
+  heap->m_home = chunk;
+  heap->reset();
+  return heap;
+}
+
+void RkHeap::Destroy(RkHeap* heap) {
+  if (heap == nullptr) return;
+  char* home = heap->m_home;
+  heap->~RkHeap();  // every chunk but the home one
+  if (home == nullptr) return;
+  unsigned long chunksize;
+  memcpy(&chunksize, home + kHomeRecord + sizeof(char*), sizeof(chunksize));
+  if (!pool_give(home, chunksize)) free(home);
+}
+
+void RkHeap::reset() {
+  m_freelist = nullptr;
+  m_nextchunk = static_cast<unsigned int>(first_chunk_for(m_sizehint));
+  if (m_home == nullptr) {
+    m_chunk = nullptr;
+    m_chunksize = 0;
+    m_remaining = 0;
+    m_total = 0;
+    return;
+  }
+  // The home chunk stays, with what follows the record free again.
+  unsigned long chunksize;
+  memcpy(&chunksize, m_home + kHomeRecord + sizeof(char*), sizeof(chunksize));
+  m_chunk = m_home;
+  m_chunksize = static_cast<unsigned int>(chunksize);
+  m_remaining = static_cast<unsigned int>(chunksize - headersize - kHomeRecord);
+  m_total = chunksize;
+  if (m_nextchunk < kLargestChunk && m_nextchunk <= chunksize) m_nextchunk = static_cast<unsigned int>(chunksize * 2);
+  RK_POISON(m_home + kHomeRecord + headersize, m_remaining);
+}
 
 // Classes 0 to 2 hold blocks of 16, 24 and 32 bytes; from there on each
 // power of two is split in quarters: 40, 48, 56, 64, 80, 96, 112, 128, 160, ...
@@ -221,13 +285,64 @@ void* RkHeap::Allocate(unsigned long size) {
   return carve(size, hooks);
 }
 
+namespace {
+
+char* take_chunk(unsigned long chunksize, const RkHeapHooks* hooks) {
+  char* chunk = pool_take(chunksize);
+  if (chunk != nullptr) return chunk;
+  long long start = now_us();
+  chunk = static_cast<char*>(malloc(chunksize));
+  long long elapsed = now_us() - start;
+  if (hooks != nullptr && hooks->allocation_time != nullptr) hooks->allocation_time(elapsed);
+  if (chunk != nullptr && trace_vm(hooks)) {
+    char text[64];
+    snprintf(text, sizeof(text), "malloc(%d) -> 0x%p", static_cast<int>(chunksize), static_cast<void*>(chunk));
+    hooks->note(text);
+  }
+  return chunk;
+}
+
+}  // namespace
+
+bool RkHeap::make_room(unsigned long length, const RkHeapHooks* hooks) {
+  if (m_chunk != nullptr && m_remaining >= length) return true;
+  unsigned long chunksize = m_nextchunk;
+  if (chunksize < length + headersize) chunksize = length + headersize;
+  if (m_nextchunk < kLargestChunk) m_nextchunk *= 2;
+  unsigned long usable = chunksize - headersize;
+  char* chunk = take_chunk(chunksize, hooks);
+  if (chunk == nullptr) return false;
+  RK_UNPOISON(chunk, headersize);
+  memcpy(chunk, &m_chunk, sizeof(m_chunk));
+  memcpy(chunk + sizeof(m_chunk), &chunksize, sizeof(chunksize));
+  RK_POISON(chunk + headersize, usable);
+  m_chunk = chunk;
+  m_chunksize = static_cast<unsigned int>(chunksize);
+  m_remaining = static_cast<unsigned int>(usable);
+  m_total += chunksize;
+  return true;
+}
+
+void* RkHeap::AllocateFixed(unsigned long size) {
+  if (size == 0) return nullptr;
+  const RkHeapHooks* hooks = g_hooks.load(std::memory_order_acquire);
+  if (hooks != nullptr && hooks->allocation_request != nullptr) hooks->allocation_request(size);
+  if (size > kMaxNeed) return nullptr;
+  unsigned long length = (size + 7) & ~7UL;
+  if (!make_room(length, hooks)) return nullptr;
+  char* block = m_chunk + (m_chunksize - m_remaining);
+  m_remaining -= static_cast<unsigned int>(length);
+  RK_UNPOISON(block, size);
+  return block;
+}
+
 void* RkHeap::carve(unsigned long size, const RkHeapHooks* hooks) {
   if (size > kMaxNeed - blockheader) return nullptr;
 
   unsigned long need = size + blockheader;
   unsigned int cls = SizeClass(need);
   char* block = nullptr;
-  if (m_freelistready && m_freelist[cls] != nullptr) {
+  if (m_freelist != nullptr && m_freelist[cls] != nullptr) {
     block = static_cast<char*>(m_freelist[cls]);
     RK_UNPOISON(block, blockheader);
     void* next;
@@ -237,36 +352,9 @@ void* RkHeap::carve(unsigned long size, const RkHeapHooks* hooks) {
   unsigned long blocklen = BlockLength(cls);
 
   if (block == nullptr) {
-    if (m_chunk == nullptr || m_remaining < blocklen) {
-      unsigned long chunksize = m_nextchunk;
-      if (chunksize < blocklen + headersize) chunksize = blocklen + headersize;
-      if (m_nextchunk < kLargestChunk) m_nextchunk *= 2;
-      unsigned long usable = chunksize - headersize;
-      char* chunk = pool_take(chunksize);
-      if (chunk == nullptr) {
-        long long start = now_us();
-        chunk = static_cast<char*>(malloc(chunksize));
-        long long elapsed = now_us() - start;
-        if (hooks != nullptr && hooks->allocation_time != nullptr) hooks->allocation_time(elapsed);
-        if (chunk == nullptr) return nullptr;
-        if (trace_vm(hooks)) {
-          char text[64];
-          snprintf(text, sizeof(text), "malloc(%d) -> 0x%p", static_cast<int>(chunksize),
-                   static_cast<void*>(chunk));
-          hooks->note(text);
-        }
-      }
-      RK_UNPOISON(chunk, headersize);
-      memcpy(chunk, &m_chunk, sizeof(m_chunk));
-      memcpy(chunk + sizeof(m_chunk), &chunksize, sizeof(chunksize));
-      RK_POISON(chunk + headersize, usable);
-      m_chunk = chunk;
-      m_chunksize = chunksize;
-      m_remaining = usable;
-      m_total += chunksize;
-    }
+    if (!make_room(blocklen, hooks)) return nullptr;
     block = m_chunk + (m_chunksize - m_remaining);
-    m_remaining -= blocklen;
+    m_remaining -= static_cast<unsigned int>(blocklen);
   }
   RK_UNPOISON(block, need);
   memcpy(block, &size, sizeof(size));
@@ -278,12 +366,11 @@ unsigned long RkHeap::Free(void* p) {
   char* block = static_cast<char*>(p) - blockheader;
   unsigned long size;
   memcpy(&size, block, sizeof(size));
-  if (!m_freelistready) {
+  if (m_freelist == nullptr) {
     void* heads = carve(kClasses * sizeof(void*), g_hooks.load(std::memory_order_acquire));
     if (heads == nullptr) return size;  // the block is lost to reuse, not to the heap
+    memset(heads, 0, kClasses * sizeof(void*));
     m_freelist = static_cast<void**>(heads);
-    memset(m_freelist, 0, kClasses * sizeof(void*));
-    m_freelistready = true;
   }
   unsigned int cls = SizeClass(size + blockheader);
   memcpy(block, &m_freelist[cls], sizeof(void*));
@@ -296,7 +383,7 @@ void RkHeap::DeallocateAll() {
   const RkHeapHooks* hooks = g_hooks.load(std::memory_order_acquire);
   long long start = now_us();
   bool trace = m_chunk != nullptr && trace_vm(hooks);
-  while (m_chunk != nullptr) {
+  while (m_chunk != nullptr && m_chunk != m_home) {
     char* chunk = m_chunk;
     unsigned long chunksize;
     memcpy(&m_chunk, chunk, sizeof(m_chunk));
@@ -308,13 +395,8 @@ void RkHeap::DeallocateAll() {
     if (trace) hooks->note(text);
   }
   if (hooks != nullptr && hooks->release_time != nullptr) hooks->release_time(now_us() - start);
-  m_chunksize = 0;
-  m_remaining = 0;
-  m_total = 0;
-  m_nextchunk = first_chunk_for(m_sizehint);
   // The free lists lived in the released chunks: forget them too.
-  m_freelist = nullptr;
-  m_freelistready = false;
+  reset();
 }
 
 }  // namespace ZK7NSRK

@@ -4,7 +4,9 @@
 // quarter of a power of two. A heap's first chunk is small (or as large as
 // the size hint asks) and each further one twice as large, up to a limit; chunks of these sizes
 // come from and go back to a bounded process-level pool, so that the heaps of
-// the next chunk list reuse memory that is already mapped.
+// the next chunk list reuse memory that is already mapped. A heap may live
+// in its own first chunk (Create), and objects that are never freed one by
+// one may take blocks without a header (AllocateFixed).
 #ifndef ZK7_RUSK_RK_HEAP_H
 #define ZK7_RUSK_RK_HEAP_H
 
@@ -40,12 +42,21 @@ class RkHeap {
 
   explicit RkHeap(unsigned long sizehint);
   ~RkHeap();
+  // A heap whose record lives at the start of its own first chunk, so that
+  // a small owner pays for one block of the C library; null without memory.
+  // Such a heap goes with Destroy, never with delete.
+  static RkHeap* Create(unsigned long sizehint);
+  static void Destroy(RkHeap* heap);
   RkHeap(const RkHeap&) = delete;
   RkHeap& operator=(const RkHeap&) = delete;
 
   // Usable bytes of at least the given size, or null (size 0, size too large
   // for a size class, or no memory for a new chunk).
   void* Allocate(unsigned long size);
+  // Bytes for an object that is never freed on its own (it goes with the
+  // heap): no block header, the size rounded up to 8; null as Allocate.
+  // Free must not be given such a block.
+  void* AllocateFixed(unsigned long size);
   // Puts a block of this heap on its free list; returns the size asked for
   // when it was allocated, 0 for a null pointer.
   unsigned long Free(void* p);
@@ -62,17 +73,24 @@ class RkHeap {
   static unsigned long BlockLength(unsigned int cls);
   // Allocate without the report of the request.
   void* carve(unsigned long size, const RkHeapHooks* hooks);
+  // Room for `length` more bytes at the bump pointer (a new chunk when the
+  // current one has too little); false without memory.
+  bool make_room(unsigned long length, const RkHeapHooks* hooks);
+  // The empty state: no chunk but the home chunk, no free lists.
+  void reset();
 
-  unsigned long m_sizehint;
   // The free-list heads, carved from the heap itself on the first Free, so
   // that a heap that never frees (most do not) keeps none.
   void** m_freelist;
-  bool m_freelistready;
   char* m_chunk;
-  unsigned long m_chunksize;
-  unsigned long m_remaining;
+  // The chunk that holds this record (Create), kept until Destroy.
+  char* m_home;
   unsigned long m_total;
-  unsigned long m_nextchunk;  // size of the next chunk, header included
+  // Chunk sizes are below 4 GB: a block is at most 2 GB.
+  unsigned int m_sizehint;
+  unsigned int m_chunksize;
+  unsigned int m_remaining;
+  unsigned int m_nextchunk;  // size of the next chunk, header included
 };
 
 }  // namespace ZK7NSRK

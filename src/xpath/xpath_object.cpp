@@ -383,15 +383,15 @@ XPathIter* CreateXPathIteratorFromExpr(Chunk* chunk, const char* text) {
 }
 
 void DestroyXPathIterators(Chunk* chunk) {
-  while (!chunk->m_xpath_iters.empty()) {
-    XPathIter* it = chunk->m_xpath_iters.back();
-    chunk->m_xpath_iters.pop_back();
+  while (!chunk->Side().m_xpath_iters.empty()) {
+    XPathIter* it = chunk->Side().m_xpath_iters.back();
+    chunk->Side().m_xpath_iters.pop_back();
     it->Delete();
   }
 }
 
 void Chunk::RemoveXPathIter(XPathIter* iter) {
-  m_xpath_iters.erase(std::remove(m_xpath_iters.begin(), m_xpath_iters.end(), iter), m_xpath_iters.end());
+  Side().m_xpath_iters.erase(std::remove(Side().m_xpath_iters.begin(), Side().m_xpath_iters.end(), iter), Side().m_xpath_iters.end());
 }
 
 }  // namespace ZK7NS

@@ -128,9 +128,9 @@ TEST(SqlCompare, SnippetsAreFoundInTextOrderAndReplacedByANewSearch) {
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(second->m_line, 4u);
   EXPECT_EQ(second->FindNextSnippet(), nullptr);
-  EXPECT_EQ(s.first()->m_snippets.GetCount(), 2u);
+  EXPECT_EQ(s.first()->Side().m_snippets.GetCount(), 2u);
   EXPECT_EQ(s.first()->FindFirstSnippet("update u set a = 1", 0), nullptr);
-  EXPECT_EQ(s.first()->m_snippets.GetCount(), 0u);
+  EXPECT_EQ(s.first()->Side().m_snippets.GetCount(), 0u);
 }
 
 TEST(SqlCompare, CommentTexts) {

@@ -63,7 +63,7 @@ TEST(UnformattedOutput, BlankLinesCarriedBetweenChunks) {
     Script script(c.script);
     std::string joined;
     for (Chunk* chunk : script.chunks()) {
-      chunk->m_current_formatter = &f;
+      chunk->Side().m_current_formatter = &f;
       joined += s(chunk->Unformatted(String(chunk->m_text.text, chunk->m_text.length), chunk->m_terminator));
     }
     EXPECT_EQ(joined, c.joined) << c.script;
@@ -92,7 +92,7 @@ TEST(FormattedOutput, BlankLinesFollowTheSourceLines) {
     std::string joined;
     for (Chunk* chunk : script.chunks()) {
       if (c.wrap) {
-        chunk->m_current_formatter = &f;
+        chunk->Side().m_current_formatter = &f;
         chunk->changed_by_wrapping();
       } else {
         chunk->Format(&f);
@@ -108,12 +108,12 @@ TEST(Verification, ChangedSqlIsReportedAndUndone) {
   Formatter f;
   Script script("select '%n%s' from t;");
   Chunk* chunk = script.chunks().at(0);
-  chunk->m_current_formatter = &f;
+  chunk->Side().m_current_formatter = &f;
   chunk->Texts().m_formatted_text = "select '%n%s' from t2;";
   EXPECT_FALSE(chunk->VerifyFormattedTextAndUndoWhenBad());
   EXPECT_EQ(s(chunk->Texts().m_formatted_text), "select '%n%s' from t;");
-  ASSERT_EQ(chunk->m_formatting_messages.GetCount(), 1u);
-  ZK7NS::Message* m = chunk->m_formatting_messages.GetFirst();
+  ASSERT_EQ(chunk->Side().m_formatting_messages.GetCount(), 1u);
+  ZK7NS::Message* m = chunk->Side().m_formatting_messages.GetFirst();
   EXPECT_EQ(s(m->m_onelinetext), "DIFFERENCES found between output and input");
   EXPECT_NE(s(m->m_text).find("value 't'"), std::string::npos) << s(m->m_text);
   EXPECT_NE(s(m->m_text).find("value 't2'"), std::string::npos) << s(m->m_text);
@@ -142,16 +142,16 @@ TEST(Verification, ChangedSqlIsReportedAndUndone) {
   for (const auto& o : outputs) {
     Script again(o.script, o.language);
     Chunk* c = again.chunks().at(0);
-    c->m_current_formatter = &f;
+    c->Side().m_current_formatter = &f;
     c->Texts().m_formatted_text = o.output;
     EXPECT_EQ(c->VerifyFormattedTextAndUndoWhenBad(), o.report == nullptr) << o.output;
     if (o.report == nullptr) {
       EXPECT_EQ(s(c->Texts().m_formatted_text), o.output);
-      EXPECT_EQ(c->m_formatting_messages.GetCount(), 0u) << o.output;
+      EXPECT_EQ(c->Side().m_formatting_messages.GetCount(), 0u) << o.output;
     } else {
       EXPECT_NE(s(c->Texts().m_formatted_text), o.output);
-      ASSERT_EQ(c->m_formatting_messages.GetCount(), 1u) << o.output;
-      std::string text = s(c->m_formatting_messages.GetFirst()->m_text);
+      ASSERT_EQ(c->Side().m_formatting_messages.GetCount(), 1u) << o.output;
+      std::string text = s(c->Side().m_formatting_messages.GetFirst()->m_text);
       EXPECT_NE(text.find(o.report), std::string::npos) << o.output << "\n" << text;
     }
   }
@@ -210,7 +210,7 @@ TEST(LineEnds, EachKindIsOneLineEndInTheNewlineText) {
     Script plain(c.script);
     std::string unformatted;
     for (Chunk* chunk : plain.chunks()) {
-      chunk->m_current_formatter = &f;
+      chunk->Side().m_current_formatter = &f;
       unformatted += s(chunk->Unformatted(String(chunk->m_text.text, chunk->m_text.length), chunk->m_terminator));
     }
     EXPECT_EQ(unformatted, c.unformatted) << c.mode << " " << c.script;

@@ -141,7 +141,7 @@ TEST(ChunkFormatting, UnformattableChunkKeepsItsTextWithoutMessage) {
   String& out = f.chunk->ApiFormat(nullptr, 0);
   // Unformatted output: a ";" terminator follows the text on its line.
   EXPECT_STREQ(out, "help;");
-  EXPECT_TRUE(f.chunk->m_formatting_messages.IsEmpty());
+  EXPECT_TRUE(f.chunk->Side().m_formatting_messages.IsEmpty());
 }
 
 TEST(ChunkFormatting, WrapOfUnformattableChunkKeepsItsTerminator) {
@@ -168,8 +168,8 @@ TEST(ChunkFormatting, EngineFailureAddsTheNoteExceptOnSqlPlusChunks) {
   EXPECT_TRUE(not_formatted_status(fmt.m_status)) << fmt.m_status.data();
   // The options' constants were brought up to date.
   EXPECT_FALSE(fmt.m_optionTags->m_changed);
-  ASSERT_EQ(f.chunk->m_formatting_messages.GetCount(), 1u);
-  Message* m = f.chunk->m_formatting_messages.GetFirst();
+  ASSERT_EQ(f.chunk->Side().m_formatting_messages.GetCount(), 1u);
+  Message* m = f.chunk->Side().m_formatting_messages.GetFirst();
   EXPECT_STREQ(m->m_text, "Text not formatted");
   EXPECT_EQ(m->m_severity, Message::SEV_INFO);
   EXPECT_EQ(m->m_type, Message::TYPE_FORMATTER);
@@ -177,14 +177,14 @@ TEST(ChunkFormatting, EngineFailureAddsTheNoteExceptOnSqlPlusChunks) {
   EXPECT_EQ(f.chunk->m_all_messages.GetLast(), m);
   // A second formatting replaces the message.
   f.chunk->ApiFormat(&fmt, 0);
-  EXPECT_EQ(f.chunk->m_formatting_messages.GetCount(), 1u);
+  EXPECT_EQ(f.chunk->Side().m_formatting_messages.GetCount(), 1u);
 
   // SQL*Plus commands are left as they are, without a note.
   Fixture g(10, false, "set echo on;");
   g.chunk->m_type = CHUNKTYPE_SQLPLUS;
   g.chunk->ApiFormat(&fmt, 0);
   EXPECT_STREQ(fmt.m_status, "fully_formatted");
-  EXPECT_TRUE(g.chunk->m_formatting_messages.IsEmpty());
+  EXPECT_TRUE(g.chunk->Side().m_formatting_messages.IsEmpty());
 }
 
 TEST(ChunkFormatting, UnformattableStatusText) {

@@ -101,7 +101,7 @@ TEST(ChunkSettings, VersionsFollowTheListUntilSetOnTheChunk) {
   EXPECT_EQ(c->GetEffectiveParseInfoVersion(), 31u);
   f.list->m_default_parseinfo_flags = 0x123456789ul;
   EXPECT_EQ(c->GetEffectiveParseInfoFlags(), 0x23456789u);
-  c->m_overriding_parseinfo_flags = 0x40;
+  c->Side().m_overriding_parseinfo_flags = 0x40;
   EXPECT_EQ(c->GetEffectiveParseInfoFlags(), 0x40u);
 }
 
@@ -285,7 +285,7 @@ TEST(ChunkMessages, ChainHoldsChunkerThenSyntaxThenFormattingMessages) {
   c->AddSyntaxMessage(syntax);
   EXPECT_EQ(c->m_all_messages.GetCount(), 1u);  // added after the chain was built
   Message* fmt = new Message();
-  c->m_formatting_messages.AddTail(fmt);
+  c->Side().m_formatting_messages.AddTail(fmt);
   c->AddFormattingMessagesToAllChain();
   ASSERT_EQ(c->m_all_messages.GetCount(), 3u);
   EXPECT_EQ(c->m_all_messages.GetFirst(), chunker);

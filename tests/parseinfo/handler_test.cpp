@@ -58,13 +58,13 @@ struct Doc {
     return n;
   }
   std::string xml(Node* root, unsigned int version, unsigned long flags) {
-    chunk->m_overriding_parseinfo_version = version;
-    chunk->m_latest_parseinfo_flags = flags;
+    chunk->Side().m_overriding_parseinfo_version = version;
+    chunk->Side().m_latest_parseinfo_flags = flags;
     Pit pit(chunk, version, flags);
-    chunk->m_current_pit = &pit;
+    chunk->Side().m_current_pit = &pit;
     PitWriteNode(pit, root);
     pit.OutputStoredComments();
-    chunk->m_current_pit = nullptr;
+    chunk->Side().m_current_pit = nullptr;
     ZK7NSRK::CXmlDoc::SuppressIndentation(true);
     ZK7NSRK::CXmlDoc doc;
     pit.GenerateXML(doc);

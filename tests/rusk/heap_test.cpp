@@ -86,7 +86,7 @@ TEST_F(HeapTest, FirstRequestCreatesChunkAndBlocksFollowEachOther) {
   void* q = heap.Allocate(100);
   auto chunks = Chunks();
   ASSERT_EQ(chunks.size(), 1u);
-  EXPECT_EQ(chunks[0].size, 912);  // a short statement's heap stays small
+  EXPECT_EQ(chunks[0].size, 784);  // a short statement's heap stays small
   // 16 bytes of chunk header, 8 of block header; 100 + 8 bytes need a 112-byte block.
   EXPECT_EQ(Addr(p), chunks[0].addr + 24);
   EXPECT_EQ(Addr(q), Addr(p) + 112);
@@ -107,12 +107,12 @@ TEST_F(HeapTest, LargeRequestGetsChunkOfItsOwnBlockLength) {
 
 TEST_F(HeapTest, BlockThatDoesNotFitStartsNewChunkAndAbandonsRest) {
   RkHeap heap(0);
-  void* first = heap.Allocate(700);  // a 768-byte block; 128 bytes of the first chunk are left
+  void* first = heap.Allocate(600);  // a 640-byte block; 128 bytes of the first chunk are left
   ASSERT_EQ(Chunks().size(), 1u);
   void* next = heap.Allocate(150);    // 160 bytes do not fit
   auto chunks = Chunks();
   ASSERT_EQ(chunks.size(), 2u);
-  EXPECT_EQ(chunks[1].size, 1824);
+  EXPECT_EQ(chunks[1].size, 1568);
   EXPECT_EQ(Addr(next), chunks[1].addr + 24);
   // The rest of the first chunk is never carved again.
   void* after = heap.Allocate(100);
@@ -125,8 +125,8 @@ TEST_F(HeapTest, ChunksDoubleUpToTheLargestSize) {
   for (int i = 0; i < 20; ++i) heap.Allocate(500);  // 512-byte blocks, 1 or 3 per chunk
   std::vector<int> sizes;
   for (const ChunkNote& c : Chunks()) sizes.push_back(c.size);
-  EXPECT_EQ(sizes, (std::vector<int>{912, 1824, 1824, 1824, 1824, 1824, 1824, 1824}));
-  EXPECT_EQ(heap.Total(), 912ul * (1 + 2 * 7));
+  EXPECT_EQ(sizes, (std::vector<int>{784, 1568, 1568, 1568, 1568, 1568, 1568, 1568}));
+  EXPECT_EQ(heap.Total(), 784ul * (1 + 2 * 7));
 }
 
 TEST_F(HeapTest, SizeHintChoosesTheFirstChunk) {
@@ -134,7 +134,7 @@ TEST_F(HeapTest, SizeHintChoosesTheFirstChunk) {
     unsigned long hint;
     int first;
   };
-  const Case cases[] = {{0, 912}, {912, 912}, {913, 1824}, {5000, 7296}, {1000000, 14592}};
+  const Case cases[] = {{0, 784}, {784, 784}, {785, 1568}, {5000, 6272}, {1000000, 12544}};
   for (const Case& c : cases) {
     {
       RkHeap heap(c.hint);
@@ -154,7 +154,7 @@ TEST_F(HeapTest, ChunksOfADeletedHeapServeTheNextHeapFromThePool) {
     RkHeap heap(0);
     old_block = heap.Allocate(100);
   }
-  EXPECT_EQ(RkHeapPoolBytes(), 912u);
+  EXPECT_EQ(RkHeapPoolBytes(), 784u);
   {
     RkHeap heap(0);
     EXPECT_EQ(heap.Allocate(100), old_block);  // the same chunk, not a new malloc
@@ -272,6 +272,70 @@ TEST_F(HeapTest, HeapIsUsableAgainAfterDeallocateAll) {
   char* q = static_cast<char*>(heap.Allocate(30));
   ASSERT_NE(q, nullptr);
   memset(q, 1, 30);  // fresh memory, not a block of a released chunk
+}
+
+TEST_F(HeapTest, FixedBlocksHaveNoHeaderAndFollowEachOther) {
+  struct Case {
+    unsigned long size;
+    unsigned long step;  // distance to the next fixed block
+  };
+  const Case cases[] = {{1, 8}, {8, 8}, {88, 88}, {100, 104}, {104, 104}};
+  for (const Case& c : cases) {
+    {
+      RkHeap heap(0);
+      char* a = static_cast<char*>(heap.AllocateFixed(c.size));
+      char* b = static_cast<char*>(heap.AllocateFixed(c.size));
+      auto chunks = Chunks();
+      ASSERT_EQ(chunks.size(), 1u) << c.size;
+      EXPECT_EQ(Addr(a), chunks[0].addr + 16) << c.size;
+      EXPECT_EQ(Addr(b), Addr(a) + c.step) << c.size;
+      memset(a, 1, c.size);
+      memset(b, 2, c.size);
+      EXPECT_EQ(a[c.size - 1], 1) << c.size;
+      // A headed block carries on where the fixed ones end.
+      EXPECT_EQ(Addr(heap.Allocate(8)), Addr(b) + c.step + 8) << c.size;
+    }
+    RkHeapPoolRelease();
+    notes.clear();
+  }
+  RkHeap heap(0);
+  EXPECT_EQ(heap.AllocateFixed(0), nullptr);
+  EXPECT_EQ(heap.AllocateFixed(0x80000001UL), nullptr);
+  EXPECT_TRUE(Chunks().empty());
+}
+
+TEST_F(HeapTest, HeapHousedInItsFirstChunkTakesOneBlockAndGivesItBack) {
+  RkHeap* heap = RkHeap::Create(0);
+  ASSERT_NE(heap, nullptr);
+  auto chunks = Chunks();
+  ASSERT_EQ(chunks.size(), 1u);
+  EXPECT_EQ(chunks[0].size, 784);
+  EXPECT_EQ(Addr(heap), chunks[0].addr);  // the owner holds the block itself
+  EXPECT_EQ(heap->Total(), 784u);
+  // A token and seven nodes of a lone `;` fit beside the record.
+  unsigned long room = 784 - RkHeap::headersize - ((sizeof(RkHeap) + 7) & ~7UL);
+  EXPECT_GE(room, 104u + 7 * 88u);
+  char* first = static_cast<char*>(heap->AllocateFixed(104));
+  for (int i = 0; i < 7; ++i) ASSERT_NE(heap->AllocateFixed(88), nullptr);
+  EXPECT_EQ(Chunks().size(), 1u);
+  EXPECT_GT(Addr(first), Addr(heap));
+  // More goes to further chunks; DeallocateAll keeps the home chunk usable.
+  void* more = heap->Allocate(1000);
+  ASSERT_NE(more, nullptr);
+  EXPECT_EQ(Chunks().size(), 2u);
+  heap->DeallocateAll();
+  EXPECT_EQ(heap->Total(), 784u);
+  EXPECT_EQ(heap->AllocateFixed(104), first);
+  void* p = heap->Allocate(30);
+  heap->Free(p);
+  EXPECT_EQ(heap->Allocate(30), p);
+  RkHeap::Destroy(heap);
+  EXPECT_EQ(RkHeapPoolBytes(), 784u + 1568u);
+  // The next heap's home comes from the pool.
+  RkHeap* again = RkHeap::Create(0);
+  EXPECT_EQ(Addr(again), chunks[0].addr);
+  RkHeap::Destroy(again);
+  RkHeap::Destroy(nullptr);
 }
 
 TEST_F(HeapTest, OversizedRequestIsRefused) {
