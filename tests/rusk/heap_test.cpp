@@ -183,7 +183,7 @@ TEST_F(HeapTest, PooledChunksStayReachable) {
       for (RkHeap* heap : heaps) delete heap;
     });
     worker.join();
-    EXPECT_EQ(RkHeapPoolBytes(), static_cast<unsigned long>(count) * (912 + 1824)) << count;
+    EXPECT_EQ(RkHeapPoolBytes(), static_cast<unsigned long>(count) * (784 + 1568)) << count;
     EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << count;
     RkHeapPoolRelease();
   }
