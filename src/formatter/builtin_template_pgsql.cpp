@@ -1,6 +1,6 @@
 // The built-in template's PostgreSQL part: node kinds the main text has no
 // template for (CREATE FUNCTION, its RETURNS, DO blocks, OFFSET, cursor
-// specifications, CTE items with column lists, EXPLAIN, the DDL and utility
+// declarations, CTE items with column lists, EXPLAIN, the DDL and utility
 // statements: each clause on a line of its own when the statement does not
 // fit). The kinds it shares with Oracle and MySQL (blocks, queries, DML, IF,
 // loops, CASE, declarations, ALTER TABLE, trigger bodies) are laid out by the

@@ -38,7 +38,7 @@ TEST(LayoutStatements, PostgreSqlDdlAndUtility) {
        "REVOKE GRANT OPTION FOR ALL PRIVILEGES\n   ON ALL TABLES IN SCHEMA library\n   FROM library_admin CASCADE;"},
       {"alter default privileges for role library_owner in schema library grant usage, select on sequences to library_app;\n",
        "ALTER DEFAULT PRIVILEGES FOR ROLE library_owner IN SCHEMA library\n   GRANT USAGE, SELECT ON SEQUENCES TO library_app;"},
-      // One ALTER TABLE specification per line.
+      // One ALTER TABLE alteration per line.
       {"alter table t add column c int;\n",
        "ALTER TABLE t ADD COLUMN c int;"},
       {"alter table library.books add column isbn varchar(20) not null default '', alter column title set not null, drop constraint books_old_fk;\n",
@@ -160,7 +160,7 @@ TEST(LayoutStatements, OracleGrantCommentOnAndAlterIndex) {
   expect_layouts(10, cases, sizeof cases / sizeof cases[0]);
 }
 
-// With leading commas a broken specification or definition list breaks
+// With leading commas a broken alteration or definition list breaks
 // before its commas.
 TEST(LayoutStatements, LeadingCommasInStatementLists) {
   const struct {
@@ -191,7 +191,7 @@ TEST(LayoutStatements, LeadingCommasInStatementLists) {
 
 TEST(LayoutStatements, MySqlAlterLoadOutfileAndRoutineCharacteristics) {
   const Case cases[] = {
-      // One ALTER TABLE specification per line when the statement is broken.
+      // One ALTER TABLE alteration per line when the statement is broken.
       {"alter table t add column c int;\n",
        "ALTER TABLE t ADD COLUMN c int;"},
       {"alter table account add column region char(2) not null default 'EU' after name, add index idx_account_region (region), drop index idx_account_name, engine = InnoDB;\n",
