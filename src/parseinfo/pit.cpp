@@ -703,11 +703,9 @@ void set_boolean(A* a, bool value) {
 
 }  // namespace
 
-int Pit::add_text_attr(unsigned int id, const char* text) {
-  if (m_current == nullptr) return 0;
-  PiAttrSlot* slot;
-  PiAttr* object;
-  if (!new_attribute(id, slot, object)) return 0;
+// Gives a new or found attribute its text, in its object once objects exist,
+// else in its slot.
+int Pit::store_text_attr(PiAttrSlot* slot, PiAttr* object, const char* text) {
   if (object != nullptr) {
     object->SetTextValue(text);
   } else {
@@ -717,18 +715,20 @@ int Pit::add_text_attr(unsigned int id, const char* text) {
   return 1;
 }
 
+int Pit::add_text_attr(unsigned int id, const char* text) {
+  if (m_current == nullptr) return 0;
+  PiAttrSlot* slot;
+  PiAttr* object;
+  if (!new_attribute(id, slot, object)) return 0;
+  return store_text_attr(slot, object, text);
+}
+
 int Pit::replace_text_attr(unsigned int id, const char* text) {
   if (m_current == nullptr) return 0;
   PiAttrSlot* slot;
   PiAttr* object;
   if (!find_or_new_attribute(id, slot, object)) return 0;
-  if (object != nullptr) {
-    object->SetTextValue(text);
-  } else {
-    if (text == nullptr) text = "";
-    set_text(slot, storage_copy(text, std::strlen(text)));
-  }
-  return 1;
+  return store_text_attr(slot, object, text);
 }
 
 int Pit::AddAttribute(unsigned int id, const char* text) { return add_text_attr(id, text); }

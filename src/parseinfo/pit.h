@@ -324,6 +324,7 @@ class Pit {
   PiAttrSlot* new_slot(PiElem* elem);
   int add_text_attr(unsigned int id, const char* text);
   int replace_text_attr(unsigned int id, const char* text);
+  int store_text_attr(PiAttrSlot* slot, PiAttr* object, const char* text);
 
   unsigned int m_version;
   unsigned long m_flags;

@@ -575,10 +575,6 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     else return GLRStateEntry{m_yysindex[s], m_yyrindex[s], m_yycindex[s], m_yydefred[s]};
   }
 
-  // A rule's left side and length.
-  int rule_lhs(int rule) const { return m_rules != nullptr ? m_rules[rule].lhs : m_yylhs[rule]; }
-  int rule_len(int rule) const { return m_rules != nullptr ? m_rules[rule].len : m_yylen[rule]; }
-
   template <bool P>
   inline __attribute__((always_inline)) int goto_state_t(int uncovered, int lhs) const {
     int target;
