@@ -17,6 +17,7 @@
 
 #include "analysis/profcat.h"
 #include "core/app.h"
+#include "dialects/mysql/mysql_keywords.h"
 #include "formatter/layout_check.h"
 #include "formatter/tbf.h"
 #include "formatter/tpl_matcher.h"
@@ -543,8 +544,10 @@ class Engine {
   // What the tree makes of some tokens (mark_roles): ROLE_CALLED, a name
   // written before its call's parentheses; ROLE_LIST_PAREN, the "(" of a
   // column list after a table or method name; ROLE_BINARY_SIGN, a "+" or "-"
-  // that follows an operand (a node, not a keyword) in its node.
-  enum { ROLE_NONE = 0, ROLE_CALLED = 1, ROLE_LIST_PAREN = 2, ROLE_BINARY_SIGN = 3 };
+  // that follows an operand (a node, not a keyword) in its node;
+  // ROLE_CALLED_BUILTIN, in MySQL and PostgreSQL a called name the tree
+  // shows to be a built-in function (builtin_call).
+  enum { ROLE_NONE = 0, ROLE_CALLED = 1, ROLE_LIST_PAREN = 2, ROLE_BINARY_SIGN = 3, ROLE_CALLED_BUILTIN = 4 };
   std::vector<unsigned char> m_role;
   std::vector<int> m_case;          // case mode stack while building
   std::map<unsigned int, std::vector<TemplateEntry*>>& m_by_kind;
@@ -664,8 +667,14 @@ static bool called_bare(const char* name) {
 // a package name before the dot of its member. A column, field or variable
 // that shares a built-in's name (value, type, first) keeps the identifier
 // case.
+//
+// MySQL and PostgreSQL have no catalogue of built-ins; their trees show them
+// (mark_roles, builtin_call), and a name the tree does not show so keeps the
+// identifier case.
 int Engine::builtin_case_of(const Token* t, size_t i, int mode) const {
-  if (m_chunk->GetLanguage() != 10 || t->m_textlen == 0 || t->m_textlen > 64 || has_quote(t)) return mode;
+  const unsigned int language = m_chunk->GetLanguage();
+  if (language == 30 || language == 60) return m_role[i] == ROLE_CALLED_BUILTIN ? m_set.builtin_case : mode;
+  if (language != 10 || t->m_textlen == 0 || t->m_textlen > 64 || has_quote(t)) return mode;
   const Token* prev = t->GetPrevToken();
   while (prev != nullptr && (prev->m_textlen == 0 || is_comment(prev))) prev = prev->GetPrevToken();
   const Token* next = t->GetNextToken();
@@ -680,6 +689,72 @@ int Engine::builtin_case_of(const Token* t, size_t i, int mode) const {
   return catalogue.FindAnyBuiltInFunction(name) >= 0 ? m_set.builtin_case : mode;
 }
 
+// Whether a word is one of MySQL's keywords (the lexer's table). MySQL's
+// grammar reads its built-ins of their own syntax or meaning as keywords
+// (COUNT, IF, LEFT, NOW, CONVERT, VALUES): a keyword the tree holds as a
+// called name is such a built-in.
+static bool is_mysql_keyword(const Token* t) {
+  struct Words {
+    std::unordered_map<std::string, bool> set;
+    Words() {
+      for (unsigned int k = 0; k < MYSQL_KEYWORD_ROWS; ++k)
+        if (mysql_keyword_rows[k].word != nullptr) set.emplace(mysql_keyword_rows[k].word, true);
+    }
+  };
+  static const Words words;
+  if (t == nullptr || t->m_textlen == 0 || t->m_textlen > 64) return false;
+  std::string word(t->m_text, t->m_textlen);
+  for (char& c : word)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return words.set.count(word) != 0;
+}
+
+// Whether the call whose name `name` is (a leaf of its name node, followed
+// by the call's parentheses) is a MySQL or PostgreSQL built-in as the tree
+// shows it: in MySQL its name is one of the language's keywords, or its arguments
+// take a form only the grammar's built-ins have: an argument mode other
+// than DISTINCT or ALL (TRIM(LEADING x FROM y), SUBSTRING(x FROM 2),
+// POSITION(x IN y), EXTRACT(YEAR FROM d)), AS inside an argument (CAST), a
+// type as an argument or a character set (CONVERT), a separator or ORDER BY
+// inside the parentheses (GROUP_CONCAT, XMLAGG), an alias (XMLFOREST), or a
+// part of the list that is no argument (XMLROOT's VERSION). A plain call of
+// the user's function has none of these. PostgreSQL's keyword table holds
+// words its grammar reads in other places (F, T, NAME, VALUE), which the
+// user's functions are often named: there only the argument forms count.
+static bool builtin_call(unsigned int language, const Node* name) {
+  if (language == 30 && is_mysql_keyword(name->m_first)) return true;
+  for (const Node* n = name->GetNextSibling(); n != nullptr; n = n->GetNextSibling()) {
+    if (n->GetID() == RPN_OrderByClause) return true;
+    if (n->GetID() != RPN_ParamList) continue;
+    for (const Node* item = n->GetFirstChildNode(); item != nullptr; item = item->GetNextSibling()) {
+      if (item->GetID() == RPN_Todo) return true;
+      if (item->GetID() != RPN_Param) continue;
+      for (const Node* part = item->GetFirstChildNode(); part != nullptr; part = part->GetNextSibling()) {
+        switch (part->GetID()) {
+          case RPN_ParamMode: {
+            const Node* word = part->GetFirstChildNode();
+            bool aggregate = word != nullptr && word->GetNextSibling() == nullptr && word->GetFirstChildNode() == nullptr &&
+                             word->m_first != nullptr &&
+                             (word->m_first->GetID() == RPT_DISTINCT || word->m_first->GetID() == RPT_ALL);
+            if (!aggregate) return true;
+            break;
+          }
+          case RPN_CharacterSet:
+          case RPN_DataType:
+          case RPN_GroupConcatFunctionSeparator:
+          case RPN_OrderByClause:
+          case RPN_Alias:
+            return true;
+          default:
+            if (part->GetFirstChildNode() == nullptr && part->m_first != nullptr && part->m_first->GetID() == RPT_AS)
+              return true;
+        }
+      }
+    }
+  }
+  return false;
+}
+
 // Marks the tokens whose layout depends on their place in the tree: names
 // of calls (a name's part followed in its name node by the call's "(" or
 // empty parentheses) and the "(" of a column list after a name (INSERT
@@ -688,6 +763,7 @@ int Engine::builtin_case_of(const Token* t, size_t i, int mode) const {
 // parenthesis does not, and the signs that are binary operators.
 void Engine::mark_roles(const Node* root) {
   m_role.assign(m_tokens.size(), ROLE_NONE);
+  const unsigned int language = m_chunk->GetLanguage();
   auto leaf_token = [](const Node* n) -> const Token* {
     return n != nullptr && n->GetFirstChildNode() == nullptr ? n->m_first : nullptr;
   };
@@ -702,6 +778,9 @@ void Engine::mark_roles(const Node* root) {
     if (parent->GetID() == RPN_QName && t->GetCat() == TOKCAT_IDENTIFIER &&
         (text_is(leaf_token(next), "(") || next->GetID() == RPN_ParamListEmpty)) {
       m_role[i] = ROLE_CALLED;
+      if ((language == 30 || language == 60) && !text_is(n->GetPrevSibling() != nullptr ? leaf_token(n->GetPrevSibling()) : nullptr, ".") &&
+          builtin_call(language, n))
+        m_role[i] = ROLE_CALLED_BUILTIN;
     } else if (text_is(t, "(") && n->GetPrevSibling() != nullptr && i > 0 &&
                m_tokens[i - 1]->GetCat() == TOKCAT_IDENTIFIER &&
                (next->GetID() == RPN_ColumnList || next->GetID() == RPN_IndexItemList ||

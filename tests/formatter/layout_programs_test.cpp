@@ -129,11 +129,11 @@ TEST(LayoutMySql, QueriesAndDml) {
     const char* out;
   } cases[] = {
       {"select a, count(*) from t group by a with rollup limit 10;",
-       "SELECT a, count(*)\n  FROM t\n GROUP BY a WITH ROLLUP\n LIMIT 10;"},
+       "SELECT a, COUNT(*)\n  FROM t\n GROUP BY a WITH ROLLUP\n LIMIT 10;"},
       {"select a from t where b = 1 for update;", "SELECT a\n  FROM t\n WHERE b = 1\n   FOR UPDATE;"},
       {"insert into t set a = 1, b = 2;", "INSERT INTO t\n   SET a = 1, b = 2;"},
       {"insert into t (a) select a from u on duplicate key update a = values(a);",
-       "INSERT INTO t (a)\nSELECT a\n  FROM u\n    ON DUPLICATE KEY UPDATE a = values(a);"},
+       "INSERT INTO t (a)\nSELECT a\n  FROM u\n    ON DUPLICATE KEY UPDATE a = VALUES(a);"},
       {"delete quick from s where x < 1 order by x limit 100;",
        "DELETE QUICK FROM s\n WHERE x < 1\n ORDER BY x\n LIMIT 100;"},
       {"create table s engine = MyISAM select a from t;", "CREATE TABLE s ENGINE = MyISAM\nSELECT a\n  FROM t;"},

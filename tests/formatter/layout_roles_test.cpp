@@ -61,6 +61,35 @@ TEST(LayoutRoles, CaseFollowsTheTokensRole) {
   check(cases, sizeof cases / sizeof cases[0]);
 }
 
+// MySQL and PostgreSQL built-ins take the built-in case where the tree shows
+// them: MySQL's keywords called as functions, and in both the calls whose
+// arguments take a built-in's own syntax (FROM, IN, AS, USING, SEPARATOR,
+// ORDER BY, PLACING). The user's functions, qualified names and plain calls
+// PostgreSQL's grammar cannot tell apart keep the identifier case.
+TEST(LayoutRoles, MySqlAndPostgreSqlBuiltInCalls) {
+  const Case cases[] = {
+      {30, nullptr, "select count(*), if(a, 1, 2), myf(a), concat(a, b), t.left(a) from t;",
+       "SELECT COUNT(*), IF(a, 1, 2), myf(a), concat(a, b), t.left(a)\n  FROM t;"},
+      {30, nullptr, "insert into t (a) values (now()) on duplicate key update a = values(a);",
+       "INSERT INTO t (a)\nVALUES (NOW())\n    ON DUPLICATE KEY UPDATE a = VALUES(a);"},
+      {30, "BuiltInCase=2\n", "select COUNT(*), Left(a, 2), GROUP_CONCAT(a SEPARATOR ','), MyF(a) from t;",
+       "SELECT count(*), left(a, 2), group_concat(a SEPARATOR ','), MyF(a)\n  FROM t;"},
+      {30, "BuiltInCase=0\nVariableCase=2\n", "select Count(*), Now(), Sum(DISTINCT A), MyF(A) from T;",
+       "SELECT Count(*), Now(), sum(DISTINCT a), myf(a)\n  FROM t;"},
+      {30, "BuiltInCase=3\nVariableCase=1\n", "select trim(leading 'x' from a), convert(a using utf8), myf(b) from t;",
+       "SELECT Trim(LEADING 'x' FROM A), Convert(A USING UTF8), MYF(B)\n  FROM T;"},
+      {60, nullptr, "select substring(a from 2), position('a' in b), count(*), f(a), left(a, 2) from t;",
+       "SELECT SUBSTRING(a FROM 2), POSITION('a' IN b), count(*), f(a), left(a, 2)\n  FROM t;"},
+      {60, "BuiltInCase=2\n", "select EXTRACT(year from d), XMLAGG(x order by x), CAST(a as int), F(a) from t;",
+       "SELECT extract(year FROM d), xmlagg(x ORDER BY x), cast(a AS int), F(a)\n  FROM t;"},
+      {60, "BuiltInCase=3\nVariableCase=2\n", "select overlay(c placing 'x' from 2), xmlforest(a as b), My_F(A) from t;",
+       "SELECT Overlay(c PLACING 'x' FROM 2), Xmlforest(a AS b), my_f(a)\n  FROM t;"},
+      {60, "BuiltInCase=0\n", "select Trim(both ' ' from a), s.Substring(a) from t;",
+       "SELECT Trim(BOTH ' ' FROM a), s.Substring(a)\n  FROM t;"},
+  };
+  check(cases, sizeof cases / sizeof cases[0]);
+}
+
 // "V45_paren_space_before" (the default) puts a blank between a table or
 // method name and the column list after it; a call keeps its parenthesis.
 TEST(LayoutRoles, ColumnListParenthesisSpacing) {
