@@ -22,6 +22,7 @@
 #include "formatter/tbf.h"
 #include "formatter/tpl_matcher.h"
 #include "formatter/tplcomp_parser.h"
+#include "model/categories.h"
 #include "model/chunk.h"
 #include "model/chunklist.h"
 #include "model/chunktype_names.h"
@@ -546,8 +547,16 @@ class Engine {
   // column list after a table or method name; ROLE_BINARY_SIGN, a "+" or "-"
   // that follows an operand (a node, not a keyword) in its node;
   // ROLE_CALLED_BUILTIN, in MySQL and PostgreSQL a called name the tree
-  // shows to be a built-in function (builtin_call).
-  enum { ROLE_NONE = 0, ROLE_CALLED = 1, ROLE_LIST_PAREN = 2, ROLE_BINARY_SIGN = 3, ROLE_CALLED_BUILTIN = 4 };
+  // shows to be a built-in function (builtin_call); ROLE_SLICE_COLON, the
+  // ":" between the bounds of a PostgreSQL array slice (tags[2:3]).
+  enum {
+    ROLE_NONE = 0,
+    ROLE_CALLED = 1,
+    ROLE_LIST_PAREN = 2,
+    ROLE_BINARY_SIGN = 3,
+    ROLE_CALLED_BUILTIN = 4,
+    ROLE_SLICE_COLON = 5
+  };
   std::vector<unsigned char> m_role;
   std::vector<int> m_case;          // case mode stack while building
   std::map<unsigned int, std::vector<TemplateEntry*>>& m_by_kind;
@@ -671,6 +680,20 @@ static bool called_bare(const char* name) {
 // MySQL and PostgreSQL have no catalogue of built-ins; their trees show them
 // (mark_roles, builtin_call), and a name the tree does not show so keeps the
 // identifier case.
+// Whether `t` names a built-in package where it stands: an unquoted
+// identifier, not qualified itself, that the catalogue knows as one.
+static bool package_name(const Token* t) {
+  if (t == nullptr || t->GetCat() != TOKCAT_IDENTIFIER || t->m_textlen == 0 || t->m_textlen > 64 || has_quote(t))
+    return false;
+  const Token* prev = t->GetPrevToken();
+  while (prev != nullptr && (prev->m_textlen == 0 || is_comment(prev))) prev = prev->GetPrevToken();
+  if (text_is(prev, ".")) return false;
+  char name[65];
+  memcpy(name, t->m_text, t->m_textlen);
+  name[t->m_textlen] = 0;
+  return CProfCat::Instance().FindAnyBuiltInPackage(name) >= 0;
+}
+
 int Engine::builtin_case_of(const Token* t, size_t i, int mode) const {
   const unsigned int language = m_chunk->GetLanguage();
   if (language == 30 || language == 60) return m_role[i] == ROLE_CALLED_BUILTIN ? m_set.builtin_case : mode;
@@ -679,12 +702,17 @@ int Engine::builtin_case_of(const Token* t, size_t i, int mode) const {
   while (prev != nullptr && (prev->m_textlen == 0 || is_comment(prev))) prev = prev->GetPrevToken();
   const Token* next = t->GetNextToken();
   while (next != nullptr && (next->m_textlen == 0 || is_comment(next))) next = next->GetNextToken();
-  if (prev != nullptr && text_is(prev, ".")) return mode;
+  CProfCat& catalogue = CProfCat::Instance();
+  if (prev != nullptr && text_is(prev, ".")) {
+    // The member of a built-in package follows its package (DBMS_OUTPUT.PUT_LINE).
+    const Token* package = prev->GetPrevToken();
+    while (package != nullptr && (package->m_textlen == 0 || is_comment(package))) package = package->GetPrevToken();
+    return !text_is(next, ".") && package_name(package) ? m_set.builtin_package_case : mode;
+  }
+  if (text_is(next, ".")) return package_name(t) ? m_set.builtin_package_case : mode;
   char name[65];
   memcpy(name, t->m_text, t->m_textlen);
   name[t->m_textlen] = 0;
-  CProfCat& catalogue = CProfCat::Instance();
-  if (next != nullptr && text_is(next, ".")) return catalogue.FindAnyBuiltInPackage(name) >= 0 ? m_set.builtin_package_case : mode;
   if (m_role[i] != ROLE_CALLED && !called_bare(name)) return mode;
   return catalogue.FindAnyBuiltInFunction(name) >= 0 ? m_set.builtin_case : mode;
 }
@@ -764,6 +792,7 @@ static bool builtin_call(unsigned int language, const Node* name) {
 void Engine::mark_roles(const Node* root) {
   m_role.assign(m_tokens.size(), ROLE_NONE);
   const unsigned int language = m_chunk->GetLanguage();
+  constexpr unsigned int kSliceBounds = 259;  // PostgreSQL's category of a slice's bounds
   auto leaf_token = [](const Node* n) -> const Token* {
     return n != nullptr && n->GetFirstChildNode() == nullptr ? n->m_first : nullptr;
   };
@@ -786,6 +815,9 @@ void Engine::mark_roles(const Node* root) {
                (next->GetID() == RPN_ColumnList || next->GetID() == RPN_IndexItemList ||
                 next->GetID() == RPN_RelationalProperties || next->GetID() == RPN_AliasList)) {
       m_role[i] = ROLE_LIST_PAREN;
+    } else if (language == 60 && text_is(t, ":") && parent->GetID() == RPN_Expr && parent->GetCat() != nullptr &&
+               parent->GetCat()->GetName() == kSliceBounds) {
+      m_role[i] = ROLE_SLICE_COLON;
     } else if ((text_is(t, "+") || text_is(t, "-")) && n->GetPrevSibling() != nullptr &&
                n->GetPrevSibling()->GetFirstChildNode() != nullptr) {
       m_role[i] = ROLE_BINARY_SIGN;
@@ -1172,6 +1204,7 @@ int Engine::need_space(size_t prev, size_t next) const {
   const Token* b = m_tokens[next];
   if (is_comment(a) || is_comment(b)) return 1;
   if (label_bracket_pair(a, b)) return 0;
+  if (m_role[prev] == ROLE_SLICE_COLON || m_role[next] == ROLE_SLICE_COLON) return 0;  // tags[2:3]
   const int mark = operator_mark_space(a, b, m_chunk->GetLanguage() == 60);
   if (mark >= 0) return mark;
   if (text_is(b, ",") || text_is(b, ";") || text_is(b, ".") || text_is(a, ".") || text_is(a, "@") ||

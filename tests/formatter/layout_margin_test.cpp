@@ -42,7 +42,7 @@ TEST(LayoutMargin, DeepIndentationKeptWhereItsLinesFit) {
       {10, "RightMargin=60\nPassedParamOverflowListParens=3\n",
        "begin for i in 1 .. 10 loop if x(i) = 0 then dbms_output.put_line('order ' || l_ids(i) || ' not marked'); "
        "end if; end loop; end;\n/",
-       "BEGIN\n   FOR i IN 1 .. 10\n   LOOP\n      IF x(i) = 0\n      THEN\n         DBMS_OUTPUT.put_line('order '\n"
+       "BEGIN\n   FOR i IN 1 .. 10\n   LOOP\n      IF x(i) = 0\n      THEN\n         DBMS_OUTPUT.PUT_LINE('order '\n"
        "                           || l_ids(i)\n                           || ' not marked');\n      END IF;\n"
        "   END LOOP;\nEND;\n/\n"},
   };

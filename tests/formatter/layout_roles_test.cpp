@@ -24,6 +24,9 @@ TEST(LayoutRoles, CastOperatorTakesNoBlanks) {
       // Array types and subscripts are written against their brackets.
       {60, nullptr, "select a [1], array [1, 2], b::int [] from t;",
        "SELECT a[1], array[1, 2], b::int[]\n  FROM t;"},
+      // Slices: the bounds are written against their colon.
+      {60, nullptr, "select tags[2 : 3], a[i + 1:n], arr[1:2][3 :4] from t;",
+       "SELECT tags[2:3], a[i + 1:n], arr[1:2][3:4]\n  FROM t;"},
   };
   check(cases, sizeof cases / sizeof cases[0]);
 }
@@ -48,7 +51,7 @@ TEST(LayoutRoles, CaseFollowsTheTokensRole) {
       {10, nullptr, "function median(p in number) return number is begin return p; end;",
        "FUNCTION median(p IN number) RETURN number\nIS\nBEGIN\n   RETURN p;\nEND;\n"},
       {10, nullptr, "begin dbms_output.put_line(rec.value || t.count); x := sqlcode; end;",
-       "BEGIN\n   DBMS_OUTPUT.put_line(rec.value || t.count);\n   x := SQLCODE;\nEND;\n"},
+       "BEGIN\n   DBMS_OUTPUT.PUT_LINE(rec.value || t.count);\n   x := SQLCODE;\nEND;\n"},
       // Identifier and built-in case options apart from the keyword case.
       {10, "KeywordCase=2\nVariableCase=1\nBuiltInCase=2\n", "SELECT Value, Count(*) FROM T;",
        "select VALUE, count(*)\n  from T;"},
