@@ -680,14 +680,24 @@ static bool called_bare(const char* name) {
 // MySQL and PostgreSQL have no catalogue of built-ins; their trees show them
 // (mark_roles, builtin_call), and a name the tree does not show so keeps the
 // identifier case.
+// The token before or after `t` that holds text and is no comment.
+static const Token* code_before(const Token* t) {
+  const Token* p = t != nullptr ? t->GetPrevToken() : nullptr;
+  while (p != nullptr && (p->m_textlen == 0 || is_comment(p))) p = p->GetPrevToken();
+  return p;
+}
+static const Token* code_after(const Token* t) {
+  const Token* p = t != nullptr ? t->GetNextToken() : nullptr;
+  while (p != nullptr && (p->m_textlen == 0 || is_comment(p))) p = p->GetNextToken();
+  return p;
+}
+
 // Whether `t` names a built-in package where it stands: an unquoted
 // identifier, not qualified itself, that the catalogue knows as one.
 static bool package_name(const Token* t) {
   if (t == nullptr || t->GetCat() != TOKCAT_IDENTIFIER || t->m_textlen == 0 || t->m_textlen > 64 || has_quote(t))
     return false;
-  const Token* prev = t->GetPrevToken();
-  while (prev != nullptr && (prev->m_textlen == 0 || is_comment(prev))) prev = prev->GetPrevToken();
-  if (text_is(prev, ".")) return false;
+  if (text_is(code_before(t), ".")) return false;
   char name[65];
   memcpy(name, t->m_text, t->m_textlen);
   name[t->m_textlen] = 0;
@@ -698,23 +708,18 @@ int Engine::builtin_case_of(const Token* t, size_t i, int mode) const {
   const unsigned int language = m_chunk->GetLanguage();
   if (language == 30 || language == 60) return m_role[i] == ROLE_CALLED_BUILTIN ? m_set.builtin_case : mode;
   if (language != 10 || t->m_textlen == 0 || t->m_textlen > 64 || has_quote(t)) return mode;
-  const Token* prev = t->GetPrevToken();
-  while (prev != nullptr && (prev->m_textlen == 0 || is_comment(prev))) prev = prev->GetPrevToken();
-  const Token* next = t->GetNextToken();
-  while (next != nullptr && (next->m_textlen == 0 || is_comment(next))) next = next->GetNextToken();
-  CProfCat& catalogue = CProfCat::Instance();
-  if (prev != nullptr && text_is(prev, ".")) {
+  const Token* prev = code_before(t);
+  const Token* next = code_after(t);
+  if (text_is(prev, ".")) {
     // The member of a built-in package follows its package (DBMS_OUTPUT.PUT_LINE).
-    const Token* package = prev->GetPrevToken();
-    while (package != nullptr && (package->m_textlen == 0 || is_comment(package))) package = package->GetPrevToken();
-    return !text_is(next, ".") && package_name(package) ? m_set.builtin_package_case : mode;
+    return !text_is(next, ".") && package_name(code_before(prev)) ? m_set.builtin_package_case : mode;
   }
   if (text_is(next, ".")) return package_name(t) ? m_set.builtin_package_case : mode;
   char name[65];
   memcpy(name, t->m_text, t->m_textlen);
   name[t->m_textlen] = 0;
   if (m_role[i] != ROLE_CALLED && !called_bare(name)) return mode;
-  return catalogue.FindAnyBuiltInFunction(name) >= 0 ? m_set.builtin_case : mode;
+  return CProfCat::Instance().FindAnyBuiltInFunction(name) >= 0 ? m_set.builtin_case : mode;
 }
 
 // Whether a word is one of MySQL's keywords (the lexer's table). MySQL's
@@ -761,8 +766,8 @@ static bool builtin_call(unsigned int language, const Node* name) {
         switch (part->GetID()) {
           case RPN_ParamMode: {
             const Node* word = part->GetFirstChildNode();
-            bool aggregate = word != nullptr && word->GetNextSibling() == nullptr && word->GetFirstChildNode() == nullptr &&
-                             word->m_first != nullptr &&
+            bool aggregate = word != nullptr && word->GetNextSibling() == nullptr &&
+                             word->GetFirstChildNode() == nullptr && word->m_first != nullptr &&
                              (word->m_first->GetID() == RPT_DISTINCT || word->m_first->GetID() == RPT_ALL);
             if (!aggregate) return true;
             break;
@@ -807,7 +812,7 @@ void Engine::mark_roles(const Node* root) {
     if (parent->GetID() == RPN_QName && t->GetCat() == TOKCAT_IDENTIFIER &&
         (text_is(leaf_token(next), "(") || next->GetID() == RPN_ParamListEmpty)) {
       m_role[i] = ROLE_CALLED;
-      if ((language == 30 || language == 60) && !text_is(n->GetPrevSibling() != nullptr ? leaf_token(n->GetPrevSibling()) : nullptr, ".") &&
+      if ((language == 30 || language == 60) && !text_is(leaf_token(n->GetPrevSibling()), ".") &&
           builtin_call(language, n))
         m_role[i] = ROLE_CALLED_BUILTIN;
     } else if (text_is(t, "(") && n->GetPrevSibling() != nullptr && i > 0 &&
