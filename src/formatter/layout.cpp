@@ -908,6 +908,14 @@ void Engine::operators_open(const Node* ops, std::vector<DocItem>& open, std::ve
   }
 }
 
+// Whether a node is the ORDER BY of a call (XMLAGG(x ORDER BY y)), of its
+// analytic clause (OVER (... ORDER BY y)) or of WITHIN GROUP.
+static bool ordering_in_call(const Node* node) {
+  if (node->GetID() != RPN_OrderByClause || node->GetParent() == nullptr) return false;
+  const unsigned int parent = node->GetParent()->GetID();
+  return parent == RPN_QName || parent == RPN_AnalyticFunctionClause || parent == RPN_WithinGroup;
+}
+
 // Lays out one inner node: its first matching template, or the generic
 // layout when none matches. Work goes on the stack in reverse order.
 bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const Node* parent_node,
@@ -1101,6 +1109,13 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
       seq.push_back(Work{Work::NODE, children[i], DocItem{D_TEXT, 0}, nullptr, nullptr});
     }
     doc(D_END_GROUP, 0);
+  }
+  if (matched && ordering_in_call(node)) {
+    // Its ORDER BY stays inside the call's parentheses, out of the
+    // enclosing statement's keyword field.
+    seq.erase(std::remove_if(seq.begin(), seq.end(),
+                             [](const Work& w) { return w.kind == Work::DOC && w.item.kind == D_RIGHT; }),
+              seq.end());
   }
   for (size_t i = seq.size(); i > 0; --i) stack.push_back(seq[i - 1]);
   return true;

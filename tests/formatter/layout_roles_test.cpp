@@ -93,6 +93,29 @@ TEST(LayoutRoles, MySqlAndPostgreSqlBuiltInCalls) {
   check(cases, sizeof cases / sizeof cases[0]);
 }
 
+// The ORDER BY of a call, of its analytic clause or of WITHIN GROUP stays
+// inside the parentheses when it begins a line: never pulled back into the
+// statement's keyword field left of what it continues.
+TEST(LayoutRoles, OrderByInsideACallStaysInItsParentheses) {
+  const Case cases[] = {
+      {10, nullptr,
+       "select rtrim(xmlagg(xmlelement(e, last_name, ',').extract('//text()') order by last_name).getclobval(), ',') "
+       "from employees;",
+       "SELECT RTRIM\n          (XMLAGG(XMLELEMENT(e, last_name, ',').extract('//text()')\n"
+       "              ORDER BY last_name).getclobval(),\n           ',')\n  FROM employees;"},
+      {10, nullptr,
+       "delete orders where rowid in (select rid from (select rowid as rid, row_number() over (partition by "
+       "reference order by order_id) as rn from orders) where rn > 1);",
+       "DELETE orders\n WHERE ROWID IN (SELECT rid\n                   FROM (SELECT ROWID AS rid,\n"
+       "                                ROW_NUMBER() OVER (PARTITION BY reference\n"
+       "                                   ORDER BY order_id) AS rn\n                           FROM orders)\n"
+       "                  WHERE rn > 1);"},
+      // At the query's level ORDER BY keeps its place in the field.
+      {10, nullptr, "select a from t order by a;", "SELECT a\n  FROM t\n ORDER BY a;"},
+  };
+  check(cases, sizeof cases / sizeof cases[0]);
+}
+
 // "V45_paren_space_before" (the default) puts a blank between a table or
 // method name and the column list after it; a call keeps its parenthesis.
 TEST(LayoutRoles, ColumnListParenthesisSpacing) {
