@@ -2255,7 +2255,13 @@ void Engine::print(std::string* out) {
       case D_GROUP:
       case D_FILL: {
         int start = pending_lines > 0 ? line_col(indents.back(), extra_indent, i) : col + pending_spaces;
-        bool fits = d.kind == D_GROUP && d.a == 1 && size[i] < kInfinite ? true : start + size[i] + follow[std::min(n, group_end[i] + 1)] <= margin;
+        if (d.kind == D_GROUP && d.a == 1) {
+          // A group kept flat ends a line of its own only where what
+          // follows does not fit on it even so (a BETWEEN before its AND).
+          frames.push_back(Frame{true, true, false, false, -1});
+          break;
+        }
+        bool fits = start + size[i] + follow[std::min(n, group_end[i] + 1)] <= margin;
         frames.push_back(Frame{!fits, d.kind == D_FILL, d.kind == D_FILL && d.a == 1, d.kind == D_FILL && d.a == 2, -1});
         break;
       }

@@ -68,6 +68,34 @@ TEST(LayoutMargin, OperatorBeforeLongOperandEndsTheLine) {
   check(cases, sizeof(cases) / sizeof(cases[0]));
 }
 
+// Narrow margins: shapes that kept a line past the margin.
+TEST(LayoutMargin, NarrowMarginShapes) {
+  const Case cases[] = {
+      // A BETWEEN kept flat that does not fit ends its line before AND, or
+      // after BETWEEN where not even its first operand fits.
+      {10, "RightMargin=50\n", "select a from t where placed_on_the_date between '2010-01-01' and '2010-12-31' and b = 1;",
+       "SELECT a\n  FROM t\n WHERE placed_on_the_date BETWEEN '2010-01-01'\n       AND '2010-12-31'\n   AND b = 1;"},
+      // FOR UPDATE OF fills its lines, lined up after FOR.
+      {10, "RightMargin=50\n",
+       "declare cursor c_lock is select order_id, status from orders where order_date between l_first and l_last and "
+       "status <> 'CLOSED' for update of status nowait; begin null; end;\n/",
+       "DECLARE\n   CURSOR c_lock IS SELECT order_id, status\n                      FROM orders\n"
+       "                     WHERE order_date BETWEEN\n                           l_first AND l_last\n"
+       "                       AND status <> 'CLOSED'\n                       FOR UPDATE OF status\n"
+       "                           NOWAIT;\nBEGIN\n   NULL;\nEND;\n/\n"},
+      // A CREATE head with a long name puts the name on the next line.
+      {10, "RightMargin=50\n",
+       "create or replace force view \"SALES\".\"V_CUSTOMER_TOTALS\" (\"CUSTOMER_ID\", \"ORDERS\") as select "
+       "customer_id, orders from t;",
+       "CREATE OR REPLACE FORCE VIEW\n   \"SALES\".\"V_CUSTOMER_TOTALS\"\n(\n   \"CUSTOMER_ID\",\n   \"ORDERS\"\n) AS\n"
+       "SELECT customer_id, orders\n  FROM t;"},
+      {10, "RightMargin=50\n",
+       "create global temporary table \"SALES\".\"GTT_ORDER_IDS\" (\"ORDER_ID\" number) on commit delete rows;",
+       "CREATE GLOBAL TEMPORARY TABLE\n   \"SALES\".\"GTT_ORDER_IDS\"\n(\n   \"ORDER_ID\" number\n)\nON COMMIT DELETE ROWS;"},
+  };
+  check(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
 TEST(LayoutMargin, MultiTableInsert) {
   const Case cases[] = {
       {10, "", "insert all into a (x) values (y) into b values (z) into c select y, z from t;",
