@@ -92,6 +92,20 @@ TEST(LayoutMargin, NarrowMarginShapes) {
       {10, "RightMargin=50\n",
        "create global temporary table \"SALES\".\"GTT_ORDER_IDS\" (\"ORDER_ID\" number) on commit delete rows;",
        "CREATE GLOBAL TEMPORARY TABLE\n   \"SALES\".\"GTT_ORDER_IDS\"\n(\n   \"ORDER_ID\" number\n)\nON COMMIT DELETE ROWS;"},
+      // Where not even the operator fits after a literal too long for any
+      // line, it stands on a line of its own before the next long operand.
+      {10, "RightMargin=50\n",
+       "begin execute immediate 'INSERT INTO tmp_order_totals (customer_id, total) ' || 'SELECT customer_id, "
+       "SUM(total_amount) FROM orders GROUP BY customer_id' using p_customer_id; end;\n/",
+       "BEGIN\n   EXECUTE IMMEDIATE\n         'INSERT INTO tmp_order_totals (customer_id, total) '\n   ||\n"
+       "      'SELECT customer_id, SUM(total_amount) FROM orders GROUP BY customer_id'\n      USING p_customer_id;\n"
+       "END;\n/\n"},
+      // A "(" glued to a call whose first argument does not fit after it
+      // ends its line.
+      {10, "RightMargin=55\n",
+       "begin if x then begin log_event('month close skipped: orders locked', 2); end; end if; end;\n/",
+       "BEGIN\n   IF x\n   THEN\n      BEGIN\n         log_event(\n            'month close skipped: orders locked', 2);\n"
+       "      END;\n   END IF;\nEND;\n/\n"},
   };
   check(cases, sizeof(cases) / sizeof(cases[0]));
 }
