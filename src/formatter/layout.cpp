@@ -2068,6 +2068,7 @@ void Engine::print(std::string* out) {
   int last_text = -1;
   size_t last_text_doc = n;          // the document item of the last text written
   bool last_text_began_line = false;  // whether it began its line
+  int last_text_col = 0;              // the column it began at
   bool just_indented = false;  // no text since the indentation last grew
   std::vector<char> grows{0};  // whether each indentation level grew by a nest
   bool soft_blank = false;     // a blank line owed if a line ends before the next text
@@ -2080,11 +2081,26 @@ void Engine::print(std::string* out) {
     pending_spaces = 0;
     extra_indent = 0;
   };
+  // Whether the last text written is a block comment that did not begin
+  // its line, and nothing else was written since (before item `at`).
+  auto block_comment_before = [&](size_t at) {
+    if (line_start || last_text < 0 || last_text_began_line || last_text_doc >= at) return false;
+    const Token* c = m_tokens[static_cast<size_t>(last_text)];
+    return is_comment(c) && !is_line_comment(c) && col == last_text_col + width[static_cast<size_t>(last_text)];
+  };
   for (size_t i = 0; i < n; ++i) {
     const DocItem& d = m_doc[i];
     switch (d.kind) {
       case D_TEXT: {
         size_t t = static_cast<size_t>(d.a);
+        if (pending_lines == 0 && !right_next && block_comment_before(i) && !is_comment(m_tokens[t]) &&
+            !text_is(m_tokens[t], ",") && !text_is(m_tokens[t], ")") && !text_is(m_tokens[t], ";") &&
+            col + std::max(pending_spaces, 1) + follow[i] > margin && line_col(indents.back(), extra_indent, i) < col) {
+          // A block comment (a hint) on the line, and what follows it does
+          // not fit there: it begins the next line (punctuation stays).
+          pending_lines = 1;
+          pending_spaces = 0;
+        }
         if (soft_blank && pending_lines > 0 && !(just_indented && m_set.no_blank_on_indent))
           pending_lines = std::max(pending_lines, 1 + std::min(1, m_set.blank_limit));
         soft_blank = false;
@@ -2166,6 +2182,7 @@ void Engine::print(std::string* out) {
         }
         last_text_doc = i;
         last_text_began_line = line_start;
+        last_text_col = static_cast<int>(m_placed[t].col) - 1;
         line_start = false;
         any = true;
         just_indented = false;
@@ -2329,12 +2346,24 @@ void Engine::print(std::string* out) {
       case D_ALIGN:
         if (i == extra_at && pending_lines == 0) {
           if (extra_own_line && extra_rhs >= 0) {
+            // (Its first piece begins a line as well: deeper than half
+            // the margin only where that fits too.)
             newline(0);
-            indents.push_back(extra_rhs);
+            indents.push_back(extra_rhs > max_indent && extra_rhs + follow[i + 1] > margin ? max_indent
+                                                                                           : level_col(extra_rhs, i));
             grows.push_back(0);
             break;
           }
           pending_spaces = std::max(pending_spaces, extra_rhs < 0 ? m_set.dml_extra : extra_rhs - col);
+        }
+        if (pending_lines == 0 && block_comment_before(i) && col + pending_spaces + follow[i] > margin &&
+            last_text_col < col) {
+          // Items lined up after a block comment (a hint) that do not fit
+          // there: they line up on the next line where the comment began.
+          newline(0);
+          indents.push_back(level_col(last_text_col, i));
+          grows.push_back(0);
+          break;
         }
         if (pending_lines == 0 && paren_before(last_text_doc, i) && !last_text_began_line) {
           // Items lined up after a "(" glued to what precedes it, whose
