@@ -2298,8 +2298,8 @@ void Engine::print(std::string* out) {
       case D_FILL: {
         int start = pending_lines > 0 ? line_col(indents.back(), extra_indent, i) : col + pending_spaces;
         if (d.kind == D_GROUP && d.a == 1) {
-          // A group kept flat ends a line of its own only where what
-          // follows does not fit on it even so (a BETWEEN before its AND).
+          // A group kept flat: each of its breaks ends the line only where
+          // what follows it does not fit there (a BETWEEN before its AND).
           frames.push_back(Frame{true, true, false, false, -1});
           break;
         }
