@@ -111,16 +111,13 @@ TEST(LayoutMargin, NarrowMarginShapes) {
       {10, "RightMargin=50\n",
        "select /*+ INDEX(o orders_customer_ix) */ o.order_id from orders o where o.customer_id = :cust_id;",
        "SELECT /*+ INDEX(o orders_customer_ix) */\n       o.order_id\n  FROM orders o\n WHERE o.customer_id = :cust_id;"},
-      // SET on a line of its own far right: its assignments start at half
-      // the margin where the first does not fit at the keyword's column.
+      // Keywords on lines of their own at a narrow margin, the statement
+      // under FORALL: what each keyword introduces begins the next line.
       {10, "AssignAlignment=2\nDmlKeywordsLeftAligned=3\nRightMargin=50\n",
        "begin forall k in values of l_pick update products set list_price = list_price * 2 where product_id = "
        "l_ids(k); end;\n/",
-       "BEGIN\n   FORALL k IN VALUES OF l_pick UPDATE\n                                       products\n"
-       "                                SET\n                         list_price = list_price\n"
-       "                                    * 2\n                                WHERE\n"
-       "                                       product_id\n                                          =\n"
-       "                                       l_ids(k);\nEND;\n/\n"},
+       "BEGIN\n   FORALL k IN VALUES OF l_pick\n      UPDATE\n             products\n      SET\n"
+       "             list_price = list_price * 2\n      WHERE\n             product_id = l_ids(k);\nEND;\n/\n"},
   };
   check(cases, sizeof(cases) / sizeof(cases[0]));
 }
