@@ -118,6 +118,27 @@ TEST(LayoutMargin, NarrowMarginShapes) {
        "l_ids(k); end;\n/",
        "BEGIN\n   FORALL k IN VALUES OF l_pick\n      UPDATE\n             products\n      SET\n"
        "             list_price = list_price * 2\n      WHERE\n             product_id = l_ids(k);\nEND;\n/\n"},
+      // SET on a line of its own far right: its assignments start at half
+      // the margin where the first does not fit at the keyword's column.
+      {10, "AssignAlignment=2\nDmlKeywordsLeftAligned=3\nRightMargin=50\n",
+       "begin if c0 then if c1 then if c2 then if c3 then if c4 then if c5 then if c6 then if c7 then if c8 then "
+       "if c9 then update products set list_price = list_price * 2 where product_id = l_ids(k); end if; end if; "
+       "end if; end if; end if; end if; end if; end if; end if; end if; end;\n/",
+       "BEGIN\n   IF c0\n   THEN\n      IF c1\n      THEN\n         IF c2\n         THEN\n"
+       "            IF c3\n            THEN\n               IF c4\n               THEN\n"
+       "                  IF c5\n                  THEN\n                     IF c6\n"
+       "                     THEN\n                        IF c7\n                        THEN\n"
+       "                           IF c8\n                           THEN\n"
+       "                              IF c9\n                              THEN\n"
+       "                                 UPDATE\n                                        products\n"
+       "                                 SET\n                         list_price = list_price\n"
+       "                                    * 2\n                                 WHERE\n"
+       "                                        product_id\n"
+       "                                           =\n"
+       "                                        l_ids(k);\n                              END IF;\n"
+       "                           END IF;\n                        END IF;\n"
+       "                     END IF;\n                  END IF;\n               END IF;\n"
+       "            END IF;\n         END IF;\n      END IF;\n   END IF;\nEND;\n/\n"},
   };
   check(cases, sizeof(cases) / sizeof(cases[0]));
 }
