@@ -17,15 +17,15 @@ void check(const Case* cases, size_t count) { check_layouts(cases, count); }
 
 TEST(LayoutMargin, LeadingCommasEndNoLineAfterTheComma) {
   const Case cases[] = {
-      {10, "CommaStyle=1\nRightMargin=40\n", "select f(aaaa, bbbbbb, cccccc, dddddd, eeeeee) from t;",
+      {10, "CommaStyle=2\nRightMargin=40\n", "select f(aaaa, bbbbbb, cccccc, dddddd, eeeeee) from t;",
        "SELECT f(aaaa\n         , bbbbbb\n         , cccccc\n         , dddddd\n         , eeeeee)\n  FROM t;"},
       {10, "CommaStyle=2\nRightMargin=40\n", "begin p(aaaaaaaa, bbbbbbbbbb, cccccccccc, dddddddd, eeeeeeee); end;\n/",
        "BEGIN\n   p(aaaaaaaa\n     , bbbbbbbbbb\n     , cccccccccc\n     , dddddddd\n     , eeeeeeee);\nEND;\n/\n"},
-      {10, "CommaStyle=1\n", "select id, name, status, description, mode_code, result_code, key_value, data, flags from t;",
+      {10, "CommaStyle=2\n", "select id, name, status, description, mode_code, result_code, key_value, data, flags from t;",
        "SELECT id\n       , name\n       , status\n       , description\n       , mode_code\n       , result_code\n"
        "       , key_value\n       , data\n       , flags\n  FROM t;"},
       // A list that fits keeps its commas on the line.
-      {10, "CommaStyle=1\n", "select f(a, b) from t;", "SELECT f(a, b)\n  FROM t;"},
+      {10, "CommaStyle=2\n", "select f(a, b) from t;", "SELECT f(a, b)\n  FROM t;"},
   };
   check(cases, sizeof(cases) / sizeof(cases[0]));
 }
