@@ -37,6 +37,11 @@ TEST(LayoutMargin, DeepIndentationKeptWhereItsLinesFit) {
        "select a from t where b in (select c from u where d in (select e from employees group by department_id));",
        "SELECT a\n  FROM t\n WHERE b IN (SELECT c\n               FROM u\n              WHERE d IN (SELECT e\n"
        "                            FROM employees\n                           GROUP BY department_id));"},
+      // A table's rows past half the margin, a cell too wide for them there.
+      {10, "RightMargin=50\nSelectListArrangement=T\nSelectListArrangeOnCol=3\n",
+       "select a from t where (x, y, z) in (select aaaaaaa, bbbbbbbbbbbbbbbbbbbbbb, ccccccccccccccc from u);",
+       "SELECT a\n  FROM t\n WHERE (x, y, z) IN (SELECT aaaaaaa,\n                        bbbbbbbbbbbbbbbbbbbbbb,\n"
+       "                        ccccccccccccccc\n                       FROM u);"},
       // Operands of a concatenation line up with the first one (the "(" kept
       // after the name).
       {10, "RightMargin=60\nPassedParamOverflowListParens=3\n",
