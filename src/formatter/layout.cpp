@@ -44,7 +44,7 @@ constexpr int kStay = 7;
 
 enum DocKind : unsigned char {
   D_TEXT,        // a token (a = token index)
-  D_SPACE,       // a required blank
+  D_SPACE,       // a required blank (a = 1: the one after a leading comma)
   D_BREAK,       // a blank, or a line end when its group is broken
   D_HARD,        // a line end (a = 1: the one a trailing line comment needs)
   D_BLANK,       // a line end and a = blank lines
@@ -1252,7 +1252,8 @@ std::vector<long> Engine::level_pieces(const std::vector<long>& follow) const {
     const DocItem& d = m_doc[i];
     if (d.kind == D_ALIGN || d.kind == D_NEST || (d.kind == D_TABLE && d.a >= 0)) {
       open.push_back(i);
-    } else if (d.kind == D_END_INDENT || (d.kind == D_END_TABLE && !open.empty() && m_doc[open.back()].kind == D_TABLE)) {
+    } else if (d.kind == D_END_INDENT ||
+               (d.kind == D_END_TABLE && !open.empty() && m_doc[open.back()].kind == D_TABLE)) {
       if (!open.empty()) open.pop_back();
     } else if (!open.empty() && ((d.kind == D_BREAK && d.a >= 0) || d.kind == D_HARD || d.kind == D_BLANK ||
                                  (d.kind == D_COPYBLANK && d.a > 0))) {
@@ -1467,8 +1468,8 @@ void Engine::lead_commas() {
     if (moved) out.push_back(m_doc[i + 1]);
     if (m_set.comma_style == 3) out.push_back(DocItem{D_RIGHT, KW_HANG});
     out.push_back(m_doc[i]);
-    // The blank goes only where a comment follows (`,-- note` would read
-    // as one word).
+    // The blank after it (a = 1: the first style leaves it out where the
+    // comma begins its line; never before a comment, `,-- note`).
     size_t next = i + 2;
     while (next < n && m_doc[next].kind != D_TEXT) ++next;
     bool comment = next < n && is_comment(m_tokens[static_cast<size_t>(m_doc[next].a)]);
@@ -1563,7 +1564,9 @@ void Engine::concat_newlines() {
     if (before == 0 || i + 1 >= n) continue;
     DocItem& b = m_doc[before - 1];
     DocItem& a = m_doc[i + 1];
-    auto place = [](const DocItem& d) { return (d.kind == D_BREAK && (d.a == 0 || d.a == kStay)) || (d.kind == D_HARD && d.a == 0); };
+    auto place = [](const DocItem& d) {
+      return (d.kind == D_BREAK && (d.a == 0 || d.a == kStay)) || (d.kind == D_HARD && d.a == 0);
+    };
     if (!place(b) || !place(a)) continue;
     const bool left = m_set.concat_newlines == 1;
     b = left ? DocItem{D_HARD, 0} : DocItem{D_BREAK, kStay};
