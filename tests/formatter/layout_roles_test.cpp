@@ -149,7 +149,7 @@ TEST(LayoutRoles, ParenthesisSpaceInside) {
       {10, "ParensStyle=3\n", "select count(*), (select max(x) from u) from t where (a = 1 or b = 2) and c in (1, 2);",
        "SELECT COUNT( * ),\n       ( SELECT MAX( x )\n           FROM u )\n  FROM t\n WHERE ( a = 1 OR b = 2 ) AND c IN ( 1, 2 );"},
       {60, "ParensStyle=3\n", "select (x)::int, f(), cast(a as varchar(10)) from t;",
-       "SELECT ( x )::int, f(), cast( a AS varchar( 10 ) )\n  FROM t;"},
+       "SELECT ( x )::int, f(), CAST( a AS varchar( 10 ) )\n  FROM t;"},
       {30, "ParensStyle=3\n", "insert into t values (1, 2), (3, 4);", "INSERT INTO t\nVALUES ( 1, 2 ), ( 3, 4 );"},
       {10, "ParensStyle=2\n", "select a from t, u where t.x = u.y (+);", "SELECT a\n  FROM t, u\n WHERE t.x = u.y (+);"},
       {10, "ParensStyle=3\nCreateTableListParens=4\n", "create table t (a number, b varchar2(10));",
