@@ -226,6 +226,19 @@ ELSE<i>[nl]StmtList</i>
 [r]ORDER {SIBLINGS }?BY [lm]{~}
 
 
+#AnalyticFunctionClause
+OVER (<a><g>AnalyticFunctionQueryPartition{^WindowOrderBy}?{^~}*</g></a>)
+|OVER (<a><g>WindowOrderBy{^~}*</g></a>)
+
+
+#AnalyticFunctionQueryPartition
+PARTITION BY [lm]{~}
+
+
+#WindowOrderBy #OrderByClause
+ORDER {SIBLINGS }?BY [lm]{~}
+
+
 #Having
 [r]HAVING [lm]{~}
 

@@ -1,0 +1,72 @@
+// Layouts of query clauses nested in expressions: an analytic function's
+// window (OVER) breaks between its PARTITION BY, ORDER BY and frame, lines
+// them up after its "(", and keeps each ORDER BY item with its direction
+// and NULLS order.
+#include <gtest/gtest.h>
+
+#include "formatter/layout_helpers.h"
+
+namespace {
+
+using Case = LayoutCase;
+
+TEST(LayoutQueryClauses, WindowBreaksBetweenItsParts) {
+  const char* ranked =
+      "select customer_name, order_count, rank() over (partition by region order by total_amount desc nulls last, "
+      "customer_name) as sales_rank from sales;";
+  const char* running =
+      "select region_name, sum(amount) over (partition by region_name order by sold_at rows between unbounded "
+      "preceding and current row) as running_total from sales;";
+  const Case cases[] = {
+      // A window that fits stays on its line.
+      {10, "", "select id, rank() over (partition by a order by b desc) as r from t;",
+       "SELECT id, RANK() OVER (PARTITION BY a ORDER BY b DESC) AS r\n  FROM t;"},
+      {60, "", "select id, rank() over (partition by a order by b desc) as r from t;",
+       "SELECT id, rank() OVER (PARTITION BY a ORDER BY b DESC) AS r\n  FROM t;"},
+      // One that does not puts each part on a line of its own after "(".
+      {10, "", ranked,
+       "SELECT customer_name,\n       order_count,\n       RANK() OVER (PARTITION BY region\n"
+       "                    ORDER BY total_amount DESC NULLS LAST, customer_name) AS\n          sales_rank\n"
+       "  FROM sales;"},
+      {60, "", ranked,
+       "SELECT customer_name,\n       order_count,\n       rank() OVER (PARTITION BY region\n"
+       "                    ORDER BY total_amount DESC NULLS LAST, customer_name) AS\n          sales_rank\n"
+       "  FROM sales;"},
+      {10, "", running,
+       "SELECT region_name,\n       SUM(amount) OVER (PARTITION BY region_name\n                         ORDER BY sold_at\n"
+       "                         ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW) AS\n          running_total\n"
+       "  FROM sales;"},
+      // At margin 60 the ORDER BY list breaks too, its items lined up.
+      {10, "RightMargin=60\n", ranked,
+       "SELECT customer_name,\n       order_count,\n       RANK() OVER (PARTITION BY region\n"
+       "                    ORDER BY total_amount DESC NULLS LAST,\n                             customer_name) AS "
+       "sales_rank\n  FROM sales;"},
+      {60, "RightMargin=60\n", running,
+       "SELECT region_name,\n       sum(amount) OVER (PARTITION BY region_name\n                         ORDER BY sold_at\n"
+       "                         ROWS BETWEEN UNBOUNDED PRECEDING\n                            AND CURRENT ROW) AS\n"
+       "          running_total\n  FROM sales;"},
+      // A window far right: the ORDER BY item keeps its NULLS order.
+      {10, "",
+       "select xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx, rank() over (partition by region order by total_amount "
+       "desc nulls last, other_col asc nulls first) as r from sales;",
+       "SELECT xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx,\n       RANK() OVER (PARTITION BY region\n"
+       "                    ORDER BY total_amount DESC NULLS LAST,\n                             other_col ASC NULLS "
+       "FIRST) AS r\n  FROM sales;"},
+      // Without PARTITION BY, and nested in a subquery.
+      {10, "",
+       "select * from (select id, row_number() over (partition by customer_identifier order by order_date_time "
+       "desc nulls last) as rn from orders) where rn = 1;",
+       "SELECT *\n  FROM (SELECT id,\n               ROW_NUMBER() OVER (PARTITION BY customer_identifier\n"
+       "                                  ORDER BY order_date_time DESC NULLS LAST)\n                  AS rn\n"
+       "          FROM orders)\n"
+       " WHERE rn = 1;"},
+      {10, "RightMargin=60\n",
+       "select id, count(*) over () as n, avg(salary) over (order by hire_date rows between 2 preceding and current "
+       "row) as moving_avg from t;",
+       "SELECT id,\n       COUNT(*) OVER () AS n,\n       AVG(salary) OVER (ORDER BY hire_date\n"
+       "                         ROWS BETWEEN 2 PRECEDING AND\n                            CURRENT ROW) AS moving_avg\n  FROM t;"},
+  };
+  check_layouts(cases, sizeof cases / sizeof cases[0]);
+}
+
+}  // namespace
