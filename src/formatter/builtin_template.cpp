@@ -239,6 +239,28 @@ PARTITION BY [lm]{~}
 ORDER {SIBLINGS }?BY [lm]{~}
 
 
+#TableRefPivot
+~^<g>PIVOT {XML }?PivotClause</g>
+|~^<g>UNPIVOT {{INCLUDE|EXCLUDE} NULLS }?UnPivotClause</g>
+
+
+#PivotClause
+(<a><g><f>~{ Alias}?{,^~{ Alias}?}*</f>^PivotForClause^PivotInClause</g></a>)
+
+
+#UnPivotClause
+(<a><g>{(ColumnList)|ColumnList}^PivotForClause^UnPivotInClause</g></a>)
+
+
+#PivotInClause
+IN (<a><f>~{ Alias}?{,^~{ Alias}?}*</f></a>)
+|IN (<a>~</a>)
+
+
+#UnPivotInClause
+IN (<a><f>{(ColumnList)|ColumnList}{ AS ~}?{,^{(ColumnList)|ColumnList}{ AS ~}?}*</f></a>)
+
+
 #Having
 [r]HAVING [lm]{~}
 

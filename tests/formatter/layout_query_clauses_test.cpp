@@ -1,7 +1,8 @@
 // Layouts of query clauses nested in expressions: an analytic function's
 // window (OVER) breaks between its PARTITION BY, ORDER BY and frame, lines
 // them up after its "(", and keeps each ORDER BY item with its direction
-// and NULLS order.
+// and NULLS order; PIVOT and UNPIVOT begin a line under their table when
+// they do not fit after it, their aggregates, FOR and IN lined up.
 #include <gtest/gtest.h>
 
 #include "formatter/layout_helpers.h"
@@ -65,6 +66,43 @@ TEST(LayoutQueryClauses, WindowBreaksBetweenItsParts) {
        "row) as moving_avg from t;",
        "SELECT id,\n       COUNT(*) OVER () AS n,\n       AVG(salary) OVER (ORDER BY hire_date\n"
        "                         ROWS BETWEEN 2 PRECEDING AND\n                            CURRENT ROW) AS moving_avg\n  FROM t;"},
+  };
+  check_layouts(cases, sizeof cases / sizeof cases[0]);
+}
+
+TEST(LayoutQueryClauses, PivotAndUnpivot) {
+  const Case cases[] = {
+      // A clause that fits stays after its table.
+      {10, "", "select * from t pivot (sum(a) for b in (1, 2));", "SELECT *\n  FROM t PIVOT (SUM(a) FOR b IN (1, 2));"},
+      {10, "",
+       "select * from (select department_id, job_id, salary from employees) pivot (sum(salary) as total, count(*) as "
+       "cnt for job_id in ('IT_PROG' as it, 'SA_REP' as sales, 'ST_CLERK' as clerk));",
+       "SELECT *\n  FROM (SELECT department_id, job_id, salary\n          FROM employees)\n"
+       "       PIVOT (SUM(salary) AS total, COUNT(*) AS cnt\n              FOR job_id\n"
+       "              IN ('IT_PROG' AS it, 'SA_REP' AS sales, 'ST_CLERK' AS clerk));"},
+      {10, "",
+       "select * from (select department_id, job_id, salary from employees) pivot xml (sum(salary) as total for "
+       "job_id in (select job_id from jobs));",
+       "SELECT *\n  FROM (SELECT department_id, job_id, salary\n          FROM employees)\n"
+       "       PIVOT XML (SUM(salary) AS total\n                  FOR job_id\n"
+       "                  IN (SELECT job_id\n                        FROM jobs));"},
+      {10, "",
+       "select * from quarterly_sales unpivot exclude nulls (amount for quarter in (q1, q2, q3, q4));",
+       "SELECT *\n  FROM quarterly_sales\n       UNPIVOT EXCLUDE NULLS (amount FOR quarter IN (q1, q2, q3, q4));"},
+      // The IN list fills its lines, each item whole.
+      {10, "",
+       "select * from product_prices unpivot include nulls ((price, currency) for tier in ((retail_price, "
+       "retail_cur) as 'RETAIL', (list_price, list_cur) as 'LIST'));",
+       "SELECT *\n  FROM product_prices\n       UNPIVOT INCLUDE NULLS ((price, currency)\n"
+       "                              FOR tier\n"
+       "                              IN ((retail_price, retail_cur) AS 'RETAIL',\n"
+       "                                  (list_price, list_cur) AS 'LIST'));"},
+      {10, "RightMargin=60\n",
+       "select * from quarterly_sales unpivot include nulls (amount for quarter in (q1 as 'Q1', q2 as 'Q2', q3 as "
+       "'Q3', q4 as 'Q4'));",
+       "SELECT *\n  FROM quarterly_sales\n       UNPIVOT INCLUDE NULLS (amount\n"
+       "                              FOR quarter\n                              IN (q1 AS 'Q1', q2 AS 'Q2',\n"
+       "                                  q3 AS 'Q3', q4 AS 'Q4'));"},
   };
   check_layouts(cases, sizeof cases / sizeof cases[0]);
 }
