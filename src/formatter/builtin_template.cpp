@@ -227,16 +227,37 @@ ELSE<i>[nl]StmtList</i>
 
 
 #AnalyticFunctionClause
-OVER (<a><g>AnalyticFunctionQueryPartition{^WindowOrderBy}?{^~}*</g></a>)
-|OVER (<a><g>WindowOrderBy{^~}*</g></a>)
+OVER (<a><g>AnalyticFunctionQueryPartition{^NestedOrderBy}?{^~}*</g></a>)
+|OVER (<a><g>NestedOrderBy{^~}*</g></a>)
 
 
 #AnalyticFunctionQueryPartition
 PARTITION BY [lm]{~}
 
 
-#WindowOrderBy #OrderByClause
+#NestedOrderBy #OrderByClause
 ORDER {SIBLINGS }?BY [lm]{~}
+
+
+#ModelClause
+[r]MODEL [lm]{{~ }*?ReferenceModel{[nl]ReferenceModel}*[nl]MainModel}
+|[r]MODEL [lm]{{~ }*?MainModel}
+
+
+#ReferenceModel
+REFERENCE ~ ON (<a>~</a>)<i>[nl]ModelColumnClauses{ ~}*</i>
+
+
+#MainModel
+<g>{MAIN ~^}?ModelColumnClauses^{~ }*?ModelRulesClause</g>
+
+
+#ModelColumnClauses
+<g>{PartitionByClause^}?DIMENSION BY (<a><f>~{ Alias}?{,^~{ Alias}?}*</f></a>)^MEASURES (<a><f>~{ Alias}?{,^~{ Alias}?}*</f></a>)</g>
+
+
+#ModelRulesClause
+{RULES {{UPSERT|UPDATE} }?{{AUTOMATIC|SEQUENTIAL} ORDER }?}?{ITERATE (~) {UNTIL ~ }?}?(<a><fc>{{UPSERT|UPDATE} }?CellAssignment{ NestedOrderBy}? "="^~</fc>{,[nl]<fc>{{UPSERT|UPDATE} }?CellAssignment{ NestedOrderBy}? "="^~</fc>}*</a>)
 
 
 #TableRefPivot

@@ -2,7 +2,8 @@
 // window (OVER) breaks between its PARTITION BY, ORDER BY and frame, lines
 // them up after its "(", and keeps each ORDER BY item with its direction
 // and NULLS order; PIVOT and UNPIVOT begin a line under their table when
-// they do not fit after it, their aggregates, FOR and IN lined up.
+// they do not fit after it, their aggregates, FOR and IN lined up; MODEL
+// stands in the keyword column, its clauses and rules lined up after it.
 #include <gtest/gtest.h>
 
 #include "formatter/layout_helpers.h"
@@ -103,6 +104,36 @@ TEST(LayoutQueryClauses, PivotAndUnpivot) {
        "SELECT *\n  FROM quarterly_sales\n       UNPIVOT INCLUDE NULLS (amount\n"
        "                              FOR quarter\n                              IN (q1 AS 'Q1', q2 AS 'Q2',\n"
        "                                  q3 AS 'Q3', q4 AS 'Q4'));"},
+  };
+  check_layouts(cases, sizeof cases / sizeof cases[0]);
+}
+
+TEST(LayoutQueryClauses, Model) {
+  const Case cases[] = {
+      {10, "",
+       "select year, amount from yearly_sales model partition by (region) dimension by (year) measures (amount, 0 "
+       "as growth) ignore nav rules (growth [any] = amount [cv()] * 1.5, amount [year > 2020] = amount [cv()] * "
+       "1.02);",
+       "SELECT year, amount\n  FROM yearly_sales\n MODEL PARTITION BY (region)\n       DIMENSION BY (year)\n"
+       "       MEASURES (amount, 0 AS growth)\n"
+       "       IGNORE NAV RULES (growth [ any ] = amount [ CV() ] * 1.5,\n"
+       "                         amount [ year > 2020 ] = amount [ CV() ] * 1.02);"},
+      // A reference model on lines of its own, the main model after it.
+      {10, "",
+       "select year, amount from yearly_sales model reference rates on (select year, rate from exchange_rates) "
+       "dimension by (year) measures (rate) main m dimension by (year) measures (amount) rules (amount [2024] = "
+       "amount [2024] * rates.rate [2024]);",
+       "SELECT year, amount\n  FROM yearly_sales\n MODEL REFERENCE rates ON (SELECT year, rate\n"
+       "                             FROM exchange_rates)\n          DIMENSION BY (year) MEASURES (rate)\n"
+       "       MAIN m\n       DIMENSION BY (year) MEASURES (amount)\n"
+       "       RULES (amount [ 2024 ] = amount [ 2024 ] * rates.rate [ 2024 ]);"},
+      // One rule a line; the clause after MODEL keeps the keyword column.
+      {10, "",
+       "select region, yr, amt from yearly_sales model partition by (region) dimension by (yr) measures (amt) rules "
+       "(amt [2021] = amt [2020] * 1.05, amt [2022] = amt [2021] * 1.05) order by region, yr;",
+       "SELECT region, yr, amt\n  FROM yearly_sales\n MODEL PARTITION BY (region) DIMENSION BY (yr) MEASURES (amt)\n"
+       "       RULES (amt [ 2021 ] = amt [ 2020 ] * 1.05,\n              amt [ 2022 ] = amt [ 2021 ] * 1.05)\n"
+       " ORDER BY region, yr;"},
   };
   check_layouts(cases, sizeof cases / sizeof cases[0]);
 }
