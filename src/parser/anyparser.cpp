@@ -203,9 +203,10 @@ void AnyParser::Init() {
   m_token_types.Clear();
 }
 
+// Asked once per token: the chunk list's flag is read here directly.
 bool AnyParser::InCancelMode() {
-  if (m_current_chunk == nullptr) return false;
-  return ap_chunk_Cancelled(m_current_chunk);
+  const Chunk* c = m_current_chunk;
+  return c != nullptr && c->m_chunklist != nullptr && c->m_chunklist->m_cancel != 0;
 }
 
 // ---------------------------------------------------------------------------

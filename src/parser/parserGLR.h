@@ -145,7 +145,7 @@ struct GLRStateEntry {
 struct GLRRuleEntry {
   int lhs;
   int len;
-  int has_action;
+  int has_action;  // 0 none, 1 $$ built in a copy of $1, 2 $$ built in $1's own entry
 };
 struct GLRGotoEntry {
   int gindex;
@@ -897,16 +897,18 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     Thread<T>* t = m_current;
     YYparsestate<T>& ps = t->m_ps;
     int n, lhs;
-    bool has_action;
+    bool has_action, in_place;
     if constexpr (P) {
       const GLRRuleEntry& r = m_rules[rule];
       n = r.len;
       lhs = r.lhs;
       has_action = r.has_action != 0;
+      in_place = r.has_action == 2 && n > 0;
     } else {
       n = m_yylen[rule];
       lhs = m_yylhs[rule];
       has_action = true;  // the plain tables do not tell
+      in_place = false;
     }
     if (n > 0 && !has_action) {
       // No action: the rule's value is its first value, which stays where it
@@ -921,7 +923,14 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
       }
     }
     ps.Materialize(static_cast<unsigned int>(n) + kActionReach);
-    ps.m_rule_result = n > 0 ? ps.m_value_top[1 - n] : *m_default_value;
+    if (in_place) {
+      // The action builds $$ in $1's own entry, which then becomes the
+      // rule's entry: nothing is copied.
+      ps.m_rule_target = ps.m_value_top + (1 - n);
+    } else {
+      ps.m_rule_result = n > 0 ? ps.m_value_top[1 - n] : *m_default_value;
+      ps.m_rule_target = &ps.m_rule_result;
+    }
     int code = action_code(rule, &ps);
     if (code != 0) {
       switch (code) {
@@ -943,6 +952,18 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
                           m_value);
           return GLR_HARD_ABORT;
       }
+    }
+    if (in_place) {
+      int u = ps.m_state_top[-n];
+      if (u == 0 && lhs == 0) {
+        ps.m_rule_result = ps.m_value_top[1 - n];
+        ps.PopLive(static_cast<unsigned int>(n));
+        return accept_reduction(t);
+      }
+      ps.PopLive(static_cast<unsigned int>(n - 1));
+      t->m_state = goto_state_t<P>(u, lhs);
+      ps.ReplaceTopState(t->m_state);
+      return 0;
     }
     ps.PopLive(static_cast<unsigned int>(n));
     int u = ps.TopState();
@@ -1055,7 +1076,8 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     m_thread_died = true;
   }
 
-  void take_death_record(Thread<T>* t) {
+  // Taken once per token while expected-token messages are on: kept inline.
+  inline __attribute__((always_inline)) void take_death_record(Thread<T>* t) {
     t->m_death_state = t->m_state;
     t->m_death_stack.RefreshStateStackOf(t->m_ps);
     t->m_death_line = m_line;

@@ -84,6 +84,31 @@ def actions(src):
     return out
 
 
+def in_place(body, n, builder):
+    """Whether a rule of n (>= 1) symbols may build $$ in the stack entry of
+    $1 instead of in a copy of it: the action then reads $1 only where the
+    copy still equals it. That holds when the action names $1 nowhere, or
+    only inside one `builder($$, ...)` call (a call that reads every value
+    before it writes $$) that is the action's first mention of $$. Actions
+    that index the values other than by constants, reach the stack through
+    `ps` or loop are left to the copy."""
+    if re.search(r"\bps\b|\b(for|while|do|goto)\b", body):
+        return False
+    if re.search(r"\byyvsp\b(?!\[\s*-?\d+\s*\])", body):
+        return False
+    first = r"\byyvsp\[\s*%d\s*\]" % (1 - n)
+    if not re.search(first, body):
+        return True
+    if not builder:
+        return False
+    calls = list(re.finditer(r"\b%s\s*\(\s*yyval\s*,[^;]*\)\s*;" % re.escape(builder), body))
+    if len(calls) != 1:
+        return False
+    c = calls[0]
+    before, after = body[:c.start()], body[c.end():]
+    return not re.search(first, before + after) and not re.search(r"\byyval\b", before)
+
+
 def strip_code(text):
     """The grammar section with comments (except /*#N*/ markers), strings,
     character literals, { } actions and [ ] trial actions blanked out."""
@@ -209,6 +234,7 @@ def main():
     ap.add_argument("--header", required=True)
     ap.add_argument("--namespace", default="ZK7NS")
     ap.add_argument("--numbered", action="store_true")
+    ap.add_argument("--in-place-builder", default="")
     ap.add_argument("--out-cpp", required=True)
     ap.add_argument("--out-decl", required=True)
     a = ap.parse_args()
@@ -296,9 +322,14 @@ def main():
     out.append("static const ZK7NS::GLRStateEntry %s_packed_states[] = {\n%s\n};" %
                (cls, fmt_records(list(zip(tables["yysindex"], tables["yyrindex"], tables["yycindex"],
                                           tables["yydefred"])), 4)))
-    # Each rule's left side, its length and whether it has an action (a rule
-    # without one keeps its first value in place).
-    has_action = [1 if r in acts else 0 for r in range(nrules)]
+    # Each rule's left side, its length and whether it has an action: 0 none
+    # (the rule keeps its first value in place), 1 an action building $$ in a
+    # copy of $1, 2 an action building $$ in $1's own entry (see in_place;
+    # only with packed tables, which tell the engine so).
+    has_action = [0] * nrules
+    for r in acts:
+        n = tables["yylen"][r]
+        has_action[r] = 2 if fits16 and n >= 1 and in_place(acts[r], n, a.in_place_builder) else 1
     out.append("static const ZK7NS::GLRRuleEntry %s_packed_rules[] = {\n%s\n};" %
                (cls, fmt_records(list(zip(tables["yylhs"], tables["yylen"], has_action)), 8)))
     out.append("static const ZK7NS::GLRGotoEntry %s_packed_gotos[] = {\n%s\n};" %
@@ -334,7 +365,7 @@ def main():
         out.append("  const bool yytrial = ps->m_exploring || !m_normal_actions;")
         out.append("  const bool yyalt = !ps->m_exploring && m_alternate_actions;")
         out.append("  %s* yyvsp = ps->m_value_top;" % val)
-        out.append("  %s& yyval = ps->m_rule_result;" % val)
+        out.append("  %s& yyval = *ps->m_rule_target;" % val)
         out.append("  (void)yytrial;\n  (void)yyalt;\n  (void)yyvsp;\n  (void)yyval;")
         out.append("  do {\n%s\n  } while (0);\n  return 0;\n}" % acts[r])
     out.append("")

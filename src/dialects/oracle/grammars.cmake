@@ -39,7 +39,7 @@ add_custom_command(
   COMMENT "Joining the Oracle grammar fragments"
   VERBATIM)
 zk7_add_grammar(ora ${ZK7_ORA_JOINED} CLASS OraParser VALUE AnyParserValue
-                HEADER dialects/oracle/ora_parser.h NUMBERED)
+                HEADER dialects/oracle/ora_parser.h NUMBERED IN_PLACE_BUILDER BUILD)
 
 # Oracle statement splitter.
 zk7_add_grammar(ora_separator ${CMAKE_CURRENT_LIST_DIR}/ora_separator.y CLASS OraSeparatorParser VALUE AnyParserValue
@@ -62,4 +62,4 @@ add_custom_command(
   COMMENT "Joining the SQL*Plus grammar fragments"
   VERBATIM)
 zk7_add_grammar(ora_sqlplus ${ZK7_SQLPLUS_JOINED} CLASS OraSqlPlusParser VALUE AnyParserValue
-                HEADER dialects/oracle/ora_sqlplus_parser.h NUMBERED)
+                HEADER dialects/oracle/ora_sqlplus_parser.h NUMBERED IN_PLACE_BUILDER BUILD)
