@@ -203,10 +203,10 @@ void AnyParser::Init() {
   m_token_types.Clear();
 }
 
-// Asked once per token: the chunk list's flag is read here directly.
-bool AnyParser::InCancelMode() {
+// The chunk list's cancel flag (the current chunk stays during a parse).
+const volatile unsigned char* AnyParser::CancelFlag() {
   const Chunk* c = m_current_chunk;
-  return c != nullptr && c->m_chunklist != nullptr && c->m_chunklist->m_cancel != 0;
+  return c != nullptr && c->m_chunklist != nullptr ? &c->m_chunklist->m_cancel : nullptr;
 }
 
 // ---------------------------------------------------------------------------

@@ -75,7 +75,7 @@ class YYparsestate {
     *++m_state_top = state;
     *++m_value_top = value;
   }
-  void PopLive(unsigned int n) {
+  inline __attribute__((always_inline)) void PopLive(unsigned int n) {
     unsigned int own = OwnTop();
     if (n > own) {
       Pop(n);
@@ -112,7 +112,7 @@ class YYparsestate {
   }
 
   // Pops n entries of both stacks (never below the bottom entry).
-  void Pop(unsigned int n) {
+  __attribute__((noinline)) void Pop(unsigned int n) {
     unsigned int d = Depth();
     if (n > d) n = d;
     if (n <= OwnTop()) {

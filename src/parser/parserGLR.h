@@ -204,7 +204,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
         m_lexeme_count(0), m_lex_blocks(nullptr), m_lex_block(nullptr), m_lex_block_used(0), m_result(nullptr), m_saved_ps(nullptr), m_explore(false), m_replay(false),
         m_next_ticket(1), m_timer1(0), m_timer2(0), m_lookahead(-1), m_max_threads(kDefaultMaxThreads),
         m_max_lexemes(kDefaultMaxLexemes), m_keep_only_pending(false), m_packed(nullptr), m_states(nullptr), m_rules(nullptr),
-        m_gotos(nullptr) {
+        m_gotos(nullptr), m_routines(nullptr) {
     std::memset(static_cast<void*>(&m_value), 0, sizeof(T));
   }
 
@@ -227,7 +227,10 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   std::uint64_t ErrorCol() const override { return Traits::Column(m_value); }
 
   // Hooks with their defaults.
-  virtual bool InCancelMode() { return false; }
+  // The flag that cancels a parse when set (another thread may set it); the
+  // engine asks for it once per parse and reads it once per token. Null:
+  // the parse cannot be cancelled.
+  virtual const volatile unsigned char* CancelFlag() { return nullptr; }
   virtual bool InFreeTextMode() const { return false; }
   virtual GLRExpectedTokenList* CreateTokenList() { return new GLRExpectedTokenList(); }
   virtual bool OnAbort() { return true; }
@@ -339,9 +342,17 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   void SetCreateExpectedTokenListMessage(bool on) { m_create_etl = on; }
   bool GetCreateExpectedTokenListMessage() const { return m_create_etl; }
   const char* GetParserName() const { return m_name; }
+  // A grammar's action routine for one rule (the grammar generator emits
+  // one per rule with an action); returns 0 or a control code.
+  typedef int (*ActionRoutine)(GLRParser* parser, YYparsestate<T>* ps);
+
   // The packed form of the grammar's tables (generated beside the plain
-  // ones, with the same contents); the engine's steps then read those.
-  void UsePackedTables(const GLRPackedTables& tables) {
+  // ones, with the same contents); the engine's steps then read those. With
+  // the grammar's table of action routines (indexed by rule, null where a
+  // rule has no action) a reduction calls its routine directly instead of
+  // going through action_code.
+  void UsePackedTables(const GLRPackedTables& tables, const ActionRoutine* routines = nullptr) {
+    m_routines = routines;
     bool complete = tables.actions != nullptr && tables.states != nullptr && tables.rules != nullptr &&
                     tables.gotos != nullptr;
     m_packed = complete ? tables.actions : nullptr;
@@ -639,12 +650,16 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     else
       readtoken();
 
+    const volatile unsigned char* cancel = CancelFlag();
     for (;;) {
-      if (InCancelMode()) return false;
+      if (cancel != nullptr && *cancel != 0) return false;
       bool end_round = false;
       for (Thread<T>* th = m_first; th != nullptr && !end_round;) {
         m_current = th;
         int rc = run_thread();
+        // The common step: a thread alone took the token and lives on, so
+        // the round is over.
+        if (rc == 0 && m_thread_count == 1 && !m_keep_only_pending) break;
         if (rc == kLimitReached) return limit_reached("GLR Parser: too many parse threads");
         if (m_thread_count >= 2 && (rc == 0 || rc == GLR_ACCEPT)) rc = merge_check(th, rc);
         Thread<T>* next = th->m_next;
@@ -736,7 +751,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     return m_packed != nullptr ? default_reductions_t<true>(t) : default_reductions_t<false>(t);
   }
   template <bool P>
-  int default_reductions_t(Thread<T>* t) {
+  inline __attribute__((always_inline)) int default_reductions_t(Thread<T>* t) {
     for (int rule; (rule = state_defred_t<P>(t->m_state)) != 0;) {
       int rc = reduce_t<P>(rule);
       if (rc != 0) return rc;
@@ -931,7 +946,13 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
       ps.m_rule_result = n > 0 ? ps.m_value_top[1 - n] : *m_default_value;
       ps.m_rule_target = &ps.m_rule_result;
     }
-    int code = action_code(rule, &ps);
+    int code;
+    if (m_routines != nullptr) {
+      const ActionRoutine f = m_routines[rule];
+      code = f != nullptr ? f(this, &ps) : 0;
+    } else {
+      code = action_code(rule, &ps);
+    }
     if (code != 0) {
       switch (code) {
         case GLR_KILL_THREAD_IF_OTHERS:
@@ -1286,6 +1307,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   const GLRStateEntry* m_states;
   const GLRRuleEntry* m_rules;
   const GLRGotoEntry* m_gotos;
+  const ActionRoutine* m_routines;
 
   static T m_default_default_token;
 

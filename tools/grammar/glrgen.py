@@ -350,14 +350,15 @@ def main():
     out.append("char* %s::yyreduced_rule_array() const { return m_reduced_rule_array; }" % cls)
     out.append("")
     # Each rule's action is a member routine of its own, reached through a
-    # table indexed by rule number: one indirect call per reduction instead of
-    # a switch over rule groups and a switch over the group's rules. A body
+    # table of plain routines indexed by rule number (yyroutines, which the
+    # engine calls directly): one indirect call per reduction instead of a
+    # switch over rule groups and a switch over the group's rules. A body
     # runs inside do { } while (0), so that a `break` leaves the action as it
     # left the case of a switch.
     out.append("int %s::action_code(int rule, YYparsestate<%s>* ps) {" % (cls, val))
     out.append("  if (rule < 0 || rule >= %d) return 0;" % nrules)
-    out.append("  const yyaction_fn f = yyactions[rule];")
-    out.append("  return f != nullptr ? (this->*f)(ps) : 0;")
+    out.append("  const yyroutine f = yyroutines[rule];")
+    out.append("  return f != nullptr ? f(this, ps) : 0;")
     out.append("}")
     for r in sorted(acts):
         out.append("")
@@ -368,10 +369,12 @@ def main():
         out.append("  %s& yyval = *ps->m_rule_target;" % val)
         out.append("  (void)yytrial;\n  (void)yyalt;\n  (void)yyvsp;\n  (void)yyval;")
         out.append("  do {\n%s\n  } while (0);\n  return 0;\n}" % acts[r])
+        out.append("int %s::yyroutine_%d(ZK7NS::GLRParser<%s>* p, YYparsestate<%s>* ps) {" % (cls, r, val, val))
+        out.append("  return static_cast<%s*>(p)->yyact_%d(ps);\n}" % (cls, r))
     out.append("")
-    out.append("const %s::yyaction_fn %s::yyactions[] = {" % (cls, cls))
+    out.append("const %s::yyroutine %s::yyroutines[] = {" % (cls, cls))
     for i in range(0, nrules, 4):
-        out.append("    " + " ".join(("&%s::yyact_%d," % (cls, r)) if r in acts else "nullptr,"
+        out.append("    " + " ".join(("&%s::yyroutine_%d," % (cls, r)) if r in acts else "nullptr,"
                                      for r in range(i, min(nrules, i + 4))))
     out.append("};")
     out.append("")
@@ -408,11 +411,13 @@ def main():
     d.append("  const char** yyruletab() const override;")
     d.append("  char* yyreduced_rule_array() const override;")
     d.append("  int action_code(int rule, YYparsestate<%s>* ps) override;" % val)
+    d.append("  typedef ZK7NS::GLRParser<%s>::ActionRoutine yyroutine;" % val)
+    d.append("  // The action routine of each rule (null: none), for UsePackedTables.")
+    d.append("  static const yyroutine yyroutines[];")
     d.append(" private:")
-    d.append("  typedef int (%s::*yyaction_fn)(YYparsestate<%s>* ps);" % (cls, val))
-    d.append("  static const yyaction_fn yyactions[];")
     for r in sorted(acts):
         d.append("  int yyact_%d(YYparsestate<%s>* ps);" % (r, val))
+        d.append("  static int yyroutine_%d(ZK7NS::GLRParser<%s>* p, YYparsestate<%s>* ps);" % (r, val, val))
     d.append(" public:")
     open(a.out_decl, "w").write("\n".join(d) + "\n")
 
