@@ -8,8 +8,9 @@ Writes two files:
   <out-decl>  the member declarations, to be included inside the grammar
               class body (it ends in a public: section)
 
-Inside actions: $$ is the rule result and $N the right-hand values of the
-thread's parse state; { } actions run only while the thread is not exploring
+Inside actions: $$ is the rule result (built where the engine says: a copy
+of $1, or $1's own stack entry for a rule in_place allows) and $N the
+right-hand values of the thread's parse state; { } actions run only while the thread is not exploring
 and the normal action set is on (yytrial false); [ ] trial actions always run
 and may test yytrial themselves, or yyalt (not exploring and the alternate
 action set on) for an alternate action. Actions return a control code
@@ -84,29 +85,80 @@ def actions(src):
     return out
 
 
-def in_place(body, n, builder):
+def blank_literals(body):
+    """The body with the insides of string and character literals blanked
+    (positions kept), so that brackets in texts do not count."""
+    out = list(body)
+    i, n = 0, len(body)
+    while i < n:
+        c = body[i]
+        if c in "'\"":
+            j = i + 1
+            while j < n and body[j] != c:
+                j += 2 if body[j] == "\\" else 1
+            for k in range(i + 1, min(j, n)):
+                out[k] = " "
+            i = j + 1
+        else:
+            i += 1
+    return "".join(out)
+
+
+def reader_argument(text, start, end, readers):
+    """Whether text[start:end] is a whole argument of a call to one of the
+    readers (routines and macros that only read their value arguments)."""
+    before = text[:start].rstrip()
+    after = text[end:].lstrip()
+    if not before or before[-1] not in "(," or not after or after[0] not in ",)":
+        return False
+    depth = 0
+    for i in range(start - 1, -1, -1):
+        c = text[i]
+        if c in ")]":
+            depth += 1
+        elif c in "([":
+            if depth > 0:
+                depth -= 1
+                continue
+            if c == "[":
+                return False
+            m = re.search(r"([A-Za-z_]\w*)\s*$", text[:i])
+            return m is not None and m.group(1) in readers
+    return False
+
+
+def in_place(body, n, builder, readers):
     """Whether a rule of n (>= 1) symbols may build $$ in the stack entry of
-    $1 instead of in a copy of it: the action then reads $1 only where the
-    copy still equals it. That holds when the action names $1 nowhere, or
-    only inside one `builder($$, ...)` call (a call that reads every value
-    before it writes $$) that is the action's first mention of $$. Actions
-    that index the values other than by constants, reach the stack through
-    `ps` or loop are left to the copy."""
+    $1 instead of in a copy of it: the action must then read $1 only while
+    $1 still equals that copy. It does when, before the action's first
+    mention of $$, $1 appears only as a whole argument of a reader (a
+    routine or macro that only reads its values), and after it only inside
+    a `builder($$, ...)` call that mentions $$ first (a call that reads
+    every value before it writes $$). Actions that index the values other
+    than by constants, reach the stack through `ps` or loop are left to the
+    copy."""
     if re.search(r"\bps\b|\b(for|while|do|goto)\b", body):
         return False
     if re.search(r"\byyvsp\b(?!\[\s*-?\d+\s*\])", body):
         return False
-    first = r"\byyvsp\[\s*%d\s*\]" % (1 - n)
-    if not re.search(first, body):
+    text = blank_literals(body)
+    uses = list(re.finditer(r"\byyvsp\[\s*%d\s*\]" % (1 - n), text))
+    if not uses:
         return True
-    if not builder:
+    first = re.search(r"\byyval\b", text)
+    w = first.start() if first else len(text)
+    built = None
+    if first and builder:
+        for c in re.finditer(r"\b%s\s*\(\s*yyval\s*,[^;]*\)\s*;" % re.escape(builder), text):
+            if c.start() <= w < c.end():
+                built = c
+    for u in uses:
+        if built is not None and built.start() <= u.start() < built.end():
+            continue
+        if u.start() < w and reader_argument(text, u.start(), u.end(), readers):
+            continue
         return False
-    calls = list(re.finditer(r"\b%s\s*\(\s*yyval\s*,[^;]*\)\s*;" % re.escape(builder), body))
-    if len(calls) != 1:
-        return False
-    c = calls[0]
-    before, after = body[:c.start()], body[c.end():]
-    return not re.search(first, before + after) and not re.search(r"\byyval\b", before)
+    return True
 
 
 def strip_code(text):
@@ -235,6 +287,7 @@ def main():
     ap.add_argument("--namespace", default="ZK7NS")
     ap.add_argument("--numbered", action="store_true")
     ap.add_argument("--in-place-builder", default="")
+    ap.add_argument("--in-place-readers", default="")
     ap.add_argument("--out-cpp", required=True)
     ap.add_argument("--out-decl", required=True)
     a = ap.parse_args()
@@ -329,7 +382,7 @@ def main():
     has_action = [0] * nrules
     for r in acts:
         n = tables["yylen"][r]
-        has_action[r] = 2 if fits16 and n >= 1 and in_place(acts[r], n, a.in_place_builder) else 1
+        has_action[r] = 2 if fits16 and n >= 1 and in_place(acts[r], n, a.in_place_builder, set(a.in_place_readers.split())) else 1
     out.append("static const ZK7NS::GLRRuleEntry %s_packed_rules[] = {\n%s\n};" %
                (cls, fmt_records(list(zip(tables["yylhs"], tables["yylen"], has_action)), 8)))
     out.append("static const ZK7NS::GLRGotoEntry %s_packed_gotos[] = {\n%s\n};" %
