@@ -298,7 +298,7 @@ ValuesClause
 
 
 #SelectList
-%if V5_select_into_stacked {%if V45_comma_leading {~{[nl],[sp]~}*} else {~{,[nl]~}*} endif%} elsif V5_select_into_item_wrapped {<f>~{,^~}*</f>} else {<table_select_into>~{,^~}*</table_select_into>} endif%
+%if V5_select_into_stacked {~{,[nl]~}*} elsif V5_select_into_item_wrapped {<f>~{,^~}*</f>} else {<table_select_into>~{,^~}*</table_select_into>} endif%
 
 
 #TableRefList

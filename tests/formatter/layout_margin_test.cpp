@@ -17,15 +17,15 @@ void check(const Case* cases, size_t count) { check_layouts(cases, count); }
 
 TEST(LayoutMargin, LeadingCommasEndNoLineAfterTheComma) {
   const Case cases[] = {
-      {10, "CommaStyle=1\nRightMargin=40\n", "select f(aaaa, bbbbbb, cccccc, dddddd, eeeeee) from t;",
+      {10, "CommaStyle=2\nRightMargin=40\n", "select f(aaaa, bbbbbb, cccccc, dddddd, eeeeee) from t;",
        "SELECT f(aaaa\n         , bbbbbb\n         , cccccc\n         , dddddd\n         , eeeeee)\n  FROM t;"},
       {10, "CommaStyle=2\nRightMargin=40\n", "begin p(aaaaaaaa, bbbbbbbbbb, cccccccccc, dddddddd, eeeeeeee); end;\n/",
        "BEGIN\n   p(aaaaaaaa\n     , bbbbbbbbbb\n     , cccccccccc\n     , dddddddd\n     , eeeeeeee);\nEND;\n/\n"},
-      {10, "CommaStyle=1\n", "select id, name, status, description, mode_code, result_code, key_value, data, flags from t;",
+      {10, "CommaStyle=2\n", "select id, name, status, description, mode_code, result_code, key_value, data, flags from t;",
        "SELECT id\n       , name\n       , status\n       , description\n       , mode_code\n       , result_code\n"
        "       , key_value\n       , data\n       , flags\n  FROM t;"},
       // A list that fits keeps its commas on the line.
-      {10, "CommaStyle=1\n", "select f(a, b) from t;", "SELECT f(a, b)\n  FROM t;"},
+      {10, "CommaStyle=2\n", "select f(a, b) from t;", "SELECT f(a, b)\n  FROM t;"},
   };
   check(cases, sizeof(cases) / sizeof(cases[0]));
 }
@@ -37,6 +37,11 @@ TEST(LayoutMargin, DeepIndentationKeptWhereItsLinesFit) {
        "select a from t where b in (select c from u where d in (select e from employees group by department_id));",
        "SELECT a\n  FROM t\n WHERE b IN (SELECT c\n               FROM u\n              WHERE d IN (SELECT e\n"
        "                            FROM employees\n                           GROUP BY department_id));"},
+      // A table's rows past half the margin, a cell too wide for them there.
+      {10, "RightMargin=50\nSelectListArrangement=T\nSelectListArrangeOnCol=3\n",
+       "select a from t where (x, y, z) in (select aaaaaaa, bbbbbbbbbbbbbbbbbbbbbb, ccccccccccccccc from u);",
+       "SELECT a\n  FROM t\n WHERE (x, y, z) IN (SELECT aaaaaaa,\n                        bbbbbbbbbbbbbbbbbbbbbb,\n"
+       "                        ccccccccccccccc\n                       FROM u);"},
       // Operands of a concatenation line up with the first one (the "(" kept
       // after the name).
       {10, "RightMargin=60\nPassedParamOverflowListParens=3\n",

@@ -167,7 +167,7 @@ TEST(Layout, OptionFamilies) {
       {"TableRefArrangement=S\n", "select a from t, u;", "SELECT a\n  FROM t,\n       u;"},
       {"AndOrStyle=1\n", "select a from t where b = 1 and c = 2;", "SELECT a\n  FROM t\n WHERE b = 1\n   AND c = 2;"},
       {"ParensStyle=2\n", "select f(a) from t;", "SELECT f( a )\n  FROM t;"},
-      {"CommaStyle=1\nSelectListArrangement=S\n", "select a, b from t;", "SELECT a\n       , b\n  FROM t;"},
+      {"CommaStyle=2\nSelectListArrangement=S\n", "select a, b from t;", "SELECT a\n       , b\n  FROM t;"},
       {"RightMargin=20\n", "select aaaa + bbbbbbb + ccccccccc + ddddd from t;",
        "SELECT aaaa\n     + bbbbbbb\n     + ccccccccc\n     + ddddd\n  FROM t;"},
       {"VarDeclAlignment=0\n", "declare a number; bb date; begin null; end;\n/",
