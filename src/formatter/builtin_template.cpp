@@ -226,6 +226,62 @@ ELSE<i>[nl]StmtList</i>
 [r]ORDER {SIBLINGS }?BY [lm]{~}
 
 
+#AnalyticFunctionClause
+OVER (<a><g>AnalyticFunctionQueryPartition{^NestedOrderBy}?{^~}*</g></a>)
+|OVER (<a><g>NestedOrderBy{^~}*</g></a>)
+
+
+#AnalyticFunctionQueryPartition
+PARTITION BY [lm]{~}
+
+
+#NestedOrderBy #OrderByClause
+ORDER {SIBLINGS }?BY [lm]{~}
+
+
+#ModelClause
+[r]MODEL [lm]{{~ }*?ReferenceModel{[nl]ReferenceModel}*[nl]MainModel}
+|[r]MODEL [lm]{{~ }*?MainModel}
+
+
+#ReferenceModel
+REFERENCE ~ ON (<a>~</a>)<i>[nl]ModelColumnClauses{ ~}*</i>
+
+
+#MainModel
+<g>{MAIN ~^}?ModelColumnClauses^{~ }*?ModelRulesClause</g>
+
+
+#ModelColumnClauses
+<g>{PartitionByClause^}?DIMENSION BY (<a><f>~{ Alias}?{,^~{ Alias}?}*</f></a>)^MEASURES (<a><f>~{ Alias}?{,^~{ Alias}?}*</f></a>)</g>
+
+
+#ModelRulesClause
+{RULES {{UPSERT|UPDATE} }?{{AUTOMATIC|SEQUENTIAL} ORDER }?}?{ITERATE (~) {UNTIL ~ }?}?(<a><fc>{{UPSERT|UPDATE} }?CellAssignment{ NestedOrderBy}? "="^~</fc>{,[nl]<fc>{{UPSERT|UPDATE} }?CellAssignment{ NestedOrderBy}? "="^~</fc>}*</a>)
+
+
+#TableRefPivot
+~^<g>PIVOT {XML }?PivotClause</g>
+|~^<g>UNPIVOT {{INCLUDE|EXCLUDE} NULLS }?UnPivotClause</g>
+
+
+#PivotClause
+(<a><g><f>~{ Alias}?{,^~{ Alias}?}*</f>^PivotForClause^PivotInClause</g></a>)
+
+
+#UnPivotClause
+(<a><g>{(ColumnList)|ColumnList}^PivotForClause^UnPivotInClause</g></a>)
+
+
+#PivotInClause
+IN (<a><f>~{ Alias}?{,^~{ Alias}?}*</f></a>)
+|IN (<a>~</a>)
+
+
+#UnPivotInClause
+IN (<a><f>{(ColumnList)|ColumnList}{ AS ~}?{,^{(ColumnList)|ColumnList}{ AS ~}?}*</f></a>)
+
+
 #Having
 [r]HAVING [lm]{~}
 
