@@ -155,7 +155,7 @@ REPEAT<i>[nl]StmtList</i>[nl]UNTIL <a>~</a>[nl]END REPEAT{ ~}*
 
 
 #CaseWhen
-WHEN <a>~</a> THEN ~
+%if V5_case_allow_half_expanded {WHEN <a>~</a> THEN ~} else {%if V5_case_allow_flat {WHEN <a>~</a>^THEN ~} else {WHEN <a>~</a>[nl]THEN ~} endif%} endif%
 
 
 #CaseElse
