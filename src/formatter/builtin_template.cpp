@@ -298,7 +298,7 @@ ValuesClause
 
 
 #SelectList
-%if V5_select_into_stacked {~{,[nl]~}*} elsif V5_select_into_item_wrapped {<f>~{,^~}*</f>} else {<table_select_into>~{,^~}*</table_select_into>} endif%
+%if V5_select_into_stacked {~{,[nl]~}*} elsif V5_select_into_item_wrapped {<f>~{,^~}*</f>} elsif V5_select_into_item_wrapped_flat_only {<f>~{,^~}*</f>} else {<table_select_into>~{,^~}*</table_select_into>} endif%
 
 
 #TableRefList
@@ -334,7 +334,7 @@ ValuesClause
 
 
 #JoinClause
-<a>~^JoinOperator ~{^~}*</a>
+%if V45_stack_nested_joins_vertically {<a>~[nl]<g>JoinOperator ~{^~}*</g></a>} else {<a>~^JoinOperator ~{^~}*</a>} endif%
 
 
 #CreateView

@@ -1,6 +1,7 @@
 // Option families whose effect shows only in particular shapes of code:
-// blanks between consecutive parentheses and how far a CASE expression
-// that does not fit on one line is expanded.
+// blanks between consecutive parentheses, how far a CASE expression that
+// does not fit on one line is expanded, joins stacked one a line, and the
+// select list wrapped.
 #include <gtest/gtest.h>
 
 #include "formatter/layout_helpers.h"
@@ -46,6 +47,40 @@ TEST(LayoutOptionEffects, CaseExpansion) {
        "select case when a = 1 then 'one' when b = 2 then 'longer text' end from t;",
        "SELECT CASE\n          WHEN a = 1 THEN 'one'\n          WHEN b = 2\n          THEN 'longer text'\n"
        "       END\n  FROM t;"},
+  };
+  check_layouts(cases, sizeof cases / sizeof cases[0]);
+}
+
+// FlattenNestedJoins: every join of a FROM item begins a line of its own,
+// lined up under the first table (and a parenthesised join under its own
+// first table); a join that fits keeps its ON or USING on its line.
+TEST(LayoutOptionEffects, JoinsStackedVertically) {
+  const char* chain = "select a from t1 join t2 on t1.id = t2.id left join t3 on t3.x = t2.x where a = 1;";
+  const LayoutCase cases[] = {
+      {10, nullptr, chain, "SELECT a\n  FROM t1 JOIN t2 ON t1.id = t2.id LEFT JOIN t3 ON t3.x = t2.x\n WHERE a = 1;"},
+      {10, "FlattenNestedJoins=1\n", chain,
+       "SELECT a\n  FROM t1\n       JOIN t2 ON t1.id = t2.id\n       LEFT JOIN t3 ON t3.x = t2.x\n WHERE a = 1;"},
+      {10, "FlattenNestedJoins=1\n", "select a from t1 join (t2 join t3 on t3.x = t2.x) on t1.id = t2.id;",
+       "SELECT a\n  FROM t1\n       JOIN (t2\n             JOIN t3 ON t3.x = t2.x)\n       ON t1.id = t2.id;"},
+      {30, "FlattenNestedJoins=1\n", "select a from t1 join t2 using (x);",
+       "SELECT a\n  FROM t1\n       JOIN t2 USING (x);"},
+      {60, "FlattenNestedJoins=1\n", "select a from t1 natural join t2 cross join t3;",
+       "SELECT a\n  FROM t1\n       NATURAL JOIN t2\n       CROSS JOIN t3;"},
+  };
+  check_layouts(cases, sizeof cases / sizeof cases[0]);
+}
+
+// A select list under "WF" (item wrapped, flat only) fills its lines as
+// under "W", like every other list kind, instead of stacking.
+TEST(LayoutOptionEffects, SelectListWrapped) {
+  const char* sql = "select aaaaaaaa, bbbbbbbb, cccccccc, dddddddd, eeeeeeee from t;";
+  const LayoutCase cases[] = {
+      {10, "SelectListArrangement=WF\nRightMargin=40\n", sql,
+       "SELECT aaaaaaaa, bbbbbbbb, cccccccc,\n       dddddddd, eeeeeeee\n  FROM t;"},
+      {10, "SelectListArrangement=W\nRightMargin=40\n", sql,
+       "SELECT aaaaaaaa, bbbbbbbb, cccccccc,\n       dddddddd, eeeeeeee\n  FROM t;"},
+      {10, "RightMargin=40\n", sql,
+       "SELECT aaaaaaaa,\n       bbbbbbbb,\n       cccccccc,\n       dddddddd,\n       eeeeeeee\n  FROM t;"},
   };
   check_layouts(cases, sizeof cases / sizeof cases[0]);
 }
