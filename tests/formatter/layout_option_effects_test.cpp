@@ -1,7 +1,7 @@
 // Option families whose effect shows only in particular shapes of code:
 // blanks between consecutive parentheses, how far a CASE expression that
-// does not fit on one line is expanded, joins stacked one a line, and the
-// select list wrapped.
+// does not fit on one line is expanded, joins stacked one a line, the
+// select list wrapped, and the blank-line flags each on its own.
 #include <gtest/gtest.h>
 
 #include "formatter/layout_helpers.h"
@@ -81,6 +81,48 @@ TEST(LayoutOptionEffects, SelectListWrapped) {
        "SELECT aaaaaaaa, bbbbbbbb, cccccccc,\n       dddddddd, eeeeeeee\n  FROM t;"},
       {10, "RightMargin=40\n", sql,
        "SELECT aaaaaaaa,\n       bbbbbbbb,\n       cccccccc,\n       dddddddd,\n       eeeeeeee\n  FROM t;"},
+  };
+  check_layouts(cases, sizeof cases / sizeof cases[0]);
+}
+
+// The blank-line flags, each turned off alone: a statement of its family
+// loses the blank lines around it (the neighbours' own flags keep theirs);
+// with LF_NoBlanklineOnIndent off a blank line stands where the
+// indentation grows and before it shrinks back.
+TEST(LayoutOptionEffects, BlankLineFlags) {
+  const char* body = "begin x := 1; insert into t values (1); y := 2; if a = 1 then null; end if; z := 3; goto l; "
+                     "w := 4; <<l>> null; end;\n/";
+  const char* spec = "create package k is g number; type r is record (a number); cursor c is select 1 from dual; "
+                     "procedure p; function f return number; h number; end;\n/";
+  const char* pkg = "create package body k is procedure p is begin null; end; end;\n/";
+  const LayoutCase cases[] = {
+      {10, nullptr, body,
+       "BEGIN\n   x := 1;\n\n   INSERT INTO t\n   VALUES (1);\n\n   y := 2;\n\n   IF a = 1\n   THEN\n      NULL;\n"
+       "   END IF;\n\n   z := 3;\n   GOTO l;\n\n   w := 4;\n\n   <<l>>\n   NULL;\nEND;\n/\n"},
+      {10, "LF_DMLStmts=0\n", body,
+       "BEGIN\n   x := 1;\n   INSERT INTO t\n   VALUES (1);\n   y := 2;\n\n   IF a = 1\n   THEN\n      NULL;\n"
+       "   END IF;\n\n   z := 3;\n   GOTO l;\n\n   w := 4;\n\n   <<l>>\n   NULL;\nEND;\n/\n"},
+      {10, "LF_IF=0\n", body,
+       "BEGIN\n   x := 1;\n\n   INSERT INTO t\n   VALUES (1);\n\n   y := 2;\n   IF a = 1\n   THEN\n      NULL;\n"
+       "   END IF;\n   z := 3;\n   GOTO l;\n\n   w := 4;\n\n   <<l>>\n   NULL;\nEND;\n/\n"},
+      {10, "LF_AfterGoto=0\nLF_Label=0\n", body,
+       "BEGIN\n   x := 1;\n\n   INSERT INTO t\n   VALUES (1);\n\n   y := 2;\n\n   IF a = 1\n   THEN\n      NULL;\n"
+       "   END IF;\n\n   z := 3;\n   GOTO l;\n   w := 4;\n   <<l>>\n   NULL;\nEND;\n/\n"},
+      {10, nullptr, spec,
+       "CREATE PACKAGE k IS\n   g   number;\n\n   TYPE r IS RECORD\n   (\n      a   number\n   );\n\n"
+       "   CURSOR c IS SELECT 1\n                 FROM DUAL;\n\n   PROCEDURE p;\n\n   FUNCTION f RETURN number;\n\n"
+       "   h   number;\nEND;\n/\n"},
+      {10, "LF_PUDecl=0\n", spec,
+       "CREATE PACKAGE k IS\n   g   number;\n\n   TYPE r IS RECORD\n   (\n      a   number\n   );\n\n"
+       "   CURSOR c IS SELECT 1\n                 FROM DUAL;\n\n   PROCEDURE p;\n   FUNCTION f RETURN number;\n"
+       "   h   number;\nEND;\n/\n"},
+      {10, "LF_Type=0\nLF_CursorBody=0\nLF_PUDecl=0\n", spec,
+       "CREATE PACKAGE k IS\n   g   number;\n   TYPE r IS RECORD\n   (\n      a   number\n   );\n"
+       "   CURSOR c IS SELECT 1\n                 FROM DUAL;\n   PROCEDURE p;\n   FUNCTION f RETURN number;\n"
+       "   h   number;\nEND;\n/\n"},
+      {10, nullptr, pkg, "CREATE PACKAGE BODY k IS\n   PROCEDURE p\n   IS\n   BEGIN\n      NULL;\n   END;\nEND;\n/\n"},
+      {10, "LF_NoBlanklineOnIndent=0\n", pkg,
+       "CREATE PACKAGE BODY k IS\n\n   PROCEDURE p\n   IS\n   BEGIN\n      NULL;\n   END;\n\nEND;\n/\n"},
   };
   check_layouts(cases, sizeof cases / sizeof cases[0]);
 }
