@@ -159,7 +159,7 @@ REPEAT<i>[nl]StmtList</i>[nl]UNTIL <a>~</a>[nl]END REPEAT{ ~}*
 
 
 #CaseWhen
-WHEN <a>~</a> THEN ~
+%if V5_case_allow_half_expanded {WHEN <a>~</a> THEN ~} else {%if V5_case_allow_flat {WHEN <a>~</a>^THEN ~} else {WHEN <a>~</a>[nl]THEN ~} endif%} endif%
 
 
 #CaseElse
@@ -358,7 +358,7 @@ ValuesClause
 
 
 #SelectList
-%if V5_select_into_stacked {~{,[nl]~}*} elsif V5_select_into_item_wrapped {<f>~{,^~}*</f>} else {<table_select_into>~{,^~}*</table_select_into>} endif%
+%if V5_select_into_stacked {~{,[nl]~}*} elsif V5_select_into_item_wrapped {<f>~{,^~}*</f>} elsif V5_select_into_item_wrapped_flat_only {<f>~{,^~}*</f>} else {<table_select_into>~{,^~}*</table_select_into>} endif%
 
 
 #TableRefList
@@ -394,7 +394,7 @@ ValuesClause
 
 
 #JoinClause
-<a>~^JoinOperator ~{^~}*</a>
+%if V45_stack_nested_joins_vertically {<a>~[nl]<g>JoinOperator ~{^~}*</g></a>} else {<a>~^JoinOperator ~{^~}*</a>} endif%
 
 
 #CreateView
