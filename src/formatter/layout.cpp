@@ -2815,7 +2815,7 @@ int Engine::Run(std::string* body) {
 
 // The built-in template text: the PostgreSQL part, the list part, then the
 // main text (one text, since a compile replaces the trees of the previous one).
-static String BuiltinTemplateTextJoined() {
+String BuiltinTemplateTextJoined() {
   std::string text = std::string(BuiltinTemplateTextPgSql()) + "\n\n\n" + BuiltinTemplateTextLists() + "\n\n\n" +
                      BuiltinTemplateText();
   return String(text.data(), static_cast<unsigned long>(text.size()));
