@@ -215,7 +215,8 @@ bool is_word_token(const Token* t) {
 
 bool is_operand_end(const Token* t) {
   int cat = t->GetCat();
-  return cat == TOKCAT_IDENTIFIER || cat == TOKCAT_LITERAL || text_is(t, ")") || cat == TOKCAT_LABEL;
+  return cat == TOKCAT_IDENTIFIER || cat == TOKCAT_LITERAL || text_is(t, ")") || text_is(t, "]") ||
+         cat == TOKCAT_LABEL;
 }
 
 // Display width of a text: characters on its last line (UTF-8 aware).

@@ -173,4 +173,13 @@ TEST(LayoutRoles, SignAfterAKeyword) {
   check(cases, sizeof cases / sizeof cases[0]);
 }
 
+// A sign after a closing bracket is binary: the bracket ends a subscript
+// (PostgreSQL arrays) or a MODEL cell reference.
+TEST(LayoutRoles, SignAfterABracket) {
+  const Case cases[] = {
+      {60, nullptr, "select tags[1] -1, tags[2]+ 1 from t;", "SELECT tags[1] - 1, tags[2] + 1\n  FROM t;"},
+  };
+  check(cases, sizeof cases / sizeof cases[0]);
+}
+
 }  // namespace
