@@ -23,6 +23,16 @@ struct YYPos {
 // Character classes: ' ' ordinary, 'T' tab, 'L' line feed, 'R' carriage return.
 extern const char GLR_dataTLR[256];
 
+// Blanks that end no line (space, tab, vertical tab, form feed), as a byte
+// table for GetcWhileIn.
+struct GLRBlankBytes {
+  bool on[256];
+  constexpr GLRBlankBytes() : on() {
+    for (int c = 0; c < 256; ++c) on[c] = c == ' ' || c == '\t' || c == '\v' || c == '\f';
+  }
+};
+inline constexpr GLRBlankBytes kGLRBlankBytes;
+
 class GLRLexerInput {
  public:
   GLRLexerInput();
@@ -77,6 +87,21 @@ class GLRLexerInput {
       if (c == 0 || (kind != ' ' && kind != 'T') || !keep(i)) break;
       ++i;
     }
+    std::uint64_t n = i - m_pos;
+    if (n > 0) {
+      m_column += n;
+      m_pos = i;
+      m_char = static_cast<unsigned char>(m_input[i - 1]);
+    }
+    return n;
+  }
+  // GetcWhile for a table of the bytes to read on, indexed by byte, that
+  // holds none of NUL, LF and CR (so that Getc steps each plainly): one test
+  // a byte for the runs of names and blanks.
+  std::uint64_t GetcWhileIn(const bool* on) {
+    if (m_at_end || m_input == nullptr) return 0;
+    std::uint64_t i = m_pos;
+    while (i < m_input_size && on[static_cast<unsigned char>(m_input[i])]) ++i;
     std::uint64_t n = i - m_pos;
     if (n > 0) {
       m_column += n;
