@@ -49,7 +49,8 @@ enum DocKind : unsigned char {
   D_HARD,        // a line end (a = 1: the one a trailing line comment needs)
   D_BLANK,       // a line end and a = blank lines
   D_COPYBLANK,   // the source's blank lines before the next token (limited)
-  D_GROUP,       // a group whose breaks all break or none does (a = 1: never breaks)
+  D_GROUP,       // a group whose breaks all break or none does (a = 1: kept flat, its breaks
+                 // break one by one only where what follows does not fit)
   D_FILL,        // a group whose breaks break one by one (a = 1: continuation lines indented;
                  // a = 2: a line ends only where the whole next item does not fit)
   D_END_GROUP,
@@ -469,7 +470,7 @@ class Engine {
   void operators_open(const Node* ops, std::vector<DocItem>& open, std::vector<DocItem>& close);
   void resolve();
   std::vector<long> level_pieces(const std::vector<long>& follow) const;
-  size_t operator_before_long_operand(size_t brk, const std::vector<long>& follow, int at, int margin,
+  size_t operator_before_long_operand(size_t brk, const std::vector<long>& follow, int at, int margin, bool* own_line,
                                       int next_line) const;
   int need_space(size_t prev, size_t next) const;
   void print(std::string* out);
@@ -1207,10 +1208,13 @@ void Engine::resolve() {
 // line: when what follows the break does not fit even on the next line
 // (starting at `next_line`) while the operator fits on this one (written
 // at `at`), the blank after the operator (returned; the document's size
-// otherwise) is where the line ends instead.
+// otherwise) is where the line ends instead. Where not even the operator
+// fits on this line (after a token too long for any line) it stands on a
+// line of its own (`own_line`): the line ends at the break and after it.
 size_t Engine::operator_before_long_operand(size_t brk, const std::vector<long>& follow, int at, int margin,
-                                            int next_line) const {
+                                            bool* own_line, int next_line) const {
   const size_t n = m_doc.size();
+  *own_line = false;
   if (next_line + follow[brk + 1] <= margin) return n;
   auto zero_width = [](DocKind k) {
     return k == D_RIGHT || k == D_CASE || k == D_MARK || k == D_GROUP || k == D_FILL || k == D_END_GROUP;
@@ -1220,7 +1224,11 @@ size_t Engine::operator_before_long_operand(size_t brk, const std::vector<long>&
   if (j >= n || m_doc[j].kind != D_TEXT) return n;
   size_t t = static_cast<size_t>(m_doc[j].a);
   if (is_comment(m_tokens[t]) || m_text[t].find('\n') != std::string::npos) return n;
-  if (at + static_cast<long>(m_text[t].size()) > margin) return n;
+  const long w = static_cast<long>(m_text[t].size());
+  if (at + w > margin) {
+    if (next_line + w > margin) return n;
+    *own_line = true;
+  }
   size_t k = j + 1;
   while (k < n && zero_width(m_doc[k].kind)) ++k;
   // (or the place where an assignment's or association's value lines up)
@@ -2018,6 +2026,18 @@ void Engine::print(std::string* out) {
   auto level_col = [&](int want, size_t at) {
     return want > max_indent && want + level_piece[at] > margin ? max_indent : want;
   };
+  // Whether the document item `text` is a "(" and nothing written lies
+  // between it and item `at`.
+  auto paren_before = [&](size_t text, size_t at) {
+    if (text >= at || !text_is(m_tokens[static_cast<size_t>(m_doc[text].a)], "(")) return false;
+    for (size_t k = text + 1; k < at; ++k) {
+      DocKind kk = m_doc[k].kind;
+      if (kk != D_GROUP && kk != D_FILL && kk != D_TABLE && kk != D_MARK && kk != D_TABS && kk != D_OVERFLOW &&
+          kk != D_CASE && kk != D_NEST && kk != D_ALIGN && !(kk == D_BREAK && m_doc[k].a == -1))
+        return false;
+    }
+    return true;
+  };
   struct Frame {
     bool broken;
     bool fill;
@@ -2046,6 +2066,9 @@ void Engine::print(std::string* out) {
   int item_col = -1;             // where the parameter declaration being written began (-1: unknown)
   bool extra_next_text = false;  // or the next text after a blank
   int last_text = -1;
+  size_t last_text_doc = n;          // the document item of the last text written
+  bool last_text_began_line = false;  // whether it began its line
+  int last_text_col = 0;              // the column it began at
   bool just_indented = false;  // no text since the indentation last grew
   std::vector<char> grows{0};  // whether each indentation level grew by a nest
   bool soft_blank = false;     // a blank line owed if a line ends before the next text
@@ -2058,11 +2081,26 @@ void Engine::print(std::string* out) {
     pending_spaces = 0;
     extra_indent = 0;
   };
+  // Whether the last text written is a block comment that did not begin
+  // its line, and nothing else was written since (before item `at`).
+  auto block_comment_before = [&](size_t at) {
+    if (line_start || last_text < 0 || last_text_began_line || last_text_doc >= at) return false;
+    const Token* c = m_tokens[static_cast<size_t>(last_text)];
+    return is_comment(c) && !is_line_comment(c) && col == last_text_col + width[static_cast<size_t>(last_text)];
+  };
   for (size_t i = 0; i < n; ++i) {
     const DocItem& d = m_doc[i];
     switch (d.kind) {
       case D_TEXT: {
         size_t t = static_cast<size_t>(d.a);
+        if (pending_lines == 0 && !right_next && block_comment_before(i) && !is_comment(m_tokens[t]) &&
+            !text_is(m_tokens[t], ",") && !text_is(m_tokens[t], ")") && !text_is(m_tokens[t], ";") &&
+            col + std::max(pending_spaces, 1) + follow[i] > margin && line_col(indents.back(), extra_indent, i) < col) {
+          // A block comment (a hint) on the line, and what follows it does
+          // not fit there: it begins the next line (punctuation stays).
+          pending_lines = 1;
+          pending_spaces = 0;
+        }
         if (soft_blank && pending_lines > 0 && !(just_indented && m_set.no_blank_on_indent))
           pending_lines = std::max(pending_lines, 1 + std::min(1, m_set.blank_limit));
         soft_blank = false;
@@ -2142,6 +2180,9 @@ void Engine::print(std::string* out) {
         } else {
           col += w;
         }
+        last_text_doc = i;
+        last_text_began_line = line_start;
+        last_text_col = static_cast<int>(m_placed[t].col) - 1;
         line_start = false;
         any = true;
         just_indented = false;
@@ -2215,11 +2256,12 @@ void Engine::print(std::string* out) {
           // An operator (or leading comma) whose operand passes the margin
           // on any line stays at the end of this one; the operand begins
           // the next.
-          size_t after = operator_before_long_operand(i, follow, col + d.a, margin,
+          bool own_line = false;
+          size_t after = operator_before_long_operand(i, follow, col + d.a, margin, &own_line,
                                                       line_col(indents.back(), f.continuation ? m_set.indent : 0, i + 1));
           if (after < n) {
             break_after_operator = after;
-            do_break = false;
+            do_break = own_line;
           }
         }
         if (do_break) {
@@ -2255,7 +2297,13 @@ void Engine::print(std::string* out) {
       case D_GROUP:
       case D_FILL: {
         int start = pending_lines > 0 ? line_col(indents.back(), extra_indent, i) : col + pending_spaces;
-        bool fits = d.kind == D_GROUP && d.a == 1 && size[i] < kInfinite ? true : start + size[i] + follow[std::min(n, group_end[i] + 1)] <= margin;
+        if (d.kind == D_GROUP && d.a == 1) {
+          // A group kept flat: each of its breaks ends the line only where
+          // what follows it does not fit there (a BETWEEN before its AND).
+          frames.push_back(Frame{true, true, false, false, -1});
+          break;
+        }
+        bool fits = start + size[i] + follow[std::min(n, group_end[i] + 1)] <= margin;
         frames.push_back(Frame{!fits, d.kind == D_FILL, d.kind == D_FILL && d.a == 1, d.kind == D_FILL && d.a == 2, -1});
         break;
       }
@@ -2298,12 +2346,38 @@ void Engine::print(std::string* out) {
       case D_ALIGN:
         if (i == extra_at && pending_lines == 0) {
           if (extra_own_line && extra_rhs >= 0) {
+            // (Its first piece begins a line as well: deeper than half
+            // the margin only where that fits too.)
             newline(0);
-            indents.push_back(extra_rhs);
+            indents.push_back(extra_rhs > max_indent && extra_rhs + follow[i + 1] > margin ? max_indent
+                                                                                           : level_col(extra_rhs, i));
             grows.push_back(0);
             break;
           }
           pending_spaces = std::max(pending_spaces, extra_rhs < 0 ? m_set.dml_extra : extra_rhs - col);
+        }
+        if (pending_lines == 0 && block_comment_before(i) && col + pending_spaces + follow[i] > margin &&
+            last_text_col < col) {
+          // Items lined up after a block comment (a hint) that do not fit
+          // there: they line up on the next line where the comment began.
+          newline(0);
+          indents.push_back(level_col(last_text_col, i));
+          grows.push_back(0);
+          break;
+        }
+        if (pending_lines == 0 && paren_before(last_text_doc, i) && !last_text_began_line) {
+          // Items lined up after a "(" glued to what precedes it, whose
+          // first does not fit there: the line ends after the "(" and
+          // they line up on the next, indented as a continuation (not
+          // where the "(" itself passes the margin).
+          int here = col + pending_spaces;
+          int next = line_col(indents.back(), m_set.indent, i);
+          if (col <= margin && here + follow[i] > margin && next < here) {
+            newline(0);
+            indents.push_back(level_col(next, i));
+            grows.push_back(0);
+            break;
+          }
         }
         indents.push_back(level_col(pending_lines > 0 ? line_col(indents.back(), extra_indent, i) : col + pending_spaces, i));
         grows.push_back(0);

@@ -190,6 +190,8 @@ TEST(Layout, OptionFamilies) {
       {"IndentISonSameLine=1\n", "create procedure p is begin null; end;\n/",
        "CREATE PROCEDURE p IS\nBEGIN\n   NULL;\nEND;\n/\n"},
       {"RightMargin=30\n", "select a from t where b between 100000 and 200000000 and c = 1;",
+       "SELECT a\n  FROM t\n WHERE b BETWEEN 100000\n       AND 200000000\n   AND c = 1;"},
+      {"RightMargin=40\n", "select a from t where b between 100000 and 200000000 and c = 1;",
        "SELECT a\n  FROM t\n WHERE b BETWEEN 100000 AND 200000000\n   AND c = 1;"},
       {"CreateTableListParens=0\n", "create table t (a number, b number);", "CREATE TABLE t (a number,\n                b number);"},
   };
