@@ -150,6 +150,10 @@ REPEAT<i>[nl]StmtList</i>[nl]UNTIL <a>~</a>[nl]END REPEAT{ ~}*
 <f>FOR ~{^~}*?</f>%if V45_position_LOOP_on_same_line {[sp]} else {[nl]} endif%LOOP<i>[nl]StmtList</i>[nl]END LOOP{ ~}*
 
 
+#ForallStmt
+<f>FORALL ~{^~}*?</f><i>[nl]StmtList</i>
+
+
 #Case
 %if V5_case_allow_flat {<a>CASE{ Expr}?<i>{^CaseWhen}+{^CaseElse}?</i>^END</a>} else {<a>CASE{ Expr}?<i>{[nl]CaseWhen}+{[nl]CaseElse}?</i>[nl]END</a>} endif%
 
@@ -298,7 +302,7 @@ ValuesClause
 
 
 #SelectList
-%if V5_select_into_stacked {%if V45_comma_leading {~{[nl],[sp]~}*} else {~{,[nl]~}*} endif%} elsif V5_select_into_item_wrapped {<f>~{,^~}*</f>} else {<table_select_into>~{,^~}*</table_select_into>} endif%
+%if V5_select_into_stacked {~{,[nl]~}*} elsif V5_select_into_item_wrapped {<f>~{,^~}*</f>} else {<table_select_into>~{,^~}*</table_select_into>} endif%
 
 
 #TableRefList

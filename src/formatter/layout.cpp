@@ -17,10 +17,12 @@
 
 #include "analysis/profcat.h"
 #include "core/app.h"
+#include "dialects/mysql/mysql_keywords.h"
 #include "formatter/layout_check.h"
 #include "formatter/tbf.h"
 #include "formatter/tpl_matcher.h"
 #include "formatter/tplcomp_parser.h"
+#include "model/categories.h"
 #include "model/chunk.h"
 #include "model/chunklist.h"
 #include "model/chunktype_names.h"
@@ -44,7 +46,7 @@ constexpr int kStay = 7;
 
 enum DocKind : unsigned char {
   D_TEXT,        // a token (a = token index)
-  D_SPACE,       // a required blank
+  D_SPACE,       // a required blank (a = 1: the one after a leading comma)
   D_BREAK,       // a blank, or a line end when its group is broken
   D_HARD,        // a line end (a = 1: the one a trailing line comment needs)
   D_BLANK,       // a line end and a = blank lines
@@ -297,6 +299,8 @@ struct Settings {
   bool paren_space_before = true;
   bool paren_space_inside = false;
   bool comma_leading = false;
+  int comma_style = 0;      // 1 ",b", 2 ", b", 3 ", b" with the comma left of the items' column
+  int concat_newlines = 0;  // 1 a line end before, 2 after, the operator after a line-break operand
   bool dml_right = true;
   bool dml_dynamic = true;
   int dml_fixed = 6;
@@ -339,7 +343,12 @@ struct Settings {
     builtin_package_case = case_of("builtin_packages");
     paren_space_before = def("V45_paren_space_before") || def("V45_paren_space_before_and_inside");
     paren_space_inside = def("V45_paren_space_inside") || def("V45_paren_space_before_and_inside");
-    comma_leading = def("V45_comma_leading") || def("V45_comma_leading_with_space") || def("V45_comma_leading_CDM");
+    comma_style = def("V45_comma_leading")              ? 1
+                  : def("V45_comma_leading_with_space") ? 2
+                  : def("V45_comma_leading_CDM")        ? 3
+                                                        : 0;
+    comma_leading = comma_style != 0;
+    concat_newlines = def("V45_concat_newlines_wrap_left") ? 1 : def("V45_concat_newlines_wrap_right") ? 2 : 0;
     andor_wrapped = def("V45_andor_wrapped");
     dml_right = !def("V5_DML_keywords_left");
     dml_dynamic = def("V45_DML_align_dynamically");
@@ -494,6 +503,9 @@ class Engine {
                        std::vector<DocKind>* tags);
   void pair_overflows();
   void lead_commas();
+  void space_inside_parens();
+  bool ends_in_line_break(size_t op) const;
+  void concat_newlines();
   void settle_overflows();
   // Running sums of a document's flat widths and line ends (item i: the
   // sum over the items before it), and where each token is written.
@@ -544,8 +556,18 @@ class Engine {
   // What the tree makes of some tokens (mark_roles): ROLE_CALLED, a name
   // written before its call's parentheses; ROLE_LIST_PAREN, the "(" of a
   // column list after a table or method name; ROLE_BINARY_SIGN, a "+" or "-"
-  // that follows an operand (a node, not a keyword) in its node.
-  enum { ROLE_NONE = 0, ROLE_CALLED = 1, ROLE_LIST_PAREN = 2, ROLE_BINARY_SIGN = 3 };
+  // that follows an operand (a node, not a keyword) in its node;
+  // ROLE_CALLED_BUILTIN, in MySQL and PostgreSQL a called name the tree
+  // shows to be a built-in function (builtin_call); ROLE_SLICE_COLON, the
+  // ":" between the bounds of a PostgreSQL array slice (tags[2:3]).
+  enum {
+    ROLE_NONE = 0,
+    ROLE_CALLED = 1,
+    ROLE_LIST_PAREN = 2,
+    ROLE_BINARY_SIGN = 3,
+    ROLE_CALLED_BUILTIN = 4,
+    ROLE_SLICE_COLON = 5
+  };
   std::vector<unsigned char> m_role;
   std::vector<int> m_case;          // case mode stack while building
   std::map<unsigned int, std::vector<TemplateEntry*>>& m_by_kind;
@@ -665,20 +687,116 @@ static bool called_bare(const char* name) {
 // a package name before the dot of its member. A column, field or variable
 // that shares a built-in's name (value, type, first) keeps the identifier
 // case.
-int Engine::builtin_case_of(const Token* t, size_t i, int mode) const {
-  if (m_chunk->GetLanguage() != 10 || t->m_textlen == 0 || t->m_textlen > 64 || has_quote(t)) return mode;
-  const Token* prev = t->GetPrevToken();
-  while (prev != nullptr && (prev->m_textlen == 0 || is_comment(prev))) prev = prev->GetPrevToken();
-  const Token* next = t->GetNextToken();
-  while (next != nullptr && (next->m_textlen == 0 || is_comment(next))) next = next->GetNextToken();
-  if (prev != nullptr && text_is(prev, ".")) return mode;
+//
+// MySQL and PostgreSQL have no catalogue of built-ins; their trees show them
+// (mark_roles, builtin_call), and a name the tree does not show so keeps the
+// identifier case.
+// The token before or after `t` that holds text and is no comment.
+static const Token* code_before(const Token* t) {
+  const Token* p = t != nullptr ? t->GetPrevToken() : nullptr;
+  while (p != nullptr && (p->m_textlen == 0 || is_comment(p))) p = p->GetPrevToken();
+  return p;
+}
+static const Token* code_after(const Token* t) {
+  const Token* p = t != nullptr ? t->GetNextToken() : nullptr;
+  while (p != nullptr && (p->m_textlen == 0 || is_comment(p))) p = p->GetNextToken();
+  return p;
+}
+
+// Whether `t` names a built-in package where it stands: an unquoted
+// identifier, not qualified itself, that the catalogue knows as one.
+static bool package_name(const Token* t) {
+  if (t == nullptr || t->GetCat() != TOKCAT_IDENTIFIER || t->m_textlen == 0 || t->m_textlen > 64 || has_quote(t))
+    return false;
+  if (text_is(code_before(t), ".")) return false;
   char name[65];
   memcpy(name, t->m_text, t->m_textlen);
   name[t->m_textlen] = 0;
-  CProfCat& catalogue = CProfCat::Instance();
-  if (next != nullptr && text_is(next, ".")) return catalogue.FindAnyBuiltInPackage(name) >= 0 ? m_set.builtin_package_case : mode;
+  return CProfCat::Instance().FindAnyBuiltInPackage(name) >= 0;
+}
+
+int Engine::builtin_case_of(const Token* t, size_t i, int mode) const {
+  const unsigned int language = m_chunk->GetLanguage();
+  if (language == 30 || language == 60) return m_role[i] == ROLE_CALLED_BUILTIN ? m_set.builtin_case : mode;
+  if (language != 10 || t->m_textlen == 0 || t->m_textlen > 64 || has_quote(t)) return mode;
+  const Token* prev = code_before(t);
+  const Token* next = code_after(t);
+  if (text_is(prev, ".")) {
+    // The member of a built-in package follows its package (DBMS_OUTPUT.PUT_LINE).
+    return !text_is(next, ".") && package_name(code_before(prev)) ? m_set.builtin_package_case : mode;
+  }
+  if (text_is(next, ".")) return package_name(t) ? m_set.builtin_package_case : mode;
+  char name[65];
+  memcpy(name, t->m_text, t->m_textlen);
+  name[t->m_textlen] = 0;
   if (m_role[i] != ROLE_CALLED && !called_bare(name)) return mode;
-  return catalogue.FindAnyBuiltInFunction(name) >= 0 ? m_set.builtin_case : mode;
+  return CProfCat::Instance().FindAnyBuiltInFunction(name) >= 0 ? m_set.builtin_case : mode;
+}
+
+// Whether a word is one of MySQL's keywords (the lexer's table). MySQL's
+// grammar reads its built-ins of their own syntax or meaning as keywords
+// (COUNT, IF, LEFT, NOW, CONVERT, VALUES): a keyword the tree holds as a
+// called name is such a built-in.
+static bool is_mysql_keyword(const Token* t) {
+  struct Words {
+    std::unordered_map<std::string, bool> set;
+    Words() {
+      for (unsigned int k = 0; k < MYSQL_KEYWORD_ROWS; ++k)
+        if (mysql_keyword_rows[k].word != nullptr) set.emplace(mysql_keyword_rows[k].word, true);
+    }
+  };
+  static const Words words;
+  if (t == nullptr || t->m_textlen == 0 || t->m_textlen > 64) return false;
+  std::string word(t->m_text, t->m_textlen);
+  for (char& c : word)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return words.set.count(word) != 0;
+}
+
+// Whether the call whose name `name` is (a leaf of its name node, followed
+// by the call's parentheses) is a MySQL or PostgreSQL built-in as the tree
+// shows it: in MySQL its name is one of the language's keywords, or its arguments
+// take a form only the grammar's built-ins have: an argument mode other
+// than DISTINCT or ALL (TRIM(LEADING x FROM y), SUBSTRING(x FROM 2),
+// POSITION(x IN y), EXTRACT(YEAR FROM d)), AS inside an argument (CAST), a
+// type as an argument or a character set (CONVERT), a separator or ORDER BY
+// inside the parentheses (GROUP_CONCAT, XMLAGG), an alias (XMLFOREST), or a
+// part of the list that is no argument (XMLROOT's VERSION). A plain call of
+// the user's function has none of these. PostgreSQL's keyword table holds
+// words its grammar reads in other places (F, T, NAME, VALUE), which the
+// user's functions are often named: there only the argument forms count.
+static bool builtin_call(unsigned int language, const Node* name) {
+  if (language == 30 && is_mysql_keyword(name->m_first)) return true;
+  for (const Node* n = name->GetNextSibling(); n != nullptr; n = n->GetNextSibling()) {
+    if (n->GetID() == RPN_OrderByClause) return true;
+    if (n->GetID() != RPN_ParamList) continue;
+    for (const Node* item = n->GetFirstChildNode(); item != nullptr; item = item->GetNextSibling()) {
+      if (item->GetID() == RPN_Todo) return true;
+      if (item->GetID() != RPN_Param) continue;
+      for (const Node* part = item->GetFirstChildNode(); part != nullptr; part = part->GetNextSibling()) {
+        switch (part->GetID()) {
+          case RPN_ParamMode: {
+            const Node* word = part->GetFirstChildNode();
+            bool aggregate = word != nullptr && word->GetNextSibling() == nullptr &&
+                             word->GetFirstChildNode() == nullptr && word->m_first != nullptr &&
+                             (word->m_first->GetID() == RPT_DISTINCT || word->m_first->GetID() == RPT_ALL);
+            if (!aggregate) return true;
+            break;
+          }
+          case RPN_CharacterSet:
+          case RPN_DataType:
+          case RPN_GroupConcatFunctionSeparator:
+          case RPN_OrderByClause:
+          case RPN_Alias:
+            return true;
+          default:
+            if (part->GetFirstChildNode() == nullptr && part->m_first != nullptr && part->m_first->GetID() == RPT_AS)
+              return true;
+        }
+      }
+    }
+  }
+  return false;
 }
 
 // Marks the tokens whose layout depends on their place in the tree: names
@@ -689,6 +807,8 @@ int Engine::builtin_case_of(const Token* t, size_t i, int mode) const {
 // parenthesis does not, and the signs that are binary operators.
 void Engine::mark_roles(const Node* root) {
   m_role.assign(m_tokens.size(), ROLE_NONE);
+  const unsigned int language = m_chunk->GetLanguage();
+  constexpr unsigned int kSliceBounds = 259;  // PostgreSQL's category of a slice's bounds
   auto leaf_token = [](const Node* n) -> const Token* {
     return n != nullptr && n->GetFirstChildNode() == nullptr ? n->m_first : nullptr;
   };
@@ -703,11 +823,17 @@ void Engine::mark_roles(const Node* root) {
     if (parent->GetID() == RPN_QName && t->GetCat() == TOKCAT_IDENTIFIER &&
         (text_is(leaf_token(next), "(") || next->GetID() == RPN_ParamListEmpty)) {
       m_role[i] = ROLE_CALLED;
+      if ((language == 30 || language == 60) && !text_is(leaf_token(n->GetPrevSibling()), ".") &&
+          builtin_call(language, n))
+        m_role[i] = ROLE_CALLED_BUILTIN;
     } else if (text_is(t, "(") && n->GetPrevSibling() != nullptr && i > 0 &&
                m_tokens[i - 1]->GetCat() == TOKCAT_IDENTIFIER &&
                (next->GetID() == RPN_ColumnList || next->GetID() == RPN_IndexItemList ||
                 next->GetID() == RPN_RelationalProperties || next->GetID() == RPN_AliasList)) {
       m_role[i] = ROLE_LIST_PAREN;
+    } else if (language == 60 && text_is(t, ":") && parent->GetID() == RPN_Expr && parent->GetCat() != nullptr &&
+               parent->GetCat()->GetName() == kSliceBounds) {
+      m_role[i] = ROLE_SLICE_COLON;
     } else if ((text_is(t, "+") || text_is(t, "-")) && n->GetPrevSibling() != nullptr &&
                n->GetPrevSibling()->GetFirstChildNode() != nullptr) {
       m_role[i] = ROLE_BINARY_SIGN;
@@ -791,6 +917,14 @@ void Engine::operators_open(const Node* ops, std::vector<DocItem>& open, std::ve
         break;
     }
   }
+}
+
+// Whether a node is the ORDER BY of a call (XMLAGG(x ORDER BY y)), of its
+// analytic clause (OVER (... ORDER BY y)) or of WITHIN GROUP.
+static bool ordering_in_call(const Node* node) {
+  if (node->GetID() != RPN_OrderByClause || node->GetParent() == nullptr) return false;
+  const unsigned int parent = node->GetParent()->GetID();
+  return parent == RPN_QName || parent == RPN_AnalyticFunctionClause || parent == RPN_WithinGroup;
 }
 
 // Lays out one inner node: its first matching template, or the generic
@@ -987,6 +1121,13 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
     }
     doc(D_END_GROUP, 0);
   }
+  if (matched && ordering_in_call(node)) {
+    // Its ORDER BY stays inside the call's parentheses, out of the
+    // enclosing statement's keyword field.
+    seq.erase(std::remove_if(seq.begin(), seq.end(),
+                             [](const Work& w) { return w.kind == Work::DOC && w.item.kind == D_RIGHT; }),
+              seq.end());
+  }
   for (size_t i = seq.size(); i > 0; --i) stack.push_back(seq[i - 1]);
   return true;
 }
@@ -1094,6 +1235,7 @@ int Engine::need_space(size_t prev, size_t next) const {
   const Token* b = m_tokens[next];
   if (is_comment(a) || is_comment(b)) return 1;
   if (label_bracket_pair(a, b)) return 0;
+  if (m_role[prev] == ROLE_SLICE_COLON || m_role[next] == ROLE_SLICE_COLON) return 0;  // tags[2:3]
   const int mark = operator_mark_space(a, b, m_chunk->GetLanguage() == 60);
   if (mark >= 0) return mark;
   if (text_is(b, ",") || text_is(b, ";") || text_is(b, ".") || text_is(a, ".") || text_is(a, "@") ||
@@ -1248,9 +1390,10 @@ std::vector<long> Engine::level_pieces(const std::vector<long>& follow) const {
   std::vector<size_t> open;
   for (size_t i = 0; i < n; ++i) {
     const DocItem& d = m_doc[i];
-    if (d.kind == D_ALIGN || d.kind == D_NEST) {
+    if (d.kind == D_ALIGN || d.kind == D_NEST || (d.kind == D_TABLE && d.a >= 0)) {
       open.push_back(i);
-    } else if (d.kind == D_END_INDENT) {
+    } else if (d.kind == D_END_INDENT ||
+               (d.kind == D_END_TABLE && !open.empty() && m_doc[open.back()].kind == D_TABLE)) {
       if (!open.empty()) open.pop_back();
     } else if (!open.empty() && ((d.kind == D_BREAK && d.a >= 0) || d.kind == D_HARD || d.kind == D_BLANK ||
                                  (d.kind == D_COPYBLANK && d.a > 0))) {
@@ -1436,26 +1579,139 @@ void Engine::pair_overflows() {
   }
 }
 
-// Leading commas: a list's break after a comma moves before it, so that a
-// line (a table's row) ends before the comma and the next begins with it;
-// the comma keeps a blank after it. (Line ends a template asks for after a
-// comma, stacked lists', stay where they are.)
+// Leading commas: a list's place to end a line after a comma (a possible
+// break, or the line end of a stacked list) moves before it, so that a line
+// (a table's row) ends before the comma and the next begins with it. What
+// follows a comma that begins its line is the style's: the item right after
+// it ("V45_comma_leading", `,b`), or a blank ("..._with_space", `, b`), or
+// a blank with the comma standing left of the items' column, so that every
+// item, the first included, starts at one column ("..._CDM"). A comma
+// inside a line keeps its blank after it. Leading commas a template writes
+// itself (a break or line end before the comma, a blank after it) are
+// taken alike.
 void Engine::lead_commas() {
+  const size_t n = m_doc.size();
   std::vector<DocItem> out;
-  out.reserve(m_doc.size() + m_doc.size() / 8);
-  for (size_t i = 0; i < m_doc.size(); ++i) {
-    const DocItem& d = m_doc[i];
-    if (d.kind == D_TEXT && i + 1 < m_doc.size() && m_doc[i + 1].kind == D_BREAK && m_doc[i + 1].a == 0 &&
-        text_is(m_tokens[static_cast<size_t>(d.a)], ",")) {
-      out.push_back(m_doc[i + 1]);
-      out.push_back(d);
-      out.push_back(DocItem{D_SPACE, 0});
-      ++i;
+  out.reserve(n + n / 4);
+  auto is_comma = [&](size_t i) {
+    return i < n && m_doc[i].kind == D_TEXT && text_is(m_tokens[static_cast<size_t>(m_doc[i].a)], ",");
+  };
+  auto line_end = [](const DocItem& d) { return (d.kind == D_BREAK || d.kind == D_HARD) && d.a == 0; };
+  for (size_t i = 0; i < n; ++i) {
+    const bool moved = is_comma(i) && i + 1 < n && line_end(m_doc[i + 1]);
+    const bool written = is_comma(i) && !moved && !out.empty() && line_end(out.back()) && i + 1 < n &&
+                         m_doc[i + 1].kind == D_SPACE;
+    if (!moved && !written) {
+      out.push_back(m_doc[i]);
       continue;
     }
-    out.push_back(d);
+    if (moved) out.push_back(m_doc[i + 1]);
+    if (m_set.comma_style == 3) out.push_back(DocItem{D_RIGHT, KW_HANG});
+    out.push_back(m_doc[i]);
+    // The blank after it (a = 1: the first style leaves it out where the
+    // comma begins its line; never before a comment, `,-- note`).
+    size_t next = i + 2;
+    while (next < n && m_doc[next].kind != D_TEXT) ++next;
+    bool comment = next < n && is_comment(m_tokens[static_cast<size_t>(m_doc[next].a)]);
+    out.push_back(DocItem{D_SPACE, comment ? 0 : 1});
+    ++i;
   }
   m_doc.swap(out);
+}
+
+// With a blank inside parentheses ("V45_paren_space_inside" and
+// "..._before_and_inside"): a "(" written against what follows it, and a
+// ")" against what precedes it, get a blank that never ends a line (the
+// template's own parentheses, `VALUES (1)`, `(x)::int`, a subquery's, as
+// well as those the tree's breaks separate). Empty parentheses stay `()`.
+void Engine::space_inside_parens() {
+  const size_t n = m_doc.size();
+  // Items that write nothing and keep two texts together.
+  auto passes = [](DocKind k) {
+    switch (k) {
+      case D_GROUP: case D_FILL: case D_END_GROUP: case D_TABLE: case D_END_TABLE: case D_NEST: case D_ALIGN:
+      case D_END_INDENT: case D_SCOPE: case D_END_SCOPE: case D_CASE: case D_TABS: case D_END_TABS: case D_MARK:
+      case D_RIGHT: case D_SOFTBLANK: case D_COPYBLANK: case D_OVERFLOW: case D_OVER_END: case D_ON_HARD:
+      case D_OFF_HARD: case D_ON_SPACE: case D_ON_NEST: case D_OFF_NEST: case D_ON_UNNEST: case D_OFF_UNNEST:
+        return true;
+      default:
+        return false;
+    }
+  };
+  auto text = [&](size_t i) { return m_tokens[static_cast<size_t>(m_doc[i].a)]; };
+  std::vector<DocItem> out;
+  out.reserve(n + n / 8);
+  for (size_t i = 0; i < n; ++i) {
+    const DocItem& d = m_doc[i];
+    if (d.kind == D_TEXT && text_is(text(i), ")")) {
+      size_t j = i;
+      while (j > 0 && passes(m_doc[j - 1].kind)) --j;
+      if (j > 0 && m_doc[j - 1].kind == D_TEXT && !text_is(text(j - 1), "(")) out.push_back(DocItem{D_BREAK, kStay});
+    }
+    out.push_back(d);
+    if (d.kind == D_TEXT && text_is(text(i), "(")) {
+      size_t j = i + 1;
+      while (j < n && passes(m_doc[j].kind)) ++j;
+      if (j < n && m_doc[j].kind == D_TEXT && !text_is(text(j), ")")) out.push_back(DocItem{D_BREAK, kStay});
+    }
+  }
+  m_doc.swap(out);
+}
+
+// Whether the operand before the operator token `op` produces a line
+// break: CHR(10), CHR(13) not followed by CHR(10), or a quoted literal
+// whose text ends with a line end (E'...\n' in PostgreSQL). Comments next
+// to the operator keep the layout as it is.
+bool Engine::ends_in_line_break(size_t op) const {
+  if (op == 0 || op + 1 >= m_tokens.size() || is_comment(m_tokens[op - 1]) || is_comment(m_tokens[op + 1]))
+    return false;
+  auto is_chr = [&](size_t close, const char* code) {
+    if (close < 3 || !text_is(m_tokens[close], ")") || !text_is(m_tokens[close - 2], "(")) return false;
+    const Token* name = m_tokens[close - 3];
+    const Token* arg = m_tokens[close - 1];
+    bool qualified = close > 3 && text_is(m_tokens[close - 4], ".");
+    return !qualified && name->m_textlen == 3 && strncasecmp(name->m_text, "CHR", 3) == 0 &&
+           arg->m_textlen == std::strlen(code) && std::strncmp(arg->m_text, code, arg->m_textlen) == 0;
+  };
+  if (is_chr(op - 1, "10")) return true;
+  if (is_chr(op - 1, "13")) return !(op + 4 < m_tokens.size() && is_chr(op + 4, "10"));
+  const Token* t = m_tokens[op - 1];
+  if (t->GetCat() != TOKCAT_LITERAL || t->m_textlen < 3) return false;
+  const std::string s(t->m_text, t->m_textlen);
+  if (s.back() != '\'' || s.find('\'') == s.size() - 1) return false;
+  size_t end = s.size() - 1;  // the closing quote
+  const size_t open = s.find('\'');
+  const bool q = open > 0 && (s[open - 1] == 'q' || s[open - 1] == 'Q');
+  if (q) --end;  // q'[...]': the closing bracket
+  if (end <= open + (q ? 2 : 1)) return false;
+  if (s[end - 1] == '\n' || s[end - 1] == '\r') return true;
+  const bool escapes = open > 0 && (s[open - 1] == 'E' || s[open - 1] == 'e');
+  return escapes && end >= open + 3 && s[end - 2] == '\\' && (s[end - 1] == 'n' || s[end - 1] == 'r');
+}
+
+// "V45_concat_newlines_wrap_left" and "..._wrap_right": in a concatenation,
+// an operand that produces a line break ends its output line, the line
+// ending before the operator that follows it (left) or after it (right);
+// the operator stays with the operand on its other side.
+void Engine::concat_newlines() {
+  const size_t n = m_doc.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (m_doc[i].kind != D_TEXT) continue;
+    const size_t t = static_cast<size_t>(m_doc[i].a);
+    if (!text_is(m_tokens[t], "||") || !ends_in_line_break(t)) continue;
+    size_t before = i;
+    while (before > 0 && m_doc[before - 1].kind == D_RIGHT) --before;
+    if (before == 0 || i + 1 >= n) continue;
+    DocItem& b = m_doc[before - 1];
+    DocItem& a = m_doc[i + 1];
+    auto place = [](const DocItem& d) {
+      return (d.kind == D_BREAK && (d.a == 0 || d.a == kStay)) || (d.kind == D_HARD && d.a == 0);
+    };
+    if (!place(b) || !place(a)) continue;
+    const bool left = m_set.concat_newlines == 1;
+    b = left ? DocItem{D_HARD, 0} : DocItem{D_BREAK, kStay};
+    a = left ? DocItem{D_BREAK, kStay} : DocItem{D_HARD, 0};
+  }
 }
 
 // Writes the conditional items as what they are for their lists' states.
@@ -1707,6 +1963,10 @@ void Engine::tab_stops(const std::vector<long>& flat, const std::vector<long>& f
   std::vector<int> members;          // per run: its tabs
   std::vector<int> run_of(m_doc.size(), -1);
   long since = -1;
+  // What a leading comma that begins the line saves of its ", " (the item
+  // then starts that much further left than measured).
+  int lead_cut = 0;
+  const int comma_cut = m_set.comma_style == 1 ? 1 : m_set.comma_style == 3 ? 2 : 0;
   int depth = 0;
   std::vector<long long> sum(m_doc.size() + 1, 0);
   // (Comments count for nothing: one ending the item's line may run past the
@@ -1725,6 +1985,7 @@ void Engine::tab_stops(const std::vector<long>& flat, const std::vector<long>& f
     bool hard = d.kind == D_HARD || d.kind == D_BLANK || (d.kind == D_COPYBLANK && d.a > 0);
     if (hard) {
       since = 0;
+      lead_cut = 0;
       if (!scopes.empty()) end_item(scopes.back(), i, 0);
       if (!scopes.empty() && scopes.back().family == ALIGN_ASSIGN) {
         Open& s = scopes.back();
@@ -1763,6 +2024,7 @@ void Engine::tab_stops(const std::vector<long>& flat, const std::vector<long>& f
         if (d.a >= 0 && !scopes.empty() && scopes.back().family != ALIGN_VARDECL && scopes.back().depth == depth) {
           end_item(scopes.back(), i, 0);
           since = 0;
+          lead_cut = 0;
           continue;
         }
         break;
@@ -1779,9 +2041,12 @@ void Engine::tab_stops(const std::vector<long>& flat, const std::vector<long>& f
         (*prefix)[i] = static_cast<int>(since);
         run_of[i] = s.run;
         ++members[static_cast<size_t>(s.run)];
-        widest[static_cast<size_t>(s.run)] = std::max(widest[static_cast<size_t>(s.run)], (*prefix)[i]);
+        widest[static_cast<size_t>(s.run)] = std::max(widest[static_cast<size_t>(s.run)], (*prefix)[i] - lead_cut);
         break;
       }
+      case D_SPACE:
+        if (d.a == 1 && since == 1) lead_cut = comma_cut;
+        break;
       default:
         break;
     }
@@ -2033,7 +2298,8 @@ void Engine::print(std::string* out) {
     for (size_t k = text + 1; k < at; ++k) {
       DocKind kk = m_doc[k].kind;
       if (kk != D_GROUP && kk != D_FILL && kk != D_TABLE && kk != D_MARK && kk != D_TABS && kk != D_OVERFLOW &&
-          kk != D_CASE && kk != D_NEST && kk != D_ALIGN && !(kk == D_BREAK && m_doc[k].a == -1))
+          kk != D_CASE && kk != D_NEST && kk != D_ALIGN && !(kk == D_BREAK && m_doc[k].a == -1) &&
+          !(kk == D_BREAK && m_doc[k].a == -2 && m_set.paren_space_inside))  // (the blank inside "( ")
         return false;
     }
     return true;
@@ -2070,6 +2336,7 @@ void Engine::print(std::string* out) {
   bool last_text_began_line = false;  // whether it began its line
   int last_text_col = 0;              // the column it began at
   bool just_indented = false;  // no text since the indentation last grew
+  int comma_shift = 0;  // how much further left than ", " a leading comma put this line's item
   std::vector<char> grows{0};  // whether each indentation level grew by a nest
   bool soft_blank = false;     // a blank line owed if a line ends before the next text
   size_t break_after_operator = n;  // the blank after an operator kept before a long operand
@@ -2079,6 +2346,7 @@ void Engine::print(std::string* out) {
     if (!any) return;
     pending_lines = std::max(pending_lines, 1 + blanks);
     pending_spaces = 0;
+    comma_shift = 0;
     extra_indent = 0;
   };
   // Whether the last text written is a block comment that did not begin
@@ -2122,7 +2390,11 @@ void Engine::print(std::string* out) {
         int rhs = -1;
         if (right_next && !is_comment(m_tokens[t]) && right_place == KW_HANG) {
           right_next = false;
-          if (line_start && col == 0) pending_spaces = std::max(0, pending_spaces - width[t] - 1);
+          if (line_start && col == 0) {
+            const int hung = std::max(0, pending_spaces - width[t] - 1);
+            if (text_is(m_tokens[t], ",")) comma_shift = pending_spaces - hung;
+            pending_spaces = hung;
+          }
         } else if (right_next && !is_comment(m_tokens[t])) {
           right_next = false;
           if (!scopes.empty()) {
@@ -2196,6 +2468,12 @@ void Engine::print(std::string* out) {
       case D_SPACE:
         if (i == break_after_operator) {
           newline(0);
+          break;
+        }
+        // (A comma of the first leading style that begins its line takes
+        // its item right after it.)
+        if (d.a == 1 && m_set.comma_style == 1 && last_text_began_line) {
+          comma_shift = 1;
           break;
         }
         if (!line_start || pending_lines == 0) pending_spaces = std::max(pending_spaces, 1);
@@ -2319,8 +2597,11 @@ void Engine::print(std::string* out) {
         TableRun run{&m_tables[static_cast<size_t>(d.a)], found != cells.end() ? &found->second : &no_cells, start, start,
                      1, follow[std::min(n, group_end[i] + 1)], 0, 0, {}};
         run.cols = table_columns(*run.settings, *run.cells, start, run.tail, margin, &run.widths);
+        // (Its rows keep a column deeper than half the margin only where
+        // every cell fits there.)
+        run.start = level_col(start, i);
         runs.push_back(run);
-        indents.push_back(start);
+        indents.push_back(run.start);
         frames.push_back(Frame{true, false, false, false, static_cast<int>(runs.size()) - 1});
         break;
       }
@@ -2449,11 +2730,13 @@ void Engine::print(std::string* out) {
           break;
         }
         // Items that begin their lines line their parts up.
+        // (Measured from where the line would begin with ", ".)
         int pad = 1;
-        if (d.a == ALIGN_PARAMDECL) item_col = tab_prefix[i] >= 0 ? col - tab_prefix[i] : -1;
+        if (d.a == ALIGN_PARAMDECL) item_col = tab_prefix[i] >= 0 ? col + comma_shift - tab_prefix[i] : -1;
         if (!tabs.empty() && tabs.back().active && tabs.back().family == d.a && tab_prefix[i] >= 0) {
           const AlignSettings& a = m_set.align[tabs.back().family];
           pad = a.dynamic ? tab_target[i] - tab_prefix[i] + a.space : std::max(1, a.offset - tab_prefix[i]);
+          pad += comma_shift;
           // Never past the margin for the sake of a column.
           if (col + pad + rest[i] > margin) pad = 1;
         }
@@ -2493,6 +2776,8 @@ int Engine::Run(std::string* body) {
   m_matcher.SetShared(shared);
   m_doc_limit = 64 * m_tokens.size() + 4096;
   if (!build(m_chunk->m_root)) return m_status;
+  if (m_set.paren_space_inside) space_inside_parens();
+  if (m_set.concat_newlines != 0) concat_newlines();
   if (m_set.comma_leading) lead_commas();
   resolve();
   // Lists that overflow change their parentheses' places: printed again

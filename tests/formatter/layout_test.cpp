@@ -167,7 +167,7 @@ TEST(Layout, OptionFamilies) {
       {"TableRefArrangement=S\n", "select a from t, u;", "SELECT a\n  FROM t,\n       u;"},
       {"AndOrStyle=1\n", "select a from t where b = 1 and c = 2;", "SELECT a\n  FROM t\n WHERE b = 1\n   AND c = 2;"},
       {"ParensStyle=2\n", "select f(a) from t;", "SELECT f( a )\n  FROM t;"},
-      {"CommaStyle=1\nSelectListArrangement=S\n", "select a, b from t;", "SELECT a\n       , b\n  FROM t;"},
+      {"CommaStyle=2\nSelectListArrangement=S\n", "select a, b from t;", "SELECT a\n       , b\n  FROM t;"},
       {"RightMargin=20\n", "select aaaa + bbbbbbb + ccccccccc + ddddd from t;",
        "SELECT aaaa\n     + bbbbbbb\n     + ccccccccc\n     + ddddd\n  FROM t;"},
       {"VarDeclAlignment=0\n", "declare a number; bb date; begin null; end;\n/",
@@ -199,7 +199,8 @@ TEST(Layout, OptionFamilies) {
 }
 
 // Oracle's built-in functions and packages take the built-in case options,
-// other names the identifier case; a qualified name is never a built-in.
+// other names the identifier case; a qualified name is never a built-in,
+// except the member of a built-in package, which follows its package.
 TEST(Layout, BuiltInNameCase) {
   const struct {
     const char* options;
@@ -210,7 +211,12 @@ TEST(Layout, BuiltInNameCase) {
       {"BuiltInCase=2\n", "select Count(*), NVL(a, 0) from t;", "SELECT count(*), nvl(a, 0)\n  FROM t;"},
       {"BuiltInCase=0\n", "select Count(*), nvl(a, 0) from t;", "SELECT Count(*), nvl(a, 0)\n  FROM t;"},
       {"BuiltInCase=3\nVariableCase=1\n", "select count(*), a from t;", "SELECT Count(*), A\n  FROM T;"},
-      {nullptr, "begin dbms_output.put_line('x'); end;\n/", "BEGIN\n   DBMS_OUTPUT.put_line('x');\nEND;\n/\n"},
+      {nullptr, "begin dbms_output.put_line('x'); end;\n/", "BEGIN\n   DBMS_OUTPUT.PUT_LINE('x');\nEND;\n/\n"},
+      {"BuiltInPackageCase=2\n", "begin DBMS_OUTPUT.PUT_LINE('x'); end;\n/",
+       "BEGIN\n   dbms_output.put_line('x');\nEND;\n/\n"},
+      // A schema-qualified package and a record's field are not built-ins.
+      {nullptr, "begin sys.dbms_output.put_line(rec.put_line); end;\n/",
+       "BEGIN\n   sys.dbms_output.put_line(rec.put_line);\nEND;\n/\n"},
       {"BuiltInPackageCase=2\n", "begin DBMS_OUTPUT.put_line('x'); end;\n/",
        "BEGIN\n   dbms_output.put_line('x');\nEND;\n/\n"},
       {"BuiltInPackageCase=0\n", "begin Dbms_Output.put_line('x'); end;\n/",
