@@ -159,7 +159,7 @@ REPEAT<i>[nl]StmtList</i>[nl]UNTIL <a>~</a>[nl]END REPEAT{ ~}*
 
 
 #CaseWhen
-WHEN <a>~</a> THEN ~
+%if V5_case_allow_half_expanded {WHEN <a>~</a> THEN ~} else {%if V5_case_allow_flat {WHEN <a>~</a>^THEN ~} else {WHEN <a>~</a>[nl]THEN ~} endif%} endif%
 
 
 #CaseElse
@@ -224,6 +224,62 @@ ELSE<i>[nl]StmtList</i>
 
 #OrderByClause
 [r]ORDER {SIBLINGS }?BY [lm]{~}
+
+
+#AnalyticFunctionClause
+OVER (<a><g>AnalyticFunctionQueryPartition{^NestedOrderBy}?{^~}*</g></a>)
+|OVER (<a><g>NestedOrderBy{^~}*</g></a>)
+
+
+#AnalyticFunctionQueryPartition
+PARTITION BY [lm]{~}
+
+
+#NestedOrderBy #OrderByClause
+ORDER {SIBLINGS }?BY [lm]{~}
+
+
+#ModelClause
+[r]MODEL [lm]{{~ }*?ReferenceModel{[nl]ReferenceModel}*[nl]MainModel}
+|[r]MODEL [lm]{{~ }*?MainModel}
+
+
+#ReferenceModel
+REFERENCE ~ ON (<a>~</a>)<i>[nl]ModelColumnClauses{ ~}*</i>
+
+
+#MainModel
+<g>{MAIN ~^}?ModelColumnClauses^{~ }*?ModelRulesClause</g>
+
+
+#ModelColumnClauses
+<g>{PartitionByClause^}?DIMENSION BY (<a><f>~{ Alias}?{,^~{ Alias}?}*</f></a>)^MEASURES (<a><f>~{ Alias}?{,^~{ Alias}?}*</f></a>)</g>
+
+
+#ModelRulesClause
+{RULES {{UPSERT|UPDATE} }?{{AUTOMATIC|SEQUENTIAL} ORDER }?}?{ITERATE (~) {UNTIL ~ }?}?(<a><fc>{{UPSERT|UPDATE} }?CellAssignment{ NestedOrderBy}? "="^~</fc>{,[nl]<fc>{{UPSERT|UPDATE} }?CellAssignment{ NestedOrderBy}? "="^~</fc>}*</a>)
+
+
+#TableRefPivot
+~^<g>PIVOT {XML }?PivotClause</g>
+|~^<g>UNPIVOT {{INCLUDE|EXCLUDE} NULLS }?UnPivotClause</g>
+
+
+#PivotClause
+(<a><g><f>~{ Alias}?{,^~{ Alias}?}*</f>^PivotForClause^PivotInClause</g></a>)
+
+
+#UnPivotClause
+(<a><g>{(ColumnList)|ColumnList}^PivotForClause^UnPivotInClause</g></a>)
+
+
+#PivotInClause
+IN (<a><f>~{ Alias}?{,^~{ Alias}?}*</f></a>)
+|IN (<a>~</a>)
+
+
+#UnPivotInClause
+IN (<a><f>{(ColumnList)|ColumnList}{ AS ~}?{,^{(ColumnList)|ColumnList}{ AS ~}?}*</f></a>)
 
 
 #Having
@@ -302,7 +358,7 @@ ValuesClause
 
 
 #SelectList
-%if V5_select_into_stacked {~{,[nl]~}*} elsif V5_select_into_item_wrapped {<f>~{,^~}*</f>} else {<table_select_into>~{,^~}*</table_select_into>} endif%
+%if V5_select_into_stacked {~{,[nl]~}*} elsif V5_select_into_item_wrapped {<f>~{,^~}*</f>} elsif V5_select_into_item_wrapped_flat_only {<f>~{,^~}*</f>} else {<table_select_into>~{,^~}*</table_select_into>} endif%
 
 
 #TableRefList
@@ -338,7 +394,7 @@ ValuesClause
 
 
 #JoinClause
-<a>~^JoinOperator ~{^~}*</a>
+%if V45_stack_nested_joins_vertically {<a>~[nl]<g>JoinOperator ~{^~}*</g></a>} else {<a>~^JoinOperator ~{^~}*</a>} endif%
 
 
 #CreateView

@@ -99,10 +99,6 @@ EXPLAIN{ {ANALYZE|VERBOSE}}*? ExplainFor
 |%if _lang_pgsql {%if V45_comma_leading {<g>TYPE ~(<a>{~ "=" ~|~}{^,[sp]{~ "=" ~|~}}*</a>)</g>} elsif V45_comma_leading_with_space {<g>TYPE ~(<a>{~ "=" ~|~}{^,[sp]{~ "=" ~|~}}*</a>)</g>} elsif V45_comma_leading_CDM {<g>TYPE ~(<a>{~ "=" ~|~}{^,[sp]{~ "=" ~|~}}*</a>)</g>} else {<g>TYPE ~(<a>{~ "=" ~|~}{,^{~ "=" ~|~}}*</a>)</g>} endif%} endif%
 
 
-#AttributeSpec
-%if _lang_pgsql {<fc>~<tab>~{^~}*</fc>} endif%
-
-
 #CreateDomain
 <g><f>CREATE DOMAIN ~{^AS}?^DataType</f><i>{^~}*</i></g>
 

@@ -298,6 +298,7 @@ struct Settings {
   int builtin_package_case = CASE_UPPER;  // built-in packages
   bool paren_space_before = true;
   bool paren_space_inside = false;
+  bool paren_space_consec = false;  // a blank between two "(" or two ")" in a row
   bool comma_leading = false;
   int comma_style = 0;      // 1 ",b", 2 ", b", 3 ", b" with the comma left of the items' column
   int concat_newlines = 0;  // 1 a line end before, 2 after, the operator after a line-break operand
@@ -343,6 +344,7 @@ struct Settings {
     builtin_package_case = case_of("builtin_packages");
     paren_space_before = def("V45_paren_space_before") || def("V45_paren_space_before_and_inside");
     paren_space_inside = def("V45_paren_space_inside") || def("V45_paren_space_before_and_inside");
+    paren_space_consec = def("V45_paren_space_between_consec");
     comma_style = def("V45_comma_leading")              ? 1
                   : def("V45_comma_leading_with_space") ? 2
                   : def("V45_comma_leading_CDM")        ? 3
@@ -504,6 +506,7 @@ class Engine {
   void pair_overflows();
   void lead_commas();
   void space_inside_parens();
+  bool inside_paren_blank(const Token* a, const Token* b) const;
   bool ends_in_line_break(size_t op) const;
   void concat_newlines();
   void settle_overflows();
@@ -1252,8 +1255,8 @@ int Engine::need_space(size_t prev, size_t next) const {
     return 0;
   // A substitution variable ends with a period that joins it to what follows.
   if (a->m_textlen > 1 && a->m_text[0] == '&' && a->m_text[a->m_textlen - 1] == '.' && adjacent(a, b)) return 0;
-  if (text_is(b, ")")) return m_set.paren_space_inside && !text_is(a, "(") ? 1 : 0;
-  if (text_is(a, "(")) return m_set.paren_space_inside && !text_is(b, ")") ? 1 : 0;
+  if (text_is(b, ")")) return inside_paren_blank(a, b) ? 1 : 0;
+  if (text_is(a, "(")) return inside_paren_blank(a, b) ? 1 : 0;
   if (text_is(a, "::") || text_is(b, "::")) return 0;  // a PostgreSQL cast: amount::numeric
   // PostgreSQL subscripts and array types: a[1], varchar[], ARRAY[1, 2].
   if (m_chunk->GetLanguage() == 60 && (text_is(a, "[") || text_is(b, "]"))) return 0;
@@ -1619,11 +1622,21 @@ void Engine::lead_commas() {
   m_doc.swap(out);
 }
 
+// Whether a blank stands between `a` and `b`, where `a` is a "(" or `b` a
+// ")": inside every pair that holds something with "V45_paren_space_inside"
+// (empty parentheses stay `()`), and between two opening or two closing
+// parentheses in a row with "V45_paren_space_between_consec" (`( (a) )`).
+bool Engine::inside_paren_blank(const Token* a, const Token* b) const {
+  const bool open = text_is(a, "("), close = text_is(b, ")");
+  if (m_set.paren_space_inside && !(open && close)) return true;
+  return m_set.paren_space_consec && ((open && text_is(b, "(")) || (close && text_is(a, ")")));
+}
+
 // With a blank inside parentheses ("V45_paren_space_inside" and
-// "..._before_and_inside"): a "(" written against what follows it, and a
-// ")" against what precedes it, get a blank that never ends a line (the
-// template's own parentheses, `VALUES (1)`, `(x)::int`, a subquery's, as
-// well as those the tree's breaks separate). Empty parentheses stay `()`.
+// "..._before_and_inside", or between consecutive ones): a "(" written
+// against what follows it, and a ")" against what precedes it, get a blank
+// that never ends a line (the template's own parentheses, `VALUES (1)`,
+// `(x)::int`, a subquery's, as well as those the tree's breaks separate).
 void Engine::space_inside_parens() {
   const size_t n = m_doc.size();
   // Items that write nothing and keep two texts together.
@@ -1646,13 +1659,15 @@ void Engine::space_inside_parens() {
     if (d.kind == D_TEXT && text_is(text(i), ")")) {
       size_t j = i;
       while (j > 0 && passes(m_doc[j - 1].kind)) --j;
-      if (j > 0 && m_doc[j - 1].kind == D_TEXT && !text_is(text(j - 1), "(")) out.push_back(DocItem{D_BREAK, kStay});
+      if (j > 0 && m_doc[j - 1].kind == D_TEXT && inside_paren_blank(text(j - 1), text(i)))
+        out.push_back(DocItem{D_BREAK, kStay});
     }
     out.push_back(d);
     if (d.kind == D_TEXT && text_is(text(i), "(")) {
       size_t j = i + 1;
       while (j < n && passes(m_doc[j].kind)) ++j;
-      if (j < n && m_doc[j].kind == D_TEXT && !text_is(text(j), ")")) out.push_back(DocItem{D_BREAK, kStay});
+      if (j < n && m_doc[j].kind == D_TEXT && inside_paren_blank(text(i), text(j)))
+        out.push_back(DocItem{D_BREAK, kStay});
     }
   }
   m_doc.swap(out);
@@ -2299,7 +2314,8 @@ void Engine::print(std::string* out) {
       DocKind kk = m_doc[k].kind;
       if (kk != D_GROUP && kk != D_FILL && kk != D_TABLE && kk != D_MARK && kk != D_TABS && kk != D_OVERFLOW &&
           kk != D_CASE && kk != D_NEST && kk != D_ALIGN && !(kk == D_BREAK && m_doc[k].a == -1) &&
-          !(kk == D_BREAK && m_doc[k].a == -2 && m_set.paren_space_inside))  // (the blank inside "( ")
+          !(kk == D_BREAK && m_doc[k].a == -2 &&
+            (m_set.paren_space_inside || m_set.paren_space_consec)))  // (the blank inside "( ")
         return false;
     }
     return true;
@@ -2776,7 +2792,7 @@ int Engine::Run(std::string* body) {
   m_matcher.SetShared(shared);
   m_doc_limit = 64 * m_tokens.size() + 4096;
   if (!build(m_chunk->m_root)) return m_status;
-  if (m_set.paren_space_inside) space_inside_parens();
+  if (m_set.paren_space_inside || m_set.paren_space_consec) space_inside_parens();
   if (m_set.concat_newlines != 0) concat_newlines();
   if (m_set.comma_leading) lead_commas();
   resolve();
@@ -2799,7 +2815,7 @@ int Engine::Run(std::string* body) {
 
 // The built-in template text: the PostgreSQL part, the list part, then the
 // main text (one text, since a compile replaces the trees of the previous one).
-static String BuiltinTemplateTextJoined() {
+String BuiltinTemplateTextJoined() {
   std::string text = std::string(BuiltinTemplateTextPgSql()) + "\n\n\n" + BuiltinTemplateTextLists() + "\n\n\n" +
                      BuiltinTemplateText();
   return String(text.data(), static_cast<unsigned long>(text.size()));

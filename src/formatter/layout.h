@@ -3,6 +3,8 @@
 #ifndef ZK7_FORMATTER_LAYOUT_H
 #define ZK7_FORMATTER_LAYOUT_H
 
+#include "rusk/rk_string.h"
+
 namespace ZK7NS {
 
 class Chunk;
@@ -20,6 +22,9 @@ const char* BuiltinTemplateTextPgSql();
 // The built-in template's list aliases and list templates, joined before the
 // main text (which uses the aliases).
 const char* BuiltinTemplateTextLists();
+// The whole built-in template as a formatter compiles it: the PostgreSQL part,
+// the list part, then the main text.
+ZK7NSRK::String BuiltinTemplateTextJoined();
 
 }  // namespace ZK7NS
 

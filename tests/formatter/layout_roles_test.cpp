@@ -108,7 +108,8 @@ TEST(LayoutRoles, OrderByInsideACallStaysInItsParentheses) {
        "reference order by order_id) as rn from orders) where rn > 1);",
        "DELETE orders\n WHERE ROWID IN (SELECT rid\n                   FROM (SELECT ROWID AS rid,\n"
        "                                ROW_NUMBER() OVER (PARTITION BY reference\n"
-       "                                   ORDER BY order_id) AS rn\n                           FROM orders)\n"
+       "                                                   ORDER BY order_id) AS rn\n"
+       "                           FROM orders)\n"
        "                  WHERE rn > 1);"},
       // At the query's level ORDER BY keeps its place in the field.
       {10, nullptr, "select a from t order by a;", "SELECT a\n  FROM t\n ORDER BY a;"},

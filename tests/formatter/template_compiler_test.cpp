@@ -200,4 +200,13 @@ TEST(TemplateCompiler, BuiltInTemplateCompilesCleanly) {
   EXPECT_FALSE(f.m_templates.empty());
 }
 
+// The whole built-in template (its PostgreSQL and list parts joined before the
+// main text) compiles without a message: a template defined in two parts would
+// be refused and dropped.
+TEST(TemplateCompiler, JoinedBuiltInTemplateCompilesCleanly) {
+  Formatter f;
+  EXPECT_TRUE(f.CompileTemplateText(ZK7NS::BuiltinTemplateTextJoined()));
+  EXPECT_EQ(messages(f), std::vector<std::string>());
+}
+
 }  // namespace
