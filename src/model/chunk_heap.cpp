@@ -15,7 +15,8 @@ void* chunk_heap_allocate(Chunk* chunk, std::size_t size) {
 
 void* chunk_heap_allocate_fixed(Chunk* chunk, std::size_t size) {
   if (chunk == nullptr) return nullptr;
-  ZK7NSRK::RkHeap* heap = chunk->GetHeap(true);
+  // Called for every token and node: the heap made already is read directly.
+  ZK7NSRK::RkHeap* heap = chunk->m_heap != nullptr ? chunk->m_heap : chunk->GetHeap(true);
   if (heap == nullptr) return nullptr;
   return heap->AllocateFixed(size);
 }

@@ -1,6 +1,7 @@
 // ChunkList: the text copy, the line-start table and lazy cutting.
 #include "model/chunklist.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "model/chunk.h"
@@ -9,6 +10,33 @@
 #include "parser/anyparser.h"
 
 namespace ZK7NS {
+
+namespace {
+
+// Index of the first CR or LF at or after i, or n. Eight bytes are tested at
+// a time (a byte equal to CR or LF makes its word's test non-zero), since
+// the scan runs over every byte of every text handed in.
+unsigned long next_line_break(const char* t, unsigned long i, unsigned long n) {
+  const std::uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+  while (i + 8 <= n) {
+    std::uint64_t w;
+    std::memcpy(&w, t + i, 8);
+    std::uint64_t lf = w ^ (ones * '\n'), cr = w ^ (ones * '\r');
+    std::uint64_t found = (((lf - ones) & ~lf) | ((cr - ones) & ~cr)) & highs;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    // The lowest flag marks the first CR or LF exactly (a false flag can
+    // only follow a true one).
+    if (found != 0) return i + static_cast<unsigned long>(__builtin_ctzll(found) / 8);
+#else
+    if (found != 0) break;
+#endif
+    i += 8;
+  }
+  while (i < n && t[i] != '\n' && t[i] != '\r') ++i;
+  return i;
+}
+
+}  // namespace
 
 void ChunkList::init_empty() {
   m_cancel = 0;
@@ -98,17 +126,17 @@ ChunkList::ChunkList(Shell* shell, int width, const void* text, unsigned long le
 void ChunkList::build_line_starts() {
   m_line_starts = String();
   m_line_starts.ReserveMemory((m_length / 16) * 4);
-  unsigned int entry = 0;
-  m_line_starts.AddBinary(&entry, 4);
+  // Entries are gathered in a small buffer and appended a batch at a time.
+  unsigned int batch[256];
+  unsigned int batched = 0;
+  batch[batched++] = 0;
   unsigned long running = 0;
   unsigned long line_start = 0;
   unsigned long i = 0;
   while (i < m_length) {
+    i = next_line_break(m_text, i, m_length);
+    if (i >= m_length) break;
     char c = m_text[i];
-    if (c != '\n' && c != '\r') {
-      ++i;
-      continue;
-    }
     if (c == '\r' && i + 1 < m_length && m_text[i + 1] == '\n') ++i;
     ++i;
     if (i >= m_length) break;  // the next line would start at the NUL
@@ -119,9 +147,13 @@ void ChunkList::build_line_starts() {
     }
     running += distance;
     line_start = i;
-    entry = static_cast<unsigned int>(running);
-    m_line_starts.AddBinary(&entry, 4);
+    if (batched == 256) {
+      m_line_starts.AddBinary(batch, sizeof batch);
+      batched = 0;
+    }
+    batch[batched++] = static_cast<unsigned int>(running);
   }
+  m_line_starts.AddBinary(batch, 4ul * batched);
 }
 
 unsigned int ChunkList::GetLineStartCount() const {

@@ -219,6 +219,16 @@ void Token::UpdateLineColSizeOffset(const YYToken& value) {
   m_bytecol = static_cast<unsigned int>(value.bytecol);
   m_byteoffset = static_cast<unsigned int>(value.byteoffset);
   if (m_chunk == nullptr) return;
+  // Most tokens of 8-bit text follow one on their own line: the column and
+  // offset step on from that token's by the bytes between them (what the
+  // chunk's general computation gives, without its call).
+  const Token* prev = GetPrev(0);
+  if (prev != nullptr && prev->m_line == m_line && !m_chunk->EightBitIsUTF8()) {
+    m_charcol = prev->m_charcol + prev->m_charsize + (m_bytecol - prev->m_bytecol - prev->m_textlen);
+    m_charsize = m_textlen;
+    m_charoffset = prev->m_charoffset + prev->m_charsize + (m_byteoffset - prev->m_byteoffset - prev->m_textlen);
+    return;
+  }
   unsigned long charcol = m_charcol, charsize = m_charsize, charoffset = m_charoffset;
   m_chunk->ComputeCharColSizeOffset(this, &charcol, &charsize, &charoffset);
   m_charcol = static_cast<unsigned int>(charcol);

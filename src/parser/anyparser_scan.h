@@ -203,7 +203,7 @@ class TokenTypeRing {
     m_index = 0;
   }
   void Record(int type) {
-    m_index = (m_index + 1) % 5;
+    if (++m_index == 5) m_index = 0;  // no division: once per token
     m_types[m_index] = type;
   }
   // n = 1 is the latest; 0 for n outside 1..5.

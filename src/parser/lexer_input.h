@@ -23,6 +23,16 @@ struct YYPos {
 // Character classes: ' ' ordinary, 'T' tab, 'L' line feed, 'R' carriage return.
 extern const char GLR_dataTLR[256];
 
+// Blanks that end no line (space, tab, vertical tab, form feed), as a byte
+// table for GetcWhileIn.
+struct GLRBlankBytes {
+  bool on[256];
+  constexpr GLRBlankBytes() : on() {
+    for (int c = 0; c < 256; ++c) on[c] = c == ' ' || c == '\t' || c == '\v' || c == '\f';
+  }
+};
+inline constexpr GLRBlankBytes kGLRBlankBytes;
+
 class GLRLexerInput {
  public:
   GLRLexerInput();
@@ -77,13 +87,16 @@ class GLRLexerInput {
       if (c == 0 || (kind != ' ' && kind != 'T') || !keep(i)) break;
       ++i;
     }
-    std::uint64_t n = i - m_pos;
-    if (n > 0) {
-      m_column += n;
-      m_pos = i;
-      m_char = static_cast<unsigned char>(m_input[i - 1]);
-    }
-    return n;
+    return step_plainly_to(i);
+  }
+  // GetcWhile for a table of the bytes to read on, indexed by byte, that
+  // holds none of NUL, LF and CR (so that Getc steps each plainly): one test
+  // a byte for the runs of names and blanks.
+  std::uint64_t GetcWhileIn(const bool* on) {
+    if (m_at_end || m_input == nullptr) return 0;
+    std::uint64_t i = m_pos;
+    while (i < m_input_size && on[static_cast<unsigned char>(m_input[i])]) ++i;
+    return step_plainly_to(i);
   }
   void GetcU() {
     m_saved_line = m_line;
@@ -138,6 +151,16 @@ class GLRLexerInput {
  protected:
   // Getc for every case (end of input, NUL byte, line ends).
   void getc_slow();
+  // Reads on to index i over bytes that Getc steps plainly; their number.
+  std::uint64_t step_plainly_to(std::uint64_t i) {
+    std::uint64_t n = i - m_pos;
+    if (n > 0) {
+      m_column += n;
+      m_pos = i;
+      m_char = static_cast<unsigned char>(m_input[i - 1]);
+    }
+    return n;
+  }
   // Address of the current character (the first byte while nothing is read).
   const char* current_ptr() const { return m_input + (m_pos > 0 ? m_pos - 1 : 0); }
   // Index of the current character.

@@ -34,10 +34,16 @@ char* ResWord::MakeHashKey(char const* src, char* dst, unsigned int len) {
 
 namespace {
 
-// ASCII "A".."Z" lowered, every other byte as it is.
-inline unsigned char fold(unsigned char c) {
-  return static_cast<unsigned char>(c | (static_cast<unsigned char>(c - 'A') < 26 ? 0x20 : 0));
-}
+// ASCII "A".."Z" lowered, every other byte as it is: a table, since every
+// lookup folds the bytes it hashes and compares.
+struct FoldBytes {
+  unsigned char to[256];
+  constexpr FoldBytes() : to() {
+    for (int c = 0; c < 256; ++c) to[c] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + 0x20 : c);
+  }
+};
+constexpr FoldBytes kFoldBytes;
+inline unsigned char fold(unsigned char c) { return kFoldBytes.to[c]; }
 
 // The same value for a word in any case, from its length and its first
 // and last two bytes folded: cheap, and distinct enough for keyword tables

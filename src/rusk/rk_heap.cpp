@@ -41,8 +41,6 @@ namespace ZK7NSRK {
 
 namespace {
 
-std::atomic<const RkHeapHooks*> g_hooks{nullptr};
-
 const unsigned long kMaxNeed = 0x80000000UL;  // block lengths are 32-bit
 
 // Chunk sizes (header included): the smallest chunk holds exactly what a
@@ -97,11 +95,11 @@ char* pool_take(unsigned long chunksize) {
   return chunk;
 }
 
-// Keeps the chunk in the pool; false when the pool does not take it.
-bool pool_give(char* chunk, unsigned long chunksize) {
+// Keeps the chunk in the pool, whose lock the caller holds; false when the
+// pool does not take it.
+bool pool_keep_locked(char* chunk, unsigned long chunksize) {
   int k = pool_class(chunksize);
   if (k < 0) return false;
-  g_pool_lock.lock();
   bool kept = g_pool_bytes + chunksize <= kPoolLimit;
   if (kept) {
     RK_UNPOISON(chunk, sizeof(char*));
@@ -113,6 +111,14 @@ bool pool_give(char* chunk, unsigned long chunksize) {
     // every chunk behind the first from it and report them as leaked.
     RK_POISON(chunk + sizeof(char*), chunksize - sizeof(char*));
   }
+  return kept;
+}
+
+// Keeps the chunk in the pool; false when the pool does not take it.
+bool pool_give(char* chunk, unsigned long chunksize) {
+  if (pool_class(chunksize) < 0) return false;
+  g_pool_lock.lock();
+  bool kept = pool_keep_locked(chunk, chunksize);
   g_pool_lock.unlock();
   return kept;
 }
@@ -134,7 +140,9 @@ bool trace_vm(const RkHeapHooks* h) {
 
 }  // namespace
 
-void SetRkHeapHooks(const RkHeapHooks* hooks) { g_hooks.store(hooks, std::memory_order_release); }
+std::atomic<const RkHeapHooks*> g_rk_heap_hooks{nullptr};
+
+void SetRkHeapHooks(const RkHeapHooks* hooks) { g_rk_heap_hooks.store(hooks, std::memory_order_release); }
 
 void RkHeapPoolRelease() {
   g_pool_lock.lock();
@@ -183,7 +191,7 @@ char* take_chunk(unsigned long chunksize, const RkHeapHooks* hooks);
 // that the owner's pointer to the heap is the pointer to the C library's
 // block.
 RkHeap* RkHeap::Create(unsigned long sizehint) {
-  const RkHeapHooks* hooks = g_hooks.load(std::memory_order_acquire);
+  const RkHeapHooks* hooks = g_rk_heap_hooks.load(std::memory_order_acquire);
   unsigned long need = headersize + kHomeRecord;
   unsigned long chunksize = first_chunk_for(sizehint > need ? sizehint : need);
   char* chunk = take_chunk(chunksize, hooks);
@@ -280,7 +288,7 @@ unsigned long RkHeap::BlockLength(unsigned int cls) { return block_length_of(cls
 
 void* RkHeap::Allocate(unsigned long size) {
   if (size == 0) return nullptr;
-  const RkHeapHooks* hooks = g_hooks.load(std::memory_order_acquire);
+  const RkHeapHooks* hooks = g_rk_heap_hooks.load(std::memory_order_acquire);
   if (hooks != nullptr && hooks->allocation_request != nullptr) hooks->allocation_request(size);
   return carve(size, hooks);
 }
@@ -304,8 +312,7 @@ char* take_chunk(unsigned long chunksize, const RkHeapHooks* hooks) {
 
 }  // namespace
 
-bool RkHeap::make_room(unsigned long length, const RkHeapHooks* hooks) {
-  if (m_chunk != nullptr && m_remaining >= length) return true;
+bool RkHeap::new_chunk(unsigned long length, const RkHeapHooks* hooks) {
   unsigned long chunksize = m_nextchunk;
   if (chunksize < length + headersize) chunksize = length + headersize;
   if (m_nextchunk < kLargestChunk) m_nextchunk *= 2;
@@ -323,9 +330,9 @@ bool RkHeap::make_room(unsigned long length, const RkHeapHooks* hooks) {
   return true;
 }
 
-void* RkHeap::AllocateFixed(unsigned long size) {
+void* RkHeap::allocate_fixed(unsigned long size) {
   if (size == 0) return nullptr;
-  const RkHeapHooks* hooks = g_hooks.load(std::memory_order_acquire);
+  const RkHeapHooks* hooks = g_rk_heap_hooks.load(std::memory_order_acquire);
   if (hooks != nullptr && hooks->allocation_request != nullptr) hooks->allocation_request(size);
   if (size > kMaxNeed) return nullptr;
   unsigned long length = (size + 7) & ~7UL;
@@ -367,7 +374,7 @@ unsigned long RkHeap::Free(void* p) {
   unsigned long size;
   memcpy(&size, block, sizeof(size));
   if (m_freelist == nullptr) {
-    void* heads = carve(kClasses * sizeof(void*), g_hooks.load(std::memory_order_acquire));
+    void* heads = carve(kClasses * sizeof(void*), g_rk_heap_hooks.load(std::memory_order_acquire));
     if (heads == nullptr) return size;  // the block is lost to reuse, not to the heap
     memset(heads, 0, kClasses * sizeof(void*));
     m_freelist = static_cast<void**>(heads);
@@ -380,15 +387,30 @@ unsigned long RkHeap::Free(void* p) {
 }
 
 void RkHeap::DeallocateAll() {
-  const RkHeapHooks* hooks = g_hooks.load(std::memory_order_acquire);
+  const RkHeapHooks* hooks = g_rk_heap_hooks.load(std::memory_order_acquire);
   long long start = now_us();
   bool trace = m_chunk != nullptr && trace_vm(hooks);
-  while (m_chunk != nullptr && m_chunk != m_home) {
-    char* chunk = m_chunk;
-    unsigned long chunksize;
-    memcpy(&m_chunk, chunk, sizeof(m_chunk));
-    memcpy(&chunksize, chunk + sizeof(m_chunk), sizeof(chunksize));
-    if (pool_give(chunk, chunksize)) continue;
+  // The chunks go to the pool under one take of its lock (a heap has many);
+  // those it does not keep are chained, in their order, and freed after.
+  char* rest = nullptr;
+  char** rest_end = &rest;
+  if (m_chunk != nullptr && m_chunk != m_home) {
+    g_pool_lock.lock();
+    while (m_chunk != nullptr && m_chunk != m_home) {
+      char* chunk = m_chunk;
+      unsigned long chunksize;
+      memcpy(&m_chunk, chunk, sizeof(m_chunk));
+      memcpy(&chunksize, chunk + sizeof(m_chunk), sizeof(chunksize));
+      if (pool_keep_locked(chunk, chunksize)) continue;
+      *rest_end = chunk;
+      rest_end = reinterpret_cast<char**>(chunk);
+    }
+    *rest_end = nullptr;
+    g_pool_lock.unlock();
+  }
+  while (rest != nullptr) {
+    char* chunk = rest;
+    memcpy(&rest, chunk, sizeof(rest));
     char text[64];
     if (trace) snprintf(text, sizeof(text), "free(0x%p)", static_cast<void*>(chunk));
     free(chunk);

@@ -10,6 +10,20 @@
 #ifndef ZK7_RUSK_RK_HEAP_H
 #define ZK7_RUSK_RK_HEAP_H
 
+#include <atomic>
+
+// Under AddressSanitizer every block is unpoisoned by the out-of-line path.
+#if defined(__SANITIZE_ADDRESS__)
+#define RK_HEAP_INLINE_FIXED 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RK_HEAP_INLINE_FIXED 0
+#endif
+#endif
+#ifndef RK_HEAP_INLINE_FIXED
+#define RK_HEAP_INLINE_FIXED 1
+#endif
+
 namespace ZK7NSRK {
 
 // Where a heap reports its work: the timing record and the API trace live in
@@ -25,6 +39,8 @@ struct RkHeapHooks {
 
 // Installs the hooks (null removes them). The table must outlive its use.
 void SetRkHeapHooks(const RkHeapHooks* hooks);
+// The installed hooks (set through SetRkHeapHooks only).
+extern std::atomic<const RkHeapHooks*> g_rk_heap_hooks;
 
 // Gives every chunk kept in the process-level chunk pool back to the C
 // library (the clean-up does this); heaps still alive keep theirs.
@@ -55,8 +71,20 @@ class RkHeap {
   void* Allocate(unsigned long size);
   // Bytes for an object that is never freed on its own (it goes with the
   // heap): no block header, the size rounded up to 8; null as Allocate.
-  // Free must not be given such a block.
-  void* AllocateFixed(unsigned long size);
+  // Free must not be given such a block. Every token and node comes from
+  // here: the common case (room in the current chunk, no hooks) is inline.
+  void* AllocateFixed(unsigned long size) {
+#if RK_HEAP_INLINE_FIXED
+    unsigned long length = (size + 7) & ~7UL;
+    if (size != 0 && size <= kMaxFixed && m_chunk != nullptr && m_remaining >= length &&
+        g_rk_heap_hooks.load(std::memory_order_acquire) == nullptr) {
+      char* block = m_chunk + (m_chunksize - m_remaining);
+      m_remaining -= static_cast<unsigned int>(length);
+      return block;
+    }
+#endif
+    return allocate_fixed(size);
+  }
   // Puts a block of this heap on its free list; returns the size asked for
   // when it was allocated, 0 for a null pointer.
   unsigned long Free(void* p);
@@ -71,11 +99,19 @@ class RkHeap {
   static const int kClasses = 107;
   static unsigned int SizeClass(unsigned long need);
   static unsigned long BlockLength(unsigned int cls);
+  static const unsigned long kMaxFixed = 0x80000000UL;  // block lengths are 32-bit
+  // AllocateFixed for every case.
+  void* allocate_fixed(unsigned long size);
   // Allocate without the report of the request.
   void* carve(unsigned long size, const RkHeapHooks* hooks);
   // Room for `length` more bytes at the bump pointer (a new chunk when the
-  // current one has too little); false without memory.
-  bool make_room(unsigned long length, const RkHeapHooks* hooks);
+  // current one has too little); false without memory. The common case, room
+  // left in the current chunk, is tested inline; new_chunk does the rest.
+  bool make_room(unsigned long length, const RkHeapHooks* hooks) {
+    if (m_chunk != nullptr && m_remaining >= length) return true;
+    return new_chunk(length, hooks);
+  }
+  bool new_chunk(unsigned long length, const RkHeapHooks* hooks);
   // The empty state: no chunk but the home chunk, no free lists.
   void reset();
 

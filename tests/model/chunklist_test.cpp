@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "fake_parsers.h"
 #include "model/chunk.h"
@@ -29,6 +31,42 @@ TEST(ChunkListText, LineStartsCountCrLfOnceAndStopAtTheEnd) {
   EXPECT_EQ(list->GetSourceCharOffset(3, 2), 6u);
   // A line beyond the table starts at 0.
   EXPECT_EQ(list->GetSourceCharOffset(9, 4), 3u);
+  list->Delete();
+}
+
+// The scan reads eight bytes at a time: line ends at every place of a group,
+// a CR LF pair split between two groups, control bytes next to CR and LF
+// that end no line, and a line end as the last byte.
+TEST(ChunkListText, LineStartsWhereverTheLineEndFalls) {
+  struct Row {
+    const char* text;
+    std::vector<unsigned long> starts;
+  };
+  const Row rows[] = {
+      {"abcdefg\nh", {0, 8}},
+      {"abcdefgh\ni", {0, 9}},
+      {"abcdefg\r\nhij", {0, 9}},
+      {"abcdefghijklmno\rp", {0, 16}},
+      {"\t\x0b\x0c\x0e\x09\x0a\x01\x0dxyz\x0c", {0, 6, 8}},
+      {"abcdefghijklmnopqrstuvw\n", {0}},
+      {"\n\n\r\r\n\nabcdefgh\r", {0, 1, 2, 3, 5, 6}},
+      {"0123456789abcdef0123456789abcdef", {0}},
+  };
+  Shell shell(10, false);
+  for (const Row& row : rows) {
+    ChunkList* list = shell.SeparateChunks(0, row.text, 0);
+    EXPECT_EQ(line_starts(list), row.starts) << row.text;
+    list->Delete();
+  }
+  // More lines than the table takes in one step.
+  std::string many;
+  std::vector<unsigned long> starts;
+  for (unsigned long k = 0; k < 700; ++k) {
+    starts.push_back(many.size());
+    many += k % 3 == 0 ? "ab\r\n" : "c\n";
+  }
+  ChunkList* list = shell.SeparateChunks(0, many.c_str(), 0);
+  EXPECT_EQ(line_starts(list), starts);
   list->Delete();
 }
 

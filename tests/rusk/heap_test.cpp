@@ -2,9 +2,11 @@
 // process-level chunk pool and reports.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -302,6 +304,61 @@ TEST_F(HeapTest, FixedBlocksHaveNoHeaderAndFollowEachOther) {
   EXPECT_EQ(heap.AllocateFixed(0), nullptr);
   EXPECT_EQ(heap.AllocateFixed(0x80000001UL), nullptr);
   EXPECT_TRUE(Chunks().empty());
+}
+
+// Without hooks the common case is taken inline: the same blocks, the same
+// refusals, and a new chunk once the current one is full.
+TEST(HeapWithoutHooks, FixedBlocksFollowEachOtherUntilTheChunkIsFull) {
+  const struct {
+    unsigned long size, step;
+  } cases[] = {{1, 8}, {8, 8}, {88, 88}, {100, 104}, {248, 248}};
+  for (const auto& c : cases) {
+    RkHeap* heap = RkHeap::Create(0);
+    ASSERT_NE(heap, nullptr);
+    char* first = static_cast<char*>(heap->AllocateFixed(c.size));
+    unsigned long in_first = 1;
+    for (int i = 0; i < 40; ++i) {
+      char* p = static_cast<char*>(heap->AllocateFixed(c.size));
+      ASSERT_NE(p, nullptr) << c.size;
+      memset(p, 3, c.size);
+      if (Addr(p) < Addr(heap) || Addr(p) >= Addr(heap) + 784) continue;
+      EXPECT_EQ(Addr(p), Addr(first) + in_first * c.step) << c.size;
+      ++in_first;
+    }
+    // The home chunk holds as many as fit after the record; the rest went on.
+    unsigned long room = 784 - RkHeap::headersize - ((sizeof(RkHeap) + 7) & ~7UL);
+    EXPECT_EQ(in_first, std::min<unsigned long>(41, room / c.step)) << c.size;
+    EXPECT_EQ(heap->Total() > 784u, 41 * c.step > room) << c.size;
+    EXPECT_EQ(heap->AllocateFixed(0), nullptr);
+    EXPECT_EQ(heap->AllocateFixed(0x80000001UL), nullptr);
+    RkHeap::Destroy(heap);
+  }
+  RkHeapPoolRelease();
+}
+
+TEST_F(HeapTest, DeallocateAllFreesOversizedChunksInChainOrderAndPoolsTheRest) {
+  {
+    RkHeap heap(0);
+    heap.Allocate(20000);  // chunks of their own sizes
+    heap.Allocate(10);     // a standard chunk
+    heap.Allocate(30000);
+    heap.Allocate(10);
+    heap.Allocate(40000);
+  }
+  auto chunks = Chunks();
+  ASSERT_EQ(chunks.size(), 5u);
+  std::vector<std::string> frees;
+  for (const std::string& n : notes)
+    if (n.rfind("free(", 0) == 0) frees.push_back(n);
+  std::vector<std::string> expect;
+  for (int k : {4, 2, 0}) {  // the newest chunk first, as the chain holds them
+    char text[64];
+    snprintf(text, sizeof(text), "free(0x%p)", reinterpret_cast<void*>(chunks[k].addr));
+    expect.push_back(text);
+  }
+  EXPECT_EQ(frees, expect);
+  EXPECT_EQ(RkHeapPoolBytes(), static_cast<unsigned long>(chunks[1].size + chunks[3].size));
+  EXPECT_EQ(release_times, 1);
 }
 
 TEST_F(HeapTest, HeapHousedInItsFirstChunkTakesOneBlockAndGivesItBack) {

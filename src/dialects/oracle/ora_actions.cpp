@@ -148,8 +148,8 @@ bool UpperIn(const AnyParserValue& value, const char* words) {
   const char* p = words;
   while (*p != 0) {
     while (*p == ' ') ++p;
-    const char* e = p;
-    while (*e != 0 && *e != ' ') ++e;
+    const char* e = std::strchr(p, ' ');
+    if (e == nullptr) e = p + std::strlen(p);
     // The value's text against the word in place (as HasValueCI compares it).
     std::size_t n = static_cast<std::size_t>(e - p);
     if (n > 0 && value.text != nullptr && value.len == n && strncasecmp(value.text, p, n) == 0) return true;
@@ -171,6 +171,18 @@ int Message(AnyParser& p, const AnyParserValue& at, int severity, const GLRStrin
   }
   p.GenerateMessage(text, 1, severity, GLRString(source != nullptr ? source : "yacc"), at);
   return 0;
+}
+
+int NameMessage(AnyParser& p, const AnyParserValue& at, int severity, const AnyParserValue& name, const char* tail) {
+  // While exploring, Message decides without the text: it is not built then.
+  if (Exploring(p)) return Message(p, at, severity, GLRString());
+  GLRString f = Text(name), m;
+  for (std::size_t i = 0; i < f.length(); ++i) {
+    char c = *(f.data() + i);
+    m.add_char(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+  }
+  m += tail;
+  return Message(p, at, severity, m);
 }
 
 GLRString ExpectingText(const char* names) {
@@ -245,8 +257,8 @@ bool UnquotedLowerIn(const AnyParserValue& value, const char* words) {
   const char* p = words;
   while (*p != 0) {
     while (*p == ' ') ++p;
-    const char* e = p;
-    while (*e != 0 && *e != ' ') ++e;
+    const char* e = std::strchr(p, ' ');
+    if (e == nullptr) e = p + std::strlen(p);
     if (e > p && bare == GLRString(p, static_cast<std::size_t>(e - p))) return true;
     p = e;
   }

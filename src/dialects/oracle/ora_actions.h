@@ -100,6 +100,9 @@ inline bool Exploring(const AnyParser& p) { return p.IsExploring() && !p.IsInExp
 // Generated message: 0 to go on, -93 when an error meets an exploring parser with other threads alive.
 int Message(AnyParser& p, const AnyParserValue& at, int severity, const GLRString& text,
             const char* source = "yacc");
+// Message whose text is the name's text with ASCII letters in capitals
+// followed by `tail`; the text is built only when the message is issued.
+int NameMessage(AnyParser& p, const AnyParserValue& at, int severity, const AnyParserValue& name, const char* tail);
 // The chunk's root node.
 void SetRoot(Chunk* chunk, AnyParserValue& value);
 // The value's text in capitals equals `word`, or is one of the blank-separated `words`.
@@ -206,6 +209,12 @@ GLRString ScopeFeatureText(const AnyParserValue& word);
   do {                                                                                         \
     int ora_rc_ = ::ZK7NS::ora_act::Message(*this, (at), (sev), ::ZK7NS::GLRString(text)); \
     if (ora_rc_ != 0) return ora_rc_;                                                          \
+  } while (0)
+// NAME_MESSAGE(at, severity, name, tail): "NAME" + tail, see NameMessage.
+#define NAME_MESSAGE(at, sev, name, tail)                                              \
+  do {                                                                                 \
+    int ora_rc_ = ::ZK7NS::ora_act::NameMessage(*this, (at), (sev), (name), (tail)); \
+    if (ora_rc_ != 0) return ora_rc_;                                                  \
   } while (0)
 #define MESSAGE_FROM(at, sev, text, source)                                                              \
   do {                                                                                                   \

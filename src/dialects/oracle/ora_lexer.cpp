@@ -36,15 +36,6 @@ struct NameBytes {
 };
 constexpr NameBytes kNameBytes;
 
-// White space the token scan passes over (line ends are read one by one).
-struct SpaceBytes {
-  bool on[256];
-  constexpr SpaceBytes() : on() {
-    for (int c = 0; c < 256; ++c) on[c] = c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-  }
-};
-constexpr SpaceBytes kSpaceBytes;
-
 // Length of the UTF-8 character at p (1 when the bytes are not valid UTF-8
 // or run past end).
 unsigned int utf8_length(const char* p, const char* end) {
@@ -130,7 +121,7 @@ int OraParser::yylex1() {
       return 0;
     }
     while (!AtEnd() && is_space(CurrentChar())) {
-      GetcWhile([this](std::uint64_t i) { return kSpaceBytes.on[static_cast<unsigned char>(m_input[i])]; });
+      GetcWhileIn(kGLRBlankBytes.on);  // line ends are read one by one
       Getc();
     }
     if (AtEnd()) {
@@ -424,7 +415,7 @@ int OraParser::lex_name() {
   // Most names are one run of plain bytes: read at once and looked up in
   // place. A '&' after the run (whose '.' is read but left out of the
   // word) or a name longer than kept goes on byte by byte over a copy.
-  std::uint64_t run = GetcWhile([this](std::uint64_t i) { return kNameBytes.on[static_cast<unsigned char>(m_input[i])]; });
+  std::uint64_t run = GetcWhileIn(kNameBytes.on);
   Getc();
   const char* word = start;
   std::size_t n = static_cast<std::size_t>(run) + 1;

@@ -376,10 +376,7 @@ int OraSeparatorParser::process_none_step() {
       while (!at_end() && is_ws(CurrentChar())) {
         if (is_eol(CurrentChar()) && GetBlanklineTerm() && !in_plsql_block) break;
         // Blanks and tabs after it (line ends are tested one by one).
-        GetcWhile([this](std::uint64_t i) {
-          unsigned char b = static_cast<unsigned char>(m_input[i]);
-          return b == ' ' || b == '\t' || b == '\v' || b == '\f';
-        });
+        GetcWhileIn(kGLRBlankBytes.on);
         Getc();
       }
       if (!at_end() && is_eol(CurrentChar()) && GetBlanklineTerm() && !in_plsql_block) {

@@ -94,6 +94,9 @@ TEST_F(OraGrammar200, CallArgumentsAndTheirFunctionNameChecks) {
       {"select upper(entityescaping c1) from tb",
        "Stmt(Select(Expr(SelectClause(select SelectListClause(SelectList(SelectItem(Expr(QName(upper ( Entityescaping(entityescaping) ParamList(Param(Expr(QName(c1)))) ))))))) From(from TableRefList(TableRef(Expr(QName(tb))))))))", "",
        "1:UPPER is not expected here"},
+      {"select xmlFoo(entityescaping name x1) from tb", "QName(xmlFoo (", "////alias without AS@x1",
+       "1:an alias is not allowed here (reserved for XMLCOLATTVAL, XMLFOREST and XMLATTRIBUTES only)|"
+       "1:XMLFOO is not expected here"},
       {"select f(p1 => 1, p2 => 2) from tb",
        "Stmt(Select(Expr(SelectClause(select SelectListClause(SelectList(SelectItem(Expr(QName(f ( ParamList(Param(ParamName(QName(p1) =>) Expr(1)) , Param(ParamName(QName(p2) =>) Expr(2))) ))))))) From(from TableRefList(TableRef(Expr(QName(tb))))))))",
        "", ""},

@@ -109,13 +109,7 @@ special_arg_list
                      "XMLELEMENT or EVALNAME as a function name are not expected here"); ]
     | /*#319*/ '(' xml_attributes_options param_list ')'
       [ if (!UPPER_IS($-1, "XMLATTRIBUTES")) {
-          GLRString ora_f_ = TEXT($-1), ora_m_;
-          for (std::size_t i = 0; i < ora_f_.length(); ++i) {
-            char c = *(ora_f_.data() + i);
-            ora_m_.add_char(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
-          }
-          ora_m_ += " is not expected here";
-          MESSAGE($-1, SEV_ERROR, ora_m_);
+          NAME_MESSAGE($-1, SEV_ERROR, $-1, " is not expected here");
         }
         YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); ]
     ;
@@ -123,13 +117,7 @@ special_arg_list
 xml_function_check
     : /*#320*/
       [ if (!UPPER_IN($-2, "XMLPARSE XMLPI XMLQUERY XMLROOT XMLSERIALIZE XMLELEMENT XMLEXISTS XMLAGG")) {
-          GLRString ora_f_ = TEXT($-2), ora_m_;
-          for (std::size_t i = 0; i < ora_f_.length(); ++i) {
-            char c = *(ora_f_.data() + i);
-            ora_m_.add_char(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
-          }
-          ora_m_ += " is not an XML function";
-          MESSAGE($-2, SEV_ERROR, ora_m_);
+          NAME_MESSAGE($-2, SEV_ERROR, $-2, " is not an XML function");
         } ]
     ;
 
@@ -141,13 +129,7 @@ mining_function_check
     : /*#322*/
       [ if (!UPPER_IN($-2, "CLUSTER_ID FEATURE_ID PREDICTION_DETAILS FEATURE_SET CLUSTER_SET FEATURE_VALUE "
                            "PREDICTION_PROBABILITY CLUSTER_PROBABILITY PREDICTION PREDICTION_COST PREDICTION_SET")) {
-          GLRString ora_f_ = TEXT($-2), ora_m_;
-          for (std::size_t i = 0; i < ora_f_.length(); ++i) {
-            char c = *(ora_f_.data() + i);
-            ora_m_.add_char(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
-          }
-          ora_m_ += " is not a data mining function";
-          MESSAGE($-2, SEV_ERROR, ora_m_);
+          NAME_MESSAGE($-2, SEV_ERROR, $-2, " is not a data mining function");
         } ]
     ;
 
