@@ -106,7 +106,7 @@ Block
 
 
 #ForUpdate
-[r]FOR {~ }*?~
+[r]FOR <a><f>{~^}*?~</f></a>
 
 
 #PackageSpec
@@ -181,7 +181,7 @@ ELSE<i>[nl]StmtList</i>
 |%if V45_andor_operators_right {~ {AND|OR}%if V45_andor_stacked {[nl]} else {^} endif%~} elsif V45_andor_operators_left {~ %if V45_andor_stacked {[nl]{AND|OR}} elsif V45_andor_stack_OR_always_AND_on_overflow {{[nl]OR}|{^AND}} else {^{AND|OR}} endif% ~} elsif V45_andor_operators_left_conditions_keyword_aligned {~ %if V45_andor_stacked {[nl]<kw_left>{AND|OR}} elsif V45_andor_stack_OR_always_AND_on_overflow {{[nl]<kw_left>OR}|{^<kw_left>AND}} elsif V45_andor_wrapped {^{AND|OR}} else {^<kw_left>{AND|OR}} endif% ~} else {~ %if V45_andor_stacked {[nl]<kw_right>{AND|OR}} elsif V45_andor_stack_OR_always_AND_on_overflow {{[nl]<kw_right>OR}|{^<kw_right>AND}} elsif V45_andor_wrapped {^{AND|OR}} else {^<kw_right>{AND|OR}} endif% ~} endif%
 |~[nl]{UNION ALL?|UNION|MINUS|INTERSECT|EXCEPT}[nl]~
 |(<a>~</a>)
-|%if V5_between_allow_flat {<flat>~ {NOT }?BETWEEN ~ AND ~</flat>} else {~ {NOT }?BETWEEN ~^AND ~} endif%
+|%if V5_between_allow_flat {<flat>~ {NOT }?BETWEEN^~^AND ~</flat>} else {~ {NOT }?BETWEEN ~^AND ~} endif%
 
 
 #Expr
@@ -298,7 +298,7 @@ ValuesClause
 
 
 #SelectList
-%if V5_select_into_stacked {%if V45_comma_leading {~{[nl],[sp]~}*} else {~{,[nl]~}*} endif%} elsif V5_select_into_item_wrapped {<f>~{,^~}*</f>} else {<table_select_into>~{,^~}*</table_select_into>} endif%
+%if V5_select_into_stacked {~{,[nl]~}*} elsif V5_select_into_item_wrapped {<f>~{,^~}*</f>} else {<table_select_into>~{,^~}*</table_select_into>} endif%
 
 
 #TableRefList
@@ -338,8 +338,8 @@ ValuesClause
 
 
 #CreateView
-<f>CREATE {~ }*?VIEW ~</f> (<parens_create_view><a>ViewColumns</a></parens_create_view>){^~}*? CreateAs<f>{^~}*</f>
-|<f>CREATE {~ }*?VIEW ~{^~}*?</f> CreateAs<f>{^~}*</f>
+%if _lang_mysql {<f>CREATE {~ }*?VIEW ~</f>} else {<f>CREATE {~ }*?VIEW<i>^~</i></f>} endif% (<parens_create_view><a>ViewColumns</a></parens_create_view>){^~}*? CreateAs<f>{^~}*</f>
+|%if _lang_mysql {<f>CREATE {~ }*?VIEW ~{^~}*?</f>} else {<f>CREATE {~ }*?VIEW<i>^~</i>{^~}*?</f>} endif% CreateAs<f>{^~}*</f>
 
 
 #DataType
@@ -365,7 +365,7 @@ AS[nl]~
 
 #CreateTable
 %if _lang_mysql {CREATE {~ }*?TABLE <f>~{^~}*?</f>[nl]CreateAsQuery} endif%
-|CREATE {~ }*?TABLE ~ (<parens_create_table><a>TableColumns</a></parens_create_table>){^~}*
+|<f>CREATE {~ }*?TABLE<i>^~</i></f> (<parens_create_table><a>TableColumns</a></parens_create_table>){^~}*
 
 
 #AlterTable

@@ -44,12 +44,13 @@ constexpr int kStay = 7;
 
 enum DocKind : unsigned char {
   D_TEXT,        // a token (a = token index)
-  D_SPACE,       // a required blank
+  D_SPACE,       // a required blank (a = 1: the one after a leading comma)
   D_BREAK,       // a blank, or a line end when its group is broken
   D_HARD,        // a line end (a = 1: the one a trailing line comment needs)
   D_BLANK,       // a line end and a = blank lines
   D_COPYBLANK,   // the source's blank lines before the next token (limited)
-  D_GROUP,       // a group whose breaks all break or none does (a = 1: never breaks)
+  D_GROUP,       // a group whose breaks all break or none does (a = 1: kept flat, its breaks
+                 // break one by one only where what follows does not fit)
   D_FILL,        // a group whose breaks break one by one (a = 1: continuation lines indented;
                  // a = 2: a line ends only where the whole next item does not fit)
   D_END_GROUP,
@@ -296,6 +297,8 @@ struct Settings {
   bool paren_space_before = true;
   bool paren_space_inside = false;
   bool comma_leading = false;
+  int comma_style = 0;      // 1 ",b", 2 ", b", 3 ", b" with the comma left of the items' column
+  int concat_newlines = 0;  // 1 a line end before, 2 after, the operator after a line-break operand
   bool dml_right = true;
   bool dml_dynamic = true;
   int dml_fixed = 6;
@@ -338,7 +341,12 @@ struct Settings {
     builtin_package_case = case_of("builtin_packages");
     paren_space_before = def("V45_paren_space_before") || def("V45_paren_space_before_and_inside");
     paren_space_inside = def("V45_paren_space_inside") || def("V45_paren_space_before_and_inside");
-    comma_leading = def("V45_comma_leading") || def("V45_comma_leading_with_space") || def("V45_comma_leading_CDM");
+    comma_style = def("V45_comma_leading")              ? 1
+                  : def("V45_comma_leading_with_space") ? 2
+                  : def("V45_comma_leading_CDM")        ? 3
+                                                        : 0;
+    comma_leading = comma_style != 0;
+    concat_newlines = def("V45_concat_newlines_wrap_left") ? 1 : def("V45_concat_newlines_wrap_right") ? 2 : 0;
     andor_wrapped = def("V45_andor_wrapped");
     dml_right = !def("V5_DML_keywords_left");
     dml_dynamic = def("V45_DML_align_dynamically");
@@ -469,7 +477,7 @@ class Engine {
   void operators_open(const Node* ops, std::vector<DocItem>& open, std::vector<DocItem>& close);
   void resolve();
   std::vector<long> level_pieces(const std::vector<long>& follow) const;
-  size_t operator_before_long_operand(size_t brk, const std::vector<long>& follow, int at, int margin,
+  size_t operator_before_long_operand(size_t brk, const std::vector<long>& follow, int at, int margin, bool* own_line,
                                       int next_line) const;
   int need_space(size_t prev, size_t next) const;
   void print(std::string* out);
@@ -493,6 +501,9 @@ class Engine {
                        std::vector<DocKind>* tags);
   void pair_overflows();
   void lead_commas();
+  void space_inside_parens();
+  bool ends_in_line_break(size_t op) const;
+  void concat_newlines();
   void settle_overflows();
   // Running sums of a document's flat widths and line ends (item i: the
   // sum over the items before it), and where each token is written.
@@ -1207,10 +1218,13 @@ void Engine::resolve() {
 // line: when what follows the break does not fit even on the next line
 // (starting at `next_line`) while the operator fits on this one (written
 // at `at`), the blank after the operator (returned; the document's size
-// otherwise) is where the line ends instead.
+// otherwise) is where the line ends instead. Where not even the operator
+// fits on this line (after a token too long for any line) it stands on a
+// line of its own (`own_line`): the line ends at the break and after it.
 size_t Engine::operator_before_long_operand(size_t brk, const std::vector<long>& follow, int at, int margin,
-                                            int next_line) const {
+                                            bool* own_line, int next_line) const {
   const size_t n = m_doc.size();
+  *own_line = false;
   if (next_line + follow[brk + 1] <= margin) return n;
   auto zero_width = [](DocKind k) {
     return k == D_RIGHT || k == D_CASE || k == D_MARK || k == D_GROUP || k == D_FILL || k == D_END_GROUP;
@@ -1220,7 +1234,11 @@ size_t Engine::operator_before_long_operand(size_t brk, const std::vector<long>&
   if (j >= n || m_doc[j].kind != D_TEXT) return n;
   size_t t = static_cast<size_t>(m_doc[j].a);
   if (is_comment(m_tokens[t]) || m_text[t].find('\n') != std::string::npos) return n;
-  if (at + static_cast<long>(m_text[t].size()) > margin) return n;
+  const long w = static_cast<long>(m_text[t].size());
+  if (at + w > margin) {
+    if (next_line + w > margin) return n;
+    *own_line = true;
+  }
   size_t k = j + 1;
   while (k < n && zero_width(m_doc[k].kind)) ++k;
   // (or the place where an assignment's or association's value lines up)
@@ -1240,9 +1258,10 @@ std::vector<long> Engine::level_pieces(const std::vector<long>& follow) const {
   std::vector<size_t> open;
   for (size_t i = 0; i < n; ++i) {
     const DocItem& d = m_doc[i];
-    if (d.kind == D_ALIGN || d.kind == D_NEST) {
+    if (d.kind == D_ALIGN || d.kind == D_NEST || (d.kind == D_TABLE && d.a >= 0)) {
       open.push_back(i);
-    } else if (d.kind == D_END_INDENT) {
+    } else if (d.kind == D_END_INDENT ||
+               (d.kind == D_END_TABLE && !open.empty() && m_doc[open.back()].kind == D_TABLE)) {
       if (!open.empty()) open.pop_back();
     } else if (!open.empty() && ((d.kind == D_BREAK && d.a >= 0) || d.kind == D_HARD || d.kind == D_BLANK ||
                                  (d.kind == D_COPYBLANK && d.a > 0))) {
@@ -1428,26 +1447,139 @@ void Engine::pair_overflows() {
   }
 }
 
-// Leading commas: a list's break after a comma moves before it, so that a
-// line (a table's row) ends before the comma and the next begins with it;
-// the comma keeps a blank after it. (Line ends a template asks for after a
-// comma, stacked lists', stay where they are.)
+// Leading commas: a list's place to end a line after a comma (a possible
+// break, or the line end of a stacked list) moves before it, so that a line
+// (a table's row) ends before the comma and the next begins with it. What
+// follows a comma that begins its line is the style's: the item right after
+// it ("V45_comma_leading", `,b`), or a blank ("..._with_space", `, b`), or
+// a blank with the comma standing left of the items' column, so that every
+// item, the first included, starts at one column ("..._CDM"). A comma
+// inside a line keeps its blank after it. Leading commas a template writes
+// itself (a break or line end before the comma, a blank after it) are
+// taken alike.
 void Engine::lead_commas() {
+  const size_t n = m_doc.size();
   std::vector<DocItem> out;
-  out.reserve(m_doc.size() + m_doc.size() / 8);
-  for (size_t i = 0; i < m_doc.size(); ++i) {
-    const DocItem& d = m_doc[i];
-    if (d.kind == D_TEXT && i + 1 < m_doc.size() && m_doc[i + 1].kind == D_BREAK && m_doc[i + 1].a == 0 &&
-        text_is(m_tokens[static_cast<size_t>(d.a)], ",")) {
-      out.push_back(m_doc[i + 1]);
-      out.push_back(d);
-      out.push_back(DocItem{D_SPACE, 0});
-      ++i;
+  out.reserve(n + n / 4);
+  auto is_comma = [&](size_t i) {
+    return i < n && m_doc[i].kind == D_TEXT && text_is(m_tokens[static_cast<size_t>(m_doc[i].a)], ",");
+  };
+  auto line_end = [](const DocItem& d) { return (d.kind == D_BREAK || d.kind == D_HARD) && d.a == 0; };
+  for (size_t i = 0; i < n; ++i) {
+    const bool moved = is_comma(i) && i + 1 < n && line_end(m_doc[i + 1]);
+    const bool written = is_comma(i) && !moved && !out.empty() && line_end(out.back()) && i + 1 < n &&
+                         m_doc[i + 1].kind == D_SPACE;
+    if (!moved && !written) {
+      out.push_back(m_doc[i]);
       continue;
     }
-    out.push_back(d);
+    if (moved) out.push_back(m_doc[i + 1]);
+    if (m_set.comma_style == 3) out.push_back(DocItem{D_RIGHT, KW_HANG});
+    out.push_back(m_doc[i]);
+    // The blank after it (a = 1: the first style leaves it out where the
+    // comma begins its line; never before a comment, `,-- note`).
+    size_t next = i + 2;
+    while (next < n && m_doc[next].kind != D_TEXT) ++next;
+    bool comment = next < n && is_comment(m_tokens[static_cast<size_t>(m_doc[next].a)]);
+    out.push_back(DocItem{D_SPACE, comment ? 0 : 1});
+    ++i;
   }
   m_doc.swap(out);
+}
+
+// With a blank inside parentheses ("V45_paren_space_inside" and
+// "..._before_and_inside"): a "(" written against what follows it, and a
+// ")" against what precedes it, get a blank that never ends a line (the
+// template's own parentheses, `VALUES (1)`, `(x)::int`, a subquery's, as
+// well as those the tree's breaks separate). Empty parentheses stay `()`.
+void Engine::space_inside_parens() {
+  const size_t n = m_doc.size();
+  // Items that write nothing and keep two texts together.
+  auto passes = [](DocKind k) {
+    switch (k) {
+      case D_GROUP: case D_FILL: case D_END_GROUP: case D_TABLE: case D_END_TABLE: case D_NEST: case D_ALIGN:
+      case D_END_INDENT: case D_SCOPE: case D_END_SCOPE: case D_CASE: case D_TABS: case D_END_TABS: case D_MARK:
+      case D_RIGHT: case D_SOFTBLANK: case D_COPYBLANK: case D_OVERFLOW: case D_OVER_END: case D_ON_HARD:
+      case D_OFF_HARD: case D_ON_SPACE: case D_ON_NEST: case D_OFF_NEST: case D_ON_UNNEST: case D_OFF_UNNEST:
+        return true;
+      default:
+        return false;
+    }
+  };
+  auto text = [&](size_t i) { return m_tokens[static_cast<size_t>(m_doc[i].a)]; };
+  std::vector<DocItem> out;
+  out.reserve(n + n / 8);
+  for (size_t i = 0; i < n; ++i) {
+    const DocItem& d = m_doc[i];
+    if (d.kind == D_TEXT && text_is(text(i), ")")) {
+      size_t j = i;
+      while (j > 0 && passes(m_doc[j - 1].kind)) --j;
+      if (j > 0 && m_doc[j - 1].kind == D_TEXT && !text_is(text(j - 1), "(")) out.push_back(DocItem{D_BREAK, kStay});
+    }
+    out.push_back(d);
+    if (d.kind == D_TEXT && text_is(text(i), "(")) {
+      size_t j = i + 1;
+      while (j < n && passes(m_doc[j].kind)) ++j;
+      if (j < n && m_doc[j].kind == D_TEXT && !text_is(text(j), ")")) out.push_back(DocItem{D_BREAK, kStay});
+    }
+  }
+  m_doc.swap(out);
+}
+
+// Whether the operand before the operator token `op` produces a line
+// break: CHR(10), CHR(13) not followed by CHR(10), or a quoted literal
+// whose text ends with a line end (E'...\n' in PostgreSQL). Comments next
+// to the operator keep the layout as it is.
+bool Engine::ends_in_line_break(size_t op) const {
+  if (op == 0 || op + 1 >= m_tokens.size() || is_comment(m_tokens[op - 1]) || is_comment(m_tokens[op + 1]))
+    return false;
+  auto is_chr = [&](size_t close, const char* code) {
+    if (close < 3 || !text_is(m_tokens[close], ")") || !text_is(m_tokens[close - 2], "(")) return false;
+    const Token* name = m_tokens[close - 3];
+    const Token* arg = m_tokens[close - 1];
+    bool qualified = close > 3 && text_is(m_tokens[close - 4], ".");
+    return !qualified && name->m_textlen == 3 && strncasecmp(name->m_text, "CHR", 3) == 0 &&
+           arg->m_textlen == std::strlen(code) && std::strncmp(arg->m_text, code, arg->m_textlen) == 0;
+  };
+  if (is_chr(op - 1, "10")) return true;
+  if (is_chr(op - 1, "13")) return !(op + 4 < m_tokens.size() && is_chr(op + 4, "10"));
+  const Token* t = m_tokens[op - 1];
+  if (t->GetCat() != TOKCAT_LITERAL || t->m_textlen < 3) return false;
+  const std::string s(t->m_text, t->m_textlen);
+  if (s.back() != '\'' || s.find('\'') == s.size() - 1) return false;
+  size_t end = s.size() - 1;  // the closing quote
+  const size_t open = s.find('\'');
+  const bool q = open > 0 && (s[open - 1] == 'q' || s[open - 1] == 'Q');
+  if (q) --end;  // q'[...]': the closing bracket
+  if (end <= open + (q ? 2 : 1)) return false;
+  if (s[end - 1] == '\n' || s[end - 1] == '\r') return true;
+  const bool escapes = open > 0 && (s[open - 1] == 'E' || s[open - 1] == 'e');
+  return escapes && end >= open + 3 && s[end - 2] == '\\' && (s[end - 1] == 'n' || s[end - 1] == 'r');
+}
+
+// "V45_concat_newlines_wrap_left" and "..._wrap_right": in a concatenation,
+// an operand that produces a line break ends its output line, the line
+// ending before the operator that follows it (left) or after it (right);
+// the operator stays with the operand on its other side.
+void Engine::concat_newlines() {
+  const size_t n = m_doc.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (m_doc[i].kind != D_TEXT) continue;
+    const size_t t = static_cast<size_t>(m_doc[i].a);
+    if (!text_is(m_tokens[t], "||") || !ends_in_line_break(t)) continue;
+    size_t before = i;
+    while (before > 0 && m_doc[before - 1].kind == D_RIGHT) --before;
+    if (before == 0 || i + 1 >= n) continue;
+    DocItem& b = m_doc[before - 1];
+    DocItem& a = m_doc[i + 1];
+    auto place = [](const DocItem& d) {
+      return (d.kind == D_BREAK && (d.a == 0 || d.a == kStay)) || (d.kind == D_HARD && d.a == 0);
+    };
+    if (!place(b) || !place(a)) continue;
+    const bool left = m_set.concat_newlines == 1;
+    b = left ? DocItem{D_HARD, 0} : DocItem{D_BREAK, kStay};
+    a = left ? DocItem{D_BREAK, kStay} : DocItem{D_HARD, 0};
+  }
 }
 
 // Writes the conditional items as what they are for their lists' states.
@@ -1699,6 +1831,10 @@ void Engine::tab_stops(const std::vector<long>& flat, const std::vector<long>& f
   std::vector<int> members;          // per run: its tabs
   std::vector<int> run_of(m_doc.size(), -1);
   long since = -1;
+  // What a leading comma that begins the line saves of its ", " (the item
+  // then starts that much further left than measured).
+  int lead_cut = 0;
+  const int comma_cut = m_set.comma_style == 1 ? 1 : m_set.comma_style == 3 ? 2 : 0;
   int depth = 0;
   std::vector<long long> sum(m_doc.size() + 1, 0);
   // (Comments count for nothing: one ending the item's line may run past the
@@ -1717,6 +1853,7 @@ void Engine::tab_stops(const std::vector<long>& flat, const std::vector<long>& f
     bool hard = d.kind == D_HARD || d.kind == D_BLANK || (d.kind == D_COPYBLANK && d.a > 0);
     if (hard) {
       since = 0;
+      lead_cut = 0;
       if (!scopes.empty()) end_item(scopes.back(), i, 0);
       if (!scopes.empty() && scopes.back().family == ALIGN_ASSIGN) {
         Open& s = scopes.back();
@@ -1755,6 +1892,7 @@ void Engine::tab_stops(const std::vector<long>& flat, const std::vector<long>& f
         if (d.a >= 0 && !scopes.empty() && scopes.back().family != ALIGN_VARDECL && scopes.back().depth == depth) {
           end_item(scopes.back(), i, 0);
           since = 0;
+          lead_cut = 0;
           continue;
         }
         break;
@@ -1771,9 +1909,12 @@ void Engine::tab_stops(const std::vector<long>& flat, const std::vector<long>& f
         (*prefix)[i] = static_cast<int>(since);
         run_of[i] = s.run;
         ++members[static_cast<size_t>(s.run)];
-        widest[static_cast<size_t>(s.run)] = std::max(widest[static_cast<size_t>(s.run)], (*prefix)[i]);
+        widest[static_cast<size_t>(s.run)] = std::max(widest[static_cast<size_t>(s.run)], (*prefix)[i] - lead_cut);
         break;
       }
+      case D_SPACE:
+        if (d.a == 1 && since == 1) lead_cut = comma_cut;
+        break;
       default:
         break;
     }
@@ -2018,6 +2159,19 @@ void Engine::print(std::string* out) {
   auto level_col = [&](int want, size_t at) {
     return want > max_indent && want + level_piece[at] > margin ? max_indent : want;
   };
+  // Whether the document item `text` is a "(" and nothing written lies
+  // between it and item `at`.
+  auto paren_before = [&](size_t text, size_t at) {
+    if (text >= at || !text_is(m_tokens[static_cast<size_t>(m_doc[text].a)], "(")) return false;
+    for (size_t k = text + 1; k < at; ++k) {
+      DocKind kk = m_doc[k].kind;
+      if (kk != D_GROUP && kk != D_FILL && kk != D_TABLE && kk != D_MARK && kk != D_TABS && kk != D_OVERFLOW &&
+          kk != D_CASE && kk != D_NEST && kk != D_ALIGN && !(kk == D_BREAK && m_doc[k].a == -1) &&
+          !(kk == D_BREAK && m_doc[k].a == -2 && m_set.paren_space_inside))  // (the blank inside "( ")
+        return false;
+    }
+    return true;
+  };
   struct Frame {
     bool broken;
     bool fill;
@@ -2046,7 +2200,11 @@ void Engine::print(std::string* out) {
   int item_col = -1;             // where the parameter declaration being written began (-1: unknown)
   bool extra_next_text = false;  // or the next text after a blank
   int last_text = -1;
+  size_t last_text_doc = n;          // the document item of the last text written
+  bool last_text_began_line = false;  // whether it began its line
+  int last_text_col = 0;              // the column it began at
   bool just_indented = false;  // no text since the indentation last grew
+  int comma_shift = 0;  // how much further left than ", " a leading comma put this line's item
   std::vector<char> grows{0};  // whether each indentation level grew by a nest
   bool soft_blank = false;     // a blank line owed if a line ends before the next text
   size_t break_after_operator = n;  // the blank after an operator kept before a long operand
@@ -2056,13 +2214,29 @@ void Engine::print(std::string* out) {
     if (!any) return;
     pending_lines = std::max(pending_lines, 1 + blanks);
     pending_spaces = 0;
+    comma_shift = 0;
     extra_indent = 0;
+  };
+  // Whether the last text written is a block comment that did not begin
+  // its line, and nothing else was written since (before item `at`).
+  auto block_comment_before = [&](size_t at) {
+    if (line_start || last_text < 0 || last_text_began_line || last_text_doc >= at) return false;
+    const Token* c = m_tokens[static_cast<size_t>(last_text)];
+    return is_comment(c) && !is_line_comment(c) && col == last_text_col + width[static_cast<size_t>(last_text)];
   };
   for (size_t i = 0; i < n; ++i) {
     const DocItem& d = m_doc[i];
     switch (d.kind) {
       case D_TEXT: {
         size_t t = static_cast<size_t>(d.a);
+        if (pending_lines == 0 && !right_next && block_comment_before(i) && !is_comment(m_tokens[t]) &&
+            !text_is(m_tokens[t], ",") && !text_is(m_tokens[t], ")") && !text_is(m_tokens[t], ";") &&
+            col + std::max(pending_spaces, 1) + follow[i] > margin && line_col(indents.back(), extra_indent, i) < col) {
+          // A block comment (a hint) on the line, and what follows it does
+          // not fit there: it begins the next line (punctuation stays).
+          pending_lines = 1;
+          pending_spaces = 0;
+        }
         if (soft_blank && pending_lines > 0 && !(just_indented && m_set.no_blank_on_indent))
           pending_lines = std::max(pending_lines, 1 + std::min(1, m_set.blank_limit));
         soft_blank = false;
@@ -2084,7 +2258,11 @@ void Engine::print(std::string* out) {
         int rhs = -1;
         if (right_next && !is_comment(m_tokens[t]) && right_place == KW_HANG) {
           right_next = false;
-          if (line_start && col == 0) pending_spaces = std::max(0, pending_spaces - width[t] - 1);
+          if (line_start && col == 0) {
+            const int hung = std::max(0, pending_spaces - width[t] - 1);
+            if (text_is(m_tokens[t], ",")) comma_shift = pending_spaces - hung;
+            pending_spaces = hung;
+          }
         } else if (right_next && !is_comment(m_tokens[t])) {
           right_next = false;
           if (!scopes.empty()) {
@@ -2142,6 +2320,9 @@ void Engine::print(std::string* out) {
         } else {
           col += w;
         }
+        last_text_doc = i;
+        last_text_began_line = line_start;
+        last_text_col = static_cast<int>(m_placed[t].col) - 1;
         line_start = false;
         any = true;
         just_indented = false;
@@ -2155,6 +2336,12 @@ void Engine::print(std::string* out) {
       case D_SPACE:
         if (i == break_after_operator) {
           newline(0);
+          break;
+        }
+        // (A comma of the first leading style that begins its line takes
+        // its item right after it.)
+        if (d.a == 1 && m_set.comma_style == 1 && last_text_began_line) {
+          comma_shift = 1;
           break;
         }
         if (!line_start || pending_lines == 0) pending_spaces = std::max(pending_spaces, 1);
@@ -2215,11 +2402,12 @@ void Engine::print(std::string* out) {
           // An operator (or leading comma) whose operand passes the margin
           // on any line stays at the end of this one; the operand begins
           // the next.
-          size_t after = operator_before_long_operand(i, follow, col + d.a, margin,
+          bool own_line = false;
+          size_t after = operator_before_long_operand(i, follow, col + d.a, margin, &own_line,
                                                       line_col(indents.back(), f.continuation ? m_set.indent : 0, i + 1));
           if (after < n) {
             break_after_operator = after;
-            do_break = false;
+            do_break = own_line;
           }
         }
         if (do_break) {
@@ -2255,7 +2443,13 @@ void Engine::print(std::string* out) {
       case D_GROUP:
       case D_FILL: {
         int start = pending_lines > 0 ? line_col(indents.back(), extra_indent, i) : col + pending_spaces;
-        bool fits = d.kind == D_GROUP && d.a == 1 && size[i] < kInfinite ? true : start + size[i] + follow[std::min(n, group_end[i] + 1)] <= margin;
+        if (d.kind == D_GROUP && d.a == 1) {
+          // A group kept flat: each of its breaks ends the line only where
+          // what follows it does not fit there (a BETWEEN before its AND).
+          frames.push_back(Frame{true, true, false, false, -1});
+          break;
+        }
+        bool fits = start + size[i] + follow[std::min(n, group_end[i] + 1)] <= margin;
         frames.push_back(Frame{!fits, d.kind == D_FILL, d.kind == D_FILL && d.a == 1, d.kind == D_FILL && d.a == 2, -1});
         break;
       }
@@ -2271,8 +2465,11 @@ void Engine::print(std::string* out) {
         TableRun run{&m_tables[static_cast<size_t>(d.a)], found != cells.end() ? &found->second : &no_cells, start, start,
                      1, follow[std::min(n, group_end[i] + 1)], 0, 0, {}};
         run.cols = table_columns(*run.settings, *run.cells, start, run.tail, margin, &run.widths);
+        // (Its rows keep a column deeper than half the margin only where
+        // every cell fits there.)
+        run.start = level_col(start, i);
         runs.push_back(run);
-        indents.push_back(start);
+        indents.push_back(run.start);
         frames.push_back(Frame{true, false, false, false, static_cast<int>(runs.size()) - 1});
         break;
       }
@@ -2298,12 +2495,38 @@ void Engine::print(std::string* out) {
       case D_ALIGN:
         if (i == extra_at && pending_lines == 0) {
           if (extra_own_line && extra_rhs >= 0) {
+            // (Its first piece begins a line as well: deeper than half
+            // the margin only where that fits too.)
             newline(0);
-            indents.push_back(extra_rhs);
+            indents.push_back(extra_rhs > max_indent && extra_rhs + follow[i + 1] > margin ? max_indent
+                                                                                           : level_col(extra_rhs, i));
             grows.push_back(0);
             break;
           }
           pending_spaces = std::max(pending_spaces, extra_rhs < 0 ? m_set.dml_extra : extra_rhs - col);
+        }
+        if (pending_lines == 0 && block_comment_before(i) && col + pending_spaces + follow[i] > margin &&
+            last_text_col < col) {
+          // Items lined up after a block comment (a hint) that do not fit
+          // there: they line up on the next line where the comment began.
+          newline(0);
+          indents.push_back(level_col(last_text_col, i));
+          grows.push_back(0);
+          break;
+        }
+        if (pending_lines == 0 && paren_before(last_text_doc, i) && !last_text_began_line) {
+          // Items lined up after a "(" glued to what precedes it, whose
+          // first does not fit there: the line ends after the "(" and
+          // they line up on the next, indented as a continuation (not
+          // where the "(" itself passes the margin).
+          int here = col + pending_spaces;
+          int next = line_col(indents.back(), m_set.indent, i);
+          if (col <= margin && here + follow[i] > margin && next < here) {
+            newline(0);
+            indents.push_back(level_col(next, i));
+            grows.push_back(0);
+            break;
+          }
         }
         indents.push_back(level_col(pending_lines > 0 ? line_col(indents.back(), extra_indent, i) : col + pending_spaces, i));
         grows.push_back(0);
@@ -2375,11 +2598,13 @@ void Engine::print(std::string* out) {
           break;
         }
         // Items that begin their lines line their parts up.
+        // (Measured from where the line would begin with ", ".)
         int pad = 1;
-        if (d.a == ALIGN_PARAMDECL) item_col = tab_prefix[i] >= 0 ? col - tab_prefix[i] : -1;
+        if (d.a == ALIGN_PARAMDECL) item_col = tab_prefix[i] >= 0 ? col + comma_shift - tab_prefix[i] : -1;
         if (!tabs.empty() && tabs.back().active && tabs.back().family == d.a && tab_prefix[i] >= 0) {
           const AlignSettings& a = m_set.align[tabs.back().family];
           pad = a.dynamic ? tab_target[i] - tab_prefix[i] + a.space : std::max(1, a.offset - tab_prefix[i]);
+          pad += comma_shift;
           // Never past the margin for the sake of a column.
           if (col + pad + rest[i] > margin) pad = 1;
         }
@@ -2419,6 +2644,8 @@ int Engine::Run(std::string* body) {
   m_matcher.SetShared(shared);
   m_doc_limit = 64 * m_tokens.size() + 4096;
   if (!build(m_chunk->m_root)) return m_status;
+  if (m_set.paren_space_inside) space_inside_parens();
+  if (m_set.concat_newlines != 0) concat_newlines();
   if (m_set.comma_leading) lead_commas();
   resolve();
   // Lists that overflow change their parentheses' places: printed again

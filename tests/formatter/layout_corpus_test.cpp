@@ -179,6 +179,10 @@ TEST(LayoutCorpus, ScriptsWithOtherOptions) {
       {"DmlKeywordsLeftAligned=3\nAndOrStyle=1\nAndOrOperatorPos=0\n", 78},
       {"DmlKeywordsLeftAligned=1\nAddMulStyle=1\nConcatStyle=0\nConcatOperatorPos=0\n", 78},
       {"DefaultArrangement=W\nParensStyle=3\nDefaultListParens=2\nKeywordCase=2\n", 78},
+      {"CommaStyle=3\nDefaultArrangement=S\nParamDeclArrangement=S\nCreateTableArrangement=TA\n"
+       "CreateTableArrangeOnCol=2\nConcatNewlines=2\n",
+       78},
+      {"CommaStyle=1\nDefaultArrangement=TA\nDefaultArrangeOnCol=3\nParensStyle=2\nConcatNewlines=1\nConcatStyle=0\n", 78},
   };
   for (const OptionSet& set : sets) {
     SCOPED_TRACE(set.options);

@@ -135,6 +135,34 @@ TEST(LayoutOperators, AddMulAndConcat) {
   check(cases, sizeof(cases) / sizeof(cases[0]));
 }
 
+// Concatenation with line-break operands: after CHR(10), CHR(13) not
+// followed by CHR(10), or a literal ending in a line end, the output line
+// ends before the next operator (wrap left) or after it (wrap right),
+// whatever the operator position; with a stacked style every operator
+// begins (or ends) its line anyway.
+TEST(LayoutOperators, ConcatNewlines) {
+  const char* sql = "select 'a' || chr(10) || 'b' || chr(13) || chr(10) || 'c' from t;";
+  const Case cases[] = {
+      {10, "ConcatNewlines=1\nConcatStyle=0\n", sql, "SELECT 'a' || CHR(10)\n    || 'b' || CHR(13) || CHR(10)\n    || 'c'\n  FROM t;"},
+      {10, "ConcatNewlines=2\nConcatStyle=0\n", sql, "SELECT 'a' || CHR(10) ||\n       'b' || CHR(13) || CHR(10) ||\n       'c'\n  FROM t;"},
+      {10, "ConcatNewlines=1\nConcatStyle=0\nConcatOperatorPos=2\n", sql,
+       "SELECT 'a' || CHR(10)\n       || 'b' || CHR(13) || CHR(10)\n       || 'c'\n  FROM t;"},
+      {10, "ConcatNewlines=2\nConcatStyle=0\nConcatOperatorPos=0\n", sql,
+       "SELECT 'a' || CHR(10) ||\n       'b' || CHR(13) || CHR(10) ||\n       'c'\n  FROM t;"},
+      // Stacked on overflow: a chain with a line end in it does not fit.
+      {10, "ConcatNewlines=1\n", "select 'a' || chr(10) || 'b' from t;", "SELECT 'a'\n    || CHR(10)\n    || 'b'\n  FROM t;"},
+      {10, "ConcatNewlines=2\nConcatStyle=1\nConcatOperatorPos=2\n", "select 'a' || chr(10) || 'b' from t;",
+       "SELECT 'a' ||\n       CHR(10) ||\n       'b'\n  FROM t;"},
+      {10, "ConcatNewlines=0\nConcatStyle=0\n", sql, "SELECT 'a' || CHR(10) || 'b' || CHR(13) || CHR(10) || 'c'\n  FROM t;"},
+      // Literals ending in a line end; a trailing CHR(10) has no operator after it.
+      {60, "ConcatNewlines=1\nConcatStyle=0\n", "select 'x' || E'line\\n' || y from t;",
+       "SELECT 'x' || E'line\\n'\n    || y\n  FROM t;"},
+      {10, "ConcatNewlines=2\nConcatStyle=0\n", "select 'x' || q'[line\n]' || y, 'a' || chr(10) from t;",
+       "SELECT 'x' ||\n       q'[line\n]' ||\n       y,\n       'a' || CHR(10)\n  FROM t;"},
+  };
+  check(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
 // By default an assignment that does not fit keeps its right side on its
 // line and wraps it; otherwise the line ends after the operator (before it
 // with the operator left) when the whole right side does not fit.

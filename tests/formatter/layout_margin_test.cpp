@@ -17,15 +17,15 @@ void check(const Case* cases, size_t count) { check_layouts(cases, count); }
 
 TEST(LayoutMargin, LeadingCommasEndNoLineAfterTheComma) {
   const Case cases[] = {
-      {10, "CommaStyle=1\nRightMargin=40\n", "select f(aaaa, bbbbbb, cccccc, dddddd, eeeeee) from t;",
+      {10, "CommaStyle=2\nRightMargin=40\n", "select f(aaaa, bbbbbb, cccccc, dddddd, eeeeee) from t;",
        "SELECT f(aaaa\n         , bbbbbb\n         , cccccc\n         , dddddd\n         , eeeeee)\n  FROM t;"},
       {10, "CommaStyle=2\nRightMargin=40\n", "begin p(aaaaaaaa, bbbbbbbbbb, cccccccccc, dddddddd, eeeeeeee); end;\n/",
        "BEGIN\n   p(aaaaaaaa\n     , bbbbbbbbbb\n     , cccccccccc\n     , dddddddd\n     , eeeeeeee);\nEND;\n/\n"},
-      {10, "CommaStyle=1\n", "select id, name, status, description, mode_code, result_code, key_value, data, flags from t;",
+      {10, "CommaStyle=2\n", "select id, name, status, description, mode_code, result_code, key_value, data, flags from t;",
        "SELECT id\n       , name\n       , status\n       , description\n       , mode_code\n       , result_code\n"
        "       , key_value\n       , data\n       , flags\n  FROM t;"},
       // A list that fits keeps its commas on the line.
-      {10, "CommaStyle=1\n", "select f(a, b) from t;", "SELECT f(a, b)\n  FROM t;"},
+      {10, "CommaStyle=2\n", "select f(a, b) from t;", "SELECT f(a, b)\n  FROM t;"},
   };
   check(cases, sizeof(cases) / sizeof(cases[0]));
 }
@@ -37,6 +37,11 @@ TEST(LayoutMargin, DeepIndentationKeptWhereItsLinesFit) {
        "select a from t where b in (select c from u where d in (select e from employees group by department_id));",
        "SELECT a\n  FROM t\n WHERE b IN (SELECT c\n               FROM u\n              WHERE d IN (SELECT e\n"
        "                            FROM employees\n                           GROUP BY department_id));"},
+      // A table's rows past half the margin, a cell too wide for them there.
+      {10, "RightMargin=50\nSelectListArrangement=T\nSelectListArrangeOnCol=3\n",
+       "select a from t where (x, y, z) in (select aaaaaaa, bbbbbbbbbbbbbbbbbbbbbb, ccccccccccccccc from u);",
+       "SELECT a\n  FROM t\n WHERE (x, y, z) IN (SELECT aaaaaaa,\n                        bbbbbbbbbbbbbbbbbbbbbb,\n"
+       "                        ccccccccccccccc\n                       FROM u);"},
       // Operands of a concatenation line up with the first one (the "(" kept
       // after the name).
       {10, "RightMargin=60\nPassedParamOverflowListParens=3\n",
@@ -64,6 +69,63 @@ TEST(LayoutMargin, OperatorBeforeLongOperandEndsTheLine) {
        "END;\n/\n"},
       {10, "CommaStyle=1\nRightMargin=50\n", "begin p(a, 'a literal that is longer than any line of the margin'); end;\n/",
        "BEGIN\n   p(a,\n     'a literal that is longer than any line of the margin');\nEND;\n/\n"},
+  };
+  check(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
+// Narrow margins: shapes that kept a line past the margin.
+TEST(LayoutMargin, NarrowMarginShapes) {
+  const Case cases[] = {
+      // A BETWEEN kept flat that does not fit ends its line before AND, or
+      // after BETWEEN where not even its first operand fits.
+      {10, "RightMargin=50\n", "select a from t where placed_on_the_date between '2010-01-01' and '2010-12-31' and b = 1;",
+       "SELECT a\n  FROM t\n WHERE placed_on_the_date BETWEEN '2010-01-01'\n       AND '2010-12-31'\n   AND b = 1;"},
+      // FOR UPDATE OF fills its lines, lined up after FOR.
+      {10, "RightMargin=50\n",
+       "declare cursor c_lock is select order_id, status from orders where order_date between l_first and l_last and "
+       "status <> 'CLOSED' for update of status nowait; begin null; end;\n/",
+       "DECLARE\n   CURSOR c_lock IS SELECT order_id, status\n                      FROM orders\n"
+       "                     WHERE order_date BETWEEN\n                           l_first AND l_last\n"
+       "                       AND status <> 'CLOSED'\n                       FOR UPDATE OF status\n"
+       "                           NOWAIT;\nBEGIN\n   NULL;\nEND;\n/\n"},
+      // A CREATE head with a long name puts the name on the next line.
+      {10, "RightMargin=50\n",
+       "create or replace force view \"SALES\".\"V_CUSTOMER_TOTALS\" (\"CUSTOMER_ID\", \"ORDERS\") as select "
+       "customer_id, orders from t;",
+       "CREATE OR REPLACE FORCE VIEW\n   \"SALES\".\"V_CUSTOMER_TOTALS\"\n(\n   \"CUSTOMER_ID\",\n   \"ORDERS\"\n) AS\n"
+       "SELECT customer_id, orders\n  FROM t;"},
+      {10, "RightMargin=50\n",
+       "create global temporary table \"SALES\".\"GTT_ORDER_IDS\" (\"ORDER_ID\" number) on commit delete rows;",
+       "CREATE GLOBAL TEMPORARY TABLE\n   \"SALES\".\"GTT_ORDER_IDS\"\n(\n   \"ORDER_ID\" number\n)\nON COMMIT DELETE ROWS;"},
+      // Where not even the operator fits after a literal too long for any
+      // line, it stands on a line of its own before the next long operand.
+      {10, "RightMargin=50\n",
+       "begin execute immediate 'INSERT INTO tmp_order_totals (customer_id, total) ' || 'SELECT customer_id, "
+       "SUM(total_amount) FROM orders GROUP BY customer_id' using p_customer_id; end;\n/",
+       "BEGIN\n   EXECUTE IMMEDIATE\n         'INSERT INTO tmp_order_totals (customer_id, total) '\n   ||\n"
+       "      'SELECT customer_id, SUM(total_amount) FROM orders GROUP BY customer_id'\n      USING p_customer_id;\n"
+       "END;\n/\n"},
+      // A "(" glued to a call whose first argument does not fit after it
+      // ends its line.
+      {10, "RightMargin=55\n",
+       "begin if x then begin log_event('month close skipped: orders locked', 2); end; end if; end;\n/",
+       "BEGIN\n   IF x\n   THEN\n      BEGIN\n         log_event(\n            'month close skipped: orders locked', 2);\n"
+       "      END;\n   END IF;\nEND;\n/\n"},
+      // A hint that leaves no room for the first select item: the item
+      // begins the next line, lined up with the hint.
+      {10, "RightMargin=50\n",
+       "select /*+ INDEX(o orders_customer_ix) */ o.order_id from orders o where o.customer_id = :cust_id;",
+       "SELECT /*+ INDEX(o orders_customer_ix) */\n       o.order_id\n  FROM orders o\n WHERE o.customer_id = :cust_id;"},
+      // SET on a line of its own far right: its assignments start at half
+      // the margin where the first does not fit at the keyword's column.
+      {10, "AssignAlignment=2\nDmlKeywordsLeftAligned=3\nRightMargin=50\n",
+       "begin forall k in values of l_pick update products set list_price = list_price * 2 where product_id = "
+       "l_ids(k); end;\n/",
+       "BEGIN\n   FORALL k IN VALUES OF l_pick UPDATE\n                                       products\n"
+       "                                SET\n                         list_price = list_price\n"
+       "                                    * 2\n                                WHERE\n"
+       "                                       product_id\n                                          =\n"
+       "                                       l_ids(k);\nEND;\n/\n"},
   };
   check(cases, sizeof(cases) / sizeof(cases[0]));
 }

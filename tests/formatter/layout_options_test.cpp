@@ -265,24 +265,58 @@ TEST(LayoutOptions, TableAndViewColumnLists) {
   check(cases, sizeof(cases) / sizeof(cases[0]));
 }
 
-// Leading commas (all three styles alike): a table's row, or a list's line,
-// ends before the comma and the next begins with it.
+// Leading commas: a list's line (a table's row) ends before the comma and
+// the next begins with it, in every arrangement. Code 1 writes the item
+// right after the comma, code 2 a blank between them, code 3 hangs the
+// comma left of the items' column so that every item starts there. A list
+// that fits keeps ", " inside its line.
 TEST(LayoutOptions, LeadingCommas) {
   const char* select = "select a, bbb, cc, d, e from t group by a, bbb, cc;";
+  const char* stacked = "select a, b from t, u;";
+  const char* table = "create table t (a number, b date);";
+  const char* values = "insert into t values (aaaaaaaaaa, bbbbbbbbbbbb, ccccccccccc);";
+  const char* decl = "create procedure p(a number, bbbb date) is begin null; end;\n/";
   const Case cases[] = {
+      // Stacked lists.
+      {"CommaStyle=1\nSelectListArrangement=S\nTableRefArrangement=S\n", stacked, "SELECT a\n       ,b\n  FROM t\n       ,u;"},
+      {"CommaStyle=2\nSelectListArrangement=S\nTableRefArrangement=S\n", stacked,
+       "SELECT a\n       , b\n  FROM t\n       , u;"},
+      {"CommaStyle=3\nSelectListArrangement=S\nTableRefArrangement=S\n", stacked, "SELECT a\n     , b\n  FROM t\n     , u;"},
+      {"CommaStyle=1\n", table, "CREATE TABLE t\n(\n   a number\n   ,b date\n);"},
+      {"CommaStyle=3\n", table, "CREATE TABLE t\n(\n   a number\n , b date\n);"},
+      // Parameter declarations keep their types lined up.
+      {"CommaStyle=1\nParamDeclArrangement=S\n", decl,
+       "CREATE PROCEDURE p(a       number\n                   ,bbbb   date)\nIS\nBEGIN\n   NULL;\nEND;\n/\n"},
+      {"CommaStyle=3\nParamDeclArrangement=S\n", decl,
+       "CREATE PROCEDURE p(a      number\n                 , bbbb   date)\nIS\nBEGIN\n   NULL;\nEND;\n/\n"},
+      // Stacked on overflow (VALUES).
+      {"CommaStyle=1\nRightMargin=40\n", values,
+       "INSERT INTO t\nVALUES (aaaaaaaaaa\n        ,bbbbbbbbbbbb\n        ,ccccccccccc);"},
+      {"CommaStyle=3\nRightMargin=40\n", values,
+       "INSERT INTO t\nVALUES (aaaaaaaaaa\n      , bbbbbbbbbbbb\n      , ccccccccccc);"},
+      {"CommaStyle=1\nRightMargin=30\n", "insert into t (aaaaaa, bbbbbb, cccccc, dddddd) values (1, 2, 3, 4);",
+       "INSERT INTO t\n          (aaaaaa\n           ,bbbbbb\n           ,cccccc\n           ,dddddd)\nVALUES (1, 2, 3, 4);"},
+      // Tables: aligned columns line their commas up.
       {"CommaStyle=1\nSelectListArrangement=T\nSelectListArrangeOnCol=2\n", select,
-       "SELECT a, bbb\n       , cc, d\n       , e\n  FROM t\n GROUP BY a, bbb, cc;"},
-      // Aligned columns line their commas up.
+       "SELECT a, bbb\n       ,cc, d\n       ,e\n  FROM t\n GROUP BY a, bbb, cc;"},
       {"CommaStyle=2\nSelectListArrangement=TA\nSelectListArrangeOnCol=2\n", select,
        "SELECT a   , bbb\n       , cc, d\n       , e\n  FROM t\n GROUP BY a, bbb, cc;"},
       {"CommaStyle=3\nGroupByArrangement=T\nGroupByArrangeOnCol=2\n", select,
-       "SELECT a, bbb, cc, d, e\n  FROM t\n GROUP BY a, bbb\n          , cc;"},
+       "SELECT a, bbb, cc, d, e\n  FROM t\n GROUP BY a, bbb\n        , cc;"},
       {"CommaStyle=1\nSelectListArrangement=TC\nSelectListArrangeOnCol=4\nRightMargin=30\n",
-       "select aaaaaa, bbbbbbb, cc, ddddddd, e, ffff from t;", "SELECT aaaaaa, bbbbbbb, cc\n       , ddddddd, e, ffff\n  FROM t;"},
-      // Lists on overflow break before their commas too.
-      {"CommaStyle=1\nRightMargin=30\n", "insert into t (aaaaaa, bbbbbb, cccccc, dddddd) values (1, 2, 3, 4);",
-       "INSERT INTO t\n          (aaaaaa\n           , bbbbbb\n           , cccccc\n           , dddddd)\nVALUES (1, 2, 3, 4);"},
+       "select aaaaaa, bbbbbbb, cc, ddddddd, e, ffff from t;", "SELECT aaaaaa, bbbbbbb, cc\n       ,ddddddd, e, ffff\n  FROM t;"},
+      // Wrapped.
+      {"CommaStyle=1\nSelectListArrangement=W\nRightMargin=30\n", "select aaaaaa, bbbbbbbbb, cccccccc, dddddddd, ee from t;",
+       "SELECT aaaaaa, bbbbbbbbb\n       ,cccccccc, dddddddd\n       ,ee\n  FROM t;"},
+      {"CommaStyle=3\nSelectListArrangement=W\nRightMargin=30\n", "select aaaaaa, bbbbbbbbb, cccccccc, dddddddd, ee from t;",
+       "SELECT aaaaaa, bbbbbbbbb\n     , cccccccc, dddddddd, ee\n  FROM t;"},
+      // Arguments; a list that fits.
+      {"CommaStyle=3\nRightMargin=40\n", "begin p(aaaaaaaaaa, bbbbbbbbbbbb, ccccccccccccc); end;\n/",
+       "BEGIN\n   p(aaaaaaaaaa\n   , bbbbbbbbbbbb\n   , ccccccccccccc);\nEND;\n/\n"},
       {"CommaStyle=1\n", "select a, b from t where x in (1, 2);", "SELECT a, b\n  FROM t\n WHERE x IN (1, 2);"},
+      // A line comment after the comma keeps the comma before it.
+      {"CommaStyle=1\nSelectListArrangement=S\nCommentsRightJustifyTrailing=0\n", "select a, -- note\n b from t;",
+       "SELECT a, -- note\n       b\n  FROM t;"},
   };
   check(cases, sizeof(cases) / sizeof(cases[0]));
 }

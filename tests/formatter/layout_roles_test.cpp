@@ -81,6 +81,28 @@ TEST(LayoutRoles, ColumnListParenthesisSpacing) {
   check(cases, sizeof cases / sizeof cases[0]);
 }
 
+// A blank inside parentheses (ParensStyle 2, and 3 with the blank before
+// a column list): wherever parentheses hold something, the template's own
+// (VALUES, subqueries, conditions, casts) as well as calls and types;
+// empty parentheses and Oracle's (+) stay as they are, and the "( " of a
+// list on its own line takes no second blank.
+TEST(LayoutRoles, ParenthesisSpaceInside) {
+  const char* insert = "insert into t (a, b) values (1, f(2));";
+  const Case cases[] = {
+      {10, "ParensStyle=2\n", insert, "INSERT INTO t( a, b )\nVALUES( 1, f( 2 ) );"},
+      {10, "ParensStyle=3\n", insert, "INSERT INTO t ( a, b )\nVALUES ( 1, f( 2 ) );"},
+      {10, "ParensStyle=3\n", "select count(*), (select max(x) from u) from t where (a = 1 or b = 2) and c in (1, 2);",
+       "SELECT COUNT( * ),\n       ( SELECT MAX( x )\n           FROM u )\n  FROM t\n WHERE ( a = 1 OR b = 2 ) AND c IN ( 1, 2 );"},
+      {60, "ParensStyle=3\n", "select (x)::int, f(), cast(a as varchar(10)) from t;",
+       "SELECT ( x )::int, f(), cast( a AS varchar( 10 ) )\n  FROM t;"},
+      {30, "ParensStyle=3\n", "insert into t values (1, 2), (3, 4);", "INSERT INTO t\nVALUES ( 1, 2 ), ( 3, 4 );"},
+      {10, "ParensStyle=2\n", "select a from t, u where t.x = u.y (+);", "SELECT a\n  FROM t, u\n WHERE t.x = u.y (+);"},
+      {10, "ParensStyle=3\nCreateTableListParens=4\n", "create table t (a number, b varchar2(10));",
+       "CREATE TABLE t\n( a number,\n  b varchar2( 10 )\n);"},
+  };
+  check(cases, sizeof cases / sizeof cases[0]);
+}
+
 // A sign after a keyword is binary where the tree has an operand before it
 // (a CASE's END, a cursor attribute) and unary where the keyword stands
 // alone (FETCH ABSOLUTE -1).

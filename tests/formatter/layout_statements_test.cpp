@@ -184,7 +184,7 @@ TEST(LayoutStatements, LeadingCommasInStatementLists) {
   };
   for (const auto& c : cases) {
     std::string status;
-    EXPECT_EQ(format_first_statement(c.language, c.sql, "CommaStyle=1\n", &status), c.out) << c.sql;
+    EXPECT_EQ(format_first_statement(c.language, c.sql, "CommaStyle=2\n", &status), c.out) << c.sql;
     EXPECT_EQ(status, "fully_formatted") << c.sql;
   }
 }

@@ -167,7 +167,7 @@ TEST(Layout, OptionFamilies) {
       {"TableRefArrangement=S\n", "select a from t, u;", "SELECT a\n  FROM t,\n       u;"},
       {"AndOrStyle=1\n", "select a from t where b = 1 and c = 2;", "SELECT a\n  FROM t\n WHERE b = 1\n   AND c = 2;"},
       {"ParensStyle=2\n", "select f(a) from t;", "SELECT f( a )\n  FROM t;"},
-      {"CommaStyle=1\nSelectListArrangement=S\n", "select a, b from t;", "SELECT a\n       , b\n  FROM t;"},
+      {"CommaStyle=2\nSelectListArrangement=S\n", "select a, b from t;", "SELECT a\n       , b\n  FROM t;"},
       {"RightMargin=20\n", "select aaaa + bbbbbbb + ccccccccc + ddddd from t;",
        "SELECT aaaa\n     + bbbbbbb\n     + ccccccccc\n     + ddddd\n  FROM t;"},
       {"VarDeclAlignment=0\n", "declare a number; bb date; begin null; end;\n/",
@@ -190,6 +190,8 @@ TEST(Layout, OptionFamilies) {
       {"IndentISonSameLine=1\n", "create procedure p is begin null; end;\n/",
        "CREATE PROCEDURE p IS\nBEGIN\n   NULL;\nEND;\n/\n"},
       {"RightMargin=30\n", "select a from t where b between 100000 and 200000000 and c = 1;",
+       "SELECT a\n  FROM t\n WHERE b BETWEEN 100000\n       AND 200000000\n   AND c = 1;"},
+      {"RightMargin=40\n", "select a from t where b between 100000 and 200000000 and c = 1;",
        "SELECT a\n  FROM t\n WHERE b BETWEEN 100000 AND 200000000\n   AND c = 1;"},
       {"CreateTableListParens=0\n", "create table t (a number, b number);", "CREATE TABLE t (a number,\n                b number);"},
   };
