@@ -1,13 +1,17 @@
 # Grammar toolchain: yacc files become generated table and action sources.
 #
 # zk7_add_grammar(<name> <file.y> CLASS <class> VALUE <value type> HEADER <header>
-#                 [NUMBERED] [TARGET <target>] [NAMESPACE <namespace>])
+#                 [NUMBERED] [TARGET <target>] [NAMESPACE <namespace>]
+#                 [IN_PLACE_BUILDER <macro>] [IN_PLACE_READERS <names>...])
 # runs `byacc -B` on the grammar and tools/grammar/glrgen.py on its output,
 # giving <build>/generated/<name>_tables.cpp (tables and actions) and
 # <build>/generated/<name>_decl.inc (member declarations the class header
 # includes inside the class body). Without TARGET the sources join the
 # library (zk7_generated_sources); with TARGET they go to that target.
 # NUMBERED checks every /*#N*/ rule-number comment against the generated numbers.
+# IN_PLACE_BUILDER names the grammar's node-building macro, whose call with $$
+# first reads every value before it writes $$, IN_PLACE_READERS the routines and
+# macros that only read the values passed to them (see glrgen.py, in_place).
 # zk7_generated_sources(target) attaches every grammar registered so far.
 set(ZK7_GENERATED_SOURCES "" CACHE INTERNAL "")
 find_program(ZK7_BYACC byacc)
@@ -20,7 +24,7 @@ function(zk7_generated_sources target)
 endfunction()
 
 function(zk7_add_grammar name yfile)
-  cmake_parse_arguments(G "NUMBERED" "CLASS;VALUE;HEADER;TARGET;NAMESPACE" "" ${ARGN})
+  cmake_parse_arguments(G "NUMBERED" "CLASS;VALUE;HEADER;TARGET;NAMESPACE;IN_PLACE_BUILDER" "IN_PLACE_READERS" ${ARGN})
   if(NOT G_CLASS OR NOT G_VALUE OR NOT G_HEADER)
     message(FATAL_ERROR "zk7_add_grammar(${name}): CLASS, VALUE and HEADER are required")
   endif()
@@ -39,6 +43,15 @@ function(zk7_add_grammar name yfile)
   if(G_NUMBERED)
     set(numbered "--numbered")
   endif()
+  set(builder "")
+  if(G_IN_PLACE_BUILDER)
+    set(builder "--in-place-builder=${G_IN_PLACE_BUILDER}")
+  endif()
+  set(readers "")
+  if(G_IN_PLACE_READERS)
+    string(REPLACE ";" " " names "${G_IN_PLACE_READERS}")
+    set(readers "--in-place-readers=${names}")
+  endif()
   add_custom_command(
     OUTPUT "${cpp}" "${decl}"
     COMMAND ${CMAKE_COMMAND} -E make_directory "${work}" "${outdir}"
@@ -46,7 +59,7 @@ function(zk7_add_grammar name yfile)
     COMMAND ${Python3_EXECUTABLE} "${CMAKE_SOURCE_DIR}/tools/grammar/glrgen.py"
             --yacc-output "${work}/${name}.tab.c" --grammar "${yabs}"
             --class "${G_CLASS}" --value "${G_VALUE}" --header "${G_HEADER}"
-            --namespace "${G_NAMESPACE}" ${numbered}
+            --namespace "${G_NAMESPACE}" ${numbered} ${builder} ${readers}
             --out-cpp "${cpp}" --out-decl "${decl}"
     DEPENDS "${yabs}" "${CMAKE_SOURCE_DIR}/tools/grammar/glrgen.py"
     COMMENT "Generating grammar ${name}"

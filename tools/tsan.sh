@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the engine and the concurrency test with ThreadSanitizer (build-tsan)
-# and runs that test: host threads cutting and deep-parsing at once must show
-# no data race. Only the targets the test needs are built.
+# and runs that test: host threads cutting, deep-parsing and formatting (two
+# of them with one formatter) at once must show no data race. Only the
+# targets the test needs are built.
 #   JOBS=4 limits the build's parallel jobs (default: nproc).
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -136,7 +136,10 @@ long Dispatch_formatter(int function, void* handle, long long a, long long b, in
       return ptr(text.data());
     }
     case 5319:
-      if (f != nullptr) f->m_newlineMode = static_cast<int>(a);
+      if (f != nullptr) {
+        FormatterLockHolder hold;
+        f->m_newlineMode = static_cast<int>(a);
+      }
       return 0;
     case 5390: return f != nullptr ? ptr(f->m_status.data()) : ptr(empty_string);
     case 5450: return f != nullptr ? ptr(f->m_messages.GetFirst()) : 0;

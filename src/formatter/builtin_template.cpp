@@ -150,6 +150,10 @@ REPEAT<i>[nl]StmtList</i>[nl]UNTIL <a>~</a>[nl]END REPEAT{ ~}*
 <f>FOR ~{^~}*?</f>%if V45_position_LOOP_on_same_line {[sp]} else {[nl]} endif%LOOP<i>[nl]StmtList</i>[nl]END LOOP{ ~}*
 
 
+#ForallStmt
+<f>FORALL ~{^~}*?</f><i>[nl]StmtList</i>
+
+
 #Case
 %if V5_case_allow_flat {<a>CASE{ Expr}?<i>{^CaseWhen}+{^CaseElse}?</i>^END</a>} else {<a>CASE{ Expr}?<i>{[nl]CaseWhen}+{[nl]CaseElse}?</i>[nl]END</a>} endif%
 

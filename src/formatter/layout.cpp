@@ -17,10 +17,12 @@
 
 #include "analysis/profcat.h"
 #include "core/app.h"
+#include "dialects/mysql/mysql_keywords.h"
 #include "formatter/layout_check.h"
 #include "formatter/tbf.h"
 #include "formatter/tpl_matcher.h"
 #include "formatter/tplcomp_parser.h"
+#include "model/categories.h"
 #include "model/chunk.h"
 #include "model/chunklist.h"
 #include "model/chunktype_names.h"
@@ -554,8 +556,18 @@ class Engine {
   // What the tree makes of some tokens (mark_roles): ROLE_CALLED, a name
   // written before its call's parentheses; ROLE_LIST_PAREN, the "(" of a
   // column list after a table or method name; ROLE_BINARY_SIGN, a "+" or "-"
-  // that follows an operand (a node, not a keyword) in its node.
-  enum { ROLE_NONE = 0, ROLE_CALLED = 1, ROLE_LIST_PAREN = 2, ROLE_BINARY_SIGN = 3 };
+  // that follows an operand (a node, not a keyword) in its node;
+  // ROLE_CALLED_BUILTIN, in MySQL and PostgreSQL a called name the tree
+  // shows to be a built-in function (builtin_call); ROLE_SLICE_COLON, the
+  // ":" between the bounds of a PostgreSQL array slice (tags[2:3]).
+  enum {
+    ROLE_NONE = 0,
+    ROLE_CALLED = 1,
+    ROLE_LIST_PAREN = 2,
+    ROLE_BINARY_SIGN = 3,
+    ROLE_CALLED_BUILTIN = 4,
+    ROLE_SLICE_COLON = 5
+  };
   std::vector<unsigned char> m_role;
   std::vector<int> m_case;          // case mode stack while building
   std::map<unsigned int, std::vector<TemplateEntry*>>& m_by_kind;
@@ -675,20 +687,116 @@ static bool called_bare(const char* name) {
 // a package name before the dot of its member. A column, field or variable
 // that shares a built-in's name (value, type, first) keeps the identifier
 // case.
-int Engine::builtin_case_of(const Token* t, size_t i, int mode) const {
-  if (m_chunk->GetLanguage() != 10 || t->m_textlen == 0 || t->m_textlen > 64 || has_quote(t)) return mode;
-  const Token* prev = t->GetPrevToken();
-  while (prev != nullptr && (prev->m_textlen == 0 || is_comment(prev))) prev = prev->GetPrevToken();
-  const Token* next = t->GetNextToken();
-  while (next != nullptr && (next->m_textlen == 0 || is_comment(next))) next = next->GetNextToken();
-  if (prev != nullptr && text_is(prev, ".")) return mode;
+//
+// MySQL and PostgreSQL have no catalogue of built-ins; their trees show them
+// (mark_roles, builtin_call), and a name the tree does not show so keeps the
+// identifier case.
+// The token before or after `t` that holds text and is no comment.
+static const Token* code_before(const Token* t) {
+  const Token* p = t != nullptr ? t->GetPrevToken() : nullptr;
+  while (p != nullptr && (p->m_textlen == 0 || is_comment(p))) p = p->GetPrevToken();
+  return p;
+}
+static const Token* code_after(const Token* t) {
+  const Token* p = t != nullptr ? t->GetNextToken() : nullptr;
+  while (p != nullptr && (p->m_textlen == 0 || is_comment(p))) p = p->GetNextToken();
+  return p;
+}
+
+// Whether `t` names a built-in package where it stands: an unquoted
+// identifier, not qualified itself, that the catalogue knows as one.
+static bool package_name(const Token* t) {
+  if (t == nullptr || t->GetCat() != TOKCAT_IDENTIFIER || t->m_textlen == 0 || t->m_textlen > 64 || has_quote(t))
+    return false;
+  if (text_is(code_before(t), ".")) return false;
   char name[65];
   memcpy(name, t->m_text, t->m_textlen);
   name[t->m_textlen] = 0;
-  CProfCat& catalogue = CProfCat::Instance();
-  if (next != nullptr && text_is(next, ".")) return catalogue.FindAnyBuiltInPackage(name) >= 0 ? m_set.builtin_package_case : mode;
+  return CProfCat::Instance().FindAnyBuiltInPackage(name) >= 0;
+}
+
+int Engine::builtin_case_of(const Token* t, size_t i, int mode) const {
+  const unsigned int language = m_chunk->GetLanguage();
+  if (language == 30 || language == 60) return m_role[i] == ROLE_CALLED_BUILTIN ? m_set.builtin_case : mode;
+  if (language != 10 || t->m_textlen == 0 || t->m_textlen > 64 || has_quote(t)) return mode;
+  const Token* prev = code_before(t);
+  const Token* next = code_after(t);
+  if (text_is(prev, ".")) {
+    // The member of a built-in package follows its package (DBMS_OUTPUT.PUT_LINE).
+    return !text_is(next, ".") && package_name(code_before(prev)) ? m_set.builtin_package_case : mode;
+  }
+  if (text_is(next, ".")) return package_name(t) ? m_set.builtin_package_case : mode;
+  char name[65];
+  memcpy(name, t->m_text, t->m_textlen);
+  name[t->m_textlen] = 0;
   if (m_role[i] != ROLE_CALLED && !called_bare(name)) return mode;
-  return catalogue.FindAnyBuiltInFunction(name) >= 0 ? m_set.builtin_case : mode;
+  return CProfCat::Instance().FindAnyBuiltInFunction(name) >= 0 ? m_set.builtin_case : mode;
+}
+
+// Whether a word is one of MySQL's keywords (the lexer's table). MySQL's
+// grammar reads its built-ins of their own syntax or meaning as keywords
+// (COUNT, IF, LEFT, NOW, CONVERT, VALUES): a keyword the tree holds as a
+// called name is such a built-in.
+static bool is_mysql_keyword(const Token* t) {
+  struct Words {
+    std::unordered_map<std::string, bool> set;
+    Words() {
+      for (unsigned int k = 0; k < MYSQL_KEYWORD_ROWS; ++k)
+        if (mysql_keyword_rows[k].word != nullptr) set.emplace(mysql_keyword_rows[k].word, true);
+    }
+  };
+  static const Words words;
+  if (t == nullptr || t->m_textlen == 0 || t->m_textlen > 64) return false;
+  std::string word(t->m_text, t->m_textlen);
+  for (char& c : word)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return words.set.count(word) != 0;
+}
+
+// Whether the call whose name `name` is (a leaf of its name node, followed
+// by the call's parentheses) is a MySQL or PostgreSQL built-in as the tree
+// shows it: in MySQL its name is one of the language's keywords, or its arguments
+// take a form only the grammar's built-ins have: an argument mode other
+// than DISTINCT or ALL (TRIM(LEADING x FROM y), SUBSTRING(x FROM 2),
+// POSITION(x IN y), EXTRACT(YEAR FROM d)), AS inside an argument (CAST), a
+// type as an argument or a character set (CONVERT), a separator or ORDER BY
+// inside the parentheses (GROUP_CONCAT, XMLAGG), an alias (XMLFOREST), or a
+// part of the list that is no argument (XMLROOT's VERSION). A plain call of
+// the user's function has none of these. PostgreSQL's keyword table holds
+// words its grammar reads in other places (F, T, NAME, VALUE), which the
+// user's functions are often named: there only the argument forms count.
+static bool builtin_call(unsigned int language, const Node* name) {
+  if (language == 30 && is_mysql_keyword(name->m_first)) return true;
+  for (const Node* n = name->GetNextSibling(); n != nullptr; n = n->GetNextSibling()) {
+    if (n->GetID() == RPN_OrderByClause) return true;
+    if (n->GetID() != RPN_ParamList) continue;
+    for (const Node* item = n->GetFirstChildNode(); item != nullptr; item = item->GetNextSibling()) {
+      if (item->GetID() == RPN_Todo) return true;
+      if (item->GetID() != RPN_Param) continue;
+      for (const Node* part = item->GetFirstChildNode(); part != nullptr; part = part->GetNextSibling()) {
+        switch (part->GetID()) {
+          case RPN_ParamMode: {
+            const Node* word = part->GetFirstChildNode();
+            bool aggregate = word != nullptr && word->GetNextSibling() == nullptr &&
+                             word->GetFirstChildNode() == nullptr && word->m_first != nullptr &&
+                             (word->m_first->GetID() == RPT_DISTINCT || word->m_first->GetID() == RPT_ALL);
+            if (!aggregate) return true;
+            break;
+          }
+          case RPN_CharacterSet:
+          case RPN_DataType:
+          case RPN_GroupConcatFunctionSeparator:
+          case RPN_OrderByClause:
+          case RPN_Alias:
+            return true;
+          default:
+            if (part->GetFirstChildNode() == nullptr && part->m_first != nullptr && part->m_first->GetID() == RPT_AS)
+              return true;
+        }
+      }
+    }
+  }
+  return false;
 }
 
 // Marks the tokens whose layout depends on their place in the tree: names
@@ -699,6 +807,8 @@ int Engine::builtin_case_of(const Token* t, size_t i, int mode) const {
 // parenthesis does not, and the signs that are binary operators.
 void Engine::mark_roles(const Node* root) {
   m_role.assign(m_tokens.size(), ROLE_NONE);
+  const unsigned int language = m_chunk->GetLanguage();
+  constexpr unsigned int kSliceBounds = 259;  // PostgreSQL's category of a slice's bounds
   auto leaf_token = [](const Node* n) -> const Token* {
     return n != nullptr && n->GetFirstChildNode() == nullptr ? n->m_first : nullptr;
   };
@@ -713,11 +823,17 @@ void Engine::mark_roles(const Node* root) {
     if (parent->GetID() == RPN_QName && t->GetCat() == TOKCAT_IDENTIFIER &&
         (text_is(leaf_token(next), "(") || next->GetID() == RPN_ParamListEmpty)) {
       m_role[i] = ROLE_CALLED;
+      if ((language == 30 || language == 60) && !text_is(leaf_token(n->GetPrevSibling()), ".") &&
+          builtin_call(language, n))
+        m_role[i] = ROLE_CALLED_BUILTIN;
     } else if (text_is(t, "(") && n->GetPrevSibling() != nullptr && i > 0 &&
                m_tokens[i - 1]->GetCat() == TOKCAT_IDENTIFIER &&
                (next->GetID() == RPN_ColumnList || next->GetID() == RPN_IndexItemList ||
                 next->GetID() == RPN_RelationalProperties || next->GetID() == RPN_AliasList)) {
       m_role[i] = ROLE_LIST_PAREN;
+    } else if (language == 60 && text_is(t, ":") && parent->GetID() == RPN_Expr && parent->GetCat() != nullptr &&
+               parent->GetCat()->GetName() == kSliceBounds) {
+      m_role[i] = ROLE_SLICE_COLON;
     } else if ((text_is(t, "+") || text_is(t, "-")) && n->GetPrevSibling() != nullptr &&
                n->GetPrevSibling()->GetFirstChildNode() != nullptr) {
       m_role[i] = ROLE_BINARY_SIGN;
@@ -801,6 +917,14 @@ void Engine::operators_open(const Node* ops, std::vector<DocItem>& open, std::ve
         break;
     }
   }
+}
+
+// Whether a node is the ORDER BY of a call (XMLAGG(x ORDER BY y)), of its
+// analytic clause (OVER (... ORDER BY y)) or of WITHIN GROUP.
+static bool ordering_in_call(const Node* node) {
+  if (node->GetID() != RPN_OrderByClause || node->GetParent() == nullptr) return false;
+  const unsigned int parent = node->GetParent()->GetID();
+  return parent == RPN_QName || parent == RPN_AnalyticFunctionClause || parent == RPN_WithinGroup;
 }
 
 // Lays out one inner node: its first matching template, or the generic
@@ -997,6 +1121,13 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
     }
     doc(D_END_GROUP, 0);
   }
+  if (matched && ordering_in_call(node)) {
+    // Its ORDER BY stays inside the call's parentheses, out of the
+    // enclosing statement's keyword field.
+    seq.erase(std::remove_if(seq.begin(), seq.end(),
+                             [](const Work& w) { return w.kind == Work::DOC && w.item.kind == D_RIGHT; }),
+              seq.end());
+  }
   for (size_t i = seq.size(); i > 0; --i) stack.push_back(seq[i - 1]);
   return true;
 }
@@ -1104,6 +1235,7 @@ int Engine::need_space(size_t prev, size_t next) const {
   const Token* b = m_tokens[next];
   if (is_comment(a) || is_comment(b)) return 1;
   if (label_bracket_pair(a, b)) return 0;
+  if (m_role[prev] == ROLE_SLICE_COLON || m_role[next] == ROLE_SLICE_COLON) return 0;  // tags[2:3]
   const int mark = operator_mark_space(a, b, m_chunk->GetLanguage() == 60);
   if (mark >= 0) return mark;
   if (text_is(b, ",") || text_is(b, ";") || text_is(b, ".") || text_is(a, ".") || text_is(a, "@") ||

@@ -60,12 +60,16 @@ Formatter::~Formatter() {
   if (m_template_shell != nullptr) m_template_shell->Delete();
 }
 
-int Formatter::LoadRightMargin(int margin) { return m_optionTags->SetRightMargin(margin); }
+int Formatter::LoadRightMargin(int margin) {
+  FormatterLockHolder hold;
+  return m_optionTags->SetRightMargin(margin);
+}
 
 bool Formatter::LoadXmlOptions(const String& xml, int keep) {
   String note("Loading formatter XML options : ");
   note += xml;
   trace_note(note);
+  FormatterLockHolder hold;
   m_optionTags->ReadXml(keep == 0, xml);
   return true;
 }
@@ -74,7 +78,9 @@ bool Formatter::LoadOptionsFile(const String& path, int keep) {
   String note("Loading formatter options file from ");
   note += path;
   trace_note(note);
+  FormatterLock();
   bool ok = m_optionTags->ReadIni(keep == 0, path.data());
+  FormatterUnlock();
   if (!ok) {
     String missing("Formatter options INI file NOT FOUND or file has invalid sections ");
     missing += path;

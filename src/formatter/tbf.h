@@ -114,8 +114,19 @@ class Formatter : public CGuard<ZK7NSRK::CRoot> {
 };
 
 // The formatter lock: formatting runs, template constants, option loading.
+// It is re-entrant: a thread that holds it (the API's format call around a
+// chunk's format run) takes it again without waiting.
 void FormatterLock();
 void FormatterUnlock();
+
+// Holds the formatter lock for its scope.
+class FormatterLockHolder {
+ public:
+  FormatterLockHolder() { FormatterLock(); }
+  ~FormatterLockHolder() { FormatterUnlock(); }
+  FormatterLockHolder(const FormatterLockHolder&) = delete;
+  FormatterLockHolder& operator=(const FormatterLockHolder&) = delete;
+};
 
 // Integer value of a sum of numbers and constant names ("[min" / "[max").
 int evaluate_minmax(const String& text, Formatter* formatter);

@@ -155,7 +155,7 @@ TplCompParser::TplCompParser(Chunk* chunk, Formatter* formatter)
       m_macro_name_seen(false),
       m_brace_depth(0),
       m_next_name(0) {
-  UsePackedTables(yypacked);
+  UsePackedTables(yypacked, yyroutines);
   SetupOnce();
   m_reserved_cursor.AttachToCollection(m_ResWordList);
   SetCurrentChunk(chunk);

@@ -14,7 +14,6 @@
 #include "model/message.h"
 #include "model/node.h"
 #include "model/token.h"
-#include "rusk/rk_lock.h"
 
 namespace ZK7NS {
 
@@ -52,7 +51,12 @@ bool Chunk::IsFormattableStatement() const {
   return m_type < 2 || m_type > 5;
 }
 
+// A format run reads and renews the formatter's shared state (its caches,
+// compiled templates, constants and status) under the formatter lock,
+// whether the API's format call (which holds it already) or another caller
+// runs it.
 void Chunk::Format(Formatter* formatter) {
+  FormatterLockHolder hold;
   Side().m_current_formatter = formatter;
   if (m_formatted_before)
     DeleteHeap();
@@ -182,6 +186,7 @@ String Chunk::BlanksToTabs(const String& text, unsigned long w, bool utf8) {
 }
 
 void Chunk::Wrap(Formatter* formatter) {
+  FormatterLockHolder hold;
   Side().m_current_formatter = formatter;
   remove_messages(Side().m_formatting_messages);
   if (IsFormattableStatement()) {
@@ -195,14 +200,17 @@ void Chunk::Wrap(Formatter* formatter) {
 
 String& Chunk::ApiFormat(Formatter* formatter, int width) {
   Formatter* f = formatter != nullptr ? formatter : BuiltinFormatter();
-  if (f != nullptr) f->m_status = "";
-  ZK7NSRK::fmt_api_lock.lock();
-  Format(f);
-  ZK7NSRK::fmt_api_lock.unlock();
-  int saved = m_state.m_state;
-  m_state.m_state = 1;
-  VerifyFormattedTextAndUndoWhenBad();
-  m_state.m_state = saved;
+  {
+    // The status, the run and the check that may undo it read the
+    // formatter's state: one hold of the lock for all three.
+    FormatterLockHolder hold;
+    if (f != nullptr) f->m_status = "";
+    Format(f);
+    int saved = m_state.m_state;
+    m_state.m_state = 1;
+    VerifyFormattedTextAndUndoWhenBad();
+    m_state.m_state = saved;
+  }
   AddFormattingMessagesToAllChain();
   if (width == 16 || width == 32) {
     bool error = false;
@@ -215,9 +223,12 @@ String& Chunk::ApiFormat(Formatter* formatter, int width) {
 
 String& Chunk::ApiWrap(Formatter* formatter, int width) {
   Formatter* f = formatter != nullptr ? formatter : BuiltinFormatter();
-  if (f != nullptr) f->m_status = "";
-  Wrap(f);
-  VerifyFormattedTextAndUndoWhenBad();
+  {
+    FormatterLockHolder hold;
+    if (f != nullptr) f->m_status = "";
+    Wrap(f);
+    VerifyFormattedTextAndUndoWhenBad();
+  }
   AddFormattingMessagesToAllChain();
   if (width == 16 || width == 32) {
     bool error = false;

@@ -203,9 +203,10 @@ void AnyParser::Init() {
   m_token_types.Clear();
 }
 
-bool AnyParser::InCancelMode() {
-  if (m_current_chunk == nullptr) return false;
-  return ap_chunk_Cancelled(m_current_chunk);
+// The chunk list's cancel flag (the current chunk stays during a parse).
+const volatile unsigned char* AnyParser::CancelFlag() {
+  const Chunk* c = m_current_chunk;
+  return c != nullptr && c->m_chunklist != nullptr ? &c->m_chunklist->m_cancel : nullptr;
 }
 
 // ---------------------------------------------------------------------------

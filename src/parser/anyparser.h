@@ -63,7 +63,7 @@ class AnyParser : public GLRParser<AnyParserValue> {
 
   // Engine slots.
   int yylex() override;
-  bool InCancelMode() override;
+  const volatile unsigned char* CancelFlag() override;
   bool InFreeTextMode() const override { return m_free_text_mode != 0; }
   GLRExpectedTokenList* CreateTokenList() override { return new GLRExpectedTokenList(); }
   bool OnAbort() override;

@@ -61,8 +61,5 @@ void ap_chunk_ExecAstCheckEvents(Chunk* chunk) {
 void ap_chunk_CleanupAstAndTokens(Chunk* chunk) {
   if (chunk != nullptr) chunk->CleanupAstAndTokenlistAndDependencies();
 }
-bool ap_chunk_Cancelled(const Chunk* chunk) {
-  return chunk != nullptr && chunk->m_chunklist != nullptr && chunk->m_chunklist->m_cancel != 0;
-}
 
 }  // namespace ZK7NS

@@ -40,7 +40,6 @@ Message* ap_chunk_MessageAt(const Chunk* chunk, unsigned int index);
 void ap_chunk_RemoveMessages(Chunk* chunk);
 void ap_chunk_ExecAstCheckEvents(Chunk* chunk);
 void ap_chunk_CleanupAstAndTokens(Chunk* chunk);
-bool ap_chunk_Cancelled(const Chunk* chunk);
 
 }  // namespace ZK7NS
 

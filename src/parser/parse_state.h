@@ -17,6 +17,7 @@
 #define ZK7_PARSER_PARSE_STATE_H
 
 #include <cstring>
+#include <type_traits>
 
 namespace ZK7NS {
 
@@ -30,7 +31,7 @@ class YYparsestate {
 
   YYparsestate(unsigned int capacity, bool has_values)
       : m_exploring(false), m_saved_state(-1), m_state_top(nullptr), m_value_top(nullptr),
-        m_rule_result(), m_state_base(nullptr), m_value_base(nullptr), m_capacity(0),
+        m_rule_result(), m_rule_target(&m_rule_result), m_state_base(nullptr), m_value_base(nullptr), m_capacity(0),
         m_has_values(has_values), m_unchanged(0), m_seg(nullptr), m_floor(0) {
     std::memset(static_cast<void*>(&m_rule_result), 0, sizeof(T));
     morestack(capacity, false);
@@ -38,7 +39,7 @@ class YYparsestate {
 
   YYparsestate(const YYparsestate& src, int state)
       : m_exploring(false), m_saved_state(state), m_state_top(nullptr), m_value_top(nullptr),
-        m_rule_result(src.m_rule_result), m_state_base(nullptr), m_value_base(nullptr),
+        m_rule_result(src.m_rule_result), m_rule_target(&m_rule_result), m_state_base(nullptr), m_value_base(nullptr),
         m_capacity(0), m_has_values(src.m_has_values), m_unchanged(0), m_seg(nullptr), m_floor(0) {
     CopyStacksOf(src);
   }
@@ -74,7 +75,7 @@ class YYparsestate {
     *++m_state_top = state;
     *++m_value_top = value;
   }
-  void PopLive(unsigned int n) {
+  inline __attribute__((always_inline)) void PopLive(unsigned int n) {
     unsigned int own = OwnTop();
     if (n > own) {
       Pop(n);
@@ -111,7 +112,7 @@ class YYparsestate {
   }
 
   // Pops n entries of both stacks (never below the bottom entry).
-  void Pop(unsigned int n) {
+  __attribute__((noinline)) void Pop(unsigned int n) {
     unsigned int d = Depth();
     if (n > d) n = d;
     if (n <= OwnTop()) {
@@ -315,7 +316,12 @@ class YYparsestate {
     morestack(want - m_capacity, keep);
   }
 
+  // Copies count values (a plain record in one block move).
   static void YYscopy(T* dst, const T* src, unsigned int count) {
+    if constexpr (std::is_trivially_copyable<T>::value) {
+      if (count > 0) std::memmove(static_cast<void*>(dst), static_cast<const void*>(src), count * sizeof(T));
+      return;
+    }
     while (count > 0) {
       --count;
       dst[count] = src[count];
@@ -349,6 +355,9 @@ class YYparsestate {
   int* m_state_top;
   T* m_value_top;
   T m_rule_result;
+  // Where the action of the rule being reduced builds $$: m_rule_result, or
+  // the stack entry of $1 for a rule whose action may build it there.
+  T* m_rule_target;
 
  private:
   YYparsestate(const YYparsestate&) = delete;

@@ -145,7 +145,7 @@ struct GLRStateEntry {
 struct GLRRuleEntry {
   int lhs;
   int len;
-  int has_action;
+  int has_action;  // 0 none, 1 $$ built in a copy of $1, 2 $$ built in $1's own entry
 };
 struct GLRGotoEntry {
   int gindex;
@@ -204,7 +204,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
         m_lexeme_count(0), m_lex_blocks(nullptr), m_lex_block(nullptr), m_lex_block_used(0), m_result(nullptr), m_saved_ps(nullptr), m_explore(false), m_replay(false),
         m_next_ticket(1), m_timer1(0), m_timer2(0), m_lookahead(-1), m_max_threads(kDefaultMaxThreads),
         m_max_lexemes(kDefaultMaxLexemes), m_keep_only_pending(false), m_packed(nullptr), m_states(nullptr), m_rules(nullptr),
-        m_gotos(nullptr) {
+        m_gotos(nullptr), m_routines(nullptr) {
     std::memset(static_cast<void*>(&m_value), 0, sizeof(T));
   }
 
@@ -227,7 +227,10 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   std::uint64_t ErrorCol() const override { return Traits::Column(m_value); }
 
   // Hooks with their defaults.
-  virtual bool InCancelMode() { return false; }
+  // The flag that cancels a parse when set (another thread may set it); the
+  // engine asks for it once per parse and reads it once per token. Null:
+  // the parse cannot be cancelled.
+  virtual const volatile unsigned char* CancelFlag() { return nullptr; }
   virtual bool InFreeTextMode() const { return false; }
   virtual GLRExpectedTokenList* CreateTokenList() { return new GLRExpectedTokenList(); }
   virtual bool OnAbort() { return true; }
@@ -339,9 +342,17 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   void SetCreateExpectedTokenListMessage(bool on) { m_create_etl = on; }
   bool GetCreateExpectedTokenListMessage() const { return m_create_etl; }
   const char* GetParserName() const { return m_name; }
+  // A grammar's action routine for one rule (the grammar generator emits
+  // one per rule with an action); returns 0 or a control code.
+  typedef int (*ActionRoutine)(GLRParser* parser, YYparsestate<T>* ps);
+
   // The packed form of the grammar's tables (generated beside the plain
-  // ones, with the same contents); the engine's steps then read those.
-  void UsePackedTables(const GLRPackedTables& tables) {
+  // ones, with the same contents); the engine's steps then read those. With
+  // the grammar's table of action routines (indexed by rule, null where a
+  // rule has no action) a reduction calls its routine directly instead of
+  // going through action_code.
+  void UsePackedTables(const GLRPackedTables& tables, const ActionRoutine* routines = nullptr) {
+    m_routines = routines;
     bool complete = tables.actions != nullptr && tables.states != nullptr && tables.rules != nullptr &&
                     tables.gotos != nullptr;
     m_packed = complete ? tables.actions : nullptr;
@@ -639,12 +650,16 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     else
       readtoken();
 
+    const volatile unsigned char* cancel = CancelFlag();
     for (;;) {
-      if (InCancelMode()) return false;
+      if (cancel != nullptr && *cancel != 0) return false;
       bool end_round = false;
       for (Thread<T>* th = m_first; th != nullptr && !end_round;) {
         m_current = th;
         int rc = run_thread();
+        // The common step: a thread alone took the token and lives on, so
+        // the round is over.
+        if (rc == 0 && m_thread_count == 1 && !m_keep_only_pending) break;
         if (rc == kLimitReached) return limit_reached("GLR Parser: too many parse threads");
         if (m_thread_count >= 2 && (rc == 0 || rc == GLR_ACCEPT)) rc = merge_check(th, rc);
         Thread<T>* next = th->m_next;
@@ -736,7 +751,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     return m_packed != nullptr ? default_reductions_t<true>(t) : default_reductions_t<false>(t);
   }
   template <bool P>
-  int default_reductions_t(Thread<T>* t) {
+  inline __attribute__((always_inline)) int default_reductions_t(Thread<T>* t) {
     for (int rule; (rule = state_defred_t<P>(t->m_state)) != 0;) {
       int rc = reduce_t<P>(rule);
       if (rc != 0) return rc;
@@ -897,16 +912,18 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     Thread<T>* t = m_current;
     YYparsestate<T>& ps = t->m_ps;
     int n, lhs;
-    bool has_action;
+    bool has_action, in_place;
     if constexpr (P) {
       const GLRRuleEntry& r = m_rules[rule];
       n = r.len;
       lhs = r.lhs;
       has_action = r.has_action != 0;
+      in_place = r.has_action == 2 && n > 0;
     } else {
       n = m_yylen[rule];
       lhs = m_yylhs[rule];
       has_action = true;  // the plain tables do not tell
+      in_place = false;
     }
     if (n > 0 && !has_action) {
       // No action: the rule's value is its first value, which stays where it
@@ -921,8 +938,21 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
       }
     }
     ps.Materialize(static_cast<unsigned int>(n) + kActionReach);
-    ps.m_rule_result = n > 0 ? ps.m_value_top[1 - n] : *m_default_value;
-    int code = action_code(rule, &ps);
+    if (in_place) {
+      // The action builds $$ in $1's own entry, which then becomes the
+      // rule's entry: nothing is copied.
+      ps.m_rule_target = ps.m_value_top + (1 - n);
+    } else {
+      ps.m_rule_result = n > 0 ? ps.m_value_top[1 - n] : *m_default_value;
+      ps.m_rule_target = &ps.m_rule_result;
+    }
+    int code;
+    if (m_routines != nullptr) {
+      const ActionRoutine f = m_routines[rule];
+      code = f != nullptr ? f(this, &ps) : 0;
+    } else {
+      code = action_code(rule, &ps);
+    }
     if (code != 0) {
       switch (code) {
         case GLR_KILL_THREAD_IF_OTHERS:
@@ -943,6 +973,18 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
                           m_value);
           return GLR_HARD_ABORT;
       }
+    }
+    if (in_place) {
+      int u = ps.m_state_top[-n];
+      if (u == 0 && lhs == 0) {
+        ps.m_rule_result = ps.m_value_top[1 - n];
+        ps.PopLive(static_cast<unsigned int>(n));
+        return accept_reduction(t);
+      }
+      ps.PopLive(static_cast<unsigned int>(n - 1));
+      t->m_state = goto_state_t<P>(u, lhs);
+      ps.ReplaceTopState(t->m_state);
+      return 0;
     }
     ps.PopLive(static_cast<unsigned int>(n));
     int u = ps.TopState();
@@ -1055,7 +1097,8 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     m_thread_died = true;
   }
 
-  void take_death_record(Thread<T>* t) {
+  // Taken once per token while expected-token messages are on: kept inline.
+  inline __attribute__((always_inline)) void take_death_record(Thread<T>* t) {
     t->m_death_state = t->m_state;
     t->m_death_stack.RefreshStateStackOf(t->m_ps);
     t->m_death_line = m_line;
@@ -1264,6 +1307,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   const GLRStateEntry* m_states;
   const GLRRuleEntry* m_rules;
   const GLRGotoEntry* m_gotos;
+  const ActionRoutine* m_routines;
 
   static T m_default_default_token;
 

@@ -53,7 +53,7 @@ bool in_word(int c) { return is_letter(c) || is_digit(c) || c == '#' || c == '$'
 bool Zk7PragmaParser::StartsWithLetter(const char* text) { return text != nullptr && is_letter(text[0]); }
 
 Zk7PragmaParser::Zk7PragmaParser() : AnyParser(GLR_TABLE_ARGS, "Zk7Pragma", nullptr) {
-  UsePackedTables(yypacked);
+  UsePackedTables(yypacked, yyroutines);
   // Nothing else builds this table: the parser needs it for every word.
   SetupOnce();
   reserved_word_cursor.AttachToCollection(m_ResWordList);

@@ -105,7 +105,7 @@ XSpecsParser::XSpecsParser(XSpecsEngine* engine)
     : GLRParser<YYPiSpecsToken>(GLR_TABLE_ARGS, "XML SPECS", nullptr), m_engine(engine),
       m_arena(&engine->Arena()), m_pending_kind(0), m_in_message(false), m_msg_severity(1), m_msg_line(0),
       m_msg_column(0), m_msg_offset(0), m_msg_has_list(false) {
-  UsePackedTables(yypacked);
+  UsePackedTables(yypacked, yyroutines);
   SetupOnce();
   m_words.AttachToCollection(m_ResWordList);
 }

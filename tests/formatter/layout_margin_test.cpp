@@ -47,7 +47,7 @@ TEST(LayoutMargin, DeepIndentationKeptWhereItsLinesFit) {
       {10, "RightMargin=60\nPassedParamOverflowListParens=3\n",
        "begin for i in 1 .. 10 loop if x(i) = 0 then dbms_output.put_line('order ' || l_ids(i) || ' not marked'); "
        "end if; end loop; end;\n/",
-       "BEGIN\n   FOR i IN 1 .. 10\n   LOOP\n      IF x(i) = 0\n      THEN\n         DBMS_OUTPUT.put_line('order '\n"
+       "BEGIN\n   FOR i IN 1 .. 10\n   LOOP\n      IF x(i) = 0\n      THEN\n         DBMS_OUTPUT.PUT_LINE('order '\n"
        "                           || l_ids(i)\n                           || ' not marked');\n      END IF;\n"
        "   END LOOP;\nEND;\n/\n"},
   };
@@ -116,16 +116,34 @@ TEST(LayoutMargin, NarrowMarginShapes) {
       {10, "RightMargin=50\n",
        "select /*+ INDEX(o orders_customer_ix) */ o.order_id from orders o where o.customer_id = :cust_id;",
        "SELECT /*+ INDEX(o orders_customer_ix) */\n       o.order_id\n  FROM orders o\n WHERE o.customer_id = :cust_id;"},
-      // SET on a line of its own far right: its assignments start at half
-      // the margin where the first does not fit at the keyword's column.
+      // Keywords on lines of their own at a narrow margin, the statement
+      // under FORALL: what each keyword introduces begins the next line.
       {10, "AssignAlignment=2\nDmlKeywordsLeftAligned=3\nRightMargin=50\n",
        "begin forall k in values of l_pick update products set list_price = list_price * 2 where product_id = "
        "l_ids(k); end;\n/",
-       "BEGIN\n   FORALL k IN VALUES OF l_pick UPDATE\n                                       products\n"
-       "                                SET\n                         list_price = list_price\n"
-       "                                    * 2\n                                WHERE\n"
-       "                                       product_id\n                                          =\n"
-       "                                       l_ids(k);\nEND;\n/\n"},
+       "BEGIN\n   FORALL k IN VALUES OF l_pick\n      UPDATE\n             products\n      SET\n"
+       "             list_price = list_price * 2\n      WHERE\n             product_id = l_ids(k);\nEND;\n/\n"},
+      // SET on a line of its own far right: its assignments start at half
+      // the margin where the first does not fit at the keyword's column.
+      {10, "AssignAlignment=2\nDmlKeywordsLeftAligned=3\nRightMargin=50\n",
+       "begin if c0 then if c1 then if c2 then if c3 then if c4 then if c5 then if c6 then if c7 then if c8 then "
+       "if c9 then update products set list_price = list_price * 2 where product_id = l_ids(k); end if; end if; "
+       "end if; end if; end if; end if; end if; end if; end if; end if; end;\n/",
+       "BEGIN\n   IF c0\n   THEN\n      IF c1\n      THEN\n         IF c2\n         THEN\n"
+       "            IF c3\n            THEN\n               IF c4\n               THEN\n"
+       "                  IF c5\n                  THEN\n                     IF c6\n"
+       "                     THEN\n                        IF c7\n                        THEN\n"
+       "                           IF c8\n                           THEN\n"
+       "                              IF c9\n                              THEN\n"
+       "                                 UPDATE\n                                        products\n"
+       "                                 SET\n                         list_price = list_price\n"
+       "                                    * 2\n                                 WHERE\n"
+       "                                        product_id\n"
+       "                                           =\n"
+       "                                        l_ids(k);\n                              END IF;\n"
+       "                           END IF;\n                        END IF;\n"
+       "                     END IF;\n                  END IF;\n               END IF;\n"
+       "            END IF;\n         END IF;\n      END IF;\n   END IF;\nEND;\n/\n"},
   };
   check(cases, sizeof(cases) / sizeof(cases[0]));
 }

@@ -129,11 +129,11 @@ TEST(LayoutMySql, QueriesAndDml) {
     const char* out;
   } cases[] = {
       {"select a, count(*) from t group by a with rollup limit 10;",
-       "SELECT a, count(*)\n  FROM t\n GROUP BY a WITH ROLLUP\n LIMIT 10;"},
+       "SELECT a, COUNT(*)\n  FROM t\n GROUP BY a WITH ROLLUP\n LIMIT 10;"},
       {"select a from t where b = 1 for update;", "SELECT a\n  FROM t\n WHERE b = 1\n   FOR UPDATE;"},
       {"insert into t set a = 1, b = 2;", "INSERT INTO t\n   SET a = 1, b = 2;"},
       {"insert into t (a) select a from u on duplicate key update a = values(a);",
-       "INSERT INTO t (a)\nSELECT a\n  FROM u\n    ON DUPLICATE KEY UPDATE a = values(a);"},
+       "INSERT INTO t (a)\nSELECT a\n  FROM u\n    ON DUPLICATE KEY UPDATE a = VALUES(a);"},
       {"delete quick from s where x < 1 order by x limit 100;",
        "DELETE QUICK FROM s\n WHERE x < 1\n ORDER BY x\n LIMIT 100;"},
       {"create table s engine = MyISAM select a from t;", "CREATE TABLE s ENGINE = MyISAM\nSELECT a\n  FROM t;"},
@@ -156,6 +156,27 @@ TEST(LayoutMySql, QueriesAndDml) {
 // With QNameFold a qualified name that does not fit ends its lines after its
 // dots, or before them with leading dots, its continuation lines indented by
 // the qualified-name indentation; formatting the output again changes nothing.
+// FORALL keeps its head on its line and puts its statement on the next,
+// indented, laid out as that statement is anywhere else.
+TEST(LayoutPrograms, ForallPutsItsStatementOnTheNextLine) {
+  const LayoutCase cases[] = {
+      {10, nullptr,
+       "begin forall i in 1 .. l_ids.count insert into orders_archive (id, status, amount) values (l_ids(i), "
+       "l_status(i), l_amount(i)); end;\n/",
+       "BEGIN\n   FORALL i IN 1 .. l_ids.count\n      INSERT INTO orders_archive (id, status, amount)\n"
+       "      VALUES (l_ids(i), l_status(i), l_amount(i));\nEND;\n/\n"},
+      {10, nullptr, "begin forall i in 1 .. n insert into t_hist select * from t where id = l_ids(i); end;\n/",
+       "BEGIN\n   FORALL i IN 1 .. n\n      INSERT INTO t_hist\n      SELECT *\n        FROM t\n"
+       "       WHERE id = l_ids(i);\nEND;\n/\n"},
+      {10, nullptr, "begin forall j in indices of l_ids save exceptions update t set a = 0 where id = l_ids(j); end;\n/",
+       "BEGIN\n   FORALL j IN INDICES OF l_ids SAVE EXCEPTIONS\n      UPDATE t\n         SET a = 0\n"
+       "       WHERE id = l_ids(j);\nEND;\n/\n"},
+      {10, nullptr, "begin forall k in values of l_idx execute immediate 'delete t where id = :1' using l_ids(k); end;\n/",
+       "BEGIN\n   FORALL k IN VALUES OF l_idx\n      EXECUTE IMMEDIATE 'delete t where id = :1' USING l_ids(k);\nEND;\n/\n"},
+  };
+  check_layouts(cases, sizeof cases / sizeof cases[0]);
+}
+
 TEST(LayoutQualifiedNames, FoldAtDots) {
   const char* call = "begin very_long_schema_name.very_long_package_name.very_long_procedure_name(1); end;\n/";
   const struct {

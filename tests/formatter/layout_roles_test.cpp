@@ -24,6 +24,9 @@ TEST(LayoutRoles, CastOperatorTakesNoBlanks) {
       // Array types and subscripts are written against their brackets.
       {60, nullptr, "select a [1], array [1, 2], b::int [] from t;",
        "SELECT a[1], array[1, 2], b::int[]\n  FROM t;"},
+      // Slices: the bounds are written against their colon.
+      {60, nullptr, "select tags[2 : 3], a[i + 1:n], arr[1:2][3 :4] from t;",
+       "SELECT tags[2:3], a[i + 1:n], arr[1:2][3:4]\n  FROM t;"},
   };
   check(cases, sizeof cases / sizeof cases[0]);
 }
@@ -48,7 +51,7 @@ TEST(LayoutRoles, CaseFollowsTheTokensRole) {
       {10, nullptr, "function median(p in number) return number is begin return p; end;",
        "FUNCTION median(p IN number) RETURN number\nIS\nBEGIN\n   RETURN p;\nEND;\n"},
       {10, nullptr, "begin dbms_output.put_line(rec.value || t.count); x := sqlcode; end;",
-       "BEGIN\n   DBMS_OUTPUT.put_line(rec.value || t.count);\n   x := SQLCODE;\nEND;\n"},
+       "BEGIN\n   DBMS_OUTPUT.PUT_LINE(rec.value || t.count);\n   x := SQLCODE;\nEND;\n"},
       // Identifier and built-in case options apart from the keyword case.
       {10, "KeywordCase=2\nVariableCase=1\nBuiltInCase=2\n", "SELECT Value, Count(*) FROM T;",
        "select VALUE, count(*)\n  from T;"},
@@ -57,6 +60,58 @@ TEST(LayoutRoles, CaseFollowsTheTokensRole) {
       {30, nullptr, "select name, type, value, status from t where date = 1;",
        "SELECT name, type, value, status\n  FROM t\n WHERE date = 1;"},
       {60, nullptr, "update t set name = 1, type = 2, value = 3;", "UPDATE t\n   SET name = 1, type = 2, value = 3;"},
+  };
+  check(cases, sizeof cases / sizeof cases[0]);
+}
+
+// MySQL and PostgreSQL built-ins take the built-in case where the tree shows
+// them: MySQL's keywords called as functions, and in both the calls whose
+// arguments take a built-in's own syntax (FROM, IN, AS, USING, SEPARATOR,
+// ORDER BY, PLACING). The user's functions, qualified names and plain calls
+// PostgreSQL's grammar cannot tell apart keep the identifier case.
+TEST(LayoutRoles, MySqlAndPostgreSqlBuiltInCalls) {
+  const Case cases[] = {
+      {30, nullptr, "select count(*), if(a, 1, 2), myf(a), concat(a, b), t.left(a) from t;",
+       "SELECT COUNT(*), IF(a, 1, 2), myf(a), concat(a, b), t.left(a)\n  FROM t;"},
+      {30, nullptr, "insert into t (a) values (now()) on duplicate key update a = values(a);",
+       "INSERT INTO t (a)\nVALUES (NOW())\n    ON DUPLICATE KEY UPDATE a = VALUES(a);"},
+      {30, "BuiltInCase=2\n", "select COUNT(*), Left(a, 2), GROUP_CONCAT(a SEPARATOR ','), MyF(a) from t;",
+       "SELECT count(*), left(a, 2), group_concat(a SEPARATOR ','), MyF(a)\n  FROM t;"},
+      {30, "BuiltInCase=0\nVariableCase=2\n", "select Count(*), Now(), Sum(DISTINCT A), MyF(A) from T;",
+       "SELECT Count(*), Now(), sum(DISTINCT a), myf(a)\n  FROM t;"},
+      {30, "BuiltInCase=3\nVariableCase=1\n", "select trim(leading 'x' from a), convert(a using utf8), myf(b) from t;",
+       "SELECT Trim(LEADING 'x' FROM A), Convert(A USING UTF8), MYF(B)\n  FROM T;"},
+      {60, nullptr, "select substring(a from 2), position('a' in b), count(*), f(a), left(a, 2) from t;",
+       "SELECT SUBSTRING(a FROM 2), POSITION('a' IN b), count(*), f(a), left(a, 2)\n  FROM t;"},
+      {60, "BuiltInCase=2\n", "select EXTRACT(year from d), XMLAGG(x order by x), CAST(a as int), F(a) from t;",
+       "SELECT extract(year FROM d), xmlagg(x ORDER BY x), cast(a AS int), F(a)\n  FROM t;"},
+      {60, "BuiltInCase=3\nVariableCase=2\n", "select overlay(c placing 'x' from 2), xmlforest(a as b), My_F(A) from t;",
+       "SELECT Overlay(c PLACING 'x' FROM 2), Xmlforest(a AS b), my_f(a)\n  FROM t;"},
+      {60, "BuiltInCase=0\n", "select Trim(both ' ' from a), s.Substring(a) from t;",
+       "SELECT Trim(BOTH ' ' FROM a), s.Substring(a)\n  FROM t;"},
+  };
+  check(cases, sizeof cases / sizeof cases[0]);
+}
+
+// The ORDER BY of a call, of its analytic clause or of WITHIN GROUP stays
+// inside the parentheses when it begins a line: never pulled back into the
+// statement's keyword field left of what it continues.
+TEST(LayoutRoles, OrderByInsideACallStaysInItsParentheses) {
+  const Case cases[] = {
+      {10, nullptr,
+       "select rtrim(xmlagg(xmlelement(e, last_name, ',').extract('//text()') order by last_name).getclobval(), ',') "
+       "from employees;",
+       "SELECT RTRIM\n          (XMLAGG(XMLELEMENT(e, last_name, ',').extract('//text()')\n"
+       "              ORDER BY last_name).getclobval(),\n           ',')\n  FROM employees;"},
+      {10, nullptr,
+       "delete orders where rowid in (select rid from (select rowid as rid, row_number() over (partition by "
+       "reference order by order_id) as rn from orders) where rn > 1);",
+       "DELETE orders\n WHERE ROWID IN (SELECT rid\n                   FROM (SELECT ROWID AS rid,\n"
+       "                                ROW_NUMBER() OVER (PARTITION BY reference\n"
+       "                                   ORDER BY order_id) AS rn\n                           FROM orders)\n"
+       "                  WHERE rn > 1);"},
+      // At the query's level ORDER BY keeps its place in the field.
+      {10, nullptr, "select a from t order by a;", "SELECT a\n  FROM t\n ORDER BY a;"},
   };
   check(cases, sizeof cases / sizeof cases[0]);
 }
@@ -94,7 +149,7 @@ TEST(LayoutRoles, ParenthesisSpaceInside) {
       {10, "ParensStyle=3\n", "select count(*), (select max(x) from u) from t where (a = 1 or b = 2) and c in (1, 2);",
        "SELECT COUNT( * ),\n       ( SELECT MAX( x )\n           FROM u )\n  FROM t\n WHERE ( a = 1 OR b = 2 ) AND c IN ( 1, 2 );"},
       {60, "ParensStyle=3\n", "select (x)::int, f(), cast(a as varchar(10)) from t;",
-       "SELECT ( x )::int, f(), cast( a AS varchar( 10 ) )\n  FROM t;"},
+       "SELECT ( x )::int, f(), CAST( a AS varchar( 10 ) )\n  FROM t;"},
       {30, "ParensStyle=3\n", "insert into t values (1, 2), (3, 4);", "INSERT INTO t\nVALUES ( 1, 2 ), ( 3, 4 );"},
       {10, "ParensStyle=2\n", "select a from t, u where t.x = u.y (+);", "SELECT a\n  FROM t, u\n WHERE t.x = u.y (+);"},
       {10, "ParensStyle=3\nCreateTableListParens=4\n", "create table t (a number, b varchar2(10));",

@@ -199,7 +199,8 @@ TEST(Layout, OptionFamilies) {
 }
 
 // Oracle's built-in functions and packages take the built-in case options,
-// other names the identifier case; a qualified name is never a built-in.
+// other names the identifier case; a qualified name is never a built-in,
+// except the member of a built-in package, which follows its package.
 TEST(Layout, BuiltInNameCase) {
   const struct {
     const char* options;
@@ -210,7 +211,12 @@ TEST(Layout, BuiltInNameCase) {
       {"BuiltInCase=2\n", "select Count(*), NVL(a, 0) from t;", "SELECT count(*), nvl(a, 0)\n  FROM t;"},
       {"BuiltInCase=0\n", "select Count(*), nvl(a, 0) from t;", "SELECT Count(*), nvl(a, 0)\n  FROM t;"},
       {"BuiltInCase=3\nVariableCase=1\n", "select count(*), a from t;", "SELECT Count(*), A\n  FROM T;"},
-      {nullptr, "begin dbms_output.put_line('x'); end;\n/", "BEGIN\n   DBMS_OUTPUT.put_line('x');\nEND;\n/\n"},
+      {nullptr, "begin dbms_output.put_line('x'); end;\n/", "BEGIN\n   DBMS_OUTPUT.PUT_LINE('x');\nEND;\n/\n"},
+      {"BuiltInPackageCase=2\n", "begin DBMS_OUTPUT.PUT_LINE('x'); end;\n/",
+       "BEGIN\n   dbms_output.put_line('x');\nEND;\n/\n"},
+      // A schema-qualified package and a record's field are not built-ins.
+      {nullptr, "begin sys.dbms_output.put_line(rec.put_line); end;\n/",
+       "BEGIN\n   sys.dbms_output.put_line(rec.put_line);\nEND;\n/\n"},
       {"BuiltInPackageCase=2\n", "begin DBMS_OUTPUT.put_line('x'); end;\n/",
        "BEGIN\n   dbms_output.put_line('x');\nEND;\n/\n"},
       {"BuiltInPackageCase=0\n", "begin Dbms_Output.put_line('x'); end;\n/",

@@ -10,6 +10,7 @@
 #include "grammars/calc_parser.h"
 #include "grammars/deep_parser.h"
 #include "grammars/fork_parser.h"
+#include "grammars/inplace_parser.h"
 #include "model/message.h"
 
 namespace ZK7NS {
@@ -412,6 +413,39 @@ TEST(ActionSets, NormalAndAlternateActionsFollowTheSelection) {
   EXPECT_TRUE(p.ParseText("ALT ID"));
   EXPECT_EQ(1, p.m_normal);
   EXPECT_EQ(1, p.m_alt);
+}
+
+// Where the generator lets an action build $$ in $1's own entry (packed
+// tables, rule flag 2) and where in a copy: a wrong choice changes the
+// result, and the plain tables (always a copy) must agree.
+TEST(InPlaceActions, OnlyActionsThatLeaveTheFirstValueAloneBuildInItsEntry) {
+  struct Case {
+    const char* text;
+    long result;
+    int rule;
+    int flag;
+  };
+  const Case cases[] = {
+      {"KA 3 4", 34, 12, 1},  // $1 read after $$ is written
+      {"KB 3 4", 34, 13, 1},  // $$ named first
+      {"KC 3 4", 4, 14, 2},   // $1 only read by a reader
+      {"KD 3 4", 7, 15, 2},   // the builder
+      {"KE 3 4", 11, 16, 1},  // $1 read after the builder
+      {"KF 3 4", 7, 17, 1},   // $1 changed by a routine that is no reader
+      {"KG 3 4", 3, 18, 2},   // no value named
+      {"KH 3 4", 4, 19, 1},   // a loop
+      {"KA 3 4 KD 1 2 KF 5 6", 34003011, 3, 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.flag, InPlaceParser::yypacked.rules[c.rule].has_action) << c.text;
+    InPlaceParser plain, packed;
+    packed.UsePackedTables(InPlaceParser::yypacked, InPlaceParser::yyroutines);
+    EXPECT_TRUE(plain.ParseText(c.text)) << c.text;
+    EXPECT_TRUE(packed.ParseText(c.text)) << c.text;
+    EXPECT_EQ(c.result, plain.m_result) << c.text;
+    EXPECT_EQ(c.result, packed.m_result) << c.text;
+    EXPECT_EQ(plain.m_big, packed.m_big) << c.text;
+  }
 }
 
 TEST(PackedLookup, PackedTablesGiveTheSameParse) {

@@ -8,8 +8,9 @@ Writes two files:
   <out-decl>  the member declarations, to be included inside the grammar
               class body (it ends in a public: section)
 
-Inside actions: $$ is the rule result and $N the right-hand values of the
-thread's parse state; { } actions run only while the thread is not exploring
+Inside actions: $$ is the rule result (built where the engine says: a copy
+of $1, or $1's own stack entry for a rule in_place allows) and $N the
+right-hand values of the thread's parse state; { } actions run only while the thread is not exploring
 and the normal action set is on (yytrial false); [ ] trial actions always run
 and may test yytrial themselves, or yyalt (not exploring and the alternate
 action set on) for an alternate action. Actions return a control code
@@ -82,6 +83,82 @@ def actions(src):
         body = re.sub(r"\bYYABORT\b", "return yyabort()", body)
         out[rule] = body
     return out
+
+
+def blank_literals(body):
+    """The body with the insides of string and character literals blanked
+    (positions kept), so that brackets in texts do not count."""
+    out = list(body)
+    i, n = 0, len(body)
+    while i < n:
+        c = body[i]
+        if c in "'\"":
+            j = i + 1
+            while j < n and body[j] != c:
+                j += 2 if body[j] == "\\" else 1
+            for k in range(i + 1, min(j, n)):
+                out[k] = " "
+            i = j + 1
+        else:
+            i += 1
+    return "".join(out)
+
+
+def reader_argument(text, start, end, readers):
+    """Whether text[start:end] is a whole argument of a call to one of the
+    readers (routines and macros that only read their value arguments)."""
+    before = text[:start].rstrip()
+    after = text[end:].lstrip()
+    if not before or before[-1] not in "(," or not after or after[0] not in ",)":
+        return False
+    depth = 0
+    for i in range(start - 1, -1, -1):
+        c = text[i]
+        if c in ")]":
+            depth += 1
+        elif c in "([":
+            if depth > 0:
+                depth -= 1
+                continue
+            if c == "[":
+                return False
+            m = re.search(r"([A-Za-z_]\w*)\s*$", text[:i])
+            return m is not None and m.group(1) in readers
+    return False
+
+
+def in_place(body, n, builder, readers):
+    """Whether a rule of n (>= 1) symbols may build $$ in the stack entry of
+    $1 instead of in a copy of it: the action must then read $1 only while
+    $1 still equals that copy. It does when, before the action's first
+    mention of $$, $1 appears only as a whole argument of a reader (a
+    routine or macro that only reads its values), and after it only inside
+    a `builder($$, ...)` call that mentions $$ first (a call that reads
+    every value before it writes $$). Actions that index the values other
+    than by constants, reach the stack through `ps` or loop are left to the
+    copy."""
+    if re.search(r"\bps\b|\b(for|while|do|goto)\b", body):
+        return False
+    if re.search(r"\byyvsp\b(?!\[\s*-?\d+\s*\])", body):
+        return False
+    text = blank_literals(body)
+    uses = list(re.finditer(r"\byyvsp\[\s*%d\s*\]" % (1 - n), text))
+    if not uses:
+        return True
+    first = re.search(r"\byyval\b", text)
+    w = first.start() if first else len(text)
+    built = None
+    if first and builder:
+        for c in re.finditer(r"\b%s\s*\(\s*yyval\s*,[^;]*\)\s*;" % re.escape(builder), text):
+            if c.start() <= w < c.end():
+                built = c
+    for u in uses:
+        if built is not None and built.start() <= u.start() < built.end():
+            continue
+        if u.start() < w and reader_argument(text, u.start(), u.end(), readers):
+            continue
+        return False
+    return True
 
 
 def strip_code(text):
@@ -209,6 +286,8 @@ def main():
     ap.add_argument("--header", required=True)
     ap.add_argument("--namespace", default="ZK7NS")
     ap.add_argument("--numbered", action="store_true")
+    ap.add_argument("--in-place-builder", default="")
+    ap.add_argument("--in-place-readers", default="")
     ap.add_argument("--out-cpp", required=True)
     ap.add_argument("--out-decl", required=True)
     a = ap.parse_args()
@@ -296,9 +375,14 @@ def main():
     out.append("static const ZK7NS::GLRStateEntry %s_packed_states[] = {\n%s\n};" %
                (cls, fmt_records(list(zip(tables["yysindex"], tables["yyrindex"], tables["yycindex"],
                                           tables["yydefred"])), 4)))
-    # Each rule's left side, its length and whether it has an action (a rule
-    # without one keeps its first value in place).
-    has_action = [1 if r in acts else 0 for r in range(nrules)]
+    # Each rule's left side, its length and whether it has an action: 0 none
+    # (the rule keeps its first value in place), 1 an action building $$ in a
+    # copy of $1, 2 an action building $$ in $1's own entry (see in_place;
+    # only with packed tables, which tell the engine so).
+    has_action = [0] * nrules
+    for r in acts:
+        n = tables["yylen"][r]
+        has_action[r] = 2 if fits16 and n >= 1 and in_place(acts[r], n, a.in_place_builder, set(a.in_place_readers.split())) else 1
     out.append("static const ZK7NS::GLRRuleEntry %s_packed_rules[] = {\n%s\n};" %
                (cls, fmt_records(list(zip(tables["yylhs"], tables["yylen"], has_action)), 8)))
     out.append("static const ZK7NS::GLRGotoEntry %s_packed_gotos[] = {\n%s\n};" %
@@ -319,14 +403,15 @@ def main():
     out.append("char* %s::yyreduced_rule_array() const { return m_reduced_rule_array; }" % cls)
     out.append("")
     # Each rule's action is a member routine of its own, reached through a
-    # table indexed by rule number: one indirect call per reduction instead of
-    # a switch over rule groups and a switch over the group's rules. A body
+    # table of plain routines indexed by rule number (yyroutines, which the
+    # engine calls directly): one indirect call per reduction instead of a
+    # switch over rule groups and a switch over the group's rules. A body
     # runs inside do { } while (0), so that a `break` leaves the action as it
     # left the case of a switch.
     out.append("int %s::action_code(int rule, YYparsestate<%s>* ps) {" % (cls, val))
     out.append("  if (rule < 0 || rule >= %d) return 0;" % nrules)
-    out.append("  const yyaction_fn f = yyactions[rule];")
-    out.append("  return f != nullptr ? (this->*f)(ps) : 0;")
+    out.append("  const yyroutine f = yyroutines[rule];")
+    out.append("  return f != nullptr ? f(this, ps) : 0;")
     out.append("}")
     for r in sorted(acts):
         out.append("")
@@ -334,13 +419,15 @@ def main():
         out.append("  const bool yytrial = ps->m_exploring || !m_normal_actions;")
         out.append("  const bool yyalt = !ps->m_exploring && m_alternate_actions;")
         out.append("  %s* yyvsp = ps->m_value_top;" % val)
-        out.append("  %s& yyval = ps->m_rule_result;" % val)
+        out.append("  %s& yyval = *ps->m_rule_target;" % val)
         out.append("  (void)yytrial;\n  (void)yyalt;\n  (void)yyvsp;\n  (void)yyval;")
         out.append("  do {\n%s\n  } while (0);\n  return 0;\n}" % acts[r])
+        out.append("int %s::yyroutine_%d(ZK7NS::GLRParser<%s>* p, YYparsestate<%s>* ps) {" % (cls, r, val, val))
+        out.append("  return static_cast<%s*>(p)->yyact_%d(ps);\n}" % (cls, r))
     out.append("")
-    out.append("const %s::yyaction_fn %s::yyactions[] = {" % (cls, cls))
+    out.append("const %s::yyroutine %s::yyroutines[] = {" % (cls, cls))
     for i in range(0, nrules, 4):
-        out.append("    " + " ".join(("&%s::yyact_%d," % (cls, r)) if r in acts else "nullptr,"
+        out.append("    " + " ".join(("&%s::yyroutine_%d," % (cls, r)) if r in acts else "nullptr,"
                                      for r in range(i, min(nrules, i + 4))))
     out.append("};")
     out.append("")
@@ -377,11 +464,13 @@ def main():
     d.append("  const char** yyruletab() const override;")
     d.append("  char* yyreduced_rule_array() const override;")
     d.append("  int action_code(int rule, YYparsestate<%s>* ps) override;" % val)
+    d.append("  typedef ZK7NS::GLRParser<%s>::ActionRoutine yyroutine;" % val)
+    d.append("  // The action routine of each rule (null: none), for UsePackedTables.")
+    d.append("  static const yyroutine yyroutines[];")
     d.append(" private:")
-    d.append("  typedef int (%s::*yyaction_fn)(YYparsestate<%s>* ps);" % (cls, val))
-    d.append("  static const yyaction_fn yyactions[];")
     for r in sorted(acts):
         d.append("  int yyact_%d(YYparsestate<%s>* ps);" % (r, val))
+        d.append("  static int yyroutine_%d(ZK7NS::GLRParser<%s>* p, YYparsestate<%s>* ps);" % (r, val, val))
     d.append(" public:")
     open(a.out_decl, "w").write("\n".join(d) + "\n")
 

@@ -27,7 +27,7 @@ bool MySqlParser::SetupOnce() {
 }
 
 MySqlParser::MySqlParser() : AnyMySqlParser(GLR_TABLE_ARGS, "MySQL"), m_in_extension_comment(false) {
-  UsePackedTables(yypacked);
+  UsePackedTables(yypacked, yyroutines);
   SetupOnce();
   reserved_word_cursor.AttachToCollection(m_ResWordList);
 }

@@ -57,7 +57,7 @@ MySqlSeparatorParser::MySqlSeparatorParser()
       m_pending(false),
       m_keyword_context(0),
       m_last_token(0) {
-  UsePackedTables(yypacked);
+  UsePackedTables(yypacked, yyroutines);
   SetupOnce();
   reserved_word_cursor.AttachToCollection(m_ResWordList);
 }

@@ -38,8 +38,13 @@ add_custom_command(
           ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
   COMMENT "Joining the Oracle grammar fragments"
   VERBATIM)
+# The action kit's node builder reads its values before it writes its target;
+# the readers take their values by const reference (ora_actions.h).
+set(ZK7_ORA_READERS DollarName MESSAGE MESSAGE_FROM RESERVED_USE PREFIX_TEXT TEXT TEXT_PLUS ID IS_EMPTY
+    UPPER_IS UPPER_IN HAS_VALUE_CI HAS_CHILD HAS_SUBCHILD HAS_CHILD_AT CHILD_COUNT)
 zk7_add_grammar(ora ${ZK7_ORA_JOINED} CLASS OraParser VALUE AnyParserValue
-                HEADER dialects/oracle/ora_parser.h NUMBERED)
+                HEADER dialects/oracle/ora_parser.h NUMBERED IN_PLACE_BUILDER BUILD
+                IN_PLACE_READERS ${ZK7_ORA_READERS})
 
 # Oracle statement splitter.
 zk7_add_grammar(ora_separator ${CMAKE_CURRENT_LIST_DIR}/ora_separator.y CLASS OraSeparatorParser VALUE AnyParserValue
@@ -62,4 +67,5 @@ add_custom_command(
   COMMENT "Joining the SQL*Plus grammar fragments"
   VERBATIM)
 zk7_add_grammar(ora_sqlplus ${ZK7_SQLPLUS_JOINED} CLASS OraSqlPlusParser VALUE AnyParserValue
-                HEADER dialects/oracle/ora_sqlplus_parser.h NUMBERED)
+                HEADER dialects/oracle/ora_sqlplus_parser.h NUMBERED IN_PLACE_BUILDER BUILD
+                IN_PLACE_READERS ${ZK7_ORA_READERS})

@@ -34,7 +34,7 @@ OraParser::OraParser()
       conditional_keywords_seen(false),
       case_keyword_positions(new ZK7NSRK::Bag<const char*>(4)),
       case_scan_complete(false) {
-  UsePackedTables(yypacked);
+  UsePackedTables(yypacked, yyroutines);
   SetupOnce();
   reserved_word_cursor.AttachToCollection(m_ResWordList);
   ResetLangStack();

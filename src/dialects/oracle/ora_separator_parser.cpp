@@ -85,7 +85,7 @@ OraSeparatorParser::OraSeparatorParser()
       no_sql_terminator(false),
       set_option_token(0),
       last_token(0) {
-  UsePackedTables(yypacked);
+  UsePackedTables(yypacked, yyroutines);
   SetupOnce();
   reserved_word_cursor.AttachToCollection(m_ResWordList);
 }

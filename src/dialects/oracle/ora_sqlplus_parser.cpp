@@ -60,7 +60,7 @@ OraSqlPlusParser::OraSqlPlusParser()
       command_started(false),
       format_literal_pending(false),
       parse_parentheses(false) {
-  UsePackedTables(yypacked);
+  UsePackedTables(yypacked, yyroutines);
   SetupOnce();
   reserved_word_cursor.AttachToCollection(m_ResWordList);
 }

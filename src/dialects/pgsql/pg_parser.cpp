@@ -26,7 +26,7 @@ PgSqlParser::PgSqlParser()
       m_pl_extension(0),
       m_function_type(-1),
       m_after_create_function(false) {
-  UsePackedTables(yypacked);
+  UsePackedTables(yypacked, yyroutines);
   SetupOnce();
   m_res_word_iter.AttachToCollection(m_ResWordList);
 }

@@ -47,7 +47,7 @@ PgSqlSeparatorParser::PgSqlSeparatorParser()
       m_last_token(0),
       m_statement_start(0),
       m_terminator_index(0) {
-  UsePackedTables(yypacked);
+  UsePackedTables(yypacked, yyroutines);
   SetupOnce();
   m_res_word_iter.AttachToCollection(m_ResWordList);
 }

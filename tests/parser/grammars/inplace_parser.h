@@ -1,0 +1,28 @@
+// Grammar whose actions test where the grammar generator lets an action
+// build $$ in $1's own stack entry, for the engine tests.
+#ifndef ZK7_TESTS_PARSER_INPLACE_PARSER_H
+#define ZK7_TESTS_PARSER_INPLACE_PARSER_H
+
+#include "test_parser_base.h"
+
+namespace ZK7NS {
+
+// The grammar's reader, builder and a routine that changes its value.
+inline long Num(const TestValue& v) { return v.num; }
+inline void Sum(TestValue& target, const TestValue& a, const TestValue& b) {
+  long n = a.num + b.num;
+  target.num = n;
+}
+inline void Bump(TestValue& v) { ++v.num; }
+#define SUM(target, a, b) Sum((target), (a), (b))
+
+class InPlaceParser : public TestParserBase {
+#include "test_inplace_decl.inc"
+  InPlaceParser() : TestParserBase(GLR_TABLE_ARGS, "INPLACE", nullptr) {}
+  long m_result = 0;
+  long m_big = 0;
+};
+
+}  // namespace ZK7NS
+
+#endif
