@@ -2240,7 +2240,7 @@ void Engine::print(std::string* out) {
   }
 
   // The terminator follows the last line when it needs no line of its own.
-  const String& term = m_chunk->m_terminator;
+  const String term = m_chunk->m_terminator.Str();
   std::vector<long> flat(n, 0);
   for (size_t i = 0; i < n; ++i) flat[i] = flat_width(m_doc[i]);
   // Tab stops: the width before each (-1 when it is not lined up) and the
@@ -2829,7 +2829,7 @@ int RunLayout(Chunk* chunk, Formatter* formatter) {
   }
   if (chunk->m_type == CHUNKTYPE_SQLPLUS) {
     // SQL*Plus commands are left as they are.
-    chunk->Texts().m_formatted_text = chunk->Unformatted(String(chunk->m_text.text, chunk->m_text.length), chunk->m_terminator);
+    chunk->Texts().m_formatted_text = chunk->Unformatted(String(chunk->m_text.text, chunk->m_text.length), chunk->m_terminator.Str());
     return 200;
   }
   Engine engine(chunk, formatter);
@@ -2837,7 +2837,7 @@ int RunLayout(Chunk* chunk, Formatter* formatter) {
   int status = engine.Run(&body);
   if (status != 200) return status;
   String text(body.data(), static_cast<unsigned long>(body.size()));
-  String out = chunk->Unformatted(text, chunk->m_terminator);
+  String out = chunk->Unformatted(text, chunk->m_terminator.Str());
   // The engine's own check: the output must hold the input's SQL.
   std::vector<size_t> offsets(engine.m_placed.size());
   for (size_t i = 0; i < offsets.size(); ++i) offsets[i] = engine.m_placed[i].offset;

@@ -231,7 +231,7 @@ bool Chunk::changed_by_wrapping() {
       B = t->m_text != nullptr ? String(t->m_text, t->m_textlen).TallyNewlines() : 0;
     }
   }
-  String terminator = FormattedTerminator(m_terminator);
+  String terminator = FormattedTerminator(m_terminator.Str());
   if (!terminator.IsEmpty() && terminator.FindOneOf("\r\n") < 0 && ends_in_line_comment(out, GetLanguage() == 30))
     out += nl;
   out += terminator;
@@ -268,7 +268,7 @@ bool Chunk::VerifyFormattedTextAndUndoWhenBad() {
     // Not comparable token by token (another terminator, more than one
     // statement, ...): show where the texts part ways.
     String input(m_text.text, m_text.length);
-    input += FormattedTerminator(m_terminator);
+    input += FormattedTerminator(m_terminator.Str());
     CStreamCompare stream;
     full = stream.FindDifferences(input, Texts().m_formatted_text, 5);
     if (full.IsEmpty()) full = "(difference location not found)";
@@ -288,7 +288,7 @@ bool Chunk::VerifyFormattedTextAndUndoWhenBad() {
     m_chunklist->m_fmt_blank_flag = m_chunklist->m_fmt_blank_saved_flag;
     memcpy(m_chunklist->m_fmt_blank_numbers, m_chunklist->m_fmt_blank_saved, sizeof m_chunklist->m_fmt_blank_saved);
   }
-  Texts().m_formatted_text = Unformatted(String(m_text.text, m_text.length), m_terminator);
+  Texts().m_formatted_text = Unformatted(String(m_text.text, m_text.length), m_terminator.Str());
   return false;
 }
 

@@ -211,8 +211,7 @@ bool Formatter::CompileTemplateText(const String& text) {
   if (m_template_list == nullptr) m_template_list = m_template_shell->SeparateChunks(0, "", 0);
   if (m_template_list == nullptr) return false;
   Chunk* chunk = m_template_list->CreateChunk();
-  chunk->m_text_copy = text;
-  chunk->m_text = TextRef(chunk->m_text_copy.length(), chunk->m_text_copy.data());
+  chunk->SetOwnText(text);
   chunk->m_start_line = 1;
   chunk->m_start_byte_col = 1;
   {

@@ -23,14 +23,12 @@ namespace ZK7NS {
 Chunk::Chunk(ChunkList* list, unsigned long heap_block_size)
     : DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>>(HT_CHK),
       m_chunklist(list),
+      m_heap_block_size(heap_block_size < 0x80000000UL ? static_cast<unsigned int>(heap_block_size) : 0x80000000U),
       m_root(nullptr),
       m_heap(nullptr),
-      m_heap_block_size(heap_block_size),
       m_start_byte_col(0),
-      m_scan_start(0),
       m_start_byte_offset(0),
       m_start_col(0),
-      m_start_char_offset(0),
       m_terminator_byte_col(0),
       m_terminator_byte_offset(0),
       m_side(nullptr),
@@ -125,6 +123,12 @@ Chunk::~Chunk() {
     delete m_side;
   }
   m_settings->Drop();
+}
+
+void Chunk::SetOwnText(const String& text) {
+  ChunkSide& side = Side();
+  side.m_own_text = text;
+  m_text = TextRef(side.m_own_text.length(), side.m_own_text.data());
 }
 
 ChunkSide& Chunk::Side() const {
@@ -293,7 +297,7 @@ String& Chunk::GetText(int width) {
 const char* Chunk::GetName(int width) {
   if (width != 16 && width != 32) return m_name;
   bool error = false;
-  Texts().m_converted_name = m_name.UTF8AsUTF(width, &error);
+  Texts().m_converted_name = m_name.Str().UTF8AsUTF(width, &error);
   process_UTF_error(error);
   return Texts().m_converted_name;
 }
@@ -301,7 +305,7 @@ const char* Chunk::GetName(int width) {
 const char* Chunk::GetTerminator(int width) {
   if (width != 16 && width != 32) return m_terminator;
   bool error = false;
-  Texts().m_converted_terminator = m_terminator.UTF8AsUTF(width, &error);
+  Texts().m_converted_terminator = m_terminator.Str().UTF8AsUTF(width, &error);
   process_UTF_error(error);
   return Texts().m_converted_terminator;
 }

@@ -13,6 +13,7 @@
 #include "model/model_services.h"
 #include "rusk/rk_dllinks.h"
 #include "rusk/rk_list.h"
+#include "rusk/rk_shortstring.h"
 #include "rusk/rk_string.h"
 #include "rusk/rk_textref.h"
 
@@ -145,7 +146,7 @@ struct ChunkSide {
   // Tokens of the chunk's heap that the runtime checker registered.
   std::vector<Token*> m_registered_tokens;
   ZK7NSRK::DLLHeader<Piece, 0> m_pieces;
-  ZK7NSRK::DLLHeader<Message, 0> m_formatting_messages;
+  ZK7NSRK::LazyDLLHeader<Message, 0> m_formatting_messages;
   // Deferred checks of the last deep parse; made by the first one.
   ZK7NSRK::DLList<AstCheckEvent>* m_ast_check_events = nullptr;
   unsigned long m_overriding_parseinfo_flags = 0;
@@ -168,6 +169,8 @@ struct ChunkSide {
   CodeAnalysisState* m_code_analysis = nullptr;
   // The result texts (null until one is asked for).
   ChunkTexts* m_texts = nullptr;
+  // The text of a chunk made outside a cut (SetOwnText).
+  String m_own_text;
   unsigned int m_overriding_parseinfo_version = 0;
   unsigned int m_search_options = 0;
   int m_formatting_page_count = 0;
@@ -177,7 +180,7 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
  public:
   // Parse state: 0 unparsed, 1 parsed, 2 parsed in alternate mode.
   struct ChunkState {
-    int m_state;
+    signed char m_state;
     ChunkState() : m_state(0) {}
     void Invalidate() { m_state = 0; }
   };
@@ -199,6 +202,9 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   ZK7NSRK::RkHeap* GetHeap(bool create);
 
   // ---- text and position
+  // A cut chunk's text is a view of its list's text; a chunk made for a text
+  // of its own (templates, XPath expressions, tests) keeps a copy.
+  void SetOwnText(const String& text);
   String& GetText(int width);
   // The name and the terminator in a width (16 and 32 in converted copies).
   const char* GetName(int width);
@@ -251,9 +257,9 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   bool HasOnlyCommentTokens() const;
   void AddSyntaxMessage(Message* message);
   void DeleteASTMessage(const Message& message);
-  void remove_messages(ZK7NSRK::DLLHeader<Message, 0>& list);
+  void remove_messages(ZK7NSRK::LazyDLLHeader<Message, 0>& list);
   void clear_chain_of_all_messages();
-  unsigned int add_to_all_messages_chain(ZK7NSRK::DLLHeader<Message, 0>& list);
+  unsigned int add_to_all_messages_chain(const ZK7NSRK::LazyDLLHeader<Message, 0>& list);
   void move_all_messages_to(ZK7NSRK::DLLHeader<Message, 0>& list);
   void SetupChunkerAndAstMessages();
   void AddFormattingMessagesToAllChain();
@@ -370,34 +376,35 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
 
   // ---- fields (public: the separator parser, lexer and API read and write them)
   // Pointers and larger fields first, then the 32-bit and the one-byte
-  // fields, so that the record has no holes.
+  // fields, so that the record has no holes. A million chunks of a script
+  // of tiny statements are kept at once: the name and terminator are short
+  // fields (empty or a few bytes for most chunks) and the message lists are
+  // made by their first message.
   ChunkList* m_chunklist;
-  String m_name;
+  ZK7NSRK::ShortString m_name;
   ZK7NSRK::DLLHeader<Token, 0> m_tokens;
+  // Size hint of the heap's first block (0: the heap's smallest); in the
+  // last word of the token list's head.
+  unsigned int m_heap_block_size;
   Node* m_root;
   ZK7NSRK::RkHeap* m_heap;
-  unsigned long m_heap_block_size;
-  String m_text_copy;
   unsigned long m_start_byte_col;
-  unsigned long m_scan_start;
   unsigned long m_start_byte_offset;
   unsigned long m_start_col;
-  unsigned long m_start_char_offset;
   TextRef m_text;
-  String m_terminator;
+  ZK7NSRK::ShortString m_terminator;
   unsigned long m_terminator_byte_col;
   unsigned long m_terminator_byte_offset;
   ChunkSettingTexts* m_settings;  // never null
-  ZK7NSRK::DLLHeader<Message, 1> m_all_messages;
-  ZK7NSRK::DLLHeader<Message, 0> m_chunker_messages;
-  ZK7NSRK::DLLHeader<Message, 0> m_syntax_messages;
+  ZK7NSRK::LazyDLLHeader<Message, 1> m_all_messages;
+  ZK7NSRK::LazyDLLHeader<Message, 0> m_chunker_messages;
+  ZK7NSRK::LazyDLLHeader<Message, 0> m_syntax_messages;
   // What few chunks use (null until first used).
   mutable ChunkSide* m_side;
 
   unsigned int m_type;
   unsigned int m_subtype;
   unsigned int m_next_token_number;
-  ChunkState m_state;
   unsigned int m_start_line;
   unsigned int m_terminator_line;
   unsigned int m_language_extensions;
@@ -418,8 +425,10 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   bool m_embedded_start_as_comment;
   bool m_parse_result;
   bool m_alternate_mode;
-  bool m_formatted_before;
-  bool m_zkf_bulkcopy;
+  // Two rarely set flags share a byte, so that the record ends on a word.
+  bool m_formatted_before : 1;
+  bool m_zkf_bulkcopy : 1;
+  ChunkState m_state;
 
  private:
   void cleanup_side();

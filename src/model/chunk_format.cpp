@@ -68,7 +68,7 @@ void Chunk::Format(Formatter* formatter) {
   if (!IsFormattableStatement()) {
     if (formatter != nullptr) formatter->m_status = "not_formattable;";
     String text(m_text.text, m_text.length);
-    Texts().m_formatted_text = Unformatted(text, m_terminator);
+    Texts().m_formatted_text = Unformatted(text, m_terminator.Str());
     return;
   }
   int code = format_by_zkf();

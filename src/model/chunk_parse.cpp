@@ -53,7 +53,9 @@ bool Chunk::ParseChunk(bool autocompletion) {
   CleanupAstAndTokenlistAndDependencies();
   unsigned int language = GetLanguage();
   if (language == LANG_ORACLE && m_type == CHUNKTYPE_SQLPLUS) m_use_alternate_deep_parser = true;
-  AnyParser* parser = GetDeepParser();
+  AnyParser* parser = m_chunklist == nullptr           ? nullptr
+                      : m_use_alternate_deep_parser ? m_chunklist->CreateAlternateDeepParser()
+                                                    : m_chunklist->CreateStandardDeepParser();
   if (parser == nullptr) {
     m_parse_result = false;
     return false;
@@ -215,7 +217,7 @@ void Chunk::DeleteASTMessage(const Message& message) {
   }
 }
 
-void Chunk::remove_messages(ZK7NSRK::DLLHeader<Message, 0>& list) {
+void Chunk::remove_messages(ZK7NSRK::LazyDLLHeader<Message, 0>& list) {
   clear_chain_of_all_messages();
   while (Message* m = list.GetFirst()) {
     list.Remove(m);
@@ -227,7 +229,7 @@ void Chunk::clear_chain_of_all_messages() {
   while (Message* m = m_all_messages.GetFirst()) m_all_messages.Remove(m);
 }
 
-unsigned int Chunk::add_to_all_messages_chain(ZK7NSRK::DLLHeader<Message, 0>& list) {
+unsigned int Chunk::add_to_all_messages_chain(const ZK7NSRK::LazyDLLHeader<Message, 0>& list) {
   for (Message* m = list.GetFirst(); m != nullptr; m = m->GetNext(0)) m_all_messages.AddTail(m);
   return m_all_messages.GetCount();
 }

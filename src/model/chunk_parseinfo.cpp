@@ -123,7 +123,7 @@ unsigned int Chunk::put_chunker_and_AST_messages_into_PIT(Pit* pit, unsigned lon
   if (count == 0 || pit == nullptr) return 0;
   pit->NewElement(PIE_MESSAGES, nullptr);
   pit->AddAttribute(PIA_count, static_cast<const char*>(String(count)));
-  for (ZK7NSRK::DLLHeader<Message, 0>* list : {&m_chunker_messages, &m_syntax_messages}) {
+  for (const ZK7NSRK::LazyDLLHeader<Message, 0>* list : {&m_chunker_messages, &m_syntax_messages}) {
     for (Message* m = list->GetFirst(); m != nullptr; m = m->GetNext(0)) {
       unsigned long end = m->m_hasending ? m->m_ending.offset : m->m_start.offset;
       if (end >= first && m->m_start.offset <= last) m->AddPIT(*pit);

@@ -88,9 +88,9 @@ ChunkList::ChunkList(Shell* shell, int width, const void* text, unsigned long le
   copy_shell_defaults(shell);
   m_width = width;
   if (width != 0) m_utf8 = true;
+  // The deep parsers are made by the first parse that needs one: most lists
+  // only cut, or never need the alternate one.
   CreateSeparatorParser();
-  CreateStandardDeepParser();
-  CreateAlternateDeepParser();
 
   // The text copy: always 8-bit and NUL-terminated.
   if (width == 16 || width == 32) {
@@ -267,10 +267,11 @@ Chunk* ChunkList::GetLastChunk() const {
 // white space and no terminator is removed again (null returned).
 Chunk* ChunkList::cut_one_chunk() {
   Chunk* chunk = CreateChunk();
-  // The splitter copies the statement's bytes into the chunk's text copy.
-  m_separator_parser->SetStringToCopyBufferTo(&chunk->m_text_copy);
+  // The chunk's text is a view of the list's text, which outlives it.
+  TextRef span(0, "");
+  m_separator_parser->SetCopySpanTarget(&span);
   m_separator_parser->SeparatorParse(chunk);
-  m_separator_parser->SetStringToCopyBufferTo(nullptr);
+  m_separator_parser->SetCopySpanTarget(nullptr);
   TextRef text = chunk->m_text;
   const char* p = text.text;
   unsigned long n = text.length;

@@ -34,8 +34,10 @@ class ChunkList : public CGuard<ZK7NSRK::CRoot> {
   void copy_shell_defaults(Shell* shell);
 
   AnyParser* CreateSeparatorParser();
+  // The deep parsers, made on the first call (null for a language without one).
   AnyParser* CreateStandardDeepParser();
   AnyParser* CreateAlternateDeepParser();
+  // The deep parsers made so far (null before the first parse that needs one).
   AnyParser* GetSeparatorParser() const { return m_separator_parser; }
   AnyParser* GetStandardDeepParser() const { return m_standard_parser; }
   AnyParser* GetAlternateDeepParser() const { return m_alternate_parser; }

@@ -218,7 +218,6 @@ bool AnyParser::SeparatorParse(Chunk* chunk) {
   std::memset(static_cast<void*>(&result), 0, sizeof result);
   Init();
   if (chunk == nullptr) return false;
-  chunk->m_scan_start = GetCurrentByteLoc().offset;
   if (!chunk->GetKeepSpaces()) {
     int c;
     do {
@@ -263,7 +262,6 @@ bool AnyParser::SeparatorParse(Chunk* chunk) {
       known.stopped = stopped;
     }
   }
-  chunk->m_start_char_offset = chunk->GetSourceCharOffset();
   chunk->m_state.Invalidate();
   chunk->m_terminator_line = m_pending_terminator.line;
   chunk->m_terminator_byte_col = m_pending_terminator.byte_col;
@@ -279,8 +277,13 @@ bool AnyParser::SeparatorParse(Chunk* chunk) {
     term_len = static_cast<std::int64_t>(end) - static_cast<std::int64_t>(m_pending_terminator.byte_offset);
   }
   if (text_len < 0) text_len = 0;
-  const char* copy = chunk->m_text_copy.data();
-  std::uint64_t copy_len = chunk->m_text_copy.length();
+  // The statement as the splitter read it: a stretch of the list's text.
+  const char* copy = "";
+  std::uint64_t copy_len = 0;
+  if (m_copy_target != nullptr && m_copy_target->text != nullptr) {
+    copy = m_copy_target->text;
+    copy_len = m_copy_target->length;
+  }
   std::uint64_t len = static_cast<std::uint64_t>(text_len) < copy_len ? static_cast<std::uint64_t>(text_len) : copy_len;
   bool keep = chunk->GetKeepSpaces();
   while (len > 0) {

@@ -180,17 +180,24 @@ const char* GLRLexerInput::FindCIStringAhead(const char* text) const {
 
 const char* GLRLexerInput::GetNextNoncommentStringFromPointer(const char* p) const {
   if (p == nullptr) return nullptr;
+  // Within the input the scan ends at its end (a chunk's text is a stretch
+  // of its list's text: what follows belongs to the next statements), where
+  // an empty text is returned.
+  const char* end = nullptr;
+  if (m_input != nullptr && p >= m_input && p <= m_input + m_input_size) end = m_input + m_input_size;
+  auto at = [end](const char* q) { return end != nullptr && q >= end ? '\0' : *q; };
   for (;;) {
-    char c = *p;
+    char c = at(p);
+    if (c == 0) return end != nullptr && p >= end ? "" : p;
     if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
       ++p;
-    } else if (c == '-' && p[1] == '-') {
+    } else if (c == '-' && at(p + 1) == '-') {
       p += 2;
-      while (*p != 0 && *p != '\n' && *p != '\r') ++p;
-    } else if (c == '/' && p[1] == '*') {
+      while (at(p) != 0 && at(p) != '\n' && at(p) != '\r') ++p;
+    } else if (c == '/' && at(p + 1) == '*') {
       p += 2;
-      while (*p != 0 && !(p[0] == '*' && p[1] == '/')) ++p;
-      if (*p != 0) p += 2;
+      while (at(p) != 0 && !(at(p) == '*' && at(p + 1) == '/')) ++p;
+      if (at(p) != 0) p += 2;
     } else {
       return p;
     }
@@ -225,10 +232,11 @@ bool GLRLexerInput::RestOfLineIsWhiteSpace() const {
 
 void GLRLexerInput::copy_input_buffer() {
   if (m_copy_target == nullptr) return;
-  *m_copy_target = "";
+  *m_copy_target = ZK7NSRK::TextRef(0, "");
   if (m_input == nullptr) return;
   std::uint64_t end = m_pos < m_input_size ? m_pos : m_input_size;
-  if (m_copy_origin < end) m_copy_target->add_string(m_input + m_copy_origin, end - m_copy_origin);
+  if (m_copy_origin < end)
+    *m_copy_target = ZK7NSRK::TextRef(static_cast<unsigned long>(end - m_copy_origin), m_input + m_copy_origin);
 }
 
 }  // namespace ZK7NS

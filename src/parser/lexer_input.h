@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "parser/parser_types.h"
+#include "rusk/rk_textref.h"
 
 namespace ZK7NS {
 
@@ -54,7 +55,9 @@ class GLRLexerInput {
   std::uint64_t GetStartByteCol() const { return m_column; }
   void SetUTF8(bool on) { m_utf8 = on; }
   bool EightBitIsUTF8() const { return m_utf8; }
-  void SetStringToCopyBufferTo(GLRString* target) { m_copy_target = target; }
+  // While a target is set, each accepted statement notes there the stretch
+  // of the input it read (a view of the input: nothing is copied).
+  void SetCopySpanTarget(ZK7NSRK::TextRef* target) { m_copy_target = target; }
 
   // Reading. The common step (a byte of the input that ends no line) is
   // inline, since the lexers take every character through here; getc_slow
@@ -141,11 +144,11 @@ class GLRLexerInput {
   bool HaveAllWhiteSpaceBeforeReadChar() const;
   bool RestOfLineIsWhiteSpace() const;
 
-  // Copies the input from the copy origin up to the read position into the
+  // Notes the input from the copy origin up to the read position in the
   // copy target (when one is set).
   void copy_input_buffer();
   void empty_copy_target() {
-    if (m_copy_target != nullptr) *m_copy_target = "";
+    if (m_copy_target != nullptr) *m_copy_target = ZK7NSRK::TextRef(0, "");
   }
 
  protected:
@@ -181,7 +184,7 @@ class GLRLexerInput {
   std::uint64_t m_pos;
   std::uint64_t m_input_size;
   bool m_at_end;
-  GLRString* m_copy_target;
+  ZK7NSRK::TextRef* m_copy_target;
   std::uint64_t m_copy_origin;
 };
 

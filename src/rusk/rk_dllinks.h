@@ -1,6 +1,7 @@
 // Intrusive doubly linked lists: objects carry N link pairs (DerivedDLLinks
 // on top of a base class, or DLLinks alone) and a DLLHeader<T, I> threads
-// them through pair I. Nothing is allocated and no list owns its objects.
+// them through pair I. No list owns its objects; only a LazyDLLHeader
+// allocates (its head, on the first insertion).
 #ifndef ZK7_RUSK_RK_DLLINKS_H
 #define ZK7_RUSK_RK_DLLINKS_H
 
@@ -146,6 +147,43 @@ class DLLHeader {
   unsigned int m_count;
 };
 #pragma pack(pop)
+
+// A list head made on the first insertion, for owners of which most never
+// hold an object in the list: 8 bytes (one pointer) instead of a head. Reads
+// of a list never made see an empty list; Remove on it does nothing.
+template <class T, unsigned int I>
+class LazyDLLHeader {
+ public:
+  LazyDLLHeader() : m_head(nullptr) {}
+  ~LazyDLLHeader() { delete m_head; }
+  LazyDLLHeader(const LazyDLLHeader&) = delete;
+  LazyDLLHeader& operator=(const LazyDLLHeader&) = delete;
+
+  void AddTail(T* p) {
+    if (p != nullptr) Made().AddTail(p);
+  }
+  void AddTop(T* p) {
+    if (p != nullptr) Made().AddTop(p);
+  }
+  void Remove(T* p) {
+    if (m_head != nullptr) m_head->Remove(p);
+  }
+  void Reset() {
+    if (m_head != nullptr) m_head->Reset();
+  }
+  T* GetFirst() const { return m_head != nullptr ? m_head->GetFirst() : nullptr; }
+  T* GetLast() const { return m_head != nullptr ? m_head->GetLast() : nullptr; }
+  unsigned int GetCount() const { return m_head != nullptr ? m_head->GetCount() : 0; }
+  bool IsEmpty() const { return m_head == nullptr || m_head->IsEmpty(); }
+  // The head itself, made now if needed.
+  DLLHeader<T, I>& Made() {
+    if (m_head == nullptr) m_head = new DLLHeader<T, I>();
+    return *m_head;
+  }
+
+ private:
+  DLLHeader<T, I>* m_head;
+};
 
 }  // namespace ZK7NSRK
 

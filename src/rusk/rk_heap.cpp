@@ -1,5 +1,5 @@
 // RkHeap implementation: bump allocation in chunks that double in size from
-// 784 bytes (or a larger first size from the owner's hint) to 1,568 bytes,
+// 696 bytes (or a larger first size from the owner's hint) to 1,392 bytes,
 // blocks of the size classes 16, 24, 32, 40, 48, 56, 64, 80, ... with an
 // 8-byte header holding the requested size, header-less blocks for objects
 // that go with the heap, LIFO free lists per size class, heaps housed in
@@ -45,7 +45,7 @@ const unsigned long kMaxNeed = 0x80000000UL;  // block lengths are 32-bit
 
 // Chunk sizes (header included): the smallest chunk holds exactly what a
 // lone `;` parses into with the heap housed in it (the chunk header, the
-// 48-byte heap record, a 104-byte token and seven 88-byte nodes: 784 bytes),
+// 48-byte heap record, a 104-byte token and six 88-byte nodes: 696 bytes),
 // so that a script of many tiny statements carries no unused reservation per
 // statement. A heap's first
 // chunk is the smallest standard size that holds the size hint its owner
@@ -54,9 +54,9 @@ const unsigned long kMaxNeed = 0x80000000UL;  // block lengths are 32-bit
 // which is small because the unused end of a heap's last chunk weighs more
 // than the number of chunks. A block that does not fit the next size gets
 // a chunk of its own size.
-const unsigned long kFirstChunk = 784;
-const int kPoolClasses = 5;    // 784 bytes to 12.5 KB
-const int kGrowthClasses = 2;  // growth by doubling stops at 1,568 bytes
+const unsigned long kFirstChunk = 696;
+const int kPoolClasses = 5;    // 696 bytes to 11.1 KB
+const int kGrowthClasses = 2;  // growth by doubling stops at 1,392 bytes
 const unsigned long kLargestChunk = kFirstChunk << (kGrowthClasses - 1);
 
 // The standard chunk size for a size hint.

@@ -82,10 +82,9 @@ XPathChunkList::~XPathChunkList() {}
 
 bool XPathChunkList::Parse(Chunk* chunk, const String& text, XPathObject* object, long value) {
   m_parser->SetCurrentChunk(chunk);
-  chunk->m_text_copy = text;
-  chunk->m_text = TextRef(chunk->m_text_copy.length(), chunk->m_text_copy.data());
+  chunk->SetOwnText(text);
   chunk->m_state.m_state = 0;
-  m_parser->SetInputStream(chunk->m_text_copy.data(), chunk->m_text_copy.length());
+  m_parser->SetInputStream(chunk->m_text.text, chunk->m_text.length);
   m_parser->SetStartLineno(1);
   m_parser->SetStartByteCol(1);
   m_parser->Init();

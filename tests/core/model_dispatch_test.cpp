@@ -9,6 +9,7 @@
 
 #include "core/apitrace.h"
 #include "core/main.h"
+#include "model/chunklist.h"
 #include "model/fake_parsers.h"
 #include "model/tokenizer.h"
 
@@ -148,6 +149,8 @@ TEST_F(ModelDispatch, ParseMessagesAndCancelFlag) {
   void* list = reinterpret_cast<void*>(call(0, 5117, shell, script.ptr()));
   void* chunk = reinterpret_cast<void*>(call(0, 5201, list));
   ASSERT_NE(chunk, nullptr);
+  // The deep parser is made by the first parse; the fake is set up before it.
+  static_cast<ZK7NS::ChunkList*>(list)->CreateStandardDeepParser();
   ASSERT_NE(FakeParsers::standard, nullptr);
   FakeParsers::standard->error_message = true;
   FakeParsers::standard->result = false;

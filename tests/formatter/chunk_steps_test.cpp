@@ -64,7 +64,7 @@ TEST(UnformattedOutput, BlankLinesCarriedBetweenChunks) {
     std::string joined;
     for (Chunk* chunk : script.chunks()) {
       chunk->Side().m_current_formatter = &f;
-      joined += s(chunk->Unformatted(String(chunk->m_text.text, chunk->m_text.length), chunk->m_terminator));
+      joined += s(chunk->Unformatted(String(chunk->m_text.text, chunk->m_text.length), chunk->m_terminator.Str()));
     }
     EXPECT_EQ(joined, c.joined) << c.script;
   }
@@ -211,7 +211,7 @@ TEST(LineEnds, EachKindIsOneLineEndInTheNewlineText) {
     std::string unformatted;
     for (Chunk* chunk : plain.chunks()) {
       chunk->Side().m_current_formatter = &f;
-      unformatted += s(chunk->Unformatted(String(chunk->m_text.text, chunk->m_text.length), chunk->m_terminator));
+      unformatted += s(chunk->Unformatted(String(chunk->m_text.text, chunk->m_text.length), chunk->m_terminator.Str()));
     }
     EXPECT_EQ(unformatted, c.unformatted) << c.mode << " " << c.script;
     Script script(c.script);

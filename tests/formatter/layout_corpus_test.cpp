@@ -79,7 +79,7 @@ std::vector<Formatted> format_script(Formatter* f, const std::string& text, unsi
     if (status == "fully_formatted" && !c->VerifyFormattedTextAndUndoWhenBad()) status = "difference";
     // SQL*Plus commands are copied as they are: no layout to check.
     if (status == "fully_formatted" && c->m_type == ZK7NS::CHUNKTYPE_SQLPLUS) status = "copied";
-    out.push_back(Formatted{str(c->Texts().m_formatted_text), status, str(c->m_terminator)});
+    out.push_back(Formatted{str(c->Texts().m_formatted_text), status, str(c->m_terminator.Str())});
   }
   list->Delete();
   return out;

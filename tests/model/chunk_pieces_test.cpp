@@ -27,9 +27,7 @@ struct Fixture {
   Fixture(unsigned int language, const char* script) : shell(language, false) {
     list = shell.SeparateChunks(0, script, 0);
     chunk = list->CreateChunk();
-    chunk->m_text_copy = script;
-    chunk->m_text.text = chunk->m_text_copy;
-    chunk->m_text.length = chunk->m_text_copy.length();
+    chunk->SetOwnText(script);
     chunk->m_start_line = 1;
     chunk->m_start_col = 1;
     chunk->ParseChunk(true);

@@ -25,13 +25,15 @@ struct Fixture {
   ChunkList* list;
   explicit Fixture(unsigned int language, bool utf8 = false) : shell(language, utf8) {
     list = shell.SeparateChunks(0, "x", 0);
+    // The deep parsers are made by the first parse; the tests set up the
+    // fakes before it.
+    list->CreateStandardDeepParser();
+    list->CreateAlternateDeepParser();
   }
   ~Fixture() { list->Delete(); }
   Chunk* chunk(const char* text, unsigned int type = CHUNKTYPE_UNKNOWN) {
     Chunk* c = list->CreateChunk();
-    c->m_text_copy = text;
-    c->m_text.text = c->m_text_copy;
-    c->m_text.length = c->m_text_copy.length();
+    c->SetOwnText(text);
     c->m_type = type;
     c->m_start_line = 3;
     c->m_start_col = 5;
@@ -152,9 +154,7 @@ TEST(ChunkText, NameAndTerminatorInEveryWidth) {
   const unsigned int* wide32 = reinterpret_cast<const unsigned int*>(c->GetTerminator(32));
   EXPECT_EQ(wide32[0], static_cast<unsigned int>(';'));
   EXPECT_EQ(c->GetCharSize(), 1u);
-  c->m_text_copy = "\xc3\xa9\xc3\xa9";
-  c->m_text.text = c->m_text_copy;
-  c->m_text.length = 4;
+  c->SetOwnText("\xc3\xa9\xc3\xa9");
   EXPECT_EQ(c->GetCharSize(), 2u);
 }
 

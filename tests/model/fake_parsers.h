@@ -58,7 +58,6 @@ class FakeSplitter : public FakeParserBase {
     m_pos = ReadPosition();
     m_line = CurrentLine();
     m_col = CurrentColumn() + 1;
-    chunk->m_scan_start = m_pos;
     while (!raw && m_pos < m_len && strchr(" \t\r\n", m_text[m_pos]) != nullptr) advance();
     chunk->m_start_line = m_line;
     chunk->m_start_byte_col = m_col;
@@ -69,9 +68,7 @@ class FakeSplitter : public FakeParserBase {
     if (chunk->Settings().terminator_in_effect.length() != 0) term = chunk->Settings().terminator_in_effect;
     unsigned long tlen = strlen(term);
     while (m_pos < m_len && strncmp(m_text + m_pos, term, tlen) != 0) advance();
-    chunk->m_text_copy = ZK7NSRK::String(m_text + begin, m_pos - begin);
-    chunk->m_text.text = chunk->m_text_copy;
-    chunk->m_text.length = chunk->m_text_copy.length();
+    chunk->SetOwnText(ZK7NSRK::String(m_text + begin, m_pos - begin));
     while (!raw && chunk->m_text.length > 0 && strchr(" \t\r\n", chunk->m_text.text[chunk->m_text.length - 1]) != nullptr)
       --chunk->m_text.length;
     if (m_pos < m_len) {

@@ -205,7 +205,8 @@ TEST_F(DeepParseFixture, SeparatorParseMeasuresTheStatement) {
   p.SetInputStream(text.c_str(), text.size());
   p.SetStartLineno(1);
   p.SetStartByteCol(1);
-  p.SetStringToCopyBufferTo(&f->m_text_copy);
+  ZK7NSRK::TextRef span;
+  p.SetCopySpanTarget(&span);
   EXPECT_TRUE(p.SeparatorParse(chunk));
   EXPECT_EQ(f->m_start_line, 1u);
   EXPECT_EQ(f->m_start_byte_col, 3u);
@@ -285,7 +286,8 @@ TEST_F(DeepParseFixture, StartColumnCountsCharactersBeforeTheStatement) {
   p.SetStartLineno(1);
   p.SetStartByteCol(1);
   for (int i = 0; i < 3; ++i) p.ReadCharacter();  // the cut starts after them
-  p.SetStringToCopyBufferTo(&f->m_text_copy);
+  ZK7NSRK::TextRef span;
+  p.SetCopySpanTarget(&span);
   EXPECT_TRUE(p.SeparatorParse(chunk));
   EXPECT_EQ(f->m_start_byte_col, 5u);
   EXPECT_EQ(f->m_start_col, 4u);

@@ -64,19 +64,21 @@ TEST(ConflictFreeGrammar, SecondErrorGivesNoSecondMessageAndSplitterGivesNone) {
 
 TEST(ConflictFreeGrammar, EmptyInputParsesWithoutThreads) {
   CalcParser p;
-  GLRString copy("old");
-  p.SetStringToCopyBufferTo(&copy);
+  ZK7NSRK::TextRef span(3, "old");
+  p.SetCopySpanTarget(&span);
   EXPECT_TRUE(p.ParseText(""));
   EXPECT_EQ(0, p.m_lex_calls);
-  EXPECT_STREQ("", copy.data());
+  EXPECT_EQ(0u, span.length);
 }
 
-TEST(ConflictFreeGrammar, ConsumedInputIsCopied) {
+// The consumed input is noted as a stretch of the input itself, not copied.
+TEST(ConflictFreeGrammar, ConsumedInputIsNotedInPlace) {
   CalcParser p;
-  GLRString copy;
-  p.SetStringToCopyBufferTo(&copy);
+  ZK7NSRK::TextRef span;
+  p.SetCopySpanTarget(&span);
   EXPECT_TRUE(p.ParseText("1 + 2"));
-  EXPECT_STREQ("1 + 2", copy.data());
+  EXPECT_EQ("1 + 2", std::string(span.text, span.length));
+  EXPECT_EQ(p.m_text.c_str(), span.text);
 }
 
 TEST(ConflictFreeGrammar, ActionsOffWhenNoActionSetIsSelected) {

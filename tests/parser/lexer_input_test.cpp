@@ -102,6 +102,30 @@ TEST(Reader, NextNoncommentStringSkipsBlanksAndComments) {
   EXPECT_EQ(0, *open.GetNextNoncommentString());
 }
 
+// The input may be a stretch of a longer text (a chunk of its list's text):
+// the scan ends at the stretch's end, whatever follows it.
+TEST(Reader, NextNoncommentStringEndsAtTheEndOfTheInput) {
+  struct Case {
+    const char* text;
+    std::uint64_t size;  // the stretch read
+    char expected;       // first byte of the result
+  };
+  const Case cases[] = {
+      {"x   ) y", 4, 0},             // blanks up to the end, then ')'
+      {"x -- c\n) y", 6, 0},         // a line comment to the end
+      {"x /* c */ ) y", 9, 0},       // a closed block comment to the end
+      {"x /* c */ ) y", 7, 0},       // a block comment cut by the end
+      {"x -", 3, '-'},               // a lone '-' at the end is text
+      {"x   ) y", 6, ')'},           // inside the stretch
+  };
+  for (const Case& c : cases) {
+    Reader r(c.text, c.size);
+    const char* s = r.GetNextNoncommentStringFromPointer(r.m_text.c_str() + 1);
+    ASSERT_NE(s, nullptr) << c.text;
+    EXPECT_EQ(c.expected, *s) << c.text << " / " << c.size;
+  }
+}
+
 TEST(Reader, AtStringStopsAtTheInputSize) {
   Reader r("xab", 3);
   r.Getc();
@@ -148,14 +172,14 @@ TEST(Reader, SavedPositionRestoresAllFields) {
   EXPECT_EQ(2u, r.CurrentColumn());
 }
 
-TEST(Reader, CopyOfConsumedInputNeverReadsPastTheEnd) {
+TEST(Reader, SpanOfConsumedInputNeverReachesPastTheEnd) {
   Reader r("abc");
-  GLRString target("old");
-  r.SetStringToCopyBufferTo(&target);
+  ZK7NSRK::TextRef target(3, "old");
+  r.SetCopySpanTarget(&target);
   r.m_copy_origin = 1;
   for (int i = 0; i < 6; ++i) r.Getc();
   r.copy_input_buffer();
-  EXPECT_STREQ("bc", target.data());
+  EXPECT_EQ("bc", std::string(target.text, target.length));
 }
 
 // A run read at once leaves the reader exactly where reading the same bytes

@@ -88,7 +88,7 @@ TEST_F(HeapTest, FirstRequestCreatesChunkAndBlocksFollowEachOther) {
   void* q = heap.Allocate(100);
   auto chunks = Chunks();
   ASSERT_EQ(chunks.size(), 1u);
-  EXPECT_EQ(chunks[0].size, 784);  // a short statement's heap stays small
+  EXPECT_EQ(chunks[0].size, 696);  // a short statement's heap stays small
   // 16 bytes of chunk header, 8 of block header; 100 + 8 bytes need a 112-byte block.
   EXPECT_EQ(Addr(p), chunks[0].addr + 24);
   EXPECT_EQ(Addr(q), Addr(p) + 112);
@@ -109,12 +109,12 @@ TEST_F(HeapTest, LargeRequestGetsChunkOfItsOwnBlockLength) {
 
 TEST_F(HeapTest, BlockThatDoesNotFitStartsNewChunkAndAbandonsRest) {
   RkHeap heap(0);
-  void* first = heap.Allocate(600);  // a 640-byte block; 128 bytes of the first chunk are left
+  void* first = heap.Allocate(600);  // a 640-byte block; 40 bytes of the first chunk are left
   ASSERT_EQ(Chunks().size(), 1u);
   void* next = heap.Allocate(150);    // 160 bytes do not fit
   auto chunks = Chunks();
   ASSERT_EQ(chunks.size(), 2u);
-  EXPECT_EQ(chunks[1].size, 1568);
+  EXPECT_EQ(chunks[1].size, 1392);
   EXPECT_EQ(Addr(next), chunks[1].addr + 24);
   // The rest of the first chunk is never carved again.
   void* after = heap.Allocate(100);
@@ -124,11 +124,13 @@ TEST_F(HeapTest, BlockThatDoesNotFitStartsNewChunkAndAbandonsRest) {
 
 TEST_F(HeapTest, ChunksDoubleUpToTheLargestSize) {
   RkHeap heap(0);
-  for (int i = 0; i < 20; ++i) heap.Allocate(500);  // 512-byte blocks, 1 or 3 per chunk
+  for (int i = 0; i < 20; ++i) heap.Allocate(500);  // 512-byte blocks, 1 or 2 per chunk
   std::vector<int> sizes;
   for (const ChunkNote& c : Chunks()) sizes.push_back(c.size);
-  EXPECT_EQ(sizes, (std::vector<int>{784, 1568, 1568, 1568, 1568, 1568, 1568, 1568}));
-  EXPECT_EQ(heap.Total(), 784ul * (1 + 2 * 7));
+  std::vector<int> expected(1, 696);
+  expected.resize(11, 1392);
+  EXPECT_EQ(sizes, expected);
+  EXPECT_EQ(heap.Total(), 696ul * (1 + 2 * 10));
 }
 
 TEST_F(HeapTest, SizeHintChoosesTheFirstChunk) {
@@ -136,7 +138,7 @@ TEST_F(HeapTest, SizeHintChoosesTheFirstChunk) {
     unsigned long hint;
     int first;
   };
-  const Case cases[] = {{0, 784}, {784, 784}, {785, 1568}, {5000, 6272}, {1000000, 12544}};
+  const Case cases[] = {{0, 696}, {696, 696}, {697, 1392}, {5000, 5568}, {1000000, 11136}};
   for (const Case& c : cases) {
     {
       RkHeap heap(c.hint);
@@ -156,7 +158,7 @@ TEST_F(HeapTest, ChunksOfADeletedHeapServeTheNextHeapFromThePool) {
     RkHeap heap(0);
     old_block = heap.Allocate(100);
   }
-  EXPECT_EQ(RkHeapPoolBytes(), 784u);
+  EXPECT_EQ(RkHeapPoolBytes(), 696u);
   {
     RkHeap heap(0);
     EXPECT_EQ(heap.Allocate(100), old_block);  // the same chunk, not a new malloc
@@ -185,7 +187,7 @@ TEST_F(HeapTest, PooledChunksStayReachable) {
       for (RkHeap* heap : heaps) delete heap;
     });
     worker.join();
-    EXPECT_EQ(RkHeapPoolBytes(), static_cast<unsigned long>(count) * (784 + 1568)) << count;
+    EXPECT_EQ(RkHeapPoolBytes(), static_cast<unsigned long>(count) * (696 + 1392)) << count;
     EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << count;
     RkHeapPoolRelease();
   }
@@ -366,14 +368,14 @@ TEST_F(HeapTest, HeapHousedInItsFirstChunkTakesOneBlockAndGivesItBack) {
   ASSERT_NE(heap, nullptr);
   auto chunks = Chunks();
   ASSERT_EQ(chunks.size(), 1u);
-  EXPECT_EQ(chunks[0].size, 784);
+  EXPECT_EQ(chunks[0].size, 696);
   EXPECT_EQ(Addr(heap), chunks[0].addr);  // the owner holds the block itself
-  EXPECT_EQ(heap->Total(), 784u);
-  // A token and seven nodes of a lone `;` fit beside the record.
-  unsigned long room = 784 - RkHeap::headersize - ((sizeof(RkHeap) + 7) & ~7UL);
-  EXPECT_GE(room, 104u + 7 * 88u);
+  EXPECT_EQ(heap->Total(), 696u);
+  // A token and six nodes of a lone `;` fit beside the record.
+  unsigned long room = 696 - RkHeap::headersize - ((sizeof(RkHeap) + 7) & ~7UL);
+  EXPECT_GE(room, 104u + 6 * 88u);
   char* first = static_cast<char*>(heap->AllocateFixed(104));
-  for (int i = 0; i < 7; ++i) ASSERT_NE(heap->AllocateFixed(88), nullptr);
+  for (int i = 0; i < 6; ++i) ASSERT_NE(heap->AllocateFixed(88), nullptr);
   EXPECT_EQ(Chunks().size(), 1u);
   EXPECT_GT(Addr(first), Addr(heap));
   // More goes to further chunks; DeallocateAll keeps the home chunk usable.
@@ -381,13 +383,13 @@ TEST_F(HeapTest, HeapHousedInItsFirstChunkTakesOneBlockAndGivesItBack) {
   ASSERT_NE(more, nullptr);
   EXPECT_EQ(Chunks().size(), 2u);
   heap->DeallocateAll();
-  EXPECT_EQ(heap->Total(), 784u);
+  EXPECT_EQ(heap->Total(), 696u);
   EXPECT_EQ(heap->AllocateFixed(104), first);
   void* p = heap->Allocate(30);
   heap->Free(p);
   EXPECT_EQ(heap->Allocate(30), p);
   RkHeap::Destroy(heap);
-  EXPECT_EQ(RkHeapPoolBytes(), 784u + 1568u);
+  EXPECT_EQ(RkHeapPoolBytes(), 696u + 1392u);
   // The next heap's home comes from the pool.
   RkHeap* again = RkHeap::Create(0);
   EXPECT_EQ(Addr(again), chunks[0].addr);

@@ -174,3 +174,32 @@ TEST(IntrusiveListTest, GuardBaseAndPlainLinks) {
 }
 
 }  // namespace
+
+namespace {
+
+// A lazily made head reads as empty until its first insertion and makes
+// nothing for reads or removals.
+TEST(LazyDLLHeader, MadeOnlyByInsertion) {
+  LazyDLLHeader<Obj, 0> list;
+  Obj a('a'), b('b');
+  list.Remove(&a);  // nothing to remove from
+  list.Reset();
+  EXPECT_TRUE(list.IsEmpty());
+  EXPECT_EQ(list.GetFirst(), nullptr);
+  EXPECT_EQ(list.GetLast(), nullptr);
+  EXPECT_EQ(list.GetCount(), 0u);
+  list.AddTail(nullptr);
+  EXPECT_TRUE(list.IsEmpty());
+  list.AddTail(&b);
+  list.AddTop(&a);
+  EXPECT_EQ(list.GetFirst(), &a);
+  EXPECT_EQ(list.GetLast(), &b);
+  EXPECT_EQ(list.GetCount(), 2u);
+  list.Remove(&a);
+  EXPECT_EQ(list.GetFirst(), &b);
+  list.Remove(&b);
+  EXPECT_TRUE(list.IsEmpty());
+  EXPECT_EQ(list.GetCount(), 0u);
+}
+
+}  // namespace

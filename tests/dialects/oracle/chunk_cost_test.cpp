@@ -1,9 +1,11 @@
 // What a chunk of a tiny statement costs once cut and deep-parsed: no result
-// texts until one is asked for, a heap of one small block that also holds
-// the heap's own record, and narrow tokens and nodes.
+// texts, message lists or text copy of its own until one is needed, a heap
+// of one small block that also holds the heap's own record, and narrow
+// tokens and nodes.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "model/chunk.h"
 #include "model/chunklist.h"
@@ -21,9 +23,9 @@ struct TinyChunk {
 
 TEST(ChunkCost, TinyStatementsCarryNoResultTextsAndOneSmallHeapBlock) {
   const TinyChunk cases[] = {
-      {";\n", 784},
-      {";\n;\n;\n", 784},
-      {"COMMIT;\n", 784 + 1568},
+      {";\n", 696},
+      {";\n;\n;\n", 696},
+      {"COMMIT;\n", 696 + 1392},
   };
   for (const TinyChunk& c : cases) {
     Shell shell(10, false);
@@ -32,8 +34,11 @@ TEST(ChunkCost, TinyStatementsCarryNoResultTextsAndOneSmallHeapBlock) {
     for (Chunk* chunk = list->GetFirstChunk(); chunk != nullptr; chunk = list->GetNextChunk(chunk)) {
       ++chunks;
       chunk->ParseChunk(false);
-      // Nothing of the rarely used state was made.
+      // Nothing of the rarely used state was made, and the text is the
+      // list's own.
       EXPECT_EQ(chunk->SideIfMade(), nullptr) << c.script;
+      EXPECT_GE(chunk->m_text.text, list->m_text) << c.script;
+      EXPECT_LE(chunk->m_text.text + chunk->m_text.length, list->m_text + list->m_length) << c.script;
       ZK7NSRK::RkHeap* heap = chunk->GetHeap(false);
       ASSERT_NE(heap, nullptr) << c.script;
       EXPECT_LE(heap->Total(), c.max_heap) << c.script;
@@ -48,6 +53,9 @@ TEST(ChunkCost, TinyStatementsCarryNoResultTextsAndOneSmallHeapBlock) {
   }
 }
 
+// A million chunks of `;` are held at once: the chunk record stays small.
+static_assert(sizeof(void*) != 8 || sizeof(Chunk) <= 256, "a chunk record of at most 256 bytes");
+
 TEST(ChunkCost, TreeObjectsAreNarrowAndTheHeapLivesInItsBlock) {
   if (sizeof(void*) == 8) {
     EXPECT_EQ(sizeof(Node), 88u);
@@ -61,21 +69,41 @@ TEST(ChunkCost, TreeObjectsAreNarrowAndTheHeapLivesInItsBlock) {
   ASSERT_TRUE(chunk->ParseChunk(false));
   ZK7NSRK::RkHeap* heap = chunk->GetHeap(false);
   ASSERT_NE(heap, nullptr);
-  EXPECT_EQ(heap->Total(), 784u);
+  EXPECT_EQ(heap->Total(), 696u);
   // The tree is in the heap's one block, after the heap's record.
   const char* block = reinterpret_cast<const char*>(heap);
   for (Node* n = chunk->m_root; n != nullptr; n = chunk->m_root->NextInSubtree(n, true)) {
     const char* at = reinterpret_cast<const char*>(n);
     EXPECT_GT(at, block);
-    EXPECT_LE(at + sizeof(Node), block + 784);
+    EXPECT_LE(at + sizeof(Node), block + 696);
   }
   // Dropping the heap gives the block back; a new parse takes a fresh one.
   chunk->DeleteHeap();
   EXPECT_EQ(chunk->GetHeap(false), nullptr);
   ASSERT_TRUE(chunk->ParseChunk(false));
   ASSERT_NE(chunk->GetHeap(false), nullptr);
-  EXPECT_EQ(chunk->GetHeap(false)->Total(), 784u);
+  EXPECT_EQ(chunk->GetHeap(false)->Total(), 696u);
   EXPECT_EQ(chunk->m_root->GetFirstChildNode()->GetID(), RPN_STMTLIST);
+  list->Delete();
+}
+
+// A list that only cuts makes no deep parser; each is made by the first parse
+// that needs it (SQL*Plus commands take the alternate one).
+TEST(ChunkCost, DeepParsersAreMadeByTheFirstParseThatNeedsOne) {
+  Shell shell(10, false);
+  ChunkList* list = shell.SeparateChunks(0, "SELECT 1 FROM dual;\nSET ECHO ON\n", 0);
+  std::vector<Chunk*> chunks;
+  for (Chunk* chunk = list->GetFirstChunk(); chunk != nullptr; chunk = list->GetNextChunk(chunk))
+    chunks.push_back(chunk);
+  ASSERT_EQ(chunks.size(), 2u);
+  EXPECT_EQ(list->GetStandardDeepParser(), nullptr);
+  EXPECT_EQ(list->GetAlternateDeepParser(), nullptr);
+  EXPECT_TRUE(chunks[0]->ParseChunk(false));
+  EXPECT_NE(list->GetStandardDeepParser(), nullptr);
+  EXPECT_EQ(list->GetAlternateDeepParser(), nullptr);
+  chunks[1]->ParseChunk(false);
+  EXPECT_NE(list->GetAlternateDeepParser(), nullptr);
+  EXPECT_NE(chunks[1]->m_root, nullptr);
   list->Delete();
 }
 

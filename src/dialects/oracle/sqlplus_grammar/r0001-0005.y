@@ -7,7 +7,7 @@ chunk
     ;
 sql_plus
     : /*#3*/ sql_plus_command opt_semicolon
-      { YYGUARD; WRAP($1, RPN_SqlPlus); WRAP($1, RPN_Stmt); BUILD($1, TMP_LIST, $1, $2); BUILD($$, RPN_StmtList, $1); }
+      { YYGUARD; WRAP($1, RPN_SqlPlus); WRAP($1, RPN_Stmt); BUILD($$, RPN_StmtList, $1, $2); }
     ;
 opt_semicolon
     : /*#4*/
