@@ -323,14 +323,14 @@ TEST(HeapWithoutHooks, FixedBlocksFollowEachOtherUntilTheChunkIsFull) {
       char* p = static_cast<char*>(heap->AllocateFixed(c.size));
       ASSERT_NE(p, nullptr) << c.size;
       memset(p, 3, c.size);
-      if (Addr(p) < Addr(heap) || Addr(p) >= Addr(heap) + 784) continue;
+      if (Addr(p) < Addr(heap) || Addr(p) >= Addr(heap) + 696) continue;
       EXPECT_EQ(Addr(p), Addr(first) + in_first * c.step) << c.size;
       ++in_first;
     }
     // The home chunk holds as many as fit after the record; the rest went on.
-    unsigned long room = 784 - RkHeap::headersize - ((sizeof(RkHeap) + 7) & ~7UL);
+    unsigned long room = 696 - RkHeap::headersize - ((sizeof(RkHeap) + 7) & ~7UL);
     EXPECT_EQ(in_first, std::min<unsigned long>(41, room / c.step)) << c.size;
-    EXPECT_EQ(heap->Total() > 784u, 41 * c.step > room) << c.size;
+    EXPECT_EQ(heap->Total() > 696u, 41 * c.step > room) << c.size;
     EXPECT_EQ(heap->AllocateFixed(0), nullptr);
     EXPECT_EQ(heap->AllocateFixed(0x80000001UL), nullptr);
     RkHeap::Destroy(heap);
