@@ -92,7 +92,7 @@ TEST(LayoutOptionEffects, SelectListWrapped) {
 TEST(LayoutOptionEffects, BlankLineFlags) {
   const char* body = "begin x := 1; insert into t values (1); y := 2; if a = 1 then null; end if; z := 3; goto l; "
                      "w := 4; <<l>> null; end;\n/";
-  const char* spec = "create package k is g number; type r is record (a number); cursor c is select 1 from dual; "
+  const char* package_head = "create package k is g number; type r is record (a number); cursor c is select 1 from dual; "
                      "procedure p; function f return number; h number; end;\n/";
   const char* pkg = "create package body k is procedure p is begin null; end; end;\n/";
   const LayoutCase cases[] = {
@@ -108,15 +108,15 @@ TEST(LayoutOptionEffects, BlankLineFlags) {
       {10, "LF_AfterGoto=0\nLF_Label=0\n", body,
        "BEGIN\n   x := 1;\n\n   INSERT INTO t\n   VALUES (1);\n\n   y := 2;\n\n   IF a = 1\n   THEN\n      NULL;\n"
        "   END IF;\n\n   z := 3;\n   GOTO l;\n   w := 4;\n   <<l>>\n   NULL;\nEND;\n/\n"},
-      {10, nullptr, spec,
+      {10, nullptr, package_head,
        "CREATE PACKAGE k IS\n   g   number;\n\n   TYPE r IS RECORD\n   (\n      a   number\n   );\n\n"
        "   CURSOR c IS SELECT 1\n                 FROM DUAL;\n\n   PROCEDURE p;\n\n   FUNCTION f RETURN number;\n\n"
        "   h   number;\nEND;\n/\n"},
-      {10, "LF_PUDecl=0\n", spec,
+      {10, "LF_PUDecl=0\n", package_head,
        "CREATE PACKAGE k IS\n   g   number;\n\n   TYPE r IS RECORD\n   (\n      a   number\n   );\n\n"
        "   CURSOR c IS SELECT 1\n                 FROM DUAL;\n\n   PROCEDURE p;\n   FUNCTION f RETURN number;\n"
        "   h   number;\nEND;\n/\n"},
-      {10, "LF_Type=0\nLF_CursorBody=0\nLF_PUDecl=0\n", spec,
+      {10, "LF_Type=0\nLF_CursorBody=0\nLF_PUDecl=0\n", package_head,
        "CREATE PACKAGE k IS\n   g   number;\n   TYPE r IS RECORD\n   (\n      a   number\n   );\n"
        "   CURSOR c IS SELECT 1\n                 FROM DUAL;\n   PROCEDURE p;\n   FUNCTION f RETURN number;\n"
        "   h   number;\nEND;\n/\n"},
