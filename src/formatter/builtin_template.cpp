@@ -184,6 +184,7 @@ ELSE<i>[nl]StmtList</i>
 |<dml>Expr{[nl]{OrderByClause|LimitRows|OffsetClause}}+</dml>
 |%if V45_andor_operators_right {~ {AND|OR}%if V45_andor_stacked {[nl]} else {^} endif%~} elsif V45_andor_operators_left {~ %if V45_andor_stacked {[nl]{AND|OR}} elsif V45_andor_stack_OR_always_AND_on_overflow {{[nl]OR}|{^AND}} else {^{AND|OR}} endif% ~} elsif V45_andor_operators_left_conditions_keyword_aligned {~ %if V45_andor_stacked {[nl]<kw_left>{AND|OR}} elsif V45_andor_stack_OR_always_AND_on_overflow {{[nl]<kw_left>OR}|{^<kw_left>AND}} elsif V45_andor_wrapped {^{AND|OR}} else {^<kw_left>{AND|OR}} endif% ~} else {~ %if V45_andor_stacked {[nl]<kw_right>{AND|OR}} elsif V45_andor_stack_OR_always_AND_on_overflow {{[nl]<kw_right>OR}|{^<kw_right>AND}} elsif V45_andor_wrapped {^{AND|OR}} else {^<kw_right>{AND|OR}} endif% ~} endif%
 |~[nl]{UNION ALL?|UNION|MINUS|INTERSECT|EXCEPT}[nl]~
+|%if V45_select_allow_flat nomatch else {{(<i>[nl]NestedQuery</i>)}|{{NOT }?EXISTS (<i>[nl]NestedQuery</i>)}|{~ {NOT }?IN (<i>[nl]NestedQuery</i>)}} endif%
 |(<a>~</a>)
 |%if V5_between_allow_flat {<flat>~ {NOT }?BETWEEN^~^AND ~</flat>} else {~ {NOT }?BETWEEN ~^AND ~} endif%
 
@@ -192,6 +193,14 @@ ELSE<i>[nl]StmtList</i>
 %if V45_addmul_stacked {%if V45_addmul_operators_right {<a>~ {"+"|"-"}[nl]~</a>} elsif V45_addmul_operators_left {<a>~[nl]{"+"|"-"} ~</a>} else {<a>~[nl]<op_hang>{"+"|"-"} ~</a>} endif%} elsif V45_addmul_wrapped {<f>%if V45_addmul_operators_right {<a>~ {"+"|"-"}^~</a>} elsif V45_addmul_operators_left {<a>~^{"+"|"-"} ~</a>} else {<a>~^<op_hang>{"+"|"-"} ~</a>} endif%</f>} else {%if V45_addmul_operators_right {<a>~ {"+"|"-"}^~</a>} elsif V45_addmul_operators_left {<a>~^{"+"|"-"} ~</a>} else {<a>~^<op_hang>{"+"|"-"} ~</a>} endif%} endif%
 |%if V45_addmul_stacked {%if V45_addmul_operators_right {<a>~ {"*"|"/"}[nl]~</a>} elsif V45_addmul_operators_left {<a>~[nl]{"*"|"/"} ~</a>} else {<a>~[nl]<op_hang>{"*"|"/"} ~</a>} endif%} elsif V45_addmul_always_stack_ADD_and_MUL_on_overflow {%if V45_addmul_operators_right {<a>~ {"*"|"/"}^~</a>} elsif V45_addmul_operators_left {<a>~^{"*"|"/"} ~</a>} else {<a>~^<op_hang>{"*"|"/"} ~</a>} endif%} else {<f>%if V45_addmul_operators_right {<a>~ {"*"|"/"}^~</a>} elsif V45_addmul_operators_left {<a>~^{"*"|"/"} ~</a>} else {<a>~^<op_hang>{"*"|"/"} ~</a>} endif%</f>} endif%
 |%if V45_concat_stacked {%if V45_concat_operators_right {<a>~ "||"[nl]~</a>} elsif V45_concat_operators_left {<a>~[nl]"||" ~</a>} else {<a>~[nl]<op_hang>"||" ~</a>} endif%} elsif V45_concat_wrapped {<f>%if V45_concat_operators_right {<a>~ "||"^~</a>} elsif V45_concat_operators_left {<a>~^"||" ~</a>} else {<a>~^<op_hang>"||" ~</a>} endif%</f>} else {%if V45_concat_operators_right {<a>~ "||"^~</a>} elsif V45_concat_operators_left {<a>~^"||" ~</a>} else {<a>~^<op_hang>"||" ~</a>} endif%} endif%
+
+
+#NestedQuery #Expr
+%if _lang_pgsql {<dml>{SelectClause|CommonTableClause}{[nl]~}*?[nl]Todo AS (<a>~{ ~}*</a>){[nl]~}*</dml>} endif%
+|<dml>{SelectClause|CommonTableClause}{[nl]~}*</dml>
+|<dml>Expr{[nl]{OrderByClause|LimitRows|OffsetClause}}+</dml>
+|~[nl]{UNION ALL?|UNION|MINUS|INTERSECT|EXCEPT}[nl]~
+|NestedQuery
 
 
 #SelectClause
@@ -258,6 +267,10 @@ REFERENCE ~ ON (<a>~</a>)<i>[nl]ModelColumnClauses{ ~}*</i>
 
 #ModelRulesClause
 {RULES {{UPSERT|UPDATE} }?{{AUTOMATIC|SEQUENTIAL} ORDER }?}?{ITERATE (~) {UNTIL ~ }?}?(<a><fc>{{UPSERT|UPDATE} }?CellAssignment{ NestedOrderBy}? "="^~</fc>{,[nl]<fc>{{UPSERT|UPDATE} }?CellAssignment{ NestedOrderBy}? "="^~</fc>}*</a>)
+
+
+#TableRef
+%if V45_select_allow_flat nomatch else {{LATERAL }?(<i>[nl]NestedQuery</i>){ ~}*} endif%
 
 
 #TableRefPivot
