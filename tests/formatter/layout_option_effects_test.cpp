@@ -85,6 +85,24 @@ TEST(LayoutOptionEffects, SelectListWrapped) {
   check_layouts(cases, sizeof cases / sizeof cases[0]);
 }
 
+// "WF" ends a line before an item that does not fit whole on the rest of
+// it; "W" starts it there and breaks it inside (a concatenation, an
+// inline view), in every list kind.
+TEST(LayoutOptionEffects, WrappedFlatOnlyMovesItemsWhole) {
+  const char* concat = "select aaaaaaaa, bbbbbbbb, cccccccc || dddddddd || eeeeeeee, ffff from t;";
+  const char* view = "select * from t, (select a from u order by a) w;";
+  const LayoutCase cases[] = {
+      {10, "DefaultArrangement=W\nRightMargin=40\n", concat,
+       "SELECT aaaaaaaa, bbbbbbbb, cccccccc\n                        || dddddddd\n                        || eeeeeeee,\n"
+       "       ffff\n  FROM t;"},
+      {10, "DefaultArrangement=WF\nRightMargin=40\n", concat,
+       "SELECT aaaaaaaa, bbbbbbbb,\n       cccccccc\n    || dddddddd\n    || eeeeeeee, ffff\n  FROM t;"},
+      {10, "TableRefArrangement=W\n", view, "SELECT *\n  FROM t, (SELECT a\n             FROM u\n            ORDER BY a) w;"},
+      {10, "TableRefArrangement=WF\n", view, "SELECT *\n  FROM t,\n       (SELECT a\n          FROM u\n         ORDER BY a) w;"},
+  };
+  check_layouts(cases, sizeof cases / sizeof cases[0]);
+}
+
 // SelectPreferFlat: on (the default) a query in parentheses (scalar,
 // EXISTS, IN, an inline view) begins on the line of its "("; off it begins
 // the next line, indented once from its context, in clause lines as before.
