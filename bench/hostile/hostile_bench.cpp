@@ -8,13 +8,21 @@
 // parse info of a 4 MB PL/SQL block. Each case runs once per repetition and
 // reports the chunks, the messages, the longest message text, the size of
 // the dump, parse info, formatted text or analysis, the peak heap of the run and its user CPU time.
+// The Oracle nesting shapes run once more each in a fresh child process
+// ("FreshProcess/..."), so that the 10,000- and 100,000-level runs compare
+// alike: in one process the small run reuses heap chunks the runs before it
+// pooled while the large one faults its pages in.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/main.h"
 #include "fuzz/fuzz_api.h"
@@ -185,6 +193,60 @@ void BenchHostile(benchmark::State& state, std::string (*make)(long, const std::
   state.counters["max_rss_MB"] = zk7bench::MaxRssMB();
 }
 
+// One cut and deep parse of a text in a child process forked before this
+// process touches the library, so that both sizes of a nesting shape start
+// alike: no heap chunks pooled by earlier runs, every page faulted in afresh.
+struct FreshRun {
+  double wall = -1;  // seconds
+  double cpu = -1;   // user and system seconds
+  double peak_mb = -1;
+};
+
+double clock_seconds(clockid_t clock) {
+  timespec ts;
+  clock_gettime(clock, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
+}
+
+FreshRun fresh_run(const std::string& text, long language) {
+  FreshRun f;
+  int fds[2];
+  if (pipe(fds) != 0) return f;
+  pid_t pid = fork();
+  if (pid < 0) {
+    close(fds[0]);
+    close(fds[1]);
+    return f;
+  }
+  if (pid == 0) {
+    close(fds[0]);
+    FreshRun c;
+    zk7bench::HeapPeakReset();
+    double wall = clock_seconds(CLOCK_MONOTONIC);
+    double cpu = clock_seconds(CLOCK_PROCESS_CPUTIME_ID);
+    run_script(text, kNone, language);
+    c.cpu = clock_seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu;
+    c.wall = clock_seconds(CLOCK_MONOTONIC) - wall;
+    c.peak_mb = static_cast<double>(zk7bench::HeapPeakSinceReset()) / 1e6;
+    ssize_t w = write(fds[1], &c, sizeof c);
+    (void)w;
+    _exit(0);
+  }
+  close(fds[1]);
+  if (read(fds[0], &f, sizeof f) != static_cast<ssize_t>(sizeof f)) f = FreshRun();
+  close(fds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return f;
+}
+
+void BenchFresh(benchmark::State& state, const FreshRun* f, size_t bytes) {
+  for (auto _ : state) state.SetIterationTime(f->wall);
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
+  state.counters["cpu_ms"] = f->cpu * 1e3;
+  state.counters["peak_heap_MB"] = f->peak_mb;
+}
+
 std::string make_nested(long n, const std::string& shape) { return nested(shape, n); }
 std::string make_semicolons(long n, const std::string&) { return repeat(";\n", n); }
 std::string make_quote(long n, const std::string& shape) { return unterminated_quote(static_cast<size_t>(n), shape); }
@@ -206,6 +268,20 @@ int main(int argc, char** argv) {
         "pg_loop"})
     for (long n : {10000L, 100000L})
       add(std::string("Nested/") + shape + "/" + std::to_string(n), make_nested, shape, n, kNone);
+  // The same shapes, each size in a fresh process (measured before anything
+  // else runs here; see fresh_run).
+  static std::vector<FreshRun> fresh;
+  fresh.reserve(16);
+  for (const char* shape : {"parens", "calls", "begin", "if", "case", "declare", "loop", "subquery"})
+    for (long n : {10000L, 100000L}) {
+      std::string text = nested(shape, n);
+      fresh.push_back(fresh_run(text, language_of(shape)));
+      benchmark::RegisterBenchmark((std::string("FreshProcess/Nested/") + shape + "/" + std::to_string(n)).c_str(),
+                                   BenchFresh, &fresh.back(), text.size())
+          ->Unit(benchmark::kMillisecond)
+          ->Iterations(1)
+          ->UseManualTime();
+    }
   add("Nested/parens/1000000", make_nested, "parens", 1000000, kNone);
   add("SemicolonLines/1000000", make_semicolons, "", 1000000, kNone);
   for (const char* shape : {"string", "identifier", "comment"})
