@@ -184,6 +184,7 @@ ELSE<i>[nl]StmtList</i>
 |<dml>Expr{[nl]{OrderByClause|LimitRows|OffsetClause}}+</dml>
 |%if V45_andor_operators_right {~ {AND|OR}%if V45_andor_stacked {[nl]} else {^} endif%~} elsif V45_andor_operators_left {~ %if V45_andor_stacked {[nl]{AND|OR}} elsif V45_andor_stack_OR_always_AND_on_overflow {{[nl]OR}|{^AND}} else {^{AND|OR}} endif% ~} elsif V45_andor_operators_left_conditions_keyword_aligned {~ %if V45_andor_stacked {[nl]<kw_left>{AND|OR}} elsif V45_andor_stack_OR_always_AND_on_overflow {{[nl]<kw_left>OR}|{^<kw_left>AND}} elsif V45_andor_wrapped {^{AND|OR}} else {^<kw_left>{AND|OR}} endif% ~} else {~ %if V45_andor_stacked {[nl]<kw_right>{AND|OR}} elsif V45_andor_stack_OR_always_AND_on_overflow {{[nl]<kw_right>OR}|{^<kw_right>AND}} elsif V45_andor_wrapped {^{AND|OR}} else {^<kw_right>{AND|OR}} endif% ~} endif%
 |~[nl]{UNION ALL?|UNION|MINUS|INTERSECT|EXCEPT}[nl]~
+|%if V45_select_allow_flat nomatch else {{(<i>[nl]NestedQuery</i>)}|{{NOT }?EXISTS (<i>[nl]NestedQuery</i>)}|{~ {NOT }?IN (<i>[nl]NestedQuery</i>)}} endif%
 |(<a>~</a>)
 |%if V5_between_allow_flat {<flat>~ {NOT }?BETWEEN^~^AND ~</flat>} else {~ {NOT }?BETWEEN ~^AND ~} endif%
 
@@ -192,6 +193,14 @@ ELSE<i>[nl]StmtList</i>
 %if V45_addmul_stacked {%if V45_addmul_operators_right {<a>~ {"+"|"-"}[nl]~</a>} elsif V45_addmul_operators_left {<a>~[nl]{"+"|"-"} ~</a>} else {<a>~[nl]<op_hang>{"+"|"-"} ~</a>} endif%} elsif V45_addmul_wrapped {<f>%if V45_addmul_operators_right {<a>~ {"+"|"-"}^~</a>} elsif V45_addmul_operators_left {<a>~^{"+"|"-"} ~</a>} else {<a>~^<op_hang>{"+"|"-"} ~</a>} endif%</f>} else {%if V45_addmul_operators_right {<a>~ {"+"|"-"}^~</a>} elsif V45_addmul_operators_left {<a>~^{"+"|"-"} ~</a>} else {<a>~^<op_hang>{"+"|"-"} ~</a>} endif%} endif%
 |%if V45_addmul_stacked {%if V45_addmul_operators_right {<a>~ {"*"|"/"}[nl]~</a>} elsif V45_addmul_operators_left {<a>~[nl]{"*"|"/"} ~</a>} else {<a>~[nl]<op_hang>{"*"|"/"} ~</a>} endif%} elsif V45_addmul_always_stack_ADD_and_MUL_on_overflow {%if V45_addmul_operators_right {<a>~ {"*"|"/"}^~</a>} elsif V45_addmul_operators_left {<a>~^{"*"|"/"} ~</a>} else {<a>~^<op_hang>{"*"|"/"} ~</a>} endif%} else {<f>%if V45_addmul_operators_right {<a>~ {"*"|"/"}^~</a>} elsif V45_addmul_operators_left {<a>~^{"*"|"/"} ~</a>} else {<a>~^<op_hang>{"*"|"/"} ~</a>} endif%</f>} endif%
 |%if V45_concat_stacked {%if V45_concat_operators_right {<a>~ "||"[nl]~</a>} elsif V45_concat_operators_left {<a>~[nl]"||" ~</a>} else {<a>~[nl]<op_hang>"||" ~</a>} endif%} elsif V45_concat_wrapped {<f>%if V45_concat_operators_right {<a>~ "||"^~</a>} elsif V45_concat_operators_left {<a>~^"||" ~</a>} else {<a>~^<op_hang>"||" ~</a>} endif%</f>} else {%if V45_concat_operators_right {<a>~ "||"^~</a>} elsif V45_concat_operators_left {<a>~^"||" ~</a>} else {<a>~^<op_hang>"||" ~</a>} endif%} endif%
+
+
+#NestedQuery #Expr
+%if _lang_pgsql {<dml>{SelectClause|CommonTableClause}{[nl]~}*?[nl]Todo AS (<a>~{ ~}*</a>){[nl]~}*</dml>} endif%
+|<dml>{SelectClause|CommonTableClause}{[nl]~}*</dml>
+|<dml>Expr{[nl]{OrderByClause|LimitRows|OffsetClause}}+</dml>
+|~[nl]{UNION ALL?|UNION|MINUS|INTERSECT|EXCEPT}[nl]~
+|NestedQuery
 
 
 #SelectClause
@@ -258,6 +267,10 @@ REFERENCE ~ ON (<a>~</a>)<i>[nl]ModelColumnClauses{ ~}*</i>
 
 #ModelRulesClause
 {RULES {{UPSERT|UPDATE} }?{{AUTOMATIC|SEQUENTIAL} ORDER }?}?{ITERATE (~) {UNTIL ~ }?}?(<a><fc>{{UPSERT|UPDATE} }?CellAssignment{ NestedOrderBy}? "="^~</fc>{,[nl]<fc>{{UPSERT|UPDATE} }?CellAssignment{ NestedOrderBy}? "="^~</fc>}*</a>)
+
+
+#TableRef
+%if V45_select_allow_flat nomatch else {{LATERAL }?(<i>[nl]NestedQuery</i>){ ~}*} endif%
 
 
 #TableRefPivot
@@ -358,39 +371,39 @@ ValuesClause
 
 
 #SelectList
-%if V5_select_into_stacked {~{,[nl]~}*} elsif V5_select_into_item_wrapped {<f>~{,^~}*</f>} elsif V5_select_into_item_wrapped_flat_only {<f>~{,^~}*</f>} else {<table_select_into>~{,^~}*</table_select_into>} endif%
+%if V5_select_into_stacked {~{,[nl]~}*} elsif V5_select_into_item_wrapped {<f>~{,^~}*</f>} elsif V5_select_into_item_wrapped_flat_only {<fi>~{,^~}*</fi>} else {<table_select_into>~{,^~}*</table_select_into>} endif%
 
 
 #TableRefList
-%if V5_tableref_stacked {~{,[nl]~}*} elsif V5_tableref_item_wrapped {<f>~{,^~}*</f>} elsif V5_tableref_item_wrapped_flat_only {<f>~{,^~}*</f>} else {<table_tableref>~{,^~}*</table_tableref>} endif%
+%if V5_tableref_stacked {~{,[nl]~}*} elsif V5_tableref_item_wrapped {<f>~{,^~}*</f>} elsif V5_tableref_item_wrapped_flat_only {<fi>~{,^~}*</fi>} else {<table_tableref>~{,^~}*</table_tableref>} endif%
 
 
 #GroupByItemList
-%if V5_groupby_stacked {~{,[nl]~}*} elsif V5_groupby_item_wrapped {<f>~{,^~}*</f>} elsif V5_groupby_item_wrapped_flat_only {<f>~{,^~}*</f>} else {<table_groupby>~{,^~}*</table_groupby>} endif%
+%if V5_groupby_stacked {~{,[nl]~}*} elsif V5_groupby_item_wrapped {<f>~{,^~}*</f>} elsif V5_groupby_item_wrapped_flat_only {<fi>~{,^~}*</fi>} else {<table_groupby>~{,^~}*</table_groupby>} endif%
 
 
 #GroupingSetsItemList
-<parens_grouping_sets><a>%if V5_grouping_sets_stacked {~{,[nl]~}*} elsif V5_grouping_sets_item_wrapped {<f>~{,^~}*</f>} elsif V5_grouping_sets_item_wrapped_flat_only {<f>~{,^~}*</f>} else {<table_grouping_sets>~{,^~}*</table_grouping_sets>} endif%</a></parens_grouping_sets>
+<parens_grouping_sets><a>%if V5_grouping_sets_stacked {~{,[nl]~}*} elsif V5_grouping_sets_item_wrapped {<f>~{,^~}*</f>} elsif V5_grouping_sets_item_wrapped_flat_only {<fi>~{,^~}*</fi>} else {<table_grouping_sets>~{,^~}*</table_grouping_sets>} endif%</a></parens_grouping_sets>
 
 
 #OrderByList
-%if V5_orderby_stacked {~{,[nl]~}*} elsif V5_orderby_item_wrapped {<f>~{,^~}*</f>} elsif V5_orderby_item_wrapped_flat_only {<f>~{,^~}*</f>} else {<table_orderby>~{,^~}*</table_orderby>} endif%
+%if V5_orderby_stacked {~{,[nl]~}*} elsif V5_orderby_item_wrapped {<f>~{,^~}*</f>} elsif V5_orderby_item_wrapped_flat_only {<fi>~{,^~}*</fi>} else {<table_orderby>~{,^~}*</table_orderby>} endif%
 
 
 #AssignList
-%if V5_assign_stacked {<tabs_assign>~{,[nl]~}*</tabs_assign>} elsif V5_assign_item_wrapped {<f><tabs_assign>~{,^~}*</tabs_assign></f>} elsif V5_assign_item_wrapped_flat_only {<f><tabs_assign>~{,^~}*</tabs_assign></f>} else {<table_assign><tabs_assign>~{,^~}*</tabs_assign></table_assign>} endif%
+%if V5_assign_stacked {<tabs_assign>~{,[nl]~}*</tabs_assign>} elsif V5_assign_item_wrapped {<f><tabs_assign>~{,^~}*</tabs_assign></f>} elsif V5_assign_item_wrapped_flat_only {<fi><tabs_assign>~{,^~}*</tabs_assign></fi>} else {<table_assign><tabs_assign>~{,^~}*</tabs_assign></table_assign>} endif%
 
 
 #ParamList
-<parens_param><a>%if V5_param_stacked {<tabs_param>~{,[nl]~}*</tabs_param>} elsif V5_param_item_wrapped {<f><tabs_param>~{,^~}*</tabs_param></f>} elsif V5_param_item_wrapped_flat_only {<f><tabs_param>~{,^~}*</tabs_param></f>} else {<table_param><tabs_param>~{,^~}*</tabs_param></table_param>} endif%</a></parens_param>
+<parens_param><a>%if V5_param_stacked {<tabs_param>~{,[nl]~}*</tabs_param>} elsif V5_param_item_wrapped {<f><tabs_param>~{,^~}*</tabs_param></f>} elsif V5_param_item_wrapped_flat_only {<fi><tabs_param>~{,^~}*</tabs_param></fi>} else {<table_param><tabs_param>~{,^~}*</tabs_param></table_param>} endif%</a></parens_param>
 
 
 #ParamDeclList
-<parens_paramdecl><a>%if V5_paramdecl_stacked {<tabs_paramdecl>~{,[nl]~}*</tabs_paramdecl>} elsif V5_paramdecl_item_wrapped {<f><tabs_paramdecl>~{,^~}*</tabs_paramdecl></f>} elsif V5_paramdecl_item_wrapped_flat_only {<f><tabs_paramdecl>~{,^~}*</tabs_paramdecl></f>} else {<table_paramdecl><tabs_paramdecl>~{,^~}*</tabs_paramdecl></table_paramdecl>} endif%</a></parens_paramdecl>
+<parens_paramdecl><a>%if V5_paramdecl_stacked {<tabs_paramdecl>~{,[nl]~}*</tabs_paramdecl>} elsif V5_paramdecl_item_wrapped {<f><tabs_paramdecl>~{,^~}*</tabs_paramdecl></f>} elsif V5_paramdecl_item_wrapped_flat_only {<fi><tabs_paramdecl>~{,^~}*</tabs_paramdecl></fi>} else {<table_paramdecl><tabs_paramdecl>~{,^~}*</tabs_paramdecl></table_paramdecl>} endif%</a></parens_paramdecl>
 
 
 #ColumnList
-<parens_column><a>%if V5_column_stacked {~{,[nl]~}*} elsif V5_column_item_wrapped {<f>~{,^~}*</f>} elsif V5_column_item_wrapped_flat_only {<f>~{,^~}*</f>} else {<table_column>~{,^~}*</table_column>} endif%</a></parens_column>
+<parens_column><a>%if V5_column_stacked {~{,[nl]~}*} elsif V5_column_item_wrapped {<f>~{,^~}*</f>} elsif V5_column_item_wrapped_flat_only {<fi>~{,^~}*</fi>} else {<table_column>~{,^~}*</table_column>} endif%</a></parens_column>
 
 
 #JoinClause
@@ -403,8 +416,8 @@ ValuesClause
 
 
 #DataType
-{OBJECT }?(<parens_create_type><a>%if V5_create_type_stacked {<tabs>~{,[nl]~}*</tabs>} elsif V5_create_type_item_wrapped {<f><tabs>~{,^~}*</tabs></f>} elsif V5_create_type_item_wrapped_flat_only {<f><tabs>~{,^~}*</tabs></f>} else {<table_create_type><tabs>~{,^~}*</tabs></table_create_type>} endif%</a></parens_create_type>)
-|RECORD (<parens_record_type><a>%if V5_record_type_stacked {<tabs>~{,[nl]~}*</tabs>} elsif V5_record_type_item_wrapped {<f><tabs>~{,^~}*</tabs></f>} elsif V5_record_type_item_wrapped_flat_only {<f><tabs>~{,^~}*</tabs></f>} else {<table_record_type><tabs>~{,^~}*</tabs></table_record_type>} endif%</a></parens_record_type>)
+{OBJECT }?(<parens_create_type><a>%if V5_create_type_stacked {<tabs>~{,[nl]~}*</tabs>} elsif V5_create_type_item_wrapped {<f><tabs>~{,^~}*</tabs></f>} elsif V5_create_type_item_wrapped_flat_only {<fi><tabs>~{,^~}*</tabs></fi>} else {<table_create_type><tabs>~{,^~}*</tabs></table_create_type>} endif%</a></parens_create_type>)
+|RECORD (<parens_record_type><a>%if V5_record_type_stacked {<tabs>~{,[nl]~}*</tabs>} elsif V5_record_type_item_wrapped {<f><tabs>~{,^~}*</tabs></f>} elsif V5_record_type_item_wrapped_flat_only {<fi><tabs>~{,^~}*</tabs></fi>} else {<table_record_type><tabs>~{,^~}*</tabs></table_record_type>} endif%</a></parens_record_type>)
 
 
 #ColumnSpec

@@ -12,7 +12,7 @@ namespace ZK7NS {
 
 const char* BuiltinTemplateTextLists() {
   return R"TPL(#ValuesList #Expr
-%if V5_values_stacked {~{,[nl]~}*} elsif V5_values_item_wrapped {<f>~{,^~}*</f>} elsif V5_values_item_wrapped_flat_only {<f>~{,^~}*</f>} else {<table_values>~{,^~}*</table_values>} endif%
+%if V5_values_stacked {~{,[nl]~}*} elsif V5_values_item_wrapped {<f>~{,^~}*</f>} elsif V5_values_item_wrapped_flat_only {<fi>~{,^~}*</fi>} else {<table_values>~{,^~}*</table_values>} endif%
 
 
 #ValuesRow #Expr
@@ -24,15 +24,15 @@ ValuesRow{,^ValuesRow}+
 
 
 #TableColumns #RelationalProperties
-%if V5_create_table_stacked {~{,[nl]~}*} elsif V5_create_table_item_wrapped {<f>~{,^~}*</f>} elsif V5_create_table_item_wrapped_flat_only {<f>~{,^~}*</f>} else {<table_create_table>~{,^~}*</table_create_table>} endif%
+%if V5_create_table_stacked {~{,[nl]~}*} elsif V5_create_table_item_wrapped {<f>~{,^~}*</f>} elsif V5_create_table_item_wrapped_flat_only {<fi>~{,^~}*</fi>} else {<table_create_table>~{,^~}*</table_create_table>} endif%
 
 
 #ViewColumns #RelationalProperties
-%if V5_create_view_stacked {~{,[nl]~}*} elsif V5_create_view_item_wrapped {<f>~{,^~}*</f>} elsif V5_create_view_item_wrapped_flat_only {<f>~{,^~}*</f>} else {<table_create_view>~{,^~}*</table_create_view>} endif%
+%if V5_create_view_stacked {~{,[nl]~}*} elsif V5_create_view_item_wrapped {<f>~{,^~}*</f>} elsif V5_create_view_item_wrapped_flat_only {<fi>~{,^~}*</fi>} else {<table_create_view>~{,^~}*</table_create_view>} endif%
 
 
 #PartitionDefinitionList
-<parens_partition><a>%if V5_partition_stacked {~{,[nl]~}*} elsif V5_partition_item_wrapped {<f>~{,^~}*</f>} elsif V5_partition_item_wrapped_flat_only {<f>~{,^~}*</f>} else {<table_partition>~{,^~}*</table_partition>} endif%</a></parens_partition>
+<parens_partition><a>%if V5_partition_stacked {~{,[nl]~}*} elsif V5_partition_item_wrapped {<f>~{,^~}*</f>} elsif V5_partition_item_wrapped_flat_only {<fi>~{,^~}*</fi>} else {<table_partition>~{,^~}*</table_partition>} endif%</a></parens_partition>
 
 
 #AttributeSpec
@@ -40,15 +40,15 @@ ValuesRow{,^ValuesRow}+
 
 
 #AddAttribute
-ADD ATTRIBUTE (<parens_attribute><a>%if V5_attribute_stacked {~{,[nl]~}*} elsif V5_attribute_item_wrapped {<f>~{,^~}*</f>} elsif V5_attribute_item_wrapped_flat_only {<f>~{,^~}*</f>} else {<table_attribute>~{,^~}*</table_attribute>} endif%</a></parens_attribute>){ ~}*
+ADD ATTRIBUTE (<parens_attribute><a>%if V5_attribute_stacked {~{,[nl]~}*} elsif V5_attribute_item_wrapped {<f>~{,^~}*</f>} elsif V5_attribute_item_wrapped_flat_only {<fi>~{,^~}*</fi>} else {<table_attribute>~{,^~}*</table_attribute>} endif%</a></parens_attribute>){ ~}*
 
 
 #ModifyAttribute
-MODIFY ATTRIBUTE (<parens_attribute><a>%if V5_attribute_stacked {~{,[nl]~}*} elsif V5_attribute_item_wrapped {<f>~{,^~}*</f>} elsif V5_attribute_item_wrapped_flat_only {<f>~{,^~}*</f>} else {<table_attribute>~{,^~}*</table_attribute>} endif%</a></parens_attribute>){ ~}*
+MODIFY ATTRIBUTE (<parens_attribute><a>%if V5_attribute_stacked {~{,[nl]~}*} elsif V5_attribute_item_wrapped {<f>~{,^~}*</f>} elsif V5_attribute_item_wrapped_flat_only {<fi>~{,^~}*</fi>} else {<table_attribute>~{,^~}*</table_attribute>} endif%</a></parens_attribute>){ ~}*
 
 
 #DropAttribute
-DROP ATTRIBUTE (<parens_attribute><a>%if V5_attribute_stacked {~{,[nl]~}*} elsif V5_attribute_item_wrapped {<f>~{,^~}*</f>} elsif V5_attribute_item_wrapped_flat_only {<f>~{,^~}*</f>} else {<table_attribute>~{,^~}*</table_attribute>} endif%</a></parens_attribute>){ ~}*
+DROP ATTRIBUTE (<parens_attribute><a>%if V5_attribute_stacked {~{,[nl]~}*} elsif V5_attribute_item_wrapped {<f>~{,^~}*</f>} elsif V5_attribute_item_wrapped_flat_only {<fi>~{,^~}*</fi>} else {<table_attribute>~{,^~}*</table_attribute>} endif%</a></parens_attribute>){ ~}*
 )TPL";
 }
 

@@ -93,7 +93,7 @@ EXPLAIN{ {ANALYZE|VERBOSE}}*? ExplainFor
 
 
 #TypeSpec
-%if _lang_pgsql {TYPE ~ AS (<parens_create_type><a>%if V5_create_type_stacked {<tabs>~{,[nl]~}*</tabs>} elsif V5_create_type_item_wrapped {<f><tabs>~{,^~}*</tabs></f>} elsif V5_create_type_item_wrapped_flat_only {<f><tabs>~{,^~}*</tabs></f>} else {<table_create_type><tabs>~{,^~}*</tabs></table_create_type>} endif%</a></parens_create_type>)} endif%
+%if _lang_pgsql {TYPE ~ AS (<parens_create_type><a>%if V5_create_type_stacked {<tabs>~{,[nl]~}*</tabs>} elsif V5_create_type_item_wrapped {<f><tabs>~{,^~}*</tabs></f>} elsif V5_create_type_item_wrapped_flat_only {<fi><tabs>~{,^~}*</tabs></fi>} else {<table_create_type><tabs>~{,^~}*</tabs></table_create_type>} endif%</a></parens_create_type>)} endif%
 |%if _lang_pgsql {%if V45_comma_leading {TYPE ~ AS {ENUM|RANGE} (<a><f>~{^,[sp]~}*</f></a>)} elsif V45_comma_leading_with_space {TYPE ~ AS {ENUM|RANGE} (<a><f>~{^,[sp]~}*</f></a>)} elsif V45_comma_leading_CDM {TYPE ~ AS {ENUM|RANGE} (<a><f>~{^,[sp]~}*</f></a>)} else {TYPE ~ AS {ENUM|RANGE} (<a><f>~{,^~}*</f></a>)} endif%} endif%
 
 |%if _lang_pgsql {%if V45_comma_leading {<g>TYPE ~(<a>{~ "=" ~|~}{^,[sp]{~ "=" ~|~}}*</a>)</g>} elsif V45_comma_leading_with_space {<g>TYPE ~(<a>{~ "=" ~|~}{^,[sp]{~ "=" ~|~}}*</a>)</g>} elsif V45_comma_leading_CDM {<g>TYPE ~(<a>{~ "=" ~|~}{^,[sp]{~ "=" ~|~}}*</a>)</g>} else {<g>TYPE ~(<a>{~ "=" ~|~}{,^{~ "=" ~|~}}*</a>)</g>} endif%} endif%

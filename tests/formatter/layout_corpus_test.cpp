@@ -185,6 +185,8 @@ TEST(LayoutCorpus, ScriptsWithOtherOptions) {
       {"CommaStyle=1\nDefaultArrangement=TA\nDefaultArrangeOnCol=3\nParensStyle=2\nConcatNewlines=1\nConcatStyle=0\n", 78},
       {"ParensSpaceBetween=1\nCaseAllowHalfExpanded=0\nFlattenNestedJoins=1\nSelectListArrangement=WF\n", 78},
       {"ParensSpaceBetween=1\nCaseAllowFlat=0\nCaseAllowHalfExpanded=0\nParensStyle=0\n", 78},
+      {"SelectPreferFlat=0\n", 78},
+      {"DefaultArrangement=WF\n", 78},
   };
   for (const OptionSet& set : sets) {
     SCOPED_TRACE(set.options);

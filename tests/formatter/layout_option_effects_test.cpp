@@ -85,6 +85,48 @@ TEST(LayoutOptionEffects, SelectListWrapped) {
   check_layouts(cases, sizeof cases / sizeof cases[0]);
 }
 
+// "WF" ends a line before an item that does not fit whole on the rest of
+// it; "W" starts it there and breaks it inside (a concatenation, an
+// inline view), in every list kind.
+TEST(LayoutOptionEffects, WrappedFlatOnlyMovesItemsWhole) {
+  const char* concat = "select aaaaaaaa, bbbbbbbb, cccccccc || dddddddd || eeeeeeee, ffff from t;";
+  const char* view = "select * from t, (select a from u order by a) w;";
+  const LayoutCase cases[] = {
+      {10, "DefaultArrangement=W\nRightMargin=40\n", concat,
+       "SELECT aaaaaaaa, bbbbbbbb, cccccccc\n                        || dddddddd\n                        || eeeeeeee,\n"
+       "       ffff\n  FROM t;"},
+      {10, "DefaultArrangement=WF\nRightMargin=40\n", concat,
+       "SELECT aaaaaaaa, bbbbbbbb,\n       cccccccc\n    || dddddddd\n    || eeeeeeee, ffff\n  FROM t;"},
+      {10, "TableRefArrangement=W\n", view, "SELECT *\n  FROM t, (SELECT a\n             FROM u\n            ORDER BY a) w;"},
+      {10, "TableRefArrangement=WF\n", view, "SELECT *\n  FROM t,\n       (SELECT a\n          FROM u\n         ORDER BY a) w;"},
+  };
+  check_layouts(cases, sizeof cases / sizeof cases[0]);
+}
+
+// SelectPreferFlat: on (the default) a query in parentheses (scalar,
+// EXISTS, IN, an inline view) begins on the line of its "("; off it begins
+// the next line, indented once from its context, in clause lines as before.
+TEST(LayoutOptionEffects, NestedQueryOnItsOwnLines) {
+  const LayoutCase cases[] = {
+      {10, "", "select (select max(x) from u) m from t where exists (select 1 from u where u.id = t.id);",
+       "SELECT (SELECT MAX(x)\n          FROM u) m\n  FROM t\n WHERE EXISTS (SELECT 1\n                 FROM u\n"
+       "                WHERE u.id = t.id);"},
+      {10, "SelectPreferFlat=0\n", "select (select max(x) from u) m from t where exists (select 1 from u where u.id = t.id);",
+       "SELECT (\n          SELECT MAX(x)\n            FROM u) m\n  FROM t\n WHERE EXISTS (\n          SELECT 1\n"
+       "            FROM u\n           WHERE u.id = t.id);"},
+      {10, "", "select a from t, (select b from u) v where a not in (select c from u union select d from w);",
+       "SELECT a\n  FROM t,\n       (SELECT b\n          FROM u) v\n WHERE a NOT IN (SELECT c\n                   FROM u\n"
+       "                 UNION\n                 SELECT d\n                   FROM w);"},
+      {10, "SelectPreferFlat=0\n", "select a from t, (select b from u) v where a not in (select c from u union select d from w);",
+       "SELECT a\n  FROM t,\n       (\n          SELECT b\n            FROM u) v\n WHERE a NOT IN (\n          SELECT c\n"
+       "            FROM u\n          UNION\n          SELECT d\n            FROM w);"},
+      // A parenthesised expression that is no query keeps its layout.
+      {10, "SelectPreferFlat=0\n", "select (a + 1) * 2 from t where b in (1, 2);",
+       "SELECT (a + 1) * 2\n  FROM t\n WHERE b IN (1, 2);"},
+  };
+  check_layouts(cases, sizeof cases / sizeof cases[0]);
+}
+
 // The blank-line flags, each turned off alone: a statement of its family
 // loses the blank lines around it (the neighbours' own flags keep theirs);
 // with LF_NoBlanklineOnIndent off a blank line stands where the
