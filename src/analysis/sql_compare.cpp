@@ -352,7 +352,7 @@ String dropped_text(const PieceStretch& s) {
   String out;
   for (const Token* t = s.dropped_first; t != nullptr; t = t->GetNextToken()) {
     if (is_comment(t)) {
-      out.printf("%lu", t->m_textlen);
+      out.printf("%lu", static_cast<unsigned long>(t->m_textlen));
       out.add_string(t->m_text, t->m_textlen);
     }
     if (t == s.dropped_last) break;

@@ -167,14 +167,14 @@ TplMatcher::Ends TplMatcher::keep(const PosSet& set) {
   return e;
 }
 
-size_t TplMatcher::memo_slot(const Node* pattern, size_t at) const {
+size_t TplMatcher::memo_slot(const Node* pattern, std::uint64_t at) const {
   // Multiplicative hashing: the high bits of the product pick the slot.
   std::uint64_t h = (static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(pattern)) ^
                      (static_cast<std::uint64_t>(at) << 40)) * 0x9E3779B97F4A7C15ull;
   return static_cast<size_t>(h >> m_memo_shift);
 }
 
-const TplMatcher::Ends* TplMatcher::memo_find(const Node* pattern, size_t at) const {
+const TplMatcher::Ends* TplMatcher::memo_find(const Node* pattern, std::uint64_t at) const {
   for (size_t i = memo_slot(pattern, at);; i = (i + 1) & (m_memo.size() - 1)) {
     const MemoEntry& e = m_memo[i];
     if (e.generation != m_generation) return nullptr;
@@ -182,7 +182,7 @@ const TplMatcher::Ends* TplMatcher::memo_find(const Node* pattern, size_t at) co
   }
 }
 
-void TplMatcher::memo_put(const Node* pattern, size_t at, const Ends& ends) {
+void TplMatcher::memo_put(const Node* pattern, std::uint64_t at, const Ends& ends) {
   if (2 * (m_memo_used + 1) > m_memo.size()) {
     // Twice the room; the entries of this run move over.
     std::vector<MemoEntry> old;

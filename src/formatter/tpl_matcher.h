@@ -8,6 +8,7 @@
 #define ZK7_FORMATTER_TPL_MATCHER_H
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -98,14 +99,14 @@ class TplMatcher {
   // entries of an earlier run (another generation) count as free.
   struct MemoEntry {
     const Node* pattern;
-    std::size_t at;
+    std::uint64_t at;  // position, with the macro frame in the bits from 40 up
     unsigned int generation;
     Ends ends;
   };
-  const Ends* memo_find(const Node* pattern, std::size_t at) const;
-  void memo_put(const Node* pattern, std::size_t at, const Ends& ends);
+  const Ends* memo_find(const Node* pattern, std::uint64_t at) const;
+  void memo_put(const Node* pattern, std::uint64_t at, const Ends& ends);
   void memo_reset();
-  std::size_t memo_slot(const Node* pattern, std::size_t at) const;
+  std::size_t memo_slot(const Node* pattern, std::uint64_t at) const;
 
   Formatter* m_formatter;
   unsigned long m_budget;
@@ -148,7 +149,7 @@ class TplMatcher {
   std::map<std::pair<const Node*, std::size_t>, std::size_t> m_frame_ids;
   std::size_t m_frame = 0;
   // The memo position of `at` in the current frame.
-  std::size_t memo_at(std::size_t at) const { return at | (m_frame << 40); }
+  std::uint64_t memo_at(std::size_t at) const { return at | (static_cast<std::uint64_t>(m_frame) << 40); }
   // The frame of a call in the current frame (0 when its macro is unknown).
   std::size_t call_frame(const Node* call);
   // The argument a macro variable stands for in the current frame, or null.

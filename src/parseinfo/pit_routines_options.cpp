@@ -463,15 +463,15 @@ const PitStep* refresh_method(PitWriter& w, PitFrame& f) {
     case RPT_NEXT: id = PIE_NEXT; break;
     case RPT_START: id = PIE_START_WITH; break;
     case RPT_ON:
-      id = is(second, RPT_DEMAND) ? PIE_ON_DEMAND : is(second, RPT_COMMIT) ? PIE_ON_COMMIT : 0;
+      id = is(second, RPT_DEMAND) ? unsigned(PIE_ON_DEMAND) : is(second, RPT_COMMIT) ? unsigned(PIE_ON_COMMIT) : 0;
       break;
     case RPT_WITH:
-      id = is(last(f.node), RPT_KEY) ? PIE_WITH_PRIMARY_KEY : is(last(f.node), RPT_ROWID) ? PIE_WITH_ROWID : 0;
+      id = is(last(f.node), RPT_KEY) ? unsigned(PIE_WITH_PRIMARY_KEY) : is(last(f.node), RPT_ROWID) ? unsigned(PIE_WITH_ROWID) : 0;
       break;
     case RPT_USING:
-      id = is(second, RPT_ENFORCED)  ? PIE_USING_ENFORCED_CONSTRAINTS
-           : is(second, RPT_TRUSTED) ? PIE_USING_TRUSTED_CONSTRAINTS
-           : w.version > 87          ? PIE_USING_ROLLBACK_SEGMENT
+      id = is(second, RPT_ENFORCED)  ? unsigned(PIE_USING_ENFORCED_CONSTRAINTS)
+           : is(second, RPT_TRUSTED) ? unsigned(PIE_USING_TRUSTED_CONSTRAINTS)
+           : w.version > 87          ? unsigned(PIE_USING_ROLLBACK_SEGMENT)
                                      : 0;
       break;
     default: break;
@@ -482,8 +482,8 @@ const PitStep* refresh_method(PitWriter& w, PitFrame& f) {
 
 const PitStep* rollback_segment(PitWriter& w, PitFrame& f) {
   const Node* one = first(f.node);
-  open_marked(w, f, is(one, RPT_DEFAULT) ? PIE_DEFAULT : is(one, RPT_LOCAL) ? PIE_LOCAL
-                                                       : is(one, RPT_MASTER) ? PIE_MASTER : 0);
+  open_marked(w, f, is(one, RPT_DEFAULT) ? unsigned(PIE_DEFAULT) : is(one, RPT_LOCAL) ? unsigned(PIE_LOCAL)
+                                                       : is(one, RPT_MASTER) ? unsigned(PIE_MASTER) : 0);
   return nullptr;
 }
 
