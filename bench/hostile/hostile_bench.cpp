@@ -22,7 +22,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <vector>
+#include <deque>
 
 #include "core/main.h"
 #include "fuzz/fuzz_api.h"
@@ -270,8 +270,7 @@ int main(int argc, char** argv) {
       add(std::string("Nested/") + shape + "/" + std::to_string(n), make_nested, shape, n, kNone);
   // The same shapes, each size in a fresh process (measured before anything
   // else runs here; see fresh_run).
-  static std::vector<FreshRun> fresh;
-  fresh.reserve(16);
+  static std::deque<FreshRun> fresh;  // stays in place as it grows
   for (const char* shape : {"parens", "calls", "begin", "if", "case", "declare", "loop", "subquery"})
     for (long n : {10000L, 100000L}) {
       std::string text = nested(shape, n);
