@@ -85,6 +85,15 @@ def actions(src):
     return out
 
 
+def literal_end(text, i):
+    """The index of the quote that closes the string or character literal
+    opened at text[i] (len(text) when it is not closed)."""
+    q, j, n = text[i], i + 1, len(text)
+    while j < n and text[j] != q:
+        j += 2 if text[j] == "\\" else 1
+    return min(j, n)
+
+
 def blank_literals(body):
     """The body with the insides of string and character literals blanked
     (positions kept), so that brackets in texts do not count."""
@@ -93,10 +102,8 @@ def blank_literals(body):
     while i < n:
         c = body[i]
         if c in "'\"":
-            j = i + 1
-            while j < n and body[j] != c:
-                j += 2 if body[j] == "\\" else 1
-            for k in range(i + 1, min(j, n)):
+            j = literal_end(body, i)
+            for k in range(i + 1, j):
                 out[k] = " "
             i = j + 1
         else:
@@ -178,9 +185,7 @@ def strip_code(text):
             j = text.find("\n", i)
             i = n if j < 0 else j
         elif c in "'\"":
-            j = i + 1
-            while j < n and text[j] != c:
-                j += 2 if text[j] == "\\" else 1
+            j = literal_end(text, i)
             out.append(" LIT ")
             i = j + 1
         elif c in "{[":
@@ -194,10 +199,7 @@ def strip_code(text):
                     if depth == 0:
                         break
                 elif text[j] in "'\"":
-                    q = text[j]
-                    j += 1
-                    while j < n and text[j] != q:
-                        j += 2 if text[j] == "\\" else 1
+                    j = literal_end(text, j)
                 elif text.startswith("/*", j):
                     k = text.find("*/", j + 2)
                     j = n if k < 0 else k + 1
