@@ -471,6 +471,8 @@ void PathIterStackItem::Reset() {
   m_item.m_expr_value = 0;
   m_expr_iter = nullptr;
   for (int& c : m_counters) c = 0;
+  for (auto& row : m_last)
+    for (int& n : row) n = -1;
   m_pred_index = -1;
 }
 
@@ -481,6 +483,8 @@ void PathIterStackItem::Assign(const PathIterStackItem& o, Chunk* chunk, XPathIt
   m_item.m_string = o.m_item.m_string;
   m_item.m_expr_value = o.m_item.m_expr_value;
   for (int i = 0; i < kCounters; ++i) m_counters[i] = o.m_counters[i];
+  for (int m = 0; m < 2; ++m)
+    for (int i = 0; i < kCounters; ++i) m_last[m][i] = o.m_last[m][i];
   m_pred_index = o.m_pred_index;
   m_expr_iter = nullptr;
   if (o.m_expr_iter != nullptr) {
@@ -568,9 +572,20 @@ int PathIter::GetPosition() const {
 }
 
 int PathIter::GetLastPosition() const {
+  PathIterStackItem* ref = m_in_predicate_test ? Stack() : below_top();
+  int* cached = nullptr;
+  if (ref != nullptr && ref->m_pred_index >= 0 && ref->m_pred_index < PathIterStackItem::kCounters) {
+    cached = &ref->m_last[m_in_predicate_test ? 0 : 1][ref->m_pred_index];
+    if (*cached >= 0) return *cached;
+  }
+  int count = count_last(ref);
+  if (cached != nullptr) *cached = count;
+  return count;
+}
+
+int PathIter::count_last(const PathIterStackItem* ref) const {
   PathIter* clone = static_cast<PathIter*>(GetClone());
   int count = clone->GetPosition();
-  PathIterStackItem* ref = m_in_predicate_test ? Stack() : below_top();
   clone->m_predicate_limit = ref != nullptr ? ref->m_pred_index : 0;
   if (m_in_predicate_test) {
     clone->m_in_predicate_test = false;
@@ -897,12 +912,16 @@ FilterIter::FilterIter(Chunk* chunk, const PiItemSeq& seq, const BaseIter* conte
     : PathAndFilterIter(chunk, context, filter, xpi), m_seq(seq), m_seq_iter(nullptr), m_current(nullptr),
       m_pred_index(-1), m_predicate_limit(2147483647) {
   for (int& c : m_counters) c = 0;
+  for (int& n : m_last) n = -1;
 }
 
 FilterIter::FilterIter(const FilterIter& o)
     : PathAndFilterIter(o), m_seq(o.m_seq), m_seq_iter(nullptr), m_current(o.m_current), m_pred_index(o.m_pred_index),
       m_predicate_limit(o.m_predicate_limit) {
-  for (int i = 0; i < kCounters; ++i) m_counters[i] = o.m_counters[i];
+  for (int i = 0; i < kCounters; ++i) {
+    m_counters[i] = o.m_counters[i];
+    m_last[i] = o.m_last[i];
+  }
   if (o.m_seq_iter != nullptr) {
     m_seq_iter = new (m_chunk) PiItemSeqIter(*o.m_seq_iter);
     m_xpi->AddDisposable(m_seq_iter);
@@ -915,6 +934,7 @@ PiItem* FilterIter::GetNext() {
   m_current = nullptr;
   PiItem* cand;
   if (m_seq_iter == nullptr) {
+    for (int& n : m_last) n = -1;
     m_seq_iter = new (m_chunk) PiItemSeqIter(m_chunk, m_seq);
     m_xpi->AddDisposable(m_seq_iter);
     cand = m_seq_iter->GetFirst();
@@ -961,10 +981,13 @@ int FilterIter::GetPosition() const {
 
 int FilterIter::GetLastPosition() const {
   if (m_current == nullptr) return BaseIter::GetLastPosition();
+  bool cache = m_pred_index >= 0 && m_pred_index < kCounters;
+  if (cache && m_last[m_pred_index] >= 0) return m_last[m_pred_index];
   FilterIter* clone = static_cast<FilterIter*>(GetClone());
   int count = clone->GetPosition();
   clone->m_predicate_limit = m_pred_index;
   while (clone->GetNext() != nullptr) ++count;
+  if (cache) m_last[m_pred_index] = count;
   return count;
 }
 

@@ -68,6 +68,11 @@ class PathIterStackItem : public DisposableObj {
   PiItemSeqIter* m_expr_iter;
   int m_counters[kCounters];
   int m_pred_index;
+  // last() of this level per predicate index, -1 until counted: asked by a
+  // predicate (0) or by the path's own context (1). The candidates of a level
+  // do not change while its entry lives, so each count is made once instead
+  // of once per candidate.
+  int m_last[2][kCounters];
 };
 
 class PathIter : public PathAndFilterIter {
@@ -106,6 +111,7 @@ class PathIter : public PathAndFilterIter {
   bool push_next_level(const Node*& node);
   void pop_level(const Node*& node);
   PathIterStackItem* below_top() const;
+  int count_last(const PathIterStackItem* ref) const;
   PiItem* make_result(const PiItem& item);
 };
 
@@ -129,6 +135,9 @@ class FilterIter : public PathAndFilterIter {
   int m_counters[kCounters];
   int m_pred_index;
   int m_predicate_limit;
+  // last() per predicate index for the current pass over the sequence, -1
+  // until counted (counting clones the filter and runs it to the end).
+  mutable int m_last[kCounters];
 };
 
 class RangeIter : public BaseIter {

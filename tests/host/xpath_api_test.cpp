@@ -196,6 +196,12 @@ TEST(XPathApi, ValuesOfExpressions) {
       {"(1 to 5)[last()]", "5"},
       {"(1 to 5)[2]", "2"},
       {"(1 to 5)[position() gt 3]", "4,5"},
+      // last() is counted once per pass and predicate, not once per item.
+      {"(1 to 300000)[position() = last()]", "300000"},
+      {"(1 to 88885)[last(.)]", "88885"},
+      {"(1 to 9)[position() gt 3][position() = last() - 1]", "8"},
+      {"(1 to 9)[position() lt last()][last()]", "8"},
+      {"count((1 to 4)[position() = (1 to 4)[last()]])", "1"},
       {"(1 to 5)[. = 3]", ""},
       {"1 + 2", "3"},
       {"-1", "-1"},
@@ -290,6 +296,10 @@ TEST(XPathApi, PathsAndAxesOverOracleParseInfo) {
       {"//SELECT/child::*/name()", "EXPR"},
       {"count(//QNAME/position())", "3"},
       {"//CHUNK/*[last()]", "SELECT"},
+      {"count(//*[last()])", "1"},
+      {"count(//*[position() = last() - 1])", "3"},
+      {"count(//*/*[last()][position() = last()])", "2"},
+      {"//*[position() = last()]/name()", "TEXT_FOR_DESCRIBE"},
       {"//QNAME[0]", ""},
       {"//QNAME[1.5]", ""},
   };
