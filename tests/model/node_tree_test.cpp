@@ -85,9 +85,9 @@ TEST_F(NodeTree, TemporaryListPassesDependenciesAndCategoryToParent) {
   parent->Add(list, true);
   ASSERT_EQ(parent->GetDependencyCount(), 2u);
   EXPECT_EQ(S(parent->GetFirstDependency()->m_text), "own") << "always appended, also when prepending";
-  ASSERT_NE(parent->m_cat, nullptr);
-  EXPECT_EQ(parent->m_cat->m_value, 0x800000A4u);
-  EXPECT_EQ(list->m_cat, nullptr);
+  ASSERT_NE(parent->GetCat(), nullptr);
+  EXPECT_EQ(parent->GetCat()->m_value, 0x800000A4u);
+  EXPECT_EQ(list->GetCat(), nullptr);
 }
 
 TEST_F(NodeTree, TokenNodeCategoryMovesToParentAndMerges) {
@@ -98,9 +98,9 @@ TEST_F(NodeTree, TokenNodeCategoryMovesToParentAndMerges) {
   Node* x = Leaf(10068, "x");
   x->AddCat(new (chunk()) ExprCat(0x02000000u));
   parent->Add(x, false);
-  EXPECT_EQ(parent->m_cat, own) << "the parent keeps its own object";
+  EXPECT_EQ(parent->GetCat(), own) << "the parent keeps its own object";
   EXPECT_EQ(own->m_value, 0x03000000u);
-  EXPECT_EQ(x->m_cat, nullptr);
+  EXPECT_EQ(x->GetCat(), nullptr);
 }
 
 TEST_F(NodeTree, InnerNodeKeepsItsCategory) {
@@ -109,8 +109,65 @@ TEST_F(NodeTree, InnerNodeKeepsItsCategory) {
   NodeCat* cat = new (chunk()) ExprCat(203);
   inner->AddCat(cat);
   Node* parent = Inner(40368, {inner});
-  EXPECT_EQ(inner->m_cat, cat);
-  EXPECT_EQ(parent->m_cat, nullptr);
+  EXPECT_EQ(inner->GetCat(), cat);
+  EXPECT_EQ(parent->GetCat(), nullptr);
+}
+
+// A node's chunk, category and rarely used state share one word: each stays
+// readable whatever the others do, with or without tokens.
+TEST_F(NodeTree, ChunkCategoryAndSideStateStayReadableTogether) {
+  struct Case {
+    const char* name;
+    bool tokens;         // the node spans a token
+    bool side_first;     // side state is made before the category comes
+    bool delete_cat;     // the category is deleted at the end
+  };
+  const Case cases[] = {
+      {"tokenless, category then side", false, false, false},
+      {"tokenless, side then category", false, true, false},
+      {"tokenless, category deleted", false, false, true},
+      {"with token, category then side", true, false, false},
+      {"with token, side then category", true, true, false},
+      {"with token, category deleted", true, false, true},
+  };
+  for (const Case& c : cases) {
+    Script("a");
+    Node* n = c.tokens ? Inner(40470, {Leaf(10068, "a")}) : new (chunk()) Node(40470u, chunk());
+    NodeCat* cat = new (chunk()) ExprCat(203);
+    if (c.side_first) n->SetDecl(7);
+    n->AddCat(cat);
+    if (!c.side_first) n->SetDecl(7);
+    if (c.delete_cat) n->DeleteCat();
+    EXPECT_EQ(n->GetChunk(), chunk()) << c.name;
+    EXPECT_EQ(n->GetCat(), c.delete_cat ? nullptr : cat) << c.name;
+    EXPECT_EQ(n->GetDecl(), 7) << c.name;
+    unsigned int events = chunk()->GetAstCheckEventCount();
+    n->AddAstCheckEvent(3);
+    EXPECT_EQ(chunk()->GetAstCheckEventCount(), events + 1) << c.name << ": the event reaches the chunk";
+    Node* parent = Inner(40368, {Leaf(10068, "a")});
+    Node* leaf = Leaf(10068, "a");
+    leaf->AddCat(new (chunk()) ExprCat(0x01000000u));
+    leaf->SetDecl(9);
+    parent->Add(leaf, false);
+    ASSERT_NE(parent->GetCat(), nullptr) << c.name << ": a token node's category moves up";
+    EXPECT_EQ(parent->GetCat()->m_value, 0x01000000u) << c.name;
+    EXPECT_EQ(leaf->GetCat(), nullptr) << c.name;
+    EXPECT_EQ(leaf->GetDecl(), 9) << c.name;
+  }
+}
+
+// A node made for no chunk takes the chunk of its first value, also when it
+// holds a category before.
+TEST_F(NodeTree, NodeWithoutChunkTakesItsFirstValuesChunk) {
+  Script("a");
+  Node* inner = new (chunk()) Node(40470u, chunk());  // no tokens: only the chunk tells
+  Node n;
+  n.AddCat(new (chunk()) ExprCat(203));
+  YYToken v = Value(inner);
+  n.Add(v, false);
+  EXPECT_EQ(n.GetChunk(), chunk());
+  ASSERT_NE(n.GetCat(), nullptr);
+  EXPECT_EQ(n.GetCat()->m_value, 203u);
 }
 
 TEST_F(NodeTree, ConstructorFromValuesTakesChunkFromFirstValueWithNode) {
@@ -119,7 +176,7 @@ TEST_F(NodeTree, ConstructorFromValuesTakesChunkFromFirstValueWithNode) {
   YYToken none = Value(nullptr);
   YYToken va = Value(a);
   Node* n = new (chunk()) Node(40368u, none, va);
-  EXPECT_EQ(n->m_chunk, chunk());
+  EXPECT_EQ(n->GetChunk(), chunk());
   EXPECT_EQ(Children(n), (std::vector<Node*>{a}));
 }
 
