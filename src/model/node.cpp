@@ -22,6 +22,7 @@ static_assert(alignof(NodeCat) > Node::kExtTagMask && alignof(NodeSide) > Node::
 
 void Node::init(unsigned int kind, Chunk* chunk) {
   m_id = kind;
+  m_prevsibling = m_nextsibling = nullptr;
   m_first = m_last = nullptr;
   m_parent = nullptr;
   m_ext = chunk != nullptr ? reinterpret_cast<std::uintptr_t>(chunk) | kExtChunk : 0;

@@ -69,7 +69,41 @@ struct NodeSide {
   Chunk* chunk;
 };
 
-class Node : public ZK7NSRK::DerivedDLLinks<Node, 1, ChunkHeapFixed> {
+// The children of a node: the first child and the count. The siblings are
+// linked both ways, and the first child's backward link points to the last
+// child (the forward link of the last is null), so that the head needs no
+// pointer to the last child. Packed to 4-byte alignment, so that the node's
+// kind shares the head's last word.
+#pragma pack(push, 4)
+class NodeChildList {
+ public:
+  NodeChildList() { Reset(); }
+  // Forgets the children; their links are left as they are.
+  void Reset() {
+    m_first = nullptr;
+    m_count = 0;
+  }
+  Node* GetFirst() const { return m_first; }
+  inline Node* GetLast() const;
+  unsigned int GetCount() const { return m_count; }
+  bool IsEmpty() const { return m_first == nullptr; }
+  inline void AddTail(Node* p);
+  inline void AddTop(Node* p);
+  // Unlinks a child of this list and clears its links; a node that plainly
+  // is not linked here is left alone, so that the list cannot be corrupted.
+  inline void Remove(Node* p);
+  // Moves every child of the other list to the end (front) of this one, in
+  // order.
+  inline void AbsorbAtTail(NodeChildList* other);
+  inline void AbsorbAtTop(NodeChildList* other);
+
+ private:
+  Node* m_first;
+  unsigned int m_count;
+};
+#pragma pack(pop)
+
+class Node : public ChunkHeapFixed {
  public:
   Node();
   explicit Node(Token* token);
@@ -117,8 +151,12 @@ class Node : public ZK7NSRK::DerivedDLLinks<Node, 1, ChunkHeapFixed> {
   void MoveChildrenToParentAndDisappear(bool prepend);
   Node* GetFirstChildNode() const { return m_children.GetFirst(); }
   Node* GetLastChildNode() const { return m_children.GetLast(); }
-  Node* GetNextSibling() const { return GetNext(0); }
-  Node* GetPrevSibling() const { return GetPrev(0); }
+  Node* GetNextSibling() const { return m_nextsibling; }
+  // The first child's backward link is the last child, whose forward link
+  // is null.
+  Node* GetPrevSibling() const {
+    return m_prevsibling != nullptr && m_prevsibling->m_nextsibling == this ? m_prevsibling : nullptr;
+  }
   Node* GetParent() const { return m_parent; }
   unsigned int GetChildCount() const { return m_children.GetCount(); }
   Token* GetFirstToken() const { return m_first; }
@@ -272,13 +310,16 @@ class Node : public ZK7NSRK::DerivedDLLinks<Node, 1, ChunkHeapFixed> {
   String MakeKeywordASTInfoLinesForKeywords(const String& run) const;
 
   // Fields (in the order of the record); what few nodes use is in the side
-  // record, the kind shares a word with the child count and one tagged word
-  // holds the category, the side record or the chunk (no virtual functions,
-  // no block header), so that a node takes 72 bytes of its chunk's heap.
+  // record, the kind shares a word with the child count, the list of
+  // children needs no pointer to its last and one tagged word holds the
+  // category, the side record or the chunk (no virtual functions, no block
+  // header), so that a node takes 64 bytes of its chunk's heap.
+  Node* m_prevsibling;
+  Node* m_nextsibling;
   Token* m_first;
   Token* m_last;
   Node* m_parent;
-  ZK7NSRK::DLLHeader<Node, 0> m_children;
+  NodeChildList m_children;
   unsigned int m_id;
   // Null, or by its low two bits: the category (0), the side record (1) or
   // the chunk of a node whose first token does not give it (2).
@@ -291,6 +332,7 @@ class Node : public ZK7NSRK::DerivedDLLinks<Node, 1, ChunkHeapFixed> {
 
 
  private:
+  friend class NodeChildList;
   Node(const Node&) = delete;
   Node& operator=(const Node&) = delete;
   void init(unsigned int kind, Chunk* chunk);
@@ -307,10 +349,91 @@ class Node : public ZK7NSRK::DerivedDLLinks<Node, 1, ChunkHeapFixed> {
   void presence_message(const String& description, Node* at, int phrase);
 };
 
-// A node is the most numerous object of a parse: keep it at nine words.
-static_assert(sizeof(Node) == 9 * sizeof(void*) || sizeof(void*) == 4,
-              "a node takes 72 bytes on 64-bit builds");
-static_assert(sizeof(Node) == 40 || sizeof(void*) != 4, "a node takes 40 bytes on 32-bit builds");
+// A node is the most numerous object of a parse: keep it at eight words.
+static_assert(sizeof(Node) == 64 || sizeof(void*) != 8, "a node takes 64 bytes on 64-bit builds");
+static_assert(sizeof(Node) == 36 || sizeof(void*) != 4, "a node takes 36 bytes on 32-bit builds");
+
+Node* NodeChildList::GetLast() const { return m_first != nullptr ? m_first->m_prevsibling : nullptr; }
+
+void NodeChildList::AddTail(Node* p) {
+  if (p == nullptr) return;
+  if (m_first == nullptr) {
+    p->m_prevsibling = p;
+    m_first = p;
+  } else {
+    Node* last = m_first->m_prevsibling;
+    last->m_nextsibling = p;
+    p->m_prevsibling = last;
+    m_first->m_prevsibling = p;
+  }
+  p->m_nextsibling = nullptr;
+  ++m_count;
+}
+
+void NodeChildList::AddTop(Node* p) {
+  if (p == nullptr) return;
+  if (m_first == nullptr) {
+    p->m_prevsibling = p;
+    p->m_nextsibling = nullptr;
+  } else {
+    p->m_prevsibling = m_first->m_prevsibling;
+    p->m_nextsibling = m_first;
+    m_first->m_prevsibling = p;
+  }
+  m_first = p;
+  ++m_count;
+}
+
+void NodeChildList::Remove(Node* p) {
+  if (p == nullptr || m_first == nullptr) return;
+  Node* prev = p->m_prevsibling;
+  Node* next = p->m_nextsibling;
+  Node* last = m_first->m_prevsibling;
+  if (prev == nullptr || (p != m_first && prev->m_nextsibling != p) || (next == nullptr && p != last)) return;
+  if (p == m_first) {
+    m_first = next;
+    if (next != nullptr) next->m_prevsibling = last;
+  } else {
+    prev->m_nextsibling = next;
+    if (next != nullptr)
+      next->m_prevsibling = prev;
+    else
+      m_first->m_prevsibling = prev;
+  }
+  p->m_prevsibling = p->m_nextsibling = nullptr;
+  --m_count;
+}
+
+void NodeChildList::AbsorbAtTail(NodeChildList* other) {
+  if (other == nullptr || other == this || other->m_first == nullptr) return;
+  Node* otherfirst = other->m_first;
+  Node* otherlast = otherfirst->m_prevsibling;
+  if (m_first == nullptr) {
+    m_first = otherfirst;
+  } else {
+    Node* last = m_first->m_prevsibling;
+    last->m_nextsibling = otherfirst;
+    otherfirst->m_prevsibling = last;
+    m_first->m_prevsibling = otherlast;
+  }
+  m_count += other->m_count;
+  other->Reset();
+}
+
+void NodeChildList::AbsorbAtTop(NodeChildList* other) {
+  if (other == nullptr || other == this || other->m_first == nullptr) return;
+  Node* otherfirst = other->m_first;
+  Node* otherlast = otherfirst->m_prevsibling;
+  if (m_first != nullptr) {
+    Node* last = m_first->m_prevsibling;
+    otherlast->m_nextsibling = m_first;
+    m_first->m_prevsibling = otherlast;
+    otherfirst->m_prevsibling = last;
+  }
+  m_first = otherfirst;
+  m_count += other->m_count;
+  other->Reset();
+}
 
 }  // namespace ZK7NS
 

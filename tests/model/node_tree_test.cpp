@@ -170,6 +170,67 @@ TEST_F(NodeTree, NodeWithoutChunkTakesItsFirstValuesChunk) {
   EXPECT_EQ(n.GetCat()->m_value, 203u);
 }
 
+// The children read the same forwards and backwards after every kind of
+// change: the first child's backward link is the last child, which must never
+// show as a previous sibling.
+TEST_F(NodeTree, ChildListReadsTheSameBothWaysAfterEveryChange) {
+  struct Case {
+    const char* name;
+    const char* ops;       // a/t: add x at the tail/top; r: remove x; T/P: splice a list of d, e at tail/top
+    const char* expected;  // the children's texts in order
+  };
+  const Case cases[] = {
+      {"tail adds", "a0 a1 a2", "abc"},
+      {"top adds", "t0 t1 t2", "cba"},
+      {"mixed adds", "a1 t0 a2", "abc"},
+      {"remove first", "a0 a1 a2 r0", "bc"},
+      {"remove middle", "a0 a1 a2 r1", "ac"},
+      {"remove last", "a0 a1 a2 r2", "ab"},
+      {"remove only", "a0 r0", ""},
+      {"remove a node not linked here", "a0 a1 r2", "ab"},
+      {"remove twice", "a0 a1 r1 r1", "a"},
+      {"remove last then add", "a0 a1 r1 a2", "ac"},
+      {"splice at tail", "a0 T", "ade"},
+      {"splice at top", "a0 P", "dea"},
+      {"splice into empty", "T", "de"},
+      {"splice then remove last", "a0 T r4", "ad"},
+  };
+  for (const Case& c : cases) {
+    Script("a b c d e");
+    Node* leaves[5];
+    const char* names[] = {"a", "b", "c", "d", "e"};
+    for (int i = 0; i < 5; ++i) leaves[i] = Leaf(10068, names[i]);
+    Node* parent = new (chunk()) Node(40368u, chunk());
+    for (const char* op = c.ops; *op != 0; ++op) {
+      if (*op == ' ') continue;
+      if (*op == 'T' || *op == 'P') {
+        Node* list = Inner(NODE_TEMP, {leaves[3], leaves[4]});
+        if (*op == 'T')
+          parent->m_children.AbsorbAtTail(&list->m_children);
+        else
+          parent->m_children.AbsorbAtTop(&list->m_children);
+        EXPECT_EQ(list->GetChildCount(), 0u) << c.name;
+        continue;
+      }
+      Node* x = leaves[op[1] - '0'];
+      if (*op == 'a') parent->m_children.AddTail(x);
+      if (*op == 't') parent->m_children.AddTop(x);
+      if (*op == 'r') parent->m_children.Remove(x);
+      ++op;
+    }
+    std::string forward, backward;
+    for (Node* k = parent->GetFirstChildNode(); k != nullptr; k = k->GetNextSibling())
+      forward += std::string(k->m_first->m_text, k->m_first->m_textlen);
+    for (Node* k = parent->GetLastChildNode(); k != nullptr; k = k->GetPrevSibling())
+      backward.insert(0, std::string(k->m_first->m_text, k->m_first->m_textlen));
+    EXPECT_EQ(forward, c.expected) << c.name;
+    EXPECT_EQ(backward, c.expected) << c.name;
+    EXPECT_EQ(parent->GetChildCount(), std::string(c.expected).size()) << c.name;
+    if (Node* first = parent->GetFirstChildNode()) EXPECT_EQ(first->GetPrevSibling(), nullptr) << c.name;
+    if (Node* last = parent->GetLastChildNode()) EXPECT_EQ(last->GetNextSibling(), nullptr) << c.name;
+  }
+}
+
 TEST_F(NodeTree, ConstructorFromValuesTakesChunkFromFirstValueWithNode) {
   Script("a");
   Node* a = Leaf(10068, "a");
