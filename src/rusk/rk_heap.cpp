@@ -202,14 +202,19 @@ void drop_slab_chunks_locked(Pick drop) {
   }
 }
 
-// Gives the slabs whose chunks are all in the pool back to the C library.
+// Gives slabs whose chunks are all in the pool back to the C library until
+// the pool is within its limit.
 void trim_locked() {
   count_free_locked();
   bool any = false;
+  unsigned long over = g_pool_bytes > kPoolLimit ? g_pool_bytes - kPoolLimit : 0;
   for (unsigned long i = 0; i < g_slab_count; ++i) {
     Slab& s = g_slabs[i];
-    s.doomed = !s.draining && s.free == s.count;
-    any = any || s.doomed;
+    s.doomed = over > 0 && !s.draining && s.free == s.count;
+    if (!s.doomed) continue;
+    any = true;
+    unsigned long bytes = s.count * class_size(static_cast<int>(s.cls));
+    over = over > bytes ? over - bytes : 0;
   }
   if (any) {
     drop_slab_chunks_locked([](const Slab& s) { return s.doomed; });

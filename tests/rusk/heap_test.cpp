@@ -525,8 +525,10 @@ TEST_F(HeapTest, FreeSlabsGoBackOnceThePoolPassesItsLimit) {
   std::vector<RkHeap*> heaps = GrowBy(100 * mb, 11136, 11136);
   DestroyAll(heaps);
   unsigned long kept = RkHeapPoolBytes();
-  EXPECT_GT(kept, 0u);
-  EXPECT_LT(kept, 82 * mb);  // the 64 MB limit and a quarter, not all 100 MB
+  // About the 64 MB limit (it is looked at again a quarter later), neither
+  // all 100 MB nor much less than the limit.
+  EXPECT_GT(kept, 60 * mb);
+  EXPECT_LT(kept, 82 * mb);
   // What is kept still serves new heaps.
   heaps = GrowBy(10 * mb, 11136, 11136);
   for (RkHeap* h : heaps) memset(h->Allocate(5000), 3, 5000);
