@@ -92,7 +92,7 @@ TokenExtra* Token::Extra() const {
   TokenSide* side = Side();
   if (side == nullptr) return nullptr;
   if (side->extra != nullptr) return side->extra;
-  void* place = chunk_heap_allocate(m_chunk, sizeof(TokenExtra));
+  void* place = chunk_heap_allocate_fixed(m_chunk, sizeof(TokenExtra));
   if (place == nullptr) return nullptr;
   TokenExtra* extra = static_cast<TokenExtra*>(place);
   extra->fline = 0;
