@@ -98,6 +98,10 @@ class NodeChildList {
   inline void AbsorbAtTop(NodeChildList* other);
 
  private:
+  // Links the run first..last (linked forwards, the last's forward link
+  // null) after the last child.
+  inline void append_run(Node* first, Node* last, unsigned int count);
+
   Node* m_first;
   unsigned int m_count;
 };
@@ -355,19 +359,22 @@ static_assert(sizeof(Node) == 36 || sizeof(void*) != 4, "a node takes 36 bytes o
 
 Node* NodeChildList::GetLast() const { return m_first != nullptr ? m_first->m_prevsibling : nullptr; }
 
+void NodeChildList::append_run(Node* first, Node* last, unsigned int count) {
+  if (m_first == nullptr) {
+    m_first = first;
+  } else {
+    Node* tail = m_first->m_prevsibling;
+    tail->m_nextsibling = first;
+    first->m_prevsibling = tail;
+  }
+  m_first->m_prevsibling = last;
+  m_count += count;
+}
+
 void NodeChildList::AddTail(Node* p) {
   if (p == nullptr) return;
-  if (m_first == nullptr) {
-    p->m_prevsibling = p;
-    m_first = p;
-  } else {
-    Node* last = m_first->m_prevsibling;
-    last->m_nextsibling = p;
-    p->m_prevsibling = last;
-    m_first->m_prevsibling = p;
-  }
   p->m_nextsibling = nullptr;
-  ++m_count;
+  append_run(p, p, 1);
 }
 
 void NodeChildList::AddTop(Node* p) {
@@ -406,17 +413,7 @@ void NodeChildList::Remove(Node* p) {
 
 void NodeChildList::AbsorbAtTail(NodeChildList* other) {
   if (other == nullptr || other == this || other->m_first == nullptr) return;
-  Node* otherfirst = other->m_first;
-  Node* otherlast = otherfirst->m_prevsibling;
-  if (m_first == nullptr) {
-    m_first = otherfirst;
-  } else {
-    Node* last = m_first->m_prevsibling;
-    last->m_nextsibling = otherfirst;
-    otherfirst->m_prevsibling = last;
-    m_first->m_prevsibling = otherlast;
-  }
-  m_count += other->m_count;
+  append_run(other->m_first, other->m_first->m_prevsibling, other->m_count);
   other->Reset();
 }
 
