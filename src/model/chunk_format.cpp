@@ -280,7 +280,7 @@ void flatten_into(Node* target, Node* node, unsigned int group) {
 
 void Chunk::transform_expr_tree_for(Node* node, unsigned int group) {
   if (node == nullptr) return;
-  ZK7NSRK::DLLHeader<Node, 0> former;
+  NodeChildList former;
   while (Node* child = node->GetFirstChildNode()) {
     detach(child);
     former.AddTail(child);

@@ -16,40 +16,59 @@
 
 namespace ZK7NS {
 
+static_assert(alignof(NodeCat) > Node::kExtTagMask && alignof(NodeSide) > Node::kExtTagMask &&
+                  alignof(Chunk) > Node::kExtTagMask,
+              "the tagged word needs two free low bits");
+
 void Node::init(unsigned int kind, Chunk* chunk) {
   m_id = kind;
+  m_prevsibling = m_nextsibling = nullptr;
   m_first = m_last = nullptr;
   m_parent = nullptr;
-  m_cat = nullptr;
-  m_chunk = chunk;
-  m_side = nullptr;
+  m_ext = chunk != nullptr ? reinterpret_cast<std::uintptr_t>(chunk) | kExtChunk : 0;
 }
 
 void Node::LocalInitZkf() {
-  if (m_side != nullptr) std::memset(&m_side->zkf, 0, sizeof(m_side->zkf));
+  if (NodeSide* s = side_if_made()) std::memset(&s->zkf, 0, sizeof(s->zkf));
 }
 
 NodeSide* Node::side(Chunk* fallback) {
-  if (m_side != nullptr) return m_side;
-  Chunk* chunk = m_chunk != nullptr ? m_chunk : fallback;
+  if (NodeSide* s = side_if_made()) return s;
+  Chunk* chunk = GetChunk();
+  if (chunk == nullptr) chunk = fallback;
   if (chunk == nullptr) return nullptr;
   void* mem = chunk_heap_allocate(chunk, sizeof(NodeSide));
   if (mem == nullptr) return nullptr;
-  m_side = new (mem) NodeSide();
-  std::memset(&m_side->zkf, 0, sizeof(m_side->zkf));
-  m_side->useq = nullptr;
-  m_side->decl = 0;
-  return m_side;
+  NodeSide* s = new (mem) NodeSide();
+  std::memset(&s->zkf, 0, sizeof(s->zkf));
+  s->useq = nullptr;
+  s->decl = 0;
+  s->cat = GetCat();
+  s->chunk = (m_ext & kExtTagMask) == kExtChunk ? GetChunk() : nullptr;
+  m_ext = reinterpret_cast<std::uintptr_t>(s) | kExtSide;
+  return s;
+}
+
+void Node::SetChunk(Chunk* chunk) {
+  if (NodeSide* s = side_if_made()) {
+    s->chunk = chunk;
+  } else if (m_ext == 0 || (m_ext & kExtTagMask) == kExtChunk) {
+    m_ext = chunk != nullptr ? reinterpret_cast<std::uintptr_t>(chunk) | kExtChunk : 0;
+  } else if (chunk != nullptr && (m_first == nullptr || m_first->m_chunk != chunk)) {
+    // A category is held: the chunk goes with it into the side record.
+    NodeSide* s = side(chunk);
+    if (s != nullptr) s->chunk = chunk;
+  }
 }
 
 void Node::SetUSeq(USeq* useq, Chunk* fallback) {
-  if (useq == nullptr && m_side == nullptr) return;
+  if (useq == nullptr && side_if_made() == nullptr) return;
   NodeSide* s = side(fallback);
   if (s != nullptr) s->useq = useq;
 }
 
 void Node::SetDecl(long long decl) {
-  if (decl == 0 && m_side == nullptr) return;
+  if (decl == 0 && side_if_made() == nullptr) return;
   NodeSide* s = side(nullptr);
   if (s != nullptr) s->decl = decl;
 }
@@ -152,7 +171,7 @@ void Node::RenameWithChildrenInSubNode(unsigned int oldkind, unsigned int newkin
 
 void Node::Add(YYToken& value, bool prepend) {
   if (value.node == nullptr) return;
-  if (m_chunk == nullptr) m_chunk = value.node->m_chunk;
+  if (m_first == nullptr && GetChunk() == nullptr) SetChunk(value.node->GetChunk());
   Add(value.node, prepend);
 }
 
@@ -188,9 +207,10 @@ void Node::Add(Node* n, bool prepend) {
       m_children.AbsorbAtTop(&n->m_children);
     else
       m_children.AbsorbAtTail(&n->m_children);
-    if (n->m_side != nullptr && !n->m_side->deps.IsEmpty()) {
-      NodeSide* mine = side(n->m_chunk);
-      if (mine != nullptr) mine->deps.AbsorbAtTail(&n->m_side->deps);
+    NodeSide* other = n->side_if_made();
+    if (other != nullptr && !other->deps.IsEmpty()) {
+      NodeSide* mine = side(n->GetChunk());
+      if (mine != nullptr) mine->deps.AbsorbAtTail(&other->deps);
     }
     AbsorbCat(*n);
     Node* firstchild = GetFirstChildNode();
@@ -214,7 +234,7 @@ void Node::Add(Node* n, bool prepend) {
   USeq* set = GetUSeq();
   if (set != nullptr && set->m_tempdomain != 0) childset->SetRpnDomainForTempDomain(m_id, set->m_tempdomain);
   ZK7NSRK::DLList<Message>* messages = nullptr;
-  SetUSeq(USeq::AbsorbFromAndCreateMessages(set, n, messages), n->m_chunk);
+  SetUSeq(USeq::AbsorbFromAndCreateMessages(set, n, messages), n->GetChunk());
   if (messages != nullptr) {
     ZK7NSRK::DLList<Message>::Iter it;
     it.AttachToCollection(messages);
@@ -250,44 +270,62 @@ void Node::MoveChildrenToParentAndDisappear(bool prepend) {
 
 void Node::AddCat(NodeCat* cat) {
   if (cat == nullptr) return;
-  if (m_cat != nullptr)
-    m_cat->Add(*cat);
-  else
-    m_cat = cat;
+  if (NodeCat* mine = GetCat()) {
+    mine->Add(*cat);
+  } else if (m_ext == 0 || ((m_ext & kExtTagMask) == kExtChunk && m_first != nullptr &&
+                            m_first->m_chunk == GetChunk())) {
+    // The chunk, if held, is the first token's: the category takes the word.
+    m_ext = reinterpret_cast<std::uintptr_t>(cat);
+  } else if (NodeSide* s = side(nullptr)) {
+    s->cat = cat;
+  }
+}
+
+void Node::DeleteCat() {
+  if ((m_ext & kExtTagMask) == kExtCat)
+    m_ext = 0;
+  else if (NodeSide* s = side_if_made())
+    s->cat = nullptr;
 }
 
 void Node::AbsorbCat(Node& other) {
-  if (other.m_cat == nullptr || &other == this) return;
-  AddCat(other.m_cat);
-  other.m_cat = nullptr;
+  if (other.m_ext == 0 || &other == this) return;
+  NodeCat* cat = other.GetCat();
+  if (cat == nullptr) return;
+  AddCat(cat);
+  other.DeleteCat();
 }
 
 // ---- Messages, events, chunk properties ----
 
 void Node::AddMessage(Message* message) const {
   if (message == nullptr) return;
-  doc_add_syntax_message(m_chunk, message);
+  doc_add_syntax_message(GetChunk(), message);
 }
 
 void Node::AddAstCheckEvent(int event) {
-  if (IsTempListKind(m_id) || m_chunk == nullptr) return;
-  m_chunk->AddAstCheckEvent(event, this);
+  Chunk* chunk = GetChunk();
+  if (IsTempListKind(m_id) || chunk == nullptr) return;
+  chunk->AddAstCheckEvent(event, this);
 }
 
 unsigned int Node::GetLanguage() const {
-  return m_chunk != nullptr ? m_chunk->GetLanguage() : 0;
+  Chunk* chunk = GetChunk();
+  return chunk != nullptr ? chunk->GetLanguage() : 0;
 }
 
 unsigned int Node::GetLanguageExtensions() const {
-  return m_chunk != nullptr ? m_chunk->GetLanguageExtensions() : 0;
+  Chunk* chunk = GetChunk();
+  return chunk != nullptr ? chunk->GetLanguageExtensions() : 0;
 }
 
 bool Node::IsAutoCompletionGhostNode() const { return m_first != nullptr && m_first->m_textlen == 0; }
 
 USeq* Node::GetOrCreateUSeq() {
   USeq* set = GetUSeq();
-  if (set == nullptr && m_chunk != nullptr) {
-    set = new (m_chunk) USeq(m_chunk);
+  Chunk* chunk = GetChunk();
+  if (set == nullptr && chunk != nullptr) {
+    set = new (chunk) USeq(chunk);
     SetUSeq(set);
     set = GetUSeq();
   }

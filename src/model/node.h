@@ -5,6 +5,8 @@
 #ifndef ZK7_MODEL_NODE_H
 #define ZK7_MODEL_NODE_H
 
+#include <cstdint>
+
 #include "model/chunk_heap.h"
 #include "model/token.h"
 #include "rusk/rk_dllinks.h"
@@ -54,16 +56,58 @@ struct NodeZkfScratch {
 
 // What few nodes use, kept beside the node on its chunk's heap and made on
 // first use: the formatting engine's scratch, the version dependencies, the
-// uniqueness set and the declaration id of scope analysis. A node without it
-// reads as one with zero scratch, no dependencies, no set and id 0.
+// uniqueness set and the declaration id of scope analysis; with them the
+// node's category and, for a node whose chunk its tokens do not give, the
+// chunk. A node without it reads as one with zero scratch, no dependencies,
+// no set and id 0.
 struct NodeSide {
   NodeZkfScratch zkf;
   ZK7NSRK::DLLHeader<VersionDependency, 0> deps;
   USeq* useq;
   long long decl;
+  NodeCat* cat;
+  Chunk* chunk;
 };
 
-class Node : public ZK7NSRK::DerivedDLLinks<Node, 1, ChunkHeapFixed> {
+// The children of a node: the first child and the count. The siblings are
+// linked both ways, and the first child's backward link points to the last
+// child (the forward link of the last is null), so that the head needs no
+// pointer to the last child. Packed to 4-byte alignment, so that the node's
+// kind shares the head's last word.
+#pragma pack(push, 4)
+class NodeChildList {
+ public:
+  NodeChildList() { Reset(); }
+  // Forgets the children; their links are left as they are.
+  void Reset() {
+    m_first = nullptr;
+    m_count = 0;
+  }
+  Node* GetFirst() const { return m_first; }
+  inline Node* GetLast() const;
+  unsigned int GetCount() const { return m_count; }
+  bool IsEmpty() const { return m_first == nullptr; }
+  inline void AddTail(Node* p);
+  inline void AddTop(Node* p);
+  // Unlinks a child of this list and clears its links; a node that plainly
+  // is not linked here is left alone, so that the list cannot be corrupted.
+  inline void Remove(Node* p);
+  // Moves every child of the other list to the end (front) of this one, in
+  // order.
+  inline void AbsorbAtTail(NodeChildList* other);
+  inline void AbsorbAtTop(NodeChildList* other);
+
+ private:
+  // Links the run first..last (linked forwards, the last's forward link
+  // null) after the last child.
+  inline void append_run(Node* first, Node* last, unsigned int count);
+
+  Node* m_first;
+  unsigned int m_count;
+};
+#pragma pack(pop)
+
+class Node : public ChunkHeapFixed {
  public:
   Node();
   explicit Node(Token* token);
@@ -111,20 +155,38 @@ class Node : public ZK7NSRK::DerivedDLLinks<Node, 1, ChunkHeapFixed> {
   void MoveChildrenToParentAndDisappear(bool prepend);
   Node* GetFirstChildNode() const { return m_children.GetFirst(); }
   Node* GetLastChildNode() const { return m_children.GetLast(); }
-  Node* GetNextSibling() const { return GetNext(0); }
-  Node* GetPrevSibling() const { return GetPrev(0); }
+  Node* GetNextSibling() const { return m_nextsibling; }
+  // The first child's backward link is the last child, whose forward link
+  // is null.
+  Node* GetPrevSibling() const {
+    return m_prevsibling != nullptr && m_prevsibling->m_nextsibling == this ? m_prevsibling : nullptr;
+  }
   Node* GetParent() const { return m_parent; }
   unsigned int GetChildCount() const { return m_children.GetCount(); }
   Token* GetFirstToken() const { return m_first; }
   Token* GetLastToken() const { return m_last; }
-  Chunk* GetChunk() const { return m_chunk; }
-  void SetChunk(Chunk* chunk) { m_chunk = chunk; }
+  // The chunk the node was made for; for most nodes that of the first
+  // token, which is not stored again.
+  Chunk* GetChunk() const {
+    std::uintptr_t tag = m_ext & kExtTagMask;
+    if (tag == kExtChunk) return reinterpret_cast<Chunk*>(m_ext & ~kExtTagMask);
+    if (tag == kExtSide) {
+      Chunk* home = ext_side()->chunk;
+      if (home != nullptr) return home;
+    }
+    return m_first != nullptr ? m_first->m_chunk : nullptr;
+  }
+  void SetChunk(Chunk* chunk);
 
   // ---- Categories ----
   void AddCat(NodeCat* cat);
   void AbsorbCat(Node& other);
-  void DeleteCat() { m_cat = nullptr; }
-  NodeCat* GetCat() const { return m_cat; }
+  void DeleteCat();
+  NodeCat* GetCat() const {
+    std::uintptr_t tag = m_ext & kExtTagMask;
+    if (tag == kExtCat) return reinterpret_cast<NodeCat*>(m_ext);
+    return tag == kExtSide ? ext_side()->cat : nullptr;
+  }
 
   // ---- Messages, events, chunk properties ----
   void AddMessage(Message* message) const;
@@ -137,7 +199,7 @@ class Node : public ZK7NSRK::DerivedDLLinks<Node, 1, ChunkHeapFixed> {
   // The formatting engine's scratch: null when the node has none yet
   // (all zero); Zkf makes it (on this node's chunk's heap, else on the
   // given chunk's; null without either).
-  const NodeZkfScratch* GetZkf() const { return m_side != nullptr ? &m_side->zkf : nullptr; }
+  const NodeZkfScratch* GetZkf() const { return side_if_made() != nullptr ? &side_if_made()->zkf : nullptr; }
   NodeZkfScratch* Zkf(Chunk* fallback = nullptr);
 
   // ---- Search and navigation ----
@@ -220,10 +282,12 @@ class Node : public ZK7NSRK::DerivedDLLinks<Node, 1, ChunkHeapFixed> {
   String SerializeVersionDependencies(unsigned int level) const;
   void MarkTokensWithSqlVersion() const;
   VersionDependency* GetFirstDependency() const {
-    return m_side != nullptr ? m_side->deps.GetFirst() : nullptr;
+    return side_if_made() != nullptr ? side_if_made()->deps.GetFirst() : nullptr;
   }
-  VersionDependency* GetLastDependency() const { return m_side != nullptr ? m_side->deps.GetLast() : nullptr; }
-  unsigned int GetDependencyCount() const { return m_side != nullptr ? m_side->deps.GetCount() : 0; }
+  VersionDependency* GetLastDependency() const {
+    return side_if_made() != nullptr ? side_if_made()->deps.GetLast() : nullptr;
+  }
+  unsigned int GetDependencyCount() const { return side_if_made() != nullptr ? side_if_made()->deps.GetCount() : 0; }
 
   // ---- Presence checks ----
   void CheckUSeqIsPresent(unsigned int key, const String& description, Node* at,
@@ -231,14 +295,14 @@ class Node : public ZK7NSRK::DerivedDLLinks<Node, 1, ChunkHeapFixed> {
   void CheckUSeqIsNotPresent(unsigned int key, const String& description, Node* at,
                              unsigned int domain);
   bool CheckUSeqPresence(unsigned int key, unsigned int domain) const;
-  USeq* GetUSeq() const { return m_side != nullptr ? m_side->useq : nullptr; }
+  USeq* GetUSeq() const { return side_if_made() != nullptr ? side_if_made()->useq : nullptr; }
   // Sets the uniqueness set (the side record made on this node's chunk's
   // heap, else on the given chunk's).
   void SetUSeq(USeq* useq, Chunk* fallback = nullptr);
   USeq* GetOrCreateUSeq();
 
   // ---- Scope analysis: the id of the declaration this node makes or uses
-  long long GetDecl() const { return m_side != nullptr ? m_side->decl : 0; }
+  long long GetDecl() const { return side_if_made() != nullptr ? side_if_made()->decl : 0; }
   void SetDecl(long long decl);
 
   // ---- Dumps ----
@@ -250,20 +314,29 @@ class Node : public ZK7NSRK::DerivedDLLinks<Node, 1, ChunkHeapFixed> {
   String MakeKeywordASTInfoLinesForKeywords(const String& run) const;
 
   // Fields (in the order of the record); what few nodes use is in the side
-  // record, and the kind shares a word with the child count (no virtual
-  // functions, no block header), so that a node takes 88 bytes of its
-  // chunk's heap.
+  // record, the kind shares a word with the child count, the list of
+  // children needs no pointer to its last and one tagged word holds the
+  // category, the side record or the chunk (no virtual functions, no block
+  // header), so that a node takes 64 bytes of its chunk's heap.
+  Node* m_prevsibling;
+  Node* m_nextsibling;
   Token* m_first;
   Token* m_last;
   Node* m_parent;
-  ZK7NSRK::DLLHeader<Node, 0> m_children;
+  NodeChildList m_children;
   unsigned int m_id;
-  NodeCat* m_cat;
-  Chunk* m_chunk;
-  NodeSide* m_side;  // made on first use
+  // Null, or by its low two bits: the category (0), the side record (1) or
+  // the chunk of a node whose first token does not give it (2).
+  std::uintptr_t m_ext;
+
+  static constexpr std::uintptr_t kExtTagMask = 3;
+  static constexpr std::uintptr_t kExtCat = 0;
+  static constexpr std::uintptr_t kExtSide = 1;
+  static constexpr std::uintptr_t kExtChunk = 2;
 
 
  private:
+  friend class NodeChildList;
   Node(const Node&) = delete;
   Node& operator=(const Node&) = delete;
   void init(unsigned int kind, Chunk* chunk);
@@ -275,8 +348,89 @@ class Node : public ZK7NSRK::DerivedDLLinks<Node, 1, ChunkHeapFixed> {
   }
   void add_dependency(VersionDependency* dep);
   NodeSide* side(Chunk* fallback);
+  NodeSide* ext_side() const { return reinterpret_cast<NodeSide*>(m_ext & ~kExtTagMask); }
+  NodeSide* side_if_made() const { return (m_ext & kExtTagMask) == kExtSide ? ext_side() : nullptr; }
   void presence_message(const String& description, Node* at, int phrase);
 };
+
+// A node is the most numerous object of a parse: keep it at eight words.
+static_assert(sizeof(Node) == 64 || sizeof(void*) != 8, "a node takes 64 bytes on 64-bit builds");
+static_assert(sizeof(Node) == 36 || sizeof(void*) != 4, "a node takes 36 bytes on 32-bit builds");
+
+Node* NodeChildList::GetLast() const { return m_first != nullptr ? m_first->m_prevsibling : nullptr; }
+
+void NodeChildList::append_run(Node* first, Node* last, unsigned int count) {
+  if (m_first == nullptr) {
+    m_first = first;
+  } else {
+    Node* tail = m_first->m_prevsibling;
+    tail->m_nextsibling = first;
+    first->m_prevsibling = tail;
+  }
+  m_first->m_prevsibling = last;
+  m_count += count;
+}
+
+void NodeChildList::AddTail(Node* p) {
+  if (p == nullptr) return;
+  p->m_nextsibling = nullptr;
+  append_run(p, p, 1);
+}
+
+void NodeChildList::AddTop(Node* p) {
+  if (p == nullptr) return;
+  if (m_first == nullptr) {
+    p->m_prevsibling = p;
+    p->m_nextsibling = nullptr;
+  } else {
+    p->m_prevsibling = m_first->m_prevsibling;
+    p->m_nextsibling = m_first;
+    m_first->m_prevsibling = p;
+  }
+  m_first = p;
+  ++m_count;
+}
+
+void NodeChildList::Remove(Node* p) {
+  if (p == nullptr || m_first == nullptr) return;
+  Node* prev = p->m_prevsibling;
+  Node* next = p->m_nextsibling;
+  Node* last = m_first->m_prevsibling;
+  if (prev == nullptr || (p != m_first && prev->m_nextsibling != p) || (next == nullptr && p != last)) return;
+  if (p == m_first) {
+    m_first = next;
+    if (next != nullptr) next->m_prevsibling = last;
+  } else {
+    prev->m_nextsibling = next;
+    if (next != nullptr)
+      next->m_prevsibling = prev;
+    else
+      m_first->m_prevsibling = prev;
+  }
+  p->m_prevsibling = p->m_nextsibling = nullptr;
+  --m_count;
+}
+
+void NodeChildList::AbsorbAtTail(NodeChildList* other) {
+  if (other == nullptr || other == this || other->m_first == nullptr) return;
+  append_run(other->m_first, other->m_first->m_prevsibling, other->m_count);
+  other->Reset();
+}
+
+void NodeChildList::AbsorbAtTop(NodeChildList* other) {
+  if (other == nullptr || other == this || other->m_first == nullptr) return;
+  Node* otherfirst = other->m_first;
+  Node* otherlast = otherfirst->m_prevsibling;
+  if (m_first != nullptr) {
+    Node* last = m_first->m_prevsibling;
+    otherlast->m_nextsibling = m_first;
+    m_first->m_prevsibling = otherlast;
+    otherfirst->m_prevsibling = last;
+  }
+  m_first = otherfirst;
+  m_count += other->m_count;
+  other->Reset();
+}
 
 }  // namespace ZK7NS
 

@@ -35,48 +35,53 @@ void own_span(Node* self, Node*& first, Node*& last) {
 
 void Node::AddDependency(int undoc, int supported, int deprecated, const char* action,
                          const char* text) {
-  if (m_chunk == nullptr) return;
+  Chunk* chunk = GetChunk();
+  if (chunk == nullptr) return;
   Node *first, *last;
   own_span(this, first, last);
-  add_dependency(new (m_chunk) VersionDependency(m_chunk, undoc, supported, deprecated, action,
-                                                 first, last, text, GetLanguage()));
+  add_dependency(new (chunk) VersionDependency(chunk, undoc, supported, deprecated, action,
+                                              first, last, text, GetLanguage()));
 }
 
 void Node::AddDependency(int undoc, int supported, int deprecated, const char* action,
                          Node* node, const char* text) {
-  if (node == nullptr || m_chunk == nullptr) return;
-  add_dependency(new (m_chunk) VersionDependency(m_chunk, undoc, supported, deprecated, action,
-                                                 node, text, GetLanguage()));
+  if (node == nullptr || GetChunk() == nullptr) return;
+  Chunk* home = GetChunk();
+  add_dependency(new (home) VersionDependency(home, undoc, supported, deprecated, action,
+                                              node, text, GetLanguage()));
 }
 
 void Node::AddDependency(int undoc, int supported, int deprecated, const char* action,
                          Node* first, Node* last, const char* text) {
-  if ((first == nullptr && last == nullptr) || m_chunk == nullptr) return;
+  if ((first == nullptr && last == nullptr) || GetChunk() == nullptr) return;
   // A null first node with a last one gives a record without nodes.
   if (first == nullptr) last = nullptr;
-  add_dependency(new (m_chunk) VersionDependency(m_chunk, undoc, supported, deprecated, action,
-                                                 first, last, text, GetLanguage()));
+  Chunk* home = GetChunk();
+  add_dependency(new (home) VersionDependency(home, undoc, supported, deprecated, action,
+                                              first, last, text, GetLanguage()));
 }
 
 void Node::AddDependency(const char* undoc, const char* supported, const char* deprecated,
                          const char* action, Node* first, Node* last, const char* text) {
-  if ((first == nullptr && last == nullptr) || m_chunk == nullptr) return;
+  if ((first == nullptr && last == nullptr) || GetChunk() == nullptr) return;
   if (first == nullptr) last = nullptr;
-  add_dependency(new (m_chunk) VersionDependency(m_chunk, undoc, supported, deprecated, action,
-                                                 first, last, text, GetLanguage()));
+  Chunk* home = GetChunk();
+  add_dependency(new (home) VersionDependency(home, undoc, supported, deprecated, action,
+                                              first, last, text, GetLanguage()));
 }
 
 void Node::AddDependency(const char* undoc, const char* supported, const char* deprecated,
                          const char* action, const char* text) {
-  if (m_chunk == nullptr) return;
+  Chunk* chunk = GetChunk();
+  if (chunk == nullptr) return;
   Node* first = this;
   Node* last = nullptr;
   if (IsTempListKind(m_id) && GetFirstChildNode() != nullptr) {
     first = GetFirstChildNode();
     last = GetLastChildNode();
   }
-  add_dependency(new (m_chunk) VersionDependency(m_chunk, undoc, supported, deprecated, action,
-                                                 first, last, text, GetLanguage()));
+  add_dependency(new (chunk) VersionDependency(chunk, undoc, supported, deprecated, action,
+                                              first, last, text, GetLanguage()));
 }
 
 String Node::SerializeVersionDependencies(unsigned int level) const {
@@ -212,9 +217,9 @@ void dump_line(const Node* self, String& out, unsigned int level, bool withtext,
   if ((flags & DUMP_ADDRESSES) != 0)
     out.printf("   0x%p [0x%p...0x%p]", static_cast<const void*>(self),
                static_cast<const void*>(self->m_first), static_cast<const void*>(self->m_last));
-  if ((flags & DUMP_NO_CATEGORIES) == 0 && self->m_cat != nullptr) {
+  if ((flags & DUMP_NO_CATEGORIES) == 0 && self->GetCat() != nullptr) {
     out += "      cat ";
-    out += self->m_cat->GetDisplayName(CAT_ANY);
+    out += self->GetCat()->GetDisplayName(CAT_ANY);
   }
   out.printf("     (%d,%dB)", static_cast<int>(self->GetBeginLine()), static_cast<int>(self->GetBeginByteCol()));
   if (counters) out.printf("    %d~~%d", zkf->counter1, zkf->counter2);

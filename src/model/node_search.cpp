@@ -16,7 +16,7 @@ const unsigned int kFullDepth = 9999999;
 bool matches(const Node* n, unsigned int kind, unsigned int cat) {
   return n->m_id == kind && n->CheckNodeCatByName(cat);
 }
-unsigned int cat_name(const Node* n) { return n->m_cat != nullptr ? n->m_cat->GetName() : 0; }
+unsigned int cat_name(const Node* n) { return n->GetCat() != nullptr ? n->GetCat()->GetName() : 0; }
 }  // namespace
 
 // The depth-limited pass of the sub-child finders, without recursion. Over
@@ -54,8 +54,8 @@ static Node* depth_limited_pass(const Node* start, unsigned int depth, unsigned 
 
 bool Node::CheckNodeCatByName(unsigned int catname) const {
   if (catname == 0 || catname == CAT_ANY) return true;
-  if (m_cat == nullptr) return false;
-  return m_cat->GetName() == catname;
+  NodeCat* cat = GetCat();
+  return cat != nullptr && cat->GetName() == catname;
 }
 
 Node* Node::FindChildWithID(unsigned int kind) const {
@@ -193,7 +193,7 @@ Node::LeafCount Node::CountLeafs(unsigned int kind, unsigned int) const {
 bool Node::IsExprWithinOptionalMultipleParensHaving(unsigned long catname) const {
   const Node* n = this;
   while (n != nullptr) {
-    if (n->m_id != kExpr || n->m_cat == nullptr) return false;
+    if (n->m_id != kExpr || n->GetCat() == nullptr) return false;
     if (cat_name(n) != EXPRCAT_WITHIN_PARENS) return cat_name(n) == catname;
     Node* first = n->GetFirstChildNode();
     n = first != nullptr ? first->GetNextSibling() : nullptr;
@@ -226,7 +226,7 @@ unsigned int Node::GetLevel() const {
 }
 
 long Node::GetIndex() const {
-  return GetIndex(m_chunk != nullptr ? m_chunk->m_root : nullptr);
+  return GetIndex(GetChunk() != nullptr ? GetChunk()->m_root : nullptr);
 }
 
 long Node::GetIndex(const Node* root) const {

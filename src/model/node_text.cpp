@@ -164,7 +164,8 @@ Location Node::GetCharLoc() const {
 
 Location Node::GetEndingCharLoc() const {
   if (m_last == nullptr) return GetCharLoc();
-  bool utf8 = m_chunk != nullptr && m_chunk->EightBitIsUTF8();
+  Chunk* chunk = GetChunk();
+  bool utf8 = chunk != nullptr && chunk->EightBitIsUTF8();
   return m_last->GetEndingCharLoc(utf8);
 }
 

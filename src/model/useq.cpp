@@ -116,8 +116,9 @@ USeq* USeq::AbsorbFromAndCreateMessages(USeq* parent, Node* child,
   if (child == nullptr || child->GetUSeq() == nullptr || child->GetUSeq()->IsEmpty()) return parent;
   USeq* from = child->GetUSeq();
   if (parent == nullptr) {
-    if (child->m_chunk == nullptr) return parent;
-    parent = new (child->m_chunk) USeq(child->m_chunk);
+    Chunk* chunk = child->GetChunk();
+    if (chunk == nullptr) return parent;
+    parent = new (chunk) USeq(chunk);
   }
   for (USeqTupple* t = from->m_tuples.GetFirst(); t != nullptr;) {
     USeqTupple* next = t->GetNext(0);

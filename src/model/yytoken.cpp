@@ -152,7 +152,7 @@ YYToken& YYToken::YYAddCat(unsigned int, NodeCat* cat) {
   return *this;
 }
 
-NodeCat* YYToken::GetCat() const { return node != nullptr ? node->m_cat : nullptr; }
+NodeCat* YYToken::GetCat() const { return node != nullptr ? node->GetCat() : nullptr; }
 
 // ---- Deferred checks and search ----
 
@@ -180,8 +180,8 @@ bool YYToken::HasChildAtPositionWithID(unsigned int position, unsigned int kind)
   return node != nullptr && node->HasChildAtPositionWithID(position, kind);
 }
 bool YYToken::IsDeepParserInExploringMode() const {
-  return node != nullptr && node->m_chunk != nullptr &&
-         node->m_chunk->IsDeepParserExploring();
+  Chunk* home = node != nullptr ? node->GetChunk() : nullptr;
+  return home != nullptr && home->IsDeepParserExploring();
 }
 
 // ---- Uniqueness entries ----

@@ -73,13 +73,13 @@ const Node* PitChild(const Node* node, int position) {
 bool PitIsKind(const Node* node, unsigned int kind) { return node != nullptr && node->m_id == kind; }
 
 unsigned int PitCatCode(const Node* node) {
-  if (node == nullptr || node->m_cat == nullptr) return 32;
-  return node->m_cat->GetName() & 0xfff;
+  NodeCat* cat = node != nullptr ? node->GetCat() : nullptr;
+  return cat != nullptr ? cat->GetName() & 0xfff : 32;
 }
 
 unsigned int PitCatFlags(const Node* node) {
-  if (node == nullptr || node->m_cat == nullptr) return 0;
-  return node->m_cat->GetBits();
+  NodeCat* cat = node != nullptr ? node->GetCat() : nullptr;
+  return cat != nullptr ? cat->GetBits() : 0;
 }
 
 void PitTally(const Token* token, bool not_implemented) {

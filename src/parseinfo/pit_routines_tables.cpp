@@ -536,7 +536,7 @@ const PitStep* column_spec(PitWriter& w, PitFrame& f) {
   const Node* node = f.node;
   const Node* parent = parent_of(node);
   unsigned int id = PIE_COLUMN_SPEC;
-  if (is(parent, RPN_DataType) && !(parent->m_cat != nullptr && PitCatCode(parent) == 46))
+  if (is(parent, RPN_DataType) && !(parent->GetCat() != nullptr && PitCatCode(parent) == 46))
     id = PIE_ATTRIBUTE_SPEC;
   w.Open(id, node);
   const Node* from = PitChild(node, 2);

@@ -50,7 +50,8 @@ const unsigned long kMaxNeed = 0x80000000UL;  // block lengths are 32-bit
 
 // Chunk sizes (header included): the smallest chunk holds exactly what a
 // lone `;` parses into with the heap housed in it (the chunk header, the
-// 48-byte heap record, a 104-byte token and six 88-byte nodes: 696 bytes),
+// 48-byte heap record, a token and six nodes, which took 104 and 88 bytes
+// when the size was set: 696 bytes),
 // so that a script of many tiny statements carries no unused reservation per
 // statement. A heap's first
 // chunk is the smallest standard size that holds the size hint its owner

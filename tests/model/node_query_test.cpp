@@ -32,7 +32,7 @@ TEST_F(NodeQuery, CategoryFilter) {
   EXPECT_TRUE(n->CheckNodeCatByName(32));
   EXPECT_TRUE(n->CheckNodeCatByName(0));
   EXPECT_FALSE(n->CheckNodeCatByName(35));
-  n->m_cat = new (chunk()) ExprCat(35 | 0x80000000u);
+  n->AddCat(new (chunk()) ExprCat(35 | 0x80000000u));
   EXPECT_TRUE(n->CheckNodeCatByName(35));
   EXPECT_FALSE(n->CheckNodeCatByName(36));
 }
@@ -108,7 +108,7 @@ TEST_F(NodeQuery, SelectListLeafCountSeesStarThroughParentheses) {
   Node* qname = Inner(40470, {star});
   Node* innerexpr = Inner(40368, {qname});
   Node* parenexpr = Inner(40368, {innerexpr});
-  parenexpr->m_cat = new (chunk()) ExprCat(35);
+  parenexpr->AddCat(new (chunk()) ExprCat(35));
   Node* item1 = Inner(40497, {parenexpr});
   Node* item2 = Inner(40497, {Leaf(10068, "a")});
   Node* item3 = Inner(40497, {Leaf(10068, "b")});
@@ -124,7 +124,7 @@ TEST_F(NodeQuery, SelectListLeafCountSeesStarThroughParentheses) {
 TEST_F(NodeQuery, ExpressionCategoryThroughParentheses) {
   Script("a");
   Node* inner = Inner(40368, {Leaf(10068, "a")});
-  inner->m_cat = new (chunk()) ExprCat(212);
+  inner->AddCat(new (chunk()) ExprCat(212));
   Script("( a )");
   Node* open = Leaf(10108, "(");
   Node* mid = inner;
@@ -133,7 +133,7 @@ TEST_F(NodeQuery, ExpressionCategoryThroughParentheses) {
   paren->AdoptNode(open);
   paren->AdoptNode(mid);
   paren->AdoptNode(close);
-  paren->m_cat = new (chunk()) ExprCat(35);
+  paren->AddCat(new (chunk()) ExprCat(35));
   EXPECT_TRUE(paren->IsExprWithinOptionalMultipleParensHaving(212));
   EXPECT_FALSE(paren->IsExprWithinOptionalMultipleParensHaving(213));
   EXPECT_FALSE(Leaf(10068, "a")->IsExprWithinOptionalMultipleParensHaving(212));
@@ -254,7 +254,7 @@ TEST_F(NodeQuery, StructureDump) {
 TEST_F(NodeQuery, StructureDumpShowsCategoryUniquenessAndDependencies) {
   Script("a");
   Node* n = Inner(40368, {Leaf(10068, "a")});
-  n->m_cat = new (chunk()) ExprCat(164);
+  n->AddCat(new (chunk()) ExprCat(164));
   n->GetOrCreateUSeq()->Add(1004, 40294, n);
   n->AddDependency("", "9.0.1", "", "", "T");
   String out;

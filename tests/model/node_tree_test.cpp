@@ -85,9 +85,9 @@ TEST_F(NodeTree, TemporaryListPassesDependenciesAndCategoryToParent) {
   parent->Add(list, true);
   ASSERT_EQ(parent->GetDependencyCount(), 2u);
   EXPECT_EQ(S(parent->GetFirstDependency()->m_text), "own") << "always appended, also when prepending";
-  ASSERT_NE(parent->m_cat, nullptr);
-  EXPECT_EQ(parent->m_cat->m_value, 0x800000A4u);
-  EXPECT_EQ(list->m_cat, nullptr);
+  ASSERT_NE(parent->GetCat(), nullptr);
+  EXPECT_EQ(parent->GetCat()->m_value, 0x800000A4u);
+  EXPECT_EQ(list->GetCat(), nullptr);
 }
 
 TEST_F(NodeTree, TokenNodeCategoryMovesToParentAndMerges) {
@@ -98,9 +98,9 @@ TEST_F(NodeTree, TokenNodeCategoryMovesToParentAndMerges) {
   Node* x = Leaf(10068, "x");
   x->AddCat(new (chunk()) ExprCat(0x02000000u));
   parent->Add(x, false);
-  EXPECT_EQ(parent->m_cat, own) << "the parent keeps its own object";
+  EXPECT_EQ(parent->GetCat(), own) << "the parent keeps its own object";
   EXPECT_EQ(own->m_value, 0x03000000u);
-  EXPECT_EQ(x->m_cat, nullptr);
+  EXPECT_EQ(x->GetCat(), nullptr);
 }
 
 TEST_F(NodeTree, InnerNodeKeepsItsCategory) {
@@ -109,8 +109,126 @@ TEST_F(NodeTree, InnerNodeKeepsItsCategory) {
   NodeCat* cat = new (chunk()) ExprCat(203);
   inner->AddCat(cat);
   Node* parent = Inner(40368, {inner});
-  EXPECT_EQ(inner->m_cat, cat);
-  EXPECT_EQ(parent->m_cat, nullptr);
+  EXPECT_EQ(inner->GetCat(), cat);
+  EXPECT_EQ(parent->GetCat(), nullptr);
+}
+
+// A node's chunk, category and rarely used state share one word: each stays
+// readable whatever the others do, with or without tokens.
+TEST_F(NodeTree, ChunkCategoryAndSideStateStayReadableTogether) {
+  struct Case {
+    const char* name;
+    bool tokens;         // the node spans a token
+    bool side_first;     // side state is made before the category comes
+    bool delete_cat;     // the category is deleted at the end
+  };
+  const Case cases[] = {
+      {"tokenless, category then side", false, false, false},
+      {"tokenless, side then category", false, true, false},
+      {"tokenless, category deleted", false, false, true},
+      {"with token, category then side", true, false, false},
+      {"with token, side then category", true, true, false},
+      {"with token, category deleted", true, false, true},
+  };
+  for (const Case& c : cases) {
+    Script("a");
+    Node* n = c.tokens ? Inner(40470, {Leaf(10068, "a")}) : new (chunk()) Node(40470u, chunk());
+    NodeCat* cat = new (chunk()) ExprCat(203);
+    if (c.side_first) n->SetDecl(7);
+    n->AddCat(cat);
+    if (!c.side_first) n->SetDecl(7);
+    if (c.delete_cat) n->DeleteCat();
+    EXPECT_EQ(n->GetChunk(), chunk()) << c.name;
+    EXPECT_EQ(n->GetCat(), c.delete_cat ? nullptr : cat) << c.name;
+    EXPECT_EQ(n->GetDecl(), 7) << c.name;
+    unsigned int events = chunk()->GetAstCheckEventCount();
+    n->AddAstCheckEvent(3);
+    EXPECT_EQ(chunk()->GetAstCheckEventCount(), events + 1) << c.name << ": the event reaches the chunk";
+    Node* parent = Inner(40368, {Leaf(10068, "a")});
+    Node* leaf = Leaf(10068, "a");
+    leaf->AddCat(new (chunk()) ExprCat(0x01000000u));
+    leaf->SetDecl(9);
+    parent->Add(leaf, false);
+    ASSERT_NE(parent->GetCat(), nullptr) << c.name << ": a token node's category moves up";
+    EXPECT_EQ(parent->GetCat()->m_value, 0x01000000u) << c.name;
+    EXPECT_EQ(leaf->GetCat(), nullptr) << c.name;
+    EXPECT_EQ(leaf->GetDecl(), 9) << c.name;
+  }
+}
+
+// A node made for no chunk takes the chunk of its first value, also when it
+// holds a category before.
+TEST_F(NodeTree, NodeWithoutChunkTakesItsFirstValuesChunk) {
+  Script("a");
+  Node* inner = new (chunk()) Node(40470u, chunk());  // no tokens: only the chunk tells
+  Node n;
+  n.AddCat(new (chunk()) ExprCat(203));
+  YYToken v = Value(inner);
+  n.Add(v, false);
+  EXPECT_EQ(n.GetChunk(), chunk());
+  ASSERT_NE(n.GetCat(), nullptr);
+  EXPECT_EQ(n.GetCat()->m_value, 203u);
+}
+
+// The children read the same forwards and backwards after every kind of
+// change: the first child's backward link is the last child, which must never
+// show as a previous sibling.
+TEST_F(NodeTree, ChildListReadsTheSameBothWaysAfterEveryChange) {
+  struct Case {
+    const char* name;
+    const char* ops;       // a/t: add x at the tail/top; r: remove x; T/P: splice a list of d, e at tail/top
+    const char* expected;  // the children's texts in order
+  };
+  const Case cases[] = {
+      {"tail adds", "a0 a1 a2", "abc"},
+      {"top adds", "t0 t1 t2", "cba"},
+      {"mixed adds", "a1 t0 a2", "abc"},
+      {"remove first", "a0 a1 a2 r0", "bc"},
+      {"remove middle", "a0 a1 a2 r1", "ac"},
+      {"remove last", "a0 a1 a2 r2", "ab"},
+      {"remove only", "a0 r0", ""},
+      {"remove a node not linked here", "a0 a1 r2", "ab"},
+      {"remove twice", "a0 a1 r1 r1", "a"},
+      {"remove last then add", "a0 a1 r1 a2", "ac"},
+      {"splice at tail", "a0 T", "ade"},
+      {"splice at top", "a0 P", "dea"},
+      {"splice into empty", "T", "de"},
+      {"splice then remove last", "a0 T r4", "ad"},
+  };
+  for (const Case& c : cases) {
+    Script("a b c d e");
+    Node* leaves[5];
+    const char* names[] = {"a", "b", "c", "d", "e"};
+    for (int i = 0; i < 5; ++i) leaves[i] = Leaf(10068, names[i]);
+    Node* parent = new (chunk()) Node(40368u, chunk());
+    for (const char* op = c.ops; *op != 0; ++op) {
+      if (*op == ' ') continue;
+      if (*op == 'T' || *op == 'P') {
+        Node* list = Inner(NODE_TEMP, {leaves[3], leaves[4]});
+        if (*op == 'T')
+          parent->m_children.AbsorbAtTail(&list->m_children);
+        else
+          parent->m_children.AbsorbAtTop(&list->m_children);
+        EXPECT_EQ(list->GetChildCount(), 0u) << c.name;
+        continue;
+      }
+      Node* x = leaves[op[1] - '0'];
+      if (*op == 'a') parent->m_children.AddTail(x);
+      if (*op == 't') parent->m_children.AddTop(x);
+      if (*op == 'r') parent->m_children.Remove(x);
+      ++op;
+    }
+    std::string forward, backward;
+    for (Node* k = parent->GetFirstChildNode(); k != nullptr; k = k->GetNextSibling())
+      forward += std::string(k->m_first->m_text, k->m_first->m_textlen);
+    for (Node* k = parent->GetLastChildNode(); k != nullptr; k = k->GetPrevSibling())
+      backward.insert(0, std::string(k->m_first->m_text, k->m_first->m_textlen));
+    EXPECT_EQ(forward, c.expected) << c.name;
+    EXPECT_EQ(backward, c.expected) << c.name;
+    EXPECT_EQ(parent->GetChildCount(), std::string(c.expected).size()) << c.name;
+    if (Node* first = parent->GetFirstChildNode()) EXPECT_EQ(first->GetPrevSibling(), nullptr) << c.name;
+    if (Node* last = parent->GetLastChildNode()) EXPECT_EQ(last->GetNextSibling(), nullptr) << c.name;
+  }
 }
 
 TEST_F(NodeTree, ConstructorFromValuesTakesChunkFromFirstValueWithNode) {
@@ -119,7 +237,7 @@ TEST_F(NodeTree, ConstructorFromValuesTakesChunkFromFirstValueWithNode) {
   YYToken none = Value(nullptr);
   YYToken va = Value(a);
   Node* n = new (chunk()) Node(40368u, none, va);
-  EXPECT_EQ(n->m_chunk, chunk());
+  EXPECT_EQ(n->GetChunk(), chunk());
   EXPECT_EQ(Children(n), (std::vector<Node*>{a}));
 }
 
