@@ -4,17 +4,22 @@
 // 8-byte header holding the requested size, header-less blocks for objects
 // that go with the heap, LIFO free lists per size class, heaps housed in
 // their own first chunk, and the process-level pool of chunks shared by all
-// heaps.
+// heaps, which takes fresh memory in prefaulted slabs once the process grows.
 #include "rusk/rk_heap.h"
 
 #include "rusk/rk_lock.h"
 #include "rusk/rk_memory.h"
 
 #include <atomic>
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <time.h>
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 #if defined(__SANITIZE_ADDRESS__)
 #define RK_ASAN 1
@@ -74,6 +79,195 @@ RkCriticalSection g_pool_lock("zk7_heap_pool");
 char* g_pool[kPoolClasses];
 unsigned long g_pool_bytes = 0;
 
+// Slabs. Once the process has taken kSlabAfter bytes of standard chunks from
+// the C library, a pool that runs dry takes a slab of kSlabBytes at once and
+// has the system fault in all its pages in one call: a large first parse
+// then pays for its fresh memory in a few calls instead of one page fault
+// per page. The slab's chunks serve heaps like any pooled chunk; a slab goes
+// back to the C library when all its chunks are in the pool and the pool is
+// over its limit, or at the clean-up. The table keeps slab addresses
+// inverted, so that the leak checker reaches a slab only through its chunks
+// (a chunk heap that leaks keeps its slab from the clean-up and shows).
+const unsigned long kSlabAfter = 4UL * 1024 * 1024;
+const unsigned long kSlabBytes = 256UL * 1024;
+std::atomic<unsigned long> g_fresh_bytes{0};
+
+struct Slab {
+  uintptr_t hidden;     // ~address of the slab
+  unsigned int cls;     // pool class of its chunks
+  unsigned int count;   // chunks in it (those still out, once draining)
+  unsigned int free;    // chunks of it in the pool, when counted
+  bool draining;        // its pooled chunks were dropped at the clean-up
+  bool doomed;          // all its chunks are in the pool: it goes back now
+  char* base() const { return reinterpret_cast<char*>(~hidden); }
+};
+Slab* g_slabs = nullptr;  // sorted by address
+unsigned long g_slab_count = 0;
+unsigned long g_slab_cap = 0;
+unsigned long g_trim_at = kPoolLimit;  // pool bytes at which fully free slabs go
+unsigned long g_slab_bytes = 0;        // slab memory held now
+unsigned long g_slab_peak = 0;         // and the most ever held
+bool g_populate_works = true;
+
+unsigned long class_size(int k) { return kFirstChunk << k; }
+
+unsigned long g_last_slab = 0;  // where the last search ended: chunks come and go in runs
+
+// The slab that holds the chunk, or null; the pool lock is held.
+Slab* slab_of_locked(const char* chunk) {
+  uintptr_t a = reinterpret_cast<uintptr_t>(chunk);
+  if (g_last_slab < g_slab_count) {
+    uintptr_t base = ~g_slabs[g_last_slab].hidden;
+    if (a >= base && a < base + kSlabBytes) return &g_slabs[g_last_slab];
+  }
+  unsigned long lo = 0, hi = g_slab_count;
+  while (lo < hi) {
+    unsigned long mid = (lo + hi) / 2;
+    uintptr_t base = ~g_slabs[mid].hidden;
+    if (a < base) {
+      hi = mid;
+    } else if (a >= base + kSlabBytes) {
+      lo = mid + 1;
+    } else {
+      g_last_slab = mid;
+      return &g_slabs[mid];
+    }
+  }
+  return nullptr;
+}
+
+// Counts each slab's chunks in the pool.
+void count_free_locked() {
+  for (unsigned long i = 0; i < g_slab_count; ++i) g_slabs[i].free = 0;
+  for (int k = 0; k < kPoolClasses; ++k)
+    for (char* chunk = g_pool[k]; chunk != nullptr;) {
+      Slab* s = slab_of_locked(chunk);
+      if (s != nullptr) ++s->free;
+      memcpy(&chunk, chunk, sizeof(char*));
+    }
+}
+
+void free_slab_locked(unsigned long index) {
+  char* base = g_slabs[index].base();
+  RK_UNPOISON(base, kSlabBytes);
+  free(base);
+  g_slab_bytes -= kSlabBytes;
+  memmove(&g_slabs[index], &g_slabs[index + 1], (g_slab_count - index - 1) * sizeof(Slab));
+  --g_slab_count;
+}
+
+// Asks the system to fault in the whole pages of [p, p + n) at once.
+void populate(char* p, unsigned long n) {
+#if defined(__linux__)
+  const int kPopulateWrite = 23;  // MADV_POPULATE_WRITE, Linux 5.14 and later
+  if (!g_populate_works) return;
+  uintptr_t page = 4096;
+  uintptr_t a = (reinterpret_cast<uintptr_t>(p) + page - 1) & ~(page - 1);
+  uintptr_t b = (reinterpret_cast<uintptr_t>(p) + n) & ~(page - 1);
+  if (b <= a) return;
+  if (madvise(reinterpret_cast<void*>(a), b - a, kPopulateWrite) != 0 && errno == EINVAL)
+    g_populate_works = false;  // an older system: pages fault in as used
+#else
+  (void)p;
+  (void)n;
+#endif
+}
+
+void push_locked(int k, char* chunk) {
+  RK_UNPOISON(chunk, sizeof(char*));
+  memcpy(chunk, &g_pool[k], sizeof(char*));
+  g_pool[k] = chunk;
+  g_pool_bytes += class_size(k);
+  // The link stays addressable, like a live chunk's header: the leak
+  // checker does not read poisoned memory, so a poisoned link would hide
+  // every chunk behind the first from it and report them as leaked.
+  RK_POISON(chunk + sizeof(char*), class_size(k) - sizeof(char*));
+}
+
+// Drops from the pool the chunks of slabs that `drop` picks, in list order.
+template <class Pick>
+void drop_slab_chunks_locked(Pick drop) {
+  for (int k = 0; k < kPoolClasses; ++k) {
+    char** link = &g_pool[k];
+    while (*link != nullptr) {
+      char* chunk = *link;
+      Slab* s = slab_of_locked(chunk);
+      if (s != nullptr && drop(static_cast<const Slab&>(*s))) {
+        memcpy(link, chunk, sizeof(char*));
+        g_pool_bytes -= class_size(k);
+      } else {
+        link = reinterpret_cast<char**>(chunk);
+      }
+    }
+  }
+}
+
+// Gives slabs whose chunks are all in the pool back to the C library until
+// the pool is within its limit.
+void trim_locked() {
+  count_free_locked();
+  bool any = false;
+  unsigned long over = g_pool_bytes > kPoolLimit ? g_pool_bytes - kPoolLimit : 0;
+  for (unsigned long i = 0; i < g_slab_count; ++i) {
+    Slab& s = g_slabs[i];
+    s.doomed = over > 0 && !s.draining && s.free == s.count;
+    if (!s.doomed) continue;
+    any = true;
+    unsigned long bytes = s.count * class_size(static_cast<int>(s.cls));
+    over = over > bytes ? over - bytes : 0;
+  }
+  if (any) {
+    drop_slab_chunks_locked([](const Slab& s) { return s.doomed; });
+    for (unsigned long i = g_slab_count; i-- > 0;)
+      if (g_slabs[i].doomed) free_slab_locked(i);
+  }
+  // Slabs with chunks in use stay; the next look waits for a quarter more.
+  g_trim_at = g_pool_bytes + kPoolLimit / 4;
+  if (g_trim_at < kPoolLimit) g_trim_at = kPoolLimit;
+}
+
+// A new slab of class k: its first chunk for the caller, the rest pooled.
+char* slab_take(int k) {
+  unsigned long size = class_size(k);
+  unsigned long n = kSlabBytes / size;
+  // Only growth past the most slab memory the process ever had is taken as
+  // fresh: below that the C library most likely hands back pages it had.
+  g_pool_lock.lock();
+  g_slab_bytes += kSlabBytes;
+  bool fresh = g_slab_bytes > g_slab_peak;
+  if (fresh) g_slab_peak = g_slab_bytes;
+  g_pool_lock.unlock();
+  char* base = static_cast<char*>(malloc(kSlabBytes));
+  if (base != nullptr && fresh) populate(base, kSlabBytes);
+  g_pool_lock.lock();
+  if (base == nullptr) {
+    g_slab_bytes -= kSlabBytes;
+    g_pool_lock.unlock();
+    return nullptr;
+  }
+  if (g_slab_count == g_slab_cap) {
+    unsigned long cap = g_slab_cap != 0 ? g_slab_cap * 2 : 64;
+    void* grown = realloc(g_slabs, cap * sizeof(Slab));
+    if (grown == nullptr) {
+      g_slab_bytes -= kSlabBytes;
+      g_pool_lock.unlock();
+      free(base);
+      return nullptr;
+    }
+    g_slabs = static_cast<Slab*>(grown);
+    g_slab_cap = cap;
+  }
+  unsigned long at = 0;
+  while (at < g_slab_count && ~g_slabs[at].hidden < reinterpret_cast<uintptr_t>(base)) ++at;
+  memmove(&g_slabs[at + 1], &g_slabs[at], (g_slab_count - at) * sizeof(Slab));
+  g_slabs[at] = Slab{~reinterpret_cast<uintptr_t>(base), static_cast<unsigned int>(k),
+                     static_cast<unsigned int>(n), 0, false, false};
+  ++g_slab_count;
+  for (unsigned long i = n; i-- > 1;) push_locked(k, base + i * size);
+  g_pool_lock.unlock();
+  return base;
+}
+
 // The pool class of a chunk size, -1 for a size the pool does not keep.
 int pool_class(unsigned long chunksize) {
   for (int k = 0; k < kPoolClasses; ++k)
@@ -96,22 +290,25 @@ char* pool_take(unsigned long chunksize) {
 }
 
 // Keeps the chunk in the pool, whose lock the caller holds; false when the
-// pool does not take it.
+// pool does not take it (the caller frees it). A chunk of a slab is always
+// taken.
 bool pool_keep_locked(char* chunk, unsigned long chunksize) {
   int k = pool_class(chunksize);
   if (k < 0) return false;
-  bool kept = g_pool_bytes + chunksize <= kPoolLimit;
-  if (kept) {
-    RK_UNPOISON(chunk, sizeof(char*));
-    memcpy(chunk, &g_pool[k], sizeof(char*));
-    g_pool[k] = chunk;
-    g_pool_bytes += chunksize;
-    // The link stays addressable, like a live chunk's header: the leak
-    // checker does not read poisoned memory, so a poisoned link would hide
-    // every chunk behind the first from it and report them as leaked.
-    RK_POISON(chunk + sizeof(char*), chunksize - sizeof(char*));
+  Slab* s = g_slab_count != 0 ? slab_of_locked(chunk) : nullptr;
+  if (s == nullptr) {
+    if (g_pool_bytes + chunksize > kPoolLimit) return false;
+    push_locked(k, chunk);
+    return true;
   }
-  return kept;
+  if (s->draining) {
+    // Its slab left the pool at the clean-up: the slab goes with its last chunk.
+    if (--s->count == 0) free_slab_locked(static_cast<unsigned long>(s - g_slabs));
+    return true;
+  }
+  push_locked(k, chunk);
+  if (g_pool_bytes > g_trim_at) trim_locked();
+  return true;
 }
 
 // Keeps the chunk in the pool; false when the pool does not take it.
@@ -146,6 +343,18 @@ void SetRkHeapHooks(const RkHeapHooks* hooks) { g_rk_heap_hooks.store(hooks, std
 
 void RkHeapPoolRelease() {
   g_pool_lock.lock();
+  // Slab chunks leave the lists first; a slab with chunks still in use
+  // drains: it goes back with the last of them.
+  count_free_locked();
+  for (unsigned long i = 0; i < g_slab_count; ++i) {
+    Slab& s = g_slabs[i];
+    if (s.draining) continue;
+    s.count -= s.free;  // now the chunks still in use
+    s.draining = true;
+  }
+  drop_slab_chunks_locked([](const Slab&) { return true; });
+  for (unsigned long i = g_slab_count; i-- > 0;)
+    if (g_slabs[i].count == 0) free_slab_locked(i);
   for (int k = 0; k < kPoolClasses; ++k) {
     while (g_pool[k] != nullptr) {
       char* chunk = g_pool[k];
@@ -155,6 +364,13 @@ void RkHeapPoolRelease() {
     }
   }
   g_pool_bytes = 0;
+  g_trim_at = kPoolLimit;
+  g_fresh_bytes.store(0, std::memory_order_relaxed);
+  if (g_slab_count == 0) {
+    free(g_slabs);
+    g_slabs = nullptr;
+    g_slab_cap = 0;
+  }
   g_pool_lock.unlock();
 }
 
@@ -299,12 +515,22 @@ char* take_chunk(unsigned long chunksize, const RkHeapHooks* hooks) {
   char* chunk = pool_take(chunksize);
   if (chunk != nullptr) return chunk;
   long long start = now_us();
-  chunk = static_cast<char*>(malloc(chunksize));
+  int k = pool_class(chunksize);
+  bool slab = k >= 0 && g_fresh_bytes.load(std::memory_order_relaxed) >= kSlabAfter;
+  if (slab) chunk = slab_take(k);
+  if (chunk == nullptr) {
+    slab = false;
+    chunk = static_cast<char*>(malloc(chunksize));
+    if (chunk != nullptr && k >= 0) g_fresh_bytes.fetch_add(chunksize, std::memory_order_relaxed);
+  }
   long long elapsed = now_us() - start;
   if (hooks != nullptr && hooks->allocation_time != nullptr) hooks->allocation_time(elapsed);
   if (chunk != nullptr && trace_vm(hooks)) {
     char text[64];
-    snprintf(text, sizeof(text), "malloc(%d) -> 0x%p", static_cast<int>(chunksize), static_cast<void*>(chunk));
+    if (slab)
+      snprintf(text, sizeof(text), "slab(%d) -> 0x%p", static_cast<int>(kSlabBytes), static_cast<void*>(chunk));
+    else
+      snprintf(text, sizeof(text), "malloc(%d) -> 0x%p", static_cast<int>(chunksize), static_cast<void*>(chunk));
     hooks->note(text);
   }
   return chunk;

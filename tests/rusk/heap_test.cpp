@@ -448,3 +448,91 @@ TEST(HeapSanitizerTest, OnlyTheBytesAskedForAreAddressable) {
 
 }  // namespace
 #endif
+
+namespace {
+
+// Heaps housed in chunks of the given hint's size until the process has
+// taken `bytes` of chunks from the C library (slabs come after that).
+std::vector<RkHeap*> GrowBy(unsigned long bytes, unsigned long hint, unsigned long chunk) {
+  std::vector<RkHeap*> heaps;
+  for (unsigned long taken = 0; taken < bytes; taken += chunk) heaps.push_back(RkHeap::Create(hint));
+  return heaps;
+}
+
+void DestroyAll(std::vector<RkHeap*>& heaps) {
+  for (RkHeap* h : heaps) RkHeap::Destroy(h);
+  heaps.clear();
+}
+
+}  // namespace
+
+TEST_F(HeapTest, AGrownProcessTakesFreshChunksInSlabs) {
+  tracing = false;  // thousands of chunks: no notes for those
+  std::vector<RkHeap*> heaps = GrowBy(4UL * 1024 * 1024, 0, 696);
+  EXPECT_EQ(RkHeapPoolBytes(), 0u);
+  tracing = true;
+  RkHeap* first = RkHeap::Create(0);
+  ASSERT_EQ(notes.size(), 1u);
+  void* slab = nullptr;
+  int size = 0;
+  ASSERT_EQ(sscanf(notes[0].c_str(), "slab(%d) -> 0x%p", &size, &slab), 2) << notes[0];
+  EXPECT_EQ(Addr(first), Addr(slab));
+  // The slab's other chunks wait in the pool and serve the next heaps in order.
+  unsigned long per_slab = static_cast<unsigned long>(size) / 696;
+  EXPECT_EQ(RkHeapPoolBytes(), (per_slab - 1) * 696);
+  RkHeap* second = RkHeap::Create(0);
+  EXPECT_EQ(Addr(second), Addr(slab) + 696);
+  EXPECT_EQ(notes.size(), 1u);
+  memset(second->Allocate(500), 7, 500);
+  heaps.push_back(first);
+  heaps.push_back(second);
+  DestroyAll(heaps);
+#if defined(__SANITIZE_ADDRESS__)
+  EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
+#endif
+  RkHeapPoolRelease();
+  EXPECT_EQ(RkHeapPoolBytes(), 0u);
+  // The clean-up starts the count again: the next chunk is a malloc.
+  notes.clear();
+  RkHeap::Destroy(RkHeap::Create(0));
+  EXPECT_EQ(Chunks().size(), 1u);
+}
+
+TEST_F(HeapTest, ASlabInUseAtTheCleanUpGoesWithItsLastChunk) {
+  tracing = false;
+  std::vector<RkHeap*> heaps = GrowBy(4UL * 1024 * 1024, 0, 696);
+  RkHeap* a = RkHeap::Create(0);  // from a slab
+  RkHeap* b = RkHeap::Create(0);  // its neighbour
+  DestroyAll(heaps);
+  RkHeapPoolRelease();
+  EXPECT_EQ(RkHeapPoolBytes(), 0u);
+  // Both heaps still work; the slab goes back when the second one goes.
+  char* p = static_cast<char*>(a->Allocate(300));
+  memset(p, 1, 300);
+  RkHeap::Destroy(a);
+  EXPECT_EQ(RkHeapPoolBytes(), 0u);
+  memset(b->Allocate(2000), 2, 2000);
+  RkHeap::Destroy(b);
+  EXPECT_EQ(RkHeapPoolBytes(), 0u);
+#if defined(__SANITIZE_ADDRESS__)
+  EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
+#endif
+}
+
+TEST_F(HeapTest, FreeSlabsGoBackOnceThePoolPassesItsLimit) {
+  tracing = false;
+  const unsigned long mb = 1024 * 1024;
+  std::vector<RkHeap*> heaps = GrowBy(100 * mb, 11136, 11136);
+  DestroyAll(heaps);
+  unsigned long kept = RkHeapPoolBytes();
+  // About the 64 MB limit (it is looked at again a quarter later), neither
+  // all 100 MB nor much less than the limit.
+  EXPECT_GT(kept, 60 * mb);
+  EXPECT_LT(kept, 82 * mb);
+  // What is kept still serves new heaps.
+  heaps = GrowBy(10 * mb, 11136, 11136);
+  for (RkHeap* h : heaps) memset(h->Allocate(5000), 3, 5000);
+  DestroyAll(heaps);
+  RkHeapPoolRelease();
+  EXPECT_EQ(RkHeapPoolBytes(), 0u);
+}
