@@ -81,6 +81,8 @@ int BaseIter::GetLastPosition() const { return m_context != nullptr ? m_context-
 PiItem* BaseIter::GetDocumentPiItem() const { return m_xpi->GetDocumentItem(); }
 
 void BaseIter::add_message(const char* prefix, const char* code, const Node* node) {
+  m_xpi->Charge(XPathIter::kErrorWork);
+  if (!m_xpi->FirstReport(node, prefix, code)) return;
   String loc;
   unsigned int bl = node != nullptr ? node->GetBeginLine() : 0, el = node != nullptr ? node->GetEndLine() : 0;
   Location start = node != nullptr ? node->GetCharLoc() : Location();

@@ -3,6 +3,7 @@
 #include "xpath/xpath_object.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -307,9 +308,17 @@ Message* XPathIter::GetFirstError() const {
   return nullptr;
 }
 unsigned int XPathIter::GetMessageCount() const { return static_cast<unsigned int>(m_messages.size()); }
+bool XPathIter::FirstReport(const Node* node, const char* prefix, const char* code) {
+  for (const Report& r : m_reported)
+    if (r.node == node && std::strcmp(r.prefix, prefix) == 0 && std::strcmp(r.code.data(), code) == 0) return false;
+  m_reported.push_back(Report{node, prefix, String(code)});
+  return true;
+}
+
 void XPathIter::RemoveAllMessages() {
   for (Message* m : m_messages) m->Delete();
   m_messages.clear();
+  m_reported.clear();
 }
 
 PiItem* XPathIter::GetFirstPiItem() {

@@ -6,6 +6,7 @@
 #define ZK7_XPATH_XPATH_OBJECT_H
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/guard.h"
@@ -95,6 +96,10 @@ class XPathIter : public CGuard<ZK7NSRK::CRoot> {
   PiItem* GetFirstPiItem();
   PiItem* GetNextPiItem();
   void AddSyntaxMessage(Message* message);
+  // True the first time since the messages were last cleared that `node`
+  // reports `text`: an evaluation meets the same error again for every item
+  // it tries, and the list keeps it once.
+  bool FirstReport(const Node* node, const char* prefix, const char* code);
   Message* GetFirstMessage() const;
   Message* GetFirstError() const;
   unsigned int GetMessageCount() const;
@@ -132,8 +137,8 @@ class XPathIter : public CGuard<ZK7NSRK::CRoot> {
   // evaluated, range item made and pair of a general comparison is one
   // unit; a path candidate visited (name test, predicates, a new level), an
   // item a path step offers from an expression, a predicate evaluated over
-  // a filtered item and an evaluation object made count more, as their
-  // costs compare. Past the bound the evaluation reports one error
+  // a filtered item, an evaluation object made and an error met count more,
+  // as their costs compare. Past the bound the evaluation reports one error
   // and yields nothing more, instead of running for minutes or exhausting
   // memory on a short expression such as count(1 to 999999999).
   static const unsigned long kMaxEvaluationWork = 5000000;
@@ -141,6 +146,7 @@ class XPathIter : public CGuard<ZK7NSRK::CRoot> {
   static const unsigned long kPathExprItemWork = 3;
   static const unsigned long kPredicateWork = 3;
   static const unsigned long kObjectWork = 2;
+  static const unsigned long kErrorWork = 4;
   // Units of work; false (for good) once the bound would be passed.
   bool Charge(unsigned long units) {
     if (units > kMaxEvaluationWork - m_work) m_over_budget = true;
@@ -181,6 +187,12 @@ class XPathIter : public CGuard<ZK7NSRK::CRoot> {
   bool m_over_budget;
   bool m_over_budget_reported;
   std::vector<Message*> m_messages;
+  struct Report {
+    const Node* node;
+    const char* prefix;
+    String code;
+  };
+  std::vector<Report> m_reported;
   ZK7NSRK::DLLHeader<DisposableObj, 0> m_disposables;
   ZK7NSRK::DLLHeader<PiItem, 0> m_produced;
   ZK7NSRK::DLLHeader<PiItem, 0> m_handed_out;

@@ -302,6 +302,28 @@ TEST(XPathApi, RunawayEvaluationsStopAtTheWorkBound) {
   });
 }
 
+// An error met again for every item tried is listed once per request (per
+// place in the expression), not once per item.
+TEST(XPathApi, RepeatedErrorsAreListedOnce) {
+  struct Case {
+    const char* expr;
+    long messages;
+  } cases[] = {
+      {"(1 to 5)[1 eq (1, 2)]", 1},
+      {"count((1 to 99999)[1 = 'a'])", 1},
+      {"(1 to 5)[1 eq (1, 2) or 2 eq (1, 2)]", 2},
+  };
+  in_child([&](const EntryPoints& e) {
+    Script s(e.p8, "select a from t;");
+    for (const Case& c : cases) {
+      void* it = s.iter(c.expr);
+      s.p(5197, it, 0, 0);
+      CHILD_EQ_AT(s.p(5907, it, 0, 0), c.messages, c.expr);
+      s.p(5194, it, 0, 0);
+    }
+  });
+}
+
 TEST(XPathApi, PathsAndAxesOverOracleParseInfo) {
   struct Case {
     const char* expr;
