@@ -511,7 +511,11 @@ bool PathAndFilterIter::EvaluatePredicate(const Node* predicate) {
   PiItemSeq v = eval_expr_tree(predicate->GetFirstChildNode());
   if (v.IsNumericAtomicSingleton()) {
     PiItemSeqIter it(m_chunk, v);
-    double d = it.GetFirst()->DoubleValue();
+    PiItem* number = it.GetFirst();
+    // A second walk of a lazy sequence finds nothing once the evaluation has
+    // passed its work bound.
+    if (number == nullptr) return false;
+    double d = number->DoubleValue();
     double p = GetPosition();
     return std::fabs(d) * 1e-8 > std::fabs(p - d);
   }
