@@ -159,8 +159,8 @@ void Recommend(Chunk* chunk, unsigned int rule, Node* node, Node* end) {
   const Token* last = (end != nullptr ? end : node)->GetLastToken();
   if (last != nullptr) {
     r.end.line = last->m_line;
-    r.end.column = last->m_charcol + last->m_charsize - 1;
-    r.end.offset = last->m_charoffset + last->m_charsize - 1;
+    r.end.column = last->CharCol() + last->CharSize() - 1;
+    r.end.offset = last->CharOffset() + last->CharSize() - 1;
   }
   NodeCat* cat = node->GetCat();
   if (node->GetID() == RPN_Expr && cat != nullptr && cat->GetKind() == NODECAT_EXPR && cat->GetValue() == 209 &&

@@ -431,9 +431,9 @@ long dispatch_token(int f, Token* t, int width) {
       return r;
     }
     case 5505: return static_cast<long>(t->m_line);
-    case 5506: return static_cast<long>(t->m_charcol);
-    case 5507: return static_cast<long>(t->m_charoffset);
-    case 5508: return static_cast<long>(t->m_charsize);
+    case 5506: return static_cast<long>(t->CharCol());
+    case 5507: return static_cast<long>(t->CharOffset());
+    case 5508: return static_cast<long>(t->CharSize());
     case 5510: return t->GetCat();
     default: return -1;
   }

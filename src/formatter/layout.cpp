@@ -196,7 +196,7 @@ bool runs_together(char a, char b) {
          (a == ':' && b == '=') || (a == '|' && b == '|') || (a == '=' && b == '>') || (a == '.' && b == '.');
 }
 
-bool adjacent(const Token* a, const Token* b) { return b->m_byteoffset == a->m_byteoffset + a->m_textlen; }
+bool adjacent(const Token* a, const Token* b) { return b->ByteOffset() == a->ByteOffset() + a->m_textlen; }
 
 unsigned int end_line(const Token* t) {
   return t->m_line + static_cast<unsigned int>(CountLineBreaks(t->m_text, t->m_textlen));
@@ -534,17 +534,26 @@ class Engine {
   const Settings& m_set;
   TplMatcher m_matcher;
   int m_status = 200;
-  std::vector<size_t> m_index;  // by token number: index in m_tokens, or kNoIndex
   static constexpr size_t kNoIndex = static_cast<size_t>(-1);
-  // Tokens made outside a parse may share a number: then a map.
+  // The tokens of a parse follow each other in the text: the index of one
+  // is found by its byte offset. Tokens made outside a parse may share an
+  // offset or come out of order: then a map.
   std::unordered_map<const Token*, size_t> m_index_map;
   size_t index_of(const Token* t) const {
     if (!m_index_map.empty()) {
       auto found = m_index_map.find(t);
       return found != m_index_map.end() ? found->second : kNoIndex;
     }
-    size_t i = t->m_seqno < m_index.size() ? m_index[t->m_seqno] : kNoIndex;
-    return i != kNoIndex && m_tokens[i] == t ? i : kNoIndex;
+    const unsigned int offset = t->ByteOffset();
+    size_t lo = 0, hi = m_tokens.size();
+    while (lo < hi) {
+      size_t mid = lo + (hi - lo) / 2;
+      if (m_tokens[mid]->ByteOffset() < offset)
+        lo = mid + 1;
+      else
+        hi = mid;
+    }
+    return lo < m_tokens.size() && m_tokens[lo] == t ? lo : kNoIndex;
   }
   // Scratch of lay_out_node, kept from node to node.
   std::vector<const Node*> m_children_scratch;
@@ -656,7 +665,7 @@ void Engine::emit_through(size_t index) {
         else
           push_doc(D_HARD);
       }
-      if (!trailing && t->m_charcol <= 1) m_comment_place[m_next] = COMMENT_COL1;
+      if (!trailing && t->CharCol() <= 1) m_comment_place[m_next] = COMMENT_COL1;
       push_doc(D_TEXT, static_cast<int>(m_next));
       if (opens_extension(t)) {
         if (!ends_in_blank(t)) push_doc(D_SPACE);
@@ -2771,10 +2780,8 @@ int Engine::Run(std::string* body) {
   if (m_formatter->m_templates.empty()) return 353;
   for (Token* t = m_chunk->m_tokens.GetFirst(); t != nullptr; t = t->GetNextToken()) {
     if (t->m_textlen == 0) continue;
-    if (t->m_seqno >= m_index.size()) m_index.resize(t->m_seqno + 1, kNoIndex);
-    if (m_index[t->m_seqno] != kNoIndex && m_index_map.empty())
+    if (m_index_map.empty() && !m_tokens.empty() && m_tokens.back()->ByteOffset() >= t->ByteOffset())
       for (size_t i = 0; i < m_tokens.size(); ++i) m_index_map[m_tokens[i]] = i;
-    m_index[t->m_seqno] = m_tokens.size();
     if (!m_index_map.empty()) m_index_map[t] = m_tokens.size();
     m_tokens.push_back(t);
   }

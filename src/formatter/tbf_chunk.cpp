@@ -195,7 +195,7 @@ bool Chunk::changed_by_wrapping() {
     long L = -1, E = 0, B = 0, C = 0, G = 0;
     bool K = false;
     for (const Token* t = m_tokens.GetFirst(); t != nullptr; t = t->GetNext(0)) {
-      long l = t->m_line, c = static_cast<long>(t->m_charcol), n = static_cast<long>(t->m_charsize);
+      long l = t->m_line, c = static_cast<long>(t->CharCol()), n = static_cast<long>(t->CharSize());
       if (L < 0) L = l;
       if (l > L) {
         K = false;
@@ -261,9 +261,9 @@ bool Chunk::VerifyFormattedTextAndUndoWhenBad() {
         "SQL Compare difference:\n  SOURCE line %d, column %d, id %d, value '%s'\n  FORMATTED line %d, column %d, id "
         "%d, value '%s'",
         source != nullptr ? static_cast<int>(source->m_line) : 0,
-        source != nullptr ? static_cast<int>(source->m_charcol) : 0, source_kind, source_text.data(),
+        source != nullptr ? static_cast<int>(source->CharCol()) : 0, source_kind, source_text.data(),
         formatted != nullptr ? static_cast<int>(formatted->m_line) : 0,
-        formatted != nullptr ? static_cast<int>(formatted->m_charcol) : 0, formatted_kind, formatted_text.data());
+        formatted != nullptr ? static_cast<int>(formatted->CharCol()) : 0, formatted_kind, formatted_text.data());
   } else {
     // Not comparable token by token (another terminator, more than one
     // statement, ...): show where the texts part ways.

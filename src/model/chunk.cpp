@@ -34,7 +34,7 @@ Chunk::Chunk(ChunkList* list, unsigned long heap_block_size)
       m_side(nullptr),
       m_type(CHUNKTYPE_UNKNOWN),
       m_subtype(CHUNKTYPE_UNDEFINED),
-      m_next_token_number(1),
+      m_token_text_base(kTokenTextBaseUnset),
       m_start_line(0),
       m_terminator_line(0),
       m_language_extensions(0),

@@ -349,8 +349,10 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   String& ApiWrap(Formatter* formatter, int width);
   unsigned long GetSourceOffsetInput2Formatted(unsigned long offset);
   unsigned long GetSourceOffsetFormatted2Input(unsigned long offset);
-  void ComputeCharColSizeOffset(const Token* token, unsigned long* charcol, unsigned long* charsize,
-                                unsigned long* charoffset);
+  // Character positions of a token being placed at `byteoffset` (its line
+  // and byte column already set).
+  void ComputeCharColSizeOffset(const Token* token, unsigned long byteoffset, unsigned long* charcol,
+                                unsigned long* charsize, unsigned long* charoffset);
   // Replaces runs of blanks by tabs at tab stops of width w (outside quoted
   // texts and comments); trailing blanks before a line break are dropped.
   void TransformASTForFormatter();
@@ -404,7 +406,12 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
 
   unsigned int m_type;
   unsigned int m_subtype;
-  unsigned int m_next_token_number;
+  // Where the byte offsets of the chunk's tokens count from, as an offset in
+  // the list's text: fixed by the first token placed, so that a token whose
+  // text lies in that text need not keep its byte offset (see Token).
+  unsigned int m_token_text_base;
+  static constexpr unsigned int kTokenTextBaseUnset = ~0u;
+  static constexpr unsigned int kTokenTextBaseNone = ~0u - 1;  // the first token's text lies elsewhere
   unsigned int m_start_line;
   unsigned int m_terminator_line;
   unsigned int m_language_extensions;

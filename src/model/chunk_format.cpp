@@ -310,8 +310,8 @@ unsigned long Chunk::GetSourceOffsetInput2Formatted(unsigned long a) {
                      ? Side().m_input2formatted.m_token
                      : m_tokens.GetFirst();
   while (token != nullptr) {
-    unsigned long b = token->m_charoffset;
-    unsigned long s = token->m_charsize;
+    unsigned long b = token->CharOffset();
+    unsigned long s = token->CharSize();
     if (a < b) {
       Side().m_input2formatted.m_offset = a;
       Side().m_input2formatted.m_token = token;
@@ -342,16 +342,16 @@ unsigned long Chunk::GetSourceOffsetFormatted2Input(unsigned long a) {
     if (a < b) {
       Side().m_formatted2input.m_offset = a;
       Side().m_formatted2input.m_token = token;
-      return token->m_charoffset;
+      return token->CharOffset();
     }
     if (a < b + s) {
       if (token->FLine() == 0) return ~0ul;
       Side().m_formatted2input.m_offset = a;
       Side().m_formatted2input.m_token = token;
       if ((token->m_id == RPT_LEADING_BLOCK_COMMENT || token->m_id == RPT_TRAILING_BLOCK_COMMENT) &&
-          token->m_charsize != token->FCharSize())
-        return token->m_charoffset;
-      return token->m_charoffset + (a - b);
+          token->CharSize() != token->FCharSize())
+        return token->CharOffset();
+      return token->CharOffset() + (a - b);
     }
     do {
       token = token->GetNext(0);
@@ -360,17 +360,17 @@ unsigned long Chunk::GetSourceOffsetFormatted2Input(unsigned long a) {
   return ~0ul;
 }
 
-void Chunk::ComputeCharColSizeOffset(const Token* token, unsigned long* charcol, unsigned long* charsize,
-                                     unsigned long* charoffset) {
+void Chunk::ComputeCharColSizeOffset(const Token* token, unsigned long byteoffset, unsigned long* charcol,
+                                     unsigned long* charsize, unsigned long* charoffset) {
   if (token == nullptr) return;
   bool utf8 = EightBitIsUTF8();
   const Token* prev = token->GetPrev(0);
   unsigned long byte_base = 1, char_base = 1, bytes_since = 0, chars_since = 0;
   if (prev != nullptr && prev->m_line == token->m_line) {
     byte_base = prev->m_bytecol;
-    char_base = prev->m_charcol;
+    char_base = prev->CharCol();
     bytes_since = prev->m_textlen;
-    chars_since = prev->m_charsize;
+    chars_since = prev->CharSize();
   } else if (prev != nullptr) {
     // Line breaks inside prev's text: the rest after the one that reaches
     // the token's line lies on the token's line.
@@ -392,9 +392,9 @@ void Chunk::ComputeCharColSizeOffset(const Token* token, unsigned long* charcol,
   }
   *charcol = char_base + chars_since + (token->m_bytecol - byte_base - bytes_since);
   if (prev != nullptr)
-    *charoffset = prev->m_charoffset + prev->m_charsize + (token->m_byteoffset - prev->m_byteoffset - prev->m_textlen);
+    *charoffset = prev->CharOffset() + prev->CharSize() + (byteoffset - prev->ByteOffset() - prev->m_textlen);
   else
-    *charoffset = token->m_byteoffset + GetSourceCharOffset();
+    *charoffset = byteoffset + GetSourceCharOffset();
   if (utf8) {
     if (*charsize == 0) {
       if (token->m_text != nullptr) {

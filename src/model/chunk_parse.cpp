@@ -122,7 +122,6 @@ void Chunk::CleanupAstAndTokenlistAndDependencies() {
   m_state.Invalidate();
   ReleaseCodeAnalysis(this);
   m_tokens.Reset();
-  m_next_token_number = 1;
   m_root = nullptr;
   remove_messages(m_syntax_messages);
   ClearAstCheckEvents();

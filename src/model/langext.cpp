@@ -41,9 +41,9 @@ void YYToken::check_language_extension(unsigned int bit, bool restricted,
   const Token* first = node->m_first;
   const Token* last = node->m_last;
   if (first != nullptr) m->m_start = first->GetCharLoc();
-  if (last != nullptr && last->m_charsize > 0)
-    m->SetEndingSourceCharLoc(Location(last->m_line, last->m_charcol + last->m_charsize - 1,
-                                       last->m_charoffset + last->m_charsize - 1));
+  if (last != nullptr && last->CharSize() > 0)
+    m->SetEndingSourceCharLoc(Location(last->m_line, last->CharCol() + last->CharSize() - 1,
+                                       last->CharOffset() + last->CharSize() - 1));
   else
     m->SetEndingSourceCharLoc(m->m_start);
 

@@ -115,8 +115,8 @@ void Node::presence_message(const String& description, Node* at, int phrase) {
   if (first != nullptr) start = first->GetCharLoc();
   if (last != nullptr) {
     // The ending counts characters: the last character of the last token.
-    unsigned long size = last->m_charsize > 0 ? last->m_charsize : 1;
-    ending = Location(last->m_line, last->m_charcol + size - 1, last->m_charoffset + size - 1);
+    unsigned long size = last->CharSize() > 0 ? last->CharSize() : 1;
+    ending = Location(last->m_line, last->CharCol() + size - 1, last->CharOffset() + size - 1);
   } else {
     ending = start;
   }

@@ -130,7 +130,7 @@ String Node::WithoutContinuation(const String& text, bool keepspace) const {
 unsigned int Node::GetBeginLine() const { return m_first != nullptr ? m_first->m_line : 0; }
 unsigned long Node::GetBeginByteCol() const { return m_first != nullptr ? m_first->m_bytecol : 0; }
 unsigned long Node::GetBeginChunkByteOffset() const {
-  return m_first != nullptr ? m_first->m_byteoffset : 0;
+  return m_first != nullptr ? m_first->ByteOffset() : 0;
 }
 unsigned long Node::GetBeginByteSize() const { return m_first != nullptr ? m_first->m_textlen : 0; }
 unsigned int Node::GetEndLine() const { return m_last != nullptr ? m_last->m_line : 0; }
@@ -138,24 +138,24 @@ unsigned long Node::GetEndByteCol() const {
   return m_last != nullptr ? m_last->m_textlen + m_last->m_bytecol - 1 : 0;
 }
 unsigned long Node::GetEndChunkByteOffset() const {
-  return m_last != nullptr ? m_last->m_textlen + m_last->m_byteoffset - 1 : 0;
+  return m_last != nullptr ? m_last->m_textlen + m_last->ByteOffset() - 1 : 0;
 }
 unsigned long Node::GetEndByteSize() const { return m_last != nullptr ? m_last->m_textlen : 0; }
 
 unsigned long Node::GetCharSize() const {
   if (m_first == nullptr || m_last == nullptr) return 0;
-  if (m_id >= 10001 && m_id <= 10060) return m_first->m_charsize;
-  return m_last->m_charoffset - m_first->m_charoffset + m_last->m_charsize;
+  if (m_id >= 10001 && m_id <= 10060) return m_first->CharSize();
+  return m_last->CharOffset() - m_first->CharOffset() + m_last->CharSize();
 }
 
 unsigned long Node::GetCharSizeWithTrailingComments() const {
   if (m_first == nullptr || m_last == nullptr) return 0;
-  if (m_id >= 10001 && m_id <= 10060) return m_first->m_charsize;
+  if (m_id >= 10001 && m_id <= 10060) return m_first->CharSize();
   const Token* end = m_last;
   for (const Token* t = end->GetNextToken(); t != nullptr && t->m_id >= 10024 && t->m_id <= 10030;
        t = t->GetNextToken())
     end = t;
-  return end->m_charoffset - m_first->m_charoffset + end->m_charsize;
+  return end->CharOffset() - m_first->CharOffset() + end->CharSize();
 }
 
 Location Node::GetCharLoc() const {

@@ -164,10 +164,10 @@ Piece::Piece(Chunk* chunk, const Node* stmt, const Token* last) : DerivedDLLinks
     m_text = first->m_text;
     m_textlen = static_cast<unsigned long>(last->m_text + last->m_textlen - first->m_text);
     m_line = first->m_line;
-    m_column = first->m_charcol;
+    m_column = first->CharCol();
   } else if (first != nullptr) {
     m_line = first->m_line;
-    m_column = first->m_charcol;
+    m_column = first->CharCol();
   }
 }
 
@@ -225,7 +225,7 @@ Piece::Piece(Chunk* chunk, const Token* comment) : DerivedDLLinks(HT_PCE) {
   m_text = comment->m_text;
   m_textlen = comment->m_textlen;
   m_line = comment->m_line;
-  m_column = comment->m_charcol;
+  m_column = comment->CharCol();
 }
 
 Piece::~Piece() { delete m_pits; }
@@ -294,7 +294,7 @@ unsigned long Piece::GetSourceCharOffset() const {
 
 unsigned long Piece::GetEndSourceCharOffset() const {
   if (m_lasttoken == nullptr) return GetSourceCharOffset();
-  return m_lasttoken->m_charoffset + m_lasttoken->m_charsize - 1;
+  return m_lasttoken->CharOffset() + m_lasttoken->CharSize() - 1;
 }
 
 const String& Piece::MakeXML(unsigned long flags) const {

@@ -3,9 +3,11 @@
 #include "model/doc_chunk_access.h"
 #include "model/token.h"
 
+#include <cstdint>
 #include <cstring>
 #include <new>
 
+#include "model/chunklist.h"
 #include "model/model_services.h"
 #include "model/version_dep.h"
 #include "model/yytoken.h"
@@ -31,11 +33,9 @@ void Token::init() {
   m_textlen = 0;
   m_text = nullptr;
   m_line = 0;
-  m_bytecol = m_byteoffset = 0;
-  m_charcol = m_charsize = m_charoffset = 0;
+  m_bytecol = 0;
   m_node = nullptr;
   m_side = nullptr;
-  m_seqno = 0;
   if (runtimechecker_Active()) {
     runtimechecker_Add(this, HT_TOK);
     if (m_chunk != nullptr) m_chunk->NoteRegisteredToken(this);
@@ -49,25 +49,19 @@ Token::Token(Chunk* chunk, unsigned int) : DerivedDLLinks(HT_TOK), m_chunk(chunk
 Token::Token(Chunk* chunk, const Token& o) : DerivedDLLinks(HT_TOK), m_chunk(chunk) {
   init();
   m_id = o.m_id;
-  m_line = o.m_line;
-  m_bytecol = o.m_bytecol;
-  m_byteoffset = o.m_byteoffset;
-  m_charcol = o.m_charcol;
-  m_charsize = o.m_charsize;
-  m_charoffset = o.m_charoffset;
-  if (o.m_side != nullptr) {
-    TokenSide* side = Side();
-    if (side != nullptr) {
-      side->fline = o.m_side->fline;
-      side->fbytecol = o.m_side->fbytecol;
-      side->fcharsize = o.m_side->fcharsize;
-      side->fbyteoffset = o.m_side->fbyteoffset;
-      side->fcharcol = o.m_side->fcharcol;
-      side->fcharoffset = o.m_side->fcharoffset;
-      side->sqlversion = o.m_side->sqlversion;
+  const TokenExtra* from = o.ExtraIfMade();
+  if (from != nullptr) {
+    TokenExtra* extra = Extra();
+    if (extra != nullptr) {
+      extra->fline = from->fline;
+      extra->fbytecol = from->fbytecol;
+      extra->fcharsize = from->fcharsize;
+      extra->fbyteoffset = from->fbyteoffset;
+      extra->fcharcol = from->fcharcol;
+      extra->fcharoffset = from->fcharoffset;
+      extra->sqlversion = from->sqlversion;
     }
   }
-  m_seqno = o.m_seqno;
   char* copy = static_cast<char*>(chunk_heap_allocate(chunk, o.m_textlen + 1));
   if (copy != nullptr) {
     if (o.m_textlen > 0 && o.m_text != nullptr) std::memcpy(copy, o.m_text, o.m_textlen);
@@ -75,22 +69,105 @@ Token::Token(Chunk* chunk, const Token& o) : DerivedDLLinks(HT_TOK), m_chunk(chu
     m_text = copy;
     m_textlen = o.m_textlen;
   }
+  // The positions are set after the text: the copy lies outside the buffer
+  // the chunk's byte offsets count from.
+  SetPosition(o.m_line, o.m_bytecol, o.ByteOffset(), o.CharCol(), o.CharSize(), o.CharOffset());
 }
 
 Token::~Token() {}
 
 TokenSide* Token::Side() const {
   if (m_side != nullptr) return m_side;
-  void* place = chunk_heap_allocate(m_chunk, sizeof(TokenSide));
+  void* place = chunk_heap_allocate_fixed(m_chunk, sizeof(TokenSide));
   if (place == nullptr) return nullptr;
   TokenSide* side = static_cast<TokenSide*>(place);
-  side->fline = 0;
-  side->fbytecol = side->fcharsize = side->fbyteoffset = side->fcharcol = side->fcharoffset = 0;
-  side->cachedtext = side->cachedwtext = nullptr;
-  new (&side->sqlversion) String(nullptr, doc_chunk_heap(m_chunk));
-  side->sqlversion = "0";
+  side->stored = 0;
+  side->byteoffset = side->charcol = side->charsize = side->charoffset = 0;
+  side->extra = nullptr;
   m_side = side;
   return m_side;
+}
+
+TokenExtra* Token::Extra() const {
+  TokenSide* side = Side();
+  if (side == nullptr) return nullptr;
+  if (side->extra != nullptr) return side->extra;
+  void* place = chunk_heap_allocate_fixed(m_chunk, sizeof(TokenExtra));
+  if (place == nullptr) return nullptr;
+  TokenExtra* extra = static_cast<TokenExtra*>(place);
+  extra->fline = 0;
+  extra->fbytecol = extra->fcharsize = extra->fbyteoffset = extra->fcharcol = extra->fcharoffset = 0;
+  extra->cachedtext = extra->cachedwtext = nullptr;
+  new (&extra->sqlversion) String(nullptr, doc_chunk_heap(m_chunk));
+  extra->sqlversion = "0";
+  side->extra = extra;
+  return extra;
+}
+
+unsigned int Token::derived_byteoffset_at(unsigned int line) const {
+  if (line == 0 || m_text == nullptr || m_chunk == nullptr) return 0;
+  const unsigned int base = m_chunk->m_token_text_base;
+  if (base >= Chunk::kTokenTextBaseNone) return 0;
+  // A base is only set for a chunk of a list with a text.
+  return static_cast<unsigned int>(reinterpret_cast<std::uintptr_t>(m_text) -
+                                   reinterpret_cast<std::uintptr_t>(m_chunk->m_chunklist->m_text) - base);
+}
+
+void Token::fix_text_base(unsigned int line, unsigned int byteoffset) const {
+  // Until this is fixed every token placed reads byte offset 0 from its
+  // fields (a token with line 0 or without text reads 0 anyway).
+  if (line == 0 || m_text == nullptr || m_chunk == nullptr ||
+      m_chunk->m_token_text_base != Chunk::kTokenTextBaseUnset)
+    return;
+  const ChunkList* list = m_chunk->m_chunklist;
+  unsigned int base = Chunk::kTokenTextBaseNone;
+  if (list != nullptr && list->m_text != nullptr) {
+    const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(m_text) - byteoffset;
+    const std::uintptr_t text = reinterpret_cast<std::uintptr_t>(list->m_text);
+    if (start >= text && start - text <= list->m_length && start - text < Chunk::kTokenTextBaseNone)
+      base = static_cast<unsigned int>(start - text);
+  }
+  m_chunk->m_token_text_base = base;
+}
+
+unsigned int Token::derived_charoffset() const {
+  if (m_line == 0) return 0;
+  const ChunkList* list = m_chunk != nullptr ? m_chunk->m_chunklist : nullptr;
+  unsigned long start = list != nullptr ? list->GetLineStart(m_line - 1) : 0;
+  return static_cast<unsigned int>(start + CharCol() - 1);
+}
+
+void Token::SetPosition(unsigned int line, unsigned long bytecol, unsigned long byteoffset, unsigned long charcol,
+                        unsigned long charsize, unsigned long charoffset) {
+  m_line = line;
+  m_bytecol = static_cast<unsigned int>(bytecol);
+  fix_text_base(line, static_cast<unsigned int>(byteoffset));
+  const unsigned int bo = static_cast<unsigned int>(byteoffset), cc = static_cast<unsigned int>(charcol),
+                     cs = static_cast<unsigned int>(charsize), co = static_cast<unsigned int>(charoffset);
+  // Each value the token's other fields do not give is kept in the side
+  // record. The character offset is derived from the character column.
+  unsigned int stored = 0;
+  if (bo != derived_byteoffset()) stored |= TokenSide::kByteOffset;
+  if (cc != m_bytecol) stored |= TokenSide::kCharCol;
+  if (cs != (line != 0 ? m_textlen : 0)) stored |= TokenSide::kCharSize;
+  if (line == 0) {
+    if (co != 0) stored |= TokenSide::kCharOffset;
+  } else {
+    const ChunkList* list = m_chunk != nullptr ? m_chunk->m_chunklist : nullptr;
+    unsigned long start = list != nullptr ? list->GetLineStart(line - 1) : 0;
+    if (co != static_cast<unsigned int>(start + cc - 1)) stored |= TokenSide::kCharOffset;
+  }
+  if (stored == 0) {
+    if (m_side != nullptr) m_side->stored = 0;
+    return;
+  }
+  TokenSide* side = Side();
+  if (side == nullptr) return;
+  side->stored = stored;
+  side->byteoffset = bo;
+  side->charcol = cc;
+  side->charsize = cs;
+  side->charoffset = co;
 }
 
 void Token::Delete() {
@@ -108,7 +185,7 @@ void Token::Delete() {
 
 String* Token::GetText(int width) const {
   ZK7NSRK::RkHeap* heap = doc_chunk_heap(m_chunk);
-  TokenSide* side = Side();
+  TokenExtra* side = Extra();
   if (side == nullptr) return nullptr;
   String*& cache = (width == 16 || width == 32) ? side->cachedwtext : side->cachedtext;
   if (cache == nullptr) {
@@ -191,13 +268,14 @@ String Token::GetCommentType() const {
 }
 
 Location Token::GetEndingCharLoc(bool utf8chars) const {
-  Location loc(m_line, m_charcol, m_charoffset);
+  const unsigned int charcol = CharCol(), charsize = CharSize(), charoffset = CharOffset();
+  Location loc(m_line, charcol, charoffset);
   // The size is unsigned: "0 or less" is 0.
-  if (m_charsize == 0) return loc;
-  loc.offset = m_charoffset + m_charsize - 1;
+  if (charsize == 0) return loc;
+  loc.offset = charoffset + charsize - 1;
   unsigned long breaks = CountLineBreaks(m_text, m_textlen);
   if (breaks == 0) {
-    loc.column = m_charcol + m_charsize - 1;
+    loc.column = charcol + charsize - 1;
     return loc;
   }
   loc.line = m_line + static_cast<unsigned int>(breaks);
@@ -215,30 +293,49 @@ Location Token::GetEndingCharLoc(bool utf8chars) const {
 }
 
 void Token::UpdateLineColSizeOffset(const YYToken& value) {
-  m_line = value.line;
-  m_bytecol = static_cast<unsigned int>(value.bytecol);
-  m_byteoffset = static_cast<unsigned int>(value.byteoffset);
-  if (m_chunk == nullptr) return;
-  // Most tokens of 8-bit text follow one on their own line: the column and
-  // offset step on from that token's by the bytes between them (what the
-  // chunk's general computation gives, without its call).
-  const Token* prev = GetPrev(0);
-  if (prev != nullptr && prev->m_line == m_line && !m_chunk->EightBitIsUTF8()) {
-    m_charcol = prev->m_charcol + prev->m_charsize + (m_bytecol - prev->m_bytecol - prev->m_textlen);
-    m_charsize = m_textlen;
-    m_charoffset = prev->m_charoffset + prev->m_charsize + (m_byteoffset - prev->m_byteoffset - prev->m_textlen);
+  const unsigned int bytecol = static_cast<unsigned int>(value.bytecol);
+  const unsigned int byteoffset = static_cast<unsigned int>(value.byteoffset);
+  if (m_chunk == nullptr) {
+    // Without a chunk the character positions stay as they were.
+    SetPosition(value.line, bytecol, byteoffset, CharCol(), CharSize(), CharOffset());
     return;
   }
-  unsigned long charcol = m_charcol, charsize = m_charsize, charoffset = m_charoffset;
-  m_chunk->ComputeCharColSizeOffset(this, &charcol, &charsize, &charoffset);
-  m_charcol = static_cast<unsigned int>(charcol);
-  m_charsize = static_cast<unsigned int>(charsize);
-  m_charoffset = static_cast<unsigned int>(charoffset);
+  fix_text_base(value.line, byteoffset);
+  // Most tokens of 8-bit text follow one on their own line: the column and
+  // offset step on from that token's by the bytes between them (what the
+  // chunk's general computation gives, without its call). When neither
+  // keeps positions of its own and the text lies as far on from the
+  // previous token's as the column does, every position follows from the
+  // line, the byte column and the text.
+  const Token* prev = GetPrev(0);
+  if (prev != nullptr && prev->m_line == value.line && !m_chunk->EightBitIsUTF8()) {
+    const unsigned int step = static_cast<unsigned int>(reinterpret_cast<std::uintptr_t>(m_text) -
+                                                        reinterpret_cast<std::uintptr_t>(prev->m_text));
+    if (prev->m_side == nullptr && m_side == nullptr && value.line != 0 && m_text != nullptr &&
+        prev->m_text != nullptr && step == bytecol - prev->m_bytecol && derived_byteoffset_at(value.line) == byteoffset) {
+      m_line = value.line;
+      m_bytecol = bytecol;
+      return;
+    }
+    const unsigned int prevsize = prev->CharSize();
+    SetPosition(value.line, bytecol, byteoffset,
+                static_cast<unsigned int>(prev->CharCol() + prevsize + (bytecol - prev->m_bytecol - prev->m_textlen)),
+                m_textlen,
+                static_cast<unsigned int>(prev->CharOffset() + prevsize +
+                                          (byteoffset - prev->ByteOffset() - prev->m_textlen)));
+    return;
+  }
+  // The general computation reads the token's line and byte column.
+  unsigned long charcol = CharCol(), charsize = CharSize(), charoffset = CharOffset();
+  m_line = value.line;
+  m_bytecol = bytecol;
+  m_chunk->ComputeCharColSizeOffset(this, byteoffset, &charcol, &charsize, &charoffset);
+  SetPosition(value.line, bytecol, byteoffset, charcol, charsize, charoffset);
 }
 
 void Token::UpdateFormattedLineColSizeOffset(unsigned int line, unsigned long bytecol,
                                              unsigned long byteoffset) const {
-  TokenSide* f = Side();
+  TokenExtra* f = Extra();
   if (f == nullptr) return;
   f->fline = line;
   f->fbytecol = bytecol;
@@ -248,20 +345,20 @@ void Token::UpdateFormattedLineColSizeOffset(unsigned int line, unsigned long by
   // the bytes between the two on the same formatted line, counted as
   // characters; the byte column at the start of a formatted line.
   if (prev != nullptr && prev->FLine() == line && prev->FLine() != 0 && bytecol >= prev->FByteCol())
-    f->fcharcol = prev->FCharCol() + prev->m_charsize + (bytecol - prev->FByteCol() - prev->m_textlen);
+    f->fcharcol = prev->FCharCol() + prev->CharSize() + (bytecol - prev->FByteCol() - prev->m_textlen);
   else
     f->fcharcol = bytecol;
-  if (f->fcharsize == 0) f->fcharsize = m_charsize;
+  if (f->fcharsize == 0) f->fcharsize = CharSize();
   if (prev != nullptr)
-    f->fcharoffset = prev->m_charsize + prev->FCharOffset() + (byteoffset - prev->FByteOffset() - prev->m_textlen);
+    f->fcharoffset = prev->CharSize() + prev->FCharOffset() + (byteoffset - prev->FByteOffset() - prev->m_textlen);
   else
     f->fcharoffset = byteoffset;
 }
 
 void Token::MarkWithSqlVersion(const String& version) const {
   if (VersionDependency::CompareVersions(version, GetSqlVersion(), 3) <= 0) return;
-  TokenSide* side = Side();
-  if (side != nullptr) side->sqlversion = version;
+  TokenExtra* extra = Extra();
+  if (extra != nullptr) extra->sqlversion = version;
 }
 
 }  // namespace ZK7NS

@@ -43,11 +43,11 @@ enum TokenCategory : int {
   TOKCAT_OTHER = 8
 };
 
-// What few tokens use, kept beside the token on its chunk's heap and made on
-// first use: the formatted position, the cached texts handed to the API and
-// the SQL version mark. A token without it reads as one with formatted
-// position 0, no cached text and version "0".
-struct TokenSide {
+// What few tokens use, made on first use on the chunk's heap: the formatted
+// position, the cached texts handed to the API and the SQL version mark. A
+// token without it reads as one with formatted position 0, no cached text
+// and version "0".
+struct TokenExtra {
   unsigned int fline;
   unsigned long fbytecol;
   unsigned long fcharsize;
@@ -57,6 +57,19 @@ struct TokenSide {
   String* cachedtext;
   String* cachedwtext;
   String sqlversion;
+};
+
+// The side record of a token, on its chunk's heap, made where it is needed:
+// the positions that differ from what the token's other fields give (see
+// Token), and the link to the extra record.
+struct TokenSide {
+  enum : unsigned int { kByteOffset = 1, kCharCol = 2, kCharSize = 4, kCharOffset = 8 };
+  unsigned int stored;  // which of the positions below hold the token's own value
+  unsigned int byteoffset;
+  unsigned int charcol;
+  unsigned int charsize;
+  unsigned int charoffset;
+  TokenExtra* extra;
 };
 
 class Token : public ZK7NSRK::DerivedDLLinks<Token, 1, CGuard<ChunkHeap>> {
@@ -103,7 +116,31 @@ class Token : public ZK7NSRK::DerivedDLLinks<Token, 1, CGuard<ChunkHeap>> {
   // Location of the token's last character; `utf8chars` says whether the
   // column after a line break inside the token counts characters or bytes.
   Location GetEndingCharLoc(bool utf8chars) const;
-  Location GetCharLoc() const { return Location(m_line, m_charcol, m_charoffset); }
+  Location GetCharLoc() const { return Location(m_line, CharCol(), CharOffset()); }
+
+  // Positions. Most tokens keep only the line and byte column: the byte
+  // offset is where the text lies in the buffer the chunk's tokens were read
+  // from, the character column the byte column, the character size the text
+  // length and the character offset the start of the line in the chunk
+  // list's line table plus the column. A token whose own value differs keeps
+  // it in the side record. An unplaced token (line 0) reads 0 throughout.
+  unsigned int ByteCol() const { return m_bytecol; }
+  unsigned int ByteOffset() const {
+    return m_side != nullptr && (m_side->stored & TokenSide::kByteOffset) != 0 ? m_side->byteoffset : derived_byteoffset();
+  }
+  unsigned int CharCol() const {
+    return m_side != nullptr && (m_side->stored & TokenSide::kCharCol) != 0 ? m_side->charcol : m_bytecol;
+  }
+  unsigned int CharSize() const {
+    if (m_side != nullptr && (m_side->stored & TokenSide::kCharSize) != 0) return m_side->charsize;
+    return m_line != 0 ? m_textlen : 0;
+  }
+  unsigned int CharOffset() const {
+    return m_side != nullptr && (m_side->stored & TokenSide::kCharOffset) != 0 ? m_side->charoffset : derived_charoffset();
+  }
+  // Places the token: every position at once (values are kept as 32 bits).
+  void SetPosition(unsigned int line, unsigned long bytecol, unsigned long byteoffset, unsigned long charcol,
+                   unsigned long charsize, unsigned long charoffset);
 
   // Line, byte column and byte offset from the parser value that made the
   // token; the chunk then computes the character positions.
@@ -112,36 +149,35 @@ class Token : public ZK7NSRK::DerivedDLLinks<Token, 1, CGuard<ChunkHeap>> {
                                         unsigned long byteoffset) const;
   // Raises the token's SQL version to `version` when that is higher.
   void MarkWithSqlVersion(const String& version) const;
-  String GetSqlVersion() const { return m_side != nullptr ? m_side->sqlversion : String("0"); }
+  String GetSqlVersion() const { return ExtraIfMade() != nullptr ? ExtraIfMade()->sqlversion : String("0"); }
 
   // The formatted position (0 until the formatter set one).
-  unsigned int FLine() const { return m_side != nullptr ? m_side->fline : 0; }
-  unsigned long FByteCol() const { return m_side != nullptr ? m_side->fbytecol : 0; }
-  unsigned long FCharSize() const { return m_side != nullptr ? m_side->fcharsize : 0; }
-  unsigned long FByteOffset() const { return m_side != nullptr ? m_side->fbyteoffset : 0; }
-  unsigned long FCharCol() const { return m_side != nullptr ? m_side->fcharcol : 0; }
-  unsigned long FCharOffset() const { return m_side != nullptr ? m_side->fcharoffset : 0; }
-  // The side record, made on the chunk's heap on first use (null without chunk).
+  unsigned int FLine() const { return ExtraIfMade() != nullptr ? ExtraIfMade()->fline : 0; }
+  unsigned long FByteCol() const { return ExtraIfMade() != nullptr ? ExtraIfMade()->fbytecol : 0; }
+  unsigned long FCharSize() const { return ExtraIfMade() != nullptr ? ExtraIfMade()->fcharsize : 0; }
+  unsigned long FByteOffset() const { return ExtraIfMade() != nullptr ? ExtraIfMade()->fbyteoffset : 0; }
+  unsigned long FCharCol() const { return ExtraIfMade() != nullptr ? ExtraIfMade()->fcharcol : 0; }
+  unsigned long FCharOffset() const { return ExtraIfMade() != nullptr ? ExtraIfMade()->fcharoffset : 0; }
+  // The side and extra records, made on the chunk's heap on first use (null
+  // without chunk or memory).
   TokenSide* Side() const;
+  TokenExtra* Extra() const;
+  TokenExtra* ExtraIfMade() const { return m_side != nullptr ? m_side->extra : nullptr; }
 
   Token* GetNextToken() const { return GetNext(0); }
   Token* GetPrevToken() const { return GetPrev(0); }
   Node* GetNode() const { return m_node; }
   Chunk* GetChunk() const { return m_chunk; }
 
-  // Fields read directly by the chunk, the lexer and the API.
+  // Fields read directly by the chunk, the lexer and the API (written through
+  // SetText and SetPosition: the derived positions read them).
   // Positions and lengths are 32-bit, as the line-start table of a chunk
   // list is (scripts stay below 4 GB); what few tokens use is in the side
-  // record, so that a token fits a 112-byte block of its chunk's heap.
+  // record, so that a token takes 80 bytes of its chunk's heap.
   unsigned int m_id;
   unsigned int m_line;
   unsigned int m_textlen;
   unsigned int m_bytecol;
-  unsigned int m_byteoffset;
-  unsigned int m_charcol;
-  unsigned int m_charsize;
-  unsigned int m_charoffset;
-  unsigned int m_seqno;
   const char* m_text;
   Node* m_node;
   Chunk* m_chunk;
@@ -151,6 +187,13 @@ class Token : public ZK7NSRK::DerivedDLLinks<Token, 1, CGuard<ChunkHeap>> {
   Token(const Token&) = delete;
   Token& operator=(const Token&) = delete;
   void init();
+  // The byte offset the text gives for a token on `line`.
+  unsigned int derived_byteoffset_at(unsigned int line) const;
+  unsigned int derived_byteoffset() const { return derived_byteoffset_at(m_line); }
+  unsigned int derived_charoffset() const;
+  // The first token of a chunk placed with a text fixes where the chunk's
+  // byte offsets count from.
+  void fix_text_base(unsigned int line, unsigned int byteoffset) const;
 };
 
 // Line ends in a stretch of bytes: LF, CR LF and a lone CR each count once.

@@ -73,14 +73,8 @@ int Tokenizer::TokenizeLine(const String& line, int state) {
     if (len == 6 && strncasecmp(s + start, "SELECT", 6) == 0) kind = RPT_SELECT;
     if (len == 4 && strncasecmp(s + start, "FROM", 4) == 0) kind = RPT_FROM;
     token->m_id = kind;
-    token->m_line = 1;
-    token->m_bytecol = start + 1;
-    token->m_charcol = start + 1;
-    token->m_byteoffset = start;
-    token->m_charoffset = start;
-    token->m_text = s + start;
-    token->m_textlen = len;
-    token->m_charsize = len;
+    token->SetText(s + start, len);
+    token->SetPosition(1, start + 1, start, start + 1, len, start);
     // The byte that ended the token is passed over.
     ++i;
   }

@@ -20,14 +20,14 @@ namespace {
 unsigned long start_offset(const PiElem* e) {
   switch (e->GetID()) {
     case PIE_TOKEN:
-      if (e->GetNode() != nullptr && e->GetNode()->m_last != nullptr) return e->GetNode()->m_last->m_charoffset;
+      if (e->GetNode() != nullptr && e->GetNode()->m_last != nullptr) return e->GetNode()->m_last->CharOffset();
       return static_cast<unsigned long>(e->GetAttributeIntegerValueByID(PIA_offset));
     case PIE_COMMENT:
       return static_cast<unsigned long>(e->GetAttributeIntegerValueByID(PIA_offset));
     case PIE_ANALYSIS_INFO:
       return 0;
     default:
-      return e->GetNode() != nullptr && e->GetNode()->m_last != nullptr ? e->GetNode()->m_last->m_charoffset : 0;
+      return e->GetNode() != nullptr && e->GetNode()->m_last != nullptr ? e->GetNode()->m_last->CharOffset() : 0;
   }
 }
 

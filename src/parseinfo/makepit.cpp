@@ -105,9 +105,9 @@ void pit_token(Pit& pit, const Token* t, const Node* node, bool forced_kind, uns
   }
   if ((flags & WITHOUT_TOKEN_LOCATION) == 0) {
     pit.AddAttribute(PIA_line, t->m_line);
-    pit.AddAttribute(PIA_col, t->m_charcol);
-    pit.AddAttribute(PIA_size, t->m_charsize);
-    pit.AddAttribute(PIA_offset, t->m_charoffset);
+    pit.AddAttribute(PIA_col, t->CharCol());
+    pit.AddAttribute(PIA_size, t->CharSize());
+    pit.AddAttribute(PIA_offset, t->CharOffset());
   }
   if (TokenCatOn(flags) && version >= 31) {
     const char* cat;
@@ -131,9 +131,9 @@ void pit_comment(Pit& pit, const Token* t, const Node* node) {
   unsigned int version = pit.GetChunk()->GetEffectiveParseInfoVersion();
   pit.NewCommentElement(PIE_COMMENT, node);
   pit.AddAttribute(PIA_line, t->m_line);
-  pit.AddAttribute(PIA_col, t->m_charcol);
-  pit.AddAttribute(PIA_size, t->m_charsize);
-  pit.AddAttribute(PIA_offset, t->m_charoffset);
+  pit.AddAttribute(PIA_col, t->CharCol());
+  pit.AddAttribute(PIA_size, t->CharSize());
+  pit.AddAttribute(PIA_offset, t->CharOffset());
   if (version >= 32) pit.AddAttribute(PIA_type, static_cast<const char*>(t->GetCommentType()));
   pit.AddText(t->m_text, t->m_textlen);
   pit.EndElement();
@@ -202,8 +202,8 @@ void PitWriter::OpenLocatedAs(unsigned int id, const Node* node, const Node* as)
   pit.NewElement(id, node);
   if (!Located() || as == nullptr || as->m_first == nullptr) return;
   pit.AddAttribute(PIA_line, as->m_first->m_line);
-  pit.AddAttribute(PIA_col, as->m_first->m_charcol);
-  pit.AddAttribute(PIA_offset, as->m_first->m_charoffset);
+  pit.AddAttribute(PIA_col, as->m_first->CharCol());
+  pit.AddAttribute(PIA_offset, as->m_first->CharOffset());
   pit.AddAttribute(PIA_size, as->GetCharSizeWithTrailingComments());
 }
 
@@ -215,9 +215,9 @@ void PitWriter::OpenLocatedFromTo(unsigned int id, const Node* node, const Node*
     end = t;
   const Token* first = from->m_first;
   pit.AddAttribute(PIA_line, first->m_line);
-  pit.AddAttribute(PIA_col, first->m_charcol);
-  pit.AddAttribute(PIA_offset, first->m_charoffset);
-  pit.AddAttribute(PIA_size, end->m_charoffset + end->m_charsize - first->m_charoffset);
+  pit.AddAttribute(PIA_col, first->CharCol());
+  pit.AddAttribute(PIA_offset, first->CharOffset());
+  pit.AddAttribute(PIA_size, end->CharOffset() + end->CharSize() - first->CharOffset());
 }
 
 void PitWriter::OpenSizedZero(unsigned int id, const Node* node) {
@@ -294,8 +294,8 @@ void PitWriter::SqlInfo(const Node* node) {
   pit.NewElement(PIE_SQL_INFO, node);
   if (node->m_first != nullptr) {
     pit.AddAttribute(PIA_line, node->m_first->m_line);
-    pit.AddAttribute(PIA_col, node->m_first->m_charcol);
-    pit.AddAttribute(PIA_offset, node->m_first->m_charoffset);
+    pit.AddAttribute(PIA_col, node->m_first->CharCol());
+    pit.AddAttribute(PIA_offset, node->m_first->CharOffset());
     pit.AddAttribute(PIA_size, node->GetCharSizeWithTrailingComments());
   }
   pit.NewElement(PIE_TEXT, node);
@@ -408,8 +408,8 @@ void PitWriter::push_node(const Node* node) {
     const Token* first = node->m_first;
     if (Located() && first != nullptr) {
       pit.AddAttribute(PIA_line, first->m_line);
-      pit.AddAttribute(PIA_col, first->m_charcol);
-      pit.AddAttribute(PIA_offset, first->m_charoffset);
+      pit.AddAttribute(PIA_col, first->CharCol());
+      pit.AddAttribute(PIA_offset, first->CharOffset());
       pit.AddAttribute(PIA_size, node->GetCharSizeWithTrailingComments());
     }
     if (node->GetDecl() != 0) pit.AddAttribute(PIA_def, node->GetDecl());
@@ -463,9 +463,9 @@ void PitWriter::create_object(PitFrame& f, unsigned int id) {
   for (const Token* t = end->GetNextToken(); t != nullptr && is_trailing_comment(t->m_id); t = t->GetNextToken())
     end = t;
   pit.AddAttribute(PIA_line, from->m_first->m_line);
-  pit.AddAttribute(PIA_col, from->m_first->m_charcol);
-  pit.AddAttribute(PIA_offset, from->m_first->m_charoffset);
-  pit.AddAttribute(PIA_size, end->m_charoffset + end->m_charsize - from->m_first->m_charoffset);
+  pit.AddAttribute(PIA_col, from->m_first->CharCol());
+  pit.AddAttribute(PIA_offset, from->m_first->CharOffset());
+  pit.AddAttribute(PIA_size, end->CharOffset() + end->CharSize() - from->m_first->CharOffset());
 }
 
 // Runs one step of the frame at `index`; false when the program ended.

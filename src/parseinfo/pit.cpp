@@ -472,10 +472,10 @@ unsigned int PiElem::GetLine() const {
   return m_node != nullptr && m_node->m_first != nullptr ? m_node->m_first->m_line : 0;
 }
 unsigned long PiElem::GetCharCol() const {
-  return m_node != nullptr && m_node->m_first != nullptr ? m_node->m_first->m_charcol : 0;
+  return m_node != nullptr && m_node->m_first != nullptr ? m_node->m_first->CharCol() : 0;
 }
 unsigned long PiElem::GetSourceCharOffset() const {
-  return m_node != nullptr && m_node->m_first != nullptr ? m_node->m_first->m_charoffset : 0;
+  return m_node != nullptr && m_node->m_first != nullptr ? m_node->m_first->CharOffset() : 0;
 }
 unsigned long PiElem::GetCharSize() const { return m_node != nullptr ? m_node->GetCharSize() : 0; }
 

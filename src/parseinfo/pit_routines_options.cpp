@@ -587,7 +587,7 @@ const PitStep* statement_text(PitWriter& w, PitFrame& f) {
   w.OpenNoLoc(PIE_STATEMENT_TEXT, f.node);
   if (f.node->m_first != nullptr) {
     w.pit.AddAttribute(PIA_line, f.node->m_first->m_line);
-    w.pit.AddAttribute(PIA_col, f.node->m_first->m_charcol);
+    w.pit.AddAttribute(PIA_col, f.node->m_first->CharCol());
   }
   w.pit.AddText(static_cast<const char*>(w.chunk->GetText(8)));
   w.Close();

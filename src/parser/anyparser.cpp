@@ -416,7 +416,7 @@ bool AnyParser::OnAbort() {
   }
   if (m_ac_saved_value.text == nullptr) {
     Token* last = ap_chunk_LastToken(m_current_chunk);
-    std::uint64_t offset = last != nullptr ? last->m_byteoffset : 0;
+    std::uint64_t offset = last != nullptr ? last->ByteOffset() : 0;
     ap_chunk_RemoveLastToken(m_current_chunk);
     m_ac_saved_value = m_value;
     if (m_ac_saved_value.text == nullptr) m_ac_saved_value.text = "";
@@ -724,7 +724,6 @@ int AnyParser::yylex() {
 Token* AnyParser::CreateToken(AnyParserValue& value, std::uint32_t kind) {
   if (m_current_chunk == nullptr) return nullptr;
   Token* t = new (m_current_chunk) Token(m_current_chunk);
-  t->m_seqno = ap_chunk_TakeTokenNumber(m_current_chunk);
   t->SetID(kind);
   t->SetText(value.text, value.len);
   value.token = t;

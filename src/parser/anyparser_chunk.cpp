@@ -29,7 +29,6 @@ void ap_chunk_RemoveLastToken(Chunk* chunk) {
 void ap_chunk_CleanUpGhostTokens(Chunk* chunk) {
   if (chunk != nullptr) chunk->CleanUpGhostTokens();
 }
-unsigned int ap_chunk_TakeTokenNumber(Chunk* chunk) { return chunk != nullptr ? chunk->m_next_token_number++ : 0; }
 Node* ap_chunk_Root(const Chunk* chunk) { return chunk != nullptr ? chunk->m_root : nullptr; }
 void ap_chunk_SetRoot(Chunk* chunk, Node* root) {
   if (chunk != nullptr) chunk->SetRootNode(root);

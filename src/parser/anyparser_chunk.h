@@ -28,7 +28,6 @@ Token* ap_chunk_NextToken(const Chunk* chunk, const Token* token);
 void ap_chunk_AppendToken(Chunk* chunk, Token* token);
 void ap_chunk_RemoveLastToken(Chunk* chunk);
 void ap_chunk_CleanUpGhostTokens(Chunk* chunk);
-unsigned int ap_chunk_TakeTokenNumber(Chunk* chunk);
 Node* ap_chunk_Root(const Chunk* chunk);
 void ap_chunk_SetRoot(Chunk* chunk, Node* root);
 std::uint64_t ap_chunk_SourceCharOffset(const Chunk* chunk);

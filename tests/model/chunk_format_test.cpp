@@ -36,13 +36,10 @@ struct Fixture {
     t->SetText(chunk->m_text.text + from, len);
     t->m_line = line;
     t->m_bytecol = bytecol;
-    t->m_byteoffset = from;
     chunk->AppendToken(t);
-    unsigned long col = 0, size = t->m_charsize, offset = 0;
-    chunk->ComputeCharColSizeOffset(t, &col, &size, &offset);
-    t->m_charcol = col;
-    t->m_charsize = size;
-    t->m_charoffset = offset;
+    unsigned long col = 0, size = 0, offset = 0;
+    chunk->ComputeCharColSizeOffset(t, from, &col, &size, &offset);
+    t->SetPosition(line, bytecol, from, col, size, offset);
     return t;
   }
 };
@@ -56,14 +53,14 @@ TEST(ChunkPositions, CharacterColumnsAfterMultiByteTextAndLineBreaks) {
   Token* x = f.token(10068, 3, 1, 1, 4);
   Token* c = f.token(10011, 5, 9, 1, 6);
   Token* y = f.token(10068, 15, 1, 2, 6);
-  EXPECT_EQ(e->m_charcol, 1u);
-  EXPECT_EQ(e->m_charsize, 1u);
-  EXPECT_EQ(x->m_charcol, 3u);
-  EXPECT_EQ(x->m_charoffset, 2u);
-  EXPECT_EQ(c->m_charsize, 8u);
+  EXPECT_EQ(e->CharCol(), 1u);
+  EXPECT_EQ(e->CharSize(), 1u);
+  EXPECT_EQ(x->CharCol(), 3u);
+  EXPECT_EQ(x->CharOffset(), 2u);
+  EXPECT_EQ(c->CharSize(), 8u);
   // After the comment's line break: "é*/ " lies before y on line 2.
-  EXPECT_EQ(y->m_charcol, 5u);
-  EXPECT_EQ(y->m_charoffset, 4u + 8 + 1);
+  EXPECT_EQ(y->CharCol(), 5u);
+  EXPECT_EQ(y->CharOffset(), 4u + 8 + 1);
 }
 
 TEST(ChunkPositions, BytesWhenTheTextIsNotUtf8) {
@@ -71,9 +68,9 @@ TEST(ChunkPositions, BytesWhenTheTextIsNotUtf8) {
   Fixture f(10, false, script);
   Token* e = f.token(10068, 0, 2, 1, 1);
   Token* x = f.token(10068, 3, 1, 1, 4);
-  EXPECT_EQ(e->m_charsize, 2u);
-  EXPECT_EQ(x->m_charcol, 4u);
-  EXPECT_EQ(x->m_charoffset, 3u);
+  EXPECT_EQ(e->CharSize(), 2u);
+  EXPECT_EQ(x->CharCol(), 4u);
+  EXPECT_EQ(x->CharOffset(), 3u);
 }
 
 TEST(ChunkPositions, LoneCarriageReturnEndsALine) {
@@ -81,8 +78,8 @@ TEST(ChunkPositions, LoneCarriageReturnEndsALine) {
   Fixture f(10, false, script);
   f.token(10050, 0, 5, 1, 1);
   Token* z = f.token(10068, 6, 1, 2, 4);
-  EXPECT_EQ(z->m_charcol, 4u);
-  EXPECT_EQ(z->m_charoffset, 6u);
+  EXPECT_EQ(z->CharCol(), 4u);
+  EXPECT_EQ(z->CharOffset(), 6u);
 }
 
 TEST(ChunkOffsetMaps, InputToFormattedAndBack) {

@@ -37,12 +37,7 @@ struct Fixture {
     Token* t = new (chunk) Token(chunk);
     t->m_id = id;
     t->SetText(chunk->m_text.text + from, len);
-    t->m_line = 1;
-    t->m_bytecol = from + 1;
-    t->m_charcol = from + 1;
-    t->m_byteoffset = from;
-    t->m_charoffset = from;
-    t->m_charsize = len;
+    t->SetPosition(1, from + 1, from, from + 1, len, from);
     chunk->AppendToken(t);
     return t;
   }

@@ -59,8 +59,7 @@ class DocFixture : public ::testing::Test {
     m_searchfrom = at + std::strlen(text);
     Token* t = new (chunk()) Token(chunk());
     t->m_id = kind;
-    t->m_text = m_script.data() + at;
-    t->m_textlen = std::strlen(text);
+    t->SetText(m_script.data() + at, std::strlen(text));
     unsigned int line = 1;
     size_t linestart = 0;
     for (size_t i = 0; i < at; ++i) {
@@ -69,12 +68,7 @@ class DocFixture : public ::testing::Test {
         linestart = i + 1;
       }
     }
-    t->m_line = line;
-    t->m_bytecol = at - linestart + 1;
-    t->m_byteoffset = at;
-    t->m_charcol = chars(linestart, at) + 1;
-    t->m_charoffset = chars(0, at);
-    t->m_charsize = chars(at, at + t->m_textlen);
+    t->SetPosition(line, at - linestart + 1, at, chars(linestart, at) + 1, chars(at, at + t->m_textlen), chars(0, at));
     m_tokens.AddTail(t);
     return t;
   }

@@ -45,15 +45,13 @@ TEST_F(TokenTest, EndingLocations) {
   Location e = crlf->GetEndingCharLoc(true);
   EXPECT_EQ(e.line, 2u);
   EXPECT_EQ(e.column, 6u) << "characters after the line break";
-  EXPECT_EQ(e.offset, crlf->m_charoffset + crlf->m_charsize - 1);
+  EXPECT_EQ(e.offset, crlf->CharOffset() + crlf->CharSize() - 1);
   EXPECT_EQ(crlf->GetEndingCharLoc(false).column, 8u) << "bytes after the line break";
   EXPECT_EQ(lonecr->GetEndingCharLoc(true).line, 3u) << "a lone CR ends a line too";
   EXPECT_EQ(lonecr->GetEndingCharLoc(true).column, 5u);
 
   Token empty(chunk());
-  empty.m_line = 4;
-  empty.m_charcol = 9;
-  empty.m_charoffset = 30;
+  empty.SetPosition(4, 0, 0, 9, 0, 30);
   EXPECT_EQ(empty.GetEndingCharLoc(true), Location(4, 9, 30));
 }
 
@@ -80,14 +78,9 @@ TEST_F(TokenTest, CopyIntoAnotherChunkOutlivesTheOriginal) {
     std::string text = "identifier";
     Token* t = new (src) Token(src);
     t->m_id = 10068;
-    t->m_text = text.data();
-    t->m_textlen = text.size();
-    t->m_line = 3;
-    t->m_charcol = 4;
-    t->m_charoffset = 40;
-    t->m_charsize = 10;
-    t->Side()->fline = 7;
-    t->m_seqno = 12;
+    t->SetText(text.data(), text.size());
+    t->SetPosition(3, 0, 12, 4, 10, 40);
+    t->Extra()->fline = 7;
     t->MarkWithSqlVersion("9.2.0");
     copy = new (other) Token(other, *t);
     text.assign("XXXXXXXXXX");
@@ -96,7 +89,7 @@ TEST_F(TokenTest, CopyIntoAnotherChunkOutlivesTheOriginal) {
   EXPECT_EQ(copy->m_id, 10068u);
   EXPECT_EQ(copy->GetCharLoc(), Location(3, 4, 40));
   EXPECT_EQ(copy->FLine(), 7u);
-  EXPECT_EQ(copy->m_seqno, 12u);
+  EXPECT_EQ(copy->ByteOffset(), 12u);
   EXPECT_EQ(S(copy->GetSqlVersion()), "9.2.0");
   EXPECT_EQ(copy->m_node, nullptr);
   EXPECT_EQ(S(*copy->GetText(0)), "identifier");
@@ -157,8 +150,7 @@ TEST_F(TokenTest, CharacterPositionsFromBytePositions) {
   for (auto& c : cases) {
     Token* t = new (chunk()) Token(chunk());
     t->m_id = 10068;
-    t->m_text = script + c.byteoffset;
-    t->m_textlen = std::strlen(c.text);
+    t->SetText(script + c.byteoffset, std::strlen(c.text));
     ASSERT_EQ(std::string(t->m_text, t->m_textlen), c.text);
     chunk()->AppendToken(t);
     YYToken v = Value(nullptr);
@@ -167,9 +159,87 @@ TEST_F(TokenTest, CharacterPositionsFromBytePositions) {
     v.byteoffset = c.byteoffset;
     t->UpdateLineColSizeOffset(v);
     EXPECT_EQ(t->GetCharLoc(), c.chars) << c.text;
-    EXPECT_EQ(t->m_charsize, c.size) << c.text;
+    EXPECT_EQ(t->CharSize(), c.size) << c.text;
+    EXPECT_EQ(t->ByteOffset(), c.byteoffset) << c.text;
     EXPECT_EQ(t->m_bytecol, c.bytecol);
   }
+}
+
+}  // namespace zk7test
+
+namespace zk7test {
+
+// After a deep parse a token keeps beside itself only the positions its
+// line, byte column and text do not give: character positions after a
+// multi-byte character on its line, its own character size when its text
+// holds one. Every other token has no side record until one is asked for.
+TEST(TokenSideRecord, MadeOnlyWherePositionsDiffer) {
+  struct Expect {
+    const char* text;
+    bool side;
+    unsigned int line, bytecol, byteoffset, charcol, charsize, charoffset;
+  };
+  struct Case {
+    bool utf8;
+    const char* script;
+    std::vector<Expect> tokens;  // the tokens of the first chunk checked, by text
+  };
+  const std::vector<Case> cases = {
+      {true, "select a from t;", {{"select", false, 1, 1, 0, 1, 6, 0}, {"t", false, 1, 15, 14, 15, 1, 14}}},
+      {true,
+       "select '\xC3\xA9', b\n  from t;",
+       {{"'\xC3\xA9'", true, 1, 8, 7, 8, 3, 7},
+        {"b", true, 1, 14, 13, 13, 1, 12},
+        {"from", false, 2, 3, 17, 3, 4, 16},
+        {"t", false, 2, 8, 22, 8, 1, 21}}},
+      {false, "select '\xC3\xA9', b\n  from t;", {{"'\xC3\xA9'", false, 1, 8, 7, 8, 4, 7}, {"b", false, 1, 14, 13, 14, 1, 13}}},
+      {true,
+       "select 1 from dual;\n-- \xE2\x82\xAC\nselect x from y;",
+       {{"x", false, 3, 8, 7, 8, 1, 32}, {"y", false, 3, 15, 14, 15, 1, 39}}},
+  };
+  for (const Case& c : cases) {
+    Shell shell(10, c.utf8);
+    struct Owned {
+      ChunkList* list;
+      ~Owned() { list->Delete(); }
+    } owned{shell.SeparateChunks(0, c.script, 0)};
+    // The last chunk: the one after the others' multi-byte characters.
+    Chunk* chunk = owned.list->GetFirstChunk();
+    while (chunk != nullptr && owned.list->GetNextChunk(chunk) != nullptr) chunk = owned.list->GetNextChunk(chunk);
+    ASSERT_NE(chunk, nullptr) << c.script;
+    ASSERT_TRUE(chunk->ParseChunk(false)) << c.script;
+    for (const Expect& e : c.tokens) {
+      Token* t = chunk->m_tokens.GetFirst();
+      while (t != nullptr && std::string(t->m_text, t->m_textlen) != e.text) t = t->GetNextToken();
+      ASSERT_NE(t, nullptr) << c.script << " / " << e.text;
+      EXPECT_EQ(t->m_side != nullptr, e.side) << c.script << " / " << e.text;
+      EXPECT_EQ(t->m_line, e.line) << e.text;
+      EXPECT_EQ(t->ByteCol(), e.bytecol) << e.text;
+      EXPECT_EQ(t->ByteOffset(), e.byteoffset) << e.text;
+      EXPECT_EQ(t->CharCol(), e.charcol) << e.text;
+      EXPECT_EQ(t->CharSize(), e.charsize) << e.text;
+      EXPECT_EQ(t->CharOffset(), e.charoffset) << e.text;
+    }
+  }
+}
+
+// Placing a token again replaces what its side record held, and a value
+// that now follows from the token's fields is no longer kept apart.
+TEST_F(TokenTest, PlacingAgainReplacesKeptPositions) {
+  Script("ab cd");
+  Token* t = Tok(10068, "cd");
+  EXPECT_EQ(t->GetCharLoc(), Location(1, 4, 3));
+  t->SetPosition(2, 5, 3, 9, 7, 30);
+  EXPECT_EQ(t->GetCharLoc(), Location(2, 9, 30));
+  EXPECT_EQ(t->CharSize(), 7u);
+  t->SetPosition(1, 4, 3, 4, 2, 3);
+  EXPECT_EQ(t->GetCharLoc(), Location(1, 4, 3));
+  EXPECT_EQ(t->CharSize(), 2u);
+  EXPECT_EQ(t->ByteOffset(), 3u);
+  Token unplaced(chunk());
+  EXPECT_EQ(unplaced.GetCharLoc(), Location(0, 0, 0));
+  EXPECT_EQ(unplaced.CharSize(), 0u);
+  EXPECT_EQ(unplaced.ByteOffset(), 0u);
 }
 
 }  // namespace zk7test

@@ -21,7 +21,7 @@ struct Tok {
 std::vector<Tok> tokens_of(Tokenizer* tk) {
   std::vector<Tok> v;
   for (Token* t = tk->GetFirstToken(); t != nullptr; t = t->GetNext(0))
-    v.push_back({std::string(t->m_text, t->m_textlen), t->m_id, t->m_charcol});
+    v.push_back({std::string(t->m_text, t->m_textlen), t->m_id, t->CharCol()});
   return v;
 }
 
@@ -39,7 +39,7 @@ TEST(Tokenizer, SplitsLinesIntoSimpleTokens) {
     EXPECT_EQ(v[i].col, expected[i].col);
   }
   Token* first = tk->GetFirstToken();
-  EXPECT_EQ(first->m_charoffset, 2u);
+  EXPECT_EQ(first->CharOffset(), 2u);
   EXPECT_EQ(first->m_line, 1u);
 
   tk->TokenizeLine("12.5.3x y", 0);

@@ -18,7 +18,7 @@ using namespace ZK7NS;
 namespace {
 
 unsigned int Kind(const Token* t) { return t != nullptr ? t->m_id : 0; }
-unsigned int Number(const Token* t) { return t != nullptr ? t->m_seqno : 0; }
+unsigned int Offset(const Token* t) { return t != nullptr ? t->ByteOffset() : ~0u; }
 unsigned long Len(const Token* t) { return t != nullptr ? t->m_textlen : 0; }
 Node* Leaf(const Token* t) { return t != nullptr ? t->GetNode() : nullptr; }
 unsigned int NodeKind(const Node* n) { return n != nullptr ? n->GetID() : 0; }
@@ -63,8 +63,8 @@ TEST_F(DeepParseFixture, CompleteStatementBuildsTokensAndTree) {
   ASSERT_EQ(ap_chunk_TokenCount(chunk), 10u);
   EXPECT_EQ(TokenText(0), "SELECT");
   EXPECT_EQ(Kind(ap_chunk_TokenAt(chunk, 0)), 21500u);
-  EXPECT_EQ(Number(ap_chunk_TokenAt(chunk, 0)), 1u);
-  EXPECT_EQ(Number(ap_chunk_TokenAt(chunk, 9)), 10u);
+  EXPECT_EQ(Offset(ap_chunk_TokenAt(chunk, 0)), 0u);
+  EXPECT_EQ(Offset(ap_chunk_TokenAt(chunk, 9)), 29u);
   EXPECT_EQ(TokenText(9), "1");
   EXPECT_EQ(ap_chunk_MessageCount(chunk), 0u);
   EXPECT_FALSE(p.IsAutocompleted());
@@ -157,12 +157,12 @@ TEST_F(DeepParseFixture, CommentsGetLeadingOrTrailingKindsAndNoLeaf) {
   ASSERT_EQ(ap_chunk_TokenCount(chunk), 7u);
   Token* c1 = ap_chunk_TokenAt(chunk, 2);
   EXPECT_EQ(Kind(c1), 10025u);
-  EXPECT_EQ(Number(c1), 0u);
+  EXPECT_EQ(Offset(c1), 9u);
   EXPECT_EQ(Leaf(c1), nullptr);
   EXPECT_EQ(TokenText(2), "-- one");
   EXPECT_EQ(Kind(ap_chunk_TokenAt(chunk, 3)), 10025u);  // same column
   EXPECT_EQ(Kind(ap_chunk_TokenAt(chunk, 4)), 10016u);
-  EXPECT_EQ(Number(ap_chunk_TokenAt(chunk, 5)), 3u);
+  EXPECT_EQ(Offset(ap_chunk_TokenAt(chunk, 5)), 41u);
 }
 
 TEST_F(DeepParseFixture, SplitterRecordsNoMessagesAndCreatesNoTree) {
