@@ -6,7 +6,6 @@
 #define ZK7_XPATH_XPATH_OBJECT_H
 
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "core/guard.h"
@@ -97,8 +96,8 @@ class XPathIter : public CGuard<ZK7NSRK::CRoot> {
   PiItem* GetNextPiItem();
   void AddSyntaxMessage(Message* message);
   // True the first time since the messages were last cleared that `node`
-  // reports `text`: an evaluation meets the same error again for every item
-  // it tries, and the list keeps it once.
+  // reports `prefix` and `code`: an evaluation meets the same error again
+  // for every item it tries, and the list keeps it once.
   bool FirstReport(const Node* node, const char* prefix, const char* code);
   Message* GetFirstMessage() const;
   Message* GetFirstError() const;
