@@ -44,6 +44,22 @@ bool parse_number(const String& text, double& out) {
   return ok;
 }
 
+// What a computation in the scope makes (clones, walks, items) is given back
+// when the scope ends: for computations whose answer is a number or a truth
+// value, so that their work leaves no garbage behind for the rest of the
+// evaluation. Results made inside the scope must not outlive it.
+class ScratchScope {
+ public:
+  explicit ScratchScope(XPathIter* xpi) : m_xpi(xpi), m_mark(xpi->GetMark()) {}
+  ~ScratchScope() { m_xpi->ReleaseScratch(m_mark); }
+  ScratchScope(const ScratchScope&) = delete;
+  ScratchScope& operator=(const ScratchScope&) = delete;
+
+ private:
+  XPathIter* m_xpi;
+  XPathIter::Mark m_mark;
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -65,6 +81,8 @@ int BaseIter::GetLastPosition() const { return m_context != nullptr ? m_context-
 PiItem* BaseIter::GetDocumentPiItem() const { return m_xpi->GetDocumentItem(); }
 
 void BaseIter::add_message(const char* prefix, const char* code, const Node* node) {
+  m_xpi->Charge(XPathIter::kErrorWork);
+  if (!m_xpi->FirstReport(node, prefix, code)) return;
   String loc;
   unsigned int bl = node != nullptr ? node->GetBeginLine() : 0, el = node != nullptr ? node->GetEndLine() : 0;
   Location start = node != nullptr ? node->GetCharLoc() : Location();
@@ -90,11 +108,21 @@ void BaseIter::add_message(const char* prefix, const char* code, const Node* nod
 }
 
 void BaseIter::SetError(const char* code, const Node* node) { add_message("ERROR: ", code, node); }
+
+bool BaseIter::charge(unsigned long units) {
+  if (m_xpi->Charge(units)) return true;
+  if (m_xpi->TakeOverBudgetReport()) {
+    String text;
+    text.printf("Evaluation too large: more than %lu items and steps", XPathIter::kMaxEvaluationWork);
+    SetError(text.data(), m_node);
+  }
+  return false;
+}
 void BaseIter::SetUnimplemented(const char* text, const Node* node) { add_message("UNIMPLEMENTED: ", text, node); }
 
 PiItemSeq BaseIter::eval_expr_tree(const Node* node) {
   PiItemSeq empty(m_chunk);
-  if (node == nullptr || node->GetID() != RPN_Expr) return empty;
+  if (node == nullptr || node->GetID() != RPN_Expr || !charge()) return empty;
   unsigned int cat = cat_of(node);
   const Node* left = first_expr_child(node);
   const Node* right = left != nullptr ? first_expr_child(node, left) : nullptr;
@@ -117,27 +145,30 @@ PiItemSeq BaseIter::eval_expr_tree(const Node* node) {
       PiItemSeq seq = left != nullptr ? eval_expr_tree(left) : empty;
       return PiItemSeq(m_chunk, new (m_chunk) FilterIter(m_chunk, seq, this, node, m_xpi));
     }
-    case 151: {
-      if (left == nullptr || right == nullptr) return empty;
-      bool v = eval_boolean_function(1, eval_expr_tree(left), left);
-      if (!v) v = eval_boolean_function(1, eval_expr_tree(right), right);
-      return PiItemSeq(m_chunk, v, false, m_xpi);
-    }
+    case 151:
     case 153: {
       if (left == nullptr || right == nullptr) return empty;
-      bool v = eval_boolean_function(1, eval_expr_tree(left), left);
-      if (v) v = eval_boolean_function(1, eval_expr_tree(right), right);
+      bool v = false;
+      {
+        ScratchScope scratch(m_xpi);
+        v = eval_boolean_function(1, eval_expr_tree(left), left);
+        if (v == (cat == 153)) v = eval_boolean_function(1, eval_expr_tree(right), right);
+      }
       return PiItemSeq(m_chunk, v, false, m_xpi);
     }
     case 183: {
       if (left == nullptr || right == nullptr) return empty;
+      auto single_integer_or_empty = [this](const PiItemSeq& seq) {
+        ScratchScope scratch(m_xpi);
+        return seq.EvaluatesToSingleIntegerOrEmpty();
+      };
       PiItemSeq l = eval_expr_tree(left);
-      if (!l.EvaluatesToSingleIntegerOrEmpty()) {
+      if (!single_integer_or_empty(l)) {
         SetError("FORG0006", node);
         return empty;
       }
       PiItemSeq r = eval_expr_tree(right);
-      if (!r.EvaluatesToSingleIntegerOrEmpty()) {
+      if (!single_integer_or_empty(r)) {
         SetError("FORG0006", node);
         return empty;
       }
@@ -156,7 +187,7 @@ PiItemSeq BaseIter::eval_expr_tree(const Node* node) {
     case 225: {
       PiItemSeq all(m_chunk);
       for (const Node* c = first_expr_child(node); c != nullptr; c = first_expr_child(node, c))
-        all.AddTail(eval_expr_tree(c));
+        all.AddTail(eval_expr_tree(c), m_xpi);
       return all;
     }
     default:
@@ -177,6 +208,7 @@ PiItemSeq BaseIter::eval_arithmetic(unsigned int cat, const Node* node) {
     double d;
   };
   auto operand = [&](const Node* n, Num& out) -> int {  // 0 empty, 1 ok, -1 error
+    ScratchScope scratch(m_xpi);
     PiItemSeq s = eval_expr_tree(n);
     PiItemSeqIter it(m_chunk, s);
     PiItem* a = it.GetFirst();
@@ -254,9 +286,18 @@ PiItemSeq BaseIter::eval_function_call(const Node* call) {
       SetError("too many/few arguments", call);
       return empty;
     }
-    PiItemSeq a = eval_expr_tree(arg);
-    if (name == "count") return PiItemSeq(m_chunk, eval_integer_function(5, a), m_xpi);
-    return PiItemSeq(m_chunk, !eval_boolean_function(1, a, call), false, m_xpi);
+    int count = 0;
+    bool value = false;
+    {
+      ScratchScope scratch(m_xpi);
+      PiItemSeq a = eval_expr_tree(arg);
+      if (name == "count")
+        count = eval_integer_function(5, a);
+      else
+        value = eval_boolean_function(1, a, call);
+    }
+    if (name == "count") return PiItemSeq(m_chunk, count, m_xpi);
+    return PiItemSeq(m_chunk, !value, false, m_xpi);
   }
   if (name == "true") return PiItemSeq(m_chunk, true, false, m_xpi);
   if (name == "false") return PiItemSeq(m_chunk, false, false, m_xpi);
@@ -284,6 +325,7 @@ PiItemSeq BaseIter::eval_function_call(const Node* call) {
 
 int BaseIter::eval_integer_function(int code, const PiItemSeq& seq) {
   if (code != 5) return 0;
+  ScratchScope scratch(m_xpi);
   PiItemSeqIter it(m_chunk, seq);
   int n = 0;
   for (PiItem* p = it.GetFirst(); p != nullptr; p = it.GetNext()) ++n;
@@ -292,6 +334,7 @@ int BaseIter::eval_integer_function(int code, const PiItemSeq& seq) {
 
 bool BaseIter::eval_boolean_function(int code, const PiItemSeq& seq, const Node* node) {
   if (code != 1) return false;
+  ScratchScope scratch(m_xpi);
   PiItemSeqIter it(m_chunk, seq);
   PiItem* a = it.GetFirst();
   if (a == nullptr) return false;
@@ -312,24 +355,38 @@ PiItemSeq BaseIter::eval_relational_operator(int op, const PiItemSeq& left, cons
   bool value_cmp = op == 40 || (op >= 43 && op <= 47);
   bool general = op >= 72 && op <= 77;
   if (value_cmp) {
-    PiItemSeqIter li(m_chunk, left), ri(m_chunk, right);
-    PiItem* l = li.GetFirst();
-    PiItem* r = ri.GetFirst();
-    if (l == nullptr || r == nullptr) return PiItemSeq(m_chunk);
-    if (li.GetNext() != nullptr || ri.GetNext() != nullptr) {
-      SetError("XPTY0004", node);
-      return PiItemSeq(m_chunk, false, false, m_xpi);
+    bool empty = false, value = false;
+    {
+      ScratchScope scratch(m_xpi);
+      PiItemSeqIter li(m_chunk, left), ri(m_chunk, right);
+      PiItem* l = li.GetFirst();
+      PiItem* r = ri.GetFirst();
+      if (l == nullptr || r == nullptr)
+        empty = true;
+      else if (li.GetNext() != nullptr || ri.GetNext() != nullptr)
+        SetError("XPTY0004", node);
+      else
+        value = eval_value_comparison(op, l, r, node);
     }
-    return PiItemSeq(m_chunk, eval_value_comparison(op, l, r, node), false, m_xpi);
+    if (empty) return PiItemSeq(m_chunk);
+    return PiItemSeq(m_chunk, value, false, m_xpi);
   }
   if (general) {
-    PiItemSeqIter li(m_chunk, left);
-    for (PiItem* l = li.GetFirst(); l != nullptr; l = li.GetNext()) {
-      PiItemSeqIter ri(m_chunk, right);
-      for (PiItem* r = ri.GetFirst(); r != nullptr; r = ri.GetNext())
-        if (eval_set_comparison(op, l, r, node)) return PiItemSeq(m_chunk, true, false, m_xpi);
+    // Each pass over the right operand is given back before the next one.
+    bool found = false;
+    {
+      ScratchScope scratch(m_xpi);
+      PiItemSeqIter li(m_chunk, left);
+      for (PiItem* l = li.GetFirst(); l != nullptr && !found; l = li.GetNext()) {
+        ScratchScope pass(m_xpi);
+        PiItemSeqIter ri(m_chunk, right);
+        for (PiItem* r = ri.GetFirst(); r != nullptr && !found; r = ri.GetNext()) {
+          if (!charge()) break;
+          found = eval_set_comparison(op, l, r, node);
+        }
+      }
     }
-    return PiItemSeq(m_chunk, false, false, m_xpi);
+    return PiItemSeq(m_chunk, found, false, m_xpi);
   }
   return PiItemSeq(m_chunk, false, false, m_xpi);
 }
@@ -454,7 +511,11 @@ bool PathAndFilterIter::EvaluatePredicate(const Node* predicate) {
   PiItemSeq v = eval_expr_tree(predicate->GetFirstChildNode());
   if (v.IsNumericAtomicSingleton()) {
     PiItemSeqIter it(m_chunk, v);
-    double d = it.GetFirst()->DoubleValue();
+    PiItem* number = it.GetFirst();
+    // A second walk of a lazy sequence finds nothing once the evaluation has
+    // passed its work bound.
+    if (number == nullptr) return false;
+    double d = number->DoubleValue();
     double p = GetPosition();
     return std::fabs(d) * 1e-8 > std::fabs(p - d);
   }
@@ -497,7 +558,7 @@ namespace {
 void copy_item(PiItem& to, const PiItem& from) {
   to.m_type = from.m_type;
   to.m_value = from.m_value;
-  to.m_string = from.m_string;
+  if (!to.m_string.IsEmpty() || !from.m_string.IsEmpty()) to.m_string = from.m_string;
   to.m_expr_value = from.m_expr_value;
 }
 bool bump(PathIterStackItem* e) {
@@ -584,6 +645,7 @@ int PathIter::GetLastPosition() const {
 }
 
 int PathIter::count_last(const PathIterStackItem* ref) const {
+  ScratchScope scratch(m_xpi);
   PathIter* clone = static_cast<PathIter*>(GetClone());
   int count = clone->GetPosition();
   clone->m_predicate_limit = ref != nullptr ? ref->m_pred_index : 0;
@@ -593,6 +655,7 @@ int PathIter::count_last(const PathIterStackItem* ref) const {
     clone->m_depth_limit = static_cast<int>(Depth());
     for (;;) {
       PiItem* r = clone->GetNext();
+      if (m_xpi->OverBudget()) break;
       bool level_done = clone->m_done;
       clone->m_done = false;
       if (r == nullptr && clone->Depth() < Depth()) break;
@@ -655,9 +718,11 @@ bool PathIter::NodeAndPredicateListTest_(const Node* step, const String& name, b
       for (const Node* p = c->GetFirstChildNode(); p != nullptr; p = p->GetNextSibling()) {
         if (p->GetID() != RPN_XP_Predicate) continue;
         if (e->m_pred_index >= m_predicate_limit) break;
-        DisposableObj* mark = m_xpi->LastDisposable();
-        bool ok = EvaluatePredicate(p);
-        m_xpi->ReleaseAfter(mark);
+        bool ok = false;
+        {
+          ScratchScope scratch(m_xpi);
+          ok = EvaluatePredicate(p);
+        }
         e = Stack();
         if (!ok) return false;
         if (!bump(e)) return false;
@@ -685,6 +750,7 @@ PiItem* PathIter::step_common(const Node*& node, int axis) {
   PiAttr* ctx_attr = ctx != nullptr ? ctx->GetAttr() : nullptr;
   auto is_pseudo = [](PiElem* el) { return el != nullptr && el->GetID() == PIE_XPATH_DOCUMENT__PSEUDO; };
   for (;;) {
+    if (!charge(XPathIter::kPathStepWork)) return nullptr;
     PiElem* ce = nullptr;
     PiAttr* ca = nullptr;
     bool wildcard = true;
@@ -805,6 +871,7 @@ PiItem* PathIter::Step_Expression(const Node*& node) {
 }
 
 PiItem* PathIter::Step_Expression_offer(const Node*& node, PiItem* it) {
+  if (!charge(XPathIter::kPathExprItemWork)) return nullptr;
   PathIterStackItem* e = Stack();
   unsigned int d = Depth();
   if (d >= 1 && d - 1 < static_cast<unsigned int>(kMaxDepth)) ++m_positions[d - 1];
@@ -859,6 +926,7 @@ PiItem* PathIter::GetNext() {
   if (GetDocumentPiItem() == nullptr || Stack() == nullptr) return nullptr;
   const Node* node = Stack()->m_node;
   while (node != nullptr && Stack() != nullptr) {
+    if (m_xpi->OverBudget()) return nullptr;
     unsigned int id = node->GetID();
     if (id == RPN_XP_Path) {
       if (Depth() >= static_cast<unsigned int>(kMaxDepth)) return nullptr;
@@ -942,6 +1010,7 @@ PiItem* FilterIter::GetNext() {
     cand = m_seq_iter->GetNext();
   }
   for (; cand != nullptr; cand = m_seq_iter->GetNext()) {
+    if (!charge()) break;
     m_current = cand;
     m_pred_index = 0;
     ++m_counters[0];
@@ -959,9 +1028,12 @@ bool FilterIter::PredicateListTest() {
   for (const Node* p = list->GetFirstChildNode(); p != nullptr; p = p->GetNextSibling()) {
     if (p->GetID() != RPN_XP_Predicate) continue;
     if (m_pred_index >= m_predicate_limit) return true;
-    DisposableObj* mark = m_xpi->LastDisposable();
-    bool ok = EvaluatePredicate(p);
-    m_xpi->ReleaseAfter(mark);
+    if (!charge(XPathIter::kPredicateWork)) return false;
+    bool ok = false;
+    {
+      ScratchScope scratch(m_xpi);
+      ok = EvaluatePredicate(p);
+    }
     if (!ok) return false;
     if (m_pred_index + 1 >= kCounters) return false;
     ++m_pred_index;
@@ -983,6 +1055,7 @@ int FilterIter::GetLastPosition() const {
   if (m_current == nullptr) return BaseIter::GetLastPosition();
   bool cache = m_pred_index >= 0 && m_pred_index < kCounters;
   if (cache && m_last[m_pred_index] >= 0) return m_last[m_pred_index];
+  ScratchScope scratch(m_xpi);
   FilterIter* clone = static_cast<FilterIter*>(GetClone());
   int count = clone->GetPosition();
   clone->m_predicate_limit = m_pred_index;
@@ -993,31 +1066,53 @@ int FilterIter::GetLastPosition() const {
 
 RangeIter::RangeIter(Chunk* chunk, const PiItemSeq& lower, const PiItemSeq& upper, const BaseIter* context,
                      const Node* range, XPathIter* xpi)
-    : BaseIter(chunk, context, range, xpi), m_lower_seq(lower), m_upper_seq(upper), m_started(false), m_current(0),
-      m_lower(0), m_upper(0) {}
+    : BaseIter(chunk, context, range, xpi), m_lower_seq(lower), m_upper_seq(upper), m_started(false), m_done(false),
+      m_current(0), m_lower(0), m_upper(0), m_item(PiItem::PII_INTEGER) {}
 
 RangeIter::RangeIter(const RangeIter& o)
-    : BaseIter(o), m_lower_seq(o.m_lower_seq), m_upper_seq(o.m_upper_seq), m_started(o.m_started),
-      m_current(o.m_current), m_lower(o.m_lower), m_upper(o.m_upper) {}
+    : BaseIter(o), m_lower_seq(o.m_lower_seq), m_upper_seq(o.m_upper_seq), m_started(o.m_started), m_done(o.m_done),
+      m_current(o.m_current), m_lower(o.m_lower), m_upper(o.m_upper), m_item(PiItem::PII_INTEGER) {
+  m_item.m_value.integer = o.m_item.m_value.integer;
+}
 
 BaseIter* RangeIter::GetClone() const { return new (m_chunk) RangeIter(*this); }
 
+// The bounds are read once; the value never steps past the upper bound, so
+// a range that ends at the largest int ends there.
 PiItem* RangeIter::GetNext() {
-  if (m_lower_seq.IsEmpty() || m_upper_seq.IsEmpty()) return nullptr;
+  if (m_done) return nullptr;
   if (m_started) {
-    if (m_current > m_upper) return nullptr;
+    if (m_current >= m_upper) {
+      m_done = true;
+      return nullptr;
+    }
     ++m_current;
   } else {
-    PiItemSeqIter l(m_chunk, m_lower_seq), u(m_chunk, m_upper_seq);
-    m_lower = l.GetFirst()->IntegerValue();
-    m_upper = u.GetFirst()->IntegerValue();
     m_started = true;
+    bool bounds = false;
+    {
+      ScratchScope scratch(m_xpi);
+      PiItemSeqIter l(m_chunk, m_lower_seq), u(m_chunk, m_upper_seq);
+      PiItem* lower = l.GetFirst();
+      PiItem* upper = u.GetFirst();
+      if (lower != nullptr && upper != nullptr) {
+        m_lower = lower->IntegerValue();
+        m_upper = upper->IntegerValue();
+        bounds = true;
+      }
+    }
+    if (!bounds || m_lower > m_upper) {
+      m_done = true;
+      return nullptr;
+    }
     m_current = m_lower;
   }
-  if (m_current > m_upper) return nullptr;
-  PiItem* item = NewProducedItem(m_chunk, m_xpi, PiItem::PII_INTEGER);
-  item->m_value.integer = m_current;
-  return item;
+  if (!charge()) {
+    m_done = true;
+    return nullptr;
+  }
+  m_item.m_value.integer = m_current;
+  return &m_item;
 }
 
 XPathTopIter::XPathTopIter(Chunk* chunk, PiItem* context_item, const Node* root, XPathIter* xpi)
@@ -1039,6 +1134,11 @@ PiItem* XPathTopIter::GetNext() {
     r = m_seq_iter->GetFirst();
   } else {
     r = m_seq_iter->GetNext();
+  }
+  // An evaluation past its work bound yields nothing more (its error says why).
+  if (m_xpi->OverBudget()) {
+    charge();
+    r = nullptr;
   }
   if (r == nullptr) m_seq_iter = nullptr;
   return r;

@@ -37,6 +37,9 @@ class BaseIter : public DisposableObj {
   void SetError(const char* code, const Node* node);
   void SetUnimplemented(const char* text, const Node* node);
   PiItem* GetDocumentPiItem() const;
+  // One unit of the evaluation's work bound; false once it is used up (the
+  // first caller to find it so reports the error).
+  bool charge(unsigned long units = 1);
 
   Chunk* m_chunk;
   const BaseIter* m_context;
@@ -150,8 +153,11 @@ class RangeIter : public BaseIter {
   BaseIter* GetClone() const override;
 
   PiItemSeq m_lower_seq, m_upper_seq;
-  bool m_started;
+  bool m_started, m_done;
   int m_current, m_lower, m_upper;
+  // The item handed out for every value: its readers take the value before
+  // they ask for the next one, so a long range makes no item per value.
+  PiItem m_item;
 };
 
 class XPathTopIter : public BaseIter {

@@ -1,6 +1,8 @@
 // Items, sequences and sequence walks of XPath evaluation.
 #include "xpath/xpath_items.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 
@@ -282,9 +284,18 @@ PiItemSeq::PiItemSeq(Chunk* chunk, const char* text, XPathIter* owner) : PiItemS
 PiItemSeq::PiItemSeq(Chunk* chunk, const char* text, PiItem::PiItem_type type, XPathIter* owner)
     : PiItemSeq(chunk) {
   const char* t = text != nullptr ? text : "";
+  // An integer literal beyond the int range is read as a double, as the
+  // arithmetic does with results that do not fit.
   if (type == PiItem::PII_INTEGER) {
-    m_single = NewProducedItem(chunk, owner, PiItem::PII_INTEGER);
-    m_single->m_value.integer = static_cast<int>(std::strtol(t, nullptr, 10));
+    errno = 0;
+    long value = std::strtol(t, nullptr, 10);
+    if (errno == 0 && value >= INT_MIN && value <= INT_MAX) {
+      m_single = NewProducedItem(chunk, owner, PiItem::PII_INTEGER);
+      m_single->m_value.integer = static_cast<int>(value);
+    } else {
+      m_single = NewProducedItem(chunk, owner, PiItem::PII_DOUBLE);
+      m_single->m_value.dbl = std::strtod(t, nullptr);
+    }
   } else if (type == PiItem::PII_DOUBLE) {
     m_single = NewProducedItem(chunk, owner, PiItem::PII_DOUBLE);
     m_single->m_value.dbl = std::strtod(t, nullptr);
@@ -300,22 +311,24 @@ PiItemSeq::PiItemSeq(Chunk* chunk, BaseIter* lazy) : PiItemSeq(chunk) {
 
 PiItemSeq::PiItemSeq(Chunk* chunk, PiItem* item) : PiItemSeq(chunk) { m_single = item; }
 
-void PiItemSeq::add_entry(PiItem* item) {
+void PiItemSeq::add_entry(PiItem* item, XPathIter* owner) {
   if (m_list == nullptr && m_single == nullptr) {
     m_single = item;
     return;
   }
   if (m_list == nullptr) {
-    m_list = new (m_chunk) ZK7NSRK::DLLHeader<PiItem, 1>();
+    PiItemList* list = new (m_chunk) PiItemList();
+    owner->AddDisposable(list);
+    m_list = &list->m_items;
     m_list->AddTail(m_single);
     m_single = nullptr;
   }
   m_list->AddTail(item);
 }
 
-void PiItemSeq::AddTail(const PiItemSeq& other) {
+void PiItemSeq::AddTail(const PiItemSeq& other, XPathIter* owner) {
   if (other.m_single != nullptr) {
-    add_entry(other.m_single);
+    add_entry(other.m_single, owner);
     return;
   }
   if (other.m_list == nullptr) return;
@@ -323,7 +336,7 @@ void PiItemSeq::AddTail(const PiItemSeq& other) {
   while (p != nullptr) {
     PiItem* n = p->GetNext(1);
     other.m_list->Remove(p);
-    add_entry(p);
+    add_entry(p, owner);
     p = n;
   }
 }

@@ -102,6 +102,14 @@ class PiItem : public ZK7NSRK::DerivedDLLinks<PiItem, 2, CGuard<ChunkHeap>> {
   PiItem* element_item(PiElem* elem) const;
 };
 
+// The entry list of a sequence of more than one entry; it goes with the
+// evaluation objects of its iterator.
+class PiItemList : public DisposableObj {
+ public:
+  ~PiItemList() override {}
+  ZK7NSRK::DLLHeader<PiItem, 1> m_items;
+};
+
 class PiItemSeq {
  public:
   explicit PiItemSeq(Chunk* chunk);
@@ -115,7 +123,9 @@ class PiItemSeq {
   PiItemSeq(Chunk* chunk, PiItem* item);
   ~PiItemSeq() {}
 
-  void AddTail(const PiItemSeq& other);
+  // Moves the entries of `other` to the end; a list of entries is made on
+  // the chunk heap and owned by `owner`.
+  void AddTail(const PiItemSeq& other, XPathIter* owner);
   bool IsEmpty() const;
   bool IsNumericAtomicSingleton() const;
   bool IsIntegerAtomicSingleton() const;
@@ -127,7 +137,7 @@ class PiItemSeq {
   PiItem* m_position;
 
  private:
-  void add_entry(PiItem* item);
+  void add_entry(PiItem* item, XPathIter* owner);
   // Up to two items of a walk; returns how many there were (0, 1 or 2).
   int first_two(PiItem** first) const;
 };

@@ -3,6 +3,7 @@
 #include "xpath/xpath_object.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -201,7 +202,8 @@ void DestroyXPathObjects(Shell* shell) {
 
 XPathIter::XPathIter(XPathObject* object, Chunk* chunk, PiItem*)
     : CGuard<ZK7NSRK::CRoot>(HT_XPI), m_object(object), m_owns_object(false), m_chunk(chunk), m_pseudo(nullptr),
-      m_document(nullptr), m_top(nullptr), m_expr_index(0), m_running(false) {
+      m_document(nullptr), m_top(nullptr), m_expr_index(0), m_running(false),
+      m_work(0), m_over_budget(false), m_over_budget_reported(false) {
   if (runtimechecker_Active()) runtimechecker_Add(this, HT_XPI);
   chunk->AddXPathIter(this);
   build_document();
@@ -210,7 +212,8 @@ XPathIter::XPathIter(XPathObject* object, Chunk* chunk, PiItem*)
 
 XPathIter::XPathIter(const char* text, Chunk* chunk, PiItem*)
     : CGuard<ZK7NSRK::CRoot>(HT_XPI), m_object(nullptr), m_owns_object(false), m_chunk(chunk), m_pseudo(nullptr),
-      m_document(nullptr), m_top(nullptr), m_expr_index(0), m_running(false) {
+      m_document(nullptr), m_top(nullptr), m_expr_index(0), m_running(false),
+      m_work(0), m_over_budget(false), m_over_budget_reported(false) {
   if (runtimechecker_Active()) runtimechecker_Add(this, HT_XPI);
   chunk->AddXPathIter(this);
   XPathObject* object = new XPathObject();
@@ -280,6 +283,16 @@ void XPathIter::ReleaseAfter(DisposableObj* mark) {
   }
 }
 
+void XPathIter::ReleaseScratch(const Mark& mark) {
+  ReleaseAfter(mark.disposable);
+  for (;;) {
+    PiItem* last = m_produced.GetLast();
+    if (last == nullptr || last == mark.produced) return;
+    m_produced.Remove(last);
+    PiItem::Release(last, m_chunk);
+  }
+}
+
 void XPathIter::release_produced() {
   while (PiItem* p = m_produced.GetFirst()) {
     m_produced.Remove(p);
@@ -295,9 +308,17 @@ Message* XPathIter::GetFirstError() const {
   return nullptr;
 }
 unsigned int XPathIter::GetMessageCount() const { return static_cast<unsigned int>(m_messages.size()); }
+bool XPathIter::FirstReport(const Node* node, const char* prefix, const char* code) {
+  for (const Report& r : m_reported)
+    if (r.node == node && std::strcmp(r.prefix, prefix) == 0 && std::strcmp(r.code.data(), code) == 0) return false;
+  m_reported.push_back(Report{node, prefix, String(code)});
+  return true;
+}
+
 void XPathIter::RemoveAllMessages() {
   for (Message* m : m_messages) m->Delete();
   m_messages.clear();
+  m_reported.clear();
 }
 
 PiItem* XPathIter::GetFirstPiItem() {
@@ -310,6 +331,7 @@ PiItem* XPathIter::GetFirstPiItem() {
     release_produced();
   }
   m_duplicates.ClearNoDestroy();
+  reset_budget();
   m_top = new (m_chunk) XPathTopIter(m_chunk, m_document, m_object->Expressions()[0].chunk->m_root, this);
   m_running = true;
   return GetNextPiItem();
@@ -363,6 +385,7 @@ PiItem* XPathIter::GetNextPiItem() {
       m_running = false;
       return nullptr;
     }
+    reset_budget();
     m_top->Reset(m_document, exprs[m_expr_index].chunk->m_root);
   }
 }

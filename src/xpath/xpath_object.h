@@ -95,6 +95,10 @@ class XPathIter : public CGuard<ZK7NSRK::CRoot> {
   PiItem* GetFirstPiItem();
   PiItem* GetNextPiItem();
   void AddSyntaxMessage(Message* message);
+  // True the first time since the messages were last cleared that `node`
+  // reports `prefix` and `code`: an evaluation meets the same error again
+  // for every item it tries, and the list keeps it once.
+  bool FirstReport(const Node* node, const char* prefix, const char* code);
   Message* GetFirstMessage() const;
   Message* GetFirstError() const;
   unsigned int GetMessageCount() const;
@@ -105,11 +109,57 @@ class XPathIter : public CGuard<ZK7NSRK::CRoot> {
   PiItem* GetDocumentItem() const { return m_document; }
 
   // Ownership of evaluation objects and items.
-  void AddDisposable(DisposableObj* obj) { m_disposables.AddTail(obj); }
+  // Every object and item made counts towards the work bound (a caller
+  // that checks the bound next stops the evaluation).
+  void AddDisposable(DisposableObj* obj) {
+    m_disposables.AddTail(obj);
+    Charge(kObjectWork);
+  }
   DisposableObj* LastDisposable() const { return m_disposables.GetLast(); }
   // Releases, newest first, every disposable added after `mark` (all for null).
   void ReleaseAfter(DisposableObj* mark);
-  void AddProduced(PiItem* item) { m_produced.AddTail(item); }
+  void AddProduced(PiItem* item) {
+    m_produced.AddTail(item);
+    Charge(1);
+  }
+  // The newest disposable and produced item: what a scratch computation
+  // (a count, a predicate, one pass of a comparison) makes after the mark is
+  // garbage once its answer is known, and ReleaseScratch gives it back.
+  struct Mark {
+    DisposableObj* disposable;
+    PiItem* produced;
+  };
+  Mark GetMark() const { return Mark{m_disposables.GetLast(), m_produced.GetLast()}; }
+  void ReleaseScratch(const Mark& mark);
+
+  // The work bound of one expression's evaluation: every expression node
+  // evaluated, range item made and pair of a general comparison is one
+  // unit; a path candidate visited (name test, predicates, a new level), an
+  // item a path step offers from an expression, a predicate evaluated over
+  // a filtered item, an evaluation object made and an error met count more,
+  // as their costs compare. Past the bound the evaluation reports one error
+  // and yields nothing more, instead of running for minutes or exhausting
+  // memory on a short expression such as count(1 to 999999999).
+  static const unsigned long kMaxEvaluationWork = 5000000;
+  static const unsigned long kPathStepWork = 6;
+  static const unsigned long kPathExprItemWork = 3;
+  static const unsigned long kPredicateWork = 3;
+  static const unsigned long kObjectWork = 2;
+  static const unsigned long kErrorWork = 4;
+  // Units of work; false (for good) once the bound would be passed.
+  bool Charge(unsigned long units) {
+    if (units > kMaxEvaluationWork - m_work) m_over_budget = true;
+    if (m_over_budget) return false;
+    m_work += units;
+    return true;
+  }
+  bool OverBudget() const { return m_over_budget; }
+  // True once per evaluation, for the first caller that finds the bound passed.
+  bool TakeOverBudgetReport() {
+    if (!m_over_budget || m_over_budget_reported) return false;
+    m_over_budget_reported = true;
+    return true;
+  }
 
   // Result texts of the item readers.
   String m_text, m_wtext, m_xml, m_wxml;
@@ -118,6 +168,11 @@ class XPathIter : public CGuard<ZK7NSRK::CRoot> {
   void build_document();
   PiItem* take_next();
   void release_produced();
+  void reset_budget() {
+    m_work = 0;
+    m_over_budget = false;
+    m_over_budget_reported = false;
+  }
 
   XPathObject* m_object;
   bool m_owns_object;
@@ -127,7 +182,16 @@ class XPathIter : public CGuard<ZK7NSRK::CRoot> {
   XPathTopIter* m_top;
   size_t m_expr_index;
   bool m_running;
+  unsigned long m_work;
+  bool m_over_budget;
+  bool m_over_budget_reported;
   std::vector<Message*> m_messages;
+  struct Report {
+    const Node* node;
+    const char* prefix;
+    String code;
+  };
+  std::vector<Report> m_reported;
   ZK7NSRK::DLLHeader<DisposableObj, 0> m_disposables;
   ZK7NSRK::DLLHeader<PiItem, 0> m_produced;
   ZK7NSRK::DLLHeader<PiItem, 0> m_handed_out;

@@ -210,6 +210,14 @@ TEST(XPathApi, ValuesOfExpressions) {
       {"7 mod 2", "1"},
       {"1 div 2", "0.500000"},
       {"2147483647 + 1", "2147483648.000000"},
+      // Ranges and integer literals at the int limits.
+      {"2147483646 to 2147483647", "2147483646,2147483647"},
+      {"count(2147483647 to 2147483647)", "1"},
+      {"-2147483647 - 1 to -2147483647", "-2147483648,-2147483647"},
+      {"(1 to 3)[position() = 2147483647 + 1]", ""},
+      {"4294967297", "4294967297.000000"},
+      {"count(1 to 3000000)", "3000000"},
+      {"(1 to 500000)[last()]", "500000"},
       {"(1, 2) = (2, 3)", "true"},
       {"(1, 2) != (1, 2)", "true"},
       {"(1, 2) = (2 to 3)", "true"},
@@ -252,6 +260,66 @@ TEST(XPathApi, EvaluationErrors) {
       CHILD_EQ_AT(m.size() >= strlen(c.code) && m.compare(m.size() - strlen(c.code), strlen(c.code), c.code) == 0,
                   true, c.expr);
       CHILD_EQ_AT(m.compare(0, 7, "ERROR: ") == 0, true, c.expr);
+    }
+  });
+}
+
+// Short expressions that ask for billions of steps stop at the evaluation's
+// work bound with one error and no items, instead of running for minutes or
+// exhausting memory.
+TEST(XPathApi, RunawayEvaluationsStopAtTheWorkBound) {
+  const char* const cases[] = {
+      "count(1 to 999999999)",
+      "/(1 to 408940895)[last(.)]",
+      "(1 to 99999) = (100000 to 199999)",
+      "count((1 to 99999999)[1])",
+      "//*[//*[//*[//*[//*[//x]]]]]",
+      "count(//*/(1 to 99999999))",
+      "(1 to 9999)[(1 to 9999)[. = 9999]]",
+  };
+  const std::string want = "Evaluation too large: more than 5000000 items and steps";
+  in_child([&](const EntryPoints& e) {
+    Script s(e.p8, "select a from t where b = 1;");
+    for (const char* expr : cases) {
+      void* it = s.iter(expr);
+      CHILD_EQ_AT(s.p(5197, it, 0, 0), 0L, expr);
+      CHILD_EQ_AT(s.p(5907, it, 0, 0), 1L, expr);
+      long m = s.p(5207, it, 0, 0);
+      std::string text = m != 0 ? text_of(s.p(5402, reinterpret_cast<void*>(m), 0, 0)) : "";
+      CHILD_EQ_AT(text.compare(0, 7, "ERROR: ") == 0 && text.find(want) != std::string::npos, true, expr);
+      s.p(5194, it, 0, 0);
+    }
+    // The bound is per expression: the next expression of an object runs.
+    void* o = reinterpret_cast<void*>(s.p(5901, s.shell, 0, 0));
+    s.p(5903, o, s8("count(1 to 999999999)"), 1);
+    s.p(5903, o, s8("count(1 to 3)"), 2);
+    void* it = reinterpret_cast<void*>(s.p(5086, s.chunk, reinterpret_cast<long>(o), 0));
+    long item = s.p(5197, it, 0, 0);
+    CHILD_EQ(item != 0 && text_of(s.p(5523, reinterpret_cast<void*>(item), 0, 0)) == "3", true);
+    CHILD_EQ(s.p(5199, it, 0, 0), 1L);
+    CHILD_EQ(s.p(5198, it, 0, 0), 0L);
+    s.p(5193, o, 0, 0);
+  });
+}
+
+// An error met again for every item tried is listed once per request (per
+// place in the expression), not once per item.
+TEST(XPathApi, RepeatedErrorsAreListedOnce) {
+  struct Case {
+    const char* expr;
+    long messages;
+  } cases[] = {
+      {"(1 to 5)[1 eq (1, 2)]", 1},
+      {"count((1 to 99999)[1 = 'a'])", 1},
+      {"(1 to 5)[1 eq (1, 2) or 2 eq (1, 2)]", 2},
+  };
+  in_child([&](const EntryPoints& e) {
+    Script s(e.p8, "select a from t;");
+    for (const Case& c : cases) {
+      void* it = s.iter(c.expr);
+      s.p(5197, it, 0, 0);
+      CHILD_EQ_AT(s.p(5907, it, 0, 0), c.messages, c.expr);
+      s.p(5194, it, 0, 0);
     }
   });
 }
