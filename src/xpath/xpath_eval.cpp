@@ -113,7 +113,7 @@ bool BaseIter::charge(unsigned long units) {
   if (m_xpi->Charge(units)) return true;
   if (m_xpi->TakeOverBudgetReport()) {
     String text;
-    text.printf("Evaluation too large: more than %lu items and steps", XPathIter::kMaxEvaluationWork);
+    text.printf("Evaluation too large: more than %lu items and steps", m_xpi->WorkLimit());
     SetError(text.data(), m_node);
   }
   return false;

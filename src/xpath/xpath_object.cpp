@@ -200,10 +200,19 @@ void DestroyXPathObjects(Shell* shell) {
 // ---------------------------------------------------------------------------
 // XPath iterators
 
+namespace {
+unsigned long work_limit_for(const Chunk* chunk) {
+  unsigned long tokens = chunk != nullptr ? chunk->GetTokenCount() : 0;
+  unsigned long room = (~0UL - XPathIter::kMaxEvaluationWork) / XPathIter::kWorkPerToken;
+  if (tokens > room) tokens = room;
+  return XPathIter::kMaxEvaluationWork + tokens * XPathIter::kWorkPerToken;
+}
+}  // namespace
+
 XPathIter::XPathIter(XPathObject* object, Chunk* chunk, PiItem*)
     : CGuard<ZK7NSRK::CRoot>(HT_XPI), m_object(object), m_owns_object(false), m_chunk(chunk), m_pseudo(nullptr),
       m_document(nullptr), m_top(nullptr), m_expr_index(0), m_running(false),
-      m_work(0), m_over_budget(false), m_over_budget_reported(false) {
+      m_work(0), m_work_limit(work_limit_for(chunk)), m_over_budget(false), m_over_budget_reported(false) {
   if (runtimechecker_Active()) runtimechecker_Add(this, HT_XPI);
   chunk->AddXPathIter(this);
   build_document();
@@ -213,7 +222,7 @@ XPathIter::XPathIter(XPathObject* object, Chunk* chunk, PiItem*)
 XPathIter::XPathIter(const char* text, Chunk* chunk, PiItem*)
     : CGuard<ZK7NSRK::CRoot>(HT_XPI), m_object(nullptr), m_owns_object(false), m_chunk(chunk), m_pseudo(nullptr),
       m_document(nullptr), m_top(nullptr), m_expr_index(0), m_running(false),
-      m_work(0), m_over_budget(false), m_over_budget_reported(false) {
+      m_work(0), m_work_limit(work_limit_for(chunk)), m_over_budget(false), m_over_budget_reported(false) {
   if (runtimechecker_Active()) runtimechecker_Add(this, HT_XPI);
   chunk->AddXPathIter(this);
   XPathObject* object = new XPathObject();

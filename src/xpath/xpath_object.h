@@ -139,8 +139,11 @@ class XPathIter : public CGuard<ZK7NSRK::CRoot> {
   // a filtered item, an evaluation object made and an error met count more,
   // as their costs compare. Past the bound the evaluation reports one error
   // and yields nothing more, instead of running for minutes or exhausting
-  // memory on a short expression such as count(1 to 999999999).
+  // memory on a short expression such as count(1 to 999999999). The bound
+  // grows with the chunk (a large one's parse info takes that much more to
+  // walk): kMaxEvaluationWork and kWorkPerToken for each of its tokens.
   static const unsigned long kMaxEvaluationWork = 5000000;
+  static const unsigned long kWorkPerToken = 400;
   static const unsigned long kPathStepWork = 6;
   static const unsigned long kPathExprItemWork = 3;
   static const unsigned long kPredicateWork = 3;
@@ -148,12 +151,13 @@ class XPathIter : public CGuard<ZK7NSRK::CRoot> {
   static const unsigned long kErrorWork = 4;
   // Units of work; false (for good) once the bound would be passed.
   bool Charge(unsigned long units) {
-    if (units > kMaxEvaluationWork - m_work) m_over_budget = true;
+    if (units > m_work_limit - m_work) m_over_budget = true;
     if (m_over_budget) return false;
     m_work += units;
     return true;
   }
   bool OverBudget() const { return m_over_budget; }
+  unsigned long WorkLimit() const { return m_work_limit; }
   // True once per evaluation, for the first caller that finds the bound passed.
   bool TakeOverBudgetReport() {
     if (!m_over_budget || m_over_budget_reported) return false;
@@ -183,6 +187,7 @@ class XPathIter : public CGuard<ZK7NSRK::CRoot> {
   size_t m_expr_index;
   bool m_running;
   unsigned long m_work;
+  unsigned long m_work_limit;
   bool m_over_budget;
   bool m_over_budget_reported;
   std::vector<Message*> m_messages;

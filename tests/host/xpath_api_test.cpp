@@ -277,7 +277,9 @@ TEST(XPathApi, RunawayEvaluationsStopAtTheWorkBound) {
       "count(//*/(1 to 99999999))",
       "(1 to 9999)[(1 to 9999)[. = 9999]]",
   };
-  const std::string want = "Evaluation too large: more than 5000000 items and steps";
+  // 5,000,000 and 400 for each of the chunk's eight tokens (the terminator
+  // is none).
+  const std::string want = "Evaluation too large: more than 5003200 items and steps";
   in_child([&](const EntryPoints& e) {
     Script s(e.p8, "select a from t where b = 1;");
     for (const char* expr : cases) {
@@ -299,6 +301,32 @@ TEST(XPathApi, RunawayEvaluationsStopAtTheWorkBound) {
     CHILD_EQ(s.p(5199, it, 0, 0), 1L);
     CHILD_EQ(s.p(5198, it, 0, 0), 0L);
     s.p(5193, o, 0, 0);
+  });
+}
+
+// The bound grows with the chunk: a long chunk's parse info is walked whole
+// several times over without reaching it.
+TEST(XPathApi, TheWorkBoundGrowsWithTheChunk) {
+  in_child([](const EntryPoints& e) {
+    std::string text = "select a0";
+    for (int i = 1; i < 60000; ++i) text += ", a" + std::to_string(i);
+    text += " from t;";  // 120,002 tokens besides the terminator
+    Script s(e.p8, text.c_str());
+    const char* const walks[] = {"count(//*) > 0", "count(//*[@*]) > 0", "count(//*/@*) > 0",
+                                 "count(//*[name() = 'QNAME']) > 0"};
+    for (const char* expr : walks) {
+      void* it = s.iter(expr);
+      long item = s.p(5197, it, 0, 0);
+      CHILD_EQ_AT(item != 0 && text_of(s.p(5523, reinterpret_cast<void*>(item), 0, 0)) == "true", true, expr);
+      CHILD_EQ_AT(s.p(5907, it, 0, 0), 0L, expr);
+      s.p(5194, it, 0, 0);
+    }
+    void* it = s.iter("count(1 to 999999999)");
+    CHILD_EQ(s.p(5197, it, 0, 0), 0L);
+    long m = s.p(5207, it, 0, 0);
+    std::string got = m != 0 ? text_of(s.p(5402, reinterpret_cast<void*>(m), 0, 0)) : "";
+    CHILD_EQ(got.find("more than 53000800 items and steps") != std::string::npos, true);
+    s.p(5194, it, 0, 0);
   });
 }
 
