@@ -108,7 +108,7 @@ unsigned long g_slab_cap = 0;
 unsigned long g_trim_at = kPoolLimit;  // pool bytes at which fully free slabs go
 unsigned long g_slab_bytes = 0;        // slab memory held now
 unsigned long g_slab_peak = 0;         // and the most ever held
-bool g_populate_works = true;
+std::atomic<bool> g_populate_works{true};  // read outside the pool lock
 
 unsigned long class_size(int k) { return kFirstChunk << k; }
 
@@ -161,13 +161,13 @@ void free_slab_locked(unsigned long index) {
 void populate(char* p, unsigned long n) {
 #if defined(__linux__)
   const int kPopulateWrite = 23;  // MADV_POPULATE_WRITE, Linux 5.14 and later
-  if (!g_populate_works) return;
+  if (!g_populate_works.load(std::memory_order_relaxed)) return;
   uintptr_t page = 4096;
   uintptr_t a = (reinterpret_cast<uintptr_t>(p) + page - 1) & ~(page - 1);
   uintptr_t b = (reinterpret_cast<uintptr_t>(p) + n) & ~(page - 1);
   if (b <= a) return;
   if (madvise(reinterpret_cast<void*>(a), b - a, kPopulateWrite) != 0 && errno == EINVAL)
-    g_populate_works = false;  // an older system: pages fault in as used
+    g_populate_works.store(false, std::memory_order_relaxed);  // an older system: pages fault in as used
 #else
   (void)p;
   (void)n;
@@ -272,7 +272,7 @@ char* slab_take(int k) {
 // The pool class of a chunk size, -1 for a size the pool does not keep.
 int pool_class(unsigned long chunksize) {
   for (int k = 0; k < kPoolClasses; ++k)
-    if (chunksize == (kFirstChunk << k)) return k;
+    if (chunksize == class_size(k)) return k;
   return -1;
 }
 
@@ -359,7 +359,7 @@ void RkHeapPoolRelease() {
   for (int k = 0; k < kPoolClasses; ++k) {
     while (g_pool[k] != nullptr) {
       char* chunk = g_pool[k];
-      RK_UNPOISON(chunk, kFirstChunk << k);
+      RK_UNPOISON(chunk, class_size(k));
       memcpy(&g_pool[k], chunk, sizeof(char*));
       free(chunk);
     }
