@@ -32,7 +32,7 @@
 #include <string>
 #include <vector>
 
-#include "core/language_names.h"
+#include "base/language_names.h"
 #include "core/main.h"
 #include "fuzz/fuzz_api.h"
 #include "model/chunk.h"

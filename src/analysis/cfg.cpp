@@ -11,10 +11,9 @@
 #include <cstring>
 
 #include "analysis/advice.h"
-#include "core/app.h"
-#include "core/diag.h"
-#include "core/file_util.h"
-#include "core/main.h"
+#include "base/app_services.h"
+#include "base/diag.h"
+#include "base/file_util.h"
 #include "model/chunk.h"
 #include "model/chunklist.h"
 #include "model/kind_names.h"
@@ -791,7 +790,7 @@ bool WriteCFGDumpFile(const Diag& diag, const String& text) {
   // The dump directory and the diagnostics directory come from the process
   // environment only; the file is created private, never through a link.
   std::string dir = diag.GetPath();
-  if (dir.empty() || dir[0] != '/') dir = PathConcat(pApp != nullptr ? pApp->GetDumpPath() : std::string("."), dir);
+  if (dir.empty() || dir[0] != '/') dir = PathConcat(AppServices::Current() != nullptr ? AppServices::Current()->GetDumpPath() : std::string("."), dir);
   std::string path = PathConcat(dir, "DumpCFG.txt");
   bool append = g_dump_file_started.exchange(true);
   int fd = OpenPrivateFile(path.c_str(), append);

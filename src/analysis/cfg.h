@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "core/guard.h"
+#include "base/guard.h"
 #include "rusk/rk_dllinks.h"
 #include "rusk/rk_hash.h"
 #include "rusk/rk_list.h"

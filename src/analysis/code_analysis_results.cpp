@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "analysis/advice.h"
-#include "core/app.h"
+#include "base/app_services.h"
 #include "model/chunk.h"
 #include "model/chunklist.h"
 #include "rusk/rk_list.h"
@@ -55,10 +55,10 @@ namespace {
 
 // The opening line's attributes common to both documents.
 String opening(const void* list, unsigned int language, unsigned int flags) {
-  String lang = String(CApp::LanguageID2String(language, 0)).InLowercase();
+  String lang = String(AppServices::LanguageID2String(language, 0)).InLowercase();
   String out;
   out.printf("<CODE_ANALYSIS_RESULTS chunklist_handle=\"%p\" language=\"%s\" version=\"%s\" parser=\"%s\" flags=\"%u\"",
-             list, lang.data(), "1", CApp::GetVersion().c_str(), flags);
+             list, lang.data(), "1", AppServices::GetVersion().c_str(), flags);
   return out;
 }
 

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "core/app.h"
+#include "base/app_services.h"
 #include "rusk/rk_xml.h"
 
 namespace ZK7NS {
@@ -340,7 +340,7 @@ void CProfCat::structure_xml(ZK7NSRK::CXmlDoc& xml, bool chc) {
   xml.NewElement("PROFILE_STRUCTURE");
   xml.AddAttribute("version", "2");
   xml.AddAttribute("compatible", "1");
-  xml.AddAttribute("parser", CApp::GetFullVersion().c_str());
+  xml.AddAttribute("parser", AppServices::GetFullVersion().c_str());
   xml.NewElement("CATEGORIES");
   xml.AddAttribute("count", String(m_cat_count).data());
   for (int i = 0; i < m_cat_count; ++i) {

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "core/app.h"
+#include "base/app_services.h"
 #include "rusk/rk_channel.h"
 #include "rusk/rk_xml.h"
 
@@ -214,7 +214,7 @@ void CProfiles::document(ZK7NSRK::CXmlDoc& xml, bool locations, bool chc) const 
   xml.NewElement(chc ? "CHC_PROPERTIES" : "PROFILE");
   xml.AddAttribute("version", chc ? "1" : "2");
   xml.AddAttribute("compatible", "1");
-  xml.AddAttribute("parser", CApp::GetFullVersion().c_str());
+  xml.AddAttribute("parser", AppServices::GetFullVersion().c_str());
   std::vector<const CProfile*> list;
   ZK7NSRK::Hashtab<CProfile, 997>::Iter it(&m_records);
   for (CProfile* r = it.GetFirst(); r != nullptr; r = it.GetNext())

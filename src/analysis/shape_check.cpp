@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <atomic>
 
-#include "core/app.h"
+#include "base/app_services.h"
+#include "model/kind_names.h"
 #include "model/categories.h"
 #include "model/chunk.h"
 #include "model/kind_names_enum.h"
@@ -29,7 +30,7 @@ bool is_token_kind(unsigned int k) { return k >= 10001 && k <= 39999; }
 
 // A kind's identifier-table name without its four-character prefix.
 String kind_name(unsigned int kind) {
-  const char* name = CApp::LookupRpByID(kind);
+  const char* name = RpNameOfKind(kind);
   String s(name != nullptr ? name : "");
   return s.length() > 4 ? s.Mid(4, -1) : s;
 }
@@ -468,10 +469,10 @@ String RPN_SanityCheck::test_single_rule(const Node* node, unsigned int op, cons
         String names;
         for (unsigned int i = 0; i < count; ++i) {
           if (i > 0) names += ", ";
-          names += CApp::LanguageID2String(static_cast<unsigned int>(operands[i] - 100), 0);
+          names += AppServices::LanguageID2String(static_cast<unsigned int>(operands[i] - 100), 0);
         }
         out.printf("this rule not for %s but only for %s\n",
-                   CApp::LanguageID2String(language_code(node) - 100, 0), static_cast<const char*>(names));
+                   AppServices::LanguageID2String(language_code(node) - 100, 0), static_cast<const char*>(names));
         ++violations;
       }
       break;

@@ -3,7 +3,7 @@
 // digit and a letter after it), the difference report and its context lines.
 #include "analysis/stream_compare.h"
 
-#include "core/app.h"
+#include "base/app_services.h"
 
 using ZK7NSRK::String;
 
@@ -119,7 +119,7 @@ String CStreamCompare::FindDifferences(const String& input, const String& format
 }
 
 void CStreamCompare::append_difference(String& report, int number) {
-  report.printf("\nZK7 v%-20.20s\n", ZK7NS::CApp::GetVersion().c_str());
+  report.printf("\nZK7 v%-20.20s\n", ZK7NS::AppServices::GetVersion().c_str());
   report += kAts;
   report += kFrame;
   if (number == 0) {

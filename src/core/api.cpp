@@ -7,18 +7,18 @@
 #include "analysis/analysis_api.h"
 #include "core/apitrace.h"
 #include "core/app.h"
-#include "core/diag.h"
+#include "base/diag.h"
 #include "core/dispatch_formatter.h"
 #include "core/dispatch_model.h"
 #include "core/dispatch_parseinfo.h"
 #include "core/dispatch_xpath.h"
-#include "core/file_util.h"
+#include "base/file_util.h"
 #include "core/handlecheck.h"
-#include "core/language_names.h"
+#include "base/language_names.h"
 #include "core/main.h"
-#include "core/stats.h"
-#include "core/text_arg.h"
-#include "core/text_width.h"
+#include "base/stats.h"
+#include "base/text_arg.h"
+#include "base/text_width.h"
 #include "rusk/rk_selftest.h"
 #include "rusk/rk_xml.h"
 #include "xspecs/xspecs_api.h"
@@ -26,16 +26,6 @@
 namespace ZK7NS {
 
 void release_application();
-
-// Writes the text result of an API function into its dump file when the
-// diagnostics key asks for it.
-void diag(int width, const char* key, const char* file, const char* text) {
-  Diag* d = Diag::Instance();
-  if (d->GetValue(key) == nullptr || text == nullptr) return;
-  std::string path = PathConcat(d->GetPath(), file);
-  std::string data = (width == 16 || width == 32) ? WidthToUTF8(text, width) : std::string(text);
-  WritePrivateFile(path, data);
-}
 
 namespace {
 

@@ -15,12 +15,12 @@
 #include <unistd.h>
 
 #include "core/app.h"
-#include "core/diag.h"
-#include "core/file_util.h"
-#include "core/guard.h"
+#include "base/diag.h"
+#include "base/file_util.h"
+#include "base/guard.h"
 #include "core/handlecheck.h"
-#include "core/stats.h"
-#include "core/text_width.h"
+#include "base/stats.h"
+#include "base/text_width.h"
 #include "model/chunk.h"
 #include "model/chunklist.h"
 #include "model/message.h"

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "base/text_arg.h"  // PlausibleAddress
+
 namespace ZK7NS {
 
 class ApiTrace {
@@ -85,24 +87,6 @@ class ApiTrace {
 // The clock of the session rule (whole seconds); tests may move it.
 long long TraceClockNow();
 void SetTraceClockOffsetForTest(long long seconds);
-
-// True for a value that can be the address of readable host data in a
-// process with pointers of `pointer_size` bytes: the lowest 64 KiB are never
-// mapped; user addresses stay below 2^47 on x86-64. A 32-bit host's long
-// brings an address above 2 GiB sign-extended (thread arenas and large
-// blocks live up there); the top 64 KiB of the 32-bit space hold no object
-// (and -1 is never valid).
-inline bool PlausibleAddressFor(long long v, unsigned int pointer_size) {
-  if (pointer_size == 4) {
-    if (v < -(1ll << 31) || v >= (1ll << 32)) return false;
-    unsigned long long address = static_cast<unsigned long long>(v) & 0xffffffffull;
-    return address >= 65536 && address < 0xffff0000ull;
-  }
-  return v >= 65536 && v < (1ll << 47);
-}
-
-// The same in this process.
-inline bool PlausibleAddress(long long v) { return PlausibleAddressFor(v, sizeof(void*)); }
 
 }  // namespace ZK7NS
 

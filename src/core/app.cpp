@@ -1,6 +1,6 @@
 // The application object: construction, environment file, dump directory,
-// test mode, options dialog, argument conversion, labels, name and id
-// lookups, system messages and versions.
+// options dialog, labels, name and id lookups and system messages (its
+// services for every layer are in base/app_services.cpp).
 #include "core/app.h"
 
 #include <cerrno>
@@ -12,15 +12,15 @@
 #include <unistd.h>
 
 #include "core/apitrace.h"
-#include "core/diag.h"
+#include "base/diag.h"
 #include "formatter/tbf.h"
 #include "parseinfo/pi_names.h"
 #include "model/shell.h"
-#include "core/file_util.h"
+#include "base/file_util.h"
 #include "core/handlecheck.h"
-#include "core/language_names.h"
+#include "base/language_names.h"
 #include "core/main.h"
-#include "core/text_width.h"
+#include "base/text_width.h"
 #include "rusk/rk_xml.h"
 #include "model/chunktype_names.h"
 #include "model/kind_names.h"
@@ -31,25 +31,9 @@ namespace ZK7NS {
 
 CApp* pApp = nullptr;
 
-bool CApp::m_in_testmode = false;
-bool CApp::m_in_testmode_as_new_dll = false;
-
 const char* const CApp::m_labels[] = {
   "5.175_test_label", "5.176_multi_threaded_safe", "5.178_attributes_byte_removed",
   "5.181_repeated_dollar_sign_in_xpath_expr", "5.182_parse_info_into_file", nullptr};
-
-const unsigned int CApp::m_XML_version_list[] = {99, 77, 33, 32, 31, 30, 20, 15, 12, 0};
-
-const unsigned int CApp::m_LanguageParseInfoVersions[][5] = {
-  {10, 12, 32, 32, 32}, {20, 20, 32, 30, 32}, {21, 20, 32, 32, 32}, {30, 20, 32, 30, 32},
-  {40, 20, 32, 30, 32}, {41, 30, 32, 30, 32}, {11, 32, 32, 32, 32}, {50, 32, 32, 32, 32},
-  {60, 0, 0, 0, 0},     {70, 32, 32, 32, 32}, {12, 32, 32, 32, 32}, {0, 0, 0, 0, 0}};
-
-namespace {
-const char* const file_version = "5.182.11220.31941";
-}  // namespace
-
-const char* get_file_version() { return file_version; }
 
 bool SetYYDebug(bool on) {
   (void)on;
@@ -235,12 +219,7 @@ bool CApp::ApplyEnvironmentFile(const char* path) {
 }
 
 // ---------------------------------------------------------------------------
-// Test mode, options dialog, conversions, labels
-
-void CApp::SetInTestMode(int flag) {
-  m_in_testmode = true;
-  m_in_testmode_as_new_dll = flag != 0;
-}
+// Options dialog, labels
 
 OptGui* CApp::CreateOptGui() {
   if (m_optgui != nullptr) return nullptr;
@@ -257,23 +236,6 @@ void CApp::DeleteOptGui(OptGui* gui) {
 
 void OptGui::Delete() { DeleteHostObject(this); }
 
-unsigned int CApp::GetZkProcessId() { return static_cast<unsigned int>(getpid()); }
-
-const char* CApp::ConvertToUTF8(const void* text, bool& owned, int width) {
-  if (text == nullptr) return nullptr;
-  owned = false;
-  if (width == 16 || width == 32) {
-    std::string u = WidthToUTF8(text, width);
-    char* copy = new char[u.size() + 1];
-    std::memcpy(copy, u.c_str(), u.size() + 1);
-    owned = true;
-    return copy;
-  }
-  const unsigned char* p = static_cast<const unsigned char*>(text);
-  if (p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF) return reinterpret_cast<const char*>(p + 3);
-  return reinterpret_cast<const char*>(p);
-}
-
 bool CApp::ExistsLabel(const char* text) {
   if (text == nullptr) return false;
   for (const char* const* l = m_labels; *l != nullptr; ++l) {
@@ -288,31 +250,6 @@ bool CApp::ExistsLabel(const char* text) {
 
 namespace {
 
-// Returns the kept wide copy of `text` in `slot`, making it on first use.
-const char* cached_wide(const char*& slot, const char* text, int width) {
-  const char* s = __atomic_load_n(&slot, __ATOMIC_ACQUIRE);
-  if (s != nullptr) return s;
-  std::string wide;
-  UTF8ToWidth(text, width, wide);
-  char* copy = new char[wide.size()];
-  std::memcpy(copy, wide.data(), wide.size());
-  const char* expected = nullptr;
-  if (!__atomic_compare_exchange_n(&slot, &expected, static_cast<const char*>(copy), false, __ATOMIC_ACQ_REL,
-                                   __ATOMIC_ACQUIRE)) {
-    delete[] copy;  // another thread filled the slot first
-    return expected;
-  }
-  return copy;
-}
-
-const char* in_width(const char* text, int width, const char** slots16, const char** slots32, unsigned int index) {
-  if (width == 16) return cached_wide(slots16[index], text, 16);
-  if (width == 32) return cached_wide(slots32[index], text, 32);
-  return text;
-}
-
-const char* g_lang16[100];
-const char* g_lang32[100];
 const char* g_ct16[CHUNKTYPE_SLOTS];
 const char* g_ct32[CHUNKTYPE_SLOTS];
 const char* g_fct16[CHUNKTYPE_SLOTS];
@@ -324,24 +261,14 @@ bool ci_equal(const std::string& a, const char* b) {
 
 }  // namespace
 
-unsigned int CApp::GetLanguageProperties(unsigned int language) { return LanguageProperties(language); }
-
-const char* CApp::LanguageID2String(unsigned int id, int width) {
-  const char* name = LanguageName(id);
-  unsigned int slot = std::strcmp(name, "bad_ID") == 0 || id >= 100 ? 0 : id;
-  return in_width(name, width, g_lang16, g_lang32, slot);
-}
-
-unsigned int CApp::LanguageString2ID(const std::string& name) { return LanguageIdByName(name.c_str()); }
-
 const char* CApp::LookupChunktypeByID(unsigned int id, int width) {
   unsigned int index = (id >= 1 && id <= CHUNKTYPE_LAST) ? id : 0;
-  return in_width(ChunktypeName(index), width, g_ct16, g_ct32, index);
+  return KeptInWidth(ChunktypeName(index), width, g_ct16, g_ct32, index);
 }
 
 const char* CApp::LookupFriendlyChunktypeByID(unsigned int id, int width) {
   unsigned int index = (id >= 1 && id <= CHUNKTYPE_LAST) ? id : 0;
-  return in_width(FriendlyChunktypeName(index), width, g_fct16, g_fct32, index);
+  return KeptInWidth(FriendlyChunktypeName(index), width, g_fct16, g_fct32, index);
 }
 
 namespace {
@@ -440,12 +367,12 @@ const char* g_pia32[PIA_NAME_SLOTS];
 
 const char* CApp::LookupPieByID(unsigned int id, int width) {
   unsigned int slot = IsPieId(id) ? id - PIE_BASE : 0;
-  return in_width(PieNameOfId(id), width, g_pie16, g_pie32, slot);
+  return KeptInWidth(PieNameOfId(id), width, g_pie16, g_pie32, slot);
 }
 
 const char* CApp::LookupPiaByID(unsigned int id, int width) {
   unsigned int slot = IsPiaId(id) ? id - PIA_BASE : 0;
-  return in_width(PiaNameOfId(id), width, g_pia16, g_pia32, slot);
+  return KeptInWidth(PiaNameOfId(id), width, g_pia16, g_pia32, slot);
 }
 
 unsigned int CApp::LookupPieByName(const std::string& name) { return PieIdOfName(name.c_str()); }
@@ -485,118 +412,7 @@ unsigned int CApp::SystemMessage(const char* text, const char* caption, unsigned
 }
 
 // ---------------------------------------------------------------------------
-// Versions
-
-std::string CApp::GetFullVersion() {
-  std::string v(get_file_version());
-  for (char& c : v) {
-    if (c == ',') c = '.';
-  }
-  return v;
-}
-
-std::string CApp::GetVersion() {
-  std::string full = GetFullVersion();
-  size_t first = full.find('.');
-  if (first == std::string::npos) return full;
-  size_t second = full.find('.', first + 1);
-  return full.substr(0, second);
-}
-
-unsigned int CApp::DecodeVersion(const std::string& version) {
-  const unsigned int bad = static_cast<unsigned int>(-1);
-  std::string v;
-  for (char c : version) {
-    if (c != ' ' && c != '\t' && c != '\n' && c != ',') v += c;
-  }
-  if (v.empty() || !(v.front() >= '0' && v.front() <= '9') || !(v.back() >= '0' && v.back() <= '9')) return bad;
-  int dots = 0;
-  for (char c : v) {
-    if (c == '.')
-      ++dots;
-    else if (!(c >= '0' && c <= '9'))
-      return bad;
-  }
-  if (dots > 2) return bad;
-  unsigned long parts[3] = {0, 0, 0};
-  int n = 0;
-  size_t i = 0;
-  while (i < v.size() && n < 3) {
-    if (v[i] == '.') {
-      ++i;
-      continue;
-    }
-    unsigned long value = 0;
-    while (i < v.size() && v[i] != '.') {
-      value = value * 10 + static_cast<unsigned long>(v[i] - '0');
-      if (value > 100000) value = 100000;
-      ++i;
-    }
-    parts[n++] = value;
-  }
-  for (unsigned long p : parts) {
-    if (p >= 256) return bad;
-  }
-  return static_cast<unsigned int>(parts[0] * 65536 + parts[1] * 256 + parts[2]);
-}
-
-bool CApp::IsListedParseInfoVersion(unsigned int version) {
-  for (const unsigned int* p = m_XML_version_list; *p != 0; ++p) {
-    if (*p == version) return true;
-  }
-  return false;
-}
-
-namespace {
-const unsigned int* version_row(unsigned int language) {
-  for (const auto& row : CApp::m_LanguageParseInfoVersions) {
-    if (row[0] == 0) break;
-    if (row[0] == language) return row;
-  }
-  return nullptr;
-}
-
-bool version_valid(unsigned int version, unsigned int language, int low, int high) {
-  if (language == 10 && version == 20) return false;
-  const unsigned int* row = version_row(language);
-  if (row == nullptr) return false;
-  return row[low] <= version && version <= row[high] && CApp::IsListedParseInfoVersion(version);
-}
-}  // namespace
-
-bool CApp::GeneratedParseInfoVersionIsValid(unsigned int version, unsigned int language) {
-  return version_valid(version, language, 3, 4);
-}
-
-bool CApp::SpecParseInfoVersionIsValid(unsigned int version, unsigned int language) {
-  return version_valid(version, language, 1, 2);
-}
-
-unsigned int CApp::GetHighestGeneratedParseInfoVersion() {
-  unsigned int best = 0;
-  for (const auto& row : m_LanguageParseInfoVersions) {
-    if (row[0] == 0) break;
-    if (row[4] > best) best = row[4];
-  }
-  return best;
-}
-
-unsigned int CApp::GetLowestSpecParseInfoVersion(unsigned int language) {
-  const unsigned int* r = version_row(language);
-  return r ? r[1] : 0;
-}
-unsigned int CApp::GetHighestSpecParseInfoVersion(unsigned int language) {
-  const unsigned int* r = version_row(language);
-  return r ? r[2] : 0;
-}
-unsigned int CApp::GetLowestGeneratedParseInfoVersion(unsigned int language) {
-  const unsigned int* r = version_row(language);
-  return r ? r[3] : 0;
-}
-unsigned int CApp::GetHighestGeneratedParseInfoVersion(unsigned int language) {
-  const unsigned int* r = version_row(language);
-  return r ? r[4] : 0;
-}
+// Shells
 
 Shell* CApp::CreateShell(unsigned int language, bool utf8) { return new Shell(language, utf8); }
 

@@ -1,13 +1,15 @@
 // CApp: the single application object. It stands behind every API function
 // without a handle: environment and environment file, dump directory, name
-// lookups, system messages, versions, the XML command protocol, capability
-// labels, test mode and the options-dialog object.
+// lookups, system messages, the XML command protocol, capability labels and
+// the options-dialog object. The services it gives every layer (test mode,
+// versions, language names) are its base, AppServices.
 #ifndef ZK7_CORE_APP_H
 #define ZK7_CORE_APP_H
 
 #include <string>
 
-#include "core/guard.h"
+#include "base/app_services.h"
+#include "base/guard.h"
 #include "rusk/rk_root.h"
 
 namespace ZK7NS {
@@ -27,33 +29,23 @@ typedef int (*SystemMessageCallback)(const void* text, const void* caption, unsi
 
 class Shell;
 
-class CApp {
+class CApp : public AppServices {
  public:
   CApp();
-  virtual ~CApp();
+  ~CApp() override;
   CApp(const CApp&) = delete;
   CApp& operator=(const CApp&) = delete;
 
   void Init();
 
-  // Test mode.
-  static void SetInTestMode(int flag);
-  static bool InTestMode() { return m_in_testmode; }
-  static bool InTestModeAsNewDLL() { return m_in_testmode && m_in_testmode_as_new_dll; }
-
   // Options dialog.
   OptGui* CreateOptGui();
   void DeleteOptGui(OptGui* gui);
 
-  static unsigned int GetZkProcessId();
-  // UTF-8 form of a text argument: width 16/32 gives a new buffer (owned set
-  // true, free with delete[]); width 0 the text itself past a UTF-8 BOM.
-  static const char* ConvertToUTF8(const void* text, bool& owned, int width);
   static bool ExistsLabel(const char* text);
   void DumpStatistics() {}
 
   // Environment file and dump directory.
-  const std::string& GetDumpPath() const { return m_dump_path; }
   const std::string& GetEnvNames() const { return m_env_names; }
   const std::string& GetEnvContentLog() const { return m_env_log; }
   // Applies an environment file (normally "zk7env.txt" of the current
@@ -61,9 +53,6 @@ class CApp {
   bool ApplyEnvironmentFile(const char* path);
 
   // Names and ids.
-  static unsigned int GetLanguageProperties(unsigned int language);
-  static const char* LanguageID2String(unsigned int id, int width);
-  static unsigned int LanguageString2ID(const std::string& name);
   // A new shell for the language; utf8: 8-bit text handed to it is UTF-8.
   // The caller owns it.
   static Shell* CreateShell(unsigned int language, bool utf8);
@@ -85,23 +74,11 @@ class CApp {
   static unsigned int LookupPiaByName(const std::string& name);
 
   // System messages.
-  unsigned int SystemMessage(const char* text, const char* caption, unsigned int style);
+  unsigned int SystemMessage(const char* text, const char* caption, unsigned int style) override;
   SystemMessageCallback SetSystemMessageCallback(SystemMessageCallback cb, int width);
 
-  // Versions.
-  static std::string GetFullVersion();
-  static std::string GetVersion();
-  static unsigned int DecodeVersion(const std::string& version);
   // Whether the target SQL version text is one the language accepts.
   static bool IsSqlVersionValid(const char* version, unsigned int language);
-  static bool IsListedParseInfoVersion(unsigned int version);
-  static bool GeneratedParseInfoVersionIsValid(unsigned int version, unsigned int language);
-  static bool SpecParseInfoVersionIsValid(unsigned int version, unsigned int language);
-  static unsigned int GetHighestGeneratedParseInfoVersion();
-  static unsigned int GetLowestSpecParseInfoVersion(unsigned int language);
-  static unsigned int GetHighestSpecParseInfoVersion(unsigned int language);
-  static unsigned int GetLowestGeneratedParseInfoVersion(unsigned int language);
-  static unsigned int GetHighestGeneratedParseInfoVersion(unsigned int language);
 
   // XML command protocol.
   const std::string& ProcessXml(int width, const char* command, unsigned long size);
@@ -128,8 +105,6 @@ class CApp {
   bool m_include_bom;
 
   // Result buffers of the dispatcher (8-bit and wide form each).
-  std::string m_result;
-  std::string m_result_wide;
   std::string m_xml_answer;
   std::string m_xml_answer_wide;
   std::string m_stats;
@@ -138,17 +113,11 @@ class CApp {
   std::string m_tags_answer_wide;
 
   static const char* const m_labels[];
-  static const unsigned int m_XML_version_list[];
-  static const unsigned int m_LanguageParseInfoVersions[][5];
 
  private:
   void add_to_pi_stats(UnimplementedPiStat*& list, const char* version);
 
-  static bool m_in_testmode;
-  static bool m_in_testmode_as_new_dll;
-
   OptGui* m_optgui;
-  std::string m_dump_path;
   std::string m_env_names;
   std::string m_env_log;
   SystemMessageCallback m_callback;
@@ -165,8 +134,6 @@ class CApp {
 // The application object; null before the first call and after clean-up.
 extern CApp* pApp;
 
-// The library's file version text, "5.182.11220.31941".
-const char* get_file_version();
 // Parser debugging switch called by grammar actions: does nothing, false.
 bool SetYYDebug(bool on);
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/app.h"
-#include "core/file_util.h"
-#include "core/text_width.h"
+#include "base/file_util.h"
+#include "base/text_width.h"
 #include "model/message.h"
 #include "rusk/rk_string.h"
 #include "rusk/rk_xml.h"

@@ -5,8 +5,8 @@
 
 #include "core/apitrace.h"
 #include "core/main.h"
-#include "core/text_arg.h"
-#include "core/text_width.h"
+#include "base/text_arg.h"
+#include "base/text_width.h"
 #include "formatter/tbf.h"
 #include "model/chunk.h"
 #include "model/message.h"

@@ -11,7 +11,7 @@
 #include "core/api_table.h"
 #include "core/app.h"
 #include "core/main.h"
-#include "core/text_arg.h"
+#include "base/text_arg.h"
 #include "model/chunk.h"
 #include "model/chunklist.h"
 #include "model/message.h"

@@ -7,7 +7,7 @@
 #include "core/app.h"
 #include "core/apitrace.h"
 #include "core/main.h"
-#include "core/text_arg.h"
+#include "base/text_arg.h"
 #include "model/chunk.h"
 #include "model/chunklist.h"
 #include "model/shell.h"

@@ -16,9 +16,9 @@
 
 #include "core/app.h"
 #include "core/apitrace.h"
-#include "core/diag.h"
-#include "core/file_util.h"
-#include "core/guard.h"
+#include "base/diag.h"
+#include "base/file_util.h"
+#include "base/guard.h"
 #include "model/chunktype_names.h"
 #include "rusk/rk_lock.h"
 

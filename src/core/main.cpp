@@ -6,10 +6,10 @@
 #include "core/apitrace.h"
 #include "core/app.h"
 #include "formatter/tbf.h"
-#include "core/file_util.h"
-#include "core/guard.h"
+#include "base/file_util.h"
+#include "base/guard.h"
 #include "core/handlecheck.h"
-#include "core/stats.h"
+#include "base/stats.h"
 #include "analysis/shape_check.h"
 #include "analysis/sqlcompare_selftest.h"
 #include "model/categories.h"
@@ -20,8 +20,6 @@
 #include "xspecs/xspecs_api.h"
 
 namespace ZK7NS {
-
-alignas(8) const char empty_string[8] = {0, 0, 0, 0, 0, 0, 0, 0};
 
 namespace {
 
@@ -43,6 +41,7 @@ CApp* ensure_app() {
   if (app == nullptr) {
     app = new CApp();
     __atomic_store_n(&pApp, app, __ATOMIC_RELEASE);
+    AppServices::SetCurrent(app);
   }
   ZK7NSRK::init_lock.unlock();
   return app;
@@ -64,6 +63,7 @@ void release_application() {
   ReleaseCatalogue();  // built again on its next use
   ZK7NSRK::init_lock.lock();
   CApp* app = pApp;
+  AppServices::SetCurrent(nullptr);
   __atomic_store_n(&pApp, static_cast<CApp*>(nullptr), __ATOMIC_RELEASE);
   ZK7NSRK::init_lock.unlock();
   delete app;

@@ -4,6 +4,8 @@
 
 #define ZK7_EXPORT __attribute__((visibility("default")))
 
+#include "base/text_width.h"  // empty_string
+
 extern "C" {
 ZK7_EXPORT long ZK7Proc8(int func, void* handle, long a, long b);
 ZK7_EXPORT long ZK7Proc16(int func, void* handle, long a, long b);
@@ -11,9 +13,6 @@ ZK7_EXPORT long ZK7Proc32(int func, void* handle, long a, long b);
 }
 
 namespace ZK7NS {
-
-// The neutral text result: eight zero bytes, empty in width 0, 16 and 32.
-extern const char empty_string[8];
 
 long ZK7_proc(int func, void* handle, long long a, long long b, int width);
 // The dispatcher: one case per function number; -1 for a number without one.

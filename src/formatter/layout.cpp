@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "analysis/profcat.h"
-#include "core/app.h"
 #include "dialects/mysql/mysql_keywords.h"
 #include "formatter/layout_check.h"
 #include "formatter/tbf.h"

@@ -5,11 +5,10 @@
 
 #include <mutex>
 
-#include "core/apitrace.h"
-#include "core/handlecheck.h"
 #include "model/chunk.h"
 #include "model/chunklist.h"
 #include "model/message.h"
+#include "model/model_services.h"
 #include "model/shell.h"
 #include "rusk/rk_lock.h"
 
@@ -17,10 +16,7 @@ namespace ZK7NS {
 
 namespace {
 
-void trace_note(const String& text) {
-  ApiTrace* trace = ApiTrace::Instance();
-  if (trace->IsOn()) trace->Note(std::string(text.data(), text.length()));
-}
+void trace_note(const String& text) { trace_Note(std::string(text.data(), text.length())); }
 
 std::string key_of(const String& s) { return std::string(s.data(), s.length()); }
 
@@ -30,7 +26,18 @@ std::mutex g_formatters_mutex;
 Formatter* g_builtin = nullptr;
 std::vector<Formatter*> g_created;
 
-void release(Formatter* f) { DeleteHostObject(f); }
+// Deleted as every host object is: with the runtime checker active the
+// memory stays and shows the deleted cookie.
+void release(Formatter* f) {
+  if (f == nullptr) return;
+  if (runtimechecker_Delete(f)) {
+    f->~Formatter();
+    f->Kill();
+    runtimechecker_Keep(f, sizeof(Formatter));
+  } else {
+    delete f;
+  }
+}
 
 }  // namespace
 
@@ -164,8 +171,7 @@ void InitZkf() {
   Formatter* f = new Formatter();
   // Registered with a checker that already runs; a checker made later
   // registers the built-in formatter itself.
-  RuntimeChecker* rc = RuntimeChecker::Existing();
-  if (rc != nullptr && rc->IsActive()) rc->Add(f, HT_FMT);
+  if (runtimechecker_Active()) runtimechecker_Add(f, HT_FMT);
   std::lock_guard<std::mutex> lock(g_formatters_mutex);
   g_builtin = f;
 }
@@ -191,7 +197,7 @@ Formatter* create_formatter(const char* file, const char* text) {
     delete f;
     return nullptr;
   }
-  RegisterHostObject(f, HT_FMT);
+  if (runtimechecker_Active()) runtimechecker_Add(f, HT_FMT);
   std::lock_guard<std::mutex> lock(g_formatters_mutex);
   g_created.push_back(f);
   return f;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/guard.h"
+#include "base/guard.h"
 #include "formatter/tbf_v4options.h"
 #include "rusk/rk_dllinks.h"
 #include "rusk/rk_root.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "analysis/stream_compare.h"
-#include "core/stats.h"
+#include "base/stats.h"
 #include "formatter/tbf.h"
 #include "model/chunk.h"
 #include "model/chunklist.h"

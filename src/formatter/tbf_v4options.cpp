@@ -12,8 +12,8 @@
 #include <cstring>
 #include <vector>
 
-#include "core/app.h"
-#include "core/apitrace.h"
+#include "base/app_services.h"
+#include "model/model_services.h"
 #include "rusk/rk_ini.h"
 #include "rusk/rk_sys.h"
 
@@ -427,8 +427,7 @@ bool OptionTags::read_content(bool reset, OptionsIniContent& content) {
       get_ini_int(content, f.key, *int_at(m_options, f));
   }
   QueryPerformanceCounter(&end);
-  ApiTrace* trace = ApiTrace::Instance();
-  if (trace->IsOn()) {
+  if (trace_IsOn()) {
     QueryPerformanceFrequency(&freq);
     long ms = freq.QuadPart != 0
                   ? static_cast<long>(static_cast<double>(end.QuadPart - start.QuadPart) / freq.QuadPart * 1000 + 0.5)
@@ -444,7 +443,7 @@ bool OptionTags::read_content(bool reset, OptionsIniContent& content) {
       else
         note.printf("%s: %d\n", f.key, *int_at(m_options, f));
     }
-    trace->Note(std::string(note.data(), note.length()));
+    trace_Note(std::string(note.data(), note.length()));
   }
   return true;
 }
@@ -549,7 +548,7 @@ String name3(const char* a, const char* b, const char* c) {
 void by_code(TplConstants* t, int value, const char* const* names, int count, const char* diagnostic) {
   if (value >= 0 && value < count) {
     if (names[value] != nullptr) t->InsertOrReplace(names[value]);
-  } else if (CApp::InTestMode()) {
+  } else if (AppServices::InTestMode()) {
     t->InsertOrReplace(diagnostic, value);
   }
 }
@@ -596,7 +595,7 @@ void OptionTags::UpdateConstants(TplConstants* t) {
       t->InsertOrReplace(name3("V5_", k.name, flag));
     } else {
       t->InsertOrReplace("undefined_arrangement");
-      if (CApp::InTestMode())
+      if (AppServices::InTestMode())
         t->InsertOrReplace(name3("DBG_V5_", k.name, followed ? "_DEFAULT_ARRANGEMENT_UNKNOWN" : "_ARRANGEMENT_UNKNOWN"),
                            String(code));
     }
@@ -606,7 +605,7 @@ void OptionTags::UpdateConstants(TplConstants* t) {
       String n = name3("V5_", k.name, "_list_parens_option_");
       n.add_char(static_cast<char>('1' + l));
       t->InsertOrReplace(n);
-    } else if (CApp::InTestMode()) {
+    } else if (AppServices::InTestMode()) {
       t->InsertOrReplace(name3("DBG_ZK7_", k.name, "LIST_PARENS_UNKNOWN"), *g.list_parens);
     }
     if (l >= 0 && l <= 2) {
@@ -615,7 +614,7 @@ void OptionTags::UpdateConstants(TplConstants* t) {
         String n = name3("V5_", k.name, "_overflow_list_parens_option_");
         n.add_char(static_cast<char>('4' + ov));
         t->InsertOrReplace(n);
-      } else if (ov != 3 && CApp::InTestMode()) {
+      } else if (ov != 3 && AppServices::InTestMode()) {
         t->InsertOrReplace(name3("DBG_ZK7_", k.name, "OVERFLOW_LIST_PARENS_UNKNOWN"), *g.overflow);
       }
     }
@@ -687,7 +686,7 @@ void OptionTags::UpdateConstants(TplConstants* t) {
       t->InsertOrReplace("V45_paramdecl_align_dyn_min_space", std::max(o.ParamDeclDynMinSpace, 1));
       break;
     default:
-      if (CApp::InTestMode()) t->InsertOrReplace("DBG_ZK7_PARAMDECL_ALIGN_UNKNOWN", o.ParamDeclAlignment);
+      if (AppServices::InTestMode()) t->InsertOrReplace("DBG_ZK7_PARAMDECL_ALIGN_UNKNOWN", o.ParamDeclAlignment);
   }
   if (strcmp(o.ParamDeclArrangement, "W") == 0 || strcmp(o.ParamDeclArrangement, "WF") == 0) {
     t->InsertOrReplace("V45_paramdecl_align_type_offset", 0);
@@ -701,7 +700,7 @@ void OptionTags::UpdateConstants(TplConstants* t) {
       t->InsertOrReplace("V45_vardecl_align_dyn_min_space", std::max(o.VarDeclDynMinSpace, 1));
       break;
     default:
-      if (CApp::InTestMode()) t->InsertOrReplace("DBG_ZK7_VARDECL_ALIGN_UNKNOWN", o.VarDeclAlignment);
+      if (AppServices::InTestMode()) t->InsertOrReplace("DBG_ZK7_VARDECL_ALIGN_UNKNOWN", o.VarDeclAlignment);
   }
   switch (o.PassedParamAlignment) {
     case 0: t->InsertOrReplace("V45_param_align_expr_offset", 0); break;
@@ -711,7 +710,7 @@ void OptionTags::UpdateConstants(TplConstants* t) {
       t->InsertOrReplace("V45_param_align_dyn_min_space", std::max(o.PassedParamDynMinSpace, 1));
       break;
     default:
-      if (CApp::InTestMode()) t->InsertOrReplace("DBG_ZK7_PARAMS_ALIGN_UNKNOWN", o.PassedParamAlignment);
+      if (AppServices::InTestMode()) t->InsertOrReplace("DBG_ZK7_PARAMS_ALIGN_UNKNOWN", o.PassedParamAlignment);
   }
   if (strcmp(o.PassedParamArrangement, "W") == 0 || strcmp(o.PassedParamArrangement, "WF") == 0) {
     t->InsertOrReplace("V45_param_align_expr_offset", 0);
@@ -726,7 +725,7 @@ void OptionTags::UpdateConstants(TplConstants* t) {
       t->InsertOrReplace("V45_assign_align_dyn_min_space", std::max(o.AssignAlignmentDynMinSpace, 1));
       break;
     default:
-      if (CApp::InTestMode()) t->InsertOrReplace("DBG_ZK7_ASSIGN_UNKNOWN", o.AssignAlignment);
+      if (AppServices::InTestMode()) t->InsertOrReplace("DBG_ZK7_ASSIGN_UNKNOWN", o.AssignAlignment);
   }
   if (o.AssignAlignmentOperatorLeft != 0) t->InsertOrReplace("V45_assign_align_assign_operator_left");
   if (o.AssignFavorWrapping != 0) t->InsertOrReplace("V45_assign_rather_wrap_right_side");
@@ -789,7 +788,7 @@ void OptionTags::UpdateConstants(TplConstants* t) {
       }
       break;
     default:
-      if (CApp::InTestMode()) t->InsertOrReplace("DBG_ZK7_DML_KEYWORDS_LEFT_ALIGNED", o.DmlKeywordsLeftAligned);
+      if (AppServices::InTestMode()) t->InsertOrReplace("DBG_ZK7_DML_KEYWORDS_LEFT_ALIGNED", o.DmlKeywordsLeftAligned);
   }
   if (o.DmlRhsAlignment == 0) {
     static const char* const kFixed[] = {"V5_DML_keywords_align_at_fixed_column",
@@ -804,7 +803,7 @@ void OptionTags::UpdateConstants(TplConstants* t) {
   } else if (o.DmlRhsAlignment == 1) {
     t->InsertOrReplace("V45_DML_align_dynamically");
     t->InsertOrReplace("V45_DML_extra_space", std::max(o.DmlDynMinSpace, 1));
-  } else if (CApp::InTestMode()) {
+  } else if (AppServices::InTestMode()) {
     t->InsertOrReplace("DBG_ZK7_DML_RHS_ALIGN_UNKNOWN", o.DmlRhsAlignment);
   }
 

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/app.h"
+#include "model/kind_names.h"
 #include "formatter/tbf.h"
 #include "formatter/tplcomp_parser.h"
 #include "model/kind_names_enum.h"
@@ -768,7 +768,7 @@ bool TplMatcher::known_kind(const Node* pattern, unsigned int* kind) const {
 unsigned int TplMatcher::kind_of(const Node* pattern, const char* prefix, const std::string& name) {
   unsigned int kind = 0;
   if (known_kind(pattern, &kind)) return kind;
-  kind = CApp::LookupRpByName(prefix + name);
+  kind = RpKindOfName((prefix + name).c_str());
   if (2 * (m_shared->kind_count + 1) > m_shared->kind_slots.size()) {
     std::vector<Shared::KindSlot> old;
     old.swap(m_shared->kind_slots);

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/app.h"
+#include "model/kind_names.h"
 #include "dialects/oracle/ora_actions.h"
 #include "formatter/tbf.h"
 #include "formatter/tplcomp_parser.h"
@@ -32,7 +32,7 @@ bool ends_with_digit(const String& s) {
 
 bool names_node_kind(const String& name) {
   std::string rpn = std::string("RPN_") + name.data();
-  return static_cast<int>(CApp::LookupRpByName(rpn)) > 0;
+  return static_cast<int>(RpKindOfName(rpn.c_str())) > 0;
 }
 
 // The literal's text without its quotes.

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <mutex>
 
-#include "core/app.h"
+#include "model/kind_names.h"
 #include "dialects/oracle/ora_table_once.h"
 #include "model/chunk.h"
 #include "model/kind_names_enum.h"
@@ -251,11 +251,11 @@ int TplCompParser::lex_identifier() {
   } else if (m_macro_name_expected) {
     terminal = MacroDefinitionName, kind = K_MacroDefinitionName;
   } else if (!has_lower(word)) {
-    bool known = static_cast<int>(CApp::LookupRpByName("RPT_" + word)) > 0;
+    bool known = static_cast<int>(RpKindOfName(("RPT_" + word).c_str())) > 0;
     terminal = known ? KeywordValue : UnknownKeywordValue;
     kind = known ? K_KeywordValue : K_UnknownKeywordValue;
   } else if (!(word[0] >= 'a' && word[0] <= 'z')) {
-    bool known = static_cast<int>(CApp::LookupRpByName("RPN_" + word)) > 0;
+    bool known = static_cast<int>(RpKindOfName(("RPN_" + word).c_str())) > 0;
     terminal = known ? ChildTemplateName : ChildTemplateAliasName;
     kind = known ? K_ChildTemplateName : K_ChildTemplateAliasName;
   } else {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "analysis/ast_check_event.h"
-#include "core/guard.h"
+#include "base/guard.h"
 #include "model/model_services.h"
 #include "rusk/rk_dllinks.h"
 #include "rusk/rk_list.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "core/language_names.h"
+#include "base/language_names.h"
 #include "model/chunk.h"
 #include "model/chunklist.h"
 #include "model/chunktype_names.h"

@@ -1,7 +1,7 @@
 // Chunk pieces: the single statements and stand-alone comments of a chunk,
 // made from its parse tree and token list (several per batch in the
 // languages whose batches hold several statements, at most one elsewhere).
-#include "core/language_names.h"
+#include "base/language_names.h"
 #include "model/chunk.h"
 #include "model/node.h"
 #include "model/piece.h"

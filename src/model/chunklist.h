@@ -5,7 +5,7 @@
 #ifndef ZK7_MODEL_CHUNKLIST_H
 #define ZK7_MODEL_CHUNKLIST_H
 
-#include "core/guard.h"
+#include "base/guard.h"
 #include "formatter/tbf.h"
 #include "model/parser_factory.h"
 #include "rusk/rk_dllinks.h"

@@ -4,7 +4,7 @@
 #ifndef ZK7_MODEL_MESSAGE_H
 #define ZK7_MODEL_MESSAGE_H
 
-#include "core/guard.h"
+#include "base/guard.h"
 #include "model/token.h"
 #include "rusk/rk_dllinks.h"
 #include "rusk/rk_root.h"

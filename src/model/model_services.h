@@ -1,7 +1,10 @@
-// The application core's services as the document model calls them: version
-// checks, test mode, the runtime checker and the timing record.
+// The application core's services as the document model and the features
+// call them: version checks, test mode, the trace, the runtime checker and
+// the timing record. The core defines them (core/model_services.cpp).
 #ifndef ZK7_MODEL_MODEL_SERVICES_H
 #define ZK7_MODEL_MODEL_SERVICES_H
+
+#include <string>
 
 namespace ZK7NS {
 
@@ -22,6 +25,15 @@ const char* app_GetVersion();
 bool app_InTestMode();
 // Tallies a chunk type under which unimplemented parse info is counted.
 void app_SetUnimplementedParseInfoCurrentChunktype(unsigned int chunktype);
+// Counts one language token of parse info under its SQL version text, in
+// the implemented or the not-implemented counter; safe from any thread.
+void app_TallyUnimplementedParseInfo(const char* version, bool not_implemented);
+
+// The API trace: whether it is on, a note into it, and switching it from
+// script text (the path is confined to a plain file name of its directory).
+bool trace_IsOn();
+void trace_Note(const std::string& text);
+void trace_EnableConfined(const char* path, bool on, const char* cause);
 
 bool runtimechecker_Active();
 void runtimechecker_Add(void* object, unsigned int handletype);

@@ -1,6 +1,6 @@
 // Node text and locations: the chunk text a node covers, its text rebuilt
 // from its tokens, SQL*Plus free text, and positions in bytes and characters.
-#include "core/language_names.h"
+#include "base/language_names.h"
 #include "model/doc_chunk_access.h"
 #include "model/node.h"
 

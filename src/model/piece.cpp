@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "core/language_names.h"
+#include "base/language_names.h"
 #include "model/chunk.h"
 #include "model/chunklist.h"
 #include "model/chunktype_names.h"

@@ -4,7 +4,7 @@
 #ifndef ZK7_MODEL_SHELL_H
 #define ZK7_MODEL_SHELL_H
 
-#include "core/guard.h"
+#include "base/guard.h"
 #include "rusk/rk_string.h"
 
 namespace ZK7NS {

@@ -3,7 +3,7 @@
 #ifndef ZK7_MODEL_SNIPPET_H
 #define ZK7_MODEL_SNIPPET_H
 
-#include "core/guard.h"
+#include "base/guard.h"
 #include "model/chunk.h"
 #include "rusk/rk_dllinks.h"
 #include "rusk/rk_string.h"

@@ -4,7 +4,7 @@
 #ifndef ZK7_MODEL_TOKEN_H
 #define ZK7_MODEL_TOKEN_H
 
-#include "core/guard.h"
+#include "base/guard.h"
 #include "model/chunk_heap.h"
 #include "rusk/rk_dllinks.h"
 #include "rusk/rk_string.h"

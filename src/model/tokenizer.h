@@ -4,7 +4,7 @@
 #ifndef ZK7_MODEL_TOKENIZER_H
 #define ZK7_MODEL_TOKENIZER_H
 
-#include "core/guard.h"
+#include "base/guard.h"
 #include "rusk/rk_dllinks.h"
 #include "rusk/rk_string.h"
 

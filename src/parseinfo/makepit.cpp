@@ -5,7 +5,8 @@
 
 #include <cstring>
 
-#include "core/app.h"
+#include "model/kind_names.h"
+#include "model/model_services.h"
 #include "model/categories.h"
 #include "model/chunk.h"
 #include "model/chunklist.h"
@@ -83,7 +84,7 @@ unsigned int PitCatFlags(const Node* node) {
 }
 
 void PitTally(const Token* token, bool not_implemented) {
-  CApp::TallyUnimplementedParseInfo(static_cast<const char*>(token->GetSqlVersion()), not_implemented);
+  app_TallyUnimplementedParseInfo(static_cast<const char*>(token->GetSqlVersion()), not_implemented);
 }
 
 // ---------------------------------------------------------------------------
@@ -265,7 +266,7 @@ void PitWriter::Comment(const Token* token, const Node* node) {
 void PitWriter::Unimplemented(const Node* node) {
   if (version >= 30 && (flags & PI_UNIMPLEMENTED_ELEMENTS) != 0) {
     OpenNoLoc(PIE_UNIMPLEMENTED, node);
-    pit.AddAttribute(PIA_name, CApp::LookupRpByID(node->m_id));
+    pit.AddAttribute(PIA_name, RpNameOfKind(node->m_id));
     Tokens(node);
     Close();
     return;

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/language_names.h"
+#include "base/language_names.h"
 #include "model/chunk.h"
 #include "model/model_services.h"
 #include "model/node.h"

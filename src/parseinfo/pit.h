@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/guard.h"
+#include "base/guard.h"
 #include "model/chunk_heap.h"
 #include "parseinfo/pi_flags.h"
 #include "parseinfo/pi_names.h"

@@ -3,7 +3,7 @@
 // routine returns null to go on with its program, or the program to go on with.
 #include "parseinfo/pit_routines.h"
 
-#include "core/app.h"
+#include "model/kind_names.h"
 #include "model/chunk.h"
 #include "model/kind_names_enum.h"
 #include "model/token.h"
@@ -699,7 +699,7 @@ const PitStep* param_mode(PitWriter& w, PitFrame& f) {
       case RPT_MINUTE_SECOND: case RPT_MONTH: case RPT_QUARTER: case RPT_SECOND: case RPT_SECOND_MICROSECOND:
       case RPT_TIMEZONE_ABBR: case RPT_TIMEZONE_HOUR: case RPT_TIMEZONE_MINUTE: case RPT_TIMEZONE_REGION:
       case RPT_TRAILING: case RPT_UNIQUE: case RPT_WEEK: case RPT_YEAR: case RPT_YEAR_MONTH: {
-        const char* name = CApp::LookupRpByID(k);
+        const char* name = RpNameOfKind(k);
         text = String(name).Mid(4, static_cast<unsigned long>(-1)).InLowercase();
         value = text;
         break;

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <map>
 
-#include "core/language_names.h"
+#include "base/language_names.h"
 #include "model/kind_names.h"
 #include "model/chunk.h"
 #include "model/chunklist.h"

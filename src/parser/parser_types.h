@@ -5,7 +5,7 @@
 #ifndef ZK7_PARSER_PARSER_TYPES_H
 #define ZK7_PARSER_PARSER_TYPES_H
 
-#include "core/stats.h"
+#include "base/stats.h"
 #include "model/message.h"
 #include "model/token.h"
 #include "rusk/rk_string.h"

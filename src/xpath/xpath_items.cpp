@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/main.h"
+#include "base/text_width.h"
 #include "model/chunk.h"
 #include "model/model_services.h"
 #include "model/node.h"

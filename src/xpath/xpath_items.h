@@ -7,7 +7,7 @@
 #ifndef ZK7_XPATH_XPATH_ITEMS_H
 #define ZK7_XPATH_XPATH_ITEMS_H
 
-#include "core/guard.h"
+#include "base/guard.h"
 #include "model/chunk_heap.h"
 #include "rusk/rk_dllinks.h"
 #include "rusk/rk_string.h"

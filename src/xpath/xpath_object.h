@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/guard.h"
+#include "base/guard.h"
 #include "model/chunklist.h"
 #include "rusk/rk_dllinks.h"
 #include "rusk/rk_hash.h"

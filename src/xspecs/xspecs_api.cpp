@@ -5,17 +5,15 @@
 
 #include <string>
 
-#include "core/app.h"
-#include "core/main.h"
-#include "core/text_width.h"
+#include "base/app_services.h"
+#include "base/diag.h"
+#include "base/text_width.h"
 #include "model/shell.h"
 #include "rusk/rk_lock.h"
 #include "rusk/rk_xml.h"
 #include "xspecs/xspecs_engine.h"
 
 namespace ZK7NS {
-
-void diag(int width, const char* key, const char* file, const char* text);
 
 bool IsCatalogueFunction(int function) {
   return function == 5053 || function == 5054 || function == 5172 || function == 5173;
@@ -29,7 +27,7 @@ long ptr(const void* p) { return reinterpret_cast<long>(p); }
 std::string text_arg(long long value, int width) {
   if (value == 0) return std::string();
   bool owned = false;
-  const char* t = CApp::ConvertToUTF8(reinterpret_cast<const void*>(value), owned, width);
+  const char* t = AppServices::ConvertToUTF8(reinterpret_cast<const void*>(value), owned, width);
   std::string r = t != nullptr ? t : "";
   if (owned) delete[] t;
   return r;
@@ -55,7 +53,7 @@ long CatalogueApi(int function, void* handle, long long a, long long b, int widt
       if (a < 0 || b < 0 || a > 1000000 || b > 1000000) return ptr(empty_string);
       String report = e->GetDefinitionUsage(function == 5053, static_cast<unsigned int>(a),
                                             static_cast<unsigned int>(b));
-      CApp* app = pApp;
+      AppServices* app = AppServices::Current();
       if (app == nullptr) return ptr(empty_string);
       app->m_result.assign(report.data());
       long r;
@@ -106,7 +104,7 @@ void ReleaseCatalogue() {
 }
 
 const char* XSpecsProductVersion() {
-  static const std::string v = CApp::GetVersion();
+  static const std::string v = AppServices::GetVersion();
   return v.c_str();
 }
 

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/app.h"
-#include "core/file_util.h"
+#include "base/app_services.h"
+#include "base/file_util.h"
 #include "rusk/rk_lock.h"
 #include "xspecs/xspecs_parser.h"
 
@@ -89,8 +89,8 @@ void XSpecsEngine::Reset() {
 void XSpecsEngine::Report(const char* caption, const String& text) {
   m_messages.push_back(text.data());
   String shown = text.WordwrappedBetween(0, 60);
-  if (pApp != nullptr)
-    pApp->SystemMessage(shown, caption, 48);
+  if (AppServices::Current() != nullptr)
+    AppServices::Current()->SystemMessage(shown, caption, 48);
   else
     SystemMessageNoApp(shown, caption);
 }

@@ -3,8 +3,7 @@
 // shown as source and as parse info with the documented element highlighted.
 #include <string>
 
-#include "core/app.h"
-#include "core/main.h"
+#include "base/app_services.h"
 #include "xspecs/xspecs_engine.h"
 
 namespace ZK7NS {

@@ -8,8 +8,7 @@
 #include <cstring>
 #include <mutex>
 
-#include "core/app.h"
-#include "core/file_util.h"
+#include "base/file_util.h"
 #include "model/kind_names_enum.h"
 #include "model/message.h"
 #include "xspecs/xspecs_engine.h"

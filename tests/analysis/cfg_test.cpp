@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "analysis/cfg.h"
-#include "core/diag.h"
+#include "base/diag.h"
 #include "dialects/oracle/ora_grammar_fixture.h"
 #include "model/chunklist.h"
 #include "model/shell.h"

@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/language_names.h"
+#include "base/language_names.h"
 #include "core/main.h"
 #include "fuzz/fuzz_api.h"
 #include "model/parser_factory.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/app.h"
-#include "core/text_width.h"
+#include "base/text_width.h"
 
 namespace ZK7NS {
 namespace {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "core/apitrace.h"
-#include "core/diag.h"
-#include "core/guard.h"
+#include "base/diag.h"
+#include "base/guard.h"
 #include "core/handlecheck.h"
-#include "core/stats.h"
+#include "base/stats.h"
 
 namespace ZK7NS {
 namespace {

@@ -17,7 +17,7 @@
 #include <algorithm>
 
 #include "core/api_table.h"
-#include "core/guard.h"
+#include "base/guard.h"
 #include "core/handlecheck.h"
 
 using namespace zk7fuzz;

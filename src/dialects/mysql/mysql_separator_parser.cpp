@@ -5,7 +5,7 @@
 #include <cstring>
 #include <mutex>
 
-#include "core/diag.h"
+#include "base/diag.h"
 #include "dialects/mysql/mysql_backslash.h"
 #include "dialects/mysql/mysql_separator_keywords.h"
 #include "dialects/oracle/ora_table_once.h"

@@ -6,8 +6,8 @@
 #include <mutex>
 #include <string>
 
-#include "core/apitrace.h"
-#include "core/diag.h"
+#include "base/diag.h"
+#include "model/model_services.h"
 #include "dialects/oracle/ora_separator_keywords.h"
 #include "dialects/oracle/ora_table_once.h"
 #include "model/kind_names_enum.h"
@@ -406,7 +406,7 @@ int OraSeparatorParser::Trace(const AnyParserValue* path, const AnyParserValue& 
   std::string requested = path != nullptr ? unquoted(value_text(*path)) : std::string("zk7pragma_");
   // Script text never picks where files go: the trace confines the path to
   // a plain file name inside its configured directory.
-  ApiTrace::Instance()->EnableConfined(requested.c_str(), on ? 1u : 0u, "by ZK7PRAGMA");
+  trace_EnableConfined(requested.c_str(), on, "by ZK7PRAGMA");
   return GLR_ACCEPT;
 }
 

@@ -4,7 +4,7 @@
 
 #include <mutex>
 
-#include "core/diag.h"
+#include "base/diag.h"
 #include "dialects/oracle/ora_table_once.h"
 #include "dialects/pgsql/pg_scan.h"
 #include "dialects/pgsql/pg_separator_keywords.h"

@@ -1,7 +1,7 @@
 // Texts of the three character widths of the API: 0 (8-bit, UTF-8), 16
 // (UTF-16) and 32 (UTF-32), host byte order, zero-terminated.
-#ifndef ZK7_CORE_TEXT_WIDTH_H
-#define ZK7_CORE_TEXT_WIDTH_H
+#ifndef ZK7_BASE_TEXT_WIDTH_H
+#define ZK7_BASE_TEXT_WIDTH_H
 
 #include <string>
 
@@ -19,6 +19,9 @@ const char* UTF8ToWidth(const std::string& utf8, int width, std::string& out,
 
 // Number of bytes of a zero-terminated text of the width, without the terminator.
 unsigned long WidthTextBytes(const void* text, int width);
+
+// The neutral text result: eight zero bytes, empty in width 0, 16 and 32.
+extern const char empty_string[8];
 
 }  // namespace ZK7NS
 

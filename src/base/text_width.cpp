@@ -1,10 +1,12 @@
 // Conversions between UTF-8 and the 16- and 32-bit texts of the API.
-#include "core/text_width.h"
+#include "base/text_width.h"
 
 #include <cstdint>
 #include <cstring>
 
 namespace ZK7NS {
+
+alignas(8) const char empty_string[8] = {0, 0, 0, 0, 0, 0, 0, 0};
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The SQL languages the engine knows: their ids, names, the names accepted
 // for them and their property bits, with lookups by id and by name.
-#ifndef ZK7_CORE_LANGUAGE_NAMES_H
-#define ZK7_CORE_LANGUAGE_NAMES_H
+#ifndef ZK7_BASE_LANGUAGE_NAMES_H
+#define ZK7_BASE_LANGUAGE_NAMES_H
 
 namespace ZK7NS {
 

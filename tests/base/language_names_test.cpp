@@ -1,7 +1,7 @@
 // The language table: names, accepted names and property bits by id.
 #include <gtest/gtest.h>
 
-#include "core/language_names.h"
+#include "base/language_names.h"
 
 namespace ZK7NS {
 namespace {

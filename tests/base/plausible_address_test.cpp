@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/apitrace.h"
+#include "base/text_arg.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Short names of the handle types.
-#include "core/guard.h"
+#include "base/guard.h"
 
 namespace ZK7NS {
 

@@ -1,9 +1,11 @@
-// The application core's services for the document model.
+// The application core's services as the document model and the features declare
+// them in model/model_services.h: defined here, where the application lives.
 #include "model/model_services.h"
 
+#include "core/apitrace.h"
 #include "core/app.h"
 #include "core/handlecheck.h"
-#include "core/stats.h"
+#include "base/stats.h"
 
 namespace ZK7NS {
 
@@ -39,6 +41,21 @@ bool app_InTestMode() { return CApp::InTestMode(); }
 
 void app_SetUnimplementedParseInfoCurrentChunktype(unsigned int chunktype) {
   if (pApp != nullptr) pApp->SetUnimplementedParseInfoCurrentChunktype(chunktype);
+}
+
+void app_TallyUnimplementedParseInfo(const char* version, bool not_implemented) {
+  CApp::TallyUnimplementedParseInfo(version, not_implemented);
+}
+
+bool trace_IsOn() { return ApiTrace::Instance()->IsOn(); }
+
+void trace_Note(const std::string& text) {
+  ApiTrace* trace = ApiTrace::Instance();
+  if (trace->IsOn()) trace->Note(text);
+}
+
+void trace_EnableConfined(const char* path, bool on, const char* cause) {
+  ApiTrace::Instance()->EnableConfined(path, on ? 1u : 0u, cause);
 }
 
 bool runtimechecker_Active() {

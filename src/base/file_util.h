@@ -2,8 +2,8 @@
 // creation that never follows symbolic links, path pieces, printf into a
 // std::string, and the last-resort system message when no application
 // object exists.
-#ifndef ZK7_CORE_FILE_UTIL_H
-#define ZK7_CORE_FILE_UTIL_H
+#ifndef ZK7_BASE_FILE_UTIL_H
+#define ZK7_BASE_FILE_UTIL_H
 
 #include <string>
 

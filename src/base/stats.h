@@ -1,7 +1,7 @@
 // CTimings: the engine's performance record (call counts and times per API
 // function, processing-step timers, allocation statistics) and its report.
-#ifndef ZK7_CORE_STATS_H
-#define ZK7_CORE_STATS_H
+#ifndef ZK7_BASE_STATS_H
+#define ZK7_BASE_STATS_H
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // Diag: the diagnostics switches read once from ZK7DIAG, a comma-separated
 // list of keys with optional values.
-#ifndef ZK7_CORE_DIAG_H
-#define ZK7_CORE_DIAG_H
+#ifndef ZK7_BASE_DIAG_H
+#define ZK7_BASE_DIAG_H
 
 #include <string>
 
@@ -35,6 +35,10 @@ class Diag {
   bool m_ready;
   mutable std::string m_last_value;
 };
+
+// Writes the text result of an API function into its dump file when the
+// diagnostics key asks for it.
+void diag(int width, const char* key, const char* file, const char* text);
 
 }  // namespace ZK7NS
 

@@ -1,5 +1,5 @@
 // File and text helpers of the application core.
-#include "core/file_util.h"
+#include "base/file_util.h"
 
 #include <cerrno>
 #include <cstdarg>

@@ -1,8 +1,8 @@
 // Handle guard: the header at the start of every object a host can hold
 // (nodes excepted), which lets the entry point tell a live object of the
 // expected kind from a deleted one or from memory that holds no object.
-#ifndef ZK7_CORE_GUARD_H
-#define ZK7_CORE_GUARD_H
+#ifndef ZK7_BASE_GUARD_H
+#define ZK7_BASE_GUARD_H
 
 #include "rusk/rk_root.h"
 

@@ -1,5 +1,5 @@
 // The table of SQL languages and the lookups over it.
-#include "core/language_names.h"
+#include "base/language_names.h"
 
 namespace ZK7NS {
 

@@ -1,9 +1,11 @@
 // The diagnostics switches.
-#include "core/diag.h"
+#include "base/diag.h"
 
 #include <cctype>
 #include <cstdlib>
 
+#include "base/file_util.h"
+#include "base/text_width.h"
 #include "rusk/rk_lock.h"
 #include "rusk/rk_sys.h"
 
@@ -78,6 +80,14 @@ void Diag::BeepBegin(beep_freq freq) const {
 std::string Diag::GetPath() const {
   const char* v = GetValue("Dir");
   return v != nullptr ? std::string(v) : std::string();
+}
+
+void diag(int width, const char* key, const char* file, const char* text) {
+  Diag* d = Diag::Instance();
+  if (d->GetValue(key) == nullptr || text == nullptr) return;
+  std::string path = PathConcat(d->GetPath(), file);
+  std::string data = (width == 16 || width == 32) ? WidthToUTF8(text, width) : std::string(text);
+  WritePrivateFile(path, data);
 }
 
 }  // namespace ZK7NS

@@ -1,0 +1,102 @@
+// The performance record: call and step timers, the monotonic counter.
+#include "base/stats.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <ctime>
+
+#include "rusk/rk_lock.h"
+
+namespace ZK7NS {
+
+long long PerfCounterNow() {
+  // A monotonic clock: wall-clock jumps must not make call times negative.
+  struct timespec ts;
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<long long>(ts.tv_sec) * 1000000 + ts.tv_nsec / 1000;
+}
+
+CTimings* CTimings::m_first_instance = nullptr;
+
+CTimings::CTimings()
+    : m_thread(get_thread_id()), m_next(nullptr), m_frequency(PERF_COUNTER_FREQUENCY) {
+  Reset();
+}
+
+CTimings* CTimings::FindInstance() {
+  int thread = get_thread_id();
+  for (CTimings* t = __atomic_load_n(&m_first_instance, __ATOMIC_ACQUIRE); t != nullptr; t = t->m_next) {
+    if (t->m_thread == thread) return t;
+  }
+  // Hosts may make their first calls from several threads: the record is
+  // made once, under the init lock, and published whole.
+  ZK7NSRK::init_lock.lock();
+  CTimings* t = m_first_instance;
+  while (t != nullptr && t->m_thread != thread) t = t->m_next;
+  if (t == nullptr) {
+    t = new CTimings();
+    t->m_next = m_first_instance;
+    __atomic_store_n(&m_first_instance, t, __ATOMIC_RELEASE);
+  }
+  ZK7NSRK::init_lock.unlock();
+  return t;
+}
+
+void CTimings::Reset() {
+  m_data_processed = 0;
+  m_timed_total = 0;
+  m_api_time = 0;
+  for (StepTimer& s : m_steps) s.time = s.bytes = 0;
+  m_explore_replay = 0;
+  m_heap_alloc_time = m_heap_release_time = 0;
+  m_init_time = 0;
+  for (int i = 0; i < 5000; ++i) {
+    m_fn_time[i] = 0;
+    m_fn_count[i] = 0;
+  }
+  for (unsigned int& h : m_histogram) h = 0;
+  m_largest_request = 0;
+  m_request_count = 0;
+  m_requested_bytes = 0;
+}
+
+void CTimings::AddAllocationRequest(unsigned long size) {
+  static const unsigned long limits[10] = {127, 255, 511, 1023, 2047, 4095, 8191, 16383, 32767, 65535};
+  int cls = 10;
+  for (int i = 0; i < 10; ++i) {
+    if (size <= limits[i]) {
+      cls = i;
+      break;
+    }
+  }
+  __atomic_add_fetch(&m_histogram[cls], 1u, __ATOMIC_RELAXED);
+  __atomic_add_fetch(&m_requested_bytes, static_cast<long long>(size), __ATOMIC_RELAXED);
+  __atomic_add_fetch(&m_request_count, 1u, __ATOMIC_RELAXED);
+  long long largest = __atomic_load_n(&m_largest_request, __ATOMIC_RELAXED);
+  while (static_cast<long long>(size) > largest &&
+         !__atomic_compare_exchange_n(&m_largest_request, &largest, static_cast<long long>(size), true,
+                                      __ATOMIC_RELAXED, __ATOMIC_RELAXED)) {
+  }
+}
+
+void CTimings::AddStep(Step step, long long ticks, long long bytes) {
+  __atomic_add_fetch(&m_steps[step].time, ticks, __ATOMIC_RELAXED);
+  __atomic_add_fetch(&m_steps[step].bytes, bytes, __ATOMIC_RELAXED);
+  __atomic_add_fetch(&m_timed_total, ticks, __ATOMIC_RELAXED);
+}
+
+void CTimings::AddApiCall(int function, long long ticks) {
+  // Plain atomic additions: calls from several threads lose no counts.
+  __atomic_add_fetch(&m_api_time, ticks, __ATOMIC_RELAXED);
+  if (function >= 5000 && function <= 9999) {
+    __atomic_add_fetch(&m_fn_time[function - 5000], ticks, __ATOMIC_RELAXED);
+    __atomic_add_fetch(&m_fn_count[function - 5000], 1u, __ATOMIC_RELAXED);
+  }
+}
+
+unsigned int CTimings::CallCount(int function) const {
+  if (function < 5000 || function > 9999) return 0;
+  return __atomic_load_n(&m_fn_count[function - 5000], __ATOMIC_RELAXED);
+}
+
+}  // namespace ZK7NS
