@@ -531,6 +531,19 @@ String AstCheckEvent::PgCheckGrantedPrivs(int type, const unsigned int* allowed)
   return r;
 }
 
+void Chunk::ClearAstCheckEvents() {
+  if (m_side != nullptr && m_side->m_ast_check_events != nullptr) m_side->m_ast_check_events->Clear();
+}
+
+unsigned int Chunk::GetAstCheckEventCount() const {
+  return m_side != nullptr && m_side->m_ast_check_events != nullptr ? m_side->m_ast_check_events->GetCount() : 0;
+}
+
+void Chunk::delete_ast_check_events() {
+  delete m_side->m_ast_check_events;
+  m_side->m_ast_check_events = nullptr;
+}
+
 void Chunk::AddAstCheckEvent(int type, Node* node) {
   AstCheckEvent* event = new AstCheckEvent;
   event->m_type = type;

@@ -5,16 +5,13 @@
 
 #include <new>
 
-#include "analysis/advice.h"
 #include "model/chunklist.h"
 #include "model/chunktype_names.h"
 #include "model/message.h"
 #include "model/node.h"
 #include "model/piece.h"
-#include "parseinfo/pit.h"
 #include "model/snippet.h"
 #include "model/token.h"
-#include "parser/anyparser.h"
 #include "rusk/rk_heap.h"
 #include "rusk/rk_memory.h"
 
@@ -118,7 +115,7 @@ Chunk::Chunk(ChunkList* list, unsigned long heap_block_size)
 Chunk::~Chunk() {
   cleanup();
   if (m_side != nullptr) {
-    delete m_side->m_ast_check_events;
+    delete_ast_check_events();
     delete m_side->m_texts;
     delete m_side;
   }
@@ -169,14 +166,6 @@ ChunkTexts& Chunk::Texts() {
   return *Side().m_texts;
 }
 
-void Chunk::ClearAstCheckEvents() {
-  if (m_side != nullptr && m_side->m_ast_check_events != nullptr) m_side->m_ast_check_events->Clear();
-}
-
-unsigned int Chunk::GetAstCheckEventCount() const {
-  return m_side != nullptr && m_side->m_ast_check_events != nullptr ? m_side->m_ast_check_events->GetCount() : 0;
-}
-
 void Chunk::Delete() {
   if (runtimechecker_Delete(this)) {
     this->~Chunk();
@@ -215,11 +204,7 @@ void Chunk::cleanup_side() {
   ChunkSide& side = *m_side;
   DestroyXPathIterators(this);
   ReleaseCodeAnalysis(this);
-  while (Pit* pit = side.m_pits) {
-    side.m_pits = pit->m_next_in_chunk;
-    delete pit;
-  }
-  side.m_current_pit = nullptr;
+  delete_pits();
   if (side.m_sql_search_list != nullptr) side.m_sql_search_list->Delete();
   if (side.m_snippet_search_list != nullptr) side.m_snippet_search_list->Delete();
   side.m_sql_search_list = nullptr;
@@ -239,19 +224,6 @@ void Chunk::cleanup_side() {
   side.m_input2formatted.Reset();
   side.m_formatted2input.Reset();
   release_parse_info_objects();
-}
-
-// Parse-info elements and attributes live on the heap: what they hold
-// elsewhere, and their registration with the runtime checker, goes first.
-void Chunk::release_parse_info_objects() {
-  if (m_side == nullptr) return;
-  for (PiElem* e : Side().m_pi_tracked_elems) {
-    e->ReleaseResources();
-    runtimechecker_ReleaseChunkHeapObject(e);
-  }
-  for (PiAttr* a : Side().m_pi_registered_attrs) runtimechecker_ReleaseChunkHeapObject(a);
-  std::vector<PiElem*>().swap(Side().m_pi_tracked_elems);
-  std::vector<PiAttr*>().swap(Side().m_pi_registered_attrs);
 }
 
 void Chunk::DeleteHeap() {
@@ -396,11 +368,6 @@ AnyParser* Chunk::GetDeepParser() const {
   if (m_chunklist == nullptr) return nullptr;
   return m_use_alternate_deep_parser ? m_chunklist->GetAlternateDeepParser()
                                      : m_chunklist->GetStandardDeepParser();
-}
-
-bool Chunk::IsDeepParserExploring() const {
-  AnyParser* parser = GetDeepParser();
-  return parser != nullptr && parser->IsExploring();
 }
 
 namespace {

@@ -8,7 +8,6 @@
 #include <atomic>
 #include <vector>
 
-#include "analysis/ast_check_event.h"
 #include "base/guard.h"
 #include "model/model_services.h"
 #include "rusk/rk_dllinks.h"
@@ -43,6 +42,12 @@ class XPathIter;
 class Chunk;
 // Deletes every XPath iterator made on the chunk (defined with the iterators).
 void DestroyXPathIterators(Chunk* chunk);
+// Frees the chunk's code-analysis state (defined with code analysis).
+void ReleaseCodeAnalysis(Chunk* chunk);
+// Checks a generated parse-info tree against the language's parse-info
+// specification (defined with the specification catalogue).
+bool ValidateParseInfoTree(Pit& pit, unsigned int language, unsigned int version);
+struct AstCheckEvent;
 struct YYToken;
 struct CodeAnalysisState;
 struct ChunkSide;
@@ -439,7 +444,11 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
 
  private:
   void cleanup_side();
+  // Defined with the parse info (parseinfo/chunk_parseinfo.cpp).
+  void delete_pits();
   void release_parse_info_objects();
+  // Defined with the deferred checks (analysis/ast_checks.cpp).
+  void delete_ast_check_events();
   unsigned long estimated_xml_size(unsigned long flags) const;
   void set_utf_text(String& target, const char* text, unsigned long length, int width, bool report);
   bool only_semicolons_blanks_tabs() const;

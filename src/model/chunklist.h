@@ -6,7 +6,6 @@
 #define ZK7_MODEL_CHUNKLIST_H
 
 #include "base/guard.h"
-#include "formatter/tbf.h"
 #include "model/parser_factory.h"
 #include "rusk/rk_dllinks.h"
 #include "rusk/rk_regexp.h"
@@ -136,8 +135,13 @@ class ChunkList : public CGuard<ZK7NSRK::CRoot> {
 
  private:
   void init_empty();
-  Chunk* cut_one_chunk();
   void build_line_starts();
+  // Defined with the parsers (parser/chunklist_cut.cpp).
+  Chunk* cut_one_chunk();
+  void start_separator_parser();
+  void delete_parsers();
+  // Defined with the formatter (formatter/chunk_format.cpp).
+  void load_builtin_formatter_options();
 };
 
 }  // namespace ZK7NS

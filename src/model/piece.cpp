@@ -1,5 +1,6 @@
 // Piece: one statement or stand-alone comment of a chunk, with its type and
-// subtype, name, extent, XML description and parse info.
+// subtype, name, extent and XML description (its parse info is defined in
+// parseinfo/chunk_pieces_pit.cpp).
 #include "model/piece.h"
 
 #include <cstring>
@@ -14,7 +15,6 @@
 #include "model/token.h"
 #include "rusk/rk_list.h"
 #include "rusk/rk_xml.h"
-#include "parseinfo/pit.h"
 
 namespace ZK7NS {
 
@@ -228,8 +228,6 @@ Piece::Piece(Chunk* chunk, const Token* comment) : DerivedDLLinks(HT_PCE) {
   m_column = comment->CharCol();
 }
 
-Piece::~Piece() { delete m_pits; }
-
 void Piece::Delete() {
   if (runtimechecker_Delete(this)) {
     this->~Piece();
@@ -319,61 +317,6 @@ const String& Piece::MakeXML(unsigned long flags) const {
   doc.Close();
   m_xml = doc.GetText();
   return m_xml;
-}
-
-bool Piece::GetOrCreatePIT(unsigned int version, unsigned long flags) {
-  if (m_chunk == nullptr || m_chunk->m_alternate_mode) {
-    m_currentpit = nullptr;
-    return false;
-  }
-  if (m_pits != nullptr) {
-    for (Pit* p = m_pits->GetFirst(); p != nullptr; p = m_pits->GetNext())
-      if (p->GetVersion() == version && p->GetFlags() == flags) {
-        m_currentpit = p;
-        return true;
-      }
-  }
-  m_currentpit = nullptr;
-  m_chunk->CreatePIT(version, flags);
-  // A tree cut short by cancelling is not divided.
-  if (m_chunk->m_chunklist != nullptr && m_chunk->m_chunklist->m_cancel != 0) return false;
-  m_chunk->ReparentToPieces();
-  return m_currentpit != nullptr;
-}
-
-void Piece::StoreParseInfoXML(unsigned long flags, String& out) {
-  unsigned int version = m_chunk != nullptr ? m_chunk->GetEffectiveParseInfoVersion() : 0;
-  if (!GetOrCreatePIT(version, flags)) {
-    out = String();
-    return;
-  }
-  long long start = timing_Ticks();
-  ZK7NSRK::CXmlDoc doc;
-  doc.is_utf8 = m_chunk->EightBitIsUTF8();
-  m_currentpit->GenerateXML(doc);
-  out = String(static_cast<const char*>(doc));
-  timing_Add(TIMING_GEN_PARSE_INFO_XML, timing_Ticks() - start, m_textlen);
-}
-
-String* Piece::GetParseInfoXml(unsigned long flags, int width) {
-  StoreParseInfoXML(flags, m_pixml);
-  if (width != 16 && width != 32) return &m_pixml;
-  bool error = false;
-  m_wpixml = m_pixml.UTF8AsUTF(width, &error);
-  return &m_wpixml;
-}
-
-bool Piece::WriteParseInfoXmlIntoHandle(int flags, int fd) {
-  unsigned int version = m_chunk != nullptr ? m_chunk->GetEffectiveParseInfoVersion() : 0;
-  if (!GetOrCreatePIT(version, static_cast<unsigned long>(static_cast<unsigned int>(flags)))) return false;
-  long long start = timing_Ticks();
-  ZK7NSRK::CFileXmlDoc doc(fd);
-  doc.is_utf8 = m_chunk->EightBitIsUTF8();
-  doc.AddDeclaration(m_chunk->GetEncodingName());
-  m_currentpit->GenerateXML(doc);
-  bool ok = doc.Close();
-  timing_Add(TIMING_GEN_PARSE_INFO_XML, timing_Ticks() - start, m_textlen);
-  return ok;
 }
 
 }  // namespace ZK7NS

@@ -1,6 +1,6 @@
 // The parse info of pieces: the chunk's current tree divided among its
 // pieces, each piece getting its own tree with a PIECE element that takes
-// the elements lying within the piece.
+// the elements lying within the piece; a piece's trees and their XML.
 #include <cstdio>
 
 #include "model/chunk.h"
@@ -9,7 +9,10 @@
 #include "model/node.h"
 #include "model/piece.h"
 #include "model/token.h"
+#include "model/chunklist.h"
+#include "model/model_services.h"
 #include "parseinfo/pit.h"
+#include "rusk/rk_xml.h"
 #include "rusk/rk_list.h"
 
 namespace ZK7NS {
@@ -85,6 +88,65 @@ void Chunk::ReparentToPieces() {
     pit->EndElement();
     pit->EndElement();
   }
+}
+
+// ---- a piece's own parse info
+
+Piece::~Piece() { delete m_pits; }
+
+bool Piece::GetOrCreatePIT(unsigned int version, unsigned long flags) {
+  if (m_chunk == nullptr || m_chunk->m_alternate_mode) {
+    m_currentpit = nullptr;
+    return false;
+  }
+  if (m_pits != nullptr) {
+    for (Pit* p = m_pits->GetFirst(); p != nullptr; p = m_pits->GetNext())
+      if (p->GetVersion() == version && p->GetFlags() == flags) {
+        m_currentpit = p;
+        return true;
+      }
+  }
+  m_currentpit = nullptr;
+  m_chunk->CreatePIT(version, flags);
+  // A tree cut short by cancelling is not divided.
+  if (m_chunk->m_chunklist != nullptr && m_chunk->m_chunklist->m_cancel != 0) return false;
+  m_chunk->ReparentToPieces();
+  return m_currentpit != nullptr;
+}
+
+void Piece::StoreParseInfoXML(unsigned long flags, String& out) {
+  unsigned int version = m_chunk != nullptr ? m_chunk->GetEffectiveParseInfoVersion() : 0;
+  if (!GetOrCreatePIT(version, flags)) {
+    out = String();
+    return;
+  }
+  long long start = timing_Ticks();
+  ZK7NSRK::CXmlDoc doc;
+  doc.is_utf8 = m_chunk->EightBitIsUTF8();
+  m_currentpit->GenerateXML(doc);
+  out = String(static_cast<const char*>(doc));
+  timing_Add(TIMING_GEN_PARSE_INFO_XML, timing_Ticks() - start, m_textlen);
+}
+
+String* Piece::GetParseInfoXml(unsigned long flags, int width) {
+  StoreParseInfoXML(flags, m_pixml);
+  if (width != 16 && width != 32) return &m_pixml;
+  bool error = false;
+  m_wpixml = m_pixml.UTF8AsUTF(width, &error);
+  return &m_wpixml;
+}
+
+bool Piece::WriteParseInfoXmlIntoHandle(int flags, int fd) {
+  unsigned int version = m_chunk != nullptr ? m_chunk->GetEffectiveParseInfoVersion() : 0;
+  if (!GetOrCreatePIT(version, static_cast<unsigned long>(static_cast<unsigned int>(flags)))) return false;
+  long long start = timing_Ticks();
+  ZK7NSRK::CFileXmlDoc doc(fd);
+  doc.is_utf8 = m_chunk->EightBitIsUTF8();
+  doc.AddDeclaration(m_chunk->GetEncodingName());
+  m_currentpit->GenerateXML(doc);
+  bool ok = doc.Close();
+  timing_Add(TIMING_GEN_PARSE_INFO_XML, timing_Ticks() - start, m_textlen);
+  return ok;
 }
 
 }  // namespace ZK7NS

@@ -15,7 +15,7 @@ set(ZK7_XSPECS_DATA ${CMAKE_CURRENT_LIST_DIR}/catalogue/pi_names.txt
 # The parse-info writer's handler rows, implementation tables and routines
 # (every source of the folder is read, so new rows join the catalogue).
 set(ZK7_XSPECS_PI_DIR ${CMAKE_SOURCE_DIR}/src/parseinfo)
-set(ZK7_XSPECS_CHUNK_PI ${CMAKE_SOURCE_DIR}/src/model/chunk_parseinfo.cpp)
+set(ZK7_XSPECS_CHUNK_PI ${ZK7_XSPECS_PI_DIR}/chunk_parseinfo.cpp)
 file(GLOB ZK7_XSPECS_PI_SOURCES CONFIGURE_DEPENDS ${ZK7_XSPECS_PI_DIR}/*.cpp)
 # The SQL*Plus grammar's command words and the keyword table's spellings name
 # the per-command definitions.

@@ -2,7 +2,6 @@
 // (token list, tree root, syntax messages) and the chain of all messages.
 #include <cstring>
 
-#include "analysis/advice.h"
 #include "model/chunk.h"
 #include "model/chunklist.h"
 #include "model/chunktype_names.h"
@@ -299,6 +298,11 @@ void Chunk::process_UTF_error(bool error) {
 
 void Chunk::MarkTokensWithSqlVersion() {
   if (m_root != nullptr) m_root->MarkTokensWithSqlVersion();
+}
+
+bool Chunk::IsDeepParserExploring() const {
+  AnyParser* parser = GetDeepParser();
+  return parser != nullptr && parser->IsExploring();
 }
 
 }  // namespace ZK7NS

@@ -410,4 +410,8 @@ void Chunk::ComputeCharColSizeOffset(const Token* token, unsigned long byteoffse
   }
 }
 
+void ChunkList::load_builtin_formatter_options() {
+  if (Formatter* builtin = BuiltinFormatter()) builtin->LoadOptionsIfFilenameSet();
+}
+
 }  // namespace ZK7NS

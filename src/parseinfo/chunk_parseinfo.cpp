@@ -14,7 +14,6 @@
 #include "parseinfo/makepit.h"
 #include "parseinfo/pit.h"
 #include "parseinfo/pit_impl.h"
-#include "xspecs/xspecs_pit.h"
 #include "rusk/rk_xml.h"
 
 namespace ZK7NS {
@@ -200,6 +199,28 @@ bool Chunk::WriteParseInfoXmlIntoHandle(int flags, int fd) {
   bool ok = doc.Close();
   timing_Add(TIMING_GEN_PARSE_INFO_XML, timing_Ticks() - start, m_text.length);
   return ok;
+}
+
+void Chunk::delete_pits() {
+  ChunkSide& side = *m_side;
+  while (Pit* pit = side.m_pits) {
+    side.m_pits = pit->m_next_in_chunk;
+    delete pit;
+  }
+  side.m_current_pit = nullptr;
+}
+
+// Parse-info elements and attributes live on the heap: what they hold
+// elsewhere, and their registration with the runtime checker, goes first.
+void Chunk::release_parse_info_objects() {
+  if (m_side == nullptr) return;
+  for (PiElem* e : Side().m_pi_tracked_elems) {
+    e->ReleaseResources();
+    runtimechecker_ReleaseChunkHeapObject(e);
+  }
+  for (PiAttr* a : Side().m_pi_registered_attrs) runtimechecker_ReleaseChunkHeapObject(a);
+  std::vector<PiElem*>().swap(Side().m_pi_tracked_elems);
+  std::vector<PiAttr*>().swap(Side().m_pi_registered_attrs);
 }
 
 }  // namespace ZK7NS
