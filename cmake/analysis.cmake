@@ -6,7 +6,8 @@
 # the target, regenerated whenever a dialect grammar or source changes.
 function(zk7_shape_kinds target)
   file(GLOB_RECURSE grammars CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/dialects/*.y
-       ${CMAKE_SOURCE_DIR}/src/dialects/*.cpp ${CMAKE_SOURCE_DIR}/src/dialects/*.h)
+       ${CMAKE_SOURCE_DIR}/src/dialects/*.cpp ${CMAKE_SOURCE_DIR}/src/dialects/*.h
+       ${CMAKE_SOURCE_DIR}/src/parser/grammar_actions.*)
   set(out "${CMAKE_BINARY_DIR}/generated/shape_kinds.inc")
   add_custom_command(
     OUTPUT "${out}"

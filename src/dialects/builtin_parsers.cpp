@@ -1,20 +1,14 @@
-// The languages whose parsers are built into the library, and the one-time
-// building of their reserved-word tables. A language without a line here
-// gets no parsers: its chunk lists cut nothing.
-#include "dialects/mysql/mysql_parser.h"
+// The languages whose parsers are built into the library, and their lexers'
+// keyword tables. A language without a line here gets no parsers: its chunk
+// lists cut nothing. (The one-time building of every parser class's
+// reserved-word table is the core's: core/reserved_word_tables.cpp.)
+#include "dialects/mysql/mysql_keywords.h"
 #include "dialects/mysql/mysql_parser_factory.h"
-#include "dialects/mysql/mysql_separator_parser.h"
-#include "dialects/oracle/ora_parser.h"
+#include "dialects/oracle/ora_keywords.h"
 #include "dialects/oracle/ora_parser_factory.h"
-#include "dialects/oracle/ora_separator_parser.h"
-#include "dialects/oracle/ora_sqlplus_parser.h"
-#include "dialects/pgsql/pg_parser.h"
+#include "dialects/pgsql/pg_keywords.h"
 #include "dialects/pgsql/pg_parser_factory.h"
-#include "dialects/pgsql/pg_separator_parser.h"
 #include "model/parser_factory.h"
-#include "xpath/xpath_parser.h"
-#include "rusk/rk_lock.h"
-#include "xspecs/xspecs_parser.h"
 
 namespace ZK7NS {
 
@@ -24,47 +18,13 @@ void RegisterBuiltinLanguageParsers(AddLanguageParsers add) {
   add(60, &CreatePgSqlParser);   // PostgreSQL
 }
 
-namespace {
-
-// A class's table, unless a parser made before or during the first API call
-// (by a tool, a test or another host thread) has built it already: both go
-// through the class's own once-only build, so a table is never built twice.
-// True when this call built it.
-template <class P>
-bool setup_table() {
-  return P::SetupOnce();
-}
-
-// The parser classes with a reserved-word table, in the library's fixed
-// build order. Classes of languages not in the library have no place here
-// yet; each joins at its place in that order:
-// MySqlSeparatorParser, MySqlParser, TSqlSeparatorParser, TSqlParser,
-// UdbSeparatorParser, UdbParser, zOSSeparatorParser, zOSParser,
-// OraSeparatorParser, OraSqlPlusParser, OraParser, OraRManSeparatorParser,
-// OraRManParser, PgSqlSeparatorParser, PgSqlParser, SybaseSeparatorParser,
-// SybaseParser, NetezzaSeparatorParser, NetezzaParser,
-// OranamesSeparatorParser, OranamesParser, XSpecsParser, XPathParser.
-typedef bool (*TableSetup)();
-const TableSetup kTableSetups[] = {
-    &setup_table<MySqlSeparatorParser>,
-    &setup_table<MySqlParser>,
-    &setup_table<OraSeparatorParser>,
-    &setup_table<OraSqlPlusParser>,
-    &setup_table<OraParser>,
-    &setup_table<PgSqlSeparatorParser>,
-    &setup_table<PgSqlParser>,
-    &setup_table<XSpecsParser>,
-    &setup_table<XPathParser>,
-};
-
-}  // namespace
-
-bool BuildBuiltinReservedWordTables() {
-  bool built = false;
-  ZK7NSRK::init_lock.lock();
-  for (TableSetup setup : kTableSetups) built = setup() || built;
-  ZK7NSRK::init_lock.unlock();
-  return built;
+const GLRNAMES* GetLanguageKeywords(unsigned int language) {
+  switch (language) {
+    case 10: return ora_keyword_rows;
+    case 30: return mysql_keyword_rows;
+    case 60: return pg_keyword_rows;
+    default: return nullptr;
+  }
 }
 
 }  // namespace ZK7NS

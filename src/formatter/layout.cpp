@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "analysis/profcat.h"
-#include "dialects/mysql/mysql_keywords.h"
 #include "formatter/layout_check.h"
 #include "formatter/tbf.h"
 #include "formatter/tpl_matcher.h"
 #include "formatter/tplcomp_parser.h"
+#include "parser/glrnames.h"
 #include "model/categories.h"
 #include "model/chunk.h"
 #include "model/chunklist.h"
@@ -28,6 +28,7 @@
 #include "model/kind_names.h"
 #include "model/kind_names_enum.h"
 #include "model/node.h"
+#include "model/parser_factory.h"
 #include "model/token.h"
 
 namespace ZK7NS {
@@ -745,7 +746,8 @@ int Engine::builtin_case_of(const Token* t, size_t i, int mode) const {
   return CProfCat::Instance().FindAnyBuiltInFunction(name) >= 0 ? m_set.builtin_case : mode;
 }
 
-// Whether a word is one of MySQL's keywords (the lexer's table). MySQL's
+// Whether a word is one of MySQL's keywords (the lexer's table, asked of
+// the parser factory). MySQL's
 // grammar reads its built-ins of their own syntax or meaning as keywords
 // (COUNT, IF, LEFT, NOW, CONVERT, VALUES): a keyword the tree holds as a
 // called name is such a built-in.
@@ -753,8 +755,9 @@ static bool is_mysql_keyword(const Token* t) {
   struct Words {
     std::unordered_map<std::string, bool> set;
     Words() {
-      for (unsigned int k = 0; k < MYSQL_KEYWORD_ROWS; ++k)
-        if (mysql_keyword_rows[k].word != nullptr) set.emplace(mysql_keyword_rows[k].word, true);
+      for (const GLRNAMES* row = GetLanguageKeywords(30); row != nullptr && row->word != nullptr && row->word[0] != 0;
+           ++row)
+        set.emplace(row->word, true);
     }
   };
   static const Words words;

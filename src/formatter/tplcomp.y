@@ -6,7 +6,7 @@
    formatter. */
 %{
 #include "formatter/tplcomp_parser.h"
-#include "dialects/oracle/ora_actions.h"
+#include "parser/grammar_actions.h"
 #define TPL(kind) ::ZK7NS::tpl::kind
 #define ATTR(v, e, n, x) ::ZK7NS::TplCompParser::SetAttr((v), (e), (n), (x))
 #define CHECK(expr)                 \

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "model/kind_names.h"
-#include "dialects/oracle/ora_actions.h"
+#include "parser/grammar_actions.h"
 #include "formatter/tbf.h"
 #include "formatter/tplcomp_parser.h"
 #include "model/chunk.h"

@@ -7,7 +7,7 @@
 #include <mutex>
 
 #include "model/kind_names.h"
-#include "dialects/oracle/ora_table_once.h"
+#include "parser/table_once.h"
 #include "model/chunk.h"
 #include "model/kind_names_enum.h"
 

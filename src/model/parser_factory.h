@@ -32,9 +32,15 @@ void RegisterBuiltinLanguageParsers(AddLanguageParsers add);
 
 // Builds, under the init lock and in the classes' fixed order, the
 // reserved-word table of every parser class built into the library that
-// has none yet; true when it built one (defined with the dialects). The
+// has none yet; true when it built one (defined with the core's start-up). The
 // application core calls it once, on the first accepted call.
 bool BuildBuiltinReservedWordTables();
+
+struct GLRNAMES;
+// The keyword rows of a language's lexer (ended by a row with an empty
+// word), for a feature that needs the language's words; null for a language
+// without a built-in table. Answered by the built-in dialects.
+const GLRNAMES* GetLanguageKeywords(unsigned int language);
 
 }  // namespace ZK7NS
 

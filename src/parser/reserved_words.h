@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "dialects/oracle/glrnames.h"
+#include "parser/glrnames.h"
 
 namespace ZK7NS {
 

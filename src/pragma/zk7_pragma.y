@@ -5,7 +5,7 @@
    body's leaves, an extension switch sits in its own RPN_ZK7Pragma node.
    The error token stands for a word that is not an identifier (ident). */
 %{
-#include "dialects/oracle/ora_actions.h"
+#include "parser/grammar_actions.h"
 /* The recovery of ident: text of the offending value that is not a word. */
 #define CLEAR_IN() this->YYClearIn()
 #define PRAGMA_BAD_IDENT(v) \

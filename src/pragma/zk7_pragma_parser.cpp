@@ -3,7 +3,7 @@
 
 #include <mutex>
 
-#include "dialects/oracle/ora_table_once.h"
+#include "parser/table_once.h"
 #include "model/kind_names_enum.h"
 
 namespace ZK7NS {

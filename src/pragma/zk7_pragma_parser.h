@@ -7,7 +7,7 @@
 #ifndef ZK7_PRAGMA_ZK7_PRAGMA_PARSER_H
 #define ZK7_PRAGMA_ZK7_PRAGMA_PARSER_H
 
-#include "dialects/oracle/glrnames.h"
+#include "parser/glrnames.h"
 #include "parser/anyparser.h"
 #include "parser/reserved_words.h"
 

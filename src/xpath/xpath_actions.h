@@ -4,7 +4,7 @@
 #ifndef ZK7_XPATH_XPATH_ACTIONS_H
 #define ZK7_XPATH_XPATH_ACTIONS_H
 
-#include "dialects/oracle/ora_actions.h"
+#include "parser/grammar_actions.h"
 #include "xpath/xpath_parser.h"
 
 // An operator token as a temporary list carrying the operator's category.

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <mutex>
 
-#include "dialects/oracle/ora_table_once.h"
+#include "parser/table_once.h"
 #include "model/kind_names_enum.h"
 #include "model/message.h"
 #include "model/token.h"

@@ -6,7 +6,7 @@
 #ifndef ZK7_XPATH_XPATH_PARSER_H
 #define ZK7_XPATH_XPATH_PARSER_H
 
-#include "dialects/oracle/glrnames.h"
+#include "parser/glrnames.h"
 #include "model/chunk.h"
 #include "parser/anyparser.h"
 #include "parser/reserved_words.h"

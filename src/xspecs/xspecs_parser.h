@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "dialects/oracle/glrnames.h"
+#include "parser/glrnames.h"
 #include "parser/parserGLR.h"
 #include "parser/reserved_words.h"
 #include "xspecs/xspecs_model.h"

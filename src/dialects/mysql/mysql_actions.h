@@ -1,5 +1,5 @@
 // Building blocks of the MySQL grammar actions beyond the shared kit of
-// dialects/oracle/ora_actions.h (BUILD, WRAP, APPEND, categories, notes and
+// parser/grammar_actions.h (BUILD, WRAP, APPEND, categories, notes and
 // messages), which the grammar fragments under grammar/ use throughout.
 //
 //   { YYGUARD; CALL_FORM($$, $1, $3, $4, $5); }   name '(' argument ')' as a call
@@ -8,7 +8,7 @@
 #ifndef ZK7_DIALECTS_MYSQL_MYSQL_ACTIONS_H
 #define ZK7_DIALECTS_MYSQL_MYSQL_ACTIONS_H
 
-#include "dialects/oracle/ora_actions.h"
+#include "parser/grammar_actions.h"
 
 // RPN_QName(name, '(', RPN_ParamList(argument), ')') into target.
 #define CALL_FORM(target, name, lp, arg, rp) \

@@ -10,7 +10,7 @@
 #include "dialects/mysql/mysql_actions.h"
 #include "model/categories.h"
 #include "model/node.h"
-#include "dialects/oracle/ora_table_once.h"
+#include "parser/table_once.h"
 #include "model/chunk.h"
 #include "model/kind_names_enum.h"
 

@@ -8,7 +8,7 @@
 #include "base/diag.h"
 #include "dialects/mysql/mysql_backslash.h"
 #include "dialects/mysql/mysql_separator_keywords.h"
-#include "dialects/oracle/ora_table_once.h"
+#include "parser/table_once.h"
 #include "model/kind_names_enum.h"
 
 namespace ZK7NS {

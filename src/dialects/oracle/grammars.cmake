@@ -39,7 +39,7 @@ add_custom_command(
   COMMENT "Joining the Oracle grammar fragments"
   VERBATIM)
 # The action kit's node builder reads its values before it writes its target;
-# the readers take their values by const reference (ora_actions.h).
+# the readers take their values by const reference (parser/grammar_actions.h).
 set(ZK7_ORA_READERS DollarName MESSAGE MESSAGE_FROM RESERVED_USE PREFIX_TEXT TEXT TEXT_PLUS ID IS_EMPTY
     UPPER_IS UPPER_IN HAS_VALUE_CI HAS_CHILD HAS_SUBCHILD HAS_CHILD_AT CHILD_COUNT)
 zk7_add_grammar(ora ${ZK7_ORA_JOINED} CLASS OraParser VALUE AnyParserValue

@@ -8,7 +8,7 @@
 
 #include "model/chunk.h"
 #include "dialects/oracle/ora_keywords.h"
-#include "dialects/oracle/ora_table_once.h"
+#include "parser/table_once.h"
 
 namespace ZK7NS {
 

@@ -9,7 +9,7 @@
 #include "base/diag.h"
 #include "model/model_services.h"
 #include "dialects/oracle/ora_separator_keywords.h"
-#include "dialects/oracle/ora_table_once.h"
+#include "parser/table_once.h"
 #include "model/kind_names_enum.h"
 
 namespace ZK7NS {

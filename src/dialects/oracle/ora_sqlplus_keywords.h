@@ -2,7 +2,7 @@
 #ifndef ZK7_DIALECTS_ORACLE_ORA_SQLPLUS_KEYWORDS_H
 #define ZK7_DIALECTS_ORACLE_ORA_SQLPLUS_KEYWORDS_H
 
-#include "dialects/oracle/glrnames.h"
+#include "parser/glrnames.h"
 
 namespace ZK7NS {
 

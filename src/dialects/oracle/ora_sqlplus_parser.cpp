@@ -8,7 +8,7 @@
 #include <mutex>
 
 #include "dialects/oracle/ora_sqlplus_keywords.h"
-#include "dialects/oracle/ora_table_once.h"
+#include "parser/table_once.h"
 #include "model/chunk.h"
 #include "model/kind_names_enum.h"
 

@@ -4,7 +4,7 @@
 #ifndef ZK7_DIALECTS_PGSQL_PG_ACTIONS_H
 #define ZK7_DIALECTS_PGSQL_PG_ACTIONS_H
 
-#include "dialects/oracle/ora_actions.h"
+#include "parser/grammar_actions.h"
 #include "dialects/pgsql/pg_parser.h"
 
 namespace ZK7NS {

@@ -3,8 +3,8 @@
 
 #include <mutex>
 
-#include "dialects/oracle/ora_table_once.h"
-#include "dialects/oracle/ora_actions.h"
+#include "parser/table_once.h"
+#include "parser/grammar_actions.h"
 #include "dialects/pgsql/pg_keywords.h"
 #include "model/chunk.h"
 

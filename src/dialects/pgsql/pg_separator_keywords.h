@@ -2,7 +2,7 @@
 #ifndef ZK7_DIALECTS_PGSQL_PG_SEPARATOR_KEYWORDS_H
 #define ZK7_DIALECTS_PGSQL_PG_SEPARATOR_KEYWORDS_H
 
-#include "dialects/oracle/glrnames.h"
+#include "parser/glrnames.h"
 
 namespace ZK7NS {
 

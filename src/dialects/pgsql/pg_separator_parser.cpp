@@ -5,7 +5,7 @@
 #include <mutex>
 
 #include "base/diag.h"
-#include "dialects/oracle/ora_table_once.h"
+#include "parser/table_once.h"
 #include "dialects/pgsql/pg_scan.h"
 #include "dialects/pgsql/pg_separator_keywords.h"
 #include "model/kind_names_enum.h"

@@ -3,7 +3,7 @@
    numbers), then "%%" and the rule fragments r<first>-<last>.y in rule
    order, then the h2_*.y fragments (see ../grammars.cmake). */
 %{
-#include "dialects/oracle/ora_actions.h"
+#include "parser/grammar_actions.h"
 %}
 
 %start chunk

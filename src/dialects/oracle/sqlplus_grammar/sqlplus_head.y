@@ -3,7 +3,7 @@
    "%%" and the rule fragments r<first>-<last>.y in rule order (see
    ../grammars.cmake). */
 %{
-#include "dialects/oracle/ora_actions.h"
+#include "parser/grammar_actions.h"
 /* Lexer control of the SQL*Plus grammar: these run outside the guard, since
    the lexer must see them while a thread explores too. */
 #define START_CMD(name) this->start_command(::ZK7NS::GLRString(name))

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "dialects/oracle/ora_actions.h"
+#include "parser/grammar_actions.h"
 #include "model/categories.h"
 #include "model/node.h"
 #include "model/token.h"

@@ -1,7 +1,7 @@
-// GLRNAMES: one row of a parser class's keyword table, the row type that the
-// splitter, the SQL*Plus parser and the SQL and PL/SQL parser share.
-#ifndef ZK7_DIALECTS_ORACLE_GLRNAMES_H
-#define ZK7_DIALECTS_ORACLE_GLRNAMES_H
+// GLRNAMES: one row of a parser class's keyword table, the row type every
+// grammar's parser class shares.
+#ifndef ZK7_PARSER_GLRNAMES_H
+#define ZK7_PARSER_GLRNAMES_H
 
 namespace ZK7NS {
 

@@ -1,8 +1,8 @@
-// The once-only build of an Oracle parser class's reserved-word table,
+// The once-only build of a parser class's reserved-word table,
 // shared by the application core's first-call build and by parsers made
 // without the core (tools, tests, another host thread at that moment).
-#ifndef ZK7_DIALECTS_ORACLE_ORA_TABLE_ONCE_H
-#define ZK7_DIALECTS_ORACLE_ORA_TABLE_ONCE_H
+#ifndef ZK7_PARSER_TABLE_ONCE_H
+#define ZK7_PARSER_TABLE_ONCE_H
 
 #include <mutex>
 

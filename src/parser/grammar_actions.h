@@ -1,6 +1,6 @@
-// Building blocks of the Oracle grammar actions (SQL and PL/SQL grammar, and
-// the splitter and SQL*Plus grammars where they apply). Every action of the
-// grammar fragments under grammar/ is written with these macros, so the
+// Building blocks of the grammar actions, first written for the Oracle
+// grammars (SQL and PL/SQL, splitter, SQL*Plus) and used by every grammar.
+// Every action of the grammar fragments is written with these macros, so the
 // rules stay one line each and the tree-building vocabulary lives here.
 //
 // The macros expand inside the generated action routines of a parser class
@@ -35,8 +35,8 @@
 // Object-like macros here never take a terminal's name (the generated class
 // declares every terminal as an enumerator: GUARD, LIST, STOP are keywords).
 // A rule whose value is just $1 needs no action: the engine starts $$ as a copy of $1.
-#ifndef ZK7_DIALECTS_ORACLE_ORA_ACTIONS_H
-#define ZK7_DIALECTS_ORACLE_ORA_ACTIONS_H
+#ifndef ZK7_PARSER_GRAMMAR_ACTIONS_H
+#define ZK7_PARSER_GRAMMAR_ACTIONS_H
 
 #include <initializer_list>
 

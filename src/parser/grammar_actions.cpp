@@ -1,7 +1,7 @@
 // The grammar-action kit over the document model's parser value: nodes and
 // categories on the chunk's heap, notes, checks and clause records through
 // YYToken, messages through the parser.
-#include "dialects/oracle/ora_actions.h"
+#include "parser/grammar_actions.h"
 
 #include <cstring>
 #include <strings.h>
