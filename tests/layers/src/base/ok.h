@@ -1,0 +1,2 @@
+// Fixture: a lower layer may be included.
+#include "rusk/low.h"

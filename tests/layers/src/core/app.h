@@ -1,0 +1,2 @@
+// Fixture: the core may include a dialect.
+#include "dialects/oracle/ora.h"

@@ -1,0 +1,2 @@
+// Fixture: one dialect naming another's file.
+#include "dialects/oracle/ora.h"

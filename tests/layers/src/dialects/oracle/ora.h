@@ -1,0 +1,2 @@
+// Fixture: a dialect's own file.
+#include "model/up.h"

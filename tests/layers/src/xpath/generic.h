@@ -1,0 +1,2 @@
+// Fixture: a generic part naming a dialect's file.
+#include "dialects/oracle/ora.h"
