@@ -392,33 +392,36 @@ PiItemSeq BaseIter::eval_relational_operator(int op, const PiItemSeq& left, cons
 }
 
 namespace {
-// Operand classes of the comparisons: 1 integer, 2 double, 3 boolean,
-// 4 string, 5 node, 0 other.
-int value_class(const PiItem* p, bool string_forms_are_nodes) {
+// Operand classes of the value and general comparisons: 1 integer,
+// 2 double, 3 boolean, 4 string, 5 node (attribute, element and the string
+// form 1001), 0 other (the element form 1004 among them).
+int value_class(const PiItem* p) {
   switch (p->m_type) {
     case PiItem::PII_INTEGER: return 1;
     case PiItem::PII_DOUBLE: return 2;
     case PiItem::PII_BOOLEAN: return 3;
     case PiItem::PII_STRING: return 4;
     case PiItem::PII_ATTRIBUTE:
-    case PiItem::PII_ELEMENT: return 5;
-    case PiItem::PII_STRING_FORM: return string_forms_are_nodes ? 5 : 4;
-    case PiItem::PII_ELEMENT_FORM: return 5;
+    case PiItem::PII_ELEMENT:
+    case PiItem::PII_STRING_FORM: return 5;
     default: return 0;
   }
 }
 bool is_attr_kind(const PiItem* p, unsigned int kind) {
   return p->m_type == PiItem::PII_ATTRIBUTE && p->GetAttr() != nullptr && p->GetAttr()->GetValueType() == kind;
 }
+// "true" and "1" read as true, "false" and "0" as false; any other text
+// fails. The reader leaves the flag alone when it succeeds, and for the empty
+// text, which thus reads as false (as an empty text reads as the number 0).
 bool parse_bool(const String& text, bool& out) {
-  bool ok = false;
+  bool ok = true;
   out = text.AsBool(ok);
   return ok;
 }
 }  // namespace
 
 bool BaseIter::eval_value_comparison(int op, const PiItem* l, const PiItem* r, const Node* node) {
-  int rc = value_class(r, true), lc = value_class(l, true);
+  int rc = value_class(r), lc = value_class(l);
   if (rc == 0) return false;
   if (rc == 1 && lc == 1) return eval_compare_ints(op, l->IntegerValue(), r->IntegerValue(), node);
   if (rc == 1 && lc == 2) return eval_compare_doubles(op, l->DoubleValue(), r->DoubleValue(), node);
@@ -431,7 +434,7 @@ bool BaseIter::eval_value_comparison(int op, const PiItem* l, const PiItem* r, c
 }
 
 bool BaseIter::eval_set_comparison(int op, const PiItem* l, const PiItem* r, const Node* node) {
-  int rc = value_class(r, false), lc = value_class(l, false);
+  int rc = value_class(r), lc = value_class(l);
   if (rc == 0) return false;
   double d = 0;
   bool b = false;

@@ -384,6 +384,14 @@ TEST(MySqlGrammar, ChecksAndTheLexerReportTheirMessages) {
       {"CREATE TABLE t (a INT) CHECKSUM=2",
        "ERROR line 1, col 33, ending_line 1, ending_col 33, Found '2', Only 1 or 0 are allowed"},
       {"CREATE TABLE t (a INT) CHECKSUM=1", ""},
+      // A view's column list is counted against its query's select list.
+      {"create view v (a, b) as select x, y, z from t",
+       "WARNING line 1, col 22, ending_line 1, ending_col 45: Number of items in alias-list and query does not match"},
+      {"alter view v (a, b) as select x, y, z from t",
+       "WARNING line 1, col 21, ending_line 1, ending_col 44: Number of items in alias-list and query does not match"},
+      {"create or replace view v (a, b, c) as select x, y, z from t", ""},
+      {"create procedure p() create view v (a) as select 1, 2",
+       "WARNING line 1, col 40, ending_line 1, ending_col 53: Number of items in alias-list and query does not match"},
       // Routine DDL is no statement of a stored program.
       {"CREATE PROCEDURE p3() BEGIN CREATE PROCEDURE q() SELECT 1; END",
        "ERROR line 1, col 36, ending_line 1, ending_col 44, Found 'PROCEDURE', Expecting: VIEW   -or-   SQL   -or-   "

@@ -250,6 +250,8 @@ TEST(XPathApi, EvaluationErrors) {
     const char* code;
   } cases[] = {
       {"1 eq (1, 2)", "XPTY0004"}, {"1 = '1'", "FORG0001"},  {"1 eq '1'", "FORG0001"},
+      {"(1, 2) ne 1", "XPTY0004"}, {"1 != '1'", "FORG0001"}, {"'1' le 1", "FORG0001"},
+      {"true() >= 1", "FORG0001"}, {"1 gt true()", "FORG0001"},
       {"1.5 to 3", "FORG0006"},    {"count()", "too many/few arguments"},
       {"1 idiv 0", "FOAR0001"},
   };
@@ -260,6 +262,55 @@ TEST(XPathApi, EvaluationErrors) {
       CHILD_EQ_AT(m.size() >= strlen(c.code) && m.compare(m.size() - strlen(c.code), strlen(c.code), c.code) == 0,
                   true, c.expr);
       CHILD_EQ_AT(m.compare(0, 7, "ERROR: ") == 0, true, c.expr);
+    }
+  });
+}
+
+// General comparisons convert the text of an attribute or element to the
+// other operand's type: a text attribute "true" equals true(), "yes" cannot
+// be read as a truth value (FORG0001, and that pair compares false); an
+// integer attribute compares as an integer. Value comparisons do not convert.
+TEST(XPathApi, ComparisonsWithAttributesAndElements) {
+  struct Case {
+    const char* expr;
+    const char* items;
+    const char* errors;  // per step with messages: the first one's code * their number
+  } cases[] = {
+      {"//IDENTIFIER[@value = true()]", "IDENTIFIER", "FORG0001*1"},
+      {"//IDENTIFIER[true() = @value]", "IDENTIFIER", "FORG0001*1"},
+      {"//IDENTIFIER[@value != false()]", "IDENTIFIER", "FORG0001*1"},
+      {"//IDENTIFIER[@value eq true()]", "", "FORG0001*1"},
+      {"//IDENTIFIER[@value = 'TRUE']", "IDENTIFIER", ""},
+      {"//QNAME[@value = 5]", "", "FORG0001*1"},
+      {"//QNAME[@value > 5.5]", "", "FORG0001*1"},
+      {"//LITERAL[@value = 1]", "LITERAL", ""},
+      {"//LITERAL[1.0 = @value]", "LITERAL", ""},
+      {"//LITERAL[@value eq 1]", "", "FORG0001*1"},
+      {"//IDENTIFIER[@col = 8]/@value", "value", ""},
+      // Against a string the integer attribute compares as text: '8' > '13'.
+      {"//IDENTIFIER[@col > 13]/@col", "col,col", ""},
+      {"//IDENTIFIER[@col > '13']/@col", "col,col,col", ""},
+      // An element without text reads as the number 0 and as false.
+      {"count(//IDENTIFIER[. = 0])", "3", ""},
+      {"count(//IDENTIFIER[. = false()])", "3", ""},
+  };
+  in_child([&](const EntryPoints& e) {
+    Script s(e.p8, "select true, yes, 1 from t;");
+    for (const Case& c : cases) {
+      std::vector<std::string> items, errors;
+      void* it = s.iter(c.expr);
+      for (long i = s.p(5197, it, 0, 0);; i = s.p(5198, it, 0, 0)) {
+        if (long m = s.p(5207, it, 0, 0)) {
+          std::string t = text_of(s.p(5402, reinterpret_cast<void*>(m), 0, 0));
+          errors.push_back(t.substr(t.rfind(' ') + 1) + "*" + std::to_string(s.p(5907, it, 0, 0)));
+        }
+        if (i == 0) break;
+        long type = s.p(5520, reinterpret_cast<void*>(i), 0, 0);
+        items.push_back(text_of(s.p(type == 11 || type == 12 ? 5521 : 5523, reinterpret_cast<void*>(i), 0, 0)));
+      }
+      s.p(5194, it, 0, 0);
+      CHILD_EQ_AT(join(items), std::string(c.items), c.expr);
+      CHILD_EQ_AT(join(errors), std::string(c.errors), c.expr);
     }
   });
 }

@@ -89,6 +89,21 @@ TEST_F(OraGrammar200, CallArgumentsAndTheirFunctionNameChecks) {
       {"select upper(c1 x1) from tb",
        "Stmt(Select(Expr(SelectClause(select SelectListClause(SelectList(SelectItem(Expr(QName(upper ( ParamList(Param(Expr(QName(c1)) Alias(QName(x1)))) ))))))) From(from TableRefList(TableRef(Expr(QName(tb))))))))", "////alias without AS@x1",
        "1:an alias is not allowed here (reserved for XMLCOLATTVAL, XMLFOREST and XMLATTRIBUTES only)"},
+      // AS and a name in a call that takes no alias: the same tokens read as
+      // AS EVALNAME and, for a first argument, as CAST or TREAT with a type;
+      // when no reading fits the function the alias error is the one given.
+      {"select upper(c1 as x1) from tb", "QName(upper ( ParamList(Param(Expr(QName(c1)) Alias(as QName(x1)))) ))", "",
+       "1:AS followed by an alias is not allowed here (reserved for XMLCOLATTVAL, XMLFOREST and XMLATTRIBUTES only)"},
+      {"select upper(c1, c2 as x1) from tb",
+       "ParamList(Param(Expr(QName(c1))) , Param(Expr(QName(c2)) Alias(as QName(x1))))", "",
+       "1:AS followed by an alias is not allowed here (reserved for XMLCOLATTVAL, XMLFOREST and XMLATTRIBUTES only)"},
+      {"select upper(c1 as evalname x1) from tb", "Param(Expr(QName(c1)) Alias(as Expr(evalname Expr(QName(x1)))))", "",
+       "1:AS followed by an alias is not allowed here (reserved for XMLCOLATTVAL, XMLFOREST and XMLATTRIBUTES only)"},
+      {"begin p1(c1 as x1); end;", "Param(Expr(QName(c1)) Alias(as QName(x1)))", "",
+       "1:AS followed by an alias is not allowed here (reserved for XMLCOLATTVAL, XMLFOREST and XMLATTRIBUTES only)"},
+      {"select cast(c1 as x1) from tb", "QName(cast ( ParamList(Param(Expr(QName(c1)) as DataType(QName(x1)))) ))",
+       "/8.0.5///[XML]CAST ( expression AS type )@as", ""},
+      {"select xmlforest(c1 as x1) from tb", "Param(Expr(QName(c1)) Alias(as QName(x1)))", "", ""},
       {"select xmlattributes(entityescaping c1 as evalname x1) from tb",
        "Stmt(Select(Expr(SelectClause(select SelectListClause(SelectList(SelectItem(Expr(QName(xmlattributes ( Entityescaping(entityescaping) ParamList(Param(Expr(QName(c1)) Alias(as Expr(evalname Expr(QName(x1)))))) ))))))) From(from TableRefList(TableRef(Expr(QName(tb))))))))", "", ""},
       {"select upper(entityescaping c1) from tb",

@@ -176,7 +176,7 @@ database_option
 /* ---- views ---- */
 create_view_statement
   : CREATE or_replace_option view_algorithm_option definer_clause_option sql_security_option VIEW view_name view_columns_option AS query check_option
-      { YYGUARD; ViewNotes($4, $5); CHECK_EVENT($9, 116); BUILD($9, RPN_CreateAs, $9, $10);
+      { YYGUARD; ViewNotes($4, $5); BUILD($9, RPN_CreateAs, $9, $10); CHECK_EVENT($9, 116);
         BUILD($$, RPN_CreateView, $1, $2, $3, $4, $5, $6, $7, $8, $9, $11); SUPPORTED($$, "5.0.1", "CREATE VIEW"); WRAP($$, RPN_Stmt); }
   ;
 alter_view_statement

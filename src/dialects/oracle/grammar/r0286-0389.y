@@ -29,12 +29,22 @@ call_argument
     : /*#292*/ expr_or_condition { YYGUARD; BUILD($$, RPN_Param, $1); }
     ;
 
-/* F lies four values below AS for the first argument, six for later ones. */
+/* F lies four values below AS for the first argument, six for later ones.
+   The same tokens also read as AS EVALNAME (next rules) and, in a first
+   argument, as AS and a type (CAST, XMLCAST, TREAT). While threads explore,
+   a reading whose function does not take an alias gives way only to a
+   reading whose function may take its form; when no reading fits the
+   function, the alias reading stays, the others give way, and the alias
+   error is the one reported: UPPER(a AS x) is an alias out of place, not a
+   TREAT. */
 as_alias_check
     : /*#293*/
-      [ RESERVED_USE(!UPPER_IN($-4, "XMLFOREST XMLCOLATTVAL XMLATTRIBUTES") &&
-                     !UPPER_IN($-6, "XMLFOREST XMLCOLATTVAL XMLATTRIBUTES"), $0, SEV_ERROR,
-                     "AS followed by an alias is not allowed here (reserved for XMLCOLATTVAL, XMLFOREST and XMLATTRIBUTES only)"); ]
+      [ if (!UPPER_IN($-4, "XMLFOREST XMLCOLATTVAL XMLATTRIBUTES") &&
+            !UPPER_IN($-6, "XMLFOREST XMLCOLATTVAL XMLATTRIBUTES") &&
+            (!EXPLORING || UPPER_IN($-4, "CAST XMLCAST TREAT") || UPPER_IS($-5, "XMLATTRIBUTES"))) {
+          MESSAGE($0, SEV_ERROR,
+                  "AS followed by an alias is not allowed here (reserved for XMLCOLATTVAL, XMLFOREST and XMLATTRIBUTES only)");
+        } ]
     ;
 
 call_argument
@@ -48,12 +58,18 @@ call_argument
         BUILD($$, RPN_Param, $1, $2); ]
     ;
 
-/* XMLATTRIBUTES may carry options before its list: F four or five below AS. */
+/* XMLATTRIBUTES may carry options before its list: F four or five below AS.
+   While threads explore, this reading gives way as the alias reading does:
+   only to a reading whose function may take its form (an alias for
+   XMLATTRIBUTES six below AS, a type for CAST, XMLCAST and TREAT). */
 as_evalname_check
     : /*#296*/
-      [ RESERVED_USE(!UPPER_IN($-4, "XMLFOREST XMLCOLATTVAL XMLATTRIBUTES") &&
-                     !UPPER_IN($-6, "XMLFOREST XMLCOLATTVAL") && !UPPER_IS($-5, "XMLATTRIBUTES"), $0, SEV_ERROR,
-                     "AS followed by an alias is not allowed here (reserved for XMLCOLATTVAL, XMLFOREST and XMLATTRIBUTES only)"); ]
+      [ if (!UPPER_IN($-4, "XMLFOREST XMLCOLATTVAL XMLATTRIBUTES") &&
+            !UPPER_IN($-6, "XMLFOREST XMLCOLATTVAL") && !UPPER_IS($-5, "XMLATTRIBUTES") &&
+            (!EXPLORING || UPPER_IN($-4, "CAST XMLCAST TREAT") || UPPER_IS($-6, "XMLATTRIBUTES"))) {
+          MESSAGE($0, SEV_ERROR,
+                  "AS followed by an alias is not allowed here (reserved for XMLCOLATTVAL, XMLFOREST and XMLATTRIBUTES only)");
+        } ]
     ;
 
 call_argument
