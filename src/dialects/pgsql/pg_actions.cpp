@@ -29,7 +29,11 @@ void MakeGroup(AnyParserValue& value) {
   if (value.node != nullptr) value.node->SetID(ora_act::LIST_KIND);
 }
 
-bool MayReport(const PgSqlParser& p) { return !p.IsExploring() || p.IsInExploreMode(); }
+// Not while the thread explores: neither a conflict, whose dying readings
+// must leave no message, nor the look-ahead past the end of the input that
+// the completion explores and then replays, where the surviving reading
+// reports it once.
+bool MayReport(const PgSqlParser& p) { return !p.IsExploring(); }
 
 int Reject(PgSqlParser& p, const AnyParserValue& at, const GLRString& text) {
   if (MayReport(p)) {

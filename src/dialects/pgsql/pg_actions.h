@@ -48,7 +48,8 @@ int NameCheck(PgSqlParser& p, const AnyParserValue& name, const char* words, con
 // The message of a rejecting check: reported when the engine may report,
 // else -93 with other threads alive; 0 to go on.
 int Reject(PgSqlParser& p, const AnyParserValue& at, const GLRString& text);
-// The engine may report messages.
+// The engine may report messages: the thread builds (it explores neither a
+// conflict nor the completion's look-ahead, both of which are replayed).
 bool MayReport(const PgSqlParser& p);
 
 }  // namespace pg_act

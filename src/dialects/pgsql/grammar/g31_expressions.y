@@ -162,7 +162,7 @@ typed_cast
     | PgDataType '(' IntegerLiteral ')' StringLiteral
       { YYGUARD; TYPE_NAME($1); WRAP($3, RPN_Size); BUILD($1, RPN_DataType, $1, $2, $3, $4); BUILD($$, RPN_Expr, $1, $5); }
     | PgDataType '(' IntegerLiteral ',' IntegerLiteral ')' StringLiteral
-      { YYGUARD; if (!HAS_VALUE_CI($1, "NUMERIC")) MESSAGE($1, SEV_ERROR, EXPECTING_TEXT("NUMERIC"));
+      { YYGUARD; if (!HAS_VALUE_CI($1, "NUMERIC")) PG_REJECT($1, EXPECTING_TEXT("NUMERIC"));
         TYPE_NAME($1); WRAP($3, RPN_Size); WRAP($5, RPN_Scale);
         BUILD($1, RPN_DataType, $1, $2, $3, $4, $5, $6); BUILD($$, RPN_Expr, $1, $7); }
     | PgDataType '(' expression_list ')'
