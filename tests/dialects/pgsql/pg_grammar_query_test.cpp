@@ -282,6 +282,35 @@ TEST_F(PgFixture, FunctionCallsAndTheirNameChecks) {
        "Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(cast ( ParamList(Param(Expr(QName(a)) "
        "AS DataType(QName(int)))) )))))))))",
        "", ""},
+      // A query fills the call's parentheses alone, with or without
+      // parentheses of its own; its select items stay its own.
+      {"SELECT ARRAY(SELECT a FROM t)",
+       "Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(ARRAY ( "
+       "ParamList(Param(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(a)))))) "
+       "From(FROM TableRefList(TableRef(Expr(QName(t)))))))) )))))))))", "", ""},
+      {"SELECT f(SELECT a, b FROM t ORDER BY 1)",
+       "Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(f ( "
+       "ParamList(Param(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(a))) , "
+       "SelectItem(Expr(QName(b)))))) From(FROM TableRefList(TableRef(Expr(QName(t))))) OrderByClause(ORDER "
+       "BY OrderByList(OrderByItem(Expr(1))))))) )))))))))", "", ""},
+      {"SELECT f(VALUES (1), (2))",
+       "Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(f ( "
+       "ParamList(Param(Expr(Expr(ValuesClause(VALUES Expr(Expr(( Expr(Expr(1)) )) , Expr(( Expr(Expr(2)) "
+       ")))))))) )))))))))", "", ""},
+      {"SELECT f(WITH q AS (SELECT 1) SELECT * FROM q)",
+       "Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(f ( "
+       "ParamList(Param(Expr(CommonTableClause(WITH CommonTableList(CommonTableItem(QName(q) AS ( "
+       "Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(1)))))) )))) "
+       "SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(*)))))) From(FROM "
+       "TableRefList(TableRef(Expr(QName(q)))))))) )))))))))", "/8.4//Common Table Expression", ""},
+      {"SELECT f((SELECT 1))",
+       "Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(f ( "
+       "ParamList(Param(Expr(( Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(1)))))) "
+       ")))) )))))))))", "", ""},
+      {"SELECT f((SELECT 1), 2)",
+       "Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(f ( "
+       "ParamList(Param(Expr(( Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(1)))))) "
+       "))) , Param(Expr(2))) )))))))))", "", ""},
   });
 }
 

@@ -15,8 +15,14 @@ function_call
     | special_call
     ;
 
+/* A query as the argument, as in ARRAY(SELECT ...), fills the parentheses
+   alone: after a comma it could not tell its own select items from further
+   arguments. A query in parentheses of its own reads both as this and as an
+   expression argument; both readings hold tickets, so one is kept. */
 procedure_call
     : qualified_name '(' argument_list ')' { YYGUARD; APPEND($1, $2, $3, $4); $$ = $1; }
+    | qualified_name '(' select_statement_query ')'
+      { YYGUARD; WRAP($3, RPN_Param); WRAP($3, RPN_ParamList); APPEND($1, $2, $3, $4); $$ = $1; }
     | qualified_name '(' ')' { YYGUARD; BUILD($2, RPN_ParamListEmpty, $2, $3); APPEND($1, $2); $$ = $1; }
     ;
 aggregate_call
