@@ -117,6 +117,28 @@ TEST_F(PgFixture, FromClauseJoinsAndWindows) {
        "Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(*)))))) From(FROM "
        "TableRefList(TableRef(JoinClause(TableRef(Expr(QName(a))) JoinOperator(NATURAL JOIN) TableRef(Expr(QName(b)))))))))",
        "", ""},
+      // A parenthesised join without alias on the right, and CROSS joins in
+      // parentheses: each reads several ways and builds one tree.
+      {"SELECT * FROM a LEFT JOIN (b JOIN c ON b.x = c.x) ON a.y = b.y",
+       "Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(*)))))) From(FROM "
+       "TableRefList(TableRef(JoinClause(TableRef(Expr(QName(a))) JoinOperator(LEFT JOIN) TableRef(( "
+       "JoinClause(TableRef(Expr(QName(b))) JoinOperator(JOIN) TableRef(Expr(QName(c))) JoinOnUsing(ON "
+       "Expr(Expr(QName(b . x)) = Expr(QName(c . x))))) )) JoinOnUsing(ON Expr(Expr(QName(a . y)) = "
+       "Expr(QName(b . y))))))))))", "", ""},
+      {"SELECT * FROM a JOIN (b CROSS JOIN c) ON a.y = b.y",
+       "Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(*)))))) From(FROM "
+       "TableRefList(TableRef(JoinClause(TableRef(Expr(QName(a))) JoinOperator(JOIN) TableRef(( "
+       "JoinClause(TableRef(Expr(QName(b))) JoinOperator(CROSS JOIN) TableRef(Expr(QName(c)))) )) "
+       "JoinOnUsing(ON Expr(Expr(QName(a . y)) = Expr(QName(b . y))))))))))", "", ""},
+      {"SELECT * FROM (a CROSS JOIN b)",
+       "Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(*)))))) From(FROM "
+       "TableRefList(TableRef(( JoinClause(TableRef(Expr(QName(a))) JoinOperator(CROSS JOIN) "
+       "TableRef(Expr(QName(b)))) ))))))", "", ""},
+      {"SELECT * FROM a JOIN (b JOIN c USING (x)) USING (x)",
+       "Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(*)))))) From(FROM "
+       "TableRefList(TableRef(JoinClause(TableRef(Expr(QName(a))) JoinOperator(JOIN) TableRef(( "
+       "JoinClause(TableRef(Expr(QName(b))) JoinOperator(JOIN) TableRef(Expr(QName(c))) JoinOnUsing(USING ( "
+       "ColumnList(Column(QName(x))) ))) )) JoinOnUsing(USING ( ColumnList(Column(QName(x))) ))))))))", "", ""},
       {"SELECT sum(x) OVER (ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW) FROM t",
        "Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(sum ( ParamList(Param(Expr(QName(x)))) "
        ") AnalyticFunctionClause(OVER ( OlapWindow(OlapRows(ROWS BETWEEN OlapWindowStart(UNBOUNDED PRECEDING) AND "
