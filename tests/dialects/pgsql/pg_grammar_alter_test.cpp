@@ -734,6 +734,8 @@ TEST_F(PgFixture, KeywordsAndOperatorsBecomeNames) {
       {"CREATE OPERATOR CLASS c FOR TYPE int4 USING btree AS OPERATOR 1 < (int4, NONE)", "NONE", "KeywordIdentifier"},
       {"CREATE OPERATOR CLASS c FOR TYPE int4 USING btree AS OPERATOR 1 < (int4, NONE)", "<", "Identifier_"},
       {"CREATE OPERATOR === (PROCEDURE = f)", "=", "Identifier_"},
+      {"DROP OPERATOR || (text, text)", "||", "Identifier_"},
+      {"SELECT a OPERATOR(===) b", "=", "Identifier_"},
       {"CREATE AGGREGATE a (*) (SFUNC = f, STYPE = integer)", "*", "Identifier_"},
       {"CREATE TRIGGER t BEFORE INSERT ON tab EXECUTE PROCEDURE f(double precision)"
        "precision", "KeywordIdentifier"},

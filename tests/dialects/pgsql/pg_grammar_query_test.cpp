@@ -93,6 +93,12 @@ TEST_F(PgFixture, QueryShapesTailsAndWith) {
       {"VALUES (1), (2)",
        "Select(Expr(Expr(ValuesClause(VALUES Expr(Expr(( Expr(Expr(1)) )) , Expr(( Expr(Expr(2)) )))))))", "", ""},
       {"TABLE t", "Select(Expr(TABLE TableRefList(TableRef(Expr(QName(t))))))", "", ""},
+      // USING takes an operator name, one of several tokens too.
+      {"SELECT a FROM t ORDER BY a USING ~<~, b USING >",
+       "Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(a)))))) From(FROM "
+       "TableRefList(TableRef(Expr(QName(t))))) OrderByClause(ORDER BY "
+       "OrderByList(OrderByItem(Expr(QName(a)) Todo(USING ~ < ~)) , OrderByItem(Expr(QName(b)) Todo(USING "
+       ">))))))", "", ""},
   });
   Parse("SELECT a FROM t UNION ALL SELECT b FROM u ORDER BY 1");
   EXPECT_NE(Tree().find("UNION ALL Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(b)))))) "
@@ -209,6 +215,10 @@ TEST_F(PgFixture, ExpressionCategories) {
       {"SELECT TIME '10:00'", "Expr#215(TimeLiteral(TIME '10:00'))"},
       // DATE before a string is a type keyword of a typed literal.
       {"SELECT DATE '2010-01-01'", "Expr#16777390(DataType(QName(DATE)) '2010-01-01')"},
+      // OPERATOR(...) takes the operator name of every other statement.
+      {"SELECT a OPERATOR(===) b", "Expr#184(Expr#203(QName(a)) Operator(OPERATOR ( QName(= = =) )) Expr#203(QName(b)))"},
+      {"SELECT 3 OPERATOR(pg_catalog.||/) 4", "Operator(OPERATOR ( QName(pg_catalog . ||/) ))"},
+      {"SELECT a OPERATOR(s.!~*) b", "Operator(OPERATOR ( QName(s . !~*) ))"},
   };
   for (const CatCase& c : cases) {
     EXPECT_TRUE(Parse(c.input)) << c.input << " " << Messages();
@@ -375,6 +385,12 @@ TEST_F(PgFixture, DropStatements) {
       {"DROP FUNCTION f ( )", "DropFunction(DROP FUNCTION QName(f) ParamDeclListEmpty(( )))", "", ""},
       {"DROP TEXT SEARCH PARSER p", "DropTextSearch(DROP TEXT SEARCH PARSER QName(p))", "/8.3//DROP TEXT SEARCH PARSER", ""},
       {"DROP USER MAPPING FOR PUBLIC SERVER s", "DropUserMapping(DROP USER MAPPING FOR QName(PUBLIC) SERVER QName(s))", "", ""},
+      {"DROP OPERATOR === (boolean, boolean)",
+       "DropOperator(DROP OPERATOR QName(Identifier(= = =)) ( DataType(QName(boolean)) , "
+       "DataType(QName(boolean)) ))", "", ""},
+      {"DROP OPERATOR IF EXISTS s.|| (text, NONE) CASCADE",
+       "DropOperator(DROP OPERATOR IF EXISTS QName(s . Identifier(||)) ( DataType(QName(text)) , NONE ) "
+       "DropMode(CASCADE))", "/8.2//IF EXISTS", ""},
       {"DROP AGGREGATE IF EXISTS med(numeric, int)",
        "DropAggregate(DROP AGGREGATE IF EXISTS QName(med) ( DataType(QName(numeric)) , DataType(QName(int)) ))",
        "/8.2//IF EXISTS", ""},

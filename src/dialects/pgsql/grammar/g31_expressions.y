@@ -92,17 +92,9 @@ quantifier
 additive_expression
     : multiplicative_expression
     | additive_expression additive_operator multiplicative_expression { YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3); }
-    | additive_expression OPERATOR '(' operator_name ')' multiplicative_expression
-      { YYGUARD; BUILD($2, RPN_Operator, $2, $3, $4, $5); BUILD($$, RPN_Expr, $1, $2, $6);
+    | additive_expression OPERATOR '(' bare_operator_name ')' multiplicative_expression
+      { YYGUARD; WRAP($4, RPN_QName); BUILD($2, RPN_Operator, $2, $3, $4, $5); BUILD($$, RPN_Expr, $1, $2, $6);
         PG_CAT($$, ::ZK7NS::pg_act::OPERATOR_); }
-    ;
-operator_name
-    : operator_symbol { YYGUARD; WRAP($1, RPN_QName); $$ = $1; }
-    | identifier '.' operator_symbol { YYGUARD; BUILD($$, RPN_QName, $1, $2, $3); }
-    ;
-operator_symbol
-    : order_operator | Cat | TildeAsterisk | ExclamationTilde | ExclamationTildeAsterisk | PgSqlUnaryOperator
-    | SquareRoot | CubeRoot | DoubleExclamationMark | '!'
     ;
 additive_operator
     : '+' { YYGUARD; PG_CAT($1, ::ZK7NS::pg_act::PLUS); $$ = $1; }
