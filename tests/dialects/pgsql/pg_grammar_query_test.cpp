@@ -145,6 +145,11 @@ TEST_F(PgFixture, FromClauseJoinsAndWindows) {
        "TableRefList(TableRef(JoinClause(TableRef(Expr(QName(a))) JoinOperator(JOIN) TableRef(( "
        "JoinClause(TableRef(Expr(QName(b))) JoinOperator(JOIN) TableRef(Expr(QName(c))) JoinOnUsing(USING ( "
        "ColumnList(Column(QName(x))) ))) )) JoinOnUsing(USING ( ColumnList(Column(QName(x))) ))))))))", "", ""},
+      // The operator after USING ends at a blank: the '-' starts the frame.
+      {"SELECT rank() OVER (ORDER BY x USING < -1 PRECEDING) FROM t",
+       "Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(rank ( ) "
+       "AnalyticFunctionClause(OVER ( OrderByClause(ORDER BY OrderByList(OrderByItem(Expr(QName(x)) Todo(USING <)))) "
+       "Todo(OlapWindowStart(Expr(- Expr(1)) PRECEDING)) )))))))) From(FROM TableRefList(TableRef(Expr(QName(t)))))))", "/8.4//Window Function", ""},
       {"SELECT sum(x) OVER (ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW) FROM t",
        "Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(sum ( ParamList(Param(Expr(QName(x)))) "
        ") AnalyticFunctionClause(OVER ( OlapWindow(OlapRows(ROWS BETWEEN OlapWindowStart(UNBOUNDED PRECEDING) AND "

@@ -317,9 +317,14 @@ bare_operator_name
     : operator_characters
     | identifier '.' operator_characters { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
+/* While other readings are alive, an operator goes on only over adjacent
+   tokens: in ORDER BY a USING < -1 PRECEDING the '-' starts the frame. */
 operator_characters
     : operator_character { YYGUARD; BUILD($$, TMP_LIST2, $1); }
-    | operator_characters operator_character { YYGUARD; APPEND($1, $2); $$ = $1; }
+    | operator_characters operator_character
+      [ if (IsExploring() && !IsInExploreMode() && ::ZK7NS::pg_act::ApartFromPrevious(View(), $2))
+          return ::ZK7NS::GLR_KILL_THREAD_IF_OTHERS;
+        YYGUARD; APPEND($1, $2); $$ = $1; ]
     ;
 operator_character
     : operator_token { YYGUARD; RENAME($1, RPT_Identifier_); $$ = $1; }
