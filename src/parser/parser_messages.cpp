@@ -63,7 +63,9 @@ MessageTexts BuildMessageTexts(const MessageTextInput& in) {
   const char* text = s(in.text);
   MessageTexts out;
   out.one_line = head;
-  if (text[0] != 0 && std::strpbrk(text, "\r\n") == nullptr) {
+  // A text of several lines (the ambiguity report) joins its lines with
+  // blanks, so that no one-line text ends after its location.
+  if (text[0] != 0) {
     if (token[0] != 0) {
       out.one_line += ' ';
       out.one_line += s(in.found);
@@ -71,10 +73,13 @@ MessageTexts BuildMessageTexts(const MessageTextInput& in) {
       out.one_line += token;
       out.one_line += "', ";
     }
-    out.one_line += text;
+    for (const char* c = text; *c != 0; ++c) {
+      if (*c == '\r' && c[1] == '\n') continue;  // CR LF is one line end
+      out.one_line += *c == '\r' || *c == '\n' ? ' ' : *c;
+    }
   }
   for (char& c : out.one_line)
-    if (c == '\n') c = ' ';
+    if (c == '\n' || c == '\r') c = ' ';
   out.full = head;
   if (token[0] != 0) {
     out.full += '\n';

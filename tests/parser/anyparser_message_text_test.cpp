@@ -37,8 +37,19 @@ TEST(MessageText, NoEndingNoTokenAndMultiLineText) {
   in.has_token_list = false;
   in.text = "bad\nthing";
   MessageTexts t = BuildMessageTexts(in);
-  EXPECT_EQ(t.one_line, "ERROR line 3, col 8");
+  // The lines of the text join with blanks: the one-line text never ends
+  // after its location.
+  EXPECT_EQ(t.one_line, "ERROR line 3, col 8bad thing");
   EXPECT_EQ(t.full, "ERROR line 3, col 8\nbad\nthing");
+}
+
+TEST(MessageText, MultiLineTextWithTokenKeepsItsTextOnOneLine) {
+  MessageTextInput in = Input();
+  in.has_token_list = false;
+  in.text = "ambiguous\r\nParser: P\rOn line: 1\nContext: x";
+  MessageTexts t = BuildMessageTexts(in);
+  EXPECT_EQ(t.one_line,
+            "ERROR line 3, col 8, ending_line 3, ending_col 11, Found 'FORM', ambiguous Parser: P On line: 1 Context: x");
 }
 
 TEST(MessageText, InputTextIsNeverAFormat) {

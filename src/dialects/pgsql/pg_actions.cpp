@@ -29,7 +29,20 @@ void MakeGroup(AnyParserValue& value) {
   if (value.node != nullptr) value.node->SetID(ora_act::LIST_KIND);
 }
 
-bool MayReport(const PgSqlParser& p) { return !p.IsExploring() || p.IsInExploreMode(); }
+bool ApartFromPrevious(const ScanView& input, const AnyParserValue& value) {
+  if (input.input == nullptr || value.text == nullptr || value.len == 0) return false;
+  if (value.text <= input.input || value.text > input.input + input.size) return false;
+  unsigned char before = static_cast<unsigned char>(value.text[-1]);
+  if (before == ' ' || (before >= '\t' && before <= '\r')) return true;
+  // The end of a block comment.
+  return before == '/' && value.text - 1 > input.input && value.text[-2] == '*';
+}
+
+// Not while the thread explores: neither a conflict, whose dying readings
+// must leave no message, nor the look-ahead past the end of the input that
+// the completion explores and then replays, where the surviving reading
+// reports it once.
+bool MayReport(const PgSqlParser& p) { return !p.IsExploring(); }
 
 int Reject(PgSqlParser& p, const AnyParserValue& at, const GLRString& text) {
   if (MayReport(p)) {

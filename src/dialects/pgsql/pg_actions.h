@@ -48,7 +48,12 @@ int NameCheck(PgSqlParser& p, const AnyParserValue& name, const char* words, con
 // The message of a rejecting check: reported when the engine may report,
 // else -93 with other threads alive; 0 to go on.
 int Reject(PgSqlParser& p, const AnyParserValue& at, const GLRString& text);
-// The engine may report messages.
+// White space or a comment stands between the value's token and the text
+// before it (false for a token without text in the input, such as a token
+// the completion makes up).
+bool ApartFromPrevious(const ScanView& input, const AnyParserValue& value);
+// The engine may report messages: the thread builds (it explores neither a
+// conflict nor the completion's look-ahead, both of which are replayed).
 bool MayReport(const PgSqlParser& p);
 
 }  // namespace pg_act

@@ -19,7 +19,7 @@ using pg_scan::IsWordStart;
 
 namespace {
 
-const unsigned int kMaxWord = 999;          // characters a word keeps
+const unsigned int kMaxWord = 999;          // characters of a word not reported as too long
 const unsigned int kMaxKey = 255;           // characters of a keyword key
 const std::uint64_t kMaxDollarTag = 65534;  // characters of a tag name
 const unsigned int kMaxContinuation = 1024; // blanks between continued strings
@@ -459,17 +459,22 @@ int PgSqlParser::lex_word() {
     return hexa ? HexLiteral : BitFieldLiteral;
   }
   std::uint64_t start = cur();
+  // n counts the characters kept, at most kMaxWord; a longer word is still
+  // one token, reported once, its text quoted up to the first character
+  // past the kept ones.
   unsigned int n = 0;
+  bool too_long = false;
   while (!at_end() && IsWordChar(CurrentChar())) {
     if (CurrentChar() == '$' && at_code_body_tag(cur())) break;
-    if (n == kMaxWord) {
+    if (n < kMaxWord) {
+      ++n;
+    } else if (!too_long) {
+      too_long = true;
       GLRString text("Token too long: '");
-      text.add_string(View().input + start, kMaxWord);
-      text += "'";
+      text.add_string(View().input + start, kMaxWord + 1);
+      text += "...'";
       LexerError(text);
-      break;
     }
-    ++n;
     Getc();
   }
   SetToken(RPT_Identifier_);

@@ -246,7 +246,9 @@ int PgSqlSeparatorParser::head_token() {
           if (m_first_token) {
             if (!at_end()) Getc();
             SetToken(RPT_BlockChunkCommentField);
-            Ungetc();
+            // Back onto the closing '/': the step recounts line and column,
+            // since the last undo point lies before the comment's line ends.
+            StepBackExact();
             return Block_Comment;
           }
           if (!at_end()) Getc();

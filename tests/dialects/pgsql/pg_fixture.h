@@ -24,6 +24,9 @@ using namespace ZK7NS;
 
 struct PgFixture : ::testing::Test {
   bool show_categories = false;
+  // Parse as the library does for a host: with the completion, which
+  // explores the look-ahead past the end of the input and replays it.
+  bool completing = false;
   zk7test::ParserChunk real{60};
   Chunk* chunk = real.chunk();
   PgSqlParser p;
@@ -85,7 +88,7 @@ struct PgFixture : ::testing::Test {
 
   bool Parse(const std::string& t, unsigned int chunk_type = 1) {
     Reset(t, chunk_type);
-    return p.DeepParse(false, chunk, 0);
+    return p.DeepParse(completing, chunk, 0);
   }
   std::string Shape(const Node* n) const {
     if (n == nullptr) return "-";

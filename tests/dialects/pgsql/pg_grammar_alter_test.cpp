@@ -52,22 +52,34 @@ TEST_F(PgFixture, AlterTableActions) {
 }
 
 TEST_F(PgFixture, AlterTableTriggerNames) {
-  RunCases(*this, {
-      {"ALTER TABLE t DISABLE TRIGGER ALL",
-       "AlterTable(ALTER TABLE QName(t) DisableTrigger(DISABLE TRIGGER ALL))", "", ""},
-      {"ALTER TABLE t ENABLE TRIGGER USER, ENABLE TRIGGER s.tr",
-       "AlterTable(ALTER TABLE QName(t) EnableTrigger(ENABLE TRIGGER USER) , EnableTrigger(ENABLE TRIGGER "
-       "QName(s . tr)))", "", ""},
-      {"ALTER TABLE t ENABLE REPLICA TRIGGER All",
-       "AlterTable(ALTER TABLE QName(t) EnableTrigger(ENABLE REPLICA TRIGGER QName(All)))",
-       "/8.3//ENABLE REPLICA|ALWAYS trigger", "1:Wrong trigger name: \"All\""},
-      {"ALTER TABLE t ENABLE ALWAYS TRIGGER \"user\"",
-       "AlterTable(ALTER TABLE QName(t) EnableTrigger(ENABLE ALWAYS TRIGGER QName(\"user\")))",
-       "/8.3//ENABLE REPLICA|ALWAYS trigger", ""},
-      {"ALTER TABLE t ENABLE ALWAYS TRIGGER users",
-       "AlterTable(ALTER TABLE QName(t) EnableTrigger(ENABLE ALWAYS TRIGGER QName(users)))",
-       "/8.3//ENABLE REPLICA|ALWAYS trigger", ""},
-  });
+  // The name check runs before the guard; with the completion the reduction
+  // that checks the last name is explored past the end of the input and then
+  // replayed, and the message still comes once.
+  for (bool with_completion : {false, true}) {
+    completing = with_completion;
+    RunCases(*this, {
+        {"ALTER TABLE t DISABLE TRIGGER ALL",
+         "AlterTable(ALTER TABLE QName(t) DisableTrigger(DISABLE TRIGGER ALL))", "", ""},
+        {"ALTER TABLE t ENABLE TRIGGER USER, ENABLE TRIGGER s.tr",
+         "AlterTable(ALTER TABLE QName(t) EnableTrigger(ENABLE TRIGGER USER) , EnableTrigger(ENABLE TRIGGER "
+         "QName(s . tr)))", "", ""},
+        {"ALTER TABLE t ENABLE REPLICA TRIGGER All",
+         "AlterTable(ALTER TABLE QName(t) EnableTrigger(ENABLE REPLICA TRIGGER QName(All)))",
+         "/8.3//ENABLE REPLICA|ALWAYS trigger", "1:Wrong trigger name: \"All\""},
+        {"ALTER TABLE t ENABLE ALWAYS TRIGGER \"user\"",
+         "AlterTable(ALTER TABLE QName(t) EnableTrigger(ENABLE ALWAYS TRIGGER QName(\"user\")))",
+         "/8.3//ENABLE REPLICA|ALWAYS trigger", ""},
+        {"ALTER TABLE t ENABLE ALWAYS TRIGGER users",
+         "AlterTable(ALTER TABLE QName(t) EnableTrigger(ENABLE ALWAYS TRIGGER QName(users)))",
+         "/8.3//ENABLE REPLICA|ALWAYS trigger", ""},
+        {"ALTER TABLE t ENABLE ALWAYS TRIGGER user",
+         "AlterTable(ALTER TABLE QName(t) EnableTrigger(ENABLE ALWAYS TRIGGER QName(user)))",
+         "/8.3//ENABLE REPLICA|ALWAYS trigger", "1:Wrong trigger name: \"user\""},
+        {"ALTER TABLE t ENABLE REPLICA TRIGGER ALL",
+         "AlterTable(ALTER TABLE QName(t) EnableTrigger(ENABLE REPLICA TRIGGER QName(ALL)))",
+         "/8.3//ENABLE REPLICA|ALWAYS trigger", "1:Wrong trigger name: \"ALL\""},
+    });
+  }
 }
 
 TEST_F(PgFixture, AlterTableColumnsAndCategories) {
@@ -722,6 +734,8 @@ TEST_F(PgFixture, KeywordsAndOperatorsBecomeNames) {
       {"CREATE OPERATOR CLASS c FOR TYPE int4 USING btree AS OPERATOR 1 < (int4, NONE)", "NONE", "KeywordIdentifier"},
       {"CREATE OPERATOR CLASS c FOR TYPE int4 USING btree AS OPERATOR 1 < (int4, NONE)", "<", "Identifier_"},
       {"CREATE OPERATOR === (PROCEDURE = f)", "=", "Identifier_"},
+      {"DROP OPERATOR || (text, text)", "||", "Identifier_"},
+      {"SELECT a OPERATOR(===) b", "=", "Identifier_"},
       {"CREATE AGGREGATE a (*) (SFUNC = f, STYPE = integer)", "*", "Identifier_"},
       {"CREATE TRIGGER t BEFORE INSERT ON tab EXECUTE PROCEDURE f(double precision)"
        "precision", "KeywordIdentifier"},

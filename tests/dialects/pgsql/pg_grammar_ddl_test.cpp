@@ -91,7 +91,7 @@ TEST_F(PgFixture, ConstraintTreesAndCategories) {
       {"CREATE TABLE t (c circle, EXCLUDE USING gist (c WITH &&) WHERE (c IS NOT NULL))",
        "CreateTable(CREATE TABLE QName(t) ( RelationalProperties(ColumnSpec(QName(c) "
        "DataType(QName(circle))) , Constraint#45(EXCLUDE UsingIndex(USING QName(gist)) ( "
-       "ColumnList(Column(Expr#16777419(QName(c)) WithOperator(WITH QName(&&)))) ) Where(WHERE "
+       "ColumnList(Column(Expr#16777419(QName(c)) WithOperator(WITH QName(Identifier(&&))))) ) Where(WHERE "
        "Expr#33554467(( Expr#2147483758(Expr#203(QName(c)) IS NOT NULL) ))))) ))", "/9.0//EXCLUDE constraints", ""},
       {"CREATE TABLE t (a int REFERENCES u (b, c))",
        "-", "", "1:Expecting: "},

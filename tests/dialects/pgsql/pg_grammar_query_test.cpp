@@ -93,6 +93,12 @@ TEST_F(PgFixture, QueryShapesTailsAndWith) {
       {"VALUES (1), (2)",
        "Select(Expr(Expr(ValuesClause(VALUES Expr(Expr(( Expr(Expr(1)) )) , Expr(( Expr(Expr(2)) )))))))", "", ""},
       {"TABLE t", "Select(Expr(TABLE TableRefList(TableRef(Expr(QName(t))))))", "", ""},
+      // USING takes an operator name, one of several tokens too.
+      {"SELECT a FROM t ORDER BY a USING ~<~, b USING >",
+       "Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(a)))))) From(FROM "
+       "TableRefList(TableRef(Expr(QName(t))))) OrderByClause(ORDER BY "
+       "OrderByList(OrderByItem(Expr(QName(a)) Todo(USING ~ < ~)) , OrderByItem(Expr(QName(b)) Todo(USING "
+       ">))))))", "", ""},
   });
   Parse("SELECT a FROM t UNION ALL SELECT b FROM u ORDER BY 1");
   EXPECT_NE(Tree().find("UNION ALL Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(b)))))) "
@@ -117,6 +123,33 @@ TEST_F(PgFixture, FromClauseJoinsAndWindows) {
        "Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(*)))))) From(FROM "
        "TableRefList(TableRef(JoinClause(TableRef(Expr(QName(a))) JoinOperator(NATURAL JOIN) TableRef(Expr(QName(b)))))))))",
        "", ""},
+      // A parenthesised join without alias on the right, and CROSS joins in
+      // parentheses: each reads several ways and builds one tree.
+      {"SELECT * FROM a LEFT JOIN (b JOIN c ON b.x = c.x) ON a.y = b.y",
+       "Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(*)))))) From(FROM "
+       "TableRefList(TableRef(JoinClause(TableRef(Expr(QName(a))) JoinOperator(LEFT JOIN) TableRef(( "
+       "JoinClause(TableRef(Expr(QName(b))) JoinOperator(JOIN) TableRef(Expr(QName(c))) JoinOnUsing(ON "
+       "Expr(Expr(QName(b . x)) = Expr(QName(c . x))))) )) JoinOnUsing(ON Expr(Expr(QName(a . y)) = "
+       "Expr(QName(b . y))))))))))", "", ""},
+      {"SELECT * FROM a JOIN (b CROSS JOIN c) ON a.y = b.y",
+       "Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(*)))))) From(FROM "
+       "TableRefList(TableRef(JoinClause(TableRef(Expr(QName(a))) JoinOperator(JOIN) TableRef(( "
+       "JoinClause(TableRef(Expr(QName(b))) JoinOperator(CROSS JOIN) TableRef(Expr(QName(c)))) )) "
+       "JoinOnUsing(ON Expr(Expr(QName(a . y)) = Expr(QName(b . y))))))))))", "", ""},
+      {"SELECT * FROM (a CROSS JOIN b)",
+       "Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(*)))))) From(FROM "
+       "TableRefList(TableRef(( JoinClause(TableRef(Expr(QName(a))) JoinOperator(CROSS JOIN) "
+       "TableRef(Expr(QName(b)))) ))))))", "", ""},
+      {"SELECT * FROM a JOIN (b JOIN c USING (x)) USING (x)",
+       "Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(*)))))) From(FROM "
+       "TableRefList(TableRef(JoinClause(TableRef(Expr(QName(a))) JoinOperator(JOIN) TableRef(( "
+       "JoinClause(TableRef(Expr(QName(b))) JoinOperator(JOIN) TableRef(Expr(QName(c))) JoinOnUsing(USING ( "
+       "ColumnList(Column(QName(x))) ))) )) JoinOnUsing(USING ( ColumnList(Column(QName(x))) ))))))))", "", ""},
+      // The operator after USING ends at a blank: the '-' starts the frame.
+      {"SELECT rank() OVER (ORDER BY x USING < -1 PRECEDING) FROM t",
+       "Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(rank ( ) "
+       "AnalyticFunctionClause(OVER ( OrderByClause(ORDER BY OrderByList(OrderByItem(Expr(QName(x)) Todo(USING <)))) "
+       "Todo(OlapWindowStart(Expr(- Expr(1)) PRECEDING)) )))))))) From(FROM TableRefList(TableRef(Expr(QName(t)))))))", "/8.4//Window Function", ""},
       {"SELECT sum(x) OVER (ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW) FROM t",
        "Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(sum ( ParamList(Param(Expr(QName(x)))) "
        ") AnalyticFunctionClause(OVER ( OlapWindow(OlapRows(ROWS BETWEEN OlapWindowStart(UNBOUNDED PRECEDING) AND "
@@ -187,6 +220,10 @@ TEST_F(PgFixture, ExpressionCategories) {
       {"SELECT TIME '10:00'", "Expr#215(TimeLiteral(TIME '10:00'))"},
       // DATE before a string is a type keyword of a typed literal.
       {"SELECT DATE '2010-01-01'", "Expr#16777390(DataType(QName(DATE)) '2010-01-01')"},
+      // OPERATOR(...) takes the operator name of every other statement.
+      {"SELECT a OPERATOR(===) b", "Expr#184(Expr#203(QName(a)) Operator(OPERATOR ( QName(= = =) )) Expr#203(QName(b)))"},
+      {"SELECT 3 OPERATOR(pg_catalog.||/) 4", "Operator(OPERATOR ( QName(pg_catalog . ||/) ))"},
+      {"SELECT a OPERATOR(s.!~*) b", "Operator(OPERATOR ( QName(s . !~*) ))"},
   };
   for (const CatCase& c : cases) {
     EXPECT_TRUE(Parse(c.input)) << c.input << " " << Messages();
@@ -282,6 +319,35 @@ TEST_F(PgFixture, FunctionCallsAndTheirNameChecks) {
        "Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(cast ( ParamList(Param(Expr(QName(a)) "
        "AS DataType(QName(int)))) )))))))))",
        "", ""},
+      // A query fills the call's parentheses alone, with or without
+      // parentheses of its own; its select items stay its own.
+      {"SELECT ARRAY(SELECT a FROM t)",
+       "Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(ARRAY ( "
+       "ParamList(Param(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(a)))))) "
+       "From(FROM TableRefList(TableRef(Expr(QName(t)))))))) )))))))))", "", ""},
+      {"SELECT f(SELECT a, b FROM t ORDER BY 1)",
+       "Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(f ( "
+       "ParamList(Param(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(a))) , "
+       "SelectItem(Expr(QName(b)))))) From(FROM TableRefList(TableRef(Expr(QName(t))))) OrderByClause(ORDER "
+       "BY OrderByList(OrderByItem(Expr(1))))))) )))))))))", "", ""},
+      {"SELECT f(VALUES (1), (2))",
+       "Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(f ( "
+       "ParamList(Param(Expr(Expr(ValuesClause(VALUES Expr(Expr(( Expr(Expr(1)) )) , Expr(( Expr(Expr(2)) "
+       ")))))))) )))))))))", "", ""},
+      {"SELECT f(WITH q AS (SELECT 1) SELECT * FROM q)",
+       "Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(f ( "
+       "ParamList(Param(Expr(CommonTableClause(WITH CommonTableList(CommonTableItem(QName(q) AS ( "
+       "Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(1)))))) )))) "
+       "SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(*)))))) From(FROM "
+       "TableRefList(TableRef(Expr(QName(q)))))))) )))))))))", "/8.4//Common Table Expression", ""},
+      {"SELECT f((SELECT 1))",
+       "Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(f ( "
+       "ParamList(Param(Expr(( Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(1)))))) "
+       ")))) )))))))))", "", ""},
+      {"SELECT f((SELECT 1), 2)",
+       "Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(f ( "
+       "ParamList(Param(Expr(( Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(1)))))) "
+       "))) , Param(Expr(2))) )))))))))", "", ""},
   });
 }
 
@@ -324,6 +390,12 @@ TEST_F(PgFixture, DropStatements) {
       {"DROP FUNCTION f ( )", "DropFunction(DROP FUNCTION QName(f) ParamDeclListEmpty(( )))", "", ""},
       {"DROP TEXT SEARCH PARSER p", "DropTextSearch(DROP TEXT SEARCH PARSER QName(p))", "/8.3//DROP TEXT SEARCH PARSER", ""},
       {"DROP USER MAPPING FOR PUBLIC SERVER s", "DropUserMapping(DROP USER MAPPING FOR QName(PUBLIC) SERVER QName(s))", "", ""},
+      {"DROP OPERATOR === (boolean, boolean)",
+       "DropOperator(DROP OPERATOR QName(Identifier(= = =)) ( DataType(QName(boolean)) , "
+       "DataType(QName(boolean)) ))", "", ""},
+      {"DROP OPERATOR IF EXISTS s.|| (text, NONE) CASCADE",
+       "DropOperator(DROP OPERATOR IF EXISTS QName(s . Identifier(||)) ( DataType(QName(text)) , NONE ) "
+       "DropMode(CASCADE))", "/8.2//IF EXISTS", ""},
       {"DROP AGGREGATE IF EXISTS med(numeric, int)",
        "DropAggregate(DROP AGGREGATE IF EXISTS QName(med) ( DataType(QName(numeric)) , DataType(QName(int)) ))",
        "/8.2//IF EXISTS", ""},

@@ -83,6 +83,12 @@ TEST_F(PgFixture, UtilityStatements) {
       {"CLUSTER i ON t", "Chunk(StmtList(Stmt(ClusterTable(CLUSTER QName(i) ON QName(t)))))",
        "/0/8.3/Use CLUSTER [VERBOSE] table_name [ USING index_name ] instead", ""},
       {"UNLISTEN *", "Chunk(StmtList(Stmt(UnlistenStmt(UNLISTEN QName(*)))))", "", ""},
+      {"COMMENT ON OPERATOR < (int, int) IS 'x'",
+       "Chunk(StmtList(Stmt(CommentOn(COMMENT ON OPERATOR QName(Identifier(<)) ( DataType(QName(int)) , "
+       "DataType(QName(int)) ) IS ObjectComment(Expr('x'))))))", "", ""},
+      {"COMMENT ON OPERATOR s.=== (boolean, NONE) IS NULL",
+       "Chunk(StmtList(Stmt(CommentOn(COMMENT ON OPERATOR QName(s . Identifier(= = =)) ( "
+       "DataType(QName(boolean)) , NONE ) IS ObjectComment(Expr(NULL))))))", "", ""},
       {"COMMENT ON COLUMN t.c IS 'x'",
        "Chunk(StmtList(Stmt(CommentOn(COMMENT ON COLUMN Column(QName(t . c)) IS ObjectComment(Expr('x'))))))", "", ""},
       {"LOCK TABLE a, b IN SHARE ROW EXCLUSIVE MODE NOWAIT",

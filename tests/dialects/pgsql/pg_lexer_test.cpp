@@ -109,9 +109,15 @@ TEST_F(PgFixture, CommentsBecomeTokensOfTheChunk) {
 }
 
 TEST_F(PgFixture, LongWordsAndUnclosedTextsReport) {
+  // A word past the limit stays one token with one message, which quotes the
+  // kept characters and the first one past them.
   std::string word(1200, 'w');
-  EXPECT_EQ(Lex(word), "Identifier[" + word.substr(0, 999) + "] Identifier[" + word.substr(999) + "]");
-  EXPECT_EQ(Messages(), "1:Token too long: '" + word.substr(0, 999) + "'");
+  EXPECT_EQ(Lex(word), "Identifier[" + word + "]");
+  EXPECT_EQ(Messages(), "1:Token too long: '" + word.substr(0, 1000) + "...'");
+  std::string huge(100000, 'x');
+  EXPECT_TRUE(Parse("select " + huge + " from t"));
+  EXPECT_EQ(Messages(), "1:Token too long: '" + huge.substr(0, 1000) + "...'");
+  EXPECT_EQ(KindOf(huge), "Identifier_");
   EXPECT_EQ(Lex("'abc"), "StringLiteral['abc]");
   EXPECT_EQ(Messages(), "1:Unbalanced literal near end of chunk");
   // A format directive in the text stays text.

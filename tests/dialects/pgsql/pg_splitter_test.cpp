@@ -9,7 +9,9 @@
 
 #include "model/chunk.h"
 #include "model/chunklist.h"
+#include "model/message.h"
 #include "model/shell.h"
+#include "model/token.h"
 
 namespace ZK7NS {
 namespace {
@@ -148,6 +150,42 @@ TEST(PgSplitter, InlineCopyDataStaysWithItsStatement) {
       {"COPY t FROM STDIN;\n1\n", {{752, "t", "COPY t FROM STDIN", ";\n1"}}},
       {"COPY t TO stdout; SELECT 1;", {{752, "t", "COPY t TO stdout", ";"}, {140, "", "SELECT 1", ";"}}},
   });
+}
+
+// Lines after a leading comment of several lines: the chunk after it starts
+// on its own line, and so do its tokens and its messages.
+TEST(PgSplitter, LinesCountOnAfterLeadingComments) {
+  struct LineCase {
+    const char* script;
+    std::vector<unsigned int> start_lines;
+  };
+  const std::vector<LineCase> cases = {
+      {"/* a\nb */\n\n\nSELECT 1 +;", {1, 5}},
+      {"/* a\r\nb\r\nc */\r\nSELECT 1 +;", {1, 4}},
+      {"/* a\n/* b\n*/\n*/ SELECT 1 +;", {1, 4}},
+      {"-- a\n/* b\nc */\nSELECT 1 +;", {1, 2, 4}},
+      {"SELECT 2;\n/* a\nb */\nSELECT 1 +;", {1, 2, 4}},
+  };
+  for (const LineCase& c : cases) {
+    Shell shell(60, true);
+    std::string script = c.script;
+    ChunkList* list = shell.SeparateChunks(0, script.c_str(), static_cast<unsigned long>(script.size()));
+    std::vector<unsigned int> lines;
+    Chunk* last = nullptr;
+    for (Chunk* ch = list->GetFirstChunk(); ch != nullptr; ch = list->GetNextChunk(ch)) {
+      lines.push_back(ch->m_start_line);
+      last = ch;
+    }
+    EXPECT_EQ(lines, c.start_lines) << c.script;
+    ASSERT_NE(last, nullptr) << c.script;
+    unsigned int line = c.start_lines.back();
+    last->ParseChunk(true);
+    ASSERT_NE(last->GetFirstMessage(), nullptr) << c.script;
+    EXPECT_EQ(last->GetFirstMessage()->m_start.line, line) << c.script;
+    ASSERT_NE(last->GetLastNonCommentToken(), nullptr) << c.script;
+    EXPECT_EQ(last->GetLastNonCommentToken()->GetCharLoc().line, line) << c.script;
+    list->Delete();
+  }
 }
 
 // Long words and tags are cut without reading past the input.

@@ -118,6 +118,8 @@ comment_object
     | FUNCTION qualified_name '(' ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); }
     | FUNCTION qualified_name '(' type_list ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4, $5); }
     | LARGE OBJECT IntegerLiteral { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    | OPERATOR operator_name_chars '(' drop_arg_type ',' drop_arg_type ')'
+      { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4, $5, $6, $7); }
     | OPERATOR CLASS qualified_name USING qualified_name { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4, $5); }
     | OPERATOR FAMILY qualified_name USING qualified_name { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4, $5); }
     | LANGUAGE qualified_name { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }

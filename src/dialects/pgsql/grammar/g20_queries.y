@@ -122,9 +122,8 @@ opt_direction
     | USING order_operator { YYGUARD; BUILD($$, RPN_Todo, $1, $2); }
     ;
 order_operator
-    : LessThan | GreaterThan | LessThanOrEqual | GreaterThanOrEqual | Equal | NotEqual | LessThanGreaterThan
-    | '+' | '-' | '*' | '/' | '%' | '^' | '|' | '&' | '#' | '~' | LessThanLessThan | GreaterThanGreaterThan
-    | AtAbs | PgSqlComparisionOperator | Identifier
+    : bare_operator_name
+    | Identifier
     ;
 opt_nulls_order
     : { }

@@ -56,9 +56,12 @@ alias_name
     | AS identifier { YYGUARD; WRAP($2, RPN_QName); BUILD($$, RPN_Alias, $1, $2); }
     ;
 
+/* A parenthesised join also reads as the right side of a join ('(' join ')')
+   and, for CROSS and NATURAL joins, as a table primary; every such reading
+   holds a ticket, so one is kept and they build the same tree. */
 joined_table
     : join
-    | '(' joined_table ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    | '(' joined_table ')' [ CONFLICT_TICKET(); YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); ]
     ;
 join
     : table_ref join_operator join_right ON condition

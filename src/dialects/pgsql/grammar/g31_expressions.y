@@ -92,17 +92,9 @@ quantifier
 additive_expression
     : multiplicative_expression
     | additive_expression additive_operator multiplicative_expression { YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3); }
-    | additive_expression OPERATOR '(' operator_name ')' multiplicative_expression
-      { YYGUARD; BUILD($2, RPN_Operator, $2, $3, $4, $5); BUILD($$, RPN_Expr, $1, $2, $6);
+    | additive_expression OPERATOR '(' bare_operator_name ')' multiplicative_expression
+      { YYGUARD; WRAP($4, RPN_QName); BUILD($2, RPN_Operator, $2, $3, $4, $5); BUILD($$, RPN_Expr, $1, $2, $6);
         PG_CAT($$, ::ZK7NS::pg_act::OPERATOR_); }
-    ;
-operator_name
-    : operator_symbol { YYGUARD; WRAP($1, RPN_QName); $$ = $1; }
-    | identifier '.' operator_symbol { YYGUARD; BUILD($$, RPN_QName, $1, $2, $3); }
-    ;
-operator_symbol
-    : order_operator | Cat | TildeAsterisk | ExclamationTilde | ExclamationTildeAsterisk | PgSqlUnaryOperator
-    | SquareRoot | CubeRoot | DoubleExclamationMark | '!'
     ;
 additive_operator
     : '+' { YYGUARD; PG_CAT($1, ::ZK7NS::pg_act::PLUS); $$ = $1; }
@@ -162,7 +154,7 @@ typed_cast
     | PgDataType '(' IntegerLiteral ')' StringLiteral
       { YYGUARD; TYPE_NAME($1); WRAP($3, RPN_Size); BUILD($1, RPN_DataType, $1, $2, $3, $4); BUILD($$, RPN_Expr, $1, $5); }
     | PgDataType '(' IntegerLiteral ',' IntegerLiteral ')' StringLiteral
-      { YYGUARD; if (!HAS_VALUE_CI($1, "NUMERIC")) MESSAGE($1, SEV_ERROR, EXPECTING_TEXT("NUMERIC"));
+      { YYGUARD; if (!HAS_VALUE_CI($1, "NUMERIC")) PG_REJECT($1, EXPECTING_TEXT("NUMERIC"));
         TYPE_NAME($1); WRAP($3, RPN_Size); WRAP($5, RPN_Scale);
         BUILD($1, RPN_DataType, $1, $2, $3, $4, $5, $6); BUILD($$, RPN_Expr, $1, $7); }
     | PgDataType '(' expression_list ')'

@@ -15,8 +15,14 @@ function_call
     | special_call
     ;
 
+/* A query as the argument, as in ARRAY(SELECT ...), fills the parentheses
+   alone: after a comma it could not tell its own select items from further
+   arguments. A query in parentheses of its own reads both as this and as an
+   expression argument; both readings hold tickets, so one is kept. */
 procedure_call
     : qualified_name '(' argument_list ')' { YYGUARD; APPEND($1, $2, $3, $4); $$ = $1; }
+    | qualified_name '(' select_statement_query ')'
+      { YYGUARD; WRAP($3, RPN_Param); WRAP($3, RPN_ParamList); APPEND($1, $2, $3, $4); $$ = $1; }
     | qualified_name '(' ')' { YYGUARD; BUILD($2, RPN_ParamListEmpty, $2, $3); APPEND($1, $2); $$ = $1; }
     ;
 aggregate_call
@@ -46,7 +52,7 @@ over_clause
 
 argument_list
     : arguments
-      { YYGUARD; if (HAS_VALUE_CI($-1, "XMLROOT")) MESSAGE($-1, SEV_ERROR, "XMLROOT not expected here");
+      { YYGUARD; if (HAS_VALUE_CI($-1, "XMLROOT")) PG_REJECT($-1, "XMLROOT not expected here");
         WRAP($1, RPN_ParamList); $$ = $1; }
     ;
 arguments
@@ -58,18 +64,18 @@ argument
     | simple_name Assign expression
       { YYGUARD; SUPPORTED($1, "9.0", "Using named notation"); BUILD($1, RPN_ParamName, $1, $2); BUILD($$, RPN_Param, $1, $3); }
     | additive_expression AS additive_expression
-      [ if (HAS_VALUE_CI($-1, "CAST")) MESSAGE($-1, SEV_ERROR, "CAST is not expected here");
+      [ if (HAS_VALUE_CI($-1, "CAST")) PG_REJECT($-1, "CAST is not expected here");
         if (!HAS_VALUE_CI($-3, "XMLATTRIBUTES") && !HAS_VALUE_CI($-3, "XMLFOREST") &&
             !HAS_VALUE_CI($-1, "XMLATTRIBUTES") && !HAS_VALUE_CI($-1, "XMLFOREST"))
-          MESSAGE($-3, SEV_ERROR, EXPECTING_TEXT("XMLATTRIBUTES or XMLFOREST"));
+          PG_REJECT($-3, EXPECTING_TEXT("XMLATTRIBUTES or XMLFOREST"));
         YYGUARD; BUILD($2, RPN_Alias, $2, $3); BUILD($$, RPN_Param, $1, $2); ]
     | expression AS data_type
-      [ if (!HAS_VALUE_CI($-1, "CAST")) MESSAGE($-1, SEV_ERROR, EXPECTING_TEXT("CAST"));
+      [ if (!HAS_VALUE_CI($-1, "CAST")) PG_REJECT($-1, EXPECTING_TEXT("CAST"));
         YYGUARD; BUILD($$, RPN_Param, $1, $2, $3); ]
     | identifier '.' '*'
       { YYGUARD; STAR_NAME($$, $1, $2, $3); WRAP($$, RPN_Param); }
     | expression USING identifier
-      [ if (!HAS_VALUE_CI($-1, "CONVERT")) MESSAGE($-1, SEV_ERROR, EXPECTING_TEXT("CONVERT"));
+      [ if (!HAS_VALUE_CI($-1, "CONVERT")) PG_REJECT($-1, EXPECTING_TEXT("CONVERT"));
         YYGUARD; WRAP($3, RPN_QName); BUILD($2, RPN_CharacterSet, $2, $3); BUILD($$, RPN_Param, $1, $2); ]
     | VARIADIC column_name subscripts
       { YYGUARD; WRAP($1, RPN_Todo); WRAP($3, RPN_Todo); APPEND($2, $3); WRAP($2, RPN_Expr);

@@ -21,9 +21,9 @@ string_literal
     | StringLiteral UESCAPE StringLiteral
       { YYGUARD;
         if (TEXT($1).length() > 0 && TEXT($1).data()[0] != 'U' && TEXT($1).data()[0] != 'u')
-          MESSAGE($1, SEV_ERROR, EXPECTING_TEXT("A Unicode escape string (U&'string...) expected"));
+          PG_REJECT($1, EXPECTING_TEXT("A Unicode escape string (U&'string...) expected"));
         if (UnquotedLength($3) > 1)
-          MESSAGE($3, SEV_ERROR, EXPECTING_TEXT("The escape character can be only a single character"));
+          PG_REJECT($3, EXPECTING_TEXT("The escape character can be only a single character"));
         BUILD($2, TMP_LIST, $2, $3); BUILD($$, RPN_Expr, $1, $2); PG_CAT($$, ::ZK7NS::pg_act::STRING_LITERAL); }
     ;
 

@@ -22,7 +22,7 @@ drop_statement
       { YYGUARD; BUILD($1, RPN_DropIndex, $1, $2, $3, $4, $5); BUILD($$, RPN_Stmt, $1); }
     | DROP opt_procedural LANGUAGE opt_if_exists drop_language_name opt_drop_mode
       { YYGUARD; BUILD($1, RPN_DropLanguage, $1, $2, $3, $4, $5, $6); BUILD($$, RPN_Stmt, $1); }
-    | DROP OPERATOR opt_if_exists operator_name '(' drop_arg_type ',' drop_arg_type ')' opt_drop_mode
+    | DROP OPERATOR opt_if_exists operator_name_chars '(' drop_arg_type ',' drop_arg_type ')' opt_drop_mode
       { YYGUARD; BUILD($1, RPN_DropOperator, $1, $2, $3, $4, $5, $6, $7, $8, $9, $10); BUILD($$, RPN_Stmt, $1); }
     | DROP OPERATOR CLASS opt_if_exists qualified_name USING qualified_name opt_drop_mode
       { YYGUARD; BUILD($1, RPN_DropOperatorClass, $1, $2, $3, $4, $5, $6, $7, $8); BUILD($$, RPN_Stmt, $1); }

@@ -233,7 +233,7 @@ exclusion_elements
     | exclusion_elements ',' exclusion_element { YYGUARD; APPEND($1, $2, $3); $$ = $1; }
     ;
 exclusion_element
-    : value_expression opt_exclusion_direction opt_nulls_order WITH operator_name
+    : value_expression opt_exclusion_direction opt_nulls_order WITH operator_name_chars
       { YYGUARD; BUILD($4, RPN_WithOperator, $4, $5); BUILD($$, RPN_Column, $1, $2, $3, $4); }
     ;
 opt_exclusion_direction : { } | ASC | DESC ;

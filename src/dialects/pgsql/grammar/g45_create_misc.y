@@ -306,22 +306,37 @@ opt_family_clause
     | FAMILY qualified_name { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 /* An operator name: a run of operator tokens, each an identifier, with an
-   optional schema. */
+   optional schema. Every statement that names an operator takes this rule;
+   OPERATOR(...) in expressions and ORDER BY ... USING take its bare form,
+   whose tokens the construct itself wraps. */
 operator_name_chars
     : operator_characters { YYGUARD; WRAP($1, RPN_Identifier); WRAP($1, RPN_QName); $$ = $1; }
     | identifier '.' operator_characters { YYGUARD; WRAP($3, RPN_Identifier); BUILD($$, RPN_QName, $1, $2, $3); }
     ;
+bare_operator_name
+    : operator_characters
+    | identifier '.' operator_characters { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    ;
+/* While other readings are alive, an operator goes on only over adjacent
+   tokens: in ORDER BY a USING < -1 PRECEDING the '-' starts the frame. */
 operator_characters
     : operator_character { YYGUARD; BUILD($$, TMP_LIST2, $1); }
-    | operator_characters operator_character { YYGUARD; APPEND($1, $2); $$ = $1; }
+    | operator_characters operator_character
+      [ if (IsExploring() && !IsInExploreMode() && ::ZK7NS::pg_act::ApartFromPrevious(View(), $2))
+          return ::ZK7NS::GLR_KILL_THREAD_IF_OTHERS;
+        YYGUARD; APPEND($1, $2); $$ = $1; ]
     ;
 operator_character
     : operator_token { YYGUARD; RENAME($1, RPT_Identifier_); $$ = $1; }
     ;
+/* Every token the lexer makes of operator characters, those it reads as
+   two or three at once included (||, ~*, !~, !!, |/, *= and the like). */
 operator_token
     : '+' | '-' | '*' | '/' | LessThan | GreaterThan | GreaterThanOrEqual | LessThanOrEqual | Equal | '~' | '!'
     | AtAbs | PgSqlUnaryOperator | PgSqlComparisionOperator | '#' | '%' | '^' | '&' | '|' | '`' | '?' | NotEqual
     | LessThanGreaterThan | GreaterThanGreaterThan | LessThanLessThan
+    | Cat | TildeAsterisk | ExclamationTilde | ExclamationTildeAsterisk | SquareRoot | CubeRoot
+    | DoubleExclamationMark | LEFTJOIN | RIGHTJOIN
     ;
 operator_options
     : operator_option { YYGUARD; BUILD($$, TMP_LIST2, $1); }
