@@ -43,6 +43,15 @@ unsigned long char_count(const char* p, unsigned long n, bool utf8, bool* error)
   return String::UTF8CharSize(p, n, error);
 }
 
+// Keeps the blank-line carry record as it stands before a chunk's output is
+// made, so that a verification that undoes the output spaces the unformatted
+// text from the same state, whichever step made the output.
+void save_carry_record(ChunkList* list) {
+  if (list == nullptr) return;
+  list->m_fmt_blank_saved_flag = list->m_fmt_blank_flag;
+  for (int i = 0; i < 4; ++i) list->m_fmt_blank_saved[i] = list->m_fmt_blank_numbers[i];
+}
+
 }  // namespace
 
 bool Chunk::IsFormattableStatement() const {
@@ -65,6 +74,7 @@ void Chunk::Format(Formatter* formatter) {
   remove_messages(Side().m_formatting_messages);
   Side().m_input2formatted.Reset();
   Side().m_formatted2input.Reset();
+  save_carry_record(m_chunklist);
   if (!IsFormattableStatement()) {
     if (formatter != nullptr) formatter->m_status = "not_formattable;";
     String text(m_text.text, m_text.length);
@@ -189,6 +199,7 @@ void Chunk::Wrap(Formatter* formatter) {
   FormatterLockHolder hold;
   Side().m_current_formatter = formatter;
   remove_messages(Side().m_formatting_messages);
+  save_carry_record(m_chunklist);
   if (IsFormattableStatement()) {
     Texts().m_formatted_text = String(m_text.text, m_text.length);
     if (changed_by_wrapping() && formatter != nullptr) formatter->m_status += ", wrapped";
@@ -206,8 +217,11 @@ String& Chunk::ApiFormat(Formatter* formatter, int width) {
     FormatterLockHolder hold;
     if (f != nullptr) f->m_status = "";
     Format(f);
+    // The check compares with the tokens the run left; a chunk the run never
+    // parsed (one that is not formattable) is parsed for it instead of
+    // passing for parsed without tokens.
     int saved = m_state.m_state;
-    m_state.m_state = 1;
+    if (saved != 0 || !m_tokens.IsEmpty()) m_state.m_state = 1;
     VerifyFormattedTextAndUndoWhenBad();
     m_state.m_state = saved;
   }

@@ -187,7 +187,12 @@ bool Chunk::changed_by_wrapping() {
   // The tokens are the wrapper's only input.
   if (m_tokens.IsEmpty() && m_text.length != 0 && m_state.m_state == 0) ParseChunk(false);
 
+  // The carried line ends only: a later chunk gets at least one from the
+  // carry record, and a line end more would add a blank line each time the
+  // output is formatted again. The carry record ends up as after one line
+  // end written after the chunk, the one that follows its terminator.
   String out = Unformatted(String(), String());
+  out = out.Left(out.length() - static_cast<unsigned long>(strlen(nl)));
   bool changed = false;
   if (m_tokens.IsEmpty()) {
     out += with_line_ends(this, String(m_text.text, m_text.length));
@@ -195,6 +200,9 @@ bool Chunk::changed_by_wrapping() {
     long L = -1, E = 0, B = 0, C = 0, G = 0;
     bool K = false;
     for (const Token* t = m_tokens.GetFirst(); t != nullptr; t = t->GetNext(0)) {
+      // A token without text (one that autocompletion of a failed parse
+      // added) is not in the source: it takes no place and moves no column.
+      if (t->m_text == nullptr || t->m_textlen == 0) continue;
       long l = t->m_line, c = static_cast<long>(t->CharCol()), n = static_cast<long>(t->CharSize());
       if (L < 0) L = l;
       if (l > L) {

@@ -83,8 +83,9 @@ TEST(FormattedOutput, BlankLinesFollowTheSourceLines) {
       {false, "select 1\nfrom\n\ndual;\nselect 2 from dual;", "SELECT 1\n  FROM DUAL;\nSELECT 2\n  FROM DUAL;"},
       {false, "begin null; end;\n/\n\n\nselect 2 from dual;",
        "BEGIN\n   NULL;\nEND;\n/\n\n\n\nSELECT 2\n  FROM DUAL;"},
-      // The wrapper starts every chunk on a line of its own.
-      {true, "select 1\nfrom\ndual;\nselect 2 from dual;", "\nselect 1\nfrom\ndual;\n\nselect 2 from dual;\n"},
+      // The wrapper starts every chunk on a line of its own, with the carried
+      // line ends only: no blank line where the source has none.
+      {true, "select 1\nfrom\ndual;\nselect 2 from dual;", "select 1\nfrom\ndual;\nselect 2 from dual;\n"},
   };
   for (const auto& c : cases) {
     Formatter f;
@@ -233,6 +234,89 @@ TEST(LineEnds, EachKindIsOneLineEndInTheNewlineText) {
       }
     }
     EXPECT_EQ(formatted, c.formatted) << c.mode << " " << c.script;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Chunks that cannot be deep-parsed go to the fallback wrapper: one blank
+// where the source has blanks or a tab, the source's line breaks, the
+// carried blank lines only, and tokens without text (left by the
+// autocompletion of a host's parse) passed over; comment chunks that are not
+// formattable keep their spacing through the verification. Formatting the
+// joined output again gives the same text.
+TEST(FallbackWrapper, OutputFormatsAgainToItself) {
+  const struct {
+    unsigned int language;
+    const char* script;
+    bool parsed_first;   // the host parses each chunk before formatting it
+    const char* joined;  // every chunk's output, joined
+  } cases[] = {
+      {10, "ALTER LIBRARY hr.my_ext_lib COMPILE;", true, "ALTER LIBRARY hr.my_ext_lib COMPILE;\n"},
+      {10, "ALTER LIBRARY hr.my_ext_lib COMPILE;", false, "ALTER LIBRARY hr.my_ext_lib COMPILE;\n"},
+      {10, "ALTER LIBRARY a COMPILE;\nALTER PLUGGABLE DATABASE pdb1 OPEN READ WRITE;", true,
+       "ALTER LIBRARY a COMPILE;\nALTER PLUGGABLE DATABASE pdb1 OPEN READ WRITE;\n"},
+      {10, "select 1 from dual;\n\nALTER LIBRARY a COMPILE;\nselect 2 from dual;", true,
+       "SELECT 1\n  FROM DUAL;\n\nALTER LIBRARY a COMPILE;\nSELECT 2\n  FROM DUAL;"},
+      {10, "ALTER\tLIBRARY\thr.lib\tCOMPILE;", true, "ALTER LIBRARY hr.lib COMPILE;\n"},
+      {10, "ALTER LIBRARY hr.lib\n  COMPILE DEBUG;", true, "ALTER LIBRARY hr.lib\n  COMPILE DEBUG;\n"},
+      {10, "ALTER LIBRARY hr.lib -- why\n  COMPILE;", true, "ALTER LIBRARY hr.lib -- why\n  COMPILE;\n"},
+      {10, "-- recompile\nALTER LIBRARY hr.lib COMPILE;", true, "-- recompile\nALTER LIBRARY hr.lib COMPILE;\n"},
+      {10, "prompt recompiling\nALTER LIBRARY hr.lib COMPILE;", true,
+       "prompt recompiling\nALTER LIBRARY hr.lib COMPILE;\n"},
+      {10, "ALTER LIBRARY a COMPILE; ALTER LIBRARY b COMPILE;", true,
+       "ALTER LIBRARY a COMPILE;\n                         ALTER LIBRARY b COMPILE;\n"},
+      {30, "ALTER INSTANCE ROTATE INNODB MASTER KEY;\nRESTART;", true,
+       "ALTER INSTANCE ROTATE INNODB MASTER KEY;\nRESTART;\n"},
+      {30, "# maintenance\nRESTART;\n\nSET PERSIST max_connections = 500;", true,
+       "# maintenance\nRESTART;\n\nSET PERSIST max_connections = 500;\n"},
+      {60, "CREATE ROLE r NOLOGIN;\nALTER GROUP s DROP USER b;\n--\nCREATE SCHEMA x;", false,
+       "CREATE ROLE r NOLOGIN;\nALTER GROUP s DROP USER b;\n--\nCREATE SCHEMA x;"},
+      {60, "CREATE PUBLICATION p FOR ALL TABLES;\n/* then */\nCALL archive();", true,
+       "CREATE PUBLICATION p FOR ALL TABLES;\n/* then */\nCALL archive();\n"},
+  };
+  for (const auto& c : cases) {
+    std::string input = c.script;
+    for (int round = 0; round < 2; ++round) {
+      Formatter f;
+      Script script(input.c_str(), c.language);
+      std::string joined;
+      for (Chunk* chunk : script.chunks()) {
+        if (c.parsed_first) chunk->ParseChunk(true);
+        joined += s(chunk->ApiFormat(&f, 0));
+        for (ZK7NS::Message* m = chunk->Side().m_formatting_messages.GetFirst(); m != nullptr; m = m->GetNext(0))
+          EXPECT_NE(s(m->m_onelinetext), "DIFFERENCES found between output and input") << input;
+      }
+      EXPECT_EQ(joined, c.joined) << "round " << round << ": " << input;
+      input = joined;
+    }
+  }
+}
+
+// A line longer than the wrapper's width (twice the right margin) breaks
+// before the token that would pass it; the continuation, indented by twice
+// the indent size, stays as it is when formatted again.
+TEST(FallbackWrapper, LongLineWrapsOnceAndStays) {
+  const char* script =
+      "CREATE PUBLICATION pub_orders FOR TABLE orders, order_items, order_notes, shipments, shipment_items, invoices, "
+      "invoice_lines, payments, refunds;";
+  std::string input = script;
+  for (int round = 0; round < 2; ++round) {
+    Formatter f;
+    f.m_optionTags->ReadIniText(true, "[Zk7FormatterOptions]\nVersion=145\nRightMargin=40\n");
+    Script s60(input.c_str(), 60);
+    ASSERT_EQ(s60.chunks().size(), 1u);
+    Chunk* chunk = s60.chunks()[0];
+    chunk->ParseChunk(true);
+    std::string out = s(chunk->ApiFormat(&f, 0));
+    EXPECT_EQ(out,
+              "CREATE PUBLICATION pub_orders FOR TABLE orders, order_items, order_notes,\n"
+              "      shipments, shipment_items, invoices, invoice_lines, payments, refunds;\n")
+        << round;
+    EXPECT_EQ(s(f.m_status), round == 0 ? "cannot_be_deep_parsed, wrapped" : "cannot_be_deep_parsed") << round;
+    input = out;
   }
 }
 

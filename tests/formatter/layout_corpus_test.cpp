@@ -1,9 +1,10 @@
 // The layout engine over every chunk of the Oracle, MySQL and PostgreSQL test
-// and benchmark scripts with the default options and with a few option sets
-// off them: no chunk's output differs
-// from its input as SQL, formatting the output again changes nothing, no line
-// runs past the margin unless it holds a single token, and no line ends in
-// blanks.
+// and benchmark scripts (and of the scripts of statements the grammars refuse)
+// with the default options and with a few option sets off them: no chunk's
+// output differs from its input as SQL, formatting any chunk's output again
+// gives the same text (formatted, wrapped or left as it was; also when a host
+// parsed the chunk before formatting it), no line runs past the margin unless
+// it holds a single token, and no line ends in blanks.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -69,11 +70,15 @@ struct Formatted {
 };
 
 // Formats every chunk of a script; returns the outputs with their status.
-std::vector<Formatted> format_script(Formatter* f, const std::string& text, unsigned int language) {
+// `parsed_first`: each chunk is parsed (with autocompletion, as the API's
+// parse does) before it is formatted, as a host that reads messages first.
+std::vector<Formatted> format_script(Formatter* f, const std::string& text, unsigned int language,
+                                     bool parsed_first = false) {
   std::vector<Formatted> out;
   Shell shell(language, true);
   ChunkList* list = shell.SeparateChunks(0, text.c_str(), 0);
   for (Chunk* c = list->GetFirstChunk(); c != nullptr; c = c->GetNextChunk()) {
+    if (parsed_first) c->ParseChunk(true);
     c->Format(f);
     std::string status = str(f->m_status);
     if (status == "fully_formatted" && !c->VerifyFormattedTextAndUndoWhenBad()) status = "difference";
@@ -85,31 +90,62 @@ std::vector<Formatted> format_script(Formatter* f, const std::string& text, unsi
   return out;
 }
 
+// The output without the line ends before it (the first chunk of a script
+// gets none: those carried from the chunk before are not the chunk's own).
+std::string without_leading_line_ends(const std::string& s) {
+  size_t p = s.find_first_not_of("\r\n");
+  return p == std::string::npos ? std::string() : s.substr(p);
+}
+
+// Formatting a chunk's output again (read after the same DELIMITER command,
+// for a MySQL chunk ended by a delimiter of its own, as in its script) gives
+// one chunk with the same text.
+bool formats_to_itself(Formatter* f, const Formatted& result, unsigned int language, bool parsed_first,
+                       std::string* again_text) {
+  const std::string& output = result.output;
+  std::string prefix;
+  if (language == 30 && !result.terminator.empty() && result.terminator != ";")
+    prefix = "DELIMITER " + result.terminator + "\n";
+  auto again = format_script(f, prefix + output, language, parsed_first);
+  if (!prefix.empty() && !again.empty()) again.erase(again.begin());
+  if (again.size() == 1) *again_text = again[0].output;
+  return again.size() == 1 && without_leading_line_ends(again[0].output) == without_leading_line_ends(output);
+}
+
 // `targets`: whether the share of formatted chunks (of those handed to the
-// engine) and of stable outputs must reach their targets.
+// engine) must reach its target.
 // `options`: INI lines on top of the defaults, `margin` the right margin they set.
+// `parsed_first`: every chunk is parsed before it is formatted.
 void check_corpus(const char* family, unsigned int language, bool targets, const char* options = nullptr,
-                  int margin = 78) {
+                  int margin = 78, bool parsed_first = false) {
   std::string root = std::string(ZK7_SOURCE_DIR);
   std::vector<std::string> files = sql_files(root + "/tests/scripts/" + family + "/valid");
   for (const std::string& b : sql_files(root + "/bench/scripts/" + family)) files.push_back(b);
+  // Statements the grammar refuses: the fallback wrapper's output.
+  std::vector<std::string> refused = sql_files(root + "/tests/scripts/" + family + "/refused");
   ASSERT_FALSE(files.empty());
+  ASSERT_FALSE(refused.empty());
+  for (const std::string& r : refused) files.push_back(r);
   Formatter f;
   load_options(&f, options);
-  size_t chunks = 0, formatted = 0, stable = 0;
+  size_t chunks = 0, formatted = 0, fallback = 0;
   for (const std::string& file : files) {
-    for (const auto& result : format_script(&f, read_file(file), language)) {
-      ++chunks;
+    bool refused_file = file.find("/refused/") != std::string::npos;
+    for (const auto& result : format_script(&f, read_file(file), language, parsed_first)) {
       const std::string& output = result.output;
       EXPECT_NE(result.status, "difference") << file << "\n" << output;
-      if (result.status == "not_formattable;" || result.status == "copied") {
-        --chunks;  // never handed to the layout engine
-        continue;
-      }
+      // Every chunk, formatted or not, formats again to the same text.
+      std::string again;
+      EXPECT_TRUE(formats_to_itself(&f, result, language, parsed_first, &again))
+          << file << " [" << result.status << "]\n" << output << "\n----\n" << again;
+      if (result.status == "not_formattable;" || result.status == "copied") continue;  // never handed to the engine
+      if (!refused_file) ++chunks;
       if (result.status != "fully_formatted") {
+        if (refused_file) ++fallback;
         if (getenv("ZK7_LAYOUT_REPORT") != nullptr) printf("%s: %s\n%s\n", file.c_str(), result.status.c_str(), output.c_str());
         continue;
       }
+      if (refused_file) continue;
       ++formatted;
       const char* report = getenv("ZK7_LAYOUT_REPORT");
       if (report != nullptr && std::string(report) == "all") printf("%s\n", output.c_str());
@@ -132,27 +168,15 @@ void check_corpus(const char* family, unsigned int language, bool targets, const
         if (chars > static_cast<size_t>(margin) && !was_in_comment)
           EXPECT_TRUE(single_token(line)) << file << ": [" << line << "]";
       }
-      // Formatting the output again changes nothing. A MySQL chunk ended by
-      // a delimiter of its own is read again after the same DELIMITER
-      // command, as in its script.
-      std::string prefix;
-      if (language == 30 && !result.terminator.empty() && result.terminator != ";")
-        prefix = "DELIMITER " + result.terminator + "\n";
-      auto again = format_script(&f, prefix + output, language);
-      if (!prefix.empty() && !again.empty()) again.erase(again.begin());
-      if (again.size() == 1 && again[0].output.find(output.substr(output.find_first_not_of("\r\n"))) != std::string::npos)
-        ++stable;
-      else if (getenv("ZK7_LAYOUT_REPORT") != nullptr)
-        printf("UNSTABLE %s\n%s\n----\n%s\n", file.c_str(), output.c_str(), again.empty() ? "" : again[0].output.c_str());
     }
   }
   double success = chunks == 0 ? 0.0 : 100.0 * static_cast<double>(formatted) / static_cast<double>(chunks);
-  double steady = formatted == 0 ? 0.0 : 100.0 * static_cast<double>(stable) / static_cast<double>(formatted);
-  printf("layout corpus %s: %zu chunks, %.1f%% formatted, %.1f%% unchanged when formatted again\n", family, chunks, success,
-         steady);
+  printf("layout corpus %s: %zu chunks, %.1f%% formatted; %zu refused chunks left to the fallback\n", family, chunks,
+         success, fallback);
+  // The refused scripts reach the fallback wrapper.
+  EXPECT_GT(fallback, 0u) << family;
   if (!targets) return;
   EXPECT_GE(success, 95.0);
-  EXPECT_GE(steady, 99.0);
 }
 
 TEST(LayoutCorpus, OracleScriptsWithDefaultOptions) { check_corpus("oracle", 10, true); }
@@ -160,6 +184,15 @@ TEST(LayoutCorpus, OracleScriptsWithDefaultOptions) { check_corpus("oracle", 10,
 TEST(LayoutCorpus, MySqlScriptsWithDefaultOptions) { check_corpus("mysql", 30, true); }
 
 TEST(LayoutCorpus, PostgreSqlScriptsWithDefaultOptions) { check_corpus("pgsql", 60, true); }
+
+// A host that parses each chunk (reading its messages) before formatting it:
+// the parse's autocompletion leaves tokens without text in a chunk it could
+// not parse, which the fallback wrapper must pass over.
+TEST(LayoutCorpus, ScriptsParsedBeforeFormatting) {
+  check_corpus("oracle", 10, true, nullptr, 78, true);
+  check_corpus("mysql", 30, true, nullptr, 78, true);
+  check_corpus("pgsql", 60, true, nullptr, 78, true);
+}
 
 }  // namespace
 
