@@ -145,6 +145,13 @@ void RuntimeChecker::Keep(void* object, unsigned int size, bool in_chunk_heap) {
   ZK7NSRK::rt_lock.unlock();
 }
 
+void RuntimeChecker::ReleaseKeptObjects() {
+  ZK7NSRK::rt_lock.lock();
+  free_dead_objects();
+  m_released.Clear();
+  ZK7NSRK::rt_lock.unlock();
+}
+
 void RuntimeChecker::SetDeadLimit(unsigned long limit) {
   ZK7NSRK::rt_lock.lock();
   m_dead_limit = limit;

@@ -76,6 +76,11 @@ class RuntimeChecker {
   void SetDeadLimit(unsigned long limit);
   // How often the store was released (freed) so far.
   unsigned long DeadReleases() const { return __atomic_load_n(&m_dead_releases, __ATOMIC_ACQUIRE); }
+  // Frees the memory kept for deleted objects and forgets the objects of
+  // released chunk heaps, for a caller whose every object is deleted and
+  // whose old handles are never used again (the API-misuse fuzz target, at
+  // the end of each input, so that no input leaves its records to the next).
+  void ReleaseKeptObjects();
 
  private:
   RuntimeChecker();

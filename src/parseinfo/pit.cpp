@@ -5,6 +5,7 @@
 
 #include <new>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -68,12 +69,26 @@ bool cut_at_char_boundary(String& text, unsigned long max) {
 }
 
 // printf into a bounded buffer: at most `max` bytes, cut at a character
-// boundary.
+// boundary. Short texts (the usual case) are formatted on the stack; only a
+// longer one takes a buffer of its own size.
 String bounded_format(unsigned long max, const char* format, va_list args) {
-  std::vector<char> buffer(max + 1);
-  int n = vsnprintf(buffer.data(), buffer.size(), format, args);
-  if (n < 0) return String();
-  String text(buffer.data());
+  char small[256];
+  va_list again;
+  va_copy(again, args);
+  int n = vsnprintf(small, sizeof small, format, args);
+  if (n < 0) {
+    va_end(again);
+    return String();
+  }
+  String text;
+  if (static_cast<unsigned long>(n) < sizeof small) {
+    text = String(small);
+  } else {
+    std::vector<char> buffer(std::min(static_cast<unsigned long>(n), max) + 1);
+    vsnprintf(buffer.data(), buffer.size(), format, again);
+    text = String(buffer.data());
+  }
+  va_end(again);
   cut_at_char_boundary(text, max);
   return text;
 }

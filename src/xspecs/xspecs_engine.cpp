@@ -10,6 +10,7 @@
 #include "base/file_util.h"
 #include "rusk/rk_lock.h"
 #include "xspecs/xspecs_parser.h"
+#include "xspecs/xspecs_validate.h"
 
 namespace ZK7NS {
 
@@ -28,6 +29,7 @@ XSpecsEngine::~XSpecsEngine() {
   m_catalog.ClearNoDestroy();
   m_xrefs.clear();
   m_index.clear();
+  m_plan_sets.clear();
   m_arena.Clear();
 }
 
@@ -93,6 +95,30 @@ void XSpecsEngine::Report(const char* caption, const String& text) {
     AppServices::Current()->SystemMessage(shown, caption, 48);
   else
     SystemMessageNoApp(shown, caption);
+}
+
+XSpecsValidationPlans& XSpecsEngine::ValidationPlans() {
+  // Only the comparison pair's presence matters while no comparison is set.
+  unsigned int cmp_language = m_compare ? m_cmp_language : 0;
+  int cmp_version = m_compare ? m_cmp_version : 0;
+  for (std::size_t i = 0; i < m_plan_sets.size(); ++i) {
+    PlanSet& p = m_plan_sets[i];
+    if (p.language != m_language || p.version != m_version || p.compare != m_compare ||
+        p.cmp_language != cmp_language || p.cmp_version != cmp_version)
+      continue;
+    if (i + 1 != m_plan_sets.size()) {
+      PlanSet moved = std::move(p);
+      m_plan_sets.erase(m_plan_sets.begin() + static_cast<std::ptrdiff_t>(i));
+      m_plan_sets.push_back(std::move(moved));
+    }
+    XSpecsValidationPlans& plans = *m_plan_sets.back().plans;
+    if (plans.Entries() > XSpecsValidationPlans::kMaxEntries) plans.Clear();
+    return plans;
+  }
+  if (m_plan_sets.size() >= kPlanSets) m_plan_sets.erase(m_plan_sets.begin());
+  m_plan_sets.push_back(PlanSet{m_language, m_version, m_compare, cmp_language, cmp_version,
+                                std::unique_ptr<XSpecsValidationPlans>(new XSpecsValidationPlans())});
+  return *m_plan_sets.back().plans;
 }
 
 // ---- parsing ------------------------------------------------------------------------

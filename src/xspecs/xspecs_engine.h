@@ -6,6 +6,7 @@
 #define ZK7_XSPECS_XSPECS_ENGINE_H
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -20,6 +21,8 @@ struct XSpecsTextLine {
   std::int32_t line;
 };
 extern const XSpecsTextLine xmlspecs_text[];
+
+class XSpecsValidationPlans;
 
 // A cross-reference pair collected while the HTML document prints.
 struct XSpecsXref {
@@ -102,6 +105,12 @@ class XSpecsEngine {
   const std::vector<std::string>& Messages() const { return m_messages; }
   void Report(const char* caption, const String& text);
 
+  // What validations derive from the catalogue alone under the current
+  // activity settings (language, version, comparison pair): built on first
+  // need and kept for the life of the catalogue, for the most recently used
+  // settings. Called by a validation under the print lock.
+  XSpecsValidationPlans& ValidationPlans();
+
   // Settings.
   unsigned int m_language;
   int m_version;
@@ -127,6 +136,17 @@ class XSpecsEngine {
   // name run for every element a validation checks.
   std::unordered_map<std::string, std::vector<XSpecsItem*>> m_index;
   const std::vector<XSpecsItem*>* named(const String& name) const;
+  // The validation plans of the settings met most recently, newest last.
+  struct PlanSet {
+    unsigned int language;
+    int version;
+    bool compare;
+    unsigned int cmp_language;
+    int cmp_version;
+    std::unique_ptr<XSpecsValidationPlans> plans;
+  };
+  static const std::size_t kPlanSets = 8;
+  std::vector<PlanSet> m_plan_sets;
 
   static XSpecsEngine* m_instance;
 };

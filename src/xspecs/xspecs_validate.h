@@ -38,6 +38,52 @@ const unsigned int kTokenId = 400244;
 const unsigned int kCommentId = 400035;
 }  // namespace xspecs_validate_detail
 
+// The children a definition expands to for a child name ("*" for all), with
+// the macro uses met on the way.
+struct XSpecsExpansion {
+  std::vector<XSpecsItemListItem> entries;
+  std::vector<XSpecsBase*> uses;
+};
+
+// The expected-child entries of a definition for one combination of group
+// choices, sorted, with the entries of each name and those that need a child.
+struct XSpecsPlan {
+  std::vector<SpecMinMaxEntry> exp;
+  std::unordered_map<std::string, std::vector<std::size_t>> by_name;
+  std::vector<std::size_t> required;
+};
+
+// What the validation derives from the catalogue alone for one set of
+// activity settings (language, version, comparison pair): expansions, group
+// sizes and plans. They do not depend on the tree, so the engine keeps them
+// for the life of the catalogue and every validation with the same settings
+// reuses them. Built and read under the print lock, with the settings the
+// set belongs to selected.
+class XSpecsValidationPlans {
+ public:
+  // Beyond this many stored entries a set is emptied before the next
+  // validation starts, so that no sequence of trees grows it without bound.
+  static constexpr std::size_t kMaxEntries = 4000000;
+
+  const XSpecsExpansion& Expand(XSpecsItem* def, const String& child);
+  const std::vector<unsigned int>& GroupSizes(XSpecsItem* def, const XSpecsExpansion& ex);
+  const XSpecsPlan& PlanOf(XSpecsItem* def, const XSpecsExpansion& ex, const std::vector<unsigned int>& sizes,
+                           unsigned long k);
+  // Which member of group g (from 1) combination k chooses.
+  static unsigned int MemberIndex(unsigned long k, const std::vector<unsigned int>& sizes, unsigned int g);
+  // The active top-level items of a name and tag (FindActiveCatalogItemList).
+  const std::vector<XSpecsItem*>& ActiveItems(const XSpecsEngine& engine, const String& name, const String& tag);
+  std::size_t Entries() const { return m_entries; }
+  void Clear();
+
+ private:
+  std::unordered_map<std::string, std::vector<XSpecsItem*>> m_active;
+  std::map<std::pair<const XSpecsItem*, std::string>, XSpecsExpansion> m_expansions;
+  std::map<const XSpecsItem*, std::vector<unsigned int>> m_sizes;
+  std::map<std::pair<const XSpecsItem*, unsigned long>, XSpecsPlan> m_plans;
+  std::size_t m_entries = 0;
+};
+
 template <class E, class A>
 class XSpecsValidation {
  public:
@@ -48,22 +94,23 @@ class XSpecsValidation {
   static constexpr int kMaxDepth = 400;
   static constexpr unsigned long kMaxCombinations = 4096;
 
-  XSpecsValidation(XSpecsEngine* engine) : m_engine(engine), m_checks(0), m_exhausted(false) {}
+  XSpecsValidation(XSpecsEngine* engine) : m_engine(engine), m_plans(nullptr), m_checks(0), m_exhausted(false) {}
 
   // Checks the tree under root for a language and version; marks the used
   // definitions. True when the root fits (or there is no root).
   bool Validate(E* root, unsigned int language, unsigned int version) {
     if (root == nullptr) return true;
+    m_plans = &m_engine->ValidationPlans();
     std::vector<XSpecsBase*> used;
     int depth = 0;
     bool ok = check(root, nullptr, false, depth, used, 0);
     if (m_exhausted) msg(root, "Validation stopped after %lu checks: the tree is too large to validate", m_checks);
     for (XSpecsBase* b : used)
       if (b->m_props != nullptr) b->m_props->SetUsed_1(language, version);
-    // Context lines show only with an element's messages: the elements left
-    // without any give theirs back at once.
+    // Context lines show only with an element's messages.
     for (auto& w : m_written)
-      if (w.second == 0) w.first->ClearCtx();
+      if (w.second.messages != 0)
+        for (const String& line : w.second.context) w.first->Ctx("%s", line.data());
     return ok;
   }
 
@@ -75,37 +122,37 @@ class XSpecsValidation {
     Used used;
   };
 
+  // What the validation wrote into an element since its last check began:
+  // the number of messages, and the context lines, which go into the element
+  // at the end only when it has messages (the only place they show).
+  struct Written {
+    unsigned int messages = 0;
+    std::vector<String> context;
+  };
+
   template <class... Args>
   void msg(E* e, const char* fmt, Args... args) {
     e->Msg(fmt, args...);
-    ++m_written[e];
+    ++m_written[e].messages;
   }
   template <class... Args>
   void ctx(E* e, const char* fmt, Args... args) {
-    e->Ctx(fmt, args...);
-    m_written.emplace(e, 0);
+    String line;
+    line.printf(fmt, args...);
+    m_written[e].context.push_back(line);
+  }
+  const std::vector<XSpecsItem*>& active_items(const String& name, const String& tag) {
+    return m_plans->ActiveItems(*m_engine, name, tag);
+  }
+  static bool same_name(const A* a, const String& name) {
+    const char* n = a->GetName(0);
+    const char* d = name.data();
+    return std::strcmp(n != nullptr ? n : "", d != nullptr ? d : "") == 0;
   }
 
-  // The children a definition expands to for a child name ("*" for all),
-  // once per validation: the activity settings do not change during it.
-  struct Expansion {
-    std::vector<XSpecsItemListItem> entries;
-    Used uses;
-  };
-  const Expansion& expand(XSpecsItem* def, const String& child) {
-    auto key = std::make_pair(static_cast<const XSpecsItem*>(def), std::string(child.data()));
-    auto it = m_expansions.find(key);
-    if (it != m_expansions.end()) return it->second;
-    Expansion x;
-    XSpecsItemList tmp;
-    DLList<XSpecsBase> uses;
-    uses.SetDestroyObjects(false);
-    def->PopulateMacroChildItemList(child, tmp, uses);
-    for (XSpecsBase* u = uses.GetFirst(); u != nullptr; u = uses.GetNext()) x.uses.push_back(u);
-    uses.ClearNoDestroy();
-    for (XSpecsItemListItem* e : tmp.m_entries) x.entries.push_back(*e);
-    return m_expansions.emplace(key, std::move(x)).first->second;
-  }
+  typedef XSpecsExpansion Expansion;
+  typedef XSpecsPlan Plan;
+  const Expansion& expand(XSpecsItem* def, const String& child) { return m_plans->Expand(def, child); }
 
   static bool skipped(const E* e) {
     return e->GetID() == xspecs_validate_detail::kTokenId || e->GetID() == xspecs_validate_detail::kCommentId;
@@ -145,7 +192,7 @@ class XSpecsValidation {
   bool check_once(E* e, XSpecsItem* parent, bool report, int& err_depth, Used& used, int level) {
     e->ClearMessages();
     e->ClearCtx();
-    m_written[e] = 0;
+    m_written[e] = Written();
     if (m_exhausted || ++m_checks > kMaxChecks) {
       m_exhausted = true;
       return false;
@@ -157,12 +204,9 @@ class XSpecsValidation {
     String name = name_of(e);
     std::vector<XSpecsItem*> cands;
     if (parent == nullptr) {
-      DLList<XSpecsItem>* l = m_engine->FindActiveCatalogItemList(name, String());
-      if (!l->IsEmpty()) ctx(e, "%d candidate elements in catalog", static_cast<int>(l->GetCount()));
-      XSpecsIter it(l);
-      for (XSpecsItem* i = it.GetFirst(); i != nullptr; i = it.GetNext()) cands.push_back(i);
-      l->ClearNoDestroy();
-      delete l;
+      const std::vector<XSpecsItem*>& l = active_items(name, String());
+      if (!l.empty()) ctx(e, "%d candidate elements in catalog", static_cast<int>(l.size()));
+      cands = l;
     } else {
       const Expansion& ex = expand(parent, name);
       used.insert(used.end(), ex.uses.begin(), ex.uses.end());
@@ -192,12 +236,12 @@ class XSpecsValidation {
             continue;
           }
           String tag = tag_of(x->item);
-          DLList<XSpecsItem>* l = m_engine->FindActiveCatalogItemList(name, tag);
+          const std::vector<XSpecsItem*>& l = active_items(name, tag);
           if (tag.IsEmpty())
-            ctx(e, "%s ... (dots) was expanded to %d elements", name.data(), static_cast<int>(l->GetCount()));
+            ctx(e, "%s ... (dots) was expanded to %d elements", name.data(), static_cast<int>(l.size()));
           else
-            ctx(e, "%s $%s was expanded to %d elements)", name.data(), tag.data(), static_cast<int>(l->GetCount()));
-          if (l->IsEmpty()) {
+            ctx(e, "%s $%s was expanded to %d elements)", name.data(), tag.data(), static_cast<int>(l.size()));
+          if (l.empty()) {
             String m("'");
             m += name;
             if (!tag.IsEmpty()) {
@@ -215,11 +259,8 @@ class XSpecsValidation {
             }
             msg(e, "%s", m.data());
           } else {
-            XSpecsIter it(l);
-            for (XSpecsItem* i = it.GetFirst(); i != nullptr; i = it.GetNext()) cands.push_back(i);
+            cands.insert(cands.end(), l.begin(), l.end());
           }
-          l->ClearNoDestroy();
-          delete l;
         }
       }
     }
@@ -292,10 +333,9 @@ class XSpecsValidation {
   // Whether a tagged entry takes a child: one of the active definitions of
   // that name and tag selects it through its tag's first parameter.
   bool tag_takes(const String& name, const String& tag, E* child) {
-    DLList<XSpecsItem>* l = m_engine->FindActiveCatalogItemList(name, tag);
     bool takes = false;
-    XSpecsIter it(l);
-    for (XSpecsItem* i = it.GetFirst(); i != nullptr && !takes; i = it.GetNext()) {
+    for (XSpecsItem* i : active_items(name, tag)) {
+      if (takes) break;
       if (!i->IsOfClass(XS_ELEMENT)) continue;
       XSpecsElement* d = static_cast<XSpecsElement*>(i);
       if (d->m_tag == nullptr || d->m_tag->m_params.empty()) {
@@ -306,13 +346,11 @@ class XSpecsValidation {
       XSpecsBase* ad = d->FindAttribute(p);
       if (ad == nullptr) continue;
       for (A* a = child->GetFirstAttribute(); a != nullptr; a = a->GetNextAttribute()) {
-        if (name_of_attr(a) != p) continue;
+        if (!same_name(a, p)) continue;
         if (static_cast<XSpecsAttribute*>(ad)->FindValue(a->GetValueAsString()) != nullptr) takes = true;
         break;
       }
     }
-    l->ClearNoDestroy();
-    delete l;
     return takes;
   }
 
@@ -326,14 +364,14 @@ class XSpecsValidation {
         if (!ad->IsActiveAny()) continue;
         bool present = false;
         for (A* a = e->GetFirstAttribute(); a != nullptr; a = a->GetNextAttribute())
-          if (name_of_attr(a) == ad->m_name) present = true;
+          if (same_name(a, ad->m_name)) present = true;
         if (ad->GetCardinality() == 4 && !present) {
           if (report) msg(e, "attribute '%s' missing in deepest definition with errors (line %d)", ad->m_name.data(), line);
           ++f;
         }
         int count = 0;
         for (A* a = e->GetFirstAttribute(); a != nullptr; a = a->GetNextAttribute()) {
-          if (name_of_attr(a) != ad->m_name) continue;
+          if (!same_name(a, ad->m_name)) continue;
           used.push_back(ad);
           if (++count == 2) {
             if (report)
@@ -345,7 +383,7 @@ class XSpecsValidation {
           if (XSpecsBase* v = ad->FindValue(a->GetValueAsString())) used.push_back(v);
         }
         for (A* a = e->GetFirstAttribute(); a != nullptr; a = a->GetNextAttribute()) {
-          if (name_of_attr(a) != ad->m_name) continue;
+          if (!same_name(a, ad->m_name)) continue;
           String value = a->GetValueAsString();
           if (ad->FindValue(value) == nullptr) {
             if (report)
@@ -356,18 +394,18 @@ class XSpecsValidation {
         }
       }
       for (A* a = e->GetFirstAttribute(); a != nullptr; a = a->GetNextAttribute()) {
-        String an = name_of_attr(a);
         XSpecsAttribute* found = nullptr;
         for (XSpecsAttribute* ad : el->m_attrs->m_attributes)
-          if (ad->m_name == an) {
+          if (same_name(a, ad->m_name)) {
             found = ad;
             break;
           }
         if (found != nullptr && !found->IsActiveAny()) {
-          if (report) msg(e, "attribute '%s' invalid in deepest definition with errors (line %d)", an.data(), line);
+          if (report) msg(e, "attribute '%s' invalid in deepest definition with errors (line %d)",
+                         name_of_attr(a).data(), line);
           ++f;
         } else if (found == nullptr) {
-          if (report) msg(e, "attribute '%s' not found in catalog", an.data());
+          if (report) msg(e, "attribute '%s' not found in catalog", name_of_attr(a).data());
           ++f;
         }
       }
@@ -460,95 +498,17 @@ class XSpecsValidation {
     return f;
   }
 
-  // The expected-child entries of a definition for one combination of group
-  // choices, sorted, with the entries of each name and those that need a child.
-  struct Plan {
-    std::vector<SpecMinMaxEntry> exp;
-    std::unordered_map<std::string, std::vector<std::size_t>> by_name;
-    std::vector<std::size_t> required;
-  };
-
   const std::vector<unsigned int>& group_sizes(XSpecsItem* def, const Expansion& ex) {
-    auto it = m_sizes.find(def);
-    if (it != m_sizes.end()) return it->second;
-    std::vector<unsigned int> sizes;
-    for (const XSpecsItemListItem& x : ex.entries) {
-      if (x.group_number > sizes.size())
-        sizes.push_back(1);
-      else if (x.group_number != 0 && !sizes.empty())
-        ++sizes.back();
-    }
-    return m_sizes.emplace(def, std::move(sizes)).first->second;
+    return m_plans->GroupSizes(def, ex);
   }
-
   const Plan& plan_of(XSpecsItem* def, const Expansion& ex, const std::vector<unsigned int>& sizes, unsigned long k) {
-    auto key = std::make_pair(static_cast<const XSpecsItem*>(def), k);
-    auto it = m_plans.find(key);
-    if (it != m_plans.end()) return it->second;
-    Plan p;
-    std::unordered_map<std::string, std::size_t> at;  // name and tag -> entry
-    unsigned int current_group = 0, occurrence = 0;
-    for (const XSpecsItemListItem& xi : ex.entries) {
-      const XSpecsItemListItem* x = &xi;
-      if (!x->item->IsOfClass(XS_ELEMENT)) continue;
-      String tag = tag_of(x->item);
-      std::string key2 = std::string(x->item->m_name.data()) + '\n' + tag.data();
-      auto found = at.find(key2);
-      if (found == at.end()) {
-        found = at.emplace(key2, p.exp.size()).first;
-        p.exp.push_back(SpecMinMaxEntry{static_cast<XSpecsItem*>(x->item), x->item->m_name, tag, 0, 0});
-      }
-      SpecMinMaxEntry* en = &p.exp[found->second];
-      unsigned int c = x->cardinality;
-      bool repeatable = c == 3 || c == 5 || c == 6 || c == 7;
-      if (x->group_number == 0) {
-        if (!(c == 1 || c == 2 || c == 3 || c == 6)) ++en->minimum;
-        if (repeatable)
-          en->maximum = 900000;
-        else
-          ++en->maximum;
-        continue;
-      }
-      if (x->group_number != current_group) {
-        current_group = x->group_number;
-        occurrence = 0;
-      }
-      bool chosen = occurrence == member_index(k, sizes, current_group);
-      ++occurrence;
-      bool raised = false;
-      if (chosen) {
-        if (x->group_kind == 1 || x->group_kind == 2) ++en->minimum;
-        ++en->maximum;
-        raised = true;
-      } else if (x->group_kind == 2 || x->group_kind == 4) {
-        ++en->maximum;
-        raised = true;
-      }
-      if (raised && repeatable) en->maximum = 900000;
-    }
-    std::stable_sort(p.exp.begin(), p.exp.end(), [](const SpecMinMaxEntry& a, const SpecMinMaxEntry& b) {
-      return SpecMinMaxEntry::sort_on_local_tag_dots(&a, &b) < 0;
-    });
-    for (std::size_t i = 0; i < p.exp.size(); ++i) {
-      p.by_name[p.exp[i].name.data()].push_back(i);
-      if (p.exp[i].minimum > 0 || p.exp[i].maximum < 0) p.required.push_back(i);
-    }
-    return m_plans.emplace(key, std::move(p)).first->second;
-  }
-
-  // Which member of group g (from 1) combination k chooses.
-  static unsigned int member_index(unsigned long k, const std::vector<unsigned int>& sizes, unsigned int g) {
-    if (g == 0 || g > sizes.size()) return 0;
-    for (unsigned int i = 0; i + 1 < g; ++i) k /= sizes[i] != 0 ? sizes[i] : 1;
-    return static_cast<unsigned int>(k % (sizes[g - 1] != 0 ? sizes[g - 1] : 1));
+    return m_plans->PlanOf(def, ex, sizes, k);
   }
 
   XSpecsEngine* m_engine;
+  XSpecsValidationPlans* m_plans;  // the engine's, for the settings of this validation
   std::map<std::pair<E*, XSpecsItem*>, Memo> m_memo;
-  std::unordered_map<E*, unsigned int> m_written;
-  std::map<std::pair<const XSpecsItem*, std::string>, Expansion> m_expansions;
-  std::map<const XSpecsItem*, std::vector<unsigned int>> m_sizes;
-  std::map<std::pair<const XSpecsItem*, unsigned long>, Plan> m_plans;  // messages since the element's last clearing
+  std::unordered_map<E*, Written> m_written;
   unsigned long m_checks;
   bool m_exhausted;
 };

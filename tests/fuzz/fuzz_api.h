@@ -1,5 +1,12 @@
 // Shared helpers of the fuzz targets: they reach the library only through its
 // exported entry points, the way a host does.
+//
+// What the library builds once per process (the parse-info catalogue, the
+// keyword and shape tables, the application object, the heap pool) stays
+// from one input to the next: each input deletes every object it made and
+// leaves the rest, so libFuzzer's per-input count of allocations and frees
+// (with LeakSanitizer behind it) still sees any object one input leaks. The
+// replay program ends with ZK7_CLEANUP and a leak check.
 #ifndef ZK7_TESTS_FUZZ_API_H
 #define ZK7_TESTS_FUZZ_API_H
 
@@ -21,6 +28,8 @@ typedef long (*Proc)(int, void*, long, long);
 // API function numbers the targets use.
 enum : int {
     kCleanup = 5099,
+    kResetDll = 9003,
+    kSetSystemMessageCallback = 5046,
     kCreateShell = 5005,
     kRuntimeCheck = 5021,
     kShellDelete = 5101,
@@ -32,6 +41,11 @@ enum : int {
     kShellInitChunkerFile = 5119,
     kShellCreateTokenizer = 5511,
     kTokenizerDelete = 5512,
+    kShellCreateXPathObject = 5901,
+    kItemCreateXPathObject = 5904,
+    kXPathObjectDelete = 5193,
+    kCreateOptionsDialog = 5040,
+    kOptionsDialogDelete = 5041,
     kListFirstChunk = 5201,
     kListDelete = 5202,
     kListChunkCount = 5234,
@@ -87,6 +101,22 @@ inline void* as_handle(long r)
     return (r == 0 || r == -1) ? nullptr : reinterpret_cast<void*>(r);
 }
 
+// The targets' system-message callback: a message the library would show
+// the user is answered as the library answers it without a host callback
+// (1, go on), and written nowhere, so no prompt reaches the output.
+extern "C" inline int zk7fuzz_silent_system_message(const void*, const void*, unsigned int)
+{
+    return 1;
+}
+
+// Registers the callback. Called at the start of every input: a clean-up or
+// reset deletes the application object and the callback with it.
+inline void quiet_system_messages()
+{
+    ZK7Proc8(kSetSystemMessageCallback, nullptr,
+             reinterpret_cast<long>(&zk7fuzz_silent_system_message), 0);
+}
+
 // The languages whose chunk lists cut a plain statement, found once through
 // the entry points.
 inline const std::vector<long>& cutting_languages()
@@ -94,6 +124,7 @@ inline const std::vector<long>& cutting_languages()
     static const std::vector<long> languages = [] {
         std::vector<long> found;
         static const char probe[] = "select 1 from dual;\n";
+        quiet_system_messages();
         for (long language : kLanguages) {
             void* shell = as_handle(ZK7Proc8(kCreateShell, nullptr, language, 0));
             if (!shell)
@@ -107,7 +138,6 @@ inline const std::vector<long>& cutting_languages()
             }
             ZK7Proc8(kShellDelete, shell, 0, 0);
         }
-        ZK7Proc8(kCleanup, nullptr, 0, 0);
         return found;
     }();
     return languages;

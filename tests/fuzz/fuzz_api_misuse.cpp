@@ -9,9 +9,13 @@
 // emptied when it goes off: a host that hands over a freed object's handle
 // with the checker off is outside what any library can check.
 // The checker's store of kept objects gets a small limit, so that its
-// release (which frees the kept objects) happens every few inputs, at any
+// release (which frees the kept objects) happens within inputs, at any
 // point of a deletion; after a release the handles of deleted objects are
 // dropped, as their memory is gone.
+// Every object an input makes is deleted at its end (shells, chunk lists,
+// XPath objects, the options dialog; tokenizers at once), and the checker's
+// records of them are dropped, so the next input starts from the state the
+// library keeps per process.
 #include "fuzz_api.h"
 
 #include <algorithm>
@@ -85,6 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
 
+    quiet_system_messages();
     ZK7NS::RuntimeChecker* checker = ZK7NS::RuntimeChecker::Instance();
     static const bool limited = (checker->SetDeadLimit(64 * 1024), true);
     (void)limited;
@@ -92,6 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::vector<void*> handles;    // objects made while the checker was on, live or deleted
     bool checker_on = true;
     std::vector<void*> shells, lists;
+    std::vector<void*> xpath_objects, guis;  // made by arbitrary calls, live
     std::vector<void*> deleted;    // shells and lists an arbitrary call deleted (kept by the checker)
     unsigned long releases = checker->DeadReleases();
     // After a release of the store, no handle of a deleted object is used again.
@@ -193,7 +199,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             }
             if (h && (func == kShellDelete || func == kListDelete))
                 deleted.push_back(h);
+            // An XPath object or the options dialog is live, registered and
+            // of its own type: the call deletes it.
+            if (h && func == kXPathObjectDelete)
+                xpath_objects.erase(std::remove(xpath_objects.begin(), xpath_objects.end(), h),
+                                    xpath_objects.end());
+            if (h && func == kOptionsDialogDelete)
+                guis.erase(std::remove(guis.begin(), guis.end(), h), guis.end());
             void* made = as_handle(kProcs[width_index](func, h, args[0], args[1]));
+            // A reset (which runs only with no handle) deletes the application
+            // object, and with it the options dialog and the callback.
+            if (func == kResetDll && !h)
+                guis.clear();
+            quiet_system_messages();
             // Objects a call made belong to the host, which deletes them.
             if (made && func == kCreateShell) {
                 shells.push_back(made);
@@ -204,6 +222,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 if (checker_on) handles.push_back(made);
             } else if (made && func == kShellCreateTokenizer) {
                 ZK7Proc8(kTokenizerDelete, made, 0, 0);
+            } else if (made && (func == kShellCreateXPathObject || func == kItemCreateXPathObject)) {
+                xpath_objects.push_back(made);
+                if (checker_on) handles.push_back(made);
+            } else if (made && func == kCreateOptionsDialog) {
+                guis.push_back(made);
+                if (checker_on) handles.push_back(made);
             }
             break;
         }
@@ -216,6 +240,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         ZK7Proc8(kListDelete, l, 0, 0);
         after_release();
     }
+    // Iterators over an XPath object die with their chunks, before it.
+    for (void* x : xpath_objects)
+        ZK7Proc8(kXPathObjectDelete, x, 0, 0);
+    for (void* g : guis)
+        ZK7Proc8(kOptionsDialogDelete, g, 0, 0);
     while (!shells.empty()) {
         void* s = shells.back();
         shells.pop_back();
@@ -223,6 +252,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         after_release();
     }
     ZK7Proc8(kRuntimeCheck, nullptr, 0, 0);
-    ZK7Proc8(kCleanup, nullptr, 0, 0);
+    checker->ReleaseKeptObjects();
     return 0;
 }

@@ -15,6 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 2)
         return 0;
+    quiet_system_messages();
     long language = pick_language(data[0]);
     uint8_t mode = data[1];
     uint32_t hash = 2166136261u;
@@ -63,6 +64,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         ZK7Proc8(kShellDelete, shell, 0, 0);
     }
-    ZK7Proc8(kCleanup, nullptr, 0, 0);
     return 0;
 }

@@ -32,12 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 2)
         return 0;
+    quiet_system_messages();
     long language = pick_language(data[0]);
     long options = static_cast<long>(data[1] >> 1) * 0x0101;
     if (data[1] & 1)
         run<uint32_t>(ZK7Proc32, 32, language, options, data + 2, size - 2);
     else
         run<uint16_t>(ZK7Proc16, 16, language, options, data + 2, size - 2);
-    ZK7Proc8(kCleanup, nullptr, 0, 0);
     return 0;
 }

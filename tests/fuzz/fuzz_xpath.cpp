@@ -43,6 +43,7 @@ void read_items(void* it, long first) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    quiet_system_messages();
     std::string expr(reinterpret_cast<const char*>(data), size);
     expr = expr.c_str();  // the text ends at its first zero byte, as the API reads it
     void* shell = as_handle(ZK7Proc8(kCreateShell, nullptr, 10, 0));
@@ -78,6 +79,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (list) ZK7Proc8(kListDelete, list, 0, 0);
         ZK7Proc8(kShellDelete, shell, 0, 0);
     }
-    ZK7Proc8(kCleanup, nullptr, 0, 0);
     return 0;
 }

@@ -1,8 +1,9 @@
 // Replays fuzz inputs without libFuzzer: each argument is a file or a folder
-// of files, each handed once to the target (which cleans the engine up after
-// each input). Used by the test suite to run the seed corpus and every kept
-// crash input in the ordinary sanitizer build, and by tools/fuzz.sh to replay
-// the grown corpus. Ends with a LeakSanitizer check.
+// of files, each handed once to the target (which deletes what the input
+// made and keeps the library's once-per-process state for the next input).
+// Used by the test suite to run the seed corpus and every kept crash input in
+// the ordinary sanitizer build, and by tools/fuzz.sh to replay the grown
+// corpus. Ends with ZK7_CLEANUP and a LeakSanitizer check.
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -14,6 +15,7 @@
 #include "leakcheck/leak_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+extern "C" long ZK7Proc8(int func, void* handle, long a, long b);
 
 namespace {
 
@@ -61,6 +63,6 @@ int main(int argc, char** argv)
         count += run_path(argv[i]);
     std::printf("replayed %d inputs\n", count);
     std::fflush(stdout);
-    // Every input ended with ZK7_CLEANUP: nothing may be left.
-    return zk7leak::cleanup_and_check(nullptr) == 0 ? 0 : 1;
+    // After the clean-up nothing may be left.
+    return zk7leak::cleanup_and_check(ZK7Proc8) == 0 ? 0 : 1;
 }

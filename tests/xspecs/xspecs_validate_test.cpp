@@ -198,6 +198,28 @@ TEST(XSpecsValidation, UsedDefinitionsAreMarked) {
   XSpecsPropertySet::ResetUsedPairs();
 }
 
+// The engine keeps what validations derive from the catalogue (expansions,
+// plans) per language and version: going back and forth between versions
+// gives each version its own result, and the kept plans give the same result
+// as the first validation of a version.
+TEST(XSpecsValidation, KeptPlansFollowTheSelectedVersion) {
+  Fixture f("E: R\nCE: X ... #0-N\nCE: Y ... 33\nE: X\nA: v\nV: string\nE: Y\nA: v\nV: string\n");
+  TElem root;
+  root.name = "R";
+  root.add("X", {{"v", "s"}});
+  root.add("Y", {{"v", "s"}});
+  const struct {
+    int version;
+    bool ok;
+  } steps[] = {{32, false}, {33, true}, {32, false}, {33, true}, {32, false}};
+  for (const auto& s : steps) {
+    f.e.m_version = s.version;
+    XSpecsValidation<TElem, TAttr> v(&f.e);
+    EXPECT_EQ(v.Validate(&root, 10, static_cast<unsigned int>(s.version)), s.ok) << "version " << s.version;
+    EXPECT_EQ(root.messages.empty(), s.ok) << "version " << s.version;
+  }
+}
+
 TEST(XSpecsValidation, DeepTreesAreBoundedNotRecursedWithoutLimit) {
   Fixture f("E: N\nCE: N ... #0-N\nA: v\nV: string\n");
   TElem root;
