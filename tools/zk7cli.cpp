@@ -190,12 +190,17 @@ bool read_file(const char* path, std::string& out)
     return true;
 }
 
-// System messages of the library go to stderr as one line each, answered
-// "continue", so no dialog text reaches the output.
+// System messages of the library go to stderr as a note each, without the
+// dialog prompt the library appends to some ("YES = continue, ..."): a
+// command-line host answers "continue".
 int system_message(const void* text, const void* caption, unsigned int)
 {
-    std::fprintf(stderr, "zk7: %s: %s\n", static_cast<const char*>(caption),
-                 static_cast<const char*>(text));
+    std::string t = text ? static_cast<const char*>(text) : "";
+    size_t prompt = t.find("\n\nYES = ");
+    if (prompt != std::string::npos)
+        t.erase(prompt);
+    std::fprintf(stderr, "zk7: %s: %s\n", caption ? static_cast<const char*>(caption) : "",
+                 t.c_str());
     return 1;
 }
 
