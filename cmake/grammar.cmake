@@ -3,7 +3,8 @@
 # zk7_add_grammar(<name> <file.y> CLASS <class> VALUE <value type> HEADER <header>
 #                 [NUMBERED] [TARGET <target>] [NAMESPACE <namespace>]
 #                 [IN_PLACE_BUILDER <macro>] [IN_PLACE_READERS <names>...])
-# runs `byacc -B` on the grammar and tools/grammar/glrgen.py on its output,
+# runs `byacc -B` on the grammar (its conflict report goes to
+# <build>/grammar_work/<name>/byacc.log) and tools/grammar/glrgen.py on its output,
 # giving <build>/generated/<name>_tables.cpp (tables and actions) and
 # <build>/generated/<name>_decl.inc (member declarations the class header
 # includes inside the class body). Without TARGET the sources join the
@@ -55,13 +56,15 @@ function(zk7_add_grammar name yfile)
   add_custom_command(
     OUTPUT "${cpp}" "${decl}"
     COMMAND ${CMAKE_COMMAND} -E make_directory "${work}" "${outdir}"
-    COMMAND ${ZK7_BYACC} -B -o "${work}/${name}.tab.c" "${yabs}"
+    COMMAND ${CMAKE_COMMAND} -DBYACC=${ZK7_BYACC} "-DOUT=${work}/${name}.tab.c"
+            "-DGRAMMAR=${yabs}" "-DLOG=${work}/byacc.log" -P "${CMAKE_SOURCE_DIR}/cmake/run_byacc.cmake"
     COMMAND ${Python3_EXECUTABLE} "${CMAKE_SOURCE_DIR}/tools/grammar/glrgen.py"
             --yacc-output "${work}/${name}.tab.c" --grammar "${yabs}"
             --class "${G_CLASS}" --value "${G_VALUE}" --header "${G_HEADER}"
             --namespace "${G_NAMESPACE}" ${numbered} ${builder} ${readers}
             --out-cpp "${cpp}" --out-decl "${decl}"
     DEPENDS "${yabs}" "${CMAKE_SOURCE_DIR}/tools/grammar/glrgen.py"
+            "${CMAKE_SOURCE_DIR}/cmake/run_byacc.cmake"
     COMMENT "Generating grammar ${name}"
     VERBATIM)
   # The generated action routines are large switch statements: in the

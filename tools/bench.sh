@@ -12,7 +12,7 @@
 #   JOBS=4 limits the build's parallel jobs (default: nproc).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/install-deps.sh
+bash tools/install-deps.sh bench
 jobs="${JOBS:-$(nproc)}"
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DZK7_TESTS=OFF -DZK7_BENCH=ON
 cmake --build build-bench -j"$jobs" --target bench_parser bench_script bench_analysis bench_xspecs bench_xpath bench_hostile bench_formatter

@@ -1,45 +1,44 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang, AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs each for FUZZ_SECONDS (default 60),
-# seeded from tests/fuzz/corpus, the kept regression inputs and (the script
-# target, runs of 600 seconds or more) every test script under tests/scripts;
-# the corpus
-# grows in build-fuzz/corpus/<target>. Each target cleans the engine up after
+# Runs each libFuzzer target for FUZZ_SECONDS (default 60), seeded from
+# tests/fuzz/corpus, the kept regression inputs and (the script target, runs
+# of 600 seconds or more) every test script under tests/scripts. The targets
+# come from the test build build-asan (clang, AddressSanitizer,
+# UndefinedBehaviorSanitizer, libFuzzer coverage; the same configuration as
+# tools/test.sh, made here when missing). The corpus grows in
+# build-asan/fuzz-work/corpus/<target>. Each target cleans the engine up after
 # every input, so libFuzzer's leak detection sees a leak of any one input.
 # At the end the grown corpus is replayed once more by the replay program
-# (same sanitizers), which ends with a LeakSanitizer check.
-# A crash input is left in build-fuzz/crashes: copy it to
+# (same sanitizers), which ends with a LeakSanitizer check, and each target's
+# execution rate (libFuzzer's final average) is printed.
+# A crash input is left in build-asan/fuzz-work/crashes: copy it to
 # tests/fuzz/regressions/<target>/ once the fault is fixed.
 #   bash tools/fuzz.sh                 short pass, every target
 #   FUZZ_SECONDS=3600 bash tools/fuzz.sh split_parse
 #   JOBS=4 limits the build's parallel jobs (default: nproc).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/install-deps.sh
-if ! ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1; then
-  SUDO=""
-  [ "$(id -u)" -eq 0 ] || SUDO=sudo
-  $SUDO apt-get update
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y clang libclang-rt-14-dev
-fi
+bash tools/install-deps.sh test
 seconds="${FUZZ_SECONDS:-60}"
 jobs="${JOBS:-$(nproc)}"
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(split_parse wide_text api_misuse xpath)
-cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+build=build-asan
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DZK7_SANITIZE=ON -DZK7_FUZZ=ON -DZK7_TESTS=ON
-cmake --build build-fuzz -j"$jobs" --target \
+  -DZK7_SANITIZE=ON -DZK7_FUZZ=ON "${launcher[@]}" >/dev/null
+cmake --build "$build" -j"$jobs" --target \
   $(printf 'fuzz_%s ' "${targets[@]}") $(printf 'fuzz_replay_%s ' "${targets[@]}")
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:alloc_dealloc_mismatch=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-mkdir -p build-fuzz/crashes
+mkdir -p $build/fuzz-work/crashes
 # Extra seeds of the script target: every test script of every language,
 # under each language pick of byte 0 (the pick depends on which languages
 # cut, so each slot of the pick gets every script) and both hand-over modes.
 # Only runs of 600 seconds or more get them: every seed runs before the
 # time limit counts, and the scripts take a second or more each.
-seeds=build-fuzz/seeds/split_parse
+seeds=$build/fuzz-work/seeds/split_parse
 rm -rf "$seeds"
 mkdir -p "$seeds"
 n=0
@@ -52,7 +51,7 @@ n=0
   done
 done < <(find tests/scripts -type f -print0 | sort -z)
 for t in "${targets[@]}"; do
-  work="build-fuzz/corpus/$t"
+  work="$build/fuzz-work/corpus/$t"
   mkdir -p "$work"
   echo "== fuzz_$t for ${seconds}s"
   # The misuse target makes the library report on stderr at every call; it
@@ -61,11 +60,18 @@ for t in "${targets[@]}"; do
   [ "$t" != split_parse ] || extra=("$seeds")
   quiet=()
   [ "$t" != api_misuse ] || quiet=(-close_fd_mask=2)
-  ./build-fuzz/tests/fuzz/fuzz_$t -max_total_time="$seconds" -timeout=20 \
-    -rss_limit_mb=4096 -artifact_prefix=build-fuzz/crashes/$t- "${quiet[@]}" \
-    -print_final_stats=1 "$work" "tests/fuzz/corpus/$t" "tests/fuzz/regressions/$t" "${extra[@]}"
+  "./$build/tests/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=20 \
+    -rss_limit_mb=4096 -artifact_prefix=$build/fuzz-work/crashes/$t- "${quiet[@]}" \
+    -print_final_stats=1 "$work" "tests/fuzz/corpus/$t" "tests/fuzz/regressions/$t" "${extra[@]}" \
+    2>&1 | tee "$build/fuzz-work/$t.log"
 done
 for t in "${targets[@]}"; do
-  echo "== replaying build-fuzz/corpus/$t with a leak check at the end"
-  ./build-fuzz/tests/fuzz/fuzz_replay_$t "build-fuzz/corpus/$t"
+  echo "== replaying $build/fuzz-work/corpus/$t with a leak check at the end"
+  "./$build/tests/fuzz/fuzz_replay_$t" "$build/fuzz-work/corpus/$t"
+done
+echo "== execution rates (libFuzzer's final average over ${seconds}s)"
+for t in "${targets[@]}"; do
+  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$build/fuzz-work/$t.log" | tail -1)
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$build/fuzz-work/$t.log" | tail -1)
+  printf '  fuzz_%-12s %8s exec/s  (%s runs)\n' "$t" "${rate:-?}" "${runs:-?}"
 done

@@ -1,29 +1,102 @@
 #!/usr/bin/env bash
-# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and
-# runs the whole test suite (each test program and host-test child ends with
-# ZK7_CLEANUP and a LeakSanitizer check; the Java binding's test program runs
-# in the JVM under -Xcheck:jni), then builds the i386 library and compares
-# its split and parse of the sample script with the x86-64 result, then the
-# concurrency test under ThreadSanitizer, then a short fuzz pass (30 s per
-# target) that ends by replaying the grown corpus with a leak check.
+# The whole test suite, in stages:
+#   deps   installs what is missing (tools/install-deps.sh test)
+#   build  one clang build (build-asan) with AddressSanitizer,
+#          UndefinedBehaviorSanitizer and libFuzzer coverage: the library,
+#          every test program and the fuzz targets
+#   ctest  the CTest suite on it: each test program and host-test child ends
+#          with ZK7_CLEANUP and a LeakSanitizer check; the Java binding's test
+#          runs in the JVM under -Xcheck:jni
+#   i386   the i386 library built with g++ -m32 and its split and parse of
+#          the sample compared with the x86-64 result (natively, or under
+#          qemu-i386 when the kernel cannot run 32-bit programs)
+#   tsan   the library and the concurrency test under ThreadSanitizer (g++)
+#   fuzz   a short libFuzzer pass (FUZZ_SECONDS, default 30 s per target) on
+#          the fuzz targets of build-asan, ending with a replay of the grown
+#          corpus with a leak check
+# Every stage runs even when an earlier one failed (only a failed build
+# stops the stages that need it); the time of each stage is printed at the
+# end, and the exit code is 1 when any stage failed.
 #   JOBS=4 limits the parallel jobs (default: nproc).
-set -euo pipefail
+# ccache is used when present (CCACHE_DIR etc. as usual).
+set -uo pipefail
 cd "$(dirname "$0")/.."
-bash tools/install-deps.sh
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZK7_SANITIZE=ON
 jobs="${JOBS:-$(nproc)}"
-cmake --build build-asan -j"$jobs"
-# The library routes new/delete through malloc/free by design, so blocks may
-# cross between its operators and the C++ runtime's.
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:alloc_dealloc_mismatch=0
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-cd build-asan
-ctest -j"$jobs" --output-on-failure --timeout 900
-cd ..
-# The i386 library (-m32): its exports and the 32-bit host's result.
-JOBS="$jobs" REF_BUILD=build-asan bash tools/i386.sh
-# The concurrency test once more, under ThreadSanitizer in its own build.
-JOBS="$jobs" bash tools/tsan.sh
-# A short libFuzzer pass over every target: a crash, leak or memory error on
-# any input fails the run.
-JOBS="$jobs" FUZZ_SECONDS="${FUZZ_SECONDS:-30}" bash tools/fuzz.sh
+export JOBS="$jobs"
+names=()
+times=()
+results=()
+failed=0
+start_all=$SECONDS
+
+summary() {
+  echo
+  echo "== stage times ($jobs jobs)"
+  local i
+  for i in "${!names[@]}"; do
+    printf '  %-6s %5d s  %s\n' "${names[$i]}" "${times[$i]}" "${results[$i]}"
+  done
+  printf '  %-6s %5d s\n' total $((SECONDS - start_all))
+}
+
+# stage NAME COMMAND...: runs the command, records its time and result.
+stage() {
+  local name=$1
+  shift
+  echo "== stage $name"
+  local t0=$SECONDS rc=0
+  "$@" || rc=$?
+  names+=("$name")
+  times+=($((SECONDS - t0)))
+  if [ "$rc" -eq 0 ]; then
+    results+=(ok)
+  else
+    results+=("FAILED (exit $rc)")
+    failed=1
+  fi
+  return "$rc"
+}
+
+skip() {
+  names+=("$1")
+  times+=(0)
+  results+=("skipped: $2")
+}
+
+build_asan() {
+  local launcher=()
+  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DZK7_SANITIZE=ON -DZK7_FUZZ=ON "${launcher[@]}" &&
+    cmake --build build-asan -j"$jobs"
+}
+
+run_ctest() {
+  # The library routes new/delete through malloc/free by design, so blocks
+  # may cross between its operators and the C++ runtime's.
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:alloc_dealloc_mismatch=0 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build-asan -j"$jobs" --output-on-failure --timeout 900
+}
+
+if ! stage deps bash tools/install-deps.sh test; then
+  summary
+  exit 1
+fi
+if stage build build_asan; then
+  stage ctest run_ctest
+  built=1
+else
+  skip ctest "the build failed"
+  built=0
+fi
+stage i386 env REF_BUILD=build-asan bash tools/i386.sh
+stage tsan bash tools/tsan.sh
+if [ "$built" = 1 ]; then
+  stage fuzz env FUZZ_SECONDS="${FUZZ_SECONDS:-30}" bash tools/fuzz.sh
+else
+  skip fuzz "the build failed"
+fi
+summary
+exit "$failed"

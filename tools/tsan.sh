@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# Builds the engine and the concurrency test with ThreadSanitizer (build-tsan)
-# and runs that test: host threads cutting, deep-parsing and formatting (two
-# of them with one formatter) at once must show no data race. Only the
-# targets the test needs are built.
+# Builds the engine and the concurrency test with ThreadSanitizer (build-tsan,
+# g++) and runs that test: host threads cutting, deep-parsing and formatting
+# (two of them with one formatter) at once must show no data race. Only the
+# engine and that test are built.
 #   JOBS=4 limits the build's parallel jobs (default: nproc).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/install-deps.sh
+bash tools/install-deps.sh test
 jobs="${JOBS:-$(nproc)}"
-cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZK7_TSAN=ON
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZK7_TSAN=ON \
+  -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ "${launcher[@]}"
 cmake --build build-tsan -j"$jobs" --target test_concurrency
 # halt_on_error: the first report fails the run; second_deadlock_stack for
 # lock-order reports that name both stacks.

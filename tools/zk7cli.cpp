@@ -3,9 +3,12 @@
 // Loads the shared library at run time and talks to it only through the
 // exported entry points, as any host would: it cuts a script into chunks and
 // prints each chunk (type, name, terminator, text), deep-parses it and prints
-// its messages and, on request, its tokens and parse info.
+// its messages and, on request, its tokens, parse info and formatted text.
+// Exit code: 0 when no chunk has an error message, 1 when one has, 2 when
+// the run could not be made (options, input file, library).
 #include <dlfcn.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +24,9 @@ enum : int {
     kCleanup = 5099,
     kProductVersion = 5003,
     kCreateShell = 5005,
+    kLanguageName = 5024,
+    kSetSystemMessageCallback = 5046,
+    kBuiltinFormatter = 5051,
     kChunkTypeName = 5064,
     kStringById = 5007,
     kShellDelete = 5101,
@@ -32,12 +38,15 @@ enum : int {
     kChunkFirstMessage = 5308,
     kChunkFirstToken = 5309,
     kChunkParseInfoXml = 5313,
+    kChunkFormat = 5314,
     kShellHighestGeneratedPiVersion = 5177,
     kShellSetPiVersion = 5121,
     kChunkParse = 5336,
     kChunkText = 5321,
     kChunkTerminator = 5332,
     kChunkName = 5333,
+    kFormatterStatus = 5390,
+    kChunkHasErrors = 5425,
     kMsgNext = 5401,
     kMsgLine = 5403,
     kMsgColumn = 5404,
@@ -46,6 +55,13 @@ enum : int {
     kTokId = 5503,
 };
 
+// Every language id the library knows; which of them cut is asked of the
+// library itself (see cutting_languages).
+const long kLanguageIds[] = {10, 11, 12, 20, 21, 30, 40, 41, 50, 60, 70};
+
+// A script that every SQL splitter cuts into at least one chunk.
+const char kProbeScript[] = "SELECT 1 FROM dual;\n";
+
 struct Options {
     const char* library = ZK7_DEFAULT_LIBRARY;
     const char* file = nullptr;
@@ -53,61 +69,139 @@ struct Options {
     bool tokens = false;
     bool parse_info = false;
     long pi_flags = 0;
+    bool format = false;
     bool thread = false;
+    bool help = false;
 };
 
-void usage()
+void usage(FILE* out)
 {
-    std::fprintf(stderr,
-        "usage: zk7cli [--lib PATH] [--lang ID] [--tokens] [--parseinfo[=FLAGS]] SCRIPT\n"
-        "  --lang ID       language id: 10 Oracle, 11 RMAN, 12 TNSnames, 20 TSQL,\n"
-        "                  21 Azure, 30 MySQL, 40 UDB_LUW, 41 UDB_zOS, 50 Sybase,\n"
-        "                  60 PgSQL, 70 Netezza (default 10)\n"
-        "  --tokens        print every chunk's tokens\n"
-        "  --parseinfo     print every chunk's parse-info XML\n"
-        "  --thread        work on a second thread, as multi-threaded hosts do\n");
+    std::fprintf(out,
+        "usage: zk7cli [OPTIONS] SCRIPT\n"
+        "Cuts SCRIPT into chunks with the ZK7 library and prints each chunk (type,\n"
+        "name, terminator, text) and the messages of its deep parse.\n"
+        "  --lib PATH          the library to load (default %s)\n"
+        "  --lang ID           language id (default 10, Oracle); an id whose language\n"
+        "                      cuts nothing yet is refused with the list of those that cut\n"
+        "  --tokens            print every chunk's tokens\n"
+        "  --parseinfo[=FLAGS] print every chunk's parse-info XML in the newest version\n"
+        "                      the library generates for the language; FLAGS is a number\n"
+        "                      (decimal, 0x hexadecimal), default 0\n"
+        "  --format            print every chunk's text as the built-in formatter lays it\n"
+        "                      out, with the formatter's status\n"
+        "  --thread            work on a second thread, as multi-threaded hosts do\n"
+        "  --help              print this text and exit\n"
+        "Exit code: 0 no chunk has an error message, 1 a chunk has an error message,\n"
+        "2 bad options, a script that cannot be read or holds a NUL byte, or a library\n"
+        "that cannot be loaded.\n",
+        ZK7_DEFAULT_LIBRARY);
 }
 
+// A whole number in decimal or 0x hexadecimal, nothing else.
+bool parse_number(const char* text, long& out)
+{
+    if (!*text)
+        return false;
+    errno = 0;
+    char* end = nullptr;
+    long v = std::strtol(text, &end, 0);
+    if (errno || *end)
+        return false;
+    out = v;
+    return true;
+}
+
+// Reads the arguments; on a fault prints why and returns false.
 bool parse_args(int argc, char** argv, Options& o)
 {
     for (int i = 1; i < argc; ++i) {
         const char* a = argv[i];
-        if (!std::strcmp(a, "--lib") && i + 1 < argc) {
-            o.library = argv[++i];
-        } else if (!std::strcmp(a, "--lang") && i + 1 < argc) {
-            o.language = std::strtol(argv[++i], nullptr, 10);
+        if (!std::strcmp(a, "--help") || !std::strcmp(a, "-h")) {
+            o.help = true;
+        } else if (!std::strcmp(a, "--lib") || !std::strcmp(a, "--lang")) {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "zk7cli: %s needs a value\n", a);
+                return false;
+            }
+            const char* v = argv[++i];
+            if (a[3] == 'b') {
+                o.library = v;
+            } else if (!parse_number(v, o.language)) {
+                std::fprintf(stderr, "zk7cli: --lang takes a language id (a number), not '%s'\n", v);
+                return false;
+            }
         } else if (!std::strcmp(a, "--tokens")) {
             o.tokens = true;
         } else if (!std::strcmp(a, "--thread")) {
             o.thread = true;
+        } else if (!std::strcmp(a, "--format")) {
+            o.format = true;
         } else if (!std::strcmp(a, "--parseinfo")) {
             o.parse_info = true;
         } else if (!std::strncmp(a, "--parseinfo=", 12)) {
             o.parse_info = true;
-            o.pi_flags = std::strtol(a + 12, nullptr, 0);
+            if (!parse_number(a + 12, o.pi_flags)) {
+                std::fprintf(stderr, "zk7cli: --parseinfo= takes a number, not '%s'\n", a + 12);
+                return false;
+            }
         } else if (a[0] == '-' && a[1]) {
+            std::fprintf(stderr, "zk7cli: unknown option %s\n", a);
             return false;
         } else if (!o.file) {
             o.file = a;
         } else {
+            std::fprintf(stderr, "zk7cli: one script only (%s, then %s)\n", o.file, a);
             return false;
         }
     }
-    return o.file != nullptr;
+    if (!o.file && !o.help) {
+        std::fprintf(stderr, "zk7cli: no script given\n");
+        return false;
+    }
+    return true;
 }
 
+// Reads the whole file; on a fault prints the system's reason.
 bool read_file(const char* path, std::string& out)
 {
     FILE* f = std::fopen(path, "rb");
-    if (!f)
+    if (!f) {
+        std::fprintf(stderr, "zk7cli: cannot read %s: %s\n", path, std::strerror(errno));
         return false;
+    }
     char buf[65536];
     size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
         out.append(buf, n);
-    bool ok = !std::ferror(f);
+    int err = std::ferror(f) ? errno : 0;
     std::fclose(f);
-    return ok;
+    if (err) {
+        std::fprintf(stderr, "zk7cli: cannot read %s: %s\n", path, std::strerror(err));
+        return false;
+    }
+    // The library takes NUL-terminated text: a NUL byte would end the script
+    // there without a word.
+    size_t nul = out.find('\0');
+    if (nul != std::string::npos) {
+        std::fprintf(stderr, "zk7cli: %s holds a NUL byte at offset %zu; a script is text\n",
+                     path, nul);
+        return false;
+    }
+    return true;
+}
+
+// System messages of the library go to stderr as a note each, without the
+// dialog prompt the library appends to some ("YES = continue, ..."): a
+// command-line host answers "continue".
+int system_message(const void* text, const void* caption, unsigned int)
+{
+    std::string t = text ? static_cast<const char*>(text) : "";
+    size_t prompt = t.find("\n\nYES = ");
+    if (prompt != std::string::npos)
+        t.erase(prompt);
+    std::fprintf(stderr, "zk7: %s: %s\n", caption ? static_cast<const char*>(caption) : "",
+                 t.c_str());
+    return 1;
 }
 
 class Host {
@@ -136,7 +230,40 @@ private:
     ProcFn proc_;
 };
 
-void print_chunk(const Host& host, void* chunk, int index, const Options& o)
+// The number of chunks the language's splitter cuts from the probe script
+// (0 for an unknown id or a language that cuts nothing yet).
+int probe_chunks(const Host& host, long language)
+{
+    void* shell = host.handle(kCreateShell, nullptr, language);
+    if (!shell)
+        return 0;
+    int count = 0;
+    void* list = host.handle(kShellInitChunker, shell, reinterpret_cast<long>(kProbeScript));
+    if (list) {
+        for (void* c = host.handle(kListFirstChunk, list); c; c = host.handle(kChunkNext, c))
+            ++count;
+        host.call(kListDelete, list);
+    }
+    host.call(kShellDelete, shell);
+    return count;
+}
+
+// "10 Oracle, 30 MySQL, ...": the languages whose splitter cuts the probe.
+std::string cutting_languages(const Host& host)
+{
+    std::string out;
+    for (long id : kLanguageIds) {
+        if (probe_chunks(host, id) == 0)
+            continue;
+        if (!out.empty())
+            out += ", ";
+        out += std::to_string(id) + " " + host.text(kLanguageName, nullptr, id);
+    }
+    return out;
+}
+
+// Prints one chunk; returns whether it holds an error message.
+bool print_chunk(const Host& host, void* chunk, int index, const Options& o, bool with_pi)
 {
     long type = host.call(kChunkType, chunk);
     std::printf("=== chunk %d: type %ld %s\n", index, type,
@@ -146,9 +273,17 @@ void print_chunk(const Host& host, void* chunk, int index, const Options& o)
     std::printf("text:\n%s\n", host.text(kChunkText, chunk));
     // Deep-parse the chunk so that its messages are complete.
     host.call(kChunkParse, chunk);
-    if (o.parse_info) {
+    if (with_pi) {
         std::printf("parse info:\n%s\n",
                     host.text(kChunkParseInfoXml, chunk, o.pi_flags));
+    }
+    if (o.format) {
+        // Null formatter: the library's built-in one, whose status text
+        // tells how far the layout went.
+        std::string formatted = host.text(kChunkFormat, chunk, 0);
+        void* formatter = host.handle(kBuiltinFormatter);
+        std::printf("formatted (%s):\n%s\n", host.text(kFormatterStatus, formatter),
+                    formatted.c_str());
     }
     if (o.tokens) {
         for (void* t = host.handle(kChunkFirstToken, chunk); t;
@@ -162,11 +297,19 @@ void print_chunk(const Host& host, void* chunk, int index, const Options& o)
         std::printf("message (%ld,%ld): %s\n", host.call(kMsgLine, m),
                     host.call(kMsgColumn, m), host.text(kMsgTextOneLine, m));
     }
+    return host.call(kChunkHasErrors, chunk) == 1;
 }
 
 // Cuts the script, prints every chunk, then cleans the library up.
 int run(const Host& host, const Options& o, const std::string& script)
 {
+    host.call(kSetSystemMessageCallback, nullptr, reinterpret_cast<long>(&system_message));
+    if (probe_chunks(host, o.language) == 0) {
+        std::fprintf(stderr, "zk7cli: language %ld cuts nothing; languages that cut: %s\n",
+                     o.language, cutting_languages(host).c_str());
+        host.call(kCleanup);
+        return 2;
+    }
     std::printf("ZK7 version %s\n", host.text(kProductVersion));
 
     void* shell = host.handle(kCreateShell, nullptr, o.language);
@@ -174,25 +317,30 @@ int run(const Host& host, const Options& o, const std::string& script)
         std::fprintf(stderr, "zk7cli: the library created no shell for language %ld\n",
                      o.language);
         host.call(kCleanup);
-        return 1;
+        return 2;
     }
     // Parse info in the newest version the library generates for the language.
     long version = host.call(kShellHighestGeneratedPiVersion, shell);
     if (version > 0)
         host.call(kShellSetPiVersion, shell, version);
+    bool with_pi = o.parse_info && version > 0;
+    if (o.parse_info && !with_pi)
+        std::printf("parse info: the library generates no parse-info version for language %ld %s\n",
+                    o.language, host.text(kLanguageName, nullptr, o.language));
     void* list = host.handle(kShellInitChunker, shell,
                              reinterpret_cast<long>(script.c_str()));
     int count = 0;
+    bool errors = false;
     if (list) {
         for (void* c = host.handle(kListFirstChunk, list); c;
              c = host.handle(kChunkNext, c))
-            print_chunk(host, c, ++count, o);
+            errors = print_chunk(host, c, ++count, o, with_pi) || errors;
         host.call(kListDelete, list);
     }
     std::printf("%d chunks\n", count);
     host.call(kShellDelete, shell);
     host.call(kCleanup);
-    return 0;
+    return errors ? 1 : 0;
 }
 
 } // namespace
@@ -201,23 +349,25 @@ int main(int argc, char** argv)
 {
     Options o;
     if (!parse_args(argc, argv, o)) {
-        usage();
+        std::fprintf(stderr, "zk7cli: --help lists the options\n");
         return 2;
     }
-    std::string script;
-    if (!read_file(o.file, script)) {
-        std::fprintf(stderr, "zk7cli: cannot read %s\n", o.file);
-        return 1;
+    if (o.help) {
+        usage(stdout);
+        return 0;
     }
+    std::string script;
+    if (!read_file(o.file, script))
+        return 2;
     void* lib = dlopen(o.library, RTLD_NOW | RTLD_LOCAL);
     if (!lib) {
         std::fprintf(stderr, "zk7cli: cannot load %s: %s\n", o.library, dlerror());
-        return 1;
+        return 2;
     }
     ProcFn proc = reinterpret_cast<ProcFn>(dlsym(lib, "ZK7Proc8"));
     if (!proc) {
         std::fprintf(stderr, "zk7cli: %s has no entry point ZK7Proc8\n", o.library);
-        return 1;
+        return 2;
     }
     Host host(proc);
     int rc = 0;

@@ -1,12 +1,20 @@
-// The command-line host runs the bundled sample through the shipped library.
+// The command-line host, run as a user runs it: each row gives the
+// arguments, the exit code and the start of the first line of its output
+// (stdout and stderr together), and optionally the start of a later line.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <utility>
 
 namespace {
 
-std::string run(const std::string& cmd, int* status)
+std::string run(const std::string& cmd, int* code)
 {
     std::string out;
     FILE* p = popen(cmd.c_str(), "r");
@@ -16,30 +24,84 @@ std::string run(const std::string& cmd, int* status)
     size_t n;
     while ((n = fread(buf, 1, sizeof buf, p)) > 0)
         out.append(buf, n);
-    *status = pclose(p);
+    int status = pclose(p);
+    *code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return out;
 }
 
-TEST(CommandLineHost, RunsTheSampleScriptThroughTheLibrary)
+void write_file(const std::string& path, const std::string& bytes)
 {
-    int status = -1;
-    std::string out = run(std::string(ZK7_CLI) + " --lib " + ZK7_LIBRARY + " " +
-                              ZK7_SOURCE_DIR + "/samples/oracle_sample.sql 2>&1",
-                          &status);
-    EXPECT_EQ(status, 0) << out;
-    EXPECT_NE(out.find("ZK7 version"), std::string::npos) << out;
-    // The Oracle splitter cuts the sample into its statements.
-    EXPECT_NE(out.find("=== chunk 4: type 69 CreateTable"), std::string::npos) << out;
-    EXPECT_NE(out.find("name: add_department"), std::string::npos) << out;
-    EXPECT_NE(out.find("\n7 chunks\n"), std::string::npos) << out;
+    std::ofstream f(path, std::ios::binary);
+    f << bytes;
 }
 
-TEST(CommandLineHost, RejectsAMissingScript)
+struct Case {
+    const char* args;   // {sample}, {nul}, {bad}, {pg} stand for files
+    int exit_code;
+    const char* first;  // start of the first line
+    const char* later;  // start of some later line, or nullptr
+};
+
+const Case kCases[] = {
+    {"--help", 0, "usage: zk7cli [OPTIONS] SCRIPT", "  --thread "},
+    {"--help", 0, "usage: zk7cli [OPTIONS] SCRIPT", "  --format "},
+    {"{sample}", 0, "ZK7 version ", "=== chunk 4: type 69 CreateTable"},
+    {"--thread --tokens {sample}", 0, "ZK7 version ", "7 chunks"},
+    {"--parseinfo=0x0 {sample}", 0, "ZK7 version ", "parse info:"},
+    {"--format {sample}", 0, "ZK7 version ", "formatted (fully_formatted):"},
+    {"{bad}", 1, "ZK7 version ", "message (1,"},
+    {"--lang 60 --parseinfo {pg}", 0, "ZK7 version ",
+     "parse info: the library generates no parse-info version for language 60 "},
+    {"--lang 99 {sample}", 2, "zk7cli: language 99 cuts nothing; languages that cut: 10 ", nullptr},
+    {"--lang 20 {sample}", 2, "zk7cli: language 20 cuts nothing; languages that cut: 10 ", nullptr},
+    {"--lang foo {sample}", 2, "zk7cli: --lang takes a language id (a number), not 'foo'", nullptr},
+    {"--lang", 2, "zk7cli: --lang needs a value", nullptr},
+    {"--parseinfo=zz {sample}", 2, "zk7cli: --parseinfo= takes a number, not 'zz'", nullptr},
+    {"--bogus {sample}", 2, "zk7cli: unknown option --bogus", nullptr},
+    {"", 2, "zk7cli: no script given", nullptr},
+    {"{sample} {sample}", 2, "zk7cli: one script only", nullptr},
+    {"/nonexistent/x.sql", 2, "zk7cli: cannot read /nonexistent/x.sql: No such file or directory", nullptr},
+    {"{nul}", 2, "zk7cli: cli_nul.sql holds a NUL byte at offset 9; a script is text", nullptr},
+    {"--lib /nonexistent/libZK7.so {sample}", 2, "zk7cli: cannot load /nonexistent/libZK7.so: ", nullptr},
+};
+
+std::string expand(std::string args)
 {
-    int status = -1;
-    run(std::string(ZK7_CLI) + " --lib " + ZK7_LIBRARY + " /nonexistent/x.sql 2>/dev/null",
-        &status);
-    EXPECT_NE(status, 0);
+    const std::pair<const char*, std::string> files[] = {
+        {"{sample}", std::string(ZK7_SOURCE_DIR) + "/samples/oracle_sample.sql"},
+        {"{nul}", "cli_nul.sql"},
+        {"{bad}", "cli_bad.sql"},
+        {"{pg}", "cli_pg.sql"},
+    };
+    for (const auto& f : files)
+        for (size_t at; (at = args.find(f.first)) != std::string::npos;)
+            args.replace(at, std::strlen(f.first), f.second);
+    return args;
+}
+
+TEST(CommandLineHost, EachRowGivesItsExitCodeAndLines)
+{
+    write_file("cli_nul.sql", std::string("SELECT 1;", 9) + std::string(1, '\0') + "DROP TABLE t;\n");
+    write_file("cli_bad.sql", "SELECT FROM WHERE;\n");
+    write_file("cli_pg.sql", "SELECT 1;\n");
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.args);
+        int code = -1;
+        std::string out = run(std::string(ZK7_CLI) + " --lib " + ZK7_LIBRARY + " " +
+                                  expand(c.args) + " 2>&1",
+                              &code);
+        EXPECT_EQ(code, c.exit_code) << out;
+        std::istringstream lines(out);
+        std::string line;
+        std::getline(lines, line);
+        EXPECT_EQ(line.compare(0, std::strlen(c.first), c.first), 0) << out;
+        if (c.later) {
+            bool found = false;
+            while (!found && std::getline(lines, line))
+                found = line.compare(0, std::strlen(c.later), c.later) == 0;
+            EXPECT_TRUE(found) << "no line starting with '" << c.later << "' in:\n" << out;
+        }
+    }
 }
 
 } // namespace

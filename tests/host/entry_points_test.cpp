@@ -99,10 +99,13 @@ int g_failures = 0;
   } while (0)
 
 // Runs body in a child process that loads the library afresh; the test
-// passes when the child reports no failure.
+// passes when the child reports no failure. The tests that set the
+// environment before loading read the trace of every call, so their child
+// makes no call of its own (no system-message callback is registered).
 void in_fresh_library(const std::function<void(const Lib&)>& body,
                       const std::function<void()>& before_load = nullptr) {
-  zk7host::in_fresh_library([&](const zk7host::EntryPoints& e) { body(Lib{e}); }, &g_failures, before_load);
+  zk7host::in_fresh_library([&](const zk7host::EntryPoints& e) { body(Lib{e}); }, &g_failures, before_load,
+                            before_load == nullptr);
 }
 
 void install_callback(const Lib& lib, int width) {

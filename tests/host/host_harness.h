@@ -25,13 +25,29 @@ struct EntryPoints {
   ProcFn by_width(int width) const { return width == 16 ? p16 : width == 32 ? p32 : p8; }
 };
 
+// The system-message callback every child registers first: a host that
+// registers none gets each message on stderr with the library's dialog
+// prompt appended. This one writes the message alone (without the prompt)
+// as a note to stderr and answers "continue". A test that checks the
+// messages registers its own.
+inline int quiet_system_message(const void* text, const void* caption, unsigned int) {
+  std::string t = text != nullptr ? static_cast<const char*>(text) : "";
+  size_t prompt = t.find("\n\nYES = ");
+  if (prompt != std::string::npos) t.erase(prompt);
+  fprintf(stderr, "system message [%s]: %s\n", caption != nullptr ? static_cast<const char*>(caption) : "",
+          t.c_str());
+  return 1;
+}
+
 // Forks a child that runs before_load (if given), loads the library, runs
-// body and then ends like a host: clean-up, then no block may be left. The
+// body (after registering quiet_system_message unless register_callback is
+// false) and then ends like a host: clean-up, then no block may be left. The
 // test passes when the child exits normally with no failure counted in
 // *failures. Exit 3: the library did not load; exit 4: an entry point is
 // missing.
 inline void in_fresh_library(const std::function<void(const EntryPoints&)>& body, const int* failures,
-                             const std::function<void()>& before_load = nullptr) {
+                             const std::function<void()>& before_load = nullptr,
+                             bool register_callback = true) {
   fflush(stdout);
   fflush(stderr);
   pid_t pid = fork();
@@ -48,6 +64,7 @@ inline void in_fresh_library(const std::function<void(const EntryPoints&)>& body
     e.p16 = reinterpret_cast<ProcFn>(dlsym(h, "ZK7Proc16"));
     e.p32 = reinterpret_cast<ProcFn>(dlsym(h, "ZK7Proc32"));
     if (!e.p8 || !e.p16 || !e.p32) _exit(4);
+    if (register_callback) e.p8(5046, nullptr, reinterpret_cast<long>(&quiet_system_message), 0);
     body(e);
     int leaks = zk7leak::cleanup_and_check(e.p8);
     fflush(stderr);

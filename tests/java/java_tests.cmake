@@ -14,7 +14,14 @@ get_target_property(zk7j_test_jar zk7j_test JAR_FILE)
 
 set(java_env "")
 if(ZK7_SANITIZE)
-  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libasan.so
+  # The compiler's own shared runtime: clang's holds the undefined-behaviour
+  # and coverage handlers as well.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    set(asan_runtime_name libclang_rt.asan-x86_64.so)
+  else()
+    set(asan_runtime_name libasan.so)
+  endif()
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${asan_runtime_name}
                   OUTPUT_VARIABLE asan_runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
   set(java_env
     "LD_PRELOAD=${asan_runtime}"
