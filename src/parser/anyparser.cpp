@@ -543,6 +543,11 @@ void AnyParser::AddMessageToCurrentChunk(Message* message) {
 
 void AnyParser::LexerError(const GLRString& text) {
   m_value.node = nullptr;
+  // The message quotes the token being read: from its start up to the
+  // current character. The length may still be that of an earlier token
+  // (a lexer reports before it ends the token), which would carry the quote
+  // past the token and even past the end of the input.
+  m_value.len = TokenLengthBeforeCurrent(View(), m_value.text, true);
   GenerateMessage(text, 1, 1, GLRString("lexer"), m_value);
 }
 
