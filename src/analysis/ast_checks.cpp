@@ -540,7 +540,7 @@ void Chunk::AddAstCheckEvent(int type, Node* node) {
 }
 
 void Chunk::ExecAstCheckEvents() {
-  if (m_root == nullptr || m_side == nullptr || m_side->m_ast_check_events == nullptr) return;
+  if (m_root == nullptr || SideIfMade() == nullptr || SideIfMade()->m_ast_check_events == nullptr) return;
   // Checks never register events, so the list stays as it is while it runs.
   for (AstCheckEvent* e = Side().m_ast_check_events->GetFirst(); e != nullptr; e = Side().m_ast_check_events->GetNext())
     ExecAstCheckEvent(e);
