@@ -532,16 +532,19 @@ String AstCheckEvent::PgCheckGrantedPrivs(int type, const unsigned int* allowed)
 }
 
 void Chunk::ClearAstCheckEvents() {
-  if (m_side != nullptr && m_side->m_ast_check_events != nullptr) m_side->m_ast_check_events->Clear();
+  ChunkSide* side = SideIfMade();
+  if (side != nullptr && side->m_ast_check_events != nullptr) side->m_ast_check_events->Clear();
 }
 
 unsigned int Chunk::GetAstCheckEventCount() const {
-  return m_side != nullptr && m_side->m_ast_check_events != nullptr ? m_side->m_ast_check_events->GetCount() : 0;
+  ChunkSide* side = SideIfMade();
+  return side != nullptr && side->m_ast_check_events != nullptr ? side->m_ast_check_events->GetCount() : 0;
 }
 
 void Chunk::delete_ast_check_events() {
-  delete m_side->m_ast_check_events;
-  m_side->m_ast_check_events = nullptr;
+  ChunkSide* side = SideIfMade();
+  delete side->m_ast_check_events;
+  side->m_ast_check_events = nullptr;
 }
 
 void Chunk::AddAstCheckEvent(int type, Node* node) {
@@ -553,7 +556,7 @@ void Chunk::AddAstCheckEvent(int type, Node* node) {
 }
 
 void Chunk::ExecAstCheckEvents() {
-  if (m_root == nullptr || m_side == nullptr || m_side->m_ast_check_events == nullptr) return;
+  if (m_root == nullptr || SideIfMade() == nullptr || SideIfMade()->m_ast_check_events == nullptr) return;
   // Checks never register events, so the list stays as it is while it runs.
   for (AstCheckEvent* e = Side().m_ast_check_events->GetFirst(); e != nullptr; e = Side().m_ast_check_events->GetNext())
     ExecAstCheckEvent(e);

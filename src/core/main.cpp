@@ -47,6 +47,52 @@ CApp* ensure_app() {
   return app;
 }
 
+
+// The guard check of a handle the call uses (its own or an argument) against
+// the handle type expected there; reports and returns false when refused.
+bool guard_passes(int func, const char* name, void* handle, int expected) {
+  RuntimeChecker* rc = RuntimeChecker::Instance();
+  long long hv = static_cast<long long>(reinterpret_cast<intptr_t>(handle));
+  if (hv == -1) {
+    report(StrPrintf("Function %d (%s): Handle %p (integer value -1) is never valid.", func, name, handle), 16);
+    return false;
+  }
+  // An object whose chunk heap was released is refused unread.
+  if (PlausibleAddress(hv) && rc->IsActive()) {
+    unsigned int released = rc->ReleasedType(handle);
+    if (released != 0) {
+      report(StrPrintf("Function %d (%s): Handle (%p) passed to API seems to point to a deleted ZK7 object of type %s.",
+                       func, name, handle, GetApiTypeString(static_cast<int>(released))),
+             16);
+      return false;
+    }
+  }
+  // An address that cannot hold an object is never read.
+  unsigned long cookie = PlausibleAddress(hv) ? (GuardOf(handle)->GetCookie() & 0xffffffffu) : 0;
+  // A destroyed object whose memory stays allocated reads as deleted.
+  if (cookie == GUARD_LIVE && GuardOf(handle)->IsKilled()) cookie = GUARD_DEAD;
+  if (cookie == GUARD_LIVE) {
+    unsigned int type = GuardOf(handle)->GetClassType();
+    if (static_cast<int>(type) != expected) {
+      report(StrPrintf("Function %d (%s): Handle (%p) passed to API points to an object of unexpected type %s, "
+                       "expecting type %s.",
+                       func, name, handle, GetApiTypeString(static_cast<int>(type)), GetApiTypeString(expected)),
+             16);
+      return false;
+    }
+  } else if (cookie == GUARD_DEAD) {
+    report(StrPrintf("Function %d (%s): Handle (%p) passed to API seems to point to a deleted ZK7 object of type %s.",
+                     func, name, handle, GetApiTypeString(static_cast<int>(GuardOf(handle)->GetClassType()))),
+           16);
+    return false;
+  } else if (!((expected == HT_TOK || expected == HT_NOD) && PlausibleAddress(hv))) {
+    report(StrPrintf("Function %d (%s): Handle (%p) passed to API is NOT of any known ZK7 object type.", func, name,
+                     handle),
+           16);
+    return false;
+  }
+  return true;
+}
 }  // namespace
 
 const void* APItype_returnval(int func) {
@@ -111,43 +157,17 @@ long ZK7_proc(int func, void* handle, long long a, long long b, int width) {
              16);
       return neutral(func);
     }
-    long long hv = static_cast<long long>(reinterpret_cast<intptr_t>(handle));
-    if (hv == -1) {
-      report(StrPrintf("Function %d (%s): Handle %p (integer value -1) is never valid.", func, name, handle), 16);
-      return neutral(func);
-    }
-    // An object whose chunk heap was released is refused unread.
-    if (PlausibleAddress(hv) && rc->IsActive()) {
-      unsigned int released = rc->ReleasedType(handle);
-      if (released != 0) {
-        report(StrPrintf("Function %d (%s): Handle (%p) passed to API seems to point to a deleted ZK7 object of type %s.",
-                         func, name, handle, GetApiTypeString(static_cast<int>(released))),
-               16);
-        return neutral(func);
-      }
-    }
-    // An address that cannot hold an object is never read.
-    unsigned long cookie = PlausibleAddress(hv) ? (GuardOf(handle)->GetCookie() & 0xffffffffu) : 0;
-    if (cookie == GUARD_LIVE) {
-      unsigned int type = GuardOf(handle)->GetClassType();
-      if (static_cast<int>(type) != expected) {
-        report(StrPrintf("Function %d (%s): Handle (%p) passed to API points to an object of unexpected type %s, "
-                         "expecting type %s.",
-                         func, name, handle, GetApiTypeString(static_cast<int>(type)), GetApiTypeString(expected)),
-               16);
-        return neutral(func);
-      }
-    } else if (cookie == GUARD_DEAD) {
-      report(StrPrintf("Function %d (%s): Handle (%p) passed to API seems to point to a deleted ZK7 object of type %s.",
-                       func, name, handle, GetApiTypeString(static_cast<int>(GuardOf(handle)->GetClassType()))),
-             16);
-      return neutral(func);
-    } else if (!((expected == HT_TOK || expected == HT_NOD) && PlausibleAddress(hv))) {
-      report(StrPrintf("Function %d (%s): Handle (%p) passed to API is NOT of any known ZK7 object type.", func, name,
-                       handle),
-             16);
-      return neutral(func);
-    }
+    if (!guard_passes(func, name, handle, expected)) return neutral(func);
+  }
+  // Arguments that the table types as handles pass the same guard check
+  // before any case reads them; a null one is left to the function.
+  for (int which = 1; which <= 2; ++which) {
+    int type = which == 1 ? RuntimeChecker::GetFunctionArg1(static_cast<unsigned int>(func))
+                          : RuntimeChecker::GetFunctionArg2(static_cast<unsigned int>(func));
+    long long value = which == 1 ? a : b;
+    if (type <= static_cast<int>(HT_NULL) || type > static_cast<int>(HT_PIN) || value == 0) continue;
+    void* arg = reinterpret_cast<void*>(static_cast<intptr_t>(value));
+    if (!guard_passes(func, name, arg, type)) return neutral(func);
   }
   // 9. One-time tables.
   if (!__atomic_load_n(&zk7_tables_initialized, __ATOMIC_ACQUIRE)) {

@@ -3,6 +3,7 @@
 // chunk types that can be deep-parsed per language.
 #include "model/chunk.h"
 
+#include <cstring>
 #include <new>
 
 #include "model/chunklist.h"
@@ -28,7 +29,7 @@ Chunk::Chunk(ChunkList* list, unsigned long heap_block_size)
       m_start_col(0),
       m_terminator_byte_col(0),
       m_terminator_byte_offset(0),
-      m_side(nullptr),
+      m_side(0),
       m_type(CHUNKTYPE_UNKNOWN),
       m_subtype(CHUNKTYPE_UNDEFINED),
       m_token_text_base(kTokenTextBaseUnset),
@@ -114,10 +115,13 @@ Chunk::Chunk(ChunkList* list, unsigned long heap_block_size)
 
 Chunk::~Chunk() {
   cleanup();
-  if (m_side != nullptr) {
+  if (ChunkSide* side = SideIfMade()) {
     delete_ast_check_events();
-    delete m_side->m_texts;
-    delete m_side;
+    delete side->m_texts;
+    ChunkTextResult::Release(side->m_text_result);
+    delete side;
+  } else {
+    ChunkTextResult::Release(TextResultIfMade());
   }
   m_settings->Drop();
 }
@@ -129,8 +133,48 @@ void Chunk::SetOwnText(const String& text) {
 }
 
 ChunkSide& Chunk::Side() const {
-  if (m_side == nullptr) m_side = new ChunkSide();
-  return *m_side;
+  ChunkSide* side = SideIfMade();
+  if (side == nullptr) {
+    side = new ChunkSide();
+    // A text result read before keeps its place: the host may hold it.
+    side->m_text_result = TextResultIfMade();
+    m_side = reinterpret_cast<std::uintptr_t>(side);
+  }
+  return *side;
+}
+
+ChunkTextResult* Chunk::TextResultIfMade() const {
+  if ((m_side & kSideIsTextResult) != 0) return reinterpret_cast<ChunkTextResult*>(m_side & ~kSideIsTextResult);
+  return m_side != 0 ? reinterpret_cast<ChunkSide*>(m_side)->m_text_result : nullptr;
+}
+
+ChunkTextResult* ChunkTextResult::Make(unsigned long length) {
+  void* block = ::operator new(sizeof(ChunkTextResult) + length + 1);
+  ChunkTextResult* r = new (block) ChunkTextResult();
+  r->m_length = length;
+  r->Text()[length] = 0;
+  return r;
+}
+
+void ChunkTextResult::Release(ChunkTextResult* result) {
+  if (result == nullptr) return;
+  delete[] result->m_converted;
+  result->~ChunkTextResult();
+  ::operator delete(static_cast<void*>(result));
+}
+
+void ChunkTextResult::SetConverted(const char* bytes, unsigned long length) {
+  char* copy = new char[length + 4];
+  std::memcpy(copy, bytes, length);
+  std::memset(copy + length, 0, 4);
+  delete[] m_converted;
+  m_converted = copy;
+}
+
+void ChunkTextResult::TakeConverted(ChunkTextResult* from) {
+  delete[] m_converted;
+  m_converted = from->m_converted;
+  from->m_converted = nullptr;
 }
 
 ChunkSettingTexts::ChunkSettingTexts(const ChunkSettingTexts& o)
@@ -192,7 +236,7 @@ void Chunk::cleanup() {
   if (m_heap != nullptr && runtimechecker_HasRegistrations())
     for (Token* t = m_tokens.GetFirst(); t != nullptr; t = t->GetNext(0)) runtimechecker_ReleaseChunkHeapObject(t);
   m_tokens.Reset();
-  if (m_side != nullptr) cleanup_side();
+  if (SideIfMade() != nullptr) cleanup_side();
   if (m_heap != nullptr) {
     ZK7NSRK::RkHeap::Destroy(m_heap);
     m_heap = nullptr;
@@ -201,7 +245,7 @@ void Chunk::cleanup() {
 
 // What the side record holds of the tree and the heap goes before the heap.
 void Chunk::cleanup_side() {
-  ChunkSide& side = *m_side;
+  ChunkSide& side = *SideIfMade();
   DestroyXPathIterators(this);
   ReleaseCodeAnalysis(this);
   delete_pits();
@@ -233,15 +277,17 @@ void Chunk::DeleteHeap() {
 }
 
 void Chunk::ZkfInit() {
-  if (m_side != nullptr && m_side->m_texts != nullptr) m_side->m_texts->m_zkf_text = "";
+  ChunkSide* side = SideIfMade();
+  if (side != nullptr && side->m_texts != nullptr) side->m_texts->m_zkf_text = "";
 }
 
 void Chunk::AddSnippet(Snippet* snippet) { Side().m_snippets.AddTail(snippet); }
 
 void Chunk::clear_all_snippets() {
-  if (m_side == nullptr) return;
-  while (Snippet* snippet = m_side->m_snippets.GetFirst()) {
-    m_side->m_snippets.Remove(snippet);
+  ChunkSide* side = SideIfMade();
+  if (side == nullptr) return;
+  while (Snippet* snippet = side->m_snippets.GetFirst()) {
+    side->m_snippets.Remove(snippet);
     snippet->Delete();
   }
 }
@@ -255,15 +301,29 @@ void Chunk::set_utf_text(String& target, const char* text, unsigned long length,
   if (report) process_UTF_error(error);
 }
 
-String& Chunk::GetText(int width) {
-  Texts().m_text_result = String(m_text.text, m_text.length);
+const char* Chunk::GetText(int width) {
+  // The block is made again only when the text's length changed; it hangs
+  // from the side record when there is one, else from the chunk alone.
+  ChunkTextResult* result = TextResultIfMade();
+  if (result == nullptr || result->Length() != m_text.length) {
+    ChunkTextResult* fresh = ChunkTextResult::Make(m_text.length);
+    if (result != nullptr) fresh->TakeConverted(result);
+    ChunkTextResult::Release(result);
+    result = fresh;
+    if (ChunkSide* side = SideIfMade())
+      side->m_text_result = result;
+    else
+      m_side = reinterpret_cast<std::uintptr_t>(result) | kSideIsTextResult;
+  }
+  if (m_text.length != 0) std::memmove(result->Text(), m_text.text, m_text.length);
   if (width == 16 || width == 32) {
     bool error = false;
-    Texts().m_converted_text_result = Texts().m_text_result.UTF8AsUTF(width, &error);
+    String converted = String(result->Text(), result->Length()).UTF8AsUTF(width, &error);
     process_UTF_error(error);
-    return Texts().m_converted_text_result;
+    result->SetConverted(converted.data(), converted.length());
+    return result->Converted();
   }
-  return Texts().m_text_result;
+  return result->Text();
 }
 
 const char* Chunk::GetName(int width) {
@@ -350,14 +410,14 @@ bool Chunk::SetOverridingParseInfoVersion(int version) {
 }
 
 unsigned int Chunk::GetEffectiveParseInfoVersion() const {
-  unsigned int overriding = m_side != nullptr ? m_side->m_overriding_parseinfo_version : 0;
+  unsigned int overriding = SideIfMade() != nullptr ? SideIfMade()->m_overriding_parseinfo_version : 0;
   if (overriding != 0 || m_chunklist == nullptr) return overriding;
   return m_chunklist->GetDefaultParseInfoVersion();
 }
 
 unsigned int Chunk::GetEffectiveParseInfoFlags() const {
-  if (m_side != nullptr && m_side->m_overriding_parseinfo_flags != 0)
-    return static_cast<unsigned int>(m_side->m_overriding_parseinfo_flags);
+  if (SideIfMade() != nullptr && SideIfMade()->m_overriding_parseinfo_flags != 0)
+    return static_cast<unsigned int>(SideIfMade()->m_overriding_parseinfo_flags);
   if (m_chunklist == nullptr) return 0;
   return static_cast<unsigned int>(m_chunklist->m_default_parseinfo_flags);
 }

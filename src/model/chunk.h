@@ -6,6 +6,7 @@
 #define ZK7_MODEL_CHUNK_H
 
 #include <atomic>
+#include <cstdint>
 #include <vector>
 
 #include "base/guard.h"
@@ -77,8 +78,6 @@ constexpr unsigned int RPN_EXPR = 40368;
 // chunks are cut and parsed without any of them, so they live apart and are
 // made on the first request.
 struct ChunkTexts {
-  String m_text_result;
-  String m_converted_text_result;
   String m_converted_name;
   String m_converted_terminator;
   String m_chunk_xml;
@@ -100,6 +99,31 @@ struct ChunkTexts {
   String m_converted_analysis_text;
   String m_code_analysis_xml;
   String m_converted_code_analysis_xml;
+};
+
+// The chunk's text as a host last read it: the 8-bit text and, after a read
+// in width 16 or 32, its converted copy, each zero-terminated in a block of
+// its own sized to the text. Reading the texts of many chunks costs the
+// texts' bytes: the block hangs from the chunk alone until the chunk makes
+// its side record, which then takes it over unmoved.
+class ChunkTextResult {
+ public:
+  // A block for `length` bytes of 8-bit text; the text is not set.
+  static ChunkTextResult* Make(unsigned long length);
+  // Frees the block and its converted copy; null is accepted.
+  static void Release(ChunkTextResult* result);
+  unsigned long Length() const { return m_length; }
+  char* Text() { return reinterpret_cast<char*>(this + 1); }
+  const char* Converted() const { return m_converted; }
+  // Replaces the converted copy by `bytes` bytes and a zero unit of 4 bytes.
+  void SetConverted(const char* bytes, unsigned long length);
+  // Takes over the converted copy of another block (which loses it).
+  void TakeConverted(ChunkTextResult* from);
+
+ private:
+  ChunkTextResult() = default;
+  unsigned long m_length = 0;
+  char* m_converted = nullptr;
 };
 
 // The settings texts a chunk takes over from the chunk before it (or from its
@@ -174,6 +198,8 @@ struct ChunkSide {
   CodeAnalysisState* m_code_analysis = nullptr;
   // The result texts (null until one is asked for).
   ChunkTexts* m_texts = nullptr;
+  // The chunk's text as last read (null until read).
+  ChunkTextResult* m_text_result = nullptr;
   // The text of a chunk made outside a cut (SetOwnText).
   String m_own_text;
   unsigned int m_overriding_parseinfo_version = 0;
@@ -210,7 +236,10 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   // A cut chunk's text is a view of its list's text; a chunk made for a text
   // of its own (templates, XPath expressions, tests) keeps a copy.
   void SetOwnText(const String& text);
-  String& GetText(int width);
+  // The text as a zero-terminated result in the width; it stays valid until
+  // the next GetText in the same width class (8-bit, or 16 and 32) or the
+  // chunk's deletion.
+  const char* GetText(int width);
   // The name and the terminator in a width (16 and 32 in converted copies).
   const char* GetName(int width);
   const char* GetTerminator(int width);
@@ -323,18 +352,18 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   String& GetParseInfoXml(unsigned long flags, int width);
   void StoreParseInfoXML(unsigned long flags, String& out);
   bool WriteParseInfoXmlIntoHandle(int flags, int fd);
-  Pit* GetCurrentPIT() const { return m_side != nullptr ? m_side->m_current_pit : nullptr; }
+  Pit* GetCurrentPIT() const { return SideIfMade() != nullptr ? SideIfMade()->m_current_pit : nullptr; }
   unsigned int GetPITCount() const;
 
   // ---- pieces and snippets
   Piece* GetFirstPiece();
   unsigned int GetPieceCount();
-  bool HavingPieces() const { return m_side != nullptr && !m_side->m_pieces.IsEmpty(); }
+  bool HavingPieces() const { return SideIfMade() != nullptr && !SideIfMade()->m_pieces.IsEmpty(); }
   void AddPiece(Piece* piece);
   void build_piece_list();
   void clear_all_snippets();
   void AddSnippet(Snippet* snippet);
-  Snippet* GetFirstSnippet() const { return m_side != nullptr ? m_side->m_snippets.GetFirst() : nullptr; }
+  Snippet* GetFirstSnippet() const { return SideIfMade() != nullptr ? SideIfMade()->m_snippets.GetFirst() : nullptr; }
 
   // ---- formatting hooks and offset maps
   bool IsFormattableStatement() const;
@@ -379,7 +408,11 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
 
   // ---- the rarely used state, made on first use; null until then
   ChunkSide& Side() const;
-  ChunkSide* SideIfMade() const { return m_side; }
+  ChunkSide* SideIfMade() const {
+    return (m_side & kSideIsTextResult) != 0 ? nullptr : reinterpret_cast<ChunkSide*>(m_side);
+  }
+  // The text result, wherever it hangs; null until the text is read.
+  ChunkTextResult* TextResultIfMade() const;
 
   // ---- fields (public: the separator parser, lexer and API read and write them)
   // Pointers and larger fields first, then the 32-bit and the one-byte
@@ -406,8 +439,11 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   ZK7NSRK::LazyDLLHeader<Message, 1> m_all_messages;
   ZK7NSRK::LazyDLLHeader<Message, 0> m_chunker_messages;
   ZK7NSRK::LazyDLLHeader<Message, 0> m_syntax_messages;
-  // What few chunks use (null until first used).
-  mutable ChunkSide* m_side;
+  // What few chunks use (0 until first used): the side record, or, while
+  // nothing but the chunk's text was read, that text result alone, marked
+  // by the low bit (blocks are aligned, so the bit is free).
+  mutable std::uintptr_t m_side;
+  static constexpr std::uintptr_t kSideIsTextResult = 1;
 
   unsigned int m_type;
   unsigned int m_subtype;

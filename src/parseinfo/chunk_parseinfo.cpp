@@ -202,7 +202,7 @@ bool Chunk::WriteParseInfoXmlIntoHandle(int flags, int fd) {
 }
 
 void Chunk::delete_pits() {
-  ChunkSide& side = *m_side;
+  ChunkSide& side = *SideIfMade();
   while (Pit* pit = side.m_pits) {
     side.m_pits = pit->m_next_in_chunk;
     delete pit;
@@ -213,7 +213,7 @@ void Chunk::delete_pits() {
 // Parse-info elements and attributes live on the heap: what they hold
 // elsewhere, and their registration with the runtime checker, goes first.
 void Chunk::release_parse_info_objects() {
-  if (m_side == nullptr) return;
+  if (SideIfMade() == nullptr) return;
   for (PiElem* e : Side().m_pi_tracked_elems) {
     e->ReleaseResources();
     runtimechecker_ReleaseChunkHeapObject(e);

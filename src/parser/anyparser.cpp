@@ -543,6 +543,14 @@ void AnyParser::AddMessageToCurrentChunk(Message* message) {
 
 void AnyParser::LexerError(const GLRString& text) {
   m_value.node = nullptr;
+  // The message quotes the token being read: from its start up to the
+  // current character. The length may still be that of an earlier token
+  // (a lexer reports before it ends the token), which would carry the quote
+  // past the token and even past the end of the input. A value whose text
+  // lies elsewhere keeps its own length.
+  const char* text_at = m_value.text;
+  if (text_at != nullptr && m_input != nullptr && text_at >= m_input && text_at <= m_input + m_input_size)
+    m_value.len = TokenLengthBeforeCurrent(View(), text_at, true);
   GenerateMessage(text, 1, 1, GLRString("lexer"), m_value);
 }
 

@@ -42,11 +42,12 @@ TEST(ChunkCost, TinyStatementsCarryNoResultTextsAndOneSmallHeapBlock) {
       ZK7NSRK::RkHeap* heap = chunk->GetHeap(false);
       ASSERT_NE(heap, nullptr) << c.script;
       EXPECT_LE(heap->Total(), c.max_heap) << c.script;
-      // The texts come when asked for, as before.
+      // The text comes when asked for, in a result of its own: still no
+      // side record.
       std::string text(chunk->m_text.text, chunk->m_text.length);
-      EXPECT_EQ(std::string(chunk->GetText(0).data()), text) << c.script;
-      ASSERT_NE(chunk->SideIfMade(), nullptr) << c.script;
-      EXPECT_NE(chunk->SideIfMade()->m_texts, nullptr) << c.script;
+      EXPECT_EQ(std::string(chunk->GetText(0)), text) << c.script;
+      EXPECT_EQ(chunk->SideIfMade(), nullptr) << c.script;
+      EXPECT_NE(chunk->TextResultIfMade(), nullptr) << c.script;
     }
     EXPECT_GT(chunks, 0) << c.script;
     list->Delete();
