@@ -124,7 +124,7 @@ bool parse_args(int argc, char** argv, Options& o)
                 return false;
             }
             const char* v = argv[++i];
-            if (a[3] == 'b') {
+            if (!std::strcmp(a, "--lib")) {
                 o.library = v;
             } else if (!parse_number(v, o.language)) {
                 std::fprintf(stderr, "zk7cli: --lang takes a language id (a number), not '%s'\n", v);

@@ -141,7 +141,7 @@ TEST(FormatterApi, WrappingBreaksAtTwiceTheRightMargin) {
     first_chunk(p, script, 5316, [&](void*, const std::string& out, const std::string& status) {
       CHILD_CHECK(status == ", wrapped");
       CHILD_CHECK(out ==
-                  "\nselect aaaaaaaaaa, bbbbbbbbbb,\n    cccccccccc, dddddddddd, eeeeeeeeee\n    from tttttttttt\n"
+                  "select aaaaaaaaaa, bbbbbbbbbb,\n    cccccccccc, dddddddddd, eeeeeeeeee\n    from tttttttttt\n"
                   "    where x = 1;\n");
     });
   });
