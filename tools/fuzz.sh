@@ -60,8 +60,12 @@ for t in "${targets[@]}"; do
   [ "$t" != split_parse ] || extra=("$seeds")
   quiet=()
   [ "$t" != api_misuse ] || quiet=(-close_fd_mask=2)
+  # Each target's input cap (larger inputs only buy slowness).
+  maxlen=$(sed -n 's/^max_len *= *//p' "tests/fuzz/fuzz_$t.options" 2>/dev/null)
+  limits=()
+  [ -z "$maxlen" ] || limits=(-max_len="$maxlen")
   "./$build/tests/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=20 \
-    -rss_limit_mb=4096 -artifact_prefix=$build/fuzz-work/crashes/$t- "${quiet[@]}" \
+    -rss_limit_mb=4096 -artifact_prefix=$build/fuzz-work/crashes/$t- "${quiet[@]}" "${limits[@]}" \
     -print_final_stats=1 "$work" "tests/fuzz/corpus/$t" "tests/fuzz/regressions/$t" "${extra[@]}" \
     2>&1 | tee "$build/fuzz-work/$t.log"
 done

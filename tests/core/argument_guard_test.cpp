@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/api_table.h"
-#include "core/guard.h"
+#include "base/guard.h"
 #include "core/main.h"
 
 namespace {
