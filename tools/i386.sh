@@ -39,7 +39,10 @@ case "$mode" in
     ;;
 esac
 if [ ! -x "$ref/tools/zk7cli" ]; then
-  cmake -S . -B "$ref" -DCMAKE_BUILD_TYPE=Release -DZK7_TESTS=OFF "${launcher[@]}"
+  # A reference build already configured (the test build, say) keeps its
+  # settings: only its host is built.
+  [ -f "$ref/CMakeCache.txt" ] ||
+    cmake -S . -B "$ref" -DCMAKE_BUILD_TYPE=Release -DZK7_TESTS=OFF "${launcher[@]}"
   cmake --build "$ref" -j"$jobs" --target zk7cli
 fi
 ref_lib=$(ls "$ref"/libZK7Jnative.so)
