@@ -45,8 +45,8 @@ class Chunk;
 void DestroyXPathIterators(Chunk* chunk);
 // Frees the chunk's code-analysis state (defined with code analysis).
 void ReleaseCodeAnalysis(Chunk* chunk);
-// Checks a generated parse-info tree against the language's parse-info
-// specification (defined with the specification catalogue).
+// Checks a generated parse-info tree against the parse-info catalogue of its
+// language (defined with the catalogue).
 bool ValidateParseInfoTree(Pit& pit, unsigned int language, unsigned int version);
 struct AstCheckEvent;
 struct YYToken;
