@@ -12,6 +12,7 @@
 #                                       qemu-user when this kernel cannot run
 #                                       32-bit programs
 #   bash tools/install-deps.sh bench    adds Google Benchmark (tools/bench.sh)
+#                                       and libpg_query (the peer benchmark)
 set -euo pipefail
 profile="${1:-main}"
 need=()
@@ -39,6 +40,7 @@ case "$profile" in
     ;;
   bench)
     [ -f /usr/include/benchmark/benchmark.h ] || need+=(libbenchmark-dev)
+    [ -f /usr/include/pg_query.h ] || need+=(libpg-query-dev)
     ;;
   *) echo "install-deps.sh: unknown profile '$profile' (main, test or bench)" >&2; exit 2 ;;
 esac

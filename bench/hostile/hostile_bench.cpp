@@ -8,6 +8,10 @@
 // parse info of a 4 MB PL/SQL block. Each case runs once per repetition and
 // reports the chunks, the messages, the longest message text, the size of
 // the dump, parse info, formatted text or analysis, the peak heap of the run and its user CPU time.
+// "NestedCost/..." is the CPU time per byte of a statement 10 times deeper
+// than another of its shape (400 against 40 nested IFs, 200 against 20
+// nested subqueries and CASEs, 2,000 against 200 parentheses), each parsed
+// again and again as its own chunk list in a fresh child process.
 // The Oracle nesting shapes run once more each in a fresh child process
 // ("FreshProcess/..."), so that the 10,000- and 100,000-level runs compare
 // alike: in one process the small run reuses heap chunks the runs before it
@@ -23,6 +27,7 @@
 #include <cstring>
 #include <string>
 #include <deque>
+#include <utility>
 
 #include "core/main.h"
 #include "fuzz/fuzz_api.h"
@@ -253,6 +258,78 @@ std::string make_quote(long n, const std::string& shape) { return unterminated_q
 std::string make_plsql(long n, const std::string&) { return plsql_block(static_cast<size_t>(n)); }
 std::string make_plpgsql(long n, const std::string&) { return plpgsql_function(static_cast<size_t>(n)); }
 
+// The cost per byte of one n-level statement parsed again and again as a
+// host parses statement by statement (one shell, a chunk list per
+// statement), in a fresh child process, so that the C library's heap is in
+// the state of a small host and not in that of this program: a pass is
+// one list of the statement; the fastest of the passes of half a second of
+// CPU time and their mean. To be compared with the same shape at a
+// tenth of the depth: a deep statement should cost no more per byte than a
+// shallow one (no cliff from memory that every parse takes from and gives
+// back to the system).
+struct NestedCost {
+  double best_ns_per_byte = -1;
+  double mean_ns_per_byte = -1;
+  long passes = 0;
+  long messages = 0;
+};
+
+NestedCost nested_cost_in_child(const std::string& shape, long n) {
+  NestedCost r;
+  int fds[2];
+  if (pipe(fds) != 0) return r;
+  pid_t pid = fork();
+  if (pid < 0) {
+    close(fds[0]);
+    close(fds[1]);
+    return r;
+  }
+  if (pid == 0) {
+    close(fds[0]);
+    std::string text = nested(shape, n);
+    double bytes = static_cast<double>(text.size());
+    void* shell = handle(ZK7Proc8(kCreateShell, nullptr, language_of(shape), 0));
+    NestedCost c;
+    double total = 0;
+    while (total < 0.5 || c.passes < 3) {
+      double start = clock_seconds(CLOCK_PROCESS_CPUTIME_ID);
+      c.messages = 0;
+      void* list = handle(ZK7Proc8(kShellInitChunker, shell, reinterpret_cast<long>(text.c_str()), 0));
+      for (void* ch = handle(ZK7Proc8(kListFirstChunk, list, 0, 0)); ch != nullptr;
+           ch = handle(ZK7Proc8(kChunkNext, ch, 0, 0))) {
+        ZK7Proc8(kChunkParse, ch, 0, 0);
+        c.messages += ZK7Proc8(kChunkMessageCount, ch, 0, 0);
+      }
+      if (list != nullptr) ZK7Proc8(kListDelete, list, 0, 0);
+      double t = clock_seconds(CLOCK_PROCESS_CPUTIME_ID) - start;
+      total += t;
+      ++c.passes;
+      double per_byte = t * 1e9 / bytes;
+      if (c.best_ns_per_byte < 0 || per_byte < c.best_ns_per_byte) c.best_ns_per_byte = per_byte;
+    }
+    c.mean_ns_per_byte = total * 1e9 / (bytes * static_cast<double>(c.passes));
+    ssize_t w = write(fds[1], &c, sizeof c);
+    (void)w;
+    _exit(0);
+  }
+  close(fds[1]);
+  if (read(fds[0], &r, sizeof r) != static_cast<ssize_t>(sizeof r)) r = NestedCost();
+  close(fds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return r;
+}
+
+// CPU time (user and system) per byte, reported as the time of a byte.
+void BenchNestedCost(benchmark::State& state, const NestedCost* cost) {
+  const NestedCost& c = *cost;
+  for (auto _ : state) state.SetIterationTime(c.best_ns_per_byte / 1e9);
+  state.counters["cpu_ns_per_byte"] = c.best_ns_per_byte;
+  state.counters["mean_ns_per_byte"] = c.mean_ns_per_byte;
+  state.counters["passes"] = static_cast<double>(c.passes);
+  state.counters["messages"] = static_cast<double>(c.messages);
+}
+
 void add(const std::string& name, std::string (*make)(long, const std::string&), const std::string& shape, long n,
          Extra extra) {
   benchmark::RegisterBenchmark(name.c_str(), BenchHostile, make, shape, n, extra)
@@ -263,6 +340,20 @@ void add(const std::string& name, std::string (*make)(long, const std::string&),
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The cost per byte of deep statements against a tenth of their depth,
+  // measured first: a child forked after this process has held and freed
+  // large blocks inherits a C library that no longer gives memory back.
+  static std::deque<NestedCost> costs;  // stays in place as it grows
+  for (auto sd : {std::make_pair("if", 40L), std::make_pair("if", 400L), std::make_pair("subquery", 20L),
+                  std::make_pair("subquery", 200L), std::make_pair("case", 20L), std::make_pair("case", 200L),
+                  std::make_pair("parens", 200L), std::make_pair("parens", 2000L)}) {
+    costs.push_back(nested_cost_in_child(sd.first, sd.second));
+    benchmark::RegisterBenchmark((std::string("NestedCost/") + sd.first + "/" + std::to_string(sd.second)).c_str(),
+                                 BenchNestedCost, &costs.back())
+        ->Unit(benchmark::kNanosecond)
+        ->Iterations(1)
+        ->UseManualTime();
+  }
   for (const char* shape :
        {"parens", "calls", "begin", "if", "case", "declare", "loop", "subquery", "pg_parens", "pg_begin", "pg_if",
         "pg_loop"})

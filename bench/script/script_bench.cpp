@@ -12,7 +12,9 @@
 // texts. The large cases (all scripts joined and repeated to about 10 MB, and
 // a PL/SQL package body of about 2 MB) also report their first pass in a
 // fresh process ("FirstPass/...", measured in a child started before the
-// parent touches the library) beside the steady passes.
+// parent touches the library) beside the steady passes; "Passes/..." gives
+// the first and the second pass of a fresh process over the Oracle scripts
+// joined to about 3.5 and 14 MB against a steady pass of the same process.
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 #include <malloc.h>
@@ -220,12 +222,82 @@ double first_pass_seconds(const Script* s) {
   return t;
 }
 
+// The passes of one process over a large script: the first and the second
+// split + deep parse in a fresh child process, then kSteadyPasses more,
+// whose fastest is the steady pass they are compared with (CPU seconds,
+// user and system: the system's share is the faulting in of fresh memory).
+const int kSteadyPasses = 3;
+
+struct Passes {
+  double first = -1;
+  double second = -1;
+  double steady = -1;
+};
+
+Passes passes_in_child(const Script* s) {
+  Passes p;
+  int fds[2];
+  if (pipe(fds) != 0) return p;
+  pid_t pid = fork();
+  if (pid < 0) {
+    close(fds[0]);
+    close(fds[1]);
+    return p;
+  }
+  if (pid == 0) {
+    close(fds[0]);
+    Passes c;
+    for (int i = 0; i < 2 + kSteadyPasses; ++i) {
+      double start = cpu_seconds();
+      run_script(s->language, s->text, true, false);
+      double t = cpu_seconds() - start;
+      if (i == 0)
+        c.first = t;
+      else if (i == 1)
+        c.second = t;
+      else if (c.steady < 0 || t < c.steady)
+        c.steady = t;
+    }
+    ssize_t w = write(fds[1], &c, sizeof c);
+    (void)w;
+    _exit(0);
+  }
+  close(fds[1]);
+  if (read(fds[0], &p, sizeof p) != static_cast<ssize_t>(sizeof p)) p = Passes();
+  close(fds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return p;
+}
+
+// Reports the first pass as the time, the second and the steady pass, and
+// the first and second against the steady one.
+void BenchPasses(benchmark::State& state, const Script* s, const Passes* p) {
+  for (auto _ : state) state.SetIterationTime(p->first);
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(s->text.size()));
+  state.counters["MB"] = static_cast<double>(s->text.size()) / 1e6;
+  state.counters["first_ms"] = p->first * 1e3;
+  state.counters["second_ms"] = p->second * 1e3;
+  state.counters["steady_ms"] = p->steady * 1e3;
+  if (p->steady > 0) {
+    state.counters["first_x"] = p->first / p->steady;
+    state.counters["second_x"] = p->second / p->steady;
+  }
+}
+
+// The Oracle scripts joined and repeated to about the given size.
+std::string repeated_to(const std::string& all, size_t bytes) {
+  std::string out;
+  while (out.size() < bytes) out += all;
+  return out;
+}
+
 void BenchFirstPass(benchmark::State& state, const Script* s, double seconds) {
   for (auto _ : state) state.SetIterationTime(seconds);
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(s->text.size()));
 }
 
-std::vector<Script*> load_scripts() {
+std::vector<Script*> load_scripts(std::vector<Script*>& pass_scripts) {
   std::vector<Script*> scripts;
   for (const ZK7NS::LanguageEntry& lang : ZK7NS::g_languages) {
     if (ZK7NS::GetLanguageParsers(lang.id) == nullptr) continue;
@@ -257,6 +329,11 @@ std::vector<Script*> load_scripts() {
       scripts.push_back(new Script{lang.id, lower(lang.name) + "/all_twice", all + all, RunCounts()});
     }
     add_large_cases(scripts, lang.id, lower(lang.name), all);
+    // Oracle: first, second and steady passes over about 3.5 and 14 MB.
+    if (lang.id == 10 && !all.empty()) {
+      pass_scripts.push_back(new Script{lang.id, "oracle/joined_3.5MB", repeated_to(all, 3500000), RunCounts()});
+      pass_scripts.push_back(new Script{lang.id, "oracle/joined_14MB", repeated_to(all, 14000000), RunCounts()});
+    }
   }
   // First passes, each in a fresh process, before this process parses.
   for (Script* s : scripts)
@@ -268,7 +345,12 @@ std::vector<Script*> load_scripts() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<Script*> scripts = load_scripts();
+  std::vector<Script*> pass_scripts;
+  std::vector<Script*> scripts = load_scripts(pass_scripts);
+  // Each in a fresh child process before this process parses (the first
+  // passes of load_scripts ran in children too).
+  std::vector<Passes> passes;
+  for (Script* s : pass_scripts) passes.push_back(passes_in_child(s));
   for (Script* s : scripts) {
     benchmark::RegisterBenchmark(("Split/" + s->name).c_str(), BenchScript, s, false, false)
         ->Unit(benchmark::kMillisecond);
@@ -282,11 +364,18 @@ int main(int argc, char** argv) {
           ->UseManualTime()
           ->Iterations(1);
   }
+  for (size_t i = 0; i < pass_scripts.size(); ++i)
+    benchmark::RegisterBenchmark(("Passes/SplitParse/" + pass_scripts[i]->name).c_str(), BenchPasses, pass_scripts[i],
+                                 &passes[i])
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(1);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   ZK7Proc8(5099, nullptr, 0, 0);
   for (Script* s : scripts) delete s;
+  for (Script* s : pass_scripts) delete s;
   return 0;
 }

@@ -15,6 +15,7 @@
 #include "model/categories.h"
 #include "model/parser_factory.h"
 #include "model/shell_selftest.h"
+#include "rusk/rk_blockcache.h"
 #include "rusk/rk_heap.h"
 #include "rusk/rk_lock.h"
 #include "xspecs/xspecs_api.h"
@@ -113,8 +114,10 @@ void release_application() {
   __atomic_store_n(&pApp, static_cast<CApp*>(nullptr), __ATOMIC_RELEASE);
   ZK7NSRK::init_lock.unlock();
   delete app;
-  // The chunks the heaps of deleted chunk lists left for reuse.
+  // The chunks the heaps of deleted chunk lists left for reuse, and the
+  // parsers' stack blocks kept for the next parsers.
   ZK7NSRK::RkHeapPoolRelease();
+  ZK7NSRK::RkBlockCacheRelease();
 }
 
 long ZK7_proc(int func, void* handle, long long a, long long b, int width) {
@@ -122,6 +125,7 @@ long ZK7_proc(int func, void* handle, long long a, long long b, int width) {
   if (__atomic_load_n(&pApp, __ATOMIC_ACQUIRE) == nullptr) {
     if (func == 5099) {
       ZK7NSRK::RkHeapPoolRelease();
+      ZK7NSRK::RkBlockCacheRelease();
       return 0;
     }
     ensure_app();

@@ -19,10 +19,15 @@
 #include <cstring>
 #include <type_traits>
 
+#include "rusk/rk_blockcache.h"
+
 namespace ZK7NS {
 
 template <class T>
 class YYparsestate {
+  // Values that are plain records live in raw blocks of the block store.
+  static constexpr bool kPlainValues = std::is_trivial<T>::value;
+
  public:
   // Own entries a stack keeps when it freezes the rest, and the own entries
   // from which a share freezes instead of copying them all.
@@ -31,8 +36,8 @@ class YYparsestate {
 
   YYparsestate(unsigned int capacity, bool has_values)
       : m_exploring(false), m_saved_state(-1), m_state_top(nullptr), m_value_top(nullptr),
-        m_rule_result(), m_rule_target(&m_rule_result), m_state_base(nullptr), m_value_base(nullptr), m_capacity(0),
-        m_has_values(has_values), m_unchanged(0), m_seg(nullptr), m_floor(0) {
+        m_rule_result(), m_rule_target(&m_rule_result), m_state_base(nullptr), m_value_base(nullptr), m_block(nullptr), m_block_size(0),
+        m_capacity(0), m_has_values(has_values), m_unchanged(0), m_seg(nullptr), m_floor(0) {
     std::memset(static_cast<void*>(&m_rule_result), 0, sizeof(T));
     morestack(capacity, false);
   }
@@ -40,7 +45,7 @@ class YYparsestate {
   YYparsestate(const YYparsestate& src, int state)
       : m_exploring(false), m_saved_state(state), m_state_top(nullptr), m_value_top(nullptr),
         m_rule_result(src.m_rule_result), m_rule_target(&m_rule_result), m_state_base(nullptr), m_value_base(nullptr),
-        m_capacity(0), m_has_values(src.m_has_values), m_unchanged(0), m_seg(nullptr), m_floor(0) {
+        m_block(nullptr), m_block_size(0), m_capacity(0), m_has_values(src.m_has_values), m_unchanged(0), m_seg(nullptr), m_floor(0) {
     CopyStacksOf(src);
   }
 
@@ -287,18 +292,38 @@ class YYparsestate {
     unsigned int top = m_state_base != nullptr ? OwnTop() : 0;
     unsigned int newcap = m_capacity + increment;
     unsigned int live = keep && m_state_base != nullptr ? top + 1 : 0;
-    if (m_has_values) {
-      T* nv = new T[newcap];
-      if (live > 0 && m_value_base != nullptr) YYscopy(nv, m_value_base, live);
-      delete[] m_value_base;
+    if constexpr (kPlainValues) {
+      // Both arrays in one block, values first, taken from (and given back
+      // to) the process's store of large blocks, so that the stacks of a
+      // deep statement are not faulted in afresh by every parse.
+      unsigned long bytes = static_cast<unsigned long>(newcap) * ((m_has_values ? sizeof(T) : 0) + sizeof(int));
+      unsigned long got = 0;
+      char* block = static_cast<char*>(ZK7NSRK::RkBlockTake(bytes, &got));
+      T* nv = m_has_values ? reinterpret_cast<T*>(block) : nullptr;
+      int* ns = reinterpret_cast<int*>(block + (m_has_values ? newcap * sizeof(T) : 0));
+      if (live > 0) {
+        if (m_has_values && m_value_base != nullptr) YYscopy(nv, m_value_base, live);
+        std::memcpy(ns, m_state_base, live * sizeof(int));
+      }
+      ZK7NSRK::RkBlockGive(m_block, m_block_size);
+      m_block = block;
+      m_block_size = got;
       m_value_base = nv;
-      m_value_top = nv + top;
+      m_state_base = ns;
+    } else {
+      if (m_has_values) {
+        T* nv = new T[newcap];
+        if (live > 0 && m_value_base != nullptr) YYscopy(nv, m_value_base, live);
+        delete[] m_value_base;
+        m_value_base = nv;
+      }
+      int* ns = new int[newcap];
+      if (live > 0) std::memcpy(ns, m_state_base, live * sizeof(int));
+      delete[] m_state_base;
+      m_state_base = ns;
     }
-    int* ns = new int[newcap];
-    if (live > 0) std::memcpy(ns, m_state_base, live * sizeof(int));
-    delete[] m_state_base;
-    m_state_base = ns;
-    m_state_top = ns + top;
+    if (m_has_values) m_value_top = m_value_base + top;
+    m_state_top = m_state_base + top;
     m_capacity = newcap;
   }
 
@@ -512,8 +537,14 @@ class YYparsestate {
 
   void release() {
     drop_segments();
-    delete[] m_state_base;
-    delete[] m_value_base;
+    if constexpr (kPlainValues) {
+      ZK7NSRK::RkBlockGive(m_block, m_block_size);
+      m_block = nullptr;
+      m_block_size = 0;
+    } else {
+      delete[] m_state_base;
+      delete[] m_value_base;
+    }
     m_state_base = nullptr;
     m_value_base = nullptr;
     m_state_top = nullptr;
@@ -523,6 +554,10 @@ class YYparsestate {
 
   int* m_state_base;
   T* m_value_base;
+  // The block holding both arrays when the values are plain records, and
+  // its size (it may be larger than the arrays).
+  char* m_block;
+  unsigned long m_block_size;
   unsigned int m_capacity;
   bool m_has_values;
   // Bottom entries unchanged since the last RefreshStateStackOf from this

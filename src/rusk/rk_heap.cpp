@@ -73,28 +73,49 @@ unsigned long first_chunk_for(unsigned long sizehint) {
 }
 
 // The process-level pool: chunks of the standard sizes that heaps gave back,
-// kept (up to kPoolLimit bytes) for the next heaps instead of being returned
-// to the C library and faulted in again.
+// kept for the next heaps instead of being returned to the C library and
+// faulted in again. The pool keeps at least kPoolLimit bytes, and up to the
+// most that heaps held at once in the current or the previous period of the
+// process (a period ends when the heaps give back all but an eighth of
+// their peak, as when a large chunk list goes), at most kRetainLimit: a
+// second pass over a large script finds its memory pooled, and a process
+// whose scripts become small gives the memory back after two periods.
 const unsigned long kPoolLimit = 64UL * 1024 * 1024;
+const unsigned long kRetainLimit = sizeof(void*) >= 8 ? 1024UL * 1024 * 1024 : 256UL * 1024 * 1024;
 RkCriticalSection g_pool_lock("zk7_heap_pool");
 char* g_pool[kPoolClasses];
 unsigned long g_pool_bytes = 0;
+unsigned long g_out_bytes = 0;   // bytes of standard chunks that heaps hold now
+unsigned long g_peak_now = 0;    // the most they held in this period
+unsigned long g_peak_prev = 0;   // and in the period before
+unsigned long g_period_start = 0;  // what they held when this period began
+
+// The bytes the pool keeps now; the pool lock is held.
+unsigned long pool_limit_locked() {
+  unsigned long peak = g_peak_now > g_peak_prev ? g_peak_now : g_peak_prev;
+  if (peak > kRetainLimit) peak = kRetainLimit;
+  return peak > kPoolLimit ? peak : kPoolLimit;
+}
 
 // Slabs. Once the process has taken kSlabAfter bytes of standard chunks from
-// the C library, a pool that runs dry takes a slab of kSlabBytes at once and
-// has the system fault in all its pages in one call: a large first parse
-// then pays for its fresh memory in a few calls instead of one page fault
-// per page. The slab's chunks serve heaps like any pooled chunk; a slab goes
+// the C library, a pool that runs dry takes a slab of kSlabBytes at once,
+// aligned to a huge page within a block of the C library, asks the system
+// for huge pages there and has it fault in all its pages in one call: a
+// large first parse then pays for its fresh memory in a few calls instead
+// of one page fault per page (on a virtual machine a fresh small page can
+// cost as much as parsing a hundred bytes). The slab's chunks serve heaps like any pooled chunk; a slab goes
 // back to the C library when all its chunks are in the pool and the pool is
 // over its limit, or at the clean-up. The table keeps slab addresses
 // inverted, so that the leak checker reaches a slab only through its chunks
 // (a chunk heap that leaks keeps its slab from the clean-up and shows).
 const unsigned long kSlabAfter = 4UL * 1024 * 1024;
-const unsigned long kSlabBytes = 256UL * 1024;
+const unsigned long kSlabBytes = 2UL * 1024 * 1024;
+const unsigned long kHugePage = 2UL * 1024 * 1024;
 std::atomic<unsigned long> g_fresh_bytes{0};
 
 struct Slab {
   uintptr_t hidden;     // ~address of the slab
+  unsigned int lead;    // bytes of the C library's block before the slab
   unsigned int cls;     // pool class of its chunks
   unsigned int count;   // chunks in it (those still out, once draining)
   unsigned int free;    // chunks of it in the pool, when counted
@@ -107,7 +128,6 @@ unsigned long g_slab_count = 0;
 unsigned long g_slab_cap = 0;
 unsigned long g_trim_at = kPoolLimit;  // pool bytes at which fully free slabs go
 unsigned long g_slab_bytes = 0;        // slab memory held now
-unsigned long g_slab_peak = 0;         // and the most ever held
 std::atomic<bool> g_populate_works{true};  // read outside the pool lock
 
 unsigned long class_size(int k) { return kFirstChunk << k; }
@@ -151,21 +171,25 @@ void count_free_locked() {
 void free_slab_locked(unsigned long index) {
   char* base = g_slabs[index].base();
   RK_UNPOISON(base, kSlabBytes);
-  free(base);
+  free(base - g_slabs[index].lead);
   g_slab_bytes -= kSlabBytes;
   memmove(&g_slabs[index], &g_slabs[index + 1], (g_slab_count - index - 1) * sizeof(Slab));
   --g_slab_count;
 }
 
-// Asks the system to fault in the whole pages of [p, p + n) at once.
+// Asks the system for huge pages in [p, p + n) (where it gives them on
+// request) and to fault in its whole pages at once; pages already there
+// cost a look each.
 void populate(char* p, unsigned long n) {
 #if defined(__linux__)
   const int kPopulateWrite = 23;  // MADV_POPULATE_WRITE, Linux 5.14 and later
+  const int kHugePages = 14;      // MADV_HUGEPAGE
   if (!g_populate_works.load(std::memory_order_relaxed)) return;
   uintptr_t page = 4096;
   uintptr_t a = (reinterpret_cast<uintptr_t>(p) + page - 1) & ~(page - 1);
   uintptr_t b = (reinterpret_cast<uintptr_t>(p) + n) & ~(page - 1);
   if (b <= a) return;
+  madvise(reinterpret_cast<void*>(a), b - a, kHugePages);  // refused where huge pages are off: no matter
   if (madvise(reinterpret_cast<void*>(a), b - a, kPopulateWrite) != 0 && errno == EINVAL)
     g_populate_works.store(false, std::memory_order_relaxed);  // an older system: pages fault in as used
 #else
@@ -208,7 +232,8 @@ void drop_slab_chunks_locked(Pick drop) {
 void trim_locked() {
   count_free_locked();
   bool any = false;
-  unsigned long over = g_pool_bytes > kPoolLimit ? g_pool_bytes - kPoolLimit : 0;
+  unsigned long limit = pool_limit_locked();
+  unsigned long over = g_pool_bytes > limit ? g_pool_bytes - limit : 0;
   for (unsigned long i = 0; i < g_slab_count; ++i) {
     Slab& s = g_slabs[i];
     s.doomed = over > 0 && !s.draining && s.free == s.count;
@@ -223,46 +248,36 @@ void trim_locked() {
       if (g_slabs[i].doomed) free_slab_locked(i);
   }
   // Slabs with chunks in use stay; the next look waits for a quarter more.
-  g_trim_at = g_pool_bytes + kPoolLimit / 4;
-  if (g_trim_at < kPoolLimit) g_trim_at = kPoolLimit;
+  g_trim_at = g_pool_bytes + limit / 4;
+  if (g_trim_at < limit) g_trim_at = limit;
 }
 
 // A new slab of class k: its first chunk for the caller, the rest pooled.
 char* slab_take(int k) {
   unsigned long size = class_size(k);
   unsigned long n = kSlabBytes / size;
-  // Only growth past the most slab memory the process ever had is taken as
-  // fresh: below that the C library most likely hands back pages it had.
+  char* raw = static_cast<char*>(malloc(kSlabBytes + kHugePage));
+  if (raw == nullptr) return nullptr;
+  char* base = reinterpret_cast<char*>((reinterpret_cast<uintptr_t>(raw) + kHugePage - 1) & ~(kHugePage - 1));
+  populate(base, kSlabBytes);
   g_pool_lock.lock();
-  g_slab_bytes += kSlabBytes;
-  bool fresh = g_slab_bytes > g_slab_peak;
-  if (fresh) g_slab_peak = g_slab_bytes;
-  g_pool_lock.unlock();
-  char* base = static_cast<char*>(malloc(kSlabBytes));
-  if (base != nullptr && fresh) populate(base, kSlabBytes);
-  g_pool_lock.lock();
-  if (base == nullptr) {
-    g_slab_bytes -= kSlabBytes;
-    g_pool_lock.unlock();
-    return nullptr;
-  }
   if (g_slab_count == g_slab_cap) {
     unsigned long cap = g_slab_cap != 0 ? g_slab_cap * 2 : 64;
     void* grown = realloc(g_slabs, cap * sizeof(Slab));
     if (grown == nullptr) {
-      g_slab_bytes -= kSlabBytes;
       g_pool_lock.unlock();
-      free(base);
+      free(raw);
       return nullptr;
     }
     g_slabs = static_cast<Slab*>(grown);
     g_slab_cap = cap;
   }
+  g_slab_bytes += kSlabBytes;
   unsigned long at = 0;
   while (at < g_slab_count && ~g_slabs[at].hidden < reinterpret_cast<uintptr_t>(base)) ++at;
   memmove(&g_slabs[at + 1], &g_slabs[at], (g_slab_count - at) * sizeof(Slab));
-  g_slabs[at] = Slab{~reinterpret_cast<uintptr_t>(base), static_cast<unsigned int>(k),
-                     static_cast<unsigned int>(n), 0, false, false};
+  g_slabs[at] = Slab{~reinterpret_cast<uintptr_t>(base), static_cast<unsigned int>(base - raw),
+                     static_cast<unsigned int>(k), static_cast<unsigned int>(n), 0, false, false};
   ++g_slab_count;
   for (unsigned long i = n; i-- > 1;) push_locked(k, base + i * size);
   g_pool_lock.unlock();
@@ -276,6 +291,28 @@ int pool_class(unsigned long chunksize) {
   return -1;
 }
 
+// A standard chunk goes to a heap; the pool lock is held.
+void note_out_locked(unsigned long chunksize) {
+  g_out_bytes += chunksize;
+  if (g_out_bytes > g_peak_now) g_peak_now = g_out_bytes;
+}
+
+// A standard chunk comes back from a heap; the pool lock is held. When the
+// heaps, having at least doubled what they held at the start of this
+// period, hold no more than an eighth of its peak, the period ends; a limit
+// that drops lets the next chunk kept trim the pool.
+void note_back_locked(unsigned long chunksize) {
+  g_out_bytes = g_out_bytes > chunksize ? g_out_bytes - chunksize : 0;
+  if (g_out_bytes <= g_peak_now / 8 && g_peak_now >= 2 * g_period_start &&
+      (g_peak_now > kPoolLimit || g_peak_prev > kPoolLimit)) {
+    g_peak_prev = g_peak_now;
+    g_peak_now = g_out_bytes;
+    g_period_start = g_out_bytes;
+    unsigned long limit = pool_limit_locked();
+    if (g_trim_at > limit) g_trim_at = limit;
+  }
+}
+
 char* pool_take(unsigned long chunksize) {
   int k = pool_class(chunksize);
   if (k < 0) return nullptr;
@@ -285,9 +322,17 @@ char* pool_take(unsigned long chunksize) {
     RK_UNPOISON(chunk, sizeof(char*));
     memcpy(&g_pool[k], chunk, sizeof(char*));
     g_pool_bytes -= chunksize;
+    note_out_locked(chunksize);
   }
   g_pool_lock.unlock();
   return chunk;
+}
+
+// A standard chunk that did not come from the pool goes to a heap.
+void note_out(unsigned long chunksize) {
+  g_pool_lock.lock();
+  note_out_locked(chunksize);
+  g_pool_lock.unlock();
 }
 
 // Keeps the chunk in the pool, whose lock the caller holds; false when the
@@ -296,9 +341,13 @@ char* pool_take(unsigned long chunksize) {
 bool pool_keep_locked(char* chunk, unsigned long chunksize) {
   int k = pool_class(chunksize);
   if (k < 0) return false;
+  note_back_locked(chunksize);
   Slab* s = g_slab_count != 0 ? slab_of_locked(chunk) : nullptr;
   if (s == nullptr) {
-    if (g_pool_bytes + chunksize > kPoolLimit) return false;
+    if (g_pool_bytes + chunksize > pool_limit_locked()) {
+      if (g_pool_bytes > g_trim_at) trim_locked();
+      return false;
+    }
     push_locked(k, chunk);
     return true;
   }
@@ -366,6 +415,9 @@ void RkHeapPoolRelease() {
   }
   g_pool_bytes = 0;
   g_trim_at = kPoolLimit;
+  g_peak_now = g_out_bytes;
+  g_peak_prev = 0;
+  g_period_start = g_out_bytes;
   g_fresh_bytes.store(0, std::memory_order_relaxed);
   if (g_slab_count == 0) {
     free(g_slabs);
@@ -524,6 +576,7 @@ char* take_chunk(unsigned long chunksize, const RkHeapHooks* hooks) {
     chunk = static_cast<char*>(malloc(chunksize));
     if (chunk != nullptr && k >= 0) g_fresh_bytes.fetch_add(chunksize, std::memory_order_relaxed);
   }
+  if (chunk != nullptr && k >= 0) note_out(chunksize);
   long long elapsed = now_us() - start;
   if (hooks != nullptr && hooks->allocation_time != nullptr) hooks->allocation_time(elapsed);
   if (chunk != nullptr && trace_vm(hooks)) {

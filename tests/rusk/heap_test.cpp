@@ -477,6 +477,9 @@ TEST_F(HeapTest, AGrownProcessTakesFreshChunksInSlabs) {
   int size = 0;
   ASSERT_EQ(sscanf(notes[0].c_str(), "slab(%d) -> 0x%p", &size, &slab), 2) << notes[0];
   EXPECT_EQ(Addr(first), Addr(slab));
+  // A slab starts on a huge-page boundary, so that the system can back it
+  // with huge pages.
+  EXPECT_EQ(Addr(slab) % (2UL * 1024 * 1024), 0u);
   // The slab's other chunks wait in the pool and serve the next heaps in order.
   unsigned long per_slab = static_cast<unsigned long>(size) / 696;
   EXPECT_EQ(RkHeapPoolBytes(), (per_slab - 1) * 696);
@@ -519,20 +522,29 @@ TEST_F(HeapTest, ASlabInUseAtTheCleanUpGoesWithItsLastChunk) {
 #endif
 }
 
-TEST_F(HeapTest, FreeSlabsGoBackOnceThePoolPassesItsLimit) {
+TEST_F(HeapTest, PoolKeepsTheLastPeakAndFreeSlabsGoBackOnceItIsSmaller) {
   tracing = false;
   const unsigned long mb = 1024 * 1024;
+  RkHeapPoolRelease();
+  // A large period: all of its 100 MB stay pooled for the next pass.
   std::vector<RkHeap*> heaps = GrowBy(100 * mb, 11136, 11136);
   DestroyAll(heaps);
   unsigned long kept = RkHeapPoolBytes();
-  // About the 64 MB limit (it is looked at again a quarter later), neither
-  // all 100 MB nor much less than the limit.
-  EXPECT_GT(kept, 60 * mb);
-  EXPECT_LT(kept, 82 * mb);
-  // What is kept still serves new heaps.
+  EXPECT_GT(kept, 99 * mb);
+  EXPECT_LT(kept, 110 * mb);
+  // What is kept serves new heaps, which take no fresh memory.
   heaps = GrowBy(10 * mb, 11136, 11136);
+  EXPECT_LT(RkHeapPoolBytes(), kept - 9 * mb);
   for (RkHeap* h : heaps) memset(h->Allocate(5000), 3, 5000);
   DestroyAll(heaps);
+  EXPECT_EQ(RkHeapPoolBytes(), kept);
+  // A smaller period that ends lowers what is kept to about the 64 MB
+  // floor (looked at again a quarter later): free slabs go back.
+  heaps = GrowBy(40 * mb, 11136, 11136);
+  DestroyAll(heaps);
+  kept = RkHeapPoolBytes();
+  EXPECT_GT(kept, 60 * mb);
+  EXPECT_LT(kept, 82 * mb);
   RkHeapPoolRelease();
   EXPECT_EQ(RkHeapPoolBytes(), 0u);
 }
