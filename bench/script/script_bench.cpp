@@ -297,7 +297,7 @@ void BenchFirstPass(benchmark::State& state, const Script* s, double seconds) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(s->text.size()));
 }
 
-std::vector<Script*> load_scripts(std::vector<Script*>& pass_scripts) {
+std::vector<Script*> load_scripts(std::vector<Script*>& pass_scripts, std::vector<Passes>& passes) {
   std::vector<Script*> scripts;
   for (const ZK7NS::LanguageEntry& lang : ZK7NS::g_languages) {
     if (ZK7NS::GetLanguageParsers(lang.id) == nullptr) continue;
@@ -338,6 +338,7 @@ std::vector<Script*> load_scripts(std::vector<Script*>& pass_scripts) {
   // First passes, each in a fresh process, before this process parses.
   for (Script* s : scripts)
     if (is_large(s)) s->first_pass = first_pass_seconds(s);
+  for (Script* s : pass_scripts) passes.push_back(passes_in_child(s));
   for (Script* s : scripts) s->counts = run_script(s->language, s->text, true, true);
   return scripts;
 }
@@ -346,11 +347,8 @@ std::vector<Script*> load_scripts(std::vector<Script*>& pass_scripts) {
 
 int main(int argc, char** argv) {
   std::vector<Script*> pass_scripts;
-  std::vector<Script*> scripts = load_scripts(pass_scripts);
-  // Each in a fresh child process before this process parses (the first
-  // passes of load_scripts ran in children too).
-  std::vector<Passes> passes;
-  for (Script* s : pass_scripts) passes.push_back(passes_in_child(s));
+  std::vector<Passes> passes;  // each in a fresh child process before this process parses
+  std::vector<Script*> scripts = load_scripts(pass_scripts, passes);
   for (Script* s : scripts) {
     benchmark::RegisterBenchmark(("Split/" + s->name).c_str(), BenchScript, s, false, false)
         ->Unit(benchmark::kMillisecond);
