@@ -2,8 +2,8 @@
 // script reaches the engine: nesting of every kind at 10,000 and 100,000
 // levels, in Oracle scripts and in PostgreSQL queries, DO blocks and a 1 MB
 // PL/pgSQL function (time must grow linearly: compare the per-byte figures), 1,000,000
-// nested parentheses, 1,000,000 lines of `;`, an unterminated quote in a
-// 50 MB script, the structure dump of 30,000 nested parentheses, the
+// nested parentheses, 1,000,000 lines of `;` (Oracle and RMAN), an unterminated quote in a
+// 50 MB script (Oracle, and RMAN quotes and RUN braces), the structure dump of 30,000 nested parentheses, the
 // formatting and analysis of 4,000 and 8,000 nested calls and CASEs and the
 // parse info of a 4 MB PL/SQL block. Each case runs once per repetition and
 // reports the chunks, the messages, the longest message text, the size of
@@ -39,11 +39,16 @@ using namespace zk7fuzz;  // the API function numbers
 
 const long kOracle = 10;
 const long kPgSql = 60;
+const long kRMan = 11;
 const int kHighestGeneratedPiVersion = 5122;
 const long kAllTokenFlags = 0x07000000;  // parse info with every token flag
 
-// Shapes named "pg_..." are PostgreSQL scripts, the others Oracle scripts.
-long language_of(const std::string& shape) { return shape.compare(0, 3, "pg_") == 0 ? kPgSql : kOracle; }
+// Shapes named "pg_..." are PostgreSQL scripts, "rman_..." RMAN scripts, the
+// others Oracle scripts.
+long language_of(const std::string& shape) {
+  if (shape.compare(0, 5, "rman_") == 0) return kRMan;
+  return shape.compare(0, 3, "pg_") == 0 ? kPgSql : kOracle;
+}
 
 void* handle(long r) { return (r == 0 || r == -1) ? nullptr : reinterpret_cast<void*>(r); }
 
@@ -105,6 +110,14 @@ std::string plpgsql_function(size_t bytes) {
 // A large script with one unterminated string, quoted identifier or comment
 // near its start.
 std::string unterminated_quote(size_t bytes, const std::string& shape) {
+  if (shape.compare(0, 5, "rman_") == 0) {
+    // A string or a RUN block never closed, then backup commands to the end.
+    std::string out = "BACKUP DATABASE;\n";
+    out += shape == "rman_brace" ? "RUN {\n" : "SQL 'no end;\n";
+    std::string line = "BACKUP AS COMPRESSED BACKUPSET DATAFILE 4 FORMAT '/u01/bkp/%U' TAG 'daily';\n";
+    while (out.size() < bytes) out += line;
+    return out;
+  }
   std::string opening = shape == "comment" ? "SELECT 1 /* no end" : shape == "identifier" ? "SELECT \"no end" : "SELECT 'no end";
   std::string out = "SELECT 1 FROM dual;\n" + opening + " FROM dual;\n";
   std::string line = "INSERT INTO t (a, b) VALUES (1, 'text of the row');\n";
@@ -374,7 +387,8 @@ int main(int argc, char** argv) {
     }
   add("Nested/parens/1000000", make_nested, "parens", 1000000, kNone);
   add("SemicolonLines/1000000", make_semicolons, "", 1000000, kNone);
-  for (const char* shape : {"string", "identifier", "comment"})
+  add("SemicolonLines/rman/1000000", make_semicolons, "rman_semicolons", 1000000, kNone);
+  for (const char* shape : {"string", "identifier", "comment", "rman_string", "rman_brace"})
     add(std::string("Unterminated/") + shape + "/50MB", make_quote, shape, 50000000, kNone);
   add("StructureDump/parens/30000", make_nested, "parens", 30000, kDump);
   // Formatting and analysis of nested calls and CASE expressions.

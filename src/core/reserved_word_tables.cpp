@@ -4,6 +4,8 @@
 #include "dialects/mysql/mysql_parser.h"
 #include "dialects/mysql/mysql_separator_parser.h"
 #include "dialects/oracle/ora_parser.h"
+#include "dialects/oracle/ora_rman_parser.h"
+#include "dialects/oracle/ora_rman_separator_parser.h"
 #include "dialects/oracle/ora_separator_parser.h"
 #include "dialects/oracle/ora_sqlplus_parser.h"
 #include "dialects/pgsql/pg_parser.h"
@@ -42,6 +44,8 @@ const TableSetup kTableSetups[] = {
     &setup_table<OraSeparatorParser>,
     &setup_table<OraSqlPlusParser>,
     &setup_table<OraParser>,
+    &setup_table<OraRManSeparatorParser>,
+    &setup_table<OraRManParser>,
     &setup_table<PgSqlSeparatorParser>,
     &setup_table<PgSqlParser>,
     &setup_table<XSpecsParser>,

@@ -101,9 +101,11 @@ Pit* Chunk::CreatePIT(unsigned int version, unsigned long flags) {
       PitWriteNode(*pit, m_root);
       timing_Add(TIMING_PARSE_INFO_TREE, timing_Ticks() - start, m_text.length);
       if (cancelled(this)) return pit;
+      // After the tree, the tokens it does not hold; a tree that holds no
+      // token (a chunk of comments only) leaves every token to this loop.
       const Token* last = m_root->GetLastToken();
-      const Token* t = last != nullptr ? last->GetNext(0) : nullptr;
-      while (t != nullptr && is_any_comment(t->m_id)) t = t->GetNext(0);
+      const Token* t = last != nullptr ? last->GetNext(0) : m_tokens.GetFirst();
+      while (last != nullptr && t != nullptr && is_any_comment(t->m_id)) t = t->GetNext(0);
       for (; t != nullptr; t = t->GetNext(0)) TokenPIT(*pit, t, nullptr);
     } else {
       for (const Token* t = m_tokens.GetFirst(); t != nullptr; t = t->GetNext(0)) TokenPIT(*pit, t, nullptr);

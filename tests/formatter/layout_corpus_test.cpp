@@ -185,6 +185,10 @@ TEST(LayoutCorpus, MySqlScriptsWithDefaultOptions) { check_corpus("mysql", 30, t
 
 TEST(LayoutCorpus, PostgreSqlScriptsWithDefaultOptions) { check_corpus("pgsql", 60, true); }
 
+// RMAN commands have no layout of their own: the formatter leaves them as
+// written, so only the checks without a target apply.
+TEST(LayoutCorpus, RManScriptsWithDefaultOptions) { check_corpus("rman", 11, false); }
+
 // A host that parses each chunk (reading its messages) before formatting it:
 // the parse's autocompletion leaves tokens without text in a chunk it could
 // not parse, which the fallback wrapper must pass over.
@@ -192,6 +196,7 @@ TEST(LayoutCorpus, ScriptsParsedBeforeFormatting) {
   check_corpus("oracle", 10, true, nullptr, 78, true);
   check_corpus("mysql", 30, true, nullptr, 78, true);
   check_corpus("pgsql", 60, true, nullptr, 78, true);
+  check_corpus("rman", 11, false, nullptr, 78, true);
 }
 
 }  // namespace

@@ -381,51 +381,56 @@ std::string xml_fault(const std::string& xml) {
   return open.empty() ? std::string() : "unclosed <" + open.back() + ">";
 }
 
-// Every Oracle test and benchmark script at version 32 under plain, token
-// and all-flag requests: well-formed XML, balanced elements, known names,
-// and the tokens coming back through the rebuild (5124) where the XML has
-// them.
-TEST(ParseInfoApi, EveryOracleScriptGivesWellFormedXml) {
-  in_child([](const EntryPoints& e) {
-    ProcFn p = e.p8;
-    std::vector<std::string> files = scripts_in(std::string(ZK7_SOURCE_DIR) + "/tests/scripts/oracle/valid");
-    for (const std::string& f : scripts_in(std::string(ZK7_SOURCE_DIR) + "/bench/scripts/oracle")) files.push_back(f);
-    CHILD_EQ(files.size() > 20, true);
-    for (const std::string& file : files) {
-      std::string text = read_all(file);
-      void* shell = reinterpret_cast<void*>(p(5005, nullptr, 10, 0));
-      p(5121, shell, 32, 0);
-      void* list = reinterpret_cast<void*>(p(5117, shell, reinterpret_cast<long>(text.c_str()), 0));
-      for (long c = p(5201, list, 0, 0); c != 0; c = p(5301, reinterpret_cast<void*>(c), 0, 0)) {
-        void* chunk = reinterpret_cast<void*>(c);
-        std::string tokens;  // read once the first request has parsed the chunk
-        for (unsigned long flags : {0x0UL, 0x27000000UL, 0x7F8000E0UL}) {
-          std::string xml = text_of(p(5313, chunk, static_cast<long>(flags), 0), 0);
-          std::string fault = xml_fault(xml);
-          if (!fault.empty()) {
-            fprintf(stderr, "%s chunk at line %ld flags %lx: %s\n", file.c_str(), p(5341, chunk, 0, 0), flags,
-                    fault.c_str());
-            ++g_fail;
-            continue;
-          }
-          if (flags == 0) {
-            for (long t = p(5309, chunk, 0, 0); t != 0; t = p(5501, reinterpret_cast<void*>(t), 0, 0))
-              if (p(5508, reinterpret_cast<void*>(t), 0, 0) != 0)
-                tokens += reinterpret_cast<const char*>(p(5504, reinterpret_cast<void*>(t), 0, 0));
-            continue;
-          }
-          std::string rebuilt = text_of(p(5124, shell, reinterpret_cast<long>(xml.c_str()), 0), 0);
-          if (without_space(rebuilt) != without_space(tokens)) {
-            fprintf(stderr, "%s chunk at line %ld flags %lx:\n  tokens:  %s\n  rebuilt: %s\n", file.c_str(),
-                    p(5341, chunk, 0, 0), flags, tokens.c_str(), rebuilt.c_str());
-            ++g_fail;
-          }
+// Every test and benchmark script of a language at version 32 under plain,
+// token and all-flag requests: well-formed XML, balanced elements, known
+// names, and the tokens coming back through the rebuild (5124) where the XML
+// has them. Returns the number of scripts.
+size_t check_scripts_xml(ProcFn p, long language, const char* folder) {
+  std::vector<std::string> files = scripts_in(std::string(ZK7_SOURCE_DIR) + "/tests/scripts/" + folder + "/valid");
+  for (const std::string& f : scripts_in(std::string(ZK7_SOURCE_DIR) + "/bench/scripts/" + folder)) files.push_back(f);
+  for (const std::string& file : files) {
+    std::string text = read_all(file);
+    void* shell = reinterpret_cast<void*>(p(5005, nullptr, language, 0));
+    p(5121, shell, 32, 0);
+    void* list = reinterpret_cast<void*>(p(5117, shell, reinterpret_cast<long>(text.c_str()), 0));
+    for (long c = p(5201, list, 0, 0); c != 0; c = p(5301, reinterpret_cast<void*>(c), 0, 0)) {
+      void* chunk = reinterpret_cast<void*>(c);
+      std::string tokens;  // read once the first request has parsed the chunk
+      for (unsigned long flags : {0x0UL, 0x27000000UL, 0x7F8000E0UL}) {
+        std::string xml = text_of(p(5313, chunk, static_cast<long>(flags), 0), 0);
+        std::string fault = xml_fault(xml);
+        if (!fault.empty()) {
+          fprintf(stderr, "%s chunk at line %ld flags %lx: %s\n", file.c_str(), p(5341, chunk, 0, 0), flags,
+                  fault.c_str());
+          ++g_fail;
+          continue;
+        }
+        if (flags == 0) {
+          for (long t = p(5309, chunk, 0, 0); t != 0; t = p(5501, reinterpret_cast<void*>(t), 0, 0))
+            if (p(5508, reinterpret_cast<void*>(t), 0, 0) != 0)
+              tokens += reinterpret_cast<const char*>(p(5504, reinterpret_cast<void*>(t), 0, 0));
+          continue;
+        }
+        std::string rebuilt = text_of(p(5124, shell, reinterpret_cast<long>(xml.c_str()), 0), 0);
+        if (without_space(rebuilt) != without_space(tokens)) {
+          fprintf(stderr, "%s chunk at line %ld flags %lx:\n  tokens:  %s\n  rebuilt: %s\n", file.c_str(),
+                  p(5341, chunk, 0, 0), flags, tokens.c_str(), rebuilt.c_str());
+          ++g_fail;
         }
       }
-      p(5202, list, 0, 0);
-      p(5101, shell, 0, 0);
     }
-  });
+    p(5202, list, 0, 0);
+    p(5101, shell, 0, 0);
+  }
+  return files.size();
+}
+
+TEST(ParseInfoApi, EveryOracleScriptGivesWellFormedXml) {
+  in_child([](const EntryPoints& e) { CHILD_EQ(check_scripts_xml(e.p8, 10, "oracle") > 20, true); });
+}
+
+TEST(ParseInfoApi, EveryRManScriptGivesWellFormedXml) {
+  in_child([](const EntryPoints& e) { CHILD_EQ(check_scripts_xml(e.p8, 11, "rman") >= 3, true); });
 }
 
 // Option, storage, grant and SQL*Plus clauses of real Oracle statements:

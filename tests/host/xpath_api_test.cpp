@@ -60,14 +60,14 @@ using zk7host::Arg;
 
 long s8(const char* t) { return reinterpret_cast<long>(t); }
 
-// An Oracle script with parse-info version 32 on its first chunk.
+// A script (Oracle unless told) with parse-info version 32 on its first chunk.
 struct Script {
   ProcFn p;
   void* shell;
   void* list;
   void* chunk;
-  Script(ProcFn proc, const char* text) : p(proc) {
-    shell = reinterpret_cast<void*>(p(5005, nullptr, 10, 0));
+  Script(ProcFn proc, const char* text, long language = 10) : p(proc) {
+    shell = reinterpret_cast<void*>(p(5005, nullptr, language, 0));
     list = reinterpret_cast<void*>(p(5117, shell, reinterpret_cast<long>(text), 0));
     chunk = reinterpret_cast<void*>(p(5201, list, 0, 0));
     p(5312, chunk, 32, 0);
@@ -453,6 +453,22 @@ TEST(XPathApi, PathsAndAxesOverOracleParseInfo) {
   in_child([&](const EntryPoints& e) {
     Script s(e.p8, "select a from t where b = 1;");
     for (const Case& c : cases) CHILD_EQ_AT(join(s.items(c.expr)), std::string(c.items), c.expr);
+  });
+}
+
+// RMAN chunks: the chunk's attributes and the messages of a refused command.
+TEST(XPathApi, PathsOverRManParseInfo) {
+  in_child([&](const EntryPoints& e) {
+    Script ok(e.p8, "BACKUP DATABASE PLUS ARCHIVELOG;", 11);
+    CHILD_EQ(join(ok.items("/PARSEINFO/@language = 'rman'")), std::string("true"));
+    CHILD_EQ(join(ok.items("/PARSEINFO/CHUNK/@type = 'BackupDatabase'")), std::string("true"));
+    CHILD_EQ(join(ok.items("//CHUNK/@status = 'ok'")), std::string("true"));
+    CHILD_EQ(join(ok.items("count(//MESSAGE)")), std::string("0"));
+    Script bad(e.p8, "ALLOCATE CHANNEL c1 DEVICE TYPE DISK;", 11);
+    CHILD_EQ(join(bad.items("//CHUNK/@type = 'AllocateChannel'")), std::string("true"));
+    CHILD_EQ(join(bad.items("//CHUNK/@status = 'with_errors'")), std::string("true"));
+    CHILD_EQ(join(bad.items("//ERROR_TOKEN = 'c1'")), std::string("true"));
+    CHILD_EQ(join(bad.items("//EXPECTED_TOKEN/@value = 'FOR'")), std::string("true"));
   });
 }
 

@@ -12,7 +12,9 @@ A kind with ZK7_SHAPE_KIND but no ZK7_SHAPE_CHILD line for a language stays
 open (no child constraint). Language codes are the language id plus 100.
 
 The analysis over-approximates: every grammar of a family (the files of one
-folder, or a separator grammar) is read rule by rule; the actions are
+folder, or a separator grammar) is read rule by rule (a grammar folder named
+in GRAMMAR_FOLDER_LANGUAGES, such as RMAN's inside the Oracle family, counts
+for its own language); the actions are
 interpreted abstractly with the tree-building macros (BUILD, WRAP, APPEND,
 ADD_BEFORE, RENAME, SET_ROOT and the macros of the dialects' *_actions.h,
 expanded from their definitions). Every value is a set of node kinds,
@@ -48,6 +50,12 @@ FAMILY_LANGUAGES = {
     "sybase": [150],
     "pgsql": [160],
     "netezza": [170],
+}
+
+# Grammar folders inside a family folder whose grammar builds the trees of a
+# language of its own: folder name -> language codes.
+GRAMMAR_FOLDER_LANGUAGES = {
+    "rman_grammar": [111],
 }
 
 KIND = re.compile(r"\bRPN_[A-Za-z0-9_]+\b")
@@ -646,6 +654,25 @@ def node_moves(body):
     return {"locals": out, "moved": moved, "built": built}
 
 
+def add_family(fam, langs, cpp_kinds, known, kinds, children):
+    """Runs one family's grammars and adds their kinds and children for its languages."""
+    fam.run()
+    built = {k for k in fam.built | fam.named | cpp_kinds if k in known}
+    for kind in built:
+        members = fam.children.get(kind, set())
+        constrained = not fam.all_open and kind not in fam.opened and OPEN not in members
+        nodes = sorted(a for a in members if a not in (TOK, OPEN) and not isinstance(a, tuple))
+        if any(a not in known for a in nodes) or len(nodes) > MAX_CHILDREN:
+            constrained = False
+        for lang in langs:
+            kinds.add((kind, lang))
+            if constrained:
+                # An empty set still constrains: the kind gets tokens only.
+                children.add((kind, lang, "0"))
+                for c in nodes:
+                    children.add((kind, lang, c))
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--out", required=True)
@@ -694,22 +721,15 @@ def main():
                 with open(path, encoding="utf-8", errors="replace") as f:
                     rules += source_rules(f.read(), rules[-1][0] if rules else None)
             grammars.append(rules)
-        fam = Family(grammars, read_macros(sorted(set(headers))), cpp_kinds, pure, helpers)
-        fam.run()
-        built = {k for k in fam.built | fam.named | cpp_kinds if k in known}
-        for kind in built:
-            members = fam.children.get(kind, set())
-            constrained = not fam.all_open and kind not in fam.opened and OPEN not in members
-            nodes = sorted(a for a in members if a not in (TOK, OPEN) and not isinstance(a, tuple))
-            if any(a not in known for a in nodes) or len(nodes) > MAX_CHILDREN:
-                constrained = False
-            for lang in langs:
-                kinds.add((kind, lang))
-                if constrained:
-                    # An empty set still constrains: the kind gets tokens only.
-                    children.add((kind, lang, "0"))
-                    for c in nodes:
-                        children.add((kind, lang, c))
+        # A grammar folder of a language of its own is read as a family of
+        # its own, with the family's helpers and C++ sources.
+        own = {d: GRAMMAR_FOLDER_LANGUAGES[os.path.basename(d)] for d in grammar_files
+               if os.path.basename(d) in GRAMMAR_FOLDER_LANGUAGES}
+        units = [([rules for d, rules in zip(sorted(grammar_files), grammars) if d not in own], langs)]
+        units += [([rules for d2, rules in zip(sorted(grammar_files), grammars) if d2 == d], own[d]) for d in sorted(own)]
+        for unit_grammars, unit_langs in units:
+            add_family(Family(unit_grammars, read_macros(sorted(set(headers))), cpp_kinds, pure, helpers), unit_langs,
+                       cpp_kinds, known, kinds, children)
     # Sorted by kind value, then language (the checker merges both lists).
     lines += ["ZK7_SHAPE_KIND(%s, %d)" % p for p in sorted(kinds, key=lambda p: (value.get(p[0], 0), p[1], p[0]))]
     lines += ["ZK7_SHAPE_CHILD(%s, %d, %s)" % p

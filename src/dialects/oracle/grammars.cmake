@@ -69,3 +69,39 @@ add_custom_command(
 zk7_add_grammar(ora_sqlplus ${ZK7_SQLPLUS_JOINED} CLASS OraSqlPlusParser VALUE AnyParserValue
                 HEADER dialects/oracle/ora_sqlplus_parser.h NUMBERED IN_PLACE_BUILDER BUILD
                 IN_PLACE_READERS ${ZK7_ORA_READERS})
+
+# The RMAN splitter: declarations, terminals, rules.
+set(ZK7_RMAN_SEP_JOINED ${CMAKE_BINARY_DIR}/grammar_work/ora_rman_separator.y)
+set(ZK7_RMAN_SEP_PARTS ${CMAKE_CURRENT_LIST_DIR}/ora_rman_separator_head.y
+    ${CMAKE_CURRENT_LIST_DIR}/ora_rman_separator_tokens.inc)
+add_custom_command(
+  OUTPUT ${ZK7_RMAN_SEP_JOINED}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/grammar_work
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
+          ${ZK7_RMAN_SEP_JOINED} --decl ${ZK7_RMAN_SEP_PARTS} --rules
+          --unnumbered ${CMAKE_CURRENT_LIST_DIR}/ora_rman_separator_rules.y
+  DEPENDS ${ZK7_RMAN_SEP_PARTS} ${CMAKE_CURRENT_LIST_DIR}/ora_rman_separator_rules.y
+          ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
+  COMMENT "Joining the RMAN splitter grammar"
+  VERBATIM)
+zk7_add_grammar(ora_rman_separator ${ZK7_RMAN_SEP_JOINED} CLASS OraRManSeparatorParser VALUE AnyParserValue
+                HEADER dialects/oracle/ora_rman_separator_parser.h)
+
+# The RMAN command grammar in topic fragments: rman_grammar/rman_head.y, the
+# terminals of ora_rman_tokens.inc, then "%%" and rman_grammar/g<nn>_<topic>.y
+# in name order (rule numbers fixed by the generator only).
+set(ZK7_RMAN_GRAMMAR_DIR ${CMAKE_CURRENT_LIST_DIR}/rman_grammar)
+file(GLOB ZK7_RMAN_FRAGMENTS CONFIGURE_DEPENDS ${ZK7_RMAN_GRAMMAR_DIR}/g[0-9][0-9]_*.y)
+list(SORT ZK7_RMAN_FRAGMENTS)
+set(ZK7_RMAN_JOINED ${CMAKE_BINARY_DIR}/grammar_work/ora_rman.y)
+set(ZK7_RMAN_DECLS ${ZK7_RMAN_GRAMMAR_DIR}/rman_head.y ${CMAKE_CURRENT_LIST_DIR}/ora_rman_tokens.inc)
+add_custom_command(
+  OUTPUT ${ZK7_RMAN_JOINED}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/grammar_work
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
+          ${ZK7_RMAN_JOINED} --decl ${ZK7_RMAN_DECLS} --rules --unnumbered ${ZK7_RMAN_FRAGMENTS}
+  DEPENDS ${ZK7_RMAN_DECLS} ${ZK7_RMAN_FRAGMENTS} ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
+  COMMENT "Joining the RMAN grammar fragments"
+  VERBATIM)
+zk7_add_grammar(ora_rman ${ZK7_RMAN_JOINED} CLASS OraRManParser VALUE AnyParserValue
+                HEADER dialects/oracle/ora_rman_parser.h)

@@ -1,0 +1,85 @@
+// OraRManSeparatorParser: the statement splitter of RMAN scripts (language
+// 11). Each separator parse cuts one command: the lexer reads the command's
+// first one or two words, the grammar (ora_rman_separator_rules.y) sets the
+// chunk type, and the rest is one free text read up to the terminator, up to
+// the end of the line (client commands such as CONNECT or EXIT) or over a
+// block in braces (RUN and stored scripts).
+#ifndef ZK7_DIALECTS_ORACLE_ORA_RMAN_SEPARATOR_PARSER_H
+#define ZK7_DIALECTS_ORACLE_ORA_RMAN_SEPARATOR_PARSER_H
+
+#include <cstdint>
+
+#include "model/chunk.h"
+#include "parser/dialect_bases.h"
+#include "parser/reserved_words.h"
+
+namespace ZK7NS {
+
+class RManSeparatorTokenList : public AnyParserTokenList {
+ public:
+  RManSeparatorTokenList() : AnyParserTokenList(nullptr, nullptr) {}
+  GLRString NiceToken(GLRString name) const override { return AnyParserTokenList::NiceToken(name); }
+};
+
+class OraRManSeparatorParser : public AnyOraRManParser {
+#include "ora_rman_separator_decl.inc"
+  OraRManSeparatorParser();
+  ~OraRManSeparatorParser() override;
+
+  static ResWordTable* m_ResWordList;
+  static void Setup();
+  // Builds the table unless it exists, once per process and safe against
+  // concurrent callers; true when this call built it.
+  static bool SetupOnce();
+  static const char* const m_free_text_mode_description[6];
+
+  int yylex() override;
+  int GetType() const override { return 1; }
+  const char* GetName() const override { return "RMAN SEPARATOR"; }
+  void Init() override;
+  int yylex1() override;
+  const char* GetFreeTextModeDescription(int mode) const override {
+    return mode >= 0 && mode <= 5 ? m_free_text_mode_description[mode] : "";
+  }
+
+  // The terminator at the current character: the whole terminator text,
+  // exact case; a terminator that starts or ends with a word character does
+  // not match inside a word. Index just after it, or 0 for none.
+  std::uint64_t get_pos_after_terminator() const;
+  bool have_terminator() const { return get_pos_after_terminator() != 0; }
+  // Reads on to the terminator's last character, which stays current.
+  void SkipTerminator();
+  void skip_ML_comments();
+
+ private:
+  // Grammar action helpers.
+  void StartSplit();
+  void SetType(int type);
+
+  // Lexer parts: one per free-text mode.
+  int token_mode0();
+  int free_text_to_terminator();
+  int single_line_command();
+  int ProcessFT_RUN();
+  int terminator_token(bool record);
+  int word_token();
+  int number_token();
+  void skip_quoted(int quote, bool doubled_stays);
+  void skip_to_line_end();
+  void store_terminator_location();
+  bool is_word_char(int c) const;
+  unsigned char at(std::uint64_t i) const { return View().At(i); }
+  std::uint64_t cur() const { return View().CurIndex(); }
+  bool at_end() const { return m_at_end || CurrentChar() == 0; }
+
+  ResWordTable::Iter m_res_word_iter;
+  bool m_first_token;
+  bool m_free_text_delivered;
+  // A block whose closing brace had text after it on its line: the brace
+  // stays the chunk's last character, no terminator is recorded.
+  bool m_brace_kept;
+};
+
+}  // namespace ZK7NS
+
+#endif
