@@ -382,7 +382,7 @@ int BatchSplitter<Base>::yylex2() {
           return m_tok.user_batch;
         }
         while (!at_end() && this->CurrentChar() != '\n' && this->CurrentChar() != '\r') this->Getc();
-        if (m_top_item || get_user_batch_terminator_end_pos() != 0) {
+        if (m_top_item || quick_terminator()) {
           this->SetToken(RPT_DashChunkCommentField);
           return m_tok.dash_comment;
         }
@@ -400,12 +400,7 @@ int BatchSplitter<Base>::yylex2() {
           return terminator_token();
         }
         if (!at_end()) this->Getc();
-        bool returned = m_top_item;
-        if (!returned) {
-          while (!at_end() && ScanIsSpace(static_cast<unsigned char>(this->CurrentChar()))) this->Getc();
-          returned = !at_end() && quick_terminator();
-        }
-        if (returned) {
+        if (m_top_item || quick_terminator()) {
           this->SetToken(RPT_BlockChunkCommentField);
           return m_tok.block_comment;
         }

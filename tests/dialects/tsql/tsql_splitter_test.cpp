@@ -92,6 +92,7 @@ TEST(TSqlSplitter, QuotesBracketsAndCommentsHideTerminators) {
       {"SELECT 1 /* a /* b */\nGO\n*/\nGO", {{140, "", "SELECT 1 /* a /* b */\nGO\n*/", "GO"}}},
       {"SELECT \"a\nGO\nb\"\nGO", {{140, "", "SELECT \"a\nGO\nb\"", "GO"}}},
       // Leading comments are read over; the first statement types the batch.
+      {"/* c */\nGO\n-- d\nGO", {{2, "", "/* c */", "GO"}, {2, "", "-- d", "GO"}}},
       {"/* c */ -- d\n/* e */ UPDATE t SET a = 1\nGO", {{146, "", "/* c */ -- d\n/* e */ UPDATE t SET a = 1", "GO"}}},
   });
   Settings commented;
