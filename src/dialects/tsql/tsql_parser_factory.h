@@ -6,9 +6,9 @@
 
 namespace ZK7NS {
 
-// T-SQL and Azure (20, 21): the batch splitter.
+// T-SQL and Azure (20, 21): the batch splitter; no deep parser yet.
 AnyParser* CreateTSqlParser(ParserRole role, unsigned int language);
-// Sybase (50): the batch splitter; Sybase has no deep parser yet.
+// Sybase (50): the batch splitter; no deep parser yet.
 AnyParser* CreateSybaseParser(ParserRole role, unsigned int language);
 
 }  // namespace ZK7NS
