@@ -146,9 +146,9 @@ class TSqlFamilyLexer : public Base {
   template <class... Extra>
   TSqlFamilyLexer(ZK7_ANYPARSER_TABLE_PARAMS, const TSqlLexerTokens& tokens, Extra... extra)
       : Base(ZK7_ANYPARSER_TABLE_ARGS, extra...),
-        m_tok(tokens),
         current_token_class(-1),
-        previous_token_class(0) {}
+        previous_token_class(0),
+        m_tok(tokens) {}
 
   int GetType() const override { return 2; }
 

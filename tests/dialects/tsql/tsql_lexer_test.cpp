@@ -144,7 +144,9 @@ TEST(TSqlLexer, Messages) {
   };
   for (const MessageCase& c : cases) {
     std::string tokens = r.Lex(c.input);
-    if (c.tokens != nullptr) EXPECT_EQ(tokens, c.tokens) << c.input;
+    if (c.tokens != nullptr) {
+      EXPECT_EQ(tokens, c.tokens) << c.input;
+    }
     EXPECT_EQ(r.Messages(), c.messages) << c.input.substr(0, 40);
   }
   EXPECT_EQ(r.Lex("\"abc", true), "Identifier[\"abc]");
