@@ -2,8 +2,9 @@
 // script reaches the engine: nesting of every kind at 10,000 and 100,000
 // levels, in Oracle scripts and in PostgreSQL queries, DO blocks and a 1 MB
 // PL/pgSQL function (time must grow linearly: compare the per-byte figures), 1,000,000
-// nested parentheses, 1,000,000 lines of `;` (Oracle and RMAN), an unterminated quote in a
-// 50 MB script (Oracle, and RMAN quotes and RUN braces), the structure dump of 30,000 nested parentheses, the
+// nested parentheses, 1,000,000 lines of `;` (Oracle and RMAN), 1,000,000 T-SQL `GO` lines, an
+// unterminated quote in a 50 MB script (Oracle, and RMAN quotes and RUN braces), the structure dump
+// of 30,000 nested parentheses, the
 // formatting and analysis of 4,000 and 8,000 nested calls and CASEs and the
 // parse info of a 4 MB PL/SQL block. Each case runs once per repetition and
 // reports the chunks, the messages, the longest message text, the size of
@@ -40,13 +41,15 @@ using namespace zk7fuzz;  // the API function numbers
 const long kOracle = 10;
 const long kPgSql = 60;
 const long kRMan = 11;
+const long kTSql = 20;
 const int kHighestGeneratedPiVersion = 5122;
 const long kAllTokenFlags = 0x07000000;  // parse info with every token flag
 
-// Shapes named "pg_..." are PostgreSQL scripts, "rman_..." RMAN scripts, the
-// others Oracle scripts.
+// Shapes named "pg_..." are PostgreSQL scripts, "rman_..." RMAN scripts, "ts_..."
+// T-SQL scripts, the others Oracle scripts.
 long language_of(const std::string& shape) {
   if (shape.compare(0, 5, "rman_") == 0) return kRMan;
+  if (shape.compare(0, 3, "ts_") == 0) return kTSql;
   return shape.compare(0, 3, "pg_") == 0 ? kPgSql : kOracle;
 }
 
@@ -267,6 +270,7 @@ void BenchFresh(benchmark::State& state, const FreshRun* f, size_t bytes) {
 
 std::string make_nested(long n, const std::string& shape) { return nested(shape, n); }
 std::string make_semicolons(long n, const std::string&) { return repeat(";\n", n); }
+std::string make_go_lines(long n, const std::string&) { return repeat("GO\n", n); }
 std::string make_quote(long n, const std::string& shape) { return unterminated_quote(static_cast<size_t>(n), shape); }
 std::string make_plsql(long n, const std::string&) { return plsql_block(static_cast<size_t>(n)); }
 std::string make_plpgsql(long n, const std::string&) { return plpgsql_function(static_cast<size_t>(n)); }
@@ -388,6 +392,7 @@ int main(int argc, char** argv) {
   add("Nested/parens/1000000", make_nested, "parens", 1000000, kNone);
   add("SemicolonLines/1000000", make_semicolons, "", 1000000, kNone);
   add("SemicolonLines/rman/1000000", make_semicolons, "rman_semicolons", 1000000, kNone);
+  add("GoLines/1000000", make_go_lines, "ts_go", 1000000, kNone);
   for (const char* shape : {"string", "identifier", "comment", "rman_string", "rman_brace"})
     add(std::string("Unterminated/") + shape + "/50MB", make_quote, shape, 50000000, kNone);
   add("StructureDump/parens/30000", make_nested, "parens", 30000, kDump);

@@ -10,6 +10,8 @@
 #include "dialects/oracle/ora_sqlplus_parser.h"
 #include "dialects/pgsql/pg_parser.h"
 #include "dialects/pgsql/pg_separator_parser.h"
+#include "dialects/tsql/sybase_separator_parser.h"
+#include "dialects/tsql/tsql_separator_parser.h"
 #include "model/parser_factory.h"
 #include "rusk/rk_lock.h"
 #include "xpath/xpath_parser.h"
@@ -41,6 +43,7 @@ typedef bool (*TableSetup)();
 const TableSetup kTableSetups[] = {
     &setup_table<MySqlSeparatorParser>,
     &setup_table<MySqlParser>,
+    &setup_table<TSqlSeparatorParser>,
     &setup_table<OraSeparatorParser>,
     &setup_table<OraSqlPlusParser>,
     &setup_table<OraParser>,
@@ -48,6 +51,7 @@ const TableSetup kTableSetups[] = {
     &setup_table<OraRManParser>,
     &setup_table<PgSqlSeparatorParser>,
     &setup_table<PgSqlParser>,
+    &setup_table<SybaseSeparatorParser>,
     &setup_table<XSpecsParser>,
     &setup_table<XPathParser>,
 };

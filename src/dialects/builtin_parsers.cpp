@@ -10,6 +10,9 @@
 #include "dialects/oracle/ora_rman_parser_factory.h"
 #include "dialects/pgsql/pg_keywords.h"
 #include "dialects/pgsql/pg_parser_factory.h"
+#include "dialects/tsql/sybase_keywords.h"
+#include "dialects/tsql/tsql_keywords.h"
+#include "dialects/tsql/tsql_parser_factory.h"
 #include "model/parser_factory.h"
 
 namespace ZK7NS {
@@ -17,7 +20,10 @@ namespace ZK7NS {
 void RegisterBuiltinLanguageParsers(AddLanguageParsers add) {
   add(10, &CreateOracleParser);  // Oracle
   add(11, &CreateOraRManParser);  // RMAN
+  add(20, &CreateTSqlParser);    // T-SQL
+  add(21, &CreateTSqlParser);    // Azure
   add(30, &CreateMySqlParser);   // MySQL
+  add(50, &CreateSybaseParser);  // Sybase
   add(60, &CreatePgSqlParser);   // PostgreSQL
 }
 
@@ -25,7 +31,10 @@ const GLRNAMES* GetLanguageKeywords(unsigned int language) {
   switch (language) {
     case 10: return ora_keyword_rows;
     case 11: return ora_rman_keyword_rows;
+    case 20:
+    case 21: return tsql_keyword_rows;
     case 30: return mysql_keyword_rows;
+    case 50: return sybase_keyword_rows;
     case 60: return pg_keyword_rows;
     default: return nullptr;
   }

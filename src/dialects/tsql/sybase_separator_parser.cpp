@@ -1,0 +1,43 @@
+// SybaseSeparatorParser: construction and the reserved-word table.
+#include "dialects/tsql/sybase_separator_parser.h"
+
+#include <mutex>
+
+#include "dialects/tsql/sybase_separator_keywords.h"
+#include "dialects/tsql/sybase_separator_tokens.h"
+#include "parser/table_once.h"
+
+namespace ZK7NS {
+
+namespace {
+
+const BatchSplitterTokens kTokens = {
+    SYBSEP_Identifier, SYBSEP_IntegerLiteral, SYBSEP_OtherToken, SYBSEP_Label_, SYBSEP_FreeTextToken,
+    SYBSEP_TerminatorToken, SYBSEP_UserBatch_, SYBSEP_Block_Comment, SYBSEP_Dash_Comment, SYBSEP_AtIdentifier,
+    SYBSEP_ColonColon, SYBSEP_Equal, SYBSEP_GreaterThanGreaterThan};
+
+}  // namespace
+
+ResWordTable* SybaseSeparatorParser::m_ResWordList = nullptr;
+
+const char* const SybaseSeparatorParser::m_free_text_mode_description[2] = {"NONE", "TERMINATOR"};
+
+void SybaseSeparatorParser::Setup() { SetupResWordList(m_ResWordList, sybase_separator_keyword_rows); }
+
+bool SybaseSeparatorParser::SetupOnce() {
+  static std::once_flag once;
+  return BuildTableOnce(once, m_ResWordList, &Setup);
+}
+
+SybaseSeparatorParser::SybaseSeparatorParser()
+    : BatchSplitter<AnySybaseParser>(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex,
+                            yytable, yycheck, yyctable, yyname, yyrule, yymaxtoken, yytablesize,
+                            m_reduced_rule_array, "SYBASE SEPARATOR", kTokens, true) {
+  UsePackedTables(yypacked, yyroutines);
+  SetupOnce();
+  m_res_word_iter.AttachToCollection(m_ResWordList);
+}
+
+SybaseSeparatorParser::~SybaseSeparatorParser() {}
+
+}  // namespace ZK7NS

@@ -1,0 +1,664 @@
+// TSqlFamilyLexer<Base>: the hand-written lexer of the T-SQL and the Sybase
+// deep parsers. It turns a chunk's text into grammar tokens and records each
+// token's kind. The two languages share it: Sybase has no keyword re-kinding
+// by context, no compound assignments, no "%%" names, no braces and no "$"
+// pseudo-columns, and reads "||" and ">>" as operators (see the traits).
+// Comments become chunk tokens at once and never reach the grammar; every
+// problem is reported and still yields a token.
+#ifndef ZK7_DIALECTS_TSQL_TSQL_LEXER_H
+#define ZK7_DIALECTS_TSQL_TSQL_LEXER_H
+
+#include <cstdint>
+#include <cstring>
+
+#include "dialects/tsql/sybase_tokens.h"
+#include "dialects/tsql/tsql_tokens.h"
+#include "model/chunk.h"
+#include "model/kind_names_enum.h"
+#include "parser/dialect_bases.h"
+#include "parser/reserved_words.h"
+
+namespace ZK7NS {
+
+// The grammar terminals the lexer returns; 0 where the language has none.
+struct TSqlLexerTokens {
+  int identifier, string_literal, integer_literal, decimal_literal, float_literal, hex_literal, money_literal,
+      at_identifier, at_at_identifier, cross_identifier, cross_cross_identifier, label, bind_identifier,
+      dollar_identifier, dollar_partition, dollar_identity, dollar_rowguid, dollar_action, percent_percent_identifier,
+      unknown, colon_colon, equal, left_join, right_join, less, less_equal, not_equal, greater, greater_equal,
+      plus_assign, minus_assign, divide_assign, percent_assign, ampersand_assign, bar_assign, caret_assign,
+      cat, greater_greater;
+  // Context terminals of T-SQL.
+  int from_select, with_sc, cube_paren, rollup_paren, end_conversation;
+  // The Sybase lexer: no context rules, no compound assignments, "||" and ">>".
+  bool sybase;
+};
+
+// The terminals of the T-SQL grammar that the lexer returns.
+inline TSqlLexerTokens TSqlLexerTokenSet() {
+  TSqlLexerTokens t;
+  t.identifier = TSQL_Identifier;
+  t.string_literal = TSQL_StringLiteral;
+  t.integer_literal = TSQL_IntegerLiteral;
+  t.decimal_literal = TSQL_DecimalLiteral;
+  t.float_literal = TSQL_FloatLiteral;
+  t.hex_literal = TSQL_HexDigitLiteral;
+  t.money_literal = TSQL_MoneyLiteral;
+  t.at_identifier = TSQL_AtIdentifier;
+  t.at_at_identifier = TSQL_AtAtIdentifier;
+  t.cross_identifier = TSQL_CrossIdentifier;
+  t.cross_cross_identifier = TSQL_CrossCrossIdentifier;
+  t.label = TSQL_Label;
+  t.bind_identifier = TSQL_BindIdentifier;
+  t.dollar_identifier = TSQL_DollarSignIdentifier;
+  t.dollar_partition = TSQL_DollarSign_PARTITION;
+  t.dollar_identity = TSQL_DollarSign_IDENTITY;
+  t.dollar_rowguid = TSQL_DollarSign_ROWGUID;
+  t.dollar_action = TSQL_DollarSign_ACTION;
+  t.percent_percent_identifier = TSQL_PercentPercentIdentifier;
+  t.unknown = TSQL_UnknownToken;
+  t.colon_colon = TSQL_ColonColon;
+  t.equal = TSQL_Equal;
+  t.left_join = TSQL_LeftJoin;
+  t.right_join = TSQL_RightJoin;
+  t.less = TSQL_LessThan;
+  t.less_equal = TSQL_LessThanOrEqual;
+  t.not_equal = TSQL_NotEqual;
+  t.greater = TSQL_GreaterThan;
+  t.greater_equal = TSQL_GreaterThanOrEqual;
+  t.plus_assign = TSQL_PlusAndAssign;
+  t.minus_assign = TSQL_MinusAndAssign;
+  t.divide_assign = TSQL_DivideAndAssign;
+  t.percent_assign = TSQL_PercentAndAssign;
+  t.ampersand_assign = TSQL_AmpersandAndAssign;
+  t.bar_assign = TSQL_VerticalBarAndAssign;
+  t.caret_assign = TSQL_CaretAndAssign;
+  t.cat = 0;
+  t.greater_greater = 0;
+  t.from_select = TSQL_FROM_select_all_distinct;
+  t.with_sc = TSQL_WITH_sc;
+  t.cube_paren = TSQL_CUBE_leftparen;
+  t.rollup_paren = TSQL_ROLLUP_leftparen;
+  t.end_conversation = TSQL_END_conversation;
+  t.sybase = false;
+  return t;
+}
+
+// The terminals of the Sybase grammar that the lexer returns.
+inline TSqlLexerTokens SybaseLexerTokenSet() {
+  TSqlLexerTokens t;
+  t.identifier = SYBASE_Identifier;
+  t.string_literal = SYBASE_StringLiteral;
+  t.integer_literal = SYBASE_IntegerLiteral;
+  t.decimal_literal = SYBASE_DecimalLiteral;
+  t.float_literal = SYBASE_FloatLiteral;
+  t.hex_literal = SYBASE_HexDigitLiteral;
+  t.money_literal = SYBASE_MoneyLiteral;
+  t.at_identifier = SYBASE_AtIdentifier;
+  t.at_at_identifier = SYBASE_AtAtIdentifier;
+  t.cross_identifier = SYBASE_CrossIdentifier;
+  t.cross_cross_identifier = SYBASE_CrossCrossIdentifier;
+  t.label = SYBASE_Label;
+  t.bind_identifier = SYBASE_BindIdentifier;
+  t.dollar_identifier = SYBASE_DollarSignIdentifier;
+  t.dollar_partition = 0;
+  t.dollar_identity = 0;
+  t.dollar_rowguid = 0;
+  t.dollar_action = 0;
+  t.percent_percent_identifier = 0;
+  t.unknown = SYBASE_UnknownToken;
+  t.colon_colon = SYBASE_ColonColon;
+  t.equal = SYBASE_Equal;
+  t.left_join = SYBASE_LeftJoin;
+  t.right_join = SYBASE_RightJoin;
+  t.less = SYBASE_LessThan;
+  t.less_equal = SYBASE_LessThanOrEqual;
+  t.not_equal = SYBASE_NotEqual;
+  t.greater = SYBASE_GreaterThan;
+  t.greater_equal = SYBASE_GreaterThanOrEqual;
+  t.plus_assign = 0;
+  t.minus_assign = 0;
+  t.divide_assign = 0;
+  t.percent_assign = 0;
+  t.ampersand_assign = 0;
+  t.bar_assign = 0;
+  t.caret_assign = 0;
+  t.cat = SYBASE_Cat;
+  t.greater_greater = SYBASE_GreaterThanGreaterThan;
+  t.from_select = 0;
+  t.with_sc = 0;
+  t.cube_paren = 0;
+  t.rollup_paren = 0;
+  t.end_conversation = 0;
+  t.sybase = true;
+  return t;
+}
+
+template <class Base>
+class TSqlFamilyLexer : public Base {
+ public:
+  static const unsigned int kMaxWord = 1000;        // word characters kept
+  static const unsigned int kMaxDollarName = 998;   // characters of a "$" name kept
+  static const unsigned int kMaxPercentName = 999;  // characters of a "%%" name kept
+  static const unsigned int kMaxQuoted = 1000;      // characters between delimiters
+  static const unsigned int kMaxKey = 255;
+
+  template <class... Extra>
+  TSqlFamilyLexer(ZK7_ANYPARSER_TABLE_PARAMS, const TSqlLexerTokens& tokens, Extra... extra)
+      : Base(ZK7_ANYPARSER_TABLE_ARGS, extra...),
+        current_token_class(-1),
+        previous_token_class(0),
+        m_tok(tokens) {}
+
+  int GetType() const override { return 2; }
+
+  // The token classes of the context rules: a keyword's kind, 59 after ';',
+  // 0 for other tokens; -1 before the first token of a parse.
+  int current_token_class;
+  int previous_token_class;
+
+ protected:
+  void reset_classes() {
+    previous_token_class = 0;
+    current_token_class = -1;
+  }
+  int lex();
+
+  ResWordTable::Iter m_res_word_iter;
+  TSqlLexerTokens m_tok;
+
+ private:
+  unsigned char at(std::uint64_t i) const { return this->View().At(i); }
+  std::uint64_t cur() const { return this->View().CurIndex(); }
+  bool at_end() const { return this->m_at_end || this->CurrentChar() == 0; }
+  bool no_token_mode() const { return this->m_current_chunk == nullptr || this->m_current_chunk->m_alternate_mode; }
+  bool double_quoted_identifier() const { return this->GetDoubleQuotedIdentifier(); }
+  void error(const char* text) { this->LexerError(GLRString(text)); }
+  int token(std::uint32_t kind, int terminal) {
+    this->SetToken(kind);
+    return terminal;
+  }
+  // Index of the next text that is neither white space nor a comment.
+  std::uint64_t next_text(std::uint64_t i) const;
+  // 0: the comment became a chunk token; -1: the input ended inside it.
+  int lex_comment(bool dash);
+  int lex_string();
+  int lex_number();
+  int lex_word();
+  int lex_dollar();
+  int lex_quoted_identifier(int close, const char* unbalanced);
+  int lex_operator(int c);
+  int context_rule(const ResWord* w, int terminal);
+};
+
+// ---------------------------------------------------------------------------
+
+template <class Base>
+std::uint64_t TSqlFamilyLexer<Base>::next_text(std::uint64_t i) const {
+  std::uint64_t size = this->View().size;
+  while (i < size) {
+    unsigned char c = at(i);
+    if (c == 0) return i;
+    if (ScanIsSpace(c)) {
+      ++i;
+    } else if (c == '-' && at(i + 1) == '-') {
+      while (i < size && at(i) != 0 && at(i) != '\n' && at(i) != '\r') ++i;
+    } else if (c == '/' && at(i + 1) == '*') {
+      unsigned long depth = 1;
+      i += 2;
+      while (i < size && at(i) != 0 && depth > 0) {
+        if (at(i) == '*' && at(i + 1) == '/') {
+          --depth;
+          i += 2;
+        } else if (at(i) == '/' && at(i + 1) == '*') {
+          ++depth;
+          i += 2;
+        } else {
+          ++i;
+        }
+      }
+    } else {
+      return i;
+    }
+  }
+  return i;
+}
+
+template <class Base>
+int TSqlFamilyLexer<Base>::lex_comment(bool dash) {
+  bool closed = true;
+  if (dash) {
+    while (!at_end() && this->CurrentChar() != '\n' && this->CurrentChar() != '\r') this->Getc();
+  } else {
+    this->Getc();  // onto '*'
+    unsigned long depth = 1;
+    closed = false;
+    for (;;) {
+      this->Getc();
+      if (at_end()) break;
+      int c = this->CurrentChar();
+      if (c == '*' && at(cur() + 1) == '/') {
+        this->Getc();
+        if (--depth == 0) {
+          this->Getc();  // past the closing '/'
+          closed = true;
+          break;
+        }
+      } else if (c == '/' && at(cur() + 1) == '*') {
+        this->Getc();
+        ++depth;
+      }
+    }
+  }
+  std::uint32_t kind = static_cast<std::uint32_t>(dash ? this->get_dash_comment_type() : this->get_block_comment_type());
+  this->m_value.len = TokenLengthBeforeCurrent(this->View(), this->m_value.text, true);
+  this->m_value.token = nullptr;
+  this->m_value.node = nullptr;
+  if (!no_token_mode()) {
+    this->CreateCommentToken(this->m_value, kind);
+    this->AppendTokenToCurrentChunk(this->m_value);
+  }
+  if (!closed) {
+    error("Unbalanced comment near end of chunk");
+    return -1;
+  }
+  return 0;
+}
+
+template <class Base>
+int TSqlFamilyLexer<Base>::lex_string() {
+  int quote = this->CurrentChar();
+  if (quote == 'N' || quote == 'n') {
+    this->Getc();
+    quote = this->CurrentChar();
+  }
+  for (;;) {
+    this->Getc();
+    if (at_end()) {
+      this->SetToken(RPT_StringLiteral);
+      error("Unbalanced string literal near end of chunk");
+      return m_tok.string_literal;
+    }
+    if (this->CurrentChar() == quote) {
+      this->Getc();
+      if (this->CurrentChar() != quote || at_end()) break;
+    }
+  }
+  return token(RPT_StringLiteral, m_tok.string_literal);
+}
+
+template <class Base>
+int TSqlFamilyLexer<Base>::lex_number() {
+  int c = this->CurrentChar();
+  int n = at(cur() + 1);
+  if (c == '0' && (n == 'x' || n == 'X')) {
+    this->Getc();
+    this->Getc();
+    for (;;) {
+      int h = this->CurrentChar();
+      if ((h >= '0' && h <= '9') || (h >= 'a' && h <= 'f') || (h >= 'A' && h <= 'F')) {
+        this->Getc();
+      } else if (h == '\\' && at(cur() + 1) == '\n') {  // a continued binary constant
+        this->Getc();
+        this->Getc();
+      } else {
+        break;
+      }
+    }
+    return token(RPT_HexDigitLiteral, m_tok.hex_literal);
+  }
+  if (!(n == '.' || n == 'e' || n == 'E' || (n >= '0' && n <= '9'))) {
+    this->Getc();
+    return token(RPT_IntegerLiteral, m_tok.integer_literal);
+  }
+  bool decimal = false, exponent = false;
+  while (this->CurrentChar() >= '0' && this->CurrentChar() <= '9') this->Getc();
+  if (this->CurrentChar() == '.' && at(cur() + 1) != '.') {
+    decimal = true;
+    this->Getc();
+    while (this->CurrentChar() >= '0' && this->CurrentChar() <= '9') this->Getc();
+  }
+  if (this->CurrentChar() == 'e' || this->CurrentChar() == 'E') {
+    exponent = true;
+    this->Getc();
+    if (this->CurrentChar() == '+' || this->CurrentChar() == '-') this->Getc();
+    while (this->CurrentChar() >= '0' && this->CurrentChar() <= '9') this->Getc();
+  }
+  if (exponent) return token(RPT_FloatLiteral, m_tok.float_literal);
+  if (decimal) return token(RPT_DecimalLiteral, m_tok.decimal_literal);
+  return token(RPT_IntegerLiteral, m_tok.integer_literal);
+}
+
+namespace tsql_lexer {
+
+// The system functions whose "@@" name is an AtAtIdentifier.
+inline bool IsAtAtName(const char* lower, std::size_t n) {
+  static const char* const kNames[] = {
+      "connections", "cpu_busy", "cursor_rows", "datefirst", "dbts", "error", "fetch_status", "identity", "idle",
+      "io_busy", "langid", "language", "lock_timeout", "max_connections", "max_precision", "nestlevel", "options",
+      "pack_received", "pack_sent", "packet_errors", "procid", "remserver", "rowcount", "servername", "servicename",
+      "spid", "textsize", "timeticks", "total_errors", "total_read", "total_write", "trancount", "version"};
+  for (const char* name : kNames)
+    if (std::strlen(name) == n && std::memcmp(name, lower, n) == 0) return true;
+  return false;
+}
+
+inline bool IsWordChar(unsigned char c) {
+  return ScanIsAlnum(c) || c >= 0x80 || c == '$' || c == '_' || c == '#' || c == '@';
+}
+
+}  // namespace tsql_lexer
+
+template <class Base>
+int TSqlFamilyLexer<Base>::context_rule(const ResWord* w, int terminal) {
+  if (m_tok.sybase) return terminal;
+  const char* word = w->word;
+  std::uint64_t next = next_text(cur());
+  const char* next_ptr = this->View().input + (next < this->View().size ? next : this->View().size);
+  if (std::strcmp(word, "from") == 0) {
+    if (previous_token_class == RPT_ALL || previous_token_class == RPT_DISTINCT || previous_token_class == RPT_SELECT)
+      return m_tok.from_select;
+  } else if (std::strcmp(word, "with") == 0) {
+    if (previous_token_class == ';' || previous_token_class == RPT_AS || previous_token_class == RPT_BEGIN ||
+        previous_token_class == -1)
+      return m_tok.with_sc;
+  } else if (std::strcmp(word, "cube") == 0) {
+    if (at(next) == '(') return m_tok.cube_paren;
+  } else if (std::strcmp(word, "rollup") == 0) {
+    if (at(next) == '(') return m_tok.rollup_paren;
+  } else if (std::strcmp(word, "end") == 0) {
+    if (next < this->View().size && this->AtKeywordToken(next_ptr, "conversation")) return m_tok.end_conversation;
+  } else if (std::strcmp(word, "grouping") == 0) {
+    if (!(next < this->View().size && this->AtKeywordToken(next_ptr, "sets"))) {
+      this->SetTokenKind(RPT_Identifier_);
+      return m_tok.identifier;
+    }
+  }
+  return terminal;
+}
+
+template <class Base>
+int TSqlFamilyLexer<Base>::lex_word() {
+  char lower[kMaxKey + 1];
+  unsigned int n = 0, count = 0;
+  std::uint64_t start = cur();
+  bool reported = false;
+  while (!at_end() && tsql_lexer::IsWordChar(static_cast<unsigned char>(this->CurrentChar()))) {
+    unsigned char c = static_cast<unsigned char>(this->CurrentChar());
+    if (n < kMaxKey) lower[n++] = static_cast<char>(ScanLower(c));
+    ++count;
+    if (count == kMaxWord + 1 && !reported) {
+      reported = true;
+      GLRString text("Token too long: '");
+      text += GLRString(this->View().input + start, kMaxWord + 1);
+      text += "...'";
+      this->LexerError(text);
+    }
+    this->Getc();
+  }
+  lower[n] = 0;
+  const char* first = this->View().input + start;
+  int terminal;
+  std::uint32_t kind;
+  if (first[0] == '@') {
+    bool system = count > 2 && first[1] == '@' && tsql_lexer::IsAtAtName(lower + 2, n - 2);
+    if (system) {
+      terminal = m_tok.at_at_identifier;
+      kind = RPT_AtAtIdentifier;
+    } else {
+      terminal = m_tok.at_identifier;
+      kind = RPT_AtIdentifier;
+    }
+    return token(kind, terminal);
+  }
+  if (this->CurrentChar() == ':' && at(cur() + 1) != ':') return token(RPT_Label, m_tok.label);
+  if (first[0] == '#' && count > 1 && first[1] == '#') {
+    terminal = m_tok.cross_cross_identifier;
+    kind = RPT_CrossCrossIdentifier;
+  } else if (first[0] == '#') {
+    terminal = m_tok.cross_identifier;
+    kind = RPT_CrossIdentifier;
+  } else {
+    terminal = m_tok.identifier;
+    kind = RPT_Identifier_;
+  }
+  this->SetToken(kind);
+  if (const ResWord* w = LookupResWord(m_res_word_iter, lower, n)) {
+    this->SetTokenKind(static_cast<std::uint32_t>(w->kind));
+    current_token_class = w->kind;
+    return context_rule(w, w->token);
+  }
+  return terminal;
+}
+
+template <class Base>
+int TSqlFamilyLexer<Base>::lex_dollar() {
+  YYPos saved = this->GetSavepos();
+  this->Getc();
+  while (this->CurrentChar() == ' ' || this->CurrentChar() == '\t' || this->CurrentChar() == '\v' ||
+         this->CurrentChar() == '\f' || this->CurrentChar() == '\r')
+    this->Getc();
+  int c = this->CurrentChar();
+  bool digits = c >= '0' && c <= '9';
+  if (c == '+' || c == '-' || c == '.' || digits) {
+    if (c == '+' || c == '-') this->Getc();
+    while (this->CurrentChar() >= '0' && this->CurrentChar() <= '9') this->Getc();
+    if (this->CurrentChar() == '.') {
+      this->Getc();
+      while (this->CurrentChar() >= '0' && this->CurrentChar() <= '9') this->Getc();
+    }
+    return token(RPT_MoneyLiteral, m_tok.money_literal);
+  }
+  this->RestoreSavepos(saved);
+  unsigned char next = at(cur() + 1);
+  if (!((next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z'))) {
+    this->Getc();
+    return token(RPT_DollarSign, '$');
+  }
+  std::uint64_t start = cur();
+  this->Getc();
+  unsigned int count = 0;
+  bool reported = false;
+  while (!at_end() && (ScanIsAlnum(static_cast<unsigned char>(this->CurrentChar())) ||
+                       static_cast<unsigned char>(this->CurrentChar()) >= 0x80)) {
+    ++count;
+    if (count == kMaxDollarName + 1 && !reported) {
+      reported = true;
+      GLRString text("Token too long: '");
+      text += GLRString(this->View().input + start, kMaxDollarName + 1);
+      text += "...'";
+      this->LexerError(text);
+    }
+    this->Getc();
+  }
+  if (!m_tok.sybase) {
+    struct Pseudo {
+      const char* name;
+      std::uint32_t kind;
+      int terminal;
+    };
+    const Pseudo pseudo[] = {{"$partition", RPT_Dlr_PARTITION, m_tok.dollar_partition},
+                             {"$identity", RPT_Dlr_IDENTITY, m_tok.dollar_identity},
+                             {"$rowguid", RPT_Dlr_ROWGUID, m_tok.dollar_rowguid},
+                             {"$action", RPT_Dlr_ACTION, m_tok.dollar_action}};
+    std::size_t len = count + 1;
+    for (const Pseudo& p : pseudo) {
+      if (std::strlen(p.name) != len) continue;
+      bool same = true;
+      for (std::size_t i = 0; i < len && same; ++i)
+        same = ScanLower(static_cast<unsigned char>(this->View().input[start + i])) == static_cast<unsigned char>(p.name[i]);
+      if (same) return token(p.kind, p.terminal);
+    }
+  }
+  return token(RPT_DollarSignIdentifier, m_tok.dollar_identifier);
+}
+
+template <class Base>
+int TSqlFamilyLexer<Base>::lex_quoted_identifier(int close, const char* unbalanced) {
+  unsigned long inside = 0;
+  for (;;) {
+    this->Getc();
+    if (at_end()) {
+      this->SetToken(RPT_Identifier_);
+      error(unbalanced);
+      return m_tok.identifier;
+    }
+    if (this->CurrentChar() == close) {
+      if (at(cur() + 1) == static_cast<unsigned char>(close)) {
+        this->Getc();
+        inside += 2;
+        continue;
+      }
+      this->Getc();
+      break;
+    }
+    ++inside;
+  }
+  this->SetToken(RPT_Identifier_);
+  if (inside > kMaxQuoted) error("Identifier too long");
+  return m_tok.identifier;
+}
+
+template <class Base>
+int TSqlFamilyLexer<Base>::lex_operator(int c) {
+  bool tsql = !m_tok.sybase;
+  int n = at(cur() + 1);
+  // Two-character forms: the second character is consumed with the first.
+  auto two = [this](std::uint32_t kind, int terminal) {
+    this->Getc();
+    this->Getc();
+    return token(kind, terminal);
+  };
+  auto one = [this](std::uint32_t kind, int terminal) {
+    this->Getc();
+    return token(kind, terminal);
+  };
+  switch (c) {
+    case '(': return one(RPT_LeftParen, '(');
+    case ')': return one(RPT_RightParen, ')');
+    case ',': return one(RPT_Comma, ',');
+    case ';':
+      current_token_class = ';';
+      return one(RPT_Semicolon, ';');
+    case '~': return one(RPT_Tilde, '~');
+    case '!': return one(RPT_ExclamationMark, '!');
+    case ':': return n == ':' ? two(RPT_ColonColon, m_tok.colon_colon) : one(RPT_Colon, ':');
+    case '=': return n == '*' ? two(RPT_RightJoin, m_tok.right_join) : one(RPT_Equal, m_tok.equal);
+    case '*': return n == '=' ? two(RPT_LeftJoin, m_tok.left_join) : one(RPT_MultiplySign, '*');
+    case '<':
+      if (n == '=') return two(RPT_LessThanOrEqual, m_tok.less_equal);
+      if (n == '>') return two(RPT_NotEqual, m_tok.not_equal);
+      return one(RPT_LessThan, m_tok.less);
+    case '>':
+      if (n == '=') return two(RPT_GreaterThanOrEqual, m_tok.greater_equal);
+      if (!tsql && n == '>') return two(RPT_GreaterThanGreaterThan, m_tok.greater_greater);
+      return one(RPT_GreaterThan, m_tok.greater);
+    case '+': return tsql && n == '=' ? two(RPT_PlusAndAssign, m_tok.plus_assign) : one(RPT_PlusSign, '+');
+    case '-': return tsql && n == '=' ? two(RPT_MinusAndAssign, m_tok.minus_assign) : one(RPT_MinusSign, '-');
+    case '/': return tsql && n == '=' ? two(RPT_DivideAndAssign, m_tok.divide_assign) : one(RPT_DivideSign, '/');
+    case '&': return tsql && n == '=' ? two(RPT_AmpersandAndAssign, m_tok.ampersand_assign) : one(RPT_Ampersand, '&');
+    case '^': return tsql && n == '=' ? two(RPT_CaretAndAssign, m_tok.caret_assign) : one(RPT_Caret, '^');
+    case '|':
+      if (tsql && n == '=') return two(RPT_VerticalBarAndAssign, m_tok.bar_assign);
+      if (!tsql && n == '|') return two(RPT_Cat, m_tok.cat);
+      return one(RPT_VerticalBar, '|');
+    case '%':
+      if (tsql && n == '=') return two(RPT_PercentAndAssign, m_tok.percent_assign);
+      if (tsql && n == '%') {
+        unsigned char f = at(cur() + 2);
+        if (!(ScanIsAlnum(f))) return two(RPT_OtherCharacter, m_tok.unknown);
+        std::uint64_t start = cur();
+        this->Getc();
+        this->Getc();
+        unsigned int count = 0;
+        bool reported = false;
+        while (!at_end() && (ScanIsAlnum(static_cast<unsigned char>(this->CurrentChar())) ||
+                             static_cast<unsigned char>(this->CurrentChar()) >= 0x80)) {
+          ++count;
+          if (count == kMaxPercentName + 1 && !reported) {
+            reported = true;
+            GLRString text("Token too long: '");
+            text += GLRString(this->View().input + start + 1, kMaxPercentName + 2);
+            text += "...'";
+            this->LexerError(text);
+          }
+          this->Getc();
+        }
+        return token(RPT_PercentPercentIdentifier, m_tok.percent_percent_identifier);
+      }
+      return one(RPT_PercentSign, '%');
+    case '{':
+      if (tsql) return one(RPT_LeftBrace, '{');
+      break;
+    case '}':
+      if (tsql) return one(RPT_RightBrace, '}');
+      break;
+    case '.':
+      if (n >= '0' && n <= '9') {
+        this->Getc();
+        while (this->CurrentChar() >= '0' && this->CurrentChar() <= '9') this->Getc();
+        if (this->CurrentChar() == 'e' || this->CurrentChar() == 'E') {
+          this->Getc();
+          if (this->CurrentChar() == '+' || this->CurrentChar() == '-') this->Getc();
+          while (this->CurrentChar() >= '0' && this->CurrentChar() <= '9') this->Getc();
+          return token(RPT_FloatLiteral, m_tok.float_literal);
+        }
+        return token(RPT_DecimalLiteral, m_tok.decimal_literal);
+      }
+      return one(RPT_Dot, '.');
+    default: break;
+  }
+  this->Getc();
+  return token(RPT_OtherCharacter, c);
+}
+
+template <class Base>
+int TSqlFamilyLexer<Base>::lex() {
+  for (;;) {
+    if (this->m_at_end) {
+      this->BeginToken();
+      this->SetToken(RPT_EndOfFile);
+      return 0;
+    }
+    while (!at_end() && ScanIsSpace(static_cast<unsigned char>(this->CurrentChar()))) this->Getc();
+    if (at_end()) return 0;
+    this->BeginToken();
+    int c = this->CurrentChar();
+    // Comments keep the token classes as they are.
+    if ((c == '-' && at(cur() + 1) == '-') || (c == '/' && at(cur() + 1) == '*')) {
+      if (lex_comment(c == '-') < 0) return 0;
+      continue;
+    }
+    previous_token_class = current_token_class;
+    current_token_class = 0;
+    unsigned char prefix = 0;
+    if (this->m_current_chunk != nullptr)
+      prefix = static_cast<unsigned char>(this->m_current_chunk->Settings().param_marker_prefix.data()[0]);
+    if (c != 0 && prefix != 0 && c == prefix) {
+      int r = this->ReadBindIdentifier();
+      if (r == 1) return token(RPT_BindIdentifier, m_tok.bind_identifier);
+      if (r == 0) {
+        this->SetToken(RPT_BindIdentifier);
+        error("Unbalanced parameter marker near end of chunk");
+        return m_tok.bind_identifier;
+      }
+      c = this->CurrentChar();
+    }
+    bool dq = double_quoted_identifier();
+    int n = at(cur() + 1);
+    if (c == '\'' || (c == '"' && !dq) || ((c == 'N' || c == 'n') && (n == '\'' || (n == '"' && !dq))))
+      return lex_string();
+    if (c >= '0' && c <= '9') return lex_number();
+    unsigned char uc = static_cast<unsigned char>(c);
+    if ((uc >= 'a' && uc <= 'z') || (uc >= 'A' && uc <= 'Z') || uc >= 0x80 || c == '@' || c == '_' || c == '#')
+      return lex_word();
+    if (c == '$') return lex_dollar();
+    if (c == '[') return lex_quoted_identifier(']', "Unbalanced bracketed identifier near end of chunk");
+    if (c == '"') return lex_quoted_identifier('"', "Unbalanced quoted identifier near end of chunk");
+    return lex_operator(c);
+  }
+}
+
+}  // namespace ZK7NS
+
+#endif

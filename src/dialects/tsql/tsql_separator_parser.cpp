@@ -1,0 +1,43 @@
+// TSqlSeparatorParser: construction and the reserved-word table.
+#include "dialects/tsql/tsql_separator_parser.h"
+
+#include <mutex>
+
+#include "dialects/tsql/tsql_separator_keywords.h"
+#include "dialects/tsql/tsql_separator_tokens.h"
+#include "parser/table_once.h"
+
+namespace ZK7NS {
+
+namespace {
+
+const BatchSplitterTokens kTokens = {
+    TSQLSEP_Identifier, TSQLSEP_IntegerLiteral, TSQLSEP_OtherToken, TSQLSEP_Label_, TSQLSEP_FreeTextToken,
+    TSQLSEP_TerminatorToken, TSQLSEP_UserBatch_, TSQLSEP_Block_Comment, TSQLSEP_Dash_Comment, TSQLSEP_AtIdentifier,
+    TSQLSEP_ColonColon, TSQLSEP_Equal, 0};
+
+}  // namespace
+
+ResWordTable* TSqlSeparatorParser::m_ResWordList = nullptr;
+
+const char* const TSqlSeparatorParser::m_free_text_mode_description[2] = {"NONE", "TERMINATOR"};
+
+void TSqlSeparatorParser::Setup() { SetupResWordList(m_ResWordList, tsql_separator_keyword_rows); }
+
+bool TSqlSeparatorParser::SetupOnce() {
+  static std::once_flag once;
+  return BuildTableOnce(once, m_ResWordList, &Setup);
+}
+
+TSqlSeparatorParser::TSqlSeparatorParser()
+    : BatchSplitter<AnyTSqlParser>(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex,
+                            yytable, yycheck, yyctable, yyname, yyrule, yymaxtoken, yytablesize,
+                            m_reduced_rule_array, "MS TSQL SEPARATOR", kTokens, false, nullptr) {
+  UsePackedTables(yypacked, yyroutines);
+  SetupOnce();
+  m_res_word_iter.AttachToCollection(m_ResWordList);
+}
+
+TSqlSeparatorParser::~TSqlSeparatorParser() {}
+
+}  // namespace ZK7NS
