@@ -6,6 +6,8 @@
 #include "dialects/oracle/ora_parser.h"
 #include "dialects/oracle/ora_separator_parser.h"
 #include "dialects/oracle/ora_sqlplus_parser.h"
+#include "dialects/oracle/oranames_parser.h"
+#include "dialects/oracle/oranames_separator_parser.h"
 #include "dialects/pgsql/pg_parser.h"
 #include "dialects/pgsql/pg_separator_parser.h"
 #include "model/parser_factory.h"
@@ -44,6 +46,8 @@ const TableSetup kTableSetups[] = {
     &setup_table<OraParser>,
     &setup_table<PgSqlSeparatorParser>,
     &setup_table<PgSqlParser>,
+    &setup_table<OranamesSeparatorParser>,
+    &setup_table<OranamesParser>,
     &setup_table<XSpecsParser>,
     &setup_table<XPathParser>,
 };

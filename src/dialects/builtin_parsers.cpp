@@ -6,6 +6,8 @@
 #include "dialects/mysql/mysql_parser_factory.h"
 #include "dialects/oracle/ora_keywords.h"
 #include "dialects/oracle/ora_parser_factory.h"
+#include "dialects/oracle/oranames_keywords.h"
+#include "dialects/oracle/oranames_parser_factory.h"
 #include "dialects/pgsql/pg_keywords.h"
 #include "dialects/pgsql/pg_parser_factory.h"
 #include "model/parser_factory.h"
@@ -14,6 +16,7 @@ namespace ZK7NS {
 
 void RegisterBuiltinLanguageParsers(AddLanguageParsers add) {
   add(10, &CreateOracleParser);  // Oracle
+  add(12, &CreateOranamesParser);  // network-names files
   add(30, &CreateMySqlParser);   // MySQL
   add(60, &CreatePgSqlParser);   // PostgreSQL
 }
@@ -21,6 +24,7 @@ void RegisterBuiltinLanguageParsers(AddLanguageParsers add) {
 const GLRNAMES* GetLanguageKeywords(unsigned int language) {
   switch (language) {
     case 10: return ora_keyword_rows;
+    case 12: return oranames_keyword_rows;
     case 30: return mysql_keyword_rows;
     case 60: return pg_keyword_rows;
     default: return nullptr;
