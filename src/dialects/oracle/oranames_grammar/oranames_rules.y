@@ -202,7 +202,7 @@ p_scan_retries
     ;
 p_delay : '(' DELAY Equal number ')' { YYGUARD; PARAM($$, $1, $2, $3, $4, $5); } ;
 number
-    : identifier { YYGUARD; WRAP($1, RPN_QName); CHECKED(CheckNumber($1)); }
+    : identifier { YYGUARD; CHECKED(CheckNumber($1)); BUILD($$, RPN_QName, $1); }
     ;
 
 /* ---- leaf parameters with a name ---- */
@@ -276,7 +276,7 @@ protocol_value
 
 /* ---- values ---- */
 name
-    : name_words { YYGUARD; WRAP($1, RPN_QName); }
+    : name_words { YYGUARD; BUILD($$, RPN_QName, $1); }
     ;
 name_words
     : StringLiteral { YYGUARD; BUILD($$, TMP_LIST, $1); }
@@ -285,7 +285,7 @@ name_words
     ;
 
 param_name
-    : param_name_words { YYGUARD; WRAP($1, RPN_QName); }
+    : param_name_words { YYGUARD; BUILD($$, RPN_QName, $1); }
     ;
 param_name_words
     : StringLiteral { YYGUARD; BUILD($$, TMP_LIST, $1); }
