@@ -7,6 +7,7 @@
 #include "dialects/oracle/oranames_keywords.h"
 #include "model/chunk.h"
 #include "model/kind_names_enum.h"
+#include "model/node.h"
 #include "parser/grammar_actions.h"
 #include "parser/table_once.h"
 
@@ -291,6 +292,14 @@ int OranamesParser::IdentifierFallback(AnyParserValue& token) {
   }
   YYClearIn();
   return 0;
+}
+
+// The node is made without its chunk, so that the chunk adopts it and spans
+// it over its tokens (the comments), as a root built from the grammar would.
+void OranamesParser::SetEmptyRoot() {
+  if (m_current_chunk == nullptr) return;
+  Node* root = new (m_current_chunk) Node(RPN_Chunk, nullptr);
+  if (root != nullptr) m_current_chunk->SetRootNode(root);
 }
 
 bool OranamesParser::NothingFollows() const {

@@ -38,6 +38,9 @@ class OranamesParser : public AnyOranamesParser {
   int CheckNumber(AnyParserValue& value);
   // A token standing where a name belongs is taken as one.
   int IdentifierFallback(AnyParserValue& token);
+  // The root of a chunk without a statement: an empty RPN_Chunk spanning the
+  // chunk's comment tokens.
+  void SetEmptyRoot();
   // Only blanks and '#' comments follow the current token in the chunk.
   bool NothingFollows() const;
   static int GeneratedSeverity(const AnyParserValue& word);

@@ -1,6 +1,6 @@
 /* ---- the chunk: nothing (a comment chunk), one entry or one directive ---- */
 chunk
-    : { YYGUARD; BUILD($$, RPN_Chunk, $$); SET_ROOT($$); }
+    : { YYGUARD; SetEmptyRoot(); }
     | entry { YYGUARD; WRAP($1, RPN_Stmt); BUILD($$, RPN_StmtList, $1); BUILD($$, RPN_Chunk, $$); SET_ROOT($$); }
     | directive { YYGUARD; WRAP($1, RPN_Stmt); BUILD($$, RPN_StmtList, $1); BUILD($$, RPN_Chunk, $$); SET_ROOT($$); }
     ;
