@@ -12,7 +12,8 @@ A kind with ZK7_SHAPE_KIND but no ZK7_SHAPE_CHILD line for a language stays
 open (no child constraint). Language codes are the language id plus 100.
 
 The analysis over-approximates: every grammar of a family (the files of one
-folder, or a separator grammar) is read rule by rule; the actions are
+folder, or a separator grammar; a sub-folder listed in SUBFAMILIES is a
+family of its own) is read rule by rule; the actions are
 interpreted abstractly with the tree-building macros (BUILD, WRAP, APPEND,
 ADD_BEFORE, RENAME, SET_ROOT and the macros of the dialects' *_actions.h,
 expanded from their definitions). Every value is a set of node kinds,
