@@ -1,10 +1,11 @@
 // Hostile input through the 8-bit entry point, as a careless or malicious
 // script reaches the engine: nesting of every kind at 10,000 and 100,000
-// levels, in Oracle scripts and in PostgreSQL queries, DO blocks and a 1 MB
+// levels, in Oracle scripts, in PostgreSQL queries and DO blocks, in network-names
+// groups, and a 1 MB
 // PL/pgSQL function (time must grow linearly: compare the per-byte figures), 1,000,000
 // nested parentheses, 1,000,000 lines of `;` (Oracle and RMAN), 1,000,000 T-SQL `GO` lines, an
-// unterminated quote in a 50 MB script (Oracle, and RMAN quotes and RUN braces), the structure dump
-// of 30,000 nested parentheses, the
+// unterminated quote in a 50 MB script (Oracle and network names, and RMAN quotes and RUN braces),
+// the structure dump of 30,000 nested parentheses, the
 // formatting and analysis of 4,000 and 8,000 nested calls and CASEs and the
 // parse info of a 4 MB PL/SQL block. Each case runs once per repetition and
 // reports the chunks, the messages, the longest message text, the size of
@@ -41,14 +42,16 @@ using namespace zk7fuzz;  // the API function numbers
 const long kOracle = 10;
 const long kPgSql = 60;
 const long kRMan = 11;
+const long kTnsNames = 12;
 const long kTSql = 20;
 const int kHighestGeneratedPiVersion = 5122;
 const long kAllTokenFlags = 0x07000000;  // parse info with every token flag
 
-// Shapes named "pg_..." are PostgreSQL scripts, "rman_..." RMAN scripts, "ts_..."
-// T-SQL scripts, the others Oracle scripts.
+// Shapes named "pg_..." are PostgreSQL scripts, "rman_..." RMAN scripts, "tns_..."
+// network-names files, "ts_..." T-SQL scripts, the others Oracle scripts.
 long language_of(const std::string& shape) {
   if (shape.compare(0, 5, "rman_") == 0) return kRMan;
+  if (shape.compare(0, 4, "tns_") == 0) return kTnsNames;
   if (shape.compare(0, 3, "ts_") == 0) return kTSql;
   return shape.compare(0, 3, "pg_") == 0 ? kPgSql : kOracle;
 }
@@ -79,6 +82,7 @@ std::string nested(const std::string& shape, long n) {
   if (shape == "pg_begin") return "DO $$ BEGIN " + repeat("BEGIN ", n) + "NULL;" + repeat(" END;", n) + " END $$;\n";
   if (shape == "pg_if") return "DO $$ BEGIN " + repeat("IF x THEN ", n) + "NULL;" + repeat(" END IF;", n) + " END $$;\n";
   if (shape == "pg_loop") return "DO $$ BEGIN " + repeat("LOOP ", n) + "NULL;" + repeat(" END LOOP;", n) + " END $$;\n";
+  if (shape == "tns_groups") return "A =\n" + repeat("(G = ", n) + "x" + repeat(")", n) + "\nB = (ADDRESS = (HOST = b))\n";
   return std::string();
 }
 
@@ -124,6 +128,10 @@ std::string unterminated_quote(size_t bytes, const std::string& shape) {
   std::string opening = shape == "comment" ? "SELECT 1 /* no end" : shape == "identifier" ? "SELECT \"no end" : "SELECT 'no end";
   std::string out = "SELECT 1 FROM dual;\n" + opening + " FROM dual;\n";
   std::string line = "INSERT INTO t (a, b) VALUES (1, 'text of the row');\n";
+  if (shape == "tns_string") {
+    out = "A = (ADDRESS = (HOST = a))\nB = (ADDRESS = (HOST = 'no end))\n";
+    line = "C = (ADDRESS = (PROTOCOL = TCP)(HOST = c)(PORT = 1521))\n";
+  }
   while (out.size() < bytes) out += line;
   return out;
 }
@@ -373,7 +381,7 @@ int main(int argc, char** argv) {
   }
   for (const char* shape :
        {"parens", "calls", "begin", "if", "case", "declare", "loop", "subquery", "pg_parens", "pg_begin", "pg_if",
-        "pg_loop"})
+        "pg_loop", "tns_groups"})
     for (long n : {10000L, 100000L})
       add(std::string("Nested/") + shape + "/" + std::to_string(n), make_nested, shape, n, kNone);
   // The same shapes, each size in a fresh process (measured before anything
@@ -393,7 +401,7 @@ int main(int argc, char** argv) {
   add("SemicolonLines/1000000", make_semicolons, "", 1000000, kNone);
   add("SemicolonLines/rman/1000000", make_semicolons, "rman_semicolons", 1000000, kNone);
   add("GoLines/1000000", make_go_lines, "ts_go", 1000000, kNone);
-  for (const char* shape : {"string", "identifier", "comment", "rman_string", "rman_brace"})
+  for (const char* shape : {"string", "identifier", "comment", "rman_string", "rman_brace", "tns_string"})
     add(std::string("Unterminated/") + shape + "/50MB", make_quote, shape, 50000000, kNone);
   add("StructureDump/parens/30000", make_nested, "parens", 30000, kDump);
   // Formatting and analysis of nested calls and CASE expressions.

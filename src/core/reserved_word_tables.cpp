@@ -8,6 +8,8 @@
 #include "dialects/oracle/ora_rman_separator_parser.h"
 #include "dialects/oracle/ora_separator_parser.h"
 #include "dialects/oracle/ora_sqlplus_parser.h"
+#include "dialects/oracle/oranames_parser.h"
+#include "dialects/oracle/oranames_separator_parser.h"
 #include "dialects/pgsql/pg_parser.h"
 #include "dialects/pgsql/pg_separator_parser.h"
 #include "dialects/tsql/sybase_separator_parser.h"
@@ -52,6 +54,8 @@ const TableSetup kTableSetups[] = {
     &setup_table<PgSqlSeparatorParser>,
     &setup_table<PgSqlParser>,
     &setup_table<SybaseSeparatorParser>,
+    &setup_table<OranamesSeparatorParser>,
+    &setup_table<OranamesParser>,
     &setup_table<XSpecsParser>,
     &setup_table<XPathParser>,
 };

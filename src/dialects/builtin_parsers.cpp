@@ -8,6 +8,8 @@
 #include "dialects/oracle/ora_parser_factory.h"
 #include "dialects/oracle/ora_rman_keywords.h"
 #include "dialects/oracle/ora_rman_parser_factory.h"
+#include "dialects/oracle/oranames_keywords.h"
+#include "dialects/oracle/oranames_parser_factory.h"
 #include "dialects/pgsql/pg_keywords.h"
 #include "dialects/pgsql/pg_parser_factory.h"
 #include "dialects/tsql/sybase_keywords.h"
@@ -20,6 +22,7 @@ namespace ZK7NS {
 void RegisterBuiltinLanguageParsers(AddLanguageParsers add) {
   add(10, &CreateOracleParser);  // Oracle
   add(11, &CreateOraRManParser);  // RMAN
+  add(12, &CreateOranamesParser);  // network-names files
   add(20, &CreateTSqlParser);    // T-SQL
   add(21, &CreateTSqlParser);    // Azure
   add(30, &CreateMySqlParser);   // MySQL
@@ -31,6 +34,7 @@ const GLRNAMES* GetLanguageKeywords(unsigned int language) {
   switch (language) {
     case 10: return ora_keyword_rows;
     case 11: return ora_rman_keyword_rows;
+    case 12: return oranames_keyword_rows;
     case 20:
     case 21: return tsql_keyword_rows;
     case 30: return mysql_keyword_rows;

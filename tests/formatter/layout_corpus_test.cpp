@@ -9,6 +9,7 @@
 
 #include <dirent.h>
 
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -36,7 +37,8 @@ std::vector<std::string> sql_files(const std::string& dir) {
   if (d == nullptr) return out;
   while (dirent* e = readdir(d)) {
     std::string n = e->d_name;
-    if (n.size() > 4 && n.compare(n.size() - 4, 4, ".sql") == 0) out.push_back(dir + "/" + n);
+    bool script = n.size() > 4 && (n.compare(n.size() - 4, 4, ".sql") == 0 || n.compare(n.size() - 4, 4, ".ora") == 0);
+    if (script) out.push_back(dir + "/" + n);
   }
   closedir(d);
   return out;
@@ -188,6 +190,43 @@ TEST(LayoutCorpus, PostgreSqlScriptsWithDefaultOptions) { check_corpus("pgsql", 
 // RMAN commands have no layout of their own: the formatter leaves them as
 // written, so only the checks without a target apply.
 TEST(LayoutCorpus, RManScriptsWithDefaultOptions) { check_corpus("rman", 11, false); }
+
+// Network-names files: every entry, comment and directive, parsed first or
+// not, is formatted without a difference, keeps every token (keywords may
+// change case) and reads back as the one chunk it was.
+TEST(LayoutCorpus, NetworkNamesFilesStayAsWritten) {
+  std::string root = std::string(ZK7_SOURCE_DIR);
+  std::vector<std::string> files = sql_files(root + "/tests/scripts/tnsnames/valid");
+  for (const std::string& b : sql_files(root + "/bench/scripts/tnsnames")) files.push_back(b);
+  ASSERT_FALSE(files.empty());
+  Formatter f;
+  load_options(&f, nullptr);
+  auto squeezed = [](const std::string& s) {
+    std::string out;
+    for (char ch : s)
+      if (!isspace(static_cast<unsigned char>(ch))) out += static_cast<char>(tolower(static_cast<unsigned char>(ch)));
+    return out;
+  };
+  for (bool parsed_first : {false, true}) {
+    for (const std::string& file : files) {
+      std::string text = read_file(file);
+      Shell shell(12, true);
+      ChunkList* list = shell.SeparateChunks(0, text.c_str(), 0);
+      std::vector<std::string> inputs;
+      for (Chunk* c = list->GetFirstChunk(); c != nullptr; c = c->GetNextChunk())
+        inputs.push_back(std::string(c->m_text.text != nullptr ? c->m_text.text : "", c->m_text.length));
+      list->Delete();
+      std::vector<Formatted> results = format_script(&f, text, 12, parsed_first);
+      ASSERT_EQ(results.size(), inputs.size()) << file;
+      for (size_t i = 0; i < results.size(); ++i) {
+        EXPECT_NE(results[i].status, "difference") << file << "\n" << results[i].output;
+        EXPECT_EQ(squeezed(results[i].output), squeezed(inputs[i])) << file << " [" << results[i].status << "]";
+        std::string again;
+        EXPECT_TRUE(formats_to_itself(&f, results[i], 12, parsed_first, &again)) << file << "\n" << again;
+      }
+    }
+  }
+}
 
 // A host that parses each chunk (reading its messages) before formatting it:
 // the parse's autocompletion leaves tokens without text in a chunk it could

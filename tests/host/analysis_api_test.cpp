@@ -207,10 +207,11 @@ TEST_P(DumpOfEveryChunk, HoldsNoShapeReport) {
   std::string script = zk7host::file_text(GetParam());
   ASSERT_FALSE(script.empty()) << GetParam();
   const std::string& path = GetParam();
-  long language = path.find("/mysql/") != std::string::npos   ? 30
-                  : path.find("/pgsql/") != std::string::npos ? 60
-                  : path.find("/rman/") != std::string::npos  ? 11
-                                                              : 10;
+  long language = path.find("/mysql/") != std::string::npos      ? 30
+                  : path.find("/pgsql/") != std::string::npos    ? 60
+                  : path.find("/rman/") != std::string::npos     ? 11
+                  : path.find("/tnsnames/") != std::string::npos ? 12
+                                                                 : 10;
   in_child([&](const zk7host::EntryPoints& e) {
     void* shell = handle(e.p8(5005, nullptr, language, 0));
     void* list = handle(e.p8(5117, shell, arg(script.c_str()), 0));
@@ -230,11 +231,13 @@ INSTANTIATE_TEST_SUITE_P(Scripts, DumpOfEveryChunk,
                          ::testing::ValuesIn(zk7host::sql_files({"tests/scripts/oracle/valid", "bench/scripts/oracle",
                                                                  "tests/scripts/mysql/valid", "bench/scripts/mysql",
                                                                  "tests/scripts/pgsql/valid", "bench/scripts/pgsql",
-                                                                 "tests/scripts/rman/valid", "bench/scripts/rman"})),
+                                                                 "tests/scripts/rman/valid", "bench/scripts/rman",
+                                                                 "tests/scripts/tnsnames/valid", "bench/scripts/tnsnames"})),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                            std::string lang = info.param.find("/mysql/") != std::string::npos   ? "mysql_"
                                               : info.param.find("/pgsql/") != std::string::npos ? "pgsql_"
                                               : info.param.find("/rman/") != std::string::npos  ? "rman_"
+                                              : info.param.find("/tnsnames/") != std::string::npos ? "tnsnames_"
                                                                                                 : "oracle_";
                            return lang + zk7host::script_test_name(info.param);
                          });

@@ -58,7 +58,7 @@ inline std::vector<std::string> script_problems(ProcFn p, long language, const s
   return out;
 }
 
-// The .sql files of the folders (relative to the source tree), as relative
+// The .sql and .ora (network-names) files of the folders (relative to the source tree), as relative
 // paths, each folder's files in name order.
 inline std::vector<std::string> sql_files(const std::vector<const char*>& dirs) {
   std::vector<std::string> names;
@@ -67,7 +67,8 @@ inline std::vector<std::string> sql_files(const std::vector<const char*>& dirs) 
     if (DIR* d = opendir((std::string(ZK7_SOURCE_DIR) + "/" + dir).c_str())) {
       while (dirent* e = readdir(d)) {
         std::string n = e->d_name;
-        if (n.size() > 4 && n.compare(n.size() - 4, 4, ".sql") == 0) in_dir.push_back(std::string(dir) + "/" + n);
+        bool script = n.size() > 4 && (n.compare(n.size() - 4, 4, ".sql") == 0 || n.compare(n.size() - 4, 4, ".ora") == 0);
+        if (script) in_dir.push_back(std::string(dir) + "/" + n);
       }
       closedir(d);
     }

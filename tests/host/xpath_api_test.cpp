@@ -66,9 +66,10 @@ struct Script {
   void* shell;
   void* list;
   void* chunk;
-  Script(ProcFn proc, const char* text, long language = 10) : p(proc) {
+  Script(ProcFn proc, const char* text, long language = 10, long flags = 0) : p(proc) {
     shell = reinterpret_cast<void*>(p(5005, nullptr, language, 0));
     list = reinterpret_cast<void*>(p(5117, shell, reinterpret_cast<long>(text), 0));
+    if (flags != 0) p(5262, list, flags, 0);
     chunk = reinterpret_cast<void*>(p(5201, list, 0, 0));
     p(5312, chunk, 32, 0);
   }
@@ -469,6 +470,25 @@ TEST(XPathApi, PathsOverRManParseInfo) {
     CHILD_EQ(join(bad.items("//CHUNK/@status = 'with_errors'")), std::string("true"));
     CHILD_EQ(join(bad.items("//ERROR_TOKEN = 'c1'")), std::string("true"));
     CHILD_EQ(join(bad.items("//EXPECTED_TOKEN/@value = 'FOR'")), std::string("true"));
+  });
+}
+
+// A network-names entry's parse info: its chunk element and comments.
+TEST(XPathApi, PathsOverNetworkNamesParseInfo) {
+  struct Case {
+    const char* expr;
+    const char* items;
+  } cases[] = {
+      {"/PARSEINFO/@language = 'tnsnames'", "true"},
+      {"//CHUNK/@type = 'TNSName'", "true"},
+      {"//CHUNK/@status = 'ok'", "true"},
+      {"count(//COMMENT)", "1"},
+      {"//COMMENT/@line = 1", "true"},
+      {"//COMMENT/@col = 27", "true"},
+  };
+  in_child([&](const EntryPoints& e) {
+    Script s(e.p8, "A = (ADDRESS = (HOST = h) # the host\n  (PORT = 1521))", 12);
+    for (const Case& c : cases) CHILD_EQ_AT(join(s.items(c.expr)), std::string(c.items), c.expr);
   });
 }
 

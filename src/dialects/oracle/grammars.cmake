@@ -105,3 +105,37 @@ add_custom_command(
   VERBATIM)
 zk7_add_grammar(ora_rman ${ZK7_RMAN_JOINED} CLASS OraRManParser VALUE AnyParserValue
                 HEADER dialects/oracle/ora_rman_parser.h)
+
+# Network-names files (language 12): the deep grammar in oranames_grammar/
+# (oranames_head.y, ../oranames_tokens.inc, then oranames_rules.y) and the
+# splitter grammar in oranames_grammar/separator/, joined the same way.
+set(ZK7_ORANAMES_GRAMMAR_DIR ${CMAKE_CURRENT_LIST_DIR}/oranames_grammar)
+set(ZK7_ORANAMES_JOINED ${CMAKE_BINARY_DIR}/grammar_work/oranames.y)
+set(ZK7_ORANAMES_DECLS ${ZK7_ORANAMES_GRAMMAR_DIR}/oranames_head.y ${CMAKE_CURRENT_LIST_DIR}/oranames_tokens.inc)
+add_custom_command(
+  OUTPUT ${ZK7_ORANAMES_JOINED}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/grammar_work
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
+          ${ZK7_ORANAMES_JOINED} --decl ${ZK7_ORANAMES_DECLS} --rules
+          --unnumbered ${ZK7_ORANAMES_GRAMMAR_DIR}/oranames_rules.y
+  DEPENDS ${ZK7_ORANAMES_DECLS} ${ZK7_ORANAMES_GRAMMAR_DIR}/oranames_rules.y
+          ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
+  COMMENT "Joining the network-names grammar"
+  VERBATIM)
+zk7_add_grammar(oranames ${ZK7_ORANAMES_JOINED} CLASS OranamesParser VALUE AnyParserValue
+                HEADER dialects/oracle/oranames_parser.h)
+set(ZK7_ORANAMES_SEP_JOINED ${CMAKE_BINARY_DIR}/grammar_work/oranames_separator.y)
+set(ZK7_ORANAMES_SEP_DECLS ${ZK7_ORANAMES_GRAMMAR_DIR}/separator/oranames_separator_head.y
+    ${CMAKE_CURRENT_LIST_DIR}/oranames_separator_tokens.inc)
+add_custom_command(
+  OUTPUT ${ZK7_ORANAMES_SEP_JOINED}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/grammar_work
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
+          ${ZK7_ORANAMES_SEP_JOINED} --decl ${ZK7_ORANAMES_SEP_DECLS} --rules
+          --unnumbered ${ZK7_ORANAMES_GRAMMAR_DIR}/separator/oranames_separator_rules.y
+  DEPENDS ${ZK7_ORANAMES_SEP_DECLS} ${ZK7_ORANAMES_GRAMMAR_DIR}/separator/oranames_separator_rules.y
+          ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
+  COMMENT "Joining the network-names splitter grammar"
+  VERBATIM)
+zk7_add_grammar(oranames_separator ${ZK7_ORANAMES_SEP_JOINED} CLASS OranamesSeparatorParser VALUE AnyParserValue
+                HEADER dialects/oracle/oranames_separator_parser.h)

@@ -1,0 +1,280 @@
+// Network-names splitter: class, the layout test for the end of an entry, the
+// lexer and the helpers of the grammar actions.
+#include "dialects/oracle/oranames_separator_parser.h"
+
+#include <mutex>
+
+#include "base/diag.h"
+#include "dialects/oracle/oranames_keywords.h"
+#include "model/kind_names_enum.h"
+#include "parser/table_once.h"
+
+namespace ZK7NS {
+
+namespace {
+
+// Characters of a reserved-word key.
+const unsigned int kMaxKey = 255;
+
+bool is_line_break(unsigned char c) { return c == '\n' || c == '\r'; }
+bool is_blank(unsigned char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+bool in_set(unsigned char c, const char* set) {
+  for (const char* s = set; *s != 0; ++s)
+    if (static_cast<unsigned char>(*s) == c) return true;
+  return false;
+}
+bool word_start(unsigned char c) { return ScanIsAlnum(c) || in_set(c, "-@!~$%*+{}|/:;_<>?[]'\""); }
+bool word_char(unsigned char c) { return ScanIsAlnum(c) || c >= 128 || in_set(c, ".-@!~#$%*+{}|/:;_<>?[]'\""); }
+
+}  // namespace
+
+ResWordTable* OranamesSeparatorParser::m_ResWordList = nullptr;
+
+const char* const OranamesSeparatorParser::m_free_text_mode_description[2] = {"NONE", "TERMINATOR"};
+
+void OranamesSeparatorParser::Setup() { SetupResWordList(m_ResWordList, oranames_separator_keyword_rows); }
+
+bool OranamesSeparatorParser::SetupOnce() {
+  static std::once_flag once;
+  return BuildTableOnce(once, m_ResWordList, &Setup);
+}
+
+OranamesSeparatorParser::OranamesSeparatorParser()
+    : AnyOranamesParser(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex,
+                        yytable, yycheck, yyctable, yyname, yyrule, yymaxtoken, yytablesize, m_reduced_rule_array,
+                        "Oranames SEPARATOR"),
+      m_statement_start(true),
+      m_first_token(true),
+      m_step_pending(false) {
+  UsePackedTables(yypacked, yyroutines);
+  SetupOnce();
+  m_res_word_iter.AttachToCollection(m_ResWordList);
+}
+
+OranamesSeparatorParser::~OranamesSeparatorParser() {}
+
+void OranamesSeparatorParser::Init() {
+  AnyParser::Init();
+  m_free_text_mode = 0;
+  m_statement_start = true;
+  m_first_token = true;
+  m_step_pending = false;
+}
+
+int OranamesSeparatorParser::yylex() {
+  int t = yylex1();
+  m_value.tokennum = t;
+  m_value.node = nullptr;
+  m_value.token = nullptr;
+  m_value.chunk = m_current_chunk;
+  SetCurrentTokenType(t);
+  m_first_token = false;
+  return t;
+}
+
+// ---------------------------------------------------------------------------
+// Layout
+
+bool OranamesSeparatorParser::HaveTerminator() const {
+  ScanView v = View();
+  bool line_broken = false;
+  for (std::uint64_t i = v.CurIndex() + 1; i < v.size; ++i) {
+    unsigned char c = v.At(i);
+    if (c == 0) break;
+    if (is_line_break(c)) {
+      line_broken = true;
+    } else if (c == '#') {
+      while (i + 1 < v.size && v.At(i + 1) != 0 && !is_line_break(v.At(i + 1))) ++i;
+      line_broken = true;
+    } else if (c == '(' || c == ')') {
+      return false;
+    } else if (!ScanIsSpace(c) && line_broken) {
+      return true;
+    }
+  }
+  return true;
+}
+
+// Only blanks other than line breaks stand between the current character and
+// the line break before it (or the start of the text).
+bool OranamesSeparatorParser::at_line_start() const {
+  ScanView v = View();
+  std::uint64_t i = v.CurIndex();
+  while (i > 0) {
+    unsigned char c = v.At(i - 1);
+    if (is_line_break(c)) return true;
+    if (!is_blank(c)) return false;
+    --i;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Lexer
+
+template <class Keep>
+void OranamesSeparatorParser::read_while_next(Keep keep) {
+  for (;;) {
+    std::uint64_t next = cur() + 1;
+    unsigned char c = at(next);
+    if (next >= View().size || c == 0 || !keep(c)) return;
+    Getc();
+  }
+}
+
+void OranamesSeparatorParser::end_token(std::uint32_t kind) {
+  std::uint64_t start = View().IndexOf(m_value.text);
+  std::uint64_t end = cur() + 1;
+  m_value.len = end > start ? static_cast<std::uint32_t>(end - start) : 0;
+  SetTokenKind(kind);
+  m_step_pending = true;
+}
+
+int OranamesSeparatorParser::yylex1() {
+  if (m_step_pending) {
+    m_step_pending = false;
+    if (!at_end()) Getc();
+  }
+  for (;;) {
+    bool keep_breaks = m_free_text_mode == 1 && !m_statement_start;
+    while (!at_end() && ScanIsSpace(static_cast<unsigned char>(CurrentChar())) &&
+           !(keep_breaks && is_line_break(static_cast<unsigned char>(CurrentChar()))))
+      Getc();
+    BeginToken();
+    if (at_end()) {
+      m_value.len = 0;
+      SetTokenKind(0);
+      return 0;
+    }
+    unsigned char c = static_cast<unsigned char>(CurrentChar());
+    if (keep_breaks) return free_text_token();
+    if (c == '#') {
+      read_while_next([](unsigned char b) { return !is_line_break(b); });
+      if (m_first_token) {
+        end_token(RPT_HashCommentField);
+        return Hash_Comment;
+      }
+      Getc();  // the comment is dropped
+      continue;
+    }
+    if (m_statement_start) return entry_start_token();
+    if (c == '\'') {
+      for (;;) {
+        std::uint64_t next = cur() + 1;
+        if (next >= View().size || at(next) == 0) break;
+        Getc();
+        if (CurrentChar() == '\'') {
+          if (at(cur() + 1) != '\'') break;
+          Getc();
+        }
+      }
+      end_token(RPT_StringLiteral);
+      return StringLiteral;
+    }
+    if (c == '(') {
+      end_token(RPT_LeftParen);
+      return '(';
+    }
+    if (c == ')') {
+      if (HaveTerminator()) {
+        read_while_next([](unsigned char b) { return b != '#' && !is_line_break(b); });
+        end_token(RPT_StatementTerminator);
+        return TerminatorToken;
+      }
+      end_token(RPT_RightParen);
+      return ')';
+    }
+    if (c == '=') {
+      end_token(RPT_Equal);
+      return Equal;
+    }
+    if (word_start(c)) return word_token();
+    end_token(0);
+    return OtherToken;
+  }
+}
+
+int OranamesSeparatorParser::entry_start_token() {
+  m_statement_start = false;
+  if (AtKeywordToken(View().CurPtr(), "zk7pragma")) {
+    for (int i = 0; i < 8; ++i) Getc();
+    end_token(RPT_ZK7PRAGMA);
+    return ZK7PRAGMA;
+  }
+  if (!at_line_start()) {
+    // Nothing is taken: the free text that follows starts here.
+    m_value.len = 0;
+    SetTokenKind(0);
+    return UnknownToken;
+  }
+  if (CurrentChar() == '=') {
+    m_value.len = 0;
+    SetTokenKind(RPT_Identifier_);
+    return NetServiceNameIdentifier;
+  }
+  read_while_next([](unsigned char b) { return !ScanIsSpace(b) && b != '='; });
+  end_token(RPT_Identifier_);
+  return NetServiceNameIdentifier;
+}
+
+int OranamesSeparatorParser::word_token() {
+  bool quoted = CurrentChar() == '"';
+  if (quoted) {
+    for (;;) {
+      std::uint64_t next = cur() + 1;
+      unsigned char b = at(next);
+      if (next >= View().size || b == 0 || !(word_char(b) || in_set(b, ",() ="))) break;
+      Getc();
+      if (b == '"') break;
+    }
+  } else {
+    read_while_next(word_char);
+  }
+  end_token(RPT_Identifier_);
+  // The key: one pair of enclosing double quotes and the blanks inside them
+  // removed, at most kMaxKey characters.
+  const char* text = m_value.text;
+  std::uint32_t len = m_value.len;
+  bool enclosed = len >= 2 && text[0] == '"' && text[len - 1] == '"';
+  char key[kMaxKey + 1];
+  unsigned int n = 0;
+  for (std::uint32_t i = enclosed ? 1 : 0; i < (enclosed ? len - 1 : len) && n < kMaxKey; ++i) {
+    if (enclosed && text[i] == ' ') continue;
+    key[n++] = text[i];
+  }
+  const ResWord* w = LookupResWord(m_res_word_iter, key, n);
+  if (w == nullptr) return Identifier;
+  SetTokenKind(static_cast<std::uint32_t>(w->kind));
+  return w->token;
+}
+
+int OranamesSeparatorParser::free_text_token() {
+  unsigned char c = static_cast<unsigned char>(CurrentChar());
+  if (c == ';' || is_line_break(c)) {
+    end_token(RPT_StatementTerminator);
+    m_pending_terminator.line = m_value.line;
+    m_pending_terminator.byte_col = m_value.bytecol;
+    m_pending_terminator.byte_offset = m_value.byteoffset;
+    m_pending_terminator.byte_size = m_value.len;
+    m_free_text_mode = 0;
+    return TerminatorToken;
+  }
+  read_while_next([](unsigned char b) { return b != ';' && !is_line_break(b); });
+  end_token(RPT_FreeText_);
+  return FreeTextToken;
+}
+
+// ---------------------------------------------------------------------------
+// Grammar action helpers
+
+void OranamesSeparatorParser::BeepAtStart() { Diag::Instance()->BeepBegin(Diag::BEEP_C); }
+
+void OranamesSeparatorParser::SetType(int type) {
+  if (m_current_chunk != nullptr) m_current_chunk->m_type = static_cast<unsigned int>(type);
+}
+
+void OranamesSeparatorParser::AppendName(const AnyParserValue& value) {
+  if (m_current_chunk != nullptr && value.text != nullptr) m_current_chunk->m_name.add_string(value.text, value.len);
+}
+
+}  // namespace ZK7NS
