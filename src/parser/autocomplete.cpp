@@ -6,8 +6,11 @@
 namespace ZK7NS {
 
 bool NameView::Is(const char* s) const {
+  // Most names differ in their first byte: no length is counted for them.
+  if (n == 0) return s[0] == 0;
+  if (p[0] != s[0]) return false;
   std::size_t len = std::strlen(s);
-  return len == n && (n == 0 || std::memcmp(p, s, n) == 0);
+  return len == n && std::memcmp(p, s, n) == 0;
 }
 
 NameView UnquotedName(const char* name) {

@@ -30,6 +30,22 @@ std::string FormatTwoInts(const char* format, long long a, long long b) {
       while (*q >= '0' && *q <= '9') ++q;
     }
     std::size_t conv_len = static_cast<std::size_t>(q - p);
+    if (*q == 'd' && used < 2 && conv_len == 1) {
+      // A plain %d: the digits written here, as printf writes them.
+      long long v = used == 0 ? a : b;
+      unsigned long long u = v < 0 ? 0ull - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+      char digits[24];
+      int k = 0;
+      do {
+        digits[k++] = static_cast<char>('0' + u % 10);
+        u /= 10;
+      } while (u != 0);
+      if (v < 0) out += '-';
+      while (k > 0) out += digits[--k];
+      ++used;
+      p = q + 1;
+      continue;
+    }
     if (*q == 'd' && used < 2 && conv_len < 16) {
       char fmt[24];
       std::memcpy(fmt, p, conv_len);
