@@ -50,6 +50,11 @@ bool InNames(const NameView& v, const char* const* set) {
 
 }  // namespace
 
+AutoCompletionRanking::AutoCompletionRanking(const RankToken* tokens, int count, const RankContext& context)
+    : m_tokens(tokens), m_count(count > 0 ? count : 0), m_views(new NameView[count > 0 ? count : 1]), m_context(context) {
+  for (int i = 0; i < m_count; ++i) m_views[i] = UnquotedName(m_tokens[i].name);
+}
+
 int AutoCompletionRanking::count_in(const char* const* set, int limit) const {
   int c = 0;
   for (int i = 0; i < m_count; ++i) {
