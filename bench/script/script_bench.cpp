@@ -3,8 +3,9 @@
 // cutting is lazy), "SplitParse" also deep-parses every chunk, and
 // "SplitParseInfo" also writes every chunk's parse-info XML with all token
 // flags, in the language's generated version. The scripts
-// are the files in bench/scripts/<language>/ for every language that has
-// parsers. Reported: MB/s of script text, tokens/s (the tokens of the deep
+// are the files in bench/scripts/<language>/ and bench/scripts/<language>/refused/
+// (scripts in which about a third of the statements are refused) for every
+// language that has parsers. Reported: MB/s of script text, tokens/s (the tokens of the deep
 // parse), chunks, deep-parse messages, the peak heap of one run (bytes above
 // the heap in use before it), the process's maximum resident set so far, and
 // after a deep parse the chunk heaps against the chunk texts: the largest
@@ -297,21 +298,38 @@ void BenchFirstPass(benchmark::State& state, const Script* s, double seconds) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(s->text.size()));
 }
 
+// The names of the script files of a folder (.sql, and .ora for the
+// network-names files), in name order, each with the prefix.
+std::vector<std::string> sql_names(const std::string& dir, const std::string& prefix) {
+  std::vector<std::string> names;
+  DIR* d = opendir(dir.c_str());
+  if (d == nullptr) return names;
+  while (dirent* e = readdir(d)) {
+    std::string n = e->d_name;
+    if (n.size() > 4 && n[0] != '.' &&
+        (n.compare(n.size() - 4, 4, ".sql") == 0 || n.compare(n.size() - 4, 4, ".ora") == 0))
+      names.push_back(n);
+  }
+  closedir(d);
+  std::sort(names.begin(), names.end());
+  for (std::string& n : names) n = prefix + n;
+  return names;
+}
+
 std::vector<Script*> load_scripts(std::vector<Script*>& pass_scripts, std::vector<Passes>& passes) {
   std::vector<Script*> scripts;
   for (const ZK7NS::LanguageEntry& lang : ZK7NS::g_languages) {
     if (ZK7NS::GetLanguageParsers(lang.id) == nullptr) continue;
     std::string dir = std::string(ZK7_BENCH_SCRIPTS) + "/" + lower(lang.name);
-    DIR* d = opendir(dir.c_str());
-    if (d == nullptr) {
+    // The scripts of the folder, then those of its "refused" folder (scripts
+    // with statements the grammar refuses, which the tests that read the
+    // folder as valid scripts do not see).
+    std::vector<std::string> files = sql_names(dir, "");
+    for (const std::string& f : sql_names(dir + "/refused", "refused/")) files.push_back(f);
+    if (files.empty()) {
       std::fprintf(stderr, "no scripts for %s in %s\n", lang.name, dir.c_str());
       continue;
     }
-    std::vector<std::string> files;
-    while (dirent* e = readdir(d))
-      if (e->d_name[0] != '.') files.push_back(e->d_name);
-    closedir(d);
-    std::sort(files.begin(), files.end());
     std::string all;
     for (const std::string& f : files) {
       std::ifstream in(dir + "/" + f, std::ios::binary);

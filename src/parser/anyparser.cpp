@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <map>
+#include <vector>
 
 #include "base/language_names.h"
 #include "model/kind_names.h"
@@ -81,15 +82,30 @@ int AnyParserTokenList::get_autocompletion_token_rank(int index) const {
 }
 
 int AnyParserTokenList::GetBestAutoCompletionTokenIndex() const {
-  int best = -1, best_rank = 1000;
-  for (int i = 0; i < static_cast<int>(GetCount()); ++i) {
-    int r = get_autocompletion_token_rank(i);
-    if (r < best_rank) {
-      best = i;
-      best_rank = r;
-    }
+  // One ranking for all tokens, and the history read once: the indexes
+  // already tried at this parse position.
+  unsigned int n = GetCount();
+  std::vector<bool> tried_at(n, false);
+  bool any = false;
+  if (m_history != nullptr) {
+    for (AutoCompletionStep* s = m_history->GetFirst(); s != nullptr; s = m_history->GetNext())
+      if (s->stack_size == m_stack_size && s->stack_hash == m_stack_hash && s->state == m_state &&
+          s->token_index >= 0 && static_cast<unsigned int>(s->token_index) < n) {
+        tried_at[static_cast<unsigned int>(s->token_index)] = true;
+        any = true;
+      }
   }
-  return best;
+  return with_ranking([&](const AutoCompletionRanking& r) {
+    int best = -1, best_rank = 1000;
+    for (int i = 0; i < static_cast<int>(n); ++i) {
+      int rank = r.Rank(i, any && tried_at[static_cast<unsigned int>(i)]);
+      if (rank < best_rank) {
+        best = i;
+        best_rank = rank;
+      }
+    }
+    return best;
+  });
 }
 
 bool AnyParserTokenList::looks_like_declaration() const {

@@ -6,8 +6,11 @@
 namespace ZK7NS {
 
 bool NameView::Is(const char* s) const {
+  // Most names differ in their first byte: no length is counted for them.
+  if (n == 0) return s[0] == 0;
+  if (p[0] != s[0]) return false;
   std::size_t len = std::strlen(s);
-  return len == n && (n == 0 || std::memcmp(p, s, n) == 0);
+  return len == n && std::memcmp(p, s, n) == 0;
 }
 
 NameView UnquotedName(const char* name) {
@@ -46,6 +49,11 @@ bool InNames(const NameView& v, const char* const* set) {
 }
 
 }  // namespace
+
+AutoCompletionRanking::AutoCompletionRanking(const RankToken* tokens, int count, const RankContext& context)
+    : m_tokens(tokens), m_count(count > 0 ? count : 0), m_views(new NameView[count > 0 ? count : 1]), m_context(context) {
+  for (int i = 0; i < m_count; ++i) m_views[i] = UnquotedName(m_tokens[i].name);
+}
 
 int AutoCompletionRanking::count_in(const char* const* set, int limit) const {
   int c = 0;

@@ -49,8 +49,11 @@ NameView UnquotedName(const char* name);
 
 class AutoCompletionRanking {
  public:
-  AutoCompletionRanking(const RankToken* tokens, int count, const RankContext& context)
-      : m_tokens(tokens), m_count(count), m_context(context) {}
+  // The names are unquoted once here, not at every look.
+  AutoCompletionRanking(const RankToken* tokens, int count, const RankContext& context);
+  ~AutoCompletionRanking() { delete[] m_views; }
+  AutoCompletionRanking(const AutoCompletionRanking&) = delete;
+  AutoCompletionRanking& operator=(const AutoCompletionRanking&) = delete;
 
   // The rank of the token at index; tried: the history holds this index at
   // the current parse position.
@@ -70,10 +73,11 @@ class AutoCompletionRanking {
  private:
   // How many names are in the set, counting stops at limit (0: no limit).
   int count_in(const char* const* set, int limit) const;
-  NameView name(int i) const { return UnquotedName(m_tokens[i].name); }
+  NameView name(int i) const { return m_views[i]; }
 
   const RankToken* m_tokens;
   int m_count;
+  NameView* m_views;  // the unquoted names
   RankContext m_context;
 };
 

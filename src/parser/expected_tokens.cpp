@@ -10,23 +10,36 @@ namespace ZK7NS {
 
 const char* const GLRExpectedTokenList::SRtype_strings[5] = {"nil", "s", "r", "rr!!!!!!", "sr!!!!!!"};
 
-GLRExpectedTokenList::GLRExpectedTokenList() : m_tokens(0), m_state(0), m_ordered_current(false) {}
+GLRExpectedTokenList::GLRExpectedTokenList() : m_tokens(0), m_spare(0), m_state(0), m_ordered_current(false) {}
 
 GLRExpectedTokenList::~GLRExpectedTokenList() {
   for (unsigned int i = 0; i < m_tokens.Size(); ++i) delete m_tokens[i];
+  for (unsigned int i = 0; i < m_spare.Size(); ++i) delete m_spare[i];
 }
 
 GLRString GLRExpectedTokenList::NiceToken(GLRString name) const { return name; }
 
 void GLRExpectedTokenList::ClearAll() {
-  for (unsigned int i = 0; i < m_tokens.Size(); ++i) delete m_tokens[i];
-  m_tokens.Reset();
+  // The array keeps its storage for the next filling.
+  for (unsigned int i = 0; i < m_tokens.Size(); ++i) m_spare[m_spare.Size()] = m_tokens[i];
+  while (m_tokens.Size() > 0) m_tokens.DecreaseSize();
   m_ordered_current = false;
   m_state = 0;
 }
 
 void GLRExpectedTokenList::AddToken(const char* name, int token, int reductions, int kind) {
-  AppendToken(new GLRExpectedToken(name, token, reductions, kind));
+  unsigned int spare = m_spare.Size();
+  if (spare == 0) {
+    AppendToken(new GLRExpectedToken(name, token, reductions, kind));
+    return;
+  }
+  GLRExpectedToken* t = m_spare[spare - 1];
+  m_spare.DecreaseSize();
+  t->m_name = name;
+  t->m_token = token;
+  t->m_reductions = reductions;
+  t->m_kind = kind;
+  AppendToken(t);
 }
 
 void GLRExpectedTokenList::AppendToken(GLRExpectedToken* token) {

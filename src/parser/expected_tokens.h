@@ -29,7 +29,7 @@ class GLRExpectedTokenList {
   // The display name of a grammar token name; empty hides the token.
   virtual GLRString NiceToken(GLRString name) const;
 
-  // Deletes every token; the state becomes 0.
+  // Removes every token (kept for reuse by AddToken); the state becomes 0.
   void ClearAll();
   void AddToken(const char* name, int token, int reductions, int kind);
   // Moves a token (ownership included) to the end of the list.
@@ -54,6 +54,9 @@ class GLRExpectedTokenList {
   GLRExpectedTokenList& operator=(const GLRExpectedTokenList&) = delete;
 
   ZK7NSRK::Array<GLRExpectedToken*> m_tokens;
+  // Tokens ClearAll took out, which AddToken fills again instead of making
+  // new ones (a list refilled at every autocompletion step).
+  ZK7NSRK::Array<GLRExpectedToken*> m_spare;
   int m_state;
   ZK7NSRK::DLList<GLRString> m_ordered;
   bool m_ordered_current;

@@ -7,11 +7,14 @@
 #ifndef ZK7_PARSER_PARSERGLR_H
 #define ZK7_PARSER_PARSERGLR_H
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <vector>
 
+#include "parser/expected_rows.h"
 #include "parser/expected_tokens.h"
 #include "parser/lexer_input.h"
 #include "parser/parse_state.h"
@@ -398,7 +401,10 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     SignalMessageEnd();
   }
 
-  // Expected tokens.
+  // Expected tokens. The state's rows come from the per-grammar cache; the
+  // tokens that need a simulation of reductions (the reduce row and the
+  // conflicts without a shift) are simulated together (simulate_tokens),
+  // with the answers is_expected gives one token at a time.
   void FillExpectedTokenList(YYparsestate<T>* stack, unsigned int state, GLRExpectedTokenList* list) const {
     if (list == nullptr || static_cast<int>(state) == -1 || stack == nullptr) return;
     list->ClearAll();
@@ -407,30 +413,136 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
       list->AddToken(m_yyname[0], 0, 0, 0);
       return;
     }
-    int s = static_cast<int>(state);
-    unsigned int n = 0;
-    // One simulation stack serves every token tried.
-    SimStack sim;
-    for (unsigned int t = 0; t <= m_maxtoken; ++t) {
-      if (m_yyname[t] == nullptr) continue;
-      int idx;
-      if (!lookup(m_yycindex[s], static_cast<int>(t), idx)) continue;
-      if (m_yyctable[m_yytable[idx]] != -1)
-        list->AddToken(m_yyname[t], static_cast<int>(t), 0, 4);
-      else if (simulate(stack, state, static_cast<int>(t), n, sim))
-        list->AddToken(m_yyname[t], static_cast<int>(t), static_cast<int>(n), 3);
+    GLRRowTables tables{m_yysindex, m_yyrindex, m_yycindex, m_yytable, m_yycheck,
+                        m_yyctable, m_yyname,   m_maxtoken, m_tablesize};
+    GLRExpectedRows rows;
+    GLRFindExpectedRows(tables, static_cast<int>(state), rows, m_etl_rows);
+    // The tokens to simulate: the conflicts without a shift, then the reduce row.
+    std::vector<SimItem>& items = m_etl_items;
+    items.clear();
+    for (unsigned int i = 0; i < rows.conflict_count; ++i)
+      if (rows.conflict[i] >= 0) items.push_back(SimItem{rows.conflict[i], static_cast<unsigned int>(items.size()), 0});
+    unsigned int first_reduce = static_cast<unsigned int>(items.size());
+    for (unsigned int i = 0; i < rows.reduce_count; ++i)
+      items.push_back(SimItem{rows.reduce[i], static_cast<unsigned int>(items.size()), 0});
+    std::vector<unsigned int>& answers = m_etl_answers;
+    simulate_tokens(stack, state, items, answers);
+    unsigned int slot = 0;
+    for (unsigned int i = 0; i < rows.conflict_count; ++i) {
+      int t = rows.conflict[i];
+      if (t < 0) {
+        list->AddToken(m_yyname[~t], ~t, 0, 4);
+      } else {
+        unsigned int a = answers[slot++];
+        if (a != kNotExpected) list->AddToken(m_yyname[t], t, static_cast<int>(a), 3);
+      }
     }
-    for (unsigned int t = 0; t <= m_maxtoken; ++t) {
-      int idx;
-      if (m_yyname[t] != nullptr && lookup(m_yysindex[s], static_cast<int>(t), idx))
-        list->AddToken(m_yyname[t], static_cast<int>(t), 0, 1);
+    for (unsigned int i = 0; i < rows.shift_count; ++i) list->AddToken(m_yyname[rows.shift[i]], rows.shift[i], 0, 1);
+    for (unsigned int i = 0; i < rows.reduce_count; ++i) {
+      unsigned int a = answers[first_reduce + i];
+      if (a != kNotExpected) list->AddToken(m_yyname[rows.reduce[i]], rows.reduce[i], static_cast<int>(a), 2);
     }
-    for (unsigned int t = 0; t <= m_maxtoken; ++t) {
-      int idx;
-      if (m_yyname[t] != nullptr && lookup(m_yyrindex[s], static_cast<int>(t), idx) &&
-          simulate(stack, state, static_cast<int>(t), n, sim))
-        list->AddToken(m_yyname[t], static_cast<int>(t), static_cast<int>(n), 2);
+  }
+
+  // One token of simulate_tokens: its number, where its answer goes, and the
+  // rule it reduces by in the state being looked at.
+  struct SimItem {
+    int token;
+    unsigned int slot;
+    int rule;
+  };
+  // The answer of a token that is not taken.
+  static constexpr unsigned int kNotExpected = ~0u;
+
+  // is_expected for several tokens at once: answers[slot] becomes the number
+  // of reductions before the item's token is taken, or kNotExpected. Tokens
+  // follow one simulation while they take the same reductions (default
+  // reductions take every token along); where their rules differ, the
+  // simulation forks into one per rule. Each token thus meets the states,
+  // reductions and step bound its own simulation would meet.
+  void simulate_tokens(YYparsestate<T>* stack, unsigned int state, std::vector<SimItem>& items,
+                       std::vector<unsigned int>& answers) const {
+    answers.assign(items.size(), kNotExpected);
+    if (items.empty()) return;
+    std::vector<SimBranch>& work = m_etl_branches;
+    work.clear();
+    work.push_back(SimBranch{0, static_cast<unsigned int>(items.size()), stack->Depth() + 1, {},
+                             static_cast<int>(state), 0});
+    while (!work.empty()) {
+      SimBranch b = std::move(work.back());
+      work.pop_back();
+      for (;;) {
+        if (b.n >= kMaxSimulatedReductions || b.cur < 0) break;  // none of them taken
+        if (b.cur == yyfinal()) {
+          // Only the end of input is taken in the final state.
+          for (unsigned int i = b.begin; i < b.end; ++i)
+            if (items[i].token == 0) answers[items[i].slot] = b.n;
+          break;
+        }
+        int rule = m_yydefred[b.cur];
+        if (rule != 0) {
+          reduce_branch(stack, b, rule);
+          continue;
+        }
+        // Tokens the state takes are answered; those it reduces on stay,
+        // with their rule; the others are not taken.
+        unsigned int keep = b.begin;
+        for (unsigned int i = b.begin; i < b.end; ++i) {
+          int idx;
+          int t = items[i].token;
+          if (lookup(m_yycindex[b.cur], t, idx) || lookup(m_yysindex[b.cur], t, idx)) {
+            answers[items[i].slot] = b.n;
+          } else if (lookup(m_yyrindex[b.cur], t, idx)) {
+            items[i].rule = m_yytable[idx];
+            items[keep++] = items[i];
+          }
+        }
+        b.end = keep;
+        if (b.begin == b.end) break;
+        std::sort(items.begin() + b.begin, items.begin() + b.end,
+                  [](const SimItem& x, const SimItem& y) { return x.rule < y.rule; });
+        // Every rule but the first gets its own branch; the first goes on here.
+        unsigned int g = b.end;
+        while (g > b.begin) {
+          unsigned int h = g - 1;
+          while (h > b.begin && items[h - 1].rule == items[g - 1].rule) --h;
+          if (h == b.begin) break;
+          SimBranch fork{h, g, b.floor, b.pushed, b.cur, b.n};
+          reduce_branch(stack, fork, items[h].rule);
+          work.push_back(std::move(fork));
+          g = h;
+        }
+        b.end = g;
+        reduce_branch(stack, b, items[b.begin].rule);
+      }
     }
+  }
+
+  // A simulation of simulate_tokens: its tokens (items[begin, end)), its
+  // stack (the dying stack's entries up to floor, then the states it pushed),
+  // its current state and the reductions made.
+  struct SimBranch {
+    unsigned int begin;
+    unsigned int end;
+    unsigned int floor;
+    std::vector<int> pushed;
+    int cur;
+    unsigned int n;
+  };
+  // One reduction of a simulation, as SimStack and simulate make it.
+  void reduce_branch(const YYparsestate<T>* stack, SimBranch& b, int rule) const {
+    ++b.n;
+    unsigned int len = static_cast<unsigned int>(m_yylen[rule]);
+    if (len <= b.pushed.size()) {
+      b.pushed.resize(b.pushed.size() - len);
+    } else {
+      len -= static_cast<unsigned int>(b.pushed.size());
+      b.pushed.clear();
+      b.floor = len < b.floor ? b.floor - len : 1;
+    }
+    int top = !b.pushed.empty() ? b.pushed.back() : stack->StateAt(b.floor - 1);
+    b.cur = goto_state(top, m_yylhs[rule]);
+    b.pushed.push_back(b.cur);
   }
 
   // Whether the token is taken from the state after reductions (counted in n).
@@ -523,12 +635,22 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
         continue;
       GLRExpectedTokenList* other = CreateTokenList();
       FillExpectedTokenList(&r->m_death_stack, static_cast<unsigned int>(r->m_death_state), other);
-      for (unsigned int i = 0; i < other->GetCount();) {
+      // The token numbers the list holds, so that each test is one look-up.
+      std::vector<unsigned char>& held = m_etl_held;
+      held.assign(m_maxtoken + 1, 0);
+      for (unsigned int i = 0; i < list->GetCount(); ++i) {
+        int t = list->GetToken(i)->m_token;
+        if (t >= 0 && static_cast<unsigned int>(t) <= m_maxtoken) held[static_cast<unsigned int>(t)] = 1;
+      }
+      // A token the list lacks goes to its end (a copy: the second list is
+      // discarded whole).
+      for (unsigned int i = 0; i < other->GetCount(); ++i) {
         GLRExpectedToken* tok = other->GetToken(i);
-        if (!list->HasToken(tok->m_token))
-          list->AppendToken(other->TakeToken(i));
-        else
-          ++i;
+        int t = tok->m_token;
+        bool in_range = t >= 0 && static_cast<unsigned int>(t) <= m_maxtoken;
+        if (in_range ? held[static_cast<unsigned int>(t)] != 0 : list->HasToken(t)) continue;
+        if (in_range) held[static_cast<unsigned int>(t)] = 1;
+        list->AddToken(tok->m_name.data(), t, tok->m_reductions, tok->m_kind);
       }
       delete other;
     }
@@ -1308,6 +1430,12 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   const GLRRuleEntry* m_rules;
   const GLRGotoEntry* m_gotos;
   const ActionRoutine* m_routines;
+  // Scratch of the expected-token lists, kept between them.
+  mutable std::vector<int> m_etl_rows;
+  mutable std::vector<SimItem> m_etl_items;
+  mutable std::vector<unsigned int> m_etl_answers;
+  mutable std::vector<SimBranch> m_etl_branches;
+  std::vector<unsigned char> m_etl_held;
 
   static T m_default_default_token;
 

@@ -8,6 +8,7 @@ namespace ZK7NS {
 
 std::string FormatTwoInts(const char* format, long long a, long long b) {
   std::string out;
+  out.reserve(48);
   if (format == nullptr) return out;
   int used = 0;
   const char* p = format;
@@ -30,6 +31,22 @@ std::string FormatTwoInts(const char* format, long long a, long long b) {
       while (*q >= '0' && *q <= '9') ++q;
     }
     std::size_t conv_len = static_cast<std::size_t>(q - p);
+    if (*q == 'd' && used < 2 && conv_len == 1) {
+      // A plain %d: the digits written here, as printf writes them.
+      long long v = used == 0 ? a : b;
+      unsigned long long u = v < 0 ? 0ull - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+      char digits[24];
+      int k = 0;
+      do {
+        digits[k++] = static_cast<char>('0' + u % 10);
+        u /= 10;
+      } while (u != 0);
+      if (v < 0) out += '-';
+      while (k > 0) out += digits[--k];
+      ++used;
+      p = q + 1;
+      continue;
+    }
     if (*q == 'd' && used < 2 && conv_len < 16) {
       char fmt[24];
       std::memcpy(fmt, p, conv_len);
@@ -51,7 +68,9 @@ std::string FormatTwoInts(const char* format, long long a, long long b) {
 
 MessageTexts BuildMessageTexts(const MessageTextInput& in) {
   auto s = [](const char* t) { return t != nullptr ? t : ""; };
-  std::string head = s(in.severity);
+  std::string head;
+  head.reserve(96);
+  head += s(in.severity);
   head += ' ';
   head += FormatTwoInts(in.line_col, in.start_line, in.start_col);
   if (in.ending_line != 0) {
@@ -62,6 +81,7 @@ MessageTexts BuildMessageTexts(const MessageTextInput& in) {
   const char* token = s(in.error_token);
   const char* text = s(in.text);
   MessageTexts out;
+  out.one_line.reserve(head.size() + 96);
   out.one_line = head;
   // A text of several lines (the ambiguity report) joins its lines with
   // blanks, so that no one-line text ends after its location.
@@ -80,6 +100,7 @@ MessageTexts BuildMessageTexts(const MessageTextInput& in) {
   }
   for (char& c : out.one_line)
     if (c == '\n' || c == '\r') c = ' ';
+  out.full.reserve(head.size() + 96);
   out.full = head;
   if (token[0] != 0) {
     out.full += '\n';

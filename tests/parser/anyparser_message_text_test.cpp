@@ -1,6 +1,10 @@
 // Texts of parser messages: head, ending part, found token, one-line form.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdio>
+#include <string>
+
 #include "parser/parser_messages.h"
 
 using namespace ZK7NS;
@@ -66,6 +70,19 @@ TEST(MessageText, TranslatedFormatsOnlyFillTwoIntegers) {
   EXPECT_EQ(FormatTwoInts("%s at %d:%2.2d %d%%", 4, 5), "%s at 4:05 %d%");
   EXPECT_EQ(FormatTwoInts("%", 1, 2), "%");
   EXPECT_EQ(FormatTwoInts(nullptr, 1, 2), "");
+}
+
+// A plain %d is written without printf; it must give printf's digits.
+TEST(MessageText, PlainIntegersAsPrintfWritesThem) {
+  const long long values[] = {0, 7, -7, 10, 4294967296LL, -4294967297LL, LLONG_MAX, LLONG_MIN};
+  for (long long a : values) {
+    for (long long b : {0LL, -1LL, LLONG_MIN}) {
+      char want[128];
+      // A third conversion stays as it is written.
+      std::snprintf(want, sizeof want, "line %lld, col %lld;%%5d", a, b);
+      EXPECT_EQ(FormatTwoInts("line %d, col %d;%5d", a, b), want) << a << " " << b;
+    }
+  }
 }
 
 }  // namespace
