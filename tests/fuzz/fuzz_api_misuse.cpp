@@ -21,7 +21,11 @@
 // Every object an input makes is deleted at its end (shells, chunk lists,
 // XPath objects, the options dialog; tokenizers at once), and the checker's
 // records of them are dropped, so the next input starts from the state the
-// library keeps per process.
+// library keeps per process. Formatters made from a file or a buffer have
+// no delete function: the application object releases them, so an input
+// that made one ends with a reset (ZK7_RESET_DLL), as a host would release
+// them; without it they would pile up over the run and be reported as leaks
+// at its exit.
 #include "fuzz_api.h"
 
 #include <algorithm>
@@ -37,6 +41,10 @@ namespace {
 
 // Functions that take a callback address, or whose job is to write files
 // outside the test's control, are not called with arbitrary arguments.
+// Formatters made from a template file or text.
+const int kCreateFormatterFromFile = 5453;
+const int kCreateFormatterFromBuffer = 5454;
+
 // The catalogue's HTML and text documents.
 const int kCatalogueHtml = 5172;
 const int kCatalogueText = 5173;
@@ -125,6 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         deleted.clear();
     };
     bool catalogue_called = false;
+    bool made_formatter = false;
     Reader in(data, size);
     int steps = 0;
     while (in.more() && steps++ < 64) {
@@ -240,6 +249,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                 func == kShellInitChunkerFile)) {
                 lists.push_back(made);
                 if (checker_on) handles.push_back(made);
+            } else if (made && (func == kCreateFormatterFromFile || func == kCreateFormatterFromBuffer)) {
+                made_formatter = true;
             } else if (made && func == kShellCreateTokenizer) {
                 ZK7Proc8(kTokenizerDelete, made, 0, 0);
             } else if (made && (func == kShellCreateXPathObject || func == kItemCreateXPathObject)) {
@@ -273,5 +284,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     ZK7Proc8(kRuntimeCheck, nullptr, 0, 0);
     checker->ReleaseKeptObjects();
+    if (made_formatter)
+        ZK7Proc8(kResetDll, nullptr, 0, 0);
     return 0;
 }

@@ -37,11 +37,13 @@ const unsigned kPlans[8] = {
     0,  // drawn from the hash
 };
 
-// Bytes of chunk text one input formats: formatting costs some fifty times
-// the parse of the same text under the sanitizers (it formats, parses the
-// output again and compares), and what a long chunk reaches, its shorter
-// pieces as chunks of their own reach too.
+// Bytes of chunk text and chunks one input formats: formatting costs some
+// fifty times the parse of the same text under the sanitizers (it formats,
+// parses the output again in a list of its own and compares), a few
+// milliseconds even for `select 1;`, and what a long chunk or many chunks
+// reach, fewer and shorter chunks of other inputs reach too.
 const size_t kFormatBudget = 256;
+const int kFormatChunks = 3;
 
 } // namespace
 
@@ -95,20 +97,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (ops & kOpListAnalysis)
                 touch_text(ZK7Proc8(kListAnalysisXml, list, options >> 8, 0), 0);
             if (ops & kOpFormat) {
-                // The chunks that fit in the budget are each formatted as
-                // parsed or after the tree is transformed for the formatter
-                // (two bits of the hash per chunk), or both ways for one
-                // chunk in four.
+                // The first chunks that fit in the budget are each formatted
+                // as parsed or after the tree is transformed for the
+                // formatter (two bits of the hash per chunk), or both ways
+                // for one chunk in four.
                 long formatter = ZK7Proc8(kBuiltinFormatter, nullptr, 0, 0);
                 size_t spent = 0;
                 int n = 0;
-                for (void* c = as_handle(ZK7Proc8(kListFirstChunk, list, 0, 0)); c;
-                     c = as_handle(ZK7Proc8(kChunkNext, c, 0, 0)), ++n) {
+                for (void* c = as_handle(ZK7Proc8(kListFirstChunk, list, 0, 0));
+                     c && n < kFormatChunks; c = as_handle(ZK7Proc8(kChunkNext, c, 0, 0))) {
                     size_t length = touch_text(ZK7Proc8(kChunkText, c, 0, 0), 0);
                     if (length > kFormatBudget - spent)
                         continue;
                     spent += length;
-                    unsigned pick = (hash >> (2 * (n % 16))) & 3;
+                    ++n;
+                    unsigned pick = (hash >> (2 * n)) & 3;
                     if (pick != 1)
                         touch_text(ZK7Proc8(kChunkFormat, c, formatter, 0), 0);
                     if (pick != 0) {
