@@ -5,8 +5,9 @@
 # come from the test build build-asan (clang, AddressSanitizer,
 # UndefinedBehaviorSanitizer, libFuzzer coverage; the same configuration as
 # tools/test.sh, made here when missing). The corpus grows in
-# build-asan/fuzz-work/corpus/<target>. Each target cleans the engine up after
-# every input, so libFuzzer's leak detection sees a leak of any one input.
+# build-asan/fuzz-work/corpus/<target>. Each input deletes the objects it
+# made (what the library builds once per process stays), so libFuzzer's leak
+# detection sees a leak of any one input.
 # At the end the grown corpus is replayed once more by the replay program
 # (same sanitizers), which ends with a LeakSanitizer check, and each target's
 # execution rate is printed: libFuzzer's final average (wall clock) and the
