@@ -5,11 +5,14 @@
 # come from the test build build-asan (clang, AddressSanitizer,
 # UndefinedBehaviorSanitizer, libFuzzer coverage; the same configuration as
 # tools/test.sh, made here when missing). The corpus grows in
-# build-asan/fuzz-work/corpus/<target>. Each target cleans the engine up after
-# every input, so libFuzzer's leak detection sees a leak of any one input.
+# build-asan/fuzz-work/corpus/<target>. Each input deletes the objects it
+# made (what the library builds once per process stays), so libFuzzer's leak
+# detection sees a leak of any one input.
 # At the end the grown corpus is replayed once more by the replay program
 # (same sanitizers), which ends with a LeakSanitizer check, and each target's
-# execution rate (libFuzzer's final average) is printed.
+# execution rate is printed: libFuzzer's final average (wall clock) and the
+# executions per second of the process's own CPU time (user and system),
+# which a loaded machine does not lower.
 # A crash input is left in build-asan/fuzz-work/crashes: copy it to
 # tests/fuzz/regressions/<target>/ once the fault is fixed.
 #   bash tools/fuzz.sh                 short pass, every target
@@ -30,12 +33,26 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DZK7_SANITIZE=ON -DZK7_FUZZ=ON "${launcher[@]}" >/dev/null
 cmake --build "$build" -j"$jobs" --target \
   $(printf 'fuzz_%s ' "${targets[@]}") $(printf 'fuzz_replay_%s ' "${targets[@]}")
+# The test settings, and for the fuzzing runs a quarantine of 16 MB instead
+# of 256 MB: freed memory is reused sooner, so an input no longer touches
+# fresh pages for most of its allocations (a third of the time of a run).
+# Overflows (redzones) and leaks (LeakSanitizer) are found as before; a use
+# after free is still found while the freed block is among the last 16 MB
+# freed, which covers the objects of one input.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:alloc_dealloc_mismatch=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+fuzz_asan_options="$ASAN_OPTIONS:quarantine_size_mb=16"
+# The CPU seconds (user + system) of this shell's waited-for children so far
+# (written by `times` in this shell itself: a subshell counts its own).
+cpu_file=$build/fuzz-work/times.txt
+children_cpu() {
+  tail -1 "$cpu_file" | awk '{ s = 0; for (i = 1; i <= 2; ++i) { split($i, p, "m"); s += p[1] * 60 + p[2] } print s }'
+}
 mkdir -p $build/fuzz-work/crashes
 # Extra seeds of the script target: every test script of every language,
 # under each language pick of byte 0 (the pick depends on which languages
-# cut, so each slot of the pick gets every script) and both hand-over modes.
+# cut, so each slot of the pick gets every script), with byte 1 (hand-over
+# mode, plan, parse-info flags) stepping through its values.
 # Only runs of 600 seconds or more get them: every seed runs before the
 # time limit counts, and the scripts take a second or more each.
 seeds=$build/fuzz-work/seeds/split_parse
@@ -44,7 +61,7 @@ mkdir -p "$seeds"
 n=0
 [ "$seconds" -lt 600 ] || while IFS= read -r -d '' script; do
   for pick in 0 8 16 24 32 40 48 56 64 72 80; do
-    mode=$((n % 2))
+    mode=$(((n * 37) % 256))
     { printf "\\$(printf %03o "$pick")\\$(printf %03o "$mode")"; cat "$script"; } \
       >"$seeds/$n-$pick.bin"
     n=$((n + 1))
@@ -64,18 +81,26 @@ for t in "${targets[@]}"; do
   maxlen=$(sed -n 's/^max_len *= *//p' "tests/fuzz/fuzz_$t.options" 2>/dev/null)
   limits=()
   [ -z "$maxlen" ] || limits=(-max_len="$maxlen")
-  "./$build/tests/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=20 \
+  times >"$cpu_file"
+  before=$(children_cpu)
+  ASAN_OPTIONS="$fuzz_asan_options" "./$build/tests/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=20 \
     -rss_limit_mb=4096 -artifact_prefix=$build/fuzz-work/crashes/$t- "${quiet[@]}" "${limits[@]}" \
     -print_final_stats=1 "$work" "tests/fuzz/corpus/$t" "tests/fuzz/regressions/$t" "${extra[@]}" \
     2>&1 | tee "$build/fuzz-work/$t.log"
+  times >"$cpu_file"
+  awk -v a="$before" -v b="$(children_cpu)" 'BEGIN { print b - a }' >"$build/fuzz-work/$t.cpu"
 done
 for t in "${targets[@]}"; do
   echo "== replaying $build/fuzz-work/corpus/$t with a leak check at the end"
   "./$build/tests/fuzz/fuzz_replay_$t" "$build/fuzz-work/corpus/$t"
 done
-echo "== execution rates (libFuzzer's final average over ${seconds}s)"
+echo "== execution rates over ${seconds}s: libFuzzer's final average (wall clock) and per CPU second"
+echo "   (load average now: $(cut -d' ' -f1-3 /proc/loadavg))"
 for t in "${targets[@]}"; do
   rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$build/fuzz-work/$t.log" | tail -1)
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$build/fuzz-work/$t.log" | tail -1)
-  printf '  fuzz_%-12s %8s exec/s  (%s runs)\n' "$t" "${rate:-?}" "${runs:-?}"
+  cpu=$(cat "$build/fuzz-work/$t.cpu" 2>/dev/null || true)
+  per_cpu=$(awk -v r="${runs:-0}" -v c="${cpu:-0}" 'BEGIN { if (c > 0 && r > 0) printf "%.0f", r / c; else print "?" }')
+  printf '  fuzz_%-12s %8s exec/s  %8s exec per CPU second  (%s runs, %s CPU s)\n' \
+    "$t" "${rate:-?}" "$per_cpu" "${runs:-?}" "${cpu:-?}"
 done

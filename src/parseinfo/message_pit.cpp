@@ -5,6 +5,18 @@
 
 namespace ZK7NS {
 
+namespace {
+
+// The place holder of the expected-token text in a message's texts, as the
+// message's own text accessors replace it.
+const char* const kExpectedTokensPlaceHolder = "{etl}";
+
+}  // namespace
+
+// The ordered expected tokens are made once and serve the one-line text, the
+// text and the EXPECTED_TOKENS element: the texts are those of GetMsgOneLine
+// and GetMsg, which would each order the list again (the ordering is most of
+// the cost of a refused statement's parse info).
 void Message::AddPIT(Pit& pit) const {
   pit.NewElement(PIE_MESSAGE, nullptr);
   pit.AddAttribute(PIA_severity, static_cast<const char*>(GetSeverityString().InLowercase()));
@@ -16,11 +28,26 @@ void Message::AddPIT(Pit& pit) const {
     pit.AddAttribute(PIA_ending_col, static_cast<const char*>(String(m_ending.column)));
     pit.AddAttribute(PIA_ending_offset, static_cast<const char*>(String(m_ending.offset)));
   }
-  pit.AddTextElement(PIE_TEXT_ONELINE, *GetMsgOneLine(0));
-  pit.AddTextElement(PIE_TEXT, *GetMsg(0));
-  if (!m_errortoken.IsEmpty()) pit.AddTextElement(PIE_ERROR_TOKEN, m_errortoken);
   ZK7NSRK::DLList<String> ordered;
-  if (GetOrderedExpectedTokens(ordered)) {
+  bool has_expected = GetOrderedExpectedTokens(ordered);
+  String expected_text;
+  bool expected_text_made = false;
+  auto with_expected_tokens = [&](String text) {
+    if (text.Find(kExpectedTokensPlaceHolder) >= 0) {
+      if (!expected_text_made) {
+        if (has_expected) expected_text = FormatExpectedTokenText(&ordered);
+        expected_text_made = true;
+      }
+      text.ReplaceAll(kExpectedTokensPlaceHolder, expected_text);
+    }
+    return text;
+  };
+  String one_line = with_expected_tokens(m_onelinetext);
+  one_line.ReplaceAll("\n", " ");
+  pit.AddTextElement(PIE_TEXT_ONELINE, one_line);
+  pit.AddTextElement(PIE_TEXT, with_expected_tokens(m_text.IsEmpty() ? m_onelinetext : m_text));
+  if (!m_errortoken.IsEmpty()) pit.AddTextElement(PIE_ERROR_TOKEN, m_errortoken);
+  if (has_expected) {
     pit.NewElement(PIE_EXPECTED_TOKENS, nullptr);
     for (String* entry = ordered.GetFirst(); entry != nullptr; entry = ordered.GetNext()) {
       if (entry->IsEmpty()) {

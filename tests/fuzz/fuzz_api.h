@@ -184,40 +184,62 @@ inline std::vector<uint32_t> copy_text(long r, int width)
     return out;
 }
 
-// Runs the comparison, search and analysis functions on a parsed chunk:
-// the chunk is compared with its own text and with its first token's text,
-// and both are searched for as pieces and snippets, following each search to
-// its end; then the analysis results are read with the given flags.
-inline void analyse_chunk(Proc proc, int width, void* c, long options)
+// What one input does with each chunk beyond cutting, deep-parsing and
+// reading its texts, tokens and messages. The targets draw these bits from
+// the input, so each input pays for a few operations and every operation and
+// combination still occurs over many inputs.
+enum : unsigned {
+    kOpCompare = 1u << 0,    // compare the chunk with the needle
+    kOpPieces = 1u << 1,     // search the needle as pieces, to the end
+    kOpSnippets = 1u << 2,   // search the needle as snippets, to the end
+    kOpAnalysis = 1u << 3,   // the analysis XML and the analysis results
+    kOpTokenNeedle = 1u << 4, // the needle is the first token's text, not the chunk's
+    kOpDump = 1u << 5,       // the tree dump
+    kOpParseInfo = 1u << 6,  // the parse-info XML
+    kOpsSearch = kOpCompare | kOpPieces | kOpSnippets,
+};
+
+// Runs the comparison, search and analysis functions that ops asks for on a
+// parsed chunk: the chunk is compared with its own text or its first token's
+// text (each a fresh parse of that text) and the same text is searched for
+// as pieces and snippets, following each search to its end; then the
+// analysis results are read with the given flags.
+inline void analyse_chunk(Proc proc, int width, void* c, long options, unsigned ops)
 {
-    std::vector<uint32_t> needles[2] = {
-        copy_text(proc(kChunkText, c, 0, 0), width),
-        std::vector<uint32_t>(),
-    };
-    void* first = as_handle(proc(kChunkFirstToken, c, 0, 0));
-    needles[1] = first ? copy_text(proc(kTokText, first, 0, 0), width)
-                       : std::vector<uint32_t>(1, 0);
-    for (const std::vector<uint32_t>& needle : needles) {
+    if (ops & kOpsSearch) {
+        std::vector<uint32_t> needle;
+        if (ops & kOpTokenNeedle) {
+            void* first = as_handle(proc(kChunkFirstToken, c, 0, 0));
+            needle = first ? copy_text(proc(kTokText, first, 0, 0), width)
+                           : std::vector<uint32_t>(1, 0);
+        } else {
+            needle = copy_text(proc(kChunkText, c, 0, 0), width);
+        }
         long a = reinterpret_cast<long>(needle.data());
-        proc(kChunkCompareWithString, c, a, options & 0xFF);
+        if (ops & kOpCompare)
+            proc(kChunkCompareWithString, c, a, options & 0xFF);
         int guard = 0;
-        for (void* p = as_handle(proc(kChunkFindPieceByString, c, a, options & 0xFF));
-             p && guard < 10000; p = as_handle(proc(kPieceFindNext, p, 0, 0)), ++guard) {
-        }
+        if (ops & kOpPieces)
+            for (void* p = as_handle(proc(kChunkFindPieceByString, c, a, options & 0xFF));
+                 p && guard < 10000; p = as_handle(proc(kPieceFindNext, p, 0, 0)), ++guard) {
+            }
         guard = 0;
-        for (void* s = as_handle(proc(kChunkFindSnippetByString, c, a, options & 0xFF));
-             s && guard < 10000; s = as_handle(proc(kSnippetFindNext, s, 0, 0)), ++guard) {
-        }
+        if (ops & kOpSnippets)
+            for (void* s = as_handle(proc(kChunkFindSnippetByString, c, a, options & 0xFF));
+                 s && guard < 10000; s = as_handle(proc(kSnippetFindNext, s, 0, 0)), ++guard) {
+            }
     }
-    touch_text(proc(kChunkAnalysisXml, c, options >> 8, 0), width);
-    touch_text(proc(kChunkAnalyze, c, 0, 0), width);
+    if (ops & kOpAnalysis) {
+        touch_text(proc(kChunkAnalysisXml, c, options >> 8, 0), width);
+        touch_text(proc(kChunkAnalyze, c, 0, 0), width);
+    }
 }
 
-// Walks every chunk of a list: reads its texts, deep-parses it, reads its
-// tree dump and parse info, and reads every token and message. With
-// analyse set, each chunk also goes through analyse_chunk with those options.
-inline void walk_list(Proc proc, int width, void* list, long pi_flags,
-                      bool analyse = false, long options = 0)
+// Walks every chunk of a list: reads its texts, deep-parses it, reads every
+// token and message and, as ops asks, its tree dump, its parse info (with
+// pi_flags) and the results of analyse_chunk with the given options.
+inline void walk_list(Proc proc, int width, void* list, long pi_flags, unsigned ops,
+                      long options = 0)
 {
     int guard = 0;
     for (void* c = as_handle(proc(kListFirstChunk, list, 0, 0)); c && guard < 100000;
@@ -227,12 +249,13 @@ inline void walk_list(Proc proc, int width, void* list, long pi_flags,
         touch_text(proc(kChunkTerminator, c, 0, 0), width);
         touch_text(proc(kChunkText, c, 0, 0), width);
         proc(kChunkParse, c, 0, 0);
-        touch_text(proc(kChunkAstDump, c, 1, 0), width);
-        touch_text(proc(kChunkParseInfoXml, c, pi_flags, 0), width);
+        if (ops & kOpDump)
+            touch_text(proc(kChunkAstDump, c, 1, 0), width);
+        if (ops & kOpParseInfo)
+            touch_text(proc(kChunkParseInfoXml, c, pi_flags, 0), width);
         proc(kChunkHasAst, c, 0, 0);
         proc(kChunkMessageCount, c, 0, 0);
-        if (analyse)
-            analyse_chunk(proc, width, c, options);
+        analyse_chunk(proc, width, c, options, ops);
         for (void* t = as_handle(proc(kChunkFirstToken, c, 0, 0)); t;
              t = as_handle(proc(kTokNext, t, 0, 0))) {
             proc(kTokId, t, 0, 0);

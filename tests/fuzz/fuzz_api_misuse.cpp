@@ -12,10 +12,20 @@
 // release (which frees the kept objects) happens within inputs, at any
 // point of a deletion; after a release the handles of deleted objects are
 // dropped, as their memory is gone.
+// The catalogue's reports and documents (usage reports, its HTML and text
+// documents) print the whole catalogue, megabytes each time: an input makes
+// one such call, later ones are skipped. The two documents (about a second
+// each under the sanitizers) are asked for only with a handle that is not a
+// live shell, which the handle check answers; printed for a live shell they
+// are the catalogue tests' matter.
 // Every object an input makes is deleted at its end (shells, chunk lists,
 // XPath objects, the options dialog; tokenizers at once), and the checker's
 // records of them are dropped, so the next input starts from the state the
-// library keeps per process.
+// library keeps per process. Formatters made from a file or a buffer have
+// no delete function: the application object releases them, so an input
+// that made one ends with a reset (ZK7_RESET_DLL), as a host would release
+// them; without it they would pile up over the run and be reported as leaks
+// at its exit.
 #include "fuzz_api.h"
 
 #include <algorithm>
@@ -23,6 +33,7 @@
 #include "core/api_table.h"
 #include "base/guard.h"
 #include "core/handlecheck.h"
+#include "xspecs/xspecs_api.h"
 
 using namespace zk7fuzz;
 
@@ -30,6 +41,14 @@ namespace {
 
 // Functions that take a callback address, or whose job is to write files
 // outside the test's control, are not called with arbitrary arguments.
+// Formatters made from a template file or text.
+const int kCreateFormatterFromFile = 5453;
+const int kCreateFormatterFromBuffer = 5454;
+
+// The catalogue's HTML and text documents.
+const int kCatalogueHtml = 5172;
+const int kCatalogueText = 5173;
+
 bool excluded(int func)
 {
     switch (func) {
@@ -113,6 +132,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                     v->erase(std::remove(v->begin(), v->end(), d), v->end());
         deleted.clear();
     };
+    bool catalogue_called = false;
+    bool made_formatter = false;
     Reader in(data, size);
     int steps = 0;
     while (in.more() && steps++ < 64) {
@@ -173,6 +194,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             int func = 4990 + in.word() % 5030;
             if (excluded(func))
                 break;
+            if (ZK7NS::IsCatalogueFunction(func)) {
+                if (catalogue_called)
+                    break;
+                catalogue_called = true;
+            }
             const ZK7NS::ApiFunctionRow* row = nullptr;
             for (const ZK7NS::ApiFunctionRow* r = ZK7NS::g_api_rows; r->number; ++r)
                 if (r->number == func) { row = r; break; }
@@ -197,6 +223,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                     args[k] = static_cast<int8_t>(pick);
                 }
             }
+            if ((func == kCatalogueHtml || func == kCatalogueText) && h &&
+                std::find(shells.begin(), shells.end(), h) != shells.end())
+                break;
             if (h && (func == kShellDelete || func == kListDelete))
                 deleted.push_back(h);
             // An XPath object or the options dialog is live, registered and
@@ -220,6 +249,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                 func == kShellInitChunkerFile)) {
                 lists.push_back(made);
                 if (checker_on) handles.push_back(made);
+            } else if (made && (func == kCreateFormatterFromFile || func == kCreateFormatterFromBuffer)) {
+                made_formatter = true;
             } else if (made && func == kShellCreateTokenizer) {
                 ZK7Proc8(kTokenizerDelete, made, 0, 0);
             } else if (made && (func == kShellCreateXPathObject || func == kItemCreateXPathObject)) {
@@ -253,5 +284,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     ZK7Proc8(kRuntimeCheck, nullptr, 0, 0);
     checker->ReleaseKeptObjects();
+    if (made_formatter)
+        ZK7Proc8(kResetDll, nullptr, 0, 0);
     return 0;
 }

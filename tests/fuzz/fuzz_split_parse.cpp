@@ -1,15 +1,51 @@
 // Fuzz target: a script in any language is cut, every chunk deep-parsed and
-// every result read, its parse info included. Byte 0 picks the language
-// (mostly one that has parsers), byte 1 the way the text is handed over;
-// the rest is the script. The parse-info version (30 to 33), its flags, the
-// validation of generated parse info (on the shell, the list or both) and
-// the options of comparison, search and analysis are drawn from a hash of the
-// whole input, so any combination occurs. One input in two also formats
-// every chunk with the built-in formatter, before and after its tree is
-// transformed for the formatter.
+// its texts, tokens and messages read. Byte 0 picks the language (mostly one
+// that has parsers); byte 1 the way the text is handed over (bit 0), what
+// else each chunk goes through (bits 1-3, the plan below) and the parse-info
+// flags (bits 4-6 pick from a table, bit 7 takes them from the hash); the
+// rest is the script. The parse-info version (30 to 33), the validation of
+// generated parse info (on the shell, the list or both), the needle of the
+// comparison and search and the options of comparison, search and analysis
+// are drawn from a hash of the whole input, so any combination occurs.
+//
+// One input runs one plan instead of every operation on every chunk: the
+// comparison and the searches deep-parse the needle again, the tree dump
+// checks every node's shape, the formatter parses its output again, and an
+// input that paid for all of them ran a few times a second under the
+// sanitizers. Over many inputs every plan runs, and plan 7 draws any mix of
+// the operations from the hash.
 #include "fuzz_api.h"
 
 using namespace zk7fuzz;
+
+namespace {
+
+// Formatting with the built-in formatter, before and after the tree is
+// transformed for the formatter (a bit of the plans beside the walk's).
+const unsigned kOpFormat = 1u << 16;
+// The list's analysis XML.
+const unsigned kOpListAnalysis = 1u << 17;
+
+const unsigned kPlans[8] = {
+    kOpParseInfo,
+    kOpDump,
+    kOpCompare,
+    kOpPieces,  // or the snippets, by a bit of the hash
+    kOpAnalysis | kOpListAnalysis,
+    kOpFormat,
+    kOpParseInfo | kOpFormat,
+    0,  // drawn from the hash
+};
+
+// Bytes of chunk text and chunks one input formats: formatting costs some
+// fifty times the parse of the same text under the sanitizers (it formats,
+// parses the output again in a list of its own and compares), a few
+// milliseconds even for `select 1;`, and what a long chunk or many chunks
+// reach, fewer and shorter chunks of other inputs reach too.
+const size_t kFormatBudget = 256;
+const int kFormatChunks = 3;
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -23,10 +59,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         hash = (hash ^ data[i]) * 16777619u;
     static const long kFlags[] = {0, 0x20, 0x40, 0x80, 0x06800000, 0x7F8000E0};
     long pi_flags = (mode & 0x80) ? static_cast<long>(hash)
-                                  : kFlags[(mode >> 1) % (sizeof kFlags / sizeof kFlags[0])];
+                                  : kFlags[((mode >> 4) & 7) % (sizeof kFlags / sizeof kFlags[0])];
     long pi_version = 30 + static_cast<long>((hash >> 8) % 4);
-    unsigned validate = (hash >> 12) & 3;
-    bool format = ((hash >> 14) & 1) != 0;
+    // Validation is dear (the catalogue checks every element): three inputs
+    // in sixteen ask for it.
+    unsigned validate = ((hash * 2654435761u) >> 28) & 15;
+    if (validate > 3)
+        validate = 0;
+    unsigned ops = kPlans[(mode >> 1) & 7];
+    if (ops == kOpPieces && ((hash >> 13) & 1))
+        ops = kOpSnippets;
+    if (ops == 0)
+        ops = ((hash >> 18) & 0x7F) | ((hash >> 25) & 1 ? kOpFormat : 0) |
+              ((hash >> 26) & 1 ? kOpListAnalysis : 0);
+    if ((hash >> 14) & 1)
+        ops |= kOpTokenNeedle;
     long options = static_cast<long>((hash >> 15) & 0xFFFF);
     std::vector<char> text(data + 2, data + size);
     text.push_back('\0');
@@ -46,17 +93,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 ZK7Proc8(kListSetParseInfoVersion, list, pi_version, 0);
             if (validate & 2)
                 ZK7Proc8(kListValidateParseInfo, list, 1, 0);
-            walk_list(ZK7Proc8, 0, list, pi_flags, true, options);
-            touch_text(ZK7Proc8(kListAnalysisXml, list, options >> 8, 0), 0);
-            if (format) {
+            walk_list(ZK7Proc8, 0, list, pi_flags, ops, options);
+            if (ops & kOpListAnalysis)
+                touch_text(ZK7Proc8(kListAnalysisXml, list, options >> 8, 0), 0);
+            if (ops & kOpFormat) {
+                // The first chunks that fit in the budget are each formatted
+                // as parsed or after the tree is transformed for the
+                // formatter (two bits of the hash per chunk), or both ways
+                // for one chunk in four.
                 long formatter = ZK7Proc8(kBuiltinFormatter, nullptr, 0, 0);
-                int guard = 0;
+                size_t spent = 0;
+                int n = 0;
                 for (void* c = as_handle(ZK7Proc8(kListFirstChunk, list, 0, 0));
-                     c && guard < 100000;
-                     c = as_handle(ZK7Proc8(kChunkNext, c, 0, 0)), ++guard) {
-                    touch_text(ZK7Proc8(kChunkFormat, c, formatter, 0), 0);
-                    ZK7Proc8(kChunkTransformForFormatter, c, 0, 0);
-                    touch_text(ZK7Proc8(kChunkFormat, c, formatter, 0), 0);
+                     c && n < kFormatChunks; c = as_handle(ZK7Proc8(kChunkNext, c, 0, 0))) {
+                    size_t length = touch_text(ZK7Proc8(kChunkText, c, 0, 0), 0);
+                    if (length > kFormatBudget - spent)
+                        continue;
+                    spent += length;
+                    ++n;
+                    unsigned pick = (hash >> (2 * n)) & 3;
+                    if (pick != 1)
+                        touch_text(ZK7Proc8(kChunkFormat, c, formatter, 0), 0);
+                    if (pick != 0) {
+                        ZK7Proc8(kChunkTransformForFormatter, c, 0, 0);
+                        touch_text(ZK7Proc8(kChunkFormat, c, formatter, 0), 0);
+                    }
                 }
             }
             ZK7Proc8(kListChunkCount, list, 0, 0);

@@ -1,7 +1,14 @@
 // Fuzz target: the input is an XPath expression. It is compiled into an
 // object (messages and tree dump read) and evaluated over the parse info of
-// a parsed Oracle chunk; every item (up to a bound) is read, and the first
-// item starts a second evaluation of the same text.
+// a parsed Oracle chunk; every item (up to a bound) is read, the first item
+// starts a second evaluation of the same text and the compiled object a
+// third (both skipped when the first evaluation used up its work bound).
+//
+// The chunk, its deep parse and its parse info are made once per process,
+// like the library's own tables: they are the same for every input and cost
+// more than most evaluations. Each input deletes its XPath object, its
+// iterators and its shell; the replay program deletes the shared list and
+// shell (zk7fuzz_release_shared) before its clean-up and leak check.
 #include <string>
 
 #include "fuzz_api.h"
@@ -39,7 +46,57 @@ void read_items(void* it, long first) {
     ZK7Proc8(5199, it, 0, 0);
 }
 
+// True when the iterator's evaluation ran into its work bound. The same
+// expression is then not evaluated again from an item or through the
+// compiled object: it would spend the whole bound again (about a second
+// under the sanitizers) on the paths the first evaluation took.
+bool used_up_work_bound(void* it) {
+    for (long m = ZK7Proc8(5207, it, 0, 0); m != 0; m = ZK7Proc8(kMsgNext, as_handle(m), 0, 0)) {
+        const char* text = reinterpret_cast<const char*>(ZK7Proc8(kMsgText, as_handle(m), 0, 0));
+        if (text != nullptr && text != reinterpret_cast<const char*>(-1) &&
+            std::strstr(text, "Evaluation too large") != nullptr)
+            return true;
+    }
+    return false;
+}
+
+// The chunk every expression is evaluated over, with its parse info made:
+// one shell and list for the process, deleted by zk7fuzz_release_shared.
+struct Shared {
+    void* shell = nullptr;
+    void* list = nullptr;
+    void* chunk = nullptr;
+};
+Shared g_shared;
+
+void* shared_chunk() {
+    if (g_shared.shell)
+        return g_shared.chunk;
+    g_shared.shell = as_handle(ZK7Proc8(kCreateShell, nullptr, 10, 0));
+    if (!g_shared.shell)
+        return nullptr;
+    g_shared.list = as_handle(ZK7Proc8(kShellInitChunker, g_shared.shell, reinterpret_cast<long>(kScript), 0));
+    g_shared.chunk = g_shared.list ? as_handle(ZK7Proc8(kListFirstChunk, g_shared.list, 0, 0)) : nullptr;
+    if (g_shared.chunk) {
+        ZK7Proc8(5312, g_shared.chunk, 32, 0);
+        // One evaluation builds the parse info now rather than in the first
+        // input.
+        void* it = as_handle(ZK7Proc8(5196, g_shared.chunk, reinterpret_cast<long>("count(//*)"), 0));
+        if (it) ZK7Proc8(5194, it, 0, 0);
+    }
+    return g_shared.chunk;
+}
+
 }  // namespace
+
+// Deletes the shared chunk's list and shell (the replay program calls it
+// before its clean-up and leak check).
+extern "C" void zk7fuzz_release_shared()
+{
+    if (g_shared.list) ZK7Proc8(kListDelete, g_shared.list, 0, 0);
+    if (g_shared.shell) ZK7Proc8(kShellDelete, g_shared.shell, 0, 0);
+    g_shared = Shared();
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -56,27 +113,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             ZK7Proc8(5905, object, 0, 0);
             ZK7Proc8(5320, object, 1, 0);
         }
-        void* list = as_handle(ZK7Proc8(kShellInitChunker, shell, reinterpret_cast<long>(kScript), 0));
-        void* chunk = list ? as_handle(ZK7Proc8(kListFirstChunk, list, 0, 0)) : nullptr;
+        void* chunk = shared_chunk();
         if (chunk) {
-            ZK7Proc8(5312, chunk, 32, 0);
+            bool too_large = false;
             void* it = as_handle(ZK7Proc8(5196, chunk, reinterpret_cast<long>(expr.c_str()), 0));
             if (it) {
                 long first = ZK7Proc8(5197, it, 0, 0);
-                if (first != 0) {
-                    void* again = as_handle(ZK7Proc8(5205, as_handle(first), reinterpret_cast<long>(expr.c_str()), 0));
+                too_large = used_up_work_bound(it);
+                void* again = nullptr;
+                if (first != 0 && !too_large) {
+                    again = as_handle(ZK7Proc8(5205, as_handle(first), reinterpret_cast<long>(expr.c_str()), 0));
                     if (again) read_items(again, ZK7Proc8(5197, again, 0, 0));
                 }
                 read_items(it, first);
+                too_large = too_large || used_up_work_bound(it);
+                if (again) ZK7Proc8(5194, again, 0, 0);
                 ZK7Proc8(5194, it, 0, 0);
             }
-            if (object) {
+            if (object && !too_large) {
                 void* by_object = as_handle(ZK7Proc8(5086, chunk, reinterpret_cast<long>(object), 0));
-                if (by_object) read_items(by_object, ZK7Proc8(5197, by_object, 0, 0));
+                if (by_object) {
+                    read_items(by_object, ZK7Proc8(5197, by_object, 0, 0));
+                    ZK7Proc8(5194, by_object, 0, 0);
+                }
             }
         }
         if (object) ZK7Proc8(5193, object, 0, 0);
-        if (list) ZK7Proc8(kListDelete, list, 0, 0);
         ZK7Proc8(kShellDelete, shell, 0, 0);
     }
     return 0;

@@ -3,7 +3,9 @@
 // made and keeps the library's once-per-process state for the next input).
 // Used by the test suite to run the seed corpus and every kept crash input in
 // the ordinary sanitizer build, and by tools/fuzz.sh to replay the grown
-// corpus. Ends with ZK7_CLEANUP and a LeakSanitizer check.
+// corpus. Ends with the target's release of what it keeps for the process
+// (zk7fuzz_release_shared, where the target has one), ZK7_CLEANUP and a
+// LeakSanitizer check.
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -16,6 +18,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 extern "C" long ZK7Proc8(int func, void* handle, long a, long b);
+// A target that keeps objects for the whole process deletes them here.
+extern "C" void zk7fuzz_release_shared() __attribute__((weak));
 
 namespace {
 
@@ -63,6 +67,8 @@ int main(int argc, char** argv)
         count += run_path(argv[i]);
     std::printf("replayed %d inputs\n", count);
     std::fflush(stdout);
+    if (zk7fuzz_release_shared)
+        zk7fuzz_release_shared();
     // After the clean-up nothing may be left.
     return zk7leak::cleanup_and_check(ZK7Proc8) == 0 ? 0 : 1;
 }
