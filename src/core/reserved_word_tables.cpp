@@ -3,6 +3,7 @@
 // first API call.
 #include "dialects/mysql/mysql_parser.h"
 #include "dialects/mysql/mysql_separator_parser.h"
+#include "dialects/netezza/netezza_separator_parser.h"
 #include "dialects/oracle/ora_parser.h"
 #include "dialects/oracle/ora_separator_parser.h"
 #include "dialects/oracle/ora_sqlplus_parser.h"
@@ -44,6 +45,7 @@ const TableSetup kTableSetups[] = {
     &setup_table<OraParser>,
     &setup_table<PgSqlSeparatorParser>,
     &setup_table<PgSqlParser>,
+    &setup_table<NetezzaSeparatorParser>,
     &setup_table<XSpecsParser>,
     &setup_table<XPathParser>,
 };

@@ -4,6 +4,7 @@
 // reserved-word table is the core's: core/reserved_word_tables.cpp.)
 #include "dialects/mysql/mysql_keywords.h"
 #include "dialects/mysql/mysql_parser_factory.h"
+#include "dialects/netezza/netezza_parser_factory.h"
 #include "dialects/oracle/ora_keywords.h"
 #include "dialects/oracle/ora_parser_factory.h"
 #include "dialects/pgsql/pg_keywords.h"
@@ -16,6 +17,7 @@ void RegisterBuiltinLanguageParsers(AddLanguageParsers add) {
   add(10, &CreateOracleParser);  // Oracle
   add(30, &CreateMySqlParser);   // MySQL
   add(60, &CreatePgSqlParser);   // PostgreSQL
+  add(70, &CreateNetezzaParser); // Netezza
 }
 
 const GLRNAMES* GetLanguageKeywords(unsigned int language) {
