@@ -1,6 +1,7 @@
 // Hostile input through the 8-bit entry point, as a careless or malicious
 // script reaches the engine: nesting of every kind at 10,000 and 100,000
-// levels, in Oracle scripts and in PostgreSQL queries, DO blocks and a 1 MB
+// levels, in Oracle scripts, in PostgreSQL queries, DO blocks, in Netezza
+// queries and NZPLSQL procedures, and a 1 MB
 // PL/pgSQL function (time must grow linearly: compare the per-byte figures), 1,000,000
 // nested parentheses, 1,000,000 lines of `;`, an unterminated quote in a
 // 50 MB script, the structure dump of 30,000 nested parentheses, the
@@ -34,11 +35,14 @@ using namespace zk7fuzz;  // the API function numbers
 
 const long kOracle = 10;
 const long kPgSql = 60;
+const long kNetezza = 70;
 const int kHighestGeneratedPiVersion = 5122;
 const long kAllTokenFlags = 0x07000000;  // parse info with every token flag
 
-// Shapes named "pg_..." are PostgreSQL scripts, the others Oracle scripts.
-long language_of(const std::string& shape) { return shape.compare(0, 3, "pg_") == 0 ? kPgSql : kOracle; }
+// Shapes named "pg_..." are PostgreSQL scripts, "nz_..." Netezza scripts, the others Oracle scripts.
+long language_of(const std::string& shape) {
+  return shape.compare(0, 3, "pg_") == 0 ? kPgSql : shape.compare(0, 3, "nz_") == 0 ? kNetezza : kOracle;
+}
 
 void* handle(long r) { return (r == 0 || r == -1) ? nullptr : reinterpret_cast<void*>(r); }
 
@@ -66,6 +70,13 @@ std::string nested(const std::string& shape, long n) {
   if (shape == "pg_begin") return "DO $$ BEGIN " + repeat("BEGIN ", n) + "NULL;" + repeat(" END;", n) + " END $$;\n";
   if (shape == "pg_if") return "DO $$ BEGIN " + repeat("IF x THEN ", n) + "NULL;" + repeat(" END IF;", n) + " END $$;\n";
   if (shape == "pg_loop") return "DO $$ BEGIN " + repeat("LOOP ", n) + "NULL;" + repeat(" END LOOP;", n) + " END $$;\n";
+  if (shape == "nz_parens") return "SELECT " + repeat("(", n) + "1" + repeat(")", n) + ";\n";
+  if (shape == "nz_case") return "SELECT " + repeat("CASE WHEN 1 = 1 THEN ", n) + "1" + repeat(" END", n) + ";\n";
+  if (shape == "nz_if" || shape == "nz_loop")
+    return "CREATE PROCEDURE p() RETURNS INT LANGUAGE NZPLSQL AS BEGIN_PROC BEGIN " +
+           (shape == "nz_if" ? repeat("IF x THEN ", n) + "NULL;" + repeat(" END IF;", n)
+                             : repeat("LOOP ", n) + "NULL;" + repeat(" END LOOP;", n)) +
+           " END; END_PROC;\n";
   return std::string();
 }
 
@@ -100,6 +111,12 @@ std::string plpgsql_function(size_t bytes) {
 // A large script with one unterminated string, quoted identifier or comment
 // near its start.
 std::string unterminated_quote(size_t bytes, const std::string& shape) {
+  if (shape == "nz_string") {
+    std::string out = "SELECT 1;\nSELECT 'no end;\n";
+    std::string line = "INSERT INTO t (a, b) VALUES (1, 'text of the row');\n";
+    while (out.size() < bytes) out += line;
+    return out;
+  }
   std::string opening = shape == "comment" ? "SELECT 1 /* no end" : shape == "identifier" ? "SELECT \"no end" : "SELECT 'no end";
   std::string out = "SELECT 1 FROM dual;\n" + opening + " FROM dual;\n";
   std::string line = "INSERT INTO t (a, b) VALUES (1, 'text of the row');\n";
@@ -265,7 +282,7 @@ void add(const std::string& name, std::string (*make)(long, const std::string&),
 int main(int argc, char** argv) {
   for (const char* shape :
        {"parens", "calls", "begin", "if", "case", "declare", "loop", "subquery", "pg_parens", "pg_begin", "pg_if",
-        "pg_loop"})
+        "pg_loop", "nz_parens", "nz_case", "nz_if", "nz_loop"})
     for (long n : {10000L, 100000L})
       add(std::string("Nested/") + shape + "/" + std::to_string(n), make_nested, shape, n, kNone);
   // The same shapes, each size in a fresh process (measured before anything
@@ -283,7 +300,7 @@ int main(int argc, char** argv) {
     }
   add("Nested/parens/1000000", make_nested, "parens", 1000000, kNone);
   add("SemicolonLines/1000000", make_semicolons, "", 1000000, kNone);
-  for (const char* shape : {"string", "identifier", "comment"})
+  for (const char* shape : {"string", "identifier", "comment", "nz_string"})
     add(std::string("Unterminated/") + shape + "/50MB", make_quote, shape, 50000000, kNone);
   add("StructureDump/parens/30000", make_nested, "parens", 30000, kDump);
   // Formatting and analysis of nested calls and CASE expressions.
