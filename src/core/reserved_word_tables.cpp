@@ -3,6 +3,7 @@
 // first API call.
 #include "dialects/mysql/mysql_parser.h"
 #include "dialects/mysql/mysql_separator_parser.h"
+#include "dialects/netezza/netezza_parser.h"
 #include "dialects/netezza/netezza_separator_parser.h"
 #include "dialects/oracle/ora_parser.h"
 #include "dialects/oracle/ora_separator_parser.h"
@@ -46,6 +47,7 @@ const TableSetup kTableSetups[] = {
     &setup_table<PgSqlSeparatorParser>,
     &setup_table<PgSqlParser>,
     &setup_table<NetezzaSeparatorParser>,
+    &setup_table<NetezzaParser>,
     &setup_table<XSpecsParser>,
     &setup_table<XPathParser>,
 };

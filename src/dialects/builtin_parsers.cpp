@@ -4,6 +4,7 @@
 // reserved-word table is the core's: core/reserved_word_tables.cpp.)
 #include "dialects/mysql/mysql_keywords.h"
 #include "dialects/mysql/mysql_parser_factory.h"
+#include "dialects/netezza/netezza_keywords.h"
 #include "dialects/netezza/netezza_parser_factory.h"
 #include "dialects/oracle/ora_keywords.h"
 #include "dialects/oracle/ora_parser_factory.h"
@@ -25,6 +26,7 @@ const GLRNAMES* GetLanguageKeywords(unsigned int language) {
     case 10: return ora_keyword_rows;
     case 30: return mysql_keyword_rows;
     case 60: return pg_keyword_rows;
+    case 70: return netezza_keyword_rows;
     default: return nullptr;
   }
 }

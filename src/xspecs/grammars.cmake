@@ -26,10 +26,11 @@ list(APPEND ZK7_XSPECS_SQLPLUS_SOURCES ${CMAKE_SOURCE_DIR}/src/dialects/oracle/o
 set(ZK7_XSPECS_GRAMMARS ORA=${CMAKE_BINARY_DIR}/grammar_work/ora/ora.tab.c
     ORA=${CMAKE_BINARY_DIR}/grammar_work/ora_sqlplus/ora_sqlplus.tab.c
     MYSQL=${CMAKE_BINARY_DIR}/grammar_work/mysql/mysql.tab.c
-    PGSQL=${CMAKE_BINARY_DIR}/grammar_work/pg/pg.tab.c)
+    PGSQL=${CMAKE_BINARY_DIR}/grammar_work/pg/pg.tab.c
+    NTZ=${CMAKE_BINARY_DIR}/grammar_work/netezza/netezza.tab.c)
 set(ZK7_XSPECS_GRAMMAR_TABLES ${CMAKE_BINARY_DIR}/generated/ora_tables.cpp
     ${CMAKE_BINARY_DIR}/generated/ora_sqlplus_tables.cpp ${CMAKE_BINARY_DIR}/generated/mysql_tables.cpp
-    ${CMAKE_BINARY_DIR}/generated/pg_tables.cpp)
+    ${CMAKE_BINARY_DIR}/generated/pg_tables.cpp ${CMAKE_BINARY_DIR}/generated/netezza_tables.cpp)
 add_custom_command(
   OUTPUT ${ZK7_XSPECS_GENERATED}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
