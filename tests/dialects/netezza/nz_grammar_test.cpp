@@ -73,6 +73,37 @@ TEST_F(NzFixture, ShowStatements) {
   });
 }
 
+TEST_F(NzFixture, DropStatements) {
+  RunCases(*this, {
+      {"DROP TABLE a, b.c", "DropTable(DROP TABLE QName(a) , QName(b . c))", "", ""},
+      {"DROP VIEW d.s.v", "DropView(DROP VIEW QName(d . s . v))", "", "2:Probably an extra dot in the name"},
+      {"DROP SEQUENCE s.q", "DropSequence(DROP SEQUENCE QName(s . q))", "", ""},
+      {"DROP HISTORY CONFIGURATION h", "DropGroup(DROP HISTORY CONFIGURATION QName(h))", "", ""},
+      {"DROP CRYPTO KEY k1.k2", "DropCryptoKey(DROP CRYPTO KEY k1 . k2)", "", ""},
+      {"DROP KEYSTORE ks PASSWORD 'pw'", "DropKeystore(DROP KEYSTORE QName(ks) PASSWORD Expr('pw'))", "", ""},
+      {"DROP SESSION 42", "DropSession(DROP SESSION 42)", "", ""},
+      {"DROP COHORT c", "DropCohort(DROP COHORT QName(c))", "", "1:DROP COHORT is currently not supported"},
+  });
+  Parse("DROP SYNONYM a.b.c");
+  EXPECT_EQ(Messages(), "1:Expecting: ");
+}
+
+TEST_F(NzFixture, SetAndResetStatements) {
+  RunCases(*this, {
+      {"SET TRANSACTION ISOLATION LEVEL READ COMMITTED", "Set(SET TRANSACTION ISOLATION LEVEL READ COMMITTED)", "", ""},
+      {"SET SESSION READ ONLY", "Set(SET SESSION READ ONLY)", "", ""},
+      {"SET SYSTEM DEFAULT QUERYTIMEOUT TO UNLIMITED", "Set(SET SYSTEM DEFAULT QUERYTIMEOUT TO UNLIMITED)", "", ""},
+      {"SET SYSTEM DEFAULT MATERIALIZE THRESHOLD TO -5", "Set(SET SYSTEM DEFAULT MATERIALIZE THRESHOLD TO - 5)", "", ""},
+      {"SET DATESTYLE TO 'ISO'", "Set(SET DATESTYLE TO Expr('ISO'))", "", ""},
+      {"SET enable_x = 1", "Set(SET enable_x = 1)", "", ""},
+      {"SET TIME ZONE LOCAL", "Set(SET TIME ZONE LOCAL)", "", ""},
+      {"RESET TIME ZONE", "Reset(RESET TIME ZONE)", "", ""},
+      {"RESET my_var", "Reset(RESET my_var)", "", ""},
+  });
+  Parse("SET SYSTEM DEFAULT DEFPRIORITY TO 3");
+  EXPECT_EQ(Messages(), "1:Expecting: ");
+}
+
 TEST_F(NzFixture, DirectiveSettingsAct) {
   Parse("zk7pragma chunk_terminator ''");
   EXPECT_STREQ(chunk->Settings().next_terminator.data(), "\n");

@@ -24,6 +24,9 @@ statement
     | truncate_statement
     | groom_statement
     | show_statement
+    | drop_statement
+    | set_statement
+    | reset_statement
     ;
 
 /* ---- directives ---- */
