@@ -1,6 +1,8 @@
 // Realistic Netezza scripts cut through the shipped library: every script
 // under tests/scripts/netezza/valid and bench/scripts/netezza must split into
-// exactly the statements it holds, each with a known statement type.
+// exactly the statements it holds, each with a known statement type, and the
+// statements of the kinds the grammar holds so far must deep-parse with no
+// error and no warning.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -15,6 +17,17 @@
 namespace {
 
 enum : long { kNetezza = 70, kUnknownType = 1 };
+
+// Chunk types whose statements the grammar holds: comments, transactions,
+// LOCK, TRUNCATE, GROOM, GENERATE STATISTICS, SHOW, RESET, directives and
+// the DROP forms of tables, views, synonyms, users, groups, databases and
+// sequences.
+bool deep_parsed(long type) {
+  static const long kTypes[] = {2, 3, 4, 35, 40, 138, 121, 145, 1171, 1147, 167, 1149, 295, 107, 112, 106, 111, 735, 82, 102};
+  for (long t : kTypes)
+    if (t == type) return true;
+  return false;
+}
 
 // The chunks a script holds. The scripts are written so that a statement
 // ends exactly where a line that does not start with white space ends with
@@ -51,8 +64,18 @@ TEST_P(NetezzaRealisticScript, SplitsExactlyIntoTypedStatements) {
         for (void* c = list ? zk7host::result_handle(e.p8, kListFirstChunk, list) : nullptr; c;
              c = zk7host::result_handle(e.p8, kChunkNext, c)) {
           ++chunks;
-          if (e.p8(kChunkType, c, 0, 0) == kUnknownType) {
+          long type = e.p8(kChunkType, c, 0, 0);
+          if (type == kUnknownType) {
             fprintf(stderr, "%s: untyped statement: %s\n", GetParam().c_str(),
+                    zk7host::result_text(e.p8, kChunkText, c).c_str());
+            ++failures;
+          }
+          if (!deep_parsed(type)) continue;
+          e.p8(kChunkParse, c, 0, 0);
+          for (void* m = zk7host::result_handle(e.p8, kChunkFirstMessage, c); m;
+               m = zk7host::result_handle(e.p8, kMsgNext, m)) {
+            if (e.p8(kMsgSeverity, m, 0, 0) >= 3) continue;  // information and test notes
+            fprintf(stderr, "%s: %s [in: %s]\n", GetParam().c_str(), zk7host::result_text(e.p8, kMsgTextOneLine, m).c_str(),
                     zk7host::result_text(e.p8, kChunkText, c).c_str());
             ++failures;
           }

@@ -53,4 +53,4 @@ COMMENT ON TABLE dim_customer IS 'Customers; one row per account';
 COMMENT ON COLUMN dim_customer.region_code IS 'ISO region code';
 DROP SYNONYM sales_all;
 DROP VIEW v_sales_by_region, mv_sales_day;
-DROP TABLE IF EXISTS stage_sales, gtt_work;
+DROP TABLE stage_sales, gtt_work;
