@@ -21,6 +21,9 @@ void SetNextTerminator(AnyParser& p, const AnyParserValue& literal, bool empty_a
   if (chunk == nullptr) return;
   GLRString text = Unquoted(literal);
   if (text.length() == 0 && empty_as_line_feed) text = GLRString("\n");
+  // Kept to the host setter's bound, so that a script cannot make the
+  // terminator test compare a text of any length at every character.
+  if (text.length() > kMaxTerminator) text = GLRString(text.data(), static_cast<unsigned long>(kMaxTerminator));
   chunk->EditSettings().next_terminator = text;
 }
 

@@ -10,10 +10,14 @@
 namespace ZK7NS {
 namespace directive_act {
 
+// The bytes of a terminator that a directive sets (the host's setter keeps as many).
+constexpr unsigned long kMaxTerminator = 100;
+
 // The literal's text without one pair of surrounding quotes.
 GLRString Unquoted(const AnyParserValue& literal);
 // The current chunk's next terminator becomes the unquoted text; an empty
-// text gives a line feed when empty_as_line_feed is set.
+// text gives a line feed when empty_as_line_feed is set; a longer text is
+// cut to kMaxTerminator bytes.
 void SetNextTerminator(AnyParser& p, const AnyParserValue& literal, bool empty_as_line_feed);
 // 0 prefix, 1 suffix, 2 escape: the setting becomes the whole unquoted text,
 // after a warning when it is longer than one byte. 0 to go on, or the

@@ -107,6 +107,8 @@ TEST_F(NzFixture, SetAndResetStatements) {
 TEST_F(NzFixture, DirectiveSettingsAct) {
   Parse("zk7pragma chunk_terminator ''");
   EXPECT_STREQ(chunk->Settings().next_terminator.data(), "\n");
+  Parse("zk7pragma chunk_terminator '" + std::string(150, '#') + "'");
+  EXPECT_EQ(std::string(chunk->Settings().next_terminator.data()), std::string(100, '#'));
   Parse("zk7pragma string_delimiter '\"'");
   EXPECT_STREQ(chunk->Settings().next_string_delimiter.data(), "\"");
   Parse("zk7pragma decimal_point_is_comma on");
