@@ -1,8 +1,10 @@
 // Realistic Netezza scripts cut through the shipped library: every script
 // under tests/scripts/netezza/valid and bench/scripts/netezza must split into
-// exactly the statements it holds, each with a known statement type, and the
-// statements of the kinds the grammar holds so far must deep-parse with no
-// error and no warning.
+// exactly the statements it holds, each with a known statement type, and a
+// parse of any of its chunks through the library must give no error and no
+// warning (the library has no Netezza deep parser yet, so it must not report
+// false syntax errors; the grammar's own check of these scripts is in
+// tests/dialects/netezza/nz_realistic_scripts_test.cpp).
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -17,17 +19,6 @@
 namespace {
 
 enum : long { kNetezza = 70, kUnknownType = 1 };
-
-// Chunk types whose statements the grammar holds: comments, transactions,
-// LOCK, TRUNCATE, GROOM, GENERATE STATISTICS, SHOW, RESET, directives and
-// the DROP forms of tables, views, synonyms, users, groups, databases and
-// sequences.
-bool deep_parsed(long type) {
-  static const long kTypes[] = {2, 3, 4, 35, 40, 138, 121, 145, 1171, 1147, 167, 1149, 295, 107, 112, 106, 111, 735, 82, 102};
-  for (long t : kTypes)
-    if (t == type) return true;
-  return false;
-}
 
 // The chunks a script holds. The scripts are written so that a statement
 // ends exactly where a line that does not start with white space ends with
@@ -70,7 +61,6 @@ TEST_P(NetezzaRealisticScript, SplitsExactlyIntoTypedStatements) {
                     zk7host::result_text(e.p8, kChunkText, c).c_str());
             ++failures;
           }
-          if (!deep_parsed(type)) continue;
           e.p8(kChunkParse, c, 0, 0);
           for (void* m = zk7host::result_handle(e.p8, kChunkFirstMessage, c); m;
                m = zk7host::result_handle(e.p8, kMsgNext, m)) {

@@ -125,10 +125,15 @@ TEST_F(NzFixture, StatementsNotInTheGrammarAreSyntaxErrors) {
 }
 
 // The chunk list applies a directive before it cuts the next statement.
+// The library gives Netezza no deep parser yet, so the list is handed a
+// NetezzaParser (which it owns and deletes) before its first cut.
 TEST(NzDirectives, TerminatorDirectiveCutsTheFollowingChunks) {
   Shell shell(70, true);
   std::string script = "zk7pragma chunk_terminator '/';\nselect 1; select 2\n/\nselect 3/";
   ChunkList* list = shell.SeparateChunks(0, script.c_str(), static_cast<unsigned long>(script.size()));
+  ASSERT_EQ(list->GetStandardDeepParser(), nullptr);
+  list->m_standard_parser = new NetezzaParser();
+  list->m_standard_parser->SetOwningChunkList(list);
   std::vector<std::string> texts;
   for (Chunk* c = list->GetFirstChunk(); c != nullptr; c = list->GetNextChunk(c))
     texts.push_back(std::string(c->m_text.text, c->m_text.length) + "|" + c->m_terminator.data());
