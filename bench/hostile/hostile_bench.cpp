@@ -1,7 +1,7 @@
 // Hostile input through the 8-bit entry point, as a careless or malicious
 // script reaches the engine: nesting of every kind at 10,000 and 100,000
 // levels, in Oracle scripts, in PostgreSQL queries and DO blocks, in network-names
-// groups, and a 1 MB
+// groups, in Netezza queries and NZPLSQL procedures, and a 1 MB
 // PL/pgSQL function (time must grow linearly: compare the per-byte figures), 1,000,000
 // nested parentheses, 1,000,000 lines of `;` (Oracle and RMAN), 1,000,000 T-SQL `GO` lines, an
 // unterminated quote in a 50 MB script (Oracle and network names, and RMAN quotes and RUN braces),
@@ -44,15 +44,18 @@ const long kPgSql = 60;
 const long kRMan = 11;
 const long kTnsNames = 12;
 const long kTSql = 20;
+const long kNetezza = 70;
 const int kHighestGeneratedPiVersion = 5122;
 const long kAllTokenFlags = 0x07000000;  // parse info with every token flag
 
 // Shapes named "pg_..." are PostgreSQL scripts, "rman_..." RMAN scripts, "tns_..."
-// network-names files, "ts_..." T-SQL scripts, the others Oracle scripts.
+// network-names files, "ts_..." T-SQL scripts, "nz_..."
+// Netezza scripts, the others Oracle scripts.
 long language_of(const std::string& shape) {
   if (shape.compare(0, 5, "rman_") == 0) return kRMan;
   if (shape.compare(0, 4, "tns_") == 0) return kTnsNames;
   if (shape.compare(0, 3, "ts_") == 0) return kTSql;
+  if (shape.compare(0, 3, "nz_") == 0) return kNetezza;
   return shape.compare(0, 3, "pg_") == 0 ? kPgSql : kOracle;
 }
 
@@ -83,6 +86,13 @@ std::string nested(const std::string& shape, long n) {
   if (shape == "pg_if") return "DO $$ BEGIN " + repeat("IF x THEN ", n) + "NULL;" + repeat(" END IF;", n) + " END $$;\n";
   if (shape == "pg_loop") return "DO $$ BEGIN " + repeat("LOOP ", n) + "NULL;" + repeat(" END LOOP;", n) + " END $$;\n";
   if (shape == "tns_groups") return "A =\n" + repeat("(G = ", n) + "x" + repeat(")", n) + "\nB = (ADDRESS = (HOST = b))\n";
+  if (shape == "nz_parens") return "SELECT " + repeat("(", n) + "1" + repeat(")", n) + ";\n";
+  if (shape == "nz_case") return "SELECT " + repeat("CASE WHEN 1 = 1 THEN ", n) + "1" + repeat(" END", n) + ";\n";
+  if (shape == "nz_if" || shape == "nz_loop")
+    return "CREATE PROCEDURE p() RETURNS INT LANGUAGE NZPLSQL AS BEGIN_PROC BEGIN " +
+           (shape == "nz_if" ? repeat("IF x THEN ", n) + "NULL;" + repeat(" END IF;", n)
+                             : repeat("LOOP ", n) + "NULL;" + repeat(" END LOOP;", n)) +
+           " END; END_PROC;\n";
   return std::string();
 }
 
@@ -122,6 +132,12 @@ std::string unterminated_quote(size_t bytes, const std::string& shape) {
     std::string out = "BACKUP DATABASE;\n";
     out += shape == "rman_brace" ? "RUN {\n" : "SQL 'no end;\n";
     std::string line = "BACKUP AS COMPRESSED BACKUPSET DATAFILE 4 FORMAT '/u01/bkp/%U' TAG 'daily';\n";
+    while (out.size() < bytes) out += line;
+    return out;
+  }
+  if (shape == "nz_string") {
+    std::string out = "SELECT 1;\nSELECT 'no end;\n";
+    std::string line = "INSERT INTO t (a, b) VALUES (1, 'text of the row');\n";
     while (out.size() < bytes) out += line;
     return out;
   }
@@ -381,7 +397,7 @@ int main(int argc, char** argv) {
   }
   for (const char* shape :
        {"parens", "calls", "begin", "if", "case", "declare", "loop", "subquery", "pg_parens", "pg_begin", "pg_if",
-        "pg_loop", "tns_groups"})
+        "pg_loop", "tns_groups", "nz_parens", "nz_case", "nz_if", "nz_loop"})
     for (long n : {10000L, 100000L})
       add(std::string("Nested/") + shape + "/" + std::to_string(n), make_nested, shape, n, kNone);
   // The same shapes, each size in a fresh process (measured before anything
@@ -401,7 +417,7 @@ int main(int argc, char** argv) {
   add("SemicolonLines/1000000", make_semicolons, "", 1000000, kNone);
   add("SemicolonLines/rman/1000000", make_semicolons, "rman_semicolons", 1000000, kNone);
   add("GoLines/1000000", make_go_lines, "ts_go", 1000000, kNone);
-  for (const char* shape : {"string", "identifier", "comment", "rman_string", "rman_brace", "tns_string"})
+  for (const char* shape : {"string", "identifier", "comment", "rman_string", "rman_brace", "tns_string", "nz_string"})
     add(std::string("Unterminated/") + shape + "/50MB", make_quote, shape, 50000000, kNone);
   add("StructureDump/parens/30000", make_nested, "parens", 30000, kDump);
   // Formatting and analysis of nested calls and CASE expressions.

@@ -3,6 +3,8 @@
 // first API call.
 #include "dialects/mysql/mysql_parser.h"
 #include "dialects/mysql/mysql_separator_parser.h"
+#include "dialects/netezza/netezza_parser.h"
+#include "dialects/netezza/netezza_separator_parser.h"
 #include "dialects/oracle/ora_parser.h"
 #include "dialects/oracle/ora_rman_parser.h"
 #include "dialects/oracle/ora_rman_separator_parser.h"
@@ -54,6 +56,8 @@ const TableSetup kTableSetups[] = {
     &setup_table<PgSqlSeparatorParser>,
     &setup_table<PgSqlParser>,
     &setup_table<SybaseSeparatorParser>,
+    &setup_table<NetezzaSeparatorParser>,
+    &setup_table<NetezzaParser>,
     &setup_table<OranamesSeparatorParser>,
     &setup_table<OranamesParser>,
     &setup_table<XSpecsParser>,

@@ -4,6 +4,8 @@
 // reserved-word table is the core's: core/reserved_word_tables.cpp.)
 #include "dialects/mysql/mysql_keywords.h"
 #include "dialects/mysql/mysql_parser_factory.h"
+#include "dialects/netezza/netezza_keywords.h"
+#include "dialects/netezza/netezza_parser_factory.h"
 #include "dialects/oracle/ora_keywords.h"
 #include "dialects/oracle/ora_parser_factory.h"
 #include "dialects/oracle/ora_rman_keywords.h"
@@ -28,6 +30,7 @@ void RegisterBuiltinLanguageParsers(AddLanguageParsers add) {
   add(30, &CreateMySqlParser);   // MySQL
   add(50, &CreateSybaseParser);  // Sybase
   add(60, &CreatePgSqlParser);   // PostgreSQL
+  add(70, &CreateNetezzaParser); // Netezza
 }
 
 const GLRNAMES* GetLanguageKeywords(unsigned int language) {
@@ -40,6 +43,7 @@ const GLRNAMES* GetLanguageKeywords(unsigned int language) {
     case 30: return mysql_keyword_rows;
     case 50: return sybase_keyword_rows;
     case 60: return pg_keyword_rows;
+    case 70: return netezza_keyword_rows;
     default: return nullptr;
   }
 }

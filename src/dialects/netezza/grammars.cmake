@@ -1,0 +1,40 @@
+# Grammars of the Netezza dialect.
+#
+# The statement splitter: declarations, terminals, rules.
+set(ZK7_NZ_SEP_JOINED ${CMAKE_BINARY_DIR}/grammar_work/netezza_separator.y)
+set(ZK7_NZ_SEP_PARTS ${CMAKE_CURRENT_LIST_DIR}/netezza_separator_head.y
+    ${CMAKE_CURRENT_LIST_DIR}/netezza_separator_tokens.inc)
+add_custom_command(
+  OUTPUT ${ZK7_NZ_SEP_JOINED}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/grammar_work
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
+          ${ZK7_NZ_SEP_JOINED} --decl ${ZK7_NZ_SEP_PARTS} --rules
+          --unnumbered ${CMAKE_CURRENT_LIST_DIR}/netezza_separator_rules.y
+  DEPENDS ${ZK7_NZ_SEP_PARTS} ${CMAKE_CURRENT_LIST_DIR}/netezza_separator_rules.y
+          ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
+  COMMENT "Joining the Netezza splitter grammar"
+  VERBATIM)
+zk7_add_grammar(netezza_separator ${ZK7_NZ_SEP_JOINED} CLASS NetezzaSeparatorParser VALUE AnyParserValue
+                HEADER dialects/netezza/netezza_separator_parser.h)
+
+# The deep grammar is written in topic fragments under grammar/:
+# netezza_head.y (prologue, %start), then the terminal declarations of
+# netezza_tokens.inc, then "%%" and the fragments g<nn>_<topic>.y in name
+# order (rule numbers are fixed by the generator only).
+set(ZK7_NZ_GRAMMAR_DIR ${CMAKE_CURRENT_LIST_DIR}/grammar)
+file(GLOB ZK7_NZ_FRAGMENTS CONFIGURE_DEPENDS ${ZK7_NZ_GRAMMAR_DIR}/g[0-9][0-9]_*.y)
+list(SORT ZK7_NZ_FRAGMENTS)
+set(ZK7_NZ_JOINED ${CMAKE_BINARY_DIR}/grammar_work/netezza.y)
+set(ZK7_NZ_DECLS ${ZK7_NZ_GRAMMAR_DIR}/netezza_head.y ${CMAKE_CURRENT_LIST_DIR}/netezza_tokens.inc)
+add_custom_command(
+  OUTPUT ${ZK7_NZ_JOINED}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/grammar_work
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
+          ${ZK7_NZ_JOINED} --decl ${ZK7_NZ_DECLS} --rules
+          --unnumbered ${ZK7_NZ_FRAGMENTS}
+  DEPENDS ${ZK7_NZ_DECLS} ${ZK7_NZ_FRAGMENTS}
+          ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
+  COMMENT "Joining the Netezza grammar fragments"
+  VERBATIM)
+zk7_add_grammar(netezza ${ZK7_NZ_JOINED} CLASS NetezzaParser VALUE AnyParserValue
+                HEADER dialects/netezza/netezza_parser.h)

@@ -1,0 +1,444 @@
+// Netezza statement splitter: class, terminator tests, the head and
+// free-text lexer, and the helpers of the grammar actions.
+#include "dialects/netezza/netezza_separator_parser.h"
+
+#include <mutex>
+
+#include "base/diag.h"
+#include "dialects/netezza/netezza_scan.h"
+#include "dialects/netezza/netezza_separator_keywords.h"
+#include "model/kind_names_enum.h"
+#include "parser/table_once.h"
+
+namespace ZK7NS {
+
+namespace {
+
+// Characters of a head word that are kept; the next one starts a new token.
+const unsigned int kMaxWord = 999;
+// Characters of a keyword key.
+const unsigned int kMaxKey = 255;
+
+}  // namespace
+
+ResWordTable* NetezzaSeparatorParser::m_ResWordList = nullptr;
+
+const char* const NetezzaSeparatorParser::m_free_text_mode_description[5] = {
+    "NONE", "TERMINATOR", "NETEZZA COMMAND TEXT", "DELIMITER COMMAND TEXT", "DELIMITER COMMAND TEXT"};
+
+void NetezzaSeparatorParser::Setup() { SetupResWordList(m_ResWordList, netezza_separator_keyword_rows); }
+
+bool NetezzaSeparatorParser::SetupOnce() {
+  static std::once_flag once;
+  return BuildTableOnce(once, m_ResWordList, &Setup);
+}
+
+NetezzaSeparatorParser::NetezzaSeparatorParser()
+    : AnyNetezzaParser(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex, yytable,
+                       yycheck, yyctable, yyname, yyrule, yymaxtoken, yytablesize, m_reduced_rule_array,
+                       "Netezza SEPARATOR"),
+      m_first_token(true),
+      m_procedure_body(false),
+      m_free_text_delivered(false) {
+  UsePackedTables(yypacked, yyroutines);
+  SetupOnce();
+  m_res_word_iter.AttachToCollection(m_ResWordList);
+}
+
+NetezzaSeparatorParser::~NetezzaSeparatorParser() {}
+
+void NetezzaSeparatorParser::Init() {
+  AnyParser::Init();
+  m_first_token = true;
+  m_procedure_body = false;
+  m_free_text_delivered = false;
+  m_free_text_mode = 0;
+}
+
+int NetezzaSeparatorParser::yylex() {
+  int t = yylex1();
+  if (t == 0) {
+    BeginToken();
+    m_value.len = 0;
+  }
+  m_value.tokennum = t;
+  m_value.node = nullptr;
+  m_value.token = nullptr;
+  m_value.chunk = m_current_chunk;
+  SetCurrentTokenType(t);
+  m_first_token = false;
+  return t;
+}
+
+// ---------------------------------------------------------------------------
+// Terminators
+
+std::uint64_t NetezzaSeparatorParser::get_pos_after_terminator() const {
+  std::uint64_t after = 0;
+  if (at_end()) return 0;
+  return nz_scan::TerminatorAt(View(), cur(), GetTerminator(), &after) ? after : 0;
+}
+
+bool NetezzaSeparatorParser::TerminatorIsSemicolon() const {
+  const char* t = GetTerminator();
+  return t != nullptr && t[0] == ';' && t[1] == 0;
+}
+
+bool NetezzaSeparatorParser::have_terminator() const {
+  if (get_pos_after_terminator() == 0) return false;
+  return !(m_procedure_body && TerminatorIsSemicolon());
+}
+
+void NetezzaSeparatorParser::SkipTerminator() {
+  std::uint64_t after = get_pos_after_terminator();
+  while (after != 0 && !at_end() && cur() + 1 < after) Getc();
+}
+
+int NetezzaSeparatorParser::terminator_token() {
+  SkipTerminator();
+  SetToken(RPT_StatementTerminator);
+  m_pending_terminator.line = m_value.line;
+  m_pending_terminator.byte_col = m_value.bytecol;
+  m_pending_terminator.byte_offset = m_value.byteoffset;
+  m_pending_terminator.byte_size = 0;
+  m_free_text_mode = 0;
+  m_free_text_delivered = false;
+  return TerminatorToken;
+}
+
+// ---------------------------------------------------------------------------
+// Lexer
+
+int NetezzaSeparatorParser::yylex1() {
+  if (at_end()) return 0;
+  if (m_free_text_mode != 0) {
+    BeginToken();
+    if (m_free_text_mode == 1) return free_text_token();
+    if (m_free_text_mode == 2) return command_text_token();
+    return UnknownToken;
+  }
+  return head_token();
+}
+
+void NetezzaSeparatorParser::skip_ML_comments() {
+  if (at(cur() + 1) != '*') return;
+  Getc();
+  Getc();
+  while (!at_end()) {
+    if (CurrentChar() == '*' && at(cur() + 1) == '/') {
+      Getc();
+      return;
+    }
+    Getc();
+  }
+}
+
+// From an opening quote to its closing one; a doubled quote stands for
+// itself. The reader ends just after the string (at the end when unclosed).
+void NetezzaSeparatorParser::skip_quoted(int quote) {
+  Getc();
+  while (!at_end()) {
+    if (CurrentChar() == quote) {
+      Getc();
+      if (CurrentChar() != quote || at_end()) return;
+    }
+    Getc();
+  }
+}
+
+void NetezzaSeparatorParser::skip_line_comment() {
+  while (!at_end() && CurrentChar() != '\n' && CurrentChar() != '\r') Getc();
+}
+
+void NetezzaSeparatorParser::skip_blanks() {
+  while (!at_end() && nz_scan::IsSpace(CurrentChar())) Getc();
+}
+
+// Digits, parts and exponent; white space may stand between the parts. An
+// exponent after white space must end there (so "1 e5x" keeps its word).
+int NetezzaSeparatorParser::number_token(bool leading_separator) {
+  bool comma = GetDecimalPointIsComma();
+  int kind = RPT_IntegerLiteral, token = IntegerLiteral;
+  if (leading_separator) {
+    Getc();
+    kind = RPT_DecimalLiteral;
+    token = DecimalLiteral;
+  }
+  while (!at_end() && nz_scan::IsDigit(CurrentChar())) Getc();
+  if (!leading_separator) {
+    YYPos before_blanks = GetSavepos();
+    skip_blanks();
+    int sep = comma ? ',' : '.';
+    // With a decimal comma, the comma is a separator only between digits.
+    if (CurrentChar() == sep && !(comma && !nz_scan::IsDigit(at(cur() + 1)))) {
+      if (!comma && at(cur() + 1) == '.') {
+        RestoreSavepos(before_blanks);
+        SetToken(kind);
+        return token;
+      }
+      Getc();
+      kind = RPT_DecimalLiteral;
+      token = DecimalLiteral;
+      skip_blanks();
+      while (!at_end() && nz_scan::IsDigit(CurrentChar())) Getc();
+      YYPos after_digits = GetSavepos();
+      skip_blanks();
+      if (!comma && CurrentChar() == '.' && at(cur() + 1) != '.') {
+        YYPos dot = GetSavepos();
+        Getc();
+        skip_blanks();
+        if (nz_scan::IsDigit(CurrentChar())) {
+          while (!at_end() && nz_scan::IsDigit(CurrentChar())) Getc();
+          SetToken(RPT_VersionLiteral);
+          return VersionLiteral;
+        }
+        RestoreSavepos(dot);
+      } else {
+        RestoreSavepos(after_digits);
+      }
+    } else {
+      RestoreSavepos(before_blanks);
+    }
+  }
+  // Exponent.
+  YYPos before = GetSavepos();
+  bool blank = nz_scan::IsSpace(CurrentChar());
+  skip_blanks();
+  if (CurrentChar() == 'e' || CurrentChar() == 'E') {
+    Getc();
+    skip_blanks();
+    if (CurrentChar() == '+' || CurrentChar() == '-') Getc();
+    skip_blanks();
+    if (nz_scan::IsDigit(CurrentChar())) {
+      while (!at_end() && nz_scan::IsDigit(CurrentChar())) Getc();
+      if (!(blank && nz_scan::IsWordChar(CurrentChar()))) {
+        SetToken(RPT_FloatLiteral);
+        return FloatLiteral;
+      }
+    }
+  }
+  RestoreSavepos(before);
+  SetToken(kind);
+  return token;
+}
+
+int NetezzaSeparatorParser::word_token() {
+  int c = CurrentChar();
+  if ((c == 'x' || c == 'X') && at(cur() + 1) == '\'') {
+    Getc();
+    Getc();
+    while (!at_end() && CurrentChar() != '\'') Getc();
+    if (!at_end()) Getc();
+    SetToken(RPT_HexLiteral);
+    return HexLiteral;
+  }
+  char key[kMaxKey + 1];
+  unsigned int n = 0, kept = 0;
+  while (!at_end() && nz_scan::IsWordChar(CurrentChar())) {
+    if (kept > 0 && get_pos_after_terminator() != 0) break;
+    if (kept == kMaxWord) {  // the rest of a long word starts the next token
+      Getc();
+      break;
+    }
+    if (n < kMaxKey) key[n++] = static_cast<char>(CurrentChar());
+    ++kept;
+    Getc();
+  }
+  SetToken(RPT_Identifier_);
+  const ResWord* w = LookupResWord(m_res_word_iter, key, n);
+  if (w != nullptr) {
+    SetTokenKind(static_cast<std::uint32_t>(w->kind));
+    return w->token;
+  }
+  return Identifier;
+}
+
+int NetezzaSeparatorParser::head_token() {
+  for (;;) {
+    skip_blanks();
+    if (at_end()) return 0;
+    BeginToken();
+    if (have_terminator()) return terminator_token();
+    int c = CurrentChar();
+    signed char delim = GetStringDelimiterChar();
+    if (delim != 0 && (c == delim || ((c == 'N' || c == 'n') && at(cur() + 1) == static_cast<unsigned char>(delim)))) {
+      if (c != delim) Getc();
+      skip_quoted(delim);
+      SetToken(RPT_StringLiteral);
+      return StringLiteral;
+    }
+    if (nz_scan::IsDigit(c)) return number_token(false);
+    if (nz_scan::IsWordStart(c)) return word_token();
+    switch (c) {
+      case '\'':
+      case '"':
+        skip_quoted(c);
+        SetToken(RPT_Identifier_);
+        return Identifier;
+      case '!':
+      case '(':
+      case ')':
+        Getc();
+        SetToken(RPT_OtherCharacter);
+        return c;
+      case ';':
+        Getc();
+        SetToken(RPT_Semicolon);
+        return ';';
+      case '-':
+        if (at(cur() + 1) == '-') {
+          skip_line_comment();
+          if (m_first_token) {
+            SetToken(RPT_DashChunkCommentField);
+            return Dash_Comment;
+          }
+          continue;
+        }
+        Getc();
+        SetToken(RPT_MinusSign);
+        return '-';
+      case '/':
+        if (at(cur() + 1) == '*') {
+          skip_ML_comments();
+          if (m_first_token) {
+            if (!at_end()) Getc();
+            SetToken(RPT_BlockChunkCommentField);
+            // Back onto the closing '/', so that the cut ends right after it.
+            if (!at_end()) StepBackExact();
+            return Block_Comment;
+          }
+          if (!at_end()) Getc();
+          continue;
+        }
+        Getc();
+        if (at_end()) return 0;
+        SetToken(RPT_Identifier_);
+        return OtherToken;
+      case ':':
+        Getc();
+        skip_blanks();
+        if (HostIdentifiersEnabled() && nz_scan::IsWordStart(CurrentChar())) {
+          bool utf8 = EightBitIsUTF8();
+          while (!at_end()) {
+            int h = CurrentChar();
+            if (nz_scan::IsLetter(h) || nz_scan::IsDigit(h) || h == '#' || h == '$' || h == '@' || h == '_' ||
+                (h >= 0x80 && (utf8 || (h != 0xAA && h != 0xAC))))
+              Getc();
+            else
+              break;
+          }
+          SetToken(RPT_HostIdentifier);
+          return HostIdentifier;
+        }
+        SetToken(RPT_Colon);
+        return ':';
+      case ',':
+        if (GetDecimalPointIsComma() && nz_scan::IsDigit(at(cur() + 1))) return number_token(true);
+        Getc();
+        SetToken(RPT_Comma);
+        return ',';
+      case '.':
+        if (at(cur() + 1) == '.') {
+          Getc();
+          Getc();
+          SetToken(RPT_DotDot);
+          return DotDot;
+        }
+        if (!GetDecimalPointIsComma()) {
+          std::uint64_t i = cur() + 1;
+          while (nz_scan::IsSpace(at(i))) ++i;
+          if (nz_scan::IsDigit(at(i))) {
+            Getc();
+            skip_blanks();
+            while (!at_end() && nz_scan::IsDigit(CurrentChar())) Getc();
+            YYPos before = GetSavepos();
+            skip_blanks();
+            if (CurrentChar() == 'e' || CurrentChar() == 'E') {
+              Getc();
+              if (CurrentChar() == '+' || CurrentChar() == '-') Getc();
+              if (nz_scan::IsDigit(CurrentChar())) {
+                while (!at_end() && nz_scan::IsDigit(CurrentChar())) Getc();
+                SetToken(RPT_FloatLiteral);
+                return FloatLiteral;
+              }
+            }
+            RestoreSavepos(before);
+            SetToken(RPT_DecimalLiteral);
+            return DecimalLiteral;
+          }
+        }
+        Getc();
+        SetToken(RPT_Dot);
+        return '.';
+      case '\\':
+        if (at(cur() + 1) == '!') {
+          Getc();
+          Getc();
+          SetToken(RPT_OtherCharacter);
+          return Slash_ExclamationMark;
+        }
+        if (nz_scan::IsLetter(at(cur() + 1))) {
+          Getc();
+          while (!at_end() && nz_scan::IsLetter(CurrentChar())) Getc();
+          SetToken(RPT_OtherCharacter);
+          return Slash_CMD;
+        }
+        Getc();
+        SetToken(RPT_OtherCharacter);
+        return '\\';
+      default:
+        Getc();
+        SetToken(RPT_OtherCharacter);
+        return OtherToken;
+    }
+  }
+}
+
+// Mode 1: up to the terminator, over strings and comments; then the terminator.
+int NetezzaSeparatorParser::free_text_token() {
+  if (m_free_text_delivered) return terminator_token();
+  while (!at_end() && !have_terminator()) {
+    int c = CurrentChar();
+    if (c == '\'' || c == '"') {
+      skip_quoted(c);
+    } else if (c == '-' && at(cur() + 1) == '-') {
+      skip_line_comment();
+    } else if (c == '/' && at(cur() + 1) == '*') {
+      skip_ML_comments();
+      if (!at_end()) Getc();
+    } else {
+      Getc();
+    }
+  }
+  SetToken(RPT_FreeText_);
+  m_free_text_delivered = true;
+  return FreeTextToken;
+}
+
+// Mode 2: the rest of the line.
+int NetezzaSeparatorParser::command_text_token() {
+  skip_line_comment();
+  SetToken(RPT_NetezzaCommandText);
+  m_free_text_mode = 0;
+  m_free_text_delivered = false;
+  return NetezzaCommandText;
+}
+
+// ---------------------------------------------------------------------------
+// Grammar action helpers
+
+void NetezzaSeparatorParser::StartStatement() { Diag::Instance()->BeepBegin(Diag::BEEP_C); }
+
+void NetezzaSeparatorParser::SetType(int type) {
+  if (m_current_chunk != nullptr) m_current_chunk->m_type = static_cast<unsigned int>(type);
+}
+
+void NetezzaSeparatorParser::AppendName(const char* text) {
+  if (m_current_chunk != nullptr) m_current_chunk->m_name += text;
+}
+
+void NetezzaSeparatorParser::AppendName(const AnyParserValue& value) {
+  if (m_current_chunk != nullptr && value.text != nullptr) m_current_chunk->m_name.add_string(value.text, value.len);
+}
+
+}  // namespace ZK7NS

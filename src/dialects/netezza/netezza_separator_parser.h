@@ -1,0 +1,82 @@
+// NetezzaSeparatorParser: the statement splitter of Netezza scripts. Each
+// separator parse cuts one statement: the lexer reads the statement's head
+// word by word, the grammar (netezza_separator_rules.y) sets the chunk's type
+// and name, and the rest of the statement is one free text up to the
+// terminator. Quoted texts and comments never end a statement; a procedure
+// body between BEGIN_PROC and END_PROC keeps its semicolons; a backslash
+// command ends at its line end.
+#ifndef ZK7_DIALECTS_NETEZZA_NETEZZA_SEPARATOR_PARSER_H
+#define ZK7_DIALECTS_NETEZZA_NETEZZA_SEPARATOR_PARSER_H
+
+#include <cstdint>
+
+#include "model/chunk.h"
+#include "parser/dialect_bases.h"
+#include "parser/reserved_words.h"
+
+namespace ZK7NS {
+
+class NetezzaSeparatorParser : public AnyNetezzaParser {
+#include "netezza_separator_decl.inc"
+  NetezzaSeparatorParser();
+  ~NetezzaSeparatorParser() override;
+
+  static ResWordTable* m_ResWordList;
+  static void Setup();
+  // Builds the table unless it exists, once per process and safe against
+  // concurrent callers; true when this call built it.
+  static bool SetupOnce();
+  static const char* const m_free_text_mode_description[5];
+
+  int yylex() override;
+  int GetType() const override { return 1; }
+  const char* GetName() const override { return "NETEZZA SEPARATOR"; }
+  void Init() override;
+  int yylex1() override;
+  const char* GetFreeTextModeDescription(int mode) const override {
+    return mode >= 0 && mode <= 4 ? m_free_text_mode_description[mode] : "";
+  }
+
+  // Terminator tests at the current character; neither moves the reader.
+  // Index just after a terminator starting there, or 0 for none.
+  std::uint64_t get_pos_after_terminator() const;
+  // A terminator is there, and it is not a ";" inside a procedure body.
+  bool have_terminator() const;
+  void SkipTerminator();
+  void skip_ML_comments();
+
+ private:
+  // Grammar action helpers.
+  void StartStatement();
+  void SetType(int type);
+  void AppendName(const char* text);
+  void AppendName(const AnyParserValue& value);
+  void SetProcedureBody(bool on) { m_procedure_body = on; }
+  bool TerminatorIsSemicolon() const;
+  // The engine follows a conflict's threads on its own (not in the explore
+  // mode switched on from outside).
+  bool ExploringConflict() const { return IsExploring() && !IsInExploreMode(); }
+
+  // Lexer parts.
+  int head_token();
+  int number_token(bool leading_separator);
+  int word_token();
+  int free_text_token();
+  int command_text_token();
+  int terminator_token();
+  void skip_quoted(int quote);
+  void skip_line_comment();
+  void skip_blanks();
+  unsigned char at(std::uint64_t i) const { return View().At(i); }
+  std::uint64_t cur() const { return View().CurIndex(); }
+  bool at_end() const { return m_at_end || CurrentChar() == 0; }
+
+  ResWordTable::Iter m_res_word_iter;
+  bool m_first_token;
+  bool m_procedure_body;
+  bool m_free_text_delivered;
+};
+
+}  // namespace ZK7NS
+
+#endif

@@ -1,0 +1,160 @@
+// The Netezza splitter: chunk types, names, texts and terminators of
+// statement heads, procedures, backslash commands, comments, directives and
+// other terminators.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "model/chunk.h"
+#include "model/chunklist.h"
+#include "model/shell.h"
+
+namespace ZK7NS {
+namespace {
+
+struct Cut {
+  int type;
+  std::string name, text, term;
+  bool operator==(const Cut& o) const { return type == o.type && name == o.name && text == o.text && term == o.term; }
+};
+
+std::ostream& operator<<(std::ostream& os, const Cut& c) {
+  return os << "{" << c.type << ", \"" << c.name << "\", \"" << c.text << "\", \"" << c.term << "\"}";
+}
+
+std::vector<Cut> Split(const std::string& script, const char* terminator = nullptr, bool decimal_comma = false) {
+  Shell shell(70, true);
+  if (terminator != nullptr) shell.m_terminator = terminator;
+  shell.m_decimal_point_is_comma = decimal_comma;
+  ChunkList* list = shell.SeparateChunks(0, script.c_str(), static_cast<unsigned long>(script.size()));
+  std::vector<Cut> cuts;
+  for (Chunk* c = list->GetFirstChunk(); c != nullptr; c = list->GetNextChunk(c))
+    cuts.push_back(Cut{static_cast<int>(c->m_type), std::string(c->m_name.data()),
+                       std::string(c->m_text.text != nullptr ? c->m_text.text : "", c->m_text.length),
+                       std::string(c->m_terminator.data())});
+  list->Delete();
+  return cuts;
+}
+
+struct SplitCase {
+  const char* script;
+  std::vector<Cut> cuts;
+};
+
+void RunCases(const std::vector<SplitCase>& cases, const char* terminator = nullptr, bool decimal_comma = false) {
+  for (const SplitCase& c : cases) EXPECT_EQ(Split(c.script, terminator, decimal_comma), c.cuts) << c.script;
+}
+
+TEST(NzSplitter, StatementHeadsGiveTypesAndNames) {
+  RunCases({
+      {"select 1; select 2;", {{140, "", "select 1", ";"}, {140, "", "select 2", ";"}}},
+      {"CREATE TABLE a.b.c (x int);", {{69, "a.b.c", "CREATE TABLE a.b.c (x int)", ";"}}},
+      {"DROP TABLE a, b.c;", {{107, "a\nb.c", "DROP TABLE a, b.c", ";"}}},
+      {"DROP TABLE x;", {{107, "x", "DROP TABLE x", ";"}}},
+      {"CREATE TABLE db..t (x int);", {{69, "db..t", "CREATE TABLE db..t (x int)", ";"}}},
+      {"CREATE TABLE \"My T\" (x int);", {{69, "\"My T\"", "CREATE TABLE \"My T\" (x int)", ";"}}},
+      {"CREATE;", {{1, "", "CREATE", ";"}}},
+      {"ALTER SESSION SET x = 1;", {{19, "", "ALTER SESSION SET x = 1", ";"}}},
+      {"(( SELECT 1 ));", {{140, "", "(( SELECT 1 ))", ";"}}},
+      {"( 1 );", {{1, "", "( 1 )", ";"}}},
+      {"TRUNCATE t;", {{145, "t", "TRUNCATE t", ";"}}},
+      {"TRUNCATE TABLE s.t;", {{145, "s.t", "TRUNCATE TABLE s.t", ";"}}},
+      {"GROOM TABLE t RECORDS ALL;", {{1171, "t", "GROOM TABLE t RECORDS ALL", ";"}}},
+      {"GENERATE STATISTICS ON t;", {{1147, "", "GENERATE STATISTICS ON t", ";"}}},
+      {"CREATE EXTERNAL TABLE ext USING (DATAOBJECT ('/tmp/a'));",
+       {{69, "ext", "CREATE EXTERNAL TABLE ext USING (DATAOBJECT ('/tmp/a'))", ";"}}},
+      {"CREATE TEMP TABLE t AS SELECT 1;", {{69, "t", "CREATE TEMP TABLE t AS SELECT 1", ";"}}},
+      {"CREATE GLOBAL TEMPORARY TABLE t (a int);", {{69, "t", "CREATE GLOBAL TEMPORARY TABLE t (a int)", ";"}}},
+      {"CREATE OR REPLACE VIEW v AS SELECT 1;", {{73, "v", "CREATE OR REPLACE VIEW v AS SELECT 1", ";"}}},
+      {"CREATE MATERIALIZED VIEW mv AS SELECT a FROM t;", {{73, "mv", "CREATE MATERIALIZED VIEW mv AS SELECT a FROM t", ";"}}},
+      {"CREATE HISTORY CONFIGURATION hc HISTTYPE NONE;", {{1143, "hc", "CREATE HISTORY CONFIGURATION hc HISTTYPE NONE", ";"}}},
+      {"CREATE SECURITY LEVEL s;", {{1155, "s", "CREATE SECURITY LEVEL s", ";"}}},
+      {"ALTER TABLE t ADD COLUMN c int;", {{22, "t", "ALTER TABLE t ADD COLUMN c int", ";"}}},
+      {"ALTER VIEWS ON db1 MATERIALIZE REFRESH;", {{1142, "db1", "ALTER VIEWS ON db1 MATERIALIZE REFRESH", ";"}}},
+      {"DROP VIEW v1, v2;", {{112, "v1\nv2", "DROP VIEW v1, v2", ";"}}},
+      {"DROP CRYPTO KEY k;", {{1163, "k", "DROP CRYPTO KEY k", ";"}}},
+      {"DROP SESSION 12;", {{1146, "12", "DROP SESSION 12", ";"}}},
+      {"DROP INDEX i;", {{1, "", "DROP INDEX i", ";"}}},
+      {"SET CATALOG db1;", {{141, "", "SET CATALOG db1", ";"}}},
+      {"EXECUTE p(1);", {{38, "", "EXECUTE p(1)", ";"}}},
+      {"GO;", {{1, "", "GO", ";"}}},
+      {"-x;", {{1, "", "-x", ";"}}},
+      {";", {{2, "", "", ";"}}},
+      {"zk7pragma chunk_terminator '/'", {{295, "", "zk7pragma chunk_terminator '/'", ""}}},
+      {"select 'abc", {{140, "", "select 'abc", ""}}},
+  });
+}
+
+TEST(NzSplitter, QuotesAndCommentsHideTerminators) {
+  RunCases({
+      {"select ';' as x; select 2;", {{140, "", "select ';' as x", ";"}, {140, "", "select 2", ";"}}},
+      {"select 'it''s;' ; select 2;", {{140, "", "select 'it''s;'", ";"}, {140, "", "select 2", ";"}}},
+      {"select 1 -- a;b\n, 2; select 3;", {{140, "", "select 1 -- a;b\n, 2", ";"}, {140, "", "select 3", ";"}}},
+      {"select 1 /* ; */; select 2;", {{140, "", "select 1 /* ; */", ";"}, {140, "", "select 2", ";"}}},
+      {"-- lead\nselect 1;", {{4, "", "-- lead", ""}, {140, "", "select 1", ";"}}},
+      {"/* lead */ select 1;", {{3, "", "/* lead */", ""}, {140, "", "select 1", ";"}}},
+      {"select /* c */ 1;", {{140, "", "select /* c */ 1", ";"}}},
+  });
+}
+
+TEST(NzSplitter, BackslashCommandsEndAtTheLineEnd) {
+  RunCases({
+      {"\\d t\nselect 1;", {{1148, "", "\\d t", ""}, {140, "", "select 1", ";"}}},
+      {"\\! ls -l\nselect 1;", {{220, "", "\\! ls -l", ""}, {140, "", "select 1", ";"}}},
+      {"\\echo a; b\n", {{1148, "", "\\echo a; b", ""}}},
+  });
+}
+
+TEST(NzSplitter, ProcedureBodiesKeepTheirSemicolons) {
+  RunCases({
+      {"CREATE OR REPLACE PROCEDURE p(int) RETURNS int LANGUAGE NZPLSQL AS\nBEGIN_PROC\n"
+       "DECLARE x int; BEGIN x := 1; RETURN x; END;\nEND_PROC;\nselect 2;",
+       {{57, "p",
+         "CREATE OR REPLACE PROCEDURE p(int) RETURNS int LANGUAGE NZPLSQL AS\nBEGIN_PROC\n"
+         "DECLARE x int; BEGIN x := 1; RETURN x; END;\nEND_PROC",
+         ";"},
+        {140, "", "select 2", ";"}}},
+      {"CREATE PROCEDURE s.p() RETURNS int LANGUAGE NZPLSQL AS 'BEGIN RETURN 1; END;'; select 2;",
+       {{57, "s.p", "CREATE PROCEDURE s.p() RETURNS int LANGUAGE NZPLSQL AS 'BEGIN RETURN 1; END;'", ";"},
+        {140, "", "select 2", ";"}}},
+      {"ALTER PROCEDURE p(int) OWNER TO bob; select 2;",
+       {{14, "p", "ALTER PROCEDURE p(int) OWNER TO bob", ";"}, {140, "", "select 2", ";"}}},
+      {"DROP PROCEDURE p(int);", {{97, "p", "DROP PROCEDURE p(int)", ";"}}},
+  });
+  RunCases({{"CREATE PROCEDURE p() RETURNS int LANGUAGE NZPLSQL AS BEGIN_PROC BEGIN RETURN 1; END; END_PROC\n/\nselect 2/",
+             {{57, "p", "CREATE PROCEDURE p() RETURNS int LANGUAGE NZPLSQL AS BEGIN_PROC BEGIN RETURN 1; END; END_PROC", "/"},
+              {140, "", "select 2", "/"}}}},
+           "/");
+}
+
+TEST(NzSplitter, OtherTerminators) {
+  // A word terminator matches whole, in its exact case.
+  RunCases({{"select 1 GO select CARGO GO select go GO", {{140, "", "select 1", "GO"}, {140, "", "select CARGO", "GO"},
+                                                     {140, "", "select go", "GO"}}}},
+           "GO");
+  // With "/", a slash before a star opens a comment, and a division cuts.
+  RunCases({{"/* c */ select 1/\nselect 4/2/", {{3, "", "/* c */", ""}, {140, "", "select 1", "/"},
+                                              {140, "", "select 4", "/"}, {1, "", "2", "/"}}}},
+           "/");
+}
+
+TEST(NzSplitter, NumbersAndDecimalComma) {
+  // With a decimal comma, "1, 2" is two numbers and keeps its comma visible.
+  RunCases({{"DROP TABLE 1,5; DROP TABLE 1, 2;", {{107, "1,5", "DROP TABLE 1,5", ";"}, {107, "1\n2", "DROP TABLE 1, 2", ";"}}}},
+           nullptr, true);
+  RunCases({{"DROP TABLE 1,5;", {{107, "1\n5", "DROP TABLE 1,5", ";"}}}});
+}
+
+TEST(NzSplitter, LongWordsAreBounded) {
+  std::string word(1500, 'a');
+  std::vector<Cut> cuts = Split("DROP TABLE " + word + ";");
+  ASSERT_EQ(cuts.size(), 1u);
+  EXPECT_EQ(cuts[0].type, 107);
+  EXPECT_EQ(cuts[0].name.size(), 1000u);  // the 1,000th character ends the word
+  EXPECT_EQ(cuts[0].term, ";");
+}
+
+}  // namespace
+}  // namespace ZK7NS
