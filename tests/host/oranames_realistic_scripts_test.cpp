@@ -72,24 +72,7 @@ std::vector<std::string> valid_files() {
 class OranamesRealisticFile : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(OranamesRealisticFile, SplitsExactlyAndParsesWithNoError) {
-  const std::string script = zk7host::file_text(GetParam());
-  ASSERT_FALSE(script.empty()) << GetParam();
-  const int expected = chunks_in(script);
-  int failures = 0;
-  zk7host::in_fresh_library(
-      [&](const zk7host::EntryPoints& e) {
-        e.p8(5046, nullptr, reinterpret_cast<long>(&zk7host::quiet_messages), 0);
-        long chunks = 0;
-        for (const std::string& problem : zk7host::script_problems(e.p8, kTnsNames, script, &chunks)) {
-          fprintf(stderr, "%s: %s\n", GetParam().c_str(), problem.c_str());
-          ++failures;
-        }
-        if (chunks != expected) {
-          fprintf(stderr, "%s: %ld chunks cut, %d written\n", GetParam().c_str(), chunks, expected);
-          ++failures;
-        }
-      },
-      &failures);
+  zk7host::check_cuts_exactly_and_parses(GetParam(), kTnsNames, &chunks_in);
 }
 
 TEST_P(OranamesRealisticFile, ParseInfoIsWellFormedAndGivesTheTokensBack) {

@@ -5,9 +5,11 @@
 #define ZK7_TESTS_HOST_REALISTIC_SCRIPTS_H
 
 #include <dirent.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -84,6 +86,31 @@ inline std::string file_text(const std::string& relative_path) {
   std::stringstream ss;
   ss << in.rdbuf();
   return ss.str();
+}
+
+// Cuts and deep-parses a realistic script (a path below the source tree)
+// through a fresh library: every error or warning fails the test, and so does
+// a chunk count other than what count_statements finds in the script's text.
+inline void check_cuts_exactly_and_parses(const std::string& path, long language,
+                                          int (*count_statements)(const std::string&)) {
+  const std::string script = file_text(path);
+  ASSERT_FALSE(script.empty()) << path;
+  const int expected = count_statements(script);
+  int failures = 0;
+  in_fresh_library(
+      [&](const EntryPoints& e) {
+        e.p8(5046, nullptr, reinterpret_cast<long>(&quiet_messages), 0);
+        long chunks = 0;
+        for (const std::string& problem : script_problems(e.p8, language, script, &chunks)) {
+          fprintf(stderr, "%s: %s\n", path.c_str(), problem.c_str());
+          ++failures;
+        }
+        if (chunks != expected) {
+          fprintf(stderr, "%s: %ld chunks cut, %d statements written\n", path.c_str(), chunks, expected);
+          ++failures;
+        }
+      },
+      &failures);
 }
 
 // A test name for a script path: its base name, "bench_" before the

@@ -46,27 +46,7 @@ std::vector<std::string> valid_scripts() { return zk7host::sql_files({"tests/scr
 class RManRealisticScript : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(RManRealisticScript, SplitsExactlyAndParsesWithNoError) {
-  std::ifstream in(std::string(ZK7_SOURCE_DIR) + "/" + GetParam(), std::ios::binary);
-  ASSERT_TRUE(in.good()) << GetParam();
-  std::stringstream ss;
-  ss << in.rdbuf();
-  const std::string script = ss.str();
-  const int expected = statements_in(script);
-  int failures = 0;
-  zk7host::in_fresh_library(
-      [&](const zk7host::EntryPoints& e) {
-        e.p8(5046, nullptr, reinterpret_cast<long>(&zk7host::quiet_messages), 0);
-        long chunks = 0;
-        for (const std::string& problem : zk7host::script_problems(e.p8, kRMan, script, &chunks)) {
-          fprintf(stderr, "%s: %s\n", GetParam().c_str(), problem.c_str());
-          ++failures;
-        }
-        if (chunks != expected) {
-          fprintf(stderr, "%s: %ld chunks cut, %d statements written\n", GetParam().c_str(), chunks, expected);
-          ++failures;
-        }
-      },
-      &failures);
+  zk7host::check_cuts_exactly_and_parses(GetParam(), kRMan, &statements_in);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, RManRealisticScript, ::testing::ValuesIn(valid_scripts()),
