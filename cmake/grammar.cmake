@@ -14,6 +14,11 @@
 # first reads every value before it writes $$, IN_PLACE_READERS the routines and
 # macros that only read the values passed to them (see glrgen.py, in_place).
 # zk7_generated_sources(target) attaches every grammar registered so far.
+# zk7_join_grammar(<out_var> <name> DECLS <files>... [RULES <files>...]
+#                  [UNNUMBERED <files>...] COMMENT <text>)
+# joins a grammar's declaration files and its rule fragments (RULES with
+# /*#N*/ numbers, UNNUMBERED without) into <build>/grammar_work/<name>.y with
+# tools/grammar/join_fragments.py and sets <out_var> to that file.
 set(ZK7_GENERATED_SOURCES "" CACHE INTERNAL "")
 find_program(ZK7_BYACC byacc)
 find_package(Python3 COMPONENTS Interpreter)
@@ -22,6 +27,24 @@ function(zk7_generated_sources target)
   if(ZK7_GENERATED_SOURCES)
     target_sources(${target} PRIVATE ${ZK7_GENERATED_SOURCES})
   endif()
+endfunction()
+
+function(zk7_join_grammar out_var name)
+  cmake_parse_arguments(J "" "COMMENT" "DECLS;RULES;UNNUMBERED" ${ARGN})
+  set(joined ${CMAKE_BINARY_DIR}/grammar_work/${name}.y)
+  set(unnumbered "")
+  if(J_UNNUMBERED)
+    set(unnumbered --unnumbered ${J_UNNUMBERED})
+  endif()
+  add_custom_command(
+    OUTPUT ${joined}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/grammar_work
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
+            ${joined} --decl ${J_DECLS} --rules ${J_RULES} ${unnumbered}
+    DEPENDS ${J_DECLS} ${J_RULES} ${J_UNNUMBERED} ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
+    COMMENT "${J_COMMENT}"
+    VERBATIM)
+  set(${out_var} ${joined} PARENT_SCOPE)
 endfunction()
 
 function(zk7_add_grammar name yfile)

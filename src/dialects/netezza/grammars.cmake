@@ -1,19 +1,11 @@
 # Grammars of the Netezza dialect.
 #
 # The statement splitter: declarations, terminals, rules.
-set(ZK7_NZ_SEP_JOINED ${CMAKE_BINARY_DIR}/grammar_work/netezza_separator.y)
 set(ZK7_NZ_SEP_PARTS ${CMAKE_CURRENT_LIST_DIR}/netezza_separator_head.y
     ${CMAKE_CURRENT_LIST_DIR}/netezza_separator_tokens.inc)
-add_custom_command(
-  OUTPUT ${ZK7_NZ_SEP_JOINED}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/grammar_work
-  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
-          ${ZK7_NZ_SEP_JOINED} --decl ${ZK7_NZ_SEP_PARTS} --rules
-          --unnumbered ${CMAKE_CURRENT_LIST_DIR}/netezza_separator_rules.y
-  DEPENDS ${ZK7_NZ_SEP_PARTS} ${CMAKE_CURRENT_LIST_DIR}/netezza_separator_rules.y
-          ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
-  COMMENT "Joining the Netezza splitter grammar"
-  VERBATIM)
+zk7_join_grammar(ZK7_NZ_SEP_JOINED netezza_separator DECLS ${ZK7_NZ_SEP_PARTS}
+                 UNNUMBERED ${CMAKE_CURRENT_LIST_DIR}/netezza_separator_rules.y
+                 COMMENT "Joining the Netezza splitter grammar")
 zk7_add_grammar(netezza_separator ${ZK7_NZ_SEP_JOINED} CLASS NetezzaSeparatorParser VALUE AnyParserValue
                 HEADER dialects/netezza/netezza_separator_parser.h)
 
@@ -24,17 +16,9 @@ zk7_add_grammar(netezza_separator ${ZK7_NZ_SEP_JOINED} CLASS NetezzaSeparatorPar
 set(ZK7_NZ_GRAMMAR_DIR ${CMAKE_CURRENT_LIST_DIR}/grammar)
 file(GLOB ZK7_NZ_FRAGMENTS CONFIGURE_DEPENDS ${ZK7_NZ_GRAMMAR_DIR}/g[0-9][0-9]_*.y)
 list(SORT ZK7_NZ_FRAGMENTS)
-set(ZK7_NZ_JOINED ${CMAKE_BINARY_DIR}/grammar_work/netezza.y)
 set(ZK7_NZ_DECLS ${ZK7_NZ_GRAMMAR_DIR}/netezza_head.y ${CMAKE_CURRENT_LIST_DIR}/netezza_tokens.inc)
-add_custom_command(
-  OUTPUT ${ZK7_NZ_JOINED}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/grammar_work
-  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
-          ${ZK7_NZ_JOINED} --decl ${ZK7_NZ_DECLS} --rules
-          --unnumbered ${ZK7_NZ_FRAGMENTS}
-  DEPENDS ${ZK7_NZ_DECLS} ${ZK7_NZ_FRAGMENTS}
-          ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
-  COMMENT "Joining the Netezza grammar fragments"
-  VERBATIM)
+zk7_join_grammar(ZK7_NZ_JOINED netezza DECLS ${ZK7_NZ_DECLS}
+                 UNNUMBERED ${ZK7_NZ_FRAGMENTS}
+                 COMMENT "Joining the Netezza grammar fragments")
 zk7_add_grammar(netezza ${ZK7_NZ_JOINED} CLASS NetezzaParser VALUE AnyParserValue
                 HEADER dialects/netezza/netezza_parser.h)

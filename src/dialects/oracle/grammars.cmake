@@ -26,18 +26,11 @@ file(GLOB ZK7_ORA_RULE_FRAGMENTS CONFIGURE_DEPENDS ${ZK7_ORA_GRAMMAR_DIR}/r[0-9]
 list(SORT ZK7_ORA_RULE_FRAGMENTS)
 file(GLOB ZK7_ORA_UNNUMBERED CONFIGURE_DEPENDS ${ZK7_ORA_GRAMMAR_DIR}/h2_*.y)
 list(SORT ZK7_ORA_UNNUMBERED)
-set(ZK7_ORA_JOINED ${CMAKE_BINARY_DIR}/grammar_work/ora.y)
 set(ZK7_ORA_DECLS ${ZK7_ORA_GRAMMAR_DIR}/ora_head.y ${CMAKE_CURRENT_LIST_DIR}/ora_tokens.inc)
-add_custom_command(
-  OUTPUT ${ZK7_ORA_JOINED}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/grammar_work
-  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
-          ${ZK7_ORA_JOINED} --decl ${ZK7_ORA_DECLS}
-          --rules ${ZK7_ORA_RULE_FRAGMENTS} --unnumbered ${ZK7_ORA_UNNUMBERED}
-  DEPENDS ${ZK7_ORA_DECLS} ${ZK7_ORA_RULE_FRAGMENTS} ${ZK7_ORA_UNNUMBERED}
-          ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
-  COMMENT "Joining the Oracle grammar fragments"
-  VERBATIM)
+zk7_join_grammar(ZK7_ORA_JOINED ora DECLS ${ZK7_ORA_DECLS}
+                 RULES ${ZK7_ORA_RULE_FRAGMENTS}
+                 UNNUMBERED ${ZK7_ORA_UNNUMBERED}
+                 COMMENT "Joining the Oracle grammar fragments")
 # The action kit's node builder reads its values before it writes its target;
 # the readers take their values by const reference (parser/grammar_actions.h).
 set(ZK7_ORA_READERS DollarName MESSAGE MESSAGE_FROM RESERVED_USE PREFIX_TEXT TEXT TEXT_PLUS ID IS_EMPTY
@@ -56,34 +49,20 @@ zk7_add_grammar(ora_separator ${CMAKE_CURRENT_LIST_DIR}/ora_separator.y CLASS Or
 set(ZK7_SQLPLUS_GRAMMAR_DIR ${CMAKE_CURRENT_LIST_DIR}/sqlplus_grammar)
 file(GLOB ZK7_SQLPLUS_RULE_FRAGMENTS CONFIGURE_DEPENDS ${ZK7_SQLPLUS_GRAMMAR_DIR}/r[0-9][0-9][0-9][0-9]-[0-9][0-9][0-9][0-9].y)
 list(SORT ZK7_SQLPLUS_RULE_FRAGMENTS)
-set(ZK7_SQLPLUS_JOINED ${CMAKE_BINARY_DIR}/grammar_work/ora_sqlplus.y)
 set(ZK7_SQLPLUS_DECLS ${ZK7_SQLPLUS_GRAMMAR_DIR}/sqlplus_head.y ${CMAKE_CURRENT_LIST_DIR}/ora_sqlplus_tokens.inc)
-add_custom_command(
-  OUTPUT ${ZK7_SQLPLUS_JOINED}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/grammar_work
-  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
-          ${ZK7_SQLPLUS_JOINED} --decl ${ZK7_SQLPLUS_DECLS} --rules ${ZK7_SQLPLUS_RULE_FRAGMENTS}
-  DEPENDS ${ZK7_SQLPLUS_DECLS} ${ZK7_SQLPLUS_RULE_FRAGMENTS} ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
-  COMMENT "Joining the SQL*Plus grammar fragments"
-  VERBATIM)
+zk7_join_grammar(ZK7_SQLPLUS_JOINED ora_sqlplus DECLS ${ZK7_SQLPLUS_DECLS}
+                 RULES ${ZK7_SQLPLUS_RULE_FRAGMENTS}
+                 COMMENT "Joining the SQL*Plus grammar fragments")
 zk7_add_grammar(ora_sqlplus ${ZK7_SQLPLUS_JOINED} CLASS OraSqlPlusParser VALUE AnyParserValue
                 HEADER dialects/oracle/ora_sqlplus_parser.h NUMBERED IN_PLACE_BUILDER BUILD
                 IN_PLACE_READERS ${ZK7_ORA_READERS})
 
 # The RMAN splitter: declarations, terminals, rules.
-set(ZK7_RMAN_SEP_JOINED ${CMAKE_BINARY_DIR}/grammar_work/ora_rman_separator.y)
 set(ZK7_RMAN_SEP_PARTS ${CMAKE_CURRENT_LIST_DIR}/ora_rman_separator_head.y
     ${CMAKE_CURRENT_LIST_DIR}/ora_rman_separator_tokens.inc)
-add_custom_command(
-  OUTPUT ${ZK7_RMAN_SEP_JOINED}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/grammar_work
-  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
-          ${ZK7_RMAN_SEP_JOINED} --decl ${ZK7_RMAN_SEP_PARTS} --rules
-          --unnumbered ${CMAKE_CURRENT_LIST_DIR}/ora_rman_separator_rules.y
-  DEPENDS ${ZK7_RMAN_SEP_PARTS} ${CMAKE_CURRENT_LIST_DIR}/ora_rman_separator_rules.y
-          ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
-  COMMENT "Joining the RMAN splitter grammar"
-  VERBATIM)
+zk7_join_grammar(ZK7_RMAN_SEP_JOINED ora_rman_separator DECLS ${ZK7_RMAN_SEP_PARTS}
+                 UNNUMBERED ${CMAKE_CURRENT_LIST_DIR}/ora_rman_separator_rules.y
+                 COMMENT "Joining the RMAN splitter grammar")
 zk7_add_grammar(ora_rman_separator ${ZK7_RMAN_SEP_JOINED} CLASS OraRManSeparatorParser VALUE AnyParserValue
                 HEADER dialects/oracle/ora_rman_separator_parser.h)
 
@@ -93,16 +72,10 @@ zk7_add_grammar(ora_rman_separator ${ZK7_RMAN_SEP_JOINED} CLASS OraRManSeparator
 set(ZK7_RMAN_GRAMMAR_DIR ${CMAKE_CURRENT_LIST_DIR}/rman_grammar)
 file(GLOB ZK7_RMAN_FRAGMENTS CONFIGURE_DEPENDS ${ZK7_RMAN_GRAMMAR_DIR}/g[0-9][0-9]_*.y)
 list(SORT ZK7_RMAN_FRAGMENTS)
-set(ZK7_RMAN_JOINED ${CMAKE_BINARY_DIR}/grammar_work/ora_rman.y)
 set(ZK7_RMAN_DECLS ${ZK7_RMAN_GRAMMAR_DIR}/rman_head.y ${CMAKE_CURRENT_LIST_DIR}/ora_rman_tokens.inc)
-add_custom_command(
-  OUTPUT ${ZK7_RMAN_JOINED}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/grammar_work
-  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
-          ${ZK7_RMAN_JOINED} --decl ${ZK7_RMAN_DECLS} --rules --unnumbered ${ZK7_RMAN_FRAGMENTS}
-  DEPENDS ${ZK7_RMAN_DECLS} ${ZK7_RMAN_FRAGMENTS} ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
-  COMMENT "Joining the RMAN grammar fragments"
-  VERBATIM)
+zk7_join_grammar(ZK7_RMAN_JOINED ora_rman DECLS ${ZK7_RMAN_DECLS}
+                 UNNUMBERED ${ZK7_RMAN_FRAGMENTS}
+                 COMMENT "Joining the RMAN grammar fragments")
 zk7_add_grammar(ora_rman ${ZK7_RMAN_JOINED} CLASS OraRManParser VALUE AnyParserValue
                 HEADER dialects/oracle/ora_rman_parser.h)
 
@@ -110,32 +83,16 @@ zk7_add_grammar(ora_rman ${ZK7_RMAN_JOINED} CLASS OraRManParser VALUE AnyParserV
 # (oranames_head.y, ../oranames_tokens.inc, then oranames_rules.y) and the
 # splitter grammar in oranames_grammar/separator/, joined the same way.
 set(ZK7_ORANAMES_GRAMMAR_DIR ${CMAKE_CURRENT_LIST_DIR}/oranames_grammar)
-set(ZK7_ORANAMES_JOINED ${CMAKE_BINARY_DIR}/grammar_work/oranames.y)
 set(ZK7_ORANAMES_DECLS ${ZK7_ORANAMES_GRAMMAR_DIR}/oranames_head.y ${CMAKE_CURRENT_LIST_DIR}/oranames_tokens.inc)
-add_custom_command(
-  OUTPUT ${ZK7_ORANAMES_JOINED}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/grammar_work
-  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
-          ${ZK7_ORANAMES_JOINED} --decl ${ZK7_ORANAMES_DECLS} --rules
-          --unnumbered ${ZK7_ORANAMES_GRAMMAR_DIR}/oranames_rules.y
-  DEPENDS ${ZK7_ORANAMES_DECLS} ${ZK7_ORANAMES_GRAMMAR_DIR}/oranames_rules.y
-          ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
-  COMMENT "Joining the network-names grammar"
-  VERBATIM)
+zk7_join_grammar(ZK7_ORANAMES_JOINED oranames DECLS ${ZK7_ORANAMES_DECLS}
+                 UNNUMBERED ${ZK7_ORANAMES_GRAMMAR_DIR}/oranames_rules.y
+                 COMMENT "Joining the network-names grammar")
 zk7_add_grammar(oranames ${ZK7_ORANAMES_JOINED} CLASS OranamesParser VALUE AnyParserValue
                 HEADER dialects/oracle/oranames_parser.h)
-set(ZK7_ORANAMES_SEP_JOINED ${CMAKE_BINARY_DIR}/grammar_work/oranames_separator.y)
 set(ZK7_ORANAMES_SEP_DECLS ${ZK7_ORANAMES_GRAMMAR_DIR}/separator/oranames_separator_head.y
     ${CMAKE_CURRENT_LIST_DIR}/oranames_separator_tokens.inc)
-add_custom_command(
-  OUTPUT ${ZK7_ORANAMES_SEP_JOINED}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/grammar_work
-  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
-          ${ZK7_ORANAMES_SEP_JOINED} --decl ${ZK7_ORANAMES_SEP_DECLS} --rules
-          --unnumbered ${ZK7_ORANAMES_GRAMMAR_DIR}/separator/oranames_separator_rules.y
-  DEPENDS ${ZK7_ORANAMES_SEP_DECLS} ${ZK7_ORANAMES_GRAMMAR_DIR}/separator/oranames_separator_rules.y
-          ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
-  COMMENT "Joining the network-names splitter grammar"
-  VERBATIM)
+zk7_join_grammar(ZK7_ORANAMES_SEP_JOINED oranames_separator DECLS ${ZK7_ORANAMES_SEP_DECLS}
+                 UNNUMBERED ${ZK7_ORANAMES_GRAMMAR_DIR}/separator/oranames_separator_rules.y
+                 COMMENT "Joining the network-names splitter grammar")
 zk7_add_grammar(oranames_separator ${ZK7_ORANAMES_SEP_JOINED} CLASS OranamesSeparatorParser VALUE AnyParserValue
                 HEADER dialects/oracle/oranames_separator_parser.h)

@@ -8,35 +8,19 @@
 set(ZK7_PG_GRAMMAR_DIR ${CMAKE_CURRENT_LIST_DIR}/grammar)
 file(GLOB ZK7_PG_FRAGMENTS CONFIGURE_DEPENDS ${ZK7_PG_GRAMMAR_DIR}/g[0-9][0-9]_*.y)
 list(SORT ZK7_PG_FRAGMENTS)
-set(ZK7_PG_JOINED ${CMAKE_BINARY_DIR}/grammar_work/pg.y)
 set(ZK7_PG_DECLS ${ZK7_PG_GRAMMAR_DIR}/pg_head.y ${CMAKE_CURRENT_LIST_DIR}/pg_tokens.inc)
-add_custom_command(
-  OUTPUT ${ZK7_PG_JOINED}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/grammar_work
-  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
-          ${ZK7_PG_JOINED} --decl ${ZK7_PG_DECLS} --rules
-          --unnumbered ${ZK7_PG_FRAGMENTS}
-  DEPENDS ${ZK7_PG_DECLS} ${ZK7_PG_FRAGMENTS}
-          ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
-  COMMENT "Joining the PostgreSQL grammar fragments"
-  VERBATIM)
+zk7_join_grammar(ZK7_PG_JOINED pg DECLS ${ZK7_PG_DECLS}
+                 UNNUMBERED ${ZK7_PG_FRAGMENTS}
+                 COMMENT "Joining the PostgreSQL grammar fragments")
 zk7_add_grammar(pg ${ZK7_PG_JOINED} CLASS PgSqlParser VALUE AnyParserValue
                 HEADER dialects/pgsql/pg_parser.h)
 
 # The statement splitter: declarations, terminals, rules.
-set(ZK7_PG_SEP_JOINED ${CMAKE_BINARY_DIR}/grammar_work/pg_separator.y)
 set(ZK7_PG_SEP_PARTS ${CMAKE_CURRENT_LIST_DIR}/pg_separator_head.y
     ${CMAKE_CURRENT_LIST_DIR}/pg_separator_tokens.inc)
-add_custom_command(
-  OUTPUT ${ZK7_PG_SEP_JOINED}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/grammar_work
-  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
-          ${ZK7_PG_SEP_JOINED} --decl ${ZK7_PG_SEP_PARTS} --rules
-          --unnumbered ${CMAKE_CURRENT_LIST_DIR}/pg_separator_rules.y
-  DEPENDS ${ZK7_PG_SEP_PARTS} ${CMAKE_CURRENT_LIST_DIR}/pg_separator_rules.y
-          ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
-  COMMENT "Joining the PostgreSQL splitter grammar"
-  VERBATIM)
+zk7_join_grammar(ZK7_PG_SEP_JOINED pg_separator DECLS ${ZK7_PG_SEP_PARTS}
+                 UNNUMBERED ${CMAKE_CURRENT_LIST_DIR}/pg_separator_rules.y
+                 COMMENT "Joining the PostgreSQL splitter grammar")
 zk7_add_grammar(pg_separator ${ZK7_PG_SEP_JOINED} CLASS PgSqlSeparatorParser VALUE AnyParserValue
                 HEADER dialects/pgsql/pg_separator_parser.h)
 

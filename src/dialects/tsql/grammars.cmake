@@ -13,15 +13,9 @@ foreach(zk7_tsql_sep tsql_separator sybase_separator)
   set(zk7_tsql_decls ${CMAKE_CURRENT_LIST_DIR}/${zk7_tsql_sep}_head.y
       ${CMAKE_CURRENT_LIST_DIR}/${zk7_tsql_sep}_tokens.inc)
   set(zk7_tsql_rules ${CMAKE_CURRENT_LIST_DIR}/${zk7_tsql_sep}_rules.y)
-  set(zk7_tsql_joined ${CMAKE_BINARY_DIR}/grammar_work/${zk7_tsql_sep}.y)
-  add_custom_command(
-    OUTPUT ${zk7_tsql_joined}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/grammar_work
-    COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
-            ${zk7_tsql_joined} --decl ${zk7_tsql_decls} --rules --unnumbered ${zk7_tsql_rules}
-    DEPENDS ${zk7_tsql_decls} ${zk7_tsql_rules} ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
-    COMMENT "Joining the ${zk7_tsql_sep} grammar"
-    VERBATIM)
+  zk7_join_grammar(zk7_tsql_joined ${zk7_tsql_sep} DECLS ${zk7_tsql_decls}
+                   UNNUMBERED ${zk7_tsql_rules}
+                   COMMENT "Joining the ${zk7_tsql_sep} grammar")
   zk7_add_grammar(${zk7_tsql_sep} ${zk7_tsql_joined} CLASS ${zk7_tsql_class} VALUE AnyParserValue
                   HEADER dialects/tsql/${zk7_tsql_sep}_parser.h)
 endforeach()
