@@ -81,10 +81,17 @@ for t in "${targets[@]}"; do
   maxlen=$(sed -n 's/^max_len *= *//p' "tests/fuzz/fuzz_$t.options" 2>/dev/null)
   limits=()
   [ -z "$maxlen" ] || limits=(-max_len="$maxlen")
+  # libFuzzer's default "entropic" schedule updates a frequency for every
+  # feature an input reaches and looks each one up among the rarest: with
+  # the tens of thousands of features one input of this library reaches,
+  # that took over a third of the split_parse process. The plain schedule
+  # keeps the corpus, its mutations and the coverage feedback; it only drops
+  # the weighting of inputs by rare features.
+  schedule=(-entropic=0)
   times >"$cpu_file"
   before=$(children_cpu)
   ASAN_OPTIONS="$fuzz_asan_options" "./$build/tests/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=20 \
-    -rss_limit_mb=4096 -artifact_prefix=$build/fuzz-work/crashes/$t- "${quiet[@]}" "${limits[@]}" \
+    -rss_limit_mb=4096 -artifact_prefix=$build/fuzz-work/crashes/$t- "${quiet[@]}" "${limits[@]}" "${schedule[@]}" \
     -print_final_stats=1 "$work" "tests/fuzz/corpus/$t" "tests/fuzz/regressions/$t" "${extra[@]}" \
     2>&1 | tee "$build/fuzz-work/$t.log"
   times >"$cpu_file"
