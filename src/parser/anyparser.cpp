@@ -42,20 +42,16 @@ auto AnyParserTokenList::with_ranking(F f) const -> decltype(f(*static_cast<cons
   }
   RankContext ctx{0, 0};
   if (m_chunk != nullptr) {
-    // The last non-comment token and the non-comment token before it.
-    int last_index = -1;
-    for (int i = static_cast<int>(ap_chunk_TokenCount(m_chunk)) - 1; i >= 0; --i) {
-      if (!IsCommentKind(ap_chunk_TokenAt(m_chunk, static_cast<unsigned int>(i))->m_id)) {
-        last_index = i;
-        break;
-      }
-    }
-    if (last_index >= 0) {
-      ctx.last_kind = static_cast<int>(ap_chunk_TokenAt(m_chunk, static_cast<unsigned int>(last_index))->m_id);
-      for (int i = last_index - 1; i >= 0; --i) {
-        unsigned int k = ap_chunk_TokenAt(m_chunk, static_cast<unsigned int>(i))->m_id;
-        if (!IsCommentKind(k)) {
-          ctx.before_last_kind = static_cast<int>(k);
+    // The last non-comment token and the non-comment token before it, found
+    // from the end of the list (a walk from its start per token made each
+    // ranking cost the whole chunk).
+    Token* last = ap_chunk_LastToken(m_chunk);
+    while (last != nullptr && IsCommentKind(last->m_id)) last = last->GetPrevToken();
+    if (last != nullptr) {
+      ctx.last_kind = static_cast<int>(last->m_id);
+      for (Token* t = last->GetPrevToken(); t != nullptr; t = t->GetPrevToken()) {
+        if (!IsCommentKind(t->m_id)) {
+          ctx.before_last_kind = static_cast<int>(t->m_id);
           break;
         }
       }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "anyparser_chunk_fixture.h"
 #include "anyparser_complete_parser.h"
@@ -276,6 +277,33 @@ TEST_F(DeepParseFixture, RankingListSkipsTokensTriedAtTheSamePosition) {
   ASSERT_NE(debug->GetFirst(), nullptr);
   EXPECT_STREQ(debug->GetFirst()->data(), "015-identifier-s");
   delete debug;
+}
+
+// The ranking looks at the chunk's last two non-comment tokens: comments
+// after and between them are skipped.
+TEST_F(DeepParseFixture, RankingContextSkipsCommentTokens) {
+  const unsigned int kComment = 10011, kOther = 41;
+  struct Case {
+    std::vector<unsigned int> kinds;
+    int identifier_rank;
+  } cases[] = {
+      {{kRankKindEnd, kRankKindLoop, kComment, kComment}, 999},          // after END LOOP
+      {{kRankKindEnd, kComment, kRankKindLoop, kComment}, 999},          // END and LOOP apart
+      {{kRankKindEnd, kRankKindLoop, kOther, kComment}, 15},             // LOOP is not the last
+      {{kComment, kComment}, 15},                                        // no code token at all
+  };
+  for (const Case& c : cases) {
+    ap_chunk_CleanupAstAndTokens(chunk);
+    for (unsigned int kind : c.kinds) {
+      Token* t = new (chunk) Token(chunk);
+      t->SetID(kind);
+      chunk->AppendToken(t);
+    }
+    AnyParserTokenList list(chunk, nullptr);
+    list.AddToken("Identifier", 300, 0, 1);
+    EXPECT_EQ(list.get_autocompletion_token_rank(0), c.identifier_rank) << &c - cases;
+  }
+  ap_chunk_CleanupAstAndTokens(chunk);
 }
 
 TEST_F(DeepParseFixture, StartColumnCountsCharactersBeforeTheStatement) {
