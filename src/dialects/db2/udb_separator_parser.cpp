@@ -1,0 +1,875 @@
+// DB2 LUW statement splitter: class, terminator tests, the lexer (heads,
+// block keywords, free text) and the helpers of the grammar actions.
+#include "dialects/db2/udb_separator_parser.h"
+
+#include <mutex>
+
+#include "base/diag.h"
+#include "dialects/db2/udb_separator_keywords.h"
+#include "model/kind_names_enum.h"
+#include "parser/directive_actions.h"
+#include "parser/table_once.h"
+
+namespace ZK7NS {
+
+namespace {
+
+// Bytes of a word's keyword lookup key: a longer word is read whole and
+// looked up by its first bytes (no keyword is that long).
+const unsigned int kMaxKey = 255;
+
+// DB2 PL/SQL among the language extensions.
+const unsigned int kDb2PlSql = 8;
+
+bool is_space(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool is_letter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool is_digit(int c) { return c >= '0' && c <= '9'; }
+bool is_alnum(int c) { return is_letter(c) || is_digit(c); }
+unsigned char lower(unsigned char c) { return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 32) : c; }
+
+// Extended word characters: letters, digits and these.
+bool is_extended_char(int c) {
+  if (is_alnum(c)) return true;
+  switch (c) {
+    case '[': case ']': case '{': case '}': case '<': case '>': case '=': case '+': case '-': case '*':
+    case '&': case '^': case '\\': case '|': case '/': case '%': case '$': case '#': case '~': case '?':
+    case '@': case '`': case '.': case ':': case '_':
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A character that ends a CASE used as a name (CASE followed by it is no
+// CASE expression).
+bool ends_case_name(int c) {
+  switch (c) {
+    case '!': case '@': case '#': case '$': case '%': case '^': case '&': case '*': case '=': case '{':
+    case '}': case '|': case '\\': case '/': case ':': case ';': case ',': case '<': case '>': case '.':
+    case '?':
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+ResWordTable* UdbSeparatorParser::m_ResWordList = nullptr;
+
+const char* const UdbSeparatorParser::m_free_text_mode_description[6] = {
+    "NONE", "TERMINATOR", "UDB COMMAND TEXT", "DELIMITER COMMAND TEXT", "DELIMITER COMMAND TEXT",
+    "ZK7PRAGMA TEMPLATES TEXT"};
+
+void UdbSeparatorParser::Setup() { SetupResWordList(m_ResWordList, udb_separator_keyword_rows); }
+
+bool UdbSeparatorParser::SetupOnce() {
+  static std::once_flag once;
+  return BuildTableOnce(once, m_ResWordList, &Setup);
+}
+
+UdbSeparatorParser::UdbSeparatorParser()
+    : AnyUdbParser(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex, yytable,
+                   yycheck, yyctable, yyname, yyrule, yymaxtoken, yytablesize, m_reduced_rule_array,
+                   "UDB SEPARATOR"),
+      m_first_token(true),
+      m_semicolon_suspended(false),
+      m_pending(false),
+      m_block_closed(false),
+      m_extended_words(false),
+      m_keyword_context(0),
+      m_score(0),
+      m_routine_items(0),
+      m_semicolon{0, 0, 0},
+      m_run_from(0),
+      m_run_to(0) {
+  UsePackedTables(yypacked, yyroutines);
+  SetupOnce();
+  m_res_word_iter.AttachToCollection(m_ResWordList);
+}
+
+UdbSeparatorParser::~UdbSeparatorParser() {}
+
+void UdbSeparatorParser::Init() {
+  AnyParser::Init();
+  m_keyword_context = 0;
+  m_semicolon_suspended = false;
+  m_pending = false;
+  m_free_text_mode = 0;
+  m_blocks.clear();
+  m_first_token = true;
+  m_block_closed = false;
+  m_extended_words = false;
+  m_score = 0;
+  m_routine_items = 0;
+  m_semicolon = {0, 0, 0};
+  m_run_from = m_run_to = 0;
+}
+
+int UdbSeparatorParser::yylex() {
+  int t = yylex1();
+  if (t == 0) {
+    BeginToken();
+    m_value.len = 0;
+  }
+  // An END CASE is over once another token follows it.
+  if (m_keyword_context == ENDCASE2 && t != ENDCASE2) m_keyword_context = 0;
+  m_value.tokennum = t;
+  m_value.node = nullptr;
+  m_value.token = nullptr;
+  m_value.chunk = m_current_chunk;
+  SetCurrentTokenType(t);
+  m_first_token = false;
+  return t;
+}
+
+// ---------------------------------------------------------------------------
+// Terminators
+
+std::uint64_t UdbSeparatorParser::get_pos_after_terminator() const {
+  if (at_end()) return 0;
+  const unsigned char* t = reinterpret_cast<const unsigned char*>(GetTerminator());
+  // An empty terminator never matches: it would end every statement at once.
+  if (t == nullptr || t[0] == 0) return 0;
+  const ScanView v = View();
+  const std::uint64_t p = cur();
+  // Bytes compare unsigned, so a terminator outside 7-bit ASCII matches too.
+  if (p >= v.size || v.At(p) != t[0]) return 0;
+  if (t[0] == '\n') return p + 1;
+  // A terminator that starts with a letter or a digit counts only where a
+  // word starts, so that a name ending in its letters is no terminator.
+  if (is_alnum(t[0]) && p > 0 && is_word_char(v.At(p - 1))) return 0;
+  std::uint64_t q;
+  if (t[1] == 0) {
+    // A run of the one character is one terminator; a run already found to
+    // be none is not walked again.
+    if (p > m_run_from && p < m_run_to) return 0;
+    q = p + 1;
+    while (q < v.size && v.At(q) == t[0]) ++q;
+    if (q >= v.size) return q;
+  } else {
+    std::uint64_t k = 0;
+    for (; t[k] != 0; ++k) {
+      if (p + k >= v.size || v.At(p + k) == 0) break;  // cut short by the end of the text: it counts
+      if (v.At(p + k) != t[k]) return 0;
+    }
+    q = p + k;
+  }
+  // Only white space may follow on the terminator's line.
+  for (std::uint64_t i = q;; ++i) {
+    unsigned char b = v.At(i);
+    if (i >= v.size || b == 0 || b == '\n') return q;
+    if (!is_space(b)) {
+      if (t[1] == 0) {
+        m_run_from = p;
+        m_run_to = q;
+      }
+      return 0;
+    }
+  }
+}
+
+bool UdbSeparatorParser::have_terminator() const {
+  if (m_semicolon_suspended) {
+    const char* t = GetTerminator();
+    if (t != nullptr && t[0] == ';' && t[1] == 0) return false;
+  }
+  return get_pos_after_terminator() != 0;
+}
+
+bool UdbSeparatorParser::at_terminator_byte() const {
+  const char* t = GetTerminator();
+  return t != nullptr && t[0] != 0 && static_cast<unsigned char>(t[0]) == static_cast<unsigned char>(CurrentChar());
+}
+
+void UdbSeparatorParser::SkipTerminator() {
+  std::uint64_t after = get_pos_after_terminator();
+  while (after != 0 && !at_end() && ReadPosition() < after) Getc();
+}
+
+void UdbSeparatorParser::record_marker(std::uint64_t size) {
+  m_pending_terminator.line = m_value.line;
+  m_pending_terminator.byte_col = m_value.bytecol;
+  m_pending_terminator.byte_offset = m_value.byteoffset;
+  m_pending_terminator.byte_size = size;
+}
+
+// The terminator at the current character (a token has been started there).
+int UdbSeparatorParser::terminator_token() {
+  std::uint64_t start = ReadPosition();
+  SkipTerminator();
+  SetToken(RPT_StatementTerminator);
+  record_marker(ReadPosition() - start + 1);
+  return TerminatorToken;
+}
+
+// The end of the text: one empty terminator, then the end of input.
+int UdbSeparatorParser::end_of_text_token() {
+  if (m_pending) return 0;
+  m_pending = true;
+  BeginToken();
+  m_value.len = 0;
+  record_marker(0);
+  return TerminatorToken;
+}
+
+// ---------------------------------------------------------------------------
+// Lexer
+
+int UdbSeparatorParser::yylex1() {
+  if (m_block_closed) return closed_block_token();
+  if (m_free_text_mode == 1) return free_text_token();
+  if (m_free_text_mode == 5) return template_text_token();
+  return head_token();
+}
+
+bool UdbSeparatorParser::is_word_start(int c) const {
+  if (is_letter(c) || c == '#' || c == '$' || c == '@' || c == '_') return true;
+  // The NOT signs of 8-bit code pages are operators.
+  return c >= 0x80 && (EightBitIsUTF8() || (c != 0xAA && c != 0xAC));
+}
+
+bool UdbSeparatorParser::is_word_char(int c) const { return is_word_start(c) || is_digit(c); }
+
+void UdbSeparatorParser::skip_blanks() {
+  while (!at_end() && is_space(CurrentChar())) Getc();
+}
+
+// From an opening quote to its closing one; a doubled quote stands for
+// itself. The reader ends just after the string (at the end when unclosed).
+void UdbSeparatorParser::skip_quoted(int quote) {
+  Getc();
+  while (!at_end()) {
+    int c = CurrentChar();
+    if (c == quote) {
+      Getc();
+      if (at_end() || CurrentChar() != quote) return;
+      Getc();
+      continue;
+    }
+    GetcWhile([this, quote](std::uint64_t i) { return static_cast<unsigned char>(m_input[i]) != quote; });
+    Getc();
+  }
+}
+
+void UdbSeparatorParser::skip_line_comment() {
+  while (!at_end() && CurrentChar() != '\n' && CurrentChar() != '\r') Getc();
+}
+
+// After a block closed by its ";": the statement ends there, or at the chunk
+// terminator that follows (a terminator line after END and ";").
+int UdbSeparatorParser::closed_block_token() {
+  skip_blanks();
+  if (at_end()) return end_of_text_token();
+  if (m_pending) return 0;
+  if (at_terminator_byte() && CurrentChar() != ';' && have_terminator()) {
+    BeginToken();
+    m_pending = true;
+    return terminator_token();
+  }
+  // The ";" ends the statement and is its terminator; the next statement
+  // starts at the current character.
+  StepBackExact();
+  m_pending_terminator.line = m_semicolon.line;
+  m_pending_terminator.byte_col = m_semicolon.byte_col;
+  m_pending_terminator.byte_offset = m_semicolon.byte_offset;
+  m_pending_terminator.byte_size = 1;
+  m_pending = true;
+  return TerminatorToken;
+}
+
+// In free text: one step over a quoted text, a comment or a run of plain
+// bytes; the current character is then the one after it.
+void UdbSeparatorParser::free_text_step(bool dash_comments) {
+  int c = CurrentChar();
+  if (c == '\'' || c == '"') {
+    skip_quoted(c);
+    return;
+  }
+  if (dash_comments && c == '-' && at(cur() + 1) == '-') {
+    skip_line_comment();
+    return;
+  }
+  if (c == '/' && at(cur() + 1) == '*') {
+    Getc();
+    Getc();
+    while (!at_end() && !(CurrentChar() == '*' && at(cur() + 1) == '/')) Getc();
+    if (!at_end()) Getc();
+    if (!at_end()) Getc();
+    return;
+  }
+  // It and the bytes after it that open no quote or comment and start no
+  // terminator: the tests above would pass each of them by.
+  const char* t = GetTerminator();
+  const int first = t != nullptr ? static_cast<unsigned char>(t[0]) : 0;
+  GetcWhile([this, first](std::uint64_t i) {
+    int b = static_cast<unsigned char>(m_input[i]);
+    return b != first && b != '\'' && b != '"' && b != '-' && b != '/';
+  });
+  Getc();
+}
+
+// Mode 1: the rest of the statement as one token, then its terminator.
+int UdbSeparatorParser::free_text_token() {
+  BeginToken();
+  if (m_pending) {
+    m_free_text_mode = 0;
+    m_pending = false;
+    if (at_end()) {
+      m_value.len = 0;
+      record_marker(0);
+      return TerminatorToken;
+    }
+    return terminator_token();
+  }
+  while (!at_end() && !(at_terminator_byte() && have_terminator())) free_text_step(true);
+  SetToken(RPT_FreeText_);
+  m_pending = true;
+  return FreeTextToken;
+}
+
+// Mode 5: a directive's template text through its "#end" line, then on to
+// the terminator, as one token.
+int UdbSeparatorParser::template_text_token() {
+  BeginToken();
+  while (!at_end()) {
+    if (CurrentChar() == '#' && at(cur() + 1) == 'e' && at(cur() + 2) == 'n' && at(cur() + 3) == 'd') {
+      Getc();
+      Getc();
+      Getc();
+      Getc();
+      break;
+    }
+    int c = CurrentChar();
+    if (c == '\'' || c == '"' || (c == '/' && at(cur() + 1) == '*')) {
+      free_text_step(false);
+    } else {
+      Getc();
+    }
+  }
+  while (!at_end() && !(at_terminator_byte() && have_terminator())) free_text_step(true);
+  SetToken(RPT_FreeText_);
+  m_pending = true;
+  m_free_text_mode = 1;
+  return FreeTextToken;
+}
+
+int UdbSeparatorParser::string_token(int delimiter) {
+  if (CurrentChar() != delimiter) Getc();  // the n, N, g or G before it
+  skip_quoted(delimiter);
+  SetToken(RPT_StringLiteral);
+  m_keyword_context = 0;
+  return StringLiteral;
+}
+
+int UdbSeparatorParser::head_token() {
+  for (;;) {
+    skip_blanks();
+    if (at_end()) return end_of_text_token();
+    BeginToken();
+    if (at_terminator_byte() && have_terminator()) return terminator_token();
+    int c = CurrentChar();
+    signed char configured = GetStringDelimiterChar();
+    // An empty delimiter setting reads as the single quote.
+    int delim = configured != 0 ? static_cast<unsigned char>(configured) : '\'';
+    if (c == delim ||
+        ((c == 'n' || c == 'N' || c == 'g' || c == 'G') && at(cur() + 1) == static_cast<unsigned char>(delim)))
+      return string_token(delim);
+    if (c == '<') {
+      Getc();
+      if (CurrentChar() == '<' && !at_end()) {
+        Getc();
+        while (!at_end() && !(CurrentChar() == '>' && at(cur() + 1) == '>')) Getc();
+        if (!at_end()) Getc();
+        if (!at_end()) Getc();
+        SetToken(RPT_Label);
+        m_keyword_context = Label;
+        return Label;
+      }
+      SetToken(RPT_OtherCharacter);
+      m_keyword_context = 0;
+      return OtherToken;
+    }
+    if (is_digit(c)) {
+      m_keyword_context = 0;
+      return number_token();
+    }
+    if (is_word_start(c)) return word_token();
+    switch (c) {
+      case '/':
+        if (at(cur() + 1) == '*') {
+          Getc();
+          Getc();
+          while (!at_end() && !(CurrentChar() == '*' && at(cur() + 1) == '/')) Getc();
+          if (!at_end()) Getc();
+          if (m_first_token) {
+            if (!at_end()) Getc();
+            SetToken(RPT_BlockChunkCommentField);
+            // Back onto the closing '/', so that the cut ends right after it.
+            if (!at_end()) StepBackExact();
+            m_keyword_context = 0;
+            return Block_Comment;
+          }
+          if (!at_end()) Getc();
+          continue;
+        }
+        Getc();
+        if (at_end()) return 0;
+        SetToken(RPT_OtherCharacter);
+        m_keyword_context = 0;
+        return '/';
+      case '"':
+        skip_quoted('"');
+        SetToken(RPT_Identifier_);
+        return Identifier;
+      case '!':
+      case '(':
+      case ')':
+        Getc();
+        SetToken(RPT_OtherCharacter);
+        m_keyword_context = 0;
+        return c;
+      case ';':
+        m_semicolon.line = m_value.line;
+        m_semicolon.byte_col = m_value.bytecol;
+        m_semicolon.byte_offset = m_value.byteoffset;
+        Getc();
+        SetToken(RPT_Semicolon);
+        m_keyword_context = ';';
+        return ';';
+      case '-':
+        if (at(cur() + 1) == '-') {
+          skip_line_comment();
+          if (m_first_token) {
+            SetToken(RPT_DashChunkCommentField);
+            m_keyword_context = 0;
+            return Dash_Comment;
+          }
+          continue;
+        }
+        Getc();
+        SetToken(RPT_MinusSign);
+        m_keyword_context = 0;
+        return '-';
+      case ':': {
+        Getc();
+        skip_blanks();
+        if (HostIdentifiersEnabled() && m_keyword_context != Label && !at_end() && is_word_start(CurrentChar())) {
+          while (!at_end() && is_word_char(CurrentChar())) Getc();
+          SetToken(RPT_HostIdentifier);
+          m_keyword_context = 0;
+          return HostIdentifier;
+        }
+        // Only the colon: the blanks after it belong to no token.
+        m_value.len = 1;
+        SetTokenKind(RPT_Colon);
+        if (m_keyword_context != Label) m_keyword_context = 0;
+        return ':';
+      }
+      case ',':
+        if (GetDecimalPointIsComma() && is_digit(at(cur() + 1))) {
+          Getc();
+          while (!at_end() && is_digit(CurrentChar())) Getc();
+          if (CurrentChar() == 'e' || CurrentChar() == 'E') {
+            Getc();
+            if (CurrentChar() == '+' || CurrentChar() == '-') Getc();
+            while (!at_end() && is_digit(CurrentChar())) Getc();
+            SetToken(RPT_FloatLiteral);
+            return FloatLiteral;
+          }
+          SetToken(RPT_DecimalLiteral);
+          return DecimalLiteral;
+        }
+        Getc();
+        SetToken(RPT_Comma);
+        m_keyword_context = 0;
+        return OtherToken;
+      case '.': {
+        m_keyword_context = 0;
+        if (at(cur() + 1) == '.') {
+          Getc();
+          Getc();
+          SetToken(RPT_DotDot);
+          return DotDot;
+        }
+        Getc();
+        if (!GetDecimalPointIsComma()) {
+          YYPos after_dot = GetSavepos();
+          skip_blanks();
+          if (is_digit(CurrentChar())) {
+            while (!at_end() && is_digit(CurrentChar())) Getc();
+            YYPos before = GetSavepos();
+            skip_blanks();
+            if (CurrentChar() == 'e' || CurrentChar() == 'E') {
+              Getc();
+              skip_blanks();
+              if (CurrentChar() == '+' || CurrentChar() == '-') {
+                Getc();
+                skip_blanks();
+              }
+              if (is_digit(CurrentChar())) {
+                while (!at_end() && is_digit(CurrentChar())) Getc();
+                SetToken(RPT_FloatLiteral);
+                return FloatLiteral;
+              }
+            }
+            RestoreSavepos(before);
+            SetToken(RPT_DecimalLiteral);
+            return DecimalLiteral;
+          }
+          RestoreSavepos(after_dot);
+        }
+        SetToken(RPT_Dot);
+        return '.';
+      }
+      default:
+        Getc();
+        SetToken(RPT_OtherCharacter);
+        m_keyword_context = 0;
+        return OtherToken;
+    }
+  }
+}
+
+// Digits, a decimal part, a version part and an exponent; white space may
+// stand between the parts.
+int UdbSeparatorParser::number_token() {
+  const bool comma = GetDecimalPointIsComma();
+  const int sep = comma ? ',' : '.';
+  int token = IntegerLiteral;
+  std::uint32_t kind = RPT_IntegerLiteral;
+  while (!at_end() && is_digit(CurrentChar())) Getc();
+  YYPos after_digits = GetSavepos();
+  skip_blanks();
+  if (CurrentChar() == sep && !at_end()) {
+    if (!comma && at(cur() + 1) == '.') {
+      RestoreSavepos(after_digits);
+      SetToken(kind);
+      return token;
+    }
+    Getc();
+    token = DecimalLiteral;
+    kind = RPT_DecimalLiteral;
+    skip_blanks();
+    while (!at_end() && is_digit(CurrentChar())) Getc();
+    after_digits = GetSavepos();
+    skip_blanks();
+    if (CurrentChar() == '.' && !at_end()) {
+      YYPos dot = after_digits;
+      Getc();
+      skip_blanks();
+      if (is_digit(CurrentChar())) {
+        while (!at_end() && is_digit(CurrentChar())) Getc();
+        after_digits = GetSavepos();
+        token = VersionLiteral;
+        kind = RPT_VersionLiteral;
+      } else {
+        RestoreSavepos(dot);
+      }
+    } else {
+      RestoreSavepos(after_digits);
+    }
+  } else {
+    RestoreSavepos(after_digits);
+  }
+  // Exponent.
+  YYPos before = GetSavepos();
+  skip_blanks();
+  if (CurrentChar() == 'e' || CurrentChar() == 'E') {
+    Getc();
+    skip_blanks();
+    if (CurrentChar() == '+' || CurrentChar() == '-') {
+      Getc();
+      skip_blanks();
+    }
+    if (is_digit(CurrentChar())) {
+      while (!at_end() && is_digit(CurrentChar())) Getc();
+      SetToken(RPT_FloatLiteral);
+      return FloatLiteral;
+    }
+  }
+  RestoreSavepos(before);
+  SetToken(kind);
+  return token;
+}
+
+int UdbSeparatorParser::word_token() {
+  char key[kMaxKey + 1];
+  unsigned int n = 0;       // bytes of the key
+  std::uint64_t taken = 0;  // characters of the word
+  std::uint32_t cut_len = 0;
+  bool cut = false;
+  const std::uint64_t start = cur();
+  for (;;) {
+    int c = CurrentChar();
+    if (n < kMaxKey) key[n++] = static_cast<char>(c);
+    ++taken;
+    Getc();
+    if (at_end()) break;
+    if (at_terminator_byte() && have_terminator()) break;
+    c = CurrentChar();
+    if (m_extended_words) {
+      if (c == '-' && taken > 0 && at(cur() - 1) == '-') {
+        // A "--" comment: the word ends before its first '-'.
+        cut = true;
+        cut_len = static_cast<std::uint32_t>(cur() - 1 - start);
+        if (n > 0) --n;
+        skip_line_comment();
+        break;
+      }
+      if (c == '/' && at(cur() + 1) == '*') break;
+      if (!is_extended_char(c) && !is_word_char(c)) break;
+    } else if (!is_word_char(c)) {
+      break;
+    }
+  }
+  key[n] = 0;
+  SetToken(RPT_Identifier_);
+  if (cut) m_value.len = cut_len;
+  // A word followed by a colon is a label.
+  const char* next = GetNextNoncommentString();
+  const std::uint64_t next_at = View().IndexOf(next);
+  if (at(next_at) == ':' && (is_space(at(next_at + 1)) || next_at == cur())) {
+    m_keyword_context = Label;
+    return Label;
+  }
+  const ResWord* w = LookupResWord(m_res_word_iter, key, n);
+  if (w == nullptr) {
+    m_keyword_context = 0;
+    return Identifier;
+  }
+  // A reserved word before a dot (not a number) qualifies a name.
+  if (at(next_at) == '.' && !is_digit(at(next_at + 1)) && next_at < View().size) {
+    m_keyword_context = 0;
+    return Identifier;
+  }
+  SetTokenKind(static_cast<std::uint32_t>(w->kind));
+  return keyword_token(w->token, next);
+}
+
+bool UdbSeparatorParser::in_statement_start(int ctx) {
+  switch (ctx) {
+    case ';': case Label: case THEN: case LOOP: case REPEAT2: case DO: case ATOMIC2: case BEGIN: case BEGIN2:
+      return true;
+    default:
+      return false;
+  }
+}
+
+int UdbSeparatorParser::keyword_token(int token, const char* next) {
+  const int ctx = m_keyword_context;
+  const std::uint64_t next_at = View().IndexOf(next);
+  const int next_char = at(next_at);
+  auto next_word = [this, next](const char* word) { return AtKeywordToken(next, word); };
+  int out = token;
+  switch (token) {
+    case IS:
+      m_keyword_context = IS;
+      return IS;
+    case AS:
+      m_keyword_context = IS;
+      return next_word("LOCATOR") ? AS_locator : AS;
+    case LANGUAGE:
+      if (ctx == IS && (next_word("JAVA") || next_char == 'c' || next_char == 'C'))
+        return LANGUAGE_after_is_and_followed_by_java_or_c;
+      return LANGUAGE;
+    case EXTERNAL:
+      if (ctx == IS && (next_word("LIBRARY") || next_word("NAME") || next_char == ';'))
+        return EXTERNAL_after_is_and_followed_by_name_or_semicolon;
+      return EXTERNAL;
+    case FUNCTION:
+      m_keyword_context = FUNCTION;
+      return FUNCTION;
+    case MAPPING:
+      m_keyword_context = 0;
+      if (ctx == FUNCTION && (next_char == '(' || (!is_word_start(next_char) && next_char != '"'))) return Identifier;
+      return MAPPING;
+    case EXTENSION:
+    case HIERARCHY:
+      if (!is_word_start(next_char) && next_char != '"') {
+        m_keyword_context = 0;
+        return Identifier;
+      }
+      return token;
+    case THEN:
+    case ELSE:
+    case ELSEIF:
+    case ELSIF:
+      m_keyword_context = THEN;
+      return token;
+    case IF:
+      m_keyword_context = 0;
+      if (in_statement_start(ctx)) return IF2;
+      return ctx == ENDIF2 ? Identifier : IF;
+    case CASE:
+      m_keyword_context = 0;
+      if (ctx == ENDCASE2) return Identifier;
+      if (in_statement_start(ctx)) return CASE2;
+      if (next_at >= View().size || next_char == 0 || ends_case_name(next_char)) return Identifier;
+      return CASE;
+    case FOR:
+      m_keyword_context = 0;
+      if (in_statement_start(ctx)) return FOR2;
+      if (ctx == ENDFOR2) return Identifier;
+      if (next_word("EACH") && Type() == 71) return ForEach;
+      return FOR;
+    case DO:
+      m_keyword_context = DO;
+      return DO;
+    case LOOP:
+      m_keyword_context = LOOP;
+      if (in_statement_start(ctx)) return LOOP2;
+      return ctx == ENDLOOP2 ? Identifier : LOOP;
+    case REPEAT:
+      out = in_statement_start(ctx) ? REPEAT2 : ctx == ENDREPEAT2 ? Identifier : REPEAT;
+      m_keyword_context = out;
+      return out;
+    case UNTIL:
+      m_keyword_context = 0;
+      return (ctx == ';' || ctx == REPEAT || ctx == REPEAT2 || ctx == ATOMIC2) ? UNTIL2 : UNTIL;
+    case WHILE:
+      m_keyword_context = 0;
+      if (in_statement_start(ctx)) return WHILE2;
+      return ctx == ENDWHILE2 ? Identifier : WHILE;
+    case ENDIF:
+      m_keyword_context = 0;
+      return (ctx == ';' || ctx == THEN) ? ENDIF2 : ENDIF;
+    case ENDCASE:
+      m_keyword_context = 0;
+      return (ctx == ';' || ctx == THEN) ? ENDCASE2 : ENDCASE;
+    case ENDFOR:
+      m_keyword_context = 0;
+      return (ctx == ';' || ctx == DO || ctx == BEGIN) ? ENDFOR2 : ENDFOR;
+    case ENDLOOP:
+      m_keyword_context = 0;
+      return (ctx == ';' || ctx == BEGIN) ? ENDLOOP2 : ENDLOOP;
+    case ENDWHILE:
+      m_keyword_context = 0;
+      return (ctx == ';' || ctx == DO) ? ENDWHILE2 : ENDWHILE;
+    case BEGIN:
+      // After LOOP too: a LOOP's body starts a statement, as it does for the
+      // other block keywords.
+      out = (ctx == ';' || ctx == Label || ctx == THEN || ctx == REPEAT2 || ctx == DO || ctx == ATOMIC2 ||
+             ctx == BEGIN || ctx == BEGIN2 || ctx == LOOP)
+                ? BEGIN2
+                : BEGIN;
+      m_keyword_context = out;
+      return out;
+    case END:
+      return end_token(next);
+    case NOT_:
+      out = (ctx == BEGIN || ctx == BEGIN2) ? NOT2 : NOT_;
+      m_keyword_context = out;
+      return out;
+    case ATOMIC:
+      out = (ctx == NOT2 || ctx == BEGIN || ctx == BEGIN2) ? ATOMIC2 : ATOMIC;
+      m_keyword_context = out;
+      return out;
+    default:
+      m_keyword_context = 0;
+      return token;
+  }
+}
+
+// END by the innermost open block.
+int UdbSeparatorParser::end_token(const char* next) {
+  const int ctx = m_keyword_context;
+  int out = END;
+  if (!m_blocks.empty()) {
+    switch (m_blocks.back()) {
+      case 'B':
+        if (ctx == ';' || ctx == ATOMIC2 || ctx == BEGIN || ctx == BEGIN2 || ctx == IS) out = END2;
+        break;
+      case 'C':
+        out = ENDCASE2;
+        break;
+      case 'F':
+        if (ctx == ';' || ctx == DO) out = ENDFOR2;
+        break;
+      case 'I':
+        if (ctx == ';' || ctx == THEN) out = ENDIF2;
+        break;
+      case 'L':
+        if (ctx == ';' || ctx == LOOP) out = ENDLOOP2;
+        break;
+      case 'R':
+        if (AtKeywordToken(next, "REPEAT")) out = ENDREPEAT2;
+        break;
+      case 'W':
+        if (ctx == ';' || ctx == DO) out = ENDWHILE2;
+        break;
+      default:
+        break;
+    }
+  }
+  m_keyword_context = out;
+  return out;
+}
+
+// ---------------------------------------------------------------------------
+// Grammar action helpers
+
+void UdbSeparatorParser::StartStatement() {
+  if (!IsExploring()) Diag::Instance()->BeepBegin(Diag::BEEP_C);
+}
+
+void UdbSeparatorParser::SetType(int type) {
+  if (m_current_chunk != nullptr) m_current_chunk->m_type = static_cast<unsigned int>(type);
+}
+
+int UdbSeparatorParser::Type() const {
+  return m_current_chunk != nullptr ? static_cast<int>(m_current_chunk->m_type) : 0;
+}
+
+void UdbSeparatorParser::SetSubtype(int subtype) {
+  if (m_current_chunk != nullptr) m_current_chunk->m_subtype = static_cast<unsigned int>(subtype);
+}
+
+void UdbSeparatorParser::AppendName(const char* text) {
+  if (m_current_chunk != nullptr) m_current_chunk->m_name += text;
+}
+
+void UdbSeparatorParser::AppendName(const AnyParserValue& value) {
+  if (m_current_chunk != nullptr && value.text != nullptr) m_current_chunk->m_name.add_string(value.text, value.len);
+}
+
+bool UdbSeparatorParser::TextIs(const AnyParserValue& value, const char* word) {
+  if (value.text == nullptr) return false;
+  std::uint32_t i = 0;
+  for (; word[i] != 0; ++i)
+    if (i >= value.len || lower(static_cast<unsigned char>(value.text[i])) != lower(static_cast<unsigned char>(word[i])))
+      return false;
+  return i == value.len;
+}
+
+void UdbSeparatorParser::SetPlSql(bool on) {
+  if (m_current_chunk == nullptr) return;
+  unsigned int bits = m_current_chunk->GetLanguageExtensions();
+  m_current_chunk->SetLanguageExtensions(on ? (bits | kDb2PlSql) : (bits & ~kDb2PlSql));
+}
+
+// zk7pragma chunk_terminator: the chunk terminator of the following chunks
+// is the string literal's text (an empty one: the end of the line). It acts
+// only when nothing but blanks and comments follows the literal.
+void UdbSeparatorParser::ApplyTerminatorDirective(const AnyParserValue& literal, const AnyParserValue& rest) {
+  if (literal.tokennum != StringLiteral) return;
+  const char* p = rest.text;
+  const char* end = p != nullptr ? p + rest.len : nullptr;
+  while (p != nullptr && p < end) {
+    if (is_space(static_cast<unsigned char>(*p))) {
+      ++p;
+    } else if (*p == '-' && p + 1 < end && p[1] == '-') {
+      while (p < end && *p != '\n') ++p;
+    } else if (*p == '/' && p + 1 < end && p[1] == '*') {
+      p += 2;
+      while (p + 1 < end && !(p[0] == '*' && p[1] == '/')) ++p;
+      if (p + 1 >= end) return;  // an unclosed comment
+      p += 2;
+    } else {
+      return;
+    }
+  }
+  directive_act::SetNextTerminator(*this, literal, true);
+}
+
+}  // namespace ZK7NS

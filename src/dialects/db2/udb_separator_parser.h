@@ -1,0 +1,139 @@
+// UdbSeparatorParser: the statement splitter of DB2 LUW scripts. Each
+// separator parse cuts one statement, DB2 command or directive: the lexer
+// reads the statement's head word by word and hands the rest of an ordinary
+// statement over as one free text up to the terminator; the grammar
+// (udb_separator_rules.y) sets the chunk's type and name. Routine bodies,
+// compound statements, anonymous blocks and packages are read token by token:
+// the lexer turns the block keywords into block tokens where they start a
+// statement, the grammar keeps the block stack, and ";" is no terminator
+// while a body is open.
+#ifndef ZK7_DIALECTS_DB2_UDB_SEPARATOR_PARSER_H
+#define ZK7_DIALECTS_DB2_UDB_SEPARATOR_PARSER_H
+
+#include <cstdint>
+#include <string>
+
+#include "model/chunk.h"
+#include "parser/dialect_bases.h"
+#include "parser/reserved_words.h"
+
+namespace ZK7NS {
+
+class UdbSeparatorParser : public AnyUdbParser {
+#include "udb_separator_decl.inc"
+  UdbSeparatorParser();
+  ~UdbSeparatorParser() override;
+
+  static ResWordTable* m_ResWordList;
+  static void Setup();
+  // Builds the table unless it exists, once per process and safe against
+  // concurrent callers; true when this call built it.
+  static bool SetupOnce();
+  static const char* const m_free_text_mode_description[6];
+
+  int yylex() override;
+  int GetType() const override { return 1; }
+  const char* GetName() const override { return "UDB SEPARATOR"; }
+  void Init() override;
+  int yylex1() override;
+  const char* GetFreeTextModeDescription(int mode) const override {
+    return mode >= 0 && mode <= 5 ? m_free_text_mode_description[mode] : "";
+  }
+
+  // Terminator tests at the current character; neither moves the reader.
+  // Index just after a terminator that starts there, or 0 for none.
+  std::uint64_t get_pos_after_terminator() const;
+  // A terminator is there, and it is not a suspended ";".
+  bool have_terminator() const;
+  // Reads up to the last byte of the terminator at the current character.
+  void SkipTerminator();
+
+ private:
+  // Grammar action helpers.
+  void StartStatement();
+  void SetType(int type);
+  int Type() const;
+  void SetSubtype(int subtype);
+  void AppendName(const char* text);
+  void AppendName(const AnyParserValue& value);
+  // The value's text equals the word, ASCII case ignored.
+  static bool TextIs(const AnyParserValue& value, const char* word);
+  void SetPlSql(bool on);
+  void ApplyTerminatorDirective(const AnyParserValue& literal, const AnyParserValue& rest);
+  void SetSemicolonSuspended(bool on) { m_semicolon_suspended = on; }
+  void SetExtendedWords(bool on) { m_extended_words = on; }
+  void SetBlockClosed() { m_block_closed = true; }
+  void EndDeclaration() {
+    m_extended_words = false;
+    m_semicolon_suspended = false;
+    SetType(77);
+  }
+  void PushBlock(char letter) { m_blocks.push_back(letter); }
+  void PopBlock() {
+    if (!m_blocks.empty()) m_blocks.pop_back();
+  }
+  void StartRoutine() {
+    m_score = 0;
+    m_routine_items = 0;
+  }
+  void AddScore(int n) {
+    m_score += n;
+    ++m_routine_items;
+  }
+  void NextRoutineItem() { ++m_routine_items; }
+  int RoutineItemCount() const { return m_routine_items; }
+  int Score() const { return m_score; }
+  // The engine follows a conflict's threads on its own (not in the explore
+  // mode switched on from outside).
+  bool ExploringConflict() const { return IsExploring() && !IsInExploreMode(); }
+
+  // Lexer parts.
+  int head_token();
+  int closed_block_token();
+  int free_text_token();
+  int template_text_token();
+  int end_of_text_token();
+  int terminator_token();
+  int string_token(int delimiter);
+  int number_token();
+  int word_token();
+  int keyword_token(int token, const char* next);
+  int end_token(const char* next);
+  void skip_quoted(int quote);
+  void skip_line_comment();
+  void skip_blanks();
+  // In free text: one step over a quote, a comment or a plain run of bytes.
+  void free_text_step(bool dash_comments);
+  void record_marker(std::uint64_t size);
+  static bool in_statement_start(int ctx);
+  bool is_word_start(int c) const;
+  bool is_word_char(int c) const;
+  bool at_terminator_byte() const;
+  unsigned char at(std::uint64_t i) const { return View().At(i); }
+  std::uint64_t cur() const { return View().CurIndex(); }
+  bool at_end() const { return m_at_end || CurrentChar() == 0; }
+
+  ResWordTable::Iter m_res_word_iter;
+  std::string m_blocks;  // the block stack: B C F I L R W
+  bool m_first_token;
+  bool m_semicolon_suspended;
+  bool m_pending;
+  bool m_block_closed;
+  bool m_extended_words;
+  int m_keyword_context;
+  int m_score;
+  int m_routine_items;
+  // Where the last ";" token started: the statement ends there when a
+  // closing ";" of a block is followed by other text.
+  struct {
+    std::uint32_t line;
+    std::uint64_t byte_col, byte_offset;
+  } m_semicolon;
+  // A run of one-character terminators already found to be no terminator:
+  // any position inside it gives the same answer, so a long run is walked once.
+  mutable std::uint64_t m_run_from, m_run_to;
+};
+
+}  // namespace ZK7NS
+
+#endif

@@ -1,0 +1,100 @@
+// Realistic DB2 LUW scripts cut through the shipped library: every script
+// under tests/scripts/udb_luw/valid and bench/scripts/udb_luw must split into
+// exactly the statements it holds, each with a known statement type, and a
+// parse of any of its chunks through the library must give no error and no
+// warning (the library has no DB2 LUW deep parser yet, so it must not report
+// false syntax errors).
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "fuzz/fuzz_api.h"
+#include "host/realistic_scripts.h"
+
+namespace {
+
+enum : long { kUdbLuw = 40, kUnknownType = 1 };
+
+// The chunks a script holds. The scripts are written so that a statement
+// ends exactly where a line that does not start with white space ends with
+// the terminator in effect (routine bodies are indented, and their closing
+// END stands in column 0), and a comment between statements is a line of
+// its own starting with "--" or "/*". A line "zk7pragma chunk_terminator
+// 'X'" makes X the terminator of the lines after it.
+int statements_in(const std::string& script) {
+  int n = 0;
+  std::string terminator = ";";
+  std::istringstream in(script);
+  std::string line;
+  while (std::getline(in, line)) {
+    while (!line.empty() && isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
+    if (line.empty() || isspace(static_cast<unsigned char>(line[0]))) continue;
+    if (line.compare(0, 2, "--") == 0 || line.compare(0, 2, "/*") == 0) {
+      ++n;
+      continue;
+    }
+    if (line.size() >= terminator.size() && line.compare(line.size() - terminator.size(), terminator.size(), terminator) == 0)
+      ++n;
+    const std::string directive = "zk7pragma chunk_terminator '";
+    if (line.compare(0, directive.size(), directive) == 0) {
+      std::size_t end = line.find('\'', directive.size());
+      if (end != std::string::npos) terminator = line.substr(directive.size(), end - directive.size());
+    }
+  }
+  return n;
+}
+
+class UdbLuwRealisticScript : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(UdbLuwRealisticScript, SplitsExactlyIntoTypedStatements) {
+  using namespace zk7fuzz;
+  const std::string script = zk7host::file_text(GetParam());
+  ASSERT_FALSE(script.empty()) << GetParam();
+  const int expected = statements_in(script);
+  int failures = 0;
+  zk7host::in_fresh_library(
+      [&](const zk7host::EntryPoints& e) {
+        void* shell = zk7host::result_handle(e.p8, kCreateShell, nullptr, kUdbLuw);
+        ASSERT_NE(shell, nullptr);
+        void* list = zk7host::result_handle(e.p8, kShellInitChunker, shell, reinterpret_cast<long>(script.c_str()));
+        long chunks = 0;
+        for (void* c = list ? zk7host::result_handle(e.p8, kListFirstChunk, list) : nullptr; c;
+             c = zk7host::result_handle(e.p8, kChunkNext, c)) {
+          ++chunks;
+          long type = e.p8(kChunkType, c, 0, 0);
+          if (type == kUnknownType) {
+            fprintf(stderr, "%s: untyped statement: %s\n", GetParam().c_str(),
+                    zk7host::result_text(e.p8, kChunkText, c).c_str());
+            ++failures;
+          }
+          e.p8(kChunkParse, c, 0, 0);
+          for (void* m = zk7host::result_handle(e.p8, kChunkFirstMessage, c); m;
+               m = zk7host::result_handle(e.p8, kMsgNext, m)) {
+            if (e.p8(kMsgSeverity, m, 0, 0) >= 3) continue;  // information and test notes
+            fprintf(stderr, "%s: %s [in: %s]\n", GetParam().c_str(),
+                    zk7host::result_text(e.p8, kMsgTextOneLine, m).c_str(),
+                    zk7host::result_text(e.p8, kChunkText, c).c_str());
+            ++failures;
+          }
+        }
+        if (chunks != expected) {
+          fprintf(stderr, "%s: %ld chunks cut, %d statements written\n", GetParam().c_str(), chunks, expected);
+          ++failures;
+        }
+        if (list) e.p8(kListDelete, list, 0, 0);
+        e.p8(kShellDelete, shell, 0, 0);
+      },
+      &failures);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, UdbLuwRealisticScript,
+                         ::testing::ValuesIn(zk7host::sql_files({"tests/scripts/udb_luw/valid", "bench/scripts/udb_luw"})),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                           return zk7host::script_test_name(info.param);
+                         });
+
+}  // namespace
