@@ -2,6 +2,7 @@
 // keyword tables. A language without a line here gets no parsers: its chunk
 // lists cut nothing. (The one-time building of every parser class's
 // reserved-word table is the core's: core/reserved_word_tables.cpp.)
+#include "dialects/db2/zos_parser_factory.h"
 #include "dialects/mysql/mysql_keywords.h"
 #include "dialects/mysql/mysql_parser_factory.h"
 #include "dialects/netezza/netezza_keywords.h"
@@ -28,6 +29,7 @@ void RegisterBuiltinLanguageParsers(AddLanguageParsers add) {
   add(20, &CreateTSqlParser);    // T-SQL
   add(21, &CreateTSqlParser);    // Azure
   add(30, &CreateMySqlParser);   // MySQL
+  add(41, &CreatezOSParser);     // DB2 for z/OS
   add(50, &CreateSybaseParser);  // Sybase
   add(60, &CreatePgSqlParser);   // PostgreSQL
   add(70, &CreateNetezzaParser); // Netezza
