@@ -599,7 +599,7 @@ int zOSSeparatorParser::head_token() {
     if (IsWordStart(static_cast<unsigned char>(c), utf8)) return word_token();
     switch (c) {
       case '/':
-        Getc();
+        GetcU();
         if (at_end()) return 0;
         if (CurrentChar() == '*') {
           Ungetc();
