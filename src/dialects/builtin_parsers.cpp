@@ -3,6 +3,7 @@
 // lists cut nothing. (The one-time building of every parser class's
 // reserved-word table is the core's: core/reserved_word_tables.cpp.)
 #include "dialects/db2/udb_parser_factory.h"
+#include "dialects/db2/zos_parser_factory.h"
 #include "dialects/mysql/mysql_keywords.h"
 #include "dialects/mysql/mysql_parser_factory.h"
 #include "dialects/netezza/netezza_keywords.h"
@@ -30,6 +31,7 @@ void RegisterBuiltinLanguageParsers(AddLanguageParsers add) {
   add(21, &CreateTSqlParser);    // Azure
   add(30, &CreateMySqlParser);   // MySQL
   add(40, &CreateUdbParser);     // DB2 LUW
+  add(41, &CreatezOSParser);     // DB2 for z/OS
   add(50, &CreateSybaseParser);  // Sybase
   add(60, &CreatePgSqlParser);   // PostgreSQL
   add(70, &CreateNetezzaParser); // Netezza

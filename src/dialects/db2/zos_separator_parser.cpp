@@ -1,0 +1,809 @@
+// DB2 for z/OS statement splitter: class, terminator tests, the head and
+// free-text lexer with its block-keyword retyping, and the helpers of the
+// grammar actions.
+#include "dialects/db2/zos_separator_parser.h"
+
+#include <cstring>
+#include <mutex>
+
+#include "base/diag.h"
+#include "dialects/db2/zos_separator_keywords.h"
+#include "model/kind_names_enum.h"
+#include "parser/table_once.h"
+
+namespace ZK7NS {
+
+namespace {
+
+// Word characters that are kept; the next one starts a new token.
+const unsigned int kMaxWord = 999;
+// Characters of a keyword key.
+const unsigned int kMaxKey = 255;
+// Characters of the recognition string.
+const std::size_t kMaxRecognition = 8;
+
+bool IsSpace(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+bool IsLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsAlnum(unsigned char c) { return IsLetter(c) || IsDigit(c); }
+
+// A word character; bytes of 0x80 and above count unless, in 8-bit text,
+// they are one of the two NOT signs.
+bool IsWordChar(unsigned char c, bool utf8) {
+  if (IsAlnum(c) || c == '#' || c == '$' || c == '@' || c == '_') return true;
+  return c >= 0x80 && (utf8 || (c != 0xAA && c != 0xAC));
+}
+bool IsWordStart(unsigned char c, bool utf8) { return c != 0 && !IsDigit(c) && IsWordChar(c, utf8); }
+
+// The word [ws, we) of the view equals word (upper case), ignoring case.
+bool WordIs(const ScanView& v, std::uint64_t ws, std::uint64_t we, const char* word) {
+  std::size_t n = std::strlen(word);
+  if (we - ws != n) return false;
+  for (std::size_t k = 0; k < n; ++k) {
+    unsigned char c = v.At(ws + k);
+    if (c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 'a' + 'A');
+    if (c != static_cast<unsigned char>(word[k])) return false;
+  }
+  return true;
+}
+
+// Past white space and comments from i; stops at the end of the input.
+std::uint64_t SkipBlanksAndComments(const ScanView& v, std::uint64_t i) {
+  for (;;) {
+    if (i >= v.size || v.At(i) == 0) return i;
+    unsigned char c = v.At(i);
+    if (IsSpace(c)) {
+      ++i;
+    } else if (c == '-' && v.At(i + 1) == '-') {
+      i += 2;
+      while (i < v.size && v.At(i) != 0 && v.At(i) != '\n') ++i;
+    } else if (c == '/' && v.At(i + 1) == '*') {
+      i += 2;
+      while (i < v.size && v.At(i) != 0 && !(v.At(i) == '*' && v.At(i + 1) == '/')) ++i;
+      if (i < v.size && v.At(i) != 0) i += 2;
+    } else {
+      return i;
+    }
+  }
+}
+
+}  // namespace
+
+ResWordTable* zOSSeparatorParser::m_ResWordList = nullptr;
+
+const char* const zOSSeparatorParser::m_free_text_mode_description[5] = {
+    "NONE", "TERMINATOR", "ZOS COMMAND TEXT", "DELIMITER COMMAND TEXT", "DELIMITER COMMAND TEXT"};
+
+void zOSSeparatorParser::Setup() { SetupResWordList(m_ResWordList, zos_separator_keyword_rows); }
+
+bool zOSSeparatorParser::SetupOnce() {
+  static std::once_flag once;
+  return BuildTableOnce(once, m_ResWordList, &Setup);
+}
+
+zOSSeparatorParser::zOSSeparatorParser()
+    : AnyzOSParser(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex, yytable,
+                   yycheck, yyctable, yyname, yyrule, yymaxtoken, yytablesize, m_reduced_rule_array, "ZOS SEPARATOR"),
+      m_first_token(true),
+      m_block_context(0),
+      m_compound(false),
+      m_recognition_pending(true),
+      m_terminator_reached(false),
+      m_terminator_recorded(false),
+      m_no_term_input(nullptr),
+      m_no_term_from(0),
+      m_no_term_to(0),
+      m_label_scan_input(nullptr),
+      m_label_scan_from(0),
+      m_label_scan_to(0),
+      m_label_scan_result(false) {
+  UsePackedTables(yypacked, yyroutines);
+  SetupOnce();
+  m_res_word_iter.AttachToCollection(m_ResWordList);
+  m_recognition[0] = '-';
+  m_recognition[1] = 0;
+}
+
+zOSSeparatorParser::~zOSSeparatorParser() {}
+
+void zOSSeparatorParser::Init() {
+  AnyParser::Init();
+  m_recognition_pending = true;
+  m_block_context = 0;
+  m_compound = false;
+  m_terminator_reached = false;
+  m_terminator_recorded = false;
+  m_free_text_mode = 0;
+  m_containers.Clear();
+  m_first_token = true;
+  m_no_term_input = nullptr;
+  m_label_scan_input = nullptr;
+}
+
+int zOSSeparatorParser::yylex() {
+  int t = yylex1();
+  if (t == 0) {
+    BeginToken();
+    m_value.len = 0;
+  }
+  m_value.tokennum = t;
+  m_value.node = nullptr;
+  m_value.token = nullptr;
+  m_value.chunk = m_current_chunk;
+  SetCurrentTokenType(t);
+  m_first_token = false;
+  return t;
+}
+
+// ---------------------------------------------------------------------------
+// Terminators
+
+bool zOSSeparatorParser::TerminatorIsSemicolon() const {
+  const char* t = GetTerminator();
+  return t != nullptr && t[0] == ';' && t[1] == 0;
+}
+
+// The terminator T starting at p: a line break; a run of one repeated
+// character; or all of a longer T (the part there when the input ends inside
+// it). After it the line must hold only white space. A T that starts with a
+// letter or digit counts only at a word start.
+std::uint64_t zOSSeparatorParser::scan_terminator(std::uint64_t p) const {
+  const char* t = GetTerminator();
+  const ScanView v = View();
+  unsigned char t0 = static_cast<unsigned char>(t[0]);
+  if (IsAlnum(t0) && p > 0 && IsWordChar(v.At(p - 1), EightBitIsUTF8())) return 0;
+  if (m_no_term_input == v.input && p >= m_no_term_from && p < m_no_term_to) return 0;
+  if (t0 == '\n') return p + 1;
+  std::size_t n = std::strlen(t);
+  std::uint64_t q = p;
+  if (n == 1) {
+    while (q < v.size && v.At(q) == t0) ++q;
+  } else {
+    for (std::size_t k = 0; k < n; ++k, ++q) {
+      if (q >= v.size || v.At(q) == 0) return q;
+      if (v.At(q) != static_cast<unsigned char>(t[k])) return 0;
+    }
+  }
+  std::uint64_t e = q;
+  for (;;) {
+    if (e >= v.size || v.At(e) == 0 || v.At(e) == '\n') return q;
+    if (!IsSpace(v.At(e))) break;
+    ++e;
+  }
+  // Text follows on the line: no terminator starts before it (a run's later
+  // characters share the run's line).
+  m_no_term_input = v.input;
+  m_no_term_from = n == 1 ? p : q;
+  m_no_term_to = e;
+  return 0;
+}
+
+std::uint64_t zOSSeparatorParser::get_pos_after_terminator() const {
+  const char* t = GetTerminator();
+  if (t == nullptr || t[0] == 0 || at_end()) return 0;
+  std::uint64_t p = cur();
+  if (at(p) != static_cast<unsigned char>(t[0])) return 0;
+  return scan_terminator(p);
+}
+
+bool zOSSeparatorParser::have_terminator() const {
+  if (get_pos_after_terminator() == 0) return false;
+  return !(m_compound && TerminatorIsSemicolon());
+}
+
+void zOSSeparatorParser::SkipTerminator() {
+  std::uint64_t after = get_pos_after_terminator();
+  while (after != 0 && !at_end() && cur() + 1 < after) Getc();
+}
+
+// The terminator token; its location is recorded once per parse, at its
+// first character.
+int zOSSeparatorParser::terminator_token() {
+  SkipTerminator();
+  SetToken(RPT_StatementTerminator);
+  if (!m_terminator_recorded) {
+    m_pending_terminator.line = m_value.line;
+    m_pending_terminator.byte_col = m_value.bytecol;
+    m_pending_terminator.byte_offset = m_value.byteoffset;
+    m_pending_terminator.byte_size = 0;
+    m_terminator_recorded = true;
+  }
+  m_free_text_mode = 0;
+  m_terminator_reached = false;
+  return TerminatorToken;
+}
+
+// ---------------------------------------------------------------------------
+// Lexer
+
+int zOSSeparatorParser::yylex1() {
+  if (at_end()) return 0;
+  if (m_free_text_mode == 1) {
+    BeginToken();
+    return free_text_token();
+  }
+  int t = head_token();
+  if (t != 0 && t != Block_Comment && t != Dash_Comment && m_block_context == ENDCASE2 && t != ENDCASE2)
+    m_block_context = 0;
+  return t;
+}
+
+void zOSSeparatorParser::skip_ML_comments() {
+  if (at(cur() + 1) != '*') return;
+  Getc();
+  Getc();
+  while (!at_end()) {
+    if (CurrentChar() == '*' && at(cur() + 1) == '/') {
+      Getc();
+      return;
+    }
+    Getc();
+  }
+}
+
+// From an opening quote to just after its closing one; a doubled quote
+// stands for itself. Unclosed: to the end.
+void zOSSeparatorParser::skip_quoted(int quote) {
+  Getc();
+  while (!at_end()) {
+    if (CurrentChar() == quote) {
+      Getc();
+      if (at_end() || CurrentChar() != quote) return;
+    }
+    Getc();
+  }
+}
+
+void zOSSeparatorParser::skip_line_comment() {
+  while (!at_end() && CurrentChar() != '\n') Getc();
+}
+
+// White space between tokens; with a line-break terminator the line break
+// is left for the terminator test.
+void zOSSeparatorParser::skip_blanks() {
+  const char* t = GetTerminator();
+  bool line_break_ends = t != nullptr && t[0] == '\n';
+  while (!at_end() && IsSpace(static_cast<unsigned char>(CurrentChar()))) {
+    if (line_break_ends && CurrentChar() == '\n') return;
+    Getc();
+  }
+}
+
+// The recognition string at the chunk's first token: "-DISPLAY" and "- DIS"
+// are commands, "-5" and "--" are not. 0 when the lexer goes on with the
+// other rules from where it stands.
+int zOSSeparatorParser::recognition_token() {
+  const char* r = m_recognition;
+  if (r[0] == 0 || CurrentChar() != static_cast<unsigned char>(r[0])) return 0;
+  GetcU();
+  unsigned char c = at_end() ? 0 : static_cast<unsigned char>(CurrentChar());
+  bool second = r[1] == 0 ? at_end() : (!at_end() && c == static_cast<unsigned char>(r[1]));
+  if (!second && !IsLetter(c) && !IsSpace(c)) {
+    Ungetc();
+    return 0;
+  }
+  for (std::size_t k = 1; r[k] != 0; ++k) {
+    if (at_end() || CurrentChar() != static_cast<unsigned char>(r[k])) return 0;
+    Getc();
+  }
+  c = at_end() ? 0 : static_cast<unsigned char>(CurrentChar());
+  if (IsLetter(c) || IsSpace(c)) {
+    m_block_context = RecognitionCharacter;
+    SetToken(RPT_RecognitionCharacter);
+    return RecognitionCharacter;
+  }
+  return 0;
+}
+
+int zOSSeparatorParser::number_token() {
+  m_block_context = 0;
+  bool comma = GetDecimalPointIsComma();
+  int sep = comma ? ',' : '.';
+  int kind = RPT_IntegerLiteral, token = IntegerLiteral;
+  while (!at_end() && IsDigit(static_cast<unsigned char>(CurrentChar()))) Getc();
+  YYPos after_digits = GetSavepos();
+  skip_blanks();
+  bool blank_before = GetSavepos().pos != after_digits.pos;
+  bool take = false;
+  if (!at_end() && CurrentChar() == sep) {
+    // A decimal comma separates only directly between digits; "1..5" is a range.
+    take = comma ? (!blank_before && IsDigit(at(cur() + 1))) : at(cur() + 1) != '.';
+  }
+  if (!take) {
+    RestoreSavepos(after_digits);
+  } else {
+    Getc();
+    kind = RPT_DecimalLiteral;
+    token = DecimalLiteral;
+    skip_blanks();
+    while (!at_end() && IsDigit(static_cast<unsigned char>(CurrentChar()))) Getc();
+    YYPos after_fraction = GetSavepos();
+    skip_blanks();
+    if (!at_end() && CurrentChar() == '.') {
+      Getc();
+      skip_blanks();
+      if (!at_end() && IsDigit(static_cast<unsigned char>(CurrentChar()))) {
+        while (!at_end() && IsDigit(static_cast<unsigned char>(CurrentChar()))) Getc();
+        SetToken(RPT_VersionLiteral);
+        return VersionLiteral;
+      }
+    }
+    RestoreSavepos(after_fraction);
+  }
+  // Exponent, possibly after white space.
+  YYPos before = GetSavepos();
+  skip_blanks();
+  if (!at_end() && (CurrentChar() == 'e' || CurrentChar() == 'E')) {
+    Getc();
+    skip_blanks();
+    if (!at_end() && (CurrentChar() == '+' || CurrentChar() == '-')) Getc();
+    skip_blanks();
+    if (!at_end() && IsDigit(static_cast<unsigned char>(CurrentChar()))) {
+      while (!at_end() && IsDigit(static_cast<unsigned char>(CurrentChar()))) Getc();
+      SetToken(RPT_FloatLiteral);
+      return FloatLiteral;
+    }
+  }
+  RestoreSavepos(before);
+  SetToken(kind);
+  return token;
+}
+
+bool zOSSeparatorParser::in_block_position() const {
+  switch (m_block_context) {
+    case ';':
+    case Label:
+    case THEN:
+    case ELSE:
+    case LOOP2:
+    case REPEAT2:
+    case DO:
+    case ATOMIC2:
+    case BEGIN:
+    case BEGIN2:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// CASE outside block position names something when punctuation or nothing
+// follows it.
+bool zOSSeparatorParser::case_is_identifier() const {
+  const ScanView v = View();
+  std::uint64_t i = SkipBlanksAndComments(v, cur());
+  if (i >= v.size || v.At(i) == 0) return true;
+  return std::strchr("!@#$%^&*={}|\\/:;,<>.?", v.At(i)) != nullptr;
+}
+
+// The next word past white space and comments is REPEAT.
+bool zOSSeparatorParser::end_repeat_follows() const {
+  const ScanView v = View();
+  bool utf8 = EightBitIsUTF8();
+  std::uint64_t i = SkipBlanksAndComments(v, cur());
+  if (i > 0 && IsWordChar(v.At(i - 1), utf8)) return false;
+  std::uint64_t e = i;
+  while (e < v.size && IsWordChar(v.At(e), utf8)) ++e;
+  return WordIs(v, i, e, "REPEAT");
+}
+
+// Whether the word before the colon at the current character is a label:
+// past further labels and comments the next word opens a block. The answer
+// holds for every colon of the same chain of labels, so it is kept for the
+// stretch scanned.
+bool zOSSeparatorParser::label_opens_block() const {
+  const ScanView v = View();
+  std::uint64_t start = cur();
+  if (m_label_scan_input == v.input && start >= m_label_scan_from && start < m_label_scan_to) return m_label_scan_result;
+  bool utf8 = EightBitIsUTF8();
+  std::uint64_t i = start + 1;
+  bool result = false;
+  for (;;) {
+    i = SkipBlanksAndComments(v, i);
+    if (i >= v.size || !IsWordStart(v.At(i), utf8)) break;
+    std::uint64_t ws = i;
+    while (i < v.size && IsWordChar(v.At(i), utf8)) ++i;
+    std::uint64_t we = i;
+    while (i < v.size && IsSpace(v.At(i))) ++i;
+    unsigned char n0 = v.At(i), n1 = v.At(i + 1);
+    if (n0 == ':') {
+      ++i;
+      continue;
+    }
+    if (i >= v.size || n0 == 0) break;
+    if ((n0 == '-' && n1 == '-') || (n0 == '/' && n1 == '*'))
+      result = true;
+    else if (WordIs(v, ws, we, "BEGIN") || WordIs(v, ws, we, "FOR") || WordIs(v, ws, we, "LOOP") ||
+             WordIs(v, ws, we, "REPEAT"))
+      result = IsWordStart(n0, utf8);
+    else if (WordIs(v, ws, we, "WHILE"))
+      result = n0 != '<' && n0 != '=' && n0 != '>';
+    break;
+  }
+  m_label_scan_input = v.input;
+  m_label_scan_from = start;
+  m_label_scan_to = i > start ? i : start + 1;
+  m_label_scan_result = result;
+  return result;
+}
+
+int zOSSeparatorParser::retype_keyword(int token) {
+  const int ctx = m_block_context;
+  const bool bp = in_block_position();
+  int out = token;
+  int next_ctx = 0;
+  switch (token) {
+    case BEGIN:
+      out = bp ? BEGIN2 : BEGIN;
+      next_ctx = out;
+      break;
+    case IF:
+      out = ctx == ENDIF2 ? Identifier : (bp ? IF2 : IF);
+      break;
+    case CASE:
+      if (ctx == ENDCASE2)
+        out = Identifier;
+      else if (bp)
+        out = CASE2;
+      else if (case_is_identifier())
+        out = Identifier;
+      break;
+    case FOR:
+      out = ctx == ENDFOR2 ? Identifier : (bp ? FOR2 : FOR);
+      break;
+    case LOOP:
+      out = ctx == ENDLOOP2 ? Identifier : (bp ? LOOP2 : LOOP);
+      next_ctx = out;
+      break;
+    case REPEAT:
+      out = ctx == ENDREPEAT2 ? Identifier : (bp ? REPEAT2 : REPEAT);
+      next_ctx = out;
+      break;
+    case WHILE:
+      out = ctx == ENDWHILE2 ? Identifier : (bp ? WHILE2 : WHILE);
+      break;
+    case UNTIL:
+      if (ctx == ';' || ctx == REPEAT || ctx == REPEAT2 || ctx == ATOMIC2) out = UNTIL2;
+      break;
+    case THEN:
+    case ELSE:
+    case DO:
+      next_ctx = token;
+      break;
+    case ENDIF:
+      if (ctx == ';' || ctx == THEN || ctx == ELSE) out = ENDIF2;
+      break;
+    case ENDCASE:
+      if (ctx == ';' || ctx == THEN || ctx == ELSE) out = ENDCASE2;
+      break;
+    case ENDFOR:
+      if (ctx == ';' || ctx == DO || ctx == BEGIN) out = ENDFOR2;
+      break;
+    case ENDLOOP:
+      if (ctx == ';' || ctx == BEGIN) out = ENDLOOP2;
+      break;
+    case ENDWHILE:
+      if (ctx == ';' || ctx == DO) out = ENDWHILE2;
+      break;
+    case NOT_:
+      if (ctx == BEGIN || ctx == BEGIN2) out = NOT2;
+      next_ctx = out;
+      break;
+    case ATOMIC:
+      if (ctx == NOT2 || ctx == BEGIN || ctx == BEGIN2) out = ATOMIC2;
+      next_ctx = ATOMIC2;
+      break;
+    case END:
+      switch (m_containers.Top()) {
+        case 'B':
+          if (ctx == ';' || ctx == ATOMIC2 || ctx == BEGIN || ctx == BEGIN2) out = END2;
+          break;
+        case 'C':
+          out = ENDCASE2;
+          break;
+        case 'F':
+          if (ctx == ';' || ctx == DO) out = ENDFOR2;
+          break;
+        case 'I':
+          if (ctx == ';' || ctx == THEN || ctx == ELSE) out = ENDIF2;
+          break;
+        case 'L':
+          if (ctx == ';' || ctx == LOOP || ctx == LOOP2) out = ENDLOOP2;
+          break;
+        case 'R':
+          if (end_repeat_follows()) out = ENDREPEAT2;
+          break;
+        case 'W':
+          if (ctx == ';' || ctx == DO) out = ENDWHILE2;
+          break;
+        default:
+          break;
+      }
+      next_ctx = out;
+      break;
+    default:
+      break;
+  }
+  m_block_context = next_ctx;
+  return out;
+}
+
+int zOSSeparatorParser::word_token() {
+  bool utf8 = EightBitIsUTF8();
+  int c = CurrentChar();
+  if ((c == 'x' || c == 'X') && at(cur() + 1) == '\'') {
+    Getc();
+    Getc();
+    while (!at_end() && CurrentChar() != '\'') Getc();
+    if (!at_end()) Getc();
+    m_block_context = 0;
+    SetToken(RPT_HexLiteral);
+    return HexLiteral;
+  }
+  const char* t = GetTerminator();
+  unsigned char t0 = t != nullptr ? static_cast<unsigned char>(t[0]) : 0;
+  char key[kMaxKey + 1];
+  unsigned int n = 0, kept = 0;
+  while (!at_end() && IsWordChar(static_cast<unsigned char>(CurrentChar()), utf8)) {
+    if (kept > 0 && t0 != 0 && CurrentChar() == t0 && have_terminator()) break;
+    if (kept == kMaxWord) {  // the 1000th character ends the word
+      Getc();
+      break;
+    }
+    if (n < kMaxKey) key[n++] = static_cast<char>(CurrentChar());
+    ++kept;
+    Getc();
+  }
+  skip_blanks();
+  if (!at_end() && CurrentChar() == ':' && (m_block_context != 0 || label_opens_block())) {
+    SetToken(RPT_Label);
+    m_block_context = Label;
+    return Label;
+  }
+  SetToken(RPT_Identifier_);
+  const ResWord* w = LookupResWord(m_res_word_iter, key, n);
+  if (w == nullptr) {
+    m_block_context = 0;
+    return Identifier;
+  }
+  SetTokenKind(static_cast<std::uint32_t>(w->kind));
+  return retype_keyword(w->token);
+}
+
+int zOSSeparatorParser::head_token() {
+  for (;;) {
+    skip_blanks();
+    if (at_end()) return 0;
+    BeginToken();
+    if (have_terminator()) return terminator_token();
+    if (m_recognition_pending) {
+      m_recognition_pending = false;
+      int r = recognition_token();
+      if (r != 0) return r;
+      if (at_end()) {
+        SetToken(0);
+        return OtherToken;
+      }
+    }
+    bool utf8 = EightBitIsUTF8();
+    int c = CurrentChar();
+    unsigned char delim = static_cast<unsigned char>(GetStringDelimiterChar());
+    if (delim != 0 && (c == delim || ((c == 'N' || c == 'n' || c == 'G' || c == 'g') && at(cur() + 1) == delim))) {
+      if (c != delim) Getc();
+      skip_quoted(delim);
+      m_block_context = 0;
+      SetToken(RPT_StringLiteral);
+      return StringLiteral;
+    }
+    if (IsDigit(static_cast<unsigned char>(c))) return number_token();
+    if (IsWordStart(static_cast<unsigned char>(c), utf8)) return word_token();
+    switch (c) {
+      case '/':
+        GetcU();
+        if (at_end()) return 0;
+        if (CurrentChar() == '*') {
+          Ungetc();
+          skip_ML_comments();
+          if (m_first_token) {
+            if (!at_end()) Getc();
+            SetToken(RPT_BlockCommentField);
+            // Back onto the closing '/', so that the cut ends right after it.
+            if (!at_end()) StepBackExact();
+            return Block_Comment;
+          }
+          if (!at_end()) Getc();
+          continue;
+        }
+        m_block_context = 0;
+        if (IsLetter(static_cast<unsigned char>(CurrentChar()))) {
+          static const struct {
+            const char* word;
+            int token;
+          } kIms[] = {{"CHANGE", Slash_CHANGE}, {"CHA", Slash_CHANGE}, {"DISPLAY", Slash_DISPLAY},
+                      {"SSR", Slash_SSR},       {"START", Slash_START}, {"STOP", Slash_STOP},
+                      {"TRACE", Slash_TRACE},   {"TRA", Slash_TRACE}};
+          for (const auto& ims : kIms) {
+            if (!AtString(ims.word)) continue;
+            for (std::size_t k = std::strlen(ims.word); k > 0; --k) Getc();
+            SetToken(RPT_Identifier_);
+            return ims.token;
+          }
+          Getc();
+        }
+        SetToken(0);
+        return OtherToken;
+      case '"':
+      case '\'':
+        skip_quoted(c);
+        m_block_context = 0;
+        SetToken(RPT_Identifier_);
+        return Identifier;
+      case '!':
+      case '(':
+      case ')':
+        Getc();
+        m_block_context = 0;
+        SetToken(0);
+        return c;
+      case ';':
+        Getc();
+        m_block_context = ';';
+        SetToken(RPT_Semicolon);
+        return ';';
+      case '-':
+        Getc();
+        if (!at_end() && CurrentChar() == '-') {
+          skip_line_comment();
+          if (m_first_token) {
+            SetToken(RPT_DashCommentField);
+            return Dash_Comment;
+          }
+          continue;
+        }
+        m_block_context = 0;
+        SetToken(0);
+        return '-';
+      case ':': {
+        Getc();
+        skip_blanks();
+        bool label = m_block_context == Label;
+        if (HostIdentifiersEnabled() && !label && !at_end() &&
+            IsWordStart(static_cast<unsigned char>(CurrentChar()), utf8)) {
+          while (!at_end() && IsWordChar(static_cast<unsigned char>(CurrentChar()), utf8)) Getc();
+          m_block_context = 0;
+          SetToken(RPT_HostIdentifier);
+          return HostIdentifier;
+        }
+        m_block_context = label ? Label : 0;
+        SetToken(RPT_Colon);
+        return ':';
+      }
+      case ',':
+        Getc();
+        if (GetDecimalPointIsComma() && !at_end() && IsDigit(static_cast<unsigned char>(CurrentChar()))) {
+          while (!at_end() && IsDigit(static_cast<unsigned char>(CurrentChar()))) Getc();
+          if (!at_end() && (CurrentChar() == 'e' || CurrentChar() == 'E')) {
+            Getc();
+            if (!at_end() && (CurrentChar() == '+' || CurrentChar() == '-')) Getc();
+            while (!at_end() && IsDigit(static_cast<unsigned char>(CurrentChar()))) Getc();
+            SetToken(RPT_FloatLiteral);
+            return FloatLiteral;
+          }
+          SetToken(RPT_DecimalLiteral);
+          return DecimalLiteral;
+        }
+        m_block_context = 0;
+        SetToken(RPT_Comma);
+        return OtherToken;
+      case '.':
+        Getc();
+        m_block_context = 0;
+        if (!at_end() && CurrentChar() == '.') {
+          Getc();
+          SetToken(RPT_DotDot);
+          return DotDot;
+        }
+        if (!GetDecimalPointIsComma()) {
+          YYPos after_dot = GetSavepos();
+          skip_blanks();
+          if (!at_end() && IsDigit(static_cast<unsigned char>(CurrentChar()))) {
+            while (!at_end() && IsDigit(static_cast<unsigned char>(CurrentChar()))) Getc();
+            YYPos before = GetSavepos();
+            skip_blanks();
+            if (!at_end() && (CurrentChar() == 'e' || CurrentChar() == 'E')) {
+              Getc();
+              skip_blanks();
+              if (!at_end() && (CurrentChar() == '+' || CurrentChar() == '-')) Getc();
+              skip_blanks();
+              if (!at_end() && IsDigit(static_cast<unsigned char>(CurrentChar()))) {
+                while (!at_end() && IsDigit(static_cast<unsigned char>(CurrentChar()))) Getc();
+                SetToken(RPT_FloatLiteral);
+                return FloatLiteral;
+              }
+            }
+            RestoreSavepos(before);
+            SetToken(RPT_DecimalLiteral);
+            return DecimalLiteral;
+          }
+          RestoreSavepos(after_dot);
+        }
+        SetToken(RPT_Dot);
+        return '.';
+      default:
+        Getc();
+        m_block_context = 0;
+        SetToken(0);
+        return OtherToken;
+    }
+  }
+}
+
+// Mode 1: up to the terminator, over quoted stretches and comments; then the
+// terminator.
+int zOSSeparatorParser::free_text_token() {
+  if (m_terminator_reached) return terminator_token();
+  const char* t = GetTerminator();
+  unsigned char t0 = t != nullptr ? static_cast<unsigned char>(t[0]) : 0;
+  while (!at_end()) {
+    int c = CurrentChar();
+    if (t0 != 0 && c == t0 && have_terminator()) break;
+    if (c == '\'' || c == '"') {
+      skip_quoted(c);
+    } else if (c == '-' && at(cur() + 1) == '-') {
+      skip_line_comment();
+    } else if (c == '/') {
+      skip_ML_comments();
+      if (!at_end()) Getc();
+    } else {
+      Getc();
+    }
+  }
+  SetToken(RPT_FreeText_);
+  m_terminator_reached = true;
+  return FreeTextToken;
+}
+
+// ---------------------------------------------------------------------------
+// Grammar action helpers
+
+void zOSSeparatorParser::StartStatement() { Diag::Instance()->BeepBegin(Diag::BEEP_C); }
+
+void zOSSeparatorParser::SetType(int type) {
+  if (m_current_chunk != nullptr) m_current_chunk->m_type = static_cast<unsigned int>(type);
+}
+
+void zOSSeparatorParser::AppendName(const char* text) {
+  if (m_current_chunk != nullptr) m_current_chunk->m_name += text;
+}
+
+void zOSSeparatorParser::AppendName(const AnyParserValue& value) {
+  if (m_current_chunk != nullptr && value.text != nullptr) m_current_chunk->m_name.add_string(value.text, value.len);
+}
+
+int zOSSeparatorParser::ShortReading() const {
+  return ExploringConflict() && TerminatorIsSemicolon() ? GLR_KILL_THREAD_IF_OTHERS : 0;
+}
+
+int zOSSeparatorParser::BodyReading() const {
+  return ExploringConflict() && !TerminatorIsSemicolon() ? GLR_KILL_THREAD_IF_OTHERS : 0;
+}
+
+void zOSSeparatorParser::SetRecognitionString(const AnyParserValue& value) {
+  const char* p = value.text;
+  std::size_t n = p != nullptr ? value.len : 0;
+  auto blank = [](char ch) { return ch == ' ' || ch == '\t' || ch == '\n'; };
+  while (n > 0 && blank(p[0])) {
+    ++p;
+    --n;
+  }
+  while (n > 0 && blank(p[n - 1])) --n;
+  if (n >= 2 && (p[0] == '\'' || p[0] == '"') && p[n - 1] == p[0]) {
+    ++p;
+    n -= 2;
+  }
+  if (n > kMaxRecognition) n = kMaxRecognition;
+  std::memcpy(m_recognition, p, n);
+  m_recognition[n] = 0;
+}
+
+}  // namespace ZK7NS

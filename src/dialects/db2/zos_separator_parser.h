@@ -1,0 +1,153 @@
+// zOSSeparatorParser: the statement splitter of DB2 for z/OS scripts
+// (language 41). Each separator parse cuts one chunk: an SQL statement, a
+// utility statement, a DB2, DSN, DSNC, IRLM or IMS command, a shell command,
+// a directive, a lone comment or an empty statement. The lexer reads the
+// statement's head word by word, the grammar (zos_separator_rules.y) sets
+// the chunk's type and name, and the rest arrives as one free text up to the
+// terminator. A terminator ends a statement only as the last non-blank text
+// of its line. Routine and trigger bodies written with the ";" terminator are
+// read word by word: the lexer retypes the block keywords by what precedes
+// them and by the container stack the grammar keeps, so that a ";" inside a
+// body does not end the chunk.
+#ifndef ZK7_DIALECTS_DB2_ZOS_SEPARATOR_PARSER_H
+#define ZK7_DIALECTS_DB2_ZOS_SEPARATOR_PARSER_H
+
+#include <cstdint>
+
+#include "model/chunk.h"
+#include "parser/dialect_bases.h"
+#include "parser/reserved_words.h"
+
+namespace ZK7NS {
+
+class zOSSeparatorParser : public AnyzOSParser {
+#include "zos_separator_decl.inc"
+  zOSSeparatorParser();
+  ~zOSSeparatorParser() override;
+
+  static ResWordTable* m_ResWordList;
+  static void Setup();
+  // Builds the table unless it exists, once per process and safe against
+  // concurrent callers; true when this call built it.
+  static bool SetupOnce();
+  static const char* const m_free_text_mode_description[5];
+
+  int yylex() override;
+  int GetType() const override { return 1; }
+  const char* GetName() const override { return "ZOS SEPARATOR"; }
+  void Init() override;
+  int yylex1() override;
+  const char* GetFreeTextModeDescription(int mode) const override {
+    return mode >= 0 && mode <= 4 ? m_free_text_mode_description[mode] : "";
+  }
+
+  // Terminator tests at the current character; none moves the reader.
+  // Index just after a terminator starting there, or 0 for none.
+  std::uint64_t get_pos_after_terminator() const;
+  // A terminator is there, and it is not a ";" inside a compound body.
+  bool have_terminator() const;
+  // Reads up to the terminator's last character.
+  void SkipTerminator();
+  // At a '/': over a block comment, leaving its closing '/' current.
+  void skip_ML_comments();
+
+  // The command recognition prefix ("-" until a directive changes it).
+  const char* GetRecognitionString() const { return m_recognition; }
+
+  // The open blocks of the body being read, one letter each, innermost
+  // last. Deeper nesting than it holds is counted, not stored, so that the
+  // closing pops stay balanced.
+  class ContainerStack {
+   public:
+    static const int kDepth = 256;
+    ContainerStack() { Clear(); }
+    void Clear() {
+      m_top = 0;
+      m_overflow = 0;
+    }
+    void Push(char letter) {
+      if (m_top < kDepth)
+        m_letters[m_top++] = letter;
+      else
+        ++m_overflow;
+    }
+    void Pop() {
+      if (m_overflow > 0)
+        --m_overflow;
+      else if (m_top > 0)
+        --m_top;
+    }
+    // The innermost letter, 0 when empty (or deeper than kept).
+    char Top() const { return m_overflow == 0 && m_top > 0 ? m_letters[m_top - 1] : 0; }
+
+   private:
+    char m_letters[kDepth];
+    int m_top;
+    int m_overflow;
+  };
+
+ private:
+  // Grammar action helpers.
+  void StartStatement();
+  void SetType(int type);
+  void AppendName(const char* text);
+  void AppendName(const AnyParserValue& value);
+  bool TerminatorIsSemicolon() const;
+  // The engine follows a conflict's threads on its own (not in the explore
+  // mode switched on from outside).
+  bool ExploringConflict() const { return IsExploring() && !IsInExploreMode(); }
+  // Routine readings: the short one lives on unless the terminator is ";",
+  // the body reading only when it is.
+  int ShortReading() const;
+  int BodyReading() const;
+  void OpenBlock(char letter) { m_containers.Push(letter); }
+  void CloseBlock() { m_containers.Pop(); }
+  void SetCompound(bool on) { m_compound = on; }
+  // The directive's recognition character: blanks and quotes off, at most
+  // eight characters, from the next chunk on.
+  void SetRecognitionString(const AnyParserValue& value);
+
+  // Lexer parts.
+  int head_token();
+  int free_text_token();
+  int terminator_token();
+  int recognition_token();
+  int number_token();
+  int word_token();
+  int retype_keyword(int token);
+  bool in_block_position() const;
+  bool case_is_identifier() const;
+  bool end_repeat_follows() const;
+  bool label_opens_block() const;
+  void skip_quoted(int quote);
+  void skip_line_comment();
+  void skip_blanks();
+  std::uint64_t scan_terminator(std::uint64_t p) const;
+  unsigned char at(std::uint64_t i) const { return View().At(i); }
+  std::uint64_t cur() const { return View().CurIndex(); }
+  bool at_end() const { return m_at_end || CurrentChar() == 0; }
+
+  ResWordTable::Iter m_res_word_iter;
+  bool m_first_token;
+  int m_block_context;
+  ContainerStack m_containers;
+  bool m_compound;
+  bool m_recognition_pending;
+  char m_recognition[9];
+  bool m_terminator_reached;
+  bool m_terminator_recorded;
+  // A line stretch [m_no_term_from, m_no_term_to) where no terminator can
+  // start: the rest of its line was found to hold text. It keeps the
+  // terminator test linear over long runs of terminator characters.
+  mutable const char* m_no_term_input;
+  mutable std::uint64_t m_no_term_from, m_no_term_to;
+  // The label test's last answer and the stretch of input it scanned: every
+  // colon of one chain of labels gets the same answer.
+  mutable const char* m_label_scan_input;
+  mutable std::uint64_t m_label_scan_from, m_label_scan_to;
+  mutable bool m_label_scan_result;
+};
+
+}  // namespace ZK7NS
+
+#endif
