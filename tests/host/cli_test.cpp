@@ -53,7 +53,7 @@ const Case kCases[] = {
     {"--lang 60 --parseinfo {pg}", 0, "ZK7 version ",
      "parse info: the library generates no parse-info version for language 60 "},
     {"--lang 99 {sample}", 2, "zk7cli: language 99 cuts nothing; languages that cut: 10 ", nullptr},
-    {"--lang 41 {sample}", 2, "zk7cli: language 41 cuts nothing; languages that cut: 10 ", nullptr},
+    {"--lang 41 {pg}", 0, "ZK7 version ", "=== chunk 1: type 140 Select"},
     {"--lang foo {sample}", 2, "zk7cli: --lang takes a language id (a number), not 'foo'", nullptr},
     {"--lang", 2, "zk7cli: --lang needs a value", nullptr},
     {"--parseinfo=zz {sample}", 2, "zk7cli: --parseinfo= takes a number, not 'zz'", nullptr},

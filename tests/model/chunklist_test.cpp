@@ -138,12 +138,14 @@ TEST(ChunkListSettings, UserBatchExpressionIsCompiled) {
 }
 
 TEST(ChunkListCutting, LanguageWithoutParsersCutsNothing) {
+  LanguageParserCreator saved = RegisterLanguageParsers(41, nullptr);
   Shell shell(41, false);
   ChunkList* list = shell.SeparateChunks(0, "select 1;", 0);
   EXPECT_EQ(list->GetFirstChunk(), nullptr);
   EXPECT_EQ(list->GetLastChunk(), nullptr);
   EXPECT_EQ(list->GetChunkCount(), 0u);
   list->Delete();
+  RegisterLanguageParsers(41, saved);
 }
 
 TEST(ChunkListCutting, EmptyAndBlankScriptsGiveNoChunk) {

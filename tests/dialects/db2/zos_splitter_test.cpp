@@ -162,9 +162,23 @@ TEST(ZosSplitter, RecognitionCharacterDirective) {
       {"zk7pragma set_recognition_character '12345678AB';\n12345678 DISPLAY DATABASE(DB1);\n",
        {{295, "", "zk7pragma set_recognition_character '12345678AB'", ";"},
         {421, "", "12345678 DISPLAY DATABASE(DB1)", ";"}}},
+      // An empty recognition string recognises no command.
+      {"zk7pragma set_recognition_character '';\n-DISPLAY DATABASE(DB1);",
+       {{295, "", "zk7pragma set_recognition_character ''", ";"}, {1, "", "-DISPLAY DATABASE(DB1)", ";"}}},
       // The directive at the end of the script, followed only by a comment, acts too.
       {"zk7pragma set_recognition_character '+' /* c */", {{295, "", "zk7pragma set_recognition_character '+' /* c */", ""}}},
   });
+}
+
+// Commands, utilities, directives and shell commands keep no tree; SQL does.
+TEST(ZosSplitter, CommandChunksAreNotDeepParsed) {
+  const std::string script = "-DISPLAY DATABASE(DB1);\nREORG INDEX X1;\n#sync;\n!ls;\n/START DC;\nSELECT 1;\n";
+  Shell shell(41, true);
+  ChunkList* list = shell.SeparateChunks(0, script.c_str(), static_cast<unsigned long>(script.size()));
+  std::vector<bool> parsed;
+  for (Chunk* c = list->GetFirstChunk(); c != nullptr; c = list->GetNextChunk(c)) parsed.push_back(c->CanBeParsed());
+  list->Delete();
+  EXPECT_EQ(parsed, (std::vector<bool>{false, false, false, false, false, true}));
 }
 
 TEST(ZosSplitter, CommentsAndEmptyInput) {
