@@ -88,6 +88,11 @@ for t in "${targets[@]}"; do
   # keeps the corpus, its mutations and the coverage feedback; it only drops
   # the weighting of inputs by rare features.
   schedule=(-entropic=0)
+  # One process fuzzes each target, so rereading its own corpus folder every
+  # second for units other processes added (libFuzzer's -reload) only cost
+  # time (about a twentieth of a split_parse run, mostly running units read
+  # back from it); the grown corpus is still written and replayed below.
+  schedule+=(-reload=0)
   times >"$cpu_file"
   before=$(children_cpu)
   ASAN_OPTIONS="$fuzz_asan_options" "./$build/tests/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=20 \

@@ -185,17 +185,9 @@ String* Message::GetErrorTokenAsString(int width) const {
   return &m_werrortoken;
 }
 
-String Message::MakeExpectedTokenListText() const {
-  DLList<String> ordered;
-  if (!GetOrderedExpectedTokens(ordered)) return String();
-  return FormatExpectedTokenText(&ordered);
-}
+String Message::MakeExpectedTokenListText() const { return FormatExpectedTokenText(OrderedExpectedTokens()); }
 
-String Message::MakeExpectedTokenListXml() const {
-  DLList<String> ordered;
-  if (!GetOrderedExpectedTokens(ordered)) return String();
-  return FormatExpectedTokenXml(&ordered);
-}
+String Message::MakeExpectedTokenListXml() const { return FormatExpectedTokenXml(OrderedExpectedTokens()); }
 
 String Message::FormatExpectedTokenText(DLList<String>* ordered) {
   String result;

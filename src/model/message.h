@@ -68,10 +68,11 @@ class Message : public ZK7NSRK::DerivedDLLinks<Message, 2, CGuard<ZK7NSRK::CRoot
   void SetExpectedTokens(GLRExpectedTokenList* list);
   GLRExpectedTokenList* GetExpectedTokens() const { return m_expected; }
 
-  // Fills `ordered` with the ordered display names of the expected tokens:
-  // groups of names with an empty entry between two groups. False (and
-  // nothing filled) without a list.
-  bool GetOrderedExpectedTokens(ZK7NSRK::DLList<String>& ordered) const;
+  // The ordered display names of the expected tokens: groups of names with
+  // an empty entry between two groups. The list's own ordering, made once
+  // and kept until the list changes (read it with an iterator of your own);
+  // null without a list.
+  ZK7NSRK::DLList<String>* OrderedExpectedTokens() const;
 
   // Expected-token text of ordered entries, as MakeExpectedTokenListText.
   static String FormatExpectedTokenText(ZK7NSRK::DLList<String>* ordered);

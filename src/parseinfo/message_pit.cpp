@@ -13,10 +13,10 @@ const char* const kExpectedTokensPlaceHolder = "{etl}";
 
 }  // namespace
 
-// The ordered expected tokens are made once and serve the one-line text, the
-// text and the EXPECTED_TOKENS element: the texts are those of GetMsgOneLine
-// and GetMsg, which would each order the list again (the ordering is most of
-// the cost of a refused statement's parse info).
+// The list's ordered expected tokens (ordered once, read in place) serve the
+// one-line text, the text and the EXPECTED_TOKENS element; the texts are
+// those of GetMsgOneLine and GetMsg, with the expected-token text formatted
+// once for both.
 void Message::AddPIT(Pit& pit) const {
   pit.NewElement(PIE_MESSAGE, nullptr);
   pit.AddAttribute(PIA_severity, static_cast<const char*>(GetSeverityString().InLowercase()));
@@ -28,14 +28,14 @@ void Message::AddPIT(Pit& pit) const {
     pit.AddAttribute(PIA_ending_col, static_cast<const char*>(String(m_ending.column)));
     pit.AddAttribute(PIA_ending_offset, static_cast<const char*>(String(m_ending.offset)));
   }
-  ZK7NSRK::DLList<String> ordered;
-  bool has_expected = GetOrderedExpectedTokens(ordered);
+  ZK7NSRK::DLList<String>* ordered = OrderedExpectedTokens();
+  bool has_expected = ordered != nullptr;
   String expected_text;
   bool expected_text_made = false;
   auto with_expected_tokens = [&](String text) {
     if (text.Find(kExpectedTokensPlaceHolder) >= 0) {
       if (!expected_text_made) {
-        if (has_expected) expected_text = FormatExpectedTokenText(&ordered);
+        if (has_expected) expected_text = FormatExpectedTokenText(ordered);
         expected_text_made = true;
       }
       text.ReplaceAll(kExpectedTokensPlaceHolder, expected_text);
@@ -49,7 +49,9 @@ void Message::AddPIT(Pit& pit) const {
   if (!m_errortoken.IsEmpty()) pit.AddTextElement(PIE_ERROR_TOKEN, m_errortoken);
   if (has_expected) {
     pit.NewElement(PIE_EXPECTED_TOKENS, nullptr);
-    for (String* entry = ordered.GetFirst(); entry != nullptr; entry = ordered.GetNext()) {
+    ZK7NSRK::DLList<String>::Iter it;
+    it.AttachToCollection(ordered);
+    for (String* entry = it.GetFirst(); entry != nullptr; entry = it.GetNext()) {
       if (entry->IsEmpty()) {
         pit.NewElement(PIE_SEPARATOR, nullptr);
         pit.EndElement();

@@ -3,8 +3,11 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace ZK7NS {
 
@@ -80,6 +83,15 @@ ZK7NSRK::DLList<GLRString>* GLRExpectedTokenList::GetOrderedTokenList() {
     m_ordered_current = true;
     return &m_ordered;
   }
+  // The entries are sorted and made unique in an array, as the list's
+  // SortUnique does (the same qsort over the same (element, owns) pairs, the
+  // first of equal entries kept), and only the kept ones become list nodes.
+  struct Pair {
+    GLRString* element;
+    bool owns;
+  };
+  std::vector<Pair> pairs;
+  pairs.reserve(m_tokens.Size());
   for (unsigned int i = 0; i < m_tokens.Size(); ++i) {
     GLRString nice = NiceToken(m_tokens[i]->m_name);
     if (nice.IsEmpty()) continue;
@@ -88,9 +100,18 @@ ZK7NSRK::DLList<GLRString>* GLRExpectedTokenList::GetOrderedTokenList() {
     std::snprintf(prefix, sizeof prefix, "%2.2d", rank);
     GLRString* e = new GLRString(prefix);
     *e += nice.data();
-    m_ordered.AddTail(e);
+    pairs.push_back(Pair{e, true});
   }
-  if (m_ordered.GetCount() > 1) m_ordered.SortUnique(compare_token);
+  if (pairs.size() > 1) std::qsort(pairs.data(), pairs.size(), sizeof(Pair), compare_token);
+  GLRString* kept = nullptr;
+  for (const Pair& p : pairs) {
+    if (kept != nullptr && compare_token(&kept, &p.element) == 0) {
+      delete p.element;
+      continue;
+    }
+    kept = p.element;
+    m_ordered.AddTail(p.element);
+  }
 
   GLRString* group_first = nullptr;
   int group_rank = 0;
@@ -197,17 +218,56 @@ const DisplayName kDisplayNames[] = {
     {"ZK7_CANNED_OTHER", ""}, {"ZK7_OTHER", ""}, {"SubstitutionVariable", ""},
 };
 
+const std::size_t kDisplayNameCount = sizeof kDisplayNames / sizeof kDisplayNames[0];
+
+// Orders a name of n bytes at s against a table name, as strcmp orders them.
+int compare_name(const char* s, std::size_t n, const char* name) {
+  std::size_t m = std::strlen(name);
+  int c = std::memcmp(s, name, n < m ? n : m);
+  if (c != 0) return c;
+  return n < m ? -1 : (n > m ? 1 : 0);
+}
+
+// The table's entries ordered by name, built once (thread-safe static
+// initialisation, no heap): every refused statement looks up the display
+// name of each of its expected tokens, which a scan of the table made dear.
+struct DisplayNameIndex {
+  unsigned char order[kDisplayNameCount];
+  DisplayNameIndex() {
+    for (std::size_t i = 0; i < kDisplayNameCount; ++i) order[i] = static_cast<unsigned char>(i);
+    std::sort(order, order + kDisplayNameCount, [](unsigned char a, unsigned char b) {
+      return std::strcmp(kDisplayNames[a].name, kDisplayNames[b].name) < 0;
+    });
+  }
+  // The display name of a name of n bytes at s, or null when the table has none.
+  const char* Find(const char* s, std::size_t n) const {
+    std::size_t lo = 0, hi = kDisplayNameCount;
+    while (lo < hi) {
+      std::size_t mid = (lo + hi) / 2;
+      int c = compare_name(s, n, kDisplayNames[order[mid]].name);
+      if (c == 0) return kDisplayNames[order[mid]].display;
+      if (c < 0)
+        hi = mid;
+      else
+        lo = mid + 1;
+    }
+    return nullptr;
+  }
+};
+static_assert(kDisplayNameCount <= 256, "the index holds entry numbers in bytes");
+
 }  // namespace
 
-unsigned int AnyParserDisplayNameCount() { return sizeof kDisplayNames / sizeof kDisplayNames[0]; }
+unsigned int AnyParserDisplayNameCount() { return static_cast<unsigned int>(kDisplayNameCount); }
 
 GLRString AnyParserDisplayName(const GLRString& name) {
+  static const DisplayNameIndex index;
   const char* s = name.data();
   std::size_t n = name.length();
   while (n > 0 && s[n - 1] == '_') --n;
+  // Compared as C texts, to a zero byte as before.
+  if (const char* display = index.Find(s, strnlen(s, n))) return GLRString(display);
   GLRString base(s, n);
-  for (const DisplayName& d : kDisplayNames)
-    if (base == d.name) return GLRString(d.display);
   if (base == "end-of-file") return GLRString("end-of-input");
   char c = n > 0 ? s[0] : 0;
   if ((c >= 'A' && c <= 'T') || c == 'V' || c == 'W') return base;

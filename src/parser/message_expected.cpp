@@ -12,15 +12,9 @@ void Message::SetExpectedTokens(GLRExpectedTokenList* list) {
   m_expected = list;
 }
 
-bool Message::GetOrderedExpectedTokens(ZK7NSRK::DLList<String>& ordered) const {
-  if (m_expected == nullptr) return false;
-  ZK7NSRK::DLList<GLRString>* names = m_expected->GetOrderedTokenList();
-  if (names == nullptr) return true;
-  ZK7NSRK::DLList<GLRString>::Iter it;
-  it.AttachToCollection(names);
-  for (GLRString* name = it.GetFirst(); name != nullptr; name = it.GetNext())
-    ordered.AddTail(new String(name->data()));
-  return true;
+ZK7NSRK::DLList<String>* Message::OrderedExpectedTokens() const {
+  if (m_expected == nullptr) return nullptr;
+  return m_expected->GetOrderedTokenList();
 }
 
 }  // namespace ZK7NS

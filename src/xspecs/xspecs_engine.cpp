@@ -101,6 +101,7 @@ XSpecsValidationPlans& XSpecsEngine::ValidationPlans() {
   // Only the comparison pair's presence matters while no comparison is set.
   unsigned int cmp_language = m_compare ? m_cmp_language : 0;
   int cmp_version = m_compare ? m_cmp_version : 0;
+  bool found = false;
   for (std::size_t i = 0; i < m_plan_sets.size(); ++i) {
     PlanSet& p = m_plan_sets[i];
     if (p.language != m_language || p.version != m_version || p.compare != m_compare ||
@@ -111,14 +112,25 @@ XSpecsValidationPlans& XSpecsEngine::ValidationPlans() {
       m_plan_sets.erase(m_plan_sets.begin() + static_cast<std::ptrdiff_t>(i));
       m_plan_sets.push_back(std::move(moved));
     }
-    XSpecsValidationPlans& plans = *m_plan_sets.back().plans;
-    if (plans.Entries() > XSpecsValidationPlans::kMaxEntries) plans.Clear();
-    return plans;
+    found = true;
+    break;
   }
-  if (m_plan_sets.size() >= kPlanSets) m_plan_sets.erase(m_plan_sets.begin());
-  m_plan_sets.push_back(PlanSet{m_language, m_version, m_compare, cmp_language, cmp_version,
-                                std::unique_ptr<XSpecsValidationPlans>(new XSpecsValidationPlans())});
-  return *m_plan_sets.back().plans;
+  if (!found) {
+    if (m_plan_sets.size() >= kPlanSets) m_plan_sets.erase(m_plan_sets.begin());
+    m_plan_sets.push_back(PlanSet{m_language, m_version, m_compare, cmp_language, cmp_version,
+                                  std::unique_ptr<XSpecsValidationPlans>(new XSpecsValidationPlans())});
+  }
+  // The bound holds for all sets together: the least recently used go first,
+  // and the current set alone past it starts again empty.
+  std::size_t total = 0;
+  for (const PlanSet& p : m_plan_sets) total += p.plans->Entries();
+  while (total > XSpecsValidationPlans::kMaxEntries && m_plan_sets.size() > 1) {
+    total -= m_plan_sets.front().plans->Entries();
+    m_plan_sets.erase(m_plan_sets.begin());
+  }
+  XSpecsValidationPlans& plans = *m_plan_sets.back().plans;
+  if (plans.Entries() > XSpecsValidationPlans::kMaxEntries) plans.Clear();
+  return plans;
 }
 
 // ---- parsing ------------------------------------------------------------------------

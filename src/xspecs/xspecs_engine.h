@@ -136,7 +136,11 @@ class XSpecsEngine {
   // name run for every element a validation checks.
   std::unordered_map<std::string, std::vector<XSpecsItem*>> m_index;
   const std::vector<XSpecsItem*>* named(const String& name) const;
-  // The validation plans of the settings met most recently, newest last.
+  // The validation plans of the settings met most recently, newest last:
+  // enough sets for every language with parse info under each parse-info
+  // version, so that validations alternating between them (a host with
+  // several lists, a fuzz run) do not rebuild their plans each time. The
+  // entries of all sets together stay within XSpecsValidationPlans::kMaxEntries.
   struct PlanSet {
     unsigned int language;
     int version;
@@ -145,7 +149,7 @@ class XSpecsEngine {
     int cmp_version;
     std::unique_ptr<XSpecsValidationPlans> plans;
   };
-  static const std::size_t kPlanSets = 8;
+  static const std::size_t kPlanSets = 64;
   std::vector<PlanSet> m_plan_sets;
 
   static XSpecsEngine* m_instance;

@@ -61,8 +61,9 @@ struct XSpecsPlan {
 // set belongs to selected.
 class XSpecsValidationPlans {
  public:
-  // Beyond this many stored entries a set is emptied before the next
-  // validation starts, so that no sequence of trees grows it without bound.
+  // Beyond this many stored entries in all sets together the least recently
+  // used sets are dropped (a set alone past it is emptied) before the next
+  // validation starts, so that no sequence of trees grows them without bound.
   static constexpr std::size_t kMaxEntries = 4000000;
 
   const XSpecsExpansion& Expand(XSpecsItem* def, const String& child);

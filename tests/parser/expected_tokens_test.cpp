@@ -118,8 +118,25 @@ TEST(DisplayName, CommonParserNames) {
       {"Identifier", "identifier"},
       {"BinaryStringLiteral", "BinaryStringLiteral"},
       {"", ""},
+      // Neighbours of table names in the lookup's order: a prefix, an
+      // extension and the first and last names match only themselves.
+      {"Cat", "||"},
+      {"Ca", "Ca"},
+      {"Cats", "Cats"},
+      {"CaretAndAssign__", "^="},
+      {"AtIdentifie", "AtIdentifie"},
+      {"AtAtIdentifier", "global-variable"},
+      {"AmpersandAmpersand", "&&"},
+      {"Ampersand", "Ampersand"},
+      {"ZK7_OTHER", ""},
+      {"ZK7_OTHERS", "ZK7_OTHERS"},
+      {"ZK7_OTHE", "ZK7_OTHE"},
+      {"WITH_sc", "WITH"},
+      {"WITH_s", "WITH_s"},
   };
   for (const auto& c : cases) EXPECT_STREQ(c[1], AnyParserDisplayName(GLRString(c[0])).data()) << c[0];
+  // A name is compared up to a zero byte, as a C text.
+  EXPECT_STREQ("||", AnyParserDisplayName(GLRString("Cat\0x", 5)).data());
   // Plain lists show grammar names unchanged.
   GLRExpectedTokenList plain;
   EXPECT_STREQ("end-of-file", plain.NiceToken(GLRString("end-of-file")).data());

@@ -220,6 +220,28 @@ TEST(XSpecsValidation, KeptPlansFollowTheSelectedVersion) {
   }
 }
 
+// Validations that alternate between the languages with parse info under
+// every parse-info version (a host with several lists, a fuzz run) find the
+// plans of each setting kept, not rebuilt after a few other settings.
+TEST(XSpecsValidation, PlansOfEveryLanguageAndVersionAreKept) {
+  Fixture f(kCat);
+  const unsigned int languages[] = {10, 11, 12, 20, 30, 40, 41, 50, 60, 70};
+  std::vector<XSpecsValidationPlans*> first;
+  for (int round = 0; round < 2; ++round) {
+    std::size_t i = 0;
+    for (unsigned int language : languages)
+      for (int version = 30; version <= 33; ++version, ++i) {
+        f.e.m_language = language;
+        f.e.m_version = version;
+        XSpecsValidationPlans* plans = &f.e.ValidationPlans();
+        if (round == 0)
+          first.push_back(plans);
+        else
+          EXPECT_EQ(first[i], plans) << "language " << language << ", version " << version;
+      }
+  }
+}
+
 TEST(XSpecsValidation, DeepTreesAreBoundedNotRecursedWithoutLimit) {
   Fixture f("E: N\nCE: N ... #0-N\nA: v\nV: string\n");
   TElem root;
