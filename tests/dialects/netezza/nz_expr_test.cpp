@@ -97,14 +97,14 @@ TEST_F(NzExprFixture, ComparisonsAndBooleanLevels) {
 TEST_F(NzExprFixture, SubqueriesInPredicates) {
   RunItems(*this, {
       {"a = ANY (SELECT x FROM t)",
-       "Expr(Expr(QName(a)) = ANY ( Expr(SelectClause(SELECT SelectList(SelectItem(Expr(QName(x))))) From(FROM QName(t))) ))",
+       "Expr(Expr(QName(a)) = ANY ( Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(x)))))) From(FROM TableRefList(TableRef(Expr(QName(t)))))) ))",
        kEqual | kCanBeEqual | kAnyBit, ""},
       {"(a, b) = (SELECT x, y FROM t)",
-       "Expr(Expr(( Expr(Expr(QName(a)) , Expr(QName(b))) )) = Expr(( Expr(SelectClause(SELECT SelectList(SelectItem(Expr(QName(x))) , "
-       "SelectItem(Expr(QName(y))))) From(FROM QName(t))) )))",
+       "Expr(Expr(( Expr(Expr(QName(a)) , Expr(QName(b))) )) = Expr(( Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(x))) , "
+       "SelectItem(Expr(QName(y)))))) From(FROM TableRefList(TableRef(Expr(QName(t)))))) )))",
        kEqual | kCanBeEqual, ""},
-      {"EXISTS (SELECT 1)", "Expr(EXISTS ( Expr(SelectClause(SELECT SelectList(SelectItem(Expr(1))))) ))", kExists, ""},
-      {"(SELECT 1)", "Expr(( Expr(SelectClause(SELECT SelectList(SelectItem(Expr(1))))) ))", kWithinParens, ""},
+      {"EXISTS (SELECT 1)", "Expr(EXISTS ( Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(1)))))) ))", kExists, ""},
+      {"(SELECT 1)", "Expr(( Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(1)))))) ))", kWithinParens, ""},
   });
   EXPECT_EQ(Cat(Find(RPN_Expr)->GetFirstChildNode()), 0u);
 }
@@ -134,10 +134,10 @@ TEST_F(NzExprFixture, ArithmeticLevels) {
   });
   const Node* n = Item("- - 5");
   EXPECT_EQ(Cat(n->GetFirstChildNode()->GetNextSibling()), kUnaryMinus);
-  // The factorial takes no second ! and no cast.
-  EXPECT_FALSE(Parse("SELECT 5 ! !"));
-  EXPECT_FALSE(Parse("SELECT 5 ! :: INT"));
-  EXPECT_FALSE(Parse("SELECT NOT NOT a"));
+  // The factorial takes no second ! and no cast; NOT takes no NOT.
+  EXPECT_FALSE(Parse("SELECT 1 FROM t WHERE 5 ! ! = 1"));
+  EXPECT_FALSE(Parse("SELECT 1 FROM t WHERE 5 ! :: INT = 1"));
+  EXPECT_FALSE(Parse("SELECT 1 FROM t WHERE NOT NOT a"));
 }
 
 TEST_F(NzExprFixture, DataTypesAsColumnTypes) {
@@ -301,7 +301,7 @@ TEST_F(NzExprFixture, MisplacedQuantifierAndNameChecks) {
   // Only the plain reading fits: the call ends with the quantifier, which
   // is reported; what follows it is a syntax error.
   EXPECT_TRUE(Parse("SELECT f(DISTINCT"));
-  EXPECT_EQ(Inner(Tree()), "Select(Expr(SelectClause(SELECT SelectList(SelectItem(Expr(QName(f ( DISTINCT)))))))");
+  EXPECT_EQ(Inner(Tree()), "Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(f ( DISTINCT))))))))");
   EXPECT_EQ(Messages(), "1:Not expecting ALL or DISTINCT as function name");
   EXPECT_FALSE(Parse("SELECT s.f(ALL x)"));
   EXPECT_EQ(Messages(), "1:Not expecting ALL or DISTINCT as function name|1:Expecting: ");
