@@ -103,6 +103,17 @@ TEST_F(NzExprFixture, SubqueriesInPredicates) {
        "Expr(Expr(( Expr(Expr(QName(a)) , Expr(QName(b))) )) = Expr(( Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(x))) , "
        "SelectItem(Expr(QName(y)))))) From(FROM TableRefList(TableRef(Expr(QName(t)))))) )))",
        kEqual | kCanBeEqual, ""},
+      {"a NOT IN (SELECT 1)",
+       "Expr(Expr(QName(a)) NOT IN Expr(( Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(1)))))) )))",
+       kIn | kNotBit, ""},
+      {"(a, b) IN (SELECT 1, 2)",
+       "Expr(Expr(( Expr(Expr(QName(a)) , Expr(QName(b))) )) IN Expr(( Expr(SelectClause(SELECT SelectListClause(SelectList("
+       "SelectItem(Expr(1)) , SelectItem(Expr(2)))))) )))",
+       kIn, ""},
+      {"(a, b) <= ALL (SELECT 1, 2)",
+       "Expr(Expr(( Expr(Expr(QName(a)) , Expr(QName(b))) )) <= ALL Expr(( Expr(SelectClause(SELECT SelectListClause(SelectList("
+       "SelectItem(Expr(1)) , SelectItem(Expr(2)))))) )))",
+       kLessThanOrEqual | kCanBeEqual | kAllBit, ""},
       {"EXISTS (SELECT 1)", "Expr(EXISTS ( Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(1)))))) ))", kExists, ""},
       {"(SELECT 1)", "Expr(( Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(1)))))) ))", kWithinParens, ""},
   });
@@ -290,6 +301,10 @@ TEST_F(NzExprFixture, FunctionCalls) {
       {"{fn max(distinct a)}", "Expr(QName({ fn max ( ParamList(Param(ParamMode(distinct) Expr(QName(a)))) ) }))",
        kOdbc, ""},
   });
+  Item("SYSTEM.f(1)");
+  EXPECT_EQ(KindOf("SYSTEM"), "Identifier_");
+  Item("SYSTEM.sum(x) OVER ()");
+  EXPECT_EQ(KindOf("SYSTEM"), "KeywordIdentifier");
   Item("count(*)");
   EXPECT_EQ(KindOf("*"), "Identifier_");
   EXPECT_EQ(Cat(Find(RPN_Param)->GetFirstChildNode()), kQName);
