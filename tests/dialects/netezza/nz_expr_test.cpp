@@ -382,6 +382,24 @@ namespace {
 
 using zk7test::NzFixture;
 
+// Expressions of everyday queries parse without a message: keywords as
+// column names, nested calls, analytic functions beside aggregates.
+TEST_F(NzFixture, EverydayExpressionsParseWithoutMessages) {
+  for (const char* q : {
+           "SELECT a, sum(b) AS total FROM t WHERE c BETWEEN 1 AND 10 AND d LIKE 'x%' GROUP BY a HAVING count(*) > 1",
+           "SELECT date_part('year', d), extract(month from d), d + interval '1 day', now() - 1",
+           "SELECT row_number() over (partition by a order by b), lag(x, 1) over (order by d) FROM t",
+           "SELECT x::varchar(10) || '-' || y::int, cast(a as numeric(10,2)) FROM t",
+           "SELECT * FROM t WHERE a IN (SELECT b FROM u) AND NOT EXISTS (SELECT 1 FROM v WHERE v.k = t.k)",
+           "SELECT a.b.c, name, value, type, key, year, user FROM t",
+           "SELECT max(sum(x)) over (partition by a) FROM t GROUP BY a",
+           "SELECT bool '1', int8 '5', double precision '2', time with time zone '10:00', timespan '1 day'",
+       }) {
+    EXPECT_TRUE(Parse(q)) << q;
+    EXPECT_EQ(Messages(), "") << q;
+  }
+}
+
 // Deep nesting parses without exhausting a stack (no tree walk here: the
 // fixture's printer is recursive).
 TEST_F(NzFixture, DeepNestingParses) {
