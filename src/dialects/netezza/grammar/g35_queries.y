@@ -172,22 +172,22 @@ order_by_items
     ;
 
 order_by_item
-    : expr order_direction order_nulls { YYGUARD; BUILD($$, RPN_OrderByItem, $1, $2, $3); }
+    : expr query_order_direction query_order_nulls { YYGUARD; BUILD($$, RPN_OrderByItem, $1, $2, $3); }
     ;
 
-order_direction
+query_order_direction
     : { }
     | ASC
     | DESC
-    | USING order_operator { YYGUARD; BUILD($$, RPN_Todo, $1, $2); }
+    | USING query_order_operator { YYGUARD; BUILD($$, RPN_Todo, $1, $2); }
     ;
 
-order_operator
+query_order_operator
     : '+' | '-' | '*' | '/' | LessThan | GreaterThan | LessThanLessThan | GreaterThanGreaterThan
     | LessThanOrEqual | GreaterThanOrEqual | Equal | '!' | '#' | '%' | '^' | '&'
     ;
 
-order_nulls
+query_order_nulls
     : { }
     | NULLS FIRST { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     | NULLS LAST { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
