@@ -214,7 +214,7 @@ limit_row
     | LIMIT ALL
       { YYGUARD; RENAME($2, RPT_Identifier_); WRAP($2, RPN_QName); WRAP($2, RPN_Expr); EXPR_CAT($2, 203);
         WRAP($2, RPN_LimitRowsCount); BUILD($$, TMP_LIST, $1, $2); }
-    | OFFSET signed_integer { YYGUARD; WRAP($2, RPN_LimitRowsOffset); BUILD($$, TMP_LIST, $1, $2); }
+    | OFFSET signed_integer_expr { YYGUARD; WRAP($2, RPN_LimitRowsOffset); BUILD($$, TMP_LIST, $1, $2); }
     ;
 
 /* ---- the query of CREATE MATERIALIZED VIEW: no WHERE, GROUP BY, set
