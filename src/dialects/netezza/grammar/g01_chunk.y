@@ -27,6 +27,10 @@ statement
     | drop_statement
     | set_statement
     | reset_statement
+    | select_statement
+    | insert_statement
+    | update_statement
+    | delete_statement
     ;
 
 /* ---- directives ---- */

@@ -1,0 +1,14 @@
+/* Throw-away stand-in for the rules of the procedure and DDL grammars until
+   they land: the smallest forms the query rules need. */
+
+param_type_list
+    : '(' ')' { YYGUARD; BUILD($$, RPN_ParamDeclListEmpty, $1, $2); }
+    ;
+
+external_using
+    : USING '(' DELIM string_value ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4, $5); }
+    ;
+
+column_definitions
+    : identifier INT { YYGUARD; BUILD($$, RPN_ColumnSpec, $1, $2); }
+    ;
