@@ -125,10 +125,6 @@ opt_api_version
     : API VERSION IntegerLiteral { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
 
-opt_returns
-    : RETURNS data_type_return { YYGUARD; BUILD($$, RPN_Returns, $1, $2); }
-    ;
-
 opt_state
     : STATE param_type_list { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
@@ -204,7 +200,7 @@ alter_aggregate_option
     | opt_fenced
     | opt_aggregate_type
     | opt_api_version
-    | opt_returns
+    | returns_clause
     | opt_state
     | opt_logmask
     | opt_external_class
@@ -231,7 +227,7 @@ alter_function_option
 
 /* The function options that CREATE and ALTER FUNCTION share without a message. */
 function_option_common
-    : opt_returns
+    : returns_clause
     | opt_fenced
     | opt_deterministic
     | opt_null_input
@@ -322,19 +318,9 @@ alter_procedure_options
     ;
 
 alter_procedure_option
-    : opt_returns { YYGUARD; USEQ($$, 1002, RPN_AlterProcedure); }
-    | procedure_authid { YYGUARD; USEQ($$, 1003, RPN_AlterProcedure); }
-    | procedure_as { YYGUARD; USEQ($$, 1004, RPN_AlterProcedure); }
-    ;
-
-procedure_authid
-    : EXECUTE AS CALLER { YYGUARD; BUILD($$, RPN_Authid, $1, $2, $3); }
-    | EXECUTE AS OWNER { YYGUARD; BUILD($$, RPN_Authid, $1, $2, $3); }
-    ;
-
-procedure_as
-    : AS BEGIN_PROC procedure_body END_PROC { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); }
-    | AS StringLiteral { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    : returns_clause { YYGUARD; USEQ($$, 1002, RPN_AlterProcedure); }
+    | execute_as_clause { YYGUARD; USEQ($$, 1003, RPN_AlterProcedure); }
+    | procedure_as_clause { YYGUARD; USEQ($$, 1004, RPN_AlterProcedure); }
     ;
 
 /* ---- ALTER SEQUENCE: each option once (the uniqueness domain is the statement) ---- */
@@ -367,9 +353,9 @@ table_change
         BUILD($$, RPN_ModifyColumn, $1, $2, $3); }
     | ALTER opt_column name1 DROP DEFAULT
       { YYGUARD; BUILD($4, RPN_DropDefault, $4, $5); WRAP($3, RPN_ColumnSpec); BUILD($$, RPN_ModifyColumn, $1, $2, $3, $4); }
-    | MODIFY opt_column name1 data_type_varying
+    | MODIFY opt_column name1 data_type_modify
       { YYGUARD; BUILD($2, RPN_ModifyColumn, $2, $3, $4); BUILD($$, TMP_LIST, $1, $2); }
-    | MODIFY opt_column '(' name1 data_type_varying ')'
+    | MODIFY opt_column '(' name1 data_type_modify ')'
       { YYGUARD; BUILD($2, RPN_ModifyColumn, $2, $3, $4, $5, $6); BUILD($$, TMP_LIST, $1, $2); }
     | RENAME opt_column name1 TO name1
       { YYGUARD; WRAP($5, RPN_NewName); BUILD($$, RPN_RenameColumn, $1, $2, $3, $4, $5); }

@@ -62,8 +62,8 @@ on_commit_opt
 
 /* ---- column definitions ---- */
 column_definition
-    : column_name data_type_column { YYGUARD; BUILD($$, RPN_ColumnSpec, $1, $2); }
-    | column_name data_type_column column_constraints { YYGUARD; BUILD($$, RPN_ColumnSpec, $1, $2, $3); }
+    : column_name data_type { YYGUARD; BUILD($$, RPN_ColumnSpec, $1, $2); }
+    | column_name data_type column_constraints { YYGUARD; BUILD($$, RPN_ColumnSpec, $1, $2, $3); }
     ;
 
 /* The column constraints, right-recursive and without a rule that ends an

@@ -60,7 +60,7 @@ create_aggregate_options
     ;
 
 create_aggregate_option
-    : opt_returns
+    : returns_clause
     | opt_fenced
     | opt_maximum_memory
     | opt_logmask

@@ -14,10 +14,10 @@ scaf_type
     | INTEGER { YYGUARD; WRAP($1, RPN_QName); $$ = $1; }
     | VARCHAR '(' IntegerLiteral ')' { YYGUARD; WRAP($1, RPN_QName); WRAP($3, RPN_Size); BUILD($$, TMP_LIST, $1, $2, $3, $4); }
     ;
-data_type_column : scaf_type { YYGUARD; WRAP($1, RPN_DataType); $$ = $1; } ;
+data_type : scaf_type { YYGUARD; WRAP($1, RPN_DataType); $$ = $1; } ;
 data_type_return : scaf_type { YYGUARD; WRAP($1, RPN_DataType); $$ = $1; } ;
 data_type_sequence : INT { YYGUARD; WRAP($1, RPN_QName); $$ = $1; } | BIGINT { YYGUARD; WRAP($1, RPN_QName); $$ = $1; } ;
-data_type_varying : VARCHAR '(' IntegerLiteral ')' { YYGUARD; WRAP($1, RPN_QName); WRAP($3, RPN_Size); BUILD($$, TMP_LIST, $1, $2, $3, $4); } ;
+data_type_modify : VARCHAR '(' IntegerLiteral ')' { YYGUARD; WRAP($1, RPN_QName); WRAP($3, RPN_Size); BUILD($$, TMP_LIST, $1, $2, $3, $4); } ;
 query_expr : SELECT scaf_primary { YYGUARD; BUILD($$, RPN_Select, $1, $2); } ;
 materialized_view_query : SELECT scaf_primary FROM table_name { YYGUARD; BUILD($$, RPN_Select, $1, $2, $3, $4); } ;
 name3 : table_name ;
@@ -27,3 +27,12 @@ param_type_list
     | '(' scaf_type ')' { YYGUARD; WRAP($2, RPN_DataType); WRAP($2, RPN_ParamDeclItem); WRAP($2, RPN_ParamDeclList); BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
 procedure_body : BEGIN END ';' { YYGUARD; BUILD($$, RPN_Block, $1, $2); WRAP($$, RPN_Stmt); APPEND($$, $3); WRAP($$, RPN_StmtList); } ;
+returns_clause : RETURNS data_type_return { YYGUARD; BUILD($$, RPN_Returns, $1, $2); } ;
+execute_as_clause
+    : EXECUTE AS CALLER { YYGUARD; BUILD($$, RPN_Authid, $1, $2, $3); }
+    | EXECUTE AS OWNER { YYGUARD; BUILD($$, RPN_Authid, $1, $2, $3); }
+    ;
+procedure_as_clause
+    : AS BEGIN_PROC procedure_body END_PROC { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); }
+    | AS StringLiteral { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    ;
