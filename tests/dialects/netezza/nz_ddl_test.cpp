@@ -392,6 +392,11 @@ TEST_F(NzFixture, ExternalTableLayoutFields) {
        "CreateTable(CREATE EXTERNAL TABLE QName(e) SAMEAS QName(t) USING ( LAYOUT ( c SCIENTIFIC ) ))", "",
        "1:Scientific style is not yet supported"},
   });
+  // An empty element has no text: it is reported at the "," (or "(") before it.
+  Parse("CREATE EXTERNAL TABLE e SAMEAS t USING (LAYOUT (CHAR(10),))");
+  ASSERT_EQ(ap_chunk_MessageCount(chunk), 1u);
+  EXPECT_EQ(ap_chunk_MessageAt(chunk, 0)->m_start.line, 1u);
+  EXPECT_EQ(ap_chunk_MessageAt(chunk, 0)->m_start.column, 57u);
   // Three strings after a time word fit no reading.
   EXPECT_FALSE(Parse("CREATE EXTERNAL TABLE e SAMEAS t USING (LAYOUT (a 12HOUR 'a' 'b' 'c'))"));
 }

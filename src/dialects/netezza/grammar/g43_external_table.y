@@ -61,7 +61,7 @@ load_option
     | FORMAT TEXT_ { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     | FORMAT INTERNAL { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     | FORMAT FIXED { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    | LAYOUT '(' field_definitions ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); }
+    | LAYOUT layout_fields ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     | MAXERRORS signed_integer_value { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     | MAXROWS signed_integer_value { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     | SKIPROWS signed_integer_value { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
@@ -103,20 +103,20 @@ load_boolean
     ;
 
 /* ---- LAYOUT field definitions: six optional parts ---- */
-field_definitions
-    : field_definition { YYGUARD; BUILD($$, TMP_LIST2, $1); }
-    | field_definitions ',' field_definition { YYGUARD; APPEND($1, $2, $3); $$ = $1; }
+/* An element with none of its parts is reported at the "(" or "," before
+   it (an empty element has no text of its own to point at) and adds nothing. */
+layout_fields
+    : '(' field_definition
+      { YYGUARD; if (IS_EMPTY($2)) MESSAGE($1, SEV_ERROR, "Definition expected"); BUILD($$, TMP_LIST2, $1, $2); }
+    | layout_fields ',' field_definition
+      { YYGUARD; if (IS_EMPTY($3)) MESSAGE($2, SEV_ERROR, "Definition expected"); APPEND($1, $2, $3); $$ = $1; }
     ;
 
 field_definition
     : field_ref_opt field_name_opt field_type_opt field_style_opt field_length_opt field_null_opt
       { YYGUARD;
-        if (IS_EMPTY($1) && IS_EMPTY($2) && IS_EMPTY($3) && IS_EMPTY($4) && IS_EMPTY($5) && IS_EMPTY($6)) {
-          MESSAGE($1, SEV_ERROR, "Definition expected");
-          $$ = $1;
-        } else {
-          BUILD($$, TMP_LIST, $1, $2, $3, $4, $5, $6);
-        } }
+        if (!(IS_EMPTY($1) && IS_EMPTY($2) && IS_EMPTY($3) && IS_EMPTY($4) && IS_EMPTY($5) && IS_EMPTY($6)))
+          BUILD($$, TMP_LIST, $1, $2, $3, $4, $5, $6); }
     ;
 
 field_ref_opt
