@@ -235,6 +235,25 @@ TEST_F(NzFixture, CreateTableForms) {
        "ConstraintAttributes(Initially(INITIALLY DEFERRED)))) ))",
        "", ""},
   });
+  // The query forms take the query expression; a materialized view admits no WHERE.
+  RunCases(*this, {
+      {"CREATE TABLE t (a, b) AS SELECT x, y FROM s DISTRIBUTE ON (a)",
+       "CreateTable(CREATE TABLE QName(t) ( ColumnList(Column(QName(a)) , Column(QName(b))) ) AS Expr(SelectClause(SELECT "
+       "SelectListClause(SelectList(SelectItem(Expr(QName(x))) , SelectItem(Expr(QName(y)))))) From(FROM "
+       "TableRefList(TableRef(Expr(QName(s)))))) DISTRIBUTE ON ( ColumnList(Column(QName(a))) ))",
+       "", ""},
+      {"CREATE OR REPLACE VIEW d.s.v AS SELECT 1",
+       "CreateView(CREATE OR REPLACE VIEW QName(d . s . v) AS Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem("
+       "Expr(1)))))))",
+       "", "2:Probably an extra dot in the name"},
+      {"CREATE MATERIALIZED VIEW s.v AS SELECT a FROM t ORDER BY a",
+       "CreateMaterializedView(CREATE MATERIALIZED VIEW QName(s . v) AS Select(Expr(SelectClause(SELECT SelectListClause("
+       "SelectList(SelectItem(Expr(QName(a)))))) From(FROM TableRefList(TableRef(Expr(QName(t))))) OrderByClause(ORDER BY "
+       "OrderByList(OrderByItem(Expr(QName(a))))))))",
+       "", ""},
+      {"CREATE SYNONYM s FOR d.s.t", "CreateAlias(CREATE SYNONYM QName(s) ForObject(FOR QName(d . s . t)))", "", ""},
+  });
+  EXPECT_FALSE(Parse("CREATE MATERIALIZED VIEW v AS SELECT a FROM t WHERE a = 1"));
   // ON COMMIT follows only the column-list form.
   EXPECT_FALSE(Parse("CREATE TABLE t AS SELECT 1 ON COMMIT PRESERVE ROWS"));
 }
@@ -248,12 +267,11 @@ TEST_F(NzFixture, ConstraintAndActionCategories) {
        "Constraint(References#39(REFERENCES QName(r) ( ColumnList(Column(QName(k))) ) ReferencesAction#35(ON DELETE CASCADE) "
        "ReferencesAction#34(ON UPDATE RESTRICT))))) ))",
        "", ""},
-      {"CREATE TABLE t (a INT REFERENCES r ON DELETE NO ACTION ON UPDATE SET DEFAULT, CHECK (a = 1), FOREIGN KEY (a) REFERENCES r)",
+      {"CREATE TABLE t (a INT REFERENCES r ON DELETE NO ACTION ON UPDATE SET DEFAULT, FOREIGN KEY (a) REFERENCES r)",
        "CreateTable(CREATE TABLE QName(t) ( RelationalProperties(ColumnSpec(QName(a) DataType(QName(INT)) "
        "Constraint(References#39(REFERENCES QName(r) ReferencesAction#37(ON DELETE NO ACTION) ReferencesAction#38(ON UPDATE SET "
-       "DEFAULT)))) , Constraint#40(CHECK ( Expr(Expr(QName(a)) = Expr(1)) )) , Constraint#39(FOREIGN KEY ( "
-       "ColumnList(Column(QName(a))) ) References#39(REFERENCES QName(r)))) ))",
-       "", "1:NOTICE:  check constraints not supported"},
+       "DEFAULT)))) , Constraint#39(FOREIGN KEY ( ColumnList(Column(QName(a))) ) References#39(REFERENCES QName(r)))) ))",
+       "", ""},
       // Sequence values: num_literal with nonboolean, the sign as unary_minus.
       {"CREATE SEQUENCE s START WITH -5 INCREMENT BY 3",
        "CreateSequence(CREATE SEQUENCE QName(s) Sequence(StartWith(START WITH Expr#171(- Expr#16777428(5))) "
@@ -262,6 +280,11 @@ TEST_F(NzFixture, ConstraintAndActionCategories) {
       {"COMMENT ON VIEW v IS 'x'", "CommentOn(COMMENT ON VIEW QName(v) IS ObjectComment(Expr#209('x')))", "", ""},
       {"COMMENT ON TABLE t IS NULL", "CommentOn(COMMENT ON TABLE QName(t) IS ObjectComment(Expr#211(NULL)))", "", ""},
   });
+  // A table-level CHECK carries the check category (the condition's own
+  // categories are the expression grammar's).
+  Parse("CREATE TABLE t (a INT, CHECK (a = 1))");
+  EXPECT_NE(Tree().find(", Constraint#40(CHECK ( Expr"), std::string::npos) << Tree();
+  EXPECT_EQ(Messages(), "1:NOTICE:  check constraints not supported");
 }
 
 TEST_F(NzFixture, CreateSequenceDatabaseUserAndComment) {
@@ -362,6 +385,14 @@ TEST_F(NzFixture, ExternalTableFormsAndLoadOptions) {
       {"CREATE EXTERNAL TABLE e SAMEAS t USING (COMPRESS 'maybe')",
        "CreateTable(CREATE EXTERNAL TABLE QName(e) SAMEAS QName(t) USING ( COMPRESS Expr('maybe') ))", "",
        "1:Bad boolean external representation"},
+      {"CREATE EXTERNAL TABLE '/tmp/out' USING (REMOTESOURCE 'odbc' DELIM '|') AS SELECT 1",
+       "CreateTable(CREATE EXTERNAL TABLE Expr('/tmp/out') USING ( REMOTESOURCE Expr('odbc') DELIM Expr('|') ) AS "
+       "Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(1)))))))",
+       "", ""},
+      {"CREATE EXTERNAL TABLE e '/tmp/out' AS SELECT 1",
+       "CreateTable(CREATE EXTERNAL TABLE QName(e) Expr('/tmp/out') AS Expr(SelectClause(SELECT SelectListClause(SelectList("
+       "SelectItem(Expr(1)))))))",
+       "", ""},
       {"CREATE EXTERNAL TABLE e SAMEAS t USING (FOO 1)",
        "CreateTable(CREATE EXTERNAL TABLE QName(e) SAMEAS QName(t) USING ( FOO Expr(1) ))", "", "1:Unknown load option name"},
   });

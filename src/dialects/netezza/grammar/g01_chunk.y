@@ -30,6 +30,10 @@ statement
     | alter_statement
     | create_statement
     | comment_on_statement
+    | select_statement
+    | insert_statement
+    | update_statement
+    | delete_statement
     ;
 
 /* ---- directives ---- */
