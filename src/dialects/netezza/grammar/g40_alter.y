@@ -63,11 +63,6 @@ rename_or_owner
     | owner_to
     ;
 
-name1_list
-    : name1 { YYGUARD; BUILD($$, TMP_LIST2, $1); }
-    | name1_list ',' name1 { YYGUARD; APPEND($1, $2, $3); $$ = $1; }
-    ;
-
 refresh_or_suspend
     : REFRESH
     | SUSPEND
@@ -84,12 +79,7 @@ opt_language_cpp
 
 opt_dependencies
     : NO DEPENDENCIES { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    | DEPENDENCIES dependency_list { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    ;
-
-dependency_list
-    : name2 { YYGUARD; BUILD($$, TMP_LIST2, $1); }
-    | dependency_list ',' name2 { YYGUARD; APPEND($1, $2, $3); $$ = $1; }
+    | DEPENDENCIES name2_list { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
 opt_maximum_memory
@@ -295,15 +285,7 @@ library_option
 
 security_level_change
     : rename_to
-    | VALUE signed_integer_value { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    ;
-
-/* A signed integer as an expression: RPN_Expr [num_literal, nonboolean],
-   or RPN_Expr [unary_plus/unary_minus] over the sign and that node. */
-signed_integer_value
-    : IntegerLiteral { YYGUARD; WRAP($1, RPN_Expr); EXPR_CAT($1, 212 | 0x1000000); $$ = $1; }
-    | '+' IntegerLiteral { YYGUARD; WRAP($2, RPN_Expr); EXPR_CAT($2, 212); BUILD($$, RPN_Expr, $1, $2); EXPR_CAT($$, 172); }
-    | '-' IntegerLiteral { YYGUARD; WRAP($2, RPN_Expr); EXPR_CAT($2, 212); BUILD($$, RPN_Expr, $1, $2); EXPR_CAT($$, 171); }
+    | VALUE signed_integer_expr { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
 /* ---- ALTER PROCEDURE ---- */
@@ -363,7 +345,7 @@ table_change
     | ADD opt_column column_definitions
       { YYGUARD; WRAP($3, RPN_RelationalProperties); BUILD($$, RPN_AddColumnOrConstraint, $1, $2, $3); }
     | ADD table_constraint { YYGUARD; BUILD($$, RPN_AddColumnOrConstraint, $1, $2); }
-    | DROP opt_column name1_list cascade_or_restrict
+    | DROP opt_column name_list cascade_or_restrict
       { YYGUARD; BUILD($2, RPN_DropColumn, $2, $3, $4); BUILD($$, TMP_LIST, $1, $2); }
     | DROP CONSTRAINT name1 cascade_or_restrict { YYGUARD; BUILD($$, RPN_DropConstraint, $1, $2, $3, $4); }
     | rename_to
@@ -404,8 +386,8 @@ view_change
 /* ---- group options ---- */
 group_change
     : group_options_clause
-    | ADD USER name1_list { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    | DROP USER name1_list { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    | ADD USER name_list { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    | DROP USER name_list { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     | rename_to
     | owner_to
     ;
@@ -430,7 +412,7 @@ group_option
     | JOB MAXIMUM signed_integer { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     | RESOURCE MINIMUM positive_value { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     | RESOURCE MAXIMUM positive_value { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    | USER name1_list { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    | USER name_list { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
 /* The limits that groups and users share. */

@@ -38,7 +38,7 @@ create_statement
       { YYGUARD; BUILD($$, RPN_CreateLibrary, $1, $2, $3, $4, $5); WRAP($$, RPN_Stmt); }
     | CREATE opt_or_replace MATERIALIZED VIEW name2 AS materialized_view_query
       { YYGUARD; BUILD($$, RPN_CreateMaterializedView, $1, $2, $3, $4, $5, $6, $7); WRAP($$, RPN_Stmt); }
-    | CREATE SECURITY LEVEL name1 VALUE signed_integer_value
+    | CREATE SECURITY LEVEL name1 VALUE signed_integer_expr
       { YYGUARD; BUILD($$, RPN_CreateSecurityLevel, $1, $2, $3, $4, $5, $6); WRAP($$, RPN_Stmt); }
     | CREATE SYNONYM name2 FOR name3
       { YYGUARD; BUILD($4, RPN_ForObject, $4, $5); BUILD($$, RPN_CreateAlias, $1, $2, $3, $4); WRAP($$, RPN_Stmt); }
@@ -146,7 +146,7 @@ user_option
     : EXPIRE PASSWORD { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     | AUTH LOCAL { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     | AUTH DEFAULT { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    | IN_ GROUP name1_list { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    | IN_ GROUP name_list { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     | IN_ RESOURCEGROUP name1 { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     | PASSWORD StringLiteral { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     | PASSWORD NULL_ { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }

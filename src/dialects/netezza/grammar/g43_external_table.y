@@ -62,11 +62,11 @@ load_option
     | FORMAT INTERNAL { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     | FORMAT FIXED { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     | LAYOUT layout_fields ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    | MAXERRORS signed_integer_value { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    | MAXROWS signed_integer_value { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    | SKIPROWS signed_integer_value { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    | SOCKETBUFSIZE signed_integer_value { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    | Y2BASE signed_integer_value { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    | MAXERRORS signed_integer_expr { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    | MAXROWS signed_integer_expr { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    | SKIPROWS signed_integer_expr { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    | SOCKETBUFSIZE signed_integer_expr { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    | Y2BASE signed_integer_expr { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     | QUOTEDVALUE SINGLE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     | QUOTEDVALUE DOUBLE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     | QUOTEDVALUE YES { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
@@ -246,6 +246,6 @@ field_null_opt
     ;
 
 field_null_value
-    : signed_integer_value
+    : signed_integer_expr
     | string_value
     ;
