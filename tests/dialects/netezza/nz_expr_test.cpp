@@ -97,13 +97,23 @@ TEST_F(NzExprFixture, ComparisonsAndBooleanLevels) {
 TEST_F(NzExprFixture, SubqueriesInPredicates) {
   RunItems(*this, {
       {"a = ANY (SELECT x FROM t)",
-       "Expr(Expr(QName(a)) = ANY ( Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(x)))))) "
-       "From(FROM TableRefList(TableRef(Expr(QName(t)))))) ))",
+       "Expr(Expr(QName(a)) = ANY ( Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(x)))))) From(FROM TableRefList(TableRef(Expr(QName(t)))))) ))",
        kEqual | kCanBeEqual | kAnyBit, ""},
       {"(a, b) = (SELECT x, y FROM t)",
        "Expr(Expr(( Expr(Expr(QName(a)) , Expr(QName(b))) )) = Expr(( Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(x))) , "
        "SelectItem(Expr(QName(y)))))) From(FROM TableRefList(TableRef(Expr(QName(t)))))) )))",
        kEqual | kCanBeEqual, ""},
+      {"a NOT IN (SELECT 1)",
+       "Expr(Expr(QName(a)) NOT IN Expr(( Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(1)))))) )))",
+       kIn | kNotBit, ""},
+      {"(a, b) IN (SELECT 1, 2)",
+       "Expr(Expr(( Expr(Expr(QName(a)) , Expr(QName(b))) )) IN Expr(( Expr(SelectClause(SELECT SelectListClause(SelectList("
+       "SelectItem(Expr(1)) , SelectItem(Expr(2)))))) )))",
+       kIn, ""},
+      {"(a, b) <= ALL (SELECT 1, 2)",
+       "Expr(Expr(( Expr(Expr(QName(a)) , Expr(QName(b))) )) <= ALL Expr(( Expr(SelectClause(SELECT SelectListClause(SelectList("
+       "SelectItem(Expr(1)) , SelectItem(Expr(2)))))) )))",
+       kLessThanOrEqual | kCanBeEqual | kAllBit, ""},
       {"EXISTS (SELECT 1)", "Expr(EXISTS ( Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(1)))))) ))", kExists, ""},
       {"(SELECT 1)", "Expr(( Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(1)))))) ))", kWithinParens, ""},
   });
@@ -135,11 +145,9 @@ TEST_F(NzExprFixture, ArithmeticLevels) {
   });
   const Node* n = Item("- - 5");
   EXPECT_EQ(Cat(n->GetFirstChildNode()->GetNextSibling()), kUnaryMinus);
-  // The factorial takes no second ! and no cast (in a select item the
-  // second ! or NOT would read as an alias or a column through the
-  // identifier recovery).
-  EXPECT_FALSE(Parse("SELECT 1 FROM t WHERE 5 ! !"));
-  EXPECT_FALSE(Parse("SELECT 5 ! :: INT"));
+  // The factorial takes no second ! and no cast; NOT takes no NOT.
+  EXPECT_FALSE(Parse("SELECT 1 FROM t WHERE 5 ! ! = 1"));
+  EXPECT_FALSE(Parse("SELECT 1 FROM t WHERE 5 ! :: INT = 1"));
   EXPECT_FALSE(Parse("SELECT 1 FROM t WHERE NOT NOT a"));
 }
 
@@ -293,6 +301,10 @@ TEST_F(NzExprFixture, FunctionCalls) {
       {"{fn max(distinct a)}", "Expr(QName({ fn max ( ParamList(Param(ParamMode(distinct) Expr(QName(a)))) ) }))",
        kOdbc, ""},
   });
+  Item("SYSTEM.f(1)");
+  EXPECT_EQ(KindOf("SYSTEM"), "Identifier_");
+  Item("SYSTEM.sum(x) OVER ()");
+  EXPECT_EQ(KindOf("SYSTEM"), "KeywordIdentifier");
   Item("count(*)");
   EXPECT_EQ(KindOf("*"), "Identifier_");
   EXPECT_EQ(Cat(Find(RPN_Param)->GetFirstChildNode()), kQName);
@@ -369,6 +381,24 @@ TEST_F(NzExprFixture, AnalyticFunctions) {
 namespace {
 
 using zk7test::NzFixture;
+
+// Expressions of everyday queries parse without a message: keywords as
+// column names, nested calls, analytic functions beside aggregates.
+TEST_F(NzFixture, EverydayExpressionsParseWithoutMessages) {
+  for (const char* q : {
+           "SELECT a, sum(b) AS total FROM t WHERE c BETWEEN 1 AND 10 AND d LIKE 'x%' GROUP BY a HAVING count(*) > 1",
+           "SELECT date_part('year', d), extract(month from d), d + interval '1 day', now() - 1",
+           "SELECT row_number() over (partition by a order by b), lag(x, 1) over (order by d) FROM t",
+           "SELECT x::varchar(10) || '-' || y::int, cast(a as numeric(10,2)) FROM t",
+           "SELECT * FROM t WHERE a IN (SELECT b FROM u) AND NOT EXISTS (SELECT 1 FROM v WHERE v.k = t.k)",
+           "SELECT a.b.c, name, value, type, key, year, user FROM t",
+           "SELECT max(sum(x)) over (partition by a) FROM t GROUP BY a",
+           "SELECT bool '1', int8 '5', double precision '2', time with time zone '10:00', timespan '1 day'",
+       }) {
+    EXPECT_TRUE(Parse(q)) << q;
+    EXPECT_EQ(Messages(), "") << q;
+  }
+}
 
 // Deep nesting parses without exhausting a stack (no tree walk here: the
 // fixture's printer is recursive).
