@@ -207,6 +207,12 @@ TEST_F(NzFixture, CreateTableForms) {
       {"CREATE TABLE t (a INT) ORGANIZE ON NONE",
        "CreateTable(CREATE TABLE QName(t) ( RelationalProperties(ColumnSpec(QName(a) DataType(QName(INT)))) ) ORGANIZE ON NONE)",
        "", ""},
+      // Keywords stand as column names without a message.
+      {"CREATE TABLE t (name VARCHAR(10), value INT, date DATE) DISTRIBUTE ON (name)",
+       "CreateTable(CREATE TABLE QName(t) ( RelationalProperties(ColumnSpec(QName(name) DataType(QName(VARCHAR) ( Size(10) ))) , "
+       "ColumnSpec(QName(value) DataType(QName(INT))) , ColumnSpec(QName(date) DataType(QName(DATE)))) ) DISTRIBUTE ON ( "
+       "ColumnList(Column(QName(name))) ))",
+       "", ""},
       // GLOBAL is refused but the table is built; LOCAL carries a note.
       {"CREATE GLOBAL TEMP TABLE t (a INT)",
        "CreateTable(CREATE GLOBAL TEMP TABLE QName(t) ( RelationalProperties(ColumnSpec(QName(a) DataType(QName(INT)))) ))", "",
