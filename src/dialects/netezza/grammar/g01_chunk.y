@@ -27,6 +27,9 @@ statement
     | drop_statement
     | set_statement
     | reset_statement
+    | alter_statement
+    | create_statement
+    | comment_on_statement
     | select_statement
     | insert_statement
     | update_statement
