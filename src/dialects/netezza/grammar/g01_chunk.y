@@ -27,6 +27,12 @@ statement
     | drop_statement
     | set_statement
     | reset_statement
+    | grant_statement
+    | revoke_statement
+    | revert_statement
+    | call_statement
+    | explain_statement
+    | create_procedure_statement
     ;
 
 /* ---- directives ---- */
