@@ -1,5 +1,5 @@
 // GRANT and REVOKE, the routine DROP forms, SET AUTHENTICATION and SET
-// CONNECTION with their value checks, REVERT, EXPLAIN and the calls.
+// CONNECTION with their value checks, REVERT, EXPLAIN, the calls and COPY.
 #include "nz_fixture.h"
 
 namespace {
@@ -86,6 +86,20 @@ TEST_F(NzFixture, RevertExplainAndCalls) {
       {"EXEC p()", "Call(EXEC QName(p ParamListEmpty(( ))))", "", ""},
   });
   EXPECT_FALSE(Parse("CALL p"));
+}
+
+// A name right after COPY starts both forms; FROM or TO decides.
+TEST_F(NzFixture, CopyFromAndTo) {
+  RunCases(*this, {
+      {"COPY t FROM 'f.dat' USING DELIMITERS '|' WITH NULL AS ''",
+       "CopyTable(COPY QName(t) FROM 'f.dat' USING DELIMITERS '|' WITH NULL AS '')", "", ""},
+      {"COPY BINARY t FROM src", "CopyTable(COPY BINARY QName(t) FROM Expr(QName(src)))", "", ""},
+      {"COPY t TO 'f.dat' DELIMITERS ','", "CopyTable(COPY QName(t) TO 'f.dat' DELIMITERS ',')", "", ""},
+  });
+  for (const char* text : {"COPY BINARY t TO 'f'", "COPY t", "COPY t FROM 'f' WITH NULL ''"}) {
+    EXPECT_FALSE(Parse(text)) << text;
+    EXPECT_EQ(Messages().substr(0, 12), "1:Expecting:") << text;
+  }
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ statement
     | call_statement
     | explain_statement
     | create_procedure_statement
+    | copy_statement
     ;
 
 /* ---- directives ---- */
