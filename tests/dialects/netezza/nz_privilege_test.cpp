@@ -88,6 +88,17 @@ TEST_F(NzFixture, RevertExplainAndCalls) {
   EXPECT_FALSE(Parse("CALL p"));
 }
 
+// Grammar messages name the parser after their source; both kinds of
+// message leave the statement's tree whole.
+TEST_F(NzFixture, GrammarMessagesComeFromYaccNetezza) {
+  for (const char* text : {"REVERT", "SET CONNECTION HOST DATABASE db1", "DROP CATEGORY c"}) {
+    EXPECT_TRUE(Parse(text)) << text;
+    ASSERT_EQ(ap_chunk_MessageCount(chunk), 1u) << text;
+    EXPECT_STREQ(ap_chunk_MessageAt(chunk, 0)->m_source.data(), "yacc Netezza") << text;
+    EXPECT_EQ(Tree().rfind("Chunk(StmtList(Stmt(", 0), 0u) << text;
+  }
+}
+
 // A name right after COPY starts both forms; FROM or TO decides.
 TEST_F(NzFixture, CopyFromAndTo) {
   RunCases(*this, {
