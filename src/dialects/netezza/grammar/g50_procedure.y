@@ -2,10 +2,10 @@
    routine statement shares: the parameter type list and RETURNS. Each option
    kind may stand once (duplicate-clause records, domain the statement). */
 
+/* OR REPLACE is the CREATE statements' shared opt_or_replace. */
 create_procedure_statement
-    : CREATE procedure_head { YYGUARD; BUILD($$, RPN_CreateProcedure, $1, $2); WRAP($$, RPN_Stmt); }
-    | CREATE OR REPLACE procedure_head
-      { YYGUARD; BUILD($$, RPN_CreateProcedure, $1, $2, $3, $4); WRAP($$, RPN_Stmt); }
+    : CREATE opt_or_replace procedure_head
+      { YYGUARD; BUILD($$, RPN_CreateProcedure, $1, $2, $3); WRAP($$, RPN_Stmt); }
     ;
 
 procedure_head

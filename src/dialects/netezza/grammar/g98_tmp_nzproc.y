@@ -84,3 +84,8 @@ from_clause
 where_clause
     : WHERE condition { YYGUARD; BUILD($$, RPN_Where, $1, $2); }
     ;
+
+opt_or_replace
+    : { }
+    | OR REPLACE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    ;
