@@ -135,7 +135,7 @@ TEST_F(NzFixture, ProcedureStatements) {
       {"BEGIN ITERATE l; END;", "StmtList(Stmt(Block(BEGIN StmtList(Stmt(IterateStmt(ITERATE l)) ;) END) ;))",
        "5.0.8///ITERATE", ""},
       {"BEGIN RAISE NOTICE 'v=%', a, b; RAISE EXCEPTION 'no'; END;",
-       "StmtList(Stmt(Block(BEGIN StmtList(Stmt(RaiseStmt(RAISE NOTICE Expr('v=%') , Expr(QName(a)) , Expr(QName(b)))) "
+       "StmtList(Stmt(Block(BEGIN StmtList(Stmt(RaiseStmt(RAISE NOTICE Expr('v=%') , Expr(Expr(QName(a)) , Expr(QName(b))))) "
        "; Stmt(RaiseStmt(RAISE EXCEPTION Expr('no'))) ;) END) ;))",
        "", ""},
       {"BEGIN EXIT; EXIT l WHEN a > 1; END;",

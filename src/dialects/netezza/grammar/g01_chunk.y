@@ -34,6 +34,10 @@ statement
     | explain_statement
     | create_procedure_statement
     | copy_statement
+    | select_statement
+    | insert_statement
+    | update_statement
+    | delete_statement
     ;
 
 /* ---- directives ---- */

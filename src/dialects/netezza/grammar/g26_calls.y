@@ -39,4 +39,7 @@ explain_option
 /* The explained statement keeps its own RPN_Stmt wrapper. */
 explained_statement
     : select_statement
+    | insert_statement
+    | update_statement
+    | delete_statement
     ;

@@ -98,6 +98,9 @@ plsql_statement
     | plsql_show_statement
     | lock_statement
     | select_statement
+    | insert_statement
+    | update_statement
+    | delete_statement
     ;
 
 plsql_block_statement
@@ -118,8 +121,7 @@ plsql_assignment
 
 plsql_assign_target
     : name3
-    | name3 '(' expr ')'
-      { YYGUARD; WRAP($3, RPN_Param); WRAP($3, RPN_ParamList); APPEND($1, $2, $3, $4); $$ = $1; }
+    | indexed_target
     ;
 
 plsql_assign_operator
@@ -135,14 +137,9 @@ plsql_value
 /* A query without the word SELECT; its select list must hold one item
    (checked after the parse). */
 plsql_query_value
-    : select_list from_clause plsql_query_tail
-      { YYGUARD; CHECK_EVENT($1, 43); WRAP($1, RPN_SelectListClause); BUILD($$, RPN_Expr, $1, $2, $3);
+    : select_list from_clause opt_where_clause opt_group_by opt_having query_trailer
+      { YYGUARD; CHECK_EVENT($1, 43); WRAP($1, RPN_SelectListClause); BUILD($$, RPN_Expr, $1, $2, $3, $4, $5, $6);
         EXPR_CAT($$, 232); }
-    ;
-
-plsql_query_tail
-    : { }
-    | where_clause
     ;
 
 plsql_execute_immediate
