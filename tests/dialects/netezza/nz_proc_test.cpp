@@ -170,6 +170,16 @@ TEST_F(NzFixture, ProcedureLoops) {
        "ForLoopCursor(EXECUTE Expr('select 1')) LOOP END LOOP)) ;) END) ;))",
        "", ""},
   });
+  // A cursor query, also in parentheses, which an arithmetic range could
+  // start too: LOOP decides.
+  for (const char* body : {"BEGIN FOR r IN SELECT a FROM t LOOP END LOOP; END;",
+                           "BEGIN FOR r IN (SELECT a FROM t) LOOP END LOOP; END;"}) {
+    EXPECT_TRUE(Parse(Proc(body))) << body;
+    EXPECT_EQ(Messages(), "") << body;
+    EXPECT_NE(Tree().find("CursorForStmt(FOR LoopIndexDecl(QName(r)) IN ForLoopCursor("), std::string::npos) << Tree();
+  }
+  EXPECT_TRUE(Parse(Proc("BEGIN FOR i IN (1)..(2) LOOP END LOOP; END;")));
+  EXPECT_NE(Tree().find("ForStmt(FOR LoopIndexDecl(QName(i)) IN Boundary("), std::string::npos) << Tree();
   show_categories = true;
   Parse(Proc("BEGIN FOR r IN EXECUTE 'select 1' LOOP END LOOP; END;"));
   EXPECT_NE(Tree().find("ForLoopCursor#203(EXECUTE"), std::string::npos) << Tree();
@@ -198,6 +208,16 @@ TEST_F(NzFixture, ProcedureBodyTakesOtherStatements) {
        "Stmt(Show(SHOW x)) ; Stmt(Reset(RESET x)) ;) END) ;))",
        "///LOCK TABLE", ""},
   });
+}
+
+// Queries and DML in a body keep their own statement wrappers.
+TEST_F(NzFixture, ProcedureBodyTakesQueriesAndDml) {
+  Parse(Proc("BEGIN SELECT a FROM t; INSERT INTO t SELECT b FROM u; UPDATE t SET a = 1; DELETE FROM t; "
+             "EXPLAIN DELETE FROM t; END;"));
+  EXPECT_EQ(Messages(), "");
+  std::string t = Tree();
+  for (const char* part : {"Stmt(Select(", "Stmt(Insert(", "Stmt(Update(", "Stmt(Delete(", "ExplainFor(Stmt(Delete("})
+    EXPECT_NE(t.find(part), std::string::npos) << part << " in " << t;
 }
 
 // The query value of an assignment or RETURN must give one value; the check
