@@ -1,6 +1,6 @@
 /* Names shared by the whole grammar, beside those of g10_names.y: object
    names of up to three parts, column references, alias names, the columns
-   of a COMMENT ON COLUMN and of a join's USING list, the indexed assignment
+   of a join's USING list, routine signatures, the indexed assignment
    target. Every part is an identifier; the dots stay leaves of the
    RPN_QName. */
 
@@ -14,12 +14,6 @@ name3
 column_name
     : identifier { YYGUARD; WRAP($1, RPN_QName); $$ = $1; }
     | identifier '.' identifier { YYGUARD; BUILD($$, RPN_QName, $1, $2, $3); }
-    | identifier '.' identifier '.' identifier { YYGUARD; BUILD($$, RPN_QName, $1, $2, $3, $4, $5); }
-    ;
-
-/* COMMENT ON COLUMN: two or three parts. */
-comment_column_name
-    : identifier '.' identifier { YYGUARD; BUILD($$, RPN_QName, $1, $2, $3); }
     | identifier '.' identifier '.' identifier { YYGUARD; BUILD($$, RPN_QName, $1, $2, $3, $4, $5); }
     ;
 
@@ -49,4 +43,9 @@ using_column
 indexed_target
     : name3 '(' expr ')'
       { YYGUARD; WRAP($3, RPN_Param); WRAP($3, RPN_ParamList); APPEND($1, $2, $3, $4); $$ = $1; }
+    ;
+
+/* A routine and its parameter types (DROP FUNCTION, AGGREGATE, PROCEDURE). */
+routine_signature
+    : name1 param_type_list { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;

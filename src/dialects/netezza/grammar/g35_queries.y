@@ -219,7 +219,7 @@ limit_row
 
 /* ---- the query of CREATE MATERIALIZED VIEW: no WHERE, GROUP BY, set
    operator or WITH ---- */
-mview_query
+materialized_view_query
     : SELECT select_quantifier select_list from_clause opt_order_by
       { YYGUARD; BUILD($3, RPN_SelectListClause, $2, $3); BUILD($1, RPN_SelectClause, $1, $3);
         BUILD($$, RPN_Expr, $1, $4, $5); EXPR_CAT($$, 232); WRAP($$, RPN_Select); }

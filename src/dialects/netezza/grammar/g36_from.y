@@ -1,4 +1,5 @@
-/* FROM: table references (tables, ONLY tables, derived tables) and joins. */
+/* FROM: table references (tables, ONLY tables, derived tables, transient
+   external tables) and joins. */
 
 opt_from_clause
     : { }
@@ -39,6 +40,16 @@ table_primary
     /* A derived table: the alias is required; its column list is checked
        against the subquery's select list (check event 104). */
     | '(' query_expr ')' table_alias { YYGUARD; CHECK_EVENT($4, 104); BUILD($$, RPN_TableRef, $1, $2, $3, $4); }
+    | EXTERNAL external_file external_using { YYGUARD; BUILD($$, RPN_TableRef, $1, $2, $3); }
+    | EXTERNAL external_file SAMEAS table_name external_using { YYGUARD; BUILD($$, RPN_TableRef, $1, $2, $3, $4, $5); }
+    | EXTERNAL external_file '(' column_definitions ')' external_using
+      { YYGUARD; WRAP($4, RPN_RelationalProperties); BUILD($$, RPN_TableRef, $1, $2, $3, $4, $5, $6); }
+    ;
+
+/* The data object of a transient external table, after its optional name. */
+external_file
+    : string_value
+    | table_name string_value { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
 opt_table_alias

@@ -17,10 +17,6 @@ data_type_return : scaffold_type { YYGUARD; WRAP($1, RPN_DataType); $$ = $1; } ;
 data_type_variable : scaffold_type { YYGUARD; WRAP($1, RPN_DataType); $$ = $1; } ;
 data_type_element : scaffold_type { YYGUARD; WRAP($1, RPN_DataType); $$ = $1; } ;
 
-routine_signature
-    : name1 param_type_list { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    ;
-
 opt_or_replace
     : { }
     | OR REPLACE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
