@@ -45,7 +45,7 @@ TEST_F(NzFixture, RoutineDropForms) {
   RunCases(*this, {
       {"DROP FUNCTION f(INTEGER, VARCHAR(5))",
        "DropFunction(DROP FUNCTION QName(f) ( ParamDeclList(ParamDeclItem(DataType(QName(INTEGER))) , "
-       "ParamDeclItem(DataType(QName(VARCHAR) ( 5 )))) ))",
+       "ParamDeclItem(DataType(QName(VARCHAR) ( Size(5) )))) ))",
        "", ""},
       {"DROP PROCEDURE p()", "DropProcedure(DROP PROCEDURE QName(p) ParamDeclListEmpty(( )))", "", ""},
       {"DROP AGGREGATE a(INTEGER)",

@@ -46,7 +46,7 @@ TEST_F(NzFixture, ProcedureHeadAndOptions) {
       {"CREATE OR REPLACE PROCEDURE p(INTEGER, VARCHAR(10)) RETURNS INTEGER EXECUTE AS OWNER LANGUAGE NZPLSQL "
        "AS 'begin end;'",
        "CreateProcedure(CREATE OR REPLACE ProcedureBody(PROCEDURE QName(p) ( ParamDeclList(ParamDeclItem(DataType("
-       "QName(INTEGER))) , ParamDeclItem(DataType(QName(VARCHAR) ( 10 )))) ) Returns(RETURNS DataType(QName(INTEGER))) "
+       "QName(INTEGER))) , ParamDeclItem(DataType(QName(VARCHAR) ( Size(10) )))) ) Returns(RETURNS DataType(QName(INTEGER))) "
        "Authid(EXECUTE AS OWNER) RoutineLanguage(LANGUAGE NZPLSQL) AS 'begin end;'))",
        "", ""},
       {"CREATE PROCEDURE p() LANGUAGE NZPLSQL AS BEGIN_PROC BEGIN END; END_PROC",

@@ -3,24 +3,14 @@
 
 call_statement
     : body_call_statement
-    | EXECUTE PROCEDURE name1 call_arguments
+    | EXECUTE PROCEDURE name1 opt_arg_list
       { YYGUARD; APPEND($3, $4); BUILD($$, RPN_Call, $1, $2, $3); WRAP($$, RPN_Stmt); }
     ;
 
 /* The call forms a procedure body accepts too. */
 body_call_statement
-    : CALL name1 call_arguments { YYGUARD; APPEND($2, $3); BUILD($$, RPN_Call, $1, $2); WRAP($$, RPN_Stmt); }
-    | EXEC name1 call_arguments { YYGUARD; APPEND($2, $3); BUILD($$, RPN_Call, $1, $2); WRAP($$, RPN_Stmt); }
-    ;
-
-call_arguments
-    : '(' ')' { YYGUARD; BUILD($$, RPN_ParamListEmpty, $1, $2); }
-    | '(' call_argument_items ')' { YYGUARD; WRAP($2, RPN_ParamList); BUILD($$, TMP_LIST, $1, $2, $3); }
-    ;
-
-call_argument_items
-    : expr { YYGUARD; WRAP($1, RPN_Param); BUILD($$, TMP_LIST2, $1); }
-    | call_argument_items ',' expr { YYGUARD; WRAP($3, RPN_Param); APPEND($1, $2, $3); $$ = $1; }
+    : CALL name1 opt_arg_list { YYGUARD; APPEND($2, $3); BUILD($$, RPN_Call, $1, $2); WRAP($$, RPN_Stmt); }
+    | EXEC name1 opt_arg_list { YYGUARD; APPEND($2, $3); BUILD($$, RPN_Call, $1, $2); WRAP($$, RPN_Stmt); }
     ;
 
 explain_statement

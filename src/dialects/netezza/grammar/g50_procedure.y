@@ -43,8 +43,8 @@ param_type_list
     ;
 
 param_type_items
-    : data_type_parameter { YYGUARD; WRAP($1, RPN_ParamDeclItem); BUILD($$, TMP_LIST2, $1); }
-    | param_type_items ',' data_type_parameter { YYGUARD; WRAP($3, RPN_ParamDeclItem); APPEND($1, $2, $3); $$ = $1; }
+    : data_type_param { YYGUARD; WRAP($1, RPN_ParamDeclItem); BUILD($$, TMP_LIST2, $1); }
+    | param_type_items ',' data_type_param { YYGUARD; WRAP($3, RPN_ParamDeclItem); APPEND($1, $2, $3); $$ = $1; }
     ;
 
 returns_clause
