@@ -63,6 +63,10 @@ TEST_F(NzFixture, SetAuthenticationAndConnectionCheckValues) {
        "Set(SET AUTHENTICATION LDAP BASE Expr('dc=x') SERVER srv SCOPE Expr('SUB') SSL \"ON\" NAMECASE "
        "Expr('LowerCase'))",
        "", ""},
+      // Keywords as values come through the identifier recovery, silently.
+      {"SET AUTHENTICATION LDAP SSL on SCOPE base NAMECASE uppercase",
+       "Set(SET AUTHENTICATION LDAP SSL on SCOPE base NAMECASE uppercase)", "", ""},
+      {"SET AUTHENTICATION LDAP SSL yes", "Set(SET AUTHENTICATION LDAP SSL yes)", "", wrong},
       {"SET AUTHENTICATION LDAP SCOPE 'subtree'", "Set(SET AUTHENTICATION LDAP SCOPE Expr('subtree'))", "", wrong},
       {"SET AUTHENTICATION LDAP SSL 'yes'", "Set(SET AUTHENTICATION LDAP SSL Expr('yes'))", "", wrong},
       {"SET AUTHENTICATION LDAP NAMECASE mixed PORT '389'",

@@ -96,6 +96,11 @@ TEST_F(NzFixture, ProcedureBlocksAndDeclarations) {
        "StmtList(Stmt(Block(StmtList(Stmt(DeclSet(DECLARE AliasDecl(QName(p) Alias(ALIAS FOR QName($1))) ; "
        "VariableDecl(QName(v) DataType(VARRAY ( Size(5) ) OF DataType(QName(INTEGER)))) ;))) BEGIN END) ;))",
        "", ""},
+      // A keyword names a variable through the identifier recovery.
+      {"DECLARE name INTEGER; BEGIN name := 1; END;",
+       "StmtList(Stmt(Block(StmtList(Stmt(DeclSet(DECLARE VariableDecl(QName(name) DataType(QName(INTEGER))) ;))) BEGIN "
+       "StmtList(Stmt(AssignStmt(AssignList(Assign(Lhs(QName(name)) := Rhs(Expr(1)))))) ;) END) ;))",
+       "", ""},
       {"BEGIN EXCEPTION WHEN OTHERS THEN END;",
        "StmtList(Stmt(Block(BEGIN Stmt(ExceptionBlock(EXCEPTION Exception(WHEN OTHERS THEN))) END) ;))", "", ""},
       {"BEGIN RETURN 1; EXCEPTION WHEN OTHERS THEN RETURN 0; END;",
