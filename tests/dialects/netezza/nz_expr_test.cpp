@@ -101,8 +101,8 @@ TEST_F(NzExprFixture, SubqueriesInPredicates) {
        "From(FROM TableRefList(TableRef(Expr(QName(t)))))) ))",
        kEqual | kCanBeEqual | kAnyBit, ""},
       {"(a, b) = (SELECT x, y FROM t)",
-       "Expr(Expr(( Expr(Expr(QName(a)) , Expr(QName(b))) )) = Expr(( Expr(SelectClause(SELECT SelectListClause(SelectList("
-       "SelectItem(Expr(QName(x))) , SelectItem(Expr(QName(y)))))) From(FROM TableRefList(TableRef(Expr(QName(t)))))) )))",
+       "Expr(Expr(( Expr(Expr(QName(a)) , Expr(QName(b))) )) = Expr(( Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(x))) , "
+       "SelectItem(Expr(QName(y)))))) From(FROM TableRefList(TableRef(Expr(QName(t)))))) )))",
        kEqual | kCanBeEqual, ""},
       {"EXISTS (SELECT 1)", "Expr(EXISTS ( Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(1)))))) ))", kExists, ""},
       {"(SELECT 1)", "Expr(( Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(1)))))) ))", kWithinParens, ""},
@@ -135,14 +135,12 @@ TEST_F(NzExprFixture, ArithmeticLevels) {
   });
   const Node* n = Item("- - 5");
   EXPECT_EQ(Cat(n->GetFirstChildNode()->GetNextSibling()), kUnaryMinus);
-  // The factorial takes no second ! and no cast.
-  // (A second ! or NOT is then read as an alias through the identifier
-  // recovery of the select list.)
-  Parse("SELECT 5 ! !");
-  EXPECT_EQ(Messages(), "1:Invalid identifier: !");
+  // The factorial takes no second ! and no cast (in a select item the
+  // second ! or NOT would read as an alias or a column through the
+  // identifier recovery).
+  EXPECT_FALSE(Parse("SELECT 1 FROM t WHERE 5 ! !"));
   EXPECT_FALSE(Parse("SELECT 5 ! :: INT"));
-  Parse("SELECT NOT NOT a");
-  EXPECT_EQ(Tree().find("Expr(NOT Expr(NOT"), std::string::npos) << Tree();
+  EXPECT_FALSE(Parse("SELECT 1 FROM t WHERE NOT NOT a"));
 }
 
 TEST_F(NzExprFixture, DataTypesAsColumnTypes) {

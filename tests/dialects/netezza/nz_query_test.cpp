@@ -64,7 +64,7 @@ TEST_F(NzFixture, QueryClausesAndTrailer) {
        "", ""},
       // Any number of LIMIT and OFFSET clauses in any order, one LimitRows node.
       {"SELECT a FROM t OFFSET 5 LIMIT 10 LIMIT ALL",
-       "Select(Expr(" + kSelA + " " + kFromT + " LimitRows(OFFSET LimitRowsOffset(5) LIMIT LimitRowsCount(Expr(10)) "
+       "Select(Expr(" + kSelA + " " + kFromT + " LimitRows(OFFSET LimitRowsOffset(Expr(5)) LIMIT LimitRowsCount(Expr(10)) "
        "LIMIT LimitRowsCount(Expr(QName(ALL))))))",
        "", ""},
       {"SELECT a FROM t ORDER BY a USING < NULLS FIRST",
@@ -96,6 +96,12 @@ TEST_F(NzFixture, QueryAndSetOperatorCategories) {
                                "b)))))))) EXCEPT " + sel + "c)))))))) INTERSECT DISTINCT " + sel + "d))))))))))");
   Parse("SELECT a EXCEPT ALL SELECT b");
   EXPECT_EQ(Inner(Tree()).substr(0, 35), "Select(Expr#232(Expr#268435703(Expr");
+  // LIMIT's integer is a num_literal (212); OFFSET's signed integer an
+  // expression, here a unary minus (171).
+  Parse("SELECT a LIMIT 10 OFFSET -5");
+  EXPECT_NE(Tree().find("LimitRows(LIMIT LimitRowsCount(Expr#212(10)) OFFSET LimitRowsOffset(Expr#171(- Expr#212(5))))"),
+            std::string::npos)
+      << Tree();
   // A parenthesised query alone keeps its group, which dissolves into the statement.
   Parse("(SELECT a)");
   EXPECT_EQ(Inner(Tree()), "Select#35(( " + sel + "a))))))) ))");

@@ -23,12 +23,13 @@ namespace {
 using namespace ZK7NS;
 
 // Chunk types whose statements the grammar holds: comments, transactions,
-// LOCK, TRUNCATE, GROOM, GENERATE STATISTICS, SHOW, RESET, directives and
-// the DROP forms of tables, views, synonyms, users, groups, databases and
-// sequences.
+// LOCK, TRUNCATE, GROOM, GENERATE STATISTICS, SHOW, RESET, directives, the
+// DROP forms of tables, views, synonyms, users, groups, databases and
+// sequences, queries, INSERT, UPDATE and DELETE.
 bool deep_parsed(unsigned int type) {
   static const unsigned int kTypes[] = {2,   3,   4,   35,  40, 138, 121, 145, 1171, 1147,
-                                        167, 1149, 295, 107, 112, 106, 111, 735, 82,  102};
+                                        167, 1149, 295, 107, 112, 106, 111, 735, 82,  102,
+                                        140, 117, 146, 78};
   return std::find(std::begin(kTypes), std::end(kTypes), type) != std::end(kTypes);
 }
 

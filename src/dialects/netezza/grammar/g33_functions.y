@@ -177,11 +177,11 @@ window_order_list
     ;
 window_order_item
     : expr { YYGUARD; WRAP($1, RPN_OrderByItem); $$ = $1; }
-    | expr window_order_direction { YYGUARD; BUILD($$, RPN_OrderByItem, $1, $2); }
-    | expr window_order_direction NULLS FIRST { YYGUARD; BUILD($$, RPN_OrderByItem, $1, $2, $3, $4); }
-    | expr window_order_direction NULLS LAST { YYGUARD; BUILD($$, RPN_OrderByItem, $1, $2, $3, $4); }
+    | expr order_direction { YYGUARD; BUILD($$, RPN_OrderByItem, $1, $2); }
+    | expr order_direction NULLS FIRST { YYGUARD; BUILD($$, RPN_OrderByItem, $1, $2, $3, $4); }
+    | expr order_direction NULLS LAST { YYGUARD; BUILD($$, RPN_OrderByItem, $1, $2, $3, $4); }
     ;
-window_order_direction
+order_direction
     : ASC
     | DESC
     ;

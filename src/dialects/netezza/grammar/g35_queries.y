@@ -172,22 +172,22 @@ order_by_items
     ;
 
 order_by_item
-    : expr order_direction order_nulls { YYGUARD; BUILD($$, RPN_OrderByItem, $1, $2, $3); }
+    : expr query_order_direction query_order_nulls { YYGUARD; BUILD($$, RPN_OrderByItem, $1, $2, $3); }
     ;
 
-order_direction
+query_order_direction
     : { }
     | ASC
     | DESC
-    | USING order_operator { YYGUARD; BUILD($$, RPN_Todo, $1, $2); }
+    | USING query_order_operator { YYGUARD; BUILD($$, RPN_Todo, $1, $2); }
     ;
 
-order_operator
+query_order_operator
     : '+' | '-' | '*' | '/' | LessThan | GreaterThan | LessThanLessThan | GreaterThanGreaterThan
     | LessThanOrEqual | GreaterThanOrEqual | Equal | '!' | '#' | '%' | '^' | '&'
     ;
 
-order_nulls
+query_order_nulls
     : { }
     | NULLS FIRST { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     | NULLS LAST { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
@@ -214,7 +214,7 @@ limit_row
     | LIMIT ALL
       { YYGUARD; RENAME($2, RPT_Identifier_); WRAP($2, RPN_QName); WRAP($2, RPN_Expr); EXPR_CAT($2, 203);
         WRAP($2, RPN_LimitRowsCount); BUILD($$, TMP_LIST, $1, $2); }
-    | OFFSET signed_integer { YYGUARD; WRAP($2, RPN_LimitRowsOffset); BUILD($$, TMP_LIST, $1, $2); }
+    | OFFSET signed_integer_expr { YYGUARD; WRAP($2, RPN_LimitRowsOffset); BUILD($$, TMP_LIST, $1, $2); }
     ;
 
 /* ---- the query of CREATE MATERIALIZED VIEW: no WHERE, GROUP BY, set
