@@ -215,13 +215,14 @@ TEST_F(NzFixture, ProcedureBodyTakesOtherStatements) {
   });
 }
 
-// Queries and DML in a body keep their own statement wrappers.
-TEST_F(NzFixture, ProcedureBodyTakesQueriesAndDml) {
+// Queries, DML and COMMENT ON in a body keep their own statement wrappers.
+TEST_F(NzFixture, ProcedureBodyTakesQueriesDmlAndComments) {
   Parse(Proc("BEGIN SELECT a FROM t; INSERT INTO t SELECT b FROM u; UPDATE t SET a = 1; DELETE FROM t; "
-             "EXPLAIN DELETE FROM t; END;"));
+             "EXPLAIN DELETE FROM t; COMMENT ON TABLE t IS 'x'; END;"));
   EXPECT_EQ(Messages(), "");
   std::string t = Tree();
-  for (const char* part : {"Stmt(Select(", "Stmt(Insert(", "Stmt(Update(", "Stmt(Delete(", "ExplainFor(Stmt(Delete("})
+  for (const char* part : {"Stmt(Select(", "Stmt(Insert(", "Stmt(Update(", "Stmt(Delete(", "ExplainFor(Stmt(Delete(",
+                           "Stmt(CommentOn("})
     EXPECT_NE(t.find(part), std::string::npos) << part << " in " << t;
 }
 

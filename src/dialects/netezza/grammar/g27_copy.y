@@ -16,7 +16,7 @@ copy_binary
 /* The source or the target: a string, or a name as an expression. */
 copy_end
     : StringLiteral
-    | name1 { YYGUARD; WRAP($1, RPN_Expr); EXPR_CAT($1, 203); $$ = $1; }
+    | name_expression
     ;
 
 copy_delimiters

@@ -89,6 +89,7 @@ plsql_statement
     | plsql_iterate_statement
     | plsql_raise_statement
     | plsql_return_statement
+    | comment_on_statement
     | body_call_statement
     | explain_statement
     | grant_statement
