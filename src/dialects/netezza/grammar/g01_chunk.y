@@ -30,6 +30,13 @@ statement
     | alter_statement
     | create_statement
     | comment_on_statement
+    | grant_statement
+    | revoke_statement
+    | revert_statement
+    | call_statement
+    | explain_statement
+    | create_procedure_statement
+    | copy_statement
     | select_statement
     | insert_statement
     | update_statement
