@@ -90,8 +90,8 @@ std::string nested(const std::string& shape, long n) {
   if (shape == "nz_case") return "SELECT " + repeat("CASE WHEN 1 = 1 THEN ", n) + "1" + repeat(" END", n) + ";\n";
   if (shape == "nz_if" || shape == "nz_loop")
     return "CREATE PROCEDURE p() RETURNS INT LANGUAGE NZPLSQL AS BEGIN_PROC BEGIN " +
-           (shape == "nz_if" ? repeat("IF x THEN ", n) + "NULL;" + repeat(" END IF;", n)
-                             : repeat("LOOP ", n) + "NULL;" + repeat(" END LOOP;", n)) +
+           (shape == "nz_if" ? repeat("IF x THEN ", n) + "x := 1;" + repeat(" END IF;", n)
+                             : repeat("LOOP ", n) + "x := 1;" + repeat(" END LOOP;", n)) +
            " END; END_PROC;\n";
   return std::string();
 }

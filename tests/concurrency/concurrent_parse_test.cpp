@@ -179,6 +179,16 @@ std::vector<std::string> scripts() {
       "COPY t (a, b) FROM stdin;\n1\tZo\xc3\xab\n\\.\n"
       "INSERT INTO t VALUES (1, 'Gr\xc3\xb6\xc3\x9f" "e \xe2\x82\xac') RETURNING a;\n"
       "SELECT FROM WHERE;\n");
+  s.push_back(
+      "CREATE TABLE f (a INT NOT NULL, b VARCHAR(20) DEFAULT 'Zo\xc3\xab') DISTRIBUTE ON (a) ORGANIZE ON (b);\n"
+      "CREATE PROCEDURE p(INTEGER) RETURNS INTEGER LANGUAGE NZPLSQL AS BEGIN_PROC\n"
+      "DECLARE n ALIAS FOR $1; i INTEGER := 0;\n"
+      "BEGIN WHILE i < n LOOP i := i + 1; END LOOP; RETURN i; END;\n"
+      "END_PROC;\n"
+      "SELECT a, SUM(a) OVER (PARTITION BY b ORDER BY a ROWS UNBOUNDED PRECEDING) FROM f WHERE b ILIKE 'x%';\n"
+      "\\d f\n"
+      "GROOM TABLE f RECORDS ALL;\n"
+      "SELECT FROM WHERE;\n");
   return s;
 }
 
@@ -222,9 +232,10 @@ int run_concurrently(const std::vector<Job>& jobs) {
 TEST(ConcurrentParsing, ThreadsGetTheResultsOfASingleThread) {
   std::vector<Job> jobs = reference_jobs();
   ASSERT_FALSE(jobs.empty());
-  bool oracle = false, pgsql = false;
+  bool oracle = false, pgsql = false, netezza = false;
   for (const Job& j : jobs) {
     if (j.language == 60) pgsql = true;
+    if (j.language == 70) netezza = true;
     if (j.language != 10 && j.language != 60) continue;
     oracle = oracle || j.language == 10;
     // The scripts are cut into several chunks and parsed.
@@ -233,6 +244,7 @@ TEST(ConcurrentParsing, ThreadsGetTheResultsOfASingleThread) {
   }
   EXPECT_TRUE(oracle);
   EXPECT_TRUE(pgsql);
+  EXPECT_TRUE(netezza);
   EXPECT_EQ(run_concurrently(jobs), 0);
 }
 

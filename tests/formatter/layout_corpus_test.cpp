@@ -1,4 +1,4 @@
-// The layout engine over every chunk of the Oracle, MySQL and PostgreSQL test
+// The layout engine over every chunk of the Oracle, MySQL, PostgreSQL and Netezza test
 // and benchmark scripts (and of the scripts of statements the grammars refuse)
 // with the default options and with a few option sets off them: no chunk's
 // output differs from its input as SQL, formatting any chunk's output again
@@ -22,7 +22,9 @@
 #include "model/chunklist.h"
 #include "model/chunktype_names.h"
 #include "model/message.h"
+#include "model/parser_factory.h"
 #include "model/shell.h"
+#include "parser/anyparser.h"
 
 namespace {
 
@@ -187,6 +189,19 @@ TEST(LayoutCorpus, MySqlScriptsWithDefaultOptions) { check_corpus("mysql", 30, t
 
 TEST(LayoutCorpus, PostgreSqlScriptsWithDefaultOptions) { check_corpus("pgsql", 60, true); }
 
+// Whether the library gives the language a deep parser: the layout needs the
+// parse tree, so a language that is only cut has no corpus to check yet.
+bool deep_parsed(unsigned int language) {
+  ZK7NS::AnyParser* parser = ZK7NS::CreateParser(ZK7NS::PARSER_STANDARD_DEEP, language);
+  delete parser;
+  return parser != nullptr;
+}
+
+TEST(LayoutCorpus, NetezzaScriptsWithDefaultOptions) {
+  if (!deep_parsed(70)) GTEST_SKIP() << "Netezza chunks are not deep-parsed yet";
+  check_corpus("netezza", 70, true);
+}
+
 // RMAN commands have no layout of their own: the formatter leaves them as
 // written, so only the checks without a target apply.
 TEST(LayoutCorpus, RManScriptsWithDefaultOptions) { check_corpus("rman", 11, false); }
@@ -236,6 +251,7 @@ TEST(LayoutCorpus, ScriptsParsedBeforeFormatting) {
   check_corpus("mysql", 30, true, nullptr, 78, true);
   check_corpus("pgsql", 60, true, nullptr, 78, true);
   check_corpus("rman", 11, false, nullptr, 78, true);
+  if (deep_parsed(70)) check_corpus("netezza", 70, true, nullptr, 78, true);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Deferred checks and SQL comparison through the shipped library's entry
-// points: check messages of Oracle statements as a host reads them, the
+// points: check messages of Oracle and Netezza statements as a host reads them, the
 // comparison and search functions in 8-bit and 16-bit calls, and every chunk
 // of the Oracle test scripts comparing equal to its own text.
 #include <gtest/gtest.h>
@@ -79,6 +79,58 @@ TEST(AnalysisApi, CheckMessagesAsTheHostReadsThem) {
                std::string("ERROR line 3, col 3, ending_line 3, ending_col 11: Cannot specify both LOGGING and "
                            "NOLOGGING | 1 3:3-3:11"),
                "message");
+  });
+}
+
+// Netezza statements whose deferred checks report: a query value that is not
+// one column (event 43), a derived table's alias list against its query
+// (104) and the parts of a set operation (111). The host reads each message
+// with its severity after the parse; a statement that passes its check reads
+// none.
+TEST(AnalysisApi, NetezzaCheckMessagesAsTheHostReadsThem) {
+  if (!zk7host::library_deep_parses(70)) GTEST_SKIP() << "the library does not deep-parse Netezza yet";
+  struct Case {
+    const char* script;
+    const char* text;  // "" for no message
+    long severity;
+  };
+  const Case cases[] = {
+      {"CREATE PROCEDURE p() RETURNS INT LANGUAGE NZPLSQL AS BEGIN_PROC DECLARE y INT; BEGIN y := a, b FROM t; "
+       "END; END_PROC;",
+       "Query does not return a single value", 1},
+      {"CREATE PROCEDURE p() RETURNS INT LANGUAGE NZPLSQL AS BEGIN_PROC BEGIN RETURN a, b FROM t; END; END_PROC;",
+       "Query does not return a single value", 1},
+      {"CREATE PROCEDURE p() RETURNS INT LANGUAGE NZPLSQL AS BEGIN_PROC DECLARE y INT; BEGIN y := a FROM t "
+       "WHERE k = 1; END; END_PROC;",
+       "", 0},
+      {"SELECT * FROM (SELECT a, b FROM t) AS s(x);", "Number of items in alias-list and query does not match", 2},
+      {"SELECT * FROM (SELECT a, b FROM t) AS s(x, y);", "", 0},
+      {"SELECT a, b FROM t UNION SELECT c FROM u;", "Number or items in all parts of CONNECTED query does not match",
+       2},
+      {"SELECT *, x FROM t UNION SELECT c FROM u;", "Number or items in all parts of CONNECTED query does not match",
+       2},
+      {"SELECT * FROM t UNION SELECT c, d FROM u;", "", 0},
+  };
+  in_child([&](const zk7host::EntryPoints& e) {
+    for (const Case& c : cases) {
+      void* shell = handle(e.p8(5005, nullptr, 70, 0));
+      void* list = handle(e.p8(5117, shell, arg(c.script), 0));
+      void* chunk = list != nullptr ? handle(e.p8(5201, list, 0, 0)) : nullptr;
+      std::string got;
+      long severity = 0;
+      if (chunk != nullptr) {
+        e.p8(5336, chunk, 0, 0);
+        for (void* m = handle(e.p8(5308, chunk, 0, 0)); m != nullptr; m = handle(e.p8(5401, m, 0, 0))) {
+          got += (got.empty() ? "" : " | ") + text_of(e.p8, 5412, m);
+          severity = e.p8(5415, m, 0, 0);
+        }
+      }
+      bool found = *c.text == 0 ? got.empty() : got.find(c.text) != std::string::npos && got.find(" | ") == std::string::npos;
+      CHILD_EQ(found ? std::string(c.text) : got, std::string(c.text), c.script);
+      CHILD_EQ(severity, c.severity, std::string("severity: ") + c.script);
+      if (list != nullptr) e.p8(5202, list, 0, 0);
+      e.p8(5101, shell, 0, 0);
+    }
   });
 }
 
@@ -211,6 +263,7 @@ TEST_P(DumpOfEveryChunk, HoldsNoShapeReport) {
                   : path.find("/pgsql/") != std::string::npos    ? 60
                   : path.find("/rman/") != std::string::npos     ? 11
                   : path.find("/tnsnames/") != std::string::npos ? 12
+                  : path.find("/netezza/") != std::string::npos  ? 70
                                                                  : 10;
   in_child([&](const zk7host::EntryPoints& e) {
     void* shell = handle(e.p8(5005, nullptr, language, 0));
@@ -232,12 +285,14 @@ INSTANTIATE_TEST_SUITE_P(Scripts, DumpOfEveryChunk,
                                                                  "tests/scripts/mysql/valid", "bench/scripts/mysql",
                                                                  "tests/scripts/pgsql/valid", "bench/scripts/pgsql",
                                                                  "tests/scripts/rman/valid", "bench/scripts/rman",
-                                                                 "tests/scripts/tnsnames/valid", "bench/scripts/tnsnames"})),
+                                                                 "tests/scripts/tnsnames/valid", "bench/scripts/tnsnames",
+                                                                 "tests/scripts/netezza/valid", "bench/scripts/netezza"})),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                            std::string lang = info.param.find("/mysql/") != std::string::npos   ? "mysql_"
                                               : info.param.find("/pgsql/") != std::string::npos ? "pgsql_"
                                               : info.param.find("/rman/") != std::string::npos  ? "rman_"
                                               : info.param.find("/tnsnames/") != std::string::npos ? "tnsnames_"
+                                              : info.param.find("/netezza/") != std::string::npos ? "netezza_"
                                                                                                 : "oracle_";
                            return lang + zk7host::script_test_name(info.param);
                          });

@@ -1,10 +1,7 @@
-// Realistic Netezza scripts cut through the shipped library: every script
-// under tests/scripts/netezza/valid and bench/scripts/netezza must split into
-// exactly the statements it holds, each with a known statement type, and a
-// parse of any of its chunks through the library must give no error and no
-// warning (the library has no Netezza deep parser yet, so it must not report
-// false syntax errors; the grammar's own check of these scripts is in
-// tests/dialects/netezza/nz_realistic_scripts_test.cpp).
+// Realistic Netezza scripts cut and deep-parsed through the shipped library:
+// every script under tests/scripts/netezza/valid and bench/scripts/netezza
+// must split into exactly the statements it holds, each with a known
+// statement type, and give no error and no warning in any chunk.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -40,38 +37,26 @@ int statements_in(const std::string& script) {
 
 class NetezzaRealisticScript : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(NetezzaRealisticScript, SplitsExactlyIntoTypedStatements) {
+TEST_P(NetezzaRealisticScript, SplitsExactlyAndParsesWithNoError) {
+  zk7host::check_cuts_exactly_and_parses(GetParam(), kNetezza, &statements_in);
+}
+
+// Every statement the scripts hold has a head the splitter knows.
+TEST_P(NetezzaRealisticScript, EveryStatementHasAType) {
   using namespace zk7fuzz;
   const std::string script = zk7host::file_text(GetParam());
   ASSERT_FALSE(script.empty()) << GetParam();
-  const int expected = statements_in(script);
   int failures = 0;
   zk7host::in_fresh_library(
       [&](const zk7host::EntryPoints& e) {
         void* shell = zk7host::result_handle(e.p8, kCreateShell, nullptr, kNetezza);
         ASSERT_NE(shell, nullptr);
         void* list = zk7host::result_handle(e.p8, kShellInitChunker, shell, reinterpret_cast<long>(script.c_str()));
-        long chunks = 0;
         for (void* c = list ? zk7host::result_handle(e.p8, kListFirstChunk, list) : nullptr; c;
              c = zk7host::result_handle(e.p8, kChunkNext, c)) {
-          ++chunks;
-          long type = e.p8(kChunkType, c, 0, 0);
-          if (type == kUnknownType) {
-            fprintf(stderr, "%s: untyped statement: %s\n", GetParam().c_str(),
-                    zk7host::result_text(e.p8, kChunkText, c).c_str());
-            ++failures;
-          }
-          e.p8(kChunkParse, c, 0, 0);
-          for (void* m = zk7host::result_handle(e.p8, kChunkFirstMessage, c); m;
-               m = zk7host::result_handle(e.p8, kMsgNext, m)) {
-            if (e.p8(kMsgSeverity, m, 0, 0) >= 3) continue;  // information and test notes
-            fprintf(stderr, "%s: %s [in: %s]\n", GetParam().c_str(), zk7host::result_text(e.p8, kMsgTextOneLine, m).c_str(),
-                    zk7host::result_text(e.p8, kChunkText, c).c_str());
-            ++failures;
-          }
-        }
-        if (chunks != expected) {
-          fprintf(stderr, "%s: %ld chunks cut, %d statements written\n", GetParam().c_str(), chunks, expected);
+          if (e.p8(kChunkType, c, 0, 0) != kUnknownType) continue;
+          fprintf(stderr, "%s: untyped statement: %s\n", GetParam().c_str(),
+                  zk7host::result_text(e.p8, kChunkText, c).c_str());
           ++failures;
         }
         if (list) e.p8(kListDelete, list, 0, 0);

@@ -433,6 +433,10 @@ TEST(ParseInfoApi, EveryRManScriptGivesWellFormedXml) {
   in_child([](const EntryPoints& e) { CHILD_EQ(check_scripts_xml(e.p8, 11, "rman") >= 3, true); });
 }
 
+TEST(ParseInfoApi, EveryNetezzaScriptGivesWellFormedXml) {
+  in_child([](const EntryPoints& e) { CHILD_EQ(check_scripts_xml(e.p8, 70, "netezza") >= 5, true); });
+}
+
 // Option, storage, grant and SQL*Plus clauses of real Oracle statements:
 // the fragments each statement's parse info holds, and one it does not.
 TEST(ParseInfoApi, OracleClausesGiveTheirElements) {

@@ -113,6 +113,33 @@ inline void check_cuts_exactly_and_parses(const std::string& path, long language
       &failures);
 }
 
+// Whether the library deep-parses chunks of the language: a fresh library
+// parses a chunk that no SQL grammar accepts, which gives a message only
+// when a deep parser runs. Tests of what the deep parser reports skip
+// themselves while a language is only cut.
+inline bool library_deep_parses(long language) {
+  fflush(stdout);
+  fflush(stderr);
+  pid_t pid = fork();
+  if (pid < 0) return false;
+  if (pid == 0) {
+    void* h = dlopen(ZK7_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    ProcFn p = h != nullptr ? reinterpret_cast<ProcFn>(dlsym(h, "ZK7Proc8")) : nullptr;
+    if (p == nullptr) _exit(3);
+    p(5046, nullptr, reinterpret_cast<long>(&quiet_messages), 0);
+    const char* text = "SELECT FROM WHERE ;";
+    void* shell = result_handle(p, zk7fuzz::kCreateShell, nullptr, language);
+    void* list = shell ? result_handle(p, zk7fuzz::kShellInitChunker, shell, reinterpret_cast<long>(text)) : nullptr;
+    void* chunk = list ? result_handle(p, zk7fuzz::kListFirstChunk, list) : nullptr;
+    if (chunk != nullptr) p(zk7fuzz::kChunkParse, chunk, 0, 0);
+    bool messages = chunk != nullptr && result_handle(p, zk7fuzz::kChunkFirstMessage, chunk) != nullptr;
+    _exit(messages ? 0 : 2);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 // A test name for a script path: its base name, "bench_" before the
 // benchmark's scripts, other characters than letters and digits as '_'.
 inline std::string script_test_name(const std::string& path) {

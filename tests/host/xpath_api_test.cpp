@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "host/host_harness.h"
+#include "host/realistic_scripts.h"
 #include "host/wide_text.h"
 #include "rusk/tempdir.h"
 
@@ -470,6 +471,24 @@ TEST(XPathApi, PathsOverRManParseInfo) {
     CHILD_EQ(join(bad.items("//CHUNK/@status = 'with_errors'")), std::string("true"));
     CHILD_EQ(join(bad.items("//ERROR_TOKEN = 'c1'")), std::string("true"));
     CHILD_EQ(join(bad.items("//EXPECTED_TOKEN/@value = 'FOR'")), std::string("true"));
+  });
+}
+
+// Netezza chunks: the chunk's attributes and the messages of a refused
+// GROOM mode.
+TEST(XPathApi, PathsOverNetezzaParseInfo) {
+  if (!zk7host::library_deep_parses(70)) GTEST_SKIP() << "the library does not deep-parse Netezza yet";
+  in_child([&](const EntryPoints& e) {
+    Script ok(e.p8, "GROOM TABLE t RECORDS ALL;", 70);
+    CHILD_EQ(join(ok.items("/PARSEINFO/@language = 'netezza'")), std::string("true"));
+    CHILD_EQ(join(ok.items("/PARSEINFO/CHUNK/@type = 'GroomTable'")), std::string("true"));
+    CHILD_EQ(join(ok.items("//CHUNK/@status = 'ok'")), std::string("true"));
+    CHILD_EQ(join(ok.items("count(//MESSAGE)")), std::string("0"));
+    Script bad(e.p8, "GROOM TABLE t RECORDS NONE;", 70);
+    CHILD_EQ(join(bad.items("//CHUNK/@status = 'with_errors'")), std::string("true"));
+    CHILD_EQ(join(bad.items("//ERROR_TOKEN = 'NONE'")), std::string("true"));
+    CHILD_EQ(join(bad.items("//EXPECTED_TOKEN/@value = 'READY'")), std::string("true"));
+    CHILD_EQ(join(bad.items("count(//EXPECTED_TOKEN)")), std::string("2"));
   });
 }
 

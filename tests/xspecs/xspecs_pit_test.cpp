@@ -81,6 +81,7 @@ TEST(XSpecsPitValidation, ScriptsFitTheCatalogue) {
       {30, "mysql", 31},
       {30, "mysql", 32},
       {11, "rman", 32},
+      {70, "netezza", 32},
   };
   for (const Case& c : cases) {
     std::vector<std::string> files = sql_files(std::string(ZK7_SOURCE_DIR "/tests/scripts/") + c.scripts + "/valid");

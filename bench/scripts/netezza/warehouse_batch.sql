@@ -1,7 +1,7 @@
 -- Warehouse batch: per subject area staging, loads, analytics, procedures and maintenance.
 -- Subject area orders
 CREATE TABLE dw.fact_orders (
-    order_id          BIGINT NOT NULL,
+    order_id       BIGINT NOT NULL,
     customer_id     INTEGER NOT NULL,
     store_id        SMALLINT,
     event_ts        TIMESTAMP NOT NULL,
@@ -23,6 +23,7 @@ USING (
     TIMESTYLE '24HOUR'
     BOOLSTYLE 'Y_N'
 );
+BEGIN;
 INSERT INTO dw.fact_orders (order_id, customer_id, store_id, event_ts, amount, status)
 SELECT e.order_id, e.customer_id, e.store_id, e.event_ts, COALESCE(e.amount, 0), UPPER(TRIM(e.status))
 FROM stage.ext_orders e
@@ -32,6 +33,7 @@ UPDATE dw.fact_orders f SET status = 'LATE; CHECK'
 FROM dw.dim_store d
 WHERE d.store_id = f.store_id AND f.event_ts < d.opened_on - INTERVAL '1 day';
 DELETE FROM dw.fact_orders WHERE amount < 0 AND status IN ('VOID', 'TEST');
+COMMIT;
 SELECT store_id,
        DATE_TRUNC('month', event_ts) AS month_start,
        SUM(amount) AS total,
@@ -53,7 +55,12 @@ FROM recent r INNER JOIN dw.dim_customer c ON c.customer_id = r.customer_id
 WHERE r.last_ts < NOW() - INTERVAL '90 days'
 UNION ALL
 SELECT 'unknown', NULL, NULL;
-CREATE OR REPLACE PROCEDURE dw.sp_close_orders(DATE)
+CREATE TABLE stage.agg_orders_day AS
+SELECT store_id, event_ts::DATE AS event_day, SUM(amount) AS total, COUNT(*) AS n_rows
+FROM dw.fact_orders
+GROUP BY store_id, event_ts::DATE
+DISTRIBUTE ON (store_id);
+CREATE OR REPLACE PROCEDURE sp_close_orders(DATE)
 RETURNS INTEGER
 EXECUTE AS OWNER
 LANGUAGE NZPLSQL AS
@@ -65,7 +72,7 @@ BEGIN_PROC
     BEGIN
         FOR r IN SELECT store_id, SUM(amount) AS total FROM dw.fact_orders WHERE event_ts::DATE = p_day GROUP BY store_id LOOP
             IF r.total IS NULL THEN
-                CONTINUE;
+                RAISE NOTICE 'store % has no orders', r.store_id;
             ELSIF r.total > 50000 THEN
                 RAISE NOTICE 'store % closed high: %', r.store_id, r.total;
             END IF;
@@ -81,16 +88,29 @@ BEGIN_PROC
         RETURN -1;
     END;
 END_PROC;
-CALL dw.sp_close_orders('2026-12-17');
+CALL sp_close_orders('2026-12-17');
+SELECT customer_id, order_id, amount,
+       ROW_NUMBER() OVER (PARTITION BY customer_id ORDER BY event_ts DESC) AS recency,
+       LAG(amount, 1) OVER (PARTITION BY customer_id ORDER BY event_ts) AS previous_amount
+FROM dw.fact_orders
+WHERE customer_id IN (SELECT customer_id FROM dw.dim_customer WHERE segment = 'B2B')
+ORDER BY customer_id, recency
+LIMIT 1000 OFFSET 0;
+CREATE OR REPLACE VIEW dw.v_orders_month AS
+SELECT store_id, DATE_TRUNC('month', event_ts) AS month_start, SUM(amount) AS total, COUNT(DISTINCT customer_id) AS buyers
+FROM dw.fact_orders
+GROUP BY store_id, DATE_TRUNC('month', event_ts);
+ALTER TABLE dw.fact_orders ADD COLUMN batch_id BIGINT;
+INSERT INTO dw.load_audit (subject, loaded_at, row_count) VALUES ('orders', CURRENT_TIMESTAMP, (SELECT COUNT(*) FROM dw.fact_orders));
 GENERATE STATISTICS ON dw.fact_orders;
 GROOM TABLE dw.fact_orders RECORDS READY;
-GRANT SELECT ON dw.fact_orders TO GROUP analysts;
+GRANT SELECT ON dw.fact_orders, dw.v_orders_month TO GROUP analysts;
 COMMENT ON TABLE dw.fact_orders IS 'Facts of orders; loaded nightly';
-DROP TABLE stage.ext_orders, stage.tmp_orders;
+DROP TABLE stage.ext_orders, stage.agg_orders_day;
 \echo done orders
 -- Subject area shipments
 CREATE TABLE dw.fact_shipments (
-    shipment_id          BIGINT NOT NULL,
+    shipment_id       BIGINT NOT NULL,
     customer_id     INTEGER NOT NULL,
     store_id        SMALLINT,
     event_ts        TIMESTAMP NOT NULL,
@@ -112,21 +132,23 @@ USING (
     TIMESTYLE '24HOUR'
     BOOLSTYLE 'Y_N'
 );
+BEGIN;
 INSERT INTO dw.fact_shipments (shipment_id, customer_id, store_id, event_ts, amount, status)
 SELECT e.shipment_id, e.customer_id, e.store_id, e.event_ts, COALESCE(e.amount, 0), UPPER(TRIM(e.status))
 FROM stage.ext_shipments e
-LEFT OUTER JOIN dw.fact_shipments f ON f.shipment_id = e.shipment_id
+LEFT JOIN dw.fact_shipments f ON f.shipment_id = e.shipment_id
 WHERE f.shipment_id IS NULL AND e.event_ts >= '2026-01-01'::DATE;
 UPDATE dw.fact_shipments f SET status = 'LATE; CHECK'
 FROM dw.dim_store d
 WHERE d.store_id = f.store_id AND f.event_ts < d.opened_on - INTERVAL '1 day';
 DELETE FROM dw.fact_shipments WHERE amount < 0 AND status IN ('VOID', 'TEST');
+COMMIT;
 SELECT store_id,
        DATE_TRUNC('month', event_ts) AS month_start,
        SUM(amount) AS total,
        AVG(amount) OVER (PARTITION BY store_id ORDER BY DATE_TRUNC('month', event_ts)
-                         ROWS BETWEEN 2 PRECEDING AND CURRENT ROW) AS moving_avg,
-       RANK() OVER (PARTITION BY DATE_TRUNC('month', event_ts) ORDER BY SUM(amount) DESC) AS store_rank,
+                         ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW) AS moving_avg,
+       DENSE_RANK() OVER (PARTITION BY DATE_TRUNC('month', event_ts) ORDER BY SUM(amount) DESC) AS store_rank,
        CASE WHEN SUM(amount) > 100000 THEN 'high' WHEN SUM(amount) > 10000 THEN 'mid' ELSE 'low' END AS band
 FROM dw.fact_shipments
 WHERE event_ts BETWEEN '2026-01-01' AND '2026-12-31'
@@ -142,7 +164,12 @@ FROM recent r INNER JOIN dw.dim_customer c ON c.customer_id = r.customer_id
 WHERE r.last_ts < NOW() - INTERVAL '90 days'
 UNION ALL
 SELECT 'unknown', NULL, NULL;
-CREATE OR REPLACE PROCEDURE dw.sp_close_shipments(DATE)
+CREATE TABLE stage.agg_shipments_day AS
+SELECT store_id, event_ts::DATE AS event_day, SUM(amount) AS total, COUNT(*) AS n_rows
+FROM dw.fact_shipments
+GROUP BY store_id, event_ts::DATE
+DISTRIBUTE ON (store_id);
+CREATE OR REPLACE PROCEDURE sp_close_shipments(DATE)
 RETURNS INTEGER
 EXECUTE AS OWNER
 LANGUAGE NZPLSQL AS
@@ -154,7 +181,7 @@ BEGIN_PROC
     BEGIN
         FOR r IN SELECT store_id, SUM(amount) AS total FROM dw.fact_shipments WHERE event_ts::DATE = p_day GROUP BY store_id LOOP
             IF r.total IS NULL THEN
-                CONTINUE;
+                RAISE NOTICE 'store % has no shipments', r.store_id;
             ELSIF r.total > 50000 THEN
                 RAISE NOTICE 'store % closed high: %', r.store_id, r.total;
             END IF;
@@ -170,16 +197,29 @@ BEGIN_PROC
         RETURN -1;
     END;
 END_PROC;
-CALL dw.sp_close_shipments('2026-12-17');
+CALL sp_close_shipments('2026-12-17');
+SELECT customer_id, shipment_id, amount,
+       ROW_NUMBER() OVER (PARTITION BY customer_id ORDER BY event_ts DESC) AS recency,
+       LAG(amount, 1) OVER (PARTITION BY customer_id ORDER BY event_ts) AS previous_amount
+FROM dw.fact_shipments
+WHERE customer_id IN (SELECT customer_id FROM dw.dim_customer WHERE segment = 'B2B')
+ORDER BY customer_id, recency
+LIMIT 1000 OFFSET 1000;
+CREATE OR REPLACE VIEW dw.v_shipments_month AS
+SELECT store_id, DATE_TRUNC('month', event_ts) AS month_start, SUM(amount) AS total, COUNT(DISTINCT customer_id) AS buyers
+FROM dw.fact_shipments
+GROUP BY store_id, DATE_TRUNC('month', event_ts);
+ALTER TABLE dw.fact_shipments ADD COLUMN batch_id BIGINT;
+INSERT INTO dw.load_audit (subject, loaded_at, row_count) VALUES ('shipments', CURRENT_TIMESTAMP, (SELECT COUNT(*) FROM dw.fact_shipments));
 GENERATE STATISTICS ON dw.fact_shipments;
-GROOM TABLE dw.fact_shipments RECORDS READY;
-GRANT SELECT ON dw.fact_shipments TO GROUP analysts;
+GROOM TABLE dw.fact_shipments RECORDS ALL;
+GRANT SELECT ON dw.fact_shipments, dw.v_shipments_month TO GROUP analysts;
 COMMENT ON TABLE dw.fact_shipments IS 'Facts of shipments; loaded nightly';
-DROP TABLE stage.ext_shipments, stage.tmp_shipments;
+DROP TABLE stage.ext_shipments, stage.agg_shipments_day;
 \echo done shipments
 -- Subject area returns
 CREATE TABLE dw.fact_returns (
-    return_id          BIGINT NOT NULL,
+    return_id       BIGINT NOT NULL,
     customer_id     INTEGER NOT NULL,
     store_id        SMALLINT,
     event_ts        TIMESTAMP NOT NULL,
@@ -201,21 +241,23 @@ USING (
     TIMESTYLE '24HOUR'
     BOOLSTYLE 'Y_N'
 );
+BEGIN;
 INSERT INTO dw.fact_returns (return_id, customer_id, store_id, event_ts, amount, status)
 SELECT e.return_id, e.customer_id, e.store_id, e.event_ts, COALESCE(e.amount, 0), UPPER(TRIM(e.status))
 FROM stage.ext_returns e
-LEFT OUTER JOIN dw.fact_returns f ON f.return_id = e.return_id
+FULL OUTER JOIN dw.fact_returns f ON f.return_id = e.return_id
 WHERE f.return_id IS NULL AND e.event_ts >= '2026-01-01'::DATE;
 UPDATE dw.fact_returns f SET status = 'LATE; CHECK'
 FROM dw.dim_store d
 WHERE d.store_id = f.store_id AND f.event_ts < d.opened_on - INTERVAL '1 day';
 DELETE FROM dw.fact_returns WHERE amount < 0 AND status IN ('VOID', 'TEST');
+COMMIT;
 SELECT store_id,
        DATE_TRUNC('month', event_ts) AS month_start,
        SUM(amount) AS total,
        AVG(amount) OVER (PARTITION BY store_id ORDER BY DATE_TRUNC('month', event_ts)
-                         ROWS BETWEEN 2 PRECEDING AND CURRENT ROW) AS moving_avg,
-       RANK() OVER (PARTITION BY DATE_TRUNC('month', event_ts) ORDER BY SUM(amount) DESC) AS store_rank,
+                         ROWS BETWEEN 1 PRECEDING AND 1 FOLLOWING) AS moving_avg,
+       PERCENT_RANK() OVER (PARTITION BY DATE_TRUNC('month', event_ts) ORDER BY SUM(amount) DESC) AS store_rank,
        CASE WHEN SUM(amount) > 100000 THEN 'high' WHEN SUM(amount) > 10000 THEN 'mid' ELSE 'low' END AS band
 FROM dw.fact_returns
 WHERE event_ts BETWEEN '2026-01-01' AND '2026-12-31'
@@ -231,7 +273,12 @@ FROM recent r INNER JOIN dw.dim_customer c ON c.customer_id = r.customer_id
 WHERE r.last_ts < NOW() - INTERVAL '90 days'
 UNION ALL
 SELECT 'unknown', NULL, NULL;
-CREATE OR REPLACE PROCEDURE dw.sp_close_returns(DATE)
+CREATE TABLE stage.agg_returns_day AS
+SELECT store_id, event_ts::DATE AS event_day, SUM(amount) AS total, COUNT(*) AS n_rows
+FROM dw.fact_returns
+GROUP BY store_id, event_ts::DATE
+DISTRIBUTE ON (store_id);
+CREATE OR REPLACE PROCEDURE sp_close_returns(DATE)
 RETURNS INTEGER
 EXECUTE AS OWNER
 LANGUAGE NZPLSQL AS
@@ -243,7 +290,7 @@ BEGIN_PROC
     BEGIN
         FOR r IN SELECT store_id, SUM(amount) AS total FROM dw.fact_returns WHERE event_ts::DATE = p_day GROUP BY store_id LOOP
             IF r.total IS NULL THEN
-                CONTINUE;
+                RAISE NOTICE 'store % has no returns', r.store_id;
             ELSIF r.total > 50000 THEN
                 RAISE NOTICE 'store % closed high: %', r.store_id, r.total;
             END IF;
@@ -259,16 +306,29 @@ BEGIN_PROC
         RETURN -1;
     END;
 END_PROC;
-CALL dw.sp_close_returns('2026-12-17');
+CALL sp_close_returns('2026-12-17');
+SELECT customer_id, return_id, amount,
+       ROW_NUMBER() OVER (PARTITION BY customer_id ORDER BY event_ts DESC) AS recency,
+       LAG(amount, 1) OVER (PARTITION BY customer_id ORDER BY event_ts) AS previous_amount
+FROM dw.fact_returns
+WHERE customer_id IN (SELECT customer_id FROM dw.dim_customer WHERE segment = 'B2B')
+ORDER BY customer_id, recency
+LIMIT 1000 OFFSET 2000;
+CREATE OR REPLACE VIEW dw.v_returns_month AS
+SELECT store_id, DATE_TRUNC('month', event_ts) AS month_start, SUM(amount) AS total, COUNT(DISTINCT customer_id) AS buyers
+FROM dw.fact_returns
+GROUP BY store_id, DATE_TRUNC('month', event_ts);
+ALTER TABLE dw.fact_returns ADD COLUMN batch_id BIGINT;
+INSERT INTO dw.load_audit (subject, loaded_at, row_count) VALUES ('returns', CURRENT_TIMESTAMP, (SELECT COUNT(*) FROM dw.fact_returns));
 GENERATE STATISTICS ON dw.fact_returns;
-GROOM TABLE dw.fact_returns RECORDS READY;
-GRANT SELECT ON dw.fact_returns TO GROUP analysts;
+GROOM TABLE dw.fact_returns PAGES ALL;
+GRANT SELECT ON dw.fact_returns, dw.v_returns_month TO GROUP analysts;
 COMMENT ON TABLE dw.fact_returns IS 'Facts of returns; loaded nightly';
-DROP TABLE stage.ext_returns, stage.tmp_returns;
+DROP TABLE stage.ext_returns, stage.agg_returns_day;
 \echo done returns
 -- Subject area invoices
 CREATE TABLE dw.fact_invoices (
-    invoice_id          BIGINT NOT NULL,
+    invoice_id       BIGINT NOT NULL,
     customer_id     INTEGER NOT NULL,
     store_id        SMALLINT,
     event_ts        TIMESTAMP NOT NULL,
@@ -290,6 +350,7 @@ USING (
     TIMESTYLE '24HOUR'
     BOOLSTYLE 'Y_N'
 );
+BEGIN;
 INSERT INTO dw.fact_invoices (invoice_id, customer_id, store_id, event_ts, amount, status)
 SELECT e.invoice_id, e.customer_id, e.store_id, e.event_ts, COALESCE(e.amount, 0), UPPER(TRIM(e.status))
 FROM stage.ext_invoices e
@@ -299,12 +360,13 @@ UPDATE dw.fact_invoices f SET status = 'LATE; CHECK'
 FROM dw.dim_store d
 WHERE d.store_id = f.store_id AND f.event_ts < d.opened_on - INTERVAL '1 day';
 DELETE FROM dw.fact_invoices WHERE amount < 0 AND status IN ('VOID', 'TEST');
+COMMIT;
 SELECT store_id,
        DATE_TRUNC('month', event_ts) AS month_start,
        SUM(amount) AS total,
        AVG(amount) OVER (PARTITION BY store_id ORDER BY DATE_TRUNC('month', event_ts)
-                         ROWS BETWEEN 2 PRECEDING AND CURRENT ROW) AS moving_avg,
-       RANK() OVER (PARTITION BY DATE_TRUNC('month', event_ts) ORDER BY SUM(amount) DESC) AS store_rank,
+                         RANGE UNBOUNDED PRECEDING) AS moving_avg,
+       CUME_DIST() OVER (PARTITION BY DATE_TRUNC('month', event_ts) ORDER BY SUM(amount) DESC) AS store_rank,
        CASE WHEN SUM(amount) > 100000 THEN 'high' WHEN SUM(amount) > 10000 THEN 'mid' ELSE 'low' END AS band
 FROM dw.fact_invoices
 WHERE event_ts BETWEEN '2026-01-01' AND '2026-12-31'
@@ -320,7 +382,12 @@ FROM recent r INNER JOIN dw.dim_customer c ON c.customer_id = r.customer_id
 WHERE r.last_ts < NOW() - INTERVAL '90 days'
 UNION ALL
 SELECT 'unknown', NULL, NULL;
-CREATE OR REPLACE PROCEDURE dw.sp_close_invoices(DATE)
+CREATE TABLE stage.agg_invoices_day AS
+SELECT store_id, event_ts::DATE AS event_day, SUM(amount) AS total, COUNT(*) AS n_rows
+FROM dw.fact_invoices
+GROUP BY store_id, event_ts::DATE
+DISTRIBUTE ON (store_id);
+CREATE OR REPLACE PROCEDURE sp_close_invoices(DATE)
 RETURNS INTEGER
 EXECUTE AS OWNER
 LANGUAGE NZPLSQL AS
@@ -332,7 +399,7 @@ BEGIN_PROC
     BEGIN
         FOR r IN SELECT store_id, SUM(amount) AS total FROM dw.fact_invoices WHERE event_ts::DATE = p_day GROUP BY store_id LOOP
             IF r.total IS NULL THEN
-                CONTINUE;
+                RAISE NOTICE 'store % has no invoices', r.store_id;
             ELSIF r.total > 50000 THEN
                 RAISE NOTICE 'store % closed high: %', r.store_id, r.total;
             END IF;
@@ -348,16 +415,29 @@ BEGIN_PROC
         RETURN -1;
     END;
 END_PROC;
-CALL dw.sp_close_invoices('2026-12-17');
+CALL sp_close_invoices('2026-12-17');
+SELECT customer_id, invoice_id, amount,
+       ROW_NUMBER() OVER (PARTITION BY customer_id ORDER BY event_ts DESC) AS recency,
+       LAG(amount, 1) OVER (PARTITION BY customer_id ORDER BY event_ts) AS previous_amount
+FROM dw.fact_invoices
+WHERE customer_id IN (SELECT customer_id FROM dw.dim_customer WHERE segment = 'B2B')
+ORDER BY customer_id, recency
+LIMIT 1000 OFFSET 3000;
+CREATE OR REPLACE VIEW dw.v_invoices_month AS
+SELECT store_id, DATE_TRUNC('month', event_ts) AS month_start, SUM(amount) AS total, COUNT(DISTINCT customer_id) AS buyers
+FROM dw.fact_invoices
+GROUP BY store_id, DATE_TRUNC('month', event_ts);
+ALTER TABLE dw.fact_invoices ADD COLUMN batch_id BIGINT;
+INSERT INTO dw.load_audit (subject, loaded_at, row_count) VALUES ('invoices', CURRENT_TIMESTAMP, (SELECT COUNT(*) FROM dw.fact_invoices));
 GENERATE STATISTICS ON dw.fact_invoices;
-GROOM TABLE dw.fact_invoices RECORDS READY;
-GRANT SELECT ON dw.fact_invoices TO GROUP analysts;
+GROOM TABLE dw.fact_invoices VERSIONS;
+GRANT SELECT ON dw.fact_invoices, dw.v_invoices_month TO GROUP analysts;
 COMMENT ON TABLE dw.fact_invoices IS 'Facts of invoices; loaded nightly';
-DROP TABLE stage.ext_invoices, stage.tmp_invoices;
+DROP TABLE stage.ext_invoices, stage.agg_invoices_day;
 \echo done invoices
 -- Subject area payments
 CREATE TABLE dw.fact_payments (
-    payment_id          BIGINT NOT NULL,
+    payment_id       BIGINT NOT NULL,
     customer_id     INTEGER NOT NULL,
     store_id        SMALLINT,
     event_ts        TIMESTAMP NOT NULL,
@@ -379,6 +459,7 @@ USING (
     TIMESTYLE '24HOUR'
     BOOLSTYLE 'Y_N'
 );
+BEGIN;
 INSERT INTO dw.fact_payments (payment_id, customer_id, store_id, event_ts, amount, status)
 SELECT e.payment_id, e.customer_id, e.store_id, e.event_ts, COALESCE(e.amount, 0), UPPER(TRIM(e.status))
 FROM stage.ext_payments e
@@ -388,6 +469,7 @@ UPDATE dw.fact_payments f SET status = 'LATE; CHECK'
 FROM dw.dim_store d
 WHERE d.store_id = f.store_id AND f.event_ts < d.opened_on - INTERVAL '1 day';
 DELETE FROM dw.fact_payments WHERE amount < 0 AND status IN ('VOID', 'TEST');
+COMMIT;
 SELECT store_id,
        DATE_TRUNC('month', event_ts) AS month_start,
        SUM(amount) AS total,
@@ -409,7 +491,12 @@ FROM recent r INNER JOIN dw.dim_customer c ON c.customer_id = r.customer_id
 WHERE r.last_ts < NOW() - INTERVAL '90 days'
 UNION ALL
 SELECT 'unknown', NULL, NULL;
-CREATE OR REPLACE PROCEDURE dw.sp_close_payments(DATE)
+CREATE TABLE stage.agg_payments_day AS
+SELECT store_id, event_ts::DATE AS event_day, SUM(amount) AS total, COUNT(*) AS n_rows
+FROM dw.fact_payments
+GROUP BY store_id, event_ts::DATE
+DISTRIBUTE ON (store_id);
+CREATE OR REPLACE PROCEDURE sp_close_payments(DATE)
 RETURNS INTEGER
 EXECUTE AS OWNER
 LANGUAGE NZPLSQL AS
@@ -421,7 +508,7 @@ BEGIN_PROC
     BEGIN
         FOR r IN SELECT store_id, SUM(amount) AS total FROM dw.fact_payments WHERE event_ts::DATE = p_day GROUP BY store_id LOOP
             IF r.total IS NULL THEN
-                CONTINUE;
+                RAISE NOTICE 'store % has no payments', r.store_id;
             ELSIF r.total > 50000 THEN
                 RAISE NOTICE 'store % closed high: %', r.store_id, r.total;
             END IF;
@@ -437,68 +524,88 @@ BEGIN_PROC
         RETURN -1;
     END;
 END_PROC;
-CALL dw.sp_close_payments('2026-12-17');
+CALL sp_close_payments('2026-12-17');
+SELECT customer_id, payment_id, amount,
+       ROW_NUMBER() OVER (PARTITION BY customer_id ORDER BY event_ts DESC) AS recency,
+       LAG(amount, 1) OVER (PARTITION BY customer_id ORDER BY event_ts) AS previous_amount
+FROM dw.fact_payments
+WHERE customer_id IN (SELECT customer_id FROM dw.dim_customer WHERE segment = 'B2B')
+ORDER BY customer_id, recency
+LIMIT 1000 OFFSET 4000;
+CREATE OR REPLACE VIEW dw.v_payments_month AS
+SELECT store_id, DATE_TRUNC('month', event_ts) AS month_start, SUM(amount) AS total, COUNT(DISTINCT customer_id) AS buyers
+FROM dw.fact_payments
+GROUP BY store_id, DATE_TRUNC('month', event_ts);
+ALTER TABLE dw.fact_payments ADD COLUMN batch_id BIGINT;
+INSERT INTO dw.load_audit (subject, loaded_at, row_count) VALUES ('payments', CURRENT_TIMESTAMP, (SELECT COUNT(*) FROM dw.fact_payments));
 GENERATE STATISTICS ON dw.fact_payments;
 GROOM TABLE dw.fact_payments RECORDS READY;
-GRANT SELECT ON dw.fact_payments TO GROUP analysts;
+GRANT SELECT ON dw.fact_payments, dw.v_payments_month TO GROUP analysts;
 COMMENT ON TABLE dw.fact_payments IS 'Facts of payments; loaded nightly';
-DROP TABLE stage.ext_payments, stage.tmp_payments;
+DROP TABLE stage.ext_payments, stage.agg_payments_day;
 \echo done payments
--- Subject area web_clicks
-CREATE TABLE dw.fact_web_clicks (
-    web_click_id          BIGINT NOT NULL,
+-- Subject area refunds
+CREATE TABLE dw.fact_refunds (
+    refund_id       BIGINT NOT NULL,
     customer_id     INTEGER NOT NULL,
     store_id        SMALLINT,
     event_ts        TIMESTAMP NOT NULL,
     amount          NUMERIC(14,2) DEFAULT 0,
     status          VARCHAR(16) DEFAULT 'NEW',
-    CONSTRAINT pk_web_clicks PRIMARY KEY (web_click_id)
+    CONSTRAINT pk_refunds PRIMARY KEY (refund_id)
 )
-DISTRIBUTE ON (web_click_id)
+DISTRIBUTE ON (refund_id)
 ORGANIZE ON (event_ts, store_id);
-CREATE EXTERNAL TABLE stage.ext_web_clicks SAMEAS dw.fact_web_clicks
+CREATE EXTERNAL TABLE stage.ext_refunds SAMEAS dw.fact_refunds
 USING (
-    DATAOBJECT ('/nzscratch/in/web_clicks_2025.csv')
+    DATAOBJECT ('/nzscratch/in/refunds_2025.csv')
     DELIMITER '|'
     SKIPROWS 1
     MAXERRORS 25
     ENCODING 'internal'
-    LOGDIR '/nzscratch/log/web_clicks'
+    LOGDIR '/nzscratch/log/refunds'
     DATESTYLE 'YMD'
     TIMESTYLE '24HOUR'
     BOOLSTYLE 'Y_N'
 );
-INSERT INTO dw.fact_web_clicks (web_click_id, customer_id, store_id, event_ts, amount, status)
-SELECT e.web_click_id, e.customer_id, e.store_id, e.event_ts, COALESCE(e.amount, 0), UPPER(TRIM(e.status))
-FROM stage.ext_web_clicks e
-LEFT OUTER JOIN dw.fact_web_clicks f ON f.web_click_id = e.web_click_id
-WHERE f.web_click_id IS NULL AND e.event_ts >= '2026-01-01'::DATE;
-UPDATE dw.fact_web_clicks f SET status = 'LATE; CHECK'
+BEGIN;
+INSERT INTO dw.fact_refunds (refund_id, customer_id, store_id, event_ts, amount, status)
+SELECT e.refund_id, e.customer_id, e.store_id, e.event_ts, COALESCE(e.amount, 0), UPPER(TRIM(e.status))
+FROM stage.ext_refunds e
+LEFT JOIN dw.fact_refunds f ON f.refund_id = e.refund_id
+WHERE f.refund_id IS NULL AND e.event_ts >= '2026-01-01'::DATE;
+UPDATE dw.fact_refunds f SET status = 'LATE; CHECK'
 FROM dw.dim_store d
 WHERE d.store_id = f.store_id AND f.event_ts < d.opened_on - INTERVAL '1 day';
-DELETE FROM dw.fact_web_clicks WHERE amount < 0 AND status IN ('VOID', 'TEST');
+DELETE FROM dw.fact_refunds WHERE amount < 0 AND status IN ('VOID', 'TEST');
+COMMIT;
 SELECT store_id,
        DATE_TRUNC('month', event_ts) AS month_start,
        SUM(amount) AS total,
        AVG(amount) OVER (PARTITION BY store_id ORDER BY DATE_TRUNC('month', event_ts)
-                         ROWS BETWEEN 2 PRECEDING AND CURRENT ROW) AS moving_avg,
-       RANK() OVER (PARTITION BY DATE_TRUNC('month', event_ts) ORDER BY SUM(amount) DESC) AS store_rank,
+                         ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW) AS moving_avg,
+       DENSE_RANK() OVER (PARTITION BY DATE_TRUNC('month', event_ts) ORDER BY SUM(amount) DESC) AS store_rank,
        CASE WHEN SUM(amount) > 100000 THEN 'high' WHEN SUM(amount) > 10000 THEN 'mid' ELSE 'low' END AS band
-FROM dw.fact_web_clicks
+FROM dw.fact_refunds
 WHERE event_ts BETWEEN '2026-01-01' AND '2026-12-31'
 GROUP BY store_id, DATE_TRUNC('month', event_ts)
 HAVING COUNT(*) > 10
 ORDER BY store_id, month_start
 LIMIT 500;
 WITH recent AS (
-    SELECT customer_id, MAX(event_ts) AS last_ts FROM dw.fact_web_clicks GROUP BY customer_id
+    SELECT customer_id, MAX(event_ts) AS last_ts FROM dw.fact_refunds GROUP BY customer_id
 )
 SELECT c.customer_name, r.last_ts, EXTRACT(DAY FROM NOW() - r.last_ts) AS idle_days
 FROM recent r INNER JOIN dw.dim_customer c ON c.customer_id = r.customer_id
 WHERE r.last_ts < NOW() - INTERVAL '90 days'
 UNION ALL
 SELECT 'unknown', NULL, NULL;
-CREATE OR REPLACE PROCEDURE dw.sp_close_web_clicks(DATE)
+CREATE TABLE stage.agg_refunds_day AS
+SELECT store_id, event_ts::DATE AS event_day, SUM(amount) AS total, COUNT(*) AS n_rows
+FROM dw.fact_refunds
+GROUP BY store_id, event_ts::DATE
+DISTRIBUTE ON (store_id);
+CREATE OR REPLACE PROCEDURE sp_close_refunds(DATE)
 RETURNS INTEGER
 EXECUTE AS OWNER
 LANGUAGE NZPLSQL AS
@@ -508,13 +615,13 @@ BEGIN_PROC
         n INTEGER := 0;
         r RECORD;
     BEGIN
-        FOR r IN SELECT store_id, SUM(amount) AS total FROM dw.fact_web_clicks WHERE event_ts::DATE = p_day GROUP BY store_id LOOP
+        FOR r IN SELECT store_id, SUM(amount) AS total FROM dw.fact_refunds WHERE event_ts::DATE = p_day GROUP BY store_id LOOP
             IF r.total IS NULL THEN
-                CONTINUE;
+                RAISE NOTICE 'store % has no refunds', r.store_id;
             ELSIF r.total > 50000 THEN
                 RAISE NOTICE 'store % closed high: %', r.store_id, r.total;
             END IF;
-            INSERT INTO dw.daily_close VALUES (p_day, r.store_id, 'web_clicks', r.total);
+            INSERT INTO dw.daily_close VALUES (p_day, r.store_id, 'refunds', r.total);
             n := n + 1;
         END LOOP;
         WHILE n > 1000 LOOP
@@ -522,72 +629,92 @@ BEGIN_PROC
         END LOOP;
         RETURN n;
     EXCEPTION WHEN OTHERS THEN
-        RAISE NOTICE 'close of web_clicks failed: %', SQLERRM;
+        RAISE NOTICE 'close of refunds failed: %', SQLERRM;
         RETURN -1;
     END;
 END_PROC;
-CALL dw.sp_close_web_clicks('2026-12-17');
-GENERATE STATISTICS ON dw.fact_web_clicks;
-GROOM TABLE dw.fact_web_clicks RECORDS READY;
-GRANT SELECT ON dw.fact_web_clicks TO GROUP analysts;
-COMMENT ON TABLE dw.fact_web_clicks IS 'Facts of web_clicks; loaded nightly';
-DROP TABLE stage.ext_web_clicks, stage.tmp_web_clicks;
-\echo done web_clicks
--- Subject area store_visits
-CREATE TABLE dw.fact_store_visits (
-    store_visit_id          BIGINT NOT NULL,
+CALL sp_close_refunds('2026-12-17');
+SELECT customer_id, refund_id, amount,
+       ROW_NUMBER() OVER (PARTITION BY customer_id ORDER BY event_ts DESC) AS recency,
+       LAG(amount, 1) OVER (PARTITION BY customer_id ORDER BY event_ts) AS previous_amount
+FROM dw.fact_refunds
+WHERE customer_id IN (SELECT customer_id FROM dw.dim_customer WHERE segment = 'B2B')
+ORDER BY customer_id, recency
+LIMIT 1000 OFFSET 5000;
+CREATE OR REPLACE VIEW dw.v_refunds_month AS
+SELECT store_id, DATE_TRUNC('month', event_ts) AS month_start, SUM(amount) AS total, COUNT(DISTINCT customer_id) AS buyers
+FROM dw.fact_refunds
+GROUP BY store_id, DATE_TRUNC('month', event_ts);
+ALTER TABLE dw.fact_refunds ADD COLUMN batch_id BIGINT;
+INSERT INTO dw.load_audit (subject, loaded_at, row_count) VALUES ('refunds', CURRENT_TIMESTAMP, (SELECT COUNT(*) FROM dw.fact_refunds));
+GENERATE STATISTICS ON dw.fact_refunds;
+GROOM TABLE dw.fact_refunds RECORDS ALL;
+GRANT SELECT ON dw.fact_refunds, dw.v_refunds_month TO GROUP analysts;
+COMMENT ON TABLE dw.fact_refunds IS 'Facts of refunds; loaded nightly';
+DROP TABLE stage.ext_refunds, stage.agg_refunds_day;
+\echo done refunds
+-- Subject area visits
+CREATE TABLE dw.fact_visits (
+    visit_id       BIGINT NOT NULL,
     customer_id     INTEGER NOT NULL,
     store_id        SMALLINT,
     event_ts        TIMESTAMP NOT NULL,
     amount          NUMERIC(14,2) DEFAULT 0,
     status          VARCHAR(16) DEFAULT 'NEW',
-    CONSTRAINT pk_store_visits PRIMARY KEY (store_visit_id)
+    CONSTRAINT pk_visits PRIMARY KEY (visit_id)
 )
-DISTRIBUTE ON (store_visit_id)
+DISTRIBUTE ON (visit_id)
 ORGANIZE ON (event_ts, store_id);
-CREATE EXTERNAL TABLE stage.ext_store_visits SAMEAS dw.fact_store_visits
+CREATE EXTERNAL TABLE stage.ext_visits SAMEAS dw.fact_visits
 USING (
-    DATAOBJECT ('/nzscratch/in/store_visits_2026.csv')
+    DATAOBJECT ('/nzscratch/in/visits_2026.csv')
     DELIMITER '|'
     SKIPROWS 1
     MAXERRORS 25
     ENCODING 'internal'
-    LOGDIR '/nzscratch/log/store_visits'
+    LOGDIR '/nzscratch/log/visits'
     DATESTYLE 'YMD'
     TIMESTYLE '24HOUR'
     BOOLSTYLE 'Y_N'
 );
-INSERT INTO dw.fact_store_visits (store_visit_id, customer_id, store_id, event_ts, amount, status)
-SELECT e.store_visit_id, e.customer_id, e.store_id, e.event_ts, COALESCE(e.amount, 0), UPPER(TRIM(e.status))
-FROM stage.ext_store_visits e
-LEFT OUTER JOIN dw.fact_store_visits f ON f.store_visit_id = e.store_visit_id
-WHERE f.store_visit_id IS NULL AND e.event_ts >= '2026-01-01'::DATE;
-UPDATE dw.fact_store_visits f SET status = 'LATE; CHECK'
+BEGIN;
+INSERT INTO dw.fact_visits (visit_id, customer_id, store_id, event_ts, amount, status)
+SELECT e.visit_id, e.customer_id, e.store_id, e.event_ts, COALESCE(e.amount, 0), UPPER(TRIM(e.status))
+FROM stage.ext_visits e
+FULL OUTER JOIN dw.fact_visits f ON f.visit_id = e.visit_id
+WHERE f.visit_id IS NULL AND e.event_ts >= '2026-01-01'::DATE;
+UPDATE dw.fact_visits f SET status = 'LATE; CHECK'
 FROM dw.dim_store d
 WHERE d.store_id = f.store_id AND f.event_ts < d.opened_on - INTERVAL '1 day';
-DELETE FROM dw.fact_store_visits WHERE amount < 0 AND status IN ('VOID', 'TEST');
+DELETE FROM dw.fact_visits WHERE amount < 0 AND status IN ('VOID', 'TEST');
+COMMIT;
 SELECT store_id,
        DATE_TRUNC('month', event_ts) AS month_start,
        SUM(amount) AS total,
        AVG(amount) OVER (PARTITION BY store_id ORDER BY DATE_TRUNC('month', event_ts)
-                         ROWS BETWEEN 2 PRECEDING AND CURRENT ROW) AS moving_avg,
-       RANK() OVER (PARTITION BY DATE_TRUNC('month', event_ts) ORDER BY SUM(amount) DESC) AS store_rank,
+                         ROWS BETWEEN 1 PRECEDING AND 1 FOLLOWING) AS moving_avg,
+       PERCENT_RANK() OVER (PARTITION BY DATE_TRUNC('month', event_ts) ORDER BY SUM(amount) DESC) AS store_rank,
        CASE WHEN SUM(amount) > 100000 THEN 'high' WHEN SUM(amount) > 10000 THEN 'mid' ELSE 'low' END AS band
-FROM dw.fact_store_visits
+FROM dw.fact_visits
 WHERE event_ts BETWEEN '2026-01-01' AND '2026-12-31'
 GROUP BY store_id, DATE_TRUNC('month', event_ts)
 HAVING COUNT(*) > 10
 ORDER BY store_id, month_start
 LIMIT 500;
 WITH recent AS (
-    SELECT customer_id, MAX(event_ts) AS last_ts FROM dw.fact_store_visits GROUP BY customer_id
+    SELECT customer_id, MAX(event_ts) AS last_ts FROM dw.fact_visits GROUP BY customer_id
 )
 SELECT c.customer_name, r.last_ts, EXTRACT(DAY FROM NOW() - r.last_ts) AS idle_days
 FROM recent r INNER JOIN dw.dim_customer c ON c.customer_id = r.customer_id
 WHERE r.last_ts < NOW() - INTERVAL '90 days'
 UNION ALL
 SELECT 'unknown', NULL, NULL;
-CREATE OR REPLACE PROCEDURE dw.sp_close_store_visits(DATE)
+CREATE TABLE stage.agg_visits_day AS
+SELECT store_id, event_ts::DATE AS event_day, SUM(amount) AS total, COUNT(*) AS n_rows
+FROM dw.fact_visits
+GROUP BY store_id, event_ts::DATE
+DISTRIBUTE ON (store_id);
+CREATE OR REPLACE PROCEDURE sp_close_visits(DATE)
 RETURNS INTEGER
 EXECUTE AS OWNER
 LANGUAGE NZPLSQL AS
@@ -597,13 +724,13 @@ BEGIN_PROC
         n INTEGER := 0;
         r RECORD;
     BEGIN
-        FOR r IN SELECT store_id, SUM(amount) AS total FROM dw.fact_store_visits WHERE event_ts::DATE = p_day GROUP BY store_id LOOP
+        FOR r IN SELECT store_id, SUM(amount) AS total FROM dw.fact_visits WHERE event_ts::DATE = p_day GROUP BY store_id LOOP
             IF r.total IS NULL THEN
-                CONTINUE;
+                RAISE NOTICE 'store % has no visits', r.store_id;
             ELSIF r.total > 50000 THEN
                 RAISE NOTICE 'store % closed high: %', r.store_id, r.total;
             END IF;
-            INSERT INTO dw.daily_close VALUES (p_day, r.store_id, 'store_visits', r.total);
+            INSERT INTO dw.daily_close VALUES (p_day, r.store_id, 'visits', r.total);
             n := n + 1;
         END LOOP;
         WHILE n > 1000 LOOP
@@ -611,72 +738,92 @@ BEGIN_PROC
         END LOOP;
         RETURN n;
     EXCEPTION WHEN OTHERS THEN
-        RAISE NOTICE 'close of store_visits failed: %', SQLERRM;
+        RAISE NOTICE 'close of visits failed: %', SQLERRM;
         RETURN -1;
     END;
 END_PROC;
-CALL dw.sp_close_store_visits('2026-12-17');
-GENERATE STATISTICS ON dw.fact_store_visits;
-GROOM TABLE dw.fact_store_visits RECORDS READY;
-GRANT SELECT ON dw.fact_store_visits TO GROUP analysts;
-COMMENT ON TABLE dw.fact_store_visits IS 'Facts of store_visits; loaded nightly';
-DROP TABLE stage.ext_store_visits, stage.tmp_store_visits;
-\echo done store_visits
--- Subject area inventory_moves
-CREATE TABLE dw.fact_inventory_moves (
-    inventory_move_id          BIGINT NOT NULL,
+CALL sp_close_visits('2026-12-17');
+SELECT customer_id, visit_id, amount,
+       ROW_NUMBER() OVER (PARTITION BY customer_id ORDER BY event_ts DESC) AS recency,
+       LAG(amount, 1) OVER (PARTITION BY customer_id ORDER BY event_ts) AS previous_amount
+FROM dw.fact_visits
+WHERE customer_id IN (SELECT customer_id FROM dw.dim_customer WHERE segment = 'B2B')
+ORDER BY customer_id, recency
+LIMIT 1000 OFFSET 6000;
+CREATE OR REPLACE VIEW dw.v_visits_month AS
+SELECT store_id, DATE_TRUNC('month', event_ts) AS month_start, SUM(amount) AS total, COUNT(DISTINCT customer_id) AS buyers
+FROM dw.fact_visits
+GROUP BY store_id, DATE_TRUNC('month', event_ts);
+ALTER TABLE dw.fact_visits ADD COLUMN batch_id BIGINT;
+INSERT INTO dw.load_audit (subject, loaded_at, row_count) VALUES ('visits', CURRENT_TIMESTAMP, (SELECT COUNT(*) FROM dw.fact_visits));
+GENERATE STATISTICS ON dw.fact_visits;
+GROOM TABLE dw.fact_visits PAGES ALL;
+GRANT SELECT ON dw.fact_visits, dw.v_visits_month TO GROUP analysts;
+COMMENT ON TABLE dw.fact_visits IS 'Facts of visits; loaded nightly';
+DROP TABLE stage.ext_visits, stage.agg_visits_day;
+\echo done visits
+-- Subject area bookings
+CREATE TABLE dw.fact_bookings (
+    booking_id       BIGINT NOT NULL,
     customer_id     INTEGER NOT NULL,
     store_id        SMALLINT,
     event_ts        TIMESTAMP NOT NULL,
     amount          NUMERIC(14,2) DEFAULT 0,
     status          VARCHAR(16) DEFAULT 'NEW',
-    CONSTRAINT pk_inventory_moves PRIMARY KEY (inventory_move_id)
+    CONSTRAINT pk_bookings PRIMARY KEY (booking_id)
 )
-DISTRIBUTE ON (inventory_move_id)
+DISTRIBUTE ON (booking_id)
 ORGANIZE ON (event_ts, store_id);
-CREATE EXTERNAL TABLE stage.ext_inventory_moves SAMEAS dw.fact_inventory_moves
+CREATE EXTERNAL TABLE stage.ext_bookings SAMEAS dw.fact_bookings
 USING (
-    DATAOBJECT ('/nzscratch/in/inventory_moves_2027.csv')
+    DATAOBJECT ('/nzscratch/in/bookings_2020.csv')
     DELIMITER '|'
     SKIPROWS 1
     MAXERRORS 25
     ENCODING 'internal'
-    LOGDIR '/nzscratch/log/inventory_moves'
+    LOGDIR '/nzscratch/log/bookings'
     DATESTYLE 'YMD'
     TIMESTYLE '24HOUR'
     BOOLSTYLE 'Y_N'
 );
-INSERT INTO dw.fact_inventory_moves (inventory_move_id, customer_id, store_id, event_ts, amount, status)
-SELECT e.inventory_move_id, e.customer_id, e.store_id, e.event_ts, COALESCE(e.amount, 0), UPPER(TRIM(e.status))
-FROM stage.ext_inventory_moves e
-LEFT OUTER JOIN dw.fact_inventory_moves f ON f.inventory_move_id = e.inventory_move_id
-WHERE f.inventory_move_id IS NULL AND e.event_ts >= '2026-01-01'::DATE;
-UPDATE dw.fact_inventory_moves f SET status = 'LATE; CHECK'
+BEGIN;
+INSERT INTO dw.fact_bookings (booking_id, customer_id, store_id, event_ts, amount, status)
+SELECT e.booking_id, e.customer_id, e.store_id, e.event_ts, COALESCE(e.amount, 0), UPPER(TRIM(e.status))
+FROM stage.ext_bookings e
+LEFT OUTER JOIN dw.fact_bookings f ON f.booking_id = e.booking_id
+WHERE f.booking_id IS NULL AND e.event_ts >= '2026-01-01'::DATE;
+UPDATE dw.fact_bookings f SET status = 'LATE; CHECK'
 FROM dw.dim_store d
 WHERE d.store_id = f.store_id AND f.event_ts < d.opened_on - INTERVAL '1 day';
-DELETE FROM dw.fact_inventory_moves WHERE amount < 0 AND status IN ('VOID', 'TEST');
+DELETE FROM dw.fact_bookings WHERE amount < 0 AND status IN ('VOID', 'TEST');
+COMMIT;
 SELECT store_id,
        DATE_TRUNC('month', event_ts) AS month_start,
        SUM(amount) AS total,
        AVG(amount) OVER (PARTITION BY store_id ORDER BY DATE_TRUNC('month', event_ts)
-                         ROWS BETWEEN 2 PRECEDING AND CURRENT ROW) AS moving_avg,
-       RANK() OVER (PARTITION BY DATE_TRUNC('month', event_ts) ORDER BY SUM(amount) DESC) AS store_rank,
+                         RANGE UNBOUNDED PRECEDING) AS moving_avg,
+       CUME_DIST() OVER (PARTITION BY DATE_TRUNC('month', event_ts) ORDER BY SUM(amount) DESC) AS store_rank,
        CASE WHEN SUM(amount) > 100000 THEN 'high' WHEN SUM(amount) > 10000 THEN 'mid' ELSE 'low' END AS band
-FROM dw.fact_inventory_moves
+FROM dw.fact_bookings
 WHERE event_ts BETWEEN '2026-01-01' AND '2026-12-31'
 GROUP BY store_id, DATE_TRUNC('month', event_ts)
 HAVING COUNT(*) > 10
 ORDER BY store_id, month_start
 LIMIT 500;
 WITH recent AS (
-    SELECT customer_id, MAX(event_ts) AS last_ts FROM dw.fact_inventory_moves GROUP BY customer_id
+    SELECT customer_id, MAX(event_ts) AS last_ts FROM dw.fact_bookings GROUP BY customer_id
 )
 SELECT c.customer_name, r.last_ts, EXTRACT(DAY FROM NOW() - r.last_ts) AS idle_days
 FROM recent r INNER JOIN dw.dim_customer c ON c.customer_id = r.customer_id
 WHERE r.last_ts < NOW() - INTERVAL '90 days'
 UNION ALL
 SELECT 'unknown', NULL, NULL;
-CREATE OR REPLACE PROCEDURE dw.sp_close_inventory_moves(DATE)
+CREATE TABLE stage.agg_bookings_day AS
+SELECT store_id, event_ts::DATE AS event_day, SUM(amount) AS total, COUNT(*) AS n_rows
+FROM dw.fact_bookings
+GROUP BY store_id, event_ts::DATE
+DISTRIBUTE ON (store_id);
+CREATE OR REPLACE PROCEDURE sp_close_bookings(DATE)
 RETURNS INTEGER
 EXECUTE AS OWNER
 LANGUAGE NZPLSQL AS
@@ -686,13 +833,13 @@ BEGIN_PROC
         n INTEGER := 0;
         r RECORD;
     BEGIN
-        FOR r IN SELECT store_id, SUM(amount) AS total FROM dw.fact_inventory_moves WHERE event_ts::DATE = p_day GROUP BY store_id LOOP
+        FOR r IN SELECT store_id, SUM(amount) AS total FROM dw.fact_bookings WHERE event_ts::DATE = p_day GROUP BY store_id LOOP
             IF r.total IS NULL THEN
-                CONTINUE;
+                RAISE NOTICE 'store % has no bookings', r.store_id;
             ELSIF r.total > 50000 THEN
                 RAISE NOTICE 'store % closed high: %', r.store_id, r.total;
             END IF;
-            INSERT INTO dw.daily_close VALUES (p_day, r.store_id, 'inventory_moves', r.total);
+            INSERT INTO dw.daily_close VALUES (p_day, r.store_id, 'bookings', r.total);
             n := n + 1;
         END LOOP;
         WHILE n > 1000 LOOP
@@ -700,198 +847,33 @@ BEGIN_PROC
         END LOOP;
         RETURN n;
     EXCEPTION WHEN OTHERS THEN
-        RAISE NOTICE 'close of inventory_moves failed: %', SQLERRM;
+        RAISE NOTICE 'close of bookings failed: %', SQLERRM;
         RETURN -1;
     END;
 END_PROC;
-CALL dw.sp_close_inventory_moves('2026-12-17');
-GENERATE STATISTICS ON dw.fact_inventory_moves;
-GROOM TABLE dw.fact_inventory_moves RECORDS READY;
-GRANT SELECT ON dw.fact_inventory_moves TO GROUP analysts;
-COMMENT ON TABLE dw.fact_inventory_moves IS 'Facts of inventory_moves; loaded nightly';
-DROP TABLE stage.ext_inventory_moves, stage.tmp_inventory_moves;
-\echo done inventory_moves
--- Subject area promotions
-CREATE TABLE dw.fact_promotions (
-    promotion_id          BIGINT NOT NULL,
-    customer_id     INTEGER NOT NULL,
-    store_id        SMALLINT,
-    event_ts        TIMESTAMP NOT NULL,
-    amount          NUMERIC(14,2) DEFAULT 0,
-    status          VARCHAR(16) DEFAULT 'NEW',
-    CONSTRAINT pk_promotions PRIMARY KEY (promotion_id)
-)
-DISTRIBUTE ON (promotion_id)
-ORGANIZE ON (event_ts, store_id);
-CREATE EXTERNAL TABLE stage.ext_promotions SAMEAS dw.fact_promotions
-USING (
-    DATAOBJECT ('/nzscratch/in/promotions_2028.csv')
-    DELIMITER '|'
-    SKIPROWS 1
-    MAXERRORS 25
-    ENCODING 'internal'
-    LOGDIR '/nzscratch/log/promotions'
-    DATESTYLE 'YMD'
-    TIMESTYLE '24HOUR'
-    BOOLSTYLE 'Y_N'
-);
-INSERT INTO dw.fact_promotions (promotion_id, customer_id, store_id, event_ts, amount, status)
-SELECT e.promotion_id, e.customer_id, e.store_id, e.event_ts, COALESCE(e.amount, 0), UPPER(TRIM(e.status))
-FROM stage.ext_promotions e
-LEFT OUTER JOIN dw.fact_promotions f ON f.promotion_id = e.promotion_id
-WHERE f.promotion_id IS NULL AND e.event_ts >= '2026-01-01'::DATE;
-UPDATE dw.fact_promotions f SET status = 'LATE; CHECK'
-FROM dw.dim_store d
-WHERE d.store_id = f.store_id AND f.event_ts < d.opened_on - INTERVAL '1 day';
-DELETE FROM dw.fact_promotions WHERE amount < 0 AND status IN ('VOID', 'TEST');
-SELECT store_id,
-       DATE_TRUNC('month', event_ts) AS month_start,
-       SUM(amount) AS total,
-       AVG(amount) OVER (PARTITION BY store_id ORDER BY DATE_TRUNC('month', event_ts)
-                         ROWS BETWEEN 2 PRECEDING AND CURRENT ROW) AS moving_avg,
-       RANK() OVER (PARTITION BY DATE_TRUNC('month', event_ts) ORDER BY SUM(amount) DESC) AS store_rank,
-       CASE WHEN SUM(amount) > 100000 THEN 'high' WHEN SUM(amount) > 10000 THEN 'mid' ELSE 'low' END AS band
-FROM dw.fact_promotions
-WHERE event_ts BETWEEN '2026-01-01' AND '2026-12-31'
-GROUP BY store_id, DATE_TRUNC('month', event_ts)
-HAVING COUNT(*) > 10
-ORDER BY store_id, month_start
-LIMIT 500;
-WITH recent AS (
-    SELECT customer_id, MAX(event_ts) AS last_ts FROM dw.fact_promotions GROUP BY customer_id
-)
-SELECT c.customer_name, r.last_ts, EXTRACT(DAY FROM NOW() - r.last_ts) AS idle_days
-FROM recent r INNER JOIN dw.dim_customer c ON c.customer_id = r.customer_id
-WHERE r.last_ts < NOW() - INTERVAL '90 days'
-UNION ALL
-SELECT 'unknown', NULL, NULL;
-CREATE OR REPLACE PROCEDURE dw.sp_close_promotions(DATE)
-RETURNS INTEGER
-EXECUTE AS OWNER
-LANGUAGE NZPLSQL AS
-BEGIN_PROC
-    DECLARE
-        p_day ALIAS FOR $1;
-        n INTEGER := 0;
-        r RECORD;
-    BEGIN
-        FOR r IN SELECT store_id, SUM(amount) AS total FROM dw.fact_promotions WHERE event_ts::DATE = p_day GROUP BY store_id LOOP
-            IF r.total IS NULL THEN
-                CONTINUE;
-            ELSIF r.total > 50000 THEN
-                RAISE NOTICE 'store % closed high: %', r.store_id, r.total;
-            END IF;
-            INSERT INTO dw.daily_close VALUES (p_day, r.store_id, 'promotions', r.total);
-            n := n + 1;
-        END LOOP;
-        WHILE n > 1000 LOOP
-            n := n - 1000;
-        END LOOP;
-        RETURN n;
-    EXCEPTION WHEN OTHERS THEN
-        RAISE NOTICE 'close of promotions failed: %', SQLERRM;
-        RETURN -1;
-    END;
-END_PROC;
-CALL dw.sp_close_promotions('2026-12-17');
-GENERATE STATISTICS ON dw.fact_promotions;
-GROOM TABLE dw.fact_promotions RECORDS READY;
-GRANT SELECT ON dw.fact_promotions TO GROUP analysts;
-COMMENT ON TABLE dw.fact_promotions IS 'Facts of promotions; loaded nightly';
-DROP TABLE stage.ext_promotions, stage.tmp_promotions;
-\echo done promotions
--- Subject area call_events
-CREATE TABLE dw.fact_call_events (
-    call_event_id          BIGINT NOT NULL,
-    customer_id     INTEGER NOT NULL,
-    store_id        SMALLINT,
-    event_ts        TIMESTAMP NOT NULL,
-    amount          NUMERIC(14,2) DEFAULT 0,
-    status          VARCHAR(16) DEFAULT 'NEW',
-    CONSTRAINT pk_call_events PRIMARY KEY (call_event_id)
-)
-DISTRIBUTE ON (call_event_id)
-ORGANIZE ON (event_ts, store_id);
-CREATE EXTERNAL TABLE stage.ext_call_events SAMEAS dw.fact_call_events
-USING (
-    DATAOBJECT ('/nzscratch/in/call_events_2029.csv')
-    DELIMITER '|'
-    SKIPROWS 1
-    MAXERRORS 25
-    ENCODING 'internal'
-    LOGDIR '/nzscratch/log/call_events'
-    DATESTYLE 'YMD'
-    TIMESTYLE '24HOUR'
-    BOOLSTYLE 'Y_N'
-);
-INSERT INTO dw.fact_call_events (call_event_id, customer_id, store_id, event_ts, amount, status)
-SELECT e.call_event_id, e.customer_id, e.store_id, e.event_ts, COALESCE(e.amount, 0), UPPER(TRIM(e.status))
-FROM stage.ext_call_events e
-LEFT OUTER JOIN dw.fact_call_events f ON f.call_event_id = e.call_event_id
-WHERE f.call_event_id IS NULL AND e.event_ts >= '2026-01-01'::DATE;
-UPDATE dw.fact_call_events f SET status = 'LATE; CHECK'
-FROM dw.dim_store d
-WHERE d.store_id = f.store_id AND f.event_ts < d.opened_on - INTERVAL '1 day';
-DELETE FROM dw.fact_call_events WHERE amount < 0 AND status IN ('VOID', 'TEST');
-SELECT store_id,
-       DATE_TRUNC('month', event_ts) AS month_start,
-       SUM(amount) AS total,
-       AVG(amount) OVER (PARTITION BY store_id ORDER BY DATE_TRUNC('month', event_ts)
-                         ROWS BETWEEN 2 PRECEDING AND CURRENT ROW) AS moving_avg,
-       RANK() OVER (PARTITION BY DATE_TRUNC('month', event_ts) ORDER BY SUM(amount) DESC) AS store_rank,
-       CASE WHEN SUM(amount) > 100000 THEN 'high' WHEN SUM(amount) > 10000 THEN 'mid' ELSE 'low' END AS band
-FROM dw.fact_call_events
-WHERE event_ts BETWEEN '2026-01-01' AND '2026-12-31'
-GROUP BY store_id, DATE_TRUNC('month', event_ts)
-HAVING COUNT(*) > 10
-ORDER BY store_id, month_start
-LIMIT 500;
-WITH recent AS (
-    SELECT customer_id, MAX(event_ts) AS last_ts FROM dw.fact_call_events GROUP BY customer_id
-)
-SELECT c.customer_name, r.last_ts, EXTRACT(DAY FROM NOW() - r.last_ts) AS idle_days
-FROM recent r INNER JOIN dw.dim_customer c ON c.customer_id = r.customer_id
-WHERE r.last_ts < NOW() - INTERVAL '90 days'
-UNION ALL
-SELECT 'unknown', NULL, NULL;
-CREATE OR REPLACE PROCEDURE dw.sp_close_call_events(DATE)
-RETURNS INTEGER
-EXECUTE AS OWNER
-LANGUAGE NZPLSQL AS
-BEGIN_PROC
-    DECLARE
-        p_day ALIAS FOR $1;
-        n INTEGER := 0;
-        r RECORD;
-    BEGIN
-        FOR r IN SELECT store_id, SUM(amount) AS total FROM dw.fact_call_events WHERE event_ts::DATE = p_day GROUP BY store_id LOOP
-            IF r.total IS NULL THEN
-                CONTINUE;
-            ELSIF r.total > 50000 THEN
-                RAISE NOTICE 'store % closed high: %', r.store_id, r.total;
-            END IF;
-            INSERT INTO dw.daily_close VALUES (p_day, r.store_id, 'call_events', r.total);
-            n := n + 1;
-        END LOOP;
-        WHILE n > 1000 LOOP
-            n := n - 1000;
-        END LOOP;
-        RETURN n;
-    EXCEPTION WHEN OTHERS THEN
-        RAISE NOTICE 'close of call_events failed: %', SQLERRM;
-        RETURN -1;
-    END;
-END_PROC;
-CALL dw.sp_close_call_events('2026-12-17');
-GENERATE STATISTICS ON dw.fact_call_events;
-GROOM TABLE dw.fact_call_events RECORDS READY;
-GRANT SELECT ON dw.fact_call_events TO GROUP analysts;
-COMMENT ON TABLE dw.fact_call_events IS 'Facts of call_events; loaded nightly';
-DROP TABLE stage.ext_call_events, stage.tmp_call_events;
-\echo done call_events
+CALL sp_close_bookings('2026-12-17');
+SELECT customer_id, booking_id, amount,
+       ROW_NUMBER() OVER (PARTITION BY customer_id ORDER BY event_ts DESC) AS recency,
+       LAG(amount, 1) OVER (PARTITION BY customer_id ORDER BY event_ts) AS previous_amount
+FROM dw.fact_bookings
+WHERE customer_id IN (SELECT customer_id FROM dw.dim_customer WHERE segment = 'B2B')
+ORDER BY customer_id, recency
+LIMIT 1000 OFFSET 7000;
+CREATE OR REPLACE VIEW dw.v_bookings_month AS
+SELECT store_id, DATE_TRUNC('month', event_ts) AS month_start, SUM(amount) AS total, COUNT(DISTINCT customer_id) AS buyers
+FROM dw.fact_bookings
+GROUP BY store_id, DATE_TRUNC('month', event_ts);
+ALTER TABLE dw.fact_bookings ADD COLUMN batch_id BIGINT;
+INSERT INTO dw.load_audit (subject, loaded_at, row_count) VALUES ('bookings', CURRENT_TIMESTAMP, (SELECT COUNT(*) FROM dw.fact_bookings));
+GENERATE STATISTICS ON dw.fact_bookings;
+GROOM TABLE dw.fact_bookings VERSIONS;
+GRANT SELECT ON dw.fact_bookings, dw.v_bookings_month TO GROUP analysts;
+COMMENT ON TABLE dw.fact_bookings IS 'Facts of bookings; loaded nightly';
+DROP TABLE stage.ext_bookings, stage.agg_bookings_day;
+\echo done bookings
 -- Subject area claims
 CREATE TABLE dw.fact_claims (
-    claim_id          BIGINT NOT NULL,
+    claim_id       BIGINT NOT NULL,
     customer_id     INTEGER NOT NULL,
     store_id        SMALLINT,
     event_ts        TIMESTAMP NOT NULL,
@@ -903,7 +885,7 @@ DISTRIBUTE ON (claim_id)
 ORGANIZE ON (event_ts, store_id);
 CREATE EXTERNAL TABLE stage.ext_claims SAMEAS dw.fact_claims
 USING (
-    DATAOBJECT ('/nzscratch/in/claims_2030.csv')
+    DATAOBJECT ('/nzscratch/in/claims_2021.csv')
     DELIMITER '|'
     SKIPROWS 1
     MAXERRORS 25
@@ -913,6 +895,7 @@ USING (
     TIMESTYLE '24HOUR'
     BOOLSTYLE 'Y_N'
 );
+BEGIN;
 INSERT INTO dw.fact_claims (claim_id, customer_id, store_id, event_ts, amount, status)
 SELECT e.claim_id, e.customer_id, e.store_id, e.event_ts, COALESCE(e.amount, 0), UPPER(TRIM(e.status))
 FROM stage.ext_claims e
@@ -922,6 +905,7 @@ UPDATE dw.fact_claims f SET status = 'LATE; CHECK'
 FROM dw.dim_store d
 WHERE d.store_id = f.store_id AND f.event_ts < d.opened_on - INTERVAL '1 day';
 DELETE FROM dw.fact_claims WHERE amount < 0 AND status IN ('VOID', 'TEST');
+COMMIT;
 SELECT store_id,
        DATE_TRUNC('month', event_ts) AS month_start,
        SUM(amount) AS total,
@@ -943,7 +927,12 @@ FROM recent r INNER JOIN dw.dim_customer c ON c.customer_id = r.customer_id
 WHERE r.last_ts < NOW() - INTERVAL '90 days'
 UNION ALL
 SELECT 'unknown', NULL, NULL;
-CREATE OR REPLACE PROCEDURE dw.sp_close_claims(DATE)
+CREATE TABLE stage.agg_claims_day AS
+SELECT store_id, event_ts::DATE AS event_day, SUM(amount) AS total, COUNT(*) AS n_rows
+FROM dw.fact_claims
+GROUP BY store_id, event_ts::DATE
+DISTRIBUTE ON (store_id);
+CREATE OR REPLACE PROCEDURE sp_close_claims(DATE)
 RETURNS INTEGER
 EXECUTE AS OWNER
 LANGUAGE NZPLSQL AS
@@ -955,7 +944,7 @@ BEGIN_PROC
     BEGIN
         FOR r IN SELECT store_id, SUM(amount) AS total FROM dw.fact_claims WHERE event_ts::DATE = p_day GROUP BY store_id LOOP
             IF r.total IS NULL THEN
-                CONTINUE;
+                RAISE NOTICE 'store % has no claims', r.store_id;
             ELSIF r.total > 50000 THEN
                 RAISE NOTICE 'store % closed high: %', r.store_id, r.total;
             END IF;
@@ -971,68 +960,88 @@ BEGIN_PROC
         RETURN -1;
     END;
 END_PROC;
-CALL dw.sp_close_claims('2026-12-17');
+CALL sp_close_claims('2026-12-17');
+SELECT customer_id, claim_id, amount,
+       ROW_NUMBER() OVER (PARTITION BY customer_id ORDER BY event_ts DESC) AS recency,
+       LAG(amount, 1) OVER (PARTITION BY customer_id ORDER BY event_ts) AS previous_amount
+FROM dw.fact_claims
+WHERE customer_id IN (SELECT customer_id FROM dw.dim_customer WHERE segment = 'B2B')
+ORDER BY customer_id, recency
+LIMIT 1000 OFFSET 8000;
+CREATE OR REPLACE VIEW dw.v_claims_month AS
+SELECT store_id, DATE_TRUNC('month', event_ts) AS month_start, SUM(amount) AS total, COUNT(DISTINCT customer_id) AS buyers
+FROM dw.fact_claims
+GROUP BY store_id, DATE_TRUNC('month', event_ts);
+ALTER TABLE dw.fact_claims ADD COLUMN batch_id BIGINT;
+INSERT INTO dw.load_audit (subject, loaded_at, row_count) VALUES ('claims', CURRENT_TIMESTAMP, (SELECT COUNT(*) FROM dw.fact_claims));
 GENERATE STATISTICS ON dw.fact_claims;
 GROOM TABLE dw.fact_claims RECORDS READY;
-GRANT SELECT ON dw.fact_claims TO GROUP analysts;
+GRANT SELECT ON dw.fact_claims, dw.v_claims_month TO GROUP analysts;
 COMMENT ON TABLE dw.fact_claims IS 'Facts of claims; loaded nightly';
-DROP TABLE stage.ext_claims, stage.tmp_claims;
+DROP TABLE stage.ext_claims, stage.agg_claims_day;
 \echo done claims
--- Subject area subscriptions
-CREATE TABLE dw.fact_subscriptions (
-    subscription_id          BIGINT NOT NULL,
+-- Subject area transfers
+CREATE TABLE dw.fact_transfers (
+    transfer_id       BIGINT NOT NULL,
     customer_id     INTEGER NOT NULL,
     store_id        SMALLINT,
     event_ts        TIMESTAMP NOT NULL,
     amount          NUMERIC(14,2) DEFAULT 0,
     status          VARCHAR(16) DEFAULT 'NEW',
-    CONSTRAINT pk_subscriptions PRIMARY KEY (subscription_id)
+    CONSTRAINT pk_transfers PRIMARY KEY (transfer_id)
 )
-DISTRIBUTE ON (subscription_id)
+DISTRIBUTE ON (transfer_id)
 ORGANIZE ON (event_ts, store_id);
-CREATE EXTERNAL TABLE stage.ext_subscriptions SAMEAS dw.fact_subscriptions
+CREATE EXTERNAL TABLE stage.ext_transfers SAMEAS dw.fact_transfers
 USING (
-    DATAOBJECT ('/nzscratch/in/subscriptions_2031.csv')
+    DATAOBJECT ('/nzscratch/in/transfers_2022.csv')
     DELIMITER '|'
     SKIPROWS 1
     MAXERRORS 25
     ENCODING 'internal'
-    LOGDIR '/nzscratch/log/subscriptions'
+    LOGDIR '/nzscratch/log/transfers'
     DATESTYLE 'YMD'
     TIMESTYLE '24HOUR'
     BOOLSTYLE 'Y_N'
 );
-INSERT INTO dw.fact_subscriptions (subscription_id, customer_id, store_id, event_ts, amount, status)
-SELECT e.subscription_id, e.customer_id, e.store_id, e.event_ts, COALESCE(e.amount, 0), UPPER(TRIM(e.status))
-FROM stage.ext_subscriptions e
-LEFT OUTER JOIN dw.fact_subscriptions f ON f.subscription_id = e.subscription_id
-WHERE f.subscription_id IS NULL AND e.event_ts >= '2026-01-01'::DATE;
-UPDATE dw.fact_subscriptions f SET status = 'LATE; CHECK'
+BEGIN;
+INSERT INTO dw.fact_transfers (transfer_id, customer_id, store_id, event_ts, amount, status)
+SELECT e.transfer_id, e.customer_id, e.store_id, e.event_ts, COALESCE(e.amount, 0), UPPER(TRIM(e.status))
+FROM stage.ext_transfers e
+LEFT JOIN dw.fact_transfers f ON f.transfer_id = e.transfer_id
+WHERE f.transfer_id IS NULL AND e.event_ts >= '2026-01-01'::DATE;
+UPDATE dw.fact_transfers f SET status = 'LATE; CHECK'
 FROM dw.dim_store d
 WHERE d.store_id = f.store_id AND f.event_ts < d.opened_on - INTERVAL '1 day';
-DELETE FROM dw.fact_subscriptions WHERE amount < 0 AND status IN ('VOID', 'TEST');
+DELETE FROM dw.fact_transfers WHERE amount < 0 AND status IN ('VOID', 'TEST');
+COMMIT;
 SELECT store_id,
        DATE_TRUNC('month', event_ts) AS month_start,
        SUM(amount) AS total,
        AVG(amount) OVER (PARTITION BY store_id ORDER BY DATE_TRUNC('month', event_ts)
-                         ROWS BETWEEN 2 PRECEDING AND CURRENT ROW) AS moving_avg,
-       RANK() OVER (PARTITION BY DATE_TRUNC('month', event_ts) ORDER BY SUM(amount) DESC) AS store_rank,
+                         ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW) AS moving_avg,
+       DENSE_RANK() OVER (PARTITION BY DATE_TRUNC('month', event_ts) ORDER BY SUM(amount) DESC) AS store_rank,
        CASE WHEN SUM(amount) > 100000 THEN 'high' WHEN SUM(amount) > 10000 THEN 'mid' ELSE 'low' END AS band
-FROM dw.fact_subscriptions
+FROM dw.fact_transfers
 WHERE event_ts BETWEEN '2026-01-01' AND '2026-12-31'
 GROUP BY store_id, DATE_TRUNC('month', event_ts)
 HAVING COUNT(*) > 10
 ORDER BY store_id, month_start
 LIMIT 500;
 WITH recent AS (
-    SELECT customer_id, MAX(event_ts) AS last_ts FROM dw.fact_subscriptions GROUP BY customer_id
+    SELECT customer_id, MAX(event_ts) AS last_ts FROM dw.fact_transfers GROUP BY customer_id
 )
 SELECT c.customer_name, r.last_ts, EXTRACT(DAY FROM NOW() - r.last_ts) AS idle_days
 FROM recent r INNER JOIN dw.dim_customer c ON c.customer_id = r.customer_id
 WHERE r.last_ts < NOW() - INTERVAL '90 days'
 UNION ALL
 SELECT 'unknown', NULL, NULL;
-CREATE OR REPLACE PROCEDURE dw.sp_close_subscriptions(DATE)
+CREATE TABLE stage.agg_transfers_day AS
+SELECT store_id, event_ts::DATE AS event_day, SUM(amount) AS total, COUNT(*) AS n_rows
+FROM dw.fact_transfers
+GROUP BY store_id, event_ts::DATE
+DISTRIBUTE ON (store_id);
+CREATE OR REPLACE PROCEDURE sp_close_transfers(DATE)
 RETURNS INTEGER
 EXECUTE AS OWNER
 LANGUAGE NZPLSQL AS
@@ -1042,13 +1051,13 @@ BEGIN_PROC
         n INTEGER := 0;
         r RECORD;
     BEGIN
-        FOR r IN SELECT store_id, SUM(amount) AS total FROM dw.fact_subscriptions WHERE event_ts::DATE = p_day GROUP BY store_id LOOP
+        FOR r IN SELECT store_id, SUM(amount) AS total FROM dw.fact_transfers WHERE event_ts::DATE = p_day GROUP BY store_id LOOP
             IF r.total IS NULL THEN
-                CONTINUE;
+                RAISE NOTICE 'store % has no transfers', r.store_id;
             ELSIF r.total > 50000 THEN
                 RAISE NOTICE 'store % closed high: %', r.store_id, r.total;
             END IF;
-            INSERT INTO dw.daily_close VALUES (p_day, r.store_id, 'subscriptions', r.total);
+            INSERT INTO dw.daily_close VALUES (p_day, r.store_id, 'transfers', r.total);
             n := n + 1;
         END LOOP;
         WHILE n > 1000 LOOP
@@ -1056,14 +1065,247 @@ BEGIN_PROC
         END LOOP;
         RETURN n;
     EXCEPTION WHEN OTHERS THEN
-        RAISE NOTICE 'close of subscriptions failed: %', SQLERRM;
+        RAISE NOTICE 'close of transfers failed: %', SQLERRM;
         RETURN -1;
     END;
 END_PROC;
-CALL dw.sp_close_subscriptions('2026-12-17');
-GENERATE STATISTICS ON dw.fact_subscriptions;
-GROOM TABLE dw.fact_subscriptions RECORDS READY;
-GRANT SELECT ON dw.fact_subscriptions TO GROUP analysts;
-COMMENT ON TABLE dw.fact_subscriptions IS 'Facts of subscriptions; loaded nightly';
-DROP TABLE stage.ext_subscriptions, stage.tmp_subscriptions;
-\echo done subscriptions
+CALL sp_close_transfers('2026-12-17');
+SELECT customer_id, transfer_id, amount,
+       ROW_NUMBER() OVER (PARTITION BY customer_id ORDER BY event_ts DESC) AS recency,
+       LAG(amount, 1) OVER (PARTITION BY customer_id ORDER BY event_ts) AS previous_amount
+FROM dw.fact_transfers
+WHERE customer_id IN (SELECT customer_id FROM dw.dim_customer WHERE segment = 'B2B')
+ORDER BY customer_id, recency
+LIMIT 1000 OFFSET 9000;
+CREATE OR REPLACE VIEW dw.v_transfers_month AS
+SELECT store_id, DATE_TRUNC('month', event_ts) AS month_start, SUM(amount) AS total, COUNT(DISTINCT customer_id) AS buyers
+FROM dw.fact_transfers
+GROUP BY store_id, DATE_TRUNC('month', event_ts);
+ALTER TABLE dw.fact_transfers ADD COLUMN batch_id BIGINT;
+INSERT INTO dw.load_audit (subject, loaded_at, row_count) VALUES ('transfers', CURRENT_TIMESTAMP, (SELECT COUNT(*) FROM dw.fact_transfers));
+GENERATE STATISTICS ON dw.fact_transfers;
+GROOM TABLE dw.fact_transfers RECORDS ALL;
+GRANT SELECT ON dw.fact_transfers, dw.v_transfers_month TO GROUP analysts;
+COMMENT ON TABLE dw.fact_transfers IS 'Facts of transfers; loaded nightly';
+DROP TABLE stage.ext_transfers, stage.agg_transfers_day;
+\echo done transfers
+-- Subject area rentals
+CREATE TABLE dw.fact_rentals (
+    rental_id       BIGINT NOT NULL,
+    customer_id     INTEGER NOT NULL,
+    store_id        SMALLINT,
+    event_ts        TIMESTAMP NOT NULL,
+    amount          NUMERIC(14,2) DEFAULT 0,
+    status          VARCHAR(16) DEFAULT 'NEW',
+    CONSTRAINT pk_rentals PRIMARY KEY (rental_id)
+)
+DISTRIBUTE ON (rental_id)
+ORGANIZE ON (event_ts, store_id);
+CREATE EXTERNAL TABLE stage.ext_rentals SAMEAS dw.fact_rentals
+USING (
+    DATAOBJECT ('/nzscratch/in/rentals_2023.csv')
+    DELIMITER '|'
+    SKIPROWS 1
+    MAXERRORS 25
+    ENCODING 'internal'
+    LOGDIR '/nzscratch/log/rentals'
+    DATESTYLE 'YMD'
+    TIMESTYLE '24HOUR'
+    BOOLSTYLE 'Y_N'
+);
+BEGIN;
+INSERT INTO dw.fact_rentals (rental_id, customer_id, store_id, event_ts, amount, status)
+SELECT e.rental_id, e.customer_id, e.store_id, e.event_ts, COALESCE(e.amount, 0), UPPER(TRIM(e.status))
+FROM stage.ext_rentals e
+FULL OUTER JOIN dw.fact_rentals f ON f.rental_id = e.rental_id
+WHERE f.rental_id IS NULL AND e.event_ts >= '2026-01-01'::DATE;
+UPDATE dw.fact_rentals f SET status = 'LATE; CHECK'
+FROM dw.dim_store d
+WHERE d.store_id = f.store_id AND f.event_ts < d.opened_on - INTERVAL '1 day';
+DELETE FROM dw.fact_rentals WHERE amount < 0 AND status IN ('VOID', 'TEST');
+COMMIT;
+SELECT store_id,
+       DATE_TRUNC('month', event_ts) AS month_start,
+       SUM(amount) AS total,
+       AVG(amount) OVER (PARTITION BY store_id ORDER BY DATE_TRUNC('month', event_ts)
+                         ROWS BETWEEN 1 PRECEDING AND 1 FOLLOWING) AS moving_avg,
+       PERCENT_RANK() OVER (PARTITION BY DATE_TRUNC('month', event_ts) ORDER BY SUM(amount) DESC) AS store_rank,
+       CASE WHEN SUM(amount) > 100000 THEN 'high' WHEN SUM(amount) > 10000 THEN 'mid' ELSE 'low' END AS band
+FROM dw.fact_rentals
+WHERE event_ts BETWEEN '2026-01-01' AND '2026-12-31'
+GROUP BY store_id, DATE_TRUNC('month', event_ts)
+HAVING COUNT(*) > 10
+ORDER BY store_id, month_start
+LIMIT 500;
+WITH recent AS (
+    SELECT customer_id, MAX(event_ts) AS last_ts FROM dw.fact_rentals GROUP BY customer_id
+)
+SELECT c.customer_name, r.last_ts, EXTRACT(DAY FROM NOW() - r.last_ts) AS idle_days
+FROM recent r INNER JOIN dw.dim_customer c ON c.customer_id = r.customer_id
+WHERE r.last_ts < NOW() - INTERVAL '90 days'
+UNION ALL
+SELECT 'unknown', NULL, NULL;
+CREATE TABLE stage.agg_rentals_day AS
+SELECT store_id, event_ts::DATE AS event_day, SUM(amount) AS total, COUNT(*) AS n_rows
+FROM dw.fact_rentals
+GROUP BY store_id, event_ts::DATE
+DISTRIBUTE ON (store_id);
+CREATE OR REPLACE PROCEDURE sp_close_rentals(DATE)
+RETURNS INTEGER
+EXECUTE AS OWNER
+LANGUAGE NZPLSQL AS
+BEGIN_PROC
+    DECLARE
+        p_day ALIAS FOR $1;
+        n INTEGER := 0;
+        r RECORD;
+    BEGIN
+        FOR r IN SELECT store_id, SUM(amount) AS total FROM dw.fact_rentals WHERE event_ts::DATE = p_day GROUP BY store_id LOOP
+            IF r.total IS NULL THEN
+                RAISE NOTICE 'store % has no rentals', r.store_id;
+            ELSIF r.total > 50000 THEN
+                RAISE NOTICE 'store % closed high: %', r.store_id, r.total;
+            END IF;
+            INSERT INTO dw.daily_close VALUES (p_day, r.store_id, 'rentals', r.total);
+            n := n + 1;
+        END LOOP;
+        WHILE n > 1000 LOOP
+            n := n - 1000;
+        END LOOP;
+        RETURN n;
+    EXCEPTION WHEN OTHERS THEN
+        RAISE NOTICE 'close of rentals failed: %', SQLERRM;
+        RETURN -1;
+    END;
+END_PROC;
+CALL sp_close_rentals('2026-12-17');
+SELECT customer_id, rental_id, amount,
+       ROW_NUMBER() OVER (PARTITION BY customer_id ORDER BY event_ts DESC) AS recency,
+       LAG(amount, 1) OVER (PARTITION BY customer_id ORDER BY event_ts) AS previous_amount
+FROM dw.fact_rentals
+WHERE customer_id IN (SELECT customer_id FROM dw.dim_customer WHERE segment = 'B2B')
+ORDER BY customer_id, recency
+LIMIT 1000 OFFSET 10000;
+CREATE OR REPLACE VIEW dw.v_rentals_month AS
+SELECT store_id, DATE_TRUNC('month', event_ts) AS month_start, SUM(amount) AS total, COUNT(DISTINCT customer_id) AS buyers
+FROM dw.fact_rentals
+GROUP BY store_id, DATE_TRUNC('month', event_ts);
+ALTER TABLE dw.fact_rentals ADD COLUMN batch_id BIGINT;
+INSERT INTO dw.load_audit (subject, loaded_at, row_count) VALUES ('rentals', CURRENT_TIMESTAMP, (SELECT COUNT(*) FROM dw.fact_rentals));
+GENERATE STATISTICS ON dw.fact_rentals;
+GROOM TABLE dw.fact_rentals PAGES ALL;
+GRANT SELECT ON dw.fact_rentals, dw.v_rentals_month TO GROUP analysts;
+COMMENT ON TABLE dw.fact_rentals IS 'Facts of rentals; loaded nightly';
+DROP TABLE stage.ext_rentals, stage.agg_rentals_day;
+\echo done rentals
+-- Subject area repairs
+CREATE TABLE dw.fact_repairs (
+    repair_id       BIGINT NOT NULL,
+    customer_id     INTEGER NOT NULL,
+    store_id        SMALLINT,
+    event_ts        TIMESTAMP NOT NULL,
+    amount          NUMERIC(14,2) DEFAULT 0,
+    status          VARCHAR(16) DEFAULT 'NEW',
+    CONSTRAINT pk_repairs PRIMARY KEY (repair_id)
+)
+DISTRIBUTE ON (repair_id)
+ORGANIZE ON (event_ts, store_id);
+CREATE EXTERNAL TABLE stage.ext_repairs SAMEAS dw.fact_repairs
+USING (
+    DATAOBJECT ('/nzscratch/in/repairs_2024.csv')
+    DELIMITER '|'
+    SKIPROWS 1
+    MAXERRORS 25
+    ENCODING 'internal'
+    LOGDIR '/nzscratch/log/repairs'
+    DATESTYLE 'YMD'
+    TIMESTYLE '24HOUR'
+    BOOLSTYLE 'Y_N'
+);
+BEGIN;
+INSERT INTO dw.fact_repairs (repair_id, customer_id, store_id, event_ts, amount, status)
+SELECT e.repair_id, e.customer_id, e.store_id, e.event_ts, COALESCE(e.amount, 0), UPPER(TRIM(e.status))
+FROM stage.ext_repairs e
+LEFT OUTER JOIN dw.fact_repairs f ON f.repair_id = e.repair_id
+WHERE f.repair_id IS NULL AND e.event_ts >= '2026-01-01'::DATE;
+UPDATE dw.fact_repairs f SET status = 'LATE; CHECK'
+FROM dw.dim_store d
+WHERE d.store_id = f.store_id AND f.event_ts < d.opened_on - INTERVAL '1 day';
+DELETE FROM dw.fact_repairs WHERE amount < 0 AND status IN ('VOID', 'TEST');
+COMMIT;
+SELECT store_id,
+       DATE_TRUNC('month', event_ts) AS month_start,
+       SUM(amount) AS total,
+       AVG(amount) OVER (PARTITION BY store_id ORDER BY DATE_TRUNC('month', event_ts)
+                         RANGE UNBOUNDED PRECEDING) AS moving_avg,
+       CUME_DIST() OVER (PARTITION BY DATE_TRUNC('month', event_ts) ORDER BY SUM(amount) DESC) AS store_rank,
+       CASE WHEN SUM(amount) > 100000 THEN 'high' WHEN SUM(amount) > 10000 THEN 'mid' ELSE 'low' END AS band
+FROM dw.fact_repairs
+WHERE event_ts BETWEEN '2026-01-01' AND '2026-12-31'
+GROUP BY store_id, DATE_TRUNC('month', event_ts)
+HAVING COUNT(*) > 10
+ORDER BY store_id, month_start
+LIMIT 500;
+WITH recent AS (
+    SELECT customer_id, MAX(event_ts) AS last_ts FROM dw.fact_repairs GROUP BY customer_id
+)
+SELECT c.customer_name, r.last_ts, EXTRACT(DAY FROM NOW() - r.last_ts) AS idle_days
+FROM recent r INNER JOIN dw.dim_customer c ON c.customer_id = r.customer_id
+WHERE r.last_ts < NOW() - INTERVAL '90 days'
+UNION ALL
+SELECT 'unknown', NULL, NULL;
+CREATE TABLE stage.agg_repairs_day AS
+SELECT store_id, event_ts::DATE AS event_day, SUM(amount) AS total, COUNT(*) AS n_rows
+FROM dw.fact_repairs
+GROUP BY store_id, event_ts::DATE
+DISTRIBUTE ON (store_id);
+CREATE OR REPLACE PROCEDURE sp_close_repairs(DATE)
+RETURNS INTEGER
+EXECUTE AS OWNER
+LANGUAGE NZPLSQL AS
+BEGIN_PROC
+    DECLARE
+        p_day ALIAS FOR $1;
+        n INTEGER := 0;
+        r RECORD;
+    BEGIN
+        FOR r IN SELECT store_id, SUM(amount) AS total FROM dw.fact_repairs WHERE event_ts::DATE = p_day GROUP BY store_id LOOP
+            IF r.total IS NULL THEN
+                RAISE NOTICE 'store % has no repairs', r.store_id;
+            ELSIF r.total > 50000 THEN
+                RAISE NOTICE 'store % closed high: %', r.store_id, r.total;
+            END IF;
+            INSERT INTO dw.daily_close VALUES (p_day, r.store_id, 'repairs', r.total);
+            n := n + 1;
+        END LOOP;
+        WHILE n > 1000 LOOP
+            n := n - 1000;
+        END LOOP;
+        RETURN n;
+    EXCEPTION WHEN OTHERS THEN
+        RAISE NOTICE 'close of repairs failed: %', SQLERRM;
+        RETURN -1;
+    END;
+END_PROC;
+CALL sp_close_repairs('2026-12-17');
+SELECT customer_id, repair_id, amount,
+       ROW_NUMBER() OVER (PARTITION BY customer_id ORDER BY event_ts DESC) AS recency,
+       LAG(amount, 1) OVER (PARTITION BY customer_id ORDER BY event_ts) AS previous_amount
+FROM dw.fact_repairs
+WHERE customer_id IN (SELECT customer_id FROM dw.dim_customer WHERE segment = 'B2B')
+ORDER BY customer_id, recency
+LIMIT 1000 OFFSET 11000;
+CREATE OR REPLACE VIEW dw.v_repairs_month AS
+SELECT store_id, DATE_TRUNC('month', event_ts) AS month_start, SUM(amount) AS total, COUNT(DISTINCT customer_id) AS buyers
+FROM dw.fact_repairs
+GROUP BY store_id, DATE_TRUNC('month', event_ts);
+ALTER TABLE dw.fact_repairs ADD COLUMN batch_id BIGINT;
+INSERT INTO dw.load_audit (subject, loaded_at, row_count) VALUES ('repairs', CURRENT_TIMESTAMP, (SELECT COUNT(*) FROM dw.fact_repairs));
+GENERATE STATISTICS ON dw.fact_repairs;
+GROOM TABLE dw.fact_repairs VERSIONS;
+GRANT SELECT ON dw.fact_repairs, dw.v_repairs_month TO GROUP analysts;
+COMMENT ON TABLE dw.fact_repairs IS 'Facts of repairs; loaded nightly';
+DROP TABLE stage.ext_repairs, stage.agg_repairs_day;
+\echo done repairs
+GENERATE STATISTICS;
+\echo batch finished

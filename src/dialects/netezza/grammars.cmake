@@ -22,3 +22,10 @@ zk7_join_grammar(ZK7_NZ_JOINED netezza DECLS ${ZK7_NZ_DECLS}
                  COMMENT "Joining the Netezza grammar fragments")
 zk7_add_grammar(netezza ${ZK7_NZ_JOINED} CLASS NetezzaParser VALUE AnyParserValue
                 HEADER dialects/netezza/netezza_parser.h)
+
+# The deep grammar's generated tables and actions are one large file of
+# simple code: in the sanitizer builds of the test runs it is compiled at -O1,
+# which builds in a fraction of the time; release builds keep their level.
+if(ZK7_SANITIZE OR ZK7_TSAN)
+  set_source_files_properties(${CMAKE_BINARY_DIR}/generated/netezza_tables.cpp PROPERTIES COMPILE_OPTIONS "-O1")
+endif()

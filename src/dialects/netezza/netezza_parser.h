@@ -31,6 +31,8 @@ class NetezzaParser : public AnyNetezzaParser {
 
   // A cast data-type keyword directly before a string literal (INT4 '5').
   bool IsCastDatatype(int terminal) const;
+  // A reserved word of the chunk's own target version (the identifier recovery warns).
+  bool ForbiddenIdentifier(const char* text, unsigned long len);
 
   // Directive effects (grammar actions). A directive acts only when nothing
   // but white space and comments follows its last token in the chunk.

@@ -1,6 +1,7 @@
 // The Netezza parsers by role.
 #include "dialects/netezza/netezza_parser_factory.h"
 
+#include "dialects/netezza/netezza_parser.h"
 #include "dialects/netezza/netezza_separator_parser.h"
 
 namespace ZK7NS {
@@ -9,11 +10,7 @@ AnyParser* CreateNetezzaParser(ParserRole role, unsigned int language) {
   (void)language;
   switch (role) {
     case PARSER_SEPARATOR: return new NetezzaSeparatorParser();
-    // The deep grammar (NetezzaParser) holds only the frame, the directives
-    // and the utility statements so far: until queries, DML and DDL are in,
-    // a deep parse through the library would refuse valid statements, so the
-    // library cuts Netezza scripts but deep-parses none of their chunks.
-    case PARSER_STANDARD_DEEP: return nullptr;
+    case PARSER_STANDARD_DEEP: return new NetezzaParser();
     case PARSER_ALTERNATE_DEEP: return nullptr;
   }
   return nullptr;

@@ -6,8 +6,8 @@
 
 namespace ZK7NS {
 
-// The statement splitter; no deep parser yet (the grammar does not hold
-// queries, DML and DDL) and no alternate deep parser.
+// The statement splitter and the deep parser; Netezza has no alternate deep
+// parser.
 AnyParser* CreateNetezzaParser(ParserRole role, unsigned int language);
 
 }  // namespace ZK7NS

@@ -120,7 +120,7 @@ TEST_F(NzFixture, DirectiveSettingsAct) {
 }
 
 TEST_F(NzFixture, StatementsNotInTheGrammarAreSyntaxErrors) {
-  EXPECT_FALSE(Parse("SELECT 1"));
+  EXPECT_FALSE(Parse("VACUUM t"));
   EXPECT_EQ(Messages(), "1:Expecting: ");
 }
 

@@ -1,8 +1,7 @@
 // Realistic Netezza scripts (tests/scripts/netezza/valid, bench/scripts/netezza)
-// cut by the splitter, then every chunk of the kinds the grammar holds so far
-// deep-parsed with NetezzaParser directly, as the library would with the
-// completion: none may give an error or a warning. The library itself gives
-// Netezza no deep parser until the grammar holds queries, DML and DDL.
+// cut by the splitter, then every statement deep-parsed with NetezzaParser
+// directly, as the library does with the completion: none may give an error
+// or a warning (the grammar's messages and the deferred checks alike).
 #include <dirent.h>
 
 #include <algorithm>
@@ -22,15 +21,9 @@ namespace {
 
 using namespace ZK7NS;
 
-// Chunk types whose statements the grammar holds: comments, transactions,
-// LOCK, TRUNCATE, GROOM, GENERATE STATISTICS, SHOW, RESET, directives and
-// the DROP forms of tables, views, synonyms, users, groups, databases and
-// sequences.
-bool deep_parsed(unsigned int type) {
-  static const unsigned int kTypes[] = {2,   3,   4,   35,  40, 138, 121, 145, 1171, 1147,
-                                        167, 1149, 295, 107, 112, 106, 111, 735, 82,  102};
-  return std::find(std::begin(kTypes), std::end(kTypes), type) != std::end(kTypes);
-}
+// Chunk types the library never deep-parses: the nzsql backslash commands
+// (1148) and shell commands (220).
+bool deep_parsed(unsigned int type) { return type != 1148 && type != 220; }
 
 // The .sql files of the folders (relative to the source tree), each folder's
 // files in name order.
@@ -71,7 +64,7 @@ std::vector<std::pair<unsigned int, std::string>> cut(const std::string& script)
 
 struct NzRealisticScript : zk7test::NzFixture, ::testing::WithParamInterface<std::string> {};
 
-TEST_P(NzRealisticScript, HeldStatementsDeepParseWithoutMessages) {
+TEST_P(NzRealisticScript, StatementsDeepParseWithoutMessages) {
   const std::string script = file_text(GetParam());
   ASSERT_FALSE(script.empty()) << GetParam();
   completing = true;
@@ -87,7 +80,7 @@ TEST_P(NzRealisticScript, HeldStatementsDeepParseWithoutMessages) {
                                                      << "]";
     }
   }
-  EXPECT_GT(parsed, 0) << GetParam() << ": no chunk of a kind the grammar holds";
+  EXPECT_GT(parsed, 0) << GetParam() << ": no statement";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, NzRealisticScript,

@@ -27,6 +27,20 @@ statement
     | drop_statement
     | set_statement
     | reset_statement
+    | alter_statement
+    | create_statement
+    | comment_on_statement
+    | grant_statement
+    | revoke_statement
+    | revert_statement
+    | call_statement
+    | explain_statement
+    | create_procedure_statement
+    | copy_statement
+    | select_statement
+    | insert_statement
+    | update_statement
+    | delete_statement
     ;
 
 /* ---- directives ---- */

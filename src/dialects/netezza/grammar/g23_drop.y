@@ -1,5 +1,5 @@
-/* DROP (all but the routine forms, which need parameter type lists): the
-   statement node holds every token and name of the statement in order. */
+/* DROP: the statement node holds every token and name of the statement in
+   order (for routines the name and its parameter type list). */
 
 drop_statement
     : DROP USER name1 { YYGUARD; BUILD($$, RPN_DropUser, $1, $2, $3); WRAP($$, RPN_Stmt); }
@@ -23,6 +23,9 @@ drop_statement
     | DROP KEYSTORE name1 PASSWORD string_value
       { YYGUARD; BUILD($$, RPN_DropKeystore, $1, $2, $3, $4, $5); WRAP($$, RPN_Stmt); }
     | DROP LIBRARY name1 { YYGUARD; BUILD($$, RPN_DropLibrary, $1, $2, $3); WRAP($$, RPN_Stmt); }
+    | DROP AGGREGATE routine_signature { YYGUARD; BUILD($$, RPN_DropAggregate, $1, $2, $3); WRAP($$, RPN_Stmt); }
+    | DROP PROCEDURE routine_signature { YYGUARD; BUILD($$, RPN_DropProcedure, $1, $2, $3); WRAP($$, RPN_Stmt); }
+    | DROP FUNCTION routine_signature { YYGUARD; BUILD($$, RPN_DropFunction, $1, $2, $3); WRAP($$, RPN_Stmt); }
     | DROP SEQUENCE name2 { YYGUARD; BUILD($$, RPN_DropSequence, $1, $2, $3); WRAP($$, RPN_Stmt); }
     | DROP TABLE table_names { YYGUARD; BUILD($$, RPN_DropTable, $1, $2, $3); WRAP($$, RPN_Stmt); }
     | DROP VIEW table_names { YYGUARD; BUILD($$, RPN_DropView, $1, $2, $3); WRAP($$, RPN_Stmt); }

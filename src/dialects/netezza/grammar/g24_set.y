@@ -1,5 +1,6 @@
-/* SET (without the AUTHENTICATION and CONNECTION forms) and RESET: the
-   statement node holds every token of the statement in order. */
+/* SET, RESET and REVERT: the statement node holds every token of the
+   statement in order. The AUTHENTICATION and CONNECTION options check their
+   values and warn, building the statement in any case. */
 
 set_statement
     : SET set_body { YYGUARD; BUILD($$, RPN_Set, $1, $2); WRAP($$, RPN_Stmt); }
@@ -13,6 +14,68 @@ set_body
     | HISTORY CONFIGURATION name1 { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     | session_variable set_to set_value { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     | TIME ZONE time_zone_value { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    | AUTHENTICATION LOCAL { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    | AUTHENTICATION LDAP { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    | AUTHENTICATION LDAP ldap_options { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    | CONNECTION connection_kind connection_options { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    ;
+
+ldap_options
+    : ldap_option { YYGUARD; BUILD($$, TMP_LIST2, $1); }
+    | ldap_options ldap_option { YYGUARD; APPEND($1, $2); $$ = $1; }
+    ;
+
+ldap_option
+    : ldap_plain_setting option_value { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    | SCOPE option_value
+      { YYGUARD; if (!::ZK7NS::ora_act::UnquotedLowerIn($2, "sub one base")) MESSAGE($2, SEV_WARNING, "Wrong value for the parameter");
+        BUILD($$, TMP_LIST, $1, $2); }
+    | SSL option_value
+      { YYGUARD; if (!::ZK7NS::ora_act::UnquotedLowerIn($2, "on off")) MESSAGE($2, SEV_WARNING, "Wrong value for the parameter");
+        BUILD($$, TMP_LIST, $1, $2); }
+    | NAMECASE option_value
+      { YYGUARD; if (!::ZK7NS::ora_act::UnquotedLowerIn($2, "lowercase uppercase")) MESSAGE($2, SEV_WARNING, "Wrong value for the parameter");
+        BUILD($$, TMP_LIST, $1, $2); }
+    ;
+
+ldap_plain_setting
+    : BASE
+    | SERVER
+    | VERSION
+    | BINDDN
+    | BINDPW
+    | PORT
+    | ATTRNAME
+    ;
+
+connection_kind
+    : LOCAL
+    | HOST
+    | HOSTSSL
+    | HOSTNOSSL
+    ;
+
+connection_options
+    : connection_option { YYGUARD; BUILD($$, TMP_LIST2, $1); }
+    | connection_options connection_option { YYGUARD; APPEND($1, $2); $$ = $1; }
+    ;
+
+/* The value must be quoted: a string or a quoted identifier. */
+connection_option
+    : connection_setting option_value
+      { YYGUARD; if (!TEXT($2).IsQuoted()) MESSAGE($2, SEV_WARNING, "Wrong value for the parameter");
+        BUILD($$, TMP_LIST, $1, $2); }
+    ;
+
+connection_setting
+    : DATABASE
+    | IPADDR
+    | IPMASK
+    ;
+
+option_value
+    : string_value
+    | identifier
     ;
 
 isolation_level
@@ -83,4 +146,10 @@ time_zone_value
 reset_statement
     : RESET session_variable { YYGUARD; BUILD($$, RPN_Reset, $1, $2); WRAP($$, RPN_Stmt); }
     | RESET TIME ZONE { YYGUARD; BUILD($$, RPN_Reset, $1, $2, $3); WRAP($$, RPN_Stmt); }
+    ;
+
+revert_statement
+    : REVERT
+      { YYGUARD; WRAP($1, RPN_Revert); MESSAGE($1, SEV_ERROR, "REVERT is currently not supported"); WRAP($1, RPN_Stmt);
+        $$ = $1; }
     ;

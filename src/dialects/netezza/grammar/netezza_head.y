@@ -5,6 +5,7 @@
    effects of parser/directive_actions.h. */
 %{
 #include "dialects/netezza/netezza_parser.h"
+#include "dialects/netezza/netezza_expr_actions.h"
 #include "parser/directive_actions.h"
 #include "parser/grammar_actions.h"
 %}

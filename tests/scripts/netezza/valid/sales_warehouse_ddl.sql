@@ -1,7 +1,7 @@
 -- Sales warehouse: schema objects, distribution and organisation keys.
 \c salesdw
 CREATE DATABASE salesdw;
-CREATE SEQUENCE salesdw.admin.order_seq AS BIGINT START WITH 1000 INCREMENT BY 1 NO CYCLE;
+CREATE SEQUENCE admin.order_seq AS BIGINT START WITH 1000 INCREMENT BY 1 NO CYCLE;
 CREATE TABLE dim_customer (
     customer_id     INTEGER NOT NULL,
     customer_name   NVARCHAR(200),
@@ -22,8 +22,8 @@ CREATE TABLE fact_sales (
 )
 DISTRIBUTE ON (customer_id)
 ORGANIZE ON (sale_ts, product_id);
-CREATE TEMP TABLE stage_sales AS SELECT * FROM fact_sales WHERE 1 = 0 DISTRIBUTE ON RANDOM;
-CREATE GLOBAL TEMPORARY TABLE gtt_work (id INTEGER, val DOUBLE PRECISION);
+CREATE TEMP TABLE stage_sales AS SELECT * FROM fact_sales WHERE 1 = 0 DISTRIBUTE ON (customer_id);
+CREATE TEMPORARY TABLE gtt_work (id INTEGER, val DOUBLE PRECISION);
 CREATE OR REPLACE VIEW v_sales_by_region AS
 SELECT c.region_code, SUM(s.amount) AS total_amount, COUNT(*) AS n_sales
 FROM fact_sales s JOIN dim_customer c ON c.customer_id = s.customer_id
