@@ -34,12 +34,14 @@ inline void* result_handle(ProcFn p, int function, void* handle, long a = 0) {
 
 // Cuts the script in the language, deep-parses every chunk and returns its
 // errors and warnings, one line each: the message's one-line text, then the
-// chunk's first line for orientation. *chunks (when given) gets the number
-// of chunks.
+// chunk's first line for orientation; with `typed`, also every chunk the
+// splitter left of type Unknown. *chunks (when given) gets the number of
+// chunks.
 inline std::vector<std::string> script_problems(ProcFn p, long language, const std::string& script,
-                                                long* chunks = nullptr) {
+                                                long* chunks = nullptr, bool typed = false) {
   using namespace zk7fuzz;
   const long kSevInfo = 3;
+  const long kUnknownType = 1;
   std::vector<std::string> out;
   if (chunks != nullptr) *chunks = 0;
   void* shell = result_handle(p, kCreateShell, nullptr, language);
@@ -47,6 +49,7 @@ inline std::vector<std::string> script_problems(ProcFn p, long language, const s
   void* list = result_handle(p, kShellInitChunker, shell, reinterpret_cast<long>(script.c_str()));
   for (void* c = list ? result_handle(p, kListFirstChunk, list) : nullptr; c; c = result_handle(p, kChunkNext, c)) {
     if (chunks != nullptr) ++*chunks;
+    if (typed && p(kChunkType, c, 0, 0) == kUnknownType) out.push_back("untyped statement: " + result_text(p, kChunkText, c));
     p(kChunkParse, c, 0, 0);
     for (void* m = result_handle(p, kChunkFirstMessage, c); m; m = result_handle(p, kMsgNext, m)) {
       if (p(kMsgSeverity, m, 0, 0) >= kSevInfo) continue;
@@ -90,9 +93,10 @@ inline std::string file_text(const std::string& relative_path) {
 
 // Cuts and deep-parses a realistic script (a path below the source tree)
 // through a fresh library: every error or warning fails the test, and so does
-// a chunk count other than what count_statements finds in the script's text.
+// a chunk count other than what count_statements finds in the script's text;
+// with `typed`, so does a chunk of type Unknown.
 inline void check_cuts_exactly_and_parses(const std::string& path, long language,
-                                          int (*count_statements)(const std::string&)) {
+                                          int (*count_statements)(const std::string&), bool typed = false) {
   const std::string script = file_text(path);
   ASSERT_FALSE(script.empty()) << path;
   const int expected = count_statements(script);
@@ -101,7 +105,7 @@ inline void check_cuts_exactly_and_parses(const std::string& path, long language
       [&](const EntryPoints& e) {
         e.p8(5046, nullptr, reinterpret_cast<long>(&quiet_messages), 0);
         long chunks = 0;
-        for (const std::string& problem : script_problems(e.p8, language, script, &chunks)) {
+        for (const std::string& problem : script_problems(e.p8, language, script, &chunks, typed)) {
           fprintf(stderr, "%s: %s\n", path.c_str(), problem.c_str());
           ++failures;
         }

@@ -12,12 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "fuzz/fuzz_api.h"
 #include "host/realistic_scripts.h"
 
 namespace {
 
-enum : long { kZos = 41, kUnknownType = 1 };
+enum : long { kZos = 41 };
 
 // The chunks a script holds. The scripts are written so that a statement
 // ends exactly where a line ends with ';' and the next line that is not
@@ -47,44 +46,7 @@ int statements_in(const std::string& script) {
 class ZosRealisticScript : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ZosRealisticScript, SplitsExactlyIntoTypedStatements) {
-  using namespace zk7fuzz;
-  const std::string script = zk7host::file_text(GetParam());
-  ASSERT_FALSE(script.empty()) << GetParam();
-  const int expected = statements_in(script);
-  int failures = 0;
-  zk7host::in_fresh_library(
-      [&](const zk7host::EntryPoints& e) {
-        e.p8(5046, nullptr, reinterpret_cast<long>(&zk7host::quiet_messages), 0);
-        void* shell = zk7host::result_handle(e.p8, kCreateShell, nullptr, kZos);
-        ASSERT_NE(shell, nullptr);
-        void* list = zk7host::result_handle(e.p8, kShellInitChunker, shell, reinterpret_cast<long>(script.c_str()));
-        long chunks = 0;
-        for (void* c = list ? zk7host::result_handle(e.p8, kListFirstChunk, list) : nullptr; c;
-             c = zk7host::result_handle(e.p8, kChunkNext, c)) {
-          ++chunks;
-          if (e.p8(kChunkType, c, 0, 0) == kUnknownType) {
-            fprintf(stderr, "%s: untyped statement: %s\n", GetParam().c_str(),
-                    zk7host::result_text(e.p8, kChunkText, c).c_str());
-            ++failures;
-          }
-          e.p8(kChunkParse, c, 0, 0);
-          for (void* m = zk7host::result_handle(e.p8, kChunkFirstMessage, c); m;
-               m = zk7host::result_handle(e.p8, kMsgNext, m)) {
-            if (e.p8(kMsgSeverity, m, 0, 0) >= 3) continue;  // information and test notes
-            fprintf(stderr, "%s: %s [in: %s]\n", GetParam().c_str(),
-                    zk7host::result_text(e.p8, kMsgTextOneLine, m).c_str(),
-                    zk7host::result_text(e.p8, kChunkText, c).c_str());
-            ++failures;
-          }
-        }
-        if (chunks != expected) {
-          fprintf(stderr, "%s: %ld chunks cut, %d statements written\n", GetParam().c_str(), chunks, expected);
-          ++failures;
-        }
-        if (list) e.p8(kListDelete, list, 0, 0);
-        e.p8(kShellDelete, shell, 0, 0);
-      },
-      &failures);
+  zk7host::check_cuts_exactly_and_parses(GetParam(), kZos, statements_in, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ZosRealisticScript,

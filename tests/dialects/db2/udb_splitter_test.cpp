@@ -10,60 +10,21 @@
 #include "model/chunk.h"
 #include "model/chunklist.h"
 #include "model/shell.h"
+#include "dialects/split_cases.h"
 
 namespace ZK7NS {
 namespace {
 
-struct Cut {
-  int type;
-  std::string name, text, term;
-  bool operator==(const Cut& o) const { return type == o.type && name == o.name && text == o.text && term == o.term; }
-};
-
-std::ostream& operator<<(std::ostream& os, const Cut& c) {
-  return os << "{" << c.type << ", \"" << c.name << "\", \"" << c.text << "\", \"" << c.term << "\"}";
-}
-
-struct Settings {
-  const char* terminator = nullptr;
-  const char* string_delimiter = nullptr;
-  bool decimal_comma = false;
-};
-
-// The chunks of a script; each chunk's subtype, parse-ability and language
-// extensions go to *extra when given, one entry a chunk.
-struct Extra {
-  int subtype;
-  bool parseable;
-  unsigned int extensions;
-};
+using split_cases::Cut;
+using split_cases::Extra;
+using split_cases::Settings;
+using split_cases::SplitCase;
 
 std::vector<Cut> Split(const std::string& script, Settings s = Settings(), std::vector<Extra>* extra = nullptr) {
-  Shell shell(40, true);
-  if (s.terminator != nullptr) shell.m_terminator = s.terminator;
-  if (s.string_delimiter != nullptr) shell.m_string_delimiter = s.string_delimiter;
-  shell.m_decimal_point_is_comma = s.decimal_comma;
-  ChunkList* list = shell.SeparateChunks(0, script.c_str(), static_cast<unsigned long>(script.size()));
-  std::vector<Cut> cuts;
-  for (Chunk* c = list->GetFirstChunk(); c != nullptr; c = list->GetNextChunk(c)) {
-    cuts.push_back(Cut{static_cast<int>(c->m_type), std::string(c->m_name.data()),
-                       std::string(c->m_text.text != nullptr ? c->m_text.text : "", c->m_text.length),
-                       std::string(c->m_terminator.data())});
-    if (extra != nullptr)
-      extra->push_back(Extra{static_cast<int>(c->m_subtype), c->CanBeParsed(), c->GetLanguageExtensions()});
-  }
-  list->Delete();
-  return cuts;
+  return split_cases::Split(40, script, s, extra);
 }
 
-struct SplitCase {
-  const char* script;
-  std::vector<Cut> cuts;
-};
-
-void RunCases(const std::vector<SplitCase>& cases, Settings s = Settings()) {
-  for (const SplitCase& c : cases) EXPECT_EQ(Split(c.script, s), c.cuts) << c.script;
-}
+void RunCases(const std::vector<SplitCase>& cases, Settings s = Settings()) { split_cases::RunCases(40, cases, s); }
 
 TEST(UdbSplitter, SemicolonEndsAStatementOnlyAtTheEndOfItsLine) {
   RunCases({

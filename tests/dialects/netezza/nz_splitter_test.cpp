@@ -10,41 +10,20 @@
 #include "model/chunk.h"
 #include "model/chunklist.h"
 #include "model/shell.h"
+#include "dialects/split_cases.h"
 
 namespace ZK7NS {
 namespace {
 
-struct Cut {
-  int type;
-  std::string name, text, term;
-  bool operator==(const Cut& o) const { return type == o.type && name == o.name && text == o.text && term == o.term; }
-};
-
-std::ostream& operator<<(std::ostream& os, const Cut& c) {
-  return os << "{" << c.type << ", \"" << c.name << "\", \"" << c.text << "\", \"" << c.term << "\"}";
-}
+using split_cases::Cut;
+using split_cases::SplitCase;
 
 std::vector<Cut> Split(const std::string& script, const char* terminator = nullptr, bool decimal_comma = false) {
-  Shell shell(70, true);
-  if (terminator != nullptr) shell.m_terminator = terminator;
-  shell.m_decimal_point_is_comma = decimal_comma;
-  ChunkList* list = shell.SeparateChunks(0, script.c_str(), static_cast<unsigned long>(script.size()));
-  std::vector<Cut> cuts;
-  for (Chunk* c = list->GetFirstChunk(); c != nullptr; c = list->GetNextChunk(c))
-    cuts.push_back(Cut{static_cast<int>(c->m_type), std::string(c->m_name.data()),
-                       std::string(c->m_text.text != nullptr ? c->m_text.text : "", c->m_text.length),
-                       std::string(c->m_terminator.data())});
-  list->Delete();
-  return cuts;
+  return split_cases::Split(70, script, split_cases::Settings{terminator, nullptr, decimal_comma});
 }
 
-struct SplitCase {
-  const char* script;
-  std::vector<Cut> cuts;
-};
-
 void RunCases(const std::vector<SplitCase>& cases, const char* terminator = nullptr, bool decimal_comma = false) {
-  for (const SplitCase& c : cases) EXPECT_EQ(Split(c.script, terminator, decimal_comma), c.cuts) << c.script;
+  split_cases::RunCases(70, cases, split_cases::Settings{terminator, nullptr, decimal_comma});
 }
 
 TEST(NzSplitter, StatementHeadsGiveTypesAndNames) {

@@ -11,41 +11,18 @@
 #include "model/chunklist.h"
 #include "model/message.h"
 #include "model/shell.h"
+#include "dialects/split_cases.h"
 #include "model/token.h"
 
 namespace ZK7NS {
 namespace {
 
-struct Cut {
-  int type;
-  std::string name, text, term;
-  bool operator==(const Cut& o) const { return type == o.type && name == o.name && text == o.text && term == o.term; }
-};
+using split_cases::Cut;
+using split_cases::SplitCase;
 
-std::ostream& operator<<(std::ostream& os, const Cut& c) {
-  return os << "{" << c.type << ", \"" << c.name << "\", \"" << c.text << "\", \"" << c.term << "\"}";
-}
+std::vector<Cut> Split(const std::string& script) { return split_cases::Split(60, script); }
 
-std::vector<Cut> Split(const std::string& script) {
-  Shell shell(60, true);
-  ChunkList* list = shell.SeparateChunks(0, script.c_str(), static_cast<unsigned long>(script.size()));
-  std::vector<Cut> cuts;
-  for (Chunk* c = list->GetFirstChunk(); c != nullptr; c = list->GetNextChunk(c))
-    cuts.push_back(Cut{static_cast<int>(c->m_type), std::string(c->m_name.data()),
-                       std::string(c->m_text.text != nullptr ? c->m_text.text : "", c->m_text.length),
-                       std::string(c->m_terminator.data())});
-  list->Delete();
-  return cuts;
-}
-
-struct SplitCase {
-  const char* script;
-  std::vector<Cut> cuts;
-};
-
-void RunCases(const std::vector<SplitCase>& cases) {
-  for (const SplitCase& c : cases) EXPECT_EQ(Split(c.script), c.cuts) << c.script;
-}
+void RunCases(const std::vector<SplitCase>& cases) { split_cases::RunCases(60, cases); }
 
 TEST(PgSplitter, StatementHeadsGiveTypesAndNames) {
   RunCases({
