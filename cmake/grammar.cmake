@@ -15,10 +15,12 @@
 # macros that only read the values passed to them (see glrgen.py, in_place).
 # zk7_generated_sources(target) attaches every grammar registered so far.
 # zk7_join_grammar(<out_var> <name> DECLS <files>... [RULES <files>...]
-#                  [UNNUMBERED <files>...] COMMENT <text>)
+#                  [UNNUMBERED <files>...] [STANDINS <files>...] COMMENT <text>)
 # joins a grammar's declaration files and its rule fragments (RULES with
 # /*#N*/ numbers, UNNUMBERED without) into <build>/grammar_work/<name>.y with
-# tools/grammar/join_fragments.py and sets <out_var> to that file.
+# tools/grammar/join_fragments.py and sets <out_var> to that file. STANDINS
+# files hold temporary rules, each kept only while no fragment defines its
+# nonterminal.
 set(ZK7_GENERATED_SOURCES "" CACHE INTERNAL "")
 find_program(ZK7_BYACC byacc)
 find_package(Python3 COMPONENTS Interpreter)
@@ -30,18 +32,22 @@ function(zk7_generated_sources target)
 endfunction()
 
 function(zk7_join_grammar out_var name)
-  cmake_parse_arguments(J "" "COMMENT" "DECLS;RULES;UNNUMBERED" ${ARGN})
+  cmake_parse_arguments(J "" "COMMENT" "DECLS;RULES;UNNUMBERED;STANDINS" ${ARGN})
   set(joined ${CMAKE_BINARY_DIR}/grammar_work/${name}.y)
   set(unnumbered "")
   if(J_UNNUMBERED)
     set(unnumbered --unnumbered ${J_UNNUMBERED})
   endif()
+  set(standins "")
+  if(J_STANDINS)
+    set(standins --standins ${J_STANDINS})
+  endif()
   add_custom_command(
     OUTPUT ${joined}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/grammar_work
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
-            ${joined} --decl ${J_DECLS} --rules ${J_RULES} ${unnumbered}
-    DEPENDS ${J_DECLS} ${J_RULES} ${J_UNNUMBERED} ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
+            ${joined} --decl ${J_DECLS} --rules ${J_RULES} ${unnumbered} ${standins}
+    DEPENDS ${J_DECLS} ${J_RULES} ${J_UNNUMBERED} ${J_STANDINS} ${CMAKE_SOURCE_DIR}/tools/grammar/join_fragments.py
     COMMENT "${J_COMMENT}"
     VERBATIM)
   set(${out_var} ${joined} PARENT_SCOPE)

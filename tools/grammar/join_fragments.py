@@ -2,6 +2,7 @@
 """Joins a grammar written in fragments into one yacc file.
 
 usage: join_fragments.py OUT --decl FILE... --rules FILE... [--unnumbered FILE...]
+                         [--standins FILE...]
 
 Declarations come first, then "%%", then the rule fragments r<first>-<last>.y
 in rule order. Rule numbers a fragment does not cover yet (a range between two
@@ -9,6 +10,10 @@ written fragments) are filled with padding rules that can never be reduced, so
 every written fragment keeps its own numbers while other ranges are missing.
 Unnumbered fragments (rules whose numbers only the generator
 fixes) follow the numbered ones in the order given.
+Stand-in files hold temporary rules for nonterminals whose real rules are
+not written yet (typically `name : ZZ_STANDIN_NEVER ;`): each stand-in rule is
+kept only while no numbered or unnumbered fragment defines its nonterminal,
+so fragments written side by side can be built alone and joined later.
 """
 import os
 import re
@@ -33,17 +38,28 @@ def strip_comments(text):
     return re.sub(r"/\*.*?\*/", lambda m: "\n" * m.group(0).count("\n"), text, flags=re.S)
 
 
+def standins_left(text, defined):
+    """The stand-in rules of a file whose nonterminal no fragment defines."""
+    starts = list(LHS.finditer(text))
+    kept = []
+    for i, m in enumerate(starts):
+        end = starts[i + 1].start() if i + 1 < len(starts) else len(text)
+        if m.group(1) not in defined:
+            kept.append(text[m.start():end].rstrip() + "\n")
+    return kept
+
+
 def main(argv):
     if len(argv) < 2:
         fail("no output file")
     out = argv[1]
-    groups = {"--decl": [], "--rules": [], "--unnumbered": []}
+    groups = {"--decl": [], "--rules": [], "--unnumbered": [], "--standins": []}
     current = None
     for arg in argv[2:]:
         if arg in groups:
             current = groups[arg]
         elif current is None:
-            fail("file before --decl/--rules/--unnumbered: " + arg)
+            fail("file before --decl/--rules/--unnumbered/--standins: " + arg)
         elif arg:
             current.append(arg)
 
@@ -79,6 +95,9 @@ def main(argv):
         text = read(path)
         defined.update(LHS.findall(strip_comments(text)))
         parts.append(text)
+
+    for path in groups["--standins"]:
+        parts.extend(standins_left(strip_comments(read(path)), defined))
 
     joined = "\n".join(parts) + "\n"
     if os.path.exists(out) and read(out) == joined:
