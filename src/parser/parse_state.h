@@ -12,7 +12,11 @@
 // frozen, reference-counted segments that the stacks shared from it read
 // too. Sharing a deep stack thus copies a bounded number of entries; popping
 // below the floor brings the new top entry back into the own arrays, and a
-// reduction first brings the entries its action may read.
+// reduction first brings the entries its action may read. A live stack of
+// plain values that outgrows kSpillFrom entries spills the same way: its
+// full block becomes a segment as it is, and the stack goes on in a fresh
+// block of the same size, so that a deep nest is neither copied nor held
+// twice while its stack grows.
 #ifndef ZK7_PARSER_PARSE_STATE_H
 #define ZK7_PARSER_PARSE_STATE_H
 
@@ -33,6 +37,9 @@ class YYparsestate {
   // from which a share freezes instead of copying them all.
   static const unsigned int kKeepOnFreeze = 32;
   static const unsigned int kFreezeFrom = 64;
+  // Capacity from which a full live stack of plain values spills its block
+  // into a segment instead of doubling (about 1 MB of entries).
+  static const unsigned int kSpillFrom = 16384;
 
   YYparsestate(unsigned int capacity, bool has_values)
       : m_exploring(false), m_saved_state(-1), m_state_top(nullptr), m_value_top(nullptr),
@@ -296,11 +303,11 @@ class YYparsestate {
       // Both arrays in one block, values first, taken from (and given back
       // to) the process's store of large blocks, so that the stacks of a
       // deep statement are not faulted in afresh by every parse.
-      unsigned long bytes = static_cast<unsigned long>(newcap) * ((m_has_values ? sizeof(T) : 0) + sizeof(int));
-      unsigned long got = 0;
-      char* block = static_cast<char*>(ZK7NSRK::RkBlockTake(bytes, &got));
-      T* nv = m_has_values ? reinterpret_cast<T*>(block) : nullptr;
-      int* ns = reinterpret_cast<int*>(block + (m_has_values ? newcap * sizeof(T) : 0));
+      char* block;
+      unsigned long got;
+      T* nv;
+      int* ns;
+      take_block(newcap, block, got, nv, ns);
       if (live > 0) {
         if (m_has_values && m_value_base != nullptr) YYscopy(nv, m_value_base, live);
         std::memcpy(ns, m_state_base, live * sizeof(int));
@@ -327,8 +334,60 @@ class YYparsestate {
     m_capacity = newcap;
   }
 
-  // Doubles the capacity (at least 64 more slots), keeping the contents.
-  void grow() { morestack(m_capacity < 64 ? 64 : m_capacity, true); }
+  // A block of the store holding both arrays of cap entries (the values
+  // first, none for a state-only stack).
+  void take_block(unsigned int cap, char*& block, unsigned long& got, T*& nv, int*& ns) const {
+    unsigned long bytes = static_cast<unsigned long>(cap) * ((m_has_values ? sizeof(T) : 0) + sizeof(int));
+    got = 0;
+    block = static_cast<char*>(ZK7NSRK::RkBlockTake(bytes, &got));
+    nv = m_has_values ? reinterpret_cast<T*>(block) : nullptr;
+    ns = reinterpret_cast<int*>(block + (m_has_values ? static_cast<unsigned long>(cap) * sizeof(T) : 0));
+  }
+
+  // Doubles the capacity (at least 64 more slots), keeping the contents; a
+  // large live stack of plain values spills instead.
+  void grow() {
+    if constexpr (kPlainValues) {
+      if (m_has_values && m_capacity >= kSpillFrom && OwnTop() + 1 > kKeepOnFreeze) {
+        spill();
+        return;
+      }
+    }
+    morestack(m_capacity < 64 ? 64 : m_capacity, true);
+  }
+
+  // The own block, all but its top kKeepOnFreeze entries, becomes a frozen
+  // segment without being copied; those entries start a fresh block of the
+  // same capacity. The entries keep their contents, so what a death record
+  // knows unchanged stays so.
+  void spill() {
+    unsigned int own = OwnTop() + 1;
+    unsigned int move = own - kKeepOnFreeze;
+    char* block;
+    unsigned long got;
+    T* nv;
+    int* ns;
+    take_block(m_capacity, block, got, nv, ns);
+    Segment* s = new Segment;
+    s->refs = 1;
+    s->below = m_seg;  // the stack's reference passes to the new segment
+    s->first = m_floor;
+    s->count = move;
+    s->states = m_state_base;
+    s->values = m_value_base;
+    s->block = m_block;
+    s->block_size = m_block_size;
+    std::memcpy(ns, m_state_base + move, kKeepOnFreeze * sizeof(int));
+    YYscopy(nv, m_value_base + move, kKeepOnFreeze);
+    m_block = block;
+    m_block_size = got;
+    m_state_base = ns;
+    m_value_base = nv;
+    m_state_top = ns + (kKeepOnFreeze - 1);
+    m_value_top = nv + (kKeepOnFreeze - 1);
+    m_seg = s;
+    m_floor += move;
+  }
 
   // Room for n own entries: when the capacity is below n, grows to at least
   // n + 16 and to half as much again as before, keeping the contents when
@@ -397,6 +456,10 @@ class YYparsestate {
     unsigned int count;
     int* states;
     T* values;
+    // The store's block holding both arrays (a spilled stack block), or
+    // null when they were allocated on their own.
+    char* block;
+    unsigned long block_size;
   };
 
   // Walks a stack's entries from the top down in contiguous runs.
@@ -433,8 +496,12 @@ class YYparsestate {
   static void unref(Segment* s) {
     while (s != nullptr && --s->refs == 0) {
       Segment* below = s->below;
-      delete[] s->states;
-      delete[] s->values;
+      if (s->block != nullptr) {
+        if constexpr (kPlainValues) ZK7NSRK::RkBlockGive(s->block, s->block_size);
+      } else {
+        delete[] s->states;
+        delete[] s->values;
+      }
       delete s;
       s = below;
     }
@@ -525,6 +592,8 @@ class YYparsestate {
     s->count = move;
     s->states = new int[move];
     s->values = new T[move];
+    s->block = nullptr;
+    s->block_size = 0;
     std::memcpy(s->states, m_state_base, move * sizeof(int));
     YYscopy(s->values, m_value_base, move);
     std::memmove(m_state_base, m_state_base + move, kKeepOnFreeze * sizeof(int));

@@ -218,6 +218,70 @@ TEST(ParseStateStack, SharingADeepStackLeavesMostEntriesShared) {
 }
 
 
+// A live stack far deeper than its block (a deep nest) spills full blocks
+// into segments instead of doubling: its capacity stays that of one block,
+// and through spills, shares and the pops back down (below the floor and
+// across segments) it reads as the plain stack it models, as does a death
+// record refreshed after every step.
+TEST(ParseStateStack, DeepLiveStackSpillsBlocksAndUnwindsAcrossThem) {
+  const unsigned int kBlock = YYparsestate<Val>::kSpillFrom;
+  struct Case {
+    const char* name;
+    unsigned int depth;
+    unsigned int max_pop;  // pops of 1 to max_pop entries on the way down
+    bool share_midway;     // a fork shares the stack when it is half as deep
+  } const cases[] = {
+      {"one block and a little", kBlock + 40, 3, false},
+      {"three blocks, popping far", 3 * kBlock + 100, 70, false},
+      {"three blocks, shared midway", 3 * kBlock + 100, 5, true},
+  };
+  for (const Case& c : cases) {
+    YYparsestate<Val> live(128, true);
+    live.Reset();
+    YYparsestate<Val> death(128, false);
+    YYparsestate<Val> fork(128, true);
+    std::vector<Val> model{Val{0, 0}};
+    std::vector<Val> fork_model;
+    for (unsigned int i = 1; i <= c.depth; ++i) {
+      Val v{static_cast<int>(i % 1000), static_cast<long>(i)};
+      live.PushLive(v.a, v);
+      model.push_back(v);
+      death.RefreshStateStackOf(live);
+      if (c.share_midway && i == c.depth / 2) {
+        fork.ShareStacksOf(live);
+        fork_model = model;
+      }
+    }
+    EXPECT_EQ(kBlock, live.Capacity()) << c.name;
+    EXPECT_GT(live.SharedDepth(), 0u) << c.name;
+    ASSERT_EQ(model.size(), live.GetCurrentStackSize()) << c.name;
+    for (unsigned int j = 0; j < model.size(); j += 97) ASSERT_EQ(model[j].a, live.StateAt(j)) << c.name;
+    ASSERT_TRUE(death.SameStateStack(live)) << c.name;
+    unsigned int seed = 99;
+    while (model.size() > 1) {
+      seed = seed * 1103515245u + 12345u;
+      unsigned int n = 1 + (seed >> 8) % c.max_pop;
+      live.PopLive(n);
+      if (n > model.size() - 1) n = static_cast<unsigned int>(model.size() - 1);
+      model.resize(model.size() - n);
+      unsigned int k = std::min(1 + (seed >> 16) % 20, static_cast<unsigned int>(model.size()));
+      live.Materialize(k);
+      for (unsigned int j = 0; j < k; ++j)
+        ASSERT_EQ(model[model.size() - 1 - j].b, (live.ValueTop() - j)->b) << c.name << " " << model.size();
+      death.RefreshStateStackOf(live);
+      ASSERT_EQ(model.size(), death.GetCurrentStackSize()) << c.name;
+      ASSERT_EQ(model.back().a, death.TopState()) << c.name << " " << model.size();
+    }
+    if (c.share_midway) {
+      // The fork still reads the entries the live stack has given up since.
+      ASSERT_EQ(fork_model.size(), fork.GetCurrentStackSize()) << c.name;
+      fork.Materialize(static_cast<unsigned int>(fork_model.size()));
+      for (unsigned int j = 0; j < fork_model.size(); ++j)
+        ASSERT_EQ(fork_model[fork_model.size() - 1 - j].b, (fork.ValueTop() - j)->b) << c.name << " " << j;
+    }
+  }
+}
+
 // The engine's own steps on a live stack (push, pop, the in-place reduction
 // of a rule without action) leave the stack and a death record refreshed
 // after every step exactly as the general steps do, whether the stack keeps
