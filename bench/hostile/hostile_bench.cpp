@@ -17,7 +17,10 @@
 // The Oracle nesting shapes run once more each in a fresh child process
 // ("FreshProcess/..."), so that the 10,000- and 100,000-level runs compare
 // alike: in one process the small run reuses heap chunks the runs before it
-// pooled while the large one faults its pages in.
+// pooled while the large one faults its pages in. The library starts and
+// every language is used once before the first case, so that no case
+// carries the start-up (--benchmark_repetitions=N gives the median of N
+// runs of each case).
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -428,6 +431,15 @@ int main(int argc, char** argv) {
     }
   add("ParseInfo/plsql/4MB", make_plsql, "", 4000000, kParseInfo);
   add("Function/pg_plpgsql/1MB", make_plpgsql, "pg_plpgsql", 1000000, kNone);
+  // The library's start-up and each language's first use (one-time tables,
+  // the first parser) happen here, on one level of every nesting shape,
+  // after the children above were forked and before any case is measured:
+  // else the first case of a run carries them.
+  for (const char* shape : {"parens", "calls", "begin", "if", "case", "declare", "loop", "subquery", "pg_parens",
+                            "pg_begin", "pg_if", "pg_loop", "tns_groups", "nz_parens", "nz_case", "nz_if", "nz_loop"})
+    run_script(nested(shape, 1), kNone, language_of(shape));
+  run_script(make_go_lines(1, ""), kNone, kTSql);
+  run_script(make_semicolons(1, ""), kNone, kRMan);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -197,13 +197,15 @@ class YYparsestate {
   inline __attribute__((always_inline)) void RefreshStateStackOf(YYparsestate& src) {
     unsigned int n = src.Depth() + 1;
     unsigned int from = src.m_unchanged;
-    if ((m_floor | src.m_floor) == 0 && m_seg == nullptr && src.m_seg == nullptr && m_state_base != nullptr &&
-        from <= OwnTop() + 1 && n <= m_capacity) {
-      // Neither stack shares segments and the copy has room: the entries
-      // that changed, usually a few, are copied in place.
-      for (unsigned int i = from; i < n; ++i) m_state_base[i] = src.m_state_base[i];
-      m_state_top = m_state_base + (n - 1);
-      if (m_has_values) m_value_top = m_value_base + (n - 1);
+    unsigned int f = m_floor;
+    if (m_seg == src.m_seg && f == src.m_floor && m_state_base != nullptr && from <= Depth() + 1 &&
+        n - f <= m_capacity) {
+      // Both stacks share the same segments (or none) and the copy has
+      // room: the own entries that changed, usually a few, are copied in
+      // place.
+      for (unsigned int i = from > f ? from : f; i < n; ++i) m_state_base[i - f] = src.m_state_base[i - f];
+      m_state_top = m_state_base + (n - 1 - f);
+      if (m_has_values) m_value_top = m_value_base + (n - 1 - f);
       m_unchanged = 0;
       src.m_unchanged = n;
       return;
@@ -561,19 +563,22 @@ class YYparsestate {
   }
 
   // Brings entries from the segments into the own arrays until the top k
-  // (at most all) are own.
+  // (at most all) are own. A stack unwinding out of its segments takes more
+  // than asked, up to one entry below the size from which a share freezes,
+  // so that it pulls once every few reductions instead of at every one.
   void pull(unsigned int k) {
     unsigned int total = Depth() + 1;
     if (k > total) k = total;
     unsigned int own = OwnTop() + 1;
     if (own >= k) return;
+    if (k < kFreezeFrom - 1 && kFreezeFrom + 1 < m_capacity) k = kFreezeFrom - 1 < total ? kFreezeFrom - 1 : total;
     unsigned int need = k - own;
     if (k + 2 >= m_capacity) reserve_for_copy(k + k / 2 + 2, true);
     std::memmove(m_state_base + need, m_state_base, own * sizeof(int));
     copy_states_to(m_state_base, m_floor - need, m_floor);
     m_state_top = m_state_base + (k - 1);
     if (m_has_values) {
-      for (unsigned int i = own; i > 0; --i) m_value_base[i - 1 + need] = m_value_base[i - 1];
+      YYscopy(m_value_base + need, m_value_base, own);  // moves up, from the top down
       copy_values_to(m_value_base, m_floor - need, m_floor);
       m_value_top = m_value_base + (k - 1);
     }
