@@ -138,6 +138,9 @@ ZK7NSRK::DLList<GLRString>* GLRExpectedTokenList::GetOrderedTokenList() {
     }
   }
   reduce_group(group_first);
+  // Kept until the tokens change: every text, one-line text and parse-info
+  // element of the message reads it, each of which ordered it anew before.
+  m_ordered_current = true;
   return &m_ordered;
 }
 
