@@ -76,105 +76,89 @@ int GLRExpectedTokenList::compare_token(const void* a, const void* b) {
   return strcasecmp(x, y);
 }
 
+namespace {
+
+// The name a group of more than 50 bytes (each entry counted with a blank on
+// either side) stands for, or null: the group is then listed entry by entry.
+const char* group_name(const std::vector<const char*>& texts, std::size_t from, std::size_t to) {
+  std::size_t length = 0;
+  for (std::size_t i = from; i < to; ++i) length += std::strlen(texts[i]) + 2;
+  if (length <= 50) return nullptr;
+  GLRString joined;
+  joined.ReserveMemory(length + 1);
+  for (std::size_t i = from; i < to; ++i) {
+    joined.add_char(' ');
+    joined += texts[i];
+    joined.add_char(' ');
+  }
+  const char* j = joined.data();
+  if (std::strstr(j, " SELECT") && std::strstr(j, " DELETE ") && std::strstr(j, " CREATE ") && std::strstr(j, " ALTER "))
+    return "a statement";
+  if (std::strstr(j, " _ASCII ") && std::strstr(j, " _LATIN1 ") && std::strstr(j, " _UTF8 "))
+    return "a character set introducer";
+  if (std::strstr(j, " CHARACTER ") && std::strstr(j, " BINARY ") && std::strstr(j, " NUMBER "))
+    return "a datatype";
+  return nullptr;
+}
+
+}  // namespace
+
 ZK7NSRK::DLList<GLRString>* GLRExpectedTokenList::GetOrderedTokenList() {
   if (m_ordered_current) return &m_ordered;
   m_ordered.Clear();
-  if (m_tokens.Size() == 0) {
-    m_ordered_current = true;
-    return &m_ordered;
-  }
-  // The entries are sorted and made unique in an array, as the list's
-  // SortUnique does (the same qsort over the same (element, owns) pairs, the
-  // first of equal entries kept), and only the kept ones become list nodes.
-  struct Pair {
-    GLRString* element;
-    bool owns;
-  };
-  std::vector<Pair> pairs;
-  pairs.reserve(m_tokens.Size());
+  // Each shown token becomes a key: its rank (99 less its reductions, two
+  // digits) before its display name. The keys are sorted with qsort (the
+  // first of equal keys kept), cut into groups where the rank grows, a long
+  // group of a known kind replaced by its name, and only then are the list's
+  // entries made: an empty entry between groups, then the group's names
+  // without their rank digits. The keys live in one array, so that tokens
+  // dropped as duplicates or inside a named group cost no entry.
+  std::vector<GLRString> keys;
+  keys.reserve(m_tokens.Size());
   for (unsigned int i = 0; i < m_tokens.Size(); ++i) {
     GLRString nice = NiceToken(m_tokens[i]->m_name);
     if (nice.IsEmpty()) continue;
     int rank = 99 - m_tokens[i]->m_reductions;
     char prefix[16];
     std::snprintf(prefix, sizeof prefix, "%2.2d", rank);
-    GLRString* e = new GLRString(prefix);
-    *e += nice.data();
-    pairs.push_back(Pair{e, true});
+    keys.emplace_back(prefix);
+    keys.back() += nice.data();
   }
-  if (pairs.size() > 1) std::qsort(pairs.data(), pairs.size(), sizeof(Pair), compare_token);
+  std::vector<GLRString*> sorted;
+  sorted.reserve(keys.size());
+  for (GLRString& k : keys) sorted.push_back(&k);
+  if (sorted.size() > 1) std::qsort(sorted.data(), sorted.size(), sizeof(GLRString*), compare_token);
+  // The kept keys' texts with the rank digits taken off, and their ranks.
+  std::vector<const char*> texts;
+  std::vector<int> ranks;
+  texts.reserve(sorted.size());
+  ranks.reserve(sorted.size());
   GLRString* kept = nullptr;
-  for (const Pair& p : pairs) {
-    if (kept != nullptr && compare_token(&kept, &p.element) == 0) {
-      delete p.element;
-      continue;
-    }
-    kept = p.element;
-    m_ordered.AddTail(p.element);
-  }
-
-  GLRString* group_first = nullptr;
-  int group_rank = 0;
-  for (GLRString* e = m_ordered.GetFirst(); e != nullptr; e = m_ordered.GetNext()) {
-    const char* d = e->data();
+  for (GLRString* k : sorted) {
+    if (kept != nullptr && compare_token(&kept, &k) == 0) continue;
+    kept = k;
+    const char* d = k->data();
     int hi = (d[0] >= '0' && d[0] <= '9') ? d[0] - '0' : 0;
     int lo = (d[0] != 0 && d[1] >= '0' && d[1] <= '9') ? d[1] - '0' : 0;
-    int rank = hi * 10 + lo;
-    if (d[0] >= '0' && d[0] <= '9') {
-      GLRString rest(d[1] != 0 ? d + 2 : d + 1);
-      *e = rest;
-    }
-    if (group_first == nullptr) {
-      group_first = e;
-      group_rank = rank;
-    } else if (rank > group_rank) {
-      m_ordered.AddBeforeCurrent(new GLRString(""));
-      reduce_group(group_first);
-      // Find this entry again: reduce_group moved the list's cursor.
-      for (GLRString* f = m_ordered.GetFirst(); f != nullptr && f != e; f = m_ordered.GetNext()) {
-      }
-      group_first = e;
-      group_rank = rank;
-    }
+    ranks.push_back(hi * 10 + lo);
+    texts.push_back((d[0] >= '0' && d[0] <= '9') ? (d[1] != 0 ? d + 2 : d + 1) : d);
   }
-  reduce_group(group_first);
+  std::size_t from = 0;
+  while (from < texts.size()) {
+    std::size_t to = from + 1;
+    while (to < texts.size() && ranks[to] <= ranks[from]) ++to;
+    if (from > 0) m_ordered.AddTail(new GLRString(""));
+    if (const char* name = group_name(texts, from, to)) {
+      m_ordered.AddTail(new GLRString(name));
+    } else {
+      for (std::size_t i = from; i < to; ++i) m_ordered.AddTail(new GLRString(texts[i]));
+    }
+    from = to;
+  }
   // Kept until the tokens change: every text, one-line text and parse-info
   // element of the message reads it, each of which ordered it anew before.
   m_ordered_current = true;
   return &m_ordered;
-}
-
-void GLRExpectedTokenList::reduce_group(GLRString* first) {
-  if (first == nullptr) return;
-  GLRString* e = m_ordered.GetFirst();
-  while (e != nullptr && e != first) e = m_ordered.GetNext();
-  if (e == nullptr) return;
-  GLRString joined;
-  for (GLRString* g = e; g != nullptr && !g->IsEmpty(); g = m_ordered.GetNext()) {
-    joined.add_char(' ');
-    joined += g->data();
-    joined.add_char(' ');
-  }
-  if (joined.length() <= 50) return;
-  const char* j = joined.data();
-  const char* name = nullptr;
-  if (std::strstr(j, " SELECT") && std::strstr(j, " DELETE ") && std::strstr(j, " CREATE ") && std::strstr(j, " ALTER "))
-    name = "a statement";
-  else if (std::strstr(j, " _ASCII ") && std::strstr(j, " _LATIN1 ") && std::strstr(j, " _UTF8 "))
-    name = "a character set introducer";
-  else if (std::strstr(j, " CHARACTER ") && std::strstr(j, " BINARY ") && std::strstr(j, " NUMBER "))
-    name = "a datatype";
-  if (name == nullptr) return;
-  e = m_ordered.GetFirst();
-  while (e != nullptr && e != first) e = m_ordered.GetNext();
-  m_ordered.AddBeforeCurrent(new GLRString(name));
-  // Delete the group's entries, from first up to the next empty entry.
-  e = m_ordered.GetFirst();
-  while (e != nullptr && e != first) e = m_ordered.GetNext();
-  while (e != nullptr && !e->IsEmpty()) {
-    m_ordered.DeleteCurrent();
-    e = m_ordered.GetNext();
-  }
 }
 
 namespace {
