@@ -207,21 +207,27 @@ const DisplayName kDisplayNames[] = {
 
 const std::size_t kDisplayNameCount = sizeof kDisplayNames / sizeof kDisplayNames[0];
 
-// Orders a name of n bytes at s against a table name, as strcmp orders them.
-int compare_name(const char* s, std::size_t n, const char* name) {
-  std::size_t m = std::strlen(name);
-  int c = std::memcmp(s, name, n < m ? n : m);
-  if (c != 0) return c;
+// Orders a name of n bytes at s against a table name of m bytes, as strcmp
+// orders them (the bytes compared unsigned, a name that is a prefix first).
+int compare_name(const char* s, std::size_t n, const char* name, std::size_t m) {
+  std::size_t k = n < m ? n : m;
+  for (std::size_t i = 0; i < k; ++i)
+    if (s[i] != name[i]) return static_cast<unsigned char>(s[i]) < static_cast<unsigned char>(name[i]) ? -1 : 1;
   return n < m ? -1 : (n > m ? 1 : 0);
 }
 
-// The table's entries ordered by name, built once (thread-safe static
-// initialisation, no heap): every refused statement looks up the display
-// name of each of its expected tokens, which a scan of the table made dear.
+// The table's entries ordered by name, with their lengths, built once
+// (thread-safe static initialisation, no heap): every refused statement looks
+// up the display name of each of its expected tokens, which a scan of the
+// table made dear.
 struct DisplayNameIndex {
   unsigned char order[kDisplayNameCount];
+  unsigned char length[kDisplayNameCount];
   DisplayNameIndex() {
-    for (std::size_t i = 0; i < kDisplayNameCount; ++i) order[i] = static_cast<unsigned char>(i);
+    for (std::size_t i = 0; i < kDisplayNameCount; ++i) {
+      order[i] = static_cast<unsigned char>(i);
+      length[i] = static_cast<unsigned char>(std::strlen(kDisplayNames[i].name));
+    }
     std::sort(order, order + kDisplayNameCount, [](unsigned char a, unsigned char b) {
       return std::strcmp(kDisplayNames[a].name, kDisplayNames[b].name) < 0;
     });
@@ -231,8 +237,9 @@ struct DisplayNameIndex {
     std::size_t lo = 0, hi = kDisplayNameCount;
     while (lo < hi) {
       std::size_t mid = (lo + hi) / 2;
-      int c = compare_name(s, n, kDisplayNames[order[mid]].name);
-      if (c == 0) return kDisplayNames[order[mid]].display;
+      unsigned char e = order[mid];
+      int c = compare_name(s, n, kDisplayNames[e].name, length[e]);
+      if (c == 0) return kDisplayNames[e].display;
       if (c < 0)
         hi = mid;
       else
@@ -252,26 +259,31 @@ GLRString AnyParserDisplayName(const GLRString& name) {
   const char* s = name.data();
   std::size_t n = name.length();
   while (n > 0 && s[n - 1] == '_') --n;
-  // Compared as C texts, to a zero byte as before.
-  if (const char* display = index.Find(s, strnlen(s, n))) return GLRString(display);
-  GLRString base(s, n);
-  if (base == "end-of-file") return GLRString("end-of-input");
+  // The name as a C text: to its first zero byte, as Strings copy and compare.
+  std::size_t m = strnlen(s, n);
+  if (const char* display = index.Find(s, m)) return GLRString(display);
+  if (m == 11 && std::memcmp(s, "end-of-file", 11) == 0) return GLRString("end-of-input");
   char c = n > 0 ? s[0] : 0;
-  if ((c >= 'A' && c <= 'T') || c == 'V' || c == 'W') return base;
+  if ((c >= 'A' && c <= 'T') || c == 'V' || c == 'W') return GLRString(s, m);
   // Upper case, one pair of surrounding quotes removed.
-  const char* b = base.data();
-  std::size_t len = base.length();
+  const char* b = s;
+  std::size_t len = m;
   if (len >= 2 && (b[0] == '\'' || b[0] == '"') && b[len - 1] == b[0]) {
     ++b;
     len -= 2;
   }
-  GLRString out;
+  char small[64];
+  std::vector<char> large;
+  char* out = small;
+  if (len > sizeof small) {
+    large.resize(len);
+    out = large.data();
+  }
   for (std::size_t i = 0; i < len; ++i) {
     char ch = b[i];
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 32);
-    out.add_char(ch);
+    out[i] = (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 32) : ch;
   }
-  return out;
+  return GLRString(out, len);
 }
 
 }  // namespace ZK7NS
