@@ -76,102 +76,89 @@ int GLRExpectedTokenList::compare_token(const void* a, const void* b) {
   return strcasecmp(x, y);
 }
 
+namespace {
+
+// The name a group of more than 50 bytes (each entry counted with a blank on
+// either side) stands for, or null: the group is then listed entry by entry.
+const char* group_name(const std::vector<const char*>& texts, std::size_t from, std::size_t to) {
+  std::size_t length = 0;
+  for (std::size_t i = from; i < to; ++i) length += std::strlen(texts[i]) + 2;
+  if (length <= 50) return nullptr;
+  GLRString joined;
+  joined.ReserveMemory(length + 1);
+  for (std::size_t i = from; i < to; ++i) {
+    joined.add_char(' ');
+    joined += texts[i];
+    joined.add_char(' ');
+  }
+  const char* j = joined.data();
+  if (std::strstr(j, " SELECT") && std::strstr(j, " DELETE ") && std::strstr(j, " CREATE ") && std::strstr(j, " ALTER "))
+    return "a statement";
+  if (std::strstr(j, " _ASCII ") && std::strstr(j, " _LATIN1 ") && std::strstr(j, " _UTF8 "))
+    return "a character set introducer";
+  if (std::strstr(j, " CHARACTER ") && std::strstr(j, " BINARY ") && std::strstr(j, " NUMBER "))
+    return "a datatype";
+  return nullptr;
+}
+
+}  // namespace
+
 ZK7NSRK::DLList<GLRString>* GLRExpectedTokenList::GetOrderedTokenList() {
   if (m_ordered_current) return &m_ordered;
   m_ordered.Clear();
-  if (m_tokens.Size() == 0) {
-    m_ordered_current = true;
-    return &m_ordered;
-  }
-  // The entries are sorted and made unique in an array, as the list's
-  // SortUnique does (the same qsort over the same (element, owns) pairs, the
-  // first of equal entries kept), and only the kept ones become list nodes.
-  struct Pair {
-    GLRString* element;
-    bool owns;
-  };
-  std::vector<Pair> pairs;
-  pairs.reserve(m_tokens.Size());
+  // Each shown token becomes a key: its rank (99 less its reductions, two
+  // digits) before its display name. The keys are sorted with qsort (the
+  // first of equal keys kept), cut into groups where the rank grows, a long
+  // group of a known kind replaced by its name, and only then are the list's
+  // entries made: an empty entry between groups, then the group's names
+  // without their rank digits. The keys live in one array, so that tokens
+  // dropped as duplicates or inside a named group cost no entry.
+  std::vector<GLRString> keys;
+  keys.reserve(m_tokens.Size());
   for (unsigned int i = 0; i < m_tokens.Size(); ++i) {
     GLRString nice = NiceToken(m_tokens[i]->m_name);
     if (nice.IsEmpty()) continue;
     int rank = 99 - m_tokens[i]->m_reductions;
     char prefix[16];
     std::snprintf(prefix, sizeof prefix, "%2.2d", rank);
-    GLRString* e = new GLRString(prefix);
-    *e += nice.data();
-    pairs.push_back(Pair{e, true});
+    keys.emplace_back(prefix);
+    keys.back() += nice.data();
   }
-  if (pairs.size() > 1) std::qsort(pairs.data(), pairs.size(), sizeof(Pair), compare_token);
+  std::vector<GLRString*> sorted;
+  sorted.reserve(keys.size());
+  for (GLRString& k : keys) sorted.push_back(&k);
+  if (sorted.size() > 1) std::qsort(sorted.data(), sorted.size(), sizeof(GLRString*), compare_token);
+  // The kept keys' texts with the rank digits taken off, and their ranks.
+  std::vector<const char*> texts;
+  std::vector<int> ranks;
+  texts.reserve(sorted.size());
+  ranks.reserve(sorted.size());
   GLRString* kept = nullptr;
-  for (const Pair& p : pairs) {
-    if (kept != nullptr && compare_token(&kept, &p.element) == 0) {
-      delete p.element;
-      continue;
-    }
-    kept = p.element;
-    m_ordered.AddTail(p.element);
-  }
-
-  GLRString* group_first = nullptr;
-  int group_rank = 0;
-  for (GLRString* e = m_ordered.GetFirst(); e != nullptr; e = m_ordered.GetNext()) {
-    const char* d = e->data();
+  for (GLRString* k : sorted) {
+    if (kept != nullptr && compare_token(&kept, &k) == 0) continue;
+    kept = k;
+    const char* d = k->data();
     int hi = (d[0] >= '0' && d[0] <= '9') ? d[0] - '0' : 0;
     int lo = (d[0] != 0 && d[1] >= '0' && d[1] <= '9') ? d[1] - '0' : 0;
-    int rank = hi * 10 + lo;
-    if (d[0] >= '0' && d[0] <= '9') {
-      GLRString rest(d[1] != 0 ? d + 2 : d + 1);
-      *e = rest;
-    }
-    if (group_first == nullptr) {
-      group_first = e;
-      group_rank = rank;
-    } else if (rank > group_rank) {
-      m_ordered.AddBeforeCurrent(new GLRString(""));
-      reduce_group(group_first);
-      // Find this entry again: reduce_group moved the list's cursor.
-      for (GLRString* f = m_ordered.GetFirst(); f != nullptr && f != e; f = m_ordered.GetNext()) {
-      }
-      group_first = e;
-      group_rank = rank;
-    }
+    ranks.push_back(hi * 10 + lo);
+    texts.push_back((d[0] >= '0' && d[0] <= '9') ? (d[1] != 0 ? d + 2 : d + 1) : d);
   }
-  reduce_group(group_first);
+  std::size_t from = 0;
+  while (from < texts.size()) {
+    std::size_t to = from + 1;
+    while (to < texts.size() && ranks[to] <= ranks[from]) ++to;
+    if (from > 0) m_ordered.AddTail(new GLRString(""));
+    if (const char* name = group_name(texts, from, to)) {
+      m_ordered.AddTail(new GLRString(name));
+    } else {
+      for (std::size_t i = from; i < to; ++i) m_ordered.AddTail(new GLRString(texts[i]));
+    }
+    from = to;
+  }
+  // Kept until the tokens change: every text, one-line text and parse-info
+  // element of the message reads it, each of which ordered it anew before.
+  m_ordered_current = true;
   return &m_ordered;
-}
-
-void GLRExpectedTokenList::reduce_group(GLRString* first) {
-  if (first == nullptr) return;
-  GLRString* e = m_ordered.GetFirst();
-  while (e != nullptr && e != first) e = m_ordered.GetNext();
-  if (e == nullptr) return;
-  GLRString joined;
-  for (GLRString* g = e; g != nullptr && !g->IsEmpty(); g = m_ordered.GetNext()) {
-    joined.add_char(' ');
-    joined += g->data();
-    joined.add_char(' ');
-  }
-  if (joined.length() <= 50) return;
-  const char* j = joined.data();
-  const char* name = nullptr;
-  if (std::strstr(j, " SELECT") && std::strstr(j, " DELETE ") && std::strstr(j, " CREATE ") && std::strstr(j, " ALTER "))
-    name = "a statement";
-  else if (std::strstr(j, " _ASCII ") && std::strstr(j, " _LATIN1 ") && std::strstr(j, " _UTF8 "))
-    name = "a character set introducer";
-  else if (std::strstr(j, " CHARACTER ") && std::strstr(j, " BINARY ") && std::strstr(j, " NUMBER "))
-    name = "a datatype";
-  if (name == nullptr) return;
-  e = m_ordered.GetFirst();
-  while (e != nullptr && e != first) e = m_ordered.GetNext();
-  m_ordered.AddBeforeCurrent(new GLRString(name));
-  // Delete the group's entries, from first up to the next empty entry.
-  e = m_ordered.GetFirst();
-  while (e != nullptr && e != first) e = m_ordered.GetNext();
-  while (e != nullptr && !e->IsEmpty()) {
-    m_ordered.DeleteCurrent();
-    e = m_ordered.GetNext();
-  }
 }
 
 namespace {
@@ -220,21 +207,27 @@ const DisplayName kDisplayNames[] = {
 
 const std::size_t kDisplayNameCount = sizeof kDisplayNames / sizeof kDisplayNames[0];
 
-// Orders a name of n bytes at s against a table name, as strcmp orders them.
-int compare_name(const char* s, std::size_t n, const char* name) {
-  std::size_t m = std::strlen(name);
-  int c = std::memcmp(s, name, n < m ? n : m);
-  if (c != 0) return c;
+// Orders a name of n bytes at s against a table name of m bytes, as strcmp
+// orders them (the bytes compared unsigned, a name that is a prefix first).
+int compare_name(const char* s, std::size_t n, const char* name, std::size_t m) {
+  std::size_t k = n < m ? n : m;
+  for (std::size_t i = 0; i < k; ++i)
+    if (s[i] != name[i]) return static_cast<unsigned char>(s[i]) < static_cast<unsigned char>(name[i]) ? -1 : 1;
   return n < m ? -1 : (n > m ? 1 : 0);
 }
 
-// The table's entries ordered by name, built once (thread-safe static
-// initialisation, no heap): every refused statement looks up the display
-// name of each of its expected tokens, which a scan of the table made dear.
+// The table's entries ordered by name, with their lengths, built once
+// (thread-safe static initialisation, no heap): every refused statement looks
+// up the display name of each of its expected tokens, which a scan of the
+// table made dear.
 struct DisplayNameIndex {
   unsigned char order[kDisplayNameCount];
+  unsigned char length[kDisplayNameCount];
   DisplayNameIndex() {
-    for (std::size_t i = 0; i < kDisplayNameCount; ++i) order[i] = static_cast<unsigned char>(i);
+    for (std::size_t i = 0; i < kDisplayNameCount; ++i) {
+      order[i] = static_cast<unsigned char>(i);
+      length[i] = static_cast<unsigned char>(std::strlen(kDisplayNames[i].name));
+    }
     std::sort(order, order + kDisplayNameCount, [](unsigned char a, unsigned char b) {
       return std::strcmp(kDisplayNames[a].name, kDisplayNames[b].name) < 0;
     });
@@ -244,8 +237,9 @@ struct DisplayNameIndex {
     std::size_t lo = 0, hi = kDisplayNameCount;
     while (lo < hi) {
       std::size_t mid = (lo + hi) / 2;
-      int c = compare_name(s, n, kDisplayNames[order[mid]].name);
-      if (c == 0) return kDisplayNames[order[mid]].display;
+      unsigned char e = order[mid];
+      int c = compare_name(s, n, kDisplayNames[e].name, length[e]);
+      if (c == 0) return kDisplayNames[e].display;
       if (c < 0)
         hi = mid;
       else
@@ -265,26 +259,31 @@ GLRString AnyParserDisplayName(const GLRString& name) {
   const char* s = name.data();
   std::size_t n = name.length();
   while (n > 0 && s[n - 1] == '_') --n;
-  // Compared as C texts, to a zero byte as before.
-  if (const char* display = index.Find(s, strnlen(s, n))) return GLRString(display);
-  GLRString base(s, n);
-  if (base == "end-of-file") return GLRString("end-of-input");
+  // The name as a C text: to its first zero byte, as Strings copy and compare.
+  std::size_t m = strnlen(s, n);
+  if (const char* display = index.Find(s, m)) return GLRString(display);
+  if (m == 11 && std::memcmp(s, "end-of-file", 11) == 0) return GLRString("end-of-input");
   char c = n > 0 ? s[0] : 0;
-  if ((c >= 'A' && c <= 'T') || c == 'V' || c == 'W') return base;
+  if ((c >= 'A' && c <= 'T') || c == 'V' || c == 'W') return GLRString(s, m);
   // Upper case, one pair of surrounding quotes removed.
-  const char* b = base.data();
-  std::size_t len = base.length();
+  const char* b = s;
+  std::size_t len = m;
   if (len >= 2 && (b[0] == '\'' || b[0] == '"') && b[len - 1] == b[0]) {
     ++b;
     len -= 2;
   }
-  GLRString out;
+  char small[64];
+  std::vector<char> large;
+  char* out = small;
+  if (len > sizeof small) {
+    large.resize(len);
+    out = large.data();
+  }
   for (std::size_t i = 0; i < len; ++i) {
     char ch = b[i];
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 32);
-    out.add_char(ch);
+    out[i] = (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 32) : ch;
   }
-  return out;
+  return GLRString(out, len);
 }
 
 }  // namespace ZK7NS

@@ -44,7 +44,6 @@ class GLRExpectedTokenList {
 
   // Ordered, grouped display names; owned by the list.
   ZK7NSRK::DLList<GLRString>* GetOrderedTokenList();
-  void reduce_group(GLRString* first);
   static int compare_token(const void* a, const void* b);
 
   static const char* const SRtype_strings[5];

@@ -83,6 +83,27 @@ TEST(ExpectedTokenOrder, EmptyListAndClearing) {
   EXPECT_TRUE(Ordered(l).empty());
 }
 
+// The ordering is kept between reads and made again after every change of
+// the tokens (a message reads it for each of its texts).
+TEST(ExpectedTokenOrder, KeptBetweenReadsAndRedoneAfterEachChange) {
+  GLRExpectedTokenList l;
+  l.AddToken("B", 1, 0, 1);
+  l.AddToken("A", 2, 0, 1);
+  EXPECT_EQ((std::vector<std::string>{"A", "B"}), Ordered(l));
+  EXPECT_EQ(l.GetOrderedTokenList(), l.GetOrderedTokenList());
+  EXPECT_EQ((std::vector<std::string>{"A", "B"}), Ordered(l));
+  l.AddToken("C", 3, 1, 2);
+  EXPECT_EQ((std::vector<std::string>{"C", "", "A", "B"}), Ordered(l));
+  delete l.TakeToken(0);
+  EXPECT_EQ((std::vector<std::string>{"C", "", "A"}), Ordered(l));
+  l.AppendToken(new GLRExpectedToken("D", 4, 0, 1));
+  EXPECT_EQ((std::vector<std::string>{"C", "", "A", "D"}), Ordered(l));
+  l.ClearAll();
+  EXPECT_TRUE(Ordered(l).empty());
+  l.AddToken("E", 5, 0, 1);
+  EXPECT_EQ((std::vector<std::string>{"E"}), Ordered(l));
+}
+
 TEST(ExpectedTokenOrder, HiddenTokensAreLeftOut) {
   NiceList l;
   l.AddToken("SubstitutionVariable", 1, 0, 1);
