@@ -3,6 +3,7 @@
    alternative never matches. One line each, in name order. */
 alter_procedure : ZZ_STANDIN_NEVER ;
 alter_trigger : ZZ_STANDIN_NEVER ;
+assignment_statement : ZZ_STANDIN_NEVER ;
 call_without_exec : ZZ_STANDIN_NEVER ;
 collate_clause : ZZ_STANDIN_NEVER ;
 column_name_list : ZZ_STANDIN_NEVER ;
@@ -27,11 +28,8 @@ query_or_dml_statement : ZZ_STANDIN_NEVER ;
 query_or_dml_statement_2 : ZZ_STANDIN_NEVER ;
 receive_body : ZZ_STANDIN_NEVER ;
 search_condition : ZZ_STANDIN_NEVER ;
-select_assign_statement : ZZ_STANDIN_NEVER ;
-select_assign_statement_2 : ZZ_STANDIN_NEVER ;
 select_statement_2 : ZZ_STANDIN_NEVER ;
 server_command_statement : ZZ_STANDIN_NEVER ;
-set_assign_statement : ZZ_STANDIN_NEVER ;
 set_statement : ZZ_STANDIN_NEVER ;
 simple_name : ZZ_STANDIN_NEVER ;
 transaction_statement : ZZ_STANDIN_NEVER ;
