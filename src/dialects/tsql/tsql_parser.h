@@ -52,7 +52,7 @@ class TSqlParser : public TSqlFamilyLexer<AnyTSqlParser> {
 
  private:
   // The parser's empty value, handed to the engine for empty rules.
-  AnyParserValue default_token{};
+  AnyParserValue default_token;
   Node* m_root;  // the chunk node set by StartRoot in this parse
 };
 
