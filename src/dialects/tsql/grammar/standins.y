@@ -1,6 +1,7 @@
 /* Temporary stand-ins for nonterminals whose rules are not written yet: the
    join keeps a line only while no fragment defines its nonterminal, and its
    alternative never matches. One line each, in name order. */
+all_or_distinct : ZZ_STANDIN_NEVER ;
 alter_procedure : ZZ_STANDIN_NEVER ;
 alter_trigger : ZZ_STANDIN_NEVER ;
 assignment_statement : ZZ_STANDIN_NEVER ;
@@ -20,10 +21,16 @@ definition_statement : ZZ_STANDIN_NEVER ;
 execute_statement : ZZ_STANDIN_NEVER ;
 expression : ZZ_STANDIN_NEVER ;
 full_object_name : ZZ_STANDIN_NEVER ;
+fulltext_search_expression : ZZ_STANDIN_NEVER ;
 global_variable : ZZ_STANDIN_NEVER ;
+index_option_value : ZZ_STANDIN_NEVER ;
 key_or_check_constraint : ZZ_STANDIN_NEVER ;
 local_variable : ZZ_STANDIN_NEVER ;
 local_variable_list : ZZ_STANDIN_NEVER ;
+method_call_expression : ZZ_STANDIN_NEVER ;
+order_by_clause : ZZ_STANDIN_NEVER ;
+parenthesized_param_list : ZZ_STANDIN_NEVER ;
+query_body_2 : ZZ_STANDIN_NEVER ;
 query_or_dml_statement : ZZ_STANDIN_NEVER ;
 query_or_dml_statement_2 : ZZ_STANDIN_NEVER ;
 receive_body : ZZ_STANDIN_NEVER ;
@@ -32,4 +39,5 @@ select_statement_2 : ZZ_STANDIN_NEVER ;
 server_command_statement : ZZ_STANDIN_NEVER ;
 set_statement : ZZ_STANDIN_NEVER ;
 simple_name : ZZ_STANDIN_NEVER ;
+table_type_definition : ZZ_STANDIN_NEVER ;
 transaction_statement : ZZ_STANDIN_NEVER ;
