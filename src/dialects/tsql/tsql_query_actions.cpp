@@ -12,34 +12,34 @@ using ora_act::ExprCode;
 
 bool IsSetOperation(const AnyParserValue& value) {
   unsigned int code = ExprCode(value);
-  return code == Q_UNION || code == Q_EXCEPT || code == Q_INTERSECT;
+  return code == QCAT_UNION || code == QCAT_EXCEPT || code == QCAT_INTERSECT;
 }
 
 void PrefixQuery(Chunk* chunk, AnyParserValue& result, AnyParserValue& with, AnyParserValue& query) {
-  if (ExprCode(query) == QUERY) {
+  if (ExprCode(query) == QCAT_QUERY) {
     query.AddBefore(with);
     result = query;
     return;
   }
   ora_act::Build(chunk, result, RPN_Expr, {&with, &query});
-  ora_act::AddCat(chunk, result, ora_act::CAT_EXPR, QUERY);
+  ora_act::AddCat(chunk, result, ora_act::CAT_EXPR, QCAT_QUERY);
 }
 
 void FinishQuery(Chunk* chunk, AnyParserValue& result, AnyParserValue& set, AnyParserValue& trailer) {
   unsigned int code = ExprCode(set);
   bool no_trailer = trailer.GetID() == ora_act::EMPTY_KIND;
   if (!IsSetOperation(set) && no_trailer) {
-    if (set.node != nullptr && set.node->IsExprWithinOptionalMultipleParensHaving(QUERY)) {
+    if (set.node != nullptr && set.node->IsExprWithinOptionalMultipleParensHaving(QCAT_QUERY)) {
       result = set;
       return;
     }
-  } else if (!IsSetOperation(set) && code == QUERY) {
+  } else if (!IsSetOperation(set) && code == QCAT_QUERY) {
     set.Add(trailer);
     result = set;
     return;
   }
   ora_act::Build(chunk, result, RPN_Expr, {&set, &trailer});
-  ora_act::AddCat(chunk, result, ora_act::CAT_EXPR, QUERY);
+  ora_act::AddCat(chunk, result, ora_act::CAT_EXPR, QCAT_QUERY);
 }
 
 bool HasDmlChild(const AnyParserValue& value) {

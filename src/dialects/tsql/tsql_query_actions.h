@@ -10,7 +10,7 @@ namespace ZK7NS {
 namespace tsql_act {
 
 // Expression category codes of queries.
-enum : unsigned int { WITHIN_PARENS = 35, QUERY = 232, Q_UNION = 244, Q_INTERSECT = 245, Q_EXCEPT = 247 };
+enum : unsigned int { QCAT_QUERY = 232, QCAT_UNION = 244, QCAT_INTERSECT = 245, QCAT_EXCEPT = 247 };
 
 // The category is that of a set operation (UNION, EXCEPT, INTERSECT).
 bool IsSetOperation(const AnyParserValue& value);

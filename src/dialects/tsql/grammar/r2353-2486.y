@@ -1,3 +1,10 @@
+/* Rules 2353..2486: the FROM clause: table reference lists, CROSS JOIN and
+   APPLY, qualified and ODBC outer joins, parenthesised joins, PIVOT and
+   UNPIVOT, and the table sources (tables and variables, derived tables,
+   table functions, OPENROWSET with BULK options, OPENXML, static methods,
+   CONTAINSTABLE/FREETEXTTABLE, CHANGETABLE, nested data modifications with
+   OUTPUT, VALUES), joins and aliases. The name checks by text run on every
+   thread: on a trial thread a value still carries its first token's text. */
 
 from_clause_after_select_keyword
     : /*#2353*/ FROM_select_all_distinct table_ref_list

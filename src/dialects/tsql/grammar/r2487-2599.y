@@ -1,3 +1,7 @@
+/* Rules 2487..2599: table hints, GROUP BY (ALL, ROLLUP, CUBE, GROUPING SETS,
+   grand total, WITH CUBE|ROLLUP), HAVING, ORDER BY, the collation option,
+   COMPUTE with its aggregates and BY lists, FOR BROWSE and FOR XML with its
+   modes and option lists (the directive items follow from rule 2600). */
 
 opt_table_hints
     : /*#2487*/

@@ -1,3 +1,7 @@
+/* Rules 2600..2653: the FOR XML directives (RAW/AUTO, EXPLICIT and PATH
+   items and their common directives), the OPTION clause with its query hints
+   and the join-hint methods. Hints and directives are transparent lists, so
+   their tokens become children of the clause node that takes them. */
 
 path_option_list
     : /*#2600*/ path_option_list ',' for_xml_path_directive

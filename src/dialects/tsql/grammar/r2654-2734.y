@@ -1,3 +1,6 @@
+/* Rules 2654..2734: DELETE and UPDATE with their leading WITH clauses, the
+   target with its hints, OPENDATASOURCE names, WHERE CURRENT OF, the SET
+   assignments (also taken by MERGE), and UPDATE STATISTICS. */
 
 delete_statement
     : /*#2654*/ common_table_clause delete_body
@@ -119,7 +122,7 @@ opt_dml_where
 current_of_cursor
     : /*#2700*/ identifier_or_variable
     | /*#2701*/ GLOBAL
-      { YYGUARD; RENAME($1, RPT_Identifier_); }
+      { YYGUARD; RENAME($1, RPT_Identifier_); $$ = $1; }
     ;
 
 update_statement

@@ -1,3 +1,7 @@
+/* Rules 2735..2819: MERGE with its WHEN clauses and actions, INSERT with its
+   targets and VALUES rows, TRUNCATE TABLE, RECONFIGURE, READTEXT, UPDATETEXT
+   and WRITETEXT with their operands, and the string-or-variable operands of
+   the full-text predicates and BEGIN DIALOG. */
 
 merge_statement
     : /*#2735*/ merge_stmt_core ';'
