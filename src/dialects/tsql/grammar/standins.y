@@ -23,7 +23,8 @@ column_list  /* working stand-in: shared with the DDL clauses not written yet */
     : column_item { YYGUARD; BUILD($$, RPN_ColumnList, $1); }
     | column_list ',' column_item { YYGUARD; APPEND($1, $2, $3); $$ = $1; }
     ;
-common_statement : ZZ_STANDIN_NEVER ;
+column_name_list : ZZ_STANDIN_NEVER ;
+column_property : ZZ_STANDIN_NEVER ;
 common_table_clause : ZZ_STANDIN_NEVER ;
 common_table_clause_after_semicolon : ZZ_STANDIN_NEVER ;
 constant_literal : ZZ_STANDIN_NEVER ;
@@ -34,6 +35,7 @@ create_rule_statement : ZZ_STANDIN_NEVER ;
 create_trigger_statement : ZZ_STANDIN_NEVER ;
 create_view_statement : ZZ_STANDIN_NEVER ;
 data_type : ZZ_STANDIN_NEVER ;
+default_definition : ZZ_STANDIN_NEVER ;
 definition_statement : ZZ_STANDIN_NEVER ;
 execute_call : ZZ_STANDIN_NEVER ;
 expression : ZZ_STANDIN_NEVER ;
@@ -45,8 +47,9 @@ function_call_without_args : ZZ_STANDIN_NEVER ;
 function_name : ZZ_STANDIN_NEVER ;
 global_variable : ZZ_STANDIN_NEVER ;
 identifier_or_variable : ZZ_STANDIN_NEVER ;
-if_statement : ZZ_STANDIN_NEVER ;
+key_or_check_constraint : ZZ_STANDIN_NEVER ;
 local_variable : ZZ_STANDIN_NEVER ;
+local_variable_list : ZZ_STANDIN_NEVER ;
 method_ident : ZZ_STANDIN_NEVER ;
 object_name_list : ZZ_STANDIN_NEVER ;
 object_name_parts : ZZ_STANDIN_NEVER ;
@@ -93,7 +96,9 @@ pivot_column_list  /* working stand-in: shared with the DDL clauses not written 
     ;
 query_or_dml_statement : ZZ_STANDIN_NEVER ;
 query_or_dml_statement_2 : ZZ_STANDIN_NEVER ;
+receive_body : ZZ_STANDIN_NEVER ;
 search_condition : ZZ_STANDIN_NEVER ;
+select_statement_2 : ZZ_STANDIN_NEVER ;
 simple_name : ZZ_STANDIN_NEVER ;
 sort_direction  /* working stand-in: shared with the DDL clauses not written yet */
     : ASC
@@ -114,6 +119,5 @@ unsigned_number : ZZ_STANDIN_NEVER ;
 value_expression : ZZ_STANDIN_NEVER ;
 value_expression_or_list : ZZ_STANDIN_NEVER ;
 where_condition : ZZ_STANDIN_NEVER ;
-while_statement : ZZ_STANDIN_NEVER ;
 with_change_tracking_context : ZZ_STANDIN_NEVER ;
 with_change_tracking_context_after_semicolon : ZZ_STANDIN_NEVER ;
