@@ -105,7 +105,9 @@ sort_direction  /* working stand-in: shared with the DDL clauses not written yet
     | DESC
     ;
 string_constant : ZZ_STANDIN_NEVER ;
-string_value : ZZ_STANDIN_NEVER ;
+string_value  /* working stand-in: a string constant until the string expressions of these operands are written */
+    : string_constant
+    ;
 target_column  /* working stand-in: shared with the DDL clauses not written yet */
     : simple_name { YYGUARD; BUILD($$, RPN_Column, $1); }
     ;
