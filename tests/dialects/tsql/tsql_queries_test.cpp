@@ -65,6 +65,42 @@ TEST_F(TSqlQueries, SetOperationsAndTrailer) {
   });
 }
 
+// The kinds (without RPN_) of the children of the node reached from the root
+// by taking the first child `depth` times.
+std::string ChildKinds(const Node* n, int depth) {
+  for (int i = 0; i < depth && n != nullptr; ++i) n = n->GetFirstChildNode();
+  std::string out;
+  for (const Node* c = n != nullptr ? n->GetFirstChildNode() : nullptr; c != nullptr; c = c->GetNextSibling()) {
+    std::string k = RpNameOfKind(c->GetID());
+    if (k.rfind("RPN_", 0) == 0) k = k.substr(4);
+    out += (out.empty() ? "" : " ") + k;
+  }
+  return out;
+}
+
+TEST_F(TSqlQueries, WithClauseBeforeTheQuery) {
+  struct Row {
+    const char* input;
+    const char* query_children;  // of the statement's query node
+    const char* messages;
+  };
+  const Row rows[] = {
+      // A query node takes the WITH clause as its first child.
+      {"WITH c AS (SELECT 1 AS a) SELECT a FROM c", "CommonTableClause SelectClause From", ""},
+      {"WITH c AS (SELECT 1 AS a) SELECT a FROM c UNION SELECT 2", "CommonTableClause Expr", ""},
+      // A parenthesised query is no query node: a new one holds both.
+      {"WITH c AS (SELECT 1 AS a) (SELECT a FROM c)", "CommonTableClause Expr", ""},
+      {"WITH CHANGE_TRACKING_CONTEXT (0x01) SELECT a FROM t", "WithChangeTrackingContext SelectClause From",
+       "2:The CHANGE_TRACKING_CONTEXT WITH clause cannot be used with a SELECT statement"},
+  };
+  for (const Row& r : rows) {
+    EXPECT_TRUE(Parse(r.input)) << r.input;
+    // Chunk > StmtList > Stmt > Select > query.
+    EXPECT_EQ(ChildKinds(ap_chunk_Root(chunk), 4), r.query_children) << r.input;
+    EXPECT_EQ(Messages(), r.messages) << r.input;
+  }
+}
+
 TEST_F(TSqlQueries, QueryCategories) {
   show_categories = true;
   Parse("SELECT 1 UNION ALL SELECT 2");
@@ -225,6 +261,8 @@ TEST_F(TSqlQueries, SpecialTableSources) {
        "", "1:Expecting: OPENXML"},
       {"SELECT * FROM : : fn_x()", FromStar("TableRef(Expr(QName(: : fn_x ParamListEmpty(( )))))"),
        "/0/9.0.0/Separated colons", ""},
+      {"SELECT * FROM { IROWSET 0x0102 }", FromStar("TableRef(Expr({ IROWSET Expr(0x0102) }))"), "",
+       "2:Does not work in scripts (Internal database syntax)"},
       {"SELECT * FROM ::fn_x(1)", FromStar("TableRef(Expr(QName(:: fn_x ( ParamList(Param(Expr(1))) ))))"), "", ""},
       {"SELECT * FROM @v.nodes('/r') AS x(c)",
        FromStar("TableRef(Expr(QName(@v . nodes ( ParamList(Param(Expr('/r'))) ))) Alias(AS QName(x) ( "
