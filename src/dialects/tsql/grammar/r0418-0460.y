@@ -1,0 +1,134 @@
+/* Variable assignment: SELECT @v = expression with the clauses of a
+   SELECT, SET @v op expression, SET @cursor = CURSOR ..., SET @v.method(...),
+   the assignment operators and the static member reference type::member. */
+
+/* Both copies of the SELECT assignment stand among the statements: they
+   differ only in the WITH token that opens them. */
+assignment_statement
+    : /*#418*/ select_assign_statement
+    | /*#419*/ select_assign_statement_2
+    | /*#420*/ set_assign_statement
+    ;
+
+/* At batch level a leading WITH is the token that starts a statement. */
+select_assign_statement
+    : /*#421*/ select_assign_query
+      { YYGUARD; WRAP($$, RPN_SelectAssign); WRAP($$, RPN_Stmt); }
+    | /*#422*/ select_assign_parens
+      { YYGUARD; WRAP($$, RPN_SelectAssign); WRAP($$, RPN_Stmt); }
+    ;
+
+select_assign_parens
+    : /*#423*/ '(' select_assign_query ')'
+      { YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3); EXPR_CAT($$, 35); }
+    | /*#424*/ '(' select_assign_parens ')'
+      { YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3); EXPR_CAT($$, 35); }
+    ;
+
+select_assign_query
+    : /*#425*/ select_assign_parts
+      { YYGUARD; WRAP($$, RPN_Expr); EXPR_CAT($$, 232); }
+    | /*#426*/ common_table_clause_after_semicolon select_assign_parts
+      { YYGUARD; BUILD($$, RPN_Expr, $1, $2); EXPR_CAT($$, 232); }
+    | /*#427*/ with_change_tracking_context_after_semicolon select_assign_parts
+      { YYGUARD; BUILD($$, RPN_Expr, $1, $2); EXPR_CAT($$, 232); }
+    ;
+
+/* The same inside IF and WHILE, where WITH is the plain keyword. */
+select_assign_statement_2
+    : /*#428*/ select_assign_query_2
+      { YYGUARD; WRAP($$, RPN_SelectAssign); WRAP($$, RPN_Stmt); }
+    | /*#429*/ select_assign_parens_2
+      { YYGUARD; WRAP($$, RPN_SelectAssign); WRAP($$, RPN_Stmt); }
+    ;
+
+select_assign_parens_2
+    : /*#430*/ '(' select_assign_query_2 ')'
+      { YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3); EXPR_CAT($$, 35); }
+    | /*#431*/ '(' select_assign_parens_2 ')'
+      { YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3); EXPR_CAT($$, 35); }
+    ;
+
+select_assign_query_2
+    : /*#432*/ select_assign_parts
+      { YYGUARD; WRAP($$, RPN_Expr); EXPR_CAT($$, 232); }
+    | /*#433*/ common_table_clause select_assign_parts
+      { YYGUARD; BUILD($$, RPN_Expr, $1, $2); EXPR_CAT($$, 232); }
+    | /*#434*/ with_change_tracking_context select_assign_parts
+      { YYGUARD; BUILD($$, RPN_Expr, $1, $2); EXPR_CAT($$, 232); }
+    ;
+
+select_assign_parts
+    : /*#435*/ SELECT opt_all_or_distinct opt_top_clause assign_list opt_from_clause opt_where opt_group_by opt_having opt_order_by opt_query_option_clause
+      { YYGUARD; WRAP($4, RPN_SelectList); BUILD($2, RPN_SelectListClause, $2, $3, $4); BUILD($1, RPN_SelectClause, $1, $2);
+        BUILD($$, TMP_LIST, $1, $5, $6, $7, $8, $9, $10); }
+    ;
+
+assign_list
+    : /*#436*/ assign_item
+      { YYGUARD; WRAP($$, RPN_AssignList); NODE_CAT($$, 34); }
+    | /*#437*/ assign_list ',' assign_item
+      { YYGUARD; APPEND($1, $2, $3); $$ = $1; }
+    ;
+
+assign_item
+    : /*#438*/ local_variable assignment_operator value_expression
+      { YYGUARD; RT_ASSIGN($$, $1, $2, $3); }
+    ;
+
+assignment_operator
+    : /*#439*/ Equal
+    | /*#440*/ DivideAndAssign { YYGUARD; RT_MATH_ASSIGN($$); }
+    | /*#441*/ VerticalBarAndAssign { YYGUARD; RT_MATH_ASSIGN($$); }
+    | /*#442*/ CaretAndAssign { YYGUARD; RT_MATH_ASSIGN($$); }
+    | /*#443*/ PlusAndAssign { YYGUARD; RT_MATH_ASSIGN($$); }
+    | /*#444*/ PercentAndAssign { YYGUARD; RT_MATH_ASSIGN($$); }
+    | /*#445*/ AmpersandAndAssign { YYGUARD; RT_MATH_ASSIGN($$); }
+    | /*#446*/ MinusAndAssign { YYGUARD; RT_MATH_ASSIGN($$); }
+    | /*#447*/ LeftJoin { YYGUARD; RENAME($$, RPT_MultiplyAndAssign); RT_MATH_ASSIGN($$); }
+    ;
+
+set_assign_statement
+    : /*#448*/ SET set_target assignment_operator value_expression
+      { YYGUARD; RT_ASSIGN($2, $2, $3, $4); BUILD($$, RPN_AssignStmt, $1, $2); WRAP($$, RPN_Stmt); }
+    | /*#449*/ SET local_variable Equal cursor_value
+      { YYGUARD; RT_ASSIGN($2, $2, $3, $4); BUILD($$, RPN_AssignStmt, $1, $2); WRAP($$, RPN_Stmt); }
+    | /*#450*/ SET local_variable '.' identifier '(' opt_argument_list ')'
+      { YYGUARD; APPEND($2, $3, $4, $5, $6); APPEND($2, $7); BUILD($$, RPN_Call, $1, $2); WRAP($$, RPN_Stmt); }
+    ;
+
+set_target
+    : /*#451*/ local_variable
+    | /*#452*/ local_variable ColonColon identifier
+      { YYGUARD; $2.IsNotSqlAzure(); MESSAGE($2, SEV_WARNING, "Documented but does not work on (early) SQL Server 2005");
+        BUILD($2, TMP_LIST, $2, $3); SUPPORTED($2, "9.0.0", "@local_variable::property_name|field_name ]"); APPEND($1, $2); $$ = $1; }
+    | /*#453*/ local_variable '.' identifier
+      { YYGUARD; BUILD($2, TMP_LIST, $2, $3); UNDOCUMENTED($2, "0", ". identifier as field name");
+        SUPPORTED($2, "9.0.0", "@local_variable::property_name|field_name ]"); APPEND($1, $2); $$ = $1; }
+    ;
+
+/* CURSOR [options] FOR select [FOR READ ONLY | FOR UPDATE [OF columns]]:
+   the FOR clause joins the select's node, as in a cursor declaration. */
+cursor_value
+    : /*#454*/ CURSOR opt_cursor_options FOR cursor_select opt_cursor_for_clause
+      { YYGUARD; RT_ADD_ARGS($4, $5); BUILD($$, RPN_Expr, $1, $2, $3, $4); EXPR_CAT($$, 257); }
+    ;
+
+/* type::member, its call, and a method called on either. */
+method_call_expression
+    : /*#455*/ static_member_ref
+      { YYGUARD; WRAP($$, RPN_QName); RT_EXPR($$, 201); }
+    | /*#456*/ static_member_ref '.' identifier '(' argument_list ')'
+      { YYGUARD; BUILD($$, RPN_QName, $1, $2, $3, $4, $5, $6); RT_EXPR($$, 201); }
+    | /*#457*/ static_member_ref '.' identifier '(' ')'
+      { YYGUARD; BUILD($4, RPN_ParamListEmpty, $4, $5); BUILD($$, RPN_QName, $1, $2, $3, $4); RT_EXPR($$, 201); }
+    ;
+
+static_member_ref
+    : /*#458*/ dotted_identifier ColonColon identifier
+      { YYGUARD; $2.IsNotSqlAzure(); BUILD($$, TMP_LIST, $1, $2, $3); }
+    | /*#459*/ dotted_identifier ColonColon identifier '(' argument_list ')'
+      { YYGUARD; $2.IsNotSqlAzure(); BUILD($$, TMP_LIST, $1, $2, $3, $4, $5, $6); }
+    | /*#460*/ dotted_identifier ColonColon identifier '(' ')'
+      { YYGUARD; $2.IsNotSqlAzure(); BUILD($4, RPN_ParamListEmpty, $4, $5); BUILD($$, TMP_LIST, $1, $2, $3, $4); }
+    ;
