@@ -28,6 +28,7 @@ TSqlParser::TSqlParser()
                                      yygindex, yytable, yycheck, yyctable, yyname, yyrule, yymaxtoken, yytablesize,
                                      m_reduced_rule_array, "T-SQL", TSqlLexerTokenSet(), &default_token),
       m_root(nullptr) {
+  default_token = AnyParserValue();  // no text, node or token; all counts zero
   UsePackedTables(yypacked, yyroutines);
   SetupOnce();
   m_res_word_iter.AttachToCollection(m_ResWordList);
@@ -60,7 +61,7 @@ bool TSqlParser::DirectiveEndsChunk() const {
 }
 
 void TSqlParser::StartRoot(AnyParserValue& list) {
-  AnyParserValue root;
+  AnyParserValue root = AnyParserValue();
   ora_act::Build(m_current_chunk, root, RPN_Chunk, {&list});
   ora_act::SetRoot(m_current_chunk, root);
   m_root = root.node;

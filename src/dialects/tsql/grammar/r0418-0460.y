@@ -108,10 +108,10 @@ set_target
     ;
 
 /* CURSOR [options] FOR select [FOR READ ONLY | FOR UPDATE [OF columns]]:
-   the FOR clause joins the select's node, as in a cursor declaration. */
+   the cursor query of a cursor declaration, its FOR clause in the select. */
 cursor_value
-    : /*#454*/ CURSOR opt_cursor_options FOR cursor_select opt_cursor_for_clause
-      { YYGUARD; RT_ADD_ARGS($4, $5); BUILD($$, RPN_Expr, $1, $2, $3, $4); EXPR_CAT($$, 257); }
+    : /*#454*/ CURSOR opt_cursor_options FOR cursor_select
+      { YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3, $4); EXPR_CAT($$, 257); }
     ;
 
 /* type::member, its call, and a method called on either. */

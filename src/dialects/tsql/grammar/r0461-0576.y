@@ -1,7 +1,7 @@
 /* SET options (other than variable assignment), transactions and the
    server and session commands KILL, SETUSER, USE, CHECKPOINT, SHUTDOWN. */
 
-set_option_statement
+set_statement
     : /*#461*/ SET set_statement_choice
       { YYGUARD; RT_SET_STATEMENT($$, $1, $2); WRAP($$, RPN_Stmt); }
     | /*#462*/ SET TEXTSIZE local_variable
@@ -158,84 +158,78 @@ tran_keyword
     | /*#546*/ TRANSACTION
     ;
 
-common_statement
-    : /*#547*/ set_option_statement
-    | /*#548*/ transaction_statement
-    | /*#549*/ server_command_statement
-    ;
-
 /* Transactions. */
 transaction_statement
-    : /*#550*/ BEGIN tran_keyword opt_with_mark
+    : /*#547*/ BEGIN tran_keyword opt_with_mark
       { YYGUARD; BUILD($$, RPN_BeginTransaction, $1, $2, $3); WRAP($$, RPN_Stmt); }
-    | /*#551*/ BEGIN tran_keyword transaction_name opt_with_mark
+    | /*#548*/ BEGIN tran_keyword transaction_name opt_with_mark
       { YYGUARD; BUILD($$, RPN_BeginTransaction, $1, $2, $3, $4); WRAP($$, RPN_Stmt); }
-    | /*#552*/ BEGIN DISTRIBUTED tran_keyword
+    | /*#549*/ BEGIN DISTRIBUTED tran_keyword
       { YYGUARD; BUILD($$, RPN_BeginTransaction, $1, $2, $3); $$.IsNotSqlAzure(); WRAP($$, RPN_Stmt); }
-    | /*#553*/ BEGIN DISTRIBUTED tran_keyword transaction_name
+    | /*#550*/ BEGIN DISTRIBUTED tran_keyword transaction_name
       { YYGUARD; BUILD($$, RPN_BeginTransaction, $1, $2, $3, $4); $$.IsNotSqlAzure(); WRAP($$, RPN_Stmt); }
-    | /*#554*/ COMMIT
+    | /*#551*/ COMMIT
       { YYGUARD; WRAP($$, RPN_Commit); WRAP($$, RPN_Stmt); }
-    | /*#555*/ COMMIT WORK
+    | /*#552*/ COMMIT WORK
       { YYGUARD; BUILD($$, RPN_Commit, $1, $2); WRAP($$, RPN_Stmt); }
-    | /*#556*/ COMMIT tran_keyword
+    | /*#553*/ COMMIT tran_keyword
       { YYGUARD; BUILD($$, RPN_Commit, $1, $2); WRAP($$, RPN_Stmt); }
-    | /*#557*/ COMMIT tran_keyword transaction_name
+    | /*#554*/ COMMIT tran_keyword transaction_name
       { YYGUARD; BUILD($$, RPN_Commit, $1, $2, $3); WRAP($$, RPN_Stmt); }
-    | /*#558*/ ROLLBACK
+    | /*#555*/ ROLLBACK
       { YYGUARD; WRAP($$, RPN_Rollback); WRAP($$, RPN_Stmt); }
-    | /*#559*/ ROLLBACK WORK
+    | /*#556*/ ROLLBACK WORK
       { YYGUARD; BUILD($$, RPN_Rollback, $1, $2); WRAP($$, RPN_Stmt); }
-    | /*#560*/ ROLLBACK tran_keyword
+    | /*#557*/ ROLLBACK tran_keyword
       { YYGUARD; BUILD($$, RPN_Rollback, $1, $2); WRAP($$, RPN_Stmt); }
-    | /*#561*/ ROLLBACK tran_keyword transaction_name
+    | /*#558*/ ROLLBACK tran_keyword transaction_name
       { YYGUARD; BUILD($$, RPN_Rollback, $1, $2, $3); WRAP($$, RPN_Stmt); }
-    | /*#562*/ SAVE tran_keyword
+    | /*#559*/ SAVE tran_keyword
       { YYGUARD; BUILD($$, RPN_Savepoint, $1, $2); WRAP($$, RPN_Stmt); }
-    | /*#563*/ SAVE tran_keyword identifier_or_variable
+    | /*#560*/ SAVE tran_keyword identifier_or_variable
       { YYGUARD; WRAP($3, RPN_QName); BUILD($$, RPN_Savepoint, $1, $2, $3); WRAP($$, RPN_Stmt); }
     ;
 
 transaction_name
-    : /*#564*/ identifier_or_variable
+    : /*#561*/ identifier_or_variable
       { YYGUARD; WRAP($$, RPN_QName); WRAP($$, RPN_TransactionSavepointName); }
     ;
 
 identifier_or_variable
-    : /*#565*/ identifier
-    | /*#566*/ AtIdentifier
+    : /*#562*/ identifier
+    | /*#563*/ AtIdentifier
     ;
 
 opt_with_mark
-    : /*#567*/ { }
-    | /*#568*/ WITH MARK
+    : /*#564*/ { }
+    | /*#565*/ WITH MARK
       { YYGUARD; BUILD($$, RPN_WithMark, $1, $2); }
-    | /*#569*/ WITH MARK string_constant
+    | /*#566*/ WITH MARK string_constant
       { YYGUARD; BUILD($$, RPN_WithMark, $1, $2, $3); }
-    | /*#570*/ WITH MARK local_variable
+    | /*#567*/ WITH MARK local_variable
       { YYGUARD; BUILD($$, RPN_WithMark, $1, $2, $3); }
     ;
 
 /* Server and session commands. */
 server_command_statement
-    : /*#571*/ KILL kill_id
+    : /*#568*/ KILL kill_id
       { YYGUARD; BUILD($$, RPN_Kill, $1, $2); $$.IsNotSqlAzure(); WRAP($$, RPN_Stmt); }
-    | /*#572*/ KILL kill_id WITH STATUSONLY
+    | /*#569*/ KILL kill_id WITH STATUSONLY
       { YYGUARD; SUPPORTED_RANGE($3, "8.0.0", $3, $4, "WITH STATUSONLY"); BUILD($$, RPN_Kill, $1, $2, $3, $4); $$.IsNotSqlAzure(); WRAP($$, RPN_Stmt); }
-    | /*#573*/ USE database_name
+    | /*#570*/ USE database_name
       { YYGUARD; BUILD($$, RPN_UseDb, $1, $2); WRAP($$, RPN_Stmt); }
-    | /*#574*/ CHECKPOINT
+    | /*#571*/ CHECKPOINT
       { YYGUARD; WRAP($$, RPN_Checkpoint); $$.IsNotSqlAzure(); WRAP($$, RPN_Stmt); }
-    | /*#575*/ CHECKPOINT IntegerLiteral
+    | /*#572*/ CHECKPOINT IntegerLiteral
       { YYGUARD; SUPPORTED($2, "9.0.0", "Duration in CHECKPOINT statement"); BUILD($$, RPN_Checkpoint, $1, $2); $$.IsNotSqlAzure(); WRAP($$, RPN_Stmt); }
-    | /*#576*/ SHUTDOWN
+    | /*#573*/ SHUTDOWN
       { YYGUARD; WRAP($$, RPN_Shutdown); $$.IsNotSqlAzure(); WRAP($$, RPN_Stmt); }
-    | /*#577*/ SHUTDOWN WITH NOWAIT
+    | /*#574*/ SHUTDOWN WITH NOWAIT
       { YYGUARD; BUILD($$, RPN_Shutdown, $1, $2, $3); $$.IsNotSqlAzure(); WRAP($$, RPN_Stmt); }
     ;
 
 kill_id
-    : /*#578*/ IntegerLiteral
-    | /*#579*/ string_constant
+    : /*#575*/ IntegerLiteral
+    | /*#576*/ string_constant
       { YYGUARD; SUPPORTED($$, "8.0.0", "UOW in KILL statement"); }
     ;

@@ -2,21 +2,17 @@
    string (its arguments, context and linked server), the context switch
    EXEC AS, the ODBC call escape and calls of %% names. */
 
-exec_statement
-    : /*#333*/ execute_call
+execute_statement
+    : /*#334*/ execute_call
       { YYGUARD; WRAP($$, RPN_Stmt); }
-    | /*#334*/ exec_keyword exec_as_context
+    | /*#335*/ exec_keyword exec_as_context
       { YYGUARD; BUILD($$, RPN_ExecuteAs, $1, $2); SUPPORTED($$, "9.0.0", "{EXEC|EXECUTE} AS"); WRAP($$, RPN_Stmt); }
     ;
 
 /* A procedure call without EXEC, opening a batch. */
 call_without_exec
-    : /*#335*/ procedure_call
+    : /*#336*/ procedure_call
       { YYGUARD; WRAP($$, RPN_Call); WRAP($$, RPN_Stmt); }
-    ;
-
-common_statement
-    : /*#336*/ exec_statement
     ;
 
 exec_keyword
