@@ -43,6 +43,7 @@ opt_top_clause : ZZ_STANDIN_NEVER ;
 opt_where : ZZ_STANDIN_NEVER ;
 opt_with_ties : ZZ_STANDIN_NEVER ;
 order_by_list : ZZ_STANDIN_NEVER ;
+paren_column_list : ZZ_STANDIN_NEVER ;
 query_body : ZZ_STANDIN_NEVER ;
 query_body_2 : ZZ_STANDIN_NEVER ;
 query_or_dml_statement : ZZ_STANDIN_NEVER ;

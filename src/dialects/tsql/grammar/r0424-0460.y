@@ -2,56 +2,36 @@
    SELECT, SET @v op expression, SET @cursor = CURSOR ..., SET @v.method(...),
    the assignment operators and the static member reference type::member. */
 
-/* Both copies of the SELECT assignment stand among the statements: they
-   differ only in the WITH token that opens them. */
+/* The SELECT assignment stands among the statements of a batch and of IF
+   and WHILE bodies alike, so one rule set serves both: a leading WITH is
+   the statement-start WITH_sc at batch level and the plain WITH in a body,
+   and both build the same tree. */
 assignment_statement
-    : /*#418*/ select_assign_statement
-    | /*#419*/ select_assign_statement_2
-    | /*#420*/ set_assign_statement
+    : /*#424*/ select_assign_statement
+    | /*#425*/ set_assign_statement
     ;
 
-/* At batch level a leading WITH is the token that starts a statement. */
 select_assign_statement
-    : /*#421*/ select_assign_query
+    : /*#426*/ select_assign_query
       { YYGUARD; WRAP($$, RPN_SelectAssign); WRAP($$, RPN_Stmt); }
-    | /*#422*/ select_assign_parens
+    | /*#427*/ select_assign_parens
       { YYGUARD; WRAP($$, RPN_SelectAssign); WRAP($$, RPN_Stmt); }
     ;
 
 select_assign_parens
-    : /*#423*/ '(' select_assign_query ')'
+    : /*#428*/ '(' select_assign_query ')'
       { YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3); EXPR_CAT($$, 35); }
-    | /*#424*/ '(' select_assign_parens ')'
+    | /*#429*/ '(' select_assign_parens ')'
       { YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3); EXPR_CAT($$, 35); }
     ;
 
 select_assign_query
-    : /*#425*/ select_assign_parts
+    : /*#430*/ select_assign_parts
       { YYGUARD; WRAP($$, RPN_Expr); EXPR_CAT($$, 232); }
-    | /*#426*/ common_table_clause_after_semicolon select_assign_parts
+    | /*#431*/ common_table_clause_after_semicolon select_assign_parts
       { YYGUARD; BUILD($$, RPN_Expr, $1, $2); EXPR_CAT($$, 232); }
-    | /*#427*/ with_change_tracking_context_after_semicolon select_assign_parts
+    | /*#432*/ with_change_tracking_context_after_semicolon select_assign_parts
       { YYGUARD; BUILD($$, RPN_Expr, $1, $2); EXPR_CAT($$, 232); }
-    ;
-
-/* The same inside IF and WHILE, where WITH is the plain keyword. */
-select_assign_statement_2
-    : /*#428*/ select_assign_query_2
-      { YYGUARD; WRAP($$, RPN_SelectAssign); WRAP($$, RPN_Stmt); }
-    | /*#429*/ select_assign_parens_2
-      { YYGUARD; WRAP($$, RPN_SelectAssign); WRAP($$, RPN_Stmt); }
-    ;
-
-select_assign_parens_2
-    : /*#430*/ '(' select_assign_query_2 ')'
-      { YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3); EXPR_CAT($$, 35); }
-    | /*#431*/ '(' select_assign_parens_2 ')'
-      { YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3); EXPR_CAT($$, 35); }
-    ;
-
-select_assign_query_2
-    : /*#432*/ select_assign_parts
-      { YYGUARD; WRAP($$, RPN_Expr); EXPR_CAT($$, 232); }
     | /*#433*/ common_table_clause select_assign_parts
       { YYGUARD; BUILD($$, RPN_Expr, $1, $2); EXPR_CAT($$, 232); }
     | /*#434*/ with_change_tracking_context select_assign_parts
