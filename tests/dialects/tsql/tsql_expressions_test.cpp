@@ -288,9 +288,14 @@ TEST_F(TSqlExprFixture, ComparisonsAndPredicates) {
 }
 
 TEST_F(TSqlExprFixture, ConditionsAndValuesCarryTheirBits) {
-  const Node* n = Operand("IF a = b PRINT 1", RPN_IfStmt);
-  ASSERT_NE(n, nullptr);
-  EXPECT_NE(n->GetCat()->GetValue() & kCondition, 0u);
+  const Node* condition = Operand("IF a = b PRINT 1", RPN_IfStmt);
+  ASSERT_NE(condition, nullptr);
+  EXPECT_EQ(condition->GetCat()->GetValue(), kEqual | kCanBeEqual | kCondition);
+  // A value expression (here a window partition item) is marked nonboolean.
+  Parse("PRINT SUM(x) OVER (PARTITION BY y)");
+  const Node* partition = Find(RPN_AnalyticFunctionQueryPartition);
+  ASSERT_NE(partition, nullptr);
+  EXPECT_EQ(partition->GetLastChildNode()->GetCat()->GetValue(), kQName | kNonBoolean);
 }
 
 TEST_F(TSqlExprFixture, OldStyleJoinsOnlyInWhere) { EXPECT_FALSE(Parse("IF a *= b PRINT 1")); }
