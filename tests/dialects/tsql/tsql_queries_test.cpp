@@ -40,7 +40,7 @@ TEST_F(TSqlQueries, SetOperationsAndTrailer) {
        "Select(Expr(Expr(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(1)))))) UNION ALL "
        "Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(2)))))))))",
        "", ""},
-      // One query specification takes ORDER BY as its last child.
+      // A single SELECT block takes ORDER BY as its last child.
       {"SELECT a FROM t ORDER BY a", SelATail("OrderByClause(ORDER BY OrderByList(OrderByItem(Expr(QName(a)))))"), "",
        ""},
       // A parenthesised query without trailer passes unchanged.
