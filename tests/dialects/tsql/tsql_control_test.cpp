@@ -72,6 +72,13 @@ TEST_F(TSqlControl, IdentifierRecovery) {
   EXPECT_EQ(Inner(Tree()), "GotoStmt(GOTO 12)");
   EXPECT_EQ(Messages(), "1:Invalid identifier: 12");
 
+  Parse("GOTO *");
+  EXPECT_EQ(Inner(Tree()), "GotoStmt(GOTO *)");
+  EXPECT_EQ(Messages(), "");
+  EXPECT_EQ(KindOf("*"), "Identifier_");
+
+  EXPECT_FALSE(Parse("GOTO"));  // the end of the input is never a name
+
   EXPECT_FALSE(Parse("GOTO zk7_stop_parsing_here"));
   EXPECT_EQ(Messages().find("Invalid identifier"), std::string::npos) << Messages();
   EXPECT_NE(Messages(), "");

@@ -3,13 +3,7 @@
    alternative never matches. One line each, in name order. */
 alter_procedure : ZZ_STANDIN_NEVER ;
 alter_trigger : ZZ_STANDIN_NEVER ;
-argument : ZZ_STANDIN_NEVER ;
-argument_list : ZZ_STANDIN_NEVER ;
-assignment_operator : ZZ_STANDIN_NEVER ;
-assignment_statement : ZZ_STANDIN_NEVER ;
-builtin_function_call : ZZ_STANDIN_NEVER ;
 bulk_insert_statement : ZZ_STANDIN_NEVER ;
-call_without_exec : ZZ_STANDIN_NEVER ;
 collate_clause  /* working stand-in: shared with the DDL clauses not written yet */
     : COLLATE collation_name { YYGUARD; BUILD($$, RPN_Collation, $1, $2); }
     ;
@@ -23,39 +17,14 @@ column_list  /* working stand-in: shared with the DDL clauses not written yet */
     : column_item { YYGUARD; BUILD($$, RPN_ColumnList, $1); }
     | column_list ',' column_item { YYGUARD; APPEND($1, $2, $3); $$ = $1; }
     ;
-column_name_list : ZZ_STANDIN_NEVER ;
 column_property : ZZ_STANDIN_NEVER ;
-common_table_clause : ZZ_STANDIN_NEVER ;
-common_table_clause_after_semicolon : ZZ_STANDIN_NEVER ;
-constant_literal : ZZ_STANDIN_NEVER ;
 create_default_statement : ZZ_STANDIN_NEVER ;
-create_function_statement : ZZ_STANDIN_NEVER ;
-create_procedure_statement : ZZ_STANDIN_NEVER ;
 create_rule_statement : ZZ_STANDIN_NEVER ;
-create_trigger_statement : ZZ_STANDIN_NEVER ;
 create_view_statement : ZZ_STANDIN_NEVER ;
-data_type : ZZ_STANDIN_NEVER ;
 default_definition : ZZ_STANDIN_NEVER ;
 definition_statement : ZZ_STANDIN_NEVER ;
-execute_call : ZZ_STANDIN_NEVER ;
-expression : ZZ_STANDIN_NEVER ;
-expression_argument : ZZ_STANDIN_NEVER ;
-full_object_name : ZZ_STANDIN_NEVER ;
-fulltext_columns : ZZ_STANDIN_NEVER ;
-function_call_expr : ZZ_STANDIN_NEVER ;
-function_call_without_args : ZZ_STANDIN_NEVER ;
-function_name : ZZ_STANDIN_NEVER ;
-global_variable : ZZ_STANDIN_NEVER ;
-identifier_or_variable : ZZ_STANDIN_NEVER ;
+index_option_value : ZZ_STANDIN_NEVER ;
 key_or_check_constraint : ZZ_STANDIN_NEVER ;
-local_variable : ZZ_STANDIN_NEVER ;
-local_variable_list : ZZ_STANDIN_NEVER ;
-method_ident : ZZ_STANDIN_NEVER ;
-object_name_list : ZZ_STANDIN_NEVER ;
-object_name_parts : ZZ_STANDIN_NEVER ;
-opt_argument_list : ZZ_STANDIN_NEVER ;
-opt_fulltext_language : ZZ_STANDIN_NEVER ;
-opt_into_clause : ZZ_STANDIN_NEVER ;
 opt_paren_column_list  /* working stand-in: shared with the DDL clauses not written yet */
     :
     | paren_column_list
@@ -68,7 +37,6 @@ opt_sort_direction  /* working stand-in: shared with the DDL clauses not written
     :
     | sort_direction
     ;
-opt_top_expression_clause : ZZ_STANDIN_NEVER ;
 opt_unique  /* working stand-in: shared with the DDL clauses not written yet */
     :
     | UNIQUE
@@ -82,7 +50,6 @@ paren_pivot_column_list  /* working stand-in: shared with the DDL clauses not wr
 paren_target_column_list  /* working stand-in: shared with the DDL clauses not written yet */
     : '(' target_column_list ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
-parenthesized_expression_list : ZZ_STANDIN_NEVER ;
 percent_or_rows  /* working stand-in: shared with the DDL clauses not written yet */
     : PERCENT
     | ROWS
@@ -94,17 +61,11 @@ pivot_column_list  /* working stand-in: shared with the DDL clauses not written 
     : pivot_column { YYGUARD; BUILD($$, RPN_ColumnList, $1); }
     | pivot_column_list ',' pivot_column { YYGUARD; APPEND($1, $2, $3); $$ = $1; }
     ;
-query_or_dml_statement : ZZ_STANDIN_NEVER ;
-query_or_dml_statement_2 : ZZ_STANDIN_NEVER ;
 receive_body : ZZ_STANDIN_NEVER ;
-search_condition : ZZ_STANDIN_NEVER ;
-select_statement_2 : ZZ_STANDIN_NEVER ;
-simple_name : ZZ_STANDIN_NEVER ;
 sort_direction  /* working stand-in: shared with the DDL clauses not written yet */
     : ASC
     | DESC
     ;
-string_constant : ZZ_STANDIN_NEVER ;
 string_value  /* working stand-in: a string constant until the string expressions of these operands are written */
     : string_constant
     ;
@@ -115,11 +76,3 @@ target_column_list  /* working stand-in: shared with the DDL clauses not written
     : target_column { YYGUARD; BUILD($$, RPN_ColumnList, $1); }
     | target_column_list ',' target_column { YYGUARD; APPEND($1, $2, $3); $$ = $1; }
     ;
-top_clause : ZZ_STANDIN_NEVER ;
-two_part_name : ZZ_STANDIN_NEVER ;
-unsigned_number : ZZ_STANDIN_NEVER ;
-value_expression : ZZ_STANDIN_NEVER ;
-value_expression_or_list : ZZ_STANDIN_NEVER ;
-where_condition : ZZ_STANDIN_NEVER ;
-with_change_tracking_context : ZZ_STANDIN_NEVER ;
-with_change_tracking_context_after_semicolon : ZZ_STANDIN_NEVER ;
