@@ -12,17 +12,8 @@ namespace zk7test {
 namespace {
 using namespace ZK7NS;
 
-// The query rules take names and expressions from the rest of the grammar:
-// while those are stand-ins that never match (a branch that has only the
-// frame and the query rules), no query parses and these tests are skipped.
-template <class Base>
-struct QueryGrammar : Base {
-  void SetUp() override {
-    if (!this->Parse("SELECT a FROM t")) GTEST_SKIP() << "names and expressions of the T-SQL grammar are stand-ins";
-  }
-};
-using TSqlQueries = QueryGrammar<TSqlFixture>;
-using AzureQueries = QueryGrammar<AzureFixture>;
+using TSqlQueries = TSqlFixture;
+using AzureQueries = AzureFixture;
 
 const std::string kSelStar = "SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(*))))))";
 const std::string kSelA = "SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(a))))))";
