@@ -4,7 +4,10 @@
 // their version notes, name checks, deferred checks and the SQL Azure subset.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "tsql_fixture.h"
 
@@ -353,6 +356,25 @@ TEST_F(TSqlQueries, QueryHints) {
                 "HASH GROUP , CONCAT UNION , LOOP JOIN ))"),
        "/10.0.0//TABLE HINT|/9.0.0//USE PLAN N'xml_plan'", ""},
   });
+}
+
+// The batches of the realistic query and data-change script, one by one.
+TEST_F(TSqlQueries, RealisticQueryScriptParsesSilently) {
+  std::ifstream in(std::string(ZK7_SOURCE_DIR) + "/tests/scripts/tsql/valid/sales_queries.sql");
+  ASSERT_TRUE(in.good());
+  std::vector<std::string> batches(1);
+  for (std::string line; std::getline(in, line);) {
+    if (line == "GO")
+      batches.emplace_back();
+    else
+      batches.back() += line + "\n";
+  }
+  batches.pop_back();  // after the last GO
+  EXPECT_GT(batches.size(), 20u);
+  for (const std::string& b : batches) {
+    EXPECT_TRUE(Parse(b)) << b;
+    EXPECT_EQ(Messages(), "") << b;
+  }
 }
 
 TEST_F(AzureQueries, ConstructsOutsideTheAzureSubset) {
