@@ -100,6 +100,13 @@ TEST_F(TSqlControl, Declarations) {
        "DeclSet(DECLARE VariableDecl(QName(@t) AS Table(TABLE ( RelationalProperties(ColumnSpec(QName(name) "
        "DataType(QName(varchar) ( Size(10) )) Collation(COLLATE QName(Latin1_General_CI_AS)))) ))))",
        "/8.0.0//COLLATE  collation_name", ""},
+      // Column properties and constraints dissolve into the column; a DEFAULT
+      // among them is wrapped in RPN_Default; a table constraint stands alone.
+      {"DECLARE @t TABLE (id int NOT NULL PRIMARY KEY, n char(2) DEFAULT 'x', CHECK (id > 0))",
+       "DeclSet(DECLARE VariableDecl(QName(@t) Table(TABLE ( RelationalProperties(ColumnSpec(QName(id) "
+       "DataType(QName(int)) Constraint(NOT NULL) Constraint(PRIMARY KEY)) , ColumnSpec(QName(n) DataType(QName(char) ( "
+       "Size(2) )) Default(DEFAULT Expr('x'))) , Constraint(CHECK ( Expr(Expr(QName(id)) > Expr(0)) ))) ))))",
+       "", ""},
       {"FETCH ABSOLUTE -2 FROM GLOBAL c INTO @x, @y",
        "FetchStmt(FETCH FetchParam(ABSOLUTE - 2) FROM GLOBAL QName(c) IntoListClause(INTO QName(@x) , QName(@y)))", "",
        ""},

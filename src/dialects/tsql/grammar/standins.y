@@ -4,6 +4,9 @@
 alter_procedure : ZZ_STANDIN_NEVER ;
 alter_trigger : ZZ_STANDIN_NEVER ;
 bulk_insert_statement : ZZ_STANDIN_NEVER ;
+check_constraint  /* working stand-in: the table grammar of the definition statements is not written yet */
+    : CHECK '(' search_condition ')' { YYGUARD; BUILD($$, RPN_Constraint, $1, $2, $3, $4); CONSTRAINT_CAT($$, 40); }
+    ;
 collate_clause  /* working stand-in: shared with the DDL clauses not written yet */
     : COLLATE collation_name { YYGUARD; BUILD($$, RPN_Collation, $1, $2); }
     ;
@@ -17,14 +20,62 @@ column_list  /* working stand-in: shared with the DDL clauses not written yet */
     : column_item { YYGUARD; BUILD($$, RPN_ColumnList, $1); }
     | column_list ',' column_item { YYGUARD; APPEND($1, $2, $3); $$ = $1; }
     ;
-column_property : ZZ_STANDIN_NEVER ;
+column_property  /* working stand-in: the table grammar of the definition statements is not written yet */
+    : identity_spec opt_not_for_replication { YYGUARD; BUILD($$, RPN_Identity, $1, $2); }
+    | ROWGUIDCOL { YYGUARD; NOT_SQL_AZURE($$); }
+    | opt_constraint_name opt_not NULL_
+      { YYGUARD; bool negated = !IS_EMPTY($2); BUILD($$, RPN_Constraint, $1, $2, $3);
+        CONSTRAINT_CAT($$, negated ? (35u | NOT_BIT) : 35u); }
+    ;
 create_default_statement : ZZ_STANDIN_NEVER ;
 create_rule_statement : ZZ_STANDIN_NEVER ;
 create_view_statement : ZZ_STANDIN_NEVER ;
-default_definition : ZZ_STANDIN_NEVER ;
+default_definition  /* working stand-in: the table grammar of the definition statements is not written yet */
+    : DEFAULT value_expression { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    ;
 definition_statement : ZZ_STANDIN_NEVER ;
+identity_spec  /* working stand-in: the table grammar of the definition statements is not written yet */
+    : IDENTITY
+    | IDENTITY '(' signed_integer ',' signed_integer ')'
+      { YYGUARD; BUILD($3, RPN_Sequence, $3, $4, $5); BUILD($$, TMP_LIST, $1, $2, $3, $6); }
+    ;
 index_option_value : ZZ_STANDIN_NEVER ;
-key_or_check_constraint : ZZ_STANDIN_NEVER ;
+key_column  /* working stand-in: the table grammar of the definition statements is not written yet */
+    : simple_name opt_sort_direction { YYGUARD; BUILD($$, RPN_Column, $1, $2); }
+    ;
+key_column_list  /* working stand-in: the table grammar of the definition statements is not written yet */
+    : key_column { YYGUARD; WRAP($$, RPN_ColumnList); }
+    | key_column_list ',' key_column { YYGUARD; APPEND($1, $2, $3); $$ = $1; }
+    ;
+key_constraint  /* working stand-in: the table grammar of the definition statements is not written yet */
+    : key_constraint_kind opt_constraint_clustering opt_key_column_list
+      { YYGUARD; BUILD($$, RPN_Constraint, $1, $2, $3); }
+    ;
+key_constraint_kind  /* working stand-in: the table grammar of the definition statements is not written yet */
+    : PRIMARY KEY { YYGUARD; BUILD($$, TMP_LIST, $1, $2); CONSTRAINT_CAT($$, 37); }
+    | UNIQUE { YYGUARD; CONSTRAINT_CAT($$, 36); }
+    ;
+key_or_check_constraint  /* working stand-in: the table grammar of the definition statements is not written yet */
+    : key_constraint
+    | check_constraint
+    ;
+opt_constraint_clustering  /* working stand-in: the table grammar of the definition statements is not written yet */
+    :
+    | CLUSTERED { YYGUARD; WRAP($$, RPN_Clustered); }
+    | NONCLUSTERED { YYGUARD; WRAP($$, RPN_Clustered); }
+    ;
+opt_constraint_name  /* working stand-in: the table grammar of the definition statements is not written yet */
+    :
+    | CONSTRAINT identifier { YYGUARD; WRAP($2, RPN_QName); BUILD($$, TMP_LIST, $1, $2); }
+    ;
+opt_key_column_list  /* working stand-in: the table grammar of the definition statements is not written yet */
+    :
+    | '(' key_column_list ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    ;
+opt_not_for_replication  /* working stand-in: the table grammar of the definition statements is not written yet */
+    :
+    | NOT_ FOR REPLICATION { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); NOT_SQL_AZURE($$); }
+    ;
 opt_paren_column_list  /* working stand-in: shared with the DDL clauses not written yet */
     :
     | paren_column_list
