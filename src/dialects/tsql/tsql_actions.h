@@ -1,8 +1,8 @@
 // Building blocks of the T-SQL grammar actions: the shared action kit of
 // parser/grammar_actions.h and parser/directive_actions.h, the T-SQL frame
 // helpers (statement lists, root, directives, identifier recovery), and the
-// action helpers of each concern (tsql_<concern>_actions.h, included here
-// when present, so that the grammar prologue names one header).
+// action helpers of each concern (tsql_<concern>_actions.h, included here so
+// that the grammar prologue names one header).
 #ifndef ZK7_DIALECTS_TSQL_TSQL_ACTIONS_H
 #define ZK7_DIALECTS_TSQL_TSQL_ACTIONS_H
 
@@ -55,14 +55,8 @@ void SetSqlAzure(TSqlParser& p, bool on);
 #define DIRECTIVE_ENDS_CHUNK (this->DirectiveEndsChunk())
 
 // The action helpers of the other concerns of the grammar.
-#if __has_include("dialects/tsql/tsql_routine_actions.h")
-#include "dialects/tsql/tsql_routine_actions.h"
-#endif
-#if __has_include("dialects/tsql/tsql_expr_actions.h")
 #include "dialects/tsql/tsql_expr_actions.h"
-#endif
-#if __has_include("dialects/tsql/tsql_query_actions.h")
 #include "dialects/tsql/tsql_query_actions.h"
-#endif
+#include "dialects/tsql/tsql_routine_actions.h"
 
 #endif
