@@ -13,17 +13,8 @@ namespace zk7test {
 namespace {
 using namespace ZK7NS;
 
-// The statements take names and expressions from the rest of the grammar:
-// while those are stand-ins that never match, nothing here parses and the
-// tests are skipped.
-template <class Base>
-struct DmlGrammar : Base {
-  void SetUp() override {
-    if (!this->Parse("DELETE FROM t")) GTEST_SKIP() << "names and expressions of the T-SQL grammar are stand-ins";
-  }
-};
-using TSqlDml = DmlGrammar<TSqlFixture>;
-using AzureDml = DmlGrammar<AzureFixture>;
+using TSqlDml = TSqlFixture;
+using AzureDml = AzureFixture;
 
 const std::string kTargetT = "TableRefList(TableRef(Expr(QName(t))))";
 

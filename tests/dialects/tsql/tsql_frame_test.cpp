@@ -44,6 +44,14 @@ TEST_F(TSqlFrame, StatementListKeepsEverySemicolon) {
   EXPECT_EQ(std::string(ap_chunk_Root(chunk)->GetLastToken()->GetTextPtr(), 1), "2");
 }
 
+// The root is set at the first statement: a batch that fails later keeps
+// the statements before the fault under it.
+TEST_F(TSqlFrame, RootStandsBeforeALaterFault) {
+  EXPECT_FALSE(Parse("PRINT 1 PRINT"));
+  EXPECT_EQ(Tree(), "Chunk(StmtList(Stmt(PrintStmt(PRINT Expr(1)))))");
+  EXPECT_NE(Messages(), "");
+}
+
 // A batch opening with a parenthesised parameter list: the declaration is
 // the first statement of the list.
 TEST_F(TSqlFrame, BatchParameters) {

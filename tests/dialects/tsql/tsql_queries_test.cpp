@@ -4,7 +4,10 @@
 // their version notes, name checks, deferred checks and the SQL Azure subset.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "tsql_fixture.h"
 
@@ -12,17 +15,8 @@ namespace zk7test {
 namespace {
 using namespace ZK7NS;
 
-// The query rules take names and expressions from the rest of the grammar:
-// while those are stand-ins that never match (a branch that has only the
-// frame and the query rules), no query parses and these tests are skipped.
-template <class Base>
-struct QueryGrammar : Base {
-  void SetUp() override {
-    if (!this->Parse("SELECT a FROM t")) GTEST_SKIP() << "names and expressions of the T-SQL grammar are stand-ins";
-  }
-};
-using TSqlQueries = QueryGrammar<TSqlFixture>;
-using AzureQueries = QueryGrammar<AzureFixture>;
+using TSqlQueries = TSqlFixture;
+using AzureQueries = AzureFixture;
 
 const std::string kSelStar = "SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(*))))))";
 const std::string kSelA = "SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(a))))))";
@@ -40,7 +34,7 @@ TEST_F(TSqlQueries, SetOperationsAndTrailer) {
        "Select(Expr(Expr(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(1)))))) UNION ALL "
        "Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(2)))))))))",
        "", ""},
-      // One query specification takes ORDER BY as its last child.
+      // A single SELECT block takes ORDER BY as its last child.
       {"SELECT a FROM t ORDER BY a", SelATail("OrderByClause(ORDER BY OrderByList(OrderByItem(Expr(QName(a)))))"), "",
        ""},
       // A parenthesised query without trailer passes unchanged.
@@ -362,6 +356,25 @@ TEST_F(TSqlQueries, QueryHints) {
                 "HASH GROUP , CONCAT UNION , LOOP JOIN ))"),
        "/10.0.0//TABLE HINT|/9.0.0//USE PLAN N'xml_plan'", ""},
   });
+}
+
+// The batches of the realistic query and data-change script, one by one.
+TEST_F(TSqlQueries, RealisticQueryScriptParsesSilently) {
+  std::ifstream in(std::string(ZK7_SOURCE_DIR) + "/tests/scripts/tsql/valid/sales_queries.sql");
+  ASSERT_TRUE(in.good());
+  std::vector<std::string> batches(1);
+  for (std::string line; std::getline(in, line);) {
+    if (line == "GO")
+      batches.emplace_back();
+    else
+      batches.back() += line + "\n";
+  }
+  batches.pop_back();  // after the last GO
+  EXPECT_GT(batches.size(), 20u);
+  for (const std::string& b : batches) {
+    EXPECT_TRUE(Parse(b)) << b;
+    EXPECT_EQ(Messages(), "") << b;
+  }
 }
 
 TEST_F(AzureQueries, ConstructsOutsideTheAzureSubset) {

@@ -1,10 +1,11 @@
 /* Rules 2261..2352: the query and data-modification statement choices, the
    SELECT statement with its WITH clause, set operations (UNION [ALL], EXCEPT,
-   INTERSECT) and parenthesised terms, the query specification, the trailer
-   (ORDER BY, COMPUTE or FOR, OPTION), the SELECT clause with ALL/DISTINCT and
-   TOP, the select list with aliases and special columns, and WHERE.
-   Expression categories: within_parens 35, query 232, q_union 244,
-   q_intersect 245, q_except 247, all_bit 0x10000000, condition 0x2000000. */
+   INTERSECT) and parenthesised terms, the SELECT block (SELECT, INTO, FROM,
+   WHERE, GROUP BY, HAVING), the trailer (ORDER BY, COMPUTE or FOR, OPTION),
+   the SELECT clause with ALL/DISTINCT and TOP, the select list with aliases
+   and special columns, and WHERE. Expression categories: within_parens 35,
+   query 232, q_union 244, q_intersect 245, q_except 247, all_bit 0x10000000,
+   condition 0x2000000. */
 
 query_or_dml_statement
     : /*#2261*/ delete_statement_sc
