@@ -496,4 +496,34 @@ TEST_F(TSqlExpressions, SignedOperands) {
   EXPECT_EQ(Shape(Find(RPN_Integer)), "Integer(- 5)");
 }
 
+TEST_F(TSqlExpressions, TableTypeAndLists) {
+  // The TABLE type of a table-valued function's result.
+  Parse("CREATE FUNCTION f() RETURNS @t TABLE (a int) AS BEGIN RETURN END");
+  const Node* type = Find(RPN_DataType);
+  ASSERT_NE(type, nullptr);
+  EXPECT_EQ(Shape(type), "DataType(Table(TABLE ( RelationalProperties(ColumnSpec(QName(a) DataType(QName(int)))) )))");
+  ASSERT_NE(type->GetCat(), nullptr);
+  EXPECT_EQ(type->GetCat()->GetKind(), 3u);
+  EXPECT_EQ(type->GetCat()->GetValue(), 45u);
+  EXPECT_EQ(Notes(), "/8.0.0//Datatype: TABLE ({column_definition | table_constraint} [ ,...n ])");
+  // Column lists keep their commas; name lists dissolve into their holder.
+  struct ListCase {
+    std::string input;
+    unsigned int kind;
+    std::string tree;
+  };
+  for (const ListCase& c : std::vector<ListCase>{
+           {"DECLARE c CURSOR FOR SELECT a FROM t FOR UPDATE OF a, dbo.t.b", RPN_ColumnList,
+            "ColumnList(Column(QName(a)) , Column(QName(dbo . t . b)))"},
+           {"UPDATE STATISTICS t (s1, s2)", RPN_UpdateStatistics,
+            "UpdateStatistics(UPDATE STATISTICS QName(t) ( QName(s1) , QName(s2) ))"},
+           {"SELECT a FROM t COMPUTE SUM(a) BY a, b", RPN_ComputeClauseBy,
+            "ComputeClauseBy(BY Expr(Expr(QName(a)) , Expr(QName(b))))"},
+       }) {
+    Parse(c.input);
+    EXPECT_EQ(Shape(Find(c.kind)), c.tree) << c.input;
+    EXPECT_EQ(Messages(), "") << c.input;
+  }
+}
+
 }  // namespace
