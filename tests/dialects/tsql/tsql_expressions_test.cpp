@@ -1,7 +1,8 @@
 // The T-SQL expressions, search conditions, data types, object names,
 // literals, function calls and CASE: trees, expression categories, version
 // notes and messages, read from the operand of PRINT (an expression), the
-// condition of IF and the declaration of a batch parameter.
+// condition of IF or WHERE, a select item, the declaration of a batch
+// parameter and the operands of EXECUTE, SET and parameter defaults.
 #include "tsql_fixture.h"
 
 #include "model/kind_names_enum.h"
@@ -17,8 +18,10 @@ enum : unsigned int {
   kBetween = 100, kIn = 102, kLike = 103, kIsNull = 110, kOr = 151, kNot = 154, kBitInvert = 158, kBitXor = 157,
   kPlus = 164, kMinus = 165, kUnaryMinus = 171, kInterval = 182, kFunctionCall = 201, kQName = 203, kStringLiteral = 209,
   kHexLiteral = 210, kBooleanLiteral = 211, kNumLiteral = 212, kMoneyLiteral = 213, kLocalVar = 220,
-  kGlobalVar = 221, kBindVar = 222, kList = 225, kCase = 231, kDateLiteral = 238, kGuidLiteral = 240, kMethod = 243,
-  kNonBoolean = 0x1000000, kCondition = 0x2000000, kCanBeEqual = 0x4000000, kNotBit = 0x80000000u
+  kGlobalVar = 221, kBindVar = 222, kCollation = 178, kLeftOuterJoin = 186, kRightOuterJoin = 187, kExists = 101,
+  kList = 225, kCase = 231, kDateLiteral = 238, kGuidLiteral = 240, kMethod = 243,
+  kNonBoolean = 0x1000000, kCondition = 0x2000000, kCanBeEqual = 0x4000000, kAnyBit = 0x20000000,
+  kNotBit = 0x80000000u
 };
 
 const char kAzure[] = "1:Restricted by SQL Azure compatibility subset of TSQL";
@@ -57,6 +60,30 @@ struct ExprCase {
 void RunPrint(TSqlExpressions& f, const std::vector<ExprCase>& cases) {
   for (const ExprCase& c : cases) {
     const Node* n = f.Operand("PRINT " + c.input, RPN_PrintStmt);
+    EXPECT_EQ(f.Shape(n), c.tree) << c.input;
+    EXPECT_EQ(TSqlExpressions::Cat(n), c.cat) << c.input;
+    EXPECT_EQ(f.Notes(), c.notes) << c.input;
+    EXPECT_EQ(f.Messages(), c.messages) << c.input;
+  }
+}
+
+// <prefix><condition>: the condition is the second child of the WHERE clause.
+void RunWhere(TSqlExpressions& f, const std::string& prefix, const std::vector<ExprCase>& cases) {
+  for (const ExprCase& c : cases) {
+    const Node* n = f.Operand(prefix + c.input, RPN_Where);
+    EXPECT_EQ(f.Shape(n), c.tree) << prefix << c.input;
+    EXPECT_EQ(TSqlExpressions::Cat(n), c.cat) << prefix << c.input;
+    EXPECT_EQ(f.Notes(), c.notes) << prefix << c.input;
+    EXPECT_EQ(f.Messages(), c.messages) << prefix << c.input;
+  }
+}
+
+// SELECT <expression> FROM t: the expression is the first select item's child.
+void RunItems(TSqlExpressions& f, const std::vector<ExprCase>& cases) {
+  for (const ExprCase& c : cases) {
+    f.Parse("SELECT " + c.input + " FROM t");
+    const Node* item = f.Find(RPN_SelectItem);
+    const Node* n = item != nullptr ? item->GetFirstChildNode() : nullptr;
     EXPECT_EQ(f.Shape(n), c.tree) << c.input;
     EXPECT_EQ(TSqlExpressions::Cat(n), c.cat) << c.input;
     EXPECT_EQ(f.Notes(), c.notes) << c.input;
@@ -349,6 +376,153 @@ TEST_F(TSqlExpressions, XmlAndHierarchyIdAreNotAzure) {
     Extensions(16);
     Parse(std::string("(@v ") + type + ")");
     EXPECT_EQ(Messages(), kAzure) << type;
+  }
+}
+
+TEST_F(TSqlExpressions, OldStyleOuterJoinsInWhereClauses) {
+  const char kObsolete[] = "/0/9.0.0/Old style join syntax is obsolete since MS SQL 2005";
+  for (const char* prefix : {"SELECT * FROM a, b WHERE ", "DELETE FROM a WHERE ", "UPDATE a SET c = 1 WHERE "}) {
+    RunWhere(*this, prefix, {
+        {"a.id *= b.id", "Expr(Expr(QName(a . id)) *= Expr(QName(b . id)))", kLeftOuterJoin, kObsolete, ""},
+        {"a =* b", "Expr(Expr(QName(a)) =* Expr(QName(b)))", kRightOuterJoin, kObsolete, ""},
+        {"(a *= b)", "Expr(( Expr(Expr(QName(a)) *= Expr(QName(b))) ))", kWithinParens, kObsolete, ""},
+        {"NOT a *= b", "Expr(NOT Expr(Expr(QName(a)) *= Expr(QName(b))))", kNot, kObsolete, ""},
+    });
+  }
+}
+
+TEST_F(TSqlExpressions, SubqueryPredicates) {
+  const std::string sub =
+      "Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(y)))))) "
+      "From(FROM TableRefList(TableRef(Expr(QName(u))))))";
+  RunWhere(*this, "SELECT * FROM t WHERE ", {
+      {"x = ANY (SELECT y FROM u)", "Expr(Expr(QName(x)) = ANY ( " + sub + " ))", kEqual | kCanBeEqual | kAnyBit, "", ""},
+      {"EXISTS (SELECT y FROM u)", "Expr(EXISTS ( " + sub + " ))", kExists, "", ""},
+      {"x NOT IN (SELECT y FROM u)", "Expr(Expr(QName(x)) NOT IN ( " + sub + " ))", kIn | kNotBit, "", ""},
+  });
+  RunItems(*this, {
+      {"(SELECT y FROM u)", "Expr(( " + sub + " ))", kWithinParens, "", ""},
+  });
+}
+
+TEST_F(TSqlExpressions, FullTextPredicatesAreNotAzure) {
+  const std::vector<ExprCase> predicates = {
+      {"CONTAINS(*, 'x')", "Expr(QName(CONTAINS ( ParamList(Param(Expr(QName(*))) , Param(Expr('x'))) )))", kFunctionCall,
+       "", ""},
+      {"CONTAINS(c, @s)", "Expr(QName(CONTAINS ( ParamList(Param(Expr(QName(c))) , Param(Expr(QName(@s)))) )))",
+       kFunctionCall, "", ""},
+      {"FREETEXT((a, b), 'x')",
+       "Expr(QName(FREETEXT ( ParamList(Param(Expr(( Expr(Expr(QName(a)) , Expr(QName(b))) ))) , Param(Expr('x'))) )))",
+       kFunctionCall, "/9.0.0//( column_list )", ""},
+  };
+  RunWhere(*this, "SELECT * FROM t WHERE ", predicates);
+  Parse("SELECT * FROM t WHERE CONTAINS(*, 'x')");
+  EXPECT_EQ(KindOf("CONTAINS"), "KeywordIdentifier");
+  EXPECT_EQ(KindOf("*"), "Identifier_");
+  for (const ExprCase& c : predicates) {
+    Reset("", 1);
+    Extensions(16);
+    Parse("SELECT * FROM t WHERE " + c.input);
+    EXPECT_EQ(Messages(), kAzure) << c.input;
+  }
+}
+
+TEST_F(TSqlExpressions, AggregateAndRankingCallsInSelectLists) {
+  const char kNineNames[] = "1:Expecting: AVG, COUNT, MAX, MIN, STDEV, STDEVP, VAR, VARP, SUM";
+  RunItems(*this, {
+      {"COUNT(DISTINCT x)", "Expr(QName(COUNT ( ParamList(Param(ParamMode(DISTINCT) Expr(QName(x)))) )))", kFunctionCall,
+       "", ""},
+      // COUNT_BIG takes a quantifier, although the message does not name it.
+      {"count_big(ALL x)", "Expr(QName(count_big ( ParamList(Param(ParamMode(ALL) Expr(QName(x)))) )))", kFunctionCall,
+       "", ""},
+      {"FOO(DISTINCT x)", "Expr(QName(FOO ( ParamList(Param(ParamMode(DISTINCT) Expr(QName(x)))) )))", kFunctionCall, "",
+       kNineNames},
+      {"ROW_NUMBER() OVER (ORDER BY c)",
+       "Expr(QName(ROW_NUMBER ParamListEmpty(( )) "
+       "AnalyticFunctionClause(OVER ( OrderByClause(ORDER BY OrderByList(OrderByItem(Expr(QName(c))))) ))))",
+       kFunctionCall, "", ""},
+      {"NTILE(4) OVER (PARTITION BY a, b ORDER BY c)",
+       "Expr(QName(NTILE ( ParamList(Param(Expr(4))) ) AnalyticFunctionClause(OVER ( "
+       "AnalyticFunctionQueryPartition(PARTITION BY Expr(Expr(QName(a)) , Expr(QName(b)))) "
+       "OrderByClause(ORDER BY OrderByList(OrderByItem(Expr(QName(c))))) ))))",
+       kFunctionCall, "", ""},
+      {"Dense_Rank() OVER (PARTITION BY a ORDER BY c DESC)",
+       "Expr(QName(Dense_Rank ParamListEmpty(( )) AnalyticFunctionClause(OVER ( "
+       "AnalyticFunctionQueryPartition(PARTITION BY Expr(QName(a))) "
+       "OrderByClause(ORDER BY OrderByList(OrderByItem(Expr(QName(c)) DESC))) ))))",
+       kFunctionCall, "", ""},
+      {"x COLLATE Latin1_General_CI_AS", "Expr(Expr(QName(x)) Collation(COLLATE QName(Latin1_General_CI_AS)))",
+       kCollation, "/8.0.0//COLLATE  collation_name", ""},
+      {"{fn UCASE('a')}", "Expr(QName({ fn UCASE ( ParamList(Param(Expr('a'))) ) }))", kFunctionCall, "", kOdbc},
+  });
+}
+
+TEST_F(TSqlExpressions, QuantifierAfterAFunctionThatTakesNone) {
+  // A qualified name has no aggregate reading: the quantifier is reported.
+  EXPECT_FALSE(Parse("SELECT dbo.f(DISTINCT x) FROM t"));
+  EXPECT_EQ(Messages().rfind("1:Not expecting ALL or DISTINCT as function name|", 0), 0u) << Messages();
+}
+
+TEST_F(TSqlExpressions, SignedOperands) {
+  // Parameter defaults: a minus or ~ before a string is refused, + is not.
+  struct DefaultCase {
+    std::string value;
+    std::string tree;
+    std::string messages;
+  };
+  for (const DefaultCase& c : std::vector<DefaultCase>{
+           {"-'abc'", "Expr(- Expr('abc'))", "1:Wrong unary operation for a string"},
+           {"~'abc'", "Expr(~ Expr('abc'))", "1:Wrong unary operation for a string"},
+           {"+'abc'", "Expr(+ Expr('abc'))", ""},
+           {"-5", "Expr(- Expr(5))", ""},
+       }) {
+    const Node* n = Operand("CREATE PROCEDURE p @a varchar(5) = " + c.value + " AS SELECT 1", RPN_Default);
+    EXPECT_EQ(Shape(n), c.tree) << c.value;
+    EXPECT_EQ(Messages(), c.messages) << c.value;
+  }
+  // A negated number as an EXECUTE argument: unary minus over the literal's
+  // own expression.
+  for (const auto& number : std::vector<std::pair<std::string, unsigned int>>{
+           {"5", kNumLiteral}, {"0x1F", kHexLiteral}, {"$2", kMoneyLiteral}}) {
+    Parse("EXEC p -" + number.first);
+    const Node* param = Find(RPN_Param);
+    ASSERT_NE(param, nullptr) << number.first;
+    const Node* e = param->GetFirstChildNode();
+    EXPECT_EQ(Shape(e), "Expr(- Expr(" + number.first + "))");
+    EXPECT_EQ(Cat(e), kUnaryMinus) << number.first;
+    EXPECT_EQ(Cat(e->GetLastChildNode()), number.second) << number.first;
+  }
+  Parse("SET DEADLOCK_PRIORITY -5");
+  EXPECT_EQ(Shape(Find(RPN_Integer)), "Integer(- 5)");
+}
+
+TEST_F(TSqlExpressions, TableTypeAndLists) {
+  // The TABLE type of a table-valued function's result.
+  Parse("CREATE FUNCTION f() RETURNS @t TABLE (a int) AS BEGIN RETURN END");
+  const Node* type = Find(RPN_DataType);
+  ASSERT_NE(type, nullptr);
+  EXPECT_EQ(Shape(type), "DataType(Table(TABLE ( RelationalProperties(ColumnSpec(QName(a) DataType(QName(int)))) )))");
+  ASSERT_NE(type->GetCat(), nullptr);
+  EXPECT_EQ(type->GetCat()->GetKind(), 3u);
+  EXPECT_EQ(type->GetCat()->GetValue(), 45u);
+  EXPECT_EQ(Notes(), "/8.0.0//Datatype: TABLE ({column_definition | table_constraint} [ ,...n ])");
+  // Column lists keep their commas; name lists dissolve into their holder.
+  struct ListCase {
+    std::string input;
+    unsigned int kind;
+    std::string tree;
+  };
+  for (const ListCase& c : std::vector<ListCase>{
+           {"DECLARE c CURSOR FOR SELECT a FROM t FOR UPDATE OF a, dbo.t.b", RPN_ColumnList,
+            "ColumnList(Column(QName(a)) , Column(QName(dbo . t . b)))"},
+           {"UPDATE STATISTICS t (s1, s2)", RPN_UpdateStatistics,
+            "UpdateStatistics(UPDATE STATISTICS QName(t) ( QName(s1) , QName(s2) ))"},
+           {"SELECT a FROM t COMPUTE SUM(a) BY a, b", RPN_ComputeClauseBy,
+            "ComputeClauseBy(BY Expr(Expr(QName(a)) , Expr(QName(b))))"},
+       }) {
+    Parse(c.input);
+    EXPECT_EQ(Shape(Find(c.kind)), c.tree) << c.input;
+    EXPECT_EQ(Messages(), "") << c.input;
   }
 }
 
