@@ -279,6 +279,10 @@ TEST_F(TSqlQueries, TableHints) {
       {"SELECT * FROM t WITH (NOLOCK INDEX(ix))",
        FromStar("TableRef(Expr(QName(t)) TableRefHints(WITH ( TableRefHint(NOLOCK) TableRefHint(INDEX ( ix )) )))"),
        "", ""},
+      // The old form without WITH: the table reading wins over a call of t.
+      {"SELECT * FROM t (NOLOCK)", FromStar("TableRef(Expr(QName(t)) TableRefHints(( TableRefHint(NOLOCK) )))"), "", ""},
+      {"SELECT * FROM t x (NOLOCK)",
+       FromStar("TableRef(Expr(QName(t)) Alias(QName(x)) TableRefHints(( TableRefHint(NOLOCK) )))"), "", ""},
       {"SELECT * FROM t WITH (INDEX = (1))",
        FromStar("TableRef(Expr(QName(t)) TableRefHints(WITH ( TableRefHint(INDEX = ( 1 )) )))"), "",
        "2:Does not work on the server but documented in BOL 2008"},
