@@ -362,6 +362,19 @@ TEST_F(TSqlQueries, QueryHints) {
   });
 }
 
+// With the alternate actions selected the query rules build nothing; a
+// string alias only feeds the alternate text.
+TEST_F(TSqlQueries, AlternateActionsBuildNoTree) {
+  p.SelectActionCode(2);
+  Parse("SELECT a 'x', b AS y FROM t WITH (NOLOCK) ORDER BY a");
+  EXPECT_EQ(Tree(), "-");
+  EXPECT_EQ(Messages(), "");
+  p.SelectActionCode(1);
+  Parse("SELECT a 'x' FROM t");
+  EXPECT_EQ(Inner(Tree()), "Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(a)) "
+                           "Alias('x'))))) " + kFromT + "))");
+}
+
 // The batches of the realistic query and data-change script, one by one.
 TEST_F(TSqlQueries, RealisticQueryScriptParsesSilently) {
   std::ifstream in(std::string(ZK7_SOURCE_DIR) + "/tests/scripts/tsql/valid/sales_queries.sql");
