@@ -72,12 +72,10 @@ int MisplacedQuantifier(AnyParser& p, const AnyParserValue& at) {
 }
 
 void ArgumentGroup(Chunk* chunk, AnyParserValue& open, AnyParserValue& args, AnyParserValue& close) {
-  unsigned int kind = ora_act::Id(args) == ora_act::EMPTY_KIND ? static_cast<unsigned int>(RPN_ParamListEmpty)
-                                                                : ora_act::LIST_KIND;
-  if (kind == RPN_ParamListEmpty)
-    ora_act::Build(chunk, open, kind, {&open, &close});
-  else
-    ora_act::Build(chunk, open, kind, {&open, &args, &close});
+  // An empty argument list adds no child: the group holds the parentheses only.
+  bool empty = ora_act::Id(args) == ora_act::EMPTY_KIND;
+  ora_act::Build(chunk, open, empty ? static_cast<unsigned int>(RPN_ParamListEmpty) : ora_act::LIST_KIND,
+                 {&open, &args, &close});
 }
 
 }  // namespace tsql_expr

@@ -15,17 +15,16 @@ using namespace ZK7NS;
 enum : unsigned int {
   kWithinParens = 35, kEqual = 40, kNotEqual = 43, kLessThanOrEqual = 45, kGreaterThanOrEqual = 47,
   kBetween = 100, kIn = 102, kLike = 103, kIsNull = 110, kOr = 151, kNot = 154, kBitInvert = 158, kBitXor = 157,
-  kPlus = 164, kMinus = 165, kUnaryMinus = 171, kFunctionCall = 201, kQName = 203, kStringLiteral = 209,
+  kPlus = 164, kMinus = 165, kUnaryMinus = 171, kInterval = 182, kFunctionCall = 201, kQName = 203, kStringLiteral = 209,
   kHexLiteral = 210, kBooleanLiteral = 211, kNumLiteral = 212, kMoneyLiteral = 213, kLocalVar = 220,
   kGlobalVar = 221, kBindVar = 222, kList = 225, kCase = 231, kDateLiteral = 238, kGuidLiteral = 240, kMethod = 243,
-  kInterval = 182,
   kNonBoolean = 0x1000000, kCondition = 0x2000000, kCanBeEqual = 0x4000000, kNotBit = 0x80000000u
 };
 
 const char kAzure[] = "1:Restricted by SQL Azure compatibility subset of TSQL";
 const char kOdbc[] = "1:ODBC syntax found, not supported unless appropriate language extension flag set";
 
-struct TSqlExprFixture : TSqlFixture {
+struct TSqlExpressions : TSqlFixture {
   const Node* Find(unsigned int kind) {
     Node* root = ap_chunk_Root(chunk);
     for (Node* n = root; n != nullptr; n = root->NextInSubtree(n, true))
@@ -55,22 +54,22 @@ struct ExprCase {
 };
 
 // PRINT <expression>: the expression is the statement's second child.
-void RunPrint(TSqlExprFixture& f, const std::vector<ExprCase>& cases) {
+void RunPrint(TSqlExpressions& f, const std::vector<ExprCase>& cases) {
   for (const ExprCase& c : cases) {
     const Node* n = f.Operand("PRINT " + c.input, RPN_PrintStmt);
     EXPECT_EQ(f.Shape(n), c.tree) << c.input;
-    EXPECT_EQ(TSqlExprFixture::Cat(n), c.cat) << c.input;
+    EXPECT_EQ(TSqlExpressions::Cat(n), c.cat) << c.input;
     EXPECT_EQ(f.Notes(), c.notes) << c.input;
     EXPECT_EQ(f.Messages(), c.messages) << c.input;
   }
 }
 
 // IF <condition> PRINT 1: the condition is the statement's second child.
-void RunIf(TSqlExprFixture& f, const std::vector<ExprCase>& cases) {
+void RunIf(TSqlExpressions& f, const std::vector<ExprCase>& cases) {
   for (const ExprCase& c : cases) {
     const Node* n = f.Operand("IF " + c.input + " PRINT 1", RPN_IfStmt);
     EXPECT_EQ(f.Shape(n), c.tree) << c.input;
-    EXPECT_EQ(TSqlExprFixture::Cat(n), c.cat) << c.input;
+    EXPECT_EQ(TSqlExpressions::Cat(n), c.cat) << c.input;
     EXPECT_EQ(f.Notes(), c.notes) << c.input;
     EXPECT_EQ(f.Messages(), c.messages) << c.input;
   }
@@ -84,7 +83,7 @@ struct TypeCase {
 };
 
 // (@v <type>) opening a batch: the first RPN_DataType of the tree.
-void RunTypes(TSqlExprFixture& f, const std::vector<TypeCase>& cases) {
+void RunTypes(TSqlExpressions& f, const std::vector<TypeCase>& cases) {
   for (const TypeCase& c : cases) {
     f.Parse("(@v " + c.input + ")");
     EXPECT_EQ(f.Shape(f.Find(RPN_DataType)), c.tree) << c.input;
@@ -93,7 +92,7 @@ void RunTypes(TSqlExprFixture& f, const std::vector<TypeCase>& cases) {
   }
 }
 
-TEST_F(TSqlExprFixture, OperatorsTakeTheirCategoryFromTheOperatorToken) {
+TEST_F(TSqlExpressions, OperatorsTakeTheirCategoryFromTheOperatorToken) {
   RunPrint(*this, {
       {"1 + 2 * 3", "Expr(Expr(1) + Expr(Expr(2) * Expr(3)))", kPlus, "", ""},
       {"a % b - c", "Expr(Expr(Expr(QName(a)) % Expr(QName(b))) - Expr(QName(c)))", kMinus, "", ""},
@@ -107,7 +106,7 @@ TEST_F(TSqlExprFixture, OperatorsTakeTheirCategoryFromTheOperatorToken) {
   });
 }
 
-TEST_F(TSqlExprFixture, PrimariesAndLiterals) {
+TEST_F(TSqlExpressions, PrimariesAndLiterals) {
   RunPrint(*this, {
       {"@v", "Expr(QName(@v))", kLocalVar, "", ""},
       {"@@ROWCOUNT", "Expr(QName(@@ROWCOUNT))", kGlobalVar, "", ""},
@@ -132,12 +131,12 @@ TEST_F(TSqlExprFixture, PrimariesAndLiterals) {
   });
 }
 
-TEST_F(TSqlExprFixture, HostVariablesReadAsHostIdentifiers) {
+TEST_F(TSqlExpressions, HostVariablesReadAsHostIdentifiers) {
   Parse("PRINT ??");
   EXPECT_EQ(KindOf("?"), "HostIdentifier");
 }
 
-TEST_F(TSqlExprFixture, OdbcLiteralsNeedTheOdbcExtension) {
+TEST_F(TSqlExpressions, OdbcLiteralsNeedTheOdbcExtension) {
   const std::vector<ExprCase> literals = {
       {"{d '2010-01-01'}", "Expr({ DateLiteral(d '2010-01-01') })", kDateLiteral, "", kOdbc},
       {"{guid '12345678-1234-1234-1234-123456789012'}",
@@ -158,7 +157,7 @@ TEST_F(TSqlExprFixture, OdbcLiteralsNeedTheOdbcExtension) {
   }
 }
 
-TEST_F(TSqlExprFixture, ObjectNamesKeepTheirDotsAndFourPartsAreNotAzure) {
+TEST_F(TSqlExpressions, ObjectNamesKeepTheirDotsAndFourPartsAreNotAzure) {
   struct NameCase {
     std::string name;
     std::string tree;
@@ -192,7 +191,7 @@ TEST_F(TSqlExprFixture, ObjectNamesKeepTheirDotsAndFourPartsAreNotAzure) {
   }
 }
 
-TEST_F(TSqlExprFixture, FunctionCalls) {
+TEST_F(TSqlExpressions, FunctionCalls) {
   RunPrint(*this, {
       {"f()", "Expr(QName(f ParamListEmpty(( ))))", kFunctionCall, "", ""},
       {"dbo.f(1, 2)", "Expr(QName(dbo . f ( ParamList(Param(Expr(1)) , Param(Expr(2))) )))", kFunctionCall, "", ""},
@@ -224,14 +223,14 @@ TEST_F(TSqlExprFixture, FunctionCalls) {
   });
 }
 
-TEST_F(TSqlExprFixture, WindowCallsTakeOnlyTheirFunctionNames) {
+TEST_F(TSqlExpressions, WindowCallsTakeOnlyTheirFunctionNames) {
   // Another name cannot take OVER: the aggregate reading is dropped and the
   // statement does not parse.
   EXPECT_FALSE(Parse("PRINT foo(x) OVER (PARTITION BY y)"));
   EXPECT_TRUE(Parse("PRINT Stdevp(x) OVER (PARTITION BY y)"));
 }
 
-TEST_F(TSqlExprFixture, PartitionFunctionIsNotAzure) {
+TEST_F(TSqlExpressions, PartitionFunctionIsNotAzure) {
   const std::vector<ExprCase> calls = {
       {"$PARTITION.pf(5)", "Expr(QName($PARTITION . pf ( ParamList(Param(Expr(5))) )))", kFunctionCall, "", ""},
       {"db.$partition.pf(c)", "Expr(QName(db . $partition . pf ( ParamList(Param(Expr(QName(c)))) )))", kFunctionCall,
@@ -247,7 +246,7 @@ TEST_F(TSqlExprFixture, PartitionFunctionIsNotAzure) {
   }
 }
 
-TEST_F(TSqlExprFixture, CaseExpressions) {
+TEST_F(TSqlExpressions, CaseExpressions) {
   RunPrint(*this, {
       {"CASE WHEN a = 1 THEN 'x' ELSE 'y' END",
        "Expr(Case(CASE CaseWhen(WHEN Expr(Expr(QName(a)) = Expr(1)) THEN Expr('x')) CaseElse(ELSE Expr('y')) END))", kCase,
@@ -258,7 +257,7 @@ TEST_F(TSqlExprFixture, CaseExpressions) {
   });
 }
 
-TEST_F(TSqlExprFixture, ComparisonsAndPredicates) {
+TEST_F(TSqlExpressions, ComparisonsAndPredicates) {
   RunIf(*this, {
       {"a = b", "Expr(Expr(QName(a)) = Expr(QName(b)))", kEqual | kCanBeEqual, "", ""},
       // Not-equal as one token or as two.
@@ -287,15 +286,20 @@ TEST_F(TSqlExprFixture, ComparisonsAndPredicates) {
   });
 }
 
-TEST_F(TSqlExprFixture, ConditionsAndValuesCarryTheirBits) {
-  const Node* n = Operand("IF a = b PRINT 1", RPN_IfStmt);
-  ASSERT_NE(n, nullptr);
-  EXPECT_NE(n->GetCat()->GetValue() & kCondition, 0u);
+TEST_F(TSqlExpressions, ConditionsAndValuesCarryTheirBits) {
+  const Node* condition = Operand("IF a = b PRINT 1", RPN_IfStmt);
+  ASSERT_NE(condition, nullptr);
+  EXPECT_EQ(condition->GetCat()->GetValue(), kEqual | kCanBeEqual | kCondition);
+  // A value expression (here a window partition item) is marked nonboolean.
+  Parse("PRINT SUM(x) OVER (PARTITION BY y)");
+  const Node* partition = Find(RPN_AnalyticFunctionQueryPartition);
+  ASSERT_NE(partition, nullptr);
+  EXPECT_EQ(partition->GetLastChildNode()->GetCat()->GetValue(), kQName | kNonBoolean);
 }
 
-TEST_F(TSqlExprFixture, OldStyleJoinsOnlyInWhere) { EXPECT_FALSE(Parse("IF a *= b PRINT 1")); }
+TEST_F(TSqlExpressions, OldStyleJoinsOnlyInWhere) { EXPECT_FALSE(Parse("IF a *= b PRINT 1")); }
 
-TEST_F(TSqlExprFixture, DataTypes) {
+TEST_F(TSqlExpressions, DataTypes) {
   RunTypes(*this, {
       {"int", "DataType(QName(int))", "", ""},
       {"BIGINT", "DataType(QName(BIGINT))", "/8.0.0//BIGINT datatype", ""},
@@ -331,7 +335,7 @@ TEST_F(TSqlExprFixture, DataTypes) {
   });
 }
 
-TEST_F(TSqlExprFixture, TypeNamesReadAsNames) {
+TEST_F(TSqlExpressions, TypeNamesReadAsNames) {
   Parse("(@v NATIONAL CHAR VARYING(5))");
   EXPECT_EQ(KindOf("NATIONAL"), "KeywordIdentifier");
   EXPECT_EQ(KindOf("VARYING"), "KeywordIdentifier");
@@ -339,7 +343,7 @@ TEST_F(TSqlExprFixture, TypeNamesReadAsNames) {
   EXPECT_EQ(KindOf("INT"), "Identifier_");
 }
 
-TEST_F(TSqlExprFixture, XmlAndHierarchyIdAreNotAzure) {
+TEST_F(TSqlExpressions, XmlAndHierarchyIdAreNotAzure) {
   for (const char* type : {"XML", "XML(coll)", "HIERARCHYID"}) {
     Reset("", 1);
     Extensions(16);

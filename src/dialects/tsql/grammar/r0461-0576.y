@@ -47,7 +47,7 @@ offsets_keyword
    isolation level gives RPN_SetTransaction, every other form RPN_Set. */
 set_statement_choice
     : /*#482*/ set_option_list on_off
-      { YYGUARD; BUILD($$, TMP_LIST, $1, $2); RT_QUOTED_IDENTIFIER($1, $2); }
+      { YYGUARD; RT_QUOTED_IDENTIFIER($1, $2); BUILD($$, TMP_LIST, $1, $2); }
     | /*#483*/ QUERY_GOVERNOR_COST_LIMIT set_numeric_value
       { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     | /*#484*/ ROWCOUNT integer_or_local
