@@ -279,6 +279,10 @@ TEST_F(TSqlQueries, TableHints) {
       {"SELECT * FROM t WITH (NOLOCK INDEX(ix))",
        FromStar("TableRef(Expr(QName(t)) TableRefHints(WITH ( TableRefHint(NOLOCK) TableRefHint(INDEX ( ix )) )))"),
        "", ""},
+      // The old form without WITH: the table reading wins over a call of t.
+      {"SELECT * FROM t (NOLOCK)", FromStar("TableRef(Expr(QName(t)) TableRefHints(( TableRefHint(NOLOCK) )))"), "", ""},
+      {"SELECT * FROM t x (NOLOCK)",
+       FromStar("TableRef(Expr(QName(t)) Alias(QName(x)) TableRefHints(( TableRefHint(NOLOCK) )))"), "", ""},
       {"SELECT * FROM t WITH (INDEX = (1))",
        FromStar("TableRef(Expr(QName(t)) TableRefHints(WITH ( TableRefHint(INDEX = ( 1 )) )))"), "",
        "2:Does not work on the server but documented in BOL 2008"},
@@ -356,6 +360,19 @@ TEST_F(TSqlQueries, QueryHints) {
                 "HASH GROUP , CONCAT UNION , LOOP JOIN ))"),
        "/10.0.0//TABLE HINT|/9.0.0//USE PLAN N'xml_plan'", ""},
   });
+}
+
+// With the alternate actions selected the query rules build nothing; a
+// string alias only feeds the alternate text.
+TEST_F(TSqlQueries, AlternateActionsBuildNoTree) {
+  p.SelectActionCode(2);
+  Parse("SELECT a 'x', b AS y FROM t WITH (NOLOCK) ORDER BY a");
+  EXPECT_EQ(Tree(), "-");
+  EXPECT_EQ(Messages(), "");
+  p.SelectActionCode(1);
+  Parse("SELECT a 'x' FROM t");
+  EXPECT_EQ(Inner(Tree()), "Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(a)) "
+                           "Alias('x'))))) " + kFromT + "))");
 }
 
 // The batches of the realistic query and data-change script, one by one.
