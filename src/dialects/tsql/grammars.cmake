@@ -45,9 +45,6 @@ set(ZK7_TSQL_READERS DollarName MESSAGE MESSAGE_FROM RESERVED_USE PREFIX_TEXT TE
 zk7_add_grammar(tsql ${ZK7_TSQL_JOINED} CLASS TSqlParser VALUE AnyParserValue
                 HEADER dialects/tsql/tsql_parser.h NUMBERED IN_PLACE_BUILDER BUILD
                 IN_PLACE_READERS ${ZK7_TSQL_READERS})
-# The generated tables and actions are one large file of simple code: in the
-# sanitizer builds of the test runs it compiles at -O1 (zk7_add_grammar adds
-# line tables only), release builds keep their level.
-if(ZK7_SANITIZE OR ZK7_TSAN)
-  set_source_files_properties(${CMAKE_BINARY_DIR}/generated/tsql_tables.cpp PROPERTIES COMPILE_OPTIONS "-O1")
-endif()
+# The generated tables and actions are one large file of simple code:
+# zk7_add_grammar compiles it at -O1 with line tables only in the sanitizer,
+# thread-checker and fuzzing builds of the test runs.

@@ -40,6 +40,75 @@ TEST_F(TSqlControl, Statements) {
   RunCases(*this, cases);
 }
 
+TEST_F(TSqlControl, ConditionsAndLoops) {
+  const std::vector<Case> cases = {
+      {"IF @a = 1 PRINT 1;; ELSE BEGIN PRINT 2 END",
+       "IfStmt(IF Expr(Expr(QName(@a)) = Expr(1)) StmtList(Stmt(PrintStmt(PRINT Expr(1))) ; ;) "
+       "Else(ELSE StmtList(Stmt(Block(BEGIN StmtList(Stmt(PrintStmt(PRINT Expr(2)))) END)))))",
+       "", ""},
+      // ELSE binds to the nearest IF.
+      {"IF @a = 1 IF @b = 2 PRINT 'x' ELSE PRINT 'y'",
+       "IfStmt(IF Expr(Expr(QName(@a)) = Expr(1)) StmtList(Stmt(IfStmt(IF Expr(Expr(QName(@b)) = Expr(2)) "
+       "StmtList(Stmt(PrintStmt(PRINT Expr('x')))) Else(ELSE StmtList(Stmt(PrintStmt(PRINT Expr('y')))))))))",
+       "", ""},
+      {"WHILE @i < 3 BREAK", "WhileStmt(WHILE Expr(Expr(QName(@i)) < Expr(3)) StmtList(Stmt(BreakStmt(BREAK))))", "", ""},
+      // After RETURN a '(' opens the returned expression.
+      {"RETURN (SELECT 1)",
+       "ReturnStmt(RETURN Expr(( Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(1)))))) )))", "",
+       ""},
+      {"PRINT 'a' + @b", "PrintStmt(PRINT Expr(Expr('a') + Expr(QName(@b))))", "", ""},
+      {"RAISERROR(@msg, @sev, 1, @a, 'b') WITH SETERROR",
+       "RaiseStmt(RAISERROR ( Expr(QName(@msg)) , QName(@sev) , Expr(1) , Expr(QName(@a)) , Expr('b') ) WITH SETERROR)",
+       "", ""},
+      {"WAITFOR DELAY @d", "WaitforStmt(WAITFOR DELAY QName(@d))", "", ""},
+      {"WAITFOR (GET CONVERSATION GROUP @g FROM dbo.q), TIMEOUT 500",
+       "WaitforStmt(WAITFOR ( Stmt(GetConversation(GET CONVERSATION GROUP QName(@g) FROM QName(dbo . q))) ) , TIMEOUT "
+       "500)",
+       "/9.0.0//WAITFOR (GET CONVERSATION GROUP ...) ...", ""},
+  };
+  RunCases(*this, cases);
+  Parse("lbl: PRINT 1");
+  EXPECT_EQ(Tree(), "Chunk(StmtList(Stmt(Label(lbl :)) Stmt(PrintStmt(PRINT Expr(1)))))");
+}
+
+TEST_F(TSqlControl, Declarations) {
+  const std::vector<Case> cases = {
+      {"DECLARE @a int = 5, @b AS varchar(10)",
+       "DeclSet(DECLARE VariableDecl(QName(@a) DataType(QName(int)) Default(= Expr(5))) , "
+       "VariableDecl(QName(@b) AS DataType(QName(varchar) ( Size(10) ))))",
+       "/10.0.0//Default value in a declaration|/8.0.0//AS", ""},
+      {"DECLARE @c AS CURSOR", "DeclSet(DECLARE VariableDecl(QName(@c) AS DataType(QName(CURSOR))))", "/8.0.0//AS", ""},
+      // The FOR clause becomes the select statement's last child; the
+      // select trailer and the cursor's FOR fork, and the survivor builds once.
+      {"DECLARE c SCROLL CURSOR LOCAL STATIC FOR SELECT a FROM t FOR READ ONLY",
+       "DeclSet(DECLARE CursorSpec(QName(c) SCROLL CURSOR CursorOptions(LOCAL STATIC) FOR Stmt(Select(Expr(SelectClause("
+       "SELECT SelectListClause(SelectList(SelectItem(Expr(QName(a)))))) From(FROM TableRefList(TableRef(Expr(QName(t)))))"
+       ")) WithReadOnly(FOR READ ONLY))))",
+       "", ""},
+      {"DECLARE c INSENSITIVE SCROLL CURSOR FOR SELECT a FROM t FOR UPDATE OF a",
+       "DeclSet(DECLARE CursorSpec(QName(c) INSENSITIVE SCROLL CURSOR FOR Stmt(Select(Expr(SelectClause(SELECT "
+       "SelectListClause(SelectList(SelectItem(Expr(QName(a)))))) From(FROM TableRefList(TableRef(Expr(QName(t)))))))"
+       " ForUpdate(FOR UPDATE OF ColumnList(Column(QName(a)))))))",
+       "", ""},
+      // The storage clauses after a table variable's definition are kept in no node.
+      {"DECLARE @t TABLE (id int, total AS id * 2 PERSISTED) ON [PRIMARY] TEXTIMAGE_ON \"default\"",
+       "DeclSet(DECLARE VariableDecl(QName(@t) Table(TABLE ( RelationalProperties(ColumnSpec(QName(id) "
+       "DataType(QName(int))) , ColumnSpec(QName(total) GeneratedColumn(AS Expr(Expr(QName(id)) * Expr(2))) PERSISTED)) "
+       "))))",
+       "", ""},
+      {"DECLARE @t AS TABLE (name varchar(10) COLLATE Latin1_General_CI_AS)",
+       "DeclSet(DECLARE VariableDecl(QName(@t) AS Table(TABLE ( RelationalProperties(ColumnSpec(QName(name) "
+       "DataType(QName(varchar) ( Size(10) )) Collation(COLLATE QName(Latin1_General_CI_AS)))) ))))",
+       "/8.0.0//COLLATE  collation_name", ""},
+      {"FETCH ABSOLUTE -2 FROM GLOBAL c INTO @x, @y",
+       "FetchStmt(FETCH FetchParam(ABSOLUTE - 2) FROM GLOBAL QName(c) IntoListClause(INTO QName(@x) , QName(@y)))", "",
+       ""},
+      {"FETCH RELATIVE @n FROM @cur", "FetchStmt(FETCH FetchParam(RELATIVE QName(@n)) FROM QName(@cur))", "", ""},
+      {"OPEN c", "OpenStmt(OPEN QName(c))", "", ""},
+  };
+  RunCases(*this, cases);
+}
+
 TEST_F(TSqlControl, SemicolonsStayInTheList) {
   Parse("BREAK;; CONTINUE");
   EXPECT_EQ(Tree(), "Chunk(StmtList(Stmt(BreakStmt(BREAK)) ; ; Stmt(ContinueStmt(CONTINUE))))");
@@ -100,6 +169,20 @@ TEST_F(TSqlControl, ReservedNameOfTheTargetVersion) {
   EXPECT_TRUE(p.ForbiddenIdentifier("MERGE"));
   chunk->m_target_sql_version = 0;
   EXPECT_FALSE(p.ForbiddenIdentifier("select"));
+}
+
+using AzureControl = AzureFixture;
+
+// The SQL Azure subset: the statement is built and the restriction reported.
+TEST_F(AzureControl, GetConversationGroupIsOutsideTheSubset) {
+  EXPECT_TRUE(Parse("WAITFOR (GET CONVERSATION GROUP @g FROM dbo.q)"));
+  EXPECT_EQ(Inner(Tree()).rfind("WaitforStmt(", 0), 0u) << Tree();
+  EXPECT_EQ(Messages(), "1:Restricted by SQL Azure compatibility subset of TSQL");
+}
+
+TEST_F(TSqlControl, GetConversationGroupOutsideAzureIsSilent) {
+  Parse("WAITFOR (GET CONVERSATION GROUP @g FROM dbo.q)");
+  EXPECT_EQ(Messages(), "");
 }
 
 }  // namespace

@@ -36,6 +36,59 @@ TEST_F(TSqlFrame, ChunkShapes) {
   }
 }
 
+TEST_F(TSqlFrame, StatementListKeepsEverySemicolon) {
+  Parse("SELECT 1;; SELECT 2");
+  EXPECT_EQ(Tree(), "Chunk(StmtList(Stmt(Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(1)))))))) "
+                    "; ; Stmt(Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(2))))))))))");
+  ASSERT_NE(ap_chunk_Root(chunk), nullptr);
+  EXPECT_EQ(std::string(ap_chunk_Root(chunk)->GetLastToken()->GetTextPtr(), 1), "2");
+}
+
+// The root is set at the first statement: a batch that fails later keeps
+// the statements before the fault under it.
+TEST_F(TSqlFrame, RootStandsBeforeALaterFault) {
+  EXPECT_FALSE(Parse("PRINT 1 PRINT"));
+  EXPECT_EQ(Tree(), "Chunk(StmtList(Stmt(PrintStmt(PRINT Expr(1)))))");
+  EXPECT_NE(Messages(), "");
+}
+
+// A batch opening with a parenthesised parameter list: the declaration is
+// the first statement of the list.
+TEST_F(TSqlFrame, BatchParameters) {
+  show_categories = true;
+  struct Row {
+    const char* input;
+    const char* tree;
+    const char* notes;
+  };
+  const Row rows[] = {
+      {"()", "Chunk(StmtList(Stmt(BatchParameterDeclaration(( )))))", ""},
+      {"(@a int, @b AS varchar(10) = DEFAULT OUTPUT) SELECT @a",
+       "Chunk(StmtList(Stmt(BatchParameterDeclaration(( BatchParameterList(VariableDecl(QName(@a) DataType(QName(int))) , "
+       "VariableDecl(QName(@b) AS DataType(QName(varchar) ( Size(10) )) Default(= Expr#218(Default(DEFAULT))) OUTPUT)) "
+       "))) Stmt(Select(Expr#232(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr#16777436(QName(@a)))))))))))",
+       "/8.0.0//AS"},
+      {"(@a int READONLY, @h varbinary(8) = 0x1F, @v int = @w, @g int = @@spid)",
+       "Chunk(StmtList(Stmt(BatchParameterDeclaration(( BatchParameterList(VariableDecl(QName(@a) DataType(QName(int)) "
+       "READONLY) , VariableDecl(QName(@h) DataType(QName(varbinary) ( Size(8) )) Default(= 0x1F)) , VariableDecl(QName(@v) "
+       "DataType(QName(int)) Default(= Expr#220(QName(@w)))) , VariableDecl(QName(@g) DataType(QName(int)) "
+       "Default(= Expr#221(QName(@@spid))))) )))))",
+       ""},
+      {"(@n sysname = bare)",
+       "Chunk(StmtList(Stmt(BatchParameterDeclaration(( BatchParameterList(VariableDecl(QName(@n) DataType(QName(sysname)) "
+       "Default(= Expr#209(bare)))) )))))",
+       "///string constant without quotes"},
+  };
+  for (const Row& r : rows) {
+    EXPECT_TRUE(Parse(r.input)) << r.input;
+    EXPECT_EQ(Tree(), r.tree) << r.input;
+    EXPECT_EQ(Notes(), r.notes) << r.input;
+    EXPECT_EQ(Messages(), "") << r.input;
+  }
+  Parse("(@n sysname = bare)");
+  EXPECT_EQ(KindOf("bare"), "StringLiteral");
+}
+
 TEST_F(TSqlFrame, DirectiveTrees) {
   struct Row {
     const char* input;

@@ -189,9 +189,9 @@ opt_table_storage
     ;
 
 /* ON filegroup | ON scheme ( column ) | ON "default" | TEXTIMAGE_ON ...:
-   their tokens belong to no node. */
+   their tokens belong to no node; a '(' after the name opens the column. */
 storage_target
-    : /*#296*/ identifier
+    : /*#296*/ identifier %prec LOW_PRECEDENCE
     | /*#297*/ identifier '(' identifier ')'
     | /*#298*/ StringLiteral
     | /*#299*/ DEFAULT
