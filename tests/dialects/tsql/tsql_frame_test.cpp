@@ -3,9 +3,13 @@
 // settings, and the action dispatcher's bounds.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "model/chunk.h"
+#include "model/chunklist.h"
+#include "model/shell.h"
 #include "tsql_fixture.h"
 
 namespace zk7test {
@@ -164,6 +168,29 @@ TEST_F(TSqlFrame, DirectiveNotEndingItsChunkChangesNothing) {
   EXPECT_EQ(chunk->GetLanguageExtensions(), 0u);
   EXPECT_FALSE(Parse("zk7pragma generate_message severity = error x"));
   EXPECT_EQ(Messages().find("ZK7PRAGMA generated"), std::string::npos) << Messages();
+}
+
+// The batches of the realistic script of directives, parameter lists,
+// labels and GO counts, as the splitter cuts them, parse without message
+// (the directive's quoted-identifier setting reaches the later batches).
+TEST_F(TSqlFrame, RealisticBatchScriptParsesSilently) {
+  std::ifstream in(std::string(ZK7_SOURCE_DIR) + "/tests/scripts/tsql/valid/sales_parameterised.sql");
+  ASSERT_TRUE(in.good());
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string script = text.str();
+  Shell shell(20, true);
+  ChunkList* list = shell.SeparateChunks(0, script.c_str(), script.size());
+  ASSERT_NE(list, nullptr);
+  int batches = 0;
+  for (Chunk* c = list->GetFirstChunk(); c != nullptr; c = list->GetNextChunk(c), ++batches) {
+    const std::string batch = c->GetText(0);
+    EXPECT_TRUE(Parse(batch)) << batch;
+    EXPECT_EQ(Messages(), "") << batch;
+  }
+  list->Delete();
+  EXPECT_GT(batches, 8);
+  EXPECT_TRUE(chunk->m_double_quoted_identifier);
 }
 
 TEST_F(TSqlFrame, DispatcherBounds) {
