@@ -265,7 +265,8 @@ TEST_F(TSqlRoutines, TransactionsAndServerCommands) {
 TEST_F(AzureRoutines, SessionStatementRestrictions) {
   NEEDS_WHOLE_GRAMMAR();
   for (const char* input : {"SHUTDOWN WITH NOWAIT", "SET ANSI_NULLS ON", "BEGIN DISTRIBUTED TRAN", "KILL 5",
-                            "SET CONTEXT_INFO 0x01", "SETUSER", "CHECKPOINT"}) {
+                            "SET CONTEXT_INFO 0x01", "SETUSER", "CHECKPOINT", "SET @x::prop = 1",
+                            "SELECT geometry::Point(1, 2, 0)"}) {
     EXPECT_TRUE(Parse(input)) << input;
     EXPECT_NE(Messages().find("Restricted by SQL Azure compatibility subset of TSQL"), std::string::npos) << input;
   }
