@@ -270,6 +270,9 @@ TEST_F(AzureRoutines, SessionStatementRestrictions) {
     EXPECT_TRUE(Parse(input)) << input;
     EXPECT_NE(Messages().find("Restricted by SQL Azure compatibility subset of TSQL"), std::string::npos) << input;
   }
+  // Of the two options only ANSI_NULLS is outside the subset.
+  EXPECT_TRUE(Parse("SET ANSI_NULLS, QUOTED_IDENTIFIER OFF"));
+  EXPECT_EQ(ap_chunk_MessageCount(chunk), 1u) << Messages();
   for (const char* input : {"SET NOCOUNT ON", "USE db", "BEGIN TRAN", "SET ARITHABORT ON"}) {
     EXPECT_TRUE(Parse(input)) << input;
     EXPECT_EQ(Messages(), "") << input;
