@@ -148,6 +148,37 @@ TEST_F(TSqlRoutines, AssignmentInsideIfAndAfterCte) {
   EXPECT_NE(Tree().find("AssignList#34("), std::string::npos) << Tree();
 }
 
+// Cut short anywhere, with or without the completion's look-ahead, these
+// statements end in a message or a partial tree, never in a fault.
+TEST_F(TSqlRoutines, TruncatedStatementsAreHandled) {
+  NEEDS_WHOLE_GRAMMAR();
+  const char* const inputs[] = {
+      "EXEC ('SELECT ' + @x, 'a') AS USER = 'bob' AT srv",
+      "{? = CALL p(1)}",
+      "SET @c = CURSOR FAST_FORWARD FOR SELECT 1",
+      "SET DEADLOCK_PRIORITY 'urgent'",
+      "CREATE FUNCTION f() RETURNS @t TABLE (a int) AS BEGIN INSERT INTO @t VALUES (1); RETURN; END",
+      "CREATE PROCEDURE p (@a varchar(10) = abc, @b int = @z OUTPUT) WITH ENCRYPTION FOR REPLICATION AS SELECT 1",
+      "CREATE TRIGGER dbo.tr ON database FOR INSERT AS SELECT 1",
+      "WITH change_tracking_context (x) AS (SELECT 1) SELECT x FROM change_tracking_context",
+      "INSERT INTO t (a) OUTPUT inserted.a AS x INTO @log (c1, c2) OUTPUT $action VALUES (1)",
+  };
+  for (bool complete : {false, true}) {
+    completing = complete;
+    for (const char* in : inputs) {
+      const std::string s(in);
+      for (std::size_t k = 1; k < s.size(); ++k) Parse(s.substr(0, k));
+      EXPECT_TRUE(Parse(s)) << in;
+    }
+  }
+}
+
+TEST_F(TSqlRoutines, AssignmentAfterCteInsideIf) {
+  NEEDS_WHOLE_GRAMMAR();
+  EXPECT_TRUE(Parse("IF 1 = 1 WITH c AS (SELECT 1 AS a) SELECT @a = a FROM c"));
+  EXPECT_NE(Tree().find("SelectAssign(Expr(CommonTableClause(WITH"), std::string::npos) << Tree();
+}
+
 TEST_F(TSqlRoutines, StaticMemberReference) {
   NEEDS_WHOLE_GRAMMAR();
   Parse("SELECT geometry::Point(1, 2, 0), hierarchyid::GetRoot()");
@@ -234,10 +265,14 @@ TEST_F(TSqlRoutines, TransactionsAndServerCommands) {
 TEST_F(AzureRoutines, SessionStatementRestrictions) {
   NEEDS_WHOLE_GRAMMAR();
   for (const char* input : {"SHUTDOWN WITH NOWAIT", "SET ANSI_NULLS ON", "BEGIN DISTRIBUTED TRAN", "KILL 5",
-                            "SET CONTEXT_INFO 0x01", "SETUSER", "CHECKPOINT"}) {
+                            "SET CONTEXT_INFO 0x01", "SETUSER", "CHECKPOINT", "SET @x::prop = 1",
+                            "SELECT geometry::Point(1, 2, 0)"}) {
     EXPECT_TRUE(Parse(input)) << input;
     EXPECT_NE(Messages().find("Restricted by SQL Azure compatibility subset of TSQL"), std::string::npos) << input;
   }
+  // Of the two options only ANSI_NULLS is outside the subset.
+  EXPECT_TRUE(Parse("SET ANSI_NULLS, QUOTED_IDENTIFIER OFF"));
+  EXPECT_EQ(ap_chunk_MessageCount(chunk), 1u) << Messages();
   for (const char* input : {"SET NOCOUNT ON", "USE db", "BEGIN TRAN", "SET ARITHABORT ON"}) {
     EXPECT_TRUE(Parse(input)) << input;
     EXPECT_EQ(Messages(), "") << input;
