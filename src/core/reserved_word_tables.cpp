@@ -17,6 +17,7 @@
 #include "dialects/pgsql/pg_parser.h"
 #include "dialects/pgsql/pg_separator_parser.h"
 #include "dialects/tsql/sybase_separator_parser.h"
+#include "dialects/tsql/tsql_parser.h"
 #include "dialects/tsql/tsql_separator_parser.h"
 #include "model/parser_factory.h"
 #include "rusk/rk_lock.h"
@@ -50,6 +51,7 @@ const TableSetup kTableSetups[] = {
     &setup_table<MySqlSeparatorParser>,
     &setup_table<MySqlParser>,
     &setup_table<TSqlSeparatorParser>,
+    &setup_table<TSqlParser>,
     &setup_table<UdbSeparatorParser>,
     &setup_table<zOSSeparatorParser>,
     &setup_table<OraSeparatorParser>,

@@ -165,6 +165,11 @@ class Node : public ChunkHeapFixed {
   unsigned int GetChildCount() const { return m_children.GetCount(); }
   Token* GetFirstToken() const { return m_first; }
   Token* GetLastToken() const { return m_last; }
+  // Moves the node's last token to `last` (a holder whose child list grew
+  // after it was built); null changes nothing.
+  void ExtendLastToken(Token* last) {
+    if (last != nullptr) m_last = last;
+  }
   // The chunk the node was made for; for most nodes that of the first
   // token, which is not stored again.
   Chunk* GetChunk() const {

@@ -18,6 +18,7 @@
 //   { YYGUARD; DEPRECATED($$, "10.1.0", "hint", "text"); VERSION($$, "9.0.1", "10.1.0", "", "", "alias"); }
 //   { YYGUARD; CONSTRAINT_CAT($$, 35); EXPR_CAT($1, 232); CAT($$, NODECAT_KIND, value); }
 //   { YYGUARD; CHECK_EVENT($8, 17); USEQ($$, 3, 289001); USEQ_DOMAIN($$, 289001); }
+//   { YYGUARD; BUILD($$, RPN_X, $1); NOT_SQL_AZURE($$); }     language-extension checks (ODBC_ONLY, SQL_AZURE_ONLY)
 //   { RESERVED_USE(!HAS_VALUE_CI($1, "COUNT"), $1, SEV_ERROR, "text"); YYGUARD; ... }   may return -93
 //   { YYGUARD; KEYWORD_NAME($1); }         keyword taken as a name (KEYWORD_NAME_AS($1, RPT_KeywordIdentifier))
 //   { YYGUARD; MESSAGE($1, SEV_WARNING, "text"); }           not exploring only; an error while
@@ -235,6 +236,12 @@ GLRString ScopeFeatureText(const AnyParserValue& word);
 #define UPPER_IS(v, word) ::ZK7NS::ora_act::UpperIs((v), (word))
 #define UPPER_IN(v, words) ::ZK7NS::ora_act::UpperIn((v), (words))
 #define TEXT_PLUS(v, tail) ::ZK7NS::ora_act::TextPlus((v), (tail))
+
+// Language-extension checks on the value's node (nothing for an empty
+// value): an error when the chunk's extension bits rule the construct out.
+#define NOT_SQL_AZURE(v) (v).IsNotSqlAzure()
+#define SQL_AZURE_ONLY(v) (v).IsSqlAzureOnly()
+#define ODBC_ONLY(v) (v).IsODBC()
 
 // Chunk root and chunk settings.
 #define SET_ROOT(v) ::ZK7NS::ora_act::SetRoot(this->GetCurrentChunk(), (v))

@@ -10,6 +10,10 @@ AnyParser* CreateTSqlParser(ParserRole role, unsigned int language) {
   (void)language;
   switch (role) {
     case PARSER_SEPARATOR: return new TSqlSeparatorParser();
+    // Temporary: TSqlParser is not yet the deep role of languages 20 and 21.
+    // Its grammar still lacks the definition and administration statements,
+    // so realistic scripts would get false syntax errors; tests drive the
+    // class directly until that grammar lands.
     case PARSER_STANDARD_DEEP: return nullptr;
     case PARSER_ALTERNATE_DEEP: return nullptr;
   }
