@@ -1,6 +1,7 @@
 /* Temporary rules: each is kept by the join only while no fragment defines
    its nonterminal, so that fragments written side by side build alone.
    Lines are only added, in alphabetical order. */
+assignment_clause : ZZ_STANDIN_NEVER ;
 call_statement : ZZ_STANDIN_NEVER ;
 column_name_list : ZZ_STANDIN_NEVER ;
 data_type : ZZ_STANDIN_NEVER ;
@@ -13,6 +14,8 @@ predicate : ZZ_STANDIN_NEVER ;
 qualified_name : ZZ_STANDIN_NEVER ;
 search_condition : ZZ_STANDIN_NEVER ;
 select_statement : ZZ_STANDIN_NEVER ;
+signal_statement : ZZ_STANDIN_NEVER ;
 sql_procedure_statement : ZZ_STANDIN_NEVER ;
 statement : ZZ_STANDIN_NEVER ;
 subselect : ZZ_STANDIN_NEVER ;
+xmltable_function : ZZ_STANDIN_NEVER ;
