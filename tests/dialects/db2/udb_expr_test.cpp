@@ -192,6 +192,10 @@ TEST_F(UdbFixture, FunctionCalls) {
        "/9.5.0//TRIM function", ""},
       {"TRIM(L FROM s)", "Expr(Expr(QName(TRIM ( ParamList(Param(ParamMode(L FROM) Expr(QName(s)))) ))))",
        "/9.5.0//TRIM function", ""},
+      {"OVERLAY(s PLACING 'ab' FROM 2 FOR 3 USING OCTETS)",
+       "Expr(Expr(QName(OVERLAY ( ParamList(Param(Expr(QName(s)) Todo(PLACING Expr('ab') FROM Expr(2) FOR Expr(3) "
+       "USING QName(OCTETS)))) ))))",
+       "/9.5.0//OVERLAY function", ""},
       {"xmlagg(x)", "Expr(Expr(QName(xmlagg ( ParamList(Param(Expr(QName(x)))) ))))", "/8.1.0//XMLAGG function", ""},
   });
   ValueTree(*this, "CHARACTER_LENGTH(s USING OCTETS)");
@@ -274,6 +278,13 @@ TEST_F(UdbFixture, XmlTableIsATableReference) {
       << Tree();
   EXPECT_EQ(Notes(), "/9.1.0//SELECT FROM XMLTABLE|/9.1.0//XMLTABLE function");
   EXPECT_EQ(Messages(), "");
+}
+
+TEST_F(UdbFixture, PartitionKeywordsCarryTheirNotes) {
+  Parse("CONNECT TO db IN EXCLUSIVE MODE ON SINGLE NODE");
+  EXPECT_EQ(Notes(), "/0/8.1.0/NODE");
+  Parse("CONNECT TO db IN EXCLUSIVE MODE ON SINGLE DBPARTITIONNUM");
+  EXPECT_EQ(Notes(), "/8.1.0//DBPARTITIONNUM");
 }
 
 TEST_F(UdbFixture, IdentifierRecovery) {

@@ -2,7 +2,7 @@
    named by a register or name word, the rejected name(ALL) and
    name(DISTINCT), the ODBC escape, aggregates with ALL or DISTINCT,
    COUNT(*), the built-ins with their own argument syntax (CHARACTER_LENGTH,
-   POSITION, SUBSTRING, TRIM, LISTAGG, ARRAY_AGG) and the OLAP
+   POSITION, SUBSTRING, OVERLAY, TRIM, LISTAGG, ARRAY_AGG) and the OLAP
    specifications. A name before "(" is read several ways at once; the class
    rules check the name on every thread and drop their reading when it does
    not fit while another reading lives. */
@@ -94,6 +94,9 @@ builtin_call
     | substring_name '(' expression FROM expression opt_for_expression USING unit_word ')'
       { YYGUARD; BUILD($4, RPN_Todo, $4, $5, $6, $7, $8); BUILD($3, RPN_Param, $3, $4); WRAP($3, RPN_ParamList);
         BUILD($$, RPN_QName, $1, $2, $3, $9); SUPPORTED($$, "9.5.0", "SUBSTRING function"); }
+    | overlay_name '(' expression PLACING expression FROM expression opt_for_expression USING unit_word ')'
+      { YYGUARD; BUILD($4, RPN_Todo, $4, $5, $6, $7, $8, $9, $10); BUILD($3, RPN_Param, $3, $4); WRAP($3, RPN_ParamList);
+        BUILD($$, RPN_QName, $1, $2, $3, $11); SUPPORTED($$, "9.5.0", "OVERLAY function"); }
     | trim_name '(' trim_spec string_constant FROM expression ')'
       { YYGUARD; BUILD($3, RPN_ParamMode, $3, $4, $5); BUILD($3, RPN_Param, $3, $6); WRAP($3, RPN_ParamList);
         BUILD($$, RPN_QName, $1, $2, $3, $7); SUPPORTED($$, "9.5.0", "TRIM function"); }
@@ -136,6 +139,9 @@ position_name
     ;
 substring_name
     : identifier [ UDB_NAME_CHECK($1, "substring", "Expecting SUBSTRING"); ]
+    ;
+overlay_name
+    : identifier [ UDB_NAME_CHECK($1, "overlay", "Expecting OVERLAY"); ]
     ;
 trim_name
     : identifier [ UDB_NAME_CHECK($1, "trim", "Expecting TRIM"); ]
