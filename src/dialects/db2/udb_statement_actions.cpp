@@ -7,7 +7,7 @@
 #include "model/node.h"
 
 namespace ZK7NS {
-namespace udb_act {
+namespace udb_stmt {
 namespace {
 
 // `text` equals one of the "|"-separated words of `list` (compared as is).
@@ -46,5 +46,5 @@ bool IsDefaultWord(const AnyParserValue& value) {
   return ora_act::FirstTokenIs(value, RPT_DEFAULT) && ora_act::UpperIs(value, "DEFAULT");
 }
 
-}  // namespace udb_act
+}  // namespace udb_stmt
 }  // namespace ZK7NS
