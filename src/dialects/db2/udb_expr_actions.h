@@ -1,27 +1,111 @@
-// Building blocks of the DB2 LUW name, type and expression rules: the
-// expression category codes and the helpers the grammar actions call.
+// Building blocks of the DB2 LUW name, type, expression and function-call
+// rules: the identifier error recovery, the function-name checks, the
+// type-name shapes and the category codes those rules add to the ones of
+// udb_query_actions.h.
 #ifndef ZK7_DIALECTS_DB2_UDB_EXPR_ACTIONS_H
 #define ZK7_DIALECTS_DB2_UDB_EXPR_ACTIONS_H
 
 #include "dialects/db2/udb_parser.h"
+#include "dialects/db2/udb_query_actions.h"
 #include "parser/grammar_actions.h"
 
 namespace ZK7NS {
-namespace udb_act {
+namespace udb_expr {
 
-// Expression category codes and flag bits.
+// Expression category codes of the primaries and calls.
 enum : unsigned int {
-  WITHIN_PARENS = 35, EQUAL = 40, NOT_EQUAL = 43, LESS_THAN = 44, LESS_THAN_OR_EQUAL = 45, GREATER_THAN = 46,
-  GREATER_THAN_OR_EQUAL = 47, LIKE_ = 103, IS_UNBOUNDED = 112, LOGICAL_OR = 151, LOGICAL_AND = 153,
-  LOGICAL_NOT = 154, UNARY_MINUS = 171, UNARY_PLUS = 172, FUNCTION_CALL = 201, QNAME = 203,
-  COLUMN_OR_REGISTER = 206, COLUMN = 207, REGISTER_ = 208, NUM_LITERAL = 212, DEFAULT_ = 218, BIND_VAR = 222,
-  LIST = 225, CURSOR_CONSTRUCTOR = 249,
-  NONBOOLEAN = 0x1000000, CONDITION = 0x2000000, CAN_BE_EQUAL = 0x4000000, NOT_FLAG = 0x80000000u
+  BOOLEAN_LITERAL = 211, ROWCHANGE = 227, CASE_ = 231, SEQUENCE_REF = 234, ARRAY_CONSTRUCTOR = 250
 };
 
-}  // namespace udb_act
+// Characters of a token's text that an "Invalid identifier" message quotes.
+constexpr unsigned long kMaxQuotedText = 1000;
+
+// Identifier recovery: `offending` is the token that stood where a name
+// belongs. 0 to go on (the token becomes an identifier), -93 to drop the
+// thread, -94 to stop the parse (the code-completion stop word). Runs on
+// every thread, building or not.
+int IdentifierRecovery(UdbParser& p, AnyParserValue& result, AnyParserValue& offending, bool trial);
+// Function-name check: 0 when the name's text is one of the blank-separated
+// lower-case `words` (case ignored); otherwise the message `text` at the
+// name (or -93 while other readings are alive and messages are off).
+int NameCheck(UdbParser& p, const AnyParserValue& name, const char* words, const GLRString& text);
+// The generic call's name must not be one of the functions with a syntax of
+// their own.
+int GenericNameCheck(UdbParser& p, const AnyParserValue& name);
+// SYSIBM "." in front of a type group: both become the first children of
+// the group's RPN_QName (SYSIBM of kind RPT_KeywordIdentifier).
+void QualifyType(Chunk* chunk, AnyParserValue& group, AnyParserValue& sysibm, AnyParserValue& dot);
+
+}  // namespace udb_expr
 }  // namespace ZK7NS
 
-#define UDB_CAT(v, code) EXPR_CAT((v), (code))
+#define UDB_BOOLEAN_LITERAL ::ZK7NS::udb_expr::BOOLEAN_LITERAL
+#define UDB_ROWCHANGE ::ZK7NS::udb_expr::ROWCHANGE
+#define UDB_CASE ::ZK7NS::udb_expr::CASE_
+#define UDB_SEQUENCE_REF_CAT ::ZK7NS::udb_expr::SEQUENCE_REF
+#define UDB_ARRAY_CONSTRUCTOR ::ZK7NS::udb_expr::ARRAY_CONSTRUCTOR
+
+// The value becomes RPN_Expr over it with a category.
+#define UDB_EXPR(v, code)  \
+  do {                     \
+    WRAP((v), RPN_Expr);   \
+    EXPR_CAT((v), (code)); \
+  } while (0)
+#define UDB_ID_RECOVERY(result, offending)                                                        \
+  do {                                                                                            \
+    int udb_rc_ = ::ZK7NS::udb_expr::IdentifierRecovery(*this, (result), (offending), yytrial); \
+    if (udb_rc_ != 0) return udb_rc_;                                                            \
+  } while (0)
+#define UDB_NAME_CHECK(name, words, text)                                                           \
+  do {                                                                                              \
+    int udb_rc_ = ::ZK7NS::udb_expr::NameCheck(*this, (name), (words), ::ZK7NS::GLRString(text)); \
+    if (udb_rc_ != 0) return udb_rc_;                                                              \
+  } while (0)
+#define UDB_NAME_CHECK_NOT(name)                                             \
+  do {                                                                       \
+    int udb_rc_ = ::ZK7NS::udb_expr::GenericNameCheck(*this, (name));      \
+    if (udb_rc_ != 0) return udb_rc_;                                       \
+  } while (0)
+// A one-word type name: RPN_QName over the word of kind RPT_KeywordIdentifier.
+#define UDB_TYPE_WORD(v)                      \
+  do {                                        \
+    RENAME((v), ::ZK7NS::RPT_KeywordIdentifier); \
+    WRAP((v), RPN_QName);                     \
+  } while (0)
+// A type name of several words: RPN_QName over RPN_Identifier over them.
+#define UDB_TYPE_WORDS(target, ...)                \
+  do {                                             \
+    BUILD((target), RPN_Identifier, __VA_ARGS__);  \
+    RENAME_KEYWORDS(target);                       \
+    WRAP((target), RPN_QName);                     \
+  } while (0)
+#define UDB_SYSIBM_TYPE(target, sysibm, dot, word)  \
+  do {                                              \
+    RENAME((sysibm), ::ZK7NS::RPT_KeywordIdentifier); \
+    RENAME((word), ::ZK7NS::RPT_KeywordIdentifier);   \
+    BUILD((target), RPN_QName, (sysibm), (dot), (word)); \
+  } while (0)
+#define UDB_QUALIFY_TYPE(group, sysibm, dot) \
+  ::ZK7NS::udb_expr::QualifyType(this->GetCurrentChunk(), (group), (sysibm), (dot))
+// NUMBER: the Oracle type is mapped.
+#define UDB_NUMBER_NOTE(v)                                                                                  \
+  do {                                                                                                      \
+    if (UPPER_IS((v), "NUMBER"))                                                                            \
+      MESSAGE((v), SEV_INFO, "This Oracle datatype is not IBM native and will be mapped, see IBM documentation."); \
+  } while (0)
+// A keyword standing as a type name: note, identifier kind, RPN_QName.
+#define UDB_KEYWORD_TYPE(v)                  \
+  do {                                       \
+    UDB_KEYWORD_NOTE(v);                     \
+    RENAME((v), ::ZK7NS::RPT_Identifier_);   \
+    WRAP((v), RPN_QName);                    \
+  } while (0)
+// A sequence reference: RPN_Expr over its parts with its notes.
+#define UDB_SEQUENCE_REF(target, ...)                              \
+  do {                                                             \
+    BUILD((target), RPN_Expr, __VA_ARGS__);                        \
+    EXPR_CAT((target), UDB_SEQUENCE_REF_CAT);                          \
+    SUPPORTED((target), "7.2.0", "Sequence reference");            \
+  } while (0)
 
 #endif

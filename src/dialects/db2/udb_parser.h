@@ -34,6 +34,7 @@ class UdbParser : public AnyUdbParser {
   // declaration chunk) and the labels-off flag (set with a PL/SQL entry on
   // the language stack; only Init clears it).
   void SetExtendedWords(bool on) { m_extended_words = on; }
+  void SetExtendedWordMode(bool on) { m_extended_words = on; }
   bool ExtendedWords() const { return m_extended_words; }
   void SetLabelsOff() { m_labels_off = 1; }
   bool LabelsOff() const { return m_labels_off != 0; }

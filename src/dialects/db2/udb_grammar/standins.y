@@ -17,7 +17,6 @@ qualified_name : ZZ_STANDIN_NEVER ;
 search_condition : ZZ_STANDIN_NEVER ;
 select_statement : ZZ_STANDIN_NEVER ;
 signal_statement : ZZ_STANDIN_NEVER ;
-special_register : ZZ_STANDIN_NEVER ;
 sql_procedure_statement : ZZ_STANDIN_NEVER ;
 statement : ZZ_STANDIN_NEVER ;
 subselect : ZZ_STANDIN_NEVER ;
