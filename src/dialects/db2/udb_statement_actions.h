@@ -23,7 +23,7 @@ bool TextIn(const AnyParserValue& value, const char* words);
 bool UnquotedLowerIn(const AnyParserValue& value, const char* texts);
 // The value's rebuilt text holds a comma.
 bool TextHasComma(const AnyParserValue& value);
-// The value is the keyword DEFAULT alone.
+// The value is the word DEFAULT alone (not quoted).
 bool IsDefaultWord(const AnyParserValue& value);
 
 }  // namespace udb_stmt
