@@ -42,6 +42,8 @@ TEST_F(UdbFixture, SelectListsAndAliases) {
       // FROM read as an alias dies while the FROM clause reading lives; another
       // keyword of the group is an alias with a note.
       {"SELECT a FROM tab", "Select(" + Query("a", "tab") + ")", "", ""},
+      // One-letter words are keywords too: names through the recovery.
+      {"SELECT A FROM T", "Select(" + Query("A", "T") + ")", "", ""},
       {"SELECT a ORDER FROM tab",
        "Select(Expr(" + SelectOf(Item(Col("a") + " Alias(QName(ORDER))")) + " " + From("tab") + "))", "",
        "3:The name of the identifier might conflict with a keyword"},

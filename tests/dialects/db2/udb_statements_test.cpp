@@ -271,4 +271,20 @@ TEST_F(UdbFixture, TransactionsAndLockTable) {
   });
 }
 
+// Argument lists of function calls: named arguments and DEFAULT carry their
+// notes (for CALL see above).
+TEST_F(UdbFixture, FunctionArguments) {
+  const std::string from = " From(FROM TableRefList(TableRef(Expr(QName(t)))))))";
+  RunCases(*this, {
+      {"SELECT f(x => 1) FROM t",
+       "Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(f ( ParamList(Param("
+       "ParamName(x =>) Expr(1))) )))))))" + from,
+       "/9.7.2//Named parameter for functions", ""},
+      {"SELECT f(DEFAULT, 2) FROM t",
+       "Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(f ( ParamList(Param("
+       "Expr(QName(DEFAULT))) , Param(Expr(2))) )))))))" + from,
+       "/9.7.0//Default value for a parameter", ""},
+  });
+}
+
 }  // namespace
