@@ -5,6 +5,7 @@
 // notes, messages and list-count checks.
 #include <string>
 
+#include "dialects/db2/udb_query_actions.h"
 #include "udb_fixture.h"
 
 namespace {
@@ -371,6 +372,30 @@ TEST_F(UdbFixture, OperatorCategories) {
                                SelectOf(Item("Expr(QName(" + Col("a") + " -> ff ( ParamList(Param(" + Num("1") + ")) )))") +
                                         " , " + Item("Expr(QName(" + Col("a") + " .. gg))")) +
                                " " + From("tab") + "))");
+}
+
+// The alternate information of an INSERT: a plain SELECT source gives none,
+// any other text is grouped as the column values, none stays none.
+TEST_F(UdbFixture, InsertAlternateText) {
+  Parse("INSERT INTO tab VALUES (1)");
+  struct AltCase {
+    const char* source;
+    const char* result;
+    const char* expected;
+  };
+  const AltCase cases[] = {
+      {"abc", "abc", "[cols-values]{abc}"},
+      {"[op-r-SELECT]{}", "abc", ""},
+      {"abc", "", ""},
+  };
+  for (const AltCase& c : cases) {
+    ZK7NS::AnyParserValue source{}, result{};
+    source.chunk = result.chunk = chunk;
+    source.AltSetString(c.source, false);
+    result.AltSetString(c.result, false);
+    ZK7NS::udb_query::InsertAlternateText(result, source);
+    EXPECT_EQ(std::string(result.AltGetString().data()), c.expected) << c.source << " / " << c.result;
+  }
 }
 
 }  // namespace
