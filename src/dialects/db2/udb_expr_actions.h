@@ -66,6 +66,13 @@ void QualifyType(Chunk* chunk, AnyParserValue& group, AnyParserValue& sysibm, An
     int udb_rc_ = ::ZK7NS::udb_expr::GenericNameCheck(*this, (name));      \
     if (udb_rc_ != 0) return udb_rc_;                                       \
   } while (0)
+// ARRAY[...]: the word before "[" must spell ARRAY; it takes the kind
+// RPT_ARRAY on the winning path.
+#define UDB_ARRAY_CHECK(word)                                                     \
+  do {                                                                            \
+    if (!HAS_VALUE_CI((word), "ARRAY")) MESSAGE((word), SEV_ERROR, EXPECTING_TEXT("ARRAY")); \
+    if (!yytrial && HAS_VALUE_CI((word), "ARRAY")) RENAME((word), ::ZK7NS::RPT_ARRAY); \
+  } while (0)
 // A one-word type name: RPN_QName over the word of kind RPT_KeywordIdentifier.
 #define UDB_TYPE_WORD(v)                      \
   do {                                        \

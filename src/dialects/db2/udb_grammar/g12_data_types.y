@@ -29,16 +29,13 @@ column_type
     | SYSIBM '.' type_core { YYGUARD; UDB_QUALIFY_TYPE($3, $1, $2); $$ = $3; }
     | XML { YYGUARD; UDB_TYPE_WORD($1); $$ = $1; }
     | DB2SECURITYLABEL { YYGUARD; UDB_TYPE_WORD($1); $$ = $1; }
-    | identifier sysproc_marker '.' DB2SECURITYLABEL
-      { YYGUARD; RENAME($1, RPT_KeywordIdentifier); RENAME($4, RPT_KeywordIdentifier);
-        BUILD($$, RPN_QName, $1, $3, $4); }
+    | identifier '.' DB2SECURITYLABEL
+      [ if (!HAS_VALUE_CI($1, "SYSPROC")) MESSAGE($1, SEV_ERROR, EXPECTING_TEXT("SYSPROC")); YYGUARD;
+        RENAME($1, RPT_KeywordIdentifier); RENAME($3, RPT_KeywordIdentifier); BUILD($$, RPN_QName, $1, $2, $3); ]
+    | SYSPROC '.' DB2SECURITYLABEL
+      { YYGUARD; RENAME($1, RPT_KeywordIdentifier); RENAME($3, RPT_KeywordIdentifier); BUILD($$, RPN_QName, $1, $2, $3); }
     | REF '(' name2 ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); DATATYPE_CAT($$, 40); }
     | name2
-    ;
-
-/* The qualifier of DB2SECURITYLABEL must be SYSPROC (checked on every thread). */
-sysproc_marker
-    : [ if (!HAS_VALUE_CI($0, "SYSPROC")) MESSAGE($0, SEV_ERROR, EXPECTING_TEXT("SYSPROC")); ]
     ;
 
 /* The types that SYSIBM may qualify. */

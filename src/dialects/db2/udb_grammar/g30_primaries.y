@@ -82,20 +82,21 @@ array_element
 /* ARRAY[...]: the word before "[" must spell ARRAY. */
 array_constructor
     : array_word '[' ']'
-      { YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3); EXPR_CAT($$, UDB_ARRAY_CONSTRUCTOR);
-        SUPPORTED($$, "9.5.0", "Array element specification"); }
+      [ UDB_ARRAY_CHECK($1); YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3); EXPR_CAT($$, UDB_ARRAY_CONSTRUCTOR);
+        SUPPORTED($$, "9.5.0", "Array element specification"); ]
     | array_word '[' array_elements ']'
-      { YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3, $4); EXPR_CAT($$, UDB_ARRAY_CONSTRUCTOR);
-        SUPPORTED($$, "9.5.0", "Array element specification"); }
+      [ UDB_ARRAY_CHECK($1); YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3, $4); EXPR_CAT($$, UDB_ARRAY_CONSTRUCTOR);
+        SUPPORTED($$, "9.5.0", "Array element specification"); ]
     | array_word '[' fullselect ']'
-      { YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3, $4); EXPR_CAT($$, UDB_ARRAY_CONSTRUCTOR);
-        SUPPORTED($$, "9.5.0", "Array element specification"); }
+      [ UDB_ARRAY_CHECK($1); YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3, $4); EXPR_CAT($$, UDB_ARRAY_CONSTRUCTOR);
+        SUPPORTED($$, "9.5.0", "Array element specification"); ]
     ;
 
+/* The word before "[" of a constructor must spell ARRAY: checked once the
+   constructor is read, when a rival reading (an element of a name) has
+   ended. */
 array_word
     : identifier
-      [ if (!HAS_VALUE_CI($1, "ARRAY")) MESSAGE($1, SEV_ERROR, EXPECTING_TEXT("ARRAY")); YYGUARD;
-        if (HAS_VALUE_CI($1, "ARRAY")) RENAME($1, RPT_ARRAY); ]
     ;
 
 array_elements

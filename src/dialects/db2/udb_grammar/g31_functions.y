@@ -18,14 +18,16 @@ function_call
     | count_star_call { YYGUARD; UDB_EXPR($1, UDB_FUNCTION_CALL); $$ = $1; }
     | builtin_call { YYGUARD; UDB_EXPR($1, UDB_FUNCTION_CALL); $$ = $1; }
     | olap_call { YYGUARD; UDB_EXPR($1, UDB_FUNCTION_CALL); $$ = $1; }
+    | xml_function { YYGUARD; UDB_EXPR($1, UDB_FUNCTION_CALL); $$ = $1; }
     ;
 
 generic_call
     : identifier argument_list [ UDB_NAME_CHECK_NOT($1); YYGUARD; BUILD($$, TMP_LIST, $1, $2); ]
     | call_name_word argument_list { YYGUARD; RENAME($1, RPT_Identifier_); BUILD($$, TMP_LIST, $1, $2); }
     | identifier '.' identifier argument_list [ UDB_NAME_CHECK_NOT($3); YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); ]
-    | identifier sysibm_marker '.' identifier '.' identifier argument_list
-      { YYGUARD; BUILD($$, TMP_LIST, $1, $3, $4, $5, $6, $7); }
+    | identifier '.' identifier '.' identifier argument_list
+      [ if (HAS_VALUE_CI($1, "SYSIBM")) MESSAGE($1, SEV_ERROR, "Not expecting SYSIBM"); YYGUARD;
+        BUILD($$, TMP_LIST, $1, $2, $3, $4, $5, $6); ]
     | identifier '(' quantifier_word ')'
       [ MESSAGE($2, SEV_ERROR, "Not expecting ALL or DISTINCT as function name"); YYGUARD;
         BUILD($$, TMP_LIST, $1, $2, $3, $4); ]
@@ -38,10 +40,6 @@ generic_call
 call_name_word
     : name_word
     | register_word
-    ;
-
-sysibm_marker
-    : [ if (HAS_VALUE_CI($0, "SYSIBM")) MESSAGE($0, SEV_ERROR, "Not expecting SYSIBM"); ]
     ;
 
 quantifier_word
@@ -162,6 +160,8 @@ olap_call
         BUILD($$, RPN_QName, $1, $2, $4); }
     | over_call OVER '(' opt_partition_by ')'
       { YYGUARD; BUILD($2, RPN_AnalyticFunctionClause, $2, $3, $4, $5); APPEND($1, $2); $$ = $1; }
+    | over_call OVER '(' opt_partition_by olap_window ')'
+      { YYGUARD; BUILD($2, RPN_AnalyticFunctionClause, $2, $3, $4, $5, $6); APPEND($1, $2); $$ = $1; }
     | over_call OVER '(' opt_partition_by olap_order_by opt_olap_window ')'
       { YYGUARD; BUILD($2, RPN_AnalyticFunctionClause, $2, $3, $4, $5, $6, $7); APPEND($1, $2); $$ = $1; }
     ;
@@ -244,7 +244,11 @@ olap_direction
 
 opt_olap_window
     : { }
-    | ROWS window_bound { YYGUARD; BUILD($1, RPN_OlapRows, $1, $2); BUILD($$, RPN_OlapWindow, $1); }
+    | olap_window
+    ;
+
+olap_window
+    : ROWS window_bound { YYGUARD; BUILD($1, RPN_OlapRows, $1, $2); BUILD($$, RPN_OlapWindow, $1); }
     | ROWS BETWEEN window_start AND window_end
       { YYGUARD; BUILD($1, RPN_OlapRows, $1, $2, $3, $4, $5); BUILD($$, RPN_OlapWindow, $1); }
     | RANGE window_bound { YYGUARD; BUILD($1, RPN_OlapRange, $1, $2); BUILD($$, RPN_OlapWindow, $1); }
