@@ -184,8 +184,6 @@ TEST_F(UdbFixture, TableReferences) {
        sel + "TableRef(Expr(QName(UNNEST ( Expr(" + Col("ar") +
            ") ))) WithOrdinality(WITH ORDINALITY) Alias(AS q ( Column(QName(x)) , Column(QName(y)) )))" + end,
        "/9.5.0//Collection derived table", ""},
-      {"SELECT a FROM nest(ar) AS q", sel + "TableRef(Expr(QName(nest ( Expr(" + Col("ar") + ") ))) Alias(AS q))" + end,
-       "/9.5.0//Collection derived table", "1:Expecting UNNEST"},
       {"SELECT a FROM FINAL TABLE (INSERT INTO tab VALUES (1))",
        sel + "TableRef(TableRefDataChangeClause(FINAL TABLE ( Stmt(Insert(INSERT InsertInto(INTO TableRefList(TableRef(Expr(QName(tab))))) "
              "Expr(ValuesClause(VALUES ( Expr(" + Num("1") + ") ))))) )))" + end,
@@ -221,6 +219,10 @@ TEST_F(UdbFixture, TableReferences) {
            Col("a") + " = " + Col("bb") + "))) ))" + end,
        "", ""},
   });
+  // Another function name there is neither UNNEST nor XMLTABLE: no reading
+  // survives.
+  EXPECT_FALSE(Parse("SELECT a FROM nest(ar) AS q"));
+  EXPECT_NE(Messages().find("1:Expecting"), std::string::npos);
 }
 
 TEST_F(UdbFixture, GroupBy) {
@@ -340,7 +342,8 @@ TEST_F(UdbFixture, ConditionCategories) {
       // 256 is_xml_validated, 203 for XMLEXISTS, 0x8000C8 for a cursor state.
       {"a IS VALIDATED AND XMLEXISTS ('$d/x' PASSING dd AS \"d\") AND cur IS NOT FOUND",
        "Expr#33554585(Expr#153(Expr#256(Expr#16777422(QName(a)) IS VALIDATED) AND Expr#203(QName(XMLEXISTS ( "
-       "ParamList(Param('$d/x')) XmlqueryArgsClause(PASSING Expr#16777422(QName(dd)) AS \"d\") )))) AND "
+       "ParamList(Param('$d/x')) XmlqueryArgsClause(XmlPassingClause(PASSING XmlqueryArg(Expr#16777422(QName(dd)) "
+       "Alias(AS QName(\"d\"))))) )))) AND "
        "Expr#8388808(cur IS NOT FOUND))"},
   };
   const std::string head = "Select(Expr#232(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr#16777422(QName(a)))))) "
