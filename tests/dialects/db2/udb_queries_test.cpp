@@ -377,6 +377,19 @@ TEST_F(UdbFixture, OperatorCategories) {
                                " " + From("tab") + "))");
 }
 
+// With the DB2 PL/SQL extension the hierarchical and PL/SQL forms draw no
+// language-extension message.
+TEST_F(UdbFixture, PlSqlExtension) {
+  const char* inputs[] = {"SELECT a FROM tab CONNECT BY PRIOR a = bb ORDER SIBLINGS BY a",
+                          "SELECT a BULK COLLECT INTO xx FROM tab", "SELECT a FROM tab WHERE a (+) = bb"};
+  for (const char* in : inputs) {
+    Reset(in, 1);
+    chunk->SetLanguageExtensions(chunk->GetLanguageExtensions() | 8);
+    EXPECT_TRUE(p.DeepParse(false, chunk, 0)) << in;
+    EXPECT_EQ(Messages(), "") << in;
+  }
+}
+
 // The alternate information of an INSERT: a plain SELECT source gives none,
 // any other text is grouped as the column values, none stays none.
 TEST_F(UdbFixture, InsertAlternateText) {
