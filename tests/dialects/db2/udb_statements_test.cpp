@@ -84,6 +84,10 @@ TEST_F(UdbFixture, SetSpecialRegisters) {
       {"SET CURRENT IMPLICIT XMLPARSE OPTION = 'strip  whitespace'",
        "Set(SET CURRENT IMPLICIT XMLPARSE OPTION = 'strip  whitespace')",
        "/9.1.0//SET CURRENT IMPLICIT XMLPARSE OPTION", "1:Expecting: 'PRESERVE WHITESPACE', 'STRIP WHITESPACE'"},
+      // Only a string literal is checked; a variable is taken as it is.
+      {"SET CURRENT IMPLICIT XMLPARSE OPTION = :opt",
+       "Set(SET CURRENT IMPLICIT XMLPARSE OPTION = QName(HostVariable(: opt)))",
+       "/9.1.0//SET CURRENT IMPLICIT XMLPARSE OPTION", ""},
       {"SET ISOLATION TO DIRTY READ",
        "Set(SET ISOLATION TO DIRTY READ)",
        "/8.1.2//SET ISOLATION|/0//Compatibility: 'DIRTY READ'|/0//Compatibility: 'TO' instead of assignment sign", ""},
