@@ -12,7 +12,7 @@ chunk_content
     | statement
     | call_statement { YYGUARD; SUPPORTED($1, "8.1.0", "Dynamically prepared CALL statement"); }
     | chunk_comment
-    | directive { YYGUARD; WRAP($1, RPN_Stmt); }
+    | directive { YYGUARD; WRAP($1, RPN_Stmt); $$ = $1; }
     ;
 
 chunk_comment
