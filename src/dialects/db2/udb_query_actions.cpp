@@ -7,7 +7,7 @@
 #include "model/node.h"
 
 namespace ZK7NS {
-namespace udb_act {
+namespace udb_query {
 
 bool OneCharacterString(const AnyParserValue& value) {
   GLRString t = ora_act::Text(value);
@@ -54,5 +54,5 @@ void KeywordNote(AnyParser& p, const AnyParserValue& value) {
   ora_act::Message(p, value, SEV_INFO, GLRString("The name of the identifier might conflict with a keyword"));
 }
 
-}  // namespace udb_act
+}  // namespace udb_query
 }  // namespace ZK7NS

@@ -8,7 +8,7 @@
 #include "parser/grammar_actions.h"
 
 namespace ZK7NS {
-namespace udb_act {
+namespace udb_query {
 
 // Expression category codes (low 12 bits) and flag bits.
 enum : unsigned int {
@@ -42,79 +42,79 @@ void InsertAlternateText(AnyParserValue& result, const AnyParserValue& source);
 // Information note that a keyword stands as a name (the value keeps its kind).
 void KeywordNote(AnyParser& p, const AnyParserValue& value);
 
-}  // namespace udb_act
+}  // namespace udb_query
 }  // namespace ZK7NS
 
-#define UDB_WITHIN_PARENS ::ZK7NS::udb_act::WITHIN_PARENS
-#define UDB_VALUES_CLAUSE ::ZK7NS::udb_act::VALUES_CLAUSE
-#define UDB_EQUAL ::ZK7NS::udb_act::EQUAL
-#define UDB_NOT_EQUAL ::ZK7NS::udb_act::NOT_EQUAL
-#define UDB_LESS_THAN ::ZK7NS::udb_act::LESS_THAN
-#define UDB_LESS_THAN_OR_EQUAL ::ZK7NS::udb_act::LESS_THAN_OR_EQUAL
-#define UDB_GREATER_THAN ::ZK7NS::udb_act::GREATER_THAN
-#define UDB_GREATER_THAN_OR_EQUAL ::ZK7NS::udb_act::GREATER_THAN_OR_EQUAL
-#define UDB_BETWEEN ::ZK7NS::udb_act::BETWEEN_
-#define UDB_EXISTS ::ZK7NS::udb_act::EXISTS_
-#define UDB_IN ::ZK7NS::udb_act::IN_CAT
-#define UDB_LIKE ::ZK7NS::udb_act::LIKE_
-#define UDB_IS_NULL ::ZK7NS::udb_act::IS_NULL
-#define UDB_IS_OF_TYPE ::ZK7NS::udb_act::IS_OF_TYPE
-#define UDB_LOGICAL_OR ::ZK7NS::udb_act::LOGICAL_OR
-#define UDB_LOGICAL_AND ::ZK7NS::udb_act::LOGICAL_AND
-#define UDB_LOGICAL_NOT ::ZK7NS::udb_act::LOGICAL_NOT
-#define UDB_MUL ::ZK7NS::udb_act::MUL
-#define UDB_DIV ::ZK7NS::udb_act::DIV
-#define UDB_PLUS ::ZK7NS::udb_act::PLUS
-#define UDB_MINUS ::ZK7NS::udb_act::MINUS
-#define UDB_STRING_CONCAT ::ZK7NS::udb_act::STRING_CONCAT
-#define UDB_CONNECT_BY_ROOT ::ZK7NS::udb_act::CONNECT_BY_ROOT_
-#define UDB_UNARY_MINUS ::ZK7NS::udb_act::UNARY_MINUS
-#define UDB_UNARY_PLUS ::ZK7NS::udb_act::UNARY_PLUS
-#define UDB_PRIOR ::ZK7NS::udb_act::PRIOR_
-#define UDB_INTERVAL ::ZK7NS::udb_act::INTERVAL_
-#define UDB_OUTER_JOIN ::ZK7NS::udb_act::OUTER_JOIN
-#define UDB_FUNCTION_CALL ::ZK7NS::udb_act::FUNCTION_CALL
-#define UDB_QNAME ::ZK7NS::udb_act::QNAME
-#define UDB_COLUMN_OR_REGISTER ::ZK7NS::udb_act::COLUMN_OR_REGISTER
-#define UDB_REGISTER ::ZK7NS::udb_act::REGISTER_
-#define UDB_STRING_LITERAL ::ZK7NS::udb_act::STRING_LITERAL
-#define UDB_HEX_LITERAL ::ZK7NS::udb_act::HEX_LITERAL
-#define UDB_NUM_LITERAL ::ZK7NS::udb_act::NUM_LITERAL
-#define UDB_BIND_VAR ::ZK7NS::udb_act::BIND_VAR
-#define UDB_LIST ::ZK7NS::udb_act::LIST
-#define UDB_ROWLIST ::ZK7NS::udb_act::ROWLIST
-#define UDB_EMPTY_LIST ::ZK7NS::udb_act::EMPTY_LIST
-#define UDB_QUERY ::ZK7NS::udb_act::QUERY
-#define UDB_Q_UNION ::ZK7NS::udb_act::Q_UNION
-#define UDB_Q_INTERSECT ::ZK7NS::udb_act::Q_INTERSECT
-#define UDB_Q_EXCEPT ::ZK7NS::udb_act::Q_EXCEPT
-#define UDB_IS_XML_VALIDATED ::ZK7NS::udb_act::IS_XML_VALIDATED
-#define UDB_CURSOR_ATTRIBUTE ::ZK7NS::udb_act::CURSOR_ATTRIBUTE
-#define UDB_NONBOOLEAN ::ZK7NS::udb_act::NONBOOLEAN
-#define UDB_CONDITION ::ZK7NS::udb_act::CONDITION
-#define UDB_CAN_BE_EQUAL ::ZK7NS::udb_act::CAN_BE_EQUAL
-#define UDB_ALL_BIT ::ZK7NS::udb_act::ALL_BIT
-#define UDB_ANY_BIT ::ZK7NS::udb_act::ANY_BIT
-#define UDB_SOME_BIT ::ZK7NS::udb_act::SOME_BIT
+#define UDB_WITHIN_PARENS ::ZK7NS::udb_query::WITHIN_PARENS
+#define UDB_VALUES_CLAUSE ::ZK7NS::udb_query::VALUES_CLAUSE
+#define UDB_EQUAL ::ZK7NS::udb_query::EQUAL
+#define UDB_NOT_EQUAL ::ZK7NS::udb_query::NOT_EQUAL
+#define UDB_LESS_THAN ::ZK7NS::udb_query::LESS_THAN
+#define UDB_LESS_THAN_OR_EQUAL ::ZK7NS::udb_query::LESS_THAN_OR_EQUAL
+#define UDB_GREATER_THAN ::ZK7NS::udb_query::GREATER_THAN
+#define UDB_GREATER_THAN_OR_EQUAL ::ZK7NS::udb_query::GREATER_THAN_OR_EQUAL
+#define UDB_BETWEEN ::ZK7NS::udb_query::BETWEEN_
+#define UDB_EXISTS ::ZK7NS::udb_query::EXISTS_
+#define UDB_IN ::ZK7NS::udb_query::IN_CAT
+#define UDB_LIKE ::ZK7NS::udb_query::LIKE_
+#define UDB_IS_NULL ::ZK7NS::udb_query::IS_NULL
+#define UDB_IS_OF_TYPE ::ZK7NS::udb_query::IS_OF_TYPE
+#define UDB_LOGICAL_OR ::ZK7NS::udb_query::LOGICAL_OR
+#define UDB_LOGICAL_AND ::ZK7NS::udb_query::LOGICAL_AND
+#define UDB_LOGICAL_NOT ::ZK7NS::udb_query::LOGICAL_NOT
+#define UDB_MUL ::ZK7NS::udb_query::MUL
+#define UDB_DIV ::ZK7NS::udb_query::DIV
+#define UDB_PLUS ::ZK7NS::udb_query::PLUS
+#define UDB_MINUS ::ZK7NS::udb_query::MINUS
+#define UDB_STRING_CONCAT ::ZK7NS::udb_query::STRING_CONCAT
+#define UDB_CONNECT_BY_ROOT ::ZK7NS::udb_query::CONNECT_BY_ROOT_
+#define UDB_UNARY_MINUS ::ZK7NS::udb_query::UNARY_MINUS
+#define UDB_UNARY_PLUS ::ZK7NS::udb_query::UNARY_PLUS
+#define UDB_PRIOR ::ZK7NS::udb_query::PRIOR_
+#define UDB_INTERVAL ::ZK7NS::udb_query::INTERVAL_
+#define UDB_OUTER_JOIN ::ZK7NS::udb_query::OUTER_JOIN
+#define UDB_FUNCTION_CALL ::ZK7NS::udb_query::FUNCTION_CALL
+#define UDB_QNAME ::ZK7NS::udb_query::QNAME
+#define UDB_COLUMN_OR_REGISTER ::ZK7NS::udb_query::COLUMN_OR_REGISTER
+#define UDB_REGISTER ::ZK7NS::udb_query::REGISTER_
+#define UDB_STRING_LITERAL ::ZK7NS::udb_query::STRING_LITERAL
+#define UDB_HEX_LITERAL ::ZK7NS::udb_query::HEX_LITERAL
+#define UDB_NUM_LITERAL ::ZK7NS::udb_query::NUM_LITERAL
+#define UDB_BIND_VAR ::ZK7NS::udb_query::BIND_VAR
+#define UDB_LIST ::ZK7NS::udb_query::LIST
+#define UDB_ROWLIST ::ZK7NS::udb_query::ROWLIST
+#define UDB_EMPTY_LIST ::ZK7NS::udb_query::EMPTY_LIST
+#define UDB_QUERY ::ZK7NS::udb_query::QUERY
+#define UDB_Q_UNION ::ZK7NS::udb_query::Q_UNION
+#define UDB_Q_INTERSECT ::ZK7NS::udb_query::Q_INTERSECT
+#define UDB_Q_EXCEPT ::ZK7NS::udb_query::Q_EXCEPT
+#define UDB_IS_XML_VALIDATED ::ZK7NS::udb_query::IS_XML_VALIDATED
+#define UDB_CURSOR_ATTRIBUTE ::ZK7NS::udb_query::CURSOR_ATTRIBUTE
+#define UDB_NONBOOLEAN ::ZK7NS::udb_query::NONBOOLEAN
+#define UDB_CONDITION ::ZK7NS::udb_query::CONDITION
+#define UDB_CAN_BE_EQUAL ::ZK7NS::udb_query::CAN_BE_EQUAL
+#define UDB_ALL_BIT ::ZK7NS::udb_query::ALL_BIT
+#define UDB_ANY_BIT ::ZK7NS::udb_query::ANY_BIT
+#define UDB_SOME_BIT ::ZK7NS::udb_query::SOME_BIT
 
-#define UDB_ONE_CHARACTER_STRING(v) ::ZK7NS::udb_act::OneCharacterString(v)
-#define UDB_LOWER_IS(v, lower) ::ZK7NS::udb_act::LowerIs((v), (lower))
-#define UDB_INSERT_SOURCE(v) ::ZK7NS::udb_act::DissolveValuesSource(v)
+#define UDB_ONE_CHARACTER_STRING(v) ::ZK7NS::udb_query::OneCharacterString(v)
+#define UDB_LOWER_IS(v, lower) ::ZK7NS::udb_query::LowerIs((v), (lower))
+#define UDB_INSERT_SOURCE(v) ::ZK7NS::udb_query::DissolveValuesSource(v)
 #define UDB_INSERT_ALT(result, source) \
   do {                                 \
-    if (yyalt) ::ZK7NS::udb_act::InsertAlternateText((result), (source)); \
+    if (yyalt) ::ZK7NS::udb_query::InsertAlternateText((result), (source)); \
   } while (0)
-#define UDB_KEYWORD_NOTE(v) ::ZK7NS::udb_act::KeywordNote(*this, (v))
+#define UDB_KEYWORD_NOTE(v) ::ZK7NS::udb_query::KeywordNote(*this, (v))
 // The DB2 PL/SQL language-extension check on a value.
 #define UDB_PLSQL_CHECK(v) (v).IsDB2PlSql()
 // NOT of a predicate: its leaf carries the negation flag into the node.
 #define UDB_NOT_FLAG(v)                            \
   do {                                             \
-    if (!IS_EMPTY(v)) EXPR_CAT((v), ::ZK7NS::udb_act::NOT_FLAG); \
+    if (!IS_EMPTY(v)) EXPR_CAT((v), ::ZK7NS::udb_query::NOT_FLAG); \
   } while (0)
 #define UDB_NOT_FLAG_ON(target, v)                 \
   do {                                             \
-    if (!IS_EMPTY(v)) EXPR_CAT((target), ::ZK7NS::udb_act::NOT_FLAG); \
+    if (!IS_EMPTY(v)) EXPR_CAT((target), ::ZK7NS::udb_query::NOT_FLAG); \
   } while (0)
 // The VALUES clause node v becomes the values_clause RPN_Expr under a
 // query RPN_Expr in target.

@@ -7,7 +7,7 @@
 #include "model/node.h"
 
 namespace ZK7NS {
-namespace udb_act {
+namespace udb_stmt {
 namespace {
 
 // `text` equals one of the "|"-separated words of `list` (compared as is).
@@ -42,9 +42,9 @@ bool UnquotedLowerIn(const AnyParserValue& value, const char* texts) {
 
 bool TextHasComma(const AnyParserValue& value) { return ora_act::Text(value).InLowercase().Find(',') >= 0; }
 
-bool IsDefaultWord(const AnyParserValue& value) {
-  return ora_act::FirstTokenIs(value, RPT_DEFAULT) && ora_act::UpperIs(value, "DEFAULT");
-}
+// The keyword may reach here renamed to an identifier (a name in operand
+// position); a quoted "DEFAULT" keeps its quotes in the text.
+bool IsDefaultWord(const AnyParserValue& value) { return ora_act::UpperIs(value, "DEFAULT"); }
 
-}  // namespace udb_act
+}  // namespace udb_stmt
 }  // namespace ZK7NS

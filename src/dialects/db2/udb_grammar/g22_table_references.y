@@ -101,7 +101,7 @@ table_name_expression
 /* A keyword standing as a table name. */
 keyword_table_name
     : table_name_keyword
-      { YYGUARD; RENAME($1, RPT_Identifier_); WRAP($1, RPN_QName); WRAP($1, RPN_Expr); EXPR_CAT($1, UDB_QNAME); }
+      { YYGUARD; RENAME($1, RPT_Identifier_); WRAP($1, RPN_QName); WRAP($1, RPN_Expr); EXPR_CAT($1, UDB_QNAME); $$ = $1; }
     ;
 
 table_name_keyword

@@ -217,11 +217,17 @@ lock_kind
 /* ---- MERGE ---- */
 
 merge_statement
-    : MERGE INTO insert_target opt_merge_correlation USING table_reference ON search_condition merge_when_list
+    : MERGE INTO merge_target opt_merge_correlation USING table_reference ON search_condition merge_when_list
       opt_merge_else opt_statement_isolation
       { YYGUARD; APPEND($3, $4); BUILD($2, RPN_MergeInto, $2, $3); BUILD($5, RPN_MergeUsing, $5, $6);
         BUILD($7, RPN_MergeOn, $7, $8); BUILD($1, RPN_Merge, $1, $2, $5, $7, $9, $10, $11);
         BUILD($$, RPN_Stmt, $1); SUPPORTED($$, "8.1.2", "MERGE statement"); }
+    ;
+
+/* The target of MERGE: that of INSERT without the list node. */
+merge_target
+    : table_name_expression { YYGUARD; WRAP($1, RPN_TableRef); $$ = $1; }
+    | '(' fullselect ')' { YYGUARD; BUILD($$, RPN_TableRef, $1, $2, $3); SUPPORTED($$, "8.1.4", "INTO (fullselect)"); }
     ;
 
 opt_merge_correlation

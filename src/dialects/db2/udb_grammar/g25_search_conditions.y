@@ -112,7 +112,7 @@ predicate
     | expression IS VALIDATED
       { YYGUARD; SUPPORTED_RANGE($2, "9.1.1", $2, $3, "IS VALIDATED predicate"); BUILD($$, RPN_Expr, $1, $2, $3);
         EXPR_CAT($$, UDB_IS_XML_VALIDATED); }
-    | XMLEXISTS '(' StringLiteral opt_xmlexists_passing ')'
+    | XMLEXISTS '(' StringLiteral opt_xml_passing ')'
       { YYGUARD; RENAME($1, RPT_Identifier_); WRAP($3, RPN_Param); WRAP($3, RPN_ParamList);
         if (!IS_EMPTY($4)) WRAP($4, RPN_XmlqueryArgsClause); BUILD($1, RPN_QName, $1, $2, $3, $4, $5);
         BUILD($$, RPN_Expr, $1); EXPR_CAT($$, UDB_QNAME); SUPPORTED($$, "9.1.1", "XMLEXISTS predicate"); }
@@ -154,22 +154,6 @@ opt_escape_clause
 cursor_state
     : OPEN
     | FOUND
-    ;
-
-opt_xmlexists_passing
-    : { }
-    | PASSING xmlexists_arguments { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    | PASSING BY REF xmlexists_arguments { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); }
-    ;
-
-xmlexists_arguments
-    : xmlexists_argument { YYGUARD; WRAP($1, TMP_LIST); $$ = $1; }
-    | xmlexists_arguments ',' xmlexists_argument { YYGUARD; APPEND($1, $2, $3); $$ = $1; }
-    ;
-
-xmlexists_argument
-    : expression
-    | expression AS identifier { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
 
 /* The types of IS OF. */

@@ -102,6 +102,33 @@ method_parameter_name
     | NUMBER { YYGUARD; KEYWORD_NAME($1); WRAP($1, RPN_QName); $$ = $1; }
     ;
 
+/* ---- Index-extension and cursor-constructor parameters: name and type ---- */
+
+opt_name_type_parameters
+    : { }
+    | name_type_parameters
+    ;
+
+/* Also the range-producer form. */
+name_type_parameters
+    : '(' ')' { YYGUARD; BUILD($$, RPN_ParamDeclListEmpty, $1, $2); }
+    | '(' name_type_parameter_list ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    ;
+
+name_type_parameter_list
+    : name_type_parameter { YYGUARD; WRAP($1, RPN_ParamDeclList); $$ = $1; }
+    | name_type_parameter_list ',' name_type_parameter { YYGUARD; APPEND($1, $2, $3); $$ = $1; }
+    ;
+
+name_type_parameter
+    : identifier data_type { YYGUARD; BUILD($$, RPN_ParamDeclItem, $1, $2); }
+    ;
+
+source_key_parameter
+    : FROM SOURCE KEY '(' name_type_parameter ')'
+      { YYGUARD; WRAP($5, RPN_ParamDeclList); BUILD($$, TMP_LIST, $1, $2, $3, $4, $5, $6); }
+    ;
+
 /* ---- Argument lists ---- */
 
 /* Of a function or method invocation and of OPEN. */

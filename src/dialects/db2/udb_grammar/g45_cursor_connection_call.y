@@ -152,9 +152,12 @@ opt_new_password
     | NEW_ connect_password CONFIRM connect_password { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); }
     ;
 
+/* A password written as a string (as scripts commonly quote it) stays a
+   literal. */
 connect_password
     : identifier { YYGUARD; WRAP($1, RPN_QName); $$ = $1; }
     | IntegerLiteral { YYGUARD; WRAP($1, RPN_QName); $$ = $1; }
+    | StringLiteral
     | host_variable
     ;
 
