@@ -220,11 +220,31 @@ TEST_F(UdbFixture, OlapSpecifications) {
        "Expr(Expr(QName(SUM ( ParamList(Param(Expr(QName(x)))) ) AnalyticFunctionClause(OVER ( OlapWindow(OlapRows("
        "ROWS BETWEEN OlapWindowStart(3 FOLLOWING) AND OlapWindowEnd(UNBOUNDED FOLLOWING))) )))))",
        "", ""},
+      {"lagx(x) OVER (ORDER BY y)",
+       "Expr(Expr(QName(lagx ( ParamList(Param(Expr(QName(x)))) ) AnalyticFunctionClause(OVER ( OrderByClause(ORDER BY "
+       "OrderByList(OrderByItem(Expr(QName(y))))) )))))",
+       "", "1:Expecting: LAG, LEAD"},
+      {"s.first_value(x) OVER (PARTITION BY y)",
+       "Expr(Expr(QName(s . first_value ( ParamList(Param(Expr(QName(x)))) ) AnalyticFunctionClause(OVER ( "
+       "AnalyticFunctionQueryPartition(PARTITION BY Expr(QName(y))) )))))",
+       "/9.7.0//FIRST_VALUE function", ""},
       {"max(ALL a) OVER (PARTITION BY b, c)",
        "Expr(Expr(QName(max ( ParamList(Param(ParamMode(ALL) Expr(QName(a)))) ) AnalyticFunctionClause(OVER ( "
        "AnalyticFunctionQueryPartition(PARTITION BY Expr(Expr(QName(b)) , Expr(QName(c)))) )))))",
        "", ""},
   });
+}
+
+// A call's arguments are read once whatever the classes its name may
+// belong to, so nested aggregates do not multiply the readings.
+TEST_F(UdbFixture, NestedAggregatesParse) {
+  std::string open, close;
+  for (int i = 0; i < 200; ++i) {
+    open += "sum(";
+    close += ")";
+  }
+  EXPECT_TRUE(Parse("VALUES " + open + "1" + close));
+  EXPECT_EQ(Messages(), "");
 }
 
 TEST_F(UdbFixture, XmlFunctions) {
