@@ -311,6 +311,13 @@ TEST_F(UdbFixture, IdentifierRecovery) {
   // A keyword where a name belongs becomes an identifier without a message.
   Parse("SELECT a FROM t AS order");
   EXPECT_EQ(Messages(), "");
+  // A token that cannot be a name is taken as one after an error; so is a
+  // label, which the lexer reads before a colon.
+  EXPECT_TRUE(Parse("SELECT a FROM t AS 5"));
+  EXPECT_EQ(Messages(), "1:Invalid identifier: 5");
+  EXPECT_EQ(KindOf("5"), "Identifier_");
+  Parse("SELECT a FROM t AS x1:");
+  EXPECT_EQ(Messages().substr(0, 24), "1:Invalid identifier: x1");
   // The code-completion stop word ends the parse with the expected tokens.
   EXPECT_FALSE(Parse("SELECT a FROM zk7_stop_parsing_here"));
   EXPECT_EQ(Messages(), "1:Expecting: ");
