@@ -60,6 +60,15 @@ TEST_F(UdbFixture, DirectiveTreesAndMessages) {
   chunk->m_decimal_point_is_comma = false;
 }
 
+TEST_F(UdbFixture, MessagesCarryTheParserName) {
+  Parse("zk7pragma generate_message severity = info");
+  ASSERT_EQ(ap_chunk_MessageCount(chunk), 1u);
+  EXPECT_STREQ(ap_chunk_MessageAt(chunk, 0)->m_source.data(), "zk7pragma Udb");
+  Parse("'open");
+  ASSERT_GE(ap_chunk_MessageCount(chunk), 1u);
+  EXPECT_STREQ(ap_chunk_MessageAt(chunk, 0)->m_source.data(), "lexer Udb");
+}
+
 TEST_F(UdbFixture, DirectiveSettingsAct) {
   Parse("zk7pragma chunk_terminator ''");
   EXPECT_STREQ(chunk->Settings().next_terminator.data(), "\n");
