@@ -213,6 +213,8 @@ TEST_F(UdbFixture, TableReferences) {
              "JoinOnUsing(ON Expr(" + Col("a") + " = " + Col("bb") + ")))) JoinOperator(LEFT OUTER JOIN) "
              "TableRef(Expr(QName(vv))) JoinOnUsing(ON Expr(" + Col("a") + " = " + Col("cc") + "))))" + end,
        "", ""},
+      {"SELECT a FROM (tab x), ((uu))",
+       sel + "TableRef(( Expr(QName(tab)) Alias(x) )) , TableRef(( ( Expr(QName(uu)) ) ))" + end, "", ""},
       {"SELECT a FROM tab CROSS JOIN uu, (tab JOIN uu ON a = bb)",
        sel + "TableRef(JoinClause(TableRef(Expr(QName(tab))) JoinOperator(CROSS JOIN) TableRef(Expr(QName(uu))))) , "
              "TableRef(( JoinClause(TableRef(Expr(QName(tab))) JoinOperator(JOIN) TableRef(Expr(QName(uu))) JoinOnUsing(ON Expr(" +

@@ -21,6 +21,7 @@ table_reference
 
 parenthesized_reference
     : '(' joined_table ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    | '(' single_table_reference ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     | '(' parenthesized_reference ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
 
