@@ -3,10 +3,12 @@
 #include "dialects/db2/udb_expr_actions.h"
 
 #include <cstring>
+#include <strings.h>
 
 #include "model/chunk.h"
 #include "model/kind_names_enum.h"
 #include "model/node.h"
+#include "model/token.h"
 
 namespace ZK7NS {
 namespace udb_expr {
@@ -72,6 +74,66 @@ int GenericNameCheck(UdbParser& p, const AnyParserValue& name) {
                           GLRString("Not expecting a normal function when reading ARRAY_AGG, LISTAGG, XMLVALIDATE, "
                                     "XMLTABLE, XMLQUERY, XMLPARSE, XMLPI, XMLAGG, XMLELEMENT, XML2CLOB, "
                                     "XMLATTRIBUTES or XMLFOREST"));
+}
+
+namespace {
+
+// The function's name in a call group: the last child before the argument
+// list (or its "(").
+Node* CallName(const AnyParserValue& call) {
+  Node* n = call.node;
+  if (n == nullptr) return nullptr;
+  Node* name = nullptr;
+  for (Node* c = n->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) {
+    unsigned int id = c->GetID();
+    if (id == RPN_ParamList || id == RPN_ParamListEmpty || id == RPT_LeftParen) break;
+    name = c;
+  }
+  return name;
+}
+
+bool NameIn(const char* text, std::size_t len, const char* words) {
+  const char* w = words;
+  while (*w != 0) {
+    const char* e = w;
+    while (*e != 0 && *e != ' ') ++e;
+    std::size_t n = static_cast<std::size_t>(e - w);
+    if (n == len && strncasecmp(w, text, n) == 0) return true;
+    w = *e == ' ' ? e + 1 : e;
+  }
+  return false;
+}
+
+}  // namespace
+
+void OverNameCheck(UdbParser& p, AnyParserValue& call, bool order_by, bool window) {
+  Node* name = CallName(call);
+  Token* t = name != nullptr ? name->GetFirstToken() : nullptr;
+  if (t == nullptr) return;
+  const char* text = t->GetTextPtr();
+  std::size_t len = t->GetTextLength();
+  AnyParserValue at = call;
+  at.node = name;
+  at.token = nullptr;
+  Chunk* chunk = p.GetCurrentChunk();
+  if (NameIn(text, len, "avg stddev max min sum var variance count count_big")) return;
+  if (NameIn(text, len, "first_value last_value")) {
+    ora_act::AddVersion(chunk, at, "", "9.7.0", "", "",
+                        NameIn(text, len, "first_value") ? "FIRST_VALUE function" : "LAST_VALUE function");
+    return;
+  }
+  if (NameIn(text, len, "ratio_to_report")) {
+    ora_act::AddVersion(chunk, at, "", "9.7.3", "", "", "RATIO_TO_REPORT function");
+    return;
+  }
+  bool lag = NameIn(text, len, "lag lead");
+  if (lag && order_by && !window) {
+    ora_act::AddVersion(chunk, at, "", "9.7.4", "", "", NameIn(text, len, "lag") ? "LAG function" : "LEAD function");
+    return;
+  }
+  ora_act::Message(p, at, SEV_ERROR,
+                   ora_act::ExpectingText(order_by && !window && !lag ? "LAG, LEAD"
+                                                                      : "AVG, STDDEV, MAX, MIN, SUM, VAR, VARIANCE"));
 }
 
 void QualifyType(Chunk* chunk, AnyParserValue& group, AnyParserValue& sysibm, AnyParserValue& dot) {

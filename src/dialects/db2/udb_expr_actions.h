@@ -32,6 +32,11 @@ int NameCheck(UdbParser& p, const AnyParserValue& name, const char* words, const
 // The generic call's name must not be one of the functions with a syntax of
 // their own.
 int GenericNameCheck(UdbParser& p, const AnyParserValue& name);
+// The name of a plain call before OVER (`call` a generic call's group):
+// one of the aggregate, COUNT and FIRST_VALUE names, or LAG and LEAD with
+// ORDER BY and no window (these and the FIRST_VALUE names get their notes);
+// otherwise the "Expecting: " message at the name. Runs on the winning path.
+void OverNameCheck(UdbParser& p, AnyParserValue& call, bool order_by, bool window);
 // SYSIBM "." in front of a type group: both become the first children of
 // the group's RPN_QName (SYSIBM of kind RPT_KeywordIdentifier).
 void QualifyType(Chunk* chunk, AnyParserValue& group, AnyParserValue& sysibm, AnyParserValue& dot);
@@ -66,6 +71,8 @@ void QualifyType(Chunk* chunk, AnyParserValue& group, AnyParserValue& sysibm, An
     int udb_rc_ = ::ZK7NS::udb_expr::GenericNameCheck(*this, (name));      \
     if (udb_rc_ != 0) return udb_rc_;                                       \
   } while (0)
+#define UDB_OVER_NAME_CHECK(call, order_by, window) \
+  ::ZK7NS::udb_expr::OverNameCheck(*this, (call), (order_by), (window))
 // ARRAY[...]: the word before "[" must spell ARRAY; it takes the kind
 // RPT_ARRAY on the winning path.
 #define UDB_ARRAY_CHECK(word)                                                     \

@@ -192,6 +192,10 @@ TEST_F(UdbFixture, FunctionCalls) {
        "/9.5.0//TRIM function", ""},
       {"TRIM(L FROM s)", "Expr(Expr(QName(TRIM ( ParamList(Param(ParamMode(L FROM) Expr(QName(s)))) ))))",
        "/9.5.0//TRIM function", ""},
+      {"OVERLAY(s PLACING 'ab' FROM 2 FOR 3 USING OCTETS)",
+       "Expr(Expr(QName(OVERLAY ( ParamList(Param(Expr(QName(s)) Todo(PLACING Expr('ab') FROM Expr(2) FOR Expr(3) "
+       "USING QName(OCTETS)))) ))))",
+       "/9.5.0//OVERLAY function", ""},
       {"xmlagg(x)", "Expr(Expr(QName(xmlagg ( ParamList(Param(Expr(QName(x)))) ))))", "/8.1.0//XMLAGG function", ""},
   });
   ValueTree(*this, "CHARACTER_LENGTH(s USING OCTETS)");
@@ -216,11 +220,31 @@ TEST_F(UdbFixture, OlapSpecifications) {
        "Expr(Expr(QName(SUM ( ParamList(Param(Expr(QName(x)))) ) AnalyticFunctionClause(OVER ( OlapWindow(OlapRows("
        "ROWS BETWEEN OlapWindowStart(3 FOLLOWING) AND OlapWindowEnd(UNBOUNDED FOLLOWING))) )))))",
        "", ""},
+      {"lagx(x) OVER (ORDER BY y)",
+       "Expr(Expr(QName(lagx ( ParamList(Param(Expr(QName(x)))) ) AnalyticFunctionClause(OVER ( OrderByClause(ORDER BY "
+       "OrderByList(OrderByItem(Expr(QName(y))))) )))))",
+       "", "1:Expecting: LAG, LEAD"},
+      {"s.first_value(x) OVER (PARTITION BY y)",
+       "Expr(Expr(QName(s . first_value ( ParamList(Param(Expr(QName(x)))) ) AnalyticFunctionClause(OVER ( "
+       "AnalyticFunctionQueryPartition(PARTITION BY Expr(QName(y))) )))))",
+       "/9.7.0//FIRST_VALUE function", ""},
       {"max(ALL a) OVER (PARTITION BY b, c)",
        "Expr(Expr(QName(max ( ParamList(Param(ParamMode(ALL) Expr(QName(a)))) ) AnalyticFunctionClause(OVER ( "
        "AnalyticFunctionQueryPartition(PARTITION BY Expr(Expr(QName(b)) , Expr(QName(c)))) )))))",
        "", ""},
   });
+}
+
+// A call's arguments are read once whatever the classes its name may
+// belong to, so nested aggregates do not multiply the readings.
+TEST_F(UdbFixture, NestedAggregatesParse) {
+  std::string open, close;
+  for (int i = 0; i < 200; ++i) {
+    open += "sum(";
+    close += ")";
+  }
+  EXPECT_TRUE(Parse("VALUES " + open + "1" + close));
+  EXPECT_EQ(Messages(), "");
 }
 
 TEST_F(UdbFixture, XmlFunctions) {
@@ -276,10 +300,24 @@ TEST_F(UdbFixture, XmlTableIsATableReference) {
   EXPECT_EQ(Messages(), "");
 }
 
+TEST_F(UdbFixture, PartitionKeywordsCarryTheirNotes) {
+  Parse("CONNECT TO db IN EXCLUSIVE MODE ON SINGLE NODE");
+  EXPECT_EQ(Notes(), "/0/8.1.0/NODE");
+  Parse("CONNECT TO db IN EXCLUSIVE MODE ON SINGLE DBPARTITIONNUM");
+  EXPECT_EQ(Notes(), "/8.1.0//DBPARTITIONNUM");
+}
+
 TEST_F(UdbFixture, IdentifierRecovery) {
   // A keyword where a name belongs becomes an identifier without a message.
   Parse("SELECT a FROM t AS order");
   EXPECT_EQ(Messages(), "");
+  // A token that cannot be a name is taken as one after an error; so is a
+  // label, which the lexer reads before a colon.
+  EXPECT_TRUE(Parse("SELECT a FROM t AS 5"));
+  EXPECT_EQ(Messages(), "1:Invalid identifier: 5");
+  EXPECT_EQ(KindOf("5"), "Identifier_");
+  Parse("SELECT a FROM t AS x1:");
+  EXPECT_EQ(Messages().substr(0, 24), "1:Invalid identifier: x1");
   // The code-completion stop word ends the parse with the expected tokens.
   EXPECT_FALSE(Parse("SELECT a FROM zk7_stop_parsing_here"));
   EXPECT_EQ(Messages(), "1:Expecting: ");

@@ -134,3 +134,35 @@ TEST(UdbParserTest, NameTypeAndKeywordTable) {
 }
 
 }  // namespace
+
+namespace {
+
+using zk7test::UdbFixture;
+
+// In extended word mode (cursor names) a word takes the punctuation of
+// host-language names; "--" and a block comment end it and stay in its span.
+TEST_F(UdbFixture, ExtendedWordMode) {
+  struct Row {
+    const char* input;
+    const char* tokens;
+  };
+  const Row rows[] = {
+      {"c1-x.y@z next", "Identifier[c1-x.y@z] NEXT[next]"},
+      {"cur-- rest\nnext", "Identifier[cur-- rest] NEXT[next]"},
+      {"cur/* c */x", "Identifier[cur/* c */] Identifier[x]"},
+  };
+  for (const Row& r : rows) {
+    Reset(r.input, 1);
+    p.Init();
+    p.SetExtendedWords(true);
+    p.Getc();
+    std::string out;
+    for (int t; (t = p.yylex()) != 0;) {
+      const ZK7NS::AnyParserValue& v = p.CurrentValue();
+      out += std::string(out.empty() ? "" : " ") + ZK7NS::UdbParser::yyname[t] + "[" + std::string(v.text, v.len) + "]";
+    }
+    EXPECT_EQ(out, r.tokens) << r.input;
+  }
+}
+
+}  // namespace

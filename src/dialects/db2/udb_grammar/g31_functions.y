@@ -2,7 +2,7 @@
    named by a register or name word, the rejected name(ALL) and
    name(DISTINCT), the ODBC escape, aggregates with ALL or DISTINCT,
    COUNT(*), the built-ins with their own argument syntax (CHARACTER_LENGTH,
-   POSITION, SUBSTRING, TRIM, LISTAGG, ARRAY_AGG) and the OLAP
+   POSITION, SUBSTRING, OVERLAY, TRIM, LISTAGG, ARRAY_AGG) and the OLAP
    specifications. A name before "(" is read several ways at once; the class
    rules check the name on every thread and drop their reading when it does
    not fit while another reading lives. */
@@ -94,6 +94,9 @@ builtin_call
     | substring_name '(' expression FROM expression opt_for_expression USING unit_word ')'
       { YYGUARD; BUILD($4, RPN_Todo, $4, $5, $6, $7, $8); BUILD($3, RPN_Param, $3, $4); WRAP($3, RPN_ParamList);
         BUILD($$, RPN_QName, $1, $2, $3, $9); SUPPORTED($$, "9.5.0", "SUBSTRING function"); }
+    | overlay_name '(' expression PLACING expression FROM expression opt_for_expression USING unit_word ')'
+      { YYGUARD; BUILD($4, RPN_Todo, $4, $5, $6, $7, $8, $9, $10); BUILD($3, RPN_Param, $3, $4); WRAP($3, RPN_ParamList);
+        BUILD($$, RPN_QName, $1, $2, $3, $11); SUPPORTED($$, "9.5.0", "OVERLAY function"); }
     | trim_name '(' trim_spec string_constant FROM expression ')'
       { YYGUARD; BUILD($3, RPN_ParamMode, $3, $4, $5); BUILD($3, RPN_Param, $3, $6); WRAP($3, RPN_ParamList);
         BUILD($$, RPN_QName, $1, $2, $3, $7); SUPPORTED($$, "9.5.0", "TRIM function"); }
@@ -137,6 +140,9 @@ position_name
 substring_name
     : identifier [ UDB_NAME_CHECK($1, "substring", "Expecting SUBSTRING"); ]
     ;
+overlay_name
+    : identifier [ UDB_NAME_CHECK($1, "overlay", "Expecting OVERLAY"); ]
+    ;
 trim_name
     : identifier [ UDB_NAME_CHECK($1, "trim", "Expecting TRIM"); ]
     ;
@@ -150,9 +156,7 @@ array_agg_name
 /* ---- OLAP specifications ---- */
 
 olap_call
-    : lag_lead_name argument_list OVER '(' opt_partition_by olap_order_by ')'
-      { YYGUARD; BUILD($3, RPN_AnalyticFunctionClause, $3, $4, $5, $6, $7); BUILD($$, RPN_QName, $1, $2, $3); }
-    | ranking_name '(' ')' OVER '(' opt_partition_by olap_order_by ')'
+    : ranking_name '(' ')' OVER '(' opt_partition_by olap_order_by ')'
       { YYGUARD; BUILD($2, RPN_ParamListEmpty, $2, $3); BUILD($4, RPN_AnalyticFunctionClause, $4, $5, $6, $7, $8);
         BUILD($$, RPN_QName, $1, $2, $4); }
     | row_number_name '(' ')' OVER '(' opt_partition_by opt_olap_order_by ')'
@@ -164,22 +168,27 @@ olap_call
       { YYGUARD; BUILD($2, RPN_AnalyticFunctionClause, $2, $3, $4, $5, $6); APPEND($1, $2); $$ = $1; }
     | over_call OVER '(' opt_partition_by olap_order_by opt_olap_window ')'
       { YYGUARD; BUILD($2, RPN_AnalyticFunctionClause, $2, $3, $4, $5, $6, $7); APPEND($1, $2); $$ = $1; }
+    | generic_call OVER '(' opt_partition_by ')'
+      { YYGUARD; UDB_OVER_NAME_CHECK($1, false, false); BUILD($2, RPN_AnalyticFunctionClause, $2, $3, $4, $5);
+        BUILD($$, RPN_QName, $1, $2); }
+    | generic_call OVER '(' opt_partition_by olap_window ')'
+      { YYGUARD; UDB_OVER_NAME_CHECK($1, false, true); BUILD($2, RPN_AnalyticFunctionClause, $2, $3, $4, $5, $6);
+        BUILD($$, RPN_QName, $1, $2); }
+    | generic_call OVER '(' opt_partition_by olap_order_by opt_olap_window ')'
+      { YYGUARD; UDB_OVER_NAME_CHECK($1, true, !IS_EMPTY($6));
+        BUILD($2, RPN_AnalyticFunctionClause, $2, $3, $4, $5, $6, $7); BUILD($$, RPN_QName, $1, $2); }
     ;
 
+/* Aggregates with ALL or DISTINCT and COUNT(*) before OVER. A plain call
+   before OVER is the generic call itself, so that its arguments are read
+   once; its name is checked once the specification is read: an aggregate,
+   COUNT, FIRST_VALUE, LAST_VALUE, RATIO_TO_REPORT, and LAG or LEAD with
+   ORDER BY and no window. */
 over_call
-    : aggregate_name argument_list { YYGUARD; BUILD($$, RPN_QName, $1, $2); }
-    | count_name argument_list { YYGUARD; BUILD($$, RPN_QName, $1, $2); }
-    | aggregate_call
+    : aggregate_call
     | count_star_call
-    | first_value_name argument_list { YYGUARD; BUILD($$, RPN_QName, $1, $2); }
     ;
 
-lag_lead_name
-    : identifier
-      [ UDB_NAME_CHECK($1, "lag lead", EXPECTING_TEXT("LAG, LEAD")); YYGUARD;
-        if (HAS_VALUE_CI($1, "lag")) SUPPORTED($1, "9.7.4", "LAG function");
-        else SUPPORTED($1, "9.7.4", "LEAD function"); ]
-    ;
 ranking_name
     : identifier [ UDB_NAME_CHECK($1, "rank dense_rank denserank", EXPECTING_TEXT("RANK, DENSE_RANK, DENSERANK")); ]
     | RANK
@@ -189,15 +198,6 @@ row_number_name
     : identifier [ UDB_NAME_CHECK($1, "row_number rownumber", EXPECTING_TEXT("ROW_NUMBER, ROWNUMBER")); ]
     | ROW_NUMBER
     ;
-first_value_name
-    : identifier
-      [ UDB_NAME_CHECK($1, "first_value last_value ratio_to_report",
-                       EXPECTING_TEXT("FIRST_VALUE, LAST_VALUE, RATIO_TO_REPORT")); YYGUARD;
-        if (HAS_VALUE_CI($1, "first_value")) SUPPORTED($1, "9.7.0", "FIRST_VALUE function");
-        else if (HAS_VALUE_CI($1, "last_value")) SUPPORTED($1, "9.7.0", "LAST_VALUE function");
-        else SUPPORTED($1, "9.7.3", "RATIO_TO_REPORT function"); ]
-    ;
-
 opt_partition_by
     : { }
     | PARTITION BY partition_expressions { YYGUARD; BUILD($$, RPN_AnalyticFunctionQueryPartition, $1, $2, $3); }

@@ -134,12 +134,7 @@ opt_connect_lock_mode
     : { }
     | IN_ SHARE MODE { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     | IN_ EXCLUSIVE MODE { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    | IN_ EXCLUSIVE MODE ON SINGLE partition_keyword { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4, $5, $6); }
-    ;
-
-partition_keyword
-    : DBPARTITIONNUM
-    | NODE
+    | IN_ EXCLUSIVE MODE ON SINGLE partition_keyword_singular { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4, $5, $6); }
     ;
 
 opt_connect_user
