@@ -104,6 +104,11 @@ void KeywordNote(AnyParser& p, const AnyParserValue& value);
   do {                                 \
     if (yyalt) ::ZK7NS::udb_query::InsertAlternateText((result), (source)); \
   } while (0)
+// The columns of a parenthesised list in one RPN_ColumnList (once).
+#define UDB_COLUMN_LIST(v)                                  \
+  do {                                                      \
+    if (ID(v) != ::ZK7NS::RPN_ColumnList) WRAP((v), RPN_ColumnList); \
+  } while (0)
 #define UDB_KEYWORD_NOTE(v) ::ZK7NS::udb_query::KeywordNote(*this, (v))
 // The DB2 PL/SQL language-extension check on a value.
 #define UDB_PLSQL_CHECK(v) (v).IsDB2PlSql()

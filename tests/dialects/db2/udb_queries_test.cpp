@@ -81,7 +81,7 @@ TEST_F(UdbFixture, SetOperationsAndQueryParts) {
       {"SELECT a FROM tab FETCH FIRST ROWS ONLY",
        "Select(Expr(" + SelectOf(Item(Col("a"))) + " " + From("tab") + " LimitRows(FETCH FIRST ROWS ONLY)))", "", ""},
       {"WITH cte (a, bb) AS (SELECT a, bb FROM tab) SELECT a FROM cte",
-       "Select(Expr(CommonTableClause(WITH CommonTableList(CommonTableItem(QName(cte) ( Column(QName(a)) , Column(QName(bb)) ) AS ( Expr(" +
+       "Select(Expr(CommonTableClause(WITH CommonTableList(CommonTableItem(QName(cte) ( ColumnList(Column(QName(a)) , Column(QName(bb))) ) AS ( Expr(" +
            SelectOf(Item(Col("a")) + " , " + Item(Col("bb"))) + " " + From("tab") + ") )))) " + SelectOf(Item(Col("a"))) +
            " " + From("cte") + "))",
        "", ""},
@@ -178,11 +178,11 @@ TEST_F(UdbFixture, TableReferences) {
            ")) ))))) ))))" + end,
        "/9.5.0//Optional correlation_clause for TABLE function", ""},
       {"SELECT a FROM LATERAL (SELECT a FROM tab) AS q (x)",
-       sel + "TableRef(Expr(QName(LATERAL ( ParamList(Param(" + sub + ")) ))) Alias(AS q ( Column(QName(x)) )))" + end, "", ""},
+       sel + "TableRef(Expr(QName(LATERAL ( ParamList(Param(" + sub + ")) ))) Alias(AS q ( ColumnList(Column(QName(x))) )))" + end, "", ""},
       {"SELECT a FROM (SELECT a FROM tab) q", sel + "TableRef(( " + sub + " ) Alias(q))" + end, "", ""},
       {"SELECT a FROM UNNEST(ar) WITH ORDINALITY AS q (x, y)",
        sel + "TableRef(Expr(QName(UNNEST ( Expr(" + Col("ar") +
-           ") ))) WithOrdinality(WITH ORDINALITY) Alias(AS q ( Column(QName(x)) , Column(QName(y)) )))" + end,
+           ") ))) WithOrdinality(WITH ORDINALITY) Alias(AS q ( ColumnList(Column(QName(x)) , Column(QName(y))) )))" + end,
        "/9.5.0//Collection derived table", ""},
       {"SELECT a FROM FINAL TABLE (INSERT INTO tab VALUES (1))",
        sel + "TableRef(TableRefDataChangeClause(FINAL TABLE ( Stmt(Insert(INSERT InsertInto(INTO TableRefList(TableRef(Expr(QName(tab))))) "
@@ -213,6 +213,8 @@ TEST_F(UdbFixture, TableReferences) {
              "JoinOnUsing(ON Expr(" + Col("a") + " = " + Col("bb") + ")))) JoinOperator(LEFT OUTER JOIN) "
              "TableRef(Expr(QName(vv))) JoinOnUsing(ON Expr(" + Col("a") + " = " + Col("cc") + "))))" + end,
        "", ""},
+      {"SELECT a FROM (tab x), ((uu))",
+       sel + "TableRef(( Expr(QName(tab)) Alias(x) )) , TableRef(( ( Expr(QName(uu)) ) ))" + end, "", ""},
       {"SELECT a FROM tab CROSS JOIN uu, (tab JOIN uu ON a = bb)",
        sel + "TableRef(JoinClause(TableRef(Expr(QName(tab))) JoinOperator(CROSS JOIN) TableRef(Expr(QName(uu))))) , "
              "TableRef(( JoinClause(TableRef(Expr(QName(tab))) JoinOperator(JOIN) TableRef(Expr(QName(uu))) JoinOnUsing(ON Expr(" +
@@ -250,7 +252,7 @@ TEST_F(UdbFixture, InsertUpdateDelete) {
       {"INSERT INTO tab VALUES (1, 2)",
        "Insert(INSERT " + into + " Expr(ValuesClause(VALUES ( Expr(" + Num("1") + " , " + Num("2") + ") ))))", "", ""},
       {"INSERT INTO tab (a, bb) SELECT a, bb FROM uu",
-       "Insert(INSERT InsertInto(INTO TableRefList(TableRef(Expr(QName(tab)))) ( Column(QName(a)) , Column(QName(bb)) )) Expr(" +
+       "Insert(INSERT InsertInto(INTO TableRefList(TableRef(Expr(QName(tab)))) ( ColumnList(Column(QName(a)) , Column(QName(bb))) )) Expr(" +
            SelectOf(Item(Col("a")) + " , " + Item(Col("bb"))) + " " + From("uu") + "))",
        "", ""},
       {"INSERT INTO tab INCLUDE (q INTEGER) SELECT a FROM uu",
@@ -300,7 +302,7 @@ TEST_F(UdbFixture, Merge) {
        "Merge(MERGE MergeInto(INTO TableRef(Expr(QName(tab)) Alias(AS q))) MergeUsing(USING TableRef(Expr(QName(uu)))) "
        "MergeOn(ON Expr(" + Col("q . a") + " = " + Col("uu . a") + ")) MergeMatched(WHEN MATCHED Where(AND Expr(" +
            Col("q . a") + " > " + Num("1") + ")) THEN MergeDelete(DELETE)) MergeNotMatched(WHEN NOT MATCHED THEN "
-           "MergeInsert(INSERT InsertInto(( Column(QName(a)) )) Expr(ValuesClause(VALUES ( Expr(" + Col("uu . a") +
+           "MergeInsert(INSERT InsertInto(( ColumnList(Column(QName(a))) )) Expr(ValuesClause(VALUES ( Expr(" + Col("uu . a") +
            ") ))))) MergeElse(ELSE IGNORE))",
        "/8.1.2//MERGE statement", ""},
       // A single VALUES item without parentheses.
@@ -375,6 +377,33 @@ TEST_F(UdbFixture, OperatorCategories) {
                                SelectOf(Item("Expr(QName(" + Col("a") + " -> ff ( ParamList(Param(" + Num("1") + ")) )))") +
                                         " , " + Item("Expr(QName(" + Col("a") + " .. gg))")) +
                                " " + From("tab") + "))");
+}
+
+// The list-count checks of correlation column lists and INSERT columns, run
+// after the parse.
+TEST_F(UdbFixture, ListCountChecks) {
+  struct CountCase {
+    const char* input;
+    const char* messages;
+  };
+  const CountCase cases[] = {
+      {"SELECT a FROM TABLE (SELECT a FROM tab) AS q (x, y)",
+       "2:WARNING line 1, col 41, ending_line 1, ending_col 51: Number of items in alias-list and query does not match"},
+      {"SELECT a FROM (SELECT a FROM tab) AS q (x, y)",
+       "2:WARNING line 1, col 35, ending_line 1, ending_col 45: Number of items in alias-list and query does not match"},
+      {"SELECT a FROM (SELECT a, bb FROM tab) AS q (x, y)", ""},
+      {"INSERT INTO tab (a, bb) VALUES (1)",
+       "2:WARNING line 1, col 8, ending_line 1, ending_col 23: Number of items in INTO and VALUES clauses does not match"},
+      {"INSERT INTO tab (a) INCLUDE (q INTEGER) VALUES (1, 2)",
+       "2:WARNING line 1, col 8, ending_line 1, ending_col 19: Number of items in INTO and VALUES clauses does not match"},
+      {"INSERT INTO tab (a, bb) VALUES (1, 2)", ""},
+      {"UPDATE (SELECT a FROM tab) AS q (x, y) SET x = 1",
+       "2:WARNING line 1, col 28, ending_line 1, ending_col 38: Number of items in alias-list and query does not match"},
+  };
+  for (const CountCase& c : cases) {
+    Parse(c.input);
+    EXPECT_EQ(Messages(), c.messages) << c.input;
+  }
 }
 
 // With the DB2 PL/SQL extension the hierarchical and PL/SQL forms draw no

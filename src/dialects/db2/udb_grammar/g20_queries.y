@@ -103,8 +103,8 @@ common_table_list
 
 common_table_expression
     : common_table_name AS '(' fullselect ')' { YYGUARD; BUILD($$, RPN_CommonTableItem, $1, $2, $3, $4, $5); }
-    | common_table_name '(' column_name_list ')' AS '(' fullselect ')'
-      { YYGUARD; BUILD($3, TMP_LIST, $2, $3, $4); BUILD($$, RPN_CommonTableItem, $1, $3, $5, $6, $7, $8); }
+    | common_table_name parenthesized_column_list AS '(' fullselect ')'
+      { YYGUARD; BUILD($$, RPN_CommonTableItem, $1, $2, $3, $4, $5, $6); }
     ;
 
 common_table_name

@@ -21,6 +21,7 @@ table_reference
 
 parenthesized_reference
     : '(' joined_table ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    | '(' single_table_reference ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     | '(' parenthesized_reference ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
 
@@ -198,9 +199,9 @@ opt_correlation_clause
 
 correlation_clause
     : AS correlation_name { YYGUARD; BUILD($$, RPN_Alias, $1, $2); }
-    | AS correlation_name '(' column_name_list ')' { YYGUARD; BUILD($$, RPN_Alias, $1, $2, $3, $4, $5); }
+    | AS correlation_name parenthesized_column_list { YYGUARD; BUILD($$, RPN_Alias, $1, $2, $3); }
     | correlation_name { YYGUARD; WRAP($1, RPN_Alias); $$ = $1; }
-    | correlation_name '(' column_name_list ')' { YYGUARD; BUILD($$, RPN_Alias, $1, $2, $3, $4); }
+    | correlation_name parenthesized_column_list { YYGUARD; BUILD($$, RPN_Alias, $1, $2); }
     ;
 
 correlation_name
@@ -216,11 +217,15 @@ join_name_keyword
    list carries a note. */
 target_correlation_clause
     : AS correlation_name { YYGUARD; BUILD($$, RPN_Alias, $1, $2); }
-    | AS correlation_name '(' column_name_list ')'
-      { YYGUARD; BUILD($3, TMP_LIST, $3, $4, $5); SUPPORTED($3, "8.1.4", "column-list in corelation-clause");
-        BUILD($$, RPN_Alias, $1, $2, $3); }
+    | AS correlation_name parenthesized_column_list
+      { YYGUARD; SUPPORTED($3, "8.1.4", "column-list in corelation-clause"); BUILD($$, RPN_Alias, $1, $2, $3); }
     | correlation_name { YYGUARD; WRAP($1, RPN_Alias); $$ = $1; }
-    | correlation_name '(' column_name_list ')'
-      { YYGUARD; BUILD($2, TMP_LIST, $2, $3, $4); SUPPORTED($2, "8.1.4", "column-list in corelation-clause");
-        BUILD($$, RPN_Alias, $1, $2); }
+    | correlation_name parenthesized_column_list
+      { YYGUARD; SUPPORTED($2, "8.1.4", "column-list in corelation-clause"); BUILD($$, RPN_Alias, $1, $2); }
+    ;
+
+/* "(" columns ")": the columns in one RPN_ColumnList, which the list-count
+   checks count. */
+parenthesized_column_list
+    : '(' column_name_list ')' { YYGUARD; UDB_COLUMN_LIST($2); BUILD($$, TMP_LIST, $1, $2, $3); }
     ;

@@ -56,15 +56,15 @@ insert_statement
     : INSERT INTO insert_target insert_source
       [ UDB_INSERT_ALT($$, $4); YYGUARD; BUILD($2, RPN_InsertInto, $2, $3); CHECK_EVENT($2, 105); UDB_INSERT_SOURCE($4);
         BUILD($1, RPN_Insert, $1, $2, $4); BUILD($$, RPN_Stmt, $1); ]
-    | INSERT INTO insert_target '(' column_name_list ')' insert_source
-      [ UDB_INSERT_ALT($$, $7); YYGUARD; BUILD($2, RPN_InsertInto, $2, $3, $4, $5, $6); CHECK_EVENT($2, 105); UDB_INSERT_SOURCE($7);
-        BUILD($1, RPN_Insert, $1, $2, $7); BUILD($$, RPN_Stmt, $1); ]
+    | INSERT INTO insert_target parenthesized_column_list insert_source
+      [ UDB_INSERT_ALT($$, $5); YYGUARD; BUILD($2, RPN_InsertInto, $2, $3, $4); CHECK_EVENT($2, 105); UDB_INSERT_SOURCE($5);
+        BUILD($1, RPN_Insert, $1, $2, $5); BUILD($$, RPN_Stmt, $1); ]
     | INSERT INTO insert_target include_clause insert_source
       [ UDB_INSERT_ALT($$, $5); YYGUARD; BUILD($2, RPN_InsertInto, $2, $3); CHECK_EVENT($2, 106); UDB_INSERT_SOURCE($5);
         BUILD($1, RPN_Insert, $1, $2, $4, $5); BUILD($$, RPN_Stmt, $1); ]
-    | INSERT INTO insert_target '(' column_name_list ')' include_clause insert_source
-      [ UDB_INSERT_ALT($$, $8); YYGUARD; BUILD($2, RPN_InsertInto, $2, $3, $4, $5, $6); CHECK_EVENT($2, 106); UDB_INSERT_SOURCE($8);
-        BUILD($1, RPN_Insert, $1, $2, $7, $8); BUILD($$, RPN_Stmt, $1); ]
+    | INSERT INTO insert_target parenthesized_column_list include_clause insert_source
+      [ UDB_INSERT_ALT($$, $6); YYGUARD; BUILD($2, RPN_InsertInto, $2, $3, $4); CHECK_EVENT($2, 106); UDB_INSERT_SOURCE($6);
+        BUILD($1, RPN_Insert, $1, $2, $5, $6); BUILD($$, RPN_Stmt, $1); ]
     ;
 
 insert_source
@@ -259,8 +259,8 @@ opt_merge_and
 
 merge_insert
     : INSERT merge_values { YYGUARD; BUILD($$, RPN_MergeInsert, $1, $2); }
-    | INSERT '(' column_name_list ')' merge_values
-      { YYGUARD; BUILD($2, RPN_InsertInto, $2, $3, $4); BUILD($$, RPN_MergeInsert, $1, $2, $5); }
+    | INSERT parenthesized_column_list merge_values
+      { YYGUARD; WRAP($2, RPN_InsertInto); BUILD($$, RPN_MergeInsert, $1, $2, $3); }
     ;
 
 merge_values

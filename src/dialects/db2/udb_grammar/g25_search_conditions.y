@@ -77,6 +77,7 @@ boolean_operand
     | function_call
     | TRUE_
     | FALSE_
+    | cursor_attribute
     ;
 
 sequence_word
