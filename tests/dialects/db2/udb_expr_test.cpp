@@ -157,7 +157,7 @@ TEST_F(UdbFixture, BuiltInDataTypes) {
       {"myschema.DB2SECURITYLABEL", "DataType(QName(myschema . DB2SECURITYLABEL))", "", "1:Expecting: SYSPROC"},
       {"SYSPROC.DB2SECURITYLABEL", "DataType(QName(SYSPROC . DB2SECURITYLABEL))", "", ""},
       {"REF(s.t)", "DataType(REF ( QName(s . t) ))", "", ""},
-      {"LONG", "DataType(QName(LONG))", "", kKeywordNote},
+      {"LONG", "DataType(QName(LONG))", "", ""},
       {"ANCHOR DATA TYPE TO t.c", "DataType(DataTypeAnchor(ANCHOR DATA TYPE TO QName(t . c)))",
        "/9.7.0//ANCHOR (Anchored datatype)", ""},
       {"my.udt", "DataType(QName(my . udt))", "", ""},
@@ -172,7 +172,7 @@ TEST_F(UdbFixture, BuiltInDataTypes) {
   ValueTree(*this, "CAST(a AS DOUBLE PRECISION)");
   EXPECT_EQ(KindOf("PRECISION"), "KeywordIdentifier");
   ValueTree(*this, "CAST(a AS LONG)");
-  EXPECT_EQ(KindOf("LONG"), "Identifier_");
+  EXPECT_EQ(KindOf("LONG"), "KeywordIdentifier");
 }
 
 TEST_F(UdbFixture, FunctionCalls) {

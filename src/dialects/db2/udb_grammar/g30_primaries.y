@@ -205,12 +205,14 @@ cast_name
     ;
 
 cast_type
-    : data_type
+    : general_type { YYGUARD; WRAP($1, RPN_DataType); $$ = $1; }
+    | anchored_type
     | cast_type_word { YYGUARD; RENAME($1, RPT_KeywordIdentifier); WRAP($1, RPN_QName); WRAP($1, RPN_DataType); $$ = $1; }
     ;
 
+/* Keywords standing alone as the target type. */
 cast_type_word
-    : VARCHAR | VARGRAPHIC
+    : BINARY | LONG | REF | SYSIBM | SYSPROC | VARCHAR | VARGRAPHIC
     ;
 
 /* ---- Sequence references ---- */
