@@ -3,6 +3,8 @@
 // and the lexer's messages.
 #include "udb_fixture.h"
 
+#include <cctype>
+
 namespace {
 
 using zk7test::RunUdbLex;
@@ -131,6 +133,19 @@ TEST(UdbParserTest, NameTypeAndKeywordTable) {
   unsigned int rows = 0;
   while (ZK7NS::UdbParser::m_names[rows].word[0] != 0) ++rows;
   EXPECT_EQ(rows + 1, 1152u);
+  // The table's terminal numbers are the grammar's: each row's terminal is
+  // named after its word in capitals (a trailing "_" where the plain name
+  // is taken), "rem" being the one word that shares another's terminal.
+  for (unsigned int i = 0; i < rows; ++i) {
+    const ZK7NS::GLRNAMES& row = ZK7NS::UdbParser::m_names[i];
+    ASSERT_GT(row.token, 256);
+    ASSERT_LE(row.token, static_cast<int>(ZK7NS::UdbParser::yymaxtoken));
+    std::string name = ZK7NS::UdbParser::yyname[row.token] != nullptr ? ZK7NS::UdbParser::yyname[row.token] : "";
+    std::string upper;
+    for (const char* c = row.word; *c != 0; ++c) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+    if (upper == "REM") upper = "REMARK";
+    if (name != upper) EXPECT_EQ(name, upper + "_") << row.word;
+  }
 }
 
 }  // namespace
