@@ -275,6 +275,17 @@ TEST_F(UdbFixture, TransactionsAndLockTable) {
   });
 }
 
+// A cursor name of OPEN, FETCH and CLOSE takes the characters of
+// host-language names; after the name OPEN reads expressions again.
+TEST_F(UdbFixture, CursorNameWords) {
+  RunCases(*this, {
+      {"OPEN c1-x", "OpenStmt(OPEN QName(c1-x))", "", ""},
+      {"FETCH FROM c1-x", "FetchStmt(FETCH FROM QName(c1-x))", "", ""},
+      {"CLOSE c1-x WITH RELEASE", "CloseStmt(CLOSE QName(c1-x) WITH RELEASE)", "", ""},
+      {"OPEN c1 USING a-b", "OpenStmt(OPEN QName(c1) Todo(USING Expr(Expr(QName(a)) - Expr(QName(b)))))", "", ""},
+  });
+}
+
 // Argument lists of function calls: named arguments and DEFAULT carry their
 // notes (for CALL see above).
 TEST_F(UdbFixture, FunctionArguments) {

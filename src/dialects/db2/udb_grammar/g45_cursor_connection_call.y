@@ -20,15 +20,21 @@ sql_procedure_statement
     ;
 
 /* The marker after the keyword switches the extended word mode on for the
-   cursor name; the statement switches it off again. */
+   cursor name; the statement switches it off again. OPEN switches it off
+   right after the name as well, so that its arguments and USING values are
+   read as expressions (a-b is a difference there, not one word). */
 open_statement
-    : OPEN cursor_word_marker cursor_name opt_argument_list opt_open_using
-      { YYGUARD; UDB_EXTENDED_WORDS(false); if (!IS_EMPTY($4)) SUPPORTED($4, "9.7.0", "Parameters");
-        BUILD($1, RPN_OpenStmt, $1, $3, $4, $5); BUILD($$, RPN_Stmt, $1); }
+    : OPEN cursor_word_marker cursor_name cursor_words_off opt_argument_list opt_open_using
+      { YYGUARD; UDB_EXTENDED_WORDS(false); if (!IS_EMPTY($5)) SUPPORTED($5, "9.7.0", "Parameters");
+        BUILD($1, RPN_OpenStmt, $1, $3, $5, $6); BUILD($$, RPN_Stmt, $1); }
     ;
 
 cursor_word_marker
     : { YYGUARD; UDB_EXTENDED_WORDS(true); }
+    ;
+
+cursor_words_off
+    : { YYGUARD; UDB_EXTENDED_WORDS(false); }
     ;
 
 procedure_open_statement
