@@ -309,7 +309,15 @@ TEST_F(UdbFixture, PartitionKeywordsCarryTheirNotes) {
 
 TEST_F(UdbFixture, IdentifierRecovery) {
   // A keyword where a name belongs becomes an identifier without a message.
+  Parse("SELECT a FROM t AS rank");
+  EXPECT_EQ(Messages(), "");
+  EXPECT_EQ(KindOf("rank"), "Identifier_");
+  // The keywords that may follow a table reference stand as correlation
+  // names with an information note.
   Parse("SELECT a FROM t AS order");
+  EXPECT_EQ(Messages(), "3:The name of the identifier might conflict with a keyword");
+  EXPECT_EQ(KindOf("order"), "Identifier_");
+  Parse("SELECT a FROM t ORDER BY a");
   EXPECT_EQ(Messages(), "");
   // A token that cannot be a name is taken as one after an error; so is a
   // label, which the lexer reads before a colon.

@@ -1,7 +1,8 @@
 /* Name shapes of the DDL and utility statements: one-part names, names of
    two or three parts naming a column or constraint through its table,
    remote objects, database.table-space, server types, transform types,
-   single columns; the database-partition clauses; the keyword lists that
+   single columns; the keywords accepted as correlation names; the
+   database-partition clauses; the keyword lists that
    name federated options (the keyword is the option's name and keeps its
    kind). */
 
@@ -44,6 +45,15 @@ server_type_name
 transform_type_name
     : identifier
     | identifier '.' identifier { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    ;
+
+/* Keywords accepted as correlation names, with an information note. */
+correlation_keyword
+    : correlation_keyword_word { YYGUARD; UDB_KEYWORD_NOTE($1); RENAME($1, RPT_Identifier_); WRAP($1, RPN_QName); $$ = $1; }
+    ;
+
+correlation_keyword_word
+    : DO | EXCEPT | FETCH | FOR | GROUP | HAVING | INTERSECT | OPTIMIZE | ORDER | TABLESAMPLE | UNION | WITH | ONLY
     ;
 
 /* ---- Database partitions ---- */

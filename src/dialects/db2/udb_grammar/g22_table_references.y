@@ -207,6 +207,7 @@ correlation_clause
 correlation_name
     : identifier
     | join_name_keyword { YYGUARD; KEYWORD_NAME($1); WRAP($1, RPN_QName); $$ = $1; }
+    | correlation_keyword
     ;
 
 join_name_keyword
