@@ -1,6 +1,7 @@
 // The one-time building of every built-in parser class's reserved-word
 // table, dialects and the XPath and catalogue parsers alike, run by the
 // first API call.
+#include "dialects/db2/udb_parser.h"
 #include "dialects/db2/udb_separator_parser.h"
 #include "dialects/db2/zos_separator_parser.h"
 #include "dialects/mysql/mysql_parser.h"
@@ -53,6 +54,7 @@ const TableSetup kTableSetups[] = {
     &setup_table<TSqlSeparatorParser>,
     &setup_table<TSqlParser>,
     &setup_table<UdbSeparatorParser>,
+    &setup_table<UdbParser>,
     &setup_table<zOSSeparatorParser>,
     &setup_table<OraSeparatorParser>,
     &setup_table<OraSqlPlusParser>,

@@ -10,3 +10,26 @@ zk7_join_grammar(ZK7_UDB_SEP_JOINED udb_separator DECLS ${ZK7_UDB_SEP_PARTS}
                  COMMENT "Joining the DB2 LUW splitter grammar")
 zk7_add_grammar(udb_separator ${ZK7_UDB_SEP_JOINED} CLASS UdbSeparatorParser VALUE AnyParserValue
                 HEADER dialects/db2/udb_separator_parser.h)
+
+# The deep grammar is written in topic fragments under udb_grammar/:
+# udb_head.y (prologue, %start), then the terminal declarations of
+# udb_tokens.inc, then "%%", the fragments g<nn>_<topic>.y in name order
+# (rule numbers are fixed by the generator only) and the temporary rules of
+# standins.y whose nonterminal no fragment defines yet.
+set(ZK7_UDB_GRAMMAR_DIR ${CMAKE_CURRENT_LIST_DIR}/udb_grammar)
+file(GLOB ZK7_UDB_FRAGMENTS CONFIGURE_DEPENDS ${ZK7_UDB_GRAMMAR_DIR}/g[0-9][0-9]_*.y)
+list(SORT ZK7_UDB_FRAGMENTS)
+set(ZK7_UDB_DECLS ${ZK7_UDB_GRAMMAR_DIR}/udb_head.y ${CMAKE_CURRENT_LIST_DIR}/udb_tokens.inc)
+zk7_join_grammar(ZK7_UDB_JOINED udb DECLS ${ZK7_UDB_DECLS}
+                 UNNUMBERED ${ZK7_UDB_FRAGMENTS}
+                 STANDINS ${ZK7_UDB_GRAMMAR_DIR}/standins.y
+                 COMMENT "Joining the DB2 LUW grammar fragments")
+zk7_add_grammar(udb ${ZK7_UDB_JOINED} CLASS UdbParser VALUE AnyParserValue
+                HEADER dialects/db2/udb_parser.h)
+
+# The deep grammar's generated tables and actions are one large file of
+# simple code: in the sanitizer builds of the test runs it is compiled at -O1,
+# which builds in a fraction of the time; release builds keep their level.
+if(ZK7_SANITIZE OR ZK7_TSAN)
+  set_source_files_properties(${CMAKE_BINARY_DIR}/generated/udb_tables.cpp PROPERTIES COMPILE_OPTIONS "-O1")
+endif()

@@ -1,0 +1,563 @@
+// The DB2 LUW lexer: parameter markers, string literals with their prefixes,
+// numbers (with the decimal comma), words with their reserved-word lookup,
+// labels and the keyword context rules, quoted identifiers, comments and
+// punctuation.
+#include <cstring>
+
+#include "dialects/db2/udb_parser.h"
+#include "model/chunk.h"
+#include "model/kind_names_enum.h"
+
+namespace ZK7NS {
+
+namespace {
+
+// Characters of a word that are kept; the 1001st one gets the message.
+const unsigned int kMaxWord = 1000;
+// Characters of a reserved-word key.
+const unsigned int kMaxKey = 255;
+// Characters between the quotes of a quoted identifier.
+const std::uint64_t kMaxQuotedIdentifier = 1000;
+
+bool IsDigit(int c) { return c >= '0' && c <= '9'; }
+bool IsAlpha(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool IsHexDigit(int c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+// The characters a word takes in extended word mode besides letters and digits.
+bool IsExtendedPunct(int c) { return c != 0 && std::strchr("[]{}<>=+-*&^\\|/%$#~?@`.:_", c) != nullptr; }
+
+}  // namespace
+
+bool UdbParser::word_start(int c) const {
+  if (IsAlpha(c) || c == '#' || c == '$' || c == '@' || c == '_') return true;
+  if (c >= 0x80) return EightBitIsUTF8() || (c != 0xAA && c != 0xAC);
+  return false;
+}
+
+bool UdbParser::word_char(int c) const { return word_start(c) || IsDigit(c); }
+
+bool UdbParser::not_sign(int c) const {
+  return c == '!' || c == '^' || (!EightBitIsUTF8() && (c == 0xAA || c == 0xAC));
+}
+
+int UdbParser::yylex1() {
+  for (;;) {
+    if (m_at_end) {
+      BeginToken();
+      SetToken(RPT_EndOfFile);
+      return 0;
+    }
+    while (!at_end() && IsSpace(CurrentChar())) Getc();
+    if (at_end()) {
+      BeginToken();
+      SetToken(RPT_EndOfFile);
+      return 0;
+    }
+    if (m_free_text_mode == 3) {
+      BeginToken();
+      while (!at_end()) Getc();
+      SetToken(RPT_StringLiteral);
+      SetFreeTextMode(0);
+      return StringLiteral;
+    }
+    BeginToken();
+    int c = CurrentChar();
+    unsigned char prefix = m_current_chunk != nullptr
+                               ? static_cast<unsigned char>(m_current_chunk->Settings().param_marker_prefix.data()[0])
+                               : 0;
+    if (prefix != 0 && c == prefix) {
+      int r = ReadBindIdentifier();
+      if (r == 1 || r == 0) {
+        SetToken(RPT_BindIdentifier);
+        if (r == 0) LexerError(GLRString("Unbalanced parameter marker near end of chunk"));
+        return BindIdentifier;
+      }
+    }
+    // An empty delimiter setting acts as the single quote, so that the end
+    // of the input never compares equal to it.
+    int delim = static_cast<unsigned char>(GetStringDelimiterChar());
+    if (delim == 0) delim = '\'';
+    unsigned char n1 = at(cur() + 1), n2 = at(cur() + 2);
+    if (c == delim) return lex_literal(0, StringLiteral, RPT_StringLiteral);
+    if (n1 == delim && std::strchr("nNgGxX", c) != nullptr) {
+      bool hex = c == 'x' || c == 'X';
+      return lex_literal(1, hex ? HexLiteral : StringLiteral, hex ? RPT_HexLiteral : RPT_StringLiteral);
+    }
+    if (n2 == delim && (((c == 'b' || c == 'B' || c == 'u' || c == 'U' || c == 'g' || c == 'G') &&
+                         (n1 == 'x' || n1 == 'X')) ||
+                        ((c == 'u' || c == 'U') && n1 == '&'))) {
+      return lex_literal(2, n1 == '&' ? UnicodeStringLiteral : StringLiteral, RPT_StringLiteral);
+    }
+    if (IsDigit(c)) return lex_number();
+    if (word_start(c)) return lex_word();
+    if ((c == '-' && n1 == '-') || (c == '/' && n1 == '*')) {
+      int r = lex_comment(c == '-');
+      if (r == 0) continue;
+      if (r < 0) return 0;
+      return r;
+    }
+    if (c == '"' || c == '\'') return lex_quoted_identifier(c);
+    return lex_punctuation();
+  }
+}
+
+// A literal from its delimiter (after prefix_len prefix characters) to the
+// next single delimiter; a doubled delimiter stands for one.
+int UdbParser::lex_literal(int prefix_len, int token, std::uint32_t kind) {
+  for (int i = 0; i < prefix_len; ++i) Getc();
+  int quote = CurrentChar();
+  Getc();
+  bool closed = false;
+  while (!at_end()) {
+    if (CurrentChar() == quote) {
+      Getc();
+      if (at_end() || CurrentChar() != quote) {
+        closed = true;
+        break;
+      }
+    }
+    Getc();
+  }
+  SetToken(kind);
+  m_keyword_context = CTX_NONE;
+  if (!closed) LexerError(GLRString("Unbalanced literal near end of chunk"));
+  return token;
+}
+
+int UdbParser::lex_quoted_identifier(int quote) {
+  Getc();
+  std::uint64_t inner = 0;
+  bool closed = false;
+  while (!at_end()) {
+    if (CurrentChar() == quote) {
+      Getc();
+      if (at_end() || CurrentChar() != quote) {
+        closed = true;
+        break;
+      }
+      ++inner;
+    }
+    ++inner;
+    Getc();
+  }
+  SetToken(RPT_Identifier_);
+  m_keyword_context = CTX_NONE;
+  if (!closed)
+    LexerError(GLRString("Unbalanced quoted identifier near end of chunk"));
+  else if (inner > kMaxQuotedIdentifier)
+    LexerError(GLRString("Identifier too long"));
+  return Identifier;
+}
+
+// Digits with a decimal point (the comma when the setting is on), a second
+// dot (a version), an exponent or a hexadecimal part.
+int UdbParser::lex_number() {
+  const int p = GetDecimalPointIsComma() ? ',' : '.';
+  bool point = false, dot2 = false, exponent = false, just_after_point = false, hex = false;
+  while (!at_end()) {
+    if (just_after_point)
+      GetcU();
+    else
+      Getc();
+    int c = CurrentChar();
+    if (IsDigit(c)) {
+      just_after_point = false;
+      continue;
+    }
+    if (c == 'x' || c == 'X') {
+      hex = true;
+      Getc();
+      while (!at_end() && IsHexDigit(CurrentChar())) Getc();
+      just_after_point = false;
+      break;
+    }
+    if (!exponent && !point && c == p) {
+      point = true;
+      just_after_point = true;
+      continue;
+    }
+    if ((!exponent && c == 'e') || c == 'E') {
+      exponent = true;
+      just_after_point = false;
+      GetcU();
+      int d = CurrentChar();
+      if (d == '+' || d == '-' || IsDigit(d)) continue;
+      break;
+    }
+    if (just_after_point) break;
+    if (point && !dot2 && c == '.') {
+      dot2 = true;
+      continue;
+    }
+    break;
+  }
+  if (just_after_point && (p == ',' || CurrentChar() == '.')) {
+    Ungetc();
+    point = false;
+  }
+  m_keyword_context = CTX_NONE;
+  if (exponent) {
+    SetToken(RPT_FloatLiteral);
+    return FloatLiteral;
+  }
+  if (point && dot2) {
+    SetToken(RPT_VersionLiteral);
+    return VersionLiteral;
+  }
+  if (point) {
+    SetToken(RPT_DecimalLiteral);
+    m_keyword_context = CTX_DECIMAL;
+    return DecimalLiteral;
+  }
+  if (hex) {
+    SetToken(RPT_HexDigitLiteral);
+    return HexDigitLiteral;
+  }
+  SetToken(RPT_IntegerLiteral);
+  return IntegerLiteral;
+}
+
+// A literal that starts at the separator (a point, or the decimal comma):
+// digits, then an exponent. A point literal needs exponent digits, a comma
+// literal takes the exponent with any digits.
+int UdbParser::lex_fraction(bool comma) {
+  Getc();
+  while (!at_end() && IsDigit(CurrentChar())) Getc();
+  if (CurrentChar() == 'e' || CurrentChar() == 'E') {
+    YYPos e = GetSavepos();
+    Getc();
+    if (CurrentChar() == '+' || CurrentChar() == '-') Getc();
+    if (comma || IsDigit(CurrentChar())) {
+      while (!at_end() && IsDigit(CurrentChar())) Getc();
+      SetToken(RPT_FloatLiteral);
+      return FloatLiteral;
+    }
+    RestoreSavepos(e);
+  }
+  SetToken(RPT_DecimalLiteral);
+  return DecimalLiteral;
+}
+
+int UdbParser::lex_word() {
+  char word[kMaxWord + 2];
+  unsigned int n = 0;
+  std::uint64_t count = 0;
+  bool reported = false;
+  bool extended = m_extended_words;
+  auto store = [&](int ch) {
+    ++count;
+    if (n <= kMaxWord) word[n++] = static_cast<char>(ch);
+    if (count == kMaxWord + 1 && !reported) {
+      reported = true;
+      GLRString text("Token too long: '");
+      text += GLRString(word, static_cast<unsigned long>(n));
+      text += GLRString("...'");
+      LexerError(text);
+    }
+  };
+  store(CurrentChar());
+  Getc();
+  while (!at_end()) {
+    int c = CurrentChar();
+    if (extended) {
+      if (!(IsAlpha(c) || IsDigit(c) || IsExtendedPunct(c))) break;
+      if (c == '-' && n > 0 && word[n - 1] == '-' && count <= kMaxWord + 1) {
+        // "--" ends the word: the rest of the line is a comment inside it.
+        --n;
+        --count;
+        while (!at_end() && CurrentChar() != '\n' && CurrentChar() != '\r') Getc();
+        break;
+      }
+      if (c == '/' && at(cur() + 1) == '*') {
+        Getc();
+        Getc();
+        while (!at_end() && !(CurrentChar() == '*' && at(cur() + 1) == '/')) Getc();
+        if (!at_end()) Getc();
+        Getc();
+        break;
+      }
+    } else if (!word_char(c)) {
+      break;
+    }
+    store(c);
+    Getc();
+  }
+  SetToken(RPT_Identifier_);
+  unsigned int keylen = n < kMaxKey ? n : kMaxKey;
+
+  if (m_labels_off == 0) {
+    ScanView v = View();
+    const char* s = GetNextNoncommentString();
+    std::uint64_t si = v.IndexOf(s);
+    if (si < v.size && v.At(si) == ':') {
+      bool direct = si == v.CurIndex();
+      unsigned char after = v.At(si + 1);
+      if (IsSpace(after) || (direct && !IsSpace(after))) {
+        SetTokenKind(RPT_Label);
+        m_keyword_context = CTX_NONE;
+        return Label;
+      }
+    }
+  }
+
+  const ResWord* w = LookupResWord(m_res_word_iter, word, keylen);
+  if (w == nullptr) {
+    m_keyword_context = CTX_NONE;
+    return Identifier;
+  }
+  int t = w->token;
+  ScanView v = View();
+  const char* s = GetNextNoncommentString();
+  std::uint64_t si = v.IndexOf(s);
+  bool in_input = si < v.size;
+  if (t != SYSIBM && t != ZK7_STOP_PARSING_HERE &&
+      ((in_input && v.At(si) == '.' && !IsDigit(v.At(si + 1))) ||
+       (in_input && v.At(si) == '=' && v.At(si + 1) == '>'))) {
+    m_keyword_context = CTX_NONE;
+    return Identifier;
+  }
+  t = keyword_rules(t, s, in_input);
+  if (t == Identifier) return Identifier;
+  SetTokenKind(static_cast<std::uint32_t>(w->kind));
+  if ((w->kind == RPT_CUBE || w->kind == RPT_ROLLUP) && in_input && v.At(si) == '(')
+    return w->kind == RPT_CUBE ? CUBE_leftparen : ROLLUP_leftparen;
+  return t;
+}
+
+// The keyword context rules: the terminal a keyword becomes, and the context
+// it leaves for the next token.
+int UdbParser::keyword_rules(int t, const char* s, bool in_input) {
+  ScanView v = View();
+  std::uint64_t si = v.IndexOf(s);
+  unsigned char sc = in_input ? v.At(si) : 0;
+  bool end = !in_input || sc == 0;
+  int context = m_keyword_context;
+  m_keyword_context = CTX_NONE;
+  auto follows = [&](const char* keyword) { return in_input && AtKeywordToken(s, keyword); };
+  switch (t) {
+    case AS:
+      if (end || sc == ',' || sc == ')') return Identifier;
+      m_keyword_context = CTX_AS;
+      return t;
+    case BETWEEN: case IN_: case IS: case LIKE: case OF:
+      return (context == CTX_SELECT || context == CTX_VALUES) ? Identifier : t;
+    case COMPILATION: case CURRENT: case DEFAULT: case ENCRYPTION: case EVENT: case SESSION: case LOCK:
+      if (sc == '(' || (sc == '=' && context == CTX_SET)) return Identifier;
+      return t;
+    case FROM: case FULL: case HAVING: case INNER: case INTO: case LEFT: case OUTER: case RIGHT: case WHERE:
+      if (end || sc == ';' || sc == ',') return Identifier;
+      if (context == CTX_AS && (follows("from") || follows("join"))) return Identifier;
+      if (t == FROM) m_keyword_context = CTX_FROM;
+      if (t == FULL) m_keyword_context = CTX_FULL;
+      if (t == INNER) m_keyword_context = CTX_INNER;
+      if (t == LEFT) m_keyword_context = CTX_LEFT;
+      if (t == RIGHT) m_keyword_context = CTX_RIGHT;
+      return t;
+    case FUNCTION:
+      m_keyword_context = CTX_FUNCTION;
+      return t;
+    case SET:
+      m_keyword_context = CTX_SET;
+      return t;
+    case GLOBAL:
+      return follows("temporary") ? GLOBAL_temporary : t;
+    case TEMPORARY:
+      return follows("table") ? TEMPORARY_table : t;
+    case GROUPING:
+      return follows("sets") ? t : Identifier;
+    case INCLUDE:
+      if (end || !(follows("longvar") || sc == '(')) return Identifier;
+      return t;
+    case JOIN:
+      if (end || sc == ',' || context == CTX_COMMA || context == CTX_FROM) return Identifier;
+      if (context == CTX_INNER || context == CTX_FULL || context == CTX_LEFT || context == CTX_RIGHT)
+        return JOIN_operator;
+      return t;
+    case MAPPING:
+      if ((sc == '(' || end) && context == CTX_FUNCTION) return Identifier;
+      return t;
+    case SELECT:
+      if (context == CTX_LPAREN) m_keyword_context = CTX_SELECT;
+      return t;
+    case VALUES:
+      if (context == CTX_LPAREN) m_keyword_context = CTX_VALUES;
+      return t;
+    default:
+      return t;
+  }
+}
+
+int UdbParser::lex_comment(bool dash) {
+  for (;;) {
+    bool closed = true;
+    if (dash) {
+      while (!at_end() && CurrentChar() != '\n' && CurrentChar() != '\r') Getc();
+    } else {
+      Getc();
+      Getc();
+      closed = false;
+      while (!at_end()) {
+        if (CurrentChar() == '*' && at(cur() + 1) == '/') {
+          Getc();
+          Getc();
+          closed = true;
+          break;
+        }
+        Getc();
+      }
+    }
+    m_value.len = TokenLengthBeforeCurrent(View(), m_value.text, true);
+    m_value.token = nullptr;
+    m_value.node = nullptr;
+    bool alternate = m_current_chunk == nullptr || m_current_chunk->m_alternate_mode;
+    int type = chunk_type();
+    if (!alternate && closed && (type == 3 || type == 4 || type == 5)) {
+      SetToken(dash ? RPT_DashChunkCommentField : RPT_BlockChunkCommentField);
+      return dash ? Dash_Comment : Block_Comment;
+    }
+    if (!alternate) {
+      CreateCommentToken(m_value, static_cast<std::uint32_t>(dash ? get_dash_comment_type() : get_block_comment_type()));
+      AppendTokenToCurrentChunk(m_value);
+    }
+    if (!closed) {
+      LexerError(GLRString("Unbalanced comment near end of chunk"));
+      return -1;
+    }
+    // A further comment of the same kind right after this one.
+    std::uint64_t i = cur();
+    while (IsSpace(at(i))) ++i;
+    bool same = dash ? (at(i) == '-' && at(i + 1) == '-') : (at(i) == '/' && at(i + 1) == '*');
+    if (!same) return at_end() ? -1 : 0;
+    while (!at_end() && IsSpace(CurrentChar())) Getc();
+    BeginToken();
+  }
+}
+
+int UdbParser::lex_punctuation() {
+  int c = CurrentChar();
+  unsigned char n1 = at(cur() + 1);
+  int token = c;
+  std::uint32_t kind = RPT_OtherCharacter;
+  int len = 1;
+  int context = CTX_NONE;
+  switch (c) {
+    case '/': kind = RPT_DivideSign; break;
+    case '(': {
+      ScanView v = View();
+      const char* s = GetNextNoncommentStringFromPointer(v.CurPtr() + 1);
+      std::uint64_t si = v.IndexOf(s);
+      if (si < v.size && v.At(si) == '+') {
+        const char* e = GetNextNoncommentStringFromPointer(v.input + si + 1);
+        std::uint64_t ei = v.IndexOf(e);
+        if (ei < v.size && v.At(ei) == ')') {
+          while (!at_end() && cur() < ei) Getc();
+          Getc();
+          SetToken(RPT_OuterJoin);
+          m_keyword_context = CTX_NONE;
+          return OuterJoin;
+        }
+      }
+      kind = RPT_LeftParen;
+      context = CTX_LPAREN;
+      break;
+    }
+    case ')': kind = RPT_RightParen; break;
+    case '[': kind = RPT_LeftBracket; break;
+    case ']': kind = RPT_RightBracket; break;
+    case '{': kind = RPT_LeftBrace; break;
+    case '}': kind = RPT_RightBrace; break;
+    case '+': kind = RPT_PlusSign; break;
+    case '*': kind = RPT_MultiplySign; break;
+    case '%': kind = RPT_PercentSign; break;
+    case '?': kind = RPT_QuestionMark; break;
+    case ';': kind = RPT_Semicolon; break;
+    case ':':
+      if (n1 == '=') {
+        token = Assign; kind = RPT_Assign; len = 2;
+        break;
+      }
+      {
+        std::uint64_t i = cur() + 1;
+        while (IsSpace(at(i))) ++i;
+        if (HostIdentifiersEnabled() && word_start(at(i))) {
+          while (!at_end() && cur() < i) Getc();
+          while (!at_end() && word_char(CurrentChar())) Getc();
+          SetToken(RPT_HostIdentifier);
+          m_keyword_context = CTX_NONE;
+          return HostIdentifier;
+        }
+        Getc();
+        while (!at_end() && IsSpace(CurrentChar())) Getc();
+        SetToken(RPT_Colon);
+        m_keyword_context = CTX_NONE;
+        return ':';
+      }
+    case '<':
+      if (n1 == '=') { token = LessThanOrEqual; kind = RPT_LessThanOrEqual; len = 2; }
+      else if (n1 == '>') { token = NotEqual; kind = RPT_NotEqual; len = 2; }
+      else if (n1 == '<') { token = LessThanLessThan; kind = RPT_LessThanLessThan; len = 2; }
+      else { token = LessThan; kind = RPT_LessThan; }
+      break;
+    case '>':
+      if (n1 == '=') { token = GreaterThanOrEqual; kind = RPT_GreaterThanOrEqual; len = 2; }
+      else if (n1 == '>') { token = GreaterThanGreaterThan; kind = RPT_GreaterThanGreaterThan; len = 2; }
+      else { token = GreaterThan; kind = RPT_GreaterThan; }
+      break;
+    case '=':
+      if (n1 == '>') { token = Assoc; kind = RPT_Assoc; len = 2; }
+      else { token = Equal; kind = RPT_Equal; }
+      break;
+    case '-':
+      if (n1 == '>') {
+        token = Dereference; kind = RPT_Dereference; len = 2;
+        break;
+      }
+      Getc();
+      SetToken(RPT_MinusSign);
+      return '-';
+    case '.':
+      if (n1 == '.') {
+        token = ParsingPlSql() ? plsql_DotDot : DotDot;
+        kind = RPT_DotDot;
+        len = 2;
+      } else if (!GetDecimalPointIsComma() && IsDigit(n1)) {
+        m_keyword_context = CTX_NONE;
+        return lex_fraction(false);
+      } else {
+        kind = RPT_Dot;
+      }
+      break;
+    case ',':
+      if (GetDecimalPointIsComma() && IsDigit(n1) && PrecededByDigitOrSpace() &&
+          m_keyword_context != CTX_DECIMAL && m_keyword_context != CTX_FLOAT) {
+        int r = lex_fraction(true);
+        m_keyword_context = r == FloatLiteral ? CTX_FLOAT : CTX_DECIMAL;
+        return r;
+      }
+      kind = RPT_Comma;
+      context = CTX_COMMA;
+      break;
+    case '|':
+      if (n1 == '|') { token = Cat; kind = RPT_Cat; len = 2; }
+      else kind = RPT_VerticalBar;
+      break;
+    default:
+      if (not_sign(c)) {
+        if (n1 == '=') { token = NotEqual; kind = RPT_NotEqual; len = 2; }
+        else if (n1 == '<') { token = GreaterThanOrEqual; kind = RPT_GreaterThanOrEqual; len = 2; }
+        else if (n1 == '>') { token = LessThanOrEqual; kind = RPT_LessThanOrEqual; len = 2; }
+        break;
+      }
+      // Any other character: its own code, the keyword context unchanged.
+      Getc();
+      SetToken(RPT_OtherCharacter);
+      return c;
+  }
+  for (int i = 0; i < len; ++i) Getc();
+  SetToken(kind);
+  m_keyword_context = context;
+  return token;
+}
+
+}  // namespace ZK7NS

@@ -1,0 +1,92 @@
+// UdbParser: the deep parser of DB2 LUW chunks. It runs the GLR engine over
+// the generated DB2 LUW grammar (udb_decl.inc, from the fragments in
+// udb_grammar/) with its hand-written lexer (udb_lexer.cpp).
+#ifndef ZK7_DIALECTS_DB2_UDB_PARSER_H
+#define ZK7_DIALECTS_DB2_UDB_PARSER_H
+
+#include <cstdint>
+
+#include "parser/dialect_bases.h"
+#include "parser/reserved_words.h"
+
+namespace ZK7NS {
+
+// Expected-token list of the DB2 LUW parser: the framework's display names.
+class UdbTokenList : public AnyParserTokenList {
+ public:
+  UdbTokenList() : AnyParserTokenList(nullptr, nullptr) {}
+  GLRString NiceToken(GLRString name) const override { return AnyParserTokenList::NiceToken(name); }
+};
+
+class UdbParser : public AnyUdbParser {
+#include "udb_decl.inc"
+  UdbParser();
+  ~UdbParser() override;
+
+  int GetType() const override { return 2; }
+  const char* GetName() const override { return "UDB"; }
+  GLRExpectedTokenList* CreateTokenList() override { return new UdbTokenList(); }
+  void Init() override;
+  int yylex1() override;
+
+  // Lexer switches the grammar actions set: the extended word mode (cursor
+  // names of OPEN, FETCH and CLOSE, the names after DECLARE in a
+  // declaration chunk) and the labels-off flag (set with a PL/SQL entry on
+  // the language stack; only Init clears it).
+  void SetExtendedWords(bool on) { m_extended_words = on; }
+  void SetExtendedWordMode(bool on) { m_extended_words = on; }
+  bool ExtendedWords() const { return m_extended_words; }
+  void SetLabelsOff() { m_labels_off = 1; }
+  bool LabelsOff() const { return m_labels_off != 0; }
+
+  // Directive effects (grammar actions). A directive acts only when nothing
+  // but white space and comments follows its last token in the chunk.
+  bool DirectiveEndsChunk() const;
+  // STRING_DELIMITER: a single or a double quote becomes the next string
+  // delimiter; 0 to go on, or the control code of the error message.
+  int SetStringDelimiter(const AnyParserValue& literal);
+  // EXTENSION DB2_ORACLE_COMPATIBILITY ON/OFF: bit 8 of the chunk's language
+  // extensions, the other bits kept.
+  void SetOracleCompatibility(bool on);
+
+  // The keyword table and the reserved-word table built from it.
+  static const GLRNAMES* const m_names;
+  static ResWordTable* m_ResWordList;
+  static void Setup();
+  static bool SetupOnce();
+
+  // Keyword contexts the lexer remembers between tokens.
+  enum KeywordContext : int {
+    CTX_NONE = 0, CTX_LPAREN, CTX_COMMA, CTX_DECIMAL, CTX_FLOAT, CTX_AS, CTX_SELECT, CTX_VALUES, CTX_SET,
+    CTX_FROM, CTX_INNER, CTX_FULL, CTX_LEFT, CTX_RIGHT, CTX_FUNCTION
+  };
+
+ private:
+  // Lexer steps (udb_lexer.cpp).
+  int lex_literal(int prefix_len, int token, std::uint32_t kind);
+  int lex_number();
+  int lex_fraction(bool comma);
+  int lex_word();
+  int lex_quoted_identifier(int quote);
+  // 0: the comment became a chunk token, go on; -1: end of the input;
+  // otherwise the comment's grammar token (comment chunks).
+  int lex_comment(bool dash);
+  int lex_punctuation();
+  int keyword_rules(int token, const char* next, bool next_in_input);
+  bool word_start(int c) const;
+  bool word_char(int c) const;
+  bool not_sign(int c) const;
+  unsigned char at(std::uint64_t i) const { return View().At(i); }
+  std::uint64_t cur() const { return View().CurIndex(); }
+  bool at_end() const { return m_at_end || CurrentChar() == 0; }
+  int chunk_type() const;
+
+  ResWordTable::Iter m_res_word_iter;
+  int m_keyword_context;
+  int m_labels_off;
+  bool m_extended_words;
+};
+
+}  // namespace ZK7NS
+
+#endif
