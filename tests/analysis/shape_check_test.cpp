@@ -104,9 +104,10 @@ TEST_F(ShapeCheck, BuiltinTableHoldsGrammarKindsByLanguageAndTheHandKeptRules) {
   Use(10, 0, true);
   EXPECT_EQ(T(*checker, where), "") << "Oracle grammars build it";
   EXPECT_EQ(T(*checker, assign), "") << "the Oracle form of an assignment";
-  Use(20, 0, true);
+  Use(50, 0, true);  // Sybase: no deep grammar builds a WHERE node yet
   std::string r = T(*checker, where);
   EXPECT_EQ(r.find("\n==> this rule not for "), 0u) << r;
+  Use(20, 0, true);
   r = T(*checker, assign);
   EXPECT_NE(r.find("Assign: child Rhs missing"), std::string::npos) << r;
   EXPECT_NE(r.find("expecting count of child Rhs == 1"), std::string::npos) << r;
@@ -117,7 +118,7 @@ TEST_F(ShapeCheck, BuiltinTableHoldsGrammarKindsByLanguageAndTheHandKeptRules) {
 TEST_F(ShapeCheck, CleanUpDoesNotSilenceTheChecker) {
   Script("where");
   Node* where = Inner(RPN_Where, {Leaf(RPT_WHERE, "where")});
-  Use(20, 0, true);
+  Use(50, 0, true);
   std::string before = T(*RPN_SanityCheck::Instance(), where);
   ASSERT_NE(before, "");
   RPN_SanityCheck::Release();
@@ -127,7 +128,7 @@ TEST_F(ShapeCheck, CleanUpDoesNotSilenceTheChecker) {
 TEST_F(ShapeCheck, DumpShowsTheReportUnlessAskedNotTo) {
   Script("where");
   Node* where = Inner(RPN_Where, {Leaf(RPT_WHERE, "where")});
-  Use(20, 0, true);
+  Use(50, 0, true);
   ZK7NSRK::String with, without;
   where->Serialize_Structure_Save(with, 0, true, 0);
   where->Serialize_Structure_Save(without, 0, true, DUMP_NO_CONSTRAINTS);
@@ -171,7 +172,7 @@ TEST_F(ShapeCheck, BuiltinTableReportsAChildTheGrammarsNeverPutThere) {
 TEST_F(ShapeCheck, FirstUseFromManyThreadsBuildsOneChecker) {
   Script("where");
   Node* where = Inner(RPN_Where, {Leaf(RPT_WHERE, "where")});
-  Use(20, 0, true);
+  Use(50, 0, true);
   RPN_SanityCheck::Release();
   std::vector<RPN_SanityCheck*> seen(8, nullptr);
   std::vector<std::string> answers(8);
