@@ -49,6 +49,23 @@ const int kCreateFormatterFromBuffer = 5454;
 const int kCatalogueHtml = 5172;
 const int kCatalogueText = 5173;
 
+// The deprecated option sources of the built-in formatter (a file name or
+// INI text, through a shell or a chunk list). The source is kept by the
+// process-wide built-in formatter and read again by every chunk list made
+// after it, so an input that sets one clears it at its end (the same call
+// with an empty text): otherwise every later input would pay for reading it
+// at each list and behave differently from the same input run alone.
+const int kShellSetOptionsFile = 5112;
+const int kShellSetOptionsBuffer = 5123;
+const int kListSetOptionsFile = 5242;
+const int kListSetOptionsBuffer = 5243;
+
+bool sets_options_source(int func)
+{
+    return func == kShellSetOptionsFile || func == kShellSetOptionsBuffer ||
+           func == kListSetOptionsFile || func == kListSetOptionsBuffer;
+}
+
 bool excluded(int func)
 {
     switch (func) {
@@ -134,6 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     };
     bool catalogue_called = false;
     bool made_formatter = false;
+    bool set_options_source = false;
     Reader in(data, size);
     int steps = 0;
     while (in.more() && steps++ < 64) {
@@ -233,6 +251,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (h && func == kXPathObjectDelete)
                 xpath_objects.erase(std::remove(xpath_objects.begin(), xpath_objects.end(), h),
                                     xpath_objects.end());
+            if (sets_options_source(func))
+                set_options_source = true;
             if (h && func == kOptionsDialogDelete)
                 guis.erase(std::remove(guis.begin(), guis.end(), h), guis.end());
             void* made = as_handle(kProcs[width_index](func, h, args[0], args[1]));
@@ -276,6 +296,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         ZK7Proc8(kXPathObjectDelete, x, 0, 0);
     for (void* g : guis)
         ZK7Proc8(kOptionsDialogDelete, g, 0, 0);
+    if (set_options_source) {
+        void* s = as_handle(ZK7Proc8(kCreateShell, nullptr, 10, 0));
+        if (s) {
+            ZK7Proc8(kShellSetOptionsFile, s, reinterpret_cast<long>(""), 0);
+            ZK7Proc8(kShellDelete, s, 0, 0);
+        }
+    }
     while (!shells.empty()) {
         void* s = shells.back();
         shells.pop_back();
