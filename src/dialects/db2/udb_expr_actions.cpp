@@ -136,6 +136,22 @@ void OverNameCheck(UdbParser& p, AnyParserValue& call, bool order_by, bool windo
                                                                       : "AVG, STDDEV, MAX, MIN, SUM, VAR, VARIANCE"));
 }
 
+void Varchar2Note(Chunk* chunk, AnyParserValue& group, bool qualified) {
+  Node* n = group.node;
+  if (n == nullptr) return;
+  if (n->GetID() != RPN_QName) n = n->GetFirstChildNode();
+  if (n == nullptr || n->GetID() != RPN_QName) return;
+  Node* word = n->GetFirstChildNode();
+  Token* t = word != nullptr ? word->GetFirstToken() : nullptr;
+  if (t == nullptr || t->GetTextLength() != 8 || strncasecmp(t->GetTextPtr(), "varchar2", 8) != 0) return;
+  AnyParserValue at = group;
+  if (qualified) {
+    at.node = word;
+    at.token = nullptr;
+  }
+  ora_act::AddVersion(chunk, at, "9.7.0", "", "", "", "VARCHAR2");
+}
+
 void QualifyType(Chunk* chunk, AnyParserValue& group, AnyParserValue& sysibm, AnyParserValue& dot) {
   (void)chunk;
   sysibm.Rename(RPT_KeywordIdentifier);

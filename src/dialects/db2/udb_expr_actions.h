@@ -37,6 +37,9 @@ int GenericNameCheck(UdbParser& p, const AnyParserValue& name);
 // ORDER BY and no window (these and the FIRST_VALUE names get their notes);
 // otherwise the "Expecting: " message at the name. Runs on the winning path.
 void OverNameCheck(UdbParser& p, AnyParserValue& call, bool order_by, bool window);
+// VARCHAR2: an undocumented type, noted on the type group, or on its word
+// when SYSIBM qualifies it. Other types get nothing.
+void Varchar2Note(Chunk* chunk, AnyParserValue& group, bool qualified);
 // SYSIBM "." in front of a type group: both become the first children of
 // the group's RPN_QName (SYSIBM of kind RPT_KeywordIdentifier).
 void QualifyType(Chunk* chunk, AnyParserValue& group, AnyParserValue& sysibm, AnyParserValue& dot);
@@ -99,6 +102,8 @@ void QualifyType(Chunk* chunk, AnyParserValue& group, AnyParserValue& sysibm, An
     RENAME((word), ::ZK7NS::RPT_KeywordIdentifier);   \
     BUILD((target), RPN_QName, (sysibm), (dot), (word)); \
   } while (0)
+#define UDB_VARCHAR2_NOTE(group, qualified) \
+  ::ZK7NS::udb_expr::Varchar2Note(this->GetCurrentChunk(), (group), (qualified))
 #define UDB_QUALIFY_TYPE(group, sysibm, dot) \
   ::ZK7NS::udb_expr::QualifyType(this->GetCurrentChunk(), (group), (sysibm), (dot))
 // NUMBER: the Oracle type is mapped.

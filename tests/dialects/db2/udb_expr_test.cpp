@@ -161,6 +161,8 @@ TEST_F(UdbFixture, BuiltInDataTypes) {
       {"ANCHOR DATA TYPE TO t.c", "DataType(DataTypeAnchor(ANCHOR DATA TYPE TO QName(t . c)))",
        "/9.7.0//ANCHOR (Anchored datatype)", ""},
       {"my.udt", "DataType(QName(my . udt))", "", ""},
+      {"VARCHAR2(5)", "DataType(QName(VARCHAR2) ( Size(5) ))", "9.7.0///VARCHAR2", ""},
+      {"SYSIBM.VARCHAR2(5)", "DataType(QName(SYSIBM . VARCHAR2) ( Size(5) ))", "9.7.0///VARCHAR2", ""},
   };
   for (const Row& r : rows) {
     std::string tree = ValueTree(*this, std::string("CAST(a AS ") + r.type + ")");
@@ -168,6 +170,15 @@ TEST_F(UdbFixture, BuiltInDataTypes) {
         << r.type;
     EXPECT_EQ(Notes(), r.notes) << r.type;
     EXPECT_EQ(Messages(), r.messages) << r.type;
+  }
+  // The VARCHAR2 note sits on the type, or on its word when qualified.
+  for (const char* type : {"VARCHAR2(5)", "SYSIBM.VARCHAR2(5)"}) {
+    ValueTree(*this, std::string("CAST(a AS ") + type + ")");
+    ZK7NS::Node* root = ZK7NS::ap_chunk_Root(chunk);
+    std::string holder;
+    for (ZK7NS::Node* n = root; n != nullptr; n = root->NextInSubtree(n, true))
+      if (n->GetFirstDependency() != nullptr) holder = ZK7NS::RpNameOfKind(n->GetID());
+    EXPECT_EQ(holder, std::string(type)[0] == 'S' ? "RPT_KeywordIdentifier" : "RPN_DataType") << type;
   }
   ValueTree(*this, "CAST(a AS DOUBLE PRECISION)");
   EXPECT_EQ(KindOf("PRECISION"), "KeywordIdentifier");

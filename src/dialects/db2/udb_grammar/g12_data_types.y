@@ -29,8 +29,8 @@ general_type
     ;
 
 column_type
-    : type_core
-    | SYSIBM '.' type_core { YYGUARD; UDB_QUALIFY_TYPE($3, $1, $2); $$ = $3; }
+    : type_core { YYGUARD; UDB_VARCHAR2_NOTE($1, false); }
+    | SYSIBM '.' type_core { YYGUARD; UDB_VARCHAR2_NOTE($3, true); UDB_QUALIFY_TYPE($3, $1, $2); $$ = $3; }
     | XML { YYGUARD; UDB_TYPE_WORD($1); $$ = $1; }
     | DB2SECURITYLABEL { YYGUARD; UDB_TYPE_WORD($1); $$ = $1; }
     | identifier '.' DB2SECURITYLABEL
@@ -56,8 +56,7 @@ type_core
     | decimal_type_word opt_precision { YYGUARD; UDB_NUMBER_NOTE($1); UDB_TYPE_WORD($1); BUILD($$, TMP_LIST, $1, $2); }
     | char_type_word opt_length opt_for_bit_data { YYGUARD; UDB_TYPE_WORD($1); BUILD($$, TMP_LIST, $1, $2, $3); }
     | VARCHAR length opt_for_bit_data { YYGUARD; UDB_TYPE_WORD($1); BUILD($$, TMP_LIST, $1, $2, $3); }
-    | VARCHAR2 length opt_for_bit_data
-      { YYGUARD; UDB_TYPE_WORD($1); BUILD($$, TMP_LIST, $1, $2, $3); UNDOCUMENTED($$, "9.7.0", "VARCHAR2"); }
+    | VARCHAR2 length opt_for_bit_data { YYGUARD; UDB_TYPE_WORD($1); BUILD($$, TMP_LIST, $1, $2, $3); }
     | char_type_word VARYING length opt_for_bit_data
       { YYGUARD; UDB_TYPE_WORDS($1, $1, $2); BUILD($$, TMP_LIST, $1, $3, $4); }
     | LONG VARCHAR opt_for_bit_data { YYGUARD; UDB_TYPE_WORDS($1, $1, $2); BUILD($$, TMP_LIST, $1, $3); }
@@ -156,7 +155,7 @@ variable_data_type
     ;
 
 variable_type
-    : source_type
+    : source_type { YYGUARD; UDB_VARCHAR2_NOTE($1, false); }
     | lob_source_type
     | XML { YYGUARD; UDB_TYPE_WORD($1); $$ = $1; }
     | BOOLEAN { YYGUARD; SUPPORTED($1, "9.7.0", "BOOLEAN"); UDB_TYPE_WORD($1); $$ = $1; }
@@ -173,7 +172,7 @@ variable_keyword_type_name
 /* The source type of a distinct type WITH COMPARISONS: the types that can
    be compared. */
 comparable_data_type
-    : source_type { YYGUARD; WRAP($1, RPN_DataType); $$ = $1; }
+    : source_type { YYGUARD; UDB_VARCHAR2_NOTE($1, false); WRAP($1, RPN_DataType); $$ = $1; }
     ;
 
 /* The source type of a distinct type without comparisons: large objects,
@@ -198,12 +197,11 @@ source_type
     | decimal_type_word opt_precision { YYGUARD; UDB_NUMBER_NOTE($1); UDB_TYPE_WORD($1); BUILD($$, TMP_LIST, $1, $2); }
     | char_type_word opt_length opt_for_bit_data { YYGUARD; UDB_TYPE_WORD($1); BUILD($$, TMP_LIST, $1, $2, $3); }
     | VARCHAR length opt_for_bit_data { YYGUARD; UDB_TYPE_WORD($1); BUILD($$, TMP_LIST, $1, $2, $3); }
-    | VARCHAR2 length opt_for_bit_data
-      { YYGUARD; UDB_TYPE_WORD($1); BUILD($$, TMP_LIST, $1, $2, $3); UNDOCUMENTED($$, "9.7.0", "VARCHAR2"); }
+    | VARCHAR2 length opt_for_bit_data { YYGUARD; UDB_TYPE_WORD($1); BUILD($$, TMP_LIST, $1, $2, $3); }
     | char_type_word VARYING length opt_for_bit_data
       { YYGUARD; UDB_TYPE_WORDS($1, $1, $2); BUILD($$, TMP_LIST, $1, $3, $4); }
     | VARGRAPHIC length { YYGUARD; UDB_TYPE_WORD($1); BUILD($$, TMP_LIST, $1, $2); }
-    | SYSIBM '.' source_type { YYGUARD; UDB_QUALIFY_TYPE($3, $1, $2); $$ = $3; }
+    | SYSIBM '.' source_type { YYGUARD; UDB_VARCHAR2_NOTE($3, true); UDB_QUALIFY_TYPE($3, $1, $2); $$ = $3; }
     ;
 
 /* Large objects and the long strings. */
