@@ -2,6 +2,7 @@
 // table, dialects and the XPath and catalogue parsers alike, run by the
 // first API call.
 #include "dialects/db2/udb_separator_parser.h"
+#include "dialects/db2/zos_parser.h"
 #include "dialects/db2/zos_separator_parser.h"
 #include "dialects/mysql/mysql_parser.h"
 #include "dialects/mysql/mysql_separator_parser.h"
@@ -52,6 +53,7 @@ const TableSetup kTableSetups[] = {
     &setup_table<TSqlSeparatorParser>,
     &setup_table<UdbSeparatorParser>,
     &setup_table<zOSSeparatorParser>,
+    &setup_table<zOSParser>,
     &setup_table<OraSeparatorParser>,
     &setup_table<OraSqlPlusParser>,
     &setup_table<OraParser>,
