@@ -94,3 +94,24 @@ TEST_F(ZosFixture, XmlFunctions) {
 
 }  // namespace
 }  // namespace zk7test
+
+namespace zk7test {
+namespace {
+
+TEST_F(ZosFixture, IdentifierRecovery) {
+  // A keyword where a name belongs becomes an identifier; a reserved one is
+  // refused only in a chunk with a target version of its own.
+  Parse("SELECT CHAR(A) FROM T");
+  EXPECT_EQ(Messages(), "");
+  EXPECT_EQ(KindOf("CHAR"), "Identifier_");
+  chunk->m_target_sql_version = 1;
+  Parse("SELECT CHAR(A) FROM T");
+  EXPECT_EQ(Messages(), "2:Invalid identifier (it's in reserved words list): CHAR");
+  chunk->m_target_sql_version = 0;
+  // The completion stop word reports what may stand there and ends the parse.
+  EXPECT_FALSE(Parse("SELECT * FROM T WHERE zk7_stop_parsing_here"));
+  EXPECT_EQ(Messages().substr(0, 12), "1:Expecting:");
+}
+
+}  // namespace
+}  // namespace zk7test
