@@ -115,6 +115,8 @@ int TablespaceNameCheck(zOSParser& p, const AnyParserValue& name);
 
 // DATE 'd', TIME 't', TIMESTAMP 'ts' (any other word: the error category).
 #define kXmlFunctionGuard ::ZK7NS::zos_act::kXmlFunctionGuardText
+#define kXmlOptionText \
+  "The OPTION clause can only be specified if at least one xmlattributes-function or element-content-expression is specified"
 #define kAggregateNames "AVG, COVARIANCE, COVARIANCE_SAMP, STDDEV, STDDEV_SAMP, MAX, MIN, SUM, VAR, VARIANCE, VARIANCE_SAMP"
 
 // The version note of an XML function, on its call node.

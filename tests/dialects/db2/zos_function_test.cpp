@@ -98,6 +98,39 @@ TEST_F(ZosFixture, XmlFunctions) {
 namespace zk7test {
 namespace {
 
+TEST_F(ZosFixture, XmlConstructors) {
+  const std::vector<ItemCase> cases = {
+      {"XMLELEMENT(NAME \"e\", XMLATTRIBUTES(A AS \"a\"), B OPTION NULL ON NULL)",
+       "Expr(QName(XMLELEMENT ( ParamList(Param(ParamMode(NAME) Expr(QName(\"e\"))) , Param(Expr(QName(XMLATTRIBUTES ( "
+       "ParamList(Param(Expr(QName(A)) Alias(AS QName(\"a\")))) )))) , Param(Expr(QName(B)))) "
+       "XmlelementOptions(OPTION XmlelementOptionsItem(NULL ON NULL)) )))",
+       "/8.1.0//XMLELEMENT function|/9.1.0//OPTION clause", ""},
+      {"XMLELEMENT(NAME E OPTION EMPTY ON NULL)",
+       "Expr(QName(XMLELEMENT ( ParamList(Param(ParamMode(NAME) Expr(QName(E)))) XmlelementOptions(OPTION "
+       "XmlelementOptionsItem(EMPTY ON NULL)) )))", "/8.1.0//XMLELEMENT function|/9.1.0//OPTION clause",
+       "1:The OPTION clause can only be specified if at least one xmlattributes-function or element-content-expression "
+       "is specified"},
+      {"XMLPI(NAME P, 'x')",
+       "Expr(QName(XMLPI ( ParamList(Param(ParamMode(NAME) Expr(QName(P))) , Param(Expr('x'))) )))",
+       "/9.1.0//XMLPI function", ""},
+      {"XMLSERIALIZE(CONTENT D AS CLOB(1 M) VERSION '1.0')",
+       "Expr(QName(XMLSERIALIZE ( ParamList(Param(ParamMode(CONTENT) Expr(QName(D)) AS DataType(QName(CLOB) ( 1 M )) "
+       "XmlserializeDeclaration(VERSION '1.0'))) )))", "/9.1.0//XMLSERIALIZE function", ""},
+      {"XMLSERIALIZE(D AS CLOB VERSION '2.0')",
+       "Expr(QName(XMLSERIALIZE ( ParamList(Param(Expr(QName(D)) AS DataType(QName(CLOB)) XmlserializeDeclaration("
+       "VERSION '2.0'))) )))", "/9.1.0//XMLSERIALIZE function", "1:Expecting: '1.0'"},
+      {"SYSIBM.XMLFOREST(A AS \"a\", B)",
+       "Expr(QName(SYSIBM . XMLFOREST ( ParamList(Param(Expr(QName(A)) Alias(AS QName(\"a\"))) , Param(Expr(QName(B)))) )))",
+       "", ""},
+      {"XMLMODIFY(D)", "Expr(QName(XMLMODIFY ( ParamList(Param(Expr(QName(D)))) )))", "/10.0.0//XMLMODIFY", ""},
+  };
+  for (const ItemCase& c : cases) {
+    EXPECT_EQ(Item(*this, c.expr), c.tree) << c.expr;
+    EXPECT_EQ(Notes(), c.notes) << c.expr;
+    EXPECT_EQ(Messages(), c.messages) << c.expr;
+  }
+}
+
 TEST_F(ZosFixture, IdentifierRecovery) {
   // A keyword where a name belongs becomes an identifier; a reserved one is
   // refused only in a chunk with a target version of its own.

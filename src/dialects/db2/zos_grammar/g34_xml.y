@@ -1,5 +1,6 @@
-/* The XML functions: XMLQUERY, XMLPARSE, XML2CLOB, XMLAGG and XMLTABLE,
-   with the PASSING clause they share with XMLEXISTS. The name is an
+/* The XML functions (XMLQUERY, XMLPARSE, XML2CLOB, XMLAGG, XMLTABLE, XMLPI,
+   XMLSERIALIZE, XMLELEMENT, XMLNAMESPACES, XMLATTRIBUTES, XMLFOREST,
+   XMLMODIFY), with the PASSING clause they share with XMLEXISTS. The name is an
    ordinary identifier checked against the function's own spelling as soon
    as it is read, so that a reading that took it for another call drops out. */
 
@@ -110,4 +111,143 @@ xmltable_column
 opt_xmltable_path
     : { }
     | PATH StringLiteral { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    ;
+
+/* The constructors and XMLSERIALIZE, XMLMODIFY. */
+xml_function
+    : identifier xmlpi_marker '(' NAME identifier opt_xml_further_argument ')'
+      [ YYGUARD; WRAP($5, RPN_QName); ZOS_WRAP_E($5, ::ZK7NS::zos_act::QNAME); WRAP($4, RPN_ParamMode);
+        BUILD($4, RPN_Param, $4, $5); BUILD($4, RPN_ParamList, $4, $6); BUILD($$, RPN_QName, $1, $3, $4, $7);
+        ZOS_XML_NOTE($$, "XMLPI function"); ]
+    | xmlserialize_name '(' opt_content expression AS cast_data_type opt_xml_declaration ')'
+      { YYGUARD; WRAP($6, RPN_DataType); BUILD($3, RPN_Param, $3, $4, $5, $6, $7); WRAP($3, RPN_ParamList);
+        BUILD($$, RPN_QName, $1, $2, $3, $8); ZOS_XML_NOTE($$, "XMLSERIALIZE function"); }
+    | identifier xmlelement_marker '(' NAME identifier opt_xml_further_arguments opt_xml_options ')'
+      [ ZOS_REFUSE(!IS_EMPTY($7) && IS_EMPTY($6), $1, kXmlOptionText);
+        YYGUARD; WRAP($5, RPN_QName); ZOS_WRAP_E($5, ::ZK7NS::zos_act::QNAME); WRAP($4, RPN_ParamMode);
+        BUILD($4, RPN_Param, $4, $5); BUILD($4, RPN_ParamList, $4, $6); BUILD($$, RPN_QName, $1, $3, $4, $7, $8);
+        SUPPORTED($$, "8.1.0", "XMLELEMENT function"); ]
+    | identifier xmlnamespaces_marker '(' namespace_declarations ')'
+      [ YYGUARD; WRAP($4, RPN_ParamList); BUILD($$, RPN_QName, $1, $3, $4, $5); ]
+    | xmlattributes_name '(' xml_named_items ')'
+      { YYGUARD; WRAP($3, RPN_ParamList); BUILD($$, RPN_QName, $1, $2, $3, $4); }
+    | xmlforest_name '(' xml_named_items opt_xml_options ')'
+      { YYGUARD; WRAP($3, RPN_ParamList); BUILD($$, RPN_QName, $1, $2, $3, $4, $5); }
+    | xmlmodify_name '(' xml_named_items ')'
+      { YYGUARD; WRAP($3, RPN_ParamList); BUILD($$, RPN_QName, $1, $2, $3, $4); SUPPORTED($$, "10.0.0", "XMLMODIFY"); }
+    ;
+
+xmlpi_marker : [ ZOS_CHECK(UPPER_IS(yyvsp[0], "XMLPI"), yyvsp[0], "XMLPI"); ] ;
+xmlelement_marker : [ ZOS_CHECK(UPPER_IS(yyvsp[0], "XMLELEMENT"), yyvsp[0], "XMLELEMENT"); ] ;
+xmlnamespaces_marker : [ ZOS_CHECK(UPPER_IS(yyvsp[0], "XMLNAMESPACES"), yyvsp[0], "XMLNAMESPACES"); ] ;
+
+/* The names that may be SYSIBM-qualified: the qualifier becomes a name. */
+xmlserialize_name
+    : identifier [ ZOS_CHECK(UPPER_IS($1, "XMLSERIALIZE"), $1, "XMLSERIALIZE"); ]
+    | SYSIBM '.' identifier
+      [ ZOS_CHECK(UPPER_IS($3, "XMLSERIALIZE"), $3, "XMLSERIALIZE"); YYGUARD; RENAME($1, RPT_Identifier_);
+        BUILD($$, TMP_LIST, $1, $2, $3); ]
+    ;
+
+xmlattributes_name
+    : identifier [ ZOS_CHECK(UPPER_IS($1, "XMLATTRIBUTES"), $1, "XMLATTRIBUTES"); ]
+    | SYSIBM '.' identifier
+      [ ZOS_CHECK(UPPER_IS($3, "XMLATTRIBUTES"), $1, "XMLATTRIBUTES"); YYGUARD; RENAME($1, RPT_Identifier_);
+        BUILD($$, TMP_LIST, $1, $2, $3); ]
+    ;
+
+xmlforest_name
+    : identifier [ ZOS_CHECK(UPPER_IS($1, "XMLFOREST"), $1, "XMLFOREST"); ]
+    | SYSIBM '.' identifier
+      [ ZOS_CHECK(UPPER_IS($3, "XMLFOREST"), $3, "XMLFOREST"); YYGUARD; RENAME($1, RPT_Identifier_);
+        BUILD($$, TMP_LIST, $1, $2, $3); ]
+    ;
+
+xmlmodify_name
+    : identifier [ ZOS_CHECK(UPPER_IS($1, "XMLMODIFY"), $1, "XMLMODIFY"); ]
+    | SYSIBM '.' identifier
+      [ ZOS_CHECK(UPPER_IS($3, "XMLMODIFY"), $1, "XMLMODIFY"); YYGUARD; RENAME($1, RPT_Identifier_);
+        BUILD($$, TMP_LIST, $1, $2, $3); ]
+    ;
+
+opt_xml_further_argument
+    : { }
+    | ',' expression { YYGUARD; WRAP($2, RPN_Param); BUILD($$, TMP_LIST, $1, $2); }
+    ;
+
+/* The further arguments of XMLELEMENT: namespaces, attributes, contents. */
+opt_xml_further_arguments
+    : { }
+    | xml_further_arguments
+    ;
+
+xml_further_arguments
+    : ',' expression { YYGUARD; WRAP($2, RPN_Param); BUILD($$, TMP_LIST, $1, $2); }
+    | xml_further_arguments ',' expression { YYGUARD; WRAP($3, RPN_Param); APPEND($1, $2, $3); $$ = $1; }
+    ;
+
+opt_content
+    : { }
+    | CONTENT { YYGUARD; WRAP($1, RPN_ParamMode); $$ = $1; }
+    ;
+
+/* INCLUDING / EXCLUDING XMLDECLARATION and VERSION '1.0', in either order. */
+opt_xml_declaration
+    : { }
+    | xml_declaration_parts { YYGUARD; WRAP($1, RPN_XmlserializeDeclaration); $$ = $1; }
+    ;
+
+xml_declaration_parts
+    : xml_declaration_part { YYGUARD; BUILD($$, TMP_LIST, $1); }
+    | xml_declaration_parts xml_declaration_part { YYGUARD; APPEND($1, $2); $$ = $1; }
+    ;
+
+xml_declaration_part
+    : INCLUDING XMLDECLARATION { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    | EXCLUDING XMLDECLARATION { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    | VERSION StringLiteral [ ZOS_CHECK(UPPER_IS($2, "'1.0'"), $2, "'1.0'"); YYGUARD; BUILD($$, TMP_LIST, $1, $2); ]
+    ;
+
+namespace_declarations
+    : namespace_declaration { YYGUARD; BUILD($$, TMP_LIST, $1); }
+    | namespace_declarations ',' namespace_declaration { YYGUARD; APPEND($1, $2, $3); $$ = $1; }
+    ;
+
+namespace_declaration
+    : StringLiteral AS identifier
+      { YYGUARD; ZOS_WRAP_E($1, ::ZK7NS::zos_act::STRING_LITERAL); WRAP($3, RPN_QName); BUILD($2, RPN_Alias, $2, $3);
+        BUILD($$, RPN_Param, $1, $2); }
+    | DEFAULT StringLiteral
+      { YYGUARD; WRAP($1, RPN_ParamMode); ZOS_WRAP_E($2, ::ZK7NS::zos_act::STRING_LITERAL); BUILD($$, RPN_Param, $1, $2); }
+    | NO DEFAULT { YYGUARD; BUILD($$, RPN_ParamMode, $1, $2); WRAP($$, RPN_Param); }
+    ;
+
+xml_named_items
+    : xml_named_item { YYGUARD; BUILD($$, TMP_LIST, $1); }
+    | xml_named_items ',' xml_named_item { YYGUARD; APPEND($1, $2, $3); $$ = $1; }
+    ;
+
+xml_named_item
+    : expression { YYGUARD; WRAP($1, RPN_Param); $$ = $1; }
+    | expression AS identifier { YYGUARD; WRAP($3, RPN_QName); BUILD($2, RPN_Alias, $2, $3); BUILD($$, RPN_Param, $1, $2); }
+    ;
+
+opt_xml_options
+    : { }
+    | OPTION xml_option_items
+      { YYGUARD; BUILD($$, RPN_XmlelementOptions, $1, $2); SUPPORTED($$, "9.1.0", "OPTION clause"); }
+    ;
+
+xml_option_items
+    : xml_option_item { YYGUARD; BUILD($$, TMP_LIST, $1); }
+    | xml_option_items xml_option_item { YYGUARD; APPEND($1, $2); $$ = $1; }
+    ;
+
+xml_option_item
+    : EMPTY ON NULL_ { YYGUARD; BUILD($$, RPN_XmlelementOptionsItem, $1, $2, $3); }
+    | NULL_ ON NULL_ { YYGUARD; BUILD($$, RPN_XmlelementOptionsItem, $1, $2, $3); }
+    | XMLBINARY BASE64 { YYGUARD; BUILD($$, RPN_XmlelementOptionsItem, $1, $2); }
+    | XMLBINARY USING BASE64 { YYGUARD; BUILD($$, RPN_XmlelementOptionsItem, $1, $2, $3); }
+    | XMLBINARY HEX { YYGUARD; BUILD($$, RPN_XmlelementOptionsItem, $1, $2); }
+    | XMLBINARY USING HEX { YYGUARD; BUILD($$, RPN_XmlelementOptionsItem, $1, $2, $3); }
     ;
