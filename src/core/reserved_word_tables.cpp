@@ -3,6 +3,7 @@
 // first API call.
 #include "dialects/db2/udb_parser.h"
 #include "dialects/db2/udb_separator_parser.h"
+#include "dialects/db2/zos_parser.h"
 #include "dialects/db2/zos_separator_parser.h"
 #include "dialects/mysql/mysql_parser.h"
 #include "dialects/mysql/mysql_separator_parser.h"
@@ -56,6 +57,7 @@ const TableSetup kTableSetups[] = {
     &setup_table<UdbSeparatorParser>,
     &setup_table<UdbParser>,
     &setup_table<zOSSeparatorParser>,
+    &setup_table<zOSParser>,
     &setup_table<OraSeparatorParser>,
     &setup_table<OraSqlPlusParser>,
     &setup_table<OraParser>,

@@ -28,6 +28,8 @@ struct DialectFixture : ::testing::Test {
   // Parse as the library does for a host: with the completion, which
   // explores the look-ahead past the end of the input and replays it.
   bool completing = false;
+  // Whether bytes of 0x80 and above are read as UTF-8.
+  bool utf8 = true;
   zk7test::ParserChunk real{Language};
   Chunk* chunk = real.chunk();
   P p;
@@ -42,7 +44,7 @@ struct DialectFixture : ::testing::Test {
     p.SetInputStream(text.c_str(), text.size());
     p.SetStartLineno(1);
     p.SetStartByteCol(1);
-    p.SetUTF8(true);
+    p.SetUTF8(utf8);
   }
 
   // Every terminal as NAME[text], blank-separated.

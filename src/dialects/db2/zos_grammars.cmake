@@ -10,3 +10,26 @@ zk7_join_grammar(ZK7_ZOS_SEP_JOINED zos_separator DECLS ${ZK7_ZOS_SEP_PARTS}
                  COMMENT "Joining the DB2 for z/OS splitter grammar")
 zk7_add_grammar(zos_separator ${ZK7_ZOS_SEP_JOINED} CLASS zOSSeparatorParser VALUE AnyParserValue
                 HEADER dialects/db2/zos_separator_parser.h)
+
+# The deep grammar is written in topic fragments under zos_grammar/:
+# zos_head.y (prologue, %start), then the terminal declarations of
+# zos_tokens.inc, then "%%", the fragments g<nn>_<topic>.y in name order and
+# the stand-ins of standins.y that no fragment defines yet (rule numbers are
+# fixed by the generator only).
+set(ZK7_ZOS_GRAMMAR_DIR ${CMAKE_CURRENT_LIST_DIR}/zos_grammar)
+file(GLOB ZK7_ZOS_FRAGMENTS CONFIGURE_DEPENDS ${ZK7_ZOS_GRAMMAR_DIR}/g[0-9][0-9]_*.y)
+list(SORT ZK7_ZOS_FRAGMENTS)
+set(ZK7_ZOS_DECLS ${ZK7_ZOS_GRAMMAR_DIR}/zos_head.y ${ZK7_ZOS_GRAMMAR_DIR}/zos_tokens.inc)
+zk7_join_grammar(ZK7_ZOS_JOINED zos DECLS ${ZK7_ZOS_DECLS}
+                 UNNUMBERED ${ZK7_ZOS_FRAGMENTS}
+                 STANDINS ${ZK7_ZOS_GRAMMAR_DIR}/standins.y
+                 COMMENT "Joining the DB2 for z/OS grammar fragments")
+zk7_add_grammar(zos ${ZK7_ZOS_JOINED} CLASS zOSParser VALUE AnyParserValue
+                HEADER dialects/db2/zos_parser.h)
+
+# The deep grammar's generated tables and actions are one large file of
+# simple code: in the sanitizer builds of the test runs it is compiled at -O1;
+# release builds keep their level.
+if(ZK7_SANITIZE OR ZK7_TSAN)
+  set_source_files_properties(${CMAKE_BINARY_DIR}/generated/zos_tables.cpp PROPERTIES COMPILE_OPTIONS "-O1")
+endif()

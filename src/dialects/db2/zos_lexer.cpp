@@ -1,0 +1,441 @@
+// The DB2 for z/OS deep lexer: parameter markers, strings, numbers (with
+// blanks allowed between their parts), words with their reserved-word lookup
+// and labels, host-language names, quoted identifiers, comments and
+// operators with the NOT-sign forms.
+#include <cstring>
+
+#include "dialects/db2/zos_parser.h"
+#include "model/chunk.h"
+#include "model/kind_names_enum.h"
+
+namespace ZK7NS {
+
+namespace {
+
+// Characters of a word that are stored; a longer word gets one message.
+const unsigned int kMaxWord = 1000;
+// Characters of a keyword key.
+const unsigned int kMaxKey = 255;
+// Characters between the quotes of a quoted identifier.
+const std::uint64_t kMaxQuotedIdentifier = 1000;
+
+inline bool IsSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+inline bool IsLetter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+inline bool IsDigit(int c) { return c >= '0' && c <= '9'; }
+inline bool IsHexDigit(int c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+// The characters that go on a word in host-name mode besides letters and digits.
+const char kHostNameChars[] = "[]{}<>=+-*&^\\|/%$#~?@`.:_";
+
+}  // namespace
+
+bool zOSParser::is_not_sign(int c) const {
+  return c == '!' || c == '^' || ((c == 0xAA || c == 0xAC) && !EightBitIsUTF8());
+}
+
+bool zOSParser::is_word_start(int c) const {
+  if (IsLetter(c) || c == '#' || c == '$' || c == '@' || c == '_') return true;
+  return c >= 0x80 && !is_not_sign(c);
+}
+
+bool zOSParser::is_word_char(int c) const {
+  if (IsLetter(c) || IsDigit(c)) return true;
+  if (m_host_name_mode) return c != 0 && c < 0x80 && std::strchr(kHostNameChars, c) != nullptr;
+  return c == '#' || c == '$' || c == '@' || c == '_' || (c >= 0x80 && !is_not_sign(c));
+}
+
+void zOSParser::skip_blanks() {
+  while (!at_end() && IsSpace(CurrentChar())) Getc();
+}
+
+int zOSParser::yylex1() {
+  for (;;) {
+    if (at_end()) {
+      BeginToken();
+      SetToken(RPT_EndOfFile);
+      return 0;
+    }
+    skip_blanks();
+    if (at_end()) {
+      BeginToken();
+      SetToken(RPT_EndOfFile);
+      return 0;
+    }
+    BeginToken();
+    int c = CurrentChar();
+    unsigned char prefix = m_current_chunk != nullptr
+                               ? static_cast<unsigned char>(m_current_chunk->Settings().param_marker_prefix.data()[0])
+                               : 0;
+    if (prefix != 0 && c == prefix) {
+      int r = ReadBindIdentifier();
+      if (r == 1 || r == 0) {
+        SetToken(RPT_BindIdentifier);
+        if (r == 0) LexerError(GLRString("Unbalanced parameter marker near end of chunk"));
+        return BindIdentifier;
+      }
+    }
+    unsigned char delim = static_cast<unsigned char>(GetStringDelimiterChar());
+    if (delim != 0) {
+      unsigned char n1 = at(cur() + 1), n2 = at(cur() + 2);
+      if (c == delim) return lex_string(StringLiteral, RPT_StringLiteral);
+      if (std::strchr("nNgGxX", c) != nullptr && n1 == delim) {
+        Getc();
+        return (c == 'x' || c == 'X') ? lex_string(HexLiteral, RPT_HexLiteral)
+                                      : lex_string(StringLiteral, RPT_StringLiteral);
+      }
+      if (std::strchr("bBuUgG", c) != nullptr && (n1 == 'x' || n1 == 'X') && n2 == delim) {
+        Getc();
+        Getc();
+        return lex_string(StringLiteral, RPT_StringLiteral);
+      }
+    }
+    if (IsDigit(c)) return lex_number();
+    if (is_word_start(c)) return lex_word();
+    if ((c == '-' && at(cur() + 1) == '-') || (c == '/' && at(cur() + 1) == '*')) {
+      int r = lex_comment(c == '-');
+      if (r == 0) continue;
+      if (r < 0) return 0;
+      return r;
+    }
+    if ((c == '\'' || c == '"') && c != delim) return lex_quoted_identifier(c);
+    return lex_operator();
+  }
+}
+
+// From the opening quote on the current character: *inner counts the
+// characters between the quotes (a doubled quote counting as two). The
+// reader ends after the closing quote, or at the end of the input; true when
+// the closing quote was found.
+bool zOSParser::skip_string_body(int quote, std::uint64_t* inner) {
+  Getc();
+  std::uint64_t n = 0;
+  while (!at_end()) {
+    if (CurrentChar() == quote) {
+      Getc();
+      if (at_end() || CurrentChar() != quote) {
+        *inner = n;
+        return true;
+      }
+      ++n;
+    }
+    ++n;
+    Getc();
+  }
+  *inner = n;
+  return false;
+}
+
+int zOSParser::lex_string(int token, std::uint32_t kind) {
+  std::uint64_t inner = 0;
+  bool closed = skip_string_body(CurrentChar(), &inner);
+  SetToken(kind);
+  if (!closed) LexerError(GLRString("Unbalanced literal near end of chunk"));
+  return token;
+}
+
+int zOSParser::lex_quoted_identifier(int quote) {
+  std::uint64_t inner = 0;
+  bool closed = skip_string_body(quote, &inner);
+  SetToken(RPT_Identifier_);
+  if (!closed)
+    LexerError(GLRString("Unbalanced quoted identifier near end of chunk"));
+  else if (inner > kMaxQuotedIdentifier)
+    LexerError(GLRString("Identifier too long"));
+  return Identifier;
+}
+
+// An exponent at the current "e" or "E": the letter, blanks, one sign,
+// blanks, then digits. After blanks before the letter, the letter must not
+// start a word of its own ("1 E1" is a number and its alias). True when the
+// exponent was read; otherwise the reader is back on the letter.
+bool zOSParser::read_exponent(bool after_blank) {
+  int c = CurrentChar();
+  if (c != 'e' && c != 'E') return false;
+  if (after_blank && is_word_char(at(cur() + 1))) return false;
+  YYPos e = GetSavepos();
+  Getc();
+  skip_blanks();
+  if (CurrentChar() == '+' || CurrentChar() == '-') Getc();
+  skip_blanks();
+  if (IsDigit(CurrentChar())) {
+    while (!at_end() && IsDigit(CurrentChar())) Getc();
+    return true;
+  }
+  RestoreSavepos(e);
+  return false;
+}
+
+// Digits, then after optional blanks a decimal part, a version part, an
+// exponent or a hexadecimal part; the token's text ends at its last
+// non-blank character. With a decimal comma, the comma belongs to the number
+// only directly between two digits.
+int zOSParser::lex_number() {
+  bool comma = GetDecimalPointIsComma();
+  int sep = comma ? ',' : '.';
+  while (!at_end() && IsDigit(CurrentChar())) Getc();
+  YYPos last = GetSavepos();  // just after the last character of the token
+  skip_blanks();
+  bool blank = GetSavepos().pos != last.pos;
+  int token = IntegerLiteral;
+  std::uint32_t kind = RPT_IntegerLiteral;
+  bool sep_here = CurrentChar() == sep && !(comma && (blank || !IsDigit(at(cur() + 1))));
+  if (sep_here && !comma && at(cur() + 1) == '.') {
+    // 1..5: the integer, then ".." of its own
+    RestoreSavepos(last);
+    SetToken(kind);
+    return token;
+  }
+  if (sep_here) {
+    Getc();
+    token = DecimalLiteral;
+    kind = RPT_DecimalLiteral;
+    last = GetSavepos();
+    if (!comma) skip_blanks();
+    if (IsDigit(CurrentChar())) {
+      while (!at_end() && IsDigit(CurrentChar())) Getc();
+      last = GetSavepos();
+    }
+    skip_blanks();
+    blank = GetSavepos().pos != last.pos;
+    if (!comma && CurrentChar() == '.' && at(cur() + 1) != '.') {
+      YYPos q = GetSavepos();
+      Getc();
+      skip_blanks();
+      if (IsDigit(CurrentChar())) {
+        while (!at_end() && IsDigit(CurrentChar())) Getc();
+        SetToken(RPT_VersionLiteral);
+        return VersionLiteral;
+      }
+      RestoreSavepos(q);
+    }
+  }
+  if (read_exponent(blank)) {
+    SetToken(RPT_FloatLiteral);
+    return FloatLiteral;
+  }
+  int c = CurrentChar();
+  if (token == IntegerLiteral && (c == 'x' || c == 'X')) {
+    // After blanks the x joins only as a hexadecimal part that ends there
+    // ("12 x1F"), never as an alias ("1 X", "1 xyz").
+    bool take = !blank;
+    if (blank) {
+      std::uint64_t i = cur() + 1;
+      while (IsHexDigit(at(i))) ++i;
+      take = i > cur() + 1 && !is_word_char(at(i));
+    }
+    if (take) {
+      Getc();
+      while (!at_end() && IsHexDigit(CurrentChar())) Getc();
+      SetToken(RPT_HexDigitLiteral);
+      return HexDigitLiteral;
+    }
+  }
+  RestoreSavepos(last);
+  SetToken(kind);
+  return token;
+}
+
+// A number that starts at the point: blanks, digits, blanks, then an exponent.
+int zOSParser::lex_point_fraction() {
+  Getc();
+  skip_blanks();
+  while (!at_end() && IsDigit(CurrentChar())) Getc();
+  YYPos last = GetSavepos();
+  skip_blanks();
+  bool blank = GetSavepos().pos != last.pos;
+  if (read_exponent(blank)) {
+    SetToken(RPT_FloatLiteral);
+    return FloatLiteral;
+  }
+  RestoreSavepos(last);
+  SetToken(RPT_DecimalLiteral);
+  return DecimalLiteral;
+}
+
+// A number that starts at a decimal comma: the digits directly after it,
+// then an e with an optional sign and its digits (a float even without them).
+int zOSParser::lex_comma_fraction() {
+  Getc();
+  while (!at_end() && IsDigit(CurrentChar())) Getc();
+  if (CurrentChar() == 'e' || CurrentChar() == 'E') {
+    Getc();
+    if (CurrentChar() == '+' || CurrentChar() == '-') Getc();
+    while (!at_end() && IsDigit(CurrentChar())) Getc();
+    SetToken(RPT_FloatLiteral);
+    return FloatLiteral;
+  }
+  SetToken(RPT_DecimalLiteral);
+  return DecimalLiteral;
+}
+
+int zOSParser::lex_word() {
+  char key[kMaxKey + 1];
+  unsigned int n = 0;
+  std::uint64_t count = 0;
+  const char* start = View().CurPtr();
+  bool direct_colon = false;
+  while (!at_end() && is_word_char(CurrentChar())) {
+    if (n < kMaxKey) key[n++] = static_cast<char>(CurrentChar());
+    ++count;
+    if (count == kMaxWord + 1) {
+      GLRString text("Token too long: '");
+      text += GLRString(start, static_cast<unsigned long>(kMaxWord + 1));
+      text += GLRString("...'");
+      LexerError(text);
+    }
+    Getc();
+  }
+  direct_colon = CurrentChar() == ':';
+  SetToken(RPT_Identifier_);
+  // A label: the next text that is no blank and no comment is a colon that
+  // directly follows the word or has a blank after it.
+  const char* next = GetNextNoncommentStringFromPointer(View().CurPtr());
+  if (next != nullptr) {
+    std::uint64_t i = View().IndexOf(next);
+    if (i < View().size && at(i) == ':' && (direct_colon || IsSpace(at(i + 1)))) {
+      SetTokenKind(RPT_Label);
+      return Label;
+    }
+  }
+  const ResWord* w = LookupResWord(m_res_word_iter, key, n);
+  if (w == nullptr) return Identifier;
+  SetTokenKind(static_cast<std::uint32_t>(w->kind));
+  return w->token;
+}
+
+int zOSParser::lex_comment(bool dash) {
+  for (;;) {
+    bool closed = true;
+    if (dash) {
+      while (!at_end() && CurrentChar() != '\n' && CurrentChar() != '\r') Getc();
+    } else {
+      Getc();
+      Getc();
+      closed = false;
+      while (!at_end()) {
+        if (CurrentChar() == '*' && at(cur() + 1) == '/') {
+          Getc();
+          Getc();
+          closed = true;
+          break;
+        }
+        Getc();
+      }
+    }
+    m_value.len = TokenLengthBeforeCurrent(View(), m_value.text, true);
+    m_value.token = nullptr;
+    m_value.node = nullptr;
+    bool alternate = m_current_chunk == nullptr || m_current_chunk->m_alternate_mode;
+    int type = chunk_type();
+    if (!alternate && (type == 3 || type == 4 || type == 5)) {
+      SetToken(dash ? RPT_DashChunkCommentField : RPT_BlockChunkCommentField);
+      if (!closed) LexerError(GLRString("Unbalanced comment near end of chunk"));
+      return dash ? Dash_Comment : Block_Comment;
+    }
+    if (!alternate) {
+      CreateCommentToken(m_value, static_cast<std::uint32_t>(dash ? get_dash_comment_type() : get_block_comment_type()));
+      AppendTokenToCurrentChunk(m_value);
+    }
+    if (!closed) {
+      LexerError(GLRString("Unbalanced comment near end of chunk"));
+      return -1;
+    }
+    // A further comment right after this one.
+    std::uint64_t i = cur();
+    while (IsSpace(at(i))) ++i;
+    bool more = (at(i) == '-' && at(i + 1) == '-') || (at(i) == '/' && at(i + 1) == '*');
+    if (!more) return at_end() ? -1 : 0;
+    skip_blanks();
+    BeginToken();
+    dash = CurrentChar() == '-';
+  }
+}
+
+int zOSParser::lex_operator() {
+  int c = CurrentChar();
+  unsigned char n1 = at(cur() + 1);
+  int token = c;
+  std::uint32_t kind = RPT_OtherCharacter;
+  int len = 1;
+  if (is_not_sign(c)) {
+    if (n1 == '=') { token = NotEqual; kind = RPT_NotEqual; len = 2; }
+    else if (n1 == '<') { token = GreaterThanOrEqual; kind = RPT_GreaterThanOrEqual; len = 2; }
+    else if (n1 == '>') { token = LessThanOrEqual; kind = RPT_LessThanOrEqual; len = 2; }
+    else if (n1 == '!') { token = Cat; kind = RPT_Cat; len = 2; }
+    for (int i = 0; i < len; ++i) Getc();
+    SetToken(kind);
+    return token;
+  }
+  switch (c) {
+    case '(': kind = RPT_LeftParen; break;
+    case ')': kind = RPT_RightParen; break;
+    case '[': kind = RPT_LeftBracket; break;
+    case ']': kind = RPT_RightBracket; break;
+    case '{': kind = RPT_LeftBrace; break;
+    case '}': kind = RPT_RightBrace; break;
+    case '+': kind = RPT_PlusSign; break;
+    case '*': kind = RPT_MultiplySign; break;
+    case '%': kind = RPT_PercentSign; break;
+    case '?': kind = RPT_QuestionMark; break;
+    case ';': kind = RPT_Semicolon; break;
+    case '/': kind = RPT_DivideSign; break;
+    case '=': token = Equal; kind = RPT_Equal; break;
+    case '<':
+      if (n1 == '=') { token = LessThanOrEqual; kind = RPT_LessThanOrEqual; len = 2; }
+      else if (n1 == '>') { token = NotEqual; kind = RPT_NotEqual; len = 2; }
+      else { token = LessThan; kind = RPT_LessThan; }
+      break;
+    case '>':
+      if (n1 == '=') { token = GreaterThanOrEqual; kind = RPT_GreaterThanOrEqual; len = 2; }
+      else { token = GreaterThan; kind = RPT_GreaterThan; }
+      break;
+    case '|':
+      if (n1 == '|') { token = Cat; kind = RPT_Cat; len = 2; }
+      else kind = RPT_VerticalBar;
+      break;
+    case '-':
+      if (n1 == '>') { token = Dereference; kind = RPT_Dereference; len = 2; }
+      else kind = RPT_MinusSign;
+      break;
+    case '.': {
+      if (n1 == '.') { token = DotDot; kind = RPT_DotDot; len = 2; break; }
+      kind = RPT_Dot;
+      if (GetDecimalPointIsComma()) break;
+      std::uint64_t i = cur() + 1;
+      while (IsSpace(at(i))) ++i;
+      if (IsDigit(at(i))) return lex_point_fraction();
+      break;
+    }
+    case ',':
+      if (GetDecimalPointIsComma() && IsDigit(n1)) return lex_comma_fraction();
+      kind = RPT_Comma;
+      break;
+    case ':':
+      if (HostIdentifiersEnabled()) {
+        std::uint64_t i = cur() + 1;
+        while (IsSpace(at(i))) ++i;
+        if (is_word_start(at(i))) {
+          Getc();
+          skip_blanks();
+          bool host = m_host_name_mode;
+          m_host_name_mode = false;  // the name has the characters of normal mode
+          while (!at_end() && is_word_char(CurrentChar())) Getc();
+          m_host_name_mode = host;
+          SetToken(RPT_HostIdentifier);
+          return HostIdentifier;
+        }
+      }
+      kind = RPT_Colon;
+      Getc();
+      skip_blanks();
+      SetToken(kind);
+      return token;
+    default:
+      break;
+  }
+  for (int i = 0; i < len; ++i) Getc();
+  SetToken(kind);
+  return token;
+}
+
+}  // namespace ZK7NS
