@@ -5,7 +5,8 @@
 // PL/pgSQL function (time must grow linearly: compare the per-byte figures), 1,000,000
 // nested parentheses, 1,000,000 lines of `;` (Oracle and RMAN), 1,000,000 T-SQL `GO` lines, an
 // unterminated quote in a 50 MB script (Oracle and network names, and RMAN quotes and RUN braces),
-// the structure dump of 30,000 nested parentheses, the
+// a chain of 2,000 and 20,000 queries joined by UNION (time must grow
+// linearly), the structure dump of 30,000 nested parentheses, the
 // formatting and analysis of 4,000 and 8,000 nested calls and CASEs and the
 // parse info of a 4 MB PL/SQL block. Each case runs once per repetition and
 // reports the chunks, the messages, the longest message text, the size of
@@ -96,6 +97,7 @@ std::string nested(const std::string& shape, long n) {
            (shape == "nz_if" ? repeat("IF x THEN ", n) + "x := 1;" + repeat(" END IF;", n)
                              : repeat("LOOP ", n) + "x := 1;" + repeat(" END LOOP;", n)) +
            " END; END_PROC;\n";
+  if (shape == "union") return "SELECT 1 FROM dual" + repeat(" UNION SELECT 1 FROM dual", n - 1) + ";\n";
   return std::string();
 }
 
@@ -422,6 +424,9 @@ int main(int argc, char** argv) {
   add("GoLines/1000000", make_go_lines, "ts_go", 1000000, kNone);
   for (const char* shape : {"string", "identifier", "comment", "rman_string", "rman_brace", "tns_string", "nz_string"})
     add(std::string("Unterminated/") + shape + "/50MB", make_quote, shape, 50000000, kNone);
+  // A chain of set operations, n queries long: the checks of each operation
+  // compare its two operands' select lists, the left one holding the chain.
+  for (long n : {2000L, 20000L}) add("UnionChain/" + std::to_string(n), make_nested, "union", n, kNone);
   add("StructureDump/parens/30000", make_nested, "parens", 30000, kDump);
   // Formatting and analysis of nested calls and CASE expressions.
   for (const char* shape : {"calls", "case"})

@@ -2,6 +2,9 @@
 // each list is found from the event node, which nodes count as its items,
 // the warning) and the one routine that compares the two counts.
 #include "analysis/ast_check_event.h"
+
+#include <vector>
+
 #include "model/kind_names_enum.h"
 #include "model/node.h"
 
@@ -78,6 +81,54 @@ const Node* start_node(const Node* n, int offset) {
   return n;
 }
 
+bool matches(const Node* n, unsigned int kind, unsigned int cat) {
+  return n->GetID() == kind && n->CheckNodeCatByName(cat);
+}
+
+// The list under an operand: the operand itself when it is one of the two
+// kinds, else the shallowest match below it. The search looks at the nodes
+// down to some level in document order; a parent's children after one of
+// the stop kind are skipped and a node of the stop kind is not entered; on
+// the level below the last one it looks only at first children. The level
+// is the smallest that yields a match, and the first match in document order
+// decides. Taking the levels one by one finds the same node in time bounded
+// by the nodes down to the match: the left operand of a set operation holds
+// the whole chain before it, while its own list lies near the top.
+const Node* find_list(const Node* start, const ListLocator& l) {
+  auto hit = [&](const Node* c) { return matches(c, l.kind1, l.cat1) || matches(c, l.kind2, l.cat2); };
+  auto first_child_hit = [&](const Node* p) -> const Node* {
+    const Node* c = p->GetID() != l.stop ? p->GetFirstChildNode() : nullptr;
+    return c != nullptr && hit(c) ? c : nullptr;
+  };
+  if (hit(start)) return start;
+  std::vector<const Node*> level{start};
+  std::vector<const Node*> next;
+  for (bool top = true;; top = false) {
+    // A first child one level down matching before any node of this level.
+    if (!top)
+      for (const Node* p : level)
+        if (const Node* c = first_child_hit(p)) return c;
+    next.clear();
+    bool any = false;
+    for (const Node* p : level) {
+      if (!top && p->GetID() == l.stop) continue;
+      for (const Node* c = p->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) {
+        next.push_back(c);
+        any = any || hit(c);
+        if (c->GetID() == l.stop) break;
+      }
+    }
+    if (next.empty()) return nullptr;
+    if (any) {
+      for (const Node* p : next) {
+        if (hit(p)) return p;
+        if (const Node* c = first_child_hit(p)) return c;
+      }
+    }
+    level.swap(next);
+  }
+}
+
 }  // namespace
 
 const char* EqualListCountText(int type) {
@@ -90,8 +141,8 @@ bool AstCheckEvent::CheckEqualListCount() const {
   const Node* sa = start_node(m_node, r.a.offset);
   const Node* sb = start_node(m_node, r.b.offset);
   if (sa == nullptr || sb == nullptr || sa->GetID() == kEmptyValueKind || sb->GetID() == kEmptyValueKind) return true;
-  const Node* la = sa->Find_1_of_2_SubChildWithIDAndCat(r.a.kind1, r.a.cat1, r.a.kind2, r.a.cat2, r.a.stop);
-  const Node* lb = sb->Find_1_of_2_SubChildWithIDAndCat(r.b.kind1, r.b.cat1, r.b.kind2, r.b.cat2, r.b.stop);
+  const Node* la = find_list(sa, r.a);
+  const Node* lb = find_list(sb, r.b);
   if (la == nullptr || lb == nullptr) return true;
   Node::LeafCount ca = la->CountLeafs(la->GetID() == r.a.kind1 ? r.a.item1 : r.a.item2, r.a.opt1);
   Node::LeafCount cb = lb->CountLeafs(lb->GetID() == r.b.kind1 ? r.b.item1 : r.b.item2, r.b.opt1);

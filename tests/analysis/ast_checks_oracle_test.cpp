@@ -111,6 +111,34 @@ TEST_F(OracleChecks, ListCountsOfQueriesAndInserts) {
   RunCheckCases(*this, std::begin(cases), std::end(cases));
 }
 
+// Each operation of a chain compares its right operand with the nearest
+// query of its left one: a two-column query among one-column ones is
+// reported once against the query before it and once by the query after it,
+// wherever it stands in a long chain, with parentheses and mixed operators.
+TEST_F(OracleChecks, ListCountsAlongAChainOfSetOperations) {
+  EXPECT_TRUE(Parse("select 1 from dual intersect select 1 from dual minus select 1, 2 from dual "
+                    "union select 1 from dual union (select 1, 2 from dual) intersect select 1 from dual "
+                    "minus ((select 3 from dual)) union select 1 from dual"));
+  EXPECT_EQ(Checks(),
+            "WARNING 1:55-1:75 Number or items in all parts of CONNECTED query does not match\n"
+            "WARNING 1:83-1:100 Number or items in all parts of CONNECTED query does not match\n"
+            "WARNING 1:108-1:130 Number or items in all parts of CONNECTED query does not match\n");
+  const char* kOps[] = {" union ", " intersect ", " minus "};
+  const int kTerms = 3000;
+  std::string text = "select 1 from dual";
+  std::string expected;
+  for (int k = 1; k < kTerms; ++k) {
+    text += kOps[k % 3];
+    std::string term = k == 2000 ? "select 1, 2 from dual" : "select 1 from dual";
+    if (k == 2000 || k == 2001)
+      expected += "WARNING 1:" + std::to_string(text.size() + 1) + "-1:" + std::to_string(text.size() + term.size()) +
+                  " Number or items in all parts of CONNECTED query does not match\n";
+    text += term;
+  }
+  EXPECT_TRUE(Parse(text.c_str()));
+  EXPECT_EQ(Checks(), expected);
+}
+
 TEST_F(OracleChecks, LiteralAfterANameSuggestsAnAlias) {
   const CheckCase cases[] = {
       {"select a 'x' from t", "INFO 1:10-1:12 You may want to use double quotes to create an alias\n"},
