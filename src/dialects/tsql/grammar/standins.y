@@ -34,6 +34,9 @@ default_definition  /* working stand-in: the table grammar of the definition sta
     : DEFAULT value_expression { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 definition_statement : ZZ_STANDIN_NEVER ;
+expression_alias  /* working stand-in: the expression rule of the first half is not written yet */
+    : expression
+    ;
 identity_spec  /* working stand-in: the table grammar of the definition statements is not written yet */
     : IDENTITY
     | IDENTITY '(' signed_integer ',' signed_integer ')'
