@@ -70,9 +70,85 @@ TEST_F(TSqlAdmin, DbccCommands) {
   });
 }
 
-TEST_F(TSqlAdmin, DbccRefusedForms) {
+TEST_F(TSqlAdmin, DiskInitAndBackupDatabase) {
+  RunCases(*this, {
+      {"DISK INIT NAME = 'd', PHYSNAME = 'd.dat', VDEVNO = 5, SIZE = 1000",
+       "DiskInit(DISK INIT NAME = 'd' , PHYSNAME = 'd.dat' , VDEVNO = Integer(5) , SIZE = Integer(1000))", "/0/7.0.0/DISK INIT statement", ""},
+      {"DUMP DATABASE db TO dev",
+       "BackupDatabase(DUMP DATABASE db TO dev)", "/0/8.0.0/DUMP statement", ""},
+      {"BACKUP DATABASE db TO dev",
+       "BackupDatabase(BACKUP DATABASE db TO dev)", "", ""},
+      {"BACKUP DATABASE db TO DISK = 'f.bak' MIRROR TO DISK = 'g.bak' WITH FORMAT",
+       "BackupDatabase(BACKUP DATABASE db TO DISK = 'f.bak' MIRROR TO DISK = 'g.bak' WITH FORMAT)", "/9.0.0//MIRROR TO ...", ""},
+      {"BACKUP DATABASE db TO DISK",
+       "BackupDatabase(BACKUP DATABASE db TO DISK)", "", ""},
+      {"BACKUP DATABASE db TO PIPE = 'p'",
+       "BackupDatabase(BACKUP DATABASE db TO PIPE = 'p')", "/0/8.0.0/PIPE", ""},
+      {"BACKUP DATABASE db FILEGROUP = 'fg', READ_WRITE_FILEGROUPS TO dev",
+       "BackupDatabase(BACKUP DATABASE db FILEGROUP = 'fg' , READ_WRITE_FILEGROUPS TO dev)", "/9.0.0//READ_WRITE_FILEGROUPS", ""},
+      {"BACKUP DATABASE db PAGE = '1:57' TO @dev",
+       "BackupDatabase(BACKUP DATABASE db PAGE = '1:57' TO QName(@dev))", "/9.0.0//READ_WRITE_FILEGROUPS", ""},
+      {"BACKUP DATABASE db TO dev WITH COMPRESSION, MAXTRANSFERSIZE = 65536, BUFFERCOUNT = 4, PASSWORD = 'pw'",
+       "BackupDatabase(BACKUP DATABASE db TO dev WITH COMPRESSION , MAXTRANSFERSIZE = 65536 , BUFFERCOUNT = 4 , PASSWORD = Expr('pw'))", "/10.0.0//MAXTRANSFERSIZE|/10.0.0//BUFFERCOUNT|/8.0.0//PASSWORD = {password | @password_variable}|/10.0.0//COMPRESSION", ""},
+  });
+}
+
+TEST_F(TSqlAdmin, BackupLog) {
+  RunCases(*this, {
+      {"BACKUP LOG db TO DISK = 'f'",
+       "BackupLog(BACKUP LOG db TO DISK = 'f')", "", ""},
+      {"BACKUP LOG db TO DISK = 'f' MIRROR TO DISK = 'g'",
+       "BackupLog(BACKUP LOG db TO DISK = 'f' MIRROR TO DISK = 'g')", "/9.0.0//MIRROR TO ...", ""},
+      {"DUMP TRANSACTION db WITH NO_LOG",
+       "BackupLog(DUMP TRANSACTION db WITH NO_LOG)", "/0/10.0.0/Removed from the BOL", ""},
+      {"BACKUP LOG db TO d WITH COMPRESSION, INIT, STANDBY = 'u.dat', NORECOVERY",
+       "BackupLog(BACKUP LOG db TO d WITH COMPRESSION , BackupLogOption(INIT) , BackupLogOption(STANDBY = 'u.dat') , BackupLogOption(NORECOVERY))", "/10.0.0//COMPRESSION|/8.0.0//STANDBY = undo_file_name|/8.0.0//NORECOVERY", ""},
+  });
+}
+
+TEST_F(TSqlAdmin, Restore) {
+  RunCases(*this, {
+      {"LOAD DATABASE db FROM DISK = 'f'",
+       "RestoreDatabase(LOAD DATABASE db FROM DISK = 'f')", "/0/8.0.0/Backward compatibility: LOAD", ""},
+      {"RESTORE DATABASE db FROM DATABASE_SNAPSHOT = 's'",
+       "RestoreDatabase(RESTORE DATABASE db FROM DATABASE_SNAPSHOT = 's')", "", ""},
+      {"RESTORE LOG db WITH RECOVERY, KEEP_REPLICATION",
+       "RestoreLog(RESTORE LOG db WITH RECOVERY , KEEP_REPLICATION)", "/8.0.0//KEEP_REPLICATION", ""},
+      {"RESTORE HEADERONLY FROM DISK = 'f' WITH FILE = 1",
+       "RestoreHeaderOnly(RESTORE HEADERONLY FROM DISK = 'f' WITH FILE = 1)", "/8.0.0//FILE = file_number", ""},
+      {"RESTORE LABELONLY FROM DISK = 'f' WITH FILE = 1",
+       "RestoreLabelOnly(RESTORE LABELONLY FROM DISK = 'f' WITH FILE = 1)", "0///FILE = value", ""},
+      {"RESTORE FILELISTONLY FROM DISK = 'f' WITH FILE = 1",
+       "RestoreFilelistonly(RESTORE FILELISTONLY FROM DISK = 'f' WITH FILE = 1)", "", ""},
+      {"RESTORE DATABASE db FROM d WITH FILE = 1, STANDBY = 'undo.dat'",
+       "RestoreDatabase(RESTORE DATABASE db FROM d WITH FILE = 1 , STANDBY = 'undo.dat')", "", ""},
+      {"RESTORE DATABASE db FROM d WITH STANDBY = @undo, MOVE 'a' TO 'b', KEEP_CDC",
+       "RestoreDatabase(RESTORE DATABASE db FROM d WITH STANDBY = QName(@undo) , MOVE 'a' TO 'b' , KEEP_CDC)", "/8.0.0//STANDBY = @undo_file_name_var|/10.0.0//KEEP_CDC", ""},
+      {"RESTORE REWINDONLY FROM TAPE = 't' WITH NOUNLOAD",
+       "RestoreRewindonly(RESTORE REWINDONLY FROM TAPE = 't' WITH NOUNLOAD)", "/9.0.0//RESTORE REWINDONLY", ""},
+      {"RESTORE LOG db FROM d WITH STOPATMARK = 'm' AFTER '2008-01-01'",
+       "RestoreLog(RESTORE LOG db FROM d WITH STOPATMARK = 'm' AFTER '2008-01-01')", "/8.0.0//STOPATMARK", ""},
+  });
+}
+
+TEST_F(TSqlAdmin, BulkInsert) {
+  RunCases(*this, {
+      {"BULK INSERT t FROM 'f.dat'",
+       "BulkInsert(BULK INSERT QName(t) FROM 'f.dat')", "", ""},
+      {"BULK INSERT t FROM 'f.dat' WITH (FIELDTERMINATOR = ',', ORDER (a ASC, b))",
+       "BulkInsert(BULK INSERT QName(t) FROM 'f.dat' WITH ( FIELDTERMINATOR = ',' , ORDER ( a ASC , b ) ))", "", ""},
+      {"BULK INSERT t FROM 'f.dat' WITH (ERRORFILE = 'e.txt', FIRE_TRIGGERS)",
+       "BulkInsert(BULK INSERT QName(t) FROM 'f.dat' WITH ( ERRORFILE = 'e.txt' , FIRE_TRIGGERS ))", "/9.0.0//ERRORFILE = 'file_name'|/8.0.0//FIRE_TRIGGERS", ""},
+  });
+}
+
+TEST_F(TSqlAdmin, AdminRefusedForms) {
   for (const char* text : {"DBCC FREESYSTEMCACHE ('ALL') WITH NO_INFOMSGS, NO_INFOMSGS",
-                           "DBCC CHECKDB WITH (TABLOCK)", "DBCC FOO"}) {
+                           "DBCC CHECKDB WITH (TABLOCK)", "DBCC FOO",
+                           "BACKUP DATABASE db TO d WITH NORECOVERY",
+                           "RESTORE LOG db WITH KEEP_CDC", "RESTORE LOG db WITH PARTIAL",
+                           "BULK INSERT t FROM 'f' WITH (BATCHSIZE = @n)",
+                           "BULK INSERT t FROM 'f' WITH (FIRSTROW = -1)"}) {
     Parse(text);
     EXPECT_NE(Messages(), "") << text;
   }
@@ -84,6 +160,14 @@ TEST_F(AzureAdmin, DbccSubsetChecks) {
        "Dbcc(DBCC CHECKDB)", "", "1:Restricted by SQL Azure compatibility subset of TSQL"},
       {"DBCC PINTABLE (1, 2)",
        "Dbcc(DBCC PINTABLE ( Integer(1) , Integer(2) ))", "/0/9.0.0/DBCC PINTABLE", ""},
+      {"BACKUP LOG db TO d",
+       "BackupLog(BACKUP LOG db TO d)", "", "1:Restricted by SQL Azure compatibility subset of TSQL"},
+      {"DUMP TRANSACTION db WITH NO_LOG",
+       "BackupLog(DUMP TRANSACTION db WITH NO_LOG)", "/0/10.0.0/Removed from the BOL", "1:Restricted by SQL Azure compatibility subset of TSQL"},
+      {"RESTORE DATABASE db FROM d",
+       "RestoreDatabase(RESTORE DATABASE db FROM d)", "", "1:Restricted by SQL Azure compatibility subset of TSQL"},
+      {"BULK INSERT t FROM 'f'",
+       "BulkInsert(BULK INSERT QName(t) FROM 'f')", "", "1:Restricted by SQL Azure compatibility subset of TSQL"},
       {"DBCC STACKDUMP",
        "Dbcc(DBCC STACKDUMP)", "0///STACKDUMP", ""},
   });
