@@ -3,9 +3,14 @@
 // 0 only, the SQL Azure checks of the documented commands).
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "model/chunk.h"
+#include "model/chunklist.h"
+#include "model/shell.h"
 #include "tsql_fixture.h"
 
 namespace zk7test {
@@ -50,7 +55,8 @@ TEST_F(TSqlAdmin, DbccCommands) {
       {"DBCC FREESYSTEMCACHE ('ALL') WITH NO_INFOMSGS",
        "Dbcc(DBCC FREESYSTEMCACHE ( 'ALL' ) WITH NO_INFOMSGS)", "/9.0.0//FREESYSTEMCACHE ", ""},
       {"DBCC AUDITEVENT (1, 2, 3, 'a', 'b', 'c', NULL)",
-       "Dbcc(DBCC AUDITEVENT ( Integer(1) , Integer(2) , Integer(3) , 'a' , 'b' , 'c' , NULL ))", "0///AUDITEVENT", ""},
+       "Dbcc(DBCC AUDITEVENT ( Integer(1) , Integer(2) , Integer(3) , 'a' , 'b' , 'c' , NULL ))", "0///AUDITEVENT",
+       ""},
       {"DBCC mylib (FREE)",
        "Dbcc(DBCC mylib ( FREE ))", "", ""},
       {"DBCC CHECKIDENT ('t', RESEED, -1) WITH NO_INFOMSGS",
@@ -60,37 +66,57 @@ TEST_F(TSqlAdmin, DbccCommands) {
       {"DBCC SHRINKFILE (2, 100, TRUNCATEONLY)",
        "Dbcc(DBCC SHRINKFILE ( 2 , Integer(100) , TRUNCATEONLY ))", "", ""},
       {"DBCC CONCURRENCYVIOLATION (DISPLAY)",
-       "Dbcc(DBCC CONCURRENCYVIOLATION ( DISPLAY ))", "/8.0.0//DBCC CONCURRENCYVIOLATION|/0/10.0.0/Removed from the doc", ""},
+       "Dbcc(DBCC CONCURRENCYVIOLATION ( DISPLAY ))",
+       "/8.0.0//DBCC CONCURRENCYVIOLATION|/0/10.0.0/Removed from the doc", ""},
       {"DBCC DBREPAIR (0, DROPDB)",
        "Dbcc(DBCC DBREPAIR ( 0 , DROPDB ))", "/0/8.0/DBREPAIR (...)|/9.0.0//'0' as default database name", ""},
       {"DBCC SHOWFILESTATS (1)",
        "Dbcc(DBCC SHOWFILESTATS ( 1 ))", "0///SHOWFILESTATS", ""},
       {"DBCC INDEXDEFRAG (0, 't', 'ix', 2)",
-       "Dbcc(DBCC INDEXDEFRAG ( 0 , 't' , 'ix' , Expr(2) ))", "/8.0.0//DBCC INDEXDEFRAG|/9.0.0//DBCC INDEXDEFRAG with partition number", ""},
+       "Dbcc(DBCC INDEXDEFRAG ( 0 , 't' , 'ix' , Expr(2) ))",
+       "/8.0.0//DBCC INDEXDEFRAG|/9.0.0//DBCC INDEXDEFRAG with partition number", ""},
   });
 }
 
 TEST_F(TSqlAdmin, DiskInitAndBackupDatabase) {
   RunCases(*this, {
       {"DISK INIT NAME = 'd', PHYSNAME = 'd.dat', VDEVNO = 5, SIZE = 1000",
-       "DiskInit(DISK INIT NAME = 'd' , PHYSNAME = 'd.dat' , VDEVNO = Integer(5) , SIZE = Integer(1000))", "/0/7.0.0/DISK INIT statement", ""},
+       "DiskInit(DISK INIT NAME = 'd' , PHYSNAME = 'd.dat' , VDEVNO = Integer(5) , SIZE = Integer(1000))",
+       "/0/7.0.0/DISK INIT statement", ""},
       {"DUMP DATABASE db TO dev",
        "BackupDatabase(DUMP DATABASE db TO dev)", "/0/8.0.0/DUMP statement", ""},
       {"BACKUP DATABASE db TO dev",
        "BackupDatabase(BACKUP DATABASE db TO dev)", "", ""},
       {"BACKUP DATABASE db TO DISK = 'f.bak' MIRROR TO DISK = 'g.bak' WITH FORMAT",
-       "BackupDatabase(BACKUP DATABASE db TO DISK = 'f.bak' MIRROR TO DISK = 'g.bak' WITH FORMAT)", "/9.0.0//MIRROR TO ...", ""},
+       "BackupDatabase(BACKUP DATABASE db TO DISK = 'f.bak' MIRROR TO DISK = 'g.bak' WITH FORMAT)",
+       "/9.0.0//MIRROR TO ...", ""},
       {"BACKUP DATABASE db TO DISK",
        "BackupDatabase(BACKUP DATABASE db TO DISK)", "", ""},
       {"BACKUP DATABASE db TO PIPE = 'p'",
        "BackupDatabase(BACKUP DATABASE db TO PIPE = 'p')", "/0/8.0.0/PIPE", ""},
       {"BACKUP DATABASE db FILEGROUP = 'fg', READ_WRITE_FILEGROUPS TO dev",
-       "BackupDatabase(BACKUP DATABASE db FILEGROUP = 'fg' , READ_WRITE_FILEGROUPS TO dev)", "/9.0.0//READ_WRITE_FILEGROUPS", ""},
+       "BackupDatabase(BACKUP DATABASE db FILEGROUP = 'fg' , READ_WRITE_FILEGROUPS TO dev)",
+       "/9.0.0//READ_WRITE_FILEGROUPS", ""},
       {"BACKUP DATABASE db PAGE = '1:57' TO @dev",
        "BackupDatabase(BACKUP DATABASE db PAGE = '1:57' TO QName(@dev))", "/9.0.0//READ_WRITE_FILEGROUPS", ""},
       {"BACKUP DATABASE db TO dev WITH COMPRESSION, MAXTRANSFERSIZE = 65536, BUFFERCOUNT = 4, PASSWORD = 'pw'",
-       "BackupDatabase(BACKUP DATABASE db TO dev WITH COMPRESSION , MAXTRANSFERSIZE = 65536 , BUFFERCOUNT = 4 , PASSWORD = Expr('pw'))", "/10.0.0//MAXTRANSFERSIZE|/10.0.0//BUFFERCOUNT|/8.0.0//PASSWORD = {password | @password_variable}|/10.0.0//COMPRESSION", ""},
+       "BackupDatabase(BACKUP DATABASE db TO dev WITH COMPRESSION , MAXTRANSFERSIZE = 65536 , BUFFERCOUNT = "
+       "4 , PASSWORD = Expr('pw'))",
+       "/10.0.0//MAXTRANSFERSIZE|/10.0.0//BUFFERCOUNT|/8.0.0//PASSWORD = {password | "
+       "@password_variable}|/10.0.0//COMPRESSION",
+       ""},
   });
+}
+
+// A bare DISK, TAPE or PIPE names a logical device; after Equal it stays
+// the device kind.
+TEST_F(TSqlAdmin, BareDeviceKindIsAName) {
+  for (const char* word : {"DISK", "TAPE", "PIPE"}) {
+    ASSERT_TRUE(Parse(std::string("BACKUP DATABASE db TO ") + word));
+    EXPECT_EQ(KindOf(word), "Identifier_") << word;
+    ASSERT_TRUE(Parse(std::string("BACKUP DATABASE db TO ") + word + " = 'f'"));
+    EXPECT_EQ(KindOf(word), word) << word;
+  }
 }
 
 TEST_F(TSqlAdmin, BackupLog) {
@@ -102,7 +128,9 @@ TEST_F(TSqlAdmin, BackupLog) {
       {"DUMP TRANSACTION db WITH NO_LOG",
        "BackupLog(DUMP TRANSACTION db WITH NO_LOG)", "/0/10.0.0/Removed from the BOL", ""},
       {"BACKUP LOG db TO d WITH COMPRESSION, INIT, STANDBY = 'u.dat', NORECOVERY",
-       "BackupLog(BACKUP LOG db TO d WITH COMPRESSION , BackupLogOption(INIT) , BackupLogOption(STANDBY = 'u.dat') , BackupLogOption(NORECOVERY))", "/10.0.0//COMPRESSION|/8.0.0//STANDBY = undo_file_name|/8.0.0//NORECOVERY", ""},
+       "BackupLog(BACKUP LOG db TO d WITH COMPRESSION , BackupLogOption(INIT) , BackupLogOption(STANDBY = "
+       "'u.dat') , BackupLogOption(NORECOVERY))",
+       "/10.0.0//COMPRESSION|/8.0.0//STANDBY = undo_file_name|/8.0.0//NORECOVERY", ""},
   });
 }
 
@@ -123,7 +151,8 @@ TEST_F(TSqlAdmin, Restore) {
       {"RESTORE DATABASE db FROM d WITH FILE = 1, STANDBY = 'undo.dat'",
        "RestoreDatabase(RESTORE DATABASE db FROM d WITH FILE = 1 , STANDBY = 'undo.dat')", "", ""},
       {"RESTORE DATABASE db FROM d WITH STANDBY = @undo, MOVE 'a' TO 'b', KEEP_CDC",
-       "RestoreDatabase(RESTORE DATABASE db FROM d WITH STANDBY = QName(@undo) , MOVE 'a' TO 'b' , KEEP_CDC)", "/8.0.0//STANDBY = @undo_file_name_var|/10.0.0//KEEP_CDC", ""},
+       "RestoreDatabase(RESTORE DATABASE db FROM d WITH STANDBY = QName(@undo) , MOVE 'a' TO 'b' , KEEP_CDC)",
+       "/8.0.0//STANDBY = @undo_file_name_var|/10.0.0//KEEP_CDC", ""},
       {"RESTORE REWINDONLY FROM TAPE = 't' WITH NOUNLOAD",
        "RestoreRewindonly(RESTORE REWINDONLY FROM TAPE = 't' WITH NOUNLOAD)", "/9.0.0//RESTORE REWINDONLY", ""},
       {"RESTORE LOG db FROM d WITH STOPATMARK = 'm' AFTER '2008-01-01'",
@@ -138,7 +167,8 @@ TEST_F(TSqlAdmin, BulkInsert) {
       {"BULK INSERT t FROM 'f.dat' WITH (FIELDTERMINATOR = ',', ORDER (a ASC, b))",
        "BulkInsert(BULK INSERT QName(t) FROM 'f.dat' WITH ( FIELDTERMINATOR = ',' , ORDER ( a ASC , b ) ))", "", ""},
       {"BULK INSERT t FROM 'f.dat' WITH (ERRORFILE = 'e.txt', FIRE_TRIGGERS)",
-       "BulkInsert(BULK INSERT QName(t) FROM 'f.dat' WITH ( ERRORFILE = 'e.txt' , FIRE_TRIGGERS ))", "/9.0.0//ERRORFILE = 'file_name'|/8.0.0//FIRE_TRIGGERS", ""},
+       "BulkInsert(BULK INSERT QName(t) FROM 'f.dat' WITH ( ERRORFILE = 'e.txt' , FIRE_TRIGGERS ))",
+       "/9.0.0//ERRORFILE = 'file_name'|/8.0.0//FIRE_TRIGGERS", ""},
   });
 }
 
@@ -154,6 +184,28 @@ TEST_F(TSqlAdmin, AdminRefusedForms) {
   }
 }
 
+// A maintenance job script (checks, index upkeep, backups, a restore
+// rehearsal, a staging load), cut by the splitter: every batch parses
+// without a message.
+TEST_F(TSqlAdmin, MaintenanceScriptParsesSilently) {
+  std::ifstream in(std::string(ZK7_SOURCE_DIR) + "/tests/scripts/tsql/valid/maintenance_jobs.sql");
+  ASSERT_TRUE(in.good());
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string script = text.str();
+  Shell shell(20, true);
+  ChunkList* list = shell.SeparateChunks(0, script.c_str(), script.size());
+  ASSERT_NE(list, nullptr);
+  int batches = 0;
+  for (Chunk* c = list->GetFirstChunk(); c != nullptr; c = list->GetNextChunk(c), ++batches) {
+    const std::string batch = c->GetText(0);
+    EXPECT_TRUE(Parse(batch)) << batch;
+    EXPECT_EQ(Messages(), "") << batch;
+  }
+  list->Delete();
+  EXPECT_EQ(batches, 30);
+}
+
 TEST_F(AzureAdmin, DbccSubsetChecks) {
   RunCases(*this, {
       {"DBCC CHECKDB",
@@ -163,7 +215,8 @@ TEST_F(AzureAdmin, DbccSubsetChecks) {
       {"BACKUP LOG db TO d",
        "BackupLog(BACKUP LOG db TO d)", "", "1:Restricted by SQL Azure compatibility subset of TSQL"},
       {"DUMP TRANSACTION db WITH NO_LOG",
-       "BackupLog(DUMP TRANSACTION db WITH NO_LOG)", "/0/10.0.0/Removed from the BOL", "1:Restricted by SQL Azure compatibility subset of TSQL"},
+       "BackupLog(DUMP TRANSACTION db WITH NO_LOG)", "/0/10.0.0/Removed from the BOL",
+       "1:Restricted by SQL Azure compatibility subset of TSQL"},
       {"RESTORE DATABASE db FROM d",
        "RestoreDatabase(RESTORE DATABASE db FROM d)", "", "1:Restricted by SQL Azure compatibility subset of TSQL"},
       {"BULK INSERT t FROM 'f'",
