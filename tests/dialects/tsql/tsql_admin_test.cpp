@@ -206,6 +206,36 @@ TEST_F(TSqlAdmin, MaintenanceScriptParsesSilently) {
   EXPECT_EQ(batches, 30);
 }
 
+// Commands outside the SQL Azure checks parse in an Azure chunk without the
+// subset message.
+TEST_F(AzureAdmin, DbccCommandsWithoutSubsetCheck) {
+  for (const char* text : {"DBCC CONCURRENCYVIOLATION (RESET)", "DBCC DBREPAIR (db, DROPDB, NOINIT)",
+                           "DBCC FLUSHPROCINDB (5)", "DBCC LOGINFO", "DBCC PERFMON",
+                           "DBCC SHOW_STATISTICS ('t', s) WITH HISTOGRAM", "DBCC TEXTALLOC ('t')",
+                           "DBCC UNPINTABLE (1, 2)", "DBCC PAGE (0, 1, 1, 3)"}) {
+    EXPECT_TRUE(Parse(text)) << text;
+    EXPECT_EQ(Messages(), "") << text;
+  }
+}
+
+// Long option lists build their lists by appending: a thousand options
+// parse cleanly.
+TEST_F(TSqlAdmin, LongOptionLists) {
+  std::string dbcc = "DBCC CHECKDB WITH NO_INFOMSGS";
+  std::string backup = "BACKUP DATABASE db TO dev WITH INIT";
+  std::string bulk = "BULK INSERT t FROM 'f' WITH (TABLOCK";
+  for (int i = 0; i < 1000; ++i) {
+    dbcc += ", ALL_ERRORMSGS";
+    backup += ", NOSKIP";
+    bulk += ", KEEPNULLS";
+  }
+  bulk += ")";
+  for (const std::string& text : {dbcc, backup, bulk}) {
+    EXPECT_TRUE(Parse(text)) << text.substr(0, 40);
+    EXPECT_EQ(Messages(), "") << text.substr(0, 40);
+  }
+}
+
 TEST_F(AzureAdmin, DbccSubsetChecks) {
   RunCases(*this, {
       {"DBCC CHECKDB",
