@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/chunk.h"
@@ -184,26 +185,30 @@ TEST_F(TSqlAdmin, AdminRefusedForms) {
   }
 }
 
-// A maintenance job script (checks, index upkeep, backups, a restore
-// rehearsal, a staging load), cut by the splitter: every batch parses
+// Maintenance job scripts (checks, index upkeep, backups, restore
+// rehearsals, staging loads), cut by the splitter: every batch parses
 // without a message.
-TEST_F(TSqlAdmin, MaintenanceScriptParsesSilently) {
-  std::ifstream in(std::string(ZK7_SOURCE_DIR) + "/tests/scripts/tsql/valid/maintenance_jobs.sql");
-  ASSERT_TRUE(in.good());
-  std::stringstream text;
-  text << in.rdbuf();
-  const std::string script = text.str();
-  Shell shell(20, true);
-  ChunkList* list = shell.SeparateChunks(0, script.c_str(), script.size());
-  ASSERT_NE(list, nullptr);
-  int batches = 0;
-  for (Chunk* c = list->GetFirstChunk(); c != nullptr; c = list->GetNextChunk(c), ++batches) {
-    const std::string batch = c->GetText(0);
-    EXPECT_TRUE(Parse(batch)) << batch;
-    EXPECT_EQ(Messages(), "") << batch;
+TEST_F(TSqlAdmin, MaintenanceScriptsParseSilently) {
+  const std::pair<const char*, int> scripts[] = {{"/tests/scripts/tsql/valid/maintenance_jobs.sql", 30},
+                                                 {"/bench/scripts/tsql/nightly_maintenance.sql", 150}};
+  for (const auto& script_case : scripts) {
+    std::ifstream in(std::string(ZK7_SOURCE_DIR) + script_case.first);
+    ASSERT_TRUE(in.good()) << script_case.first;
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string script = text.str();
+    Shell shell(20, true);
+    ChunkList* list = shell.SeparateChunks(0, script.c_str(), script.size());
+    ASSERT_NE(list, nullptr);
+    int batches = 0;
+    for (Chunk* c = list->GetFirstChunk(); c != nullptr; c = list->GetNextChunk(c), ++batches) {
+      const std::string batch = c->GetText(0);
+      EXPECT_TRUE(Parse(batch)) << batch;
+      EXPECT_EQ(Messages(), "") << batch;
+    }
+    list->Delete();
+    EXPECT_EQ(batches, script_case.second) << script_case.first;
   }
-  list->Delete();
-  EXPECT_EQ(batches, 30);
 }
 
 // Commands outside the SQL Azure checks parse in an Azure chunk without the
