@@ -55,6 +55,7 @@ void SetSqlAzure(TSqlParser& p, bool on);
 #define DIRECTIVE_ENDS_CHUNK (this->DirectiveEndsChunk())
 
 // The action helpers of the other concerns of the grammar.
+#include "dialects/tsql/tsql_admin_actions.h"
 #include "dialects/tsql/tsql_expr_actions.h"
 #include "dialects/tsql/tsql_query_actions.h"
 #include "dialects/tsql/tsql_routine_actions.h"

@@ -3,6 +3,9 @@
    alternative never matches. One line each, in name order. */
 alter_procedure : ZZ_STANDIN_NEVER ;
 alter_trigger : ZZ_STANDIN_NEVER ;
+binary_value  /* working stand-in: the first-half rule (an expression or a checked hex literal) is not written yet */
+    : expression
+    ;
 bulk_insert_statement : ZZ_STANDIN_NEVER ;
 check_constraint  /* working stand-in: the table grammar of the definition statements is not written yet */
     : CHECK '(' search_condition ')' { YYGUARD; BUILD($$, RPN_Constraint, $1, $2, $3, $4); CONSTRAINT_CAT($$, 40); }
@@ -34,6 +37,9 @@ default_definition  /* working stand-in: the table grammar of the definition sta
     : DEFAULT value_expression { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 definition_statement : ZZ_STANDIN_NEVER ;
+expression_alias  /* working stand-in: the expression rule of the first half is not written yet */
+    : expression
+    ;
 identity_spec  /* working stand-in: the table grammar of the definition statements is not written yet */
     : IDENTITY
     | IDENTITY '(' signed_integer ',' signed_integer ')'
