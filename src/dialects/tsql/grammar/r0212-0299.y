@@ -141,13 +141,13 @@ cursor_select
 /* TABLE ( elements ) [ON ...] [TEXTIMAGE_ON ...]: the storage clauses are
    accepted and kept in no node. */
 table_type_definition
-    : /*#276*/ TABLE '(' table_element_list ')' opt_table_storage
+    : /*#276*/ TABLE '(' table_variable_element_list ')' opt_table_storage
       { YYGUARD; WRAP($3, RPN_RelationalProperties); BUILD($$, RPN_Table, $1, $2, $3, $4); }
     ;
 
-table_element_list
+table_variable_element_list
     : /*#277*/ table_variable_element { YYGUARD; BUILD($$, TMP_LIST2, $1); }
-    | /*#278*/ table_element_list ',' table_variable_element { YYGUARD; APPEND($1, $2, $3); $$ = $1; }
+    | /*#278*/ table_variable_element_list ',' table_variable_element { YYGUARD; APPEND($1, $2, $3); $$ = $1; }
     ;
 
 table_variable_element

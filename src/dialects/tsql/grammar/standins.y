@@ -3,6 +3,9 @@
    alternative never matches. One line each, in name order. */
 alter_procedure : ZZ_STANDIN_NEVER ;
 alter_trigger : ZZ_STANDIN_NEVER ;
+authorization_owner  /* working stand-in: the security statements that own this clause are not written yet */
+    : AUTHORIZATION simple_name { YYGUARD; BUILD($$, RPN_AuthorizationOwner, $1, $2); }
+    ;
 bulk_insert_statement : ZZ_STANDIN_NEVER ;
 check_constraint  /* working stand-in: the table grammar of the definition statements is not written yet */
     : CHECK '(' search_condition ')' { YYGUARD; BUILD($$, RPN_Constraint, $1, $2, $3, $4); CONSTRAINT_CAT($$, 40); }
@@ -34,11 +37,14 @@ default_definition  /* working stand-in: the table grammar of the definition sta
     : DEFAULT value_expression { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 definition_statement : ZZ_STANDIN_NEVER ;
+deny_statement : ZZ_STANDIN_NEVER ;
+grant_statement : ZZ_STANDIN_NEVER ;
 identity_spec  /* working stand-in: the table grammar of the definition statements is not written yet */
     : IDENTITY
     | IDENTITY '(' signed_integer ',' signed_integer ')'
       { YYGUARD; BUILD($3, RPN_Sequence, $3, $4, $5); BUILD($$, TMP_LIST, $1, $2, $3, $6); }
     ;
+index_attribute_list : ZZ_STANDIN_NEVER ;
 index_option_value : ZZ_STANDIN_NEVER ;
 key_column  /* working stand-in: the table grammar of the definition statements is not written yet */
     : simple_name opt_sort_direction { YYGUARD; BUILD($$, RPN_Column, $1, $2); }
@@ -68,6 +74,11 @@ opt_constraint_name  /* working stand-in: the table grammar of the definition st
     :
     | CONSTRAINT identifier { YYGUARD; WRAP($2, RPN_QName); BUILD($$, TMP_LIST, $1, $2); }
     ;
+opt_filter_where : ;  /* working stand-in: no filter until the index grammar is written */
+opt_for_column  /* working stand-in: the ALTER TABLE grammar is not written yet */
+    :
+    | FOR column_item { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    ;
 opt_key_column_list  /* working stand-in: the table grammar of the definition statements is not written yet */
     :
     | '(' key_column_list ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
@@ -92,6 +103,10 @@ opt_unique  /* working stand-in: shared with the DDL clauses not written yet */
     :
     | UNIQUE
     ;
+opt_with_values  /* working stand-in: the ALTER TABLE grammar is not written yet */
+    :
+    | WITH VALUES { YYGUARD; BUILD($$, TMP_LIST, $1, $2); SUPPORTED($$, "8.0.0", "WITH VALUES"); }
+    ;
 paren_column_list  /* working stand-in: shared with the DDL clauses not written yet */
     : '(' column_list ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
@@ -113,9 +128,14 @@ pivot_column_list  /* working stand-in: shared with the DDL clauses not written 
     | pivot_column_list ',' pivot_column { YYGUARD; APPEND($1, $2, $3); $$ = $1; }
     ;
 receive_body : ZZ_STANDIN_NEVER ;
+revoke_statement : ZZ_STANDIN_NEVER ;
 sort_direction  /* working stand-in: shared with the DDL clauses not written yet */
     : ASC
     | DESC
+    ;
+string_literal_or_name  /* working stand-in: the first-half clauses that own it are not written yet */
+    : StringLiteral
+    | full_object_name
     ;
 string_value  /* working stand-in: a string constant until the string expressions of these operands are written */
     : string_constant

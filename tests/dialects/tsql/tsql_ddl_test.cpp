@@ -1,0 +1,213 @@
+// The T-SQL definition grammar: CREATE SCHEMA with its embedded statements,
+// CREATE TABLE (columns, constraints, properties, storage, compression by
+// partition), CREATE VIEW, CREATE STATISTICS with its options, and the column
+// lists other statements share. The deferred checks of table and view
+// definitions run after the parse and show up among the messages.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tsql_fixture.h"
+
+namespace zk7test {
+namespace {
+using namespace ZK7NS;
+
+using TSqlDdl = TSqlFixture;
+using AzureDdl = AzureFixture;
+
+TEST_F(TSqlDdl, CreateTable) {
+  RunCases(*this, {
+      {"CREATE TABLE t (a int, b int,)",
+       "CreateTable(CREATE TABLE QName(t) ( RelationalProperties(ColumnSpec(QName(a) DataType(QName(int))) , "
+           "ColumnSpec(QName(b) DataType(QName(int))) ,) ))",
+       "0///Trailing comma", ""},
+      {"CREATE TABLE t (CONSTRAINT pk PRIMARY KEY (a))",
+       "CreateTable(CREATE TABLE QName(t) ( RelationalProperties(Constraint(CONSTRAINT QName(pk) PRIMARY KEY ( "
+           "ColumnList(Column(QName(a))) ))) ))",
+       "", "1:ERROR line 1, col 17, ending_line 1, ending_col 45: Please define a column first"},
+      {"CREATE TABLE t (c AS a + b)",
+       "CreateTable(CREATE TABLE QName(t) ( RelationalProperties(ColumnSpec(QName(c) GeneratedColumn(AS "
+           "Expr(Expr(QName(a)) + Expr(QName(b)))))) ))",
+       "", "1:ERROR line 1, col 17, ending_line 1, ending_col 26: The table must have at least one non-virtual column"},
+      {"CREATE TABLE t (a int CONSTRAINT df DEFAULT 0, b int DEFAULT 1 FOR b WITH VALUES)",
+       "CreateTable(CREATE TABLE QName(t) ( RelationalProperties(ColumnSpec(QName(a) DataType(QName(int)) "
+           "Default(DefaultConstraintName(CONSTRAINT QName(df)) DEFAULT Expr(0))) , ColumnSpec(QName(b) "
+           "DataType(QName(int)) Default(DEFAULT Expr(1) FOR Column(QName(b)) WITH VALUES))) ))",
+       "/9.0.0//DEFAULT constant_expression FOR column [WITH VALUES]|/8.0.0//WITH VALUES", ""},
+      {"CREATE TABLE t (a int, CONSTRAINT fk FOREIGN KEY (a) REFERENCES t2 (x) ON DELETE CASCADE)",
+       "CreateTable(CREATE TABLE QName(t) ( RelationalProperties(ColumnSpec(QName(a) DataType(QName(int))) , "
+           "Constraint(CONSTRAINT QName(fk) FOREIGN KEY ( ColumnList(Column(QName(a))) ) References(REFERENCES "
+           "QName(t2) ( ColumnList(Column(QName(x))) ) ReferencesAction(ON DELETE CASCADE)))) ))",
+       "/8.0.0//ON {DELETE|UPDATE} CASCADE", ""},
+      {"CREATE TABLE t (a int, FOREIGN KEY REFERENCES t2 (x))",
+       "CreateTable(CREATE TABLE QName(t) ( RelationalProperties(ColumnSpec(QName(a) DataType(QName(int))) , "
+           "Constraint(FOREIGN KEY References(REFERENCES QName(t2) ( ColumnList(Column(QName(x))) )))) ))",
+       "", "1:ERROR line 1, col 24, ending_line 1, ending_col 52: The table-level FOREIGN KEY constraint requires a column list."},
+      {"CREATE TABLE t (a int FOREIGN KEY REFERENCES t2 (x) ON UPDATE NO ACTION ON DELETE SET NULL)",
+       "CreateTable(CREATE TABLE QName(t) ( RelationalProperties(ColumnSpec(QName(a) DataType(QName(int)) "
+           "Constraint(FOREIGN KEY References(REFERENCES QName(t2) ( ColumnList(Column(QName(x))) ) "
+           "ReferencesAction(ON UPDATE NO ACTION) ReferencesAction(ON DELETE SET NULL))))) ))",
+       "/8.0.0//ON {DELETE|UPDATE} NO ACTION|/9.0.0//ON {DELETE|UPDATE} SET NULL", ""},
+      {"CREATE TABLE t (a int REFERENCES t2 ON DELETE SET DEFAULT NOT FOR REPLICATION)",
+       "CreateTable(CREATE TABLE QName(t) ( RelationalProperties(ColumnSpec(QName(a) DataType(QName(int)) "
+           "Constraint(References(REFERENCES QName(t2) ReferencesAction(ON DELETE SET DEFAULT)) NOT FOR "
+           "REPLICATION))) ))",
+       "/9.0.0//ON {DELETE|UPDATE} SET DEFAULT", ""},
+      {"CREATE TABLE t (id int IDENTITY(1, -1) NOT FOR REPLICATION NOT NULL, CONSTRAINT pk PRIMARY KEY CLUSTERED "
+           "(id DESC, b ASC) WITH FILLFACTOR = 90 ON [PRIMARY])",
+       "CreateTable(CREATE TABLE QName(t) ( RelationalProperties(ColumnSpec(QName(id) DataType(QName(int)) "
+           "Identity(IDENTITY ( Sequence(Integer(1) , Integer(- 1)) ) NOT FOR REPLICATION) Constraint(NOT NULL)) , "
+           "Constraint(CONSTRAINT QName(pk) PRIMARY KEY Clustered(CLUSTERED) ( ColumnList(Column(QName(id) DESC) , "
+           "Column(QName(b) ASC)) ) Fillfactor(WITH FILLFACTOR = 90) OnFilegroup(ON QName([PRIMARY])))) ))",
+       "", ""},
+      {"CREATE TABLE t (a int) WITH (DATA_COMPRESSION = PAGE ON PARTITIONS (1, 3 TO 5))",
+       "CreateTable(CREATE TABLE QName(t) ( RelationalProperties(ColumnSpec(QName(a) DataType(QName(int)))) ) "
+           "WITH ( TableDataCompression(DATA_COMPRESSION = PAGE CompressedPartitions(ON PARTITIONS ( Expr(Expr(1) , "
+           "Expr(PartitionRange(RangeLow(Expr(3)) TO RangeHigh(Expr(5))))) ))) ))",
+       "/10.0.0//WITH  table_options", ""},
+      {"CREATE TABLE t (a int) WITH (DATA_COMPRESSION = NONE ON PARTITIONS (2))",
+       "CreateTable(CREATE TABLE QName(t) ( RelationalProperties(ColumnSpec(QName(a) DataType(QName(int)))) ) "
+           "WITH ( TableDataCompression(DATA_COMPRESSION = NONE CompressedPartitions(ON PARTITIONS ( Expr(2) ))) ))",
+       "/10.0.0//WITH  table_options", ""},
+      {"CREATE TABLE dbo.t (a int, c AS a * 2 PERSISTED NOT NULL, n nvarchar(10) COLLATE Latin1_General_CI_AS "
+           "SPARSE NULL)",
+       "CreateTable(CREATE TABLE QName(dbo . t) ( RelationalProperties(ColumnSpec(QName(a) DataType(QName(int))) "
+           ", ColumnSpec(QName(c) GeneratedColumn(AS Expr(Expr(QName(a)) * Expr(2))) PERSISTED Constraint(NOT NULL)) "
+           ", ColumnSpec(QName(n) DataType(QName(nvarchar) ( Size(10) )) Collation(COLLATE "
+           "QName(Latin1_General_CI_AS)) Sparse(SPARSE) Constraint(NULL))) ))",
+       "/9.0.0//Constraint definition for computed column|/8.0.0//COLLATE  collation_name|/10.0.0//SPARSE", ""},
+      {"CREATE TABLE t (TIMESTAMP, cs XML COLUMN_SET FOR ALL_SPARSE_COLUMNS)",
+       "CreateTable(CREATE TABLE QName(t) ( RelationalProperties(ColumnSpec(QName(TIMESTAMP)) , "
+           "ColumnSpec(QName(cs) DataType(QName(XML)) SparseColumnSet(COLUMN_SET FOR ALL_SPARSE_COLUMNS))) ))",
+       "0///TIMESTAMP column with name and datatype TIMESTAMP|/10.0.0//XML COLUMN_SET FOR ALL_SPARSE_COLUMNS", ""},
+      {"CREATE TABLE t (TIMESTAMP timestamp NOT NULL)",
+       "CreateTable(CREATE TABLE QName(t) ( RelationalProperties(ColumnSpec(QName(TIMESTAMP) "
+           "DataType(QName(timestamp)) Constraint(NOT NULL))) ))",
+       "0///TIMESTAMP column with name and datatype TIMESTAMP", ""},
+      {"CREATE TABLE t (g uniqueidentifier ROWGUIDCOL, d varbinary(max) FILESTREAM NULL FILESTREAM) ON ps (g) "
+           "TEXTIMAGE_ON 'fg' FILESTREAM_ON fs",
+       "CreateTable(CREATE TABLE QName(t) ( RelationalProperties(ColumnSpec(QName(g) "
+           "DataType(QName(uniqueidentifier)) ROWGUIDCOL) , ColumnSpec(QName(d) DataType(QName(varbinary) ( "
+           "Size(max) )) Filestream(FILESTREAM) Constraint(NULL) Filestream(FILESTREAM))) ) OnPartitionScheme(ON "
+           "QName(ps) ( Column(QName(g)) )) OnFilegroup(TEXTIMAGE_ON 'fg') FilestreamOnFilegroup(FILESTREAM_ON "
+           "QName(fs)))",
+       "/9.0.0//'MAX' as data length|/10.0.0//FILESTREAM|0///FILESTREAM|/9.0.0//ON partition_scheme_name ( column )|/10.0.0//FILESTREAM_ON { partition_scheme_name | filegroup | default }", ""},
+      {"CREATE TABLE t (a int CHECK NOT FOR REPLICATION (a > 0), UNIQUE NONCLUSTERED (a) FILESTREAM_ON fsps (a))",
+       "CreateTable(CREATE TABLE QName(t) ( RelationalProperties(ColumnSpec(QName(a) DataType(QName(int)) "
+           "Constraint(CHECK NOT FOR REPLICATION ( Expr(Expr(QName(a)) > Expr(0)) ))) , Constraint(UNIQUE "
+           "Clustered(NONCLUSTERED) ( ColumnList(Column(QName(a))) ) FilestreamOnPartitionScheme(FILESTREAM_ON "
+           "QName(fsps) ( Column(QName(a)) )))) ))",
+       "/10.0.0//FILESTREAM_ON { partition_scheme_name | filegroup | default }", ""},
+  });
+}
+
+// Constraint categories (null with the not bit, check, foreign key, primary
+// key, unique), the referential action's, and the partition list and range.
+TEST_F(TSqlDdl, CreateTableCategories) {
+  show_categories = true;
+  RunCases(*this, {
+      {"CREATE TABLE t (a int NOT NULL, b int NULL CHECK (b > 0), c int CONSTRAINT fk FOREIGN KEY REFERENCES t2 "
+           "(x) ON DELETE CASCADE, PRIMARY KEY (a), UNIQUE (b))",
+       "CreateTable(CREATE TABLE QName(t) ( RelationalProperties(ColumnSpec(QName(a) DataType(QName(int)) "
+           "Constraint#2147483683(NOT NULL)) , ColumnSpec(QName(b) DataType(QName(int)) Constraint#35(NULL) "
+           "Constraint#40(CHECK ( Expr#33554478(Expr#203(QName(b)) > Expr#212(0)) ))) , ColumnSpec(QName(c) "
+           "DataType(QName(int)) Constraint#39(CONSTRAINT QName(fk) FOREIGN KEY References(REFERENCES QName(t2) ( "
+           "ColumnList(Column(QName(x))) ) ReferencesAction#35(ON DELETE CASCADE)))) , Constraint#37(PRIMARY KEY ( "
+           "ColumnList(Column(QName(a))) )) , Constraint#36(UNIQUE ( ColumnList(Column(QName(b))) ))) ))",
+       "/8.0.0//ON {DELETE|UPDATE} CASCADE", ""},
+      {"CREATE TABLE t (a int) WITH (DATA_COMPRESSION = PAGE ON PARTITIONS (1 TO 2))",
+       "CreateTable(CREATE TABLE QName(t) ( RelationalProperties(ColumnSpec(QName(a) DataType(QName(int)))) ) "
+           "WITH ( TableDataCompression(DATA_COMPRESSION = PAGE CompressedPartitions(ON PARTITIONS ( "
+           "Expr#183(PartitionRange(RangeLow(Expr#16777428(1)) TO RangeHigh(Expr#16777428(2)))) ))) ))",
+       "/10.0.0//WITH  table_options", ""},
+  });
+}
+
+TEST_F(TSqlDdl, CreateSchemaAndView) {
+  RunCases(*this, {
+      {"CREATE SCHEMA AUTHORIZATION u",
+       "CreateSchema(CREATE SCHEMA AuthorizationOwner(AUTHORIZATION QName(u)))",
+       "/0/9.0.0/Schema name is not specified", ""},
+      {"CREATE SCHEMA s AUTHORIZATION dbo",
+       "CreateSchema(CREATE SCHEMA QName(s) AuthorizationOwner(AUTHORIZATION QName(dbo)))",
+       "/9.0.0//CREATE SCHEMA schema_name", ""},
+      {"CREATE SCHEMA s CREATE TABLE t (a int) CREATE VIEW v AS SELECT a FROM t",
+       "CreateSchema(CREATE SCHEMA QName(s) StmtList(Stmt(CreateTable(CREATE TABLE QName(t) ( "
+           "RelationalProperties(ColumnSpec(QName(a) DataType(QName(int)))) ))) Stmt(CreateView(CREATE VIEW QName(v) "
+           "CreateAs(AS Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(a)))))) From(FROM "
+           "TableRefList(TableRef(Expr(QName(t)))))))))))",
+       "/9.0.0//CREATE SCHEMA schema_name", ""},
+      {"CREATE VIEW v (a, b) WITH SCHEMABINDING AS SELECT 1, 2 WITH CHECK OPTION",
+       "CreateView(CREATE VIEW QName(v) ( RelationalProperties(ColumnSpec(QName(a)) , ColumnSpec(QName(b))) ) "
+           "WITH Schemabinding(SCHEMABINDING) CreateAs(AS Expr(SelectClause(SELECT "
+           "SelectListClause(SelectList(SelectItem(Expr(1)) , SelectItem(Expr(2))))))) WithCheckOption(WITH CHECK "
+           "OPTION))",
+       "/8.0.0//SCHEMABINDING", ""},
+      {"CREATE VIEW v (a) AS SELECT 1, 2",
+       "CreateView(CREATE VIEW QName(v) ( RelationalProperties(ColumnSpec(QName(a))) ) CreateAs(AS "
+           "Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(1)) , SelectItem(Expr(2))))))))",
+       "", "2:WARNING line 1, col 19, ending_line 1, ending_col 32: Number of items in alias-list and query does not match"},
+      {"CREATE VIEW dbo.v WITH ENCRYPTION, VIEW_METADATA AS SELECT a FROM t",
+       "CreateView(CREATE VIEW QName(dbo . v) WITH EncryptSource(ENCRYPTION) , VIEW_METADATA CreateAs(AS "
+           "Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(a)))))) From(FROM "
+           "TableRefList(TableRef(Expr(QName(t))))))))",
+       "/8.0.0//VIEW_METADATA", ""},
+  });
+}
+
+TEST_F(TSqlDdl, CreateStatisticsAndColumnLists) {
+  RunCases(*this, {
+      {"CREATE STATISTICS s ON t (a, b)",
+       "CreateStatistics(CREATE STATISTICS QName(s) StatisticsOn(ON QName(t) ( ColumnList(Column(QName(a)) , "
+           "Column(QName(b))) )))",
+       "", ""},
+      {"CREATE STATISTICS s ON dbo.t (a) WITH SAMPLE 50 PERCENT, NORECOMPUTE",
+       "CreateStatistics(CREATE STATISTICS QName(s) StatisticsOn(ON QName(dbo . t) ( "
+           "ColumnList(Column(QName(a))) )) WITH StatisticsOption(SAMPLE Expr(50) PERCENT) , "
+           "StatisticsOption(NORECOMPUTE))",
+       "", ""},
+      {"CREATE STATISTICS s ON t (a) WITH SAMPLE 1000 ROWS, FULLSCAN",
+       "CreateStatistics(CREATE STATISTICS QName(s) StatisticsOn(ON QName(t) ( ColumnList(Column(QName(a))) )) "
+           "WITH StatisticsOption(SAMPLE Expr(1000) ROWS) , StatisticsOption(FULLSCAN))",
+       "", ""},
+      {"CREATE STATISTICS s ON t (a) WITH FULLSCAN, FULLSCAN",
+       "CreateStatistics(CREATE STATISTICS QName(s) StatisticsOn(ON QName(t) ( ColumnList(Column(QName(a))) )) "
+           "WITH StatisticsOption(FULLSCAN) , StatisticsOption(FULLSCAN))",
+       "", "1:duplicate or conflicting clause, which is (already) specified on line 1, col 35, offset 34"},
+      {"CREATE STATISTICS s ON t (a) WITH STATS_STREAM = 0x0100",
+       "CreateStatistics(CREATE STATISTICS QName(s) StatisticsOn(ON QName(t) ( ColumnList(Column(QName(a))) )) "
+           "WITH StatisticsOption(STATS_STREAM = Expr(0x0100)))",
+       "", "2:Syntax not supported, for internal SQL Server use only"},
+      {"INSERT INTO t (t.a, .b, s..c) VALUES (1, 2, 3)",
+       "Insert(INSERT InsertInto(INTO TableRefList(TableRef(Expr(QName(t)))) ( ColumnList(Column(QName(t . a)) , "
+           "Column(QName(. b)) , Column(QName(s . . c))) )) Expr(ValuesClause(VALUES ( Expr(Expr(1) , Expr(2) , "
+           "Expr(3)) ))))",
+       "", ""},
+  });
+}
+
+TEST_F(AzureDdl, SubsetChecks) {
+  RunCases(*this, {
+      {"CREATE TABLE t (a int) ON [PRIMARY]",
+       "CreateTable(CREATE TABLE QName(t) ( RelationalProperties(ColumnSpec(QName(a) DataType(QName(int)))) ) "
+           "OnFilegroup(ON QName([PRIMARY])))",
+       "", "1:Restricted by SQL Azure compatibility subset of TSQL"},
+      {"CREATE TABLE t (a int SPARSE NULL) WITH (DATA_COMPRESSION = ROW)",
+       "CreateTable(CREATE TABLE QName(t) ( RelationalProperties(ColumnSpec(QName(a) DataType(QName(int)) "
+           "Sparse(SPARSE) Constraint(NULL))) ) WITH ( TableDataCompression(DATA_COMPRESSION = ROW) ))",
+       "/10.0.0//WITH  table_options|/10.0.0//SPARSE", "1:Restricted by SQL Azure compatibility subset of TSQL|1:Restricted by SQL Azure compatibility subset of TSQL"},
+      {"CREATE TABLE t (a int IDENTITY NOT FOR REPLICATION, b int PRIMARY KEY WITH FILLFACTOR = 80)",
+       "CreateTable(CREATE TABLE QName(t) ( RelationalProperties(ColumnSpec(QName(a) DataType(QName(int)) "
+           "Identity(IDENTITY NOT FOR REPLICATION)) , ColumnSpec(QName(b) DataType(QName(int)) Constraint(PRIMARY "
+           "KEY Fillfactor(WITH FILLFACTOR = 80)))) ))",
+       "", "1:Restricted by SQL Azure compatibility subset of TSQL|1:Restricted by SQL Azure compatibility subset of TSQL"},
+      {"CREATE VIEW v WITH ENCRYPTION AS SELECT 1 AS a",
+       "CreateView(CREATE VIEW QName(v) WITH EncryptSource(ENCRYPTION) CreateAs(AS Expr(SelectClause(SELECT "
+           "SelectListClause(SelectList(SelectItem(Expr(1) Alias(AS QName(a)))))))))",
+       "", "1:Restricted by SQL Azure compatibility subset of TSQL"},
+  });
+}
+
+}  // namespace
+}  // namespace zk7test
