@@ -1,6 +1,7 @@
 // The T-SQL definition grammar: CREATE SCHEMA with its embedded statements,
 // CREATE TABLE (columns, constraints, properties, storage, compression by
-// partition), CREATE VIEW, CREATE STATISTICS with its options, and the column
+// partition), CREATE VIEW, CREATE INDEX (relational, XML, spatial) and its
+// options, CREATE STATISTICS with its options, and the column
 // lists other statements share. The deferred checks of table and view
 // definitions run after the parse and show up among the messages.
 #include <gtest/gtest.h>
@@ -206,6 +207,144 @@ TEST_F(AzureDdl, SubsetChecks) {
        "CreateView(CREATE VIEW QName(v) WITH EncryptSource(ENCRYPTION) CreateAs(AS Expr(SelectClause(SELECT "
            "SelectListClause(SelectList(SelectItem(Expr(1) Alias(AS QName(a)))))))))",
        "", "1:Restricted by SQL Azure compatibility subset of TSQL"},
+  });
+}
+
+TEST_F(TSqlDdl, CreateIndex) {
+  RunCases(*this, {
+      {"CREATE UNIQUE CLUSTERED INDEX ix ON t (a DESC, b)",
+       "CreateIndex(CREATE UNIQUE CLUSTERED INDEX QName(ix) IndexOn(ON QName(t) ( "
+           "IndexItemList(IndexItem(Expr(QName(a)) DESC) , IndexItem(Expr(QName(b)))) )))",
+       "", ""},
+      {"CREATE INDEX ix ON t (a) INCLUDE (b, c) WHERE a > 0",
+       "CreateIndex(CREATE INDEX QName(ix) IndexOn(ON QName(t) ( IndexItemList(IndexItem(Expr(QName(a)))) )) "
+           "IndexAttributeList(IncludeColumns(INCLUDE ( ColumnList(Column(QName(b)) , Column(QName(c))) )) "
+           "Where(WHERE Expr(Expr(QName(a)) > Expr(0)))))",
+       "/9.0.0//INCLUDE (column_name [,...n])|/10.0.0//WHERE <filter_predicate>", ""},
+      {"CREATE NONCLUSTERED INDEX ix ON dbo.t (a) WHERE a IS NOT NULL",
+       "CreateIndex(CREATE NONCLUSTERED INDEX QName(ix) IndexOn(ON QName(dbo . t) ( "
+           "IndexItemList(IndexItem(Expr(QName(a)))) )) Where(WHERE Expr(Expr(QName(a)) IS NOT NULL)))",
+       "/10.0.0//WHERE <filter_predicate>", ""},
+      {"CREATE INDEX ix ON t (a) WHERE a IN (1, 2) AND b = 'x'",
+       "CreateIndex(CREATE INDEX QName(ix) IndexOn(ON QName(t) ( IndexItemList(IndexItem(Expr(QName(a)))) )) "
+           "Where(WHERE Expr(Expr(Expr(QName(a)) IN ( Expr(Expr(1) , Expr(2)) )) AND Expr(Expr(QName(b)) = "
+           "Expr('x')))))",
+       "/10.0.0//WHERE <filter_predicate>", ""},
+      {"CREATE INDEX ix ON t (a) WITH FILLFACTOR = 80",
+       "CreateIndex(CREATE INDEX QName(ix) IndexOn(ON QName(t) ( IndexItemList(IndexItem(Expr(QName(a)))) )) "
+           "IndexAttributeList(WITH IndexAttribute(FILLFACTOR = 80)))",
+       "/0/9.0.0/The backward compatible relational index syntax structure", ""},
+      {"CREATE INDEX ix ON t (a) WITH PAD_INDEX, FILLFACTOR = 80, SORT_IN_TEMPDB ON [PRIMARY]",
+       "CreateIndex(CREATE INDEX QName(ix) IndexOn(ON QName(t) ( IndexItemList(IndexItem(Expr(QName(a)))) )) "
+           "IndexAttributeList(WITH IndexAttribute(PAD_INDEX) , IndexAttribute(FILLFACTOR = 80) , "
+           "IndexAttribute(SORT_IN_TEMPDB) OnFilegroup(ON QName([PRIMARY]))))",
+       "/0/9.0.0/The backward compatible relational index syntax structure", ""},
+      {"CREATE INDEX ix ON t (a) WITH (FILLFACTOR = 80, PAD_INDEX = OFF, DROP_EXISTING = ON, ONLINE = ON) ON ps "
+           "(a)",
+       "CreateIndex(CREATE INDEX QName(ix) IndexOn(ON QName(t) ( IndexItemList(IndexItem(Expr(QName(a)))) )) "
+           "IndexAttributeList(WITH ( IndexAttribute(FILLFACTOR = 80) , IndexAttribute(PAD_INDEX = OFF) , "
+           "IndexAttribute(DROP_EXISTING = ON) , IndexAttribute(ONLINE = ON) ) OnPartitionScheme(ON QName(ps) ( "
+           "Column(QName(a)) ))))",
+       "/9.0.0//ON partition_scheme_name ( column )", ""},
+      {"CREATE INDEX ix ON t (a) INCLUDE (b) WITH (DATA_COMPRESSION = PAGE, MAXDOP = 4) ON [PRIMARY] "
+           "FILESTREAM_ON fs",
+       "CreateIndex(CREATE INDEX QName(ix) IndexOn(ON QName(t) ( IndexItemList(IndexItem(Expr(QName(a)))) )) "
+           "IndexAttributeList(IncludeColumns(INCLUDE ( ColumnList(Column(QName(b))) )) WITH ( "
+           "TableDataCompression(DATA_COMPRESSION = PAGE) , IndexAttribute(MAXDOP = 4) ) OnFilegroup(ON "
+           "QName([PRIMARY])) FilestreamOnFilegroup(FILESTREAM_ON QName(fs))))",
+       "/9.0.0//INCLUDE (column_name [,...n])|/10.0.0//DATA_COMPRESSION = { NONE | ROW | PAGE } [ON PARTITIONS...]|/10.0.0//FILESTREAM_ON { partition_scheme_name | filegroup | default }", ""},
+      {"CREATE PRIMARY XML INDEX x1 ON t (doc)",
+       "CreateIndex(CREATE PRIMARY XML INDEX QName(x1) IndexOn(ON QName(t) ( "
+           "IndexItemList(IndexItem(Expr(QName(doc)))) )))",
+       "/9.0.0//CREATE [PRIMARY] XML INDEX", ""},
+      {"CREATE XML INDEX x2 ON t (doc) USING XML INDEX x1 FOR PATH WITH (ONLINE = OFF, IGNORE_DUP_KEY = OFF)",
+       "CreateIndex(CREATE XML INDEX QName(x2) IndexOn(ON QName(t) ( IndexItemList(IndexItem(Expr(QName(doc)))) "
+           ")) UsingIndex(USING XML INDEX QName(x1) FOR PATH) IndexAttributeList(WITH ( IndexAttribute(ONLINE = OFF) "
+           ", IndexAttribute(IGNORE_DUP_KEY = OFF) )))",
+       "/9.0.0//CREATE [PRIMARY] XML INDEX|/10.0.0//ONLINE = OFF|/10.0.0//IGNORE_DUP_KEY = OFF", ""},
+      {"CREATE SPATIAL INDEX sx ON t (g) USING GEOGRAPHY_GRID WITH (GRIDS = (LOW, LOW, MEDIUM, HIGH), "
+           "CELLS_PER_OBJECT = 16, PAD_INDEX = ON) ON fg",
+       "CreateIndex(CREATE SPATIAL INDEX QName(sx) IndexOn(ON QName(t) ( "
+           "IndexItemList(IndexItem(Expr(QName(g)))) )) UsingGeographyGrid(USING GEOGRAPHY_GRID) WITH ( "
+           "TesselationGrids(GRIDS = ( GridDensity(LOW) , GridDensity(LOW) , GridDensity(MEDIUM) , GridDensity(HIGH) "
+           ")) , TesselationCellsPerObject(CELLS_PER_OBJECT = Expr(16)) , IndexAttribute(PAD_INDEX = ON) ) "
+           "OnFilegroup(ON QName(fg)))",
+       "/10.0.0//CREATE SPATIAL INDEX", ""},
+      {"CREATE SPATIAL INDEX sx ON t (g) WITH (GRIDS = (LEVEL_2 = HIGH))",
+       "CreateIndex(CREATE SPATIAL INDEX QName(sx) IndexOn(ON QName(t) ( "
+           "IndexItemList(IndexItem(Expr(QName(g)))) )) WITH ( TesselationGrids(GRIDS = ( GridDensity(LEVEL_2 = "
+           "HIGH) )) ))",
+       "/10.0.0//CREATE SPATIAL INDEX", ""},
+      {"CREATE SPATIAL INDEX sx ON t (g) USING GEOMETRY_GRID WITH (BOUNDING_BOX = (XMIN = 0, YMIN = 0, XMAX = "
+           "10, YMAX = 10), GRIDS = (LEVEL_1 = LOW, LEVEL_4 = HIGH))",
+       "CreateIndex(CREATE SPATIAL INDEX QName(sx) IndexOn(ON QName(t) ( "
+           "IndexItemList(IndexItem(Expr(QName(g)))) )) UsingGeometryGrid(USING GEOMETRY_GRID) WITH ( "
+           "BoundingBox(BOUNDING_BOX = ( BoundingBoxParam(XMIN = Expr(0)) , BoundingBoxParam(YMIN = Expr(0)) , "
+           "BoundingBoxParam(XMAX = Expr(10)) , BoundingBoxParam(YMAX = Expr(10)) )) , TesselationGrids(GRIDS = ( "
+           "GridDensity(LEVEL_1 = LOW) , GridDensity(LEVEL_4 = HIGH) )) ))",
+       "/10.0.0//CREATE SPATIAL INDEX", ""},
+      {"CREATE SPATIAL INDEX sx ON t (g) USING GEOMETRY_GRID WITH (BOUNDING_BOX = (0, 0, 10, 10))",
+       "CreateIndex(CREATE SPATIAL INDEX QName(sx) IndexOn(ON QName(t) ( "
+           "IndexItemList(IndexItem(Expr(QName(g)))) )) UsingGeometryGrid(USING GEOMETRY_GRID) WITH ( "
+           "BoundingBox(BOUNDING_BOX = ( BoundingBoxParam(Expr(0)) , BoundingBoxParam(Expr(0)) , "
+           "BoundingBoxParam(Expr(10)) , BoundingBoxParam(Expr(10)) )) ))",
+       "/10.0.0//CREATE SPATIAL INDEX", ""},
+      {"CREATE STATISTICS s ON t (a) WHERE a > 0 WITH FULLSCAN",
+       "CreateStatistics(CREATE STATISTICS QName(s) StatisticsOn(ON QName(t) ( ColumnList(Column(QName(a))) )) "
+           "Where(WHERE Expr(Expr(QName(a)) > Expr(0))) WITH StatisticsOption(FULLSCAN))",
+       "/10.0.0//WHERE <filter_predicate>", ""},
+      {"CREATE TABLE t (a int, CONSTRAINT pk PRIMARY KEY NONCLUSTERED (a) WITH (PAD_INDEX = OFF, IGNORE_DUP_KEY "
+           "= OFF) ON [PRIMARY])",
+       "CreateTable(CREATE TABLE QName(t) ( RelationalProperties(ColumnSpec(QName(a) DataType(QName(int))) , "
+           "Constraint(CONSTRAINT QName(pk) PRIMARY KEY Clustered(NONCLUSTERED) ( ColumnList(Column(QName(a))) ) "
+           "IndexAttributeList(WITH ( IndexAttribute(PAD_INDEX = OFF) , IndexAttribute(IGNORE_DUP_KEY = OFF) )) "
+           "OnFilegroup(ON QName([PRIMARY])))) ))",
+       "/9.0.0//Index options|/9.0.0//[WITH (<index_option>[ , ...n ])]", ""},
+  });
+}
+
+// A geometry grid needs its bounding box first; positional densities are exactly four.
+TEST_F(TSqlDdl, CreateIndexRefusesWrongGridsAndBoxes) {
+  RunCases(*this, {
+      {"CREATE SPATIAL INDEX sx ON t (g) USING GEOMETRY_GRID WITH (GRIDS = (LOW, LOW, LOW, LOW))",
+       "-",
+       "", "1:Expecting: "},
+      {"CREATE SPATIAL INDEX sx ON t (g) WITH (GRIDS = (LOW, LOW, LOW))",
+       "-",
+       "", "1:Expecting: "},
+  });
+}
+
+// Filter conditions: in, is_null and logical_and, the condition flag on the predicate.
+TEST_F(TSqlDdl, CreateIndexCategories) {
+  show_categories = true;
+  RunCases(*this, {
+      {"CREATE INDEX ix ON t (a) WHERE a IN (1, 2) AND b IS NULL",
+       "CreateIndex(CREATE INDEX QName(ix) IndexOn(ON QName(t) ( IndexItemList(IndexItem(Expr#203(QName(a)))) )) "
+           "Where(WHERE Expr#33554585(Expr#102(Expr#203(QName(a)) IN ( Expr#225(Expr#16777428(1) , Expr#16777428(2)) "
+           ")) AND Expr#110(Expr#203(QName(b)) IS NULL))))",
+       "/10.0.0//WHERE <filter_predicate>", ""},
+      {"CREATE INDEX ix ON t (a) WHERE a > 0",
+       "CreateIndex(CREATE INDEX QName(ix) IndexOn(ON QName(t) ( IndexItemList(IndexItem(Expr#203(QName(a)))) )) "
+           "Where(WHERE Expr#33554478(Expr#203(QName(a)) > Expr#16777428(0))))",
+       "/10.0.0//WHERE <filter_predicate>", ""},
+  });
+}
+
+TEST_F(AzureDdl, IndexSubsetChecks) {
+  RunCases(*this, {
+      {"CREATE INDEX ix ON t (a) WITH FILLFACTOR = 80",
+       "CreateIndex(CREATE INDEX QName(ix) IndexOn(ON QName(t) ( IndexItemList(IndexItem(Expr(QName(a)))) )) "
+           "IndexAttributeList(WITH IndexAttribute(FILLFACTOR = 80)))",
+       "/0/9.0.0/The backward compatible relational index syntax structure", "1:Restricted by SQL Azure compatibility subset of TSQL"},
+      {"CREATE INDEX ix ON t (a) WITH (FILLFACTOR = 80, IGNORE_DUP_KEY = ON)",
+       "CreateIndex(CREATE INDEX QName(ix) IndexOn(ON QName(t) ( IndexItemList(IndexItem(Expr(QName(a)))) )) "
+           "IndexAttributeList(WITH ( IndexAttribute(FILLFACTOR = 80) , IndexAttribute(IGNORE_DUP_KEY = ON) )))",
+       "", "1:Restricted by SQL Azure compatibility subset of TSQL"},
+      {"CREATE PRIMARY XML INDEX x1 ON t (doc)",
+       "CreateIndex(CREATE PRIMARY XML INDEX QName(x1) IndexOn(ON QName(t) ( "
+           "IndexItemList(IndexItem(Expr(QName(doc)))) )))",
+       "/9.0.0//CREATE [PRIMARY] XML INDEX", "1:Restricted by SQL Azure compatibility subset of TSQL"},
   });
 }
 

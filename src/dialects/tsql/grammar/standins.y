@@ -44,8 +44,25 @@ identity_spec  /* working stand-in: the table grammar of the definition statemen
     | IDENTITY '(' signed_integer ',' signed_integer ')'
       { YYGUARD; BUILD($3, RPN_Sequence, $3, $4, $5); BUILD($$, TMP_LIST, $1, $2, $3, $6); }
     ;
-index_attribute_list : ZZ_STANDIN_NEVER ;
+index_attribute  /* working stand-in: the index option lists of ALTER INDEX are not written yet */
+    : PAD_INDEX Equal on_off { YYGUARD; BUILD($$, RPN_IndexAttribute, $1, $2, $3); NOT_SQL_AZURE($$); }
+    | FILLFACTOR Equal IntegerLiteral { YYGUARD; BUILD($$, RPN_IndexAttribute, $1, $2, $3); NOT_SQL_AZURE($$); }
+    | SORT_IN_TEMPDB Equal on_off { YYGUARD; BUILD($$, RPN_IndexAttribute, $1, $2, $3); NOT_SQL_AZURE($$); }
+    | IGNORE_DUP_KEY Equal on_off { YYGUARD; BUILD($$, RPN_IndexAttribute, $1, $2, $3); }
+    | STATISTICS_NORECOMPUTE Equal on_off { YYGUARD; BUILD($$, RPN_IndexAttribute, $1, $2, $3); }
+    | online_option { YYGUARD; WRAP($$, RPN_IndexAttribute); }
+    | ALLOW_ROW_LOCKS Equal on_off { YYGUARD; BUILD($$, RPN_IndexAttribute, $1, $2, $3); NOT_SQL_AZURE($$); }
+    | ALLOW_PAGE_LOCKS Equal on_off { YYGUARD; BUILD($$, RPN_IndexAttribute, $1, $2, $3); NOT_SQL_AZURE($$); }
+    | maxdop_option { YYGUARD; WRAP($$, RPN_IndexAttribute); NOT_SQL_AZURE($$); }
+    | data_compression_option
+      { YYGUARD; NOT_SQL_AZURE($$); SUPPORTED($$, "10.0.0", "DATA_COMPRESSION = { NONE | ROW | PAGE } [ON PARTITIONS...]"); }
+    ;
+index_attribute_list  /* working stand-in: the index option lists of ALTER INDEX are not written yet */
+    : index_attribute { YYGUARD; WRAP($$, TMP_LIST2); }
+    | index_attribute_list ',' index_attribute { YYGUARD; APPEND($1, $2, $3); $$ = $1; }
+    ;
 index_option_value : ZZ_STANDIN_NEVER ;
+integer_literal : IntegerLiteral ;  /* working stand-in: the option lists that own it are not written yet */
 key_column  /* working stand-in: the table grammar of the definition statements is not written yet */
     : simple_name opt_sort_direction { YYGUARD; BUILD($$, RPN_Column, $1, $2); }
     ;
@@ -65,6 +82,9 @@ key_or_check_constraint  /* working stand-in: the table grammar of the definitio
     : key_constraint
     | check_constraint
     ;
+online_option  /* working stand-in: the index option lists of ALTER INDEX are not written yet */
+    : ONLINE Equal on_off { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    ;
 opt_constraint_clustering  /* working stand-in: the table grammar of the definition statements is not written yet */
     :
     | CLUSTERED { YYGUARD; WRAP($$, RPN_Clustered); }
@@ -74,7 +94,6 @@ opt_constraint_name  /* working stand-in: the table grammar of the definition st
     :
     | CONSTRAINT identifier { YYGUARD; WRAP($2, RPN_QName); BUILD($$, TMP_LIST, $1, $2); }
     ;
-opt_filter_where : ;  /* working stand-in: no filter until the index grammar is written */
 opt_for_column  /* working stand-in: the ALTER TABLE grammar is not written yet */
     :
     | FOR column_item { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
@@ -94,6 +113,10 @@ opt_paren_column_list  /* working stand-in: shared with the DDL clauses not writ
 opt_paren_target_column_list  /* working stand-in: shared with the DDL clauses not written yet */
     :
     | paren_target_column_list
+    ;
+opt_primary  /* working stand-in: the first-half statements that own it are not written yet */
+    :
+    | PRIMARY
     ;
 opt_sort_direction  /* working stand-in: shared with the DDL clauses not written yet */
     :

@@ -1,6 +1,7 @@
-/* Rules 1980..1983: where the definition statements join the statement
+/* Rules 1980..1984: where the definition statements join the statement
    lists of the frame. CREATE VIEW stands alone in its batch; CREATE SCHEMA,
-   CREATE TABLE and CREATE STATISTICS are statements of a sequence. Each
+   CREATE TABLE, CREATE STATISTICS and CREATE INDEX are statements of a
+   sequence. Each
    hands up its RPN_Stmt node. */
 
 create_view_statement
@@ -11,4 +12,5 @@ definition_statement
     : /*#1981*/ create_schema
     | /*#1982*/ create_table
     | /*#1983*/ create_statistics
+    | /*#1984*/ create_index
     ;
