@@ -1,4 +1,4 @@
-/* Rules 1..54: the chunk (the batch) and its statement sequence with the
+/* Rules 1..77: the chunk (the batch) and its statement sequence with the
    semicolons, the batch parameter declaration, the statement sets of a
    sequence and of IF/WHILE bodies, and the in-script directives. */
 
