@@ -1,7 +1,8 @@
 // The T-SQL definition grammar: CREATE SCHEMA with its embedded statements,
 // CREATE TABLE (columns, constraints, properties, storage, compression by
 // partition), CREATE VIEW, CREATE INDEX (relational, XML, spatial) and its
-// options, CREATE STATISTICS with its options, and the column
+// options, CREATE STATISTICS with its options, ALTER TABLE and the ALTER
+// forms of views, functions, procedures and triggers, and the column
 // lists other statements share. The deferred checks of table and view
 // definitions run after the parse and show up among the messages.
 #include <gtest/gtest.h>
@@ -345,6 +346,127 @@ TEST_F(AzureDdl, IndexSubsetChecks) {
        "CreateIndex(CREATE PRIMARY XML INDEX QName(x1) IndexOn(ON QName(t) ( "
            "IndexItemList(IndexItem(Expr(QName(doc)))) )))",
        "/9.0.0//CREATE [PRIMARY] XML INDEX", "1:Restricted by SQL Azure compatibility subset of TSQL"},
+  });
+}
+
+// The WITH of CHECK | NOCHECK CONSTRAINT carries the mark; without it nothing is marked.
+TEST_F(TSqlDdl, AlterTable) {
+  RunCases(*this, {
+      {"ALTER TABLE t ADD c int",
+       "AlterTable(ALTER TABLE QName(t) ADD AddColumn(ColumnSpec(QName(c) DataType(QName(int)))))",
+       "", ""},
+      {"ALTER TABLE dbo.t WITH NOCHECK ADD CONSTRAINT fk FOREIGN KEY (a) REFERENCES t2 (x), d AS a + 1 PERSISTED",
+       "AlterTable(ALTER TABLE QName(dbo . t) ValidateConstraint(WITH NOCHECK) ADD "
+           "AddConstraint(Constraint(CONSTRAINT QName(fk) FOREIGN KEY ( ColumnList(Column(QName(a))) ) "
+           "References(REFERENCES QName(t2) ( ColumnList(Column(QName(x))) )))) , AddColumn(ColumnSpec(QName(d) "
+           "GeneratedColumn(AS Expr(Expr(QName(a)) + Expr(1))) PERSISTED)))",
+       "", ""},
+      {"ALTER TABLE t ADD CONSTRAINT df DEFAULT 0 FOR a WITH VALUES",
+       "AlterTable(ALTER TABLE QName(t) ADD AddDefault(Default(DefaultConstraintName(CONSTRAINT QName(df)) "
+           "DEFAULT Expr(0) FOR Column(QName(a)) WITH VALUES)))",
+       "/9.0.0//DEFAULT constant_expression FOR column [WITH VALUES]|/8.0.0//WITH VALUES", ""},
+      {"ALTER TABLE t NOCHECK CONSTRAINT ALL",
+       "AlterTable(ALTER TABLE QName(t) NOCHECK CONSTRAINT ModifyConstraint(ALL))",
+       "", ""},
+      {"ALTER TABLE t WITH CHECK CHECK CONSTRAINT ALL",
+       "AlterTable(ALTER TABLE QName(t) WITH CHECK CHECK CONSTRAINT ModifyConstraint(ALL))",
+       "/8.0.0//WITH CHECK | WITH NOCHECK CHECK|NOCHECK CONSTRAINT", ""},
+      {"ALTER TABLE t CHECK CONSTRAINT c1, c2",
+       "AlterTable(ALTER TABLE QName(t) CHECK CONSTRAINT ModifyConstraint(Constraint(QName(c1))) , "
+           "ModifyConstraint(Constraint(QName(c2))))",
+       "", ""},
+      {"ALTER TABLE t DROP CONSTRAINT pk, fk, COLUMN a, b",
+       "AlterTable(ALTER TABLE QName(t) DROP DropConstraint(Constraint(CONSTRAINT QName(pk))) , "
+           "DropConstraint(Constraint(QName(fk))) , DropColumn(COLUMN Column(QName(a))) , "
+           "DropColumn(Column(QName(b))))",
+       "", ""},
+      {"ALTER TABLE t DROP c1, c2",
+       "AlterTable(ALTER TABLE QName(t) DROP DropConstraint(Constraint(QName(c1))) , "
+           "DropConstraint(Constraint(QName(c2))))",
+       "", ""},
+      {"ALTER TABLE t ALTER COLUMN c varchar(20) COLLATE Latin1_General_CI_AS NOT NULL",
+       "AlterTable(ALTER TABLE QName(t) ModifyColumn(ALTER COLUMN ColumnSpec(QName(c) DataType(QName(varchar) ( "
+           "Size(20) )) Collation(COLLATE QName(Latin1_General_CI_AS)) Constraint(NOT NULL))))",
+       "/8.0.0//COLLATE collation_name", ""},
+      {"ALTER TABLE t ALTER COLUMN c int NULL",
+       "AlterTable(ALTER TABLE QName(t) ModifyColumn(ALTER COLUMN ColumnSpec(QName(c) DataType(QName(int)) "
+           "Constraint(NULL))))",
+       "", ""},
+      {"ALTER TABLE t ALTER COLUMN c ADD NOT FOR REPLICATION",
+       "AlterTable(ALTER TABLE QName(t) ModifyColumn(ALTER COLUMN ColumnSpec(QName(c) ADD "
+           "Todo(ForReplication(NOT FOR REPLICATION)))))",
+       "/10.0.0//NOT FOR REPLICATION ", ""},
+      {"ALTER TABLE t ALTER COLUMN c DROP PERSISTED",
+       "AlterTable(ALTER TABLE QName(t) ModifyColumn(ALTER COLUMN ColumnSpec(QName(c) DROP PERSISTED)))",
+       "/9.0.0//PERSISTED", ""},
+      {"ALTER TABLE t ALTER COLUMN c ADD SPARSE",
+       "AlterTable(ALTER TABLE QName(t) ModifyColumn(ALTER COLUMN ColumnSpec(QName(c) ADD SPARSE)))",
+       "/10.0.0//SPARSE", ""},
+      {"ALTER TABLE t ENABLE TRIGGER ALL",
+       "AlterTable(ALTER TABLE QName(t) EnableTriggers(ENABLE TRIGGER ALL))",
+       "", ""},
+      {"ALTER TABLE t DISABLE TRIGGER tr1, tr2",
+       "AlterTable(ALTER TABLE QName(t) EnableTriggers(DISABLE TRIGGER QName(tr1) , QName(tr2)))",
+       "", ""},
+      {"ALTER TABLE t ENABLE CHANGE_TRACKING WITH (TRACK_COLUMNS_UPDATED = ON)",
+       "AlterTable(ALTER TABLE QName(t) EnableChangeTracking(ENABLE CHANGE_TRACKING WITH ( "
+           "TrackColumnsUpdated(TRACK_COLUMNS_UPDATED = ON) )))",
+       "/10.0.0//{ENABLE|DISABLE} CHANGE_TRACKING [WITH ( TRACK_COLUMNS_UPDATED = {ON|OFF})]", ""},
+      {"ALTER TABLE t SWITCH PARTITION 1 TO dbo.t2 PARTITION 2",
+       "AlterTable(ALTER TABLE QName(t) Todo(SWITCH PARTITION Expr(1) TO QName(dbo . t2) PARTITION Expr(2)))",
+       "/9.0.0//SWITCH [PARTITION source_partition_number_expression] TO [schema_name.]target_table [PARTITION target_partition_number_expression]", ""},
+      {"ALTER TABLE t SET (LOCK_ESCALATION = AUTO)",
+       "AlterTable(ALTER TABLE QName(t) SET ( LockEscalation(LOCK_ESCALATION = AUTO) ))",
+       "/10.0.0//SET ( LOCK_ESCALATION = {AUTO|TABLE|DISABLE})", ""},
+      {"ALTER TABLE t SET (FILESTREAM_ON = \"default\")",
+       "AlterTable(ALTER TABLE QName(t) SET ( FilestreamOnFilegroup(FILESTREAM_ON = QName(\"default\")) ))",
+       "/10.0.0//SET ( FILESTREAM_ON = filegroup)", ""},
+  });
+}
+
+TEST_F(TSqlDdl, AlterRoutinesAndViews) {
+  RunCases(*this, {
+      {"ALTER VIEW v AS SELECT 1 AS a",
+       "AlterView(ALTER VIEW QName(v) CreateAs(AS Expr(SelectClause(SELECT "
+           "SelectListClause(SelectList(SelectItem(Expr(1) Alias(AS QName(a)))))))))",
+       "", ""},
+      {"ALTER FUNCTION f() RETURNS int AS BEGIN RETURN 1 END",
+       "AlterFunction(ALTER FunctionBody(FUNCTION QName(f) ParamDeclListEmpty(( )) Returns(RETURNS "
+           "DataType(QName(int))) AS StmtList(Stmt(Block(BEGIN StmtList(Stmt(ReturnStmt(RETURN Expr(1)))) END)))))",
+       "/8.0.0//ALTER FUNCTION", ""},
+      {"ALTER PROCEDURE p AS SELECT 1",
+       "AlterProcedure(ALTER ProcedureBody(PROCEDURE QName(p) AS StmtList(Stmt(Select(Expr(SelectClause(SELECT "
+           "SelectListClause(SelectList(SelectItem(Expr(1)))))))))))",
+       "", ""},
+      {"ALTER TRIGGER tr ON t AFTER INSERT AS SELECT 1",
+       "AlterTrigger(ALTER TriggerBody(TRIGGER QName(tr) TriggerOn(ON QName(t)) TriggerTiming(AFTER) "
+           "TriggerEvents(TriggerEvent(INSERT)) AS StmtList(Stmt(Select(Expr(SelectClause(SELECT "
+           "SelectListClause(SelectList(SelectItem(Expr(1)))))))))))",
+       "/8.0.0//AFTER", ""},
+  });
+}
+
+TEST_F(TSqlDdl, AlterTableCategories) {
+  show_categories = true;
+  RunCases(*this, {
+      {"ALTER TABLE t ALTER COLUMN c int NOT NULL",
+       "AlterTable(ALTER TABLE QName(t) ModifyColumn(ALTER COLUMN ColumnSpec(QName(c) DataType(QName(int)) "
+           "Constraint#2147483683(NOT NULL))))",
+       "", ""},
+      {"ALTER TABLE t DROP CONSTRAINT pk",
+       "AlterTable(ALTER TABLE QName(t) DROP DropConstraint(Constraint#34(CONSTRAINT QName(pk))))",
+       "", ""},
+  });
+}
+
+TEST_F(AzureDdl, AlterTableSubsetChecks) {
+  RunCases(*this, {
+      {"ALTER TABLE t SWITCH TO t2",
+       "AlterTable(ALTER TABLE QName(t) Todo(SWITCH TO QName(t2)))",
+       "/9.0.0//SWITCH [PARTITION source_partition_number_expression] TO [schema_name.]target_table [PARTITION target_partition_number_expression]", "1:Restricted by SQL Azure compatibility subset of TSQL"},
+      {"ALTER TABLE t ALTER COLUMN c ADD ROWGUIDCOL",
+       "AlterTable(ALTER TABLE QName(t) ModifyColumn(ALTER COLUMN ColumnSpec(QName(c) ADD ROWGUIDCOL)))",
+       "", "1:Restricted by SQL Azure compatibility subset of TSQL"},
   });
 }
 

@@ -3,9 +3,6 @@
    alternative never matches. One line each, in name order. */
 alter_procedure : ZZ_STANDIN_NEVER ;
 alter_trigger : ZZ_STANDIN_NEVER ;
-authorization_owner  /* working stand-in: the security statements that own this clause are not written yet */
-    : AUTHORIZATION simple_name { YYGUARD; BUILD($$, RPN_AuthorizationOwner, $1, $2); }
-    ;
 bulk_insert_statement : ZZ_STANDIN_NEVER ;
 check_constraint  /* working stand-in: the table grammar of the definition statements is not written yet */
     : CHECK '(' search_condition ')' { YYGUARD; BUILD($$, RPN_Constraint, $1, $2, $3, $4); CONSTRAINT_CAT($$, 40); }
@@ -94,10 +91,7 @@ opt_constraint_name  /* working stand-in: the table grammar of the definition st
     :
     | CONSTRAINT identifier { YYGUARD; WRAP($2, RPN_QName); BUILD($$, TMP_LIST, $1, $2); }
     ;
-opt_for_column  /* working stand-in: the ALTER TABLE grammar is not written yet */
-    :
-    | FOR column_item { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    ;
+opt_drop_index_options : ;  /* working stand-in: no options until the DROP grammar is written */
 opt_key_column_list  /* working stand-in: the table grammar of the definition statements is not written yet */
     :
     | '(' key_column_list ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
@@ -126,10 +120,6 @@ opt_unique  /* working stand-in: shared with the DDL clauses not written yet */
     :
     | UNIQUE
     ;
-opt_with_values  /* working stand-in: the ALTER TABLE grammar is not written yet */
-    :
-    | WITH VALUES { YYGUARD; BUILD($$, TMP_LIST, $1, $2); SUPPORTED($$, "8.0.0", "WITH VALUES"); }
-    ;
 paren_column_list  /* working stand-in: shared with the DDL clauses not written yet */
     : '(' column_list ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
@@ -150,6 +140,7 @@ pivot_column_list  /* working stand-in: shared with the DDL clauses not written 
     : pivot_column { YYGUARD; BUILD($$, RPN_ColumnList, $1); }
     | pivot_column_list ',' pivot_column { YYGUARD; APPEND($1, $2, $3); $$ = $1; }
     ;
+rebuild_index_clause : ZZ_STANDIN_NEVER ;
 receive_body : ZZ_STANDIN_NEVER ;
 revoke_statement : ZZ_STANDIN_NEVER ;
 sort_direction  /* working stand-in: shared with the DDL clauses not written yet */
