@@ -2,8 +2,8 @@
 // CREATE TABLE (columns, constraints, properties, storage, compression by
 // partition), CREATE VIEW, CREATE INDEX (relational, XML, spatial) and its
 // options, CREATE STATISTICS with its options, ALTER TABLE and the ALTER
-// forms of views, functions, procedures and triggers, and the column
-// lists other statements share. The deferred checks of table and view
+// forms of views, functions, procedures and triggers, the DROP statements,
+// and the column lists other statements share. The deferred checks of table and view
 // definitions run after the parse and show up among the messages.
 #include <gtest/gtest.h>
 
@@ -467,6 +467,164 @@ TEST_F(AzureDdl, AlterTableSubsetChecks) {
       {"ALTER TABLE t ALTER COLUMN c ADD ROWGUIDCOL",
        "AlterTable(ALTER TABLE QName(t) ModifyColumn(ALTER COLUMN ColumnSpec(QName(c) ADD ROWGUIDCOL)))",
        "", "1:Restricted by SQL Azure compatibility subset of TSQL"},
+  });
+}
+
+// Two names make a table list with its marks; one name carries none.
+TEST_F(TSqlDdl, DropStatements) {
+  RunCases(*this, {
+      {"DROP TABLE a, b",
+       "DropTable(DROP TABLE QName(a) , QName(b))",
+       "8.0.0///DROP TABLE table-list|/9.0.0//DROP TABLE table-list", ""},
+      {"DROP TABLE dbo.a",
+       "DropTable(DROP TABLE QName(dbo . a))",
+       "", ""},
+      {"DROP DATABASE a",
+       "DropDatabase(DROP DATABASE QName(a))",
+       "", ""},
+      {"DROP DATABASE a; SELECT 1",
+       "DropDatabase(DROP DATABASE QName(a))) ; Stmt(Select(Expr(SelectClause(SELECT "
+           "SelectListClause(SelectList(SelectItem(Expr(1)))))))",
+       "", ""},
+      {"DROP FUNCTION dbo.f, g",
+       "DropFunction(DROP FUNCTION QName(dbo . f) , QName(g))",
+       "/8.0.0//DROP FUNCTION", ""},
+      {"DROP INDEX t.i",
+       "DropIndex(DROP INDEX QName(t . i))",
+       "", ""},
+      {"DROP INDEX i ON t",
+       "DropIndex(DROP INDEX QName(i) IndexOn(ON QName(t)))",
+       "/9.0.0//DROP xml or relational index", ""},
+      {"DROP INDEX i ON t WITH (ONLINE = ON, MAXDOP = 2, MOVE TO 'fg'), j ON u WITH (MOVE TO ps (a))",
+       "DropIndex(DROP INDEX QName(i) IndexOn(ON QName(t)) WITH ( IndexAttribute(ONLINE = ON) , "
+           "IndexAttribute(MAXDOP = 2) , MoveDataTo(MOVE TO Expr('fg')) ) , QName(j) IndexOn(ON QName(u)) WITH ( "
+           "MoveDataTo(MOVE TO OnPartitionScheme(QName(ps) ( Column(QName(a)) ))) ))",
+       "/9.0.0//DROP xml or relational index", ""},
+      {"DROP PROCEDURE p, q",
+       "DropProcedure(DROP PROCEDURE QName(p) , QName(q))",
+       "", ""},
+      {"DROP PROC p",
+       "DropProcedure(DROP PROC QName(p))",
+       "", ""},
+      {"DROP RULE r",
+       "DropRule(DROP RULE QName(r))",
+       "/0/9.0.0/DROP RULE", ""},
+      {"DROP DEFAULT d",
+       "DropDefault(DROP DEFAULT QName(d))",
+       "", ""},
+      {"DROP STATISTICS t.s",
+       "DropStatistics(DROP STATISTICS QName(t . s))",
+       "", ""},
+      {"DROP TRIGGER tr1, tr2",
+       "DropTrigger(DROP TRIGGER QName(tr1) , QName(tr2))",
+       "", ""},
+      {"DROP TRIGGER tr ON ALL SERVER",
+       "DropTrigger(DROP TRIGGER QName(tr) TriggerOn(ON ALL SERVER))",
+       "/9.0.0//ON {DATABASE|ALL SERVER}", ""},
+      {"DROP TRIGGER tr ON DATABASE",
+       "DropTrigger(DROP TRIGGER QName(tr) TriggerOn(ON DATABASE))",
+       "/9.0.0//ON {DATABASE|ALL SERVER}", ""},
+      {"DROP VIEW v1, v2",
+       "DropView(DROP VIEW QName(v1) , QName(v2))",
+       "", ""},
+      {"ALTER TABLE t DROP CONSTRAINT pk WITH (ONLINE = ON)",
+       "AlterTable(ALTER TABLE QName(t) DROP DropConstraint(Constraint(CONSTRAINT QName(pk) Todo(WITH ( "
+           "IndexAttribute(ONLINE = ON) )))))",
+       "/9.0.0//Clustered constant option", ""},
+  });
+}
+
+TEST_F(TSqlDdl, DropServerAndSecurityObjects) {
+  RunCases(*this, {
+      {"DROP ROLE r",
+       "DropRole(DROP ROLE QName(r))",
+       "/9.0.0//DROP ROLE", ""},
+      {"DROP SCHEMA s",
+       "DropSchema(DROP SCHEMA QName(s))",
+       "/9.0.0//DROP SCHEMA", ""},
+      {"DROP USER u",
+       "DropUser(DROP USER QName(u))",
+       "/9.0.0//DROP USER", ""},
+      {"DROP ASSEMBLY a, b WITH NO DEPENDENTS",
+       "DropAssembly(DROP ASSEMBLY QName(a) , QName(b) WITH NO DEPENDENTS)",
+       "/9.0.0//DROP ASSEMBLY", ""},
+      {"DROP ASYMMETRIC KEY k REMOVE PROVIDER KEY",
+       "DropAsymmetricKey(DROP ASYMMETRIC KEY QName(k) RemoveProviderKey(REMOVE PROVIDER KEY))",
+       "/9.0.0//DROP ASYMMETRIC KEY|/10.0.0//REMOVE PROVIDER KEY", ""},
+      {"DROP SYMMETRIC KEY k",
+       "DropSymmetricKey(DROP SYMMETRIC KEY QName(k))",
+       "/9.0.0//DROP SYMMETRIC KEY", ""},
+      {"DROP SYNONYM dbo.s",
+       "DropSynonym(DROP SYNONYM QName(dbo . s))",
+       "/9.0.0//DROP SYNONYM", ""},
+      {"DROP TYPE dbo.t",
+       "DropType(DROP TYPE QName(dbo . t))",
+       "/9.0.0//DROP TYPE", ""},
+      {"DROP XML SCHEMA COLLECTION dbo.c",
+       "DropXmlSchemaCollection(DROP XML SCHEMA COLLECTION QName(dbo . c))",
+       "/9.0.0//DROP XML SCHEMA COLLECTION", ""},
+      {"DROP FULLTEXT INDEX ON dbo.t",
+       "DropFulltextIndex(DROP FULLTEXT INDEX IndexOn(ON QName(dbo . t)))",
+       "/9.0.0//DROP FULLTEXT INDEX", ""},
+      {"DROP FULLTEXT STOPLIST sl",
+       "DropFulltextStoplist(DROP FULLTEXT STOPLIST QName(sl))",
+       "/10.0.0//DROP FULLTEXT STOPLIST", ""},
+      {"DROP EVENT SESSION es ON SERVER",
+       "DropEventSession(DROP EVENT SESSION QName(es) ON SERVER)",
+       "/10.0.0//DROP EVENT SESSION", ""},
+      {"DROP MASTER KEY",
+       "DropMasterKey(DROP MASTER KEY)",
+       "/9.0.0//DROP MASTER KEY", ""},
+      {"DROP DATABASE ENCRYPTION KEY",
+       "DropDatabaseEncryptionKey(DROP DATABASE ENCRYPTION KEY)",
+       "/10.0.0//DROP DATABASE ENCRYPTION KEY", ""},
+      {"DROP SERVER AUDIT SPECIFICATION sp",
+       "DropServerAuditSpecification(DROP SERVER AUDIT SPECIFICATION QName(sp))",
+       "/10.0.0//DROP SERVER AUDIT SPECIFICATION", ""},
+      {"DROP MESSAGE TYPE [//x/y]",
+       "DropMessageType(DROP MESSAGE TYPE QName([//x/y]))",
+       "/9.0.0//DROP MESSAGE TYPE", ""},
+  });
+}
+
+TEST_F(TSqlDdl, DropCategories) {
+  show_categories = true;
+  RunCases(*this, {
+      {"DROP INDEX i ON t WITH (MOVE TO 'fg')",
+       "DropIndex(DROP INDEX QName(i) IndexOn(ON QName(t)) WITH ( MoveDataTo(MOVE TO Expr#209('fg')) ))",
+       "/9.0.0//DROP xml or relational index", ""},
+  });
+}
+
+// Several databases, the old DROP INDEX form and the options of the new one are outside the subset;
+// DROP DATABASE must be alone in its batch.
+TEST_F(AzureDdl, DropSubsetChecks) {
+  RunCases(*this, {
+      {"DROP DATABASE a, b",
+       "DropDatabase(DROP DATABASE QName(a) , QName(b))",
+       "", "1:Restricted by SQL Azure compatibility subset of TSQL"},
+      {"DROP DATABASE a",
+       "DropDatabase(DROP DATABASE QName(a))",
+       "", ""},
+      {"DROP INDEX t.i",
+       "DropIndex(DROP INDEX QName(t . i))",
+       "", "1:Restricted by SQL Azure compatibility subset of TSQL"},
+      {"DROP INDEX i ON t",
+       "DropIndex(DROP INDEX QName(i) IndexOn(ON QName(t)))",
+       "/9.0.0//DROP xml or relational index", ""},
+      {"DROP INDEX i ON t WITH (ONLINE = ON)",
+       "DropIndex(DROP INDEX QName(i) IndexOn(ON QName(t)) WITH ( IndexAttribute(ONLINE = ON) ))",
+       "/9.0.0//DROP xml or relational index", "1:Restricted by SQL Azure compatibility subset of TSQL"},
+      {"DROP ROLE r",
+       "DropRole(DROP ROLE QName(r))",
+       "/9.0.0//DROP ROLE", ""},
+      {"DROP LOGIN l",
+       "DropLogin(DROP LOGIN QName(l))",
+       "/9.0.0//DROP LOGIN", "1:Restricted by SQL Azure compatibility subset of TSQL"},
+      {"DROP DATABASE a; SELECT 1",
+       "DropDatabase(DROP DATABASE QName(a))) ; Stmt(Select(Expr(SelectClause(SELECT "
+           "SelectListClause(SelectList(SelectItem(Expr(1)))))))",
+       "", "1:ERROR line 1, col 1, ending_line 1, ending_col 15: DROP DATABASE is not the only statement in the SQL batch."},
   });
 }
 

@@ -30,6 +30,7 @@ column_property  /* working stand-in: the table grammar of the definition statem
 create_default_statement : ZZ_STANDIN_NEVER ;
 create_rule_statement : ZZ_STANDIN_NEVER ;
 create_view_statement : ZZ_STANDIN_NEVER ;
+crypto_list : ZZ_STANDIN_NEVER ;
 default_definition  /* working stand-in: the table grammar of the definition statements is not written yet */
     : DEFAULT value_expression { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
@@ -79,6 +80,7 @@ key_or_check_constraint  /* working stand-in: the table grammar of the definitio
     : key_constraint
     | check_constraint
     ;
+notify_object : ZZ_STANDIN_NEVER ;
 online_option  /* working stand-in: the index option lists of ALTER INDEX are not written yet */
     : ONLINE Equal on_off { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
@@ -143,6 +145,7 @@ pivot_column_list  /* working stand-in: shared with the DDL clauses not written 
 rebuild_index_clause : ZZ_STANDIN_NEVER ;
 receive_body : ZZ_STANDIN_NEVER ;
 revoke_statement : ZZ_STANDIN_NEVER ;
+signature_module : ZZ_STANDIN_NEVER ;
 sort_direction  /* working stand-in: shared with the DDL clauses not written yet */
     : ASC
     | DESC

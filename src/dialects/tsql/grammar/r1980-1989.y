@@ -1,7 +1,7 @@
-/* Rules 1980..1988: where the definition statements join the statement
+/* Rules 1980..1989: where the definition statements join the statement
    lists of the frame. CREATE VIEW, ALTER VIEW and ALTER FUNCTION stand
    alone in their batch (semicolons may follow); CREATE SCHEMA, TABLE,
-   STATISTICS and INDEX and ALTER TABLE are statements of a sequence. Each
+   STATISTICS and INDEX, ALTER TABLE and the DROP statements are statements of a sequence. Each
    hands up its RPN_Stmt node. Then the AUTHORIZATION owner clause these
    statements share. */
 
@@ -17,8 +17,9 @@ definition_statement
     | /*#1985*/ create_statistics
     | /*#1986*/ create_index
     | /*#1987*/ alter_table
+    | /*#1988*/ drop_statement
     ;
 
 authorization_owner
-    : /*#1988*/ AUTHORIZATION simple_name { YYGUARD; BUILD($$, RPN_AuthorizationOwner, $1, $2); }
+    : /*#1989*/ AUTHORIZATION simple_name { YYGUARD; BUILD($$, RPN_AuthorizationOwner, $1, $2); }
     ;
