@@ -3,8 +3,9 @@
 // partition), CREATE VIEW, CREATE INDEX (relational, XML, spatial) and its
 // options, CREATE STATISTICS with its options, ALTER TABLE and the ALTER
 // forms of views, functions, procedures and triggers, the DROP statements,
-// and the column lists other statements share. The deferred checks of table and view
-// definitions run after the parse and show up among the messages.
+// GRANT, DENY and REVOKE, and the column lists other statements share. The
+// deferred checks of table and view definitions run after the parse and
+// show up among the messages.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -625,6 +626,129 @@ TEST_F(AzureDdl, DropSubsetChecks) {
        "DropDatabase(DROP DATABASE QName(a))) ; Stmt(Select(Expr(SelectClause(SELECT "
            "SelectListClause(SelectList(SelectItem(Expr(1)))))))",
        "", "1:ERROR line 1, col 1, ending_line 1, ending_col 15: DROP DATABASE is not the only statement in the SQL batch."},
+  });
+}
+
+// An ALL after the first statement permission is "Not-alone ALL"; ALL PRIVILEGES before ON is the object form.
+TEST_F(TSqlDdl, GrantDenyRevoke) {
+  RunCases(*this, {
+      {"GRANT SELECT ON t TO u",
+       "Grant(GRANT GrantPrivilegeList(GrantPrivilege(SELECT)) ON GrantOnObjects(GrantOnObject(QName(t))) TO "
+           "GranteeList(Grantee(QName(u))))",
+       "", ""},
+      {"GRANT CREATE TABLE, ALL TO u",
+       "Grant(GRANT GrantPrivilegeList(GrantPrivilege(CREATE TABLE) , GrantPrivilege(ALL)) TO "
+           "GranteeList(Grantee(QName(u))))",
+       "/9.0.0//Not-alone ALL|/0/9.0.0/The ALL permission is deprecated and maintained only for compatibility.", ""},
+      {"GRANT ALL, CREATE TABLE TO u",
+       "Grant(GRANT GrantPrivilegeList(GrantPrivilege(ALL) , GrantPrivilege(CREATE TABLE)) TO "
+           "GranteeList(Grantee(QName(u))))",
+       "/0/9.0.0/The ALL permission is deprecated and maintained only for compatibility.", ""},
+      {"GRANT ALL PRIVILEGES ON t TO u",
+       "Grant(GRANT GrantPrivilegeList(GrantPrivilege(ALL PRIVILEGES)) ON "
+           "GrantOnObjects(GrantOnObject(QName(t))) TO GranteeList(Grantee(QName(u))))",
+       "/0/9.0.0/The ALL permission is deprecated and maintained only for compatibility.", ""},
+      {"GRANT EXECUTE ON SCHEMA::s TO u",
+       "Grant(GRANT GrantPrivilegeList(GrantPrivilege(EXECUTE)) ON GrantOnObjects(GrantObjectType(SCHEMA ::) "
+           "GrantOnObject(QName(s))) TO GranteeList(Grantee(QName(u))))",
+       "/9.0.0//SCHEMA::|0///SCHEMA ::", ""},
+      {"GRANT SELECT ON OBJECT::dbo.t (a, b) TO u WITH GRANT OPTION AS dbo",
+       "Grant(GRANT GrantPrivilegeList(GrantPrivilege(SELECT)) ON GrantOnObjects(GrantObjectType(OBJECT ::) "
+           "GrantOnObject(QName(dbo . t) ( ColumnList(Column(QName(a)) , Column(QName(b))) ))) TO "
+           "GranteeList(Grantee(QName(u))) WITH GrantOption(GRANT OPTION) Authid(AS QName(dbo)))",
+       "/9.0.0//OBJECT::", ""},
+      {"GRANT SELECT ON USER.x TO u",
+       "Grant(GRANT GrantPrivilegeList(GrantPrivilege(SELECT)) ON GrantOnObjects(GrantOnObject(QName(USER . x))) "
+           "TO GranteeList(Grantee(QName(u))))",
+       "", ""},
+      {"GRANT SELECT, INSERT, UPDATE (a), DELETE ON dbo.t TO r1, r2",
+       "Grant(GRANT GrantPrivilegeList(GrantPrivilege(SELECT) , GrantPrivilege(INSERT) , GrantPrivilege(UPDATE ( "
+           "ColumnList(Column(QName(a))) )) , GrantPrivilege(DELETE)) ON GrantOnObjects(GrantOnObject(QName(dbo . "
+           "t))) TO GranteeList(Grantee(QName(r1)) , Grantee(QName(r2))))",
+       "", ""},
+      {"GRANT VIEW DEFINITION ON ROLE::r TO NULL",
+       "Grant(GRANT GrantPrivilegeList(GrantPrivilege(VIEW DEFINITION)) ON GrantOnObjects(GrantObjectType(ROLE "
+           "::) GrantOnObject(QName(r))) TO GranteeList(Grantee(QName(NULL))))",
+       "/9.0.0//VIEW DEFINITION|/9.0.0//ROLE::", ""},
+      {"GRANT SYNONYM ON t TO u",
+       "Grant(GRANT GrantPrivilegeList(GrantPrivilege(SYNONYM)) ON GrantOnObjects(GrantOnObject(QName(t))) TO "
+           "GranteeList(Grantee(QName(u))))",
+       "/9.0.0//SYNONYM", "2:Documented but does not work on SQL 2005"},
+      {"GRANT CREATE DATABASE DDL EVENT NOTIFICATION, SHOWPLAN TO u",
+       "Grant(GRANT GrantPrivilegeList(GrantPrivilege(CREATE DATABASE DDL EVENT NOTIFICATION) , "
+           "GrantPrivilege(SHOWPLAN)) TO GranteeList(Grantee(QName(u))))",
+       "/9.0.0//CREATE DATABASE DDL EVENT NOTIFICATION|/9.0.0//SHOWPLAN", ""},
+      {"GRANT SHUTDOWN TO l",
+       "Grant(GRANT GrantPrivilegeList(GrantPrivilege(SHUTDOWN)) TO GranteeList(Grantee(QName(l))))",
+       "/9.0.0//GRANT <server_permission> [..,n] TO ...", ""},
+      {"GRANT ALTER ANY LOGIN, CONNECT SQL TO l",
+       "Grant(GRANT GrantPrivilegeList(GrantPrivilege(ALTER ANY LOGIN) , GrantPrivilege(CONNECT SQL)) TO "
+           "GranteeList(Grantee(QName(l))))",
+       "/9.0.0//GRANT <server_permission> [..,n] TO ...", ""},
+      {"REVOKE GRANT OPTION FOR SELECT ON t FROM u CASCADE",
+       "Revoke(REVOKE GrantOption(GRANT OPTION) FOR GrantPrivilegeList(GrantPrivilege(SELECT)) ON "
+           "GrantOnObjects(GrantOnObject(QName(t))) FROM GranteeList(Grantee(QName(u))) CascadeGrants(CASCADE))",
+       "", ""},
+      {"REVOKE CREATE TABLE FROM u AS dbo",
+       "Revoke(REVOKE GrantPrivilegeList(GrantPrivilege(CREATE TABLE)) FROM GranteeList(Grantee(QName(u))) "
+           "Authid(AS QName(dbo)))",
+       "", ""},
+      {"REVOKE EXECUTE ON t TO u",
+       "Revoke(REVOKE GrantPrivilegeList(GrantPrivilege(EXECUTE)) ON GrantOnObjects(GrantOnObject(QName(t))) TO "
+           "GranteeList(Grantee(QName(u))))",
+       "", ""},
+      {"DENY CONTROL SERVER TO l",
+       "Deny(DENY GrantPrivilegeList(GrantPrivilege(CONTROL SERVER)) TO GranteeList(Grantee(QName(l))))",
+       "/9.0.0//DENY <server options> [,..n]", ""},
+      {"DENY DELETE ON dbo.Orders TO ReportingRole",
+       "Deny(DENY GrantPrivilegeList(GrantPrivilege(DELETE)) ON GrantOnObjects(GrantOnObject(QName(dbo . "
+           "Orders))) TO GranteeList(Grantee(QName(ReportingRole))))",
+       "", ""},
+      {"DENY TAKE OWNERSHIP ON ASYMMETRIC KEY::k TO u CASCADE AS dbo",
+       "Deny(DENY GrantPrivilegeList(GrantPrivilege(TAKE OWNERSHIP)) ON "
+           "GrantOnObjects(GrantObjectType(ASYMMETRIC KEY ::) GrantOnObject(QName(k))) TO "
+           "GranteeList(Grantee(QName(u))) CascadeGrants(CASCADE) Authid(AS QName(dbo)))",
+       "/9.0.0//TAKE OWNERSHIP|/9.0.0//ASYMMETRIC KEY::|/9.0.0//AS database principal", ""},
+  });
+}
+
+// GRANT after CREATE SCHEMA is one more schema element; REVOKE and DENY carry their own marks there.
+TEST_F(TSqlDdl, PermissionsInsideCreateSchema) {
+  RunCases(*this, {
+      {"CREATE SCHEMA s CREATE TABLE t (a int) GRANT SELECT ON t TO u DENY DELETE ON t TO u",
+       "CreateSchema(CREATE SCHEMA QName(s) StmtList(Stmt(CreateTable(CREATE TABLE QName(t) ( "
+           "RelationalProperties(ColumnSpec(QName(a) DataType(QName(int)))) ))) Stmt(Grant(GRANT "
+           "GrantPrivilegeList(GrantPrivilege(SELECT)) ON GrantOnObjects(GrantOnObject(QName(t))) TO "
+           "GranteeList(Grantee(QName(u))))) Stmt(Deny(DENY GrantPrivilegeList(GrantPrivilege(DELETE)) ON "
+           "GrantOnObjects(GrantOnObject(QName(t))) TO GranteeList(Grantee(QName(u)))))))",
+       "/9.0.0//CREATE SCHEMA schema_name|/9.0.0//CREATE SCHEMA...DENY", ""},
+      {"CREATE SCHEMA s GRANT SELECT ON t TO u REVOKE SELECT ON t FROM u",
+       "CreateSchema(CREATE SCHEMA QName(s) StmtList(Stmt(Grant(GRANT GrantPrivilegeList(GrantPrivilege(SELECT)) "
+           "ON GrantOnObjects(GrantOnObject(QName(t))) TO GranteeList(Grantee(QName(u))))) Stmt(Revoke(REVOKE "
+           "GrantPrivilegeList(GrantPrivilege(SELECT)) ON GrantOnObjects(GrantOnObject(QName(t))) FROM "
+           "GranteeList(Grantee(QName(u)))))))",
+       "/9.0.0//CREATE SCHEMA schema_name|/9.0.0//CREATE SCHEMA...REVOKE", ""},
+  });
+}
+
+TEST_F(AzureDdl, PermissionSubsetChecks) {
+  RunCases(*this, {
+      {"GRANT SELECT TO u",
+       "Grant(GRANT GrantPrivilegeList(GrantPrivilege(SELECT)) TO GranteeList(Grantee(QName(u))))",
+       "", "1:Restricted by SQL Azure compatibility subset of TSQL"},
+      {"GRANT CREATE ASSEMBLY TO u",
+       "Grant(GRANT GrantPrivilegeList(GrantPrivilege(CREATE ASSEMBLY)) TO GranteeList(Grantee(QName(u))))",
+       "/9.0.0//CREATE ASSEMBLY", "1:Restricted by SQL Azure compatibility subset of TSQL"},
+      {"GRANT ALL TO u",
+       "Grant(GRANT GrantPrivilegeList(GrantPrivilege(ALL)) TO GranteeList(Grantee(QName(u))))",
+       "/0/9.0.0/The ALL permission is deprecated and maintained only for compatibility.", "1:Restricted by SQL Azure compatibility subset of TSQL"},
+      {"DENY CONTROL SERVER TO l",
+       "Deny(DENY GrantPrivilegeList(GrantPrivilege(CONTROL SERVER)) TO GranteeList(Grantee(QName(l))))",
+       "/9.0.0//DENY <server options> [,..n]", "1:Restricted by SQL Azure compatibility subset of TSQL"},
+      {"GRANT EXECUTE ON ASSEMBLY::a TO u",
+       "Grant(GRANT GrantPrivilegeList(GrantPrivilege(EXECUTE)) ON GrantOnObjects(GrantObjectType(ASSEMBLY ::) "
+           "GrantOnObject(QName(a))) TO GranteeList(Grantee(QName(u))))",
+       "/9.0.0//ASSEMBLY::", "1:Restricted by SQL Azure compatibility subset of TSQL|1:Restricted by SQL Azure compatibility subset of TSQL"},
   });
 }
 

@@ -35,8 +35,6 @@ default_definition  /* working stand-in: the table grammar of the definition sta
     : DEFAULT value_expression { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 definition_statement : ZZ_STANDIN_NEVER ;
-deny_statement : ZZ_STANDIN_NEVER ;
-grant_statement : ZZ_STANDIN_NEVER ;
 identity_spec  /* working stand-in: the table grammar of the definition statements is not written yet */
     : IDENTITY
     | IDENTITY '(' signed_integer ',' signed_integer ')'
@@ -144,7 +142,6 @@ pivot_column_list  /* working stand-in: shared with the DDL clauses not written 
     ;
 rebuild_index_clause : ZZ_STANDIN_NEVER ;
 receive_body : ZZ_STANDIN_NEVER ;
-revoke_statement : ZZ_STANDIN_NEVER ;
 signature_module : ZZ_STANDIN_NEVER ;
 sort_direction  /* working stand-in: shared with the DDL clauses not written yet */
     : ASC
