@@ -94,18 +94,18 @@ TEST_F(ShapeCheck, ExpressionsReportTheirFirstFailingAlternativeOnly) {
 }
 
 TEST_F(ShapeCheck, BuiltinTableHoldsGrammarKindsByLanguageAndTheHandKeptRules) {
-  Script("a = b where");
-  Node* where = Inner(RPN_Where, {Leaf(RPT_WHERE, "where")});
-  Inner(RPN_Chunk, {where});
+  Script("a = b alter");
+  Node* oracle_only = Inner(RPN_AlterDiskgroup, {Leaf(RPT_ALTER, "alter")});
+  Inner(RPN_Chunk, {oracle_only});
   Node* lhs = Inner(RPN_Lhs, {Leaf(RPT_Identifier_, "a")});
   Node* assign = Inner(RPN_Assign, {lhs, Leaf(RPT_Equal, "=")});
   Inner(RPN_Update, {Inner(RPN_AssignList, {assign})});
   RPN_SanityCheck* checker = RPN_SanityCheck::Instance();
   Use(10, 0, true);
-  EXPECT_EQ(T(*checker, where), "") << "Oracle grammars build it";
+  EXPECT_EQ(T(*checker, oracle_only), "") << "Oracle grammars build it";
   EXPECT_EQ(T(*checker, assign), "") << "the Oracle form of an assignment";
   Use(20, 0, true);
-  std::string r = T(*checker, where);
+  std::string r = T(*checker, oracle_only);
   EXPECT_EQ(r.find("\n==> this rule not for "), 0u) << r;
   r = T(*checker, assign);
   EXPECT_NE(r.find("Assign: child Rhs missing"), std::string::npos) << r;
@@ -115,22 +115,22 @@ TEST_F(ShapeCheck, BuiltinTableHoldsGrammarKindsByLanguageAndTheHandKeptRules) {
 }
 
 TEST_F(ShapeCheck, CleanUpDoesNotSilenceTheChecker) {
-  Script("where");
-  Node* where = Inner(RPN_Where, {Leaf(RPT_WHERE, "where")});
+  Script("alter");
+  Node* oracle_only = Inner(RPN_AlterDiskgroup, {Leaf(RPT_ALTER, "alter")});
   Use(20, 0, true);
-  std::string before = T(*RPN_SanityCheck::Instance(), where);
+  std::string before = T(*RPN_SanityCheck::Instance(), oracle_only);
   ASSERT_NE(before, "");
   RPN_SanityCheck::Release();
-  EXPECT_EQ(T(*RPN_SanityCheck::Instance(), where), before);
+  EXPECT_EQ(T(*RPN_SanityCheck::Instance(), oracle_only), before);
 }
 
 TEST_F(ShapeCheck, DumpShowsTheReportUnlessAskedNotTo) {
-  Script("where");
-  Node* where = Inner(RPN_Where, {Leaf(RPT_WHERE, "where")});
+  Script("alter");
+  Node* oracle_only = Inner(RPN_AlterDiskgroup, {Leaf(RPT_ALTER, "alter")});
   Use(20, 0, true);
   ZK7NSRK::String with, without;
-  where->Serialize_Structure_Save(with, 0, true, 0);
-  where->Serialize_Structure_Save(without, 0, true, DUMP_NO_CONSTRAINTS);
+  oracle_only->Serialize_Structure_Save(with, 0, true, 0);
+  oracle_only->Serialize_Structure_Save(without, 0, true, DUMP_NO_CONSTRAINTS);
   EXPECT_NE(std::string(with.data()).find("==> this rule not for"), std::string::npos) << with.data();
   EXPECT_EQ(std::string(without.data()).find("==>"), std::string::npos) << without.data();
 }
@@ -169,8 +169,8 @@ TEST_F(ShapeCheck, BuiltinTableReportsAChildTheGrammarsNeverPutThere) {
 // Threads that reach the checker first at the same time share one checker
 // and get the same answer.
 TEST_F(ShapeCheck, FirstUseFromManyThreadsBuildsOneChecker) {
-  Script("where");
-  Node* where = Inner(RPN_Where, {Leaf(RPT_WHERE, "where")});
+  Script("alter");
+  Node* oracle_only = Inner(RPN_AlterDiskgroup, {Leaf(RPT_ALTER, "alter")});
   Use(20, 0, true);
   RPN_SanityCheck::Release();
   std::vector<RPN_SanityCheck*> seen(8, nullptr);
@@ -179,7 +179,7 @@ TEST_F(ShapeCheck, FirstUseFromManyThreadsBuildsOneChecker) {
   for (size_t i = 0; i < seen.size(); ++i)
     threads.emplace_back([&, i]() {
       seen[i] = RPN_SanityCheck::Instance();
-      answers[i] = seen[i]->Test(where).data();
+      answers[i] = seen[i]->Test(oracle_only).data();
     });
   for (std::thread& t : threads) t.join();
   for (size_t i = 1; i < seen.size(); ++i) {
