@@ -752,5 +752,36 @@ TEST_F(AzureDdl, PermissionSubsetChecks) {
   });
 }
 
+// Long lists (grantees, permissions, columns, constraints, options) are
+// built by appending, not by recursion: thousands of items parse cleanly
+// and every item reaches the tree.
+TEST_F(TSqlDdl, LongListsParseFlat) {
+  const int n = 3000;
+  std::string grantees, privileges, columns, options;
+  for (int i = 0; i < n; ++i) {
+    std::string k = std::to_string(i);
+    grantees += (i ? ", u" : "u") + k;
+    privileges += i ? ", SELECT" : "SELECT";
+    columns += (i ? ", c" : "c") + k + " int NOT NULL DEFAULT " + k;
+    options += i ? ", PAD_INDEX = ON" : "PAD_INDEX = ON";
+  }
+  auto count = [](const std::string& tree, const std::string& what) {
+    std::size_t c = 0;
+    for (std::size_t at = tree.find(what); at != std::string::npos; at = tree.find(what, at + 1)) ++c;
+    return c;
+  };
+  ASSERT_TRUE(Parse("GRANT " + privileges + " ON t TO " + grantees));
+  EXPECT_EQ(count(Tree(), "Grantee("), static_cast<std::size_t>(n));
+  EXPECT_EQ(count(Tree(), "GrantPrivilege("), static_cast<std::size_t>(n));
+  EXPECT_EQ(Messages(), "");
+  ASSERT_TRUE(Parse("CREATE TABLE t (" + columns + ")"));
+  EXPECT_EQ(count(Tree(), "ColumnSpec("), static_cast<std::size_t>(n));
+  EXPECT_EQ(count(Tree(), "Default("), static_cast<std::size_t>(n));
+  EXPECT_EQ(Messages(), "");
+  ASSERT_TRUE(Parse("CREATE INDEX ix ON t (a) WITH (" + options + ")"));
+  EXPECT_EQ(count(Tree(), "IndexAttribute("), static_cast<std::size_t>(n));
+  EXPECT_EQ(Messages(), "");
+}
+
 }  // namespace
 }  // namespace zk7test
