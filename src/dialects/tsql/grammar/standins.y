@@ -91,7 +91,6 @@ opt_constraint_name  /* working stand-in: the table grammar of the definition st
     :
     | CONSTRAINT identifier { YYGUARD; WRAP($2, RPN_QName); BUILD($$, TMP_LIST, $1, $2); }
     ;
-opt_drop_index_options : ;  /* working stand-in: no options until the DROP grammar is written */
 opt_key_column_list  /* working stand-in: the table grammar of the definition statements is not written yet */
     :
     | '(' key_column_list ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
