@@ -3,9 +3,9 @@
 // partition), CREATE VIEW, CREATE INDEX (relational, XML, spatial) and its
 // options, CREATE STATISTICS with its options, ALTER TABLE and the ALTER
 // forms of views, functions, procedures and triggers, the DROP statements,
-// GRANT, DENY and REVOKE, and the column lists other statements share. The
-// deferred checks of table and view definitions run after the parse and
-// show up among the messages.
+// GRANT, DENY and REVOKE, BULK INSERT, and the column lists other
+// statements share. The deferred checks of table and view definitions run
+// after the parse and show up among the messages.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -781,6 +781,37 @@ TEST_F(TSqlDdl, LongListsParseFlat) {
   ASSERT_TRUE(Parse("CREATE INDEX ix ON t (a) WITH (" + options + ")"));
   EXPECT_EQ(count(Tree(), "IndexAttribute("), static_cast<std::size_t>(n));
   EXPECT_EQ(Messages(), "");
+}
+
+// Every list in between is spliced; numeric options take a bare integer only.
+TEST_F(TSqlDdl, BulkInsert) {
+  RunCases(*this, {
+      {"BULK INSERT t FROM 'f.dat'",
+       "BulkInsert(BULK INSERT QName(t) FROM 'f.dat')",
+       "", ""},
+      {"BULK INSERT dbo.t FROM 'f.dat' WITH (FIELDTERMINATOR = ',', ORDER (a ASC, b))",
+       "BulkInsert(BULK INSERT QName(dbo . t) FROM 'f.dat' WITH ( FIELDTERMINATOR = ',' , ORDER ( a ASC , b ) ))",
+       "", ""},
+      {"BULK INSERT t FROM 'f.dat' WITH (ERRORFILE = 'e.txt', FIRE_TRIGGERS, TABLOCK, BATCHSIZE = 1000, "
+           "KEEPNULLS)",
+       "BulkInsert(BULK INSERT QName(t) FROM 'f.dat' WITH ( ERRORFILE = 'e.txt' , FIRE_TRIGGERS , TABLOCK , "
+           "BATCHSIZE = 1000 , KEEPNULLS ))",
+       "/9.0.0//ERRORFILE = 'file_name'|/8.0.0//FIRE_TRIGGERS", ""},
+      {"BULK INSERT t FROM 'f.dat' WITH (BATCHSIZE = @n)",
+       "-",
+       "", "1:Expecting: "},
+      {"BULK INSERT t FROM 'f.dat' WITH (FIRSTROW = -1)",
+       "-",
+       "", "1:Expecting: "},
+  });
+}
+
+TEST_F(AzureDdl, BulkInsertSubsetCheck) {
+  RunCases(*this, {
+      {"BULK INSERT t FROM 'f.dat'",
+       "BulkInsert(BULK INSERT QName(t) FROM 'f.dat')",
+       "", "1:Restricted by SQL Azure compatibility subset of TSQL"},
+  });
 }
 
 }  // namespace
