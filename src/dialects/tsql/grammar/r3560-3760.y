@@ -62,7 +62,8 @@ deny_marker
 
 deny_statement
     : /*#3577*/ DENY deny_marker deny_body opt_cascade opt_as_principal
-      { YYGUARD; SUPPORTED($5, "9.0.0", "AS database principal"); BUILD($1, RPN_Deny, $1, $3, $4, $5); BUILD($$, RPN_Stmt, $1); }
+      { YYGUARD; SUPPORTED($5, "9.0.0", "AS database principal"); BUILD($1, RPN_Deny, $1, $3, $4, $5);
+        BUILD($$, RPN_Stmt, $1); }
     ;
 
 deny_body
@@ -82,7 +83,8 @@ deny_object_permissions
 
 deny_server_permissions
     : /*#3583*/ server_permission_list TO grantee_list
-      { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); NOT_SQL_AZURE($$); SUPPORTED($$, "9.0.0", "DENY <server options> [,..n]"); }
+      { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); NOT_SQL_AZURE($$);
+        SUPPORTED($$, "9.0.0", "DENY <server options> [,..n]"); }
     ;
 
 opt_cascade
@@ -102,7 +104,8 @@ grant_forms
 
 grant_statement_permissions
     : /*#3590*/ GRANT statement_permission_list TO grantee_list opt_with_grant_option opt_as_principal
-      { YYGUARD; SUPPORTED($5, "9.0.0", "WITH GRANT OPTION"); SUPPORTED($6, "9.0.0", "AS principal"); BUILD($$, RPN_Grant, $1, $2, $3, $4, $5, $6); }
+      { YYGUARD; SUPPORTED($5, "9.0.0", "WITH GRANT OPTION"); SUPPORTED($6, "9.0.0", "AS principal");
+        BUILD($$, RPN_Grant, $1, $2, $3, $4, $5, $6); }
     ;
 
 statement_permission_list
@@ -117,31 +120,40 @@ statement_permission
 
 statement_permission_name
     : /*#3594*/ ALL
-      { YYGUARD; DEPRECATED($$, "9.0.0", "", "The ALL permission is deprecated and maintained only for compatibility."); NOT_SQL_AZURE($$); }
+      { YYGUARD;
+        DEPRECATED($$, "9.0.0", "", "The ALL permission is deprecated and maintained only for compatibility.");
+        NOT_SQL_AZURE($$); }
     | /*#3595*/ ALL PRIVILEGES
-      { YYGUARD; BUILD($$, TMP_LIST, $1, $2); NOT_SQL_AZURE($$); SUPPORTED($$, "9.0.0", "ALL PRIVILEGES"); DEPRECATED($$, "9.0.0", "", "The ALL permission is deprecated and maintained only for compatibility."); }
+      { YYGUARD; BUILD($$, TMP_LIST, $1, $2); NOT_SQL_AZURE($$); SUPPORTED($$, "9.0.0", "ALL PRIVILEGES");
+        DEPRECATED($$, "9.0.0", "", "The ALL permission is deprecated and maintained only for compatibility."); }
     | /*#3596*/ ALTER ANY APPLICATION ROLE
       { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); SUPPORTED($$, "9.0.0", "ALTER ANY APPLICATION ROLE"); }
     | /*#3597*/ ALTER ANY ASSEMBLY
       { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); NOT_SQL_AZURE($$); SUPPORTED($$, "9.0.0", "ALTER ANY ASSEMBLY"); }
     | /*#3598*/ ALTER ANY ASYMMETRIC KEY
-      { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); NOT_SQL_AZURE($$); SUPPORTED($$, "9.0.0", "ALTER ANY ASYMMETRIC KEY"); }
+      { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); NOT_SQL_AZURE($$);
+        SUPPORTED($$, "9.0.0", "ALTER ANY ASYMMETRIC KEY"); }
     | /*#3599*/ ALTER ANY CERTIFICATE
-      { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); NOT_SQL_AZURE($$); SUPPORTED($$, "9.0.0", "ALTER ANY CERTIFICATE"); }
+      { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); NOT_SQL_AZURE($$);
+        SUPPORTED($$, "9.0.0", "ALTER ANY CERTIFICATE"); }
     | /*#3600*/ ALTER ANY CONTRACT
       { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); NOT_SQL_AZURE($$); SUPPORTED($$, "9.0.0", "ALTER ANY CONTRACT"); }
     | /*#3601*/ ALTER ANY DATABASE DDL TRIGGER
       { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4, $5); SUPPORTED($$, "9.0.0", "ALTER ANY DATABASE DDL TRIGGER"); }
     | /*#3602*/ ALTER ANY DATABASE EVENT NOTIFICATION
-      { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4, $5); SUPPORTED($$, "9.0.0", "ALTER ANY DATABASE EVENT NOTIFICATION"); }
+      { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4, $5);
+        SUPPORTED($$, "9.0.0", "ALTER ANY DATABASE EVENT NOTIFICATION"); }
     | /*#3603*/ ALTER ANY DATASPACE
       { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); SUPPORTED($$, "9.0.0", "ALTER ANY DATASPACE"); }
     | /*#3604*/ ALTER ANY FULLTEXT CATALOG
-      { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); NOT_SQL_AZURE($$); SUPPORTED($$, "9.0.0", "ALTER ANY FULLTEXT CATALOG"); }
+      { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); NOT_SQL_AZURE($$);
+        SUPPORTED($$, "9.0.0", "ALTER ANY FULLTEXT CATALOG"); }
     | /*#3605*/ ALTER ANY MESSAGE TYPE
-      { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); NOT_SQL_AZURE($$); SUPPORTED($$, "9.0.0", "ALTER ANY MESSAGE TYPE"); }
+      { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); NOT_SQL_AZURE($$);
+        SUPPORTED($$, "9.0.0", "ALTER ANY MESSAGE TYPE"); }
     | /*#3606*/ ALTER ANY REMOTE SERVICE BINDING
-      { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4, $5); NOT_SQL_AZURE($$); SUPPORTED($$, "9.0.0", "ALTER ANY REMOTE SERVICE BINDING"); }
+      { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4, $5); NOT_SQL_AZURE($$);
+        SUPPORTED($$, "9.0.0", "ALTER ANY REMOTE SERVICE BINDING"); }
     | /*#3607*/ ALTER ANY ROLE
       { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); SUPPORTED($$, "9.0.0", "ALTER ANY ROLE"); }
     | /*#3608*/ ALTER ANY ROUTE
@@ -151,7 +163,8 @@ statement_permission_name
     | /*#3610*/ ALTER ANY SERVICE
       { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); NOT_SQL_AZURE($$); SUPPORTED($$, "9.0.0", "ALTER ANY SERVICE"); }
     | /*#3611*/ ALTER ANY SYMMETRIC KEY
-      { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); NOT_SQL_AZURE($$); SUPPORTED($$, "9.0.0", "ALTER ANY SYMMETRIC KEY"); }
+      { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); NOT_SQL_AZURE($$);
+        SUPPORTED($$, "9.0.0", "ALTER ANY SYMMETRIC KEY"); }
     | /*#3612*/ ALTER ANY USER
       { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); SUPPORTED($$, "9.0.0", "ALTER ANY USER"); }
     | /*#3613*/ AUTHENTICATE { YYGUARD; SUPPORTED($$, "9.0.0", "AUTHENTICATE"); }
@@ -165,24 +178,28 @@ statement_permission_name
     | /*#3619*/ CREATE ASSEMBLY
       { YYGUARD; BUILD($$, TMP_LIST, $1, $2); NOT_SQL_AZURE($$); SUPPORTED($$, "9.0.0", "CREATE ASSEMBLY"); }
     | /*#3620*/ CREATE ASYMMETRIC KEY
-      { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); NOT_SQL_AZURE($$); SUPPORTED($$, "9.0.0", "CREATE ASYMMETRIC KEY"); }
+      { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); NOT_SQL_AZURE($$);
+        SUPPORTED($$, "9.0.0", "CREATE ASYMMETRIC KEY"); }
     | /*#3621*/ CREATE CERTIFICATE
       { YYGUARD; BUILD($$, TMP_LIST, $1, $2); NOT_SQL_AZURE($$); SUPPORTED($$, "9.0.0", "CREATE CERTIFICATE"); }
     | /*#3622*/ CREATE CONTRACT
       { YYGUARD; BUILD($$, TMP_LIST, $1, $2); NOT_SQL_AZURE($$); SUPPORTED($$, "9.0.0", "CREATE CONTRACT"); }
     | /*#3623*/ CREATE DATABASE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     | /*#3624*/ CREATE DATABASE DDL EVENT NOTIFICATION
-      { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4, $5); SUPPORTED($$, "9.0.0", "CREATE DATABASE DDL EVENT NOTIFICATION"); }
+      { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4, $5);
+        SUPPORTED($$, "9.0.0", "CREATE DATABASE DDL EVENT NOTIFICATION"); }
     | /*#3625*/ CREATE DEFAULT { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     | /*#3626*/ CREATE FULLTEXT CATALOG
-      { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); NOT_SQL_AZURE($$); SUPPORTED($$, "9.0.0", "CREATE FULLTEXT CATALOG"); }
+      { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); NOT_SQL_AZURE($$);
+        SUPPORTED($$, "9.0.0", "CREATE FULLTEXT CATALOG"); }
     | /*#3627*/ CREATE FUNCTION { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     | /*#3628*/ CREATE MESSAGE TYPE
       { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); NOT_SQL_AZURE($$); SUPPORTED($$, "9.0.0", "CREATE MESSAGE TYPE"); }
     | /*#3629*/ CREATE PROCEDURE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     | /*#3630*/ CREATE QUEUE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); SUPPORTED($$, "9.0.0", "CREATE QUEUE"); }
     | /*#3631*/ CREATE REMOTE SERVICE BINDING
-      { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); NOT_SQL_AZURE($$); SUPPORTED($$, "9.0.0", "CREATE REMOTE SERVICE BINDING"); }
+      { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); NOT_SQL_AZURE($$);
+        SUPPORTED($$, "9.0.0", "CREATE REMOTE SERVICE BINDING"); }
     | /*#3632*/ CREATE ROLE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); SUPPORTED($$, "9.0.0", "CREATE ROLE"); }
     | /*#3633*/ CREATE ROUTE
       { YYGUARD; BUILD($$, TMP_LIST, $1, $2); NOT_SQL_AZURE($$); SUPPORTED($$, "9.0.0", "CREATE ROUTE"); }
@@ -200,7 +217,8 @@ statement_permission_name
       { YYGUARD; BUILD($$, TMP_LIST, $1, $2); NOT_SQL_AZURE($$); SUPPORTED($$, "9.0.0", "CREATE TYPE"); }
     | /*#3641*/ CREATE VIEW { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     | /*#3642*/ CREATE XML SCHEMA COLLECTION
-      { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); NOT_SQL_AZURE($$); SUPPORTED($$, "9.0.0", "CREATE XML SCHEMA COLLECTION"); }
+      { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); NOT_SQL_AZURE($$);
+        SUPPORTED($$, "9.0.0", "CREATE XML SCHEMA COLLECTION"); }
     | /*#3643*/ SHOWPLAN { YYGUARD; SUPPORTED($$, "9.0.0", "SHOWPLAN"); }
     | /*#3644*/ SUBSCRIBE QUERY NOTIFICATIONS
       { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); SUPPORTED($$, "9.0.0", "SUBSCRIBE QUERY NOTIFICATIONS"); }
@@ -226,7 +244,8 @@ securable_permission_name
     | /*#3658*/ INSERT
     | /*#3659*/ RECEIVE { YYGUARD; SUPPORTED($$, "9.0.0", "RECEIVE"); }
     | /*#3660*/ SYNONYM
-      { YYGUARD; SUPPORTED($$, "9.0.0", "SYNONYM"); if (!EXPLORING) MESSAGE($1, SEV_WARNING, "Documented but does not work on SQL 2005"); }
+      { YYGUARD; SUPPORTED($$, "9.0.0", "SYNONYM");
+        if (!EXPLORING) MESSAGE($1, SEV_WARNING, "Documented but does not work on SQL 2005"); }
     | /*#3661*/ SEND { YYGUARD; SUPPORTED($$, "9.0.0", "SEND"); }
     ;
 
@@ -267,7 +286,8 @@ object_permission
 
 object_permission_name
     : /*#3674*/ ALL opt_privileges_word opt_permission_columns
-      { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); DEPRECATED($$, "9.0.0", "", "The ALL permission is deprecated and maintained only for compatibility."); }
+      { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3);
+        DEPRECATED($$, "9.0.0", "", "The ALL permission is deprecated and maintained only for compatibility."); }
     | /*#3675*/ securable_permission_name
     | /*#3676*/ SELECT opt_permission_columns { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     | /*#3677*/ UPDATE opt_permission_columns { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
@@ -311,43 +331,62 @@ grant_securable
 securable
     : /*#3701*/ securable_object_name opt_permission_columns { YYGUARD; BUILD($$, RPN_GrantOnObject, $1, $2); }
     | /*#3702*/ OBJECT ColonColon full_object_name opt_permission_columns
-      { YYGUARD; BUILD($1, RPN_GrantObjectType, $1, $2); SUPPORTED($1, "9.0.0", "OBJECT::"); BUILD($3, RPN_GrantOnObject, $3, $4); BUILD($$, TMP_LIST, $1, $3); }
+      { YYGUARD; BUILD($1, RPN_GrantObjectType, $1, $2); SUPPORTED($1, "9.0.0", "OBJECT::");
+        BUILD($3, RPN_GrantOnObject, $3, $4); BUILD($$, TMP_LIST, $1, $3); }
     | /*#3703*/ ASSEMBLY ColonColon assembly_name
-      { YYGUARD; BUILD($1, RPN_GrantObjectType, $1, $2); SUPPORTED($1, "9.0.0", "ASSEMBLY::"); BUILD($3, RPN_GrantOnObject, $3); BUILD($$, TMP_LIST, $1, $3); NOT_SQL_AZURE($$); }
+      { YYGUARD; BUILD($1, RPN_GrantObjectType, $1, $2); SUPPORTED($1, "9.0.0", "ASSEMBLY::");
+        BUILD($3, RPN_GrantOnObject, $3); BUILD($$, TMP_LIST, $1, $3); NOT_SQL_AZURE($$); }
     | /*#3704*/ ASYMMETRIC KEY ColonColon key_name
-      { YYGUARD; BUILD($1, RPN_GrantObjectType, $1, $2, $3); SUPPORTED($1, "9.0.0", "ASYMMETRIC KEY::"); BUILD($4, RPN_GrantOnObject, $4); BUILD($$, TMP_LIST, $1, $4); NOT_SQL_AZURE($$); }
+      { YYGUARD; BUILD($1, RPN_GrantObjectType, $1, $2, $3); SUPPORTED($1, "9.0.0", "ASYMMETRIC KEY::");
+        BUILD($4, RPN_GrantOnObject, $4); BUILD($$, TMP_LIST, $1, $4); NOT_SQL_AZURE($$); }
     | /*#3705*/ CERTIFICATE ColonColon certificate_name
-      { YYGUARD; BUILD($1, RPN_GrantObjectType, $1, $2); SUPPORTED($1, "9.0.0", "CERTIFICATE::"); BUILD($3, RPN_GrantOnObject, $3); BUILD($$, TMP_LIST, $1, $3); NOT_SQL_AZURE($$); }
+      { YYGUARD; BUILD($1, RPN_GrantObjectType, $1, $2); SUPPORTED($1, "9.0.0", "CERTIFICATE::");
+        BUILD($3, RPN_GrantOnObject, $3); BUILD($$, TMP_LIST, $1, $3); NOT_SQL_AZURE($$); }
     | /*#3706*/ USER ColonColon user_name
-      { YYGUARD; BUILD($1, RPN_GrantObjectType, $1, $2); SUPPORTED($1, "9.0.0", "USER::"); BUILD($3, RPN_GrantOnObject, $3); BUILD($$, TMP_LIST, $1, $3); }
+      { YYGUARD; BUILD($1, RPN_GrantObjectType, $1, $2); SUPPORTED($1, "9.0.0", "USER::");
+        BUILD($3, RPN_GrantOnObject, $3); BUILD($$, TMP_LIST, $1, $3); }
     | /*#3707*/ ROLE ColonColon role_name
-      { YYGUARD; BUILD($1, RPN_GrantObjectType, $1, $2); SUPPORTED($1, "9.0.0", "ROLE::"); BUILD($3, RPN_GrantOnObject, $3); BUILD($$, TMP_LIST, $1, $3); }
+      { YYGUARD; BUILD($1, RPN_GrantObjectType, $1, $2); SUPPORTED($1, "9.0.0", "ROLE::");
+        BUILD($3, RPN_GrantOnObject, $3); BUILD($$, TMP_LIST, $1, $3); }
     | /*#3708*/ APPLICATION ROLE ColonColon application_role_name
-      { YYGUARD; BUILD($1, RPN_GrantObjectType, $1, $2, $3); SUPPORTED($1, "9.0.0", "APPLICATION ROLE::"); BUILD($4, RPN_GrantOnObject, $4); BUILD($$, TMP_LIST, $1, $4); NOT_SQL_AZURE($$); }
+      { YYGUARD; BUILD($1, RPN_GrantObjectType, $1, $2, $3); SUPPORTED($1, "9.0.0", "APPLICATION ROLE::");
+        BUILD($4, RPN_GrantOnObject, $4); BUILD($$, TMP_LIST, $1, $4); NOT_SQL_AZURE($$); }
     | /*#3709*/ ENDPOINT ColonColon endpoint_name
-      { YYGUARD; BUILD($1, RPN_GrantObjectType, $1, $2); SUPPORTED($1, "9.0.0", "ENDPOINT::"); BUILD($3, RPN_GrantOnObject, $3); BUILD($$, TMP_LIST, $1, $3); NOT_SQL_AZURE($$); }
+      { YYGUARD; BUILD($1, RPN_GrantObjectType, $1, $2); SUPPORTED($1, "9.0.0", "ENDPOINT::");
+        BUILD($3, RPN_GrantOnObject, $3); BUILD($$, TMP_LIST, $1, $3); NOT_SQL_AZURE($$); }
     | /*#3710*/ FULLTEXT CATALOG ColonColon fulltext_catalog_name
-      { YYGUARD; BUILD($1, RPN_GrantObjectType, $1, $2, $3); SUPPORTED($1, "9.0.0", "FULLTEXT CATALOG::"); BUILD($4, RPN_GrantOnObject, $4); BUILD($$, TMP_LIST, $1, $4); NOT_SQL_AZURE($$); }
+      { YYGUARD; BUILD($1, RPN_GrantObjectType, $1, $2, $3); SUPPORTED($1, "9.0.0", "FULLTEXT CATALOG::");
+        BUILD($4, RPN_GrantOnObject, $4); BUILD($$, TMP_LIST, $1, $4); NOT_SQL_AZURE($$); }
     | /*#3711*/ LOGIN ColonColon login_name
-      { YYGUARD; BUILD($1, RPN_GrantObjectType, $1, $2); SUPPORTED($1, "9.0.0", "LOGIN::"); BUILD($3, RPN_GrantOnObject, $3); BUILD($$, TMP_LIST, $1, $3); NOT_SQL_AZURE($$); }
+      { YYGUARD; BUILD($1, RPN_GrantObjectType, $1, $2); SUPPORTED($1, "9.0.0", "LOGIN::");
+        BUILD($3, RPN_GrantOnObject, $3); BUILD($$, TMP_LIST, $1, $3); NOT_SQL_AZURE($$); }
     | /*#3712*/ CONTRACT ColonColon contract_name
-      { YYGUARD; BUILD($1, RPN_GrantObjectType, $1, $2); SUPPORTED($1, "9.0.0", "CONTRACT::"); BUILD($3, RPN_GrantOnObject, $3); BUILD($$, TMP_LIST, $1, $3); NOT_SQL_AZURE($$); }
+      { YYGUARD; BUILD($1, RPN_GrantObjectType, $1, $2); SUPPORTED($1, "9.0.0", "CONTRACT::");
+        BUILD($3, RPN_GrantOnObject, $3); BUILD($$, TMP_LIST, $1, $3); NOT_SQL_AZURE($$); }
     | /*#3713*/ MESSAGE TYPE ColonColon message_type_name
-      { YYGUARD; BUILD($1, RPN_GrantObjectType, $1, $2, $3); SUPPORTED($1, "9.0.0", "MESSAGE TYPE::"); BUILD($4, RPN_GrantOnObject, $4); BUILD($$, TMP_LIST, $1, $4); NOT_SQL_AZURE($$); }
+      { YYGUARD; BUILD($1, RPN_GrantObjectType, $1, $2, $3); SUPPORTED($1, "9.0.0", "MESSAGE TYPE::");
+        BUILD($4, RPN_GrantOnObject, $4); BUILD($$, TMP_LIST, $1, $4); NOT_SQL_AZURE($$); }
     | /*#3714*/ REMOTE SERVICE BINDING ColonColon remote_service_binding_name
-      { YYGUARD; BUILD($1, RPN_GrantObjectType, $1, $2, $3, $4); SUPPORTED($1, "9.0.0", "REMOTE SERVICE BINDING::"); BUILD($5, RPN_GrantOnObject, $5); BUILD($$, TMP_LIST, $1, $5); NOT_SQL_AZURE($$); }
+      { YYGUARD; BUILD($1, RPN_GrantObjectType, $1, $2, $3, $4); SUPPORTED($1, "9.0.0", "REMOTE SERVICE BINDING::");
+        BUILD($5, RPN_GrantOnObject, $5); BUILD($$, TMP_LIST, $1, $5); NOT_SQL_AZURE($$); }
     | /*#3715*/ ROUTE ColonColon route_name
-      { YYGUARD; BUILD($1, RPN_GrantObjectType, $1, $2); SUPPORTED($1, "9.0.0", "ROUTE::"); BUILD($3, RPN_GrantOnObject, $3); BUILD($$, TMP_LIST, $1, $3); NOT_SQL_AZURE($$); }
+      { YYGUARD; BUILD($1, RPN_GrantObjectType, $1, $2); SUPPORTED($1, "9.0.0", "ROUTE::");
+        BUILD($3, RPN_GrantOnObject, $3); BUILD($$, TMP_LIST, $1, $3); NOT_SQL_AZURE($$); }
     | /*#3716*/ SERVICE ColonColon service_name
-      { YYGUARD; BUILD($1, RPN_GrantObjectType, $1, $2); SUPPORTED($1, "9.0.0", "SERVICE::"); BUILD($3, RPN_GrantOnObject, $3); BUILD($$, TMP_LIST, $1, $3); NOT_SQL_AZURE($$); }
+      { YYGUARD; BUILD($1, RPN_GrantObjectType, $1, $2); SUPPORTED($1, "9.0.0", "SERVICE::");
+        BUILD($3, RPN_GrantOnObject, $3); BUILD($$, TMP_LIST, $1, $3); NOT_SQL_AZURE($$); }
     | /*#3717*/ SYMMETRIC KEY ColonColon key_name
-      { YYGUARD; BUILD($1, RPN_GrantObjectType, $1, $2, $3); SUPPORTED($1, "9.0.0", "SYMMETRIC KEY::"); BUILD($4, RPN_GrantOnObject, $4); BUILD($$, TMP_LIST, $1, $4); NOT_SQL_AZURE($$); }
+      { YYGUARD; BUILD($1, RPN_GrantObjectType, $1, $2, $3); SUPPORTED($1, "9.0.0", "SYMMETRIC KEY::");
+        BUILD($4, RPN_GrantOnObject, $4); BUILD($$, TMP_LIST, $1, $4); NOT_SQL_AZURE($$); }
     | /*#3718*/ TYPE ColonColon type_name
-      { YYGUARD; BUILD($1, RPN_GrantObjectType, $1, $2); SUPPORTED($1, "9.0.0", "TYPE::"); BUILD($3, RPN_GrantOnObject, $3); BUILD($$, TMP_LIST, $1, $3); NOT_SQL_AZURE($$); }
+      { YYGUARD; BUILD($1, RPN_GrantObjectType, $1, $2); SUPPORTED($1, "9.0.0", "TYPE::");
+        BUILD($3, RPN_GrantOnObject, $3); BUILD($$, TMP_LIST, $1, $3); NOT_SQL_AZURE($$); }
     | /*#3719*/ XML SCHEMA COLLECTION ColonColon two_part_name
-      { YYGUARD; BUILD($1, RPN_GrantObjectType, $1, $2, $3, $4); SUPPORTED($1, "9.0.0", "XML SCHEMA COLLECTION::"); BUILD($5, RPN_GrantOnObject, $5); BUILD($$, TMP_LIST, $1, $5); NOT_SQL_AZURE($$); }
+      { YYGUARD; BUILD($1, RPN_GrantObjectType, $1, $2, $3, $4); SUPPORTED($1, "9.0.0", "XML SCHEMA COLLECTION::");
+        BUILD($5, RPN_GrantOnObject, $5); BUILD($$, TMP_LIST, $1, $5); NOT_SQL_AZURE($$); }
     | /*#3720*/ SCHEMA ColonColon schema_name
-      { YYGUARD; BUILD($1, RPN_GrantObjectType, $1, $2); SUPPORTED($1, "9.0.0", "SCHEMA::"); UNDOCUMENTED($1, "0", "SCHEMA ::"); BUILD($3, RPN_GrantOnObject, $3); BUILD($$, TMP_LIST, $1, $3); }
+      { YYGUARD; BUILD($1, RPN_GrantObjectType, $1, $2); SUPPORTED($1, "9.0.0", "SCHEMA::");
+        UNDOCUMENTED($1, "0", "SCHEMA ::"); BUILD($3, RPN_GrantOnObject, $3); BUILD($$, TMP_LIST, $1, $3); }
     ;
 
 securable_object_name
@@ -379,7 +418,8 @@ permission_column
 
 grant_server_permissions
     : /*#3732*/ GRANT server_permission_list TO grantee_list opt_with_grant_option opt_as_principal
-      { YYGUARD; BUILD($$, RPN_Grant, $1, $2, $3, $4, $5, $6); NOT_SQL_AZURE($$); SUPPORTED($$, "9.0.0", "GRANT <server_permission> [..,n] TO ..."); }
+      { YYGUARD; BUILD($$, RPN_Grant, $1, $2, $3, $4, $5, $6); NOT_SQL_AZURE($$);
+        SUPPORTED($$, "9.0.0", "GRANT <server_permission> [..,n] TO ..."); }
     ;
 
 server_permission_list
