@@ -141,13 +141,13 @@ cursor_select
 /* TABLE ( elements ) [ON ...] [TEXTIMAGE_ON ...]: the storage clauses are
    accepted and kept in no node. */
 table_type_definition
-    : /*#276*/ TABLE '(' table_element_list ')' opt_table_storage
+    : /*#276*/ TABLE '(' table_variable_element_list ')' opt_table_storage
       { YYGUARD; WRAP($3, RPN_RelationalProperties); BUILD($$, RPN_Table, $1, $2, $3, $4); }
     ;
 
-table_element_list
+table_variable_element_list
     : /*#277*/ table_variable_element { YYGUARD; BUILD($$, TMP_LIST2, $1); }
-    | /*#278*/ table_element_list ',' table_variable_element { YYGUARD; APPEND($1, $2, $3); $$ = $1; }
+    | /*#278*/ table_variable_element_list ',' table_variable_element { YYGUARD; APPEND($1, $2, $3); $$ = $1; }
     ;
 
 table_variable_element
@@ -157,14 +157,14 @@ table_variable_element
     | /*#281*/ simple_name data_type table_column_option_list { YYGUARD; BUILD($$, RPN_ColumnSpec, $1, $2, $3); }
     | /*#282*/ simple_name data_type collate_clause table_column_option_list
       { YYGUARD; SUPPORTED($3, "8.0.0", "COLLATE  collation_name"); BUILD($$, RPN_ColumnSpec, $1, $2, $3, $4); }
-    | /*#283*/ simple_name AS expression opt_persisted
+    | /*#283*/ simple_name AS expression table_variable_persisted
       { YYGUARD; BUILD($2, RPN_GeneratedColumn, $2, $3); BUILD($$, RPN_ColumnSpec, $1, $2, $4); }
-    | /*#284*/ simple_name AS expression opt_persisted table_column_option_list
+    | /*#284*/ simple_name AS expression table_variable_persisted table_column_option_list
       { YYGUARD; BUILD($2, RPN_GeneratedColumn, $2, $3); BUILD($$, RPN_ColumnSpec, $1, $2, $4, $5); }
     | /*#285*/ key_or_check_constraint
     ;
 
-opt_persisted
+table_variable_persisted
     : /*#286*/
     | /*#287*/ PERSISTED
     ;

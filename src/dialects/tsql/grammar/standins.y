@@ -33,6 +33,7 @@ column_property  /* working stand-in: the table grammar of the definition statem
 create_default_statement : ZZ_STANDIN_NEVER ;
 create_rule_statement : ZZ_STANDIN_NEVER ;
 create_view_statement : ZZ_STANDIN_NEVER ;
+crypto_list : ZZ_STANDIN_NEVER ;
 default_definition  /* working stand-in: the table grammar of the definition statements is not written yet */
     : DEFAULT value_expression { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
@@ -45,7 +46,25 @@ identity_spec  /* working stand-in: the table grammar of the definition statemen
     | IDENTITY '(' signed_integer ',' signed_integer ')'
       { YYGUARD; BUILD($3, RPN_Sequence, $3, $4, $5); BUILD($$, TMP_LIST, $1, $2, $3, $6); }
     ;
+index_attribute  /* working stand-in: the index option lists of ALTER INDEX are not written yet */
+    : PAD_INDEX Equal on_off { YYGUARD; BUILD($$, RPN_IndexAttribute, $1, $2, $3); NOT_SQL_AZURE($$); }
+    | FILLFACTOR Equal IntegerLiteral { YYGUARD; BUILD($$, RPN_IndexAttribute, $1, $2, $3); NOT_SQL_AZURE($$); }
+    | SORT_IN_TEMPDB Equal on_off { YYGUARD; BUILD($$, RPN_IndexAttribute, $1, $2, $3); NOT_SQL_AZURE($$); }
+    | IGNORE_DUP_KEY Equal on_off { YYGUARD; BUILD($$, RPN_IndexAttribute, $1, $2, $3); }
+    | STATISTICS_NORECOMPUTE Equal on_off { YYGUARD; BUILD($$, RPN_IndexAttribute, $1, $2, $3); }
+    | online_option { YYGUARD; WRAP($$, RPN_IndexAttribute); }
+    | ALLOW_ROW_LOCKS Equal on_off { YYGUARD; BUILD($$, RPN_IndexAttribute, $1, $2, $3); NOT_SQL_AZURE($$); }
+    | ALLOW_PAGE_LOCKS Equal on_off { YYGUARD; BUILD($$, RPN_IndexAttribute, $1, $2, $3); NOT_SQL_AZURE($$); }
+    | maxdop_option { YYGUARD; WRAP($$, RPN_IndexAttribute); NOT_SQL_AZURE($$); }
+    | data_compression_option
+      { YYGUARD; NOT_SQL_AZURE($$); SUPPORTED($$, "10.0.0", "DATA_COMPRESSION = { NONE | ROW | PAGE } [ON PARTITIONS...]"); }
+    ;
+index_attribute_list  /* working stand-in: the index option lists of ALTER INDEX are not written yet */
+    : index_attribute { YYGUARD; WRAP($$, TMP_LIST2); }
+    | index_attribute_list ',' index_attribute { YYGUARD; APPEND($1, $2, $3); $$ = $1; }
+    ;
 index_option_value : ZZ_STANDIN_NEVER ;
+integer_literal : IntegerLiteral ;  /* working stand-in: the option lists that own it are not written yet */
 key_column  /* working stand-in: the table grammar of the definition statements is not written yet */
     : simple_name opt_sort_direction { YYGUARD; BUILD($$, RPN_Column, $1, $2); }
     ;
@@ -64,6 +83,10 @@ key_constraint_kind  /* working stand-in: the table grammar of the definition st
 key_or_check_constraint  /* working stand-in: the table grammar of the definition statements is not written yet */
     : key_constraint
     | check_constraint
+    ;
+notify_object : ZZ_STANDIN_NEVER ;
+online_option  /* working stand-in: the index option lists of ALTER INDEX are not written yet */
+    : ONLINE Equal on_off { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
 opt_constraint_clustering  /* working stand-in: the table grammar of the definition statements is not written yet */
     :
@@ -89,6 +112,10 @@ opt_paren_column_list  /* working stand-in: shared with the DDL clauses not writ
 opt_paren_target_column_list  /* working stand-in: shared with the DDL clauses not written yet */
     :
     | paren_target_column_list
+    ;
+opt_primary  /* working stand-in: the first-half statements that own it are not written yet */
+    :
+    | PRIMARY
     ;
 opt_sort_direction  /* working stand-in: shared with the DDL clauses not written yet */
     :
@@ -118,10 +145,16 @@ pivot_column_list  /* working stand-in: shared with the DDL clauses not written 
     : pivot_column { YYGUARD; BUILD($$, RPN_ColumnList, $1); }
     | pivot_column_list ',' pivot_column { YYGUARD; APPEND($1, $2, $3); $$ = $1; }
     ;
+rebuild_index_clause : ZZ_STANDIN_NEVER ;
 receive_body : ZZ_STANDIN_NEVER ;
+signature_module : ZZ_STANDIN_NEVER ;
 sort_direction  /* working stand-in: shared with the DDL clauses not written yet */
     : ASC
     | DESC
+    ;
+string_literal_or_name  /* working stand-in: the first-half clauses that own it are not written yet */
+    : StringLiteral
+    | full_object_name
     ;
 string_value  /* working stand-in: a string constant until the string expressions of these operands are written */
     : string_constant

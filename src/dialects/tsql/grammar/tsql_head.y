@@ -18,6 +18,8 @@
 
 /* Shift over reduce where a rule asks for it: a rule marked
    %prec LOW_PRECEDENCE yields to an ELSE (ELSE binds to the nearest IF) or
-   a '(' (after RETURN it opens the returned expression) instead of forking. */
+   a '(' (after RETURN it opens the returned expression), a FILESTREAM (after a
+   column's type it is the column's attribute) or a GRANT (after CREATE SCHEMA
+   it is one more schema element) instead of forking. */
 %nonassoc LOW_PRECEDENCE
-%right ELSE '('
+%right ELSE '(' FILESTREAM GRANT
