@@ -5,6 +5,7 @@
    of parser/grammar_actions.h and the directive effects of
    parser/directive_actions.h. */
 %{
+#include "dialects/db2/zos_actions.h"
 #include "dialects/db2/zos_parser.h"
 #include "parser/directive_actions.h"
 #include "parser/grammar_actions.h"

@@ -1,0 +1,69 @@
+// Building blocks of the DB2 for z/OS grammar actions: the expression
+// category codes, the expression node shorthands, the identifier error
+// recovery and the tablespace-name checks.
+#ifndef ZK7_DIALECTS_DB2_ZOS_ACTIONS_H
+#define ZK7_DIALECTS_DB2_ZOS_ACTIONS_H
+
+#include "dialects/db2/zos_parser.h"
+#include "parser/grammar_actions.h"
+
+namespace ZK7NS {
+namespace zos_act {
+
+// Expression category codes and flag bits.
+enum : unsigned int {
+  WITHIN_PARENS = 35, VALUES_CLAUSE = 36, UNARY_MINUS = 171, UNARY_PLUS = 172, RANGE = 183, FUNCTION_CALL = 201,
+  QNAME = 203, STRING_LITERAL = 209, HEX_LITERAL = 210, NUM_LITERAL = 212, DEFAULT_ = 218, LIST = 225,
+  ROWLIST = 226, QUERY = 232, Q_UNION = 244,
+  ALL_BIT = 0x10000000
+};
+
+// Characters of a token's text that an "Invalid identifier" message quotes.
+constexpr unsigned long kMaxQuotedText = 1000;
+// Bytes of an unqualified tablespace name, its delimiting quotes not counted.
+constexpr unsigned long kMaxTablespaceName = 8;
+
+// Identifier recovery: `offending` is the token that stood where a name
+// belongs. 0 to go on (the token becomes an identifier), -93 to drop the
+// thread, -94 to stop the parse. Runs on every thread, building or not.
+int IdentifierRecovery(zOSParser& p, AnyParserValue& result, AnyParserValue& offending, bool trial);
+// The checks of an unqualified tablespace name (length and quotes inside
+// its delimiters): 0 to go on, -93 to drop the thread.
+int TablespaceNameCheck(zOSParser& p, const AnyParserValue& name);
+
+}  // namespace zos_act
+}  // namespace ZK7NS
+
+// An expression node of category `code` over the values, into target.
+#define ZOS_E(target, code, ...)                  \
+  do {                                            \
+    BUILD((target), ::ZK7NS::RPN_Expr, __VA_ARGS__); \
+    EXPR_CAT((target), (code));                   \
+  } while (0)
+// The value wrapped in place in an expression node of category `code`.
+#define ZOS_WRAP_E(v, code) ZOS_E((v), (code), (v))
+
+#define ZOS_ID_RECOVERY(result, offending)                                                       \
+  do {                                                                                          \
+    int zos_rc_ = ::ZK7NS::zos_act::IdentifierRecovery(*this, (result), (offending), yytrial);  \
+    if (zos_rc_ != 0) return zos_rc_;                                                           \
+  } while (0)
+
+#define ZOS_TABLESPACE_CHECK(name)                                              \
+  do {                                                                          \
+    int zos_rc_ = ::ZK7NS::zos_act::TablespaceNameCheck(*this, (name));         \
+    if (zos_rc_ != 0) return zos_rc_;                                           \
+  } while (0)
+
+// The function-call shape of TABLE ( ... ) as a table reference: the TABLE
+// keyword becomes a name, its parenthesized parameter the call's only one.
+#define ZOS_TABLE_CALL(target, table, open, param, close, correlation)                   \
+  do {                                                                                   \
+    RENAME((table), RPT_Identifier_);                                                    \
+    WRAP((param), ::ZK7NS::RPN_ParamList);                                               \
+    BUILD((target), ::ZK7NS::RPN_QName, (table), (open), (param), (close));              \
+    ZOS_WRAP_E((target), ::ZK7NS::zos_act::FUNCTION_CALL);                               \
+    BUILD((target), ::ZK7NS::RPN_TableRef, (target), (correlation));                     \
+  } while (0)
+
+#endif
