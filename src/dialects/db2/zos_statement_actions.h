@@ -4,16 +4,16 @@
 #ifndef ZK7_DIALECTS_DB2_ZOS_STATEMENT_ACTIONS_H
 #define ZK7_DIALECTS_DB2_ZOS_STATEMENT_ACTIONS_H
 
+#include "dialects/db2/zos_actions.h"
 #include "dialects/db2/zos_parser.h"
 #include "parser/grammar_actions.h"
 
 namespace ZK7NS {
 namespace zos_act {
 
-// Expression and assignment-list category codes the statement rules attach.
-enum : unsigned int {
-  PARALLEL = 35, WITHIN_PARENS = 35, VALUES_CLAUSE = 36, QNAME = 203, NUM_LITERAL = 212, DEFAULT_ = 218, LIST = 225
-};
+// Assignment-list category of the SET statement (the expression codes are
+// in zos_actions.h).
+constexpr unsigned int PARALLEL = 35;
 
 // A GET DIAGNOSTICS item name: its text begins with "db2_" in any letter case.
 bool DiagnosticsItemName(const AnyParserValue& name);

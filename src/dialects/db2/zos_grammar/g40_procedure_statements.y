@@ -129,13 +129,11 @@ opt_case_statement_else
 
 /* ---- FOR ---- */
 for_statement
-    : FOR for_loop_name for_loop_cursor DO procedure_body END FOR opt_end_label
-      { YYGUARD; ZOS_STMT($$, RPN_CursorForStmt, $1, $2, $3, $4, $5, $6, $7, $8); }
-    ;
-
-for_loop_name
-    : { }
-    | identifier AS { YYGUARD; WRAP($1, RPN_LoopIndexDecl); BUILD($$, TMP_LIST, $1, $2); }
+    : FOR for_loop_cursor DO procedure_body END FOR opt_end_label
+      { YYGUARD; ZOS_STMT($$, RPN_CursorForStmt, $1, $2, $3, $4, $5, $6, $7); }
+    | FOR identifier AS for_loop_cursor DO procedure_body END FOR opt_end_label
+      { YYGUARD; WRAP($2, RPN_LoopIndexDecl); BUILD($2, TMP_LIST, $2, $3);
+        ZOS_STMT($$, RPN_CursorForStmt, $1, $2, $4, $5, $6, $7, $8, $9); }
     ;
 
 for_loop_cursor

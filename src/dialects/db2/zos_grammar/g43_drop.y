@@ -11,10 +11,10 @@ procedure_sql_statement
 
 drop_statement
     : DROP drop_alias_word qualified_name { YYGUARD; ZOS_STMT($$, RPN_DropAlias, $1, $2, $3); }
-    | DROP DATABASE identifier { YYGUARD; ZOS_STMT($$, RPN_DropDatabase, $1, $2, $3); }
-    | DROP FUNCTION qualified_name opt_drop_parameter_types opt_restrict_word
+    | DROP DATABASE simple_name { YYGUARD; ZOS_STMT($$, RPN_DropDatabase, $1, $2, $3); }
+    | DROP FUNCTION routine_name opt_drop_parameter_types opt_restrict_word
       { YYGUARD; ZOS_STMT($$, RPN_DropFunction, $1, $2, $3, $4, $5); }
-    | DROP SPECIFIC FUNCTION qualified_name opt_restrict_word
+    | DROP SPECIFIC FUNCTION routine_name opt_restrict_word
       { YYGUARD; BUILD($2, TMP_LIST, $2, $3); ZOS_STMT($$, RPN_DropFunction, $1, $2, $4, $5); }
     | DROP INDEX qualified_name { YYGUARD; ZOS_STMT($$, RPN_DropIndex, $1, $2, $3); }
     | DROP MASK qualified_name
@@ -24,18 +24,18 @@ drop_statement
         WRAP($$, RPN_Stmt); }
     | DROP drop_package_word qualified_name opt_drop_package_version
       { YYGUARD; ZOS_STMT($$, RPN_DropPackage, $1, $2, $3, $4); }
-    | DROP PROCEDURE qualified_name opt_drop_parameter_types opt_restrict_word
+    | DROP PROCEDURE routine_name opt_drop_parameter_types opt_restrict_word
       { YYGUARD; ZOS_STMT($$, RPN_DropProcedure, $1, $2, $3, $4, $5); }
-    | DROP ROLE identifier opt_restrict_word
+    | DROP ROLE simple_name opt_restrict_word
       { YYGUARD; ZOS_STMT($$, RPN_DropRole, $1, $2, $3, $4); SUPPORTED($$, "9.1.0", "DROP ROLE"); }
-    | DROP SEQUENCE qualified_name opt_restrict_word { YYGUARD; ZOS_STMT($$, RPN_DropSequence, $1, $2, $3, $4); }
-    | DROP STOGROUP identifier { YYGUARD; ZOS_STMT($$, RPN_DropStogroup, $1, $2, $3); }
+    | DROP SEQUENCE routine_name opt_restrict_word { YYGUARD; ZOS_STMT($$, RPN_DropSequence, $1, $2, $3, $4); }
+    | DROP STOGROUP simple_name { YYGUARD; ZOS_STMT($$, RPN_DropStogroup, $1, $2, $3); }
     | DROP TABLE qualified_name { YYGUARD; ZOS_STMT($$, RPN_DropTable, $1, $2, $3); }
     | DROP TABLESPACE qualified_name { YYGUARD; ZOS_STMT($$, RPN_DropTablespace, $1, $2, $3); }
-    | DROP TRUSTED CONTEXT identifier
+    | DROP TRUSTED CONTEXT simple_name
       { YYGUARD; ZOS_STMT($$, RPN_DropTrustedContext, $1, $2, $3, $4); SUPPORTED($$, "9.1.0", "DROP TRUSTED CONTEXT"); }
     | DROP TRIGGER qualified_name { YYGUARD; ZOS_STMT($$, RPN_DropTrigger, $1, $2, $3); }
-    | DROP opt_drop_type_word TYPE qualified_name opt_restrict_word
+    | DROP opt_drop_type_word TYPE routine_name opt_restrict_word
       { YYGUARD; ZOS_STMT($$, RPN_DropType, $1, $2, $3, $4, $5); }
     | DROP VIEW qualified_name { YYGUARD; ZOS_STMT($$, RPN_DropView, $1, $2, $3); }
     ;

@@ -13,13 +13,13 @@ sql_procedure_statement
     ;
 
 compound_statement
-    : BEGIN opt_atomic_words compound_body END opt_end_label
+    : BEGIN compound_body END opt_end_label { YYGUARD; ZOS_STMT($$, RPN_Block, $1, $2, $3, $4); }
+    | BEGIN atomic_words compound_body END opt_end_label
       { YYGUARD; ZOS_STMT($$, RPN_Block, $1, $2, $3, $4, $5); }
     ;
 
-opt_atomic_words
-    : { }
-    | ATOMIC
+atomic_words
+    : ATOMIC
     | NOT_ ATOMIC { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 

@@ -1,0 +1,167 @@
+// The DB2 for z/OS statement grammar: procedure statements and compound
+// statements, embedded statements, DROP and transactions: trees, version
+// notes and messages.
+#include <string>
+
+#include "zos_fixture.h"
+
+namespace zk7test {
+namespace {
+
+TEST_F(ZosFixture, DropStatements) {
+  RunCases(*this, {
+      {"DROP TABLE s.t", "DropTable(DROP TABLE QName(s . t))", "", ""},
+      {"DROP SYNONYM a", "DropAlias(DROP SYNONYM QName(a))", "", ""},
+      {"DROP TABLESPACE db.ts", "DropTablespace(DROP TABLESPACE QName(db . ts))", "", ""},
+      {"DROP SPECIFIC FUNCTION f RESTRICT", "DropFunction(DROP SPECIFIC FUNCTION QName(f) RESTRICT)", "", ""},
+      {"DROP PACKAGE c.p VERSION v1", "DropPackage(DROP PACKAGE QName(c . p) VERSION v1)", "", ""},
+      {"DROP PROGRAM c.p", "DropPackage(DROP PROGRAM QName(c . p))", "", ""},
+      // DISTINCT and DATA are compatibility words, both noted as DISTINCT.
+      {"DROP DATA TYPE t", "DropType(DROP DATA TYPE QName(t))", "/0/9.1.0/DISTINCT", ""},
+      {"DROP DISTINCT TYPE s.t RESTRICT", "DropType(DROP DISTINCT TYPE QName(s . t) RESTRICT)", "/0/9.1.0/DISTINCT", ""},
+      {"DROP TYPE t RESTRICT", "DropType(DROP TYPE QName(t) RESTRICT)", "", ""},
+      {"DROP ROLE r", "DropRole(DROP ROLE QName(r))", "/9.1.0//DROP ROLE", ""},
+      {"DROP MASK m", "DropMask(DROP MASK QName(m))", "/10.0.0//DROP MASK", ""},
+      {"DROP PERMISSION p", "DropPermission(DROP PERMISSION QName(p))", "/10.0.0//DROP PERMISSION", ""},
+      {"DROP TRUSTED CONTEXT c", "DropTrustedContext(DROP TRUSTED CONTEXT QName(c))", "/9.1.0//DROP TRUSTED CONTEXT",
+       ""},
+      {"DROP SEQUENCE s RESTRICT", "DropSequence(DROP SEQUENCE QName(s) RESTRICT)", "", ""},
+  });
+}
+
+TEST_F(ZosFixture, TransactionStatements) {
+  RunCases(*this, {
+      {"COMMIT WORK", "Commit(COMMIT WORK)", "", ""},
+      {"ROLLBACK TO SAVEPOINT s1", "Rollback(ROLLBACK TransactionSavepointName(TO SAVEPOINT s1))", "", ""},
+      {"ROLLBACK WORK TO SAVEPOINT", "Rollback(ROLLBACK WORK TransactionSavepointName(TO SAVEPOINT))", "", ""},
+      // The two RETAIN clauses in either order.
+      {"SAVEPOINT s1 UNIQUE ON ROLLBACK RETAIN LOCKS ON ROLLBACK RETAIN CURSORS",
+       "Savepoint(SAVEPOINT s1 UNIQUE ON ROLLBACK RETAIN LOCKS ON ROLLBACK RETAIN CURSORS)", "", ""},
+      {"SAVEPOINT s1 ON ROLLBACK RETAIN CURSORS", "Savepoint(SAVEPOINT s1 ON ROLLBACK RETAIN CURSORS)", "", ""},
+      // RELEASE SAVEPOINT is not wrapped as a statement.
+      {"RELEASE SAVEPOINT s1", "Chunk(StmtList(Todo(RELEASE SAVEPOINT s1)))", "", ""},
+      {"RELEASE TO SAVEPOINT s1", "Chunk(StmtList(Todo(RELEASE TO SAVEPOINT s1)))", "", ""},
+      {"LOCK TABLE t PART 3 IN SHARE MODE",
+       "LockTable(LOCK TABLE LockTableItem(TableRefList(TableRef(Expr(QName(t)) TableRefPartition(PART Expr(3)))) IN "
+       "LockMode(SHARE) MODE))",
+       "", ""},
+      {"LOCK TABLE s.t IN EXCLUSIVE MODE",
+       "LockTable(LOCK TABLE LockTableItem(TableRefList(TableRef(Expr(QName(s . t)))) IN LockMode(EXCLUSIVE) MODE))", "",
+       ""},
+      // The argument list becomes part of the procedure name's node.
+      {"CALL p()", "Call(CALL QName(p ( )))", "", ""},
+      {"CALL s.p USING DESCRIPTOR d", "Call(CALL QName(s . p) USING DESCRIPTOR d)", "", ""},
+  });
+}
+
+TEST_F(ZosFixture, LockTableCategories) {
+  show_categories = true;
+  Parse("LOCK TABLE t PARTITION 2 IN SHARE MODE");
+  EXPECT_EQ(Inner(Tree()),
+            "LockTable(LOCK TABLE LockTableItem(TableRefList(TableRef(Expr#203(QName(t)) TableRefPartition(PARTITION "
+            "Expr#212(2)))) IN LockMode(SHARE) MODE))");
+}
+
+TEST_F(ZosFixture, EmbeddedStatements) {
+  RunCases(*this, {
+      {"CONNECT", "Connect(CONNECT)", "", ""},
+      {"CONNECT RESET", "Connect(CONNECT RESET)", "", ""},
+      {"CONNECT TO loc1 USER u USING pw", "Connect(CONNECT TO loc1 USER u USING pw)", "", ""},
+      {"DISCONNECT ALL SQL", "Disconnect(DISCONNECT ALL SQL)", "", ""},
+      {"RELEASE ALL PRIVATE", "Release(RELEASE ALL PRIVATE)", "", ""},
+      {"RELEASE CURRENT", "Release(RELEASE CURRENT)", "", ""},
+      // AT is accepted, with an error.
+      {"DISCONNECT AT", "Disconnect(DISCONNECT AT)", "", "1:AT is a reserved word from 9.1"},
+      {"RELEASE AT", "Release(RELEASE AT)", "", "1:AT is a reserved word from 9.1"},
+      {"INCLUDE SQLCA", "Include(INCLUDE SQLCA)", "", ""},
+      {"INCLUDE member1", "Include(INCLUDE member1)", "", ""},
+      {"BEGIN DECLARE SECTION", "Todo(BEGIN DECLARE SECTION)", "", ""},
+      {"END DECLARE SECTION", "Todo(END DECLARE SECTION)", "", ""},
+      {"DESCRIBE CURSOR c1 INTO d", "Describe(DESCRIBE CURSOR c1 INTO d)", "/9.1.0//DESCRIBE CURSOR", ""},
+      {"DESCRIBE OUTPUT s1 INTO d USING NAMES", "Describe(DESCRIBE OUTPUT s1 INTO d USING NAMES)", "", ""},
+      {"DESCRIBE s1 INTO d", "Describe(DESCRIBE s1 INTO d)", "", ""},
+      {"DESCRIBE INPUT s1 INTO d", "Describe(DESCRIBE INPUT s1 INTO d)", "", ""},
+      {"DESCRIBE PROCEDURE p INTO d", "Describe(DESCRIBE PROCEDURE p INTO d)", "", ""},
+      // Host-language names read as one word after DECLARE, OPEN, FETCH and CLOSE.
+      {"DECLARE s1, my-stmt STATEMENT", "Todo(DECLARE s1 , my-stmt STATEMENT)", "", ""},
+      {"OPEN my-cur USING DESCRIPTOR d", "OpenStmt(OPEN my-cur Todo(USING DESCRIPTOR d))", "", ""},
+      {"FETCH SENSITIVE WITH CONTINUE CURRENT CONTINUE FROM my-cur FOR 10 ROWS USING DESCRIPTOR d",
+       "FetchStmt(FETCH SENSITIVE WITH CONTINUE CURRENT CONTINUE FROM my-cur FOR 10 ROWS USING DESCRIPTOR d)",
+       "/9.1.0//WITH CONTINUE|/9.1.0//CONTINUE", ""},
+      {"FETCH ROWSET STARTING AT ABSOLUTE 5 c1", "FetchStmt(FETCH ROWSET STARTING AT ABSOLUTE 5 c1)", "", ""},
+      {"FETCH NEXT ROWSET FROM c1", "FetchStmt(FETCH NEXT ROWSET FROM c1)", "", ""},
+      {"CLOSE my-cur", "CloseStmt(CLOSE my-cur)", "", ""},
+  });
+}
+
+TEST_F(ZosFixture, WheneverActions) {
+  RunCases(*this, {
+      {"WHENEVER NOT FOUND CONTINUE", "WheneverStmt(WHENEVER NOT FOUND CONTINUE)", "", ""},
+      {"WHENEVER SQLERROR GOTO err1", "WheneverStmt(WHENEVER SQLERROR GOTO err1)", "", ""},
+      {"WHENEVER SQLERROR GO TO err1", "WheneverStmt(WHENEVER SQLERROR GO TO err1)", "", ""},
+      // A word directly before ":" is a label token: checked, then read as the keyword.
+      {"WHENEVER SQLERROR goto: err1", "WheneverStmt(WHENEVER SQLERROR goto : err1)", "", ""},
+      {"WHENEVER SQLERROR GOTX: err1", "WheneverStmt(WHENEVER SQLERROR GOTX : err1)", "", "1:Expecting: GOTO"},
+      {"WHENEVER SQLWARNING GO TO: err1", "WheneverStmt(WHENEVER SQLWARNING GO TO : err1)", "", ""},
+      {"WHENEVER SQLWARNING GO TX: err1", "WheneverStmt(WHENEVER SQLWARNING GO TX : err1)", "", "1:Expecting: TO"},
+  });
+  Parse("WHENEVER SQLERROR GOTX: err1");
+  EXPECT_EQ(KindOf("GOTX"), "GOTO");
+  Parse("WHENEVER SQLERROR GO to: err1");
+  EXPECT_EQ(KindOf("to"), "TO");
+}
+
+TEST_F(ZosFixture, CompoundStatements) {
+  RunCases(*this, {
+      {"BEGIN L1: LOOP LEAVE L1; END LOOP L1; END",
+       "Block(BEGIN StmtList(Label(L1 :) Stmt(LoopStmt(LOOP StmtList(Stmt(LeaveStmt(LEAVE L1)) ;) END LOOP "
+       "EndLabel(L1))) ;) END)",
+       "", ""},
+      {"BEGIN NOT ATOMIC DECLARE v1, v2 RESULT_SET_LOCATOR VARYING; DECLARE SQLSTATE CHAR(5) DEFAULT '00000'; "
+       "DECLARE SQLCODE INT DEFAULT -1; GOTO x; END",
+       "Block(BEGIN NOT ATOMIC StmtList(Stmt(DeclSet(DECLARE VariableDecl(v1 , v2 "
+       "DataType(QName(Identifier(RESULT_SET_LOCATOR VARYING)))) ; DECLARE VariableDecl(QName(SQLSTATE) "
+       "DataType(QName(CHAR) ( Size(5) )) Default(DEFAULT '00000')) ; DECLARE VariableDecl(QName(SQLCODE) "
+       "DataType(QName(INT)) Default(DEFAULT Expr(- 1))) ;)) Stmt(GotoStmt(GOTO x)) ;) END)",
+       "", ""},
+      {"BEGIN DECLARE c1 CONDITION FOR SQLSTATE VALUE '02000'; "
+       "DECLARE EXIT HANDLER FOR SQLEXCEPTION, NOT FOUND, c1 RESIGNAL; END",
+       "Block(BEGIN StmtList(Stmt(DeclSet(DECLARE ExceptionConditionDecl(c1 CONDITION FOR ConditionValue(SQLSTATE "
+       "VALUE '02000')) ; DECLARE ExceptionHandlerDecl(EXIT HANDLER FOR ConditionValue(SQLEXCEPTION) , "
+       "ConditionValue(NOT FOUND) , ConditionValue(Expr(c1)) Stmt(ResignalStmt(RESIGNAL))) ;))) END)",
+       "", ""},
+      {"BEGIN SIGNAL SQLSTATE '70001'; SIGNAL c1; SIGNAL SQLSTATE VALUE s1; RESIGNAL SQLSTATE '70002'; RETURN; "
+       "ITERATE L1; END",
+       "Block(BEGIN StmtList(Stmt(SignalStmt(SIGNAL SqlState(SQLSTATE '70001'))) ; Stmt(SignalStmt(SIGNAL "
+       "SqlState(Expr(c1)))) ; Stmt(SignalStmt(SIGNAL SqlState(SQLSTATE VALUE Expr(s1)))) ; "
+       "Stmt(ResignalStmt(RESIGNAL SQLSTATE '70002')) ; Stmt(ReturnStmt(RETURN)) ; Stmt(IterateStmt(ITERATE L1)) ;) "
+       "END)",
+       "", ""},
+      // Procedure-body OPEN, FETCH and CLOSE; GET DIAGNOSTICS is not wrapped.
+      {"BEGIN GET DIAGNOSTICS v = RETURN_STATUS; OPEN c1; FETCH c1 INTO v1, v2; CLOSE c1; COMMIT; END",
+       "Block(BEGIN StmtList(Todo(GET DIAGNOSTICS v = RETURN_STATUS) ; Stmt(OpenStmt(OPEN c1)) ; "
+       "Stmt(FetchStmt(FETCH c1 INTO v1 , v2)) ; Stmt(CloseStmt(CLOSE c1)) ; Stmt(Commit(COMMIT)) ;) END)",
+       "/0/9.1.0/RETURN_STATUS", ""},
+  });
+}
+
+TEST_F(ZosFixture, GetDiagnosticsItems) {
+  RunCases(*this, {
+      // An item name beginning with DB2_ in any letter case becomes a name.
+      {"BEGIN GET DIAGNOSTICS v = ROW_COUNT, w = db2_number_rows; END",
+       "Block(BEGIN StmtList(Todo(GET DIAGNOSTICS v = ROW_COUNT , w = QName(db2_number_rows)) ;) END)", "", ""},
+      {"BEGIN GET DIAGNOSTICS v = FOO; END", "Block(BEGIN StmtList(Todo(GET DIAGNOSTICS v = FOO) ;) END)", "",
+       "1:Item name must begin with 'DB2_'"},
+      {"BEGIN GET DIAGNOSTICS v = DB2_SQL_NESTING_LEVEL; END",
+       "Block(BEGIN StmtList(Todo(GET DIAGNOSTICS v = DB2_SQL_NESTING_LEVEL) ;) END)", "/10.0.0//DB2_SQL_NESTING_LEVEL",
+       "2:DB2_SQL_NESTING_LEVEL is not supported by some DB2 servers"},
+      {"BEGIN GET DIAGNOSTICS EXCEPTION 1 v = MESSAGE_TEXT, w = DB2_REASON_CODE; END",
+       "Block(BEGIN StmtList(Todo(GET DIAGNOSTICS EXCEPTION 1 v = MESSAGE_TEXT , w = QName(DB2_REASON_CODE)) ;) END)",
+       "/0/9.1.0/EXCEPTION", ""},
+      {"BEGIN GET DIAGNOSTICS v = ALL STATEMENT, CONDITION 2; END",
+       "Block(BEGIN StmtList(Todo(GET DIAGNOSTICS v = ALL STATEMENT , CONDITION 2) ;) END)", "", ""},
+  });
+}
+
+}  // namespace
+}  // namespace zk7test
