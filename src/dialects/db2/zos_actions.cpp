@@ -3,6 +3,7 @@
 #include "dialects/db2/zos_actions.h"
 
 #include "model/kind_names_enum.h"
+#include "model/node.h"
 
 namespace ZK7NS {
 namespace zos_act {
@@ -38,6 +39,12 @@ int IdentifierRecovery(zOSParser& p, AnyParserValue& result, AnyParserValue& off
   p.YYClearIn();
   if (!trial) result.Rename(RPT_Identifier_);
   return 0;
+}
+
+void ToTempList(AnyParserValue& value) {
+  if (value.node == nullptr) return;
+  value.node->SetID(ora_act::LIST_KIND);
+  value.node->DeleteCat();
 }
 
 int TablespaceNameCheck(zOSParser& p, const AnyParserValue& name) {

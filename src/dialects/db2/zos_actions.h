@@ -15,7 +15,14 @@ enum : unsigned int {
   WITHIN_PARENS = 35, VALUES_CLAUSE = 36, UNARY_MINUS = 171, UNARY_PLUS = 172, RANGE = 183, FUNCTION_CALL = 201,
   QNAME = 203, STRING_LITERAL = 209, HEX_LITERAL = 210, NUM_LITERAL = 212, DEFAULT_ = 218, LIST = 225,
   ROWLIST = 226, QUERY = 232, Q_UNION = 244,
-  ALL_BIT = 0x10000000
+  EQUAL = 40, NOT_EQUAL = 43, LESS_THAN = 44, LESS_THAN_OR_EQUAL = 45, GREATER_THAN = 46, GREATER_THAN_OR_EQUAL = 47,
+  BETWEEN_ = 100, EXISTS_ = 101, IN_CAT = 102, LIKE_ = 103, IS_NULL = 110, IS_OF_TYPE = 116, IS_DISTINCT_FROM = 126,
+  LOGICAL_OR = 151, LOGICAL_AND = 153, LOGICAL_NOT = 154,
+  ERROR_CAT = 34, MUL = 161, DIV = 162, PLUS = 164, MINUS = 165, STRING_CONCAT = 167, TIMEZONE_CAT = 181,
+  INTERVAL_ = 182, ODBC_FUNCTION_CALL = 202, COLUMN_OR_REGISTER = 206, REGISTER_ = 208, BOOLEAN_LITERAL = 211,
+  TIME_LITERAL = 215, BIND_VAR = 222, CASE_ = 231, DATE_LITERAL = 238, TIMESTAMP_LITERAL = 239,
+  NONBOOLEAN = 0x1000000, CONDITION = 0x2000000, CAN_BE_EQUAL = 0x4000000, ALL_BIT = 0x10000000,
+  ANY_BIT = 0x20000000, SOME_BIT = 0x40000000, NOT_FLAG = 0x80000000u
 };
 
 // Characters of a token's text that an "Invalid identifier" message quotes.
@@ -27,6 +34,9 @@ constexpr unsigned long kMaxTablespaceName = 8;
 // belongs. 0 to go on (the token becomes an identifier), -93 to drop the
 // thread, -94 to stop the parse. Runs on every thread, building or not.
 int IdentifierRecovery(zOSParser& p, AnyParserValue& result, AnyParserValue& offending, bool trial);
+// The value's node becomes a temporary list without a category, so that
+// the node it is added to takes over its children.
+void ToTempList(AnyParserValue& value);
 // The checks of an unqualified tablespace name (length and quotes inside
 // its delimiters): 0 to go on, -93 to drop the thread.
 int TablespaceNameCheck(zOSParser& p, const AnyParserValue& name);

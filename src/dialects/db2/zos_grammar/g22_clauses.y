@@ -22,8 +22,7 @@ group_by_items
 
 group_by_item
     : expression { YYGUARD; WRAP($1, RPN_GroupByItem); $$ = $1; }
-    | '(' expression ',' expression_list ')'
-      { YYGUARD; BUILD($$, RPN_GroupByItem, $1, $2, $3, $4, $5); }
+    | row_value { YYGUARD; WRAP($1, RPN_GroupByItem); $$ = $1; }
     ;
 
 opt_having_clause

@@ -30,8 +30,8 @@ values_items
     | values_items ',' values_item { YYGUARD; APPEND($1, $2, $3); $$ = $1; }
     ;
 
+/* NULL is an expression of its own. */
 values_item
     : expression
-    | NULL_
     | DEFAULT { YYGUARD; WRAP($1, RPN_Default); ZOS_WRAP_E($1, ::ZK7NS::zos_act::DEFAULT_); $$ = $1; }
     ;
