@@ -63,7 +63,7 @@ retain_locks_clause
     ;
 
 lock_table_item
-    : qualified_name opt_lock_partition IN_ lock_mode MODE
+    : qualified_name opt_lock_partition IN_ lock_table_mode MODE
       { YYGUARD; ZOS_EXPR($1, ::ZK7NS::zos_act::QNAME, $1); BUILD($1, RPN_TableRef, $1, $2); WRAP($1, RPN_TableRefList);
         BUILD($$, RPN_LockTableItem, $1, $3, $4, $5); }
     ;
@@ -79,7 +79,7 @@ lock_partition_word
     | PART
     ;
 
-lock_mode
+lock_table_mode
     : SHARE { YYGUARD; WRAP($1, RPN_LockMode); $$ = $1; }
     | EXCLUSIVE { YYGUARD; WRAP($1, RPN_LockMode); $$ = $1; }
     ;
