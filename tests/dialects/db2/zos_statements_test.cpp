@@ -163,5 +163,38 @@ TEST_F(ZosFixture, GetDiagnosticsItems) {
   });
 }
 
+TEST_F(ZosFixture, BuiltInDataTypes) {
+  RunCases(*this, {
+      {"DROP FUNCTION f(INTEGER, SYSIBM.BIGINT, DECIMAL(), VARCHAR(10) CCSID UNICODE, CLOB(1 M) AS LOCATOR, s.udt)",
+       "DropFunction(DROP FUNCTION QName(f) ( DataType(QName(INTEGER)) , DataType(QName(SYSIBM . BIGINT)) , "
+       "DataType(QName(DECIMAL) ( )) , DataType(QName(VARCHAR) ( Size(10) ) CCSID UNICODE) , "
+       "DataType(QName(CLOB) ( Size(1 M) )) AS LOCATOR , DataType(QName(s . udt)) ))",
+       "/9.1.0//BIGINT", ""},
+      // Size and time zone of TIMESTAMP are noted apart; TIMESTAMP alone has no note.
+      {"DROP FUNCTION f(TIMESTAMP(12) WITH TIME ZONE, TIMESTAMP)",
+       "DropFunction(DROP FUNCTION QName(f) ( DataType(QName(TIMESTAMP) ( Size(12) ) WITH TIME ZONE) , "
+       "DataType(QName(TIMESTAMP)) ))",
+       "/10.0.0//Size modifier for TIMESTAMP|/10.0.0//{WITH|WITHOUT} TIME ZONE", ""},
+      {"DROP FUNCTION f(CHAR VARYING (5) FOR BIT DATA, BINARY VARYING(3), DOUBLE PRECISION, BINARY, DECFLOAT(16))",
+       "DropFunction(DROP FUNCTION QName(f) ( DataType(QName(Identifier(CHAR VARYING)) ( Size(5) ) FOR BIT DATA) , "
+       "DataType(QName(Identifier(BINARY VARYING)) ( Size(3) )) , DataType(QName(Identifier(DOUBLE PRECISION))) , "
+       "DataType(QName(BINARY)) , DataType(QName(DECFLOAT) ( Size(16) )) ))",
+       "/9.1.0//BINARY VARYING|/9.1.0//BINARY|/9.1.0//DECFLOAT", ""},
+      {"DROP PROCEDURE p(XML(XMLSCHEMA ID SYSXSR.s1 ELEMENT e, URI 'u' LOCATION 'l', NO NAMESPACE), BLOB(2K))",
+       "DropProcedure(DROP PROCEDURE QName(p) ( DataType(QName(XML ( XMLSCHEMA ID QName(SYSXSR . s1) ELEMENT e , "
+       "URI 'u' LOCATION 'l' , NO NAMESPACE ))) , DataType(QName(BLOB) ( Size(2 K) )) ))",
+       "/10.0.0//XMLSCHEMA type modifier", ""},
+  });
+}
+
+TEST_F(ZosFixture, DataTypeWordKinds) {
+  Parse("DROP FUNCTION f(SYSIBM.BIGINT, XML, ROWID, BINARY LARGE OBJECT)");
+  EXPECT_EQ(KindOf("SYSIBM"), "KeywordIdentifier");
+  EXPECT_EQ(KindOf("BIGINT"), "KeywordIdentifier");
+  EXPECT_EQ(KindOf("XML"), "Identifier_");
+  EXPECT_EQ(KindOf("ROWID"), "Identifier_");
+  EXPECT_EQ(KindOf("LARGE"), "KeywordIdentifier");
+}
+
 }  // namespace
 }  // namespace zk7test

@@ -79,6 +79,6 @@ opt_drop_parameter_types
     ;
 
 drop_parameter_type_list
-    : data_type { YYGUARD; BUILD($$, TMP_LIST2, $1); }
-    | drop_parameter_type_list ',' data_type { YYGUARD; APPEND($1, $2, $3); }
+    : parameter_data_type { YYGUARD; BUILD($$, TMP_LIST2, $1); }
+    | drop_parameter_type_list ',' parameter_data_type { YYGUARD; APPEND($1, $2, $3); }
     ;

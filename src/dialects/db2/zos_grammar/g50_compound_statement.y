@@ -41,7 +41,7 @@ compound_declaration_list
 compound_declaration
     : DECLARE declared_names STATEMENT
       { YYGUARD; BUILD($2, RPN_StatementDecl, $2, $3); BUILD($$, TMP_LIST, $1, $2); }
-    | DECLARE declared_names data_type opt_variable_default
+    | DECLARE declared_names column_data_type opt_variable_default
       { YYGUARD; BUILD($2, RPN_VariableDecl, $2, $3, $4); BUILD($$, TMP_LIST, $1, $2); }
     | DECLARE declared_names RESULT_SET_LOCATOR VARYING
       { YYGUARD; BUILD($3, RPN_Identifier, $3, $4); RENAME_KEYWORDS($3); WRAP($3, RPN_QName); WRAP($3, RPN_DataType);
