@@ -196,5 +196,59 @@ TEST_F(ZosFixture, DataTypeWordKinds) {
   EXPECT_EQ(KindOf("LARGE"), "KeywordIdentifier");
 }
 
+TEST_F(ZosFixture, CursorDeclarations) {
+  RunCases(*this, {
+      {"DECLARE C1 CURSOR FOR S1", "DeclSet(DECLARE CursorSpec(C1 CURSOR FOR S1))", "", ""},
+      // A host-language cursor name reads as one word.
+      {"DECLARE my-cur SENSITIVE STATIC SCROLL CURSOR WITH HOLD WITH RETURN TO CLIENT WITH ROWSET POSITIONING FOR S1",
+       "DeclSet(DECLARE CursorSpec(my-cur CursorScroll(SENSITIVE STATIC SCROLL) CURSOR CursorWithHold(WITH HOLD) "
+       "CursorWithReturn(WITH RETURN TO CLIENT) RowsetPositioning(WITH ROWSET POSITIONING) FOR S1))",
+       "/10.0.0//TO CLIENT", "2:CLIENT is not supported by some DB2 servers"},
+      {"DECLARE C1 CURSOR WITH RETURN TO CALLER FOR S1",
+       "DeclSet(DECLARE CursorSpec(C1 CURSOR CursorWithReturn(WITH RETURN TO CALLER) FOR S1))", "", ""},
+      // In a procedure body the declaration joins the body's declarations.
+      {"BEGIN DECLARE C1 CURSOR WITH RETURN FOR S1; OPEN C1; END",
+       "Block(BEGIN StmtList(Stmt(DeclSet(DECLARE CursorSpec(C1 CURSOR CursorWithReturn(WITH RETURN) FOR S1) ;)) "
+       "Stmt(OpenStmt(OPEN C1)) ;) END)",
+       "", ""},
+  });
+}
+
+TEST_F(ZosFixture, DynamicStatements) {
+  RunCases(*this, {
+      {"EXECUTE S1 USING DESCRIPTOR d FOR 5 ROWS",
+       "ExecuteStmt(EXECUTE S1 ExecuteUsingClause(USING DESCRIPTOR d FOR 5 ROWS))", "", ""},
+      {"EXCHANGE DATA BETWEEN TABLE t1 AND t2", "Todo(EXCHANGE DATA BETWEEN TABLE QName(t1) AND QName(t2))",
+       "/9.1.0//EXCHANGE statement", ""},
+      {"TRUNCATE TABLE t REUSE STORAGE RESTRICT WHEN DELETE TRIGGERS IMMEDIATE",
+       "TruncateTable(TRUNCATE TABLE QName(t) REUSE STORAGE RESTRICT WHEN DELETE TRIGGERS IMMEDIATE)",
+       "/9.1.0//TRUNCATE statement", ""},
+      {"TRUNCATE t", "TruncateTable(TRUNCATE QName(t))", "/9.1.0//TRUNCATE statement", ""},
+      {"REFRESH TABLE s.m QUERYNO 4",
+       "RefreshTableStmt(REFRESH TABLE RefreshTableList(RefreshTableItem(QName(s . m))) QueryNo(QUERYNO 4))", "", ""},
+      {"PREPARE s1 INTO d USING BOTH FROM 'SELECT 1'", "PrepareStmt(PREPARE s1 INTO d USING BOTH FROM 'SELECT 1')", "",
+       ""},
+  });
+}
+
+TEST_F(ZosFixture, CommentOn) {
+  RunCases(*this, {
+      {"COMMENT ON TYPE t IS 'x'", "CommentOn(COMMENT ON TYPE QName(t) IS 'x')", "/9.1.0//Optional DISTINCT", ""},
+      {"COMMENT ON DISTINCT TYPE t IS 'x'", "CommentOn(COMMENT ON DISTINCT TYPE QName(t) IS 'x')", "", ""},
+      {"COMMENT ON FUNCTION f(INT) VERSION v2 IS 'x'",
+       "CommentOn(COMMENT ON FUNCTION QName(f) ( DataType(QName(INT)) ) VERSION v2 IS 'x')", "/10.0.0//VERSION", ""},
+      // No version part, no VERSION note.
+      {"COMMENT ON FUNCTION f IS 'x'", "CommentOn(COMMENT ON FUNCTION QName(f) IS 'x')", "", ""},
+      {"COMMENT ON PROCEDURE p ACTIVE VERSION IS 'x'", "CommentOn(COMMENT ON PROCEDURE QName(p) ACTIVE VERSION IS 'x')",
+       "/9.1.0//VERSION", ""},
+      {"COMMENT ON PACKAGE c.p VERSION 'v1' IS 'x'",
+       "CommentOn(COMMENT ON PACKAGE QName(c . p) RoutineVersion(VERSION 'v1') IS 'x')", "", ""},
+      {"COMMENT ON ROLE r IS 'x'", "CommentOn(COMMENT ON ROLE QName(r) IS 'x')", "/9.1.0//ROLE", ""},
+      {"COMMENT ON TRUSTED CONTEXT c IS 'x'", "CommentOn(COMMENT ON TRUSTED CONTEXT QName(c) IS 'x')",
+       "/9.1.0//TRUSTED CONTEXT", ""},
+      {"COMMENT ON t (a IS 'x', b IS 'y')", "CommentOn(COMMENT ON QName(t) ( a IS 'x' , b IS 'y' ))", "", ""},
+  });
+}
+
 }  // namespace
 }  // namespace zk7test

@@ -341,3 +341,14 @@ return_statement
       { CONFLICT_TICKET(); YYGUARD; SUPPORTED($2, "10.0.0", "Fullselect as return value");
         ZOS_STMT($$, RPN_ReturnStmt, $1, $2); }
     ;
+
+/* The data-change and query statements of procedure bodies, wrapped as at
+   the top level. */
+procedure_sql_statement
+    : insert_statement
+    | update_statement { YYGUARD; WRAP($1, RPN_Stmt); $$ = $1; }
+    | delete_statement { YYGUARD; WRAP($1, RPN_Stmt); $$ = $1; }
+    | merge_statement
+    | select_into_statement
+    | values_statement
+    ;
