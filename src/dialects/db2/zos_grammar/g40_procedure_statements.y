@@ -3,7 +3,14 @@
    LOOP, REPEAT, RESIGNAL, SIGNAL, RETURN and WHILE. OPEN, FETCH and CLOSE
    of procedure bodies are in g41_cursor_statements.y. */
 
+/* The procedure statements other than the compound statement (which
+   g50_compound_statement.y adds to sql_procedure_statement): also the
+   triggered statements of a trigger. */
 sql_procedure_statement
+    : procedure_simple_statement
+    ;
+
+procedure_simple_statement
     : assignment_statement
     | case_statement
     | for_statement

@@ -10,7 +10,7 @@ procedure_sql_statement
 
 transaction_statement
     : CALL qualified_name { YYGUARD; ZOS_STMT($$, RPN_Call, $1, $2); }
-    | CALL qualified_name call_arguments { YYGUARD; APPEND($2, $3); ZOS_STMT($$, RPN_Call, $1, $2); }
+    | CALL qualified_name call_statement_arguments { YYGUARD; APPEND($2, $3); ZOS_STMT($$, RPN_Call, $1, $2); }
     | CALL call_target USING DESCRIPTOR identifier
       { YYGUARD; BUILD($3, TMP_LIST, $3, $4, $5); ZOS_STMT($$, RPN_Call, $1, $2, $3); }
     | COMMIT opt_work_word { YYGUARD; ZOS_STMT($$, RPN_Commit, $1, $2); }
@@ -27,7 +27,7 @@ call_target
     | host_variable
     ;
 
-call_arguments
+call_statement_arguments
     : '(' ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     | '(' expression_list ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;

@@ -47,29 +47,29 @@ type_ccsid_clause
 
 /* ---- the types ---- */
 builtin_type
-    : small_number_type_name
-    | bigint_type_name
-    | double_precision_type_name
-    | float_type_name opt_type_length { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    | decfloat_type_name opt_type_length { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    | decimal_type_name opt_type_precision { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    | char_type_name opt_type_length opt_for_data { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    | varchar_type_name type_length opt_for_data { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    | long_varchar_type_name opt_for_data { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    | binary_type_name opt_type_length { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    | varbinary_type_name type_length { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    | binary_varying_type_name type_length { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    | datetime_type_name
-    | timestamp_type_name opt_timestamp_size opt_time_zone { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    : builtin_small_number_name
+    | builtin_bigint_name
+    | builtin_double_precision_name
+    | builtin_float_name opt_type_length { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    | builtin_decfloat_name opt_type_length { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    | builtin_decimal_name opt_type_precision { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    | builtin_char_name opt_type_length opt_for_data { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    | builtin_varchar_name type_length opt_for_data { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    | builtin_long_varchar_name opt_for_data { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    | builtin_binary_name opt_type_length { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    | builtin_varbinary_name type_length { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    | builtin_binary_varying_name type_length { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    | builtin_datetime_name
+    | builtin_timestamp_name opt_timestamp_size opt_time_zone { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
 
 large_builtin_type
-    : clob_type_name opt_lob_size opt_for_data { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    | blob_type_name opt_lob_size { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    | graphic_type_name opt_type_length { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    | vargraphic_type_name type_length { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    | dbclob_type_name opt_lob_size { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    | long_vargraphic_type_name
+    : builtin_clob_name opt_lob_size opt_for_data { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    | builtin_blob_name opt_lob_size { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    | builtin_graphic_name opt_type_length { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    | builtin_vargraphic_name type_length { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    | builtin_dbclob_name opt_lob_size { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    | builtin_long_vargraphic_name
     ;
 
 xml_builtin_type
@@ -85,15 +85,15 @@ rowid_builtin_type
 
 /* Parameter types written with empty parentheses. */
 empty_parens_type
-    : decimal_type_name '(' ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    | char_type_name '(' ')' opt_for_data { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); }
-    | varchar_type_name '(' ')' opt_for_data { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); }
-    | clob_type_name '(' ')' opt_for_data { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); }
-    | blob_type_name '(' ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    : builtin_decimal_name '(' ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    | builtin_char_name '(' ')' opt_for_data { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); }
+    | builtin_varchar_name '(' ')' opt_for_data { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); }
+    | builtin_clob_name '(' ')' opt_for_data { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); }
+    | builtin_blob_name '(' ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
 
 /* ---- type names ---- */
-small_number_type_name
+builtin_small_number_name
     : SMALLINT { YYGUARD; RENAME($1, RPT_KeywordIdentifier); WRAP($1, RPN_QName); $$ = $1; }
     | SYSIBM '.' SMALLINT
       { YYGUARD; RENAME($1, RPT_KeywordIdentifier); RENAME($3, RPT_KeywordIdentifier); BUILD($$, RPN_QName, $1, $2, $3); }
@@ -111,31 +111,31 @@ small_number_type_name
       { YYGUARD; RENAME($1, RPT_KeywordIdentifier); RENAME($3, RPT_KeywordIdentifier); BUILD($$, RPN_QName, $1, $2, $3); }
     ;
 
-bigint_type_name
+builtin_bigint_name
     : BIGINT { YYGUARD; RENAME($1, RPT_KeywordIdentifier); SUPPORTED($1, "9.1.0", "BIGINT"); WRAP($1, RPN_QName); $$ = $1; }
     | SYSIBM '.' BIGINT
       { YYGUARD; RENAME($1, RPT_KeywordIdentifier); RENAME($3, RPT_KeywordIdentifier); SUPPORTED($3, "9.1.0", "BIGINT"); BUILD($$, RPN_QName, $1, $2, $3); }
     ;
 
-double_precision_type_name
+builtin_double_precision_name
     : DOUBLE PRECISION { YYGUARD; BUILD($1, RPN_Identifier, $1, $2); RENAME_KEYWORDS($1); WRAP($1, RPN_QName); $$ = $1; }
     | SYSIBM '.' DOUBLE PRECISION
       { YYGUARD; RENAME($1, RPT_KeywordIdentifier); BUILD($3, RPN_Identifier, $3, $4); RENAME_KEYWORDS($3); BUILD($$, RPN_QName, $1, $2, $3); }
     ;
 
-float_type_name
+builtin_float_name
     : FLOAT { YYGUARD; RENAME($1, RPT_KeywordIdentifier); WRAP($1, RPN_QName); $$ = $1; }
     | SYSIBM '.' FLOAT
       { YYGUARD; RENAME($1, RPT_KeywordIdentifier); RENAME($3, RPT_KeywordIdentifier); BUILD($$, RPN_QName, $1, $2, $3); }
     ;
 
-decfloat_type_name
+builtin_decfloat_name
     : DECFLOAT { YYGUARD; RENAME($1, RPT_KeywordIdentifier); SUPPORTED($1, "9.1.0", "DECFLOAT"); WRAP($1, RPN_QName); $$ = $1; }
     | SYSIBM '.' DECFLOAT
       { YYGUARD; RENAME($1, RPT_KeywordIdentifier); RENAME($3, RPT_KeywordIdentifier); SUPPORTED($3, "9.1.0", "DECFLOAT"); BUILD($$, RPN_QName, $1, $2, $3); }
     ;
 
-decimal_type_name
+builtin_decimal_name
     : DECIMAL { YYGUARD; RENAME($1, RPT_KeywordIdentifier); WRAP($1, RPN_QName); $$ = $1; }
     | SYSIBM '.' DECIMAL
       { YYGUARD; RENAME($1, RPT_KeywordIdentifier); RENAME($3, RPT_KeywordIdentifier); BUILD($$, RPN_QName, $1, $2, $3); }
@@ -147,7 +147,7 @@ decimal_type_name
       { YYGUARD; RENAME($1, RPT_KeywordIdentifier); RENAME($3, RPT_KeywordIdentifier); BUILD($$, RPN_QName, $1, $2, $3); }
     ;
 
-char_type_name
+builtin_char_name
     : CHAR { YYGUARD; RENAME($1, RPT_KeywordIdentifier); WRAP($1, RPN_QName); $$ = $1; }
     | SYSIBM '.' CHAR
       { YYGUARD; RENAME($1, RPT_KeywordIdentifier); RENAME($3, RPT_KeywordIdentifier); BUILD($$, RPN_QName, $1, $2, $3); }
@@ -156,7 +156,7 @@ char_type_name
       { YYGUARD; RENAME($1, RPT_KeywordIdentifier); RENAME($3, RPT_KeywordIdentifier); BUILD($$, RPN_QName, $1, $2, $3); }
     ;
 
-varchar_type_name
+builtin_varchar_name
     : VARCHAR { YYGUARD; RENAME($1, RPT_KeywordIdentifier); WRAP($1, RPN_QName); $$ = $1; }
     | SYSIBM '.' VARCHAR
       { YYGUARD; RENAME($1, RPT_KeywordIdentifier); RENAME($3, RPT_KeywordIdentifier); BUILD($$, RPN_QName, $1, $2, $3); }
@@ -168,31 +168,31 @@ varchar_type_name
       { YYGUARD; RENAME($1, RPT_KeywordIdentifier); BUILD($3, RPN_Identifier, $3, $4); RENAME_KEYWORDS($3); BUILD($$, RPN_QName, $1, $2, $3); }
     ;
 
-long_varchar_type_name
+builtin_long_varchar_name
     : LONG VARCHAR { YYGUARD; BUILD($1, RPN_Identifier, $1, $2); RENAME_KEYWORDS($1); WRAP($1, RPN_QName); $$ = $1; }
     | SYSIBM '.' LONG VARCHAR
       { YYGUARD; RENAME($1, RPT_KeywordIdentifier); BUILD($3, RPN_Identifier, $3, $4); RENAME_KEYWORDS($3); BUILD($$, RPN_QName, $1, $2, $3); }
     ;
 
-binary_type_name
+builtin_binary_name
     : BINARY { YYGUARD; RENAME($1, RPT_KeywordIdentifier); SUPPORTED($1, "9.1.0", "BINARY"); WRAP($1, RPN_QName); $$ = $1; }
     | SYSIBM '.' BINARY
       { YYGUARD; RENAME($1, RPT_KeywordIdentifier); RENAME($3, RPT_KeywordIdentifier); SUPPORTED($3, "9.1.0", "BINARY"); BUILD($$, RPN_QName, $1, $2, $3); }
     ;
 
-varbinary_type_name
+builtin_varbinary_name
     : VARBINARY { YYGUARD; RENAME($1, RPT_KeywordIdentifier); SUPPORTED($1, "9.1.0", "VARBINARY"); WRAP($1, RPN_QName); $$ = $1; }
     | SYSIBM '.' VARBINARY
       { YYGUARD; RENAME($1, RPT_KeywordIdentifier); RENAME($3, RPT_KeywordIdentifier); SUPPORTED($3, "9.1.0", "VARBINARY"); BUILD($$, RPN_QName, $1, $2, $3); }
     ;
 
-binary_varying_type_name
+builtin_binary_varying_name
     : BINARY VARYING { YYGUARD; BUILD($1, RPN_Identifier, $1, $2); RENAME_KEYWORDS($1); SUPPORTED($1, "9.1.0", "BINARY VARYING"); WRAP($1, RPN_QName); $$ = $1; }
     | SYSIBM '.' BINARY VARYING
       { YYGUARD; RENAME($1, RPT_KeywordIdentifier); BUILD($3, RPN_Identifier, $3, $4); RENAME_KEYWORDS($3); SUPPORTED($3, "9.1.0", "BINARY VARYING"); BUILD($$, RPN_QName, $1, $2, $3); }
     ;
 
-datetime_type_name
+builtin_datetime_name
     : DATE { YYGUARD; RENAME($1, RPT_KeywordIdentifier); WRAP($1, RPN_QName); $$ = $1; }
     | SYSIBM '.' DATE
       { YYGUARD; RENAME($1, RPT_KeywordIdentifier); RENAME($3, RPT_KeywordIdentifier); BUILD($$, RPN_QName, $1, $2, $3); }
@@ -201,13 +201,13 @@ datetime_type_name
       { YYGUARD; RENAME($1, RPT_KeywordIdentifier); RENAME($3, RPT_KeywordIdentifier); BUILD($$, RPN_QName, $1, $2, $3); }
     ;
 
-timestamp_type_name
+builtin_timestamp_name
     : TIMESTAMP { YYGUARD; RENAME($1, RPT_KeywordIdentifier); WRAP($1, RPN_QName); $$ = $1; }
     | SYSIBM '.' TIMESTAMP
       { YYGUARD; RENAME($1, RPT_KeywordIdentifier); RENAME($3, RPT_KeywordIdentifier); BUILD($$, RPN_QName, $1, $2, $3); }
     ;
 
-clob_type_name
+builtin_clob_name
     : CLOB { YYGUARD; RENAME($1, RPT_KeywordIdentifier); WRAP($1, RPN_QName); $$ = $1; }
     | SYSIBM '.' CLOB
       { YYGUARD; RENAME($1, RPT_KeywordIdentifier); RENAME($3, RPT_KeywordIdentifier); BUILD($$, RPN_QName, $1, $2, $3); }
@@ -219,7 +219,7 @@ clob_type_name
       { YYGUARD; RENAME($1, RPT_KeywordIdentifier); BUILD($3, RPN_Identifier, $3, $4, $5); RENAME_KEYWORDS($3); BUILD($$, RPN_QName, $1, $2, $3); }
     ;
 
-blob_type_name
+builtin_blob_name
     : BLOB { YYGUARD; RENAME($1, RPT_KeywordIdentifier); WRAP($1, RPN_QName); $$ = $1; }
     | SYSIBM '.' BLOB
       { YYGUARD; RENAME($1, RPT_KeywordIdentifier); RENAME($3, RPT_KeywordIdentifier); BUILD($$, RPN_QName, $1, $2, $3); }
@@ -228,25 +228,25 @@ blob_type_name
       { YYGUARD; RENAME($1, RPT_KeywordIdentifier); BUILD($3, RPN_Identifier, $3, $4, $5); RENAME_KEYWORDS($3); BUILD($$, RPN_QName, $1, $2, $3); }
     ;
 
-graphic_type_name
+builtin_graphic_name
     : GRAPHIC { YYGUARD; RENAME($1, RPT_KeywordIdentifier); WRAP($1, RPN_QName); $$ = $1; }
     | SYSIBM '.' GRAPHIC
       { YYGUARD; RENAME($1, RPT_KeywordIdentifier); RENAME($3, RPT_KeywordIdentifier); BUILD($$, RPN_QName, $1, $2, $3); }
     ;
 
-vargraphic_type_name
+builtin_vargraphic_name
     : VARGRAPHIC { YYGUARD; RENAME($1, RPT_KeywordIdentifier); WRAP($1, RPN_QName); $$ = $1; }
     | SYSIBM '.' VARGRAPHIC
       { YYGUARD; RENAME($1, RPT_KeywordIdentifier); RENAME($3, RPT_KeywordIdentifier); BUILD($$, RPN_QName, $1, $2, $3); }
     ;
 
-dbclob_type_name
+builtin_dbclob_name
     : DBCLOB { YYGUARD; RENAME($1, RPT_KeywordIdentifier); WRAP($1, RPN_QName); $$ = $1; }
     | SYSIBM '.' DBCLOB
       { YYGUARD; RENAME($1, RPT_KeywordIdentifier); RENAME($3, RPT_KeywordIdentifier); BUILD($$, RPN_QName, $1, $2, $3); }
     ;
 
-long_vargraphic_type_name
+builtin_long_vargraphic_name
     : LONG VARGRAPHIC { YYGUARD; BUILD($1, RPN_Identifier, $1, $2); RENAME_KEYWORDS($1); WRAP($1, RPN_QName); $$ = $1; }
     | SYSIBM '.' LONG VARGRAPHIC
       { YYGUARD; RENAME($1, RPT_KeywordIdentifier); BUILD($3, RPN_Identifier, $3, $4); RENAME_KEYWORDS($3); BUILD($$, RPN_QName, $1, $2, $3); }

@@ -77,7 +77,7 @@ dynamic_statement
     | EXECUTE identifier execute_using { YYGUARD; ZOS_STMT($$, RPN_ExecuteStmt, $1, $2, $3); }
     | EXCHANGE DATA BETWEEN TABLE qualified_name AND qualified_name
       { YYGUARD; ZOS_STMT($$, RPN_Todo, $1, $2, $3, $4, $5, $6, $7); SUPPORTED($$, "9.1.0", "EXCHANGE statement"); }
-    | TRUNCATE opt_table_word qualified_name opt_truncate_storage opt_truncate_triggers opt_immediate_word
+    | TRUNCATE opt_truncate_table_word qualified_name opt_truncate_storage opt_truncate_triggers opt_immediate_word
       { YYGUARD; ZOS_STMT($$, RPN_TruncateTable, $1, $2, $3, $4, $5, $6); SUPPORTED($$, "9.1.0", "TRUNCATE statement"); }
     | REFRESH TABLE qualified_name opt_refresh_queryno
       { YYGUARD; WRAP($3, RPN_RefreshTableItem); WRAP($3, RPN_RefreshTableList);
@@ -95,7 +95,7 @@ opt_execute_for_rows
     | FOR fetch_position ROWS { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
 
-opt_table_word
+opt_truncate_table_word
     : { }
     | TABLE
     ;
