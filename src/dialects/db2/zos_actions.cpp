@@ -41,6 +41,14 @@ int IdentifierRecovery(zOSParser& p, AnyParserValue& result, AnyParserValue& off
   return 0;
 }
 
+bool QuotedString(const AnyParserValue& value) {
+  return value.text != nullptr && value.len > 0 && value.text[0] == '\'';
+}
+
+bool XmlFunctionName(const AnyParserValue& name) {
+  return ora_act::UpperIn(name, "XMLATTRIBUTES XMLFOREST XML2CLOB XMLAGG XMLELEMENT XMLPARSE XMLPI XMLQUERY XMLTABLE XMLMODIFY");
+}
+
 void ToTempList(AnyParserValue& value) {
   if (value.node == nullptr) return;
   value.node->SetID(ora_act::LIST_KIND);

@@ -25,6 +25,10 @@ enum : unsigned int {
   ANY_BIT = 0x20000000, SOME_BIT = 0x40000000, NOT_FLAG = 0x80000000u
 };
 
+// The message of an ordinary call named like an XML function.
+constexpr char kXmlFunctionGuardText[] =
+    "Not expecting a normal function when reading  XMLPARSE, XMLAGG, XMLELEMENT, XML2CLOB, XMLATTRIBUTES or XMLFOREST";
+
 // Characters of a token's text that an "Invalid identifier" message quotes.
 constexpr unsigned long kMaxQuotedText = 1000;
 // Bytes of an unqualified tablespace name, its delimiting quotes not counted.
@@ -37,6 +41,10 @@ int IdentifierRecovery(zOSParser& p, AnyParserValue& result, AnyParserValue& off
 // The value's node becomes a temporary list without a category, so that
 // the node it is added to takes over its children.
 void ToTempList(AnyParserValue& value);
+// The value's text is a quoted string (its first character a single quote).
+bool QuotedString(const AnyParserValue& value);
+// The name of an ordinary call is one of the XML functions' names.
+bool XmlFunctionName(const AnyParserValue& name);
 // The checks of an unqualified tablespace name (length and quotes inside
 // its delimiters): 0 to go on, -93 to drop the thread.
 int TablespaceNameCheck(zOSParser& p, const AnyParserValue& name);
@@ -74,6 +82,44 @@ int TablespaceNameCheck(zOSParser& p, const AnyParserValue& name);
     BUILD((target), ::ZK7NS::RPN_QName, (table), (open), (param), (close));              \
     ZOS_WRAP_E((target), ::ZK7NS::zos_act::FUNCTION_CALL);                               \
     BUILD((target), ::ZK7NS::RPN_TableRef, (target), (correlation));                     \
+  } while (0)
+
+// A checked name test: when cond fails, "Expecting: " and `names` at `at`
+// (or the thread drops out while others live).
+#define ZOS_CHECK(cond, at, names)                                                                  \
+  do {                                                                                              \
+    if (!(cond)) {                                                                                  \
+      int zos_rc_ = ::ZK7NS::ora_act::Message(*this, (at), SEV_ERROR, EXPECTING_TEXT(names));       \
+      if (zos_rc_ != 0) return zos_rc_;                                                             \
+    }                                                                                               \
+  } while (0)
+// A checked message of its own text when cond holds.
+#define ZOS_REFUSE(cond, at, text)                                                                  \
+  do {                                                                                              \
+    if (cond) {                                                                                     \
+      int zos_rc_ = ::ZK7NS::ora_act::Message(*this, (at), SEV_ERROR, GLRString(text));             \
+      if (zos_rc_ != 0) return zos_rc_;                                                             \
+    }                                                                                               \
+  } while (0)
+
+// DATE 'd', TIME 't', TIMESTAMP 'ts' (any other word: the error category).
+#define kXmlFunctionGuard ::ZK7NS::zos_act::kXmlFunctionGuardText
+
+#define ZOS_TYPED_STRING(target, word, literal)                                                     \
+  do {                                                                                              \
+    if (UPPER_IS((word), "DATE")) {                                                                 \
+      RENAME((word), ::ZK7NS::RPT_DATE); BUILD((word), ::ZK7NS::RPN_DateLiteral, (word), (literal)); \
+      ZOS_E((target), ::ZK7NS::zos_act::DATE_LITERAL, (word)); SUPPORTED((target), "10.0.0", "DATE type modifier"); \
+    } else if (UPPER_IS((word), "TIMESTAMP")) {                                                     \
+      RENAME((word), ::ZK7NS::RPT_TIMESTAMP); BUILD((word), ::ZK7NS::RPN_TimestampLiteral, (word), (literal)); \
+      ZOS_E((target), ::ZK7NS::zos_act::TIMESTAMP_LITERAL, (word));                                 \
+      SUPPORTED((target), "10.0.0", "TIMESTAMP type modifier");                                     \
+    } else if (UPPER_IS((word), "TIME")) {                                                          \
+      RENAME((word), ::ZK7NS::RPT_TIME); BUILD((word), ::ZK7NS::RPN_TimeLiteral, (word), (literal)); \
+      ZOS_E((target), ::ZK7NS::zos_act::TIME_LITERAL, (word)); SUPPORTED((target), "10.0.0", "TIME type modifier"); \
+    } else {                                                                                        \
+      ZOS_E((target), ::ZK7NS::zos_act::ERROR_CAT, (word), (literal));                              \
+    }                                                                                               \
   } while (0)
 
 #endif

@@ -71,6 +71,6 @@ opt_correlation_clause
    checked for its length and for quotes inside its delimiters on every
    reduction. */
 tablespace_name
-    : identifier { ZOS_TABLESPACE_CHECK($1); YYGUARD; WRAP($1, RPN_QName); $$ = $1; }
+    : identifier [ ZOS_TABLESPACE_CHECK($1); YYGUARD; WRAP($1, RPN_QName); $$ = $1; ]
     | identifier '.' identifier { YYGUARD; BUILD($$, RPN_QName, $1, $2, $3); }
     ;

@@ -9,8 +9,8 @@ values_clause
     | VALUES values_rows
       { YYGUARD; BUILD($$, RPN_ValuesClause, $1, $2); ZOS_WRAP_E($$, ::ZK7NS::zos_act::VALUES_CLAUSE); }
     | VALUES values_item
-      { if (EXPLORING) DIE_IF_OTHERS; YYGUARD; ZOS_WRAP_E($2, ::ZK7NS::zos_act::LIST);
-        BUILD($$, RPN_ValuesClause, $1, $2); ZOS_WRAP_E($$, ::ZK7NS::zos_act::VALUES_CLAUSE); }
+      [ if (EXPLORING) DIE_IF_OTHERS; YYGUARD; ZOS_WRAP_E($2, ::ZK7NS::zos_act::LIST);
+        BUILD($$, RPN_ValuesClause, $1, $2); ZOS_WRAP_E($$, ::ZK7NS::zos_act::VALUES_CLAUSE); ]
     ;
 
 values_rows
@@ -20,7 +20,7 @@ values_rows
     ;
 
 values_row
-    : values_item { if (EXPLORING) DIE_IF_OTHERS; YYGUARD; ZOS_WRAP_E($1, ::ZK7NS::zos_act::LIST); $$ = $1; }
+    : values_item [ if (EXPLORING) DIE_IF_OTHERS; YYGUARD; ZOS_WRAP_E($1, ::ZK7NS::zos_act::LIST); $$ = $1; ]
     | '(' values_items ')'
       { YYGUARD; ZOS_WRAP_E($2, ::ZK7NS::zos_act::LIST); ZOS_E($$, ::ZK7NS::zos_act::WITHIN_PARENS, $1, $2, $3); }
     ;

@@ -218,8 +218,8 @@ merge_insert_values
       { YYGUARD; ZOS_WRAP_E($3, ::ZK7NS::zos_act::LIST); BUILD($$, RPN_ValuesClause, $1, $2, $3, $4);
         ZOS_WRAP_E($$, ::ZK7NS::zos_act::VALUES_CLAUSE); }
     | VALUES values_item
-      { if (EXPLORING) DIE_IF_OTHERS; YYGUARD; ZOS_WRAP_E($2, ::ZK7NS::zos_act::LIST);
-        BUILD($$, RPN_ValuesClause, $1, $2); ZOS_WRAP_E($$, ::ZK7NS::zos_act::VALUES_CLAUSE); }
+      [ if (EXPLORING) DIE_IF_OTHERS; YYGUARD; ZOS_WRAP_E($2, ::ZK7NS::zos_act::LIST);
+        BUILD($$, RPN_ValuesClause, $1, $2); ZOS_WRAP_E($$, ::ZK7NS::zos_act::VALUES_CLAUSE); ]
     ;
 
 opt_not_atomic
