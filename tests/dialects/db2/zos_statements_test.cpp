@@ -49,7 +49,7 @@ TEST_F(ZosFixture, TransactionStatements) {
        "LockTable(LOCK TABLE LockTableItem(TableRefList(TableRef(Expr(QName(s . t)))) IN LockMode(EXCLUSIVE) MODE))", "",
        ""},
       // The argument list becomes part of the procedure name's node.
-      {"CALL p()", "Call(CALL QName(p ( )))", "", ""},
+      {"CALL p()", "Call(CALL QName(p ParamListEmpty(( ))))", "", ""},
       {"CALL s.p USING DESCRIPTOR d", "Call(CALL QName(s . p) USING DESCRIPTOR d)", "", ""},
   });
 }
@@ -334,6 +334,143 @@ TEST_F(ZosFixture, CreateTriggerAndTablespace) {
        "CreateTablespace(CREATE TABLESPACE QName(TS1) IN DB1 USING STOGROUP SG1 PRIQTY 100 SECQTY - 1 NUMPARTS 2 ( "
        "PART 1 COMPRESS YES , PARTITION 2 ) SEGSIZE 32 LOCKSIZE ROW DSETPASS pw MEMBER CLUSTER)",
        "/0/7.0.0/DSETPASS", ""},
+  });
+}
+
+TEST_F(ZosFixture, AssignmentStatements) {
+  RunCases(*this, {
+      {"BEGIN SET A = DEFAULT, :hv = NULL; END",
+       "Block(BEGIN StmtList(Stmt(AssignStmt(SET AssignList(Assign(Lhs(QName(A)) = Rhs(Expr(Default(DEFAULT)))) , "
+       "Assign(Lhs(QName(HostVariable(: hv))) = Rhs(Expr(NULL)))))) ;) END)",
+       "", ""},
+      {"BEGIN SET (A) = (VALUES 1); END",
+       "Block(BEGIN StmtList(Stmt(AssignStmt(SET AssignList(Assign(Lhs(( QName(A) )) = Rhs(Expr(( "
+       "Expr(ValuesClause(VALUES Expr(Expr(1)))) ))))))) ;) END)",
+       "", ""},
+      {"BEGIN SET (A, B) = (VALUES (1, 2)); END",
+       "Block(BEGIN StmtList(Stmt(AssignStmt(SET AssignList(Assign(Lhs(( QName(A) , QName(B) )) = Rhs(Expr(( "
+       "Expr(ValuesClause(VALUES ( Expr(Expr(1) , Expr(2)) ))) ))))))) ;) END)",
+       "", ""},
+      // The item counts of both sides are compared after the parse.
+      {"BEGIN SET (A, B) = (1, 2, 3); END",
+       "Block(BEGIN StmtList(Stmt(AssignStmt(SET AssignList(Assign(Lhs(( QName(A) , QName(B) )) = Rhs(Expr(( "
+       "Expr(Expr(1) , Expr(2) , Expr(3)) ))))))) ;) END)",
+       "", "2:WARNING line 1, col 20, ending_line 1, ending_col 28: Number of items in right and left sides of the SET "
+           "statement does not match"},
+      // A fullselect on the right is not counted as one item.
+      {"BEGIN SET (A, B) = (SELECT X, Y FROM T); END",
+       "Block(BEGIN StmtList(Stmt(AssignStmt(SET AssignList(Assign(Lhs(( QName(A) , QName(B) )) = Rhs(Expr(( "
+       "Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(X)) , "
+       "SelectItem(Expr(QName(Y))))))) From(FROM TableRefList(TableRef(Expr(QName(T)))))) ))))))) ;) END)",
+       "", ""},
+  });
+  show_categories = true;
+  Parse("BEGIN SET A = DEFAULT, (B, C) = (1, 2); END");
+  EXPECT_EQ(Inner(Tree()),
+            "Block(BEGIN StmtList(Stmt(AssignStmt(SET AssignList#35(Assign(Lhs(QName(A)) = "
+            "Rhs(Expr#218(Default(DEFAULT)))) , Assign(Lhs(( QName(B) , QName(C) )) = Rhs(Expr#35(( Expr#225(Expr#16777428(1) "
+            ", Expr#16777428(2)) ))))))) ;) END)");
+}
+
+TEST_F(ZosFixture, ControlStatements) {
+  RunCases(*this, {
+      {"BEGIN IF A > 1 THEN SET A = 1; ELSEIF A < 0 THEN SET A = 2; ELSE SET A = 3; END IF; END",
+       "Block(BEGIN StmtList(Stmt(IfStmt(IF Expr(Expr(QName(A)) > Expr(1)) THEN StmtList(Stmt(AssignStmt(SET "
+       "AssignList(Assign(Lhs(QName(A)) = Rhs(Expr(1)))))) ;) Elsif(ELSEIF Expr(Expr(QName(A)) < Expr(0)) THEN "
+       "StmtList(Stmt(AssignStmt(SET AssignList(Assign(Lhs(QName(A)) = Rhs(Expr(2)))))) ;)) Else(ELSE "
+       "StmtList(Stmt(AssignStmt(SET AssignList(Assign(Lhs(QName(A)) = Rhs(Expr(3)))))) ;)) END IF)) ;) END)",
+       "", ""},
+      {"BEGIN WHILE A < 5 DO COMMIT; END WHILE; REPEAT COMMIT; UNTIL A = 0 END REPEAT R1; END",
+       "Block(BEGIN StmtList(Stmt(WhileStmt(WHILE Expr(Expr(QName(A)) < Expr(5)) DO StmtList(Stmt(Commit(COMMIT)) ;) "
+       "END WHILE)) ; Stmt(RepeatUntilStmt(REPEAT StmtList(Stmt(Commit(COMMIT)) ;) UNTIL Expr(Expr(QName(A)) = "
+       "Expr(0)) END REPEAT EndLabel(R1))) ;) END)",
+       "", ""},
+      {"BEGIN CASE WHEN A = 1 THEN RETURN 1; ELSE RETURN (SELECT MAX(X) FROM T); END CASE; END",
+       "Block(BEGIN StmtList(Stmt(CaseStmt(CASE CaseStmtWhen(WHEN Expr(Expr(QName(A)) = Expr(1)) THEN "
+       "StmtList(Stmt(ReturnStmt(RETURN Expr(1))) ;)) CaseStmtElse(ELSE StmtList(Stmt(ReturnStmt(RETURN Expr(( "
+       "Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(MAX ( "
+       "ParamList(Param(Expr(QName(X)))) ))))))) From(FROM TableRefList(TableRef(Expr(QName(T)))))) )))) ;)) END "
+       "CASE)) ;) END)",
+       "/10.0.0//Fullselect as return value", ""},
+      {"BEGIN CASE A WHEN 1 THEN LEAVE L; WHEN 2 THEN ITERATE L; END CASE; END",
+       "Block(BEGIN StmtList(Stmt(CaseStmt(CASE Expr(QName(A)) CaseStmtWhen(WHEN Expr(1) THEN "
+       "StmtList(Stmt(LeaveStmt(LEAVE L)) ;)) CaseStmtWhen(WHEN Expr(2) THEN StmtList(Stmt(IterateStmt(ITERATE L)) ;)) "
+       "END CASE)) ;) END)",
+       "", ""},
+      {"BEGIN FOR V AS C1 CURSOR WITH HOLD FOR SELECT X FROM T DO COMMIT; END FOR F1; END",
+       "Block(BEGIN StmtList(Stmt(CursorForStmt(FOR LoopIndexDecl(V) AS ForLoopCursor(CursorForClause(C1 CURSOR WITH "
+       "HOLD FOR) Stmt(Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(X)))))) "
+       "From(FROM TableRefList(TableRef(Expr(QName(T))))))))) DO StmtList(Stmt(Commit(COMMIT)) ;) END FOR "
+       "EndLabel(F1))) ;) END)",
+       "", ""},
+      {"BEGIN SIGNAL SQLSTATE '70001' SET MESSAGE_TEXT = 'bad'; SIGNAL SQLSTATE '70002' ('why'); END",
+       "Block(BEGIN StmtList(Stmt(SignalStmt(SIGNAL SqlState(SQLSTATE '70001') SignalMessage(SET MESSAGE_TEXT = "
+       "Expr('bad')))) ; Stmt(SignalStmt(SIGNAL SqlState(SQLSTATE '70002') ( SignalMessage(Expr('why')) ))) ;) END)",
+       "", ""},
+  });
+}
+
+TEST_F(ZosFixture, HostProgramStatements) {
+  RunCases(*this, {
+      {"HOLD LOCATOR :L1, :L2", "HoldLocator(HOLD LOCATOR QName(HostVariable(: L1)) , QName(HostVariable(: L2)))", "",
+       ""},
+      {"ALLOCATE C1 CURSOR FOR RESULT SET :LOC1",
+       "AllocateCursor(ALLOCATE C1 CURSOR FOR RESULT SET QName(HostVariable(: LOC1)))", "", ""},
+      // ASSOCIATE LOCATORS is not wrapped as a statement.
+      {"ASSOCIATE RESULT SET LOCATORS (:L1, :L2) WITH PROCEDURE P1",
+       "Chunk(StmtList(Todo(ASSOCIATE Todo(RESULT SET) LOCATORS ( QName(HostVariable(: L1)) , "
+       "QName(HostVariable(: L2)) ) WITH PROCEDURE P1)))",
+       "", ""},
+      {"EXECUTE IMMEDIATE :stmt", "ExecuteStmt(EXECUTE IMMEDIATE Expr(QName(HostVariable(: stmt))))", "", ""},
+      {"CALL P(1, :hv, TABLE T)",
+       "Call(CALL QName(P ( ParamList(Param(Expr(1)) , Param(Expr(QName(HostVariable(: hv)))) , Param(TABLE "
+       "Expr(QName(T)))) )))",
+       "", ""},
+      {"CALL P()", "Call(CALL QName(P ParamListEmpty(( ))))", "", ""},
+      {"FETCH C1 INTO :a-b, :c", "FetchStmt(FETCH C1 INTO QName(HostVariable(: a-b)) , QName(HostVariable(: c)))", "",
+       ""},
+  });
+}
+
+TEST_F(ZosFixture, CreateViewsAndTriggers) {
+  RunCases(*this, {
+      // The alias list and the select list are compared after the parse.
+      {"CREATE VIEW V (A, B) AS SELECT X FROM T",
+       "CreateView(CREATE VIEW QName(V) ( RelationalProperties(ColumnSpec(A) , ColumnSpec(B)) ) CreateAs(AS "
+       "Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(X)))))) From(FROM "
+       "TableRefList(TableRef(Expr(QName(T))))))))",
+       "", "2:WARNING line 1, col 22, ending_line 1, ending_col 39: Number of items in alias-list and query does not match"},
+      {"CREATE VIEW V AS SELECT X FROM T WITH CASCADED CHECK OPTION",
+       "CreateView(CREATE VIEW QName(V) CreateAs(AS Expr(SelectClause(SELECT "
+       "SelectListClause(SelectList(SelectItem(Expr(QName(X)))))) From(FROM TableRefList(TableRef(Expr(QName(T))))))) "
+       "WithCheckOption(WITH CASCADED CHECK OPTION))",
+       "", ""},
+      {"CREATE TRIGGER TR1 NO CASCADE BEFORE UPDATE OF A, B ON T REFERENCING NEW AS N OLD TABLE O FOR EACH ROW MODE "
+       "DB2SQL WHEN (N.A > 0) SIGNAL SQLSTATE '70001'",
+       "CreateTrigger(CREATE TriggerBody(TRIGGER QName(TR1) TriggerTiming(NO CASCADE BEFORE) "
+       "TriggerEvents(TriggerEvent(UPDATE OF A , B)) TriggerOn(ON QName(T)) "
+       "TriggerReferencing(REFERENCING TriggerReferencingItem(NEW Alias(AS QName(N))) TriggerReferencingItem(OLD TABLE "
+       "Alias(QName(O)))) TriggerType(FOR EACH ROW) ModeDb2sql(MODE DB2SQL) TriggerWhen(WHEN ( Expr(Expr(QName(N . "
+       "A)) > Expr(0)) )) StmtList(Stmt(SignalStmt(SIGNAL SqlState(SQLSTATE '70001'))))))",
+       "", ""},
+      // A SELECT inside BEGIN ATOMIC is a statement of its own.
+      {"CREATE TRIGGER TR2 AFTER INSERT ON T FOR EACH STATEMENT MODE DB2SQL BEGIN ATOMIC CALL P(); SELECT 1 FROM T; END",
+       "CreateTrigger(CREATE TriggerBody(TRIGGER QName(TR2) TriggerTiming(AFTER) TriggerEvents(TriggerEvent(INSERT)) "
+       "TriggerOn(ON QName(T)) TriggerType(FOR EACH STATEMENT) ModeDb2sql(MODE DB2SQL) StmtList(Stmt(Block(BEGIN "
+       "ATOMIC StmtList(Stmt(Call(CALL QName(P ParamListEmpty(( ))))) ; Stmt(Select(Expr(SelectClause(SELECT "
+       "SelectListClause(SelectList(SelectItem(Expr(1))))) From(FROM TableRefList(TableRef(Expr(QName(T)))))))) ;) "
+       "END)))))",
+       "", ""},
+      {"CREATE TABLE T (A, B) AS (SELECT X, Y FROM U) WITH NO DATA",
+       "CreateTable(CREATE TABLE QName(T) ( RelationalProperties(ColumnSpec(A) , ColumnSpec(B)) ) CreateAs(AS ( "
+       "Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(X)) , SelectItem(Expr(QName(Y))))))) "
+       "From(FROM TableRefList(TableRef(Expr(QName(U)))))) ) WITH NO DATA))",
+       "", ""},
+      {"CREATE TABLE T AS (SELECT X FROM U) DEFINITION ONLY",
+       "CreateTable(CREATE TABLE QName(T) CreateAs(AS ( Expr(SelectClause(SELECT "
+       "SelectListClause(SelectList(SelectItem(Expr(QName(X)))))) From(FROM TableRefList(TableRef(Expr(QName(U)))))) ) "
+       "DEFINITION ONLY))",
+       "/0//Compatibility with previous versions of DB2: DEFINITION ONLY", ""},
   });
 }
 

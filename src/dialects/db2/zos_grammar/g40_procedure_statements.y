@@ -70,9 +70,11 @@ assignment
     | '(' assignment_targets ')' Equal '(' assignment_values ')'
       { YYGUARD; BUILD($1, RPN_Lhs, $1, $2, $3); ZOS_EXPR($5, ::ZK7NS::zos_act::WITHIN_PARENS, $5, $6, $7);
         WRAP($5, RPN_Rhs); CHECK_EVENT($5, 109); BUILD($$, RPN_Assign, $1, $4, $5); }
+    /* No item-count check here: the count check sees a fullselect as one
+       item and would warn about every matching SET (A, B) = (SELECT X, Y ...). */
     | '(' assignment_targets ')' Equal '(' fullselect ')'
       { CONFLICT_TICKET(); YYGUARD; BUILD($1, RPN_Lhs, $1, $2, $3);
-        ZOS_EXPR($5, ::ZK7NS::zos_act::WITHIN_PARENS, $5, $6, $7); WRAP($5, RPN_Rhs); CHECK_EVENT($5, 109);
+        ZOS_EXPR($5, ::ZK7NS::zos_act::WITHIN_PARENS, $5, $6, $7); WRAP($5, RPN_Rhs);
         BUILD($$, RPN_Assign, $1, $4, $5); }
     | '(' assignment_target ')' Equal '(' VALUES assignment_value ')'
       { YYGUARD; BUILD($1, RPN_Lhs, $1, $2, $3); ZOS_EXPR($7, ::ZK7NS::zos_act::LIST, $7);

@@ -28,8 +28,19 @@ call_target
     ;
 
 call_statement_arguments
-    : '(' ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    | '(' expression_list ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    : '(' ')' { YYGUARD; BUILD($$, RPN_ParamListEmpty, $1, $2); }
+    | '(' call_parameters ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    ;
+
+call_parameters
+    : call_parameter { YYGUARD; BUILD($$, RPN_ParamList, $1); }
+    | call_parameters ',' call_parameter { YYGUARD; APPEND($1, $2, $3); }
+    ;
+
+call_parameter
+    : expression { YYGUARD; WRAP($1, RPN_Param); $$ = $1; }
+    | TABLE qualified_name
+      { YYGUARD; ZOS_EXPR($2, ::ZK7NS::zos_act::QNAME, $2); BUILD($$, RPN_Param, $1, $2); }
     ;
 
 opt_work_word
