@@ -474,5 +474,34 @@ TEST_F(ZosFixture, CreateViewsAndTriggers) {
   });
 }
 
+TEST_F(ZosFixture, SpecialRegisterSetAndExplain) {
+  RunCases(*this, {
+      {"SET CURRENT SQLID = SESSION_USER", "Set(SET CURRENT SQLID = SESSION_USER)", "/9.1.0//SESSION_USER", ""},
+      {"SET SCHEMA 'S1'", "Set(SET SCHEMA 'S1')", "", ""},
+      {"SET CURRENT PATH = SYSIBM, SYSTEM PATH, CURRENT FUNCTION PATH, :hv",
+       "Set(SET CURRENT PATH = SYSIBM , SYSTEM PATH , CURRENT FUNCTION PATH , QName(HostVariable(: hv)))",
+       "/0/0/FUNCTION", ""},
+      {"SET CURRENT_PATH = A", "Set(SET CURRENT_PATH = A)", "/0/0/CURRENT_PATH", ""},
+      {"SET SESSION TIME ZONE = '+01:00'", "Set(SET SESSION TIME ZONE = '+01:00')",
+       "/10.0.0//SET SESSION TIME ZONE statement", ""},
+      {"SET CURRENT DECFLOAT ROUNDING MODE ROUND_UP", "Set(SET CURRENT DECFLOAT ROUNDING MODE ROUND_UP)",
+       "/9.1.0//SET CURRENT DECFLOAT ROUNDING MODE statement", ""},
+      {"SET ENCRYPTION PASSWORD = :pw WITH HINT 'h'",
+       "Set(SET ENCRYPTION PASSWORD = QName(HostVariable(: pw)) WITH HINT 'h')", "", ""},
+      // In a procedure body a register SET and an assignment stand side by side.
+      {"BEGIN SET CURRENT DEGREE = 'ANY'; SET A = 1; END",
+       "Block(BEGIN StmtList(Stmt(Set(SET CURRENT DEGREE = 'ANY')) ; Stmt(AssignStmt(SET "
+       "AssignList(Assign(Lhs(QName(A)) = Rhs(Expr(1)))))) ;) END)",
+       "", ""},
+      {"EXPLAIN PLAN SET QUERYNO = 13 FOR SELECT 1 FROM T",
+       "Explain(EXPLAIN PLAN SET QUERYNO = 13 FOR Stmt(Select(Expr(SelectClause(SELECT "
+       "SelectListClause(SelectList(SelectItem(Expr(1))))) From(FROM TableRefList(TableRef(Expr(QName(T)))))))))",
+       "", ""},
+  });
+  show_categories = true;
+  Parse("EXPLAIN STMTCACHE STMTID :id");
+  EXPECT_EQ(Inner(Tree()), "Explain(EXPLAIN STMTCACHE STMTID Expr#222(QName(HostVariable(: id))))");
+}
+
 }  // namespace
 }  // namespace zk7test
