@@ -503,5 +503,30 @@ TEST_F(ZosFixture, SpecialRegisterSetAndExplain) {
   EXPECT_EQ(Inner(Tree()), "Explain(EXPLAIN STMTCACHE STMTID Expr#222(QName(HostVariable(: id))))");
 }
 
+TEST_F(ZosFixture, DeclaredTables) {
+  RunCases(*this, {
+      {"DECLARE :hv1, :my-var VARIABLE CCSID 1208",
+       "Todo(DECLARE QName(HostVariable(: hv1)) , QName(HostVariable(: my-var)) VARIABLE CCSID 1208)",
+       "/9.1.0//DECLARE VARIABLE", ""},
+      {"DECLARE my-tab TABLE (A INT NOT NULL WITH DEFAULT, B CHAR(3))",
+       "Todo(DECLARE QName(my-tab) TABLE ( A DataType(QName(INT)) NOT NULL WITH DEFAULT , B DataType(QName(CHAR) ( "
+       "Size(3) )) ))",
+       "", ""},
+      // ON COMMIT may be written once.
+      {"DECLARE GLOBAL TEMPORARY TABLE SESSION.T (C INT) ON COMMIT DELETE ROWS ON COMMIT PRESERVE ROWS",
+       "Todo(DECLARE GLOBAL TEMPORARY TABLE QName(SESSION . T) ( ColumnSpec(C DataType(QName(INT))) ) ON COMMIT DELETE "
+       "ROWS ON COMMIT PRESERVE ROWS)",
+       "", "1:duplicate or conflicting clause, which is (already) specified on line 1, col 50, offset 49"},
+      {"DECLARE GLOBAL TEMPORARY TABLE SESSION.T (C INT NOT NULL GENERATED AS IDENTITY) CCSID UNICODE ON COMMIT DROP "
+       "TABLE",
+       "Todo(DECLARE GLOBAL TEMPORARY TABLE QName(SESSION . T) ( ColumnSpec(C DataType(QName(INT)) NOT NULL "
+       "Identity(GENERATED AS IDENTITY)) ) CCSID UNICODE ON COMMIT DROP TABLE)",
+       "/10.0.0//Optional ALWAYS keyword", ""},
+      {"CREATE GLOBAL TEMPORARY TABLE T (A INT NOT NULL) CCSID EBCDIC",
+       "Todo(CREATE GLOBAL TEMPORARY TABLE QName(T) ( ColumnSpec(A DataType(QName(INT)) NOT NULL) ) CCSID EBCDIC)", "",
+       ""},
+  });
+}
+
 }  // namespace
 }  // namespace zk7test
