@@ -553,5 +553,31 @@ TEST_F(ZosFixture, GrantAndRevoke) {
   });
 }
 
+TEST_F(ZosFixture, AlterStorageStatements) {
+  RunCases(*this, {
+      {"ALTER STOGROUP SG1 ADD VOLUMES ('V1', V2) DATACLAS LONGCLASS1 PASSWORD pw",
+       "AlterStogroup(ALTER STOGROUP QName(SG1) ADD VOLUMES ( 'V1' , V2 ) DATACLAS LONGCLASS1 Todo(PASSWORD pw))",
+       "0///PASSWORD identifier", "2:Name is too long"},
+      {"ALTER STOGROUP SG1 DATACLAS A DATACLAS B", "AlterStogroup(ALTER STOGROUP QName(SG1) DATACLAS A DATACLAS B)", "",
+       "1:duplicate or conflicting clause, which is (already) specified on line 1, col 20, offset 19"},
+      {"ALTER INDEX IX1 PART 1 VALUES (10)", "AlterIndex(ALTER INDEX QName(IX1) PART 1 Todo(VALUES ( Expr(10) )))",
+       "/0/0/Non-specified ALTER keyword|/0/0/PART|/0/0/VALUES synonym for ENDING AT", ""},
+      {"ALTER INDEX IX1 BUFFERPOOL BP1 COMPRESS YES ADD INCLUDE COLUMN (C1) ALTER PARTITION 1 ENDING AT (MINVALUE) "
+       "INCLUSIVE FREEPAGE 5, ALTER PARTITION 2",
+       "AlterIndex(ALTER INDEX QName(IX1) IndexAttribute(BUFFERPOOL BP1) IndexAttribute(COMPRESS YES) "
+       "IndexAttribute(AddColumn(ADD INCLUDE COLUMN ( C1 ))) ALTER PARTITION 1 Todo(ENDING AT ( MINVALUE ) INCLUSIVE) "
+       "FREEPAGE 5 , ALTER PARTITION 2)",
+       "/9.1.0//COMPRESS {NO|YES}|/10.0.0//ADD INCLUDE COLUMN|/9.1.0//MINVALUE|/0/0/The comma as delimiter", ""},
+      {"ALTER INDEX IX1 REGENERATE", "AlterIndex(ALTER INDEX QName(IX1) REGENERATE)", "/9.1.0//REGENERATE", ""},
+      {"ALTER MASK M1 ENABLE", "AlterMask(ALTER MASK QName(M1) ENABLE)", "/10.0.0//ALTER MASK", ""},
+      {"ALTER PERMISSION P1 DISABLE", "AlterPermission(ALTER PERMISSION QName(P1) DISABLE)", "/10.0.0//ALTER PERMISSION",
+       ""},
+      {"ALTER DATABASE D1 BUFFERPOOL BP1 STOGROUP SG2", "AlterDatabase(ALTER DATABASE QName(D1) BUFFERPOOL BP1 STOGROUP SG2)",
+       "", ""},
+      {"RENAME INDEX I1 TO I2", "RenameIndex(RENAME INDEX QName(I1) TO I2)", "/9.1.0//RENAME INDEX", ""},
+      {"RENAME TABLE T1 TO T2", "RenameTable(RENAME TABLE QName(T1) TO T2)", "", ""},
+  });
+}
+
 }  // namespace
 }  // namespace zk7test
