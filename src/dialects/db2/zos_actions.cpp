@@ -49,6 +49,21 @@ bool XmlFunctionName(const AnyParserValue& name) {
   return ora_act::UpperIn(name, "XMLATTRIBUTES XMLFOREST XML2CLOB XMLAGG XMLELEMENT XMLPARSE XMLPI XMLQUERY XMLTABLE XMLMODIFY");
 }
 
+bool AggregateName(const AnyParserValue& name) {
+  return ora_act::UpperIn(name, "AVG STDDEV MAX MIN SUM VAR CORRELATION COVARIANCE COVARIANCE_SAMP VARIANCE VARIANCE_SAMP "
+                          "STDDEV_SAMP");
+}
+
+void AggregateNote(AnyParser& p, AnyParserValue& name) {
+  static const char* const kLater[] = {"STDDEV_SAMP", "CORRELATION", "COVARIANCE", "COVARIANCE_SAMP"};
+  for (const char* word : kLater) {
+    if (ora_act::UpperIs(name, word)) {
+      ora_act::AddVersion(p.GetCurrentChunk(), name, "", "9.1.0", "", "", word);
+      return;
+    }
+  }
+}
+
 void ToTempList(AnyParserValue& value) {
   if (value.node == nullptr) return;
   value.node->SetID(ora_act::LIST_KIND);

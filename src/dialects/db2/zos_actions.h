@@ -14,7 +14,7 @@ namespace zos_act {
 enum : unsigned int {
   WITHIN_PARENS = 35, VALUES_CLAUSE = 36, UNARY_MINUS = 171, UNARY_PLUS = 172, RANGE = 183, FUNCTION_CALL = 201,
   QNAME = 203, STRING_LITERAL = 209, HEX_LITERAL = 210, NUM_LITERAL = 212, DEFAULT_ = 218, LIST = 225,
-  ROWLIST = 226, QUERY = 232, Q_UNION = 244,
+  ROWLIST = 226, ROWCHANGE = 227, QUERY = 232, SEQUENCE_REF = 234, Q_UNION = 244,
   EQUAL = 40, NOT_EQUAL = 43, LESS_THAN = 44, LESS_THAN_OR_EQUAL = 45, GREATER_THAN = 46, GREATER_THAN_OR_EQUAL = 47,
   BETWEEN_ = 100, EXISTS_ = 101, IN_CAT = 102, LIKE_ = 103, IS_NULL = 110, IS_OF_TYPE = 116, IS_DISTINCT_FROM = 126,
   LOGICAL_OR = 151, LOGICAL_AND = 153, LOGICAL_NOT = 154,
@@ -45,6 +45,10 @@ void ToTempList(AnyParserValue& value);
 bool QuotedString(const AnyParserValue& value);
 // The name of an ordinary call is one of the XML functions' names.
 bool XmlFunctionName(const AnyParserValue& name);
+// An aggregate function's name other than COUNT and COUNT_BIG.
+bool AggregateName(const AnyParserValue& name);
+// The version note of the aggregates added in later versions, on the name.
+void AggregateNote(AnyParser& p, AnyParserValue& name);
 // The checks of an unqualified tablespace name (length and quotes inside
 // its delimiters): 0 to go on, -93 to drop the thread.
 int TablespaceNameCheck(zOSParser& p, const AnyParserValue& name);
@@ -93,6 +97,13 @@ int TablespaceNameCheck(zOSParser& p, const AnyParserValue& name);
       if (zos_rc_ != 0) return zos_rc_;                                                             \
     }                                                                                               \
   } while (0)
+// The name of name ( ALL / DISTINCT expression ): no XML function's, an
+// aggregate's.
+#define ZOS_AGGREGATE_CHECK(name)                                                                   \
+  do {                                                                                              \
+    ZOS_REFUSE(::ZK7NS::zos_act::XmlFunctionName(name), (name), kXmlFunctionGuard);                 \
+    ZOS_CHECK(::ZK7NS::zos_act::AggregateName(name) || UPPER_IN((name), "COUNT COUNT_BIG"), (name), kAggregateNames); \
+  } while (0)
 // A checked message of its own text when cond holds.
 #define ZOS_REFUSE(cond, at, text)                                                                  \
   do {                                                                                              \
@@ -104,6 +115,12 @@ int TablespaceNameCheck(zOSParser& p, const AnyParserValue& name);
 
 // DATE 'd', TIME 't', TIMESTAMP 'ts' (any other word: the error category).
 #define kXmlFunctionGuard ::ZK7NS::zos_act::kXmlFunctionGuardText
+#define kXmlOptionText \
+  "The OPTION clause can only be specified if at least one xmlattributes-function or element-content-expression is specified"
+#define kAggregateNames "AVG, COVARIANCE, COVARIANCE_SAMP, STDDEV, STDDEV_SAMP, MAX, MIN, SUM, VAR, VARIANCE, VARIANCE_SAMP"
+
+// The version note of an XML function, on its call node.
+#define ZOS_XML_NOTE(v, text) SUPPORTED((v), "9.1.0", (text))
 
 #define ZOS_TYPED_STRING(target, word, literal)                                                     \
   do {                                                                                              \

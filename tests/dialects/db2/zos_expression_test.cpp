@@ -84,7 +84,7 @@ TEST_F(ZosFixture, FunctionCalls) {
       {"COUNT(*)", "Expr(QName(COUNT ( ParamList(Param(Expr(QName(*)))) )))", "", ""},
       {"F(A, 1)", "Expr(QName(F ( ParamList(Param(Expr(QName(A))) , Param(Expr(1))) )))", "", ""},
       {"S.F()", "Expr(QName(S . F ( )))", "", ""},
-      {"SYSIBM.F(DISTINCT A)", "Expr(QName(SYSIBM . F ( ParamList(Param(ParamMode(DISTINCT) Expr(QName(A)))) )))", "",
+      {"SYSIBM.SUM(DISTINCT A)", "Expr(QName(SYSIBM . SUM ( ParamList(Param(ParamMode(DISTINCT) Expr(QName(A)))) )))", "",
        ""},
       {"F(DISTINCT)", "Expr(QName(F ( DISTINCT )))", "", "1:Not expecting ALL or DISTINCT as function name"},
       {"XMLQUERY(A)", "Expr(QName(XMLQUERY ( ParamList(Param(Expr(QName(A)))) )))", "",

@@ -20,33 +20,46 @@ function_call
         BUILD($$, RPN_QName, $1, $2, $3, $6); ZOS_WRAP_E($$, ::ZK7NS::zos_act::FUNCTION_CALL); }
     ;
 
-/* The name and the argument part, spliced into the call's RPN_QName. */
+/* The name and the argument part, spliced into the call's RPN_QName. A
+   call that has read its arguments checks that its name is none of the XML
+   functions' names; the ALL / DISTINCT form takes an aggregate's name, the
+   (*) form COUNT or COUNT_BIG. */
 call_body
-    : any_function_name call_arguments { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    : plain_function_name call_arguments
+      [ ZOS_REFUSE(::ZK7NS::zos_act::XmlFunctionName($1), $1, kXmlFunctionGuard); YYGUARD; BUILD($$, TMP_LIST, $1, $2); ]
+    | sysibm_qualifier identifier call_arguments
+      [ ZOS_REFUSE(::ZK7NS::zos_act::XmlFunctionName($2), $2, kXmlFunctionGuard); YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); ]
+    | plain_function_name aggregate_arguments
+      [ ZOS_AGGREGATE_CHECK($1); YYGUARD; ::ZK7NS::zos_act::AggregateNote(*this, $1); BUILD($$, TMP_LIST, $1, $2); ]
+    | sysibm_qualifier identifier aggregate_arguments
+      [ ZOS_AGGREGATE_CHECK($2); YYGUARD; ::ZK7NS::zos_act::AggregateNote(*this, $2); BUILD($$, TMP_LIST, $1, $2, $3); ]
+    | plain_function_name count_star_arguments
+      [ ZOS_CHECK(UPPER_IN($1, "COUNT COUNT_BIG"), $1, "COUNT, COUNT_BIG"); YYGUARD; BUILD($$, TMP_LIST, $1, $2); ]
+    | sysibm_qualifier identifier count_star_arguments
+      [ ZOS_CHECK(UPPER_IN($2, "COUNT COUNT_BIG"), $2, "COUNT, COUNT_BIG"); YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); ]
     | identifier '.' identifier function_arguments { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); }
     ;
 
-call_arguments
-    : function_arguments
-    | '(' set_quantifier expression ')'
-      { YYGUARD; WRAP($2, RPN_ParamMode); BUILD($2, RPN_Param, $2, $3); WRAP($2, RPN_ParamList);
-        BUILD($$, TMP_LIST, $1, $2, $4); }
-    | '(' set_quantifier all_distinct_marker ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $4); }
-    | '(' '*' ')'
+count_star_arguments
+    : '(' '*' ')'
       { YYGUARD; RENAME($2, RPT_Identifier_); WRAP($2, RPN_QName); ZOS_WRAP_E($2, ::ZK7NS::zos_act::QNAME);
         WRAP($2, RPN_Param); WRAP($2, RPN_ParamList); BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
 
-/* A plain or SYSIBM-qualified name: the plain names and those after SYSIBM
-   may not be the XML functions' names. */
-any_function_name
-    : plain_function_name
-    | sysibm_qualifier identifier
-      [ ZOS_REFUSE(::ZK7NS::zos_act::XmlFunctionName($2), $2, kXmlFunctionGuard); YYGUARD; BUILD($$, TMP_LIST, $1, $2); ]
+call_arguments
+    : function_arguments
+    | '(' set_quantifier all_distinct_marker ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $4); }
+    ;
+
+/* name ( ALL / DISTINCT expression ): the name is an aggregate's. */
+aggregate_arguments
+    : '(' set_quantifier expression ')'
+      { YYGUARD; WRAP($2, RPN_ParamMode); BUILD($2, RPN_Param, $2, $3); WRAP($2, RPN_ParamList);
+        BUILD($$, TMP_LIST, $1, $2, $4); }
     ;
 
 plain_function_name
-    : identifier [ ZOS_REFUSE(::ZK7NS::zos_act::XmlFunctionName($1), $1, kXmlFunctionGuard); ]
+    : identifier
     | name_keyword
     | USER { YYGUARD; RENAME($1, RPT_Identifier_); }
     ;
