@@ -1,17 +1,24 @@
-/* Built-in data types and the places that take a type. `data_type` holds
-   the types that every place takes (CAST targets among them); columns,
-   variables and parameters add the large-object and graphic types, XML and
-   ROWID. Every type name is an RPN_QName over its words, renamed
-   keyword-identifiers (XML and ROWID identifiers), with SYSIBM "." in front
-   when qualified; the type's other parts follow it in a list. */
+/* Built-in data types and the places that take a type. `data_type` is the
+   bare type (no RPN_DataType) of the types other than the character,
+   graphic and large-object ones, which CAST names through types of its
+   own; columns, variables, parameters and source types take every built-in
+   type, XML and ROWID, each under RPN_DataType. Every type name is an
+   RPN_QName over its words, renamed keyword-identifiers (XML and ROWID
+   identifiers), with SYSIBM "." in front when qualified; the type's other
+   parts follow it in a list. */
 
 /* ---- places ---- */
 data_type
-    : builtin_type { YYGUARD; WRAP($1, RPN_DataType); $$ = $1; }
+    : builtin_type
+    ;
+
+any_builtin_type
+    : builtin_type
+    | character_builtin_type
     ;
 
 column_data_type
-    : data_type
+    : any_builtin_type { YYGUARD; WRAP($1, RPN_DataType); $$ = $1; }
     | large_builtin_type { YYGUARD; WRAP($1, RPN_DataType); $$ = $1; }
     | xml_builtin_type { YYGUARD; WRAP($1, RPN_DataType); $$ = $1; }
     | rowid_builtin_type { YYGUARD; WRAP($1, RPN_DataType); $$ = $1; }
@@ -19,7 +26,7 @@ column_data_type
 
 parameter_data_type
     : column_data_type
-    | builtin_type type_ccsid_clause { YYGUARD; BUILD($$, RPN_DataType, $1, $2); }
+    | any_builtin_type type_ccsid_clause { YYGUARD; BUILD($$, RPN_DataType, $1, $2); }
     | large_builtin_type type_ccsid_clause { YYGUARD; BUILD($$, RPN_DataType, $1, $2); }
     | large_builtin_type AS LOCATOR { YYGUARD; WRAP($1, RPN_DataType); BUILD($$, TMP_LIST, $1, $2, $3); }
     | large_builtin_type type_ccsid_clause AS LOCATOR
@@ -33,7 +40,7 @@ parameter_data_type
    its CCSID clause. */
 source_data_type
     : column_data_type
-    | builtin_type type_ccsid_clause { YYGUARD; BUILD($1, TMP_LIST, $1, $2); WRAP($1, RPN_DataType); $$ = $1; }
+    | any_builtin_type type_ccsid_clause { YYGUARD; BUILD($1, TMP_LIST, $1, $2); WRAP($1, RPN_DataType); $$ = $1; }
     | large_builtin_type type_ccsid_clause
       { YYGUARD; BUILD($1, TMP_LIST, $1, $2); WRAP($1, RPN_DataType); $$ = $1; }
     ;
@@ -53,14 +60,17 @@ builtin_type
     | builtin_float_name opt_type_length { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     | builtin_decfloat_name opt_type_length { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     | builtin_decimal_name opt_type_precision { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    | builtin_char_name opt_type_length opt_for_data { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    | builtin_varchar_name type_length opt_for_data { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    | builtin_long_varchar_name opt_for_data { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     | builtin_binary_name opt_type_length { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     | builtin_varbinary_name type_length { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     | builtin_binary_varying_name type_length { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     | builtin_datetime_name
     | builtin_timestamp_name opt_timestamp_size opt_time_zone { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    ;
+
+character_builtin_type
+    : builtin_char_name opt_type_length opt_for_data { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    | builtin_varchar_name type_length opt_for_data { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    | builtin_long_varchar_name opt_for_data { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
 large_builtin_type
