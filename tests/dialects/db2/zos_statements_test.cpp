@@ -204,6 +204,12 @@ TEST_F(ZosFixture, CursorDeclarations) {
        "DeclSet(DECLARE CursorSpec(my-cur CursorScroll(SENSITIVE STATIC SCROLL) CURSOR CursorWithHold(WITH HOLD) "
        "CursorWithReturn(WITH RETURN TO CLIENT) RowsetPositioning(WITH ROWSET POSITIONING) FOR S1))",
        "/10.0.0//TO CLIENT", "2:CLIENT is not supported by some DB2 servers"},
+      // The host-language name ends at CURSOR: T.A and A=1 are read as a query's tokens.
+      {"DECLARE C1 CURSOR FOR SELECT T.A FROM T WHERE A=1",
+       "DeclSet(DECLARE CursorSpec(C1 CURSOR FOR Stmt(Select(Expr(SelectClause(SELECT "
+       "SelectListClause(SelectList(SelectItem(Expr(QName(T . A)))))) From(FROM TableRefList(TableRef(Expr(QName(T))))) "
+       "Where(WHERE Expr(Expr(QName(A)) = Expr(1))))))))",
+       "", ""},
       {"DECLARE C1 CURSOR WITH RETURN TO CALLER FOR S1",
        "DeclSet(DECLARE CursorSpec(C1 CURSOR CursorWithReturn(WITH RETURN TO CALLER) FOR S1))", "", ""},
       // In a procedure body the declaration joins the body's declarations.

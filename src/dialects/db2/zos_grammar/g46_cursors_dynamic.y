@@ -15,15 +15,18 @@ compound_declaration
     : DECLARE cursor_specification { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
-/* The DECLARE here switched the host-name mode on; it ends with the declaration. */
+/* The DECLARE here switched the host-name mode on; it ends after CURSOR at
+   the latest, and with the declaration. */
 declare_cursor_statement
     : embedded_declare cursor_specification
       { YYGUARD; ZOS_HOST_NAMES(false); BUILD($$, RPN_DeclSet, $1, $2); WRAP($$, RPN_Stmt); }
     ;
 
+/* The host-language name ends at CURSOR: the query after FOR reads with the
+   ordinary word characters (T.A and A=1 are not one word each). */
 cursor_specification
-    : identifier opt_cursor_scroll CURSOR opt_cursor_options FOR cursor_source
-      { YYGUARD; BUILD($$, RPN_CursorSpec, $1, $2, $3, $4, $5, $6); }
+    : identifier opt_cursor_scroll CURSOR host_names_off opt_cursor_options FOR cursor_source
+      { YYGUARD; BUILD($$, RPN_CursorSpec, $1, $2, $3, $5, $6, $7); }
     ;
 
 cursor_source
