@@ -9,6 +9,7 @@
 #include "dialects/db2/zos_parser.h"
 #include "parser/directive_actions.h"
 #include "parser/grammar_actions.h"
+#include "dialects/db2/zos_statement_actions.h"
 %}
 
 %start chunk
