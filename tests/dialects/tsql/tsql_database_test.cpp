@@ -175,6 +175,9 @@ TEST_F(TSqlDatabase, AlterDatabaseSet) {
        "AlterDatabase(ALTER DATABASE QName(d) SET ServiceBroker(DISABLE_BROKER) , "
        "ServiceBroker(HONOR_BROKER_PRIORITY ON) WITH Termination(ROLLBACK AFTER 5 SECONDS))",
        "/8.0.0//SET database options|/9.0.0//DISABLE_BROKER|/10.0.0//HONOR_BROKER_PRIORITY", ""},
+      {"ALTER DATABASE d SET CURSOR_CLOSE_ON_COMMIT ON, READ_ONLY, OFFLINE",
+       "AlterDatabase(ALTER DATABASE QName(d) SET CursorCloseOnCommit(CURSOR_CLOSE_ON_COMMIT ON) , "
+       "UpdateOption(READ_ONLY) , State(OFFLINE))", "/8.0.0//SET database options", ""},
       {"ALTER DATABASE d SET ENCRYPTION ON, PARAMETERIZATION FORCED, DATE_CORRELATION_OPTIMIZATION OFF",
        "AlterDatabase(ALTER DATABASE QName(d) SET DatabaseEncryption(ENCRYPTION ON) , "
        "Parameterization(PARAMETERIZATION FORCED) , DateCorrelationOptimization(DATE_CORRELATION_OPTIMIZATION OFF))",
@@ -193,6 +196,7 @@ TEST_F(TSqlDatabase, RefusedForms) {
            "ALTER DATABASE d MODIFY FILE (FILENAME = 'x')",
            "ALTER DATABASE d ON dev1",
            "ALTER DATABASE d SET ANSI_NULLS ON,",
+           "DECLARE c CURSOR CURSOR_CLOSE_ON_COMMIT ON FOR SELECT 1",
        }) {
     Parse(input);
     EXPECT_EQ(Messages().rfind("1:", 0), 0u) << input << " -> " << Messages();

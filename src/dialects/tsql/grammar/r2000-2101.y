@@ -168,7 +168,7 @@ read_write_mode
     | /*#2065*/ READ_WRITE
     ;
 
-cursor_option
+database_cursor_option
     : /*#2066*/ cursor_close_on_commit_option
     | /*#2067*/ cursor_default_option
     ;
