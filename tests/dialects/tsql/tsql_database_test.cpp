@@ -186,10 +186,30 @@ TEST_F(TSqlDatabase, AlterDatabaseSet) {
   });
 }
 
+// Statements as scripts write them: no message.
+TEST_F(TSqlDatabase, ScriptForms) {
+  for (const char* input : {
+           "CREATE DATABASE Sales ON PRIMARY (NAME = Sales_dat, FILENAME = 'C:\\data\\saledat.mdf', SIZE = 10, "
+           "MAXSIZE = 50, FILEGROWTH = 5) LOG ON (NAME = Sales_log, FILENAME = 'C:\\data\\salelog.ldf', "
+           "SIZE = 5MB, MAXSIZE = 25MB, FILEGROWTH = 5MB)",
+           "CREATE DATABASE Archive ON PRIMARY (NAME = Arch1, FILENAME = 'a1.mdf', SIZE = 100GB), "
+           "(NAME = Arch2, FILENAME = 'a2.ndf'), FILEGROUP FileStreamGroup1 CONTAINS FILESTREAM "
+           "(NAME = Arch3, FILENAME = 'c:\\fs') LOG ON (NAME = Archlog1, FILENAME = 'l.ldf') "
+           "COLLATE SQL_Latin1_General_CP1_CI_AS WITH DB_CHAINING ON",
+           "ALTER DATABASE AdventureWorks SET SINGLE_USER WITH ROLLBACK IMMEDIATE",
+           "ALTER DATABASE [My DB] SET CHANGE_TRACKING = ON CHANGE_RETENTION = 2 DAYS, AUTO_CLEANUP = ON",
+           "ALTER DATABASE AdventureWorks SET RECOVERY FULL, PAGE_VERIFY CHECKSUM, AUTO_SHRINK OFF",
+           "ALTER DATABASE AdventureWorks MODIFY FILE (NAME = test1dat3, SIZE = 200MB)",
+           "ALTER DATABASE db ADD FILEGROUP Test1FG1; ALTER DATABASE db MODIFY FILEGROUP Test1FG1 DEFAULT",
+       }) {
+    Parse(input);
+    EXPECT_EQ(Messages(), "") << input;
+  }
+}
+
 // Forms the statements do not take: a syntax error, never a tree that hides it.
 TEST_F(TSqlDatabase, RefusedForms) {
   for (const char* input : {
-           "ALTER DATABASE d SET CHANGE_TRACKING = ON (AUTO_CLEANUP = ON)",
            "CREATE DATABASE s ON (NAME = a, FILENAME = 's'), PRIMARY (NAME = b, FILENAME = 't') AS SNAPSHOT OF d",
            "CREATE DATABASE s ON (NAME = a, FILENAME = 's', SIZE = 5) AS SNAPSHOT OF d",
            "CREATE DATABASE d WITH DB_CHAINING ON, DB_CHAINING OFF",
