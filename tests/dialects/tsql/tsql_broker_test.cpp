@@ -1,6 +1,7 @@
 // The T-SQL index maintenance and Service Broker grammar: ALTER INDEX with
-// its actions and option lists, CREATE and ALTER PARTITION FUNCTION, and
-// the SQL Azure subset checks these statements make option by option.
+// its actions and option lists, CREATE and ALTER PARTITION FUNCTION and
+// SCHEME, the Service Broker objects (queues, bindings, routes, services,
+// contracts, event notifications), and the SQL Azure subset checks.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -124,6 +125,88 @@ TEST_F(AzureBroker, IndexAndPartitionChecks) {
            "Expr(1) ))))",
        "/9.0.0//ALTER PARTITION FUNCTION", kAzure},
   });
+}
+
+TEST_F(TSqlBroker, BrokerObjects) {
+  RunCases(*this, {
+      {"CREATE PARTITION SCHEME s AS PARTITION f TO (fg1, 'fg2', [PRIMARY])",
+       "CreatePartitionScheme(CREATE PARTITION SCHEME QName(s) AS Partition(PARTITION QName(f)) "
+           "PartitionFilegroup(TO ( QName(fg1) , 'fg2' , QName([PRIMARY]) )))",
+       "/9.0.0//CREATE PARTITION SCHEME", ""},
+      {"CREATE PARTITION SCHEME s AS PARTITION f ALL TO ([PRIMARY])",
+       "CreatePartitionScheme(CREATE PARTITION SCHEME QName(s) AS Partition(PARTITION QName(f)) "
+           "PartitionFilegroup(ALL TO ( QName([PRIMARY]) )))",
+       "/9.0.0//CREATE PARTITION SCHEME", ""},
+      {"ALTER PARTITION SCHEME s NEXT USED fg",
+       "AlterPartitionScheme(ALTER PARTITION SCHEME QName(s) NextUsedFilegroup(NEXT USED "
+           "PartitionFilegroup(QName(fg))))",
+       "/9.0.0//ALTER PARTITION SCHEME", ""},
+      {"ALTER PARTITION SCHEME s NEXT USED",
+       "AlterPartitionScheme(ALTER PARTITION SCHEME QName(s) NextUsedFilegroup(NEXT USED))",
+       "/9.0.0//ALTER PARTITION SCHEME", ""},
+      {"CREATE QUEUE q", "CreateQueue(CREATE QUEUE QName(q))", "/9.0.0//CREATE QUEUE", ""},
+      {"CREATE QUEUE q WITH STATUS = ON, ACTIVATION (STATUS = OFF, MAX_QUEUE_READERS = 5)",
+       "CreateQueue(CREATE QUEUE QName(q) WITH STATUS = ON , ACTIVATION ( STATUS = OFF , MAX_QUEUE_READERS = 5 ))",
+       "/9.0.0//CREATE QUEUE", ""},
+      {"CREATE QUEUE db.dbo.q WITH ACTIVATION (PROCEDURE_NAME = dbo.p, EXECUTE AS 'u'), RETENTION = OFF ON fg",
+       "CreateQueue(CREATE QUEUE QName(db . dbo . q) WITH ACTIVATION ( PROCEDURE_NAME = QName(dbo . p) , EXECUTE AS "
+           "'u' ) , RETENTION = OFF ON QName(fg))",
+       "/9.0.0//CREATE QUEUE", ""},
+      {"ALTER QUEUE q WITH ACTIVATION (DROP), STATUS = OFF",
+       "AlterQueue(ALTER QUEUE QName(q) WITH ACTIVATION ( DROP ) , STATUS = OFF)", "/9.0.0//ALTER QUEUE", ""},
+      {"CREATE REMOTE SERVICE BINDING b AUTHORIZATION o TO SERVICE '//s' WITH USER = u, ANONYMOUS = ON",
+       "CreateRemoteServiceBinding(CREATE REMOTE SERVICE BINDING QName(b) AuthorizationOwner(AUTHORIZATION QName(o)) "
+           "TO SERVICE '//s' WITH USER = QName(u) , ANONYMOUS = ON)",
+       "/9.0.0//CREATE REMOTE SERVICE BINDING", ""},
+      {"ALTER REMOTE SERVICE BINDING b WITH ANONYMOUS = OFF, USER = u",
+       "AlterRemoteServiceBinding(ALTER REMOTE SERVICE BINDING QName(b) WITH ANONYMOUS = OFF , USER = QName(u))",
+       "/9.0.0//ALTER REMOTE SERVICE BINDING", ""},
+      {"CREATE ROUTE r WITH SERVICE_NAME = 's', ADDRESS = 'TCP://h:4022', LIFETIME = 60",
+       "CreateRoute(CREATE ROUTE QName(r) WITH SERVICE_NAME = 's' , ADDRESS = 'TCP://h:4022' , LIFETIME = 60)",
+       "/9.0.0//CREATE ROUTE", ""},
+      {"ALTER ROUTE r WITH LIFETIME = @l, MIRROR_ADDRESS = 'TCP://m:4022'",
+       "AlterRoute(ALTER ROUTE QName(r) WITH LIFETIME = QName(@l) , MIRROR_ADDRESS = 'TCP://m:4022')",
+       "/9.0.0//ALTER ROUTE", ""},
+      {"CREATE SERVICE s ON QUEUE dbo.q ([DEFAULT], c2)",
+       "CreateService(CREATE SERVICE QName(s) ON QUEUE QName(dbo . q) ( [DEFAULT] , c2 ))", "/9.0.0//CREATE SERVICE",
+       ""},
+      {"ALTER SERVICE s ON QUEUE dbo.q (ADD CONTRACT c1, DROP CONTRACT c2)",
+       "AlterService(ALTER SERVICE QName(s) ON QUEUE QName(dbo . q) ( ADD CONTRACT QName(c1) , DROP CONTRACT "
+           "QName(c2) ))",
+       "/9.0.0//ALTER SERVICE", ""},
+      {"ALTER SERVICE MASTER ON QUEUE dbo.q", "AlterService(ALTER SERVICE QName(MASTER) ON QUEUE QName(dbo . q))",
+       "/9.0.0//ALTER SERVICE", ""},
+      {"CREATE CONTRACT c AUTHORIZATION o (m1 SENT BY INITIATOR, [m2] SENT BY ANY)",
+       "CreateContract(CREATE CONTRACT QName(c) AuthorizationOwner(AUTHORIZATION QName(o)) ( m1 SENT BY INITIATOR , "
+           "[m2] SENT BY ANY ))",
+       "/9.0.0//CREATE CONTRACT", ""},
+      {"CREATE EVENT NOTIFICATION n ON QUEUE q WITH FAN_IN FOR QUEUE_ACTIVATION, BROKER_QUEUE_DISABLED TO SERVICE "
+       "'s', 'current database'",
+       "CreateEventNotification(CREATE EVENT NOTIFICATION QName(n) ON NotifyObject(QUEUE QName(q)) WITH FAN_IN FOR "
+           "QName(QUEUE_ACTIVATION) , QName(BROKER_QUEUE_DISABLED) TO SERVICE 's' , 'current database')",
+       "/9.0.0//CREATE EVENT NOTIFICATION", ""},
+      {"CREATE EVENT NOTIFICATION n ON SERVER FOR CREATE_DATABASE TO SERVICE 's', 'i'",
+       "CreateEventNotification(CREATE EVENT NOTIFICATION QName(n) ON NotifyObject(SERVER) FOR QName(CREATE_DATABASE) "
+           "TO SERVICE 's' , 'i')",
+       "/9.0.0//CREATE EVENT NOTIFICATION", ""},
+  });
+  Parse("ALTER SERVICE MASTER ON QUEUE dbo.q");
+  EXPECT_EQ(KindOf("MASTER"), "Identifier_");
+  // The target of a DROP EVENT NOTIFICATION reads the same way.
+  EXPECT_TRUE(Parse("DROP EVENT NOTIFICATION n1, n2 ON DATABASE"));
+  EXPECT_FALSE(Parse("CREATE QUEUE q WITH ACTIVATION (DROP)"));  // only ALTER QUEUE drops the activation
+  EXPECT_FALSE(Parse("ALTER REMOTE SERVICE BINDING b WITH ANONYMOUS = ON"));
+}
+
+TEST_F(AzureBroker, BrokerObjectsRefused) {
+  for (const char* sql : {"CREATE PARTITION SCHEME s AS PARTITION f ALL TO ([PRIMARY])", "ALTER PARTITION SCHEME s NEXT USED",
+                          "CREATE QUEUE q", "ALTER QUEUE q WITH STATUS = ON", "CREATE ROUTE r WITH ADDRESS = 'LOCAL'",
+                          "CREATE SERVICE s ON QUEUE q", "ALTER SERVICE MASTER", "CREATE CONTRACT c (m SENT BY TARGET)",
+                          "CREATE REMOTE SERVICE BINDING b TO SERVICE 's' WITH USER = u",
+                          "CREATE EVENT NOTIFICATION n ON DATABASE FOR x TO SERVICE 's', 'i'"}) {
+    EXPECT_TRUE(Parse(sql)) << sql;
+    EXPECT_EQ(Messages(), kAzure) << sql;
+  }
 }
 
 }  // namespace
