@@ -1,7 +1,8 @@
 // The T-SQL index maintenance and Service Broker grammar: ALTER INDEX with
 // its actions and option lists, CREATE and ALTER PARTITION FUNCTION and
 // SCHEME, the Service Broker objects (queues, bindings, routes, services,
-// contracts, event notifications), and the SQL Azure subset checks.
+// contracts, event notifications), the conversation statements and
+// RECEIVE, and the SQL Azure subset checks.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -204,6 +205,77 @@ TEST_F(AzureBroker, BrokerObjectsRefused) {
                           "CREATE SERVICE s ON QUEUE q", "ALTER SERVICE MASTER", "CREATE CONTRACT c (m SENT BY TARGET)",
                           "CREATE REMOTE SERVICE BINDING b TO SERVICE 's' WITH USER = u",
                           "CREATE EVENT NOTIFICATION n ON DATABASE FOR x TO SERVICE 's', 'i'"}) {
+    EXPECT_TRUE(Parse(sql)) << sql;
+    EXPECT_EQ(Messages(), kAzure) << sql;
+  }
+}
+
+TEST_F(TSqlBroker, Conversations) {
+  RunCases(*this, {
+      {"BEGIN DIALOG @h FROM SERVICE s TO SERVICE 'target'",
+       "BeginDialog(BEGIN DIALOG QName(@h) FROM SERVICE QName(s) TO SERVICE 'target')", "/9.0.0//BEGIN DIALOG", ""},
+      {"BEGIN DIALOG CONVERSATION @h FROM SERVICE s TO SERVICE @t, 'CURRENT DATABASE' ON CONTRACT c "
+       "WITH RELATED_CONVERSATION = @r, LIFETIME = 600, ENCRYPTION = OFF",
+       "BeginDialog(BEGIN DIALOG CONVERSATION QName(@h) FROM SERVICE QName(s) TO SERVICE QName(@t) , "
+           "'CURRENT DATABASE' ON CONTRACT QName(c) WITH BeginDialogWithItem(RELATED_CONVERSATION = @r) , "
+           "BeginDialogWithItem(LIFETIME = 600) , BeginDialogWithItem(ENCRYPTION = OFF))",
+       "/9.0.0//BEGIN DIALOG", ""},
+      {"BEGIN CONVERSATION TIMER (@h) TIMEOUT = 120",
+       "BeginConversation(BEGIN CONVERSATION TIMER ( QName(@h) ) TIMEOUT = 120)", "/9.0.0//BEGIN CONVERSATION TIMER",
+       ""},
+      {"GET CONVERSATION GROUP @g FROM q, TIMEOUT 100",
+       "GetConversation(GET CONVERSATION GROUP QName(@g) FROM QName(q) , TIMEOUT 100)",
+       "/9.0.0//GET CONVERSATION GROUP", ""},
+      {"GET CONVERSATION GROUP @g FROM dbo.q", "GetConversation(GET CONVERSATION GROUP QName(@g) FROM QName(dbo . q))",
+       "/9.0.0//GET CONVERSATION GROUP", ""},
+      {"SEND ON CONVERSATION @h MESSAGE TYPE m (@body)",
+       "SendOnConversation(SEND ON CONVERSATION QName(@h) MESSAGE TYPE QName(m) ( Expr(QName(@body)) ))",
+       "/9.0.0//SEND ON CONVERSATION", ""},
+      {"SEND ON CONVERSATION @h", "SendOnConversation(SEND ON CONVERSATION QName(@h))", "/9.0.0//SEND ON CONVERSATION",
+       ""},
+      {"END CONVERSATION @h WITH ERROR = 31472 DESCRIPTION = 'failed'",
+       "EndConversation(END CONVERSATION QName(@h) WITH ERROR = 31472 DESCRIPTION = 'failed')",
+       "/9.0.0//END CONVERSATION", ""},
+      {"END CONVERSATION @h WITH CLEANUP", "EndConversation(END CONVERSATION QName(@h) WITH CLEANUP)",
+       "/9.0.0//END CONVERSATION", ""},
+      {"MOVE CONVERSATION @h TO @g", "MoveConversation(MOVE CONVERSATION QName(@h) TO QName(@g))",
+       "/9.0.0//MOVE CONVERSATION", ""},
+  });
+}
+
+TEST_F(TSqlBroker, Receive) {
+  RunCases(*this, {
+      {"RECEIVE message_body FROM q",
+       "Receive(RECEIVE SelectItem(Expr(QName(message_body))) From(FROM TableRefList(TableRef(Expr(QName(q))))))",
+       "/9.0.0//RECEIVE", ""},
+      {"RECEIVE TOP (5) @m = message_body FROM q",
+       "Receive(RECEIVE LimitRows(TOP LimitRowsCount(Expr(( Expr(5) )))) Assign(Lhs(QName(@m)) = "
+           "Rhs(Expr(QName(message_body)))) From(FROM TableRefList(TableRef(Expr(QName(q))))))",
+       "/9.0.0//RECEIVE|///Assignment of a local variable inside of RECEIVE statement", ""},
+      {"RECEIVE *, message_type_name AS t, 'x' b FROM dbo.q INTO @tab WHERE conversation_handle = @h, TIMEOUT 50",
+       "Receive(RECEIVE SelectItem(Expr(QName(*))) , SelectItem(Expr(QName(message_type_name)) Alias(AS QName(t))) , "
+           "SelectItem(Expr('x') Alias(QName(b))) From(FROM TableRefList(TableRef(Expr(QName(dbo . q))))) INTO "
+           "QName(@tab) Where(WHERE Expr(Expr(QName(conversation_handle)) = Expr(QName(@h)))) , TIMEOUT 50)",
+       "/9.0.0//RECEIVE", ""},
+  });
+  // The body is also the inner statement of WAITFOR.
+  EXPECT_TRUE(Parse("WAITFOR (RECEIVE TOP (1) message_body FROM q), TIMEOUT 1000"));
+  EXPECT_NE(Tree().find("Stmt(Receive(RECEIVE LimitRows("), std::string::npos) << Tree();
+  show_categories = true;
+  Parse("RECEIVE TOP (5) m FROM q");
+  EXPECT_NE(Tree().find("Expr#35(( Expr#212(5) ))"), std::string::npos) << Tree();
+  EXPECT_NE(Tree().find("TableRef(Expr#203(QName(q)))"), std::string::npos) << Tree();
+}
+
+TEST_F(AzureBroker, ConversationChecks) {
+  // BEGIN DIALOG is inside the subset; RECEIVE is refused once, at its body.
+  for (const char* sql : {"BEGIN DIALOG @h FROM SERVICE s TO SERVICE 'target'"}) {
+    EXPECT_TRUE(Parse(sql)) << sql;
+    EXPECT_EQ(Messages(), "") << sql;
+  }
+  for (const char* sql : {"RECEIVE message_body FROM q", "WAITFOR (RECEIVE m FROM q)", "BEGIN CONVERSATION TIMER (@h) TIMEOUT = 1",
+                          "GET CONVERSATION GROUP @g FROM q", "SEND ON CONVERSATION @h", "END CONVERSATION @h",
+                          "MOVE CONVERSATION @h TO @g"}) {
     EXPECT_TRUE(Parse(sql)) << sql;
     EXPECT_EQ(Messages(), kAzure) << sql;
   }
