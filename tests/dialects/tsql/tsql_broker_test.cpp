@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "tsql_fixture.h"
 
@@ -278,6 +279,19 @@ TEST_F(AzureBroker, ConversationChecks) {
                           "MOVE CONVERSATION @h TO @g"}) {
     EXPECT_TRUE(Parse(sql)) << sql;
     EXPECT_EQ(Messages(), kAzure) << sql;
+  }
+}
+
+TEST_F(TSqlBroker, LanguageTerm) {
+  // The LANGUAGE value of a full-text predicate, one category per form.
+  show_categories = true;
+  const std::pair<const char*, const char*> cases[] = {
+      {"1033", "Expr#212(1033)"}, {"0x409", "Expr#210(0x409)"}, {"'English'", "'English'"},
+      {"English", "Expr#203(QName(English))"}, {"@lang", "Expr#220(QName(@lang))"}};
+  for (const auto& c : cases) {
+    std::string sql = std::string("SELECT a FROM t WHERE CONTAINS(a, 'x', LANGUAGE ") + c.first + ")";
+    EXPECT_TRUE(Parse(sql)) << sql;
+    EXPECT_NE(Tree().find(std::string("LANGUAGE) ") + c.second + ")"), std::string::npos) << Tree();
   }
 }
 
