@@ -7,6 +7,12 @@ binary_value  /* working stand-in: the first-half rule (an expression or a check
 create_default_statement : ZZ_STANDIN_NEVER ;
 create_rule_statement : ZZ_STANDIN_NEVER ;
 crypto_list : ZZ_STANDIN_NEVER ;
+decryption_by_password  /* working stand-in: the key and certificate password clauses are not written yet */
+    : DECRYPTION BY PASSWORD Equal string_literal_expr { YYGUARD; BUILD($$, RPN_Password, $1, $2, $3, $4, $5); }
+    ;
+encryption_by_password  /* working stand-in: the key and certificate password clauses are not written yet */
+    : ENCRYPTION BY PASSWORD Equal string_literal_expr { YYGUARD; BUILD($$, RPN_Password, $1, $2, $3, $4, $5); }
+    ;
 expression_alias  /* working stand-in: the expression rule of the first half is not written yet */
     : expression
     ;
@@ -32,6 +38,10 @@ integer_literal : IntegerLiteral ;  /* working stand-in: the option lists that o
 notify_object : ZZ_STANDIN_NEVER ;
 online_option  /* working stand-in: the index option lists of ALTER INDEX are not written yet */
     : ONLINE Equal on_off { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    ;
+opt_credential_secret  /* working stand-in: the credential clauses are not written yet */
+    :
+    | ',' SECRET Equal StringLiteral { YYGUARD; BUILD($2, RPN_CredentialSecret, $2, $3, $4); BUILD($$, TMP_LIST, $1, $2); }
     ;
 opt_primary  /* working stand-in: the first-half statements that own it are not written yet */
     :
