@@ -59,6 +59,5 @@ void SetSqlAzure(TSqlParser& p, bool on);
 #include "dialects/tsql/tsql_expr_actions.h"
 #include "dialects/tsql/tsql_query_actions.h"
 #include "dialects/tsql/tsql_routine_actions.h"
-#include "dialects/tsql/tsql_security_actions.h"
 
 #endif

@@ -1,6 +1,7 @@
-// The T-SQL security statements: roles, users, schemas, credentials, logins,
-// master keys and REVERT (trees, version notes, the SQL Azure checks and the
-// deferred WITH LOGIN check of ALTER USER).
+// The T-SQL security and server-object statements: roles, users, schemas,
+// credentials, logins, master keys, REVERT, CLR objects, types, synonyms, XML
+// schema collections, trigger switches and KILL jobs (trees, version notes,
+// categories, the SQL Azure checks and the deferred WITH LOGIN check).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -141,6 +142,90 @@ TEST_F(AzureSecurity, LoginChecks) {
       {"ALTER LOGIN l ADD CREDENTIAL c", "AlterLogin(ALTER LOGIN QName(l) AddCredential(ADD CREDENTIAL QName(c)))",
        "/9.0.0//ALTER LOGIN|/10.0.0//ADD CREDENTIAL", twice},
       {"REVERT", "RevertStmt(REVERT)", "/9.0.0//REVERT", ""},
+  });
+}
+
+TEST_F(TSqlSecurity, ClrObjectsTypesAndSynonyms) {
+  RunCases(*this, {
+      {"CREATE AGGREGATE a (@x int, @y int) RETURNS int EXTERNAL NAME asm.cls",
+       "CreateAggregate(CREATE FunctionBody(AGGREGATE QName(a) ( ParamDeclList(ParamDeclItem(QName(@x) DataType(QName(int))) , "
+       "ParamDeclItem(QName(@y) DataType(QName(int)))) ) Returns(RETURNS DataType(QName(int))) ExternalName(EXTERNAL NAME "
+       "QName(asm . cls))))",
+       "/9.0.0//CREATE AGGREGATE|/10.0.0//More than one parameter in CREATE AGGREGATE", ""},
+      {"CREATE ASSEMBLY a AUTHORIZATION o FROM 'c:\\a.dll' WITH PERMISSION_SET = SAFE",
+       "CreateAssembly(CREATE ASSEMBLY QName(a) AuthorizationOwner(AUTHORIZATION QName(o)) FROM "
+       "AssemblyPathOrBits('c:\\a.dll') WITH AssemblyPersmissionSet(PERMISSION_SET = SAFE))",
+       "/9.0.0//CREATE ASSEMBLY", ""},
+      {"CREATE TYPE t FROM int", "CreateType(CREATE TypeSpec(TYPE QName(t) DataType(FROM DataType(QName(int)))))",
+       "/9.0.0//CREATE TYPE", ""},
+      {"CREATE TYPE t EXTERNAL NAME asm.cls",
+       "CreateType(CREATE TypeSpec(TYPE QName(t) ExternalName(EXTERNAL NAME QName(asm . cls))))", "/9.0.0//CREATE TYPE",
+       ""},
+      {"CREATE SYNONYM s.x FOR srv.db.dbo.t",
+       "CreateSynonym(CREATE SYNONYM QName(s . x) SynonymFor(FOR QName(srv . db . dbo . t)))", "/9.0.0//CREATE SYNONYM",
+       ""},
+      {"CREATE XML SCHEMA COLLECTION c AS @x",
+       "CreateXmlSchemaCollection(CREATE XML SCHEMA COLLECTION QName(c) AS @x)", "/9.0.0//CREATE XML SCHEMA COLLECTION",
+       ""},
+      {"ALTER XML SCHEMA COLLECTION d.c ADD ('<x/>')",
+       "AlterXmlSchemaCollection(ALTER XML SCHEMA COLLECTION QName(d . c) ADD AddedXmlElement(( '<x/>' )))",
+       "/9.0.0//ALTER XML SCHEMA COLLECTION", ""},
+      {"DISABLE TRIGGER ALL ON DATABASE", "DisableTrigger(DISABLE TRIGGER ALL TriggerOn(ON DATABASE))",
+       "/9.0.0//DISABLE TRIGGER", ""},
+      {"ENABLE TRIGGER s.t1, t2 ON ALL SERVER",
+       "EnableTrigger(ENABLE TRIGGER QName(s . t1) , QName(t2) TriggerOn(ON ALL SERVER))", "/9.0.0//ENABLE TRIGGER",
+       ""},
+      {"DISABLE TRIGGER t ON dbo.tab", "DisableTrigger(DISABLE TRIGGER QName(t) TriggerOn(ON QName(dbo . tab)))",
+       "/9.0.0//DISABLE TRIGGER", ""},
+      {"KILL QUERY NOTIFICATION SUBSCRIPTION ALL",
+       "KillQueryNotification(KILL QUERY NOTIFICATION SUBSCRIPTION ALL)", "/9.0.0//KILL QUERY NOTIFICATION", ""},
+      {"KILL QUERY NOTIFICATION SUBSCRIPTION 5",
+       "KillQueryNotification(KILL QUERY NOTIFICATION SUBSCRIPTION 5)", "/9.0.0//KILL QUERY NOTIFICATION", ""},
+      {"KILL STATS JOB 7", "KillStatsJob(KILL STATS JOB 7)", "/9.0.0//KILL STATS JOB", ""},
+  });
+}
+
+// The alias type carries the nullability as its last child, marked as a
+// NULL constraint (with the not flag for NOT NULL).
+TEST_F(TSqlSecurity, AliasTypeNullability) {
+  show_categories = true;
+  RunCases(*this, {
+      {"CREATE TYPE t FROM varchar(10) NOT NULL",
+       "CreateType(CREATE TypeSpec(TYPE QName(t) DataType#35(FROM DataType(QName(varchar) ( Size(10) )) "
+       "Constraint#2147483683(NOT NULL))))",
+       "/9.0.0//CREATE TYPE", ""},
+      {"CREATE TYPE t FROM int NULL",
+       "CreateType(CREATE TypeSpec(TYPE QName(t) DataType#35(FROM DataType(QName(int)) Constraint#35(NULL))))",
+       "/9.0.0//CREATE TYPE", ""},
+  });
+}
+
+TEST_F(TSqlSecurity, TableType) {
+  RunCases(*this, {
+      {"CREATE TYPE t AS TABLE (c int)",
+       "CreateType(CREATE TypeSpec(TYPE QName(t) AS DataType(Table(TABLE ( RelationalProperties(ColumnSpec(QName(c) "
+       "DataType(QName(int)))) )))))",
+       "/10.0.0//CREATE TYPE <type_name> AS TABLE|/8.0.0//Datatype: TABLE ({column_definition | table_constraint} [ "
+       ",...n ])",
+       ""},
+  });
+}
+
+TEST_F(AzureSecurity, ClrObjectsOutsideTheSubset) {
+  RunCases(*this, {
+      {"CREATE AGGREGATE a (@x int, @y int) RETURNS int EXTERNAL NAME asm.cls",
+       "CreateAggregate(CREATE FunctionBody(AGGREGATE QName(a) ( ParamDeclList(ParamDeclItem(QName(@x) DataType(QName(int))) , "
+       "ParamDeclItem(QName(@y) DataType(QName(int)))) ) Returns(RETURNS DataType(QName(int))) ExternalName(EXTERNAL NAME "
+       "QName(asm . cls))))",
+       "/9.0.0//CREATE AGGREGATE|/10.0.0//More than one parameter in CREATE AGGREGATE", ""},
+      {"CREATE TYPE t FROM int", "CreateType(CREATE TypeSpec(TYPE QName(t) DataType(FROM DataType(QName(int)))))",
+       "/9.0.0//CREATE TYPE", ""},
+      {"CREATE TYPE t EXTERNAL NAME asm.cls",
+       "CreateType(CREATE TypeSpec(TYPE QName(t) ExternalName(EXTERNAL NAME QName(asm . cls))))", "/9.0.0//CREATE TYPE",
+       kAzure},
+      {"KILL STATS JOB 7", "KillStatsJob(KILL STATS JOB 7)", "/9.0.0//KILL STATS JOB", kAzure},
+      {"DISABLE TRIGGER ALL ON ALL SERVER", "DisableTrigger(DISABLE TRIGGER ALL TriggerOn(ON ALL SERVER))",
+       "/9.0.0//DISABLE TRIGGER", kAzure},
   });
 }
 

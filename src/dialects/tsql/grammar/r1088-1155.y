@@ -52,7 +52,7 @@ default_language_option
 /* Only the plain password is inside the SQL Azure subset. */
 create_login_password
     : /*#1106*/ PASSWORD Equal password_value opt_hashed opt_must_change opt_create_login_option_tail
-      { YYGUARD; if (TSQL_PRESENT($4) || TSQL_PRESENT($5) || TSQL_PRESENT($6)) NOT_SQL_AZURE($1);
+      { YYGUARD; if (!IS_EMPTY($4) || !IS_EMPTY($5) || !IS_EMPTY($6)) NOT_SQL_AZURE($1);
         BUILD($1, RPN_Password, $1, $2, $3, $4, $5); BUILD($$, TMP_LIST, $1, $6); }
     ;
 

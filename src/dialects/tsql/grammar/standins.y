@@ -16,6 +16,10 @@ encryption_by_password  /* working stand-in: the key and certificate password cl
 expression_alias  /* working stand-in: the expression rule of the first half is not written yet */
     : expression
     ;
+from_assembly_source  /* working stand-in: the assembly clauses of ALTER ASSEMBLY are not written yet */
+    : FROM StringLiteral { YYGUARD; WRAP($2, RPN_AssemblyPathOrBits); BUILD($$, TMP_LIST, $1, $2); }
+    | FROM HexDigitLiteral { YYGUARD; WRAP($2, RPN_AssemblyPathOrBits); BUILD($$, TMP_LIST, $1, $2); }
+    ;
 index_attribute  /* working stand-in: the index option lists of ALTER INDEX are not written yet */
     : PAD_INDEX Equal on_off { YYGUARD; BUILD($$, RPN_IndexAttribute, $1, $2, $3); NOT_SQL_AZURE($$); }
     | FILLFACTOR Equal IntegerLiteral { YYGUARD; BUILD($$, RPN_IndexAttribute, $1, $2, $3); NOT_SQL_AZURE($$); }
@@ -46,6 +50,11 @@ opt_credential_secret  /* working stand-in: the credential clauses are not writt
 opt_primary  /* working stand-in: the first-half statements that own it are not written yet */
     :
     | PRIMARY
+    ;
+permission_set_value  /* working stand-in: the assembly clauses of ALTER ASSEMBLY are not written yet */
+    : SAFE
+    | EXTERNAL_ACCESS
+    | UNSAFE
     ;
 rebuild_index_clause : ZZ_STANDIN_NEVER ;
 receive_body : ZZ_STANDIN_NEVER ;
