@@ -81,6 +81,18 @@ TEST_F(AzureSecurity, AlterUserWithLoginAloneInBatch) {
   });
 }
 
+// A statement ending where its optional WITH clause may follow, then a
+// common table expression after the semicolon.
+TEST_F(TSqlSecurity, OptionalWithBeforeCommonTableExpression) {
+  for (const char* text : {"REVERT; WITH c AS (SELECT 1 AS x) SELECT x FROM c",
+                           "CREATE USER u FOR LOGIN l; WITH c AS (SELECT 1 AS x) SELECT x FROM c",
+                           "PRINT 1 REVERT WITH COOKIE = @c PRINT 2"}) {
+    Parse(text);
+    EXPECT_EQ(Messages(), "") << text;
+    EXPECT_EQ(Tree().find("DanglingTokens"), std::string::npos) << Tree();
+  }
+}
+
 TEST_F(TSqlSecurity, LoginsMasterKeysAndRevert) {
   RunCases(*this, {
       {"CREATE LOGIN l WITH PASSWORD = 'p', SID = 0x01",
