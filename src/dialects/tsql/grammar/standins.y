@@ -7,8 +7,18 @@ binary_value  /* working stand-in: the first-half rule (an expression or a check
 create_default_statement : ZZ_STANDIN_NEVER ;
 create_rule_statement : ZZ_STANDIN_NEVER ;
 crypto_list : ZZ_STANDIN_NEVER ;
+decryption_by_password  /* working stand-in: the key and certificate password clauses are not written yet */
+    : DECRYPTION BY PASSWORD Equal string_literal_expr { YYGUARD; BUILD($$, RPN_Password, $1, $2, $3, $4, $5); }
+    ;
+encryption_by_password  /* working stand-in: the key and certificate password clauses are not written yet */
+    : ENCRYPTION BY PASSWORD Equal string_literal_expr { YYGUARD; BUILD($$, RPN_Password, $1, $2, $3, $4, $5); }
+    ;
 expression_alias  /* working stand-in: the expression rule of the first half is not written yet */
     : expression
+    ;
+from_assembly_source  /* working stand-in: the assembly clauses of ALTER ASSEMBLY are not written yet */
+    : FROM StringLiteral { YYGUARD; WRAP($2, RPN_AssemblyPathOrBits); BUILD($$, TMP_LIST, $1, $2); }
+    | FROM HexDigitLiteral { YYGUARD; WRAP($2, RPN_AssemblyPathOrBits); BUILD($$, TMP_LIST, $1, $2); }
     ;
 index_attribute  /* working stand-in: the index option lists of ALTER INDEX are not written yet */
     : PAD_INDEX Equal on_off { YYGUARD; BUILD($$, RPN_IndexAttribute, $1, $2, $3); NOT_SQL_AZURE($$); }
@@ -33,9 +43,18 @@ notify_object : ZZ_STANDIN_NEVER ;
 online_option  /* working stand-in: the index option lists of ALTER INDEX are not written yet */
     : ONLINE Equal on_off { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
+opt_credential_secret  /* working stand-in: the credential clauses are not written yet */
+    :
+    | ',' SECRET Equal StringLiteral { YYGUARD; BUILD($2, RPN_CredentialSecret, $2, $3, $4); BUILD($$, TMP_LIST, $1, $2); }
+    ;
 opt_primary  /* working stand-in: the first-half statements that own it are not written yet */
     :
     | PRIMARY
+    ;
+permission_set_value  /* working stand-in: the assembly clauses of ALTER ASSEMBLY are not written yet */
+    : SAFE
+    | EXTERNAL_ACCESS
+    | UNSAFE
     ;
 rebuild_index_clause : ZZ_STANDIN_NEVER ;
 receive_body : ZZ_STANDIN_NEVER ;
