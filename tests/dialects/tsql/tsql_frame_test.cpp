@@ -195,7 +195,7 @@ TEST_F(TSqlFrame, RealisticBatchScriptParsesSilently) {
 
 TEST_F(TSqlFrame, DispatcherBounds) {
   YYparsestate<AnyParserValue>* none = nullptr;
-  for (int rule : {-200, -1, 4413, 4600}) EXPECT_EQ(p.action_code(rule, none), 0) << rule;
+  for (int rule : {-200, -1, 100000, 1 << 30}) EXPECT_EQ(p.action_code(rule, none), 0) << rule;
 }
 
 }  // namespace
