@@ -1,0 +1,114 @@
+// The DB2 for z/OS ALTER FUNCTION, ALTER PROCEDURE and ALTER SEQUENCE
+// grammar: trees, version notes, duplicate-clause entries and the value
+// checks of the DECIMAL and DEGREE routine options.
+#include <string>
+
+#include "zos_fixture.h"
+
+namespace zk7test {
+namespace {
+
+TEST_F(ZosFixture, AlterSequence) {
+  RunCases(
+      *this,
+      {
+          {"ALTER SEQUENCE s RESTART WITH 10 INCREMENT BY 2, NO MAXVALUE CYCLE",
+           "AlterSequence(ALTER SEQUENCE QName(s) Sequence(Restart(RESTART "
+           "WITH Expr(10)) INCREMENT BY Expr(2) , NO MAXVALUE CYCLE))",
+           "/7.2.0//ALTER SEQUENCE", ""},
+          {"ALTER SEQUENCE s RESTART",
+           "AlterSequence(ALTER SEQUENCE QName(s) Sequence(Restart(RESTART)))",
+           "/7.2.0//ALTER SEQUENCE", ""},
+          {"ALTER SEQUENCE s RESTART RESTART WITH 5",
+           "AlterSequence(ALTER SEQUENCE QName(s) Sequence(Restart(RESTART) "
+           "Restart(RESTART WITH Expr(5))))",
+           "/7.2.0//ALTER SEQUENCE",
+           "1:duplicate or conflicting clause, which is (already) specified on "
+           "line 1, col 18, offset 17"},
+          {"ALTER SEQUENCE s NOCACHE CACHE 20",
+           "AlterSequence(ALTER SEQUENCE QName(s) Sequence(NOCACHE CACHE 20))",
+           "/7.2.0//ALTER SEQUENCE",
+           "1:duplicate or conflicting clause, which is (already) specified on "
+           "line 1, col 18, offset 17"},
+      });
+}
+
+TEST_F(ZosFixture, AlterProcedure) {
+  RunCases(
+      *this,
+      {
+          {"ALTER PROCEDURE p LANGUAGE C EXTERNAL NAME 'x' 'y' DYNAMIC RESULT "
+           "SETS 2",
+           "AlterProcedure(ALTER PROCEDURE QName(p) Todo(LANGUAGE C) "
+           "ExternalName(EXTERNAL NAME 'x' 'y') DynamicResultSet(DYNAMIC "
+           "RESULT SETS 2))",
+           "", ""},
+          {"ALTER PROCEDURE p EXTERNAL",
+           "AlterProcedure(ALTER PROCEDURE QName(p) ExternalName(EXTERNAL))",
+           "/0/8.1.0/EXTERNAL", ""},
+          {"ALTER PROCEDURE p DEGREE 1 DEGREE ANY",
+           "AlterProcedure(ALTER PROCEDURE QName(p) Todo(DEGREE 1) Todo(DEGREE "
+           "ANY))",
+           "/9.1.0//DEGREE {ANY|1}|/9.1.0//DEGREE {ANY|1}",
+           "1:duplicate or conflicting clause, which is (already) specified on "
+           "line 1, col 19, offset 18"},
+          {"ALTER PROCEDURE p DEGREE 2",
+           "AlterProcedure(ALTER PROCEDURE QName(p) Todo(DEGREE 2))",
+           "/9.1.0//DEGREE {ANY|1}", "1:Expecting: 1"},
+          {"ALTER PROCEDURE p DECIMAL(15, 5) ISOLATION LEVEL CS",
+           "AlterProcedure(ALTER PROCEDURE QName(p) Todo(DECIMAL ( 15 , 5 )) "
+           "Todo(ISOLATION LEVEL CS))",
+           "/9.1.0//DECIMAL clause|/9.1.0//ISOLATION LEVEL clause", ""},
+          {"ALTER PROCEDURE p DECIMAL(16, 0)",
+           "AlterProcedure(ALTER PROCEDURE QName(p) Todo(DECIMAL ( 16 , 0 )))",
+           "/9.1.0//DECIMAL clause",
+           "1:Expecting: Valid values are 31 or 15|1:Expecting: Valid values "
+           "are from 1 to 9"},
+          {"ALTER PROCEDURE p ACTIVATE VERSION v2",
+           "AlterProcedure(ALTER PROCEDURE QName(p) Todo(ACTIVATE VERSION v2))",
+           "/9.1.0//ACTIVATE VERSION", ""},
+          {"ALTER PROCEDURE p ALTER ACTIVE VERSION WITH EXPLAIN",
+           "AlterProcedure(ALTER PROCEDURE QName(p) Todo(ALTER ACTIVE VERSION "
+           "WITH EXPLAIN))",
+           "/9.1.0//{WITH|WITHOUT} EXPLAIN|/9.1.0//ALTER VERSION", ""},
+          {"ALTER PROCEDURE p NO WLM ENVIRONMENT",
+           "AlterProcedure(ALTER PROCEDURE QName(p) Todo(NO WLM ENVIRONMENT))",
+           "/0/8.1.0/NO  WLM  ENVIRONMENT", ""},
+      });
+}
+
+TEST_F(ZosFixture, AlterFunction) {
+  RunCases(
+      *this,
+      {
+          {"ALTER FUNCTION f (INTEGER) NOT DETERMINISTIC QUALIFIER q",
+           "AlterFunction(ALTER FUNCTION QName(f) ( DataType(QName(INTEGER)) ) "
+           "Todo(NOT DETERMINISTIC) Todo(QUALIFIER q))",
+           "/9.1.0//QUALIFIER clause|/10.0.0//QUALIFIER clause in ALTER "
+           "FUNCTION",
+           ""},
+          {"ALTER SPECIFIC FUNCTION f RETURNS NULL ON NULL INPUT CALLED ON "
+           "NULL INPUT",
+           "AlterFunction(ALTER SPECIFIC FUNCTION QName(f) OnNullInput(RETURNS "
+           "NULL ON NULL INPUT) OnNullInput(CALLED ON NULL INPUT))",
+           "",
+           "1:duplicate or conflicting clause, which is (already) specified on "
+           "line 1, col 27, offset 26"},
+          {"ALTER FUNCTION f ADD VERSION v2 (a INTEGER) RETURNS INTEGER "
+           "LANGUAGE SQL RETURN a + 1",
+           "AlterFunction(ALTER FUNCTION QName(f) Todo(ADD VERSION v2 ( a "
+           "QName(INTEGER) ) RETURNS QName(INTEGER) Todo(LANGUAGE SQL) "
+           "Stmt(ReturnStmt(RETURN Expr(Expr(QName(a)) + Expr(1))))))",
+           "/10.0.0//ADD VERSION", ""},
+          {"ALTER FUNCTION f DROP VERSION v1",
+           "AlterFunction(ALTER FUNCTION QName(f) DROP VERSION v1)",
+           "/10.0.0//DROP VERSION", ""},
+          {"ALTER FUNCTION f RESTRICT NO SQL",
+           "AlterFunction(ALTER FUNCTION QName(f) RESTRICT "
+           "ReadsModifiesSqlData(NO SQL))",
+           "/10.0.0//RESTRICT function", ""},
+      });
+}
+
+} // namespace
+} // namespace zk7test
