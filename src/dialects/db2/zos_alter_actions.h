@@ -11,21 +11,24 @@ namespace ZK7NS {
 namespace zos_act {
 
 // DECIMAL (p ...): p is 15 or 31.
-bool DecimalPrecisionValid(const AnyParserValue &precision);
+bool DecimalPrecisionValid(const AnyParserValue& precision);
 // DECIMAL (p, s): s is one digit other than 0.
-bool DecimalScaleValid(const AnyParserValue &scale);
+bool DecimalScaleValid(const AnyParserValue& scale);
 // DEGREE n: n is 1.
-bool DegreeValid(const AnyParserValue &degree);
+bool DegreeValid(const AnyParserValue& degree);
+// ENCRYPTION 'v' of a trusted context: v, without its quotes and trailing
+// white space, is NONE, LOW or HIGH in any case.
+bool EncryptionValueValid(const AnyParserValue& value);
 
-} // namespace zos_act
-} // namespace ZK7NS
+}  // namespace zos_act
+}  // namespace ZK7NS
 
 // An ALTER FUNCTION option that mirrors a bind option: its duplicate-clause
 // entry and the note that ALTER FUNCTION takes it since 10.0.0.
-#define ZOS_FUNCTION_OPTION(v, item, name)                                     \
-  do {                                                                         \
-    USEQ((v), (item), RPN_AlterFunction);                                      \
-    SUPPORTED((v), "10.0.0", name " clause in ALTER FUNCTION");                \
+#define ZOS_FUNCTION_OPTION(v, item, name)                      \
+  do {                                                          \
+    USEQ((v), (item), RPN_AlterFunction);                       \
+    SUPPORTED((v), "10.0.0", name " clause in ALTER FUNCTION"); \
   } while (0)
 
 #endif
