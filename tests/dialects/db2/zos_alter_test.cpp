@@ -134,6 +134,22 @@ TEST_F(ZosFixture, AlterTable) {
       });
 }
 
+TEST_F(ZosFixture, AlterTablePartitions) {
+  RunCases(*this, {
+                      {"ALTER TABLE t ADD PARTITION 3", "AlterTable(ALTER TABLE QName(t) ADD PARTITION 3)", "",
+                       "2:Some servers reject the integer parameter"},
+                      {"ALTER TABLE t ADD PARTITION ENDING AT (100)",
+                       "AlterTable(ALTER TABLE QName(t) ADD PARTITION Todo(ENDING AT ( Expr(100) )))", "", ""},
+                      {"ALTER TABLE t ROTATE PARTITION 2 TO LAST ENDING AT (9) RESET",
+                       "AlterTable(ALTER TABLE QName(t) ROTATE PARTITION 2 TO LAST Todo(ENDING AT ( Expr(9) )) RESET)",
+                       "/10.0.0//First partition number", ""},
+                      {"ALTER TABLE t ADD PERIOD BUSINESS_TIME (b, e) DROP RESTRICT ON DROP DROP ORGANIZATION",
+                       "AlterTable(ALTER TABLE QName(t) ADD Constraint(PERIOD BusinessTime(BUSINESS_TIME) ( "
+                       "ColumnList(b , e) )) Todo(DROP RESTRICT ON DROP) DROP ORGANIZATION)",
+                       "/10.0.0//DROP ORGANIZATION|/10.0.0//PERIOD", ""},
+                  });
+}
+
 TEST_F(ZosFixture, TrustedContext) {
   RunCases(*this, {
                       {"ALTER TRUSTED CONTEXT ctx ALTER SYSTEM AUTHID adm ENABLE ADD ATTRIBUTES (ADDRESS '1.2.3.4', "

@@ -41,6 +41,27 @@ table_alteration
     | NOT_ VOLATILE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     | NOT_ VOLATILE CARDINALITY { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     | APPEND yes_no_word { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    | ADD PARTITION opt_index_boundary { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    | ADD PARTITION IntegerLiteral opt_index_boundary
+      { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); MESSAGE($3, SEV_WARNING, "Some servers reject the integer parameter"); }
+    | ALTER PARTITION IntegerLiteral opt_index_boundary { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); }
+    | ROTATE PARTITION FIRST TO LAST opt_index_boundary RESET
+      { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4, $5, $6, $7); }
+    | ROTATE PARTITION IntegerLiteral TO LAST opt_index_boundary RESET
+      { YYGUARD; SUPPORTED($3, "10.0.0", "First partition number"); BUILD($$, TMP_LIST, $1, $2, $3, $4, $5, $6, $7); }
+    | ADD RESTRICT ON DROP { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); }
+    | DROP RESTRICT ON DROP { YYGUARD; BUILD($$, RPN_Todo, $1, $2, $3, $4); }
+    | DROP ORGANIZATION { YYGUARD; BUILD($$, TMP_LIST, $1, $2); SUPPORTED($$, "10.0.0", "DROP ORGANIZATION"); }
+    | DROP QUERY { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    | DROP MATERIALIZED QUERY { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    | ADD PERIOD period_kind '(' identifier ',' identifier ')'
+      { YYGUARD; BUILD($5, RPN_ColumnList, $5, $6, $7); BUILD($2, RPN_Constraint, $2, $3, $4, $5, $8);
+        CONSTRAINT_CAT($2, 46); SUPPORTED($2, "10.0.0", "PERIOD"); BUILD($$, TMP_LIST, $1, $2); }
+    ;
+
+period_kind
+    : SYSTEM_TIME { YYGUARD; WRAP($1, RPN_SystemTime); $$ = $1; }
+    | BUSINESS_TIME { YYGUARD; WRAP($1, RPN_BusinessTime); $$ = $1; }
     ;
 
 activate_word
