@@ -25,16 +25,16 @@ create_partition_scheme
     ;
 
 partition_filegroups
-    : /*#887*/ TO '(' filegroup_list ')' { YYGUARD; BUILD($$, RPN_PartitionFilegroup, $1, $2, $3, $4); }
-    | /*#888*/ ALL TO '(' filegroup ')' { YYGUARD; BUILD($$, RPN_PartitionFilegroup, $1, $2, $3, $4, $5); }
+    : /*#887*/ TO '(' scheme_filegroup_list ')' { YYGUARD; BUILD($$, RPN_PartitionFilegroup, $1, $2, $3, $4); }
+    | /*#888*/ ALL TO '(' scheme_filegroup ')' { YYGUARD; BUILD($$, RPN_PartitionFilegroup, $1, $2, $3, $4, $5); }
     ;
 
-filegroup_list
-    : /*#889*/ filegroup { YYGUARD; WRAP($$, TMP_LIST2); }
-    | /*#890*/ filegroup_list ',' filegroup { YYGUARD; APPEND($1, $2, $3); $$ = $1; }
+scheme_filegroup_list
+    : /*#889*/ scheme_filegroup { YYGUARD; WRAP($$, TMP_LIST2); }
+    | /*#890*/ scheme_filegroup_list ',' scheme_filegroup { YYGUARD; APPEND($1, $2, $3); $$ = $1; }
     ;
 
-filegroup
+scheme_filegroup
     : /*#891*/ string_constant
     | /*#892*/ simple_name
     ;
@@ -43,7 +43,7 @@ alter_partition_scheme
     : /*#893*/ ALTER PARTITION SCHEME simple_name NEXT USED
       { YYGUARD; BUILD($5, RPN_NextUsedFilegroup, $5, $6); BUILD($1, RPN_AlterPartitionScheme, $1, $2, $3, $4, $5);
         BUILD($$, RPN_Stmt, $1); SUPPORTED($$, "9.0.0", "ALTER PARTITION SCHEME"); NOT_SQL_AZURE($$); }
-    | /*#894*/ ALTER PARTITION SCHEME simple_name NEXT USED filegroup
+    | /*#894*/ ALTER PARTITION SCHEME simple_name NEXT USED scheme_filegroup
       { YYGUARD; WRAP($7, RPN_PartitionFilegroup); BUILD($5, RPN_NextUsedFilegroup, $5, $6, $7);
         BUILD($1, RPN_AlterPartitionScheme, $1, $2, $3, $4, $5); BUILD($$, RPN_Stmt, $1);
         SUPPORTED($$, "9.0.0", "ALTER PARTITION SCHEME"); NOT_SQL_AZURE($$); }
@@ -91,7 +91,7 @@ activation_principal
 
 opt_queue_filegroup
     : /*#912*/ { }
-    | /*#913*/ ON filegroup { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    | /*#913*/ ON scheme_filegroup { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
 alter_queue
