@@ -7,6 +7,7 @@
 #include "dialects/db2/zos_parser.h"
 #include "model/chunk.h"
 #include "model/kind_names_enum.h"
+#include "parser/deep_lexer_steps.h"
 
 namespace ZK7NS {
 
@@ -50,30 +51,10 @@ void zOSParser::skip_blanks() {
 
 int zOSParser::yylex1() {
   for (;;) {
-    if (at_end()) {
-      BeginToken();
-      SetToken(RPT_EndOfFile);
-      return 0;
-    }
-    skip_blanks();
-    if (at_end()) {
-      BeginToken();
-      SetToken(RPT_EndOfFile);
-      return 0;
-    }
+    if (!deep_lex::SkipToToken(*this)) return 0;
     BeginToken();
     int c = CurrentChar();
-    unsigned char prefix = m_current_chunk != nullptr
-                               ? static_cast<unsigned char>(m_current_chunk->Settings().param_marker_prefix.data()[0])
-                               : 0;
-    if (prefix != 0 && c == prefix) {
-      int r = ReadBindIdentifier();
-      if (r == 1 || r == 0) {
-        SetToken(RPT_BindIdentifier);
-        if (r == 0) LexerError(GLRString("Unbalanced parameter marker near end of chunk"));
-        return BindIdentifier;
-      }
-    }
+    if (deep_lex::ReadParamMarker(*this)) return BindIdentifier;
     unsigned char delim = static_cast<unsigned char>(GetStringDelimiterChar());
     if (delim != 0) {
       unsigned char n1 = at(cur() + 1), n2 = at(cur() + 2);
@@ -102,32 +83,9 @@ int zOSParser::yylex1() {
   }
 }
 
-// From the opening quote on the current character: *inner counts the
-// characters between the quotes (a doubled quote counting as two). The
-// reader ends after the closing quote, or at the end of the input; true when
-// the closing quote was found.
-bool zOSParser::skip_string_body(int quote, std::uint64_t* inner) {
-  Getc();
-  std::uint64_t n = 0;
-  while (!at_end()) {
-    if (CurrentChar() == quote) {
-      Getc();
-      if (at_end() || CurrentChar() != quote) {
-        *inner = n;
-        return true;
-      }
-      ++n;
-    }
-    ++n;
-    Getc();
-  }
-  *inner = n;
-  return false;
-}
-
 int zOSParser::lex_string(int token, std::uint32_t kind) {
   std::uint64_t inner = 0;
-  bool closed = skip_string_body(CurrentChar(), &inner);
+  bool closed = deep_lex::SkipQuotedBody(*this, CurrentChar(), &inner);
   SetToken(kind);
   if (!closed) LexerError(GLRString("Unbalanced literal near end of chunk"));
   return token;
@@ -135,7 +93,7 @@ int zOSParser::lex_string(int token, std::uint32_t kind) {
 
 int zOSParser::lex_quoted_identifier(int quote) {
   std::uint64_t inner = 0;
-  bool closed = skip_string_body(quote, &inner);
+  bool closed = deep_lex::SkipQuotedBody(*this, quote, &inner);
   SetToken(RPT_Identifier_);
   if (!closed)
     LexerError(GLRString("Unbalanced quoted identifier near end of chunk"));
@@ -304,51 +262,16 @@ int zOSParser::lex_word() {
 }
 
 int zOSParser::lex_comment(bool dash) {
-  for (;;) {
-    bool closed = true;
-    if (dash) {
-      while (!at_end() && CurrentChar() != '\n' && CurrentChar() != '\r') Getc();
-    } else {
-      Getc();
-      Getc();
-      closed = false;
-      while (!at_end()) {
-        if (CurrentChar() == '*' && at(cur() + 1) == '/') {
-          Getc();
-          Getc();
-          closed = true;
-          break;
-        }
-        Getc();
-      }
-    }
-    m_value.len = TokenLengthBeforeCurrent(View(), m_value.text, true);
-    m_value.token = nullptr;
-    m_value.node = nullptr;
-    bool alternate = m_current_chunk == nullptr || m_current_chunk->m_alternate_mode;
-    int type = chunk_type();
-    if (!alternate && (type == 3 || type == 4 || type == 5)) {
-      SetToken(dash ? RPT_DashChunkCommentField : RPT_BlockChunkCommentField);
-      if (!closed) LexerError(GLRString("Unbalanced comment near end of chunk"));
-      return dash ? Dash_Comment : Block_Comment;
-    }
-    if (!alternate) {
-      CreateCommentToken(m_value, static_cast<std::uint32_t>(dash ? get_dash_comment_type() : get_block_comment_type()));
-      AppendTokenToCurrentChunk(m_value);
-    }
-    if (!closed) {
-      LexerError(GLRString("Unbalanced comment near end of chunk"));
+  static const deep_lex::CommentRules kRules = {true, true};
+  switch (deep_lex::ReadComments(*this, &dash, kRules)) {
+    case deep_lex::CommentEnd::kGoOn:
+      return 0;
+    case deep_lex::CommentEnd::kInputEnd:
       return -1;
-    }
-    // A further comment right after this one.
-    std::uint64_t i = cur();
-    while (IsSpace(at(i))) ++i;
-    bool more = (at(i) == '-' && at(i + 1) == '-') || (at(i) == '/' && at(i + 1) == '*');
-    if (!more) return at_end() ? -1 : 0;
-    skip_blanks();
-    BeginToken();
-    dash = CurrentChar() == '-';
+    case deep_lex::CommentEnd::kChunkToken:
+      break;
   }
+  return dash ? Dash_Comment : Block_Comment;
 }
 
 int zOSParser::lex_operator() {

@@ -66,7 +66,6 @@ class zOSParser : public AnyzOSParser {
   int lex_operator();
   bool read_exponent(bool after_blank);
   void skip_blanks();
-  bool skip_string_body(int quote, std::uint64_t* inner);
   bool is_not_sign(int c) const;
   bool is_word_start(int c) const;
   bool is_word_char(int c) const;

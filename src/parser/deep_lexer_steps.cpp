@@ -1,0 +1,124 @@
+// The lexer steps shared by the hand-written deep lexers.
+#include "parser/deep_lexer_steps.h"
+
+#include "model/chunk.h"
+#include "model/kind_names_enum.h"
+#include "parser/anyparser_scan.h"
+
+namespace ZK7NS {
+namespace deep_lex {
+
+namespace {
+
+bool IsBlank(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+int ChunkType(const AnyParser& p) {
+  const Chunk* chunk = p.GetCurrentChunk();
+  return chunk != nullptr ? static_cast<int>(chunk->m_type) : 1;
+}
+
+}  // namespace
+
+void SkipBlanks(AnyParser& p) {
+  while (!AtEnd(p) && IsBlank(p.CurrentChar())) p.Getc();
+}
+
+bool SkipToToken(AnyParser& p) {
+  if (!AtEnd(p)) SkipBlanks(p);
+  if (AtEnd(p)) {
+    p.BeginToken();
+    p.SetToken(RPT_EndOfFile);
+    return false;
+  }
+  return true;
+}
+
+bool ReadParamMarker(AnyParser& p) {
+  const Chunk* chunk = p.GetCurrentChunk();
+  unsigned char prefix =
+      chunk != nullptr ? static_cast<unsigned char>(chunk->Settings().param_marker_prefix.data()[0]) : 0;
+  if (prefix == 0 || p.CurrentChar() != prefix) return false;
+  int r = p.ReadBindIdentifier();
+  if (r != 1 && r != 0) return false;
+  p.SetToken(RPT_BindIdentifier);
+  if (r == 0) p.LexerError(GLRString("Unbalanced parameter marker near end of chunk"));
+  return true;
+}
+
+bool SkipQuotedBody(AnyParser& p, int quote, std::uint64_t* inner) {
+  p.Getc();
+  std::uint64_t n = 0;
+  while (!AtEnd(p)) {
+    if (p.CurrentChar() == quote) {
+      p.Getc();
+      if (AtEnd(p) || p.CurrentChar() != quote) {
+        *inner = n;
+        return true;
+      }
+      ++n;
+    }
+    ++n;
+    p.Getc();
+  }
+  *inner = n;
+  return false;
+}
+
+CommentEnd ReadComments(AnyParser& p, bool* dash, const CommentRules& rules) {
+  for (;;) {
+    ScanView v = p.View();
+    bool closed = true;
+    if (*dash) {
+      while (!AtEnd(p) && p.CurrentChar() != '\n' && p.CurrentChar() != '\r') p.Getc();
+    } else {
+      p.Getc();
+      p.Getc();
+      closed = false;
+      while (!AtEnd(p)) {
+        v = p.View();
+        if (p.CurrentChar() == '*' && v.At(v.CurIndex() + 1) == '/') {
+          p.Getc();
+          p.Getc();
+          closed = true;
+          break;
+        }
+        p.Getc();
+      }
+    }
+    AnyParserValue& value = p.CurrentValue();
+    value.len = TokenLengthBeforeCurrent(p.View(), value.text, true);
+    value.token = nullptr;
+    value.node = nullptr;
+    const Chunk* chunk = p.GetCurrentChunk();
+    bool alternate = chunk == nullptr || chunk->m_alternate_mode;
+    int type = ChunkType(p);
+    if (!alternate && (closed || rules.unclosed_chunk_token) && (type == 3 || type == 4 || type == 5)) {
+      p.SetToken(*dash ? RPT_DashChunkCommentField : RPT_BlockChunkCommentField);
+      if (!closed) p.LexerError(GLRString("Unbalanced comment near end of chunk"));
+      return CommentEnd::kChunkToken;
+    }
+    if (!alternate) {
+      p.CreateCommentToken(value,
+                           static_cast<std::uint32_t>(*dash ? p.get_dash_comment_type() : p.get_block_comment_type()));
+      p.AppendTokenToCurrentChunk(value);
+    }
+    if (!closed) {
+      p.LexerError(GLRString("Unbalanced comment near end of chunk"));
+      return CommentEnd::kInputEnd;
+    }
+    // A further comment right after this one.
+    v = p.View();
+    std::uint64_t i = v.CurIndex();
+    while (IsBlank(v.At(i))) ++i;
+    bool dash_next = v.At(i) == '-' && v.At(i + 1) == '-';
+    bool block_next = v.At(i) == '/' && v.At(i + 1) == '*';
+    bool more = rules.either_kind_follows ? (dash_next || block_next) : (*dash ? dash_next : block_next);
+    if (!more) return AtEnd(p) ? CommentEnd::kInputEnd : CommentEnd::kGoOn;
+    SkipBlanks(p);
+    p.BeginToken();
+    if (rules.either_kind_follows) *dash = p.CurrentChar() == '-';
+  }
+}
+
+}  // namespace deep_lex
+}  // namespace ZK7NS

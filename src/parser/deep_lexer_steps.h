@@ -1,0 +1,61 @@
+// Steps that several hand-written deep lexers share: the start of a token
+// after blanks, parameter markers, quoted bodies with doubled quotes and the
+// comments of a chunk. Free functions over the parser's reader, so that each
+// lexer keeps only its own rules.
+#ifndef ZK7_PARSER_DEEP_LEXER_STEPS_H
+#define ZK7_PARSER_DEEP_LEXER_STEPS_H
+
+#include <cstdint>
+
+#include "parser/anyparser.h"
+
+namespace ZK7NS {
+namespace deep_lex {
+
+// The end of the input for a deep lexer: the reader's end or a NUL byte.
+inline bool AtEnd(const AnyParser& p) { return p.AtEnd() || p.CurrentChar() == 0; }
+
+// Skips white space (blank, tab, line breaks, vertical tab, form feed).
+void SkipBlanks(AnyParser& p);
+
+// Skips the blanks before the next token. At the end of the input the
+// end-of-file token is set and the answer is false; otherwise the token
+// is not begun yet.
+bool SkipToToken(AnyParser& p);
+
+// At the chunk's parameter-marker prefix: reads the marker and sets its
+// token (with a message when it is unbalanced). True when a marker was read.
+bool ReadParamMarker(AnyParser& p);
+
+// From the opening quote on the current character: *inner counts the
+// characters between the quotes (a doubled quote counting as two). The
+// reader ends after the closing quote, or at the end of the input; true when
+// the closing quote was found.
+bool SkipQuotedBody(AnyParser& p, int quote, std::uint64_t* inner);
+
+// How a lexer treats the comments of a chunk.
+struct CommentRules {
+  // In a comment chunk an unclosed comment is still the chunk's token
+  // (with its message); otherwise only a closed one is.
+  bool unclosed_chunk_token;
+  // A following comment of either kind is read on; otherwise only one of
+  // the same kind.
+  bool either_kind_follows;
+};
+
+// What ReadComments came to.
+enum class CommentEnd {
+  kGoOn,       // the comments became chunk tokens; lex the next token
+  kInputEnd,   // the input ends (after the comments, or inside one)
+  kChunkToken  // a comment chunk's comment: its token is set, *dash tells its kind
+};
+
+// Reads the comment at the current "--" (*dash) or "/*" and those right
+// after it: in a comment chunk the comment is the token; elsewhere each one
+// is appended to the chunk as a comment token.
+CommentEnd ReadComments(AnyParser& p, bool* dash, const CommentRules& rules);
+
+}  // namespace deep_lex
+}  // namespace ZK7NS
+
+#endif
