@@ -45,6 +45,34 @@ bool ReadParamMarker(AnyParser& p) {
   return true;
 }
 
+void SkipDigits(AnyParser& p) {
+  while (!AtEnd(p) && p.CurrentChar() >= '0' && p.CurrentChar() <= '9') p.Getc();
+}
+
+bool ReadExponent(AnyParser& p, bool digits_needed) {
+  if (p.CurrentChar() != 'e' && p.CurrentChar() != 'E') return false;
+  YYPos e = p.GetSavepos();
+  p.Getc();
+  if (p.CurrentChar() == '+' || p.CurrentChar() == '-') p.Getc();
+  if (digits_needed && !(p.CurrentChar() >= '0' && p.CurrentChar() <= '9')) {
+    p.RestoreSavepos(e);
+    return false;
+  }
+  SkipDigits(p);
+  return true;
+}
+
+int LexFraction(AnyParser& p, bool exponent_needs_digits, int float_token, int decimal_token) {
+  p.Getc();
+  SkipDigits(p);
+  if (ReadExponent(p, exponent_needs_digits)) {
+    p.SetToken(RPT_FloatLiteral);
+    return float_token;
+  }
+  p.SetToken(RPT_DecimalLiteral);
+  return decimal_token;
+}
+
 bool SkipQuotedBody(AnyParser& p, int quote, std::uint64_t* inner) {
   p.Getc();
   std::uint64_t n = 0;
@@ -64,7 +92,9 @@ bool SkipQuotedBody(AnyParser& p, int quote, std::uint64_t* inner) {
   return false;
 }
 
-CommentEnd ReadComments(AnyParser& p, bool* dash, const CommentRules& rules) {
+int ReadComments(AnyParser& p, bool dash_first, const CommentRules& rules) {
+  bool dash_now = dash_first;
+  bool* dash = &dash_now;
   for (;;) {
     ScanView v = p.View();
     bool closed = true;
@@ -95,7 +125,7 @@ CommentEnd ReadComments(AnyParser& p, bool* dash, const CommentRules& rules) {
     if (!alternate && (closed || rules.unclosed_chunk_token) && (type == 3 || type == 4 || type == 5)) {
       p.SetToken(*dash ? RPT_DashChunkCommentField : RPT_BlockChunkCommentField);
       if (!closed) p.LexerError(GLRString("Unbalanced comment near end of chunk"));
-      return CommentEnd::kChunkToken;
+      return *dash ? rules.dash_token : rules.block_token;
     }
     if (!alternate) {
       p.CreateCommentToken(value,
@@ -104,7 +134,7 @@ CommentEnd ReadComments(AnyParser& p, bool* dash, const CommentRules& rules) {
     }
     if (!closed) {
       p.LexerError(GLRString("Unbalanced comment near end of chunk"));
-      return CommentEnd::kInputEnd;
+      return -1;
     }
     // A further comment right after this one.
     v = p.View();
@@ -113,7 +143,7 @@ CommentEnd ReadComments(AnyParser& p, bool* dash, const CommentRules& rules) {
     bool dash_next = v.At(i) == '-' && v.At(i + 1) == '-';
     bool block_next = v.At(i) == '/' && v.At(i + 1) == '*';
     bool more = rules.either_kind_follows ? (dash_next || block_next) : (*dash ? dash_next : block_next);
-    if (!more) return AtEnd(p) ? CommentEnd::kInputEnd : CommentEnd::kGoOn;
+    if (!more) return AtEnd(p) ? -1 : 0;
     SkipBlanks(p);
     p.BeginToken();
     if (rules.either_kind_follows) *dash = p.CurrentChar() == '-';

@@ -41,19 +41,38 @@ struct CommentRules {
   // A following comment of either kind is read on; otherwise only one of
   // the same kind.
   bool either_kind_follows;
+  // The grammar tokens of a comment chunk's comment.
+  int dash_token;
+  int block_token;
 };
 
-// What ReadComments came to.
-enum class CommentEnd {
-  kGoOn,       // the comments became chunk tokens; lex the next token
-  kInputEnd,   // the input ends (after the comments, or inside one)
-  kChunkToken  // a comment chunk's comment: its token is set, *dash tells its kind
-};
-
-// Reads the comment at the current "--" (*dash) or "/*" and those right
+// Reads the comment at the current "--" (dash) or "/*" and those right
 // after it: in a comment chunk the comment is the token; elsewhere each one
-// is appended to the chunk as a comment token.
-CommentEnd ReadComments(AnyParser& p, bool* dash, const CommentRules& rules);
+// is appended to the chunk as a comment token. 0: lex the next token; -1:
+// the input ends (after the comments, or inside one); otherwise the comment
+// chunk's token, which is set.
+int ReadComments(AnyParser& p, bool dash, const CommentRules& rules);
+
+// At "--" or "/*".
+inline bool AtComment(const AnyParser& p) {
+  ScanView v = p.View();
+  int c = p.CurrentChar();
+  unsigned char n1 = v.At(v.CurIndex() + 1);
+  return (c == '-' && n1 == '-') || (c == '/' && n1 == '*');
+}
+
+// Digits from the current character on.
+void SkipDigits(AnyParser& p);
+
+// At "e" or "E": the letter, an optional sign and digits. With
+// digits_needed and no digit after the sign, the reader goes back to the
+// letter. True when an exponent was read.
+bool ReadExponent(AnyParser& p, bool digits_needed);
+
+// A number that starts at a separator (a point or a decimal comma) before
+// digits: the separator, the digits and an exponent. Sets the float or
+// decimal literal kind and answers float_token or decimal_token.
+int LexFraction(AnyParser& p, bool exponent_needs_digits, int float_token, int decimal_token);
 
 }  // namespace deep_lex
 }  // namespace ZK7NS

@@ -72,7 +72,7 @@ int UdbParser::yylex1() {
     }
     if (IsDigit(c)) return lex_number();
     if (word_start(c)) return lex_word();
-    if ((c == '-' && n1 == '-') || (c == '/' && n1 == '*')) {
+    if (deep_lex::AtComment(*this)) {
       int r = lex_comment(c == '-');
       if (r == 0) continue;
       if (r < 0) return 0;
@@ -179,21 +179,7 @@ int UdbParser::lex_number() {
 // digits, then an exponent. A point literal needs exponent digits, a comma
 // literal takes the exponent with any digits.
 int UdbParser::lex_fraction(bool comma) {
-  Getc();
-  while (!at_end() && IsDigit(CurrentChar())) Getc();
-  if (CurrentChar() == 'e' || CurrentChar() == 'E') {
-    YYPos e = GetSavepos();
-    Getc();
-    if (CurrentChar() == '+' || CurrentChar() == '-') Getc();
-    if (comma || IsDigit(CurrentChar())) {
-      while (!at_end() && IsDigit(CurrentChar())) Getc();
-      SetToken(RPT_FloatLiteral);
-      return FloatLiteral;
-    }
-    RestoreSavepos(e);
-  }
-  SetToken(RPT_DecimalLiteral);
-  return DecimalLiteral;
+  return deep_lex::LexFraction(*this, !comma, FloatLiteral, DecimalLiteral);
 }
 
 int UdbParser::lex_word() {
@@ -346,16 +332,8 @@ int UdbParser::keyword_rules(int t, const char* s, bool in_input) {
 }
 
 int UdbParser::lex_comment(bool dash) {
-  static const deep_lex::CommentRules kRules = {false, false};
-  switch (deep_lex::ReadComments(*this, &dash, kRules)) {
-    case deep_lex::CommentEnd::kGoOn:
-      return 0;
-    case deep_lex::CommentEnd::kInputEnd:
-      return -1;
-    case deep_lex::CommentEnd::kChunkToken:
-      break;
-  }
-  return dash ? Dash_Comment : Block_Comment;
+  static const deep_lex::CommentRules kRules = {false, false, Dash_Comment, Block_Comment};
+  return deep_lex::ReadComments(*this, dash, kRules);
 }
 
 int UdbParser::lex_punctuation() {

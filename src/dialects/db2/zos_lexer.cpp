@@ -72,7 +72,7 @@ int zOSParser::yylex1() {
     }
     if (IsDigit(c)) return lex_number();
     if (is_word_start(c)) return lex_word();
-    if ((c == '-' && at(cur() + 1) == '-') || (c == '/' && at(cur() + 1) == '*')) {
+    if (deep_lex::AtComment(*this)) {
       int r = lex_comment(c == '-');
       if (r == 0) continue;
       if (r < 0) return 0;
@@ -213,17 +213,7 @@ int zOSParser::lex_point_fraction() {
 // A number that starts at a decimal comma: the digits directly after it,
 // then an e with an optional sign and its digits (a float even without them).
 int zOSParser::lex_comma_fraction() {
-  Getc();
-  while (!at_end() && IsDigit(CurrentChar())) Getc();
-  if (CurrentChar() == 'e' || CurrentChar() == 'E') {
-    Getc();
-    if (CurrentChar() == '+' || CurrentChar() == '-') Getc();
-    while (!at_end() && IsDigit(CurrentChar())) Getc();
-    SetToken(RPT_FloatLiteral);
-    return FloatLiteral;
-  }
-  SetToken(RPT_DecimalLiteral);
-  return DecimalLiteral;
+  return deep_lex::LexFraction(*this, false, FloatLiteral, DecimalLiteral);
 }
 
 int zOSParser::lex_word() {
@@ -262,16 +252,8 @@ int zOSParser::lex_word() {
 }
 
 int zOSParser::lex_comment(bool dash) {
-  static const deep_lex::CommentRules kRules = {true, true};
-  switch (deep_lex::ReadComments(*this, &dash, kRules)) {
-    case deep_lex::CommentEnd::kGoOn:
-      return 0;
-    case deep_lex::CommentEnd::kInputEnd:
-      return -1;
-    case deep_lex::CommentEnd::kChunkToken:
-      break;
-  }
-  return dash ? Dash_Comment : Block_Comment;
+  static const deep_lex::CommentRules kRules = {true, true, Dash_Comment, Block_Comment};
+  return deep_lex::ReadComments(*this, dash, kRules);
 }
 
 int zOSParser::lex_operator() {

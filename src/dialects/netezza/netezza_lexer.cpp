@@ -69,7 +69,7 @@ int NetezzaParser::yylex1() {
       return DollarSignIdentifier;
     }
     if (IsWordStart(c)) return lex_word();
-    if ((c == '-' && at(cur() + 1) == '-') || (c == '/' && at(cur() + 1) == '*')) {
+    if (deep_lex::AtComment(*this)) {
       int r = lex_comment(c == '-');
       if (r == 0) continue;
       if (r < 0) return 0;
@@ -196,21 +196,7 @@ int NetezzaParser::lex_operator() {
 // A number that starts at a separator followed by a digit: the digits, then
 // an exponent.
 int NetezzaParser::lex_fraction(bool comma) {
-  Getc();
-  while (!at_end() && IsDigit(CurrentChar())) Getc();
-  if (CurrentChar() == 'e' || CurrentChar() == 'E') {
-    YYPos e = GetSavepos();
-    Getc();
-    if (CurrentChar() == '+' || CurrentChar() == '-') Getc();
-    if (IsDigit(CurrentChar())) {
-      while (!at_end() && IsDigit(CurrentChar())) Getc();
-      SetToken(RPT_FloatLiteral);
-      return FloatLiteral;
-    }
-    RestoreSavepos(e);
-  }
-  SetToken(RPT_DecimalLiteral);
-  return DecimalLiteral;
+  return deep_lex::LexFraction(*this, true, FloatLiteral, DecimalLiteral);
 }
 
 // Digits, then after optional white space a decimal part, a version part,
@@ -319,16 +305,8 @@ int NetezzaParser::lex_word() {
 }
 
 int NetezzaParser::lex_comment(bool dash) {
-  static const deep_lex::CommentRules kRules = {true, false};
-  switch (deep_lex::ReadComments(*this, &dash, kRules)) {
-    case deep_lex::CommentEnd::kGoOn:
-      return 0;
-    case deep_lex::CommentEnd::kInputEnd:
-      return -1;
-    case deep_lex::CommentEnd::kChunkToken:
-      break;
-  }
-  return dash ? Dash_Comment : Block_Comment;
+  static const deep_lex::CommentRules kRules = {true, false, Dash_Comment, Block_Comment};
+  return deep_lex::ReadComments(*this, dash, kRules);
 }
 
 }  // namespace ZK7NS
