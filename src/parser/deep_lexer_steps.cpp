@@ -12,6 +12,9 @@ namespace {
 
 bool IsBlank(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
+// Characters between the quotes of a quoted identifier.
+const std::uint64_t kMaxQuotedIdentifier = 1000;
+
 int ChunkType(const AnyParser& p) {
   const Chunk* chunk = p.GetCurrentChunk();
   return chunk != nullptr ? static_cast<int>(chunk->m_type) : 1;
@@ -90,6 +93,25 @@ bool SkipQuotedBody(AnyParser& p, int quote, std::uint64_t* inner) {
   }
   *inner = n;
   return false;
+}
+
+int LexString(AnyParser& p, int token, std::uint32_t kind) {
+  std::uint64_t inner = 0;
+  bool closed = SkipQuotedBody(p, p.CurrentChar(), &inner);
+  p.SetToken(kind);
+  if (!closed) p.LexerError(GLRString("Unbalanced literal near end of chunk"));
+  return token;
+}
+
+int LexQuotedIdentifier(AnyParser& p, int quote, int token) {
+  std::uint64_t inner = 0;
+  bool closed = SkipQuotedBody(p, quote, &inner);
+  p.SetToken(RPT_Identifier_);
+  if (!closed)
+    p.LexerError(GLRString("Unbalanced quoted identifier near end of chunk"));
+  else if (inner > kMaxQuotedIdentifier)
+    p.LexerError(GLRString("Identifier too long"));
+  return token;
 }
 
 int ReadComments(AnyParser& p, bool dash_first, const CommentRules& rules) {

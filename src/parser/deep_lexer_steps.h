@@ -33,6 +33,15 @@ bool ReadParamMarker(AnyParser& p);
 // the closing quote was found.
 bool SkipQuotedBody(AnyParser& p, int quote, std::uint64_t* inner);
 
+// A string literal from its opening quote on the current character: sets
+// the kind (with a message when it is unclosed) and answers token.
+int LexString(AnyParser& p, int token, std::uint32_t kind);
+
+// A quoted identifier from its opening quote: sets the identifier kind, with
+// a message when it is unclosed or longer than 1000 characters between the
+// quotes, and answers token.
+int LexQuotedIdentifier(AnyParser& p, int quote, int token);
+
 // How a lexer treats the comments of a chunk.
 struct CommentRules {
   // In a comment chunk an unclosed comment is still the chunk's token

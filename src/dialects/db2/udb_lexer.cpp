@@ -17,8 +17,6 @@ namespace {
 const unsigned int kMaxWord = 1000;
 // Characters of a reserved-word key.
 const unsigned int kMaxKey = 255;
-// Characters between the quotes of a quoted identifier.
-const std::uint64_t kMaxQuotedIdentifier = 1000;
 
 bool IsDigit(int c) { return c >= '0' && c <= '9'; }
 bool IsAlpha(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -96,15 +94,8 @@ int UdbParser::lex_literal(int prefix_len, int token, std::uint32_t kind) {
 }
 
 int UdbParser::lex_quoted_identifier(int quote) {
-  std::uint64_t inner = 0;
-  bool closed = deep_lex::SkipQuotedBody(*this, quote, &inner);
-  SetToken(RPT_Identifier_);
   m_keyword_context = CTX_NONE;
-  if (!closed)
-    LexerError(GLRString("Unbalanced quoted identifier near end of chunk"));
-  else if (inner > kMaxQuotedIdentifier)
-    LexerError(GLRString("Identifier too long"));
-  return Identifier;
+  return deep_lex::LexQuotedIdentifier(*this, quote, Identifier);
 }
 
 // Digits with a decimal point (the comma when the setting is on), a second

@@ -17,8 +17,6 @@ namespace {
 const unsigned int kMaxWord = 1000;
 // Characters of a keyword key.
 const unsigned int kMaxKey = 255;
-// Characters between the quotes of a quoted identifier.
-const std::uint64_t kMaxQuotedIdentifier = 1000;
 
 inline bool IsSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 inline bool IsLetter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -83,24 +81,9 @@ int zOSParser::yylex1() {
   }
 }
 
-int zOSParser::lex_string(int token, std::uint32_t kind) {
-  std::uint64_t inner = 0;
-  bool closed = deep_lex::SkipQuotedBody(*this, CurrentChar(), &inner);
-  SetToken(kind);
-  if (!closed) LexerError(GLRString("Unbalanced literal near end of chunk"));
-  return token;
-}
+int zOSParser::lex_string(int token, std::uint32_t kind) { return deep_lex::LexString(*this, token, kind); }
 
-int zOSParser::lex_quoted_identifier(int quote) {
-  std::uint64_t inner = 0;
-  bool closed = deep_lex::SkipQuotedBody(*this, quote, &inner);
-  SetToken(RPT_Identifier_);
-  if (!closed)
-    LexerError(GLRString("Unbalanced quoted identifier near end of chunk"));
-  else if (inner > kMaxQuotedIdentifier)
-    LexerError(GLRString("Identifier too long"));
-  return Identifier;
-}
+int zOSParser::lex_quoted_identifier(int quote) { return deep_lex::LexQuotedIdentifier(*this, quote, Identifier); }
 
 // An exponent at the current "e" or "E": the letter, blanks, one sign,
 // blanks, then digits. After blanks before the letter, the letter must not

@@ -23,8 +23,6 @@ using nz_scan::IsWordStart;
 const unsigned int kMaxWord = 1000;
 // Characters of a keyword key.
 const unsigned int kMaxKey = 255;
-// Characters between the quotes of a quoted identifier.
-const std::uint64_t kMaxQuotedIdentifier = 1000;
 
 bool IsHexDigit(int c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
@@ -80,24 +78,11 @@ int NetezzaParser::yylex1() {
   }
 }
 
-int NetezzaParser::lex_string(int token, std::uint32_t kind) {
-  std::uint64_t inner = 0;
-  bool closed = deep_lex::SkipQuotedBody(*this, CurrentChar(), &inner);
-  SetToken(kind);
-  if (!closed) LexerError(GLRString("Unbalanced literal near end of chunk"));
-  return token;
-}
+int NetezzaParser::lex_string(int token, std::uint32_t kind) { return deep_lex::LexString(*this, token, kind); }
 
 int NetezzaParser::lex_quoted_identifier(int quote) {
-  std::uint64_t inner = 0;
-  bool closed = deep_lex::SkipQuotedBody(*this, quote, &inner);
-  SetToken(RPT_Identifier_);
   m_cast_memory = 0;
-  if (!closed)
-    LexerError(GLRString("Unbalanced quoted identifier near end of chunk"));
-  else if (inner > kMaxQuotedIdentifier)
-    LexerError(GLRString("Identifier too long"));
-  return Identifier;
+  return deep_lex::LexQuotedIdentifier(*this, quote, Identifier);
 }
 
 int NetezzaParser::lex_operator() {
