@@ -7,6 +7,7 @@
 #include "dialects/db2/udb_parser.h"
 #include "model/chunk.h"
 #include "model/kind_names_enum.h"
+#include "parser/deep_lexer_steps.h"
 
 namespace ZK7NS {
 
@@ -16,8 +17,6 @@ namespace {
 const unsigned int kMaxWord = 1000;
 // Characters of a reserved-word key.
 const unsigned int kMaxKey = 255;
-// Characters between the quotes of a quoted identifier.
-const std::uint64_t kMaxQuotedIdentifier = 1000;
 
 bool IsDigit(int c) { return c >= '0' && c <= '9'; }
 bool IsAlpha(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -43,17 +42,7 @@ bool UdbParser::not_sign(int c) const {
 
 int UdbParser::yylex1() {
   for (;;) {
-    if (m_at_end) {
-      BeginToken();
-      SetToken(RPT_EndOfFile);
-      return 0;
-    }
-    while (!at_end() && IsSpace(CurrentChar())) Getc();
-    if (at_end()) {
-      BeginToken();
-      SetToken(RPT_EndOfFile);
-      return 0;
-    }
+    if (!deep_lex::SkipToToken(*this)) return 0;
     if (m_free_text_mode == 3) {
       BeginToken();
       while (!at_end()) Getc();
@@ -63,17 +52,7 @@ int UdbParser::yylex1() {
     }
     BeginToken();
     int c = CurrentChar();
-    unsigned char prefix = m_current_chunk != nullptr
-                               ? static_cast<unsigned char>(m_current_chunk->Settings().param_marker_prefix.data()[0])
-                               : 0;
-    if (prefix != 0 && c == prefix) {
-      int r = ReadBindIdentifier();
-      if (r == 1 || r == 0) {
-        SetToken(RPT_BindIdentifier);
-        if (r == 0) LexerError(GLRString("Unbalanced parameter marker near end of chunk"));
-        return BindIdentifier;
-      }
-    }
+    if (deep_lex::ReadParamMarker(*this)) return BindIdentifier;
     // An empty delimiter setting acts as the single quote, so that the end
     // of the input never compares equal to it.
     int delim = static_cast<unsigned char>(GetStringDelimiterChar());
@@ -91,7 +70,7 @@ int UdbParser::yylex1() {
     }
     if (IsDigit(c)) return lex_number();
     if (word_start(c)) return lex_word();
-    if ((c == '-' && n1 == '-') || (c == '/' && n1 == '*')) {
+    if (deep_lex::AtComment(*this)) {
       int r = lex_comment(c == '-');
       if (r == 0) continue;
       if (r < 0) return 0;
@@ -106,19 +85,8 @@ int UdbParser::yylex1() {
 // next single delimiter; a doubled delimiter stands for one.
 int UdbParser::lex_literal(int prefix_len, int token, std::uint32_t kind) {
   for (int i = 0; i < prefix_len; ++i) Getc();
-  int quote = CurrentChar();
-  Getc();
-  bool closed = false;
-  while (!at_end()) {
-    if (CurrentChar() == quote) {
-      Getc();
-      if (at_end() || CurrentChar() != quote) {
-        closed = true;
-        break;
-      }
-    }
-    Getc();
-  }
+  std::uint64_t inner = 0;
+  bool closed = deep_lex::SkipQuotedBody(*this, CurrentChar(), &inner);
   SetToken(kind);
   m_keyword_context = CTX_NONE;
   if (!closed) LexerError(GLRString("Unbalanced literal near end of chunk"));
@@ -126,28 +94,8 @@ int UdbParser::lex_literal(int prefix_len, int token, std::uint32_t kind) {
 }
 
 int UdbParser::lex_quoted_identifier(int quote) {
-  Getc();
-  std::uint64_t inner = 0;
-  bool closed = false;
-  while (!at_end()) {
-    if (CurrentChar() == quote) {
-      Getc();
-      if (at_end() || CurrentChar() != quote) {
-        closed = true;
-        break;
-      }
-      ++inner;
-    }
-    ++inner;
-    Getc();
-  }
-  SetToken(RPT_Identifier_);
   m_keyword_context = CTX_NONE;
-  if (!closed)
-    LexerError(GLRString("Unbalanced quoted identifier near end of chunk"));
-  else if (inner > kMaxQuotedIdentifier)
-    LexerError(GLRString("Identifier too long"));
-  return Identifier;
+  return deep_lex::LexQuotedIdentifier(*this, quote, Identifier);
 }
 
 // Digits with a decimal point (the comma when the setting is on), a second
@@ -222,21 +170,7 @@ int UdbParser::lex_number() {
 // digits, then an exponent. A point literal needs exponent digits, a comma
 // literal takes the exponent with any digits.
 int UdbParser::lex_fraction(bool comma) {
-  Getc();
-  while (!at_end() && IsDigit(CurrentChar())) Getc();
-  if (CurrentChar() == 'e' || CurrentChar() == 'E') {
-    YYPos e = GetSavepos();
-    Getc();
-    if (CurrentChar() == '+' || CurrentChar() == '-') Getc();
-    if (comma || IsDigit(CurrentChar())) {
-      while (!at_end() && IsDigit(CurrentChar())) Getc();
-      SetToken(RPT_FloatLiteral);
-      return FloatLiteral;
-    }
-    RestoreSavepos(e);
-  }
-  SetToken(RPT_DecimalLiteral);
-  return DecimalLiteral;
+  return deep_lex::LexFraction(*this, !comma, FloatLiteral, DecimalLiteral);
 }
 
 int UdbParser::lex_word() {
@@ -389,49 +323,8 @@ int UdbParser::keyword_rules(int t, const char* s, bool in_input) {
 }
 
 int UdbParser::lex_comment(bool dash) {
-  for (;;) {
-    bool closed = true;
-    if (dash) {
-      while (!at_end() && CurrentChar() != '\n' && CurrentChar() != '\r') Getc();
-    } else {
-      Getc();
-      Getc();
-      closed = false;
-      while (!at_end()) {
-        if (CurrentChar() == '*' && at(cur() + 1) == '/') {
-          Getc();
-          Getc();
-          closed = true;
-          break;
-        }
-        Getc();
-      }
-    }
-    m_value.len = TokenLengthBeforeCurrent(View(), m_value.text, true);
-    m_value.token = nullptr;
-    m_value.node = nullptr;
-    bool alternate = m_current_chunk == nullptr || m_current_chunk->m_alternate_mode;
-    int type = chunk_type();
-    if (!alternate && closed && (type == 3 || type == 4 || type == 5)) {
-      SetToken(dash ? RPT_DashChunkCommentField : RPT_BlockChunkCommentField);
-      return dash ? Dash_Comment : Block_Comment;
-    }
-    if (!alternate) {
-      CreateCommentToken(m_value, static_cast<std::uint32_t>(dash ? get_dash_comment_type() : get_block_comment_type()));
-      AppendTokenToCurrentChunk(m_value);
-    }
-    if (!closed) {
-      LexerError(GLRString("Unbalanced comment near end of chunk"));
-      return -1;
-    }
-    // A further comment of the same kind right after this one.
-    std::uint64_t i = cur();
-    while (IsSpace(at(i))) ++i;
-    bool same = dash ? (at(i) == '-' && at(i + 1) == '-') : (at(i) == '/' && at(i + 1) == '*');
-    if (!same) return at_end() ? -1 : 0;
-    while (!at_end() && IsSpace(CurrentChar())) Getc();
-    BeginToken();
-  }
+  static const deep_lex::CommentRules kRules = {false, false, Dash_Comment, Block_Comment};
+  return deep_lex::ReadComments(*this, dash, kRules);
 }
 
 int UdbParser::lex_punctuation() {

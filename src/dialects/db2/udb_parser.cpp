@@ -2,25 +2,13 @@
 // the directive effects.
 #include "dialects/db2/udb_parser.h"
 
-#include <mutex>
-
 #include "dialects/db2/udb_keywords.h"
 #include "model/chunk.h"
-#include "parser/directive_actions.h"
-#include "parser/grammar_actions.h"
-#include "parser/table_once.h"
+#include "parser/deep_parser_steps.h"
 
 namespace ZK7NS {
 
-const GLRNAMES* const UdbParser::m_names = udb_keyword_rows;
-ResWordTable* UdbParser::m_ResWordList = nullptr;
-
-void UdbParser::Setup() { SetupResWordList(m_ResWordList, m_names); }
-
-bool UdbParser::SetupOnce() {
-  static std::once_flag once;
-  return BuildTableOnce(once, m_ResWordList, &Setup);
-}
+ZK7_DEEP_PARSER_RESWORD_TABLE(UdbParser, udb_keyword_rows)
 
 UdbParser::UdbParser()
     : AnyUdbParser(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex, yytable,
@@ -48,26 +36,9 @@ void UdbParser::Init() {
   m_extended_words = false;
 }
 
-int UdbParser::chunk_type() const {
-  return m_current_chunk != nullptr ? static_cast<int>(m_current_chunk->m_type) : 1;
-}
+bool UdbParser::DirectiveEndsChunk() const { return deep_parse::DirectiveEndsChunk(*this); }
 
-bool UdbParser::DirectiveEndsChunk() const {
-  if (AtEnd()) return true;
-  ScanView v = View();
-  const char* next = GetNextNoncommentStringFromPointer(v.CurPtr());
-  return next == nullptr || v.IndexOf(next) >= v.size || *next == 0;
-}
-
-int UdbParser::SetStringDelimiter(const AnyParserValue& literal) {
-  GLRString text = directive_act::Unquoted(literal);
-  if (text.length() == 1 && (text.data()[0] == '\'' || text.data()[0] == '"')) {
-    SetNextStringDelimiter(text.data());
-    return 0;
-  }
-  return ora_act::Message(*this, literal, SEV_ERROR,
-                          GLRString("String delimiter can only be a single or double quote"));
-}
+int UdbParser::SetStringDelimiter(const AnyParserValue& literal) { return deep_parse::SetStringDelimiter(*this, literal); }
 
 void UdbParser::SetOracleCompatibility(bool on) {
   if (m_current_chunk == nullptr) return;

@@ -79,7 +79,6 @@ class UdbParser : public AnyUdbParser {
   unsigned char at(std::uint64_t i) const { return View().At(i); }
   std::uint64_t cur() const { return View().CurIndex(); }
   bool at_end() const { return m_at_end || CurrentChar() == 0; }
-  int chunk_type() const;
 
   ResWordTable::Iter m_res_word_iter;
   int m_keyword_context;

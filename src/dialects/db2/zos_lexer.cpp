@@ -7,6 +7,7 @@
 #include "dialects/db2/zos_parser.h"
 #include "model/chunk.h"
 #include "model/kind_names_enum.h"
+#include "parser/deep_lexer_steps.h"
 
 namespace ZK7NS {
 
@@ -16,8 +17,6 @@ namespace {
 const unsigned int kMaxWord = 1000;
 // Characters of a keyword key.
 const unsigned int kMaxKey = 255;
-// Characters between the quotes of a quoted identifier.
-const std::uint64_t kMaxQuotedIdentifier = 1000;
 
 inline bool IsSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 inline bool IsLetter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -50,30 +49,10 @@ void zOSParser::skip_blanks() {
 
 int zOSParser::yylex1() {
   for (;;) {
-    if (at_end()) {
-      BeginToken();
-      SetToken(RPT_EndOfFile);
-      return 0;
-    }
-    skip_blanks();
-    if (at_end()) {
-      BeginToken();
-      SetToken(RPT_EndOfFile);
-      return 0;
-    }
+    if (!deep_lex::SkipToToken(*this)) return 0;
     BeginToken();
     int c = CurrentChar();
-    unsigned char prefix = m_current_chunk != nullptr
-                               ? static_cast<unsigned char>(m_current_chunk->Settings().param_marker_prefix.data()[0])
-                               : 0;
-    if (prefix != 0 && c == prefix) {
-      int r = ReadBindIdentifier();
-      if (r == 1 || r == 0) {
-        SetToken(RPT_BindIdentifier);
-        if (r == 0) LexerError(GLRString("Unbalanced parameter marker near end of chunk"));
-        return BindIdentifier;
-      }
-    }
+    if (deep_lex::ReadParamMarker(*this)) return BindIdentifier;
     unsigned char delim = static_cast<unsigned char>(GetStringDelimiterChar());
     if (delim != 0) {
       unsigned char n1 = at(cur() + 1), n2 = at(cur() + 2);
@@ -91,7 +70,7 @@ int zOSParser::yylex1() {
     }
     if (IsDigit(c)) return lex_number();
     if (is_word_start(c)) return lex_word();
-    if ((c == '-' && at(cur() + 1) == '-') || (c == '/' && at(cur() + 1) == '*')) {
+    if (deep_lex::AtComment(*this)) {
       int r = lex_comment(c == '-');
       if (r == 0) continue;
       if (r < 0) return 0;
@@ -102,47 +81,9 @@ int zOSParser::yylex1() {
   }
 }
 
-// From the opening quote on the current character: *inner counts the
-// characters between the quotes (a doubled quote counting as two). The
-// reader ends after the closing quote, or at the end of the input; true when
-// the closing quote was found.
-bool zOSParser::skip_string_body(int quote, std::uint64_t* inner) {
-  Getc();
-  std::uint64_t n = 0;
-  while (!at_end()) {
-    if (CurrentChar() == quote) {
-      Getc();
-      if (at_end() || CurrentChar() != quote) {
-        *inner = n;
-        return true;
-      }
-      ++n;
-    }
-    ++n;
-    Getc();
-  }
-  *inner = n;
-  return false;
-}
+int zOSParser::lex_string(int token, std::uint32_t kind) { return deep_lex::LexString(*this, token, kind); }
 
-int zOSParser::lex_string(int token, std::uint32_t kind) {
-  std::uint64_t inner = 0;
-  bool closed = skip_string_body(CurrentChar(), &inner);
-  SetToken(kind);
-  if (!closed) LexerError(GLRString("Unbalanced literal near end of chunk"));
-  return token;
-}
-
-int zOSParser::lex_quoted_identifier(int quote) {
-  std::uint64_t inner = 0;
-  bool closed = skip_string_body(quote, &inner);
-  SetToken(RPT_Identifier_);
-  if (!closed)
-    LexerError(GLRString("Unbalanced quoted identifier near end of chunk"));
-  else if (inner > kMaxQuotedIdentifier)
-    LexerError(GLRString("Identifier too long"));
-  return Identifier;
-}
+int zOSParser::lex_quoted_identifier(int quote) { return deep_lex::LexQuotedIdentifier(*this, quote, Identifier); }
 
 // An exponent at the current "e" or "E": the letter, blanks, one sign,
 // blanks, then digits. After blanks before the letter, the letter must not
@@ -255,17 +196,7 @@ int zOSParser::lex_point_fraction() {
 // A number that starts at a decimal comma: the digits directly after it,
 // then an e with an optional sign and its digits (a float even without them).
 int zOSParser::lex_comma_fraction() {
-  Getc();
-  while (!at_end() && IsDigit(CurrentChar())) Getc();
-  if (CurrentChar() == 'e' || CurrentChar() == 'E') {
-    Getc();
-    if (CurrentChar() == '+' || CurrentChar() == '-') Getc();
-    while (!at_end() && IsDigit(CurrentChar())) Getc();
-    SetToken(RPT_FloatLiteral);
-    return FloatLiteral;
-  }
-  SetToken(RPT_DecimalLiteral);
-  return DecimalLiteral;
+  return deep_lex::LexFraction(*this, false, FloatLiteral, DecimalLiteral);
 }
 
 int zOSParser::lex_word() {
@@ -304,51 +235,8 @@ int zOSParser::lex_word() {
 }
 
 int zOSParser::lex_comment(bool dash) {
-  for (;;) {
-    bool closed = true;
-    if (dash) {
-      while (!at_end() && CurrentChar() != '\n' && CurrentChar() != '\r') Getc();
-    } else {
-      Getc();
-      Getc();
-      closed = false;
-      while (!at_end()) {
-        if (CurrentChar() == '*' && at(cur() + 1) == '/') {
-          Getc();
-          Getc();
-          closed = true;
-          break;
-        }
-        Getc();
-      }
-    }
-    m_value.len = TokenLengthBeforeCurrent(View(), m_value.text, true);
-    m_value.token = nullptr;
-    m_value.node = nullptr;
-    bool alternate = m_current_chunk == nullptr || m_current_chunk->m_alternate_mode;
-    int type = chunk_type();
-    if (!alternate && (type == 3 || type == 4 || type == 5)) {
-      SetToken(dash ? RPT_DashChunkCommentField : RPT_BlockChunkCommentField);
-      if (!closed) LexerError(GLRString("Unbalanced comment near end of chunk"));
-      return dash ? Dash_Comment : Block_Comment;
-    }
-    if (!alternate) {
-      CreateCommentToken(m_value, static_cast<std::uint32_t>(dash ? get_dash_comment_type() : get_block_comment_type()));
-      AppendTokenToCurrentChunk(m_value);
-    }
-    if (!closed) {
-      LexerError(GLRString("Unbalanced comment near end of chunk"));
-      return -1;
-    }
-    // A further comment right after this one.
-    std::uint64_t i = cur();
-    while (IsSpace(at(i))) ++i;
-    bool more = (at(i) == '-' && at(i + 1) == '-') || (at(i) == '/' && at(i + 1) == '*');
-    if (!more) return at_end() ? -1 : 0;
-    skip_blanks();
-    BeginToken();
-    dash = CurrentChar() == '-';
-  }
+  static const deep_lex::CommentRules kRules = {true, true, Dash_Comment, Block_Comment};
+  return deep_lex::ReadComments(*this, dash, kRules);
 }
 
 int zOSParser::lex_operator() {

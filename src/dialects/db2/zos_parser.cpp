@@ -2,25 +2,13 @@
 // the directive effects the grammar actions call.
 #include "dialects/db2/zos_parser.h"
 
-#include <mutex>
-
 #include "dialects/db2/zos_keywords.h"
 #include "model/chunk.h"
-#include "parser/directive_actions.h"
-#include "parser/grammar_actions.h"
-#include "parser/table_once.h"
+#include "parser/deep_parser_steps.h"
 
 namespace ZK7NS {
 
-const GLRNAMES* const zOSParser::m_names = zos_keyword_rows;
-ResWordTable* zOSParser::m_ResWordList = nullptr;
-
-void zOSParser::Setup() { SetupResWordList(m_ResWordList, m_names); }
-
-bool zOSParser::SetupOnce() {
-  static std::once_flag once;
-  return BuildTableOnce(once, m_ResWordList, &Setup);
-}
+ZK7_DEEP_PARSER_RESWORD_TABLE(zOSParser, zos_keyword_rows)
 
 zOSParser::zOSParser()
     : AnyzOSParser(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex, yytable,
@@ -38,10 +26,6 @@ void zOSParser::Init() {
   m_host_name_mode = false;
 }
 
-int zOSParser::chunk_type() const {
-  return m_current_chunk != nullptr ? static_cast<int>(m_current_chunk->m_type) : 1;
-}
-
 bool zOSParser::ForbiddenIdentifier(const char* text, unsigned long len) {
   if (m_current_chunk == nullptr || m_current_chunk->m_target_sql_version == 0 || text == nullptr) return false;
   // The key is cut to 255 characters, as the lexer cuts it.
@@ -49,21 +33,8 @@ bool zOSParser::ForbiddenIdentifier(const char* text, unsigned long len) {
   return w != nullptr && (w->reserved & ZOS_RESERVED_FLAG) != 0;
 }
 
-bool zOSParser::DirectiveEndsChunk() const {
-  if (AtEnd()) return true;
-  ScanView v = View();
-  const char* next = GetNextNoncommentStringFromPointer(v.CurPtr());
-  return next == nullptr || v.IndexOf(next) >= v.size || *next == 0;
-}
+bool zOSParser::DirectiveEndsChunk() const { return deep_parse::DirectiveEndsChunk(*this); }
 
-int zOSParser::SetStringDelimiter(const AnyParserValue& literal) {
-  GLRString text = directive_act::Unquoted(literal);
-  if (text.length() == 1 && (text.data()[0] == '\'' || text.data()[0] == '"')) {
-    SetNextStringDelimiter(text.data());
-    return 0;
-  }
-  return ora_act::Message(*this, literal, SEV_ERROR,
-                          GLRString("String delimiter can only be a single or double quote"));
-}
+int zOSParser::SetStringDelimiter(const AnyParserValue& literal) { return deep_parse::SetStringDelimiter(*this, literal); }
 
 }  // namespace ZK7NS

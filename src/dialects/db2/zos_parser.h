@@ -66,14 +66,12 @@ class zOSParser : public AnyzOSParser {
   int lex_operator();
   bool read_exponent(bool after_blank);
   void skip_blanks();
-  bool skip_string_body(int quote, std::uint64_t* inner);
   bool is_not_sign(int c) const;
   bool is_word_start(int c) const;
   bool is_word_char(int c) const;
   unsigned char at(std::uint64_t i) const { return View().At(i); }
   std::uint64_t cur() const { return View().CurIndex(); }
   bool at_end() const { return m_at_end || CurrentChar() == 0; }
-  int chunk_type() const;
 
   ResWordTable::Iter m_res_word_iter;
   bool m_host_name_mode;

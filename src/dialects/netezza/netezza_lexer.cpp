@@ -7,6 +7,7 @@
 #include "dialects/netezza/netezza_scan.h"
 #include "model/chunk.h"
 #include "model/kind_names_enum.h"
+#include "parser/deep_lexer_steps.h"
 
 namespace ZK7NS {
 
@@ -22,8 +23,6 @@ using nz_scan::IsWordStart;
 const unsigned int kMaxWord = 1000;
 // Characters of a keyword key.
 const unsigned int kMaxKey = 255;
-// Characters between the quotes of a quoted identifier.
-const std::uint64_t kMaxQuotedIdentifier = 1000;
 
 bool IsHexDigit(int c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
@@ -44,30 +43,10 @@ bool NetezzaParser::IsCastDatatype(int terminal) const {
 
 int NetezzaParser::yylex1() {
   for (;;) {
-    if (at_end()) {
-      BeginToken();
-      SetToken(RPT_EndOfFile);
-      return 0;
-    }
-    while (!at_end() && IsSpace(CurrentChar())) Getc();
-    if (at_end()) {
-      BeginToken();
-      SetToken(RPT_EndOfFile);
-      return 0;
-    }
+    if (!deep_lex::SkipToToken(*this)) return 0;
     BeginToken();
     int c = CurrentChar();
-    unsigned char prefix = m_current_chunk != nullptr
-                               ? static_cast<unsigned char>(m_current_chunk->Settings().param_marker_prefix.data()[0])
-                               : 0;
-    if (prefix != 0 && c == prefix) {
-      int r = ReadBindIdentifier();
-      if (r == 1 || r == 0) {
-        SetToken(RPT_BindIdentifier);
-        if (r == 0) LexerError(GLRString("Unbalanced parameter marker near end of chunk"));
-        return BindIdentifier;
-      }
-    }
+    if (deep_lex::ReadParamMarker(*this)) return BindIdentifier;
     signed char delim = GetStringDelimiterChar();
     if (delim != 0 && (c == delim || ((c == 'N' || c == 'n' || c == 'X' || c == 'x') &&
                                       at(cur() + 1) == static_cast<unsigned char>(delim)))) {
@@ -88,7 +67,7 @@ int NetezzaParser::yylex1() {
       return DollarSignIdentifier;
     }
     if (IsWordStart(c)) return lex_word();
-    if ((c == '-' && at(cur() + 1) == '-') || (c == '/' && at(cur() + 1) == '*')) {
+    if (deep_lex::AtComment(*this)) {
       int r = lex_comment(c == '-');
       if (r == 0) continue;
       if (r < 0) return 0;
@@ -99,47 +78,11 @@ int NetezzaParser::yylex1() {
   }
 }
 
-// From the opening quote on the current character: *inner counts the
-// characters between the quotes (a doubled quote counting as two). The
-// reader ends after the closing quote, or at the end of the input; true when
-// the closing quote was found.
-bool NetezzaParser::skip_string_body(int quote, std::uint64_t* inner) {
-  Getc();
-  std::uint64_t n = 0;
-  while (!at_end()) {
-    if (CurrentChar() == quote) {
-      Getc();
-      if (at_end() || CurrentChar() != quote) {
-        *inner = n;
-        return true;
-      }
-      ++n;
-    }
-    ++n;
-    Getc();
-  }
-  *inner = n;
-  return false;
-}
-
-int NetezzaParser::lex_string(int token, std::uint32_t kind) {
-  std::uint64_t inner = 0;
-  bool closed = skip_string_body(CurrentChar(), &inner);
-  SetToken(kind);
-  if (!closed) LexerError(GLRString("Unbalanced literal near end of chunk"));
-  return token;
-}
+int NetezzaParser::lex_string(int token, std::uint32_t kind) { return deep_lex::LexString(*this, token, kind); }
 
 int NetezzaParser::lex_quoted_identifier(int quote) {
-  std::uint64_t inner = 0;
-  bool closed = skip_string_body(quote, &inner);
-  SetToken(RPT_Identifier_);
   m_cast_memory = 0;
-  if (!closed)
-    LexerError(GLRString("Unbalanced quoted identifier near end of chunk"));
-  else if (inner > kMaxQuotedIdentifier)
-    LexerError(GLRString("Identifier too long"));
-  return Identifier;
+  return deep_lex::LexQuotedIdentifier(*this, quote, Identifier);
 }
 
 int NetezzaParser::lex_operator() {
@@ -238,21 +181,7 @@ int NetezzaParser::lex_operator() {
 // A number that starts at a separator followed by a digit: the digits, then
 // an exponent.
 int NetezzaParser::lex_fraction(bool comma) {
-  Getc();
-  while (!at_end() && IsDigit(CurrentChar())) Getc();
-  if (CurrentChar() == 'e' || CurrentChar() == 'E') {
-    YYPos e = GetSavepos();
-    Getc();
-    if (CurrentChar() == '+' || CurrentChar() == '-') Getc();
-    if (IsDigit(CurrentChar())) {
-      while (!at_end() && IsDigit(CurrentChar())) Getc();
-      SetToken(RPT_FloatLiteral);
-      return FloatLiteral;
-    }
-    RestoreSavepos(e);
-  }
-  SetToken(RPT_DecimalLiteral);
-  return DecimalLiteral;
+  return deep_lex::LexFraction(*this, true, FloatLiteral, DecimalLiteral);
 }
 
 // Digits, then after optional white space a decimal part, a version part,
@@ -361,50 +290,8 @@ int NetezzaParser::lex_word() {
 }
 
 int NetezzaParser::lex_comment(bool dash) {
-  for (;;) {
-    bool closed = true;
-    if (dash) {
-      while (!at_end() && CurrentChar() != '\n' && CurrentChar() != '\r') Getc();
-    } else {
-      Getc();
-      Getc();
-      closed = false;
-      while (!at_end()) {
-        if (CurrentChar() == '*' && at(cur() + 1) == '/') {
-          Getc();
-          Getc();
-          closed = true;
-          break;
-        }
-        Getc();
-      }
-    }
-    m_value.len = TokenLengthBeforeCurrent(View(), m_value.text, true);
-    m_value.token = nullptr;
-    m_value.node = nullptr;
-    bool alternate = m_current_chunk == nullptr || m_current_chunk->m_alternate_mode;
-    int type = chunk_type();
-    if (!alternate && (type == 3 || type == 4 || type == 5)) {
-      SetToken(dash ? RPT_DashChunkCommentField : RPT_BlockChunkCommentField);
-      if (!closed) LexerError(GLRString("Unbalanced comment near end of chunk"));
-      return dash ? Dash_Comment : Block_Comment;
-    }
-    if (!alternate) {
-      CreateCommentToken(m_value, static_cast<std::uint32_t>(dash ? get_dash_comment_type() : get_block_comment_type()));
-      AppendTokenToCurrentChunk(m_value);
-    }
-    if (!closed) {
-      LexerError(GLRString("Unbalanced comment near end of chunk"));
-      return -1;
-    }
-    // A further comment of the same kind right after this one.
-    std::uint64_t i = cur();
-    while (IsSpace(at(i))) ++i;
-    bool same = dash ? (at(i) == '-' && at(i + 1) == '-') : (at(i) == '/' && at(i + 1) == '*');
-    if (!same) return at_end() ? -1 : 0;
-    while (!at_end() && IsSpace(CurrentChar())) Getc();
-    BeginToken();
-  }
+  static const deep_lex::CommentRules kRules = {true, false, Dash_Comment, Block_Comment};
+  return deep_lex::ReadComments(*this, dash, kRules);
 }
 
 }  // namespace ZK7NS

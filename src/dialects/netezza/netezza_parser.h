@@ -58,11 +58,9 @@ class NetezzaParser : public AnyNetezzaParser {
   // otherwise the comment's grammar token (comment chunks).
   int lex_comment(bool dash);
   int lex_operator();
-  bool skip_string_body(int quote, std::uint64_t* inner);
   unsigned char at(std::uint64_t i) const { return View().At(i); }
   std::uint64_t cur() const { return View().CurIndex(); }
   bool at_end() const { return m_at_end || CurrentChar() == 0; }
-  int chunk_type() const;
 
   ResWordTable::Iter m_res_word_iter;
   int m_cast_memory;  // ColonColon after "::", ';' after ';', else 0

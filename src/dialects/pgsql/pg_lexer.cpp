@@ -8,6 +8,7 @@
 #include "dialects/pgsql/pg_scan.h"
 #include "model/chunk.h"
 #include "model/kind_names_enum.h"
+#include "parser/deep_lexer_steps.h"
 
 namespace ZK7NS {
 
@@ -764,19 +765,8 @@ int PgSqlParser::lex_operator() {
       return r->token;
     }
   }
-  if (c == '.' && IsDigit(at(i + 1)) && !(i > 0 && IsWordChar(at(i - 1)))) {
-    Getc();
-    while (!at_end() && IsDigit(CurrentChar())) Getc();
-    if (CurrentChar() == 'e' || CurrentChar() == 'E') {
-      Getc();
-      if (CurrentChar() == '+' || CurrentChar() == '-') Getc();
-      while (!at_end() && IsDigit(CurrentChar())) Getc();
-      SetToken(RPT_FloatLiteral);
-      return FloatLiteral;
-    }
-    SetToken(RPT_DecimalLiteral);
-    return DecimalLiteral;
-  }
+  if (c == '.' && IsDigit(at(i + 1)) && !(i > 0 && IsWordChar(at(i - 1))))
+    return deep_lex::LexFraction(*this, false, FloatLiteral, DecimalLiteral);
   static const struct {
     char c;
     int token;

@@ -1,0 +1,176 @@
+// The lexer steps shared by the hand-written deep lexers.
+#include "parser/deep_lexer_steps.h"
+
+#include "model/chunk.h"
+#include "model/kind_names_enum.h"
+#include "parser/anyparser_scan.h"
+
+namespace ZK7NS {
+namespace deep_lex {
+
+namespace {
+
+bool IsBlank(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+// Characters between the quotes of a quoted identifier.
+const std::uint64_t kMaxQuotedIdentifier = 1000;
+
+int ChunkType(const AnyParser& p) {
+  const Chunk* chunk = p.GetCurrentChunk();
+  return chunk != nullptr ? static_cast<int>(chunk->m_type) : 1;
+}
+
+}  // namespace
+
+void SkipBlanks(AnyParser& p) {
+  while (!AtEnd(p) && IsBlank(p.CurrentChar())) p.Getc();
+}
+
+bool SkipToToken(AnyParser& p) {
+  if (!AtEnd(p)) SkipBlanks(p);
+  if (AtEnd(p)) {
+    p.BeginToken();
+    p.SetToken(RPT_EndOfFile);
+    return false;
+  }
+  return true;
+}
+
+bool ReadParamMarker(AnyParser& p) {
+  const Chunk* chunk = p.GetCurrentChunk();
+  unsigned char prefix =
+      chunk != nullptr ? static_cast<unsigned char>(chunk->Settings().param_marker_prefix.data()[0]) : 0;
+  if (prefix == 0 || p.CurrentChar() != prefix) return false;
+  int r = p.ReadBindIdentifier();
+  if (r != 1 && r != 0) return false;
+  p.SetToken(RPT_BindIdentifier);
+  if (r == 0) p.LexerError(GLRString("Unbalanced parameter marker near end of chunk"));
+  return true;
+}
+
+void SkipDigits(AnyParser& p) {
+  while (!AtEnd(p) && p.CurrentChar() >= '0' && p.CurrentChar() <= '9') p.Getc();
+}
+
+bool ReadExponent(AnyParser& p, bool digits_needed) {
+  if (p.CurrentChar() != 'e' && p.CurrentChar() != 'E') return false;
+  YYPos e = p.GetSavepos();
+  p.Getc();
+  if (p.CurrentChar() == '+' || p.CurrentChar() == '-') p.Getc();
+  if (digits_needed && !(p.CurrentChar() >= '0' && p.CurrentChar() <= '9')) {
+    p.RestoreSavepos(e);
+    return false;
+  }
+  SkipDigits(p);
+  return true;
+}
+
+int LexFraction(AnyParser& p, bool exponent_needs_digits, int float_token, int decimal_token) {
+  p.Getc();
+  SkipDigits(p);
+  if (ReadExponent(p, exponent_needs_digits)) {
+    p.SetToken(RPT_FloatLiteral);
+    return float_token;
+  }
+  p.SetToken(RPT_DecimalLiteral);
+  return decimal_token;
+}
+
+bool SkipQuotedBody(AnyParser& p, int quote, std::uint64_t* inner) {
+  p.Getc();
+  std::uint64_t n = 0;
+  while (!AtEnd(p)) {
+    if (p.CurrentChar() == quote) {
+      p.Getc();
+      if (AtEnd(p) || p.CurrentChar() != quote) {
+        *inner = n;
+        return true;
+      }
+      ++n;
+    }
+    ++n;
+    p.Getc();
+  }
+  *inner = n;
+  return false;
+}
+
+int LexString(AnyParser& p, int token, std::uint32_t kind) {
+  std::uint64_t inner = 0;
+  bool closed = SkipQuotedBody(p, p.CurrentChar(), &inner);
+  p.SetToken(kind);
+  if (!closed) p.LexerError(GLRString("Unbalanced literal near end of chunk"));
+  return token;
+}
+
+int LexQuotedIdentifier(AnyParser& p, int quote, int token) {
+  std::uint64_t inner = 0;
+  bool closed = SkipQuotedBody(p, quote, &inner);
+  p.SetToken(RPT_Identifier_);
+  if (!closed)
+    p.LexerError(GLRString("Unbalanced quoted identifier near end of chunk"));
+  else if (inner > kMaxQuotedIdentifier)
+    p.LexerError(GLRString("Identifier too long"));
+  return token;
+}
+
+int ReadComments(AnyParser& p, bool dash_first, const CommentRules& rules) {
+  bool dash_now = dash_first;
+  bool* dash = &dash_now;
+  for (;;) {
+    ScanView v = p.View();
+    bool closed = true;
+    if (*dash) {
+      while (!AtEnd(p) && p.CurrentChar() != '\n' && p.CurrentChar() != '\r') p.Getc();
+    } else {
+      p.Getc();
+      p.Getc();
+      closed = false;
+      while (!AtEnd(p)) {
+        v = p.View();
+        if (p.CurrentChar() == '*' && v.At(v.CurIndex() + 1) == '/') {
+          p.Getc();
+          p.Getc();
+          closed = true;
+          break;
+        }
+        p.Getc();
+      }
+    }
+    AnyParserValue& value = p.CurrentValue();
+    value.len = TokenLengthBeforeCurrent(p.View(), value.text, true);
+    value.token = nullptr;
+    value.node = nullptr;
+    const Chunk* chunk = p.GetCurrentChunk();
+    bool alternate = chunk == nullptr || chunk->m_alternate_mode;
+    int type = ChunkType(p);
+    if (!alternate && (closed || rules.unclosed_chunk_token) && (type == 3 || type == 4 || type == 5)) {
+      p.SetToken(*dash ? RPT_DashChunkCommentField : RPT_BlockChunkCommentField);
+      if (!closed) p.LexerError(GLRString("Unbalanced comment near end of chunk"));
+      return *dash ? rules.dash_token : rules.block_token;
+    }
+    if (!alternate) {
+      p.CreateCommentToken(value,
+                           static_cast<std::uint32_t>(*dash ? p.get_dash_comment_type() : p.get_block_comment_type()));
+      p.AppendTokenToCurrentChunk(value);
+    }
+    if (!closed) {
+      p.LexerError(GLRString("Unbalanced comment near end of chunk"));
+      return -1;
+    }
+    // A further comment right after this one.
+    v = p.View();
+    std::uint64_t i = v.CurIndex();
+    while (IsBlank(v.At(i))) ++i;
+    bool dash_next = v.At(i) == '-' && v.At(i + 1) == '-';
+    bool block_next = v.At(i) == '/' && v.At(i + 1) == '*';
+    bool more = rules.either_kind_follows ? (dash_next || block_next) : (*dash ? dash_next : block_next);
+    if (!more) return AtEnd(p) ? -1 : 0;
+    SkipBlanks(p);
+    p.BeginToken();
+    if (rules.either_kind_follows) *dash = p.CurrentChar() == '-';
+  }
+}
+
+}  // namespace deep_lex
+}  // namespace ZK7NS
