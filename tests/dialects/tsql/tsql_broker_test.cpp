@@ -286,7 +286,7 @@ TEST_F(TSqlBroker, LanguageTerm) {
   // The LANGUAGE value of a full-text predicate, one category per form.
   show_categories = true;
   const std::pair<const char*, const char*> cases[] = {
-      {"1033", "Expr#212(1033)"}, {"0x409", "Expr#210(0x409)"}, {"'English'", "'English'"},
+      {"1033", "Expr#212(1033)"}, {"0x409", "Expr#210(0x409)"}, {"'English'", "Expr#209('English')"},
       {"English", "Expr#203(QName(English))"}, {"@lang", "Expr#220(QName(@lang))"}};
   for (const auto& c : cases) {
     std::string sql = std::string("SELECT a FROM t WHERE CONTAINS(a, 'x', LANGUAGE ") + c.first + ")";
