@@ -181,7 +181,7 @@ olap_call
 
 /* Aggregates with ALL or DISTINCT and COUNT(*) before OVER. A plain call
    before OVER is the generic call itself, so that its arguments are read
-   once; its name is checked once the specification is read: an aggregate,
+   once; its name is checked once the OVER clause is read: an aggregate,
    COUNT, FIRST_VALUE, LAST_VALUE, RATIO_TO_REPORT, and LAG or LEAD with
    ORDER BY and no window. */
 over_call
