@@ -85,8 +85,9 @@ TEST_F(ZosFixture, AlterFunction) {
                        "line 1, col 27, offset 26"},
                       {"ALTER FUNCTION f ADD VERSION v2 (a INTEGER) RETURNS INTEGER "
                        "LANGUAGE SQL RETURN a + 1",
-                       "AlterFunction(ALTER FUNCTION QName(f) Todo(ADD VERSION v2 ( a "
-                       "QName(INTEGER) ) RETURNS QName(INTEGER) Todo(LANGUAGE SQL) "
+                       "AlterFunction(ALTER FUNCTION QName(f) Todo(ADD VERSION v2 ( "
+                       "ParamDeclList(ParamDeclItem(a DataType(QName(INTEGER)))) ) RETURNS "
+                       "DataType(QName(INTEGER)) Todo(LANGUAGE SQL) "
                        "Stmt(ReturnStmt(RETURN Expr(Expr(QName(a)) + Expr(1))))))",
                        "/10.0.0//ADD VERSION", ""},
                       {"ALTER FUNCTION f DROP VERSION v1", "AlterFunction(ALTER FUNCTION QName(f) DROP VERSION v1)",

@@ -73,3 +73,22 @@ TEST_F(ZosFixture, QueryClausesAndOrdering) {
 
 }  // namespace
 }  // namespace zk7test
+
+namespace zk7test {
+namespace {
+
+// The items of a select list are siblings under RPN_SelectList, so the
+// INSERT column-count check sees them all.
+TEST_F(ZosFixture, SelectListItemsAreSiblings) {
+  RunCases(*this, {
+                      {"INSERT INTO T (A, B) SELECT X, Y FROM S",
+                       "Insert(INSERT InsertInto(INTO TableRefList(TableRef(Expr(QName(T)))) ( "
+                       "ColumnList(Column(QName(A)) , Column(QName(B))) )) Expr(SelectClause(SELECT "
+                       "SelectListClause(SelectList(SelectItem(Expr(QName(X))) , SelectItem(Expr(QName(Y)))))) "
+                       "From(FROM TableRefList(TableRef(Expr(QName(S)))))))",
+                       "", ""},
+                  });
+}
+
+}  // namespace
+}  // namespace zk7test

@@ -366,8 +366,8 @@ TEST_F(ZosFixture, AssignmentStatements) {
       // A fullselect on the right is not counted as one item.
       {"BEGIN SET (A, B) = (SELECT X, Y FROM T); END",
        "Block(BEGIN StmtList(Stmt(AssignStmt(SET AssignList(Assign(Lhs(( QName(A) , QName(B) )) = Rhs(Expr(( "
-       "Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(X)) , "
-       "SelectItem(Expr(QName(Y))))))) From(FROM TableRefList(TableRef(Expr(QName(T)))))) ))))))) ;) END)",
+       "Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(X))) , "
+       "SelectItem(Expr(QName(Y)))))) From(FROM TableRefList(TableRef(Expr(QName(T)))))) ))))))) ;) END)",
        "", ""},
   });
   show_categories = true;
@@ -469,7 +469,7 @@ TEST_F(ZosFixture, CreateViewsAndTriggers) {
        "", ""},
       {"CREATE TABLE T (A, B) AS (SELECT X, Y FROM U) WITH NO DATA",
        "CreateTable(CREATE TABLE QName(T) ( RelationalProperties(ColumnSpec(A) , ColumnSpec(B)) ) CreateAs(AS ( "
-       "Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(X)) , SelectItem(Expr(QName(Y))))))) "
+       "Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(X))) , SelectItem(Expr(QName(Y)))))) "
        "From(FROM TableRefList(TableRef(Expr(QName(U)))))) ) WITH NO DATA))",
        "", ""},
       {"CREATE TABLE T AS (SELECT X FROM U) DEFINITION ONLY",

@@ -124,11 +124,13 @@ select_list
     : '*'
       { YYGUARD; RENAME($1, RPT_Identifier_); WRAP($1, RPN_QName); ZOS_WRAP_E($1, ::ZK7NS::zos_act::QNAME);
         WRAP($1, RPN_SelectItem); WRAP($1, RPN_SelectList); $$ = $1; }
-    | select_items { YYGUARD; WRAP($1, RPN_SelectList); $$ = $1; }
+    | select_items
     ;
 
+/* RPN_SelectList over the first item; the commas and further items are
+   appended to the list, not to the first item. */
 select_items
-    : select_item
+    : select_item { YYGUARD; WRAP($1, RPN_SelectList); $$ = $1; }
     | select_items ',' select_item { YYGUARD; APPEND($1, $2, $3); $$ = $1; }
     ;
 

@@ -20,9 +20,12 @@ host_variable
         WRAP($$, RPN_QName); }
     ;
 
-/* INDICATOR read as a label (a word directly before a colon). */
+/* INDICATOR read as a label (a word directly before a colon). The spelling
+   is checked once the reading is chosen: a statement label may follow a
+   host variable at the end of a routine's options, and that reading must
+   not outlive this one only because this one was dropped while exploring. */
 indicator_label
-    : Label [ ZOS_CHECK(UPPER_IS($1, "INDICATOR"), $1, "INDICATOR"); YYGUARD; RENAME($1, RPT_INDICATOR); ]
+    : Label { YYGUARD; ZOS_CHECK(UPPER_IS($1, "INDICATOR"), $1, "INDICATOR"); RENAME($1, RPT_INDICATOR); }
     ;
 
 special_register

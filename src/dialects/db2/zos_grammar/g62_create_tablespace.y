@@ -35,27 +35,19 @@ tablespace_options
 tablespace_option
     : tablespace_space_option
     | NUMPARTS IntegerLiteral { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    | dssize_clause
+    | ts_shared_option
     | NUMPARTS IntegerLiteral '(' tablespace_partitions ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4, $5); }
-    | MAXPARTITIONS IntegerLiteral { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     | MEMBER CLUSTER { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     | BUFFERPOOL identifier { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     | CCSID ASCII { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     | CCSID EBCDIC { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     | CCSID UNICODE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     | CLOSE yes_no_word { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    | DSSIZE IntegerLiteral G { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    | LOCKMAX IntegerLiteral { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    | LOCKMAX SYSTEM { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    | LOCKSIZE locksize_word { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    | LOGGED
-    | NOT_ LOGGED { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    | LOG yes_no_word { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    | MAXROWS IntegerLiteral { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     | SEGSIZE_ IntegerLiteral { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     | DEFINE yes_no_word { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     | DSETPASS identifier
       { YYGUARD; DEPRECATED($1, "7.0.0", "Unsupported at all from v7", "DSETPASS"); BUILD($$, TMP_LIST, $1, $2); }
-    | SUBPAGES IntegerLiteral { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
 /* The options a partition of NUMPARTS takes as well. */

@@ -65,36 +65,17 @@ opt_replaced_version
     | VERSION identifier { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
-/* The routine specification after REPLACE or ADD VERSION. */
+/* The routine specification after REPLACE or ADD VERSION: the parameter
+   declarations of CREATE FUNCTION and CREATE PROCEDURE, the options and the
+   (possibly labelled) body. */
 function_definition
-    : '(' opt_routine_parameters ')' RETURNS data_type opt_function_options sql_procedure_statement
-      { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4, $5, $6, $7); }
-    ;
-
-procedure_definition
-    : '(' opt_routine_parameters ')' opt_procedure_options sql_procedure_statement
+    : routine_param_decls RETURNS parameter_data_type opt_function_options labelled_procedure_statement
       { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4, $5); }
     ;
 
-opt_routine_parameters
-    : { }
-    | routine_parameters
-    ;
-
-routine_parameters
-    : routine_parameter { YYGUARD; BUILD($$, TMP_LIST2, $1); }
-    | routine_parameters ',' routine_parameter { YYGUARD; APPEND($1, $2, $3); }
-    ;
-
-routine_parameter
-    : identifier data_type { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    | routine_parameter_mode identifier data_type { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    ;
-
-routine_parameter_mode
-    : IN_
-    | OUT_
-    | INOUT
+procedure_definition
+    : routine_param_decls opt_procedure_options labelled_procedure_statement
+      { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
 
 /* ---- ALTER FUNCTION options ---- */

@@ -7,6 +7,7 @@
 %{
 #include "dialects/db2/zos_actions.h"
 #include "dialects/db2/zos_alter_actions.h"
+#include "dialects/db2/zos_create_actions.h"
 #include "dialects/db2/zos_parser.h"
 #include "parser/directive_actions.h"
 #include "parser/grammar_actions.h"

@@ -1,0 +1,39 @@
+// Helpers of the DB2 for z/OS CREATE statements (types, indexes, sequences,
+// routines): the value tests their actions make and the number shapes of
+// the sequence options.
+#ifndef ZK7_DIALECTS_DB2_ZOS_CREATE_ACTIONS_H
+#define ZK7_DIALECTS_DB2_ZOS_CREATE_ACTIONS_H
+
+#include "dialects/db2/zos_parser.h"
+#include "parser/grammar_actions.h"
+
+namespace ZK7NS {
+namespace zos_act {
+
+// The source type of CREATE TYPE is a character or binary large object
+// (CLOB, BLOB or their LARGE OBJECT spellings; DBCLOB is not one).
+bool LargeObjectSourceType(const AnyParserValue& type);
+// TYPE n of CREATE INDEX: n is 2.
+bool IndexTypeValid(const AnyParserValue& number);
+
+}  // namespace zos_act
+}  // namespace ZK7NS
+
+// An unsigned number of a sequence option: RPN_Expr over the literal with
+// the nonboolean flag and the num_literal name, attached in that order.
+#define ZOS_SEQUENCE_NUMBER(v)                    \
+  do {                                            \
+    WRAP((v), RPN_Expr);                          \
+    EXPR_CAT((v), ::ZK7NS::zos_act::NONBOOLEAN);  \
+    EXPR_CAT((v), ::ZK7NS::zos_act::NUM_LITERAL); \
+  } while (0)
+
+// A CREATE FUNCTION option that mirrors a bind option: its duplicate-clause
+// entry and the note that CREATE FUNCTION takes it since 10.0.0.
+#define ZOS_CREATE_FUNCTION_OPTION(v, item, name)                \
+  do {                                                           \
+    USEQ((v), (item), RPN_CreateFunction);                       \
+    SUPPORTED((v), "10.0.0", name " clause in CREATE FUNCTION"); \
+  } while (0)
+
+#endif
