@@ -28,28 +28,54 @@ unsigned long SkipBlanks(const char* t, unsigned long n, unsigned long i) {
 
 }  // namespace
 
-bool LargeObjectSourceType(const AnyParserValue& type) {
+TypeFamily ColumnTypeFamily(const AnyParserValue& type) {
   GLRString text = ora_act::Text(type);
   const char* t = text.data();
   unsigned long n = text.length();
-  if (t == nullptr) return false;
+  if (t == nullptr) return TypeFamily::kOther;
   unsigned long i = SkipBlanks(t, n, 0);
-  // SYSIBM.CLOB and SYSIBM.BLOB are the same types.
+  // SYSIBM.CLOB is the same type as CLOB.
   if (StartsWithWord(t + i, n - i, "SYSIBM")) {
     i = SkipBlanks(t, n, i + 6);
-    if (i >= n || t[i] != '.') return false;
+    if (i >= n || t[i] != '.') return TypeFamily::kOther;
     i = SkipBlanks(t, n, i + 1);
   }
-  if (StartsWithWord(t + i, n - i, "CLOB") || StartsWithWord(t + i, n - i, "BLOB")) return true;
+  const char* w = t + i;
+  unsigned long m = n - i;
+  if (StartsWithWord(w, m, "CLOB") || StartsWithWord(w, m, "BLOB")) return TypeFamily::kLargeObject;
   static const char* const kHeads[] = {"CHARACTER", "CHAR", "BINARY"};
   for (const char* head : kHeads) {
-    if (!StartsWithWord(t + i, n - i, head)) continue;
+    if (!StartsWithWord(w, m, head)) continue;
     unsigned long j = 0;
     while (head[j] != '\0') ++j;
     j = SkipBlanks(t, n, i + j);
-    return StartsWithWord(t + j, n - j, "LARGE");
+    if (StartsWithWord(t + j, n - j, "LARGE")) return TypeFamily::kLargeObject;
+    return head[0] == 'B' ? TypeFamily::kBinary : TypeFamily::kOther;
   }
-  return false;
+  if (StartsWithWord(w, m, "VARBINARY")) return TypeFamily::kBinary;
+  if (StartsWithWord(w, m, "DECFLOAT")) return TypeFamily::kDecfloat;
+  if (StartsWithWord(w, m, "DATE") || StartsWithWord(w, m, "TIME") || StartsWithWord(w, m, "TIMESTAMP"))
+    return TypeFamily::kDatetime;
+  if (StartsWithWord(w, m, "XML")) return TypeFamily::kXml;
+  return TypeFamily::kOther;
+}
+
+bool LargeObjectSourceType(const AnyParserValue& type) {
+  return ColumnTypeFamily(type) == TypeFamily::kLargeObject;
+}
+
+void AlterColumnTypeNote(zOSParser& p, AnyParserValue& type) {
+  const char* version = nullptr;
+  const char* text = nullptr;
+  switch (ColumnTypeFamily(type)) {
+    case TypeFamily::kDecfloat: version = "9.1.0"; text = "DECFLOAT data type for column alteration"; break;
+    case TypeFamily::kLargeObject: version = "10.0.0"; text = "LOB data type for column alteration"; break;
+    case TypeFamily::kBinary: version = "9.1.0"; text = "BINARY data type for column alteration"; break;
+    case TypeFamily::kDatetime: version = "10.0.0"; text = "DATE|TIME|TIMESTAMP data type for column alteration"; break;
+    case TypeFamily::kXml: version = "10.0.0"; text = "XML data type for column alteration"; break;
+    case TypeFamily::kOther: return;
+  }
+  ora_act::AddVersion(p.GetCurrentChunk(), type, "", version, "", "", text);
 }
 
 bool IndexTypeValid(const AnyParserValue& number) {

@@ -1,6 +1,6 @@
 // Helpers of the DB2 for z/OS CREATE statements (types, indexes, sequences,
-// routines): the value tests their actions make and the number shapes of
-// the sequence options.
+// routines) and of the column types they and ALTER TABLE name: the value
+// tests their actions make and the number shapes of the sequence options.
 #ifndef ZK7_DIALECTS_DB2_ZOS_CREATE_ACTIONS_H
 #define ZK7_DIALECTS_DB2_ZOS_CREATE_ACTIONS_H
 
@@ -10,9 +10,15 @@
 namespace ZK7NS {
 namespace zos_act {
 
-// The source type of CREATE TYPE is a character or binary large object
-// (CLOB, BLOB or their LARGE OBJECT spellings; DBCLOB is not one).
+// The family of a built-in type by its leading words (SYSIBM. left out):
+// DECFLOAT; CLOB, BLOB and their LARGE OBJECT spellings (DBCLOB is none of
+// them); BINARY, VARBINARY and BINARY VARYING; DATE, TIME and TIMESTAMP; XML.
+enum class TypeFamily { kOther, kDecfloat, kLargeObject, kBinary, kDatetime, kXml };
+TypeFamily ColumnTypeFamily(const AnyParserValue& type);
+// The source type of CREATE TYPE is a character or binary large object.
 bool LargeObjectSourceType(const AnyParserValue& type);
+// The version note of the type of ALTER TABLE ... SET DATA TYPE, on it.
+void AlterColumnTypeNote(zOSParser& p, AnyParserValue& type);
 // TYPE n of CREATE INDEX: n is 2.
 bool IndexTypeValid(const AnyParserValue& number);
 
@@ -27,6 +33,8 @@ bool IndexTypeValid(const AnyParserValue& number);
     EXPR_CAT((v), ::ZK7NS::zos_act::NONBOOLEAN);  \
     EXPR_CAT((v), ::ZK7NS::zos_act::NUM_LITERAL); \
   } while (0)
+
+#define ZOS_ALTER_TYPE_NOTE(v) ::ZK7NS::zos_act::AlterColumnTypeNote(*this, (v))
 
 // A CREATE FUNCTION option that mirrors a bind option: its duplicate-clause
 // entry and the note that CREATE FUNCTION takes it since 10.0.0.

@@ -1,7 +1,9 @@
 // The DB2 for z/OS ALTER TABLE forms of the column alterations (SET default,
-// SET GENERATED, SET INLINE LENGTH), the materialized-query alterations,
-// ORGANIZE BY HASH (also as a CREATE TABLE option written once) and the
-// attributes of a REFERENCES clause.
+// SET GENERATED, SET INLINE LENGTH, the notes of SET DATA TYPE's types), the
+// materialized-query alterations, ORGANIZE BY HASH (also as a CREATE TABLE
+// option written once) and the attributes of a REFERENCES clause.
+#include <string>
+
 #include "zos_fixture.h"
 
 namespace zk7test {
@@ -22,8 +24,36 @@ TEST_F(ZosFixture, AlterTableColumnForms) {
                       {"ALTER TABLE T ALTER COLUMN C SET DATA TYPE CLOB(1M) INLINE LENGTH 100",
                        "AlterTable(ALTER TABLE QName(T) ALTER COLUMN C SET DATA TYPE DataType(QName(CLOB) ( Size(1 M) "
                        ")) INLINE LENGTH 100)",
-                       "", ""},
+                       "/10.0.0//LOB data type for column alteration", ""},
                   });
+}
+
+// The types of SET DATA TYPE that later versions allow carry their notes
+// (beside the type's own); SYSIBM. does not hide them, and DBCLOB and
+// VARCHAR get none.
+TEST_F(ZosFixture, AlterColumnTypeNotes) {
+  struct Row {
+    const char* type;
+    const char* notes;
+  };
+  const Row rows[] = {
+      {"DECFLOAT(34)", "/9.1.0//DECFLOAT data type for column alteration|/9.1.0//DECFLOAT"},
+      {"SYSIBM.BLOB(1M)", "/10.0.0//LOB data type for column alteration"},
+      {"CHARACTER LARGE OBJECT(1M)", "/10.0.0//LOB data type for column alteration"},
+      {"VARBINARY(10)", "/9.1.0//BINARY data type for column alteration|/9.1.0//VARBINARY"},
+      {"BINARY(10)", "/9.1.0//BINARY data type for column alteration|/9.1.0//BINARY"},
+      {"TIMESTAMP(6)",
+       "/10.0.0//Size modifier for TIMESTAMP|/10.0.0//DATE|TIME|TIMESTAMP data type for column alteration"},
+      {"XML", "/10.0.0//XML data type for column alteration"},
+      {"DBCLOB(1M)", ""},
+      {"VARCHAR(20)", ""},
+  };
+  for (const Row& r : rows) {
+    std::string sql = std::string("ALTER TABLE T ALTER COLUMN C SET DATA TYPE ") + r.type;
+    EXPECT_TRUE(Parse(sql)) << sql;
+    EXPECT_EQ(Notes(), r.notes) << sql;
+    EXPECT_EQ(Messages(), "") << sql;
+  }
 }
 
 TEST_F(ZosFixture, AlterTableQueryAndHashForms) {

@@ -96,7 +96,7 @@ dropped_constraint
 
 /* ---- column alterations ---- */
 column_alteration
-    : SET DATA TYPE column_data_type { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); }
+    : SET DATA TYPE column_data_type { YYGUARD; ZOS_ALTER_TYPE_NOTE($4); BUILD($$, TMP_LIST, $1, $2, $3, $4); }
     | DROP DEFAULT { YYGUARD; BUILD($$, TMP_LIST, $1, $2); SUPPORTED($$, "9.1.0", "DROP DEFAULT"); }
     | identity_alterations
     ;
