@@ -11,6 +11,13 @@ TEST_F(ZosFixture, AlterTriggerViewAndTablespace) {
            {
                {"ALTER TRIGGER TR1 NOT SECURED", "AlterTrigger(ALTER TRIGGER QName(TR1) NOT SECURED)",
                 "/10.0.0//[NOT] SECURED|/10.0.0//ALTER TRIGGER", ""},
+               // [NOT] SECURED carries its note in CREATE TRIGGER as well.
+               {"CREATE TRIGGER TR1 AFTER INSERT ON T FOR EACH ROW MODE DB2SQL SECURED UPDATE S SET A = 1",
+                "CreateTrigger(CREATE TriggerBody(TRIGGER QName(TR1) TriggerTiming(AFTER) "
+                "TriggerEvents(TriggerEvent(INSERT)) TriggerOn(ON QName(T)) TriggerType(FOR EACH ROW) "
+                "ModeDb2sql(MODE DB2SQL) SECURED StmtList(Stmt(Update(UPDATE TableRefList(TableRef(Expr(QName(S)))) "
+                "SET AssignList(Assign(Lhs(QName(A)) = Rhs(Expr(1)))))))))",
+                "/10.0.0//[NOT] SECURED", ""},
                {"ALTER VIEW V1 REGENERATE", "AlterView(ALTER VIEW QName(V1) REGENERATE)", "", ""},
                {"ALTER TABLESPACE DB1.TS1 BUFFERPOOL BP1 LOCKSIZE ROW NOT LOGGED",
                 "AlterTablespace(ALTER TABLESPACE QName(DB1 . TS1) Todo(BUFFERPOOL BP1) LOCKSIZE ROW NOT LOGGED)",

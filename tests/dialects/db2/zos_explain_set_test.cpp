@@ -1,5 +1,6 @@
 // The DB2 for z/OS EXPLAIN MONITORED STMTS and EXPLAIN PACKAGE statements and
-// the SET CURRENT MAINTAINED TYPES and SET CURRENT PACKAGE PATH statements.
+// the SET CURRENT MAINTAINED TYPES, SET CURRENT PACKAGE PATH, LC_CTYPE and
+// encoding-scheme SET statements.
 #include "zos_fixture.h"
 
 namespace zk7test {
@@ -25,6 +26,11 @@ TEST_F(ZosFixture, ExplainScopesAndPathRegisters) {
                 "Set(SET CURRENT PACKAGE PATH = SESSION_USER , CURRENT PACKAGE PATH , \"COLL1\" , "
                 "QName(HostVariable(: HV)))",
                 "", ""},
+               {"SET CURRENT LOCALE LC_CTYPE = 'x'", "Set(SET CURRENT LOCALE LC_CTYPE = 'x')", "", ""},
+               {"SET LC_CTYPE 'x'", "Set(SET LC_CTYPE 'x')", "", ""},
+               {"SET CURRENT APPLICATION ENCODING SCHEME = 'EBCDIC'",
+                "Set(SET CURRENT APPLICATION ENCODING SCHEME = 'EBCDIC')", "", ""},
+               {"SET CURRENT LC_TYPE = 'x'", "Set(SET CURRENT LC_TYPE = 'x')", "", "1:Expecting: LC_CTYPE"},
            });
 }
 

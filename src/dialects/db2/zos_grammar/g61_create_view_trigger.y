@@ -98,8 +98,7 @@ opt_mode_db2sql
 
 opt_trigger_secured
     : { }
-    | SECURED
-    | NOT_ SECURED { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    | secured_clause
     ;
 
 trigger_action

@@ -1,11 +1,13 @@
 /* EXPLAIN MONITORED STMTS and EXPLAIN PACKAGE with their scopes, SET
-   CURRENT MAINTAINED [TABLE] TYPES [FOR OPTIMIZATION] and SET CURRENT
-   PACKAGE PATH. Operands given as host variables or parameter markers are
+   CURRENT MAINTAINED [TABLE] TYPES [FOR OPTIMIZATION], SET CURRENT PACKAGE
+   PATH, the SET forms of the LC_CTYPE register and SET CURRENT [APPLICATION]
+   ENCODING SCHEME. Operands given as host variables or parameter markers are
    bind_var expressions (explain_operand). */
 
 statement
     : explain_scope_statement
     | set_path_register_statement
+    | set_locale_statement
     ;
 
 procedure_simple_statement
@@ -88,4 +90,23 @@ package_path_item
     | SYSTEM_USER
     | SESSION_USER
     | USER
+    ;
+
+/* ---- LC_CTYPE and the encoding scheme ---- */
+/* LC_CTYPE is no keyword: the name is checked on every thread, so that a
+   wrong name drops this reading early. */
+set_locale_statement
+    : SET CURRENT_LC_CTYPE opt_equal_sign register_value { YYGUARD; ZOS_STMT($$, RPN_Set, $1, $2, $3, $4); }
+    | SET identifier opt_equal_sign register_value
+      [ ZOS_CHECK(UPPER_IS($2, "LC_CTYPE"), $2, "LC_CTYPE"); YYGUARD; ZOS_STMT($$, RPN_Set, $1, $2, $3, $4); ]
+    | SET CURRENT identifier opt_equal_sign register_value
+      [ ZOS_CHECK(UPPER_IS($3, "LC_CTYPE"), $3, "LC_CTYPE"); YYGUARD; BUILD($2, TMP_LIST, $2, $3);
+        ZOS_STMT($$, RPN_Set, $1, $2, $4, $5); ]
+    | SET CURRENT LOCALE identifier opt_equal_sign register_value
+      [ ZOS_CHECK(UPPER_IS($4, "LC_CTYPE"), $4, "LC_CTYPE"); YYGUARD; BUILD($2, TMP_LIST, $2, $3, $4);
+        ZOS_STMT($$, RPN_Set, $1, $2, $5, $6); ]
+    | SET CURRENT ENCODING SCHEME opt_equal_sign register_value
+      { YYGUARD; ZOS_STMT($$, RPN_Set, $1, $2, $3, $4, $5, $6); }
+    | SET CURRENT APPLICATION ENCODING SCHEME opt_equal_sign register_value
+      { YYGUARD; ZOS_STMT($$, RPN_Set, $1, $2, $3, $4, $5, $6, $7); }
     ;
