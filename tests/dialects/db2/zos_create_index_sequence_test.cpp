@@ -74,6 +74,18 @@ TEST_F(ZosFixture, CreateSequence) {
            });
 }
 
+// Identity options are the sequence option nodes, without duplicate-clause
+// entries; the one-word forms are deprecated there too.
+TEST_F(ZosFixture, IdentityOptionsAreSequenceOptions) {
+  RunCases(*this, {
+                      {"CREATE TABLE T (C INT GENERATED ALWAYS AS IDENTITY (START WITH -1 NOMAXVALUE CACHE 5 CACHE 6))",
+                       "CreateTable(CREATE TABLE QName(T) ( RelationalProperties(ColumnSpec(C DataType(QName(INT)) "
+                       "Identity(GENERATED ALWAYS AS IDENTITY ( Sequence(StartWith(START WITH Expr(- Expr(1))) "
+                       "Maxvalue(NOMAXVALUE) Cache(CACHE Expr(5)) Cache(CACHE Expr(6))) )))) ))",
+                       "/8.1.0//[NO] MAXVALUE|/0//Compatibility with previous versions of DB2: NOMAXVALUE", ""},
+                  });
+}
+
 // The numbers carry num_literal with the nonboolean flag; the sign's
 // category passes to the outer expression.
 TEST_F(ZosFixture, SequenceNumberCategories) {

@@ -165,19 +165,36 @@ identity_options
     | identity_options ',' identity_option { YYGUARD; APPEND($1, $2, $3); }
     ;
 
+/* The nodes of the CREATE SEQUENCE options, without duplicate-clause
+   entries; the bound, cycle and order forms note their version. */
 identity_option
-    : START WITH signed_constant { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    | INCREMENT BY signed_constant { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    | MINVALUE signed_constant { YYGUARD; BUILD($$, TMP_LIST, $1, $2); SUPPORTED($$, "8.1.0", "[NO] MINVALUE"); }
-    | NO MINVALUE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); SUPPORTED($$, "8.1.0", "[NO] MINVALUE"); }
-    | MAXVALUE signed_constant { YYGUARD; BUILD($$, TMP_LIST, $1, $2); SUPPORTED($$, "8.1.0", "[NO] MAXVALUE"); }
-    | NO MAXVALUE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); SUPPORTED($$, "8.1.0", "[NO] MAXVALUE"); }
-    | CYCLE { YYGUARD; SUPPORTED($1, "8.1.0", "[NO] CYCLE"); }
-    | NO CYCLE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); SUPPORTED($$, "8.1.0", "[NO] CYCLE"); }
-    | CACHE IntegerLiteral { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    | NO CACHE { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    | ORDER { YYGUARD; SUPPORTED($1, "8.1.0", "[NO] ORDER"); }
-    | NO ORDER { YYGUARD; BUILD($$, TMP_LIST, $1, $2); SUPPORTED($$, "8.1.0", "[NO] ORDER"); }
+    : START WITH sequence_number { YYGUARD; BUILD($$, RPN_StartWith, $1, $2, $3); }
+    | INCREMENT BY sequence_number { YYGUARD; BUILD($$, RPN_IncrementBy, $1, $2, $3); }
+    | MINVALUE sequence_number { YYGUARD; BUILD($$, RPN_Minvalue, $1, $2); SUPPORTED($$, "8.1.0", "[NO] MINVALUE"); }
+    | NO MINVALUE { YYGUARD; BUILD($$, RPN_Minvalue, $1, $2); SUPPORTED($$, "8.1.0", "[NO] MINVALUE"); }
+    | NOMINVALUE
+      { YYGUARD; DEPRECATED($1, "", "Use: NO MINVALUE", "Compatibility with previous versions of DB2: NOMINVALUE");
+        WRAP($1, RPN_Minvalue); SUPPORTED($1, "8.1.0", "[NO] MINVALUE"); $$ = $1; }
+    | MAXVALUE sequence_number { YYGUARD; BUILD($$, RPN_Maxvalue, $1, $2); SUPPORTED($$, "8.1.0", "[NO] MAXVALUE"); }
+    | NO MAXVALUE { YYGUARD; BUILD($$, RPN_Maxvalue, $1, $2); SUPPORTED($$, "8.1.0", "[NO] MAXVALUE"); }
+    | NOMAXVALUE
+      { YYGUARD; DEPRECATED($1, "", "Use: NO MAXVALUE", "Compatibility with previous versions of DB2: NOMAXVALUE");
+        WRAP($1, RPN_Maxvalue); SUPPORTED($1, "8.1.0", "[NO] MAXVALUE"); $$ = $1; }
+    | CYCLE { YYGUARD; WRAP($1, RPN_Cycle); SUPPORTED($1, "8.1.0", "[NO] CYCLE"); $$ = $1; }
+    | NO CYCLE { YYGUARD; BUILD($$, RPN_Cycle, $1, $2); SUPPORTED($$, "8.1.0", "[NO] CYCLE"); }
+    | NOCYCLE
+      { YYGUARD; DEPRECATED($1, "", "Use: NO CYCLE", "Compatibility with previous versions of DB2: NOCYCLE");
+        WRAP($1, RPN_Cycle); SUPPORTED($1, "8.1.0", "[NO] CYCLE"); $$ = $1; }
+    | CACHE IntegerLiteral { YYGUARD; ZOS_SEQUENCE_NUMBER($2); BUILD($$, RPN_Cache, $1, $2); }
+    | NO CACHE { YYGUARD; BUILD($$, RPN_Cache, $1, $2); }
+    | NOCACHE
+      { YYGUARD; DEPRECATED($1, "", "Use: NO CACHE", "Compatibility with previous versions of DB2: NOCACHE");
+        WRAP($1, RPN_Cache); $$ = $1; }
+    | ORDER { YYGUARD; WRAP($1, RPN_Order); SUPPORTED($1, "8.1.0", "[NO] ORDER"); $$ = $1; }
+    | NO ORDER { YYGUARD; BUILD($$, RPN_Order, $1, $2); SUPPORTED($$, "8.1.0", "[NO] ORDER"); }
+    | NOORDER
+      { YYGUARD; DEPRECATED($1, "", "Use: NO ORDER", "Compatibility with previous versions of DB2: NOORDER");
+        WRAP($1, RPN_Order); SUPPORTED($1, "8.1.0", "[NO] ORDER"); $$ = $1; }
     ;
 
 /* ---- table constraints ---- */
