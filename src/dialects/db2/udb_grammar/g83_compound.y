@@ -1,0 +1,29 @@
+/* The SQL PL compound statement [label:] BEGIN [[NOT] ATOMIC] ... END
+   [label]: the body holds the procedure statements, each with its ";".
+   It is a procedure statement, and also stands at chunk level (a compiled
+   compound statement run on its own). */
+
+statement
+    : compound_statement
+    ;
+
+sql_procedure_statement
+    : compound_statement
+    ;
+
+compound_statement
+    : BEGIN opt_atomic compound_body END opt_end_label
+      { YYGUARD; bool empty = IS_EMPTY($3); BUILD($$, RPN_Block, $1, $2, $3, $4, $5); WRAP($$, RPN_Stmt);
+        if (empty) { UNDOCUMENTED($$, "0", "Empty statement-list"); SUPPORTED($$, "9.1.0", "Empty statement-list"); } }
+    ;
+
+opt_atomic
+    : { }
+    | ATOMIC
+    | NOT_ ATOMIC { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    ;
+
+compound_body
+    : { }
+    | procedure_statement_list { YYGUARD; WRAP($1, RPN_StmtList); $$ = $1; }
+    ;
