@@ -142,6 +142,53 @@ TEST_F(UdbFixture, CompoundStatement) {
   });
 }
 
+// The declaration section: an RPN_Stmt over RPN_DeclSet first in the body.
+std::string Decls(const std::string& decls, const std::string& rest = "") {
+  return "Block(BEGIN StmtList(Stmt(DeclSet(" + decls + "))" + rest + ") END)";
+}
+
+TEST_F(UdbFixture, CompoundDeclarations) {
+  const std::string set_flag = Set("QName(flag)", "Expr(1)");
+  RunCases(*this, {
+      {"BEGIN DECLARE x INT DEFAULT 0; SET x = 1; END",
+       Decls("DECLARE VariableDecl(x DataType(QName(INT)) Default(DEFAULT Expr(0))) ;", " " + Set("QName(x)", "Expr(1)") + " ;"),
+       "", ""},
+      {"BEGIN DECLARE a, b INTEGER; END", Decls("DECLARE VariableDecl(a , b DataType(QName(INTEGER))) ;"), "", ""},
+      {"BEGIN DECLARE c INT CONSTANT 5; END", Decls("DECLARE ConstantDecl(c DataType(QName(INT)) Default(CONSTANT Expr(5))) ;"),
+       "/9.7.0//CONSTANT", ""},
+      {"BEGIN DECLARE rs RESULT_SET_LOCATOR VARYING; END",
+       Decls("DECLARE VariableDecl(rs DataType(QName(Identifier(RESULT_SET_LOCATOR VARYING)))) ;"), "", ""},
+      {"BEGIN DECLARE s1 STATEMENT; END", Decls("DECLARE StatementDecl(s1 STATEMENT) ;"), "", ""},
+      {"BEGIN DECLARE c1 CURSOR WITH HOLD FOR SELECT a FROM t; END",
+       Decls("DECLARE CursorSpec(QName(c1) CURSOR CursorWithHold(WITH HOLD) FOR Expr(SelectClause(SELECT "
+             "SelectListClause(SelectList(SelectItem(Expr(QName(a)))))) From(FROM TableRefList(TableRef(Expr(QName(t))))))) ;"),
+       "", ""},
+      {"BEGIN DECLARE CONTINUE HANDLER FOR SQLEXCEPTION, NOT FOUND SET flag = 1; END",
+       Decls("DECLARE ExceptionHandlerDecl(CONTINUE HANDLER FOR ConditionValue(SQLEXCEPTION) , ConditionValue(NOT FOUND) " +
+             set_flag + ") ;"),
+       "0///More than one of (SQLEXCEPTION, SQLWARNING, NOT FOUND) in HANDLER declaration|"
+       "/9.1.0//More than one of (SQLEXCEPTION, SQLWARNING, NOT FOUND) in HANDLER declaration",
+       ""},
+      {"BEGIN DECLARE EXIT HANDLER FOR SQLEXCEPTION SET flag = 1; END",
+       Decls("DECLARE ExceptionHandlerDecl(EXIT HANDLER FOR ConditionValue(SQLEXCEPTION) " + set_flag + ") ;"), "", ""},
+      {"BEGIN DECLARE EXIT HANDLER FOR SQLSTATE '23505', overflow SET flag = 1; END",
+       Decls("DECLARE ExceptionHandlerDecl(EXIT HANDLER FOR ConditionValue(SQLSTATE Expr('23505')) , "
+             "ConditionValue(Expr(overflow)) " + set_flag + ") ;"),
+       "", ""},
+      {"BEGIN DECLARE UNDO HANDLER FOR federated, c1 BEGIN END; END",
+       Decls("DECLARE ExceptionHandlerDecl(UNDO HANDLER FOR ConditionValue(QName(federated)) , "
+             "ConditionValue(Expr(c1)) Stmt(Block(BEGIN END))) ;"),
+       "0///Empty statement-list|/9.1.0//Empty statement-list",
+       "3:The name of the identifier might conflict with a keyword"},
+  });
+  // The keywords taken as names become identifiers.
+  Parse("BEGIN DECLARE EXIT HANDLER FOR federated, SQLSTATE RESIGNAL; END");
+  EXPECT_EQ(KindOf("federated"), "Identifier_");
+  EXPECT_EQ(KindOf("SQLSTATE"), "Identifier_");
+  EXPECT_EQ(Messages(), "3:The name of the identifier might conflict with a keyword|"
+                        "3:The name of the identifier might conflict with a keyword");
+}
+
 // Deep nesting is read by the parser's stacks: no action recurses over it.
 TEST_F(UdbFixture, DeepNesting) {
   const int depth = 300;

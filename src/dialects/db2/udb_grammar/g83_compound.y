@@ -1,5 +1,6 @@
 /* The SQL PL compound statement [label:] BEGIN [[NOT] ATOMIC] ... END
-   [label]: the body holds the procedure statements, each with its ";".
+   [label]: the body holds the declarations (g84), then the procedure
+   statements, each with its ";".
    It is a procedure statement, and also stands at chunk level (a compiled
    compound statement run on its own). */
 
@@ -23,7 +24,12 @@ opt_atomic
     | NOT_ ATOMIC { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
+/* The declaration section, an RPN_Stmt over its RPN_DeclSet, comes first
+   in the body's RPN_StmtList. */
 compound_body
     : { }
+    | compound_declarations { YYGUARD; WRAP($1, RPN_DeclSet); WRAP($1, RPN_Stmt); WRAP($1, RPN_StmtList); $$ = $1; }
     | procedure_statement_list { YYGUARD; WRAP($1, RPN_StmtList); $$ = $1; }
+    | compound_declarations procedure_statement_list
+      { YYGUARD; WRAP($1, RPN_DeclSet); WRAP($1, RPN_Stmt); BUILD($$, RPN_StmtList, $1, $2); }
     ;
