@@ -5,6 +5,7 @@
 
 namespace {
 
+using zk7test::Inner;
 using zk7test::RunCases;
 using zk7test::UdbFixture;
 
@@ -135,11 +136,27 @@ TEST_F(UdbFixture, ControlStatements) {
 TEST_F(UdbFixture, CompoundStatement) {
   RunCases(*this, {
       {"BEGIN END", "Block(BEGIN END)", "0///Empty statement-list|/9.1.0//Empty statement-list", ""},
+      {"BEGIN lbl : SET a = 1; END",
+       "Block(BEGIN StmtList(Label(lbl :) " + Set("QName(a)", "Expr(1)") + " ;) END)", "", ""},
       {"BEGIN NOT ATOMIC BEGIN ATOMIC SET a = 1; END; END l1",
        "Block(BEGIN NOT ATOMIC StmtList(Stmt(Block(BEGIN ATOMIC StmtList(" + Set("QName(a)", "Expr(1)") +
            " ;) END)) ;) END EndLabel(l1))",
        "", ""},
   });
+}
+
+// A DB2 PL/SQL element target needs the PL/SQL extension; other targets do not.
+TEST_F(UdbFixture, PlSqlElementTarget) {
+  const char* in = "BEGIN SET a(1) = 2; SET b = 3; END";
+  Parse(in);
+  EXPECT_EQ(Inner(Tree()), BlockTree("Stmt(AssignStmt(SET AssignList(Assign(Lhs(QName(a ( Expr(Expr(1)) ))) = Rhs(Expr(2))))))"
+                                     " ; " + Set("QName(b)", "Expr(3)")));
+  const std::string without = Messages();
+  EXPECT_NE(without.find("1:"), std::string::npos) << without;
+  Reset(in, 1);
+  chunk->SetLanguageExtensions(chunk->GetLanguageExtensions() | 8);
+  EXPECT_TRUE(p.DeepParse(false, chunk, 0));
+  EXPECT_EQ(Messages(), "");
 }
 
 // The declaration section: an RPN_Stmt over RPN_DeclSet first in the body.

@@ -32,6 +32,7 @@ labeled_procedure_statement
 
 statement_label
     : Label ':' { YYGUARD; BUILD($$, RPN_Label, $1, $2); }
+    | identifier ':' { YYGUARD; RENAME($1, RPT_Label); BUILD($$, RPN_Label, $1, $2); }
     ;
 
 /* A body of a control statement: empty, or RPN_StmtList over its
