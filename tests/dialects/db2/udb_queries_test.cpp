@@ -264,15 +264,14 @@ TEST_F(UdbFixture, InsertUpdateDelete) {
            Num("1") + "))))",
        "/8.1.4//INTO (fullselect)", ""},
       {"UPDATE tab AS q SET a = 1 WHERE a = 1 WITH CS",
-       "Update(UPDATE TableRefList(TableRef(Expr(QName(tab)) Alias(AS q))) SET QName(a) = " + Num("1") + " " + where +
+       "Update(UPDATE TableRefList(TableRef(Expr(QName(tab)) Alias(AS q))) SET AssignList(Assign(Lhs(QName(a)) = Rhs(" + Num("1") + "))) " + where +
            " IsolationClause(WITH CS))",
        "/7.2.0//WITH RR|RS|CS|UR", ""},
       {"UPDATE tab SET a = 1 WHERE CURRENT OF c1",
-       "Update(UPDATE TableRefList(TableRef(Expr(QName(tab)))) SET QName(a) = " + Num("1") +
-           " Where(WHERE CurrentOf(CURRENT OF QName(c1))))",
+       "Update(UPDATE TableRefList(TableRef(Expr(QName(tab)))) SET AssignList(Assign(Lhs(QName(a)) = Rhs(" + Num("1") + "))) Where(WHERE CurrentOf(CURRENT OF QName(c1))))",
        "", ""},
       {"UPDATE (SELECT a FROM tab) SET a = 1",
-       "Update(UPDATE TableRefList(TableRef(( " + Query("a", "tab") + " ))) SET QName(a) = " + Num("1") + ")",
+       "Update(UPDATE TableRefList(TableRef(( " + Query("a", "tab") + " ))) SET AssignList(Assign(Lhs(QName(a)) = Rhs(" + Num("1") + "))))",
        "/8.1.4//DELETE FROM | UPDATE '(fullselect)'", ""},
       {"DELETE tab WHERE a = 1", "Delete(DELETE TableRefList(TableRef(Expr(QName(tab)))) " + where + ")",
        "/9.7.0//PL\\SQL compatibility: optional FROM keyword", ""},
@@ -286,7 +285,7 @@ TEST_F(UdbFixture, InsertUpdateDelete) {
        "3:The name of the identifier might conflict with a keyword"},
       {"DELETE FROM tab INCLUDE (q INTEGER) SET q = 1 WHERE a = 1",
        "Delete(DELETE FROM TableRefList(TableRef(Expr(QName(tab)))) IncludeColumns(INCLUDE ( RelationalProperties("
-       "ColumnSpec(QName(q) DataType(QName(INTEGER)))) )) SET QName(q) = " + Num("1") + " " + where + ")",
+       "ColumnSpec(QName(q) DataType(QName(INTEGER)))) )) SET AssignList(Assign(Lhs(QName(q)) = Rhs(" + Num("1") + "))) " + where + ")",
        "/8.1.4//INCLUDE (column_list)|/8.1.4//Assignment clause", ""},
       {"TRUNCATE TABLE tab IMMEDIATE", "TruncateTable(TRUNCATE TABLE QName(tab) IMMEDIATE)", "/9.7.0//TRUNCATE", ""},
       {"TRUNCATE tab REUSE STORAGE IGNORE DELETE TRIGGERS CONTINUE IDENTITY",
