@@ -1,0 +1,65 @@
+// The DB2 LUW DROP statements: one node per object kind over the symbols of
+// the form, the notes of later releases, keywords read as names.
+#include "udb_fixture.h"
+
+namespace {
+
+using zk7test::RunCases;
+using zk7test::UdbFixture;
+
+TEST_F(UdbFixture, DropStatementsAndTheirNotes) {
+  RunCases(*this, {
+      {"DROP SEQUENCE s", "DropSequence(DROP SEQUENCE QName(s))", "/8.1.0//DROP SEQUENCE without RESTRICT keyword", ""},
+      {"DROP SEQUENCE s RESTRICT", "DropSequence(DROP SEQUENCE QName(s) RESTRICT)",
+       "/7.2.0//DROP SEQUENCE sequence-name RESTRICT", ""},
+      {"DROP WORK CLASS SET w RESTRICT", "DropWorkClassSet(DROP WORK CLASS SET QName(w) RESTRICT)",
+       "/9.5.0//DROP WORK CLASS SET", "2:Documented but does not work on DB2 UDB"},
+      {"DROP WORK CLASS SET w", "DropWorkClassSet(DROP WORK CLASS SET QName(w))", "/9.5.0//DROP WORK CLASS SET", ""},
+      {"DROP FUNCTION f", "DropFunction(DROP FUNCTION QName(f))", "", ""},
+      {"DROP FUNCTION s.f (INTEGER) RESTRICT",
+       "DropFunction(DROP FUNCTION QName(s . f) ( ParamDeclList(ParamDeclItem(DataType(QName(INTEGER)))) ) RESTRICT)", "/8.1.0//RESTRICT",
+       ""},
+      {"DROP SPECIFIC PROCEDURE p1 RESTRICT", "DropProcedure(DROP SPECIFIC PROCEDURE QName(p1) RESTRICT)",
+       "/8.1.0//RESTRICT", ""},
+      {"DROP PUBLIC ALIAS a FOR SEQUENCE", "DropAlias(DROP PUBLIC ALIAS QName(a) AliasType(FOR SEQUENCE))",
+       "/9.7.0//PUBLIC|/9.7.0//FOR SEQUENCE", ""},
+      {"DROP ALIAS a", "DropAlias(DROP ALIAS QName(a))", "", ""},
+      {"DROP TABLESPACES t1, t2", "DropTablespace(DROP TABLESPACES QName(t1) , QName(t2))", "", ""},
+      {"DROP INDEX extension", "DropIndex(DROP INDEX QName(extension))", "",
+       "3:The name of the identifier might conflict with a keyword"},
+      {"DROP INDEX EXTENSION e RESTRICT", "DropIndexExtension(DROP INDEX EXTENSION QName(e) RESTRICT)", "", ""},
+      {"DROP TABLE HIERARCHY", "DropTable(DROP TABLE QName(HIERARCHY))", "",
+       "3:The name of the identifier might conflict with a keyword"},
+      {"DROP TABLE HIERARCHY h", "DropTableHierarchy(DROP TABLE HIERARCHY QName(h))", "", ""},
+      {"DROP VIEW s.v", "DropView(DROP VIEW QName(s . v))", "", ""},
+      {"DROP DATABASE PARTITION GROUP g", "DropDatabasePartitionGroup(DROP DATABASE PARTITION GROUP QName(g))", "", ""},
+      {"DROP NODEGROUP g", "DropDatabasePartitionGroup(DROP NODEGROUP QName(g))", "", ""},
+      {"DROP PACKAGE a.b VERSION v1", "DropPackage(DROP PACKAGE QName(a . b) RoutineVersion(VERSION v1))",
+       "/8.1.0//VERSION", ""},
+      {"DROP SERVICE CLASS sc UNDER top RESTRICT", "DropServiceClass(DROP SERVICE CLASS QName(sc) Todo(UNDER QName(top)) RESTRICT)",
+       "/9.5.0//DROP SERVICE CLASS", ""},
+      {"DROP TRANSFORMS ALL FOR t", "DropTransform(DROP TRANSFORMS ALL FOR QName(t))", "", ""},
+      {"DROP TRANSFORM g1 FOR s.t", "DropTransform(DROP TRANSFORM QName(g1) FOR QName(s . t))", "", ""},
+      {"DROP DISTINCT TYPE money RESTRICT", "DropType(DROP DISTINCT TYPE QName(money) RESTRICT)", "/8.1.0//RESTRICT", ""},
+      {"DROP TYPE MAPPING m", "DropTypeMapping(DROP TYPE MAPPING QName(m))", "", ""},
+      {"DROP USER MAPPING FOR USER SERVER srv", "DropUserMapping(DROP USER MAPPING FOR USER SERVER QName(srv))", "", ""},
+      {"DROP MODULE m", "DropModule(DROP MODULE QName(m))", "/9.7.0//DROP MODULE", ""},
+      {"DROP SECURITY LABEL p.l RESTRICT", "DropSecurityLabel(DROP SECURITY LABEL QName(p . l) RESTRICT)",
+       "/9.1.0//DROP SECURITY LABEL", ""},
+      {"DROP METHOD m (INTEGER) FOR t RESTRICT",
+       "DropMethod(DROP METHOD QName(m) ( ParamDeclList(ParamDeclItem(DataType(QName(INTEGER)))) ) FOR QName(t) RESTRICT)",
+       "/8.1.0//RESTRICT", ""},
+      {"DROP SCHEMA s RESTRICT", "DropSchema(DROP SCHEMA QName(s) RESTRICT)", "", ""},
+      {"DROP XSROBJECT x", "DropXsrobject(DROP XSROBJECT QName(x))", "/9.1.0//DROP XSROBJECT", ""},
+  });
+}
+
+TEST_F(UdbFixture, DropFormsThatNeedTheirKeywords) {
+  // RESTRICT is required after DROP SCHEMA and DROP INDEX EXTENSION.
+  for (const char* text : {"DROP SCHEMA s", "DROP INDEX EXTENSION e", "DROP TABLESPACE t1,"}) {
+    Parse(text);
+    EXPECT_NE(Messages().find("1:"), std::string::npos) << text << ": " << Messages();
+  }
+}
+
+}  // namespace
