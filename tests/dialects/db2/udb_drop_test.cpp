@@ -1,11 +1,12 @@
-// The DB2 LUW DROP statements: one node per object kind over the symbols of
-// the form, the notes of later releases, keywords read as names.
+// The DB2 LUW DROP and RENAME statements: one node per object kind over the
+// symbols of the form, the notes of later releases, keywords read as names.
 #include "udb_fixture.h"
 
 namespace {
 
 using zk7test::RunCases;
 using zk7test::UdbFixture;
+using ZK7NS::Node;
 
 TEST_F(UdbFixture, DropStatementsAndTheirNotes) {
   RunCases(*this, {
@@ -52,6 +53,21 @@ TEST_F(UdbFixture, DropStatementsAndTheirNotes) {
       {"DROP SCHEMA s RESTRICT", "DropSchema(DROP SCHEMA QName(s) RESTRICT)", "", ""},
       {"DROP XSROBJECT x", "DropXsrobject(DROP XSROBJECT QName(x))", "/9.1.0//DROP XSROBJECT", ""},
   });
+}
+
+TEST_F(UdbFixture, RenameStatements) {
+  // The RENAME INDEX note stands on the statement node itself.
+  RunCases(*this, {
+      {"RENAME TABLE a TO b", "RenameTable(RENAME TABLE QName(a) TO QName(b))", "", ""},
+      {"RENAME s.a TO b", "RenameTable(RENAME QName(s . a) TO QName(b))", "", ""},
+      {"RENAME TABLESPACE t1 TO t2", "RenameTablespace(RENAME TABLESPACE QName(t1) TO QName(t2))", "", ""},
+  });
+  Parse("RENAME INDEX i1 TO i2");
+  EXPECT_EQ(Tree(), "Chunk(StmtList(Stmt(RenameIndex(RENAME INDEX QName(i1) TO QName(i2)))))");
+  Node* stmt = ap_chunk_Root(chunk)->GetFirstChildNode()->GetFirstChildNode();
+  ASSERT_NE(stmt->GetFirstDependency(), nullptr);
+  EXPECT_STREQ(stmt->GetFirstDependency()->m_supported.data(), "8.1.0");
+  EXPECT_STREQ(stmt->GetFirstDependency()->m_text.data(), "RENAME INDEX");
 }
 
 TEST_F(UdbFixture, DropFormsThatNeedTheirKeywords) {
