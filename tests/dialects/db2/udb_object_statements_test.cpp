@@ -1,5 +1,6 @@
-// The DB2 LUW DROP and RENAME statements: one node per object kind over the
-// symbols of the form, the notes of later releases, keywords read as names.
+// The DB2 LUW DROP, RENAME and AUDIT statements: one node per object kind
+// over the symbols of the form, the notes of later releases, keywords read
+// as names, the authorities an AUDIT statement may name once.
 #include "udb_fixture.h"
 
 namespace {
@@ -76,6 +77,30 @@ TEST_F(UdbFixture, DropFormsThatNeedTheirKeywords) {
     Parse(text);
     EXPECT_NE(Messages().find("1:"), std::string::npos) << text << ": " << Messages();
   }
+}
+
+}  // namespace
+
+namespace {
+
+using zk7test::RunCases;
+using zk7test::UdbFixture;
+
+TEST_F(UdbFixture, AuditStatement) {
+  // Each authority may be named once per statement; tables and users may
+  // repeat. The list and clause groups dissolve into the statement node.
+  RunCases(*this, {
+      {"AUDIT DATABASE, SYSADM, TABLE t USING POLICY p",
+       "Audit(AUDIT DATABASE , SYSADM , TABLE QName(t) USING POLICY QName(p))", "", ""},
+      {"AUDIT SYSADM, DBADM, SYSADM REMOVE POLICY", "Audit(AUDIT SYSADM , DBADM , SYSADM REMOVE POLICY)", "",
+       "1:duplicate keyword, SYSADM is already specified on line 1, col 7, offset 6"},
+      {"AUDIT USER u1, USER u1 USING POLICY p", "Audit(AUDIT USER QName(u1) , USER QName(u1) USING POLICY QName(p))", "",
+       ""},
+      {"AUDIT WLMADM REPLACE POLICY p", "Audit(AUDIT WLMADM REPLACE POLICY QName(p))", "/9.7.0//WLMADM", ""},
+      {"AUDIT SYSMON REPLACE POLICY p", "Audit(AUDIT SYSMON REPLACE POLICY QName(p))", "", ""},
+      {"AUDIT TRUSTED CONTEXT c, ROLE r, GROUP g REMOVE POLICY",
+       "Audit(AUDIT TRUSTED CONTEXT QName(c) , ROLE QName(r) , GROUP QName(g) REMOVE POLICY)", "", ""},
+  });
 }
 
 }  // namespace
