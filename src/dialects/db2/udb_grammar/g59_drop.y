@@ -12,7 +12,7 @@ sql_procedure_statement
 
 drop_statement
     : drop_procedure_statement
-    | DROP opt_public alias_keyword name2 opt_alias_type
+    | DROP opt_public drop_alias_keyword name2 opt_alias_type
       { YYGUARD; BUILD($1, RPN_DropAlias, $1, $2, $3, $4, $5); BUILD($$, RPN_Stmt, $1); }
     | DROP AUDIT POLICY name1
       { YYGUARD; BUILD($1, RPN_DropAuditPolicy, $1, $2, $3, $4); BUILD($$, RPN_Stmt, $1);
@@ -142,7 +142,7 @@ opt_public
     | PUBLIC { YYGUARD; SUPPORTED($1, "9.7.0", "PUBLIC"); }
     ;
 
-alias_keyword
+drop_alias_keyword
     : ALIAS
     | SYNONYM
     ;
