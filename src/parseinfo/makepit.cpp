@@ -193,7 +193,11 @@ PitWriter::PitWriter(Pit& p)
       flags(p.GetChunk()->Side().m_latest_parseinfo_flags),
       version(p.GetChunk()->GetEffectiveParseInfoVersion()),
       language(p.GetChunk()->GetLanguage()),
-      langbit(PitLangBit(p.GetChunk()->GetLanguage())) {}
+      langbit(PitLangBit(p.GetChunk()->GetLanguage())) {
+  // Room for the frames of a statement of usual depth, taken at once
+  // instead of in doublings from one frame.
+  m_stack.reserve(64);
+}
 
 bool PitWriter::cancelled() const { return chunk->m_chunklist != nullptr && chunk->m_chunklist->m_cancel != 0; }
 

@@ -805,6 +805,8 @@ int Pit::AddAttribute(unsigned int id, bool value) {
 
 int Pit::AddAttribute(unsigned int id, const Node* node) {
   if (m_current == nullptr || node == nullptr) return 0;
+  // A token node's text is its token's: copied once, without a string between.
+  if (node->IsTokenNode() && node->m_first != nullptr) return AddAttribute(id, node->m_first->m_text, node->m_first->m_textlen);
   return add_text_attr(id, node->GetRebuildedText());
 }
 
