@@ -564,15 +564,17 @@ void* Pit::new_object_storage(unsigned long size) {
   return p;
 }
 
-PiAttrSlot* Pit::new_slot(PiElem* elem) {
+PiAttrSlot* Pit::new_slot(PiElem* elem) { return new_slots(elem, 1); }
+
+PiAttrSlot* Pit::new_slots(PiElem* elem, unsigned int k) {
   unsigned int n = elem->m_slot_count;
   bool at_end = n == 0 || elem->m_slots + n == m_slot_next;
-  if (m_slots_left == 0 || !at_end) {
+  if (m_slots_left < k || !at_end) {
     // Move the array to the end of the slot blocks (a new block when it
     // does not fit the rest of this one).
-    if (m_slots_left < n + 1) {
+    if (m_slots_left < n + k) {
       unsigned long fill = heap_request(m_slot_block * sizeof(PiAttrSlot)) / sizeof(PiAttrSlot);
-      unsigned long block = fill < n + 1 ? n + 1 : fill;
+      unsigned long block = fill < n + k ? n + k : fill;
       if (m_slot_block < kLargestSlotBlock) m_slot_block *= 2;
       PiAttrSlot* room = static_cast<PiAttrSlot*>(chunk_heap_allocate(m_chunk, block * sizeof(PiAttrSlot)));
       if (room == nullptr) return nullptr;
@@ -585,9 +587,10 @@ PiAttrSlot* Pit::new_slot(PiElem* elem) {
     m_slots_left -= n;
   }
   if (n == 0) elem->m_slots = m_slot_next;
-  PiAttrSlot* slot = m_slot_next++;
-  --m_slots_left;
-  elem->m_slot_count = n + 1;
+  PiAttrSlot* slot = m_slot_next;
+  m_slot_next += k;
+  m_slots_left -= k;
+  elem->m_slot_count = n + k;
   return slot;
 }
 
@@ -788,6 +791,22 @@ int Pit::AddAttribute(unsigned int id, int value) {
     set_integer(object, value);
   else
     set_integer(slot, value);
+  return 1;
+}
+
+int Pit::AddIntegerAttributes(const unsigned int* ids, const int* values, unsigned int count) {
+  if (m_current == nullptr || count == 0) return 0;
+  if (m_current->HasAttributeObjects()) {
+    for (unsigned int i = 0; i < count; ++i)
+      if (AddAttribute(ids[i], values[i]) == 0) return 0;
+    return 1;
+  }
+  PiAttrSlot* slot = new_slots(m_current, count);
+  if (slot == nullptr) return 0;
+  for (unsigned int i = 0; i < count; ++i) {
+    slot[i].m_id = ids[i];
+    set_integer(&slot[i], values[i]);
+  }
   return 1;
 }
 

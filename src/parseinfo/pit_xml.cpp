@@ -285,7 +285,15 @@ class MarkupWriter {
       const unsigned char* run = p;
       while (*p != 0 && m_classes[*p] == 0) ++p;
       if (p != run) {
-        put(reinterpret_cast<const char*>(run), static_cast<size_t>(p - run));
+        size_t n = static_cast<size_t>(p - run);
+        // Short runs (most values) are copied in place, without a call.
+        if (n <= 16 && m_n + n <= sizeof m_buffer) {
+          char* out = m_buffer + m_n;
+          for (size_t i = 0; i < n; ++i) out[i] = static_cast<char>(run[i]);
+          m_n += n;
+        } else {
+          put(reinterpret_cast<const char*>(run), n);
+        }
         after_cr = false;
       }
       unsigned char b = *p;
