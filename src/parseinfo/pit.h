@@ -347,10 +347,10 @@ class Pit {
   String m_dbg_prefix;
   char* m_storage_next;
   unsigned long m_storage_left;
-  unsigned long m_storage_block;
+  int m_storage_step;  // the size of the next storage block (see pit.cpp)
   PiAttrSlot* m_slot_next;
   unsigned long m_slots_left;
-  unsigned long m_slot_block;
+  int m_slot_step;     // and of the next slot block
   // The runtime checker watched when the tree was begun.
   bool m_checked;
 };
