@@ -420,9 +420,11 @@ void PitWriter::push_node(const Node* node) {
     }
     if (node->GetDecl() != 0) pit.AddAttribute(PIA_def, node->GetDecl());
     if (first != nullptr) {
-      String text(first->m_text, first->m_textlen);
-      pit.AddAttribute(PIA_value, static_cast<const char*>(text));
-      if (Undelimited()) pit.AddAttribute(PIA_undelimited_value, static_cast<const char*>(text.Undelimited()));
+      pit.AddAttribute(PIA_value, first->m_text, first->m_textlen);
+      if (Undelimited()) {
+        String text(first->m_text, first->m_textlen);
+        pit.AddAttribute(PIA_undelimited_value, static_cast<const char*>(text.Undelimited()));
+      }
     }
     FirstToken(node);
     pit.EndElement();
