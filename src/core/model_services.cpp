@@ -31,9 +31,9 @@ bool app_GeneratedParseInfoVersionIsValid(unsigned int version, unsigned int lan
 }
 
 const char* app_GetVersion() {
-  // Per thread: hosts may ask from several threads at once.
-  thread_local std::string version;
-  version = CApp::GetVersion();
+  // The version is the library's own, fixed at build time: made once (a
+  // thread-safe static) and read by every parse-info tree.
+  static const std::string version = CApp::GetVersion();
   return version.c_str();
 }
 

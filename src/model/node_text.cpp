@@ -1,5 +1,7 @@
 // Node text and locations: the chunk text a node covers, its text rebuilt
 // from its tokens, SQL*Plus free text, and positions in bytes and characters.
+#include <cstring>
+
 #include "base/language_names.h"
 #include "model/doc_chunk_access.h"
 #include "model/node.h"
@@ -19,8 +21,7 @@ unsigned char first_char(const Token* t) {
              : 0;
 }
 
-bool blank_between(unsigned char p, unsigned char c, const Token* current, unsigned int language) {
-  bool batches = (LanguageProperties(language) & LANGUAGE_PROPERTY_BATCHES) != 0;
+bool blank_between(unsigned char p, unsigned char c, const Token* current, unsigned int language, bool batches) {
   bool pw = word_char(p);
   bool cw = word_char(c);
   if (pw && cw) return !(language == 10 && (p == '@' || c == '@'));
@@ -59,17 +60,35 @@ String Node::GetRebuildedText(unsigned long limit) const {
   if (m_first == nullptr) return String();
   if (IsTokenNode()) return String(m_first->m_text, m_first->m_textlen);
   unsigned int language = GetLanguage();
+  bool batches = (LanguageProperties(language) & LANGUAGE_PROPERTY_BATCHES) != 0;
+  // The bytes are put together in a buffer on the stack and appended to the
+  // string a buffer at a time (most texts are short: once).
   String out;
+  char buffer[512];
+  unsigned long n = 0;
+  auto add = [&](const char* p, unsigned long length) {
+    if (n + length > sizeof buffer) {
+      out.add_string(buffer, n);
+      n = 0;
+      if (length > sizeof buffer) {
+        out.add_string(p, length);
+        return;
+      }
+    }
+    std::memcpy(buffer + n, p, length);
+    n += length;
+  };
   unsigned char prevc = 0;
   for (const Token* t = m_first; t != nullptr; t = t->GetNextToken()) {
     unsigned char c = first_char(t);
-    if (blank_between(prevc, c, t, language)) out += " ";
-    out.add_string(t->m_text, t->m_textlen);
+    if (blank_between(prevc, c, t, language, batches)) add(" ", 1);
+    if (t->m_text != nullptr && t->m_textlen != 0) add(t->m_text, t->m_textlen);
     unsigned int k = t->m_id;
-    if (k == 10016 || k == 10017 || k == 10025 || k == 10026) out += "\n";
+    if (k == 10016 || k == 10017 || k == 10025 || k == 10026) add("\n", 1);
     prevc = c;
-    if (t == m_last || out.length() > limit) break;
+    if (t == m_last || out.length() + n > limit) break;
   }
+  out.add_string(buffer, n);
   return out;
 }
 

@@ -81,8 +81,19 @@ Pit* Chunk::CreatePIT(unsigned int version, unsigned long flags) {
   pit->m_next_in_chunk = Side().m_pits;
   Side().m_pits = pit;
   Side().m_current_pit = pit;
+  // "0x" and the flags in at least eight lower-case hexadecimal digits.
   char flagtext[32];
-  snprintf(flagtext, sizeof(flagtext), "0x%8.8lx", flags);
+  {
+    static const char kHex[] = "0123456789abcdef";
+    char digits[16];
+    int n = 0;
+    for (unsigned long v = flags; v != 0 || n < 8; v >>= 4) digits[n++] = kHex[v & 0xf];
+    char* p = flagtext;
+    *p++ = '0';
+    *p++ = 'x';
+    while (n > 0) *p++ = digits[--n];
+    *p = 0;
+  }
   pit->NewElement_PARSEINFO(flagtext, GetEncoding());
   unsigned int language = GetLanguage();
   if (app_GeneratedParseInfoVersionIsValid(version, language)) {

@@ -92,6 +92,15 @@ void PitTally(const Token* token, bool not_implemented) {
 
 namespace {
 
+// The token's line, column, size and offset as the current element's
+// attributes, in this order.
+void add_location(Pit& pit, const Token* t) {
+  static const unsigned int kIds[4] = {PIA_line, PIA_col, PIA_size, PIA_offset};
+  const int values[4] = {static_cast<int>(t->m_line), static_cast<int>(t->CharCol()), static_cast<int>(t->CharSize()),
+                         static_cast<int>(t->CharOffset())};
+  pit.AddIntegerAttributes(kIds, values, 4);
+}
+
 void pit_token(Pit& pit, const Token* t, const Node* node, bool forced_kind, unsigned int kind) {
   if (t->m_textlen == 0 || t->m_text == nullptr) return;
   Chunk* chunk = pit.GetChunk();
@@ -104,12 +113,7 @@ void pit_token(Pit& pit, const Token* t, const Node* node, bool forced_kind, uns
       pit.AddAttribute(PIA_undelimited_value,
                        static_cast<const char*>(String(t->m_text, t->m_textlen).Undelimited()));
   }
-  if ((flags & WITHOUT_TOKEN_LOCATION) == 0) {
-    pit.AddAttribute(PIA_line, t->m_line);
-    pit.AddAttribute(PIA_col, t->CharCol());
-    pit.AddAttribute(PIA_size, t->CharSize());
-    pit.AddAttribute(PIA_offset, t->CharOffset());
-  }
+  if ((flags & WITHOUT_TOKEN_LOCATION) == 0) add_location(pit, t);
   if (TokenCatOn(flags) && version >= 31) {
     const char* cat;
     if (forced_kind) {
@@ -131,10 +135,7 @@ void pit_token(Pit& pit, const Token* t, const Node* node, bool forced_kind, uns
 void pit_comment(Pit& pit, const Token* t, const Node* node) {
   unsigned int version = pit.GetChunk()->GetEffectiveParseInfoVersion();
   pit.NewCommentElement(PIE_COMMENT, node);
-  pit.AddAttribute(PIA_line, t->m_line);
-  pit.AddAttribute(PIA_col, t->CharCol());
-  pit.AddAttribute(PIA_size, t->CharSize());
-  pit.AddAttribute(PIA_offset, t->CharOffset());
+  add_location(pit, t);
   if (version >= 32) pit.AddAttribute(PIA_type, static_cast<const char*>(t->GetCommentType()));
   pit.AddText(t->m_text, t->m_textlen);
   pit.EndElement();
@@ -193,7 +194,11 @@ PitWriter::PitWriter(Pit& p)
       flags(p.GetChunk()->Side().m_latest_parseinfo_flags),
       version(p.GetChunk()->GetEffectiveParseInfoVersion()),
       language(p.GetChunk()->GetLanguage()),
-      langbit(PitLangBit(p.GetChunk()->GetLanguage())) {}
+      langbit(PitLangBit(p.GetChunk()->GetLanguage())) {
+  // Room for the frames of a statement of usual depth, taken at once
+  // instead of in doublings from one frame.
+  m_stack.reserve(64);
+}
 
 bool PitWriter::cancelled() const { return chunk->m_chunklist != nullptr && chunk->m_chunklist->m_cancel != 0; }
 
@@ -415,9 +420,11 @@ void PitWriter::push_node(const Node* node) {
     }
     if (node->GetDecl() != 0) pit.AddAttribute(PIA_def, node->GetDecl());
     if (first != nullptr) {
-      String text(first->m_text, first->m_textlen);
-      pit.AddAttribute(PIA_value, static_cast<const char*>(text));
-      if (Undelimited()) pit.AddAttribute(PIA_undelimited_value, static_cast<const char*>(text.Undelimited()));
+      pit.AddAttribute(PIA_value, first->m_text, first->m_textlen);
+      if (Undelimited()) {
+        String text(first->m_text, first->m_textlen);
+        pit.AddAttribute(PIA_undelimited_value, static_cast<const char*>(text.Undelimited()));
+      }
     }
     FirstToken(node);
     pit.EndElement();

@@ -43,19 +43,22 @@ char* heap_copy(Chunk* chunk, const char* text) {
   return heap_copy(chunk, text, std::strlen(text));
 }
 
-// Blocks of tree objects: the first is small (a short chunk's tree is), each
-// further one twice as large up to the limit.
-constexpr unsigned long kFirstStorageBlock = 512;
-constexpr unsigned long kLargestStorageBlock = 8192;
-// Blocks of attribute slots, counted in slots.
-constexpr unsigned long kFirstSlotBlock = 16;
-constexpr unsigned long kLargestSlotBlock = 512;
+// Blocks of tree objects and of attribute slots: header-less blocks of the
+// chunk's heap (they go with it). The first is small (a short chunk's tree
+// is); the further ones have the sizes that the heap pool keeps, so that a
+// block that takes a chunk of its own takes a pooled one, not one of the C
+// library for each tree.
+constexpr unsigned long kFirstStorageBlock = 504;
+constexpr unsigned long kFirstSlotBlock = 16;  // slots
+constexpr int kLastBlockStep = ZK7NSRK::RkHeap::kPooledBlockSizes - 1;
 
-// What to ask the heap for to fill a block of the given size: the heap puts
-// its header in front of each block and rounds up to its size classes, of
-// which the powers of two are some; a whole power of two would take the
-// next class, a quarter larger.
-constexpr unsigned long heap_request(unsigned long block) { return block - ZK7NSRK::RkHeap::blockheader; }
+unsigned long storage_block_bytes(int step) {
+  return step == 0 ? kFirstStorageBlock : ZK7NSRK::RkHeap::PooledBlockSize(step);
+}
+
+unsigned long slot_block_count(int step) {
+  return step == 0 ? kFirstSlotBlock : ZK7NSRK::RkHeap::PooledBlockSize(step) / sizeof(PiAttrSlot);
+}
 
 // Cuts a text to at most `max` bytes without splitting a UTF-8 character;
 // true when it was cut.
@@ -524,10 +527,10 @@ Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags)
       m_first_count(0),
       m_storage_next(nullptr),
       m_storage_left(0),
-      m_storage_block(kFirstStorageBlock),
+      m_storage_step(0),
       m_slot_next(nullptr),
       m_slots_left(0),
-      m_slot_block(kFirstSlotBlock),
+      m_slot_step(0),
       m_checked(runtimechecker_Active()) {
   std::memset(m_present, 0, sizeof m_present);
   m_dbg_history.SetDestroyObjects(false);
@@ -549,9 +552,10 @@ void* Pit::new_object_storage(unsigned long size) {
   if (m_checked) return chunk_heap_allocate(m_chunk, size);
   size = (size + 7) & ~7ul;
   if (m_storage_left < size) {
-    unsigned long block = heap_request(m_storage_block) < size ? size : heap_request(m_storage_block);
-    if (m_storage_block < kLargestStorageBlock) m_storage_block *= 2;
-    m_storage_next = static_cast<char*>(chunk_heap_allocate(m_chunk, block));
+    unsigned long step = storage_block_bytes(m_storage_step);
+    unsigned long block = step < size ? size : step;
+    if (m_storage_step < kLastBlockStep) ++m_storage_step;
+    m_storage_next = static_cast<char*>(chunk_heap_allocate_fixed(m_chunk, block));
     if (m_storage_next == nullptr) {
       m_storage_left = 0;
       return nullptr;
@@ -564,17 +568,20 @@ void* Pit::new_object_storage(unsigned long size) {
   return p;
 }
 
-PiAttrSlot* Pit::new_slot(PiElem* elem) {
+PiAttrSlot* Pit::new_slot(PiElem* elem) { return new_slots(elem, 1); }
+
+PiAttrSlot* Pit::new_slots(PiElem* elem, unsigned int k) {
   unsigned int n = elem->m_slot_count;
   bool at_end = n == 0 || elem->m_slots + n == m_slot_next;
-  if (m_slots_left == 0 || !at_end) {
+  if (m_slots_left < k || !at_end) {
     // Move the array to the end of the slot blocks (a new block when it
     // does not fit the rest of this one).
-    if (m_slots_left < n + 1) {
-      unsigned long fill = heap_request(m_slot_block * sizeof(PiAttrSlot)) / sizeof(PiAttrSlot);
-      unsigned long block = fill < n + 1 ? n + 1 : fill;
-      if (m_slot_block < kLargestSlotBlock) m_slot_block *= 2;
-      PiAttrSlot* room = static_cast<PiAttrSlot*>(chunk_heap_allocate(m_chunk, block * sizeof(PiAttrSlot)));
+    if (m_slots_left < n + k) {
+      unsigned long fill = slot_block_count(m_slot_step);
+      unsigned long block = fill < n + k ? n + k : fill;
+      if (m_slot_step < kLastBlockStep) ++m_slot_step;
+      PiAttrSlot* room =
+          static_cast<PiAttrSlot*>(chunk_heap_allocate_fixed(m_chunk, block * sizeof(PiAttrSlot)));
       if (room == nullptr) return nullptr;
       m_slot_next = room;
       m_slots_left = block;
@@ -585,9 +592,10 @@ PiAttrSlot* Pit::new_slot(PiElem* elem) {
     m_slots_left -= n;
   }
   if (n == 0) elem->m_slots = m_slot_next;
-  PiAttrSlot* slot = m_slot_next++;
-  --m_slots_left;
-  elem->m_slot_count = n + 1;
+  PiAttrSlot* slot = m_slot_next;
+  m_slot_next += k;
+  m_slots_left -= k;
+  elem->m_slot_count = n + k;
   return slot;
 }
 
@@ -791,6 +799,22 @@ int Pit::AddAttribute(unsigned int id, int value) {
   return 1;
 }
 
+int Pit::AddIntegerAttributes(const unsigned int* ids, const int* values, unsigned int count) {
+  if (m_current == nullptr || count == 0) return 0;
+  if (m_current->HasAttributeObjects()) {
+    for (unsigned int i = 0; i < count; ++i)
+      if (AddAttribute(ids[i], values[i]) == 0) return 0;
+    return 1;
+  }
+  PiAttrSlot* slot = new_slots(m_current, count);
+  if (slot == nullptr) return 0;
+  for (unsigned int i = 0; i < count; ++i) {
+    slot[i].m_id = ids[i];
+    set_integer(&slot[i], values[i]);
+  }
+  return 1;
+}
+
 int Pit::AddAttribute(unsigned int id, bool value) {
   if (m_current == nullptr) return 0;
   PiAttrSlot* slot;
@@ -805,6 +829,8 @@ int Pit::AddAttribute(unsigned int id, bool value) {
 
 int Pit::AddAttribute(unsigned int id, const Node* node) {
   if (m_current == nullptr || node == nullptr) return 0;
+  // A token node's text is its token's: copied once, without a string between.
+  if (node->IsTokenNode() && node->m_first != nullptr) return AddAttribute(id, node->m_first->m_text, node->m_first->m_textlen);
   return add_text_attr(id, node->GetRebuildedText());
 }
 

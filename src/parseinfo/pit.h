@@ -257,6 +257,9 @@ class Pit {
   int AddAttribute(unsigned int id, long value) { return AddAttribute(id, static_cast<int>(value)); }
   int AddAttribute(unsigned int id, long long value) { return AddAttribute(id, static_cast<int>(value)); }
   int AddAttribute(unsigned int id, bool value);
+  // Integer attributes of the current element, in the order given (one
+  // reservation of slots for all of them).
+  int AddIntegerAttributes(const unsigned int* ids, const int* values, unsigned int count);
   int AddAttribute(unsigned int id, const Node* node);
   int AddAttributeLowercase(unsigned int id, const Node* node);
   int AddAttributeUndelimited(unsigned int id, const Node* node);
@@ -322,6 +325,8 @@ class Pit {
   // place while it ends where the tree's slot blocks have room, and moves
   // to the end of them otherwise.
   PiAttrSlot* new_slot(PiElem* elem);
+  // k more slots at the end of the element's array, the same way.
+  PiAttrSlot* new_slots(PiElem* elem, unsigned int k);
   int add_text_attr(unsigned int id, const char* text);
   int replace_text_attr(unsigned int id, const char* text);
   int store_text_attr(PiAttrSlot* slot, PiAttr* object, const char* text);
@@ -342,10 +347,10 @@ class Pit {
   String m_dbg_prefix;
   char* m_storage_next;
   unsigned long m_storage_left;
-  unsigned long m_storage_block;
+  int m_storage_step;  // the size of the next storage block (see pit.cpp)
   PiAttrSlot* m_slot_next;
   unsigned long m_slots_left;
-  unsigned long m_slot_block;
+  int m_slot_step;     // and of the next slot block
   // The runtime checker watched when the tree was begun.
   bool m_checked;
 };

@@ -12,24 +12,23 @@ namespace ZK7NS {
 
 namespace {
 
-// The signed decimal of a 32-bit value (the writer's most frequent text).
-const char* decimal(int value, char (&buffer)[16]) {
-  char* p = buffer + sizeof buffer - 1;
-  *p = 0;
-  unsigned int v = value < 0 ? 0u - static_cast<unsigned int>(value) : static_cast<unsigned int>(value);
-  do {
-    *--p = static_cast<char>('0' + v % 10);
-    v /= 10;
-  } while (v != 0);
-  if (value < 0) *--p = '-';
-  return p;
-}
+// Two decimal digits at a time.
+const char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
 
 // The names of the element and attribute ids with their lengths, counted
-// once (a constant table built on first use).
+// once (a constant table built on first use). Each name shorter than
+// kPadded is also kept in a block of kPadded bytes, so that the writer
+// copies it with one fixed-size move instead of a call per name.
+constexpr size_t kPadded = 48;
+constexpr unsigned int kNameCount = PIE_LAST - PIE_BASE + 1 + PIA_LAST - PIA_BASE + 1;
+
 struct NameTable {
-  const char* names[PIE_LAST - PIE_BASE + 1 + PIA_LAST - PIA_BASE + 1];
-  unsigned char lengths[PIE_LAST - PIE_BASE + 1 + PIA_LAST - PIA_BASE + 1];
+  const char* names[kNameCount];
+  unsigned char lengths[kNameCount];
+  char padded[kNameCount][kPadded];
   NameTable() {
     unsigned int n = 0;
     for (unsigned int id = PIE_BASE; id <= PIE_LAST; ++id, ++n) set(n, PieXmlName(id));
@@ -38,8 +37,11 @@ struct NameTable {
   void set(unsigned int n, const char* name) {
     size_t length = std::strlen(name);
     names[n] = name;
-    // Names are far shorter; a longer one would be counted on each use.
+    // Names are far shorter; a longer one is counted on each use and
+    // copied as it is.
     lengths[n] = length < 255 ? static_cast<unsigned char>(length) : 255;
+    std::memset(padded[n], 0, kPadded);
+    if (length < kPadded) std::memcpy(padded[n], name, length);
   }
 };
 
@@ -48,28 +50,53 @@ const NameTable& name_table() {
   return table;
 }
 
-const char* element_name(unsigned int id, size_t& length) {
-  const NameTable& t = name_table();
-  if (!IsPieId(id)) {
-    const char* name = PieXmlName(id);
-    length = std::strlen(name);
-    return name;
-  }
-  unsigned int n = id - PIE_BASE;
-  length = t.lengths[n] < 255 ? t.lengths[n] : std::strlen(t.names[n]);
-  return t.names[n];
+// A name to write: its text, its length and whether kPadded bytes may be
+// read from the text.
+struct XmlName {
+  const char* text;
+  size_t length;
+  bool padded;
+};
+
+inline XmlName table_name(const NameTable& t, unsigned int n) {
+  if (t.lengths[n] < kPadded) return XmlName{t.padded[n], t.lengths[n], true};
+  return XmlName{t.names[n], t.lengths[n] < 255 ? t.lengths[n] : std::strlen(t.names[n]), false};
 }
 
-const char* attribute_name(unsigned int id, size_t& length) {
-  const NameTable& t = name_table();
+inline XmlName element_name(const NameTable& t, unsigned int id) {
+  if (!IsPieId(id)) {
+    const char* name = PieXmlName(id);
+    return XmlName{name, std::strlen(name), false};
+  }
+  return table_name(t, id - PIE_BASE);
+}
+
+inline XmlName attribute_name(const NameTable& t, unsigned int id) {
   if (!IsPiaId(id)) {
     const char* name = PiaXmlName(id);
-    length = std::strlen(name);
-    return name;
+    return XmlName{name, std::strlen(name), false};
   }
-  unsigned int n = PIE_LAST - PIE_BASE + 1 + id - PIA_BASE;
-  length = t.lengths[n] < 255 ? t.lengths[n] : std::strlen(t.names[n]);
-  return t.names[n];
+  return table_name(t, PIE_LAST - PIE_BASE + 1 + id - PIA_BASE);
+}
+
+// Copies a name to p (which has kPadded bytes of room past the name);
+// returns the end of the copy.
+inline char* put_name(char* p, const XmlName& name) {
+  if (name.padded)
+    std::memcpy(p, name.text, kPadded);
+  else
+    std::memcpy(p, name.text, name.length);
+  return p + name.length;
+}
+
+// The number of decimal digits of v.
+inline size_t digit_count(unsigned int v) {
+  size_t n = 1;
+  while (v >= 100) {
+    v /= 100;
+    n += 2;
+  }
+  return v >= 10 ? n + 1 : n;
 }
 
 // What the escaping does with each byte: 0 copies it, 1 is special (an
@@ -116,8 +143,8 @@ class MarkupWriter {
   MarkupWriter& operator=(const MarkupWriter&) = delete;
 
   // A new element: its start tag stays open for attributes.
-  void Start(const char* name, size_t n) {
-    room(2 + 2 * kMaxIndentLevels + 1 + n);
+  void Start(const XmlName& name) {
+    room(2 + 2 * kMaxIndentLevels + 1 + name.length + kPadded);
     char* p = m_buffer + m_n;
     if (m_open) {
       *p++ = '>';
@@ -125,20 +152,19 @@ class MarkupWriter {
     }
     p = blanks(p, m_depth);
     *p++ = '<';
-    std::memcpy(p, name, n);
-    m_n = static_cast<size_t>(p + n - m_buffer);
+    p = put_name(p, name);
+    m_n = static_cast<size_t>(p - m_buffer);
     ++m_depth;
     m_open = true;
     m_inline = false;
   }
 
-  // ` name="value"` for a value that needs no escaping (numbers, booleans).
-  void RawAttribute(const char* name, size_t n, const char* value, size_t v) {
-    room(n + v + 4);
+  // ` name="value"` for a value that needs no escaping (booleans).
+  void RawAttribute(const XmlName& name, const char* value, size_t v) {
+    room(name.length + v + 4 + kPadded);
     char* p = m_buffer + m_n;
     *p++ = ' ';
-    std::memcpy(p, name, n);
-    p += n;
+    p = put_name(p, name);
     *p++ = '=';
     *p++ = '"';
     std::memcpy(p, value, v);
@@ -147,12 +173,39 @@ class MarkupWriter {
     m_n = static_cast<size_t>(p - m_buffer);
   }
 
-  void TextAttribute(const char* name, size_t n, const char* value) {
-    room(n + 3);
+  // ` name="value"` for an integer, in signed decimal.
+  void IntegerAttribute(const XmlName& name, int value) {
+    room(name.length + 16 + 4 + kPadded);
     char* p = m_buffer + m_n;
     *p++ = ' ';
-    std::memcpy(p, name, n);
-    p += n;
+    p = put_name(p, name);
+    *p++ = '=';
+    *p++ = '"';
+    unsigned int v = value < 0 ? 0u - static_cast<unsigned int>(value) : static_cast<unsigned int>(value);
+    if (value < 0) *p++ = '-';
+    p += digit_count(v);
+    char* q = p;
+    while (v >= 100) {
+      unsigned int pair = (v % 100) * 2;
+      v /= 100;
+      *--q = kDigitPairs[pair + 1];
+      *--q = kDigitPairs[pair];
+    }
+    if (v >= 10) {
+      *--q = kDigitPairs[v * 2 + 1];
+      *--q = kDigitPairs[v * 2];
+    } else {
+      *--q = static_cast<char>('0' + v);
+    }
+    *p++ = '"';
+    m_n = static_cast<size_t>(p - m_buffer);
+  }
+
+  void TextAttribute(const XmlName& name, const char* value) {
+    room(name.length + 3 + kPadded);
+    char* p = m_buffer + m_n;
+    *p++ = ' ';
+    p = put_name(p, name);
     *p++ = '=';
     *p++ = '"';
     m_n = static_cast<size_t>(p - m_buffer);
@@ -170,19 +223,18 @@ class MarkupWriter {
     m_inline = true;
   }
 
-  void End(const char* name, size_t n) {
+  void End(const XmlName& name) {
     if (m_open) {
       room(4);
       std::memcpy(m_buffer + m_n, " />\n", 4);
       m_n += 4;
     } else {
-      room(2 * kMaxIndentLevels + n + 4);
+      room(2 * kMaxIndentLevels + name.length + 4 + kPadded);
       char* p = m_buffer + m_n;
       if (!m_inline) p = blanks(p, m_depth - 1);
       *p++ = '<';
       *p++ = '/';
-      std::memcpy(p, name, n);
-      p += n;
+      p = put_name(p, name);
       *p++ = '>';
       *p++ = '\n';
       m_n = static_cast<size_t>(p - m_buffer);
@@ -233,7 +285,15 @@ class MarkupWriter {
       const unsigned char* run = p;
       while (*p != 0 && m_classes[*p] == 0) ++p;
       if (p != run) {
-        put(reinterpret_cast<const char*>(run), static_cast<size_t>(p - run));
+        size_t n = static_cast<size_t>(p - run);
+        // Short runs (most values) are copied in place, without a call.
+        if (n <= 16 && m_n + n <= sizeof m_buffer) {
+          char* out = m_buffer + m_n;
+          for (size_t i = 0; i < n; ++i) out[i] = static_cast<char>(run[i]);
+          m_n += n;
+        } else {
+          put(reinterpret_cast<const char*>(run), n);
+        }
         after_cr = false;
       }
       unsigned char b = *p;
@@ -287,42 +347,33 @@ class MarkupWriter {
 };
 
 template <class A>
-void write_attribute(MarkupWriter& w, const A& a) {
-  size_t n;
-  const char* name = attribute_name(a.m_id, n);
+void write_attribute(MarkupWriter& w, const NameTable& t, const A& a) {
+  XmlName name = attribute_name(t, a.m_id);
   switch (a.m_type) {
-    case PiAttr::VT_INTEGER: {
-      char number[16];
-      const char* text = decimal(a.m_value.integer, number);
-      w.RawAttribute(name, n, text, static_cast<size_t>(number + sizeof number - 1 - text));
-      break;
-    }
+    case PiAttr::VT_INTEGER: w.IntegerAttribute(name, a.m_value.integer); break;
     case PiAttr::VT_BOOLEAN:
-      w.RawAttribute(name, n, a.m_value.boolean ? "true" : "false", a.m_value.boolean ? 4 : 5);
+      w.RawAttribute(name, a.m_value.boolean ? "true" : "false", a.m_value.boolean ? 4 : 5);
       break;
-    default:
-      w.TextAttribute(name, n, a.m_value.text != nullptr ? a.m_value.text : "");
-      break;
+    default: w.TextAttribute(name, a.m_value.text != nullptr ? a.m_value.text : ""); break;
   }
 }
 
 // One message element: "M" for a message, "D" for a debug entry.
 void write_message(MarkupWriter& w, const char* name, const String& text) {
-  w.Start(name, 1);
+  XmlName n{name, 1, false};
+  w.Start(n);
   w.Text(text);
-  w.End(name, 1);
+  w.End(n);
 }
 
 // The start tag with its attributes, the messages (consumed) and the text.
-void write_start(MarkupWriter& w, PiElem* e) {
-  size_t n;
-  const char* name = element_name(e->m_id, n);
-  w.Start(name, n);
+void write_start(MarkupWriter& w, const NameTable& t, PiElem* e) {
+  w.Start(element_name(t, e->m_id));
   if (e->HasAttributeObjects()) {
-    for (PiAttr* a = e->GetFirstAttribute(); a != nullptr; a = a->GetNext(0)) write_attribute(w, *a);
+    for (PiAttr* a = e->GetFirstAttribute(); a != nullptr; a = a->GetNext(0)) write_attribute(w, t, *a);
   } else {
     const PiAttrSlot* slots = e->GetSlots();
-    for (unsigned int i = 0, count = e->GetSlotCount(); i < count; ++i) write_attribute(w, slots[i]);
+    for (unsigned int i = 0, count = e->GetSlotCount(); i < count; ++i) write_attribute(w, t, slots[i]);
   }
   if (PiElemExtra* x = e->m_extra) {
     if (ZK7NSRK::DLList<String>* messages = x->m_messages) {
@@ -355,11 +406,7 @@ void write_start(MarkupWriter& w, PiElem* e) {
   if (e->m_text != nullptr) w.Text(e->m_text);
 }
 
-void write_end(MarkupWriter& w, const PiElem* e) {
-  size_t n;
-  const char* name = element_name(e->m_id, n);
-  w.End(name, n);
-}
+void write_end(MarkupWriter& w, const NameTable& t, const PiElem* e) { w.End(element_name(t, e->m_id)); }
 
 }  // namespace
 
@@ -380,9 +427,10 @@ void Pit::_dbg(ZK7NSRK::CXmlDoc& doc, const String& text) {
 
 void PiElem::GenerateXML(ZK7NSRK::CXmlDoc& doc) {
   MarkupWriter w(doc);
+  const NameTable& t = name_table();
   PiElem* e = this;
   while (e != nullptr) {
-    write_start(w, e);
+    write_start(w, t, e);
     if (PiElem* child = e->m_children.GetFirst()) {
       e = child;
       continue;
@@ -390,7 +438,7 @@ void PiElem::GenerateXML(ZK7NSRK::CXmlDoc& doc) {
     // Close this element and every ancestor up to the first with a next
     // sibling, never leaving this element's subtree.
     for (;;) {
-      write_end(w, e);
+      write_end(w, t, e);
       if (e == this) return;
       if (e->GetNextSiblingElement() != nullptr) {
         e = e->GetNextSiblingElement();

@@ -555,6 +555,13 @@ unsigned int RkHeap::SizeClass(unsigned long need) {
 
 unsigned long RkHeap::BlockLength(unsigned int cls) { return block_length_of(cls); }
 
+unsigned long RkHeap::PooledBlockSize(int k) {
+  static_assert(kPooledBlockSizes == kPoolClasses, "one count of pooled sizes");
+  if (k < 0) k = 0;
+  if (k >= kPoolClasses) k = kPoolClasses - 1;
+  return class_size(k) - headersize;
+}
+
 void* RkHeap::Allocate(unsigned long size) {
   if (size == 0) return nullptr;
   const RkHeapHooks* hooks = g_rk_heap_hooks.load(std::memory_order_acquire);

@@ -56,6 +56,13 @@ class RkHeap {
   // (a token) fit a 256-byte block.
   static const unsigned long blockheader = 8;
 
+  // The pool keeps chunks of its standard sizes only: a header-less block
+  // of PooledBlockSize(k) bytes (k from 0 to kPooledBlockSizes - 1, growing)
+  // that needs a chunk of its own gets one of them, which goes back to the
+  // pool with the heap instead of to the C library.
+  static const int kPooledBlockSizes = 5;
+  static unsigned long PooledBlockSize(int k);
+
   explicit RkHeap(unsigned long sizehint);
   ~RkHeap();
   // A heap whose record lives at the start of its own first chunk, so that

@@ -22,16 +22,6 @@ const unsigned long kInPlaceGrowth = 16UL * 1024 * 1024;
 // Holders beyond this get a copy instead of a share (16-bit counts).
 const short kMaxShares = 32767;
 
-// Formats a number with the "C" locale in force for this thread only.
-void format_c(char* buf, unsigned long size, const char* fmt, ...) {
-  locale_t old = uselocale(rk_c_locale());
-  va_list ap;
-  va_start(ap, fmt);
-  vsnprintf(buf, size, fmt, ap);
-  va_end(ap);
-  uselocale(old);
-}
-
 }  // namespace
 
 locale_t rk_c_locale() {
@@ -317,41 +307,46 @@ String::String(const String& other) : m_length(other.m_length), m_capacity(0), m
   copy_unit_terminator(other);
 }
 
-String::String(int value) : String() {
-  char buf[32];
-  format_c(buf, sizeof buf, "%i", value);
-  init_bytes(buf, strlen(buf));
+// Whole numbers in decimal, as "%i" and "%u" write them in the "C" locale
+// (no grouping, a minus sign only): digits from the end of the buffer.
+namespace {
+
+// The decimal digits of v, ending at `end`; returns where they start.
+char* decimal_digits(unsigned long long v, char* end) {
+  char* p = end;
+  do {
+    *--p = static_cast<char>('0' + v % 10);
+    v /= 10;
+  } while (v != 0);
+  return p;
 }
 
-String::String(long value) : String() {
-  char buf[32];
-  format_c(buf, sizeof buf, "%li", value);
-  init_bytes(buf, strlen(buf));
+// The magnitude of a signed value, without overflow at its smallest.
+unsigned long long magnitude(long long v) {
+  return v < 0 ? 0ull - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
 }
 
-String::String(unsigned int value) : String() {
-  char buf[32];
-  format_c(buf, sizeof buf, "%u", value);
-  init_bytes(buf, strlen(buf));
+}  // namespace
+
+void String::init_unsigned(unsigned long long value, bool negative) {
+  char buf[24];
+  char* end = buf + sizeof buf;
+  char* p = decimal_digits(value, end);
+  if (negative) *--p = '-';
+  init_bytes(p, static_cast<unsigned long>(end - p));
 }
 
-String::String(unsigned long value) : String() {
-  char buf[32];
-  format_c(buf, sizeof buf, "%lu", value);
-  init_bytes(buf, strlen(buf));
-}
+String::String(int value) : String() { init_unsigned(magnitude(value), value < 0); }
 
-String::String(long long value) : String() {
-  char buf[32];
-  format_c(buf, sizeof buf, "%lld", value);
-  init_bytes(buf, strlen(buf));
-}
+String::String(long value) : String() { init_unsigned(magnitude(value), value < 0); }
 
-String::String(unsigned long long value) : String() {
-  char buf[32];
-  format_c(buf, sizeof buf, "%llu", value);
-  init_bytes(buf, strlen(buf));
-}
+String::String(unsigned int value) : String() { init_unsigned(value, false); }
+
+String::String(unsigned long value) : String() { init_unsigned(value, false); }
+
+String::String(long long value) : String() { init_unsigned(magnitude(value), value < 0); }
+
+String::String(unsigned long long value) : String() { init_unsigned(value, false); }
 
 String::String(double value) : String() {
   // "%f" of a large double can need more than 300 bytes.

@@ -324,6 +324,8 @@ class String {
   void copy_unit_terminator(const String& other);
   void append_bytes(const char* p, unsigned long m, int fill);
   void init_bytes(const char* p, unsigned long n);
+  // The decimal of a whole number (with a minus sign when negative).
+  void init_unsigned(unsigned long long value, bool negative);
   void set_length(unsigned long n);
   bool unquote_worker(const char* opens, const char* closes, bool undouble);
 

@@ -66,6 +66,22 @@ TEST(PitTree, AttributeOperations) {
             "type=\"x\">two</CHUNK>\n");
 }
 
+// Integers are written in signed decimal at every digit count, the
+// smallest and largest values included.
+TEST(PitTree, IntegerAttributesInDecimal) {
+  const int values[] = {0, 7, -7, 9, 10, 99, 100, 999, 1000, 65535, 1000000, 999999999, 1000000000,
+                        2147483647, -2147483647 - 1, -1, -10, -100};
+  TreeFixture f;
+  f.pit.NewElement(PIE_CHUNK, nullptr);
+  std::string expected = "<CHUNK";
+  for (int v : values) {
+    f.pit.AddAttribute(PIA_size, v);
+    expected += " size=\"" + std::to_string(v) + "\"";
+  }
+  f.pit.EndElement();
+  EXPECT_EQ(f.xml(), expected + " />\n");
+}
+
 // Texts given with a length (token texts inside the chunk's text) are cut
 // at that length and at a NUL byte before it, as a C string of them is.
 TEST(PitTree, TextsWithALengthEndAtTheLengthOrANul) {
