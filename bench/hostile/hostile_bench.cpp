@@ -1,7 +1,8 @@
 // Hostile input through the 8-bit entry point, as a careless or malicious
 // script reaches the engine: nesting of every kind at 10,000 and 100,000
 // levels, in Oracle scripts, in PostgreSQL queries and DO blocks, in network-names
-// groups, in Netezza queries and NZPLSQL procedures, and a 1 MB
+// groups, in Netezza queries and NZPLSQL procedures, in DB2 for z/OS queries
+// and SQL procedures, and a 1 MB
 // PL/pgSQL function (time must grow linearly: compare the per-byte figures), 1,000,000
 // nested parentheses, 1,000,000 lines of `;` (Oracle and RMAN), 1,000,000 T-SQL `GO` lines, an
 // unterminated quote in a 50 MB script (Oracle and network names, and RMAN quotes and RUN braces),
@@ -49,17 +50,19 @@ const long kRMan = 11;
 const long kTnsNames = 12;
 const long kTSql = 20;
 const long kNetezza = 70;
+const long kZos = 41;
 const int kHighestGeneratedPiVersion = 5122;
 const long kAllTokenFlags = 0x07000000;  // parse info with every token flag
 
 // Shapes named "pg_..." are PostgreSQL scripts, "rman_..." RMAN scripts, "tns_..."
 // network-names files, "ts_..." T-SQL scripts, "nz_..."
-// Netezza scripts, the others Oracle scripts.
+// Netezza scripts, "zos_..." DB2 for z/OS scripts, the others Oracle scripts.
 long language_of(const std::string& shape) {
   if (shape.compare(0, 5, "rman_") == 0) return kRMan;
   if (shape.compare(0, 4, "tns_") == 0) return kTnsNames;
   if (shape.compare(0, 3, "ts_") == 0) return kTSql;
   if (shape.compare(0, 3, "nz_") == 0) return kNetezza;
+  if (shape.compare(0, 4, "zos_") == 0) return kZos;
   return shape.compare(0, 3, "pg_") == 0 ? kPgSql : kOracle;
 }
 
@@ -97,6 +100,14 @@ std::string nested(const std::string& shape, long n) {
            (shape == "nz_if" ? repeat("IF x THEN ", n) + "x := 1;" + repeat(" END IF;", n)
                              : repeat("LOOP ", n) + "x := 1;" + repeat(" END LOOP;", n)) +
            " END; END_PROC;\n";
+  if (shape == "zos_parens") return "SELECT " + repeat("(", n) + "1" + repeat(")", n) + " FROM SYSIBM.SYSDUMMY1;\n";
+  if (shape == "zos_case")
+    return "SELECT " + repeat("CASE WHEN 1 = 1 THEN ", n) + "1" + repeat(" END", n) + " FROM SYSIBM.SYSDUMMY1;\n";
+  if (shape == "zos_begin" || shape == "zos_if")
+    return "CREATE PROCEDURE P () LANGUAGE SQL BEGIN " +
+           (shape == "zos_begin" ? repeat("BEGIN ", n) + "SET X = 1;" + repeat(" END;", n)
+                                 : repeat("IF X = 1 THEN ", n) + "SET X = 1;" + repeat(" END IF;", n)) +
+           " END;\n";
   if (shape == "union") return "SELECT 1 FROM dual" + repeat(" UNION SELECT 1 FROM dual", n - 1) + ";\n";
   return std::string();
 }
@@ -402,7 +413,8 @@ int main(int argc, char** argv) {
   }
   for (const char* shape :
        {"parens", "calls", "begin", "if", "case", "declare", "loop", "subquery", "pg_parens", "pg_begin", "pg_if",
-        "pg_loop", "tns_groups", "nz_parens", "nz_case", "nz_if", "nz_loop"})
+        "pg_loop", "tns_groups", "nz_parens", "nz_case", "nz_if", "nz_loop", "zos_parens", "zos_case", "zos_begin",
+        "zos_if"})
     for (long n : {10000L, 100000L})
       add(std::string("Nested/") + shape + "/" + std::to_string(n), make_nested, shape, n, kNone);
   // The same shapes, each size in a fresh process (measured before anything
@@ -441,7 +453,8 @@ int main(int argc, char** argv) {
   // after the children above were forked and before any case is measured:
   // else the first case of a run carries them.
   for (const char* shape : {"parens", "calls", "begin", "if", "case", "declare", "loop", "subquery", "pg_parens",
-                            "pg_begin", "pg_if", "pg_loop", "tns_groups", "nz_parens", "nz_case", "nz_if", "nz_loop"})
+                            "pg_begin", "pg_if", "pg_loop", "tns_groups", "nz_parens", "nz_case", "nz_if", "nz_loop",
+                            "zos_parens", "zos_case", "zos_begin", "zos_if"})
     run_script(nested(shape, 1), kNone, language_of(shape));
   run_script(make_go_lines(1, ""), kNone, kTSql);
   run_script(make_semicolons(1, ""), kNone, kRMan);

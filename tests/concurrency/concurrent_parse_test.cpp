@@ -189,6 +189,18 @@ std::vector<std::string> scripts() {
       "\\d f\n"
       "GROOM TABLE f RECORDS ALL;\n"
       "SELECT FROM WHERE;\n");
+  s.push_back(
+      "CREATE TABLE ORD.T (A INTEGER NOT NULL, B VARCHAR(20) NOT NULL WITH DEFAULT 'Zo\xc3\xab') IN DB1.TS1;\n"
+      "CREATE PROCEDURE ORD.P (IN N INTEGER)\n"
+      "  LANGUAGE SQL\n"
+      "  BEGIN\n"
+      "    DECLARE I INTEGER DEFAULT 0;\n"
+      "    L1: LOOP SET I = I + 1; IF I > N THEN LEAVE L1; END IF; END LOOP L1;\n"
+      "  END;\n"
+      "SELECT A, CASE WHEN B = 'x' THEN 1 ELSE 2 END FROM ORD.T WHERE A IN (1, 2) FETCH FIRST 5 ROWS ONLY;\n"
+      "-DISPLAY DATABASE(DB1)\n"
+      "RUNSTATS INDEX (ORD.X1) REPORT YES;\n"
+      "SELECT FROM WHERE;\n");
   return s;
 }
 
@@ -232,10 +244,11 @@ int run_concurrently(const std::vector<Job>& jobs) {
 TEST(ConcurrentParsing, ThreadsGetTheResultsOfASingleThread) {
   std::vector<Job> jobs = reference_jobs();
   ASSERT_FALSE(jobs.empty());
-  bool oracle = false, pgsql = false, netezza = false;
+  bool oracle = false, pgsql = false, netezza = false, zos = false;
   for (const Job& j : jobs) {
     if (j.language == 60) pgsql = true;
     if (j.language == 70) netezza = true;
+    if (j.language == 41) zos = true;
     if (j.language != 10 && j.language != 60) continue;
     oracle = oracle || j.language == 10;
     // The scripts are cut into several chunks and parsed.
@@ -245,6 +258,7 @@ TEST(ConcurrentParsing, ThreadsGetTheResultsOfASingleThread) {
   EXPECT_TRUE(oracle);
   EXPECT_TRUE(pgsql);
   EXPECT_TRUE(netezza);
+  EXPECT_TRUE(zos);
   EXPECT_EQ(run_concurrently(jobs), 0);
 }
 

@@ -1,4 +1,4 @@
-// The layout engine over every chunk of the Oracle, MySQL, PostgreSQL and Netezza test
+// The layout engine over every chunk of the Oracle, MySQL, PostgreSQL, Netezza and z/OS test
 // and benchmark scripts (and of the scripts of statements the grammars refuse)
 // with the default options and with a few option sets off them: no chunk's
 // output differs from its input as SQL, formatting any chunk's output again
@@ -71,6 +71,7 @@ struct Formatted {
   std::string output;
   std::string status;
   std::string terminator;
+  std::string directive;  // z/OS: the recognition-character directive the chunk was cut under, if any
 };
 
 // Formats every chunk of a script; returns the outputs with their status.
@@ -81,14 +82,19 @@ std::vector<Formatted> format_script(Formatter* f, const std::string& text, unsi
   std::vector<Formatted> out;
   Shell shell(language, true);
   ChunkList* list = shell.SeparateChunks(0, text.c_str(), 0);
+  std::string directive;
   for (Chunk* c = list->GetFirstChunk(); c != nullptr; c = c->GetNextChunk()) {
+    std::string chunk_directive = directive;
+    std::string chunk_text(c->m_text.text != nullptr ? c->m_text.text : "", c->m_text.length);
+    if (language == 41 && chunk_text.compare(0, 35, "zk7pragma set_recognition_character") == 0)
+      directive = chunk_text.find("'-'") != std::string::npos ? std::string() : chunk_text + ";\n";
     if (parsed_first) c->ParseChunk(true);
     c->Format(f);
     std::string status = str(f->m_status);
     if (status == "fully_formatted" && !c->VerifyFormattedTextAndUndoWhenBad()) status = "difference";
     // SQL*Plus commands are copied as they are: no layout to check.
     if (status == "fully_formatted" && c->m_type == ZK7NS::CHUNKTYPE_SQLPLUS) status = "copied";
-    out.push_back(Formatted{str(c->Texts().m_formatted_text), status, str(c->m_terminator.Str())});
+    out.push_back(Formatted{str(c->Texts().m_formatted_text), status, str(c->m_terminator.Str()), chunk_directive});
   }
   list->Delete();
   return out;
@@ -102,14 +108,16 @@ std::string without_leading_line_ends(const std::string& s) {
 }
 
 // Formatting a chunk's output again (read after the same DELIMITER command,
-// for a MySQL chunk ended by a delimiter of its own, as in its script) gives
-// one chunk with the same text.
+// for a MySQL chunk ended by a delimiter of its own, or the same recognition
+// character directive, for a z/OS command, as in its script) gives one chunk
+// with the same text.
 bool formats_to_itself(Formatter* f, const Formatted& result, unsigned int language, bool parsed_first,
                        std::string* again_text) {
   const std::string& output = result.output;
   std::string prefix;
   if (language == 30 && !result.terminator.empty() && result.terminator != ";")
     prefix = "DELIMITER " + result.terminator + "\n";
+  if (language == 41) prefix = result.directive;
   auto again = format_script(f, prefix + output, language, parsed_first);
   if (!prefix.empty() && !again.empty()) again.erase(again.begin());
   if (again.size() == 1) *again_text = again[0].output;
@@ -202,6 +210,8 @@ TEST(LayoutCorpus, NetezzaScriptsWithDefaultOptions) {
   check_corpus("netezza", 70, true);
 }
 
+TEST(LayoutCorpus, ZosScriptsWithDefaultOptions) { check_corpus("udb_zos", 41, true); }
+
 // RMAN commands have no layout of their own: the formatter leaves them as
 // written, so only the checks without a target apply.
 TEST(LayoutCorpus, RManScriptsWithDefaultOptions) { check_corpus("rman", 11, false); }
@@ -252,6 +262,7 @@ TEST(LayoutCorpus, ScriptsParsedBeforeFormatting) {
   check_corpus("pgsql", 60, true, nullptr, 78, true);
   check_corpus("rman", 11, false, nullptr, 78, true);
   if (deep_parsed(70)) check_corpus("netezza", 70, true, nullptr, 78, true);
+  check_corpus("udb_zos", 41, true, nullptr, 78, true);
 }
 
 }  // namespace

@@ -264,6 +264,7 @@ TEST_P(DumpOfEveryChunk, HoldsNoShapeReport) {
                   : path.find("/rman/") != std::string::npos     ? 11
                   : path.find("/tnsnames/") != std::string::npos ? 12
                   : path.find("/netezza/") != std::string::npos  ? 70
+                  : path.find("/udb_zos/") != std::string::npos  ? 41
                                                                  : 10;
   in_child([&](const zk7host::EntryPoints& e) {
     void* shell = handle(e.p8(5005, nullptr, language, 0));
@@ -286,13 +287,15 @@ INSTANTIATE_TEST_SUITE_P(Scripts, DumpOfEveryChunk,
                                                                  "tests/scripts/pgsql/valid", "bench/scripts/pgsql",
                                                                  "tests/scripts/rman/valid", "bench/scripts/rman",
                                                                  "tests/scripts/tnsnames/valid", "bench/scripts/tnsnames",
-                                                                 "tests/scripts/netezza/valid", "bench/scripts/netezza"})),
+                                                                 "tests/scripts/netezza/valid", "bench/scripts/netezza",
+                                                                 "tests/scripts/udb_zos/valid", "bench/scripts/udb_zos"})),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                            std::string lang = info.param.find("/mysql/") != std::string::npos   ? "mysql_"
                                               : info.param.find("/pgsql/") != std::string::npos ? "pgsql_"
                                               : info.param.find("/rman/") != std::string::npos  ? "rman_"
                                               : info.param.find("/tnsnames/") != std::string::npos ? "tnsnames_"
                                               : info.param.find("/netezza/") != std::string::npos ? "netezza_"
+                                              : info.param.find("/udb_zos/") != std::string::npos ? "zos_"
                                                                                                 : "oracle_";
                            return lang + zk7host::script_test_name(info.param);
                          });

@@ -53,7 +53,9 @@ const Case kCases[] = {
     {"--lang 60 --parseinfo {pg}", 0, "ZK7 version ",
      "parse info: the library generates no parse-info version for language 60 "},
     {"--lang 99 {sample}", 2, "zk7cli: language 99 cuts nothing; languages that cut: 10 ", nullptr},
-    {"--lang 41 {pg}", 0, "ZK7 version ", "=== chunk 1: type 140 Select"},
+    {"--lang 41 {pg}", 1, "ZK7 version ", "=== chunk 1: type 140 Select"},
+    // z/OS deep-parses the chunk: a query needs its FROM clause there.
+    {"--lang 41 {pg}", 1, "ZK7 version ", "message (1,8): ERROR line 1, col 8, ending_line 1, ending_col 8,Expecting: FROM"},
     {"--lang foo {sample}", 2, "zk7cli: --lang takes a language id (a number), not 'foo'", nullptr},
     {"--lang", 2, "zk7cli: --lang needs a value", nullptr},
     {"--parseinfo=zz {sample}", 2, "zk7cli: --parseinfo= takes a number, not 'zz'", nullptr},

@@ -492,6 +492,21 @@ TEST(XPathApi, PathsOverNetezzaParseInfo) {
   });
 }
 
+// DB2 for z/OS chunks: the root's language, the chunk's attributes and the
+// messages of a query without FROM.
+TEST(XPathApi, PathsOverZosParseInfo) {
+  in_child([&](const EntryPoints& e) {
+    Script ok(e.p8, "CREATE SYNONYM S1 FOR ORD.T1;", 41);
+    CHILD_EQ(join(ok.items("/PARSEINFO/@language = 'udb_zos'")), std::string("true"));
+    CHILD_EQ(join(ok.items("/PARSEINFO/CHUNK/@type = 'CreateAlias'")), std::string("true"));
+    CHILD_EQ(join(ok.items("//CHUNK/@status = 'ok'")), std::string("true"));
+    CHILD_EQ(join(ok.items("count(//MESSAGE)")), std::string("0"));
+    Script bad(e.p8, "SELECT 1 + 2;", 41);
+    CHILD_EQ(join(bad.items("//CHUNK/@status = 'with_errors'")), std::string("true"));
+    CHILD_EQ(join(bad.items("//EXPECTED_TOKEN/@value = 'FROM'")), std::string("true"));
+  });
+}
+
 // A network-names entry's parse info: its chunk element and comments.
 TEST(XPathApi, PathsOverNetworkNamesParseInfo) {
   struct Case {

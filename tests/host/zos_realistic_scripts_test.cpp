@@ -1,9 +1,8 @@
 // Realistic DB2 for z/OS scripts cut through the shipped library: every
 // script under tests/scripts/udb_zos/valid and bench/scripts/udb_zos must
 // split into exactly the statements it holds, each with a known chunk type
-// (SQL, utility, operator, DSN, IMS and shell commands, directives), and a
-// parse of any of its chunks must give no error and no warning (the library
-// has no z/OS deep parser yet, so it must not report false syntax errors).
+// (SQL, utility, operator, DSN, IMS and shell commands, directives), and the
+// deep parse of any of its chunks must give no error and no warning.
 #include <gtest/gtest.h>
 
 #include <cctype>

@@ -82,6 +82,9 @@ TEST(XSpecsPitValidation, ScriptsFitTheCatalogue) {
       {30, "mysql", 32},
       {11, "rman", 32},
       {70, "netezza", 32},
+      {41, "udb_zos", 30},
+      {41, "udb_zos", 31},
+      {41, "udb_zos", 32},
   };
   for (const Case& c : cases) {
     std::vector<std::string> files = sql_files(std::string(ZK7_SOURCE_DIR "/tests/scripts/") + c.scripts + "/valid");

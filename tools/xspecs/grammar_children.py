@@ -43,6 +43,21 @@ COMPOSITES = {
     # Conditional in the macro itself: marked so that the old kinds stay.
     "QUERY_WRAP": (("v",), [("?", []), ("WRAP", ["v", "RPN_Expr"])]),
     "QUERY_TAIL": (("v", "tail"), [("?", []), ("APPEND", ["v", "tail"]), ("BUILD", ["v", "RPN_Expr", "v", "tail"])]),
+    # DB2 for z/OS; "..." takes the remaining arguments.
+    "ZOS_E": (("target", "code", "..."), [("BUILD", ["target", "RPN_Expr", "..."])]),
+    "ZOS_EXPR": (("target", "code", "..."), [("BUILD", ["target", "RPN_Expr", "..."])]),
+    "ZOS_WRAP_E": (("v", "code"), [("WRAP", ["v", "RPN_Expr"])]),
+    "ZOS_STMT": (("target", "kind", "..."), [("BUILD", ["target", "kind", "..."]), ("WRAP", ["target", "RPN_Stmt"])]),
+    "ZOS_SEQUENCE_NUMBER": (("v",), [("WRAP", ["v", "RPN_Expr"])]),
+    "ZOS_TABLE_CALL": (("target", "table", "open", "param", "close", "correlation"),
+                       [("RENAME", ["table", "RPT_Identifier_"]), ("WRAP", ["param", "RPN_ParamList"]),
+                        ("BUILD", ["target", "RPN_QName", "table", "open", "param", "close"]),
+                        ("WRAP", ["target", "RPN_Expr"]), ("BUILD", ["target", "RPN_TableRef", "target", "correlation"])]),
+    # One literal kind of three, or an expression over the word and the
+    # literal: every branch is taken.
+    "ZOS_TYPED_STRING": (("target", "word", "literal"),
+                         [("?", []), ("BUILD", ["word", "RPN_DateLiteral|RPN_TimestampLiteral|RPN_TimeLiteral", "word", "literal"]),
+                          ("BUILD", ["target", "RPN_Expr", "word", "literal"])]),
 }
 PRIMITIVES = {"BUILD", "WRAP", "APPEND", "ADD_BEFORE", "RENAME", "MAKE_GROUP"}
 CALL = re.compile(r"\b(%s)\s*\(" % "|".join(sorted(PRIMITIVES | set(COMPOSITES), key=len, reverse=True)))
@@ -79,11 +94,15 @@ def operations(body):
         if name in COMPOSITES:
             params, steps = COMPOSITES[name]
             bind = dict(zip(params, args))
+            rest = args[len(params) - 1:] if params and params[-1] == "..." else []
             for op, a in steps:
                 if op == "?":
                     conditional = True
                     continue
-                ops.append((op, [bind.get(x, x) for x in a]))
+                expanded = []
+                for x in a:
+                    expanded += rest if x == "..." else [bind.get(x, x)]
+                ops.append((op, expanded))
         else:
             ops.append((name, args))
     return ops, conditional

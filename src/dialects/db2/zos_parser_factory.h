@@ -6,7 +6,7 @@
 
 namespace ZK7NS {
 
-// DB2 for z/OS (41): the statement splitter; no deep parser yet.
+// DB2 for z/OS (41): the statement splitter and the deep parser zOSParser.
 AnyParser* CreatezOSParser(ParserRole role, unsigned int language);
 
 }  // namespace ZK7NS
