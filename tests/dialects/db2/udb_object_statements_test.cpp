@@ -1,6 +1,7 @@
-// The DB2 LUW DROP, RENAME and AUDIT statements: one node per object kind
-// over the symbols of the form, the notes of later releases, keywords read
-// as names, the authorities an AUDIT statement may name once.
+// The DB2 LUW DROP, RENAME, AUDIT and TRANSFER OWNERSHIP statements: one
+// node per object kind over the symbols of the form, the notes of later
+// releases, keywords read as names, the authorities an AUDIT statement may
+// name once.
 #include "udb_fixture.h"
 
 namespace {
@@ -100,6 +101,35 @@ TEST_F(UdbFixture, AuditStatement) {
       {"AUDIT SYSMON REPLACE POLICY p", "Audit(AUDIT SYSMON REPLACE POLICY QName(p))", "", ""},
       {"AUDIT TRUSTED CONTEXT c, ROLE r, GROUP g REMOVE POLICY",
        "Audit(AUDIT TRUSTED CONTEXT QName(c) , ROLE QName(r) , GROUP QName(g) REMOVE POLICY)", "", ""},
+  });
+}
+
+}  // namespace
+
+namespace {
+
+using zk7test::RunCases;
+using zk7test::UdbFixture;
+
+TEST_F(UdbFixture, TransferOwnership) {
+  // The designator's and owner's symbols stand directly under the statement.
+  RunCases(*this, {
+      {"TRANSFER OWNERSHIP OF TABLE s.t TO USER u PRESERVE PRIVILEGES",
+       "TransferOwnership(TRANSFER OWNERSHIP OF TABLE QName(s . t) TO USER QName(u) PRESERVE PRIVILEGES)",
+       "/9.1.0//TRANSFER OWNERSHIP", ""},
+      {"TRANSFER OWNERSHIP OF PUBLIC ALIAS a FOR SEQUENCE TO SESSION_USER PRESERVE PRIVILEGES",
+       "TransferOwnership(TRANSFER OWNERSHIP OF PUBLIC ALIAS QName(a) FOR SEQUENCE TO SESSION_USER PRESERVE PRIVILEGES)",
+       "/9.1.0//TRANSFER OWNERSHIP|/9.7.0//FOR TABLE|SEQUENCE|/9.7.0//PUBLIC", ""},
+      {"TRANSFER OWNERSHIP OF ALIAS a TO SYSTEM_USER PRESERVE PRIVILEGES",
+       "TransferOwnership(TRANSFER OWNERSHIP OF ALIAS QName(a) TO SYSTEM_USER PRESERVE PRIVILEGES)",
+       "/9.1.0//TRANSFER OWNERSHIP", ""},
+      {"TRANSFER OWNERSHIP OF FUNCTION MAPPING TO TO USER u PRESERVE PRIVILEGES",
+       "TransferOwnership(TRANSFER OWNERSHIP OF FUNCTION MAPPING QName(TO) TO USER QName(u) PRESERVE PRIVILEGES)",
+       "/9.1.0//TRANSFER OWNERSHIP", "3:The name of the identifier might conflict with a keyword"},
+      {"TRANSFER OWNERSHIP OF METHOD m (INTEGER) FOR t TO USER u PRESERVE PRIVILEGES",
+       "TransferOwnership(TRANSFER OWNERSHIP OF METHOD QName(m) ( ParamDeclList(ParamDeclItem(DataType(QName(INTEGER)))) "
+       ") FOR QName(t) TO USER QName(u) PRESERVE PRIVILEGES)",
+       "/9.1.0//TRANSFER OWNERSHIP", ""},
   });
 }
 
