@@ -134,3 +134,33 @@ TEST_F(UdbFixture, TransferOwnership) {
 }
 
 }  // namespace
+
+namespace {
+
+using zk7test::RunCases;
+using zk7test::UdbFixture;
+
+TEST_F(UdbFixture, FlushFreeLocatorAndGlobalVariables) {
+  RunCases(*this, {
+      {"FLUSH EVENT MONITOR m BUFFER", "FlushEventMonitorStmt(FLUSH EVENT MONITOR m BUFFER)", "", ""},
+      {"FLUSH EVENT MONITOR m", "FlushEventMonitorStmt(FLUSH EVENT MONITOR m)", "", ""},
+      {"FLUSH PACKAGE CACHE DYNAMIC", "FlashPackageStmt(FLUSH PACKAGE CACHE DYNAMIC)", "/8.1.0//FLUSH PACKAGE CACHE", ""},
+      {"FREE LOCATOR :a, :b", "FreeLocatorStmt(FREE LOCATOR QName(HostVariable(: a)) , QName(HostVariable(: b)))", "",
+       ""},
+      {"CREATE OR REPLACE VARIABLE v INTEGER DEFAULT 5",
+       "CreateVariable(CREATE OR REPLACE VARIABLE QName(v) DataType(QName(INTEGER)) Default(DEFAULT Expr(5)))",
+       "/9.5.0//CREATE VARIABLE", ""},
+      {"CREATE VARIABLE s.v VARCHAR(10)", "CreateVariable(CREATE VARIABLE QName(s . v) DataType(QName(VARCHAR) ( Size(10) )))",
+       "/9.5.0//CREATE VARIABLE", ""},
+      {"CREATE VARIABLE v INT DEFAULT other_var",
+       "CreateVariable(CREATE VARIABLE QName(v) DataType(QName(INT)) Default(DEFAULT Expr(QName(other_var))))",
+       "/9.5.0//CREATE VARIABLE", ""},
+      {"CREATE VARIABLE c CURSOR CONSTANT (CURSOR FOR SELECT * FROM t)",
+       "CreateVariable(CREATE VARIABLE QName(c) DataType(QName(CURSOR)) Default(CONSTANT ( CURSOR FOR "
+       "Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(*)))))) From(FROM "
+       "TableRefList(TableRef(Expr(QName(t)))))) )))",
+       "/9.5.0//CREATE VARIABLE|/9.7.0//CURSOR|/9.7.0//Cursor value constructor|/9.7.0//CONSTANT", ""},
+  });
+}
+
+}  // namespace
