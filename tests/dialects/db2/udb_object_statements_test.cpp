@@ -1,6 +1,7 @@
-// The DB2 LUW DROP, RENAME and AUDIT statements: one node per object kind
-// over the symbols of the form, the notes of later releases, keywords read
-// as names, the authorities an AUDIT statement may name once.
+// The DB2 LUW DROP, RENAME, AUDIT and TRANSFER OWNERSHIP statements: one
+// node per object kind over the symbols of the form, the notes of later
+// releases, keywords read as names, the authorities an AUDIT statement may
+// name once.
 #include "udb_fixture.h"
 
 namespace {
@@ -100,6 +101,65 @@ TEST_F(UdbFixture, AuditStatement) {
       {"AUDIT SYSMON REPLACE POLICY p", "Audit(AUDIT SYSMON REPLACE POLICY QName(p))", "", ""},
       {"AUDIT TRUSTED CONTEXT c, ROLE r, GROUP g REMOVE POLICY",
        "Audit(AUDIT TRUSTED CONTEXT QName(c) , ROLE QName(r) , GROUP QName(g) REMOVE POLICY)", "", ""},
+  });
+}
+
+}  // namespace
+
+namespace {
+
+using zk7test::RunCases;
+using zk7test::UdbFixture;
+
+TEST_F(UdbFixture, TransferOwnership) {
+  // The designator's and owner's symbols stand directly under the statement.
+  RunCases(*this, {
+      {"TRANSFER OWNERSHIP OF TABLE s.t TO USER u PRESERVE PRIVILEGES",
+       "TransferOwnership(TRANSFER OWNERSHIP OF TABLE QName(s . t) TO USER QName(u) PRESERVE PRIVILEGES)",
+       "/9.1.0//TRANSFER OWNERSHIP", ""},
+      {"TRANSFER OWNERSHIP OF PUBLIC ALIAS a FOR SEQUENCE TO SESSION_USER PRESERVE PRIVILEGES",
+       "TransferOwnership(TRANSFER OWNERSHIP OF PUBLIC ALIAS QName(a) FOR SEQUENCE TO SESSION_USER PRESERVE PRIVILEGES)",
+       "/9.1.0//TRANSFER OWNERSHIP|/9.7.0//FOR TABLE|SEQUENCE|/9.7.0//PUBLIC", ""},
+      {"TRANSFER OWNERSHIP OF ALIAS a TO SYSTEM_USER PRESERVE PRIVILEGES",
+       "TransferOwnership(TRANSFER OWNERSHIP OF ALIAS QName(a) TO SYSTEM_USER PRESERVE PRIVILEGES)",
+       "/9.1.0//TRANSFER OWNERSHIP", ""},
+      {"TRANSFER OWNERSHIP OF FUNCTION MAPPING TO TO USER u PRESERVE PRIVILEGES",
+       "TransferOwnership(TRANSFER OWNERSHIP OF FUNCTION MAPPING QName(TO) TO USER QName(u) PRESERVE PRIVILEGES)",
+       "/9.1.0//TRANSFER OWNERSHIP", "3:The name of the identifier might conflict with a keyword"},
+      {"TRANSFER OWNERSHIP OF METHOD m (INTEGER) FOR t TO USER u PRESERVE PRIVILEGES",
+       "TransferOwnership(TRANSFER OWNERSHIP OF METHOD QName(m) ( ParamDeclList(ParamDeclItem(DataType(QName(INTEGER)))) "
+       ") FOR QName(t) TO USER QName(u) PRESERVE PRIVILEGES)",
+       "/9.1.0//TRANSFER OWNERSHIP", ""},
+  });
+}
+
+}  // namespace
+
+namespace {
+
+using zk7test::RunCases;
+using zk7test::UdbFixture;
+
+TEST_F(UdbFixture, FlushFreeLocatorAndGlobalVariables) {
+  RunCases(*this, {
+      {"FLUSH EVENT MONITOR m BUFFER", "FlushEventMonitorStmt(FLUSH EVENT MONITOR m BUFFER)", "", ""},
+      {"FLUSH EVENT MONITOR m", "FlushEventMonitorStmt(FLUSH EVENT MONITOR m)", "", ""},
+      {"FLUSH PACKAGE CACHE DYNAMIC", "FlashPackageStmt(FLUSH PACKAGE CACHE DYNAMIC)", "/8.1.0//FLUSH PACKAGE CACHE", ""},
+      {"FREE LOCATOR :a, :b", "FreeLocatorStmt(FREE LOCATOR QName(HostVariable(: a)) , QName(HostVariable(: b)))", "",
+       ""},
+      {"CREATE OR REPLACE VARIABLE v INTEGER DEFAULT 5",
+       "CreateVariable(CREATE OR REPLACE VARIABLE QName(v) DataType(QName(INTEGER)) Default(DEFAULT Expr(5)))",
+       "/9.5.0//CREATE VARIABLE", ""},
+      {"CREATE VARIABLE s.v VARCHAR(10)", "CreateVariable(CREATE VARIABLE QName(s . v) DataType(QName(VARCHAR) ( Size(10) )))",
+       "/9.5.0//CREATE VARIABLE", ""},
+      {"CREATE VARIABLE v INT DEFAULT other_var",
+       "CreateVariable(CREATE VARIABLE QName(v) DataType(QName(INT)) Default(DEFAULT Expr(QName(other_var))))",
+       "/9.5.0//CREATE VARIABLE", ""},
+      {"CREATE VARIABLE c CURSOR CONSTANT (CURSOR FOR SELECT * FROM t)",
+       "CreateVariable(CREATE VARIABLE QName(c) DataType(QName(CURSOR)) Default(CONSTANT ( CURSOR FOR "
+       "Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(*)))))) From(FROM "
+       "TableRefList(TableRef(Expr(QName(t)))))) )))",
+       "/9.5.0//CREATE VARIABLE|/9.7.0//CURSOR|/9.7.0//Cursor value constructor|/9.7.0//CONSTANT", ""},
   });
 }
 
