@@ -322,3 +322,25 @@ TEST_F(SybaseStatements, JavaParameterDefault) {
 
 }  // namespace
 }  // namespace zk7test
+
+namespace zk7test {
+namespace {
+
+// Deeply nested blocks and IF/ELSE chains parse without a message.
+TEST_F(SybaseStatements, DeepNesting) {
+  const int depth = 5000;
+  std::string blocks, ifs;
+  for (int i = 0; i < depth; ++i) blocks += "BEGIN ";
+  blocks += "PRINT 'x'";
+  for (int i = 0; i < depth; ++i) blocks += " END";
+  for (int i = 0; i < depth; ++i) ifs += "IF @a = 1 PRINT 'x' ELSE ";
+  ifs += "PRINT 'y'";
+  for (const std::string& input : {blocks, ifs}) {
+    EXPECT_TRUE(Parse(input));
+    EXPECT_EQ(Messages(), "");
+    ASSERT_NE(ap_chunk_Root(chunk), nullptr);
+  }
+}
+
+}  // namespace
+}  // namespace zk7test
