@@ -1,4 +1,4 @@
-// The layout engine over every chunk of the Oracle, MySQL, PostgreSQL and Netezza test
+// The layout engine over every chunk of the Oracle, MySQL, PostgreSQL, Netezza and T-SQL test
 // and benchmark scripts (and of the scripts of statements the grammars refuse)
 // with the default options and with a few option sets off them: no chunk's
 // output differs from its input as SQL, formatting any chunk's output again
@@ -202,6 +202,8 @@ TEST(LayoutCorpus, NetezzaScriptsWithDefaultOptions) {
   check_corpus("netezza", 70, true);
 }
 
+TEST(LayoutCorpus, TSqlScriptsWithDefaultOptions) { check_corpus("tsql", 20, true); }
+
 // RMAN commands have no layout of their own: the formatter leaves them as
 // written, so only the checks without a target apply.
 TEST(LayoutCorpus, RManScriptsWithDefaultOptions) { check_corpus("rman", 11, false); }
@@ -252,6 +254,7 @@ TEST(LayoutCorpus, ScriptsParsedBeforeFormatting) {
   check_corpus("pgsql", 60, true, nullptr, 78, true);
   check_corpus("rman", 11, false, nullptr, 78, true);
   if (deep_parsed(70)) check_corpus("netezza", 70, true, nullptr, 78, true);
+  check_corpus("tsql", 20, true, nullptr, 78, true);
 }
 
 }  // namespace

@@ -264,6 +264,8 @@ TEST_P(DumpOfEveryChunk, HoldsNoShapeReport) {
                   : path.find("/rman/") != std::string::npos     ? 11
                   : path.find("/tnsnames/") != std::string::npos ? 12
                   : path.find("/netezza/") != std::string::npos  ? 70
+                  : path.find("/tsql/") != std::string::npos     ? 20
+                  : path.find("/azure/") != std::string::npos    ? 21
                                                                  : 10;
   in_child([&](const zk7host::EntryPoints& e) {
     void* shell = handle(e.p8(5005, nullptr, language, 0));
@@ -286,13 +288,17 @@ INSTANTIATE_TEST_SUITE_P(Scripts, DumpOfEveryChunk,
                                                                  "tests/scripts/pgsql/valid", "bench/scripts/pgsql",
                                                                  "tests/scripts/rman/valid", "bench/scripts/rman",
                                                                  "tests/scripts/tnsnames/valid", "bench/scripts/tnsnames",
-                                                                 "tests/scripts/netezza/valid", "bench/scripts/netezza"})),
+                                                                 "tests/scripts/netezza/valid", "bench/scripts/netezza",
+                                                                 "tests/scripts/tsql/valid", "bench/scripts/tsql",
+                                                                 "tests/scripts/azure/valid", "bench/scripts/azure"})),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                            std::string lang = info.param.find("/mysql/") != std::string::npos   ? "mysql_"
                                               : info.param.find("/pgsql/") != std::string::npos ? "pgsql_"
                                               : info.param.find("/rman/") != std::string::npos  ? "rman_"
                                               : info.param.find("/tnsnames/") != std::string::npos ? "tnsnames_"
                                               : info.param.find("/netezza/") != std::string::npos ? "netezza_"
+                                              : info.param.find("/tsql/") != std::string::npos    ? "tsql_"
+                                              : info.param.find("/azure/") != std::string::npos   ? "azure_"
                                                                                                 : "oracle_";
                            return lang + zk7host::script_test_name(info.param);
                          });

@@ -381,17 +381,17 @@ std::string xml_fault(const std::string& xml) {
   return open.empty() ? std::string() : "unclosed <" + open.back() + ">";
 }
 
-// Every test and benchmark script of a language at version 32 under plain,
-// token and all-flag requests: well-formed XML, balanced elements, known
-// names, and the tokens coming back through the rebuild (5124) where the XML
-// has them. Returns the number of scripts.
-size_t check_scripts_xml(ProcFn p, long language, const char* folder) {
+// Every test and benchmark script of a language at a version (32 unless
+// given) under plain, token and all-flag requests: well-formed XML, balanced
+// elements, known names, and the tokens coming back through the rebuild
+// (5124) where the XML has them. Returns the number of scripts.
+size_t check_scripts_xml(ProcFn p, long language, const char* folder, long version = 32) {
   std::vector<std::string> files = scripts_in(std::string(ZK7_SOURCE_DIR) + "/tests/scripts/" + folder + "/valid");
   for (const std::string& f : scripts_in(std::string(ZK7_SOURCE_DIR) + "/bench/scripts/" + folder)) files.push_back(f);
   for (const std::string& file : files) {
     std::string text = read_all(file);
     void* shell = reinterpret_cast<void*>(p(5005, nullptr, language, 0));
-    p(5121, shell, 32, 0);
+    p(5121, shell, version, 0);
     void* list = reinterpret_cast<void*>(p(5117, shell, reinterpret_cast<long>(text.c_str()), 0));
     for (long c = p(5201, list, 0, 0); c != 0; c = p(5301, reinterpret_cast<void*>(c), 0, 0)) {
       void* chunk = reinterpret_cast<void*>(c);
@@ -435,6 +435,14 @@ TEST(ParseInfoApi, EveryRManScriptGivesWellFormedXml) {
 
 TEST(ParseInfoApi, EveryNetezzaScriptGivesWellFormedXml) {
   in_child([](const EntryPoints& e) { CHILD_EQ(check_scripts_xml(e.p8, 70, "netezza") >= 5, true); });
+}
+
+// T-SQL in each version it generates, Azure in its one.
+TEST(ParseInfoApi, EveryTSqlAndAzureScriptGivesWellFormedXml) {
+  in_child([](const EntryPoints& e) {
+    for (long version : {30L, 31L, 32L}) CHILD_EQ(check_scripts_xml(e.p8, 20, "tsql", version) >= 5, true);
+    CHILD_EQ(check_scripts_xml(e.p8, 21, "azure") >= 2, true);
+  });
 }
 
 // Option, storage, grant and SQL*Plus clauses of real Oracle statements:

@@ -492,6 +492,32 @@ TEST(XPathApi, PathsOverNetezzaParseInfo) {
   });
 }
 
+// T-SQL and Azure batches: the chunk's attributes, the elements of a query
+// with TOP, and the messages of a batch the grammar refuses.
+TEST(XPathApi, PathsOverTSqlParseInfo) {
+  struct Case {
+    const char* expr;
+    const char* items;
+  } cases[] = {
+      {"/PARSEINFO/@language = 'tsql'", "true"},
+      {"//CHUNK/@type = 'Select'", "true"},
+      {"//CHUNK/@status = 'ok'", "true"},
+      {"//LIMIT_ROWS_COUNT/LITERAL/@value", "value"},
+      {"//LIMIT_ROWS_COUNT/LITERAL/@value = 3", "true"},
+      {"//TABLE_REF/QNAME/@value = 'dbo.t'", "true"},
+      {"count(//MESSAGE)", "0"},
+  };
+  in_child([&](const EntryPoints& e) {
+    Script ok(e.p8, "SELECT TOP (3) name FROM dbo.t WHERE id = 1\nGO\n", 20);
+    for (const Case& c : cases) CHILD_EQ_AT(join(ok.items(c.expr)), std::string(c.items), c.expr);
+    Script azure(e.p8, "SELECT name FROM dbo.t\nGO\n", 21);
+    CHILD_EQ(join(azure.items("//CHUNK/@status = 'ok'")), std::string("true"));
+    Script bad(e.p8, "SELECT FROM WHERE\nGO\n", 20);
+    CHILD_EQ(join(bad.items("//CHUNK/@status = 'with_errors'")), std::string("true"));
+    CHILD_EQ(join(bad.items("//ERROR_TOKEN = 'FROM'")), std::string("true"));
+  });
+}
+
 // A network-names entry's parse info: its chunk element and comments.
 TEST(XPathApi, PathsOverNetworkNamesParseInfo) {
   struct Case {
