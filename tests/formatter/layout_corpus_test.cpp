@@ -289,6 +289,7 @@ TEST(LayoutCorpus, ScriptsWithOtherOptions) {
     check_corpus("oracle", 10, true, set.options, set.margin);
     check_corpus("mysql", 30, true, set.options, set.margin);
     check_corpus("pgsql", 60, true, set.options, set.margin);
+    check_corpus("tsql", 20, true, set.options, set.margin);
   }
 }
 
