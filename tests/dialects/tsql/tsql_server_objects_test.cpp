@@ -168,6 +168,10 @@ TEST_F(TSqlServerObjects, ProvidersKeysAndMessageTypes) {
       {"CREATE CRYPTOGRAPHIC PROVIDER p FROM FILE = 'c:\\p.dll'",
        "CreateCryptographicProvider(CREATE CRYPTOGRAPHIC PROVIDER QName(p) FROM FILE = 'c:\\p.dll')",
        "/10.0.0//CREATE CRYPTOGRAPHIC PROVIDER", ""},
+      // A file name is text in the tree, whatever it holds; nothing opens it.
+      {"CREATE CRYPTOGRAPHIC PROVIDER p FROM FILE = '%s%n/../../etc/passwd'",
+       "CreateCryptographicProvider(CREATE CRYPTOGRAPHIC PROVIDER QName(p) FROM FILE = '%s%n/../../etc/passwd')",
+       "/10.0.0//CREATE CRYPTOGRAPHIC PROVIDER", ""},
       {"CREATE DATABASE ENCRYPTION KEY WITH ALGORITHM = AES_256 ENCRYPTION BY SERVER CERTIFICATE c",
        "CreateDatabaseEncryptionKey(CREATE DATABASE ENCRYPTION KEY WITH ALGORITHM = AES_256 ENCRYPTION BY SERVER "
            "CERTIFICATE QName(c))",
