@@ -168,6 +168,10 @@ TEST_F(TSqlServerObjects, ProvidersKeysAndMessageTypes) {
       {"CREATE CRYPTOGRAPHIC PROVIDER p FROM FILE = 'c:\\p.dll'",
        "CreateCryptographicProvider(CREATE CRYPTOGRAPHIC PROVIDER QName(p) FROM FILE = 'c:\\p.dll')",
        "/10.0.0//CREATE CRYPTOGRAPHIC PROVIDER", ""},
+      // A file name is text in the tree, whatever it holds; nothing opens it.
+      {"CREATE CRYPTOGRAPHIC PROVIDER p FROM FILE = '%s%n/../../etc/passwd'",
+       "CreateCryptographicProvider(CREATE CRYPTOGRAPHIC PROVIDER QName(p) FROM FILE = '%s%n/../../etc/passwd')",
+       "/10.0.0//CREATE CRYPTOGRAPHIC PROVIDER", ""},
       {"CREATE DATABASE ENCRYPTION KEY WITH ALGORITHM = AES_256 ENCRYPTION BY SERVER CERTIFICATE c",
        "CreateDatabaseEncryptionKey(CREATE DATABASE ENCRYPTION KEY WITH ALGORITHM = AES_256 ENCRYPTION BY SERVER "
            "CERTIFICATE QName(c))",
@@ -182,6 +186,41 @@ TEST_F(TSqlServerObjects, ProvidersKeysAndMessageTypes) {
       {"ALTER MESSAGE TYPE m VALIDATION = WELL_FORMED_XML",
        "AlterMessageType(ALTER MESSAGE TYPE QName(m) VALIDATION = WELL_FORMED_XML)", "/9.0.0//ALTER MESSAGE TYPE", ""},
   });
+}
+
+// A deployment batch of these statements without semicolons (but before a
+// common table expression): each statement ends where the next one begins,
+// with no message.
+TEST_F(TSqlServerObjects, DeploymentBatch) {
+  const char* statements[] = {
+      "CREATE RESOURCE POOL reports WITH (MIN_CPU_PERCENT = 0, MAX_CPU_PERCENT = 30, MAX_MEMORY_PERCENT = 40)",
+      "CREATE WORKLOAD GROUP reporting WITH (IMPORTANCE = LOW, REQUEST_MAX_CPU_TIME_SEC = 60) USING reports",
+      "ALTER RESOURCE GOVERNOR WITH (CLASSIFIER_FUNCTION = dbo.classify)",
+      "ALTER RESOURCE GOVERNOR RECONFIGURE",
+      "CREATE EVENT SESSION long_queries ON SERVER ADD EVENT sqlserver.sql_statement_completed "
+      "(ACTION (sqlserver.sql_text) WHERE duration > 1000000) ADD TARGET package0.ring_buffer",
+      "ALTER EVENT SESSION long_queries ON SERVER STATE = START",
+      "CREATE MESSAGE TYPE [//app/request] VALIDATION = WELL_FORMED_XML",
+      "CREATE BROKER PRIORITY urgent FOR CONVERSATION SET (PRIORITY_LEVEL = 8)",
+      "CREATE ENDPOINT broker STATE = STARTED AS TCP (LISTENER_PORT = 4022) FOR SERVICE_BROKER "
+      "(AUTHENTICATION = WINDOWS, ENCRYPTION = REQUIRED)",
+      "CREATE FULLTEXT CATALOG docs AS DEFAULT",
+      "CREATE FULLTEXT INDEX ON dbo.documents (body LANGUAGE 1033) KEY INDEX pk_documents ON docs "
+      "WITH CHANGE_TRACKING OFF, NO POPULATION",
+      "ALTER FULLTEXT INDEX ON dbo.documents START FULL POPULATION;",
+      "WITH recent AS (SELECT id FROM dbo.documents) SELECT COUNT(*) FROM recent",
+      "ALTER RESOURCE POOL reports",
+      "SELECT 1",
+  };
+  std::string batch;
+  for (const char* st : statements) batch += std::string(st) + "\n";
+  EXPECT_TRUE(Parse(batch));
+  EXPECT_EQ(Messages(), "");
+  Node* list = ap_chunk_Root(chunk) != nullptr ? ap_chunk_Root(chunk)->GetFirstChildNode() : nullptr;
+  ASSERT_NE(list, nullptr);
+  unsigned int n = 0;
+  for (Node* st = list->GetFirstChildNode(); st != nullptr; st = st->GetNextSibling()) n += st->GetID() == RPN_Stmt;
+  EXPECT_EQ(n, sizeof statements / sizeof statements[0]);
 }
 
 // A class word as the first part of a name becomes an identifier.
