@@ -1,7 +1,8 @@
 // Deferred checks and SQL comparison through the shipped library's entry
 // points: check messages of Oracle and Netezza statements as a host reads them, the
-// comparison and search functions in 8-bit and 16-bit calls, and every chunk
-// of the Oracle test scripts comparing equal to its own text.
+// comparison and search functions in 8-bit and 16-bit calls, every chunk
+// of the Oracle test scripts comparing equal to its own text, and no shape
+// report in the tree dump of any chunk of the deep-parsed languages' scripts.
 #include <gtest/gtest.h>
 
 #include <cstdio>

@@ -1,7 +1,8 @@
 // XPath through the entry points: compiling expressions into objects
 // (messages, counts, refusals, limits), evaluating them over an Oracle
-// chunk's parse info (values, paths, axes, predicates, errors), and the
-// life of iterators and their items.
+// chunk's parse info (values, paths, axes, predicates, errors) and over
+// RMAN, Netezza, T-SQL, Azure and network-names chunks, and the life of
+// iterators and their items.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
