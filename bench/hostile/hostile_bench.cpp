@@ -2,7 +2,8 @@
 // script reaches the engine: nesting of every kind at 10,000 and 100,000
 // levels, in Oracle scripts, in PostgreSQL queries and DO blocks, in network-names
 // groups, in Netezza queries and NZPLSQL procedures, in DB2 for z/OS queries
-// and SQL procedures, and a 1 MB
+// and SQL procedures, in T-SQL queries and batches (parentheses, CASE,
+// BEGIN ... END, IF ... ELSE), and a 1 MB
 // PL/pgSQL function (time must grow linearly: compare the per-byte figures), 1,000,000
 // nested parentheses, 1,000,000 lines of `;` (Oracle and RMAN), 1,000,000 T-SQL `GO` lines, an
 // unterminated quote in a 50 MB script (Oracle and network names, and RMAN quotes and RUN braces),
@@ -108,6 +109,10 @@ std::string nested(const std::string& shape, long n) {
            (shape == "zos_begin" ? repeat("BEGIN ", n) + "SET X = 1;" + repeat(" END;", n)
                                  : repeat("IF X = 1 THEN ", n) + "SET X = 1;" + repeat(" END IF;", n)) +
            " END;\n";
+  if (shape == "ts_parens") return "SELECT " + repeat("(", n) + "1" + repeat(")", n) + "\nGO\n";
+  if (shape == "ts_case") return "SELECT " + repeat("CASE WHEN 1 = 1 THEN ", n) + "1" + repeat(" END", n) + "\nGO\n";
+  if (shape == "ts_begin") return repeat("BEGIN ", n) + "PRINT 1" + repeat(" END", n) + "\nGO\n";
+  if (shape == "ts_if") return repeat("IF @x = 1 ", n) + "PRINT 1" + repeat(" ELSE PRINT 2", n) + "\nGO\n";
   if (shape == "union") return "SELECT 1 FROM dual" + repeat(" UNION SELECT 1 FROM dual", n - 1) + ";\n";
   return std::string();
 }
@@ -414,7 +419,7 @@ int main(int argc, char** argv) {
   for (const char* shape :
        {"parens", "calls", "begin", "if", "case", "declare", "loop", "subquery", "pg_parens", "pg_begin", "pg_if",
         "pg_loop", "tns_groups", "nz_parens", "nz_case", "nz_if", "nz_loop", "zos_parens", "zos_case", "zos_begin",
-        "zos_if"})
+        "zos_if", "ts_parens", "ts_case", "ts_begin", "ts_if"})
     for (long n : {10000L, 100000L})
       add(std::string("Nested/") + shape + "/" + std::to_string(n), make_nested, shape, n, kNone);
   // The same shapes, each size in a fresh process (measured before anything
@@ -454,7 +459,8 @@ int main(int argc, char** argv) {
   // else the first case of a run carries them.
   for (const char* shape : {"parens", "calls", "begin", "if", "case", "declare", "loop", "subquery", "pg_parens",
                             "pg_begin", "pg_if", "pg_loop", "tns_groups", "nz_parens", "nz_case", "nz_if", "nz_loop",
-                            "zos_parens", "zos_case", "zos_begin", "zos_if"})
+                            "zos_parens", "zos_case", "zos_begin", "zos_if", "ts_parens", "ts_case", "ts_begin",
+                            "ts_if"})
     run_script(nested(shape, 1), kNone, language_of(shape));
   run_script(make_go_lines(1, ""), kNone, kTSql);
   run_script(make_semicolons(1, ""), kNone, kRMan);

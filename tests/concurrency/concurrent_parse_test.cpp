@@ -143,8 +143,8 @@ std::string read_file(const std::string& path) {
   return s.str();
 }
 
-// Scripts mixing SQL, PL/SQL units and SQL*Plus commands, errors and
-// non-ASCII text included.
+// Scripts mixing SQL, PL/SQL units and SQL*Plus commands, PostgreSQL,
+// Netezza and T-SQL batches, errors and non-ASCII text included.
 std::vector<std::string> scripts() {
   std::vector<std::string> s;
   s.push_back(read_file(std::string(ZK7_SOURCE_DIR) + "/samples/oracle_sample.sql"));
@@ -201,6 +201,23 @@ std::vector<std::string> scripts() {
       "-DISPLAY DATABASE(DB1)\n"
       "RUNSTATS INDEX (ORD.X1) REPORT YES;\n"
       "SELECT FROM WHERE;\n");
+  s.push_back(
+      "CREATE TABLE dbo.t (id int IDENTITY(1,1) PRIMARY KEY, name nvarchar(30) DEFAULT N'Zo\xc3\xab')\n"
+      "GO\n"
+      "CREATE PROCEDURE dbo.p @n int AS\n"
+      "BEGIN\n"
+      "  SET NOCOUNT ON;\n"
+      "  DECLARE @i int = 0;\n"
+      "  WHILE @i < @n BEGIN SET @i += 1; IF @i % 2 = 0 CONTINUE; END\n"
+      "  BEGIN TRY INSERT INTO dbo.t (name) VALUES (N'Gr\xc3\xb6\xc3\x9f" "e \xe2\x82\xac'); END TRY\n"
+      "  BEGIN CATCH RAISERROR('failed', 16, 1); END CATCH\n"
+      "END\n"
+      "GO\n"
+      "WITH c AS (SELECT TOP (5) id, name, ROW_NUMBER() OVER (ORDER BY id) AS rn FROM dbo.t)\n"
+      "SELECT * FROM c WHERE rn > 1 OPTION (RECOMPILE)\n"
+      "GO\n"
+      "SELECT FROM WHERE\n"
+      "GO\n");
   return s;
 }
 
@@ -244,11 +261,13 @@ int run_concurrently(const std::vector<Job>& jobs) {
 TEST(ConcurrentParsing, ThreadsGetTheResultsOfASingleThread) {
   std::vector<Job> jobs = reference_jobs();
   ASSERT_FALSE(jobs.empty());
-  bool oracle = false, pgsql = false, netezza = false, zos = false;
+  bool oracle = false, pgsql = false, netezza = false, zos = false, tsql = false;
   for (const Job& j : jobs) {
     if (j.language == 60) pgsql = true;
     if (j.language == 70) netezza = true;
     if (j.language == 41) zos = true;
+    // Splitters record no messages: a T-SQL message comes from the deep parse.
+    if (j.language == 20 && j.expected.find("\nmsg ") != std::string::npos) tsql = true;
     if (j.language != 10 && j.language != 60) continue;
     oracle = oracle || j.language == 10;
     // The scripts are cut into several chunks and parsed.
@@ -259,6 +278,7 @@ TEST(ConcurrentParsing, ThreadsGetTheResultsOfASingleThread) {
   EXPECT_TRUE(pgsql);
   EXPECT_TRUE(netezza);
   EXPECT_TRUE(zos);
+  EXPECT_TRUE(tsql);
   EXPECT_EQ(run_concurrently(jobs), 0);
 }
 

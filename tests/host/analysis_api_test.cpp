@@ -1,7 +1,8 @@
 // Deferred checks and SQL comparison through the shipped library's entry
 // points: check messages of Oracle and Netezza statements as a host reads them, the
-// comparison and search functions in 8-bit and 16-bit calls, and every chunk
-// of the Oracle test scripts comparing equal to its own text.
+// comparison and search functions in 8-bit and 16-bit calls, every chunk
+// of the Oracle test scripts comparing equal to its own text, and no shape
+// report in the tree dump of any chunk of the deep-parsed languages' scripts.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -265,6 +266,8 @@ TEST_P(DumpOfEveryChunk, HoldsNoShapeReport) {
                   : path.find("/tnsnames/") != std::string::npos ? 12
                   : path.find("/netezza/") != std::string::npos  ? 70
                   : path.find("/udb_zos/") != std::string::npos  ? 41
+                  : path.find("/tsql/") != std::string::npos     ? 20
+                  : path.find("/azure/") != std::string::npos    ? 21
                                                                  : 10;
   in_child([&](const zk7host::EntryPoints& e) {
     void* shell = handle(e.p8(5005, nullptr, language, 0));
@@ -288,7 +291,9 @@ INSTANTIATE_TEST_SUITE_P(Scripts, DumpOfEveryChunk,
                                                                  "tests/scripts/rman/valid", "bench/scripts/rman",
                                                                  "tests/scripts/tnsnames/valid", "bench/scripts/tnsnames",
                                                                  "tests/scripts/netezza/valid", "bench/scripts/netezza",
-                                                                 "tests/scripts/udb_zos/valid", "bench/scripts/udb_zos"})),
+                                                                 "tests/scripts/udb_zos/valid", "bench/scripts/udb_zos",
+                                                                 "tests/scripts/tsql/valid", "bench/scripts/tsql",
+                                                                 "tests/scripts/azure/valid", "bench/scripts/azure"})),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                            std::string lang = info.param.find("/mysql/") != std::string::npos   ? "mysql_"
                                               : info.param.find("/pgsql/") != std::string::npos ? "pgsql_"
@@ -296,6 +301,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, DumpOfEveryChunk,
                                               : info.param.find("/tnsnames/") != std::string::npos ? "tnsnames_"
                                               : info.param.find("/netezza/") != std::string::npos ? "netezza_"
                                               : info.param.find("/udb_zos/") != std::string::npos ? "zos_"
+                                              : info.param.find("/tsql/") != std::string::npos    ? "tsql_"
+                                              : info.param.find("/azure/") != std::string::npos   ? "azure_"
                                                                                                 : "oracle_";
                            return lang + zk7host::script_test_name(info.param);
                          });

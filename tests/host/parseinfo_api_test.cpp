@@ -382,10 +382,9 @@ std::string xml_fault(const std::string& xml) {
 }
 
 // Every test and benchmark script of a language at a version (32 unless
-// given) under plain,
-// token and all-flag requests: well-formed XML, balanced elements, known
-// names, and the tokens coming back through the rebuild (5124) where the XML
-// has them. Returns the number of scripts.
+// given) under plain, token and all-flag requests: well-formed XML, balanced
+// elements, known names, and the tokens coming back through the rebuild
+// (5124) where the XML has them. Returns the number of scripts.
 size_t check_scripts_xml(ProcFn p, long language, const char* folder, long version = 32) {
   std::vector<std::string> files = scripts_in(std::string(ZK7_SOURCE_DIR) + "/tests/scripts/" + folder + "/valid");
   for (const std::string& f : scripts_in(std::string(ZK7_SOURCE_DIR) + "/bench/scripts/" + folder)) files.push_back(f);
@@ -441,6 +440,14 @@ TEST(ParseInfoApi, EveryNetezzaScriptGivesWellFormedXml) {
 TEST(ParseInfoApi, EveryZosScriptGivesWellFormedXmlAtEachVersion) {
   in_child([](const EntryPoints& e) {
     for (long version : {30L, 31L, 32L}) CHILD_EQ(check_scripts_xml(e.p8, 41, "udb_zos", version) >= 5, true);
+  });
+}
+
+// T-SQL in each version it generates, Azure in its one.
+TEST(ParseInfoApi, EveryTSqlAndAzureScriptGivesWellFormedXml) {
+  in_child([](const EntryPoints& e) {
+    for (long version : {30L, 31L, 32L}) CHILD_EQ(check_scripts_xml(e.p8, 20, "tsql", version) >= 5, true);
+    CHILD_EQ(check_scripts_xml(e.p8, 21, "azure") >= 2, true);
   });
 }
 

@@ -1,8 +1,9 @@
 // T-SQL, Azure and Sybase scripts cut through the shipped library's entry
 // points, with the shell's batch settings set through the API: chunk types,
 // names, texts and terminators of GO batches, GO n, comments, strings,
-// brackets, user batch commands and directives. Each case runs in a child
-// that loads the library.
+// brackets, user batch commands and directives; the messages of T-SQL and
+// Azure batches deep-parsed. Each case runs in a child that loads the
+// library.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -119,6 +120,68 @@ TEST(TSqlScript, HeadsNamesAndDirectives) {
        {{140, "", "(@p int) SELECT @p", "GO"}, {660, "", "(@p int)", "GO"}, {695, "", "SELECT @n = 1", "GO"}}},
       {50, none, "select @n >> 1\ngo\nset connection c1\ngo\ncreate temporary database tmp1 on d\ngo",
        {{695, "", "select @n >> 1", "go"}, {760, "", "set connection c1", "go"}, {44, "tmp1", "create temporary database tmp1 on d", "go"}}},
+  });
+}
+
+// Batches deep-parsed through the library, each beside a form that must stay
+// silent: the messages of the grammar actions and of the checks run after
+// the parse, as the host reads them per batch (a directive's setting
+// reaching the batches after it included).
+TEST(TSqlScript, BatchMessagesAsTheHostReadsThem) {
+  struct Case {
+    long language;
+    const char* shell_version;  // target SQL version of the shell (nullptr: none)
+    const char* chunk_version;  // of every chunk itself, set before its parse (nullptr: none)
+    const char* script;
+    std::vector<const char*> messages;  // per batch: a text the one message holds, "" for none
+  };
+  const Case cases[] = {
+      {20, nullptr, nullptr,
+       "CREATE TRIGGER tr ON dbo.t AFTER INSERT WITH APPEND AS SELECT 1\nGO\n"
+       "CREATE TRIGGER tr ON dbo.t FOR INSERT WITH APPEND AS SELECT 1\nGO\n",
+       {"WITH APPEND clause cannot be used with AFTER or INSTEAD OF", ""}},
+      {20, nullptr, nullptr,
+       "DELETE FROM dbo.t OUTPUT deleted.a, deleted.b INTO @x (a) WHERE a = 1\nGO\n"
+       "DELETE FROM dbo.t OUTPUT deleted.a INTO @x (a) WHERE a = 1\nGO\n",
+       {"WARNING", ""}},
+      {20, nullptr, nullptr,
+       "CREATE TRIGGER tr ON DATABASE FOR LOGON AS SELECT 1\nGO\n"
+       "CREATE TRIGGER tr ON ALL SERVER FOR LOGON AS SELECT 1\nGO\n",
+       {"Not expecting LOGON for DATABASE triggers", ""}},
+      {20, nullptr, "9.0", "GOTO pivot\nGO\nGOTO pivot_done\nGO\n",
+       {"Invalid identifier in this Sql Server version: pivot", ""}},
+      // Only the chunk's own target version counts, not its shell's.
+      {20, "9.0", nullptr, "GOTO pivot\nGO\n", {""}},
+      {21, nullptr, nullptr, "ALTER USER u WITH LOGIN = l\nSELECT 1\nGO\nALTER USER u WITH LOGIN = l\nGO\n",
+       {"WITH LOGIN is only supported when ALTER USER is the only statement in the batch", ""}},
+      {21, nullptr, nullptr,
+       "BACKUP DATABASE d TO DISK = 'x'\nGO\nzk7pragma extension sql_azure off\nGO\n"
+       "BACKUP DATABASE d TO DISK = 'x'\nGO\n",
+       {"Restricted by SQL Azure compatibility subset of TSQL", "", ""}},
+      {20, nullptr, nullptr, "BACKUP DATABASE d TO DISK = 'x'\nGO\n", {""}},
+  };
+  in_child([&](ProcFn p) {
+    for (const Case& c : cases) {
+      void* shell = reinterpret_cast<void*>(p(5005, nullptr, c.language, 0));
+      if (c.shell_version != nullptr)
+        CHILD_EQ(p(5151, shell, reinterpret_cast<long>(c.shell_version), 0), 1L, c.shell_version);
+      void* list = reinterpret_cast<void*>(p(5117, shell, reinterpret_cast<long>(c.script), 0));
+      size_t i = 0;
+      for (long h = list != nullptr ? p(5201, list, 0, 0) : 0; h != 0 && h != -1;
+           h = p(5301, reinterpret_cast<void*>(h), 0, 0), ++i) {
+        void* chunk = reinterpret_cast<void*>(h);
+        if (c.chunk_version != nullptr)
+          CHILD_EQ(p(5352, chunk, reinterpret_cast<long>(c.chunk_version), 0), 1L, c.chunk_version);
+        p(5336, chunk, 0, 0);
+        std::string got = messages_of(p, chunk);
+        std::string want = i < c.messages.size() ? c.messages[i] : "<no such batch>";
+        bool one = want.empty() ? got.empty() : got.find(want) != std::string::npos && got.find(" | ") == std::string::npos;
+        CHILD_EQ(one ? want : got, want, std::string(c.script) + ": batch " + std::to_string(i + 1));
+      }
+      CHILD_EQ(static_cast<long>(i), static_cast<long>(c.messages.size()), std::string(c.script) + ": batches");
+      if (list != nullptr) p(5202, list, 0, 0);
+      p(5101, shell, 0, 0);
+    }
   });
 }
 

@@ -1,7 +1,8 @@
 // XPath through the entry points: compiling expressions into objects
 // (messages, counts, refusals, limits), evaluating them over an Oracle
-// chunk's parse info (values, paths, axes, predicates, errors), and the
-// life of iterators and their items.
+// chunk's parse info (values, paths, axes, predicates, errors) and over
+// RMAN, Netezza, T-SQL, Azure and network-names chunks, and the life of
+// iterators and their items.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -504,6 +505,32 @@ TEST(XPathApi, PathsOverZosParseInfo) {
     Script bad(e.p8, "SELECT 1 + 2;", 41);
     CHILD_EQ(join(bad.items("//CHUNK/@status = 'with_errors'")), std::string("true"));
     CHILD_EQ(join(bad.items("//EXPECTED_TOKEN/@value = 'FROM'")), std::string("true"));
+  });
+}
+
+// T-SQL and Azure batches: the chunk's attributes, the elements of a query
+// with TOP, and the messages of a batch the grammar refuses.
+TEST(XPathApi, PathsOverTSqlParseInfo) {
+  struct Case {
+    const char* expr;
+    const char* items;
+  } cases[] = {
+      {"/PARSEINFO/@language = 'tsql'", "true"},
+      {"//CHUNK/@type = 'Select'", "true"},
+      {"//CHUNK/@status = 'ok'", "true"},
+      {"//LIMIT_ROWS_COUNT/LITERAL/@value", "value"},
+      {"//LIMIT_ROWS_COUNT/LITERAL/@value = 3", "true"},
+      {"//TABLE_REF/QNAME/@value = 'dbo.t'", "true"},
+      {"count(//MESSAGE)", "0"},
+  };
+  in_child([&](const EntryPoints& e) {
+    Script ok(e.p8, "SELECT TOP (3) name FROM dbo.t WHERE id = 1\nGO\n", 20);
+    for (const Case& c : cases) CHILD_EQ_AT(join(ok.items(c.expr)), std::string(c.items), c.expr);
+    Script azure(e.p8, "SELECT name FROM dbo.t\nGO\n", 21);
+    CHILD_EQ(join(azure.items("//CHUNK/@status = 'ok'")), std::string("true"));
+    Script bad(e.p8, "SELECT FROM WHERE\nGO\n", 20);
+    CHILD_EQ(join(bad.items("//CHUNK/@status = 'with_errors'")), std::string("true"));
+    CHILD_EQ(join(bad.items("//ERROR_TOKEN = 'FROM'")), std::string("true"));
   });
 }
 

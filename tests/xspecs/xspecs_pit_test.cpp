@@ -1,5 +1,5 @@
-// Validation of real parse-info trees: the Oracle and MySQL test and bench
-// scripts fit the built-in catalogue in every version their languages
+// Validation of real parse-info trees: the test and bench scripts of the
+// deep-parsed languages fit the built-in catalogue in every version their languages
 // generate, and a deliberately broken tree carries the findings in its XML.
 #include <gtest/gtest.h>
 
@@ -85,6 +85,10 @@ TEST(XSpecsPitValidation, ScriptsFitTheCatalogue) {
       {41, "udb_zos", 30},
       {41, "udb_zos", 31},
       {41, "udb_zos", 32},
+      {20, "tsql", 30},
+      {20, "tsql", 31},
+      {20, "tsql", 32},
+      {21, "azure", 32},
   };
   for (const Case& c : cases) {
     std::vector<std::string> files = sql_files(std::string(ZK7_SOURCE_DIR "/tests/scripts/") + c.scripts + "/valid");

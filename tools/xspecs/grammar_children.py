@@ -3,8 +3,10 @@
 Reads byacc's output of a dialect grammar (the rules as texts and the
 reduce actions) and follows the values of the grammar symbols through the
 tree-building macros (BUILD, WRAP, APPEND, ADD_BEFORE, RENAME, the temporary
-list kinds, which hand their members to the node they are added to, and the
-dialects' composite macros) until nothing changes. The result errs on the
+list kinds, which hand their members to the node they are added to, the
+composite macros named below and the macros of the dialect action headers
+the grammar includes, followed through their definitions) until nothing
+changes. The result errs on the
 side of more children: every branch of an action is taken, and an action
 with a condition keeps a value's earlier kinds next to the new ones.
 
@@ -17,7 +19,11 @@ import re
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "grammar"))
-from grammar_reader import balanced, byacc_rules, split_args  # noqa: E402
+from grammar_reader import balanced, byacc_rules, find_calls, read_macros, split_args  # noqa: E402
+
+# The source tree's src/ folder, where a grammar's #include lines point.
+SOURCE_ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src")
+INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]+"(dialects/[^"]+_actions\.h)"', re.M)
 
 LIST_KINDS = {"TMP_LIST", "TMP_LIST2", "LIST_KIND", "LIST2_KIND"}
 TOKEN = "#token"
@@ -68,6 +74,57 @@ def kind_words(text):
     """The kinds a kind argument can name: one, or each side of a choice."""
     names = re.findall(r"\b(?:RPN|RPT)_\w+|\bTMP_LIST2?\b|\bLIST2?_KIND\b", text)
     return names or [text.strip().strip("()").strip().split("::")[-1]]
+
+
+def dialect_macros(path):
+    """The function-like macros of the dialect action headers the grammar's
+    prologue includes (and those headers include in turn), without the
+    primitive and composite steps this analysis knows by name: the dialect
+    wraps tree-building steps in macros of its own, which are followed
+    through their definitions."""
+    with open(path, encoding="utf-8", errors="replace") as f:
+        text = f.read()
+    seen, todo = [], INCLUDE.findall(text)
+    while todo:
+        rel = todo.pop()
+        full = os.path.normpath(os.path.join(SOURCE_ROOT, rel))
+        if full in seen or not os.path.isfile(full):
+            continue
+        seen.append(full)
+        with open(full, encoding="utf-8", errors="replace") as f:
+            todo += INCLUDE.findall(f.read())
+    macros = {n: m for n, m in read_macros(sorted(seen)).items() if n not in PRIMITIVES and n not in COMPOSITES}
+    # Only the macros that reach a tree-building step matter.
+    building = {n for n, (_, body) in macros.items() if CALL.search(body)}
+    grown = True
+    while grown:
+        grown = False
+        for n, (_, body) in macros.items():
+            if n not in building and any(c[0] in building for c in find_calls(body)):
+                building.add(n)
+                grown = True
+    return {n: macros[n] for n in building}
+
+
+def expand(body, macros, depth=0):
+    """The action with the calls of the macros replaced by their bodies."""
+    if not macros or depth > 8:
+        return body
+    out, pos = [], 0
+    for name, inner, start, end in find_calls(body):
+        if start < pos or name not in macros:
+            continue
+        params, text = macros[name]
+        args = split_args(inner)
+        if len(args) != len(params):
+            continue
+        for p, a in zip(params, args):
+            text = re.sub(r"\b%s\b" % re.escape(p), lambda _m, a=a: a, text)
+        out.append(body[pos:start])
+        out.append(" " + expand(text, macros, depth + 1) + " ")
+        pos = end
+    out.append(body[pos:])
+    return "".join(out)
 
 
 def operations(body):
@@ -122,9 +179,10 @@ def analyse(path, per_site=()):
     builds them ("KIND@rule.step"), so that each site keeps its own children."""
     shapes = []
     nonterminals = set()
+    macros = dialect_macros(path)
     for lhs, rhs, action in byacc_rules(path):
         nonterminals.add(lhs)
-        ops, conditional = operations(action)
+        ops, conditional = operations(expand(action, macros))
         shapes.append((lhs, rhs, ops, conditional))
     values = {n: set() for n in nonterminals}
     kids = {}

@@ -2,19 +2,18 @@
 #include "dialects/tsql/tsql_parser_factory.h"
 
 #include "dialects/tsql/sybase_separator_parser.h"
+#include "dialects/tsql/tsql_parser.h"
 #include "dialects/tsql/tsql_separator_parser.h"
 
 namespace ZK7NS {
 
+// One grammar serves T-SQL and Azure (20 and 21); the parser reads the
+// language from the chunk it parses.
 AnyParser* CreateTSqlParser(ParserRole role, unsigned int language) {
   (void)language;
   switch (role) {
     case PARSER_SEPARATOR: return new TSqlSeparatorParser();
-    // Temporary: TSqlParser is not yet the deep role of languages 20 and 21.
-    // Its grammar still lacks the definition and administration statements,
-    // so realistic scripts would get false syntax errors; tests drive the
-    // class directly until that grammar lands.
-    case PARSER_STANDARD_DEEP: return nullptr;
+    case PARSER_STANDARD_DEEP: return new TSqlParser();
     case PARSER_ALTERNATE_DEEP: return nullptr;
   }
   return nullptr;

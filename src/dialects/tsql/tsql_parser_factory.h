@@ -6,7 +6,7 @@
 
 namespace ZK7NS {
 
-// T-SQL and Azure (20, 21): the batch splitter; no deep parser yet.
+// T-SQL and Azure (20, 21): the batch splitter and TSqlParser.
 AnyParser* CreateTSqlParser(ParserRole role, unsigned int language);
 // Sybase (50): the batch splitter; no deep parser yet.
 AnyParser* CreateSybaseParser(ParserRole role, unsigned int language);

@@ -241,6 +241,25 @@ TEST_F(TSqlAdmin, LongOptionLists) {
   }
 }
 
+// A backup password is an expression; a lone binary constant there is
+// outside the SQL Azure subset, a variable or a string is not.
+TEST_F(AzureAdmin, BinaryPasswordOutsideSubset) {
+  const std::string restricted = "Restricted by SQL Azure compatibility subset of TSQL";
+  auto count = [&](const std::string& in) {
+    Parse(in);
+    std::string m = Messages();
+    int n = 0;
+    for (std::size_t at = m.find(restricted); at != std::string::npos; at = m.find(restricted, at + 1)) ++n;
+    return n;
+  };
+  const int base = count("BACKUP DATABASE db TO dev WITH PASSWORD = @p");
+  EXPECT_EQ(count("BACKUP DATABASE db TO dev WITH PASSWORD = 'pw'"), base);
+  EXPECT_EQ(count("BACKUP DATABASE db TO dev WITH PASSWORD = 0x0102"), base + 1);
+  EXPECT_EQ(count("BACKUP DATABASE db TO dev WITH MEDIAPASSWORD = 0x01, PASSWORD = 0x02"), base + 2);
+  Parse("BACKUP DATABASE db TO dev WITH MEDIAPASSWORD = 0x01");
+  EXPECT_NE(Inner(Tree()).find("MEDIAPASSWORD = Expr(0x01)"), std::string::npos) << Tree();
+}
+
 TEST_F(AzureAdmin, DbccSubsetChecks) {
   RunCases(*this, {
       {"DBCC CHECKDB",

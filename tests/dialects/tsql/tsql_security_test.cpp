@@ -165,8 +165,8 @@ TEST_F(TSqlSecurity, ClrObjectsTypesAndSynonyms) {
        "QName(asm . cls))))",
        "/9.0.0//CREATE AGGREGATE|/10.0.0//More than one parameter in CREATE AGGREGATE", ""},
       {"CREATE ASSEMBLY a AUTHORIZATION o FROM 'c:\\a.dll' WITH PERMISSION_SET = SAFE",
-       "CreateAssembly(CREATE ASSEMBLY QName(a) AuthorizationOwner(AUTHORIZATION QName(o)) FROM "
-       "AssemblyPathOrBits('c:\\a.dll') WITH AssemblyPersmissionSet(PERMISSION_SET = SAFE))",
+       "CreateAssembly(CREATE ASSEMBLY QName(a) AuthorizationOwner(AUTHORIZATION QName(o)) "
+       "AssemblyPathOrBits(FROM Expr('c:\\a.dll')) WITH AssemblyPersmissionSet(PERMISSION_SET = SAFE))",
        "/9.0.0//CREATE ASSEMBLY", ""},
       {"CREATE TYPE t FROM int", "CreateType(CREATE TypeSpec(TYPE QName(t) DataType(FROM DataType(QName(int)))))",
        "/9.0.0//CREATE TYPE", ""},

@@ -22,7 +22,7 @@ AS
 GO
 CREATE USER app_reader WITHOUT LOGIN
 GO
-ALTER ROLE db_datareader ADD MEMBER app_reader
+EXEC sp_addrolemember N'db_datareader', N'app_reader'
 GO
 SELECT t.Name, SUM(u.Requests) AS Requests
 FROM dbo.Tenants AS t JOIN dbo.Usage AS u ON u.TenantID = t.TenantID
