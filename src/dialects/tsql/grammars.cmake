@@ -48,3 +48,24 @@ zk7_add_grammar(tsql ${ZK7_TSQL_JOINED} CLASS TSqlParser VALUE AnyParserValue
 # The generated tables and actions are one large file of simple code:
 # zk7_add_grammar compiles it at -O1 with line tables only in the sanitizer,
 # thread-checker and fuzzing builds of the test runs.
+
+# The Sybase deep grammar (language 50), a grammar of its own beside T-SQL's:
+# sybase_grammar/sybase_head.y (prologue, %start, the never-returned
+# terminals), the terminal declarations of sybase_tokens.inc, then "%%" and
+# the fragments sybase_grammar/r<first>-<last>.y in rule order, each
+# alternative with its /*#N*/ number; unwritten ranges are padded and
+# sybase_grammar/standins.y holds the temporary rules. The action helpers
+# (sybase_<concern>_actions.cpp) join the library by the source glob; the
+# tables compile at -O1 in the sanitizer builds (zk7_add_grammar).
+set(ZK7_SYBASE_GRAMMAR_DIR ${CMAKE_CURRENT_LIST_DIR}/sybase_grammar)
+file(GLOB ZK7_SYBASE_FRAGMENTS CONFIGURE_DEPENDS
+     ${ZK7_SYBASE_GRAMMAR_DIR}/r[0-9][0-9][0-9][0-9]-[0-9][0-9][0-9][0-9].y)
+list(SORT ZK7_SYBASE_FRAGMENTS)
+set(ZK7_SYBASE_DECLS ${ZK7_SYBASE_GRAMMAR_DIR}/sybase_head.y ${CMAKE_CURRENT_LIST_DIR}/sybase_tokens.inc)
+zk7_join_grammar(ZK7_SYBASE_JOINED sybase DECLS ${ZK7_SYBASE_DECLS}
+                 RULES ${ZK7_SYBASE_FRAGMENTS}
+                 STANDINS ${ZK7_SYBASE_GRAMMAR_DIR}/standins.y
+                 COMMENT "Joining the Sybase grammar fragments")
+zk7_add_grammar(sybase ${ZK7_SYBASE_JOINED} CLASS SybaseParser VALUE AnyParserValue
+                HEADER dialects/tsql/sybase_parser.h NUMBERED IN_PLACE_BUILDER BUILD
+                IN_PLACE_READERS ${ZK7_TSQL_READERS})

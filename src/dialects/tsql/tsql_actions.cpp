@@ -12,7 +12,7 @@ namespace {
 // Messages quote at most this many bytes of the offending token.
 constexpr unsigned long kMaxQuoted = 1000;
 
-int Reject(TSqlParser& p, const AnyParserValue& token, const char* prefix) {
+int Reject(AnyParser& p, const AnyParserValue& token, const char* prefix) {
   // The token's text is the message's argument, never its format.
   GLRString text(prefix);
   if (ora_act::Exploring(p)) return ora_act::Message(p, token, SEV_ERROR, text);
@@ -22,7 +22,7 @@ int Reject(TSqlParser& p, const AnyParserValue& token, const char* prefix) {
 }
 }  // namespace
 
-int InvalidIdentifier(TSqlParser& p, const AnyParserValue& token) { return Reject(p, token, "Invalid identifier: "); }
+int InvalidIdentifier(AnyParser& p, const AnyParserValue& token) { return Reject(p, token, "Invalid identifier: "); }
 
 int IdentifierRecovery(TSqlParser& p, AnyParserValue& offending) {
   const char* text = offending.text;

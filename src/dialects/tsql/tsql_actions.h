@@ -25,8 +25,9 @@ enum : unsigned int {
 // offending token is the name. 0 to go on, else the control code.
 int IdentifierRecovery(TSqlParser& p, AnyParserValue& offending);
 
-// "Invalid identifier: " and the token's text, by the report-or-drop rule.
-int InvalidIdentifier(TSqlParser& p, const AnyParserValue& token);
+// "Invalid identifier: " and the token's text, by the report-or-drop rule
+// (also the lone operator chunk of the Sybase grammar).
+int InvalidIdentifier(AnyParser& p, const AnyParserValue& token);
 
 // Directive effects, applied only when the directive ends its chunk.
 // SQL_AZURE ON/OFF: bit 16 set or cleared, the other bits kept.
