@@ -159,7 +159,7 @@ TEST_F(SybaseDml, DataManipulation) {
        "Insert(INSERT InsertInto(INTO TableRefList(TableRef(Expr(QName(t)))) ( ColumnList(Column(QName(a)) , Column(QName(b))) )) Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(1)) , SelectItem(Expr(2)))))))",
        "", ""},
       {"TRUNCATE TABLE t PARTITION p",
-       "TruncateTable(TRUNCATE TABLE QName(t) PARTITION QName(p))",
+       "TruncateTable(TRUNCATE TABLE QName(t) Todo(PARTITION QName(p)))",
        "", ""},
       {"READTEXT t.c @p 0 10 HOLDLOCK USING CHARS AT ISOLATION 1",
        "Readtext(READTEXT QName(t . c) QName(@p) 0 10 HOLDLOCK USING CHARS TransactionIsolationLevel(AT ISOLATION Expr(1)))",
@@ -181,10 +181,10 @@ TEST_F(SybaseDml, Statistics) {
        "", ""},
       // A partition and an index together are refused, each alone is fine.
       {"UPDATE TABLE STATISTICS t PARTITION p i",
-       "UpdateStatistics(UPDATE TABLE STATISTICS QName(t) PARTITION QName(p) QName(i))",
+       "UpdateStatistics(UPDATE TABLE STATISTICS QName(t) Todo(PARTITION QName(p)) QName(i))",
        "/15.0.0//UPDATE  TABLE  STATISTICS|/15.5.0//Index specification", "1:Index name is not allowed in UPDATE STATISTICS statement when a data partition name is specified"},
       {"UPDATE TABLE STATISTICS t PARTITION p",
-       "UpdateStatistics(UPDATE TABLE STATISTICS QName(t) PARTITION QName(p))",
+       "UpdateStatistics(UPDATE TABLE STATISTICS QName(t) Todo(PARTITION QName(p)))",
        "/15.0.0//UPDATE  TABLE  STATISTICS", ""},
       // Supported since 12.5.1 and deprecated since 15.0.0, both on the statement.
       {"UPDATE PARTITION STATISTICS t 2",
@@ -198,7 +198,7 @@ TEST_F(SybaseDml, Statistics) {
        "UpdateStatistics(UPDATE STATISTICS QName(t) WITH IndexAttribute(SAMPLING = Expr(10) PERCENT) , IndexAttribute(CONSUMERS = Expr(2)))",
        "/15.0.0//SAMPLING = N PERCENT", ""},
       {"UPDATE ALL STATISTICS t PARTITION p",
-       "UpdateStatistics(UPDATE ALL STATISTICS QName(t) PARTITION QName(p))",
+       "UpdateStatistics(UPDATE ALL STATISTICS QName(t) Todo(PARTITION QName(p)))",
        "/15.0.0//PARTITION data_partition_name", ""},
   });
 }
