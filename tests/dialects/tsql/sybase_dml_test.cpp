@@ -292,5 +292,35 @@ TEST_F(SybaseDml, Refused) {
   }
 }
 
+// The deferred list-count checks: each right-hand term of a UNION against
+// the one before it, and the columns of INSERT against its values or query.
+TEST_F(SybaseDml, ListCountEvents) {
+  NEEDS_FULL_GRAMMAR();
+  struct {
+    const char* input;
+    const char* messages;
+  } cases[] = {
+      {"SELECT 1, 2 UNION SELECT 3, 4", ""},
+      {"SELECT 1, 2 UNION SELECT 3",
+       "2:WARNING line 1, col 19, ending_line 1, ending_col 26: Number or items in all parts of CONNECTED query does "
+       "not match"},
+      // The first term carries no event: only the third one is reported.
+      {"SELECT 1 UNION SELECT 2 UNION SELECT 3, 4",
+       "2:WARNING line 1, col 31, ending_line 1, ending_col 41: Number or items in all parts of CONNECTED query does "
+       "not match"},
+      {"INSERT t (a, b) VALUES (1, 2)", ""},
+      {"INSERT t (a, b) VALUES (1)",
+       "2:WARNING line 1, col 8, ending_line 1, ending_col 15: Number of items in INTO and VALUES clauses does not "
+       "match"},
+      {"INSERT t (a, b) SELECT 1",
+       "2:WARNING line 1, col 8, ending_line 1, ending_col 15: Number of items in INTO and VALUES clauses does not "
+       "match"},
+  };
+  for (const auto& c : cases) {
+    Parse(c.input);
+    EXPECT_EQ(Messages(), c.messages) << c.input;
+  }
+}
+
 }  // namespace
 }  // namespace zk7test
