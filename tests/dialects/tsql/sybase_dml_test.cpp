@@ -322,5 +322,17 @@ TEST_F(SybaseDml, ListCountEvents) {
   }
 }
 
+// A query deep inside parentheses: the test for a query below parentheses
+// walks down without recursion.
+TEST_F(SybaseDml, DeeplyParenthesisedQuery) {
+  NEEDS_FULL_GRAMMAR();
+  const std::string open(3000, '('), close(3000, ')');
+  for (const std::string& input : {open + "SELECT 1" + close, open + "SELECT 1" + close + " ORDER BY 1"}) {
+    EXPECT_TRUE(Parse(input));
+    EXPECT_EQ(Messages(), "");
+    EXPECT_EQ(Tree().rfind("Chunk(StmtList(Stmt(Select(Expr(", 0), 0u);
+  }
+}
+
 }  // namespace
 }  // namespace zk7test
