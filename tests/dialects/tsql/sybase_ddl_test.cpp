@@ -178,6 +178,10 @@ TEST_F(SybaseDdl, DatabaseStatements) {
       {"ALTER DATABASE db ON dev1 = ''",
        "AlterDatabase(ALTER DATABASE QName(db) ON QName(dev1) = Expr(''))",
        "", "1:Invalid size"},
+      // A lone quote at the end of the chunk has no unit either.
+      {"ALTER DATABASE db ON d = '",
+       "AlterDatabase(ALTER DATABASE QName(db) ON QName(d) = Expr('))",
+       "", "1:Unbalanced string literal near end of chunk|1:Invalid size"},
       {"ALTER DATABASE db SET DML_LOGGING = MINIMAL, TEMPLATE = tdb",
        "AlterDatabase(ALTER DATABASE QName(db) SET DML_LOGGING = MINIMAL , TEMPLATE = Expr(QName(tdb)))",
        "/15.5.0//DML_LOGGING|/15.5.0//SET <options>", ""},
