@@ -51,18 +51,25 @@ TEST_F(SybaseDdl, Procedures) {
   RunCases(*this, {
       // AS before a parameter's type warns at AS.
       {"CREATE PROCEDURE p @a AS int = 5 OUTPUT AS SELECT 1",
-       "CreateProcedure(CREATE ProcedureBody(PROCEDURE QName(p) ParamDeclList(ParamDeclItem(QName(@a) AS DataType(QName(int)) Default(= Expr(5)) OUTPUT)) AS StmtList(Stmt(Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(1)))))))))))",
+       "CreateProcedure(CREATE ProcedureBody(PROCEDURE QName(p) ParamDeclList(ParamDeclItem(QName(@a) AS "
+       "DataType(QName(int)) Default(= Expr(5)) OUTPUT)) AS StmtList(Stmt(Select(Expr(SelectClause(SELECT "
+       "SelectListClause(SelectList(SelectItem(Expr(1)))))))))))",
        "", "2:AS is not supported by some servers"},
       // A bare name as a default becomes a string literal with its undocumented mark.
       {"CREATE PROCEDURE p @a int, @b varchar(10) = abc AS SELECT 1",
-       "CreateProcedure(CREATE ProcedureBody(PROCEDURE QName(p) ParamDeclList(ParamDeclItem(QName(@a) DataType(QName(int))) , ParamDeclItem(QName(@b) DataType(QName(varchar) ( Size(10) )) Default(= Expr(abc)))) AS StmtList(Stmt(Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(1)))))))))))",
+       "CreateProcedure(CREATE ProcedureBody(PROCEDURE QName(p) ParamDeclList(ParamDeclItem(QName(@a) "
+       "DataType(QName(int))) , ParamDeclItem(QName(@b) DataType(QName(varchar) ( Size(10) )) Default(= "
+       "Expr(abc)))) AS StmtList(Stmt(Select(Expr(SelectClause(SELECT "
+       "SelectListClause(SelectList(SelectItem(Expr(1)))))))))))",
        "///string constant without quotes", ""},
       // The group number joins the name's own node.
       {"CREATE PROC p;2 WITH RECOMPILE AS SELECT 1",
-       "CreateProcedure(CREATE ProcedureBody(PROC QName(p ; 2) WITH Recompile(RECOMPILE) AS StmtList(Stmt(Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(1)))))))))))",
+       "CreateProcedure(CREATE ProcedureBody(PROC QName(p ; 2) WITH Recompile(RECOMPILE) AS "
+       "StmtList(Stmt(Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(1)))))))))))",
        "", ""},
       {"CREATE PROCEDURE p (@a int) AS EXTERNAL NAME 'lib.fn'",
-       "CreateProcedure(CREATE ProcedureBody(PROCEDURE QName(p) ( ParamDeclList(ParamDeclItem(QName(@a) DataType(QName(int)))) ) AS ExternalName(EXTERNAL NAME 'lib.fn')))",
+       "CreateProcedure(CREATE ProcedureBody(PROCEDURE QName(p) ( ParamDeclList(ParamDeclItem(QName(@a) "
+       "DataType(QName(int)))) ) AS ExternalName(EXTERNAL NAME 'lib.fn')))",
        "", ""},
   });
 }
@@ -71,10 +78,14 @@ TEST_F(SybaseDdl, Triggers) {
   NEEDS_FULL_GRAMMAR();
   RunCases(*this, {
       {"CREATE TRIGGER tr ON t FOR INSERT, UPDATE AS SELECT 1",
-       "CreateTrigger(CREATE TriggerBody(TRIGGER QName(tr) TriggerOn(ON QName(t)) TriggerTiming(FOR) TriggerEvents(TriggerEvent(INSERT) , TriggerEvent(UPDATE)) AS StmtList(Stmt(Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(1)))))))))))",
+       "CreateTrigger(CREATE TriggerBody(TRIGGER QName(tr) TriggerOn(ON QName(t)) TriggerTiming(FOR) "
+       "TriggerEvents(TriggerEvent(INSERT) , TriggerEvent(UPDATE)) AS StmtList(Stmt(Select(Expr(SelectClause(SELECT "
+       "SelectListClause(SelectList(SelectItem(Expr(1)))))))))))",
        "", ""},
       {"CREATE TRIGGER dbo.tr ON t INSTEAD OF DELETE AS SELECT 1",
-       "CreateTrigger(CREATE TriggerBody(TRIGGER QName(dbo . tr) TriggerOn(ON QName(t)) INSTEAD OF TriggerEvents(TriggerEvent(DELETE)) AS StmtList(Stmt(Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(1)))))))))))",
+       "CreateTrigger(CREATE TriggerBody(TRIGGER QName(dbo . tr) TriggerOn(ON QName(t)) INSTEAD OF "
+       "TriggerEvents(TriggerEvent(DELETE)) AS StmtList(Stmt(Select(Expr(SelectClause(SELECT "
+       "SelectListClause(SelectList(SelectItem(Expr(1)))))))))))",
        "/15.5.0//INSTEAD OF", ""},
   });
 }
@@ -97,10 +108,12 @@ TEST_F(SybaseDdl, EncryptionKeys) {
        "/15.5.0//ALTER ENCRYPTION KEY", ""},
       // The password sources that are documented but do not work warn.
       {"ALTER ENCRYPTION KEY k WITH PASSWD LOGIN_PASSWORD MODIFY ENCRYPTION WITH PASSWD 'x' FOR RECOVERY",
-       "AlterEncryptionKey(ALTER ENCRYPTION KEY QName(k) WITH PASSWD LOGIN_PASSWORD MODIFY ENCRYPTION WITH PASSWD 'x' FOR RECOVERY)",
+       "AlterEncryptionKey(ALTER ENCRYPTION KEY QName(k) WITH PASSWD LOGIN_PASSWORD MODIFY ENCRYPTION WITH PASSWD "
+       "'x' FOR RECOVERY)",
        "/15.5.0//ALTER ENCRYPTION KEY", "2:Documented but does not work: LOGIN_PASSWORD"},
       {"ALTER ENCRYPTION KEY k WITH PASSWD 'a' ADD ENCRYPTION WITH PASSWD 'b' FOR USER u",
-       "AlterEncryptionKey(ALTER ENCRYPTION KEY QName(k) WITH PASSWD 'a' ADD ENCRYPTION WITH PASSWD 'b' FOR USER QName(u))",
+       "AlterEncryptionKey(ALTER ENCRYPTION KEY QName(k) WITH PASSWD 'a' ADD ENCRYPTION WITH PASSWD 'b' FOR USER "
+       "QName(u))",
        "/15.5.0//ALTER ENCRYPTION KEY", ""},
   });
 }
@@ -132,7 +145,8 @@ TEST_F(SybaseDdl, Roles) {
        "AlterRole(ALTER ROLE QName(r) RoleSecurity(SET PASSWD EXPIRATION Expr(30)))",
        "", ""},
       {"CREATE ROLE r WITH PASSWD 'pw', PASSWD EXPIRATION 5, MAX FAILED_LOGINS 3",
-       "CreateRole(CREATE ROLE QName(r) WITH PASSWD Expr(QName('pw')) , PASSWD EXPIRATION Expr(5) , MAX FAILED_LOGINS Expr(3))",
+       "CreateRole(CREATE ROLE QName(r) WITH PASSWD Expr(QName('pw')) , PASSWD EXPIRATION Expr(5) , MAX "
+       "FAILED_LOGINS Expr(3))",
        "", ""},
       // Role names written as strings, in either quotes, are names without a message.
       {"DROP ROLE 'r' WITH OVERRIDE",
@@ -149,10 +163,12 @@ TEST_F(SybaseDdl, TransferAndLockTable) {
   RunCases(*this, {
       // The table nests as a table reference list; a signed integer keeps its sign.
       {"TRANSFER TABLE t TO 'file' FOR CSV WITH SYNC = 'true', RESEND = -5",
-       "TransferTable(TRANSFER TABLE TableRefList(TableRef(Expr(QName(t)))) TO 'file' FOR CSV WITH SYNC = 'true' , RESEND = Integer(- 5))",
+       "TransferTable(TRANSFER TABLE TableRefList(TableRef(Expr(QName(t)))) TO 'file' FOR CSV WITH SYNC = 'true' , "
+       "RESEND = Integer(- 5))",
        "/15.5.0//TRANSFER TABLE", ""},
       {"LOCK TABLE t IN SHARE MODE WAIT 5",
-       "LockTable(LOCK TABLE LockTableItem(TableRefList(TableRef(Expr(QName(t)))) IN LockMode(SHARE) MODE LockWait(WAIT Expr(5))))",
+       "LockTable(LOCK TABLE LockTableItem(TableRefList(TableRef(Expr(QName(t)))) IN LockMode(SHARE) MODE "
+       "LockWait(WAIT Expr(5))))",
        "", ""},
   });
 }
@@ -166,7 +182,8 @@ TEST_F(SybaseDdl, DatabaseStatements) {
        "", ""},
       // A unit in lower case passes; a bare integer or a variable has no unit to test.
       {"ALTER DATABASE db ON dev1 = '10m', dev2 = 50 LOG ON logdev = @sz WITH OVERRIDE FOR LOAD",
-       "AlterDatabase(ALTER DATABASE QName(db) ON QName(dev1) = Expr('10m') , QName(dev2) = Expr(50) LOG ON QName(logdev) = Expr(QName(@sz)) WITH OVERRIDE FOR LOAD)",
+       "AlterDatabase(ALTER DATABASE QName(db) ON QName(dev1) = Expr('10m') , QName(dev2) = Expr(50) LOG ON "
+       "QName(logdev) = Expr(QName(@sz)) WITH OVERRIDE FOR LOAD)",
        "", ""},
       // The last character inside the quotes must be G, M or K.
       {"ALTER DATABASE db ON dev1 = '100'",
@@ -190,7 +207,8 @@ TEST_F(SybaseDdl, DatabaseStatements) {
        "MountDatabase(MOUNT DATABASE ALL FROM Expr(QName('f')))",
        "", ""},
       {"MOUNT DATABASE a AS b, c = d FROM 'f' WITH LISTONLY",
-       "MountDatabase(MOUNT DATABASE QName(a) AS Expr(QName(b)) , QName(c) = Expr(QName(d)) FROM Expr(QName('f')) WITH LISTONLY)",
+       "MountDatabase(MOUNT DATABASE QName(a) AS Expr(QName(b)) , QName(c) = Expr(QName(d)) FROM Expr(QName('f')) "
+       "WITH LISTONLY)",
        "/15.5.0//Database mappings|/15.5.0//AS", ""},
       {"UNMOUNT DATABASE db1, db2 TO 'f'",
        "UnmountDatabase(UNMOUNT DATABASE QName(db1) , QName(db2) TO Expr(QName('f')))",
@@ -229,32 +247,40 @@ TEST_F(SybaseDdl, AlterTable) {
        "/15.0.0//Computed column alteration|/15.5.0//DECRYPT", ""},
       // Actions follow each other without commas; items of one action are separated by commas.
       {"ALTER TABLE t ADD c int NULL DROP d, e",
-       "AlterTable(ALTER TABLE QName(t) ADD AddColumn(ColumnSpec(QName(c) DataType(QName(int)) Constraint(NULL))) DROP DropColumn(Column(QName(d))) , DropColumn(Column(QName(e))))",
+       "AlterTable(ALTER TABLE QName(t) ADD AddColumn(ColumnSpec(QName(c) DataType(QName(int)) Constraint(NULL))) "
+       "DROP DropColumn(Column(QName(d))) , DropColumn(Column(QName(e))))",
        "", ""},
       {"ALTER TABLE t REPLACE c DEFAULT 5",
        "AlterTable(ALTER TABLE QName(t) REPLACE ModifyColumn(ColumnSpec(QName(c) Default(DEFAULT Expr(5)))))",
        "", ""},
       {"ALTER TABLE t REPLACE c DROP DECRYPT_DEFAULT",
-       "AlterTable(ALTER TABLE QName(t) REPLACE ModifyColumn(ColumnSpec(QName(c) DROP DecryptDefault(DECRYPT_DEFAULT))))",
+       "AlterTable(ALTER TABLE QName(t) REPLACE ModifyColumn(ColumnSpec(QName(c) DROP "
+       "DecryptDefault(DECRYPT_DEFAULT))))",
        "/15.5.0//DROP DECRYPT_DEFAULT", ""},
       {"ALTER TABLE t DROP CONSTRAINT ck",
        "AlterTable(ALTER TABLE QName(t) DROP DropConstraint(Constraint(CONSTRAINT QName(ck))))",
        "", ""},
       // A numeric bound is wrapped, a string bound is already an expression, MAX is a bound.
       {"ALTER TABLE t PARTITION BY RANGE (a) (p1 VALUES <= (10, 'x'), p2 VALUES <= (MAX))",
-       "AlterTable(ALTER TABLE QName(t) TablePartitioning(PARTITION BY RANGE ( ColumnList(Column(QName(a))) ) ( QName(p1) PartitionValues(VALUES <= ( Expr(10) , Expr('x') )) , QName(p2) PartitionValues(VALUES <= ( MAX )) )))",
+       "AlterTable(ALTER TABLE QName(t) TablePartitioning(PARTITION BY RANGE ( ColumnList(Column(QName(a))) ) ( "
+       "QName(p1) PartitionValues(VALUES <= ( Expr(10) , Expr('x') )) , QName(p2) PartitionValues(VALUES <= ( MAX "
+       ")) )))",
        "/15.0.0//PARTITION BY", ""},
       {"ALTER TABLE t PARTITION BY LIST (a) (p1 VALUES (0x1f, $5))",
-       "AlterTable(ALTER TABLE QName(t) TablePartitioning(PARTITION BY LIST ( ColumnList(Column(QName(a))) ) ( QName(p1) PartitionValues(VALUES ( Expr(0x1f) , Expr($5) )) )))",
+       "AlterTable(ALTER TABLE QName(t) TablePartitioning(PARTITION BY LIST ( ColumnList(Column(QName(a))) ) ( "
+       "QName(p1) PartitionValues(VALUES ( Expr(0x1f) , Expr($5) )) )))",
        "/15.0.0//PARTITION BY", ""},
       {"ALTER TABLE t PARTITION BY HASH (a) 4 ON (s1, s2)",
-       "AlterTable(ALTER TABLE QName(t) TablePartitioning(PARTITION BY HASH ( ColumnList(Column(QName(a))) ) 4 ON ( QName(s1) , QName(s2) )))",
+       "AlterTable(ALTER TABLE QName(t) TablePartitioning(PARTITION BY HASH ( ColumnList(Column(QName(a))) ) 4 ON ( "
+       "QName(s1) , QName(s2) )))",
        "/15.0.0//PARTITION BY", ""},
       {"ALTER TABLE t PARTITION BY ROUNDROBIN (p1 ON s1, p2)",
-       "AlterTable(ALTER TABLE QName(t) TablePartitioning(PARTITION BY ROUNDROBIN ( QName(p1) OnSegment(ON QName(s1)) , QName(p2) )))",
+       "AlterTable(ALTER TABLE QName(t) TablePartitioning(PARTITION BY ROUNDROBIN ( QName(p1) OnSegment(ON "
+       "QName(s1)) , QName(p2) )))",
        "/15.0.0//PARTITION BY", ""},
       {"ALTER TABLE t ADD PARTITION (p3 VALUES <= (20))",
-       "AlterTable(ALTER TABLE QName(t) AddTablePartition(ADD PARTITION ( QName(p3) PartitionValues(VALUES <= ( Expr(20) )) )))",
+       "AlterTable(ALTER TABLE QName(t) AddTablePartition(ADD PARTITION ( QName(p3) PartitionValues(VALUES <= ( "
+       "Expr(20) )) )))",
        "/15.0.0//ADD PARTITION", ""},
       {"ALTER TABLE t DROP PARTITION p1, p2",
        "AlterTable(ALTER TABLE QName(t) DropPartition(DROP PARTITION QName(p1) , QName(p2)))",
