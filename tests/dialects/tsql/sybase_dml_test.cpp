@@ -404,5 +404,24 @@ TEST_F(SybaseDml, DeeplyParenthesisedQuery) {
   }
 }
 
+// A star in the select list and a quoted member name become identifier tokens.
+TEST_F(SybaseDml, RenamedTokens) {
+  NEEDS_FULL_GRAMMAR();
+  struct {
+    const char* input;
+    const char* word;
+    const char* kind;
+  } cases[] = {
+      {"SELECT * FROM t", "*", "Identifier_"},
+      {"SELECT t.* FROM t", "*", "Identifier_"},
+      {"SELECT @x >> 'm'", "'m'", "Identifier_"},
+      {"SELECT @x >> \"m\"", "\"m\"", "Identifier_"},
+  };
+  for (const auto& c : cases) {
+    Parse(c.input);
+    EXPECT_EQ(KindOf(c.word), c.kind) << c.input;
+  }
+}
+
 }  // namespace
 }  // namespace zk7test
