@@ -10,18 +10,29 @@ any_expression  /* working stand-in: the expressions are not written yet (variab
     : value_expression
     | search_condition
     ;
+argument : ZZ_STANDIN_NEVER ;
+at_location : ZZ_STANDIN_NEVER ;
 client_application_name  /* working stand-in: the names and variables are not written yet */
     : simple_name
     ;
 client_name  /* working stand-in: the names and variables are not written yet */
     : simple_name
     ;
+column_default : ZZ_STANDIN_NEVER ;
+column_definition : ZZ_STANDIN_NEVER ;
+column_encryption : ZZ_STANDIN_NEVER ;
+column_list : ZZ_STANDIN_NEVER ;
+column_list_item : ZZ_STANDIN_NEVER ;
 column_name_list : ZZ_STANDIN_NEVER ;
+column_spec_name : ZZ_STANDIN_NEVER ;
+committed_or_uncommitted : ZZ_STANDIN_NEVER ;
+compute_keyword : ZZ_STANDIN_NEVER ;
 conditional_stmt : ZZ_STANDIN_NEVER ;
 connect_stmt : ZZ_STANDIN_NEVER ;
 connection_name  /* working stand-in: the names and variables are not written yet */
     : simple_name
     ;
+convert_call : ZZ_STANDIN_NEVER ;
 create_encryption_key : ZZ_STANDIN_NEVER ;
 create_existing_table_statement : ZZ_STANDIN_NEVER ;
 create_index_statement : ZZ_STANDIN_NEVER ;
@@ -39,6 +50,7 @@ cursor_query  /* working stand-in: the queries are not written yet (SELECT of on
     : SELECT value_expression { YYGUARD; BUILD($$, RPN_Select, $1, $2); }
     ;
 cursor_stmt : ZZ_STANDIN_NEVER ;
+dangling_set_quantifier : ZZ_STANDIN_NEVER ;
 data_type  /* working stand-in: the data types are not written yet (a few built-in types) */
     : INT { YYGUARD; WRAP($$, RPN_DataType); }
     | INTEGER { YYGUARD; WRAP($$, RPN_DataType); }
@@ -54,6 +66,8 @@ database_name_list  /* working stand-in: the names and variables are not written
 dbcc_statement : ZZ_STANDIN_NEVER ;
 ddl_stmt : ZZ_STANDIN_NEVER ;
 declare_stmt : ZZ_STANDIN_NEVER ;
+decrypt_default_clause : ZZ_STANDIN_NEVER ;
+determinism : ZZ_STANDIN_NEVER ;
 disconnect_stmt : ZZ_STANDIN_NEVER ;
 disk_init_statement : ZZ_STANDIN_NEVER ;
 disk_mirror_statement : ZZ_STANDIN_NEVER ;
@@ -65,12 +79,16 @@ disk_unmirror_statement : ZZ_STANDIN_NEVER ;
 dml_statement : ZZ_STANDIN_NEVER ;
 drop_statement : ZZ_STANDIN_NEVER ;
 dump_statement : ZZ_STANDIN_NEVER ;
+durability_option : ZZ_STANDIN_NEVER ;
 exec_stmt : ZZ_STANDIN_NEVER ;
+exp_row_size_option : ZZ_STANDIN_NEVER ;
 expression_or_list  /* working stand-in: the expressions are not written yet (variables and constants, one comparison) */
     : value_expression
     | expression_or_list ',' value_expression { YYGUARD; APPEND($1, $2, $3); $$ = $1; }
     ;
 flow_stmt : ZZ_STANDIN_NEVER ;
+from_or_to : ZZ_STANDIN_NEVER ;
+function_arguments : ZZ_STANDIN_NEVER ;
 function_keyword  /* working stand-in: the DROP statements are not written yet */
     : FUNC
     | FUNCTION
@@ -91,6 +109,7 @@ integer_literal_expression  /* working stand-in: the literal expressions are not
 isolation_level  /* working stand-in: the isolation values are not written yet (a number only) */
     : integer_literal_expression
     ;
+java_name : ZZ_STANDIN_NEVER ;
 literal  /* working stand-in: the literal expressions are not written yet */
     : IntegerLiteral { YYGUARD; WRAP($$, RPN_Expr); EXPR_CAT($$, 212); }
     | StringLiteral { YYGUARD; WRAP($$, RPN_Expr); EXPR_CAT($$, 209); }
@@ -106,12 +125,18 @@ local_variable_list  /* working stand-in: the names and variables are not writte
     : local_variable { YYGUARD; BUILD($$, TMP_LIST2, $1); }
     | local_variable_list ',' local_variable { YYGUARD; APPEND($1, $2, $3); $$ = $1; }
     ;
+lock_scheme : ZZ_STANDIN_NEVER ;
 lock_table : ZZ_STANDIN_NEVER ;
 lock_wait : ZZ_STANDIN_NEVER ;
+materialized_clause : ZZ_STANDIN_NEVER ;
+modifies_sql_data : ZZ_STANDIN_NEVER ;
 mount_database : ZZ_STANDIN_NEVER ;
 name_identifier  /* working stand-in: the names and variables are not written yet */
     : identifier
     ;
+name_or_string_expr : ZZ_STANDIN_NEVER ;
+named_function_call : ZZ_STANDIN_NEVER ;
+null_literal : ZZ_STANDIN_NEVER ;
 numbered_procedure_name  /* working stand-in: the procedure definitions are not written yet */
     : routine_name
     | routine_name ';' IntegerLiteral { YYGUARD; APPEND($1, $2, $3); $$ = $1; }
@@ -130,6 +155,9 @@ online_database : ZZ_STANDIN_NEVER ;
 opt_all_or_distinct  /* working stand-in: the query clauses are not written yet (absent only) */
     : /* nothing */
     ;
+opt_as : ZZ_STANDIN_NEVER ;
+opt_column_list : ZZ_STANDIN_NEVER ;
+opt_cursor_for_clause : ZZ_STANDIN_NEVER ;
 opt_for_load_or_proxy_update  /* working stand-in: the database options are not written yet (absent only) */
     : /* nothing */
     ;
@@ -149,18 +177,26 @@ opt_having  /* working stand-in: the query clauses are not written yet (absent o
 opt_log_on  /* working stand-in: the database devices are not written yet (absent only) */
     : /* nothing */
     ;
+opt_materialized : ZZ_STANDIN_NEVER ;
+opt_not : ZZ_STANDIN_NEVER ;
 opt_on_devices  /* working stand-in: the database devices are not written yet (absent only) */
     : /* nothing */
     ;
+opt_on_segment : ZZ_STANDIN_NEVER ;
 opt_order_by  /* working stand-in: the query clauses are not written yet (absent only) */
     : /* nothing */
     ;
+opt_partition_clause : ZZ_STANDIN_NEVER ;
 opt_plan  /* working stand-in: the query clauses are not written yet (absent only) */
     : /* nothing */
     ;
 opt_procedure_parameters  /* working stand-in: the procedure definitions are not written yet (absent only) */
     : /* nothing */
     ;
+opt_sort_order : ZZ_STANDIN_NEVER ;
+opt_table_lock_scheme : ZZ_STANDIN_NEVER ;
+opt_table_partitioning : ZZ_STANDIN_NEVER ;
+opt_table_with_clause : ZZ_STANDIN_NEVER ;
 opt_top  /* working stand-in: the query clauses are not written yet (absent only) */
     : /* nothing */
     ;
@@ -170,9 +206,12 @@ opt_where  /* working stand-in: the query clauses are not written yet (absent on
 opt_with_recompile  /* working stand-in: the procedure definitions are not written yet (absent only) */
     : /* nothing */
     ;
+output_keyword : ZZ_STANDIN_NEVER ;
+parenthesized_column_list : ZZ_STANDIN_NEVER ;
 partition_name  /* working stand-in: the names and variables are not written yet */
     : simple_name
     ;
+partition_name_list : ZZ_STANDIN_NEVER ;
 plan_group_name : ZZ_STANDIN_NEVER ;
 print_stmt : ZZ_STANDIN_NEVER ;
 procedure_characteristic : ZZ_STANDIN_NEVER ;
@@ -189,10 +228,12 @@ raiserror_stmt : ZZ_STANDIN_NEVER ;
 reconfigure : ZZ_STANDIN_NEVER ;
 revoke_statement : ZZ_STANDIN_NEVER ;
 role_name : ZZ_STANDIN_NEVER ;
+routine_name : ZZ_STANDIN_NEVER ;
 search_condition  /* working stand-in: the expressions are not written yet (variables and constants, one comparison) */
     : value_expression Equal value_expression { YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3); EXPR_CAT($$, 40); }
     | value_expression GreaterThan value_expression { YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3); EXPR_CAT($$, 46); }
     ;
+segment_name : ZZ_STANDIN_NEVER ;
 select_list : ZZ_STANDIN_NEVER ;
 server_name  /* working stand-in: the names and variables are not written yet */
     : simple_name
@@ -221,9 +262,12 @@ string_constant  /* working stand-in: the literal expressions are not written ye
 string_literal_expression  /* working stand-in: the literal expressions are not written yet */
     : StringLiteral { YYGUARD; WRAP($$, RPN_Expr); EXPR_CAT($$, 209); }
     ;
+string_value : ZZ_STANDIN_NEVER ;
+table_constraint : ZZ_STANDIN_NEVER ;
 trace_flag_list : ZZ_STANDIN_NEVER ;
 transaction_stmt : ZZ_STANDIN_NEVER ;
 transfer_table : ZZ_STANDIN_NEVER ;
+true_false_string : ZZ_STANDIN_NEVER ;
 unmount_database : ZZ_STANDIN_NEVER ;
 use_stmt : ZZ_STANDIN_NEVER ;
 user_name  /* working stand-in: the names and variables are not written yet */
@@ -238,4 +282,5 @@ value_expression  /* working stand-in: the expressions are not written yet (vari
 value_or_list  /* working stand-in: the expressions are not written yet (variables and constants, one comparison) */
     : value_expression
     ;
+where_condition : ZZ_STANDIN_NEVER ;
 with_password : ZZ_STANDIN_NEVER ;
