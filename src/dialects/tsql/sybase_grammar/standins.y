@@ -2,7 +2,10 @@
    join keeps a line only while no fragment defines its nonterminal, and its
    alternative never matches. One line each, in name order; only added to. */
 admin_stmt : ZZ_STANDIN_NEVER ;
-all_or_distinct : ZZ_STANDIN_NEVER ;
+all_or_distinct  /* working stand-in: the query clauses are not written yet */
+    : ALL
+    | DISTINCT
+    ;
 alter_database : ZZ_STANDIN_NEVER ;
 alter_encryption_key : ZZ_STANDIN_NEVER ;
 alter_role : ZZ_STANDIN_NEVER ;
@@ -90,14 +93,19 @@ identifier  /* working stand-in: the names and variables are not written yet */
     | CrossCrossIdentifier
     ;
 implicit_call_stmt : ZZ_STANDIN_NEVER ;
-indexed_column : ZZ_STANDIN_NEVER ;
+indexed_column  /* working stand-in: the key columns are not written yet */
+    : simple_name opt_sort_order { YYGUARD; BUILD($$, RPN_Column, $1, $2); }
+    ;
 integer_literal_expression  /* working stand-in: the literal expressions are not written yet */
     : IntegerLiteral { YYGUARD; WRAP($$, RPN_Expr); EXPR_CAT($$, 212); }
     ;
 isolation_level  /* working stand-in: the isolation values are not written yet (a number only) */
     : integer_literal_expression
     ;
-key_constraint_kind : ZZ_STANDIN_NEVER ;
+key_constraint_kind  /* working stand-in: the key constraint kinds are not written yet */
+    : PRIMARY KEY { YYGUARD; BUILD($$, TMP_LIST, $1, $2); CONSTRAINT_CAT($$, 37u); }
+    | UNIQUE { YYGUARD; CONSTRAINT_CAT($$, 36u); }
+    ;
 literal  /* working stand-in: the literal expressions are not written yet */
     : IntegerLiteral { YYGUARD; WRAP($$, RPN_Expr); EXPR_CAT($$, 212); }
     | StringLiteral { YYGUARD; WRAP($$, RPN_Expr); EXPR_CAT($$, 209); }
@@ -170,14 +178,21 @@ opt_plan  /* working stand-in: the query clauses are not written yet (absent onl
 opt_procedure_parameters  /* working stand-in: the procedure definitions are not written yet (absent only) */
     : /* nothing */
     ;
-opt_sort_order : ZZ_STANDIN_NEVER ;
+opt_sort_order  /* working stand-in: the sort orders are not written yet */
+    : /* nothing */
+    | ASC
+    | DESC
+    ;
 opt_top  /* working stand-in: the query clauses are not written yet (absent only) */
     : /* nothing */
     ;
 opt_where  /* working stand-in: the query clauses are not written yet (absent only) */
     : /* nothing */
     ;
-opt_with_key_name : ZZ_STANDIN_NEVER ;
+opt_with_key_name  /* working stand-in: the key names are not written yet */
+    : /* nothing */
+    | WITH object_name { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    ;
 opt_with_recompile  /* working stand-in: the procedure definitions are not written yet (absent only) */
     : /* nothing */
     ;
