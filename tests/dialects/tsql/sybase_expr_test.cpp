@@ -283,12 +283,46 @@ TEST_F(SybaseExpressions, AnyTokenStandsWhereANameMayStand) {
   }
 }
 
+// The token's text is the message's argument, never its format, and at
+// most 1000 of its bytes are quoted.
+TEST_F(SybaseExpressions, InvalidIdentifierQuotesTheTokenAsData) {
+  Parse("DECLARE @v '%s%n%x'");
+  EXPECT_EQ(Messages(), "1:Invalid identifier: '%s%n%x'");
+  const std::string literal = "'" + std::string(1500, 'q') + "'";
+  Parse("DECLARE @v " + literal);
+  EXPECT_EQ(Messages(), "1:Invalid identifier: " + literal.substr(0, 1000));
+}
+
 TEST_F(SybaseExpressions, TheStopWordEndsTheParseWithTheExpectedTokens) {
   EXPECT_FALSE(Parse("DECLARE @v zk7_stop_parsing_here INT"));
   std::string m = Messages();
   EXPECT_EQ(m.find('|'), std::string::npos) << m;
   EXPECT_EQ(m.rfind("1:", 0), 0u) << m;
   EXPECT_EQ(KindOf("zk7_stop_parsing_here"), "Zk7StopParsingHere");
+}
+
+// The small literal expressions of option values and arguments.
+TEST_F(SybaseExpressions, LiteralExpressionsOfOptionValues) {
+  show_categories = true;
+  zk7test::RunCases(*this, {
+      {"KILL -5", "Kill(KILL Expr#171(- Expr#212(5)))", "", ""},
+      {"KILL +5", "Kill(KILL Expr#172(+ Expr#212(5)))", "", ""},
+      {"KILL 5", "Kill(KILL Expr#212(5))", "", ""},
+      {"SET PARALLEL_DEGREE 1.5", "Set(SET PARALLEL_DEGREE Expr#212(1.5))", "", ""},
+      {"SET PARALLEL_DEGREE 1e3", "Set(SET PARALLEL_DEGREE Expr#212(1e3))", "", ""},
+      {"SET ROWCOUNT 10", "Set(SET ROWCOUNT Expr#212(10))", "", ""},
+      {"RAISERROR 20001 @msg", "RaiseStmt(RAISERROR Expr#212(20001) Expr#220(QName(@msg)))", "", ""},
+      {"RAISERROR 20001 'text'", "RaiseStmt(RAISERROR Expr#212(20001) Expr#209('text'))", "", ""},
+  });
+}
+
+// A list of names is spliced into the node that takes it.
+TEST_F(SybaseExpressions, NameListsSpliceIntoTheTakingNode) {
+  zk7test::RunCases(*this, {
+      {"CHECKPOINT db1, db2", "Checkpoint(CHECKPOINT QName(db1) , QName(db2))",
+       "/15.0.0//DB-names in CHECKPOINT statement", ""},
+      {"FETCH c INTO @a, @b", "FetchStmt(FETCH QName(c) IntoListClause(INTO QName(@a) , QName(@b)))", "", ""},
+  });
 }
 
 }  // namespace
