@@ -123,6 +123,16 @@ TEST_F(SybaseExpressions, PrimariesAndLiterals) {
   EXPECT_EQ(KindOf("?"), "HostIdentifier");
 }
 
+// Parameter markers, once a prefix is set: one or two markers in a row make
+// one bind variable.
+TEST_F(SybaseExpressions, BindVariables) {
+  Parse("zk7pragma parameter_marker_prefix ':'");
+  RunPrint(*this, {
+      {":p", "Expr(QName(BindVariable(:p)))", kBindVar | kNonBoolean, "", ""},
+      {":p :q", "Expr(QName(BindVariable(:p :q)))", kBindVar | kNonBoolean, "", ""},
+  });
+}
+
 TEST_F(SybaseExpressions, ComparisonsCarryTheOperatorAndItsEqualBit) {
   RunIf(*this, {
       {"@a = @b", "Expr(Expr(QName(@a)) = Expr(QName(@b)))", kEqual | kCanBeEqual | kCondition, "", ""},
