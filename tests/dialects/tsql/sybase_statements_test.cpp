@@ -316,7 +316,7 @@ TEST_F(SybaseStatements, JavaParameterDefault) {
   show_categories = true;
   EXPECT_TRUE(Parse("CREATE PROCEDURE p (IN a INT = DEFAULT) LANGUAGE JAVA PARAMETER STYLE JAVA EXTERNAL NAME 'c.m'"));
   const std::string tree = Tree();
-  EXPECT_NE(tree.find("ParamDeclItem(IN QName(a) DataType(INT) Default(= Expr#218(Default(DEFAULT))))"), std::string::npos)
+  EXPECT_NE(tree.find("ParamDeclItem(IN QName(a) DataType(QName(INT)) Default(= Expr#218(Default(DEFAULT))))"), std::string::npos)
       << tree;
 }
 

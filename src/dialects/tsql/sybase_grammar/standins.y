@@ -2,6 +2,10 @@
    join keeps a line only while no fragment defines its nonterminal, and its
    alternative never matches. One line each, in name order; only added to. */
 admin_stmt : ZZ_STANDIN_NEVER ;
+all_or_distinct  /* working stand-in: the query clauses are not written yet */
+    : ALL
+    | DISTINCT
+    ;
 alter_database : ZZ_STANDIN_NEVER ;
 alter_encryption_key : ZZ_STANDIN_NEVER ;
 alter_role : ZZ_STANDIN_NEVER ;
@@ -68,6 +72,7 @@ ddl_stmt : ZZ_STANDIN_NEVER ;
 declare_stmt : ZZ_STANDIN_NEVER ;
 decrypt_default_clause : ZZ_STANDIN_NEVER ;
 determinism : ZZ_STANDIN_NEVER ;
+default_location_value : ZZ_STANDIN_NEVER ;
 disconnect_stmt : ZZ_STANDIN_NEVER ;
 disk_init_statement : ZZ_STANDIN_NEVER ;
 disk_mirror_statement : ZZ_STANDIN_NEVER ;
@@ -76,7 +81,9 @@ disk_reinit_statement : ZZ_STANDIN_NEVER ;
 disk_remirror_statement : ZZ_STANDIN_NEVER ;
 disk_resize_statement : ZZ_STANDIN_NEVER ;
 disk_unmirror_statement : ZZ_STANDIN_NEVER ;
+dml_logging_setting : ZZ_STANDIN_NEVER ;
 dml_statement : ZZ_STANDIN_NEVER ;
+dotted_routine_name : ZZ_STANDIN_NEVER ;
 drop_statement : ZZ_STANDIN_NEVER ;
 dump_statement : ZZ_STANDIN_NEVER ;
 durability_option : ZZ_STANDIN_NEVER ;
@@ -97,12 +104,16 @@ global_variable  /* working stand-in: the names and variables are not written ye
     : AtAtIdentifier { YYGUARD; WRAP($$, RPN_QName); }
     ;
 grant_statement : ZZ_STANDIN_NEVER ;
+hash_partition_list : ZZ_STANDIN_NEVER ;
 identifier  /* working stand-in: the names and variables are not written yet */
     : Identifier
     | CrossIdentifier
     | CrossCrossIdentifier
     ;
 implicit_call_stmt : ZZ_STANDIN_NEVER ;
+indexed_column  /* working stand-in: the key columns are not written yet */
+    : simple_name opt_sort_order { YYGUARD; BUILD($$, RPN_Column, $1, $2); }
+    ;
 integer_literal_expression  /* working stand-in: the literal expressions are not written yet */
     : IntegerLiteral { YYGUARD; WRAP($$, RPN_Expr); EXPR_CAT($$, 212); }
     ;
@@ -110,6 +121,10 @@ isolation_level  /* working stand-in: the isolation values are not written yet (
     : integer_literal_expression
     ;
 java_name : ZZ_STANDIN_NEVER ;
+key_constraint_kind  /* working stand-in: the key constraint kinds are not written yet */
+    : PRIMARY KEY { YYGUARD; BUILD($$, TMP_LIST, $1, $2); CONSTRAINT_CAT($$, 37u); }
+    | UNIQUE { YYGUARD; CONSTRAINT_CAT($$, 36u); }
+    ;
 literal  /* working stand-in: the literal expressions are not written yet */
     : IntegerLiteral { YYGUARD; WRAP($$, RPN_Expr); EXPR_CAT($$, 212); }
     | StringLiteral { YYGUARD; WRAP($$, RPN_Expr); EXPR_CAT($$, 209); }
@@ -137,6 +152,7 @@ name_identifier  /* working stand-in: the names and variables are not written ye
 name_or_string_expr : ZZ_STANDIN_NEVER ;
 named_function_call : ZZ_STANDIN_NEVER ;
 null_literal : ZZ_STANDIN_NEVER ;
+new_instance : ZZ_STANDIN_NEVER ;
 numbered_procedure_name  /* working stand-in: the procedure definitions are not written yet */
     : routine_name
     | routine_name ';' IntegerLiteral { YYGUARD; APPEND($1, $2, $3); $$ = $1; }
@@ -151,6 +167,7 @@ object_name  /* working stand-in: the names and variables are not written yet (o
     : identifier { YYGUARD; WRAP($$, RPN_QName); }
     | identifier '.' identifier { YYGUARD; BUILD($$, RPN_QName, $1, $2, $3); }
     ;
+on_or_off : ZZ_STANDIN_NEVER ;
 online_database : ZZ_STANDIN_NEVER ;
 opt_all_or_distinct  /* working stand-in: the query clauses are not written yet (absent only) */
     : /* nothing */
@@ -197,11 +214,20 @@ opt_sort_order : ZZ_STANDIN_NEVER ;
 opt_table_lock_scheme : ZZ_STANDIN_NEVER ;
 opt_table_partitioning : ZZ_STANDIN_NEVER ;
 opt_table_with_clause : ZZ_STANDIN_NEVER ;
+opt_sort_order  /* working stand-in: the sort orders are not written yet */
+    : /* nothing */
+    | ASC
+    | DESC
+    ;
 opt_top  /* working stand-in: the query clauses are not written yet (absent only) */
     : /* nothing */
     ;
 opt_where  /* working stand-in: the query clauses are not written yet (absent only) */
     : /* nothing */
+    ;
+opt_with_key_name  /* working stand-in: the key names are not written yet */
+    : /* nothing */
+    | WITH object_name { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 opt_with_recompile  /* working stand-in: the procedure definitions are not written yet (absent only) */
     : /* nothing */
@@ -223,6 +249,8 @@ procedure_keyword  /* working stand-in: the procedure definitions are not writte
 qname_expression  /* working stand-in: the literal expressions are not written yet */
     : simple_name { YYGUARD; WRAP($$, RPN_Expr); EXPR_CAT($$, 203); }
     ;
+qualified_method_call : ZZ_STANDIN_NEVER ;
+query_term : ZZ_STANDIN_NEVER ;
 quiesce_database : ZZ_STANDIN_NEVER ;
 raiserror_stmt : ZZ_STANDIN_NEVER ;
 reconfigure : ZZ_STANDIN_NEVER ;
@@ -235,6 +263,7 @@ search_condition  /* working stand-in: the expressions are not written yet (vari
     ;
 segment_name : ZZ_STANDIN_NEVER ;
 select_list : ZZ_STANDIN_NEVER ;
+select_query : ZZ_STANDIN_NEVER ;
 server_name  /* working stand-in: the names and variables are not written yet */
     : simple_name
     ;
@@ -255,6 +284,7 @@ simple_name  /* working stand-in: the names and variables are not written yet */
     : identifier { YYGUARD; WRAP($$, RPN_QName); }
     ;
 standalone_create_stmt : ZZ_STANDIN_NEVER ;
+static_member_access : ZZ_STANDIN_NEVER ;
 static_member_reference : ZZ_STANDIN_NEVER ;
 string_constant  /* working stand-in: the literal expressions are not written yet */
     : StringLiteral
@@ -264,6 +294,7 @@ string_literal_expression  /* working stand-in: the literal expressions are not 
     ;
 string_value : ZZ_STANDIN_NEVER ;
 table_constraint : ZZ_STANDIN_NEVER ;
+table_partitioning : ZZ_STANDIN_NEVER ;
 trace_flag_list : ZZ_STANDIN_NEVER ;
 transaction_stmt : ZZ_STANDIN_NEVER ;
 transfer_table : ZZ_STANDIN_NEVER ;
@@ -273,6 +304,7 @@ use_stmt : ZZ_STANDIN_NEVER ;
 user_name  /* working stand-in: the names and variables are not written yet */
     : simple_name
     ;
+user_type_name : ZZ_STANDIN_NEVER ;
 value_expression  /* working stand-in: the expressions are not written yet (variables and constants, one comparison) */
     : local_variable { YYGUARD; WRAP($$, RPN_Expr); EXPR_CAT($$, 220); }
     | global_variable { YYGUARD; WRAP($$, RPN_Expr); EXPR_CAT($$, 221); }
