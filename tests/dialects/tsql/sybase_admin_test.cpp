@@ -137,30 +137,34 @@ TEST_F(SybaseAdmin, DiskStatements) {
   NEEDS_OTHER_SECTIONS();
   RunCases(*this, {
       {"DISK INIT NAME = 'd1', PHYSNAME = '/dev/x', SIZE = 1024",
-       "DiskInit(DISK INIT NAME = 'd1' , PHYSNAME = '/dev/x' , SIZE = Expr(1024))", "", ""},
+       "DiskInit(DISK INIT NAME = Expr(QName('d1')) , PHYSNAME = Expr(QName('/dev/x')) , SIZE = Expr(1024))", "", ""},
       {"DISK INIT NAME = d1, PHYSNAME = 'p', SKIP_ALLOC = TRUE, VDEVNO = @n, SIZE = '10M', TYPE = 'inmemory', "
        "VSTART = -5, CNTRLTYPE = 2, CONTIGUOUS, DSYNC = 'false', DIRECTIO = FALSE, INSTANCE = 'i1'",
-       "DiskInit(DISK INIT NAME = Expr(QName(d1)) , PHYSNAME = 'p' , SKIP_ALLOC = Expr(TRUE) , VDEVNO = Expr(QName(@n)) "
-           ", SIZE = Expr('10M') , TYPE = 'inmemory' , VSTART = Expr(- Expr(5)) , CNTRLTYPE = Integer(2) , CONTIGUOUS , "
-           "DSYNC = Expr('false') , DIRECTIO = Expr(FALSE) , INSTANCE = 'i1')",
+       "DiskInit(DISK INIT NAME = Expr(QName(d1)) , PHYSNAME = Expr(QName('p')) , SKIP_ALLOC = Expr(TRUE) , "
+           "VDEVNO = Expr(QName(@n)) , SIZE = Expr('10M') , TYPE = Expr(QName('inmemory')) , VSTART = Expr(- Expr(5)) , "
+           "CNTRLTYPE = Integer(2) , CONTIGUOUS , DSYNC = Expr('false') , DIRECTIO = Expr(FALSE) , "
+           "INSTANCE = Expr(QName('i1')))",
        "/15.5.0//SKIP_ALLOC = {TRUE|FALSE}|/15.5.0//TYPE = 'type_value'|/0/15.0.0/CONTIGUOUS|"
            "/12.5.1//DSYNC = {TRUE|FALSE}|/15.0.0//DIRECTIO = {TRUE|FALSE}|/15.5.0//INSTANCE = 'instance_name'",
        ""},
       // REINIT marks CONTIGUOUS undocumented as well.
       {"DISK REINIT NAME = 'd', PHYSNAME = 'p', SIZE = 10, CONTIGUOUS",
-       "DiskReinit(DISK REINIT NAME = 'd' , PHYSNAME = 'p' , SIZE = Expr(10) , CONTIGUOUS)",
+       "DiskReinit(DISK REINIT NAME = Expr(QName('d')) , PHYSNAME = Expr(QName('p')) , SIZE = Expr(10) , CONTIGUOUS)",
        "///CONTIGUOUS|/0/15.0.0/CONTIGUOUS", ""},
       {"DISK MIRROR NAME = 'd', MIRROR = 'm', WRITES = NOSERIAL, CLEAR = TRUE",
-       "DiskMirror(DISK MIRROR NAME = 'd' , MIRROR = 'm' , WRITES = NOSERIAL , CLEAR = Expr(TRUE))",
+       "DiskMirror(DISK MIRROR NAME = Expr(QName('d')) , MIRROR = Expr(QName('m')) , WRITES = NOSERIAL , "
+           "CLEAR = Expr(TRUE))",
        "/15.5.0//CLEAR = {TRUE|FALSE}", ""},
       {"DISK UNMIRROR NAME = 'd', SIDE = 'Primary', MODE = REMOVE",
-       "DiskUnmirror(DISK UNMIRROR NAME = 'd' , SIDE = 'Primary' , MODE = REMOVE)", "", ""},
-      {"DISK UNMIRROR NAME = 'd', SIDE = 'first'",
-       "DiskUnmirror(DISK UNMIRROR NAME = 'd' , SIDE = 'first')", "", "1:Expecting: PRIMARY"},
-      {"DISK UNMIRROR NAME = 'd', SIDE = SECONDARY", "DiskUnmirror(DISK UNMIRROR NAME = 'd' , SIDE = SECONDARY)", "", ""},
-      {"DISK REMIRROR NAME = 'd'", "DiskRemirror(DISK REMIRROR NAME = 'd')", "", ""},
+       "DiskUnmirror(DISK UNMIRROR NAME = Expr(QName('d')) , SIDE = 'Primary' , MODE = REMOVE)", "", ""},
+      {"DISK UNMIRROR NAME = 'd', SIDE = 'first'", "DiskUnmirror(DISK UNMIRROR NAME = Expr(QName('d')) , SIDE = 'first')",
+       "", "1:Expecting: PRIMARY"},
+      {"DISK UNMIRROR NAME = 'd', SIDE = SECONDARY",
+       "DiskUnmirror(DISK UNMIRROR NAME = Expr(QName('d')) , SIDE = SECONDARY)", "", ""},
+      {"DISK REMIRROR NAME = 'd'", "DiskRemirror(DISK REMIRROR NAME = Expr(QName('d')))", "", ""},
       {"DISK REFIT", "DiskRefit(DISK REFIT)", "", ""},
-      {"DISK RESIZE NAME = 'd', SIZE = '10M'", "DiskResize(DISK RESIZE NAME = 'd' , SIZE = Expr('10M'))", "", ""},
+      {"DISK RESIZE NAME = 'd', SIZE = '10M'", "DiskResize(DISK RESIZE NAME = Expr(QName('d')) , SIZE = Expr('10M'))",
+       "", ""},
   });
 }
 

@@ -29,7 +29,7 @@ key_constraint_kind
 /* Every reduction right after CREATE takes a new conflict ticket, also on
    trial threads: readings that part here merge without an ambiguity. */
 create_view_ticket
-    : /*#1608*/ { CONFLICT_TICKET(); YYGUARD; }
+    : /*#1608*/ [ CONFLICT_TICKET(); ]
     ;
 
 create_view_statement

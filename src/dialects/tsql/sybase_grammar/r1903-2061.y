@@ -292,7 +292,7 @@ checktable_option
     : /*#2034*/ SKIP_NCINDEX
     | /*#2035*/ FIX_SPACEBITS { YYGUARD; SUPPORTED($$, "15.0.0", "FIX_SPACEBITS"); }
     | /*#2036*/ string_constant
-      { SYB_EXPECT_WORD($1, "CHECK SPACEBITS", "check spacebits"); YYGUARD; SUPPORTED($1, "15.0.0", "Check spacebits"); }
+      [ SYB_EXPECT_WORD($1, "CHECK SPACEBITS", "check spacebits"); YYGUARD; SUPPORTED($1, "15.0.0", "Check spacebits"); ]
     | /*#2037*/ BOTTOM_UP { YYGUARD; SUPPORTED($$, "15.0.0", "BOTTOM_UP"); }
     | /*#2038*/ NULL_ { YYGUARD; SUPPORTED($$, "15.0.0", "NULL"); }
     ;
