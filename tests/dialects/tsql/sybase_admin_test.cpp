@@ -35,6 +35,46 @@ struct SybaseAdmin : SybaseFixture {
     if (!missing_.empty()) GTEST_SKIP() << "not joined into the grammar yet: " << missing_;                  \
   } while (0)
 
+// Key columns take ASC or DESC; PRIMARY KEY and UNIQUE give the constraint
+// its category (37 primary_key, 36 unique).
+TEST_F(SybaseAdmin, KeyColumnsAndConstraintKinds) {
+  NEEDS_OTHER_SECTIONS();
+  show_categories = true;
+  RunCases(*this, {
+      {"CREATE TABLE t (a INT, CONSTRAINT pk PRIMARY KEY (a DESC, b), UNIQUE (c ASC))",
+       "CreateTable(CREATE TABLE QName(t) ( RelationalProperties(ColumnSpec(QName(a) DataType(QName(INT))) , "
+           "Constraint#37(CONSTRAINT QName(pk) PRIMARY KEY ( ColumnList(Column(QName(a) DESC) , Column(QName(b))) )) , "
+           "Constraint#36(UNIQUE ( ColumnList(Column(QName(c) ASC)) ))) ))",
+       "", ""},
+      {"CREATE TABLE t (a INT UNIQUE)",
+       "CreateTable(CREATE TABLE QName(t) ( RelationalProperties(ColumnSpec(QName(a) DataType(QName(INT)) "
+           "Constraint#36(UNIQUE))) ))",
+       "", ""},
+  });
+}
+
+// AS and the query form one node, whose deferred check compares the view's
+// column list with the select list.
+TEST_F(SybaseAdmin, CreateView) {
+  NEEDS_OTHER_SECTIONS();
+  RunCases(*this, {
+      {"CREATE VIEW v (a, b) AS SELECT 1, 2 WITH CHECK OPTION",
+       "CreateView(CREATE VIEW QName(v) ( RelationalProperties(ColumnSpec(QName(a)) , ColumnSpec(QName(b))) ) "
+           "CreateAs(AS Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(1)) , "
+           "SelectItem(Expr(2))))))) WithCheckOption(WITH CHECK OPTION))",
+       "", ""},
+      {"CREATE VIEW v (a) AS SELECT x, y FROM t",
+       "CreateView(CREATE VIEW QName(v) ( RelationalProperties(ColumnSpec(QName(a))) ) CreateAs(AS "
+           "Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(x))) , "
+           "SelectItem(Expr(QName(y)))))) From(FROM TableRefList(TableRef(Expr(QName(t))))))))",
+       "", "2:WARNING line 1, col 19, ending_line 1, ending_col 39: Number of items in alias-list and query does not match"},
+      {"CREATE VIEW dbo.v AS SELECT x FROM t",
+       "CreateView(CREATE VIEW QName(dbo . v) CreateAs(AS Expr(SelectClause(SELECT "
+           "SelectListClause(SelectList(SelectItem(Expr(QName(x)))))) From(FROM TableRefList(TableRef(Expr(QName(t))))))))",
+       "", ""},
+  });
+}
+
 TEST_F(SybaseAdmin, GrantForms) {
   NEEDS_OTHER_SECTIONS();
   RunCases(*this, {
