@@ -13,6 +13,10 @@
 namespace ZK7NS {
 namespace syb_act {
 
+// Expression category name codes of the Sybase actions beyond the T-SQL
+// frame's (tsql_act): the '+' and "||" concatenations.
+enum : unsigned int { PLUS = 164, STRING_CONCAT = 167 };
+
 // GENERATE_MESSAGE SEVERITY = level, when the directive ends its chunk: the
 // generated message with the level's severity, source "zk7pragma", located
 // at `at` (the list of SEVERITY, Equal and the level); reported exploring or
@@ -41,6 +45,9 @@ void GeneratedMessage(SybaseParser& p, const AnyParserValue& at, const AnyParser
   do {                                                                              \
     if (DIRECTIVE_ENDS_CHUNK) ::ZK7NS::syb_act::GeneratedMessage(*this, (at), (level)); \
   } while (0)
+
+// The clustered-server check of the Sybase grammar (records nothing).
+#define SYB_CLUSTERED(v) (v).IsSybaseClustered()
 
 // The action helpers of the concerns of the grammar (each written with its
 // rules): statements, data manipulation, definitions, expressions and names,

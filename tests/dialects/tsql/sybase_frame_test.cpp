@@ -59,9 +59,11 @@ TEST_F(SybaseFrame, DirectiveTrees) {
 // identifier while it is on, a string literal otherwise.
 TEST_F(SybaseFrame, QuotedIdentifierDirectiveSteersTheLexer) {
   EXPECT_EQ(Lex("\"a\""), "StringLiteral[\"a\"]");
+  EXPECT_EQ(KindOf("\"a\""), "StringLiteral");
   EXPECT_TRUE(Parse("zk7pragma set_quoted_identifier on"));
   EXPECT_TRUE(chunk->m_double_quoted_identifier);
   EXPECT_EQ(Lex("\"a\""), "Identifier[\"a\"]");
+  EXPECT_EQ(KindOf("\"a\""), "Identifier_");
   EXPECT_TRUE(Parse("zk7pragma set_quoted_identifier off"));
   EXPECT_FALSE(chunk->m_double_quoted_identifier);
   EXPECT_EQ(Lex("\"a\""), "StringLiteral[\"a\"]");

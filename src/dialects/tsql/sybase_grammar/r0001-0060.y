@@ -51,9 +51,11 @@ stmt_list
     | /*#18*/ stmt_list stmt { YYGUARD; APPEND($1, $2); $$ = $1; }
     ;
 
+/* Semicolons after a statement belong to it: a ';' is shifted rather than
+   ending the optional list, also after the last statement of a body. */
 opt_semicolons
-    : /*#19*/
-    | /*#20*/ semicolons
+    : /*#19*/ %prec LOW_PRECEDENCE
+    | /*#20*/ semicolons %prec LOW_PRECEDENCE
     ;
 
 semicolons

@@ -2,45 +2,248 @@
    join keeps a line only while no fragment defines its nonterminal, and its
    alternative never matches. One line each, in name order; only added to. */
 admin_stmt : ZZ_STANDIN_NEVER ;
+alter_database : ZZ_STANDIN_NEVER ;
+alter_encryption_key : ZZ_STANDIN_NEVER ;
+alter_role : ZZ_STANDIN_NEVER ;
+alter_table : ZZ_STANDIN_NEVER ;
+any_expression  /* working stand-in: the expressions are not written yet (variables and constants, one comparison) */
+    : value_expression
+    | search_condition
+    ;
+client_application_name  /* working stand-in: the names and variables are not written yet */
+    : simple_name
+    ;
+client_name  /* working stand-in: the names and variables are not written yet */
+    : simple_name
+    ;
+column_name_list : ZZ_STANDIN_NEVER ;
 conditional_stmt : ZZ_STANDIN_NEVER ;
 connect_stmt : ZZ_STANDIN_NEVER ;
+connection_name  /* working stand-in: the names and variables are not written yet */
+    : simple_name
+    ;
+create_encryption_key : ZZ_STANDIN_NEVER ;
+create_existing_table_statement : ZZ_STANDIN_NEVER ;
+create_index_statement : ZZ_STANDIN_NEVER ;
+create_plan_statement : ZZ_STANDIN_NEVER ;
+create_proxy_table_statement : ZZ_STANDIN_NEVER ;
+create_role : ZZ_STANDIN_NEVER ;
 create_schema_statement : ZZ_STANDIN_NEVER ;
+create_table_statement : ZZ_STANDIN_NEVER ;
+create_trigger : ZZ_STANDIN_NEVER ;
+create_view_statement : ZZ_STANDIN_NEVER ;
+cursor_name  /* working stand-in: the names and variables are not written yet */
+    : simple_name
+    ;
+cursor_query  /* working stand-in: the queries are not written yet (SELECT of one value) */
+    : SELECT value_expression { YYGUARD; BUILD($$, RPN_Select, $1, $2); }
+    ;
 cursor_stmt : ZZ_STANDIN_NEVER ;
-database_name : ZZ_STANDIN_NEVER ;
+data_type  /* working stand-in: the data types are not written yet (a few built-in types) */
+    : INT { YYGUARD; WRAP($$, RPN_DataType); }
+    | INTEGER { YYGUARD; WRAP($$, RPN_DataType); }
+    | VARCHAR '(' IntegerLiteral ')' { YYGUARD; WRAP($3, RPN_Size); BUILD($$, RPN_DataType, $1, $2, $3, $4); }
+    ;
+database_name  /* working stand-in: the names and variables are not written yet */
+    : simple_name
+    ;
+database_name_list  /* working stand-in: the names and variables are not written yet */
+    : database_name { YYGUARD; BUILD($$, TMP_LIST2, $1); }
+    | database_name_list ',' database_name { YYGUARD; APPEND($1, $2, $3); $$ = $1; }
+    ;
 dbcc_statement : ZZ_STANDIN_NEVER ;
 ddl_stmt : ZZ_STANDIN_NEVER ;
 declare_stmt : ZZ_STANDIN_NEVER ;
 disconnect_stmt : ZZ_STANDIN_NEVER ;
+disk_init_statement : ZZ_STANDIN_NEVER ;
+disk_mirror_statement : ZZ_STANDIN_NEVER ;
+disk_refit_statement : ZZ_STANDIN_NEVER ;
+disk_reinit_statement : ZZ_STANDIN_NEVER ;
+disk_remirror_statement : ZZ_STANDIN_NEVER ;
+disk_resize_statement : ZZ_STANDIN_NEVER ;
+disk_unmirror_statement : ZZ_STANDIN_NEVER ;
 dml_statement : ZZ_STANDIN_NEVER ;
+drop_statement : ZZ_STANDIN_NEVER ;
+dump_statement : ZZ_STANDIN_NEVER ;
 exec_keyword : ZZ_STANDIN_NEVER ;
 exec_stmt : ZZ_STANDIN_NEVER ;
+expression_or_list  /* working stand-in: the expressions are not written yet (variables and constants, one comparison) */
+    : value_expression
+    | expression_or_list ',' value_expression { YYGUARD; APPEND($1, $2, $3); $$ = $1; }
+    ;
 flow_stmt : ZZ_STANDIN_NEVER ;
-identifier : ZZ_STANDIN_NEVER ;
+function_keyword  /* working stand-in: the DROP statements are not written yet */
+    : FUNC
+    | FUNCTION
+    ;
+global_variable  /* working stand-in: the names and variables are not written yet */
+    : AtAtIdentifier { YYGUARD; WRAP($$, RPN_QName); }
+    ;
+grant_statement : ZZ_STANDIN_NEVER ;
+identifier  /* working stand-in: the names and variables are not written yet */
+    : Identifier
+    | CrossIdentifier
+    | CrossCrossIdentifier
+    ;
 identifier_or_string : ZZ_STANDIN_NEVER ;
 implicit_call_stmt : ZZ_STANDIN_NEVER ;
-integer_literal_expression : ZZ_STANDIN_NEVER ;
-local_variable : ZZ_STANDIN_NEVER ;
-local_variable_expression : ZZ_STANDIN_NEVER ;
+integer_literal_expression  /* working stand-in: the literal expressions are not written yet */
+    : IntegerLiteral { YYGUARD; WRAP($$, RPN_Expr); EXPR_CAT($$, 212); }
+    ;
+isolation_level  /* working stand-in: the isolation values are not written yet (a number only) */
+    : integer_literal_expression
+    ;
+literal  /* working stand-in: the literal expressions are not written yet */
+    : IntegerLiteral { YYGUARD; WRAP($$, RPN_Expr); EXPR_CAT($$, 212); }
+    | StringLiteral { YYGUARD; WRAP($$, RPN_Expr); EXPR_CAT($$, 209); }
+    ;
+load_statement : ZZ_STANDIN_NEVER ;
+local_variable  /* working stand-in: the names and variables are not written yet */
+    : AtIdentifier { YYGUARD; WRAP($$, RPN_QName); }
+    ;
+local_variable_expression  /* working stand-in: the literal expressions are not written yet */
+    : AtIdentifier { YYGUARD; WRAP($$, RPN_QName); WRAP($$, RPN_Expr); EXPR_CAT($$, 220); }
+    ;
+local_variable_list  /* working stand-in: the names and variables are not written yet */
+    : local_variable { YYGUARD; BUILD($$, TMP_LIST2, $1); }
+    | local_variable_list ',' local_variable { YYGUARD; APPEND($1, $2, $3); $$ = $1; }
+    ;
+lock_table : ZZ_STANDIN_NEVER ;
+lock_wait : ZZ_STANDIN_NEVER ;
+mount_database : ZZ_STANDIN_NEVER ;
+name_identifier  /* working stand-in: the names and variables are not written yet */
+    : identifier
+    ;
 name_or_string_expr : ZZ_STANDIN_NEVER ;
-object_name : ZZ_STANDIN_NEVER ;
+numbered_procedure_name  /* working stand-in: the procedure definitions are not written yet */
+    : routine_name
+    | routine_name ';' IntegerLiteral { YYGUARD; APPEND($1, $2, $3); $$ = $1; }
+    ;
+numeric_literal  /* working stand-in: the literal expressions are not written yet */
+    : IntegerLiteral { YYGUARD; EXPR_CAT($$, 212); }
+    ;
+numeric_literal_expression  /* working stand-in: the literal expressions are not written yet */
+    : IntegerLiteral { YYGUARD; WRAP($$, RPN_Expr); EXPR_CAT($$, 212); }
+    ;
+object_name  /* working stand-in: the names and variables are not written yet (one or two parts here) */
+    : identifier { YYGUARD; WRAP($$, RPN_QName); }
+    | identifier '.' identifier { YYGUARD; BUILD($$, RPN_QName, $1, $2, $3); }
+    ;
+online_database : ZZ_STANDIN_NEVER ;
+opt_all_or_distinct  /* working stand-in: the query clauses are not written yet (absent only) */
+    : /* nothing */
+    ;
+opt_for_load_or_proxy_update  /* working stand-in: the database options are not written yet (absent only) */
+    : /* nothing */
+    ;
+opt_from_clause  /* working stand-in: the query clauses are not written yet (absent only) */
+    : /* nothing */
+    ;
+opt_from_keyword  /* working stand-in: the FETCH and DELETE clauses are not written yet */
+    : /* nothing */
+    | FROM
+    ;
+opt_group_by  /* working stand-in: the query clauses are not written yet (absent only) */
+    : /* nothing */
+    ;
+opt_having  /* working stand-in: the query clauses are not written yet (absent only) */
+    : /* nothing */
+    ;
+opt_log_on  /* working stand-in: the database devices are not written yet (absent only) */
+    : /* nothing */
+    ;
+opt_on_devices  /* working stand-in: the database devices are not written yet (absent only) */
+    : /* nothing */
+    ;
+opt_order_by  /* working stand-in: the query clauses are not written yet (absent only) */
+    : /* nothing */
+    ;
+opt_plan  /* working stand-in: the query clauses are not written yet (absent only) */
+    : /* nothing */
+    ;
+opt_procedure_parameters  /* working stand-in: the procedure definitions are not written yet (absent only) */
+    : /* nothing */
+    ;
+opt_top  /* working stand-in: the query clauses are not written yet (absent only) */
+    : /* nothing */
+    ;
 opt_view_column_list : ZZ_STANDIN_NEVER ;
+opt_where  /* working stand-in: the query clauses are not written yet (absent only) */
+    : /* nothing */
+    ;
+opt_with_recompile  /* working stand-in: the procedure definitions are not written yet (absent only) */
+    : /* nothing */
+    ;
+partition_name  /* working stand-in: the names and variables are not written yet */
+    : simple_name
+    ;
+plan_group_name : ZZ_STANDIN_NEVER ;
 print_stmt : ZZ_STANDIN_NEVER ;
-qname_expression : ZZ_STANDIN_NEVER ;
+procedure_characteristic : ZZ_STANDIN_NEVER ;
+procedure_definition : ZZ_STANDIN_NEVER ;
+procedure_keyword  /* working stand-in: the procedure definitions are not written yet */
+    : PROCEDURE
+    | PROC
+    ;
+qname_expression  /* working stand-in: the literal expressions are not written yet */
+    : simple_name { YYGUARD; WRAP($$, RPN_Expr); EXPR_CAT($$, 203); }
+    ;
+quiesce_database : ZZ_STANDIN_NEVER ;
 raiserror_stmt : ZZ_STANDIN_NEVER ;
+reconfigure : ZZ_STANDIN_NEVER ;
+revoke_statement : ZZ_STANDIN_NEVER ;
 role_name : ZZ_STANDIN_NEVER ;
+search_condition  /* working stand-in: the expressions are not written yet (variables and constants, one comparison) */
+    : value_expression Equal value_expression { YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3); EXPR_CAT($$, 40); }
+    | value_expression GreaterThan value_expression { YYGUARD; BUILD($$, RPN_Expr, $1, $2, $3); EXPR_CAT($$, 46); }
+    ;
+select_list : ZZ_STANDIN_NEVER ;
 select_query : ZZ_STANDIN_NEVER ;
+server_name  /* working stand-in: the names and variables are not written yet */
+    : simple_name
+    ;
+server_or_host_name  /* working stand-in: the names and variables are not written yet */
+    : simple_name
+    ;
 set_or_select_stmt : ZZ_STANDIN_NEVER ;
-signed_integer : ZZ_STANDIN_NEVER ;
-signed_integer_expression : ZZ_STANDIN_NEVER ;
-simple_name : ZZ_STANDIN_NEVER ;
+signed_integer  /* working stand-in: the literal expressions are not written yet */
+    : IntegerLiteral { YYGUARD; WRAP($$, RPN_Integer); }
+    ;
+signed_integer_expression  /* working stand-in: the literal expressions are not written yet */
+    : IntegerLiteral { YYGUARD; WRAP($$, RPN_Expr); EXPR_CAT($$, 212); }
+    ;
+signed_literal  /* working stand-in: the literal expressions are not written yet */
+    : literal
+    ;
+simple_name  /* working stand-in: the names and variables are not written yet */
+    : identifier { YYGUARD; WRAP($$, RPN_QName); }
+    ;
 standalone_create_stmt : ZZ_STANDIN_NEVER ;
-string_constant : ZZ_STANDIN_NEVER ;
-string_literal_expression : ZZ_STANDIN_NEVER ;
+static_member_reference : ZZ_STANDIN_NEVER ;
+string_constant  /* working stand-in: the literal expressions are not written yet */
+    : StringLiteral
+    ;
+string_literal_expression  /* working stand-in: the literal expressions are not written yet */
+    : StringLiteral { YYGUARD; WRAP($$, RPN_Expr); EXPR_CAT($$, 209); }
+    ;
+trace_flag_list : ZZ_STANDIN_NEVER ;
 tran_keyword : ZZ_STANDIN_NEVER ;
 transaction_name : ZZ_STANDIN_NEVER ;
 transaction_stmt : ZZ_STANDIN_NEVER ;
 transfer_table : ZZ_STANDIN_NEVER ;
+unmount_database : ZZ_STANDIN_NEVER ;
 use_stmt : ZZ_STANDIN_NEVER ;
 use_target : ZZ_STANDIN_NEVER ;
-user_name : ZZ_STANDIN_NEVER ;
-value_expression : ZZ_STANDIN_NEVER ;
+user_name  /* working stand-in: the names and variables are not written yet */
+    : simple_name
+    ;
+value_expression  /* working stand-in: the expressions are not written yet (variables and constants, one comparison) */
+    : local_variable { YYGUARD; WRAP($$, RPN_Expr); EXPR_CAT($$, 220); }
+    | global_variable { YYGUARD; WRAP($$, RPN_Expr); EXPR_CAT($$, 221); }
+    | IntegerLiteral { YYGUARD; WRAP($$, RPN_Expr); EXPR_CAT($$, 212); }
+    | StringLiteral { YYGUARD; WRAP($$, RPN_Expr); EXPR_CAT($$, 209); }
+    ;
+value_or_list  /* working stand-in: the expressions are not written yet (variables and constants, one comparison) */
+    : value_expression
+    ;
+with_password : ZZ_STANDIN_NEVER ;

@@ -27,7 +27,8 @@
    %prec LOW_PRECEDENCE yields to an ELSE (ELSE binds to the nearest IF),
    a '(' (after a sized type name it opens the length; after the INSERT
    target it opens the column list) or a GRANT or REVOKE (after CREATE
-   SCHEMA it is one more schema element) instead of forking. */
+   SCHEMA it is one more schema element) or a ';' (the semicolons after a
+   statement belong to it) instead of forking. */
 %nonassoc LOW_PRECEDENCE
-%right ELSE '(' GRANT REVOKE
+%right ELSE '(' GRANT REVOKE ';'
 %nonassoc HIGH_PRECEDENCE
