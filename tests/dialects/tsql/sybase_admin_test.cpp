@@ -215,6 +215,20 @@ TEST_F(SybaseAdmin, DiskTrueFalseIsBoolean) {
   EXPECT_NE(Tree().find("DSYNC = Expr#211(TRUE)"), std::string::npos) << Tree();
 }
 
+// A yes-or-no option written as a string must read true or false, in any case.
+TEST_F(SybaseAdmin, TrueFalseString) {
+  NEEDS_OTHER_SECTIONS();
+  RunCases(*this, {
+      {"TRANSFER TABLE t TO 'f' WITH ENCRYPTION = 'TRUE', SYNC = 'False'",
+       "TransferTable(TRANSFER TABLE TableRefList(TableRef(Expr(QName(t)))) TO 'f' WITH ENCRYPTION = 'TRUE' , "
+           "SYNC = 'False')",
+       "/15.5.0//TRANSFER TABLE", ""},
+      {"TRANSFER TABLE t TO 'f' WITH ENCRYPTION = 'yes'",
+       "TransferTable(TRANSFER TABLE TableRefList(TableRef(Expr(QName(t)))) TO 'f' WITH ENCRYPTION = 'yes')",
+       "/15.5.0//TRANSFER TABLE", "1:Wrong value"},
+  });
+}
+
 // The options come in one order only; VSTART needs its CNTRLTYPE.
 TEST_F(SybaseAdmin, DiskOptionOrder) {
   NEEDS_OTHER_SECTIONS();
@@ -434,9 +448,9 @@ TEST_F(SybaseAdmin, DbccArgumentCounts) {
   }
 }
 
-// A host parse explores past the end and replays: the marks of the checked
-// string are recorded once.
-TEST_F(SybaseAdmin, CompletingParseKeepsOneMark) {
+// A host parse (with the completion, which explores and replays) gives the
+// checked string of CHECKTABLE one mark and at most one message.
+TEST_F(SybaseAdmin, HostParseMarksCheckedStringOnce) {
   NEEDS_OTHER_SECTIONS();
   completing = true;
   RunCases(*this, {
