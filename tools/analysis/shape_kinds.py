@@ -58,6 +58,7 @@ FAMILY_LANGUAGES = {
 # family folder's C++ sources that belong to it (the family leaves both out).
 SUBFAMILIES = {
     os.path.join("oracle", "oranames_grammar"): ([112], "oranames_"),
+    os.path.join("tsql", "sybase_grammar"): ([150], "sybase_"),
 }
 
 KIND = re.compile(r"\bRPN_[A-Za-z0-9_]+\b")

@@ -73,7 +73,7 @@ TEST_F(SybaseStatements, CursorsAndDeclare) {
 TEST_F(SybaseStatements, CursorOptions) {
   struct Row {
     const char* input;
-    const char* spec;
+    const char* cursor_spec;
     const char* notes;
   };
   const Row rows[] = {
@@ -87,7 +87,7 @@ TEST_F(SybaseStatements, CursorOptions) {
   for (const Row& r : rows) {
     EXPECT_TRUE(Parse(r.input)) << r.input;
     const std::string outline = Inner(Outline());
-    EXPECT_EQ(outline.rfind(std::string("DeclSet(DECLARE ") + r.spec, 0), 0u) << outline;
+    EXPECT_EQ(outline.rfind(std::string("DeclSet(DECLARE ") + r.cursor_spec, 0), 0u) << outline;
     EXPECT_EQ(Notes(), r.notes) << r.input;
   }
 }
