@@ -298,6 +298,10 @@ TEST_F(SybaseAdmin, DumpValueChecks) {
        "BackupDatabase(DUMP DATABASE QName(db) TO 'd' DENSITY = Expr(38000))", "", ""},
       {"DUMP DATABASE db TO 'd' DENSITY = 3200",
        "BackupDatabase(DUMP DATABASE QName(db) TO 'd' DENSITY = Expr(3200))", "", "1:Wrong value for DENSITY"},
+      // The password is a token of the tree and appears in no message.
+      {"DUMP DATABASE db TO 'd' DENSITY = 3200 WITH PASSWD = 'hunter2'",
+       "BackupDatabase(DUMP DATABASE QName(db) TO 'd' DENSITY = Expr(3200) WITH PASSWD = 'hunter2')",
+       "/15.0.0//PASSWD = string", "1:Wrong value for DENSITY"},
       // 2^32 + 6250: a number that only wraps to an allowed density.
       {"DUMP DATABASE db TO 'd' DENSITY = 4294973546",
        "BackupDatabase(DUMP DATABASE QName(db) TO 'd' DENSITY = Expr(4294973546))", "", "1:Wrong value for DENSITY"},
