@@ -87,6 +87,7 @@ dotted_routine_name : ZZ_STANDIN_NEVER ;
 drop_statement : ZZ_STANDIN_NEVER ;
 dump_statement : ZZ_STANDIN_NEVER ;
 durability_option : ZZ_STANDIN_NEVER ;
+exec_keyword : ZZ_STANDIN_NEVER ;
 exec_stmt : ZZ_STANDIN_NEVER ;
 exp_row_size_option : ZZ_STANDIN_NEVER ;
 expression_or_list  /* working stand-in: the expressions are not written yet (variables and constants, one comparison) */
@@ -110,6 +111,7 @@ identifier  /* working stand-in: the names and variables are not written yet */
     | CrossIdentifier
     | CrossCrossIdentifier
     ;
+identifier_or_string : ZZ_STANDIN_NEVER ;
 implicit_call_stmt : ZZ_STANDIN_NEVER ;
 indexed_column  /* working stand-in: the key columns are not written yet */
     : simple_name opt_sort_order { YYGUARD; BUILD($$, RPN_Column, $1, $2); }
@@ -222,6 +224,7 @@ opt_sort_order  /* working stand-in: the sort orders are not written yet */
 opt_top  /* working stand-in: the query clauses are not written yet (absent only) */
     : /* nothing */
     ;
+opt_view_column_list : ZZ_STANDIN_NEVER ;
 opt_where  /* working stand-in: the query clauses are not written yet (absent only) */
     : /* nothing */
     ;
@@ -296,11 +299,14 @@ string_value : ZZ_STANDIN_NEVER ;
 table_constraint : ZZ_STANDIN_NEVER ;
 table_partitioning : ZZ_STANDIN_NEVER ;
 trace_flag_list : ZZ_STANDIN_NEVER ;
+tran_keyword : ZZ_STANDIN_NEVER ;
+transaction_name : ZZ_STANDIN_NEVER ;
 transaction_stmt : ZZ_STANDIN_NEVER ;
 transfer_table : ZZ_STANDIN_NEVER ;
 true_false_string : ZZ_STANDIN_NEVER ;
 unmount_database : ZZ_STANDIN_NEVER ;
 use_stmt : ZZ_STANDIN_NEVER ;
+use_target : ZZ_STANDIN_NEVER ;
 user_name  /* working stand-in: the names and variables are not written yet */
     : simple_name
     ;
