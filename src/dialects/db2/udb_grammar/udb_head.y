@@ -28,6 +28,7 @@
 #include "dialects/db2/udb_expr_actions.h"
 #include "dialects/db2/udb_query_actions.h"
 #include "dialects/db2/udb_statement_actions.h"
+#include "dialects/db2/udb_table_actions.h"
 #include "parser/directive_actions.h"
 #include "parser/grammar_actions.h"
 %}
