@@ -1,11 +1,12 @@
-/* ALTER INDEX and CREATE [UNIQUE] INDEX: the keys, the partitioning and
+/* ALTER INDEX; CREATE [UNIQUE] INDEX with its keys, the partitioning and
    table-space part, SPECIFICATION ONLY and the options (each option but
    PIECESIZE, the XML index, COMPRESS and INCLUDE is recorded once per
    statement; the DB2 for OS/390 options are accepted with a deprecation
-   note). INCLUDE belongs to unique indexes only. */
+   note; INCLUDE belongs to unique indexes only); CREATE INDEX EXTENSION. */
 
 statement
     : index_statement
+    | index_extension_statement
     ;
 
 index_statement
@@ -201,4 +202,39 @@ index_xml_type
 
 index_xml_type_word
     : DOUBLE | DATE | TIMESTAMP
+    ;
+
+/* CREATE INDEX EXTENSION: parameters, the source key and its key
+   generator, the target key and the search methods (with or without
+   commas between them). */
+index_extension_statement
+    : CREATE INDEX EXTENSION name2 opt_name_type_parameters index_extension_source index_extension_target
+      { YYGUARD; BUILD($1, RPN_CreateIndexExtension, $1, $2, $3, $4, $5, $6, $7); BUILD($$, RPN_Stmt, $1); }
+    ;
+
+index_extension_source
+    : FROM SOURCE KEY '(' name_type_parameter ')' GENERATE KEY USING function_call
+      { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4, $5, $6, $7, $8, $9, $10); }
+    ;
+
+index_extension_target
+    : WITH TARGET KEY name_type_parameters SEARCH METHODS index_search_methods
+      { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4, $5, $6, $7); }
+    ;
+
+index_search_methods
+    : index_search_method { YYGUARD; BUILD($$, TMP_LIST2, $1); }
+    | index_search_methods index_search_method { YYGUARD; APPEND($1, $2); }
+    | index_search_methods ',' index_search_method { YYGUARD; APPEND($1, $2, $3); }
+    ;
+
+index_search_method
+    : WHEN identifier name_type_parameters RANGE THROUGH function_call index_search_filter
+      { YYGUARD; WRAP($2, RPN_QName); BUILD($$, TMP_LIST, $1, $2, $3, $4, $5, $6, $7); }
+    ;
+
+index_search_filter
+    : { }
+    | FILTER USING function_call { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    | FILTER USING case_expression { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
