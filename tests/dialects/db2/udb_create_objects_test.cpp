@@ -1,7 +1,8 @@
 // The DB2 LUW object-definition grammar: ALTER and CREATE INDEX with their
 // options, CREATE INDEX EXTENSION, CREATE VIEW in its ordinary, typed and
 // wrapped forms, CREATE SEQUENCE and SERVER, CREATE BUFFERPOOL and DATABASE
-// PARTITION GROUP, CREATE TABLESPACE: trees, version notes and
+// PARTITION GROUP, CREATE [DISTINCT] TYPE of a distinct type, CREATE
+// TABLESPACE: trees, version notes and
 // duplicate-option messages.
 #include "udb_fixture.h"
 
@@ -127,7 +128,7 @@ TEST_F(UdbFixture, CreateSequenceAndServer) {
   });
 }
 
-TEST_F(UdbFixture, CreateBufferpoolAndPartitionGroup) {
+TEST_F(UdbFixture, CreateBufferpoolPartitionGroupAndDistinctType) {
   RunCases(*this, {
       {"CREATE BUFFERPOOL bp SIZE 1000 EXTENDED STORAGE NOT EXTENDED STORAGE",
        "CreateBufferpool(CREATE BUFFERPOOL QName(bp) SIZE 1000 Todo(EXTENDED STORAGE) Todo(NOT EXTENDED STORAGE))",
@@ -145,6 +146,18 @@ TEST_F(UdbFixture, CreateBufferpoolAndPartitionGroup) {
        "CreateBufferpool(CREATE BUFFERPOOL QName(bp) Todo(ALL DBPARTITIONNUMS) SIZE 10 Todo(PAGESIZE 4096) Todo(PAGESIZE 8192))",
        "/8.1.0//DBPARTITIONNUMS", "1:duplicate or conflicting clause, which is (already) specified on line 1, col 50, offset 49"},
       {"CREATE BUFFERPOOL bp",
+       "-",
+       "", "1:Expecting: "},
+      {"CREATE TYPE money AS DECIMAL(9,2) WITH COMPARISONS",
+       "CreateType(CREATE TypeSpec(TYPE QName(money) AS DataType(QName(DECIMAL) ( Size(9) , Scale(2) )) WITH COMPARISONS))",
+       "/9.5.0//CREATE TYPE", ""},
+      {"CREATE DISTINCT TYPE money AS DECIMAL(9,2) WITH COMPARISONS",
+       "CreateType(CREATE TypeSpec(DISTINCT TYPE QName(money) AS DataType(QName(DECIMAL) ( Size(9) , Scale(2) )) WITH COMPARISONS))",
+       "", ""},
+      {"CREATE DISTINCT TYPE s.doc AS CLOB(1M)",
+       "CreateType(CREATE TypeSpec(DISTINCT TYPE QName(s . doc) AS DataType(QName(CLOB) ( Size(1 M) ))))",
+       "", ""},
+      {"CREATE DISTINCT TYPE doc AS CLOB(1M) WITH COMPARISONS",
        "-",
        "", "1:Expecting: "},
       {"CREATE NODEGROUP g",
@@ -219,6 +232,9 @@ TEST_F(UdbFixture, CategoriesAndViewCheckEvent) {
   Parse("CREATE SEQUENCE s START WITH -5");
   EXPECT_EQ(zk7test::Inner(Tree()),
             "CreateSequence(CREATE SEQUENCE QName(s) Sequence(StartWith(START WITH Expr#171(- Expr#16777428(5)))))");
+  // A distinct type's source type has the subtype category.
+  Parse("CREATE TYPE money AS INTEGER");
+  EXPECT_EQ(zk7test::Inner(Tree()), "CreateType(CREATE TypeSpec(TYPE QName(money) AS DataType#35(QName(INTEGER))))");
   show_categories = false;
   struct EventCase {
     const char* input;

@@ -1,11 +1,13 @@
 /* CREATE BUFFERPOOL (timing, partition groups, SIZE, and the options
    EXCEPT ON, NUMBLOCKPAGES, PAGESIZE and [NOT] EXTENDED STORAGE, each
-   recorded once per statement) and CREATE DATABASE PARTITION GROUP or
-   NODEGROUP. */
+   recorded once per statement), CREATE DATABASE PARTITION GROUP or
+   NODEGROUP, and CREATE [DISTINCT] TYPE of a distinct type (WITH
+   COMPARISONS only after the comparable source types). */
 
 statement
     : create_bufferpool_statement
     | create_partition_group_statement
+    | create_distinct_type_statement
     ;
 
 create_bufferpool_statement
@@ -69,4 +71,27 @@ bufferpool_except_size
 create_partition_group_statement
     : CREATE partition_group_keyword name1 opt_partition_group_partitions
       { YYGUARD; BUILD($1, RPN_CreateDatabasePartitionGroup, $1, $2, $3, $4); BUILD($$, RPN_Stmt, $1); }
+    ;
+
+create_distinct_type_statement
+    : CREATE distinct_type_spec
+      { YYGUARD; SUPPORTED($1, "9.5.0", "CREATE TYPE"); BUILD($1, RPN_CreateType, $1, $2); BUILD($$, RPN_Stmt, $1); }
+    | CREATE DISTINCT distinct_type_spec
+      { YYGUARD; ADD_BEFORE($3, $2); BUILD($1, RPN_CreateType, $1, $3); BUILD($$, RPN_Stmt, $1); }
+    ;
+
+distinct_type_spec
+    : TYPE udt_name AS distinct_source_type { YYGUARD; BUILD($$, RPN_TypeSpec, $1, $2, $3, $4); }
+    ;
+
+/* The source type (RPN_DataType with the subtype category). */
+distinct_source_type
+    : distinct_comparable_type { YYGUARD; DATATYPE_CAT($1, 35); }
+    | distinct_comparable_type WITH COMPARISONS { YYGUARD; DATATYPE_CAT($1, 35); BUILD($$, TMP_LIST, $1, $2, $3); }
+    | noncomparable_data_type { YYGUARD; DATATYPE_CAT($1, 35); }
+    ;
+
+distinct_comparable_type
+    : comparable_data_type
+    | anchored_type
     ;
