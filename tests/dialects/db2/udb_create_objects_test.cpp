@@ -1,6 +1,6 @@
 // The DB2 LUW object-definition grammar: ALTER and CREATE INDEX with their
 // options, CREATE INDEX EXTENSION, CREATE VIEW in its ordinary, typed and
-// wrapped forms, CREATE SEQUENCE and SERVER, CREATE BUFFERPOOL and DATABASE
+// wrapped forms, CREATE SCHEMA, SEQUENCE and SERVER, CREATE BUFFERPOOL and DATABASE
 // PARTITION GROUP, CREATE [DISTINCT] TYPE of a distinct type, CREATE
 // TABLESPACE: trees, version notes and
 // duplicate-option messages.
@@ -93,8 +93,23 @@ TEST_F(UdbFixture, CreateView) {
   });
 }
 
-TEST_F(UdbFixture, CreateSequenceAndServer) {
+TEST_F(UdbFixture, CreateSchemaSequenceAndServer) {
   RunCases(*this, {
+      {"CREATE SCHEMA AUTHORIZATION joe",
+       "CreateSchema(CREATE SCHEMA AuthorizationOwner(AUTHORIZATION QName(joe)))",
+       "", ""},
+      {"CREATE SCHEMA AUTHORIZATION",
+       "CreateSchema(CREATE SCHEMA QName(AUTHORIZATION))",
+       "", "3:The name of the identifier might conflict with a keyword"},
+      {"CREATE SCHEMA s AUTHORIZATION grant",
+       "CreateSchema(CREATE SCHEMA QName(s) AuthorizationOwner(AUTHORIZATION QName(grant)))",
+       "", "3:The name of the identifier might conflict with a keyword"},
+      {"CREATE SCHEMA s CREATE VIEW v AS SELECT x FROM t CREATE INDEX i ON t (c)",
+       "CreateSchema(CREATE SCHEMA QName(s) StmtList(Stmt(CreateView(CREATE VIEW QName(v) CreateAs(AS Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(x)))))) From(FROM TableRefList(TableRef(Expr(QName(t))))))))) Stmt(CreateIndex(CREATE INDEX QName(i) IndexOn(ON QName(t) ( IndexItemList(IndexItem(Expr(QName(c)))) ))))))",
+       "", ""},
+      {"CREATE SCHEMA s ALTER INDEX i COMPRESS NO",
+       "-",
+       "", "1:Expecting: "},
       {"CREATE SEQUENCE s START WITH 1, INCREMENT BY 1",
        "CreateSequence(CREATE SEQUENCE QName(s) Sequence(StartWith(START WITH Expr(1)) , IncrementBy(INCREMENT BY Expr(1))))",
        "/7.2.0//CREATE SEQUENCE|/0/7.1.0/Comma as delimiter inside of CREATE SEQUENCE statement", ""},

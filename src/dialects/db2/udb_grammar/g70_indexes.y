@@ -13,7 +13,12 @@ index_statement
     : ALTER INDEX name2 index_compression
       { YYGUARD; BUILD($1, RPN_AlterIndex, $1, $2, $3, $4); SUPPORTED($1, "9.7.0", "ALTER INDEX");
         BUILD($$, RPN_Stmt, $1); }
-    | CREATE UNIQUE INDEX name2 index_on index_tail unique_index_options
+    | create_index_statement
+    ;
+
+/* Also a statement of CREATE SCHEMA. */
+create_index_statement
+    : CREATE UNIQUE INDEX name2 index_on index_tail unique_index_options
       { YYGUARD; BUILD($1, RPN_CreateIndex, $1, $2, $3, $4, $5, $6, $7); BUILD($$, RPN_Stmt, $1); }
     | CREATE INDEX name2 index_on index_tail index_options
       { YYGUARD; BUILD($1, RPN_CreateIndex, $1, $2, $3, $4, $5, $6); BUILD($$, RPN_Stmt, $1); }

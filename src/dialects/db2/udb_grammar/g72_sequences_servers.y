@@ -1,10 +1,57 @@
-/* CREATE SEQUENCE with its options (blanks or, deprecated, commas between
+/* CREATE SCHEMA with its statements, CREATE SEQUENCE with its options (blanks or, deprecated, commas between
    them; each but ORDER recorded once per statement) and CREATE SERVER with
    its type, version, wrapper, authorization and OPTIONS clauses. */
 
 statement
-    : create_sequence_statement
+    : create_schema_statement
+    | create_sequence_statement
     | create_server_statement
+    ;
+
+/* CREATE SCHEMA {name | AUTHORIZATION owner | name AUTHORIZATION owner}
+   [statement...]. The schema statements written so far are CREATE VIEW and
+   CREATE INDEX (CREATE TABLE, COMMENT ON and GRANT join as their rules
+   arrive). */
+create_schema_statement
+    : CREATE SCHEMA schema_definition_name schema_statements
+      { YYGUARD; BUILD($1, RPN_CreateSchema, $1, $2, $3, $4); BUILD($$, RPN_Stmt, $1); }
+    | CREATE SCHEMA schema_authorization schema_statements
+      { YYGUARD; BUILD($1, RPN_CreateSchema, $1, $2, $3, $4); BUILD($$, RPN_Stmt, $1); }
+    | CREATE SCHEMA schema_definition_name schema_authorization schema_statements
+      { YYGUARD; BUILD($1, RPN_CreateSchema, $1, $2, $3, $4, $5); BUILD($$, RPN_Stmt, $1); }
+    ;
+
+schema_definition_name
+    : name1
+    | AUTHORIZATION { YYGUARD; UDB_KEYWORD_NOTE($1); RENAME($1, RPT_Identifier_); WRAP($1, RPN_QName); $$ = $1; }
+    ;
+
+schema_authorization
+    : AUTHORIZATION schema_owner { YYGUARD; BUILD($$, RPN_AuthorizationOwner, $1, $2); }
+    ;
+
+schema_owner
+    : name1
+    | schema_owner_keyword { YYGUARD; UDB_KEYWORD_NOTE($1); RENAME($1, RPT_Identifier_); WRAP($1, RPN_QName); $$ = $1; }
+    ;
+
+schema_owner_keyword
+    : COMMENT | CREATE | GRANT
+    ;
+
+schema_statements
+    : { }
+    | schema_statement_list { YYGUARD; WRAP($1, RPN_StmtList); $$ = $1; }
+    ;
+
+schema_statement_list
+    : schema_statement { YYGUARD; BUILD($$, TMP_LIST2, $1); }
+    | schema_statement_list schema_statement { YYGUARD; APPEND($1, $2); }
+    ;
+
+schema_statement
+    : create_view_statement
+    | create_index_statement
     ;
 
 create_sequence_statement
