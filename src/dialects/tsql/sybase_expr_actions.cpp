@@ -10,23 +10,8 @@
 namespace ZK7NS {
 namespace sybase_expr {
 
-int IdentifierRecovery(AnyParser& p, AnyParserValue& offending) {
-  const char* text = offending.text;
-  unsigned long len = text != nullptr ? static_cast<unsigned long>(offending.len) : 0;
-  unsigned char first = len > 0 ? static_cast<unsigned char>(text[0]) : 0;
-  bool letter = (first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z');
-  bool star = len == 1 && first == '*';
-  unsigned int kind = offending.token != nullptr ? offending.token->GetID() : offending.GetID();
-  if (!letter && !star) {
-    int rc = tsql_act::InvalidIdentifier(p, offending);
-    if (rc != 0) return rc;
-  } else if (kind == RPT_Zk7StopParsingHere) {
-    p.CreateExpectedTokenListMessage(offending);
-    return GLR_HARD_ABORT;
-  }
-  p.YYClearIn();
-  return 0;
-}
+// Sybase refuses no name by target version.
+int IdentifierRecovery(AnyParser& p, AnyParserValue& offending) { return tsql_act::RecoverIdentifier(p, offending, false); }
 
 int AggregateNameCheck(AnyParser& p, const AnyParserValue& name) {
   static const char* const kAggregates[] = {"AVG", "COUNT", "COUNT_BIG", "MAX", "MIN", "SUM"};

@@ -24,14 +24,14 @@ int Reject(AnyParser& p, const AnyParserValue& token, const char* prefix) {
 
 int InvalidIdentifier(AnyParser& p, const AnyParserValue& token) { return Reject(p, token, "Invalid identifier: "); }
 
-int IdentifierRecovery(TSqlParser& p, AnyParserValue& offending) {
+int RecoverIdentifier(AnyParser& p, AnyParserValue& offending, bool forbidden) {
   const char* text = offending.text;
   unsigned long len = text != nullptr ? static_cast<unsigned long>(offending.len) : 0;
   unsigned char first = len > 0 ? static_cast<unsigned char>(text[0]) : 0;
   bool letter = (first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z');
   bool star = len == 1 && first == '*';
   unsigned int kind = offending.token != nullptr ? offending.token->GetID() : offending.GetID();
-  if (p.ForbiddenIdentifier(text, len)) {
+  if (forbidden) {
     int rc = Reject(p, offending, "Invalid identifier in this Sql Server version: ");
     if (rc != 0) return rc;
   } else if (!letter && !star) {
@@ -43,6 +43,11 @@ int IdentifierRecovery(TSqlParser& p, AnyParserValue& offending) {
   }
   p.YYClearIn();
   return 0;
+}
+
+int IdentifierRecovery(TSqlParser& p, AnyParserValue& offending) {
+  unsigned long len = offending.text != nullptr ? static_cast<unsigned long>(offending.len) : 0;
+  return RecoverIdentifier(p, offending, p.ForbiddenIdentifier(offending.text, len));
 }
 
 void SetSqlAzure(TSqlParser& p, bool on) {

@@ -24,6 +24,9 @@ enum : unsigned int {
 // expected tokens, then -94), then the look-ahead is dropped so that the
 // offending token is the name. 0 to go on, else the control code.
 int IdentifierRecovery(TSqlParser& p, AnyParserValue& offending);
+// The recovery itself for any parser of the family; forbidden: the word is
+// refused as a name by the chunk's target version.
+int RecoverIdentifier(AnyParser& p, AnyParserValue& offending, bool forbidden);
 
 // "Invalid identifier: " and the token's text, by the report-or-drop rule
 // (also the lone operator chunk of the Sybase grammar).

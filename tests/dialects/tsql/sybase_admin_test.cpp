@@ -4,7 +4,6 @@
 // checks of their arguments).
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
 
 #include "sybase_fixture.h"
@@ -12,33 +11,11 @@
 namespace zk7test {
 namespace {
 
-struct SybaseAdmin : SybaseFixture {
-  // The probes that do not parse cleanly, blank-separated.
-  std::string Missing(std::initializer_list<const char*> probes) {
-    std::string out;
-    for (const char* probe : probes) {
-      Parse(probe);
-      if (Tree() == "-" || !Messages().empty()) out += std::string(out.empty() ? "" : " | ") + probe;
-    }
-    return out;
-  }
-};
-
-// Most statements here reach the names, literals, expressions and statement
-// hooks of the other grammar sections. Until those sections are joined into
-// the grammar their stand-ins never match: then a probe statement of theirs
-// fails and the test is skipped, naming it. The joined grammar runs them all.
-#define NEEDS_OTHER_SECTIONS()                                                                              \
-  do {                                                                                                      \
-    std::string missing_ = Missing({"CHECKPOINT", "CREATE TABLE dbo.t (a INT NULL)",                        \
-                                    "SELECT a FROM t WHERE b = 'x' AND c = @v AND d = -1"});                \
-    if (!missing_.empty()) GTEST_SKIP() << "not joined into the grammar yet: " << missing_;                  \
-  } while (0)
+using SybaseAdmin = SybaseFixture;
 
 // Key columns take ASC or DESC; PRIMARY KEY and UNIQUE give the constraint
 // its category (37 primary_key, 36 unique).
 TEST_F(SybaseAdmin, KeyColumnsAndConstraintKinds) {
-  NEEDS_OTHER_SECTIONS();
   show_categories = true;
   RunCases(*this, {
       {"CREATE TABLE t (a INT, CONSTRAINT pk PRIMARY KEY (a DESC, b), UNIQUE (c ASC))",
@@ -56,7 +33,6 @@ TEST_F(SybaseAdmin, KeyColumnsAndConstraintKinds) {
 // AS and the query form one node, whose deferred check compares the view's
 // column list with the select list.
 TEST_F(SybaseAdmin, CreateView) {
-  NEEDS_OTHER_SECTIONS();
   RunCases(*this, {
       {"CREATE VIEW v (a, b) AS SELECT 1, 2 WITH CHECK OPTION",
        "CreateView(CREATE VIEW QName(v) ( RelationalProperties(ColumnSpec(QName(a)) , ColumnSpec(QName(b))) ) "
@@ -76,7 +52,6 @@ TEST_F(SybaseAdmin, CreateView) {
 }
 
 TEST_F(SybaseAdmin, GrantForms) {
-  NEEDS_OTHER_SECTIONS();
   RunCases(*this, {
       {"GRANT SELECT, UPDATE (a, b) ON t TO u1, u2 WITH GRANT OPTION",
        "Grant(GRANT GrantPrivilegeList(GrantPrivilege(SELECT) , GrantPrivilege(UPDATE ( ColumnList(Column(QName(a)) , "
@@ -136,7 +111,6 @@ TEST_F(SybaseAdmin, GrantForms) {
 }
 
 TEST_F(SybaseAdmin, RevokeForms) {
-  NEEDS_OTHER_SECTIONS();
   RunCases(*this, {
       {"REVOKE GRANT OPTION FOR ALL ON t FROM PUBLIC CASCADE",
        "Revoke(REVOKE GrantOption(GRANT OPTION) FOR GrantPrivilegeList(GrantPrivilege(ALL)) ON "
@@ -174,7 +148,6 @@ TEST_F(SybaseAdmin, RevokeForms) {
 }
 
 TEST_F(SybaseAdmin, DiskStatements) {
-  NEEDS_OTHER_SECTIONS();
   RunCases(*this, {
       {"DISK INIT NAME = 'd1', PHYSNAME = '/dev/x', SIZE = 1024",
        "DiskInit(DISK INIT NAME = Expr(QName('d1')) , PHYSNAME = Expr(QName('/dev/x')) , SIZE = Expr(1024))", "", ""},
@@ -209,7 +182,6 @@ TEST_F(SybaseAdmin, DiskStatements) {
 }
 
 TEST_F(SybaseAdmin, DiskTrueFalseIsBoolean) {
-  NEEDS_OTHER_SECTIONS();
   show_categories = true;
   Parse("DISK INIT NAME = 'd', PHYSNAME = 'p', SIZE = 1, DSYNC = TRUE");
   EXPECT_NE(Tree().find("DSYNC = Expr#211(TRUE)"), std::string::npos) << Tree();
@@ -217,7 +189,6 @@ TEST_F(SybaseAdmin, DiskTrueFalseIsBoolean) {
 
 // A yes-or-no option written as a string must read true or false, in any case.
 TEST_F(SybaseAdmin, TrueFalseString) {
-  NEEDS_OTHER_SECTIONS();
   RunCases(*this, {
       {"TRANSFER TABLE t TO 'f' WITH ENCRYPTION = 'TRUE', SYNC = 'False'",
        "TransferTable(TRANSFER TABLE TableRefList(TableRef(Expr(QName(t)))) TO 'f' WITH ENCRYPTION = 'TRUE' , "
@@ -231,7 +202,6 @@ TEST_F(SybaseAdmin, TrueFalseString) {
 
 // The options come in one order only; VSTART needs its CNTRLTYPE.
 TEST_F(SybaseAdmin, DiskOptionOrder) {
-  NEEDS_OTHER_SECTIONS();
   for (const char* bad : {"DISK INIT NAME = 'd', PHYSNAME = 'p', SIZE = 10, VDEVNO = 2",
                           "DISK INIT NAME = 'd', PHYSNAME = 'p', SIZE = 10, VSTART = 4",
                           "DISK INIT NAME = 'd', SIZE = 10, PHYSNAME = 'p'",
@@ -243,7 +213,6 @@ TEST_F(SybaseAdmin, DiskOptionOrder) {
 }
 
 TEST_F(SybaseAdmin, DumpStatements) {
-  NEEDS_OTHER_SECTIONS();
   RunCases(*this, {
       {"DUMP DATABASE db TO 'dev1' STRIPE ON 'dev2' WITH INIT, COMPRESSION = 5",
        "BackupDatabase(DUMP DATABASE QName(db) TO 'dev1' STRIPE ON 'dev2' WITH INIT , COMPRESSION = Expr(5))", "",
@@ -270,7 +239,6 @@ TEST_F(SybaseAdmin, DumpStatements) {
 }
 
 TEST_F(SybaseAdmin, LoadStatements) {
-  NEEDS_OTHER_SECTIONS();
   RunCases(*this, {
       {"LOAD DATABASE db FROM 'd' WITH VERIFY ONLY = HEADER STRIPE ON 'e' WITH LISTONLY = FULL, OVERRIDE, PASSWD = 'p'",
        "RestoreDatabase(LOAD DATABASE db FROM 'd' WITH VERIFY ONLY = HEADER STRIPE ON 'e' WITH LISTONLY = FULL , "
@@ -289,7 +257,6 @@ TEST_F(SybaseAdmin, LoadStatements) {
 
 // Values the device and option checks refuse still parse into the tree.
 TEST_F(SybaseAdmin, DumpValueChecks) {
-  NEEDS_OTHER_SECTIONS();
   RunCases(*this, {
       {"DUMP DATABASE db TO 'd' DUMPVOLUME = vol1234",
        "BackupDatabase(DUMP DATABASE QName(db) TO 'd' DUMPVOLUME = QName(vol1234))", "",
@@ -313,7 +280,6 @@ TEST_F(SybaseAdmin, DumpValueChecks) {
 
 // Options that belong to another statement are syntax errors.
 TEST_F(SybaseAdmin, DumpLoadOptionPlaces) {
-  NEEDS_OTHER_SECTIONS();
   for (const char* bad : {"LOAD DATABASE db FROM 'd' CAPACITY = 10", "LOAD DATABASE db FROM 'd' WITH COMPRESSION = 1",
                           "LOAD DATABASE db FROM 'd' WITH VERIFY ONLY, VERIFY", "DUMP TRAN db TO 'd' WITH PASSWD = 'p'",
                           "LOAD TRAN db FROM 'd' WITH OVERRIDE", "DUMP DATABASE db TO 'd' WITH NO_TRUNCATE"}) {
@@ -379,7 +345,6 @@ TEST_F(SybaseAdmin, DbccValueChecks) {
 
 // Commands with names, strings and signed numbers as arguments.
 TEST_F(SybaseAdmin, DbccNamedArguments) {
-  NEEDS_OTHER_SECTIONS();
   RunCases(*this, {
       {"DBCC CHECKDB(mydb, skip_ncindex)", "Dbcc(DBCC CHECKDB ( mydb , skip_ncindex ))", "", ""},
       {"DBCC CHECKALLOC(db, nofix)", "Dbcc(DBCC CHECKALLOC ( db , nofix ))", "/15.0.0//FIX | NOFIX|///NOFIX", ""},
@@ -411,7 +376,6 @@ TEST_F(SybaseAdmin, DbccNamedArguments) {
 }
 
 TEST_F(SybaseAdmin, DbccStringChecks) {
-  NEEDS_OTHER_SECTIONS();
   RunCases(*this, {
       {"DBCC TUNE(ascinserts, 1, 'tab')", "Dbcc(DBCC TUNE ( ascinserts , 1 , 'tab' ))", "", ""},
       {"DBCC TUNE(ascinserts, 2, 'tab')", "Dbcc(DBCC TUNE ( ascinserts , 2 , 'tab' ))", "",
@@ -444,7 +408,6 @@ TEST_F(SybaseAdmin, DbccStringChecks) {
 
 // The arity of PAGE and LOG is fixed by the grammar.
 TEST_F(SybaseAdmin, DbccArgumentCounts) {
-  NEEDS_OTHER_SECTIONS();
   for (const char* bad : {"DBCC PAGE(db, 1, 2, 3, 4, 5, 6)", "DBCC LOG(db, 1, 2, 3, 4, 5)", "DBCC PAGE(db)",
                           "DBCC CHECKINDEX(t, 1, p1)"}) {
     Parse(bad);
@@ -455,7 +418,6 @@ TEST_F(SybaseAdmin, DbccArgumentCounts) {
 // A host parse (with the completion, which explores and replays) gives the
 // checked string of CHECKTABLE one mark and at most one message.
 TEST_F(SybaseAdmin, HostParseMarksCheckedStringOnce) {
-  NEEDS_OTHER_SECTIONS();
   completing = true;
   RunCases(*this, {
       {"DBCC CHECKTABLE(t, 'check spacebits')", "Dbcc(DBCC CHECKTABLE ( t , 'check spacebits' ))",

@@ -39,15 +39,7 @@ TEST(SybaseSizeUnit, LastCharacterInsideTheQuotes) {
 
 using SybaseDdl = SybaseFixture;
 
-// The trees below are built with the name, type, expression and statement
-// rules of the whole grammar; until every section is written (2077 rules,
-// no stand-in left) there is nothing faithful to parse them with.
-#define NEEDS_FULL_GRAMMAR()                      \
-  if (ZK7NS::SybaseParser::yyrule_count != 2077) \
-  GTEST_SKIP() << "the Sybase grammar still has stand-ins"
-
 TEST_F(SybaseDdl, Procedures) {
-  NEEDS_FULL_GRAMMAR();
   RunCases(*this, {
       // AS before a parameter's type warns at AS.
       {"CREATE PROCEDURE p @a AS int = 5 OUTPUT AS SELECT 1",
@@ -75,7 +67,6 @@ TEST_F(SybaseDdl, Procedures) {
 }
 
 TEST_F(SybaseDdl, Triggers) {
-  NEEDS_FULL_GRAMMAR();
   RunCases(*this, {
       {"CREATE TRIGGER tr ON t FOR INSERT, UPDATE AS SELECT 1",
        "CreateTrigger(CREATE TriggerBody(TRIGGER QName(tr) TriggerOn(ON QName(t)) TriggerTiming(FOR) "
@@ -91,7 +82,6 @@ TEST_F(SybaseDdl, Triggers) {
 }
 
 TEST_F(SybaseDdl, EncryptionKeys) {
-  NEEDS_FULL_GRAMMAR();
   RunCases(*this, {
       // Key options follow each other without commas.
       {"CREATE ENCRYPTION KEY k AS DEFAULT FOR AES WITH KEYLENGTH 256 PAD RANDOM",
@@ -119,7 +109,6 @@ TEST_F(SybaseDdl, EncryptionKeys) {
 }
 
 TEST_F(SybaseDdl, Roles) {
-  NEEDS_FULL_GRAMMAR();
   RunCases(*this, {
       // A role name and nothing after it.
       {"ALTER ROLE r",
@@ -159,7 +148,6 @@ TEST_F(SybaseDdl, Roles) {
 }
 
 TEST_F(SybaseDdl, TransferAndLockTable) {
-  NEEDS_FULL_GRAMMAR();
   RunCases(*this, {
       // The table nests as a table reference list; a signed integer keeps its sign.
       {"TRANSFER TABLE t TO 'file' FOR CSV WITH SYNC = 'true', RESEND = -5",
@@ -174,7 +162,6 @@ TEST_F(SybaseDdl, TransferAndLockTable) {
 }
 
 TEST_F(SybaseDdl, DatabaseStatements) {
-  NEEDS_FULL_GRAMMAR();
   RunCases(*this, {
       // Absent clauses leave no child.
       {"ALTER DATABASE db",
@@ -227,7 +214,6 @@ TEST_F(SybaseDdl, DatabaseStatements) {
 }
 
 TEST_F(SybaseDdl, AlterTable) {
-  NEEDS_FULL_GRAMMAR();
   RunCases(*this, {
       // The data type form carries no mark; the computed form does, also when it is empty.
       {"ALTER TABLE t MODIFY c int",
@@ -298,7 +284,6 @@ TEST_F(SybaseDdl, AlterTable) {
 }
 
 TEST_F(SybaseDdl, DropStatements) {
-  NEEDS_FULL_GRAMMAR();
   RunCases(*this, {
       // Each DROP statement builds its own node over a list of names.
       {"DROP FUNCTION f1, dbo.f2",
@@ -328,7 +313,6 @@ TEST_F(SybaseDdl, DropStatements) {
 // DROP FUNCTION keeps its mark on the statement wrapper, the newer DROP
 // statements on the statement node inside it.
 TEST_F(SybaseDdl, WhereStatementMarksSit) {
-  NEEDS_FULL_GRAMMAR();
   struct {
     const char* input;
     bool on_wrapper;
@@ -347,7 +331,6 @@ TEST_F(SybaseDdl, WhereStatementMarksSit) {
 
 // Names written as strings change their token kind.
 TEST_F(SybaseDdl, RenamedTokens) {
-  NEEDS_FULL_GRAMMAR();
   struct {
     const char* input;
     const char* word;

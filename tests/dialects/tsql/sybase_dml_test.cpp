@@ -15,15 +15,7 @@ using namespace ZK7NS;
 
 using SybaseDml = SybaseFixture;
 
-// The trees below are built with the name, type, expression and statement
-// rules of the whole grammar; until every section is written (2077 rules,
-// no stand-in left) there is nothing faithful to parse them with.
-#define NEEDS_FULL_GRAMMAR()                      \
-  if (ZK7NS::SybaseParser::yyrule_count != 2077) \
-  GTEST_SKIP() << "the Sybase grammar still has stand-ins"
-
 TEST_F(SybaseDml, QueryWrapping) {
-  NEEDS_FULL_GRAMMAR();
   RunCases(*this, {
       // A plain query keeps the query node of its specification; trailing clauses join it.
       {"SELECT a FROM t",
@@ -112,7 +104,6 @@ TEST_F(SybaseDml, QueryWrapping) {
 }
 
 TEST_F(SybaseDml, ComputeAggregates) {
-  NEEDS_FULL_GRAMMAR();
   RunCases(*this, {
       // The name test ignores case and accepts COUNT_BIG, which the message does not name.
       {"SELECT a FROM t COMPUTE sum(a), count_big(a) BY a",
@@ -130,7 +121,6 @@ TEST_F(SybaseDml, ComputeAggregates) {
 }
 
 TEST_F(SybaseDml, FromClause) {
-  NEEDS_FULL_GRAMMAR();
   RunCases(*this, {
       {"SELECT 1 FROM a LEFT OUTER JOIN b ON a.x = b.x",
        "Select(Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(1))))) From(FROM "
@@ -172,7 +162,6 @@ TEST_F(SybaseDml, FromClause) {
 }
 
 TEST_F(SybaseDml, DataManipulation) {
-  NEEDS_FULL_GRAMMAR();
   RunCases(*this, {
       // The first FROM stays a plain token; a second one with tables is the FROM list.
       {"DELETE FROM t",
@@ -219,7 +208,6 @@ TEST_F(SybaseDml, DataManipulation) {
 }
 
 TEST_F(SybaseDml, Statistics) {
-  NEEDS_FULL_GRAMMAR();
   RunCases(*this, {
       {"DELETE STATISTICS t (a)",
        "DropStatistics(DELETE STATISTICS QName(t) ( ColumnList(Column(QName(a))) ))",
@@ -255,7 +243,6 @@ TEST_F(SybaseDml, Statistics) {
 }
 
 TEST_F(SybaseDml, NamesAndMembers) {
-  NEEDS_FULL_GRAMMAR();
   RunCases(*this, {
       // Parts left out leave only their dot.
       {"SELECT 1 FROM db..t",
@@ -295,7 +282,6 @@ TEST_F(SybaseDml, NamesAndMembers) {
 
 // The categories the rules attach, shown as #value after the node kind.
 TEST_F(SybaseDml, Categories) {
-  NEEDS_FULL_GRAMMAR();
   show_categories = true;
   RunCases(*this, {
       // UNION ALL adds the all flag to the union's category; WHERE adds the condition flag.
@@ -354,7 +340,6 @@ TEST_F(SybaseDml, Categories) {
 
 // Forms the grammar refuses.
 TEST_F(SybaseDml, Refused) {
-  NEEDS_FULL_GRAMMAR();
   for (const char* input : {"SELECT 1 FROM a.b.c.d.e", "UPDATE STATISTICS t WITH SAMPLING = 10, SAMPLING = 20"}) {
     Parse(input);
     EXPECT_EQ(Tree(), "-") << input;
@@ -365,7 +350,6 @@ TEST_F(SybaseDml, Refused) {
 // The deferred list-count checks: each right-hand term of a UNION against
 // the one before it, and the columns of INSERT against its values or query.
 TEST_F(SybaseDml, ListCountEvents) {
-  NEEDS_FULL_GRAMMAR();
   struct {
     const char* input;
     const char* messages;
@@ -395,7 +379,6 @@ TEST_F(SybaseDml, ListCountEvents) {
 // A query deep inside parentheses: the test for a query below parentheses
 // walks down without recursion.
 TEST_F(SybaseDml, DeeplyParenthesisedQuery) {
-  NEEDS_FULL_GRAMMAR();
   const std::string open(3000, '('), close(3000, ')');
   for (const std::string& input : {open + "SELECT 1" + close, open + "SELECT 1" + close + " ORDER BY 1"}) {
     EXPECT_TRUE(Parse(input));
@@ -406,7 +389,6 @@ TEST_F(SybaseDml, DeeplyParenthesisedQuery) {
 
 // A star in the select list and a quoted member name become identifier tokens.
 TEST_F(SybaseDml, RenamedTokens) {
-  NEEDS_FULL_GRAMMAR();
   struct {
     const char* input;
     const char* word;
