@@ -40,7 +40,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "grammar"))
-from grammar_reader import find_calls, read_macros, source_rules, split_args, strip_comments  # noqa: E402
+from grammar_reader import expand_macros, find_calls, read_macros, source_rules, split_args, strip_comments  # noqa: E402
 
 # Folder of a dialect family -> the language codes its grammars build trees for.
 FAMILY_LANGUAGES = {
@@ -95,25 +95,9 @@ def blank_strings(text):
 PRIMITIVES = {"BUILD", "WRAP", "APPEND", "ADD_BEFORE", "RENAME", "SET_ROOT", "KEYWORD_NAME_AS", "MAKE_GROUP"}
 
 
-def expand(text, macros, depth=0):
+def expand(text, macros):
     """Replaces calls of the dialects' building macros by their bodies."""
-    if depth > 8:
-        return text
-    out, pos = [], 0
-    for name, inner, start, end in find_calls(text):
-        if start < pos or name not in macros or name in PRIMITIVES or name in HARMLESS:
-            continue
-        params, body = macros[name]
-        args = split_args(inner)
-        if len(args) != len(params):
-            continue
-        for p, a in zip(params, args):
-            body = re.sub(r"\b%s\b" % re.escape(p), lambda _m, a=a: a, body)
-        out.append(text[pos:start])
-        out.append(" " + expand(body, macros, depth + 1) + " ")
-        pos = end
-    out.append(text[pos:])
-    return "".join(out)
+    return expand_macros(text, macros, PRIMITIVES | HARMLESS)
 
 
 @functools.lru_cache(maxsize=None)

@@ -90,6 +90,28 @@ def find_calls(text):
     return calls
 
 
+def expand_macros(text, macros, skip=frozenset(), depth=0):
+    """The text with the calls of the macros (name -> (params, body)), but
+    those named in skip, replaced by their bodies, nested up to 8 deep."""
+    if depth > 8:
+        return text
+    out, pos = [], 0
+    for name, inner, start, end in find_calls(text):
+        if start < pos or name not in macros or name in skip:
+            continue
+        params, body = macros[name]
+        args = split_args(inner)
+        if len(args) != len(params):
+            continue
+        for p, a in zip(params, args):
+            body = re.sub(r"\b%s\b" % re.escape(p), lambda _m, a=a: a, body)
+        out.append(text[pos:start])
+        out.append(" " + expand_macros(body, macros, skip, depth + 1) + " ")
+        pos = end
+    out.append(text[pos:])
+    return "".join(out)
+
+
 def balanced(text, start):
     """The text between the parenthesis at `start` and its partner."""
     depth = 0

@@ -19,7 +19,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "grammar"))
-from grammar_reader import balanced, byacc_rules, find_calls, read_macros, split_args  # noqa: E402
+from grammar_reader import balanced, byacc_rules, expand_macros, find_calls, read_macros, split_args  # noqa: E402
 
 # The source tree's src/ folder, where a grammar's #include lines point.
 SOURCE_ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src")
@@ -106,25 +106,9 @@ def dialect_macros(path):
     return {n: macros[n] for n in building}
 
 
-def expand(body, macros, depth=0):
+def expand(body, macros):
     """The action with the calls of the macros replaced by their bodies."""
-    if not macros or depth > 8:
-        return body
-    out, pos = [], 0
-    for name, inner, start, end in find_calls(body):
-        if start < pos or name not in macros:
-            continue
-        params, text = macros[name]
-        args = split_args(inner)
-        if len(args) != len(params):
-            continue
-        for p, a in zip(params, args):
-            text = re.sub(r"\b%s\b" % re.escape(p), lambda _m, a=a: a, text)
-        out.append(body[pos:start])
-        out.append(" " + expand(text, macros, depth + 1) + " ")
-        pos = end
-    out.append(body[pos:])
-    return "".join(out)
+    return expand_macros(body, macros)
 
 
 def operations(body):
