@@ -170,14 +170,20 @@ class Family:
         self.named = set()            # kinds the actions name
         self.all_open = False         # nothing can be constrained
         self.compiled = {}            # action text -> what compile() read
-        self.changed = True
+        self.grown = set()            # (grammar, symbol) values grown since asked
+        self.children_grew = False    # some kind's children grew since asked
+        self.reached = {}             # atoms -> closure, while the children stay
 
     def add(self, table, key, atoms):
         s = table.setdefault(key, set())
         before = len(s)
         s |= atoms
         if len(s) != before:
-            self.changed = True
+            if table is self.values:
+                self.grown.add(key)
+            elif table is self.children:
+                self.children_grew = True
+                self.reached.clear()
 
     def open(self, atoms):
         for a in atoms:
@@ -185,9 +191,8 @@ class Family:
                 continue
             if isinstance(a, tuple):
                 self.add(self.children, a, {OPEN})
-            elif a not in self.opened:
+            else:
                 self.opened.add(a)
-                self.changed = True
 
     def flat(self, atoms):
         out = set()
@@ -199,6 +204,13 @@ class Family:
         return out
 
     def closure(self, atoms):
+        key = frozenset(atoms)
+        got = self.reached.get(key)
+        if got is None:
+            got = self.reached[key] = self.closure1(key)
+        return got
+
+    def closure1(self, atoms):
         seen, todo = set(), set(atoms)
         while todo:
             seen |= todo
@@ -209,12 +221,28 @@ class Family:
         return seen
 
     def run(self):
-        while self.changed:
-            self.changed = False
+        # A rule reads the values of its right-hand side's nonterminals and,
+        # through its actions, the children table. A rule is read again when
+        # a value it reads grew, or when it has actions and children grew.
+        lhs_sets = [{lhs for lhs, _ in rules} for rules in self.grammars]
+        users, acting = {}, set()
+        for g, rules in enumerate(self.grammars):
+            for r, (_, items) in enumerate(rules):
+                for it in items:
+                    if isinstance(it, tuple):
+                        acting.add((g, r))
+                    elif it in lhs_sets[g]:
+                        users.setdefault((g, it), set()).add((g, r))
+        todo = None  # every rule
+        while todo is None or todo:
+            self.grown, self.children_grew = set(), False
             for g, rules in enumerate(self.grammars):
-                lhs_set = {lhs for lhs, _ in rules}
                 for r, (lhs, items) in enumerate(rules):
-                    self.rule(g, r, lhs, items, lhs_set)
+                    if todo is None or (g, r) in todo:
+                        self.rule(g, r, lhs, items, lhs_sets[g])
+            todo = set(acting) if self.children_grew else set()
+            for key in self.grown:
+                todo |= users.get(key, set())
         grew = True
         while grew:
             grew = False
