@@ -208,6 +208,20 @@ TEST_F(TSqlEndpoints, DeploymentScriptParsesSilently) {
   EXPECT_EQ(batches, 9);
 }
 
+// Realms, logon domains, paths and method names are text only: a failing
+// statement's messages never echo them.
+TEST_F(TSqlEndpoints, HttpTextsNotEchoed) {
+  for (const char* in : {"CREATE ENDPOINT e STATE = STARTED AS HTTP (AUTH_REALM = 'secret_realm', PATH) FOR SOAP ()",
+                         "CREATE ENDPOINT e STATE = STARTED AS HTTP (DEFAULT_LOGON_DOMAIN = 'secret_realm', "
+                         "PATH = '/%s%n') FOR SOAP (WEBMETHOD 'secret_realm' (NAME = ))",
+                         "ALTER ENDPOINT e AS HTTP (PATH = '/%s%n') FOR SOAP (DROP WEBMETHOD 'secret_realm' x)"}) {
+    Parse(in);
+    EXPECT_NE(Messages(), "") << in;
+    EXPECT_EQ(Messages().find("secret_realm"), std::string::npos) << in;
+    EXPECT_EQ(Messages().find("%s"), std::string::npos) << in;
+  }
+}
+
 TEST_F(AzureEndpoints, Restricted) {
   for (const char* in : {"CREATE ENDPOINT t STATE = STARTED FOR TSQL ()", "ALTER ENDPOINT e STATE = STOPPED",
                          "CREATE ENDPOINT s STATE = STARTED AS HTTP (PATH = '/s', PORTS = (CLEAR)) FOR SOAP "
