@@ -16,6 +16,9 @@
 // parent touches the library) beside the steady passes; "Passes/..." gives
 // the first and the second pass of a fresh process over the Oracle scripts
 // joined to about 3.5 and 14 MB against a steady pass of the same process.
+// "ResidentSet/..." is the growth of the resident set's peak over one split
+// + deep parse of a script in a fresh process (the library's tables paged in
+// and the chunks' heaps included), for the scripts of every language.
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 #include <malloc.h>
@@ -29,6 +32,7 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -114,6 +118,8 @@ struct Script {
   std::string text;
   RunCounts counts;  // of one full run with tokens counted
   double first_pass = -1;  // CPU seconds of a first split + deep parse in a fresh process
+  double rss_growth_kb = -1;  // peak resident-set growth of that pass, KB
+  double rss_peak_kb = -1;    // the fresh process's peak resident set at its end, KB
 };
 
 void BenchScript(benchmark::State& state, const Script* s, bool parse, bool parse_info) {
@@ -221,6 +227,76 @@ double first_pass_seconds(const Script* s) {
   int status = 0;
   waitpid(pid, &status, 0);
   return t;
+}
+
+// A "VmRSS:" or "VmHWM:" figure of /proc/self/status in KB, or -1.
+long status_kb(const char* key) {
+  FILE* f = std::fopen("/proc/self/status", "r");
+  if (f == nullptr) return -1;
+  char line[256];
+  long kb = -1;
+  size_t n = std::strlen(key);
+  while (std::fgets(line, sizeof line, f) != nullptr) {
+    if (std::strncmp(line, key, n) == 0) {
+      kb = std::strtol(line + n, nullptr, 10);
+      break;
+    }
+  }
+  std::fclose(f);
+  return kb;
+}
+
+// The growth of the peak resident set over one split + deep parse in a
+// fresh child process: the child resets its peak to its resident set
+// (clear_refs 5), runs the pass and reads the peak again. Both figures in
+// KB, -1 when the system does not give them.
+struct ResidentSet {
+  double growth_kb = -1;
+  double peak_kb = -1;
+};
+
+ResidentSet resident_set_in_child(const Script* s) {
+  ResidentSet r;
+  int fds[2];
+  if (pipe(fds) != 0) return r;
+  pid_t pid = fork();
+  if (pid < 0) {
+    close(fds[0]);
+    close(fds[1]);
+    return r;
+  }
+  if (pid == 0) {
+    close(fds[0]);
+    ResidentSet c;
+    FILE* clear = std::fopen("/proc/self/clear_refs", "w");
+    if (clear != nullptr) {
+      std::fputs("5", clear);
+      std::fclose(clear);
+    }
+    long before = status_kb("VmRSS:");
+    run_script(s->language, s->text, true, false);
+    long peak = status_kb("VmHWM:");
+    if (before >= 0 && peak >= 0) {
+      c.growth_kb = static_cast<double>(peak - before);
+      c.peak_kb = static_cast<double>(peak);
+    }
+    ssize_t w = write(fds[1], &c, sizeof c);
+    (void)w;
+    _exit(0);
+  }
+  close(fds[1]);
+  if (read(fds[0], &r, sizeof r) != static_cast<ssize_t>(sizeof r)) r = ResidentSet();
+  close(fds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return r;
+}
+
+void BenchResidentSet(benchmark::State& state, const Script* s) {
+  for (auto _ : state) state.SetIterationTime(0);
+  state.counters["rss_growth_MB"] = s->rss_growth_kb / 1024.0;
+  state.counters["child_peak_rss_MB"] = s->rss_peak_kb / 1024.0;
+  state.counters["KB"] = static_cast<double>(s->text.size()) / 1024.0;
 }
 
 // The passes of one process over a large script: the first and the second
@@ -356,6 +432,12 @@ std::vector<Script*> load_scripts(std::vector<Script*>& pass_scripts, std::vecto
   // First passes, each in a fresh process, before this process parses.
   for (Script* s : scripts)
     if (is_large(s)) s->first_pass = first_pass_seconds(s);
+  for (Script* s : scripts) {
+    if (is_large(s)) continue;
+    ResidentSet r = resident_set_in_child(s);
+    s->rss_growth_kb = r.growth_kb;
+    s->rss_peak_kb = r.peak_kb;
+  }
   for (Script* s : pass_scripts) passes.push_back(passes_in_child(s));
   for (Script* s : scripts) s->counts = run_script(s->language, s->text, true, true);
   return scripts;
@@ -377,6 +459,10 @@ int main(int argc, char** argv) {
     if (s->first_pass > 0)
       benchmark::RegisterBenchmark(("FirstPass/SplitParse/" + s->name).c_str(), BenchFirstPass, s, s->first_pass)
           ->Unit(benchmark::kMillisecond)
+          ->UseManualTime()
+          ->Iterations(1);
+    if (s->rss_growth_kb >= 0)
+      benchmark::RegisterBenchmark(("ResidentSet/SplitParse/" + s->name).c_str(), BenchResidentSet, s)
           ->UseManualTime()
           ->Iterations(1);
   }

@@ -12,7 +12,9 @@
 #ifndef ZK7_DIALECTS_DB2_ZOS_SEPARATOR_PARSER_H
 #define ZK7_DIALECTS_DB2_ZOS_SEPARATOR_PARSER_H
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "model/chunk.h"
 #include "parser/dialect_bases.h"
@@ -54,36 +56,38 @@ class zOSSeparatorParser : public AnyzOSParser {
   // The command recognition prefix ("-" until a directive changes it).
   const char* GetRecognitionString() const { return m_recognition; }
 
-  // The open blocks of the body being read, one letter each, innermost
-  // last. Deeper nesting than it holds is counted, not stored, so that the
-  // closing pops stay balanced.
+  // The open blocks of the body being read, innermost last, kept as runs
+  // of one letter with their count: any depth is kept exactly, nesting of
+  // one kind costs one run, and the runs never outnumber the block keywords
+  // read (each level takes at least one word of the input).
   class ContainerStack {
    public:
-    static const int kDepth = 256;
     ContainerStack() { Clear(); }
     void Clear() {
-      m_top = 0;
-      m_overflow = 0;
+      // A stack grown by one deep body gives its memory back.
+      if (m_runs.capacity() > kKeptRuns) std::vector<Run>().swap(m_runs);
+      m_runs.clear();
     }
     void Push(char letter) {
-      if (m_top < kDepth)
-        m_letters[m_top++] = letter;
+      if (!m_runs.empty() && m_runs.back().letter == letter)
+        ++m_runs.back().count;
       else
-        ++m_overflow;
+        m_runs.push_back(Run{1, letter});
     }
     void Pop() {
-      if (m_overflow > 0)
-        --m_overflow;
-      else if (m_top > 0)
-        --m_top;
+      if (m_runs.empty()) return;
+      if (--m_runs.back().count == 0) m_runs.pop_back();
     }
-    // The innermost letter, 0 when empty (or deeper than kept).
-    char Top() const { return m_overflow == 0 && m_top > 0 ? m_letters[m_top - 1] : 0; }
+    // The innermost letter, 0 when empty.
+    char Top() const { return m_runs.empty() ? 0 : m_runs.back().letter; }
 
    private:
-    char m_letters[kDepth];
-    int m_top;
-    int m_overflow;
+    static const std::size_t kKeptRuns = 256;
+    struct Run {
+      std::uint64_t count;
+      char letter;
+    };
+    std::vector<Run> m_runs;
   };
 
  private:

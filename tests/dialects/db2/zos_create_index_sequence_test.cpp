@@ -1,4 +1,4 @@
-// The DB2 for z/OS CREATE INDEX (keys, TYPE and UNIQUE forms, attributes,
+// The DB2 for z/OS CREATE INDEX (keys and key expressions, TYPE and UNIQUE forms, attributes,
 // partition lists, the XML index specification) and CREATE SEQUENCE (the
 // option nodes, their numbers and duplicate-clause entries) statements.
 #include <string>
@@ -56,6 +56,30 @@ TEST_F(ZosFixture, CreateIndex) {
            "Todo(IndexAttribute(Todo(GENERATE KEYS USING XMLPATTERN '/a' AS SQL TIMESTAMP ( 6 )))))",
            "/10.0.0//TIMESTAMP|/9.1.0//xml-index-specification", ""},
       });
+}
+
+// Key expressions stand beside key columns; a lone column stays the column.
+TEST_F(ZosFixture, CreateIndexKeyExpressions) {
+  RunCases(*this, {
+      {"CREATE INDEX IX1 ON T1 (UPPER(A) ASC, B, C + 1 DESC)",
+       "CreateIndex(CREATE INDEX QName(IX1) IndexOn(ON QName(T1) ( IndexItemList(IndexItem(Expr(QName(UPPER ( "
+           "ParamList(Param(Expr(QName(A)))) ))) ASC) , IndexItem(B) , IndexItem(Expr(Expr(QName(C)) + Expr(1)) "
+           "DESC)) )))",
+       "", ""},
+      {"CREATE UNIQUE INDEX IX1 ON T1 (SUBSTR(A, 1, 2) RANDOM, B)",
+       "CreateIndex(CREATE UNIQUE INDEX QName(IX1) IndexOn(ON QName(T1) ( "
+           "IndexItemList(IndexItem(Expr(QName(SUBSTR ( ParamList(Param(Expr(QName(A))) , Param(Expr(1)) , "
+           "Param(Expr(2))) ))) RANDOM) , IndexItem(B)) )))",
+       "/9.1.0//RANDOM", ""},
+      {"CREATE INDEX IX1 ON T1 (YEAR(D), A, BUSINESS_TIME WITHOUT OVERLAPS)",
+       "CreateIndex(CREATE INDEX QName(IX1) IndexOn(ON QName(T1) ( IndexItemList(IndexItem(Expr(QName(YEAR ( "
+           "ParamList(Param(Expr(QName(D)))) )))) , IndexItem(A) , BUSINESS_TIME WITHOUT OVERLAPS) )))",
+       "/10.0.0//BUSINESS_TIME WITHOUT OVERLAPS", ""},
+      {"CREATE INDEX IX1 ON T1 (A * B)",
+       "CreateIndex(CREATE INDEX QName(IX1) IndexOn(ON QName(T1) ( IndexItemList(IndexItem(Expr(Expr(QName(A)) "
+           "* Expr(QName(B))))) )))",
+       "", ""},
+  });
 }
 
 TEST_F(ZosFixture, CreateSequence) {

@@ -11,6 +11,7 @@
 #include "model/chunk.h"
 #include "model/chunklist.h"
 #include "model/shell.h"
+#include "dialects/db2/zos_separator_parser.h"
 #include "dialects/split_cases.h"
 
 namespace ZK7NS {
@@ -222,6 +223,49 @@ TEST(ZosSplitter, RoutineBodiesStayWhole) {
   });
   // With another terminator the body's semicolons are plain text.
   RunCases({{(proc + "\n@\nSELECT 1@").c_str(), {{57, "P1", proc, "@"}, {140, "", "SELECT 1", "@"}}}}, "@");
+}
+
+// A procedure body nested `depth` blocks deep: BEGIN only, or BEGIN and IF
+// in turn; the outermost END is left for the terminator.
+std::string NestedBody(int depth, bool mixed) {
+  std::string open, close;
+  for (int i = 0; i < depth; ++i) {
+    bool is_if = mixed && i % 2 == 1;
+    open += is_if ? "IF X = 1 THEN\n" : "BEGIN\n";
+    std::string end = is_if ? "END IF" : "END";
+    close = (i == 0 ? end : end + ";\n") + close;
+  }
+  return "CREATE PROCEDURE P1 ()\n  LANGUAGE SQL\n" + open + "SET X = 1;\n" + close;
+}
+
+// The block stack keeps any depth: the body's inner semicolons never cut.
+TEST(ZosSplitter, DeepBodiesStayWhole) {
+  for (int depth : {255, 256, 257, 300, 5000}) {
+    for (bool mixed : {false, true}) {
+      std::string body = NestedBody(depth, mixed);
+      std::vector<Cut> cuts = Split(body + ";\nCOMMIT;");
+      std::vector<Cut> want = {{57, "P1", body, ";"}, {40, "", "COMMIT", ";"}};
+      EXPECT_EQ(cuts, want) << depth << (mixed ? " mixed" : "");
+    }
+  }
+}
+
+// Pushes and pops of the block stack, innermost letter after each step.
+TEST(ZosSplitter, BlockStackKeepsEveryLevel) {
+  zOSSeparatorParser::ContainerStack st;
+  EXPECT_EQ(st.Top(), 0);
+  const int kDeep = 100000;
+  for (int i = 0; i < kDeep; ++i) st.Push(i % 3 == 0 ? 'I' : 'B');
+  for (int i = kDeep - 1; i >= 0; --i) {
+    ASSERT_EQ(st.Top(), i % 3 == 0 ? 'I' : 'B') << i;
+    st.Pop();
+  }
+  EXPECT_EQ(st.Top(), 0);
+  st.Pop();  // one pop too many leaves it empty
+  st.Push('L');
+  EXPECT_EQ(st.Top(), 'L');
+  st.Clear();
+  EXPECT_EQ(st.Top(), 0);
 }
 
 TEST(ZosSplitter, DecimalCommaSeparatesUnlessBetweenDigits) {

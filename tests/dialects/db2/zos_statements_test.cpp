@@ -94,6 +94,51 @@ TEST_F(ZosFixture, EmbeddedStatements) {
   });
 }
 
+// Wherever a descriptor stands, a host variable may name it.
+TEST_F(ZosFixture, HostVariableDescriptors) {
+  RunCases(*this, {
+      {"DESCRIBE s1 INTO :d",
+       "Describe(DESCRIBE s1 INTO QName(HostVariable(: d)))",
+       "", ""},
+      {"DESCRIBE OUTPUT s1 INTO :d USING NAMES",
+       "Describe(DESCRIBE OUTPUT s1 INTO QName(HostVariable(: d)) USING NAMES)",
+       "", ""},
+      {"DESCRIBE CURSOR c1 INTO :d",
+       "Describe(DESCRIBE CURSOR c1 INTO QName(HostVariable(: d)))",
+       "/9.1.0//DESCRIBE CURSOR", ""},
+      {"DESCRIBE INPUT s1 INTO :d",
+       "Describe(DESCRIBE INPUT s1 INTO QName(HostVariable(: d)))",
+       "", ""},
+      {"DESCRIBE PROCEDURE p INTO :d",
+       "Describe(DESCRIBE PROCEDURE p INTO QName(HostVariable(: d)))",
+       "", ""},
+      {"PREPARE s1 INTO :d FROM :txt",
+       "PrepareStmt(PREPARE s1 INTO QName(HostVariable(: d)) FROM QName(HostVariable(: txt)))",
+       "", ""},
+      {"PREPARE s1 INTO :d USING LABELS FROM :txt",
+       "PrepareStmt(PREPARE s1 INTO QName(HostVariable(: d)) USING LABELS FROM QName(HostVariable(: txt)))",
+       "", ""},
+      {"OPEN c1 USING DESCRIPTOR :d",
+       "OpenStmt(OPEN c1 Todo(USING DESCRIPTOR QName(HostVariable(: d))))",
+       "", ""},
+      {"FETCH c1 INTO DESCRIPTOR :d",
+       "FetchStmt(FETCH c1 INTO DESCRIPTOR QName(HostVariable(: d)))",
+       "", ""},
+      {"FETCH NEXT ROWSET FROM c1 FOR 10 ROWS USING DESCRIPTOR :d",
+       "FetchStmt(FETCH NEXT ROWSET FROM c1 FOR 10 ROWS USING DESCRIPTOR QName(HostVariable(: d)))",
+       "", ""},
+      {"EXECUTE s1 USING DESCRIPTOR :d FOR 5 ROWS",
+       "ExecuteStmt(EXECUTE s1 ExecuteUsingClause(USING DESCRIPTOR QName(HostVariable(: d)) FOR 5 ROWS))",
+       "", ""},
+      {"CALL p USING DESCRIPTOR :d",
+       "Call(CALL QName(p) USING DESCRIPTOR QName(HostVariable(: d)))",
+       "", ""},
+      {"CALL :pn USING DESCRIPTOR :d",
+       "Call(CALL QName(HostVariable(: pn)) USING DESCRIPTOR QName(HostVariable(: d)))",
+       "", ""},
+  });
+}
+
 TEST_F(ZosFixture, WheneverActions) {
   RunCases(*this, {
       {"WHENEVER NOT FOUND CONTINUE", "WheneverStmt(WHENEVER NOT FOUND CONTINUE)", "", ""},

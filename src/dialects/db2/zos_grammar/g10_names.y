@@ -26,6 +26,13 @@ simple_name
     : identifier { YYGUARD; WRAP($1, RPN_QName); $$ = $1; }
     ;
 
+/* The SQL descriptor of DESCRIBE, PREPARE INTO and USING or INTO
+   DESCRIPTOR: a name, or a host variable as the host variables are built. */
+descriptor_name
+    : identifier
+    | host_variable
+    ;
+
 /* A one-part column of a column list, and a column of one to three parts. */
 column_name
     : identifier { YYGUARD; WRAP($1, RPN_QName); WRAP($1, RPN_Column); $$ = $1; }

@@ -42,7 +42,7 @@ cursor_reference
 opt_open_using
     : { }
     | USING host_variable_targets { YYGUARD; BUILD($$, RPN_Todo, $1, $2); }
-    | USING DESCRIPTOR identifier { YYGUARD; BUILD($$, RPN_Todo, $1, $2, $3); }
+    | USING DESCRIPTOR descriptor_name { YYGUARD; BUILD($$, RPN_Todo, $1, $2, $3); }
     ;
 
 host_variable_targets
@@ -114,6 +114,6 @@ opt_fetch_target
 
 fetch_target
     : INTO host_variable_targets { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    | INTO DESCRIPTOR identifier { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    | USING DESCRIPTOR identifier { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    | INTO DESCRIPTOR descriptor_name { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    | USING DESCRIPTOR descriptor_name { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;

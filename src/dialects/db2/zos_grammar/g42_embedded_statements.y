@@ -18,10 +18,10 @@ embedded_statement
     : HOLD LOCATOR locator_list { YYGUARD; ZOS_STMT($$, RPN_HoldLocator, $1, $2, $3); }
     | embedded_declare statement_name_list STATEMENT
       { YYGUARD; ZOS_HOST_NAMES(false); ZOS_STMT($$, RPN_Todo, $1, $2, $3); }
-    | DESCRIBE CURSOR cursor_reference INTO identifier
+    | DESCRIBE CURSOR cursor_reference INTO descriptor_name
       { YYGUARD; ZOS_STMT($$, RPN_Describe, $1, $2, $3, $4, $5); SUPPORTED($$, "9.1.0", "DESCRIBE CURSOR"); }
-    | DESCRIBE INPUT identifier INTO identifier { YYGUARD; ZOS_STMT($$, RPN_Describe, $1, $2, $3, $4, $5); }
-    | DESCRIBE PROCEDURE cursor_reference INTO identifier { YYGUARD; ZOS_STMT($$, RPN_Describe, $1, $2, $3, $4, $5); }
+    | DESCRIBE INPUT identifier INTO descriptor_name { YYGUARD; ZOS_STMT($$, RPN_Describe, $1, $2, $3, $4, $5); }
+    | DESCRIBE PROCEDURE cursor_reference INTO descriptor_name { YYGUARD; ZOS_STMT($$, RPN_Describe, $1, $2, $3, $4, $5); }
     | DESCRIBE opt_output_word describe_object describe_into { YYGUARD; ZOS_STMT($$, RPN_Describe, $1, $2, $3, $4); }
     | BEGIN DECLARE SECTION { YYGUARD; ZOS_STMT($$, RPN_Todo, $1, $2, $3); }
     | END DECLARE SECTION { YYGUARD; ZOS_STMT($$, RPN_Todo, $1, $2, $3); }
@@ -93,8 +93,8 @@ describe_object
     ;
 
 describe_into
-    : INTO identifier { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    | INTO identifier USING describe_using_word { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); }
+    : INTO descriptor_name { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    | INTO descriptor_name USING describe_using_word { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); }
     ;
 
 describe_using_word

@@ -11,7 +11,7 @@ procedure_sql_statement
 transaction_statement
     : CALL qualified_name { YYGUARD; ZOS_STMT($$, RPN_Call, $1, $2); }
     | CALL qualified_name call_statement_arguments { YYGUARD; APPEND($2, $3); ZOS_STMT($$, RPN_Call, $1, $2); }
-    | CALL call_target USING DESCRIPTOR identifier
+    | CALL call_target USING DESCRIPTOR descriptor_name
       { YYGUARD; BUILD($3, TMP_LIST, $3, $4, $5); ZOS_STMT($$, RPN_Call, $1, $2, $3); }
     | COMMIT opt_work_word { YYGUARD; ZOS_STMT($$, RPN_Commit, $1, $2); }
     | ROLLBACK opt_work_word opt_to_savepoint { YYGUARD; ZOS_STMT($$, RPN_Rollback, $1, $2, $3); }

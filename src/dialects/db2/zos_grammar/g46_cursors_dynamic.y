@@ -90,7 +90,7 @@ dynamic_statement
 
 execute_using
     : USING host_variable_targets opt_execute_for_rows { YYGUARD; BUILD($$, RPN_ExecuteUsingClause, $1, $2, $3); }
-    | USING DESCRIPTOR identifier opt_execute_for_rows { YYGUARD; BUILD($$, RPN_ExecuteUsingClause, $1, $2, $3, $4); }
+    | USING DESCRIPTOR descriptor_name opt_execute_for_rows { YYGUARD; BUILD($$, RPN_ExecuteUsingClause, $1, $2, $3, $4); }
     ;
 
 opt_execute_for_rows
@@ -127,8 +127,8 @@ opt_refresh_queryno
 
 opt_prepare_into
     : { }
-    | INTO identifier { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
-    | INTO identifier USING describe_using_word { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); }
+    | INTO descriptor_name { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    | INTO descriptor_name USING describe_using_word { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); }
     ;
 
 prepare_source

@@ -1,7 +1,7 @@
-/* CREATE [TYPE 2] [UNIQUE [WHERE NOT NULL]] INDEX: the key list (with
-   BUSINESS_TIME WITHOUT OVERLAPS), or ON an auxiliary table, and the index
-   attributes, each an RPN_IndexAttribute, among them the XML index
-   specification and the partition list. */
+/* CREATE [TYPE 2] [UNIQUE [WHERE NOT NULL]] INDEX: the key list (columns
+   or key expressions, with BUSINESS_TIME WITHOUT OVERLAPS), or ON an
+   auxiliary table, and the index attributes, each an RPN_IndexAttribute,
+   among them the XML index specification and the partition list. */
 
 statement
     : create_index_statement
@@ -44,8 +44,12 @@ index_keys
     | index_keys ',' index_key { YYGUARD; APPEND($1, $2, $3); }
     ;
 
+/* A key is a column or a key expression. A lone column reads both ways;
+   the expression reading gives way to the column one while both live. */
 index_key
     : identifier opt_index_ordering { YYGUARD; BUILD($$, RPN_IndexItem, $1, $2); }
+    | expression opt_index_ordering
+      [ if (EXPLORING) DIE_IF_OTHERS; YYGUARD; BUILD($$, RPN_IndexItem, $1, $2); ]
     ;
 
 /* ---- attributes ---- */

@@ -3,12 +3,13 @@
    the duplicate-clause entries its list takes over) and the TSQL,
    SERVICE_BROKER and DATABASE_MIRRORING payloads; ALTER ENDPOINT keeps its
    payload as a node of its own. The payload options continue in
-   r1288-1297.y, r1043-1047.y and r1737-1744.y. Both statements are
+   r1288-1297.y, r1043-1047.y and r1737-1744.y; the HTTP transport and the
+   SOAP payload are in r0577-0650.y. Both statements are
    outside the SQL Azure subset and deprecated since SOAP endpoints are. */
 
 definition_statement
     : /*#1460*/ CREATE ENDPOINT endpoint_name opt_crypto_owner endpoint_state_clause opt_endpoint_transport FOR
-      endpoint_payload
+      endpoint_create_payload
       { YYGUARD; BUILD($1, RPN_CreateEndpoint, $1, $2, $3, $4, $5, $6, $7, $8); BUILD($$, RPN_Stmt, $1);
         NOT_SQL_AZURE($$); SUPPORTED($$, "9.0.0", "CREATE ENDPOINT");
         DEPRECATED($$, "10.0.0", "In SQL Server 2008, Native XML Web Services (SOAP/HTTP endpoints) is deprecated", "CREATE ENDPOINT"); }
