@@ -465,6 +465,21 @@ TEST_F(UdbFixture, MethodsAndNicknames) {
   });
 }
 
+// The constraint categories of nickname columns: foreign key, unique with
+// its attributes beside NOT NULL.
+TEST_F(UdbFixture, NicknameColumnConstraints) {
+  show_categories = true;
+  RunCases(*this, {
+      {"CREATE NICKNAME n (c1 INT CONSTRAINT fk REFERENCES t (k), c2 INT UNIQUE NOT ENFORCED NOT NULL) FOR SERVER s",
+       "CreateNickname(CREATE NICKNAME QName(n) ( RelationalProperties(ColumnSpec(QName(c1) DataType(QName(INT)) "
+       "Constraint#39(CONSTRAINT QName(fk) References(REFERENCES QName(t) ( ColumnList(Column(QName(k))) )))) , "
+       "ColumnSpec(QName(c2) DataType(QName(INT)) Constraint#36(UNIQUE ConstraintAttributes(NOT ENFORCED)) "
+       "Constraint#2147483683(NOT NULL))) ) FOR SERVER QName(s))",
+       "/7.2.0//CREATE NICKNAME with data definition|/8.2.0//CONSTRAINT|/8.2.0//CONSTRAINT|/8.1.0//Constraint attributes",
+       ""},
+  });
+}
+
 TEST_F(UdbFixture, PackagesModulesAliases) {
   RunCases(*this, {
       {"ALTER PACKAGE p APREUSE YES OPTPROFILE NONE",

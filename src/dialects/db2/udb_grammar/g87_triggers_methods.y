@@ -219,9 +219,25 @@ nickname_column_options
 
 nickname_column_option_clause
     : not_null_option
-    | column_constraint { YYGUARD; SUPPORTED($1, "8.2.0", "CONSTRAINT"); }
+    | nickname_column_constraint { YYGUARD; SUPPORTED($1, "8.2.0", "CONSTRAINT"); }
     | OPTIONS '(' nickname_column_option_items ')'
       { YYGUARD; BUILD($$, RPN_FederatedColumnOptions, $1, $2, $3, $4); SUPPORTED($$, "8.1.0", "column OPTIONS clause"); }
+    ;
+
+/* [CONSTRAINT name] UNIQUE, PRIMARY KEY, REFERENCES or CHECK with the
+   constraint attributes; the body's category goes to RPN_Constraint. */
+nickname_column_constraint
+    : nickname_constraint_body { YYGUARD; WRAP($1, RPN_Constraint); $$ = $1; }
+    | CONSTRAINT constraint_name nickname_constraint_body { YYGUARD; BUILD($$, RPN_Constraint, $1, $2, $3); }
+    ;
+
+nickname_constraint_body
+    : unique_key_words opt_constraint_attributes { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    | REFERENCES qualified_name opt_references_columns opt_constraint_attributes
+      { YYGUARD; BUILD($1, RPN_References, $1, $2, $3); BUILD($$, TMP_LIST, $1, $4);
+        CONSTRAINT_CAT($$, UDB_CONSTRAINT_FOREIGN_KEY); }
+    | CHECK check_condition opt_constraint_attributes
+      { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); CONSTRAINT_CAT($$, UDB_CONSTRAINT_CHECK); }
     ;
 
 nickname_column_option_items
