@@ -1,6 +1,8 @@
 // The DB2 LUW SQL PL statements: assignments (also the SET list of UPDATE),
 // SIGNAL, RESIGNAL and GET DIAGNOSTICS, the control statements and the
 // compound statement, with their trees, notes and messages.
+#include <cstring>
+
 #include "udb_fixture.h"
 
 namespace {
@@ -8,6 +10,43 @@ namespace {
 using zk7test::Inner;
 using zk7test::RunCases;
 using zk7test::UdbFixture;
+
+// A compound statement is the body of a routine: a chunk written as
+// BEGIN ... END is parsed as the body of "CREATE PROCEDURE p" on the line
+// before it, and its tree, notes and messages are shown as those of the
+// block itself (the procedure adds none of its own).
+struct UdbBodyFixture : UdbFixture {
+  static constexpr const char* kHead = "CREATE PROCEDURE p\n";
+  bool in_body = false;
+
+  void Reset(const std::string& t, unsigned int chunk_type) {
+    in_body = t.compare(0, 5, "BEGIN") == 0;
+    UdbFixture::Reset(in_body ? kHead + t : t, chunk_type);
+  }
+  bool Parse(const std::string& t, unsigned int chunk_type = 1) {
+    Reset(t, chunk_type);
+    return p.DeepParse(completing, chunk, 0);
+  }
+  std::string Tree() {
+    std::string tree = UdbFixture::Tree();
+    const std::string head = "Chunk(StmtList(Stmt(CreateProcedure(CREATE ProcedureBody(PROCEDURE QName(p) StmtList(";
+    const std::string tail = "))))))";
+    if (!in_body || tree.compare(0, head.size(), head) != 0 || tree.size() < head.size() + tail.size()) return tree;
+    return "Chunk(StmtList(" + tree.substr(head.size(), tree.size() - head.size() - tail.size()) + "))";
+  }
+  // Locations on the block's line are shown as line 1.
+  std::string Messages() {
+    std::string out = UdbFixture::Messages();
+    if (!in_body) return out;
+    for (const char* from : {"line 2,", "ending_line 2,"}) {
+      std::string to = from;
+      to.replace(to.size() - 2, 1, "1");
+      for (std::size_t at = out.find(from); at != std::string::npos; at = out.find(from, at + to.size()))
+        out.replace(at, std::strlen(from), to);
+    }
+    return out;
+  }
+};
 
 // The statement inside BEGIN ... END, and the block's tree around it.
 std::string InBlock(const std::string& stmt) { return "BEGIN " + stmt + "; END"; }
@@ -17,7 +56,7 @@ std::string Set(const std::string& lhs, const std::string& rhs) {
   return "Stmt(AssignStmt(SET AssignList(Assign(Lhs(" + lhs + ") = Rhs(" + rhs + ")))))";
 }
 
-TEST_F(UdbFixture, AssignmentStatement) {
+TEST_F(UdbBodyFixture, AssignmentStatement) {
   // Multiple assignments get the note in a procedure only; the parenthesised
   // forms build the within_parens value and the deferred count check.
   RunCases(*this, {
@@ -54,7 +93,7 @@ TEST_F(UdbFixture, AssignmentStatement) {
   });
 }
 
-TEST_F(UdbFixture, ConditionStatements) {
+TEST_F(UdbBodyFixture, ConditionStatements) {
   RunCases(*this, {
       {InBlock("SIGNAL SQLSTATE '75000' SET MESSAGE_TEXT = 'x'"),
        BlockTree("Stmt(SignalStmt(SIGNAL SqlState(SQLSTATE Expr('75000')) SignalMessage(SET MESSAGE_TEXT = Expr('x'))))"),
@@ -89,7 +128,7 @@ TEST_F(UdbFixture, ConditionStatements) {
   });
 }
 
-TEST_F(UdbFixture, ControlStatements) {
+TEST_F(UdbBodyFixture, ControlStatements) {
   const std::string set_b1 = "StmtList(" + Set("QName(b)", "Expr(1)") + " ;)";
   const std::string set_b2 = "StmtList(" + Set("QName(b)", "Expr(2)") + " ;)";
   const std::string a_is = "Expr(Expr(QName(a)) = Expr(";
@@ -133,7 +172,7 @@ TEST_F(UdbFixture, ControlStatements) {
   });
 }
 
-TEST_F(UdbFixture, CompoundStatement) {
+TEST_F(UdbBodyFixture, CompoundStatement) {
   RunCases(*this, {
       {"BEGIN END", "Block(BEGIN END)", "0///Empty statement-list|/9.1.0//Empty statement-list", ""},
       {"BEGIN lbl : SET a = 1; END",
@@ -146,7 +185,7 @@ TEST_F(UdbFixture, CompoundStatement) {
 }
 
 // A DB2 PL/SQL element target needs the PL/SQL extension; other targets do not.
-TEST_F(UdbFixture, PlSqlElementTarget) {
+TEST_F(UdbBodyFixture, PlSqlElementTarget) {
   const char* in = "BEGIN SET a(1) = 2; SET b = 3; END";
   Parse(in);
   EXPECT_EQ(Inner(Tree()), BlockTree("Stmt(AssignStmt(SET AssignList(Assign(Lhs(QName(a ( Expr(Expr(1)) ))) = Rhs(Expr(2))))))"
@@ -164,7 +203,7 @@ std::string Decls(const std::string& decls, const std::string& rest = "") {
   return "Block(BEGIN StmtList(Stmt(DeclSet(" + decls + "))" + rest + ") END)";
 }
 
-TEST_F(UdbFixture, CompoundDeclarations) {
+TEST_F(UdbBodyFixture, CompoundDeclarations) {
   const std::string set_flag = Set("QName(flag)", "Expr(1)");
   RunCases(*this, {
       {"BEGIN DECLARE x INT DEFAULT 0; SET x = 1; END",
@@ -207,7 +246,7 @@ TEST_F(UdbFixture, CompoundDeclarations) {
 }
 
 // Deep nesting is read by the parser's stacks: no action recurses over it.
-TEST_F(UdbFixture, DeepNesting) {
+TEST_F(UdbBodyFixture, DeepNesting) {
   const int depth = 300;
   std::string begin_in, if_in, loop_in;
   for (int i = 0; i < depth; ++i) {

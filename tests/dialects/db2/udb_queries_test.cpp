@@ -276,6 +276,10 @@ TEST_F(UdbFixture, InsertUpdateDelete) {
       {"DELETE tab WHERE a = 1", "Delete(DELETE TableRefList(TableRef(Expr(QName(tab)))) " + where + ")",
        "/9.7.0//PL\\SQL compatibility: optional FROM keyword", ""},
       {"DELETE FROM tab WHERE a = 1", "Delete(DELETE FROM TableRefList(TableRef(Expr(QName(tab)))) " + where + ")", "", ""},
+      {"DELETE FROM tab WHERE a = 1 FETCH FIRST 10 ROWS ONLY WITH UR",
+       "Delete(DELETE FROM TableRefList(TableRef(Expr(QName(tab)))) " + where +
+           " LimitRows(FETCH FIRST LimitRowsCount(Expr(10)) ROWS ONLY) IsolationClause(WITH UR))",
+       "/7.2.0//WITH RR|RS|CS|UR", ""},
       {"DELETE FROM tab q WHERE CURRENT OF c1",
        "Delete(DELETE FROM TableRefList(TableRef(Expr(QName(tab)) Alias(q))) Where(WHERE CurrentOf(CURRENT OF QName(c1))))",
        "/8.1.4//correlation-clause in positioned DELETE", ""},

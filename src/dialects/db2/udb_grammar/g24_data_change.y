@@ -152,9 +152,11 @@ delete_statement
     | positioned_delete { YYGUARD; WRAP($1, RPN_Stmt); $$ = $1; }
     ;
 
+/* FETCH FIRST n ROWS ONLY limits the rows deleted. */
 searched_delete
-    : DELETE_ opt_from searched_target opt_include_assignment opt_where_clause opt_statement_isolation
-      { YYGUARD; BUILD($$, RPN_Delete, $1, $2, $3, $4, $5, $6);
+    : DELETE_ opt_from searched_target opt_include_assignment opt_where_clause opt_fetch_first_clause
+      opt_statement_isolation
+      { YYGUARD; BUILD($$, RPN_Delete, $1, $2, $3, $4, $5, $6, $7);
         if (IS_EMPTY($2)) SUPPORTED($$, "9.7.0", "PL\\SQL compatibility: optional FROM keyword"); }
     ;
 

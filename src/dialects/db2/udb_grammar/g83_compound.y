@@ -1,12 +1,7 @@
 /* The SQL PL compound statement [label:] BEGIN [[NOT] ATOMIC] ... END
    [label]: the body holds the declarations (g84), then the procedure
-   statements, each with its ";".
-   It is a procedure statement, and also stands at chunk level (a compiled
-   compound statement run on its own). */
-
-statement
-    : compound_statement
-    ;
+   statements, each with its ";". It is a procedure statement and the body
+   of routines and triggers (g86, g87). */
 
 sql_procedure_statement
     : compound_statement

@@ -1,6 +1,7 @@
 /* The declarations of the SQL PL compound statement: variables (with
-   DEFAULT), constants, result-set locators, statement names, cursors and
-   condition handlers with their condition values. Each declaration is a
+   DEFAULT), constants, result-set locators, conditions (their FOR part in
+   g88), statement names, cursors and condition handlers with their
+   condition values. Each declaration is a
    group of DECLARE and its node, followed by its ";". */
 
 compound_declarations
@@ -18,6 +19,8 @@ compound_declaration
       { YYGUARD; BUILD($3, RPN_Identifier, $3, $4); RENAME_KEYWORDS($3); WRAP($3, RPN_QName); WRAP($3, RPN_DataType);
         BUILD($2, RPN_VariableDecl, $2, $3); BUILD($$, TMP_LIST, $1, $2); }
     | DECLARE identifier STATEMENT { YYGUARD; BUILD($2, RPN_StatementDecl, $2, $3); BUILD($$, TMP_LIST, $1, $2); }
+    | DECLARE declared_name CONDITION opt_condition_for
+      { YYGUARD; WRAP($2, RPN_QName); BUILD($2, RPN_ExceptionConditionDecl, $2, $3, $4); BUILD($$, TMP_LIST, $1, $2); }
     | cursor_declaration
     | DECLARE handler_kind HANDLER FOR handler_conditions sql_procedure_statement
       { YYGUARD; BUILD($2, RPN_ExceptionHandlerDecl, $2, $3, $4, $5, $6); BUILD($$, TMP_LIST, $1, $2); }
