@@ -451,4 +451,48 @@ TEST_F(UdbFixture, RealisticPlSqlScriptParsesSilently) {
   EXPECT_GT(parsed, 0);
 }
 
+TEST_F(UdbPlSqlTest, MoreDeclarationsAndNames) {
+  RunCases(*this, {
+      {InDeclare("e EXCEPTION; PRAGMA EXCEPTION_INIT(e, '23505');"),
+       DeclBlock("ExceptionDecl(e DataType(QName(EXCEPTION))) ; Pragma(PRAGMA EXCEPTION_INIT ( PragmaParamList(PragmaParam(e) , "
+                 "PragmaParam('23505')) )) ;"),
+       "9.7.0///PRAGMA", ""},
+      // A pragma of a package specification carries no note.
+      {"CREATE PACKAGE pk AS PRAGMA AUTONOMOUS_TRANSACTION; END",
+       "CreatePackage(CREATE PackageSpec(PACKAGE QName(pk) AS StmtList(Stmt(DeclSet(Pragma(PRAGMA AUTONOMOUS_TRANSACTION) ;))) "
+       "END))",
+       "", ""},
+      {"CREATE PROCEDURE p (a NOCOPY, b IN OUT NOCOPY INTEGER) IS BEGIN NULL; END",
+       "CreateProcedure(CREATE ProcedureBody(PROCEDURE QName(p) ( ParamDeclList(ParamDeclItem(a DataType(QName(NOCOPY))) , "
+       "ParamDeclItem(b IN OUT NOCOPY DataType(QName(INTEGER)))) ) IS StmtList(Stmt(Block(BEGIN StmtList(" + Null() +
+       ") END)))))",
+       "9.7.0///NOCOPY", "3:The name of the identifier might conflict with a keyword"},
+      {"CREATE FUNCTION f (s VARCHAR2, c CHAR VARYING) RETURN PLS_INTEGER IS BEGIN RETURN 1; END",
+       "CreateFunction(CREATE FunctionBody(FUNCTION QName(f) ( ParamDeclList(ParamDeclItem(s DataType(QName(VARCHAR2))) , "
+       "ParamDeclItem(c DataType(QName(Identifier(CHAR VARYING))))) ) Returns(RETURN DataType(QName(PLS_INTEGER))) IS "
+       "StmtList(Stmt(Block(BEGIN StmtList(Stmt(ReturnStmt(RETURN Expr(1))) ;) END)))))",
+       "", ""},
+      {"CREATE PACKAGE pk WRAPPED a000000 text",
+       "CreatePackage(CREATE PackageSpec(PACKAGE QName(pk) Wrapped(WRAPPED ServerVersion(a000000) text)))",
+       "/9.7.2//WRAPPED ...", ""},
+      {InPlBlock("CASE WHEN a > 1 THEN NULL; END CASE;"),
+       PlBlock("Stmt(CaseStmt(CASE CaseStmtWhen(WHEN Expr(Expr(QName(a)) > Expr(1)) THEN StmtList(" + Null() + ")) END CASE)) ;"),
+       "", ""},
+  });
+  // The ARRAY word before "[" is no array reference: alone, that reading
+  // reports it.
+  Parse(InPlBlock("array[1] := 2;"));
+  EXPECT_NE(Messages().find("ARRAY is not expected here"), std::string::npos) << Messages();
+}
+
+// Labels stay off for the rest of the parse once PL/SQL code was read; the
+// next parse starts with them on.
+TEST_F(UdbPlSqlTest, LabelsOffAfterPlSqlCode) {
+  Parse(InPlBlock("x:=1; y:=2;"));
+  EXPECT_EQ(Messages(), "");
+  EXPECT_TRUE(p.LabelsOff());
+  Parse("SELECT a FROM t");
+  EXPECT_FALSE(p.LabelsOff());
+}
+
 }  // namespace
