@@ -377,7 +377,8 @@ TEST_F(UdbPlSqlTest, DeepNesting) {
   for (int i = 0; i < 300; ++i) deep += "BEGIN ";
   deep += "NULL; ";
   for (int i = 0; i < 300; ++i) deep += "END; ";
-  Parse(deep);
+  bool ok = Parse(deep);
+  EXPECT_TRUE(ok) << Messages();
   EXPECT_EQ(p.GetLangStackTop(), 0);
   Parse(InPlBlock("x := 1;"));
   EXPECT_EQ(Messages(), "");
