@@ -29,6 +29,7 @@
 #include "dialects/db2/udb_object_actions.h"
 #include "dialects/db2/udb_query_actions.h"
 #include "dialects/db2/udb_grant_actions.h"
+#include "dialects/db2/udb_plsql_actions.h"
 #include "dialects/db2/udb_routine_actions.h"
 #include "dialects/db2/udb_statement_actions.h"
 #include "dialects/db2/udb_table_actions.h"
