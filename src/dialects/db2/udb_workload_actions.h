@@ -1,7 +1,8 @@
 // Building blocks of the DB2 LUW workload-management rules (service classes,
 // workloads, histogram templates, thresholds, work class and work action
 // sets, ALTER TRUSTED CONTEXT): the threshold conditions, which become
-// comparison expressions over their condition keyword, and the two warnings
+// comparison expressions over their condition keyword (macros over the
+// tree-building kit, so the shape checker reads them), and the two warnings
 // of work action sets.
 #ifndef ZK7_DIALECTS_DB2_UDB_WORKLOAD_ACTIONS_H
 #define ZK7_DIALECTS_DB2_UDB_WORKLOAD_ACTIONS_H
@@ -16,22 +17,6 @@ namespace udb_wlm {
 // Expression category of "keyword UNBOUNDED".
 constexpr unsigned int IS_UNBOUNDED = 112;
 
-// The condition keyword as a name expression: the keyword's token becomes
-// an RPT_KeywordIdentifier, wrapped in RPN_QName and RPN_Expr ("qname").
-void ConditionName(Chunk* chunk, AnyParserValue& word);
-// keyword > integer: the keyword as a name expression, the integer as a
-// numeric literal expression, and the comparison over both into `target`.
-void Comparison(Chunk* chunk, AnyParserValue& target, AnyParserValue& word, AnyParserValue& gt,
-                AnyParserValue& number);
-// keyword > integer unit: the integer stays a plain token.
-void UnitComparison(Chunk* chunk, AnyParserValue& target, AnyParserValue& word, AnyParserValue& gt,
-                    AnyParserValue& number, AnyParserValue& unit);
-// keyword UNBOUNDED.
-void Unbounded(Chunk* chunk, AnyParserValue& target, AnyParserValue& word, AnyParserValue& unbounded);
-// first AND second: the conjunction of two conditions into `target`.
-void Conjunction(Chunk* chunk, AnyParserValue& target, AnyParserValue& first, AnyParserValue& and_word,
-                 AnyParserValue& second);
-
 // The condition is the SQLTEMPSPACE one (its first token, case ignored).
 bool IsTempSpaceCondition(const AnyParserValue& condition);
 // FOR SERVICE CLASS name of a work action set: when the name is one of the
@@ -43,15 +28,45 @@ bool DefaultSuperclassName(const AnyParserValue& name, GLRString& message);
 }  // namespace ZK7NS
 
 #define UDB_WLM_IS_UNBOUNDED ::ZK7NS::udb_wlm::IS_UNBOUNDED
-#define UDB_WLM_NAME(word) ::ZK7NS::udb_wlm::ConditionName(this->GetCurrentChunk(), (word))
-#define UDB_WLM_COMPARE(target, word, gt, number) \
-  ::ZK7NS::udb_wlm::Comparison(this->GetCurrentChunk(), (target), (word), (gt), (number))
-#define UDB_WLM_COMPARE_UNIT(target, word, gt, number, unit) \
-  ::ZK7NS::udb_wlm::UnitComparison(this->GetCurrentChunk(), (target), (word), (gt), (number), (unit))
-#define UDB_WLM_UNBOUNDED(target, word, unbounded) \
-  ::ZK7NS::udb_wlm::Unbounded(this->GetCurrentChunk(), (target), (word), (unbounded))
-#define UDB_WLM_AND(target, first, and_word, second) \
-  ::ZK7NS::udb_wlm::Conjunction(this->GetCurrentChunk(), (target), (first), (and_word), (second))
+// The condition keyword as a name expression: its token becomes an
+// RPT_KeywordIdentifier, wrapped in RPN_QName and RPN_Expr ("qname").
+#define UDB_WLM_NAME(word)                          \
+  do {                                              \
+    RENAME((word), ::ZK7NS::RPT_KeywordIdentifier); \
+    WRAP((word), RPN_QName);                        \
+    WRAP((word), RPN_Expr);                         \
+    EXPR_CAT((word), UDB_QNAME);                    \
+  } while (0)
+// keyword > integer: the keyword as a name expression, the integer as a
+// numeric literal expression, the comparison over both into `target`.
+#define UDB_WLM_COMPARE(target, word, gt, number)              \
+  do {                                                         \
+    UDB_WLM_NAME(word);                                        \
+    WRAP((number), RPN_Expr);                                  \
+    EXPR_CAT((number), UDB_NUM_LITERAL);                       \
+    BUILD((target), RPN_Expr, (word), (gt), (number));         \
+    EXPR_CAT((target), UDB_GREATER_THAN);                      \
+  } while (0)
+// keyword > integer unit: the integer stays a plain token.
+#define UDB_WLM_COMPARE_UNIT(target, word, gt, number, unit)   \
+  do {                                                         \
+    UDB_WLM_NAME(word);                                        \
+    BUILD((target), RPN_Expr, (word), (gt), (number), (unit)); \
+    EXPR_CAT((target), UDB_GREATER_THAN);                      \
+  } while (0)
+// keyword UNBOUNDED.
+#define UDB_WLM_UNBOUNDED(target, word, unbounded)             \
+  do {                                                         \
+    UDB_WLM_NAME(word);                                        \
+    BUILD((target), RPN_Expr, (word), (unbounded));            \
+    EXPR_CAT((target), UDB_WLM_IS_UNBOUNDED);                  \
+  } while (0)
+// first AND second: the conjunction of two conditions.
+#define UDB_WLM_AND(target, first, and_word, second)           \
+  do {                                                         \
+    BUILD((target), RPN_Expr, (first), (and_word), (second));  \
+    EXPR_CAT((target), UDB_LOGICAL_AND);                       \
+  } while (0)
 // The warning of an SQLTEMPSPACE condition in a work action's WHEN clause.
 #define UDB_WLM_TEMPSPACE_WARNING(condition)                                            \
   do {                                                                                  \
