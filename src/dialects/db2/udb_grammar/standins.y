@@ -1,3 +1,5 @@
 /* Temporary rules: each is kept by the join only while no fragment defines
    its nonterminal, so that fragments written side by side build alone.
    Lines are only added, in alphabetical order. */
+comment_on_statement : ZZ_STANDIN_NEVER ;
+function_characteristic : ZZ_STANDIN_NEVER ;
