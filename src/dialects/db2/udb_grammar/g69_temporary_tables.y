@@ -3,9 +3,14 @@
    taken as type names), LIKE and AS (fullselect) DEFINITION ONLY with their
    copy options, and the table options, which may repeat in any order. The
    marker after TABLE of the DECLARE form ends the extended word mode before
-   the table name is read. */
+   the table name is read. Both are also statements of SQL PL bodies. */
 
 statement
+    : create_temporary_table_statement
+    | declare_temporary_table_statement
+    ;
+
+sql_procedure_statement
     : create_temporary_table_statement
     | declare_temporary_table_statement
     ;
