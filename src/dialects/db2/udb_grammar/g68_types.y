@@ -2,13 +2,13 @@
    structured types, and CREATE TRANSFORM. `type_definition` is the
    definition part (RPN_TypeSpec, its last child the RPN_DataType with the
    kind of type as its category) that other statements defining a type
-   reuse; `type_attribute_definition` and `method_specification` are the
+   reuse; `type_attribute_definition` and `type_method_specification` are the
    attribute and method forms of structured types (CREATE TRANSFORM takes
    TRANSFORM or TRANSFORMS from `transform_keyword` of the DROP statements).
    Structured type options
    and attribute options register their duplicate ids; the type options
    must hold MODE DB2SQL. Method characteristics besides SPECIFIC and SELF
-   AS RESULT are the routine characteristics (`function_characteristic`). */
+   AS RESULT are the routine characteristics (`routine_...`). */
 
 statement
     : create_type_statement
@@ -187,11 +187,11 @@ opt_method_specifications
     ;
 
 method_specification_list
-    : method_specification { YYGUARD; BUILD($$, TMP_LIST2, $1); }
-    | method_specification_list ',' method_specification { YYGUARD; APPEND($1, $2, $3); $$ = $1; }
+    : type_method_specification { YYGUARD; BUILD($$, TMP_LIST2, $1); }
+    | method_specification_list ',' type_method_specification { YYGUARD; APPEND($1, $2, $3); $$ = $1; }
     ;
 
-method_specification
+type_method_specification
     : METHOD name1 method_parameters returns_clause opt_method_characteristics
       { YYGUARD; BUILD($$, RPN_MethodSpec, $1, $2, $3, $4, $5); }
     | OVERRIDING METHOD name1 method_parameters returns_clause opt_method_characteristics
@@ -211,7 +211,20 @@ method_characteristic_list
 method_characteristic
     : SPECIFIC name1 { YYGUARD; BUILD($$, RPN_SpecificName, $1, $2); }
     | SELF AS RESULT { YYGUARD; BUILD($$, RPN_SelfDataType, $1, $2, $3); WRAP($$, RPN_RetuningDataType); }
-    | function_characteristic
+    | routine_language
+    | routine_parameter_style
+    | routine_parameter_ccsid
+    | routine_deterministic
+    | routine_fenced
+    | routine_threadsafe
+    | routine_null_input
+    | routine_data_access
+    | routine_external_action
+    | routine_scratchpad
+    | routine_final_call
+    | routine_parallel
+    | routine_inherit_special_registers
+    | routine_dbinfo
     ;
 
 /* ---- CREATE TRANSFORM ---- */

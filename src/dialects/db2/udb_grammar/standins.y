@@ -2,4 +2,17 @@
    its nonterminal, so that fragments written side by side build alone.
    Lines are only added, in alphabetical order. */
 comment_on_statement : ZZ_STANDIN_NEVER ;
-function_characteristic : ZZ_STANDIN_NEVER ;
+routine_data_access : ZZ_STANDIN_NEVER ;
+routine_dbinfo : ZZ_STANDIN_NEVER ;
+routine_deterministic : ZZ_STANDIN_NEVER ;
+routine_external_action : ZZ_STANDIN_NEVER ;
+routine_fenced : ZZ_STANDIN_NEVER ;
+routine_final_call : ZZ_STANDIN_NEVER ;
+routine_inherit_special_registers : ZZ_STANDIN_NEVER ;
+routine_language : ZZ_STANDIN_NEVER ;
+routine_null_input : ZZ_STANDIN_NEVER ;
+routine_parallel : ZZ_STANDIN_NEVER ;
+routine_parameter_ccsid : ZZ_STANDIN_NEVER ;
+routine_parameter_style : ZZ_STANDIN_NEVER ;
+routine_scratchpad : ZZ_STANDIN_NEVER ;
+routine_threadsafe : ZZ_STANDIN_NEVER ;
