@@ -70,6 +70,19 @@ TEST_F(UdbFixture, EventConditionCategories) {
   });
 }
 
+// A deeply parenthesised event condition and a long group list parse in
+// one pass, with nothing reported.
+TEST_F(UdbFixture, EventMonitorLongInput) {
+  const int depth = 2000;
+  std::string where = std::string(depth, '(') + "APPL_ID = 'a'" + std::string(depth, ')');
+  EXPECT_TRUE(Parse("CREATE EVENT MONITOR m FOR CONNECTIONS WHERE " + where + " WRITE TO PIPE '/p'"));
+  EXPECT_EQ(Messages(), "");
+  std::string groups = "CONN";
+  for (int i = 0; i < 5000; ++i) groups += ", CONN (TABLE c" + std::to_string(i) + ")";
+  EXPECT_TRUE(Parse("CREATE EVENT MONITOR m FOR DATABASE WRITE TO TABLE " + groups));
+  EXPECT_EQ(Messages(), "");
+}
+
 TEST_F(UdbFixture, CreateTypeDefinitions) {
   show_categories = true;
   RunCases(*this, {
