@@ -275,7 +275,7 @@ TEST_F(UdbFixture, XmlFunctions) {
        "1:Expecting: '1.0'"},
       {"XML2CLOB(x)", "Expr(Expr(QName(XML2CLOB ( ParamList(Param(Expr(QName(x)))) ))))",
        "/8.1.0//XML2CLOB function|/0/8.2.0/XML2CLOB function", ""},
-      {"MYSCHEMA.XMLFOREST(a)", "Expr(Expr(QName(MYSCHEMA . XMLFOREST ( ParamList(Param(Expr(QName(a)))) ))))",
+      {"SYSIBM.XMLFOREST(a)", "Expr(Expr(QName(SYSIBM . XMLFOREST ( ParamList(Param(Expr(QName(a)))) ))))",
        "/8.1.2//XMLFOREST function|/0/9.1.0/SYSIBM.XMLFOREST", ""},
       {"XMLFOREST(XMLNAMESPACES(DEFAULT 'u'), a)",
        "Expr(Expr(Expr(QName(XMLFOREST ( ParamList(Param(Expr(QName(XMLNAMESPACES ( ParamList(Param(ParamMode(DEFAULT) "

@@ -68,7 +68,7 @@ aggregate_name
     : identifier [ UDB_NAME_CHECK($1, "avg stddev max min sum var variance",
                                   EXPECTING_TEXT("AVG, STDDEV, MAX, MIN, SUM, VAR, VARIANCE")); ]
     | identifier '.' identifier
-      [ UDB_NAME_CHECK($3, "avg stddev max min sum var variance",
+      [ UDB_SYSIBM_QUALIFIER_CHECK($1); UDB_NAME_CHECK($3, "avg stddev max min sum var variance",
                        EXPECTING_TEXT("AVG, STDDEV, MAX, MIN, SUM, VAR, VARIANCE")); YYGUARD;
         BUILD($$, TMP_LIST, $1, $2, $3); ]
     ;
@@ -76,7 +76,7 @@ aggregate_name
 count_name
     : identifier [ UDB_NAME_CHECK($1, "count count_big", EXPECTING_TEXT("COUNT, COUNT_BIG")); ]
     | identifier '.' identifier
-      [ UDB_NAME_CHECK($3, "count count_big", EXPECTING_TEXT("COUNT, COUNT_BIG")); YYGUARD;
+      [ UDB_SYSIBM_QUALIFIER_CHECK($1); UDB_NAME_CHECK($3, "count count_big", EXPECTING_TEXT("COUNT, COUNT_BIG")); YYGUARD;
         BUILD($$, TMP_LIST, $1, $2, $3); ]
     ;
 

@@ -379,16 +379,16 @@ xmlgroup_name : identifier [ UDB_NAME_CHECK($1, "xmlgroup", "Expecting XMLGROUP"
 xml2clob_name
     : identifier [ UDB_NAME_CHECK($1, "xml2clob", EXPECTING_TEXT("XML2CLOB")); ]
     | identifier '.' identifier
-      [ UDB_NAME_CHECK($3, "xml2clob", EXPECTING_TEXT("XML2CLOB")); YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); ]
+      [ UDB_SYSIBM_QUALIFIER_CHECK($1); UDB_NAME_CHECK($3, "xml2clob", EXPECTING_TEXT("XML2CLOB")); YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); ]
     ;
 xmlserialize_name
     : identifier [ UDB_NAME_CHECK($1, "xmlserialize", EXPECTING_TEXT("XMLSERIALIZE")); ]
     | identifier '.' identifier
-      [ UDB_NAME_CHECK($3, "xmlserialize", EXPECTING_TEXT("XMLSERIALIZE")); YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); ]
+      [ UDB_SYSIBM_QUALIFIER_CHECK($1); UDB_NAME_CHECK($3, "xmlserialize", EXPECTING_TEXT("XMLSERIALIZE")); YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); ]
     ;
 xmlforest_name
     : identifier [ UDB_NAME_CHECK($1, "xmlforest", EXPECTING_TEXT("XMLFOREST")); ]
     | identifier '.' identifier
-      [ UDB_NAME_CHECK($3, "xmlforest", EXPECTING_TEXT("XMLFOREST")); YYGUARD;
+      [ UDB_SYSIBM_QUALIFIER_CHECK($1); UDB_NAME_CHECK($3, "xmlforest", EXPECTING_TEXT("XMLFOREST")); YYGUARD;
         DEPRECATED($1, "9.1.0", "Remove the SYSIBM  schema prefix", "SYSIBM.XMLFOREST"); BUILD($$, TMP_LIST, $1, $2, $3); ]
     ;

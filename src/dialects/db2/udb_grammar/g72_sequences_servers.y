@@ -9,9 +9,8 @@ statement
     ;
 
 /* CREATE SCHEMA {name | AUTHORIZATION owner | name AUTHORIZATION owner}
-   [statement...]. The schema statements written so far are CREATE VIEW and
-   CREATE INDEX (CREATE TABLE, COMMENT ON and GRANT join as their rules
-   arrive). */
+   [statement...]: the schema statements are CREATE TABLE, CREATE VIEW,
+   CREATE INDEX, COMMENT ON and GRANT. */
 create_schema_statement
     : CREATE SCHEMA schema_definition_name schema_statements
       { YYGUARD; BUILD($1, RPN_CreateSchema, $1, $2, $3, $4); BUILD($$, RPN_Stmt, $1); }
@@ -50,8 +49,11 @@ schema_statement_list
     ;
 
 schema_statement
-    : create_view_statement
+    : create_table_statement
+    | create_view_statement
     | create_index_statement
+    | comment_on_statement
+    | grant_statement
     ;
 
 create_sequence_statement

@@ -34,6 +34,7 @@
 #include "dialects/db2/udb_statement_actions.h"
 #include "dialects/db2/udb_table_actions.h"
 #include "dialects/db2/udb_workload_actions.h"
+#include "dialects/db2/udb_type_actions.h"
 #include "parser/directive_actions.h"
 #include "parser/grammar_actions.h"
 %}
