@@ -9,6 +9,9 @@
 namespace ZK7NS {
 namespace udb_fed {
 
+// Constraint category of DROP CONSTRAINT name, whose kind is not known.
+constexpr unsigned int CONSTRAINT_UNKNOWN = 34;
+
 // Warning at a comma between two alterations of a database partition group.
 extern const char kPartitionGroupComma[];
 // Error of an ALTER NICKNAME without OPTIONS clause and alterations.
@@ -27,6 +30,7 @@ int NicknameActionCheck(AnyParser& p, const AnyParserValue& name, const AnyParse
 }  // namespace udb_fed
 }  // namespace ZK7NS
 
+#define UDB_NAMED_CONSTRAINT_UNKNOWN ::ZK7NS::udb_fed::CONSTRAINT_UNKNOWN
 #define UDB_PARTITION_GROUP_COMMA_TEXT ::ZK7NS::udb_fed::kPartitionGroupComma
 #define UDB_KEYWORD_QNAME(v) ::ZK7NS::udb_fed::KeywordAsName(*this, this->GetCurrentChunk(), (v))
 #define UDB_NICKNAME_ACTION_CHECK(name, options, alterations)                                         \

@@ -1,5 +1,7 @@
 // The DB2 LUW storage ALTER statements (DATABASE, partition groups, buffer
-// pools, table spaces): trees, version notes and messages.
+// pools, table spaces), the federated ALTER statements (user mappings,
+// nicknames, servers, wrappers), CREATE TYPE MAPPING, USER MAPPING and
+// WRAPPER, and COMMENT ON: trees, categories, version notes and messages.
 #include "udb_fixture.h"
 
 namespace {
@@ -39,6 +41,42 @@ TEST_F(UdbFixture, AlterBufferpoolAndTablespace) {
       {"ALTER TABLESPACE ts AUTORESIZE YES INCREASESIZE 5 PERCENT MAXSIZE NONE SWITCH ONLINE CONVERT TO LARGE", "AlterTablespace(ALTER TABLESPACE QName(ts) AUTORESIZE YES INCREASESIZE 5 PERCENT MAXSIZE NONE SWITCH ONLINE CONVERT TO LARGE)", "/8.2.2//AUTORESIZE NO|YES|/8.2.2//INCREASESIZE|/8.2.2//MAXSIZE|/9.1.0//CONVERT TO LARGE", ""},
       {"ALTER TABLESPACE ts BUFFERPOOL bp8 OVERHEAD 7.5 TRANSFERRATE 0.1 NO FILE SYSTEM CACHING DROPPED TABLE RECOVERY OFF MANAGED BY AUTOMATIC STORAGE", "AlterTablespace(ALTER TABLESPACE QName(ts) BUFFERPOOL QName(bp8) OVERHEAD 7.5 TRANSFERRATE 0.1 NO FILE SYSTEM CACHING DROPPED TABLE RECOVERY OFF MANAGED BY AUTOMATIC STORAGE)", "/8.2.0//[NO] FILE SYSTEM CACHING|/9.7.0//MANAGED BY AUTOMATIC STORAGE", ""},
       {"ALTER TABLESPACE ts", "-", "", "1:Expecting: "},
+  });
+}
+
+TEST_F(UdbFixture, AlterUserMappingAndNickname) {
+  RunCases(*this, {
+      {"ALTER USER MAPPING FOR USER SERVER s OPTIONS (SET REMOTE_PASSWORD 'p', DROP GUEST)", "AlterUserMapping(ALTER USER MAPPING FOR USER SERVER QName(s) OPTIONS ( SET REMOTE_PASSWORD 'p' , DROP GUEST ))", "", ""},
+      {"ALTER USER MAPPING FOR joe SERVER s OPTIONS (SET 'v')", "AlterUserMapping(ALTER USER MAPPING FOR QName(joe) SERVER QName(s) OPTIONS ( SET 'v' ))", "", "3:The name of the identifier might conflict with a keyword"},
+      {"ALTER USER MAPPING FOR joe SERVER s OPTIONS (ADD ACCOUNTING 12, REMOTE_AUTHID 'u')", "AlterUserMapping(ALTER USER MAPPING FOR QName(joe) SERVER QName(s) OPTIONS ( ADD ACCOUNTING 12 , REMOTE_AUTHID 'u' ))", "", ""},
+      {"ALTER USER MAPPING FOR joe SERVER s OPTIONS (DROP SET)", "-", "", "1:Expecting: "},
+      {"ALTER NICKNAME n", "AlterNickname(ALTER NICKNAME QName(n))", "", "1:No action given in the ALTER NICKNAME statement"},
+      {"ALTER NICKNAME n OPTIONS (ADD REMOTE_OBJECT 'x')", "AlterNickname(ALTER NICKNAME QName(n) OPTIONS ( ADD REMOTE_OBJECT 'x' ))", "/8.1.5//Nickname Options", ""},
+      {"ALTER NICKNAME s.n OPTIONS (SET URL 'http://h', DROP TIMEOUT) ALLOW CACHING", "AlterNickname(ALTER NICKNAME QName(s . n) OPTIONS ( SET URL 'http://h' , DROP TIMEOUT ) ALLOW CACHING)", "/8.1.5//Nickname Options|/9.1.0//ALLOW CACHING", ""},
+      {"ALTER NICKNAME n ALLOW CACHING", "AlterNickname(ALTER NICKNAME QName(n) ALLOW CACHING)", "/9.1.0//ALLOW CACHING", ""},
+      {"ALTER NICKNAME n ALTER COLUMN FOREIGN LOCAL NAME c", "AlterNickname(ALTER NICKNAME QName(n) ALTER COLUMN Column(QName(FOREIGN)) LOCAL NAME Column(QName(c)))", "", "3:The name of the identifier might conflict with a keyword"},
+      {"ALTER NICKNAME n ALTER c1 LOCAL TYPE VARCHAR(20), OPTIONS (ADD XPATH './a', DROP DEFAULT) DISALLOW CACHING", "AlterNickname(ALTER NICKNAME QName(n) ALTER Column(QName(c1)) LOCAL TYPE DataType(QName(VARCHAR) ( Size(20) )) , OPTIONS ( ADD XPATH './a' , DROP DEFAULT ) DISALLOW CACHING)", "/9.1.0//DISALLOW CACHING", ""},
+      {"ALTER NICKNAME n DROP CONSTRAINT c", "AlterNickname(ALTER NICKNAME QName(n) DropConstraint(DROP Constraint(CONSTRAINT QName(c))))", "/8.2.0//DROP CONSTRAINT", ""},
+      {"ALTER NICKNAME n DROP PRIMARY KEY", "AlterNickname(ALTER NICKNAME QName(n) DropConstraint(DROP Constraint(PRIMARY KEY)))", "/8.2.0//DROP CONSTRAINT", ""},
+      {"ALTER NICKNAME n DROP FOREIGN KEY f DROP CHECK k DROP UNIQUE u", "AlterNickname(ALTER NICKNAME QName(n) DropConstraint(DROP Constraint(FOREIGN KEY QName(f))) DropConstraint(DROP Constraint(CHECK QName(k))) DropConstraint(DROP Constraint(UNIQUE QName(u))))", "/8.2.0//DROP CONSTRAINT|/8.2.0//DROP CONSTRAINT|/8.2.0//DROP CONSTRAINT", ""},
+      {"ALTER NICKNAME n ADD PRIMARY KEY (a, b) NOT ENFORCED", "AlterNickname(ALTER NICKNAME QName(n) ADD Constraint(PRIMARY KEY ( ColumnList(Column(QName(a)) , Column(QName(b))) ) ConstraintAttributes(NOT ENFORCED)))", "/8.2.0//ADD CONSTRAINT|/8.1.0//Constraint attributes", ""},
+      {"ALTER NICKNAME n ADD CONSTRAINT fk FOREIGN KEY (a) REFERENCES p (x) NOT ENFORCED ENABLE QUERY OPTIMIZATION", "AlterNickname(ALTER NICKNAME QName(n) ADD Constraint(CONSTRAINT QName(fk) FOREIGN KEY ( ColumnList(Column(QName(a))) ) References(REFERENCES QName(p) ( ColumnList(Column(QName(x))) )) ConstraintAttributes(NOT ENFORCED ENABLE QUERY OPTIMIZATION)))", "/8.2.0//ADD CONSTRAINT|/8.1.0//Constraint attributes", ""},
+      {"ALTER NICKNAME n ADD CHECK (a > 0) NOT ENFORCED", "AlterNickname(ALTER NICKNAME QName(n) ADD Constraint(CHECK Expr(( Expr(Expr(QName(a)) > Expr(0)) )) ConstraintAttributes(NOT ENFORCED)))", "/8.2.0//ADD CONSTRAINT|/8.1.0//Constraint attributes", ""},
+      {"ALTER NICKNAME n ALTER FOREIGN KEY f DISABLE QUERY OPTIMIZATION ALTER CHECK k ENABLE QUERY OPTIMIZATION", "AlterNickname(ALTER NICKNAME QName(n) ALTER FOREIGN KEY QName(f) EnableQueryOptimization(DISABLE QUERY OPTIMIZATION) ALTER CHECK QName(k) EnableQueryOptimization(ENABLE QUERY OPTIMIZATION))", "/8.2.0//ALTER CONSTRAINT|/8.2.0//ALTER CONSTRAINT", ""},
+      {"ALTER NICKNAME n ADD UNIQUE (a)", "-", "", "1:Expecting: "},
+  });
+}
+
+TEST_F(UdbFixture, AlterServerAndWrapper) {
+  RunCases(*this, {
+      {"ALTER SERVER s VERSION 9", "AlterServer(ALTER SERVER QName(s) ServerVersion(VERSION 9))", "/8.1.4//ALTER SERVER without OPTIONS clause", ""},
+      {"ALTER SERVER s OPTIONS (SET NODE 'n')", "AlterServer(ALTER SERVER QName(s) OPTIONS ( SET QName(NODE) 'n' ))", "", ""},
+      {"ALTER SERVER s VERSION 9.1 OPTIONS (ADD myopt 'v', DROP PASSWORD)", "AlterServer(ALTER SERVER QName(s) ServerVersion(VERSION 9.1) OPTIONS ( ADD QName(myopt) 'v' , DROP QName(PASSWORD) ))", "", ""},
+      {"ALTER SERVER TYPE db2/udb VERSION 9 WRAPPER drda OPTIONS (SET COLLATING_SEQUENCE 'Y')", "AlterServer(ALTER SERVER ServerType(TYPE db2 / udb) ServerVersion(VERSION 9) ServerWrapper(WRAPPER QName(drda)) OPTIONS ( SET QName(COLLATING_SEQUENCE) 'Y' ))", "", ""},
+      {"ALTER SERVER TYPE oracle VERSION 9", "-", "", "1:Expecting: "},
+      {"ALTER WRAPPER w OPTIONS (DROP MODULE, ADD EMAIL 'a')", "AlterWrapper(ALTER WRAPPER QName(w) OPTIONS ( DROP MODULE , ADD EMAIL 'a' ))", "/8.1.0//ALTER WRAPPER Statement|/8.2.0//DROP wrapper option|/8.2.0//ADD wrapper option", ""},
+      {"ALTER WRAPPER w OPTIONS (SET DB2_FENCED 'Y')", "AlterWrapper(ALTER WRAPPER QName(w) OPTIONS ( SET DB2_FENCED 'Y' ))", "/8.1.0//ALTER WRAPPER Statement", ""},
+      {"ALTER WRAPPER w OPTIONS (DROP LIBRARY)", "-", "", "1:Expecting: "},
   });
 }
 

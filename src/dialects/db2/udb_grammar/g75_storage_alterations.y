@@ -111,8 +111,8 @@ tablespace_alteration
       { YYGUARD; SUPPORTED($1, "8.1.0", "REDUCE"); BUILD($$, TMP_LIST, $1, $2, $3); }
     | REDUCE all_containers_amount tablespace_container_partitions
       { YYGUARD; SUPPORTED($1, "8.1.0", "REDUCE"); BUILD($$, TMP_LIST, $1, $2, $3); }
-    | extend_or_resize tablespace_containers tablespace_container_partitions { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    | extend_or_resize all_containers_amount tablespace_container_partitions { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    | tablespace_extend_or_resize tablespace_containers tablespace_container_partitions { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    | tablespace_extend_or_resize all_containers_amount tablespace_container_partitions { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     | AUTORESIZE NO { YYGUARD; BUILD($$, TMP_LIST, $1, $2); SUPPORTED($$, "8.2.2", "AUTORESIZE NO|YES"); }
     | AUTORESIZE YES { YYGUARD; BUILD($$, TMP_LIST, $1, $2); SUPPORTED($$, "8.2.2", "AUTORESIZE NO|YES"); }
     | INCREASESIZE IntegerLiteral PERCENT { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); SUPPORTED($$, "8.2.2", "INCREASESIZE"); }
@@ -171,6 +171,6 @@ all_containers_amount
     | '(' ALL CONTAINERS tablespace_size ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4, $5); }
     ;
 
-extend_or_resize
+tablespace_extend_or_resize
     : EXTEND | RESIZE
     ;
