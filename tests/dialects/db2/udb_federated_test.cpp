@@ -80,4 +80,32 @@ TEST_F(UdbFixture, AlterServerAndWrapper) {
   });
 }
 
+TEST_F(UdbFixture, CreateTypeMapping) {
+  RunCases(*this, {
+      {"CREATE TYPE MAPPING m FROM LOCAL TYPE SYSIBM.VARCHAR() TO SERVER s REMOTE TYPE VARCHAR2", "Chunk(StmtList(Todo(CREATE TYPE MAPPING QName(m) FROM LOCAL TYPE QName(SYSIBM . VARCHAR) ( ) TO RemoteServer(SERVER QName(s)) REMOTE TYPE VARCHAR2)))", "/8.1.0//LOCAL TYPE|/8.2.0//Default size for local-data-type|/8.1.0//REMOTE", ""},
+      {"CREATE TYPE MAPPING m TO SERVER s REMOTE TYPE VARCHAR2 FROM LOCAL TYPE SYSIBM.VARCHAR()", "Chunk(StmtList(Todo(CREATE TYPE MAPPING QName(m) TO RemoteServer(SERVER QName(s)) REMOTE TYPE VARCHAR2 FROM LOCAL TYPE QName(SYSIBM . VARCHAR) ( ))))", "/8.1.0//LOCAL TYPE|/8.2.0//Default size for local-data-type|/8.1.0//REMOTE", ""},
+      {"CREATE TYPE MAPPING FROM INTEGER TO SERVER s TYPE NUMBER", "Chunk(StmtList(Todo(CREATE TYPE MAPPING FROM QName(INTEGER) TO RemoteServer(SERVER QName(s)) TYPE NUMBER)))", "", ""},
+      {"CREATE TYPE MAPPING FROM SERVER s TYPE t TO INTEGER", "Chunk(StmtList(Todo(CREATE TYPE MAPPING FROM RemoteServer(SERVER QName(s)) TYPE t TO QName(INTEGER))))", "/8.1.0//FROM data-source-data-type mapping|/8.1.0//TO local-data-type mapping", ""},
+      {"CREATE TYPE MAPPING FROM FROM DECIMAL(10, 2) TO SERVER TYPE oracle VERSION 8 WRAPPER net8 TYPE NUMBER ([10..38], [0..10]) P >= S", "Chunk(StmtList(Todo(CREATE TYPE MAPPING QName(FROM) FROM QName(DECIMAL) ( 10 , 2 ) TO RemoteServer(SERVER ServerType(TYPE oracle) ServerVersion(VERSION 8) ServerWrapper(WRAPPER QName(net8))) TYPE NUMBER ( [ 10 .. 38 ] , [ 0 .. 10 ] ) P >= S)))", "", "3:The name of the identifier might conflict with a keyword"},
+      {"CREATE TYPE MAPPING m2 FROM CHAR VARYING(10) FOR BIT DATA TO SERVER TYPE TYPE RAW (10) FOR BIT DATA", "Chunk(StmtList(Todo(CREATE TYPE MAPPING QName(m2) FROM QName(Identifier(CHAR VARYING)) ( 10 ) FOR BIT DATA TO RemoteServer(SERVER QName(TYPE)) TYPE RAW ( 10 ) FOR BIT DATA)))", "", "3:The name of the identifier might conflict with a keyword"},
+      {"CREATE TYPE MAPPING m3 FROM LOCAL TYPE myschema.CLOB(1M) TO SERVER s TYPE sys.text ()", "Chunk(StmtList(Todo(CREATE TYPE MAPPING QName(m3) FROM LOCAL TYPE myschema . QName(CLOB) ( 1 M ) TO RemoteServer(SERVER QName(s)) TYPE sys . text ( ))))", "/8.1.0//LOCAL TYPE|/8.2.0//LOB local type|/8.2.0//Default size for local-data-type", ""},
+      {"CREATE TYPE MAPPING m4 FROM DOUBLE PRECISION TO SERVER s TYPE FLOAT", "Chunk(StmtList(Todo(CREATE TYPE MAPPING QName(m4) FROM QName(Identifier(DOUBLE PRECISION)) TO RemoteServer(SERVER QName(s)) TYPE FLOAT)))", "", ""},
+      {"CREATE TYPE MAPPING m5 FROM INTEGER FROM SERVER s TYPE t", "Chunk(StmtList(Todo(CREATE TYPE MAPPING QName(m5) FROM QName(INTEGER) FROM RemoteServer(SERVER QName(s)) TYPE t)))", "/8.1.0//FROM data-source-data-type mapping", ""},
+  });
+}
+
+TEST_F(UdbFixture, CreateUserMappingAndWrapper) {
+  RunCases(*this, {
+      {"CREATE USER MAPPING FOR USER SERVER s OPTIONS (REMOTE_AUTHID 'u', ADD ACCOUNTING 'a')", "CreateUserMapping(CREATE USER MAPPING FOR USER SERVER QName(s) OPTIONS ( REMOTE_AUTHID 'u' , ADD ACCOUNTING 'a' ))", "", ""},
+      {"CREATE USER MAPPING FOR joe SERVER s OPTIONS (REMOTE_PASSWORD 'secret')", "CreateUserMapping(CREATE USER MAPPING FOR QName(joe) SERVER QName(s) OPTIONS ( REMOTE_PASSWORD 'secret' ))", "", ""},
+      {"CREATE WRAPPER w OPTIONS (DB2_FENCED 'N') LIBRARY 'lib'", "CreateWrapper(CREATE WRAPPER QName(w) OPTIONS ( DB2_FENCED 'N' ) LIBRARY 'lib')", "/8.1.0//OPTIONS clause|/8.1.0/8.1.2/OPTIONS clause before LIBRARY", ""},
+      {"CREATE WRAPPER w LIBRARY 'lib'", "CreateWrapper(CREATE WRAPPER QName(w) LIBRARY 'lib')", "", ""},
+      {"CREATE WRAPPER w LIBRARY 'lib' OPTIONS (DB2_FENCED 'N', ADD MODULE 'm')", "CreateWrapper(CREATE WRAPPER QName(w) LIBRARY 'lib' OPTIONS ( DB2_FENCED 'N' , ADD MODULE 'm' ))", "/8.1.0//OPTIONS clause", ""},
+      {"CREATE WRAPPER w OPTIONS (SET EMAIL 'x')", "CreateWrapper(CREATE WRAPPER QName(w) OPTIONS ( SET EMAIL 'x' ))", "/8.1.0//OPTIONS clause", ""},
+      {"CREATE WRAPPER DRDA", "CreateWrapper(CREATE WRAPPER DRDA)", "", ""},
+      {"CREATE WRAPPER net8 LIBRARY 'libdb2net8.so'", "CreateWrapper(CREATE WRAPPER QName(net8) LIBRARY 'libdb2net8.so')", "", ""},
+      {"CREATE WRAPPER w", "-", "", "1:Expecting: "},
+  });
+}
+
 }  // namespace
