@@ -2,6 +2,9 @@
 // pools, table spaces), the federated ALTER statements (user mappings,
 // nicknames, servers, wrappers), CREATE TYPE MAPPING, USER MAPPING and
 // WRAPPER, and COMMENT ON: trees, categories, version notes and messages.
+#include <fstream>
+#include <string>
+
 #include "udb_fixture.h"
 
 namespace {
@@ -106,6 +109,101 @@ TEST_F(UdbFixture, CreateUserMappingAndWrapper) {
       {"CREATE WRAPPER net8 LIBRARY 'libdb2net8.so'", "CreateWrapper(CREATE WRAPPER QName(net8) LIBRARY 'libdb2net8.so')", "", ""},
       {"CREATE WRAPPER w", "-", "", "1:Expecting: "},
   });
+}
+
+TEST_F(UdbFixture, CommentOn) {
+  RunCases(*this, {
+      {"COMMENT ON TABLE t IS 'x'", "CommentOn(COMMENT ON TABLE QName(t) IS ObjectComment('x'))", "", ""},
+      {"COMMENT ON t (c1 IS 'a', c2 IS 'b')", "CommentOn(COMMENT ON QName(t) ( CommentOnColumnList(CommentOnColumn(QName(c1) IS ObjectComment('a')) , CommentOnColumn(QName(c2) IS ObjectComment('b'))) ))", "", ""},
+      {"COMMENT ON TABLE (c IS 'a')", "CommentOn(COMMENT ON QName(TABLE) ( CommentOnColumnList(CommentOnColumn(QName(c) IS ObjectComment('a'))) ))", "", "3:The name of the identifier might conflict with a keyword"},
+      {"COMMENT ON s.t.u (c IS 'a')", "CommentOn(COMMENT ON QName(s . t . u) ( CommentOnColumnList(CommentOnColumn(QName(c) IS ObjectComment('a'))) ))", "", ""},
+      {"COMMENT ON PUBLIC SYNONYM s IS 'x'", "CommentOn(COMMENT ON PUBLIC SYNONYM QName(s) IS ObjectComment('x'))", "/9.7.0//PUBLIC|/9.7.0//SYNONYM", ""},
+      {"COMMENT ON ALIAS a IS 'x'", "CommentOn(COMMENT ON ALIAS QName(a) IS ObjectComment('x'))", "", ""},
+      {"COMMENT ON ALIAS s.a FOR SEQUENCE IS 'x'", "CommentOn(COMMENT ON ALIAS QName(s . a) FOR SEQUENCE IS ObjectComment('x'))", "", ""},
+      {"COMMENT ON PACKAGE p VERSION ver IS 'x'", "CommentOn(COMMENT ON PACKAGE QName(p) RoutineVersion(VERSION ver) IS ObjectComment('x'))", "/8.1.0//VERSION", ""},
+      {"COMMENT ON PACKAGE c.s.p IS 'x'", "CommentOn(COMMENT ON PACKAGE QName(c . s . p) IS ObjectComment('x'))", "", ""},
+      {"COMMENT ON ROLE r IS 'x'", "CommentOn(COMMENT ON ROLE QName(r) IS ObjectComment('x'))", "/9.5.0//ROLE", ""},
+      {"COMMENT ON MODULE m IS 'x'", "CommentOn(COMMENT ON MODULE QName(m) IS ObjectComment('x'))", "/9.7.0//MODULE", ""},
+      {"COMMENT ON COLUMN t.c IS 'x'", "CommentOn(COMMENT ON COLUMN QName(t . c) IS ObjectComment('x'))", "", ""},
+      {"COMMENT ON CONSTRAINT s.t.k IS 'x'", "CommentOn(COMMENT ON CONSTRAINT QName(s . t . k) IS ObjectComment('x'))", "", ""},
+      {"COMMENT ON FUNCTION f (INTEGER, VARCHAR(10)) IS 'x'", "CommentOn(COMMENT ON FUNCTION QName(f) ( ParamDeclList(ParamDeclItem(DataType(QName(INTEGER))) , ParamDeclItem(DataType(QName(VARCHAR) ( Size(10) )))) ) IS ObjectComment('x'))", "", ""},
+      {"COMMENT ON SPECIFIC PROCEDURE s.p1 IS 'x'", "CommentOn(COMMENT ON SPECIFIC PROCEDURE QName(s . p1) IS ObjectComment('x'))", "", ""},
+      {"COMMENT ON FUNCTION MAPPING fm IS 'x'", "CommentOn(COMMENT ON FUNCTION MAPPING QName(fm) IS ObjectComment('x'))", "", ""},
+      {"COMMENT ON DATABASE PARTITION GROUP g IS 'x'", "CommentOn(COMMENT ON DATABASE PARTITION GROUP QName(g) IS ObjectComment('x'))", "", ""},
+      {"COMMENT ON SERVER OPTION node FOR SERVER s IS 'x'", "CommentOn(COMMENT ON SERVER OPTION QName(node) FOR SERVER QName(s) IS ObjectComment('x'))", "", ""},
+      {"COMMENT ON SERVER OPTION dbname FOR TYPE db2/udb VERSION 9 WRAPPER drda IS 'x'", "CommentOn(COMMENT ON SERVER OPTION QName(dbname) FOR TYPE db2 / udb VERSION 9 WRAPPER QName(drda) IS ObjectComment('x'))", "", ""},
+      {"COMMENT ON DISTINCT TYPE s.money IS 'x'", "CommentOn(COMMENT ON DISTINCT TYPE QName(s . money) IS ObjectComment('x'))", "", ""},
+      {"COMMENT ON TYPE MAPPING tm IS 'x'", "CommentOn(COMMENT ON TYPE MAPPING QName(tm) IS ObjectComment('x'))", "", ""},
+      {"COMMENT ON WRAPPER drda IS 'x'", "CommentOn(COMMENT ON WRAPPER QName(drda) IS ObjectComment('x'))", "", ""},
+      {"COMMENT ON SECURITY LABEL p.l IS 'x'", "CommentOn(COMMENT ON SECURITY LABEL QName(p . l) IS ObjectComment('x'))", "/9.1.0//SECURITY LABEL", ""},
+      {"COMMENT ON SECURITY LABEL COMPONENT c IS 'x'", "CommentOn(COMMENT ON SECURITY LABEL COMPONENT QName(c) IS ObjectComment('x'))", "/9.1.0//SECURITY LABEL COMPONENT", ""},
+      {"COMMENT ON SECURITY POLICY p IS 'x'", "CommentOn(COMMENT ON SECURITY POLICY QName(p) IS ObjectComment('x'))", "/9.1.0//SECURITY POLICY", ""},
+      {"COMMENT ON XSROBJECT s.x IS 'x'", "CommentOn(COMMENT ON XSROBJECT QName(s . x) IS ObjectComment('x'))", "/9.1.0//XSROBJECT", ""},
+      {"COMMENT ON AUDIT POLICY p IS 'x'", "CommentOn(COMMENT ON AUDIT POLICY QName(p) IS ObjectComment('x'))", "/9.5.0//AUDIT POLICY", ""},
+      {"COMMENT ON HISTOGRAM TEMPLATE h IS 'x'", "CommentOn(COMMENT ON HISTOGRAM TEMPLATE QName(h) IS ObjectComment('x'))", "/9.5.0//HISTOGRAM TEMPLATE", ""},
+      {"COMMENT ON SERVICE CLASS sc UNDER sup IS 'x'", "CommentOn(COMMENT ON SERVICE CLASS QName(sc) UNDER QName(sup) IS ObjectComment('x'))", "/9.5.0//SERVICE CLASS", ""},
+      {"COMMENT ON THRESHOLD th IS 'x'", "CommentOn(COMMENT ON THRESHOLD QName(th) IS ObjectComment('x'))", "/9.5.0//THRESHOLD", ""},
+      {"COMMENT ON TRUSTED CONTEXT tc IS 'x'", "CommentOn(COMMENT ON TRUSTED CONTEXT QName(tc) IS ObjectComment('x'))", "/9.5.0//TRUSTED CONTEXT", ""},
+      {"COMMENT ON VARIABLE a.b.v IS 'x'", "CommentOn(COMMENT ON VARIABLE QName(a . b . v) IS ObjectComment('x'))", "/9.5.0//VARIABLE", ""},
+      {"COMMENT ON WORK ACTION SET was IS 'x'", "CommentOn(COMMENT ON WORK ACTION SET QName(was) IS ObjectComment('x'))", "/9.5.0//WORK ACTION SET", ""},
+      {"COMMENT ON WORK CLASS SET wcs IS 'x'", "CommentOn(COMMENT ON WORK CLASS SET QName(wcs) IS ObjectComment('x'))", "/9.5.0//WORK CLASS SET", ""},
+      {"COMMENT ON WORKLOAD w IS 'x'", "CommentOn(COMMENT ON WORKLOAD QName(w) IS ObjectComment('x'))", "/9.5.0//WORKLOAD", ""},
+      {"COMMENT ON SEQUENCE s.q IS 'x'", "CommentOn(COMMENT ON SEQUENCE QName(s . q) IS ObjectComment('x'))", "/9.7.0//SEQUENCE", ""},
+      {"COMMENT ON TABLESPACE ts IS 'x'", "CommentOn(COMMENT ON TABLESPACE QName(ts) IS ObjectComment('x'))", "", ""},
+      {"COMMENT ON INDEX i IS 'x'", "CommentOn(COMMENT ON INDEX QName(i) IS ObjectComment('x'))", "", ""},
+      {"COMMENT ON TABLE t IS 'x' 'y'", "-", "", "1:Expecting: "},
+      {"COMMENT ON TABLE t", "-", "", "1:Expecting: "},
+  });
+}
+
+// The messages that point at a place: the ALTER NICKNAME error at the
+// nickname's name (not at the missing clause), the partition-group warning at
+// its comma, the keyword-conflict notes at the keyword.
+TEST_F(UdbFixture, FederatedMessagePlaces) {
+  struct Place {
+    const char* input;
+    unsigned long offset;
+    unsigned long last;  // offset of the last character covered
+  };
+  for (const Place& c : std::vector<Place>{
+           {"ALTER NICKNAME n", 15, 15},
+           {"ALTER NICKNAME s.n", 15, 17},
+           {"ALTER DATABASE PARTITION GROUP g ADD NODE (1), DROP NODE (2)", 45, 45},
+           {"COMMENT ON TABLE (c IS 'a')", 11, 15},
+       }) {
+    Parse(c.input);
+    ASSERT_EQ(ap_chunk_MessageCount(chunk), 1u) << c.input;
+    const auto* m = ap_chunk_MessageAt(chunk, 0);
+    EXPECT_EQ(m->m_start.offset, c.offset) << c.input;
+    EXPECT_EQ(m->m_ending.offset, c.last) << c.input;
+    EXPECT_STREQ(m->m_source.data(), "yacc Udb") << c.input;
+  }
+}
+
+// Every statement of the realistic federation and storage scripts parses
+// with a tree and no message (a statement ends with the line that ends with
+// ";"; comment lines stand alone).
+TEST_F(UdbFixture, FederationStorageScriptsParseSilently) {
+  for (const char* script :
+       {"tests/scripts/udb_luw/valid/udb_federation_storage.sql", "bench/scripts/udb_luw/federation_storage_regions.sql"}) {
+    std::ifstream in(std::string(ZK7_SOURCE_DIR) + "/" + script);
+    ASSERT_TRUE(in.good()) << script;
+    std::string line, statement;
+    int parsed = 0;
+    while (std::getline(in, line)) {
+      if (statement.empty() && (line.empty() || line.compare(0, 2, "--") == 0)) continue;
+      statement += (statement.empty() ? "" : "\n") + line;
+      if (line.empty() || line.back() != ';') continue;
+      statement.pop_back();
+      Parse(statement);
+      EXPECT_EQ(Tree().compare(0, 15, "Chunk(StmtList("), 0) << statement;
+      EXPECT_EQ(Messages(), "") << statement;
+      statement.clear();
+      ++parsed;
+    }
+    EXPECT_TRUE(statement.empty()) << statement;
+    EXPECT_GT(parsed, 0) << script;
+  }
 }
 
 }  // namespace
