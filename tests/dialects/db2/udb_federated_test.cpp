@@ -180,6 +180,31 @@ TEST_F(UdbFixture, FederatedMessagePlaces) {
   }
 }
 
+// Keywords that stand as names or type names take the kind the tree's
+// readers look for.
+TEST_F(UdbFixture, FederatedKeywordKinds) {
+  struct Kind {
+    const char* input;
+    const char* word;
+    const char* kind;
+  };
+  for (const Kind& c : std::vector<Kind>{
+           {"CREATE TYPE MAPPING m FROM LOCAL TYPE SYSIBM.VARCHAR() TO SERVER s REMOTE TYPE VARCHAR2", "SYSIBM",
+            "KeywordIdentifier"},
+           {"CREATE TYPE MAPPING m FROM LOCAL TYPE SYSIBM.VARCHAR() TO SERVER s REMOTE TYPE VARCHAR2", "VARCHAR",
+            "KeywordIdentifier"},
+           {"CREATE TYPE MAPPING m FROM CHARACTER VARYING (5) TO SERVER s TYPE VARCHAR2", "VARYING", "KeywordIdentifier"},
+           {"CREATE TYPE MAPPING TO FROM INTEGER TO SERVER s TYPE t", "TO", "Identifier_"},
+           {"ALTER USER MAPPING FOR joe SERVER s OPTIONS (ADD 'v')", "ADD", "Identifier_"},
+           {"ALTER NICKNAME n ALTER COLUMN FOREIGN LOCAL NAME c", "FOREIGN", "Identifier_"},
+           {"ALTER DATABASE PARTITION DROP STORAGE ON '/x'", "PARTITION", "Identifier_"},
+           {"COMMENT ON TABLE (c IS 'a')", "TABLE", "Identifier_"},
+       }) {
+    Parse(c.input);
+    EXPECT_EQ(KindOf(c.word), c.kind) << c.input;
+  }
+}
+
 // Every statement of the realistic federation and storage scripts parses
 // with a tree and no message (a statement ends with the line that ends with
 // ";"; comment lines stand alone).
