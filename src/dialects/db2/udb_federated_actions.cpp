@@ -1,19 +1,12 @@
-// The checks and keyword-as-name shapes of the DB2 LUW storage ALTER,
-// federated and COMMENT ON rules.
+// The message texts and the ALTER NICKNAME check of the DB2 LUW storage
+// ALTER, federated and COMMENT ON rules.
 #include "dialects/db2/udb_federated_actions.h"
-
-#include "model/kind_names_enum.h"
 
 namespace ZK7NS {
 namespace udb_fed {
 
 const char kPartitionGroupComma[] = "Documented but does not work on DB2 UDB";
 const char kNoNicknameAction[] = "No action given in the ALTER NICKNAME statement";
-
-void KeywordAsName(AnyParser& p, Chunk* chunk, AnyParserValue& value) {
-  ora_act::KeywordName(p, value, RPT_Identifier_);
-  ora_act::Build(chunk, value, RPN_QName, {&value});
-}
 
 int NicknameActionCheck(AnyParser& p, const AnyParserValue& name, const AnyParserValue& options,
                         const AnyParserValue& alterations) {

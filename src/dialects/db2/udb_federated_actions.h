@@ -17,10 +17,6 @@ extern const char kPartitionGroupComma[];
 // Error of an ALTER NICKNAME without OPTIONS clause and alterations.
 extern const char kNoNicknameAction[];
 
-// A keyword standing as a name: the keyword-conflict note (not while
-// exploring), the kind RPT_Identifier_, then RPN_QName over it.
-void KeywordAsName(AnyParser& p, Chunk* chunk, AnyParserValue& value);
-
 // ALTER NICKNAME must alter something: with neither an OPTIONS clause nor an
 // alteration, the error at the nickname's name (the empty values have no
 // text to point at). 0 to go on, -93 while rival readings are explored.
@@ -32,7 +28,13 @@ int NicknameActionCheck(AnyParser& p, const AnyParserValue& name, const AnyParse
 
 #define UDB_NAMED_CONSTRAINT_UNKNOWN ::ZK7NS::udb_fed::CONSTRAINT_UNKNOWN
 #define UDB_PARTITION_GROUP_COMMA_TEXT ::ZK7NS::udb_fed::kPartitionGroupComma
-#define UDB_KEYWORD_QNAME(v) ::ZK7NS::udb_fed::KeywordAsName(*this, this->GetCurrentChunk(), (v))
+// A keyword standing as a name: the keyword-conflict note (not while
+// exploring), the kind RPT_Identifier_, then RPN_QName over it.
+#define UDB_KEYWORD_QNAME(v) \
+  do {                       \
+    KEYWORD_NAME(v);         \
+    WRAP((v), RPN_QName);    \
+  } while (0)
 #define UDB_NICKNAME_ACTION_CHECK(name, options, alterations)                                         \
   do {                                                                                               \
     int udb_rc_ = ::ZK7NS::udb_fed::NicknameActionCheck(*this, (name), (options), (alterations));    \
