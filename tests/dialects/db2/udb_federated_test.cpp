@@ -59,14 +59,22 @@ TEST_F(UdbFixture, AlterUserMappingAndNickname) {
       {"ALTER NICKNAME n ALLOW CACHING", "AlterNickname(ALTER NICKNAME QName(n) ALLOW CACHING)", "/9.1.0//ALLOW CACHING", ""},
       {"ALTER NICKNAME n ALTER COLUMN FOREIGN LOCAL NAME c", "AlterNickname(ALTER NICKNAME QName(n) ALTER COLUMN Column(QName(FOREIGN)) LOCAL NAME Column(QName(c)))", "", "3:The name of the identifier might conflict with a keyword"},
       {"ALTER NICKNAME n ALTER c1 LOCAL TYPE VARCHAR(20), OPTIONS (ADD XPATH './a', DROP DEFAULT) DISALLOW CACHING", "AlterNickname(ALTER NICKNAME QName(n) ALTER Column(QName(c1)) LOCAL TYPE DataType(QName(VARCHAR) ( Size(20) )) , OPTIONS ( ADD XPATH './a' , DROP DEFAULT ) DISALLOW CACHING)", "/9.1.0//DISALLOW CACHING", ""},
-      {"ALTER NICKNAME n DROP CONSTRAINT c", "AlterNickname(ALTER NICKNAME QName(n) DropConstraint(DROP Constraint(CONSTRAINT QName(c))))", "/8.2.0//DROP CONSTRAINT", ""},
-      {"ALTER NICKNAME n DROP PRIMARY KEY", "AlterNickname(ALTER NICKNAME QName(n) DropConstraint(DROP Constraint(PRIMARY KEY)))", "/8.2.0//DROP CONSTRAINT", ""},
-      {"ALTER NICKNAME n DROP FOREIGN KEY f DROP CHECK k DROP UNIQUE u", "AlterNickname(ALTER NICKNAME QName(n) DropConstraint(DROP Constraint(FOREIGN KEY QName(f))) DropConstraint(DROP Constraint(CHECK QName(k))) DropConstraint(DROP Constraint(UNIQUE QName(u))))", "/8.2.0//DROP CONSTRAINT|/8.2.0//DROP CONSTRAINT|/8.2.0//DROP CONSTRAINT", ""},
       {"ALTER NICKNAME n ADD PRIMARY KEY (a, b) NOT ENFORCED", "AlterNickname(ALTER NICKNAME QName(n) ADD Constraint(PRIMARY KEY ( ColumnList(Column(QName(a)) , Column(QName(b))) ) ConstraintAttributes(NOT ENFORCED)))", "/8.2.0//ADD CONSTRAINT|/8.1.0//Constraint attributes", ""},
       {"ALTER NICKNAME n ADD CONSTRAINT fk FOREIGN KEY (a) REFERENCES p (x) NOT ENFORCED ENABLE QUERY OPTIMIZATION", "AlterNickname(ALTER NICKNAME QName(n) ADD Constraint(CONSTRAINT QName(fk) FOREIGN KEY ( ColumnList(Column(QName(a))) ) References(REFERENCES QName(p) ( ColumnList(Column(QName(x))) )) ConstraintAttributes(NOT ENFORCED ENABLE QUERY OPTIMIZATION)))", "/8.2.0//ADD CONSTRAINT|/8.1.0//Constraint attributes", ""},
       {"ALTER NICKNAME n ADD CHECK (a > 0) NOT ENFORCED", "AlterNickname(ALTER NICKNAME QName(n) ADD Constraint(CHECK Expr(( Expr(Expr(QName(a)) > Expr(0)) )) ConstraintAttributes(NOT ENFORCED)))", "/8.2.0//ADD CONSTRAINT|/8.1.0//Constraint attributes", ""},
       {"ALTER NICKNAME n ALTER FOREIGN KEY f DISABLE QUERY OPTIMIZATION ALTER CHECK k ENABLE QUERY OPTIMIZATION", "AlterNickname(ALTER NICKNAME QName(n) ALTER FOREIGN KEY QName(f) EnableQueryOptimization(DISABLE QUERY OPTIMIZATION) ALTER CHECK QName(k) EnableQueryOptimization(ENABLE QUERY OPTIMIZATION))", "/8.2.0//ALTER CONSTRAINT|/8.2.0//ALTER CONSTRAINT", ""},
       {"ALTER NICKNAME n ADD UNIQUE (a)", "-", "", "1:Expecting: "},
+  });
+}
+
+// The constraint categories of the nickname's constraints.
+TEST_F(UdbFixture, NicknameConstraintCategories) {
+  show_categories = true;
+  RunCases(*this, {
+      {"ALTER NICKNAME n DROP CONSTRAINT c", "AlterNickname(ALTER NICKNAME QName(n) DropConstraint(DROP Constraint#34(CONSTRAINT QName(c))))", "/8.2.0//DROP CONSTRAINT", ""},
+      {"ALTER NICKNAME n DROP PRIMARY KEY DROP FOREIGN KEY f DROP CHECK k DROP UNIQUE u", "AlterNickname(ALTER NICKNAME QName(n) DropConstraint(DROP Constraint#37(PRIMARY KEY)) DropConstraint(DROP Constraint#39(FOREIGN KEY QName(f))) DropConstraint(DROP Constraint#40(CHECK QName(k))) DropConstraint(DROP Constraint#36(UNIQUE QName(u))))", "/8.2.0//DROP CONSTRAINT|/8.2.0//DROP CONSTRAINT|/8.2.0//DROP CONSTRAINT|/8.2.0//DROP CONSTRAINT", ""},
+      {"ALTER NICKNAME n ADD CONSTRAINT fk FOREIGN KEY (a) REFERENCES p NOT ENFORCED", "AlterNickname(ALTER NICKNAME QName(n) ADD Constraint#39(CONSTRAINT QName(fk) FOREIGN KEY ( ColumnList(Column(QName(a))) ) References(REFERENCES QName(p)) ConstraintAttributes(NOT ENFORCED)))", "/8.2.0//ADD CONSTRAINT|/8.1.0//Constraint attributes", ""},
+      {"ALTER NICKNAME n ADD CONSTRAINT u1 UNIQUE (a) NOT ENFORCED", "AlterNickname(ALTER NICKNAME QName(n) ADD Constraint#36(CONSTRAINT QName(u1) UNIQUE ( ColumnList(Column(QName(a))) ) ConstraintAttributes(NOT ENFORCED)))", "/8.2.0//ADD CONSTRAINT|/8.1.0//Constraint attributes", ""},
   });
 }
 
