@@ -26,6 +26,7 @@
 %{
 #include "dialects/db2/udb_parser.h"
 #include "dialects/db2/udb_expr_actions.h"
+#include "dialects/db2/udb_federated_actions.h"
 #include "dialects/db2/udb_object_actions.h"
 #include "dialects/db2/udb_query_actions.h"
 #include "dialects/db2/udb_grant_actions.h"
