@@ -1,5 +1,4 @@
 /* Temporary rules: each is kept by the join only while no fragment defines
    its nonterminal, so that fragments written side by side build alone.
    Lines are only added, in alphabetical order. */
-comment_on_statement : ZZ_STANDIN_NEVER ;
-remote_server_clause : ZZ_STANDIN_NEVER ;
+
