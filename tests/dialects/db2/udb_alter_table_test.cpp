@@ -33,8 +33,8 @@ TEST_F(UdbFixture, AlterTableAttributes) {
 
 TEST_F(UdbFixture, AlterTableConstraints) {
   // Constraint categories of DROP and ALTER (34 for a bare CONSTRAINT name),
-  // the old form without ADD (deprecated, no category) and RESTRICT refused as
-  // a constraint name.
+  // the old form without ADD (deprecated, no category), and DROP UNIQUE
+  // RESTRICT read as a column drop (RESTRICT refused as a constraint name).
   show_categories = true;
   RunCases(*this, {
       {"ALTER TABLE t DROP CHECK c DROP CONSTRAINT d DROP PRIMARY KEY DROP FOREIGN KEY f DROP UNIQUE u",
@@ -53,15 +53,16 @@ TEST_F(UdbFixture, AlterTableConstraints) {
        "AlterTable(ALTER TABLE QName(t) AddColumnOrConstraint(ADD Constraint#39(CONSTRAINT QName(f) FOREIGN KEY ( ColumnList(Column(QName(a))) ) References(REFERENCES QName(p) ReferencesAction#35(ON DELETE CASCADE)))) AddColumnOrConstraint(ADD Constraint#40(CHECK Expr#35(( Expr#33554478(Expr#16777422(QName(a)) > Expr#16777428(0)) )) ConstraintAttributes(NOT ENFORCED))))",
        "/8.1.0//Constraint attributes", ""},
       {"ALTER TABLE t DROP UNIQUE RESTRICT",
-       "AlterTable(ALTER TABLE QName(t) DropConstraint(DROP Constraint#36(UNIQUE RESTRICT)))",
-       "", "1:Not expecting CASCADE or RESTRICT as a constraint name"},
+       "AlterTable(ALTER TABLE QName(t) DropColumn(DROP QName(UNIQUE) RESTRICT))",
+       "/9.1.0//DROP COLUMN", "3:The name of the identifier might conflict with a keyword"},
   });
 }
 
 TEST_F(UdbFixture, AlterTableQueriesAndKeys) {
   // Materialized-query clauses (the SET forms deprecated, DROP [MATERIALIZED]
   // QUERY once), RESTRICT ON DROP, partitioning keys, distribution and
-  // security policies; SECURITY POLICY without a name is a syntax error.
+  // security policies; SECURITY POLICY without a name is a refused column
+  // definition.
   RunCases(*this, {
       {"ALTER TABLE t SET SUMMARY AS DEFINITION ONLY",
        "AlterTable(ALTER TABLE QName(t) SetMaterializedQuery(SET SUMMARY CreateAs(AS DefinitionOnly(DEFINITION ONLY))))",
@@ -85,8 +86,98 @@ TEST_F(UdbFixture, AlterTableQueriesAndKeys) {
        "AlterTable(ALTER TABLE QName(t) AddSecurityPolicy(ADD SECURITY POLICY QName(p)) DropSecurityPolicy(DROP SECURITY POLICY))",
        "/9.1.0//ADD SECURITY POLICY|/9.1.0//DROP SECURITY POLICY", ""},
       {"ALTER TABLE t ADD SECURITY POLICY",
-       "-",
-       "", "1:Expecting: "},
+       "AlterTable(ALTER TABLE QName(t) AddColumnOrConstraint(ADD ColumnSpec(QName(SECURITY) DataType(QName(POLICY)))))",
+       "", "3:The name of the identifier might conflict with a keyword|1:Not a column definition"},
+  });
+}
+
+TEST_F(UdbFixture, AlterTableColumnDefinitions) {
+  // Keywords as column and type names (with the keyword note), WITH DEFAULT
+  // read once as a default clause, generated columns, and the DATALINK and
+  // SCOPE options counted across the columns of one statement.
+  RunCases(*this, {
+      {"ALTER TABLE t ADD COLUMN check INT",
+       "AlterTable(ALTER TABLE QName(t) AddColumnOrConstraint(ADD COLUMN ColumnSpec(QName(check) DataType(QName(INT)))))",
+       "", "3:The name of the identifier might conflict with a keyword"},
+      {"ALTER TABLE t ADD c INT NOT NULL WITH DEFAULT 0 ADD COLUMN d VARCHAR(10) COLUMN SECURED WITH lbl",
+       "AlterTable(ALTER TABLE QName(t) AddColumnOrConstraint(ADD ColumnSpec(QName(c) DataType(QName(INT)) Constraint(NOT NULL) Default(WITH DEFAULT Expr(0)))) AddColumnOrConstraint(ADD COLUMN ColumnSpec(QName(d) DataType(QName(VARCHAR) ( Size(10) )) ColumnSecured(COLUMN SECURED WITH QName(lbl)))))",
+       "/9.1.0//[COLUMN] SECURED WITH", ""},
+      {"ALTER TABLE t ADD c WITH DEFAULT 1",
+       "AlterTable(ALTER TABLE QName(t) AddColumnOrConstraint(ADD ColumnSpec(QName(c) Default(WITH DEFAULT Expr(1)))))",
+       "", ""},
+      {"ALTER TABLE t ADD c WITH NOT NULL ADD d GENERATED ADD e REF",
+       "AlterTable(ALTER TABLE QName(t) AddColumnOrConstraint(ADD ColumnSpec(QName(c) DataType(QName(WITH)) Constraint(NOT NULL))) AddColumnOrConstraint(ADD ColumnSpec(QName(d) DataType(QName(GENERATED)))) AddColumnOrConstraint(ADD ColumnSpec(QName(e) DataType(QName(REF)))))",
+       "", "3:The name of the identifier might conflict with a keyword|3:The name of the identifier might conflict with a keyword|3:The name of the identifier might conflict with a keyword"},
+      {"ALTER TABLE t ADD c INT GENERATED ALWAYS AS IDENTITY (START WITH 1) ADD d GENERATED ALWAYS AS (c + 1)",
+       "AlterTable(ALTER TABLE QName(t) AddColumnOrConstraint(ADD ColumnSpec(QName(c) DataType(QName(INT)) Identity(GENERATED ALWAYS AS IDENTITY ( Sequence(StartWith(START WITH Expr(1))) )))) AddColumnOrConstraint(ADD ColumnSpec(QName(d) GeneratedColumn(GENERATED ALWAYS AS ( Expr(Expr(QName(c)) + Expr(1)) )))))",
+       "", ""},
+      {"ALTER TABLE t ADD c DATALINK LINKTYPE URL NO LINK CONTROL ADD d DATALINK NO LINK CONTROL",
+       "AlterTable(ALTER TABLE QName(t) AddColumnOrConstraint(ADD ColumnSpec(QName(c) DataType(QName(DATALINK)) LinkUrlClause(LINKTYPE URL) FileLinkControlClause(NO LINK CONTROL))) AddColumnOrConstraint(ADD ColumnSpec(QName(d) DataType(QName(DATALINK)) FileLinkControlClause(NO LINK CONTROL))))",
+       "", "1:duplicate or conflicting clause, which is (already) specified on line 1, col 30, offset 29"},
+      {"ALTER TABLE t ADD c REF(ty) SCOPE s ADD d REF(ty) SCOPE s2",
+       "AlterTable(ALTER TABLE QName(t) AddColumnOrConstraint(ADD ColumnSpec(QName(c) DataType(REF ( QName(ty) )) ScopeOfRefClause(SCOPE QName(s)))) AddColumnOrConstraint(ADD ColumnSpec(QName(d) DataType(REF ( QName(ty) )) ScopeOfRefClause(SCOPE QName(s2)))))",
+       "", "1:duplicate or conflicting clause, which is (already) specified on line 1, col 29, offset 28"},
+      {"ALTER TABLE t ADD SECURITY POLICY p",
+       "AlterTable(ALTER TABLE QName(t) AddSecurityPolicy(ADD SECURITY POLICY QName(p)))",
+       "/9.1.0//ADD SECURITY POLICY", ""},
+  });
+}
+
+TEST_F(UdbFixture, AlterTableColumnAlterations) {
+  // SET DATA TYPE with the type notes, identity alterations (the comma
+  // deprecated, the ids shared by every column of the statement), SET and
+  // DROP forms with their notes, FOREIGN as a column name.
+  RunCases(*this, {
+      {"ALTER TABLE t ALTER COLUMN c SET DATA TYPE DOUBLE PRECISION",
+       "AlterTable(ALTER TABLE QName(t) AlterColumn(ALTER COLUMN QName(c) SET DATA TYPE DataType(QName(Identifier(DOUBLE PRECISION)))))",
+       "/8.1.2//SET DATA TYPE|/9.1.0//DOUBLE  [PRECISION]", ""},
+      {"ALTER TABLE t ALTER COLUMN c SET DATA TYPE VARCHAR(100)",
+       "AlterTable(ALTER TABLE QName(t) AlterColumn(ALTER COLUMN QName(c) SET DATA TYPE DataType(QName(VARCHAR) ( Size(100) ))))",
+       "/8.1.2//SET DATA TYPE", ""},
+      {"ALTER TABLE t ALTER c SET DATA TYPE DECIMAL(10, 2) ALTER d SET DATA TYPE FLOAT(20) ALTER e SET DATA TYPE CHARACTER LARGE OBJECT (1 M)",
+       "AlterTable(ALTER TABLE QName(t) AlterColumn(ALTER QName(c) SET DATA TYPE DataType(QName(DECIMAL) ( Size(10) , Scale(2) ))) AlterColumn(ALTER QName(d) SET DATA TYPE DataType(QName(FLOAT) ( Size(20) ))) AlterColumn(ALTER QName(e) SET DATA TYPE DataType(QName(Identifier(CHARACTER LARGE OBJECT)) ( Size(1 M) ))))",
+       "/8.1.2//SET DATA TYPE|/9.1.0//{DEC|DECIMAL|NUM|NUMERIC}|/8.1.2//SET DATA TYPE|/9.1.0//FLOAT|/8.1.2//SET DATA TYPE|/9.1.0//{CHAR|CHARACTER} LARGE OBJECT", ""},
+      {"ALTER TABLE t ALTER COLUMN c RESTART WITH 10, SET INCREMENT BY 5",
+       "AlterTable(ALTER TABLE QName(t) AlterColumn(ALTER COLUMN QName(c) RESTART WITH Expr(10) , SET INCREMENT BY Expr(5)))",
+       "/7.2.0//IDENTITY alteration|/0/7.1.0/Comma as delimiter inside of IDENTITY alteration", ""},
+      {"ALTER TABLE t ALTER COLUMN c RESTART WITH 10 ALTER COLUMN d SET NO CYCLE RESTART WITH 1",
+       "AlterTable(ALTER TABLE QName(t) AlterColumn(ALTER COLUMN QName(c) RESTART WITH Expr(10)) AlterColumn(ALTER COLUMN QName(d) SET NO CYCLE RESTART WITH Expr(1)))",
+       "/7.2.0//IDENTITY alteration|/7.2.0//IDENTITY alteration", "1:duplicate or conflicting clause, which is (already) specified on line 1, col 30, offset 29"},
+      {"ALTER TABLE t ALTER c SET GENERATED BY DEFAULT RESTART SET NOCACHE",
+       "AlterTable(ALTER TABLE QName(t) AlterColumn(ALTER QName(c) SET GENERATED BY DEFAULT RESTART SET NOCACHE))",
+       "/7.2.0//SET GENERATED", ""},
+      {"ALTER TABLE t ALTER c SET INLINE LENGTH 200 ALTER d SET NOT NULL ALTER e DROP NOT NULL",
+       "AlterTable(ALTER TABLE QName(t) AlterColumn(ALTER QName(c) SET InlineLenghtClause(INLINE LENGTH Size(200))) AlterColumn(ALTER QName(d) SET Constraint(NOT NULL)) AlterColumn(ALTER QName(e) DROP NOT NULL))",
+       "/8.1.0//INLINE LENGTH|/9.1.0//NOT NULL|/9.1.0//DROP NOT NULL", ""},
+      {"ALTER TABLE t ALTER c SET WITH DEFAULT 5 ALTER d SET GENERATED ALWAYS AS (c * 2) ALTER e SET EXPRESSION AS (c + 1)",
+       "AlterTable(ALTER TABLE QName(t) AlterColumn(ALTER QName(c) SET Default(WITH DEFAULT Expr(5))) AlterColumn(ALTER QName(d) SET GeneratedColumn(GENERATED ALWAYS AS ( Expr(Expr(QName(c)) * Expr(2)) ))) AlterColumn(ALTER QName(e) SET EXPRESSION AS ( Expr(Expr(QName(c)) + Expr(1)) )))",
+       "/8.2.0//generated-column-spec in column-alteration|/8.2.0//generated-column-spec in column-alteration", ""},
+      {"ALTER TABLE t ALTER c DROP DEFAULT ALTER d DROP IDENTITY ALTER e DROP EXPRESSION ALTER f COMPRESS OFF ALTER g DROP COLUMN SECURITY",
+       "AlterTable(ALTER TABLE QName(t) AlterColumn(ALTER QName(c) DropDefault(DROP DEFAULT)) AlterColumn(ALTER QName(d) DropIdentity(DROP IDENTITY)) AlterColumn(ALTER QName(e) DropExpression(DROP EXPRESSION)) AlterColumn(ALTER QName(f) COMPRESS OFF) AlterColumn(ALTER QName(g) DROP COLUMN SECURITY))",
+       "/8.2.0//DROP IDENTITY|EXPRESSION|DEFAULT|/8.2.0//DROP IDENTITY|EXPRESSION|DEFAULT|/8.2.0//DROP IDENTITY|EXPRESSION|DEFAULT|/8.1.0//COMPRESS OFF|/9.1.0//DROP COLUMN SECURITY", ""},
+      {"ALTER TABLE t ALTER FOREIGN SET NOT NULL ALTER c ADD SCOPE s.v ALTER d COMPRESS SYSTEM DEFAULT",
+       "AlterTable(ALTER TABLE QName(t) AlterColumn(ALTER QName(FOREIGN) SET Constraint(NOT NULL)) AlterColumn(ALTER QName(c) ADD ScopeOfRefClause(SCOPE QName(s . v))) AlterColumn(ALTER QName(d) CompressSystemDefaultClause(COMPRESS SYSTEM DEFAULT)))",
+       "/9.1.0//NOT NULL|/8.1.0//COMPRESS SYSTEM DEFAULT", "3:The name of the identifier might conflict with a keyword"},
+  });
+}
+
+TEST_F(UdbFixture, AlterTableColumnDropRename) {
+  // DROP [COLUMN], the clause words QUERY and DISTRIBUTION as column names
+  // only before CASCADE or RESTRICT, DROP CHECK as a constraint or a column,
+  // RENAME [COLUMN] with its new name.
+  RunCases(*this, {
+      {"ALTER TABLE t DROP QUERY CASCADE",
+       "AlterTable(ALTER TABLE QName(t) DropColumn(DROP QName(QUERY) CASCADE))",
+       "/9.1.0//DROP COLUMN", "3:The name of the identifier might conflict with a keyword"},
+      {"ALTER TABLE t DROP COLUMN c DROP d RESTRICT DROP DISTRIBUTION RESTRICT",
+       "AlterTable(ALTER TABLE QName(t) DropColumn(DROP COLUMN QName(c)) DropColumn(DROP QName(d) RESTRICT) DropColumn(DROP QName(DISTRIBUTION) RESTRICT))",
+       "/9.1.0//DROP COLUMN|/9.1.0//DROP COLUMN|/9.1.0//DROP COLUMN", "3:The name of the identifier might conflict with a keyword"},
+      {"ALTER TABLE t DROP CHECK c DROP CHECK CASCADE",
+       "AlterTable(ALTER TABLE QName(t) DropConstraint(DROP Constraint(CHECK QName(c))) DropColumn(DROP QName(CHECK) CASCADE))",
+       "/9.1.0//DROP COLUMN", "3:The name of the identifier might conflict with a keyword"},
+      {"ALTER TABLE t RENAME COLUMN a TO b RENAME c TO d",
+       "AlterTable(ALTER TABLE QName(t) RenameColumn(RENAME COLUMN QName(a) TO NewName(QName(b))) RenameColumn(RENAME QName(c) TO NewName(QName(d))))",
+       "/9.7.0//RENAME COLUMN|/9.7.0//RENAME COLUMN", ""},
   });
 }
 
