@@ -1,6 +1,9 @@
 // The DB2 LUW ALTER TABLE grammar: the table-level alterations, the column
 // clauses and the data-partition clauses, with their trees, categories,
 // notes, duplicate-clause and other messages.
+#include <fstream>
+#include <string>
+
 #include "udb_fixture.h"
 
 namespace {
@@ -179,6 +182,58 @@ TEST_F(UdbFixture, AlterTableColumnDropRename) {
        "AlterTable(ALTER TABLE QName(t) RenameColumn(RENAME COLUMN QName(a) TO NewName(QName(b))) RenameColumn(RENAME QName(c) TO NewName(QName(d))))",
        "/9.7.0//RENAME COLUMN|/9.7.0//RENAME COLUMN", ""},
   });
+}
+
+TEST_F(UdbFixture, AlterTablePartitions) {
+  // Partition boundaries in RPN_PartitionValues (value lists keep their
+  // parentheses and commas), STARTING and ENDING as partition names, the
+  // index and placement options with their notes, one clause of each kind.
+  RunCases(*this, {
+      {"ALTER TABLE t ADD PARTITION p1 STARTING (1, MINVALUE) ENDING (10, MAXVALUE) EXCLUSIVE",
+       "AlterTable(ALTER TABLE QName(t) AddPartition(ADD PARTITION QName(p1) PartitionValues(PartitionStarting(STARTING ( Expr(1) , MINVALUE )) PartitionEnding(ENDING ( Expr(10) , MAXVALUE ) EXCLUSIVE))))",
+       "/9.1.0//ADD PARTITION", ""},
+      {"ALTER TABLE t ADD PARTITION ENDING 100",
+       "AlterTable(ALTER TABLE QName(t) AddPartition(ADD PARTITION PartitionValues(PartitionEnding(ENDING Expr(100)))))",
+       "/9.1.0//ADD PARTITION", ""},
+      {"ALTER TABLE t ADD PARTITION STARTING FROM 1 INCLUSIVE ENDING AT 9 IN ts1 INDEX IN ts2 LONG IN ts3, ts4",
+       "AlterTable(ALTER TABLE QName(t) AddPartition(ADD PARTITION PartitionValues(PartitionStarting(STARTING FROM Expr(1) INCLUSIVE) PartitionEnding(ENDING AT Expr(9))) IN QName(ts1) INDEX IN QName(ts2) LongDataTablespace(LONG TablespaceAttributes(IN QName(ts3) , QName(ts4)))))",
+       "/9.7.0//INDEX IN|/9.1.0//ADD PARTITION|/9.1.0//Two or more tablespace names after IN", ""},
+      {"ALTER TABLE t ATTACH PARTITION STARTING 1 ENDING 5 FROM s REQUIRE MATCHING INDEXES",
+       "AlterTable(ALTER TABLE QName(t) AttachPartition(ATTACH PARTITION PartitionValues(PartitionStarting(STARTING Expr(1)) PartitionEnding(ENDING Expr(5))) FROM QName(s) REQUIRE MATCHING INDEXES))",
+       "/9.7.0//REQUIRE MATCHING INDEXES|/9.1.0//ATTACH PARTITION", ""},
+      {"ALTER TABLE t ATTACH PARTITION p STARTING '2026-01-01' ENDING '2026-12-31' FROM s.a BUILD MISSING INDEXES",
+       "AlterTable(ALTER TABLE QName(t) AttachPartition(ATTACH PARTITION QName(p) PartitionValues(PartitionStarting(STARTING Expr('2026-01-01')) PartitionEnding(ENDING Expr('2026-12-31'))) FROM QName(s . a) BUILD MISSING INDEXES))",
+       "/9.7.0//BUILD MISSING INDEXES|/9.1.0//ATTACH PARTITION", ""},
+      {"ALTER TABLE t DETACH PARTITION p INTO t2 DETACH PARTITION q INTO t3",
+       "AlterTable(ALTER TABLE QName(t) DetachPartition(DETACH PARTITION QName(p) INTO QName(t2)) DetachPartition(DETACH PARTITION QName(q) INTO QName(t3)))",
+       "/9.1.0//DETACH PARTITION|/9.1.0//DETACH PARTITION", "1:duplicate or conflicting clause, which is (already) specified on line 1, col 15, offset 14"},
+      {"ALTER TABLE t ADD PARTITION ENDING STARTING 1 ENDING 10",
+       "AlterTable(ALTER TABLE QName(t) AddPartition(ADD PARTITION QName(ENDING) PartitionValues(PartitionStarting(STARTING Expr(1)) PartitionEnding(ENDING Expr(10)))))",
+       "/9.1.0//ADD PARTITION", "3:The name of the identifier might conflict with a keyword"},
+      {"ALTER TABLE t ADD PARTITION p1 ENDING 10 ADD PARTITION p2 ENDING 20",
+       "AlterTable(ALTER TABLE QName(t) AddPartition(ADD PARTITION QName(p1) PartitionValues(PartitionEnding(ENDING Expr(10)))) AddPartition(ADD PARTITION QName(p2) PartitionValues(PartitionEnding(ENDING Expr(20)))))",
+       "/9.1.0//ADD PARTITION|/9.1.0//ADD PARTITION", "1:duplicate or conflicting clause, which is (already) specified on line 1, col 15, offset 14"},
+  });
+}
+
+// Every statement of the realistic ALTER TABLE script parses with no message.
+TEST_F(UdbFixture, AlterTableScriptParsesSilently) {
+  std::ifstream in(std::string(ZK7_SOURCE_DIR) + "/tests/scripts/udb_luw/valid/udb_alter_table.sql");
+  ASSERT_TRUE(in.good());
+  std::string line, statement;
+  int statements = 0;
+  while (std::getline(in, line)) {
+    if (line.compare(0, 2, "--") == 0) continue;
+    statement += (statement.empty() ? "" : "\n") + line;
+    if (line.empty() || line.back() != ';') continue;
+    statement.pop_back();
+    EXPECT_TRUE(Parse(statement)) << statement;
+    EXPECT_NE(Tree(), "-") << statement;
+    EXPECT_EQ(Messages(), "") << statement;
+    statement.clear();
+    ++statements;
+  }
+  EXPECT_GT(statements, 0);
 }
 
 }  // namespace
