@@ -162,8 +162,8 @@ alter_table_constraint_clause
    refused, so that DROP UNIQUE RESTRICT drops the column UNIQUE. */
 dropped_constraint_name
     : constraint_name
-    | RESTRICT [ UDB_ALTER_CONSTRAINT_NAME_CHECK($1); YYGUARD; WRAP($1, RPN_QName); ]
-    | CASCADE [ UDB_ALTER_CONSTRAINT_NAME_CHECK($1); YYGUARD; WRAP($1, RPN_QName); ]
+    | RESTRICT [ UDB_ALTER_CONSTRAINT_NAME_CHECK($1); YYGUARD; WRAP($1, RPN_QName); $$ = $1; ]
+    | CASCADE [ UDB_ALTER_CONSTRAINT_NAME_CHECK($1); YYGUARD; WRAP($1, RPN_QName); $$ = $1; ]
     ;
 
 alter_constraint_attributes

@@ -218,12 +218,12 @@ alter_data_type
       { YYGUARD; UDB_TYPE_WORD($1); SUPPORTED($1, "9.1.0", "{CHAR|CHARACTER}"); BUILD($$, TMP_LIST, $1, $2, $3); }
     | FLOAT opt_length { YYGUARD; UDB_TYPE_WORD($1); BUILD($$, TMP_LIST, $1, $2); SUPPORTED($$, "9.1.0", "FLOAT"); }
     | GRAPHIC opt_length { YYGUARD; UDB_TYPE_WORD($1); BUILD($$, TMP_LIST, $1, $2); SUPPORTED($$, "9.1.0", "GRAPHIC"); }
-    | INT { YYGUARD; UDB_TYPE_WORD($1); SUPPORTED($1, "9.1.0", "{INT|INTEGER}"); }
-    | INTEGER { YYGUARD; UDB_TYPE_WORD($1); SUPPORTED($1, "9.1.0", "{INT|INTEGER}"); }
-    | BIGINT { YYGUARD; UDB_TYPE_WORD($1); SUPPORTED($1, "9.1.0", "BIGINT"); }
-    | REAL { YYGUARD; UDB_TYPE_WORD($1); SUPPORTED($1, "9.1.0", "REAL"); }
+    | INT { YYGUARD; UDB_TYPE_WORD($1); SUPPORTED($1, "9.1.0", "{INT|INTEGER}"); $$ = $1; }
+    | INTEGER { YYGUARD; UDB_TYPE_WORD($1); SUPPORTED($1, "9.1.0", "{INT|INTEGER}"); $$ = $1; }
+    | BIGINT { YYGUARD; UDB_TYPE_WORD($1); SUPPORTED($1, "9.1.0", "BIGINT"); $$ = $1; }
+    | REAL { YYGUARD; UDB_TYPE_WORD($1); SUPPORTED($1, "9.1.0", "REAL"); $$ = $1; }
     | DOUBLE PRECISION { YYGUARD; UDB_TYPE_WORDS($$, $1, $2); SUPPORTED($$, "9.1.0", "DOUBLE  [PRECISION]"); }
-    | DOUBLE { YYGUARD; UDB_TYPE_WORD($1); SUPPORTED($1, "9.1.0", "DOUBLE  [PRECISION]"); }
+    | DOUBLE { YYGUARD; UDB_TYPE_WORD($1); SUPPORTED($1, "9.1.0", "DOUBLE  [PRECISION]"); $$ = $1; }
     | decimal_type_word opt_precision
       { YYGUARD; UDB_TYPE_WORD($1); SUPPORTED($1, "9.1.0", "{DEC|DECIMAL|NUM|NUMERIC}"); BUILD($$, TMP_LIST, $1, $2); }
     | BLOB opt_lob_length { YYGUARD; UDB_TYPE_WORD($1); SUPPORTED($1, "9.1.0", "BLOB"); BUILD($$, TMP_LIST, $1, $2); }
