@@ -25,6 +25,7 @@
    of ../udb_*_actions.h. */
 %{
 #include "dialects/db2/udb_parser.h"
+#include "dialects/db2/udb_alter_actions.h"
 #include "dialects/db2/udb_expr_actions.h"
 #include "dialects/db2/udb_federated_actions.h"
 #include "dialects/db2/udb_object_actions.h"
