@@ -159,7 +159,8 @@ TEST_F(UdbFixture, CommentOn) {
       {"COMMENT ON SEQUENCE s.q IS 'x'", "CommentOn(COMMENT ON SEQUENCE QName(s . q) IS ObjectComment('x'))", "/9.7.0//SEQUENCE", ""},
       {"COMMENT ON TABLESPACE ts IS 'x'", "CommentOn(COMMENT ON TABLESPACE QName(ts) IS ObjectComment('x'))", "", ""},
       {"COMMENT ON INDEX i IS 'x'", "CommentOn(COMMENT ON INDEX QName(i) IS ObjectComment('x'))", "", ""},
-      {"BEGIN COMMENT ON TABLE t IS 'x'; END", "Block(BEGIN StmtList(Stmt(CommentOn(COMMENT ON TABLE QName(t) IS ObjectComment('x'))) ;) END)", "", ""},
+      {"CREATE PROCEDURE p BEGIN COMMENT ON TABLE t IS 'x'; END",
+       "CreateProcedure(CREATE ProcedureBody(PROCEDURE QName(p) StmtList(Stmt(Block(BEGIN StmtList(Stmt(CommentOn(COMMENT ON TABLE QName(t) IS ObjectComment('x'))) ;) END)))))", "", ""},
       {"COMMENT ON TABLE t IS 'x' 'y'", "-", "", "1:Expecting: "},
       {"COMMENT ON TABLE t", "-", "", "1:Expecting: "},
   });

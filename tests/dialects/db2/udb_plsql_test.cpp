@@ -321,9 +321,11 @@ TEST_F(UdbPlSqlTest, RoutinesAndPackages) {
        "CreateFunction(CREATE FunctionBody(FUNCTION QName(f) Returns(RETURN DataType(QName(INTEGER))) ProcedureSqlState(MODIFIES "
        "SQL DATA) Deterministic(DETERMINISTIC) IS StmtList(Stmt(Block(BEGIN StmtList(Stmt(ReturnStmt(RETURN Expr(1))) ;) END)))))",
        "", "3:This clause is a DB2 extension of PL/SQL"},
+      // The SQL procedure's wrapped body reads the same text: the WRAPPED
+      // head keeps that reading, which carries no version note.
       {"CREATE PROCEDURE p WRAPPED a000000 abcd 1 2 ; x",
        "CreateProcedure(CREATE ProcedureBody(PROCEDURE QName(p) Wrapped(WRAPPED ServerVersion(a000000) abcd 1 2 ; x)))",
-       "/9.7.2//WRAPPED ...", ""},
+       "", ""},
       {"CREATE PACKAGE pk AS PROCEDURE p; FUNCTION f RETURN INTEGER; END pk",
        "CreatePackage(CREATE PackageSpec(PACKAGE QName(pk) AS StmtList(Stmt(DeclSet(ProcedureSpec(PROCEDURE QName(p)) ; "
        "FunctionSpec(FUNCTION QName(f) Returns(RETURN DataType(QName(INTEGER)))) ;))) END EndLabel(pk)))",

@@ -44,7 +44,7 @@ TEST_F(UdbFixture, FunctionDefinitions) {
        ""},
       {"CREATE FUNCTION f(x INT) WRAPPED SQL09074 'a1b2c3'",
        "CreateFunction(CREATE FunctionBody(FUNCTION QName(f) ( ParamDeclList(ParamDeclItem(x"
-       " DataType(QName(INT)))) ) Wrapped(WRAPPED SQL09074 'a1b2c3')))",
+       " DataType(QName(INT)))) ) Wrapped(WRAPPED ServerVersion(SQL09074) 'a1b2c3')))",
        "",
        ""},
       {"CREATE FUNCTION f() RETURNS TABLE (c1 INT AS LOCATOR) RETURN SELECT 1 FROM t",
@@ -320,7 +320,7 @@ TEST_F(UdbFixture, Procedures) {
        "1:duplicate or conflicting clause, which is (already) specified on line 1, col 22, offset 21"},
       {"CREATE PROCEDURE p() WRAPPED SQL09074 'a1b2c3'",
        "CreateProcedure(CREATE ProcedureBody(PROCEDURE QName(p) ParamDeclListEmpty(( )) Wrapped(WRAPPED"
-       " SQL09074 'a1b2c3')))",
+       " ServerVersion(SQL09074) 'a1b2c3')))",
        "",
        ""},
   });
@@ -388,7 +388,7 @@ TEST_F(UdbFixture, Triggers) {
        "/8.2.0//Usage not of MODE DB2SQL in CREATE TRIGGER",
        ""},
       {"CREATE TRIGGER t WRAPPED SQL09074 'abcdef'",
-       "CreateTrigger(CREATE TriggerBody(TRIGGER QName(t) Wrapped(WRAPPED SQL09074 'abcdef')))",
+       "CreateTrigger(CREATE TriggerBody(TRIGGER QName(t) Wrapped(WRAPPED ServerVersion(SQL09074) 'abcdef')))",
        "",
        ""},
   });

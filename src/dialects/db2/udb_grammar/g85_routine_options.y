@@ -191,7 +191,8 @@ routine_stay_resident
     ;
 
 /* The wrapped body of a routine or trigger: the version word and the
-   encoded text, kept as text. */
+   encoded text, the rest of the chunk as one text (the WRAPPED head of the
+   PL/SQL routines switches the lexer and keeps one reading of the two). */
 routine_wrapped_body
-    : WRAPPED identifier StringLiteral { YYGUARD; BUILD($$, RPN_Wrapped, $1, $2, $3); }
+    : plsql_wrapped_head StringLiteral { YYGUARD; RENAME($2, RPT_Text_); BUILD($$, RPN_Wrapped, $1, $2); }
     ;
