@@ -1,7 +1,8 @@
 // Realistic Sybase scripts (tests/scripts/sybase/valid, bench/scripts/sybase)
 // cut by the batch splitter: every batch parses through SybaseParser, as the
 // library parses it and without the completion, with no message (so also
-// with no ambiguity).
+// with no ambiguity); every batch of the refused scripts
+// (tests/scripts/sybase/refused) gets a message.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
