@@ -3,7 +3,7 @@
 // levels, in Oracle scripts, in PostgreSQL queries and DO blocks, in network-names
 // groups, in Netezza queries and NZPLSQL procedures, in DB2 for z/OS queries
 // and SQL procedures, in T-SQL queries and batches (parentheses, CASE,
-// BEGIN ... END, IF ... ELSE), and a 1 MB
+// BEGIN ... END, IF ... ELSE), in Sybase batches (the same four), and a 1 MB
 // PL/pgSQL function (time must grow linearly: compare the per-byte figures), 1,000,000
 // nested parentheses, 1,000,000 lines of `;` (Oracle and RMAN), 1,000,000 T-SQL `GO` lines, an
 // unterminated quote in a 50 MB script (Oracle and network names, and RMAN quotes and RUN braces),
@@ -52,18 +52,21 @@ const long kTnsNames = 12;
 const long kTSql = 20;
 const long kNetezza = 70;
 const long kZos = 41;
+const long kSybase = 50;
 const int kHighestGeneratedPiVersion = 5122;
 const long kAllTokenFlags = 0x07000000;  // parse info with every token flag
 
 // Shapes named "pg_..." are PostgreSQL scripts, "rman_..." RMAN scripts, "tns_..."
 // network-names files, "ts_..." T-SQL scripts, "nz_..."
-// Netezza scripts, "zos_..." DB2 for z/OS scripts, the others Oracle scripts.
+// Netezza scripts, "zos_..." DB2 for z/OS scripts, "syb_..." Sybase scripts,
+// the others Oracle scripts.
 long language_of(const std::string& shape) {
   if (shape.compare(0, 5, "rman_") == 0) return kRMan;
   if (shape.compare(0, 4, "tns_") == 0) return kTnsNames;
   if (shape.compare(0, 3, "ts_") == 0) return kTSql;
   if (shape.compare(0, 3, "nz_") == 0) return kNetezza;
   if (shape.compare(0, 4, "zos_") == 0) return kZos;
+  if (shape.compare(0, 4, "syb_") == 0) return kSybase;
   return shape.compare(0, 3, "pg_") == 0 ? kPgSql : kOracle;
 }
 
@@ -113,6 +116,10 @@ std::string nested(const std::string& shape, long n) {
   if (shape == "ts_case") return "SELECT " + repeat("CASE WHEN 1 = 1 THEN ", n) + "1" + repeat(" END", n) + "\nGO\n";
   if (shape == "ts_begin") return repeat("BEGIN ", n) + "PRINT 1" + repeat(" END", n) + "\nGO\n";
   if (shape == "ts_if") return repeat("IF @x = 1 ", n) + "PRINT 1" + repeat(" ELSE PRINT 2", n) + "\nGO\n";
+  if (shape == "syb_parens") return "select " + repeat("(", n) + "1" + repeat(")", n) + "\ngo\n";
+  if (shape == "syb_case") return "select " + repeat("case when 1 = 1 then ", n) + "1" + repeat(" end", n) + "\ngo\n";
+  if (shape == "syb_begin") return repeat("begin ", n) + "print 'x'" + repeat(" end", n) + "\ngo\n";
+  if (shape == "syb_if") return repeat("if @x = 1 ", n) + "print 'x'" + repeat(" else print 'y'", n) + "\ngo\n";
   if (shape == "union") return "SELECT 1 FROM dual" + repeat(" UNION SELECT 1 FROM dual", n - 1) + ";\n";
   return std::string();
 }
@@ -419,7 +426,8 @@ int main(int argc, char** argv) {
   for (const char* shape :
        {"parens", "calls", "begin", "if", "case", "declare", "loop", "subquery", "pg_parens", "pg_begin", "pg_if",
         "pg_loop", "tns_groups", "nz_parens", "nz_case", "nz_if", "nz_loop", "zos_parens", "zos_case", "zos_begin",
-        "zos_if", "ts_parens", "ts_case", "ts_begin", "ts_if"})
+        "zos_if", "ts_parens", "ts_case", "ts_begin", "ts_if",
+        "syb_parens", "syb_case", "syb_begin", "syb_if"})
     for (long n : {10000L, 100000L})
       add(std::string("Nested/") + shape + "/" + std::to_string(n), make_nested, shape, n, kNone);
   // The same shapes, each size in a fresh process (measured before anything
@@ -460,7 +468,8 @@ int main(int argc, char** argv) {
   for (const char* shape : {"parens", "calls", "begin", "if", "case", "declare", "loop", "subquery", "pg_parens",
                             "pg_begin", "pg_if", "pg_loop", "tns_groups", "nz_parens", "nz_case", "nz_if", "nz_loop",
                             "zos_parens", "zos_case", "zos_begin", "zos_if", "ts_parens", "ts_case", "ts_begin",
-                            "ts_if"})
+                            "ts_if",
+                            "syb_parens", "syb_case", "syb_begin", "syb_if"})
     run_script(nested(shape, 1), kNone, language_of(shape));
   run_script(make_go_lines(1, ""), kNone, kTSql);
   run_script(make_semicolons(1, ""), kNone, kRMan);

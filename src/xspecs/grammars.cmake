@@ -32,7 +32,8 @@ set(ZK7_XSPECS_GRAMMARS ORA=${CMAKE_BINARY_DIR}/grammar_work/ora/ora.tab.c
     NTZ=${CMAKE_BINARY_DIR}/grammar_work/netezza/netezza.tab.c
     UDB=${CMAKE_BINARY_DIR}/grammar_work/udb/udb.tab.c
     ZOS=${CMAKE_BINARY_DIR}/grammar_work/zos/zos.tab.c
-    TSQL=${CMAKE_BINARY_DIR}/grammar_work/tsql/tsql.tab.c)
+    TSQL=${CMAKE_BINARY_DIR}/grammar_work/tsql/tsql.tab.c
+    SYB=${CMAKE_BINARY_DIR}/grammar_work/sybase/sybase.tab.c)
 set(ZK7_XSPECS_GRAMMAR_TABLES ${CMAKE_BINARY_DIR}/generated/ora_tables.cpp
     ${CMAKE_BINARY_DIR}/generated/ora_sqlplus_tables.cpp ${CMAKE_BINARY_DIR}/generated/mysql_tables.cpp
     ${CMAKE_BINARY_DIR}/generated/pg_tables.cpp ${CMAKE_BINARY_DIR}/generated/ora_rman_tables.cpp
@@ -40,7 +41,8 @@ set(ZK7_XSPECS_GRAMMAR_TABLES ${CMAKE_BINARY_DIR}/generated/ora_tables.cpp
     ${CMAKE_BINARY_DIR}/generated/netezza_tables.cpp
     ${CMAKE_BINARY_DIR}/generated/udb_tables.cpp
     ${CMAKE_BINARY_DIR}/generated/zos_tables.cpp
-    ${CMAKE_BINARY_DIR}/generated/tsql_tables.cpp)
+    ${CMAKE_BINARY_DIR}/generated/tsql_tables.cpp
+    ${CMAKE_BINARY_DIR}/generated/sybase_tables.cpp)
 add_custom_command(
   OUTPUT ${ZK7_XSPECS_GENERATED}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated

@@ -144,7 +144,7 @@ std::string read_file(const std::string& path) {
 }
 
 // Scripts mixing SQL, PL/SQL units and SQL*Plus commands, PostgreSQL,
-// Netezza and T-SQL batches, errors and non-ASCII text included.
+// Netezza, T-SQL and Sybase batches, errors and non-ASCII text included.
 std::vector<std::string> scripts() {
   std::vector<std::string> s;
   s.push_back(read_file(std::string(ZK7_SOURCE_DIR) + "/samples/oracle_sample.sql"));
@@ -218,6 +218,23 @@ std::vector<std::string> scripts() {
       "GO\n"
       "SELECT FROM WHERE\n"
       "GO\n");
+  s.push_back(
+      "create table accounts (id numeric(10,0) identity, name varchar(60) default 'Zo\xc3\xab' not null)\n"
+      "lock datarows\n"
+      "go\n"
+      "create procedure post @id numeric(10,0), @amount money\n"
+      "as\n"
+      "begin\n"
+      "  update accounts set balance = balance + @amount where id = @id\n"
+      "  if @@rowcount = 0 raiserror 20001 'no such account'\n"
+      "end\n"
+      "go\n"
+      "dump database ledger to '/backups/ledger.dmp' with compression = 101\n"
+      "go\n"
+      "dbcc checktable (accounts, skip_ncindex)\n"
+      "go\n"
+      "select name from accounts at isolation 4\n"
+      "go\n");
   return s;
 }
 
@@ -261,13 +278,14 @@ int run_concurrently(const std::vector<Job>& jobs) {
 TEST(ConcurrentParsing, ThreadsGetTheResultsOfASingleThread) {
   std::vector<Job> jobs = reference_jobs();
   ASSERT_FALSE(jobs.empty());
-  bool oracle = false, pgsql = false, netezza = false, zos = false, tsql = false;
+  bool oracle = false, pgsql = false, netezza = false, zos = false, tsql = false, sybase = false;
   for (const Job& j : jobs) {
     if (j.language == 60) pgsql = true;
     if (j.language == 70) netezza = true;
     if (j.language == 41) zos = true;
     // Splitters record no messages: a T-SQL message comes from the deep parse.
     if (j.language == 20 && j.expected.find("\nmsg ") != std::string::npos) tsql = true;
+    if (j.language == 50 && j.expected.find("\nmsg ") != std::string::npos) sybase = true;
     if (j.language != 10 && j.language != 60) continue;
     oracle = oracle || j.language == 10;
     // The scripts are cut into several chunks and parsed.
@@ -279,6 +297,7 @@ TEST(ConcurrentParsing, ThreadsGetTheResultsOfASingleThread) {
   EXPECT_TRUE(netezza);
   EXPECT_TRUE(zos);
   EXPECT_TRUE(tsql);
+  EXPECT_TRUE(sybase);
   EXPECT_EQ(run_concurrently(jobs), 0);
 }
 

@@ -1,4 +1,4 @@
-// The layout engine over every chunk of the Oracle, MySQL, PostgreSQL, Netezza, z/OS and T-SQL test
+// The layout engine over every chunk of the Oracle, MySQL, PostgreSQL, Netezza, z/OS, T-SQL and Sybase test
 // and benchmark scripts (and of the scripts of statements the grammars refuse)
 // with the default options and with a few option sets off them: no chunk's
 // output differs from its input as SQL, formatting any chunk's output again
@@ -212,6 +212,7 @@ TEST(LayoutCorpus, NetezzaScriptsWithDefaultOptions) {
 
 TEST(LayoutCorpus, ZosScriptsWithDefaultOptions) { check_corpus("udb_zos", 41, true); }
 TEST(LayoutCorpus, TSqlScriptsWithDefaultOptions) { check_corpus("tsql", 20, true); }
+TEST(LayoutCorpus, SybaseScriptsWithDefaultOptions) { check_corpus("sybase", 50, true); }
 
 // RMAN commands have no layout of their own: the formatter leaves them as
 // written, so only the checks without a target apply.
@@ -265,6 +266,7 @@ TEST(LayoutCorpus, ScriptsParsedBeforeFormatting) {
   if (deep_parsed(70)) check_corpus("netezza", 70, true, nullptr, 78, true);
   check_corpus("udb_zos", 41, true, nullptr, 78, true);
   check_corpus("tsql", 20, true, nullptr, 78, true);
+  check_corpus("sybase", 50, true, nullptr, 78, true);
 }
 
 }  // namespace
@@ -300,6 +302,7 @@ TEST(LayoutCorpus, ScriptsWithOtherOptions) {
     check_corpus("mysql", 30, true, set.options, set.margin);
     check_corpus("pgsql", 60, true, set.options, set.margin);
     check_corpus("tsql", 20, true, set.options, set.margin);
+    check_corpus("sybase", 50, true, set.options, set.margin);
   }
 }
 

@@ -268,6 +268,7 @@ TEST_P(DumpOfEveryChunk, HoldsNoShapeReport) {
                   : path.find("/udb_zos/") != std::string::npos  ? 41
                   : path.find("/tsql/") != std::string::npos     ? 20
                   : path.find("/azure/") != std::string::npos    ? 21
+                  : path.find("/sybase/") != std::string::npos   ? 50
                                                                  : 10;
   in_child([&](const zk7host::EntryPoints& e) {
     void* shell = handle(e.p8(5005, nullptr, language, 0));
@@ -293,7 +294,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, DumpOfEveryChunk,
                                                                  "tests/scripts/netezza/valid", "bench/scripts/netezza",
                                                                  "tests/scripts/udb_zos/valid", "bench/scripts/udb_zos",
                                                                  "tests/scripts/tsql/valid", "bench/scripts/tsql",
-                                                                 "tests/scripts/azure/valid", "bench/scripts/azure"})),
+                                                                 "tests/scripts/azure/valid", "bench/scripts/azure",
+                                                                 "tests/scripts/sybase/valid", "bench/scripts/sybase"})),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                            std::string lang = info.param.find("/mysql/") != std::string::npos   ? "mysql_"
                                               : info.param.find("/pgsql/") != std::string::npos ? "pgsql_"
@@ -303,6 +305,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, DumpOfEveryChunk,
                                               : info.param.find("/udb_zos/") != std::string::npos ? "zos_"
                                               : info.param.find("/tsql/") != std::string::npos    ? "tsql_"
                                               : info.param.find("/azure/") != std::string::npos   ? "azure_"
+                                              : info.param.find("/sybase/") != std::string::npos  ? "sybase_"
                                                                                                 : "oracle_";
                            return lang + zk7host::script_test_name(info.param);
                          });

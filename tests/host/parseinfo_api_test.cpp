@@ -451,6 +451,10 @@ TEST(ParseInfoApi, EveryTSqlAndAzureScriptGivesWellFormedXml) {
   });
 }
 
+TEST(ParseInfoApi, EverySybaseScriptGivesWellFormedXml) {
+  in_child([](const EntryPoints& e) { CHILD_EQ(check_scripts_xml(e.p8, 50, "sybase") >= 5, true); });
+}
+
 // Option, storage, grant and SQL*Plus clauses of real Oracle statements:
 // the fragments each statement's parse info holds, and one it does not.
 TEST(ParseInfoApi, OracleClausesGiveTheirElements) {

@@ -2,8 +2,8 @@
 // every script under tests/scripts/{tsql,azure,sybase}/valid and
 // bench/scripts/{tsql,azure,sybase} must cut into exactly its GO batches,
 // each typed by its first statement (no "Unknown" batch), with the GO line
-// as its terminator, and no chunk may report an error or a warning (T-SQL
-// and Azure chunks are deep-parsed; Sybase ones have no deep parser yet).
+// as its terminator, and no chunk of its deep parse may report an error or
+// a warning.
 #include <gtest/gtest.h>
 
 #include <cctype>

@@ -1,8 +1,8 @@
 // T-SQL, Azure and Sybase scripts cut through the shipped library's entry
 // points, with the shell's batch settings set through the API: chunk types,
 // names, texts and terminators of GO batches, GO n, comments, strings,
-// brackets, user batch commands and directives; the messages of T-SQL and
-// Azure batches deep-parsed. Each case runs in a child that loads the
+// brackets, user batch commands and directives; the messages of T-SQL,
+// Azure and Sybase batches deep-parsed. Each case runs in a child that loads the
 // library.
 #include <gtest/gtest.h>
 
@@ -159,6 +159,10 @@ TEST(TSqlScript, BatchMessagesAsTheHostReadsThem) {
        "BACKUP DATABASE d TO DISK = 'x'\nGO\n",
        {"Restricted by SQL Azure compatibility subset of TSQL", "", ""}},
       {20, nullptr, nullptr, "BACKUP DATABASE d TO DISK = 'x'\nGO\n", {""}},
+      {50, nullptr, nullptr,
+       "dbcc tune (ascinserts, 2, 'tab')\ngo\ndbcc tune (ascinserts, 1, 'tab')\ngo\n"
+       "select a from t at isolation 4\ngo\nselect a from t at isolation 3\ngo\n",
+       {"The value should be 0 or 1.", "", "The isolation value 4 is out of range!", ""}},
   };
   in_child([&](ProcFn p) {
     for (const Case& c : cases) {

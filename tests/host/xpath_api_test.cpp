@@ -1,7 +1,7 @@
 // XPath through the entry points: compiling expressions into objects
 // (messages, counts, refusals, limits), evaluating them over an Oracle
 // chunk's parse info (values, paths, axes, predicates, errors) and over
-// RMAN, Netezza, T-SQL, Azure and network-names chunks, and the life of
+// RMAN, Netezza, T-SQL, Azure, Sybase and network-names chunks, and the life of
 // iterators and their items.
 #include <gtest/gtest.h>
 
@@ -531,6 +531,24 @@ TEST(XPathApi, PathsOverTSqlParseInfo) {
     Script bad(e.p8, "SELECT FROM WHERE\nGO\n", 20);
     CHILD_EQ(join(bad.items("//CHUNK/@status = 'with_errors'")), std::string("true"));
     CHILD_EQ(join(bad.items("//ERROR_TOKEN = 'FROM'")), std::string("true"));
+  });
+}
+
+// Sybase batches: the root's language, the chunk's attributes, the table of
+// a query at an isolation level, and the message of a WHERE without its
+// condition (FROM is read as a column name there).
+TEST(XPathApi, PathsOverSybaseParseInfo) {
+  in_child([&](const EntryPoints& e) {
+    Script ok(e.p8, "select name from accounts where account_id = 1 at isolation 1\ngo\n", 50);
+    CHILD_EQ(join(ok.items("/PARSEINFO/@language = 'sybase'")), std::string("true"));
+    CHILD_EQ(join(ok.items("//CHUNK/@type = 'Select'")), std::string("true"));
+    CHILD_EQ(join(ok.items("//CHUNK/@status = 'ok'")), std::string("true"));
+    CHILD_EQ(join(ok.items("//TABLE_REF/QNAME/@value = 'accounts'")), std::string("true"));
+    CHILD_EQ(join(ok.items("count(//MESSAGE)")), std::string("0"));
+    Script bad(e.p8, "select from where\ngo\n", 50);
+    CHILD_EQ(join(bad.items("//CHUNK/@status = 'with_errors'")), std::string("true"));
+    CHILD_EQ(join(bad.items("//EXPECTED_TOKEN/@value = 'EXISTS'")), std::string("true"));
+    CHILD_EQ(join(bad.items("count(//MESSAGE)")), std::string("1"));
   });
 }
 

@@ -89,6 +89,7 @@ TEST(XSpecsPitValidation, ScriptsFitTheCatalogue) {
       {20, "tsql", 31},
       {20, "tsql", 32},
       {21, "azure", 32},
+      {50, "sybase", 32},
   };
   for (const Case& c : cases) {
     std::vector<std::string> files = sql_files(std::string(ZK7_SOURCE_DIR "/tests/scripts/") + c.scripts + "/valid");

@@ -1,6 +1,7 @@
 // The T-SQL family's parsers by role.
 #include "dialects/tsql/tsql_parser_factory.h"
 
+#include "dialects/tsql/sybase_parser.h"
 #include "dialects/tsql/sybase_separator_parser.h"
 #include "dialects/tsql/tsql_parser.h"
 #include "dialects/tsql/tsql_separator_parser.h"
@@ -23,7 +24,7 @@ AnyParser* CreateSybaseParser(ParserRole role, unsigned int language) {
   (void)language;
   switch (role) {
     case PARSER_SEPARATOR: return new SybaseSeparatorParser();
-    case PARSER_STANDARD_DEEP: return nullptr;
+    case PARSER_STANDARD_DEEP: return new SybaseParser();
     case PARSER_ALTERNATE_DEEP: return nullptr;
   }
   return nullptr;

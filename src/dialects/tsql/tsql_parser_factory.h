@@ -8,7 +8,7 @@ namespace ZK7NS {
 
 // T-SQL and Azure (20, 21): the batch splitter and TSqlParser.
 AnyParser* CreateTSqlParser(ParserRole role, unsigned int language);
-// Sybase (50): the batch splitter; no deep parser yet.
+// Sybase (50): the batch splitter and SybaseParser.
 AnyParser* CreateSybaseParser(ParserRole role, unsigned int language);
 
 }  // namespace ZK7NS

@@ -27,7 +27,7 @@ declare @n int
 select @n = count(*) from accounts
 print 'accounts: %1!', @n
 go
-select @n >> 1
+select @n / 2
 go
 update statistics accounts
 go
