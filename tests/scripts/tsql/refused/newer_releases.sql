@@ -40,3 +40,15 @@ SELECT COUNT(*) AS Open FROM dbo.Orders WHERE Status = 'open'; SELECT GETDATE()
 GO
 UPDATE STATISTICS dbo.Orders WITH FULLSCAN
 GO
+-- Backup jobs and checks written for newer releases: encrypted backups,
+-- backups to a URL, a newer DBCC command, a stoplist language given as a number.
+BACKUP DATABASE Sales TO DISK = 'G:\backup\sales_enc.bak'
+  WITH ENCRYPTION (ALGORITHM = AES_256, SERVER CERTIFICATE = BackupCert), COMPRESSION
+GO
+BACKUP DATABASE Sales TO URL = 'https://backups.blob.core.windows.net/sql/sales_full.bak'
+  WITH CREDENTIAL = 'BackupShare', COMPRESSION, STATS = 10
+GO
+DBCC FLUSHAUTHCACHE
+GO
+ALTER FULLTEXT STOPLIST InventoryStoplist ADD 'pallet' LANGUAGE 1033
+GO
