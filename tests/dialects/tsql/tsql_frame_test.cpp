@@ -193,6 +193,17 @@ TEST_F(TSqlFrame, RealisticBatchScriptParsesSilently) {
   EXPECT_TRUE(chunk->m_double_quoted_identifier);
 }
 
+// The tables hold rules 0 to 4412 and nothing more: the last rule is the
+// error alternative of identifier, the rule before it a name alternative of
+// the same symbol; rule count and accessor agree.
+TEST_F(TSqlFrame, TablesEndWithTheErrorAlternativeOfIdentifier) {
+  EXPECT_EQ(TSqlParser::yyrule_count, 4413);
+  EXPECT_EQ(p.yynrules(), 4413);
+  EXPECT_EQ(TSqlParser::yylen[4412], 1);
+  EXPECT_EQ(TSqlParser::yylhs[4412], TSqlParser::yylhs[4409]);
+  EXPECT_NE(TSqlParser::yylhs[4408], TSqlParser::yylhs[4409]);
+}
+
 TEST_F(TSqlFrame, DispatcherBounds) {
   YYparsestate<AnyParserValue>* none = nullptr;
   for (int rule : {-200, -1, 100000, 1 << 30}) EXPECT_EQ(p.action_code(rule, none), 0) << rule;

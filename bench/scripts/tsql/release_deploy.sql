@@ -1,0 +1,526 @@
+-- Release deployment of the Logistics and Fleet databases: files and
+-- options, partitioning, tables, indexes, statistics, views, full-text
+-- search, schema changes, then the security set-up (keys, certificates,
+-- logins, users, roles, schemas and permissions) and the teardown of the
+-- rehearsal copy.
+USE master
+GO
+CREATE DATABASE Logistics
+ON PRIMARY
+  (NAME = Logistics_data, FILENAME = 'D:\data\Logistics.mdf', SIZE = 512MB, MAXSIZE = 20GB, FILEGROWTH = 256MB),
+FILEGROUP Archive
+  (NAME = Logistics_archive, FILENAME = 'E:\data\Logistics_archive.ndf', SIZE = 1GB, FILEGROWTH = 10%)
+LOG ON
+  (NAME = Logistics_log, FILENAME = 'L:\log\Logistics.ldf', SIZE = 256MB, MAXSIZE = UNLIMITED, FILEGROWTH = 128MB)
+COLLATE Latin1_General_CI_AS
+GO
+CREATE DATABASE LogisticsSnapshot ON (NAME = Logistics_data, FILENAME = 'D:\data\Logistics_snap.ss')
+  AS SNAPSHOT OF Logistics
+GO
+ALTER DATABASE Logistics ADD FILEGROUP Hot
+GO
+ALTER DATABASE Logistics ADD FILE
+  (NAME = Logistics_hot1, FILENAME = 'F:\data\Logistics_hot1.ndf', SIZE = 256MB, FILEGROWTH = 64MB)
+  TO FILEGROUP Hot
+GO
+ALTER DATABASE Logistics ADD LOG FILE (NAME = Logistics_log2, FILENAME = 'L:\log\Logistics2.ldf', SIZE = 128MB)
+GO
+ALTER DATABASE Logistics MODIFY FILE (NAME = Logistics_data, MAXSIZE = 40GB)
+GO
+ALTER DATABASE Logistics MODIFY FILEGROUP Hot DEFAULT
+GO
+ALTER DATABASE Logistics REMOVE FILE Logistics_log2
+GO
+ALTER DATABASE Logistics SET RECOVERY FULL
+GO
+ALTER DATABASE Logistics SET PAGE_VERIFY CHECKSUM
+GO
+ALTER DATABASE Logistics SET AUTO_CREATE_STATISTICS ON
+GO
+ALTER DATABASE Logistics SET AUTO_UPDATE_STATISTICS_ASYNC ON
+GO
+ALTER DATABASE Logistics SET AUTO_SHRINK OFF
+GO
+ALTER DATABASE Logistics SET ALLOW_SNAPSHOT_ISOLATION ON
+GO
+ALTER DATABASE Logistics SET READ_COMMITTED_SNAPSHOT ON WITH ROLLBACK IMMEDIATE
+GO
+ALTER DATABASE Logistics SET SINGLE_USER WITH ROLLBACK AFTER 30 SECONDS
+GO
+ALTER DATABASE Logistics SET MULTI_USER
+GO
+ALTER DATABASE Logistics SET ANSI_NULLS ON, ANSI_PADDING ON, QUOTED_IDENTIFIER ON
+GO
+ALTER DATABASE Logistics SET CURSOR_DEFAULT LOCAL
+GO
+ALTER DATABASE Logistics SET TRUSTWORTHY OFF
+GO
+ALTER DATABASE Logistics SET ENABLE_BROKER
+GO
+ALTER DATABASE Logistics SET PARAMETERIZATION FORCED
+GO
+ALTER DATABASE Logistics SET DB_CHAINING OFF
+GO
+ALTER DATABASE Logistics COLLATE Latin1_General_CI_AS
+GO
+ALTER DATABASE Logistics SET OFFLINE WITH NO_WAIT
+GO
+ALTER DATABASE Logistics SET ONLINE
+GO
+USE Logistics
+GO
+CREATE PARTITION FUNCTION pfMovementYear (datetime)
+  AS RANGE RIGHT FOR VALUES ('2024-01-01', '2025-01-01', '2026-01-01')
+GO
+CREATE PARTITION SCHEME psMovementYear AS PARTITION pfMovementYear TO (Archive, Archive, [PRIMARY], Hot)
+GO
+ALTER PARTITION SCHEME psMovementYear NEXT USED Hot
+GO
+ALTER PARTITION FUNCTION pfMovementYear () SPLIT RANGE ('2027-01-01')
+GO
+CREATE TYPE dbo.Sku FROM varchar(20) NOT NULL
+GO
+CREATE TYPE dbo.MovementList AS TABLE (Sku varchar(20) NOT NULL, Quantity int NOT NULL)
+GO
+CREATE TABLE dbo.Depots (
+    WarehouseID int IDENTITY(1, 1) NOT NULL CONSTRAINT PK_Depots PRIMARY KEY CLUSTERED,
+    Code char(4) NOT NULL CONSTRAINT UQ_Depots_Code UNIQUE,
+    Name nvarchar(100) NOT NULL,
+    City nvarchar(60) NULL,
+    OpenedOn date NOT NULL CONSTRAINT DF_Depots_OpenedOn DEFAULT (GETDATE())
+) ON [PRIMARY]
+GO
+CREATE TABLE dbo.Parts (
+    ItemID int IDENTITY(1, 1) NOT NULL,
+    Sku dbo.Sku,
+    Description nvarchar(400) NOT NULL,
+    UnitPrice decimal(12, 2) NOT NULL CONSTRAINT CK_Parts_Price CHECK (UnitPrice >= 0),
+    Weight decimal(9, 3) NULL,
+    Photo varbinary(max) NULL,
+    RowGuid uniqueidentifier ROWGUIDCOL NOT NULL DEFAULT NEWSEQUENTIALID(),
+    CreatedAt datetime NOT NULL DEFAULT GETDATE(),
+    CONSTRAINT PK_Parts PRIMARY KEY CLUSTERED (ItemID ASC) WITH (FILLFACTOR = 90, PAD_INDEX = ON),
+    CONSTRAINT UQ_Parts_Sku UNIQUE NONCLUSTERED (Sku)
+) ON [PRIMARY] TEXTIMAGE_ON [PRIMARY]
+GO
+CREATE TABLE dbo.Stock (
+    WarehouseID int NOT NULL REFERENCES dbo.Depots (WarehouseID),
+    ItemID int NOT NULL,
+    OnHand int NOT NULL DEFAULT 0,
+    Reserved int NOT NULL DEFAULT 0,
+    Available AS (OnHand - Reserved) PERSISTED,
+    CONSTRAINT PK_Stock PRIMARY KEY (WarehouseID, ItemID),
+    CONSTRAINT FK_Stock_Parts FOREIGN KEY (ItemID) REFERENCES dbo.Parts (ItemID)
+        ON DELETE CASCADE ON UPDATE NO ACTION,
+    CONSTRAINT CK_Stock_Reserved CHECK NOT FOR REPLICATION (Reserved <= OnHand)
+)
+GO
+CREATE TABLE dbo.Movements (
+    MovementID bigint IDENTITY(1, 1) NOT NULL,
+    MovedAt datetime NOT NULL,
+    ItemID int NOT NULL,
+    FromWarehouse int NULL,
+    ToWarehouse int NULL,
+    Quantity int NOT NULL,
+    Note nvarchar(200) COLLATE Latin1_General_CI_AI SPARSE NULL
+) ON psMovementYear (MovedAt)
+GO
+CREATE TABLE dbo.ItemDocuments (
+    DocID uniqueidentifier ROWGUIDCOL NOT NULL UNIQUE DEFAULT NEWID(),
+    ItemID int NOT NULL,
+    Body varbinary(max) FILESTREAM NULL
+)
+GO
+CREATE TABLE #Reorder (ItemID int PRIMARY KEY, Needed int NOT NULL)
+GO
+CREATE UNIQUE CLUSTERED INDEX CIX_Movements ON dbo.Movements (MovedAt, MovementID) ON psMovementYear (MovedAt)
+GO
+CREATE NONCLUSTERED INDEX IX_Movements_Item ON dbo.Movements (ItemID, MovedAt DESC)
+  INCLUDE (Quantity) WITH (FILLFACTOR = 80, SORT_IN_TEMPDB = ON, ONLINE = ON)
+GO
+CREATE INDEX IX_Parts_Description ON dbo.Parts (Description) WITH (DATA_COMPRESSION = PAGE) ON Hot
+GO
+CREATE NONCLUSTERED INDEX IX_Stock_Low ON dbo.Stock (ItemID) INCLUDE (OnHand) WHERE OnHand < 10
+GO
+CREATE INDEX IX_Depots_City ON dbo.Depots (City) WITH (DROP_EXISTING = OFF, STATISTICS_NORECOMPUTE = OFF, MAXDOP = 2)
+GO
+CREATE PRIMARY XML INDEX PXML_Parts_Spec ON dbo.ItemSpecs (Spec)
+GO
+CREATE XML INDEX SXML_Parts_Spec_Path ON dbo.ItemSpecs (Spec) USING XML INDEX PXML_Parts_Spec FOR PATH
+GO
+CREATE STATISTICS ST_Parts_Weight ON dbo.Parts (Weight) WITH FULLSCAN
+GO
+CREATE STATISTICS ST_Movements_Route ON dbo.Movements (FromWarehouse, ToWarehouse) WITH SAMPLE 20 PERCENT
+GO
+CREATE STATISTICS ST_Stock_Reserved ON dbo.Stock (Reserved) WHERE Reserved > 0 WITH NORECOMPUTE
+GO
+UPDATE STATISTICS dbo.Parts ST_Parts_Weight WITH RESAMPLE
+GO
+CREATE VIEW dbo.vStockValue
+WITH SCHEMABINDING
+AS
+SELECT s.WarehouseID, s.ItemID, s.OnHand * i.UnitPrice AS Value, COUNT_BIG(*) AS Rows
+FROM dbo.Stock AS s JOIN dbo.Parts AS i ON i.ItemID = s.ItemID
+GROUP BY s.WarehouseID, s.ItemID, s.OnHand * i.UnitPrice
+GO
+CREATE UNIQUE CLUSTERED INDEX CIX_vStockValue ON dbo.vStockValue (WarehouseID, ItemID)
+GO
+CREATE VIEW Reporting.vLowStock (WarehouseCode, Sku, OnHand)
+AS
+SELECT w.Code, i.Sku, s.OnHand
+FROM dbo.Stock AS s
+JOIN dbo.Depots AS w ON w.WarehouseID = s.WarehouseID
+JOIN dbo.Parts AS i ON i.ItemID = s.ItemID
+WHERE s.OnHand < 10
+WITH CHECK OPTION
+GO
+CREATE SYNONYM dbo.RemoteTrips FOR FleetSrv.Fleet.dbo.Trips
+GO
+CREATE FULLTEXT CATALOG LogisticsCatalog WITH ACCENT_SENSITIVITY = OFF AS DEFAULT
+GO
+CREATE FULLTEXT STOPLIST LogisticsStoplist FROM SYSTEM STOPLIST
+GO
+ALTER FULLTEXT STOPLIST LogisticsStoplist ADD 'pallet' LANGUAGE 'English'
+GO
+CREATE FULLTEXT INDEX ON dbo.Parts (Description LANGUAGE 1033)
+  KEY INDEX PK_Parts ON LogisticsCatalog
+  WITH CHANGE_TRACKING AUTO, STOPLIST = LogisticsStoplist
+GO
+ALTER FULLTEXT INDEX ON dbo.Parts START FULL POPULATION
+GO
+ALTER FULLTEXT INDEX ON dbo.Parts SET CHANGE_TRACKING MANUAL
+GO
+ALTER FULLTEXT CATALOG LogisticsCatalog REORGANIZE
+GO
+ALTER FULLTEXT CATALOG LogisticsCatalog REBUILD WITH ACCENT_SENSITIVITY = ON
+GO
+ALTER TABLE dbo.Parts ADD Discontinued bit NOT NULL CONSTRAINT DF_Parts_Discontinued DEFAULT 0
+GO
+ALTER TABLE dbo.Parts ADD Category varchar(40) NULL, Brand varchar(40) NULL
+GO
+ALTER TABLE dbo.Parts ALTER COLUMN Description nvarchar(800) NOT NULL
+GO
+ALTER TABLE dbo.Parts ADD CONSTRAINT CK_Parts_Weight CHECK (Weight IS NULL OR Weight > 0)
+GO
+ALTER TABLE dbo.Parts WITH NOCHECK ADD CONSTRAINT CK_Parts_Category CHECK (Category <> '')
+GO
+ALTER TABLE dbo.Parts NOCHECK CONSTRAINT CK_Parts_Category
+GO
+ALTER TABLE dbo.Parts WITH CHECK CHECK CONSTRAINT CK_Parts_Category
+GO
+ALTER TABLE dbo.Movements ADD CONSTRAINT FK_Movements_Parts FOREIGN KEY (ItemID) REFERENCES dbo.Parts (ItemID)
+GO
+ALTER TABLE dbo.Movements DROP CONSTRAINT FK_Movements_Parts
+GO
+ALTER TABLE dbo.Parts DROP COLUMN Brand
+GO
+ALTER TABLE dbo.Stock DISABLE TRIGGER ALL
+GO
+ALTER TABLE dbo.Stock ENABLE TRIGGER ALL
+GO
+ALTER TABLE dbo.Movements SET (LOCK_ESCALATION = AUTO)
+GO
+ALTER TABLE dbo.Parts REBUILD WITH (DATA_COMPRESSION = ROW)
+GO
+ALTER TABLE dbo.Movements SWITCH PARTITION 1 TO dbo.MovementsArchive
+GO
+ALTER INDEX IX_Movements_Item ON dbo.Movements REBUILD WITH (ONLINE = ON, FILLFACTOR = 85)
+GO
+ALTER INDEX ALL ON dbo.Parts REORGANIZE
+GO
+ALTER INDEX IX_Parts_Description ON dbo.Parts DISABLE
+GO
+ALTER INDEX IX_Depots_City ON dbo.Depots SET (ALLOW_PAGE_LOCKS = ON)
+GO
+EXEC sp_rename 'dbo.Parts.Category', 'ItemCategory', 'COLUMN'
+GO
+USE master
+GO
+CREATE MASTER KEY ENCRYPTION BY PASSWORD = 'M4ster#Key!2026'
+GO
+BACKUP SERVICE MASTER KEY TO FILE = 'D:\keys\service_master.key' ENCRYPTION BY PASSWORD = 'Svc#Backup1'
+GO
+CREATE CERTIFICATE BackupCert WITH SUBJECT = 'Backup encryption certificate', EXPIRY_DATE = '2030-12-31'
+GO
+BACKUP CERTIFICATE BackupCert TO FILE = 'D:\keys\backup_cert.cer'
+  WITH PRIVATE KEY (FILE = 'D:\keys\backup_cert.pvk', ENCRYPTION BY PASSWORD = 'Cert#Export1')
+GO
+CREATE CERTIFICATE MirrorCert WITH SUBJECT = 'Mirroring endpoint', START_DATE = '2026-01-01'
+GO
+CREATE LOGIN fleet_app WITH PASSWORD = 'App#Pass2026', DEFAULT_DATABASE = Fleet, CHECK_POLICY = ON, CHECK_EXPIRATION = OFF
+GO
+CREATE LOGIN fleet_report WITH PASSWORD = 'Rep#Pass2026' MUST_CHANGE, CHECK_EXPIRATION = ON
+GO
+CREATE LOGIN [FLEET\FleetAdmins] FROM WINDOWS WITH DEFAULT_DATABASE = Fleet, DEFAULT_LANGUAGE = us_english
+GO
+CREATE LOGIN mirror_login FROM CERTIFICATE MirrorCert
+GO
+ALTER LOGIN fleet_report WITH PASSWORD = 'Rep#Pass2027' OLD_PASSWORD = 'Rep#Pass2026'
+GO
+ALTER LOGIN fleet_report DISABLE
+GO
+ALTER LOGIN fleet_report ENABLE
+GO
+ALTER LOGIN fleet_app WITH DEFAULT_DATABASE = Fleet
+GO
+CREATE CREDENTIAL BackupShare WITH IDENTITY = 'FLEET\svc_backup', SECRET = 'Share#Secret1'
+GO
+ALTER LOGIN fleet_app ADD CREDENTIAL BackupShare
+GO
+ALTER CREDENTIAL BackupShare WITH IDENTITY = 'FLEET\svc_backup2', SECRET = 'Share#Secret2'
+GO
+ALTER LOGIN fleet_app DROP CREDENTIAL BackupShare
+GO
+ALTER SERVICE MASTER KEY REGENERATE
+GO
+GRANT VIEW SERVER STATE TO [FLEET\FleetAdmins]
+GO
+GRANT ALTER ANY LOGIN, VIEW ANY DEFINITION TO [FLEET\FleetAdmins]
+GO
+DENY SHUTDOWN TO fleet_app
+GO
+GRANT CONNECT ON ENDPOINT::Mirroring TO mirror_login
+GO
+USE Fleet
+GO
+CREATE MASTER KEY ENCRYPTION BY PASSWORD = 'Fleet#DbKey2026'
+GO
+ALTER MASTER KEY ADD ENCRYPTION BY SERVICE MASTER KEY
+GO
+OPEN MASTER KEY DECRYPTION BY PASSWORD = 'Fleet#DbKey2026'
+GO
+CLOSE MASTER KEY
+GO
+BACKUP MASTER KEY TO FILE = 'D:\keys\fleet_master.key' ENCRYPTION BY PASSWORD = 'Fleet#KeyExport'
+GO
+CREATE CERTIFICATE CardCert AUTHORIZATION dbo WITH SUBJECT = 'Card number protection'
+GO
+CREATE SYMMETRIC KEY CardKey WITH ALGORITHM = AES_256 ENCRYPTION BY CERTIFICATE CardCert
+GO
+CREATE ASYMMETRIC KEY SigningKey WITH ALGORITHM = RSA_2048 ENCRYPTION BY PASSWORD = 'Sign#Key2026'
+GO
+ALTER SYMMETRIC KEY CardKey ADD ENCRYPTION BY PASSWORD = 'Card#Fallback1'
+GO
+OPEN SYMMETRIC KEY CardKey DECRYPTION BY CERTIFICATE CardCert
+GO
+CLOSE SYMMETRIC KEY CardKey
+GO
+CLOSE ALL SYMMETRIC KEYS
+GO
+ALTER SYMMETRIC KEY CardKey DROP ENCRYPTION BY PASSWORD = 'Card#Fallback1'
+GO
+ALTER CERTIFICATE CardCert WITH ACTIVE FOR BEGIN_DIALOG = ON
+GO
+CREATE CERTIFICATE AuditSigner FROM FILE = 'D:\keys\audit_signer.cer'
+  WITH PRIVATE KEY (FILE = 'D:\keys\audit_signer.pvk', DECRYPTION BY PASSWORD = 'Signer#Import1')
+GO
+ALTER CERTIFICATE AuditSigner WITH PRIVATE KEY (DECRYPTION BY PASSWORD = 'Signer#Import1', ENCRYPTION BY PASSWORD = 'Signer#Local1')
+GO
+ALTER ASYMMETRIC KEY SigningKey WITH PRIVATE KEY (DECRYPTION BY PASSWORD = 'Sign#Key2026', ENCRYPTION BY PASSWORD = 'Sign#Key2027')
+GO
+CREATE ROLE fleet_readers AUTHORIZATION dbo
+GO
+CREATE ROLE fleet_writers
+GO
+CREATE ROLE fleet_auditors AUTHORIZATION dbo
+GO
+ALTER ROLE fleet_auditors WITH NAME = fleet_audit
+GO
+CREATE SCHEMA Reporting AUTHORIZATION dbo
+GO
+CREATE SCHEMA Staging AUTHORIZATION dbo
+  CREATE TABLE Loads (LoadID int NOT NULL PRIMARY KEY, StartedAt datetime NOT NULL)
+  GRANT SELECT ON Loads TO fleet_readers
+GO
+CREATE SCHEMA Archive
+GO
+CREATE USER fleet_app FOR LOGIN fleet_app WITH DEFAULT_SCHEMA = dbo
+GO
+CREATE USER fleet_report FOR LOGIN fleet_report WITH DEFAULT_SCHEMA = Reporting
+GO
+CREATE USER [FLEET\FleetAdmins] FOR LOGIN [FLEET\FleetAdmins]
+GO
+CREATE USER etl_runner WITHOUT LOGIN WITH DEFAULT_SCHEMA = Staging
+GO
+CREATE USER signing_user FROM CERTIFICATE AuditSigner
+GO
+ALTER USER fleet_report WITH DEFAULT_SCHEMA = dbo
+GO
+ALTER USER etl_runner WITH NAME = etl_loader
+GO
+EXEC sp_addrolemember 'fleet_readers', 'fleet_report'
+GO
+EXEC sp_addrolemember 'fleet_writers', 'fleet_app'
+GO
+CREATE APPLICATION ROLE FleetKiosk WITH PASSWORD = 'Kiosk#Pass1', DEFAULT_SCHEMA = dbo
+GO
+ALTER APPLICATION ROLE FleetKiosk WITH NAME = FleetKioskApp, PASSWORD = 'Kiosk#Pass2'
+GO
+ALTER SCHEMA Archive TRANSFER dbo.TripsOld
+GO
+ALTER AUTHORIZATION ON SCHEMA::Reporting TO fleet_report
+GO
+ALTER AUTHORIZATION ON OBJECT::dbo.Trips TO dbo
+GO
+GRANT SELECT ON SCHEMA::Reporting TO fleet_readers
+GO
+GRANT SELECT, INSERT, UPDATE, DELETE ON dbo.Trips TO fleet_writers
+GO
+GRANT SELECT ON dbo.Customers (CustomerID, Name) TO fleet_readers
+GO
+GRANT EXECUTE ON dbo.usp_RecordTrip TO fleet_app WITH GRANT OPTION
+GO
+GRANT EXECUTE ON SCHEMA::dbo TO fleet_writers
+GO
+GRANT CREATE TABLE, CREATE VIEW, CREATE PROCEDURE TO etl_loader
+GO
+GRANT VIEW DEFINITION ON SCHEMA::Staging TO fleet_audit
+GO
+GRANT CONTROL ON CERTIFICATE::CardCert TO fleet_app
+GO
+GRANT VIEW DEFINITION ON SYMMETRIC KEY::CardKey TO fleet_app
+GO
+GRANT ALTER ON ROLE::fleet_readers TO fleet_audit
+GO
+GRANT IMPERSONATE ON USER::etl_loader TO fleet_app
+GO
+GRANT REFERENCES ON dbo.Customers TO fleet_writers
+GO
+GRANT SHOWPLAN TO fleet_audit
+GO
+DENY DELETE ON dbo.Customers TO fleet_writers
+GO
+DENY SELECT ON dbo.Customers (CreditLimit) TO fleet_readers CASCADE
+GO
+DENY INSERT, UPDATE ON SCHEMA::Reporting TO fleet_readers
+GO
+REVOKE EXECUTE ON dbo.usp_RecordTrip FROM fleet_app CASCADE
+GO
+REVOKE GRANT OPTION FOR SELECT ON dbo.Trips FROM fleet_writers CASCADE
+GO
+REVOKE SHOWPLAN FROM fleet_audit
+GO
+REVOKE VIEW DEFINITION ON SCHEMA::Staging FROM fleet_audit
+GO
+ADD SIGNATURE TO dbo.usp_RecordTrip BY CERTIFICATE AuditSigner WITH PASSWORD = 'Signer#Local1'
+GO
+DROP SIGNATURE FROM dbo.usp_RecordTrip BY CERTIFICATE AuditSigner
+GO
+EXECUTE AS USER = 'fleet_report'
+SELECT USER_NAME() AS CurrentUser
+REVERT
+GO
+USE LogisticsTest
+GO
+DROP SYNONYM dbo.RemoteTrips
+GO
+DROP VIEW Reporting.vLowStock, dbo.vStockValue
+GO
+DROP INDEX IX_Parts_Description ON dbo.Parts
+GO
+DROP INDEX IX_Stock_Low ON dbo.Stock WITH (ONLINE = OFF, MAXDOP = 1)
+GO
+DROP INDEX dbo.Depots.IX_Depots_City, dbo.Movements.IX_Movements_Item
+GO
+DROP STATISTICS dbo.Parts.ST_Parts_Weight, dbo.Movements.ST_Movements_Route
+GO
+DROP FULLTEXT INDEX ON dbo.Parts
+GO
+DROP FULLTEXT CATALOG LogisticsCatalog
+GO
+DROP FULLTEXT STOPLIST LogisticsStoplist
+GO
+DROP TABLE dbo.Stock, dbo.Movements
+GO
+DROP TABLE dbo.ItemDocuments
+GO
+DROP TABLE #Reorder
+GO
+DROP PROCEDURE dbo.usp_ExportTrips
+GO
+DROP FUNCTION dbo.RegexMatch
+GO
+DROP TRIGGER trg_Trips_Audit
+GO
+DROP AGGREGATE dbo.Concat
+GO
+DROP TYPE dbo.GeoPoint
+GO
+DROP TYPE dbo.MovementList
+GO
+DROP ASSEMBLY FleetClr WITH NO DEPENDENTS
+GO
+DROP XML SCHEMA COLLECTION dbo.TripSchema
+GO
+DROP PARTITION SCHEME psMovementYear
+GO
+DROP PARTITION FUNCTION pfMovementYear
+GO
+DROP DEFAULT dbo.ZeroDefault
+GO
+DROP RULE dbo.PositiveRule
+GO
+DROP EVENT NOTIFICATION LogDdl ON DATABASE
+GO
+DROP REMOTE SERVICE BINDING WarehouseBinding
+GO
+DROP ROUTE WarehouseRoute
+GO
+DROP SERVICE [//Fleet/TripService]
+GO
+DROP QUEUE dbo.TripQueue
+GO
+DROP CONTRACT [//Fleet/TripContract]
+GO
+DROP MESSAGE TYPE [//Fleet/TripPlaced]
+GO
+DROP BROKER PRIORITY TripPriority
+GO
+DROP DATABASE AUDIT SPECIFICATION TripsAccess
+GO
+DROP SYMMETRIC KEY CardKey
+GO
+DROP ASYMMETRIC KEY SigningKey
+GO
+DROP CERTIFICATE CardCert
+GO
+DROP DATABASE ENCRYPTION KEY
+GO
+DROP MASTER KEY
+GO
+DROP APPLICATION ROLE FleetKioskApp
+GO
+DROP USER etl_loader
+GO
+DROP ROLE fleet_audit
+GO
+DROP SCHEMA Archive
+GO
+USE master
+GO
+DROP SERVER AUDIT SPECIFICATION LoginAudit
+GO
+DROP SERVER AUDIT SecurityEvents
+GO
+DROP ENDPOINT AdminTsql
+GO
+DROP EVENT SESSION LongQueries ON SERVER
+GO
+DROP WORKLOAD GROUP ReportGroup
+GO
+DROP RESOURCE POOL ReportPool
+GO
+DROP CRYPTOGRAPHIC PROVIDER HsmProvider
+GO
+DROP CREDENTIAL BackupShare
+GO
+DROP LOGIN fleet_report
+GO
+DROP LOGIN [FLEET\FleetAdmins]
+GO
+EXEC sp_dropdevice 'LogisticsDump'
+GO
+DROP DATABASE LogisticsSnapshot
+GO
+DROP DATABASE LogisticsTest
+GO
