@@ -3,7 +3,9 @@
 // levels, in Oracle scripts, in PostgreSQL queries and DO blocks, in network-names
 // groups, in Netezza queries and NZPLSQL procedures, in DB2 for z/OS queries
 // and SQL procedures, in T-SQL queries and batches (parentheses, CASE,
-// BEGIN ... END, IF ... ELSE), in Sybase batches (the same four), and a 1 MB
+// BEGIN ... END, IF ... ELSE), in Sybase batches (the same four), long T-SQL
+// lists of 10,000 and 100,000 items (index options, GRANT permissions and
+// grantees, table columns: time must grow linearly), and a 1 MB
 // PL/pgSQL function (time must grow linearly: compare the per-byte figures), 1,000,000
 // nested parentheses, 1,000,000 lines of `;` (Oracle and RMAN), 1,000,000 T-SQL `GO` lines, an
 // unterminated quote in a 50 MB script (Oracle and network names, and RMAN quotes and RUN braces),
@@ -121,6 +123,29 @@ std::string nested(const std::string& shape, long n) {
   if (shape == "syb_begin") return repeat("begin ", n) + "print 'x'" + repeat(" end", n) + "\ngo\n";
   if (shape == "syb_if") return repeat("if @x = 1 ", n) + "print 'x'" + repeat(" else print 'y'", n) + "\ngo\n";
   if (shape == "union") return "SELECT 1 FROM dual" + repeat(" UNION SELECT 1 FROM dual", n - 1) + ";\n";
+  return std::string();
+}
+
+// The list shapes, each n items long: T-SQL index options, a GRANT's
+// permissions and grantees, a table's columns.
+std::string long_list(const std::string& shape, long n) {
+  std::string items;
+  if (shape == "ts_options") {
+    const char* options[] = {"FILLFACTOR = 80", "PAD_INDEX = ON", "SORT_IN_TEMPDB = ON", "ALLOW_ROW_LOCKS = ON"};
+    for (long i = 0; i < n; ++i) items += std::string(i ? ", " : "") + options[i % 4];
+    return "CREATE INDEX ix ON dbo.t (a) WITH (" + items + ")\nGO\n";
+  }
+  if (shape == "ts_grant") {
+    const char* permissions[] = {"SELECT", "INSERT", "UPDATE", "DELETE"};
+    std::string grantees;
+    for (long i = 0; i < n / 2; ++i) items += std::string(i ? ", " : "") + permissions[i % 4];
+    for (long i = 0; i < n - n / 2; ++i) grantees += (i ? ", u" : "u") + std::to_string(i);
+    return "GRANT " + items + " ON dbo.t TO " + grantees + "\nGO\n";
+  }
+  if (shape == "ts_columns") {
+    for (long i = 0; i < n; ++i) items += (i ? ",\n  c" : "\n  c") + std::to_string(i) + " int NULL";
+    return "CREATE TABLE dbo.t (" + items + "\n)\nGO\n";
+  }
   return std::string();
 }
 
@@ -321,6 +346,7 @@ void BenchFresh(benchmark::State& state, const FreshRun* f, size_t bytes) {
 }
 
 std::string make_nested(long n, const std::string& shape) { return nested(shape, n); }
+std::string make_list(long n, const std::string& shape) { return long_list(shape, n); }
 std::string make_semicolons(long n, const std::string&) { return repeat(";\n", n); }
 std::string make_go_lines(long n, const std::string&) { return repeat("GO\n", n); }
 std::string make_quote(long n, const std::string& shape) { return unterminated_quote(static_cast<size_t>(n), shape); }
@@ -430,6 +456,9 @@ int main(int argc, char** argv) {
         "syb_parens", "syb_case", "syb_begin", "syb_if"})
     for (long n : {10000L, 100000L})
       add(std::string("Nested/") + shape + "/" + std::to_string(n), make_nested, shape, n, kNone);
+  // Long lists: ten times the items should cost about ten times the time.
+  for (const char* shape : {"ts_options", "ts_grant", "ts_columns"})
+    for (long n : {10000L, 100000L}) add(std::string("List/") + shape + "/" + std::to_string(n), make_list, shape, n, kNone);
   // The same shapes, each size in a fresh process (measured before anything
   // else runs here; see fresh_run).
   static std::deque<FreshRun> fresh;  // stays in place as it grows
