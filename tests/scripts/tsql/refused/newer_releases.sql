@@ -52,3 +52,14 @@ DBCC FLUSHAUTHCACHE
 GO
 ALTER FULLTEXT STOPLIST InventoryStoplist ADD 'pallet' LANGUAGE 1033
 GO
+-- Forms this grammar writes otherwise: a class before the transferred
+-- object, the DATABASE class of a permission, change-tracking settings in
+-- parentheses, an endpoint without its STATE clause.
+ALTER SCHEMA Archive TRANSFER OBJECT::dbo.OrdersOld
+GO
+GRANT CONTROL ON DATABASE::Sales TO sales_audit
+GO
+ALTER DATABASE Sales SET CHANGE_TRACKING = ON (CHANGE_RETENTION = 2 DAYS, AUTO_CLEANUP = ON)
+GO
+CREATE ENDPOINT Witness AS TCP (LISTENER_PORT = 7022) FOR DATABASE_MIRRORING (ROLE = WITNESS)
+GO
