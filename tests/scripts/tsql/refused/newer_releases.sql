@@ -54,7 +54,8 @@ ALTER FULLTEXT STOPLIST InventoryStoplist ADD 'pallet' LANGUAGE 1033
 GO
 -- Forms this grammar writes otherwise: a class before the transferred
 -- object, the DATABASE class of a permission, change-tracking settings in
--- parentheses, an endpoint without its STATE clause.
+-- parentheses, an endpoint without its STATE clause, a filtered index's
+-- condition in the parentheses a scripting tool writes around it.
 ALTER SCHEMA Archive TRANSFER OBJECT::dbo.OrdersOld
 GO
 GRANT CONTROL ON DATABASE::Sales TO sales_audit
@@ -62,4 +63,6 @@ GO
 ALTER DATABASE Sales SET CHANGE_TRACKING = ON (CHANGE_RETENTION = 2 DAYS, AUTO_CLEANUP = ON)
 GO
 CREATE ENDPOINT Witness AS TCP (LISTENER_PORT = 7022) FOR DATABASE_MIRRORING (ROLE = WITNESS)
+GO
+CREATE UNIQUE NONCLUSTERED INDEX UX_Audit_ID ON dbo.Audit (ID) WHERE (ID > (0)) WITH (STATISTICS_NORECOMPUTE = ON)
 GO
