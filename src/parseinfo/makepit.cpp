@@ -600,10 +600,16 @@ bool PitWriter::step(size_t index) {
 void PitWriter::Run(const Node* root) {
   m_stack.clear();
   push_node(root);
+  // Cancelling is looked for every few steps: a cancelled tree is abandoned
+  // whatever it holds.
+  unsigned int until_check = 0;
   while (!m_stack.empty()) {
-    if (cancelled()) {
-      m_stack.clear();
-      return;
+    if (until_check-- == 0) {
+      if (cancelled()) {
+        m_stack.clear();
+        return;
+      }
+      until_check = 31;
     }
     size_t index = m_stack.size() - 1;
     PitFrame& f = m_stack[index];
