@@ -4,6 +4,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -254,10 +255,18 @@ int compare_name(const char* s, std::size_t n, const char* name, std::size_t m) 
 struct DisplayNameIndex {
   unsigned char order[kDisplayNameCount];
   unsigned char length[kDisplayNameCount];
+  // By first byte, a bit for each length (63 for 63 and more) some name of
+  // the table has: most names looked up (keywords) have no entry, and most
+  // of those are told at once.
+  std::uint64_t shapes[256];
+  static unsigned int shape_bit(std::size_t n) { return n < 63 ? static_cast<unsigned int>(n) : 63u; }
   DisplayNameIndex() {
+    std::memset(shapes, 0, sizeof shapes);
     for (std::size_t i = 0; i < kDisplayNameCount; ++i) {
       order[i] = static_cast<unsigned char>(i);
-      length[i] = static_cast<unsigned char>(std::strlen(kDisplayNames[i].name));
+      std::size_t n = std::strlen(kDisplayNames[i].name);
+      length[i] = static_cast<unsigned char>(n);
+      if (n > 0) shapes[static_cast<unsigned char>(kDisplayNames[i].name[0])] |= std::uint64_t{1} << shape_bit(n);
     }
     std::sort(order, order + kDisplayNameCount, [](unsigned char a, unsigned char b) {
       return std::strcmp(kDisplayNames[a].name, kDisplayNames[b].name) < 0;
@@ -265,6 +274,7 @@ struct DisplayNameIndex {
   }
   // The display name of a name of n bytes at s, or null when the table has none.
   const char* Find(const char* s, std::size_t n) const {
+    if (n == 0 || (shapes[static_cast<unsigned char>(s[0])] & (std::uint64_t{1} << shape_bit(n))) == 0) return nullptr;
     std::size_t lo = 0, hi = kDisplayNameCount;
     while (lo < hi) {
       std::size_t mid = (lo + hi) / 2;
