@@ -394,11 +394,19 @@ void PitWriter::Walk(PitFrame& f, const Node* first, const Node* stop, uint32_t 
 }
 
 void PitWriter::push_program(const Node* node, const PitStep* program) {
-  PitFrame f;
-  std::memset(&f, 0, sizeof f);
+  m_stack.emplace_back();
+  PitFrame& f = m_stack.back();
   f.node = node;
   f.program = program;
-  m_stack.push_back(f);
+}
+
+// A node whose program only walks its children: the frame starts with the
+// walk its first step would schedule, on that step's successor.
+void PitWriter::push_walk(const Node* node, const PitStep* program) {
+  push_program(node, program);
+  PitFrame& f = m_stack.back();
+  Walk(f, node->GetFirstChildNode(), nullptr, 0);
+  f.pc = 1;
 }
 
 // The node walk: grammar nodes run their handler's program, identifiers and
@@ -408,7 +416,10 @@ void PitWriter::push_node(const Node* node) {
   unsigned int kind = node->m_id;
   if (kind > 40000) {
     const PitRow* row = find_row(*this, node);
-    push_program(node, row != nullptr ? row->program : kProgTransparent);
+    if (row != nullptr)
+      push_program(node, row->program);
+    else
+      push_walk(node, kProgTransparent);
   } else if (kind >= 10062 && kind <= 10073) {
     pit.NewElement(PIE_IDENTIFIER, node);
     const Token* first = node->m_first;
@@ -431,7 +442,7 @@ void PitWriter::push_node(const Node* node) {
   } else if (kind >= 10001 && kind <= 39999) {
     FirstToken(node);
   } else {
-    push_program(node, kProgWalk);
+    push_walk(node, kProgWalk);
   }
 }
 
