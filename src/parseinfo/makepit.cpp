@@ -281,6 +281,11 @@ void PitWriter::Unimplemented(const Node* node) {
 
 void PitWriter::ValuePair(const Node* of) {
   if (of == nullptr) return;
+  // The value alone is copied into the tree without a string between.
+  if (!Undelimited()) {
+    pit.AddAttribute(PIA_value, of);
+    return;
+  }
   String text = of->GetRebuildedText();
   pit.AddAttribute(PIA_value, static_cast<const char*>(text));
   if (Undelimited()) pit.AddAttribute(PIA_undelimited_value, static_cast<const char*>(text.Undelimited()));
@@ -288,6 +293,10 @@ void PitWriter::ValuePair(const Node* of) {
 
 void PitWriter::TokenValuePair(const Node* node) {
   if (node == nullptr || node->m_first == nullptr) return;
+  if (!Undelimited()) {
+    pit.AddAttribute(PIA_value, node->m_first->m_text, node->m_first->m_textlen);
+    return;
+  }
   String text(node->m_first->m_text, node->m_first->m_textlen);
   pit.AddAttribute(PIA_value, static_cast<const char*>(text));
   if (Undelimited()) pit.AddAttribute(PIA_undelimited_value, static_cast<const char*>(text.Undelimited()));
