@@ -4,6 +4,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <string>
 
 #include "model/model_services.h"
 #include "rusk/rk_list.h"
@@ -190,26 +191,27 @@ String Message::MakeExpectedTokenListText() const { return FormatExpectedTokenTe
 String Message::MakeExpectedTokenListXml() const { return FormatExpectedTokenXml(OrderedExpectedTokens()); }
 
 String Message::FormatExpectedTokenText(DLList<String>* ordered) {
-  String result;
-  if (ordered == nullptr) return result;
+  if (ordered == nullptr) return String();
+  // Groups joined by the separator, the entries of a group by two blanks;
+  // put together in one buffer, made a string once.
   String separator = Lookup(MSGTXT_OR);
+  std::string result;
   DLList<String>::Iter it;
   it.AttachToCollection(ordered);
   String* entry = it.GetFirst();
   while (entry != nullptr) {
     if (entry->IsEmpty()) {
-      if (!result.IsEmpty()) result += separator;
+      if (!result.empty()) result.append(separator.data(), separator.length());
       entry = it.GetNext();
       continue;
     }
-    String line = *entry;
+    result.append(entry->data(), entry->length());
     for (entry = it.GetNext(); entry != nullptr && !entry->IsEmpty(); entry = it.GetNext()) {
-      line += "  ";
-      line += *entry;
+      result.append("  ", 2);
+      result.append(entry->data(), entry->length());
     }
-    result += line;
   }
-  return result;
+  return String(result.data(), static_cast<unsigned long>(result.size()));
 }
 
 String Message::FormatExpectedTokenXml(DLList<String>* ordered) {

@@ -255,6 +255,9 @@ class Node : public ChunkHeapFixed {
   String GetRebuildedText() const;
   // The same text, built only until it is longer than `limit` bytes.
   String GetRebuildedText(unsigned long limit) const;
+  // The same text written to the `room` bytes at buffer (not terminated),
+  // its length in *length; false, with nothing promised, when it needs more.
+  bool RebuildTextInto(char* buffer, unsigned long room, unsigned long* length) const;
   String GetAnalysisName() const;
   String GetSqlPlusFreeText(bool unquote) const;
   String WithoutContinuation(const String& text, bool keepspace) const;

@@ -56,11 +56,32 @@ String Node::GetNodeText() const {
 
 String Node::GetRebuildedText() const { return GetRebuildedText(~0ul); }
 
+namespace {
+
+// The text of a node rebuilt from its tokens: each token's text, a blank
+// between tokens where the two would otherwise run together, a line end
+// after a line comment. `add` takes the pieces; `full` stops the walk.
+template <class Add, class Full>
+void rebuild_tokens(const Node& node, Add&& add, Full&& full) {
+  unsigned int language = node.GetLanguage();
+  bool batches = (LanguageProperties(language) & LANGUAGE_PROPERTY_BATCHES) != 0;
+  unsigned char prevc = 0;
+  for (const Token* t = node.m_first; t != nullptr; t = t->GetNextToken()) {
+    unsigned char c = first_char(t);
+    if (blank_between(prevc, c, t, language, batches)) add(" ", 1);
+    if (t->m_text != nullptr && t->m_textlen != 0) add(t->m_text, t->m_textlen);
+    unsigned int k = t->m_id;
+    if (k == 10016 || k == 10017 || k == 10025 || k == 10026) add("\n", 1);
+    prevc = c;
+    if (t == node.m_last || full()) break;
+  }
+}
+
+}  // namespace
+
 String Node::GetRebuildedText(unsigned long limit) const {
   if (m_first == nullptr) return String();
   if (IsTokenNode()) return String(m_first->m_text, m_first->m_textlen);
-  unsigned int language = GetLanguage();
-  bool batches = (LanguageProperties(language) & LANGUAGE_PROPERTY_BATCHES) != 0;
   // The bytes are put together in a buffer on the stack and appended to the
   // string a buffer at a time (most texts are short: once).
   String out;
@@ -78,18 +99,33 @@ String Node::GetRebuildedText(unsigned long limit) const {
     std::memcpy(buffer + n, p, length);
     n += length;
   };
-  unsigned char prevc = 0;
-  for (const Token* t = m_first; t != nullptr; t = t->GetNextToken()) {
-    unsigned char c = first_char(t);
-    if (blank_between(prevc, c, t, language, batches)) add(" ", 1);
-    if (t->m_text != nullptr && t->m_textlen != 0) add(t->m_text, t->m_textlen);
-    unsigned int k = t->m_id;
-    if (k == 10016 || k == 10017 || k == 10025 || k == 10026) add("\n", 1);
-    prevc = c;
-    if (t == m_last || out.length() + n > limit) break;
-  }
+  rebuild_tokens(*this, add, [&]() { return out.length() + n > limit; });
   out.add_string(buffer, n);
   return out;
+}
+
+bool Node::RebuildTextInto(char* buffer, unsigned long room, unsigned long* length) const {
+  unsigned long n = 0;
+  bool fits = true;
+  if (m_first != nullptr) {
+    if (IsTokenNode()) {
+      n = m_first->m_textlen;
+      fits = n <= room;
+      if (fits && n != 0) std::memcpy(buffer, m_first->m_text, n);
+    } else {
+      auto add = [&](const char* p, unsigned long k) {
+        if (n + k > room) {
+          fits = false;
+          return;
+        }
+        std::memcpy(buffer + n, p, k);
+        n += k;
+      };
+      rebuild_tokens(*this, add, [&]() { return !fits; });
+    }
+  }
+  if (fits) *length = n;
+  return fits;
 }
 
 String Node::GetAnalysisName() const {

@@ -281,6 +281,11 @@ void PitWriter::Unimplemented(const Node* node) {
 
 void PitWriter::ValuePair(const Node* of) {
   if (of == nullptr) return;
+  // The value alone is copied into the tree without a string between.
+  if (!Undelimited()) {
+    pit.AddAttribute(PIA_value, of);
+    return;
+  }
   String text = of->GetRebuildedText();
   pit.AddAttribute(PIA_value, static_cast<const char*>(text));
   if (Undelimited()) pit.AddAttribute(PIA_undelimited_value, static_cast<const char*>(text.Undelimited()));
@@ -288,6 +293,10 @@ void PitWriter::ValuePair(const Node* of) {
 
 void PitWriter::TokenValuePair(const Node* node) {
   if (node == nullptr || node->m_first == nullptr) return;
+  if (!Undelimited()) {
+    pit.AddAttribute(PIA_value, node->m_first->m_text, node->m_first->m_textlen);
+    return;
+  }
   String text(node->m_first->m_text, node->m_first->m_textlen);
   pit.AddAttribute(PIA_value, static_cast<const char*>(text));
   if (Undelimited()) pit.AddAttribute(PIA_undelimited_value, static_cast<const char*>(text.Undelimited()));
@@ -394,11 +403,19 @@ void PitWriter::Walk(PitFrame& f, const Node* first, const Node* stop, uint32_t 
 }
 
 void PitWriter::push_program(const Node* node, const PitStep* program) {
-  PitFrame f;
-  std::memset(&f, 0, sizeof f);
+  m_stack.emplace_back();
+  PitFrame& f = m_stack.back();
   f.node = node;
   f.program = program;
-  m_stack.push_back(f);
+}
+
+// A node whose program only walks its children: the frame starts with the
+// walk its first step would schedule, on that step's successor.
+void PitWriter::push_walk(const Node* node, const PitStep* program) {
+  push_program(node, program);
+  PitFrame& f = m_stack.back();
+  Walk(f, node->GetFirstChildNode(), nullptr, 0);
+  f.pc = 1;
 }
 
 // The node walk: grammar nodes run their handler's program, identifiers and
@@ -408,7 +425,10 @@ void PitWriter::push_node(const Node* node) {
   unsigned int kind = node->m_id;
   if (kind > 40000) {
     const PitRow* row = find_row(*this, node);
-    push_program(node, row != nullptr ? row->program : kProgTransparent);
+    if (row != nullptr)
+      push_program(node, row->program);
+    else
+      push_walk(node, kProgTransparent);
   } else if (kind >= 10062 && kind <= 10073) {
     pit.NewElement(PIE_IDENTIFIER, node);
     const Token* first = node->m_first;
@@ -431,7 +451,7 @@ void PitWriter::push_node(const Node* node) {
   } else if (kind >= 10001 && kind <= 39999) {
     FirstToken(node);
   } else {
-    push_program(node, kProgWalk);
+    push_walk(node, kProgWalk);
   }
 }
 
@@ -600,10 +620,16 @@ bool PitWriter::step(size_t index) {
 void PitWriter::Run(const Node* root) {
   m_stack.clear();
   push_node(root);
+  // Cancelling is looked for every few steps: a cancelled tree is abandoned
+  // whatever it holds.
+  unsigned int until_check = 0;
   while (!m_stack.empty()) {
-    if (cancelled()) {
-      m_stack.clear();
-      return;
+    if (until_check-- == 0) {
+      if (cancelled()) {
+        m_stack.clear();
+        return;
+      }
+      until_check = 31;
     }
     size_t index = m_stack.size() - 1;
     PitFrame& f = m_stack[index];

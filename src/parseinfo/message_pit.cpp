@@ -11,6 +11,19 @@ namespace {
 // message's own text accessors replace it.
 const char* const kExpectedTokensPlaceHolder = "{etl}";
 
+// A location number as a text attribute, in decimal from a buffer on the
+// stack (the attribute's text is copied into the tree).
+void add_number(Pit& pit, unsigned int id, unsigned long long value) {
+  char digits[24];
+  char* p = digits + sizeof digits;
+  *--p = '\0';
+  do {
+    *--p = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  pit.AddAttribute(id, p);
+}
+
 }  // namespace
 
 // The list's ordered expected tokens (ordered once, read in place) serve the
@@ -20,13 +33,13 @@ const char* const kExpectedTokensPlaceHolder = "{etl}";
 void Message::AddPIT(Pit& pit) const {
   pit.NewElement(PIE_MESSAGE, nullptr);
   pit.AddAttribute(PIA_severity, static_cast<const char*>(GetSeverityString().InLowercase()));
-  pit.AddAttribute(PIA_line, static_cast<const char*>(String(m_start.line)));
-  pit.AddAttribute(PIA_col, static_cast<const char*>(String(m_start.column)));
-  pit.AddAttribute(PIA_offset, static_cast<const char*>(String(m_start.offset)));
+  add_number(pit, PIA_line, m_start.line);
+  add_number(pit, PIA_col, m_start.column);
+  add_number(pit, PIA_offset, m_start.offset);
   if (m_hasending) {
-    pit.AddAttribute(PIA_ending_line, static_cast<const char*>(String(m_ending.line)));
-    pit.AddAttribute(PIA_ending_col, static_cast<const char*>(String(m_ending.column)));
-    pit.AddAttribute(PIA_ending_offset, static_cast<const char*>(String(m_ending.offset)));
+    add_number(pit, PIA_ending_line, m_ending.line);
+    add_number(pit, PIA_ending_col, m_ending.column);
+    add_number(pit, PIA_ending_offset, m_ending.offset);
   }
   ZK7NSRK::DLList<String>* ordered = OrderedExpectedTokens();
   bool has_expected = ordered != nullptr;

@@ -831,6 +831,13 @@ int Pit::AddAttribute(unsigned int id, const Node* node) {
   if (m_current == nullptr || node == nullptr) return 0;
   // A token node's text is its token's: copied once, without a string between.
   if (node->IsTokenNode() && node->m_first != nullptr) return AddAttribute(id, node->m_first->m_text, node->m_first->m_textlen);
+  // A short rebuilt text is put together on the stack and copied once.
+  char buffer[512];
+  unsigned long length = 0;
+  if (node->RebuildTextInto(buffer, sizeof buffer - 1, &length)) {
+    buffer[length] = '\0';
+    return add_text_attr(id, buffer);
+  }
   return add_text_attr(id, node->GetRebuildedText());
 }
 

@@ -76,6 +76,8 @@ class PitWriter {
  private:
   void push_node(const Node* node);
   void push_program(const Node* node, const PitStep* program);
+  // `program` is one that walks all children and ends (kProgTransparent).
+  void push_walk(const Node* node, const PitStep* program);
   void pop();
   bool step(size_t index);
   void create_begin(PitFrame& f, unsigned int id);

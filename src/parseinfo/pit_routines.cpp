@@ -207,10 +207,10 @@ const PitStep* expr(PitWriter& w, PitFrame& f) {
   unsigned int code = PitCatCode(node);
   unsigned int flags = PitCatFlags(node);
   unsigned int v = w.version;
-  unsigned int nchildren = node->GetChildCount();
-  if (v <= 29 && code == 225 &&
-      (nchildren == 1 || (nchildren == 3 && is(node->GetFirstChildNode(), RPT_LeftParen))))
-    return kProgTransparent;
+  if (v <= 29 && code == 225) {
+    unsigned int nchildren = node->GetChildCount();
+    if (nchildren == 1 || (nchildren == 3 && is(node->GetFirstChildNode(), RPT_LeftParen))) return kProgTransparent;
+  }
   if (code == 35 || code == 36) return kProgTransparent;
   static const char* const kCompare[] = {"eq", nullptr, nullptr, "ne", "lt", "le", "gt", "ge"};
   switch (code) {

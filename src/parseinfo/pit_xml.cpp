@@ -283,7 +283,8 @@ class MarkupWriter {
     bool after_cr = false;
     for (;;) {
       const unsigned char* run = p;
-      while (*p != 0 && m_classes[*p] == 0) ++p;
+      // The zero byte that ends the text is special too (a control byte).
+      while (m_classes[*p] == 0) ++p;
       if (p != run) {
         size_t n = static_cast<size_t>(p - run);
         // Short runs (most values) are copied in place, without a call.

@@ -4,9 +4,11 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace ZK7NS {
@@ -84,14 +86,14 @@ const char* group_name(const std::vector<const char*>& texts, std::size_t from, 
   std::size_t length = 0;
   for (std::size_t i = from; i < to; ++i) length += std::strlen(texts[i]) + 2;
   if (length <= 50) return nullptr;
-  GLRString joined;
-  joined.ReserveMemory(length + 1);
+  std::string joined;
+  joined.reserve(length);
   for (std::size_t i = from; i < to; ++i) {
-    joined.add_char(' ');
-    joined += texts[i];
-    joined.add_char(' ');
+    joined.push_back(' ');
+    joined.append(texts[i]);
+    joined.push_back(' ');
   }
-  const char* j = joined.data();
+  const char* j = joined.c_str();
   if (std::strstr(j, " SELECT") && std::strstr(j, " DELETE ") && std::strstr(j, " CREATE ") && std::strstr(j, " ALTER "))
     return "a statement";
   if (std::strstr(j, " _ASCII ") && std::strstr(j, " _LATIN1 ") && std::strstr(j, " _UTF8 "))
@@ -101,43 +103,73 @@ const char* group_name(const std::vector<const char*>& texts, std::size_t from, 
   return nullptr;
 }
 
+// compare_token's order on two key texts: blanks before them skipped, then
+// compared without regard to case.
+int compare_key(const char* x, const char* y) {
+  while (*x == ' ') ++x;
+  while (*y == ' ') ++y;
+  return strcasecmp(x, y);
+}
+
 }  // namespace
 
 ZK7NSRK::DLList<GLRString>* GLRExpectedTokenList::GetOrderedTokenList() {
   if (m_ordered_current) return &m_ordered;
   m_ordered.Clear();
   // Each shown token becomes a key: its rank (99 less its reductions, two
-  // digits) before its display name. The keys are sorted with qsort (the
-  // first of equal keys kept), cut into groups where the rank grows, a long
-  // group of a known kind replaced by its name, and only then are the list's
+  // digits) before its display name. The keys are sorted stably (the first
+  // of equal keys kept), cut into groups where the rank grows, a long group
+  // of a known kind replaced by its name, and only then are the list's
   // entries made: an empty entry between groups, then the group's names
-  // without their rank digits. The keys live in one array, so that tokens
-  // dropped as duplicates or inside a named group cost no entry.
-  std::vector<GLRString> keys;
-  keys.reserve(m_tokens.Size());
+  // without their rank digits. The keys stand one after the other in one
+  // buffer (no string of their own), so that tokens dropped as duplicates
+  // or inside a named group cost no entry.
+  std::string buffer;
+  buffer.reserve(24 * static_cast<std::size_t>(m_tokens.Size()));
+  std::vector<std::size_t> starts;
+  starts.reserve(m_tokens.Size());
   for (unsigned int i = 0; i < m_tokens.Size(); ++i) {
     GLRString nice = NiceToken(m_tokens[i]->m_name);
     if (nice.IsEmpty()) continue;
     int rank = 99 - m_tokens[i]->m_reductions;
-    char prefix[16];
-    std::snprintf(prefix, sizeof prefix, "%2.2d", rank);
-    keys.emplace_back(prefix);
-    keys.back() += nice.data();
+    starts.push_back(buffer.size());
+    if (rank >= 0 && rank <= 99) {
+      buffer.push_back(static_cast<char>('0' + rank / 10));
+      buffer.push_back(static_cast<char>('0' + rank % 10));
+    } else {
+      char prefix[16];
+      std::snprintf(prefix, sizeof prefix, "%2.2d", rank);
+      buffer.append(prefix);
+    }
+    // The name as a C text: to its first zero byte.
+    buffer.append(nice.data());
+    buffer.push_back('\0');
   }
-  std::vector<GLRString*> sorted;
-  sorted.reserve(keys.size());
-  for (GLRString& k : keys) sorted.push_back(&k);
-  if (sorted.size() > 1) std::qsort(sorted.data(), sorted.size(), sizeof(GLRString*), compare_token);
+  std::vector<const char*> sorted;
+  sorted.reserve(starts.size());
+  for (std::size_t start : starts) sorted.push_back(buffer.data() + start);
+  // A short list (the usual one) is sorted in place by insertion, a long
+  // one by merging; both keep equal keys in their order.
+  if (sorted.size() <= 32) {
+    for (std::size_t i = 1; i < sorted.size(); ++i) {
+      const char* key = sorted[i];
+      std::size_t j = i;
+      for (; j > 0 && compare_key(sorted[j - 1], key) > 0; --j) sorted[j] = sorted[j - 1];
+      sorted[j] = key;
+    }
+  } else {
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const char* a, const char* b) { return compare_key(a, b) < 0; });
+  }
   // The kept keys' texts with the rank digits taken off, and their ranks.
   std::vector<const char*> texts;
   std::vector<int> ranks;
   texts.reserve(sorted.size());
   ranks.reserve(sorted.size());
-  GLRString* kept = nullptr;
-  for (GLRString* k : sorted) {
-    if (kept != nullptr && compare_token(&kept, &k) == 0) continue;
-    kept = k;
-    const char* d = k->data();
+  const char* kept = nullptr;
+  for (const char* d : sorted) {
+    if (kept != nullptr && compare_key(kept, d) == 0) continue;
+    kept = d;
     int hi = (d[0] >= '0' && d[0] <= '9') ? d[0] - '0' : 0;
     int lo = (d[0] != 0 && d[1] >= '0' && d[1] <= '9') ? d[1] - '0' : 0;
     ranks.push_back(hi * 10 + lo);
@@ -223,10 +255,18 @@ int compare_name(const char* s, std::size_t n, const char* name, std::size_t m) 
 struct DisplayNameIndex {
   unsigned char order[kDisplayNameCount];
   unsigned char length[kDisplayNameCount];
+  // By first byte, a bit for each length (63 for 63 and more) some name of
+  // the table has: most names looked up (keywords) have no entry, and most
+  // of those are told at once.
+  std::uint64_t shapes[256];
+  static unsigned int shape_bit(std::size_t n) { return n < 63 ? static_cast<unsigned int>(n) : 63u; }
   DisplayNameIndex() {
+    std::memset(shapes, 0, sizeof shapes);
     for (std::size_t i = 0; i < kDisplayNameCount; ++i) {
       order[i] = static_cast<unsigned char>(i);
-      length[i] = static_cast<unsigned char>(std::strlen(kDisplayNames[i].name));
+      std::size_t n = std::strlen(kDisplayNames[i].name);
+      length[i] = static_cast<unsigned char>(n);
+      if (n > 0) shapes[static_cast<unsigned char>(kDisplayNames[i].name[0])] |= std::uint64_t{1} << shape_bit(n);
     }
     std::sort(order, order + kDisplayNameCount, [](unsigned char a, unsigned char b) {
       return std::strcmp(kDisplayNames[a].name, kDisplayNames[b].name) < 0;
@@ -234,6 +274,7 @@ struct DisplayNameIndex {
   }
   // The display name of a name of n bytes at s, or null when the table has none.
   const char* Find(const char* s, std::size_t n) const {
+    if (n == 0 || (shapes[static_cast<unsigned char>(s[0])] & (std::uint64_t{1} << shape_bit(n))) == 0) return nullptr;
     std::size_t lo = 0, hi = kDisplayNameCount;
     while (lo < hi) {
       std::size_t mid = (lo + hi) / 2;

@@ -169,12 +169,25 @@ TEST_F(NodeQuery, RebuiltTextSpacing) {
     for (auto& t : c.tokens) leaves.push_back(Leaf(t.first, t.second));
     Node* n = Inner(40368, leaves);
     EXPECT_EQ(S(n->GetRebuildedText()), c.expected);
+    // The same text into a buffer of exactly its size; one byte less fails.
+    std::string expected = c.expected;
+    std::vector<char> buffer(expected.size());
+    unsigned long length = 0;
+    ASSERT_TRUE(n->RebuildTextInto(buffer.data(), buffer.size(), &length)) << c.expected;
+    EXPECT_EQ(std::string(buffer.data(), length), expected);
+    EXPECT_FALSE(n->RebuildTextInto(buffer.data(), buffer.size() - 1, &length)) << c.expected;
   }
 }
 
 TEST_F(NodeQuery, TokenNodeRebuildsItsTextUnchanged) {
   Script("'a  b'");
   EXPECT_EQ(S(Leaf(10056, "'a  b'")->GetRebuildedText()), "'a  b'");
+  Node* leaf = Leaf(10056, "'a  b'");
+  char buffer[8];
+  unsigned long length = 0;
+  ASSERT_TRUE(leaf->RebuildTextInto(buffer, 6, &length));
+  EXPECT_EQ(std::string(buffer, length), "'a  b'");
+  EXPECT_FALSE(leaf->RebuildTextInto(buffer, 5, &length));
 }
 
 TEST_F(NodeQuery, ContinuationMarks) {

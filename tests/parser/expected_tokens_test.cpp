@@ -104,6 +104,23 @@ TEST(ExpectedTokenOrder, KeptBetweenReadsAndRedoneAfterEachChange) {
   EXPECT_EQ((std::vector<std::string>{"E"}), Ordered(l));
 }
 
+// Short and long lists (sorted two ways) keep the first of names equal but
+// for case, and order ranks and names alike.
+TEST(ExpectedTokenOrder, FirstOfEqualNamesKeptInShortAndLongLists) {
+  for (int filler : {0, 3, 40}) {
+    GLRExpectedTokenList l;
+    int t = 1;
+    l.AddToken("from", t++, 0, 1);
+    for (int i = 0; i < filler; ++i) l.AddToken(("K" + std::to_string(100 + i)).c_str(), t++, 0, 1);
+    l.AddToken("FROM", t++, 0, 1);
+    l.AddToken("From", t++, 1, 2);
+    l.AddToken("AND", t++, 0, 1);
+    std::vector<std::string> expected{"From", "", "AND", "from"};
+    for (int i = 0; i < filler; ++i) expected.push_back("K" + std::to_string(100 + i));
+    EXPECT_EQ(expected, Ordered(l)) << filler;
+  }
+}
+
 TEST(ExpectedTokenOrder, HiddenTokensAreLeftOut) {
   NiceList l;
   l.AddToken("SubstitutionVariable", 1, 0, 1);
