@@ -1,0 +1,34 @@
+-- Forms the order and warehouse scripts once used that DB2 LUW does not
+-- take in this form: a role after TO in the privilege forms (roles are
+-- granted with GRANT ROLE), EXCLUDE NULL KEYS on an index, ORGANIZE BY ROW,
+-- the Oracle type NUMBER in PL/SQL code (mapped, with a notice), YEAR and
+-- MONTH as unqualified function names (keywords), and BEGIN ... END without
+-- ATOMIC as a statement of its own.
+GRANT SELECT, INSERT, UPDATE ON TABLE ord.orders TO ROLE order_clerk;
+GRANT EXECUTE ON FUNCTION ord.order_amount TO ROLE order_clerk;
+GRANT EXECUTE ON PROCEDURE whse.load_north TO ROLE whse_loader;
+CREATE UNIQUE INDEX ord.ix_customer_email ON ord.customer (email) EXCLUDE NULL KEYS;
+CREATE TABLE ord.orders_hist (
+    order_id   BIGINT NOT NULL,
+    order_date DATE NOT NULL
+  )
+ORGANIZE BY ROW;
+SELECT YEAR(sale_date) AS yr, MONTH(sale_date) AS mon, SUM(amount) AS revenue
+  FROM whse.sales_north
+ GROUP BY YEAR(sale_date), MONTH(sale_date);
+zk7pragma chunk_terminator '@';
+SET SQLCOMPAT PLSQL@
+CREATE OR REPLACE FUNCTION ord.days_open (p_id IN NUMBER) RETURN NUMBER IS
+  v_date DATE;
+BEGIN
+  SELECT order_date INTO v_date FROM ord.orders WHERE order_id = p_id;
+  RETURN CURRENT DATE - v_date;
+END;
+@
+SET SQLCOMPAT DB2@
+BEGIN
+  DECLARE v_sum DECIMAL(14, 2);
+  SET v_sum = (SELECT SUM(total) FROM ord.orders);
+  INSERT INTO ord.daily_sum VALUES (CURRENT DATE, v_sum);
+END@
+zk7pragma chunk_terminator ';'@
