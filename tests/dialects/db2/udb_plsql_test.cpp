@@ -227,6 +227,8 @@ TEST_F(UdbPlSqlTest, RangeInEveryContainer) {
       std::string("CREATE PACKAGE BODY pk AS PROCEDURE p IS BEGIN ") + loop + " END; END",
       std::string("CREATE PACKAGE BODY pk AS x INTEGER; BEGIN ") + loop + " END",
       std::string("BEGIN BEGIN ") + loop + " END; END",
+      std::string("CREATE TRIGGER t AFTER INSERT ON x FOR EACH ROW BEGIN ") + loop + " END",
+      std::string("CREATE TRIGGER t AFTER INSERT ON x FOR EACH ROW DECLARE n INTEGER; BEGIN ") + loop + " END",
   };
   for (const std::string& c : containers) {
     EXPECT_TRUE(Parse(c)) << c;

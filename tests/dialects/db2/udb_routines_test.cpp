@@ -394,6 +394,49 @@ TEST_F(UdbFixture, Triggers) {
   });
 }
 
+// The PL/SQL form: a DECLARE or BEGIN block as the action, read in PL/SQL
+// mode; its notes sit on CREATE and FOR EACH STATEMENT; without the chunk's
+// PL/SQL extension the statement gets the extension error.
+TEST_F(UdbFixture, PlSqlTriggers) {
+  chunk->SetLanguageExtensions(8);
+  RunCases(*this, {
+      {"CREATE TRIGGER t BEFORE INSERT ON x FOR EACH ROW BEGIN :NEW.a := 1; END",
+       "CreateTrigger(CREATE TriggerBody(TRIGGER QName(t) TriggerTiming(BEFORE) TriggerEvents(TriggerEvent(INSERT))"
+       " TriggerOn(ON QName(x)) TriggerType(FOR EACH ROW) StmtList(Stmt(Block(BEGIN StmtList(Stmt(AssignStmt("
+       "Assign(Lhs(QName(HostVariable(: NEW . a))) := Rhs(Expr(1))))) ;) END)))))",
+       "", ""},
+      {"CREATE OR REPLACE TRIGGER t INSTEAD OF UPDATE ON v FOR EACH STATEMENT DECLARE n INTEGER; BEGIN n := 1; END;",
+       "CreateTrigger(CREATE OR REPLACE TriggerBody(TRIGGER QName(t) TriggerTiming(INSTEAD OF)"
+       " TriggerEvents(TriggerEvent(UPDATE)) TriggerOn(ON QName(v)) TriggerType(FOR EACH STATEMENT)"
+       " StmtList(Stmt(Block(StmtList(Stmt(DeclSet(DECLARE VariableDecl(n DataType(QName(INTEGER))) ;))) BEGIN"
+       " StmtList(Stmt(AssignStmt(Assign(Lhs(QName(n)) := Rhs(Expr(1))))) ;) END)) ;)))",
+       "/9.7.0//OR REPLACE|/9.7.4//INSTEAD OF|/9.7.4//FOR EACH STATEMENT", ""},
+      {"CREATE TRIGGER t AFTER INSERT OR DELETE ON x REFERENCING OLD AS o FOR EACH ROW BEGIN NULL; END t",
+       "CreateTrigger(CREATE TriggerBody(TRIGGER QName(t) TriggerTiming(AFTER) TriggerEvents(TriggerEvent(INSERT OR"
+       " DELETE)) TriggerOn(ON QName(x)) TriggerReferencing(REFERENCING TriggerReferencingItem(OLD Alias(AS"
+       " QName(o)))) TriggerType(FOR EACH ROW) StmtList(Stmt(Block(BEGIN StmtList(Stmt(NullStmt(NULL)) ;) END"
+       " EndLabel(t))))))",
+       "/9.7.4//Multiple trigger events", ""},
+      // Without FOR EACH the deferred check runs as in the SQL form.
+      {"CREATE TRIGGER t AFTER DELETE ON x BEGIN NULL; END",
+       "CreateTrigger(CREATE TriggerBody(TRIGGER QName(t) TriggerTiming(AFTER) TriggerEvents(TriggerEvent(DELETE))"
+       " TriggerOn(ON QName(x)) StmtList(Stmt(Block(BEGIN StmtList(Stmt(NullStmt(NULL)) ;) END)))))",
+       "",
+       "1:ERROR line 1, col 1, ending_line 1, ending_col 50: Optional FOR EACH STATEMENT clause may be"
+       " for BEFORE or INSTEAD OF triggers only"},
+      // A body that is also an SQL PL compound statement is the SQL form.
+      {"CREATE TRIGGER t AFTER INSERT ON x FOR EACH ROW BEGIN UPDATE y SET a = 1; END",
+       "CreateTrigger(CREATE TriggerBody(TRIGGER QName(t) TriggerTiming(AFTER) TriggerEvents(TriggerEvent(INSERT))"
+       " TriggerOn(ON QName(x)) TriggerType(FOR EACH ROW) StmtList(Stmt(Block(BEGIN StmtList(Stmt(Update(UPDATE"
+       " TableRefList(TableRef(Expr(QName(y)))) SET AssignList(Assign(Lhs(QName(a)) = Rhs(Expr(1)))))) ;) END)))))",
+       "/8.2.0//Usage not of MODE DB2SQL in CREATE TRIGGER", ""},
+  });
+  chunk->SetLanguageExtensions(0);
+  Parse("CREATE TRIGGER t AFTER INSERT ON x FOR EACH ROW BEGIN NULL; END");
+  EXPECT_EQ(Messages(), "1:IBM DB2 UDB LUW 9.7 and later PL/SQL support found, not supported unless appropriate language"
+                        " extension flag set");
+}
+
 TEST_F(UdbFixture, MethodsAndNicknames) {
   RunCases(*this, {
       {"CREATE METHOD m FOR t RETURN 1",

@@ -1,6 +1,6 @@
 /* CREATE [OR REPLACE] TRIGGER (the SQL form with its timing, events,
-   REFERENCING, FOR EACH, MODE DB2SQL, WHEN and action, and the wrapped
-   form), CREATE [SPECIFIC] METHOD (external and SQL method bodies) and
+   REFERENCING, FOR EACH, MODE DB2SQL, WHEN and action, the PL/SQL form
+   with a DECLARE or BEGIN block as its action, and the wrapped form), CREATE [SPECIFIC] METHOD (external and SQL method bodies) and
    CREATE [OR REPLACE] NICKNAME (for a remote object, or with its own
    columns for a server). Remote names, option values and external names
    are text of the tree only. */
@@ -29,8 +29,25 @@ create_trigger_statement
         if (!for_each) UDB_TRIGGER_CHECK($1);
         BUILD($$, RPN_Stmt, $1);
         if (!mode) SUPPORTED($$, "8.2.0", "Usage not of MODE DB2SQL in CREATE TRIGGER"); }
+    | CREATE routine_or_replace TRIGGER trigger_name trigger_timing trigger_events trigger_on
+      opt_trigger_referencing opt_trigger_for_each plsql_trigger_marker plsql_trigger_body
+      { YYGUARD;
+        if (UDB_TIMING_STARTS($5, "instead")) SUPPORTED($1, "9.7.4", "INSTEAD OF");
+        bool for_each = !IS_EMPTY($9);
+        if (HAS_CHILD($9, RPT_STATEMENT)) SUPPORTED($9, "9.7.4", "FOR EACH STATEMENT");
+        WRAP($6, RPN_TriggerEvents); WRAP($11, RPN_StmtList);
+        BUILD($3, RPN_TriggerBody, $3, $4, $5, $6, $7, $8, $9, $11);
+        BUILD($1, RPN_CreateTrigger, $1, $2, $3);
+        if (!for_each) UDB_TRIGGER_CHECK($1);
+        BUILD($$, RPN_Stmt, $1); UDB_PLSQL_CHECK($$); UDB_PLSQL_LEAVE("trigger text"); }
     | CREATE routine_or_replace TRIGGER trigger_name routine_wrapped_body
       { YYGUARD; BUILD($3, RPN_TriggerBody, $3, $4, $5); BUILD($1, RPN_CreateTrigger, $1, $2, $3); BUILD($$, RPN_Stmt, $1); }
+    ;
+
+/* The PL/SQL form's body is read with the PL/SQL entry on the language
+   stack and labels off. */
+plsql_trigger_marker
+    : { YYGUARD; UDB_PLSQL_ENTER("trigger text"); }
     ;
 
 trigger_timing
