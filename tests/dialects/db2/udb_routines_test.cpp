@@ -222,6 +222,31 @@ TEST_F(UdbFixture, FunctionSourcesAndPredicates) {
   });
 }
 
+// CREATE FUNCTION MAPPING: the designator forms, the remote-server clause,
+// [ADD] options and WITH INFIX spliced into the statement node.
+TEST_F(UdbFixture, FunctionMappings) {
+  RunCases(*this, {
+      {"CREATE FUNCTION MAPPING ora_avg FOR SYSFUN.AVG (INTEGER) SERVER ora_sales"
+       " OPTIONS (REMOTE_NAME 'AVG', ADD INITIAL_INSTS '100') WITH INFIX",
+       "CreateFunctionMapping(CREATE FUNCTION MAPPING QName(ora_avg) FOR QName(SYSFUN . AVG) ("
+       " ParamDeclList(ParamDeclItem(DataType(QName(INTEGER)))) ) RemoteServer(SERVER QName(ora_sales)) OPTIONS ("
+       " REMOTE_NAME Expr('AVG') , ADD INITIAL_INSTS Expr('100') ) WITH INFIX)",
+       "", ""},
+      // A function named SPECIFIC, in an unnamed mapping, for a server type.
+      {"CREATE FUNCTION MAPPING FOR SPECIFIC (INT) SERVER TYPE ORACLE VERSION 9 WRAPPER NET8",
+       "CreateFunctionMapping(CREATE FUNCTION MAPPING FOR QName(SPECIFIC) ("
+       " ParamDeclList(ParamDeclItem(DataType(QName(INT)))) ) RemoteServer(SERVER ServerType(TYPE ORACLE)"
+       " ServerVersion(VERSION 9) ServerWrapper(WRAPPER QName(NET8))))",
+       "", "3:The name of the identifier might conflict with a keyword"},
+      {"CREATE FUNCTION MAPPING m1 FOR SPECIFIC fin.spec_balance SERVER s OPTIONS (DISABLE 'Y')",
+       "CreateFunctionMapping(CREATE FUNCTION MAPPING QName(m1) FOR SPECIFIC QName(fin . spec_balance)"
+       " RemoteServer(SERVER QName(s)) OPTIONS ( DISABLE Expr('Y') ))",
+       "", ""},
+      // The server clause is required.
+      {"CREATE FUNCTION MAPPING m3 FOR f (INT) OPTIONS (DISABLE 'Y')", "-", "", "1:Expecting: "},
+  });
+}
+
 TEST_F(UdbFixture, Procedures) {
   RunCases(*this, {
       {"CREATE PROCEDURE p",
@@ -586,6 +611,26 @@ TEST_F(UdbFixture, PackagesModulesAliases) {
        "AlterModule(ALTER MODULE QName(m) ADD TypeSpec(TYPE QName(t) AS DataType(QName(INTEGER))))",
        "/9.7.0//ALTER MODULE",
        ""},
+      // Array, cursor, row and structured types, as CREATE TYPE defines them.
+      {"ALTER MODULE m PUBLISH TYPE t AS INTEGER ARRAY[100]",
+       "AlterModule(ALTER MODULE QName(m) PUBLISH TypeSpec(TYPE QName(t) AS DataType(DataType(QName(INTEGER)) ARRAY ["
+       " Size(100) ])))",
+       "/9.7.0//ALTER MODULE", ""},
+      {"ALTER MODULE m ADD TYPE t AS VARCHAR(20) ARRAY[VARCHAR(10)]",
+       "AlterModule(ALTER MODULE QName(m) ADD TypeSpec(TYPE QName(t) AS DataType(DataType(QName(VARCHAR) ( Size(20) ))"
+       " ARRAY [ Index(DataType(QName(VARCHAR) ( Size(10) ))) ])))",
+       "/9.7.0//ALTER MODULE|/9.7.0//Index datatype for an associative ARRAY", ""},
+      {"ALTER MODULE m PUBLISH TYPE c AS CURSOR",
+       "AlterModule(ALTER MODULE QName(m) PUBLISH TypeSpec(TYPE QName(c) AS DataType(CURSOR)))", "/9.7.0//ALTER MODULE",
+       ""},
+      {"ALTER MODULE m ADD TYPE r AS ROW (id INTEGER, name VARCHAR(40))",
+       "AlterModule(ALTER MODULE QName(m) ADD TypeSpec(TYPE QName(r) AS DataType(ROW ( ColumnSpec(QName(id)"
+       " DataType(QName(INTEGER))) , ColumnSpec(QName(name) DataType(QName(VARCHAR) ( Size(40) ))) ))))",
+       "/9.7.0//ALTER MODULE", ""},
+      {"ALTER MODULE m ADD TYPE a AS (street VARCHAR(40)) MODE DB2SQL",
+       "AlterModule(ALTER MODULE QName(m) ADD TypeSpec(TYPE QName(a) DataType(AS ( AttributeSpec(QName(street)"
+       " DataType(QName(VARCHAR) ( Size(40) ))) ) ModeDb2sql(MODE DB2SQL))))",
+       "/9.7.0//ALTER MODULE", ""},
       {"ALTER MODULE m DROP BODY",
        "AlterModule(ALTER MODULE QName(m) DROP BODY)",
        "/9.7.0//ALTER MODULE",
@@ -682,6 +727,20 @@ TEST_F(UdbFixture, RoutineAlterations) {
        "AlterType(ALTER TYPE QName(t) DROP ATTRIBUTE QName(a) RESTRICT DROP SPECIFIC METHOD QName(m1))",
        "",
        ""},
+      // ADD ATTRIBUTE and ADD method take the definitions of CREATE TYPE.
+      {"ALTER TYPE t ADD ATTRIBUTE note CLOB(1M) LOGGED COMPACT DROP ATTRIBUTE city RESTRICT",
+       "AlterType(ALTER TYPE QName(t) ADD ATTRIBUTE AttributeSpec(QName(note) DataType(QName(CLOB) ( Size(1 M) ))"
+       " LobOption(LOGGED) LobOption(COMPACT)) DROP ATTRIBUTE QName(city) RESTRICT)",
+       "", ""},
+      {"ALTER TYPE t ADD METHOD full_text () RETURNS VARCHAR(300) LANGUAGE SQL CONTAINS SQL DETERMINISTIC",
+       "AlterType(ALTER TYPE QName(t) ADD MethodSpec(METHOD QName(full_text) ParamDeclListEmpty(( ))"
+       " Returns(RETURNS DataType(QName(VARCHAR) ( Size(300) ))) ExternalLanguage(LANGUAGE SQL)"
+       " DataAccessLevel(CONTAINS SQL) Deterministic(DETERMINISTIC)))",
+       "/7.2.0//[NOT] DETERMENISTIC", ""},
+      {"ALTER TYPE t ADD OVERRIDING METHOD full_text () RETURNS VARCHAR(300) DROP METHOD m RESTRICT",
+       "AlterType(ALTER TYPE QName(t) ADD MethodSpec(OVERRIDING METHOD QName(full_text) ParamDeclListEmpty(( ))"
+       " Returns(RETURNS DataType(QName(VARCHAR) ( Size(300) )))) DROP METHOD QName(m) RESTRICT)",
+       "/8.1.0//OVERRIDING option", ""},
       {"ALTER VIEW v ALTER COLUMN c ADD SCOPE t ENABLE QUERY OPTIMIZATION",
        "AlterView(ALTER VIEW QName(v) ALTER COLUMN QName(c) ADD ScopeOfRefClause(SCOPE QName(t))"
        " EnableQueryOptimization(ENABLE QUERY OPTIMIZATION))",
