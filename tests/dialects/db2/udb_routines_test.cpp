@@ -412,6 +412,37 @@ TEST_F(UdbFixture, Triggers) {
        " SqlState(SQLSTATE Expr('75001')))))))",
        "/8.2.0//Usage not of MODE DB2SQL in CREATE TRIGGER",
        ""},
+      // The trigger-body statement set: BEGIN ATOMIC takes the parenthesised
+      // SIGNAL of triggers, a labelled BEGIN ATOMIC the compound statement's
+      // handlers; a lone IF and a labelled WHILE are bodies; LOOP is not.
+      {"CREATE TRIGGER t NO CASCADE BEFORE INSERT ON x FOR EACH ROW BEGIN ATOMIC SIGNAL SQLSTATE '75001' ('bad'); END",
+       "CreateTrigger(CREATE TriggerBody(TRIGGER QName(t) TriggerTiming(NO CASCADE BEFORE)"
+       " TriggerEvents(TriggerEvent(INSERT)) TriggerOn(ON QName(x)) TriggerType(FOR EACH ROW) StmtList(Stmt(Block(BEGIN"
+       " ATOMIC StmtList(Stmt(SignalStmt(SIGNAL SqlState(SQLSTATE Expr('75001')) ( SignalMessage(Expr('bad')) ))) ;)"
+       " END)))))",
+       "/8.2.0//Usage not of MODE DB2SQL in CREATE TRIGGER|/0/7.1.0/SIGNAL with 'diagnostic-string-constant' in"
+       " parens, allowed in triggers only",
+       ""},
+      {"CREATE TRIGGER t AFTER INSERT ON x FOR EACH ROW b1: BEGIN ATOMIC DECLARE CONTINUE HANDLER FOR SQLEXCEPTION"
+       " SET a = 1; END b1",
+       "CreateTrigger(CREATE TriggerBody(TRIGGER QName(t) TriggerTiming(AFTER) TriggerEvents(TriggerEvent(INSERT))"
+       " TriggerOn(ON QName(x)) TriggerType(FOR EACH ROW) StmtList(Label(b1 :) Stmt(Block(BEGIN ATOMIC"
+       " StmtList(Stmt(DeclSet(DECLARE ExceptionHandlerDecl(CONTINUE HANDLER FOR ConditionValue(SQLEXCEPTION)"
+       " Stmt(AssignStmt(SET AssignList(Assign(Lhs(QName(a)) = Rhs(Expr(1))))))) ;))) END EndLabel(b1))))))",
+       "/8.2.0//Usage not of MODE DB2SQL in CREATE TRIGGER", ""},
+      {"CREATE TRIGGER t AFTER INSERT ON x FOR EACH ROW IF 1 = 1 THEN INSERT INTO l VALUES (1); END IF",
+       "CreateTrigger(CREATE TriggerBody(TRIGGER QName(t) TriggerTiming(AFTER) TriggerEvents(TriggerEvent(INSERT))"
+       " TriggerOn(ON QName(x)) TriggerType(FOR EACH ROW) StmtList(Stmt(IfStmt(IF Expr(Expr(1) = Expr(1)) THEN"
+       " StmtList(Stmt(Insert(INSERT InsertInto(INTO TableRefList(TableRef(Expr(QName(l))))) Expr(ValuesClause(VALUES"
+       " ( Expr(Expr(1)) ))))) ;) END IF)))))",
+       "/8.2.0//Usage not of MODE DB2SQL in CREATE TRIGGER", ""},
+      {"CREATE TRIGGER t AFTER INSERT ON x FOR EACH ROW l1: WHILE 1 = 0 DO SET a = 1; END WHILE l1",
+       "CreateTrigger(CREATE TriggerBody(TRIGGER QName(t) TriggerTiming(AFTER) TriggerEvents(TriggerEvent(INSERT))"
+       " TriggerOn(ON QName(x)) TriggerType(FOR EACH ROW) StmtList(Label(l1 :) Stmt(WhileStmt(WHILE Expr(Expr(1) ="
+       " Expr(0)) DO StmtList(Stmt(AssignStmt(SET AssignList(Assign(Lhs(QName(a)) = Rhs(Expr(1)))))) ;) END WHILE"
+       " EndLabel(l1))))))",
+       "/8.2.0//Usage not of MODE DB2SQL in CREATE TRIGGER", ""},
+      {"CREATE TRIGGER t AFTER INSERT ON x FOR EACH ROW LOOP SET a = 1; END LOOP", "-", "", "1:Expecting: "},
       {"CREATE TRIGGER t WRAPPED SQL09074 'abcdef'",
        "CreateTrigger(CREATE TriggerBody(TRIGGER QName(t) Wrapped(WRAPPED ServerVersion(SQL09074) 'abcdef')))",
        "",
