@@ -48,3 +48,13 @@ BEGIN
   RETURN 'x';
 END;
 SET SQLCOMPAT DB2;
+-- DAYS as an unqualified function name (a keyword); CONTINUE in PL/SQL,
+-- which runs differently from Oracle's.
+SELECT DAYS(CURRENT DATE) - DAYS(bought_on) FROM fleet.vehicle;
+SET SQLCOMPAT PLSQL;
+BEGIN
+  FOR i IN 1..3 LOOP
+    CONTINUE;
+  END LOOP;
+END;
+SET SQLCOMPAT DB2;
