@@ -25,9 +25,9 @@ SELECT sale_date, store_id, SUM(qty) AS units, SUM(amount) AS revenue,
 FROM whse.sales_north
 GROUP BY sale_date, store_id;
 CREATE TABLE whse.mqt_north_month AS (
-    SELECT YEAR(sale_date) AS yr, MONTH(sale_date) AS mon, store_id, SUM(amount) AS revenue
+    SELECT INTEGER(sale_date) / 100 AS yyyymm, store_id, SUM(amount) AS revenue
       FROM whse.sales_north
-     GROUP BY YEAR(sale_date), MONTH(sale_date), store_id)
+     GROUP BY INTEGER(sale_date) / 100, store_id)
 DATA INITIALLY DEFERRED REFRESH DEFERRED;
 CREATE SEQUENCE whse.seq_north AS BIGINT START WITH 1000 INCREMENT BY 1 CACHE 100;
 CREATE OR REPLACE PROCEDURE whse.load_north (IN p_day DATE, OUT p_rows INTEGER)
@@ -90,8 +90,8 @@ BEGIN ATOMIC
   END IF;
   SET n.discount = COALESCE(n.discount, 0);
 END;
-GRANT SELECT ON whse.sales_north TO ROLE whse_reader;
-GRANT EXECUTE ON PROCEDURE whse.load_north TO ROLE whse_loader;
+GRANT SELECT ON whse.sales_north TO GROUP whse_reader;
+GRANT EXECUTE ON PROCEDURE whse.load_north TO GROUP whse_loader;
 IMPORT FROM /data/in/north_sales.del OF DEL
 MODIFIED BY COLDEL; DATEFORMAT="YYYY-MM-DD"
 COMMITCOUNT 5000
@@ -143,9 +143,9 @@ SELECT sale_date, store_id, SUM(qty) AS units, SUM(amount) AS revenue,
 FROM whse.sales_south
 GROUP BY sale_date, store_id;
 CREATE TABLE whse.mqt_south_month AS (
-    SELECT YEAR(sale_date) AS yr, MONTH(sale_date) AS mon, store_id, SUM(amount) AS revenue
+    SELECT INTEGER(sale_date) / 100 AS yyyymm, store_id, SUM(amount) AS revenue
       FROM whse.sales_south
-     GROUP BY YEAR(sale_date), MONTH(sale_date), store_id)
+     GROUP BY INTEGER(sale_date) / 100, store_id)
 DATA INITIALLY DEFERRED REFRESH DEFERRED;
 CREATE SEQUENCE whse.seq_south AS BIGINT START WITH 2000 INCREMENT BY 1 CACHE 100;
 CREATE OR REPLACE PROCEDURE whse.load_south (IN p_day DATE, OUT p_rows INTEGER)
@@ -208,8 +208,8 @@ BEGIN ATOMIC
   END IF;
   SET n.discount = COALESCE(n.discount, 0);
 END;
-GRANT SELECT ON whse.sales_south TO ROLE whse_reader;
-GRANT EXECUTE ON PROCEDURE whse.load_south TO ROLE whse_loader;
+GRANT SELECT ON whse.sales_south TO GROUP whse_reader;
+GRANT EXECUTE ON PROCEDURE whse.load_south TO GROUP whse_loader;
 IMPORT FROM /data/in/south_sales.del OF DEL
 MODIFIED BY COLDEL; DATEFORMAT="YYYY-MM-DD"
 COMMITCOUNT 5000
@@ -261,9 +261,9 @@ SELECT sale_date, store_id, SUM(qty) AS units, SUM(amount) AS revenue,
 FROM whse.sales_east
 GROUP BY sale_date, store_id;
 CREATE TABLE whse.mqt_east_month AS (
-    SELECT YEAR(sale_date) AS yr, MONTH(sale_date) AS mon, store_id, SUM(amount) AS revenue
+    SELECT INTEGER(sale_date) / 100 AS yyyymm, store_id, SUM(amount) AS revenue
       FROM whse.sales_east
-     GROUP BY YEAR(sale_date), MONTH(sale_date), store_id)
+     GROUP BY INTEGER(sale_date) / 100, store_id)
 DATA INITIALLY DEFERRED REFRESH DEFERRED;
 CREATE SEQUENCE whse.seq_east AS BIGINT START WITH 3000 INCREMENT BY 1 CACHE 100;
 CREATE OR REPLACE PROCEDURE whse.load_east (IN p_day DATE, OUT p_rows INTEGER)
@@ -326,8 +326,8 @@ BEGIN ATOMIC
   END IF;
   SET n.discount = COALESCE(n.discount, 0);
 END;
-GRANT SELECT ON whse.sales_east TO ROLE whse_reader;
-GRANT EXECUTE ON PROCEDURE whse.load_east TO ROLE whse_loader;
+GRANT SELECT ON whse.sales_east TO GROUP whse_reader;
+GRANT EXECUTE ON PROCEDURE whse.load_east TO GROUP whse_loader;
 IMPORT FROM /data/in/east_sales.del OF DEL
 MODIFIED BY COLDEL; DATEFORMAT="YYYY-MM-DD"
 COMMITCOUNT 5000
@@ -379,9 +379,9 @@ SELECT sale_date, store_id, SUM(qty) AS units, SUM(amount) AS revenue,
 FROM whse.sales_west
 GROUP BY sale_date, store_id;
 CREATE TABLE whse.mqt_west_month AS (
-    SELECT YEAR(sale_date) AS yr, MONTH(sale_date) AS mon, store_id, SUM(amount) AS revenue
+    SELECT INTEGER(sale_date) / 100 AS yyyymm, store_id, SUM(amount) AS revenue
       FROM whse.sales_west
-     GROUP BY YEAR(sale_date), MONTH(sale_date), store_id)
+     GROUP BY INTEGER(sale_date) / 100, store_id)
 DATA INITIALLY DEFERRED REFRESH DEFERRED;
 CREATE SEQUENCE whse.seq_west AS BIGINT START WITH 4000 INCREMENT BY 1 CACHE 100;
 CREATE OR REPLACE PROCEDURE whse.load_west (IN p_day DATE, OUT p_rows INTEGER)
@@ -444,8 +444,8 @@ BEGIN ATOMIC
   END IF;
   SET n.discount = COALESCE(n.discount, 0);
 END;
-GRANT SELECT ON whse.sales_west TO ROLE whse_reader;
-GRANT EXECUTE ON PROCEDURE whse.load_west TO ROLE whse_loader;
+GRANT SELECT ON whse.sales_west TO GROUP whse_reader;
+GRANT EXECUTE ON PROCEDURE whse.load_west TO GROUP whse_loader;
 IMPORT FROM /data/in/west_sales.del OF DEL
 MODIFIED BY COLDEL; DATEFORMAT="YYYY-MM-DD"
 COMMITCOUNT 5000
@@ -497,9 +497,9 @@ SELECT sale_date, store_id, SUM(qty) AS units, SUM(amount) AS revenue,
 FROM whse.sales_central
 GROUP BY sale_date, store_id;
 CREATE TABLE whse.mqt_central_month AS (
-    SELECT YEAR(sale_date) AS yr, MONTH(sale_date) AS mon, store_id, SUM(amount) AS revenue
+    SELECT INTEGER(sale_date) / 100 AS yyyymm, store_id, SUM(amount) AS revenue
       FROM whse.sales_central
-     GROUP BY YEAR(sale_date), MONTH(sale_date), store_id)
+     GROUP BY INTEGER(sale_date) / 100, store_id)
 DATA INITIALLY DEFERRED REFRESH DEFERRED;
 CREATE SEQUENCE whse.seq_central AS BIGINT START WITH 5000 INCREMENT BY 1 CACHE 100;
 CREATE OR REPLACE PROCEDURE whse.load_central (IN p_day DATE, OUT p_rows INTEGER)
@@ -562,8 +562,8 @@ BEGIN ATOMIC
   END IF;
   SET n.discount = COALESCE(n.discount, 0);
 END;
-GRANT SELECT ON whse.sales_central TO ROLE whse_reader;
-GRANT EXECUTE ON PROCEDURE whse.load_central TO ROLE whse_loader;
+GRANT SELECT ON whse.sales_central TO GROUP whse_reader;
+GRANT EXECUTE ON PROCEDURE whse.load_central TO GROUP whse_loader;
 IMPORT FROM /data/in/central_sales.del OF DEL
 MODIFIED BY COLDEL; DATEFORMAT="YYYY-MM-DD"
 COMMITCOUNT 5000
@@ -615,9 +615,9 @@ SELECT sale_date, store_id, SUM(qty) AS units, SUM(amount) AS revenue,
 FROM whse.sales_coast
 GROUP BY sale_date, store_id;
 CREATE TABLE whse.mqt_coast_month AS (
-    SELECT YEAR(sale_date) AS yr, MONTH(sale_date) AS mon, store_id, SUM(amount) AS revenue
+    SELECT INTEGER(sale_date) / 100 AS yyyymm, store_id, SUM(amount) AS revenue
       FROM whse.sales_coast
-     GROUP BY YEAR(sale_date), MONTH(sale_date), store_id)
+     GROUP BY INTEGER(sale_date) / 100, store_id)
 DATA INITIALLY DEFERRED REFRESH DEFERRED;
 CREATE SEQUENCE whse.seq_coast AS BIGINT START WITH 6000 INCREMENT BY 1 CACHE 100;
 CREATE OR REPLACE PROCEDURE whse.load_coast (IN p_day DATE, OUT p_rows INTEGER)
@@ -680,8 +680,8 @@ BEGIN ATOMIC
   END IF;
   SET n.discount = COALESCE(n.discount, 0);
 END;
-GRANT SELECT ON whse.sales_coast TO ROLE whse_reader;
-GRANT EXECUTE ON PROCEDURE whse.load_coast TO ROLE whse_loader;
+GRANT SELECT ON whse.sales_coast TO GROUP whse_reader;
+GRANT EXECUTE ON PROCEDURE whse.load_coast TO GROUP whse_loader;
 IMPORT FROM /data/in/coast_sales.del OF DEL
 MODIFIED BY COLDEL; DATEFORMAT="YYYY-MM-DD"
 COMMITCOUNT 5000
@@ -733,9 +733,9 @@ SELECT sale_date, store_id, SUM(qty) AS units, SUM(amount) AS revenue,
 FROM whse.sales_alpine
 GROUP BY sale_date, store_id;
 CREATE TABLE whse.mqt_alpine_month AS (
-    SELECT YEAR(sale_date) AS yr, MONTH(sale_date) AS mon, store_id, SUM(amount) AS revenue
+    SELECT INTEGER(sale_date) / 100 AS yyyymm, store_id, SUM(amount) AS revenue
       FROM whse.sales_alpine
-     GROUP BY YEAR(sale_date), MONTH(sale_date), store_id)
+     GROUP BY INTEGER(sale_date) / 100, store_id)
 DATA INITIALLY DEFERRED REFRESH DEFERRED;
 CREATE SEQUENCE whse.seq_alpine AS BIGINT START WITH 7000 INCREMENT BY 1 CACHE 100;
 CREATE OR REPLACE PROCEDURE whse.load_alpine (IN p_day DATE, OUT p_rows INTEGER)
@@ -798,8 +798,8 @@ BEGIN ATOMIC
   END IF;
   SET n.discount = COALESCE(n.discount, 0);
 END;
-GRANT SELECT ON whse.sales_alpine TO ROLE whse_reader;
-GRANT EXECUTE ON PROCEDURE whse.load_alpine TO ROLE whse_loader;
+GRANT SELECT ON whse.sales_alpine TO GROUP whse_reader;
+GRANT EXECUTE ON PROCEDURE whse.load_alpine TO GROUP whse_loader;
 IMPORT FROM /data/in/alpine_sales.del OF DEL
 MODIFIED BY COLDEL; DATEFORMAT="YYYY-MM-DD"
 COMMITCOUNT 5000
@@ -851,9 +851,9 @@ SELECT sale_date, store_id, SUM(qty) AS units, SUM(amount) AS revenue,
 FROM whse.sales_harbor
 GROUP BY sale_date, store_id;
 CREATE TABLE whse.mqt_harbor_month AS (
-    SELECT YEAR(sale_date) AS yr, MONTH(sale_date) AS mon, store_id, SUM(amount) AS revenue
+    SELECT INTEGER(sale_date) / 100 AS yyyymm, store_id, SUM(amount) AS revenue
       FROM whse.sales_harbor
-     GROUP BY YEAR(sale_date), MONTH(sale_date), store_id)
+     GROUP BY INTEGER(sale_date) / 100, store_id)
 DATA INITIALLY DEFERRED REFRESH DEFERRED;
 CREATE SEQUENCE whse.seq_harbor AS BIGINT START WITH 8000 INCREMENT BY 1 CACHE 100;
 CREATE OR REPLACE PROCEDURE whse.load_harbor (IN p_day DATE, OUT p_rows INTEGER)
@@ -916,8 +916,8 @@ BEGIN ATOMIC
   END IF;
   SET n.discount = COALESCE(n.discount, 0);
 END;
-GRANT SELECT ON whse.sales_harbor TO ROLE whse_reader;
-GRANT EXECUTE ON PROCEDURE whse.load_harbor TO ROLE whse_loader;
+GRANT SELECT ON whse.sales_harbor TO GROUP whse_reader;
+GRANT EXECUTE ON PROCEDURE whse.load_harbor TO GROUP whse_loader;
 IMPORT FROM /data/in/harbor_sales.del OF DEL
 MODIFIED BY COLDEL; DATEFORMAT="YYYY-MM-DD"
 COMMITCOUNT 5000
@@ -969,9 +969,9 @@ SELECT sale_date, store_id, SUM(qty) AS units, SUM(amount) AS revenue,
 FROM whse.sales_valley
 GROUP BY sale_date, store_id;
 CREATE TABLE whse.mqt_valley_month AS (
-    SELECT YEAR(sale_date) AS yr, MONTH(sale_date) AS mon, store_id, SUM(amount) AS revenue
+    SELECT INTEGER(sale_date) / 100 AS yyyymm, store_id, SUM(amount) AS revenue
       FROM whse.sales_valley
-     GROUP BY YEAR(sale_date), MONTH(sale_date), store_id)
+     GROUP BY INTEGER(sale_date) / 100, store_id)
 DATA INITIALLY DEFERRED REFRESH DEFERRED;
 CREATE SEQUENCE whse.seq_valley AS BIGINT START WITH 9000 INCREMENT BY 1 CACHE 100;
 CREATE OR REPLACE PROCEDURE whse.load_valley (IN p_day DATE, OUT p_rows INTEGER)
@@ -1034,8 +1034,8 @@ BEGIN ATOMIC
   END IF;
   SET n.discount = COALESCE(n.discount, 0);
 END;
-GRANT SELECT ON whse.sales_valley TO ROLE whse_reader;
-GRANT EXECUTE ON PROCEDURE whse.load_valley TO ROLE whse_loader;
+GRANT SELECT ON whse.sales_valley TO GROUP whse_reader;
+GRANT EXECUTE ON PROCEDURE whse.load_valley TO GROUP whse_loader;
 IMPORT FROM /data/in/valley_sales.del OF DEL
 MODIFIED BY COLDEL; DATEFORMAT="YYYY-MM-DD"
 COMMITCOUNT 5000
@@ -1087,9 +1087,9 @@ SELECT sale_date, store_id, SUM(qty) AS units, SUM(amount) AS revenue,
 FROM whse.sales_metro
 GROUP BY sale_date, store_id;
 CREATE TABLE whse.mqt_metro_month AS (
-    SELECT YEAR(sale_date) AS yr, MONTH(sale_date) AS mon, store_id, SUM(amount) AS revenue
+    SELECT INTEGER(sale_date) / 100 AS yyyymm, store_id, SUM(amount) AS revenue
       FROM whse.sales_metro
-     GROUP BY YEAR(sale_date), MONTH(sale_date), store_id)
+     GROUP BY INTEGER(sale_date) / 100, store_id)
 DATA INITIALLY DEFERRED REFRESH DEFERRED;
 CREATE SEQUENCE whse.seq_metro AS BIGINT START WITH 10000 INCREMENT BY 1 CACHE 100;
 CREATE OR REPLACE PROCEDURE whse.load_metro (IN p_day DATE, OUT p_rows INTEGER)
@@ -1152,8 +1152,8 @@ BEGIN ATOMIC
   END IF;
   SET n.discount = COALESCE(n.discount, 0);
 END;
-GRANT SELECT ON whse.sales_metro TO ROLE whse_reader;
-GRANT EXECUTE ON PROCEDURE whse.load_metro TO ROLE whse_loader;
+GRANT SELECT ON whse.sales_metro TO GROUP whse_reader;
+GRANT EXECUTE ON PROCEDURE whse.load_metro TO GROUP whse_loader;
 IMPORT FROM /data/in/metro_sales.del OF DEL
 MODIFIED BY COLDEL; DATEFORMAT="YYYY-MM-DD"
 COMMITCOUNT 5000

@@ -1,6 +1,6 @@
 /* CREATE [OR REPLACE] TRIGGER (the SQL form with its timing, events,
-   REFERENCING, FOR EACH, MODE DB2SQL, WHEN and action, and the wrapped
-   form), CREATE [SPECIFIC] METHOD (external and SQL method bodies) and
+   REFERENCING, FOR EACH, MODE DB2SQL, WHEN and action, the PL/SQL form
+   with a DECLARE or BEGIN block as its action, and the wrapped form), CREATE [SPECIFIC] METHOD (external and SQL method bodies) and
    CREATE [OR REPLACE] NICKNAME (for a remote object, or with its own
    columns for a server). Remote names, option values and external names
    are text of the tree only. */
@@ -29,8 +29,25 @@ create_trigger_statement
         if (!for_each) UDB_TRIGGER_CHECK($1);
         BUILD($$, RPN_Stmt, $1);
         if (!mode) SUPPORTED($$, "8.2.0", "Usage not of MODE DB2SQL in CREATE TRIGGER"); }
+    | CREATE routine_or_replace TRIGGER trigger_name trigger_timing trigger_events trigger_on
+      opt_trigger_referencing opt_trigger_for_each plsql_trigger_marker plsql_trigger_body
+      { YYGUARD;
+        if (UDB_TIMING_STARTS($5, "instead")) SUPPORTED($1, "9.7.4", "INSTEAD OF");
+        bool for_each = !IS_EMPTY($9);
+        if (HAS_CHILD($9, RPT_STATEMENT)) SUPPORTED($9, "9.7.4", "FOR EACH STATEMENT");
+        WRAP($6, RPN_TriggerEvents); WRAP($11, RPN_StmtList);
+        BUILD($3, RPN_TriggerBody, $3, $4, $5, $6, $7, $8, $9, $11);
+        BUILD($1, RPN_CreateTrigger, $1, $2, $3);
+        if (!for_each) UDB_TRIGGER_CHECK($1);
+        BUILD($$, RPN_Stmt, $1); UDB_PLSQL_CHECK($$); UDB_PLSQL_LEAVE("trigger text"); }
     | CREATE routine_or_replace TRIGGER trigger_name routine_wrapped_body
       { YYGUARD; BUILD($3, RPN_TriggerBody, $3, $4, $5); BUILD($1, RPN_CreateTrigger, $1, $2, $3); BUILD($$, RPN_Stmt, $1); }
+    ;
+
+/* The PL/SQL form's body is read with the PL/SQL entry on the language
+   stack and labels off. */
+plsql_trigger_marker
+    : { YYGUARD; UDB_PLSQL_ENTER("trigger text"); }
     ;
 
 trigger_timing
@@ -108,8 +125,8 @@ opt_trigger_mode
     | MODE DB2SQL { YYGUARD; BUILD($$, RPN_ModeDb2sql, $1, $2); DEPRECATED($$, "8.2.0", "Undocumented", "MODE DB2SQL"); }
     ;
 
-/* The triggered action: [WHEN (condition)] and one procedure statement
-   (a compound statement with its label among them). */
+/* The triggered action: [WHEN (condition)] and one statement of the
+   trigger-body set. */
 trigger_action
     : trigger_statement
     | WHEN '(' search_condition ')' trigger_statement
@@ -118,7 +135,30 @@ trigger_action
     ;
 
 trigger_statement
-    : labeled_procedure_statement { YYGUARD; WRAP($1, RPN_StmtList); $$ = $1; }
+    : trigger_body_statement { YYGUARD; WRAP($1, RPN_StmtList); $$ = $1; }
+    ;
+
+/* The statements a trigger body may be: the inline IF, FOR and WHILE, the
+   data-change statements, SET and SIGNAL in both forms, BEGIN ATOMIC
+   (giving way to the compound statement where both read) and the
+   compound statement, loops and blocks with their label. */
+trigger_body_statement
+    : call_statement
+    | inline_loop_statement
+    | statement_label inline_loop_statement { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    | inline_if_statement
+    | insert_statement
+    | select_statement
+    | merge_statement
+    | delete_statement
+    | update_statement
+    | inline_assignment_statement
+    | signal_statement
+    | inline_signal_statement
+    | inline_dynamic_compound
+    | statement_label inline_dynamic_compound { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    | compound_statement
+    | statement_label compound_statement { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
 /* ---- CREATE METHOD ---- */

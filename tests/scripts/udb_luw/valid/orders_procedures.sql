@@ -82,26 +82,26 @@ END@
 SET SQLCOMPAT PLSQL@
 CREATE OR REPLACE PACKAGE ord.pkg_orders AS
   TYPE t_ids IS TABLE OF INTEGER INDEX BY BINARY_INTEGER;
-  PROCEDURE cancel_order (p_id IN NUMBER);
-  FUNCTION open_count RETURN NUMBER;
+  PROCEDURE cancel_order (p_id IN INTEGER);
+  FUNCTION open_count RETURN INTEGER;
 END pkg_orders;
 @
 CREATE OR REPLACE PACKAGE BODY ord.pkg_orders AS
-  g_calls NUMBER := 0;
-  PROCEDURE cancel_order (p_id IN NUMBER) IS
+  g_calls INTEGER := 0;
+  PROCEDURE cancel_order (p_id IN INTEGER) IS
   BEGIN
     UPDATE ord.orders SET status = 'C' WHERE order_id = p_id;
     g_calls := g_calls + 1;
   END cancel_order;
-  FUNCTION open_count RETURN NUMBER IS
-    v_n NUMBER;
+  FUNCTION open_count RETURN INTEGER IS
+    v_n INTEGER;
   BEGIN
     SELECT COUNT(*) INTO v_n FROM ord.orders WHERE status IN ('N', 'P');
     RETURN v_n;
   END open_count;
 END pkg_orders;
 @
-CREATE OR REPLACE FUNCTION ord.days_open (p_id IN NUMBER) RETURN NUMBER IS
+CREATE OR REPLACE FUNCTION ord.days_open (p_id IN INTEGER) RETURN INTEGER IS
   v_date DATE;
 BEGIN
   SELECT order_date INTO v_date FROM ord.orders WHERE order_id = p_id;
@@ -109,7 +109,7 @@ BEGIN
 END;
 @
 DECLARE
-  v_n NUMBER;
+  v_n INTEGER;
 BEGIN
   v_n := ord.pkg_orders.open_count;
   IF v_n > 100 THEN
@@ -117,14 +117,14 @@ BEGIN
   END IF;
 END;
 @
-BEGIN
+BEGIN ATOMIC
   DECLARE v_sum DECIMAL(14, 2);
   SET v_sum = (SELECT SUM(total) FROM ord.orders);
   INSERT INTO ord.daily_sum VALUES (CURRENT DATE, v_sum);
 END@
 SET SQLCOMPAT DB2@
 CALL ord.close_day (CURRENT DATE - 1 DAY, ?)@
-GRANT EXECUTE ON PROCEDURE ord.close_day TO ROLE order_clerk@
+GRANT EXECUTE ON PROCEDURE ord.close_day TO GROUP order_clerk@
 DROP PROCEDURE ord.rebuild_totals@
 zk7pragma chunk_terminator ';'@
 COMMIT;

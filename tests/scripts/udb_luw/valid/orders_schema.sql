@@ -40,7 +40,7 @@ CREATE TABLE ord.orders (
   )
   PARTITION BY RANGE (order_date)
     (STARTING '2025-01-01' ENDING '2026-12-31' EVERY 3 MONTHS)
-ORGANIZE BY ROW;
+IN ts_orders;
 CREATE TABLE ord.order_line (
     order_id BIGINT NOT NULL,
     line_no  SMALLINT NOT NULL,
@@ -51,7 +51,7 @@ CREATE TABLE ord.order_line (
 );
 CREATE TABLE ord.order_audit LIKE ord.orders;
 CREATE GLOBAL TEMPORARY TABLE ord.gtt_pending (order_id BIGINT, reason VARCHAR(100));
-CREATE UNIQUE INDEX ord.ix_customer_email ON ord.customer (email) EXCLUDE NULL KEYS;
+CREATE UNIQUE INDEX ord.ix_customer_email ON ord.customer (email) INCLUDE (cust_id);
 CREATE INDEX ord.ix_orders_cust ON ord.orders (cust_id, order_date DESC) ALLOW REVERSE SCANS;
 ALTER TABLE ord.order_line
 ADD CONSTRAINT fk_line_order FOREIGN KEY (order_id) REFERENCES ord.orders (order_id);
@@ -101,9 +101,9 @@ CREATE TRIGGER ord.trg_line_total
        SET total = COALESCE(total, 0) + nl.qty * nl.price
      WHERE order_id = nl.order_id;
 END;
-GRANT SELECT, INSERT, UPDATE ON TABLE ord.orders TO ROLE order_clerk;
+GRANT SELECT, INSERT, UPDATE ON TABLE ord.orders TO GROUP order_clerk;
 GRANT SELECT ON ord.v_open_orders TO PUBLIC;
-GRANT EXECUTE ON FUNCTION ord.order_amount TO ROLE order_clerk;
+GRANT EXECUTE ON FUNCTION ord.order_amount TO GROUP order_clerk;
 REVOKE DELETE ON TABLE ord.customer FROM USER guest;
 RUNSTATS ON TABLE ord.orders WITH DISTRIBUTION AND DETAILED INDEXES ALL;
 COMMIT;
