@@ -1,13 +1,13 @@
 // The DB2 LUW ALTER TABLE grammar: the table-level alterations, the column
 // clauses and the data-partition clauses, with their trees, categories,
 // notes, duplicate-clause and other messages.
-#include <fstream>
 #include <string>
 
 #include "udb_fixture.h"
 
 namespace {
 
+using zk7test::ForEachScriptStatement;
 using zk7test::RunCases;
 using zk7test::UdbFixture;
 
@@ -228,21 +228,11 @@ TEST_F(UdbFixture, AlterTablePartitions) {
 
 // Every statement of the realistic ALTER TABLE script parses with no message.
 TEST_F(UdbFixture, AlterTableScriptParsesSilently) {
-  std::ifstream in(std::string(ZK7_SOURCE_DIR) + "/tests/scripts/udb_luw/valid/udb_alter_table.sql");
-  ASSERT_TRUE(in.good());
-  std::string line, statement;
-  int statements = 0;
-  while (std::getline(in, line)) {
-    if (line.compare(0, 2, "--") == 0) continue;
-    statement += (statement.empty() ? "" : "\n") + line;
-    if (line.empty() || line.back() != ';') continue;
-    statement.pop_back();
-    EXPECT_TRUE(Parse(statement)) << statement;
-    EXPECT_NE(Tree(), "-") << statement;
-    EXPECT_EQ(Messages(), "") << statement;
-    statement.clear();
-    ++statements;
-  }
+  int statements = ForEachScriptStatement("tests/scripts/udb_luw/valid/udb_alter_table.sql", [this](const std::string& s) {
+    EXPECT_TRUE(Parse(s)) << s;
+    EXPECT_NE(Tree(), "-") << s;
+    EXPECT_EQ(Messages(), "") << s;
+  });
   EXPECT_GT(statements, 0);
 }
 

@@ -2,13 +2,13 @@
 // pools, table spaces), the federated ALTER statements (user mappings,
 // nicknames, servers, wrappers), CREATE TYPE MAPPING, USER MAPPING and
 // WRAPPER, and COMMENT ON: trees, categories, version notes and messages.
-#include <fstream>
 #include <string>
 
 #include "udb_fixture.h"
 
 namespace {
 
+using zk7test::ForEachScriptStatement;
 using zk7test::RunCases;
 using zk7test::UdbFixture;
 
@@ -219,24 +219,12 @@ TEST_F(UdbFixture, FederatedKeywordKinds) {
 // with a tree and no message (a statement ends with the line that ends with
 // ";"; comment lines stand alone).
 TEST_F(UdbFixture, FederationStorageScriptsParseSilently) {
-  for (const char* script :
-       {"tests/scripts/udb_luw/valid/udb_federation_storage.sql", "bench/scripts/udb_luw/federation_storage_regions.sql"}) {
-    std::ifstream in(std::string(ZK7_SOURCE_DIR) + "/" + script);
-    ASSERT_TRUE(in.good()) << script;
-    std::string line, statement;
-    int parsed = 0;
-    while (std::getline(in, line)) {
-      if (statement.empty() && (line.empty() || line.compare(0, 2, "--") == 0)) continue;
-      statement += (statement.empty() ? "" : "\n") + line;
-      if (line.empty() || line.back() != ';') continue;
-      statement.pop_back();
-      Parse(statement);
-      EXPECT_EQ(Tree().compare(0, 15, "Chunk(StmtList("), 0) << statement;
-      EXPECT_EQ(Messages(), "") << statement;
-      statement.clear();
-      ++parsed;
-    }
-    EXPECT_TRUE(statement.empty()) << statement;
+  for (const char* script : {"tests/scripts/udb_luw/valid/udb_federation_storage.sql", "bench/scripts/udb_luw/federation_storage_regions.sql"}) {
+    int parsed = ForEachScriptStatement(script, [this](const std::string& s) {
+      Parse(s);
+      EXPECT_EQ(Tree().compare(0, 15, "Chunk(StmtList("), 0) << s;
+      EXPECT_EQ(Messages(), "") << s;
+    });
     EXPECT_GT(parsed, 0) << script;
   }
 }

@@ -3,13 +3,13 @@
 // ALTER TRUSTED CONTEXT (trees, release notes, duplicate clauses, the
 // threshold conditions as comparison expressions, the work action
 // warnings), and the realistic workload script parsing silently.
-#include <fstream>
 
 #include "udb_fixture.h"
 
 namespace {
 
 using zk7test::Inner;
+using zk7test::ForEachScriptStatement;
 using zk7test::RunCases;
 using zk7test::UdbFixture;
 
@@ -313,22 +313,11 @@ TEST_F(UdbFixture, AlterTrustedContext) {
 // no message (a statement ends with the line that ends with ";").
 TEST_F(UdbFixture, WorkloadScriptsParseSilently) {
   for (const char* script : {"tests/scripts/udb_luw/valid/udb_workload.sql", "bench/scripts/udb_luw/workload_regions.sql"}) {
-    std::ifstream in(std::string(ZK7_SOURCE_DIR) + "/" + script);
-    ASSERT_TRUE(in.good()) << script;
-    std::string line, statement;
-    int parsed = 0;
-    while (std::getline(in, line)) {
-      if (statement.empty() && (line.empty() || line.compare(0, 2, "--") == 0)) continue;
-      statement += (statement.empty() ? "" : "\n") + line;
-      if (line.empty() || line.back() != ';') continue;
-      statement.pop_back();
-      Parse(statement);
-      EXPECT_EQ(Tree().compare(0, 20, "Chunk(StmtList(Stmt("), 0) << statement;
-      EXPECT_EQ(Messages(), "") << statement;
-      statement.clear();
-      ++parsed;
-    }
-    EXPECT_TRUE(statement.empty()) << statement;
+    int parsed = ForEachScriptStatement(script, [this](const std::string& s) {
+      Parse(s);
+      EXPECT_EQ(Tree().compare(0, 20, "Chunk(StmtList(Stmt("), 0) << s;
+      EXPECT_EQ(Messages(), "") << s;
+    });
     EXPECT_GT(parsed, 0) << script;
   }
 }
