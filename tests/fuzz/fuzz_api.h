@@ -143,6 +143,31 @@ inline const std::vector<long>& cutting_languages()
     return languages;
 }
 
+// Builds before the first input what the library builds on first use and
+// keeps for the process: its tables and the parse-info catalogue (a parse
+// info made and validated). The fuzzing programs call it from
+// LLVMFuzzerInitialize, so that the first inputs do not pay for it (nor
+// libFuzzer's second run of each of them with a leak check, as they keep
+// what they built).
+inline void build_once_per_process()
+{
+    static const char script[] = "select a from t where b = 1;\n";
+    quiet_system_messages();
+    void* shell = as_handle(ZK7Proc8(kCreateShell, nullptr, 10, 0));
+    if (!shell)
+        return;
+    ZK7Proc8(kShellSetParseInfoVersion, shell, 32, 0);
+    ZK7Proc8(kShellValidateParseInfo, shell, 1, 0);
+    void* list = as_handle(ZK7Proc8(kShellInitChunker, shell, reinterpret_cast<long>(script), 0));
+    if (list) {
+        void* chunk = as_handle(ZK7Proc8(kListFirstChunk, list, 0, 0));
+        if (chunk)
+            ZK7Proc8(kChunkParseInfoXml, chunk, 0, 0);
+        ZK7Proc8(kListDelete, list, 0, 0);
+    }
+    ZK7Proc8(kShellDelete, shell, 0, 0);
+}
+
 // The language of an input: mostly one that cuts and parses, one time in
 // eight any language id (those without parsers cut nothing).
 inline long pick_language(uint8_t b)

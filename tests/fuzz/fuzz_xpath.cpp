@@ -5,8 +5,9 @@
 // third (both skipped when the first evaluation used up its work bound).
 //
 // The chunk, its deep parse and its parse info are made once per process,
-// like the library's own tables: they are the same for every input and cost
-// more than most evaluations. Each input deletes its XPath object, its
+// like the library's own tables (before the first input, in the fuzzing
+// program): they are the same for every input and cost more than most
+// evaluations. Each input deletes its XPath object, its
 // iterators and its shell; the replay program deletes the shared list and
 // shell (zk7fuzz_release_shared) before its clean-up and leak check.
 #include <string>
@@ -96,6 +97,14 @@ extern "C" void zk7fuzz_release_shared()
     if (g_shared.list) ZK7Proc8(kListDelete, g_shared.list, 0, 0);
     if (g_shared.shell) ZK7Proc8(kShellDelete, g_shared.shell, 0, 0);
     g_shared = Shared();
+}
+
+// The shared chunk and its parse info are made before the first input.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    quiet_system_messages();
+    shared_chunk();
+    return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

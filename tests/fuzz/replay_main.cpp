@@ -3,7 +3,8 @@
 // made and keeps the library's once-per-process state for the next input).
 // Used by the test suite to run the seed corpus and every kept crash input in
 // the ordinary sanitizer build, and by tools/fuzz.sh to replay the grown
-// corpus. Ends with the target's release of what it keeps for the process
+// corpus. Starts with the target's LLVMFuzzerInitialize, where it has one,
+// as libFuzzer does. Ends with the target's release of what it keeps for the process
 // (zk7fuzz_release_shared, where the target has one), ZK7_CLEANUP and a
 // LeakSanitizer check.
 #include <dirent.h>
@@ -20,6 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 extern "C" long ZK7Proc8(int func, void* handle, long a, long b);
 // A target that keeps objects for the whole process deletes them here.
 extern "C" void zk7fuzz_release_shared() __attribute__((weak));
+// A target's start-up before the first input, as libFuzzer calls it.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) __attribute__((weak));
 
 namespace {
 
@@ -62,6 +65,8 @@ int run_path(const std::string& path)
 
 int main(int argc, char** argv)
 {
+    if (LLVMFuzzerInitialize)
+        LLVMFuzzerInitialize(&argc, &argv);
     int count = 0;
     for (int i = 1; i < argc; ++i)
         count += run_path(argv[i]);
