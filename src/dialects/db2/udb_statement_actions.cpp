@@ -4,11 +4,14 @@
 
 #include <cstring>
 
+#include "model/chunk.h"
 #include "model/node.h"
 
 namespace ZK7NS {
 namespace udb_stmt {
 namespace {
+
+constexpr unsigned int kDeclarationChunk = 77;  // the splitter's "Declaration" type
 
 // `text` equals one of the "|"-separated words of `list` (compared as is).
 bool InList(const GLRString& text, const char* list) {
@@ -45,6 +48,8 @@ bool TextHasComma(const AnyParserValue& value) { return ora_act::Text(value).InL
 // The keyword may reach here renamed to an identifier (a name in operand
 // position); a quoted "DEFAULT" keeps its quotes in the text.
 bool IsDefaultWord(const AnyParserValue& value) { return ora_act::UpperIs(value, "DEFAULT"); }
+
+bool IsDeclarationChunk(const Chunk* chunk) { return chunk != nullptr && chunk->m_type == kDeclarationChunk; }
 
 }  // namespace udb_stmt
 }  // namespace ZK7NS

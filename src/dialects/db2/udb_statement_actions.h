@@ -25,6 +25,9 @@ bool UnquotedLowerIn(const AnyParserValue& value, const char* texts);
 bool TextHasComma(const AnyParserValue& value);
 // The value is the word DEFAULT alone (not quoted).
 bool IsDefaultWord(const AnyParserValue& value);
+// The chunk is of the declaration type (a DECLARE cursor or temporary table
+// statement as the splitter cut it).
+bool IsDeclarationChunk(const Chunk* chunk);
 
 }  // namespace udb_stmt
 }  // namespace ZK7NS
@@ -45,6 +48,8 @@ bool IsDefaultWord(const AnyParserValue& value);
   } while (0)
 // The lexer's extended word mode (words of cursor names).
 #define UDB_EXTENDED_WORDS(on) this->SetExtendedWords(on)
+// DECLARE turns it on in a declaration chunk and off in any other.
+#define UDB_DECLARE_WORDS() this->SetExtendedWords(::ZK7NS::udb_stmt::IsDeclarationChunk(this->GetCurrentChunk()))
 // Not exploring, and a tree or alternate-information action set selected.
 #define UDB_ANY_ACTIONS_HERE (!ps->m_exploring && this->GetActionCodeSelection() != 0)
 

@@ -222,6 +222,31 @@ TEST_F(UdbFixture, FunctionSourcesAndPredicates) {
   });
 }
 
+// CREATE FUNCTION MAPPING: the designator forms, the remote-server clause,
+// [ADD] options and WITH INFIX spliced into the statement node.
+TEST_F(UdbFixture, FunctionMappings) {
+  RunCases(*this, {
+      {"CREATE FUNCTION MAPPING ora_avg FOR SYSFUN.AVG (INTEGER) SERVER ora_sales"
+       " OPTIONS (REMOTE_NAME 'AVG', ADD INITIAL_INSTS '100') WITH INFIX",
+       "CreateFunctionMapping(CREATE FUNCTION MAPPING QName(ora_avg) FOR QName(SYSFUN . AVG) ("
+       " ParamDeclList(ParamDeclItem(DataType(QName(INTEGER)))) ) RemoteServer(SERVER QName(ora_sales)) OPTIONS ("
+       " REMOTE_NAME Expr('AVG') , ADD INITIAL_INSTS Expr('100') ) WITH INFIX)",
+       "", ""},
+      // A function named SPECIFIC, in an unnamed mapping, for a server type.
+      {"CREATE FUNCTION MAPPING FOR SPECIFIC (INT) SERVER TYPE ORACLE VERSION 9 WRAPPER NET8",
+       "CreateFunctionMapping(CREATE FUNCTION MAPPING FOR QName(SPECIFIC) ("
+       " ParamDeclList(ParamDeclItem(DataType(QName(INT)))) ) RemoteServer(SERVER ServerType(TYPE ORACLE)"
+       " ServerVersion(VERSION 9) ServerWrapper(WRAPPER QName(NET8))))",
+       "", "3:The name of the identifier might conflict with a keyword"},
+      {"CREATE FUNCTION MAPPING m1 FOR SPECIFIC fin.spec_balance SERVER s OPTIONS (DISABLE 'Y')",
+       "CreateFunctionMapping(CREATE FUNCTION MAPPING QName(m1) FOR SPECIFIC QName(fin . spec_balance)"
+       " RemoteServer(SERVER QName(s)) OPTIONS ( DISABLE Expr('Y') ))",
+       "", ""},
+      // The server clause is required.
+      {"CREATE FUNCTION MAPPING m3 FOR f (INT) OPTIONS (DISABLE 'Y')", "-", "", "1:Expecting: "},
+  });
+}
+
 TEST_F(UdbFixture, Procedures) {
   RunCases(*this, {
       {"CREATE PROCEDURE p",
@@ -387,6 +412,37 @@ TEST_F(UdbFixture, Triggers) {
        " SqlState(SQLSTATE Expr('75001')))))))",
        "/8.2.0//Usage not of MODE DB2SQL in CREATE TRIGGER",
        ""},
+      // The trigger-body statement set: BEGIN ATOMIC takes the parenthesised
+      // SIGNAL of triggers, a labelled BEGIN ATOMIC the compound statement's
+      // handlers; a lone IF and a labelled WHILE are bodies; LOOP is not.
+      {"CREATE TRIGGER t NO CASCADE BEFORE INSERT ON x FOR EACH ROW BEGIN ATOMIC SIGNAL SQLSTATE '75001' ('bad'); END",
+       "CreateTrigger(CREATE TriggerBody(TRIGGER QName(t) TriggerTiming(NO CASCADE BEFORE)"
+       " TriggerEvents(TriggerEvent(INSERT)) TriggerOn(ON QName(x)) TriggerType(FOR EACH ROW) StmtList(Stmt(Block(BEGIN"
+       " ATOMIC StmtList(Stmt(SignalStmt(SIGNAL SqlState(SQLSTATE Expr('75001')) ( SignalMessage(Expr('bad')) ))) ;)"
+       " END)))))",
+       "/8.2.0//Usage not of MODE DB2SQL in CREATE TRIGGER|/0/7.1.0/SIGNAL with 'diagnostic-string-constant' in"
+       " parens, allowed in triggers only",
+       ""},
+      {"CREATE TRIGGER t AFTER INSERT ON x FOR EACH ROW b1: BEGIN ATOMIC DECLARE CONTINUE HANDLER FOR SQLEXCEPTION"
+       " SET a = 1; END b1",
+       "CreateTrigger(CREATE TriggerBody(TRIGGER QName(t) TriggerTiming(AFTER) TriggerEvents(TriggerEvent(INSERT))"
+       " TriggerOn(ON QName(x)) TriggerType(FOR EACH ROW) StmtList(Label(b1 :) Stmt(Block(BEGIN ATOMIC"
+       " StmtList(Stmt(DeclSet(DECLARE ExceptionHandlerDecl(CONTINUE HANDLER FOR ConditionValue(SQLEXCEPTION)"
+       " Stmt(AssignStmt(SET AssignList(Assign(Lhs(QName(a)) = Rhs(Expr(1))))))) ;))) END EndLabel(b1))))))",
+       "/8.2.0//Usage not of MODE DB2SQL in CREATE TRIGGER", ""},
+      {"CREATE TRIGGER t AFTER INSERT ON x FOR EACH ROW IF 1 = 1 THEN INSERT INTO l VALUES (1); END IF",
+       "CreateTrigger(CREATE TriggerBody(TRIGGER QName(t) TriggerTiming(AFTER) TriggerEvents(TriggerEvent(INSERT))"
+       " TriggerOn(ON QName(x)) TriggerType(FOR EACH ROW) StmtList(Stmt(IfStmt(IF Expr(Expr(1) = Expr(1)) THEN"
+       " StmtList(Stmt(Insert(INSERT InsertInto(INTO TableRefList(TableRef(Expr(QName(l))))) Expr(ValuesClause(VALUES"
+       " ( Expr(Expr(1)) ))))) ;) END IF)))))",
+       "/8.2.0//Usage not of MODE DB2SQL in CREATE TRIGGER", ""},
+      {"CREATE TRIGGER t AFTER INSERT ON x FOR EACH ROW l1: WHILE 1 = 0 DO SET a = 1; END WHILE l1",
+       "CreateTrigger(CREATE TriggerBody(TRIGGER QName(t) TriggerTiming(AFTER) TriggerEvents(TriggerEvent(INSERT))"
+       " TriggerOn(ON QName(x)) TriggerType(FOR EACH ROW) StmtList(Label(l1 :) Stmt(WhileStmt(WHILE Expr(Expr(1) ="
+       " Expr(0)) DO StmtList(Stmt(AssignStmt(SET AssignList(Assign(Lhs(QName(a)) = Rhs(Expr(1)))))) ;) END WHILE"
+       " EndLabel(l1))))))",
+       "/8.2.0//Usage not of MODE DB2SQL in CREATE TRIGGER", ""},
+      {"CREATE TRIGGER t AFTER INSERT ON x FOR EACH ROW LOOP SET a = 1; END LOOP", "-", "", "1:Expecting: "},
       {"CREATE TRIGGER t WRAPPED SQL09074 'abcdef'",
        "CreateTrigger(CREATE TriggerBody(TRIGGER QName(t) Wrapped(WRAPPED ServerVersion(SQL09074) 'abcdef')))",
        "",
@@ -586,6 +642,26 @@ TEST_F(UdbFixture, PackagesModulesAliases) {
        "AlterModule(ALTER MODULE QName(m) ADD TypeSpec(TYPE QName(t) AS DataType(QName(INTEGER))))",
        "/9.7.0//ALTER MODULE",
        ""},
+      // Array, cursor, row and structured types, as CREATE TYPE defines them.
+      {"ALTER MODULE m PUBLISH TYPE t AS INTEGER ARRAY[100]",
+       "AlterModule(ALTER MODULE QName(m) PUBLISH TypeSpec(TYPE QName(t) AS DataType(DataType(QName(INTEGER)) ARRAY ["
+       " Size(100) ])))",
+       "/9.7.0//ALTER MODULE", ""},
+      {"ALTER MODULE m ADD TYPE t AS VARCHAR(20) ARRAY[VARCHAR(10)]",
+       "AlterModule(ALTER MODULE QName(m) ADD TypeSpec(TYPE QName(t) AS DataType(DataType(QName(VARCHAR) ( Size(20) ))"
+       " ARRAY [ Index(DataType(QName(VARCHAR) ( Size(10) ))) ])))",
+       "/9.7.0//ALTER MODULE|/9.7.0//Index datatype for an associative ARRAY", ""},
+      {"ALTER MODULE m PUBLISH TYPE c AS CURSOR",
+       "AlterModule(ALTER MODULE QName(m) PUBLISH TypeSpec(TYPE QName(c) AS DataType(CURSOR)))", "/9.7.0//ALTER MODULE",
+       ""},
+      {"ALTER MODULE m ADD TYPE r AS ROW (id INTEGER, name VARCHAR(40))",
+       "AlterModule(ALTER MODULE QName(m) ADD TypeSpec(TYPE QName(r) AS DataType(ROW ( ColumnSpec(QName(id)"
+       " DataType(QName(INTEGER))) , ColumnSpec(QName(name) DataType(QName(VARCHAR) ( Size(40) ))) ))))",
+       "/9.7.0//ALTER MODULE", ""},
+      {"ALTER MODULE m ADD TYPE a AS (street VARCHAR(40)) MODE DB2SQL",
+       "AlterModule(ALTER MODULE QName(m) ADD TypeSpec(TYPE QName(a) DataType(AS ( AttributeSpec(QName(street)"
+       " DataType(QName(VARCHAR) ( Size(40) ))) ) ModeDb2sql(MODE DB2SQL))))",
+       "/9.7.0//ALTER MODULE", ""},
       {"ALTER MODULE m DROP BODY",
        "AlterModule(ALTER MODULE QName(m) DROP BODY)",
        "/9.7.0//ALTER MODULE",
@@ -682,6 +758,20 @@ TEST_F(UdbFixture, RoutineAlterations) {
        "AlterType(ALTER TYPE QName(t) DROP ATTRIBUTE QName(a) RESTRICT DROP SPECIFIC METHOD QName(m1))",
        "",
        ""},
+      // ADD ATTRIBUTE and ADD method take the definitions of CREATE TYPE.
+      {"ALTER TYPE t ADD ATTRIBUTE note CLOB(1M) LOGGED COMPACT DROP ATTRIBUTE city RESTRICT",
+       "AlterType(ALTER TYPE QName(t) ADD ATTRIBUTE AttributeSpec(QName(note) DataType(QName(CLOB) ( Size(1 M) ))"
+       " LobOption(LOGGED) LobOption(COMPACT)) DROP ATTRIBUTE QName(city) RESTRICT)",
+       "", ""},
+      {"ALTER TYPE t ADD METHOD full_text () RETURNS VARCHAR(300) LANGUAGE SQL CONTAINS SQL DETERMINISTIC",
+       "AlterType(ALTER TYPE QName(t) ADD MethodSpec(METHOD QName(full_text) ParamDeclListEmpty(( ))"
+       " Returns(RETURNS DataType(QName(VARCHAR) ( Size(300) ))) ExternalLanguage(LANGUAGE SQL)"
+       " DataAccessLevel(CONTAINS SQL) Deterministic(DETERMINISTIC)))",
+       "/7.2.0//[NOT] DETERMENISTIC", ""},
+      {"ALTER TYPE t ADD OVERRIDING METHOD full_text () RETURNS VARCHAR(300) DROP METHOD m RESTRICT",
+       "AlterType(ALTER TYPE QName(t) ADD MethodSpec(OVERRIDING METHOD QName(full_text) ParamDeclListEmpty(( ))"
+       " Returns(RETURNS DataType(QName(VARCHAR) ( Size(300) )))) DROP METHOD QName(m) RESTRICT)",
+       "/8.1.0//OVERRIDING option", ""},
       {"ALTER VIEW v ALTER COLUMN c ADD SCOPE t ENABLE QUERY OPTIMIZATION",
        "AlterView(ALTER VIEW QName(v) ALTER COLUMN QName(c) ADD ScopeOfRefClause(SCOPE QName(t))"
        " EnableQueryOptimization(ENABLE QUERY OPTIMIZATION))",

@@ -286,6 +286,34 @@ TEST_F(UdbFixture, CursorNameWords) {
   });
 }
 
+// In a declaration chunk (type 77) DECLARE reads the cursor name as such a
+// word too, until FOR or the TABLE of a temporary table; in any other chunk
+// the name is an ordinary word.
+TEST_F(UdbFixture, DeclareWordsInDeclarationChunks) {
+  struct Row {
+    const char* input;
+    unsigned int chunk_type;
+    const char* tree;
+    const char* messages;
+  };
+  const Row rows[] = {
+      {"DECLARE c-2 CURSOR FOR SELECT a-b FROM s.t", 77,
+       "DeclSet(DECLARE CursorSpec(QName(c-2) CURSOR FOR Expr(SelectClause(SELECT SelectListClause(SelectList("
+       "SelectItem(Expr(Expr(QName(a)) - Expr(QName(b))))))) From(FROM TableRefList(TableRef(Expr(QName(s . t))))))))",
+       ""},
+      {"DECLARE GLOBAL TEMPORARY TABLE session.t1 (id INTEGER) ON COMMIT PRESERVE ROWS", 77,
+       "DeclareTemporaryTable(DECLARE GLOBAL TEMPORARY TABLE QName(session . t1) ( RelationalProperties(ColumnSpec("
+       "QName(id) DataType(QName(INTEGER)))) ) OnCommit(ON COMMIT PRESERVE ROWS))",
+       ""},
+      {"DECLARE c-2 CURSOR FOR SELECT 1 FROM t", 1, "-", "1:Invalid identifier: -|1:Expecting: "},
+  };
+  for (const Row& r : rows) {
+    Parse(r.input, r.chunk_type);
+    EXPECT_EQ(zk7test::Inner(Tree()), r.tree) << r.input;
+    EXPECT_EQ(Messages(), r.messages) << r.input;
+  }
+}
+
 // Argument lists of function calls: named arguments and DEFAULT carry their
 // notes (for CALL see above).
 TEST_F(UdbFixture, FunctionArguments) {

@@ -15,10 +15,16 @@ sql_procedure_statement
     | prepare_statement
     ;
 
-/* The marker after FOR ends the extended word mode that DECLARE switched
-   on, so the cursor's query is read with ordinary words. */
+/* DECLARE of a statement (a cursor, a temporary table, a PL/SQL block):
+   in a declaration chunk the extended word mode is on from the next word,
+   elsewhere off. The marker after FOR ends it, so the cursor's query is
+   read with ordinary words. */
+declare_keyword
+    : DECLARE { YYGUARD; UDB_DECLARE_WORDS(); }
+    ;
+
 declare_cursor_statement
-    : DECLARE cursor_name CURSOR opt_cursor_options FOR cursor_for_marker cursor_source
+    : declare_keyword cursor_name CURSOR opt_cursor_options FOR cursor_for_marker cursor_source
       { YYGUARD; BUILD($2, RPN_CursorSpec, $2, $3, $4, $5, $7); BUILD($1, RPN_DeclSet, $1, $2);
         BUILD($$, RPN_Stmt, $1); }
     ;

@@ -23,7 +23,7 @@ create_temporary_table_statement
     ;
 
 declare_temporary_table_statement
-    : DECLARE GLOBAL_temporary TEMPORARY_table TABLE temporary_table_marker qualified_name temporary_table_definition
+    : declare_keyword GLOBAL_temporary TEMPORARY_table TABLE temporary_table_marker qualified_name temporary_table_definition
       opt_temporary_table_options
       { YYGUARD; BUILD($1, RPN_DeclareTemporaryTable, $1, $2, $3, $4, $6, $7, $8); BUILD($$, RPN_Stmt, $1); }
     ;

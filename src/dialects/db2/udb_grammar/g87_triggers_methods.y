@@ -125,8 +125,8 @@ opt_trigger_mode
     | MODE DB2SQL { YYGUARD; BUILD($$, RPN_ModeDb2sql, $1, $2); DEPRECATED($$, "8.2.0", "Undocumented", "MODE DB2SQL"); }
     ;
 
-/* The triggered action: [WHEN (condition)] and one procedure statement
-   (a compound statement with its label among them). */
+/* The triggered action: [WHEN (condition)] and one statement of the
+   trigger-body set. */
 trigger_action
     : trigger_statement
     | WHEN '(' search_condition ')' trigger_statement
@@ -135,7 +135,30 @@ trigger_action
     ;
 
 trigger_statement
-    : labeled_procedure_statement { YYGUARD; WRAP($1, RPN_StmtList); $$ = $1; }
+    : trigger_body_statement { YYGUARD; WRAP($1, RPN_StmtList); $$ = $1; }
+    ;
+
+/* The statements a trigger body may be: the inline IF, FOR and WHILE, the
+   data-change statements, SET and SIGNAL in both forms, BEGIN ATOMIC
+   (giving way to the compound statement where both read) and the
+   compound statement, loops and blocks with their label. */
+trigger_body_statement
+    : call_statement
+    | inline_loop_statement
+    | statement_label inline_loop_statement { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    | inline_if_statement
+    | insert_statement
+    | select_statement
+    | merge_statement
+    | delete_statement
+    | update_statement
+    | inline_assignment_statement
+    | signal_statement
+    | inline_signal_statement
+    | inline_dynamic_compound
+    | statement_label inline_dynamic_compound { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    | compound_statement
+    | statement_label compound_statement { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
 /* ---- CREATE METHOD ---- */

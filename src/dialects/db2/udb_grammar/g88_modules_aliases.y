@@ -85,6 +85,7 @@ module_definition
     | module_function_definition { YYGUARD; USEQ_DOMAIN($1, RPN_CreateFunction); }
     | procedure_definition { YYGUARD; USEQ_DOMAIN($1, RPN_CreateProcedure); }
     | distinct_type_spec
+    | type_definition
     | VARIABLE name2 variable_data_type opt_variable_default { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); }
     ;
 

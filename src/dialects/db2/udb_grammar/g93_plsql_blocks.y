@@ -25,7 +25,7 @@ plsql_block_statement
     ;
 
 plsql_block
-    : DECLARE plsql_declare_marker opt_plsql_declarations BEGIN plsql_items opt_plsql_exception_section END
+    : declare_keyword plsql_declare_marker opt_plsql_declarations BEGIN plsql_items opt_plsql_exception_section END
       opt_end_label
       { YYGUARD; BUILD($1, RPN_DeclSet, $1, $3); WRAP($1, RPN_Stmt); WRAP($1, RPN_StmtList); WRAP($5, RPN_StmtList);
         BUILD($$, RPN_Block, $1, $4, $5, $6, $7, $8); WRAP($$, RPN_Stmt); UDB_PLSQL_CHECK($$);
