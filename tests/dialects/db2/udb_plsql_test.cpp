@@ -403,6 +403,11 @@ TEST_F(UdbPlSqlTest, InlineCompound) {
        "SignalMessage(Expr('x')) ))) ;) END)",
        "/0/7.1.0/SIGNAL with 'diagnostic-string-constant' in parens, allowed in triggers only",
        "3:The name of the identifier might conflict with a keyword"},
+      {"BEGIN ATOMIC DECLARE v VARCHAR(8) DEFAULT 'new'; SET a = v; END",
+       "Block(BEGIN ATOMIC StmtList(Stmt(DeclSet(DECLARE VariableDecl(v DataType(QName(VARCHAR) ( Size(8) )) "
+       "Default(DEFAULT Expr('new'))) ;)) Stmt(AssignStmt(SET AssignList(Assign(Lhs(QName(a)) = Rhs(Expr(QName(v))))))) ;)"
+       " END)",
+       "", ""},
       {"BEGIN ATOMIC l1: WHILE c < 10 DO SET c = c + 1, d = 2; END WHILE l1; SIGNAL SQLSTATE '75000' ('x'); END",
        "Block(BEGIN ATOMIC StmtList(Label(l1 :) Stmt(WhileStmt(WHILE Expr(Expr(QName(c)) < Expr(10)) DO "
        "StmtList(Stmt(AssignStmt(SET AssignList(Assign(Lhs(QName(c)) = Rhs(Expr(Expr(QName(c)) + Expr(1)))) , "

@@ -210,6 +210,9 @@ TEST_F(UdbBodyFixture, CompoundDeclarations) {
        Decls("DECLARE VariableDecl(x DataType(QName(INT)) Default(DEFAULT Expr(0))) ;", " " + Set("QName(x)", "Expr(1)") + " ;"),
        "", ""},
       {"BEGIN DECLARE a, b INTEGER; END", Decls("DECLARE VariableDecl(a , b DataType(QName(INTEGER))) ;"), "", ""},
+      // A string default is a constant, not a name taken by the identifier recovery.
+      {"BEGIN DECLARE SQLSTATE CHAR(5) DEFAULT '00000'; END",
+       Decls("DECLARE VariableDecl(SQLSTATE DataType(QName(CHAR) ( Size(5) )) Default(DEFAULT Expr('00000'))) ;"), "", ""},
       {"BEGIN DECLARE c INT CONSTANT 5; END", Decls("DECLARE ConstantDecl(c DataType(QName(INT)) Default(CONSTANT Expr(5))) ;"),
        "/9.7.0//CONSTANT", ""},
       {"BEGIN DECLARE rs RESULT_SET_LOCATOR VARYING; END",

@@ -480,6 +480,14 @@ TEST_F(UdbFixture, PlSqlTriggers) {
        "",
        "1:ERROR line 1, col 1, ending_line 1, ending_col 50: Optional FOR EACH STATEMENT clause may be"
        " for BEFORE or INSTEAD OF triggers only"},
+      // A body that also reads as the compound statement is the PL/SQL form
+      // when a ";" follows it.
+      {"CREATE TRIGGER t AFTER INSERT ON x FOR EACH ROW BEGIN INSERT INTO l VALUES (:NEW.a); END;",
+       "CreateTrigger(CREATE TriggerBody(TRIGGER QName(t) TriggerTiming(AFTER) TriggerEvents(TriggerEvent(INSERT))"
+       " TriggerOn(ON QName(x)) TriggerType(FOR EACH ROW) StmtList(Stmt(Block(BEGIN StmtList(Stmt(Insert(INSERT"
+       " InsertInto(INTO TableRefList(TableRef(Expr(QName(l))))) Expr(ValuesClause(VALUES ("
+       " Expr(Expr(QName(HostVariable(: NEW . a)))) ))))) ;) END)) ;)))",
+       "", ""},
       // A body that is also an SQL PL compound statement is the SQL form.
       {"CREATE TRIGGER t AFTER INSERT ON x FOR EACH ROW BEGIN UPDATE y SET a = 1; END",
        "CreateTrigger(CREATE TriggerBody(TRIGGER QName(t) TriggerTiming(AFTER) TriggerEvents(TriggerEvent(INSERT))"

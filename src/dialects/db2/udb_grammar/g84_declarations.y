@@ -37,9 +37,12 @@ declared_name
     | SQLSTATE { YYGUARD; RENAME($1, RPT_Identifier_); }
     ;
 
+/* The default of a variable: the values a parameter default takes, or a
+   string constant. */
 opt_declared_default
     : { }
     | DEFAULT parameter_default_value { YYGUARD; BUILD($$, RPN_Default, $1, $2); }
+    | DEFAULT string_constant { YYGUARD; BUILD($$, RPN_Default, $1, $2); }
     ;
 
 handler_kind

@@ -252,15 +252,20 @@ plsql_drop_package_body
 /* ---- Trigger bodies ---- */
 
 /* The PL/SQL body of a trigger: the END label is checked against the
-   trigger name; a BEGIN body that also reads as another body gives way. */
+   trigger name; a BEGIN body that also reads as another body gives way,
+   unless a ";" after it ends that other reading. */
 plsql_trigger_body
     : DECLARE plsql_declare_marker opt_plsql_declarations BEGIN plsql_items opt_plsql_exception_section END
       opt_end_label opt_plsql_semicolon
       { YYGUARD; UDB_PLSQL_END_LABEL_CHECK($8); BUILD($1, RPN_DeclSet, $1, $3); WRAP($1, RPN_Stmt); WRAP($1, RPN_StmtList);
         WRAP($5, RPN_StmtList); BUILD($$, RPN_Block, $1, $4, $5, $6, $7, $8); WRAP($$, RPN_Stmt);
         BUILD($$, TMP_LIST, $$, $9); UDB_PLSQL_LEAVE("plsql_block w/ DECLARE"); }
-    | BEGIN plsql_begin_marker plsql_items opt_plsql_exception_section END plsql_sqlpl_decision opt_end_label
-      opt_plsql_semicolon
-      { YYGUARD; UDB_PLSQL_END_LABEL_CHECK($7); WRAP($3, RPN_StmtList); BUILD($$, RPN_Block, $1, $3, $4, $5, $7);
-        WRAP($$, RPN_Stmt); BUILD($$, TMP_LIST, $$, $8); UDB_PLSQL_LEAVE("plsql_block w/ BEGIN"); }
+    | BEGIN plsql_begin_marker plsql_items opt_plsql_exception_section END opt_end_label plsql_trigger_tail
+      { YYGUARD; UDB_PLSQL_END_LABEL_CHECK($6); WRAP($3, RPN_StmtList); BUILD($$, RPN_Block, $1, $3, $4, $5, $6);
+        WRAP($$, RPN_Stmt); BUILD($$, TMP_LIST, $$, $7); UDB_PLSQL_LEAVE("plsql_block w/ BEGIN"); }
+    ;
+
+plsql_trigger_tail
+    : plsql_sqlpl_decision
+    | ';'
     ;

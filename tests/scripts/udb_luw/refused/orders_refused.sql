@@ -32,3 +32,29 @@ BEGIN
   INSERT INTO ord.daily_sum VALUES (CURRENT DATE, v_sum);
 END@
 zk7pragma chunk_terminator ';'@
+-- GET DIAGNOSTICS EXCEPTION takes MESSAGE_TEXT and DB2_TOKEN_STRING only;
+-- VARCHAR needs its length, also as a PL/SQL return type.
+CREATE PROCEDURE ship.p_diag ()
+LANGUAGE SQL
+BEGIN
+  DECLARE v_state CHAR(5);
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+    GET DIAGNOSTICS EXCEPTION 1 v_state = RETURNED_SQLSTATE;
+  UPDATE ship.depot SET capacity = capacity + 1;
+END;
+SET SQLCOMPAT PLSQL;
+CREATE OR REPLACE FUNCTION ship.depot_name (p_depot IN CHAR) RETURN VARCHAR IS
+BEGIN
+  RETURN 'x';
+END;
+SET SQLCOMPAT DB2;
+-- DAYS as an unqualified function name (a keyword); CONTINUE in PL/SQL,
+-- which runs differently from Oracle's.
+SELECT DAYS(CURRENT DATE) - DAYS(bought_on) FROM fleet.vehicle;
+SET SQLCOMPAT PLSQL;
+BEGIN
+  FOR i IN 1..3 LOOP
+    CONTINUE;
+  END LOOP;
+END;
+SET SQLCOMPAT DB2;
