@@ -3,9 +3,12 @@
 // levels, in Oracle scripts, in PostgreSQL queries and DO blocks, in network-names
 // groups, in Netezza queries and NZPLSQL procedures, in DB2 for z/OS queries
 // and SQL procedures, in T-SQL queries and batches (parentheses, CASE,
-// BEGIN ... END, IF ... ELSE), in Sybase batches (the same four), long T-SQL
-// lists of 10,000 and 100,000 items (index options, GRANT permissions and
-// grantees, table columns: time must grow linearly), and a 1 MB
+// BEGIN ... END, IF ... ELSE), in Sybase batches (the same four), in DB2 LUW
+// queries (parentheses, CASE, subqueries), SQL PL procedures and PL/SQL
+// blocks (BEGIN, IF, LOOP), long T-SQL and DB2 LUW lists of 10,000 and
+// 100,000 items (T-SQL index options, GRANT permissions and grantees, table
+// columns; DB2 LUW columns, grantees and server options: time must grow
+// linearly), and a 1 MB
 // PL/pgSQL function (time must grow linearly: compare the per-byte figures), 1,000,000
 // nested parentheses, 1,000,000 lines of `;` (Oracle and RMAN), 1,000,000 T-SQL `GO` lines, an
 // unterminated quote in a 50 MB script (Oracle and network names, and RMAN quotes and RUN braces),
@@ -55,13 +58,14 @@ const long kTSql = 20;
 const long kNetezza = 70;
 const long kZos = 41;
 const long kSybase = 50;
+const long kUdbLuw = 40;
 const int kHighestGeneratedPiVersion = 5122;
 const long kAllTokenFlags = 0x07000000;  // parse info with every token flag
 
 // Shapes named "pg_..." are PostgreSQL scripts, "rman_..." RMAN scripts, "tns_..."
 // network-names files, "ts_..." T-SQL scripts, "nz_..."
 // Netezza scripts, "zos_..." DB2 for z/OS scripts, "syb_..." Sybase scripts,
-// the others Oracle scripts.
+// "udb_..." DB2 LUW scripts, the others Oracle scripts.
 long language_of(const std::string& shape) {
   if (shape.compare(0, 5, "rman_") == 0) return kRMan;
   if (shape.compare(0, 4, "tns_") == 0) return kTnsNames;
@@ -69,6 +73,7 @@ long language_of(const std::string& shape) {
   if (shape.compare(0, 3, "nz_") == 0) return kNetezza;
   if (shape.compare(0, 4, "zos_") == 0) return kZos;
   if (shape.compare(0, 4, "syb_") == 0) return kSybase;
+  if (shape.compare(0, 4, "udb_") == 0) return kUdbLuw;
   return shape.compare(0, 3, "pg_") == 0 ? kPgSql : kOracle;
 }
 
@@ -78,6 +83,13 @@ std::string repeat(const std::string& s, long n) {
   std::string out;
   out.reserve(s.size() * static_cast<size_t>(n));
   for (long i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+// n numbered items, "<before><i><after>", joined by ", ".
+std::string numbered(const std::string& before, const std::string& after, long n) {
+  std::string out;
+  for (long i = 0; i < n; ++i) out += (i == 0 ? "" : ", ") + before + std::to_string(i) + after;
   return out;
 }
 
@@ -122,12 +134,32 @@ std::string nested(const std::string& shape, long n) {
   if (shape == "syb_case") return "select " + repeat("case when 1 = 1 then ", n) + "1" + repeat(" end", n) + "\ngo\n";
   if (shape == "syb_begin") return repeat("begin ", n) + "print 'x'" + repeat(" end", n) + "\ngo\n";
   if (shape == "syb_if") return repeat("if @x = 1 ", n) + "print 'x'" + repeat(" else print 'y'", n) + "\ngo\n";
+  if (shape == "udb_parens") return "SELECT " + repeat("(", n) + "1" + repeat(")", n) + " FROM SYSIBM.SYSDUMMY1;\n";
+  if (shape == "udb_case")
+    return "SELECT " + repeat("CASE WHEN 1 = 1 THEN ", n) + "1" + repeat(" END", n) + " FROM SYSIBM.SYSDUMMY1;\n";
+  if (shape == "udb_subquery")
+    return "SELECT * FROM " + repeat("(SELECT * FROM ", n) + "SYSIBM.SYSDUMMY1" + repeat(")", n) + ";\n";
+  // SQL PL in a procedure, PL/SQL in an anonymous block after SET SQLCOMPAT
+  // PLSQL (a chunk of its own, not deep-parsed).
+  if (shape == "udb_begin" || shape == "udb_if" || shape == "udb_loop")
+    return "CREATE PROCEDURE p () LANGUAGE SQL BEGIN DECLARE x INT DEFAULT 0; " +
+           (shape == "udb_begin" ? repeat("BEGIN ", n) + "SET x = 1;" + repeat(" END;", n)
+            : shape == "udb_if"  ? repeat("IF x = 1 THEN ", n) + "SET x = 1;" + repeat(" END IF;", n)
+                                 : repeat("LOOP ", n) + "SET x = 1;" + repeat(" END LOOP;", n)) +
+           " END;\n";
+  if (shape == "udb_plsql_begin" || shape == "udb_plsql_if" || shape == "udb_plsql_loop")
+    return "SET SQLCOMPAT PLSQL;\nDECLARE x INTEGER := 0; BEGIN " +
+           (shape == "udb_plsql_begin" ? repeat("BEGIN ", n) + "x := 1;" + repeat(" END;", n)
+            : shape == "udb_plsql_if"  ? repeat("IF x = 1 THEN ", n) + "x := 1;" + repeat(" END IF;", n)
+                                       : repeat("LOOP ", n) + "x := 1;" + repeat(" END LOOP;", n)) +
+           " END;\n";
   if (shape == "union") return "SELECT 1 FROM dual" + repeat(" UNION SELECT 1 FROM dual", n - 1) + ";\n";
   return std::string();
 }
 
 // The list shapes, each n items long: T-SQL index options, a GRANT's
-// permissions and grantees, a table's columns.
+// permissions and grantees, a table's columns; DB2 LUW columns, grantees
+// and server options.
 std::string long_list(const std::string& shape, long n) {
   std::string items;
   if (shape == "ts_options") {
@@ -146,6 +178,10 @@ std::string long_list(const std::string& shape, long n) {
     for (long i = 0; i < n; ++i) items += (i ? ",\n  c" : "\n  c") + std::to_string(i) + " int NULL";
     return "CREATE TABLE dbo.t (" + items + "\n)\nGO\n";
   }
+  if (shape == "udb_columns") return "CREATE TABLE t (" + numbered("c", " INTEGER", n) + ");\n";
+  if (shape == "udb_grantees") return "GRANT SELECT ON TABLE t TO " + numbered("USER u", "", n) + ";\n";
+  if (shape == "udb_options")
+    return "CREATE SERVER s TYPE DB2/UDB VERSION 9.7 WRAPPER drda OPTIONS (" + numbered("o", " 'v'", n) + ");\n";
   return std::string();
 }
 
@@ -453,11 +489,12 @@ int main(int argc, char** argv) {
        {"parens", "calls", "begin", "if", "case", "declare", "loop", "subquery", "pg_parens", "pg_begin", "pg_if",
         "pg_loop", "tns_groups", "nz_parens", "nz_case", "nz_if", "nz_loop", "zos_parens", "zos_case", "zos_begin",
         "zos_if", "ts_parens", "ts_case", "ts_begin", "ts_if",
-        "syb_parens", "syb_case", "syb_begin", "syb_if"})
+        "syb_parens", "syb_case", "syb_begin", "syb_if", "udb_parens", "udb_case", "udb_subquery", "udb_begin",
+        "udb_if", "udb_loop", "udb_plsql_begin", "udb_plsql_if", "udb_plsql_loop"})
     for (long n : {10000L, 100000L})
       add(std::string("Nested/") + shape + "/" + std::to_string(n), make_nested, shape, n, kNone);
   // Long lists: ten times the items should cost about ten times the time.
-  for (const char* shape : {"ts_options", "ts_grant", "ts_columns"})
+  for (const char* shape : {"ts_options", "ts_grant", "ts_columns", "udb_columns", "udb_grantees", "udb_options"})
     for (long n : {10000L, 100000L}) add(std::string("List/") + shape + "/" + std::to_string(n), make_list, shape, n, kNone);
   // The same shapes, each size in a fresh process (measured before anything
   // else runs here; see fresh_run).
@@ -498,8 +535,11 @@ int main(int argc, char** argv) {
                             "pg_begin", "pg_if", "pg_loop", "tns_groups", "nz_parens", "nz_case", "nz_if", "nz_loop",
                             "zos_parens", "zos_case", "zos_begin", "zos_if", "ts_parens", "ts_case", "ts_begin",
                             "ts_if",
-                            "syb_parens", "syb_case", "syb_begin", "syb_if"})
+                            "syb_parens", "syb_case", "syb_begin", "syb_if", "udb_parens", "udb_case", "udb_subquery",
+                            "udb_begin", "udb_if", "udb_loop", "udb_plsql_begin", "udb_plsql_if", "udb_plsql_loop"})
     run_script(nested(shape, 1), kNone, language_of(shape));
+  for (const char* shape : {"ts_options", "ts_grant", "ts_columns", "udb_columns", "udb_grantees", "udb_options"})
+    run_script(long_list(shape, 1), kNone, language_of(shape));
   run_script(make_go_lines(1, ""), kNone, kTSql);
   run_script(make_semicolons(1, ""), kNone, kRMan);
   benchmark::Initialize(&argc, argv);

@@ -11,11 +11,14 @@
 // after a deep parse the chunk heaps against the chunk texts: the largest
 // ratio of one chunk's heap to its text and the ratio of all heaps to all
 // texts. The large cases (all scripts joined and repeated to about 10 MB, and
-// a PL/SQL package body of about 2 MB) also report their first pass in a
+// a PL/SQL package body of about 2 MB) and a generated DB2 LUW SQL PL
+// procedure of 2,000 lines are cases of their own; the large ones also report their first pass in a
 // fresh process ("FirstPass/...", measured in a child started before the
 // parent touches the library) beside the steady passes; "Passes/..." gives
 // the first and the second pass of a fresh process over the Oracle scripts
 // joined to about 3.5 and 14 MB against a steady pass of the same process.
+// "ChunkCost/..." times each chunk's deep parse on its own and gives the
+// costliest chunk's CPU time per byte against the script's average.
 // "ResidentSet/..." is the growth of the resident set's peak over one split
 // + deep parse of a script in a fresh process (the library's tables paged in
 // and the chunks' heaps included), for the scripts of every language.
@@ -146,6 +149,69 @@ void BenchScript(benchmark::State& state, const Script* s, bool parse, bool pars
   state.counters["max_rss_MB"] = zk7bench::MaxRssMB();
 }
 
+double thread_cpu_ns() {
+  timespec ts;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e9 + static_cast<double>(ts.tv_nsec);
+}
+
+// The deep-parse cost of each statement against the script's: every chunk's
+// parse is timed on its own (in its script, so that directives and the
+// terminator in effect apply) over all iterations; the counters give the
+// costliest chunk's CPU time per byte against the script's average
+// (`max_cost_x`, its first line as the label) and the same over the chunks
+// of at least 200 bytes (`max_cost_x_200B`), where the fixed cost of a parse
+// no longer dominates.
+void BenchChunkCost(benchmark::State& state, const Script* s) {
+  std::vector<double> ns;
+  std::vector<double> bytes;
+  std::vector<std::string> heads;
+  for (auto _ : state) {
+    void* shell = handle(ZK7Proc8(kCreateShell, nullptr, static_cast<long>(s->language), 0));
+    void* list = handle(ZK7Proc8(kShellInitChunker, shell, reinterpret_cast<long>(s->text.c_str()), 0));
+    size_t i = 0;
+    for (void* c = list != nullptr ? handle(ZK7Proc8(kListFirstChunk, list, 0, 0)) : nullptr; c != nullptr;
+         c = handle(ZK7Proc8(kChunkNext, c, 0, 0)), ++i) {
+      double t0 = thread_cpu_ns();
+      ZK7Proc8(kChunkParse, c, 0, 0);
+      double t = thread_cpu_ns() - t0;
+      if (i == ns.size()) {
+        const ZK7NS::Chunk* k = static_cast<const ZK7NS::Chunk*>(c);
+        std::string text(k->m_text.text != nullptr ? k->m_text.text : "", k->m_text.length);
+        ns.push_back(0);
+        bytes.push_back(static_cast<double>(std::max<size_t>(text.size(), 1)));
+        heads.push_back(text.substr(0, std::min(text.find('\n'), static_cast<size_t>(60))));
+      }
+      ns[i] += t;
+    }
+    if (list != nullptr) ZK7Proc8(kListDelete, list, 0, 0);
+    ZK7Proc8(kShellDelete, shell, 0, 0);
+  }
+  double all_ns = 0, all_bytes = 0;
+  for (size_t i = 0; i < ns.size(); ++i) {
+    all_ns += ns[i];
+    all_bytes += bytes[i];
+  }
+  if (all_ns <= 0) return;
+  double average = all_ns / all_bytes;
+  double worst = 0, worst_200 = 0;
+  size_t at = 0;
+  for (size_t i = 0; i < ns.size(); ++i) {
+    double x = ns[i] / bytes[i] / average;
+    if (x > worst) {
+      worst = x;
+      at = i;
+    }
+    if (bytes[i] >= 200) worst_200 = std::max(worst_200, x);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(s->text.size()));
+  state.counters["chunks"] = static_cast<double>(ns.size());
+  state.counters["avg_ns_per_B"] = average / static_cast<double>(state.iterations());
+  state.counters["max_cost_x"] = worst;
+  state.counters["max_cost_x_200B"] = worst_200;
+  state.SetLabel(heads[at]);
+}
+
 std::string lower(const char* s) {
   std::string out(s);
   for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -185,6 +251,40 @@ std::string plsql_package_body(size_t bytes) {
 
 // The large cases of a language: its scripts joined and repeated to about
 // 10 MB, and (Oracle) a PL/SQL package body of about 2 MB.
+// A DB2 LUW SQL PL procedure of the given number of lines: declarations,
+// then IF, WHILE, FOR and CASE blocks with DML and assignments, numbered so
+// that no two are alike.
+std::string sqlpl_procedure(int lines) {
+  std::string out =
+      "CREATE PROCEDURE big.refresh_totals (IN p_region INTEGER, OUT p_rows INTEGER)\n"
+      "LANGUAGE SQL\n"
+      "BEGIN\n"
+      "  DECLARE v_count INTEGER DEFAULT 0;\n"
+      "  DECLARE v_total DECIMAL(14, 2) DEFAULT 0;\n"
+      "  DECLARE CONTINUE HANDLER FOR NOT FOUND SET v_count = -1;\n";
+  int n = 6;
+  for (int i = 0; n < lines - 2; ++i, n += 16) {
+    std::string k = std::to_string(i);
+    out += "  IF p_region = " + k + " THEN\n"
+           "    UPDATE big.totals SET amount = amount + " + k + " WHERE region_id = p_region AND bucket = " + k + ";\n"
+           "    SET v_count = v_count + 1;\n"
+           "  ELSEIF p_region > " + k + " THEN\n"
+           "    SET v_total = (SELECT COALESCE(SUM(amount), 0) FROM big.sales WHERE region_id = " + k + ");\n"
+           "  END IF;\n"
+           "  WHILE v_count < " + k + " DO\n"
+           "    SET v_count = v_count + 2;\n"
+           "  END WHILE;\n"
+           "  FOR r" + k + " AS SELECT sale_id, amount FROM big.sales WHERE bucket = " + k + " DO\n"
+           "    INSERT INTO big.audit (sale_id, amount, step) VALUES (r" + k + ".sale_id, r" + k + ".amount, " + k + ");\n"
+           "  END FOR;\n"
+           "  SET v_total = CASE WHEN v_count > " + k + " THEN v_total * 2\n"
+           "                     ELSE v_total END;\n"
+           "  DELETE FROM big.audit WHERE step = " + k + " - 100;\n"
+           "  COMMIT;\n";
+  }
+  return out + "  SET p_rows = v_count;\nEND;\n";
+}
+
 void add_large_cases(std::vector<Script*>& scripts, unsigned int language, const std::string& lang,
                      const std::string& all) {
   if (all.empty()) return;
@@ -192,6 +292,7 @@ void add_large_cases(std::vector<Script*>& scripts, unsigned int language, const
   while (large.size() < 10000000) large += all;
   scripts.push_back(new Script{language, lang + "/joined_10MB", large, RunCounts()});
   if (language == 10) scripts.push_back(new Script{language, lang + "/plsql_body_2MB", plsql_package_body(2000000), RunCounts()});
+  if (language == 40) scripts.push_back(new Script{language, lang + "/procedure_2000_lines", sqlpl_procedure(2000), RunCounts()});
 }
 
 bool is_large(const Script* s) {
@@ -456,6 +557,8 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("SplitParseInfo/" + s->name).c_str(), BenchScript, s, true, true)
         ->Unit(benchmark::kMillisecond);
+    if (!is_large(s))
+      benchmark::RegisterBenchmark(("ChunkCost/" + s->name).c_str(), BenchChunkCost, s)->Unit(benchmark::kMillisecond);
     if (s->first_pass > 0)
       benchmark::RegisterBenchmark(("FirstPass/SplitParse/" + s->name).c_str(), BenchFirstPass, s, s->first_pass)
           ->Unit(benchmark::kMillisecond)

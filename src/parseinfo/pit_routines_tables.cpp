@@ -1151,13 +1151,15 @@ void sequence_options(PitWriter& w, const Node* node) {
         }
         case RPT_MAXVALUE:
         case RPT_MINVALUE: {
-          unsigned int id = look->m_id == RPT_MAXVALUE ? PIA_maxvalue : PIA_minvalue;
+          // The ids are named at each write, so that the catalogue's
+          // generator sees both value forms of both attributes.
+          bool max = look->m_id == RPT_MAXVALUE;
           if (negated) {
-            w.pit.AddOrReplaceAttribute(id, false);
+            w.pit.AddOrReplaceAttribute(max ? PIA_maxvalue : PIA_minvalue, false);
           } else {
             look = next(look);
             if (look != nullptr)
-              w.pit.AddOrReplaceAttributeLowercase(id, look);
+              w.pit.AddOrReplaceAttributeLowercase(max ? PIA_maxvalue : PIA_minvalue, look);
           }
           break;
         }

@@ -144,7 +144,8 @@ std::string read_file(const std::string& path) {
 }
 
 // Scripts mixing SQL, PL/SQL units and SQL*Plus commands, PostgreSQL,
-// Netezza, T-SQL and Sybase batches, errors and non-ASCII text included.
+// Netezza, T-SQL, Sybase and DB2 LUW batches, errors and non-ASCII text
+// included.
 std::vector<std::string> scripts() {
   std::vector<std::string> s;
   s.push_back(read_file(std::string(ZK7_SOURCE_DIR) + "/samples/oracle_sample.sql"));
@@ -235,6 +236,20 @@ std::vector<std::string> scripts() {
       "go\n"
       "select name from accounts at isolation 4\n"
       "go\n");
+  s.push_back(
+      "CREATE TABLE ord.t (a INTEGER NOT NULL, b VARCHAR(20) DEFAULT 'Zo\xc3\xab') IN ts_data;\n"
+      "CREATE PROCEDURE ord.p (IN n INTEGER)\n"
+      "LANGUAGE SQL\n"
+      "BEGIN\n"
+      "  DECLARE i INTEGER DEFAULT 0;\n"
+      "  l1: LOOP SET i = i + 1; IF i > n THEN LEAVE l1; END IF; END LOOP l1;\n"
+      "END;\n"
+      "SET SQLCOMPAT PLSQL;\n"
+      "DECLARE v NUMBER := 0; BEGIN FOR i IN 1..3 LOOP v := v + i; END LOOP; END;\n"
+      "SET SQLCOMPAT DB2;\n"
+      "SELECT a, CASE WHEN b = 'x' THEN 1 ELSE 2 END FROM ord.t WHERE a IN (1, 2) FETCH FIRST 5 ROWS ONLY;\n"
+      "UPDATE DBM CFG USING NUM_POOLAGENTS 10;\n"
+      "SELECT FROM WHERE;\n");
   return s;
 }
 
@@ -278,7 +293,7 @@ int run_concurrently(const std::vector<Job>& jobs) {
 TEST(ConcurrentParsing, ThreadsGetTheResultsOfASingleThread) {
   std::vector<Job> jobs = reference_jobs();
   ASSERT_FALSE(jobs.empty());
-  bool oracle = false, pgsql = false, netezza = false, zos = false, tsql = false, sybase = false;
+  bool oracle = false, pgsql = false, netezza = false, zos = false, tsql = false, sybase = false, udb = false;
   for (const Job& j : jobs) {
     if (j.language == 60) pgsql = true;
     if (j.language == 70) netezza = true;
@@ -286,6 +301,7 @@ TEST(ConcurrentParsing, ThreadsGetTheResultsOfASingleThread) {
     // Splitters record no messages: a T-SQL message comes from the deep parse.
     if (j.language == 20 && j.expected.find("\nmsg ") != std::string::npos) tsql = true;
     if (j.language == 50 && j.expected.find("\nmsg ") != std::string::npos) sybase = true;
+    if (j.language == 40 && j.expected.find("\nmsg ") != std::string::npos) udb = true;
     if (j.language != 10 && j.language != 60) continue;
     oracle = oracle || j.language == 10;
     // The scripts are cut into several chunks and parsed.
@@ -298,6 +314,7 @@ TEST(ConcurrentParsing, ThreadsGetTheResultsOfASingleThread) {
   EXPECT_TRUE(zos);
   EXPECT_TRUE(tsql);
   EXPECT_TRUE(sybase);
+  EXPECT_TRUE(udb);
   EXPECT_EQ(run_concurrently(jobs), 0);
 }
 

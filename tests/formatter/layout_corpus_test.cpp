@@ -1,4 +1,4 @@
-// The layout engine over every chunk of the Oracle, MySQL, PostgreSQL, Netezza, z/OS, T-SQL and Sybase test
+// The layout engine over every chunk of the Oracle, MySQL, PostgreSQL, Netezza, DB2 LUW, z/OS, T-SQL and Sybase test
 // and benchmark scripts (and of the scripts of statements the grammars refuse)
 // with the default options and with a few option sets off them: no chunk's
 // output differs from its input as SQL, formatting any chunk's output again
@@ -9,6 +9,7 @@
 
 #include <dirent.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <fstream>
@@ -71,8 +72,13 @@ struct Formatted {
   std::string output;
   std::string status;
   std::string terminator;
-  std::string directive;  // z/OS: the recognition-character directive the chunk was cut under, if any
+  // z/OS: the recognition-character directive the chunk was cut under, if
+  // any; DB2 LUW: the SET SQLCOMPAT PLSQL it was cut and parsed under.
+  std::string directive;
 };
+
+// The chunk type of DB2 LUW's SET SQLCOMPAT ("SetSqlcompat").
+const unsigned int kSetSqlcompatChunk = 1122;
 
 // Formats every chunk of a script; returns the outputs with their status.
 // `parsed_first`: each chunk is parsed (with autocompletion, as the API's
@@ -88,6 +94,8 @@ std::vector<Formatted> format_script(Formatter* f, const std::string& text, unsi
     std::string chunk_text(c->m_text.text != nullptr ? c->m_text.text : "", c->m_text.length);
     if (language == 41 && chunk_text.compare(0, 35, "zk7pragma set_recognition_character") == 0)
       directive = chunk_text.find("'-'") != std::string::npos ? std::string() : chunk_text + ";\n";
+    if (language == 40 && c->m_type == kSetSqlcompatChunk)
+      directive = chunk_text.find("PLSQL") != std::string::npos ? "SET SQLCOMPAT PLSQL;\n" : std::string();
     if (parsed_first) c->ParseChunk(true);
     c->Format(f);
     std::string status = str(f->m_status);
@@ -108,9 +116,10 @@ std::string without_leading_line_ends(const std::string& s) {
 }
 
 // Formatting a chunk's output again (read after the same DELIMITER command,
-// for a MySQL chunk ended by a delimiter of its own, or the same recognition
-// character directive, for a z/OS command, as in its script) gives one chunk
-// with the same text.
+// for a MySQL chunk ended by a delimiter of its own, after the same SET
+// SQLCOMPAT PLSQL and chunk_terminator directive for a DB2 LUW chunk, or the
+// same recognition character directive, for a z/OS command, as in its
+// script) gives one chunk with the same text.
 bool formats_to_itself(Formatter* f, const Formatted& result, unsigned int language, bool parsed_first,
                        std::string* again_text) {
   const std::string& output = result.output;
@@ -118,8 +127,16 @@ bool formats_to_itself(Formatter* f, const Formatted& result, unsigned int langu
   if (language == 30 && !result.terminator.empty() && result.terminator != ";")
     prefix = "DELIMITER " + result.terminator + "\n";
   if (language == 41) prefix = result.directive;
+  if (language == 40) {
+    prefix = result.directive;
+    if (!result.terminator.empty() && result.terminator != ";")
+      prefix += "zk7pragma chunk_terminator '" + result.terminator + "';\n";
+  }
   auto again = format_script(f, prefix + output, language, parsed_first);
-  if (!prefix.empty() && !again.empty()) again.erase(again.begin());
+  // Each line of the prefix is one chunk of its own.
+  size_t prefix_chunks = static_cast<size_t>(std::count(prefix.begin(), prefix.end(), '\n'));
+  if (!prefix.empty() && prefix_chunks == 0) prefix_chunks = 1;
+  again.erase(again.begin(), again.begin() + static_cast<std::ptrdiff_t>(std::min(prefix_chunks, again.size())));
   if (again.size() == 1) *again_text = again[0].output;
   return again.size() == 1 && without_leading_line_ends(again[0].output) == without_leading_line_ends(output);
 }
@@ -210,6 +227,7 @@ TEST(LayoutCorpus, NetezzaScriptsWithDefaultOptions) {
   check_corpus("netezza", 70, true);
 }
 
+TEST(LayoutCorpus, UdbLuwScriptsWithDefaultOptions) { check_corpus("udb_luw", 40, true); }
 TEST(LayoutCorpus, ZosScriptsWithDefaultOptions) { check_corpus("udb_zos", 41, true); }
 TEST(LayoutCorpus, TSqlScriptsWithDefaultOptions) { check_corpus("tsql", 20, true); }
 TEST(LayoutCorpus, SybaseScriptsWithDefaultOptions) { check_corpus("sybase", 50, true); }
@@ -264,6 +282,7 @@ TEST(LayoutCorpus, ScriptsParsedBeforeFormatting) {
   check_corpus("pgsql", 60, true, nullptr, 78, true);
   check_corpus("rman", 11, false, nullptr, 78, true);
   if (deep_parsed(70)) check_corpus("netezza", 70, true, nullptr, 78, true);
+  check_corpus("udb_luw", 40, true, nullptr, 78, true);
   check_corpus("udb_zos", 41, true, nullptr, 78, true);
   check_corpus("tsql", 20, true, nullptr, 78, true);
   check_corpus("sybase", 50, true, nullptr, 78, true);

@@ -265,6 +265,7 @@ TEST_P(DumpOfEveryChunk, HoldsNoShapeReport) {
                   : path.find("/rman/") != std::string::npos     ? 11
                   : path.find("/tnsnames/") != std::string::npos ? 12
                   : path.find("/netezza/") != std::string::npos  ? 70
+                  : path.find("/udb_luw/") != std::string::npos  ? 40
                   : path.find("/udb_zos/") != std::string::npos  ? 41
                   : path.find("/tsql/") != std::string::npos     ? 20
                   : path.find("/azure/") != std::string::npos    ? 21
@@ -292,6 +293,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, DumpOfEveryChunk,
                                                                  "tests/scripts/rman/valid", "bench/scripts/rman",
                                                                  "tests/scripts/tnsnames/valid", "bench/scripts/tnsnames",
                                                                  "tests/scripts/netezza/valid", "bench/scripts/netezza",
+                                                                 "tests/scripts/udb_luw/valid", "bench/scripts/udb_luw",
                                                                  "tests/scripts/udb_zos/valid", "bench/scripts/udb_zos",
                                                                  "tests/scripts/tsql/valid", "bench/scripts/tsql",
                                                                  "tests/scripts/azure/valid", "bench/scripts/azure",
@@ -302,6 +304,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, DumpOfEveryChunk,
                                               : info.param.find("/rman/") != std::string::npos  ? "rman_"
                                               : info.param.find("/tnsnames/") != std::string::npos ? "tnsnames_"
                                               : info.param.find("/netezza/") != std::string::npos ? "netezza_"
+                                              : info.param.find("/udb_luw/") != std::string::npos ? "luw_"
                                               : info.param.find("/udb_zos/") != std::string::npos ? "zos_"
                                               : info.param.find("/tsql/") != std::string::npos    ? "tsql_"
                                               : info.param.find("/azure/") != std::string::npos   ? "azure_"

@@ -451,6 +451,12 @@ TEST(ParseInfoApi, EveryTSqlAndAzureScriptGivesWellFormedXml) {
   });
 }
 
+TEST(ParseInfoApi, EveryUdbLuwScriptGivesWellFormedXmlAtEachVersion) {
+  in_child([](const EntryPoints& e) {
+    for (long version : {30L, 31L, 32L}) CHILD_EQ(check_scripts_xml(e.p8, 40, "udb_luw", version) >= 5, true);
+  });
+}
+
 TEST(ParseInfoApi, EverySybaseScriptGivesWellFormedXml) {
   in_child([](const EntryPoints& e) { CHILD_EQ(check_scripts_xml(e.p8, 50, "sybase") >= 5, true); });
 }

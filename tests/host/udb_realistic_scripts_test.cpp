@@ -1,9 +1,7 @@
 // Realistic DB2 LUW scripts cut through the shipped library: every script
 // under tests/scripts/udb_luw/valid and bench/scripts/udb_luw must split into
-// exactly the statements it holds, each with a known statement type, and a
-// parse of any of its chunks through the library must give no error and no
-// warning (the library has no DB2 LUW deep parser yet, so it must not report
-// false syntax errors).
+// exactly the statements it holds, each with a known statement type, and the
+// deep parse of any of its chunks must give no error and no warning.
 #include <gtest/gtest.h>
 
 #include <cctype>

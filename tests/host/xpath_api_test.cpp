@@ -493,6 +493,28 @@ TEST(XPathApi, PathsOverNetezzaParseInfo) {
   });
 }
 
+// DB2 LUW chunks: the root's language, a procedure kept whole over the ";"
+// of its body and parsed cleanly, the expected tokens of a query without its
+// select list, and the language-extension error of a PL/SQL block read
+// without SET SQLCOMPAT PLSQL.
+TEST(XPathApi, PathsOverUdbLuwParseInfo) {
+  in_child([&](const EntryPoints& e) {
+    Script ok(e.p8,
+              "CREATE PROCEDURE ord.p (IN n INT)\nLANGUAGE SQL\nBEGIN\n  DECLARE i INT DEFAULT 0;\n"
+              "  WHILE i < n DO SET i = i + 1; END WHILE;\nEND;\n",
+              40);
+    CHILD_EQ(join(ok.items("/PARSEINFO/@language = 'udb_luw'")), std::string("true"));
+    CHILD_EQ(join(ok.items("//CHUNK[@type = 'CreateProcedure']/@status = 'ok'")), std::string("true"));
+    CHILD_EQ(join(ok.items("count(//MESSAGE)")), std::string("0"));
+    Script bad(e.p8, "SELECT FROM WHERE;", 40);
+    CHILD_EQ(join(bad.items("//CHUNK/@status = 'with_errors'")), std::string("true"));
+    CHILD_EQ(join(bad.items("//MESSAGE[@severity = 'error']//EXPECTED_TOKEN/@value = 'FROM'")), std::string("true"));
+    Script block(e.p8, "DECLARE v NUMBER; BEGIN v := 1; END;", 40);
+    CHILD_EQ(join(block.items("//CHUNK/@type = 'Block'")), std::string("true"));
+    CHILD_EQ(join(block.items("count(//MESSAGE[@severity = 'error'])")), std::string("1"));
+  });
+}
+
 // DB2 for z/OS chunks: the root's language, the chunk's attributes and the
 // messages of a query without FROM.
 TEST(XPathApi, PathsOverZosParseInfo) {

@@ -59,6 +59,11 @@ COMPOSITES = {
                        [("RENAME", ["table", "RPT_Identifier_"]), ("WRAP", ["param", "RPN_ParamList"]),
                         ("BUILD", ["target", "RPN_QName", "table", "open", "param", "close"]),
                         ("WRAP", ["target", "RPN_Expr"]), ("BUILD", ["target", "RPN_TableRef", "target", "correlation"])]),
+    # DB2 LUW: an index key column as a column expression; a PL/SQL RETURNING
+    # clause added to the INSERT, UPDATE or DELETE node under the statement.
+    "UDB_INDEX_COLUMN": (("v",), [("WRAP", ["v", "RPN_QName"]), ("WRAP", ["v", "RPN_Expr"])]),
+    "UDB_PLSQL_APPEND_TO_STATEMENT": (("stmt", "clause"),
+                                      [("APPEND_UNDER", ["RPN_Insert|RPN_Update|RPN_Delete", "clause"])]),
     # One literal kind of three, or an expression over the word and the
     # literal: every branch is taken.
     "ZOS_TYPED_STRING": (("target", "word", "literal"),
@@ -259,6 +264,10 @@ def analyse(path, per_site=()):
                             slots[target[1]] = grown
                         else:
                             env["yyval"] = grown
+                elif op == "APPEND_UNDER":
+                    # The values become children of the named kinds, which
+                    # the target holds below its own node.
+                    add_children(set(kind_words(args[0])), args_value(args[1:]))
                 elif op == "RENAME" and len(args) >= 2:
                     target = ref(args[0])
                     old = get(target)

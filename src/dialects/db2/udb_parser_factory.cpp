@@ -1,6 +1,7 @@
 // DB2 LUW's parsers by role.
 #include "dialects/db2/udb_parser_factory.h"
 
+#include "dialects/db2/udb_parser.h"
 #include "dialects/db2/udb_separator_parser.h"
 
 namespace ZK7NS {
@@ -9,7 +10,7 @@ AnyParser* CreateUdbParser(ParserRole role, unsigned int language) {
   (void)language;
   switch (role) {
     case PARSER_SEPARATOR: return new UdbSeparatorParser();
-    case PARSER_STANDARD_DEEP: return nullptr;
+    case PARSER_STANDARD_DEEP: return new UdbParser();
     case PARSER_ALTERNATE_DEEP: return nullptr;
   }
   return nullptr;

@@ -6,7 +6,7 @@
 
 namespace ZK7NS {
 
-// DB2 LUW (40): the statement splitter; no deep parser yet.
+// DB2 LUW (40): the statement splitter and the deep parser UdbParser.
 AnyParser* CreateUdbParser(ParserRole role, unsigned int language);
 
 }  // namespace ZK7NS
