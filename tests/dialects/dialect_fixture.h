@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,6 +24,26 @@
 
 namespace zk7test {
 using namespace ZK7NS;
+
+// The .sql files of folders of the source tree (each given from the tree's
+// root, starting with "/"), folder by folder, each folder's in name order.
+inline std::vector<std::string> SqlScriptsIn(const std::vector<const char*>& dirs) {
+  std::vector<std::string> out;
+  for (const char* dir : dirs) {
+    std::vector<std::string> names;
+    std::string path = std::string(ZK7_SOURCE_DIR) + dir;
+    if (DIR* d = opendir(path.c_str())) {
+      while (dirent* e = readdir(d)) {
+        std::string n = e->d_name;
+        if (n.size() > 4 && n.compare(n.size() - 4, 4, ".sql") == 0) names.push_back(path + "/" + n);
+      }
+      closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    out.insert(out.end(), names.begin(), names.end());
+  }
+  return out;
+}
 
 template <class P, unsigned int Language>
 struct DialectFixture : ::testing::Test {

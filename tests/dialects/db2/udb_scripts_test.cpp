@@ -5,8 +5,6 @@
 // (tests/scripts/udb_luw/refused) gets a message.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
-
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -27,24 +25,6 @@ using UdbScripts = UdbFixture;
 
 constexpr unsigned int kCommentChunk = 4;      // a comment between statements
 constexpr unsigned int kDirectiveChunk = 295;  // zk7pragma chunk_terminator
-
-std::vector<std::string> script_paths(std::vector<const char*> dirs) {
-  std::vector<std::string> out;
-  for (const char* dir : dirs) {
-    std::vector<std::string> names;
-    std::string path = std::string(ZK7_SOURCE_DIR) + dir;
-    if (DIR* d = opendir(path.c_str())) {
-      while (dirent* e = readdir(d)) {
-        std::string n = e->d_name;
-        if (n.size() > 4 && n.compare(n.size() - 4, 4, ".sql") == 0) names.push_back(path + "/" + n);
-      }
-      closedir(d);
-    }
-    std::sort(names.begin(), names.end());
-    out.insert(out.end(), names.begin(), names.end());
-  }
-  return out;
-}
 
 // One chunk as the splitter cut it: its text, type and language extensions
 // (SET SQLCOMPAT PLSQL turns on the PL/SQL one for the chunks after it).
@@ -71,7 +51,7 @@ std::vector<ScriptChunk> chunks_of(const std::string& path) {
 }
 
 TEST_F(UdbScripts, EveryChunkParsesSilently) {
-  const std::vector<std::string> paths = script_paths({"/tests/scripts/udb_luw/valid", "/bench/scripts/udb_luw"});
+  const std::vector<std::string> paths = SqlScriptsIn({"/tests/scripts/udb_luw/valid", "/bench/scripts/udb_luw"});
   ASSERT_FALSE(paths.empty());
   for (const std::string& path : paths) {
     const auto chunks = chunks_of(path);
@@ -90,7 +70,7 @@ TEST_F(UdbScripts, EveryChunkParsesSilently) {
 }
 
 TEST_F(UdbScripts, EveryRefusedChunkGetsAMessage) {
-  const std::vector<std::string> paths = script_paths({"/tests/scripts/udb_luw/refused"});
+  const std::vector<std::string> paths = SqlScriptsIn({"/tests/scripts/udb_luw/refused"});
   ASSERT_FALSE(paths.empty());
   for (const std::string& path : paths) {
     const auto chunks = chunks_of(path);

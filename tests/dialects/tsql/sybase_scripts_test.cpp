@@ -5,8 +5,6 @@
 // (tests/scripts/sybase/refused) gets a message.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
-
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -25,24 +23,6 @@ using namespace ZK7NS;
 
 using SybaseScripts = SybaseFixture;
 
-std::vector<std::string> script_paths(std::vector<const char*> dirs) {
-  std::vector<std::string> out;
-  for (const char* dir : dirs) {
-    std::vector<std::string> names;
-    std::string path = std::string(ZK7_SOURCE_DIR) + dir;
-    if (DIR* d = opendir(path.c_str())) {
-      while (dirent* e = readdir(d)) {
-        std::string n = e->d_name;
-        if (n.size() > 4 && n.compare(n.size() - 4, 4, ".sql") == 0) names.push_back(path + "/" + n);
-      }
-      closedir(d);
-    }
-    std::sort(names.begin(), names.end());
-    out.insert(out.end(), names.begin(), names.end());
-  }
-  return out;
-}
-
 // The batches of the script, as the splitter cuts them, with their types.
 std::vector<std::pair<std::string, unsigned int>> batches_of(const std::string& path) {
   std::vector<std::pair<std::string, unsigned int>> out;
@@ -60,7 +40,7 @@ std::vector<std::pair<std::string, unsigned int>> batches_of(const std::string& 
 }
 
 TEST_F(SybaseScripts, EveryBatchParsesSilently) {
-  const std::vector<std::string> paths = script_paths({"/tests/scripts/sybase/valid", "/bench/scripts/sybase"});
+  const std::vector<std::string> paths = SqlScriptsIn({"/tests/scripts/sybase/valid", "/bench/scripts/sybase"});
   ASSERT_FALSE(paths.empty());
   for (const std::string& path : paths) {
     const auto batches = batches_of(path);
@@ -79,7 +59,7 @@ TEST_F(SybaseScripts, EveryBatchParsesSilently) {
 }
 
 TEST_F(SybaseScripts, EveryRefusedBatchGetsAMessage) {
-  const std::vector<std::string> paths = script_paths({"/tests/scripts/sybase/refused"});
+  const std::vector<std::string> paths = SqlScriptsIn({"/tests/scripts/sybase/refused"});
   ASSERT_FALSE(paths.empty());
   for (const std::string& path : paths) {
     const auto batches = batches_of(path);
