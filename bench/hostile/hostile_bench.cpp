@@ -45,6 +45,7 @@
 #include "core/main.h"
 #include "fuzz/fuzz_api.h"
 #include "heap_meter.h"
+#include "in_child.h"
 
 namespace {
 
@@ -343,35 +344,18 @@ double clock_seconds(clockid_t clock) {
 }
 
 FreshRun fresh_run(const std::string& text, long language) {
-  FreshRun f;
-  int fds[2];
-  if (pipe(fds) != 0) return f;
-  pid_t pid = fork();
-  if (pid < 0) {
-    close(fds[0]);
-    close(fds[1]);
-    return f;
-  }
-  if (pid == 0) {
-    close(fds[0]);
-    FreshRun c;
-    zk7bench::HeapPeakReset();
-    double wall = clock_seconds(CLOCK_MONOTONIC);
-    double cpu = clock_seconds(CLOCK_PROCESS_CPUTIME_ID);
-    run_script(text, kNone, language);
-    c.cpu = clock_seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu;
-    c.wall = clock_seconds(CLOCK_MONOTONIC) - wall;
-    c.peak_mb = static_cast<double>(zk7bench::HeapPeakSinceReset()) / 1e6;
-    ssize_t w = write(fds[1], &c, sizeof c);
-    (void)w;
-    _exit(0);
-  }
-  close(fds[1]);
-  if (read(fds[0], &f, sizeof f) != static_cast<ssize_t>(sizeof f)) f = FreshRun();
-  close(fds[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return f;
+  return zk7bench::InChild<FreshRun>(
+      [&] {
+        FreshRun c;
+        zk7bench::HeapPeakReset();
+        double wall = clock_seconds(CLOCK_MONOTONIC);
+        double cpu = clock_seconds(CLOCK_PROCESS_CPUTIME_ID);
+        run_script(text, kNone, language);
+        c.cpu = clock_seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu;
+        c.wall = clock_seconds(CLOCK_MONOTONIC) - wall;
+        c.peak_mb = static_cast<double>(zk7bench::HeapPeakSinceReset()) / 1e6;
+        return c;
+      });
 }
 
 void BenchFresh(benchmark::State& state, const FreshRun* f, size_t bytes) {
@@ -406,49 +390,32 @@ struct NestedCost {
 };
 
 NestedCost nested_cost_in_child(const std::string& shape, long n) {
-  NestedCost r;
-  int fds[2];
-  if (pipe(fds) != 0) return r;
-  pid_t pid = fork();
-  if (pid < 0) {
-    close(fds[0]);
-    close(fds[1]);
-    return r;
-  }
-  if (pid == 0) {
-    close(fds[0]);
-    std::string text = nested(shape, n);
-    double bytes = static_cast<double>(text.size());
-    void* shell = handle(ZK7Proc8(kCreateShell, nullptr, language_of(shape), 0));
-    NestedCost c;
-    double total = 0;
-    while (total < 0.5 || c.passes < 3) {
-      double start = clock_seconds(CLOCK_PROCESS_CPUTIME_ID);
-      c.messages = 0;
-      void* list = handle(ZK7Proc8(kShellInitChunker, shell, reinterpret_cast<long>(text.c_str()), 0));
-      for (void* ch = handle(ZK7Proc8(kListFirstChunk, list, 0, 0)); ch != nullptr;
-           ch = handle(ZK7Proc8(kChunkNext, ch, 0, 0))) {
-        ZK7Proc8(kChunkParse, ch, 0, 0);
-        c.messages += ZK7Proc8(kChunkMessageCount, ch, 0, 0);
-      }
-      if (list != nullptr) ZK7Proc8(kListDelete, list, 0, 0);
-      double t = clock_seconds(CLOCK_PROCESS_CPUTIME_ID) - start;
-      total += t;
-      ++c.passes;
-      double per_byte = t * 1e9 / bytes;
-      if (c.best_ns_per_byte < 0 || per_byte < c.best_ns_per_byte) c.best_ns_per_byte = per_byte;
-    }
-    c.mean_ns_per_byte = total * 1e9 / (bytes * static_cast<double>(c.passes));
-    ssize_t w = write(fds[1], &c, sizeof c);
-    (void)w;
-    _exit(0);
-  }
-  close(fds[1]);
-  if (read(fds[0], &r, sizeof r) != static_cast<ssize_t>(sizeof r)) r = NestedCost();
-  close(fds[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return r;
+  return zk7bench::InChild<NestedCost>(
+      [&] {
+        std::string text = nested(shape, n);
+        double bytes = static_cast<double>(text.size());
+        void* shell = handle(ZK7Proc8(kCreateShell, nullptr, language_of(shape), 0));
+        NestedCost c;
+        double total = 0;
+        while (total < 0.5 || c.passes < 3) {
+          double start = clock_seconds(CLOCK_PROCESS_CPUTIME_ID);
+          c.messages = 0;
+          void* list = handle(ZK7Proc8(kShellInitChunker, shell, reinterpret_cast<long>(text.c_str()), 0));
+          for (void* ch = handle(ZK7Proc8(kListFirstChunk, list, 0, 0)); ch != nullptr;
+               ch = handle(ZK7Proc8(kChunkNext, ch, 0, 0))) {
+            ZK7Proc8(kChunkParse, ch, 0, 0);
+            c.messages += ZK7Proc8(kChunkMessageCount, ch, 0, 0);
+          }
+          if (list != nullptr) ZK7Proc8(kListDelete, list, 0, 0);
+          double t = clock_seconds(CLOCK_PROCESS_CPUTIME_ID) - start;
+          total += t;
+          ++c.passes;
+          double per_byte = t * 1e9 / bytes;
+          if (c.best_ns_per_byte < 0 || per_byte < c.best_ns_per_byte) c.best_ns_per_byte = per_byte;
+        }
+        c.mean_ns_per_byte = total * 1e9 / (bytes * static_cast<double>(c.passes));
+        return c;
+      });
 }
 
 // CPU time (user and system) per byte, reported as the time of a byte.

@@ -49,6 +49,7 @@
 #include "model/parser_factory.h"
 #include "rusk/rk_heap.h"
 #include "heap_meter.h"
+#include "in_child.h"
 
 namespace {
 
@@ -308,26 +309,13 @@ double cpu_seconds() {
 // The CPU time of one split + deep parse of the script in a fresh child
 // process (the library not yet used there), or -1.
 double first_pass_seconds(const Script* s) {
-  int fds[2];
-  if (pipe(fds) != 0) return -1;
-  pid_t pid = fork();
-  if (pid < 0) return -1;
-  if (pid == 0) {
-    close(fds[0]);
-    double start = cpu_seconds();
-    run_script(s->language, s->text, true, false);
-    double t = cpu_seconds() - start;
-    ssize_t w = write(fds[1], &t, sizeof t);
-    (void)w;
-    _exit(0);
-  }
-  close(fds[1]);
-  double t = -1;
-  if (read(fds[0], &t, sizeof t) != static_cast<ssize_t>(sizeof t)) t = -1;
-  close(fds[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return t;
+  return zk7bench::InChild<double>(
+      [&] {
+        double start = cpu_seconds();
+        run_script(s->language, s->text, true, false);
+        double t = cpu_seconds() - start;
+        return t;
+      }, -1.0);
 }
 
 // A "VmRSS:" or "VmHWM:" figure of /proc/self/status in KB, or -1.
@@ -357,40 +345,23 @@ struct ResidentSet {
 };
 
 ResidentSet resident_set_in_child(const Script* s) {
-  ResidentSet r;
-  int fds[2];
-  if (pipe(fds) != 0) return r;
-  pid_t pid = fork();
-  if (pid < 0) {
-    close(fds[0]);
-    close(fds[1]);
-    return r;
-  }
-  if (pid == 0) {
-    close(fds[0]);
-    ResidentSet c;
-    FILE* clear = std::fopen("/proc/self/clear_refs", "w");
-    if (clear != nullptr) {
-      std::fputs("5", clear);
-      std::fclose(clear);
-    }
-    long before = status_kb("VmRSS:");
-    run_script(s->language, s->text, true, false);
-    long peak = status_kb("VmHWM:");
-    if (before >= 0 && peak >= 0) {
-      c.growth_kb = static_cast<double>(peak - before);
-      c.peak_kb = static_cast<double>(peak);
-    }
-    ssize_t w = write(fds[1], &c, sizeof c);
-    (void)w;
-    _exit(0);
-  }
-  close(fds[1]);
-  if (read(fds[0], &r, sizeof r) != static_cast<ssize_t>(sizeof r)) r = ResidentSet();
-  close(fds[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return r;
+  return zk7bench::InChild<ResidentSet>(
+      [&] {
+        ResidentSet c;
+        FILE* clear = std::fopen("/proc/self/clear_refs", "w");
+        if (clear != nullptr) {
+          std::fputs("5", clear);
+          std::fclose(clear);
+        }
+        long before = status_kb("VmRSS:");
+        run_script(s->language, s->text, true, false);
+        long peak = status_kb("VmHWM:");
+        if (before >= 0 && peak >= 0) {
+          c.growth_kb = static_cast<double>(peak - before);
+          c.peak_kb = static_cast<double>(peak);
+        }
+        return c;
+      });
 }
 
 void BenchResidentSet(benchmark::State& state, const Script* s) {
@@ -413,39 +384,22 @@ struct Passes {
 };
 
 Passes passes_in_child(const Script* s) {
-  Passes p;
-  int fds[2];
-  if (pipe(fds) != 0) return p;
-  pid_t pid = fork();
-  if (pid < 0) {
-    close(fds[0]);
-    close(fds[1]);
-    return p;
-  }
-  if (pid == 0) {
-    close(fds[0]);
-    Passes c;
-    for (int i = 0; i < 2 + kSteadyPasses; ++i) {
-      double start = cpu_seconds();
-      run_script(s->language, s->text, true, false);
-      double t = cpu_seconds() - start;
-      if (i == 0)
-        c.first = t;
-      else if (i == 1)
-        c.second = t;
-      else if (c.steady < 0 || t < c.steady)
-        c.steady = t;
-    }
-    ssize_t w = write(fds[1], &c, sizeof c);
-    (void)w;
-    _exit(0);
-  }
-  close(fds[1]);
-  if (read(fds[0], &p, sizeof p) != static_cast<ssize_t>(sizeof p)) p = Passes();
-  close(fds[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return p;
+  return zk7bench::InChild<Passes>(
+      [&] {
+        Passes c;
+        for (int i = 0; i < 2 + kSteadyPasses; ++i) {
+          double start = cpu_seconds();
+          run_script(s->language, s->text, true, false);
+          double t = cpu_seconds() - start;
+          if (i == 0)
+            c.first = t;
+          else if (i == 1)
+            c.second = t;
+          else if (c.steady < 0 || t < c.steady)
+            c.steady = t;
+        }
+        return c;
+      });
 }
 
 // Reports the first pass as the time, the second and the steady pass, and
