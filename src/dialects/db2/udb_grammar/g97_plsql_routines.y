@@ -194,8 +194,8 @@ plsql_spec_declaration
     | plsql_routine_declaration
     ;
 
-/* A function or procedure header ending with its ";": the declaration of
-   a package specification and the specification of a package body. */
+/* A function or procedure header ending with its ";": an item of a
+   package's declaration part, or a routine declared ahead in a package body. */
 plsql_routine_declaration
     : plsql_function_header ';'
       { YYGUARD; WRAP($1, RPN_FunctionSpec); BUILD($$, TMP_LIST, $1, $2); UDB_PLSQL_LEAVE("function"); }
