@@ -22,14 +22,22 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 namespace ZK7NS {
 namespace {
 
-// Bytes the process holds in allocated blocks now.
-std::size_t allocated_bytes() {
+// Bytes the process holds in allocated blocks now, and what one block of n
+// bytes adds to it: the sanitizer counts the bytes asked for; the C
+// library counts its blocks, each with a header, rounded to 16 bytes and at
+// least 32. Outside the sanitizer the C library may also take a block or
+// two of its own, so re-reads allow that much.
 #if defined(__SANITIZE_ADDRESS__)
-  return __sanitizer_get_current_allocated_bytes();
+std::size_t allocated_bytes() { return __sanitizer_get_current_allocated_bytes(); }
+constexpr std::size_t block_bytes(std::size_t n) { return n; }
+constexpr std::size_t kAllocatorSlack = 0;
 #else
-  return mallinfo2().uordblks;
-#endif
+std::size_t allocated_bytes() { return mallinfo2().uordblks; }
+constexpr std::size_t block_bytes(std::size_t n) {
+  return (n + 8 + 15) / 16 * 16 < 32 ? 32 : (n + 8 + 15) / 16 * 16;
 }
+constexpr std::size_t kAllocatorSlack = 64;
+#endif
 
 std::vector<Chunk*> all_chunks(ChunkList* list) {
   std::vector<Chunk*> out;
@@ -47,7 +55,8 @@ TEST(ChunkTextResult, ReadingTextsCostsTheirBytesNotARecordPerChunk) {
   struct Read {
     int width;
     std::size_t most_per_chunk;  // the result block, the text and its copy, rounded
-  } reads[] = {{0, sizeof(ChunkTextResult) + 8}, {16, sizeof(ChunkTextResult) + 8 + 16}};
+  } reads[] = {{0, block_bytes(sizeof(ChunkTextResult) + 8)},
+               {16, block_bytes(sizeof(ChunkTextResult) + 8 + 16)}};
   for (const Read& r : reads) {
     SCOPED_TRACE(r.width);
     std::size_t before = allocated_bytes();
@@ -59,7 +68,7 @@ TEST(ChunkTextResult, ReadingTextsCostsTheirBytesNotARecordPerChunk) {
     // Reading again reuses the results.
     before = allocated_bytes();
     for (Chunk* c : chunks) c->GetText(r.width);
-    EXPECT_LE(allocated_bytes(), before);
+    EXPECT_LE(allocated_bytes(), before + kAllocatorSlack);
   }
   list->Delete();
 }
