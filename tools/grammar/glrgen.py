@@ -452,6 +452,7 @@ def main():
     d.append("  static constexpr unsigned int yytablesize = %d;" % tablesize)
     d.append("  static constexpr int yyfinal_state = %d;" % final)
     d.append("  static constexpr int yyrule_count = %d;" % nrules)
+    d.append("  static constexpr int yystate_count = %d;" % nstates)
     toks = []
     for i, n in enumerate(names):
         if n is None or i == 0:

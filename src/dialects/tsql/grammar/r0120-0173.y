@@ -121,8 +121,9 @@ raiserror_argument_list
     | /*#166*/ raiserror_argument_list ',' expression { YYGUARD; APPEND($1, $2, $3); $$ = $1; }
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_raiserror_with
-    : /*#167*/
+    : /*#167*/ %prec LOW_PRECEDENCE
     | /*#168*/ WITH raiserror_option_list { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 

@@ -77,8 +77,9 @@ procedure_name_keyword
     | /*#368*/ RECEIVE { YYGUARD; RENAME($1, RPT_Identifier_); }
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_with_recompile
-    : /*#369*/ { }
+    : /*#369*/ %prec LOW_PRECEDENCE { }
     | /*#370*/ WITH RECOMPILE
       { YYGUARD; WRAP($2, RPN_Recompile); BUILD($$, TMP_LIST, $1, $2); }
     ;
@@ -189,8 +190,9 @@ exec_as_context
       { YYGUARD; BUILD($$, RPN_ContextClause, $1, $2); }
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_exec_as_with
-    : /*#409*/ { }
+    : /*#409*/ %prec LOW_PRECEDENCE { }
     | /*#410*/ WITH NO REVERT
       { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     | /*#411*/ WITH COOKIE INTO local_variable

@@ -1,6 +1,7 @@
 /* SET options (other than variable assignment), transactions and the
    server and session commands KILL, SETUSER, USE, CHECKPOINT, SHUTDOWN. */
 
+/* SETUSER 'name' yields to a WITH: it opens WITH NORESET, never a following statement. */
 set_statement
     : /*#461*/ SET set_statement_choice
       { YYGUARD; RT_SET_STATEMENT($$, $1, $2); WRAP($$, RPN_Stmt); }
@@ -16,7 +17,7 @@ set_statement
       { YYGUARD; UNDOCUMENTED($2, "0", "NO_BROWSETABLE"); SUPPORTED($2, "9.0.0", "NO_BROWSETABLE"); BUILD($$, RPN_Set, $1, $2, $3); WRAP($$, RPN_Stmt); }
     | /*#467*/ SETUSER
       { YYGUARD; WRAP($$, RPN_Set); $$.IsNotSqlAzure(); WRAP($$, RPN_Stmt); }
-    | /*#468*/ SETUSER string_constant
+    | /*#468*/ SETUSER string_constant %prec LOW_PRECEDENCE
       { YYGUARD; BUILD($$, RPN_Set, $1, $2); $$.IsNotSqlAzure(); WRAP($$, RPN_Stmt); }
     | /*#469*/ SETUSER string_constant WITH NORESET
       { YYGUARD; BUILD($$, RPN_Set, $1, $2, $3, $4); $$.IsNotSqlAzure(); WRAP($$, RPN_Stmt); }
@@ -200,8 +201,9 @@ identifier_or_variable
     | /*#563*/ AtIdentifier
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_with_mark
-    : /*#564*/ { }
+    : /*#564*/ %prec LOW_PRECEDENCE { }
     | /*#565*/ WITH MARK
       { YYGUARD; BUILD($$, RPN_WithMark, $1, $2); }
     | /*#566*/ WITH MARK string_constant
@@ -211,8 +213,9 @@ opt_with_mark
     ;
 
 /* Server and session commands. */
+/* KILL id and SHUTDOWN yield to a WITH: it opens their WITH option, never a following statement. */
 server_command_statement
-    : /*#568*/ KILL kill_id
+    : /*#568*/ KILL kill_id %prec LOW_PRECEDENCE
       { YYGUARD; BUILD($$, RPN_Kill, $1, $2); $$.IsNotSqlAzure(); WRAP($$, RPN_Stmt); }
     | /*#569*/ KILL kill_id WITH STATUSONLY
       { YYGUARD; SUPPORTED_RANGE($3, "8.0.0", $3, $4, "WITH STATUSONLY"); BUILD($$, RPN_Kill, $1, $2, $3, $4); $$.IsNotSqlAzure(); WRAP($$, RPN_Stmt); }
@@ -222,7 +225,7 @@ server_command_statement
       { YYGUARD; WRAP($$, RPN_Checkpoint); $$.IsNotSqlAzure(); WRAP($$, RPN_Stmt); }
     | /*#572*/ CHECKPOINT IntegerLiteral
       { YYGUARD; SUPPORTED($2, "9.0.0", "Duration in CHECKPOINT statement"); BUILD($$, RPN_Checkpoint, $1, $2); $$.IsNotSqlAzure(); WRAP($$, RPN_Stmt); }
-    | /*#573*/ SHUTDOWN
+    | /*#573*/ SHUTDOWN %prec LOW_PRECEDENCE
       { YYGUARD; WRAP($$, RPN_Shutdown); $$.IsNotSqlAzure(); WRAP($$, RPN_Stmt); }
     | /*#574*/ SHUTDOWN WITH NOWAIT
       { YYGUARD; BUILD($$, RPN_Shutdown, $1, $2, $3); $$.IsNotSqlAzure(); WRAP($$, RPN_Stmt); }

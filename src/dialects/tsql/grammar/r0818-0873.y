@@ -29,10 +29,11 @@ alter_index_action
     | /*#827*/ SET '(' set_index_option_list ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); }
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 rebuild_index_clause
-    : /*#828*/ REBUILD { YYGUARD; WRAP($$, RPN_RebuildIndexClause); }
+    : /*#828*/ REBUILD %prec LOW_PRECEDENCE { YYGUARD; WRAP($$, RPN_RebuildIndexClause); }
     | /*#829*/ REBUILD rebuild_index_options { YYGUARD; BUILD($$, RPN_RebuildIndexClause, $1, $2); }
-    | /*#830*/ REBUILD PARTITION Equal ALL { YYGUARD; BUILD($$, RPN_RebuildIndexClause, $1, $2, $3, $4); }
+    | /*#830*/ REBUILD PARTITION Equal ALL %prec LOW_PRECEDENCE { YYGUARD; BUILD($$, RPN_RebuildIndexClause, $1, $2, $3, $4); }
     | /*#831*/ REBUILD PARTITION Equal ALL rebuild_index_options
       { YYGUARD; BUILD($$, RPN_RebuildIndexClause, $1, $2, $3, $4, $5); }
     | /*#832*/ REBUILD partition_clause opt_single_index_options
@@ -48,8 +49,9 @@ partition_clause
     : /*#835*/ PARTITION Equal expression { YYGUARD; BUILD($$, RPN_PartitionDescription, $1, $2, $3); }
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_lob_compaction
-    : /*#836*/ { }
+    : /*#836*/ %prec LOW_PRECEDENCE { }
     | /*#837*/ WITH '(' LOB_COMPACTION Equal on_off ')'
       { YYGUARD; BUILD($3, RPN_IndexAttribute, $3, $4, $5); BUILD($$, TMP_LIST, $1, $2, $3, $6); }
     ;
@@ -58,8 +60,9 @@ rebuild_index_options
     : /*#838*/ WITH '(' index_attribute_list ')' { YYGUARD; BUILD($$, RPN_IndexAttributeList, $1, $2, $3, $4); }
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_single_index_options
-    : /*#839*/ { }
+    : /*#839*/ %prec LOW_PRECEDENCE { }
     | /*#840*/ WITH '(' single_index_option_list ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); }
     ;
 

@@ -55,8 +55,9 @@ create_queue
         SUPPORTED($$, "9.0.0", "CREATE QUEUE"); NOT_SQL_AZURE($$); }
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_queue_options
-    : /*#896*/ { }
+    : /*#896*/ %prec LOW_PRECEDENCE { }
     | /*#897*/ WITH queue_option_list { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 

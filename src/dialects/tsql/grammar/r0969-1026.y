@@ -41,8 +41,9 @@ opt_dialog_contract
     | /*#984*/ ON CONTRACT simple_name { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_dialog_options
-    : /*#985*/ { }
+    : /*#985*/ %prec LOW_PRECEDENCE { }
     | /*#986*/ WITH dialog_option_list { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
@@ -112,8 +113,9 @@ end_conversation
         SUPPORTED($$, "9.0.0", "END CONVERSATION"); NOT_SQL_AZURE($$); }
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_end_conversation_options
-    : /*#1010*/ { }
+    : /*#1010*/ %prec LOW_PRECEDENCE { }
     | /*#1011*/ WITH ERROR_ Equal error_code DESCRIPTION Equal conversation_value
       { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4, $5, $6, $7); }
     | /*#1012*/ WITH CLEANUP { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }

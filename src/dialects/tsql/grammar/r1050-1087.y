@@ -58,8 +58,9 @@ for_or_from
     | /*#1069*/ FROM
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_user_default_schema
-    : /*#1070*/
+    : /*#1070*/ %prec LOW_PRECEDENCE
     | /*#1071*/ WITH default_schema_option { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 

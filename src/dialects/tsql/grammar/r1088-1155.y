@@ -29,8 +29,9 @@ login_source
     | /*#1098*/ ASYMMETRIC KEY key_name { YYGUARD; BUILD($$, RPN_AsymmetricKey, $1, $2, $3); WRAP($$, RPN_LoginSource); }
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_windows_login_options
-    : /*#1099*/
+    : /*#1099*/ %prec LOW_PRECEDENCE
     | /*#1100*/ WITH default_database_option { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     | /*#1101*/ WITH default_language_option { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     | /*#1102*/ WITH default_database_option ',' default_language_option
@@ -176,8 +177,9 @@ master_key_encryptor
     | /*#1153*/ PASSWORD Equal StringLiteral { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 revert_statement
-    : /*#1154*/ REVERT
+    : /*#1154*/ REVERT %prec LOW_PRECEDENCE
       { YYGUARD; WRAP($1, RPN_RevertStmt); BUILD($$, RPN_Stmt, $1); SUPPORTED($$, "9.0.0", "REVERT"); }
     | /*#1155*/ REVERT WITH COOKIE Equal AtIdentifier
       { YYGUARD; BUILD($1, RPN_RevertStmt, $1, $2, $3, $4, $5); BUILD($$, RPN_Stmt, $1);

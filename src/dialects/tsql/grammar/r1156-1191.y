@@ -40,8 +40,9 @@ create_assembly
     ;
 
 /* A second permission set is reported as a duplicate clause. */
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_permission_set
-    : /*#1168*/
+    : /*#1168*/ %prec LOW_PRECEDENCE
     | /*#1169*/ WITH PERMISSION_SET Equal permission_set_value
       { YYGUARD; BUILD($2, RPN_AssemblyPersmissionSet, $2, $3, $4); USEQ($2, 1002, RPN_CreateAssembly);
         BUILD($$, TMP_LIST, $1, $2); }

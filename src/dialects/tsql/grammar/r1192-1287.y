@@ -57,8 +57,9 @@ definition_statement
         NOT_SQL_AZURE($$); SUPPORTED($$, "9.0.0", "ALTER MESSAGE TYPE"); }
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_pool_options
-    : /*#1207*/
+    : /*#1207*/ %prec LOW_PRECEDENCE
     | /*#1208*/ WITH '(' pool_option_list ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); }
     ;
 
@@ -74,8 +75,9 @@ pool_option
     | /*#1214*/ MAX_MEMORY_PERCENT Equal IntegerLiteral { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_workload_options
-    : /*#1215*/
+    : /*#1215*/ %prec LOW_PRECEDENCE
     | /*#1216*/ WITH '(' workload_option_list ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); }
     ;
 
@@ -194,8 +196,9 @@ target_change
     | /*#1265*/ DROP TARGET event_object_name { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_event_session_options
-    : /*#1266*/
+    : /*#1266*/ %prec LOW_PRECEDENCE
     | /*#1267*/ WITH '(' event_session_option_list ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); }
     ;
 

@@ -59,9 +59,10 @@ data_storage
                    "see Devices (Level 3) in SQL Server Backward Compatibility Details."); }
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_database_options
-    : /*#1315*/
-    | /*#1316*/ database_options
+    : /*#1315*/ %prec LOW_PRECEDENCE
+    | /*#1316*/ database_options %prec LOW_PRECEDENCE
     ;
 
 database_options
@@ -111,8 +112,9 @@ device
       { YYGUARD; WRAP($3, RPN_Size); BUILD($$, RPN_Device, $1, $2, $3); }
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 attach_clause
-    : /*#1334*/ FOR ATTACH { YYGUARD; BUILD($$, RPN_ForAttach, $1, $2); }
+    : /*#1334*/ FOR ATTACH %prec LOW_PRECEDENCE { YYGUARD; BUILD($$, RPN_ForAttach, $1, $2); }
     | /*#1335*/ FOR ATTACH WITH service_broker_setting
       { YYGUARD; BUILD($$, RPN_ForAttach, $1, $2, $3, $4);
         SUPPORTED_RANGE($$, "9.0.0", $2, $3, "ATTACH WITH <service_broker_option>"); }

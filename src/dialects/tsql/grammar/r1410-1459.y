@@ -62,8 +62,9 @@ fulltext_catalog_ref
     | /*#1429*/ FILEGROUP { YYGUARD; RENAME($1, RPT_Identifier_); WRAP($$, RPN_QName); }
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_fulltext_index_options
-    : /*#1430*/
+    : /*#1430*/ %prec LOW_PRECEDENCE
     | /*#1431*/ WITH fulltext_index_option_list { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     | /*#1432*/ WITH '(' fulltext_index_option_list ')'
       { YYGUARD; SUPPORTED($2, "10.0.0", "Parens after WITH"); BUILD($$, TMP_LIST, $1, $2, $3, $4); }
@@ -120,7 +121,8 @@ fulltext_index_change
         SUPPORTED($1, "10.0.0", "SET STOPLIST clause"); BUILD($$, TMP_LIST, $1, $5); }
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_no_population
-    : /*#1458*/
+    : /*#1458*/ %prec LOW_PRECEDENCE
     | /*#1459*/ WITH NO POPULATION { YYGUARD; BUILD($2, RPN_Population, $2, $3); BUILD($$, TMP_LIST, $1, $2); }
     ;

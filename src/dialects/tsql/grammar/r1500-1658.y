@@ -72,8 +72,9 @@ subject_option
     | /*#1532*/ SUBJECT Equal string_constant { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); USEQ($$, 1007, 289011); }
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_private_key_clause
-    : /*#1533*/
+    : /*#1533*/ %prec LOW_PRECEDENCE
     | /*#1534*/ private_key_clause
     ;
 
@@ -180,8 +181,9 @@ crypto_list
     | /*#1568*/ crypto_list ',' crypto_list_item { YYGUARD; APPEND($1, $2, $3); }
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 crypto_list_item
-    : /*#1569*/ crypto_reference { YYGUARD; WRAP($$, RPN_CryptoListItem); }
+    : /*#1569*/ crypto_reference %prec LOW_PRECEDENCE { YYGUARD; WRAP($$, RPN_CryptoListItem); }
     | /*#1570*/ crypto_reference WITH PASSWORD Equal string_constant
       { YYGUARD; BUILD($2, RPN_CryptoPassword, $2, $3, $4, $5); BUILD($$, RPN_CryptoListItem, $1, $2); }
     | /*#1571*/ crypto_reference WITH SIGNATURE Equal local_variable_expression
@@ -272,10 +274,11 @@ open_symmetric_key
         NOT_SQL_AZURE($$); SUPPORTED($$, "9.0.0", "OPEN SYMMETRIC KEY"); }
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 key_decryptor
-    : /*#1598*/ certificate_reference
+    : /*#1598*/ certificate_reference %prec LOW_PRECEDENCE
     | /*#1599*/ certificate_reference WITH password_option { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
-    | /*#1600*/ asymmetric_key_reference
+    | /*#1600*/ asymmetric_key_reference %prec LOW_PRECEDENCE
     | /*#1601*/ asymmetric_key_reference WITH password_option { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     | /*#1602*/ symmetric_key_reference
     | /*#1603*/ password_option
@@ -378,8 +381,9 @@ asymmetric_key_source
     | /*#1640*/ PROVIDER simple_name { YYGUARD; BUILD($$, TMP_LIST, $1, $2); SUPPORTED($$, "10.0.0", "PROVIDER"); }
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_asymmetric_key_options
-    : /*#1641*/
+    : /*#1641*/ %prec LOW_PRECEDENCE
     | /*#1642*/ WITH asymmetric_key_option_list { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 

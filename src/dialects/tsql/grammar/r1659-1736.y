@@ -29,8 +29,9 @@ application_role_option
     | /*#1667*/ DEFAULT_SCHEMA Equal schema_name { YYGUARD; BUILD($$, RPN_DefaultSchema, $1, $2, $3); }
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 alter_assembly
-    : /*#1668*/ ALTER ASSEMBLY assembly_name alter_assembly_clause_list
+    : /*#1668*/ ALTER ASSEMBLY assembly_name alter_assembly_clause_list %prec LOW_PRECEDENCE
       { YYGUARD; BUILD($1, RPN_AlterAssembly, $1, $2, $3, $4); BUILD($$, RPN_Stmt, $1);
         NOT_SQL_AZURE($$); SUPPORTED($$, "9.0.0", "ALTER  ASSEMBLY"); }
     ;

@@ -262,8 +262,9 @@ assembly_name_list
     | /*#1793*/ assembly_name_list ',' simple_name { YYGUARD; APPEND($1, $2, $3); $$ = $1; }
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_with_no_dependents
-    : /*#1794*/ 
+    : /*#1794*/ %prec LOW_PRECEDENCE
     | /*#1795*/ WITH NO DEPENDENTS { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
 

@@ -61,8 +61,9 @@ audit_size_unit
     | /*#1865*/ TB
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_create_audit_options
-    : /*#1866*/
+    : /*#1866*/ %prec LOW_PRECEDENCE
     | /*#1867*/ WITH '(' create_audit_option_list ')' { YYGUARD; USEQ_DOMAIN($3, 289009); BUILD($$, TMP_LIST, $1, $2, $3, $4); }
     ;
 
@@ -76,8 +77,9 @@ create_audit_option
     | /*#1871*/ AUDIT_GUID Equal string_literal_expr { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); USEQ($$, 1005, 289009); }
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_alter_audit_options
-    : /*#1872*/
+    : /*#1872*/ %prec LOW_PRECEDENCE
     | /*#1873*/ WITH '(' alter_audit_option_list ')' { YYGUARD; USEQ_DOMAIN($3, 289009); BUILD($$, TMP_LIST, $1, $2, $3, $4); }
     ;
 
@@ -126,8 +128,9 @@ opt_audit_part
     | /*#1886*/ FOR SERVER AUDIT simple_name { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); }
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_audit_state
-    : /*#1887*/
+    : /*#1887*/ %prec LOW_PRECEDENCE
     | /*#1888*/ WITH '(' STATE Equal on_off ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4, $5, $6); }
     ;
 

@@ -42,9 +42,10 @@ create_fulltext_catalog
         NOT_SQL_AZURE($$); SUPPORTED($$, "9.0.0", "CREATE FULLTEXT CATALOG"); }
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_fulltext_catalog_options
-    : /*#1946*/
-    | /*#1947*/ fulltext_catalog_option_list
+    : /*#1946*/ %prec LOW_PRECEDENCE
+    | /*#1947*/ fulltext_catalog_option_list %prec LOW_PRECEDENCE
     ;
 
 fulltext_catalog_option_list
@@ -70,8 +71,9 @@ alter_fulltext_catalog
         NOT_SQL_AZURE($$); SUPPORTED($$, "9.0.0", "ALTER FULLTEXT CATALOG"); }
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 fulltext_catalog_change
-    : /*#1957*/ REBUILD { YYGUARD; WRAP($$, RPN_RebuildFulltextCatalog); }
+    : /*#1957*/ REBUILD %prec LOW_PRECEDENCE { YYGUARD; WRAP($$, RPN_RebuildFulltextCatalog); }
     | /*#1958*/ REBUILD WITH accent_sensitivity { YYGUARD; BUILD($2, TMP_LIST, $2, $3); BUILD($$, RPN_RebuildFulltextCatalog, $1, $2); }
     | /*#1959*/ REORGANIZE { YYGUARD; WRAP($$, RPN_ReorganizeFulltextCatalog); }
     | /*#1960*/ AS DEFAULT { YYGUARD; BUILD($$, RPN_Default, $1, $2); }

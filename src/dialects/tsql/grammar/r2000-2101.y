@@ -230,8 +230,9 @@ sql_option
     | /*#2095*/ COMPATIBILITY_LEVEL Equal IntegerLiteral { YYGUARD; BUILD($$, RPN_CompatibilityLevel, $1, $2, $3); }
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_termination
-    : /*#2096*/
+    : /*#2096*/ %prec LOW_PRECEDENCE
     | /*#2097*/ WITH termination { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 

@@ -30,8 +30,9 @@ alter_table_action
     | /*#2113*/ rebuild_index_clause { YYGUARD; WRAP($$, RPN_Todo); SUPPORTED($$, "10.0.0", "REBUILD [rebuild options]"); }
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_track_columns_updated
-    : /*#2114*/
+    : /*#2114*/ %prec LOW_PRECEDENCE
     | /*#2115*/ track_columns_updated_clause
     ;
 
@@ -167,8 +168,9 @@ opt_for_column
     | /*#2162*/ FOR column_item { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_with_values
-    : /*#2163*/
+    : /*#2163*/ %prec LOW_PRECEDENCE
     | /*#2164*/ WITH VALUES { YYGUARD; BUILD($$, TMP_LIST, $1, $2); SUPPORTED($$, "8.0.0", "WITH VALUES"); }
     ;
 

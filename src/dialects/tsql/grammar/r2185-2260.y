@@ -96,8 +96,9 @@ index_on_table
       { YYGUARD; BUILD($2, RPN_IndexOn, $2, $3); BUILD($$, TMP_LIST, $1, $2, $4); }
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_drop_index_options
-    : /*#2243*/
+    : /*#2243*/ %prec LOW_PRECEDENCE
     | /*#2244*/ drop_index_options
     ;
 

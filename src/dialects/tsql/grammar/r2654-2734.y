@@ -62,8 +62,9 @@ opendatasource_name_tail
       { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); }
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_dml_table_hints
-    : /*#2672*/
+    : /*#2672*/ %prec LOW_PRECEDENCE
     | /*#2673*/ WITH '(' dml_table_hint_list ')'
       { YYGUARD; BUILD($$, RPN_TableRefHints, $1, $2, $3, $4); }
     ;
@@ -193,8 +194,9 @@ statistics_target
       { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_statistics_options
-    : /*#2723*/
+    : /*#2723*/ %prec LOW_PRECEDENCE
     | /*#2724*/ WITH statistics_option_list
       { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;

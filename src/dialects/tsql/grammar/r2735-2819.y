@@ -256,8 +256,9 @@ string_or_variable
     | /*#2812*/ local_variable
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_with_log
-    : /*#2813*/
+    : /*#2813*/ %prec LOW_PRECEDENCE
     | /*#2814*/ WITH LOG
       { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;

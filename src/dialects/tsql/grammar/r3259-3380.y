@@ -21,8 +21,9 @@ create_index
         BUILD($1, RPN_CreateIndex, $1, $2, $3, $4, $5, $10, $11); BUILD($$, RPN_Stmt, $1); NOT_SQL_AZURE($$); }
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 spatial_index_using
-    : /*#3262*/ opt_using_geography_grid
+    : /*#3262*/ opt_using_geography_grid %prec LOW_PRECEDENCE
     | /*#3263*/ opt_using_geography_grid WITH '(' tessellation_settings opt_more_spatial_index_options ')'
       { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4, $5, $6); }
     | /*#3264*/ opt_using_geography_grid WITH '(' spatial_index_option_list ')'
@@ -137,8 +138,9 @@ opt_using_geometry_grid
     | /*#3311*/ USING GEOMETRY_GRID { YYGUARD; BUILD($$, RPN_UsingGeometryGrid, $1, $2); }
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_xml_index_options
-    : /*#3312*/
+    : /*#3312*/ %prec LOW_PRECEDENCE
     | /*#3313*/ xml_index_options
     ;
 
@@ -230,12 +232,13 @@ clustered_or_nonclustered
 
 /* A filter alone is the tail itself; with INCLUDE or options it joins them
    in one attribute list. */
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 relational_index_tail
-    : /*#3348*/ opt_filter_where
+    : /*#3348*/ opt_filter_where %prec LOW_PRECEDENCE
     | /*#3349*/ opt_filter_where relational_index_options { YYGUARD; BUILD($$, RPN_IndexAttributeList, $1, $2); }
     | /*#3350*/ include_columns opt_filter_where relational_index_options
       { YYGUARD; BUILD($$, RPN_IndexAttributeList, $1, $2, $3); }
-    | /*#3351*/ include_columns opt_filter_where { YYGUARD; BUILD($$, RPN_IndexAttributeList, $1, $2); }
+    | /*#3351*/ include_columns opt_filter_where %prec LOW_PRECEDENCE { YYGUARD; BUILD($$, RPN_IndexAttributeList, $1, $2); }
     ;
 
 opt_filter_where

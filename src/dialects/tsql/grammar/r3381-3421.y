@@ -10,8 +10,9 @@ create_statistics
         USEQ_DOMAIN($1, 289010); BUILD($$, RPN_Stmt, $1); }
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_statistics_with
-    : /*#3382*/
+    : /*#3382*/ %prec LOW_PRECEDENCE
     | /*#3383*/ WITH create_statistics_option_list { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 

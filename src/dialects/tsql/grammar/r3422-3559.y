@@ -53,8 +53,9 @@ create_table
         BUILD($$, RPN_Stmt, $1); }
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_table_options
-    : /*#3438*/
+    : /*#3438*/ %prec LOW_PRECEDENCE
     | /*#3439*/ WITH '(' table_option_list ')'
       { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); SUPPORTED($$, "10.0.0", "WITH  table_options"); NOT_SQL_AZURE($$); }
     ;
@@ -190,8 +191,9 @@ opt_constraint_name
     | /*#3484*/ CONSTRAINT identifier { YYGUARD; WRAP($2, RPN_QName); BUILD($$, TMP_LIST, $1, $2); }
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_constraint_index_options
-    : /*#3485*/
+    : /*#3485*/ %prec LOW_PRECEDENCE
     | /*#3486*/ WITH '(' index_attribute_list ')'
       { YYGUARD; BUILD($$, RPN_IndexAttributeList, $1, $2, $3, $4); SUPPORTED($$, "9.0.0", "Index options"); }
     ;
@@ -337,6 +339,8 @@ key_constraint_kind
     | /*#3532*/ UNIQUE { YYGUARD; CONSTRAINT_CAT($$, 36); }
     ;
 
+/* No shift decision here: after the key columns a WITH may begin WITH
+   FILLFACTOR or the index options, and only the token after it tells. */
 opt_with_fillfactor
     : /*#3533*/
     | /*#3534*/ with_fillfactor
@@ -411,7 +415,8 @@ view_attribute
     | /*#3557*/ VIEW_METADATA { YYGUARD; SUPPORTED($$, "8.0.0", "VIEW_METADATA"); }
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_with_check_option
-    : /*#3558*/
+    : /*#3558*/ %prec LOW_PRECEDENCE
     | /*#3559*/ WITH CHECK OPTION { YYGUARD; BUILD($$, RPN_WithCheckOption, $1, $2, $3); }
     ;

@@ -260,8 +260,9 @@ grantee
       { YYGUARD; RENAME($1, RPT_Identifier_); WRAP($1, RPN_QName); BUILD($$, RPN_Grantee, $1); }
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_with_grant_option
-    : /*#3666*/
+    : /*#3666*/ %prec LOW_PRECEDENCE
     | /*#3667*/ WITH GRANT OPTION { YYGUARD; BUILD($2, RPN_GrantOption, $2, $3); BUILD($$, TMP_LIST, $1, $2); }
     ;
 

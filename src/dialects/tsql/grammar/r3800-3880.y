@@ -6,8 +6,9 @@ backup_device_value
     | /*#3801*/ local_variable
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_backup_with_options
-    : /*#3802*/
+    : /*#3802*/ %prec LOW_PRECEDENCE
     | /*#3803*/ WITH backup_option_list { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
@@ -115,8 +116,9 @@ log_or_transaction
     | /*#3852*/ tran_keyword
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_backup_log_with_options
-    : /*#3853*/
+    : /*#3853*/ %prec LOW_PRECEDENCE
     | /*#3854*/ WITH backup_log_option_list { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 

@@ -17,8 +17,9 @@ restore_rewindonly_statement
     : /*#3889*/ restore_or_load REWINDONLY FROM backup_device_list opt_rewindonly_with_option { YYGUARD; BUILD($$, RPN_RestoreRewindonly, $1, $2, $3, $4, $5); WRAP($$, RPN_Stmt); NOT_SQL_AZURE($$); SUPPORTED($$, "9.0.0", "RESTORE REWINDONLY"); }
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_rewindonly_with_option
-    : /*#3890*/
+    : /*#3890*/ %prec LOW_PRECEDENCE
     | /*#3891*/ WITH unload_or_nounload { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
@@ -43,8 +44,9 @@ restore_labelonly_statement
     : /*#3897*/ restore_or_load LABELONLY FROM backup_device_list opt_labelonly_with_options { YYGUARD; BUILD($$, RPN_RestoreLabelOnly, $1, $2, $3, $4, $5); WRAP($$, RPN_Stmt); NOT_SQL_AZURE($$); }
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_labelonly_with_options
-    : /*#3898*/
+    : /*#3898*/ %prec LOW_PRECEDENCE
     | /*#3899*/ WITH labelonly_option_list { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
@@ -67,8 +69,9 @@ restore_verifyonly_statement
     : /*#3909*/ restore_or_load VERIFYONLY FROM backup_device_list opt_verifyonly_with_options { YYGUARD; BUILD($$, RPN_RestoreVerifyOnly, $1, $2, $3, $4, $5); WRAP($$, RPN_Stmt); NOT_SQL_AZURE($$); }
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_verifyonly_with_options
-    : /*#3910*/
+    : /*#3910*/ %prec LOW_PRECEDENCE
     | /*#3911*/ WITH verifyonly_option_list { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
@@ -91,8 +94,9 @@ verifyonly_option
     | /*#3924*/ unload_or_nounload
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_restore_database_with_options
-    : /*#3925*/
+    : /*#3925*/ %prec LOW_PRECEDENCE
     | /*#3926*/ WITH restore_database_option_list { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
@@ -101,8 +105,9 @@ restore_database_option_list
     | /*#3928*/ restore_database_option_list ',' restore_database_option { YYGUARD; APPEND($1, $2, $3); $$ = $1; }
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_headeronly_with_options
-    : /*#3929*/
+    : /*#3929*/ %prec LOW_PRECEDENCE
     | /*#3930*/ WITH headeronly_option_list { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
@@ -214,8 +219,9 @@ restore_filelistonly_statement
     : /*#3987*/ restore_or_load FILELISTONLY FROM backup_device_list opt_filelistonly_with_options { YYGUARD; BUILD($$, RPN_RestoreFilelistonly, $1, $2, $3, $4, $5); WRAP($$, RPN_Stmt); NOT_SQL_AZURE($$); }
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_filelistonly_with_options
-    : /*#3988*/
+    : /*#3988*/ %prec LOW_PRECEDENCE
     | /*#3989*/ WITH filelistonly_option_list { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
@@ -256,8 +262,9 @@ opt_from_devices
     | /*#4005*/ FROM backup_device_list { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_restore_log_with_options
-    : /*#4006*/
+    : /*#4006*/ %prec LOW_PRECEDENCE
     | /*#4007*/ WITH restore_log_option_list { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 

@@ -6,8 +6,9 @@ bulk_insert_statement
     : /*#4020*/ BULK INSERT full_object_name FROM string_value opt_bulk_insert_with_options { YYGUARD; BUILD($$, RPN_BulkInsert, $1, $2, $3, $4, $5, $6); WRAP($$, RPN_Stmt); NOT_SQL_AZURE($$); }
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_bulk_insert_with_options
-    : /*#4021*/
+    : /*#4021*/ %prec LOW_PRECEDENCE
     | /*#4022*/ WITH '(' bulk_insert_option_list ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); }
     ;
 

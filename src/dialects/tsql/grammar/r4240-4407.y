@@ -56,8 +56,9 @@ opt_page_print_options
       { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4, $5, $6); }
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_show_statistics_with_options
-    : /*#4264*/
+    : /*#4264*/ %prec LOW_PRECEDENCE
     | /*#4265*/ WITH show_statistics_option_list { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
@@ -74,8 +75,9 @@ show_statistics_option
     ;
 
 /* FREESYSTEMCACHE: a fixed choice, each option at most once. */
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_freesystemcache_with_options
-    : /*#4272*/
+    : /*#4272*/ %prec LOW_PRECEDENCE
     | /*#4273*/ WITH MARK_IN_USE_FOR_REMOVAL ',' NO_INFOMSGS { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); }
     | /*#4274*/ WITH NO_INFOMSGS ',' MARK_IN_USE_FOR_REMOVAL { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); }
     | /*#4275*/ WITH NO_INFOMSGS { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
@@ -87,8 +89,9 @@ updateusage_object_spec
     | /*#4278*/ dbcc_value ',' dbcc_value { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_updateusage_with_options
-    : /*#4279*/
+    : /*#4279*/ %prec LOW_PRECEDENCE
     | /*#4280*/ WITH updateusage_option_list { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
@@ -130,8 +133,9 @@ notruncate_or_truncateonly
     | /*#4297*/ TRUNCATEONLY
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_showcontig_with_options
-    : /*#4298*/
+    : /*#4298*/ %prec LOW_PRECEDENCE
     | /*#4299*/ WITH showcontig_option_list
       { YYGUARD; BUILD($$, TMP_LIST, $1, $2); SUPPORTED($$, "8.0.0", "WITH showcontig_option"); }
     ;
@@ -149,8 +153,9 @@ showcontig_option
     | /*#4306*/ NO_INFOMSGS { YYGUARD; SUPPORTED($$, "9.0.0", "NO_INFOMSGS"); }
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_opentran_with_options
-    : /*#4307*/
+    : /*#4307*/ %prec LOW_PRECEDENCE
     | /*#4308*/ WITH opentran_option_list { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
@@ -186,8 +191,9 @@ checktable_index_or_repair
     | /*#4325*/ AtIdentifier
     ;
 
+/* A WITH right after this opens its own WITH clause, never a following statement. */
 opt_checktable_with_options
-    : /*#4326*/
+    : /*#4326*/ %prec LOW_PRECEDENCE
     | /*#4327*/ WITH checktable_option_list { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
@@ -256,6 +262,8 @@ integer_or_variable_expr
     | /*#4359*/ local_variable_expression
     ;
 
+/* The empty WITH part yields to a '(' (the '(' opens the command's arguments)
+   and to a WITH (it opens these options, never a following statement). */
 opt_checkfilegroup_with_options
     : /*#4360*/ %prec LOW_PRECEDENCE
     | /*#4361*/ WITH checkfilegroup_option_list { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
@@ -278,6 +286,8 @@ checkdb_repair_options
     : /*#4369*/ repair_option_list
     ;
 
+/* The empty WITH part yields to a '(' (the '(' opens the command's arguments)
+   and to a WITH (it opens these options, never a following statement). */
 opt_checkdb_with_options
     : /*#4370*/ %prec LOW_PRECEDENCE
     | /*#4371*/ WITH checkdb_option_list { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
@@ -298,6 +308,8 @@ checkdb_option
     | /*#4380*/ EXTENDED_LOGICAL_CHECKS { YYGUARD; SUPPORTED($$, "10.0.0", "EXTENDED_LOGICAL_CHECKS"); }
     ;
 
+/* The empty WITH part yields to a '(' (the '(' opens the command's arguments)
+   and to a WITH (it opens these options, never a following statement). */
 opt_checkconstraints_with_options
     : /*#4381*/ %prec LOW_PRECEDENCE
     | /*#4382*/ WITH checkconstraints_option_list opt_comma_no_infomsgs { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
@@ -334,12 +346,15 @@ repair_option
     ;
 
 /* The empty WITH part yields to a '(' (after SHOWFILESTATS the '(' opens
-   the arguments). */
+   the arguments) and to a WITH (it opens the option, never a following
+   statement). */
 opt_with_no_infomsgs
     : /*#4398*/ %prec LOW_PRECEDENCE
     | /*#4399*/ WITH NO_INFOMSGS { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
+/* The empty WITH part yields to a '(' (the '(' opens the command's arguments)
+   and to a WITH (it opens these options, never a following statement). */
 opt_checkalloc_with_options
     : /*#4400*/ %prec LOW_PRECEDENCE
     | /*#4401*/ WITH checkalloc_option_list { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }

@@ -19,7 +19,9 @@
 /* Shift over reduce where a rule asks for it: a rule marked
    %prec LOW_PRECEDENCE yields to an ELSE (ELSE binds to the nearest IF) or
    a '(' (after RETURN it opens the returned expression), a FILESTREAM (after a
-   column's type it is the column's attribute) or a GRANT (after CREATE SCHEMA
-   it is one more schema element) instead of forking. */
+   column's type it is the column's attribute), a GRANT (after CREATE SCHEMA
+   it is one more schema element) or a WITH (right after a statement that
+   takes WITH options it opens them: a common table expression that begins
+   the next statement needs a ';' before it) instead of forking. */
 %nonassoc LOW_PRECEDENCE
-%right ELSE '(' FILESTREAM GRANT
+%right ELSE '(' FILESTREAM GRANT WITH
