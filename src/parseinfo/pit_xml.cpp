@@ -25,14 +25,34 @@ const char kDigitPairs[] =
 constexpr size_t kPadded = 48;
 constexpr unsigned int kNameCount = PIE_LAST - PIE_BASE + 1 + PIA_LAST - PIA_BASE + 1;
 
+// Each attribute name is also kept as the whole ` name="` that starts the
+// attribute, in a block of kHead bytes (its length 0 when it does not fit).
+constexpr size_t kHead = 64;
+constexpr unsigned int kAttributeIds = PIA_LAST - PIA_BASE + 1;
+
 struct NameTable {
   const char* names[kNameCount];
   unsigned char lengths[kNameCount];
   char padded[kNameCount][kPadded];
+  char heads[kAttributeIds][kHead];
+  unsigned char head_lengths[kAttributeIds];
   NameTable() {
     unsigned int n = 0;
     for (unsigned int id = PIE_BASE; id <= PIE_LAST; ++id, ++n) set(n, PieXmlName(id));
     for (unsigned int id = PIA_BASE; id <= PIA_LAST; ++id, ++n) set(n, PiaXmlName(id));
+    std::memset(heads, 0, sizeof heads);
+    std::memset(head_lengths, 0, sizeof head_lengths);
+    for (unsigned int id = PIA_FIRST; id <= PIA_LAST; ++id) {
+      const char* name = PiaXmlName(id);
+      size_t length = std::strlen(name);
+      if (length + 3 > kHead) continue;
+      char* h = heads[id - PIA_BASE];
+      h[0] = ' ';
+      std::memcpy(h + 1, name, length);
+      h[length + 1] = '=';
+      h[length + 2] = '"';
+      head_lengths[id - PIA_BASE] = static_cast<unsigned char>(length + 3);
+    }
   }
   void set(unsigned int n, const char* name) {
     size_t length = std::strlen(name);
@@ -99,6 +119,40 @@ inline size_t digit_count(unsigned int v) {
   return v >= 10 ? n + 1 : n;
 }
 
+// ` name="` at p (which has kPadded bytes of room past the name).
+inline char* put_attribute_head(char* p, const XmlName& name) {
+  *p++ = ' ';
+  p = put_name(p, name);
+  *p++ = '=';
+  *p++ = '"';
+  return p;
+}
+
+// An integer in signed decimal at p (at most 11 bytes).
+inline char* put_integer(char* p, int value) {
+  unsigned int v = value < 0 ? 0u - static_cast<unsigned int>(value) : static_cast<unsigned int>(value);
+  if (value < 0) *p++ = '-';
+  if (v < 10) {
+    *p++ = static_cast<char>('0' + v);
+    return p;
+  }
+  p += digit_count(v);
+  char* q = p;
+  while (v >= 100) {
+    unsigned int pair = (v % 100) * 2;
+    v /= 100;
+    *--q = kDigitPairs[pair + 1];
+    *--q = kDigitPairs[pair];
+  }
+  if (v >= 10) {
+    *--q = kDigitPairs[v * 2 + 1];
+    *--q = kDigitPairs[v * 2];
+  } else {
+    *--q = static_cast<char>('0' + v);
+  }
+  return p;
+}
+
 // What the escaping does with each byte: 0 copies it, 1 is special (an
 // entity, a line end, a replaced control byte), 2 hands the rest of the
 // text to the document's own escaping (bytes of a UTF-8 sequence, written
@@ -122,6 +176,13 @@ const unsigned char* byte_classes(bool utf8) {
 }
 
 const int kMaxIndentLevels = 100;
+// The length up to which a text is copied while it is scanned.
+constexpr size_t kQuickText = 32;
+// The most that one attribute of a kept head and an integer or boolean
+// value takes: the head's block, sign and ten digits, quote.
+constexpr size_t kAttributeRoom = kHead + 11 + 1;
+// Attributes written after one reservation of room.
+constexpr unsigned int kAttributeRun = 64;
 const char kReplacement[] = "&#65533;";
 
 // Writes whole elements as the document's own calls would (same
@@ -176,29 +237,23 @@ class MarkupWriter {
   // ` name="value"` for an integer, in signed decimal.
   void IntegerAttribute(const XmlName& name, int value) {
     room(name.length + 16 + 4 + kPadded);
-    char* p = m_buffer + m_n;
-    *p++ = ' ';
-    p = put_name(p, name);
-    *p++ = '=';
-    *p++ = '"';
-    unsigned int v = value < 0 ? 0u - static_cast<unsigned int>(value) : static_cast<unsigned int>(value);
-    if (value < 0) *p++ = '-';
-    p += digit_count(v);
-    char* q = p;
-    while (v >= 100) {
-      unsigned int pair = (v % 100) * 2;
-      v /= 100;
-      *--q = kDigitPairs[pair + 1];
-      *--q = kDigitPairs[pair];
-    }
-    if (v >= 10) {
-      *--q = kDigitPairs[v * 2 + 1];
-      *--q = kDigitPairs[v * 2];
-    } else {
-      *--q = static_cast<char>('0' + v);
-    }
+    char* p = put_integer(put_attribute_head(m_buffer + m_n, name), value);
     *p++ = '"';
     m_n = static_cast<size_t>(p - m_buffer);
+  }
+
+  // Room for n more bytes; returns where they start. Commit tells where
+  // the writing through that pointer ended.
+  char* Reserve(size_t n) {
+    room(n);
+    return m_buffer + m_n;
+  }
+  void Commit(char* p) { m_n = static_cast<size_t>(p - m_buffer); }
+
+  // The escaped text of an attribute and its closing quote.
+  void AttributeText(const char* value) {
+    Escaped(value, true);
+    put('"');
   }
 
   void TextAttribute(const XmlName& name, const char* value) {
@@ -280,6 +335,25 @@ class MarkupWriter {
   void Escaped(const char* text, bool attribute) {
     if (text == nullptr) return;
     const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
+    // Most texts are short and need no escaping: copied while they are
+    // scanned, without a call.
+    if (m_n + kQuickText <= sizeof m_buffer) {
+      char* out = m_buffer + m_n;
+      size_t i = 0;
+      for (; i < kQuickText; ++i) {
+        unsigned char b = p[i];
+        if (m_classes[b] != 0) break;
+        out[i] = static_cast<char>(b);
+      }
+      m_n += i;
+      p += i;
+      if (*p == 0) return;
+    }
+    escaped_rest(p, attribute);
+  }
+
+  // The escaping from p on.
+  __attribute__((noinline)) void escaped_rest(const unsigned char* p, bool attribute) {
     bool after_cr = false;
     for (;;) {
       const unsigned char* run = p;
@@ -359,6 +433,47 @@ void write_attribute(MarkupWriter& w, const NameTable& t, const A& a) {
   }
 }
 
+// An element's attribute slots: room for a run of them is reserved at once;
+// a text value (escaped, of any length) or a long name ends the run.
+void write_slots(MarkupWriter& w, const NameTable& t, const PiAttrSlot* slots, unsigned int count) {
+  unsigned int i = 0;
+  while (i < count) {
+    unsigned int run = count - i < kAttributeRun ? count - i : kAttributeRun;
+    unsigned int end = i + run;
+    char* p = w.Reserve(run * kAttributeRoom);
+    while (i < end) {
+      const PiAttrSlot& a = slots[i++];
+      unsigned int k = a.m_id - PIA_BASE;
+      if (k >= kAttributeIds || t.head_lengths[k] == 0) {
+        w.Commit(p);
+        write_attribute(w, t, a);
+        p = nullptr;
+        break;
+      }
+      std::memcpy(p, t.heads[k], kHead);
+      p += t.head_lengths[k];
+      if (a.m_type == PiAttr::VT_INTEGER) {
+        p = put_integer(p, a.m_value.integer);
+      } else if (a.m_type == PiAttr::VT_BOOLEAN) {
+        if (a.m_value.boolean) {
+          std::memcpy(p, "true", 4);
+          p += 4;
+        } else {
+          std::memcpy(p, "false", 5);
+          p += 5;
+        }
+      } else {
+        w.Commit(p);
+        w.AttributeText(a.m_value.text != nullptr ? a.m_value.text : "");
+        p = nullptr;
+        break;
+      }
+      *p++ = '"';
+    }
+    if (p != nullptr) w.Commit(p);
+  }
+}
+
 // One message element: "M" for a message, "D" for a debug entry.
 void write_message(MarkupWriter& w, const char* name, const String& text) {
   XmlName n{name, 1, false};
@@ -373,8 +488,7 @@ void write_start(MarkupWriter& w, const NameTable& t, PiElem* e) {
   if (e->HasAttributeObjects()) {
     for (PiAttr* a = e->GetFirstAttribute(); a != nullptr; a = a->GetNext(0)) write_attribute(w, t, *a);
   } else {
-    const PiAttrSlot* slots = e->GetSlots();
-    for (unsigned int i = 0, count = e->GetSlotCount(); i < count; ++i) write_attribute(w, t, slots[i]);
+    write_slots(w, t, e->GetSlots(), e->GetSlotCount());
   }
   if (PiElemExtra* x = e->m_extra) {
     if (ZK7NSRK::DLList<String>* messages = x->m_messages) {
