@@ -4,6 +4,7 @@
 #include "parseinfo/makepit.h"
 
 #include <cstring>
+#include <memory>
 
 #include "model/kind_names.h"
 #include "model/model_services.h"
@@ -21,6 +22,24 @@
 
 namespace ZK7NS {
 
+// What the rows of a kind come to for one language and version, found on
+// the first node of the kind: no row, one row that holds whatever the node
+// (its first row of the language and version has no condition), or rows to
+// test on each node. Kept per thread for the kinds seen.
+struct RowChoice {
+  uint32_t langbit;
+  unsigned int version;
+  const PitRow* row;
+  enum : unsigned char { kUnknown, kNone, kFixed, kTest } state;
+};
+
+// The number of grammar kinds the handler rows cover (from 40000 on).
+constexpr unsigned int kRowKinds = 2200;
+
+struct RowChoices {
+  RowChoice kinds[kRowKinds];
+};
+
 namespace {
 
 // Whether the tokens step is running: its language tokens count as parse
@@ -31,6 +50,8 @@ thread_local bool t_generating_unimplemented = false;
 // The frame room a finished walk leaves to the thread's next one.
 constexpr size_t kKeptFrames = 1024;
 thread_local std::vector<PitFrame> t_kept_frames;
+
+thread_local std::unique_ptr<RowChoices> t_row_choices;
 
 bool is_trailing_comment(unsigned int kind) { return kind >= 10024 && kind <= 10030; }
 
@@ -221,6 +242,8 @@ PitWriter::PitWriter(Pit& p)
   // taken at once instead of in doublings from one frame.
   m_stack.swap(t_kept_frames);
   if (m_stack.capacity() < 64) m_stack.reserve(64);
+  if (t_row_choices == nullptr) t_row_choices.reset(new RowChoices());
+  row_choices = t_row_choices.get();
 }
 
 PitWriter::~PitWriter() {
@@ -382,7 +405,7 @@ struct RowIndex {
     unsigned int first;
     unsigned int count;
   };
-  static constexpr unsigned int kKinds = 2200;
+  static constexpr unsigned int kKinds = kRowKinds;
   Kind kinds[kKinds];
   RowIndex() : kinds() {
     add(kPitRows, kPitRowCount);
@@ -403,11 +426,38 @@ struct RowIndex {
   }
 };
 
+
+const PitRow* scan_rows(const PitWriter& w, const Node* node, const RowIndex::Kind& kind);
+
 const PitRow* find_row(const PitWriter& w, const Node* node) {
   static const RowIndex index;
   unsigned int k = node->m_id - 40000;
   if (k >= RowIndex::kKinds) return nullptr;
   const RowIndex::Kind& kind = index.kinds[k];
+  RowChoices* choices = w.row_choices;
+  if (choices == nullptr) return scan_rows(w, node, kind);
+  RowChoice& c = choices->kinds[k];
+  if (c.state == RowChoice::kUnknown || c.langbit != w.langbit || c.version != w.version) {
+    c.langbit = w.langbit;
+    c.version = w.version;
+    c.row = nullptr;
+    c.state = RowChoice::kNone;
+    for (unsigned int i = 0; i < kind.count; ++i) {
+      const PitRow& row = kind.table[kind.first + i];
+      if ((row.langs & w.langbit) == 0 || w.version < row.vmin || w.version > row.vmax) continue;
+      c.row = &row;
+      c.state = row.cond == 0 ? RowChoice::kFixed : RowChoice::kTest;
+      break;
+    }
+  }
+  if (c.state == RowChoice::kFixed) return c.row;
+  if (c.state == RowChoice::kNone) return nullptr;
+  return scan_rows(w, node, kind);
+}
+
+// The first row of the kind for the writer's language and version whose
+// condition holds for the node.
+const PitRow* scan_rows(const PitWriter& w, const Node* node, const RowIndex::Kind& kind) {
   for (unsigned int i = 0; i < kind.count; ++i) {
     const PitRow& row = kind.table[kind.first + i];
     if ((row.langs & w.langbit) == 0 || w.version < row.vmin || w.version > row.vmax) continue;
@@ -468,7 +518,7 @@ void PitWriter::push_walk(const Node* node, const PitStep* program) {
 
 // The node walk: grammar nodes run their handler's program, identifiers and
 // tokens are written at once, anything else walks its children.
-void PitWriter::push_node(const Node* node) {
+__attribute__((always_inline)) inline void PitWriter::push_node(const Node* node) {
   if (node == nullptr || node->IsAutoCompletionGhostNode()) return;
   unsigned int kind = node->m_id;
   if (kind > 40000) {
@@ -502,7 +552,7 @@ void PitWriter::push_node(const Node* node) {
   }
 }
 
-void PitWriter::pop() {
+__attribute__((always_inline)) inline void PitWriter::pop() {
   m_stack.pop_back();
   if (m_stack.empty()) return;
   PitFrame& parent = m_stack.back();
@@ -543,7 +593,7 @@ void PitWriter::create_object(PitFrame& f, unsigned int id) {
 }
 
 // Runs one step of the frame at `index`; false when the program ended.
-bool PitWriter::step(size_t index) {
+__attribute__((always_inline)) inline bool PitWriter::step(size_t index) {
   PitFrame& f = m_stack[index];
   if (f.program == nullptr) return false;
   const PitStep& s = f.program[f.pc];

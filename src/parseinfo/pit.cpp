@@ -586,7 +586,7 @@ int Pit::NewTokenElement(const Node* node, const char* text, unsigned long lengt
   return 1;
 }
 
-void* Pit::new_object_storage(unsigned long size) {
+__attribute__((always_inline)) inline void* Pit::new_object_storage(unsigned long size) {
   if (m_chunk == nullptr) return nullptr;
   if (m_checked) return chunk_heap_allocate(m_chunk, size);
   size = (size + 7) & ~7ul;

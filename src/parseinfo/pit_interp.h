@@ -15,6 +15,7 @@ namespace ZK7NS {
 
 class PitWriter;
 struct PitFrame;
+struct RowChoices;
 typedef int (*PitEachRoutine)(PitWriter& w, PitFrame& f, const Node* child);
 
 struct PitFrame {
@@ -80,6 +81,8 @@ class PitWriter {
   unsigned int language;
   uint32_t langbit;
   String scratch;
+  // The thread's record of each kind's rows (makepit.cpp).
+  RowChoices* row_choices = nullptr;
 
  private:
   void push_node(const Node* node);
