@@ -134,7 +134,8 @@ void add_node_location(Pit& pit, int line, int col, int offset, int size) {
   pit.AddIntegerAttributes(kIds, values, 4);
 }
 
-void pit_token(Pit& pit, const Token* t, const Node* node, bool forced_kind, unsigned int kind) {
+__attribute__((always_inline)) inline void pit_token(Pit& pit, const Token* t, const Node* node, bool forced_kind,
+                                                    unsigned int kind) {
   if (t->m_textlen == 0 || t->m_text == nullptr) return;
   unsigned long flags = pit.WriteFlags();
   unsigned int version = pit.WriteVersion();

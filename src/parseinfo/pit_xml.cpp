@@ -253,7 +253,8 @@ class MarkupWriter {
   // The escaped text of an attribute and its closing quote.
   void AttributeText(const char* value) {
     Escaped(value, true);
-    put('"');
+    if (m_n == sizeof m_buffer) Flush();
+    m_buffer[m_n++] = '"';
   }
 
   void TextAttribute(const XmlName& name, const char* value) {
