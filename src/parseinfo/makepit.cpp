@@ -430,7 +430,7 @@ struct RowIndex {
 
 const PitRow* scan_rows(const PitWriter& w, const Node* node, const RowIndex::Kind& kind);
 
-const PitRow* find_row(const PitWriter& w, const Node* node) {
+__attribute__((always_inline)) inline const PitRow* find_row(const PitWriter& w, const Node* node) {
   static const RowIndex index;
   unsigned int k = node->m_id - 40000;
   if (k >= RowIndex::kKinds) return nullptr;

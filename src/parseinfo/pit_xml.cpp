@@ -27,8 +27,12 @@ constexpr unsigned int kNameCount = PIE_LAST - PIE_BASE + 1 + PIA_LAST - PIA_BAS
 
 // Each attribute name is also kept as the whole ` name="` that starts the
 // attribute, in a block of kHead bytes (its length 0 when it does not fit).
-constexpr size_t kHead = 64;
+constexpr size_t kHead = 32;
 constexpr unsigned int kAttributeIds = PIA_LAST - PIA_BASE + 1;
+// Each element name is also kept as its start `<NAME` and its end
+// `</NAME>` and line end, in blocks of kTag bytes (length 0: not kept).
+constexpr size_t kTag = 32;
+constexpr unsigned int kElementIds = PIE_LAST - PIE_BASE + 1;
 
 struct NameTable {
   const char* names[kNameCount];
@@ -36,6 +40,10 @@ struct NameTable {
   char padded[kNameCount][kPadded];
   char heads[kAttributeIds][kHead];
   unsigned char head_lengths[kAttributeIds];
+  char starts[kElementIds][kTag];
+  unsigned char start_lengths[kElementIds];
+  char ends[kElementIds][kTag];
+  unsigned char end_lengths[kElementIds];
   NameTable() {
     unsigned int n = 0;
     for (unsigned int id = PIE_BASE; id <= PIE_LAST; ++id, ++n) set(n, PieXmlName(id));
@@ -52,6 +60,26 @@ struct NameTable {
       h[length + 1] = '=';
       h[length + 2] = '"';
       head_lengths[id - PIA_BASE] = static_cast<unsigned char>(length + 3);
+    }
+    std::memset(starts, 0, sizeof starts);
+    std::memset(start_lengths, 0, sizeof start_lengths);
+    std::memset(ends, 0, sizeof ends);
+    std::memset(end_lengths, 0, sizeof end_lengths);
+    for (unsigned int id = PIE_FIRST; id <= PIE_LAST; ++id) {
+      const char* name = PieXmlName(id);
+      size_t length = std::strlen(name);
+      if (length + 4 > kTag) continue;
+      char* b = starts[id - PIE_BASE];
+      b[0] = '<';
+      std::memcpy(b + 1, name, length);
+      start_lengths[id - PIE_BASE] = static_cast<unsigned char>(length + 1);
+      b = ends[id - PIE_BASE];
+      b[0] = '<';
+      b[1] = '/';
+      std::memcpy(b + 2, name, length);
+      b[length + 2] = '>';
+      b[length + 3] = '\n';
+      end_lengths[id - PIE_BASE] = static_cast<unsigned char>(length + 4);
     }
   }
   void set(unsigned int n, const char* name) {
@@ -135,6 +163,22 @@ inline char* put_integer(char* p, int value) {
   if (v < 10) {
     *p++ = static_cast<char>('0' + v);
     return p;
+  }
+  // Two to four digits (most lines, columns, sizes and offsets) by pairs.
+  if (v < 100) {
+    std::memcpy(p, kDigitPairs + v * 2, 2);
+    return p + 2;
+  }
+  if (v < 10000) {
+    unsigned int high = v / 100, low = v % 100;
+    if (high < 10) {
+      *p++ = static_cast<char>('0' + high);
+    } else {
+      std::memcpy(p, kDigitPairs + high * 2, 2);
+      p += 2;
+    }
+    std::memcpy(p, kDigitPairs + low * 2, 2);
+    return p + 2;
   }
   p += digit_count(v);
   char* q = p;
@@ -279,6 +323,44 @@ class MarkupWriter {
     m_inline = true;
   }
 
+  bool StartOpen() const { return m_open; }
+
+  // Start and End with the tag from a kept block of kTag bytes.
+  void StartTag(const char* block, size_t length) {
+    room(2 + 2 * kMaxIndentLevels + kTag);
+    char* p = m_buffer + m_n;
+    if (m_open) {
+      *p++ = '>';
+      *p++ = '\n';
+    }
+    p = blanks(p, m_depth);
+    std::memcpy(p, block, kTag);
+    m_n = static_cast<size_t>(p + length - m_buffer);
+    ++m_depth;
+    m_open = true;
+    m_inline = false;
+  }
+  void EndTag(const char* block, size_t length) {
+    room(2 * kMaxIndentLevels + kTag);
+    char* p = m_buffer + m_n;
+    if (!m_inline) p = blanks(p, m_depth - 1);
+    std::memcpy(p, block, kTag);
+    m_n = static_cast<size_t>(p + length - m_buffer);
+    --m_depth;
+    m_open = false;
+    m_inline = false;
+  }
+
+  // The end of an element whose start tag is still open: ` />`.
+  void EndEmpty() {
+    room(4);
+    std::memcpy(m_buffer + m_n, " />\n", 4);
+    m_n += 4;
+    --m_depth;
+    m_open = false;
+    m_inline = false;
+  }
+
   void End(const XmlName& name) {
     if (m_open) {
       room(4);
@@ -341,10 +423,19 @@ class MarkupWriter {
     if (m_n + kQuickText <= sizeof m_buffer) {
       char* out = m_buffer + m_n;
       size_t i = 0;
-      for (; i < kQuickText; ++i) {
+      // Two bytes a step: the second is read only after the first proved
+      // no NUL (the text goes on at least to its NUL).
+      while (i < kQuickText) {
         unsigned char b = p[i];
         if (m_classes[b] != 0) break;
         out[i] = static_cast<char>(b);
+        unsigned char c = p[i + 1];
+        if (m_classes[c] != 0) {
+          ++i;
+          break;
+        }
+        out[i + 1] = static_cast<char>(c);
+        i += 2;
       }
       m_n += i;
       p += i;
@@ -485,7 +576,11 @@ void write_message(MarkupWriter& w, const char* name, const String& text) {
 
 // The start tag with its attributes, the messages (consumed) and the text.
 void write_start(MarkupWriter& w, const NameTable& t, PiElem* e) {
-  w.Start(element_name(t, e->m_id));
+  unsigned int k = e->m_id - PIE_BASE;
+  if (k < kElementIds && t.start_lengths[k] != 0)
+    w.StartTag(t.starts[k], t.start_lengths[k]);
+  else
+    w.Start(element_name(t, e->m_id));
   if (e->HasAttributeObjects()) {
     for (PiAttr* a = e->GetFirstAttribute(); a != nullptr; a = a->GetNext(0)) write_attribute(w, t, *a);
   } else {
@@ -522,7 +617,17 @@ void write_start(MarkupWriter& w, const NameTable& t, PiElem* e) {
   if (e->m_text != nullptr) w.Text(e->m_text);
 }
 
-void write_end(MarkupWriter& w, const NameTable& t, const PiElem* e) { w.End(element_name(t, e->m_id)); }
+// An element without children or text closes its start tag; only a closing
+// tag needs the name.
+void write_end(MarkupWriter& w, const NameTable& t, const PiElem* e) {
+  unsigned int k = e->m_id - PIE_BASE;
+  if (w.StartOpen())
+    w.EndEmpty();
+  else if (k < kElementIds && t.end_lengths[k] != 0)
+    w.EndTag(t.ends[k], t.end_lengths[k]);
+  else
+    w.End(element_name(t, e->m_id));
+}
 
 }  // namespace
 
