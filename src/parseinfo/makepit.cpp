@@ -4,6 +4,7 @@
 #include "parseinfo/makepit.h"
 
 #include <cstring>
+#include <memory>
 
 #include "model/kind_names.h"
 #include "model/model_services.h"
@@ -21,12 +22,36 @@
 
 namespace ZK7NS {
 
+// What the rows of a kind come to for one language and version, found on
+// the first node of the kind: no row, one row that holds whatever the node
+// (its first row of the language and version has no condition), or rows to
+// test on each node. Kept per thread for the kinds seen.
+struct RowChoice {
+  uint32_t langbit;
+  unsigned int version;
+  const PitRow* row;
+  enum : unsigned char { kUnknown, kNone, kFixed, kTest } state;
+};
+
+// The number of grammar kinds the handler rows cover (from 40000 on).
+constexpr unsigned int kRowKinds = 2200;
+
+struct RowChoices {
+  RowChoice kinds[kRowKinds];
+};
+
 namespace {
 
 // Whether the tokens step is running: its language tokens count as parse
 // info not yet implemented (flag 0x200). Per thread: each thread builds its
 // own chunk's tree.
 thread_local bool t_generating_unimplemented = false;
+
+// The frame room a finished walk leaves to the thread's next one.
+constexpr size_t kKeptFrames = 1024;
+thread_local std::vector<PitFrame> t_kept_frames;
+
+thread_local std::unique_ptr<RowChoices> t_row_choices;
 
 bool is_trailing_comment(unsigned int kind) { return kind >= 10024 && kind <= 10030; }
 
@@ -101,19 +126,36 @@ void add_location(Pit& pit, const Token* t) {
   pit.AddIntegerAttributes(kIds, values, 4);
 }
 
-void pit_token(Pit& pit, const Token* t, const Node* node, bool forced_kind, unsigned int kind) {
+// A node's line, column, offset and size attributes, in this order, in one
+// reservation of slots.
+void add_node_location(Pit& pit, int line, int col, int offset, int size) {
+  static const unsigned int kIds[4] = {PIA_line, PIA_col, PIA_offset, PIA_size};
+  const int values[4] = {line, col, offset, size};
+  pit.AddIntegerAttributes(kIds, values, 4);
+}
+
+__attribute__((always_inline)) inline void pit_token(Pit& pit, const Token* t, const Node* node, bool forced_kind,
+                                                    unsigned int kind) {
   if (t->m_textlen == 0 || t->m_text == nullptr) return;
-  Chunk* chunk = pit.GetChunk();
-  unsigned long flags = chunk->Side().m_latest_parseinfo_flags;
-  unsigned int version = chunk->GetEffectiveParseInfoVersion();
-  pit.NewElement(PIE_TOKEN, node);
-  if (forced_kind || t->m_id != 10048) {
-    pit.AddAttribute(PIA_value, t->m_text, t->m_textlen);
-    if (version >= 32 && (flags & WITH_UNDELIMITED_VALUES) != 0)
-      pit.AddAttribute(PIA_undelimited_value,
-                       static_cast<const char*>(String(t->m_text, t->m_textlen).Undelimited()));
+  unsigned long flags = pit.WriteFlags();
+  unsigned int version = pit.WriteVersion();
+  bool value = forced_kind || t->m_id != 10048;
+  bool undelimited = version >= 32 && (flags & WITH_UNDELIMITED_VALUES) != 0;
+  if (value && !undelimited && (flags & WITHOUT_TOKEN_LOCATION) == 0) {
+    // The usual token: its value and location in one go.
+    const int location[4] = {static_cast<int>(t->m_line), static_cast<int>(t->CharCol()),
+                             static_cast<int>(t->CharSize()), static_cast<int>(t->CharOffset())};
+    pit.NewTokenElement(node, t->m_text, t->m_textlen, location);
+  } else {
+    pit.NewElement(PIE_TOKEN, node);
+    if (value) {
+      pit.AddAttribute(PIA_value, t->m_text, t->m_textlen);
+      if (undelimited)
+        pit.AddAttribute(PIA_undelimited_value,
+                         static_cast<const char*>(String(t->m_text, t->m_textlen).Undelimited()));
+    }
+    if ((flags & WITHOUT_TOKEN_LOCATION) == 0) add_location(pit, t);
   }
-  if ((flags & WITHOUT_TOKEN_LOCATION) == 0) add_location(pit, t);
   if (TokenCatOn(flags) && version >= 31) {
     const char* cat;
     if (forced_kind) {
@@ -133,7 +175,7 @@ void pit_token(Pit& pit, const Token* t, const Node* node, bool forced_kind, uns
 }
 
 void pit_comment(Pit& pit, const Token* t, const Node* node) {
-  unsigned int version = pit.GetChunk()->GetEffectiveParseInfoVersion();
+  unsigned int version = pit.WriteVersion();
   pit.NewCommentElement(PIE_COMMENT, node);
   add_location(pit, t);
   if (version >= 32) pit.AddAttribute(PIA_type, static_cast<const char*>(t->GetCommentType()));
@@ -142,7 +184,7 @@ void pit_comment(Pit& pit, const Token* t, const Node* node) {
 }
 
 void token_pit_kind(Pit& pit, const Token* t, const Node* node, unsigned int kind) {
-  unsigned long flags = pit.GetChunk()->Side().m_latest_parseinfo_flags;
+  unsigned long flags = pit.WriteFlags();
   bool data = PitIsDataToken(t->m_id);
   if ((flags & PI_UNIMPLEMENTED_STATISTICS) != 0 && !data) PitTally(t, t_generating_unimplemented);
   if (!TokenOutputOn(flags)) return;
@@ -151,10 +193,9 @@ void token_pit_kind(Pit& pit, const Token* t, const Node* node, unsigned int kin
 }
 
 void following_comments(Pit& pit, const Token* t, const Node* node) {
-  Chunk* chunk = pit.GetChunk();
-  if ((chunk->Side().m_latest_parseinfo_flags & COMMENTS) == 0) return;
+  if ((pit.WriteFlags() & COMMENTS) == 0) return;
   const Token* n = t->GetNextToken();
-  if (chunk->GetEffectiveParseInfoVersion() < 32) {
+  if (pit.WriteVersion() < 32) {
     for (; n != nullptr && PitIsComment(n->m_id); n = n->GetNextToken()) TokenPIT(pit, n, nullptr);
     return;
   }
@@ -166,7 +207,7 @@ void following_comments(Pit& pit, const Token* t, const Node* node) {
 
 void TokenPIT(Pit& pit, const Token* t, const Node* node) {
   if (t == nullptr) return;
-  unsigned long flags = pit.GetChunk()->Side().m_latest_parseinfo_flags;
+  unsigned long flags = pit.WriteFlags();
   bool comment = PitIsComment(t->m_id);
   bool data = !comment && PitIsDataToken(t->m_id);
   if ((flags & PI_UNIMPLEMENTED_STATISTICS) != 0 && !comment && !data) PitTally(t, t_generating_unimplemented);
@@ -182,7 +223,9 @@ void TokenPIT(Pit& pit, const Token* t, const Node* node) {
 
 void PitWriteNode(Pit& pit, const Node* node) {
   PitWriter writer(pit);
+  bool held = pit.HoldWriteState(writer.flags, writer.version);
   writer.Run(node);
+  pit.ReleaseWriteState(held);
 }
 
 // ---------------------------------------------------------------------------
@@ -195,9 +238,20 @@ PitWriter::PitWriter(Pit& p)
       version(p.GetChunk()->GetEffectiveParseInfoVersion()),
       language(p.GetChunk()->GetLanguage()),
       langbit(PitLangBit(p.GetChunk()->GetLanguage())) {
-  // Room for the frames of a statement of usual depth, taken at once
-  // instead of in doublings from one frame.
-  m_stack.reserve(64);
+  // The frames' room of the thread's last walk, kept between walks (at
+  // most kKeptFrames frames); else room for a statement of usual depth,
+  // taken at once instead of in doublings from one frame.
+  m_stack.swap(t_kept_frames);
+  if (m_stack.capacity() < 64) m_stack.reserve(64);
+  if (t_row_choices == nullptr) t_row_choices.reset(new RowChoices());
+  row_choices = t_row_choices.get();
+}
+
+PitWriter::~PitWriter() {
+  if (m_stack.capacity() <= kKeptFrames && t_kept_frames.capacity() < m_stack.capacity()) {
+    m_stack.clear();
+    m_stack.swap(t_kept_frames);
+  }
 }
 
 bool PitWriter::cancelled() const { return chunk->m_chunklist != nullptr && chunk->m_chunklist->m_cancel != 0; }
@@ -207,10 +261,9 @@ void PitWriter::Open(unsigned int id, const Node* node) { OpenLocatedAs(id, node
 void PitWriter::OpenLocatedAs(unsigned int id, const Node* node, const Node* as) {
   pit.NewElement(id, node);
   if (!Located() || as == nullptr || as->m_first == nullptr) return;
-  pit.AddAttribute(PIA_line, as->m_first->m_line);
-  pit.AddAttribute(PIA_col, as->m_first->CharCol());
-  pit.AddAttribute(PIA_offset, as->m_first->CharOffset());
-  pit.AddAttribute(PIA_size, as->GetCharSizeWithTrailingComments());
+  add_node_location(pit, static_cast<int>(as->m_first->m_line), static_cast<int>(as->m_first->CharCol()),
+                    static_cast<int>(as->m_first->CharOffset()),
+                    static_cast<int>(as->GetCharSizeWithTrailingComments()));
 }
 
 void PitWriter::OpenLocatedFromTo(unsigned int id, const Node* node, const Node* from, const Node* to) {
@@ -220,10 +273,9 @@ void PitWriter::OpenLocatedFromTo(unsigned int id, const Node* node, const Node*
   for (const Token* t = end->GetNextToken(); t != nullptr && is_trailing_comment(t->m_id); t = t->GetNextToken())
     end = t;
   const Token* first = from->m_first;
-  pit.AddAttribute(PIA_line, first->m_line);
-  pit.AddAttribute(PIA_col, first->CharCol());
-  pit.AddAttribute(PIA_offset, first->CharOffset());
-  pit.AddAttribute(PIA_size, end->CharOffset() + end->CharSize() - first->CharOffset());
+  add_node_location(pit, static_cast<int>(first->m_line), static_cast<int>(first->CharCol()),
+                    static_cast<int>(first->CharOffset()),
+                    static_cast<int>(end->CharOffset() + end->CharSize() - first->CharOffset()));
 }
 
 void PitWriter::OpenSizedZero(unsigned int id, const Node* node) {
@@ -346,12 +398,17 @@ void PitWriter::LiteralFor(const Node* node, const Node* child, const char* type
 
 namespace {
 
-// Rows of each node kind: the first row and the number of rows, by kind.
+// Rows of each node kind: its table, its first row there and the number of
+// rows, by kind.
 struct RowIndex {
-  std::vector<unsigned int> first;
-  std::vector<unsigned short> count;
-  std::vector<const PitRow*> table;
-  RowIndex() : first(2200, 0), count(2200, 0), table(2200, nullptr) {
+  struct Kind {
+    const PitRow* table;
+    unsigned int first;
+    unsigned int count;
+  };
+  static constexpr unsigned int kKinds = kRowKinds;
+  Kind kinds[kKinds];
+  RowIndex() : kinds() {
     add(kPitRows, kPitRowCount);
     add(kPitRowsMore, kPitRowMoreCount);
     add(kPitRowsOptions, kPitRowOptionsCount);
@@ -362,20 +419,48 @@ struct RowIndex {
   void add(const PitRow* rows, unsigned int n) {
     for (unsigned int i = 0; i < n; ++i) {
       unsigned int k = rows[i].kind - 40000;
-      if (k >= first.size() || (table[k] != nullptr && table[k] != rows)) continue;
-      if (count[k] == 0) first[k] = i;
-      table[k] = rows;
-      ++count[k];
+      if (k >= kKinds || (kinds[k].table != nullptr && kinds[k].table != rows)) continue;
+      if (kinds[k].count == 0) kinds[k].first = i;
+      kinds[k].table = rows;
+      ++kinds[k].count;
     }
   }
 };
 
-const PitRow* find_row(const PitWriter& w, const Node* node) {
+
+const PitRow* scan_rows(const PitWriter& w, const Node* node, const RowIndex::Kind& kind);
+
+__attribute__((always_inline)) inline const PitRow* find_row(const PitWriter& w, const Node* node) {
   static const RowIndex index;
   unsigned int k = node->m_id - 40000;
-  if (k >= index.first.size()) return nullptr;
-  for (unsigned int i = 0; i < index.count[k]; ++i) {
-    const PitRow& row = index.table[k][index.first[k] + i];
+  if (k >= RowIndex::kKinds) return nullptr;
+  const RowIndex::Kind& kind = index.kinds[k];
+  RowChoices* choices = w.row_choices;
+  if (choices == nullptr) return scan_rows(w, node, kind);
+  RowChoice& c = choices->kinds[k];
+  if (c.state == RowChoice::kUnknown || c.langbit != w.langbit || c.version != w.version) {
+    c.langbit = w.langbit;
+    c.version = w.version;
+    c.row = nullptr;
+    c.state = RowChoice::kNone;
+    for (unsigned int i = 0; i < kind.count; ++i) {
+      const PitRow& row = kind.table[kind.first + i];
+      if ((row.langs & w.langbit) == 0 || w.version < row.vmin || w.version > row.vmax) continue;
+      c.row = &row;
+      c.state = row.cond == 0 ? RowChoice::kFixed : RowChoice::kTest;
+      break;
+    }
+  }
+  if (c.state == RowChoice::kFixed) return c.row;
+  if (c.state == RowChoice::kNone) return nullptr;
+  return scan_rows(w, node, kind);
+}
+
+// The first row of the kind for the writer's language and version whose
+// condition holds for the node.
+const PitRow* scan_rows(const PitWriter& w, const Node* node, const RowIndex::Kind& kind) {
+  for (unsigned int i = 0; i < kind.count; ++i) {
+    const PitRow& row = kind.table[kind.first + i];
     if ((row.langs & w.langbit) == 0 || w.version < row.vmin || w.version > row.vmax) continue;
     if (row.cond >= PIT_PARENT_KIND_COND) {
       unsigned int i = row.cond - PIT_PARENT_KIND_COND;
@@ -400,6 +485,20 @@ void PitWriter::Walk(PitFrame& f, const Node* first, const Node* stop, uint32_t 
   f.walk_next = first;
   f.walk_stop = stop;
   f.each = each;
+  PitEachRoutine routine = nullptr;
+  if ((each & PIT_EACH_OPTIONS) != 0) {
+    unsigned int e = each & ~PIT_EACH_OPTIONS;
+    if (e < kPitEachOptionsCount) routine = kPitEachOptions[e];
+  } else if ((each & PIT_EACH_MORE) != 0) {
+    unsigned int e = each & ~PIT_EACH_MORE;
+    if (e < kPitEachMoreCount) routine = kPitEachMore[e];
+  } else if ((each & PIT_EACH_TABLES) != 0) {
+    unsigned int e = each & ~PIT_EACH_TABLES;
+    if (e < kPitEachTablesCount) routine = kPitEachTables[e];
+  } else if (each != 0 && each < kPitEachCount) {
+    routine = kPitEach[each];
+  }
+  f.each_routine = routine;
 }
 
 void PitWriter::push_program(const Node* node, const PitStep* program) {
@@ -420,7 +519,7 @@ void PitWriter::push_walk(const Node* node, const PitStep* program) {
 
 // The node walk: grammar nodes run their handler's program, identifiers and
 // tokens are written at once, anything else walks its children.
-void PitWriter::push_node(const Node* node) {
+__attribute__((always_inline)) inline void PitWriter::push_node(const Node* node) {
   if (node == nullptr || node->IsAutoCompletionGhostNode()) return;
   unsigned int kind = node->m_id;
   if (kind > 40000) {
@@ -433,10 +532,9 @@ void PitWriter::push_node(const Node* node) {
     pit.NewElement(PIE_IDENTIFIER, node);
     const Token* first = node->m_first;
     if (Located() && first != nullptr) {
-      pit.AddAttribute(PIA_line, first->m_line);
-      pit.AddAttribute(PIA_col, first->CharCol());
-      pit.AddAttribute(PIA_offset, first->CharOffset());
-      pit.AddAttribute(PIA_size, node->GetCharSizeWithTrailingComments());
+      add_node_location(pit, static_cast<int>(first->m_line), static_cast<int>(first->CharCol()),
+                        static_cast<int>(first->CharOffset()),
+                        static_cast<int>(node->GetCharSizeWithTrailingComments()));
     }
     if (node->GetDecl() != 0) pit.AddAttribute(PIA_def, node->GetDecl());
     if (first != nullptr) {
@@ -455,7 +553,7 @@ void PitWriter::push_node(const Node* node) {
   }
 }
 
-void PitWriter::pop() {
+__attribute__((always_inline)) inline void PitWriter::pop() {
   m_stack.pop_back();
   if (m_stack.empty()) return;
   PitFrame& parent = m_stack.back();
@@ -490,14 +588,13 @@ void PitWriter::create_object(PitFrame& f, unsigned int id) {
   const Token* end = last->m_last;
   for (const Token* t = end->GetNextToken(); t != nullptr && is_trailing_comment(t->m_id); t = t->GetNextToken())
     end = t;
-  pit.AddAttribute(PIA_line, from->m_first->m_line);
-  pit.AddAttribute(PIA_col, from->m_first->CharCol());
-  pit.AddAttribute(PIA_offset, from->m_first->CharOffset());
-  pit.AddAttribute(PIA_size, end->CharOffset() + end->CharSize() - from->m_first->CharOffset());
+  add_node_location(pit, static_cast<int>(from->m_first->m_line), static_cast<int>(from->m_first->CharCol()),
+                    static_cast<int>(from->m_first->CharOffset()),
+                    static_cast<int>(end->CharOffset() + end->CharSize() - from->m_first->CharOffset()));
 }
 
 // Runs one step of the frame at `index`; false when the program ended.
-bool PitWriter::step(size_t index) {
+__attribute__((always_inline)) inline bool PitWriter::step(size_t index) {
   PitFrame& f = m_stack[index];
   if (f.program == nullptr) return false;
   const PitStep& s = f.program[f.pc];
@@ -639,19 +736,7 @@ void PitWriter::Run(const Node* root) {
       f.last_walked = child;
       f.child_program = nullptr;
       f.closes_after_child = 0;
-      PitEachRoutine each = nullptr;
-      if ((f.each & PIT_EACH_OPTIONS) != 0) {
-        unsigned int e = f.each & ~PIT_EACH_OPTIONS;
-        if (e < kPitEachOptionsCount) each = kPitEachOptions[e];
-      } else if ((f.each & PIT_EACH_MORE) != 0) {
-        unsigned int e = f.each & ~PIT_EACH_MORE;
-        if (e < kPitEachMoreCount) each = kPitEachMore[e];
-      } else if ((f.each & PIT_EACH_TABLES) != 0) {
-        unsigned int e = f.each & ~PIT_EACH_TABLES;
-        if (e < kPitEachTablesCount) each = kPitEachTables[e];
-      } else if (f.each != 0 && f.each < kPitEachCount) {
-        each = kPitEach[f.each];
-      }
+      PitEachRoutine each = f.each_routine;
       if (each != nullptr) {
         int closes = each(*this, m_stack[index], child);
         if (closes < 0) continue;

@@ -16,6 +16,7 @@
 #include "model/node.h"
 #include "model/token.h"
 #include "parseinfo/makepit.h"
+#include "rusk/rk_ctype.h"
 #include "rusk/rk_heap.h"
 
 namespace ZK7NS {
@@ -520,6 +521,9 @@ Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags)
       m_cached(false),
       m_version(version),
       m_flags(flags),
+      m_ws_held(false),
+      m_ws_flags(0),
+      m_ws_version(0),
       m_chunk(chunk),
       m_root(nullptr),
       m_current(nullptr),
@@ -542,12 +546,47 @@ unsigned int Pit::GetParseInfoVersion() const { return m_chunk != nullptr ? m_ch
 
 unsigned int Pit::GetLanguage() const { return m_chunk != nullptr ? m_chunk->GetLanguage() : 0; }
 
+unsigned long Pit::chunk_flags() const { return m_chunk->Side().m_latest_parseinfo_flags; }
+
+unsigned int Pit::chunk_version() const { return m_chunk->GetEffectiveParseInfoVersion(); }
+
+bool Pit::HoldWriteState(unsigned long flags, unsigned int version) {
+  bool was = m_ws_held;
+  m_ws_held = true;
+  m_ws_flags = flags;
+  m_ws_version = version;
+  return was;
+}
+
 int Pit::NewElement(unsigned int id, const Node* node) {
-  OutputStoredComments();
+  if (!m_pending.empty()) OutputStoredComments();
   return NewCommentElement(id, node);
 }
 
-void* Pit::new_object_storage(unsigned long size) {
+int Pit::NewTokenElement(const Node* node, const char* text, unsigned long length, const int location[4]) {
+  if (NewElement(PIE_TOKEN, node) == 0) return 0;
+  if (m_current->HasAttributeObjects()) {
+    static const unsigned int kIds[4] = {PIA_line, PIA_col, PIA_size, PIA_offset};
+    AddAttribute(PIA_value, text, length);
+    return AddIntegerAttributes(kIds, location, 4);
+  }
+  PiAttrSlot* slot = new_slots(m_current, 5);
+  if (slot == nullptr) return 0;
+  slot[0].m_id = PIA_value;
+  slot[0].m_type = PiAttr::VT_TEXT;
+  slot[0].m_value.text = storage_copy(text, length);
+  slot[1].m_id = PIA_line;
+  slot[2].m_id = PIA_col;
+  slot[3].m_id = PIA_size;
+  slot[4].m_id = PIA_offset;
+  for (int i = 0; i < 4; ++i) {
+    slot[i + 1].m_type = PiAttr::VT_INTEGER;
+    slot[i + 1].m_value.integer = location[i];
+  }
+  return 1;
+}
+
+__attribute__((always_inline)) inline void* Pit::new_object_storage(unsigned long size) {
   if (m_chunk == nullptr) return nullptr;
   if (m_checked) return chunk_heap_allocate(m_chunk, size);
   size = (size + 7) & ~7ul;
@@ -608,7 +647,10 @@ int Pit::NewCommentElement(unsigned int id, const Node* node) {
   else
     m_root = e;
   m_current = e;
-  link(e, static_cast<int>(id));
+  // Only the first element of an id enters the index.
+  unsigned int bit = id - PIE_BASE;
+  if (id < PIE_BASE || id > PIE_LAST || (m_present[bit / 64] & (uint64_t{1} << (bit % 64))) == 0)
+    link(e, static_cast<int>(id));
   return 1;
 }
 
@@ -769,10 +811,52 @@ int Pit::AddAttribute(unsigned int id, const char* text, unsigned long length) {
   return 1;
 }
 
+namespace {
+
+template <class W>
+bool has_zero_byte(W v) {
+  const W ones = static_cast<W>(~W{0}) / 0xff;
+  return ((v - ones) & ~v & (ones << 7)) != 0;
+}
+
+}  // namespace
+
+// Copies 4 to 16 bytes (sizeof(W) to 2 * sizeof(W)) that hold no NUL byte,
+// NUL-terminated; null when one of them is NUL (or out of memory: the
+// caller's own path then finds the same).
+template <class W>
+char* Pit::copy_short(const char* text, unsigned long length) {
+  W head, tail;
+  std::memcpy(&head, text, sizeof(W));
+  std::memcpy(&tail, text + length - sizeof(W), sizeof(W));
+  if (has_zero_byte(head) || has_zero_byte(tail)) return nullptr;
+  char* copy = static_cast<char*>(new_object_storage(length + 1));
+  if (copy == nullptr) return nullptr;
+  std::memcpy(copy, &head, sizeof(W));
+  std::memcpy(copy + length - sizeof(W), &tail, sizeof(W));
+  copy[length] = '\0';
+  return copy;
+}
+
 // The first `length` bytes of the text (up to a NUL byte among them),
 // NUL-terminated, in the tree's storage.
 char* Pit::storage_copy(const char* text, unsigned long length) {
   if (text == nullptr) length = 0;
+  if (length >= 4 && length <= 16) {
+    // A short text (most values): read as two overlapping words, tested
+    // for a NUL byte at once and copied as the same two words.
+    char* copy = length >= 8 ? copy_short<uint64_t>(text, length) : copy_short<uint32_t>(text, length);
+    if (copy != nullptr) return copy;
+  } else if (length != 0 && length < 4 && text[0] != '\0' && text[length / 2] != '\0' && text[length - 1] != '\0') {
+    // One to three bytes (punctuation, short keywords), none of them NUL.
+    char* copy = static_cast<char*>(new_object_storage(length + 1));
+    if (copy == nullptr) return nullptr;
+    copy[0] = text[0];
+    copy[length / 2] = text[length / 2];
+    copy[length - 1] = text[length - 1];
+    copy[length] = '\0';
+    return copy;
+  }
   const void* nul = length != 0 ? std::memchr(text, 0, length) : nullptr;
   if (nul != nullptr) length = static_cast<unsigned long>(static_cast<const char*>(nul) - text);
   char* copy = static_cast<char*>(new_object_storage(length + 1));
@@ -834,10 +918,7 @@ int Pit::AddAttribute(unsigned int id, const Node* node) {
   // A short rebuilt text is put together on the stack and copied once.
   char buffer[512];
   unsigned long length = 0;
-  if (node->RebuildTextInto(buffer, sizeof buffer - 1, &length)) {
-    buffer[length] = '\0';
-    return add_text_attr(id, buffer);
-  }
+  if (node->RebuildTextInto(buffer, sizeof buffer - 1, &length)) return AddAttribute(id, buffer, length);
   return add_text_attr(id, node->GetRebuildedText());
 }
 
@@ -933,11 +1014,40 @@ void Pit::Debug(const char* a, const char* b, const char* c) {
   AddTextElement(PIE_dbg, text);
 }
 
+namespace {
+
+// The language's name in lower case, made once per language id below 128
+// (every language the system has); null for any other id.
+const char* lowercase_language_name(unsigned int language) {
+  struct Names {
+    char text[128][32];
+    bool fits[128];
+    Names() {
+      for (unsigned int id = 0; id < 128; ++id) {
+        const char* name = LanguageName(id);
+        size_t n = name != nullptr ? std::strlen(name) : 0;
+        fits[id] = name != nullptr && n < sizeof text[id];
+        if (!fits[id]) continue;
+        for (size_t i = 0; i <= n; ++i) {
+          char c = name[i];
+          text[id][i] = static_cast<char>(ZK7NSRK::rk_tolower(static_cast<unsigned char>(c)));
+        }
+      }
+    }
+  };
+  static const Names names;
+  return language < 128 && names.fits[language] ? names.text[language] : nullptr;
+}
+
+}  // namespace
+
 void Pit::NewElement_PARSEINFO(const String& flags, const String& encoding) {
   NewElement(PIE_PARSEINFO, nullptr);
   unsigned int language = GetLanguage();
   if (language == 10 && m_chunk != nullptr && m_chunk->m_type == 291) {
     AddAttribute(PIA_language, "oracle_sqlplus");
+  } else if (const char* lowered = lowercase_language_name(language)) {
+    AddAttribute(PIA_language, lowered);
   } else {
     String name(LanguageName(language));
     name.ToLower();

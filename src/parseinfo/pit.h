@@ -290,6 +290,18 @@ class Pit {
   unsigned long GetFlags() const { return m_flags; }
   unsigned int GetParseInfoVersion() const;
   unsigned int GetLanguage() const;
+  // The chunk's latest parse-info flags and effective version as the token
+  // output reads them: taken once while a node walk runs (see
+  // HoldWriteState), read from the chunk otherwise.
+  unsigned long WriteFlags() const { return m_ws_held ? m_ws_flags : chunk_flags(); }
+  unsigned int WriteVersion() const { return m_ws_held ? m_ws_version : chunk_version(); }
+  // Holds the two values for the time of a walk; returns whether they were
+  // already held (the caller passes that back to ReleaseWriteState).
+  bool HoldWriteState(unsigned long flags, unsigned int version);
+  void ReleaseWriteState(bool was_held) { m_ws_held = was_held; }
+  // A TOKEN element with its value and its line, column, size and offset
+  // attributes, in this order, in one reservation of slots.
+  int NewTokenElement(const Node* node, const char* text, unsigned long length, const int location[4]);
   void SetDbgPrefix(const String& prefix) { m_dbg_prefix = prefix; }
   const String& GetDbgPrefix() const { return m_dbg_prefix; }
   void AddDebugHistory(String* entry) { m_dbg_history.AddTail(entry); }
@@ -316,6 +328,8 @@ class Pit {
   // checker watches them).
   void* new_object_storage(unsigned long size);
   char* storage_copy(const char* text, unsigned long length);
+  template <class W>
+  char* copy_short(const char* text, unsigned long length);
   // A new attribute of the current element (a slot, or an object once the
   // element has them): exactly one of the two is set; false when out of memory.
   bool new_attribute(unsigned int id, PiAttrSlot*& slot, PiAttr*& object);
@@ -327,12 +341,17 @@ class Pit {
   PiAttrSlot* new_slot(PiElem* elem);
   // k more slots at the end of the element's array, the same way.
   PiAttrSlot* new_slots(PiElem* elem, unsigned int k);
+  unsigned long chunk_flags() const;
+  unsigned int chunk_version() const;
   int add_text_attr(unsigned int id, const char* text);
   int replace_text_attr(unsigned int id, const char* text);
   int store_text_attr(PiAttrSlot* slot, PiAttr* object, const char* text);
 
   unsigned int m_version;
   unsigned long m_flags;
+  bool m_ws_held;
+  unsigned long m_ws_flags;
+  unsigned int m_ws_version;
   Chunk* m_chunk;
   PiElem* m_root;
   PiElem* m_current;

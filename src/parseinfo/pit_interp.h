@@ -13,6 +13,11 @@
 
 namespace ZK7NS {
 
+class PitWriter;
+struct PitFrame;
+struct RowChoices;
+typedef int (*PitEachRoutine)(PitWriter& w, PitFrame& f, const Node* child);
+
 struct PitFrame {
   const Node* node;
   const PitStep* program;
@@ -21,6 +26,7 @@ struct PitFrame {
   const Node* walk_stop;      // last child of that walk; null: to the end
   const Node* last_walked;    // the child walked last
   uint32_t each;              // per-child routine of the walk; 0: none
+  PitEachRoutine each_routine;  // that routine, found when the walk is scheduled
   int closes_after_child;     // elements to close once the child is written
   const PitStep* child_program;  // program for the child chosen by the per-child routine
   int local;                  // a routine's own mark
@@ -30,6 +36,9 @@ struct PitFrame {
 class PitWriter {
  public:
   explicit PitWriter(Pit& pit);
+  ~PitWriter();
+  PitWriter(const PitWriter&) = delete;
+  PitWriter& operator=(const PitWriter&) = delete;
 
   // Writes a node and its subtree.
   void Run(const Node* node);
@@ -72,6 +81,8 @@ class PitWriter {
   unsigned int language;
   uint32_t langbit;
   String scratch;
+  // The thread's record of each kind's rows (makepit.cpp).
+  RowChoices* row_choices = nullptr;
 
  private:
   void push_node(const Node* node);
@@ -88,7 +99,6 @@ class PitWriter {
 
 // Named routines, by the number the programs give them.
 typedef const PitStep* (*PitRoutine)(PitWriter& w, PitFrame& f);
-typedef int (*PitEachRoutine)(PitWriter& w, PitFrame& f, const Node* child);
 typedef bool (*PitPredicate)(const PitWriter& w, const Node* node);
 extern const PitRoutine kPitRoutines[];
 extern const unsigned int kPitRoutineCount;

@@ -25,14 +25,62 @@ const char kDigitPairs[] =
 constexpr size_t kPadded = 48;
 constexpr unsigned int kNameCount = PIE_LAST - PIE_BASE + 1 + PIA_LAST - PIA_BASE + 1;
 
+// Each attribute name is also kept as the whole ` name="` that starts the
+// attribute, in a block of kHead bytes (its length 0 when it does not fit).
+constexpr size_t kHead = 32;
+constexpr unsigned int kAttributeIds = PIA_LAST - PIA_BASE + 1;
+// Each element name is also kept as its start `<NAME` and its end
+// `</NAME>` and line end, in blocks of kTag bytes (length 0: not kept).
+constexpr size_t kTag = 32;
+constexpr unsigned int kElementIds = PIE_LAST - PIE_BASE + 1;
+
 struct NameTable {
   const char* names[kNameCount];
   unsigned char lengths[kNameCount];
   char padded[kNameCount][kPadded];
+  char heads[kAttributeIds][kHead];
+  unsigned char head_lengths[kAttributeIds];
+  char starts[kElementIds][kTag];
+  unsigned char start_lengths[kElementIds];
+  char ends[kElementIds][kTag];
+  unsigned char end_lengths[kElementIds];
   NameTable() {
     unsigned int n = 0;
     for (unsigned int id = PIE_BASE; id <= PIE_LAST; ++id, ++n) set(n, PieXmlName(id));
     for (unsigned int id = PIA_BASE; id <= PIA_LAST; ++id, ++n) set(n, PiaXmlName(id));
+    std::memset(heads, 0, sizeof heads);
+    std::memset(head_lengths, 0, sizeof head_lengths);
+    for (unsigned int id = PIA_FIRST; id <= PIA_LAST; ++id) {
+      const char* name = PiaXmlName(id);
+      size_t length = std::strlen(name);
+      if (length + 3 > kHead) continue;
+      char* h = heads[id - PIA_BASE];
+      h[0] = ' ';
+      std::memcpy(h + 1, name, length);
+      h[length + 1] = '=';
+      h[length + 2] = '"';
+      head_lengths[id - PIA_BASE] = static_cast<unsigned char>(length + 3);
+    }
+    std::memset(starts, 0, sizeof starts);
+    std::memset(start_lengths, 0, sizeof start_lengths);
+    std::memset(ends, 0, sizeof ends);
+    std::memset(end_lengths, 0, sizeof end_lengths);
+    for (unsigned int id = PIE_FIRST; id <= PIE_LAST; ++id) {
+      const char* name = PieXmlName(id);
+      size_t length = std::strlen(name);
+      if (length + 4 > kTag) continue;
+      char* b = starts[id - PIE_BASE];
+      b[0] = '<';
+      std::memcpy(b + 1, name, length);
+      start_lengths[id - PIE_BASE] = static_cast<unsigned char>(length + 1);
+      b = ends[id - PIE_BASE];
+      b[0] = '<';
+      b[1] = '/';
+      std::memcpy(b + 2, name, length);
+      b[length + 2] = '>';
+      b[length + 3] = '\n';
+      end_lengths[id - PIE_BASE] = static_cast<unsigned char>(length + 4);
+    }
   }
   void set(unsigned int n, const char* name) {
     size_t length = std::strlen(name);
@@ -99,6 +147,56 @@ inline size_t digit_count(unsigned int v) {
   return v >= 10 ? n + 1 : n;
 }
 
+// ` name="` at p (which has kPadded bytes of room past the name).
+inline char* put_attribute_head(char* p, const XmlName& name) {
+  *p++ = ' ';
+  p = put_name(p, name);
+  *p++ = '=';
+  *p++ = '"';
+  return p;
+}
+
+// An integer in signed decimal at p (at most 11 bytes).
+inline char* put_integer(char* p, int value) {
+  unsigned int v = value < 0 ? 0u - static_cast<unsigned int>(value) : static_cast<unsigned int>(value);
+  if (value < 0) *p++ = '-';
+  if (v < 10) {
+    *p++ = static_cast<char>('0' + v);
+    return p;
+  }
+  // Two to four digits (most lines, columns, sizes and offsets) by pairs.
+  if (v < 100) {
+    std::memcpy(p, kDigitPairs + v * 2, 2);
+    return p + 2;
+  }
+  if (v < 10000) {
+    unsigned int high = v / 100, low = v % 100;
+    if (high < 10) {
+      *p++ = static_cast<char>('0' + high);
+    } else {
+      std::memcpy(p, kDigitPairs + high * 2, 2);
+      p += 2;
+    }
+    std::memcpy(p, kDigitPairs + low * 2, 2);
+    return p + 2;
+  }
+  p += digit_count(v);
+  char* q = p;
+  while (v >= 100) {
+    unsigned int pair = (v % 100) * 2;
+    v /= 100;
+    *--q = kDigitPairs[pair + 1];
+    *--q = kDigitPairs[pair];
+  }
+  if (v >= 10) {
+    *--q = kDigitPairs[v * 2 + 1];
+    *--q = kDigitPairs[v * 2];
+  } else {
+    *--q = static_cast<char>('0' + v);
+  }
+  return p;
+}
+
 // What the escaping does with each byte: 0 copies it, 1 is special (an
 // entity, a line end, a replaced control byte), 2 hands the rest of the
 // text to the document's own escaping (bytes of a UTF-8 sequence, written
@@ -122,6 +220,13 @@ const unsigned char* byte_classes(bool utf8) {
 }
 
 const int kMaxIndentLevels = 100;
+// The length up to which a text is copied while it is scanned.
+constexpr size_t kQuickText = 32;
+// The most that one attribute of a kept head and an integer or boolean
+// value takes: the head's block, sign and ten digits, quote.
+constexpr size_t kAttributeRoom = kHead + 11 + 1;
+// Attributes written after one reservation of room.
+constexpr unsigned int kAttributeRun = 64;
 const char kReplacement[] = "&#65533;";
 
 // Writes whole elements as the document's own calls would (same
@@ -176,29 +281,24 @@ class MarkupWriter {
   // ` name="value"` for an integer, in signed decimal.
   void IntegerAttribute(const XmlName& name, int value) {
     room(name.length + 16 + 4 + kPadded);
-    char* p = m_buffer + m_n;
-    *p++ = ' ';
-    p = put_name(p, name);
-    *p++ = '=';
-    *p++ = '"';
-    unsigned int v = value < 0 ? 0u - static_cast<unsigned int>(value) : static_cast<unsigned int>(value);
-    if (value < 0) *p++ = '-';
-    p += digit_count(v);
-    char* q = p;
-    while (v >= 100) {
-      unsigned int pair = (v % 100) * 2;
-      v /= 100;
-      *--q = kDigitPairs[pair + 1];
-      *--q = kDigitPairs[pair];
-    }
-    if (v >= 10) {
-      *--q = kDigitPairs[v * 2 + 1];
-      *--q = kDigitPairs[v * 2];
-    } else {
-      *--q = static_cast<char>('0' + v);
-    }
+    char* p = put_integer(put_attribute_head(m_buffer + m_n, name), value);
     *p++ = '"';
     m_n = static_cast<size_t>(p - m_buffer);
+  }
+
+  // Room for n more bytes; returns where they start. Commit tells where
+  // the writing through that pointer ended.
+  char* Reserve(size_t n) {
+    room(n);
+    return m_buffer + m_n;
+  }
+  void Commit(char* p) { m_n = static_cast<size_t>(p - m_buffer); }
+
+  // The escaped text of an attribute and its closing quote.
+  void AttributeText(const char* value) {
+    Escaped(value, true);
+    if (m_n == sizeof m_buffer) Flush();
+    m_buffer[m_n++] = '"';
   }
 
   void TextAttribute(const XmlName& name, const char* value) {
@@ -221,6 +321,44 @@ class MarkupWriter {
     }
     Escaped(text, false);
     m_inline = true;
+  }
+
+  bool StartOpen() const { return m_open; }
+
+  // Start and End with the tag from a kept block of kTag bytes.
+  void StartTag(const char* block, size_t length) {
+    room(2 + 2 * kMaxIndentLevels + kTag);
+    char* p = m_buffer + m_n;
+    if (m_open) {
+      *p++ = '>';
+      *p++ = '\n';
+    }
+    p = blanks(p, m_depth);
+    std::memcpy(p, block, kTag);
+    m_n = static_cast<size_t>(p + length - m_buffer);
+    ++m_depth;
+    m_open = true;
+    m_inline = false;
+  }
+  void EndTag(const char* block, size_t length) {
+    room(2 * kMaxIndentLevels + kTag);
+    char* p = m_buffer + m_n;
+    if (!m_inline) p = blanks(p, m_depth - 1);
+    std::memcpy(p, block, kTag);
+    m_n = static_cast<size_t>(p + length - m_buffer);
+    --m_depth;
+    m_open = false;
+    m_inline = false;
+  }
+
+  // The end of an element whose start tag is still open: ` />`.
+  void EndEmpty() {
+    room(4);
+    std::memcpy(m_buffer + m_n, " />\n", 4);
+    m_n += 4;
+    --m_depth;
+    m_open = false;
+    m_inline = false;
   }
 
   void End(const XmlName& name) {
@@ -280,6 +418,34 @@ class MarkupWriter {
   void Escaped(const char* text, bool attribute) {
     if (text == nullptr) return;
     const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
+    // Most texts are short and need no escaping: copied while they are
+    // scanned, without a call.
+    if (m_n + kQuickText <= sizeof m_buffer) {
+      char* out = m_buffer + m_n;
+      size_t i = 0;
+      // Two bytes a step: the second is read only after the first proved
+      // no NUL (the text goes on at least to its NUL).
+      while (i < kQuickText) {
+        unsigned char b = p[i];
+        if (m_classes[b] != 0) break;
+        out[i] = static_cast<char>(b);
+        unsigned char c = p[i + 1];
+        if (m_classes[c] != 0) {
+          ++i;
+          break;
+        }
+        out[i + 1] = static_cast<char>(c);
+        i += 2;
+      }
+      m_n += i;
+      p += i;
+      if (*p == 0) return;
+    }
+    escaped_rest(p, attribute);
+  }
+
+  // The escaping from p on.
+  __attribute__((noinline)) void escaped_rest(const unsigned char* p, bool attribute) {
     bool after_cr = false;
     for (;;) {
       const unsigned char* run = p;
@@ -359,6 +525,47 @@ void write_attribute(MarkupWriter& w, const NameTable& t, const A& a) {
   }
 }
 
+// An element's attribute slots: room for a run of them is reserved at once;
+// a text value (escaped, of any length) or a long name ends the run.
+void write_slots(MarkupWriter& w, const NameTable& t, const PiAttrSlot* slots, unsigned int count) {
+  unsigned int i = 0;
+  while (i < count) {
+    unsigned int run = count - i < kAttributeRun ? count - i : kAttributeRun;
+    unsigned int end = i + run;
+    char* p = w.Reserve(run * kAttributeRoom);
+    while (i < end) {
+      const PiAttrSlot& a = slots[i++];
+      unsigned int k = a.m_id - PIA_BASE;
+      if (k >= kAttributeIds || t.head_lengths[k] == 0) {
+        w.Commit(p);
+        write_attribute(w, t, a);
+        p = nullptr;
+        break;
+      }
+      std::memcpy(p, t.heads[k], kHead);
+      p += t.head_lengths[k];
+      if (a.m_type == PiAttr::VT_INTEGER) {
+        p = put_integer(p, a.m_value.integer);
+      } else if (a.m_type == PiAttr::VT_BOOLEAN) {
+        if (a.m_value.boolean) {
+          std::memcpy(p, "true", 4);
+          p += 4;
+        } else {
+          std::memcpy(p, "false", 5);
+          p += 5;
+        }
+      } else {
+        w.Commit(p);
+        w.AttributeText(a.m_value.text != nullptr ? a.m_value.text : "");
+        p = nullptr;
+        break;
+      }
+      *p++ = '"';
+    }
+    if (p != nullptr) w.Commit(p);
+  }
+}
+
 // One message element: "M" for a message, "D" for a debug entry.
 void write_message(MarkupWriter& w, const char* name, const String& text) {
   XmlName n{name, 1, false};
@@ -369,12 +576,15 @@ void write_message(MarkupWriter& w, const char* name, const String& text) {
 
 // The start tag with its attributes, the messages (consumed) and the text.
 void write_start(MarkupWriter& w, const NameTable& t, PiElem* e) {
-  w.Start(element_name(t, e->m_id));
+  unsigned int k = e->m_id - PIE_BASE;
+  if (k < kElementIds && t.start_lengths[k] != 0)
+    w.StartTag(t.starts[k], t.start_lengths[k]);
+  else
+    w.Start(element_name(t, e->m_id));
   if (e->HasAttributeObjects()) {
     for (PiAttr* a = e->GetFirstAttribute(); a != nullptr; a = a->GetNext(0)) write_attribute(w, t, *a);
   } else {
-    const PiAttrSlot* slots = e->GetSlots();
-    for (unsigned int i = 0, count = e->GetSlotCount(); i < count; ++i) write_attribute(w, t, slots[i]);
+    write_slots(w, t, e->GetSlots(), e->GetSlotCount());
   }
   if (PiElemExtra* x = e->m_extra) {
     if (ZK7NSRK::DLList<String>* messages = x->m_messages) {
@@ -407,7 +617,17 @@ void write_start(MarkupWriter& w, const NameTable& t, PiElem* e) {
   if (e->m_text != nullptr) w.Text(e->m_text);
 }
 
-void write_end(MarkupWriter& w, const NameTable& t, const PiElem* e) { w.End(element_name(t, e->m_id)); }
+// An element without children or text closes its start tag; only a closing
+// tag needs the name.
+void write_end(MarkupWriter& w, const NameTable& t, const PiElem* e) {
+  unsigned int k = e->m_id - PIE_BASE;
+  if (w.StartOpen())
+    w.EndEmpty();
+  else if (k < kElementIds && t.end_lengths[k] != 0)
+    w.EndTag(t.ends[k], t.end_lengths[k]);
+  else
+    w.End(element_name(t, e->m_id));
+}
 
 }  // namespace
 
