@@ -99,23 +99,25 @@ unsigned long pool_limit_locked() {
 
 // Slabs. Once the process has taken kSlabAfter bytes of standard chunks from
 // the C library, a pool that runs dry takes a slab of kSlabBytes at once,
-// aligned to a huge page within a block of the C library, asks the system
-// for huge pages there and has it fault in all its pages in one call: a
-// large first parse then pays for its fresh memory in a few calls instead
-// of one page fault per page (on a virtual machine a fresh small page can
-// cost as much as parsing a hundred bytes). The slab's chunks serve heaps like any pooled chunk; a slab goes
+// one block of the C library, and has the system fault in all its pages in
+// one call: a large first parse then pays for its fresh memory in a few
+// calls instead of one page fault per page. The slab is not offered for
+// huge pages: on a virtual machine whose host takes back the guest's free
+// memory in huge-page blocks, a fresh huge page is exactly such a block and
+// costs several times its small pages (a first pass over a large script
+// spent as long in the system as in the parse), while the chunks a pass
+// reuses from the pool are faulted in already, whatever their pages. The
+// slab's chunks serve heaps like any pooled chunk; a slab goes
 // back to the C library when all its chunks are in the pool and the pool is
 // over its limit, or at the clean-up. The table keeps slab addresses
 // inverted, so that the leak checker reaches a slab only through its chunks
 // (a chunk heap that leaks keeps its slab from the clean-up and shows).
 const unsigned long kSlabAfter = 4UL * 1024 * 1024;
 const unsigned long kSlabBytes = 2UL * 1024 * 1024;
-const unsigned long kHugePage = 2UL * 1024 * 1024;
 std::atomic<unsigned long> g_fresh_bytes{0};
 
 struct Slab {
-  uintptr_t hidden;     // ~address of the slab
-  unsigned int lead;    // bytes of the C library's block before the slab
+  uintptr_t hidden;     // ~address of the slab (the C library's block)
   unsigned int cls;     // pool class of its chunks
   unsigned int count;   // chunks in it (those still out, once draining)
   unsigned int free;    // chunks of it in the pool, when counted
@@ -171,25 +173,22 @@ void count_free_locked() {
 void free_slab_locked(unsigned long index) {
   char* base = g_slabs[index].base();
   RK_UNPOISON(base, kSlabBytes);
-  free(base - g_slabs[index].lead);
+  free(base);
   g_slab_bytes -= kSlabBytes;
   memmove(&g_slabs[index], &g_slabs[index + 1], (g_slab_count - index - 1) * sizeof(Slab));
   --g_slab_count;
 }
 
-// Asks the system for huge pages in [p, p + n) (where it gives them on
-// request) and to fault in its whole pages at once; pages already there
-// cost a look each.
+// Asks the system to fault in the whole pages of [p, p + n) at once; pages
+// already there cost a look each.
 void populate(char* p, unsigned long n) {
 #if defined(__linux__)
   const int kPopulateWrite = 23;  // MADV_POPULATE_WRITE, Linux 5.14 and later
-  const int kHugePages = 14;      // MADV_HUGEPAGE
   if (!g_populate_works.load(std::memory_order_relaxed)) return;
   uintptr_t page = 4096;
   uintptr_t a = (reinterpret_cast<uintptr_t>(p) + page - 1) & ~(page - 1);
   uintptr_t b = (reinterpret_cast<uintptr_t>(p) + n) & ~(page - 1);
   if (b <= a) return;
-  madvise(reinterpret_cast<void*>(a), b - a, kHugePages);  // refused where huge pages are off: no matter
   if (madvise(reinterpret_cast<void*>(a), b - a, kPopulateWrite) != 0 && errno == EINVAL)
     g_populate_works.store(false, std::memory_order_relaxed);  // an older system: pages fault in as used
 #else
@@ -256,9 +255,8 @@ void trim_locked() {
 char* slab_take(int k) {
   unsigned long size = class_size(k);
   unsigned long n = kSlabBytes / size;
-  char* raw = static_cast<char*>(malloc(kSlabBytes + kHugePage));
-  if (raw == nullptr) return nullptr;
-  char* base = reinterpret_cast<char*>((reinterpret_cast<uintptr_t>(raw) + kHugePage - 1) & ~(kHugePage - 1));
+  char* base = static_cast<char*>(malloc(kSlabBytes));
+  if (base == nullptr) return nullptr;
   populate(base, kSlabBytes);
   g_pool_lock.lock();
   if (g_slab_count == g_slab_cap) {
@@ -266,7 +264,7 @@ char* slab_take(int k) {
     void* grown = realloc(g_slabs, cap * sizeof(Slab));
     if (grown == nullptr) {
       g_pool_lock.unlock();
-      free(raw);
+      free(base);
       return nullptr;
     }
     g_slabs = static_cast<Slab*>(grown);
@@ -276,8 +274,8 @@ char* slab_take(int k) {
   unsigned long at = 0;
   while (at < g_slab_count && ~g_slabs[at].hidden < reinterpret_cast<uintptr_t>(base)) ++at;
   memmove(&g_slabs[at + 1], &g_slabs[at], (g_slab_count - at) * sizeof(Slab));
-  g_slabs[at] = Slab{~reinterpret_cast<uintptr_t>(base), static_cast<unsigned int>(base - raw),
-                     static_cast<unsigned int>(k), static_cast<unsigned int>(n), 0, false, false};
+  g_slabs[at] = Slab{~reinterpret_cast<uintptr_t>(base), static_cast<unsigned int>(k), static_cast<unsigned int>(n), 0,
+                     false, false};
   ++g_slab_count;
   for (unsigned long i = n; i-- > 1;) push_locked(k, base + i * size);
   g_pool_lock.unlock();
