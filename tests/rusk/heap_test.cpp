@@ -464,30 +464,38 @@ void DestroyAll(std::vector<RkHeap*>& heaps) {
   heaps.clear();
 }
 
-// The flags the system shows for the mapping that holds the address
-// ("VmFlags" of /proc/self/smaps), or "?" where it shows none.
-std::string MappingFlags(uintptr_t addr) {
-  FILE* f = fopen("/proc/self/smaps", "r");
-  if (f == nullptr) return "?";
-  std::string flags = "?";
-  bool inside = false;
-  char line[512];
-  while (fgets(line, sizeof line, f) != nullptr) {
-    unsigned long lo = 0, hi = 0;
-    if (sscanf(line, "%lx-%lx", &lo, &hi) == 2) {  // a mapping's first line
-      inside = addr >= lo && addr < hi;
-      continue;
-    }
-    if (inside && strncmp(line, "VmFlags:", 8) == 0) {
-      flags = line + 8;
-      break;
-    }
-  }
-  fclose(f);
-  return flags;
-}
-
 }  // namespace
+
+// Slabs whose huge pages fault in slowly make the next ones small-page
+// slabs for a run, then huge pages are tried again.
+TEST(SlabPagesTest, SlowHugePagesSwitchToSmallForARun) {
+  const long long slow = RkSlabPages::kSlowMicros + 1;
+  const int run = RkSlabPages::kSmallRun;
+  struct Case {
+    const char* what;
+    std::vector<long long> micros;  // each slab's fault-in time, in the order taken
+    bool huge_next;
+    int small_before;               // slabs taken with small pages
+  } cases[] = {
+      {"fresh", {}, true, 0},
+      {"quick huge pages stay", {100, RkSlabPages::kSlowMicros, 50}, true, 0},
+      {"untimed fault-in keeps huge pages", {-1, -1}, true, 0},
+      {"one slow slab", {slow}, false, 0},
+      {"the run ends", std::vector<long long>(1 + run, slow), true, run},
+      {"slow again after the run", std::vector<long long>(2 + run, slow), false, run},
+  };
+  for (const Case& c : cases) {
+    RkSlabPages pages;
+    int small = 0;
+    for (long long us : c.micros) {
+      bool huge = pages.Huge();
+      if (!huge) ++small;
+      pages.Taken(huge, us);
+    }
+    EXPECT_EQ(pages.Huge(), c.huge_next) << c.what;
+    EXPECT_EQ(small, c.small_before) << c.what;
+  }
+}
 
 TEST_F(HeapTest, AGrownProcessTakesFreshChunksInSlabs) {
   tracing = false;  // thousands of chunks: no notes for those
@@ -500,11 +508,9 @@ TEST_F(HeapTest, AGrownProcessTakesFreshChunksInSlabs) {
   int size = 0;
   ASSERT_EQ(sscanf(notes[0].c_str(), "slab(%d) -> 0x%p", &size, &slab), 2) << notes[0];
   EXPECT_EQ(Addr(first), Addr(slab));
-  // The slab is not offered for huge pages: where the host takes back free
-  // memory in huge-page blocks, a fresh huge page costs far more than its
-  // small pages.
-  std::string flags = MappingFlags(Addr(slab));
-  if (flags != "?") EXPECT_EQ(flags.find(" hg"), std::string::npos) << flags;
+  // A slab starts on a huge-page boundary, so that the system can back it
+  // with huge pages.
+  EXPECT_EQ(Addr(slab) % (2UL * 1024 * 1024), 0u);
   // The slab's other chunks wait in the pool and serve the next heaps in order.
   unsigned long per_slab = static_cast<unsigned long>(size) / 696;
   EXPECT_EQ(RkHeapPoolBytes(), (per_slab - 1) * 696);
