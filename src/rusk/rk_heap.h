@@ -57,8 +57,8 @@ unsigned long RkHeapPoolBytes();
 // (huge pages freed moments before cost a tenth of them).
 class RkSlabPages {
  public:
-  static const long long kSlowMicros = 2000;  // 2 MB: twice what small pages cost there
-  static const int kSmallRun = 32;            // 64 MB
+  static constexpr long long kSlowMicros = 2000;  // 2 MB: twice what small pages cost there
+  static constexpr int kSmallRun = 32;            // 64 MB
   bool Huge() const { return m_small == 0; }
   // A slab was faulted in with the pages Huge() gave, in `micros`
   // microseconds (-1: the system faults in as pages are used, untimed).
