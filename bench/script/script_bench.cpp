@@ -374,14 +374,24 @@ void BenchResidentSet(benchmark::State& state, const Script* s) {
 // The passes of one process over a large script: the first and the second
 // split + deep parse in a fresh child process, then kSteadyPasses more,
 // whose fastest is the steady pass they are compared with (CPU seconds,
-// user and system: the system's share is the faulting in of fresh memory).
+// user and system: the system's share is the faulting in of fresh memory,
+// which the first and second pass also give on their own).
 const int kSteadyPasses = 3;
 
 struct Passes {
   double first = -1;
   double second = -1;
   double steady = -1;
+  double first_sys = -1;
+  double second_sys = -1;
 };
+
+// The system's CPU seconds of this process so far.
+double sys_seconds() {
+  rusage u;
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_stime.tv_sec) + static_cast<double>(u.ru_stime.tv_usec) / 1e6;
+}
 
 Passes passes_in_child(const Script* s) {
   return zk7bench::InChild<Passes>(
@@ -389,13 +399,17 @@ Passes passes_in_child(const Script* s) {
         Passes c;
         for (int i = 0; i < 2 + kSteadyPasses; ++i) {
           double start = cpu_seconds();
+          double sys_start = sys_seconds();
           run_script(s->language, s->text, true, false);
           double t = cpu_seconds() - start;
-          if (i == 0)
+          double sys = sys_seconds() - sys_start;
+          if (i == 0) {
             c.first = t;
-          else if (i == 1)
+            c.first_sys = sys;
+          } else if (i == 1) {
             c.second = t;
-          else if (c.steady < 0 || t < c.steady)
+            c.second_sys = sys;
+          } else if (c.steady < 0 || t < c.steady)
             c.steady = t;
         }
         return c;
@@ -410,6 +424,8 @@ void BenchPasses(benchmark::State& state, const Script* s, const Passes* p) {
   state.counters["MB"] = static_cast<double>(s->text.size()) / 1e6;
   state.counters["first_ms"] = p->first * 1e3;
   state.counters["second_ms"] = p->second * 1e3;
+  state.counters["first_sys_ms"] = p->first_sys * 1e3;
+  state.counters["second_sys_ms"] = p->second_sys * 1e3;
   state.counters["steady_ms"] = p->steady * 1e3;
   if (p->steady > 0) {
     state.counters["first_x"] = p->first / p->steady;

@@ -97,13 +97,20 @@ unsigned long pool_limit_locked() {
   return peak > kPoolLimit ? peak : kPoolLimit;
 }
 
+// Microseconds of a monotonic clock, as the performance counter gives them.
+long long now_us() {
+  struct timespec ts;
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<long long>(ts.tv_sec) * 1000000LL + ts.tv_nsec / 1000;
+}
+
 // Slabs. Once the process has taken kSlabAfter bytes of standard chunks from
 // the C library, a pool that runs dry takes a slab of kSlabBytes at once,
 // aligned to a huge page within a block of the C library, asks the system
-// for huge pages there and has it fault in all its pages in one call: a
-// large first parse then pays for its fresh memory in a few calls instead
-// of one page fault per page (on a virtual machine a fresh small page can
-// cost as much as parsing a hundred bytes). The slab's chunks serve heaps like any pooled chunk; a slab goes
+// for huge pages there (or small pages, see RkSlabPages) and has it fault
+// in all its pages in one call: a large first parse then pays for its
+// fresh memory in a few calls instead of one page fault per page. The
+// slab's chunks serve heaps like any pooled chunk; a slab goes
 // back to the C library when all its chunks are in the pool and the pool is
 // over its limit, or at the clean-up. The table keeps slab addresses
 // inverted, so that the leak checker reaches a slab only through its chunks
@@ -129,6 +136,7 @@ unsigned long g_slab_cap = 0;
 unsigned long g_trim_at = kPoolLimit;  // pool bytes at which fully free slabs go
 unsigned long g_slab_bytes = 0;        // slab memory held now
 std::atomic<bool> g_populate_works{true};  // read outside the pool lock
+RkSlabPages g_slab_pages;  // under the pool lock
 
 unsigned long class_size(int k) { return kFirstChunk << k; }
 
@@ -178,23 +186,32 @@ void free_slab_locked(unsigned long index) {
 }
 
 // Asks the system for huge pages in [p, p + n) (where it gives them on
-// request) and to fault in its whole pages at once; pages already there
-// cost a look each.
-void populate(char* p, unsigned long n) {
+// request), or for small ones, and to fault in its whole pages at once;
+// pages already there cost a look each. Returns the microseconds the
+// faulting in took, -1 where the system does not fault in on request.
+long long populate(char* p, unsigned long n, bool huge) {
 #if defined(__linux__)
   const int kPopulateWrite = 23;  // MADV_POPULATE_WRITE, Linux 5.14 and later
   const int kHugePages = 14;      // MADV_HUGEPAGE
-  if (!g_populate_works.load(std::memory_order_relaxed)) return;
+  const int kSmallPages = 15;     // MADV_NOHUGEPAGE
+  if (!g_populate_works.load(std::memory_order_relaxed)) return -1;
   uintptr_t page = 4096;
   uintptr_t a = (reinterpret_cast<uintptr_t>(p) + page - 1) & ~(page - 1);
   uintptr_t b = (reinterpret_cast<uintptr_t>(p) + n) & ~(page - 1);
-  if (b <= a) return;
-  madvise(reinterpret_cast<void*>(a), b - a, kHugePages);  // refused where huge pages are off: no matter
-  if (madvise(reinterpret_cast<void*>(a), b - a, kPopulateWrite) != 0 && errno == EINVAL)
+  if (b <= a) return -1;
+  // Refused where huge pages are off: no matter.
+  madvise(reinterpret_cast<void*>(a), b - a, huge ? kHugePages : kSmallPages);
+  long long start = now_us();
+  if (madvise(reinterpret_cast<void*>(a), b - a, kPopulateWrite) != 0 && errno == EINVAL) {
     g_populate_works.store(false, std::memory_order_relaxed);  // an older system: pages fault in as used
+    return -1;
+  }
+  return now_us() - start;
 #else
   (void)p;
   (void)n;
+  (void)huge;
+  return -1;
 #endif
 }
 
@@ -259,8 +276,12 @@ char* slab_take(int k) {
   char* raw = static_cast<char*>(malloc(kSlabBytes + kHugePage));
   if (raw == nullptr) return nullptr;
   char* base = reinterpret_cast<char*>((reinterpret_cast<uintptr_t>(raw) + kHugePage - 1) & ~(kHugePage - 1));
-  populate(base, kSlabBytes);
   g_pool_lock.lock();
+  bool huge = g_slab_pages.Huge();
+  g_pool_lock.unlock();
+  long long micros = populate(base, kSlabBytes, huge);
+  g_pool_lock.lock();
+  g_slab_pages.Taken(huge, micros);
   if (g_slab_count == g_slab_cap) {
     unsigned long cap = g_slab_cap != 0 ? g_slab_cap * 2 : 64;
     void* grown = realloc(g_slabs, cap * sizeof(Slab));
@@ -370,13 +391,6 @@ bool pool_give(char* chunk, unsigned long chunksize) {
   return kept;
 }
 
-// Microseconds of a monotonic clock, as the performance counter gives them.
-long long now_us() {
-  struct timespec ts;
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return static_cast<long long>(ts.tv_sec) * 1000000LL + ts.tv_nsec / 1000;
-}
-
 // Trace notes of chunk traffic are written when tracing is on and ZK7TRACEVM
 // is set to any value.
 bool trace_vm(const RkHeapHooks* h) {
@@ -390,6 +404,14 @@ bool trace_vm(const RkHeapHooks* h) {
 std::atomic<const RkHeapHooks*> g_rk_heap_hooks{nullptr};
 
 void SetRkHeapHooks(const RkHeapHooks* hooks) { g_rk_heap_hooks.store(hooks, std::memory_order_release); }
+
+void RkSlabPages::Taken(bool huge, long long micros) {
+  if (!huge) {
+    if (m_small > 0) --m_small;
+    return;
+  }
+  if (micros > kSlowMicros) m_small = kSmallRun;
+}
 
 void RkHeapPoolRelease() {
   g_pool_lock.lock();
@@ -419,6 +441,7 @@ void RkHeapPoolRelease() {
   g_peak_prev = 0;
   g_period_start = g_out_bytes;
   g_fresh_bytes.store(0, std::memory_order_relaxed);
+  g_slab_pages = RkSlabPages();
   if (g_slab_count == 0) {
     free(g_slabs);
     g_slabs = nullptr;

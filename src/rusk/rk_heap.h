@@ -48,6 +48,26 @@ void RkHeapPoolRelease();
 // Bytes of chunks the pool keeps now.
 unsigned long RkHeapPoolBytes();
 
+// The pages the pool asks for its next slab: huge pages, which spare a
+// large first parse most of its page faults, until faulting in a slab of
+// them takes longer than kSlowMicros; then small pages for the next
+// kSmallRun slabs before huge pages are tried again. On a virtual machine
+// whose host takes back the guest's free memory in huge-page blocks, a
+// fresh huge page is such a block and costs several times its small pages
+// (huge pages freed moments before cost a tenth of them).
+class RkSlabPages {
+ public:
+  static constexpr long long kSlowMicros = 2000;  // 2 MB: twice what small pages cost there
+  static constexpr int kSmallRun = 32;            // 64 MB
+  bool Huge() const { return m_small == 0; }
+  // A slab was faulted in with the pages Huge() gave, in `micros`
+  // microseconds (-1: the system faults in as pages are used, untimed).
+  void Taken(bool huge, long long micros);
+
+ private:
+  int m_small = 0;  // slabs still to take with small pages
+};
+
 class RkHeap {
  public:
   static const unsigned long headersize = 16;  // chunk header

@@ -466,6 +466,37 @@ void DestroyAll(std::vector<RkHeap*>& heaps) {
 
 }  // namespace
 
+// Slabs whose huge pages fault in slowly make the next ones small-page
+// slabs for a run, then huge pages are tried again.
+TEST(SlabPagesTest, SlowHugePagesSwitchToSmallForARun) {
+  const long long slow = RkSlabPages::kSlowMicros + 1;
+  const int run = RkSlabPages::kSmallRun;
+  struct Case {
+    const char* what;
+    std::vector<long long> micros;  // each slab's fault-in time, in the order taken
+    bool huge_next;
+    int small_before;               // slabs taken with small pages
+  } cases[] = {
+      {"fresh", {}, true, 0},
+      {"quick huge pages stay", {100, RkSlabPages::kSlowMicros, 50}, true, 0},
+      {"untimed fault-in keeps huge pages", {-1, -1}, true, 0},
+      {"one slow slab", {slow}, false, 0},
+      {"the run ends", std::vector<long long>(1 + run, slow), true, run},
+      {"slow again after the run", std::vector<long long>(2 + run, slow), false, run},
+  };
+  for (const Case& c : cases) {
+    RkSlabPages pages;
+    int small = 0;
+    for (long long us : c.micros) {
+      bool huge = pages.Huge();
+      if (!huge) ++small;
+      pages.Taken(huge, us);
+    }
+    EXPECT_EQ(pages.Huge(), c.huge_next) << c.what;
+    EXPECT_EQ(small, c.small_before) << c.what;
+  }
+}
+
 TEST_F(HeapTest, AGrownProcessTakesFreshChunksInSlabs) {
   tracing = false;  // thousands of chunks: no notes for those
   std::vector<RkHeap*> heaps = GrowBy(4UL * 1024 * 1024, 0, 696);
