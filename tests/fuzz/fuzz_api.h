@@ -132,7 +132,8 @@ inline const std::vector<long>& cutting_languages()
             void* list = as_handle(ZK7Proc8(kShellInitChunker, shell,
                                             reinterpret_cast<long>(probe), 0));
             if (list) {
-                if (ZK7Proc8(kListChunkCount, list, 0, 0) > 0)
+                // The count covers the chunks cut so far: ask for the first.
+                if (as_handle(ZK7Proc8(kListFirstChunk, list, 0, 0)))
                     found.push_back(language);
                 ZK7Proc8(kListDelete, list, 0, 0);
             }

@@ -14,7 +14,11 @@
 // dropped, as their memory is gone.
 // The catalogue's reports and documents (usage reports, its HTML and text
 // documents) print the whole catalogue, megabytes each time: an input makes
-// one such call, later ones are skipped. The two documents (about a second
+// one such call, later ones are skipped, and only one input in sixteen
+// (drawn from a hash of the whole input, so a mutation draws again) makes
+// any. Inputs that reach such a call stay in the corpus and their mutations
+// keep the call; allowed in every input, the reports took over two fifths
+// of a run and most of the target's variance between runs. The two documents (about a second
 // each under the sanitizers) are asked for only with a handle that is not a
 // live shell, which the handle check answers; printed for a live shell they
 // are the catalogue tests' matter.
@@ -149,7 +153,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                     v->erase(std::remove(v->begin(), v->end(), d), v->end());
         deleted.clear();
     };
-    bool catalogue_called = false;
+    uint32_t hash = 2166136261u;
+    for (size_t i = 0; i < size; ++i)
+        hash = (hash ^ data[i]) * 16777619u;
+    bool catalogue_called = ((hash * 2654435761u) >> 28) != 0;
     bool made_formatter = false;
     bool set_options_source = false;
     Reader in(data, size);

@@ -67,11 +67,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     long pi_flags = (mode & 0x80) ? static_cast<long>(hash)
                                   : kFlags[((mode >> 4) & 7) % (sizeof kFlags / sizeof kFlags[0])];
     long pi_version = 30 + static_cast<long>((hash >> 8) % 4);
-    // Validation is dear (the catalogue checks every element): three inputs
-    // in sixteen ask for it.
-    unsigned validate = ((hash * 2654435761u) >> 28) & 15;
-    if (validate > 3)
-        validate = 0;
+    // Validation is dear (the catalogue checks every element, about half
+    // the cost of an average input): one input in sixteen asks for it, on
+    // the shell, the list or both.
+    unsigned validate = (((hash * 2654435761u) >> 28) & 15) == 0 ? 1 + (hash >> 3) % 3 : 0;
     unsigned ops = kPlans[(mode >> 1) & 7];
     if (ops == kOpPieces && ((hash >> 13) & 1))
         ops = kOpSnippets;
