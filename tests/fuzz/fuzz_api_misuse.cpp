@@ -22,6 +22,12 @@
 // each under the sanitizers) are asked for only with a handle that is not a
 // live shell, which the handle check answers; printed for a live shell they
 // are the catalogue tests' matter.
+// A reset (ZK7_RESET_DLL) releases the catalogue engine with the
+// application object, and the next input that validates parse info or asks
+// for a report builds the catalogue again (about a second under the
+// sanitizers, a thousand ordinary inputs): only one input in sixteen, drawn
+// from another part of the hash, may reset or make a formatter from a file or
+// text (which ends the input with a reset, below).
 // Every object an input makes is deleted at its end (shells, chunk lists,
 // XPath objects, the options dialog; tokenizers at once), and the checker's
 // records of them are dropped, so the next input starts from the state the
@@ -157,6 +163,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (size_t i = 0; i < size; ++i)
         hash = (hash ^ data[i]) * 16777619u;
     bool catalogue_called = ((hash * 2654435761u) >> 28) != 0;
+    const bool may_reset = (((hash * 2654435761u) >> 24) & 15) == 0;
     bool made_formatter = false;
     bool set_options_source = false;
     Reader in(data, size);
@@ -218,6 +225,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             // library a text that is not one), handles of any state included.
             int func = 4990 + in.word() % 5030;
             if (excluded(func))
+                break;
+            if (!may_reset && (func == kResetDll || func == kCreateFormatterFromFile ||
+                               func == kCreateFormatterFromBuffer))
                 break;
             if (ZK7NS::IsCatalogueFunction(func)) {
                 if (catalogue_called)
