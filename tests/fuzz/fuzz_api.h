@@ -265,7 +265,7 @@ inline void analyse_chunk(Proc proc, int width, void* c, long options, unsigned 
 // searches parse the needle again, so on every chunk of a long input they
 // doubled its parse; what a later chunk would reach there, the first chunks
 // of other inputs reach too.
-const int kAnalysedChunks = 4;
+const int kAnalysedChunks = 2;
 
 // Walks every chunk of a list: reads its texts, deep-parses it, reads every
 // token and message and, as ops asks, its tree dump, its parse info (with

@@ -42,8 +42,8 @@ const unsigned kPlans[8] = {
 // parses the output again in a list of its own and compares), a few
 // milliseconds even for `select 1;`, and what a long chunk or many chunks
 // reach, fewer and shorter chunks of other inputs reach too.
-const size_t kFormatBudget = 256;
-const int kFormatChunks = 3;
+const size_t kFormatBudget = 192;
+const int kFormatChunks = 2;
 
 } // namespace
 
@@ -67,10 +67,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     long pi_flags = (mode & 0x80) ? static_cast<long>(hash)
                                   : kFlags[((mode >> 4) & 7) % (sizeof kFlags / sizeof kFlags[0])];
     long pi_version = 30 + static_cast<long>((hash >> 8) % 4);
-    // Validation is dear (the catalogue checks every element, about half
-    // the cost of an average input): one input in sixteen asks for it, on
-    // the shell, the list or both.
-    unsigned validate = (((hash * 2654435761u) >> 28) & 15) == 0 ? 1 + (hash >> 3) % 3 : 0;
+    // Validation is dear (the catalogue checks every element and derives
+    // its plans for each new setting: a validated input costs some ten to
+    // twenty average ones): one input in sixty-four asks for it, on the
+    // shell, the list or both.
+    unsigned validate = ((hash * 2654435761u) >> 26) == 0 ? 1 + (hash >> 3) % 3 : 0;
     unsigned ops = kPlans[(mode >> 1) & 7];
     if (ops == kOpPieces && ((hash >> 13) & 1))
         ops = kOpSnippets;
