@@ -59,6 +59,11 @@ const int kCreateFormatterFromBuffer = 5454;
 const int kCatalogueHtml = 5172;
 const int kCatalogueText = 5173;
 
+// The runtime checker's list of every live handle, a line each: an input
+// calls it once (called again and again with thousands of handles live, it
+// took over a quarter of a run, on the paths of its first call).
+const int kRuntimeCheckProbe = 5020;
+
 // The deprecated option sources of the built-in formatter (a file name or
 // INI text, through a shell or a chunk list). The source is kept by the
 // process-wide built-in formatter and read again by every chunk list made
@@ -164,6 +169,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         hash = (hash ^ data[i]) * 16777619u;
     bool catalogue_called = ((hash * 2654435761u) >> 28) != 0;
     const bool may_reset = (((hash * 2654435761u) >> 24) & 15) == 0;
+    bool probed = false;
     bool made_formatter = false;
     bool set_options_source = false;
     Reader in(data, size);
@@ -226,6 +232,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             int func = 4990 + in.word() % 5030;
             if (excluded(func))
                 break;
+            if (func == kRuntimeCheckProbe) {
+                if (probed)
+                    break;
+                probed = true;
+            }
             if (!may_reset && (func == kResetDll || func == kCreateFormatterFromFile ||
                                func == kCreateFormatterFromBuffer))
                 break;
