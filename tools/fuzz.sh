@@ -41,11 +41,12 @@ cmake --build "$build" -j"$jobs" --target \
 # freed, which covers the objects of one input.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:alloc_dealloc_mismatch=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# Allocation and free stacks of 5 frames instead of 30 while fuzzing: each
-# allocation unwinds and stores its stack (about 7% of a script run; runs
-# measured 5 to 8% faster); reports still
-# name the place, and the replay below and of a crash input keep full stacks.
-fuzz_asan_options="$ASAN_OPTIONS:quarantine_size_mb=16:malloc_context_size=5"
+# Allocation and free stacks of 2 frames instead of 30 while fuzzing: each
+# allocation unwinds and stores its stack (5 frames instead of 30 made runs
+# 5 to 8% faster, 2 instead of 5 another 6% on the same script inputs); a
+# report still names the allocating and freeing functions, and the replay
+# below and of a crash input keep full stacks.
+fuzz_asan_options="$ASAN_OPTIONS:quarantine_size_mb=16:malloc_context_size=2"
 # The CPU seconds (user + system) of this shell's waited-for children so far
 # (written by `times` in this shell itself: a subshell counts its own).
 cpu_file=$build/fuzz-work/times.txt

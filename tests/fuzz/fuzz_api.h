@@ -132,7 +132,8 @@ inline const std::vector<long>& cutting_languages()
             void* list = as_handle(ZK7Proc8(kShellInitChunker, shell,
                                             reinterpret_cast<long>(probe), 0));
             if (list) {
-                if (ZK7Proc8(kListChunkCount, list, 0, 0) > 0)
+                // The count covers the chunks cut so far: ask for the first.
+                if (as_handle(ZK7Proc8(kListFirstChunk, list, 0, 0)))
                     found.push_back(language);
                 ZK7Proc8(kListDelete, list, 0, 0);
             }
@@ -260,15 +261,24 @@ inline void analyse_chunk(Proc proc, int width, void* c, long options, unsigned 
     }
 }
 
+// Chunks of one list that analyse_chunk runs on: the comparison and the
+// searches parse the needle again, so on every chunk of a long input they
+// doubled its parse; what a later chunk would reach there, the first chunks
+// of other inputs reach too.
+const int kAnalysedChunks = 2;
+
 // Walks every chunk of a list: reads its texts, deep-parses it, reads every
 // token and message and, as ops asks, its tree dump, its parse info (with
-// pi_flags) and the results of analyse_chunk with the given options.
+// pi_flags) and (on the first kAnalysedChunks chunks) the results of
+// analyse_chunk with the given options.
 inline void walk_list(Proc proc, int width, void* list, long pi_flags, unsigned ops,
                       long options = 0)
 {
     int guard = 0;
     for (void* c = as_handle(proc(kListFirstChunk, list, 0, 0)); c && guard < 100000;
          c = as_handle(proc(kChunkNext, c, 0, 0)), ++guard) {
+        if (guard == kAnalysedChunks)
+            ops &= ~(kOpsSearch | kOpAnalysis);
         proc(kChunkType, c, 0, 0);
         touch_text(proc(kChunkName, c, 0, 0), width);
         touch_text(proc(kChunkTerminator, c, 0, 0), width);

@@ -14,10 +14,20 @@
 // dropped, as their memory is gone.
 // The catalogue's reports and documents (usage reports, its HTML and text
 // documents) print the whole catalogue, megabytes each time: an input makes
-// one such call, later ones are skipped. The two documents (about a second
+// one such call, later ones are skipped, and only one input in sixteen
+// (drawn from a hash of the whole input, so a mutation draws again) makes
+// any. Inputs that reach such a call stay in the corpus and their mutations
+// keep the call; allowed in every input, the reports took over two fifths
+// of a run and most of the target's variance between runs. The two documents (about a second
 // each under the sanitizers) are asked for only with a handle that is not a
 // live shell, which the handle check answers; printed for a live shell they
 // are the catalogue tests' matter.
+// A reset (ZK7_RESET_DLL) releases the catalogue engine with the
+// application object, and the next input that validates parse info or asks
+// for a report builds the catalogue again (about a second under the
+// sanitizers, a thousand ordinary inputs): only one input in sixteen, drawn
+// from another part of the hash, may reset or make a formatter from a file or
+// text (which ends the input with a reset, below).
 // Every object an input makes is deleted at its end (shells, chunk lists,
 // XPath objects, the options dialog; tokenizers at once), and the checker's
 // records of them are dropped, so the next input starts from the state the
@@ -48,6 +58,11 @@ const int kCreateFormatterFromBuffer = 5454;
 // The catalogue's HTML and text documents.
 const int kCatalogueHtml = 5172;
 const int kCatalogueText = 5173;
+
+// The runtime checker's list of every live handle, a line each: an input
+// calls it once (called again and again with thousands of handles live, it
+// took over a quarter of a run, on the paths of its first call).
+const int kRuntimeCheckProbe = 5020;
 
 // The deprecated option sources of the built-in formatter (a file name or
 // INI text, through a shell or a chunk list). The source is kept by the
@@ -149,7 +164,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                     v->erase(std::remove(v->begin(), v->end(), d), v->end());
         deleted.clear();
     };
-    bool catalogue_called = false;
+    uint32_t hash = 2166136261u;
+    for (size_t i = 0; i < size; ++i)
+        hash = (hash ^ data[i]) * 16777619u;
+    bool catalogue_called = ((hash * 2654435761u) >> 28) != 0;
+    const bool may_reset = (((hash * 2654435761u) >> 24) & 15) == 0;
+    bool probed = false;
     bool made_formatter = false;
     bool set_options_source = false;
     Reader in(data, size);
@@ -211,6 +231,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             // library a text that is not one), handles of any state included.
             int func = 4990 + in.word() % 5030;
             if (excluded(func))
+                break;
+            if (func == kRuntimeCheckProbe) {
+                if (probed)
+                    break;
+                probed = true;
+            }
+            if (!may_reset && (func == kResetDll || func == kCreateFormatterFromFile ||
+                               func == kCreateFormatterFromBuffer))
                 break;
             if (ZK7NS::IsCatalogueFunction(func)) {
                 if (catalogue_called)

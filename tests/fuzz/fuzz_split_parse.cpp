@@ -13,7 +13,7 @@
 // checks every node's shape, the formatter parses its output again, and an
 // input that paid for all of them ran a few times a second under the
 // sanitizers. Over many inputs every plan runs, and plan 7 draws any mix of
-// the operations from the hash.
+// the operations from the hash (each operation in one such input in four).
 #include "fuzz_api.h"
 
 using namespace zk7fuzz;
@@ -42,8 +42,8 @@ const unsigned kPlans[8] = {
 // parses the output again in a list of its own and compares), a few
 // milliseconds even for `select 1;`, and what a long chunk or many chunks
 // reach, fewer and shorter chunks of other inputs reach too.
-const size_t kFormatBudget = 256;
-const int kFormatChunks = 3;
+const size_t kFormatBudget = 192;
+const int kFormatChunks = 2;
 
 } // namespace
 
@@ -67,17 +67,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     long pi_flags = (mode & 0x80) ? static_cast<long>(hash)
                                   : kFlags[((mode >> 4) & 7) % (sizeof kFlags / sizeof kFlags[0])];
     long pi_version = 30 + static_cast<long>((hash >> 8) % 4);
-    // Validation is dear (the catalogue checks every element): three inputs
-    // in sixteen ask for it.
-    unsigned validate = ((hash * 2654435761u) >> 28) & 15;
-    if (validate > 3)
-        validate = 0;
+    // Validation is dear (the catalogue checks every element and derives
+    // its plans for each new setting: a validated input took some 16 ms,
+    // seven average ones, and one in sixty-four still cost a tenth of a
+    // run): one input in 128 asks for it, on the shell, the list or both.
+    unsigned validate = ((hash * 2654435761u) >> 25) == 0 ? 1 + (hash >> 3) % 3 : 0;
     unsigned ops = kPlans[(mode >> 1) & 7];
     if (ops == kOpPieces && ((hash >> 13) & 1))
         ops = kOpSnippets;
-    if (ops == 0)
-        ops = ((hash >> 18) & 0x7F) | ((hash >> 25) & 1 ? kOpFormat : 0) |
-              ((hash >> 26) & 1 ? kOpListAnalysis : 0);
+    if (ops == 0) {
+        // Each operation one time in four (two draws of the hash must
+        // agree), so that a mix costs about two plans, not four.
+        uint32_t second = hash * 2246822519u;
+        ops = ((hash >> 18) & (second >> 25) & 0x7F) |
+              ((hash >> 25) & (second >> 24) & 1 ? kOpFormat : 0) |
+              ((hash >> 26) & (second >> 23) & 1 ? kOpListAnalysis : 0);
+    }
     if ((hash >> 14) & 1)
         ops |= kOpTokenNeedle;
     long options = static_cast<long>((hash >> 15) & 0xFFFF);
