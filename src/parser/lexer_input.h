@@ -34,6 +34,15 @@ struct GLRBlankBytes {
 };
 inline constexpr GLRBlankBytes kGLRBlankBytes;
 
+// The bytes Getc steps plainly: all but NUL, line feed and carriage return.
+struct GLRPlainBytes {
+  bool on[256];
+  constexpr GLRPlainBytes() : on() {
+    for (int c = 0; c < 256; ++c) on[c] = c != 0 && c != '\n' && c != '\r';
+  }
+};
+inline constexpr GLRPlainBytes kGLRPlainBytes;
+
 class GLRLexerInput {
  public:
   GLRLexerInput();
@@ -152,20 +161,26 @@ class GLRLexerInput {
       Getc();
       return;
     }
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(m_input);
+    const std::uint64_t n = m_input_size;
     std::uint64_t i = m_pos;
     std::uint32_t line = m_line;
     std::uint64_t column = m_column;
-    while (i < m_input_size) {
-      unsigned char c = static_cast<unsigned char>(m_input[i]);
+    for (;;) {
+      // The plain bytes before the next stop or line end, counted at once.
+      const std::uint64_t run = i;
+      while (i < n && kGLRPlainBytes.on[p[i]] && !stop[p[i]]) ++i;
+      column += i - run;
+      if (i >= n) break;
+      unsigned char c = p[i];
       if (c == 0) break;  // the end of the text: Getc below
-      char kind = GLR_dataTLR[c];
       ++i;
-      if (kind == ' ' || kind == 'T') {
+      if (kGLRPlainBytes.on[c]) {
         ++column;
       } else {
         ++line;
         column = 0;
-        if (kind == 'R' && i < m_input_size && m_input[i] == '\n') {
+        if (c == '\r' && i < n && p[i] == '\n') {
           ++i;
           c = '\n';
         }
@@ -179,7 +194,7 @@ class GLRLexerInput {
       }
     }
     if (i > m_pos) {
-      m_char = static_cast<unsigned char>(m_input[i - 1]);
+      m_char = p[i - 1];
       m_pos = i;
       m_line = line;
       m_column = column;

@@ -224,7 +224,9 @@ int PgSqlSeparatorParser::head_token() {
     // Inside a rule's parenthesised action list a terminator belongs to the
     // commands there.
     bool in_action_list = m_do_paren_list && m_paren_depth > 0;
-    if (!in_action_list && have_terminator()) return terminator_token();
+    // Only a stop byte of the free text can start a terminator.
+    if (!in_action_list && scan_stops()[static_cast<unsigned char>(CurrentChar())] && have_terminator())
+      return terminator_token();
     int c = CurrentChar();
     if (pg_scan::IsWordStart(c) || c == '$') {
       if (c == 'x' && at(cur() + 1) == '\'') {
