@@ -133,7 +133,10 @@ int PgSqlParser::language_of_word_at(std::uint64_t i) const {
 }
 
 void PgSqlParser::skip_spaces() {
-  if (!at_end() && !kNotSpace.on[static_cast<unsigned char>(CurrentChar())]) GetcUntil(kNotSpace.on);
+  if (at_end() || kNotSpace.on[static_cast<unsigned char>(CurrentChar())]) return;
+  // Most runs are one blank: a single step ends them.
+  if (kNotSpace.on[at(cur() + 1)]) Getc();
+  else GetcUntil(kNotSpace.on);
 }
 
 void PgSqlParser::to_end() {

@@ -213,7 +213,10 @@ void PgSqlSeparatorParser::skip_dollar_body() {
 // line end stays current.
 void PgSqlSeparatorParser::skip_spaces(bool same_line) {
   const bool* stop = same_line ? kNotBlank.on : kNotSpace.on;
-  if (!at_end() && !stop[static_cast<unsigned char>(CurrentChar())]) GetcUntil(stop);
+  if (at_end() || stop[static_cast<unsigned char>(CurrentChar())]) return;
+  // Most runs are one blank: a single step ends them.
+  if (stop[at(cur() + 1)]) Getc();
+  else GetcUntil(stop);
 }
 
 int PgSqlSeparatorParser::head_token() {
