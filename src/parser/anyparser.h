@@ -187,6 +187,8 @@ class AnyParser : public GLRParser<AnyParserValue> {
     void Getc() { m_p.Getc(); }
     void GetcU() { m_p.GetcU(); }
     void Ungetc() { m_p.Ungetc(); }
+    void GetcTo(std::uint64_t index) { m_p.GetcTo(index); }
+    void GetcUntil(const bool* stop) { m_p.GetcUntil(stop); }
     bool AtEnd() const { return m_p.m_at_end; }
     ScanView View() const { return m_p.View(); }
 

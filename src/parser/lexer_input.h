@@ -34,6 +34,15 @@ struct GLRBlankBytes {
 };
 inline constexpr GLRBlankBytes kGLRBlankBytes;
 
+// The bytes Getc steps plainly: all but NUL, line feed and carriage return.
+struct GLRPlainBytes {
+  bool on[256];
+  constexpr GLRPlainBytes() : on() {
+    for (int c = 0; c < 256; ++c) on[c] = c != 0 && c != '\n' && c != '\r';
+  }
+};
+inline constexpr GLRPlainBytes kGLRPlainBytes;
+
 class GLRLexerInput {
  public:
   GLRLexerInput();
@@ -100,6 +109,109 @@ class GLRLexerInput {
     std::uint64_t i = m_pos;
     while (i < m_input_size && on[static_cast<unsigned char>(m_input[i])]) ++i;
     return step_plainly_to(i);
+  }
+  // Reads on until the current character's index is at least index, or the
+  // input ends: the reader ends where `while (!AtEnd() && index of current
+  // < index) Getc();` leaves it, line ends counted, but the bytes are
+  // stepped over in one loop. A lexer that found the end of a run in the
+  // buffer (a quoted text, a comment, plain text up to a stop byte) moves
+  // there with one call.
+  void GetcTo(std::uint64_t index) {
+    if (m_input == nullptr || m_at_end) return;
+    if (m_pos == 0) {  // the first byte is index 0 before and after it is read
+      if (index == 0) return;
+      Getc();
+    }
+    std::uint64_t end = index < m_input_size ? index + 1 : m_input_size;
+    std::uint64_t i = m_pos;
+    if (i < end) {
+      std::uint32_t line = m_line;
+      std::uint64_t column = m_column;
+      while (i < end) {
+        unsigned char c = static_cast<unsigned char>(m_input[i]);
+        char kind = GLR_dataTLR[c];
+        if (c == 0) break;  // the end of the text: Getc below
+        ++i;
+        if (kind == ' ' || kind == 'T') {
+          ++column;
+        } else {
+          ++line;
+          column = 0;
+          if (kind == 'R' && i < m_input_size && m_input[i] == '\n') ++i;
+        }
+      }
+      if (i > m_pos) {
+        m_char = static_cast<unsigned char>(m_input[i - 1]);
+        m_pos = i;
+        m_line = line;
+        m_column = column;
+      }
+    }
+    while (!m_at_end && m_pos <= index) Getc();
+  }
+  // Reads on as `do Getc(); while (!AtEnd() && !stop[CurrentChar()]);`
+  // would, line ends counted, in one loop: the first character read for
+  // which stop[] holds becomes current (a carriage return and line feed are
+  // read as one character, the line feed), or the input ends. stop must
+  // hold for NUL. The run-skipping step of the lexers: a table of the bytes
+  // that may end the run (a quote, a comment's closing, a terminator's
+  // first byte) and nothing else is tested per byte.
+  void GetcUntil(const bool* stop) {
+    if (m_input == nullptr || m_at_end) {
+      Getc();
+      return;
+    }
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(m_input);
+    const std::uint64_t n = m_input_size;
+    std::uint64_t i = m_pos;
+    std::uint32_t line = m_line;
+    std::uint64_t column = m_column;
+    for (;;) {
+      // The plain bytes before the next stop or line end, counted at once.
+      const std::uint64_t run = i;
+      while (i < n && kGLRPlainBytes.on[p[i]] && !stop[p[i]]) ++i;
+      column += i - run;
+      if (i >= n) break;
+      unsigned char c = p[i];
+      if (c == 0) break;  // the end of the text: Getc below
+      ++i;
+      if (kGLRPlainBytes.on[c]) {
+        ++column;
+      } else {
+        ++line;
+        column = 0;
+        if (c == '\r' && i < n && p[i] == '\n') {
+          ++i;
+          c = '\n';
+        }
+      }
+      if (stop[c]) {
+        m_pos = i;
+        m_line = line;
+        m_column = column;
+        m_char = c;
+        return;
+      }
+    }
+    if (i > m_pos) {
+      m_char = p[i - 1];
+      m_pos = i;
+      m_line = line;
+      m_column = column;
+    }
+    Getc();  // the NUL byte or past the end
+  }
+  // GetcTo for a run the caller found in the buffer to hold only bytes
+  // that Getc steps plainly (no NUL, no line end) from the current
+  // character up to index: they are counted, not read, and the byte at
+  // index is read by one Getc.
+  void GetcToAfterPlainRun(std::uint64_t index) {
+    if (m_at_end || m_input == nullptr || m_pos == 0 || index < m_pos || index > m_input_size) {
+      GetcTo(index);
+      return;
+    }
+    step_plainly_to(index);
+    Getc();
   }
   void GetcU() {
     m_saved_line = m_line;

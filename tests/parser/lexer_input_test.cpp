@@ -236,5 +236,110 @@ TEST(Reader, RunReadsNothingPastTheEnd) {
   EXPECT_EQ(0, r.CurrentChar());
 }
 
+// Moving to an index at once ends exactly where single steps up to it end,
+// across line ends of every kind, a NUL byte and the end of the text.
+TEST(Reader, MovingToAnIndexMatchesSingleSteps) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::uint64_t first;   // single steps before the move
+    std::uint64_t target;  // index to move to
+    bool plain;            // no NUL or line end between the reader and the target
+  };
+  const Case cases[] = {
+      {"plain bytes", "abcdef", 1, 4, true},
+      {"plain run to a line end", "abc\r\nd", 1, 3, true},
+      {"plain run of one byte", "ab cd", 1, 1, true},
+      {"line feeds", "a\nb\nc", 1, 4, false},
+      {"lone carriage return", "a\rb\rc", 1, 3, false},
+      {"carriage return and line feed are one step", "ab\r\ncd", 1, 2, true},
+      {"target inside a line end pair", "ab\r\ncd", 1, 3, false},
+      {"NUL byte ends the text", std::string("ab\0cd", 5), 1, 4, false},
+      {"past the end", "abc", 1, 10, true},
+      {"from the start", "a\nbc", 0, 2, false},
+      {"nothing read and index 0", "abc", 0, 0, true},
+      {"target behind the reader", "abcdef", 4, 1, true},
+  };
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reader fast(c.text), slow(c.text);
+    for (std::uint64_t k = 0; k < c.first; ++k) {
+      fast.Getc();
+      slow.Getc();
+    }
+    fast.GetcTo(c.target);
+    // A run known to be plain is counted instead of read, with the same end.
+    Reader counted(c.text);
+    for (std::uint64_t k = 0; k < c.first; ++k) counted.Getc();
+    if (c.plain) counted.GetcToAfterPlainRun(c.target);
+    auto index = [](const Reader& r) { return r.ReadPosition() > 0 ? r.ReadPosition() - 1 : 0; };
+    while (!slow.AtEnd() && index(slow) < c.target) slow.Getc();
+    for (int step = 0; step < 3; ++step) {
+      EXPECT_EQ(slow.CurrentChar(), fast.CurrentChar());
+      EXPECT_EQ(slow.ReadPosition(), fast.ReadPosition());
+      EXPECT_EQ(slow.CurrentLine(), fast.CurrentLine());
+      EXPECT_EQ(slow.CurrentColumn(), fast.CurrentColumn());
+      EXPECT_EQ(slow.AtEnd(), fast.AtEnd());
+      if (c.plain) {
+        EXPECT_EQ(slow.CurrentChar(), counted.CurrentChar());
+        EXPECT_EQ(slow.ReadPosition(), counted.ReadPosition());
+        EXPECT_EQ(slow.CurrentLine(), counted.CurrentLine());
+        EXPECT_EQ(slow.CurrentColumn(), counted.CurrentColumn());
+        EXPECT_EQ(slow.AtEnd(), counted.AtEnd());
+        counted.Getc();
+      }
+      slow.Getc();
+      fast.Getc();
+    }
+  }
+}
+
+// Reading on to the first byte of a table ends where single steps that test
+// each character read end: a carriage return and line feed are one
+// character, the line feed, and a NUL byte or the end stops the run.
+TEST(Reader, ReadingUntilATableByteMatchesSingleSteps) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::uint64_t first;  // single steps before the run
+    const char* stops;    // the table's bytes besides NUL
+  };
+  const Case cases[] = {
+      {"plain run", "abc;d", 1, ";"},
+      {"the next byte stops", "a;b", 1, ";"},
+      {"line ends are counted", "a\nb\r\nc\rd;e", 1, ";"},
+      {"a line feed after a carriage return stops as one", "ab\r\ncd", 1, "\n"},
+      {"a carriage return stops only where no line feed follows", "a\r\nb\rc", 1, "\r"},
+      {"NUL byte ends the text", std::string("ab\0c;", 5), 1, ";"},
+      {"no stop before the end", "abc", 1, ";"},
+      {"from the start", "ab;c", 0, ";"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    bool stop[256] = {};
+    stop[0] = true;
+    for (const char* p = c.stops; *p != 0; ++p) stop[static_cast<unsigned char>(*p)] = true;
+    Reader fast(c.text), slow(c.text);
+    for (std::uint64_t k = 0; k < c.first; ++k) {
+      fast.Getc();
+      slow.Getc();
+    }
+    fast.GetcUntil(stop);
+    do {
+      slow.Getc();
+    } while (!slow.AtEnd() && !stop[static_cast<unsigned char>(slow.CurrentChar())]);
+    for (int step = 0; step < 3; ++step) {
+      EXPECT_EQ(slow.CurrentChar(), fast.CurrentChar());
+      EXPECT_EQ(slow.ReadPosition(), fast.ReadPosition());
+      EXPECT_EQ(slow.CurrentLine(), fast.CurrentLine());
+      EXPECT_EQ(slow.CurrentColumn(), fast.CurrentColumn());
+      EXPECT_EQ(slow.AtEnd(), fast.AtEnd());
+      slow.Getc();
+      fast.Getc();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ZK7NS

@@ -28,46 +28,67 @@ const unsigned int kMaxLanguageWord = 61;   // characters of a language name
 const std::uint64_t kMaxSkippedTag = 98;    // tag length the language look-ahead steps over
 
 // The type keywords that start a typed literal or a type with arguments.
-const int pg_datatypes[] = {
-    PgSqlParser::ABSTIME,
-    PgSqlParser::BIGINT,
-    PgSqlParser::BIT,
-    PgSqlParser::BOOL,
-    PgSqlParser::BOOLEAN,
-    PgSqlParser::BOX,
-    PgSqlParser::CHAR,
-    PgSqlParser::CHARACTER,
-    PgSqlParser::CIDR,
-    PgSqlParser::CIRCLE,
-    PgSqlParser::DATE,
-    PgSqlParser::FLOAT4,
-    PgSqlParser::FLOAT8,
-    PgSqlParser::INET,
-    PgSqlParser::INT,
-    PgSqlParser::INT2,
-    PgSqlParser::INT4,
-    PgSqlParser::INT8,
-    PgSqlParser::INTEGER,
-    PgSqlParser::LINE,
-    PgSqlParser::LSEG,
-    PgSqlParser::MACADDR,
-    PgSqlParser::MONEY,
-    PgSqlParser::NAME,
-    PgSqlParser::NUMERIC,
-    PgSqlParser::PATH,
-    PgSqlParser::POINT,
-    PgSqlParser::POLYGON,
-    PgSqlParser::REAL,
-    PgSqlParser::RELTIME,
-    PgSqlParser::SERIAL,
-    PgSqlParser::SERIAL4,
-    PgSqlParser::SERIAL8,
-    PgSqlParser::SMALLINT,
-    PgSqlParser::TEXT_,
-    PgSqlParser::TINTERVAL,
-    PgSqlParser::VARBIT,
-    PgSqlParser::VARCHAR,
-0};
+bool is_cast_type_keyword(int terminal) {
+  switch (terminal) {
+    case PgSqlParser::ABSTIME:
+    case PgSqlParser::BIGINT:
+    case PgSqlParser::BIT:
+    case PgSqlParser::BOOL:
+    case PgSqlParser::BOOLEAN:
+    case PgSqlParser::BOX:
+    case PgSqlParser::CHAR:
+    case PgSqlParser::CHARACTER:
+    case PgSqlParser::CIDR:
+    case PgSqlParser::CIRCLE:
+    case PgSqlParser::DATE:
+    case PgSqlParser::FLOAT4:
+    case PgSqlParser::FLOAT8:
+    case PgSqlParser::INET:
+    case PgSqlParser::INT:
+    case PgSqlParser::INT2:
+    case PgSqlParser::INT4:
+    case PgSqlParser::INT8:
+    case PgSqlParser::INTEGER:
+    case PgSqlParser::LINE:
+    case PgSqlParser::LSEG:
+    case PgSqlParser::MACADDR:
+    case PgSqlParser::MONEY:
+    case PgSqlParser::NAME:
+    case PgSqlParser::NUMERIC:
+    case PgSqlParser::PATH:
+    case PgSqlParser::POINT:
+    case PgSqlParser::POLYGON:
+    case PgSqlParser::REAL:
+    case PgSqlParser::RELTIME:
+    case PgSqlParser::SERIAL:
+    case PgSqlParser::SERIAL4:
+    case PgSqlParser::SERIAL8:
+    case PgSqlParser::SMALLINT:
+    case PgSqlParser::TEXT_:
+    case PgSqlParser::TINTERVAL:
+    case PgSqlParser::VARBIT:
+    case PgSqlParser::VARCHAR:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Byte tables of the runs the lexer reads at once.
+constexpr pg_scan::ByteSet make_set(int kind) {
+  pg_scan::ByteSet s{};
+  for (int c = 0; c < 256; ++c) {
+    switch (kind) {
+      case 0: s.on[c] = !IsSpace(c); break;     // stops a run of white space
+      case 1: s.on[c] = !IsWordChar(c); break;  // stops a word
+      default: s.on[c] = c == '\'' || c == 'N' || c == 'n' || c == 'E' || c == 'e' || c == 'U' || c == 'u'; break;
+    }
+  }
+  return s;
+}
+constexpr pg_scan::ByteSet kNotSpace = make_set(0);
+constexpr pg_scan::ByteSet kNotWordChar = make_set(1);
+constexpr pg_scan::ByteSet kStringStart = make_set(2);  // may start a string literal
 
 // Language named by a word (letters and apostrophes, unquoted, any case).
 int language_code(const char* word, std::size_t n) {
@@ -111,6 +132,17 @@ int PgSqlParser::language_of_word_at(std::uint64_t i) const {
   return language_code(v.input + i, static_cast<std::size_t>(k - i));
 }
 
+void PgSqlParser::skip_spaces() {
+  if (at_end() || kNotSpace.on[static_cast<unsigned char>(CurrentChar())]) return;
+  // Most runs are one blank: a single step ends them.
+  if (kNotSpace.on[at(cur() + 1)]) Getc();
+  else GetcUntil(kNotSpace.on);
+}
+
+void PgSqlParser::to_end() {
+  if (!at_end()) GetcTo(View().size);
+}
+
 // ---------------------------------------------------------------------------
 // The token reader
 
@@ -121,7 +153,7 @@ int PgSqlParser::yylex1() {
       SetToken(RPT_EndOfFile);
       return 0;
     }
-    while (!at_end() && IsSpace(CurrentChar())) Getc();
+    skip_spaces();
     if (at_end()) {
       BeginToken();
       SetToken(RPT_EndOfFile);
@@ -150,7 +182,7 @@ int PgSqlParser::yylex1() {
     if (c == '$') return lex_dollar();
     // The apostrophe that closes a quoted routine or DO body may be the last
     // character of the chunk, where no string can start.
-    if (IsStringStarted() || (c == '\'' && m_pl_extension != 0)) {
+    if ((kStringStart.on[c] && IsStringStarted()) || (c == '\'' && m_pl_extension != 0)) {
       if (c != '\'') Getc();
       if (CurrentChar() == '&') Getc();
       return lex_apostrophe_text();
@@ -180,12 +212,12 @@ int PgSqlParser::yylex1() {
 // Comments
 
 int PgSqlParser::lex_comments(bool dash) {
+  Reader r(*this);
   if (dash) {
-    while (!at_end() && CurrentChar() != '\n' && CurrentChar() != '\r') Getc();
+    pg_scan::SkipToLineEnd(r);
     make_comment_token(static_cast<std::uint32_t>(get_dash_comment_type()));
     return at_end() ? -1 : 0;
   }
-  Reader r(*this);
   pg_scan::SkipNestedComment(r);
   bool closed = !at_end();
   if (closed) Getc();  // past the closing '/'
@@ -212,7 +244,7 @@ int PgSqlParser::lex_dollar() {
   bool complete = false;
   std::uint64_t len = pg_scan::DollarTagAt(v, i, kMaxDollarTag + 1, &complete);
   if (len == 0) {
-    while (!at_end()) Getc();
+    to_end();
     SetToken(RPT_Garbage);
     return UnknownToken;
   }
@@ -244,9 +276,9 @@ int PgSqlParser::lex_dollar() {
   std::uint64_t body = complete ? i + len : i + len + 1;
   std::uint64_t end = v.size;
   bool found = pg_scan::FindTagEnd(v, body, v.input + i, len, &end);
-  while (!at_end() && cur() < end) Getc();
+  if (!at_end()) GetcTo(end);
   if (!found) {
-    while (!at_end()) Getc();
+    to_end();
     SetToken(RPT_Garbage);
     return UnknownToken;
   }
@@ -313,8 +345,11 @@ int PgSqlParser::lex_apostrophe_text() {
       if (!at_end()) Getc();
       continue;
     }
+    if (c != '\'') {  // up to the next apostrophe or backslash
+      GetcUntil(pg_scan::kApostropheStops.on);
+      continue;
+    }
     Getc();
-    if (c != '\'') continue;
     if (CurrentChar() == '\'' && !at_end()) {
       Getc();
       continue;
@@ -342,7 +377,7 @@ int PgSqlParser::lex_nested_literal() {
       return StringLiteral;
     }
     if (CurrentChar() != '\'') {
-      Getc();
+      GetcUntil(pg_scan::kApostropheOnlyStops.on);
       continue;
     }
     unsigned int run = 0;
@@ -462,9 +497,17 @@ int PgSqlParser::lex_word() {
   std::uint64_t start = cur();
   // n counts the characters kept, at most kMaxWord; a longer word is still
   // one token, reported once, its text quoted up to the first character
-  // past the kept ones.
+  // past the kept ones. A word of kept length with no dollar sign that may
+  // close a code body is read at once.
   unsigned int n = 0;
   bool too_long = false;
+  std::uint64_t end = pg_scan::NextStop(View(), start, kNotWordChar.on);
+  bool no_tag = m_pl_extension != 2 || m_dollar_tags.empty() ||
+                std::memchr(View().input + start, '$', static_cast<std::size_t>(end - start)) == nullptr;
+  if (end - start <= kMaxWord && no_tag) {
+    n = static_cast<unsigned int>(end - start);
+    GetcToAfterPlainRun(end);  // word bytes are never line ends
+  }
   while (!at_end() && IsWordChar(CurrentChar())) {
     if (CurrentChar() == '$' && at_code_body_tag(cur())) break;
     if (n < kMaxWord) {
@@ -479,7 +522,7 @@ int PgSqlParser::lex_word() {
     Getc();
   }
   SetToken(RPT_Identifier_);
-  while (!at_end() && IsSpace(CurrentChar())) Getc();
+  skip_spaces();
   if (CurrentChar() == ':' && at(cur() + 1) != '=' && at(cur() + 1) != ':') {
     SetTokenKind(RPT_Label);
     return Label;
@@ -490,10 +533,7 @@ int PgSqlParser::lex_word() {
 }
 
 bool PgSqlParser::IsCastDatatype(int terminal) {
-  bool listed = false;
-  for (const int* t = pg_datatypes; *t != 0; ++t)
-    if (*t == terminal) listed = true;
-  if (!listed) return false;
+  if (!is_cast_type_keyword(terminal)) return false;
   std::uint64_t i = next_text(cur());
   if (i >= View().size) return false;
   return View().At(i) == '(' || IsStringStarted(View().input + i);
@@ -658,24 +698,8 @@ int PgSqlParser::lex_at() {
 }
 
 int PgSqlParser::lex_quoted_identifier() {
-  int quote = CurrentChar();
-  Getc();
-  while (!at_end()) {
-    int c = CurrentChar();
-    if (c == '\\') {
-      Getc();
-      if (!at_end()) Getc();
-      continue;
-    }
-    Getc();
-    if (c == quote) {
-      if (CurrentChar() == quote && !at_end()) {
-        Getc();
-        continue;
-      }
-      break;
-    }
-  }
+  Reader r(*this);
+  pg_scan::SkipQuoted(r);
   SetToken(RPT_Identifier_);
   return Identifier;
 }
@@ -706,6 +730,7 @@ int PgSqlParser::lex_operator() {
       {"||/", CubeRoot, RPT_CubeRoot},
       {"!~*", ExclamationTildeAsterisk, RPT_ExclamationTildeAsterisk},
       {nullptr, 0, 0}};
+  const int kNoRows3 = static_cast<int>(sizeof three / sizeof three[0]) - 1;  // the closing row
   static const OpRow two[] = {
       {"<@", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
       {"<^", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
@@ -738,10 +763,24 @@ int PgSqlParser::lex_operator() {
       {"::", ColonColon, RPT_ColonColon},
       {"..", DotDot, RPT_DotDot},
       {nullptr, 0, 0}};
+  const int kNoRows2 = static_cast<int>(sizeof two / sizeof two[0]) - 1;
+  // Which bytes start a row of each table, found once: most punctuation
+  // starts none and goes straight to its one-character token.
+  struct Firsts {
+    bool three[256];
+    bool two[256];
+  };
+  static const Firsts firsts = [] {
+    Firsts f{};
+    for (const OpRow* r = three; r->text != nullptr; ++r) f.three[static_cast<unsigned char>(r->text[0])] = true;
+    for (const OpRow* r = two; r->text != nullptr; ++r) f.two[static_cast<unsigned char>(r->text[0])] = true;
+    return f;
+  }();
   std::uint64_t i = cur();
   int c = CurrentChar();
   if (c == '"' || c == '`') return lex_quoted_identifier();
-  for (const OpRow* r = three; r->text != nullptr; ++r) {
+  unsigned char first = static_cast<unsigned char>(c);
+  for (const OpRow* r = firsts.three[first] ? three : three + kNoRows3; r->text != nullptr; ++r) {
     if (at(i) == static_cast<unsigned char>(r->text[0]) && at(i + 1) == static_cast<unsigned char>(r->text[1]) &&
         at(i + 2) == static_cast<unsigned char>(r->text[2])) {
       Getc();
@@ -757,7 +796,7 @@ int PgSqlParser::lex_operator() {
     SetToken(RPT_Identifier_);
     return Identifier;
   }
-  for (const OpRow* r = two; r->text != nullptr; ++r) {
+  for (const OpRow* r = firsts.two[first] ? two : two + kNoRows2; r->text != nullptr; ++r) {
     if (at(i) == static_cast<unsigned char>(r->text[0]) && at(i + 1) == static_cast<unsigned char>(r->text[1])) {
       Getc();
       Getc();
@@ -784,12 +823,20 @@ int PgSqlParser::lex_operator() {
                 {'[', '[', RPT_LeftBracket},       {']', ']', RPT_RightBracket},
                 {'^', '^', RPT_Caret},             {'{', '{', RPT_LeftBrace},
                 {'}', '}', RPT_RightBrace}};
+  // The row of each byte in single, found once (0: none, else index + 1).
+  struct SingleIndex {
+    unsigned char row[256];
+  };
+  static const SingleIndex index = [] {
+    SingleIndex x{};
+    for (unsigned int k = 0; k < sizeof single / sizeof single[0]; ++k)
+      if (x.row[static_cast<unsigned char>(single[k].c)] == 0) x.row[static_cast<unsigned char>(single[k].c)] = static_cast<unsigned char>(k + 1);
+    return x;
+  }();
   Getc();
-  for (const auto& s : single) {
-    if (c == s.c) {
-      SetToken(s.kind);
-      return s.token;
-    }
+  if (unsigned int k = index.row[first]) {
+    SetToken(single[k - 1].kind);
+    return single[k - 1].token;
   }
   SetToken(RPT_OtherCharacter);
   return c;

@@ -78,6 +78,10 @@ class PgSqlParser : public AnyPgSqlParser {
   unsigned char at(std::uint64_t i) const { return View().At(i); }
   std::uint64_t cur() const { return View().CurIndex(); }
   bool at_end() const { return m_at_end || CurrentChar() == 0; }
+  // Reads on over white space from the current character.
+  void skip_spaces();
+  // Reads on to the end of the input.
+  void to_end();
 
   ResWordTable::Iter m_res_word_iter;
   std::vector<GLRString> m_dollar_tags;  // innermost last

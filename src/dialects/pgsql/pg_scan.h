@@ -12,13 +12,13 @@
 namespace ZK7NS {
 namespace pg_scan {
 
-inline bool IsSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-inline bool IsLetter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-inline bool IsDigit(int c) { return c >= '0' && c <= '9'; }
+constexpr bool IsSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+constexpr bool IsLetter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+constexpr bool IsDigit(int c) { return c >= '0' && c <= '9'; }
 // A word starts with a letter, '_' or a byte of 0x80 or above, and goes on
 // with these, digits and '$'.
-inline bool IsWordStart(int c) { return IsLetter(c) || c == '_' || c >= 0x80; }
-inline bool IsWordChar(int c) { return IsWordStart(c) || IsDigit(c) || c == '$'; }
+constexpr bool IsWordStart(int c) { return IsLetter(c) || c == '_' || c >= 0x80; }
+constexpr bool IsWordChar(int c) { return IsWordStart(c) || IsDigit(c) || c == '$'; }
 
 // Whether the terminator text (or a backslash and 'g' or 'G', as in psql)
 // starts at index i; *after is the index just after it. A prefix of the
@@ -50,7 +50,48 @@ std::uint64_t DollarTagAt(const ScanView& v, std::uint64_t i, std::uint64_t max_
 bool FindTagEnd(const ScanView& v, std::uint64_t i, const char* tag, std::uint64_t len, std::uint64_t* end);
 
 // Reader steps (R is AnyParser::Reader or a like class; Cur() is the
-// current character, 0 at the end).
+// current character, 0 at the end; GetcTo(index) reads on until the current
+// character is at index, and GetcUntil(stop) until it is one of the bytes of
+// a table, as single Getc steps would). Runs of bytes that change nothing
+// are stepped over at once.
+
+// A byte table: the bytes of chars, and NUL.
+struct ByteSet {
+  bool on[256];
+};
+constexpr ByteSet StopsAt(const char* chars) {
+  ByteSet s{};
+  s.on[0] = true;
+  for (const char* p = chars; *p != 0; ++p) s.on[static_cast<unsigned char>(*p)] = true;
+  return s;
+}
+inline constexpr ByteSet kLineEndStops = StopsAt("\n\r");
+inline constexpr ByteSet kCommentStops = StopsAt("*/");
+inline constexpr ByteSet kApostropheStops = StopsAt("'\\");
+inline constexpr ByteSet kDoubleQuoteStops = StopsAt("\"\\");
+inline constexpr ByteSet kBackquoteStops = StopsAt("`\\");
+inline constexpr ByteSet kApostropheOnlyStops = StopsAt("'");
+// The stops of a quoted text: its quote and the backslash.
+inline const bool* QuoteStops(int quote) {
+  return quote == '\'' ? kApostropheStops.on : quote == '"' ? kDoubleQuoteStops.on : quote == '`' ? kBackquoteStops.on : nullptr;
+}
+
+// The index of the first byte from index i on for which stop[] holds (stop
+// must hold for NUL), or v.size.
+inline std::uint64_t NextStop(const ScanView& v, std::uint64_t i, const bool* stop) {
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(v.input);
+  while (i < v.size && !stop[p[i]]) ++i;
+  return i;
+}
+
+// The rest of a line comment: the line end (a carriage return and line feed
+// end on the line feed) or the end becomes current.
+template <class R>
+void SkipToLineEnd(R& r) {
+  int c = r.Cur();
+  if (c == 0 || r.AtEnd() || c == '\n' || c == '\r') return;
+  r.GetcUntil(kLineEndStops.on);
+}
 
 // A quoted text whose quote is the current character: up to the unescaped
 // closing quote (a backslash escapes, a doubled quote stands for itself);
@@ -58,6 +99,7 @@ bool FindTagEnd(const ScanView& v, std::uint64_t i, const char* tag, std::uint64
 template <class R>
 void SkipQuoted(R& r) {
   int quote = r.Cur();
+  const bool* stops = QuoteStops(quote);
   r.Getc();
   for (;;) {
     int c = r.Cur();
@@ -68,14 +110,17 @@ void SkipQuoted(R& r) {
       r.Getc();
       continue;
     }
-    r.Getc();
-    if (c == quote) {
-      if (r.Cur() == quote) {
-        r.Getc();
-        continue;
-      }
-      return;
+    if (c != quote) {  // up to the next quote or backslash
+      if (stops != nullptr) r.GetcUntil(stops);
+      else r.Getc();
+      continue;
     }
+    r.Getc();
+    if (r.Cur() == quote) {
+      r.Getc();
+      continue;
+    }
+    return;
   }
 }
 
@@ -91,21 +136,31 @@ void SkipNestedComment(R& r) {
   }
   int depth = 1;
   int prev = 0;
+  r.Getc();
   for (;;) {
-    r.Getc();
     int c = r.Cur();
     if (c == 0 || r.AtEnd()) return;
     if (prev == '*' && c == '/') {
       if (--depth == 0) return;
       prev = 0;
+      r.Getc();
       continue;
     }
     if (prev == '/' && c == '*') {
       ++depth;
       prev = 0;
+      r.Getc();
       continue;
     }
-    prev = c;
+    if (c == '*' || c == '/') {
+      prev = c;
+      r.Getc();
+    } else {
+      // Up to the next '*' or '/': the bytes between change nothing, and
+      // the one before it is as plain as c.
+      prev = 0;
+      r.GetcUntil(kCommentStops.on);
+    }
   }
 }
 
@@ -123,14 +178,14 @@ void SkipDollarBody(R& r) {
   bool complete = false;
   std::uint64_t len = DollarTagAt(v, i, 65535, &complete);
   if (len == 0) {  // the input ends inside the tag
-    while (r.Cur() != 0 && !r.AtEnd()) r.Getc();
+    if (r.Cur() != 0 && !r.AtEnd()) r.GetcTo(v.size);
     return;
   }
   // The body starts after the character that ended the tag.
   std::uint64_t body = complete ? i + len : i + len + 1;
   std::uint64_t end = v.size;
   FindTagEnd(v, body, v.input + i, len, &end);
-  while (r.Cur() != 0 && !r.AtEnd() && r.View().CurIndex() < end) r.Getc();
+  if (r.Cur() != 0 && !r.AtEnd()) r.GetcTo(end);
 }
 
 }  // namespace pg_scan

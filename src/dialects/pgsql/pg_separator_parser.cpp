@@ -21,6 +21,20 @@ const unsigned int kMaxWord = 999;
 // Characters of a keyword key.
 const unsigned int kMaxKey = 255;
 
+// Byte tables of the runs the lexer reads at once.
+constexpr pg_scan::ByteSet make_set(int kind) {
+  pg_scan::ByteSet s{};
+  for (int c = 0; c < 256; ++c) {
+    bool space = pg_scan::IsSpace(c);
+    bool line_end = c == '\n' || c == '\r';
+    s.on[c] = kind == 0 ? !space : kind == 1 ? (!space || line_end) : !pg_scan::IsWordChar(c);
+  }
+  return s;
+}
+constexpr pg_scan::ByteSet kNotSpace = make_set(0);     // stops a run of white space
+constexpr pg_scan::ByteSet kNotBlank = make_set(1);     // stops one at a line end too
+constexpr pg_scan::ByteSet kNotWordChar = make_set(2);  // stops a word
+
 }  // namespace
 
 ResWordTable* PgSqlSeparatorParser::m_ResWordList = nullptr;
@@ -46,7 +60,10 @@ PgSqlSeparatorParser::PgSqlSeparatorParser()
       m_free_text_delivered(false),
       m_last_token(0),
       m_statement_start(0),
-      m_terminator_index(0) {
+      m_terminator_index(0),
+      m_scan_stops_built(false),
+      m_scan_stops_first(0),
+      m_scan_stops() {
   UsePackedTables(yypacked, yyroutines);
   SetupOnce();
   m_res_word_iter.AttachToCollection(m_ResWordList);
@@ -153,7 +170,7 @@ void PgSqlSeparatorParser::take_inline_copy_data() {
 void PgSqlSeparatorParser::look_for_rule_action_list() {
   ScanView v = View();
   std::uint64_t i = pg_scan::SkipBlanksAndComments(v, cur());
-  if (!pg_scan::WordAt(v, i, "do")) return;
+  if ((v.At(i) | 0x20) != 'd' || !pg_scan::WordAt(v, i, "do")) return;
   i = pg_scan::SkipBlanksAndComments(v, i + 2);
   if (pg_scan::WordAt(v, i, "instead"))
     i = pg_scan::SkipBlanksAndComments(v, i + 7);
@@ -183,7 +200,8 @@ void PgSqlSeparatorParser::skip_quoted() {
 }
 
 void PgSqlSeparatorParser::skip_line_comment() {
-  while (!at_end() && CurrentChar() != '\n' && CurrentChar() != '\r') Getc();
+  Reader r(*this);
+  pg_scan::SkipToLineEnd(r);
 }
 
 void PgSqlSeparatorParser::skip_dollar_body() {
@@ -191,15 +209,27 @@ void PgSqlSeparatorParser::skip_dollar_body() {
   pg_scan::SkipDollarBody(r);
 }
 
+// Reads on over white space from the current character; with same_line the
+// line end stays current.
+void PgSqlSeparatorParser::skip_spaces(bool same_line) {
+  const bool* stop = same_line ? kNotBlank.on : kNotSpace.on;
+  if (at_end() || stop[static_cast<unsigned char>(CurrentChar())]) return;
+  // Most runs are one blank: a single step ends them.
+  if (stop[at(cur() + 1)]) Getc();
+  else GetcUntil(stop);
+}
+
 int PgSqlSeparatorParser::head_token() {
   for (;;) {
-    while (!at_end() && pg_scan::IsSpace(CurrentChar())) Getc();
+    skip_spaces(false);
     if (at_end()) return 0;
     BeginToken();
     // Inside a rule's parenthesised action list a terminator belongs to the
     // commands there.
     bool in_action_list = m_do_paren_list && m_paren_depth > 0;
-    if (!in_action_list && have_terminator()) return terminator_token();
+    // Only a stop byte of the free text can start a terminator.
+    if (!in_action_list && scan_stops()[static_cast<unsigned char>(CurrentChar())] && have_terminator())
+      return terminator_token();
     int c = CurrentChar();
     if (pg_scan::IsWordStart(c) || c == '$') {
       if (c == 'x' && at(cur() + 1) == '\'') {
@@ -210,25 +240,21 @@ int PgSqlSeparatorParser::head_token() {
         SetToken(RPT_OtherCharacter);
         return OtherToken;
       }
-      char key[kMaxKey + 1];
-      unsigned int n = 0, kept = 0;
-      while (!at_end() && (pg_scan::IsWordChar(CurrentChar()))) {
-        if (kept == kMaxWord) {  // the rest of a long word starts the next token
-          Getc();
-          break;
-        }
-        if (n < kMaxKey) key[n++] = static_cast<char>(CurrentChar());
-        ++kept;
-        Getc();
-      }
+      // The word's bytes are found in the buffer and read at once; a word
+      // longer than kMaxWord ends one byte past them, and the rest of it
+      // starts the next token.
+      ScanView v = View();
+      std::uint64_t start = cur();
+      std::uint64_t end = pg_scan::NextStop(v, start, kNotWordChar.on);
+      std::uint64_t len = end - start;
+      if (len > kMaxWord) end = start + kMaxWord + 1;
+      GetcToAfterPlainRun(end);  // word bytes are never line ends
+      std::size_t n = static_cast<std::size_t>(len < kMaxKey ? len : kMaxKey);
       SetToken(RPT_Identifier_);
-      const ResWord* w = LookupResWord(m_res_word_iter, key, n);
+      const ResWord* w = LookupResWord(m_res_word_iter, v.input + start, n);
       // DELIMITER's argument stands on its own line: the blanks after the
       // word are skipped, its line end is not.
-      bool same_line = w != nullptr && w->token == DELIMITER;
-      while (!at_end() && pg_scan::IsSpace(CurrentChar()) &&
-             !(same_line && (CurrentChar() == '\n' || CurrentChar() == '\r')))
-        Getc();
+      skip_spaces(w != nullptr && w->token == DELIMITER);
       if (CurrentChar() == ':') {
         SetTokenKind(RPT_Label);
         return Label;
@@ -306,7 +332,28 @@ int PgSqlSeparatorParser::head_token() {
   }
 }
 
+// The bytes at which the free text may change: quotes, dollar signs, the
+// starts of comments, backslashes (psql's \g), the terminator's first
+// character in either case, and NUL. Built again when the terminator's
+// first character changes.
+const bool* PgSqlSeparatorParser::scan_stops() {
+  const char* t = GetTerminator();
+  unsigned char first = t != nullptr ? static_cast<unsigned char>(t[0]) : 0;
+  if (m_scan_stops_built && first == m_scan_stops_first) return m_scan_stops;
+  for (int c = 0; c < 256; ++c)
+    m_scan_stops[c] = c == 0 || c == '\'' || c == '"' || c == '`' || c == '$' || c == '-' || c == '/' || c == '\\';
+  if (first != 0) {
+    m_scan_stops[first] = true;
+    if (first >= 'a' && first <= 'z') m_scan_stops[first - 'a' + 'A'] = true;
+    if (first >= 'A' && first <= 'Z') m_scan_stops[first - 'A' + 'a'] = true;
+  }
+  m_scan_stops_first = first;
+  m_scan_stops_built = true;
+  return m_scan_stops;
+}
+
 void PgSqlSeparatorParser::scan_to_terminator() {
+  const bool* stops = scan_stops();
   while (!at_end()) {
     int c = CurrentChar();
     std::uint64_t i = cur();
@@ -320,7 +367,8 @@ void PgSqlSeparatorParser::scan_to_terminator() {
       skip_ML_comments();
       if (!at_end()) Getc();
     } else {
-      Getc();
+      // Nothing up to the next stop byte can end the text.
+      GetcUntil(stops);
     }
     if (at_end() || have_terminator()) return;
   }

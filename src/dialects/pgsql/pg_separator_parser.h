@@ -74,6 +74,8 @@ class PgSqlSeparatorParser : public AnyPgSqlParser {
   void skip_dollar_body();
   void skip_line_comment();
   void scan_to_terminator();
+  const bool* scan_stops();
+  void skip_spaces(bool same_line);
   void take_inline_copy_data();
   bool copy_from_stdin() const;
   void store_terminator_location();
@@ -89,6 +91,9 @@ class PgSqlSeparatorParser : public AnyPgSqlParser {
   int m_last_token;
   std::uint64_t m_statement_start;   // index of the statement's first character
   std::uint64_t m_terminator_index;  // index of the terminator's first character
+  bool m_scan_stops_built;
+  unsigned char m_scan_stops_first;  // the terminator character m_scan_stops is for
+  bool m_scan_stops[256];
 };
 
 }  // namespace ZK7NS

@@ -125,6 +125,47 @@ TEST_F(PgFixture, LongWordsAndUnclosedTextsReport) {
   EXPECT_EQ(Messages(), "1:Unbalanced literal near end of chunk");
 }
 
+// Line and byte column of the byte at offset: what a token starting there
+// must carry, counted apart from the reader (a carriage return and line
+// feed are one line end, a lone carriage return is one too).
+std::pair<unsigned int, unsigned int> LineColAt(const std::string& text, std::size_t offset) {
+  unsigned int line = 1;
+  std::size_t line_start = 0;
+  for (std::size_t i = 0; i < offset; ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    if (text[i] == '\n' || text[i] == '\r') {
+      ++line;
+      line_start = i + 1;
+    }
+  }
+  return {line, static_cast<unsigned int>(offset - line_start + 1)};
+}
+
+// Runs read at once (blanks, words, quoted texts, bodies, comments) leave
+// every token after them on its own line and column, whatever line ends
+// they hold.
+TEST_F(PgFixture, TokensAfterRunsKeepTheirLinesAndColumns) {
+  const std::vector<std::string> inputs = {
+      "a  \t b\n\n   c\r\n\r\nd\re",
+      "'a\r\nb' x 'c\\\r\nd' y 'e''\rf' z",
+      "\"q\r\nr\" x `s\nt` y",
+      "$$e\rf$$ x $t$\r\n$$\n$t$ y",
+      "/* g\r\nh /* i\n */ j\r */ x -- k\r\n y --\r z",
+      "select\r\n  from_x\n\t:\r\nlbl",
+  };
+  for (const std::string& in : inputs) {
+    Lex(in);
+    ASSERT_GT(ap_chunk_TokenCount(chunk), 1u) << in;
+    for (unsigned int i = 0; i < ap_chunk_TokenCount(chunk); ++i) {
+      ZK7NS::Token* t = ap_chunk_TokenAt(chunk, i);
+      std::size_t offset = static_cast<std::size_t>(t->GetTextPtr() - text.c_str());
+      std::pair<unsigned int, unsigned int> want = LineColAt(text, offset);
+      EXPECT_EQ(t->m_line, want.first) << in << " token " << i;
+      EXPECT_EQ(t->ByteCol(), want.second) << in << " token " << i;
+    }
+  }
+}
+
 TEST_F(PgFixture, DecimalCommaReadsCommaPoints) {
   chunk->m_decimal_point_is_comma = true;
   EXPECT_EQ(Lex("1,5 1, 2"), "DecimalLiteral[1,5] IntegerLiteral[1] ','[,] IntegerLiteral[2]");

@@ -165,6 +165,48 @@ TEST(PgSplitter, LinesCountOnAfterLeadingComments) {
   }
 }
 
+// The statement text is scanned in runs up to the bytes that may end it: a
+// terminator of a letter ends it in either case, and every chunk after runs
+// with line ends of each kind starts on its own line and column.
+TEST(PgSplitter, FreeTextRunsStopAtEachTerminatorStart) {
+  split_cases::Settings x;
+  x.terminator = "x";
+  EXPECT_EQ(split_cases::Split(60, "SELECT 1 X SELECT 'x' x", x),
+            (std::vector<Cut>{{140, "", "SELECT 1", "X"}, {140, "", "SELECT 'x'", "x"}}));
+  split_cases::Settings two;
+  two.terminator = "//";
+  EXPECT_EQ(split_cases::Split(60, "SELECT 1 / 2 // SELECT 2 //", two),
+            (std::vector<Cut>{{140, "", "SELECT 1 / 2", "//"}, {140, "", "SELECT 2", "//"}}));
+  const std::vector<std::string> scripts = {
+      "SELECT 'a\r\nb', \"c\r\nd\" /* e\r\nf */ -- g\r\n;\r\n  SELECT 2;\rSELECT 3;",
+      "SELECT $$a\r\n;b$$\n\n;\tSELECT\r\n4;\r\n\r\nSELECT 5",
+      std::string("SELECT 6;\n SELECT 7 ") + '\0' + "; SELECT 8;",
+  };
+  for (const std::string& script : scripts) {
+    Shell shell(60, true);
+    ChunkList* list = shell.SeparateChunks(0, script.c_str(), static_cast<unsigned long>(script.size()));
+    unsigned int count = 0;
+    for (Chunk* ch = list->GetFirstChunk(); ch != nullptr; ch = list->GetNextChunk(ch)) {
+      ++count;
+      std::size_t offset = static_cast<std::size_t>(ch->m_start_byte_offset);
+      ASSERT_LE(offset, script.size());
+      unsigned int line = 1;
+      std::size_t line_start = 0;
+      for (std::size_t i = 0; i < offset; ++i) {
+        if (script[i] == '\r' && i + 1 < script.size() && script[i + 1] == '\n') ++i;
+        if (script[i] == '\n' || script[i] == '\r') {
+          ++line;
+          line_start = i + 1;
+        }
+      }
+      EXPECT_EQ(ch->m_start_line, line) << script << " chunk " << count;
+      EXPECT_EQ(ch->m_start_byte_col, offset - line_start + 1) << script << " chunk " << count;
+    }
+    EXPECT_GE(count, 2u) << script;
+    list->Delete();
+  }
+}
+
 // Long words and tags are cut without reading past the input.
 TEST(PgSplitter, LongWordsAndTagsAreBounded) {
   std::string word(1500, 'a');
