@@ -175,28 +175,15 @@ void Node::Add(YYToken& value, bool prepend) {
   Add(value.node, prepend);
 }
 
-void Node::PrependNode(Node* child) {
-  m_children.AddTop(child);
-  m_first = child->m_first;
-  if (m_last == nullptr) m_last = child->m_last;
-  child->m_parent = this;
-}
-
-void Node::AddNode(Node* child) {
-  m_children.AddTail(child);
-  if (m_first == nullptr) m_first = child->m_first;
-  m_last = child->m_last;
-  child->m_parent = this;
-}
-
-void Node::Add(Node* n, bool prepend) {
+void Node::add_general(Node* n, bool prepend) {
   if (n == nullptr || n == this) return;
   if (n->IsTokenNode()) {
     if (prepend)
       PrependNode(n);
     else
       AddNode(n);
-    AbsorbCat(*n);
+    // A token node's word mostly holds its chunk, never a category then.
+    if ((n->m_ext & kExtTagMask) != kExtChunk) AbsorbCat(*n);
   } else if (n->m_children.IsEmpty()) {
     // Childless inner nodes never enter the tree.
     return;
