@@ -1083,9 +1083,8 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
       ps.Materialize(static_cast<unsigned int>(n) + 1);
       int u = ps.m_state_top[-n];
       if (u != 0 || lhs != 0) {
-        ps.PopLive(static_cast<unsigned int>(n - 1));
         t->m_state = goto_state_t<P>(u, lhs);
-        ps.ReplaceTopState(t->m_state);
+        ps.ReduceInPlace(static_cast<unsigned int>(n), t->m_state);
         return 0;
       }
     }
@@ -1133,9 +1132,8 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
         ps.PopLive(static_cast<unsigned int>(n));
         return accept_reduction(t);
       }
-      ps.PopLive(static_cast<unsigned int>(n - 1));
       t->m_state = goto_state_t<P>(u, lhs);
-      ps.ReplaceTopState(t->m_state);
+      ps.ReduceInPlace(static_cast<unsigned int>(n), t->m_state);
       return 0;
     }
     if (n > 0) {
@@ -1147,9 +1145,8 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
         return accept_reduction(t);
       }
       ps.m_value_top[1 - n] = ps.m_rule_result;
-      ps.PopLive(static_cast<unsigned int>(n - 1));
       t->m_state = goto_state_t<P>(u, lhs);
-      ps.ReplaceTopState(t->m_state);
+      ps.ReduceInPlace(static_cast<unsigned int>(n), t->m_state);
       return 0;
     }
     int u = ps.TopState();
