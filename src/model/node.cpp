@@ -20,14 +20,6 @@ static_assert(alignof(NodeCat) > Node::kExtTagMask && alignof(NodeSide) > Node::
                   alignof(Chunk) > Node::kExtTagMask,
               "the tagged word needs two free low bits");
 
-void Node::init(unsigned int kind, Chunk* chunk) {
-  m_id = kind;
-  m_prevsibling = m_nextsibling = nullptr;
-  m_first = m_last = nullptr;
-  m_parent = nullptr;
-  m_ext = chunk != nullptr ? reinterpret_cast<std::uintptr_t>(chunk) | kExtChunk : 0;
-}
-
 void Node::LocalInitZkf() {
   if (NodeSide* s = side_if_made()) std::memset(&s->zkf, 0, sizeof(s->zkf));
 }
@@ -86,13 +78,6 @@ Node::Node(Token* token) {
   m_first = m_last = token;
 }
 
-Node::Node(unsigned int kind, Chunk* chunk) { init(kind, chunk); }
-
-Node::Node(Token* token, Chunk* chunk) {
-  init(token != nullptr ? token->m_id : 0, chunk);
-  m_first = m_last = token;
-  if (token != nullptr) token->m_node = this;
-}
 
 // ---- Kind and names ----
 

@@ -111,8 +111,8 @@ class Node : public ChunkHeapFixed {
  public:
   Node();
   explicit Node(Token* token);
-  Node(unsigned int kind, Chunk* chunk);
-  Node(Token* token, Chunk* chunk);
+  inline Node(unsigned int kind, Chunk* chunk);
+  inline Node(Token* token, Chunk* chunk);
   // The grammar actions' form: a kind and one to fifteen parser values,
   // each added at the end in turn.
   template <class... Rest>
@@ -347,7 +347,7 @@ class Node : public ChunkHeapFixed {
   friend class NodeChildList;
   Node(const Node&) = delete;
   Node& operator=(const Node&) = delete;
-  void init(unsigned int kind, Chunk* chunk);
+  inline void init(unsigned int kind, Chunk* chunk);
   void AddValues() {}
   template <class... Rest>
   void AddValues(YYToken& v, Rest&... rest) {
@@ -365,6 +365,23 @@ class Node : public ChunkHeapFixed {
 // A node is the most numerous object of a parse: keep it at eight words.
 static_assert(sizeof(Node) == 64 || sizeof(void*) != 8, "a node takes 64 bytes on 64-bit builds");
 static_assert(sizeof(Node) == 36 || sizeof(void*) != 4, "a node takes 36 bytes on 32-bit builds");
+
+// The grammar actions and the token wrapper make most nodes: inline.
+void Node::init(unsigned int kind, Chunk* chunk) {
+  m_id = kind;
+  m_prevsibling = m_nextsibling = nullptr;
+  m_first = m_last = nullptr;
+  m_parent = nullptr;
+  m_ext = chunk != nullptr ? reinterpret_cast<std::uintptr_t>(chunk) | kExtChunk : 0;
+}
+
+Node::Node(unsigned int kind, Chunk* chunk) { init(kind, chunk); }
+
+Node::Node(Token* token, Chunk* chunk) {
+  init(token != nullptr ? token->m_id : 0, chunk);
+  m_first = m_last = token;
+  if (token != nullptr) token->m_node = this;
+}
 
 void Node::PrependNode(Node* child) {
   m_children.AddTop(child);
