@@ -20,14 +20,6 @@ static_assert(alignof(NodeCat) > Node::kExtTagMask && alignof(NodeSide) > Node::
                   alignof(Chunk) > Node::kExtTagMask,
               "the tagged word needs two free low bits");
 
-void Node::init(unsigned int kind, Chunk* chunk) {
-  m_id = kind;
-  m_prevsibling = m_nextsibling = nullptr;
-  m_first = m_last = nullptr;
-  m_parent = nullptr;
-  m_ext = chunk != nullptr ? reinterpret_cast<std::uintptr_t>(chunk) | kExtChunk : 0;
-}
-
 void Node::LocalInitZkf() {
   if (NodeSide* s = side_if_made()) std::memset(&s->zkf, 0, sizeof(s->zkf));
 }
@@ -86,13 +78,6 @@ Node::Node(Token* token) {
   m_first = m_last = token;
 }
 
-Node::Node(unsigned int kind, Chunk* chunk) { init(kind, chunk); }
-
-Node::Node(Token* token, Chunk* chunk) {
-  init(token != nullptr ? token->m_id : 0, chunk);
-  m_first = m_last = token;
-  if (token != nullptr) token->m_node = this;
-}
 
 // ---- Kind and names ----
 
@@ -175,28 +160,15 @@ void Node::Add(YYToken& value, bool prepend) {
   Add(value.node, prepend);
 }
 
-void Node::PrependNode(Node* child) {
-  m_children.AddTop(child);
-  m_first = child->m_first;
-  if (m_last == nullptr) m_last = child->m_last;
-  child->m_parent = this;
-}
-
-void Node::AddNode(Node* child) {
-  m_children.AddTail(child);
-  if (m_first == nullptr) m_first = child->m_first;
-  m_last = child->m_last;
-  child->m_parent = this;
-}
-
-void Node::Add(Node* n, bool prepend) {
+void Node::add_general(Node* n, bool prepend) {
   if (n == nullptr || n == this) return;
   if (n->IsTokenNode()) {
     if (prepend)
       PrependNode(n);
     else
       AddNode(n);
-    AbsorbCat(*n);
+    // A token node's word mostly holds its chunk, never a category then.
+    if ((n->m_ext & kExtTagMask) != kExtChunk) AbsorbCat(*n);
   } else if (n->m_children.IsEmpty()) {
     // Childless inner nodes never enter the tree.
     return;

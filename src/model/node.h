@@ -111,8 +111,8 @@ class Node : public ChunkHeapFixed {
  public:
   Node();
   explicit Node(Token* token);
-  Node(unsigned int kind, Chunk* chunk);
-  Node(Token* token, Chunk* chunk);
+  inline Node(unsigned int kind, Chunk* chunk);
+  inline Node(Token* token, Chunk* chunk);
   // The grammar actions' form: a kind and one to fifteen parser values,
   // each added at the end in turn.
   template <class... Rest>
@@ -147,9 +147,9 @@ class Node : public ChunkHeapFixed {
 
   // ---- Tree building ----
   void Add(YYToken& value, bool prepend);
-  void Add(Node* child, bool prepend);
-  void PrependNode(Node* child);
-  void AddNode(Node* child);
+  inline void Add(Node* child, bool prepend);
+  inline void PrependNode(Node* child);
+  inline void AddNode(Node* child);
   void AdoptNode(Node* child);
   void AdoptChildren(Node* other);
   void MoveChildrenToParentAndDisappear(bool prepend);
@@ -347,13 +347,14 @@ class Node : public ChunkHeapFixed {
   friend class NodeChildList;
   Node(const Node&) = delete;
   Node& operator=(const Node&) = delete;
-  void init(unsigned int kind, Chunk* chunk);
+  inline void init(unsigned int kind, Chunk* chunk);
   void AddValues() {}
   template <class... Rest>
   void AddValues(YYToken& v, Rest&... rest) {
     Add(v, false);
     AddValues(rest...);
   }
+  void add_general(Node* child, bool prepend);
   void add_dependency(VersionDependency* dep);
   NodeSide* side(Chunk* fallback);
   NodeSide* ext_side() const { return reinterpret_cast<NodeSide*>(m_ext & ~kExtTagMask); }
@@ -364,6 +365,55 @@ class Node : public ChunkHeapFixed {
 // A node is the most numerous object of a parse: keep it at eight words.
 static_assert(sizeof(Node) == 64 || sizeof(void*) != 8, "a node takes 64 bytes on 64-bit builds");
 static_assert(sizeof(Node) == 36 || sizeof(void*) != 4, "a node takes 36 bytes on 32-bit builds");
+
+// The grammar actions and the token wrapper make most nodes: inline.
+void Node::init(unsigned int kind, Chunk* chunk) {
+  m_id = kind;
+  m_prevsibling = m_nextsibling = nullptr;
+  m_first = m_last = nullptr;
+  m_parent = nullptr;
+  m_ext = chunk != nullptr ? reinterpret_cast<std::uintptr_t>(chunk) | kExtChunk : 0;
+}
+
+Node::Node(unsigned int kind, Chunk* chunk) { init(kind, chunk); }
+
+Node::Node(Token* token, Chunk* chunk) {
+  init(token != nullptr ? token->m_id : 0, chunk);
+  m_first = m_last = token;
+  if (token != nullptr) token->m_node = this;
+}
+
+void Node::PrependNode(Node* child) {
+  m_children.AddTop(child);
+  m_first = child->m_first;
+  if (m_last == nullptr) m_last = child->m_last;
+  child->m_parent = this;
+}
+
+void Node::AddNode(Node* child) {
+  m_children.AddTail(child);
+  if (m_first == nullptr) m_first = child->m_first;
+  m_last = child->m_last;
+  child->m_parent = this;
+}
+
+// The common cases inline: a node without side record (so without a set
+// of its own) that is a token node without category, or an inner node with
+// children that is no temporary list, is linked and that is all.
+void Node::Add(Node* n, bool prepend) {
+  if (n != nullptr && n != this && (n->m_ext & kExtTagMask) != kExtSide) {
+    bool plain = IsTokenKind(n->m_id) ? (n->m_ext == 0 || (n->m_ext & kExtTagMask) != kExtCat)
+                                      : !n->m_children.IsEmpty() && !IsTempListKind(n->m_id);
+    if (plain) {
+      if (prepend)
+        PrependNode(n);
+      else
+        AddNode(n);
+      return;
+    }
+  }
+  add_general(n, prepend);
+}
 
 Node* NodeChildList::GetLast() const { return m_first != nullptr ? m_first->m_prevsibling : nullptr; }
 

@@ -204,7 +204,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
         m_default_value(default_value != nullptr ? default_value : &m_default_default_token),
         m_first(nullptr), m_last(nullptr), m_thread_count(0), m_thread_died(false), m_current(nullptr),
         m_next_thread_number(0), m_lex_first(nullptr), m_lex_last(nullptr), m_lex_cursor(nullptr),
-        m_lexeme_count(0), m_lex_blocks(nullptr), m_lex_block(nullptr), m_lex_block_used(0), m_result(nullptr), m_saved_ps(nullptr), m_explore(false), m_replay(false),
+        m_lexeme_count(0), m_lex_blocks(nullptr), m_lex_block(nullptr), m_lex_block_used(0), m_result(nullptr), m_saved_ps(nullptr), m_spare_ps(nullptr), m_explore(false), m_replay(false),
         m_next_ticket(1), m_timer1(0), m_timer2(0), m_lookahead(-1), m_max_threads(kDefaultMaxThreads),
         m_max_lexemes(kDefaultMaxLexemes), m_keep_only_pending(false), m_packed(nullptr), m_states(nullptr), m_rules(nullptr),
         m_gotos(nullptr), m_routines(nullptr) {
@@ -221,6 +221,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
       m_recycled = n;
     }
     delete m_saved_ps;
+    delete m_spare_ps;
   }
 
   // AbstractParser defaults.
@@ -300,11 +301,19 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     clear_lexemelist();
     m_current = m_first;
     m_first->m_ps.m_exploring = true;
-    delete m_saved_ps;
+    release_saved(m_saved_ps);
     // A copy, not a share: this may run inside a grammar action, whose
     // value pointers a share (which may move the stack's own entries) would
     // leave behind.
-    m_saved_ps = new YYparsestate<T>(m_first->m_ps, m_first->m_state);
+    YYparsestate<T>* s = take_saved();
+    if (s != nullptr) {
+      s->m_saved_state = m_first->m_state;
+      s->m_rule_result = m_first->m_ps.m_rule_result;
+      s->CopyStacksOf(m_first->m_ps);
+      m_saved_ps = s;
+    } else {
+      m_saved_ps = new YYparsestate<T>(m_first->m_ps, m_first->m_state);
+    }
     return true;
   }
 
@@ -744,8 +753,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
 
   bool parse2(T* result, int start_token) {
     m_result = result;
-    delete m_saved_ps;
-    m_saved_ps = nullptr;
+    release_saved(m_saved_ps);
     m_thread_died = false;
     m_keep_only_pending = false;
     m_start_loc = Location(m_line, m_column + 1, m_pos);
@@ -854,6 +862,16 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
         }
         th = next;
       }
+      if (m_thread_count == 1 && !m_thread_died && !m_replay) {
+        // The common round: one thread, none died, nothing to replay.
+        if (m_create_etl) take_death_record(m_first);
+        m_lookahead = yylex();
+        if (m_lookahead < 0)
+          m_lookahead = 0;
+        else if (m_lookahead == 0)
+          OnEndOfInput();
+        continue;
+      }
       if (!m_replay && m_thread_died && m_thread_count == 1) switch_to_replay_mode();
       m_thread_died = false;
       if (m_thread_count == 0) return false;
@@ -881,7 +899,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     return 0;
   }
 
-  void shift(Thread<T>* t, int target) {
+  inline __attribute__((always_inline)) void shift(Thread<T>* t, int target) {
     t->m_lookahead = -1;
     t->m_error_tried = false;
     t->m_state = target;
@@ -1047,15 +1065,26 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
       has_action = true;  // the plain tables do not tell
       in_place = false;
     }
+    if (n == 0 && !has_action) {
+      // An empty rule without action: its value is the default one, pushed
+      // as it is.
+      int u = ps.TopState();
+      if (u == 0 && lhs == 0) {
+        ps.m_rule_result = *m_default_value;
+        return accept_reduction(t);
+      }
+      t->m_state = goto_state_t<P>(u, lhs);
+      ps.PushLive(t->m_state, *m_default_value);
+      return 0;
+    }
     if (n > 0 && !has_action) {
       // No action: the rule's value is its first value, which stays where it
       // is; only the state changes (acceptance takes the general way).
       ps.Materialize(static_cast<unsigned int>(n) + 1);
       int u = ps.m_state_top[-n];
       if (u != 0 || lhs != 0) {
-        ps.PopLive(static_cast<unsigned int>(n - 1));
         t->m_state = goto_state_t<P>(u, lhs);
-        ps.ReplaceTopState(t->m_state);
+        ps.ReduceInPlace(static_cast<unsigned int>(n), t->m_state);
         return 0;
       }
     }
@@ -1103,12 +1132,23 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
         ps.PopLive(static_cast<unsigned int>(n));
         return accept_reduction(t);
       }
-      ps.PopLive(static_cast<unsigned int>(n - 1));
       t->m_state = goto_state_t<P>(u, lhs);
-      ps.ReplaceTopState(t->m_state);
+      ps.ReduceInPlace(static_cast<unsigned int>(n), t->m_state);
       return 0;
     }
-    ps.PopLive(static_cast<unsigned int>(n));
+    if (n > 0) {
+      // $$ goes into $1's entry, which becomes the rule's entry: the same
+      // stack as popping n entries and pushing $$, without the push's checks.
+      int u = ps.m_state_top[-n];
+      if (u == 0 && lhs == 0) {
+        ps.PopLive(static_cast<unsigned int>(n));
+        return accept_reduction(t);
+      }
+      ps.m_value_top[1 - n] = ps.m_rule_result;
+      t->m_state = goto_state_t<P>(u, lhs);
+      ps.ReduceInPlace(static_cast<unsigned int>(n), t->m_state);
+      return 0;
+    }
     int u = ps.TopState();
     if (u == 0 && lhs == 0) return accept_reduction(t);
     t->m_state = goto_state_t<P>(u, lhs);
@@ -1342,12 +1382,37 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   // The stacks before a conflict, kept for the replay: they share the
   // thread's frozen entries instead of copying a deep stack. Not for use
   // inside a grammar action (see SwitchToExploreMode).
-  static YYparsestate<T>* snapshot(YYparsestate<T>& ps, int state) {
-    YYparsestate<T>* s = new YYparsestate<T>(16, true);
+  YYparsestate<T>* snapshot(YYparsestate<T>& ps, int state) {
+    YYparsestate<T>* s = take_saved();
+    if (s == nullptr) s = new YYparsestate<T>(16, true);
     s->ShareStacksOf(ps);
     s->m_saved_state = state;
     s->m_rule_result = ps.m_rule_result;
     return s;
+  }
+
+  // The saved stacks of the parses of one parser are taken from one spare
+  // kept between them (its arrays stay), instead of a new one each time.
+  // A spare that grew large for a deep statement is let go.
+  static const unsigned int kSpareCapacity = 4096;
+  YYparsestate<T>* take_saved() {
+    YYparsestate<T>* s = m_spare_ps;
+    m_spare_ps = nullptr;
+    if (s != nullptr) {
+      s->m_exploring = false;
+      s->m_rule_target = &s->m_rule_result;
+    }
+    return s;
+  }
+  void release_saved(YYparsestate<T>*& s) {
+    if (s == nullptr) return;
+    if (m_spare_ps == nullptr && s->HasValues() && s->Capacity() <= kSpareCapacity) {
+      s->Reset();
+      m_spare_ps = s;
+    } else {
+      delete s;
+    }
+    s = nullptr;
   }
 
   bool switch_to_replay_mode() {
@@ -1359,8 +1424,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     if (m_saved_ps != nullptr) {
       m_first->m_ps.ShareStacksOf(*m_saved_ps);
       m_first->m_state = m_saved_ps->m_saved_state;
-      delete m_saved_ps;
-      m_saved_ps = nullptr;
+      release_saved(m_saved_ps);
     }
     m_first->m_ps.m_exploring = false;
     m_first->m_ticket = 0;
@@ -1416,6 +1480,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   unsigned int m_lex_block_used;
   T* m_result;
   YYparsestate<T>* m_saved_ps;
+  YYparsestate<T>* m_spare_ps;
   bool m_explore;
   bool m_replay;
   int m_next_ticket;
