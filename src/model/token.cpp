@@ -293,44 +293,74 @@ Location Token::GetEndingCharLoc(bool utf8chars) const {
 }
 
 void Token::UpdateLineColSizeOffset(const YYToken& value) {
-  const unsigned int bytecol = static_cast<unsigned int>(value.bytecol);
-  const unsigned int byteoffset = static_cast<unsigned int>(value.byteoffset);
-  if (m_chunk == nullptr) {
-    // Without a chunk the character positions stay as they were.
-    SetPosition(value.line, bytecol, byteoffset, CharCol(), CharSize(), CharOffset());
-    return;
-  }
-  fix_text_base(value.line, byteoffset);
-  // Most tokens of 8-bit text follow one on their own line: the column and
-  // offset step on from that token's by the bytes between them (what the
-  // chunk's general computation gives, without its call). When neither
-  // keeps positions of its own and the text lies as far on from the
-  // previous token's as the column does, every position follows from the
-  // line, the byte column and the text.
+  // Called for every token the lexer makes, and nearly every one of 8-bit
+  // text follows one on its own line with nothing of its own to keep: that
+  // case is settled here from the fields alone (the chunk's text base is
+  // fixed by then), and gives what the general steps give for it; those stay
+  // out of line so that this case needs no frame.
+  struct General {
+    __attribute__((noinline)) static void Place(Token* t, const YYToken& value) {
+      const unsigned int bytecol = static_cast<unsigned int>(value.bytecol);
+      const unsigned int byteoffset = static_cast<unsigned int>(value.byteoffset);
+      if (t->m_chunk == nullptr) {
+        // Without a chunk the character positions stay as they were.
+        t->SetPosition(value.line, bytecol, byteoffset, t->CharCol(), t->CharSize(), t->CharOffset());
+        return;
+      }
+      t->fix_text_base(value.line, byteoffset);
+      // Most tokens of 8-bit text follow one on their own line: the column
+      // and offset step on from that token's by the bytes between them (what
+      // the chunk's general computation gives, without its call). When
+      // neither keeps positions of its own and the text lies as far on from
+      // the previous token's as the column does, every position follows
+      // from the line, the byte column and the text.
+      const Token* prev = t->GetPrev(0);
+      if (prev != nullptr && prev->m_line == value.line && !t->m_chunk->EightBitIsUTF8()) {
+        const unsigned int step = static_cast<unsigned int>(reinterpret_cast<std::uintptr_t>(t->m_text) -
+                                                            reinterpret_cast<std::uintptr_t>(prev->m_text));
+        if (prev->m_side == nullptr && t->m_side == nullptr && value.line != 0 && t->m_text != nullptr &&
+            prev->m_text != nullptr && step == bytecol - prev->m_bytecol &&
+            t->derived_byteoffset_at(value.line) == byteoffset) {
+          t->m_line = value.line;
+          t->m_bytecol = bytecol;
+          return;
+        }
+        const unsigned int prevsize = prev->CharSize();
+        t->SetPosition(
+            value.line, bytecol, byteoffset,
+            static_cast<unsigned int>(prev->CharCol() + prevsize + (bytecol - prev->m_bytecol - prev->m_textlen)),
+            t->m_textlen,
+            static_cast<unsigned int>(prev->CharOffset() + prevsize +
+                                      (byteoffset - prev->ByteOffset() - prev->m_textlen)));
+        return;
+      }
+      // The general computation reads the token's line and byte column.
+      unsigned long charcol = t->CharCol(), charsize = t->CharSize(), charoffset = t->CharOffset();
+      t->m_line = value.line;
+      t->m_bytecol = bytecol;
+      t->m_chunk->ComputeCharColSizeOffset(t, byteoffset, &charcol, &charsize, &charoffset);
+      t->SetPosition(value.line, bytecol, byteoffset, charcol, charsize, charoffset);
+    }
+  };
   const Token* prev = GetPrev(0);
-  if (prev != nullptr && prev->m_line == value.line && !m_chunk->EightBitIsUTF8()) {
-    const unsigned int step = static_cast<unsigned int>(reinterpret_cast<std::uintptr_t>(m_text) -
-                                                        reinterpret_cast<std::uintptr_t>(prev->m_text));
-    if (prev->m_side == nullptr && m_side == nullptr && value.line != 0 && m_text != nullptr &&
-        prev->m_text != nullptr && step == bytecol - prev->m_bytecol && derived_byteoffset_at(value.line) == byteoffset) {
+  const Chunk* chunk = m_chunk;
+  if (chunk != nullptr && prev != nullptr && value.line != 0 && prev->m_line == value.line && m_side == nullptr &&
+      prev->m_side == nullptr && m_text != nullptr && prev->m_text != nullptr) {
+    const ChunkList* list = chunk->m_chunklist;
+    const unsigned int base = chunk->m_token_text_base;
+    const unsigned int bytecol = static_cast<unsigned int>(value.bytecol);
+    if (list != nullptr && !list->m_utf8 && base < Chunk::kTokenTextBaseNone &&
+        static_cast<unsigned int>(reinterpret_cast<std::uintptr_t>(m_text) -
+                                  reinterpret_cast<std::uintptr_t>(prev->m_text)) == bytecol - prev->m_bytecol &&
+        static_cast<unsigned int>(reinterpret_cast<std::uintptr_t>(m_text) -
+                                  reinterpret_cast<std::uintptr_t>(list->m_text) - base) ==
+            static_cast<unsigned int>(value.byteoffset)) {
       m_line = value.line;
       m_bytecol = bytecol;
       return;
     }
-    const unsigned int prevsize = prev->CharSize();
-    SetPosition(value.line, bytecol, byteoffset,
-                static_cast<unsigned int>(prev->CharCol() + prevsize + (bytecol - prev->m_bytecol - prev->m_textlen)),
-                m_textlen,
-                static_cast<unsigned int>(prev->CharOffset() + prevsize +
-                                          (byteoffset - prev->ByteOffset() - prev->m_textlen)));
-    return;
   }
-  // The general computation reads the token's line and byte column.
-  unsigned long charcol = CharCol(), charsize = CharSize(), charoffset = CharOffset();
-  m_line = value.line;
-  m_bytecol = bytecol;
-  m_chunk->ComputeCharColSizeOffset(this, byteoffset, &charcol, &charsize, &charoffset);
-  SetPosition(value.line, bytecol, byteoffset, charcol, charsize, charoffset);
+  General::Place(this, value);
 }
 
 void Token::UpdateFormattedLineColSizeOffset(unsigned int line, unsigned long bytecol,
