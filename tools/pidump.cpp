@@ -25,10 +25,11 @@ using namespace zk7fuzz;  // the API function numbers
 enum : int { kShellSetPiVersion = 5121, kHighestGeneratedPiVersion = 5122 };
 
 // Flag sets: none, each token kind, all token kinds, the location and node
-// switches, messages off, categories, undelimited values, node locations.
+// switches, messages off, categories, undelimited values, node locations,
+// embedded SQL info alone and with node locations.
 const unsigned long kFlagSets[] = {0x0,        0x01000000, 0x02000000, 0x04000000, 0x07000000,
                                    0x07000040, 0x07000020, 0x00000100, 0x07800000, 0x27000080,
-                                   0x08000000, 0x10000000, 0x40000000};
+                                   0x08000000, 0x10000000, 0x40000000, 0x28000000};
 
 void* handle(long r) { return (r == 0 || r == -1) ? nullptr : reinterpret_cast<void*>(r); }
 

@@ -291,8 +291,6 @@ unsigned int Node::GetLanguageExtensions() const {
   return chunk != nullptr ? chunk->GetLanguageExtensions() : 0;
 }
 
-bool Node::IsAutoCompletionGhostNode() const { return m_first != nullptr && m_first->m_textlen == 0; }
-
 USeq* Node::GetOrCreateUSeq() {
   USeq* set = GetUSeq();
   Chunk* chunk = GetChunk();

@@ -198,7 +198,7 @@ class Node : public ChunkHeapFixed {
   void AddAstCheckEvent(int event);
   unsigned int GetLanguage() const;
   unsigned int GetLanguageExtensions() const;
-  bool IsAutoCompletionGhostNode() const;
+  bool IsAutoCompletionGhostNode() const { return m_first != nullptr && m_first->m_textlen == 0; }
   void set_as_used_temp_node() {}
   void LocalInitZkf();
   // The formatting engine's scratch: null when the node has none yet

@@ -570,8 +570,19 @@ int Pit::NewTokenElement(const Node* node, const char* text, unsigned long lengt
     AddAttribute(PIA_value, text, length);
     return AddIntegerAttributes(kIds, location, 4);
   }
-  PiAttrSlot* slot = new_slots(m_current, 5);
-  if (slot == nullptr) return 0;
+  // The element is new: its slots start at the end of the slot block when
+  // they fit there (what new_slots does, without the call).
+  PiAttrSlot* slot;
+  if (m_slots_left >= 5) {
+    slot = m_slot_next;
+    m_current->m_slots = slot;
+    m_current->m_slot_count = 5;
+    m_slot_next += 5;
+    m_slots_left -= 5;
+  } else {
+    slot = new_slots(m_current, 5);
+    if (slot == nullptr) return 0;
+  }
   slot[0].m_id = PIA_value;
   slot[0].m_type = PiAttr::VT_TEXT;
   slot[0].m_value.text = storage_copy(text, length);
