@@ -34,34 +34,88 @@ char* ResWord::MakeHashKey(char const* src, char* dst, unsigned int len) {
 
 namespace {
 
-// ASCII "A".."Z" lowered, every other byte as it is: a table, since every
-// lookup folds the bytes it hashes and compares.
-struct FoldBytes {
-  unsigned char to[256];
-  constexpr FoldBytes() : to() {
-    for (int c = 0; c < 256; ++c) to[c] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + 0x20 : c);
-  }
-};
-constexpr FoldBytes kFoldBytes;
-inline unsigned char fold(unsigned char c) { return kFoldBytes.to[c]; }
+inline std::uint64_t load64(const char* p) {
+  std::uint64_t v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+inline std::uint64_t load32(const char* p) {
+  std::uint32_t v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
 
-// The same value for a word in any case, from its length and its first
-// and last two bytes folded: cheap, and distinct enough for keyword tables
-// (the whole word is compared anyway).
-inline std::uint32_t folded_hash(const char* p, std::size_t n) {
-  std::uint32_t a = fold(static_cast<unsigned char>(p[0]));
-  std::uint32_t b = fold(static_cast<unsigned char>(p[n > 1 ? 1 : 0]));
-  std::uint32_t c = fold(static_cast<unsigned char>(p[n - 1]));
-  std::uint32_t d = fold(static_cast<unsigned char>(p[n > 1 ? n - 2 : 0]));
-  std::uint32_t h = (a | b << 8 | c << 16 | d << 24) ^ static_cast<std::uint32_t>(n) * 0x9E3779B9u;
-  h *= 0x85EBCA6Bu;
-  return h ^ (h >> 15);
+// Every byte "A".."Z" of v lowered, every other byte (also those above 0x7F)
+// as it is: per byte, bit 7 of b + 0x3F is set from "A" up and bit 7 of
+// b + 0x25 from "[" up, on the low seven bits so that no sum carries into the
+// next byte; the upper-case bytes' mark, moved to bit 5, is the 0x20 that
+// lowers them.
+inline std::uint64_t fold8(std::uint64_t v) {
+  const std::uint64_t low7 = v & 0x7F7F7F7F7F7F7F7Full;
+  const std::uint64_t from_a = low7 + 0x3F3F3F3F3F3F3F3Full;
+  const std::uint64_t past_z = low7 + 0x2525252525252525ull;
+  const std::uint64_t upper = from_a & ~past_z & ~v & 0x8080808080808080ull;
+  return v | upper >> 2;
+}
+
+// Bit 5 of every byte set: a word in any case gives the same value (and so
+// the same hash), as do some other bytes, which the comparison tells apart.
+const std::uint64_t kCaseBits = 0x2020202020202020ull;
+
+// The bits a text's bytes must share with a lower-cased key's: all but bit 5
+// of the key's bytes "a".."z", where either case matches.
+inline std::uint64_t match_mask(std::uint64_t key) {
+  std::uint64_t mask = ~std::uint64_t(0);
+  for (int i = 0; i < 64; i += 8) {
+    unsigned int c = static_cast<unsigned int>(key >> i) & 0xFFu;
+    if (c >= 'a' && c <= 'z') mask &= ~(std::uint64_t(0x20) << i);
+  }
+  return mask;
+}
+
+// A word of n bytes (1 <= n) as two 64-bit words that together hold each of
+// its bytes, read without going past its end: up to 3 bytes the first, middle
+// and last byte; up to 8 the first and last four bytes; longer, the first and
+// last eight (the bytes between are compared apart). For a given n the pair
+// tells the bytes apart, so equal pairs mean equal words of that length.
+struct WordEnds {
+  std::uint64_t head;
+  std::uint64_t tail;
+};
+inline WordEnds word_ends(const char* p, std::size_t n) {
+  WordEnds e;
+  if (n >= 8) {
+    e.head = load64(p);
+    e.tail = load64(p + n - 8);
+  } else if (n >= 4) {
+    e.head = load32(p) | load32(p + n - 4) << 32;
+    e.tail = e.head;
+  } else {
+    e.head = static_cast<unsigned char>(p[0]) | static_cast<std::uint64_t>(static_cast<unsigned char>(p[n >> 1])) << 8 |
+             static_cast<std::uint64_t>(static_cast<unsigned char>(p[n - 1])) << 16;
+    e.tail = e.head;
+  }
+  return e;
+}
+
+// Its top bits pick the slot.
+inline std::uint64_t ends_hash(std::uint64_t head, std::uint64_t tail, std::size_t n) {
+  head |= kCaseBits;
+  tail |= kCaseBits;
+  return (head ^ (tail >> 7 | tail << 57) ^ n) * 0x9E3779B97F4A7C15ull;
 }
 
 }  // namespace
 
 ResWordTable::ResWordTable()
-    : m_entries(nullptr), m_count(0), m_capacity(0), m_slots(nullptr), m_mask(0), m_keys(nullptr) {}
+    : m_entries(nullptr),
+      m_count(0),
+      m_capacity(0),
+      m_slots(nullptr),
+      m_mask(0),
+      m_shift(64),
+      m_max_len(0),
+      m_keys(nullptr) {}
 
 ResWordTable::~ResWordTable() {
   for (unsigned int i = 0; i < m_count; ++i) delete m_entries[i];
@@ -94,13 +148,21 @@ void ResWordTable::rebuild_index() {
   m_slots = nullptr;
   m_keys = nullptr;
   m_mask = 0;
+  m_shift = 64;
+  m_max_len = 0;
   if (m_count == 0) return;
-  // At most half the slots taken, so that a miss ends after a few probes.
+  // At most a quarter of the slots taken, so that most misses end at the
+  // first slot probed.
   std::uint32_t slots = 16;
-  while (slots < 2u * m_count) slots *= 2;
+  std::uint32_t bits = 4;
+  while (slots < 4u * m_count) {
+    slots *= 2;
+    ++bits;
+  }
   m_slots = new Slot[slots];
   std::memset(static_cast<void*>(m_slots), 0, slots * sizeof(Slot));
   m_mask = slots - 1;
+  m_shift = 64 - bits;
   std::size_t total = 0;
   for (unsigned int i = 0; i < m_count; ++i) total += std::strlen(m_entries[i]->word) + 1;
   m_keys = new char[total];
@@ -111,26 +173,33 @@ void ResWordTable::rebuild_index() {
     ResWord::MakeHashKey(e->word, key, static_cast<unsigned int>(n + 1));
     // A word listed again stays with its first row.
     if (Find(key, n) == nullptr) {
-      std::uint32_t h = folded_hash(key, n);
-      std::uint32_t s = h & m_mask;
-      while (m_slots[s].key != nullptr) s = (s + 1) & m_mask;
-      m_slots[s] = Slot{key, h, static_cast<std::uint32_t>(n), e};
+      WordEnds ends = word_ends(key, n);
+      std::uint32_t s = static_cast<std::uint32_t>(ends_hash(ends.head, ends.tail, n) >> m_shift);
+      while (m_slots[s].len != 0) s = (s + 1) & m_mask;
+      m_slots[s] = Slot{ends.head, ends.tail, match_mask(ends.head), match_mask(ends.tail), key, e,
+                        static_cast<std::uint32_t>(n)};
+      if (n > m_max_len) m_max_len = static_cast<std::uint32_t>(n);
     }
     key += n + 1;
   }
 }
 
 ResWord* ResWordTable::Find(char const* word, std::size_t len) const {
-  // Table words are shorter than an entry's buffer and hold no NUL byte.
-  if (word == nullptr || len == 0 || len >= ResWord::kWordSize || m_slots == nullptr) return nullptr;
-  std::uint32_t h = folded_hash(word, len);
-  for (std::uint32_t s = h & m_mask;; s = (s + 1) & m_mask) {
+  // Table words are shorter than an entry's buffer and hold no NUL byte
+  // (a NUL byte in the word looked up never equals a key's byte).
+  if (word == nullptr || len == 0 || len > m_max_len) return nullptr;
+  const WordEnds ends = word_ends(word, len);
+  for (std::uint32_t s = static_cast<std::uint32_t>(ends_hash(ends.head, ends.tail, len) >> m_shift);;
+       s = (s + 1) & m_mask) {
     const Slot& slot = m_slots[s];
-    if (slot.key == nullptr) return nullptr;
-    if (slot.hash != h || slot.len != len) continue;
-    std::size_t i = 0;
-    while (i < len && fold(static_cast<unsigned char>(word[i])) == static_cast<unsigned char>(slot.key[i])) ++i;
-    if (i == len) return slot.entry;
+    if (slot.len == 0) return nullptr;
+    if (slot.len != len || ((ends.head ^ slot.head) & slot.head_mask) != 0 ||
+        ((ends.tail ^ slot.tail) & slot.tail_mask) != 0)
+      continue;
+    // Beyond 16 bytes the middle is not in the two words.
+    std::size_t i = 8;
+    while (i + 8 < len && fold8(load64(word + i)) == load64(slot.key + i)) i += 8;
+    if (i + 8 >= len) return slot.entry;
   }
 }
 

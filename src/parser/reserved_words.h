@@ -36,8 +36,12 @@ class ResWord {
 };
 
 // The words of one keyword table, found by their text with ASCII letters
-// of either case: an open-addressed index over the words lower-cased once,
-// probed with a hash folded from the raw bytes of the word looked up.
+// of either case: an open-addressed index over the words lower-cased once.
+// A lookup reads the word looked up as at most two 64-bit words (its first
+// and last bytes), hashes those with bit 5 of each byte set (the same for
+// either case) and the length, and compares length and both words under a
+// mask that lets only a key's letters differ in case, before the middle of a
+// longer word.
 class ResWordTable {
  public:
   ResWordTable();
@@ -66,10 +70,13 @@ class ResWordTable {
 
  private:
   struct Slot {
-    const char* key;  // the word lower-cased (in m_keys), null when free
-    std::uint32_t hash;
-    std::uint32_t len;
+    std::uint64_t head;       // the lower-cased word's first bytes (see Find)
+    std::uint64_t tail;       // its last bytes
+    std::uint64_t head_mask;  // the bits a text's first bytes must share with head
+    std::uint64_t tail_mask;  // the same for tail
+    const char* key;          // the word lower-cased (in m_keys)
     ResWord* entry;
+    std::uint32_t len;        // 0 when free
   };
   void rebuild_index();
 
@@ -77,8 +84,10 @@ class ResWordTable {
   unsigned int m_count;
   unsigned int m_capacity;
   Slot* m_slots;
-  std::uint32_t m_mask;  // slot count - 1 (a power of two)
-  char* m_keys;          // every entry's lower-cased word, NUL-separated
+  std::uint32_t m_mask;     // slot count - 1 (a power of two)
+  std::uint32_t m_shift;    // 64 - log2(slot count): a hash's top bits pick the slot
+  std::uint32_t m_max_len;  // the longest word in the index
+  char* m_keys;             // every entry's lower-cased word, NUL-separated
 };
 
 // What each parser class's static Setup() does: a new table filled from the

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/parser_factory.h"
 #include "parser/reserved_words.h"
 
 using namespace ZK7NS;
@@ -127,6 +128,103 @@ TEST(ResWordTest, AlikeWordsAndLargeTablesFindTheirOwnRow) {
   // A lookup reads only the given bytes: a prefix of a longer text.
   EXPECT_NE(LookupResWord(it, "abyzzz", 4), nullptr);
   delete t;
+}
+
+// The plain search a lookup must agree with: the first row, in order, whose
+// word fits an entry and equals the text with ASCII letters of either case
+// (the rows kept per length, so that many texts can be searched).
+class LinearSearch {
+ public:
+  explicit LinearSearch(const GLRNAMES* rows) : by_length_(ResWord::kWordSize) {
+    for (; rows->word != nullptr && rows->word[0] != 0; ++rows) {
+      std::size_t n = std::strlen(rows->word);
+      if (n < ResWord::kWordSize) by_length_[n].push_back(rows);
+    }
+  }
+  const GLRNAMES* Find(const std::string& w) const {
+    if (w.size() >= by_length_.size()) return nullptr;
+    auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 0x20 : c; };
+    for (const GLRNAMES* row : by_length_[w.size()]) {
+      std::size_t i = 0;
+      while (i < w.size() && lower(static_cast<unsigned char>(row->word[i])) == lower(static_cast<unsigned char>(w[i])))
+        ++i;
+      if (i == w.size()) return row;
+    }
+    return nullptr;
+  }
+
+ private:
+  std::vector<std::vector<const GLRNAMES*>> by_length_;
+};
+
+// Each word of the table, in other cases and slightly changed, plus texts
+// that are no word at all: found or missed as the plain search says.
+void ExpectLookupsAsLinearSearch(const GLRNAMES* rows, const char* name) {
+  ResWordTable* t = nullptr;
+  SetupResWordList(t, rows);
+  ResWordTable::Iter it(t);
+  std::vector<std::string> probes = {"", std::string(63, 'a'), std::string(64, 'a'), std::string(200, 'e'),
+                                     std::string("\0", 1), "@", "[", "`", "{", "\xc1", "\xda"};
+  for (const GLRNAMES* r = rows; r->word != nullptr && r->word[0] != 0; ++r) {
+    std::string w = r->word;
+    std::string up = w, mixed = w;
+    for (std::size_t i = 0; i < w.size(); ++i) {
+      up[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(w[i])));
+      if (i % 2 == 0) mixed[i] = up[i];
+    }
+    probes.insert(probes.end(), {w, up, mixed, w.substr(0, w.size() - 1), w + "x", w + "_", "x" + w, w + w});
+    // One byte changed at each place: to the bytes next to the letters'
+    // ranges, a letter's high-bit twin, a NUL and a non-ASCII byte.
+    for (std::size_t i = 0; i < w.size(); ++i)
+      for (unsigned char c : {0x40, 0x5b, 0x60, 0x7b, 0x00, 0xc3, 0x80}) {
+        std::string v = w;
+        v[i] = static_cast<char>(c);
+        probes.push_back(v);
+        v[i] = static_cast<char>(static_cast<unsigned char>(up[i]) ^ 0x80);
+        probes.push_back(v);
+      }
+  }
+  const LinearSearch reference(rows);
+  for (const std::string& p : probes) {
+    const GLRNAMES* want = reference.Find(p);
+    ResWord* got = LookupResWord(it, p.data(), p.size());
+    ASSERT_EQ(want != nullptr, got != nullptr) << name << " '" << p << "'";
+    if (want == nullptr) continue;
+    EXPECT_STREQ(want->word, got->word) << name;
+    EXPECT_EQ(want->token, got->token) << name << " " << p;
+    EXPECT_EQ(want->type_id, got->kind) << name << " " << p;
+    EXPECT_EQ(want->flags, got->reserved) << name << " " << p;
+    EXPECT_EQ(want->extra, got->reserved2) << name << " " << p;
+  }
+  delete t;
+}
+
+TEST(ResWordTest, EveryLanguageTableAgreesWithLinearSearch) {
+  const struct {
+    unsigned int language;
+    const char* name;
+  } languages[] = {{10, "oracle"}, {11, "rman"}, {12, "tnsnames"}, {20, "tsql"}, {30, "mysql"},
+                   {50, "sybase"}, {60, "pgsql"}, {70, "netezza"}};
+  for (const auto& l : languages) {
+    const GLRNAMES* rows = GetLanguageKeywords(l.language);
+    ASSERT_NE(rows, nullptr) << l.name;
+    ExpectLookupsAsLinearSearch(rows, l.name);
+  }
+}
+
+// Words of every length up to the longest an entry holds, alike at their
+// ends, with bytes next to the letters' ranges and non-ASCII bytes.
+TEST(ResWordTest, EveryLengthAndByteClassAgreesWithLinearSearch) {
+  std::vector<std::string> words = {"a@b", "a[b", "a`b", "a{b", "\xc1\xda", "\xe1\xfa", "Mixed_Case", "_"};
+  for (std::size_t n = 1; n <= 64; ++n) {
+    words.push_back(std::string(n, 'k'));
+    if (n >= 3) words.push_back("k" + std::string(n - 2, 'q') + "k");
+  }
+  std::vector<GLRNAMES> rows;
+  for (std::size_t i = 0; i < words.size(); ++i)
+    rows.push_back({words[i].c_str(), static_cast<int>(i) + 1, static_cast<int>(i) * 3, 0, 0});
+  rows.push_back({"", 0, 0, 0, 0});
+  ExpectLookupsAsLinearSearch(rows.data(), "lengths");
 }
 
 TEST(ResWordTest, UnattachedCursorFindsNothing) {
