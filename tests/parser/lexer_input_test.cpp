@@ -17,6 +17,15 @@ class Reader : public GLRLexerInput {
   std::string m_text;
 };
 
+// The reader state a run must leave exactly as single steps leave it.
+void ExpectSameState(Reader& want, Reader& got) {
+  EXPECT_EQ(want.CurrentChar(), got.CurrentChar());
+  EXPECT_EQ(want.ReadPosition(), got.ReadPosition());
+  EXPECT_EQ(want.CurrentLine(), got.CurrentLine());
+  EXPECT_EQ(want.CurrentColumn(), got.CurrentColumn());
+  EXPECT_EQ(want.AtEnd(), got.AtEnd());
+}
+
 TEST(Reader, CarriageReturnLineFeedReadsAsOneLineEnd) {
   Reader r("a\r\nb");
   r.GetcU();
@@ -212,11 +221,7 @@ TEST(Reader, RunReadingMatchesReadingByteByByte) {
     EXPECT_EQ(c.run, run);
     for (std::uint64_t k = 0; k < c.run; ++k) slow.Getc();
     for (int step = 0; step < 3; ++step) {
-      EXPECT_EQ(slow.CurrentChar(), fast.CurrentChar());
-      EXPECT_EQ(slow.ReadPosition(), fast.ReadPosition());
-      EXPECT_EQ(slow.CurrentLine(), fast.CurrentLine());
-      EXPECT_EQ(slow.CurrentColumn(), fast.CurrentColumn());
-      EXPECT_EQ(slow.AtEnd(), fast.AtEnd());
+      ExpectSameState(slow, fast);
       slow.Getc();
       fast.Getc();
     }
@@ -276,17 +281,9 @@ TEST(Reader, MovingToAnIndexMatchesSingleSteps) {
     auto index = [](const Reader& r) { return r.ReadPosition() > 0 ? r.ReadPosition() - 1 : 0; };
     while (!slow.AtEnd() && index(slow) < c.target) slow.Getc();
     for (int step = 0; step < 3; ++step) {
-      EXPECT_EQ(slow.CurrentChar(), fast.CurrentChar());
-      EXPECT_EQ(slow.ReadPosition(), fast.ReadPosition());
-      EXPECT_EQ(slow.CurrentLine(), fast.CurrentLine());
-      EXPECT_EQ(slow.CurrentColumn(), fast.CurrentColumn());
-      EXPECT_EQ(slow.AtEnd(), fast.AtEnd());
+      ExpectSameState(slow, fast);
       if (c.plain) {
-        EXPECT_EQ(slow.CurrentChar(), counted.CurrentChar());
-        EXPECT_EQ(slow.ReadPosition(), counted.ReadPosition());
-        EXPECT_EQ(slow.CurrentLine(), counted.CurrentLine());
-        EXPECT_EQ(slow.CurrentColumn(), counted.CurrentColumn());
-        EXPECT_EQ(slow.AtEnd(), counted.AtEnd());
+        ExpectSameState(slow, counted);
         counted.Getc();
       }
       slow.Getc();
@@ -330,11 +327,7 @@ TEST(Reader, ReadingUntilATableByteMatchesSingleSteps) {
       slow.Getc();
     } while (!slow.AtEnd() && !stop[static_cast<unsigned char>(slow.CurrentChar())]);
     for (int step = 0; step < 3; ++step) {
-      EXPECT_EQ(slow.CurrentChar(), fast.CurrentChar());
-      EXPECT_EQ(slow.ReadPosition(), fast.ReadPosition());
-      EXPECT_EQ(slow.CurrentLine(), fast.CurrentLine());
-      EXPECT_EQ(slow.CurrentColumn(), fast.CurrentColumn());
-      EXPECT_EQ(slow.AtEnd(), fast.AtEnd());
+      ExpectSameState(slow, fast);
       slow.Getc();
       fast.Getc();
     }
