@@ -865,11 +865,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
       if (m_thread_count == 1 && !m_thread_died && !m_replay) {
         // The common round: one thread, none died, nothing to replay.
         if (m_create_etl) take_death_record(m_first);
-        m_lookahead = yylex();
-        if (m_lookahead < 0)
-          m_lookahead = 0;
-        else if (m_lookahead == 0)
-          OnEndOfInput();
+        readtoken();
         continue;
       }
       if (!m_replay && m_thread_died && m_thread_count == 1) switch_to_replay_mode();
