@@ -186,53 +186,112 @@ String* Message::GetErrorTokenAsString(int width) const {
   return &m_werrortoken;
 }
 
-String Message::MakeExpectedTokenListText() const { return FormatExpectedTokenText(OrderedExpectedTokens()); }
+String Message::MakeExpectedTokenListText() const { return FormatExpectedTokenText(ExpectedTokenOrder(m_expected)); }
 
-String Message::MakeExpectedTokenListXml() const { return FormatExpectedTokenXml(OrderedExpectedTokens()); }
+String Message::MakeExpectedTokenListXml() const { return FormatExpectedTokenXml(ExpectedTokenOrder(m_expected)); }
 
-String Message::FormatExpectedTokenText(DLList<String>* ordered) {
-  if (ordered == nullptr) return String();
-  // Groups joined by the separator, the entries of a group by two blanks;
-  // put together in one buffer, made a string once.
-  String separator = Lookup(MSGTXT_OR);
+namespace {
+
+// Ordered entries read one by one from a list of strings.
+class ListEntries {
+ public:
+  explicit ListEntries(DLList<String>* list) { m_it.AttachToCollection(list); m_entry = m_it.GetFirst(); }
+  bool Get(const char*& text, unsigned long& length) {
+    if (m_entry == nullptr) return false;
+    text = m_entry->data();
+    length = m_entry->length();
+    m_entry = m_it.GetNext();
+    return true;
+  }
+
+ private:
+  DLList<String>::Iter m_it;
+  String* m_entry;
+};
+
+// Ordered entries read one by one from an ordering.
+class OrderEntries {
+ public:
+  explicit OrderEntries(const ExpectedTokenOrder& order) : m_order(order), m_next(0) {}
+  bool Get(const char*& text, unsigned long& length) {
+    if (m_next >= m_order.Count()) return false;
+    text = m_order.Entry(m_next);
+    length = m_order.Length(m_next++);
+    return true;
+  }
+
+ private:
+  const ExpectedTokenOrder& m_order;
+  unsigned int m_next;
+};
+
+// Groups joined by the separator, the entries of a group by two blanks; put
+// together in one buffer, made a string once.
+template <class Entries>
+String joined_entries(Entries entries) {
+  String separator = Message::Lookup(MSGTXT_OR);
   std::string result;
-  DLList<String>::Iter it;
-  it.AttachToCollection(ordered);
-  String* entry = it.GetFirst();
-  while (entry != nullptr) {
-    if (entry->IsEmpty()) {
+  const char* text = nullptr;
+  unsigned long length = 0;
+  bool more = entries.Get(text, length);
+  while (more) {
+    if (length == 0) {
       if (!result.empty()) result.append(separator.data(), separator.length());
-      entry = it.GetNext();
+      more = entries.Get(text, length);
       continue;
     }
-    result.append(entry->data(), entry->length());
-    for (entry = it.GetNext(); entry != nullptr && !entry->IsEmpty(); entry = it.GetNext()) {
+    result.append(text, length);
+    for (more = entries.Get(text, length); more && length != 0; more = entries.Get(text, length)) {
       result.append("  ", 2);
-      result.append(entry->data(), entry->length());
+      result.append(text, length);
     }
   }
   return String(result.data(), static_cast<unsigned long>(result.size()));
 }
 
-String Message::FormatExpectedTokenXml(DLList<String>* ordered) {
-  if (ordered == nullptr) return String();
+// An EXPECTED_TOKENS element with a TOKEN per entry and a SEPARATOR between
+// two groups.
+template <class Entries>
+String entries_xml(Entries entries) {
   ZK7NSRK::CXmlDoc doc;
   doc.NewElement("EXPECTED_TOKENS");
-  DLList<String>::Iter it;
-  it.AttachToCollection(ordered);
-  for (String* entry = it.GetFirst(); entry != nullptr; entry = it.GetNext()) {
-    if (entry->IsEmpty()) {
+  const char* text = nullptr;
+  unsigned long length = 0;
+  while (entries.Get(text, length)) {
+    if (length == 0) {
       doc.NewElement("SEPARATOR");
       doc.EndElement();
       continue;
     }
     doc.NewElement("TOKEN");
-    doc.AddAttribute("value", entry->LTrimmed(" \t").RTrimmed(" \t"));
+    doc.AddAttribute("value", String(text, length).LTrimmed(" \t").RTrimmed(" \t"));
     doc.EndElement();
   }
   doc.EndElement();
   doc.Close();
   return doc.GetText();
+}
+
+}  // namespace
+
+String Message::FormatExpectedTokenText(DLList<String>* ordered) {
+  if (ordered == nullptr) return String();
+  return joined_entries(ListEntries(ordered));
+}
+
+String Message::FormatExpectedTokenText(const ExpectedTokenOrder& ordered) {
+  if (!ordered.HasList()) return String();
+  return joined_entries(OrderEntries(ordered));
+}
+
+String Message::FormatExpectedTokenXml(DLList<String>* ordered) {
+  if (ordered == nullptr) return String();
+  return entries_xml(ListEntries(ordered));
+}
+
+String Message::FormatExpectedTokenXml(const ExpectedTokenOrder& ordered) {
+  if (!ordered.HasList()) return String();
+  return entries_xml(OrderEntries(ordered));
 }
 
 void Message::PrintToCXmlDoc(ZK7NSRK::CXmlDoc& doc) {

@@ -23,6 +23,38 @@ using ZK7NSRK::String;
 class GLRExpectedTokenList;
 class Pit;
 
+// The ordered display names of an expected-token list (groups of names with
+// an empty entry between two groups), made into buffers of its own: on the
+// stack for the usual list, on the heap only for a long one. A message's
+// texts and parse-info element are made from one such ordering.
+class ExpectedTokenOrder {
+ public:
+  // Orders the list's tokens (null: no list, no entries).
+  explicit ExpectedTokenOrder(const GLRExpectedTokenList* list);
+  ~ExpectedTokenOrder();
+  bool HasList() const { return m_has_list; }
+  unsigned int Count() const { return m_count; }
+  // Entry i as a C text ("" between two groups) and its length.
+  const char* Entry(unsigned int i) const { return m_entries[i]; }
+  unsigned long Length(unsigned int i) const { return m_lengths[i]; }
+
+ private:
+  ExpectedTokenOrder(const ExpectedTokenOrder&) = delete;
+  ExpectedTokenOrder& operator=(const ExpectedTokenOrder&) = delete;
+  // Room for a list of up to kInline tokens whose keys fit in kInlineText
+  // bytes; a longer list takes its buffers from the heap.
+  static constexpr unsigned int kInline = 64;
+  static constexpr unsigned int kInlineText = 1536;
+  bool m_has_list;
+  unsigned int m_count;
+  const char** m_entries;
+  unsigned int* m_lengths;
+  void* m_heap;  // the buffers of a long list, or null
+  const char* m_inline_entries[2 * kInline];
+  unsigned int m_inline_lengths[2 * kInline];
+  char m_inline_text[kInlineText];
+};
+
 class Message : public ZK7NSRK::DerivedDLLinks<Message, 2, CGuard<ZK7NSRK::CRoot>> {
  public:
   enum msg_severity : int { SEV_ERROR = 1, SEV_WARNING = 2, SEV_INFO = 3, SEV_TEST = 4 };
@@ -68,16 +100,12 @@ class Message : public ZK7NSRK::DerivedDLLinks<Message, 2, CGuard<ZK7NSRK::CRoot
   void SetExpectedTokens(GLRExpectedTokenList* list);
   GLRExpectedTokenList* GetExpectedTokens() const { return m_expected; }
 
-  // The ordered display names of the expected tokens: groups of names with
-  // an empty entry between two groups. The list's own ordering, made once
-  // and kept until the list changes (read it with an iterator of your own);
-  // null without a list.
-  ZK7NSRK::DLList<String>* OrderedExpectedTokens() const;
-
   // Expected-token text of ordered entries, as MakeExpectedTokenListText.
   static String FormatExpectedTokenText(ZK7NSRK::DLList<String>* ordered);
+  static String FormatExpectedTokenText(const ExpectedTokenOrder& ordered);
   // Expected-token XML of ordered entries, as MakeExpectedTokenListXml.
   static String FormatExpectedTokenXml(ZK7NSRK::DLList<String>* ordered);
+  static String FormatExpectedTokenXml(const ExpectedTokenOrder& ordered);
 
   // ---- Message table ----
   // The translated text of an id when one is loaded, else the built-in

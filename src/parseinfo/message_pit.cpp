@@ -1,7 +1,10 @@
 // A message as a MESSAGE element of a parse-info tree.
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 #include "model/message.h"
 #include "parseinfo/pit.h"
-#include "rusk/rk_list.h"
 
 namespace ZK7NS {
 
@@ -10,6 +13,7 @@ namespace {
 // The place holder of the expected-token text in a message's texts, as the
 // message's own text accessors replace it.
 const char* const kExpectedTokensPlaceHolder = "{etl}";
+const unsigned long kPlaceHolderLength = 5;
 
 // A location number as a text attribute, in decimal from a buffer on the
 // stack (the attribute's text is copied into the tree).
@@ -24,12 +28,50 @@ void add_number(Pit& pit, unsigned int id, unsigned long long value) {
   pit.AddAttribute(id, p);
 }
 
+// A text being put together: in place while short, on the heap past that.
+class TextBuffer {
+ public:
+  TextBuffer() : m_data(m_inline), m_length(0), m_capacity(sizeof m_inline) {}
+  void Append(const char* text, unsigned long length) {
+    Reserve(length);
+    std::memcpy(m_data + m_length, text, length);
+    m_length += length;
+  }
+  // Appended with every line feed made a blank.
+  void AppendOneLine(const char* text, unsigned long length) {
+    Reserve(length);
+    for (unsigned long i = 0; i < length; ++i) m_data[m_length + i] = text[i] == '\n' ? ' ' : text[i];
+    m_length += length;
+  }
+  const char* Text() {
+    Reserve(0);
+    m_data[m_length] = '\0';
+    return m_data;
+  }
+
+ private:
+  void Reserve(unsigned long more) {
+    if (m_length + more + 1 <= m_capacity) return;
+    unsigned long grown = std::max(m_length + more + 1, 2 * m_capacity);
+    m_heap.resize(grown);
+    if (m_data == m_inline) std::memcpy(m_heap.data(), m_inline, m_length);
+    m_data = m_heap.data();
+    m_capacity = grown;
+  }
+  char m_inline[512];
+  std::vector<char> m_heap;
+  char* m_data;
+  unsigned long m_length;
+  unsigned long m_capacity;
+};
+
 }  // namespace
 
-// The list's ordered expected tokens (ordered once, read in place) serve the
-// one-line text, the text and the EXPECTED_TOKENS element; the texts are
-// those of GetMsgOneLine and GetMsg, with the expected-token text formatted
-// once for both.
+// The expected tokens are ordered once for the one-line text, the text and
+// the EXPECTED_TOKENS element; the texts are those of GetMsgOneLine and
+// GetMsg (each place holder replaced by the expected-token text, made once
+// for both, and the one-line text's line feeds made blanks), put together in
+// one pass each.
 void Message::AddPIT(Pit& pit) const {
   pit.NewElement(PIE_MESSAGE, nullptr);
   pit.AddAttribute(PIA_severity, static_cast<const char*>(GetSeverityString().InLowercase()));
@@ -41,37 +83,60 @@ void Message::AddPIT(Pit& pit) const {
     add_number(pit, PIA_ending_col, m_ending.column);
     add_number(pit, PIA_ending_offset, m_ending.offset);
   }
-  ZK7NSRK::DLList<String>* ordered = OrderedExpectedTokens();
-  bool has_expected = ordered != nullptr;
+  ExpectedTokenOrder ordered(m_expected);
   String expected_text;
   bool expected_text_made = false;
-  auto with_expected_tokens = [&](String text) {
-    if (text.Find(kExpectedTokensPlaceHolder) >= 0) {
+  // The text with each place holder replaced, as a C text (the element's
+  // text ends at its first NUL byte either way).
+  auto with_expected_tokens = [&](const char* text, bool one_line, TextBuffer& out) {
+    const char* from = text;
+    for (const char* hit = std::strstr(from, kExpectedTokensPlaceHolder); hit != nullptr;
+         hit = std::strstr(from, kExpectedTokensPlaceHolder)) {
       if (!expected_text_made) {
-        if (has_expected) expected_text = FormatExpectedTokenText(ordered);
+        if (ordered.HasList()) expected_text = FormatExpectedTokenText(ordered);
         expected_text_made = true;
       }
-      text.ReplaceAll(kExpectedTokensPlaceHolder, expected_text);
+      const char* expected = expected_text;
+      unsigned long expected_length = std::strlen(expected);
+      if (one_line) {
+        out.AppendOneLine(from, static_cast<unsigned long>(hit - from));
+        out.AppendOneLine(expected, expected_length);
+      } else {
+        out.Append(from, static_cast<unsigned long>(hit - from));
+        out.Append(expected, expected_length);
+      }
+      from = hit + kPlaceHolderLength;
     }
-    return text;
+    if (one_line)
+      out.AppendOneLine(from, std::strlen(from));
+    else
+      out.Append(from, std::strlen(from));
+    return out.Text();
   };
-  String one_line = with_expected_tokens(m_onelinetext);
-  one_line.ReplaceAll("\n", " ");
-  pit.AddTextElement(PIE_TEXT_ONELINE, one_line);
-  pit.AddTextElement(PIE_TEXT, with_expected_tokens(m_text.IsEmpty() ? m_onelinetext : m_text));
+  {
+    TextBuffer one_line;
+    pit.AddTextElement(PIE_TEXT_ONELINE, with_expected_tokens(m_onelinetext, true, one_line));
+  }
+  {
+    const char* text = m_text.IsEmpty() ? m_onelinetext : m_text;
+    if (std::strstr(text, kExpectedTokensPlaceHolder) == nullptr) {
+      pit.AddTextElement(PIE_TEXT, text);
+    } else {
+      TextBuffer full;
+      pit.AddTextElement(PIE_TEXT, with_expected_tokens(text, false, full));
+    }
+  }
   if (!m_errortoken.IsEmpty()) pit.AddTextElement(PIE_ERROR_TOKEN, m_errortoken);
-  if (has_expected) {
+  if (ordered.HasList()) {
     pit.NewElement(PIE_EXPECTED_TOKENS, nullptr);
-    ZK7NSRK::DLList<String>::Iter it;
-    it.AttachToCollection(ordered);
-    for (String* entry = it.GetFirst(); entry != nullptr; entry = it.GetNext()) {
-      if (entry->IsEmpty()) {
+    for (unsigned int i = 0; i < ordered.Count(); ++i) {
+      if (ordered.Length(i) == 0) {
         pit.NewElement(PIE_SEPARATOR, nullptr);
         pit.EndElement();
         continue;
       }
       pit.NewElement(PIE_EXPECTED_TOKEN, nullptr);
-      pit.AddAttribute(PIA_value, static_cast<const char*>(*entry));
+      pit.AddAttribute(PIA_value, ordered.Entry(i));
       pit.EndElement();
     }
     pit.EndElement();

@@ -1,8 +1,15 @@
 // The message's side of expected-token lists: ownership and the ordered
 // display names the message texts are built from.
+#include <strings.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "model/message.h"
 #include "parser/expected_tokens.h"
-#include "rusk/rk_list.h"
 
 namespace ZK7NS {
 
@@ -12,9 +19,178 @@ void Message::SetExpectedTokens(GLRExpectedTokenList* list) {
   m_expected = list;
 }
 
-ZK7NSRK::DLList<String>* Message::OrderedExpectedTokens() const {
-  if (m_expected == nullptr) return nullptr;
-  return m_expected->GetOrderedTokenList();
+namespace {
+
+// The buffers of a list longer than an ordering holds in place.
+struct LongListBuffers {
+  std::vector<char> text;
+  std::vector<const char*> entries;
+  std::vector<unsigned int> lengths;
+  std::vector<unsigned long> starts;
+  std::vector<const char*> sorted;
+  std::vector<int> ranks;
+};
+
+// Two keys in the order of the lists: blanks before them skipped, then
+// compared without regard to case.
+int compare_key(const char* x, const char* y) {
+  while (*x == ' ') ++x;
+  while (*y == ' ') ++y;
+  return strcasecmp(x, y);
 }
+
+// The name a group of more than 50 bytes (each entry counted with a blank on
+// either side) stands for, or null: the group is then listed entry by entry.
+const char* group_name(const char* const* texts, unsigned int from, unsigned int to) {
+  std::size_t length = 0;
+  for (unsigned int i = from; i < to; ++i) length += std::strlen(texts[i]) + 2;
+  if (length <= 50) return nullptr;
+  std::string joined;
+  joined.reserve(length);
+  for (unsigned int i = from; i < to; ++i) {
+    joined.push_back(' ');
+    joined.append(texts[i]);
+    joined.push_back(' ');
+  }
+  const char* j = joined.c_str();
+  if (std::strstr(j, " SELECT") && std::strstr(j, " DELETE ") && std::strstr(j, " CREATE ") && std::strstr(j, " ALTER "))
+    return "a statement";
+  if (std::strstr(j, " _ASCII ") && std::strstr(j, " _LATIN1 ") && std::strstr(j, " _UTF8 "))
+    return "a character set introducer";
+  if (std::strstr(j, " CHARACTER ") && std::strstr(j, " BINARY ") && std::strstr(j, " NUMBER "))
+    return "a datatype";
+  return nullptr;
+}
+
+}  // namespace
+
+// Each shown token becomes a key: its rank (99 less its reductions, two
+// digits) before its display name, the keys one after the other in one
+// buffer. The keys are sorted stably (the first of equal keys kept), cut
+// into groups where the rank grows, a long group of a known kind replaced by
+// its name; the entries are then the groups' names without their rank
+// digits with an empty entry between two groups. The same ordering as the
+// list's own GetOrderedTokenList, without a string or list node per entry.
+ExpectedTokenOrder::ExpectedTokenOrder(const GLRExpectedTokenList* list)
+    : m_has_list(list != nullptr),
+      m_count(0),
+      m_entries(m_inline_entries),
+      m_lengths(m_inline_lengths),
+      m_heap(nullptr) {
+  if (list == nullptr) return;
+  unsigned int n = list->GetCount();
+  LongListBuffers* heap = nullptr;
+  unsigned long starts_inline[kInline];
+  const char* sorted_inline[kInline];
+  int ranks_inline[kInline];
+  unsigned long* starts = starts_inline;
+  const char** sorted = sorted_inline;
+  int* ranks = ranks_inline;
+  if (n > kInline) {
+    heap = new LongListBuffers;
+    m_heap = heap;
+    heap->starts.resize(n);
+    heap->sorted.resize(n);
+    heap->ranks.resize(n);
+    heap->entries.resize(2 * static_cast<std::size_t>(n));
+    heap->lengths.resize(2 * static_cast<std::size_t>(n));
+    starts = heap->starts.data();
+    sorted = heap->sorted.data();
+    ranks = heap->ranks.data();
+    m_entries = heap->entries.data();
+    m_lengths = heap->lengths.data();
+  }
+  char* text = m_inline_text;
+  std::size_t capacity = kInlineText;
+  std::size_t used = 0;
+  unsigned int keys = 0;
+  for (unsigned int i = 0; i < n; ++i) {
+    const GLRExpectedToken* token = list->GetToken(i);
+    GLRString nice = list->NiceToken(token->m_name);
+    if (nice.IsEmpty()) continue;
+    int rank = 99 - token->m_reductions;
+    char prefix[16];
+    std::size_t prefix_length = 2;
+    if (rank >= 0 && rank <= 99) {
+      prefix[0] = static_cast<char>('0' + rank / 10);
+      prefix[1] = static_cast<char>('0' + rank % 10);
+    } else {
+      std::snprintf(prefix, sizeof prefix, "%2.2d", rank);
+      prefix_length = std::strlen(prefix);
+    }
+    // The name as a C text: to its first zero byte.
+    const char* name = nice.data();
+    std::size_t name_length = std::strlen(name);
+    std::size_t need = used + prefix_length + name_length + 1;
+    if (need > capacity) {
+      if (heap == nullptr) {
+        heap = new LongListBuffers;
+        m_heap = heap;
+      }
+      std::size_t grown = std::max(need, 2 * capacity);
+      if (text == m_inline_text) {
+        heap->text.resize(grown);
+        std::memcpy(heap->text.data(), m_inline_text, used);
+      } else {
+        heap->text.resize(grown);
+      }
+      text = heap->text.data();
+      capacity = grown;
+    }
+    starts[keys++] = used;
+    std::memcpy(text + used, prefix, prefix_length);
+    std::memcpy(text + used + prefix_length, name, name_length);
+    text[need - 1] = '\0';
+    used = need;
+  }
+  for (unsigned int k = 0; k < keys; ++k) sorted[k] = text + starts[k];
+  // A short list (the usual one) is sorted in place by insertion, a long
+  // one by merging; both keep equal keys in their order.
+  if (keys <= 32) {
+    for (unsigned int i = 1; i < keys; ++i) {
+      const char* key = sorted[i];
+      unsigned int j = i;
+      for (; j > 0 && compare_key(sorted[j - 1], key) > 0; --j) sorted[j] = sorted[j - 1];
+      sorted[j] = key;
+    }
+  } else {
+    std::stable_sort(sorted, sorted + keys, [](const char* a, const char* b) { return compare_key(a, b) < 0; });
+  }
+  // The kept keys' texts with the rank digits taken off, and their ranks,
+  // written over the sorted keys already read.
+  unsigned int kept_count = 0;
+  const char* kept = nullptr;
+  for (unsigned int k = 0; k < keys; ++k) {
+    const char* d = sorted[k];
+    if (kept != nullptr && compare_key(kept, d) == 0) continue;
+    kept = d;
+    int hi = (d[0] >= '0' && d[0] <= '9') ? d[0] - '0' : 0;
+    int lo = (d[0] != 0 && d[1] >= '0' && d[1] <= '9') ? d[1] - '0' : 0;
+    ranks[kept_count] = hi * 10 + lo;
+    sorted[kept_count++] = (d[0] >= '0' && d[0] <= '9') ? (d[1] != 0 ? d + 2 : d + 1) : d;
+  }
+  const char* const* texts = sorted;
+  unsigned int from = 0;
+  while (from < kept_count) {
+    unsigned int to = from + 1;
+    while (to < kept_count && ranks[to] <= ranks[from]) ++to;
+    if (from > 0) {
+      m_entries[m_count] = "";
+      m_lengths[m_count++] = 0;
+    }
+    if (const char* group = group_name(texts, from, to)) {
+      m_entries[m_count] = group;
+      m_lengths[m_count++] = static_cast<unsigned int>(std::strlen(group));
+    } else {
+      for (unsigned int i = from; i < to; ++i) {
+        m_entries[m_count] = texts[i];
+        m_lengths[m_count++] = static_cast<unsigned int>(std::strlen(texts[i]));
+      }
+    }
+    from = to;
+  }
+}
+
+ExpectedTokenOrder::~ExpectedTokenOrder() { delete static_cast<LongListBuffers*>(m_heap); }
 
 }  // namespace ZK7NS

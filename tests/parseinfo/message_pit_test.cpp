@@ -1,0 +1,82 @@
+// A message as a MESSAGE element: its texts and expected tokens are those
+// the message's own accessors give.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/chunk.h"
+#include "model/message.h"
+#include "parseinfo/pi_names.h"
+#include "parseinfo/pit.h"
+#include "parser/expected_tokens.h"
+#include "rusk/rk_xml.h"
+
+using namespace ZK7NS;
+
+namespace {
+
+std::string ParseInfoOf(const Message& m) {
+  Chunk chunk(nullptr, 8192);
+  Pit pit(&chunk, 32, 0);
+  m.AddPIT(pit);
+  ZK7NSRK::CXmlDoc doc;
+  pit.GenerateXML(doc);
+  return static_cast<const char*>(doc);
+}
+
+// A text element alone, as the same writer writes it.
+std::string ElementXml(unsigned int id, const char* text) {
+  Chunk chunk(nullptr, 8192);
+  Pit pit(&chunk, 32, 0);
+  pit.AddTextElement(id, text);
+  ZK7NSRK::CXmlDoc doc;
+  pit.GenerateXML(doc);
+  std::string xml = static_cast<const char*>(doc);
+  std::size_t open = xml.find('<', xml.find("?>") == std::string::npos ? 0 : xml.find("?>") + 2);
+  return open == std::string::npos ? xml : xml.substr(open);
+}
+
+TEST(MessageParseInfo, TextsAndExpectedTokensAsTheAccessorsGiveThem) {
+  const std::string long_text(700, 'w');
+  const std::string long_with_lines = long_text + "\n{etl}\n" + long_text;
+  struct Case {
+    const char* one_line;
+    const char* text;
+    bool with_list;
+  } cases[] = {
+      {"Expecting: {etl}", "", true},
+      {"a {etl} and {etl} again", "first line\n{etl}\nlast {etl}", true},
+      {"no place holder", "two\nlines", true},
+      {"{etl}", "{etl}{etl}", false},  // no list: the place holder goes
+      {"", "", true},
+      {long_text.c_str(), long_with_lines.c_str(), true},
+  };
+  for (const Case& c : cases) {
+    Message m;
+    m.m_severity = Message::SEV_ERROR;
+    m.m_onelinetext = c.one_line;
+    m.m_text = c.text;
+    if (c.with_list) {
+      GLRExpectedTokenList* list = new GLRExpectedTokenList;
+      list->AddToken("FROM", 1, 0, 1);
+      list->AddToken("WHERE", 2, 1, 2);
+      list->AddToken("line\nfeed", 3, 1, 2);
+      for (int i = 0; i < 40; ++i) list->AddToken(("NAME" + std::to_string(i)).c_str(), 10 + i, 2, 2);
+      m.SetExpectedTokens(list);
+    }
+    std::string xml = ParseInfoOf(m);
+    std::string one_line = ElementXml(PIE_TEXT_ONELINE, *m.GetMsgOneLine(0));
+    std::string text = ElementXml(PIE_TEXT, *m.GetMsg(0));
+    EXPECT_NE(xml.find(one_line), std::string::npos) << c.one_line << "\n" << xml;
+    EXPECT_NE(xml.find(text), std::string::npos) << c.text << "\n" << xml;
+    EXPECT_EQ(xml.find("{etl}"), std::string::npos) << xml;
+    if (c.with_list) {
+      EXPECT_NE(xml.find("<EXPECTED_TOKEN value=\"NAME0\" />"), std::string::npos) << xml;
+      EXPECT_NE(xml.find("<SEPARATOR"), std::string::npos) << xml;
+    } else {
+      EXPECT_EQ(xml.find("EXPECTED_TOKENS"), std::string::npos) << xml;
+    }
+  }
+}
+
+}  // namespace

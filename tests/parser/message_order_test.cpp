@@ -1,0 +1,99 @@
+// The ordering messages make of their expected tokens, against the list's
+// own ordering, over lists of every shape the ordering treats apart.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/message.h"
+#include "parser/expected_tokens.h"
+
+namespace ZK7NS {
+namespace {
+
+class NiceList : public GLRExpectedTokenList {
+ public:
+  GLRString NiceToken(GLRString name) const override { return AnyParserDisplayName(name); }
+};
+
+std::vector<std::string> FromList(GLRExpectedTokenList& l) {
+  std::vector<std::string> out;
+  ZK7NSRK::DLList<GLRString>* o = l.GetOrderedTokenList();
+  for (GLRString* s = o->GetFirst(); s != nullptr; s = o->GetNext()) out.push_back(s->data());
+  return out;
+}
+
+std::vector<std::string> FromOrder(const GLRExpectedTokenList& l) {
+  ExpectedTokenOrder order(&l);
+  std::vector<std::string> out;
+  for (unsigned int i = 0; i < order.Count(); ++i) {
+    EXPECT_EQ(order.Length(i), std::string(order.Entry(i)).size());
+    out.push_back(order.Entry(i));
+  }
+  return out;
+}
+
+struct Token {
+  std::string name;
+  int reductions;
+};
+
+// Lists of n generated tokens: names of a given length, reductions cycling.
+std::vector<Token> Generated(int n, int name_length, int reduction_cycle) {
+  std::vector<Token> out;
+  for (int i = 0; i < n; ++i) {
+    std::string name = "T" + std::to_string((i * 7919) % 1000);
+    if (static_cast<int>(name.size()) < name_length) name.append(name_length - name.size(), 'x');
+    out.push_back({name, reduction_cycle > 0 ? i % reduction_cycle : 0});
+  }
+  return out;
+}
+
+TEST(MessageExpectedOrder, SameEntriesAsTheListsOwnOrdering) {
+  const std::vector<std::vector<Token>> cases = {
+      {},
+      {{"A", 0}},
+      {{"select", 0}, {"FROM", 0}, {"WHERE", 1}, {"AND", 2}, {"from", 0}},  // duplicate ignoring case
+      {{"X", 0}, {"X", 1}},                                                 // same name in two groups
+      {{" B", 0}, {"A", 0}, {"  a", 0}},                                     // leading blanks skipped
+      {{"A", 120}, {"B", -5}, {"C", 100}, {"D", 0}},                          // ranks outside two digits
+      {{"SELECT", 0}, {"DELETE", 0}, {"CREATE", 0}, {"ALTER", 0}, {"INSERT", 0}, {"UPDATE", 0},
+       {"MERGE", 0}, {"DROP", 0}, {"GRANT", 0}, {"END", 1}},                  // a named group
+      {{"CHARACTER", 0}, {"BINARY", 0}, {"NUMBER", 0}, {"VARCHAR", 0}, {"INTEGER", 0}, {"DECIMAL", 0},
+       {"FLOAT", 0}, {"DOUBLE", 0}},
+      {{"_ASCII", 0}, {"_LATIN1", 0}, {"_UTF8", 0}, {"_UTF16", 0}, {"_UCS2", 0}, {"_BIG5", 0},
+       {"_SJIS", 0}, {"_EUCKR", 0}, {"Identifier", 3}, {"EOS", 3}, {"BEGIN2", 0}},  // hidden and display names
+      Generated(33, 4, 3),     // sorted by merging
+      Generated(65, 4, 0),     // more tokens than the ordering holds in place
+      Generated(40, 60, 2),    // keys longer than its text buffer
+      Generated(300, 30, 5),   // both
+  };
+  for (std::size_t c = 0; c < cases.size(); ++c) {
+    NiceList l;
+    int number = 1;
+    for (const Token& t : cases[c]) l.AddToken(t.name.c_str(), number++, t.reductions, 1);
+    EXPECT_EQ(FromList(l), FromOrder(l)) << "case " << c;
+    Message m;
+    GLRExpectedTokenList* owned = new NiceList;
+    for (const Token& t : cases[c]) owned->AddToken(t.name.c_str(), number++, t.reductions, 1);
+    m.SetExpectedTokens(owned);
+    EXPECT_EQ(std::string(Message::FormatExpectedTokenText(owned->GetOrderedTokenList()).data()),
+              std::string(m.MakeExpectedTokenListText().data()))
+        << "case " << c;
+    EXPECT_EQ(std::string(Message::FormatExpectedTokenXml(owned->GetOrderedTokenList()).data()),
+              std::string(m.MakeExpectedTokenListXml().data()))
+        << "case " << c;
+  }
+}
+
+TEST(MessageExpectedOrder, NoListNoEntries) {
+  ExpectedTokenOrder none(nullptr);
+  EXPECT_FALSE(none.HasList());
+  EXPECT_EQ(0u, none.Count());
+  Message m;
+  EXPECT_EQ(std::string(m.MakeExpectedTokenListText().data()), "");
+  EXPECT_EQ(std::string(m.MakeExpectedTokenListXml().data()), "");
+}
+
+}  // namespace
+}  // namespace ZK7NS
