@@ -2,6 +2,7 @@
 // conversions and the XML forms of a message.
 #include "model/message.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <string>
@@ -228,9 +229,11 @@ class OrderEntries {
 // Groups joined by the separator, the entries of a group by two blanks; put
 // together in one buffer, made a string once.
 template <class Entries>
-String joined_entries(Entries entries) {
+String joined_entries(Entries entries, std::size_t entry_bytes = 0, unsigned int count = 0) {
   String separator = Message::Lookup(MSGTXT_OR);
   std::string result;
+  // Room for every entry with the longer of the two joints after it.
+  if (count != 0) result.reserve(entry_bytes + count * std::max<std::size_t>(2, separator.length()));
   const char* text = nullptr;
   unsigned long length = 0;
   bool more = entries.Get(text, length);
@@ -281,7 +284,9 @@ String Message::FormatExpectedTokenText(DLList<String>* ordered) {
 
 String Message::FormatExpectedTokenText(const ExpectedTokenOrder& ordered) {
   if (!ordered.HasList()) return String();
-  return joined_entries(OrderEntries(ordered));
+  std::size_t bytes = 0;
+  for (unsigned int i = 0; i < ordered.Count(); ++i) bytes += ordered.Length(i);
+  return joined_entries(OrderEntries(ordered), bytes, ordered.Count());
 }
 
 String Message::FormatExpectedTokenXml(DLList<String>* ordered) {

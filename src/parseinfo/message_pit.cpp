@@ -39,9 +39,11 @@ class TextBuffer {
   }
   // Appended with every line feed made a blank.
   void AppendOneLine(const char* text, unsigned long length) {
-    Reserve(length);
-    for (unsigned long i = 0; i < length; ++i) m_data[m_length + i] = text[i] == '\n' ? ' ' : text[i];
-    m_length += length;
+    unsigned long at = m_length;
+    Append(text, length);
+    for (char* p = static_cast<char*>(std::memchr(m_data + at, '\n', length)); p != nullptr;
+         p = static_cast<char*>(std::memchr(p + 1, '\n', static_cast<unsigned long>(m_data + m_length - p - 1))))
+      *p = ' ';
   }
   const char* Text() {
     Reserve(0);
@@ -136,7 +138,7 @@ void Message::AddPIT(Pit& pit) const {
         continue;
       }
       pit.NewElement(PIE_EXPECTED_TOKEN, nullptr);
-      pit.AddAttribute(PIA_value, ordered.Entry(i));
+      pit.AddAttribute(PIA_value, ordered.Entry(i), ordered.Length(i));
       pit.EndElement();
     }
     pit.EndElement();
