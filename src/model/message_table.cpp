@@ -56,7 +56,32 @@ Message::TableEntry Message::m_tab[] = {
     {0, "", nullptr},
 };
 
+namespace {
+
+// The table position of each small id (the first entry with it; -1 when the
+// table has none), made once: every expected-token text and severity name
+// looks its text up.
+struct TableIndex {
+  static constexpr int kIds = 64;
+  short at[kIds];
+  TableIndex() {
+    for (short& a : at) a = -1;
+    for (int i = 0; Message::m_tab[i].id >= 1; ++i) {
+      int id = Message::m_tab[i].id;
+      if (id < kIds && at[id] < 0) at[id] = static_cast<short>(i);
+    }
+  }
+};
+
+}  // namespace
+
 String Message::Lookup(int id) {
+  static const TableIndex index;
+  if (id >= 0 && id < TableIndex::kIds) {
+    if (index.at[id] < 0) return String();
+    const TableEntry& e = m_tab[index.at[id]];
+    return e.translation != nullptr ? String(*e.translation) : String(e.text);
+  }
   for (const TableEntry* e = m_tab; e->id >= 1; ++e) {
     if (e->id != id) continue;
     return e->translation != nullptr ? String(*e->translation) : String(e->text);

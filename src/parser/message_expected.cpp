@@ -3,6 +3,8 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -21,23 +23,56 @@ void Message::SetExpectedTokens(GLRExpectedTokenList* list) {
 
 namespace {
 
+// A key and its first eight bytes as strcasecmp compares them: each byte
+// lower-cased as the locale does it (so that comparing two heads as numbers
+// orders them as strcasecmp orders those bytes), zero after the key's end.
+struct Key {
+  const char* text;
+  std::uint64_t head;
+};
+
+// The locale's lower-case table as tolower reads it (glibc), fetched once
+// per ordering instead of a call per byte.
+class LowerCase {
+ public:
+#ifdef __GLIBC__
+  LowerCase() : m_table(*__ctype_tolower_loc()) {}
+  unsigned char operator()(unsigned char c) const { return static_cast<unsigned char>(m_table[c]); }
+
+ private:
+  const std::int32_t* m_table;
+#else
+  unsigned char operator()(unsigned char c) const { return static_cast<unsigned char>(std::tolower(c)); }
+#endif
+};
+
+Key make_key(const char* text, const LowerCase& lower) {
+  std::uint64_t head = 0;
+  int i = 0;
+  for (; i < 8 && text[i] != '\0'; ++i) head = (head << 8) | lower(static_cast<unsigned char>(text[i]));
+  for (; i < 8; ++i) head <<= 8;
+  return Key{text, head};
+}
+
+// Two keys in the order of the lists: compared without regard to case (a
+// key starts with its rank digits, never with the blanks the lists' own
+// comparison skips). Equal heads with a zero byte in them are equal keys.
+int compare_key(const Key& x, const Key& y) {
+  if (x.head != y.head) return x.head < y.head ? -1 : 1;
+  if ((x.head & 0xFF) == 0) return 0;
+  return strcasecmp(x.text + 8, y.text + 8);
+}
+
 // The buffers of a list longer than an ordering holds in place.
 struct LongListBuffers {
   std::vector<char> text;
   std::vector<const char*> entries;
   std::vector<unsigned int> lengths;
   std::vector<unsigned long> starts;
-  std::vector<const char*> sorted;
+  std::vector<Key> sorted;
+  std::vector<const char*> texts;
   std::vector<int> ranks;
 };
-
-// Two keys in the order of the lists: blanks before them skipped, then
-// compared without regard to case.
-int compare_key(const char* x, const char* y) {
-  while (*x == ' ') ++x;
-  while (*y == ' ') ++y;
-  return strcasecmp(x, y);
-}
 
 // The name a group of more than 50 bytes (each entry counted with a blank on
 // either side) stands for, or null: the group is then listed entry by entry.
@@ -81,21 +116,25 @@ ExpectedTokenOrder::ExpectedTokenOrder(const GLRExpectedTokenList* list)
   unsigned int n = list->GetCount();
   LongListBuffers* heap = nullptr;
   unsigned long starts_inline[kInline];
-  const char* sorted_inline[kInline];
+  Key sorted_inline[kInline];
+  const char* texts_inline[kInline];
   int ranks_inline[kInline];
   unsigned long* starts = starts_inline;
-  const char** sorted = sorted_inline;
+  Key* sorted = sorted_inline;
+  const char** texts = texts_inline;
   int* ranks = ranks_inline;
   if (n > kInline) {
     heap = new LongListBuffers;
     m_heap = heap;
     heap->starts.resize(n);
     heap->sorted.resize(n);
+    heap->texts.resize(n);
     heap->ranks.resize(n);
     heap->entries.resize(2 * static_cast<std::size_t>(n));
     heap->lengths.resize(2 * static_cast<std::size_t>(n));
     starts = heap->starts.data();
     sorted = heap->sorted.data();
+    texts = heap->texts.data();
     ranks = heap->ranks.data();
     m_entries = heap->entries.data();
     m_lengths = heap->lengths.data();
@@ -143,33 +182,33 @@ ExpectedTokenOrder::ExpectedTokenOrder(const GLRExpectedTokenList* list)
     text[need - 1] = '\0';
     used = need;
   }
-  for (unsigned int k = 0; k < keys; ++k) sorted[k] = text + starts[k];
+  const LowerCase lower;
+  for (unsigned int k = 0; k < keys; ++k) sorted[k] = make_key(text + starts[k], lower);
   // A short list (the usual one) is sorted in place by insertion, a long
   // one by merging; both keep equal keys in their order.
   if (keys <= 32) {
     for (unsigned int i = 1; i < keys; ++i) {
-      const char* key = sorted[i];
+      Key key = sorted[i];
       unsigned int j = i;
       for (; j > 0 && compare_key(sorted[j - 1], key) > 0; --j) sorted[j] = sorted[j - 1];
       sorted[j] = key;
     }
   } else {
-    std::stable_sort(sorted, sorted + keys, [](const char* a, const char* b) { return compare_key(a, b) < 0; });
+    std::stable_sort(sorted, sorted + keys, [](const Key& a, const Key& b) { return compare_key(a, b) < 0; });
   }
-  // The kept keys' texts with the rank digits taken off, and their ranks,
-  // written over the sorted keys already read.
+  // The kept keys' texts with the rank digits taken off, and their ranks.
   unsigned int kept_count = 0;
-  const char* kept = nullptr;
+  Key kept{nullptr, 0};
   for (unsigned int k = 0; k < keys; ++k) {
-    const char* d = sorted[k];
-    if (kept != nullptr && compare_key(kept, d) == 0) continue;
-    kept = d;
+    const Key& key = sorted[k];
+    if (kept.text != nullptr && compare_key(kept, key) == 0) continue;
+    kept = key;
+    const char* d = key.text;
     int hi = (d[0] >= '0' && d[0] <= '9') ? d[0] - '0' : 0;
     int lo = (d[0] != 0 && d[1] >= '0' && d[1] <= '9') ? d[1] - '0' : 0;
     ranks[kept_count] = hi * 10 + lo;
-    sorted[kept_count++] = (d[0] >= '0' && d[0] <= '9') ? (d[1] != 0 ? d + 2 : d + 1) : d;
+    texts[kept_count++] = (d[0] >= '0' && d[0] <= '9') ? (d[1] != 0 ? d + 2 : d + 1) : d;
   }
-  const char* const* texts = sorted;
   unsigned int from = 0;
   while (from < kept_count) {
     unsigned int to = from + 1;

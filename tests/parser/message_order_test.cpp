@@ -57,6 +57,8 @@ TEST(MessageExpectedOrder, SameEntriesAsTheListsOwnOrdering) {
       {{"X", 0}, {"X", 1}},                                                 // same name in two groups
       {{" B", 0}, {"A", 0}, {"  a", 0}},                                     // leading blanks skipped
       {{"A", 120}, {"B", -5}, {"C", 100}, {"D", 0}},                          // ranks outside two digits
+      {{"SELECTABLE", 0}, {"selectablE", 0}, {"SELECTABLY", 0}, {"SELECTAB", 0}, {"SELECTA", 0},
+       {"selectab", 0}, {"SELECTABLE_X", 1}, {"Selectable_x", 1}},          // alike past the first bytes
       {{"SELECT", 0}, {"DELETE", 0}, {"CREATE", 0}, {"ALTER", 0}, {"INSERT", 0}, {"UPDATE", 0},
        {"MERGE", 0}, {"DROP", 0}, {"GRANT", 0}, {"END", 1}},                  // a named group
       {{"CHARACTER", 0}, {"BINARY", 0}, {"NUMBER", 0}, {"VARCHAR", 0}, {"INTEGER", 0}, {"DECIMAL", 0},
