@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
-#include <string>
+#include <cstring>
+#include <vector>
 
 #include "model/model_services.h"
 #include "rusk/rk_list.h"
@@ -226,30 +227,55 @@ class OrderEntries {
   unsigned int m_next;
 };
 
+// A text being put together: in place while short, on the heap past that.
+class JoinBuffer {
+ public:
+  JoinBuffer() : m_data(m_inline), m_length(0), m_capacity(sizeof m_inline) {}
+  void Append(const char* text, unsigned long length) {
+    if (m_length + length > m_capacity) grow(m_length + length);
+    std::memcpy(m_data + m_length, text, length);
+    m_length += length;
+  }
+  bool IsEmpty() const { return m_length == 0; }
+  String Made() const { return String(m_data, m_length); }
+
+ private:
+  void grow(unsigned long need) {
+    unsigned long grown = std::max(need, 2 * m_capacity);
+    m_heap.resize(grown);
+    if (m_data == m_inline) std::memcpy(m_heap.data(), m_inline, m_length);
+    m_data = m_heap.data();
+    m_capacity = grown;
+  }
+  char m_inline[1024];
+  std::vector<char> m_heap;
+  char* m_data;
+  unsigned long m_length;
+  unsigned long m_capacity;
+};
+
 // Groups joined by the separator, the entries of a group by two blanks; put
 // together in one buffer, made a string once.
 template <class Entries>
-String joined_entries(Entries entries, std::size_t entry_bytes = 0, unsigned int count = 0) {
+String joined_entries(Entries entries) {
   String separator = Message::Lookup(MSGTXT_OR);
-  std::string result;
-  // Room for every entry with the longer of the two joints after it.
-  if (count != 0) result.reserve(entry_bytes + count * std::max<std::size_t>(2, separator.length()));
+  JoinBuffer result;
   const char* text = nullptr;
   unsigned long length = 0;
   bool more = entries.Get(text, length);
   while (more) {
     if (length == 0) {
-      if (!result.empty()) result.append(separator.data(), separator.length());
+      if (!result.IsEmpty()) result.Append(separator.data(), separator.length());
       more = entries.Get(text, length);
       continue;
     }
-    result.append(text, length);
+    result.Append(text, length);
     for (more = entries.Get(text, length); more && length != 0; more = entries.Get(text, length)) {
-      result.append("  ", 2);
-      result.append(text, length);
+      result.Append("  ", 2);
+      result.Append(text, length);
     }
   }
-  return String(result.data(), static_cast<unsigned long>(result.size()));
+  return result.Made();
 }
 
 // An EXPECTED_TOKENS element with a TOKEN per entry and a SEPARATOR between
@@ -284,9 +310,7 @@ String Message::FormatExpectedTokenText(DLList<String>* ordered) {
 
 String Message::FormatExpectedTokenText(const ExpectedTokenOrder& ordered) {
   if (!ordered.HasList()) return String();
-  std::size_t bytes = 0;
-  for (unsigned int i = 0; i < ordered.Count(); ++i) bytes += ordered.Length(i);
-  return joined_entries(OrderEntries(ordered), bytes, ordered.Count());
+  return joined_entries(OrderEntries(ordered));
 }
 
 String Message::FormatExpectedTokenXml(DLList<String>* ordered) {
