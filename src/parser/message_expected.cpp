@@ -29,6 +29,7 @@ namespace {
 struct Key {
   const char* text;
   std::uint64_t head;
+  unsigned long length;
 };
 
 // The locale's lower-case table as tolower reads it (glibc), fetched once
@@ -46,12 +47,12 @@ class LowerCase {
 #endif
 };
 
-Key make_key(const char* text, const LowerCase& lower) {
+Key make_key(const char* text, unsigned long length, const LowerCase& lower) {
   std::uint64_t head = 0;
   int i = 0;
   for (; i < 8 && text[i] != '\0'; ++i) head = (head << 8) | lower(static_cast<unsigned char>(text[i]));
   for (; i < 8; ++i) head <<= 8;
-  return Key{text, head};
+  return Key{text, head, length};
 }
 
 // Two keys in the order of the lists: compared without regard to case (a
@@ -71,20 +72,21 @@ struct LongListBuffers {
   std::vector<unsigned long> starts;
   std::vector<Key> sorted;
   std::vector<const char*> texts;
+  std::vector<unsigned long> text_lengths;
   std::vector<int> ranks;
 };
 
 // The name a group of more than 50 bytes (each entry counted with a blank on
 // either side) stands for, or null: the group is then listed entry by entry.
-const char* group_name(const char* const* texts, unsigned int from, unsigned int to) {
+const char* group_name(const char* const* texts, const unsigned long* lengths, unsigned int from, unsigned int to) {
   std::size_t length = 0;
-  for (unsigned int i = from; i < to; ++i) length += std::strlen(texts[i]) + 2;
+  for (unsigned int i = from; i < to; ++i) length += lengths[i] + 2;
   if (length <= 50) return nullptr;
   std::string joined;
   joined.reserve(length);
   for (unsigned int i = from; i < to; ++i) {
     joined.push_back(' ');
-    joined.append(texts[i]);
+    joined.append(texts[i], lengths[i]);
     joined.push_back(' ');
   }
   const char* j = joined.c_str();
@@ -118,10 +120,12 @@ ExpectedTokenOrder::ExpectedTokenOrder(const GLRExpectedTokenList* list)
   unsigned long starts_inline[kInline];
   Key sorted_inline[kInline];
   const char* texts_inline[kInline];
+  unsigned long text_lengths_inline[kInline];
   int ranks_inline[kInline];
   unsigned long* starts = starts_inline;
   Key* sorted = sorted_inline;
   const char** texts = texts_inline;
+  unsigned long* text_lengths = text_lengths_inline;
   int* ranks = ranks_inline;
   if (n > kInline) {
     heap = new LongListBuffers;
@@ -129,12 +133,14 @@ ExpectedTokenOrder::ExpectedTokenOrder(const GLRExpectedTokenList* list)
     heap->starts.resize(n);
     heap->sorted.resize(n);
     heap->texts.resize(n);
+    heap->text_lengths.resize(n);
     heap->ranks.resize(n);
     heap->entries.resize(2 * static_cast<std::size_t>(n));
     heap->lengths.resize(2 * static_cast<std::size_t>(n));
     starts = heap->starts.data();
     sorted = heap->sorted.data();
     texts = heap->texts.data();
+    text_lengths = heap->text_lengths.data();
     ranks = heap->ranks.data();
     m_entries = heap->entries.data();
     m_lengths = heap->lengths.data();
@@ -183,7 +189,9 @@ ExpectedTokenOrder::ExpectedTokenOrder(const GLRExpectedTokenList* list)
     used = need;
   }
   const LowerCase lower;
-  for (unsigned int k = 0; k < keys; ++k) sorted[k] = make_key(text + starts[k], lower);
+  // Each key ends one byte (its zero) before the next one starts.
+  for (unsigned int k = 0; k < keys; ++k)
+    sorted[k] = make_key(text + starts[k], (k + 1 < keys ? starts[k + 1] : used) - starts[k] - 1, lower);
   // A short list (the usual one) is sorted in place by insertion, a long
   // one by merging; both keep equal keys in their order.
   if (keys <= 32) {
@@ -207,7 +215,9 @@ ExpectedTokenOrder::ExpectedTokenOrder(const GLRExpectedTokenList* list)
     int hi = (d[0] >= '0' && d[0] <= '9') ? d[0] - '0' : 0;
     int lo = (d[0] != 0 && d[1] >= '0' && d[1] <= '9') ? d[1] - '0' : 0;
     ranks[kept_count] = hi * 10 + lo;
-    texts[kept_count++] = (d[0] >= '0' && d[0] <= '9') ? (d[1] != 0 ? d + 2 : d + 1) : d;
+    const char* shown = (d[0] >= '0' && d[0] <= '9') ? (d[1] != 0 ? d + 2 : d + 1) : d;
+    text_lengths[kept_count] = key.length - static_cast<unsigned long>(shown - d);
+    texts[kept_count++] = shown;
   }
   unsigned int from = 0;
   while (from < kept_count) {
@@ -217,13 +227,13 @@ ExpectedTokenOrder::ExpectedTokenOrder(const GLRExpectedTokenList* list)
       m_entries[m_count] = "";
       m_lengths[m_count++] = 0;
     }
-    if (const char* group = group_name(texts, from, to)) {
+    if (const char* group = group_name(texts, text_lengths, from, to)) {
       m_entries[m_count] = group;
       m_lengths[m_count++] = static_cast<unsigned int>(std::strlen(group));
     } else {
       for (unsigned int i = from; i < to; ++i) {
         m_entries[m_count] = texts[i];
-        m_lengths[m_count++] = static_cast<unsigned int>(std::strlen(texts[i]));
+        m_lengths[m_count++] = static_cast<unsigned int>(text_lengths[i]);
       }
     }
     from = to;
