@@ -36,10 +36,12 @@ void Token::init() {
   m_bytecol = 0;
   m_node = nullptr;
   m_side = nullptr;
-  if (runtimechecker_Active()) {
-    runtimechecker_Add(this, HT_TOK);
-    if (m_chunk != nullptr) m_chunk->NoteRegisteredToken(this);
-  }
+  if (runtimechecker_Active()) register_with_checker();
+}
+
+void Token::register_with_checker() {
+  runtimechecker_Add(this, HT_TOK);
+  if (m_chunk != nullptr) m_chunk->NoteRegisteredToken(this);
 }
 
 Token::Token(Chunk* chunk) : DerivedDLLinks(HT_TOK), m_chunk(chunk) { init(); }
@@ -361,6 +363,12 @@ void Token::UpdateLineColSizeOffset(const YYToken& value) {
     }
   }
   General::Place(this, value);
+}
+
+void Token::AppendAndPlace(Chunk* chunk, const YYToken& value) {
+  chunk->m_tokens.AddTail(this);
+  m_chunk = chunk;
+  UpdateLineColSizeOffset(value);
 }
 
 void Token::UpdateFormattedLineColSizeOffset(unsigned int line, unsigned long bytecol,

@@ -6,6 +6,7 @@
 
 #include "base/guard.h"
 #include "model/chunk_heap.h"
+#include "model/model_services.h"
 #include "rusk/rk_dllinks.h"
 #include "rusk/rk_string.h"
 
@@ -76,6 +77,20 @@ class Token : public ZK7NSRK::DerivedDLLinks<Token, 1, CGuard<ChunkHeap>> {
  public:
   explicit Token(Chunk* chunk);
   Token(Chunk* chunk, unsigned int id);  // the id is not taken: it stays 0
+  // A token a lexer read: what Token(chunk) then SetID and SetText give, in
+  // one step (inline: one per token of every deep parse).
+  Token(Chunk* chunk, unsigned int id, const char* text, unsigned long length)
+      : DerivedDLLinks(HT_TOK),
+        m_id(id),
+        m_line(0),
+        m_textlen(static_cast<unsigned int>(length)),
+        m_bytecol(0),
+        m_text(text),
+        m_node(nullptr),
+        m_chunk(chunk),
+        m_side(nullptr) {
+    if (runtimechecker_Active()) register_with_checker();
+  }
   // A copy for another chunk: positions and marks kept, text copied onto
   // that chunk's heap, no leaf node and no cached texts.
   Token(Chunk* chunk, const Token& other);
@@ -145,6 +160,9 @@ class Token : public ZK7NSRK::DerivedDLLinks<Token, 1, CGuard<ChunkHeap>> {
   // Line, byte column and byte offset from the parser value that made the
   // token; the chunk then computes the character positions.
   void UpdateLineColSizeOffset(const YYToken& value);
+  // Appends the token to the chunk's tokens and places it from the parser
+  // value that made it (Chunk::AppendToken, then UpdateLineColSizeOffset).
+  void AppendAndPlace(Chunk* chunk, const YYToken& value);
   void UpdateFormattedLineColSizeOffset(unsigned int line, unsigned long bytecol,
                                         unsigned long byteoffset) const;
   // Raises the token's SQL version to `version` when that is higher.
@@ -187,6 +205,9 @@ class Token : public ZK7NSRK::DerivedDLLinks<Token, 1, CGuard<ChunkHeap>> {
   Token(const Token&) = delete;
   Token& operator=(const Token&) = delete;
   void init();
+  // Enters the token in the runtime checker's registry and its chunk's list
+  // of registered tokens.
+  void register_with_checker();
   // The byte offset the text gives for a token on `line`.
   unsigned int derived_byteoffset_at(unsigned int line) const;
   unsigned int derived_byteoffset() const { return derived_byteoffset_at(m_line); }

@@ -730,9 +730,14 @@ int AnyParser::yylex() {
   }
   bool alternate = m_current_chunk != nullptr && m_current_chunk->m_alternate_mode;
   if (t != 0 && !alternate && m_current_chunk != nullptr) {
-    Token* tok = CreateToken(m_value, GetTokenKind());
-    m_value.node = tok != nullptr ? new (m_current_chunk) Node(tok, m_current_chunk) : nullptr;
-    AppendTokenToCurrentChunk(m_value);
+    // CreateToken, the leaf node, then AppendTokenToCurrentChunk, with the
+    // token record made at once and appended and placed in one call.
+    Chunk* chunk = m_current_chunk;
+    Token* tok = new (chunk) Token(chunk, GetTokenKind(), m_value.text, m_value.len);
+    m_value.token = tok;
+    m_value.chunk = chunk;
+    m_value.node = tok != nullptr ? new (chunk) Node(tok, chunk) : nullptr;
+    if (tok != nullptr) tok->AppendAndPlace(chunk, m_value);
   } else {
     m_value.node = nullptr;
     m_value.token = nullptr;
@@ -764,11 +769,6 @@ Token* AnyParser::CreateCommentToken(AnyParserValue& value, std::uint32_t kind) 
 void AnyParser::AppendTokenToCurrentChunk(const AnyParserValue& value) {
   if (m_current_chunk != nullptr) ap_chunk_AppendToken(m_current_chunk, value.token);
   if (value.token != nullptr) value.token->UpdateLineColSizeOffset(value);
-}
-
-void AnyParser::SetToken(std::uint32_t kind) {
-  m_value.len = TokenLengthBeforeCurrent(View(), m_value.text, true);
-  SetTokenKind(kind);
 }
 
 void AnyParser::SetWhitespaceToken(int kind) {

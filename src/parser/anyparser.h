@@ -120,7 +120,26 @@ class AnyParser : public GLRParser<AnyParserValue> {
   Token* CreateToken(AnyParserValue& value, std::uint32_t kind);
   Token* CreateCommentToken(AnyParserValue& value, std::uint32_t kind);
   void AppendTokenToCurrentChunk(const AnyParserValue& value);
-  void SetToken(std::uint32_t kind);
+  // Ends the token at the current character: its length without a CR
+  // before a current LF and without trailing white space, and its kind.
+  // Inline: every token of every lexer ends through here.
+  void SetToken(std::uint32_t kind) {
+    m_value.len = static_cast<std::uint32_t>(TokenLengthBeforeCurrent(View(), m_value.text, true));
+    SetTokenKind(kind);
+  }
+  // SetToken for a token the lexer knows to be the n bytes before the
+  // current character, none of them white space or a CR (a word, an
+  // operator): that length is what SetToken would count, taken without the
+  // count; any other reader position goes through SetToken.
+  void SetTokenOfLength(std::uint32_t kind, std::uint64_t n) {
+    const char* text = m_value.text;
+    if (text != nullptr && m_input != nullptr && text >= m_input && text + n == m_input + current_index()) {
+      m_value.len = static_cast<std::uint32_t>(n);
+      SetTokenKind(kind);
+      return;
+    }
+    SetToken(kind);
+  }
   void SetWhitespaceToken(int kind);
   bool skip_SL_comments();
   bool skip_ML_comments();

@@ -34,33 +34,10 @@ char* ResWord::MakeHashKey(char const* src, char* dst, unsigned int len) {
 
 namespace {
 
-inline std::uint64_t load64(const char* p) {
-  std::uint64_t v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
-inline std::uint64_t load32(const char* p) {
-  std::uint32_t v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
-
-// Every byte "A".."Z" of v lowered, every other byte (also those above 0x7F)
-// as it is: per byte, bit 7 of b + 0x3F is set from "A" up and bit 7 of
-// b + 0x25 from "[" up, on the low seven bits so that no sum carries into the
-// next byte; the upper-case bytes' mark, moved to bit 5, is the 0x20 that
-// lowers them.
-inline std::uint64_t fold8(std::uint64_t v) {
-  const std::uint64_t low7 = v & 0x7F7F7F7F7F7F7F7Full;
-  const std::uint64_t from_a = low7 + 0x3F3F3F3F3F3F3F3Full;
-  const std::uint64_t past_z = low7 + 0x2525252525252525ull;
-  const std::uint64_t upper = from_a & ~past_z & ~v & 0x8080808080808080ull;
-  return v | upper >> 2;
-}
-
-// Bit 5 of every byte set: a word in any case gives the same value (and so
-// the same hash), as do some other bytes, which the comparison tells apart.
-const std::uint64_t kCaseBits = 0x2020202020202020ull;
+using reswords::kCaseBits;
+using reswords::WordEnds;
+using reswords::ends_hash;
+using reswords::word_ends;
 
 // The bits a text's bytes must share with a lower-cased key's: all but bit 5
 // of the key's bytes "a".."z", where either case matches.
@@ -71,38 +48,6 @@ inline std::uint64_t match_mask(std::uint64_t key) {
     if (c >= 'a' && c <= 'z') mask &= ~(std::uint64_t(0x20) << i);
   }
   return mask;
-}
-
-// A word of n bytes (1 <= n) as two 64-bit words that together hold each of
-// its bytes, read without going past its end: up to 3 bytes the first, middle
-// and last byte; up to 8 the first and last four bytes; longer, the first and
-// last eight (the bytes between are compared apart). For a given n the pair
-// tells the bytes apart, so equal pairs mean equal words of that length.
-struct WordEnds {
-  std::uint64_t head;
-  std::uint64_t tail;
-};
-inline WordEnds word_ends(const char* p, std::size_t n) {
-  WordEnds e;
-  if (n >= 8) {
-    e.head = load64(p);
-    e.tail = load64(p + n - 8);
-  } else if (n >= 4) {
-    e.head = load32(p) | load32(p + n - 4) << 32;
-    e.tail = e.head;
-  } else {
-    e.head = static_cast<unsigned char>(p[0]) | static_cast<std::uint64_t>(static_cast<unsigned char>(p[n >> 1])) << 8 |
-             static_cast<std::uint64_t>(static_cast<unsigned char>(p[n - 1])) << 16;
-    e.tail = e.head;
-  }
-  return e;
-}
-
-// Its top bits pick the slot.
-inline std::uint64_t ends_hash(std::uint64_t head, std::uint64_t tail, std::size_t n) {
-  head |= kCaseBits;
-  tail |= kCaseBits;
-  return (head ^ (tail >> 7 | tail << 57) ^ n) * 0x9E3779B97F4A7C15ull;
 }
 
 }  // namespace
@@ -184,24 +129,7 @@ void ResWordTable::rebuild_index() {
   }
 }
 
-ResWord* ResWordTable::Find(char const* word, std::size_t len) const {
-  // Table words are shorter than an entry's buffer and hold no NUL byte
-  // (a NUL byte in the word looked up never equals a key's byte).
-  if (word == nullptr || len == 0 || len > m_max_len) return nullptr;
-  const WordEnds ends = word_ends(word, len);
-  for (std::uint32_t s = static_cast<std::uint32_t>(ends_hash(ends.head, ends.tail, len) >> m_shift);;
-       s = (s + 1) & m_mask) {
-    const Slot& slot = m_slots[s];
-    if (slot.len == 0) return nullptr;
-    if (slot.len != len || ((ends.head ^ slot.head) & slot.head_mask) != 0 ||
-        ((ends.tail ^ slot.tail) & slot.tail_mask) != 0)
-      continue;
-    // Beyond 16 bytes the middle is not in the two words.
-    std::size_t i = 8;
-    while (i + 8 < len && fold8(load64(word + i)) == load64(slot.key + i)) i += 8;
-    if (i + 8 >= len) return slot.entry;
-  }
-}
+ResWord* ResWordTable::Find(char const* word, std::size_t len) const { return FindInline(word, len); }
 
 ResWordTable** SetupResWordList(ResWordTable*& slot, GLRNAMES const* rows) {
   ResWordTable* table = new ResWordTable();

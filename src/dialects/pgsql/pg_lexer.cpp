@@ -90,6 +90,23 @@ constexpr pg_scan::ByteSet kNotSpace = make_set(0);
 constexpr pg_scan::ByteSet kNotWordChar = make_set(1);
 constexpr pg_scan::ByteSet kStringStart = make_set(2);  // may start a string literal
 
+// The index of the first byte from i on that ends a word, or the size: four
+// bytes a step while four are left, so that a word costs one table test a
+// byte and one bound test per four.
+inline std::uint64_t word_end(const ScanView& v, std::uint64_t i) {
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(v.input);
+  const std::uint64_t n = v.size;
+  const bool* stop = kNotWordChar.on;
+  for (; i + 4 <= n; i += 4) {
+    if (stop[p[i]]) return i;
+    if (stop[p[i + 1]]) return i + 1;
+    if (stop[p[i + 2]]) return i + 2;
+    if (stop[p[i + 3]]) return i + 3;
+  }
+  while (i < n && !stop[p[i]]) ++i;
+  return i;
+}
+
 // Language named by a word (letters and apostrophes, unquoted, any case).
 int language_code(const char* word, std::size_t n) {
   if (n >= 2 && word[0] == '\'' && word[n - 1] == '\'') {
@@ -501,33 +518,36 @@ int PgSqlParser::lex_word() {
   // close a code body is read at once.
   unsigned int n = 0;
   bool too_long = false;
-  std::uint64_t end = pg_scan::NextStop(View(), start, kNotWordChar.on);
+  std::uint64_t end = word_end(View(), start);
   bool no_tag = m_pl_extension != 2 || m_dollar_tags.empty() ||
                 std::memchr(View().input + start, '$', static_cast<std::size_t>(end - start)) == nullptr;
   if (end - start <= kMaxWord && no_tag) {
+    // The stop byte after the word becomes current: the word is its n bytes.
     n = static_cast<unsigned int>(end - start);
     GetcToAfterPlainRun(end);  // word bytes are never line ends
-  }
-  while (!at_end() && IsWordChar(CurrentChar())) {
-    if (CurrentChar() == '$' && at_code_body_tag(cur())) break;
-    if (n < kMaxWord) {
-      ++n;
-    } else if (!too_long) {
-      too_long = true;
-      GLRString text("Token too long: '");
-      text.add_string(View().input + start, kMaxWord + 1);
-      text += "...'";
-      LexerError(text);
+    SetTokenOfLength(RPT_Identifier_, n);
+  } else {
+    while (!at_end() && IsWordChar(CurrentChar())) {
+      if (CurrentChar() == '$' && at_code_body_tag(cur())) break;
+      if (n < kMaxWord) {
+        ++n;
+      } else if (!too_long) {
+        too_long = true;
+        GLRString text("Token too long: '");
+        text.add_string(View().input + start, kMaxWord + 1);
+        text += "...'";
+        LexerError(text);
+      }
+      Getc();
     }
-    Getc();
+    SetToken(RPT_Identifier_);
   }
-  SetToken(RPT_Identifier_);
   skip_spaces();
   if (CurrentChar() == ':' && at(cur() + 1) != '=' && at(cur() + 1) != ':') {
     SetTokenKind(RPT_Label);
     return Label;
   }
-  const ResWord* w = LookupResWord(m_res_word_iter, View().input + start, n < kMaxKey ? n : kMaxKey);
+  const ResWord* w = LookupResWordInline(m_res_word_iter, View().input + start, n < kMaxKey ? n : kMaxKey);
   if (w == nullptr) return Identifier;
   return lex_keyword(w->token, w->kind);
 }
@@ -764,29 +784,42 @@ int PgSqlParser::lex_operator() {
       {"..", DotDot, RPT_DotDot},
       {nullptr, 0, 0}};
   const int kNoRows2 = static_cast<int>(sizeof two / sizeof two[0]) - 1;
-  // Which bytes start a row of each table, found once: most punctuation
-  // starts none and goes straight to its one-character token.
+  // The rows of each table that start with each byte, in table order, found
+  // once (row index + 1, 0 after the last): most punctuation starts none and
+  // goes straight to its one-character token, the others test only their
+  // own rows. No text is listed twice, so the row found is the one a walk
+  // over the whole table finds.
+  const int kRowsPerByte = 7;
   struct Firsts {
-    bool three[256];
-    bool two[256];
+    unsigned char three[256][kRowsPerByte];
+    unsigned char two[256][kRowsPerByte];
   };
   static const Firsts firsts = [] {
     Firsts f{};
-    for (const OpRow* r = three; r->text != nullptr; ++r) f.three[static_cast<unsigned char>(r->text[0])] = true;
-    for (const OpRow* r = two; r->text != nullptr; ++r) f.two[static_cast<unsigned char>(r->text[0])] = true;
+    auto fill = [](const OpRow* rows, int count, unsigned char (*by_byte)[kRowsPerByte]) {
+      for (int k = 0; k < count; ++k) {
+        unsigned char* list = by_byte[static_cast<unsigned char>(rows[k].text[0])];
+        int n = 0;
+        while (n < kRowsPerByte - 1 && list[n] != 0) ++n;
+        list[n] = static_cast<unsigned char>(k + 1);  // at most five rows share a byte
+      }
+    };
+    fill(three, kNoRows3, f.three);
+    fill(two, kNoRows2, f.two);
     return f;
   }();
   std::uint64_t i = cur();
   int c = CurrentChar();
   if (c == '"' || c == '`') return lex_quoted_identifier();
   unsigned char first = static_cast<unsigned char>(c);
-  for (const OpRow* r = firsts.three[first] ? three : three + kNoRows3; r->text != nullptr; ++r) {
+  for (const unsigned char* k = firsts.three[first]; *k != 0; ++k) {
+    const OpRow* r = &three[*k - 1];
     if (at(i) == static_cast<unsigned char>(r->text[0]) && at(i + 1) == static_cast<unsigned char>(r->text[1]) &&
         at(i + 2) == static_cast<unsigned char>(r->text[2])) {
       Getc();
       Getc();
       Getc();
-      SetToken(r->kind);
+      SetTokenOfLength(r->kind, 3);
       return r->token;
     }
   }
@@ -796,11 +829,12 @@ int PgSqlParser::lex_operator() {
     SetToken(RPT_Identifier_);
     return Identifier;
   }
-  for (const OpRow* r = firsts.two[first] ? two : two + kNoRows2; r->text != nullptr; ++r) {
+  for (const unsigned char* k = firsts.two[first]; *k != 0; ++k) {
+    const OpRow* r = &two[*k - 1];
     if (at(i) == static_cast<unsigned char>(r->text[0]) && at(i + 1) == static_cast<unsigned char>(r->text[1])) {
       Getc();
       Getc();
-      SetToken(r->kind);
+      SetTokenOfLength(r->kind, 2);
       return r->token;
     }
   }
@@ -835,7 +869,7 @@ int PgSqlParser::lex_operator() {
   }();
   Getc();
   if (unsigned int k = index.row[first]) {
-    SetToken(single[k - 1].kind);
+    SetTokenOfLength(single[k - 1].kind, 1);
     return single[k - 1].token;
   }
   SetToken(RPT_OtherCharacter);

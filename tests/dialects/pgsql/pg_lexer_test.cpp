@@ -94,6 +94,18 @@ TEST_F(PgFixture, WordsLabelsTypesAndOperators) {
       {"a &<| b ?-| c", 1,
        "Identifier[a] PgSqlComparisionOperator[&<|] Identifier[b] PgSqlComparisionOperator[?-|] Identifier[c]"},
       {"\"se\"\"l\" `q`", 1, "Identifier[\"se\"\"l\"] Identifier[`q`]"},
+      // Operators that share their first byte with several others.
+      {"a <@ b <^ c <<| d <<= e <-> g <?> h", 1,
+       "Identifier[a] PgSqlComparisionOperator[<@] Identifier[b] PgSqlComparisionOperator[<^] Identifier[c] "
+       "PgSqlComparisionOperator[<<|] Identifier[d] PgSqlComparisionOperator[<<=] Identifier[e] "
+       "PgSqlComparisionOperator[<->] Identifier[g] PgSqlComparisionOperator[<?>] Identifier[h]"},
+      {"## #< #> #= #<> #<= #>= #", 1,
+       "PgSqlComparisionOperator[##] PgSqlComparisionOperator[#<] PgSqlComparisionOperator[#>] "
+       "PgSqlComparisionOperator[#=] PgSqlComparisionOperator[#<>] PgSqlComparisionOperator[#<=] "
+       "PgSqlComparisionOperator[#>=] '#'[#]"},
+      // A word or operator before a line end or at the end keeps only its own bytes.
+      {"w\r\nx+\r\n-\ny\rz <=\r\n||", 1,
+       "Identifier[w] Identifier[x] '+'[+] '-'[-] Identifier[y] Identifier[z] LessThanOrEqual[<=] Cat[||]"},
   });
 }
 
