@@ -563,24 +563,28 @@ int Pit::NewElement(unsigned int id, const Node* node) {
   return NewCommentElement(id, node);
 }
 
-int Pit::NewTokenElement(const Node* node, const char* text, unsigned long length, const int location[4]) {
+int Pit::NewTokenElement(const Node* node, const char* text, unsigned long length, const int location[4],
+                         const char* cat) {
   if (NewElement(PIE_TOKEN, node) == 0) return 0;
   if (m_current->HasAttributeObjects()) {
     static const unsigned int kIds[4] = {PIA_line, PIA_col, PIA_size, PIA_offset};
     AddAttribute(PIA_value, text, length);
-    return AddIntegerAttributes(kIds, location, 4);
+    int r = AddIntegerAttributes(kIds, location, 4);
+    if (cat != nullptr) r = AddAttribute(PIA_cat, cat);
+    return r;
   }
   // The element is new: its slots start at the end of the slot block when
   // they fit there (what new_slots does, without the call).
+  const unsigned int count = cat != nullptr ? 6 : 5;
   PiAttrSlot* slot;
-  if (m_slots_left >= 5) {
+  if (m_slots_left >= count) {
     slot = m_slot_next;
     m_current->m_slots = slot;
-    m_current->m_slot_count = 5;
-    m_slot_next += 5;
-    m_slots_left -= 5;
+    m_current->m_slot_count = count;
+    m_slot_next += count;
+    m_slots_left -= count;
   } else {
-    slot = new_slots(m_current, 5);
+    slot = new_slots(m_current, count);
     if (slot == nullptr) return 0;
   }
   slot[0].m_id = PIA_value;
@@ -593,6 +597,11 @@ int Pit::NewTokenElement(const Node* node, const char* text, unsigned long lengt
   for (int i = 0; i < 4; ++i) {
     slot[i + 1].m_type = PiAttr::VT_INTEGER;
     slot[i + 1].m_value.integer = location[i];
+  }
+  if (cat != nullptr) {
+    slot[5].m_id = PIA_cat;
+    slot[5].m_type = PiAttr::VT_TEXT;
+    slot[5].m_value.text = cat;
   }
   return 1;
 }

@@ -300,8 +300,11 @@ class Pit {
   bool HoldWriteState(unsigned long flags, unsigned int version);
   void ReleaseWriteState(bool was_held) { m_ws_held = was_held; }
   // A TOKEN element with its value and its line, column, size and offset
-  // attributes, in this order, in one reservation of slots.
-  int NewTokenElement(const Node* node, const char* text, unsigned long length, const int location[4]);
+  // attributes, in this order, and its category when `cat` is not null (a
+  // text that lives as long as the process: it is kept, not copied), in one
+  // reservation of slots.
+  int NewTokenElement(const Node* node, const char* text, unsigned long length, const int location[4],
+                      const char* cat);
   void SetDbgPrefix(const String& prefix) { m_dbg_prefix = prefix; }
   const String& GetDbgPrefix() const { return m_dbg_prefix; }
   void AddDebugHistory(String* entry) { m_dbg_history.AddTail(entry); }

@@ -222,9 +222,10 @@ const unsigned char* byte_classes(bool utf8) {
 const int kMaxIndentLevels = 100;
 // The length up to which a text is copied while it is scanned.
 constexpr size_t kQuickText = 32;
-// The most that one attribute of a kept head and an integer or boolean
-// value takes: the head's block, sign and ten digits, quote.
-constexpr size_t kAttributeRoom = kHead + 11 + 1;
+// The most that one attribute of a kept head and its value written in the
+// run takes: the head's block, then sign and ten digits or a text of up to
+// kQuickText bytes, and the quote.
+constexpr size_t kAttributeRoom = kHead + kQuickText + 1;
 // Attributes written after one reservation of room.
 constexpr unsigned int kAttributeRun = 64;
 const char kReplacement[] = "&#65533;";
@@ -324,6 +325,8 @@ class MarkupWriter {
   }
 
   bool StartOpen() const { return m_open; }
+  // What the escaping does with each byte (0: copied as it is).
+  const unsigned char* Classes() const { return m_classes; }
 
   // Start and End with the tag from a kept block of kTag bytes.
   void StartTag(const char* block, size_t length) {
@@ -555,10 +558,31 @@ void write_slots(MarkupWriter& w, const NameTable& t, const PiAttrSlot* slots, u
           p += 5;
         }
       } else {
-        w.Commit(p);
-        w.AttributeText(a.m_value.text != nullptr ? a.m_value.text : "");
-        p = nullptr;
-        break;
+        // A short text that needs no escaping (most values) is copied in
+        // the run; any other goes through the escaping, which ends the run.
+        const unsigned char* text = reinterpret_cast<const unsigned char*>(a.m_value.text != nullptr ? a.m_value.text : "");
+        const unsigned char* classes = w.Classes();
+        size_t n = 0;
+        // Two bytes a step, as the escaping's own short path.
+        while (n < kQuickText) {
+          unsigned char b = text[n];
+          if (classes[b] != 0) break;
+          p[n] = static_cast<char>(b);
+          unsigned char c = text[n + 1];
+          if (classes[c] != 0) {
+            ++n;
+            break;
+          }
+          p[n + 1] = static_cast<char>(c);
+          n += 2;
+        }
+        if (text[n] != 0) {
+          w.Commit(p);
+          w.AttributeText(reinterpret_cast<const char*>(text));
+          p = nullptr;
+          break;
+        }
+        p += n;
       }
       *p++ = '"';
     }

@@ -106,6 +106,59 @@ TEST(PitTree, TextsWithALengthEndAtTheLengthOrANul) {
   EXPECT_EQ(f.pit.AddText("x", 1), 0);
 }
 
+// Short clean text values are copied in the run of attributes, longer or
+// escaped ones go through the escaping: both around the length where one
+// path hands over to the other, with attributes on either side.
+TEST(PitTree, TextValuesAroundTheInRunLengthAreWrittenAlike) {
+  struct Case {
+    std::string text;
+    std::string want;
+  } cases[] = {{"", ""},
+               {"a", "a"},
+               {std::string(31, 'x'), std::string(31, 'x')},
+               {std::string(32, 'x'), std::string(32, 'x')},
+               {std::string(33, 'x'), std::string(33, 'x')},
+               {std::string(31, 'x') + "&", std::string(31, 'x') + "&amp;"},
+               {std::string(32, 'x') + "<", std::string(32, 'x') + "&lt;"},
+               {std::string(30, 'x') + "\"'y", std::string(30, 'x') + "&quot;&apos;y"},
+               {"a\tb\r\nc", "a\tb\nc"}};
+  for (const Case& c : cases) {
+    TreeFixture f;
+    f.pit.NewElement(PIE_TOKEN, nullptr);
+    f.pit.AddAttribute(PIA_line, 12);
+    f.pit.AddAttribute(PIA_value, c.text.c_str());
+    f.pit.AddAttribute(PIA_name, c.text.c_str());
+    f.pit.AddAttribute(PIA_col, 3);
+    f.pit.EndElement();
+    EXPECT_EQ(f.xml(), "<TOKEN line=\"12\" value=\"" + c.want + "\" name=\"" + c.want + "\" col=\"3\" />\n")
+        << c.text.size();
+  }
+}
+
+// A token element takes its category in the same reservation as its value
+// and location; readers find it after them, as a text of its own.
+TEST(PitTree, TokenElementWithAndWithoutCategory) {
+  const int location[4] = {2, 5, 6, 40};
+  for (const char* cat : {static_cast<const char*>(nullptr), "keyword"}) {
+    TreeFixture f;
+    f.pit.NewElement(PIE_CHUNK, nullptr);
+    EXPECT_EQ(f.pit.NewTokenElement(nullptr, "select", 6, location, cat), 1);
+    f.pit.EndElement();
+    f.pit.NewTokenElement(nullptr, "x", 1, location, cat);
+    f.pit.EndElement();
+    f.pit.EndElement();
+    std::string tail = cat != nullptr ? " cat=\"keyword\"" : "";
+    EXPECT_EQ(f.xml(), "<CHUNK>\n  <TOKEN value=\"select\" line=\"2\" col=\"5\" size=\"6\" offset=\"40\"" + tail +
+                           " />\n  <TOKEN value=\"x\" line=\"2\" col=\"5\" size=\"6\" offset=\"40\"" + tail +
+                           " />\n</CHUNK>\n");
+    PiElem* token = f.pit.GetRoot()->GetFirstChildElement();
+    ASSERT_NE(token, nullptr);
+    EXPECT_EQ(token->GetChildAttributeCount(), cat != nullptr ? 6u : 5u);
+    EXPECT_EQ(std::string(token->GetAttributeTextValueByID(PIA_cat)), cat != nullptr ? cat : "");
+    EXPECT_EQ(token->GetAttributeIntegerValueByID(PIA_offset), 40);
+  }
+}
+
 // Many elements and attributes (they share storage blocks): every one keeps
 // its own values.
 TEST(PitTree, ManyElementsKeepTheirAttributes) {
