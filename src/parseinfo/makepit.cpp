@@ -168,7 +168,7 @@ __attribute__((always_inline)) inline void pit_token(Pit& pit, const Token* t, c
       pit.AddAttribute(PIA_undelimited_value, static_cast<const char*>(String(t->m_text, t->m_textlen).Undelimited()));
   }
   if ((flags & WITHOUT_TOKEN_LOCATION) == 0) add_location(pit, t);
-  if (cat != nullptr) pit.AddAttribute(PIA_cat, cat);
+  if (cat != nullptr) pit.AddStaticAttribute(PIA_cat, cat);
   if (!forced_kind && t->m_id == 10048) pit.AddText(t->m_text, t->m_textlen);
   pit.EndElement();
 }
@@ -673,7 +673,7 @@ __attribute__((always_inline)) inline bool PitWriter::step(size_t index) {
       if (s.a & PIT_REPLACE)
         pit.AddOrReplaceAttribute(s.a & ~PIT_REPLACE, text);
       else
-        pit.AddAttribute(s.a, text);
+        pit.AddStaticAttribute(s.a, text);
       break;
     }
     case OP_ATTR_TOKEN_NAME:
@@ -705,7 +705,7 @@ __attribute__((always_inline)) inline bool PitWriter::step(size_t index) {
       // A missing child fails the test; the guarded step is then skipped.
       if (PitIsKind(PitChild(node, s.b), s.a) != (s.op == OP_IF_CHILD) && f.program[f.pc + 1].op != OP_END) ++f.pc;
       break;
-    case OP_ATTR_CONST: pit.AddAttribute(s.a, kPitTexts[s.b]); break;
+    case OP_ATTR_CONST: pit.AddStaticAttribute(s.a, kPitTexts[s.b]); break;
     case OP_VALUE_PAIR: ValuePair(PitChild(node, s.b)); break;
     case OP_TOKEN_VALUE_PAIR: TokenValuePair(node); break;
   }

@@ -818,6 +818,17 @@ int Pit::replace_text_attr(unsigned int id, const char* text) {
 
 int Pit::AddAttribute(unsigned int id, const char* text) { return add_text_attr(id, text); }
 
+int Pit::AddStaticAttribute(unsigned int id, const char* text) {
+  if (m_current == nullptr) return 0;
+  PiAttrSlot* slot;
+  PiAttr* object;
+  if (!new_attribute(id, slot, object)) return 0;
+  // Attribute objects copy their texts as ever.
+  if (object != nullptr) return store_text_attr(slot, object, text);
+  set_text(slot, text != nullptr ? text : "");
+  return 1;
+}
+
 int Pit::AddAttribute(unsigned int id, const char* text, unsigned long length) {
   if (m_current == nullptr) return 0;
   PiAttrSlot* slot;

@@ -250,6 +250,9 @@ class Pit {
   // byte among them), copied once.
   int AddAttribute(unsigned int id, const char* text, unsigned long length);
   int AddAttributeStr(unsigned int id, const char* text) { return AddAttribute(id, text); }
+  // A text attribute whose text lives as long as the process (a literal, a
+  // constant table's entry): kept where it is, not copied.
+  int AddStaticAttribute(unsigned int id, const char* text);
   int AddAttributeUndelimited(unsigned int id, const char* text);
   int AddAttribute(unsigned int id, int value);
   int AddAttribute(unsigned int id, unsigned int value) { return AddAttribute(id, static_cast<int>(value)); }

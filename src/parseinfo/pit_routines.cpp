@@ -177,9 +177,10 @@ const char* negated(unsigned int flags, const char* plain, const char* not_form)
 }
 
 
+// `type` is a literal.
 const PitStep* literal(PitWriter& w, const Node* node, const char* type, bool boolean) {
   w.Open(PIE_LITERAL, node);
-  w.pit.AddAttribute(PIA_type, type);
+  w.pit.AddStaticAttribute(PIA_type, type);
   if (!boolean) {
     w.ValuePair(node);
     return kProgChildrenClose;
@@ -196,9 +197,17 @@ const PitStep* literal(PitWriter& w, const Node* node, const char* type, bool bo
   return kProgChildrenClose;
 }
 
+// `cat` is a literal or a constant table's entry: kept, not copied.
 const PitStep* plain_expr(PitWriter& w, const Node* node, const char* cat) {
   w.Open(PIE_EXPR, node);
-  w.pit.AddAttribute(PIA_cat, cat);
+  w.pit.AddStaticAttribute(PIA_cat, cat);
+  return kProgChildrenClose;
+}
+
+// The same for a category put together here: copied.
+const PitStep* plain_expr(PitWriter& w, const Node* node, const String& cat) {
+  w.Open(PIE_EXPR, node);
+  w.pit.AddAttribute(PIA_cat, static_cast<const char*>(cat));
   return kProgChildrenClose;
 }
 

@@ -135,6 +135,27 @@ TEST(PitTree, TextValuesAroundTheInRunLengthAreWrittenAlike) {
   }
 }
 
+// A constant text is kept where it is; attribute objects made later read
+// the same text, and replacing it leaves the constant alone.
+TEST(PitTree, StaticTextAttributesAreKeptNotCopied) {
+  static const char kText[] = "with_errors";
+  TreeFixture f;
+  EXPECT_EQ(f.pit.AddStaticAttribute(PIA_status, kText), 0);  // nothing open
+  f.pit.NewElement(PIE_CHUNK, nullptr);
+  f.pit.AddStaticAttribute(PIA_status, kText);
+  f.pit.AddStaticAttribute(PIA_type, nullptr);
+  f.pit.EndElement();
+  PiElem* root = f.pit.GetRoot();
+  if (!root->HasAttributeObjects()) EXPECT_EQ(root->GetSlots()[0].m_value.text, kText);
+  EXPECT_EQ(f.xml(), "<CHUNK status=\"with_errors\" type=\"\" />\n");
+  PiAttr* a = root->GetAttributeByID(PIA_status);
+  ASSERT_NE(a, nullptr);
+  EXPECT_STREQ(a->GetTextValue(8), "with_errors");
+  a->SetTextValue("ok");
+  EXPECT_STREQ(kText, "with_errors");
+  EXPECT_EQ(root->GetAttributeTextValueByID(PIA_status), String("ok"));
+}
+
 // A token element takes its category in the same reservation as its value
 // and location; readers find it after them, as a text of its own.
 TEST(PitTree, TokenElementWithAndWithoutCategory) {
