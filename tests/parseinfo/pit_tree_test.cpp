@@ -2,6 +2,7 @@
 // the XML writer and reader, and trees as deep as the input allows.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "model/chunk.h"
@@ -178,6 +179,53 @@ TEST(PitTree, TokenElementWithAndWithoutCategory) {
     EXPECT_EQ(std::string(token->GetAttributeTextValueByID(PIA_cat)), cat != nullptr ? cat : "");
     EXPECT_EQ(token->GetAttributeIntegerValueByID(PIA_offset), 40);
   }
+}
+
+// Token elements of the usual shape are written by a shorter path than
+// others; every shape comes out as the element's attributes in order.
+TEST(PitTree, TokenElementsOfEveryShapeAreWrittenAlike) {
+  const int location[4] = {1, 22, 3, 333};
+  const std::string loc = " line=\"1\" col=\"22\" size=\"3\" offset=\"333\"";
+  const std::string long_value(40, 'v');
+  struct Case {
+    int shape;
+    const char* value;
+    std::string want;
+  } cases[] = {
+      {0, "abc", "<TOKEN value=\"abc\"" + loc + " />"},
+      {0, "'a<b'", "<TOKEN value=\"&apos;a&lt;b&apos;\"" + loc + " />"},
+      {0, long_value.c_str(), "<TOKEN value=\"" + long_value + "\"" + loc + " />"},
+      {1, "abc", "<TOKEN value=\"abc\"" + loc + " cat=\"literal\" />"},
+      {2, "abc", "<TOKEN value=\"abc\"" + loc + " undelimited_value=\"abc\" />"},
+      {3, "abc", "<TOKEN line=\"1\" value=\"abc\" />"},
+      {4, "abc", "<TOKEN value=\"abc\"" + loc + ">abc</TOKEN>"},
+      {5, "abc", "<TOKEN value=\"abc\"" + loc + ">\n    <TOKEN value=\"abc\"" + loc + " />\n  </TOKEN>"},
+  };
+  for (const Case& c : cases) {
+    TreeFixture f;
+    f.pit.NewElement(PIE_CHUNK, nullptr);
+    if (c.shape == 3) {
+      f.pit.NewElement(PIE_TOKEN, nullptr);
+      f.pit.AddAttribute(PIA_line, 1);
+      f.pit.AddAttribute(PIA_value, c.value);
+    } else {
+      f.pit.NewTokenElement(nullptr, c.value, std::strlen(c.value), location, c.shape == 1 ? "literal" : nullptr);
+      if (c.shape == 2) f.pit.AddAttribute(PIA_undelimited_value, c.value);
+      if (c.shape == 4) f.pit.AddText(c.value);
+      if (c.shape == 5) {
+        f.pit.NewTokenElement(nullptr, c.value, std::strlen(c.value), location, nullptr);
+        f.pit.EndElement();
+      }
+    }
+    f.pit.EndElement();
+    f.pit.EndElement();
+    EXPECT_EQ(f.xml(), "<CHUNK>\n  " + c.want + "\n</CHUNK>\n") << c.shape << " " << c.value;
+  }
+  // A token element written on its own.
+  TreeFixture f;
+  f.pit.NewTokenElement(nullptr, "x", 1, location, nullptr);
+  f.pit.EndElement();
+  EXPECT_EQ(f.xml(), "<TOKEN value=\"x\"" + loc + " />\n");
 }
 
 // Many elements and attributes (they share storage blocks): every one keeps
