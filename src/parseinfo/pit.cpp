@@ -702,6 +702,10 @@ size_t first_slot(const std::vector<PiElem*>& table, unsigned int id) {
 
 }  // namespace
 
+// The first size of the index of first elements: room for the ids of most
+// trees (a statement's tree opens a few dozen) without growing.
+constexpr size_t kFirstIndexSlots = 128;
+
 // The per-id index holds only ids of the element range; any other id is
 // kept out of it. Only the first element of an id is entered.
 void Pit::link(PiElem* elem, int id) {
@@ -714,7 +718,7 @@ void Pit::link(PiElem* elem, int id) {
   if (2 * (m_first_count + 1) > m_first.size()) {
     std::vector<PiElem*> old;
     old.swap(m_first);
-    m_first.assign(old.empty() ? 32 : 2 * old.size(), nullptr);
+    m_first.assign(old.empty() ? kFirstIndexSlots : 2 * old.size(), nullptr);
     for (PiElem* e : old)
       if (e != nullptr) m_first[first_slot(m_first, e->GetID())] = e;
   }
