@@ -565,12 +565,12 @@ void PitWriter::create_begin(PitFrame& f, unsigned int id) {
   const Node* first = node->GetFirstChildNode();
   const Node* stop = first;
   if (Is(L_ORA | L_MYSQL | L_LUW) && PitIsKind(PitChild(node, 2), RPT_OR)) {
-    pit.AddAttribute(PIA_mode, "replace");
+    pit.AddStaticAttribute(PIA_mode, "replace");
     stop = PitChild(node, 3) != nullptr ? PitChild(node, 3) : node->GetLastChildNode();
   } else if (Is(L_MYSQL)) {
     for (const Node* c = PitChild(node, 3); c != nullptr; c = c->GetNextSibling())
       if (c->m_id == RPT_IF) {
-        pit.AddAttribute(PIA_mode, "if_not_exists");
+        pit.AddStaticAttribute(PIA_mode, "if_not_exists");
         break;
       }
   }

@@ -1079,17 +1079,19 @@ const char* lowercase_language_name(unsigned int language) {
 void Pit::NewElement_PARSEINFO(const String& flags, const String& encoding) {
   NewElement(PIE_PARSEINFO, nullptr);
   unsigned int language = GetLanguage();
+  // The language names, lowered once, and the library version are made
+  // once for the process: kept, not copied.
   if (language == 10 && m_chunk != nullptr && m_chunk->m_type == 291) {
-    AddAttribute(PIA_language, "oracle_sqlplus");
+    AddStaticAttribute(PIA_language, "oracle_sqlplus");
   } else if (const char* lowered = lowercase_language_name(language)) {
-    AddAttribute(PIA_language, lowered);
+    AddStaticAttribute(PIA_language, lowered);
   } else {
     String name(LanguageName(language));
     name.ToLower();
     AddAttribute(PIA_language, static_cast<const char*>(name));
   }
   AddAttribute(PIA_version, language == 41 ? 0 : static_cast<int>(GetParseInfoVersion()));
-  AddAttribute(PIA_parser, app_GetVersion());
+  AddStaticAttribute(PIA_parser, app_GetVersion());
   AddAttribute(PIA_flags, static_cast<const char*>(flags));
   AddAttribute(PIA_source_encoding, static_cast<const char*>(encoding));
 }
