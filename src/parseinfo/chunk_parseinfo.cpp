@@ -98,11 +98,12 @@ Pit* Chunk::CreatePIT(unsigned int version, unsigned long flags) {
   unsigned int language = GetLanguage();
   if (app_GeneratedParseInfoVersionIsValid(version, language)) {
     pit->NewElement(PIE_CHUNK, nullptr);
-    pit->AddAttribute(PIA_status, GetFirstError() != nullptr ? "with_errors" : "ok");
+    pit->AddStaticAttribute(PIA_status, GetFirstError() != nullptr ? "with_errors" : "ok");
+    // The chunk type names are a constant table.
     const char* type = ChunktypeName(m_type);
-    pit->AddAttribute(PIA_type, type);
+    pit->AddStaticAttribute(PIA_type, type);
     if (version < 32 || (language == 10 && m_type == CHUNKTYPE_SQLPLUS))
-      pit->AddAttribute(PIA_content, type);
+      pit->AddStaticAttribute(PIA_content, type);
     pit->AddAttribute(PIA_line, m_start_line);
     pit->AddAttribute(PIA_col, m_start_col);
     pit->AddAttribute(PIA_size, GetCharSize());

@@ -134,6 +134,17 @@ void add_node_location(Pit& pit, int line, int col, int offset, int size) {
   pit.AddIntegerAttributes(kIds, values, 4);
 }
 
+// The category of a token element: the forced kind's class, else the token's own.
+const char* token_cat(const Token* t, bool forced_kind, unsigned int kind) {
+  if (!forced_kind) return t->GetCatAsString();
+  if (kind >= 20001 && kind <= 39999) return "keyword";
+  if (kind > 10075) return "punctuation";
+  if (kind > 10061) return "identifier";
+  if (kind > 10049) return "literal";
+  if (kind == 10047) return "label";
+  return "other";
+}
+
 __attribute__((always_inline)) inline void pit_token(Pit& pit, const Token* t, const Node* node, bool forced_kind,
                                                     unsigned int kind) {
   if (t->m_textlen == 0 || t->m_text == nullptr) return;
@@ -141,35 +152,23 @@ __attribute__((always_inline)) inline void pit_token(Pit& pit, const Token* t, c
   unsigned int version = pit.WriteVersion();
   bool value = forced_kind || t->m_id != 10048;
   bool undelimited = version >= 32 && (flags & WITH_UNDELIMITED_VALUES) != 0;
+  const char* cat = TokenCatOn(flags) && version >= 31 ? token_cat(t, forced_kind, kind) : nullptr;
   if (value && !undelimited && (flags & WITHOUT_TOKEN_LOCATION) == 0) {
-    // The usual token: its value and location in one go.
+    // The usual token: its value, location and category in one go.
     const int location[4] = {static_cast<int>(t->m_line), static_cast<int>(t->CharCol()),
                              static_cast<int>(t->CharSize()), static_cast<int>(t->CharOffset())};
-    pit.NewTokenElement(node, t->m_text, t->m_textlen, location);
-  } else {
-    pit.NewElement(PIE_TOKEN, node);
-    if (value) {
-      pit.AddAttribute(PIA_value, t->m_text, t->m_textlen);
-      if (undelimited)
-        pit.AddAttribute(PIA_undelimited_value,
-                         static_cast<const char*>(String(t->m_text, t->m_textlen).Undelimited()));
-    }
-    if ((flags & WITHOUT_TOKEN_LOCATION) == 0) add_location(pit, t);
+    pit.NewTokenElement(node, t->m_text, t->m_textlen, location, cat);
+    pit.EndElement();
+    return;
   }
-  if (TokenCatOn(flags) && version >= 31) {
-    const char* cat;
-    if (forced_kind) {
-      if (kind >= 20001 && kind <= 39999) cat = "keyword";
-      else if (kind > 10075) cat = "punctuation";
-      else if (kind > 10061) cat = "identifier";
-      else if (kind > 10049) cat = "literal";
-      else if (kind == 10047) cat = "label";
-      else cat = "other";
-    } else {
-      cat = t->GetCatAsString();
-    }
-    pit.AddAttribute(PIA_cat, cat);
+  pit.NewElement(PIE_TOKEN, node);
+  if (value) {
+    pit.AddAttribute(PIA_value, t->m_text, t->m_textlen);
+    if (undelimited)
+      pit.AddAttribute(PIA_undelimited_value, static_cast<const char*>(String(t->m_text, t->m_textlen).Undelimited()));
   }
+  if ((flags & WITHOUT_TOKEN_LOCATION) == 0) add_location(pit, t);
+  if (cat != nullptr) pit.AddStaticAttribute(PIA_cat, cat);
   if (!forced_kind && t->m_id == 10048) pit.AddText(t->m_text, t->m_textlen);
   pit.EndElement();
 }
@@ -566,12 +565,12 @@ void PitWriter::create_begin(PitFrame& f, unsigned int id) {
   const Node* first = node->GetFirstChildNode();
   const Node* stop = first;
   if (Is(L_ORA | L_MYSQL | L_LUW) && PitIsKind(PitChild(node, 2), RPT_OR)) {
-    pit.AddAttribute(PIA_mode, "replace");
+    pit.AddStaticAttribute(PIA_mode, "replace");
     stop = PitChild(node, 3) != nullptr ? PitChild(node, 3) : node->GetLastChildNode();
   } else if (Is(L_MYSQL)) {
     for (const Node* c = PitChild(node, 3); c != nullptr; c = c->GetNextSibling())
       if (c->m_id == RPT_IF) {
-        pit.AddAttribute(PIA_mode, "if_not_exists");
+        pit.AddStaticAttribute(PIA_mode, "if_not_exists");
         break;
       }
   }
@@ -674,7 +673,7 @@ __attribute__((always_inline)) inline bool PitWriter::step(size_t index) {
       if (s.a & PIT_REPLACE)
         pit.AddOrReplaceAttribute(s.a & ~PIT_REPLACE, text);
       else
-        pit.AddAttribute(s.a, text);
+        pit.AddStaticAttribute(s.a, text);
       break;
     }
     case OP_ATTR_TOKEN_NAME:
@@ -706,7 +705,7 @@ __attribute__((always_inline)) inline bool PitWriter::step(size_t index) {
       // A missing child fails the test; the guarded step is then skipped.
       if (PitIsKind(PitChild(node, s.b), s.a) != (s.op == OP_IF_CHILD) && f.program[f.pc + 1].op != OP_END) ++f.pc;
       break;
-    case OP_ATTR_CONST: pit.AddAttribute(s.a, kPitTexts[s.b]); break;
+    case OP_ATTR_CONST: pit.AddStaticAttribute(s.a, kPitTexts[s.b]); break;
     case OP_VALUE_PAIR: ValuePair(PitChild(node, s.b)); break;
     case OP_TOKEN_VALUE_PAIR: TokenValuePair(node); break;
   }

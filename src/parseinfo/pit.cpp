@@ -563,24 +563,28 @@ int Pit::NewElement(unsigned int id, const Node* node) {
   return NewCommentElement(id, node);
 }
 
-int Pit::NewTokenElement(const Node* node, const char* text, unsigned long length, const int location[4]) {
+int Pit::NewTokenElement(const Node* node, const char* text, unsigned long length, const int location[4],
+                         const char* cat) {
   if (NewElement(PIE_TOKEN, node) == 0) return 0;
   if (m_current->HasAttributeObjects()) {
     static const unsigned int kIds[4] = {PIA_line, PIA_col, PIA_size, PIA_offset};
     AddAttribute(PIA_value, text, length);
-    return AddIntegerAttributes(kIds, location, 4);
+    int r = AddIntegerAttributes(kIds, location, 4);
+    if (cat != nullptr) r = AddAttribute(PIA_cat, cat);
+    return r;
   }
   // The element is new: its slots start at the end of the slot block when
   // they fit there (what new_slots does, without the call).
+  const unsigned int count = cat != nullptr ? 6 : 5;
   PiAttrSlot* slot;
-  if (m_slots_left >= 5) {
+  if (m_slots_left >= count) {
     slot = m_slot_next;
     m_current->m_slots = slot;
-    m_current->m_slot_count = 5;
-    m_slot_next += 5;
-    m_slots_left -= 5;
+    m_current->m_slot_count = count;
+    m_slot_next += count;
+    m_slots_left -= count;
   } else {
-    slot = new_slots(m_current, 5);
+    slot = new_slots(m_current, count);
     if (slot == nullptr) return 0;
   }
   slot[0].m_id = PIA_value;
@@ -593,6 +597,11 @@ int Pit::NewTokenElement(const Node* node, const char* text, unsigned long lengt
   for (int i = 0; i < 4; ++i) {
     slot[i + 1].m_type = PiAttr::VT_INTEGER;
     slot[i + 1].m_value.integer = location[i];
+  }
+  if (cat != nullptr) {
+    slot[5].m_id = PIA_cat;
+    slot[5].m_type = PiAttr::VT_TEXT;
+    slot[5].m_value.text = cat;
   }
   return 1;
 }
@@ -693,6 +702,10 @@ size_t first_slot(const std::vector<PiElem*>& table, unsigned int id) {
 
 }  // namespace
 
+// The first size of the index of first elements: room for the ids of most
+// trees (a statement's tree opens a few dozen) without growing.
+constexpr size_t kFirstIndexSlots = 128;
+
 // The per-id index holds only ids of the element range; any other id is
 // kept out of it. Only the first element of an id is entered.
 void Pit::link(PiElem* elem, int id) {
@@ -705,7 +718,7 @@ void Pit::link(PiElem* elem, int id) {
   if (2 * (m_first_count + 1) > m_first.size()) {
     std::vector<PiElem*> old;
     old.swap(m_first);
-    m_first.assign(old.empty() ? 32 : 2 * old.size(), nullptr);
+    m_first.assign(old.empty() ? kFirstIndexSlots : 2 * old.size(), nullptr);
     for (PiElem* e : old)
       if (e != nullptr) m_first[first_slot(m_first, e->GetID())] = e;
   }
@@ -808,6 +821,17 @@ int Pit::replace_text_attr(unsigned int id, const char* text) {
 }
 
 int Pit::AddAttribute(unsigned int id, const char* text) { return add_text_attr(id, text); }
+
+int Pit::AddStaticAttribute(unsigned int id, const char* text) {
+  if (m_current == nullptr) return 0;
+  PiAttrSlot* slot;
+  PiAttr* object;
+  if (!new_attribute(id, slot, object)) return 0;
+  // Attribute objects copy their texts as ever.
+  if (object != nullptr) return store_text_attr(slot, object, text);
+  set_text(slot, text != nullptr ? text : "");
+  return 1;
+}
 
 int Pit::AddAttribute(unsigned int id, const char* text, unsigned long length) {
   if (m_current == nullptr) return 0;
@@ -1055,17 +1079,19 @@ const char* lowercase_language_name(unsigned int language) {
 void Pit::NewElement_PARSEINFO(const String& flags, const String& encoding) {
   NewElement(PIE_PARSEINFO, nullptr);
   unsigned int language = GetLanguage();
+  // The language names, lowered once, and the library version are made
+  // once for the process: kept, not copied.
   if (language == 10 && m_chunk != nullptr && m_chunk->m_type == 291) {
-    AddAttribute(PIA_language, "oracle_sqlplus");
+    AddStaticAttribute(PIA_language, "oracle_sqlplus");
   } else if (const char* lowered = lowercase_language_name(language)) {
-    AddAttribute(PIA_language, lowered);
+    AddStaticAttribute(PIA_language, lowered);
   } else {
     String name(LanguageName(language));
     name.ToLower();
     AddAttribute(PIA_language, static_cast<const char*>(name));
   }
   AddAttribute(PIA_version, language == 41 ? 0 : static_cast<int>(GetParseInfoVersion()));
-  AddAttribute(PIA_parser, app_GetVersion());
+  AddStaticAttribute(PIA_parser, app_GetVersion());
   AddAttribute(PIA_flags, static_cast<const char*>(flags));
   AddAttribute(PIA_source_encoding, static_cast<const char*>(encoding));
 }

@@ -250,6 +250,9 @@ class Pit {
   // byte among them), copied once.
   int AddAttribute(unsigned int id, const char* text, unsigned long length);
   int AddAttributeStr(unsigned int id, const char* text) { return AddAttribute(id, text); }
+  // A text attribute whose text lives as long as the process (a literal, a
+  // constant table's entry): kept where it is, not copied.
+  int AddStaticAttribute(unsigned int id, const char* text);
   int AddAttributeUndelimited(unsigned int id, const char* text);
   int AddAttribute(unsigned int id, int value);
   int AddAttribute(unsigned int id, unsigned int value) { return AddAttribute(id, static_cast<int>(value)); }
@@ -300,8 +303,11 @@ class Pit {
   bool HoldWriteState(unsigned long flags, unsigned int version);
   void ReleaseWriteState(bool was_held) { m_ws_held = was_held; }
   // A TOKEN element with its value and its line, column, size and offset
-  // attributes, in this order, in one reservation of slots.
-  int NewTokenElement(const Node* node, const char* text, unsigned long length, const int location[4]);
+  // attributes, in this order, and its category when `cat` is not null (a
+  // text that lives as long as the process: it is kept, not copied), in one
+  // reservation of slots.
+  int NewTokenElement(const Node* node, const char* text, unsigned long length, const int location[4],
+                      const char* cat);
   void SetDbgPrefix(const String& prefix) { m_dbg_prefix = prefix; }
   const String& GetDbgPrefix() const { return m_dbg_prefix; }
   void AddDebugHistory(String* entry) { m_dbg_history.AddTail(entry); }

@@ -81,14 +81,14 @@ const PitStep* create_node(PitWriter& w, PitFrame& f) {
   if (w.Is(L_ORA)) {
     for (const Node* c = next(node->GetFirstChildNode()); c != nullptr; c = next(c))
       if (is(c, RPT_OR)) {
-        w.pit.AddAttribute(PIA_mode, "replace");
+        w.pit.AddStaticAttribute(PIA_mode, "replace");
         break;
       }
   } else if (w.Is(L_MYSQL)) {
     const Node* second = PitChild(node, 2);
     for (const Node* c = second != nullptr ? next(second->GetFirstChildNode()) : nullptr; c != nullptr; c = next(c))
       if (is(c, RPT_IF)) {
-        w.pit.AddAttribute(PIA_mode, "if_not_exists");
+        w.pit.AddStaticAttribute(PIA_mode, "if_not_exists");
         break;
       }
   }
@@ -163,7 +163,7 @@ const PitStep* update_flags(PitWriter& w, PitFrame& f) {
 const PitStep* crypto_list_item(PitWriter& w, PitFrame& f) {
   const Node* first = f.node->GetFirstChildNode();
   if (is(first, RPT_CERTIFICATE)) w.pit.AddAttributeLowercase(PIA_type, first);
-  else if (is(first, RPT_ASYMMETRIC)) w.pit.AddAttribute(PIA_type, "asymmetric_key");
+  else if (is(first, RPT_ASYMMETRIC)) w.pit.AddStaticAttribute(PIA_type, "asymmetric_key");
   return nullptr;
 }
 
@@ -177,9 +177,10 @@ const char* negated(unsigned int flags, const char* plain, const char* not_form)
 }
 
 
+// `type` is a literal.
 const PitStep* literal(PitWriter& w, const Node* node, const char* type, bool boolean) {
   w.Open(PIE_LITERAL, node);
-  w.pit.AddAttribute(PIA_type, type);
+  w.pit.AddStaticAttribute(PIA_type, type);
   if (!boolean) {
     w.ValuePair(node);
     return kProgChildrenClose;
@@ -196,9 +197,17 @@ const PitStep* literal(PitWriter& w, const Node* node, const char* type, bool bo
   return kProgChildrenClose;
 }
 
+// `cat` is a literal or a constant table's entry: kept, not copied.
 const PitStep* plain_expr(PitWriter& w, const Node* node, const char* cat) {
   w.Open(PIE_EXPR, node);
-  w.pit.AddAttribute(PIA_cat, cat);
+  w.pit.AddStaticAttribute(PIA_cat, cat);
+  return kProgChildrenClose;
+}
+
+// The same for a category put together here: copied.
+const PitStep* plain_expr(PitWriter& w, const Node* node, const String& cat) {
+  w.Open(PIE_EXPR, node);
+  w.pit.AddAttribute(PIA_cat, static_cast<const char*>(cat));
   return kProgChildrenClose;
 }
 
@@ -218,7 +227,7 @@ const PitStep* expr(PitWriter& w, PitFrame& f) {
     case 34: case 125:
       if (v <= 29) return kProgDone;
       w.Open(PIE_EXPR, node);
-      w.pit.AddAttribute(PIA_cat, "unknown");
+      w.pit.AddStaticAttribute(PIA_cat, "unknown");
       return kProgUnimplementedClose;
     case 40: case 43: case 44: case 45: case 46: case 47: {
       String cat(kCompare[code - 40]);
@@ -269,7 +278,7 @@ const PitStep* expr(PitWriter& w, PitFrame& f) {
     case 261: return plain_expr(w, node, negated(flags, "is_empty", "is_not_empty"));
     case 124: {
       w.Open(PIE_EXPR, node);
-      w.pit.AddAttribute(PIA_cat, "match");
+      w.pit.AddStaticAttribute(PIA_cat, "match");
       String mode;
       const Node* last = node->GetLastChildNode();
       for (const Node* c = last != nullptr ? last->GetPrevSibling() : nullptr; c != nullptr; c = c->GetPrevSibling()) {
@@ -291,26 +300,26 @@ const PitStep* expr(PitWriter& w, PitFrame& f) {
     }
     case 200: case 229: case 230: case 235: case 236: case 237: {
       w.Open(PIE_EXPR, node);
-      w.pit.AddAttribute(PIA_cat, "cursor_attr");
+      w.pit.AddStaticAttribute(PIA_cat, "cursor_attr");
       const Node* a = PitChild(node, 3);
       if (a != nullptr) {
         if (w.Is(L_LUW)) {
           if (is(a, RPT_ISOPEN)) {
-            w.pit.AddAttribute(PIA_attr, "open");
+            w.pit.AddStaticAttribute(PIA_attr, "open");
           } else if (is(a, RPT_NOT)) {
             a = next(a);
             String attr("not_");
             attr += lower_text(a);
             w.pit.AddAttribute(PIA_attr, static_cast<const char*>(attr));
           } else if (is(a, RPT_NOTFOUND)) {
-            w.pit.AddAttribute(PIA_attr, "not_found");
+            w.pit.AddStaticAttribute(PIA_attr, "not_found");
           } else {
             w.pit.AddAttributeLowercase(PIA_attr, a);
           }
         } else if (is(a, RPT_NOTFOUND) && v > 32) {
-          w.pit.AddAttribute(PIA_attr, "not_found");
+          w.pit.AddStaticAttribute(PIA_attr, "not_found");
         } else if (is(a, RPT_ISOPEN) && v > 32) {
-          w.pit.AddAttribute(PIA_attr, "open");
+          w.pit.AddStaticAttribute(PIA_attr, "open");
         } else {
           w.pit.AddAttributeLowercase(PIA_attr, a);
         }
@@ -344,7 +353,7 @@ const PitStep* expr(PitWriter& w, PitFrame& f) {
     case 226: return plain_expr(w, node, v > 29 ? "rowlist" : "!!!!!!!!!!!!!!!");
     case 227:
       w.Open(PIE_EXPR, node);
-      w.pit.AddAttribute(PIA_cat, "rowchange");
+      w.pit.AddStaticAttribute(PIA_cat, "rowchange");
       if (w.Is(L_LUW | L_ZOS)) {
         const Node* third = PitChild(node, 3);
         if (is(third, RPT_TIMESTAMP) || is(third, RPT_TOKEN)) w.pit.AddAttributeLowercase(PIA_type, third);
@@ -352,15 +361,15 @@ const PitStep* expr(PitWriter& w, PitFrame& f) {
       return kProgChildrenClose;
     case 228:
       w.Open(PIE_EXPR, node);
-      w.pit.AddAttribute(PIA_cat, "list");
-      if (w.Is(L_MYSQL)) w.pit.AddAttribute(PIA_values, "null");
-      else if (w.Is(L_TSQLAZ) && is(node->GetFirstChildNode(), RPT_DEFAULT)) w.pit.AddAttribute(PIA_values, "default");
+      w.pit.AddStaticAttribute(PIA_cat, "list");
+      if (w.Is(L_MYSQL)) w.pit.AddStaticAttribute(PIA_values, "null");
+      else if (w.Is(L_TSQLAZ) && is(node->GetFirstChildNode(), RPT_DEFAULT)) w.pit.AddStaticAttribute(PIA_values, "default");
       return kProgChildrenClose;
     case 231: return plain_expr(w, node, "case");
     case 233: return plain_expr(w, node, "special_function");
     case 232: {
       w.Open(PIE_EXPR, node);
-      w.pit.AddAttribute(PIA_cat, "query");
+      w.pit.AddStaticAttribute(PIA_cat, "query");
       if (v <= 29) return kProgUnimplementedClose;
       const Node* a = node->GetParent();
       while (is(a, RPN_Expr)) a = a->GetParent();
@@ -370,11 +379,11 @@ const PitStep* expr(PitWriter& w, PitFrame& f) {
     case 234:
       if (v <= 29) return kProgDone;
       w.Open(PIE_EXPR, node);
-      w.pit.AddAttribute(PIA_cat, "sequence_ref");
+      w.pit.AddStaticAttribute(PIA_cat, "sequence_ref");
       {
         const Node* first = node->GetFirstChildNode();
-        if (is(first, RPT_NEXT) || is(first, RPT_NEXTVAL)) w.pit.AddAttribute(PIA_value, "next");
-        else if (is(first, RPT_PREVIOUS) || is(first, RPT_PREVVAL)) w.pit.AddAttribute(PIA_value, "previous");
+        if (is(first, RPT_NEXT) || is(first, RPT_NEXTVAL)) w.pit.AddStaticAttribute(PIA_value, "next");
+        else if (is(first, RPT_PREVIOUS) || is(first, RPT_PREVVAL)) w.pit.AddStaticAttribute(PIA_value, "previous");
       }
       return kProgChildrenClose;
     case 241: {
@@ -410,7 +419,7 @@ const PitStep* expr(PitWriter& w, PitFrame& f) {
       if (w.Is(L_ORA)) {
         if (v <= 32) return kProgTransparent;
         w.Open(PIE_EXPR, node);
-        w.pit.AddAttribute(PIA_cat, "cursor");
+        w.pit.AddStaticAttribute(PIA_cat, "cursor");
         return kProgCursorQName;
       }
       if (w.Is(L_TSQLAZ)) {
@@ -422,7 +431,7 @@ const PitStep* expr(PitWriter& w, PitFrame& f) {
     case 262:
       if (v > 29) {
         w.Open(PIE_EXPR, node);
-        w.pit.AddAttribute(PIA_cat, "unknown");
+        w.pit.AddStaticAttribute(PIA_cat, "unknown");
         return kProgUnimplementedClose;
       }
       return plain_expr(w, node, "");
@@ -430,17 +439,17 @@ const PitStep* expr(PitWriter& w, PitFrame& f) {
       w.Open(PIE_EXPR, node);
       if (w.Is(L_TSQLAZ)) {
         if (v == 32) {
-          w.pit.AddAttribute(PIA_cat, "outer_join");
-          if (code == 186) w.pit.AddAttribute(PIA_type, "left");
-          if (code == 187) w.pit.AddAttribute(PIA_type, "right");
+          w.pit.AddStaticAttribute(PIA_cat, "outer_join");
+          if (code == 186) w.pit.AddStaticAttribute(PIA_type, "left");
+          if (code == 187) w.pit.AddStaticAttribute(PIA_type, "right");
         } else if (v > 32) {
-          if (code == 186) w.pit.AddAttribute(PIA_cat, "left_outer_join");
-          if (code == 187) w.pit.AddAttribute(PIA_cat, "right_outer_join");
+          if (code == 186) w.pit.AddStaticAttribute(PIA_cat, "left_outer_join");
+          if (code == 187) w.pit.AddStaticAttribute(PIA_cat, "right_outer_join");
         } else {
-          w.pit.AddAttribute(PIA_cat, "outer_join");
+          w.pit.AddStaticAttribute(PIA_cat, "outer_join");
         }
       } else {
-        w.pit.AddAttribute(PIA_cat, "outer_join");
+        w.pit.AddStaticAttribute(PIA_cat, "outer_join");
       }
       return kProgChildrenClose;
     case 188: return plain_expr(w, node, "type_constructor");
@@ -540,16 +549,16 @@ const PitStep* interval_low(PitWriter& w, PitFrame& f) {
 
 const PitStep* flashback_as_of(PitWriter& w, PitFrame& f) {
   const Node* third = PitChild(f.node, 3);
-  if (is(third, RPT_SCN)) w.pit.AddAttribute(PIA_value, "scn");
-  else if (is(third, RPT_TIMESTAMP)) w.pit.AddAttribute(PIA_value, "timestamp");
-  else if (is(third, RPT_SNAPSHOT)) w.pit.AddAttribute(PIA_value, "snapshot");
+  if (is(third, RPT_SCN)) w.pit.AddStaticAttribute(PIA_value, "scn");
+  else if (is(third, RPT_TIMESTAMP)) w.pit.AddStaticAttribute(PIA_value, "timestamp");
+  else if (is(third, RPT_SNAPSHOT)) w.pit.AddStaticAttribute(PIA_value, "snapshot");
   return nullptr;
 }
 
 const PitStep* flashback_versions(PitWriter& w, PitFrame& f) {
   const Node* third = PitChild(f.node, 3);
-  if (is(third, RPT_SCN)) w.pit.AddAttribute(PIA_value, "scn");
-  else if (is(third, RPT_TIMESTAMP)) w.pit.AddAttribute(PIA_value, "timestamp");
+  if (is(third, RPT_SCN)) w.pit.AddStaticAttribute(PIA_value, "scn");
+  else if (is(third, RPT_TIMESTAMP)) w.pit.AddStaticAttribute(PIA_value, "timestamp");
   return nullptr;
 }
 
@@ -576,7 +585,7 @@ const PitStep* for_update(PitWriter& w, PitFrame& f) {
 }
 
 const PitStep* group_by_all(PitWriter& w, PitFrame& f) {
-  if (is(PitChild(f.node, 3), RPT_ALL)) w.pit.AddAttribute(PIA_mode, "all");
+  if (is(PitChild(f.node, 3), RPT_ALL)) w.pit.AddStaticAttribute(PIA_mode, "all");
   return nullptr;
 }
 
@@ -612,7 +621,7 @@ const PitStep* lhs(PitWriter& w, PitFrame& f) {
   unsigned int names = 0;
   for (const Node* c = f.node->GetFirstChildNode(); c != nullptr; c = next(c))
     if (is(c, RPN_QName)) ++names;
-  if (names > 1) w.pit.AddAttribute(PIA_type, "list");
+  if (names > 1) w.pit.AddStaticAttribute(PIA_type, "list");
   return nullptr;
 }
 
@@ -642,28 +651,28 @@ const PitStep* order_item(PitWriter& w, PitFrame& f) {
   const Node* c = node->GetFirstChildNode();
   if (w.version > 29) {
     if (is(c, RPT_ORDER)) {
-      w.pit.AddAttribute(PIA_mode, "order_of");
+      w.pit.AddStaticAttribute(PIA_mode, "order_of");
       c = PitChild(node, 3);
     } else if (is(c, RPT_INPUT)) {
-      w.pit.AddAttribute(PIA_mode, "input_sequence");
+      w.pit.AddStaticAttribute(PIA_mode, "input_sequence");
     } else if (is(c, RPN_Expr)) {
       c = PitChild(node, 2);
     }
     if (is(c, RPT_ASC)) {
-      w.pit.AddAttribute(PIA_order, "asc");
+      w.pit.AddStaticAttribute(PIA_order, "asc");
       c = next(c);
     } else if (is(c, RPT_DESC)) {
-      w.pit.AddAttribute(PIA_order, "desc");
+      w.pit.AddStaticAttribute(PIA_order, "desc");
       c = next(c);
     }
   } else {
-    if (is(c, RPT_ASC)) w.pit.AddAttribute(PIA_order, "asc");
-    else if (is(c, RPT_DESC)) w.pit.AddAttribute(PIA_order, "desc");
+    if (is(c, RPT_ASC)) w.pit.AddStaticAttribute(PIA_order, "asc");
+    else if (is(c, RPT_DESC)) w.pit.AddStaticAttribute(PIA_order, "desc");
     else if (!is(c, RPT_NULLS)) c = PitChild(node, 2);
   }
   if (is(c, RPT_NULLS)) {
-    if (is(next(c), RPT_FIRST)) w.pit.AddAttribute(PIA_nulls, "first");
-    else if (is(next(c), RPT_LAST)) w.pit.AddAttribute(PIA_nulls, "last");
+    if (is(next(c), RPT_FIRST)) w.pit.AddStaticAttribute(PIA_nulls, "first");
+    else if (is(next(c), RPT_LAST)) w.pit.AddStaticAttribute(PIA_nulls, "last");
   }
   return nullptr;
 }

@@ -76,7 +76,7 @@ const PitStep* routine_version_value(PitWriter& w, PitFrame& f) {
   const Node* last = f.node->GetLastChildNode();
   if (last == nullptr) return nullptr;
   w.pit.AddAttribute(PIA_value, last);
-  w.pit.AddAttribute(PIA_type, "timestamp");
+  w.pit.AddStaticAttribute(PIA_type, "timestamp");
   if (w.Undelimited()) w.pit.AddAttributeUndelimited(PIA_undelimited_value, last);
   return nullptr;
 }
@@ -94,7 +94,7 @@ const PitStep* filegroup(PitWriter& w, PitFrame& f) {
 int each_filegroup(PitWriter& w, PitFrame& f, const Node* child) {
   if (child == PitChild(f.node, 2) && is(child, RPT_StringLiteral)) {
     w.OpenLocatedFromTo(PIE_LITERAL, f.node, child, f.node->GetLastChildNode());
-    w.pit.AddAttribute(PIA_type, "text");
+    w.pit.AddStaticAttribute(PIA_type, "text");
     w.ValuePair(child);
     return 1;
   }

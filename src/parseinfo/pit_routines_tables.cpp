@@ -241,9 +241,9 @@ const PitStep* create_table(PitWriter& w, PitFrame& f) {
   const Node* from = after_walked(f);
   const Node* of = find_from(from, RPT_OF);
   if (find_from(from, RPT_XMLTYPE) != nullptr) {
-    w.pit.AddAttribute(PIA_type, "xml");
+    w.pit.AddStaticAttribute(PIA_type, "xml");
   } else if (of != nullptr) {
-    w.pit.AddAttribute(PIA_type, "object");
+    w.pit.AddStaticAttribute(PIA_type, "object");
     const Node* t = next(of);
     if (is(t, RPN_DataType))
       t = t->GetFirstChildNode();
@@ -254,7 +254,7 @@ const PitStep* create_table(PitWriter& w, PitFrame& f) {
         w.pit.AddOrReplaceAttribute(PIA_type, "xml");
     }
   } else {
-    w.pit.AddAttribute(PIA_type, "relational");
+    w.pit.AddStaticAttribute(PIA_type, "relational");
   }
   if (w.Is(L_PG)) {
     if (find_from(from, RPT_GLOBAL) != nullptr)
@@ -285,13 +285,13 @@ const PitStep* create_view(PitWriter& w, PitFrame& f) {
     w.pit.AddAttribute(PIA_federated, true);
   if (find_from(next(from), RPN_DataType) != nullptr) {
     if (!(w.Is(L_LUW) && w.version <= 31))
-      w.pit.AddAttribute(PIA_type, "object");
+      w.pit.AddStaticAttribute(PIA_type, "object");
   } else if (find_from(from, RPN_XmlView) != nullptr) {
-    w.pit.AddAttribute(PIA_type, "xml");
+    w.pit.AddStaticAttribute(PIA_type, "xml");
   } else if ((w.Is(L_LUW) && w.version > 31) || w.Is(L_ORA) || (w.Is(L_TSQLAZ) && w.version > 32) ||
              (w.Is(L_MYSQL) && w.version > 31) || (w.Is(L_ZOS) && w.version > 32)) {
     if (find_from(from, RPN_Wrapped) == nullptr)
-      w.pit.AddAttribute(PIA_type, "relational");
+      w.pit.AddStaticAttribute(PIA_type, "relational");
   }
   return nullptr;
 }
@@ -333,9 +333,9 @@ const PitStep* insert_flags(PitWriter& w, PitFrame& f) {
 const PitStep* insert_mode(PitWriter& w, PitFrame& f) {
   const Node* second = PitChild(f.node, 2);
   if (is(second, RPT_FIRST))
-    w.pit.AddAttribute(PIA_mode, "first");
+    w.pit.AddStaticAttribute(PIA_mode, "first");
   else if (is(second, RPT_ALL))
-    w.pit.AddAttribute(PIA_mode, "all");
+    w.pit.AddStaticAttribute(PIA_mode, "all");
   return nullptr;
 }
 
@@ -448,9 +448,9 @@ void window_bound(PitWriter& w, PitFrame& f, const char* unbounded) {
   if (is(first, RPT_UNBOUNDED)) {
     w.pit.AddAttribute(PIA_point, unbounded);
   } else if (is(first, RPT_CURRENT)) {
-    w.pit.AddAttribute(PIA_point, "current_row");
+    w.pit.AddStaticAttribute(PIA_point, "current_row");
   } else {
-    w.pit.AddAttribute(PIA_point, "expr");
+    w.pit.AddStaticAttribute(PIA_point, "expr");
     w.pit.AddAttribute(PIA_mode, is(PitChild(f.node, 2), RPT_PRECEDING) ? "preceding" : "following");
   }
 }
@@ -472,7 +472,7 @@ const PitStep* assign_stmt_list(PitWriter& w, PitFrame& f) {
   if (!is(f.node->GetFirstChildNode(), RPN_Assign))
     return kProgTransparent;
   w.Open(PIE_ASSIGN_LIST, f.node);
-  w.pit.AddAttribute(PIA_execution, "parallel");
+  w.pit.AddStaticAttribute(PIA_execution, "parallel");
   return kChildrenClose;
 }
 
@@ -772,18 +772,18 @@ const PitStep* data_type(PitWriter& w, PitFrame& f) {
   if (w.Is(L_LUW) && is(last_child(node), RPT_DATA))
     w.pit.AddAttribute(PIA_for_bit_data, true);
   if (w.Is(L_ORA) && is(node->GetFirstChildNode(), RPN_CondCompIf))
-    w.pit.AddAttribute(PIA_cat, "condcomp");
+    w.pit.AddStaticAttribute(PIA_cat, "condcomp");
   return kChildrenClose;
 }
 
 const PitStep* numeric_value(PitWriter& w, PitFrame& f) {
-  w.pit.AddAttribute(PIA_type, "numeric");
+  w.pit.AddStaticAttribute(PIA_type, "numeric");
   w.TokenValuePair(f.node);
   return nullptr;
 }
 
 const PitStep* version_value(PitWriter& w, PitFrame& f) {
-  w.pit.AddAttribute(PIA_type, "version");
+  w.pit.AddStaticAttribute(PIA_type, "version");
   w.TokenValuePair(f.node);
   return nullptr;
 }
@@ -900,11 +900,11 @@ const PitStep* java_source(PitWriter& w, PitFrame& f) {
   const Node* second = PitChild(f.node, 2);
   if (is(first, RPT_USING)) {
     if (is(second, RPN_String) || (is(second, RPN_Expr) && PitCatCode(second) == 209))
-      w.pit.AddAttribute(PIA_using, "key_for_blob");
+      w.pit.AddStaticAttribute(PIA_using, "key_for_blob");
     else if (second != nullptr)
       w.pit.AddAttributeLowercase(PIA_using, second);
   } else if (is(first, RPT_AS)) {
-    w.pit.AddAttribute(PIA_using, "text");
+    w.pit.AddStaticAttribute(PIA_using, "text");
   }
   return nullptr;
 }
@@ -937,10 +937,10 @@ const PitStep* loop_index_type(PitWriter& w, PitFrame& f) {
   w.OpenSizedZero(PIE_TYPE, f.node);
   if (find_from(PitChild(parent_of(f.node), 2), RPN_Boundary) != nullptr) {
     w.OpenSizedZero(PIE_QNAME, f.node);
-    w.pit.AddAttribute(PIA_value, "number");
+    w.pit.AddStaticAttribute(PIA_value, "number");
     w.Close();
   } else {
-    w.pit.AddAttribute(PIA_cat, "record");
+    w.pit.AddStaticAttribute(PIA_cat, "record");
   }
   return nullptr;
 }
@@ -1029,9 +1029,9 @@ const PitStep* identity(PitWriter& w, PitFrame& f) {
       w.pit.AddAttribute(PIA_for_replication, false);
   } else if (w.Is(L_LUW) || (w.Is(L_ZOS) && w.version > 29)) {
     if (is(second, RPT_BY))
-      w.pit.AddAttribute(PIA_mode, "default");
+      w.pit.AddStaticAttribute(PIA_mode, "default");
     else if (is(second, RPT_ALWAYS))
-      w.pit.AddAttribute(PIA_mode, "always");
+      w.pit.AddStaticAttribute(PIA_mode, "always");
   }
   if (w.version > 32)
     return kChildrenClose;
@@ -1078,7 +1078,7 @@ const PitStep* logging(PitWriter& w, PitFrame& f) {
   if (is(first, RPT_LOGGING) || is(first, RPT_RECOVERABLE))
     w.pit.AddAttribute(PIA_value, true);
   else if (is(first, RPT_FILESYSTEM_LIKE_LOGGING))
-    w.pit.AddAttribute(PIA_value, "filesystem_like");
+    w.pit.AddStaticAttribute(PIA_value, "filesystem_like");
   else
     w.pit.AddAttribute(PIA_value, false);
   return nullptr;
@@ -1205,7 +1205,7 @@ void sequence_part(PitWriter& w, PitFrame& f, int position, unsigned int id) {
   const Node* last = last_child(f.node);
   w.OpenLocatedFromTo(id, f.node, c, last);
   w.OpenLocatedFromTo(PIE_LITERAL, f.node, c, last);
-  w.pit.AddAttribute(PIA_type, "numeric");
+  w.pit.AddStaticAttribute(PIA_type, "numeric");
   w.pit.AddAttributeLowercase(PIA_value, c);
   PitWriter::Walk(f, c, c, each(E_TB_CLOSE_TWO));
 }
@@ -1257,9 +1257,9 @@ const PitStep* supplemental(PitWriter& w, PitFrame& f) {
 void table_mode(PitWriter& w, const Node* node) {
   const Node* first = node->GetFirstChildNode();
   if (is(first, RPT_ONLY))
-    w.pit.AddAttribute(PIA_mode, "only");
+    w.pit.AddStaticAttribute(PIA_mode, "only");
   else if (is(first, RPT_OUTER))
-    w.pit.AddAttribute(PIA_mode, "outer");
+    w.pit.AddStaticAttribute(PIA_mode, "outer");
 }
 
 const PitStep* table_ref(PitWriter& w, PitFrame& f) {
@@ -1311,7 +1311,7 @@ const PitStep* time_zone(PitWriter& w, PitFrame& f) {
       w.pit.AddTextElement(PIE_SESSIONTIMEZONE, "");
     } else if (is(z, RPT_StringLiteral)) {
       w.OpenNoLoc(PIE_LITERAL, node);
-      w.pit.AddAttribute(PIA_type, "text");
+      w.pit.AddStaticAttribute(PIA_type, "text");
       w.pit.AddAttribute(PIA_value, z);
       w.Close();
     }
@@ -1320,25 +1320,25 @@ const PitStep* time_zone(PitWriter& w, PitFrame& f) {
   w.Open(PIE_TIMEZONE_ATTRIBUTES, node);
   const Node* c = PitChild(node, 2);
   if (is(c, RPT_LOCAL)) {
-    w.pit.AddAttribute(PIA_value, "local");
+    w.pit.AddStaticAttribute(PIA_value, "local");
   } else if (w.Is(L_ZOS) && (is(c, RPT_TIMEZONE) || is(c, RPN_Expr))) {
     if (is(c, RPT_TIMEZONE))
       c = next(c);
     if (is(c, RPN_Expr))
-      w.pit.AddAttribute(PIA_value, "expr");
+      w.pit.AddStaticAttribute(PIA_value, "expr");
   } else {
     const Node* d = PitChild(node, 3);
     if (is(d, RPT_LOCAL)) {
-      w.pit.AddAttribute(PIA_value, "local");
+      w.pit.AddStaticAttribute(PIA_value, "local");
       d = next(d);
     }
     const Node* z = next(d);
     if (is(z, RPT_DBTIMEZONE))
-      w.pit.AddAttribute(PIA_value, "dbtimezone");
+      w.pit.AddStaticAttribute(PIA_value, "dbtimezone");
     else if (is(z, RPT_SESSIONTIMEZONE))
-      w.pit.AddAttribute(PIA_value, "sessiontimezone");
+      w.pit.AddStaticAttribute(PIA_value, "sessiontimezone");
     else if (is(z, RPN_Expr))
-      w.pit.AddAttribute(PIA_value, "expr");
+      w.pit.AddStaticAttribute(PIA_value, "expr");
   }
   return kChildrenClose;
 }
@@ -1391,23 +1391,23 @@ const PitStep* trigger_on(PitWriter& w, PitFrame& f) {
   const Node* node = f.node;
   w.Open(w.version < 30 ? PIE_ON : PIE_TRIGGER_ON, node);
   if (!w.Is(L_ORA | L_TSQLAZ)) {
-    w.pit.AddAttribute(PIA_object, "table");
+    w.pit.AddStaticAttribute(PIA_object, "table");
     return kChildrenClose;
   }
   const Node* s = PitChild(node, 2);
   const Node* t = next(s);
   if (is(s, RPT_DATABASE))
-    w.pit.AddAttribute(PIA_object, "database");
+    w.pit.AddStaticAttribute(PIA_object, "database");
   else if (is(s, RPT_SCHEMA))
-    w.pit.AddAttribute(PIA_object, "schema");
+    w.pit.AddStaticAttribute(PIA_object, "schema");
   else if (is(s, RPT_NESTED))
-    w.pit.AddAttribute(PIA_object, "nested_table");
+    w.pit.AddStaticAttribute(PIA_object, "nested_table");
   else if (is(s, RPT_ALL))
     w.pit.AddAttribute(PIA_object, t != nullptr ? "all_server" : "all");
   else if (t != nullptr)
     w.pit.AddAttribute(PIA_object, is(next(t), RPT_SCHEMA) ? "schema" : "table");
   else if (!parent_is(node, RPN_EnableTrigger) && !parent_is(node, RPN_DisableTrigger))
-    w.pit.AddAttribute(PIA_object, "table");
+    w.pit.AddStaticAttribute(PIA_object, "table");
   return kChildrenClose;
 }
 
@@ -1674,11 +1674,11 @@ const PitStep* sample(PitWriter& w, PitFrame& f) {
   const Node* s = PitChild(node, 2);
   if (w.version > 29) {
     if (is(s, RPT_BLOCK))
-      w.pit.AddAttribute(PIA_mode, "block");
+      w.pit.AddStaticAttribute(PIA_mode, "block");
     else if (is(s, RPT_BERNOULLI))
-      w.pit.AddAttribute(PIA_mode, "bernoulli");
+      w.pit.AddStaticAttribute(PIA_mode, "bernoulli");
     else if (is(s, RPT_SYSTEM))
-      w.pit.AddAttribute(PIA_mode, "system");
+      w.pit.AddStaticAttribute(PIA_mode, "system");
     if (w.Is(L_TSQLAZ) && s != nullptr) {
       if (!is(s, RPT_LeftParen))
         s = next(s);
@@ -1689,7 +1689,7 @@ const PitStep* sample(PitWriter& w, PitFrame& f) {
     return kChildrenClose;
   }
   if (is(s, RPT_BLOCK)) {
-    w.pit.AddAttribute(PIA_mode, "block");
+    w.pit.AddStaticAttribute(PIA_mode, "block");
     s = next(s);
   }
   const Node* percent = next(s);
@@ -1709,9 +1709,9 @@ const PitStep* select_list_mode(PitWriter& w, PitFrame& f) {
   const Node* first = f.node->GetFirstChildNode();
   if (find_from(first, RPT_DISTINCT) != nullptr || find_from(first, RPT_DISTINCTROW) != nullptr ||
       find_from(first, RPT_UNIQUE) != nullptr)
-    w.pit.AddAttribute(PIA_mode, "distinct");
+    w.pit.AddStaticAttribute(PIA_mode, "distinct");
   else if (find_from(first, RPT_ALL) != nullptr)
-    w.pit.AddAttribute(PIA_mode, "all");
+    w.pit.AddStaticAttribute(PIA_mode, "all");
   return nullptr;
 }
 
@@ -1727,7 +1727,7 @@ const PitStep* limit_rows(PitWriter& w, PitFrame& f) {
   if (w.Is(L_TSQLAZ) && third != nullptr) {
     const Node* a = third;
     if (is(a, RPT_PERCENT)) {
-      w.pit.AddAttribute(PIA_unit, "percent");
+      w.pit.AddStaticAttribute(PIA_unit, "percent");
       a = next(a);
     }
     if (is(a, RPT_WITH))
@@ -1736,10 +1736,10 @@ const PitStep* limit_rows(PitWriter& w, PitFrame& f) {
   if (w.Is(L_LUW) && (is(third, RPT_ROW) || is(third, RPT_ROWS))) {
     w.OpenSizedZero(PIE_LIMIT_ROWS_COUNT, node);
     w.OpenSizedZero(PIE_LITERAL, node);
-    w.pit.AddAttribute(PIA_type, "numeric");
-    w.pit.AddAttribute(PIA_value, "1");
+    w.pit.AddStaticAttribute(PIA_type, "numeric");
+    w.pit.AddStaticAttribute(PIA_value, "1");
     if (w.Undelimited())
-      w.pit.AddAttribute(PIA_undelimited_value, "1");
+      w.pit.AddStaticAttribute(PIA_undelimited_value, "1");
     w.Close();
     w.Close();
   }
@@ -1831,7 +1831,7 @@ int each_literal_to_end(PitWriter& w, PitFrame& f, const Node* child) {
   if (!is(child, RPT_StringLiteral))
     return 0;
   w.OpenLocatedFromTo(PIE_LITERAL, f.node, child, last_child(f.node));
-  w.pit.AddAttribute(PIA_type, "text");
+  w.pit.AddStaticAttribute(PIA_type, "text");
   w.ValuePair(child);
   return 1;
 }

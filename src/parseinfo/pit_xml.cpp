@@ -222,9 +222,10 @@ const unsigned char* byte_classes(bool utf8) {
 const int kMaxIndentLevels = 100;
 // The length up to which a text is copied while it is scanned.
 constexpr size_t kQuickText = 32;
-// The most that one attribute of a kept head and an integer or boolean
-// value takes: the head's block, sign and ten digits, quote.
-constexpr size_t kAttributeRoom = kHead + 11 + 1;
+// The most that one attribute of a kept head and its value written in the
+// run takes: the head's block, then sign and ten digits or a text of up to
+// kQuickText bytes, and the quote.
+constexpr size_t kAttributeRoom = kHead + kQuickText + 1;
 // Attributes written after one reservation of room.
 constexpr unsigned int kAttributeRun = 64;
 const char kReplacement[] = "&#65533;";
@@ -324,6 +325,8 @@ class MarkupWriter {
   }
 
   bool StartOpen() const { return m_open; }
+  // What the escaping does with each byte (0: copied as it is).
+  const unsigned char* Classes() const { return m_classes; }
 
   // Start and End with the tag from a kept block of kTag bytes.
   void StartTag(const char* block, size_t length) {
@@ -555,10 +558,31 @@ void write_slots(MarkupWriter& w, const NameTable& t, const PiAttrSlot* slots, u
           p += 5;
         }
       } else {
-        w.Commit(p);
-        w.AttributeText(a.m_value.text != nullptr ? a.m_value.text : "");
-        p = nullptr;
-        break;
+        // A short text that needs no escaping (most values) is copied in
+        // the run; any other goes through the escaping, which ends the run.
+        const unsigned char* text = reinterpret_cast<const unsigned char*>(a.m_value.text != nullptr ? a.m_value.text : "");
+        const unsigned char* classes = w.Classes();
+        size_t n = 0;
+        // Two bytes a step, as the escaping's own short path.
+        while (n < kQuickText) {
+          unsigned char b = text[n];
+          if (classes[b] != 0) break;
+          p[n] = static_cast<char>(b);
+          unsigned char c = text[n + 1];
+          if (classes[c] != 0) {
+            ++n;
+            break;
+          }
+          p[n + 1] = static_cast<char>(c);
+          n += 2;
+        }
+        if (text[n] != 0) {
+          w.Commit(p);
+          w.AttributeText(reinterpret_cast<const char*>(text));
+          p = nullptr;
+          break;
+        }
+        p += n;
       }
       *p++ = '"';
     }
@@ -572,6 +596,104 @@ void write_message(MarkupWriter& w, const char* name, const String& text) {
   w.Start(n);
   w.Text(text);
   w.End(n);
+}
+
+// ` name="` of an attribute written by write_token, at most 16 bytes.
+struct TokenHead {
+  char text[16];
+  size_t length;
+};
+
+TokenHead token_head(const char* name) {
+  TokenHead h{};
+  size_t n = std::strlen(name);
+  if (n + 3 > sizeof h.text) return h;
+  h.text[0] = ' ';
+  std::memcpy(h.text + 1, name, n);
+  h.text[n + 1] = '=';
+  h.text[n + 2] = '"';
+  h.length = n + 3;
+  return h;
+}
+
+// The attribute heads of the usual token element, in its slots' order.
+struct TokenHeads {
+  TokenHead heads[6];
+  bool usable;
+  TokenHeads() : usable(true) {
+    const unsigned int ids[6] = {PIA_value, PIA_line, PIA_col, PIA_size, PIA_offset, PIA_cat};
+    for (int i = 0; i < 6; ++i) {
+      heads[i] = token_head(PiaXmlName(ids[i]));
+      if (heads[i].length == 0) usable = false;
+    }
+  }
+};
+
+const TokenHeads& token_heads() {
+  static const TokenHeads heads;
+  return heads;
+}
+
+// The usual token element: a TOKEN with the slots value, line, col, size,
+// offset and perhaps cat, and no messages, text or children, written as one
+// empty element with its attribute heads known. False (nothing written)
+// for any other element.
+bool write_token(MarkupWriter& w, const NameTable& t, const PiElem* e) {
+  const unsigned int n = e->m_slot_count;
+  if (e->m_id != PIE_TOKEN || n - 5u > 1u || e->m_extra != nullptr || e->m_text != nullptr ||
+      e->m_children.GetFirst() != nullptr)
+    return false;
+  const PiAttrSlot* s = e->m_slots;
+  if (s[0].m_id != PIA_value || s[0].m_type != PiAttr::VT_TEXT || s[1].m_id != PIA_line || s[2].m_id != PIA_col ||
+      s[3].m_id != PIA_size || s[4].m_id != PIA_offset || (s[1].m_type | s[2].m_type | s[3].m_type | s[4].m_type) != 1 ||
+      (s[1].m_type & s[2].m_type & s[3].m_type & s[4].m_type) != 1 ||
+      (n == 6 && (s[5].m_id != PIA_cat || s[5].m_type != PiAttr::VT_TEXT)))
+    return false;
+  const TokenHeads& h = token_heads();
+  const unsigned int k = PIE_TOKEN - PIE_BASE;
+  if (!h.usable || t.start_lengths[k] == 0) return false;
+  w.StartTag(t.starts[k], t.start_lengths[k]);
+  // The value: short and clean in place, else through the escaping.
+  char* p = w.Reserve(6 * (16 + kQuickText + 1) + 4);
+  std::memcpy(p, h.heads[0].text, 16);
+  p += h.heads[0].length;
+  const unsigned char* text = reinterpret_cast<const unsigned char*>(s[0].m_value.text != nullptr ? s[0].m_value.text : "");
+  const unsigned char* classes = w.Classes();
+  size_t i = 0;
+  while (i < kQuickText) {
+    unsigned char b = text[i];
+    if (classes[b] != 0) break;
+    p[i] = static_cast<char>(b);
+    unsigned char c = text[i + 1];
+    if (classes[c] != 0) {
+      ++i;
+      break;
+    }
+    p[i + 1] = static_cast<char>(c);
+    i += 2;
+  }
+  if (text[i] == 0) {
+    p += i;
+    *p++ = '"';
+  } else {
+    w.Commit(p);
+    w.AttributeText(reinterpret_cast<const char*>(text));
+    p = w.Reserve(5 * (16 + kQuickText + 1) + 4);
+  }
+  for (int a = 1; a < 5; ++a) {
+    std::memcpy(p, h.heads[a].text, 16);
+    p = put_integer(p + h.heads[a].length, s[a].m_value.integer);
+    *p++ = '"';
+  }
+  if (n == 6) {
+    std::memcpy(p, h.heads[5].text, 16);
+    w.Commit(p + h.heads[5].length);
+    w.AttributeText(s[5].m_value.text != nullptr ? s[5].m_value.text : "");
+  } else {
+    w.Commit(p);
+  }
+  w.EndEmpty();
+  return true;
 }
 
 // The start tag with its attributes, the messages (consumed) and the text.
@@ -619,7 +741,7 @@ void write_start(MarkupWriter& w, const NameTable& t, PiElem* e) {
 
 // An element without children or text closes its start tag; only a closing
 // tag needs the name.
-void write_end(MarkupWriter& w, const NameTable& t, const PiElem* e) {
+__attribute__((always_inline)) inline void write_end(MarkupWriter& w, const NameTable& t, const PiElem* e) {
   unsigned int k = e->m_id - PIE_BASE;
   if (w.StartOpen())
     w.EndEmpty();
@@ -651,6 +773,19 @@ void PiElem::GenerateXML(ZK7NSRK::CXmlDoc& doc) {
   const NameTable& t = name_table();
   PiElem* e = this;
   while (e != nullptr) {
+    if (e->m_id == PIE_TOKEN && e != this && write_token(w, t, e)) {
+      // Written whole: on to its next sibling or up.
+      for (;;) {
+        if (e->GetNextSiblingElement() != nullptr) {
+          e = e->GetNextSiblingElement();
+          break;
+        }
+        e = e->m_parent;
+        write_end(w, t, e);
+        if (e == this) return;
+      }
+      continue;
+    }
     write_start(w, t, e);
     if (PiElem* child = e->m_children.GetFirst()) {
       e = child;

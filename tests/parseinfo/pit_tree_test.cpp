@@ -2,6 +2,7 @@
 // the XML writer and reader, and trees as deep as the input allows.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "model/chunk.h"
@@ -104,6 +105,127 @@ TEST(PitTree, TextsWithALengthEndAtTheLengthOrANul) {
   TreeFixture f;
   EXPECT_EQ(f.pit.AddAttribute(PIA_value, "x", 1), 0);  // nothing open
   EXPECT_EQ(f.pit.AddText("x", 1), 0);
+}
+
+// Short clean text values are copied in the run of attributes, longer or
+// escaped ones go through the escaping: both around the length where one
+// path hands over to the other, with attributes on either side.
+TEST(PitTree, TextValuesAroundTheInRunLengthAreWrittenAlike) {
+  struct Case {
+    std::string text;
+    std::string want;
+  } cases[] = {{"", ""},
+               {"a", "a"},
+               {std::string(31, 'x'), std::string(31, 'x')},
+               {std::string(32, 'x'), std::string(32, 'x')},
+               {std::string(33, 'x'), std::string(33, 'x')},
+               {std::string(31, 'x') + "&", std::string(31, 'x') + "&amp;"},
+               {std::string(32, 'x') + "<", std::string(32, 'x') + "&lt;"},
+               {std::string(30, 'x') + "\"'y", std::string(30, 'x') + "&quot;&apos;y"},
+               {"a\tb\r\nc", "a\tb\nc"}};
+  for (const Case& c : cases) {
+    TreeFixture f;
+    f.pit.NewElement(PIE_TOKEN, nullptr);
+    f.pit.AddAttribute(PIA_line, 12);
+    f.pit.AddAttribute(PIA_value, c.text.c_str());
+    f.pit.AddAttribute(PIA_name, c.text.c_str());
+    f.pit.AddAttribute(PIA_col, 3);
+    f.pit.EndElement();
+    EXPECT_EQ(f.xml(), "<TOKEN line=\"12\" value=\"" + c.want + "\" name=\"" + c.want + "\" col=\"3\" />\n")
+        << c.text.size();
+  }
+}
+
+// A constant text is kept where it is; attribute objects made later read
+// the same text, and replacing it leaves the constant alone.
+TEST(PitTree, StaticTextAttributesAreKeptNotCopied) {
+  static const char kText[] = "with_errors";
+  TreeFixture f;
+  EXPECT_EQ(f.pit.AddStaticAttribute(PIA_status, kText), 0);  // nothing open
+  f.pit.NewElement(PIE_CHUNK, nullptr);
+  f.pit.AddStaticAttribute(PIA_status, kText);
+  f.pit.AddStaticAttribute(PIA_type, nullptr);
+  f.pit.EndElement();
+  PiElem* root = f.pit.GetRoot();
+  if (!root->HasAttributeObjects()) EXPECT_EQ(root->GetSlots()[0].m_value.text, kText);
+  EXPECT_EQ(f.xml(), "<CHUNK status=\"with_errors\" type=\"\" />\n");
+  PiAttr* a = root->GetAttributeByID(PIA_status);
+  ASSERT_NE(a, nullptr);
+  EXPECT_STREQ(a->GetTextValue(8), "with_errors");
+  a->SetTextValue("ok");
+  EXPECT_STREQ(kText, "with_errors");
+  EXPECT_EQ(root->GetAttributeTextValueByID(PIA_status), String("ok"));
+}
+
+// A token element takes its category in the same reservation as its value
+// and location; readers find it after them, as a text of its own.
+TEST(PitTree, TokenElementWithAndWithoutCategory) {
+  const int location[4] = {2, 5, 6, 40};
+  for (const char* cat : {static_cast<const char*>(nullptr), "keyword"}) {
+    TreeFixture f;
+    f.pit.NewElement(PIE_CHUNK, nullptr);
+    EXPECT_EQ(f.pit.NewTokenElement(nullptr, "select", 6, location, cat), 1);
+    f.pit.EndElement();
+    f.pit.NewTokenElement(nullptr, "x", 1, location, cat);
+    f.pit.EndElement();
+    f.pit.EndElement();
+    std::string tail = cat != nullptr ? " cat=\"keyword\"" : "";
+    EXPECT_EQ(f.xml(), "<CHUNK>\n  <TOKEN value=\"select\" line=\"2\" col=\"5\" size=\"6\" offset=\"40\"" + tail +
+                           " />\n  <TOKEN value=\"x\" line=\"2\" col=\"5\" size=\"6\" offset=\"40\"" + tail +
+                           " />\n</CHUNK>\n");
+    PiElem* token = f.pit.GetRoot()->GetFirstChildElement();
+    ASSERT_NE(token, nullptr);
+    EXPECT_EQ(token->GetChildAttributeCount(), cat != nullptr ? 6u : 5u);
+    EXPECT_EQ(std::string(token->GetAttributeTextValueByID(PIA_cat)), cat != nullptr ? cat : "");
+    EXPECT_EQ(token->GetAttributeIntegerValueByID(PIA_offset), 40);
+  }
+}
+
+// Token elements of the usual shape are written by a shorter path than
+// others; every shape comes out as the element's attributes in order.
+TEST(PitTree, TokenElementsOfEveryShapeAreWrittenAlike) {
+  const int location[4] = {1, 22, 3, 333};
+  const std::string loc = " line=\"1\" col=\"22\" size=\"3\" offset=\"333\"";
+  const std::string long_value(40, 'v');
+  struct Case {
+    int shape;
+    const char* value;
+    std::string want;
+  } cases[] = {
+      {0, "abc", "<TOKEN value=\"abc\"" + loc + " />"},
+      {0, "'a<b'", "<TOKEN value=\"&apos;a&lt;b&apos;\"" + loc + " />"},
+      {0, long_value.c_str(), "<TOKEN value=\"" + long_value + "\"" + loc + " />"},
+      {1, "abc", "<TOKEN value=\"abc\"" + loc + " cat=\"literal\" />"},
+      {2, "abc", "<TOKEN value=\"abc\"" + loc + " undelimited_value=\"abc\" />"},
+      {3, "abc", "<TOKEN line=\"1\" value=\"abc\" />"},
+      {4, "abc", "<TOKEN value=\"abc\"" + loc + ">abc</TOKEN>"},
+      {5, "abc", "<TOKEN value=\"abc\"" + loc + ">\n    <TOKEN value=\"abc\"" + loc + " />\n  </TOKEN>"},
+  };
+  for (const Case& c : cases) {
+    TreeFixture f;
+    f.pit.NewElement(PIE_CHUNK, nullptr);
+    if (c.shape == 3) {
+      f.pit.NewElement(PIE_TOKEN, nullptr);
+      f.pit.AddAttribute(PIA_line, 1);
+      f.pit.AddAttribute(PIA_value, c.value);
+    } else {
+      f.pit.NewTokenElement(nullptr, c.value, std::strlen(c.value), location, c.shape == 1 ? "literal" : nullptr);
+      if (c.shape == 2) f.pit.AddAttribute(PIA_undelimited_value, c.value);
+      if (c.shape == 4) f.pit.AddText(c.value);
+      if (c.shape == 5) {
+        f.pit.NewTokenElement(nullptr, c.value, std::strlen(c.value), location, nullptr);
+        f.pit.EndElement();
+      }
+    }
+    f.pit.EndElement();
+    f.pit.EndElement();
+    EXPECT_EQ(f.xml(), "<CHUNK>\n  " + c.want + "\n</CHUNK>\n") << c.shape << " " << c.value;
+  }
+  // A token element written on its own.
+  TreeFixture f;
+  f.pit.NewTokenElement(nullptr, "x", 1, location, nullptr);
+  f.pit.EndElement();
+  EXPECT_EQ(f.xml(), "<TOKEN value=\"x\"" + loc + " />\n");
 }
 
 // Many elements and attributes (they share storage blocks): every one keeps
