@@ -84,6 +84,18 @@ inline std::uint64_t NextStop(const ScanView& v, std::uint64_t i, const bool* st
   return i;
 }
 
+// Up to sixteen bytes that end a run, with the same bytes as a table.
+struct RunStops {
+  unsigned char bytes[16];
+  int count;
+  bool on[256];
+};
+
+// The index of the first byte from index i on for which s.on[] holds, or
+// v.size: sixteen bytes are compared at a time where the machine allows,
+// since the free text of every statement is read through here.
+std::uint64_t NextRunStop(const ScanView& v, std::uint64_t i, const RunStops& s);
+
 // The rest of a line comment: the line end (a carriage return and line feed
 // end on the line feed) or the end becomes current.
 template <class R>

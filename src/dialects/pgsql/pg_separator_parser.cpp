@@ -61,9 +61,12 @@ PgSqlSeparatorParser::PgSqlSeparatorParser()
       m_last_token(0),
       m_statement_start(0),
       m_terminator_index(0),
+      m_terminator(""),
+      m_terminator_first(0),
       m_scan_stops_built(false),
       m_scan_stops_first(0),
-      m_scan_stops() {
+      m_scan_stops(),
+      m_run_stops() {
   UsePackedTables(yypacked, yyroutines);
   SetupOnce();
   m_res_word_iter.AttachToCollection(m_ResWordList);
@@ -79,6 +82,14 @@ void PgSqlSeparatorParser::Init() {
   m_free_text_delivered = false;
   m_first_token = true;
   m_last_token = 0;
+  note_terminator();
+}
+
+void PgSqlSeparatorParser::note_terminator() {
+  const char* t = GetTerminator();
+  m_terminator = t != nullptr ? t : "";
+  unsigned char first = static_cast<unsigned char>(m_terminator[0]);
+  m_terminator_first = first >= 'a' && first <= 'z' ? static_cast<unsigned char>(first - 'a' + 'A') : first;
 }
 
 int PgSqlSeparatorParser::yylex() {
@@ -110,13 +121,18 @@ const char* PgSqlSeparatorParser::GetChunkName() const {
 // Terminators
 
 std::uint64_t PgSqlSeparatorParser::get_pos_after_terminator() const {
+  // Only a backslash or the terminator's first character (case ignored)
+  // can start one.
+  unsigned char c = at(cur());
+  unsigned char upper = c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c;
+  if (c != '\\' && (m_terminator_first == 0 || upper != m_terminator_first)) return 0;
   std::uint64_t after = 0;
-  return pg_scan::TerminatorAt(View(), cur(), GetTerminator(), &after) ? after : 0;
+  return pg_scan::TerminatorAt(View(), cur(), m_terminator, &after) ? after : 0;
 }
 
 void PgSqlSeparatorParser::SkipTerminator() {
   std::uint64_t after = 0;
-  if (!pg_scan::TerminatorAt(View(), cur(), GetTerminator(), &after)) return;
+  if (!pg_scan::TerminatorAt(View(), cur(), m_terminator, &after)) return;
   while (!at_end() && cur() + 1 < after) Getc();
 }
 
@@ -169,6 +185,9 @@ void PgSqlSeparatorParser::take_inline_copy_data() {
 // an opening parenthesis.
 void PgSqlSeparatorParser::look_for_rule_action_list() {
   ScanView v = View();
+  // Most tokens start with neither blanks, a comment nor a 'd'.
+  unsigned char c = v.At(cur());
+  if ((c | 0x20) != 'd' && !pg_scan::IsSpace(c) && c != '-' && c != '/') return;
   std::uint64_t i = pg_scan::SkipBlanksAndComments(v, cur());
   if ((v.At(i) | 0x20) != 'd' || !pg_scan::WordAt(v, i, "do")) return;
   i = pg_scan::SkipBlanksAndComments(v, i + 2);
@@ -337,8 +356,7 @@ int PgSqlSeparatorParser::head_token() {
 // character in either case, and NUL. Built again when the terminator's
 // first character changes.
 const bool* PgSqlSeparatorParser::scan_stops() {
-  const char* t = GetTerminator();
-  unsigned char first = t != nullptr ? static_cast<unsigned char>(t[0]) : 0;
+  unsigned char first = static_cast<unsigned char>(m_terminator[0]);
   if (m_scan_stops_built && first == m_scan_stops_first) return m_scan_stops;
   for (int c = 0; c < 256; ++c)
     m_scan_stops[c] = c == 0 || c == '\'' || c == '"' || c == '`' || c == '$' || c == '-' || c == '/' || c == '\\';
@@ -349,7 +367,32 @@ const bool* PgSqlSeparatorParser::scan_stops() {
   }
   m_scan_stops_first = first;
   m_scan_stops_built = true;
+  // The same bytes and the line ends, twelve in all (repeats fill the list).
+  static const unsigned char kFixed[10] = {0, '\'', '"', '`', '$', '-', '/', '\\', '\n', '\r'};
+  pg_scan::RunStops& r = m_run_stops;
+  for (int c = 0; c < 256; ++c) r.on[c] = m_scan_stops[c] || c == '\n' || c == '\r';
+  for (int k = 0; k < 10; ++k) r.bytes[k] = kFixed[k];
+  r.bytes[10] = first;
+  r.bytes[11] = first;
+  if (first >= 'a' && first <= 'z') r.bytes[11] = static_cast<unsigned char>(first - 'a' + 'A');
+  if (first >= 'A' && first <= 'Z') r.bytes[11] = static_cast<unsigned char>(first - 'A' + 'a');
+  r.count = 12;
   return m_scan_stops;
+}
+
+// Reads on as GetcUntil(stops) would, the runs between line ends and stop
+// bytes found in the buffer and stepped over at once.
+void PgSqlSeparatorParser::read_free_run(const bool* stops) {
+  if (ReadPosition() == 0 || GetInputStream() == nullptr || AtEnd()) {
+    GetcUntil(stops);
+    return;
+  }
+  for (;;) {
+    ScanView v = View();
+    std::uint64_t j = pg_scan::NextRunStop(v, v.pos, m_run_stops);
+    GetcToAfterPlainRun(j);
+    if (at_end() || stops[static_cast<unsigned char>(CurrentChar())]) return;
+  }
 }
 
 void PgSqlSeparatorParser::scan_to_terminator() {
@@ -368,7 +411,7 @@ void PgSqlSeparatorParser::scan_to_terminator() {
       if (!at_end()) Getc();
     } else {
       // Nothing up to the next stop byte can end the text.
-      GetcUntil(stops);
+      read_free_run(stops);
     }
     if (at_end() || have_terminator()) return;
   }
@@ -420,6 +463,7 @@ int PgSqlSeparatorParser::delimiter_text_token() {
     m_value = saved;
   }
   SetNewTerminator();
+  note_terminator();  // the settings record may have been copied
   m_free_text_mode = 0;
   m_free_text_delivered = false;
   return PgsqlDelimiterTextWithOptTerminator;
