@@ -36,6 +36,24 @@ unsigned long next_line_break(const char* t, unsigned long i, unsigned long n) {
   return i;
 }
 
+// Whether t[0..n) holds only bytes below 0x80 and no NUL: then each byte is
+// one character. Eight bytes are tested at a time.
+bool plain_ascii(const char* t, unsigned long n) {
+  const std::uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+  unsigned long i = 0;
+  std::uint64_t any = 0;
+  while (i + 8 <= n) {
+    std::uint64_t w;
+    std::memcpy(&w, t + i, 8);
+    any |= w | ((w - ones) & ~w);  // a high bit, or a zero byte's borrow
+    i += 8;
+  }
+  if ((any & highs) != 0) return false;
+  for (; i < n; ++i)
+    if (static_cast<unsigned char>(t[i]) >= 0x80 || t[i] == 0) return false;
+  return true;
+}
+
 }  // namespace
 
 void ChunkList::init_empty() {
@@ -134,7 +152,7 @@ void ChunkList::build_line_starts() {
     ++i;
     if (i >= m_length) break;  // the next line would start at the NUL
     unsigned long distance = i - line_start;
-    if (m_utf8) {
+    if (m_utf8 && !plain_ascii(m_text + line_start, distance)) {
       bool error = false;
       distance = String::UTF8CharSize(m_text + line_start, distance, &error);
     }
