@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "model/chunk.h"
 #include "model/chunktype_names.h"
 #include "model/shell.h"
@@ -13,10 +17,22 @@ namespace ZK7NS {
 
 namespace {
 
-// Index of the first CR or LF at or after i, or n. Eight bytes are tested at
-// a time (a byte equal to CR or LF makes its word's test non-zero), since
-// the scan runs over every byte of every text handed in.
+// Index of the first CR or LF at or after i, or n. Sixteen bytes are
+// compared at a time where the machine allows, then eight (a byte equal to
+// CR or LF makes its word's test non-zero), since the scan runs over every
+// byte of every text handed in.
 unsigned long next_line_break(const char* t, unsigned long i, unsigned long n) {
+#if defined(__SSE2__)
+  // Sixteen bytes at a time where the machine has the instructions.
+  const __m128i lf16 = _mm_set1_epi8('\n'), cr16 = _mm_set1_epi8('\r');
+  while (i + 16 <= n) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + i));
+    const unsigned int mask =
+        static_cast<unsigned int>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(x, lf16), _mm_cmpeq_epi8(x, cr16))));
+    if (mask != 0) return i + static_cast<unsigned long>(__builtin_ctz(mask));
+    i += 16;
+  }
+#endif
   const std::uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
   while (i + 8 <= n) {
     std::uint64_t w;
