@@ -1,6 +1,8 @@
 // Character-level scanning shared by the PostgreSQL splitter and lexer.
 #include "dialects/pgsql/pg_scan.h"
 
+#include <cstring>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -159,14 +161,36 @@ std::uint64_t DollarTagAt(const ScanView& v, std::uint64_t i, std::uint64_t max_
 
 bool FindTagEnd(const ScanView& v, std::uint64_t i, const char* tag, std::uint64_t len, std::uint64_t* end) {
   *end = v.size;
-  if (len == 0) return false;
+  if (len == 0 || v.input == nullptr) return false;
+  // The tag's first character occurs nowhere else in it (a dollar tag is '$',
+  // a name without '$' and '$'), so a broken match can only restart at the
+  // breaking character: the first place where the whole tag stands is found
+  // by looking at each occurrence of its first character in turn.
+  const unsigned char first = static_cast<unsigned char>(tag[0]);
+  bool plain = true;
+  for (std::uint64_t k = 1; k < len; ++k)
+    if (static_cast<unsigned char>(tag[k]) == first && k + 1 < len) plain = false;
+  if (plain) {
+    while (i < v.size && v.size - i >= len) {
+      const void* hit = std::memchr(v.input + i, first, static_cast<std::size_t>(v.size - i));
+      if (hit == nullptr) return false;
+      std::uint64_t at = static_cast<std::uint64_t>(static_cast<const char*>(hit) - v.input);
+      if (v.size - at < len) return false;
+      if (std::memcmp(v.input + at, tag, static_cast<std::size_t>(len)) == 0) {
+        *end = at + len;
+        return true;
+      }
+      i = at + 1;
+    }
+    return false;
+  }
   std::uint64_t matched = 0;
   for (; i < v.size; ++i) {
     unsigned char c = v.At(i);
     if (c == static_cast<unsigned char>(tag[matched])) {
       ++matched;
     } else {
-      matched = c == static_cast<unsigned char>(tag[0]) ? 1 : 0;
+      matched = c == first ? 1 : 0;
     }
     if (matched == len) {
       *end = i + 1;

@@ -35,6 +35,53 @@ constexpr pg_scan::ByteSet kNotSpace = make_set(0);     // stops a run of white 
 constexpr pg_scan::ByteSet kNotBlank = make_set(1);     // stops one at a line end too
 constexpr pg_scan::ByteSet kNotWordChar = make_set(2);  // stops a word
 
+// The bytes a plain step cannot take: NUL and the line ends.
+constexpr pg_scan::RunStops make_line_end_stops() {
+  pg_scan::RunStops s{};
+  for (int k = 0; k < 12; ++k) s.bytes[k] = k == 0 ? '\n' : k == 1 ? '\r' : 0;
+  s.count = 12;
+  s.on[0] = s.on[static_cast<unsigned char>('\n')] = s.on[static_cast<unsigned char>('\r')] = true;
+  return s;
+}
+constexpr pg_scan::RunStops kLineEndStops = make_line_end_stops();
+
+// The splitter's reader for the skipping steps: the steps of
+// AnyParser::Reader, but a move to a far index (the end of a dollar body)
+// steps over the runs between line ends at once, each line end read by Getc
+// as GetcTo would read it.
+class RunReader {
+ public:
+  explicit RunReader(AnyParser& p) : m_p(p) {}
+  int Cur() const { return m_p.CurrentChar(); }
+  void Getc() { m_p.Getc(); }
+  void GetcU() { m_p.GetcU(); }
+  void Ungetc() { m_p.Ungetc(); }
+  void GetcUntil(const bool* stop) { m_p.GetcUntil(stop); }
+  bool AtEnd() const { return m_p.AtEnd(); }
+  ScanView View() const { return m_p.View(); }
+  void GetcTo(std::uint64_t index) {
+    ScanView v = m_p.View();
+    if (v.input == nullptr || m_p.AtEnd() || v.pos == 0 || index < v.pos) {
+      m_p.GetcTo(index);
+      return;
+    }
+    const std::uint64_t target = index < v.size ? index : v.size;
+    for (;;) {
+      std::uint64_t j = pg_scan::NextRunStop(ScanView{v.input, target, v.pos}, v.pos, kLineEndStops);
+      if (j >= target) {
+        m_p.GetcToAfterPlainRun(target);
+        return;
+      }
+      m_p.GetcToAfterPlainRun(j);  // the line end or NUL at j becomes current
+      if (m_p.AtEnd() || m_p.ReadPosition() > index) return;
+      v = m_p.View();
+    }
+  }
+
+ private:
+  AnyParser& m_p;
+};
+
 }  // namespace
 
 ResWordTable* PgSqlSeparatorParser::m_ResWordList = nullptr;
@@ -185,9 +232,6 @@ void PgSqlSeparatorParser::take_inline_copy_data() {
 // an opening parenthesis.
 void PgSqlSeparatorParser::look_for_rule_action_list() {
   ScanView v = View();
-  // Most tokens start with neither blanks, a comment nor a 'd'.
-  unsigned char c = v.At(cur());
-  if ((c | 0x20) != 'd' && !pg_scan::IsSpace(c) && c != '-' && c != '/') return;
   std::uint64_t i = pg_scan::SkipBlanksAndComments(v, cur());
   if ((v.At(i) | 0x20) != 'd' || !pg_scan::WordAt(v, i, "do")) return;
   i = pg_scan::SkipBlanksAndComments(v, i + 2);
@@ -200,7 +244,9 @@ void PgSqlSeparatorParser::look_for_rule_action_list() {
 
 int PgSqlSeparatorParser::yylex1() {
   if (at_end()) return 0;
-  look_for_rule_action_list();
+  // Most tokens start with neither blanks, a comment nor a 'd': no DO there.
+  unsigned char c = at(cur());
+  if ((c | 0x20) == 'd' || pg_scan::IsSpace(c) || c == '-' || c == '/') look_for_rule_action_list();
   if (m_free_text_mode != 0) {
     BeginToken();
     return m_free_text_mode == 4 ? delimiter_text_token() : free_text_token();
@@ -224,7 +270,7 @@ void PgSqlSeparatorParser::skip_line_comment() {
 }
 
 void PgSqlSeparatorParser::skip_dollar_body() {
-  Reader r(*this);
+  RunReader r(*this);
   pg_scan::SkipDollarBody(r);
 }
 
@@ -240,7 +286,7 @@ void PgSqlSeparatorParser::skip_spaces(bool same_line) {
 
 int PgSqlSeparatorParser::head_token() {
   for (;;) {
-    skip_spaces(false);
+    if (!kNotSpace.on[static_cast<unsigned char>(CurrentChar())]) skip_spaces(false);
     if (at_end()) return 0;
     BeginToken();
     // Inside a rule's parenthesised action list a terminator belongs to the
@@ -269,11 +315,15 @@ int PgSqlSeparatorParser::head_token() {
       if (len > kMaxWord) end = start + kMaxWord + 1;
       GetcToAfterPlainRun(end);  // word bytes are never line ends
       std::size_t n = static_cast<std::size_t>(len < kMaxKey ? len : kMaxKey);
-      SetToken(RPT_Identifier_);
+      // The token is the word's bytes up to the current character: no
+      // blank to trim, no line end to leave out (what SetToken would find).
+      m_value.len = static_cast<std::uint32_t>(end - start);
+      SetTokenKind(RPT_Identifier_);
       const ResWord* w = LookupResWord(m_res_word_iter, v.input + start, n);
       // DELIMITER's argument stands on its own line: the blanks after the
       // word are skipped, its line end is not.
-      skip_spaces(w != nullptr && w->token == DELIMITER);
+      bool same_line = w != nullptr && w->token == DELIMITER;
+      if (!(same_line ? kNotBlank : kNotSpace).on[static_cast<unsigned char>(CurrentChar())]) skip_spaces(same_line);
       if (CurrentChar() == ':') {
         SetTokenKind(RPT_Label);
         return Label;
@@ -355,9 +405,8 @@ int PgSqlSeparatorParser::head_token() {
 // starts of comments, backslashes (psql's \g), the terminator's first
 // character in either case, and NUL. Built again when the terminator's
 // first character changes.
-const bool* PgSqlSeparatorParser::scan_stops() {
+const bool* PgSqlSeparatorParser::build_scan_stops() {
   unsigned char first = static_cast<unsigned char>(m_terminator[0]);
-  if (m_scan_stops_built && first == m_scan_stops_first) return m_scan_stops;
   for (int c = 0; c < 256; ++c)
     m_scan_stops[c] = c == 0 || c == '\'' || c == '"' || c == '`' || c == '$' || c == '-' || c == '/' || c == '\\';
   if (first != 0) {
