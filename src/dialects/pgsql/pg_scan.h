@@ -84,12 +84,19 @@ inline std::uint64_t NextStop(const ScanView& v, std::uint64_t i, const bool* st
   return i;
 }
 
-// Up to sixteen bytes that end a run, with the same bytes as a table.
+// Twelve bytes that end a run (repeats allowed), with the same bytes as a
+// table and each byte repeated sixteen times (made by SetRunStopLanes), so
+// that a search loads them instead of building them.
 struct RunStops {
   unsigned char bytes[16];
   int count;
   bool on[256];
+  unsigned char lanes[12][16];
 };
+constexpr void SetRunStopLanes(RunStops& s) {
+  for (int k = 0; k < 12; ++k)
+    for (int j = 0; j < 16; ++j) s.lanes[k][j] = s.bytes[k];
+}
 
 // The index of the first byte from index i on for which s.on[] holds, or
 // v.size: sixteen bytes are compared at a time where the machine allows,

@@ -41,6 +41,7 @@ constexpr pg_scan::RunStops make_line_end_stops() {
   for (int k = 0; k < 12; ++k) s.bytes[k] = k == 0 ? '\n' : k == 1 ? '\r' : 0;
   s.count = 12;
   s.on[0] = s.on[static_cast<unsigned char>('\n')] = s.on[static_cast<unsigned char>('\r')] = true;
+  pg_scan::SetRunStopLanes(s);
   return s;
 }
 constexpr pg_scan::RunStops kLineEndStops = make_line_end_stops();
@@ -426,6 +427,7 @@ const bool* PgSqlSeparatorParser::build_scan_stops() {
   if (first >= 'a' && first <= 'z') r.bytes[11] = static_cast<unsigned char>(first - 'a' + 'A');
   if (first >= 'A' && first <= 'Z') r.bytes[11] = static_cast<unsigned char>(first - 'A' + 'a');
   r.count = 12;
+  pg_scan::SetRunStopLanes(r);
   return m_scan_stops;
 }
 
