@@ -111,6 +111,9 @@ PgSqlSeparatorParser::PgSqlSeparatorParser()
       m_terminator_index(0),
       m_terminator(""),
       m_terminator_first(0),
+      m_terminator_test_kept(false),
+      m_terminator_test_at(0),
+      m_terminator_test_after(0),
       m_scan_stops_built(false),
       m_scan_stops_first(0),
       m_scan_stops(),
@@ -138,6 +141,7 @@ void PgSqlSeparatorParser::note_terminator() {
   m_terminator = t != nullptr ? t : "";
   unsigned char first = static_cast<unsigned char>(m_terminator[0]);
   m_terminator_first = first >= 'a' && first <= 'z' ? static_cast<unsigned char>(first - 'a' + 'A') : first;
+  m_terminator_test_kept = false;
 }
 
 int PgSqlSeparatorParser::yylex() {
@@ -174,13 +178,19 @@ std::uint64_t PgSqlSeparatorParser::get_pos_after_terminator() const {
   unsigned char c = at(cur());
   unsigned char upper = c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c;
   if (c != '\\' && (m_terminator_first == 0 || upper != m_terminator_first)) return 0;
+  std::uint64_t i = cur();
+  if (m_terminator_test_kept && m_terminator_test_at == i) return m_terminator_test_after;
   std::uint64_t after = 0;
-  return pg_scan::TerminatorAt(View(), cur(), m_terminator, &after) ? after : 0;
+  if (!pg_scan::TerminatorAt(View(), i, m_terminator, &after)) after = 0;
+  m_terminator_test_kept = true;
+  m_terminator_test_at = i;
+  m_terminator_test_after = after;
+  return after;
 }
 
 void PgSqlSeparatorParser::SkipTerminator() {
-  std::uint64_t after = 0;
-  if (!pg_scan::TerminatorAt(View(), cur(), m_terminator, &after)) return;
+  std::uint64_t after = get_pos_after_terminator();
+  if (after == 0) return;
   while (!at_end() && cur() + 1 < after) Getc();
 }
 

@@ -102,6 +102,12 @@ class PgSqlSeparatorParser : public AnyPgSqlParser {
   // first character in upper case (0 for an empty terminator).
   const char* m_terminator;
   unsigned char m_terminator_first;
+  // The last terminator test that could match: at which character, and the
+  // index after the terminator there (0 for none). The statement's free text
+  // and its terminator token ask at the same character.
+  mutable bool m_terminator_test_kept;
+  mutable std::uint64_t m_terminator_test_at;
+  mutable std::uint64_t m_terminator_test_after;
   bool m_scan_stops_built;
   unsigned char m_scan_stops_first;  // the terminator character m_scan_stops is for
   bool m_scan_stops[256];
