@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "model/chunk.h"
 #include "model/chunktype_names.h"
 #include "model/shell.h"
@@ -13,10 +17,22 @@ namespace ZK7NS {
 
 namespace {
 
-// Index of the first CR or LF at or after i, or n. Eight bytes are tested at
-// a time (a byte equal to CR or LF makes its word's test non-zero), since
-// the scan runs over every byte of every text handed in.
+// Index of the first CR or LF at or after i, or n. Sixteen bytes are
+// compared at a time where the machine allows, then eight (a byte equal to
+// CR or LF makes its word's test non-zero), since the scan runs over every
+// byte of every text handed in.
 unsigned long next_line_break(const char* t, unsigned long i, unsigned long n) {
+#if defined(__SSE2__)
+  // Sixteen bytes at a time where the machine has the instructions.
+  const __m128i lf16 = _mm_set1_epi8('\n'), cr16 = _mm_set1_epi8('\r');
+  while (i + 16 <= n) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + i));
+    const unsigned int mask =
+        static_cast<unsigned int>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(x, lf16), _mm_cmpeq_epi8(x, cr16))));
+    if (mask != 0) return i + static_cast<unsigned long>(__builtin_ctz(mask));
+    i += 16;
+  }
+#endif
   const std::uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
   while (i + 8 <= n) {
     std::uint64_t w;
@@ -34,6 +50,24 @@ unsigned long next_line_break(const char* t, unsigned long i, unsigned long n) {
   }
   while (i < n && t[i] != '\n' && t[i] != '\r') ++i;
   return i;
+}
+
+// Whether t[0..n) holds only bytes below 0x80 and no NUL: then each byte is
+// one character. Eight bytes are tested at a time.
+bool plain_ascii(const char* t, unsigned long n) {
+  const std::uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+  unsigned long i = 0;
+  std::uint64_t any = 0;
+  while (i + 8 <= n) {
+    std::uint64_t w;
+    std::memcpy(&w, t + i, 8);
+    any |= w | ((w - ones) & ~w);  // a high bit, or a zero byte's borrow
+    i += 8;
+  }
+  if ((any & highs) != 0) return false;
+  for (; i < n; ++i)
+    if (static_cast<unsigned char>(t[i]) >= 0x80 || t[i] == 0) return false;
+  return true;
 }
 
 }  // namespace
@@ -134,7 +168,7 @@ void ChunkList::build_line_starts() {
     ++i;
     if (i >= m_length) break;  // the next line would start at the NUL
     unsigned long distance = i - line_start;
-    if (m_utf8) {
+    if (m_utf8 && !plain_ascii(m_text + line_start, distance)) {
       bool error = false;
       distance = String::UTF8CharSize(m_text + line_start, distance, &error);
     }

@@ -315,7 +315,8 @@ bool AnyParser::SeparatorParse(Chunk* chunk) {
       while (n > 0 && (copy[from + n - 1] == ' ' || copy[from + n - 1] == '\t' || copy[from + n - 1] == '\r' ||
                        copy[from + n - 1] == '\n'))
         --n;
-      chunk->m_terminator = String(copy + from, static_cast<unsigned long>(n));
+      // As a String of these bytes would take them: up to a NUL byte.
+      chunk->m_terminator.add_string(copy + from, static_cast<unsigned long>(strnlen(copy + from, n)));
     }
   }
   m_pending_terminator.line = 0;

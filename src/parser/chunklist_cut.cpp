@@ -1,7 +1,6 @@
 // The chunk list's side of the parsers: making its separator and deep
 // parsers, starting the separator parser on the list's text, and cutting
 // the text into chunks with it.
-#include <cstring>
 
 #include "model/chunk.h"
 #include "model/chunklist.h"
@@ -66,9 +65,10 @@ Chunk* ChunkList::cut_one_chunk() {
   if (m_keep_all_whitespace) {
     while (n > 0 && p[n - 1] == ' ') --n;
   } else {
-    while (n > 0 && strchr("\r\n\t ", p[n - 1]) != nullptr && p[n - 1] != '\0') --n;
+    auto blank = [](char c) { return c == '\r' || c == '\n' || c == '\t' || c == ' '; };
+    while (n > 0 && blank(p[n - 1])) --n;
     unsigned long i = 0;
-    while (i < n && strchr("\r\n\t ", p[i]) != nullptr && p[i] != '\0') ++i;
+    while (i < n && blank(p[i])) ++i;
     n -= i;
   }
   if (n == 0 && chunk->m_terminator.length() == 0) {

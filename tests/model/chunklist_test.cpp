@@ -85,6 +85,30 @@ TEST(ChunkListText, Utf8LineStartsCountCharacters) {
   chars->Delete();
 }
 
+// Lines of plain ASCII are counted in bytes without decoding them: lines
+// longer than eight bytes with a two-byte character in their first eight,
+// in their last bytes or nowhere, a malformed byte, and a NUL in the text.
+TEST(ChunkListText, Utf8LineStartsOfLongAndShortLines) {
+  struct Row {
+    std::string text;
+    std::vector<unsigned long> starts;
+  };
+  const Row rows[] = {
+      {"abcdefghij\nk", {0, 11}},
+      {"\xc3\xa9" "bcdefghij\nk", {0, 11}},
+      {"abcdefghi\xc3\xa9\nk", {0, 11}},
+      {"abcdefghijklmnop\xc3\xa9q\r\nabc\nx", {0, 20, 24}},
+      {"abcdefghij\xff\nk", {0, 11}},
+      {std::string("abcdefghij\nab\0cdefghijkl\nz", 26), {0, 11, 13}},
+  };
+  Shell shell(10, true);
+  for (const Row& row : rows) {
+    ChunkList* list = shell.SeparateChunks(0, row.text.data(), static_cast<unsigned long>(row.text.size()));
+    EXPECT_EQ(line_starts(list), row.starts) << row.text;
+    list->Delete();
+  }
+}
+
 TEST(ChunkListText, WideTextIsConvertedToUtf8) {
   Shell shell(10, false);
   const unsigned short utf16[] = {'a', 0xe9, '\n', 'b', 0};

@@ -1,6 +1,12 @@
 // Character-level scanning shared by the PostgreSQL splitter and lexer.
 #include "dialects/pgsql/pg_scan.h"
 
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace ZK7NS {
 namespace pg_scan {
 
@@ -98,6 +104,41 @@ bool WordsFollow(const ScanView& v, std::uint64_t from, std::uint64_t to, const 
   return false;
 }
 
+std::uint64_t NextRunStop(const ScanView& v, std::uint64_t i, const RunStops& s) {
+  if (v.input == nullptr) return v.size;
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(v.input);
+#if defined(__SSE2__)
+  if (s.count == 12 && i + 16 <= v.size) {
+    const __m128i b0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[0]));
+    const __m128i b1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[1]));
+    const __m128i b2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[2]));
+    const __m128i b3 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[3]));
+    const __m128i b4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[4]));
+    const __m128i b5 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[5]));
+    const __m128i b6 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[6]));
+    const __m128i b7 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[7]));
+    const __m128i b8 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[8]));
+    const __m128i b9 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[9]));
+    const __m128i b10 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[10]));
+    const __m128i b11 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[11]));
+    while (i + 16 <= v.size) {
+      const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+      __m128i m = _mm_or_si128(_mm_cmpeq_epi8(x, b0), _mm_cmpeq_epi8(x, b1));
+      m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi8(x, b2), _mm_cmpeq_epi8(x, b3)));
+      m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi8(x, b4), _mm_cmpeq_epi8(x, b5)));
+      m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi8(x, b6), _mm_cmpeq_epi8(x, b7)));
+      m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi8(x, b8), _mm_cmpeq_epi8(x, b9)));
+      m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi8(x, b10), _mm_cmpeq_epi8(x, b11)));
+      const unsigned int mask = static_cast<unsigned int>(_mm_movemask_epi8(m));
+      if (mask != 0) return i + static_cast<std::uint64_t>(__builtin_ctz(mask));
+      i += 16;
+    }
+  }
+#endif
+  while (i < v.size && !s.on[p[i]]) ++i;
+  return i;
+}
+
 std::uint64_t DollarTagAt(const ScanView& v, std::uint64_t i, std::uint64_t max_len, bool* complete) {
   *complete = false;
   if (v.At(i + 1) == '$' && i + 1 < v.size) {
@@ -120,14 +161,36 @@ std::uint64_t DollarTagAt(const ScanView& v, std::uint64_t i, std::uint64_t max_
 
 bool FindTagEnd(const ScanView& v, std::uint64_t i, const char* tag, std::uint64_t len, std::uint64_t* end) {
   *end = v.size;
-  if (len == 0) return false;
+  if (len == 0 || v.input == nullptr) return false;
+  // The tag's first character occurs nowhere else in it (a dollar tag is '$',
+  // a name without '$' and '$'), so a broken match can only restart at the
+  // breaking character: the first place where the whole tag stands is found
+  // by looking at each occurrence of its first character in turn.
+  const unsigned char first = static_cast<unsigned char>(tag[0]);
+  bool plain = true;
+  for (std::uint64_t k = 1; k < len; ++k)
+    if (static_cast<unsigned char>(tag[k]) == first && k + 1 < len) plain = false;
+  if (plain) {
+    while (i < v.size && v.size - i >= len) {
+      const void* hit = std::memchr(v.input + i, first, static_cast<std::size_t>(v.size - i));
+      if (hit == nullptr) return false;
+      std::uint64_t at = static_cast<std::uint64_t>(static_cast<const char*>(hit) - v.input);
+      if (v.size - at < len) return false;
+      if (std::memcmp(v.input + at, tag, static_cast<std::size_t>(len)) == 0) {
+        *end = at + len;
+        return true;
+      }
+      i = at + 1;
+    }
+    return false;
+  }
   std::uint64_t matched = 0;
   for (; i < v.size; ++i) {
     unsigned char c = v.At(i);
     if (c == static_cast<unsigned char>(tag[matched])) {
       ++matched;
     } else {
-      matched = c == static_cast<unsigned char>(tag[0]) ? 1 : 0;
+      matched = c == first ? 1 : 0;
     }
     if (matched == len) {
       *end = i + 1;

@@ -84,6 +84,25 @@ inline std::uint64_t NextStop(const ScanView& v, std::uint64_t i, const bool* st
   return i;
 }
 
+// Twelve bytes that end a run (repeats allowed), with the same bytes as a
+// table and each byte repeated sixteen times (made by SetRunStopLanes), so
+// that a search loads them instead of building them.
+struct RunStops {
+  unsigned char bytes[16];
+  int count;
+  bool on[256];
+  unsigned char lanes[12][16];
+};
+constexpr void SetRunStopLanes(RunStops& s) {
+  for (int k = 0; k < 12; ++k)
+    for (int j = 0; j < 16; ++j) s.lanes[k][j] = s.bytes[k];
+}
+
+// The index of the first byte from index i on for which s.on[] holds, or
+// v.size: sixteen bytes are compared at a time where the machine allows,
+// since the free text of every statement is read through here.
+std::uint64_t NextRunStop(const ScanView& v, std::uint64_t i, const RunStops& s);
+
 // The rest of a line comment: the line end (a carriage return and line feed
 // end on the line feed) or the end becomes current.
 template <class R>

@@ -35,6 +35,54 @@ constexpr pg_scan::ByteSet kNotSpace = make_set(0);     // stops a run of white 
 constexpr pg_scan::ByteSet kNotBlank = make_set(1);     // stops one at a line end too
 constexpr pg_scan::ByteSet kNotWordChar = make_set(2);  // stops a word
 
+// The bytes a plain step cannot take: NUL and the line ends.
+constexpr pg_scan::RunStops make_line_end_stops() {
+  pg_scan::RunStops s{};
+  for (int k = 0; k < 12; ++k) s.bytes[k] = k == 0 ? '\n' : k == 1 ? '\r' : 0;
+  s.count = 12;
+  s.on[0] = s.on[static_cast<unsigned char>('\n')] = s.on[static_cast<unsigned char>('\r')] = true;
+  pg_scan::SetRunStopLanes(s);
+  return s;
+}
+constexpr pg_scan::RunStops kLineEndStops = make_line_end_stops();
+
+// The splitter's reader for the skipping steps: the steps of
+// AnyParser::Reader, but a move to a far index (the end of a dollar body)
+// steps over the runs between line ends at once, each line end read by Getc
+// as GetcTo would read it.
+class RunReader {
+ public:
+  explicit RunReader(AnyParser& p) : m_p(p) {}
+  int Cur() const { return m_p.CurrentChar(); }
+  void Getc() { m_p.Getc(); }
+  void GetcU() { m_p.GetcU(); }
+  void Ungetc() { m_p.Ungetc(); }
+  void GetcUntil(const bool* stop) { m_p.GetcUntil(stop); }
+  bool AtEnd() const { return m_p.AtEnd(); }
+  ScanView View() const { return m_p.View(); }
+  void GetcTo(std::uint64_t index) {
+    ScanView v = m_p.View();
+    if (v.input == nullptr || m_p.AtEnd() || v.pos == 0 || index < v.pos) {
+      m_p.GetcTo(index);
+      return;
+    }
+    const std::uint64_t target = index < v.size ? index : v.size;
+    for (;;) {
+      std::uint64_t j = pg_scan::NextRunStop(ScanView{v.input, target, v.pos}, v.pos, kLineEndStops);
+      if (j >= target) {
+        m_p.GetcToAfterPlainRun(target);
+        return;
+      }
+      m_p.GetcToAfterPlainRun(j);  // the line end or NUL at j becomes current
+      if (m_p.AtEnd() || m_p.ReadPosition() > index) return;
+      v = m_p.View();
+    }
+  }
+
+ private:
+  AnyParser& m_p;
+};
+
 }  // namespace
 
 ResWordTable* PgSqlSeparatorParser::m_ResWordList = nullptr;
@@ -61,9 +109,15 @@ PgSqlSeparatorParser::PgSqlSeparatorParser()
       m_last_token(0),
       m_statement_start(0),
       m_terminator_index(0),
+      m_terminator(""),
+      m_terminator_first(0),
+      m_terminator_test_kept(false),
+      m_terminator_test_at(0),
+      m_terminator_test_after(0),
       m_scan_stops_built(false),
       m_scan_stops_first(0),
-      m_scan_stops() {
+      m_scan_stops(),
+      m_run_stops() {
   UsePackedTables(yypacked, yyroutines);
   SetupOnce();
   m_res_word_iter.AttachToCollection(m_ResWordList);
@@ -79,6 +133,15 @@ void PgSqlSeparatorParser::Init() {
   m_free_text_delivered = false;
   m_first_token = true;
   m_last_token = 0;
+  note_terminator();
+}
+
+void PgSqlSeparatorParser::note_terminator() {
+  const char* t = GetTerminator();
+  m_terminator = t != nullptr ? t : "";
+  unsigned char first = static_cast<unsigned char>(m_terminator[0]);
+  m_terminator_first = first >= 'a' && first <= 'z' ? static_cast<unsigned char>(first - 'a' + 'A') : first;
+  m_terminator_test_kept = false;
 }
 
 int PgSqlSeparatorParser::yylex() {
@@ -110,13 +173,24 @@ const char* PgSqlSeparatorParser::GetChunkName() const {
 // Terminators
 
 std::uint64_t PgSqlSeparatorParser::get_pos_after_terminator() const {
+  // Only a backslash or the terminator's first character (case ignored)
+  // can start one.
+  unsigned char c = at(cur());
+  unsigned char upper = c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c;
+  if (c != '\\' && (m_terminator_first == 0 || upper != m_terminator_first)) return 0;
+  std::uint64_t i = cur();
+  if (m_terminator_test_kept && m_terminator_test_at == i) return m_terminator_test_after;
   std::uint64_t after = 0;
-  return pg_scan::TerminatorAt(View(), cur(), GetTerminator(), &after) ? after : 0;
+  if (!pg_scan::TerminatorAt(View(), i, m_terminator, &after)) after = 0;
+  m_terminator_test_kept = true;
+  m_terminator_test_at = i;
+  m_terminator_test_after = after;
+  return after;
 }
 
 void PgSqlSeparatorParser::SkipTerminator() {
-  std::uint64_t after = 0;
-  if (!pg_scan::TerminatorAt(View(), cur(), GetTerminator(), &after)) return;
+  std::uint64_t after = get_pos_after_terminator();
+  if (after == 0) return;
   while (!at_end() && cur() + 1 < after) Getc();
 }
 
@@ -181,7 +255,9 @@ void PgSqlSeparatorParser::look_for_rule_action_list() {
 
 int PgSqlSeparatorParser::yylex1() {
   if (at_end()) return 0;
-  look_for_rule_action_list();
+  // Most tokens start with neither blanks, a comment nor a 'd': no DO there.
+  unsigned char c = at(cur());
+  if ((c | 0x20) == 'd' || pg_scan::IsSpace(c) || c == '-' || c == '/') look_for_rule_action_list();
   if (m_free_text_mode != 0) {
     BeginToken();
     return m_free_text_mode == 4 ? delimiter_text_token() : free_text_token();
@@ -205,7 +281,7 @@ void PgSqlSeparatorParser::skip_line_comment() {
 }
 
 void PgSqlSeparatorParser::skip_dollar_body() {
-  Reader r(*this);
+  RunReader r(*this);
   pg_scan::SkipDollarBody(r);
 }
 
@@ -221,7 +297,7 @@ void PgSqlSeparatorParser::skip_spaces(bool same_line) {
 
 int PgSqlSeparatorParser::head_token() {
   for (;;) {
-    skip_spaces(false);
+    if (!kNotSpace.on[static_cast<unsigned char>(CurrentChar())]) skip_spaces(false);
     if (at_end()) return 0;
     BeginToken();
     // Inside a rule's parenthesised action list a terminator belongs to the
@@ -250,11 +326,15 @@ int PgSqlSeparatorParser::head_token() {
       if (len > kMaxWord) end = start + kMaxWord + 1;
       GetcToAfterPlainRun(end);  // word bytes are never line ends
       std::size_t n = static_cast<std::size_t>(len < kMaxKey ? len : kMaxKey);
-      SetToken(RPT_Identifier_);
+      // The token is the word's bytes up to the current character: no
+      // blank to trim, no line end to leave out (what SetToken would find).
+      m_value.len = static_cast<std::uint32_t>(end - start);
+      SetTokenKind(RPT_Identifier_);
       const ResWord* w = LookupResWord(m_res_word_iter, v.input + start, n);
       // DELIMITER's argument stands on its own line: the blanks after the
       // word are skipped, its line end is not.
-      skip_spaces(w != nullptr && w->token == DELIMITER);
+      bool same_line = w != nullptr && w->token == DELIMITER;
+      if (!(same_line ? kNotBlank : kNotSpace).on[static_cast<unsigned char>(CurrentChar())]) skip_spaces(same_line);
       if (CurrentChar() == ':') {
         SetTokenKind(RPT_Label);
         return Label;
@@ -336,10 +416,8 @@ int PgSqlSeparatorParser::head_token() {
 // starts of comments, backslashes (psql's \g), the terminator's first
 // character in either case, and NUL. Built again when the terminator's
 // first character changes.
-const bool* PgSqlSeparatorParser::scan_stops() {
-  const char* t = GetTerminator();
-  unsigned char first = t != nullptr ? static_cast<unsigned char>(t[0]) : 0;
-  if (m_scan_stops_built && first == m_scan_stops_first) return m_scan_stops;
+const bool* PgSqlSeparatorParser::build_scan_stops() {
+  unsigned char first = static_cast<unsigned char>(m_terminator[0]);
   for (int c = 0; c < 256; ++c)
     m_scan_stops[c] = c == 0 || c == '\'' || c == '"' || c == '`' || c == '$' || c == '-' || c == '/' || c == '\\';
   if (first != 0) {
@@ -349,7 +427,33 @@ const bool* PgSqlSeparatorParser::scan_stops() {
   }
   m_scan_stops_first = first;
   m_scan_stops_built = true;
+  // The same bytes and the line ends, twelve in all (repeats fill the list).
+  static const unsigned char kFixed[10] = {0, '\'', '"', '`', '$', '-', '/', '\\', '\n', '\r'};
+  pg_scan::RunStops& r = m_run_stops;
+  for (int c = 0; c < 256; ++c) r.on[c] = m_scan_stops[c] || c == '\n' || c == '\r';
+  for (int k = 0; k < 10; ++k) r.bytes[k] = kFixed[k];
+  r.bytes[10] = first;
+  r.bytes[11] = first;
+  if (first >= 'a' && first <= 'z') r.bytes[11] = static_cast<unsigned char>(first - 'a' + 'A');
+  if (first >= 'A' && first <= 'Z') r.bytes[11] = static_cast<unsigned char>(first - 'A' + 'a');
+  r.count = 12;
+  pg_scan::SetRunStopLanes(r);
   return m_scan_stops;
+}
+
+// Reads on as GetcUntil(stops) would, the runs between line ends and stop
+// bytes found in the buffer and stepped over at once.
+void PgSqlSeparatorParser::read_free_run(const bool* stops) {
+  if (ReadPosition() == 0 || GetInputStream() == nullptr || AtEnd()) {
+    GetcUntil(stops);
+    return;
+  }
+  for (;;) {
+    ScanView v = View();
+    std::uint64_t j = pg_scan::NextRunStop(v, v.pos, m_run_stops);
+    GetcToAfterPlainRun(j);
+    if (at_end() || stops[static_cast<unsigned char>(CurrentChar())]) return;
+  }
 }
 
 void PgSqlSeparatorParser::scan_to_terminator() {
@@ -368,7 +472,7 @@ void PgSqlSeparatorParser::scan_to_terminator() {
       if (!at_end()) Getc();
     } else {
       // Nothing up to the next stop byte can end the text.
-      GetcUntil(stops);
+      read_free_run(stops);
     }
     if (at_end() || have_terminator()) return;
   }
@@ -420,6 +524,7 @@ int PgSqlSeparatorParser::delimiter_text_token() {
     m_value = saved;
   }
   SetNewTerminator();
+  note_terminator();  // the settings record may have been copied
   m_free_text_mode = 0;
   m_free_text_delivered = false;
   return PgsqlDelimiterTextWithOptTerminator;

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "dialects/pgsql/pg_scan.h"
 #include "model/chunk.h"
 #include "parser/dialect_bases.h"
 #include "parser/reserved_words.h"
@@ -74,7 +75,13 @@ class PgSqlSeparatorParser : public AnyPgSqlParser {
   void skip_dollar_body();
   void skip_line_comment();
   void scan_to_terminator();
-  const bool* scan_stops();
+  void read_free_run(const bool* stops);
+  const bool* scan_stops() {
+    return m_scan_stops_built && static_cast<unsigned char>(m_terminator[0]) == m_scan_stops_first ? m_scan_stops
+                                                                                                    : build_scan_stops();
+  }
+  const bool* build_scan_stops();
+  void note_terminator();
   void skip_spaces(bool same_line);
   void take_inline_copy_data();
   bool copy_from_stdin() const;
@@ -91,9 +98,21 @@ class PgSqlSeparatorParser : public AnyPgSqlParser {
   int m_last_token;
   std::uint64_t m_statement_start;   // index of the statement's first character
   std::uint64_t m_terminator_index;  // index of the terminator's first character
+  // The chunk's terminator text (it stays for the whole statement), and its
+  // first character in upper case (0 for an empty terminator).
+  const char* m_terminator;
+  unsigned char m_terminator_first;
+  // The last terminator test that could match: at which character, and the
+  // index after the terminator there (0 for none). The statement's free text
+  // and its terminator token ask at the same character.
+  mutable bool m_terminator_test_kept;
+  mutable std::uint64_t m_terminator_test_at;
+  mutable std::uint64_t m_terminator_test_after;
   bool m_scan_stops_built;
   unsigned char m_scan_stops_first;  // the terminator character m_scan_stops is for
   bool m_scan_stops[256];
+  // m_scan_stops with the line ends: where a run of free text pauses.
+  pg_scan::RunStops m_run_stops;
 };
 
 }  // namespace ZK7NS

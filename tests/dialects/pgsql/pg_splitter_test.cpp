@@ -177,7 +177,22 @@ TEST(PgSplitter, FreeTextRunsStopAtEachTerminatorStart) {
   two.terminator = "//";
   EXPECT_EQ(split_cases::Split(60, "SELECT 1 / 2 // SELECT 2 //", two),
             (std::vector<Cut>{{140, "", "SELECT 1 / 2", "//"}, {140, "", "SELECT 2", "//"}}));
+  // Runs longer than sixteen bytes, with the stops and line ends at every
+  // place within them.
+  std::string runs, runs_semicolon;
+  std::vector<Cut> run_cuts;
+  for (int k = 0; k < 40; ++k) {
+    std::string body = "SELECT " + std::string(static_cast<std::size_t>(k), 'a') + (k % 2 != 0 ? "\r\n" : "\n") +
+                       std::string(static_cast<std::size_t>(k % 17), 'b') + " 'X' $$x$$ -" + (k % 3 == 0 ? "\r" : "");
+    const char* term = k % 2 != 0 ? "X" : "x";
+    runs += body + term + " ";
+    runs_semicolon += body + "; ";
+    while (!body.empty() && (body.back() == '\r' || body.back() == '\n')) body.pop_back();
+    run_cuts.push_back({140, "", body, term});
+  }
+  EXPECT_EQ(split_cases::Split(60, runs, x), run_cuts);
   const std::vector<std::string> scripts = {
+      runs_semicolon,
       "SELECT 'a\r\nb', \"c\r\nd\" /* e\r\nf */ -- g\r\n;\r\n  SELECT 2;\rSELECT 3;",
       "SELECT $$a\r\n;b$$\n\n;\tSELECT\r\n4;\r\n\r\nSELECT 5",
       std::string("SELECT 6;\n SELECT 7 ") + '\0' + "; SELECT 8;",
