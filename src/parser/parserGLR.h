@@ -893,7 +893,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   template <bool P>
   inline __attribute__((always_inline)) int default_reductions_t(Thread<T>* t) {
     for (int rule; (rule = state_defred_t<P>(t->m_state)) != 0;) {
-      int rc = reduce_t<P>(rule);
+      int rc = reduce_t<P, true>(rule);
       if (rc != 0) return rc;
     }
     return 0;
@@ -1036,8 +1036,9 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   int reduce(int rule) { return m_packed != nullptr ? reduce_t<true>(rule) : reduce_t<false>(rule); }
   // A reduction. The common case of a rule without action (a chain rule)
   // whose entries the stack holds itself takes a few steps inline; every
-  // other goes to reduce_general_t.
-  template <bool P>
+  // other goes to reduce_general_t, or with INL (the default reductions,
+  // most of all reductions) is made inline too, without a call.
+  template <bool P, bool INL = false>
   inline __attribute__((always_inline)) int reduce_t(int rule) {
     if constexpr (P) {
       const GLRRuleEntry& r = m_rules[rule];
@@ -1055,10 +1056,16 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
         }
       }
     }
-    return reduce_general_t<P>(rule);
+    if constexpr (INL) return reduce_body_t<P>(rule);
+    else return reduce_general_t<P>(rule);
   }
   template <bool P>
   __attribute__((noinline)) int reduce_general_t(int rule) {
+    return reduce_body_t<P>(rule);
+  }
+  // Any reduction: the rule's action, then the goto.
+  template <bool P>
+  inline __attribute__((always_inline)) int reduce_body_t(int rule) {
     Thread<T>* t = m_current;
     YYparsestate<T>& ps = t->m_ps;
     int n, lhs;
