@@ -995,7 +995,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
         continue;
       }
       if (action_t<P>(se.rindex, tok, act)) {
-        if ((rc = reduce_t<P>(act)) != 0) return rc;
+        if ((rc = reduce_t<P, true>(act)) != 0) return rc;
         if ((rc = default_reductions_t<P>(t)) != 0) return rc;
         continue;
       }
@@ -1036,8 +1036,9 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   int reduce(int rule) { return m_packed != nullptr ? reduce_t<true>(rule) : reduce_t<false>(rule); }
   // A reduction. The common case of a rule without action (a chain rule)
   // whose entries the stack holds itself takes a few steps inline; every
-  // other goes to reduce_general_t, or with INL (the default reductions,
-  // most of all reductions) is made inline too, without a call.
+  // other goes to reduce_general_t, or with INL (the default reductions and
+  // those on the lookahead, nearly all reductions) is made inline too,
+  // without a call.
   template <bool P, bool INL = false>
   inline __attribute__((always_inline)) int reduce_t(int rule) {
     if constexpr (P) {
