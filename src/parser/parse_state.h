@@ -105,7 +105,7 @@ class YYparsestate {
   // Replaces the top n (1 or more, fewer than the own entries) entries of a
   // stack with values by one entry holding the state and the value of the
   // lowest of them: the reduction of a rule without action.
-  void ReduceInPlace(unsigned int n, int state) {
+  inline __attribute__((always_inline)) void ReduceInPlace(unsigned int n, int state) {
     m_state_top -= n - 1;
     m_value_top -= n - 1;
     *m_state_top = state;
@@ -152,7 +152,7 @@ class YYparsestate {
 
   // Makes the top k entries (at most all) the stack's own, so that the
   // values below the top can be read through ValueTop().
-  void Materialize(unsigned int k) {
+  inline __attribute__((always_inline)) void Materialize(unsigned int k) {
     if (m_floor != 0 && OwnTop() + 1 < k) pull(k);
   }
 

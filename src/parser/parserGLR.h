@@ -205,7 +205,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
         m_first(nullptr), m_last(nullptr), m_thread_count(0), m_thread_died(false), m_current(nullptr),
         m_next_thread_number(0), m_lex_first(nullptr), m_lex_last(nullptr), m_lex_cursor(nullptr),
         m_lexeme_count(0), m_lex_blocks(nullptr), m_lex_block(nullptr), m_lex_block_used(0), m_result(nullptr), m_saved_ps(nullptr), m_spare_ps(nullptr), m_explore(false), m_replay(false),
-        m_next_ticket(1), m_timer1(0), m_timer2(0), m_lookahead(-1), m_max_threads(kDefaultMaxThreads),
+        m_next_ticket(1), m_timer1(0), m_timer2(0), m_lookahead(-1), m_cancel(nullptr), m_max_threads(kDefaultMaxThreads),
         m_max_lexemes(kDefaultMaxLexemes), m_keep_only_pending(false), m_packed(nullptr), m_states(nullptr), m_rules(nullptr),
         m_gotos(nullptr), m_routines(nullptr) {
     std::memset(static_cast<void*>(&m_value), 0, sizeof(T));
@@ -748,8 +748,10 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     return static_cast<std::uint64_t>(ts.tv_sec) * 1000000u + static_cast<std::uint64_t>(ts.tv_nsec) / 1000u;
   }
 
-  // Internal code: a bound of the parse was reached.
+  // Internal codes: a bound of the parse was reached; the parse was
+  // cancelled between two tokens.
   static constexpr int kLimitReached = -95;
+  static constexpr int kCancelled = -90;
 
   bool parse2(T* result, int start_token) {
     m_result = result;
@@ -781,12 +783,14 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
       readtoken();
 
     const volatile unsigned char* cancel = CancelFlag();
+    m_cancel = cancel;
     for (;;) {
       if (cancel != nullptr && *cancel != 0) return false;
       bool end_round = false;
       for (Thread<T>* th = m_first; th != nullptr && !end_round;) {
         m_current = th;
         int rc = run_thread();
+        if (rc == kCancelled) return false;
         // The common step: a thread alone took the token and lives on, so
         // the round is over.
         if (rc == 0 && m_thread_count == 1 && !m_keep_only_pending) break;
@@ -889,7 +893,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   template <bool P>
   inline __attribute__((always_inline)) int default_reductions_t(Thread<T>* t) {
     for (int rule; (rule = state_defred_t<P>(t->m_state)) != 0;) {
-      int rc = reduce_t<P>(rule);
+      int rc = reduce_t<P, true>(rule);
       if (rc != 0) return rc;
     }
     return 0;
@@ -920,7 +924,17 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
       }
     }
     for (;;) {
-      if (t->m_lookahead < 0) return 0;
+      if (t->m_lookahead < 0) {
+        // The token is taken. A thread alone goes on with the next token
+        // here, doing what the common round of parse2 does between two
+        // runs, instead of returning to it.
+        if (m_thread_count != 1 || m_keep_only_pending || m_thread_died || m_replay) return 0;
+        if (m_create_etl) take_death_record(t);
+        readtoken();
+        if (m_cancel != nullptr && *m_cancel != 0) return kCancelled;
+        t->m_lookahead = m_lookahead;
+        t->m_error_tried = false;
+      }
       // A thread whose acceptance was put off while other threads lived
       // accepts now instead of dying in the final state.
       if (t->m_lookahead == 0 && t->m_state == yyfinal() && OnAccept()) return GLR_ACCEPT;
@@ -981,7 +995,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
         continue;
       }
       if (action_t<P>(se.rindex, tok, act)) {
-        if ((rc = reduce_t<P>(act)) != 0) return rc;
+        if ((rc = reduce_t<P, true>(act)) != 0) return rc;
         if ((rc = default_reductions_t<P>(t)) != 0) return rc;
         continue;
       }
@@ -1022,8 +1036,10 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   int reduce(int rule) { return m_packed != nullptr ? reduce_t<true>(rule) : reduce_t<false>(rule); }
   // A reduction. The common case of a rule without action (a chain rule)
   // whose entries the stack holds itself takes a few steps inline; every
-  // other goes to reduce_general_t.
-  template <bool P>
+  // other goes to reduce_general_t, or with INL (the default reductions and
+  // those on the lookahead, nearly all reductions) is made inline too,
+  // without a call.
+  template <bool P, bool INL = false>
   inline __attribute__((always_inline)) int reduce_t(int rule) {
     if constexpr (P) {
       const GLRRuleEntry& r = m_rules[rule];
@@ -1041,10 +1057,16 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
         }
       }
     }
-    return reduce_general_t<P>(rule);
+    if constexpr (INL) return reduce_body_t<P>(rule);
+    else return reduce_general_t<P>(rule);
   }
   template <bool P>
   __attribute__((noinline)) int reduce_general_t(int rule) {
+    return reduce_body_t<P>(rule);
+  }
+  // Any reduction: the rule's action, then the goto.
+  template <bool P>
+  inline __attribute__((always_inline)) int reduce_body_t(int rule) {
     Thread<T>* t = m_current;
     YYparsestate<T>& ps = t->m_ps;
     int n, lhs;
@@ -1483,6 +1505,8 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   std::uint64_t m_timer1;
   std::uint64_t m_timer2;
   int m_lookahead;
+  // The cancel flag of the running parse (see CancelFlag).
+  const volatile unsigned char* m_cancel;
   unsigned int m_max_threads;
   unsigned int m_max_lexemes;
   bool m_keep_only_pending;

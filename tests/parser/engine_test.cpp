@@ -523,5 +523,30 @@ TEST(TokenStart, SyntaxErrorPointsAtTheReaderPosition) {
   EXPECT_EQ(3u, p.m_messages[0].column);
 }
 
+// A cancel flag raised while the lexer reads: the parse stops before the
+// next token is asked for, whichever token raised it, without a message.
+struct CancellingCalc : CalcParser {
+  int m_cancel_at = 0;  // lexer call that raises the flag (0: never)
+  volatile unsigned char m_flag = 0;
+  const volatile unsigned char* CancelFlag() override { return &m_flag; }
+  int yylex() override {
+    int t = CalcParser::yylex();
+    if (m_lex_calls == m_cancel_at) m_flag = 1;
+    return t;
+  }
+};
+
+TEST(Cancel, FlagRaisedBetweenTokensStopsTheParseThere) {
+  // "2 + 3 * 4" is 5 tokens and the end of input.
+  for (int at : {0, 1, 2, 5, 6}) {
+    CancellingCalc p;
+    p.m_cancel_at = at;
+    bool ok = p.ParseText("2 + 3 * 4");
+    EXPECT_EQ(at == 0, ok) << at;
+    EXPECT_EQ(at == 0 ? 6 : at, p.m_lex_calls) << at;
+    EXPECT_TRUE(p.m_messages.empty()) << at;
+  }
+}
+
 }  // namespace
 }  // namespace ZK7NS
