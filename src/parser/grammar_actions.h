@@ -63,6 +63,24 @@ constexpr unsigned int CAT_NOT_BIT = 0x80000000u;
 // nodes give their children, childless grammar nodes give nothing), put into
 // `target`. Returns false when nothing could be allocated.
 bool Build(Chunk* chunk, AnyParserValue& target, unsigned int kind, std::initializer_list<AnyParserValue*> values);
+// The same for one, two or three values, the forms most actions take: the
+// values in registers and no list walk.
+bool Build1(Chunk* chunk, AnyParserValue& target, unsigned int kind, AnyParserValue& a);
+bool Build2(Chunk* chunk, AnyParserValue& target, unsigned int kind, AnyParserValue& a, AnyParserValue& b);
+bool Build3(Chunk* chunk, AnyParserValue& target, unsigned int kind, AnyParserValue& a, AnyParserValue& b,
+            AnyParserValue& c);
+// BUILD's entry: the fixed forms up to three values, the list beyond.
+template <class... V>
+inline bool BuildOf(Chunk* chunk, AnyParserValue& target, unsigned int kind, V&... values) {
+  if constexpr (sizeof...(V) == 1)
+    return Build1(chunk, target, kind, values...);
+  else if constexpr (sizeof...(V) == 2)
+    return Build2(chunk, target, kind, values...);
+  else if constexpr (sizeof...(V) == 3)
+    return Build3(chunk, target, kind, values...);
+  else
+    return Build(chunk, target, kind, {&values...});
+}
 // Appends (or, for AddBefore, prepends) the values' nodes to target's node.
 void Add(Chunk* chunk, AnyParserValue& target, std::initializer_list<AnyParserValue*> values);
 void AddBefore(Chunk* chunk, AnyParserValue& target, AnyParserValue& value);
@@ -166,7 +184,7 @@ GLRString ScopeFeatureText(const AnyParserValue& word);
 
 // BUILD(target, K, v1, ... v18): node K from the values, into target.
 #define BUILD(target, kind, ...) \
-  ::ZK7NS::ora_act::Build(this->GetCurrentChunk(), (target), (kind), {ORA_PTRS(__VA_ARGS__)})
+  ::ZK7NS::ora_act::BuildOf(this->GetCurrentChunk(), (target), (kind), __VA_ARGS__)
 // WRAP(v, K): v becomes a node K holding v.
 #define WRAP(v, kind) BUILD((v), (kind), (v))
 // APPEND(list, v1, ...): appends to the node of list (a list's separator and item).
