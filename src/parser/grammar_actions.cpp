@@ -21,11 +21,9 @@ bool empty_text(const char* s) { return s == nullptr || *s == 0; }
 }  // namespace
 
 namespace {
-// A node of `kind` for the chunk, from the heap's bump pointer where it has
-// room (the same block ChunkHeapFixed's operator new gives), else null.
+// A node of `kind` for the chunk (null without memory).
 inline Node* new_node(Chunk* chunk, unsigned int kind) {
-  ZK7NSRK::RkHeap* heap = chunk->m_heap;
-  void* mem = heap != nullptr ? heap->AllocateFixed(sizeof(Node)) : chunk_heap_allocate_fixed(chunk, sizeof(Node));
+  void* mem = chunk_heap_allocate_fixed(chunk, sizeof(Node));
   return mem != nullptr ? ::new (mem) Node(kind, chunk) : nullptr;
 }
 

@@ -439,6 +439,7 @@ TEST(InPlaceActions, OnlyActionsThatLeaveTheFirstValueAloneBuildInItsEntry) {
       {"KJ 3 4", 4, 25, 1},
       {"KK 3 4", 8, 26, 2},   // the builder after a step
       {"KL 3 4", 45, 27, 1},  // $1 named after $$ = $1
+      {"KM 3 4", 3, 29, 0},   // an empty action
       {"KA 3 4 KD 1 2 KF 5 6", 34003011, 3, 1},
   };
   for (const Case& c : cases) {

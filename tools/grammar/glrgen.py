@@ -197,7 +197,8 @@ def in_place_steps(body, n, builder, readers, steps):
     touch $$), so that no exit sees $$ apart from $1. The first mention of
     $$ is `$$ = $1` or a `builder($$, ...)` call, after which $1 is not
     named again: from then on $$ and $1's entry hold the same value in
-    both ways of building."""
+    both ways of building (the steps change a value only through its node,
+    and the builder sets the node and token fields it leaves out)."""
     text = blank_literals(body).strip()
     if not steps or re.search(r"\bps\b|\b(for|while|do|goto)\b", text):
         return False
@@ -418,6 +419,10 @@ def main():
             fail("rule numbers differ from the grammar's numbering:\n  " + "\n  ".join(errors))
 
     acts = actions(src)
+    # An empty action does what no action does ($$ is $1, or the default
+    # value of an empty rule): the rule takes the engine's short ways.
+    acts = {r: b for r, b in acts.items()
+            if not re.fullmatch(r"\s*(if\s*\(\s*!\s*yytrial\s*\)\s*)?\{\s*\}\s*", blank_literals(b))}
     # The engine keeps the entries a reduction's action reads contiguous: the
     # rule's own and at most ACTION_REACH below them ($0, $-1, ...).
     for r, body in acts.items():

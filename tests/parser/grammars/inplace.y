@@ -1,7 +1,7 @@
 /* Actions that may or may not build $$ in $1's own entry (the grammar
    generator decides); each would give another result if it decided wrong. */
 %token NUM 300
-%token KA KB KC KD KE KF KG KH KI KJ KK KL
+%token KA KB KC KD KE KF KG KH KI KJ KK KL KM
 %%
 /*#1*/ input : list { m_result = $1.num; }
        ;
@@ -57,5 +57,10 @@ item : /*#20*/ KI pi { $$.num = $2.num; }
         ;
 /* $1 named again after $$ = $1. */
 /*#27*/ pl : NUM NUM { BUMP($1); $$ = $1; BUMP($$); $$.num += $1.num * 10; }
+        ;
+item : /*#28*/ KM pm { $$.num = $2.num; }
+     ;
+/* An empty action is none: $$ is $1. */
+/*#29*/ pm : NUM NUM { }
         ;
 %%
