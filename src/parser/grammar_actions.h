@@ -69,18 +69,6 @@ bool Build1(Chunk* chunk, AnyParserValue& target, unsigned int kind, AnyParserVa
 bool Build2(Chunk* chunk, AnyParserValue& target, unsigned int kind, AnyParserValue& a, AnyParserValue& b);
 bool Build3(Chunk* chunk, AnyParserValue& target, unsigned int kind, AnyParserValue& a, AnyParserValue& b,
             AnyParserValue& c);
-// BUILD's entry: the fixed forms up to three values, the list beyond.
-template <class... V>
-inline bool BuildOf(Chunk* chunk, AnyParserValue& target, unsigned int kind, V&... values) {
-  if constexpr (sizeof...(V) == 1)
-    return Build1(chunk, target, kind, values...);
-  else if constexpr (sizeof...(V) == 2)
-    return Build2(chunk, target, kind, values...);
-  else if constexpr (sizeof...(V) == 3)
-    return Build3(chunk, target, kind, values...);
-  else
-    return Build(chunk, target, kind, {&values...});
-}
 // Appends (or, for AddBefore, prepends) the values' nodes to target's node.
 void Add(Chunk* chunk, AnyParserValue& target, std::initializer_list<AnyParserValue*> values);
 void AddBefore(Chunk* chunk, AnyParserValue& target, AnyParserValue& value);
@@ -183,8 +171,28 @@ GLRString ScopeFeatureText(const AnyParserValue& word);
 #define ORA_PTRS(...) ORA_CAT2(ORA_PTRS_, ORA_NARG(__VA_ARGS__))(__VA_ARGS__)
 
 // BUILD(target, K, v1, ... v18): node K from the values, into target.
+// One to three values take the fixed forms, more the list.
 #define BUILD(target, kind, ...) \
-  ::ZK7NS::ora_act::BuildOf(this->GetCurrentChunk(), (target), (kind), __VA_ARGS__)
+  ORA_CAT2(ORA_BUILD_, ORA_NARG(__VA_ARGS__))(this->GetCurrentChunk(), (target), (kind), __VA_ARGS__)
+#define ORA_BUILD_1(c, t, k, a) ::ZK7NS::ora_act::Build1((c), t, k, (a))
+#define ORA_BUILD_2(c, t, k, a, b) ::ZK7NS::ora_act::Build2((c), t, k, (a), (b))
+#define ORA_BUILD_3(c, t, k, a, b, d) ::ZK7NS::ora_act::Build3((c), t, k, (a), (b), (d))
+#define ORA_BUILD_L(c, t, k, ...) ::ZK7NS::ora_act::Build((c), t, k, {ORA_PTRS(__VA_ARGS__)})
+#define ORA_BUILD_4 ORA_BUILD_L
+#define ORA_BUILD_5 ORA_BUILD_L
+#define ORA_BUILD_6 ORA_BUILD_L
+#define ORA_BUILD_7 ORA_BUILD_L
+#define ORA_BUILD_8 ORA_BUILD_L
+#define ORA_BUILD_9 ORA_BUILD_L
+#define ORA_BUILD_10 ORA_BUILD_L
+#define ORA_BUILD_11 ORA_BUILD_L
+#define ORA_BUILD_12 ORA_BUILD_L
+#define ORA_BUILD_13 ORA_BUILD_L
+#define ORA_BUILD_14 ORA_BUILD_L
+#define ORA_BUILD_15 ORA_BUILD_L
+#define ORA_BUILD_16 ORA_BUILD_L
+#define ORA_BUILD_17 ORA_BUILD_L
+#define ORA_BUILD_18 ORA_BUILD_L
 // WRAP(v, K): v becomes a node K holding v.
 #define WRAP(v, kind) BUILD((v), (kind), (v))
 // APPEND(list, v1, ...): appends to the node of list (a list's separator and item).
