@@ -12,7 +12,10 @@
 # NUMBERED checks every /*#N*/ rule-number comment against the generated numbers.
 # IN_PLACE_BUILDER names the grammar's node-building macro, whose call with $$
 # first reads every value before it writes $$, IN_PLACE_READERS the routines and
-# macros that only read the values passed to them (see glrgen.py, in_place).
+# macros that only read the values passed to them (see glrgen.py, in_place),
+# IN_PLACE_STEPS the macros that never leave the action nor touch $$, so that
+# `WRAP($1, K); $$ = $1;` builds in place too (glrgen.py, in_place_steps);
+# ZK7_ACTION_KIT_STEPS lists those of the shared action kit.
 # zk7_generated_sources(target) attaches every grammar registered so far.
 # zk7_join_grammar(<out_var> <name> DECLS <files>... [RULES <files>...]
 #                  [UNNUMBERED <files>...] [STANDINS <files>...] COMMENT <text>)
@@ -22,6 +25,11 @@
 # files hold temporary rules, each kept only while no fragment defines its
 # nonterminal.
 set(ZK7_GENERATED_SOURCES "" CACHE INTERNAL "")
+# The macros of parser/grammar_actions.h that change only their values: no
+# return, break or message with a result, no use of $$.
+set(ZK7_ACTION_KIT_STEPS WRAP BUILD APPEND ADD_BEFORE RENAME RENAME_KEYWORDS USEQ USEQ_DOMAIN CAT NODE_CAT
+    CONSTRAINT_CAT DATATYPE_CAT EXPR_CAT REFACTION_CAT CHECK_EVENT SUPPORTED SUPPORTED_RANGE UNDOCUMENTED
+    UNDOCUMENTED_RANGE DEPRECATED VERSION)
 find_program(ZK7_BYACC byacc)
 find_package(Python3 COMPONENTS Interpreter)
 
@@ -54,7 +62,7 @@ function(zk7_join_grammar out_var name)
 endfunction()
 
 function(zk7_add_grammar name yfile)
-  cmake_parse_arguments(G "NUMBERED" "CLASS;VALUE;HEADER;TARGET;NAMESPACE;IN_PLACE_BUILDER" "IN_PLACE_READERS" ${ARGN})
+  cmake_parse_arguments(G "NUMBERED" "CLASS;VALUE;HEADER;TARGET;NAMESPACE;IN_PLACE_BUILDER" "IN_PLACE_READERS;IN_PLACE_STEPS" ${ARGN})
   if(NOT G_CLASS OR NOT G_VALUE OR NOT G_HEADER)
     message(FATAL_ERROR "zk7_add_grammar(${name}): CLASS, VALUE and HEADER are required")
   endif()
@@ -82,6 +90,11 @@ function(zk7_add_grammar name yfile)
     string(REPLACE ";" " " names "${G_IN_PLACE_READERS}")
     set(readers "--in-place-readers=${names}")
   endif()
+  set(steps "")
+  if(G_IN_PLACE_STEPS)
+    string(REPLACE ";" " " names "${G_IN_PLACE_STEPS}")
+    set(steps "--in-place-steps=${names}")
+  endif()
   add_custom_command(
     OUTPUT "${cpp}" "${decl}"
     COMMAND ${CMAKE_COMMAND} -E make_directory "${work}" "${outdir}"
@@ -90,7 +103,7 @@ function(zk7_add_grammar name yfile)
     COMMAND ${Python3_EXECUTABLE} "${CMAKE_SOURCE_DIR}/tools/grammar/glrgen.py"
             --yacc-output "${work}/${name}.tab.c" --grammar "${yabs}"
             --class "${G_CLASS}" --value "${G_VALUE}" --header "${G_HEADER}"
-            --namespace "${G_NAMESPACE}" ${numbered} ${builder} ${readers}
+            --namespace "${G_NAMESPACE}" ${numbered} ${builder} ${readers} ${steps}
             --out-cpp "${cpp}" --out-decl "${decl}"
     DEPENDS "${yabs}" "${CMAKE_SOURCE_DIR}/tools/grammar/glrgen.py"
             "${CMAKE_SOURCE_DIR}/cmake/run_byacc.cmake"

@@ -13,15 +13,12 @@ void* chunk_heap_allocate(Chunk* chunk, std::size_t size) {
   return heap->Allocate(size);
 }
 
-void* chunk_heap_allocate_fixed(Chunk* chunk, std::size_t size) {
+void* chunk_heap_allocate_first(Chunk* chunk, std::size_t size) {
   if (chunk == nullptr) return nullptr;
-  // Called for every token and node: the heap made already is read directly.
-  ZK7NSRK::RkHeap* heap = chunk->m_heap != nullptr ? chunk->m_heap : chunk->GetHeap(true);
+  ZK7NSRK::RkHeap* heap = chunk->GetHeap(true);
   if (heap == nullptr) return nullptr;
   return heap->AllocateFixed(size);
 }
-
-void* ChunkHeapFixed::operator new(std::size_t size, Chunk* chunk) { return chunk_heap_allocate_fixed(chunk, size); }
 
 void* ChunkHeap::operator new(std::size_t size, Chunk* chunk) { return chunk_heap_allocate(chunk, size); }
 

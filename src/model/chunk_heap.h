@@ -8,9 +8,10 @@
 
 #include <cstddef>
 
-namespace ZK7NS {
+#include "model/chunk.h"
+#include "rusk/rk_heap.h"
 
-class Chunk;
+namespace ZK7NS {
 
 class ChunkHeap {
  public:
@@ -38,8 +39,18 @@ class ChunkHeapFixed {
 
 // The chunk's heap, created on first use; the block of the given size from it.
 void* chunk_heap_allocate(Chunk* chunk, std::size_t size);
-// The same as a header-less block that only goes with the heap.
-void* chunk_heap_allocate_fixed(Chunk* chunk, std::size_t size);
+// The same as a header-less block that only goes with the heap. Every token
+// and node takes one: the common case, a heap made already with room in its
+// chunk, is inline; chunk_heap_allocate_first makes the heap.
+void* chunk_heap_allocate_first(Chunk* chunk, std::size_t size);
+inline void* chunk_heap_allocate_fixed(Chunk* chunk, std::size_t size) {
+  if (chunk == nullptr) return nullptr;
+  ZK7NSRK::RkHeap* heap = chunk->m_heap;
+  return heap != nullptr ? heap->AllocateFixed(size) : chunk_heap_allocate_first(chunk, size);
+}
+inline void* ChunkHeapFixed::operator new(std::size_t size, Chunk* chunk) {
+  return chunk_heap_allocate_fixed(chunk, size);
+}
 
 }  // namespace ZK7NS
 

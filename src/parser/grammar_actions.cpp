@@ -4,12 +4,14 @@
 #include "parser/grammar_actions.h"
 
 #include <cstring>
+#include <new>
 #include <strings.h>
 
 #include "model/categories.h"
 #include "model/chunk.h"
 #include "model/node.h"
 #include "model/token.h"
+#include "rusk/rk_heap.h"
 
 namespace ZK7NS {
 namespace ora_act {
@@ -18,15 +20,62 @@ namespace {
 bool empty_text(const char* s) { return s == nullptr || *s == 0; }
 }  // namespace
 
-bool Build(Chunk* chunk, AnyParserValue& target, unsigned int kind, std::initializer_list<AnyParserValue*> values) {
-  if (chunk == nullptr) return false;
-  Node* n = new (chunk) Node(kind, chunk);
-  if (n == nullptr) return false;
-  // The children are read before target changes: target may be one of them.
-  for (AnyParserValue* v : values)
-    if (v != nullptr && v->node != nullptr) n->Add(v->node, false);
+namespace {
+// A node of `kind` for the chunk (null without memory).
+inline Node* new_node(Chunk* chunk, unsigned int kind) {
+  void* mem = chunk_heap_allocate_fixed(chunk, sizeof(Node));
+  return mem != nullptr ? ::new (mem) Node(kind, chunk) : nullptr;
+}
+
+inline void add_value(Node* n, const AnyParserValue& v) {
+  if (v.node != nullptr) n->Add(v.node, false);
+}
+
+inline void set_target(AnyParserValue& target, Node* n) {
   target.node = n;
   target.token = nullptr;
+}
+}  // namespace
+
+// The children are read before target changes: target may be one of them.
+bool Build(Chunk* chunk, AnyParserValue& target, unsigned int kind, std::initializer_list<AnyParserValue*> values) {
+  if (chunk == nullptr) return false;
+  Node* n = new_node(chunk, kind);
+  if (n == nullptr) return false;
+  for (AnyParserValue* v : values)
+    if (v != nullptr) add_value(n, *v);
+  set_target(target, n);
+  return true;
+}
+
+bool Build1(Chunk* chunk, AnyParserValue& target, unsigned int kind, AnyParserValue& a) {
+  if (chunk == nullptr) return false;
+  Node* n = new_node(chunk, kind);
+  if (n == nullptr) return false;
+  add_value(n, a);
+  set_target(target, n);
+  return true;
+}
+
+bool Build2(Chunk* chunk, AnyParserValue& target, unsigned int kind, AnyParserValue& a, AnyParserValue& b) {
+  if (chunk == nullptr) return false;
+  Node* n = new_node(chunk, kind);
+  if (n == nullptr) return false;
+  add_value(n, a);
+  add_value(n, b);
+  set_target(target, n);
+  return true;
+}
+
+bool Build3(Chunk* chunk, AnyParserValue& target, unsigned int kind, AnyParserValue& a, AnyParserValue& b,
+            AnyParserValue& c) {
+  if (chunk == nullptr) return false;
+  Node* n = new_node(chunk, kind);
+  if (n == nullptr) return false;
+  add_value(n, a);
+  add_value(n, b);
+  add_value(n, c);
+  set_target(target, n);
   return true;
 }
 

@@ -63,6 +63,12 @@ constexpr unsigned int CAT_NOT_BIT = 0x80000000u;
 // nodes give their children, childless grammar nodes give nothing), put into
 // `target`. Returns false when nothing could be allocated.
 bool Build(Chunk* chunk, AnyParserValue& target, unsigned int kind, std::initializer_list<AnyParserValue*> values);
+// The same for one, two or three values, the forms most actions take: the
+// values in registers and no list walk.
+bool Build1(Chunk* chunk, AnyParserValue& target, unsigned int kind, AnyParserValue& a);
+bool Build2(Chunk* chunk, AnyParserValue& target, unsigned int kind, AnyParserValue& a, AnyParserValue& b);
+bool Build3(Chunk* chunk, AnyParserValue& target, unsigned int kind, AnyParserValue& a, AnyParserValue& b,
+            AnyParserValue& c);
 // Appends (or, for AddBefore, prepends) the values' nodes to target's node.
 void Add(Chunk* chunk, AnyParserValue& target, std::initializer_list<AnyParserValue*> values);
 void AddBefore(Chunk* chunk, AnyParserValue& target, AnyParserValue& value);
@@ -165,8 +171,28 @@ GLRString ScopeFeatureText(const AnyParserValue& word);
 #define ORA_PTRS(...) ORA_CAT2(ORA_PTRS_, ORA_NARG(__VA_ARGS__))(__VA_ARGS__)
 
 // BUILD(target, K, v1, ... v18): node K from the values, into target.
+// One to three values take the fixed forms, more the list.
 #define BUILD(target, kind, ...) \
-  ::ZK7NS::ora_act::Build(this->GetCurrentChunk(), (target), (kind), {ORA_PTRS(__VA_ARGS__)})
+  ORA_CAT2(ORA_BUILD_, ORA_NARG(__VA_ARGS__))(this->GetCurrentChunk(), (target), (kind), __VA_ARGS__)
+#define ORA_BUILD_1(c, t, k, a) ::ZK7NS::ora_act::Build1((c), t, k, (a))
+#define ORA_BUILD_2(c, t, k, a, b) ::ZK7NS::ora_act::Build2((c), t, k, (a), (b))
+#define ORA_BUILD_3(c, t, k, a, b, d) ::ZK7NS::ora_act::Build3((c), t, k, (a), (b), (d))
+#define ORA_BUILD_L(c, t, k, ...) ::ZK7NS::ora_act::Build((c), t, k, {ORA_PTRS(__VA_ARGS__)})
+#define ORA_BUILD_4 ORA_BUILD_L
+#define ORA_BUILD_5 ORA_BUILD_L
+#define ORA_BUILD_6 ORA_BUILD_L
+#define ORA_BUILD_7 ORA_BUILD_L
+#define ORA_BUILD_8 ORA_BUILD_L
+#define ORA_BUILD_9 ORA_BUILD_L
+#define ORA_BUILD_10 ORA_BUILD_L
+#define ORA_BUILD_11 ORA_BUILD_L
+#define ORA_BUILD_12 ORA_BUILD_L
+#define ORA_BUILD_13 ORA_BUILD_L
+#define ORA_BUILD_14 ORA_BUILD_L
+#define ORA_BUILD_15 ORA_BUILD_L
+#define ORA_BUILD_16 ORA_BUILD_L
+#define ORA_BUILD_17 ORA_BUILD_L
+#define ORA_BUILD_18 ORA_BUILD_L
 // WRAP(v, K): v becomes a node K holding v.
 #define WRAP(v, kind) BUILD((v), (kind), (v))
 // APPEND(list, v1, ...): appends to the node of list (a list's separator and item).

@@ -434,6 +434,12 @@ TEST(InPlaceActions, OnlyActionsThatLeaveTheFirstValueAloneBuildInItsEntry) {
       {"KF 3 4", 7, 17, 1},   // $1 changed by a routine that is no reader
       {"KG 3 4", 3, 18, 2},   // no value named
       {"KH 3 4", 4, 19, 1},   // a loop
+      {"KI 3 4", 9, 24, 2},   // steps, then $$ = $1
+      {"KJ 3 7", 3, 25, 1},   // an exit after a step
+      {"KJ 3 4", 4, 25, 1},
+      {"KK 3 4", 8, 26, 2},   // the builder after a step
+      {"KL 3 4", 45, 27, 1},  // $1 named after $$ = $1
+      {"KM 3 4", 3, 29, 0},   // an empty action
       {"KA 3 4 KD 1 2 KF 5 6", 34003011, 3, 1},
   };
   for (const Case& c : cases) {

@@ -168,6 +168,81 @@ def in_place(body, n, builder, readers):
     return True
 
 
+def single_call(stmt):
+    """(name, argument text) when the statement is exactly one call
+    `name(...)` whose opening bracket closes at its end, else None."""
+    m = re.match(r"\s*([A-Za-z_]\w*)\s*\(", stmt)
+    if not m or not stmt.rstrip().endswith(")"):
+        return None
+    depth = 0
+    end = len(stmt.rstrip()) - 1
+    for i in range(m.end() - 1, end + 1):
+        c = stmt[i]
+        if c in "([":
+            depth += 1
+        elif c in ")]":
+            depth -= 1
+            if depth == 0 and i != end:
+                return None
+    return (m.group(1), stmt[m.end():end]) if depth == 0 else None
+
+
+def in_place_steps(body, n, builder, readers, steps):
+    """Whether a rule whose action changes $1 before it sets $$ from it may
+    build $$ in $1's own entry, as `WRAP($1, K); $$ = $1;` does. The action
+    must be one block of plain statements (under the usual `if (!yytrial)`).
+    Before the first statement that changes $1, $1 is only read (as in
+    in_place). From there to the first mention of $$ every statement is a
+    call of one of the steps (macros that never leave the action and never
+    touch $$), so that no exit sees $$ apart from $1. The first mention of
+    $$ is `$$ = $1` or a `builder($$, ...)` call, after which $1 is not
+    named again: from then on $$ and $1's entry hold the same value in
+    both ways of building (the steps change a value only through its node,
+    and the builder sets the node and token fields it leaves out)."""
+    text = blank_literals(body).strip()
+    if not steps or re.search(r"\bps\b|\b(for|while|do|goto)\b", text):
+        return False
+    if re.search(r"\byyvsp\b(?!\[\s*-?\d+\s*\])", text):
+        return False
+    m = re.match(r"if\s*\(\s*!\s*yytrial\s*\)\s*", text)
+    if m:
+        text = text[m.end():]
+    if not (text.startswith("{") and text.endswith("}")):
+        return False
+    inner = text[1:-1]
+    if "{" in inner or "}" in inner:
+        return False
+    stmts, depth, start = [], 0, 0
+    for i, c in enumerate(inner):
+        if c in "([":
+            depth += 1
+        elif c in ")]":
+            depth -= 1
+        elif c == ";" and depth == 0:
+            stmts.append(inner[start:i].strip())
+            start = i + 1
+    if inner[start:].strip() or depth != 0:
+        return False
+    one = r"\byyvsp\[\s*%d\s*\]" % (1 - n)
+    changed = False
+    for k, s in enumerate(stmts):
+        if re.search(r"\byyval\b", s):
+            call = single_call(s)
+            assigned = re.fullmatch(r"yyval\s*=\s*" + one, s) is not None
+            built = builder and call is not None and call[0] == builder and re.match(r"\s*yyval\s*,", call[1])
+            if not (assigned or built):
+                return False
+            return changed and not any(re.search(one, t) for t in stmts[k + 1:])
+        uses = list(re.finditer(one, s))
+        if not changed and all(reader_argument(s, u.start(), u.end(), readers) for u in uses):
+            continue
+        changed = True
+        call = single_call(s)
+        if call is None or call[0] not in steps:
+            return False
+    return False
+
+
 def strip_code(text):
     """The grammar section with comments (except /*#N*/ markers), strings,
     character literals, { } actions and [ ] trial actions blanked out."""
@@ -290,6 +365,7 @@ def main():
     ap.add_argument("--numbered", action="store_true")
     ap.add_argument("--in-place-builder", default="")
     ap.add_argument("--in-place-readers", default="")
+    ap.add_argument("--in-place-steps", default="")
     ap.add_argument("--out-cpp", required=True)
     ap.add_argument("--out-decl", required=True)
     a = ap.parse_args()
@@ -343,6 +419,10 @@ def main():
             fail("rule numbers differ from the grammar's numbering:\n  " + "\n  ".join(errors))
 
     acts = actions(src)
+    # An empty action does what no action does ($$ is $1, or the default
+    # value of an empty rule): the rule takes the engine's short ways.
+    acts = {r: b for r, b in acts.items()
+            if not re.fullmatch(r"\s*(if\s*\(\s*!\s*yytrial\s*\)\s*)?\{\s*\}\s*", blank_literals(b))}
     # The engine keeps the entries a reduction's action reads contiguous: the
     # rule's own and at most ACTION_REACH below them ($0, $-1, ...).
     for r, body in acts.items():
@@ -384,7 +464,11 @@ def main():
     has_action = [0] * nrules
     for r in acts:
         n = tables["yylen"][r]
-        has_action[r] = 2 if fits16 and n >= 1 and in_place(acts[r], n, a.in_place_builder, set(a.in_place_readers.split())) else 1
+        readers = set(a.in_place_readers.split())
+        steps = set(a.in_place_steps.split())
+        fits = fits16 and n >= 1 and (in_place(acts[r], n, a.in_place_builder, readers) or
+                                      in_place_steps(acts[r], n, a.in_place_builder, readers, steps))
+        has_action[r] = 2 if fits else 1
     out.append("static const ZK7NS::GLRRuleEntry %s_packed_rules[] = {\n%s\n};" %
                (cls, fmt_records(list(zip(tables["yylhs"], tables["yylen"], has_action)), 8)))
     out.append("static const ZK7NS::GLRGotoEntry %s_packed_gotos[] = {\n%s\n};" %

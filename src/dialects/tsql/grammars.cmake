@@ -44,7 +44,8 @@ set(ZK7_TSQL_READERS DollarName MESSAGE MESSAGE_FROM RESERVED_USE PREFIX_TEXT TE
     UPPER_IS UPPER_IN HAS_VALUE_CI HAS_CHILD HAS_SUBCHILD HAS_CHILD_AT CHILD_COUNT)
 zk7_add_grammar(tsql ${ZK7_TSQL_JOINED} CLASS TSqlParser VALUE AnyParserValue
                 HEADER dialects/tsql/tsql_parser.h NUMBERED IN_PLACE_BUILDER BUILD
-                IN_PLACE_READERS ${ZK7_TSQL_READERS})
+                IN_PLACE_READERS ${ZK7_TSQL_READERS}
+                IN_PLACE_STEPS ${ZK7_ACTION_KIT_STEPS})
 # The generated tables and actions are one large file of simple code:
 # zk7_add_grammar compiles it at -O1 with line tables only in the sanitizer,
 # thread-checker and fuzzing builds of the test runs.
@@ -68,4 +69,5 @@ zk7_join_grammar(ZK7_SYBASE_JOINED sybase DECLS ${ZK7_SYBASE_DECLS}
                  COMMENT "Joining the Sybase grammar fragments")
 zk7_add_grammar(sybase ${ZK7_SYBASE_JOINED} CLASS SybaseParser VALUE AnyParserValue
                 HEADER dialects/tsql/sybase_parser.h NUMBERED IN_PLACE_BUILDER BUILD
-                IN_PLACE_READERS ${ZK7_TSQL_READERS})
+                IN_PLACE_READERS ${ZK7_TSQL_READERS}
+                IN_PLACE_STEPS ${ZK7_ACTION_KIT_STEPS})

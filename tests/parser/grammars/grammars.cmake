@@ -6,7 +6,8 @@ zk7_add_grammar(test_fork fork.y CLASS ForkParser VALUE TestValue HEADER fork_pa
 zk7_add_grammar(test_deep deep.y CLASS DeepParser VALUE TestValue HEADER deep_parser.h
                 TARGET test_parser)
 zk7_add_grammar(test_inplace inplace.y CLASS InPlaceParser VALUE TestValue HEADER inplace_parser.h
-                NUMBERED TARGET test_parser IN_PLACE_BUILDER SUM IN_PLACE_READERS Num)
+                NUMBERED TARGET test_parser IN_PLACE_BUILDER SUM IN_PLACE_READERS Num
+                IN_PLACE_STEPS BUMP)
 target_include_directories(test_parser PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 # The tests derive from engine classes, which are compiled without type information.
 target_compile_options(test_parser PRIVATE -fno-rtti)

@@ -1,7 +1,7 @@
 /* Actions that may or may not build $$ in $1's own entry (the grammar
    generator decides); each would give another result if it decided wrong. */
 %token NUM 300
-%token KA KB KC KD KE KF KG KH
+%token KA KB KC KD KE KF KG KH KI KJ KK KL KM
 %%
 /*#1*/ input : list { m_result = $1.num; }
        ;
@@ -40,5 +40,27 @@ item : /*#4*/ KA pa { $$.num = $2.num; }
         ;
 /* $1 read in a loop. */
 /*#19*/ ph : NUM NUM { for (int i = 0; i < 2; ++i) m_big += Num($1); $$.num = $2.num; }
+        ;
+item : /*#20*/ KI pi { $$.num = $2.num; }
+     | /*#21*/ KJ pj { $$.num = $2.num; }
+     | /*#22*/ KK pk { $$.num = $2.num; }
+     | /*#23*/ KL pl { $$.num = $2.num; }
+     ;
+/* $1 changed by steps, then $$ = $1. */
+/*#24*/ pi : NUM NUM { BUMP($1); BUMP($1); $$ = $1; $$.num += $2.num; }
+        ;
+/* An exit after a step changed $1: $$ is still the old $1 there. */
+/*#25*/ pj : NUM NUM { BUMP($1); if (Num($2) > 5) break; $$ = $1; }
+        ;
+/* The builder after a step. */
+/*#26*/ pk : NUM NUM { BUMP($1); SUM($$, $1, $2); }
+        ;
+/* $1 named again after $$ = $1. */
+/*#27*/ pl : NUM NUM { BUMP($1); $$ = $1; BUMP($$); $$.num += $1.num * 10; }
+        ;
+item : /*#28*/ KM pm { $$.num = $2.num; }
+     ;
+/* An empty action is none: $$ is $1. */
+/*#29*/ pm : NUM NUM { }
         ;
 %%

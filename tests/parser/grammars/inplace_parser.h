@@ -15,6 +15,8 @@ inline void Sum(TestValue& target, const TestValue& a, const TestValue& b) {
 }
 inline void Bump(TestValue& v) { ++v.num; }
 #define SUM(target, a, b) Sum((target), (a), (b))
+// A step: changes its value, never leaves the action.
+#define BUMP(v) Bump(v)
 
 class InPlaceParser : public TestParserBase {
 #include "test_inplace_decl.inc"
