@@ -104,6 +104,39 @@ TEST(ExpectedTokenOrder, KeptBetweenReadsAndRedoneAfterEachChange) {
   EXPECT_EQ((std::vector<std::string>{"E"}), Ordered(l));
 }
 
+// Tokens the list makes live in its blocks, tokens appended from outside on
+// their own: over several blocks, refills, takes and appends every token
+// keeps its fields, a taken token belongs to the caller (deleted here) and
+// the list frees the rest (the sanitizer build sees a wrong delete or leak).
+TEST(ExpectedTokenOrder, TokensOverSeveralBlocksKeepTheirFieldsAndOwners) {
+  GLRExpectedTokenList l;
+  for (int round = 0; round < 3; ++round) {
+    int count = 16 + 40 * round;  // the first block, then several
+    for (int i = 0; i < count; ++i) l.AddToken(("T" + std::to_string(i)).c_str(), i, i % 3, 1 + i % 2);
+    l.AppendToken(new GLRExpectedToken("OUT", 1000, 0, 1));
+    ASSERT_EQ(static_cast<unsigned int>(count + 1), l.GetCount());
+    for (int i = 0; i < count; ++i) {
+      GLRExpectedToken* t = l.GetToken(static_cast<unsigned int>(i));
+      EXPECT_EQ("T" + std::to_string(i), t->m_name.data());
+      EXPECT_EQ(i, t->m_token);
+      EXPECT_EQ(i % 3, t->m_reductions);
+      EXPECT_EQ(1 + i % 2, t->m_kind);
+    }
+    GLRExpectedToken* taken = l.TakeToken(1);
+    EXPECT_EQ(1, taken->m_token);
+    EXPECT_STREQ("T1", taken->m_name.data());
+    delete taken;
+    delete l.TakeToken(static_cast<unsigned int>(count - 1));  // the appended one
+    EXPECT_TRUE(l.HasToken(0));
+    EXPECT_FALSE(l.HasToken(1));
+    EXPECT_FALSE(l.HasToken(1000));
+    l.AddToken("AFTER", 2000, 0, 1);  // refills the taken token's slot
+    EXPECT_EQ(2000, l.GetToken(static_cast<unsigned int>(count - 1))->m_token);
+    if (round < 2) l.ClearAll();
+  }
+  l.AppendToken(new GLRExpectedToken("LAST", 3000, 0, 1));
+}
+
 // Short and long lists (sorted two ways) keep the first of names equal but
 // for case, and order ranks and names alike.
 TEST(ExpectedTokenOrder, FirstOfEqualNamesKeptInShortAndLongLists) {
