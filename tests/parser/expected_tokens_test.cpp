@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "parser/expected_rows.h"
 #include "parser/expected_tokens.h"
 
 namespace ZK7NS {
@@ -135,6 +136,38 @@ TEST(ExpectedTokenOrder, TokensOverSeveralBlocksKeepTheirFieldsAndOwners) {
     if (round < 2) l.ClearAll();
   }
   l.AppendToken(new GLRExpectedToken("LAST", 3000, 0, 1));
+}
+
+// The rows of many states of one grammar (more than the cache's first
+// table holds) are found, kept and found again unchanged: state s shifts the
+// tokens 0 to s % 8 (its row starts at 1 + 8 * (s % 8)).
+TEST(ExpectedRows, ManyStatesFoundOnceAndKept) {
+  static int check[80];
+  static int table[80];
+  static const char* names[8] = {"A", "B", "C", "D", "E", "F", "G", "H"};
+  for (int i = 0; i < 80; ++i) check[i] = -1;
+  for (int b = 0; b < 8; ++b)
+    for (int k = 0; k <= b; ++k) check[1 + 8 * b + k] = k;
+  const int kStates = 20000;
+  static std::vector<int> sindex(kStates), zero(kStates, 0);
+  for (int s = 0; s < kStates; ++s) sindex[static_cast<std::size_t>(s)] = 1 + 8 * (s % 8);
+  GLRRowTables t{sindex.data(), zero.data(), zero.data(), table, check, table, names, 7, 72};
+  std::vector<int> scratch;
+  std::vector<const int*> first(kStates);
+  for (int round = 0; round < 2; ++round) {
+    for (int s = 0; s < kStates; ++s) {
+      GLRExpectedRows rows;
+      GLRFindExpectedRows(t, s, rows, scratch);
+      ASSERT_EQ(0u, rows.conflict_count);
+      ASSERT_EQ(0u, rows.reduce_count);
+      ASSERT_EQ(static_cast<unsigned int>(s % 8 + 1), rows.shift_count) << s;
+      for (unsigned int k = 0; k < rows.shift_count; ++k) ASSERT_EQ(static_cast<int>(k), rows.shift[k]);
+      if (round == 0)
+        first[static_cast<std::size_t>(s)] = rows.shift;
+      else
+        ASSERT_EQ(first[static_cast<std::size_t>(s)], rows.shift) << s;  // kept, not found again
+    }
+  }
 }
 
 // Short and long lists (sorted two ways) keep the first of names equal but
