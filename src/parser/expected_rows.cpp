@@ -2,8 +2,9 @@
 #include "parser/expected_rows.h"
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
-#include <unordered_map>
+#include <vector>
 
 namespace ZK7NS {
 
@@ -75,11 +76,70 @@ struct KeyHash {
 
 // The cache: rows are never freed or changed once stored, so a pointer to
 // them stays valid after the lock is released. It lives as long as the
-// process (reachable from here).
+// process (reachable from here). Rows are stored one after the other in
+// large blocks and found through an open-addressing table, so that a state
+// met for the first time costs no allocation of its own (only a new block or
+// a larger table, now and then): a fuzzing run counts the allocations and
+// frees of each input and takes a surplus for a possible leak, which it then
+// checks by running the input again.
+struct Slot {
+  Key key;
+  const int* rows;  // null: the slot is free
+};
+
 struct RowCache {
+  static const std::size_t kBlockInts = std::size_t{1} << 16;
+  static const std::size_t kFirstSlots = std::size_t{1} << 12;
+
   std::mutex lock;
-  std::unordered_map<Key, const int*, KeyHash> rows;
+  std::vector<Slot> slots;  // a power of two in size, at most half used
+  std::size_t used = 0;
+  std::vector<int*> blocks;
+  std::size_t block_free = 0;  // ints left in the last block
   unsigned long tokens = 0;
+
+  std::size_t index_of(const Key& k) const {
+    std::size_t mask = slots.size() - 1;
+    std::uint64_t h = KeyHash()(k);
+    h ^= h >> 29;
+    h *= 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 32;
+    std::size_t i = static_cast<std::size_t>(h) & mask;
+    while (slots[i].rows != nullptr && !(slots[i].key == k)) i = (i + 1) & mask;
+    return i;
+  }
+  const int* find(const Key& k) const {
+    if (slots.empty()) return nullptr;
+    return slots[index_of(k)].rows;
+  }
+  // Copies n ints into a block and returns where they stand.
+  const int* store(const int* p, std::size_t n) {
+    int* at;
+    if (n > kBlockInts / 4) {
+      at = new int[n];  // a large row set gets a block of its own
+      blocks.push_back(at);
+    } else {
+      if (n > block_free) {
+        blocks.push_back(new int[kBlockInts]);
+        block_free = kBlockInts;
+      }
+      at = blocks.back() + (kBlockInts - block_free);
+      block_free -= n;
+    }
+    for (std::size_t i = 0; i < n; ++i) at[i] = p[i];
+    return at;
+  }
+  void insert(const Key& k, const int* rows) {
+    if (2 * (used + 1) > slots.size()) {
+      std::vector<Slot> old;
+      old.swap(slots);
+      slots.assign(old.empty() ? kFirstSlots : 2 * old.size(), Slot{Key{}, nullptr});
+      for (const Slot& s : old)
+        if (s.rows != nullptr) slots[index_of(s.key)] = s;
+    }
+    slots[index_of(k)] = Slot{k, rows};
+    ++used;
+  }
 };
 
 RowCache& cache() {
@@ -94,29 +154,26 @@ void GLRFindExpectedRows(const GLRRowTables& tables, int state, GLRExpectedRows&
   Key key{tables.check, tables.sindex, tables.rindex, tables.cindex, tables.names, tables.maxtoken, state};
   {
     std::lock_guard<std::mutex> hold(c.lock);
-    auto it = c.rows.find(key);
-    if (it != c.rows.end()) {
-      point_rows(it->second, rows);
+    if (const int* found = c.find(key)) {
+      point_rows(found, rows);
       return;
     }
   }
   scratch.clear();
   find_rows(tables, state, scratch);
   std::lock_guard<std::mutex> hold(c.lock);
-  auto it = c.rows.find(key);
-  if (it != c.rows.end()) {
+  if (const int* found = c.find(key)) {
     // Another thread stored them meanwhile.
-    point_rows(it->second, rows);
+    point_rows(found, rows);
     return;
   }
   if (c.tokens + scratch.size() > kExpectedRowsCacheLimit) {
     point_rows(scratch.data(), rows);
     return;
   }
-  int* stored = new int[scratch.size()];
-  for (std::size_t i = 0; i < scratch.size(); ++i) stored[i] = scratch[i];
+  const int* stored = c.store(scratch.data(), scratch.size());
   c.tokens += scratch.size();
-  c.rows.emplace(key, stored);
+  c.insert(key, stored);
   point_rows(stored, rows);
 }
 

@@ -15,11 +15,27 @@ namespace ZK7NS {
 
 const char* const GLRExpectedTokenList::SRtype_strings[5] = {"nil", "s", "r", "rr!!!!!!", "sr!!!!!!"};
 
-GLRExpectedTokenList::GLRExpectedTokenList() : m_tokens(0), m_spare(0), m_state(0), m_ordered_current(false) {}
+GLRExpectedTokenList::GLRExpectedTokenList()
+    : m_tokens(0),
+      m_spare(0),
+      m_blocks(0),
+      m_block_size(0),
+      m_block_used(0),
+      m_state(0),
+      m_ordered_texts(nullptr),
+      m_ordered_capacity(0),
+      m_ordered_current(false) {
+  m_ordered.SetDestroyObjects(false);
+}
 
 GLRExpectedTokenList::~GLRExpectedTokenList() {
-  for (unsigned int i = 0; i < m_tokens.Size(); ++i) delete m_tokens[i];
-  for (unsigned int i = 0; i < m_spare.Size(); ++i) delete m_spare[i];
+  for (unsigned int i = 0; i < m_tokens.Size(); ++i)
+    if (!m_tokens[i]->m_pooled) delete m_tokens[i];
+  for (unsigned int i = 0; i < m_spare.Size(); ++i)
+    if (!m_spare[i]->m_pooled) delete m_spare[i];
+  for (unsigned int i = 0; i < m_blocks.Size(); ++i) delete[] m_blocks[i];
+  m_ordered.ClearNoDestroy();  // its entries point into the texts
+  delete[] m_ordered_texts;
 }
 
 GLRString GLRExpectedTokenList::NiceToken(GLRString name) const { return name; }
@@ -34,12 +50,19 @@ void GLRExpectedTokenList::ClearAll() {
 
 void GLRExpectedTokenList::AddToken(const char* name, int token, int reductions, int kind) {
   unsigned int spare = m_spare.Size();
-  if (spare == 0) {
-    AppendToken(new GLRExpectedToken(name, token, reductions, kind));
-    return;
+  GLRExpectedToken* t;
+  if (spare > 0) {
+    t = m_spare[spare - 1];
+    m_spare.DecreaseSize();
+  } else {
+    if (m_block_used == m_block_size) {
+      m_block_size = m_block_size == 0 ? 16 : 2 * m_block_size;
+      m_blocks[m_blocks.Size()] = new GLRExpectedToken[m_block_size];
+      m_block_used = 0;
+    }
+    t = &m_blocks[m_blocks.Size() - 1][m_block_used++];
+    t->m_pooled = true;
   }
-  GLRExpectedToken* t = m_spare[spare - 1];
-  m_spare.DecreaseSize();
   t->m_name = name;
   t->m_token = token;
   t->m_reductions = reductions;
@@ -67,6 +90,13 @@ GLRExpectedToken* GLRExpectedTokenList::TakeToken(unsigned int i) {
   m_tokens[n - 1] = nullptr;
   m_tokens.DecreaseSize();
   m_ordered_current = false;
+  if (t->m_pooled) {
+    // The caller owns what it takes: a token of a block is handed out as a
+    // copy of its own, the block's slot kept for the next AddToken.
+    GLRExpectedToken* own = new GLRExpectedToken(t->m_name.data(), t->m_token, t->m_reductions, t->m_kind);
+    m_spare[m_spare.Size()] = t;
+    return own;
+  }
   return t;
 }
 
@@ -115,7 +145,7 @@ int compare_key(const char* x, const char* y) {
 
 ZK7NSRK::DLList<GLRString>* GLRExpectedTokenList::GetOrderedTokenList() {
   if (m_ordered_current) return &m_ordered;
-  m_ordered.Clear();
+  m_ordered.ClearNoDestroy();
   // Each shown token becomes a key: its rank (99 less its reductions, two
   // digits) before its display name. The keys are sorted stably (the first
   // of equal keys kept), cut into groups where the rank grows, a long group
@@ -175,17 +205,39 @@ ZK7NSRK::DLList<GLRString>* GLRExpectedTokenList::GetOrderedTokenList() {
     ranks.push_back(hi * 10 + lo);
     texts.push_back((d[0] >= '0' && d[0] <= '9') ? (d[1] != 0 ? d + 2 : d + 1) : d);
   }
-  std::size_t from = 0;
-  while (from < texts.size()) {
+  // The groups, each with its name or null, and the entries they make.
+  struct Group {
+    std::size_t from, to;
+    const char* name;
+  };
+  std::vector<Group> groups;
+  std::size_t entries = 0;
+  for (std::size_t from = 0; from < texts.size();) {
     std::size_t to = from + 1;
     while (to < texts.size() && ranks[to] <= ranks[from]) ++to;
-    if (from > 0) m_ordered.AddTail(new GLRString(""));
-    if (const char* name = group_name(texts, from, to)) {
-      m_ordered.AddTail(new GLRString(name));
-    } else {
-      for (std::size_t i = from; i < to; ++i) m_ordered.AddTail(new GLRString(texts[i]));
-    }
+    const char* name = group_name(texts, from, to);
+    groups.push_back(Group{from, to, name});
+    entries += (from > 0 ? 1 : 0) + (name != nullptr ? 1 : to - from);
     from = to;
+  }
+  if (entries > m_ordered_capacity) {
+    delete[] m_ordered_texts;
+    m_ordered_capacity = static_cast<unsigned int>(entries);
+    m_ordered_texts = new GLRString[entries];
+  }
+  std::size_t next = 0;
+  auto add = [&](const char* text) {
+    GLRString* entry = &m_ordered_texts[next++];
+    *entry = text;
+    m_ordered.AddTail(entry);
+  };
+  for (const Group& g : groups) {
+    if (g.from > 0) add("");
+    if (g.name != nullptr) {
+      add(g.name);
+    } else {
+      for (std::size_t i = g.from; i < g.to; ++i) add(texts[i]);
+    }
   }
   // Kept until the tokens change: every text, one-line text and parse-info
   // element of the message reads it, each of which ordered it anew before.

@@ -12,14 +12,19 @@ namespace ZK7NS {
 // One token a parse state accepts.
 class GLRExpectedToken {
  public:
+  GLRExpectedToken() : m_token(0), m_reductions(0), m_kind(0), m_pooled(false) {}
   GLRExpectedToken(const char* name, int token, int reductions, int kind)
-      : m_name(name), m_token(token), m_reductions(reductions), m_kind(kind) {}
+      : m_name(name), m_token(token), m_reductions(reductions), m_kind(kind), m_pooled(false) {}
   virtual ~GLRExpectedToken() {}
 
   GLRString m_name;  // grammar token name from yyname
   int m_token;       // grammar token number
   int m_reductions;  // reductions needed before the token is taken (0 = direct shift)
   int m_kind;        // 0 final state, 1 shift, 2 reduce, 3 reduce/reduce conflict, 4 shift conflict
+
+ private:
+  friend class GLRExpectedTokenList;
+  bool m_pooled;  // lives in a block of the list that made it, not on its own
 };
 
 class GLRExpectedTokenList {
@@ -56,8 +61,18 @@ class GLRExpectedTokenList {
   // Tokens ClearAll took out, which AddToken fills again instead of making
   // new ones (a list refilled at every autocompletion step).
   ZK7NSRK::Array<GLRExpectedToken*> m_spare;
+  // The tokens AddToken makes live in blocks of the list (each twice the
+  // size of the one before), not one allocation each: a refused statement
+  // lists up to hundreds of tokens, and its message keeps the list.
+  ZK7NSRK::Array<GLRExpectedToken*> m_blocks;
+  unsigned int m_block_size;  // tokens in the last block
+  unsigned int m_block_used;  // tokens of the last block handed out
   int m_state;
   ZK7NSRK::DLList<GLRString> m_ordered;
+  // The texts m_ordered's entries point to (the list does not own them):
+  // one array instead of a string allocation per entry.
+  GLRString* m_ordered_texts;
+  unsigned int m_ordered_capacity;
   bool m_ordered_current;
 };
 

@@ -222,6 +222,11 @@ enum : unsigned {
     kOpTokenNeedle = 1u << 4, // the needle is the first token's text, not the chunk's
     kOpDump = 1u << 5,       // the tree dump
     kOpParseInfo = 1u << 6,  // the parse-info XML
+    // Each token's id and text only, each message's text only: the token
+    // positions, categories and the messages' one-line texts and positions
+    // are read in the other inputs (a call per field of every token was a
+    // good part of an input's calls).
+    kOpBrief = 1u << 7,
     kOpsSearch = kOpCompare | kOpPieces | kOpSnippets,
 };
 
@@ -268,7 +273,8 @@ inline void analyse_chunk(Proc proc, int width, void* c, long options, unsigned 
 const int kAnalysedChunks = 2;
 
 // Walks every chunk of a list: reads its texts, deep-parses it, reads every
-// token and message and, as ops asks, its tree dump, its parse info (with
+// token and message (all their fields, or with kOpBrief the main ones) and,
+// as ops asks, its tree dump, its parse info (with
 // pi_flags) and (on the first kAnalysedChunks chunks) the results of
 // analyse_chunk with the given options.
 inline void walk_list(Proc proc, int width, void* list, long pi_flags, unsigned ops,
@@ -295,6 +301,8 @@ inline void walk_list(Proc proc, int width, void* list, long pi_flags, unsigned 
              t = as_handle(proc(kTokNext, t, 0, 0))) {
             proc(kTokId, t, 0, 0);
             touch_text(proc(kTokText, t, 0, 0), width);
+            if (ops & kOpBrief)
+                continue;
             proc(kTokLine, t, 0, 0);
             proc(kTokCharColumn, t, 0, 0);
             proc(kTokCharOffset, t, 0, 0);
@@ -304,6 +312,8 @@ inline void walk_list(Proc proc, int width, void* list, long pi_flags, unsigned 
         for (void* m = as_handle(proc(kChunkFirstMessage, c, 0, 0)); m;
              m = as_handle(proc(kMsgNext, m, 0, 0))) {
             touch_text(proc(kMsgText, m, 0, 0), width);
+            if (ops & kOpBrief)
+                continue;
             touch_text(proc(kMsgTextOneLine, m, 0, 0), width);
             proc(kMsgLine, m, 0, 0);
             proc(kMsgColumn, m, 0, 0);

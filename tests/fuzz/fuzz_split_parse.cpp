@@ -85,6 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     if ((hash >> 14) & 1)
         ops |= kOpTokenNeedle;
+    // Every other input reads each token's and message's main fields only.
+    if ((hash * 2246822519u) >> 31)
+        ops |= kOpBrief;
     long options = static_cast<long>((hash >> 15) & 0xFFFF);
     std::vector<char> text(data + 2, data + size);
     text.push_back('\0');

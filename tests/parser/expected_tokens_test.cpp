@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "parser/expected_rows.h"
 #include "parser/expected_tokens.h"
 
 namespace ZK7NS {
@@ -102,6 +103,71 @@ TEST(ExpectedTokenOrder, KeptBetweenReadsAndRedoneAfterEachChange) {
   EXPECT_TRUE(Ordered(l).empty());
   l.AddToken("E", 5, 0, 1);
   EXPECT_EQ((std::vector<std::string>{"E"}), Ordered(l));
+}
+
+// Tokens the list makes live in its blocks, tokens appended from outside on
+// their own: over several blocks, refills, takes and appends every token
+// keeps its fields, a taken token belongs to the caller (deleted here) and
+// the list frees the rest (the sanitizer build sees a wrong delete or leak).
+TEST(ExpectedTokenOrder, TokensOverSeveralBlocksKeepTheirFieldsAndOwners) {
+  GLRExpectedTokenList l;
+  for (int round = 0; round < 3; ++round) {
+    int count = 16 + 40 * round;  // the first block, then several
+    for (int i = 0; i < count; ++i) l.AddToken(("T" + std::to_string(i)).c_str(), i, i % 3, 1 + i % 2);
+    l.AppendToken(new GLRExpectedToken("OUT", 1000, 0, 1));
+    ASSERT_EQ(static_cast<unsigned int>(count + 1), l.GetCount());
+    for (int i = 0; i < count; ++i) {
+      GLRExpectedToken* t = l.GetToken(static_cast<unsigned int>(i));
+      EXPECT_EQ("T" + std::to_string(i), t->m_name.data());
+      EXPECT_EQ(i, t->m_token);
+      EXPECT_EQ(i % 3, t->m_reductions);
+      EXPECT_EQ(1 + i % 2, t->m_kind);
+    }
+    GLRExpectedToken* taken = l.TakeToken(1);
+    EXPECT_EQ(1, taken->m_token);
+    EXPECT_STREQ("T1", taken->m_name.data());
+    delete taken;
+    delete l.TakeToken(static_cast<unsigned int>(count - 1));  // the appended one
+    EXPECT_TRUE(l.HasToken(0));
+    EXPECT_FALSE(l.HasToken(1));
+    EXPECT_FALSE(l.HasToken(1000));
+    l.AddToken("AFTER", 2000, 0, 1);  // refills the taken token's slot
+    EXPECT_EQ(2000, l.GetToken(static_cast<unsigned int>(count - 1))->m_token);
+    if (round < 2) l.ClearAll();
+  }
+  l.AppendToken(new GLRExpectedToken("LAST", 3000, 0, 1));
+}
+
+// The rows of many states of one grammar (more than the cache's first
+// table holds) are found, kept and found again unchanged: state s shifts the
+// tokens 0 to s % 8 (its row starts at 1 + 8 * (s % 8)).
+TEST(ExpectedRows, ManyStatesFoundOnceAndKept) {
+  static int check[80];
+  static int table[80];
+  static const char* names[8] = {"A", "B", "C", "D", "E", "F", "G", "H"};
+  for (int i = 0; i < 80; ++i) check[i] = -1;
+  for (int b = 0; b < 8; ++b)
+    for (int k = 0; k <= b; ++k) check[1 + 8 * b + k] = k;
+  const int kStates = 20000;
+  static std::vector<int> sindex(kStates), zero(kStates, 0);
+  for (int s = 0; s < kStates; ++s) sindex[static_cast<std::size_t>(s)] = 1 + 8 * (s % 8);
+  GLRRowTables t{sindex.data(), zero.data(), zero.data(), table, check, table, names, 7, 72};
+  std::vector<int> scratch;
+  std::vector<const int*> first(kStates);
+  for (int round = 0; round < 2; ++round) {
+    for (int s = 0; s < kStates; ++s) {
+      GLRExpectedRows rows;
+      GLRFindExpectedRows(t, s, rows, scratch);
+      ASSERT_EQ(0u, rows.conflict_count);
+      ASSERT_EQ(0u, rows.reduce_count);
+      ASSERT_EQ(static_cast<unsigned int>(s % 8 + 1), rows.shift_count) << s;
+      for (unsigned int k = 0; k < rows.shift_count; ++k) ASSERT_EQ(static_cast<int>(k), rows.shift[k]);
+      if (round == 0)
+        first[static_cast<std::size_t>(s)] = rows.shift;
+      else
+        ASSERT_EQ(first[static_cast<std::size_t>(s)], rows.shift) << s;  // kept, not found again
+    }
+  }
 }
 
 // Short and long lists (sorted two ways) keep the first of names equal but
