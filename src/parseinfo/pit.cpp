@@ -606,6 +606,30 @@ int Pit::NewTokenElement(const Node* node, const char* text, unsigned long lengt
   return 1;
 }
 
+int Pit::AddLeafElement(unsigned int id, unsigned int attr, const char* text, unsigned long length) {
+  if (NewElement(id, nullptr) == 0) return 0;
+  PiElem* e = m_current;
+  // The element is new: its one slot is the next of the slot block when
+  // there is one left (what new_slots does, without the call).
+  PiAttrSlot* slot;
+  if (m_slots_left != 0) {
+    slot = m_slot_next;
+    e->m_slots = slot;
+    e->m_slot_count = 1;
+    ++m_slot_next;
+    --m_slots_left;
+  } else {
+    slot = new_slots(e, 1);
+  }
+  if (slot != nullptr) {
+    slot->m_id = attr;
+    slot->m_type = PiAttr::VT_TEXT;
+    slot->m_value.text = storage_copy(text, length);
+  }
+  m_current = e->m_parent;
+  return slot != nullptr ? 1 : 0;
+}
+
 __attribute__((always_inline)) inline void* Pit::new_object_storage(unsigned long size) {
   if (m_chunk == nullptr) return nullptr;
   if (m_checked) return chunk_heap_allocate(m_chunk, size);
@@ -950,10 +974,30 @@ int Pit::AddAttribute(unsigned int id, const Node* node) {
   if (m_current == nullptr || node == nullptr) return 0;
   // A token node's text is its token's: copied once, without a string between.
   if (node->IsTokenNode() && node->m_first != nullptr) return AddAttribute(id, node->m_first->m_text, node->m_first->m_textlen);
-  // A short rebuilt text is put together on the stack and copied once.
-  char buffer[512];
+  // A short rebuilt text is put together where the tree keeps it when the
+  // storage block has room for the longest short text (the value's slot is
+  // taken after it), else on the stack and copied once.
+  constexpr unsigned long kShortText = 511;
   unsigned long length = 0;
-  if (node->RebuildTextInto(buffer, sizeof buffer - 1, &length)) return AddAttribute(id, buffer, length);
+  if (!m_checked && m_storage_left > kShortText && !m_current->HasAttributeObjects()) {
+    char* text = m_storage_next;
+    if (!node->RebuildTextInto(text, kShortText, &length)) return add_text_attr(id, node->GetRebuildedText());
+    // Cut at a NUL byte, as a copy would.
+    const void* nul = length != 0 ? std::memchr(text, 0, length) : nullptr;
+    if (nul != nullptr) length = static_cast<unsigned long>(static_cast<const char*>(nul) - text);
+    text[length] = '\0';
+    unsigned long used = (length + 8) & ~7ul;
+    if (used > m_storage_left) used = m_storage_left;
+    m_storage_next += used;
+    m_storage_left -= used;
+    PiAttrSlot* slot = new_slot(m_current);
+    if (slot == nullptr) return 0;
+    slot->m_id = id;
+    set_text(slot, text);
+    return 1;
+  }
+  char buffer[kShortText + 1];
+  if (node->RebuildTextInto(buffer, kShortText, &length)) return AddAttribute(id, buffer, length);
   return add_text_attr(id, node->GetRebuildedText());
 }
 

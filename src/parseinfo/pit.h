@@ -308,6 +308,10 @@ class Pit {
   // reservation of slots.
   int NewTokenElement(const Node* node, const char* text, unsigned long length, const int location[4],
                       const char* cat);
+  // An element of no node holding one text attribute (the first `length`
+  // bytes of `text`, up to a NUL byte), closed at once: what NewElement,
+  // AddAttribute and EndElement make, in one call.
+  int AddLeafElement(unsigned int id, unsigned int attr, const char* text, unsigned long length);
   void SetDbgPrefix(const String& prefix) { m_dbg_prefix = prefix; }
   const String& GetDbgPrefix() const { return m_dbg_prefix; }
   void AddDebugHistory(String* entry) { m_dbg_history.AddTail(entry); }
