@@ -528,6 +528,8 @@ Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags)
       m_root(nullptr),
       m_current(nullptr),
       m_pending_first(0),
+      m_first_table(m_first_inline),
+      m_first_size(kInlineFirst),
       m_first_count(0),
       m_storage_next(nullptr),
       m_storage_left(0),
@@ -537,6 +539,7 @@ Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags)
       m_slot_step(0),
       m_checked(runtimechecker_Active()) {
   std::memset(m_present, 0, sizeof m_present);
+  std::memset(m_first_inline, 0, sizeof m_first_inline);
   m_dbg_history.SetDestroyObjects(false);
 }
 
@@ -717,18 +720,14 @@ int Pit::EndElement() {
 namespace {
 
 // The slot of an id in the open-addressed table of first elements.
-size_t first_slot(const std::vector<PiElem*>& table, unsigned int id) {
-  size_t mask = table.size() - 1;
+size_t first_slot(PiElem* const* table, size_t size, unsigned int id) {
+  size_t mask = size - 1;
   size_t i = (id * 2654435761u) & mask;
   while (table[i] != nullptr && table[i]->GetID() != id) i = (i + 1) & mask;
   return i;
 }
 
 }  // namespace
-
-// The first size of the index of first elements: room for the ids of most
-// trees (a statement's tree opens a few dozen) without growing.
-constexpr size_t kFirstIndexSlots = 128;
 
 // The per-id index holds only ids of the element range; any other id is
 // kept out of it. Only the first element of an id is entered.
@@ -739,14 +738,16 @@ void Pit::link(PiElem* elem, int id) {
   uint64_t mask = uint64_t{1} << (bit % 64);
   if ((word & mask) != 0) return;
   word |= mask;
-  if (2 * (m_first_count + 1) > m_first.size()) {
-    std::vector<PiElem*> old;
-    old.swap(m_first);
-    m_first.assign(old.empty() ? kFirstIndexSlots : 2 * old.size(), nullptr);
-    for (PiElem* e : old)
-      if (e != nullptr) m_first[first_slot(m_first, e->GetID())] = e;
+  if (2 * (m_first_count + 1) > m_first_size) {
+    // Past half full the table doubles, on the heap.
+    std::vector<PiElem*> grown(2 * m_first_size, nullptr);
+    for (size_t i = 0; i < m_first_size; ++i)
+      if (PiElem* e = m_first_table[i]) grown[first_slot(grown.data(), grown.size(), e->GetID())] = e;
+    m_first.swap(grown);
+    m_first_table = m_first.data();
+    m_first_size = m_first.size();
   }
-  m_first[first_slot(m_first, static_cast<unsigned int>(id))] = elem;
+  m_first_table[first_slot(m_first_table, m_first_size, static_cast<unsigned int>(id))] = elem;
   ++m_first_count;
 }
 
@@ -758,7 +759,7 @@ bool Pit::IsPresent(unsigned int id) const {
 
 PiElem* Pit::GetFirstWithID(unsigned int id) const {
   if (!IsPresent(id)) return nullptr;
-  return m_first[first_slot(m_first, id)];
+  return m_first_table[first_slot(m_first_table, m_first_size, id)];
 }
 
 PiAttr* Pit::new_attr(unsigned int id) {

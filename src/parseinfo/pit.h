@@ -368,8 +368,13 @@ class Pit {
   std::vector<const Token*> m_pending;
   size_t m_pending_first;
   // The per-id index: a bit per element id that has been opened, and the
-  // first element of each such id in a small open-addressed table.
+  // first element of each such id in a small open-addressed table (kept in
+  // the tree while it is small, on the heap once grown).
   uint64_t m_present[(PIE_LAST - PIE_BASE) / 64 + 1];
+  static constexpr size_t kInlineFirst = 64;
+  PiElem* m_first_inline[kInlineFirst];
+  PiElem** m_first_table;
+  size_t m_first_size;
   std::vector<PiElem*> m_first;
   unsigned int m_first_count;
   ZK7NSRK::DLList<String> m_dbg_history;
