@@ -1059,7 +1059,10 @@ int Pit::AddOrReplaceAttribute(unsigned int id, bool value) {
 
 int Pit::AddText(const char* text) {
   if (m_current == nullptr) return 0;
-  m_current->SetText(text);
+  // In the tree's storage, as a text of known length is (a chunk-heap
+  // allocation of its own before).
+  if (text == nullptr) text = "";
+  m_current->m_text = storage_copy(text, std::strlen(text));
   return 1;
 }
 
