@@ -561,11 +561,6 @@ bool Pit::HoldWriteState(unsigned long flags, unsigned int version) {
   return was;
 }
 
-int Pit::NewElement(unsigned int id, const Node* node) {
-  if (!m_pending.empty()) OutputStoredComments();
-  return NewCommentElement(id, node);
-}
-
 int Pit::NewTokenElement(const Node* node, const char* text, unsigned long length, const int location[4],
                          const char* cat) {
   if (NewElement(PIE_TOKEN, node) == 0) return 0;
@@ -685,7 +680,7 @@ PiAttrSlot* Pit::new_slots(PiElem* elem, unsigned int k) {
   return slot;
 }
 
-int Pit::NewCommentElement(unsigned int id, const Node* node) {
+__attribute__((always_inline)) inline int Pit::open_element(unsigned int id, const Node* node) {
   void* room = new_object_storage(sizeof(PiElem));
   if (room == nullptr) return 0;
   PiElem* e = ::new (room) PiElem(id, m_chunk, node, m_checked);
@@ -701,6 +696,13 @@ int Pit::NewCommentElement(unsigned int id, const Node* node) {
   return 1;
 }
 
+int Pit::NewElement(unsigned int id, const Node* node) {
+  if (!m_pending.empty()) OutputStoredComments();
+  return open_element(id, node);
+}
+
+int Pit::NewCommentElement(unsigned int id, const Node* node) { return open_element(id, node); }
+
 void Pit::OutputStoredComments() {
   // Writing a comment opens an element, which must not write the queue again.
   while (m_pending_first < m_pending.size()) {
@@ -709,12 +711,6 @@ void Pit::OutputStoredComments() {
   }
   m_pending.clear();
   m_pending_first = 0;
-}
-
-int Pit::EndElement() {
-  if (m_current == nullptr) return 0;
-  m_current = m_current->m_parent;
-  return 1;
 }
 
 namespace {

@@ -235,7 +235,12 @@ class Pit {
   // ---- building
   int NewElement(unsigned int id, const Node* node);
   int NewCommentElement(unsigned int id, const Node* node);
-  int EndElement();
+  // Closes the current element (inline: every element is closed once).
+  int EndElement() {
+    if (m_current == nullptr) return 0;
+    m_current = m_current->m_parent;
+    return 1;
+  }
   void OutputStoredComments();
   // Queues a comment token, written before the next element opened.
   void QueueComment(const Token* token) { m_pending.push_back(token); }
@@ -337,6 +342,9 @@ class Pit {
   // takes from the chunk's heap (each object of its own while the runtime
   // checker watches them).
   void* new_object_storage(unsigned long size);
+  // A new element of the id, the child of the current one (or the root),
+  // made the current one.
+  int open_element(unsigned int id, const Node* node);
   char* storage_copy(const char* text, unsigned long length);
   template <class W>
   char* copy_short(const char* text, unsigned long length);
