@@ -561,73 +561,6 @@ bool Pit::HoldWriteState(unsigned long flags, unsigned int version) {
   return was;
 }
 
-int Pit::NewTokenElement(const Node* node, const char* text, unsigned long length, const int location[4],
-                         const char* cat) {
-  if (NewElement(PIE_TOKEN, node) == 0) return 0;
-  if (m_current->HasAttributeObjects()) {
-    static const unsigned int kIds[4] = {PIA_line, PIA_col, PIA_size, PIA_offset};
-    AddAttribute(PIA_value, text, length);
-    int r = AddIntegerAttributes(kIds, location, 4);
-    if (cat != nullptr) r = AddAttribute(PIA_cat, cat);
-    return r;
-  }
-  // The element is new: its slots start at the end of the slot block when
-  // they fit there (what new_slots does, without the call).
-  const unsigned int count = cat != nullptr ? 6 : 5;
-  PiAttrSlot* slot;
-  if (m_slots_left >= count) {
-    slot = m_slot_next;
-    m_current->m_slots = slot;
-    m_current->m_slot_count = count;
-    m_slot_next += count;
-    m_slots_left -= count;
-  } else {
-    slot = new_slots(m_current, count);
-    if (slot == nullptr) return 0;
-  }
-  slot[0].m_id = PIA_value;
-  slot[0].m_type = PiAttr::VT_TEXT;
-  slot[0].m_value.text = storage_copy(text, length);
-  slot[1].m_id = PIA_line;
-  slot[2].m_id = PIA_col;
-  slot[3].m_id = PIA_size;
-  slot[4].m_id = PIA_offset;
-  for (int i = 0; i < 4; ++i) {
-    slot[i + 1].m_type = PiAttr::VT_INTEGER;
-    slot[i + 1].m_value.integer = location[i];
-  }
-  if (cat != nullptr) {
-    slot[5].m_id = PIA_cat;
-    slot[5].m_type = PiAttr::VT_TEXT;
-    slot[5].m_value.text = cat;
-  }
-  return 1;
-}
-
-int Pit::AddLeafElement(unsigned int id, unsigned int attr, const char* text, unsigned long length) {
-  if (NewElement(id, nullptr) == 0) return 0;
-  PiElem* e = m_current;
-  // The element is new: its one slot is the next of the slot block when
-  // there is one left (what new_slots does, without the call).
-  PiAttrSlot* slot;
-  if (m_slots_left != 0) {
-    slot = m_slot_next;
-    e->m_slots = slot;
-    e->m_slot_count = 1;
-    ++m_slot_next;
-    --m_slots_left;
-  } else {
-    slot = new_slots(e, 1);
-  }
-  if (slot != nullptr) {
-    slot->m_id = attr;
-    slot->m_type = PiAttr::VT_TEXT;
-    slot->m_value.text = storage_copy(text, length);
-  }
-  m_current = e->m_parent;
-  return slot != nullptr ? 1 : 0;
-}
-
 __attribute__((always_inline)) inline void* Pit::new_object_storage(unsigned long size) {
   if (m_chunk == nullptr) return nullptr;
   if (m_checked) return chunk_heap_allocate(m_chunk, size);
@@ -702,6 +635,75 @@ int Pit::NewElement(unsigned int id, const Node* node) {
 }
 
 int Pit::NewCommentElement(unsigned int id, const Node* node) { return open_element(id, node); }
+
+int Pit::NewTokenElement(const Node* node, const char* text, unsigned long length, const int location[4],
+                         const char* cat) {
+  if (!m_pending.empty()) OutputStoredComments();
+  if (open_element(PIE_TOKEN, node) == 0) return 0;
+  if (m_current->HasAttributeObjects()) {
+    static const unsigned int kIds[4] = {PIA_line, PIA_col, PIA_size, PIA_offset};
+    AddAttribute(PIA_value, text, length);
+    int r = AddIntegerAttributes(kIds, location, 4);
+    if (cat != nullptr) r = AddAttribute(PIA_cat, cat);
+    return r;
+  }
+  // The element is new: its slots start at the end of the slot block when
+  // they fit there (what new_slots does, without the call).
+  const unsigned int count = cat != nullptr ? 6 : 5;
+  PiAttrSlot* slot;
+  if (m_slots_left >= count) {
+    slot = m_slot_next;
+    m_current->m_slots = slot;
+    m_current->m_slot_count = count;
+    m_slot_next += count;
+    m_slots_left -= count;
+  } else {
+    slot = new_slots(m_current, count);
+    if (slot == nullptr) return 0;
+  }
+  slot[0].m_id = PIA_value;
+  slot[0].m_type = PiAttr::VT_TEXT;
+  slot[0].m_value.text = storage_copy(text, length);
+  slot[1].m_id = PIA_line;
+  slot[2].m_id = PIA_col;
+  slot[3].m_id = PIA_size;
+  slot[4].m_id = PIA_offset;
+  for (int i = 0; i < 4; ++i) {
+    slot[i + 1].m_type = PiAttr::VT_INTEGER;
+    slot[i + 1].m_value.integer = location[i];
+  }
+  if (cat != nullptr) {
+    slot[5].m_id = PIA_cat;
+    slot[5].m_type = PiAttr::VT_TEXT;
+    slot[5].m_value.text = cat;
+  }
+  return 1;
+}
+
+int Pit::AddLeafElement(unsigned int id, unsigned int attr, const char* text, unsigned long length) {
+  if (!m_pending.empty()) OutputStoredComments();
+  if (open_element(id, nullptr) == 0) return 0;
+  PiElem* e = m_current;
+  // The element is new: its one slot is the next of the slot block when
+  // there is one left (what new_slots does, without the call).
+  PiAttrSlot* slot;
+  if (m_slots_left != 0) {
+    slot = m_slot_next;
+    e->m_slots = slot;
+    e->m_slot_count = 1;
+    ++m_slot_next;
+    --m_slots_left;
+  } else {
+    slot = new_slots(e, 1);
+  }
+  if (slot != nullptr) {
+    slot->m_id = attr;
+    slot->m_type = PiAttr::VT_TEXT;
+    slot->m_value.text = storage_copy(text, length);
+  }
+  m_current = e->m_parent;
+  return slot != nullptr ? 1 : 0;
+}
 
 void Pit::OutputStoredComments() {
   // Writing a comment opens an element, which must not write the queue again.
