@@ -137,9 +137,7 @@ void Message::AddPIT(Pit& pit) const {
         pit.EndElement();
         continue;
       }
-      pit.NewElement(PIE_EXPECTED_TOKEN, nullptr);
-      pit.AddAttribute(PIA_value, ordered.Entry(i), ordered.Length(i));
-      pit.EndElement();
+      pit.AddLeafElement(PIE_EXPECTED_TOKEN, PIA_value, ordered.Entry(i), ordered.Length(i));
     }
     pit.EndElement();
   }

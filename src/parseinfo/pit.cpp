@@ -528,6 +528,8 @@ Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags)
       m_root(nullptr),
       m_current(nullptr),
       m_pending_first(0),
+      m_first_table(m_first_inline),
+      m_first_size(kInlineFirst),
       m_first_count(0),
       m_storage_next(nullptr),
       m_storage_left(0),
@@ -537,6 +539,7 @@ Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags)
       m_slot_step(0),
       m_checked(runtimechecker_Active()) {
   std::memset(m_present, 0, sizeof m_present);
+  std::memset(m_first_inline, 0, sizeof m_first_inline);
   m_dbg_history.SetDestroyObjects(false);
 }
 
@@ -556,54 +559,6 @@ bool Pit::HoldWriteState(unsigned long flags, unsigned int version) {
   m_ws_flags = flags;
   m_ws_version = version;
   return was;
-}
-
-int Pit::NewElement(unsigned int id, const Node* node) {
-  if (!m_pending.empty()) OutputStoredComments();
-  return NewCommentElement(id, node);
-}
-
-int Pit::NewTokenElement(const Node* node, const char* text, unsigned long length, const int location[4],
-                         const char* cat) {
-  if (NewElement(PIE_TOKEN, node) == 0) return 0;
-  if (m_current->HasAttributeObjects()) {
-    static const unsigned int kIds[4] = {PIA_line, PIA_col, PIA_size, PIA_offset};
-    AddAttribute(PIA_value, text, length);
-    int r = AddIntegerAttributes(kIds, location, 4);
-    if (cat != nullptr) r = AddAttribute(PIA_cat, cat);
-    return r;
-  }
-  // The element is new: its slots start at the end of the slot block when
-  // they fit there (what new_slots does, without the call).
-  const unsigned int count = cat != nullptr ? 6 : 5;
-  PiAttrSlot* slot;
-  if (m_slots_left >= count) {
-    slot = m_slot_next;
-    m_current->m_slots = slot;
-    m_current->m_slot_count = count;
-    m_slot_next += count;
-    m_slots_left -= count;
-  } else {
-    slot = new_slots(m_current, count);
-    if (slot == nullptr) return 0;
-  }
-  slot[0].m_id = PIA_value;
-  slot[0].m_type = PiAttr::VT_TEXT;
-  slot[0].m_value.text = storage_copy(text, length);
-  slot[1].m_id = PIA_line;
-  slot[2].m_id = PIA_col;
-  slot[3].m_id = PIA_size;
-  slot[4].m_id = PIA_offset;
-  for (int i = 0; i < 4; ++i) {
-    slot[i + 1].m_type = PiAttr::VT_INTEGER;
-    slot[i + 1].m_value.integer = location[i];
-  }
-  if (cat != nullptr) {
-    slot[5].m_id = PIA_cat;
-    slot[5].m_type = PiAttr::VT_TEXT;
-    slot[5].m_value.text = cat;
-  }
-  return 1;
 }
 
 __attribute__((always_inline)) inline void* Pit::new_object_storage(unsigned long size) {
@@ -658,7 +613,7 @@ PiAttrSlot* Pit::new_slots(PiElem* elem, unsigned int k) {
   return slot;
 }
 
-int Pit::NewCommentElement(unsigned int id, const Node* node) {
+__attribute__((always_inline)) inline int Pit::open_element(unsigned int id, const Node* node) {
   void* room = new_object_storage(sizeof(PiElem));
   if (room == nullptr) return 0;
   PiElem* e = ::new (room) PiElem(id, m_chunk, node, m_checked);
@@ -674,6 +629,82 @@ int Pit::NewCommentElement(unsigned int id, const Node* node) {
   return 1;
 }
 
+int Pit::NewElement(unsigned int id, const Node* node) {
+  if (!m_pending.empty()) OutputStoredComments();
+  return open_element(id, node);
+}
+
+int Pit::NewCommentElement(unsigned int id, const Node* node) { return open_element(id, node); }
+
+int Pit::NewTokenElement(const Node* node, const char* text, unsigned long length, const int location[4],
+                         const char* cat) {
+  if (!m_pending.empty()) OutputStoredComments();
+  if (open_element(PIE_TOKEN, node) == 0) return 0;
+  if (m_current->HasAttributeObjects()) {
+    static const unsigned int kIds[4] = {PIA_line, PIA_col, PIA_size, PIA_offset};
+    AddAttribute(PIA_value, text, length);
+    int r = AddIntegerAttributes(kIds, location, 4);
+    if (cat != nullptr) r = AddAttribute(PIA_cat, cat);
+    return r;
+  }
+  // The element is new: its slots start at the end of the slot block when
+  // they fit there (what new_slots does, without the call).
+  const unsigned int count = cat != nullptr ? 6 : 5;
+  PiAttrSlot* slot;
+  if (m_slots_left >= count) {
+    slot = m_slot_next;
+    m_current->m_slots = slot;
+    m_current->m_slot_count = count;
+    m_slot_next += count;
+    m_slots_left -= count;
+  } else {
+    slot = new_slots(m_current, count);
+    if (slot == nullptr) return 0;
+  }
+  slot[0].m_id = PIA_value;
+  slot[0].m_type = PiAttr::VT_TEXT;
+  slot[0].m_value.text = storage_copy(text, length);
+  slot[1].m_id = PIA_line;
+  slot[2].m_id = PIA_col;
+  slot[3].m_id = PIA_size;
+  slot[4].m_id = PIA_offset;
+  for (int i = 0; i < 4; ++i) {
+    slot[i + 1].m_type = PiAttr::VT_INTEGER;
+    slot[i + 1].m_value.integer = location[i];
+  }
+  if (cat != nullptr) {
+    slot[5].m_id = PIA_cat;
+    slot[5].m_type = PiAttr::VT_TEXT;
+    slot[5].m_value.text = cat;
+  }
+  return 1;
+}
+
+int Pit::AddLeafElement(unsigned int id, unsigned int attr, const char* text, unsigned long length) {
+  if (!m_pending.empty()) OutputStoredComments();
+  if (open_element(id, nullptr) == 0) return 0;
+  PiElem* e = m_current;
+  // The element is new: its one slot is the next of the slot block when
+  // there is one left (what new_slots does, without the call).
+  PiAttrSlot* slot;
+  if (m_slots_left != 0) {
+    slot = m_slot_next;
+    e->m_slots = slot;
+    e->m_slot_count = 1;
+    ++m_slot_next;
+    --m_slots_left;
+  } else {
+    slot = new_slots(e, 1);
+  }
+  if (slot != nullptr) {
+    slot->m_id = attr;
+    slot->m_type = PiAttr::VT_TEXT;
+    slot->m_value.text = storage_copy(text, length);
+  }
+  m_current = e->m_parent;
+  return slot != nullptr ? 1 : 0;
+}
+
 void Pit::OutputStoredComments() {
   // Writing a comment opens an element, which must not write the queue again.
   while (m_pending_first < m_pending.size()) {
@@ -684,27 +715,17 @@ void Pit::OutputStoredComments() {
   m_pending_first = 0;
 }
 
-int Pit::EndElement() {
-  if (m_current == nullptr) return 0;
-  m_current = m_current->m_parent;
-  return 1;
-}
-
 namespace {
 
 // The slot of an id in the open-addressed table of first elements.
-size_t first_slot(const std::vector<PiElem*>& table, unsigned int id) {
-  size_t mask = table.size() - 1;
+size_t first_slot(PiElem* const* table, size_t size, unsigned int id) {
+  size_t mask = size - 1;
   size_t i = (id * 2654435761u) & mask;
   while (table[i] != nullptr && table[i]->GetID() != id) i = (i + 1) & mask;
   return i;
 }
 
 }  // namespace
-
-// The first size of the index of first elements: room for the ids of most
-// trees (a statement's tree opens a few dozen) without growing.
-constexpr size_t kFirstIndexSlots = 128;
 
 // The per-id index holds only ids of the element range; any other id is
 // kept out of it. Only the first element of an id is entered.
@@ -715,14 +736,16 @@ void Pit::link(PiElem* elem, int id) {
   uint64_t mask = uint64_t{1} << (bit % 64);
   if ((word & mask) != 0) return;
   word |= mask;
-  if (2 * (m_first_count + 1) > m_first.size()) {
-    std::vector<PiElem*> old;
-    old.swap(m_first);
-    m_first.assign(old.empty() ? kFirstIndexSlots : 2 * old.size(), nullptr);
-    for (PiElem* e : old)
-      if (e != nullptr) m_first[first_slot(m_first, e->GetID())] = e;
+  if (2 * (m_first_count + 1) > m_first_size) {
+    // Past half full the table doubles, on the heap.
+    std::vector<PiElem*> grown(2 * m_first_size, nullptr);
+    for (size_t i = 0; i < m_first_size; ++i)
+      if (PiElem* e = m_first_table[i]) grown[first_slot(grown.data(), grown.size(), e->GetID())] = e;
+    m_first.swap(grown);
+    m_first_table = m_first.data();
+    m_first_size = m_first.size();
   }
-  m_first[first_slot(m_first, static_cast<unsigned int>(id))] = elem;
+  m_first_table[first_slot(m_first_table, m_first_size, static_cast<unsigned int>(id))] = elem;
   ++m_first_count;
 }
 
@@ -734,7 +757,7 @@ bool Pit::IsPresent(unsigned int id) const {
 
 PiElem* Pit::GetFirstWithID(unsigned int id) const {
   if (!IsPresent(id)) return nullptr;
-  return m_first[first_slot(m_first, id)];
+  return m_first_table[first_slot(m_first_table, m_first_size, id)];
 }
 
 PiAttr* Pit::new_attr(unsigned int id) {
@@ -950,10 +973,30 @@ int Pit::AddAttribute(unsigned int id, const Node* node) {
   if (m_current == nullptr || node == nullptr) return 0;
   // A token node's text is its token's: copied once, without a string between.
   if (node->IsTokenNode() && node->m_first != nullptr) return AddAttribute(id, node->m_first->m_text, node->m_first->m_textlen);
-  // A short rebuilt text is put together on the stack and copied once.
-  char buffer[512];
+  // A short rebuilt text is put together where the tree keeps it when the
+  // storage block has room for the longest short text (the value's slot is
+  // taken after it), else on the stack and copied once.
+  constexpr unsigned long kShortText = 511;
   unsigned long length = 0;
-  if (node->RebuildTextInto(buffer, sizeof buffer - 1, &length)) return AddAttribute(id, buffer, length);
+  if (!m_checked && m_storage_left > kShortText && !m_current->HasAttributeObjects()) {
+    char* text = m_storage_next;
+    if (!node->RebuildTextInto(text, kShortText, &length)) return add_text_attr(id, node->GetRebuildedText());
+    // Cut at a NUL byte, as a copy would.
+    const void* nul = length != 0 ? std::memchr(text, 0, length) : nullptr;
+    if (nul != nullptr) length = static_cast<unsigned long>(static_cast<const char*>(nul) - text);
+    text[length] = '\0';
+    unsigned long used = (length + 8) & ~7ul;
+    if (used > m_storage_left) used = m_storage_left;
+    m_storage_next += used;
+    m_storage_left -= used;
+    PiAttrSlot* slot = new_slot(m_current);
+    if (slot == nullptr) return 0;
+    slot->m_id = id;
+    set_text(slot, text);
+    return 1;
+  }
+  char buffer[kShortText + 1];
+  if (node->RebuildTextInto(buffer, kShortText, &length)) return AddAttribute(id, buffer, length);
   return add_text_attr(id, node->GetRebuildedText());
 }
 
@@ -1014,7 +1057,10 @@ int Pit::AddOrReplaceAttribute(unsigned int id, bool value) {
 
 int Pit::AddText(const char* text) {
   if (m_current == nullptr) return 0;
-  m_current->SetText(text);
+  // In the tree's storage, as a text of known length is (a chunk-heap
+  // allocation of its own before).
+  if (text == nullptr) text = "";
+  m_current->m_text = storage_copy(text, std::strlen(text));
   return 1;
 }
 

@@ -235,7 +235,12 @@ class Pit {
   // ---- building
   int NewElement(unsigned int id, const Node* node);
   int NewCommentElement(unsigned int id, const Node* node);
-  int EndElement();
+  // Closes the current element (inline: every element is closed once).
+  int EndElement() {
+    if (m_current == nullptr) return 0;
+    m_current = m_current->m_parent;
+    return 1;
+  }
   void OutputStoredComments();
   // Queues a comment token, written before the next element opened.
   void QueueComment(const Token* token) { m_pending.push_back(token); }
@@ -308,6 +313,10 @@ class Pit {
   // reservation of slots.
   int NewTokenElement(const Node* node, const char* text, unsigned long length, const int location[4],
                       const char* cat);
+  // An element of no node holding one text attribute (the first `length`
+  // bytes of `text`, up to a NUL byte), closed at once: what NewElement,
+  // AddAttribute and EndElement make, in one call.
+  int AddLeafElement(unsigned int id, unsigned int attr, const char* text, unsigned long length);
   void SetDbgPrefix(const String& prefix) { m_dbg_prefix = prefix; }
   const String& GetDbgPrefix() const { return m_dbg_prefix; }
   void AddDebugHistory(String* entry) { m_dbg_history.AddTail(entry); }
@@ -333,6 +342,9 @@ class Pit {
   // takes from the chunk's heap (each object of its own while the runtime
   // checker watches them).
   void* new_object_storage(unsigned long size);
+  // A new element of the id, the child of the current one (or the root),
+  // made the current one.
+  int open_element(unsigned int id, const Node* node);
   char* storage_copy(const char* text, unsigned long length);
   template <class W>
   char* copy_short(const char* text, unsigned long length);
@@ -364,8 +376,13 @@ class Pit {
   std::vector<const Token*> m_pending;
   size_t m_pending_first;
   // The per-id index: a bit per element id that has been opened, and the
-  // first element of each such id in a small open-addressed table.
+  // first element of each such id in a small open-addressed table (kept in
+  // the tree while it is small, on the heap once grown).
   uint64_t m_present[(PIE_LAST - PIE_BASE) / 64 + 1];
+  static constexpr size_t kInlineFirst = 64;
+  PiElem* m_first_inline[kInlineFirst];
+  PiElem** m_first_table;
+  size_t m_first_size;
   std::vector<PiElem*> m_first;
   unsigned int m_first_count;
   ZK7NSRK::DLList<String> m_dbg_history;

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "model/chunk.h"
 #include "parseinfo/pi_names.h"
@@ -397,6 +398,25 @@ TEST(PitTree, NavigationInDocumentOrder) {
   EXPECT_EQ(d->GetPrevSiblingElement(), nullptr);
   EXPECT_EQ(b->GetNextSiblingElement(), nullptr);
   EXPECT_EQ(a->GetFirstChildElement(), d);
+}
+
+// The index of first elements grows past its first room (a tree of many
+// element kinds): every id still finds its first element, not a later one.
+TEST(PitTree, FirstElementOfEachIdAfterTheIndexGrows) {
+  TreeFixture f;
+  f.pit.NewElement(PIE_PARSEINFO, nullptr);
+  const unsigned int from = PIE_PARSEINFO + 1;
+  std::vector<PiElem*> first;
+  for (unsigned int i = 0; i < 300; ++i) {
+    f.pit.NewElement(from + i, nullptr);
+    first.push_back(f.pit.GetCurrent());
+    f.pit.EndElement();
+    f.pit.NewElement(from + i, nullptr);
+    f.pit.EndElement();
+  }
+  for (unsigned int i = 0; i < 300; ++i) EXPECT_EQ(f.pit.GetFirstWithID(from + i), first[i]) << i;
+  EXPECT_EQ(f.pit.GetFirstWithID(from + 300), nullptr);
+  EXPECT_EQ(f.pit.GetFirstWithID(PIE_PARSEINFO), f.pit.GetRoot());
 }
 
 TEST(PitTree, ReaderRebuildsTheWritersTree) {
