@@ -43,7 +43,7 @@ class YYparsestate {
 
   YYparsestate(unsigned int capacity, bool has_values)
       : m_exploring(false), m_saved_state(-1), m_state_top(nullptr), m_value_top(nullptr),
-        m_rule_result(), m_rule_target(&m_rule_result), m_state_base(nullptr), m_value_base(nullptr), m_block(nullptr), m_block_size(0),
+        m_rule_result(), m_rule_target(&m_rule_result), m_state_base(nullptr), m_value_base(nullptr), m_state_room_end(nullptr), m_block(nullptr), m_block_size(0),
         m_capacity(0), m_has_values(has_values), m_unchanged(0), m_seg(nullptr), m_floor(0) {
     std::memset(static_cast<void*>(&m_rule_result), 0, sizeof(T));
     morestack(capacity, false);
@@ -52,7 +52,7 @@ class YYparsestate {
   YYparsestate(const YYparsestate& src, int state)
       : m_exploring(false), m_saved_state(state), m_state_top(nullptr), m_value_top(nullptr),
         m_rule_result(src.m_rule_result), m_rule_target(&m_rule_result), m_state_base(nullptr), m_value_base(nullptr),
-        m_block(nullptr), m_block_size(0), m_capacity(0), m_has_values(src.m_has_values), m_unchanged(0), m_seg(nullptr), m_floor(0) {
+        m_state_room_end(nullptr), m_block(nullptr), m_block_size(0), m_capacity(0), m_has_values(src.m_has_values), m_unchanged(0), m_seg(nullptr), m_floor(0) {
     CopyStacksOf(src);
   }
 
@@ -75,7 +75,7 @@ class YYparsestate {
   // Pushes a state and a copy of its value (the value is ignored by a
   // state-only stack).
   void Push(int state, const T& value) {
-    if (OwnTop() + 2 >= m_capacity) grow();
+    if (m_state_top >= m_state_room_end) grow();
     *++m_state_top = state;
     if (m_has_values) *++m_value_top = value;
   }
@@ -83,7 +83,7 @@ class YYparsestate {
   // Push and Pop of a stack known to have values: a thread's live stack,
   // which the engine's steps use.
   inline __attribute__((always_inline)) void PushLive(int state, const T& value) {
-    if (OwnTop() + 2 >= m_capacity) grow();
+    if (m_state_top >= m_state_room_end) grow();
     *++m_state_top = state;
     *++m_value_top = value;
   }
@@ -101,6 +101,8 @@ class YYparsestate {
 
   // Entries in the own arrays (the top ones; at least 1).
   unsigned int OwnEntries() const { return OwnTop() + 1; }
+  // More than n own entries (OwnEntries() > n), by one pointer comparison.
+  bool OwnMoreThan(unsigned int n) const { return m_state_top >= m_state_base + n; }
 
   // Replaces the top n (1 or more, fewer than the own entries) entries of a
   // stack with values by one entry holding the state and the value of the
@@ -115,7 +117,7 @@ class YYparsestate {
 
   // Pushes a state only (simulations on state-only copies).
   void PushState(int state) {
-    if (OwnTop() + 2 >= m_capacity) grow();
+    if (m_state_top >= m_state_room_end) grow();
     *++m_state_top = state;
     if (m_has_values) {
       ++m_value_top;
@@ -334,6 +336,7 @@ class YYparsestate {
     if (m_has_values) m_value_top = m_value_base + top;
     m_state_top = m_state_base + top;
     m_capacity = newcap;
+    m_state_room_end = m_state_base + (newcap - 2);
   }
 
   // A block of the store holding both arrays of cap entries (the values
@@ -385,6 +388,7 @@ class YYparsestate {
     m_block_size = got;
     m_state_base = ns;
     m_value_base = nv;
+    m_state_room_end = ns + (m_capacity - 2);
     m_state_top = ns + (kKeepOnFreeze - 1);
     m_value_top = nv + (kKeepOnFreeze - 1);
     m_seg = s;
@@ -621,6 +625,7 @@ class YYparsestate {
     }
     m_state_base = nullptr;
     m_value_base = nullptr;
+    m_state_room_end = nullptr;
     m_state_top = nullptr;
     m_value_top = nullptr;
     m_capacity = 0;
@@ -628,6 +633,10 @@ class YYparsestate {
 
   int* m_state_base;
   T* m_value_base;
+  // m_state_base + m_capacity - 2 (null without arrays): a push with the
+  // top at or above it grows the arrays first, the capacity check of
+  // OwnTop() + 2 >= m_capacity as one pointer comparison.
+  int* m_state_room_end;
   // The block holding both arrays when the values are plain records, and
   // its size (it may be larger than the arrays).
   char* m_block;

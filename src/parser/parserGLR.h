@@ -1046,7 +1046,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
       unsigned int n = static_cast<unsigned int>(r.len);
       if (r.has_action == 0 && n > 0) {
         YYparsestate<T>& ps = m_current->m_ps;
-        if (ps.OwnEntries() > n) {
+        if (ps.OwnMoreThan(n)) {
           int u = ps.m_state_top[-static_cast<int>(n)];
           if (u != 0 || r.lhs != 0) {
             int st = goto_state_t<true>(u, r.lhs);
