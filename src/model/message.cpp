@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "model/composed_text.h"
 #include "model/model_services.h"
 #include "rusk/rk_list.h"
 #include "rusk/rk_xml.h"
@@ -227,39 +228,12 @@ class OrderEntries {
   unsigned int m_next;
 };
 
-// A text being put together: in place while short, on the heap past that.
-class JoinBuffer {
- public:
-  JoinBuffer() : m_data(m_inline), m_length(0), m_capacity(sizeof m_inline) {}
-  void Append(const char* text, unsigned long length) {
-    if (m_length + length > m_capacity) grow(m_length + length);
-    std::memcpy(m_data + m_length, text, length);
-    m_length += length;
-  }
-  bool IsEmpty() const { return m_length == 0; }
-  String Made() const { return String(m_data, m_length); }
-
- private:
-  void grow(unsigned long need) {
-    unsigned long grown = std::max(need, 2 * m_capacity);
-    m_heap.resize(grown);
-    if (m_data == m_inline) std::memcpy(m_heap.data(), m_inline, m_length);
-    m_data = m_heap.data();
-    m_capacity = grown;
-  }
-  char m_inline[1024];
-  std::vector<char> m_heap;
-  char* m_data;
-  unsigned long m_length;
-  unsigned long m_capacity;
-};
-
 // Groups joined by the separator, the entries of a group by two blanks; put
 // together in one buffer, made a string once.
 template <class Entries>
 String joined_entries(Entries entries) {
   String separator = Message::Lookup(MSGTXT_OR);
-  JoinBuffer result;
+  ComposedText<1024> result;
   const char* text = nullptr;
   unsigned long length = 0;
   bool more = entries.Get(text, length);

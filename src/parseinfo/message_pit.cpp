@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "model/composed_text.h"
 #include "model/message.h"
 #include "parseinfo/pit.h"
 
@@ -28,45 +29,6 @@ void add_number(Pit& pit, unsigned int id, unsigned long long value) {
   pit.AddAttribute(id, p);
 }
 
-// A text being put together: in place while short, on the heap past that.
-class TextBuffer {
- public:
-  TextBuffer() : m_data(m_inline), m_length(0), m_capacity(sizeof m_inline) {}
-  void Append(const char* text, unsigned long length) {
-    Reserve(length);
-    std::memcpy(m_data + m_length, text, length);
-    m_length += length;
-  }
-  // Appended with every line feed made a blank.
-  void AppendOneLine(const char* text, unsigned long length) {
-    unsigned long at = m_length;
-    Append(text, length);
-    for (char* p = static_cast<char*>(std::memchr(m_data + at, '\n', length)); p != nullptr;
-         p = static_cast<char*>(std::memchr(p + 1, '\n', static_cast<unsigned long>(m_data + m_length - p - 1))))
-      *p = ' ';
-  }
-  const char* Text() {
-    Reserve(0);
-    m_data[m_length] = '\0';
-    return m_data;
-  }
-
- private:
-  void Reserve(unsigned long more) {
-    if (m_length + more + 1 <= m_capacity) return;
-    unsigned long grown = std::max(m_length + more + 1, 2 * m_capacity);
-    m_heap.resize(grown);
-    if (m_data == m_inline) std::memcpy(m_heap.data(), m_inline, m_length);
-    m_data = m_heap.data();
-    m_capacity = grown;
-  }
-  char m_inline[512];
-  std::vector<char> m_heap;
-  char* m_data;
-  unsigned long m_length;
-  unsigned long m_capacity;
-};
-
 }  // namespace
 
 // The expected tokens are ordered once for the one-line text, the text and
@@ -90,7 +52,7 @@ void Message::AddPIT(Pit& pit) const {
   bool expected_text_made = false;
   // The text with each place holder replaced, as a C text (the element's
   // text ends at its first NUL byte either way).
-  auto with_expected_tokens = [&](const char* text, bool one_line, TextBuffer& out) {
+  auto with_expected_tokens = [&](const char* text, bool one_line, ComposedText<512>& out) {
     const char* from = text;
     for (const char* hit = std::strstr(from, kExpectedTokensPlaceHolder); hit != nullptr;
          hit = std::strstr(from, kExpectedTokensPlaceHolder)) {
@@ -116,7 +78,7 @@ void Message::AddPIT(Pit& pit) const {
     return out.Text();
   };
   {
-    TextBuffer one_line;
+    ComposedText<512> one_line;
     pit.AddTextElement(PIE_TEXT_ONELINE, with_expected_tokens(m_onelinetext, true, one_line));
   }
   {
@@ -124,7 +86,7 @@ void Message::AddPIT(Pit& pit) const {
     if (std::strstr(text, kExpectedTokensPlaceHolder) == nullptr) {
       pit.AddTextElement(PIE_TEXT, text);
     } else {
-      TextBuffer full;
+      ComposedText<512> full;
       pit.AddTextElement(PIE_TEXT, with_expected_tokens(text, false, full));
     }
   }

@@ -108,19 +108,18 @@ int GLRExpectedTokenList::compare_token(const void* a, const void* b) {
   return strcasecmp(x, y);
 }
 
-namespace {
-
 // The name a group of more than 50 bytes (each entry counted with a blank on
 // either side) stands for, or null: the group is then listed entry by entry.
-const char* group_name(const std::vector<const char*>& texts, std::size_t from, std::size_t to) {
+const char* ExpectedTokenGroupName(const char* const* texts, const unsigned long* lengths, std::size_t from,
+                                   std::size_t to) {
   std::size_t length = 0;
-  for (std::size_t i = from; i < to; ++i) length += std::strlen(texts[i]) + 2;
+  for (std::size_t i = from; i < to; ++i) length += lengths[i] + 2;
   if (length <= 50) return nullptr;
   std::string joined;
   joined.reserve(length);
   for (std::size_t i = from; i < to; ++i) {
     joined.push_back(' ');
-    joined.append(texts[i]);
+    joined.append(texts[i], lengths[i]);
     joined.push_back(' ');
   }
   const char* j = joined.c_str();
@@ -132,6 +131,8 @@ const char* group_name(const std::vector<const char*>& texts, std::size_t from, 
     return "a datatype";
   return nullptr;
 }
+
+namespace {
 
 // compare_token's order on two key texts: blanks before them skipped, then
 // compared without regard to case.
@@ -193,8 +194,10 @@ ZK7NSRK::DLList<GLRString>* GLRExpectedTokenList::GetOrderedTokenList() {
   }
   // The kept keys' texts with the rank digits taken off, and their ranks.
   std::vector<const char*> texts;
+  std::vector<unsigned long> lengths;
   std::vector<int> ranks;
   texts.reserve(sorted.size());
+  lengths.reserve(sorted.size());
   ranks.reserve(sorted.size());
   const char* kept = nullptr;
   for (const char* d : sorted) {
@@ -204,6 +207,7 @@ ZK7NSRK::DLList<GLRString>* GLRExpectedTokenList::GetOrderedTokenList() {
     int lo = (d[0] != 0 && d[1] >= '0' && d[1] <= '9') ? d[1] - '0' : 0;
     ranks.push_back(hi * 10 + lo);
     texts.push_back((d[0] >= '0' && d[0] <= '9') ? (d[1] != 0 ? d + 2 : d + 1) : d);
+    lengths.push_back(std::strlen(texts.back()));
   }
   // The groups, each with its name or null, and the entries they make.
   struct Group {
@@ -215,7 +219,7 @@ ZK7NSRK::DLList<GLRString>* GLRExpectedTokenList::GetOrderedTokenList() {
   for (std::size_t from = 0; from < texts.size();) {
     std::size_t to = from + 1;
     while (to < texts.size() && ranks[to] <= ranks[from]) ++to;
-    const char* name = group_name(texts, from, to);
+    const char* name = ExpectedTokenGroupName(texts.data(), lengths.data(), from, to);
     groups.push_back(Group{from, to, name});
     entries += (from > 0 ? 1 : 0) + (name != nullptr ? 1 : to - from);
     from = to;

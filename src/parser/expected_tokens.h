@@ -3,6 +3,8 @@
 #ifndef ZK7_PARSER_EXPECTED_TOKENS_H
 #define ZK7_PARSER_EXPECTED_TOKENS_H
 
+#include <cstddef>
+
 #include "parser/parser_types.h"
 #include "rusk/rk_array.h"
 #include "rusk/rk_list.h"
@@ -81,6 +83,12 @@ class GLRExpectedTokenList {
 GLRString AnyParserDisplayName(const GLRString& name);
 // Number of names in the display table.
 unsigned int AnyParserDisplayNameCount();
+
+// The name a group of ordered display names [from, to) stands for when it is
+// longer than 50 bytes (each entry counted with a blank on either side), or
+// null: the group is then listed entry by entry.
+const char* ExpectedTokenGroupName(const char* const* texts, const unsigned long* lengths, std::size_t from,
+                                   std::size_t to);
 
 }  // namespace ZK7NS
 

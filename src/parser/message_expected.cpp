@@ -76,28 +76,6 @@ struct LongListBuffers {
   std::vector<int> ranks;
 };
 
-// The name a group of more than 50 bytes (each entry counted with a blank on
-// either side) stands for, or null: the group is then listed entry by entry.
-const char* group_name(const char* const* texts, const unsigned long* lengths, unsigned int from, unsigned int to) {
-  std::size_t length = 0;
-  for (unsigned int i = from; i < to; ++i) length += lengths[i] + 2;
-  if (length <= 50) return nullptr;
-  std::string joined;
-  joined.reserve(length);
-  for (unsigned int i = from; i < to; ++i) {
-    joined.push_back(' ');
-    joined.append(texts[i], lengths[i]);
-    joined.push_back(' ');
-  }
-  const char* j = joined.c_str();
-  if (std::strstr(j, " SELECT") && std::strstr(j, " DELETE ") && std::strstr(j, " CREATE ") && std::strstr(j, " ALTER "))
-    return "a statement";
-  if (std::strstr(j, " _ASCII ") && std::strstr(j, " _LATIN1 ") && std::strstr(j, " _UTF8 "))
-    return "a character set introducer";
-  if (std::strstr(j, " CHARACTER ") && std::strstr(j, " BINARY ") && std::strstr(j, " NUMBER "))
-    return "a datatype";
-  return nullptr;
-}
 
 }  // namespace
 
@@ -227,7 +205,7 @@ ExpectedTokenOrder::ExpectedTokenOrder(const GLRExpectedTokenList* list)
       m_entries[m_count] = "";
       m_lengths[m_count++] = 0;
     }
-    if (const char* group = group_name(texts, text_lengths, from, to)) {
+    if (const char* group = ExpectedTokenGroupName(texts, text_lengths, from, to)) {
       m_entries[m_count] = group;
       m_lengths[m_count++] = static_cast<unsigned int>(std::strlen(group));
     } else {
