@@ -330,7 +330,7 @@ int PgSqlSeparatorParser::head_token() {
       // blank to trim, no line end to leave out (what SetToken would find).
       m_value.len = static_cast<std::uint32_t>(end - start);
       SetTokenKind(RPT_Identifier_);
-      const ResWord* w = LookupResWord(m_res_word_iter, v.input + start, n);
+      const ResWord* w = LookupResWordInline(m_res_word_iter, v.input + start, n);
       // DELIMITER's argument stands on its own line: the blanks after the
       // word are skipped, its line end is not.
       bool same_line = w != nullptr && w->token == DELIMITER;
