@@ -287,7 +287,7 @@ void PgSqlSeparatorParser::skip_dollar_body() {
 
 // Reads on over white space from the current character; with same_line the
 // line end stays current.
-void PgSqlSeparatorParser::skip_spaces(bool same_line) {
+inline void PgSqlSeparatorParser::skip_spaces(bool same_line) {
   const bool* stop = same_line ? kNotBlank.on : kNotSpace.on;
   if (at_end() || stop[static_cast<unsigned char>(CurrentChar())]) return;
   // Most runs are one blank: a single step ends them.
