@@ -67,10 +67,10 @@ unsigned long slot_block_count(int step) {
 int first_storage_step(const Chunk* chunk) {
   if (chunk == nullptr) return 0;
   unsigned long length = chunk->m_text.length;
-  if (length < 16) return 0;
-  if (length < 48) return 1;
-  if (length < 128) return 2;
-  if (length < 320) return 3;
+  if (length < 12) return 0;
+  if (length < 32) return 1;
+  if (length < 96) return 2;
+  if (length < 224) return 3;
   return kLastBlockStep;
 }
 
