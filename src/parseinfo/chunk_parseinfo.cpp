@@ -135,7 +135,15 @@ unsigned int Chunk::put_chunker_and_AST_messages_into_PIT(Pit* pit, unsigned lon
   unsigned int count = m_chunker_messages.GetCount() + m_syntax_messages.GetCount();
   if (count == 0 || pit == nullptr) return 0;
   pit->NewElement(PIE_MESSAGES, nullptr);
-  pit->AddAttribute(PIA_count, static_cast<const char*>(String(count)));
+  // The count in decimal from a buffer on the stack (the text is copied).
+  char digits[16];
+  char* d = digits + sizeof digits;
+  *--d = '\0';
+  for (unsigned int v = count;; v /= 10) {
+    *--d = static_cast<char>('0' + v % 10);
+    if (v < 10) break;
+  }
+  pit->AddAttribute(PIA_count, d);
   for (const ZK7NSRK::LazyDLLHeader<Message, 0>* list : {&m_chunker_messages, &m_syntax_messages}) {
     for (Message* m = list->GetFirst(); m != nullptr; m = m->GetNext(0)) {
       unsigned long end = m->m_hasending ? m->m_ending.offset : m->m_start.offset;
@@ -193,13 +201,14 @@ void Chunk::StoreParseInfoXML(unsigned long flags, String& out) {
 }
 
 String& Chunk::GetParseInfoXml(unsigned long flags, int width) {
-  StoreParseInfoXML(flags, Texts().m_parseinfo_xml);
+  ChunkTexts& texts = Texts();
+  StoreParseInfoXML(flags, texts.m_parseinfo_xml);
   if (width == 16 || width == 32) {
     bool error = false;
-    Texts().m_converted_parseinfo_xml = Texts().m_parseinfo_xml.UTF8AsUTF(width, &error);
-    return Texts().m_converted_parseinfo_xml;
+    texts.m_converted_parseinfo_xml = texts.m_parseinfo_xml.UTF8AsUTF(width, &error);
+    return texts.m_converted_parseinfo_xml;
   }
-  return Texts().m_parseinfo_xml;
+  return texts.m_parseinfo_xml;
 }
 
 bool Chunk::WriteParseInfoXmlIntoHandle(int flags, int fd) {

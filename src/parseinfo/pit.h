@@ -284,7 +284,7 @@ class Pit {
   void Debug(const char* a, const char* b);
   void Debug(const char* a, const char* b, const char* c);
   // Opens the root PARSEINFO element with the flags text and the input form.
-  void NewElement_PARSEINFO(const String& flags, const String& encoding);
+  void NewElement_PARSEINFO(const char* flags, const String& encoding);
 
   // ---- reading
   PiElem* GetRoot() const { return m_root; }
