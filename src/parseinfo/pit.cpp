@@ -45,10 +45,10 @@ char* heap_copy(Chunk* chunk, const char* text) {
 }
 
 // Blocks of tree objects and of attribute slots: header-less blocks of the
-// chunk's heap (they go with it). The first of a very short chunk's tree is
-// small; the further ones, and the first of a longer chunk's, have the sizes
-// that the heap pool keeps, so that a block that takes a chunk of its own
-// takes a pooled one, not one of the C library for each tree.
+// chunk's heap (they go with it). The first is small (a short chunk's tree
+// is); the further ones have the sizes that the heap pool keeps, so that a
+// block that takes a chunk of its own takes a pooled one, not one of the C
+// library for each tree.
 constexpr unsigned long kFirstStorageBlock = 504;
 constexpr unsigned long kFirstSlotBlock = 16;  // slots
 constexpr int kLastBlockStep = ZK7NSRK::RkHeap::kPooledBlockSizes - 1;
@@ -59,24 +59,6 @@ unsigned long storage_block_bytes(int step) {
 
 unsigned long slot_block_count(int step) {
   return step == 0 ? kFirstSlotBlock : ZK7NSRK::RkHeap::PooledBlockSize(step) / sizeof(PiAttrSlot);
-}
-
-// The step of a tree's first object block: a longer chunk's tree starts
-// with larger blocks, so that it takes fewer of them (each may take a chunk
-// of the heap of its own). Its first slot block is one step smaller.
-int first_storage_step(const Chunk* chunk) {
-  if (chunk == nullptr) return 0;
-  unsigned long length = chunk->m_text.length;
-  if (length < 12) return 0;
-  if (length < 32) return 1;
-  if (length < 96) return 2;
-  if (length < 224) return 3;
-  return kLastBlockStep;
-}
-
-int first_slot_step(const Chunk* chunk) {
-  int step = first_storage_step(chunk);
-  return step > 0 ? step - 1 : 0;
 }
 
 // Cuts a text to at most `max` bytes without splitting a UTF-8 character;
@@ -551,10 +533,10 @@ Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags)
       m_first_count(0),
       m_storage_next(nullptr),
       m_storage_left(0),
-      m_storage_step(first_storage_step(chunk)),
+      m_storage_step(0),
       m_slot_next(nullptr),
       m_slots_left(0),
-      m_slot_step(first_slot_step(chunk)),
+      m_slot_step(0),
       m_checked(runtimechecker_Active()) {
   std::memset(m_present, 0, sizeof m_present);
   std::memset(m_first_inline, 0, sizeof m_first_inline);
