@@ -49,10 +49,6 @@ RuntimeChecker::RuntimeChecker()
     : m_active(false), m_ever_active(false), m_log_fd(-1), m_quiet(false), m_unavailable(false), m_dead_total(0),
       m_dead_limit(DEAD_LIMIT), m_dead_releases(0) {}
 
-RuntimeChecker* RuntimeChecker::Existing() {
-  return __atomic_load_n(&m_instance, __ATOMIC_ACQUIRE);
-}
-
 RuntimeChecker* RuntimeChecker::Instance() {
   RuntimeChecker* rc = Existing();
   if (rc != nullptr) return rc;

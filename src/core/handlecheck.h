@@ -15,8 +15,9 @@ namespace ZK7NS {
 class RuntimeChecker {
  public:
   static RuntimeChecker* Instance();
-  // The singleton when it exists, else null; creates nothing.
-  static RuntimeChecker* Existing();
+  // The singleton when it exists, else null; creates nothing. Inline: the
+  // objects of a parse ask it once each whether the checker is on.
+  static RuntimeChecker* Existing() { return __atomic_load_n(&m_instance, __ATOMIC_ACQUIRE); }
 
   void Setup(const char* path, unsigned int on);
   bool IsActive() const { return m_active; }
