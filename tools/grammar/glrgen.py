@@ -462,10 +462,10 @@ def main():
     # copy of $1, 2 an action building $$ in $1's own entry (see in_place;
     # only with packed tables, which tell the engine so).
     has_action = [0] * nrules
+    readers = set(a.in_place_readers.split())
+    steps = set(a.in_place_steps.split())
     for r in acts:
         n = tables["yylen"][r]
-        readers = set(a.in_place_readers.split())
-        steps = set(a.in_place_steps.split())
         fits = fits16 and n >= 1 and (in_place(acts[r], n, a.in_place_builder, readers) or
                                       in_place_steps(acts[r], n, a.in_place_builder, readers, steps))
         has_action[r] = 2 if fits else 1
