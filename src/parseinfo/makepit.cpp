@@ -191,7 +191,7 @@ void token_pit_kind(Pit& pit, const Token* t, const Node* node, unsigned int kin
     pit_token(pit, t, node, true, kind);
 }
 
-void following_comments(Pit& pit, const Token* t, const Node* node) {
+void write_following_comments(Pit& pit, const Token* t, const Node* node) {
   if ((pit.WriteFlags() & COMMENTS) == 0) return;
   const Token* n = t->GetNextToken();
   if (pit.WriteVersion() < 32) {
@@ -200,6 +200,13 @@ void following_comments(Pit& pit, const Token* t, const Node* node) {
   }
   for (; n != nullptr && is_trailing_comment(n->m_id); n = n->GetNextToken()) TokenPIT(pit, n, node);
   for (; n != nullptr && PitIsComment(n->m_id); n = n->GetNextToken()) pit.QueueComment(n);
+}
+
+// The comments right after a token: most tokens have none, seen here
+// without a call (trailing comments are comments too).
+inline void following_comments(Pit& pit, const Token* t, const Node* node) {
+  const Token* n = t->GetNextToken();
+  if (n != nullptr && PitIsComment(n->m_id)) write_following_comments(pit, t, node);
 }
 
 }  // namespace

@@ -345,6 +345,9 @@ class Pit {
   // A new element of the id, the child of the current one (or the root),
   // made the current one.
   int open_element(unsigned int id, const Node* node);
+  // Makes the element of the id in the room (sizeof(PiElem) bytes of the
+  // tree's storage) and opens it as open_element does.
+  void place_element(void* room, unsigned int id, const Node* node);
   char* storage_copy(const char* text, unsigned long length);
   template <class W>
   char* copy_short(const char* text, unsigned long length);
