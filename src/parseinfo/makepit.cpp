@@ -3,6 +3,7 @@
 // programs of the node kinds on an explicit stack of frames.
 #include "parseinfo/makepit.h"
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -65,9 +66,23 @@ const PitStep kProgTokens[] = {{OP_TOKENS, 0, 0}, {OP_END, 0, 0}};
 
 bool PitIsComment(unsigned int kind) { return kind >= 10011 && kind <= 10031; }
 
+namespace {
+
+// The data token kinds 10005, 10047, 10048, 10050-10059 and 10062-10073 as
+// bits from 10005 (those from 10069 on are past the word: all data).
+constexpr uint64_t bits_from(unsigned int first, unsigned int last) {
+  uint64_t b = 0;
+  for (unsigned int k = first; k <= last && k - 10005 < 64; ++k) b |= uint64_t{1} << (k - 10005);
+  return b;
+}
+constexpr uint64_t kDataBits =
+    bits_from(10005, 10005) | bits_from(10047, 10048) | bits_from(10050, 10059) | bits_from(10062, 10073);
+
+}  // namespace
+
 bool PitIsDataToken(unsigned int kind) {
-  return kind == 10005 || kind == 10047 || kind == 10048 || (kind >= 10050 && kind <= 10059) ||
-         (kind >= 10062 && kind <= 10073);
+  unsigned int d = kind - 10005;
+  return d <= 10073 - 10005 && (d >= 64 || ((kDataBits >> d) & 1) != 0);
 }
 
 uint32_t PitLangBit(unsigned int language) {
@@ -148,12 +163,10 @@ const char* token_cat(const Token* t, bool forced_kind, unsigned int kind) {
 __attribute__((always_inline)) inline void pit_token(Pit& pit, const Token* t, const Node* node, bool forced_kind,
                                                     unsigned int kind) {
   if (t->m_textlen == 0 || t->m_text == nullptr) return;
-  unsigned long flags = pit.WriteFlags();
-  unsigned int version = pit.WriteVersion();
+  const unsigned int mode = pit.WriteTokenMode();
   bool value = forced_kind || t->m_id != 10048;
-  bool undelimited = version >= 32 && (flags & WITH_UNDELIMITED_VALUES) != 0;
-  const char* cat = TokenCatOn(flags) && version >= 31 ? token_cat(t, forced_kind, kind) : nullptr;
-  if (value && !undelimited && (flags & WITHOUT_TOKEN_LOCATION) == 0) {
+  const char* cat = (mode & Pit::kTokenCat) != 0 ? token_cat(t, forced_kind, kind) : nullptr;
+  if (value && (mode & Pit::kTokenUsual) != 0) {
     // The usual token: its value, location and category in one go.
     const int location[4] = {static_cast<int>(t->m_line), static_cast<int>(t->CharCol()),
                              static_cast<int>(t->CharSize()), static_cast<int>(t->CharOffset())};
@@ -161,6 +174,9 @@ __attribute__((always_inline)) inline void pit_token(Pit& pit, const Token* t, c
     pit.EndElement();
     return;
   }
+  unsigned long flags = pit.WriteFlags();
+  unsigned int version = pit.WriteVersion();
+  bool undelimited = version >= 32 && (flags & WITH_UNDELIMITED_VALUES) != 0;
   pit.NewElement(PIE_TOKEN, node);
   if (value) {
     pit.AddAttribute(PIA_value, t->m_text, t->m_textlen);

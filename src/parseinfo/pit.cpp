@@ -524,6 +524,7 @@ Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags)
       m_ws_held(false),
       m_ws_flags(0),
       m_ws_version(0),
+      m_ws_token_mode(0),
       m_chunk(chunk),
       m_root(nullptr),
       m_current(nullptr),
@@ -558,6 +559,7 @@ bool Pit::HoldWriteState(unsigned long flags, unsigned int version) {
   m_ws_held = true;
   m_ws_flags = flags;
   m_ws_version = version;
+  m_ws_token_mode = TokenModeOf(flags, version);
   return was;
 }
 

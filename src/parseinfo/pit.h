@@ -303,6 +303,20 @@ class Pit {
   // HoldWriteState), read from the chunk otherwise.
   unsigned long WriteFlags() const { return m_ws_held ? m_ws_flags : chunk_flags(); }
   unsigned int WriteVersion() const { return m_ws_held ? m_ws_version : chunk_version(); }
+  // What a token element holds under those flags and version: kTokenUsual
+  // when it is a value and a location alone (no undelimited value, location
+  // on), kTokenCat when it has a category.
+  enum : unsigned int { kTokenUsual = 1, kTokenCat = 2 };
+  static unsigned int TokenModeOf(unsigned long flags, unsigned int version) {
+    unsigned int mode = 0;
+    if (!(version >= 32 && (flags & WITH_UNDELIMITED_VALUES) != 0) && (flags & WITHOUT_TOKEN_LOCATION) == 0)
+      mode |= kTokenUsual;
+    if (TokenCatOn(flags) && version >= 31) mode |= kTokenCat;
+    return mode;
+  }
+  unsigned int WriteTokenMode() const {
+    return m_ws_held ? m_ws_token_mode : TokenModeOf(chunk_flags(), chunk_version());
+  }
   // Holds the two values for the time of a walk; returns whether they were
   // already held (the caller passes that back to ReleaseWriteState).
   bool HoldWriteState(unsigned long flags, unsigned int version);
@@ -373,6 +387,7 @@ class Pit {
   bool m_ws_held;
   unsigned long m_ws_flags;
   unsigned int m_ws_version;
+  unsigned int m_ws_token_mode;
   Chunk* m_chunk;
   PiElem* m_root;
   PiElem* m_current;

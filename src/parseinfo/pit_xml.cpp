@@ -700,6 +700,8 @@ bool write_token(MarkupWriter& w, const NameTable& t, const PiElem* e) {
     w.AttributeText(reinterpret_cast<const char*>(text));
     p = w.Reserve(5 * (16 + kQuickText + 1) + 4);
   }
+  // The four location attributes (the loop unrolled).
+#pragma GCC unroll 4
   for (int a = 1; a < 5; ++a) {
     std::memcpy(p, h.heads[a].text, 16);
     p = put_integer(p + h.heads[a].length, s[a].m_value.integer);
