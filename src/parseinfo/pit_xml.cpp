@@ -3,6 +3,7 @@
 // the tree and the text: neither depth of the tree nor length of the text
 // reaches the call stack, and the reader never reads past its text.
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include "model/chunk.h"
@@ -180,6 +181,14 @@ inline char* put_integer(char* p, int value) {
     }
     std::memcpy(p, kDigitPairs + low * 2, 2);
     return p + 2;
+  }
+  if (v < 100000) {
+    // Five digits (the offsets of most scripts): one, then two pairs.
+    unsigned int high = v / 10000, rest = v % 10000;
+    *p++ = static_cast<char>('0' + high);
+    std::memcpy(p, kDigitPairs + (rest / 100) * 2, 2);
+    std::memcpy(p + 2, kDigitPairs + (rest % 100) * 2, 2);
+    return p + 4;
   }
   p += digit_count(v);
   char* q = p;
@@ -657,8 +666,10 @@ inline uint64_t slot_key(unsigned int id, unsigned int type) {
 // for any other element.
 bool write_token(MarkupWriter& w, const NameTable& t, const PiElem* e) {
   const unsigned int n = e->m_slot_count;
-  if (e->m_id != PIE_TOKEN || n - 5u > 1u || e->m_extra != nullptr || e->m_text != nullptr ||
-      e->m_children.GetFirst() != nullptr)
+  // No messages, text or children: the three pointers null at once.
+  if (e->m_id != PIE_TOKEN || n - 5u > 1u ||
+      (reinterpret_cast<uintptr_t>(e->m_extra) | reinterpret_cast<uintptr_t>(e->m_text) |
+       reinterpret_cast<uintptr_t>(e->m_children.GetFirst())) != 0)
     return false;
   const PiAttrSlot* s = e->m_slots;
   // Each slot's id and type read and compared as one word.

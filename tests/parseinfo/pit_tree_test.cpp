@@ -229,6 +229,26 @@ TEST(PitTree, TokenElementsOfEveryShapeAreWrittenAlike) {
   EXPECT_EQ(f.xml(), "<TOKEN value=\"x\"" + loc + " />\n");
 }
 
+// Integers at each digit-count boundary come out in signed decimal, in a
+// token element's location as in any element's attributes.
+TEST(PitTree, IntegersAtDigitBoundaries) {
+  const int values[] = {0,     9,      10,     99,      100,        999,        1000,   9999,
+                        10000, 99999,  100000, 999999,  1000000,    2147483647, -1,     -9,
+                        -10,   -10000, -99999, -100000, -2147483647 - 1};
+  for (int v : values) {
+    TreeFixture f;
+    f.pit.NewElement(PIE_CHUNK, nullptr);
+    f.pit.AddAttribute(PIA_line, v);
+    const int location[4] = {v, v, v, v};
+    f.pit.NewTokenElement(nullptr, "x", 1, location, nullptr);
+    f.pit.EndElement();
+    f.pit.EndElement();
+    std::string d = std::to_string(v);
+    EXPECT_EQ(f.xml(), "<CHUNK line=\"" + d + "\">\n  <TOKEN value=\"x\" line=\"" + d + "\" col=\"" + d + "\" size=\"" + d +
+                           "\" offset=\"" + d + "\" />\n</CHUNK>\n");
+  }
+}
+
 // A token element keeps its value, whatever its length and wherever a NUL
 // byte cuts it, next to many others; an attribute added to it later, once
 // other elements came after it, joins its own.
