@@ -168,10 +168,7 @@ __attribute__((always_inline)) inline void pit_token(Pit& pit, const Token* t, c
   const char* cat = (mode & Pit::kTokenCat) != 0 ? token_cat(t, forced_kind, kind) : nullptr;
   if (value && (mode & Pit::kTokenUsual) != 0) {
     // The usual token: its value, location and category in one go.
-    const int location[4] = {static_cast<int>(t->m_line), static_cast<int>(t->CharCol()),
-                             static_cast<int>(t->CharSize()), static_cast<int>(t->CharOffset())};
-    pit.NewTokenElement(node, t->m_text, t->m_textlen, location, cat);
-    pit.EndElement();
+    pit.AddTokenElement(node, t, cat);
     return;
   }
   unsigned long flags = pit.WriteFlags();
@@ -225,10 +222,8 @@ inline void following_comments(Pit& pit, const Token* t, const Node* node) {
   if (n != nullptr && PitIsComment(n->m_id)) write_following_comments(pit, t, node);
 }
 
-}  // namespace
-
-void TokenPIT(Pit& pit, const Token* t, const Node* node) {
-  if (t == nullptr) return;
+// Any token: the statistics, comments and every shape of token element.
+__attribute__((noinline)) void token_pit_any(Pit& pit, const Token* t, const Node* node) {
   unsigned long flags = pit.WriteFlags();
   bool comment = PitIsComment(t->m_id);
   bool data = !comment && PitIsDataToken(t->m_id);
@@ -241,6 +236,29 @@ void TokenPIT(Pit& pit, const Token* t, const Node* node) {
   } else if ((flags & LANGUAGE_TOKENS) != 0) {
     pit_token(pit, t, node, false, 0);
   }
+}
+
+}  // namespace
+
+// The usual token (a language or data token of the flags, with a value, no
+// statistics, written as value and location) without a frame of its own;
+// any other through token_pit_any. Kept out of line: the callers stay small.
+__attribute__((noinline)) void TokenPIT(Pit& pit, const Token* t, const Node* node) {
+  if (t == nullptr) return;
+  const unsigned long flags = pit.WriteFlags();
+  const unsigned int id = t->m_id;
+  if ((flags & PI_UNIMPLEMENTED_STATISTICS) != 0 || PitIsComment(id) || id == 10048) {
+    token_pit_any(pit, t, node);
+    return;
+  }
+  if ((flags & (PitIsDataToken(id) ? DATA_TOKENS : LANGUAGE_TOKENS)) == 0) return;
+  if (t->m_textlen == 0 || t->m_text == nullptr) return;
+  const unsigned int mode = pit.WriteTokenMode();
+  if ((mode & Pit::kTokenUsual) == 0) {
+    token_pit_any(pit, t, node);
+    return;
+  }
+  pit.AddTokenElement(node, t, (mode & Pit::kTokenCat) != 0 ? t->GetCatAsString() : nullptr);
 }
 
 void PitWriteNode(Pit& pit, const Node* node) {

@@ -684,8 +684,9 @@ inline void copy_text_to(char* to, const char* text, unsigned long length) {
 
 }  // namespace
 
-int Pit::NewTokenElement(const Node* node, const char* text, unsigned long length, const int location[4],
-                         const char* cat) {
+__attribute__((always_inline)) inline int Pit::open_token_element(const Node* node, const char* text,
+                                                                  unsigned long length, const int location[4],
+                                                                  const char* cat) {
   if (!m_pending.empty()) OutputStoredComments();
   if (m_checked) {
     // Watched elements are objects of their own with attribute objects.
@@ -727,6 +728,19 @@ int Pit::NewTokenElement(const Node* node, const char* text, unsigned long lengt
     slot[5].m_value.text = cat;
   }
   return 1;
+}
+
+int Pit::NewTokenElement(const Node* node, const char* text, unsigned long length, const int location[4],
+                         const char* cat) {
+  return open_token_element(node, text, length, location, cat);
+}
+
+int Pit::AddTokenElement(const Node* node, const Token* t, const char* cat) {
+  const int location[4] = {static_cast<int>(t->m_line), static_cast<int>(t->CharCol()),
+                           static_cast<int>(t->CharSize()), static_cast<int>(t->CharOffset())};
+  int r = open_token_element(node, t->m_text, t->m_textlen, location, cat);
+  EndElement();
+  return r;
 }
 
 int Pit::AddLeafElement(unsigned int id, unsigned int attr, const char* text, unsigned long length) {

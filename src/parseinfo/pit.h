@@ -327,6 +327,9 @@ class Pit {
   // reservation of slots.
   int NewTokenElement(const Node* node, const char* text, unsigned long length, const int location[4],
                       const char* cat);
+  // The TOKEN element of a token (its text, line, column, size and offset)
+  // made and closed at once, as NewTokenElement and EndElement would.
+  int AddTokenElement(const Node* node, const Token* token, const char* cat);
   // An element of no node holding one text attribute (the first `length`
   // bytes of `text`, up to a NUL byte), closed at once: what NewElement,
   // AddAttribute and EndElement make, in one call.
@@ -362,6 +365,9 @@ class Pit {
   // Makes the element of the id in the room (sizeof(PiElem) bytes of the
   // tree's storage) and opens it as open_element does.
   void place_element(void* room, unsigned int id, const Node* node);
+  // What NewTokenElement does (AddTokenElement shares it).
+  int open_token_element(const Node* node, const char* text, unsigned long length, const int location[4],
+                         const char* cat);
   char* storage_copy(const char* text, unsigned long length);
   template <class W>
   char* copy_short(const char* text, unsigned long length);
