@@ -222,6 +222,11 @@ inline void following_comments(Pit& pit, const Token* t, const Node* node) {
   if (n != nullptr && PitIsComment(n->m_id)) write_following_comments(pit, t, node);
 }
 
+// The usual token with its category (out of line: TokenPIT ends in calls only).
+__attribute__((noinline)) void token_pit_with_cat(Pit& pit, const Token* t, const Node* node) {
+  pit.AddTokenElement(node, t, t->GetCatAsString());
+}
+
 // Any token: the statistics, comments and every shape of token element.
 __attribute__((noinline)) void token_pit_any(Pit& pit, const Token* t, const Node* node) {
   unsigned long flags = pit.WriteFlags();
@@ -240,25 +245,24 @@ __attribute__((noinline)) void token_pit_any(Pit& pit, const Token* t, const Nod
 
 }  // namespace
 
-// The usual token (a language or data token of the flags, with a value, no
-// statistics, written as value and location) without a frame of its own;
-// any other through token_pit_any. Kept out of line: the callers stay small.
+// The usual token (a language or data token while both are written and
+// not counted, with a value, written as value and location) without a
+// frame of its own; any other through token_pit_any. Kept out of line: the
+// callers stay small.
 __attribute__((noinline)) void TokenPIT(Pit& pit, const Token* t, const Node* node) {
   if (t == nullptr) return;
-  const unsigned long flags = pit.WriteFlags();
+  const unsigned int mode = pit.HeldTokenMode();
   const unsigned int id = t->m_id;
-  if ((flags & PI_UNIMPLEMENTED_STATISTICS) != 0 || PitIsComment(id) || id == 10048) {
+  constexpr unsigned int kFast = Pit::kTokenUsual | Pit::kTokenEveryKind;
+  if ((mode & kFast) != kFast || PitIsComment(id) || id == 10048 || t->m_textlen == 0 || t->m_text == nullptr) {
     token_pit_any(pit, t, node);
     return;
   }
-  if ((flags & (PitIsDataToken(id) ? DATA_TOKENS : LANGUAGE_TOKENS)) == 0) return;
-  if (t->m_textlen == 0 || t->m_text == nullptr) return;
-  const unsigned int mode = pit.WriteTokenMode();
-  if ((mode & Pit::kTokenUsual) == 0) {
-    token_pit_any(pit, t, node);
+  if ((mode & Pit::kTokenCat) != 0) {
+    token_pit_with_cat(pit, t, node);
     return;
   }
-  pit.AddTokenElement(node, t, (mode & Pit::kTokenCat) != 0 ? t->GetCatAsString() : nullptr);
+  pit.AddTokenElement(node, t, nullptr);
 }
 
 void PitWriteNode(Pit& pit, const Node* node) {

@@ -305,18 +305,23 @@ class Pit {
   unsigned int WriteVersion() const { return m_ws_held ? m_ws_version : chunk_version(); }
   // What a token element holds under those flags and version: kTokenUsual
   // when it is a value and a location alone (no undelimited value, location
-  // on), kTokenCat when it has a category.
-  enum : unsigned int { kTokenUsual = 1, kTokenCat = 2 };
+  // on), kTokenCat when it has a category; kTokenEveryKind when language
+  // and data tokens are both written and not counted.
+  enum : unsigned int { kTokenUsual = 1, kTokenCat = 2, kTokenEveryKind = 4 };
   static unsigned int TokenModeOf(unsigned long flags, unsigned int version) {
     unsigned int mode = 0;
     if (!(version >= 32 && (flags & WITH_UNDELIMITED_VALUES) != 0) && (flags & WITHOUT_TOKEN_LOCATION) == 0)
       mode |= kTokenUsual;
     if (TokenCatOn(flags) && version >= 31) mode |= kTokenCat;
+    if ((flags & (DATA_TOKENS | LANGUAGE_TOKENS | PI_UNIMPLEMENTED_STATISTICS)) == (DATA_TOKENS | LANGUAGE_TOKENS))
+      mode |= kTokenEveryKind;
     return mode;
   }
   unsigned int WriteTokenMode() const {
     return m_ws_held ? m_ws_token_mode : TokenModeOf(chunk_flags(), chunk_version());
   }
+  // The same while a walk holds the values; 0 otherwise.
+  unsigned int HeldTokenMode() const { return m_ws_held ? m_ws_token_mode : 0; }
   // Holds the two values for the time of a walk; returns whether they were
   // already held (the caller passes that back to ReleaseWriteState).
   bool HoldWriteState(unsigned long flags, unsigned int version);
