@@ -3,6 +3,7 @@
 // programs of the node kinds on an explicit stack of frames.
 #include "parseinfo/makepit.h"
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -65,9 +66,23 @@ const PitStep kProgTokens[] = {{OP_TOKENS, 0, 0}, {OP_END, 0, 0}};
 
 bool PitIsComment(unsigned int kind) { return kind >= 10011 && kind <= 10031; }
 
+namespace {
+
+// The data token kinds 10005, 10047, 10048, 10050-10059 and 10062-10073 as
+// bits from 10005 (those from 10069 on are past the word: all data).
+constexpr uint64_t bits_from(unsigned int first, unsigned int last) {
+  uint64_t b = 0;
+  for (unsigned int k = first; k <= last && k - 10005 < 64; ++k) b |= uint64_t{1} << (k - 10005);
+  return b;
+}
+constexpr uint64_t kDataBits =
+    bits_from(10005, 10005) | bits_from(10047, 10048) | bits_from(10050, 10059) | bits_from(10062, 10073);
+
+}  // namespace
+
 bool PitIsDataToken(unsigned int kind) {
-  return kind == 10005 || kind == 10047 || kind == 10048 || (kind >= 10050 && kind <= 10059) ||
-         (kind >= 10062 && kind <= 10073);
+  unsigned int d = kind - 10005;
+  return d <= 10073 - 10005 && (d >= 64 || ((kDataBits >> d) & 1) != 0);
 }
 
 uint32_t PitLangBit(unsigned int language) {
@@ -148,19 +163,17 @@ const char* token_cat(const Token* t, bool forced_kind, unsigned int kind) {
 __attribute__((always_inline)) inline void pit_token(Pit& pit, const Token* t, const Node* node, bool forced_kind,
                                                     unsigned int kind) {
   if (t->m_textlen == 0 || t->m_text == nullptr) return;
-  unsigned long flags = pit.WriteFlags();
-  unsigned int version = pit.WriteVersion();
+  const unsigned int mode = pit.WriteTokenMode();
   bool value = forced_kind || t->m_id != 10048;
-  bool undelimited = version >= 32 && (flags & WITH_UNDELIMITED_VALUES) != 0;
-  const char* cat = TokenCatOn(flags) && version >= 31 ? token_cat(t, forced_kind, kind) : nullptr;
-  if (value && !undelimited && (flags & WITHOUT_TOKEN_LOCATION) == 0) {
+  const char* cat = (mode & Pit::kTokenCat) != 0 ? token_cat(t, forced_kind, kind) : nullptr;
+  if (value && (mode & Pit::kTokenUsual) != 0) {
     // The usual token: its value, location and category in one go.
-    const int location[4] = {static_cast<int>(t->m_line), static_cast<int>(t->CharCol()),
-                             static_cast<int>(t->CharSize()), static_cast<int>(t->CharOffset())};
-    pit.NewTokenElement(node, t->m_text, t->m_textlen, location, cat);
-    pit.EndElement();
+    pit.AddTokenElement(node, t, cat);
     return;
   }
+  unsigned long flags = pit.WriteFlags();
+  unsigned int version = pit.WriteVersion();
+  bool undelimited = version >= 32 && (flags & WITH_UNDELIMITED_VALUES) != 0;
   pit.NewElement(PIE_TOKEN, node);
   if (value) {
     pit.AddAttribute(PIA_value, t->m_text, t->m_textlen);
@@ -191,7 +204,7 @@ void token_pit_kind(Pit& pit, const Token* t, const Node* node, unsigned int kin
     pit_token(pit, t, node, true, kind);
 }
 
-void following_comments(Pit& pit, const Token* t, const Node* node) {
+void write_following_comments(Pit& pit, const Token* t, const Node* node) {
   if ((pit.WriteFlags() & COMMENTS) == 0) return;
   const Token* n = t->GetNextToken();
   if (pit.WriteVersion() < 32) {
@@ -202,10 +215,20 @@ void following_comments(Pit& pit, const Token* t, const Node* node) {
   for (; n != nullptr && PitIsComment(n->m_id); n = n->GetNextToken()) pit.QueueComment(n);
 }
 
-}  // namespace
+// The comments right after a token: most tokens have none, seen here
+// without a call (trailing comments are comments too).
+inline void following_comments(Pit& pit, const Token* t, const Node* node) {
+  const Token* n = t->GetNextToken();
+  if (n != nullptr && PitIsComment(n->m_id)) write_following_comments(pit, t, node);
+}
 
-void TokenPIT(Pit& pit, const Token* t, const Node* node) {
-  if (t == nullptr) return;
+// The usual token with its category (out of line: TokenPIT ends in calls only).
+__attribute__((noinline)) void token_pit_with_cat(Pit& pit, const Token* t, const Node* node) {
+  pit.AddTokenElement(node, t, t->GetCatAsString());
+}
+
+// Any token: the statistics, comments and every shape of token element.
+__attribute__((noinline)) void token_pit_any(Pit& pit, const Token* t, const Node* node) {
   unsigned long flags = pit.WriteFlags();
   bool comment = PitIsComment(t->m_id);
   bool data = !comment && PitIsDataToken(t->m_id);
@@ -218,6 +241,28 @@ void TokenPIT(Pit& pit, const Token* t, const Node* node) {
   } else if ((flags & LANGUAGE_TOKENS) != 0) {
     pit_token(pit, t, node, false, 0);
   }
+}
+
+}  // namespace
+
+// The usual token (a language or data token while both are written and
+// not counted, with a value, written as value and location) without a
+// frame of its own; any other through token_pit_any. Kept out of line: the
+// callers stay small.
+__attribute__((noinline)) void TokenPIT(Pit& pit, const Token* t, const Node* node) {
+  if (t == nullptr) return;
+  const unsigned int mode = pit.HeldTokenMode();
+  const unsigned int id = t->m_id;
+  constexpr unsigned int kFast = Pit::kTokenUsual | Pit::kTokenEveryKind;
+  if ((mode & kFast) != kFast || PitIsComment(id) || id == 10048 || t->m_textlen == 0 || t->m_text == nullptr) {
+    token_pit_any(pit, t, node);
+    return;
+  }
+  if ((mode & Pit::kTokenCat) != 0) {
+    token_pit_with_cat(pit, t, node);
+    return;
+  }
+  pit.AddTokenElement(node, t, nullptr);
 }
 
 void PitWriteNode(Pit& pit, const Node* node) {

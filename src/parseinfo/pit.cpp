@@ -524,6 +524,7 @@ Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags)
       m_ws_held(false),
       m_ws_flags(0),
       m_ws_version(0),
+      m_ws_token_mode(0),
       m_chunk(chunk),
       m_root(nullptr),
       m_current(nullptr),
@@ -558,6 +559,7 @@ bool Pit::HoldWriteState(unsigned long flags, unsigned int version) {
   m_ws_held = true;
   m_ws_flags = flags;
   m_ws_version = version;
+  m_ws_token_mode = TokenModeOf(flags, version);
   return was;
 }
 
@@ -616,6 +618,11 @@ PiAttrSlot* Pit::new_slots(PiElem* elem, unsigned int k) {
 __attribute__((always_inline)) inline int Pit::open_element(unsigned int id, const Node* node) {
   void* room = new_object_storage(sizeof(PiElem));
   if (room == nullptr) return 0;
+  place_element(room, id, node);
+  return 1;
+}
+
+__attribute__((always_inline)) inline void Pit::place_element(void* room, unsigned int id, const Node* node) {
   PiElem* e = ::new (room) PiElem(id, m_chunk, node, m_checked);
   if (m_current != nullptr)
     m_current->AddChildElem(e);
@@ -626,7 +633,6 @@ __attribute__((always_inline)) inline int Pit::open_element(unsigned int id, con
   unsigned int bit = id - PIE_BASE;
   if (id < PIE_BASE || id > PIE_LAST || (m_present[bit / 64] & (uint64_t{1} << (bit % 64))) == 0)
     link(e, static_cast<int>(id));
-  return 1;
 }
 
 int Pit::NewElement(unsigned int id, const Node* node) {
@@ -636,34 +642,78 @@ int Pit::NewElement(unsigned int id, const Node* node) {
 
 int Pit::NewCommentElement(unsigned int id, const Node* node) { return open_element(id, node); }
 
-int Pit::NewTokenElement(const Node* node, const char* text, unsigned long length, const int location[4],
-                         const char* cat) {
+namespace {
+
+template <class W>
+bool has_zero_byte(W v);
+
+// Copies 4 to 16 bytes (sizeof(W) to 2 * sizeof(W)) that hold no NUL byte
+// to `to` as two overlapping words, NUL-terminated; false (nothing
+// written) when one of them is NUL.
+template <class W>
+inline bool copy_words_to(char* to, const char* text, unsigned long length) {
+  W head, tail;
+  std::memcpy(&head, text, sizeof(W));
+  std::memcpy(&tail, text + length - sizeof(W), sizeof(W));
+  if (has_zero_byte(head) || has_zero_byte(tail)) return false;
+  std::memcpy(to, &head, sizeof(W));
+  std::memcpy(to + length - sizeof(W), &tail, sizeof(W));
+  to[length] = '\0';
+  return true;
+}
+
+// The first `length` bytes of the text (up to a NUL byte among them),
+// NUL-terminated, at `to`, which has room for length + 1 bytes.
+inline void copy_text_to(char* to, const char* text, unsigned long length) {
+  if (length >= 8 && length <= 16) {
+    if (copy_words_to<uint64_t>(to, text, length)) return;
+  } else if (length >= 4 && length < 8) {
+    if (copy_words_to<uint32_t>(to, text, length)) return;
+  } else if (length != 0 && length < 4 && text[0] != '\0' && text[length / 2] != '\0' && text[length - 1] != '\0') {
+    to[0] = text[0];
+    to[length / 2] = text[length / 2];
+    to[length - 1] = text[length - 1];
+    to[length] = '\0';
+    return;
+  }
+  const void* nul = length != 0 ? std::memchr(text, 0, length) : nullptr;
+  if (nul != nullptr) length = static_cast<unsigned long>(static_cast<const char*>(nul) - text);
+  if (length != 0) std::memcpy(to, text, length);
+  to[length] = '\0';
+}
+
+}  // namespace
+
+__attribute__((always_inline)) inline int Pit::open_token_element(const Node* node, const char* text,
+                                                                  unsigned long length, const int location[4],
+                                                                  const char* cat) {
   if (!m_pending.empty()) OutputStoredComments();
-  if (open_element(PIE_TOKEN, node) == 0) return 0;
-  if (m_current->HasAttributeObjects()) {
+  if (m_checked) {
+    // Watched elements are objects of their own with attribute objects.
+    if (open_element(PIE_TOKEN, node) == 0) return 0;
     static const unsigned int kIds[4] = {PIA_line, PIA_col, PIA_size, PIA_offset};
     AddAttribute(PIA_value, text, length);
     int r = AddIntegerAttributes(kIds, location, 4);
     if (cat != nullptr) r = AddAttribute(PIA_cat, cat);
     return r;
   }
-  // The element is new: its slots start at the end of the slot block when
-  // they fit there (what new_slots does, without the call).
+  // The element, its slots and the copy of its value in one room of the
+  // tree's storage. Slots added later move to the slot blocks (the
+  // element's array does not end where they go on).
+  if (text == nullptr) length = 0;
   const unsigned int count = cat != nullptr ? 6 : 5;
-  PiAttrSlot* slot;
-  if (m_slots_left >= count) {
-    slot = m_slot_next;
-    m_current->m_slots = slot;
-    m_current->m_slot_count = count;
-    m_slot_next += count;
-    m_slots_left -= count;
-  } else {
-    slot = new_slots(m_current, count);
-    if (slot == nullptr) return 0;
-  }
+  const unsigned long head = sizeof(PiElem) + count * sizeof(PiAttrSlot);
+  char* room = static_cast<char*>(new_object_storage(head + length + 1));
+  if (room == nullptr) return 0;
+  place_element(room, PIE_TOKEN, node);
+  PiAttrSlot* slot = reinterpret_cast<PiAttrSlot*>(room + sizeof(PiElem));
+  m_current->m_slots = slot;
+  m_current->m_slot_count = count;
+  char* value = room + head;
+  copy_text_to(value, text, length);
   slot[0].m_id = PIA_value;
   slot[0].m_type = PiAttr::VT_TEXT;
-  slot[0].m_value.text = storage_copy(text, length);
+  slot[0].m_value.text = value;
   slot[1].m_id = PIA_line;
   slot[2].m_id = PIA_col;
   slot[3].m_id = PIA_size;
@@ -678,6 +728,19 @@ int Pit::NewTokenElement(const Node* node, const char* text, unsigned long lengt
     slot[5].m_value.text = cat;
   }
   return 1;
+}
+
+int Pit::NewTokenElement(const Node* node, const char* text, unsigned long length, const int location[4],
+                         const char* cat) {
+  return open_token_element(node, text, length, location, cat);
+}
+
+int Pit::AddTokenElement(const Node* node, const Token* t, const char* cat) {
+  const int location[4] = {static_cast<int>(t->m_line), static_cast<int>(t->CharCol()),
+                           static_cast<int>(t->CharSize()), static_cast<int>(t->CharOffset())};
+  int r = open_token_element(node, t->m_text, t->m_textlen, location, cat);
+  EndElement();
+  return r;
 }
 
 int Pit::AddLeafElement(unsigned int id, unsigned int attr, const char* text, unsigned long length) {

@@ -303,6 +303,25 @@ class Pit {
   // HoldWriteState), read from the chunk otherwise.
   unsigned long WriteFlags() const { return m_ws_held ? m_ws_flags : chunk_flags(); }
   unsigned int WriteVersion() const { return m_ws_held ? m_ws_version : chunk_version(); }
+  // What a token element holds under those flags and version: kTokenUsual
+  // when it is a value and a location alone (no undelimited value, location
+  // on), kTokenCat when it has a category; kTokenEveryKind when language
+  // and data tokens are both written and not counted.
+  enum : unsigned int { kTokenUsual = 1, kTokenCat = 2, kTokenEveryKind = 4 };
+  static unsigned int TokenModeOf(unsigned long flags, unsigned int version) {
+    unsigned int mode = 0;
+    if (!(version >= 32 && (flags & WITH_UNDELIMITED_VALUES) != 0) && (flags & WITHOUT_TOKEN_LOCATION) == 0)
+      mode |= kTokenUsual;
+    if (TokenCatOn(flags) && version >= 31) mode |= kTokenCat;
+    if ((flags & (DATA_TOKENS | LANGUAGE_TOKENS | PI_UNIMPLEMENTED_STATISTICS)) == (DATA_TOKENS | LANGUAGE_TOKENS))
+      mode |= kTokenEveryKind;
+    return mode;
+  }
+  unsigned int WriteTokenMode() const {
+    return m_ws_held ? m_ws_token_mode : TokenModeOf(chunk_flags(), chunk_version());
+  }
+  // The same while a walk holds the values; 0 otherwise.
+  unsigned int HeldTokenMode() const { return m_ws_held ? m_ws_token_mode : 0; }
   // Holds the two values for the time of a walk; returns whether they were
   // already held (the caller passes that back to ReleaseWriteState).
   bool HoldWriteState(unsigned long flags, unsigned int version);
@@ -313,6 +332,9 @@ class Pit {
   // reservation of slots.
   int NewTokenElement(const Node* node, const char* text, unsigned long length, const int location[4],
                       const char* cat);
+  // The TOKEN element of a token (its text, line, column, size and offset)
+  // made and closed at once, as NewTokenElement and EndElement would.
+  int AddTokenElement(const Node* node, const Token* token, const char* cat);
   // An element of no node holding one text attribute (the first `length`
   // bytes of `text`, up to a NUL byte), closed at once: what NewElement,
   // AddAttribute and EndElement make, in one call.
@@ -345,6 +367,12 @@ class Pit {
   // A new element of the id, the child of the current one (or the root),
   // made the current one.
   int open_element(unsigned int id, const Node* node);
+  // Makes the element of the id in the room (sizeof(PiElem) bytes of the
+  // tree's storage) and opens it as open_element does.
+  void place_element(void* room, unsigned int id, const Node* node);
+  // What NewTokenElement does (AddTokenElement shares it).
+  int open_token_element(const Node* node, const char* text, unsigned long length, const int location[4],
+                         const char* cat);
   char* storage_copy(const char* text, unsigned long length);
   template <class W>
   char* copy_short(const char* text, unsigned long length);
@@ -370,6 +398,7 @@ class Pit {
   bool m_ws_held;
   unsigned long m_ws_flags;
   unsigned int m_ws_version;
+  unsigned int m_ws_token_mode;
   Chunk* m_chunk;
   PiElem* m_root;
   PiElem* m_current;

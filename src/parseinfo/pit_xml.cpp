@@ -2,6 +2,8 @@
 // the reader that builds a tree from the writer's form. Both are loops over
 // the tree and the text: neither depth of the tree nor length of the text
 // reaches the call stack, and the reader never reads past its text.
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include "model/chunk.h"
@@ -179,6 +181,14 @@ inline char* put_integer(char* p, int value) {
     }
     std::memcpy(p, kDigitPairs + low * 2, 2);
     return p + 2;
+  }
+  if (v < 100000) {
+    // Five digits (the offsets of most scripts): one, then two pairs.
+    unsigned int high = v / 10000, rest = v % 10000;
+    *p++ = static_cast<char>('0' + high);
+    std::memcpy(p, kDigitPairs + (rest / 100) * 2, 2);
+    std::memcpy(p + 2, kDigitPairs + (rest % 100) * 2, 2);
+    return p + 4;
   }
   p += digit_count(v);
   char* q = p;
@@ -634,21 +644,42 @@ const TokenHeads& token_heads() {
   return heads;
 }
 
+// A slot's id and type as one word, and the word of an id and a type
+// (the same bytes whatever the byte order).
+static_assert(offsetof(PiAttrSlot, m_type) == offsetof(PiAttrSlot, m_id) + sizeof(unsigned int),
+              "a slot's id and type make one word");
+inline uint64_t slot_key(const PiAttrSlot& s) {
+  uint64_t k;
+  std::memcpy(&k, &s.m_id, sizeof k);
+  return k;
+}
+inline uint64_t slot_key(unsigned int id, unsigned int type) {
+  const unsigned int words[2] = {id, type};
+  uint64_t k;
+  std::memcpy(&k, words, sizeof k);
+  return k;
+}
+
 // The usual token element: a TOKEN with the slots value, line, col, size,
 // offset and perhaps cat, and no messages, text or children, written as one
 // empty element with its attribute heads known. False (nothing written)
 // for any other element.
 bool write_token(MarkupWriter& w, const NameTable& t, const PiElem* e) {
   const unsigned int n = e->m_slot_count;
-  if (e->m_id != PIE_TOKEN || n - 5u > 1u || e->m_extra != nullptr || e->m_text != nullptr ||
-      e->m_children.GetFirst() != nullptr)
+  // No messages, text or children: the three pointers null at once.
+  if (e->m_id != PIE_TOKEN || n - 5u > 1u ||
+      (reinterpret_cast<uintptr_t>(e->m_extra) | reinterpret_cast<uintptr_t>(e->m_text) |
+       reinterpret_cast<uintptr_t>(e->m_children.GetFirst())) != 0)
     return false;
   const PiAttrSlot* s = e->m_slots;
-  if (s[0].m_id != PIA_value || s[0].m_type != PiAttr::VT_TEXT || s[1].m_id != PIA_line || s[2].m_id != PIA_col ||
-      s[3].m_id != PIA_size || s[4].m_id != PIA_offset || (s[1].m_type | s[2].m_type | s[3].m_type | s[4].m_type) != 1 ||
-      (s[1].m_type & s[2].m_type & s[3].m_type & s[4].m_type) != 1 ||
-      (n == 6 && (s[5].m_id != PIA_cat || s[5].m_type != PiAttr::VT_TEXT)))
-    return false;
+  // Each slot's id and type read and compared as one word.
+  uint64_t diff = (slot_key(s[0]) ^ slot_key(PIA_value, PiAttr::VT_TEXT)) |
+                  (slot_key(s[1]) ^ slot_key(PIA_line, PiAttr::VT_INTEGER)) |
+                  (slot_key(s[2]) ^ slot_key(PIA_col, PiAttr::VT_INTEGER)) |
+                  (slot_key(s[3]) ^ slot_key(PIA_size, PiAttr::VT_INTEGER)) |
+                  (slot_key(s[4]) ^ slot_key(PIA_offset, PiAttr::VT_INTEGER));
+  if (n == 6) diff |= slot_key(s[5]) ^ slot_key(PIA_cat, PiAttr::VT_TEXT);
+  if (diff != 0) return false;
   const TokenHeads& h = token_heads();
   const unsigned int k = PIE_TOKEN - PIE_BASE;
   if (!h.usable || t.start_lengths[k] == 0) return false;
@@ -680,6 +711,8 @@ bool write_token(MarkupWriter& w, const NameTable& t, const PiElem* e) {
     w.AttributeText(reinterpret_cast<const char*>(text));
     p = w.Reserve(5 * (16 + kQuickText + 1) + 4);
   }
+  // The four location attributes (the loop unrolled).
+#pragma GCC unroll 4
   for (int a = 1; a < 5; ++a) {
     std::memcpy(p, h.heads[a].text, 16);
     p = put_integer(p + h.heads[a].length, s[a].m_value.integer);

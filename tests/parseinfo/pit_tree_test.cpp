@@ -229,6 +229,70 @@ TEST(PitTree, TokenElementsOfEveryShapeAreWrittenAlike) {
   EXPECT_EQ(f.xml(), "<TOKEN value=\"x\"" + loc + " />\n");
 }
 
+// Integers at each digit-count boundary come out in signed decimal, in a
+// token element's location as in any element's attributes.
+TEST(PitTree, IntegersAtDigitBoundaries) {
+  const int values[] = {0,     9,      10,     99,      100,        999,        1000,   9999,
+                        10000, 99999,  100000, 999999,  1000000,    2147483647, -1,     -9,
+                        -10,   -10000, -99999, -100000, -2147483647 - 1};
+  for (int v : values) {
+    TreeFixture f;
+    f.pit.NewElement(PIE_CHUNK, nullptr);
+    f.pit.AddAttribute(PIA_line, v);
+    const int location[4] = {v, v, v, v};
+    f.pit.NewTokenElement(nullptr, "x", 1, location, nullptr);
+    f.pit.EndElement();
+    f.pit.EndElement();
+    std::string d = std::to_string(v);
+    EXPECT_EQ(f.xml(), "<CHUNK line=\"" + d + "\">\n  <TOKEN value=\"x\" line=\"" + d + "\" col=\"" + d + "\" size=\"" + d +
+                           "\" offset=\"" + d + "\" />\n</CHUNK>\n");
+  }
+}
+
+// A token element keeps its value, whatever its length and wherever a NUL
+// byte cuts it, next to many others; an attribute added to it later, once
+// other elements came after it, joins its own.
+TEST(PitTree, TokenElementsKeepTheirValuesAndLaterAttributes) {
+  const std::string text = std::string("abcdefghijklmnopqrstuvwxyz0123456789") + '\0' + "tail";
+  struct Case {
+    unsigned long offset, length;
+    std::string want;
+  } cases[] = {
+      {0, 0, ""},          {0, 1, "a"},      {0, 3, "abc"},     {0, 4, "abcd"},
+      {0, 7, "abcdefg"},   {1, 8, "bcdefghi"}, {0, 16, "abcdefghijklmnop"},
+      {0, 17, "abcdefghijklmnopq"}, {0, 36, "abcdefghijklmnopqrstuvwxyz0123456789"},
+      {34, 3, "89"},       {33, 6, "789"},   {30, 12, "456789"}, {36, 1, ""},  {35, 2, "9"},
+  };
+  TreeFixture f;
+  f.pit.NewElement(PIE_CHUNK, nullptr);
+  std::vector<PiElem*> tokens;
+  for (int round = 0; round < 300; ++round)
+    for (const Case& c : cases) {
+      const int location[4] = {round, 1, static_cast<int>(c.length), 2};
+      f.pit.NewTokenElement(nullptr, text.data() + c.offset, c.length, location, round % 2 != 0 ? "other" : nullptr);
+      tokens.push_back(f.pit.GetCurrent());
+      f.pit.EndElement();
+    }
+  // A later attribute of an earlier token.
+  f.pit.MoveCurrent(tokens[5]);
+  f.pit.AddAttribute(PIA_name, "late");
+  f.pit.EndElement();
+  f.pit.EndElement();
+  size_t n = sizeof cases / sizeof cases[0];
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    const Case& c = cases[i % n];
+    EXPECT_EQ(std::string(tokens[i]->GetAttributeTextValueByID(PIA_value).data()), c.want) << i;
+    EXPECT_EQ(tokens[i]->GetAttributeIntegerValueByID(PIA_line), static_cast<int>(i / n)) << i;
+  }
+  EXPECT_EQ(tokens[5]->GetChildAttributeCount(), 6u);
+  EXPECT_EQ(std::string(tokens[5]->GetAttributeTextValueByID(PIA_name).data()), "late");
+  std::string xml = f.xml();
+  EXPECT_NE(xml.find("<TOKEN value=\"bcdefghi\" line=\"0\" col=\"1\" size=\"8\" offset=\"2\" name=\"late\" />"),
+            std::string::npos);
+  EXPECT_NE(xml.find("<TOKEN value=\"789\" line=\"299\" col=\"1\" size=\"6\" offset=\"2\" cat=\"other\" />"),
+            std::string::npos);
+}
+
 // Many elements and attributes (they share storage blocks): every one keeps
 // its own values.
 TEST(PitTree, ManyElementsKeepTheirAttributes) {
