@@ -243,6 +243,23 @@ def in_place_steps(body, n, builder, readers, steps):
     return False
 
 
+def skip_self_copy(body, n):
+    """The action of a rule built in $1's own entry with every `$$ = $1;`
+    made an expression that copies only when $$ is not that entry: where
+    the engine builds in place, $$ = $1 is then no 64-byte copy onto itself
+    (the compiler cannot see that the two are one). One expression, so that
+    an `if` around it keeps its `else`."""
+    text = blank_literals(body)
+    one = "yyvsp[%d]" % (1 - n)
+    out, last = [], 0
+    for m in re.finditer(r"\byyval\s*=\s*yyvsp\[\s*%d\s*\]\s*;" % (1 - n), text):
+        out.append(body[last:m.start()])
+        out.append("(&yyval != &%s ? (void)(yyval = %s) : (void)0);" % (one, one))
+        last = m.end()
+    out.append(body[last:])
+    return "".join(out)
+
+
 def strip_code(text):
     """The grammar section with comments (except /*#N*/ markers), strings,
     character literals, { } actions and [ ] trial actions blanked out."""
@@ -507,7 +524,8 @@ def main():
         out.append("  %s* yyvsp = ps->m_value_top;" % val)
         out.append("  %s& yyval = *ps->m_rule_target;" % val)
         out.append("  (void)yytrial;\n  (void)yyalt;\n  (void)yyvsp;\n  (void)yyval;")
-        out.append("  do {\n%s\n  } while (0);\n  return 0;\n}" % acts[r])
+        body = skip_self_copy(acts[r], tables["yylen"][r]) if has_action[r] == 2 else acts[r]
+        out.append("  do {\n%s\n  } while (0);\n  return 0;\n}" % body)
         out.append("int %s::yyroutine_%d(ZK7NS::GLRParser<%s>* p, YYparsestate<%s>* ps) {" % (cls, r, val, val))
         out.append("  return static_cast<%s*>(p)->yyact_%d(ps);\n}" % (cls, r))
     out.append("")
