@@ -16,7 +16,8 @@
 # macros that only read the values passed to them (see glrgen.py, in_place),
 # IN_PLACE_STEPS the macros that never leave the action nor touch $$, so that
 # `WRAP($1, K); $$ = $1;` builds in place too (glrgen.py, in_place_steps);
-# ZK7_ACTION_KIT_STEPS lists those of the shared action kit.
+# ZK7_ACTION_KIT_STEPS lists those of the shared action kit, and
+# ZK7_ACTION_KIT_READERS its readers.
 # IN_PLACE_NODE_STEPS the steps that change their first value only through
 # the node and token it points to and only read the others, so that an
 # action naming no $$, as `APPEND($1, $2, $3);`, builds in place too
@@ -36,6 +37,8 @@ set(ZK7_GENERATED_SOURCES "" CACHE INTERNAL "")
 set(ZK7_ACTION_KIT_STEPS WRAP BUILD APPEND ADD_BEFORE RENAME RENAME_KEYWORDS USEQ USEQ_DOMAIN CAT NODE_CAT
     CONSTRAINT_CAT DATATYPE_CAT EXPR_CAT REFACTION_CAT CHECK_EVENT SUPPORTED SUPPORTED_RANGE UNDOCUMENTED
     UNDOCUMENTED_RANGE DEPRECATED VERSION)
+set(ZK7_ACTION_KIT_READERS DollarName MESSAGE MESSAGE_FROM RESERVED_USE PREFIX_TEXT TEXT TEXT_PLUS ID IS_EMPTY
+    UPPER_IS UPPER_IN HAS_VALUE_CI HAS_CHILD HAS_SUBCHILD HAS_CHILD_AT CHILD_COUNT)
 set(ZK7_ACTION_KIT_NODE_STEPS APPEND ADD_BEFORE RENAME RENAME_KEYWORDS USEQ USEQ_DOMAIN CAT NODE_CAT CONSTRAINT_CAT
     DATATYPE_CAT EXPR_CAT REFACTION_CAT CHECK_EVENT SUPPORTED SUPPORTED_RANGE UNDOCUMENTED UNDOCUMENTED_RANGE
     DEPRECATED VERSION)
