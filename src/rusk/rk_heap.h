@@ -148,6 +148,10 @@ class RkHeap {
     return new_chunk(length, hooks);
   }
   bool new_chunk(unsigned long length, const RkHeapHooks* hooks);
+  // Gives every chunk but the home one back (to the pool or the C
+  // library), and then the home chunk `home` when it is given (Destroy),
+  // all under one take of the pool lock; leaves the fields as they are.
+  void release_chunks(char* home);
   // The empty state: no chunk but the home chunk, no free lists.
   void reset();
 
