@@ -2,7 +2,8 @@
 #
 # zk7_add_grammar(<name> <file.y> CLASS <class> VALUE <value type> HEADER <header>
 #                 [NUMBERED] [TARGET <target>] [NAMESPACE <namespace>]
-#                 [IN_PLACE_BUILDER <macro>] [IN_PLACE_READERS <names>...])
+#                 [IN_PLACE_BUILDER <macro>] [IN_PLACE_READERS <names>...]
+#                 [IN_PLACE_STEPS <names>...] [IN_PLACE_NODE_STEPS <names>...])
 # runs `byacc -B` on the grammar (its conflict report goes to
 # <build>/grammar_work/<name>/byacc.log) and tools/grammar/glrgen.py on its output,
 # giving <build>/generated/<name>_tables.cpp (tables and actions) and
@@ -15,7 +16,13 @@
 # macros that only read the values passed to them (see glrgen.py, in_place),
 # IN_PLACE_STEPS the macros that never leave the action nor touch $$, so that
 # `WRAP($1, K); $$ = $1;` builds in place too (glrgen.py, in_place_steps);
-# ZK7_ACTION_KIT_STEPS lists those of the shared action kit.
+# ZK7_ACTION_KIT_STEPS lists those of the shared action kit, and
+# ZK7_ACTION_KIT_READERS its readers.
+# IN_PLACE_NODE_STEPS the steps that change their first value only through
+# the node and token it points to and only read the others, so that an
+# action naming no $$, as `APPEND($1, $2, $3);`, builds in place too
+# (glrgen.py, in_place_untouched); ZK7_ACTION_KIT_NODE_STEPS lists those of
+# the shared action kit.
 # zk7_generated_sources(target) attaches every grammar registered so far.
 # zk7_join_grammar(<out_var> <name> DECLS <files>... [RULES <files>...]
 #                  [UNNUMBERED <files>...] [STANDINS <files>...] COMMENT <text>)
@@ -30,6 +37,11 @@ set(ZK7_GENERATED_SOURCES "" CACHE INTERNAL "")
 set(ZK7_ACTION_KIT_STEPS WRAP BUILD APPEND ADD_BEFORE RENAME RENAME_KEYWORDS USEQ USEQ_DOMAIN CAT NODE_CAT
     CONSTRAINT_CAT DATATYPE_CAT EXPR_CAT REFACTION_CAT CHECK_EVENT SUPPORTED SUPPORTED_RANGE UNDOCUMENTED
     UNDOCUMENTED_RANGE DEPRECATED VERSION)
+set(ZK7_ACTION_KIT_READERS DollarName MESSAGE MESSAGE_FROM RESERVED_USE PREFIX_TEXT TEXT TEXT_PLUS ID IS_EMPTY
+    UPPER_IS UPPER_IN HAS_VALUE_CI HAS_CHILD HAS_SUBCHILD HAS_CHILD_AT CHILD_COUNT)
+set(ZK7_ACTION_KIT_NODE_STEPS APPEND ADD_BEFORE RENAME RENAME_KEYWORDS USEQ USEQ_DOMAIN CAT NODE_CAT CONSTRAINT_CAT
+    DATATYPE_CAT EXPR_CAT REFACTION_CAT CHECK_EVENT SUPPORTED SUPPORTED_RANGE UNDOCUMENTED UNDOCUMENTED_RANGE
+    DEPRECATED VERSION)
 find_program(ZK7_BYACC byacc)
 find_package(Python3 COMPONENTS Interpreter)
 
@@ -62,7 +74,7 @@ function(zk7_join_grammar out_var name)
 endfunction()
 
 function(zk7_add_grammar name yfile)
-  cmake_parse_arguments(G "NUMBERED" "CLASS;VALUE;HEADER;TARGET;NAMESPACE;IN_PLACE_BUILDER" "IN_PLACE_READERS;IN_PLACE_STEPS" ${ARGN})
+  cmake_parse_arguments(G "NUMBERED" "CLASS;VALUE;HEADER;TARGET;NAMESPACE;IN_PLACE_BUILDER" "IN_PLACE_READERS;IN_PLACE_STEPS;IN_PLACE_NODE_STEPS" ${ARGN})
   if(NOT G_CLASS OR NOT G_VALUE OR NOT G_HEADER)
     message(FATAL_ERROR "zk7_add_grammar(${name}): CLASS, VALUE and HEADER are required")
   endif()
@@ -95,6 +107,11 @@ function(zk7_add_grammar name yfile)
     string(REPLACE ";" " " names "${G_IN_PLACE_STEPS}")
     set(steps "--in-place-steps=${names}")
   endif()
+  set(node_steps "")
+  if(G_IN_PLACE_NODE_STEPS)
+    string(REPLACE ";" " " names "${G_IN_PLACE_NODE_STEPS}")
+    set(node_steps "--in-place-node-steps=${names}")
+  endif()
   add_custom_command(
     OUTPUT "${cpp}" "${decl}"
     COMMAND ${CMAKE_COMMAND} -E make_directory "${work}" "${outdir}"
@@ -103,7 +120,7 @@ function(zk7_add_grammar name yfile)
     COMMAND ${Python3_EXECUTABLE} "${CMAKE_SOURCE_DIR}/tools/grammar/glrgen.py"
             --yacc-output "${work}/${name}.tab.c" --grammar "${yabs}"
             --class "${G_CLASS}" --value "${G_VALUE}" --header "${G_HEADER}"
-            --namespace "${G_NAMESPACE}" ${numbered} ${builder} ${readers} ${steps}
+            --namespace "${G_NAMESPACE}" ${numbered} ${builder} ${readers} ${steps} ${node_steps}
             --out-cpp "${cpp}" --out-decl "${decl}"
     DEPENDS "${yabs}" "${CMAKE_SOURCE_DIR}/tools/grammar/glrgen.py"
             "${CMAKE_SOURCE_DIR}/cmake/run_byacc.cmake"

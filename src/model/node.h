@@ -148,6 +148,10 @@ class Node : public ChunkHeapFixed {
   // ---- Tree building ----
   void Add(YYToken& value, bool prepend);
   inline void Add(Node* child, bool prepend);
+  // Appends a child that needs none of Add's general steps (a plain token
+  // node or an inner node with children, see Add); false, with nothing
+  // done, for any other, which the caller then gives to Add.
+  inline bool AddPlain(Node* child);
   inline void PrependNode(Node* child);
   inline void AddNode(Node* child);
   void AdoptNode(Node* child);
@@ -354,6 +358,7 @@ class Node : public ChunkHeapFixed {
     Add(v, false);
     AddValues(rest...);
   }
+  inline bool plain_child(const Node* n) const;
   void add_general(Node* child, bool prepend);
   void add_dependency(VersionDependency* dep);
   NodeSide* side(Chunk* fallback);
@@ -400,19 +405,27 @@ void Node::AddNode(Node* child) {
 // The common cases inline: a node without side record (so without a set
 // of its own) that is a token node without category, or an inner node with
 // children that is no temporary list, is linked and that is all.
+bool Node::plain_child(const Node* n) const {
+  if (n == nullptr || n == this || (n->m_ext & kExtTagMask) == kExtSide) return false;
+  return IsTokenKind(n->m_id) ? (n->m_ext == 0 || (n->m_ext & kExtTagMask) != kExtCat)
+                              : !n->m_children.IsEmpty() && !IsTempListKind(n->m_id);
+}
+
 void Node::Add(Node* n, bool prepend) {
-  if (n != nullptr && n != this && (n->m_ext & kExtTagMask) != kExtSide) {
-    bool plain = IsTokenKind(n->m_id) ? (n->m_ext == 0 || (n->m_ext & kExtTagMask) != kExtCat)
-                                      : !n->m_children.IsEmpty() && !IsTempListKind(n->m_id);
-    if (plain) {
-      if (prepend)
-        PrependNode(n);
-      else
-        AddNode(n);
-      return;
-    }
+  if (plain_child(n)) {
+    if (prepend)
+      PrependNode(n);
+    else
+      AddNode(n);
+    return;
   }
   add_general(n, prepend);
+}
+
+bool Node::AddPlain(Node* n) {
+  if (!plain_child(n)) return false;
+  AddNode(n);
+  return true;
 }
 
 Node* NodeChildList::GetLast() const { return m_first != nullptr ? m_first->m_prevsibling : nullptr; }

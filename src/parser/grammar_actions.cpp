@@ -48,40 +48,75 @@ bool Build(Chunk* chunk, AnyParserValue& target, unsigned int kind, std::initial
   return true;
 }
 
-bool Build1(Chunk* chunk, AnyParserValue& target, unsigned int kind, AnyParserValue& a) {
+namespace {
+// A node from the chunk heap's bump pointer when that is the common case (a
+// heap with room in its chunk), else null: the caller then takes the
+// general way, so that the common case keeps no frame.
+inline Node* quick_node(Chunk* chunk, unsigned int kind) {
+  if (chunk == nullptr || chunk->m_heap == nullptr) return nullptr;
+  void* mem = chunk->m_heap->TryAllocateFixed(sizeof(Node));
+  return mem != nullptr ? ::new (mem) Node(kind, chunk) : nullptr;
+}
+
+// The general ways of Build1 to Build3, out of line: a node made without
+// the bump pointer, or a child that needs Add's general steps. Values
+// given as null were added already.
+__attribute__((noinline)) bool build_rest(Node* n, AnyParserValue& target, AnyParserValue* a, AnyParserValue* b,
+                                          AnyParserValue* c) {
+  if (a != nullptr) add_value(n, *a);
+  if (b != nullptr) add_value(n, *b);
+  if (c != nullptr) add_value(n, *c);
+  set_target(target, n);
+  return true;
+}
+
+__attribute__((noinline)) bool build_new(Chunk* chunk, AnyParserValue& target, unsigned int kind, AnyParserValue* a,
+                                         AnyParserValue* b, AnyParserValue* c) {
   if (chunk == nullptr) return false;
   Node* n = new_node(chunk, kind);
   if (n == nullptr) return false;
-  add_value(n, a);
+  return build_rest(n, target, a, b, c);
+}
+
+// Adds the value's node when it is a plain child (or there is none); false
+// when it needs the general way.
+inline bool add_plain(Node* n, const AnyParserValue& v) { return v.node == nullptr || n->AddPlain(v.node); }
+}  // namespace
+
+bool Build1(Chunk* chunk, AnyParserValue& target, unsigned int kind, AnyParserValue& a) {
+  Node* n = quick_node(chunk, kind);
+  if (n == nullptr) return build_new(chunk, target, kind, &a, nullptr, nullptr);
+  if (!add_plain(n, a)) return build_rest(n, target, &a, nullptr, nullptr);
   set_target(target, n);
   return true;
 }
 
 bool Build2(Chunk* chunk, AnyParserValue& target, unsigned int kind, AnyParserValue& a, AnyParserValue& b) {
-  if (chunk == nullptr) return false;
-  Node* n = new_node(chunk, kind);
-  if (n == nullptr) return false;
-  add_value(n, a);
-  add_value(n, b);
+  Node* n = quick_node(chunk, kind);
+  if (n == nullptr) return build_new(chunk, target, kind, &a, &b, nullptr);
+  if (!add_plain(n, a)) return build_rest(n, target, &a, &b, nullptr);
+  if (!add_plain(n, b)) return build_rest(n, target, nullptr, &b, nullptr);
   set_target(target, n);
   return true;
 }
 
 bool Build3(Chunk* chunk, AnyParserValue& target, unsigned int kind, AnyParserValue& a, AnyParserValue& b,
             AnyParserValue& c) {
-  if (chunk == nullptr) return false;
-  Node* n = new_node(chunk, kind);
-  if (n == nullptr) return false;
-  add_value(n, a);
-  add_value(n, b);
-  add_value(n, c);
+  Node* n = quick_node(chunk, kind);
+  if (n == nullptr) return build_new(chunk, target, kind, &a, &b, &c);
+  if (!add_plain(n, a)) return build_rest(n, target, &a, &b, &c);
+  if (!add_plain(n, b)) return build_rest(n, target, nullptr, &b, &c);
+  if (!add_plain(n, c)) return build_rest(n, target, nullptr, nullptr, &c);
   set_target(target, n);
   return true;
 }
 
+// Adding never changes target's own fields: its node is read once.
 void Add(Chunk*, AnyParserValue& target, std::initializer_list<AnyParserValue*> values) {
+  Node* n = target.node;
+  if (n == nullptr) return;
   for (AnyParserValue* v : values)
-    if (v != nullptr) target.Add(*v);
+    if (v != nullptr) n->Add(*v, false);
 }
 
 void AddBefore(Chunk*, AnyParserValue& target, AnyParserValue& value) { target.AddBefore(value); }
@@ -150,29 +185,39 @@ void AddVersion(Chunk*, AnyParserValue& value, const char* undocumented, const c
   }
 }
 
+namespace {
+// Gives the node a category of kind K with the value.
+template <class K>
+inline void add_cat_of(Chunk* chunk, Node* node, unsigned int cat_value) {
+  if (NodeCat* mine = node->GetCat()) {
+    // The node has its category: the value merges into it, no record needed.
+    K merged(cat_value);
+    mine->Add(merged);
+    return;
+  }
+  // A category lives as long as the chunk's heap and is never freed on its
+  // own: a block without header.
+  void* mem = chunk_heap_allocate_fixed(chunk, sizeof(K));
+  if (mem != nullptr) node->AddCat(::new (mem) K(cat_value));
+}
+}  // namespace
+
 void AddCat(Chunk* chunk, AnyParserValue& value, unsigned int cat_kind, unsigned int cat_value) {
   if (chunk == nullptr || value.node == nullptr) return;
-  NodeCat* cat = nullptr;
   switch (cat_kind) {
     case CAT_ASSIGN_LIST:
-      cat = new (chunk) AssignListCat(cat_value);
-      break;
+      return add_cat_of<AssignListCat>(chunk, value.node, cat_value);
     case CAT_CONSTRAINT:
-      cat = new (chunk) ConstraintCat(cat_value);
-      break;
+      return add_cat_of<ConstraintCat>(chunk, value.node, cat_value);
     case CAT_DATATYPE:
-      cat = new (chunk) DataTypeCat(cat_value);
-      break;
+      return add_cat_of<DataTypeCat>(chunk, value.node, cat_value);
     case CAT_EXPR:
-      cat = new (chunk) ExprCat(cat_value);
-      break;
+      return add_cat_of<ExprCat>(chunk, value.node, cat_value);
     case CAT_REFACTION:
-      cat = new (chunk) ReferencesActionCat(cat_value);
-      break;
+      return add_cat_of<ReferencesActionCat>(chunk, value.node, cat_value);
     default:
       return;
   }
-  if (cat != nullptr) value.YYAddCat(cat_kind, cat);
 }
 
 bool HasCat(Chunk*, const AnyParserValue& value, unsigned int cat_kind, unsigned int name_code) {

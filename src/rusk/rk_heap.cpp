@@ -382,15 +382,6 @@ bool pool_keep_locked(char* chunk, unsigned long chunksize) {
   return true;
 }
 
-// Keeps the chunk in the pool; false when the pool does not take it.
-bool pool_give(char* chunk, unsigned long chunksize) {
-  if (pool_class(chunksize) < 0) return false;
-  g_pool_lock.lock();
-  bool kept = pool_keep_locked(chunk, chunksize);
-  g_pool_lock.unlock();
-  return kept;
-}
-
 // Trace notes of chunk traffic are written when tracing is on and ZK7TRACEVM
 // is set to any value.
 bool trace_vm(const RkHeapHooks* h) {
@@ -501,11 +492,13 @@ RkHeap* RkHeap::Create(unsigned long sizehint) {
 void RkHeap::Destroy(RkHeap* heap) {
   if (heap == nullptr) return;
   char* home = heap->m_home;
-  heap->~RkHeap();  // every chunk but the home one
-  if (home == nullptr) return;
-  unsigned long chunksize;
-  memcpy(&chunksize, home + kHomeRecord + sizeof(char*), sizeof(chunksize));
-  if (!pool_give(home, chunksize)) free(home);
+  if (home == nullptr) {
+    heap->~RkHeap();
+    return;
+  }
+  // Every chunk and then the home one, which holds this record, under one
+  // take of the pool lock: the record is gone after this call.
+  heap->release_chunks(home);
 }
 
 void RkHeap::reset() {
@@ -697,14 +690,22 @@ unsigned long RkHeap::Free(void* p) {
 }
 
 void RkHeap::DeallocateAll() {
+  release_chunks(nullptr);
+  // The free lists lived in the released chunks: forget them too.
+  reset();
+}
+
+void RkHeap::release_chunks(char* home) {
   const RkHeapHooks* hooks = g_rk_heap_hooks.load(std::memory_order_acquire);
   long long start = now_us();
   bool trace = m_chunk != nullptr && trace_vm(hooks);
+  unsigned long homesize = 0;
+  if (home != nullptr) memcpy(&homesize, home + kHomeRecord + sizeof(char*), sizeof(homesize));
   // The chunks go to the pool under one take of its lock (a heap has many);
   // those it does not keep are chained, in their order, and freed after.
   char* rest = nullptr;
   char** rest_end = &rest;
-  if (m_chunk != nullptr && m_chunk != m_home) {
+  if ((m_chunk != nullptr && m_chunk != m_home) || home != nullptr) {
     g_pool_lock.lock();
     while (m_chunk != nullptr && m_chunk != m_home) {
       char* chunk = m_chunk;
@@ -715,20 +716,25 @@ void RkHeap::DeallocateAll() {
       *rest_end = chunk;
       rest_end = reinterpret_cast<char**>(chunk);
     }
+    // The home chunk last: from here on this record may be another heap's.
+    if (home != nullptr && !pool_keep_locked(home, homesize)) {
+      *rest_end = home;
+      rest_end = reinterpret_cast<char**>(home);
+    }
     *rest_end = nullptr;
     g_pool_lock.unlock();
   }
   while (rest != nullptr) {
     char* chunk = rest;
     memcpy(&rest, chunk, sizeof(rest));
+    // The trace notes the chunks it saw come, not the home chunk.
+    bool note = trace && chunk != home;
     char text[64];
-    if (trace) snprintf(text, sizeof(text), "free(0x%p)", static_cast<void*>(chunk));
+    if (note) snprintf(text, sizeof(text), "free(0x%p)", static_cast<void*>(chunk));
     free(chunk);
-    if (trace) hooks->note(text);
+    if (note) hooks->note(text);
   }
   if (hooks != nullptr && hooks->release_time != nullptr) hooks->release_time(now_us() - start);
-  // The free lists lived in the released chunks: forget them too.
-  reset();
 }
 
 }  // namespace ZK7NSRK

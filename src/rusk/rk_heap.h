@@ -101,6 +101,13 @@ class RkHeap {
   // Free must not be given such a block. Every token and node comes from
   // here: the common case (room in the current chunk, no hooks) is inline.
   void* AllocateFixed(unsigned long size) {
+    void* block = TryAllocateFixed(size);
+    return block != nullptr ? block : allocate_fixed(size);
+  }
+  // AllocateFixed's common case alone: the block when the current chunk has
+  // room and no hooks are installed, else null (and nothing done), so that
+  // a caller can keep its own general way out of line.
+  void* TryAllocateFixed(unsigned long size) {
 #if RK_HEAP_INLINE_FIXED
     unsigned long length = (size + 7) & ~7UL;
     if (size != 0 && size <= kMaxFixed && m_chunk != nullptr && m_remaining >= length &&
@@ -109,8 +116,10 @@ class RkHeap {
       m_remaining -= static_cast<unsigned int>(length);
       return block;
     }
+#else
+    (void)size;
 #endif
-    return allocate_fixed(size);
+    return nullptr;
   }
   // Puts a block of this heap on its free list; returns the size asked for
   // when it was allocated, 0 for a null pointer.
@@ -139,6 +148,10 @@ class RkHeap {
     return new_chunk(length, hooks);
   }
   bool new_chunk(unsigned long length, const RkHeapHooks* hooks);
+  // Gives every chunk but the home one back (to the pool or the C
+  // library), and then the home chunk `home` when it is given (Destroy),
+  // all under one take of the pool lock; leaves the fields as they are.
+  void release_chunks(char* home);
   // The empty state: no chunk but the home chunk, no free lists.
   void reset();
 

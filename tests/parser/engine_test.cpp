@@ -440,6 +440,9 @@ TEST(InPlaceActions, OnlyActionsThatLeaveTheFirstValueAloneBuildInItsEntry) {
       {"KK 3 4", 8, 26, 2},   // the builder after a step
       {"KL 3 4", 45, 27, 1},  // $1 named after $$ = $1
       {"KM 3 4", 3, 29, 0},   // an empty action
+      {"KN 3 4", 3, 33, 2},   // no $$, $1 only given to a node step
+      {"KO 3 4", 3, 34, 1},   // no $$, $1 changed by a step
+      {"KP 3 4", 3, 35, 1},   // no $$, $1 the builder's target
       {"KA 3 4 KD 1 2 KF 5 6", 34003011, 3, 1},
   };
   for (const Case& c : cases) {

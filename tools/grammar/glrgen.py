@@ -243,6 +243,98 @@ def in_place_steps(body, n, builder, readers, steps):
     return False
 
 
+def argument_index(stmt, start, end):
+    """The position (from 0) of stmt[start:end] among the arguments of the
+    statement's single call (see single_call) when it is a whole argument,
+    else None."""
+    if single_call(stmt) is None:
+        return None
+    i = re.match(r"\s*[A-Za-z_]\w*\s*\(", stmt).end()
+    depth, index, arg_start = 0, 0, i
+    last = len(stmt.rstrip()) - 1
+    while i <= last:
+        c = stmt[i]
+        if c in "([":
+            depth += 1
+        elif c in ")]" and depth > 0:
+            depth -= 1
+        elif c == "," or i == last:
+            piece = stmt[arg_start:i]
+            lead = len(piece) - len(piece.lstrip())
+            if arg_start + lead == start and arg_start + len(piece.rstrip()) == end:
+                return index
+            index += 1
+            arg_start = i + 1
+        i += 1
+    return None
+
+
+def in_place_untouched(body, n, builder, readers, node_steps):
+    """Whether a rule whose action never names $$ may build in $1's own
+    entry: $$ starts as $1 in both ways of building and stays equal to it
+    when the action never changes $1's own fields. It does not when every
+    mention of $1 is a whole argument of a reader, the first argument of a
+    node step (a macro that changes its first value only through the node
+    and token it points to, and only reads the others), any argument of a
+    node step, or a value (not the target) of the builder. The action is one
+    block of plain statements (under the usual `if (!yytrial)`), as in
+    in_place_steps."""
+    text = blank_literals(body).strip()
+    if not node_steps or re.search(r"\bps\b|\b(for|while|do|goto)\b|\byyval\b", text):
+        return False
+    if re.search(r"\byyvsp\b(?!\[\s*-?\d+\s*\])", text):
+        return False
+    m = re.match(r"if\s*\(\s*!\s*yytrial\s*\)\s*", text)
+    if m:
+        text = text[m.end():]
+    if not (text.startswith("{") and text.endswith("}")):
+        return False
+    inner = text[1:-1]
+    if "{" in inner or "}" in inner:
+        return False
+    stmts, depth, start = [], 0, 0
+    for i, c in enumerate(inner):
+        if c in "([":
+            depth += 1
+        elif c in ")]":
+            depth -= 1
+        elif c == ";" and depth == 0:
+            stmts.append(inner[start:i])
+            start = i + 1
+    if inner[start:].strip() or depth != 0:
+        return False
+    one = r"\byyvsp\[\s*%d\s*\]" % (1 - n)
+    for s in stmts:
+        call = single_call(s)
+        for u in re.finditer(one, s):
+            if reader_argument(s, u.start(), u.end(), readers):
+                continue
+            index = argument_index(s, u.start(), u.end()) if call is not None else None
+            if index is not None and call[0] in node_steps:
+                continue
+            if index is not None and index >= 2 and builder and call[0] == builder:
+                continue
+            return False
+    return True
+
+
+def skip_self_copy(body, n):
+    """The action of a rule built in $1's own entry with every `$$ = $1;`
+    made an expression that copies only when $$ is not that entry: where
+    the engine builds in place, $$ = $1 is then no 64-byte copy onto itself
+    (the compiler cannot see that the two are one). One expression, so that
+    an `if` around it keeps its `else`."""
+    text = blank_literals(body)
+    one = "yyvsp[%d]" % (1 - n)
+    out, last = [], 0
+    for m in re.finditer(r"\byyval\s*=\s*yyvsp\[\s*%d\s*\]\s*;" % (1 - n), text):
+        out.append(body[last:m.start()])
+        out.append("(&yyval != &%s ? (void)(yyval = %s) : (void)0);" % (one, one))
+        last = m.end()
+    out.append(body[last:])
+    return "".join(out)
+
+
 def strip_code(text):
     """The grammar section with comments (except /*#N*/ markers), strings,
     character literals, { } actions and [ ] trial actions blanked out."""
@@ -366,6 +458,7 @@ def main():
     ap.add_argument("--in-place-builder", default="")
     ap.add_argument("--in-place-readers", default="")
     ap.add_argument("--in-place-steps", default="")
+    ap.add_argument("--in-place-node-steps", default="")
     ap.add_argument("--out-cpp", required=True)
     ap.add_argument("--out-decl", required=True)
     a = ap.parse_args()
@@ -459,15 +552,18 @@ def main():
                                           tables["yydefred"])), 4)))
     # Each rule's left side, its length and whether it has an action: 0 none
     # (the rule keeps its first value in place), 1 an action building $$ in a
-    # copy of $1, 2 an action building $$ in $1's own entry (see in_place;
+    # copy of $1, 2 an action building $$ in $1's own entry (see in_place,
+    # in_place_steps and in_place_untouched;
     # only with packed tables, which tell the engine so).
     has_action = [0] * nrules
     readers = set(a.in_place_readers.split())
     steps = set(a.in_place_steps.split())
+    node_steps = set(a.in_place_node_steps.split())
     for r in acts:
         n = tables["yylen"][r]
         fits = fits16 and n >= 1 and (in_place(acts[r], n, a.in_place_builder, readers) or
-                                      in_place_steps(acts[r], n, a.in_place_builder, readers, steps))
+                                      in_place_steps(acts[r], n, a.in_place_builder, readers, steps) or
+                                      in_place_untouched(acts[r], n, a.in_place_builder, readers, node_steps))
         has_action[r] = 2 if fits else 1
     out.append("static const ZK7NS::GLRRuleEntry %s_packed_rules[] = {\n%s\n};" %
                (cls, fmt_records(list(zip(tables["yylhs"], tables["yylen"], has_action)), 8)))
@@ -507,7 +603,8 @@ def main():
         out.append("  %s* yyvsp = ps->m_value_top;" % val)
         out.append("  %s& yyval = *ps->m_rule_target;" % val)
         out.append("  (void)yytrial;\n  (void)yyalt;\n  (void)yyvsp;\n  (void)yyval;")
-        out.append("  do {\n%s\n  } while (0);\n  return 0;\n}" % acts[r])
+        body = skip_self_copy(acts[r], tables["yylen"][r]) if has_action[r] == 2 else acts[r]
+        out.append("  do {\n%s\n  } while (0);\n  return 0;\n}" % body)
         out.append("int %s::yyroutine_%d(ZK7NS::GLRParser<%s>* p, YYparsestate<%s>* ps) {" % (cls, r, val, val))
         out.append("  return static_cast<%s*>(p)->yyact_%d(ps);\n}" % (cls, r))
     out.append("")

@@ -24,8 +24,13 @@ zk7_join_grammar(ZK7_UDB_JOINED udb DECLS ${ZK7_UDB_DECLS}
                  UNNUMBERED ${ZK7_UDB_FRAGMENTS}
                  STANDINS ${ZK7_UDB_GRAMMAR_DIR}/standins.y
                  COMMENT "Joining the DB2 LUW grammar fragments")
+# Actions build $$ in $1's own stack entry where that is the same as in a
+# copy of it (see cmake/grammar.cmake): the action kit's readers and steps.
 zk7_add_grammar(udb ${ZK7_UDB_JOINED} CLASS UdbParser VALUE AnyParserValue
-                HEADER dialects/db2/udb_parser.h)
+                HEADER dialects/db2/udb_parser.h
+                IN_PLACE_BUILDER BUILD
+                IN_PLACE_READERS ${ZK7_ACTION_KIT_READERS} IN_PLACE_STEPS ${ZK7_ACTION_KIT_STEPS}
+                IN_PLACE_NODE_STEPS ${ZK7_ACTION_KIT_NODE_STEPS})
 
 # The deep grammar's generated tables and actions are one large file of
 # simple code: in the sanitizer builds of the test runs it is compiled at -O1,

@@ -24,8 +24,13 @@ zk7_join_grammar(ZK7_ZOS_JOINED zos DECLS ${ZK7_ZOS_DECLS}
                  UNNUMBERED ${ZK7_ZOS_FRAGMENTS}
                  STANDINS ${ZK7_ZOS_GRAMMAR_DIR}/standins.y
                  COMMENT "Joining the DB2 for z/OS grammar fragments")
+# Actions build $$ in $1's own stack entry where that is the same as in a
+# copy of it (see cmake/grammar.cmake): the action kit's readers and steps.
 zk7_add_grammar(zos ${ZK7_ZOS_JOINED} CLASS zOSParser VALUE AnyParserValue
-                HEADER dialects/db2/zos_parser.h)
+                HEADER dialects/db2/zos_parser.h
+                IN_PLACE_BUILDER BUILD
+                IN_PLACE_READERS ${ZK7_ACTION_KIT_READERS} IN_PLACE_STEPS ${ZK7_ACTION_KIT_STEPS}
+                IN_PLACE_NODE_STEPS ${ZK7_ACTION_KIT_NODE_STEPS})
 
 # The deep grammar's generated tables and actions are one large file of
 # simple code: in the sanitizer builds of the test runs it is compiled at -O1;

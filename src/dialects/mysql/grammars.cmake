@@ -24,5 +24,10 @@ set(ZK7_MYSQL_DECLS ${ZK7_MYSQL_GRAMMAR_DIR}/mysql_head.y ${CMAKE_CURRENT_LIST_D
 zk7_join_grammar(ZK7_MYSQL_JOINED mysql DECLS ${ZK7_MYSQL_DECLS}
                  UNNUMBERED ${ZK7_MYSQL_FRAGMENTS}
                  COMMENT "Joining the MySQL grammar fragments")
+# Actions build $$ in $1's own stack entry where that is the same as in a
+# copy of it (see cmake/grammar.cmake): the action kit's readers and steps.
 zk7_add_grammar(mysql ${ZK7_MYSQL_JOINED} CLASS MySqlParser VALUE AnyParserValue
-                HEADER dialects/mysql/mysql_parser.h)
+                HEADER dialects/mysql/mysql_parser.h
+                IN_PLACE_BUILDER BUILD
+                IN_PLACE_READERS ${ZK7_ACTION_KIT_READERS} IN_PLACE_STEPS ${ZK7_ACTION_KIT_STEPS}
+                IN_PLACE_NODE_STEPS ${ZK7_ACTION_KIT_NODE_STEPS})

@@ -20,8 +20,13 @@ set(ZK7_NZ_DECLS ${ZK7_NZ_GRAMMAR_DIR}/netezza_head.y ${CMAKE_CURRENT_LIST_DIR}/
 zk7_join_grammar(ZK7_NZ_JOINED netezza DECLS ${ZK7_NZ_DECLS}
                  UNNUMBERED ${ZK7_NZ_FRAGMENTS}
                  COMMENT "Joining the Netezza grammar fragments")
+# Actions build $$ in $1's own stack entry where that is the same as in a
+# copy of it (see cmake/grammar.cmake): the action kit's readers and steps.
 zk7_add_grammar(netezza ${ZK7_NZ_JOINED} CLASS NetezzaParser VALUE AnyParserValue
-                HEADER dialects/netezza/netezza_parser.h)
+                HEADER dialects/netezza/netezza_parser.h
+                IN_PLACE_BUILDER BUILD
+                IN_PLACE_READERS ${ZK7_ACTION_KIT_READERS} IN_PLACE_STEPS ${ZK7_ACTION_KIT_STEPS}
+                IN_PLACE_NODE_STEPS ${ZK7_ACTION_KIT_NODE_STEPS})
 
 # The deep grammar's generated tables and actions are one large file of
 # simple code: in the sanitizer builds of the test runs it is compiled at -O1,

@@ -38,7 +38,8 @@ set(ZK7_ORA_READERS DollarName MESSAGE MESSAGE_FROM RESERVED_USE PREFIX_TEXT TEX
 zk7_add_grammar(ora ${ZK7_ORA_JOINED} CLASS OraParser VALUE AnyParserValue
                 HEADER dialects/oracle/ora_parser.h NUMBERED IN_PLACE_BUILDER BUILD
                 IN_PLACE_READERS ${ZK7_ORA_READERS}
-                IN_PLACE_STEPS ${ZK7_ACTION_KIT_STEPS})
+                IN_PLACE_STEPS ${ZK7_ACTION_KIT_STEPS}
+                IN_PLACE_NODE_STEPS ${ZK7_ACTION_KIT_NODE_STEPS})
 
 # Oracle statement splitter.
 zk7_add_grammar(ora_separator ${CMAKE_CURRENT_LIST_DIR}/ora_separator.y CLASS OraSeparatorParser VALUE AnyParserValue
@@ -57,7 +58,8 @@ zk7_join_grammar(ZK7_SQLPLUS_JOINED ora_sqlplus DECLS ${ZK7_SQLPLUS_DECLS}
 zk7_add_grammar(ora_sqlplus ${ZK7_SQLPLUS_JOINED} CLASS OraSqlPlusParser VALUE AnyParserValue
                 HEADER dialects/oracle/ora_sqlplus_parser.h NUMBERED IN_PLACE_BUILDER BUILD
                 IN_PLACE_READERS ${ZK7_ORA_READERS}
-                IN_PLACE_STEPS ${ZK7_ACTION_KIT_STEPS})
+                IN_PLACE_STEPS ${ZK7_ACTION_KIT_STEPS}
+                IN_PLACE_NODE_STEPS ${ZK7_ACTION_KIT_NODE_STEPS})
 
 # The RMAN splitter: declarations, terminals, rules.
 set(ZK7_RMAN_SEP_PARTS ${CMAKE_CURRENT_LIST_DIR}/ora_rman_separator_head.y

@@ -14,7 +14,7 @@ zk7_join_grammar(ZK7_PG_JOINED pg DECLS ${ZK7_PG_DECLS}
                  COMMENT "Joining the PostgreSQL grammar fragments")
 # Actions build $$ in $1's own stack entry where that is the same as in a
 # copy of it (see cmake/grammar.cmake): the action kit's readers and steps,
-# and those of pg_actions.h.
+# and those of pg_actions.h (PG_CAT only sets a category, through the node).
 set(ZK7_PG_READERS DollarName MESSAGE MESSAGE_FROM RESERVED_USE PREFIX_TEXT TEXT TEXT_PLUS ID IS_EMPTY
     UPPER_IS UPPER_IN HAS_VALUE_CI HAS_CHILD HAS_SUBCHILD HAS_CHILD_AT CHILD_COUNT CAT_CODE VALUES_QUERY
     NAME_CHECK PG_REJECT)
@@ -22,7 +22,8 @@ set(ZK7_PG_STEPS ${ZK7_ACTION_KIT_STEPS} PG_CAT DROP_CAT MAKE_GROUP TYPE_NAME ST
     QUERY_WRAP QUERY_TAIL PL_QUERY_FORM GRANT_KIND)
 zk7_add_grammar(pg ${ZK7_PG_JOINED} CLASS PgSqlParser VALUE AnyParserValue
                 HEADER dialects/pgsql/pg_parser.h IN_PLACE_BUILDER BUILD
-                IN_PLACE_READERS ${ZK7_PG_READERS} IN_PLACE_STEPS ${ZK7_PG_STEPS})
+                IN_PLACE_READERS ${ZK7_PG_READERS} IN_PLACE_STEPS ${ZK7_PG_STEPS}
+                IN_PLACE_NODE_STEPS ${ZK7_ACTION_KIT_NODE_STEPS} PG_CAT)
 
 # The statement splitter: declarations, terminals, rules.
 set(ZK7_PG_SEP_PARTS ${CMAKE_CURRENT_LIST_DIR}/pg_separator_head.y

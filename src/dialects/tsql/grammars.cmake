@@ -45,7 +45,8 @@ set(ZK7_TSQL_READERS DollarName MESSAGE MESSAGE_FROM RESERVED_USE PREFIX_TEXT TE
 zk7_add_grammar(tsql ${ZK7_TSQL_JOINED} CLASS TSqlParser VALUE AnyParserValue
                 HEADER dialects/tsql/tsql_parser.h NUMBERED IN_PLACE_BUILDER BUILD
                 IN_PLACE_READERS ${ZK7_TSQL_READERS}
-                IN_PLACE_STEPS ${ZK7_ACTION_KIT_STEPS})
+                IN_PLACE_STEPS ${ZK7_ACTION_KIT_STEPS}
+                IN_PLACE_NODE_STEPS ${ZK7_ACTION_KIT_NODE_STEPS})
 # The generated tables and actions are one large file of simple code:
 # zk7_add_grammar compiles it at -O1 with line tables only in the sanitizer,
 # thread-checker and fuzzing builds of the test runs.
@@ -70,4 +71,5 @@ zk7_join_grammar(ZK7_SYBASE_JOINED sybase DECLS ${ZK7_SYBASE_DECLS}
 zk7_add_grammar(sybase ${ZK7_SYBASE_JOINED} CLASS SybaseParser VALUE AnyParserValue
                 HEADER dialects/tsql/sybase_parser.h NUMBERED IN_PLACE_BUILDER BUILD
                 IN_PLACE_READERS ${ZK7_TSQL_READERS}
-                IN_PLACE_STEPS ${ZK7_ACTION_KIT_STEPS})
+                IN_PLACE_STEPS ${ZK7_ACTION_KIT_STEPS}
+                IN_PLACE_NODE_STEPS ${ZK7_ACTION_KIT_NODE_STEPS})

@@ -1,7 +1,7 @@
 /* Actions that may or may not build $$ in $1's own entry (the grammar
    generator decides); each would give another result if it decided wrong. */
 %token NUM 300
-%token KA KB KC KD KE KF KG KH KI KJ KK KL KM
+%token KA KB KC KD KE KF KG KH KI KJ KK KL KM KN KO KP
 %%
 /*#1*/ input : list { m_result = $1.num; }
        ;
@@ -62,5 +62,18 @@ item : /*#28*/ KM pm { $$.num = $2.num; }
      ;
 /* An empty action is none: $$ is $1. */
 /*#29*/ pm : NUM NUM { }
+        ;
+item : /*#30*/ KN pn { $$.num = $2.num; }
+     | /*#31*/ KO po { $$.num = $2.num; }
+     | /*#32*/ KP pp { $$.num = $2.num; }
+     ;
+/* No $$ named; $1 given to a node step only. */
+/*#33*/ pn : NUM NUM { NOTE($1, $2); NOTE($2, $1); }
+        ;
+/* No $$ named; $1 changed by a step that is no node step. */
+/*#34*/ po : NUM NUM { BUMP($1); }
+        ;
+/* No $$ named; $1 the builder's target. */
+/*#35*/ pp : NUM NUM { SUM($1, $1, $2); }
         ;
 %%

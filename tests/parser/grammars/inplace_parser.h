@@ -17,6 +17,9 @@ inline void Bump(TestValue& v) { ++v.num; }
 #define SUM(target, a, b) Sum((target), (a), (b))
 // A step: changes its value, never leaves the action.
 #define BUMP(v) Bump(v)
+// A node step: reads its values and changes none of their own fields.
+inline void Note(long& big, const TestValue& v, const TestValue& w) { big += v.num * 10 + w.num; }
+#define NOTE(v, w) Note(m_big, (v), (w))
 
 class InPlaceParser : public TestParserBase {
 #include "test_inplace_decl.inc"
