@@ -234,20 +234,20 @@ __attribute__((no_sanitize("address", "thread"))) inline unsigned int copy16_vec
                                                                                     bool utf8) {
   const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
   _mm_storeu_si128(reinterpret_cast<__m128i*>(out), v);
-  // Control bytes (the NUL included), then "&", "<", ">" and both quotes.
+  // Control bytes (the NUL included) and the double quote; "&" (0x26) and
+  // "'" (0x27) are the bytes that read 0x27 with bit 0 set, "<" (0x3C)
+  // and ">" (0x3E) those that read 0x3E with bit 1 set.
   __m128i m = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(0x1F)), v);
-  m = _mm_or_si128(m, _mm_cmpeq_epi8(v, _mm_set1_epi8('&')));
-  m = _mm_or_si128(m, _mm_cmpeq_epi8(v, _mm_set1_epi8('<')));
-  m = _mm_or_si128(m, _mm_cmpeq_epi8(v, _mm_set1_epi8('>')));
   m = _mm_or_si128(m, _mm_cmpeq_epi8(v, _mm_set1_epi8('"')));
-  m = _mm_or_si128(m, _mm_cmpeq_epi8(v, _mm_set1_epi8('\'')));
+  m = _mm_or_si128(m, _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(0x01)), _mm_set1_epi8(0x27)));
+  m = _mm_or_si128(m, _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(0x02)), _mm_set1_epi8(0x3E)));
   // Bytes of 0x80 and above in UTF-8 text: their high bit.
   if (utf8) m = _mm_or_si128(m, v);
   return static_cast<unsigned int>(_mm_movemask_epi8(m));
 }
 #endif
 
-inline unsigned int copy16(char* out, const unsigned char* p, const TextScan& s) {
+__attribute__((always_inline)) inline unsigned int copy16(char* out, const unsigned char* p, const TextScan& s) {
 #if defined(__SSE2__)
   if ((reinterpret_cast<std::uintptr_t>(p) & 4095u) <= 4096u - 16u) return copy16_vector(out, p, s.utf8);
 #endif
@@ -261,7 +261,7 @@ inline unsigned int copy16(char* out, const unsigned char* p, const TextScan& s)
 
 // Copies to out the bytes of text before its first special byte, but at most
 // 32 (out has room for 32 bytes); returns how many.
-inline size_t copy_clean32(char* out, const unsigned char* text, const TextScan& s) {
+__attribute__((always_inline)) inline size_t copy_clean32(char* out, const unsigned char* text, const TextScan& s) {
   unsigned int m = copy16(out, text, s);
   if (m != 0) return static_cast<size_t>(__builtin_ctz(m));
   m = copy16(out + 16, text + 16, s);
@@ -277,6 +277,13 @@ constexpr size_t kQuickText = 32;
 constexpr size_t kAttributeRoom = kHead + kQuickText + 1;
 // Attributes written after one reservation of room.
 constexpr unsigned int kAttributeRun = 64;
+// The most that a kept start tag takes with the line end of the open tag
+// before it and its indentation.
+constexpr size_t kStartRoom = 2 + 2 * kMaxIndentLevels + kTag;
+// The slots of an element written with its start tag and its end in one
+// reservation of kQuickRoom bytes.
+constexpr unsigned int kQuickSlots = 8;
+constexpr size_t kQuickRoom = kStartRoom + kQuickSlots * kAttributeRoom + 4;
 const char kReplacement[] = "&#65533;";
 
 // Writes whole elements as the document's own calls would (same
@@ -391,9 +398,32 @@ class MarkupWriter {
   const unsigned char* Classes() const { return m_classes; }
   const TextScan& Scan() const { return m_scan; }
 
+  // StartTag at p, in room already reserved (kStartRoom bytes); returns
+  // the end of the tag, which Commit or PutEmptyEnd then takes.
+  __attribute__((always_inline)) char* PutStartTag(char* p, const char* block, size_t length) {
+    if (m_open) {
+      *p++ = '>';
+      *p++ = '\n';
+    }
+    p = blanks(p, m_depth);
+    std::memcpy(p, block, kTag);
+    ++m_depth;
+    m_open = true;
+    m_inline = false;
+    return p + length;
+  }
+  // EndEmpty at p, in room already reserved (4 bytes).
+  __attribute__((always_inline)) void PutEmptyEnd(char* p) {
+    std::memcpy(p, " />\n", 4);
+    m_n = static_cast<size_t>(p + 4 - m_buffer);
+    --m_depth;
+    m_open = false;
+    m_inline = false;
+  }
+
   // Start and End with the tag from a kept block of kTag bytes.
   __attribute__((always_inline)) void StartTag(const char* block, size_t length) {
-    room(2 + 2 * kMaxIndentLevels + kTag);
+    room(kStartRoom);
     char* p = m_buffer + m_n;
     if (m_open) {
       *p++ = '>';
@@ -619,9 +649,60 @@ void write_attribute(MarkupWriter& w, const NameTable& t, const A& a) {
   }
 }
 
+// How one slot went in a run of attributes.
+enum SlotWritten {
+  kSlotDone,     // written whole
+  kSlotGeneric,  // nothing written: a name without a kept head
+  kSlotEscaped   // the head written: the text value goes through the escaping
+};
+
+// One attribute slot at p, which has kAttributeRoom bytes of room; p moves
+// past what was written.
+__attribute__((always_inline)) inline SlotWritten put_slot(char*& p, const NameTable& t, const PiAttrSlot& a,
+                                                          const TextScan& scan) {
+  unsigned int k = a.m_id - PIA_BASE;
+  if (k >= kAttributeIds || t.head_lengths[k] == 0) return kSlotGeneric;
+  std::memcpy(p, t.heads[k], kHead);
+  char* q = p + t.head_lengths[k];
+  if (a.m_type == PiAttr::VT_INTEGER) {
+    q = put_integer(q, a.m_value.integer);
+  } else if (a.m_type == PiAttr::VT_BOOLEAN) {
+    if (a.m_value.boolean) {
+      std::memcpy(q, "true", 4);
+      q += 4;
+    } else {
+      std::memcpy(q, "false", 5);
+      q += 5;
+    }
+  } else {
+    // A short text that needs no escaping (most values) is copied in the
+    // run; any other goes through the escaping.
+    const unsigned char* text = reinterpret_cast<const unsigned char*>(a.m_value.text != nullptr ? a.m_value.text : "");
+    size_t n = copy_clean32(q, text, scan);
+    if (text[n] != 0) {
+      p = q;
+      return kSlotEscaped;
+    }
+    q += n;
+  }
+  *q++ = '"';
+  p = q;
+  return kSlotDone;
+}
+
+// The rest of a slot that did not go whole in the run, written at p.
+void finish_slot(MarkupWriter& w, const NameTable& t, const PiAttrSlot& a, char* p, SlotWritten how) {
+  w.Commit(p);
+  if (how == kSlotGeneric)
+    write_attribute(w, t, a);
+  else
+    w.AttributeText(a.m_value.text != nullptr ? a.m_value.text : "");
+}
+
 // An element's attribute slots: room for a run of them is reserved at once;
-// a text value (escaped, of any length) or a long name ends the run.
-__attribute__((always_inline)) inline void write_slots(MarkupWriter& w, const NameTable& t, const PiAttrSlot* slots, unsigned int count) {
+// a text value to escape (of any length) or a long name ends the run.
+__attribute__((always_inline)) inline void write_slots(MarkupWriter& w, const NameTable& t, const PiAttrSlot* slots,
+                                                      unsigned int count) {
   unsigned int i = 0;
   while (i < count) {
     unsigned int run = count - i < kAttributeRun ? count - i : kAttributeRun;
@@ -629,39 +710,12 @@ __attribute__((always_inline)) inline void write_slots(MarkupWriter& w, const Na
     char* p = w.Reserve(run * kAttributeRoom);
     while (i < end) {
       const PiAttrSlot& a = slots[i++];
-      unsigned int k = a.m_id - PIA_BASE;
-      if (k >= kAttributeIds || t.head_lengths[k] == 0) {
-        w.Commit(p);
-        write_attribute(w, t, a);
+      SlotWritten how = put_slot(p, t, a, w.Scan());
+      if (how != kSlotDone) {
+        finish_slot(w, t, a, p, how);
         p = nullptr;
         break;
       }
-      std::memcpy(p, t.heads[k], kHead);
-      p += t.head_lengths[k];
-      if (a.m_type == PiAttr::VT_INTEGER) {
-        p = put_integer(p, a.m_value.integer);
-      } else if (a.m_type == PiAttr::VT_BOOLEAN) {
-        if (a.m_value.boolean) {
-          std::memcpy(p, "true", 4);
-          p += 4;
-        } else {
-          std::memcpy(p, "false", 5);
-          p += 5;
-        }
-      } else {
-        // A short text that needs no escaping (most values) is copied in
-        // the run; any other goes through the escaping, which ends the run.
-        const unsigned char* text = reinterpret_cast<const unsigned char*>(a.m_value.text != nullptr ? a.m_value.text : "");
-        size_t n = copy_clean32(p, text, w.Scan());
-        if (text[n] != 0) {
-          w.Commit(p);
-          w.AttributeText(reinterpret_cast<const char*>(text));
-          p = nullptr;
-          break;
-        }
-        p += n;
-      }
-      *p++ = '"';
     }
     if (p != nullptr) w.Commit(p);
   }
@@ -863,15 +917,46 @@ void PiElem::GenerateXML(ZK7NSRK::CXmlDoc& doc) {
       }
       continue;
     }
-    write_start(w, t, e);
-    if (PiElem* child = e->m_children.GetFirst()) {
-      e = child;
-      continue;
+    bool closed = false;
+    const unsigned int k = e->m_id - PIE_BASE;
+    const unsigned int count = e->m_slot_count;
+    if (e->m_extra == nullptr && count <= kQuickSlots && k < kElementIds && t.start_lengths[k] != 0) {
+      // The usual element: no messages or attribute objects, a few slots.
+      // Its start tag, slots and, for an element without text or
+      // children, its end in one reservation.
+      const bool leaf = e->m_text == nullptr && e->m_children.GetFirst() == nullptr;
+      char* p = w.PutStartTag(w.Reserve(kQuickRoom), t.starts[k], t.start_lengths[k]);
+      for (unsigned int i = 0; i < count; ++i) {
+        const PiAttrSlot& a = e->m_slots[i];
+        SlotWritten how = put_slot(p, t, a, w.Scan());
+        if (how != kSlotDone) {
+          finish_slot(w, t, a, p, how);
+          write_slots(w, t, e->m_slots + i + 1, count - i - 1);
+          p = nullptr;
+          break;
+        }
+      }
+      if (p != nullptr && leaf) {
+        w.PutEmptyEnd(p);
+        closed = true;
+      } else {
+        if (p != nullptr) w.Commit(p);
+        if (e->m_text != nullptr) w.Text(e->m_text);
+      }
+    } else {
+      write_start(w, t, e);
+    }
+    if (!closed) {
+      if (PiElem* child = e->m_children.GetFirst()) {
+        e = child;
+        continue;
+      }
     }
     // Close this element and every ancestor up to the first with a next
     // sibling, never leaving this element's subtree.
     for (;;) {
-      write_end(w, t, e);
+      if (!closed) write_end(w, t, e);
+      closed = false;
       if (e == this) return;
       if (e->GetNextSiblingElement() != nullptr) {
         e = e->GetNextSiblingElement();
