@@ -228,28 +228,38 @@ struct TextScan {
 #endif
 };
 
+// An element's text (kText) keeps its quotes, tabs and line feeds as they
+// are: there they are not special.
 #if defined(__SSE2__)
+template <bool kText>
 __attribute__((no_sanitize("address", "thread"))) inline unsigned int copy16_vector(char* out,
                                                                                     const unsigned char* p,
                                                                                     bool utf8) {
   const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
   _mm_storeu_si128(reinterpret_cast<__m128i*>(out), v);
-  // Control bytes (the NUL included) and the double quote; "&" (0x26) and
-  // "'" (0x27) are the bytes that read 0x27 with bit 0 set, "<" (0x3C)
-  // and ">" (0x3E) those that read 0x3E with bit 1 set.
+  // Control bytes (the NUL included); "&" (0x26) and "'" (0x27) are the
+  // bytes that read 0x27 with bit 0 set, "<" (0x3C) and ">" (0x3E) those
+  // that read 0x3E with bit 1 set.
   __m128i m = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(0x1F)), v);
-  m = _mm_or_si128(m, _mm_cmpeq_epi8(v, _mm_set1_epi8('"')));
-  m = _mm_or_si128(m, _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(0x01)), _mm_set1_epi8(0x27)));
   m = _mm_or_si128(m, _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(0x02)), _mm_set1_epi8(0x3E)));
+  if (kText) {
+    m = _mm_andnot_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\t')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))),
+                         m);
+    m = _mm_or_si128(m, _mm_cmpeq_epi8(v, _mm_set1_epi8('&')));
+  } else {
+    m = _mm_or_si128(m, _mm_cmpeq_epi8(v, _mm_set1_epi8('"')));
+    m = _mm_or_si128(m, _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(0x01)), _mm_set1_epi8(0x27)));
+  }
   // Bytes of 0x80 and above in UTF-8 text: their high bit.
   if (utf8) m = _mm_or_si128(m, v);
   return static_cast<unsigned int>(_mm_movemask_epi8(m));
 }
 #endif
 
+template <bool kText = false>
 __attribute__((always_inline)) inline unsigned int copy16(char* out, const unsigned char* p, const TextScan& s) {
 #if defined(__SSE2__)
-  if ((reinterpret_cast<std::uintptr_t>(p) & 4095u) <= 4096u - 16u) return copy16_vector(out, p, s.utf8);
+  if ((reinterpret_cast<std::uintptr_t>(p) & 4095u) <= 4096u - 16u) return copy16_vector<kText>(out, p, s.utf8);
 #endif
   for (unsigned int i = 0; i < 16; ++i) {
     unsigned char b = p[i];
@@ -261,10 +271,11 @@ __attribute__((always_inline)) inline unsigned int copy16(char* out, const unsig
 
 // Copies to out the bytes of text before its first special byte, but at most
 // 32 (out has room for 32 bytes); returns how many.
+template <bool kText = false>
 __attribute__((always_inline)) inline size_t copy_clean32(char* out, const unsigned char* text, const TextScan& s) {
-  unsigned int m = copy16(out, text, s);
+  unsigned int m = copy16<kText>(out, text, s);
   if (m != 0) return static_cast<size_t>(__builtin_ctz(m));
-  m = copy16(out + 16, text + 16, s);
+  m = copy16<kText>(out + 16, text + 16, s);
   return m != 0 ? 16 + static_cast<size_t>(__builtin_ctz(m)) : 32;
 }
 
@@ -538,7 +549,7 @@ class MarkupWriter {
     // Most texts are short and need no escaping: copied while they are
     // scanned, without a call.
     if (m_n + kQuickText <= m_room) {
-      size_t i = copy_clean32(m_buffer + m_n, p, m_scan);
+      size_t i = attribute ? copy_clean32(m_buffer + m_n, p, m_scan) : copy_clean32<true>(m_buffer + m_n, p, m_scan);
       m_n += i;
       p += i;
       if (*p == 0) return;
@@ -548,9 +559,7 @@ class MarkupWriter {
 
   // The escaping from p on.
   __attribute__((noinline)) void escaped_rest(const unsigned char* p, bool attribute) {
-    bool after_cr = false;
     for (;;) {
-      const unsigned char* start = p;
       // The run up to the next special byte (the zero byte that ends the
       // text is one, a control byte), sixteen bytes a step while the
       // buffer has room for them, else a byte a step.
@@ -561,7 +570,7 @@ class MarkupWriter {
           if (p != run) put(reinterpret_cast<const char*>(run), static_cast<size_t>(p - run));
           break;
         }
-        unsigned int m = copy16(m_buffer + m_n, p, m_scan);
+        unsigned int m = attribute ? copy16(m_buffer + m_n, p, m_scan) : copy16<true>(m_buffer + m_n, p, m_scan);
         if (m != 0) {
           size_t k = static_cast<size_t>(__builtin_ctz(m));
           m_n += k;
@@ -571,7 +580,6 @@ class MarkupWriter {
         m_n += 16;
         p += 16;
       }
-      if (p != start) after_cr = false;
       unsigned char b = *p;
       if (b == 0) return;
       if (m_classes[b] == 2) {
@@ -580,11 +588,6 @@ class MarkupWriter {
         return;
       }
       ++p;
-      if (b == '\n' && after_cr) {
-        after_cr = false;
-        continue;
-      }
-      after_cr = false;
       switch (b) {
         case '&': put("&amp;", 5); break;
         case '<': put("&lt;", 4); break;
@@ -604,8 +607,9 @@ class MarkupWriter {
         case '\t':
         case '\n': put(static_cast<char>(b)); break;
         case '\r':
+          // CR LF as one line end.
           put('\n');
-          after_cr = true;
+          if (*p == '\n') ++p;
           break;
         default: put(kReplacement, sizeof kReplacement - 1); break;
       }

@@ -147,7 +147,8 @@ TEST(PitTree, TextValuesAroundTheInRunLengthAreWrittenAlike) {
 // document's own calls write them. A constant text (kept, not copied) ends
 // right before a page that may not be read: no byte past it is touched.
 TEST(PitTree, TextsOfEveryLengthAndEscapeAreWrittenAsTheDocumentWritesThem) {
-  const char* const specials[] = {"&", "<", ">", "\"", "'", "\t", "\n", "\r", "\r\n", "\x01", "\x7f", "\xc3\xa9", "\x80", ""};
+  const char* const specials[] = {"&",      "<",      ">",    "\"",   "'",    "\t",       "\n",   "\r", "\r\n",
+                                  "\r\r\n", "\r\n\n", "\n\r", "\x01", "\x7f", "\xc3\xa9", "\x80", ""};
   const long page = sysconf(_SC_PAGESIZE);
   char* pages = static_cast<char*>(mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
   ASSERT_NE(pages, MAP_FAILED);
