@@ -412,15 +412,21 @@ class MarkupWriter {
   // StartTag at p, in room already reserved (kStartRoom bytes); returns
   // the end of the tag, which Commit or PutEmptyEnd then takes.
   __attribute__((always_inline)) char* PutStartTag(char* p, const char* block, size_t length) {
-    if (m_open) {
+    const int depth = m_depth;
+    const bool open = m_open;
+    m_depth = depth + 1;
+    m_open = true;
+    m_inline = false;
+    if (open) {
       *p++ = '>';
       *p++ = '\n';
     }
-    p = blanks(p, m_depth);
+    if (m_indent && depth > 0) {
+      size_t n = 2 * static_cast<size_t>(depth > kMaxIndentLevels ? kMaxIndentLevels : depth);
+      std::memset(p, ' ', n);
+      p += n;
+    }
     std::memcpy(p, block, kTag);
-    ++m_depth;
-    m_open = true;
-    m_inline = false;
     return p + length;
   }
   // EndEmpty at p, in room already reserved (4 bytes).
@@ -664,14 +670,20 @@ enum SlotWritten {
 // past what was written.
 __attribute__((always_inline)) inline SlotWritten put_slot(char*& p, const NameTable& t, const PiAttrSlot& a,
                                                           const TextScan& scan) {
-  unsigned int k = a.m_id - PIA_BASE;
-  if (k >= kAttributeIds || t.head_lengths[k] == 0) return kSlotGeneric;
+  // The slot is read whole before any byte is written (the bytes written
+  // could be anything to the compiler).
+  const unsigned int k = a.m_id - PIA_BASE;
+  const unsigned int type = a.m_type;
+  const PiAttrValue value = a.m_value;
+  if (k >= kAttributeIds) return kSlotGeneric;
+  const size_t head = t.head_lengths[k];
+  if (head == 0) return kSlotGeneric;
   std::memcpy(p, t.heads[k], kHead);
-  char* q = p + t.head_lengths[k];
-  if (a.m_type == PiAttr::VT_INTEGER) {
-    q = put_integer(q, a.m_value.integer);
-  } else if (a.m_type == PiAttr::VT_BOOLEAN) {
-    if (a.m_value.boolean) {
+  char* q = p + head;
+  if (type == PiAttr::VT_INTEGER) {
+    q = put_integer(q, value.integer);
+  } else if (type == PiAttr::VT_BOOLEAN) {
+    if (value.boolean) {
       std::memcpy(q, "true", 4);
       q += 4;
     } else {
@@ -681,7 +693,7 @@ __attribute__((always_inline)) inline SlotWritten put_slot(char*& p, const NameT
   } else {
     // A short text that needs no escaping (most values) is copied in the
     // run; any other goes through the escaping.
-    const unsigned char* text = reinterpret_cast<const unsigned char*>(a.m_value.text != nullptr ? a.m_value.text : "");
+    const unsigned char* text = reinterpret_cast<const unsigned char*>(value.text != nullptr ? value.text : "");
     size_t n = copy_clean32(q, text, scan);
     if (text[n] != 0) {
       p = q;
@@ -928,14 +940,17 @@ void PiElem::GenerateXML(ZK7NSRK::CXmlDoc& doc) {
       // The usual element: no messages or attribute objects, a few slots.
       // Its start tag, slots and, for an element without text or
       // children, its end in one reservation.
-      const bool leaf = e->m_text == nullptr && e->m_children.GetFirst() == nullptr;
+      const char* const text = e->m_text;
+      PiElem* const child = e->m_children.GetFirst();
+      const PiAttrSlot* const slots = e->m_slots;
+      const bool leaf = text == nullptr && child == nullptr;
       char* p = w.PutStartTag(w.Reserve(kQuickRoom), t.starts[k], t.start_lengths[k]);
       for (unsigned int i = 0; i < count; ++i) {
-        const PiAttrSlot& a = e->m_slots[i];
+        const PiAttrSlot& a = slots[i];
         SlotWritten how = put_slot(p, t, a, w.Scan());
         if (how != kSlotDone) {
           finish_slot(w, t, a, p, how);
-          write_slots(w, t, e->m_slots + i + 1, count - i - 1);
+          write_slots(w, t, slots + i + 1, count - i - 1);
           p = nullptr;
           break;
         }
@@ -945,7 +960,11 @@ void PiElem::GenerateXML(ZK7NSRK::CXmlDoc& doc) {
         closed = true;
       } else {
         if (p != nullptr) w.Commit(p);
-        if (e->m_text != nullptr) w.Text(e->m_text);
+        if (text != nullptr) w.Text(text);
+        if (child != nullptr) {
+          e = child;
+          continue;
+        }
       }
     } else {
       write_start(w, t, e);
