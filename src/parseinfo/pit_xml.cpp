@@ -539,6 +539,18 @@ class MarkupWriter {
       n -= k;
     }
   }
+  // An entity from a block of 8 bytes, copied whole.
+  void put_entity(const char (&block)[8], size_t n) {
+    room(8);
+    std::memcpy(m_buffer + m_n, block, 8);
+    m_n += n;
+  }
+  static constexpr char kAmp[8] = "&amp;";
+  static constexpr char kLt[8] = "&lt;";
+  static constexpr char kGt[8] = "&gt;";
+  static constexpr char kQuot[8] = "&quot;";
+  static constexpr char kApos[8] = "&apos;";
+
   char* blanks(char* p, int depth) const {
     if (!m_indent || depth <= 0) return p;
     size_t n = 2 * static_cast<size_t>(depth > kMaxIndentLevels ? kMaxIndentLevels : depth);
@@ -595,18 +607,18 @@ class MarkupWriter {
       }
       ++p;
       switch (b) {
-        case '&': put("&amp;", 5); break;
-        case '<': put("&lt;", 4); break;
-        case '>': put("&gt;", 4); break;
+        case '&': put_entity(kAmp, 5); break;
+        case '<': put_entity(kLt, 4); break;
+        case '>': put_entity(kGt, 4); break;
         case '"':
           if (attribute)
-            put("&quot;", 6);
+            put_entity(kQuot, 6);
           else
             put('"');
           break;
         case '\'':
           if (attribute)
-            put("&apos;", 6);
+            put_entity(kApos, 6);
           else
             put('\'');
           break;
