@@ -856,7 +856,9 @@ bool write_token(MarkupWriter& w, const NameTable& t, const PiElem* e) {
 }
 
 // The start tag with its attributes, the messages (consumed) and the text.
-__attribute__((always_inline)) inline void write_start(MarkupWriter& w, const NameTable& t, PiElem* e) {
+// Out of line: the usual element does not come here, and the writer's
+// loop stays small enough for the token element's writing to be inlined.
+__attribute__((noinline)) void write_start(MarkupWriter& w, const NameTable& t, PiElem* e) {
   unsigned int k = e->m_id - PIE_BASE;
   if (k < kElementIds && t.start_lengths[k] != 0)
     w.StartTag(t.starts[k], t.start_lengths[k]);
