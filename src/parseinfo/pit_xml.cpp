@@ -5,6 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "model/chunk.h"
 #include "parseinfo/pit.h"
@@ -139,16 +142,6 @@ inline char* put_name(char* p, const XmlName& name) {
   return p + name.length;
 }
 
-// The number of decimal digits of v.
-inline size_t digit_count(unsigned int v) {
-  size_t n = 1;
-  while (v >= 100) {
-    v /= 100;
-    n += 2;
-  }
-  return v >= 10 ? n + 1 : n;
-}
-
 // ` name="` at p (which has kPadded bytes of room past the name).
 inline char* put_attribute_head(char* p, const XmlName& name) {
   *p++ = ' ';
@@ -158,53 +151,45 @@ inline char* put_attribute_head(char* p, const XmlName& name) {
   return p;
 }
 
-// An integer in signed decimal at p (at most 11 bytes).
-inline char* put_integer(char* p, int value) {
-  unsigned int v = value < 0 ? 0u - static_cast<unsigned int>(value) : static_cast<unsigned int>(value);
-  if (value < 0) *p++ = '-';
+// Up to four decimal digits of v (v < 10000) without leading zeros, two at
+// a time.
+__attribute__((always_inline)) inline char* put_small(char* p, unsigned int v) {
   if (v < 10) {
-    *p++ = static_cast<char>('0' + v);
-    return p;
+    *p = static_cast<char>('0' + v);
+    return p + 1;
   }
-  // Two to four digits (most lines, columns, sizes and offsets) by pairs.
   if (v < 100) {
     std::memcpy(p, kDigitPairs + v * 2, 2);
     return p + 2;
   }
-  if (v < 10000) {
-    unsigned int high = v / 100, low = v % 100;
-    if (high < 10) {
-      *p++ = static_cast<char>('0' + high);
-    } else {
-      std::memcpy(p, kDigitPairs + high * 2, 2);
-      p += 2;
-    }
-    std::memcpy(p, kDigitPairs + low * 2, 2);
-    return p + 2;
-  }
-  if (v < 100000) {
-    // Five digits (the offsets of most scripts): one, then two pairs.
-    unsigned int high = v / 10000, rest = v % 10000;
+  unsigned int high = v / 100, low = v % 100;
+  if (high < 10) {
     *p++ = static_cast<char>('0' + high);
-    std::memcpy(p, kDigitPairs + (rest / 100) * 2, 2);
-    std::memcpy(p + 2, kDigitPairs + (rest % 100) * 2, 2);
-    return p + 4;
-  }
-  p += digit_count(v);
-  char* q = p;
-  while (v >= 100) {
-    unsigned int pair = (v % 100) * 2;
-    v /= 100;
-    *--q = kDigitPairs[pair + 1];
-    *--q = kDigitPairs[pair];
-  }
-  if (v >= 10) {
-    *--q = kDigitPairs[v * 2 + 1];
-    *--q = kDigitPairs[v * 2];
   } else {
-    *--q = static_cast<char>('0' + v);
+    std::memcpy(p, kDigitPairs + high * 2, 2);
+    p += 2;
   }
-  return p;
+  std::memcpy(p, kDigitPairs + low * 2, 2);
+  return p + 2;
+}
+
+// Exactly four decimal digits of v (v < 10000).
+__attribute__((always_inline)) inline char* put_four(char* p, unsigned int v) {
+  std::memcpy(p, kDigitPairs + (v / 100) * 2, 2);
+  std::memcpy(p + 2, kDigitPairs + (v % 100) * 2, 2);
+  return p + 4;
+}
+
+// An integer in signed decimal at p (at most 11 bytes): groups of four
+// digits, each by pairs.
+__attribute__((always_inline)) inline char* put_integer(char* p, int value) {
+  unsigned int v = value < 0 ? 0u - static_cast<unsigned int>(value) : static_cast<unsigned int>(value);
+  if (value < 0) *p++ = '-';
+  // Most lines, columns, sizes and offsets.
+  if (v < 10000) return put_small(p, v);
+  if (v < 100000000) return put_four(put_small(p, v / 10000), v % 10000);
+  unsigned int rest = v % 100000000;
+  return put_four(put_four(put_small(p, v / 100000000), rest / 10000), rest % 10000);
 }
 
 // What the escaping does with each byte: 0 copies it, 1 is special (an
@@ -229,6 +214,72 @@ const unsigned char* byte_classes(bool utf8) {
   return table.classes[utf8 ? 1 : 0];
 }
 
+// Sixteen bytes of a text at a time: copied to out, with a mask of those the
+// escaping treats specially (bit i for p[i]); the first special byte is at
+// the lowest set bit, and none of the sixteen is when the mask is 0. The
+// text ends at its NUL (special), so the bytes past it are not the text's:
+// the vector form reads them only where the sixteen bytes stay in one page
+// (which the allocation of the NUL also covers), outside the sanitizers'
+// view, and writes at most sixteen bytes to out whatever the mask; the
+// plain form stops at the first special byte.
+struct TextScan {
+  const unsigned char* classes;
+#if defined(__SSE2__)
+  bool utf8;
+#endif
+};
+
+// An element's text (kText) keeps its quotes, tabs and line feeds as they
+// are: there they are not special.
+#if defined(__SSE2__)
+template <bool kText>
+__attribute__((no_sanitize("address", "thread"))) inline unsigned int copy16_vector(char* out,
+                                                                                    const unsigned char* p,
+                                                                                    bool utf8) {
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out), v);
+  // Control bytes (the NUL included); "&" (0x26) and "'" (0x27) are the
+  // bytes that read 0x27 with bit 0 set, "<" (0x3C) and ">" (0x3E) those
+  // that read 0x3E with bit 1 set.
+  __m128i m = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(0x1F)), v);
+  m = _mm_or_si128(m, _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(0x02)), _mm_set1_epi8(0x3E)));
+  if (kText) {
+    m = _mm_andnot_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\t')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))),
+                         m);
+    m = _mm_or_si128(m, _mm_cmpeq_epi8(v, _mm_set1_epi8('&')));
+  } else {
+    m = _mm_or_si128(m, _mm_cmpeq_epi8(v, _mm_set1_epi8('"')));
+    m = _mm_or_si128(m, _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(0x01)), _mm_set1_epi8(0x27)));
+  }
+  // Bytes of 0x80 and above in UTF-8 text: their high bit.
+  if (utf8) m = _mm_or_si128(m, v);
+  return static_cast<unsigned int>(_mm_movemask_epi8(m));
+}
+#endif
+
+template <bool kText = false>
+__attribute__((always_inline)) inline unsigned int copy16(char* out, const unsigned char* p, const TextScan& s) {
+#if defined(__SSE2__)
+  if ((reinterpret_cast<std::uintptr_t>(p) & 4095u) <= 4096u - 16u) return copy16_vector<kText>(out, p, s.utf8);
+#endif
+  for (unsigned int i = 0; i < 16; ++i) {
+    unsigned char b = p[i];
+    if (s.classes[b] != 0) return 1u << i;
+    out[i] = static_cast<char>(b);
+  }
+  return 0;
+}
+
+// Copies to out the bytes of text before its first special byte, but at most
+// 32 (out has room for 32 bytes); returns how many.
+template <bool kText = false>
+__attribute__((always_inline)) inline size_t copy_clean32(char* out, const unsigned char* text, const TextScan& s) {
+  unsigned int m = copy16<kText>(out, text, s);
+  if (m != 0) return static_cast<size_t>(__builtin_ctz(m));
+  m = copy16<kText>(out + 16, text + 16, s);
+  return m != 0 ? 16 + static_cast<size_t>(__builtin_ctz(m)) : 32;
+}
+
 const int kMaxIndentLevels = 100;
 // The length up to which a text is copied while it is scanned.
 constexpr size_t kQuickText = 32;
@@ -238,22 +289,43 @@ constexpr size_t kQuickText = 32;
 constexpr size_t kAttributeRoom = kHead + kQuickText + 1;
 // Attributes written after one reservation of room.
 constexpr unsigned int kAttributeRun = 64;
+// The most that a kept start tag takes with the line end of the open tag
+// before it and its indentation.
+constexpr size_t kStartRoom = 2 + 2 * kMaxIndentLevels + kTag;
+// The slots of an element written with its start tag and its end in one
+// reservation of kQuickRoom bytes.
+constexpr unsigned int kQuickSlots = 8;
+constexpr size_t kQuickRoom = kStartRoom + kQuickSlots * kAttributeRoom + 4;
 const char kReplacement[] = "&#65533;";
 
 // Writes whole elements as the document's own calls would (same
-// indentation, closing of tags, escaping), into a buffer that goes to the
-// document in large pieces: the parse info of a chunk in one pass, without
-// a call per tag and attribute.
+// indentation, closing of tags, escaping), straight into the document's
+// text where it allows that, else into a buffer that goes to the document
+// in large pieces: the parse info of a chunk in one pass, without a call
+// per tag and attribute.
 class MarkupWriter {
  public:
   explicit MarkupWriter(ZK7NSRK::CXmlDoc& doc)
       : m_doc(doc),
         m_classes(byte_classes(doc.is_utf8)),
+        m_scan(make_scan(m_classes, doc.is_utf8)),
         m_indent(!ZK7NSRK::CXmlDoc::IndentationSuppressed()),
         m_depth(doc.GetDepth()),
         m_open(false),
         m_inline(false),
-        m_n(0) {}
+        m_in_place(true),
+        m_buffer(nullptr),
+        m_room(0),
+        m_n(0) {
+    make_room(2);
+    // What the document's AppendMarkup would write before the first
+    // markup (the writer always writes at least one element).
+    if (m_in_place && m_doc.StartTagOpen()) {
+      m_buffer[0] = '>';
+      m_buffer[1] = '\n';
+      m_n = 2;
+    }
+  }
   ~MarkupWriter() { Flush(); }
   MarkupWriter(const MarkupWriter&) = delete;
   MarkupWriter& operator=(const MarkupWriter&) = delete;
@@ -308,8 +380,7 @@ class MarkupWriter {
   // The escaped text of an attribute and its closing quote.
   void AttributeText(const char* value) {
     Escaped(value, true);
-    if (m_n == sizeof m_buffer) Flush();
-    m_buffer[m_n++] = '"';
+    put('"');
   }
 
   void TextAttribute(const XmlName& name, const char* value) {
@@ -337,10 +408,40 @@ class MarkupWriter {
   bool StartOpen() const { return m_open; }
   // What the escaping does with each byte (0: copied as it is).
   const unsigned char* Classes() const { return m_classes; }
+  const TextScan& Scan() const { return m_scan; }
+
+  // StartTag at p, in room already reserved (kStartRoom bytes); returns
+  // the end of the tag, which Commit or PutEmptyEnd then takes.
+  __attribute__((always_inline)) char* PutStartTag(char* p, const char* block, size_t length) {
+    const int depth = m_depth;
+    const bool open = m_open;
+    m_depth = depth + 1;
+    m_open = true;
+    m_inline = false;
+    if (open) {
+      *p++ = '>';
+      *p++ = '\n';
+    }
+    if (m_indent && depth > 0) {
+      size_t n = 2 * static_cast<size_t>(depth > kMaxIndentLevels ? kMaxIndentLevels : depth);
+      std::memset(p, ' ', n);
+      p += n;
+    }
+    std::memcpy(p, block, kTag);
+    return p + length;
+  }
+  // EndEmpty at p, in room already reserved (4 bytes).
+  __attribute__((always_inline)) void PutEmptyEnd(char* p) {
+    std::memcpy(p, " />\n", 4);
+    m_n = static_cast<size_t>(p + 4 - m_buffer);
+    --m_depth;
+    m_open = false;
+    m_inline = false;
+  }
 
   // Start and End with the tag from a kept block of kTag bytes.
-  void StartTag(const char* block, size_t length) {
-    room(2 + 2 * kMaxIndentLevels + kTag);
+  __attribute__((always_inline)) void StartTag(const char* block, size_t length) {
+    room(kStartRoom);
     char* p = m_buffer + m_n;
     if (m_open) {
       *p++ = '>';
@@ -353,7 +454,7 @@ class MarkupWriter {
     m_open = true;
     m_inline = false;
   }
-  void EndTag(const char* block, size_t length) {
+  __attribute__((always_inline)) void EndTag(const char* block, size_t length) {
     room(2 * kMaxIndentLevels + kTag);
     char* p = m_buffer + m_n;
     if (!m_inline) p = blanks(p, m_depth - 1);
@@ -365,7 +466,7 @@ class MarkupWriter {
   }
 
   // The end of an element whose start tag is still open: ` />`.
-  void EndEmpty() {
+  __attribute__((always_inline)) void EndEmpty() {
     room(4);
     std::memcpy(m_buffer + m_n, " />\n", 4);
     m_n += 4;
@@ -395,14 +496,35 @@ class MarkupWriter {
     m_inline = false;
   }
 
+  // Hands what was written to the document; the next piece finds room
+  // anew.
   void Flush() {
-    if (m_n > 0) m_doc.AppendMarkup(m_buffer, m_n);
+    if (m_in_place) {
+      m_doc.CloseTail(m_n);
+      m_buffer = nullptr;
+      m_room = 0;
+    } else if (m_n > 0) {
+      m_doc.AppendMarkup(m_buffer, m_n);
+    }
     m_n = 0;
   }
 
  private:
-  void room(size_t n) {
-    if (m_n + n > sizeof m_buffer) Flush();
+  __attribute__((always_inline)) void room(size_t n) {
+    if (m_n + n > m_room) make_room(n);
+  }
+  // Room for n more bytes (n at most the size of the own buffer): in the
+  // room reserved in the document's text, then in the own buffer once that
+  // is used up (the document's text then grows by what it takes).
+  __attribute__((noinline)) void make_room(size_t n) {
+    Flush();
+    if (m_in_place) {
+      m_buffer = m_doc.OpenTail(n, &m_room);
+      if (m_buffer != nullptr) return;
+      m_in_place = false;
+    }
+    m_buffer = m_own;
+    m_room = sizeof m_own;
   }
   void put(char c) {
     room(1);
@@ -410,14 +532,26 @@ class MarkupWriter {
   }
   void put(const char* text, size_t n) {
     while (n > 0) {
-      if (m_n == sizeof m_buffer) Flush();
-      size_t k = sizeof m_buffer - m_n < n ? sizeof m_buffer - m_n : n;
+      if (m_n == m_room) make_room(n < sizeof m_own ? n : sizeof m_own);
+      size_t k = m_room - m_n < n ? m_room - m_n : n;
       std::memcpy(m_buffer + m_n, text, k);
       m_n += k;
       text += k;
       n -= k;
     }
   }
+  // An entity from a block of 8 bytes, copied whole.
+  void put_entity(const char (&block)[8], size_t n) {
+    room(8);
+    std::memcpy(m_buffer + m_n, block, 8);
+    m_n += n;
+  }
+  static constexpr char kAmp[8] = "&amp;";
+  static constexpr char kLt[8] = "&lt;";
+  static constexpr char kGt[8] = "&gt;";
+  static constexpr char kQuot[8] = "&quot;";
+  static constexpr char kApos[8] = "&apos;";
+
   char* blanks(char* p, int depth) const {
     if (!m_indent || depth <= 0) return p;
     size_t n = 2 * static_cast<size_t>(depth > kMaxIndentLevels ? kMaxIndentLevels : depth);
@@ -433,23 +567,8 @@ class MarkupWriter {
     const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
     // Most texts are short and need no escaping: copied while they are
     // scanned, without a call.
-    if (m_n + kQuickText <= sizeof m_buffer) {
-      char* out = m_buffer + m_n;
-      size_t i = 0;
-      // Two bytes a step: the second is read only after the first proved
-      // no NUL (the text goes on at least to its NUL).
-      while (i < kQuickText) {
-        unsigned char b = p[i];
-        if (m_classes[b] != 0) break;
-        out[i] = static_cast<char>(b);
-        unsigned char c = p[i + 1];
-        if (m_classes[c] != 0) {
-          ++i;
-          break;
-        }
-        out[i + 1] = static_cast<char>(c);
-        i += 2;
-      }
+    if (m_n + kQuickText <= m_room) {
+      size_t i = attribute ? copy_clean32(m_buffer + m_n, p, m_scan) : copy_clean32<true>(m_buffer + m_n, p, m_scan);
       m_n += i;
       p += i;
       if (*p == 0) return;
@@ -459,22 +578,26 @@ class MarkupWriter {
 
   // The escaping from p on.
   __attribute__((noinline)) void escaped_rest(const unsigned char* p, bool attribute) {
-    bool after_cr = false;
     for (;;) {
-      const unsigned char* run = p;
-      // The zero byte that ends the text is special too (a control byte).
-      while (m_classes[*p] == 0) ++p;
-      if (p != run) {
-        size_t n = static_cast<size_t>(p - run);
-        // Short runs (most values) are copied in place, without a call.
-        if (n <= 16 && m_n + n <= sizeof m_buffer) {
-          char* out = m_buffer + m_n;
-          for (size_t i = 0; i < n; ++i) out[i] = static_cast<char>(run[i]);
-          m_n += n;
-        } else {
-          put(reinterpret_cast<const char*>(run), n);
+      // The run up to the next special byte (the zero byte that ends the
+      // text is one, a control byte), sixteen bytes a step while the
+      // buffer has room for them, else a byte a step.
+      for (;;) {
+        if (m_n + 16 > m_room) {
+          const unsigned char* run = p;
+          while (m_classes[*p] == 0) ++p;
+          if (p != run) put(reinterpret_cast<const char*>(run), static_cast<size_t>(p - run));
+          break;
         }
-        after_cr = false;
+        unsigned int m = attribute ? copy16(m_buffer + m_n, p, m_scan) : copy16<true>(m_buffer + m_n, p, m_scan);
+        if (m != 0) {
+          size_t k = static_cast<size_t>(__builtin_ctz(m));
+          m_n += k;
+          p += k;
+          break;
+        }
+        m_n += 16;
+        p += 16;
       }
       unsigned char b = *p;
       if (b == 0) return;
@@ -484,46 +607,57 @@ class MarkupWriter {
         return;
       }
       ++p;
-      if (b == '\n' && after_cr) {
-        after_cr = false;
-        continue;
-      }
-      after_cr = false;
       switch (b) {
-        case '&': put("&amp;", 5); break;
-        case '<': put("&lt;", 4); break;
-        case '>': put("&gt;", 4); break;
+        case '&': put_entity(kAmp, 5); break;
+        case '<': put_entity(kLt, 4); break;
+        case '>': put_entity(kGt, 4); break;
         case '"':
           if (attribute)
-            put("&quot;", 6);
+            put_entity(kQuot, 6);
           else
             put('"');
           break;
         case '\'':
           if (attribute)
-            put("&apos;", 6);
+            put_entity(kApos, 6);
           else
             put('\'');
           break;
         case '\t':
         case '\n': put(static_cast<char>(b)); break;
         case '\r':
+          // CR LF as one line end.
           put('\n');
-          after_cr = true;
+          if (*p == '\n') ++p;
           break;
         default: put(kReplacement, sizeof kReplacement - 1); break;
       }
     }
   }
 
+  static TextScan make_scan(const unsigned char* classes, bool utf8) {
+    TextScan scan;
+    scan.classes = classes;
+#if defined(__SSE2__)
+    scan.utf8 = utf8;
+#else
+    (void)utf8;
+#endif
+    return scan;
+  }
+
   ZK7NSRK::CXmlDoc& m_doc;
   const unsigned char* m_classes;
+  const TextScan m_scan;
   bool m_indent;
   int m_depth;
   bool m_open;
   bool m_inline;
-  size_t m_n;
-  char m_buffer[65536];
+  bool m_in_place;  // writes into the document's text
+  char* m_buffer;   // where the bytes go: the document's text or m_own
+  size_t m_room;    // bytes that m_buffer takes
+  size_t m_n;       // bytes written at m_buffer
+  char m_own[65536];
 };
 
 template <class A>
@@ -538,9 +672,66 @@ void write_attribute(MarkupWriter& w, const NameTable& t, const A& a) {
   }
 }
 
+// How one slot went in a run of attributes.
+enum SlotWritten {
+  kSlotDone,     // written whole
+  kSlotGeneric,  // nothing written: a name without a kept head
+  kSlotEscaped   // the head written: the text value goes through the escaping
+};
+
+// One attribute slot at p, which has kAttributeRoom bytes of room; p moves
+// past what was written.
+__attribute__((always_inline)) inline SlotWritten put_slot(char*& p, const NameTable& t, const PiAttrSlot& a,
+                                                          const TextScan& scan) {
+  // The slot is read whole before any byte is written (the bytes written
+  // could be anything to the compiler).
+  const unsigned int k = a.m_id - PIA_BASE;
+  const unsigned int type = a.m_type;
+  const PiAttrValue value = a.m_value;
+  if (k >= kAttributeIds) return kSlotGeneric;
+  const size_t head = t.head_lengths[k];
+  if (head == 0) return kSlotGeneric;
+  std::memcpy(p, t.heads[k], kHead);
+  char* q = p + head;
+  if (type == PiAttr::VT_INTEGER) {
+    q = put_integer(q, value.integer);
+  } else if (type == PiAttr::VT_BOOLEAN) {
+    if (value.boolean) {
+      std::memcpy(q, "true", 4);
+      q += 4;
+    } else {
+      std::memcpy(q, "false", 5);
+      q += 5;
+    }
+  } else {
+    // A short text that needs no escaping (most values) is copied in the
+    // run; any other goes through the escaping.
+    const unsigned char* text = reinterpret_cast<const unsigned char*>(value.text != nullptr ? value.text : "");
+    size_t n = copy_clean32(q, text, scan);
+    if (text[n] != 0) {
+      p = q;
+      return kSlotEscaped;
+    }
+    q += n;
+  }
+  *q++ = '"';
+  p = q;
+  return kSlotDone;
+}
+
+// The rest of a slot that did not go whole in the run, written at p.
+void finish_slot(MarkupWriter& w, const NameTable& t, const PiAttrSlot& a, char* p, SlotWritten how) {
+  w.Commit(p);
+  if (how == kSlotGeneric)
+    write_attribute(w, t, a);
+  else
+    w.AttributeText(a.m_value.text != nullptr ? a.m_value.text : "");
+}
+
 // An element's attribute slots: room for a run of them is reserved at once;
-// a text value (escaped, of any length) or a long name ends the run.
-void write_slots(MarkupWriter& w, const NameTable& t, const PiAttrSlot* slots, unsigned int count) {
+// a text value to escape (of any length) or a long name ends the run.
+__attribute__((always_inline)) inline void write_slots(MarkupWriter& w, const NameTable& t, const PiAttrSlot* slots,
+                                                      unsigned int count) {
   unsigned int i = 0;
   while (i < count) {
     unsigned int run = count - i < kAttributeRun ? count - i : kAttributeRun;
@@ -548,53 +739,12 @@ void write_slots(MarkupWriter& w, const NameTable& t, const PiAttrSlot* slots, u
     char* p = w.Reserve(run * kAttributeRoom);
     while (i < end) {
       const PiAttrSlot& a = slots[i++];
-      unsigned int k = a.m_id - PIA_BASE;
-      if (k >= kAttributeIds || t.head_lengths[k] == 0) {
-        w.Commit(p);
-        write_attribute(w, t, a);
+      SlotWritten how = put_slot(p, t, a, w.Scan());
+      if (how != kSlotDone) {
+        finish_slot(w, t, a, p, how);
         p = nullptr;
         break;
       }
-      std::memcpy(p, t.heads[k], kHead);
-      p += t.head_lengths[k];
-      if (a.m_type == PiAttr::VT_INTEGER) {
-        p = put_integer(p, a.m_value.integer);
-      } else if (a.m_type == PiAttr::VT_BOOLEAN) {
-        if (a.m_value.boolean) {
-          std::memcpy(p, "true", 4);
-          p += 4;
-        } else {
-          std::memcpy(p, "false", 5);
-          p += 5;
-        }
-      } else {
-        // A short text that needs no escaping (most values) is copied in
-        // the run; any other goes through the escaping, which ends the run.
-        const unsigned char* text = reinterpret_cast<const unsigned char*>(a.m_value.text != nullptr ? a.m_value.text : "");
-        const unsigned char* classes = w.Classes();
-        size_t n = 0;
-        // Two bytes a step, as the escaping's own short path.
-        while (n < kQuickText) {
-          unsigned char b = text[n];
-          if (classes[b] != 0) break;
-          p[n] = static_cast<char>(b);
-          unsigned char c = text[n + 1];
-          if (classes[c] != 0) {
-            ++n;
-            break;
-          }
-          p[n + 1] = static_cast<char>(c);
-          n += 2;
-        }
-        if (text[n] != 0) {
-          w.Commit(p);
-          w.AttributeText(reinterpret_cast<const char*>(text));
-          p = nullptr;
-          break;
-        }
-        p += n;
-      }
-      *p++ = '"';
     }
     if (p != nullptr) w.Commit(p);
   }
@@ -730,7 +880,9 @@ bool write_token(MarkupWriter& w, const NameTable& t, const PiElem* e) {
 }
 
 // The start tag with its attributes, the messages (consumed) and the text.
-void write_start(MarkupWriter& w, const NameTable& t, PiElem* e) {
+// Out of line: the usual element does not come here, and the writer's
+// loop stays small enough for the token element's writing to be inlined.
+__attribute__((noinline)) void write_start(MarkupWriter& w, const NameTable& t, PiElem* e) {
   unsigned int k = e->m_id - PIE_BASE;
   if (k < kElementIds && t.start_lengths[k] != 0)
     w.StartTag(t.starts[k], t.start_lengths[k]);
@@ -819,15 +971,53 @@ void PiElem::GenerateXML(ZK7NSRK::CXmlDoc& doc) {
       }
       continue;
     }
-    write_start(w, t, e);
-    if (PiElem* child = e->m_children.GetFirst()) {
-      e = child;
-      continue;
+    bool closed = false;
+    const unsigned int k = e->m_id - PIE_BASE;
+    const unsigned int count = e->m_slot_count;
+    if (e->m_extra == nullptr && count <= kQuickSlots && k < kElementIds && t.start_lengths[k] != 0) {
+      // The usual element: no messages or attribute objects, a few slots.
+      // Its start tag, slots and, for an element without text or
+      // children, its end in one reservation.
+      const char* const text = e->m_text;
+      PiElem* const child = e->m_children.GetFirst();
+      const PiAttrSlot* const slots = e->m_slots;
+      const bool leaf = text == nullptr && child == nullptr;
+      char* p = w.PutStartTag(w.Reserve(kQuickRoom), t.starts[k], t.start_lengths[k]);
+      for (unsigned int i = 0; i < count; ++i) {
+        const PiAttrSlot& a = slots[i];
+        SlotWritten how = put_slot(p, t, a, w.Scan());
+        if (how != kSlotDone) {
+          finish_slot(w, t, a, p, how);
+          write_slots(w, t, slots + i + 1, count - i - 1);
+          p = nullptr;
+          break;
+        }
+      }
+      if (p != nullptr && leaf) {
+        w.PutEmptyEnd(p);
+        closed = true;
+      } else {
+        if (p != nullptr) w.Commit(p);
+        if (text != nullptr) w.Text(text);
+        if (child != nullptr) {
+          e = child;
+          continue;
+        }
+      }
+    } else {
+      write_start(w, t, e);
+    }
+    if (!closed) {
+      if (PiElem* child = e->m_children.GetFirst()) {
+        e = child;
+        continue;
+      }
     }
     // Close this element and every ancestor up to the first with a next
     // sibling, never leaving this element's subtree.
     for (;;) {
-      write_end(w, t, e);
+      if (!closed) write_end(w, t, e);
+      closed = false;
       if (e == this) return;
       if (e->GetNextSiblingElement() != nullptr) {
         e = e->GetNextSiblingElement();

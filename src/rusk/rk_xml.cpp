@@ -610,6 +610,25 @@ bool CXmlDoc::AppendMarkup(const char* markup, size_t n) {
   return true;
 }
 
+char* CXmlDoc::OpenTail(size_t n, size_t* room) {
+  *room = 0;
+  // Four bytes past the text stay for the zero units that end it.
+  unsigned long length = m_text.length();
+  unsigned long capacity = m_text.capacity();
+  if (capacity < length + 4 || capacity - length - 4 < n || m_text.ShareCount() > 1) return nullptr;
+  *room = capacity - length - 4;
+  return m_text.data() + length;
+}
+
+void CXmlDoc::CloseTail(size_t written) {
+  if (written == 0) return;
+  unsigned long length = m_text.length() + static_cast<unsigned long>(written);
+  memset(m_text.data() + length, 0, 4);
+  m_text.AdjustLengthToContent(length);
+  m_start_tag_open = false;
+  m_inline_text = false;
+}
+
 bool CXmlDoc::AddXmlDoc(const CXmlDoc& other) {
   if (m_start_tag_open) {
     m_text.add_string(">\n", 2);
@@ -851,6 +870,11 @@ bool CFileXmlDoc::EndChildElementsOf(const char* name) {
 bool CFileXmlDoc::AddTextElement(const char* name, const char* text, bool inline_text) {
   if (!CXmlDoc::AddTextElement(name, text, inline_text)) return false;
   return m_descriptor != 0 && write_some(false);
+}
+
+char* CFileXmlDoc::OpenTail(size_t, size_t* room) {
+  *room = 0;
+  return nullptr;
 }
 
 bool CFileXmlDoc::AppendMarkup(const char* markup, size_t n) {

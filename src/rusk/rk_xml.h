@@ -70,6 +70,18 @@ class CXmlDoc {
   int GetDepth() const { return m_depth < 0 ? 0 : m_depth; }
   virtual bool AppendMarkup(const char* markup, size_t n);
   void AppendEscapedText(const char* text, bool attribute) { AppendEscaped(text, attribute); }
+  // The same writer's markup written in place, without a copy, into room
+  // already reserved (Reserve): where the bytes past the end of the text
+  // start, with the room there in *room (past which nothing may be
+  // written), or null when that room is less than n bytes or the text is
+  // not written in place (the file writer; a text shared with another
+  // string). The text does not grow here: once null, AppendMarkup grows it
+  // by what it takes. CloseTail then tells how many bytes were written
+  // there, with the effect of AppendMarkup on the open start tag, which the
+  // writer closes itself (StartTagOpen: whether one is open).
+  virtual char* OpenTail(size_t n, size_t* room);
+  void CloseTail(size_t written);
+  bool StartTagOpen() const { return m_start_tag_open; }
 
   // Empties the text and returns to the state at construction (is_utf8 kept).
   void Clear();
@@ -143,6 +155,8 @@ class CFileXmlDoc : public CXmlDoc {
   bool EndChildElementsOf(const char* name) override;
   bool AddTextElement(const char* name, const char* text, bool inline_text) override;
   bool AppendMarkup(const char* markup, size_t n) override;
+  // Never in place: the text goes to the descriptor in pieces.
+  char* OpenTail(size_t n, size_t* room) override;
   bool Close() override;
 
   virtual void Clear();

@@ -2,6 +2,9 @@
 // the XML writer and reader, and trees as deep as the input allows.
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -71,8 +74,9 @@ TEST(PitTree, AttributeOperations) {
 // Integers are written in signed decimal at every digit count, the
 // smallest and largest values included.
 TEST(PitTree, IntegerAttributesInDecimal) {
-  const int values[] = {0, 7, -7, 9, 10, 99, 100, 999, 1000, 65535, 1000000, 999999999, 1000000000,
-                        2147483647, -2147483647 - 1, -1, -10, -100};
+  const int values[] = {0,        7,         -7,        9,         10,         99,        100,        999,
+                        1000,     9999,      10000,     65535,     1000000,    12345678,  99999999,   100000000,
+                        999999999, 1000000000, 2147483647, -2147483647 - 1, -1, -10, -100, -100000};
   TreeFixture f;
   f.pit.NewElement(PIE_CHUNK, nullptr);
   std::string expected = "<CHUNK";
@@ -135,6 +139,47 @@ TEST(PitTree, TextValuesAroundTheInRunLengthAreWrittenAlike) {
     EXPECT_EQ(f.xml(), "<TOKEN line=\"12\" value=\"" + c.want + "\" name=\"" + c.want + "\" col=\"3\" />\n")
         << c.text.size();
   }
+}
+
+// Every byte that the escaping treats specially, at every place of texts
+// of up to 40 bytes (the writer scans them sixteen bytes at a time), in an
+// attribute value and in an element's text, 8-bit and UTF-8: written as the
+// document's own calls write them. A constant text (kept, not copied) ends
+// right before a page that may not be read: no byte past it is touched.
+TEST(PitTree, TextsOfEveryLengthAndEscapeAreWrittenAsTheDocumentWritesThem) {
+  const char* const specials[] = {"&",      "<",      ">",    "\"",   "'",    "\t",       "\n",   "\r", "\r\n",
+                                  "\r\r\n", "\r\n\n", "\n\r", "\x01", "\x7f", "\xc3\xa9", "\x80", ""};
+  const long page = sysconf(_SC_PAGESIZE);
+  char* pages = static_cast<char*>(mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+  ASSERT_NE(pages, MAP_FAILED);
+  ASSERT_EQ(mprotect(pages + page, page, PROT_NONE), 0);
+  for (bool utf8 : {false, true})
+    for (const char* special : specials)
+      for (size_t length = 0; length <= 40; ++length)
+        for (size_t at = 0; at <= length; ++at) {
+          std::string text = std::string(length, 'x').insert(at, special);
+          char* edge = pages + page - text.size() - 1;
+          std::memcpy(edge, text.c_str(), text.size() + 1);
+          ZK7NSRK::CXmlDoc want;
+          want.is_utf8 = utf8;
+          want.NewElement("CHUNK");
+          want.AddAttribute("value", text.c_str());
+          want.AddAttribute("name", edge);
+          want.AddText(edge, true);
+          want.EndElement();
+          TreeFixture f;
+          f.pit.NewElement(PIE_CHUNK, nullptr);
+          f.pit.AddAttribute(PIA_value, text.c_str());
+          f.pit.AddStaticAttribute(PIA_name, edge);
+          f.pit.AddText(edge);
+          f.pit.EndElement();
+          ZK7NSRK::CXmlDoc doc;
+          doc.is_utf8 = utf8;
+          f.pit.GenerateXML(doc);
+          ASSERT_EQ(std::string(static_cast<const char*>(doc)), std::string(static_cast<const char*>(want)))
+              << utf8 << " " << length << " " << at << " " << special;
+        }
+  munmap(pages, 2 * page);
 }
 
 // A constant text is kept where it is; attribute objects made later read
@@ -312,6 +357,63 @@ TEST(PitTree, ManyElementsKeepTheirAttributes) {
     EXPECT_EQ(e->GetAttributeIntegerValueByID(PIA_line), i);
   }
   EXPECT_EQ(i, 2000);
+}
+
+// The writer writes into the room a document has reserved, and through the
+// document's appending once that runs out, when the text is shared or for
+// the file writer: the text is the same in every case, after a start tag the
+// document left open too, and a string that shared the text keeps its own.
+TEST(PitTree, DocumentsOfEveryReservationGetTheSameText) {
+  TreeFixture f;
+  f.pit.NewElement(PIE_CHUNK, nullptr);
+  for (int i = 0; i < 3000; ++i) {
+    f.pit.NewElement(i % 3 == 0 ? PIE_TOKEN : PIE_QNAME, nullptr);
+    std::string v = "t<" + std::to_string(i) + std::string(static_cast<size_t>(i % 40), 'v');
+    f.pit.AddAttribute(PIA_value, v.data(), v.size());
+    f.pit.AddAttribute(PIA_offset, i * 1000);
+    if (i % 7 == 0) f.pit.AddText(v.c_str());
+    f.pit.EndElement();
+  }
+  f.pit.EndElement();
+  struct Case {
+    unsigned long reserve;
+    bool open_tag;
+    bool shared;
+  } cases[] = {{0, false, false},     {100, false, false},    {50000, false, false},  {10000000, false, false},
+               {0, true, false},      {50000, true, false},   {10000000, true, false}, {10000000, false, true},
+               {10000000, true, true}};
+  std::string plain, outer;
+  for (const Case& c : cases) {
+    ZK7NSRK::CXmlDoc doc;
+    doc.Reserve(c.reserve);
+    if (c.open_tag) doc.NewElement("OUTER");
+    String before = doc.GetText();
+    String copy = c.shared ? doc.GetText() : String();
+    f.pit.GenerateXML(doc);
+    if (c.open_tag) doc.EndElement();
+    std::string text = static_cast<const char*>(doc);
+    EXPECT_EQ(doc.GetText().length(), text.size());
+    std::string& want = c.open_tag ? outer : plain;
+    if (want.empty()) want = text;
+    EXPECT_EQ(text, want) << c.reserve << " " << c.open_tag << " " << c.shared;
+    if (c.shared) EXPECT_EQ(std::string(static_cast<const char*>(copy)), std::string(static_cast<const char*>(before)));
+  }
+  EXPECT_EQ(outer.substr(0, 9), "<OUTER>\n ");
+  EXPECT_NE(plain.find("t&lt;2999"), std::string::npos);
+  char path[] = "/tmp/pit_tree_xml_XXXXXX";
+  int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  {
+    ZK7NSRK::CFileXmlDoc file(fd);
+    f.pit.GenerateXML(file);
+    EXPECT_TRUE(file.Close());
+  }
+  std::string written(plain.size() + 1, '\0');
+  EXPECT_EQ(pread(fd, &written[0], written.size(), 0), static_cast<ssize_t>(plain.size()));
+  written.resize(plain.size());
+  EXPECT_EQ(written, plain);
+  close(fd);
+  unlink(path);
 }
 
 // The tree's storage blocks fill whole blocks of the chunk's heap: what the
