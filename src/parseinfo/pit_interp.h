@@ -85,16 +85,29 @@ class PitWriter {
   RowChoices* row_choices = nullptr;
 
  private:
-  void push_node(const Node* node);
-  void push_program(const Node* node, const PitStep* program);
+  // Each true when a frame was pushed (false: the node is written).
+  bool push_node(const Node* node);
+  bool push_program(const Node* node, const PitStep* program);
   // `program` is one that walks all children and ends (kProgTransparent).
-  void push_walk(const Node* node, const PitStep* program);
+  bool push_walk(const Node* node, const PitStep* program);
+  // A fresh frame on top of the stack (the stack grows by doubling).
+  PitFrame& new_frame();
   void pop();
-  bool step(size_t index);
+  // Runs one step of the frame; false when its program ended.
+  bool step(PitFrame& f);
+  // Runs the frame's steps until one schedules a child walk (true) or the
+  // program ends (false).
+  bool run_steps(PitFrame& f);
   void create_begin(PitFrame& f, unsigned int id);
   void create_object(PitFrame& f, unsigned int id);
   bool cancelled() const;
+  // The frames' room (its size is the room): its first frame stands below
+  // the live ones (it asks for no closes), the top one is the live frame
+  // (m_base when none is).
   std::vector<PitFrame> m_stack;
+  PitFrame* m_base = nullptr;
+  PitFrame* m_top = nullptr;
+  PitFrame* m_last = nullptr;  // the room's last frame
 };
 
 // Named routines, by the number the programs give them.
