@@ -531,6 +531,9 @@ Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags)
       m_first_table(m_first_inline),
       m_first_size(kInlineFirst),
       m_first_count(0),
+      m_noted_count(0),
+      m_noted_entered(0),
+      m_table_cleared(false),
       m_storage_next(nullptr),
       m_storage_left(0),
       m_storage_step(0),
@@ -539,7 +542,6 @@ Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags)
       m_slot_step(0),
       m_checked(runtimechecker_Active()) {
   std::memset(m_present, 0, sizeof m_present);
-  std::memset(m_first_inline, 0, sizeof m_first_inline);
   m_dbg_history.SetDestroyObjects(false);
 }
 
@@ -624,8 +626,14 @@ __attribute__((always_inline)) inline int Pit::open_element(unsigned int id, con
   m_current = e;
   // Only the first element of an id enters the index.
   unsigned int bit = id - PIE_BASE;
-  if (id < PIE_BASE || id > PIE_LAST || (m_present[bit / 64] & (uint64_t{1} << (bit % 64))) == 0)
-    link(e, static_cast<int>(id));
+  if (id >= PIE_BASE && id <= PIE_LAST) {
+    uint64_t& word = m_present[bit / 64];
+    uint64_t mask = uint64_t{1} << (bit % 64);
+    if ((word & mask) == 0) {
+      word |= mask;
+      note_first(e);
+    }
+  }
   return 1;
 }
 
@@ -736,6 +744,10 @@ void Pit::link(PiElem* elem, int id) {
   uint64_t mask = uint64_t{1} << (bit % 64);
   if ((word & mask) != 0) return;
   word |= mask;
+  note_first(elem);
+}
+
+void Pit::enter_first(PiElem* elem) const {
   if (2 * (m_first_count + 1) > m_first_size) {
     // Past half full the table doubles, on the heap.
     std::vector<PiElem*> grown(2 * m_first_size, nullptr);
@@ -745,8 +757,18 @@ void Pit::link(PiElem* elem, int id) {
     m_first_table = m_first.data();
     m_first_size = m_first.size();
   }
-  m_first_table[first_slot(m_first_table, m_first_size, static_cast<unsigned int>(id))] = elem;
+  m_first_table[first_slot(m_first_table, m_first_size, elem->GetID())] = elem;
   ++m_first_count;
+}
+
+void Pit::enter_noted() const {
+  if (!m_table_cleared) {
+    std::memset(m_first_inline, 0, sizeof m_first_inline);
+    m_table_cleared = true;
+  }
+  for (; m_noted_entered < m_noted_count; ++m_noted_entered)
+    enter_first(m_noted_entered < kInlineNoted ? m_noted_inline[m_noted_entered]
+                                               : m_noted_more[m_noted_entered - kInlineNoted]);
 }
 
 bool Pit::IsPresent(unsigned int id) const {
@@ -757,6 +779,7 @@ bool Pit::IsPresent(unsigned int id) const {
 
 PiElem* Pit::GetFirstWithID(unsigned int id) const {
   if (!IsPresent(id)) return nullptr;
+  if (m_noted_entered < m_noted_count || !m_table_cleared) enter_noted();
   return m_first_table[first_slot(m_first_table, m_first_size, id)];
 }
 

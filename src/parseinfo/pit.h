@@ -377,14 +377,35 @@ class Pit {
   size_t m_pending_first;
   // The per-id index: a bit per element id that has been opened, and the
   // first element of each such id in a small open-addressed table (kept in
-  // the tree while it is small, on the heap once grown).
+  // the tree while it is small, on the heap once grown). Building only
+  // notes each first element, in the order opened; a lookup enters the
+  // noted ones into the table first (few trees are ever looked up).
   uint64_t m_present[(PIE_LAST - PIE_BASE) / 64 + 1];
   static constexpr size_t kInlineFirst = 64;
-  PiElem* m_first_inline[kInlineFirst];
-  PiElem** m_first_table;
-  size_t m_first_size;
-  std::vector<PiElem*> m_first;
-  unsigned int m_first_count;
+  mutable PiElem* m_first_inline[kInlineFirst];
+  mutable PiElem** m_first_table;
+  mutable size_t m_first_size;
+  mutable std::vector<PiElem*> m_first;
+  mutable unsigned int m_first_count;
+  static constexpr size_t kInlineNoted = 32;
+  PiElem* m_noted_inline[kInlineNoted];
+  std::vector<PiElem*> m_noted_more;
+  unsigned int m_noted_count;
+  // How many noted elements the table holds (the table is cleared on the
+  // first lookup).
+  mutable unsigned int m_noted_entered;
+  mutable bool m_table_cleared;
+  // Notes the first element of an id whose bit was just set.
+  void note_first(PiElem* elem) {
+    if (m_noted_count < kInlineNoted)
+      m_noted_inline[m_noted_count] = elem;
+    else
+      m_noted_more.push_back(elem);
+    ++m_noted_count;
+  }
+  // Enters the noted elements not yet in the table.
+  void enter_noted() const;
+  void enter_first(PiElem* elem) const;
   ZK7NSRK::DLList<String> m_dbg_history;
   String m_dbg_prefix;
   char* m_storage_next;
