@@ -637,7 +637,34 @@ __attribute__((always_inline)) inline int Pit::open_element(unsigned int id, con
   return 1;
 }
 
+// The usual element (no comment queued, room in the storage block, no
+// runtime checker) is made without a call; anything else takes the full way.
 int Pit::NewElement(unsigned int id, const Node* node) {
+  constexpr unsigned long kSize = (sizeof(PiElem) + 7) & ~7ul;
+  if (__builtin_expect(!m_pending.empty() || m_checked || m_storage_left < kSize || m_chunk == nullptr, 0))
+    return new_element_slow(id, node);
+  void* room = m_storage_next;
+  m_storage_next += kSize;
+  m_storage_left -= kSize;
+  PiElem* e = ::new (room) PiElem(id, m_chunk, node, false);
+  if (m_current != nullptr)
+    m_current->AddChildElem(e);
+  else
+    m_root = e;
+  m_current = e;
+  unsigned int bit = id - PIE_BASE;
+  if (id >= PIE_BASE && id <= PIE_LAST) {
+    uint64_t& word = m_present[bit / 64];
+    uint64_t mask = uint64_t{1} << (bit % 64);
+    if ((word & mask) == 0) {
+      word |= mask;
+      note_first(e);
+    }
+  }
+  return 1;
+}
+
+__attribute__((noinline)) int Pit::new_element_slow(unsigned int id, const Node* node) {
   if (!m_pending.empty()) OutputStoredComments();
   return open_element(id, node);
 }

@@ -345,6 +345,9 @@ class Pit {
   // A new element of the id, the child of the current one (or the root),
   // made the current one.
   int open_element(unsigned int id, const Node* node);
+  // NewElement's way when a comment is queued, the storage block is full or
+  // the runtime checker watches.
+  int new_element_slow(unsigned int id, const Node* node);
   char* storage_copy(const char* text, unsigned long length);
   template <class W>
   char* copy_short(const char* text, unsigned long length);
