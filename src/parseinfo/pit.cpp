@@ -543,6 +543,17 @@ Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags)
       m_checked(runtimechecker_Active()) {
   std::memset(m_present, 0, sizeof m_present);
   m_dbg_history.SetDestroyObjects(false);
+  // The first storage and slot blocks in the pooled sizes that hold the
+  // tree the chunk's text usually gives (about 32 bytes of objects and texts
+  // and half a slot a byte of text, three and six times that with token
+  // output): a tree then takes a block or two of the heap of each kind
+  // instead of one of each size on the way up.
+  if (chunk != nullptr) {
+    unsigned long estimate = chunk->m_text.length * (TokenOutputOn(flags) ? 96 : 32);
+    while (m_storage_step < kLastBlockStep && storage_block_bytes(m_storage_step) < estimate) ++m_storage_step;
+    unsigned long slots = chunk->m_text.length * (TokenOutputOn(flags) ? 6 : 1) / 2;
+    while (m_slot_step < kLastBlockStep && slot_block_count(m_slot_step) < slots) ++m_slot_step;
+  }
 }
 
 Pit::~Pit() { m_dbg_history.ClearNoDestroy(); }
