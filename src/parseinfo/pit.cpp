@@ -543,16 +543,35 @@ Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags)
       m_checked(runtimechecker_Active()) {
   std::memset(m_present, 0, sizeof m_present);
   m_dbg_history.SetDestroyObjects(false);
-  // The first storage and slot blocks in the pooled sizes that hold the
-  // tree the chunk's text usually gives (about 32 bytes of objects and texts
-  // and half a slot a byte of text, three and six times that with token
-  // output): a tree then takes a block or two of the heap of each kind
-  // instead of one of each size on the way up.
+  // The first storage and slot blocks hold the tree the chunk's text
+  // usually gives (about 32 bytes of objects and texts and half a slot a
+  // byte of text, three and six times that with token output): a tree then
+  // takes a block or two of the heap instead of one of each size on the way
+  // up. A tree past the two small first blocks has both carved from one
+  // pooled block, shared in that proportion.
   if (chunk != nullptr) {
-    unsigned long estimate = chunk->m_text.length * (TokenOutputOn(flags) ? 96 : 32);
-    while (m_storage_step < kLastBlockStep && storage_block_bytes(m_storage_step) < estimate) ++m_storage_step;
-    unsigned long slots = chunk->m_text.length * (TokenOutputOn(flags) ? 6 : 1) / 2;
-    while (m_slot_step < kLastBlockStep && slot_block_count(m_slot_step) < slots) ++m_slot_step;
+    bool tokens = TokenOutputOn(flags);
+    unsigned long storage = chunk->m_text.length * (tokens ? 96 : 32);
+    unsigned long slot_bytes = chunk->m_text.length * (tokens ? 6 : 1) / 2 * sizeof(PiAttrSlot);
+    unsigned long need = storage + slot_bytes;
+    if (!m_checked && need > kFirstStorageBlock + kFirstSlotBlock * sizeof(PiAttrSlot)) {
+      int k = 1;
+      while (k < kLastBlockStep && ZK7NSRK::RkHeap::PooledBlockSize(k) < need) ++k;
+      unsigned long block = ZK7NSRK::RkHeap::PooledBlockSize(k);
+      if (char* room = static_cast<char*>(chunk_heap_allocate_fixed(chunk, block))) {
+        unsigned long slot_share = block * slot_bytes / need / sizeof(PiAttrSlot);
+        if (slot_share == 0) slot_share = 1;
+        m_slot_next = reinterpret_cast<PiAttrSlot*>(room);
+        m_slots_left = slot_share;
+        m_storage_next = room + slot_share * sizeof(PiAttrSlot);
+        m_storage_left = block - slot_share * sizeof(PiAttrSlot);
+        m_storage_step = m_slot_step = k < kLastBlockStep ? k + 1 : k;
+      }
+    } else {
+      while (m_storage_step < kLastBlockStep && storage_block_bytes(m_storage_step) < storage) ++m_storage_step;
+      while (m_slot_step < kLastBlockStep && slot_block_count(m_slot_step) * sizeof(PiAttrSlot) < slot_bytes)
+        ++m_slot_step;
+    }
   }
 }
 
