@@ -757,6 +757,7 @@ __attribute__((always_inline)) inline bool PitWriter::step(PitFrame& f) {
     case OP_ATTR_CONST: pit.AddStaticAttribute(s.a, kPitTexts[s.b]); break;
     case OP_VALUE_PAIR: ValuePair(PitChild(node, s.b)); break;
     case OP_TOKEN_VALUE_PAIR: TokenValuePair(node); break;
+    default: __builtin_unreachable();  // the programs are constant tables of these steps
   }
   ++f.pc;
   return true;
@@ -776,6 +777,7 @@ void PitWriter::Run(const Node* root) {
   // Cancelling is looked for every few children walked: a cancelled tree is
   // abandoned whatever it holds.
   unsigned int until_check = 0;
+  const bool token_output = TokenOutput();
   while (m_top != m_base) {
     PitFrame* f = m_top;
     const Node* child = f->walk_next;
@@ -798,6 +800,16 @@ void PitWriter::Run(const Node* root) {
       int closes = each(*this, *f, child);
       if (closes < 0) continue;
       f->closes_after_child = closes;
+    } else if (!token_output) {
+      // Tokens other than identifiers write nothing while the token output
+      // is off: the walk passes over them at once.
+      while (child->m_id >= 10001 && child->m_id <= 39999 && (child->m_id < 10062 || child->m_id > 10073)) {
+        child = f->walk_next;
+        if (child == nullptr) break;
+        f->walk_next = child == f->walk_stop ? nullptr : child->GetNextSibling();
+        f->last_walked = child;
+      }
+      if (child == nullptr) continue;
     }
     const PitStep* program = f->child_program;
     bool pushed = program != nullptr ? push_program(child, program) : push_node(child);
