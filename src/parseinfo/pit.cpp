@@ -528,12 +528,11 @@ Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags)
       m_root(nullptr),
       m_current(nullptr),
       m_pending_first(0),
-      m_first_table(m_first_inline),
-      m_first_size(kInlineFirst),
+      m_first_table(nullptr),
+      m_first_size(0),
       m_first_count(0),
       m_noted_count(0),
       m_noted_entered(0),
-      m_table_cleared(false),
       m_storage_next(nullptr),
       m_storage_left(0),
       m_storage_step(0),
@@ -542,7 +541,6 @@ Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags)
       m_slot_step(0),
       m_checked(runtimechecker_Active()) {
   std::memset(m_present, 0, sizeof m_present);
-  m_dbg_history.SetDestroyObjects(false);
   // The first storage and slot blocks hold the tree the chunk's text
   // usually gives (about 32 bytes of objects and texts and half a slot a
   // byte of text, three and six times that with token output): a tree then
@@ -819,9 +817,10 @@ void Pit::enter_first(PiElem* elem) const {
 }
 
 void Pit::enter_noted() const {
-  if (!m_table_cleared) {
-    std::memset(m_first_inline, 0, sizeof m_first_inline);
-    m_table_cleared = true;
+  if (m_first_size == 0) {
+    m_first.assign(64, nullptr);
+    m_first_table = m_first.data();
+    m_first_size = m_first.size();
   }
   for (; m_noted_entered < m_noted_count; ++m_noted_entered)
     enter_first(m_noted_entered < kInlineNoted ? m_noted_inline[m_noted_entered]
@@ -836,7 +835,7 @@ bool Pit::IsPresent(unsigned int id) const {
 
 PiElem* Pit::GetFirstWithID(unsigned int id) const {
   if (!IsPresent(id)) return nullptr;
-  if (m_noted_entered < m_noted_count || !m_table_cleared) enter_noted();
+  if (m_noted_entered < m_noted_count) enter_noted();
   return m_first_table[first_slot(m_first_table, m_first_size, id)];
 }
 

@@ -225,6 +225,26 @@ class PiElem : public ZK7NSRK::DerivedDLLinks<PiElem, 1, CGuard<ChunkHeap>> {
   static void FreeString(String& s);
 };
 
+// The debug history of a tree: texts it does not own, in the order added,
+// read with GetFirst and GetNext. Holds nothing until the first entry.
+class PitDebugHistory {
+ public:
+  void AddTail(String* entry) { m_entries.push_back(entry); }
+  String* GetFirst() {
+    m_at = 0;
+    return GetNext();
+  }
+  String* GetNext() { return m_at < m_entries.size() ? m_entries[m_at++] : nullptr; }
+  void ClearNoDestroy() {
+    m_entries.clear();
+    m_at = 0;
+  }
+
+ private:
+  std::vector<String*> m_entries;
+  size_t m_at = 0;
+};
+
 class Pit {
  public:
   Pit(Chunk* chunk, unsigned int version, unsigned long flags);
@@ -384,8 +404,6 @@ class Pit {
   // notes each first element, in the order opened; a lookup enters the
   // noted ones into the table first (few trees are ever looked up).
   uint64_t m_present[(PIE_LAST - PIE_BASE) / 64 + 1];
-  static constexpr size_t kInlineFirst = 64;
-  mutable PiElem* m_first_inline[kInlineFirst];
   mutable PiElem** m_first_table;
   mutable size_t m_first_size;
   mutable std::vector<PiElem*> m_first;
@@ -394,10 +412,9 @@ class Pit {
   PiElem* m_noted_inline[kInlineNoted];
   std::vector<PiElem*> m_noted_more;
   unsigned int m_noted_count;
-  // How many noted elements the table holds (the table is cleared on the
+  // How many noted elements the table holds (the table is made on the
   // first lookup).
   mutable unsigned int m_noted_entered;
-  mutable bool m_table_cleared;
   // Notes the first element of an id whose bit was just set.
   void note_first(PiElem* elem) {
     if (m_noted_count < kInlineNoted)
@@ -409,7 +426,7 @@ class Pit {
   // Enters the noted elements not yet in the table.
   void enter_noted() const;
   void enter_first(PiElem* elem) const;
-  ZK7NSRK::DLList<String> m_dbg_history;
+  PitDebugHistory m_dbg_history;
   String m_dbg_prefix;
   char* m_storage_next;
   unsigned long m_storage_left;
