@@ -58,7 +58,11 @@ struct RowChoiceTables {
 thread_local std::unique_ptr<RowChoiceTables> t_row_choices;
 
 RowChoices* row_choices_for(uint32_t langbit, unsigned int version) {
-  if (t_row_choices == nullptr) t_row_choices.reset(new RowChoiceTables());
+  if (t_row_choices == nullptr) {
+    // A table's kinds are cleared when a language and version take it.
+    t_row_choices.reset(new RowChoiceTables);
+    for (RowChoices& t : t_row_choices->tables) t.last_used = 0;
+  }
   RowChoiceTables& all = *t_row_choices;
   RowChoices* oldest = &all.tables[0];
   for (RowChoices& t : all.tables) {
@@ -803,7 +807,7 @@ void PitWriter::Run(const Node* root) {
     } else if (!token_output) {
       // Tokens other than identifiers write nothing while the token output
       // is off: the walk passes over them at once.
-      while (child->m_id >= 10001 && child->m_id <= 39999 && (child->m_id < 10062 || child->m_id > 10073)) {
+      while (child->m_id - 10001u <= 39999u - 10001u && child->m_id - 10062u > 10073u - 10062u) {
         child = f->walk_next;
         if (child == nullptr) break;
         f->walk_next = child == f->walk_stop ? nullptr : child->GetNextSibling();

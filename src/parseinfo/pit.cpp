@@ -516,9 +516,47 @@ void PiElem::SetText(const char* text) { m_text = heap_copy(m_chunk, text); }
 // ---------------------------------------------------------------------------
 // Pit
 
-Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags)
+namespace {
+
+// The first storage and slot blocks hold the tree the chunk's text usually
+// gives (about 32 bytes of objects and texts and half a slot a byte of
+// text, three and six times that with token output): a tree then takes a
+// block or two of the heap instead of one of each size on the way up. A
+// tree past the two small first blocks has both carved from one pooled
+// block, shared in that proportion.
+struct FirstBlocks {
+  unsigned long storage;
+  unsigned long slot_bytes;
+  bool pooled;
+};
+
+FirstBlocks first_blocks_of(const Chunk* chunk, unsigned long flags, bool checked) {
+  bool tokens = TokenOutputOn(flags);
+  FirstBlocks b;
+  b.storage = chunk->m_text.length * (tokens ? 96 : 32);
+  b.slot_bytes = chunk->m_text.length * (tokens ? 6 : 1) / 2 * sizeof(PiAttrSlot);
+  b.pooled = !checked && b.storage + b.slot_bytes > kFirstStorageBlock + kFirstSlotBlock * sizeof(PiAttrSlot);
+  return b;
+}
+
+// The step of the smallest pooled block of at least `need` bytes (from 1).
+int pooled_step_for(unsigned long need) {
+  int k = 1;
+  while (k < kLastBlockStep && ZK7NSRK::RkHeap::PooledBlockSize(k) < need) ++k;
+  return k;
+}
+
+// The room a tree record takes at the start of its pooled block.
+constexpr unsigned long kRecordRoom = (sizeof(Pit) + 15) & ~15ul;
+
+}  // namespace
+
+Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags) : Pit(chunk, version, flags, nullptr, 0, 0) {}
+
+Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags, char* room, unsigned long bytes, int step)
     : m_next_in_chunk(nullptr),
       m_cached(false),
+      m_in_chunk_heap(false),
       m_version(version),
       m_flags(flags),
       m_ws_held(false),
@@ -541,36 +579,52 @@ Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags)
       m_slot_step(0),
       m_checked(runtimechecker_Active()) {
   std::memset(m_present, 0, sizeof m_present);
-  // The first storage and slot blocks hold the tree the chunk's text
-  // usually gives (about 32 bytes of objects and texts and half a slot a
-  // byte of text, three and six times that with token output): a tree then
-  // takes a block or two of the heap instead of one of each size on the way
-  // up. A tree past the two small first blocks has both carved from one
-  // pooled block, shared in that proportion.
+  if (chunk == nullptr) return;
+  FirstBlocks b = first_blocks_of(chunk, flags, m_checked);
+  if (!b.pooled) {
+    while (m_storage_step < kLastBlockStep && storage_block_bytes(m_storage_step) < b.storage) ++m_storage_step;
+    while (m_slot_step < kLastBlockStep && slot_block_count(m_slot_step) * sizeof(PiAttrSlot) < b.slot_bytes)
+      ++m_slot_step;
+    return;
+  }
+  unsigned long need = b.storage + b.slot_bytes;
+  if (room == nullptr) {
+    step = pooled_step_for(need);
+    bytes = ZK7NSRK::RkHeap::PooledBlockSize(step);
+    room = static_cast<char*>(chunk_heap_allocate_fixed(chunk, bytes));
+    if (room == nullptr) return;
+  }
+  unsigned long slot_share = bytes * b.slot_bytes / need / sizeof(PiAttrSlot);
+  if (slot_share == 0) slot_share = 1;
+  m_slot_next = reinterpret_cast<PiAttrSlot*>(room);
+  m_slots_left = slot_share;
+  m_storage_next = room + slot_share * sizeof(PiAttrSlot);
+  m_storage_left = bytes - slot_share * sizeof(PiAttrSlot);
+  m_storage_step = m_slot_step = step < kLastBlockStep ? step + 1 : step;
+}
+
+Pit* Pit::Make(Chunk* chunk, unsigned int version, unsigned long flags) {
   if (chunk != nullptr) {
-    bool tokens = TokenOutputOn(flags);
-    unsigned long storage = chunk->m_text.length * (tokens ? 96 : 32);
-    unsigned long slot_bytes = chunk->m_text.length * (tokens ? 6 : 1) / 2 * sizeof(PiAttrSlot);
-    unsigned long need = storage + slot_bytes;
-    if (!m_checked && need > kFirstStorageBlock + kFirstSlotBlock * sizeof(PiAttrSlot)) {
-      int k = 1;
-      while (k < kLastBlockStep && ZK7NSRK::RkHeap::PooledBlockSize(k) < need) ++k;
-      unsigned long block = ZK7NSRK::RkHeap::PooledBlockSize(k);
-      if (char* room = static_cast<char*>(chunk_heap_allocate_fixed(chunk, block))) {
-        unsigned long slot_share = block * slot_bytes / need / sizeof(PiAttrSlot);
-        if (slot_share == 0) slot_share = 1;
-        m_slot_next = reinterpret_cast<PiAttrSlot*>(room);
-        m_slots_left = slot_share;
-        m_storage_next = room + slot_share * sizeof(PiAttrSlot);
-        m_storage_left = block - slot_share * sizeof(PiAttrSlot);
-        m_storage_step = m_slot_step = k < kLastBlockStep ? k + 1 : k;
+    FirstBlocks b = first_blocks_of(chunk, flags, runtimechecker_Active());
+    if (b.pooled) {
+      int step = pooled_step_for(b.storage + b.slot_bytes + kRecordRoom);
+      unsigned long bytes = ZK7NSRK::RkHeap::PooledBlockSize(step);
+      if (char* room = static_cast<char*>(chunk_heap_allocate_fixed(chunk, bytes))) {
+        Pit* pit = ::new (room) Pit(chunk, version, flags, room + kRecordRoom, bytes - kRecordRoom, step);
+        pit->m_in_chunk_heap = true;
+        return pit;
       }
-    } else {
-      while (m_storage_step < kLastBlockStep && storage_block_bytes(m_storage_step) < storage) ++m_storage_step;
-      while (m_slot_step < kLastBlockStep && slot_block_count(m_slot_step) * sizeof(PiAttrSlot) < slot_bytes)
-        ++m_slot_step;
     }
   }
+  return new Pit(chunk, version, flags);
+}
+
+void Pit::Release(Pit* pit) {
+  if (pit == nullptr) return;
+  if (pit->m_in_chunk_heap)
+    pit->~Pit();
+  else
+    delete pit;
 }
 
 Pit::~Pit() { m_dbg_history.ClearNoDestroy(); }

@@ -249,6 +249,12 @@ class Pit {
  public:
   Pit(Chunk* chunk, unsigned int version, unsigned long flags);
   virtual ~Pit();
+  // A chunk's tree: a tree large enough to take a pooled first block has
+  // its record carved from the start of that block of the chunk's heap
+  // (one heap block instead of a record of the C library and a block).
+  // Such a tree goes with Release, which deletes any other.
+  static Pit* Make(Chunk* chunk, unsigned int version, unsigned long flags);
+  static void Release(Pit* pit);
   Pit(const Pit&) = delete;
   Pit& operator=(const Pit&) = delete;
 
@@ -355,8 +361,12 @@ class Pit {
   // Bookkeeping of the owning chunk: its list of trees and the cache mark.
   Pit* m_next_in_chunk;
   bool m_cached;
+  bool m_in_chunk_heap;  // made by Make in the chunk's heap
 
  private:
+  // The first storage and slot blocks carved from `room` (`bytes` bytes, a
+  // pooled block of the step) when it is given, else taken as they fit.
+  Pit(Chunk* chunk, unsigned int version, unsigned long flags, char* room, unsigned long bytes, int step);
   PiAttr* new_attr(unsigned int id);
   // Room for one element or text of the tree: carved from blocks the tree
   // takes from the chunk's heap (each object of its own while the runtime
