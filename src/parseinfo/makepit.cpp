@@ -540,7 +540,6 @@ __attribute__((always_inline)) inline PitFrame& PitWriter::new_frame() {
     m_last = m_base + m_stack.size() - 1;
   }
   PitFrame& f = *++m_top;
-  f.pc = 0;
   f.walk_next = nullptr;
   f.last_walked = nullptr;
   f.closes_after_child = 0;
@@ -557,6 +556,7 @@ __attribute__((always_inline)) inline bool PitWriter::push_program(const Node* n
   PitFrame& f = new_frame();
   f.node = node;
   f.program = program;
+  f.ip = program;
   return true;
 }
 
@@ -570,7 +570,7 @@ __attribute__((always_inline)) inline bool PitWriter::push_walk(const Node* node
   f.node = node;
   f.program = program;
   Walk(f, first, nullptr, 0);
-  f.pc = 1;
+  f.ip = program + 1;
   return true;
 }
 
@@ -649,7 +649,7 @@ void PitWriter::create_object(PitFrame& f, unsigned int id) {
 // The routines and the per-child routines reach the frame they are given
 // and never push one, so the frame stays in place while its steps run.
 __attribute__((always_inline)) inline bool PitWriter::step(PitFrame& f) {
-  const PitStep& s = f.program[f.pc];
+  const PitStep& s = *f.ip;
   const Node* node = f.node;
   switch (s.op) {
     case OP_END:
@@ -682,7 +682,7 @@ __attribute__((always_inline)) inline bool PitWriter::step(PitFrame& f) {
     case OP_ROUTINE_MORE:
     case OP_ROUTINE_OPTIONS:
     case OP_ROUTINE_TABLES: {
-      ++f.pc;
+      ++f.ip;
       const PitRoutine* table = s.op == OP_ROUTINE ? kPitRoutines
                                 : s.op == OP_ROUTINE_MORE ? kPitRoutinesMore
                                 : s.op == OP_ROUTINE_TABLES ? kPitRoutinesTables : kPitRoutinesOptions;
@@ -695,7 +695,7 @@ __attribute__((always_inline)) inline bool PitWriter::step(PitFrame& f) {
       const PitStep* next = routine(*this, f);
       if (next != nullptr) {
         f.program = next;
-        f.pc = 0;
+        f.ip = next;
       }
       return true;
     }
@@ -745,25 +745,25 @@ __attribute__((always_inline)) inline bool PitWriter::step(PitFrame& f) {
     }
     case OP_IF_LANG:
       if (!Is(s.a))
-        for (int i = 0; i < s.b && f.program[f.pc + 1].op != OP_END; ++i) ++f.pc;
+        for (int i = 0; i < s.b && f.ip[1].op != OP_END; ++i) ++f.ip;
       break;
     case OP_IF_ANY_CHILD: {
       bool found = false;
       for (const Node* c = PitChild(node, s.b); c != nullptr && !found; c = c->GetNextSibling()) found = c->m_id == s.a;
-      if (!found && f.program[f.pc + 1].op != OP_END) ++f.pc;
+      if (!found && f.ip[1].op != OP_END) ++f.ip;
       break;
     }
     case OP_IF_CHILD:
     case OP_IF_NOT_CHILD:
       // A missing child fails the test; the guarded step is then skipped.
-      if (PitIsKind(PitChild(node, s.b), s.a) != (s.op == OP_IF_CHILD) && f.program[f.pc + 1].op != OP_END) ++f.pc;
+      if (PitIsKind(PitChild(node, s.b), s.a) != (s.op == OP_IF_CHILD) && f.ip[1].op != OP_END) ++f.ip;
       break;
     case OP_ATTR_CONST: pit.AddStaticAttribute(s.a, kPitTexts[s.b]); break;
     case OP_VALUE_PAIR: ValuePair(PitChild(node, s.b)); break;
     case OP_TOKEN_VALUE_PAIR: TokenValuePair(node); break;
     default: __builtin_unreachable();  // the programs are constant tables of these steps
   }
-  ++f.pc;
+  ++f.ip;
   return true;
 }
 

@@ -901,9 +901,23 @@ PiAttr* Pit::new_attr(unsigned int id) {
   return a;
 }
 
-bool Pit::new_attribute(unsigned int id, PiAttrSlot*& slot, PiAttr*& object) {
+__attribute__((always_inline)) inline bool Pit::new_attribute(unsigned int id, PiAttrSlot*& slot, PiAttr*& object) {
   slot = nullptr;
   object = nullptr;
+  PiElem* e = m_current;
+  if (!e->HasAttributeObjects()) {
+    // The usual slot: the next of the block, the element's array ending
+    // there (what new_slot does, without the call).
+    unsigned int n = e->m_slot_count;
+    if (m_slots_left != 0 && (n == 0 || e->m_slots + n == m_slot_next)) {
+      if (n == 0) e->m_slots = m_slot_next;
+      slot = m_slot_next++;
+      --m_slots_left;
+      e->m_slot_count = n + 1;
+      slot->m_id = id;
+      return true;
+    }
+  }
   if (m_current->HasAttributeObjects()) {
     object = new_attr(id);
     return object != nullptr;

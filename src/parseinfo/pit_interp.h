@@ -21,7 +21,7 @@ typedef int (*PitEachRoutine)(PitWriter& w, PitFrame& f, const Node* child);
 struct PitFrame {
   const Node* node;
   const PitStep* program;
-  unsigned int pc;
+  const PitStep* ip;          // the step of the program to run next
   const Node* walk_next;      // next child of the walk in progress; null when none
   const Node* walk_stop;      // last child of that walk; null: to the end
   const Node* last_walked;    // the child walked last
