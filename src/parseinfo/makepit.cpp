@@ -3,6 +3,7 @@
 // programs of the node kinds on an explicit stack of frames.
 #include "parseinfo/makepit.h"
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -459,29 +460,34 @@ const RowIndex& row_index() {
   return index;
 }
 
-// The marks of a kind's choice: no row for the language and version, or
-// rows whose conditions are tested on each node.
-PitRow kNoRow{};
-PitRow kTestRows{};
+// The marks of a kind's choice, below any row's address: not yet looked
+// at, no row for the language and version, or rows whose conditions are
+// tested on each node.
+const std::uintptr_t kUnchosen = 0;
+const std::uintptr_t kNoRow = 1;
+const std::uintptr_t kTestRows = 2;
 
 const PitRow* choose_rows(const PitWriter& w, unsigned int k) {
   const RowIndex::Kind& kind = row_index().kinds[k];
   for (unsigned int i = 0; i < kind.count; ++i) {
     const PitRow& row = kind.table[kind.first + i];
     if ((row.langs & w.langbit) == 0 || w.version < row.vmin || w.version > row.vmax) continue;
-    return row.cond == 0 ? &row : &kTestRows;
+    return row.cond == 0 ? &row : reinterpret_cast<const PitRow*>(kTestRows);
   }
-  return &kNoRow;
+  return reinterpret_cast<const PitRow*>(kNoRow);
 }
 
 __attribute__((always_inline)) inline const PitRow* find_row(const PitWriter& w, const Node* node) {
   unsigned int k = node->m_id - 40000;
   if (k >= RowIndex::kKinds) return nullptr;
   const PitRow*& c = w.row_choices->kinds[k];
-  if (c == nullptr) c = choose_rows(w, k);
-  if (c == &kNoRow) return nullptr;
-  if (c == &kTestRows) return scan_rows(w, node, row_index().kinds[k]);
-  return c;
+  if (reinterpret_cast<std::uintptr_t>(c) > kTestRows) return c;
+  if (reinterpret_cast<std::uintptr_t>(c) == kUnchosen) {
+    c = choose_rows(w, k);
+    if (reinterpret_cast<std::uintptr_t>(c) > kTestRows) return c;
+  }
+  if (reinterpret_cast<std::uintptr_t>(c) == kNoRow) return nullptr;
+  return scan_rows(w, node, row_index().kinds[k]);
 }
 
 // The first row of the kind for the writer's language and version whose

@@ -80,7 +80,6 @@ class PitWriter {
   unsigned int version;
   unsigned int language;
   uint32_t langbit;
-  String scratch;
   // The thread's record of each kind's rows (makepit.cpp).
   RowChoices* row_choices = nullptr;
 
