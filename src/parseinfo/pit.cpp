@@ -1046,6 +1046,42 @@ char* Pit::copy_short(const char* text, unsigned long length) {
 // The first `length` bytes of the text (up to a NUL byte among them),
 // NUL-terminated, in the tree's storage.
 char* Pit::storage_copy(const char* text, unsigned long length) {
+  // The usual text (4 to 16 bytes without a NUL byte, room in the storage
+  // block, no runtime checker) is copied without a call.
+  if (length >= 4 && length <= 16 && text != nullptr && !m_checked && m_storage_left >= 24) {
+    if (length >= 8) {
+      uint64_t head, tail;
+      std::memcpy(&head, text, sizeof head);
+      std::memcpy(&tail, text + length - sizeof tail, sizeof tail);
+      if (!has_zero_byte(head) && !has_zero_byte(tail)) {
+        char* copy = m_storage_next;
+        unsigned long size = (length + 1 + 7) & ~7ul;
+        m_storage_next += size;
+        m_storage_left -= size;
+        std::memcpy(copy, &head, sizeof head);
+        std::memcpy(copy + length - sizeof tail, &tail, sizeof tail);
+        copy[length] = '\0';
+        return copy;
+      }
+    } else {
+      uint32_t head, tail;
+      std::memcpy(&head, text, sizeof head);
+      std::memcpy(&tail, text + length - sizeof tail, sizeof tail);
+      if (!has_zero_byte(head) && !has_zero_byte(tail)) {
+        char* copy = m_storage_next;
+        m_storage_next += 8;
+        m_storage_left -= 8;
+        std::memcpy(copy, &head, sizeof head);
+        std::memcpy(copy + length - sizeof tail, &tail, sizeof tail);
+        copy[length] = '\0';
+        return copy;
+      }
+    }
+  }
+  return storage_copy_slow(text, length);
+}
+
+__attribute__((noinline)) char* Pit::storage_copy_slow(const char* text, unsigned long length) {
   if (text == nullptr) length = 0;
   if (length >= 4 && length <= 16) {
     // A short text (most values): read as two overlapping words, tested

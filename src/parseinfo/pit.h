@@ -379,6 +379,7 @@ class Pit {
   // the runtime checker watches.
   int new_element_slow(unsigned int id, const Node* node);
   char* storage_copy(const char* text, unsigned long length);
+  char* storage_copy_slow(const char* text, unsigned long length);
   template <class W>
   char* copy_short(const char* text, unsigned long length);
   // A new attribute of the current element (a slot, or an object once the
