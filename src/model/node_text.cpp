@@ -112,6 +112,18 @@ bool Node::RebuildTextInto(char* buffer, unsigned long room, unsigned long* leng
       n = m_first->m_textlen;
       fits = n <= room;
       if (fits && n != 0) std::memcpy(buffer, m_first->m_text, n);
+    } else if (m_first == m_last) {
+      // One token (the usual case): its text, and a line end after a line
+      // comment, as the walk below writes them.
+      const Token* t = m_first;
+      n = t->m_text != nullptr ? t->m_textlen : 0;
+      unsigned int k = t->m_id;
+      bool line_end = k == 10016 || k == 10017 || k == 10025 || k == 10026;
+      fits = n + (line_end ? 1 : 0) <= room;
+      if (fits) {
+        if (n != 0) std::memcpy(buffer, t->m_text, n);
+        if (line_end) buffer[n++] = '\n';
+      }
     } else {
       auto add = [&](const char* p, unsigned long k) {
         if (n + k > room) {

@@ -58,7 +58,7 @@ bool Chunk::GetOrCreatePIT(unsigned int version, unsigned long flags) {
   // builds it whole.
   if (cancelled(this)) {
     Side().m_pits = pit->m_next_in_chunk;
-    delete pit;
+    Pit::Release(pit);
     Side().m_current_pit = nullptr;
     return false;
   }
@@ -77,7 +77,7 @@ Pit* Chunk::CreatePIT(unsigned int version, unsigned long flags) {
     MarkTokensWithSqlVersion();
     app_SetUnimplementedParseInfoCurrentChunktype(m_type);
   }
-  Pit* pit = new Pit(this, version, flags);
+  Pit* pit = Pit::Make(this, version, flags);
   pit->m_next_in_chunk = Side().m_pits;
   Side().m_pits = pit;
   Side().m_current_pit = pit;
@@ -228,7 +228,7 @@ void Chunk::delete_pits() {
   ChunkSide& side = *SideIfMade();
   while (Pit* pit = side.m_pits) {
     side.m_pits = pit->m_next_in_chunk;
-    delete pit;
+    Pit::Release(pit);
   }
   side.m_current_pit = nullptr;
 }

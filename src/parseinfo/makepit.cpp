@@ -23,22 +23,19 @@
 
 namespace ZK7NS {
 
-// What the rows of a kind come to for one language and version, found on
-// the first node of the kind: no row, one row that holds whatever the node
-// (its first row of the language and version has no condition), or rows to
-// test on each node. Kept per thread for the kinds seen.
-struct RowChoice {
-  uint32_t langbit;
-  unsigned int version;
-  const PitRow* row;
-  enum : unsigned char { kUnknown, kNone, kFixed, kTest } state;
-};
-
 // The number of grammar kinds the handler rows cover (from 40000 on).
 constexpr unsigned int kRowKinds = 2200;
 
+// What the rows of each kind come to for one language and version, found
+// on the first node of the kind: null while not yet looked at, the one row
+// that holds whatever the node (its first row of the language and version
+// has no condition), or one of two marks: no row, or rows to test on each
+// node. A thread keeps a few such tables, one per language and version.
 struct RowChoices {
-  RowChoice kinds[kRowKinds];
+  uint32_t langbit;
+  unsigned int version;
+  unsigned long last_used;
+  const PitRow* kinds[kRowKinds];
 };
 
 namespace {
@@ -52,7 +49,36 @@ thread_local bool t_generating_unimplemented = false;
 constexpr size_t kKeptFrames = 1024;
 thread_local std::vector<PitFrame> t_kept_frames;
 
-thread_local std::unique_ptr<RowChoices> t_row_choices;
+// The thread's tables of row choices, the least recently used one given to
+// another language or version when none matches.
+constexpr unsigned int kRowChoiceTables = 4;
+struct RowChoiceTables {
+  RowChoices tables[kRowChoiceTables];
+  unsigned long uses = 0;
+};
+thread_local std::unique_ptr<RowChoiceTables> t_row_choices;
+
+RowChoices* row_choices_for(uint32_t langbit, unsigned int version) {
+  if (t_row_choices == nullptr) {
+    // A table's kinds are cleared when a language and version take it.
+    t_row_choices.reset(new RowChoiceTables);
+    for (RowChoices& t : t_row_choices->tables) t.last_used = 0;
+  }
+  RowChoiceTables& all = *t_row_choices;
+  RowChoices* oldest = &all.tables[0];
+  for (RowChoices& t : all.tables) {
+    if (t.last_used != 0 && t.langbit == langbit && t.version == version) {
+      t.last_used = ++all.uses;
+      return &t;
+    }
+    if (t.last_used < oldest->last_used) oldest = &t;
+  }
+  oldest->langbit = langbit;
+  oldest->version = version;
+  oldest->last_used = ++all.uses;
+  for (const PitRow*& k : oldest->kinds) k = nullptr;
+  return oldest;
+}
 
 bool is_trailing_comment(unsigned int kind) { return kind >= 10024 && kind <= 10030; }
 
@@ -286,16 +312,15 @@ PitWriter::PitWriter(Pit& p)
   // most kKeptFrames frames); else room for a statement of usual depth,
   // taken at once instead of in doublings from one frame.
   m_stack.swap(t_kept_frames);
-  if (m_stack.capacity() < 64) m_stack.reserve(64);
-  if (t_row_choices == nullptr) t_row_choices.reset(new RowChoices());
-  row_choices = t_row_choices.get();
+  if (m_stack.size() < 64) m_stack.resize(64);
+  m_base = m_stack.data();
+  m_top = m_base;
+  m_last = m_base + m_stack.size() - 1;
+  row_choices = row_choices_for(langbit, version);
 }
 
 PitWriter::~PitWriter() {
-  if (m_stack.capacity() <= kKeptFrames && t_kept_frames.capacity() < m_stack.capacity()) {
-    m_stack.clear();
-    m_stack.swap(t_kept_frames);
-  }
+  if (m_stack.size() <= kKeptFrames && t_kept_frames.size() < m_stack.size()) m_stack.swap(t_kept_frames);
 }
 
 bool PitWriter::cancelled() const { return chunk->m_chunklist != nullptr && chunk->m_chunklist->m_cancel != 0; }
@@ -474,30 +499,39 @@ struct RowIndex {
 
 const PitRow* scan_rows(const PitWriter& w, const Node* node, const RowIndex::Kind& kind);
 
-__attribute__((always_inline)) inline const PitRow* find_row(const PitWriter& w, const Node* node) {
+const RowIndex& row_index() {
   static const RowIndex index;
+  return index;
+}
+
+// The marks of a kind's choice, below any row's address: not yet looked
+// at, no row for the language and version, or rows whose conditions are
+// tested on each node.
+const std::uintptr_t kUnchosen = 0;
+const std::uintptr_t kNoRow = 1;
+const std::uintptr_t kTestRows = 2;
+
+const PitRow* choose_rows(const PitWriter& w, unsigned int k) {
+  const RowIndex::Kind& kind = row_index().kinds[k];
+  for (unsigned int i = 0; i < kind.count; ++i) {
+    const PitRow& row = kind.table[kind.first + i];
+    if ((row.langs & w.langbit) == 0 || w.version < row.vmin || w.version > row.vmax) continue;
+    return row.cond == 0 ? &row : reinterpret_cast<const PitRow*>(kTestRows);
+  }
+  return reinterpret_cast<const PitRow*>(kNoRow);
+}
+
+__attribute__((always_inline)) inline const PitRow* find_row(const PitWriter& w, const Node* node) {
   unsigned int k = node->m_id - 40000;
   if (k >= RowIndex::kKinds) return nullptr;
-  const RowIndex::Kind& kind = index.kinds[k];
-  RowChoices* choices = w.row_choices;
-  if (choices == nullptr) return scan_rows(w, node, kind);
-  RowChoice& c = choices->kinds[k];
-  if (c.state == RowChoice::kUnknown || c.langbit != w.langbit || c.version != w.version) {
-    c.langbit = w.langbit;
-    c.version = w.version;
-    c.row = nullptr;
-    c.state = RowChoice::kNone;
-    for (unsigned int i = 0; i < kind.count; ++i) {
-      const PitRow& row = kind.table[kind.first + i];
-      if ((row.langs & w.langbit) == 0 || w.version < row.vmin || w.version > row.vmax) continue;
-      c.row = &row;
-      c.state = row.cond == 0 ? RowChoice::kFixed : RowChoice::kTest;
-      break;
-    }
+  const PitRow*& c = w.row_choices->kinds[k];
+  if (reinterpret_cast<std::uintptr_t>(c) > kTestRows) return c;
+  if (reinterpret_cast<std::uintptr_t>(c) == kUnchosen) {
+    c = choose_rows(w, k);
+    if (reinterpret_cast<std::uintptr_t>(c) > kTestRows) return c;
   }
-  if (c.state == RowChoice::kFixed) return c.row;
-  if (c.state == RowChoice::kNone) return nullptr;
-  return scan_rows(w, node, kind);
+  if (reinterpret_cast<std::uintptr_t>(c) == kNoRow) return nullptr;
+  return scan_rows(w, node, row_index().kinds[k]);
 }
 
 // The first row of the kind for the writer's language and version whose
@@ -545,33 +579,59 @@ void PitWriter::Walk(PitFrame& f, const Node* first, const Node* stop, uint32_t 
   f.each_routine = routine;
 }
 
-void PitWriter::push_program(const Node* node, const PitStep* program) {
-  m_stack.emplace_back();
-  PitFrame& f = m_stack.back();
+// A new frame on top, its walk and routine state cleared (the walk's stop
+// and routine are set when a walk is scheduled).
+__attribute__((always_inline)) inline PitFrame& PitWriter::new_frame() {
+  if (m_top == m_last) {
+    size_t depth = static_cast<size_t>(m_top - m_base);
+    m_stack.resize(2 * m_stack.size());
+    m_base = m_stack.data();
+    m_top = m_base + depth;
+    m_last = m_base + m_stack.size() - 1;
+  }
+  PitFrame& f = *++m_top;
+  f.walk_next = nullptr;
+  f.last_walked = nullptr;
+  f.closes_after_child = 0;
+  f.child_program = nullptr;
+  f.local = 0;
+  f.create_phase = 0;
+  return f;
+}
+
+// A frame for the node's program; none for a missing program (it would
+// end at once). True when a frame was pushed.
+__attribute__((always_inline)) inline bool PitWriter::push_program(const Node* node, const PitStep* program) {
+  if (program == nullptr) return false;
+  PitFrame& f = new_frame();
   f.node = node;
   f.program = program;
+  f.ip = program;
+  return true;
 }
 
 // A node whose program only walks its children: the frame starts with the
-// walk its first step would schedule, on that step's successor.
-void PitWriter::push_walk(const Node* node, const PitStep* program) {
-  push_program(node, program);
-  PitFrame& f = m_stack.back();
-  Walk(f, node->GetFirstChildNode(), nullptr, 0);
-  f.pc = 1;
+// walk its first step would schedule, on that step's successor. A node
+// without children gets no frame: its program would end at once.
+__attribute__((always_inline)) inline bool PitWriter::push_walk(const Node* node, const PitStep* program) {
+  const Node* first = node->GetFirstChildNode();
+  if (first == nullptr) return false;
+  PitFrame& f = new_frame();
+  f.node = node;
+  f.program = program;
+  Walk(f, first, nullptr, 0);
+  f.ip = program + 1;
+  return true;
 }
 
 // The node walk: grammar nodes run their handler's program, identifiers and
 // tokens are written at once, anything else walks its children.
-__attribute__((always_inline)) inline void PitWriter::push_node(const Node* node) {
-  if (node == nullptr || node->IsAutoCompletionGhostNode()) return;
+__attribute__((always_inline)) inline bool PitWriter::push_node(const Node* node) {
+  if (node == nullptr || node->IsAutoCompletionGhostNode()) return false;
   unsigned int kind = node->m_id;
   if (kind > 40000) {
     const PitRow* row = find_row(*this, node);
-    if (row != nullptr)
-      push_program(node, row->program);
-    else
-      push_walk(node, kProgTransparent);
+    return row != nullptr ? push_program(node, row->program) : push_walk(node, kProgTransparent);
   } else if (kind >= 10062 && kind <= 10073) {
     pit.NewElement(PIE_IDENTIFIER, node);
     const Token* first = node->m_first;
@@ -593,14 +653,13 @@ __attribute__((always_inline)) inline void PitWriter::push_node(const Node* node
   } else if (kind >= 10001 && kind <= 39999) {
     FirstToken(node);
   } else {
-    push_walk(node, kProgWalk);
+    return push_walk(node, kProgWalk);
   }
+  return false;
 }
 
 __attribute__((always_inline)) inline void PitWriter::pop() {
-  m_stack.pop_back();
-  if (m_stack.empty()) return;
-  PitFrame& parent = m_stack.back();
+  PitFrame& parent = *--m_top;
   for (; parent.closes_after_child > 0; --parent.closes_after_child) Close();
 }
 
@@ -637,11 +696,10 @@ void PitWriter::create_object(PitFrame& f, unsigned int id) {
                     static_cast<int>(end->CharOffset() + end->CharSize() - from->m_first->CharOffset()));
 }
 
-// Runs one step of the frame at `index`; false when the program ended.
-__attribute__((always_inline)) inline bool PitWriter::step(size_t index) {
-  PitFrame& f = m_stack[index];
-  if (f.program == nullptr) return false;
-  const PitStep& s = f.program[f.pc];
+// The routines and the per-child routines reach the frame they are given
+// and never push one, so the frame stays in place while its steps run.
+__attribute__((always_inline)) inline bool PitWriter::step(PitFrame& f) {
+  const PitStep& s = *f.ip;
   const Node* node = f.node;
   switch (s.op) {
     case OP_END:
@@ -674,7 +732,7 @@ __attribute__((always_inline)) inline bool PitWriter::step(size_t index) {
     case OP_ROUTINE_MORE:
     case OP_ROUTINE_OPTIONS:
     case OP_ROUTINE_TABLES: {
-      ++f.pc;
+      ++f.ip;
       const PitRoutine* table = s.op == OP_ROUTINE ? kPitRoutines
                                 : s.op == OP_ROUTINE_MORE ? kPitRoutinesMore
                                 : s.op == OP_ROUTINE_TABLES ? kPitRoutinesTables : kPitRoutinesOptions;
@@ -684,10 +742,10 @@ __attribute__((always_inline)) inline bool PitWriter::step(size_t index) {
       if (s.a >= count) return true;
       PitRoutine routine = table[s.a];
       if (routine == nullptr) return true;
-      const PitStep* next = routine(*this, m_stack[index]);
+      const PitStep* next = routine(*this, f);
       if (next != nullptr) {
-        m_stack[index].program = next;
-        m_stack[index].pc = 0;
+        f.program = next;
+        f.ip = next;
       }
       return true;
     }
@@ -737,67 +795,83 @@ __attribute__((always_inline)) inline bool PitWriter::step(size_t index) {
     }
     case OP_IF_LANG:
       if (!Is(s.a))
-        for (int i = 0; i < s.b && f.program[f.pc + 1].op != OP_END; ++i) ++f.pc;
+        for (int i = 0; i < s.b && f.ip[1].op != OP_END; ++i) ++f.ip;
       break;
     case OP_IF_ANY_CHILD: {
       bool found = false;
       for (const Node* c = PitChild(node, s.b); c != nullptr && !found; c = c->GetNextSibling()) found = c->m_id == s.a;
-      if (!found && f.program[f.pc + 1].op != OP_END) ++f.pc;
+      if (!found && f.ip[1].op != OP_END) ++f.ip;
       break;
     }
     case OP_IF_CHILD:
     case OP_IF_NOT_CHILD:
       // A missing child fails the test; the guarded step is then skipped.
-      if (PitIsKind(PitChild(node, s.b), s.a) != (s.op == OP_IF_CHILD) && f.program[f.pc + 1].op != OP_END) ++f.pc;
+      if (PitIsKind(PitChild(node, s.b), s.a) != (s.op == OP_IF_CHILD) && f.ip[1].op != OP_END) ++f.ip;
       break;
     case OP_ATTR_CONST: pit.AddStaticAttribute(s.a, kPitTexts[s.b]); break;
     case OP_VALUE_PAIR: ValuePair(PitChild(node, s.b)); break;
     case OP_TOKEN_VALUE_PAIR: TokenValuePair(node); break;
+    default: __builtin_unreachable();  // the programs are constant tables of these steps
   }
-  ++f.pc;
+  ++f.ip;
+  return true;
+}
+
+__attribute__((always_inline)) inline bool PitWriter::run_steps(PitFrame& f) {
+  do {
+    if (!step(f)) return false;
+  } while (f.walk_next == nullptr);
   return true;
 }
 
 void PitWriter::Run(const Node* root) {
-  m_stack.clear();
+  m_top = m_base;
+  m_base->closes_after_child = 0;
   push_node(root);
-  // Cancelling is looked for every few steps: a cancelled tree is abandoned
-  // whatever it holds.
+  // Cancelling is looked for every few children walked: a cancelled tree is
+  // abandoned whatever it holds.
   unsigned int until_check = 0;
-  while (!m_stack.empty()) {
+  const bool token_output = TokenOutput();
+  while (m_top != m_base) {
+    PitFrame* f = m_top;
+    const Node* child = f->walk_next;
+    if (child == nullptr) {
+      if (!run_steps(*f)) pop();
+      continue;
+    }
     if (until_check-- == 0) {
       if (cancelled()) {
-        m_stack.clear();
+        m_top = m_base;
         return;
       }
       until_check = 31;
     }
-    size_t index = m_stack.size() - 1;
-    PitFrame& f = m_stack[index];
-    if (f.walk_next != nullptr) {
-      const Node* child = f.walk_next;
-      f.walk_next = child == f.walk_stop ? nullptr : child->GetNextSibling();
-      f.last_walked = child;
-      f.child_program = nullptr;
-      f.closes_after_child = 0;
-      PitEachRoutine each = f.each_routine;
-      if (each != nullptr) {
-        int closes = each(*this, m_stack[index], child);
-        if (closes < 0) continue;
-        m_stack[index].closes_after_child = closes;
+    f->walk_next = child == f->walk_stop ? nullptr : child->GetNextSibling();
+    f->last_walked = child;
+    f->child_program = nullptr;
+    f->closes_after_child = 0;
+    if (PitEachRoutine each = f->each_routine) {
+      int closes = each(*this, *f, child);
+      if (closes < 0) continue;
+      f->closes_after_child = closes;
+    } else if (!token_output) {
+      // Tokens other than identifiers write nothing while the token output
+      // is off: the walk passes over them at once.
+      while (child->m_id - 10001u <= 39999u - 10001u && child->m_id - 10062u > 10073u - 10062u) {
+        child = f->walk_next;
+        if (child == nullptr) break;
+        f->walk_next = child == f->walk_stop ? nullptr : child->GetNextSibling();
+        f->last_walked = child;
       }
-      const PitStep* program = m_stack[index].child_program;
-      if (program != nullptr)
-        push_program(child, program);
-      else
-        push_node(child);
-      if (m_stack.size() == index + 1) {
-        PitFrame& same = m_stack[index];
-        for (; same.closes_after_child > 0; --same.closes_after_child) Close();
-      }
-      continue;
+      if (child == nullptr) continue;
     }
-    if (!step(index)) pop();
+    const PitStep* program = f->child_program;
+    bool pushed = program != nullptr ? push_program(child, program) : push_node(child);
+    // The child written at once (no frame of its own): the closes it asked
+    // for are due now.
+    if (!pushed) {
+      for (; f->closes_after_child > 0; --f->closes_after_child) Close();
+    }
   }
 }
 

@@ -26,7 +26,7 @@ void add_number(Pit& pit, unsigned int id, unsigned long long value) {
     *--p = static_cast<char>('0' + value % 10);
     value /= 10;
   } while (value != 0);
-  pit.AddAttribute(id, p);
+  pit.AddAttribute(id, p, static_cast<unsigned long>(digits + sizeof digits - 1 - p));
 }
 
 }  // namespace

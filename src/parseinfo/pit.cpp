@@ -516,9 +516,47 @@ void PiElem::SetText(const char* text) { m_text = heap_copy(m_chunk, text); }
 // ---------------------------------------------------------------------------
 // Pit
 
-Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags)
+namespace {
+
+// The first storage and slot blocks hold the tree the chunk's text usually
+// gives (about 32 bytes of objects and texts and half a slot a byte of
+// text, three and six times that with token output): a tree then takes a
+// block or two of the heap instead of one of each size on the way up. A
+// tree past the two small first blocks has both carved from one pooled
+// block, shared in that proportion.
+struct FirstBlocks {
+  unsigned long storage;
+  unsigned long slot_bytes;
+  bool pooled;
+};
+
+FirstBlocks first_blocks_of(const Chunk* chunk, unsigned long flags, bool checked) {
+  bool tokens = TokenOutputOn(flags);
+  FirstBlocks b;
+  b.storage = chunk->m_text.length * (tokens ? 96 : 32);
+  b.slot_bytes = chunk->m_text.length * (tokens ? 6 : 1) / 2 * sizeof(PiAttrSlot);
+  b.pooled = !checked && b.storage + b.slot_bytes > kFirstStorageBlock + kFirstSlotBlock * sizeof(PiAttrSlot);
+  return b;
+}
+
+// The step of the smallest pooled block of at least `need` bytes (from 1).
+int pooled_step_for(unsigned long need) {
+  int k = 1;
+  while (k < kLastBlockStep && ZK7NSRK::RkHeap::PooledBlockSize(k) < need) ++k;
+  return k;
+}
+
+// The room a tree record takes at the start of its pooled block.
+constexpr unsigned long kRecordRoom = (sizeof(Pit) + 15) & ~15ul;
+
+}  // namespace
+
+Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags) : Pit(chunk, version, flags, nullptr, 0, 0) {}
+
+Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags, char* room, unsigned long bytes, int step)
     : m_next_in_chunk(nullptr),
       m_cached(false),
+      m_in_chunk_heap(false),
       m_version(version),
       m_flags(flags),
       m_ws_held(false),
@@ -529,9 +567,11 @@ Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags)
       m_root(nullptr),
       m_current(nullptr),
       m_pending_first(0),
-      m_first_table(m_first_inline),
-      m_first_size(kInlineFirst),
+      m_first_table(nullptr),
+      m_first_size(0),
       m_first_count(0),
+      m_noted_count(0),
+      m_noted_entered(0),
       m_storage_next(nullptr),
       m_storage_left(0),
       m_storage_step(0),
@@ -540,8 +580,52 @@ Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags)
       m_slot_step(0),
       m_checked(runtimechecker_Active()) {
   std::memset(m_present, 0, sizeof m_present);
-  std::memset(m_first_inline, 0, sizeof m_first_inline);
-  m_dbg_history.SetDestroyObjects(false);
+  if (chunk == nullptr) return;
+  FirstBlocks b = first_blocks_of(chunk, flags, m_checked);
+  if (!b.pooled) {
+    while (m_storage_step < kLastBlockStep && storage_block_bytes(m_storage_step) < b.storage) ++m_storage_step;
+    while (m_slot_step < kLastBlockStep && slot_block_count(m_slot_step) * sizeof(PiAttrSlot) < b.slot_bytes)
+      ++m_slot_step;
+    return;
+  }
+  unsigned long need = b.storage + b.slot_bytes;
+  if (room == nullptr) {
+    step = pooled_step_for(need);
+    bytes = ZK7NSRK::RkHeap::PooledBlockSize(step);
+    room = static_cast<char*>(chunk_heap_allocate_fixed(chunk, bytes));
+    if (room == nullptr) return;
+  }
+  unsigned long slot_share = bytes * b.slot_bytes / need / sizeof(PiAttrSlot);
+  if (slot_share == 0) slot_share = 1;
+  m_slot_next = reinterpret_cast<PiAttrSlot*>(room);
+  m_slots_left = slot_share;
+  m_storage_next = room + slot_share * sizeof(PiAttrSlot);
+  m_storage_left = bytes - slot_share * sizeof(PiAttrSlot);
+  m_storage_step = m_slot_step = step < kLastBlockStep ? step + 1 : step;
+}
+
+Pit* Pit::Make(Chunk* chunk, unsigned int version, unsigned long flags) {
+  if (chunk != nullptr) {
+    FirstBlocks b = first_blocks_of(chunk, flags, runtimechecker_Active());
+    if (b.pooled) {
+      int step = pooled_step_for(b.storage + b.slot_bytes + kRecordRoom);
+      unsigned long bytes = ZK7NSRK::RkHeap::PooledBlockSize(step);
+      if (char* room = static_cast<char*>(chunk_heap_allocate_fixed(chunk, bytes))) {
+        Pit* pit = ::new (room) Pit(chunk, version, flags, room + kRecordRoom, bytes - kRecordRoom, step);
+        pit->m_in_chunk_heap = true;
+        return pit;
+      }
+    }
+  }
+  return new Pit(chunk, version, flags);
+}
+
+void Pit::Release(Pit* pit) {
+  if (pit == nullptr) return;
+  if (pit->m_in_chunk_heap)
+    pit->~Pit();
+  else
+    delete pit;
 }
 
 Pit::~Pit() { m_dbg_history.ClearNoDestroy(); }
@@ -631,11 +715,44 @@ __attribute__((always_inline)) inline void Pit::place_element(void* room, unsign
   m_current = e;
   // Only the first element of an id enters the index.
   unsigned int bit = id - PIE_BASE;
-  if (id < PIE_BASE || id > PIE_LAST || (m_present[bit / 64] & (uint64_t{1} << (bit % 64))) == 0)
-    link(e, static_cast<int>(id));
+  if (id >= PIE_BASE && id <= PIE_LAST) {
+    uint64_t& word = m_present[bit / 64];
+    uint64_t mask = uint64_t{1} << (bit % 64);
+    if ((word & mask) == 0) {
+      word |= mask;
+      note_first(e);
+    }
+  }
 }
 
+// The usual element (no comment queued, room in the storage block, no
+// runtime checker) is made without a call; anything else takes the full way.
 int Pit::NewElement(unsigned int id, const Node* node) {
+  constexpr unsigned long kSize = (sizeof(PiElem) + 7) & ~7ul;
+  if (__builtin_expect(!m_pending.empty() || m_checked || m_storage_left < kSize || m_chunk == nullptr, 0))
+    return new_element_slow(id, node);
+  void* room = m_storage_next;
+  m_storage_next += kSize;
+  m_storage_left -= kSize;
+  PiElem* e = ::new (room) PiElem(id, m_chunk, node, false);
+  if (m_current != nullptr)
+    m_current->AddChildElem(e);
+  else
+    m_root = e;
+  m_current = e;
+  unsigned int bit = id - PIE_BASE;
+  if (id >= PIE_BASE && id <= PIE_LAST) {
+    uint64_t& word = m_present[bit / 64];
+    uint64_t mask = uint64_t{1} << (bit % 64);
+    if ((word & mask) == 0) {
+      word |= mask;
+      note_first(e);
+    }
+  }
+  return 1;
+}
+
+__attribute__((noinline)) int Pit::new_element_slow(unsigned int id, const Node* node) {
   if (!m_pending.empty()) OutputStoredComments();
   return open_element(id, node);
 }
@@ -799,6 +916,10 @@ void Pit::link(PiElem* elem, int id) {
   uint64_t mask = uint64_t{1} << (bit % 64);
   if ((word & mask) != 0) return;
   word |= mask;
+  note_first(elem);
+}
+
+void Pit::enter_first(PiElem* elem) const {
   if (2 * (m_first_count + 1) > m_first_size) {
     // Past half full the table doubles, on the heap.
     std::vector<PiElem*> grown(2 * m_first_size, nullptr);
@@ -808,8 +929,19 @@ void Pit::link(PiElem* elem, int id) {
     m_first_table = m_first.data();
     m_first_size = m_first.size();
   }
-  m_first_table[first_slot(m_first_table, m_first_size, static_cast<unsigned int>(id))] = elem;
+  m_first_table[first_slot(m_first_table, m_first_size, elem->GetID())] = elem;
   ++m_first_count;
+}
+
+void Pit::enter_noted() const {
+  if (m_first_size == 0) {
+    m_first.assign(64, nullptr);
+    m_first_table = m_first.data();
+    m_first_size = m_first.size();
+  }
+  for (; m_noted_entered < m_noted_count; ++m_noted_entered)
+    enter_first(m_noted_entered < kInlineNoted ? m_noted_inline[m_noted_entered]
+                                               : m_noted_more[m_noted_entered - kInlineNoted]);
 }
 
 bool Pit::IsPresent(unsigned int id) const {
@@ -820,6 +952,7 @@ bool Pit::IsPresent(unsigned int id) const {
 
 PiElem* Pit::GetFirstWithID(unsigned int id) const {
   if (!IsPresent(id)) return nullptr;
+  if (m_noted_entered < m_noted_count) enter_noted();
   return m_first_table[first_slot(m_first_table, m_first_size, id)];
 }
 
@@ -831,9 +964,23 @@ PiAttr* Pit::new_attr(unsigned int id) {
   return a;
 }
 
-bool Pit::new_attribute(unsigned int id, PiAttrSlot*& slot, PiAttr*& object) {
+__attribute__((always_inline)) inline bool Pit::new_attribute(unsigned int id, PiAttrSlot*& slot, PiAttr*& object) {
   slot = nullptr;
   object = nullptr;
+  PiElem* e = m_current;
+  if (!e->HasAttributeObjects()) {
+    // The usual slot: the next of the block, the element's array ending
+    // there (what new_slot does, without the call).
+    unsigned int n = e->m_slot_count;
+    if (m_slots_left != 0 && (n == 0 || e->m_slots + n == m_slot_next)) {
+      if (n == 0) e->m_slots = m_slot_next;
+      slot = m_slot_next++;
+      --m_slots_left;
+      e->m_slot_count = n + 1;
+      slot->m_id = id;
+      return true;
+    }
+  }
   if (m_current->HasAttributeObjects()) {
     object = new_attr(id);
     return object != nullptr;
@@ -962,6 +1109,42 @@ char* Pit::copy_short(const char* text, unsigned long length) {
 // The first `length` bytes of the text (up to a NUL byte among them),
 // NUL-terminated, in the tree's storage.
 char* Pit::storage_copy(const char* text, unsigned long length) {
+  // The usual text (4 to 16 bytes without a NUL byte, room in the storage
+  // block, no runtime checker) is copied without a call.
+  if (length >= 4 && length <= 16 && text != nullptr && !m_checked && m_storage_left >= 24) {
+    if (length >= 8) {
+      uint64_t head, tail;
+      std::memcpy(&head, text, sizeof head);
+      std::memcpy(&tail, text + length - sizeof tail, sizeof tail);
+      if (!has_zero_byte(head) && !has_zero_byte(tail)) {
+        char* copy = m_storage_next;
+        unsigned long size = (length + 1 + 7) & ~7ul;
+        m_storage_next += size;
+        m_storage_left -= size;
+        std::memcpy(copy, &head, sizeof head);
+        std::memcpy(copy + length - sizeof tail, &tail, sizeof tail);
+        copy[length] = '\0';
+        return copy;
+      }
+    } else {
+      uint32_t head, tail;
+      std::memcpy(&head, text, sizeof head);
+      std::memcpy(&tail, text + length - sizeof tail, sizeof tail);
+      if (!has_zero_byte(head) && !has_zero_byte(tail)) {
+        char* copy = m_storage_next;
+        m_storage_next += 8;
+        m_storage_left -= 8;
+        std::memcpy(copy, &head, sizeof head);
+        std::memcpy(copy + length - sizeof tail, &tail, sizeof tail);
+        copy[length] = '\0';
+        return copy;
+      }
+    }
+  }
+  return storage_copy_slow(text, length);
+}
+
+__attribute__((noinline)) char* Pit::storage_copy_slow(const char* text, unsigned long length) {
   if (text == nullptr) length = 0;
   if (length >= 4 && length <= 16) {
     // A short text (most values): read as two overlapping words, tested

@@ -225,10 +225,36 @@ class PiElem : public ZK7NSRK::DerivedDLLinks<PiElem, 1, CGuard<ChunkHeap>> {
   static void FreeString(String& s);
 };
 
+// The debug history of a tree: texts it does not own, in the order added,
+// read with GetFirst and GetNext. Holds nothing until the first entry.
+class PitDebugHistory {
+ public:
+  void AddTail(String* entry) { m_entries.push_back(entry); }
+  String* GetFirst() {
+    m_at = 0;
+    return GetNext();
+  }
+  String* GetNext() { return m_at < m_entries.size() ? m_entries[m_at++] : nullptr; }
+  void ClearNoDestroy() {
+    m_entries.clear();
+    m_at = 0;
+  }
+
+ private:
+  std::vector<String*> m_entries;
+  size_t m_at = 0;
+};
+
 class Pit {
  public:
   Pit(Chunk* chunk, unsigned int version, unsigned long flags);
   virtual ~Pit();
+  // A chunk's tree: a tree large enough to take a pooled first block has
+  // its record carved from the start of that block of the chunk's heap
+  // (one heap block instead of a record of the C library and a block).
+  // Such a tree goes with Release, which deletes any other.
+  static Pit* Make(Chunk* chunk, unsigned int version, unsigned long flags);
+  static void Release(Pit* pit);
   Pit(const Pit&) = delete;
   Pit& operator=(const Pit&) = delete;
 
@@ -357,8 +383,12 @@ class Pit {
   // Bookkeeping of the owning chunk: its list of trees and the cache mark.
   Pit* m_next_in_chunk;
   bool m_cached;
+  bool m_in_chunk_heap;  // made by Make in the chunk's heap
 
  private:
+  // The first storage and slot blocks carved from `room` (`bytes` bytes, a
+  // pooled block of the step) when it is given, else taken as they fit.
+  Pit(Chunk* chunk, unsigned int version, unsigned long flags, char* room, unsigned long bytes, int step);
   PiAttr* new_attr(unsigned int id);
   // Room for one element or text of the tree: carved from blocks the tree
   // takes from the chunk's heap (each object of its own while the runtime
@@ -373,7 +403,11 @@ class Pit {
   // What NewTokenElement does (AddTokenElement shares it).
   int open_token_element(const Node* node, const char* text, unsigned long length, const int location[4],
                          const char* cat);
+  // NewElement's way when a comment is queued, the storage block is full or
+  // the runtime checker watches.
+  int new_element_slow(unsigned int id, const Node* node);
   char* storage_copy(const char* text, unsigned long length);
+  char* storage_copy_slow(const char* text, unsigned long length);
   template <class W>
   char* copy_short(const char* text, unsigned long length);
   // A new attribute of the current element (a slot, or an object once the
@@ -406,15 +440,33 @@ class Pit {
   size_t m_pending_first;
   // The per-id index: a bit per element id that has been opened, and the
   // first element of each such id in a small open-addressed table (kept in
-  // the tree while it is small, on the heap once grown).
+  // the tree while it is small, on the heap once grown). Building only
+  // notes each first element, in the order opened; a lookup enters the
+  // noted ones into the table first (few trees are ever looked up).
   uint64_t m_present[(PIE_LAST - PIE_BASE) / 64 + 1];
-  static constexpr size_t kInlineFirst = 64;
-  PiElem* m_first_inline[kInlineFirst];
-  PiElem** m_first_table;
-  size_t m_first_size;
-  std::vector<PiElem*> m_first;
-  unsigned int m_first_count;
-  ZK7NSRK::DLList<String> m_dbg_history;
+  mutable PiElem** m_first_table;
+  mutable size_t m_first_size;
+  mutable std::vector<PiElem*> m_first;
+  mutable unsigned int m_first_count;
+  static constexpr size_t kInlineNoted = 32;
+  PiElem* m_noted_inline[kInlineNoted];
+  std::vector<PiElem*> m_noted_more;
+  unsigned int m_noted_count;
+  // How many noted elements the table holds (the table is made on the
+  // first lookup).
+  mutable unsigned int m_noted_entered;
+  // Notes the first element of an id whose bit was just set.
+  void note_first(PiElem* elem) {
+    if (m_noted_count < kInlineNoted)
+      m_noted_inline[m_noted_count] = elem;
+    else
+      m_noted_more.push_back(elem);
+    ++m_noted_count;
+  }
+  // Enters the noted elements not yet in the table.
+  void enter_noted() const;
+  void enter_first(PiElem* elem) const;
+  PitDebugHistory m_dbg_history;
   String m_dbg_prefix;
   char* m_storage_next;
   unsigned long m_storage_left;

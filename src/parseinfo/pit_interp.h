@@ -21,7 +21,7 @@ typedef int (*PitEachRoutine)(PitWriter& w, PitFrame& f, const Node* child);
 struct PitFrame {
   const Node* node;
   const PitStep* program;
-  unsigned int pc;
+  const PitStep* ip;          // the step of the program to run next
   const Node* walk_next;      // next child of the walk in progress; null when none
   const Node* walk_stop;      // last child of that walk; null: to the end
   const Node* last_walked;    // the child walked last
@@ -80,21 +80,33 @@ class PitWriter {
   unsigned int version;
   unsigned int language;
   uint32_t langbit;
-  String scratch;
   // The thread's record of each kind's rows (makepit.cpp).
   RowChoices* row_choices = nullptr;
 
  private:
-  void push_node(const Node* node);
-  void push_program(const Node* node, const PitStep* program);
+  // Each true when a frame was pushed (false: the node is written).
+  bool push_node(const Node* node);
+  bool push_program(const Node* node, const PitStep* program);
   // `program` is one that walks all children and ends (kProgTransparent).
-  void push_walk(const Node* node, const PitStep* program);
+  bool push_walk(const Node* node, const PitStep* program);
+  // A fresh frame on top of the stack (the stack grows by doubling).
+  PitFrame& new_frame();
   void pop();
-  bool step(size_t index);
+  // Runs one step of the frame; false when its program ended.
+  bool step(PitFrame& f);
+  // Runs the frame's steps until one schedules a child walk (true) or the
+  // program ends (false).
+  bool run_steps(PitFrame& f);
   void create_begin(PitFrame& f, unsigned int id);
   void create_object(PitFrame& f, unsigned int id);
   bool cancelled() const;
+  // The frames' room (its size is the room): its first frame stands below
+  // the live ones (it asks for no closes), the top one is the live frame
+  // (m_base when none is).
   std::vector<PitFrame> m_stack;
+  PitFrame* m_base = nullptr;
+  PitFrame* m_top = nullptr;
+  PitFrame* m_last = nullptr;  // the room's last frame
 };
 
 // Named routines, by the number the programs give them.

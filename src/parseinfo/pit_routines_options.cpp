@@ -35,7 +35,7 @@ std::string lower(const Node* n) {
   return std::string(static_cast<const char*>(text));
 }
 // The parameter of the routine step being run (the step's second argument).
-int param(const PitFrame& f) { return f.pc > 0 ? f.program[f.pc - 1].b : 0; }
+int param(const PitFrame& f) { return f.ip > f.program ? f.ip[-1].b : 0; }
 
 
 void attr(PitWriter& w, unsigned int id, const std::string& text) { w.pit.AddAttribute(id, text.c_str()); }

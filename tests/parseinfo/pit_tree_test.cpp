@@ -585,6 +585,31 @@ TEST(PitTree, FirstElementOfEachIdAfterTheIndexGrows) {
   EXPECT_EQ(f.pit.GetFirstWithID(PIE_PARSEINFO), f.pit.GetRoot());
 }
 
+// Lookups between openings: elements opened after a lookup are found by the
+// next one, and an id opened again keeps its first element. Each round opens
+// more ids than the tree notes in place.
+TEST(PitTree, FirstElementLookupsBetweenOpenings) {
+  TreeFixture f;
+  f.pit.NewElement(PIE_PARSEINFO, nullptr);
+  EXPECT_EQ(f.pit.GetFirstWithID(PIE_PARSEINFO), f.pit.GetRoot());
+  const unsigned int from = PIE_PARSEINFO + 1;
+  std::vector<PiElem*> first;
+  for (unsigned int round = 0; round < 3; ++round) {
+    for (unsigned int i = 0; i < 40; ++i) {
+      f.pit.NewElement(from + first.size(), nullptr);
+      first.push_back(f.pit.GetCurrent());
+      f.pit.EndElement();
+    }
+    EXPECT_EQ(f.pit.GetFirstWithID(from + first.size()), nullptr) << round;
+    for (unsigned int i = 0; i < first.size(); ++i) {
+      f.pit.NewElement(from + i, nullptr);
+      f.pit.EndElement();
+    }
+    for (unsigned int i = 0; i < first.size(); ++i) EXPECT_EQ(f.pit.GetFirstWithID(from + i), first[i]) << round << " " << i;
+  }
+  EXPECT_EQ(f.pit.GetFirstWithID(PIE_PARSEINFO), f.pit.GetRoot());
+}
+
 TEST(PitTree, ReaderRebuildsTheWritersTree) {
   TreeFixture f;
   f.pit.NewElement(PIE_CHUNK, nullptr);
