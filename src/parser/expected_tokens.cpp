@@ -49,6 +49,9 @@ void GLRExpectedTokenList::ClearAll() {
 }
 
 void GLRExpectedTokenList::AddToken(const char* name, int token, int reductions, int kind) {
+  // A fresh list (each message has its own) gets room for a usual list at
+  // once rather than growing through every power of two.
+  if (m_tokens.Capacity() == 0) m_tokens.ExtendSize(32);
   unsigned int spare = m_spare.Size();
   GLRExpectedToken* t;
   if (spare > 0) {
