@@ -2,6 +2,7 @@
 // wrapper and lexer services, the message protocol and autocompletion.
 #include "parser/anyparser.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <vector>
@@ -34,7 +35,8 @@ const int kAutoCompletionRetryLimit = 51;
 template <class F>
 auto AnyParserTokenList::with_ranking(F f) const -> decltype(f(*static_cast<const AutoCompletionRanking*>(nullptr))) {
   unsigned int n = GetCount();
-  RankToken* toks = new RankToken[n > 0 ? n : 1];
+  m_rank_tokens.resize(n);
+  RankToken* toks = m_rank_tokens.data();
   for (unsigned int i = 0; i < n; ++i) {
     GLRExpectedToken* t = GetToken(i);
     toks[i].name = t->m_name.data();
@@ -58,9 +60,7 @@ auto AnyParserTokenList::with_ranking(F f) const -> decltype(f(*static_cast<cons
     }
   }
   AutoCompletionRanking ranking(toks, static_cast<int>(n), ctx);
-  auto result = f(ranking);
-  delete[] toks;
-  return result;
+  return f(ranking);
 }
 
 bool AnyParserTokenList::tried(int index) const {
@@ -80,21 +80,26 @@ int AnyParserTokenList::get_autocompletion_token_rank(int index) const {
 int AnyParserTokenList::GetBestAutoCompletionTokenIndex() const {
   // One ranking for all tokens, and the history read once: the indexes
   // already tried at this parse position.
+  // The tried indexes are few (one per retry at this position): they are
+  // kept in a list of the token list, searched for each token.
   unsigned int n = GetCount();
-  std::vector<bool> tried_at(n, false);
-  bool any = false;
+  m_tried_scratch.clear();
   if (m_history != nullptr) {
     for (AutoCompletionStep* s = m_history->GetFirst(); s != nullptr; s = m_history->GetNext())
       if (s->stack_size == m_stack_size && s->stack_hash == m_stack_hash && s->state == m_state &&
-          s->token_index >= 0 && static_cast<unsigned int>(s->token_index) < n) {
-        tried_at[static_cast<unsigned int>(s->token_index)] = true;
-        any = true;
-      }
+          s->token_index >= 0 && static_cast<unsigned int>(s->token_index) < n)
+        m_tried_scratch.push_back(s->token_index);
   }
+  const bool any = !m_tried_scratch.empty();
+  auto tried_at = [this](int i) {
+    for (int t : m_tried_scratch)
+      if (t == i) return true;
+    return false;
+  };
   return with_ranking([&](const AutoCompletionRanking& r) {
     int best = -1, best_rank = 1000;
     for (int i = 0; i < static_cast<int>(n); ++i) {
-      int rank = r.Rank(i, any && tried_at[static_cast<unsigned int>(i)]);
+      int rank = r.Rank(i, any && tried_at(i));
       if (rank < best_rank) {
         best = i;
         best_rank = rank;
@@ -677,17 +682,64 @@ const AnyParser::TokenKindRow AnyParser::tokenval2RP[] = {
     {"", 0},
 };
 
+namespace {
+
+// The rows of the token kind table ordered by name (of equal names the
+// first row kept, as a scan from the start finds it), built once
+// (thread-safe static initialisation): each injected token looked its name
+// up by a scan of the whole table.
+class TokenKindIndex {
+ public:
+  explicit TokenKindIndex(const AnyParser::TokenKindRow* rows) : m_rows(rows) {
+    for (unsigned int i = 0; rows[i].name[0] != 0; ++i) m_order.push_back(i);
+    std::stable_sort(m_order.begin(), m_order.end(),
+                     [rows](unsigned int a, unsigned int b) { return std::strcmp(rows[a].name, rows[b].name) < 0; });
+    m_order.erase(std::unique(m_order.begin(), m_order.end(),
+                              [rows](unsigned int a, unsigned int b) { return std::strcmp(rows[a].name, rows[b].name) == 0; }),
+                  m_order.end());
+  }
+  // The kind of the row named name (a C text), or -1.
+  int Find(const char* name) const {
+    auto it = std::lower_bound(m_order.begin(), m_order.end(), name,
+                               [this](unsigned int row, const char* key) { return std::strcmp(m_rows[row].name, key) < 0; });
+    if (it == m_order.end() || std::strcmp(m_rows[*it].name, name) != 0) return -1;
+    return m_rows[*it].kind;
+  }
+
+ private:
+  const AnyParser::TokenKindRow* m_rows;
+  std::vector<unsigned int> m_order;
+};
+
+}  // namespace
+
 int AnyParser::InjectedTokenKind(const char* grammar_name, GLRString* cleaned) {
+  static const TokenKindIndex index(tokenval2RP);
   NameView v = UnquotedName(grammar_name);
   std::size_t n = v.n;
   while (n > 0 && v.p[n - 1] == '_') --n;
-  GLRString name(v.p, n);
-  if (cleaned != nullptr) *cleaned = name;
-  for (const TokenKindRow* r = tokenval2RP; r->name[0] != 0; ++r)
-    if (name == r->name) return r->kind;
-  GLRString rp("RPT_");
-  rp += name.data();
-  unsigned int k = RpKindOfName(rp.data());
+  // The name as a C text (to its first zero byte, as a String keeps and
+  // compares it), with room before it for the RPT_ prefix.
+  std::size_t m = strnlen(v.p, n);
+  if (cleaned != nullptr) {
+    *cleaned = "";
+    cleaned->add_string(v.p, m);
+  }
+  char small[128];
+  std::vector<char> large;
+  char* rp = small;
+  if (m + 5 > sizeof small) {
+    large.resize(m + 5);
+    rp = large.data();
+  }
+  std::memcpy(rp, "RPT_", 4);
+  std::memcpy(rp + 4, v.p, m);
+  rp[4 + m] = 0;
+  if (m > 0) {
+    int kind = index.Find(rp + 4);
+    if (kind >= 0) return kind;
+  }
+  unsigned int k = RpKindOfName(rp);
   return k == static_cast<unsigned int>(-1) || k == 0 ? -1 : static_cast<int>(k);
 }
 

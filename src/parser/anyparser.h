@@ -8,6 +8,7 @@
 #define ZK7_PARSER_ANYPARSER_H
 
 #include <cstdint>
+#include <vector>
 
 #include "parser/anyparser_chunk.h"
 #include "parser/anyparser_scan.h"
@@ -50,6 +51,11 @@ class AnyParserTokenList : public GLRExpectedTokenList {
   template <class F>
   auto with_ranking(F f) const -> decltype(f(*static_cast<const AutoCompletionRanking*>(nullptr)));
   bool tried(int index) const;
+  // The tokens as the ranking reads them, kept between rankings (a list is
+  // ranked at every autocompletion step).
+  mutable std::vector<RankToken> m_rank_tokens;
+  // The token indexes already tried at the current position.
+  mutable std::vector<int> m_tried_scratch;
 };
 
 class AnyParser : public GLRParser<AnyParserValue> {

@@ -1,6 +1,7 @@
 // Autocompletion ranking and its heuristics.
 #include "parser/autocomplete.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace ZK7NS {
@@ -25,114 +26,288 @@ NameView UnquotedName(const char* name) {
 
 namespace {
 
-const char* const kDeclarationNames[] = {"Identifier", "CURSOR", "FUNCTION", "PRAGMA", "PROCEDURE", "SUBTYPE",
-                                         "TYPE", nullptr};
-const char* const kExprNames[] = {"+", "-", "*", "/", "MOD", "REM", "**", "%", "||", nullptr};
-const char* const kArithNames[] = {"+", "-", "*", "/", nullptr};
-const char* const kJoinNames[] = {"CROSS", "FULL", "INNER", "JOIN", "LEFT", "ON", "OUTER", "PIVOT", "RIGHT",
-                                  "UNPIVOT", nullptr};
-const char* const kQueryOpenNames[] = {"(", "SELECT", "WITH", "WITH_sc", nullptr};
-const char* const kTsqlNames[] = {"CHECKPOINT", "DEALLOCATE", "DENY", "DISK", "DUMP", "EXECUTE", "READTEXT",
-                                  "RECEIVE", "SETUSER", "UPDATETEXT", "WAITFOR", "WRITETEXT", "PRINT",
-                                  "RAISERROR", "USE", nullptr};
-const char* const kOtherIdentifiers[] = {"AtIdentifier", "AtAtIdentifier", "CrossIdentifier",
-                                         "CrossCrossIdentifier", "DollarSignIdentifier",
-                                         "DollarDollarSignIdentifier", "HostIdentifier", "BindIdentifier",
-                                         nullptr};
-const char* const kOtherLiterals[] = {"DecimalLiteral", "FloatLiteral", "MoneyLiteral", "HexLiteral",
-                                      "VersionLiteral", "BitFieldLiteral", nullptr};
+// What Rank tests a name for (one class per name).
+enum NameClass : unsigned char {
+  kOther,
+  kEndOfFile,
+  kEnd,
+  kRightBracket,
+  kRightParen,
+  kRightBrace,
+  kIdentifier,
+  kOtherIdentifier,
+  kIntegerLiteral,
+  kStringLiteral,
+  kOtherLiteral,
+  kConstructor,
+  kOr,
+  kSubstitution,
+  kLeftParen,
+  kListPunctuation,  // "[", "," and "."
+  kDotDot,
+  kAnd,
+  kOn,
+  kReturn,
+};
 
-bool InNames(const NameView& v, const char* const* set) {
-  for (; *set != nullptr; ++set)
-    if (v.Is(*set)) return true;
-  return false;
+// The sets of names the heuristics count.
+enum : unsigned char {
+  kInDeclaration = 1,
+  kInExpr = 2,
+  kInArith = 4,
+  kInJoin = 8,
+  kInQueryOpen = 16,
+  kInTsql = 32,
+};
+
+struct RankName {
+  const char* name;
+  unsigned char cls;
+  unsigned char sets;
+};
+
+const RankName kRankNames[] = {
+    {"end-of-file", kEndOfFile, 0},
+    {"END", kEnd, 0},
+    {"Dlr_END", kEnd, 0},
+    {"]", kRightBracket, 0},
+    {")", kRightParen, 0},
+    {"}", kRightBrace, 0},
+    {"Identifier", kIdentifier, kInDeclaration},
+    {"AtIdentifier", kOtherIdentifier, 0},
+    {"AtAtIdentifier", kOtherIdentifier, 0},
+    {"CrossIdentifier", kOtherIdentifier, 0},
+    {"CrossCrossIdentifier", kOtherIdentifier, 0},
+    {"DollarSignIdentifier", kOtherIdentifier, 0},
+    {"DollarDollarSignIdentifier", kOtherIdentifier, 0},
+    {"HostIdentifier", kOtherIdentifier, 0},
+    {"BindIdentifier", kOtherIdentifier, 0},
+    {"IntegerLiteral", kIntegerLiteral, 0},
+    {"StringLiteral", kStringLiteral, 0},
+    {"DecimalLiteral", kOtherLiteral, 0},
+    {"FloatLiteral", kOtherLiteral, 0},
+    {"MoneyLiteral", kOtherLiteral, 0},
+    {"HexLiteral", kOtherLiteral, 0},
+    {"VersionLiteral", kOtherLiteral, 0},
+    {"BitFieldLiteral", kOtherLiteral, 0},
+    {"CONSTRUCTOR", kConstructor, 0},
+    {"OR", kOr, 0},
+    {"SubstitutionVariable", kSubstitution, 0},
+    {"(", kLeftParen, kInQueryOpen},
+    {"[", kListPunctuation, 0},
+    {",", kListPunctuation, 0},
+    {".", kListPunctuation, 0},
+    {"DotDot", kDotDot, 0},
+    {"AND", kAnd, 0},
+    {"ON", kOn, kInJoin},
+    {"RETURN", kReturn, 0},
+    // Names only the heuristics' sets hold.
+    {"CURSOR", kOther, kInDeclaration},
+    {"FUNCTION", kOther, kInDeclaration},
+    {"PRAGMA", kOther, kInDeclaration},
+    {"PROCEDURE", kOther, kInDeclaration},
+    {"SUBTYPE", kOther, kInDeclaration},
+    {"TYPE", kOther, kInDeclaration},
+    {"+", kOther, kInExpr | kInArith},
+    {"-", kOther, kInExpr | kInArith},
+    {"*", kOther, kInExpr | kInArith},
+    {"/", kOther, kInExpr | kInArith},
+    {"MOD", kOther, kInExpr},
+    {"REM", kOther, kInExpr},
+    {"**", kOther, kInExpr},
+    {"%", kOther, kInExpr},
+    {"||", kOther, kInExpr},
+    {"CROSS", kOther, kInJoin},
+    {"FULL", kOther, kInJoin},
+    {"INNER", kOther, kInJoin},
+    {"JOIN", kOther, kInJoin},
+    {"LEFT", kOther, kInJoin},
+    {"OUTER", kOther, kInJoin},
+    {"PIVOT", kOther, kInJoin},
+    {"RIGHT", kOther, kInJoin},
+    {"UNPIVOT", kOther, kInJoin},
+    {"SELECT", kOther, kInQueryOpen},
+    {"WITH", kOther, kInQueryOpen},
+    {"WITH_sc", kOther, kInQueryOpen},
+    {"CHECKPOINT", kOther, kInTsql},
+    {"DEALLOCATE", kOther, kInTsql},
+    {"DENY", kOther, kInTsql},
+    {"DISK", kOther, kInTsql},
+    {"DUMP", kOther, kInTsql},
+    {"EXECUTE", kOther, kInTsql},
+    {"READTEXT", kOther, kInTsql},
+    {"RECEIVE", kOther, kInTsql},
+    {"SETUSER", kOther, kInTsql},
+    {"UPDATETEXT", kOther, kInTsql},
+    {"WAITFOR", kOther, kInTsql},
+    {"WRITETEXT", kOther, kInTsql},
+    {"PRINT", kOther, kInTsql},
+    {"RAISERROR", kOther, kInTsql},
+    {"USE", kOther, kInTsql},
+};
+
+const std::size_t kRankNameCount = sizeof kRankNames / sizeof kRankNames[0];
+
+// The table's entries grouped by first byte, built once (thread-safe static
+// initialisation, no heap). Most names looked up (keywords) are in no entry,
+// and a bit per length and first byte tells most of those at once.
+struct RankNameIndex {
+  unsigned char order[kRankNameCount];
+  unsigned char length[kRankNameCount];
+  unsigned char first[257];  // entries of first byte b: order[first[b] .. first[b + 1])
+  std::uint64_t shapes[256];
+  static unsigned int shape_bit(std::size_t n) { return n < 63 ? static_cast<unsigned int>(n) : 63u; }
+  RankNameIndex() {
+    std::memset(shapes, 0, sizeof shapes);
+    unsigned int counts[256] = {};
+    for (std::size_t i = 0; i < kRankNameCount; ++i) {
+      std::size_t n = std::strlen(kRankNames[i].name);
+      length[i] = static_cast<unsigned char>(n);
+      unsigned char b = static_cast<unsigned char>(kRankNames[i].name[0]);
+      shapes[b] |= std::uint64_t{1} << shape_bit(n);
+      ++counts[b];
+    }
+    unsigned int at = 0;
+    for (unsigned int b = 0; b < 256; ++b) {
+      first[b] = static_cast<unsigned char>(at);
+      at += counts[b];
+    }
+    first[256] = static_cast<unsigned char>(at);
+    unsigned int next[256];
+    for (unsigned int b = 0; b < 256; ++b) next[b] = first[b];
+    for (std::size_t i = 0; i < kRankNameCount; ++i)
+      order[next[static_cast<unsigned char>(kRankNames[i].name[0])]++] = static_cast<unsigned char>(i);
+  }
+  // The entry of the name of n bytes at s, or null.
+  const RankName* Find(const char* s, std::size_t n) const {
+    if (n == 0) return nullptr;
+    unsigned char b = static_cast<unsigned char>(s[0]);
+    if ((shapes[b] & (std::uint64_t{1} << shape_bit(n))) == 0) return nullptr;
+    for (unsigned int k = first[b]; k < first[b + 1]; ++k) {
+      unsigned char e = order[k];
+      if (length[e] == n && std::memcmp(s, kRankNames[e].name, n) == 0) return &kRankNames[e];
+    }
+    return nullptr;
+  }
+};
+static_assert(kRankNameCount < 256, "the index holds entry numbers in bytes");
+
+const RankNameIndex& rank_names() {
+  static const RankNameIndex index;
+  return index;
 }
 
 }  // namespace
 
 AutoCompletionRanking::AutoCompletionRanking(const RankToken* tokens, int count, const RankContext& context)
-    : m_tokens(tokens), m_count(count > 0 ? count : 0), m_views(new NameView[count > 0 ? count : 1]), m_context(context) {
-  for (int i = 0; i < m_count; ++i) m_views[i] = UnquotedName(m_tokens[i].name);
-}
-
-int AutoCompletionRanking::count_in(const char* const* set, int limit) const {
-  int c = 0;
+    : m_tokens(tokens),
+      m_count(count > 0 ? count : 0),
+      m_classes(m_inline),
+      m_context(context),
+      m_declaration(0),
+      m_expr(0),
+      m_arith(0),
+      m_join(0),
+      m_query_open(0),
+      m_tsql(0),
+      m_has_or(false),
+      m_most_reductions(0),
+      m_with_most(0) {
+  if (m_count > static_cast<int>(sizeof m_inline)) m_classes = new unsigned char[static_cast<std::size_t>(m_count)];
+  const RankNameIndex& index = rank_names();
   for (int i = 0; i < m_count; ++i) {
-    if (InNames(name(i), set)) ++c;
-    if (limit > 0 && c >= limit) break;
+    NameView v = UnquotedName(m_tokens[i].name);
+    const RankName* e = index.Find(v.p, v.n);
+    unsigned char cls = kOther, sets = 0;
+    if (e != nullptr) {
+      cls = e->cls;
+      sets = e->sets;
+    }
+    m_classes[i] = cls;
+    if (cls == kOr) m_has_or = true;
+    if (sets != 0) {
+      m_declaration += (sets & kInDeclaration) != 0;
+      m_expr += (sets & kInExpr) != 0;
+      m_arith += (sets & kInArith) != 0;
+      m_join += (sets & kInJoin) != 0;
+      m_query_open += (sets & kInQueryOpen) != 0;
+      m_tsql += (sets & kInTsql) != 0;
+    }
+    int r = m_tokens[i].reductions;
+    if (i == 0 || r > m_most_reductions) {
+      m_most_reductions = r;
+      m_with_most = 1;
+    } else if (r == m_most_reductions) {
+      ++m_with_most;
+    }
   }
-  return c;
 }
-
-bool AutoCompletionRanking::looks_like_declaration() const { return count_in(kDeclarationNames, 5) >= 5; }
-
-bool AutoCompletionRanking::looks_like_within_expr() const { return count_in(kExprNames, 5) >= 5; }
-
-bool AutoCompletionRanking::looks_like_before_AND_in_BETWEEN_expr() const {
-  for (int i = 0; i < m_count; ++i)
-    if (name(i).Is("OR")) return false;
-  return count_in(kArithNames, 0) > 2;
-}
-
-bool AutoCompletionRanking::looks_like_before_ON_clause_of_a_join() const { return count_in(kJoinNames, 0) > 4; }
-
-bool AutoCompletionRanking::is_query_opening_with_left_paren() const {
-  if (m_count < 2 || m_count > 3) return false;
-  return count_in(kQueryOpenNames, 0) == m_count;
-}
-
-bool AutoCompletionRanking::looks_like_tsql_statement() const { return count_in(kTsqlNames, 0) > 9; }
 
 bool AutoCompletionRanking::is_the_only_one_with_the_most_reductions(unsigned int index) const {
+  // Every other token needs fewer reductions.
   if (index >= static_cast<unsigned int>(m_count)) return false;
-  int r = m_tokens[index].reductions;
-  for (int i = 0; i < m_count; ++i)
-    if (i != static_cast<int>(index) && m_tokens[i].reductions >= r) return false;
-  return true;
+  return m_tokens[index].reductions == m_most_reductions && m_with_most == 1;
 }
 
 int AutoCompletionRanking::Rank(int index, bool tried) const {
   if (index < 0 || index >= m_count) return 1000;
   if (tried) return 888;
-  NameView n = name(index);
   const int last = m_context.last_kind, before = m_context.before_last_kind;
   const bool after_end_keyword =
       (last == kRankKindLoop || last == kRankKindIf || last == kRankKindCase) && before == kRankKindEnd;
-  if (n.Is("end-of-file")) return 1;
-  if (n.Is("END") || n.Is("Dlr_END")) return 2;
-  if (n.Is("]")) return 3;
-  if (n.Is(")")) return 4;
-  if (n.Is("}")) return 5;
-  if (n.Is("Identifier")) {
-    if (last == kRankKindIdentifier || last == kRankKindEnd) return 999;
-    if (after_end_keyword) return 999;
-    if (looks_like_declaration()) return 999;
-    return 15;
-  }
-  if (InNames(n, kOtherIdentifiers)) return 15;
-  if (n.Is("IntegerLiteral")) return 16;
-  if (n.Is("StringLiteral")) {
-    if (last == kRankKindEnd) return 999;
-    if (after_end_keyword) return 999;
-    if (last == kRankKindIdentifier && looks_like_within_expr()) return 999;
-    return 16;
-  }
-  if (InNames(n, kOtherLiterals)) return 16;
-  if (n.Is("CONSTRUCTOR")) return 18;
-  if (n.Is("OR")) return 999;
-  if (n.Is("SubstitutionVariable")) return 998;
-  if (n.Is("(")) {
-    if (is_query_opening_with_left_paren() || looks_like_tsql_statement()) return 777;
-  } else if (n.Is("[") || n.Is(",") || n.Is(".")) {
-    if (!is_the_only_one_with_the_most_reductions(static_cast<unsigned int>(index))) return 999;
-  } else if (n.Is("DotDot")) {
-    if (looks_like_within_expr()) return 50;
-  } else if (n.Is("AND")) {
-    if (looks_like_before_AND_in_BETWEEN_expr()) return 50;
-  } else if (n.Is("ON")) {
-    if (looks_like_before_ON_clause_of_a_join()) return 50;
-  } else if (n.Is("RETURN")) {
-    if (looks_like_tsql_statement()) return 50;
+  switch (m_classes[index]) {
+    case kEndOfFile:
+      return 1;
+    case kEnd:
+      return 2;
+    case kRightBracket:
+      return 3;
+    case kRightParen:
+      return 4;
+    case kRightBrace:
+      return 5;
+    case kIdentifier:
+      if (last == kRankKindIdentifier || last == kRankKindEnd) return 999;
+      if (after_end_keyword) return 999;
+      if (looks_like_declaration()) return 999;
+      return 15;
+    case kOtherIdentifier:
+      return 15;
+    case kIntegerLiteral:
+      return 16;
+    case kStringLiteral:
+      if (last == kRankKindEnd) return 999;
+      if (after_end_keyword) return 999;
+      if (last == kRankKindIdentifier && looks_like_within_expr()) return 999;
+      return 16;
+    case kOtherLiteral:
+      return 16;
+    case kConstructor:
+      return 18;
+    case kOr:
+      return 999;
+    case kSubstitution:
+      return 998;
+    case kLeftParen:
+      if (is_query_opening_with_left_paren() || looks_like_tsql_statement()) return 777;
+      break;
+    case kListPunctuation:
+      if (!is_the_only_one_with_the_most_reductions(static_cast<unsigned int>(index))) return 999;
+      break;
+    case kDotDot:
+      if (looks_like_within_expr()) return 50;
+      break;
+    case kAnd:
+      if (looks_like_before_AND_in_BETWEEN_expr()) return 50;
+      break;
+    case kOn:
+      if (looks_like_before_ON_clause_of_a_join()) return 50;
+      break;
+    case kReturn:
+      if (looks_like_tsql_statement()) return 50;
+      break;
+    default:
+      break;
   }
   return 200 - m_tokens[index].reductions;
 }

@@ -49,9 +49,13 @@ NameView UnquotedName(const char* name);
 
 class AutoCompletionRanking {
  public:
-  // The names are unquoted once here, not at every look.
+  // Each name is unquoted and classified once here (what Rank tests it for
+  // and which sets of the heuristics hold it), and the heuristics' counts
+  // are made in the same walk: a rank then costs no name comparison.
   AutoCompletionRanking(const RankToken* tokens, int count, const RankContext& context);
-  ~AutoCompletionRanking() { delete[] m_views; }
+  ~AutoCompletionRanking() {
+    if (m_classes != m_inline) delete[] m_classes;
+  }
   AutoCompletionRanking(const AutoCompletionRanking&) = delete;
   AutoCompletionRanking& operator=(const AutoCompletionRanking&) = delete;
 
@@ -62,23 +66,27 @@ class AutoCompletionRanking {
   // tried may be null or hold one flag per token.
   int BestIndex(const bool* tried) const;
 
-  bool looks_like_declaration() const;
-  bool looks_like_within_expr() const;
-  bool looks_like_before_AND_in_BETWEEN_expr() const;
-  bool looks_like_before_ON_clause_of_a_join() const;
-  bool is_query_opening_with_left_paren() const;
-  bool looks_like_tsql_statement() const;
+  bool looks_like_declaration() const { return m_declaration >= 5; }
+  bool looks_like_within_expr() const { return m_expr >= 5; }
+  bool looks_like_before_AND_in_BETWEEN_expr() const { return !m_has_or && m_arith > 2; }
+  bool looks_like_before_ON_clause_of_a_join() const { return m_join > 4; }
+  bool is_query_opening_with_left_paren() const {
+    return m_count >= 2 && m_count <= 3 && m_query_open == m_count;
+  }
+  bool looks_like_tsql_statement() const { return m_tsql > 9; }
   bool is_the_only_one_with_the_most_reductions(unsigned int index) const;
 
  private:
-  // How many names are in the set, counting stops at limit (0: no limit).
-  int count_in(const char* const* set, int limit) const;
-  NameView name(int i) const { return m_views[i]; }
-
   const RankToken* m_tokens;
   int m_count;
-  NameView* m_views;  // the unquoted names
+  unsigned char* m_classes;  // one name class per token
+  unsigned char m_inline[256];
   RankContext m_context;
+  // How many names are in each set of the heuristics.
+  int m_declaration, m_expr, m_arith, m_join, m_query_open, m_tsql;
+  bool m_has_or;
+  // The most reductions of a token, and how many tokens need that many.
+  int m_most_reductions, m_with_most;
 };
 
 }  // namespace ZK7NS

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,13 @@ GLRExpectedTokenList::~GLRExpectedTokenList() {
     if (!m_tokens[i]->m_pooled) delete m_tokens[i];
   for (unsigned int i = 0; i < m_spare.Size(); ++i)
     if (!m_spare[i]->m_pooled) delete m_spare[i];
-  for (unsigned int i = 0; i < m_blocks.Size(); ++i) delete[] m_blocks[i];
+  // A block is raw room in which only the records handed out were made:
+  // every one of the earlier blocks, the first m_block_used of the last.
+  for (unsigned int i = 0; i < m_blocks.Size(); ++i) {
+    unsigned int made = i + 1 < m_blocks.Size() ? (16u << i) : m_block_used;
+    for (unsigned int k = 0; k < made; ++k) m_blocks[i][k].~GLRExpectedToken();
+    ::operator delete(static_cast<void*>(m_blocks[i]));
+  }
   m_ordered.ClearNoDestroy();  // its entries point into the texts
   delete[] m_ordered_texts;
 }
@@ -54,19 +61,23 @@ void GLRExpectedTokenList::AddToken(const char* name, int token, int reductions,
   if (spare > 0) {
     t = m_spare[spare - 1];
     m_spare.DecreaseSize();
+    t->m_name = name;
+    t->m_token = token;
+    t->m_reductions = reductions;
+    t->m_kind = kind;
   } else {
     if (m_block_used == m_block_size) {
+      // Raw room: a record is made when it is handed out, not a whole
+      // block of empty ones first (each message has a list of its own).
       m_block_size = m_block_size == 0 ? 16 : 2 * m_block_size;
-      m_blocks[m_blocks.Size()] = new GLRExpectedToken[m_block_size];
+      m_blocks[m_blocks.Size()] =
+          static_cast<GLRExpectedToken*>(::operator new(sizeof(GLRExpectedToken) * static_cast<std::size_t>(m_block_size)));
       m_block_used = 0;
     }
-    t = &m_blocks[m_blocks.Size() - 1][m_block_used++];
+    t = new (&m_blocks[m_blocks.Size() - 1][m_block_used]) GLRExpectedToken(name, token, reductions, kind);
+    ++m_block_used;
     t->m_pooled = true;
   }
-  t->m_name = name;
-  t->m_token = token;
-  t->m_reductions = reductions;
-  t->m_kind = kind;
   AppendToken(t);
 }
 

@@ -6,15 +6,21 @@
 
 namespace ZK7NS {
 
-std::string FormatTwoInts(const char* format, long long a, long long b) {
-  std::string out;
-  out.reserve(48);
-  if (format == nullptr) return out;
+namespace {
+
+// FormatTwoInts appending to out: the message head is formatted in place,
+// without a string of its own for each part.
+void AppendTwoInts(std::string& out, const char* format, long long a, long long b) {
+  if (format == nullptr) return;
   int used = 0;
   const char* p = format;
   while (*p != 0) {
     if (*p != '%') {
-      out += *p++;
+      // The text up to the next conversion in one piece.
+      const char* e = std::strchr(p, '%');
+      std::size_t n = e != nullptr ? static_cast<std::size_t>(e - p) : std::strlen(p);
+      out.append(p, n);
+      p += n;
       continue;
     }
     if (p[1] == '%') {
@@ -41,8 +47,10 @@ std::string FormatTwoInts(const char* format, long long a, long long b) {
         digits[k++] = static_cast<char>('0' + u % 10);
         u /= 10;
       } while (u != 0);
-      if (v < 0) out += '-';
-      while (k > 0) out += digits[--k];
+      if (v < 0) digits[k++] = '-';
+      char forward[24];
+      for (int i = 0; i < k; ++i) forward[i] = digits[k - 1 - i];
+      out.append(forward, static_cast<std::size_t>(k));
       ++used;
       p = q + 1;
       continue;
@@ -63,54 +71,72 @@ std::string FormatTwoInts(const char* format, long long a, long long b) {
     }
     out += *p++;
   }
+}
+
+}  // namespace
+
+std::string FormatTwoInts(const char* format, long long a, long long b) {
+  std::string out;
+  out.reserve(48);
+  AppendTwoInts(out, format, a, b);
   return out;
 }
 
 MessageTexts BuildMessageTexts(const MessageTextInput& in) {
   auto s = [](const char* t) { return t != nullptr ? t : ""; };
-  std::string head;
-  head.reserve(96);
-  head += s(in.severity);
-  head += ' ';
-  head += FormatTwoInts(in.line_col, in.start_line, in.start_col);
-  if (in.ending_line != 0) {
-    head += ", ";
-    head += FormatTwoInts(in.ending_line_col, in.ending_line, in.ending_col);
-    head += ",";
-  }
   const char* token = s(in.error_token);
   const char* text = s(in.text);
+  const char* found = s(in.found);
+  const char* tail = in.has_token_list ? s(in.expecting) : text;
+  const std::size_t token_len = std::strlen(token), text_len = std::strlen(text), found_len = std::strlen(found);
   MessageTexts out;
-  out.one_line.reserve(head.size() + 96);
-  out.one_line = head;
+  // The head is made once, at the start of the full text, and copied to the
+  // one-line text; each text gets its room at once.
+  std::string& full = out.full;
+  full.reserve(128 + found_len + token_len + std::strlen(tail));
+  full += s(in.severity);
+  full += ' ';
+  AppendTwoInts(full, in.line_col, in.start_line, in.start_col);
+  if (in.ending_line != 0) {
+    full += ", ";
+    AppendTwoInts(full, in.ending_line_col, in.ending_line, in.ending_col);
+    full += ",";
+  }
+  const std::size_t head_len = full.size();
+  out.one_line.reserve(head_len + 8 + found_len + token_len + text_len);
+  out.one_line.assign(full, 0, head_len);
   // A text of several lines (the ambiguity report) joins its lines with
   // blanks, so that no one-line text ends after its location.
   if (text[0] != 0) {
     if (token[0] != 0) {
       out.one_line += ' ';
-      out.one_line += s(in.found);
+      out.one_line += found;
       out.one_line += " '";
       out.one_line += token;
       out.one_line += "', ";
     }
-    for (const char* c = text; *c != 0; ++c) {
-      if (*c == '\r' && c[1] == '\n') continue;  // CR LF is one line end
-      out.one_line += *c == '\r' || *c == '\n' ? ' ' : *c;
+    for (const char* c = text; *c != 0;) {
+      // The text up to its next line end in one piece.
+      std::size_t run = 0;
+      while (c[run] != 0 && c[run] != '\r' && c[run] != '\n') ++run;
+      out.one_line.append(c, run);
+      c += run;
+      if (*c == 0) break;
+      if (!(*c == '\r' && c[1] == '\n')) out.one_line += ' ';  // CR LF is one line end
+      ++c;
     }
   }
   for (char& c : out.one_line)
     if (c == '\n' || c == '\r') c = ' ';
-  out.full.reserve(head.size() + 96);
-  out.full = head;
   if (token[0] != 0) {
-    out.full += '\n';
-    out.full += s(in.found);
-    out.full += ":  '";
-    out.full += token;
-    out.full += "'";
+    full += '\n';
+    full += found;
+    full += ":  '";
+    full += token;
+    full += "'";
   }
-  out.full += '\n';
-  out.full += in.has_token_list ? s(in.expecting) : text;
+  full += '\n';
+  full += tail;
   return out;
 }
 

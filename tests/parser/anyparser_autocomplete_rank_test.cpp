@@ -82,6 +82,61 @@ TEST(AutoCompletionRank, TriedTokensAndTies) {
   EXPECT_EQ(empty.Best(), -1);
 }
 
+// Each name is told apart by its whole unquoted text: a quoted form ranks
+// as its bare name, and a name that only starts or ends like one does not.
+TEST(AutoCompletionRank, NamesAreMatchedWhole) {
+  struct Row {
+    const char* name;
+    int rank;
+  } rows[] = {
+      {"end-of-file", 1},     {"'END'", 2},          {"Dlr_END", 2},         {"ENDS", 200},
+      {" END", 200},          {"\"]\"", 3},           {"'}'", 5},             {"Identifier", 15},
+      {"IdentifierX", 200},   {"HostIdentifier", 15}, {"Host", 200},          {"IntegerLiteral", 16},
+      {"HexLiteral", 16},     {"Hex", 200},           {"CONSTRUCTOR", 18},    {"'OR'", 999},
+      {"ORDER", 200},         {"SubstitutionVariable", 998},                  {"''", 200},
+      {"", 200},              {"'.'", 999},           {"'..'", 200},          {"DotDot", 200},
+  };
+  for (const Row& r : rows) {
+    // A second token with more reductions, so that "." is not the one that
+    // needs the most.
+    List l{{{r.name, 0}, {"FROM", 1}}};
+    EXPECT_EQ(l.R().Rank(0, false), r.rank) << "[" << r.name << "]";
+  }
+}
+
+// The heuristics count quoted names as their bare forms, each token once.
+TEST(AutoCompletionRank, HeuristicCountsOverQuotedNames) {
+  List within{{{"DotDot", 0}, {"'+'", 0}, {"\"-\"", 0}, {"'*'", 0}, {"MOD", 0}, {"'||'", 0}}};
+  EXPECT_EQ(within.R().Rank(0, false), 50);
+  EXPECT_TRUE(within.R().looks_like_within_expr());
+  List four{{{"DotDot", 0}, {"'+'", 0}, {"'+'", 0}, {"'*'", 0}, {"'**'", 0}}};
+  EXPECT_EQ(four.R().Rank(0, false), 200);
+  four.toks.push_back({"'%'", 0});
+  EXPECT_EQ(four.R().Rank(0, false), 50);  // a repeated name counts twice
+  List tsql{{{"'('", 0}, {"CHECKPOINT", 0}, {"DEALLOCATE", 0}, {"DENY", 0}, {"DISK", 0}, {"DUMP", 0},
+             {"EXECUTE", 0}, {"READTEXT", 0}, {"RECEIVE", 0}, {"SETUSER", 0}, {"RETURN", 0}}};
+  EXPECT_EQ(tsql.R().Rank(0, false), 200);  // nine names of the set
+  tsql.toks.push_back({"WAITFOR", 0});
+  EXPECT_EQ(tsql.R().Rank(0, false), 777);
+  EXPECT_EQ(tsql.R().Rank(10, false), 50);
+  List paren{{{"'('", 0}, {"WITH_sc", 0}}};
+  EXPECT_TRUE(paren.R().is_query_opening_with_left_paren());
+  paren.toks.push_back({"FROM", 0});
+  EXPECT_FALSE(paren.R().is_query_opening_with_left_paren());
+}
+
+TEST(AutoCompletionRank, MostReductionsMustBeAlone) {
+  List l{{{"','", 2}, {"'.'", 3}, {"'['", 3}}};
+  EXPECT_EQ(l.R().Rank(0, false), 999);
+  EXPECT_EQ(l.R().Rank(1, false), 999);  // tied with "["
+  l.toks[2].reductions = 1;
+  EXPECT_EQ(l.R().Rank(1, false), 197);
+  EXPECT_TRUE(l.R().is_the_only_one_with_the_most_reductions(1));
+  EXPECT_FALSE(l.R().is_the_only_one_with_the_most_reductions(3));
+  List one{{{"'.'", 0}}};
+  EXPECT_EQ(one.R().Rank(0, false), 200);
+}
+
 TEST(AutoCompletionRank, UnquotingRemovesOnePair) {
   NameView v = UnquotedName("'('");
   EXPECT_TRUE(v.Is("("));

@@ -352,6 +352,19 @@ TEST(InjectedTokens, KindsFromTheTableOrTheKindNames) {
   EXPECT_EQ(AnyParser::InjectedTokenKind("Identifier__", &name), 10068);
   EXPECT_STREQ(name.data(), "Identifier");
   EXPECT_EQ(AnyParser::InjectedTokenKind("NoSuchTokenName", nullptr), -1);
+  // Of two rows with one name the first one counts.
+  struct Row {
+    const char* grammar_name;
+    int kind;
+    const char* cleaned;
+  } rows[] = {
+      {"'||'", 10089, "||"}, {"'*='", 10107, "*="}, {"'\\'", 10046, "\\"}, {"NEW_nonalpha", 21239, "NEW_nonalpha"},
+      {"BackSlash_N_", 10046, "BackSlash_N"}, {"'('", 10108, "("}, {"''", -1, ""}, {"'|'_", -1, "'|'"},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(AnyParser::InjectedTokenKind(r.grammar_name, &name), r.kind) << r.grammar_name;
+    EXPECT_STREQ(name.data(), r.cleaned) << r.grammar_name;
+  }
 }
 
 }  // namespace
