@@ -324,13 +324,16 @@ int PgSqlSeparatorParser::head_token() {
       std::uint64_t end = pg_scan::NextStop(v, start, kNotWordChar.on);
       std::uint64_t len = end - start;
       if (len > kMaxWord) end = start + kMaxWord + 1;
-      GetcToAfterPlainRun(end);  // word bytes are never line ends
       std::size_t n = static_cast<std::size_t>(len < kMaxKey ? len : kMaxKey);
+      const ResWord* w = LookupResWordInline(m_res_word_iter, v.input + start, n);
+      // A name of words joined by single dots is one token, read as the
+      // grammar would read its words and dots one by one.
+      if (w == nullptr && end == start + len && v.At(end) == '.') end = dotted_name_end(v, start, end);
+      GetcToAfterPlainRun(end);  // word and dot bytes are never line ends
       // The token is the word's bytes up to the current character: no
       // blank to trim, no line end to leave out (what SetToken would find).
       m_value.len = static_cast<std::uint32_t>(end - start);
       SetTokenKind(RPT_Identifier_);
-      const ResWord* w = LookupResWordInline(m_res_word_iter, v.input + start, n);
       // DELIMITER's argument stands on its own line: the blanks after the
       // word are skipped, its line end is not.
       bool same_line = w != nullptr && w->token == DELIMITER;
@@ -410,6 +413,33 @@ int PgSqlSeparatorParser::head_token() {
         return OtherToken;
     }
   }
+}
+
+// The end of a name that goes on from the word ending at `end` (not a
+// keyword) with a dot and a word, and so on: its words and dots as one
+// Identifier, whose text the name takes as it would take them one by one.
+// Only where that token stream means the same to the grammar: never after
+// the heads that read a word and then a name or another word
+// (REINDEX, SEARCH, ZK7PRAGMA), never over a byte that may start a
+// terminator, a quote or a comment, never over a word that starts with a
+// 'd' (DO and DELIMITER change how the lexer reads on) or that is x'...',
+// and not when a label's colon follows. `end` itself when nothing joins.
+std::uint64_t PgSqlSeparatorParser::dotted_name_end(const ScanView& v, std::uint64_t start, std::uint64_t end) {
+  if (m_last_token == REINDEX || m_last_token == SEARCH || m_last_token == ZK7PRAGMA) return end;
+  const bool* stops = scan_stops();
+  if (stops[static_cast<unsigned char>('.')]) return end;
+  std::uint64_t e = end;
+  while (v.At(e) == '.') {
+    unsigned char c = v.At(e + 1);
+    if (!pg_scan::IsWordStart(c) || stops[c] || (c | 0x20) == 'd' || (c == 'x' && v.At(e + 2) == '\'')) break;
+    std::uint64_t word_end = pg_scan::NextStop(v, e + 1, kNotWordChar.on);
+    if (word_end - start > kMaxWord) break;
+    e = word_end;
+  }
+  if (e == end) return end;
+  std::uint64_t j = e;
+  while (pg_scan::IsSpace(v.At(j))) ++j;
+  return v.At(j) == ':' ? end : e;
 }
 
 // The bytes at which the free text may change: quotes, dollar signs, the

@@ -67,6 +67,7 @@ class PgSqlSeparatorParser : public AnyPgSqlParser {
 
   // Lexer parts.
   int head_token();
+  std::uint64_t dotted_name_end(const ScanView& v, std::uint64_t start, std::uint64_t end);
   int free_text_token();
   int delimiter_text_token();
   int terminator_token();
