@@ -35,6 +35,23 @@ constexpr pg_scan::ByteSet kNotSpace = make_set(0);     // stops a run of white 
 constexpr pg_scan::ByteSet kNotBlank = make_set(1);     // stops one at a line end too
 constexpr pg_scan::ByteSet kNotWordChar = make_set(2);  // stops a word
 
+// The index of the first byte from i on that ends a word, or the size:
+// four bytes a step while four are left (one table test a byte, one bound
+// test per four), since every head word is read through here.
+inline std::uint64_t word_end(const ScanView& v, std::uint64_t i) {
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(v.input);
+  const std::uint64_t n = v.size;
+  const bool* stop = kNotWordChar.on;
+  for (; i + 4 <= n; i += 4) {
+    if (stop[p[i]]) return i;
+    if (stop[p[i + 1]]) return i + 1;
+    if (stop[p[i + 2]]) return i + 2;
+    if (stop[p[i + 3]]) return i + 3;
+  }
+  while (i < n && !stop[p[i]]) ++i;
+  return i;
+}
+
 // The bytes a plain step cannot take: NUL and the line ends.
 constexpr pg_scan::RunStops make_line_end_stops() {
   pg_scan::RunStops s{};
@@ -321,7 +338,7 @@ int PgSqlSeparatorParser::head_token() {
       // starts the next token.
       ScanView v = View();
       std::uint64_t start = cur();
-      std::uint64_t end = pg_scan::NextStop(v, start, kNotWordChar.on);
+      std::uint64_t end = word_end(v, start);
       std::uint64_t len = end - start;
       if (len > kMaxWord) end = start + kMaxWord + 1;
       std::size_t n = static_cast<std::size_t>(len < kMaxKey ? len : kMaxKey);
@@ -432,9 +449,9 @@ std::uint64_t PgSqlSeparatorParser::dotted_name_end(const ScanView& v, std::uint
   while (v.At(e) == '.') {
     unsigned char c = v.At(e + 1);
     if (!pg_scan::IsWordStart(c) || stops[c] || (c | 0x20) == 'd' || (c == 'x' && v.At(e + 2) == '\'')) break;
-    std::uint64_t word_end = pg_scan::NextStop(v, e + 1, kNotWordChar.on);
-    if (word_end - start > kMaxWord) break;
-    e = word_end;
+    std::uint64_t next = word_end(v, e + 1);
+    if (next - start > kMaxWord) break;
+    e = next;
   }
   if (e == end) return end;
   std::uint64_t j = e;
