@@ -163,7 +163,7 @@ void PgSqlSeparatorParser::note_terminator() {
 
 int PgSqlSeparatorParser::yylex() {
   // Nothing is read past a statement's terminator.
-  int t = m_last_token == TerminatorToken ? 0 : yylex1();
+  int t = ended_by_terminator() ? 0 : yylex1();
   if (t == 0) {
     BeginToken();
     m_value.len = 0;
@@ -530,6 +530,17 @@ int PgSqlSeparatorParser::free_text_token() {
   if (!have_terminator()) scan_to_terminator();
   SetToken(RPT_FreeText_);
   m_free_text_delivered = true;
+  // The free text ends at its terminator or at the end. With one parse
+  // thread, the one that has just taken up the free text, the terminator
+  // comes with the free text as one token, read as the next call would
+  // read it; with several, each reads the two tokens.
+  if (GetThreadCount() == 1 && !at_end()) {
+    unsigned char c = at(cur());
+    if ((c | 0x20) == 'd' || pg_scan::IsSpace(c) || c == '-' || c == '/') look_for_rule_action_list();
+    BeginToken();
+    terminator_token();
+    return FreeTextWithTerminatorToken;
+  }
   return FreeTextToken;
 }
 
@@ -578,7 +589,7 @@ int PgSqlSeparatorParser::delimiter_text_token() {
 }
 
 bool PgSqlSeparatorParser::OnAbort() {
-  if (m_last_token != TerminatorToken && !at_end()) {
+  if (!ended_by_terminator() && !at_end()) {
     m_free_text_mode = 1;
     BeginToken();
     if (!have_terminator()) scan_to_terminator();
