@@ -196,6 +196,8 @@ std::uint64_t PgSqlSeparatorParser::get_pos_after_terminator() const {
   unsigned char upper = c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c;
   if (c != '\\' && (m_terminator_first == 0 || upper != m_terminator_first)) return 0;
   std::uint64_t i = cur();
+  // A terminator of one character (mostly ';') ends just after it.
+  if (c != '\\' && m_terminator[1] == 0) return i + 1;
   if (m_terminator_test_kept && m_terminator_test_at == i) return m_terminator_test_after;
   std::uint64_t after = 0;
   if (!pg_scan::TerminatorAt(View(), i, m_terminator, &after)) after = 0;
