@@ -161,9 +161,22 @@ void PgSqlSeparatorParser::note_terminator() {
   m_terminator_test_kept = false;
 }
 
+int PgSqlSeparatorParser::yylex1() {
+  if (at_end()) return 0;
+  // Most tokens start with neither blanks, a comment nor a 'd': no DO there.
+  unsigned char c = at(cur());
+  if ((c | 0x20) == 'd' || pg_scan::IsSpace(c) || c == '-' || c == '/') look_for_rule_action_list();
+  if (m_free_text_mode != 0) {
+    BeginToken();
+    return m_free_text_mode == 4 ? delimiter_text_token() : free_text_token();
+  }
+  return head_token();
+}
+
 int PgSqlSeparatorParser::yylex() {
   // Nothing is read past a statement's terminator.
-  int t = ended_by_terminator() ? 0 : yylex1();
+  // This class's own lexer, called directly so that it can be inlined here.
+  int t = ended_by_terminator() ? 0 : PgSqlSeparatorParser::yylex1();
   if (t == 0) {
     BeginToken();
     m_value.len = 0;
@@ -270,18 +283,6 @@ void PgSqlSeparatorParser::look_for_rule_action_list() {
   else if (pg_scan::WordAt(v, i, "also"))
     i = pg_scan::SkipBlanksAndComments(v, i + 4);
   m_do_paren_list = v.At(i) == '(';
-}
-
-int PgSqlSeparatorParser::yylex1() {
-  if (at_end()) return 0;
-  // Most tokens start with neither blanks, a comment nor a 'd': no DO there.
-  unsigned char c = at(cur());
-  if ((c | 0x20) == 'd' || pg_scan::IsSpace(c) || c == '-' || c == '/') look_for_rule_action_list();
-  if (m_free_text_mode != 0) {
-    BeginToken();
-    return m_free_text_mode == 4 ? delimiter_text_token() : free_text_token();
-  }
-  return head_token();
 }
 
 void PgSqlSeparatorParser::skip_ML_comments() {
