@@ -53,7 +53,8 @@ Chunk::Chunk(ChunkList* list, unsigned long heap_block_size)
       m_parse_result(false),
       m_alternate_mode(false),
       m_formatted_before(false),
-      m_zkf_bulkcopy(false) {
+      m_zkf_bulkcopy(false),
+      m_in_list_block(false) {
   m_text.length = 0;
   m_text.text = nullptr;
   m_settings = nullptr;
@@ -211,6 +212,19 @@ ChunkTexts& Chunk::Texts() {
 }
 
 void Chunk::Delete() {
+  if (m_in_list_block) {
+    // The slot goes back to the list; one the checker keeps stays unused,
+    // and the checker never frees it (its block goes with the list).
+    ChunkList* list = m_chunklist;
+    bool kept = runtimechecker_Delete(this);
+    this->~Chunk();
+    if (kept) {
+      Kill();
+      runtimechecker_Keep(this, sizeof(Chunk), true);
+    }
+    list->release_chunk_slot(this, kept);
+    return;
+  }
   if (runtimechecker_Delete(this)) {
     this->~Chunk();
     Kill();

@@ -473,9 +473,10 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   bool m_embedded_start_as_comment;
   bool m_parse_result;
   bool m_alternate_mode;
-  // Two rarely set flags share a byte, so that the record ends on a word.
+  // Rarely set flags share a byte, so that the record ends on a word.
   bool m_formatted_before : 1;
   bool m_zkf_bulkcopy : 1;
+  bool m_in_list_block : 1;  // lives in a block of its list (ChunkList::CreateChunk)
   ChunkState m_state;
 
  private:

@@ -2,7 +2,9 @@
 // itself, with the separator parser, is in parser/chunklist_cut.cpp).
 #include "model/chunklist.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -231,6 +233,7 @@ void ChunkList::copy_shell_defaults(Shell* shell) {
 
 ChunkList::~ChunkList() {
   while (!m_chunks.IsEmpty()) remove_chunk(m_chunks.GetFirst());
+  free_chunk_blocks();
   // Delete() has already taken the list out of the registry; a plain
   // delete frees the memory, so the checker must not keep it.
   runtimechecker_Forget(this);
@@ -249,7 +252,68 @@ void ChunkList::Delete() {
   delete this;
 }
 
-Chunk* ChunkList::CreateChunk() { return new Chunk(this, 0); }
+Chunk* ChunkList::CreateChunk() {
+  if (runtimechecker_Active()) return new Chunk(this, 0);
+  Chunk* chunk = new (take_chunk_slot()) Chunk(this, 0);
+  chunk->m_in_list_block = true;
+  return chunk;
+}
+
+namespace {
+// A slot holds a chunk and stays aligned for the next one.
+constexpr unsigned long kChunkSlot =
+    (sizeof(Chunk) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
+constexpr unsigned long kBlockHead =
+    (sizeof(void*) * 2 + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
+}  // namespace
+
+void* ChunkList::take_chunk_slot() {
+  if (m_free_chunk_slots != nullptr) {
+    void* slot = m_free_chunk_slots;
+    std::memcpy(&m_free_chunk_slots, slot, sizeof(void*));
+    return slot;
+  }
+  if (m_block_slots_left == 0) {
+    const unsigned long bytes = kBlockHead + kChunkSlot * m_next_block_slots;
+    ChunkBlock* block = static_cast<ChunkBlock*>(::operator new(bytes));
+    block->next = m_chunk_blocks;
+    block->bytes = bytes;
+    m_chunk_blocks = block;
+    m_block_next = reinterpret_cast<char*>(block) + kBlockHead;
+    m_block_slots_left = m_next_block_slots;
+    if (m_next_block_slots < kMaxBlockSlots) m_next_block_slots *= 2;
+  }
+  void* slot = m_block_next;
+  m_block_next += kChunkSlot;
+  --m_block_slots_left;
+  return slot;
+}
+
+void ChunkList::release_chunk_slot(Chunk* chunk, bool kept) {
+  if (kept) {
+    m_chunk_slot_kept = true;
+    return;
+  }
+  void* slot = chunk;
+  std::memcpy(slot, &m_free_chunk_slots, sizeof(void*));
+  m_free_chunk_slots = slot;
+}
+
+void ChunkList::free_chunk_blocks() {
+  for (ChunkBlock* block = m_chunk_blocks; block != nullptr;) {
+    ChunkBlock* next = block->next;
+    // The checker reads the chunks it keeps until it frees their blocks.
+    if (m_chunk_slot_kept)
+      runtimechecker_Keep(block, block->bytes);
+    else
+      ::operator delete(static_cast<void*>(block));
+    block = next;
+  }
+  m_chunk_blocks = nullptr;
+  m_free_chunk_slots = nullptr;
+  m_block_next = nullptr;
+  m_block_slots_left = 0;
+}
 
 void ChunkList::remove_chunk(Chunk* chunk) {
   if (chunk == nullptr) return;

@@ -136,6 +136,28 @@ class ChunkList : public CGuard<ZK7NSRK::CRoot> {
  private:
   void init_empty();
   void build_line_starts();
+  // The chunks made by CreateChunk live in blocks of the list, made a few
+  // at a time (each block twice the last, up to kMaxBlockSlots) and let go
+  // with the list; a deleted chunk's slot serves the next chunk. While the
+  // runtime checker is on, chunks are made one by one, as it expects.
+  struct ChunkBlock {
+    ChunkBlock* next;
+    unsigned long bytes;
+  };
+  static constexpr unsigned int kFirstBlockSlots = 4;
+  static constexpr unsigned int kMaxBlockSlots = 64;
+  void* take_chunk_slot();
+  void free_chunk_blocks();
+  ChunkBlock* m_chunk_blocks = nullptr;
+  void* m_free_chunk_slots = nullptr;  // each holds the next one's address
+  char* m_block_next = nullptr;
+  unsigned int m_block_slots_left = 0;
+  unsigned int m_next_block_slots = kFirstBlockSlots;
+  bool m_chunk_slot_kept = false;  // a slot the checker keeps: the blocks go to it
+ public:
+  // A deleted chunk's slot, back for reuse (kept: the checker keeps it).
+  void release_chunk_slot(Chunk* chunk, bool kept);
+ private:
   // Defined with the parsers (parser/chunklist_cut.cpp).
   Chunk* cut_one_chunk();
   void start_separator_parser();

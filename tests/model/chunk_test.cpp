@@ -2,6 +2,9 @@
 // its cache, the chain of all messages, the heap and clean-up.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "fake_parsers.h"
 #include "model/chunk.h"
 #include "model/chunklist.h"
@@ -105,6 +108,28 @@ TEST(ChunkSettings, VersionsFollowTheListUntilSetOnTheChunk) {
   EXPECT_EQ(c->GetEffectiveParseInfoFlags(), 0x23456789u);
   c->Side().m_overriding_parseinfo_flags = 0x40;
   EXPECT_EQ(c->GetEffectiveParseInfoFlags(), 0x40u);
+}
+
+// A list's chunks share blocks; each keeps its own record while others are
+// made and deleted, and a deleted chunk's place serves a new one.
+TEST(ChunkRecords, ManyChunksStayWholeWhileOthersComeAndGo) {
+  Fixture f(30);
+  const unsigned int before = f.list->GetChunkCount();
+  std::vector<Chunk*> live;
+  for (unsigned int i = 0; i < 300; ++i) live.push_back(f.chunk(std::to_string(i).c_str(), 1000 + i));
+  for (unsigned int i = 0; i < 300; i += 2) f.list->DeleteChunk(live[i]);
+  std::vector<Chunk*> later;
+  for (unsigned int i = 0; i < 200; ++i) later.push_back(f.chunk(("n" + std::to_string(i)).c_str(), 2000 + i));
+  for (unsigned int i = 1; i < 300; i += 2) {
+    EXPECT_EQ(live[i]->m_type, 1000 + i);
+    EXPECT_STREQ(live[i]->GetText(8), std::to_string(i).c_str());
+  }
+  for (unsigned int i = 0; i < 200; ++i) {
+    EXPECT_EQ(later[i]->m_type, 2000 + i);
+    EXPECT_STREQ(later[i]->GetText(8), ("n" + std::to_string(i)).c_str());
+    EXPECT_TRUE(later[i]->m_name.IsEmpty());
+  }
+  EXPECT_EQ(f.list->GetChunkCount(), before + 150u + 200u);
 }
 
 TEST(ChunkSettings, ChunkWithoutListAnswersEmpty) {

@@ -35,6 +35,23 @@ constexpr pg_scan::ByteSet kNotSpace = make_set(0);     // stops a run of white 
 constexpr pg_scan::ByteSet kNotBlank = make_set(1);     // stops one at a line end too
 constexpr pg_scan::ByteSet kNotWordChar = make_set(2);  // stops a word
 
+// The index of the first byte from i on that ends a word, or the size:
+// four bytes a step while four are left (one table test a byte, one bound
+// test per four), since every head word is read through here.
+inline std::uint64_t word_end(const ScanView& v, std::uint64_t i) {
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(v.input);
+  const std::uint64_t n = v.size;
+  const bool* stop = kNotWordChar.on;
+  for (; i + 4 <= n; i += 4) {
+    if (stop[p[i]]) return i;
+    if (stop[p[i + 1]]) return i + 1;
+    if (stop[p[i + 2]]) return i + 2;
+    if (stop[p[i + 3]]) return i + 3;
+  }
+  while (i < n && !stop[p[i]]) ++i;
+  return i;
+}
+
 // The bytes a plain step cannot take: NUL and the line ends.
 constexpr pg_scan::RunStops make_line_end_stops() {
   pg_scan::RunStops s{};
@@ -144,9 +161,22 @@ void PgSqlSeparatorParser::note_terminator() {
   m_terminator_test_kept = false;
 }
 
+int PgSqlSeparatorParser::yylex1() {
+  if (at_end()) return 0;
+  // Most tokens start with neither blanks, a comment nor a 'd': no DO there.
+  unsigned char c = at(cur());
+  if ((c | 0x20) == 'd' || pg_scan::IsSpace(c) || c == '-' || c == '/') look_for_rule_action_list();
+  if (m_free_text_mode != 0) {
+    BeginToken();
+    return m_free_text_mode == 4 ? delimiter_text_token() : free_text_token();
+  }
+  return head_token();
+}
+
 int PgSqlSeparatorParser::yylex() {
   // Nothing is read past a statement's terminator.
-  int t = m_last_token == TerminatorToken ? 0 : yylex1();
+  // This class's own lexer, called directly so that it can be inlined here.
+  int t = ended_by_terminator() ? 0 : PgSqlSeparatorParser::yylex1();
   if (t == 0) {
     BeginToken();
     m_value.len = 0;
@@ -179,6 +209,8 @@ std::uint64_t PgSqlSeparatorParser::get_pos_after_terminator() const {
   unsigned char upper = c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c;
   if (c != '\\' && (m_terminator_first == 0 || upper != m_terminator_first)) return 0;
   std::uint64_t i = cur();
+  // A terminator of one character (mostly ';') ends just after it.
+  if (c != '\\' && m_terminator[1] == 0) return i + 1;
   if (m_terminator_test_kept && m_terminator_test_at == i) return m_terminator_test_after;
   std::uint64_t after = 0;
   if (!pg_scan::TerminatorAt(View(), i, m_terminator, &after)) after = 0;
@@ -253,18 +285,6 @@ void PgSqlSeparatorParser::look_for_rule_action_list() {
   m_do_paren_list = v.At(i) == '(';
 }
 
-int PgSqlSeparatorParser::yylex1() {
-  if (at_end()) return 0;
-  // Most tokens start with neither blanks, a comment nor a 'd': no DO there.
-  unsigned char c = at(cur());
-  if ((c | 0x20) == 'd' || pg_scan::IsSpace(c) || c == '-' || c == '/') look_for_rule_action_list();
-  if (m_free_text_mode != 0) {
-    BeginToken();
-    return m_free_text_mode == 4 ? delimiter_text_token() : free_text_token();
-  }
-  return head_token();
-}
-
 void PgSqlSeparatorParser::skip_ML_comments() {
   Reader r(*this);
   pg_scan::SkipNestedComment(r);
@@ -321,16 +341,19 @@ int PgSqlSeparatorParser::head_token() {
       // starts the next token.
       ScanView v = View();
       std::uint64_t start = cur();
-      std::uint64_t end = pg_scan::NextStop(v, start, kNotWordChar.on);
+      std::uint64_t end = word_end(v, start);
       std::uint64_t len = end - start;
       if (len > kMaxWord) end = start + kMaxWord + 1;
-      GetcToAfterPlainRun(end);  // word bytes are never line ends
       std::size_t n = static_cast<std::size_t>(len < kMaxKey ? len : kMaxKey);
+      const ResWord* w = LookupResWordInline(m_res_word_iter, v.input + start, n);
+      // A name of words joined by single dots is one token, read as the
+      // grammar would read its words and dots one by one.
+      if (w == nullptr && end == start + len && v.At(end) == '.') end = dotted_name_end(v, start, end);
+      GetcToAfterPlainRun(end);  // word and dot bytes are never line ends
       // The token is the word's bytes up to the current character: no
       // blank to trim, no line end to leave out (what SetToken would find).
       m_value.len = static_cast<std::uint32_t>(end - start);
       SetTokenKind(RPT_Identifier_);
-      const ResWord* w = LookupResWordInline(m_res_word_iter, v.input + start, n);
       // DELIMITER's argument stands on its own line: the blanks after the
       // word are skipped, its line end is not.
       bool same_line = w != nullptr && w->token == DELIMITER;
@@ -412,6 +435,33 @@ int PgSqlSeparatorParser::head_token() {
   }
 }
 
+// The end of a name that goes on from the word ending at `end` (not a
+// keyword) with a dot and a word, and so on: its words and dots as one
+// Identifier, whose text the name takes as it would take them one by one.
+// Only where that token stream means the same to the grammar: never after
+// the heads that read a word and then a name or another word
+// (REINDEX, SEARCH, ZK7PRAGMA), never over a byte that may start a
+// terminator, a quote or a comment, never over a word that starts with a
+// 'd' (DO and DELIMITER change how the lexer reads on) or that is x'...',
+// and not when a label's colon follows. `end` itself when nothing joins.
+std::uint64_t PgSqlSeparatorParser::dotted_name_end(const ScanView& v, std::uint64_t start, std::uint64_t end) {
+  if (m_last_token == REINDEX || m_last_token == SEARCH || m_last_token == ZK7PRAGMA) return end;
+  const bool* stops = scan_stops();
+  if (stops[static_cast<unsigned char>('.')]) return end;
+  std::uint64_t e = end;
+  while (v.At(e) == '.') {
+    unsigned char c = v.At(e + 1);
+    if (!pg_scan::IsWordStart(c) || stops[c] || (c | 0x20) == 'd' || (c == 'x' && v.At(e + 2) == '\'')) break;
+    std::uint64_t next = word_end(v, e + 1);
+    if (next - start > kMaxWord) break;
+    e = next;
+  }
+  if (e == end) return end;
+  std::uint64_t j = e;
+  while (pg_scan::IsSpace(v.At(j))) ++j;
+  return v.At(j) == ':' ? end : e;
+}
+
 // The bytes at which the free text may change: quotes, dollar signs, the
 // starts of comments, backslashes (psql's \g), the terminator's first
 // character in either case, and NUL. Built again when the terminator's
@@ -483,6 +533,17 @@ int PgSqlSeparatorParser::free_text_token() {
   if (!have_terminator()) scan_to_terminator();
   SetToken(RPT_FreeText_);
   m_free_text_delivered = true;
+  // The free text ends at its terminator or at the end. With one parse
+  // thread, the one that has just taken up the free text, the terminator
+  // comes with the free text as one token, read as the next call would
+  // read it; with several, each reads the two tokens.
+  if (GetThreadCount() == 1 && !at_end()) {
+    unsigned char c = at(cur());
+    if ((c | 0x20) == 'd' || pg_scan::IsSpace(c) || c == '-' || c == '/') look_for_rule_action_list();
+    BeginToken();
+    terminator_token();
+    return FreeTextWithTerminatorToken;
+  }
   return FreeTextToken;
 }
 
@@ -531,7 +592,7 @@ int PgSqlSeparatorParser::delimiter_text_token() {
 }
 
 bool PgSqlSeparatorParser::OnAbort() {
-  if (m_last_token != TerminatorToken && !at_end()) {
+  if (!ended_by_terminator() && !at_end()) {
     m_free_text_mode = 1;
     BeginToken();
     if (!have_terminator()) scan_to_terminator();

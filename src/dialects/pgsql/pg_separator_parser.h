@@ -67,6 +67,7 @@ class PgSqlSeparatorParser : public AnyPgSqlParser {
 
   // Lexer parts.
   int head_token();
+  std::uint64_t dotted_name_end(const ScanView& v, std::uint64_t start, std::uint64_t end);
   int free_text_token();
   int delimiter_text_token();
   int terminator_token();
@@ -86,6 +87,10 @@ class PgSqlSeparatorParser : public AnyPgSqlParser {
   void take_inline_copy_data();
   bool copy_from_stdin() const;
   void store_terminator_location();
+  // The last token ended the statement: its terminator, alone or after the free text.
+  bool ended_by_terminator() const {
+    return m_last_token == TerminatorToken || m_last_token == FreeTextWithTerminatorToken;
+  }
   unsigned char at(std::uint64_t i) const { return View().At(i); }
   std::uint64_t cur() const { return View().CurIndex(); }
   bool at_end() const { return m_at_end || CurrentChar() == 0; }

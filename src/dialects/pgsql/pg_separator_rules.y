@@ -30,6 +30,7 @@ statement
 rest
   : mode1 FreeTextToken
   | mode1 FreeTextToken TerminatorToken { return GLR_ACCEPT; }
+  | mode1 FreeTextWithTerminatorToken { return GLR_ACCEPT; }
   ;
 mode1 : { SetFreeTextMode(1); } ;
 delimiter_text : mode4 PgsqlDelimiterTextWithOptTerminator { return GLR_ACCEPT; } ;

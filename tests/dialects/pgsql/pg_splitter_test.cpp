@@ -55,6 +55,38 @@ TEST(PgSplitter, StatementHeadsGiveTypesAndNames) {
   });
 }
 
+// A name's words and dots give the same name, type and cut whether the
+// lexer reads them one by one or joined, next to every byte and head that
+// reads them differently.
+TEST(PgSplitter, DottedNamesReadAsTheirWordsAndDots) {
+  RunCases({
+      {"CREATE TABLE a.b.c (x int);", {{69, "a.b.c", "CREATE TABLE a.b.c (x int)", ";"}}},
+      {"CREATE TABLE a . b (x int);", {{69, "a.b", "CREATE TABLE a . b (x int)", ";"}}},
+      {"CREATE TABLE a..b (x int);", {{69, "a..b", "CREATE TABLE a..b (x int)", ";"}}},
+      {"DROP VIEW a.b, c.d.e;", {{112, "a.b\nc.d.e", "DROP VIEW a.b, c.d.e", ";"}}},
+      {"CREATE TABLE t.public (x int);", {{69, "t.public", "CREATE TABLE t.public (x int)", ";"}}},
+      {"CREATE TABLE a.b$c.d (x int);", {{69, "a.b$c.d", "CREATE TABLE a.b$c.d (x int)", ";"}}},
+      {"CREATE TABLE a.\xc3\xa9.c (x int);", {{69, "a.\xc3\xa9.c", "CREATE TABLE a.\xc3\xa9.c (x int)", ";"}}},
+      {"REINDEX x.y z;", {{766, ".y", "REINDEX x.y z", ";"}}},
+      {"CREATE TEXT SEARCH foo.bar baz;", {{1130, ".bar", "CREATE TEXT SEARCH foo.bar baz", ";"}}},
+      {"CREATE TEXT SEARCH CONFIGURATION foo.bar (PARSER = p);",
+       {{1130, "foo.bar", "CREATE TEXT SEARCH CONFIGURATION foo.bar (PARSER = p)", ";"}}},
+      {"ZK7PRAGMA a.b c;", {{295, "", "ZK7PRAGMA a.b c", ";"}}},
+      {"DROP TABLE a.b  \n : x;", {{107, "a.b", "DROP TABLE a.b  \n : x", ";"}}},
+      {"ALTER TABLE s.x'1' ADD c int;", {{22, "s.x'1'", "ALTER TABLE s.x'1' ADD c int", ";"}}},
+      {"CREATE TABLE a.\"B\".c (x int);", {{69, "a.\"B\".c", "CREATE TABLE a.\"B\".c (x int)", ";"}}},
+      {"CREATE TABLE a.b/* c */.d (x int);", {{69, "a.b.d", "CREATE TABLE a.b/* c */.d (x int)", ";"}}},
+      {"CREATE TABLE s.do (a int); SELECT 1;",
+       {{69, "s.do", "CREATE TABLE s.do (a int)", ";"}, {140, "", "SELECT 1", ";"}}},
+      {"CREATE RULE r AS ON INSERT TO s.t DO INSTEAD (INSERT INTO u VALUES (1); SELECT 2);",
+       {{61, "r", "CREATE RULE r AS ON INSERT TO s.t DO INSTEAD (INSERT INTO u VALUES (1); SELECT 2)", ";"}}},
+      {"DELIMITER .\nDROP TABLE a.b.c.",
+       {{179, "", "DELIMITER .", ""}, {107, "a", "DROP TABLE a", "."}, {1, "", "b", "."}, {1, "", "c", "."}}},
+      {"DELIMITER b\nDROP TABLE a.b.c b",
+       {{179, "", "DELIMITER b", ""}, {107, "a.", "DROP TABLE a.", "b"}, {1, "", ".c", "b"}}},
+  });
+}
+
 TEST(PgSplitter, QuotedTextsBodiesAndCommentsHideTerminators) {
   RunCases({
       {"SELECT ';' AS x; SELECT 2;", {{140, "", "SELECT ';' AS x", ";"}, {140, "", "SELECT 2", ";"}}},
