@@ -499,10 +499,33 @@ bool PgSqlParser::at_code_body_tag(std::uint64_t i) const {
   return std::memcmp(View().input + i, tag.data(), n) == 0;
 }
 
+// The common word: its bytes [start, end) read at the token's start and
+// followed by a byte that is not a blank, or by one blank (space, tab,
+// vertical tab, form feed) and then such a byte, none of them a NUL or a
+// line end. The reader moves at once to where reading the word and the
+// blanks after it leaves it (that byte current) and true; false, unmoved,
+// for every other case.
+inline bool PgSqlParser::step_over_word(std::uint64_t start, std::uint64_t end) {
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(m_input);
+  if (m_value.text != m_input + start || m_pos != start + 1 || end >= m_input_size) return false;
+  std::uint64_t stop = end;
+  unsigned char c = p[end];
+  if (!kGLRPlainBytes.on[c]) return false;
+  if (!kNotSpace.on[c]) {
+    if (end + 1 >= m_input_size) return false;
+    stop = end + 1;
+    c = p[stop];
+    if (!kGLRPlainBytes.on[c] || !kNotSpace.on[c]) return false;
+  }
+  m_column += stop + 1 - m_pos;
+  m_pos = stop + 1;
+  m_char = c;
+  return true;
+}
+
 int PgSqlParser::lex_word() {
   int c = CurrentChar();
-  unsigned char next = at(cur() + 1);
-  if ((c == 'x' || c == 'X' || c == 'b' || c == 'B') && next == '\'') {
+  if ((c == 'x' || c == 'X' || c == 'b' || c == 'B') && at(cur() + 1) == '\'') {
     bool hexa = c == 'x' || c == 'X';
     Getc();
     Getc();
@@ -521,11 +544,19 @@ int PgSqlParser::lex_word() {
   std::uint64_t end = word_end(View(), start);
   bool no_tag = m_pl_extension != 2 || m_dollar_tags.empty() ||
                 std::memchr(View().input + start, '$', static_cast<std::size_t>(end - start)) == nullptr;
+  bool blanks_read = false;
   if (end - start <= kMaxWord && no_tag) {
-    // The stop byte after the word becomes current: the word is its n bytes.
     n = static_cast<unsigned int>(end - start);
-    GetcToAfterPlainRun(end);  // word bytes are never line ends
-    SetTokenOfLength(RPT_Identifier_, n);
+    if (step_over_word(start, end)) {
+      // The word and the blank after it are read; the token is the word.
+      m_value.len = n;
+      SetTokenKind(RPT_Identifier_);
+      blanks_read = true;
+    } else {
+      // The stop byte after the word becomes current: the word is its n bytes.
+      GetcToAfterPlainRun(end);  // word bytes are never line ends
+      SetTokenOfLength(RPT_Identifier_, n);
+    }
   } else {
     while (!at_end() && IsWordChar(CurrentChar())) {
       if (CurrentChar() == '$' && at_code_body_tag(cur())) break;
@@ -542,7 +573,7 @@ int PgSqlParser::lex_word() {
     }
     SetToken(RPT_Identifier_);
   }
-  skip_spaces();
+  if (!blanks_read) skip_spaces();
   if (CurrentChar() == ':' && at(cur() + 1) != '=' && at(cur() + 1) != ':') {
     SetTokenKind(RPT_Label);
     return Label;

@@ -60,6 +60,7 @@ class PgSqlParser : public AnyPgSqlParser {
   int lex_nested_literal();
   int lex_number();
   int lex_word();
+  bool step_over_word(std::uint64_t start, std::uint64_t end);
   int lex_keyword(int terminal, int kind);
   int lex_at();
   int lex_operator();
