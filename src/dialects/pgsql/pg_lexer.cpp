@@ -163,63 +163,148 @@ void PgSqlParser::to_end() {
 // ---------------------------------------------------------------------------
 // The token reader
 
+namespace {
+
+// What the first byte of a token may start, found once for every byte: the
+// reader tests it with one look-up instead of a chain of tests.
+enum FirstByte : unsigned char {
+  kOther = 0,         // an operator or punctuation
+  kDollar,            // '$'
+  kMayStartString,    // an apostrophe or a prefix letter (N, E, U)
+  kDigit,
+  kWordStart,         // any other letter, '_' or a byte from 0x80
+  kAt,                // '@'
+  kSlash,             // '/'
+  kDash,              // '-'
+};
+struct FirstByteTable {
+  unsigned char of[256];
+  constexpr FirstByteTable() : of() {
+    for (int c = 0; c < 256; ++c) {
+      unsigned char k = kOther;
+      if (c == '$') k = kDollar;
+      else if (kStringStart.on[c]) k = kMayStartString;
+      else if (IsDigit(c)) k = kDigit;
+      else if (IsWordStart(c)) k = kWordStart;
+      else if (c == '@') k = kAt;
+      else if (c == '/') k = kSlash;
+      else if (c == '-') k = kDash;
+      of[c] = k;
+    }
+  }
+};
+constexpr FirstByteTable kFirstByte;
+
+}  // namespace
+
+void PgSqlParser::read_marker_prefix() {
+  unsigned char prefix =
+      m_current_chunk != nullptr ? static_cast<unsigned char>(m_current_chunk->Settings().param_marker_prefix.data()[0]) : 0;
+  m_marker_prefix = prefix < 0x80 ? prefix : 0;
+}
+
+int PgSqlParser::end_of_input() {
+  BeginToken();
+  SetToken(RPT_EndOfFile);
+  return 0;
+}
+
+// The token at a parameter marker prefix: a bind identifier, an error, or
+// -1 when the prefix starts none and the byte is read as any other.
+int PgSqlParser::lex_marker() {
+  int r = ReadBindIdentifier();
+  if (r == 1) {
+    SetToken(RPT_BindIdentifier);
+    return BindIdentifier;
+  }
+  if (r == 0) {
+    SetToken(RPT_Garbage);
+    LexerError(GLRString("Unbalanced parameter marker near end of chunk"));
+    return 0;
+  }
+  if (r != 2) {
+    SetToken(RPT_Garbage);
+    return UnknownToken;
+  }
+  return -1;
+}
+
+void PgSqlParser::warn_dash_dash() {
+  GenerateMessage(GLRString("'--' without a space is not a comment but an expression with value -(-(...))"), 1, 2,
+                  GLRString("lexer"), m_value);
+}
+
+// The common tokens (a word, a number, an operator with no blank before
+// it) go straight to their readers; every other case, and the loop over
+// comments, is lex_token.
 int PgSqlParser::yylex1() {
+  const int c = CurrentChar();
+  if (!m_at_end && c != 0 && kNotSpace.on[static_cast<unsigned char>(c)] && c != m_marker_prefix) {
+    switch (kFirstByte.of[static_cast<unsigned char>(c)]) {
+      case kWordStart:
+        BeginToken();
+        return lex_word();
+      case kDigit:
+        BeginToken();
+        return lex_number();
+      case kOther:
+        BeginToken();
+        return lex_operator();
+      default:
+        break;
+    }
+  }
+  return lex_token();
+}
+
+int PgSqlParser::lex_token() {
   for (;;) {
-    if (at_end()) {
-      BeginToken();
-      SetToken(RPT_EndOfFile);
-      return 0;
-    }
+    if (at_end()) return end_of_input();
     skip_spaces();
-    if (at_end()) {
-      BeginToken();
-      SetToken(RPT_EndOfFile);
-      return 0;
-    }
+    if (at_end()) return end_of_input();
     BeginToken();
     int c = CurrentChar();
-    unsigned char prefix =
-        m_current_chunk != nullptr ? static_cast<unsigned char>(m_current_chunk->Settings().param_marker_prefix.data()[0]) : 0;
-    if (prefix != 0 && prefix < 0x80 && c == prefix) {
-      int r = ReadBindIdentifier();
-      if (r == 1) {
-        SetToken(RPT_BindIdentifier);
-        return BindIdentifier;
-      }
-      if (r == 0) {
-        SetToken(RPT_Garbage);
-        LexerError(GLRString("Unbalanced parameter marker near end of chunk"));
-        return 0;
-      }
-      if (r != 2) {
-        SetToken(RPT_Garbage);
-        return UnknownToken;
-      }
+    // The prefix is never NUL here: the current character is not.
+    if (c == m_marker_prefix) {
+      int r = lex_marker();
+      if (r >= 0) return r;
     }
-    if (c == '$') return lex_dollar();
-    // The apostrophe that closes a quoted routine or DO body may be the last
-    // character of the chunk, where no string can start.
-    if ((kStringStart.on[c] && IsStringStarted()) || (c == '\'' && m_pl_extension != 0)) {
-      if (c != '\'') Getc();
-      if (CurrentChar() == '&') Getc();
-      return lex_apostrophe_text();
-    }
-    if (IsDigit(c)) return lex_number();
-    if (IsWordStart(c)) return lex_word();
-    if (c == '@') return lex_at();
-    if (c == '/' && at(cur() + 1) == '*') {
-      int r = lex_comments(false);
-      if (r == 0) continue;
-      return 0;
-    }
-    if (c == '-' && at(cur() + 1) == '-') {
-      if (cur() > 0 || chunk_type() == 4) {
-        int r = lex_comments(true);
-        if (r == 0) continue;
-        return 0;
-      }
-      GenerateMessage(GLRString("'--' without a space is not a comment but an expression with value -(-(...))"), 1, 2,
-                      GLRString("lexer"), m_value);
+    switch (kFirstByte.of[static_cast<unsigned char>(c)]) {
+      case kDollar:
+        return lex_dollar();
+      case kMayStartString:
+        // The apostrophe that closes a quoted routine or DO body may be the
+        // last character of the chunk, where no string can start.
+        if (IsStringStarted() || (c == '\'' && m_pl_extension != 0)) {
+          if (c != '\'') Getc();
+          if (CurrentChar() == '&') Getc();
+          return lex_apostrophe_text();
+        }
+        if (c != '\'') return lex_word();  // the prefix letters start words
+        break;
+      case kDigit:
+        return lex_number();
+      case kWordStart:
+        return lex_word();
+      case kAt:
+        return lex_at();
+      case kSlash:
+        if (at(cur() + 1) == '*') {
+          if (lex_comments(false) == 0) continue;
+          return 0;
+        }
+        break;
+      case kDash:
+        if (at(cur() + 1) == '-') {
+          if (cur() > 0 || chunk_type() == 4) {
+            if (lex_comments(true) == 0) continue;
+            return 0;
+          }
+          warn_dash_dash();
+        }
+        break;
+      default:
+        break;
     }
     return lex_operator();
   }

@@ -55,6 +55,11 @@ class PgSqlParser : public AnyPgSqlParser {
 
  private:
   // Lexer steps (pg_lexer.cpp).
+  void read_marker_prefix();
+  int end_of_input();
+  int lex_token();
+  int lex_marker();
+  void warn_dash_dash();
   int lex_dollar();
   int lex_apostrophe_text();
   int lex_nested_literal();
@@ -89,6 +94,10 @@ class PgSqlParser : public AnyPgSqlParser {
   int m_pl_extension;
   int m_function_type;
   bool m_after_create_function;
+  // The first byte of the chunk's parameter marker prefix (0 for none or a
+  // byte from 0x80), read at the start of each parse and again when the
+  // grammar sets the prefix: the lexer tests every token's first byte on it.
+  unsigned char m_marker_prefix = 0;
 };
 
 }  // namespace ZK7NS

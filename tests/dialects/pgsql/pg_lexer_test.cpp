@@ -186,8 +186,22 @@ TEST_F(PgFixture, DecimalCommaReadsCommaPoints) {
 }
 
 TEST_F(PgFixture, ParameterMarkerPrefixMakesBindIdentifiers) {
-  chunk->EditSettings().param_marker_prefix = ":";
-  EXPECT_EQ(Lex("a = :name"), "Identifier[a] Equal[=] BindIdentifier[:name]");
+  // The prefix is read at the start of each lexing run: each row sees its own.
+  struct Row {
+    const char* prefix;
+    const char* input;
+    const char* tokens;
+  };
+  const Row rows[] = {
+      {":", "a = :name", "Identifier[a] Equal[=] BindIdentifier[:name]"},
+      {"?", "a=?b ?c", "Identifier[a] Equal[=] BindIdentifier[?b] BindIdentifier[?c]"},
+      {"", "a = :x", "Identifier[a] Equal[=] ':'[:] Identifier[x]"},
+      {"\xC3", "a = \xC3\xA9", "Identifier[a] Equal[=] Identifier[\xC3\xA9]"},
+  };
+  for (const Row& r : rows) {
+    chunk->EditSettings().param_marker_prefix = r.prefix;
+    EXPECT_EQ(Lex(r.input), r.tokens) << r.prefix;
+  }
   chunk->EditSettings().param_marker_prefix = "";
 }
 
