@@ -149,11 +149,13 @@ int PgSqlParser::language_of_word_at(std::uint64_t i) const {
   return language_code(v.input + i, static_cast<std::size_t>(k - i));
 }
 
-void PgSqlParser::skip_spaces() {
+__attribute__((noinline)) void PgSqlParser::skip_blank_run() { GetcUntil(kNotSpace.on); }
+
+inline void PgSqlParser::skip_spaces() {
   if (at_end() || kNotSpace.on[static_cast<unsigned char>(CurrentChar())]) return;
   // Most runs are one blank: a single step ends them.
   if (kNotSpace.on[at(cur() + 1)]) Getc();
-  else GetcUntil(kNotSpace.on);
+  else skip_blank_run();
 }
 
 void PgSqlParser::to_end() {
@@ -608,57 +610,74 @@ inline bool PgSqlParser::step_over_word(std::uint64_t start, std::uint64_t end) 
   return true;
 }
 
-int PgSqlParser::lex_word() {
+// x'...' and b'...': the current character is the x or b.
+__attribute__((noinline)) int PgSqlParser::lex_bit_string() {
   int c = CurrentChar();
-  if ((c == 'x' || c == 'X' || c == 'b' || c == 'B') && at(cur() + 1) == '\'') {
-    bool hexa = c == 'x' || c == 'X';
-    Getc();
-    Getc();
-    while (!at_end() && CurrentChar() != '\'') Getc();
-    if (!at_end()) Getc();
-    SetToken(hexa ? RPT_HexLiteral : RPT_BitFieldLiteral);
-    return hexa ? HexLiteral : BitFieldLiteral;
-  }
-  std::uint64_t start = cur();
-  // n counts the characters kept, at most kMaxWord; a longer word is still
-  // one token, reported once, its text quoted up to the first character
-  // past the kept ones. A word of kept length with no dollar sign that may
-  // close a code body is read at once.
+  bool hexa = c == 'x' || c == 'X';
+  Getc();
+  Getc();
+  while (!at_end() && CurrentChar() != '\'') Getc();
+  if (!at_end()) Getc();
+  SetToken(hexa ? RPT_HexLiteral : RPT_BitFieldLiteral);
+  return hexa ? HexLiteral : BitFieldLiteral;
+}
+
+// The word from start read character by character, the blanks after it
+// too: a word longer than the kept length, or one with a dollar sign that
+// may close a code body. n counts the characters kept, at most kMaxWord; a
+// longer word is still one token, reported once, its text quoted up to the
+// first character past the kept ones. Returns n.
+__attribute__((noinline)) unsigned int PgSqlParser::lex_long_word(std::uint64_t start) {
   unsigned int n = 0;
   bool too_long = false;
+  while (!at_end() && IsWordChar(CurrentChar())) {
+    if (CurrentChar() == '$' && at_code_body_tag(cur())) break;
+    if (n < kMaxWord) {
+      ++n;
+    } else if (!too_long) {
+      too_long = true;
+      GLRString text("Token too long: '");
+      text.add_string(View().input + start, kMaxWord + 1);
+      text += "...'";
+      LexerError(text);
+    }
+    Getc();
+  }
+  SetToken(RPT_Identifier_);
+  skip_spaces();
+  return n;
+}
+
+// The word of n bytes before end that step_over_word does not take: the
+// stop byte after it becomes current, then the blanks after it are read.
+__attribute__((noinline)) void PgSqlParser::end_word_at(std::uint64_t end, unsigned int n) {
+  GetcToAfterPlainRun(end);  // word bytes are never line ends
+  SetTokenOfLength(RPT_Identifier_, n);
+  skip_spaces();
+}
+
+int PgSqlParser::lex_word() {
+  int c = CurrentChar();
+  if ((c == 'x' || c == 'X' || c == 'b' || c == 'B') && at(cur() + 1) == '\'') return lex_bit_string();
+  std::uint64_t start = cur();
+  // A word of kept length with no dollar sign that may close a code body is
+  // read at once.
+  unsigned int n;
   std::uint64_t end = word_end(View(), start);
   bool no_tag = m_pl_extension != 2 || m_dollar_tags.empty() ||
                 std::memchr(View().input + start, '$', static_cast<std::size_t>(end - start)) == nullptr;
-  bool blanks_read = false;
   if (end - start <= kMaxWord && no_tag) {
     n = static_cast<unsigned int>(end - start);
     if (step_over_word(start, end)) {
       // The word and the blank after it are read; the token is the word.
       m_value.len = n;
       SetTokenKind(RPT_Identifier_);
-      blanks_read = true;
     } else {
-      // The stop byte after the word becomes current: the word is its n bytes.
-      GetcToAfterPlainRun(end);  // word bytes are never line ends
-      SetTokenOfLength(RPT_Identifier_, n);
+      end_word_at(end, n);
     }
   } else {
-    while (!at_end() && IsWordChar(CurrentChar())) {
-      if (CurrentChar() == '$' && at_code_body_tag(cur())) break;
-      if (n < kMaxWord) {
-        ++n;
-      } else if (!too_long) {
-        too_long = true;
-        GLRString text("Token too long: '");
-        text.add_string(View().input + start, kMaxWord + 1);
-        text += "...'";
-        LexerError(text);
-      }
-      Getc();
-    }
-    SetToken(RPT_Identifier_);
+    n = lex_long_word(start);
   }
-  if (!blanks_read) skip_spaces();
   if (CurrentChar() == ':' && at(cur() + 1) != '=' && at(cur() + 1) != ':') {
     SetTokenKind(RPT_Label);
     return Label;

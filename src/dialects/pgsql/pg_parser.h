@@ -65,6 +65,9 @@ class PgSqlParser : public AnyPgSqlParser {
   int lex_nested_literal();
   int lex_number();
   int lex_word();
+  int lex_bit_string();
+  unsigned int lex_long_word(std::uint64_t start);
+  void end_word_at(std::uint64_t end, unsigned int n);
   bool step_over_word(std::uint64_t start, std::uint64_t end);
   int lex_keyword(int terminal, int kind);
   int lex_at();
@@ -86,6 +89,7 @@ class PgSqlParser : public AnyPgSqlParser {
   bool at_end() const { return m_at_end || CurrentChar() == 0; }
   // Reads on over white space from the current character.
   void skip_spaces();
+  void skip_blank_run();
   // Reads on to the end of the input.
   void to_end();
 
