@@ -197,6 +197,27 @@ struct FirstByteTable {
 };
 constexpr FirstByteTable kFirstByte;
 
+// The punctuation that is always a token of its own: no longer operator
+// starts with it and it has no reading of its own (kind and terminal; kind 0
+// for every other byte).
+struct LoneByteTable {
+  std::uint32_t kind[256];
+  int token[256];
+  constexpr LoneByteTable() : kind(), token() {
+    const struct {
+      unsigned char c;
+      std::uint32_t kind;
+    } rows[] = {{'(', RPT_LeftParen},    {')', RPT_RightParen},    {';', RPT_Semicolon}, {',', RPT_Comma},
+                {'+', RPT_PlusSign},     {'%', RPT_PercentSign},   {'[', RPT_LeftBracket}, {']', RPT_RightBracket},
+                {'^', RPT_Caret},        {'{', RPT_LeftBrace},     {'}', RPT_RightBrace}};
+    for (const auto& r : rows) {
+      kind[r.c] = r.kind;
+      token[r.c] = r.c;
+    }
+  }
+};
+constexpr LoneByteTable kLoneByte;
+
 }  // namespace
 
 void PgSqlParser::read_marker_prefix() {
@@ -251,12 +272,28 @@ int PgSqlParser::yylex1() {
         return lex_number();
       case kOther:
         BeginToken();
+        if (std::uint32_t kind = kLoneByte.kind[static_cast<unsigned char>(c)]) return lex_lone_byte(kind);
         return lex_operator();
       default:
         break;
     }
   }
   return lex_token();
+}
+
+// A punctuation byte that is a token of its own, and the blank after it
+// when step_over_word takes it.
+__attribute__((noinline)) int PgSqlParser::lex_lone_byte(std::uint32_t kind) {
+  const std::uint64_t i = cur();
+  const int c = CurrentChar();
+  if (step_over_word(i, i + 1)) {
+    m_value.len = 1;
+    SetTokenKind(kind);
+  } else {
+    Getc();
+    SetTokenOfLength(kind, 1);
+  }
+  return kLoneByte.token[static_cast<unsigned char>(c)];
 }
 
 int PgSqlParser::lex_token() {
@@ -586,12 +623,12 @@ bool PgSqlParser::at_code_body_tag(std::uint64_t i) const {
   return std::memcmp(View().input + i, tag.data(), n) == 0;
 }
 
-// The common word: its bytes [start, end) read at the token's start and
-// followed by a byte that is not a blank, or by one blank (space, tab,
-// vertical tab, form feed) and then such a byte, none of them a NUL or a
-// line end. The reader moves at once to where reading the word and the
-// blanks after it leaves it (that byte current) and true; false, unmoved,
-// for every other case.
+// The common token of plain bytes (a word, a lone punctuation byte): its
+// bytes [start, end) read at the token's start and followed by a byte that
+// is not a blank, or by one blank (space, tab, vertical tab, form feed) and
+// then such a byte, none of them a NUL or a line end. The reader moves at
+// once to where reading the token and the blanks after it leaves it (that
+// byte current) and true; false, unmoved, for every other case.
 inline bool PgSqlParser::step_over_word(std::uint64_t start, std::uint64_t end) {
   const unsigned char* p = reinterpret_cast<const unsigned char*>(m_input);
   if (m_value.text != m_input + start || m_pos != start + 1 || end >= m_input_size) return false;

@@ -72,6 +72,7 @@ class PgSqlParser : public AnyPgSqlParser {
   int lex_keyword(int terminal, int kind);
   int lex_at();
   int lex_operator();
+  int lex_lone_byte(std::uint32_t kind);
   int lex_quoted_identifier();
   // 0: the comment became a chunk token, go on; -1 end of the input.
   int lex_comments(bool dash);

@@ -165,6 +165,7 @@ TEST_F(PgFixture, TokensAfterRunsKeepTheirLinesAndColumns) {
       "/* g\r\nh /* i\n */ j\r */ x -- k\r\n y --\r z",
       "select\r\n  from_x\n\t:\r\nlbl",
       "w1 w2\tw3\vw4\fw5 \nw6 (w7 w8  w9 \r\nw10 ,w11 w12",
+      "f(a, b) ;\n(c)\t[d]\v{e}\f^g %h\r\n+i , (\n) ;",
   };
   for (const std::string& in : inputs) {
     Lex(in);
