@@ -301,6 +301,31 @@ void Token::UpdateLineColSizeOffset(const YYToken& value) {
   // fixed by then), and gives what the general steps give for it; those stay
   // out of line so that this case needs no frame.
   struct General {
+    // A token on another line than the token before it, in 8-bit text,
+    // neither keeping positions of their own and the text before it holding
+    // no line end: the general computation gives the byte column as the
+    // character column, the text length as the size and, as the character
+    // offset, the one where the token before it ends plus the bytes between
+    // them. When the byte offset and that character offset are what the
+    // token's fields give, only its line and byte column are set (what
+    // SetPosition keeps for them) and true.
+    static bool starts_later_line(Token* t, const YYToken& value, unsigned int bytecol, unsigned int byteoffset) {
+      const Token* prev = t->GetPrev(0);
+      if (prev == nullptr || prev->m_line == value.line || value.line == 0 || t->m_chunk->EightBitIsUTF8() ||
+          prev->m_side != nullptr || t->m_side != nullptr || t->m_text == nullptr || prev->m_text == nullptr ||
+          t->m_chunk->m_token_text_base >= Chunk::kTokenTextBaseNone)
+        return false;
+      for (unsigned int i = 0; i < prev->m_textlen; ++i)
+        if (prev->m_text[i] == '\n' || prev->m_text[i] == '\r') return false;
+      if (t->derived_byteoffset_at(value.line) != byteoffset) return false;
+      const unsigned int charoffset =
+          prev->CharOffset() + prev->CharSize() + (byteoffset - prev->ByteOffset() - prev->m_textlen);
+      const ChunkList* list = t->m_chunk->m_chunklist;
+      if (charoffset != static_cast<unsigned int>(list->GetLineStart(value.line - 1) + bytecol - 1)) return false;
+      t->m_line = value.line;
+      t->m_bytecol = bytecol;
+      return true;
+    }
     __attribute__((noinline)) static void Place(Token* t, const YYToken& value) {
       const unsigned int bytecol = static_cast<unsigned int>(value.bytecol);
       const unsigned int byteoffset = static_cast<unsigned int>(value.byteoffset);
@@ -310,6 +335,7 @@ void Token::UpdateLineColSizeOffset(const YYToken& value) {
         return;
       }
       t->fix_text_base(value.line, byteoffset);
+      if (starts_later_line(t, value, bytecol, byteoffset)) return;
       // Most tokens of 8-bit text follow one on their own line: the column
       // and offset step on from that token's by the bytes between them (what
       // the chunk's general computation gives, without its call). When

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <new>
 #include <vector>
 
 #include "base/language_names.h"
@@ -743,59 +744,69 @@ int AnyParser::InjectedTokenKind(const char* grammar_name, GLRString* cleaned) {
   return k == static_cast<unsigned int>(-1) || k == 0 ? -1 : static_cast<int>(k);
 }
 
-int AnyParser::yylex() {
-  if (m_ac_inject >= 0) {
-    int t = m_ac_inject;
-    m_ac_inject = -1;
-    if (m_current_chunk != nullptr && m_current_chunk->m_alternate_mode) return t;
-    BeginToken();
-    m_value.tokennum = t;
-    m_value.len = 0;
-    const char* gname = t >= 0 && static_cast<unsigned int>(t) <= m_maxtoken && m_yyname[t] != nullptr ? m_yyname[t] : "";
-    GLRString name;
-    int kind = InjectedTokenKind(gname, &name);
-    if (kind < 1) {
-      GLRString text("TEST: Autocompletion: Not finding RPx_ name for tokname ");
-      text += name.data();
-      text += ", please add.";
-      Message* m = new Message();
-      m->m_type = Message::TYPE_SYNTAX;
-      m->m_severity = Message::SEV_TEST;
-      m->m_source = "yacc";
-      m->m_text = text;
-      m->m_onelinetext = text;
-      AddMessageToCurrentChunk(m);
-      kind = 10002;
-    }
-    SetTokenKind(static_cast<std::uint32_t>(kind));
-    Token* tok = CreateToken(m_value, GetTokenKind());
-    m_value.node = tok != nullptr ? new (m_current_chunk) Node(tok, m_current_chunk) : nullptr;
-    AppendTokenToCurrentChunk(m_value);
-    return t;
+// The token the completion injects in place of the next one read.
+__attribute__((noinline)) int AnyParser::yylex_injected() {
+  int t = m_ac_inject;
+  m_ac_inject = -1;
+  if (m_current_chunk != nullptr && m_current_chunk->m_alternate_mode) return t;
+  BeginToken();
+  m_value.tokennum = t;
+  m_value.len = 0;
+  const char* gname = t >= 0 && static_cast<unsigned int>(t) <= m_maxtoken && m_yyname[t] != nullptr ? m_yyname[t] : "";
+  GLRString name;
+  int kind = InjectedTokenKind(gname, &name);
+  if (kind < 1) {
+    GLRString text("TEST: Autocompletion: Not finding RPx_ name for tokname ");
+    text += name.data();
+    text += ", please add.";
+    Message* m = new Message();
+    m->m_type = Message::TYPE_SYNTAX;
+    m->m_severity = Message::SEV_TEST;
+    m->m_source = "yacc";
+    m->m_text = text;
+    m->m_onelinetext = text;
+    AddMessageToCurrentChunk(m);
+    kind = 10002;
   }
+  SetTokenKind(static_cast<std::uint32_t>(kind));
+  Token* tok = CreateToken(m_value, GetTokenKind());
+  m_value.node = tok != nullptr ? new (m_current_chunk) Node(tok, m_current_chunk) : nullptr;
+  AppendTokenToCurrentChunk(m_value);
+  return t;
+}
+
+// Out of line: the engine calls it through its slot, and a copy inlined
+// into the engine's loop costs that loop more than the call.
+__attribute__((noinline)) int AnyParser::yylex() {
+  if (m_ac_inject >= 0) return yylex_injected();
   int t = yylex1();
   m_value.tokennum = t;
   SetCurrentTokenType(t);
+  Chunk* chunk = m_current_chunk;
   if (t == 0) {
     BeginToken();
     m_value.len = 0;
     m_value.tokennum = 0;
-  }
-  bool alternate = m_current_chunk != nullptr && m_current_chunk->m_alternate_mode;
-  if (t != 0 && !alternate && m_current_chunk != nullptr) {
-    // CreateToken, the leaf node, then AppendTokenToCurrentChunk, with the
-    // token record made at once and appended and placed in one call.
-    Chunk* chunk = m_current_chunk;
-    Token* tok = new (chunk) Token(chunk, GetTokenKind(), m_value.text, m_value.len);
-    m_value.token = tok;
+  } else if (chunk != nullptr && !chunk->m_alternate_mode) {
+    // CreateToken, the leaf node, then AppendTokenToCurrentChunk: the token
+    // record and its leaf node made in one block of the chunk's heap (neither
+    // is ever given back on its own), then appended and placed in one call.
+    void* block = chunk_heap_allocate_fixed(chunk, sizeof(Token) + sizeof(Node));
     m_value.chunk = chunk;
-    m_value.node = tok != nullptr ? new (chunk) Node(tok, chunk) : nullptr;
-    if (tok != nullptr) tok->AppendAndPlace(chunk, m_value);
-  } else {
-    m_value.node = nullptr;
-    m_value.token = nullptr;
-    m_value.chunk = m_current_chunk;
+    if (block == nullptr) {
+      m_value.token = nullptr;
+      m_value.node = nullptr;
+      return t;
+    }
+    Token* tok = ::new (block) Token(chunk, GetTokenKind(), m_value.text, m_value.len);
+    m_value.token = tok;
+    m_value.node = ::new (static_cast<char*>(block) + sizeof(Token)) Node(tok, chunk);
+    tok->AppendAndPlace(chunk, m_value);
+    return t;
   }
+  m_value.node = nullptr;
+  m_value.token = nullptr;
+  m_value.chunk = chunk;
   return t;
 }
 

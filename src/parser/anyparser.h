@@ -224,6 +224,8 @@ class AnyParser : public GLRParser<AnyParserValue> {
   void SetAtEnd(bool on) { m_at_end = on; }
 
  protected:
+  // yylex for a token the completion injects.
+  int yylex_injected();
   // Ends the autocompletion: the cut input end and token come back, the
   // expected-token messages are on again.
   void finish_autocompletion();

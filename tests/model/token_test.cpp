@@ -196,6 +196,11 @@ TEST(TokenSideRecord, MadeOnlyWherePositionsDiffer) {
       {true,
        "select 1 from dual;\n-- \xE2\x82\xAC\nselect x from y;",
        {{"x", false, 3, 8, 7, 8, 1, 32}, {"y", false, 3, 15, 14, 15, 1, 39}}},
+      // Tokens that start later lines: after a word, after CR LF, after a
+      // comment that holds a line end, after an empty line.
+      {false,
+       "select a,\r\n  b\n/* x\ny */ c from\n\n t;",
+       {{"b", false, 2, 3, 13, 3, 1, 13}, {"c", false, 4, 6, 25, 6, 1, 25}, {"t", false, 6, 2, 34, 2, 1, 34}}},
   };
   for (const Case& c : cases) {
     Shell shell(10, c.utf8);

@@ -149,11 +149,13 @@ int PgSqlParser::language_of_word_at(std::uint64_t i) const {
   return language_code(v.input + i, static_cast<std::size_t>(k - i));
 }
 
-void PgSqlParser::skip_spaces() {
+__attribute__((noinline)) void PgSqlParser::skip_blank_run() { GetcUntil(kNotSpace.on); }
+
+inline void PgSqlParser::skip_spaces() {
   if (at_end() || kNotSpace.on[static_cast<unsigned char>(CurrentChar())]) return;
   // Most runs are one blank: a single step ends them.
   if (kNotSpace.on[at(cur() + 1)]) Getc();
-  else GetcUntil(kNotSpace.on);
+  else skip_blank_run();
 }
 
 void PgSqlParser::to_end() {
@@ -163,63 +165,185 @@ void PgSqlParser::to_end() {
 // ---------------------------------------------------------------------------
 // The token reader
 
+namespace {
+
+// What the first byte of a token may start, found once for every byte: the
+// reader tests it with one look-up instead of a chain of tests.
+enum FirstByte : unsigned char {
+  kOther = 0,         // an operator or punctuation
+  kDollar,            // '$'
+  kMayStartString,    // an apostrophe or a prefix letter (N, E, U)
+  kDigit,
+  kWordStart,         // any other letter, '_' or a byte from 0x80
+  kAt,                // '@'
+  kSlash,             // '/'
+  kDash,              // '-'
+};
+struct FirstByteTable {
+  unsigned char of[256];
+  constexpr FirstByteTable() : of() {
+    for (int c = 0; c < 256; ++c) {
+      unsigned char k = kOther;
+      if (c == '$') k = kDollar;
+      else if (kStringStart.on[c]) k = kMayStartString;
+      else if (IsDigit(c)) k = kDigit;
+      else if (IsWordStart(c)) k = kWordStart;
+      else if (c == '@') k = kAt;
+      else if (c == '/') k = kSlash;
+      else if (c == '-') k = kDash;
+      of[c] = k;
+    }
+  }
+};
+constexpr FirstByteTable kFirstByte;
+
+// The punctuation that is always a token of its own: no longer operator
+// starts with it and it has no reading of its own (kind and terminal; kind 0
+// for every other byte).
+struct LoneByteTable {
+  std::uint32_t kind[256];
+  int token[256];
+  constexpr LoneByteTable() : kind(), token() {
+    const struct {
+      unsigned char c;
+      std::uint32_t kind;
+    } rows[] = {{'(', RPT_LeftParen},    {')', RPT_RightParen},    {';', RPT_Semicolon}, {',', RPT_Comma},
+                {'+', RPT_PlusSign},     {'%', RPT_PercentSign},   {'[', RPT_LeftBracket}, {']', RPT_RightBracket},
+                {'^', RPT_Caret},        {'{', RPT_LeftBrace},     {'}', RPT_RightBrace}};
+    for (const auto& r : rows) {
+      kind[r.c] = r.kind;
+      token[r.c] = r.c;
+    }
+  }
+};
+constexpr LoneByteTable kLoneByte;
+
+}  // namespace
+
+void PgSqlParser::read_marker_prefix() {
+  unsigned char prefix =
+      m_current_chunk != nullptr ? static_cast<unsigned char>(m_current_chunk->Settings().param_marker_prefix.data()[0]) : 0;
+  m_marker_prefix = prefix < 0x80 ? prefix : 0;
+}
+
+int PgSqlParser::end_of_input() {
+  BeginToken();
+  SetToken(RPT_EndOfFile);
+  return 0;
+}
+
+// The token at a parameter marker prefix: a bind identifier, an error, or
+// -1 when the prefix starts none and the byte is read as any other.
+int PgSqlParser::lex_marker() {
+  int r = ReadBindIdentifier();
+  if (r == 1) {
+    SetToken(RPT_BindIdentifier);
+    return BindIdentifier;
+  }
+  if (r == 0) {
+    SetToken(RPT_Garbage);
+    LexerError(GLRString("Unbalanced parameter marker near end of chunk"));
+    return 0;
+  }
+  if (r != 2) {
+    SetToken(RPT_Garbage);
+    return UnknownToken;
+  }
+  return -1;
+}
+
+void PgSqlParser::warn_dash_dash() {
+  GenerateMessage(GLRString("'--' without a space is not a comment but an expression with value -(-(...))"), 1, 2,
+                  GLRString("lexer"), m_value);
+}
+
+// The common tokens (a word, a number, an operator with no blank before
+// it) go straight to their readers; every other case, and the loop over
+// comments, is lex_token.
 int PgSqlParser::yylex1() {
+  const int c = CurrentChar();
+  if (!m_at_end && c != 0 && kNotSpace.on[static_cast<unsigned char>(c)] && c != m_marker_prefix) {
+    switch (kFirstByte.of[static_cast<unsigned char>(c)]) {
+      case kWordStart:
+        BeginToken();
+        return lex_word();
+      case kDigit:
+        BeginToken();
+        return lex_number();
+      case kOther:
+        BeginToken();
+        if (std::uint32_t kind = kLoneByte.kind[static_cast<unsigned char>(c)]) return lex_lone_byte(kind);
+        return lex_operator();
+      default:
+        break;
+    }
+  }
+  return lex_token();
+}
+
+// A punctuation byte that is a token of its own, and the blank after it
+// when step_over_word takes it.
+__attribute__((noinline)) int PgSqlParser::lex_lone_byte(std::uint32_t kind) {
+  const std::uint64_t i = cur();
+  const int c = CurrentChar();
+  if (step_over_word(i, i + 1)) {
+    m_value.len = 1;
+    SetTokenKind(kind);
+  } else {
+    Getc();
+    SetTokenOfLength(kind, 1);
+  }
+  return kLoneByte.token[static_cast<unsigned char>(c)];
+}
+
+int PgSqlParser::lex_token() {
   for (;;) {
-    if (at_end()) {
-      BeginToken();
-      SetToken(RPT_EndOfFile);
-      return 0;
-    }
+    if (at_end()) return end_of_input();
     skip_spaces();
-    if (at_end()) {
-      BeginToken();
-      SetToken(RPT_EndOfFile);
-      return 0;
-    }
+    if (at_end()) return end_of_input();
     BeginToken();
     int c = CurrentChar();
-    unsigned char prefix =
-        m_current_chunk != nullptr ? static_cast<unsigned char>(m_current_chunk->Settings().param_marker_prefix.data()[0]) : 0;
-    if (prefix != 0 && prefix < 0x80 && c == prefix) {
-      int r = ReadBindIdentifier();
-      if (r == 1) {
-        SetToken(RPT_BindIdentifier);
-        return BindIdentifier;
-      }
-      if (r == 0) {
-        SetToken(RPT_Garbage);
-        LexerError(GLRString("Unbalanced parameter marker near end of chunk"));
-        return 0;
-      }
-      if (r != 2) {
-        SetToken(RPT_Garbage);
-        return UnknownToken;
-      }
+    // The prefix is never NUL here: the current character is not.
+    if (c == m_marker_prefix) {
+      int r = lex_marker();
+      if (r >= 0) return r;
     }
-    if (c == '$') return lex_dollar();
-    // The apostrophe that closes a quoted routine or DO body may be the last
-    // character of the chunk, where no string can start.
-    if ((kStringStart.on[c] && IsStringStarted()) || (c == '\'' && m_pl_extension != 0)) {
-      if (c != '\'') Getc();
-      if (CurrentChar() == '&') Getc();
-      return lex_apostrophe_text();
-    }
-    if (IsDigit(c)) return lex_number();
-    if (IsWordStart(c)) return lex_word();
-    if (c == '@') return lex_at();
-    if (c == '/' && at(cur() + 1) == '*') {
-      int r = lex_comments(false);
-      if (r == 0) continue;
-      return 0;
-    }
-    if (c == '-' && at(cur() + 1) == '-') {
-      if (cur() > 0 || chunk_type() == 4) {
-        int r = lex_comments(true);
-        if (r == 0) continue;
-        return 0;
-      }
-      GenerateMessage(GLRString("'--' without a space is not a comment but an expression with value -(-(...))"), 1, 2,
-                      GLRString("lexer"), m_value);
+    switch (kFirstByte.of[static_cast<unsigned char>(c)]) {
+      case kDollar:
+        return lex_dollar();
+      case kMayStartString:
+        // The apostrophe that closes a quoted routine or DO body may be the
+        // last character of the chunk, where no string can start.
+        if (IsStringStarted() || (c == '\'' && m_pl_extension != 0)) {
+          if (c != '\'') Getc();
+          if (CurrentChar() == '&') Getc();
+          return lex_apostrophe_text();
+        }
+        if (c != '\'') return lex_word();  // the prefix letters start words
+        break;
+      case kDigit:
+        return lex_number();
+      case kWordStart:
+        return lex_word();
+      case kAt:
+        return lex_at();
+      case kSlash:
+        if (at(cur() + 1) == '*') {
+          if (lex_comments(false) == 0) continue;
+          return 0;
+        }
+        break;
+      case kDash:
+        if (at(cur() + 1) == '-') {
+          if (cur() > 0 || chunk_type() == 4) {
+            if (lex_comments(true) == 0) continue;
+            return 0;
+          }
+          warn_dash_dash();
+        }
+        break;
+      default:
+        break;
     }
     return lex_operator();
   }
@@ -499,50 +623,98 @@ bool PgSqlParser::at_code_body_tag(std::uint64_t i) const {
   return std::memcmp(View().input + i, tag.data(), n) == 0;
 }
 
-int PgSqlParser::lex_word() {
-  int c = CurrentChar();
-  unsigned char next = at(cur() + 1);
-  if ((c == 'x' || c == 'X' || c == 'b' || c == 'B') && next == '\'') {
-    bool hexa = c == 'x' || c == 'X';
-    Getc();
-    Getc();
-    while (!at_end() && CurrentChar() != '\'') Getc();
-    if (!at_end()) Getc();
-    SetToken(hexa ? RPT_HexLiteral : RPT_BitFieldLiteral);
-    return hexa ? HexLiteral : BitFieldLiteral;
+// The common token of plain bytes (a word, a lone punctuation byte): its
+// bytes [start, end) read at the token's start and followed by a byte that
+// is not a blank, or by one blank (space, tab, vertical tab, form feed) and
+// then such a byte, none of them a NUL or a line end. The reader moves at
+// once to where reading the token and the blanks after it leaves it (that
+// byte current) and true; false, unmoved, for every other case.
+inline bool PgSqlParser::step_over_word(std::uint64_t start, std::uint64_t end) {
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(m_input);
+  if (m_value.text != m_input + start || m_pos != start + 1 || end >= m_input_size) return false;
+  std::uint64_t stop = end;
+  unsigned char c = p[end];
+  if (!kGLRPlainBytes.on[c]) return false;
+  if (!kNotSpace.on[c]) {
+    if (end + 1 >= m_input_size) return false;
+    stop = end + 1;
+    c = p[stop];
+    if (!kGLRPlainBytes.on[c] || !kNotSpace.on[c]) return false;
   }
-  std::uint64_t start = cur();
-  // n counts the characters kept, at most kMaxWord; a longer word is still
-  // one token, reported once, its text quoted up to the first character
-  // past the kept ones. A word of kept length with no dollar sign that may
-  // close a code body is read at once.
+  m_column += stop + 1 - m_pos;
+  m_pos = stop + 1;
+  m_char = c;
+  return true;
+}
+
+// x'...' and b'...': the current character is the x or b.
+__attribute__((noinline)) int PgSqlParser::lex_bit_string() {
+  int c = CurrentChar();
+  bool hexa = c == 'x' || c == 'X';
+  Getc();
+  Getc();
+  while (!at_end() && CurrentChar() != '\'') Getc();
+  if (!at_end()) Getc();
+  SetToken(hexa ? RPT_HexLiteral : RPT_BitFieldLiteral);
+  return hexa ? HexLiteral : BitFieldLiteral;
+}
+
+// The word from start read character by character, the blanks after it
+// too: a word longer than the kept length, or one with a dollar sign that
+// may close a code body. n counts the characters kept, at most kMaxWord; a
+// longer word is still one token, reported once, its text quoted up to the
+// first character past the kept ones. Returns n.
+__attribute__((noinline)) unsigned int PgSqlParser::lex_long_word(std::uint64_t start) {
   unsigned int n = 0;
   bool too_long = false;
+  while (!at_end() && IsWordChar(CurrentChar())) {
+    if (CurrentChar() == '$' && at_code_body_tag(cur())) break;
+    if (n < kMaxWord) {
+      ++n;
+    } else if (!too_long) {
+      too_long = true;
+      GLRString text("Token too long: '");
+      text.add_string(View().input + start, kMaxWord + 1);
+      text += "...'";
+      LexerError(text);
+    }
+    Getc();
+  }
+  SetToken(RPT_Identifier_);
+  skip_spaces();
+  return n;
+}
+
+// The word of n bytes before end that step_over_word does not take: the
+// stop byte after it becomes current, then the blanks after it are read.
+__attribute__((noinline)) void PgSqlParser::end_word_at(std::uint64_t end, unsigned int n) {
+  GetcToAfterPlainRun(end);  // word bytes are never line ends
+  SetTokenOfLength(RPT_Identifier_, n);
+  skip_spaces();
+}
+
+int PgSqlParser::lex_word() {
+  int c = CurrentChar();
+  if ((c == 'x' || c == 'X' || c == 'b' || c == 'B') && at(cur() + 1) == '\'') return lex_bit_string();
+  std::uint64_t start = cur();
+  // A word of kept length with no dollar sign that may close a code body is
+  // read at once.
+  unsigned int n;
   std::uint64_t end = word_end(View(), start);
   bool no_tag = m_pl_extension != 2 || m_dollar_tags.empty() ||
                 std::memchr(View().input + start, '$', static_cast<std::size_t>(end - start)) == nullptr;
   if (end - start <= kMaxWord && no_tag) {
-    // The stop byte after the word becomes current: the word is its n bytes.
     n = static_cast<unsigned int>(end - start);
-    GetcToAfterPlainRun(end);  // word bytes are never line ends
-    SetTokenOfLength(RPT_Identifier_, n);
-  } else {
-    while (!at_end() && IsWordChar(CurrentChar())) {
-      if (CurrentChar() == '$' && at_code_body_tag(cur())) break;
-      if (n < kMaxWord) {
-        ++n;
-      } else if (!too_long) {
-        too_long = true;
-        GLRString text("Token too long: '");
-        text.add_string(View().input + start, kMaxWord + 1);
-        text += "...'";
-        LexerError(text);
-      }
-      Getc();
+    if (step_over_word(start, end)) {
+      // The word and the blank after it are read; the token is the word.
+      m_value.len = n;
+      SetTokenKind(RPT_Identifier_);
+    } else {
+      end_word_at(end, n);
     }
-    SetToken(RPT_Identifier_);
+  } else {
+    n = lex_long_word(start);
   }
-  skip_spaces();
   if (CurrentChar() == ':' && at(cur() + 1) != '=' && at(cur() + 1) != ':') {
     SetTokenKind(RPT_Label);
     return Label;

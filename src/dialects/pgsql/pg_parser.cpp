@@ -39,6 +39,7 @@ void PgSqlParser::Init() {
   m_pl_extension = 0;
   m_function_type = -1;
   m_after_create_function = false;
+  read_marker_prefix();
 }
 
 namespace {
@@ -75,6 +76,7 @@ int PgSqlParser::SetParameterMarker(int which, const AnyParserValue& literal) {
   ChunkSettingTexts& own = m_current_chunk->EditSettings();
   String& setting = which == 0 ? own.param_marker_prefix : which == 1 ? own.param_marker_suffix : own.param_marker_escape;
   setting = text;
+  read_marker_prefix();
   return 0;
 }
 

@@ -55,14 +55,24 @@ class PgSqlParser : public AnyPgSqlParser {
 
  private:
   // Lexer steps (pg_lexer.cpp).
+  void read_marker_prefix();
+  int end_of_input();
+  int lex_token();
+  int lex_marker();
+  void warn_dash_dash();
   int lex_dollar();
   int lex_apostrophe_text();
   int lex_nested_literal();
   int lex_number();
   int lex_word();
+  int lex_bit_string();
+  unsigned int lex_long_word(std::uint64_t start);
+  void end_word_at(std::uint64_t end, unsigned int n);
+  bool step_over_word(std::uint64_t start, std::uint64_t end);
   int lex_keyword(int terminal, int kind);
   int lex_at();
   int lex_operator();
+  int lex_lone_byte(std::uint32_t kind);
   int lex_quoted_identifier();
   // 0: the comment became a chunk token, go on; -1 end of the input.
   int lex_comments(bool dash);
@@ -80,6 +90,7 @@ class PgSqlParser : public AnyPgSqlParser {
   bool at_end() const { return m_at_end || CurrentChar() == 0; }
   // Reads on over white space from the current character.
   void skip_spaces();
+  void skip_blank_run();
   // Reads on to the end of the input.
   void to_end();
 
@@ -88,6 +99,10 @@ class PgSqlParser : public AnyPgSqlParser {
   int m_pl_extension;
   int m_function_type;
   bool m_after_create_function;
+  // The first byte of the chunk's parameter marker prefix (0 for none or a
+  // byte from 0x80), read at the start of each parse and again when the
+  // grammar sets the prefix: the lexer tests every token's first byte on it.
+  unsigned char m_marker_prefix = 0;
 };
 
 }  // namespace ZK7NS

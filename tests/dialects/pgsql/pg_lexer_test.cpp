@@ -164,6 +164,8 @@ TEST_F(PgFixture, TokensAfterRunsKeepTheirLinesAndColumns) {
       "$$e\rf$$ x $t$\r\n$$\n$t$ y",
       "/* g\r\nh /* i\n */ j\r */ x -- k\r\n y --\r z",
       "select\r\n  from_x\n\t:\r\nlbl",
+      "w1 w2\tw3\vw4\fw5 \nw6 (w7 w8  w9 \r\nw10 ,w11 w12",
+      "f(a, b) ;\n(c)\t[d]\v{e}\f^g %h\r\n+i , (\n) ;",
   };
   for (const std::string& in : inputs) {
     Lex(in);
@@ -185,8 +187,22 @@ TEST_F(PgFixture, DecimalCommaReadsCommaPoints) {
 }
 
 TEST_F(PgFixture, ParameterMarkerPrefixMakesBindIdentifiers) {
-  chunk->EditSettings().param_marker_prefix = ":";
-  EXPECT_EQ(Lex("a = :name"), "Identifier[a] Equal[=] BindIdentifier[:name]");
+  // The prefix is read at the start of each lexing run: each row sees its own.
+  struct Row {
+    const char* prefix;
+    const char* input;
+    const char* tokens;
+  };
+  const Row rows[] = {
+      {":", "a = :name", "Identifier[a] Equal[=] BindIdentifier[:name]"},
+      {"?", "a=?b ?c", "Identifier[a] Equal[=] BindIdentifier[?b] BindIdentifier[?c]"},
+      {"", "a = :x", "Identifier[a] Equal[=] ':'[:] Identifier[x]"},
+      {"\xC3", "a = \xC3\xA9", "Identifier[a] Equal[=] Identifier[\xC3\xA9]"},
+  };
+  for (const Row& r : rows) {
+    chunk->EditSettings().param_marker_prefix = r.prefix;
+    EXPECT_EQ(Lex(r.input), r.tokens) << r.prefix;
+  }
   chunk->EditSettings().param_marker_prefix = "";
 }
 
