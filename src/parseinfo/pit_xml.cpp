@@ -159,7 +159,7 @@ inline char* put_attribute_head(char* p, const XmlName& name) {
 }
 
 // An integer in signed decimal at p (at most 11 bytes).
-__attribute__((always_inline)) inline char* put_integer(char* p, int value) {
+inline char* put_integer(char* p, int value) {
   unsigned int v = value < 0 ? 0u - static_cast<unsigned int>(value) : static_cast<unsigned int>(value);
   if (value < 0) *p++ = '-';
   if (v < 10) {
@@ -676,7 +676,7 @@ inline uint64_t slot_key(unsigned int id, unsigned int type) {
 // offset and perhaps cat, and no messages, text or children, written as one
 // empty element with its attribute heads known. False (nothing written)
 // for any other element.
-__attribute__((noinline)) bool write_token(MarkupWriter& w, const PiElem* e) {
+bool write_token(MarkupWriter& w, const PiElem* e) {
   const unsigned int n = e->m_slot_count;
   // No messages, text or children: the three pointers null at once.
   if (e->m_id != PIE_TOKEN || n - 5u > 1u ||
