@@ -4,6 +4,8 @@
 #ifndef ZK7_MODEL_TOKEN_H
 #define ZK7_MODEL_TOKEN_H
 
+#include <cstring>
+
 #include "base/guard.h"
 #include "model/chunk_heap.h"
 #include "model/model_services.h"
@@ -152,6 +154,16 @@ class Token : public ZK7NSRK::DerivedDLLinks<Token, 1, CGuard<ChunkHeap>> {
   }
   unsigned int CharOffset() const {
     return m_side != nullptr && (m_side->stored & TokenSide::kCharOffset) != 0 ? m_side->charoffset : derived_charoffset();
+  }
+  // CharOffset with the line starts of the token's chunk list at hand
+  // (`count` entries of 32 bits, in the list's byte order; none when the
+  // token has no list), read without a call.
+  unsigned int CharOffsetFrom(const char* line_starts, unsigned long count) const {
+    if (m_side != nullptr && (m_side->stored & TokenSide::kCharOffset) != 0) return m_side->charoffset;
+    if (m_line == 0) return 0;
+    unsigned int start = 0;
+    if (m_line - 1 < count) std::memcpy(&start, line_starts + 4ul * (m_line - 1), 4);
+    return start + CharCol() - 1;
   }
   // Places the token: every position at once (values are kept as 32 bits).
   void SetPosition(unsigned int line, unsigned long bytecol, unsigned long byteoffset, unsigned long charcol,

@@ -12,6 +12,7 @@
 
 #include "base/language_names.h"
 #include "model/chunk.h"
+#include "model/chunklist.h"
 #include "model/model_services.h"
 #include "model/node.h"
 #include "model/token.h"
@@ -563,6 +564,8 @@ Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags, char* room, un
       m_ws_flags(0),
       m_ws_version(0),
       m_ws_token_mode(0),
+      m_ws_line_starts(nullptr),
+      m_ws_line_count(0),
       m_chunk(chunk),
       m_root(nullptr),
       m_current(nullptr),
@@ -644,7 +647,14 @@ bool Pit::HoldWriteState(unsigned long flags, unsigned int version) {
   m_ws_flags = flags;
   m_ws_version = version;
   m_ws_token_mode = TokenModeOf(flags, version);
+  line_starts_of(m_chunk, m_ws_line_starts, m_ws_line_count);
   return was;
+}
+
+void Pit::line_starts_of(const Chunk* chunk, const char*& starts, unsigned long& count) {
+  const ChunkList* list = chunk != nullptr ? chunk->m_chunklist : nullptr;
+  starts = list != nullptr ? static_cast<const char*>(list->m_line_starts) : nullptr;
+  count = list != nullptr ? list->m_line_starts.length() / 4 : 0;
 }
 
 __attribute__((always_inline)) inline void* Pit::new_object_storage(unsigned long size) {
@@ -853,8 +863,13 @@ int Pit::NewTokenElement(const Node* node, const char* text, unsigned long lengt
 }
 
 int Pit::AddTokenElement(const Node* node, const Token* t, const char* cat) {
+  // The offset from the line starts of the token's list, read in place
+  // (those of the tree's chunk taken once while a walk holds them).
+  const char* starts = m_ws_line_starts;
+  unsigned long count = m_ws_line_count;
+  if (!m_ws_held || t->m_chunk != m_chunk) line_starts_of(t->m_chunk, starts, count);
   const int location[4] = {static_cast<int>(t->m_line), static_cast<int>(t->CharCol()),
-                           static_cast<int>(t->CharSize()), static_cast<int>(t->CharOffset())};
+                           static_cast<int>(t->CharSize()), static_cast<int>(t->CharOffsetFrom(starts, count))};
   int r = open_token_element(node, t->m_text, t->m_textlen, location, cat);
   EndElement();
   return r;

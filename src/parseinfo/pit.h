@@ -421,6 +421,9 @@ class Pit {
   PiAttrSlot* new_slot(PiElem* elem);
   // k more slots at the end of the element's array, the same way.
   PiAttrSlot* new_slots(PiElem* elem, unsigned int k);
+  // The line starts of a chunk's list (32-bit entries) and their count;
+  // none without a list.
+  static void line_starts_of(const Chunk* chunk, const char*& starts, unsigned long& count);
   unsigned long chunk_flags() const;
   unsigned int chunk_version() const;
   int add_text_attr(unsigned int id, const char* text);
@@ -433,6 +436,9 @@ class Pit {
   unsigned long m_ws_flags;
   unsigned int m_ws_version;
   unsigned int m_ws_token_mode;
+  // The line starts of the chunk's list while a walk holds the values.
+  const char* m_ws_line_starts;
+  unsigned long m_ws_line_count;
   Chunk* m_chunk;
   PiElem* m_root;
   PiElem* m_current;

@@ -465,6 +465,27 @@ class MarkupWriter {
     m_inline = false;
   }
 
+  // An element written whole in the buffer, without children: OpenInline
+  // closes an open start tag, indents and returns where the element goes,
+  // with room for n bytes past the indentation; CloseInline tells where it
+  // ended.
+  char* OpenInline(size_t n) {
+    room(2 + 2 * kMaxIndentLevels + n);
+    char* p = m_buffer + m_n;
+    if (m_open) {
+      *p++ = '>';
+      *p++ = '\n';
+    }
+    return blanks(p, m_depth);
+  }
+  void CloseInline(char* p) {
+    m_n = static_cast<size_t>(p - m_buffer);
+    m_open = false;
+    m_inline = false;
+  }
+  // An escaped text of an attribute, without the closing quote.
+  void EscapedText(const char* value) { Escaped(value, true); }
+
   // The end of an element whose start tag is still open: ` />`.
   __attribute__((always_inline)) void EndEmpty() {
     room(4);
@@ -758,40 +779,31 @@ void write_message(MarkupWriter& w, const char* name, const String& text) {
   w.End(n);
 }
 
-// ` name="` of an attribute written by write_token, at most 16 bytes.
-struct TokenHead {
-  char text[16];
-  size_t length;
-};
+// The usual token element's fixed texts, each in a block of 16 bytes: its
+// start with the head of its value, the head of each location attribute
+// after the closing quote of the one before, and its end. Used only where
+// the names of the tree say the same (see token_texts_hold).
+const char kTokenStart[16] = "<TOKEN value=\"";
+const char kTokenLine[16] = "\" line=\"";
+const char kTokenCol[16] = "\" col=\"";
+const char kTokenSize[16] = "\" size=\"";
+const char kTokenOffset[16] = "\" offset=\"";
+const char kTokenCat[16] = "\" cat=\"";
+const char kTokenEnd[16] = "\" />\n";
+constexpr size_t kTokenStartLength = 14, kTokenLineLength = 8, kTokenColLength = 7, kTokenSizeLength = 8,
+                 kTokenOffsetLength = 10, kTokenCatLength = 7, kTokenEndLength = 5;
 
-TokenHead token_head(const char* name) {
-  TokenHead h{};
-  size_t n = std::strlen(name);
-  if (n + 3 > sizeof h.text) return h;
-  h.text[0] = ' ';
-  std::memcpy(h.text + 1, name, n);
-  h.text[n + 1] = '=';
-  h.text[n + 2] = '"';
-  h.length = n + 3;
-  return h;
-}
-
-// The attribute heads of the usual token element, in its slots' order.
-struct TokenHeads {
-  TokenHead heads[6];
-  bool usable;
-  TokenHeads() : usable(true) {
-    const unsigned int ids[6] = {PIA_value, PIA_line, PIA_col, PIA_size, PIA_offset, PIA_cat};
-    for (int i = 0; i < 6; ++i) {
-      heads[i] = token_head(PiaXmlName(ids[i]));
-      if (heads[i].length == 0) usable = false;
-    }
-  }
-};
-
-const TokenHeads& token_heads() {
-  static const TokenHeads heads;
-  return heads;
+// Whether the element and attribute names are the ones in the fixed texts
+// (taken once).
+bool token_texts_hold() {
+  static const bool hold = std::strcmp(PieXmlName(PIE_TOKEN), "TOKEN") == 0 &&
+                           std::strcmp(PiaXmlName(PIA_value), "value") == 0 &&
+                           std::strcmp(PiaXmlName(PIA_line), "line") == 0 &&
+                           std::strcmp(PiaXmlName(PIA_col), "col") == 0 &&
+                           std::strcmp(PiaXmlName(PIA_size), "size") == 0 &&
+                           std::strcmp(PiaXmlName(PIA_offset), "offset") == 0 &&
+                           std::strcmp(PiaXmlName(PIA_cat), "cat") == 0;
+  return hold;
 }
 
 // A slot's id and type as one word, and the word of an id and a type
@@ -814,7 +826,7 @@ inline uint64_t slot_key(unsigned int id, unsigned int type) {
 // offset and perhaps cat, and no messages, text or children, written as one
 // empty element with its attribute heads known. False (nothing written)
 // for any other element.
-bool write_token(MarkupWriter& w, const NameTable& t, const PiElem* e) {
+bool write_token(MarkupWriter& w, const PiElem* e) {
   const unsigned int n = e->m_slot_count;
   // No messages, text or children: the three pointers null at once.
   if (e->m_id != PIE_TOKEN || n - 5u > 1u ||
@@ -829,15 +841,13 @@ bool write_token(MarkupWriter& w, const NameTable& t, const PiElem* e) {
                   (slot_key(s[3]) ^ slot_key(PIA_size, PiAttr::VT_INTEGER)) |
                   (slot_key(s[4]) ^ slot_key(PIA_offset, PiAttr::VT_INTEGER));
   if (n == 6) diff |= slot_key(s[5]) ^ slot_key(PIA_cat, PiAttr::VT_TEXT);
-  if (diff != 0) return false;
-  const TokenHeads& h = token_heads();
-  const unsigned int k = PIE_TOKEN - PIE_BASE;
-  if (!h.usable || t.start_lengths[k] == 0) return false;
-  w.StartTag(t.starts[k], t.start_lengths[k]);
+  if (diff != 0 || !token_texts_hold()) return false;
+  // Out of the checks above: the room for the whole element but a long or
+  // escaped value, taken at once.
+  char* p = w.OpenInline(kTokenStartLength + kQuickText + 1 + 4 * (16 + 11) + 16 + kTokenEndLength);
+  std::memcpy(p, kTokenStart, 16);
+  p += kTokenStartLength;
   // The value: short and clean in place, else through the escaping.
-  char* p = w.Reserve(6 * (16 + kQuickText + 1) + 4);
-  std::memcpy(p, h.heads[0].text, 16);
-  p += h.heads[0].length;
   const unsigned char* text = reinterpret_cast<const unsigned char*>(s[0].m_value.text != nullptr ? s[0].m_value.text : "");
   const unsigned char* classes = w.Classes();
   size_t i = 0;
@@ -855,27 +865,28 @@ bool write_token(MarkupWriter& w, const NameTable& t, const PiElem* e) {
   }
   if (text[i] == 0) {
     p += i;
-    *p++ = '"';
   } else {
     w.Commit(p);
-    w.AttributeText(reinterpret_cast<const char*>(text));
-    p = w.Reserve(5 * (16 + kQuickText + 1) + 4);
+    w.EscapedText(reinterpret_cast<const char*>(text));
+    p = w.Reserve(4 * (16 + 11) + 16 + kTokenEndLength);
   }
-  // The four location attributes (the loop unrolled).
-#pragma GCC unroll 4
-  for (int a = 1; a < 5; ++a) {
-    std::memcpy(p, h.heads[a].text, 16);
-    p = put_integer(p + h.heads[a].length, s[a].m_value.integer);
-    *p++ = '"';
-  }
+  // Each location attribute's head holds the closing quote of the one before.
+  std::memcpy(p, kTokenLine, 16);
+  p = put_integer(p + kTokenLineLength, s[1].m_value.integer);
+  std::memcpy(p, kTokenCol, 16);
+  p = put_integer(p + kTokenColLength, s[2].m_value.integer);
+  std::memcpy(p, kTokenSize, 16);
+  p = put_integer(p + kTokenSizeLength, s[3].m_value.integer);
+  std::memcpy(p, kTokenOffset, 16);
+  p = put_integer(p + kTokenOffsetLength, s[4].m_value.integer);
   if (n == 6) {
-    std::memcpy(p, h.heads[5].text, 16);
-    w.Commit(p + h.heads[5].length);
-    w.AttributeText(s[5].m_value.text != nullptr ? s[5].m_value.text : "");
-  } else {
-    w.Commit(p);
+    std::memcpy(p, kTokenCat, 16);
+    w.Commit(p + kTokenCatLength);
+    w.EscapedText(s[5].m_value.text != nullptr ? s[5].m_value.text : "");
+    p = w.Reserve(16);
   }
-  w.EndEmpty();
+  std::memcpy(p, kTokenEnd, 16);
+  w.CloseInline(p + kTokenEndLength);
   return true;
 }
 
@@ -958,7 +969,7 @@ void PiElem::GenerateXML(ZK7NSRK::CXmlDoc& doc) {
   const NameTable& t = name_table();
   PiElem* e = this;
   while (e != nullptr) {
-    if (e->m_id == PIE_TOKEN && e != this && write_token(w, t, e)) {
+    if (e->m_id == PIE_TOKEN && e != this && write_token(w, e)) {
       // Written whole: on to its next sibling or up.
       for (;;) {
         if (e->GetNextSiblingElement() != nullptr) {

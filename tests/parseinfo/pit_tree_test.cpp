@@ -274,6 +274,41 @@ TEST(PitTree, TokenElementsOfEveryShapeAreWrittenAlike) {
   EXPECT_EQ(f.xml(), "<TOKEN value=\"x\"" + loc + " />\n");
 }
 
+// Token elements written one after the other across many fills of the
+// writer's buffer, with values that need escaping at their start, inside,
+// at their end or past the part copied in place, with and without a
+// category: each comes out whole and in order.
+TEST(PitTree, TokenElementsAcrossBufferFills) {
+  const std::string long_clean(45, 'w');
+  struct Case {
+    std::string value, escaped;
+    const char* cat;
+  } cases[] = {
+      {"&x", "&amp;x", nullptr},
+      {"x<y", "x&lt;y", "punctuation"},
+      {"xy'", "xy&apos;", nullptr},
+      {long_clean + "\"", long_clean + "&quot;", "literal"},
+      {long_clean, long_clean, nullptr},
+      {"", "", "other"},
+  };
+  TreeFixture f;
+  f.pit.NewElement(PIE_CHUNK, nullptr);
+  std::string want = "<CHUNK>\n";
+  const size_t n = sizeof cases / sizeof cases[0];
+  for (int i = 0; i < 6000; ++i) {
+    const Case& c = cases[i % n];
+    const int location[4] = {i, 7, static_cast<int>(c.value.size()), 100000 + i};
+    f.pit.NewTokenElement(nullptr, c.value.data(), c.value.size(), location, c.cat);
+    f.pit.EndElement();
+    want += "  <TOKEN value=\"" + c.escaped + "\" line=\"" + std::to_string(i) + "\" col=\"7\" size=\"" +
+            std::to_string(c.value.size()) + "\" offset=\"" + std::to_string(100000 + i) + "\"" +
+            (c.cat != nullptr ? std::string(" cat=\"") + c.cat + "\"" : std::string()) + " />\n";
+  }
+  f.pit.EndElement();
+  want += "</CHUNK>\n";
+  EXPECT_EQ(f.xml(), want);
+}
+
 // Integers at each digit-count boundary come out in signed decimal, in a
 // token element's location as in any element's attributes.
 TEST(PitTree, IntegersAtDigitBoundaries) {
