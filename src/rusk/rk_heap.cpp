@@ -7,7 +7,6 @@
 // heaps, which takes fresh memory in prefaulted slabs once the process grows.
 #include "rusk/rk_heap.h"
 
-#include "rusk/rk_lock.h"
 #include "rusk/rk_memory.h"
 
 #include <atomic>
@@ -16,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <pthread.h>
 #include <time.h>
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -82,7 +82,16 @@ unsigned long first_chunk_for(unsigned long sizehint) {
 // whose scripts become small gives the memory back after two periods.
 const unsigned long kPoolLimit = 64UL * 1024 * 1024;
 const unsigned long kRetainLimit = sizeof(void*) >= 8 ? 1024UL * 1024 * 1024 : 256UL * 1024 * 1024;
-RkCriticalSection g_pool_lock("zk7_heap_pool");
+// The pool lock: a plain mutex, ready before any constructor runs and after
+// every destructor (heaps of static objects), and never taken twice by one
+// thread, so it needs none of the named lock's owner bookkeeping.
+class PoolLock {
+ public:
+  void lock() { pthread_mutex_lock(&m_mutex); }
+  void unlock() { pthread_mutex_unlock(&m_mutex); }
+  pthread_mutex_t m_mutex = PTHREAD_MUTEX_INITIALIZER;
+};
+PoolLock g_pool_lock;
 char* g_pool[kPoolClasses];
 unsigned long g_pool_bytes = 0;
 unsigned long g_out_bytes = 0;   // bytes of standard chunks that heaps hold now
@@ -590,7 +599,8 @@ namespace {
 char* take_chunk(unsigned long chunksize, const RkHeapHooks* hooks) {
   char* chunk = pool_take(chunksize);
   if (chunk != nullptr) return chunk;
-  long long start = now_us();
+  bool timed = hooks != nullptr && hooks->allocation_time != nullptr;
+  long long start = timed ? now_us() : 0;
   int k = pool_class(chunksize);
   bool slab = k >= 0 && g_fresh_bytes.load(std::memory_order_relaxed) >= kSlabAfter;
   if (slab) chunk = slab_take(k);
@@ -600,8 +610,7 @@ char* take_chunk(unsigned long chunksize, const RkHeapHooks* hooks) {
     if (chunk != nullptr && k >= 0) g_fresh_bytes.fetch_add(chunksize, std::memory_order_relaxed);
   }
   if (chunk != nullptr && k >= 0) note_out(chunksize);
-  long long elapsed = now_us() - start;
-  if (hooks != nullptr && hooks->allocation_time != nullptr) hooks->allocation_time(elapsed);
+  if (timed) hooks->allocation_time(now_us() - start);
   if (chunk != nullptr && trace_vm(hooks)) {
     char text[64];
     if (slab)
@@ -697,7 +706,9 @@ void RkHeap::DeallocateAll() {
 
 void RkHeap::release_chunks(char* home) {
   const RkHeapHooks* hooks = g_rk_heap_hooks.load(std::memory_order_acquire);
-  long long start = now_us();
+  // The clock is read only for a hook that wants the time (two reads a heap).
+  bool timed = hooks != nullptr && hooks->release_time != nullptr;
+  long long start = timed ? now_us() : 0;
   bool trace = m_chunk != nullptr && trace_vm(hooks);
   unsigned long homesize = 0;
   if (home != nullptr) memcpy(&homesize, home + kHomeRecord + sizeof(char*), sizeof(homesize));
@@ -734,7 +745,7 @@ void RkHeap::release_chunks(char* home) {
     free(chunk);
     if (note) hooks->note(text);
   }
-  if (hooks != nullptr && hooks->release_time != nullptr) hooks->release_time(now_us() - start);
+  if (timed) hooks->release_time(now_us() - start);
 }
 
 }  // namespace ZK7NSRK
