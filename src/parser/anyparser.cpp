@@ -213,8 +213,13 @@ void AnyParser::Init() {
   m_ac_in_progress = false;
   m_ac_autocompleted = false;
   SetCreateExpectedTokenListMessage(true);
-  delete m_ac_list;
-  m_ac_list = nullptr;
+  // The autocompletion list is kept for the parser's next parses, emptied
+  // (its records and arrays are refilled at the next step instead of made
+  // anew); the history it points to goes.
+  if (m_ac_list != nullptr) {
+    m_ac_list->ClearAll();
+    m_ac_list->m_history = nullptr;
+  }
   delete m_ac_history;
   m_ac_history = nullptr;
   m_token_types.Clear();
@@ -475,6 +480,7 @@ bool AnyParser::OnKillLastThread(int state, YYparsestate<AnyParserValue>* stack)
     m_ac_history->SetDestroyObjects(true);
   }
   if (m_ac_list == nullptr) m_ac_list = new AnyParserTokenList(nullptr, m_ac_history);
+  m_ac_list->m_history = m_ac_history;
   m_ac_list->m_chunk = m_current_chunk;
   m_ac_list->m_stack_size = stack != nullptr ? stack->GetCurrentStackSize() : 0;
   m_ac_list->m_stack_hash = stack != nullptr ? stack->GetCurrentStackHash() : 0;
