@@ -83,6 +83,10 @@ int AnyParserTokenList::GetBestAutoCompletionTokenIndex() const {
   // The tried indexes are few (one per retry at this position): they are
   // kept in a list of the token list, searched for each token.
   unsigned int n = GetCount();
+  // Every rank of a listed token is below 1000 (its reductions are never
+  // that negative): a single token is the best whatever the ranking says.
+  if (n == 0) return -1;
+  if (n == 1 && GetToken(0)->m_reductions > -800) return 0;
   m_tried_scratch.clear();
   if (m_history != nullptr) {
     for (AutoCompletionStep* s = m_history->GetFirst(); s != nullptr; s = m_history->GetNext())

@@ -22,7 +22,7 @@ namespace {
 // before), and the pointer slots the token array starts with: a state lists
 // a few dozen tokens, for which the doubling from one slot made several
 // allocations per list.
-const unsigned int kFirstBlock = 32;
+const unsigned int kFirstBlock = 8;
 const unsigned int kFirstSlots = 64;
 
 }  // namespace
