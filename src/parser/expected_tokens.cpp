@@ -61,7 +61,10 @@ GLRString GLRExpectedTokenList::NiceToken(GLRString name) const { return name; }
 
 void GLRExpectedTokenList::ClearAll() {
   // The array keeps its storage for the next filling.
-  for (unsigned int i = 0; i < m_tokens.Size(); ++i) m_spare[m_spare.Size()] = m_tokens[i];
+  // The last token goes first, so that the refilling takes the records back
+  // in their order: a list refilled for the same state finds each name
+  // already in place.
+  for (unsigned int i = m_tokens.Size(); i > 0; --i) m_spare[m_spare.Size()] = m_tokens[i - 1];
   while (m_tokens.Size() > 0) m_tokens.DecreaseSize();
   m_ordered_current = false;
   m_state = 0;
@@ -73,9 +76,12 @@ void GLRExpectedTokenList::AddToken(const char* name, int token, int reductions,
   if (spare > 0) {
     t = m_spare[spare - 1];
     m_spare.DecreaseSize();
-    // Made anew in place: cheaper than assigning over the old name.
-    t->m_name.~GLRString();
-    new (&t->m_name) GLRString(name);
+    // Kept when the record already holds the name, else made anew in place
+    // (cheaper than assigning over the old one).
+    if (t->m_token != token || name == nullptr || std::strcmp(t->m_name.data(), name) != 0) {
+      t->m_name.~GLRString();
+      new (&t->m_name) GLRString(name);
+    }
     t->m_token = token;
     t->m_reductions = reductions;
     t->m_kind = kind;
