@@ -84,6 +84,10 @@ int AnyParserTokenList::GetBestAutoCompletionTokenIndex() const {
   // The tried indexes are few (one per retry at this position): they are
   // kept in a list of the token list, searched for each token.
   unsigned int n = GetCount();
+  // Every rank of a listed token is below 1000 (its reductions are never
+  // that negative): a single token is the best whatever the ranking says.
+  if (n == 0) return -1;
+  if (n == 1 && GetToken(0)->m_reductions > -800) return 0;
   m_tried_scratch.clear();
   if (m_history != nullptr) {
     for (AutoCompletionStep* s = m_history->GetFirst(); s != nullptr; s = m_history->GetNext())
@@ -214,8 +218,13 @@ void AnyParser::Init() {
   m_ac_in_progress = false;
   m_ac_autocompleted = false;
   SetCreateExpectedTokenListMessage(true);
-  delete m_ac_list;
-  m_ac_list = nullptr;
+  // The autocompletion list is kept for the parser's next parses, emptied
+  // (its records and arrays are refilled at the next step instead of made
+  // anew); the history it points to goes.
+  if (m_ac_list != nullptr) {
+    m_ac_list->ClearAll();
+    m_ac_list->m_history = nullptr;
+  }
   delete m_ac_history;
   m_ac_history = nullptr;
   m_token_types.Clear();
@@ -476,6 +485,7 @@ bool AnyParser::OnKillLastThread(int state, YYparsestate<AnyParserValue>* stack)
     m_ac_history->SetDestroyObjects(true);
   }
   if (m_ac_list == nullptr) m_ac_list = new AnyParserTokenList(nullptr, m_ac_history);
+  m_ac_list->m_history = m_ac_history;
   m_ac_list->m_chunk = m_current_chunk;
   m_ac_list->m_stack_size = stack != nullptr ? stack->GetCurrentStackSize() : 0;
   m_ac_list->m_stack_hash = stack != nullptr ? stack->GetCurrentStackHash() : 0;

@@ -16,6 +16,17 @@ namespace ZK7NS {
 
 const char* const GLRExpectedTokenList::SRtype_strings[5] = {"nil", "s", "r", "rr!!!!!!", "sr!!!!!!"};
 
+namespace {
+
+// Records in the first block of a list (each later block twice the one
+// before), and the pointer slots the token array starts with: a state lists
+// a few dozen tokens, for which the doubling from one slot made several
+// allocations per list.
+const unsigned int kFirstBlock = 8;
+const unsigned int kFirstSlots = 64;
+
+}  // namespace
+
 GLRExpectedTokenList::GLRExpectedTokenList()
     : m_tokens(0),
       m_spare(0),
@@ -37,8 +48,9 @@ GLRExpectedTokenList::~GLRExpectedTokenList() {
   // A block is raw room in which only the records handed out were made:
   // every one of the earlier blocks, the first m_block_used of the last.
   for (unsigned int i = 0; i < m_blocks.Size(); ++i) {
-    unsigned int made = i + 1 < m_blocks.Size() ? (16u << i) : m_block_used;
-    for (unsigned int k = 0; k < made; ++k) m_blocks[i][k].~GLRExpectedToken();
+    unsigned int made = i + 1 < m_blocks.Size() ? (kFirstBlock << i) : m_block_used;
+    // Every record of a block is a GLRExpectedToken itself (made by AddToken).
+    for (unsigned int k = 0; k < made; ++k) m_blocks[i][k].GLRExpectedToken::~GLRExpectedToken();
     ::operator delete(static_cast<void*>(m_blocks[i]));
   }
   m_ordered.ClearNoDestroy();  // its entries point into the texts
@@ -49,7 +61,10 @@ GLRString GLRExpectedTokenList::NiceToken(GLRString name) const { return name; }
 
 void GLRExpectedTokenList::ClearAll() {
   // The array keeps its storage for the next filling.
-  for (unsigned int i = 0; i < m_tokens.Size(); ++i) m_spare[m_spare.Size()] = m_tokens[i];
+  // The last token goes first, so that the refilling takes the records back
+  // in their order: a list refilled for the same state finds each name
+  // already in place.
+  for (unsigned int i = m_tokens.Size(); i > 0; --i) m_spare[m_spare.Size()] = m_tokens[i - 1];
   while (m_tokens.Size() > 0) m_tokens.DecreaseSize();
   m_ordered_current = false;
   m_state = 0;
@@ -61,7 +76,12 @@ void GLRExpectedTokenList::AddToken(const char* name, int token, int reductions,
   if (spare > 0) {
     t = m_spare[spare - 1];
     m_spare.DecreaseSize();
-    t->m_name = name;
+    // Kept when the record already holds the name, else made anew in place
+    // (cheaper than assigning over the old one).
+    if (t->m_token != token || name == nullptr || std::strcmp(t->m_name.data(), name) != 0) {
+      t->m_name.~GLRString();
+      new (&t->m_name) GLRString(name);
+    }
     t->m_token = token;
     t->m_reductions = reductions;
     t->m_kind = kind;
@@ -69,7 +89,7 @@ void GLRExpectedTokenList::AddToken(const char* name, int token, int reductions,
     if (m_block_used == m_block_size) {
       // Raw room: a record is made when it is handed out, not a whole
       // block of empty ones first (each message has a list of its own).
-      m_block_size = m_block_size == 0 ? 16 : 2 * m_block_size;
+      m_block_size = m_block_size == 0 ? kFirstBlock : 2 * m_block_size;
       m_blocks[m_blocks.Size()] =
           static_cast<GLRExpectedToken*>(::operator new(sizeof(GLRExpectedToken) * static_cast<std::size_t>(m_block_size)));
       m_block_used = 0;
@@ -83,6 +103,7 @@ void GLRExpectedTokenList::AddToken(const char* name, int token, int reductions,
 
 void GLRExpectedTokenList::AppendToken(GLRExpectedToken* token) {
   if (token == nullptr) return;
+  if (m_tokens.Capacity() == 0) m_tokens.ExtendSize(kFirstSlots);
   m_tokens[m_tokens.Size()] = token;
   m_ordered_current = false;
 }
