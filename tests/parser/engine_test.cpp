@@ -500,6 +500,26 @@ TEST(PackedLookup, PackedTablesGiveTheSameParse) {
   EXPECT_EQ(CalcParser::yydgoto[0], t.gotos[0].dgoto);
 }
 
+TEST(PackedLookup, TokensAboveThePaddingTakeThePlainTables) {
+  // A lexer returning a number above every token: the packed tables are not
+  // padded for it, and the parse goes on as on the plain tables.
+  const int above[] = {static_cast<int>(CalcParser::yymaxtoken) + 1, CalcParser::yystate_count + 7, 40000};
+  for (int token : above) {
+    for (const char* text : {"2 + x", "x", "2 + 3 x 4", "( 1 x ) + 2"}) {
+      CalcParser plain, packed;
+      plain.m_unknown_token = packed.m_unknown_token = token;
+      packed.UsePackedTables(CalcParser::yypacked);
+      EXPECT_EQ(plain.ParseText(text), packed.ParseText(text)) << text << " " << token;
+      EXPECT_EQ(plain.m_result, packed.m_result) << text << " " << token;
+      ASSERT_EQ(plain.m_messages.size(), packed.m_messages.size()) << text << " " << token;
+      for (std::size_t i = 0; i < plain.m_messages.size(); ++i) {
+        EXPECT_EQ(plain.m_messages[i].text, packed.m_messages[i].text) << text;
+        EXPECT_EQ(plain.m_messages[i].expected, packed.m_messages[i].expected) << text;
+      }
+    }
+  }
+}
+
 TEST(PackedLookup, IndexesOutsideTheTableFindNothing) {
   CalcParser p;
   int idx = -1;
