@@ -687,7 +687,8 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   template <bool P>
   inline __attribute__((always_inline)) bool action_t(int base, int x, int& value) const {
     if constexpr (P) {
-      const GLRPackedEntry& e = m_packed[base + x];
+      // Both are non-negative: an unsigned sum indexes without widening.
+      const GLRPackedEntry& e = m_packed[static_cast<unsigned int>(base) + static_cast<unsigned int>(x)];
       if (e.check != x) return false;
       value = e.value;
     } else {
@@ -707,7 +708,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   // A state's bases and default reduction.
   template <bool P>
   int state_defred_t(int s) const {
-    if constexpr (P) return m_states[s].defred;
+    if constexpr (P) return m_states[static_cast<unsigned int>(s)].defred;
     else return m_yydefred[s];
   }
   int state_defred(int s) const { return m_states != nullptr ? m_states[s].defred : m_yydefred[s]; }
@@ -717,7 +718,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   // A state's bases and default reduction in one read.
   template <bool P>
   GLRStateEntry state_entry_t(int s) const {
-    if constexpr (P) return m_states[s];
+    if constexpr (P) return m_states[static_cast<unsigned int>(s)];
     else return GLRStateEntry{m_yysindex[s], m_yyrindex[s], m_yycindex[s], m_yydefred[s]};
   }
 
@@ -725,7 +726,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   inline __attribute__((always_inline)) int goto_state_t(int uncovered, int lhs) const {
     int target;
     if constexpr (P) {
-      const GLRGotoEntry& g = m_gotos[lhs];
+      const GLRGotoEntry& g = m_gotos[static_cast<unsigned int>(lhs)];
       return action_t<true>(g.gindex, uncovered, target) ? target : g.dgoto;
     } else {
       if (action_t<false>(m_yygindex[lhs], uncovered, target)) return target;
@@ -1061,7 +1062,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   template <bool P, bool INL = false>
   inline __attribute__((always_inline)) int reduce_t(int rule) {
     if constexpr (P) {
-      const GLRRuleEntry& r = m_rules[rule];
+      const GLRRuleEntry& r = m_rules[static_cast<unsigned int>(rule)];
       unsigned int n = static_cast<unsigned int>(r.len);
       if (r.has_action == 0 && n > 0) {
         YYparsestate<T>& ps = m_current->m_ps;
@@ -1091,7 +1092,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     int n, lhs;
     bool has_action, in_place;
     if constexpr (P) {
-      const GLRRuleEntry& r = m_rules[rule];
+      const GLRRuleEntry& r = m_rules[static_cast<unsigned int>(rule)];
       n = r.len;
       lhs = r.lhs;
       has_action = r.has_action != 0;
