@@ -680,17 +680,22 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   // The action for (base, x), if there is one: lookup and the action table
   // in one step. P: the packed tables are in use (the hot steps are
   // instantiated for each form, so that neither tests it per lookup).
+  // Packed: the generator pads the entries and adds their offset to the
+  // bases, so that every base (a missing one too) plus any token up to
+  // m_maxtoken or any state stays inside them: the entry is read without a
+  // test of the base or of the bounds.
   template <bool P>
   inline __attribute__((always_inline)) bool action_t(int base, int x, int& value) const {
-    if (base == 0) return false;
-    unsigned long i = static_cast<unsigned long>(static_cast<long>(base) + x);
-    // A negative index wraps to a large one: one comparison bounds both ends.
-    if (i > static_cast<unsigned long>(m_tablesize)) return false;
     if constexpr (P) {
-      const GLRPackedEntry& e = m_packed[i];
+      // Both are non-negative: an unsigned sum indexes without widening.
+      const GLRPackedEntry& e = m_packed[static_cast<unsigned int>(base) + static_cast<unsigned int>(x)];
       if (e.check != x) return false;
       value = e.value;
     } else {
+      if (base == 0) return false;
+      unsigned long i = static_cast<unsigned long>(static_cast<long>(base) + x);
+      // A negative index wraps to a large one: one comparison bounds both ends.
+      if (i > static_cast<unsigned long>(m_tablesize)) return false;
       if (m_yycheck[i] != x) return false;
       value = m_yytable[i];
     }
@@ -703,7 +708,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   // A state's bases and default reduction.
   template <bool P>
   int state_defred_t(int s) const {
-    if constexpr (P) return m_states[s].defred;
+    if constexpr (P) return m_states[static_cast<unsigned int>(s)].defred;
     else return m_yydefred[s];
   }
   int state_defred(int s) const { return m_states != nullptr ? m_states[s].defred : m_yydefred[s]; }
@@ -713,7 +718,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   // A state's bases and default reduction in one read.
   template <bool P>
   GLRStateEntry state_entry_t(int s) const {
-    if constexpr (P) return m_states[s];
+    if constexpr (P) return m_states[static_cast<unsigned int>(s)];
     else return GLRStateEntry{m_yysindex[s], m_yyrindex[s], m_yycindex[s], m_yydefred[s]};
   }
 
@@ -721,7 +726,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   inline __attribute__((always_inline)) int goto_state_t(int uncovered, int lhs) const {
     int target;
     if constexpr (P) {
-      const GLRGotoEntry& g = m_gotos[lhs];
+      const GLRGotoEntry& g = m_gotos[static_cast<unsigned int>(lhs)];
       return action_t<true>(g.gindex, uncovered, target) ? target : g.dgoto;
     } else {
       if (action_t<false>(m_yygindex[lhs], uncovered, target)) return target;
@@ -923,17 +928,32 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
         if ((rc = default_reductions_t<P>(t)) != 0) return rc;
       }
     }
+    return run_steps_t<P>(t);
+  }
+  // A thread's steps on the packed tables when a token comes that they are
+  // not padded for (above m_maxtoken): the plain tables bound every lookup.
+  __attribute__((noinline)) int run_plain_steps(Thread<T>* t) { return run_steps_t<false>(t); }
+  template <bool P>
+  inline __attribute__((always_inline)) int run_steps_t(Thread<T>* t) {
+    int rc;
     for (;;) {
-      if (t->m_lookahead < 0) {
-        // The token is taken. A thread alone goes on with the next token
-        // here, doing what the common round of parse2 does between two
-        // runs, instead of returning to it.
-        if (m_thread_count != 1 || m_keep_only_pending || m_thread_died || m_replay) return 0;
-        if (m_create_etl) take_death_record(t);
-        readtoken();
-        if (m_cancel != nullptr && *m_cancel != 0) return kCancelled;
-        t->m_lookahead = m_lookahead;
-        t->m_error_tried = false;
+      // One comparison finds a taken token (negative) and, on the packed
+      // tables, a token above those they are padded for.
+      if (static_cast<unsigned int>(t->m_lookahead) > (P ? m_maxtoken : 0x7fffffffu)) {
+        if (t->m_lookahead < 0) {
+          // The token is taken. A thread alone goes on with the next token
+          // here, doing what the common round of parse2 does between two
+          // runs, instead of returning to it.
+          if (m_thread_count != 1 || m_keep_only_pending || m_thread_died || m_replay) return 0;
+          if (m_create_etl) take_death_record(t);
+          readtoken();
+          if (m_cancel != nullptr && *m_cancel != 0) return kCancelled;
+          t->m_lookahead = m_lookahead;
+          t->m_error_tried = false;
+        }
+        if constexpr (P) {
+          if (static_cast<unsigned int>(t->m_lookahead) > m_maxtoken) return run_plain_steps(t);
+        }
       }
       // A thread whose acceptance was put off while other threads lived
       // accepts now instead of dying in the final state.
@@ -941,7 +961,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
       int tok = t->m_lookahead;
       int act;
       const GLRStateEntry se = state_entry_t<P>(t->m_state);
-      if (action_t<P>(se.cindex, tok, act)) {
+      if (se.cindex != 0 && action_t<P>(se.cindex, tok, act)) {
         int k0 = act;
         if (m_replay) {
           int ci = t->PopConflictIndex();
@@ -1042,7 +1062,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   template <bool P, bool INL = false>
   inline __attribute__((always_inline)) int reduce_t(int rule) {
     if constexpr (P) {
-      const GLRRuleEntry& r = m_rules[rule];
+      const GLRRuleEntry& r = m_rules[static_cast<unsigned int>(rule)];
       unsigned int n = static_cast<unsigned int>(r.len);
       if (r.has_action == 0 && n > 0) {
         YYparsestate<T>& ps = m_current->m_ps;
@@ -1072,7 +1092,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     int n, lhs;
     bool has_action, in_place;
     if constexpr (P) {
-      const GLRRuleEntry& r = m_rules[rule];
+      const GLRRuleEntry& r = m_rules[static_cast<unsigned int>(rule)];
       n = r.len;
       lhs = r.lhs;
       has_action = r.has_action != 0;

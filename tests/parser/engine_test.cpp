@@ -475,17 +475,52 @@ TEST(PackedLookup, PackedTablesGiveTheSameParse) {
       EXPECT_EQ(plain.m_messages[i].expected, packed.m_messages[i].expected) << text;
     }
   }
-  // Each packed entry holds the plain tables' entries.
+  // Each packed lookup finds what the plain one finds: every state's three
+  // rows for every token (up to a state number: the padding covers both),
+  // every nonterminal's gotos from every state.
   const GLRPackedTables& t = CalcParser::yypacked;
-  for (unsigned int i = 0; i <= CalcParser::yytablesize; ++i) {
-    EXPECT_EQ(CalcParser::yycheck[i], t.actions[i].check) << i;
-    EXPECT_EQ(CalcParser::yytable[i], t.actions[i].value) << i;
+  CalcParser p;
+  p.UsePackedTables(t);
+  const int top = static_cast<int>(std::max<unsigned int>(CalcParser::yymaxtoken, CalcParser::yystate_count - 1));
+  for (int s = 0; s < CalcParser::yystate_count; ++s) {
+    const int plain[3] = {CalcParser::yysindex[s], CalcParser::yyrindex[s], CalcParser::yycindex[s]};
+    const int packed[3] = {t.states[s].sindex, t.states[s].rindex, t.states[s].cindex};
+    for (int row = 0; row < 3; ++row) {
+      for (int x = 0; x <= top; ++x) {
+        int a = -7, b = -7;
+        ASSERT_EQ(p.PlainAction(plain[row], x, a), p.PackedAction(packed[row], x, b)) << s << " " << row << " " << x;
+        ASSERT_EQ(a, b) << s << " " << row << " " << x;
+      }
+    }
+    EXPECT_EQ(CalcParser::yydefred[s], t.states[s].defred) << s;
   }
-  EXPECT_EQ(CalcParser::yydefred[0], t.states[0].defred);
-  EXPECT_EQ(CalcParser::yysindex[0], t.states[0].sindex);
+  int nonterminals = 0;
+  for (int r = 0; r < CalcParser::yyrule_count; ++r) nonterminals = std::max(nonterminals, CalcParser::yylhs[r] + 1);
+  for (int lhs = 0; lhs < nonterminals; ++lhs)
+    for (int u = 0; u < CalcParser::yystate_count; ++u) ASSERT_EQ(p.PlainGoto(u, lhs), p.PackedGoto(u, lhs)) << lhs;
   EXPECT_EQ(CalcParser::yylen[1], t.rules[1].len);
   EXPECT_EQ(CalcParser::yylhs[1], t.rules[1].lhs);
   EXPECT_EQ(CalcParser::yydgoto[0], t.gotos[0].dgoto);
+}
+
+TEST(PackedLookup, TokensAboveThePaddingTakeThePlainTables) {
+  // A lexer returning a number above every token: the packed tables are not
+  // padded for it, and the parse goes on as on the plain tables.
+  const int above[] = {static_cast<int>(CalcParser::yymaxtoken) + 1, CalcParser::yystate_count + 7, 40000};
+  for (int token : above) {
+    for (const char* text : {"2 + x", "x", "2 + 3 x 4", "( 1 x ) + 2"}) {
+      CalcParser plain, packed;
+      plain.m_unknown_token = packed.m_unknown_token = token;
+      packed.UsePackedTables(CalcParser::yypacked);
+      EXPECT_EQ(plain.ParseText(text), packed.ParseText(text)) << text << " " << token;
+      EXPECT_EQ(plain.m_result, packed.m_result) << text << " " << token;
+      ASSERT_EQ(plain.m_messages.size(), packed.m_messages.size()) << text << " " << token;
+      for (std::size_t i = 0; i < plain.m_messages.size(); ++i) {
+        EXPECT_EQ(plain.m_messages[i].text, packed.m_messages[i].text) << text;
+        EXPECT_EQ(plain.m_messages[i].expected, packed.m_messages[i].expected) << text;
+      }
+    }
+  }
 }
 
 TEST(PackedLookup, IndexesOutsideTheTableFindNothing) {

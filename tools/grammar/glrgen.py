@@ -446,6 +446,27 @@ def fmt_records(rows, per_line):
     return "\n".join(lines)
 
 
+def padded_actions(tables, nstates, maxtoken):
+    """The check and action entries packed in pairs, placed so that a lookup
+    needs neither a bound test nor a test for a missing base: the entries sit
+    `lead` places up, with entries that match nothing (check -1) before them
+    and after them up to the largest base plus the largest symbol looked up
+    (a token up to maxtoken, or a state in a goto). Each base is given with
+    `lead` added; a missing base (0) stays 0, whose run of entries (the
+    first ones) matches nothing. Returns the entries and the base mapping."""
+    check, table = tables["yycheck"], tables["yytable"]
+    bases = [b for n in ("yysindex", "yyrindex", "yycindex", "yygindex") for b in tables[n] if b != 0]
+    largest = max(maxtoken, nstates - 1)
+    lead = max(0, -min(bases, default=0)) + 1
+    size = max(lead + len(check), lead + max(bases, default=0) + largest + 1, largest + 1)
+    entries = [(-1, 0)] * size
+    for i, (c, v) in enumerate(zip(check, table)):
+        entries[lead + i] = (c, v)
+        if lead + i == c:
+            fail("entry %d would be found through a missing base" % i)
+    return entries, (lambda b: b + lead if b != 0 else 0)
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--yacc-output", required=True)
@@ -542,14 +563,18 @@ def main():
     # The action entries are 16-bit; a grammar whose numbers do not fit runs
     # on the plain tables (null packed tables).
     fits16 = all(-32768 <= v <= 32767 for v in tables["yycheck"] + tables["yytable"])
+    base_names = ("yysindex", "yyrindex", "yycindex", "yygindex")
     if fits16:
+        entries, base_of = padded_actions(tables, nstates, maxtoken)
         out.append("static const ZK7NS::GLRPackedEntry %s_packed_actions[] = {\n%s\n};" %
-                   (cls, fmt_records(list(zip(tables["yycheck"], tables["yytable"])), 8)))
+                   (cls, fmt_records(entries, 8)))
     else:
         out.append("static const ZK7NS::GLRPackedEntry* const %s_packed_actions = nullptr;" % cls)
+        base_of = lambda b: b
+    packed_bases = {n: [base_of(b) for b in tables[n]] for n in base_names}
     out.append("static const ZK7NS::GLRStateEntry %s_packed_states[] = {\n%s\n};" %
-               (cls, fmt_records(list(zip(tables["yysindex"], tables["yyrindex"], tables["yycindex"],
-                                          tables["yydefred"])), 4)))
+               (cls, fmt_records(list(zip(packed_bases["yysindex"], packed_bases["yyrindex"],
+                                          packed_bases["yycindex"], tables["yydefred"])), 4)))
     # Each rule's left side, its length and whether it has an action: 0 none
     # (the rule keeps its first value in place), 1 an action building $$ in a
     # copy of $1, 2 an action building $$ in $1's own entry (see in_place,
@@ -568,7 +593,7 @@ def main():
     out.append("static const ZK7NS::GLRRuleEntry %s_packed_rules[] = {\n%s\n};" %
                (cls, fmt_records(list(zip(tables["yylhs"], tables["yylen"], has_action)), 8)))
     out.append("static const ZK7NS::GLRGotoEntry %s_packed_gotos[] = {\n%s\n};" %
-               (cls, fmt_records(list(zip(tables["yygindex"], tables["yydgoto"])), 8)))
+               (cls, fmt_records(list(zip(packed_bases["yygindex"], tables["yydgoto"])), 8)))
     out.append("const ZK7NS::GLRPackedTables %s::yypacked = {%s_packed_actions, %s_packed_states, "
                "%s_packed_rules, %s_packed_gotos};" % (cls, cls, cls, cls, cls))
     out.append("const char* %s::yyname[] = {" % cls)

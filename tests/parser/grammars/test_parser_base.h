@@ -79,6 +79,12 @@ class TestParserBase : public GLRParser<TestValue> {
 
   int GetType() const override { return m_type; }
   bool Lookup(int base, int x, int& idx) const { return lookup(base, x, idx); }
+  // The action for (base, x) on the packed tables (after UsePackedTables)
+  // or on the plain ones, and a goto on either.
+  bool PackedAction(int base, int x, int& value) const { return action_t<true>(base, x, value); }
+  bool PlainAction(int base, int x, int& value) const { return action_t<false>(base, x, value); }
+  int PackedGoto(int uncovered, int lhs) const { return goto_state_t<true>(uncovered, lhs); }
+  int PlainGoto(int uncovered, int lhs) const { return goto_state_t<false>(uncovered, lhs); }
   // Threads created by the last parse (thread numbers count up from 0).
   unsigned int ThreadsCreated() const { return m_next_thread_number; }
   const char* GetName() const override { return "TEST"; }
