@@ -47,6 +47,12 @@ GLRExpectedTokenList::~GLRExpectedTokenList() {
 
 GLRString GLRExpectedTokenList::NiceToken(GLRString name) const { return name; }
 
+DisplayNameView GLRExpectedTokenList::NiceTokenView(const GLRString& name, DisplayNameScratch& scratch) const {
+  scratch.large = NiceToken(name);
+  if (scratch.large.IsEmpty()) return DisplayNameView{nullptr, 0};
+  return DisplayNameView{scratch.large.data(), std::strlen(scratch.large.data())};
+}
+
 void GLRExpectedTokenList::ClearAll() {
   // The array keeps its storage for the next filling.
   for (unsigned int i = 0; i < m_tokens.Size(); ++i) m_spare[m_spare.Size()] = m_tokens[i];
@@ -362,17 +368,21 @@ static_assert(kDisplayNameCount <= 256, "the index holds entry numbers in bytes"
 
 unsigned int AnyParserDisplayNameCount() { return static_cast<unsigned int>(kDisplayNameCount); }
 
-GLRString AnyParserDisplayName(const GLRString& name) {
+DisplayNameView AnyParserDisplayNameView(const GLRString& name, DisplayNameScratch& scratch) {
   static const DisplayNameIndex index;
   const char* s = name.data();
   std::size_t n = name.length();
   while (n > 0 && s[n - 1] == '_') --n;
   // The name as a C text: to its first zero byte, as Strings copy and compare.
   std::size_t m = strnlen(s, n);
-  if (const char* display = index.Find(s, m)) return GLRString(display);
-  if (m == 11 && std::memcmp(s, "end-of-file", 11) == 0) return GLRString("end-of-input");
+  if (const char* display = index.Find(s, m)) {
+    if (display[0] == '\0') return DisplayNameView{nullptr, 0};
+    return DisplayNameView{display, std::strlen(display)};
+  }
+  if (m == 11 && std::memcmp(s, "end-of-file", 11) == 0) return DisplayNameView{"end-of-input", 12};
   char c = n > 0 ? s[0] : 0;
-  if ((c >= 'A' && c <= 'T') || c == 'V' || c == 'W') return GLRString(s, m);
+  // Such a name is shown as it is (its first byte is no zero, so it is not empty).
+  if ((c >= 'A' && c <= 'T') || c == 'V' || c == 'W') return DisplayNameView{s, m};
   // Upper case, one pair of surrounding quotes removed.
   const char* b = s;
   std::size_t len = m;
@@ -380,10 +390,10 @@ GLRString AnyParserDisplayName(const GLRString& name) {
     ++b;
     len -= 2;
   }
-  char small[64];
+  if (len == 0) return DisplayNameView{nullptr, 0};
   std::vector<char> large;
-  char* out = small;
-  if (len > sizeof small) {
+  char* out = scratch.small;
+  if (len > sizeof scratch.small) {
     large.resize(len);
     out = large.data();
   }
@@ -391,7 +401,15 @@ GLRString AnyParserDisplayName(const GLRString& name) {
     char ch = b[i];
     out[i] = (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 32) : ch;
   }
-  return GLRString(out, len);
+  if (out == scratch.small) return DisplayNameView{out, len};
+  scratch.large = GLRString(out, len);
+  return DisplayNameView{scratch.large.data(), len};
+}
+
+GLRString AnyParserDisplayName(const GLRString& name) {
+  DisplayNameScratch scratch;
+  DisplayNameView view = AnyParserDisplayNameView(name, scratch);
+  return view.text == nullptr ? GLRString() : GLRString(view.text, view.length);
 }
 
 }  // namespace ZK7NS
