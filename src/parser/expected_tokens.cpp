@@ -332,14 +332,20 @@ struct DisplayNameIndex {
   // the table has: most names looked up (keywords) have no entry, and most
   // of those are told at once.
   std::uint64_t shapes[256];
+  // The same by last byte: a name passes only when both agree.
+  std::uint64_t tails[256];
   static unsigned int shape_bit(std::size_t n) { return n < 63 ? static_cast<unsigned int>(n) : 63u; }
   DisplayNameIndex() {
     std::memset(shapes, 0, sizeof shapes);
+    std::memset(tails, 0, sizeof tails);
     for (std::size_t i = 0; i < kDisplayNameCount; ++i) {
       order[i] = static_cast<unsigned char>(i);
       std::size_t n = std::strlen(kDisplayNames[i].name);
       length[i] = static_cast<unsigned char>(n);
-      if (n > 0) shapes[static_cast<unsigned char>(kDisplayNames[i].name[0])] |= std::uint64_t{1} << shape_bit(n);
+      if (n > 0) {
+        shapes[static_cast<unsigned char>(kDisplayNames[i].name[0])] |= std::uint64_t{1} << shape_bit(n);
+        tails[static_cast<unsigned char>(kDisplayNames[i].name[n - 1])] |= std::uint64_t{1} << shape_bit(n);
+      }
     }
     std::sort(order, order + kDisplayNameCount, [](unsigned char a, unsigned char b) {
       return std::strcmp(kDisplayNames[a].name, kDisplayNames[b].name) < 0;
@@ -347,7 +353,9 @@ struct DisplayNameIndex {
   }
   // The display name of a name of n bytes at s, or null when the table has none.
   const char* Find(const char* s, std::size_t n) const {
-    if (n == 0 || (shapes[static_cast<unsigned char>(s[0])] & (std::uint64_t{1} << shape_bit(n))) == 0) return nullptr;
+    if (n == 0) return nullptr;
+    const std::uint64_t bit = std::uint64_t{1} << shape_bit(n);
+    if ((shapes[static_cast<unsigned char>(s[0])] & tails[static_cast<unsigned char>(s[n - 1])] & bit) == 0) return nullptr;
     std::size_t lo = 0, hi = kDisplayNameCount;
     while (lo < hi) {
       std::size_t mid = (lo + hi) / 2;
