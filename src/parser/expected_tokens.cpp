@@ -59,6 +59,12 @@ GLRExpectedTokenList::~GLRExpectedTokenList() {
 
 GLRString GLRExpectedTokenList::NiceToken(GLRString name) const { return name; }
 
+DisplayNameView GLRExpectedTokenList::NiceTokenView(const GLRString& name, DisplayNameScratch& scratch) const {
+  scratch.large = NiceToken(name);
+  if (scratch.large.IsEmpty()) return DisplayNameView{nullptr, 0};
+  return DisplayNameView{scratch.large.data(), std::strlen(scratch.large.data())};
+}
+
 void GLRExpectedTokenList::ClearAll() {
   // The array keeps its storage for the next filling.
   // The last token goes first, so that the refilling takes the records back
@@ -347,14 +353,20 @@ struct DisplayNameIndex {
   // the table has: most names looked up (keywords) have no entry, and most
   // of those are told at once.
   std::uint64_t shapes[256];
+  // The same by last byte: a name passes only when both agree.
+  std::uint64_t tails[256];
   static unsigned int shape_bit(std::size_t n) { return n < 63 ? static_cast<unsigned int>(n) : 63u; }
   DisplayNameIndex() {
     std::memset(shapes, 0, sizeof shapes);
+    std::memset(tails, 0, sizeof tails);
     for (std::size_t i = 0; i < kDisplayNameCount; ++i) {
       order[i] = static_cast<unsigned char>(i);
       std::size_t n = std::strlen(kDisplayNames[i].name);
       length[i] = static_cast<unsigned char>(n);
-      if (n > 0) shapes[static_cast<unsigned char>(kDisplayNames[i].name[0])] |= std::uint64_t{1} << shape_bit(n);
+      if (n > 0) {
+        shapes[static_cast<unsigned char>(kDisplayNames[i].name[0])] |= std::uint64_t{1} << shape_bit(n);
+        tails[static_cast<unsigned char>(kDisplayNames[i].name[n - 1])] |= std::uint64_t{1} << shape_bit(n);
+      }
     }
     std::sort(order, order + kDisplayNameCount, [](unsigned char a, unsigned char b) {
       return std::strcmp(kDisplayNames[a].name, kDisplayNames[b].name) < 0;
@@ -362,7 +374,9 @@ struct DisplayNameIndex {
   }
   // The display name of a name of n bytes at s, or null when the table has none.
   const char* Find(const char* s, std::size_t n) const {
-    if (n == 0 || (shapes[static_cast<unsigned char>(s[0])] & (std::uint64_t{1} << shape_bit(n))) == 0) return nullptr;
+    if (n == 0) return nullptr;
+    const std::uint64_t bit = std::uint64_t{1} << shape_bit(n);
+    if ((shapes[static_cast<unsigned char>(s[0])] & tails[static_cast<unsigned char>(s[n - 1])] & bit) == 0) return nullptr;
     std::size_t lo = 0, hi = kDisplayNameCount;
     while (lo < hi) {
       std::size_t mid = (lo + hi) / 2;
@@ -383,17 +397,21 @@ static_assert(kDisplayNameCount <= 256, "the index holds entry numbers in bytes"
 
 unsigned int AnyParserDisplayNameCount() { return static_cast<unsigned int>(kDisplayNameCount); }
 
-GLRString AnyParserDisplayName(const GLRString& name) {
+DisplayNameView AnyParserDisplayNameView(const GLRString& name, DisplayNameScratch& scratch) {
   static const DisplayNameIndex index;
   const char* s = name.data();
   std::size_t n = name.length();
   while (n > 0 && s[n - 1] == '_') --n;
   // The name as a C text: to its first zero byte, as Strings copy and compare.
   std::size_t m = strnlen(s, n);
-  if (const char* display = index.Find(s, m)) return GLRString(display);
-  if (m == 11 && std::memcmp(s, "end-of-file", 11) == 0) return GLRString("end-of-input");
+  if (const char* display = index.Find(s, m)) {
+    if (display[0] == '\0') return DisplayNameView{nullptr, 0};
+    return DisplayNameView{display, std::strlen(display)};
+  }
+  if (m == 11 && std::memcmp(s, "end-of-file", 11) == 0) return DisplayNameView{"end-of-input", 12};
   char c = n > 0 ? s[0] : 0;
-  if ((c >= 'A' && c <= 'T') || c == 'V' || c == 'W') return GLRString(s, m);
+  // Such a name is shown as it is (its first byte is no zero, so it is not empty).
+  if ((c >= 'A' && c <= 'T') || c == 'V' || c == 'W') return DisplayNameView{s, m};
   // Upper case, one pair of surrounding quotes removed.
   const char* b = s;
   std::size_t len = m;
@@ -401,10 +419,10 @@ GLRString AnyParserDisplayName(const GLRString& name) {
     ++b;
     len -= 2;
   }
-  char small[64];
+  if (len == 0) return DisplayNameView{nullptr, 0};
   std::vector<char> large;
-  char* out = small;
-  if (len > sizeof small) {
+  char* out = scratch.small;
+  if (len > sizeof scratch.small) {
     large.resize(len);
     out = large.data();
   }
@@ -412,7 +430,15 @@ GLRString AnyParserDisplayName(const GLRString& name) {
     char ch = b[i];
     out[i] = (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 32) : ch;
   }
-  return GLRString(out, len);
+  if (out == scratch.small) return DisplayNameView{out, len};
+  scratch.large = GLRString(out, len);
+  return DisplayNameView{scratch.large.data(), len};
+}
+
+GLRString AnyParserDisplayName(const GLRString& name) {
+  DisplayNameScratch scratch;
+  DisplayNameView view = AnyParserDisplayNameView(name, scratch);
+  return view.text == nullptr ? GLRString() : GLRString(view.text, view.length);
 }
 
 }  // namespace ZK7NS

@@ -11,6 +11,20 @@
 
 namespace ZK7NS {
 
+// A display name as bytes: its text to its first zero byte and that length;
+// a null text hides the token.
+struct DisplayNameView {
+  const char* text;
+  std::size_t length;
+};
+
+// Room for a display name made on the spot (upper-cased, or one a list makes
+// as a String); a view points into it until its next use.
+struct DisplayNameScratch {
+  char small[64];
+  GLRString large;
+};
+
 // One token a parse state accepts.
 class GLRExpectedToken {
  public:
@@ -35,6 +49,9 @@ class GLRExpectedTokenList {
   virtual ~GLRExpectedTokenList();
   // The display name of a grammar token name; empty hides the token.
   virtual GLRString NiceToken(GLRString name) const;
+  // NiceToken's result as a view, without a String where the list can tell
+  // it at once (the orderings of messages ask it for every token).
+  virtual DisplayNameView NiceTokenView(const GLRString& name, DisplayNameScratch& scratch) const;
 
   // Removes every token (kept for reuse by AddToken); the state becomes 0.
   void ClearAll();
@@ -81,6 +98,9 @@ class GLRExpectedTokenList {
 // Display name of a token name in the lists of the common dialect parsers
 // (the NiceToken of their token lists forwards here).
 GLRString AnyParserDisplayName(const GLRString& name);
+// The same name as a view: into the table, into the name itself, or into
+// the scratch.
+DisplayNameView AnyParserDisplayNameView(const GLRString& name, DisplayNameScratch& scratch);
 // Number of names in the display table.
 unsigned int AnyParserDisplayNameCount();
 

@@ -127,10 +127,11 @@ ExpectedTokenOrder::ExpectedTokenOrder(const GLRExpectedTokenList* list)
   std::size_t capacity = kInlineText;
   std::size_t used = 0;
   unsigned int keys = 0;
+  DisplayNameScratch scratch;
   for (unsigned int i = 0; i < n; ++i) {
     const GLRExpectedToken* token = list->GetToken(i);
-    GLRString nice = list->NiceToken(token->m_name);
-    if (nice.IsEmpty()) continue;
+    DisplayNameView nice = list->NiceTokenView(token->m_name, scratch);
+    if (nice.text == nullptr) continue;
     int rank = 99 - token->m_reductions;
     char prefix[16];
     std::size_t prefix_length = 2;
@@ -142,8 +143,8 @@ ExpectedTokenOrder::ExpectedTokenOrder(const GLRExpectedTokenList* list)
       prefix_length = std::strlen(prefix);
     }
     // The name as a C text: to its first zero byte.
-    const char* name = nice.data();
-    std::size_t name_length = std::strlen(name);
+    const char* name = nice.text;
+    std::size_t name_length = nice.length;
     std::size_t need = used + prefix_length + name_length + 1;
     if (need > capacity) {
       if (heap == nullptr) {

@@ -237,13 +237,40 @@ TEST(DisplayName, CommonParserNames) {
       {"ZK7_OTHE", "ZK7_OTHE"},
       {"WITH_sc", "WITH"},
       {"WITH_s", "WITH_s"},
+      // Upper-cased into the view's scratch: past its inline room, and a
+      // pair of quotes with nothing between them.
+      {"a_lower_case_token_name_that_is_longer_than_sixty_four_bytes_in_all",
+       "A_LOWER_CASE_TOKEN_NAME_THAT_IS_LONGER_THAN_SIXTY_FOUR_BYTES_IN_ALL"},
+      {"''", ""},
+      {"'", "'"},
   };
-  for (const auto& c : cases) EXPECT_STREQ(c[1], AnyParserDisplayName(GLRString(c[0])).data()) << c[0];
+  for (const auto& c : cases) {
+    EXPECT_STREQ(c[1], AnyParserDisplayName(GLRString(c[0])).data()) << c[0];
+    // The view tells the same name, a hidden one by a null text (it may
+    // point into the name, which therefore outlives it).
+    const GLRString name(c[0]);
+    DisplayNameScratch scratch;
+    DisplayNameView view = AnyParserDisplayNameView(name, scratch);
+    if (c[1][0] == '\0') {
+      EXPECT_EQ(nullptr, view.text) << c[0];
+    } else {
+      ASSERT_NE(nullptr, view.text) << c[0];
+      EXPECT_EQ(std::string(c[1]), std::string(view.text, view.length)) << c[0];
+    }
+  }
   // A name is compared up to a zero byte, as a C text.
   EXPECT_STREQ("||", AnyParserDisplayName(GLRString("Cat\0x", 5)).data());
   // Plain lists show grammar names unchanged.
   GLRExpectedTokenList plain;
   EXPECT_STREQ("end-of-file", plain.NiceToken(GLRString("end-of-file")).data());
+  // A plain list's view is its NiceToken: shown to the first zero byte,
+  // hidden only when empty.
+  DisplayNameScratch scratch;
+  const GLRString cat("Cat\0x", 5);
+  DisplayNameView view = plain.NiceTokenView(cat, scratch);
+  ASSERT_NE(nullptr, view.text);
+  EXPECT_EQ(std::string("Cat"), std::string(view.text, view.length));
+  EXPECT_EQ(nullptr, plain.NiceTokenView(GLRString(""), scratch).text);
 }
 
 TEST(DisplayName, TableHoldsEveryListedName) {

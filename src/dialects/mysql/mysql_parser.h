@@ -17,6 +17,9 @@ class MySqlTokenList : public AnyParserTokenList {
  public:
   MySqlTokenList() : AnyParserTokenList(nullptr, nullptr) {}
   GLRString NiceToken(GLRString name) const override { return AnyParserTokenList::NiceToken(name); }
+  DisplayNameView NiceTokenView(const GLRString& name, DisplayNameScratch& scratch) const override {
+    return AnyParserDisplayNameView(name, scratch);
+  }
 };
 
 class MySqlParser : public AnyMySqlParser {

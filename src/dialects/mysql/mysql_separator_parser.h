@@ -20,6 +20,9 @@ class MySqlSeparatorTokenList : public AnyParserTokenList {
  public:
   MySqlSeparatorTokenList() : AnyParserTokenList(nullptr, nullptr) {}
   GLRString NiceToken(GLRString name) const override { return AnyParserTokenList::NiceToken(name); }
+  DisplayNameView NiceTokenView(const GLRString& name, DisplayNameScratch& scratch) const override {
+    return AnyParserDisplayNameView(name, scratch);
+  }
 };
 
 class MySqlSeparatorParser : public AnyMySqlParser {

@@ -17,7 +17,10 @@ namespace ZK7NS {
 class OraTokenList : public AnyParserTokenList {
  public:
   OraTokenList() : AnyParserTokenList(nullptr, nullptr) {}
-  GLRString NiceToken(GLRString name) const override { return AnyParserTokenList::NiceToken(GLRString(name)); }
+  GLRString NiceToken(GLRString name) const override { return AnyParserTokenList::NiceToken(name); }
+  DisplayNameView NiceTokenView(const GLRString& name, DisplayNameScratch& scratch) const override {
+    return AnyParserDisplayNameView(name, scratch);
+  }
 };
 
 class OraParser : public AnyOracleParser {

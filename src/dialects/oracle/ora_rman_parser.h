@@ -16,6 +16,9 @@ class OraRManTokenList : public AnyParserTokenList {
  public:
   OraRManTokenList() : AnyParserTokenList(nullptr, nullptr) {}
   GLRString NiceToken(GLRString name) const override { return AnyParserTokenList::NiceToken(name); }
+  DisplayNameView NiceTokenView(const GLRString& name, DisplayNameScratch& scratch) const override {
+    return AnyParserDisplayNameView(name, scratch);
+  }
 };
 
 class OraRManParser : public AnyOraRManParser {

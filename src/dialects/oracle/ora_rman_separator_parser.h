@@ -19,6 +19,9 @@ class RManSeparatorTokenList : public AnyParserTokenList {
  public:
   RManSeparatorTokenList() : AnyParserTokenList(nullptr, nullptr) {}
   GLRString NiceToken(GLRString name) const override { return AnyParserTokenList::NiceToken(name); }
+  DisplayNameView NiceTokenView(const GLRString& name, DisplayNameScratch& scratch) const override {
+    return AnyParserDisplayNameView(name, scratch);
+  }
 };
 
 class OraRManSeparatorParser : public AnyOraRManParser {

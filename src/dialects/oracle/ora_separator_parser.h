@@ -18,6 +18,9 @@ class OraSeparatorTokenList : public AnyParserTokenList {
  public:
   OraSeparatorTokenList() : AnyParserTokenList(nullptr, nullptr) {}
   GLRString NiceToken(GLRString name) const override { return AnyParserTokenList::NiceToken(name); }
+  DisplayNameView NiceTokenView(const GLRString& name, DisplayNameScratch& scratch) const override {
+    return AnyParserDisplayNameView(name, scratch);
+  }
 };
 
 class OraSeparatorParser : public AnyOracleParser {

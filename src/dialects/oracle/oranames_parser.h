@@ -18,6 +18,9 @@ class OranamesTokenList : public AnyParserTokenList {
  public:
   OranamesTokenList() : AnyParserTokenList(nullptr, nullptr) {}
   GLRString NiceToken(GLRString name) const override { return AnyParserTokenList::NiceToken(name); }
+  DisplayNameView NiceTokenView(const GLRString& name, DisplayNameScratch& scratch) const override {
+    return AnyParserDisplayNameView(name, scratch);
+  }
 };
 
 class OranamesParser : public AnyOranamesParser {

@@ -18,6 +18,9 @@ class PgSqlTokenList : public AnyParserTokenList {
  public:
   PgSqlTokenList() : AnyParserTokenList(nullptr, nullptr) {}
   GLRString NiceToken(GLRString name) const override { return AnyParserTokenList::NiceToken(name); }
+  DisplayNameView NiceTokenView(const GLRString& name, DisplayNameScratch& scratch) const override {
+    return AnyParserDisplayNameView(name, scratch);
+  }
 };
 
 class PgSqlParser : public AnyPgSqlParser {

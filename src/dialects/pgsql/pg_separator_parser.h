@@ -21,6 +21,9 @@ class PgSqlSeparatorTokenList : public AnyParserTokenList {
  public:
   PgSqlSeparatorTokenList() : AnyParserTokenList(nullptr, nullptr) {}
   GLRString NiceToken(GLRString name) const override { return AnyParserTokenList::NiceToken(name); }
+  DisplayNameView NiceTokenView(const GLRString& name, DisplayNameScratch& scratch) const override {
+    return AnyParserDisplayNameView(name, scratch);
+  }
 };
 
 class PgSqlSeparatorParser : public AnyPgSqlParser {

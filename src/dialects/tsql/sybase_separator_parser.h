@@ -13,6 +13,9 @@ class SybaseSeparatorParserTokenList : public AnyParserTokenList {
  public:
   SybaseSeparatorParserTokenList() : AnyParserTokenList(nullptr, nullptr) {}
   GLRString NiceToken(GLRString name) const override { return AnyParserTokenList::NiceToken(name); }
+  DisplayNameView NiceTokenView(const GLRString& name, DisplayNameScratch& scratch) const override {
+    return AnyParserDisplayNameView(name, scratch);
+  }
 };
 
 class SybaseSeparatorParser : public BatchSplitter<AnySybaseParser> {

@@ -17,6 +17,9 @@ class TSqlTokenList : public AnyParserTokenList {
  public:
   TSqlTokenList() : AnyParserTokenList(nullptr, nullptr) {}
   GLRString NiceToken(GLRString name) const override { return AnyParserTokenList::NiceToken(name); }
+  DisplayNameView NiceTokenView(const GLRString& name, DisplayNameScratch& scratch) const override {
+    return AnyParserDisplayNameView(name, scratch);
+  }
 };
 
 class TSqlParser : public TSqlFamilyLexer<AnyTSqlParser> {

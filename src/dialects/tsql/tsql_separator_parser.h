@@ -13,6 +13,9 @@ class TSqlSeparatorParserTokenList : public AnyParserTokenList {
  public:
   TSqlSeparatorParserTokenList() : AnyParserTokenList(nullptr, nullptr) {}
   GLRString NiceToken(GLRString name) const override { return AnyParserTokenList::NiceToken(name); }
+  DisplayNameView NiceTokenView(const GLRString& name, DisplayNameScratch& scratch) const override {
+    return AnyParserDisplayNameView(name, scratch);
+  }
 };
 
 class TSqlSeparatorParser : public BatchSplitter<AnyTSqlParser> {
