@@ -121,12 +121,24 @@ void ResWordTable::rebuild_index() {
       WordEnds ends = word_ends(key, n);
       std::uint32_t s = static_cast<std::uint32_t>(ends_hash(ends.head, ends.tail, n) >> m_shift);
       while (m_slots[s].len != 0) s = (s + 1) & m_mask;
-      m_slots[s] = Slot{ends.head, ends.tail, match_mask(ends.head), match_mask(ends.tail), key, e,
-                        static_cast<std::uint32_t>(n)};
+      Slot& slot = m_slots[s];
+      slot.head = ends.head;
+      slot.tail = ends.tail;
+      slot.head_mask = match_mask(ends.head);
+      slot.tail_mask = match_mask(ends.tail);
+      slot.key = key;
+      slot.entry = e;
+      slot.len = static_cast<std::uint32_t>(n);
       if (n > m_max_len) m_max_len = static_cast<std::uint32_t>(n);
     }
     key += n + 1;
   }
+}
+
+__attribute__((noinline)) bool ResWordTable::middle_equal(char const* word, char const* key, std::size_t len) {
+  std::size_t i = 8;
+  while (i + 8 < len && reswords::fold8(reswords::load64(word + i)) == reswords::load64(key + i)) i += 8;
+  return i + 8 >= len;
 }
 
 ResWord* ResWordTable::Find(char const* word, std::size_t len) const { return FindInline(word, len); }

@@ -134,10 +134,10 @@ class ResWordTable {
       if (slot.len != len || ((ends.head ^ slot.head) & slot.head_mask) != 0 ||
           ((ends.tail ^ slot.tail) & slot.tail_mask) != 0)
         continue;
-      // Beyond 16 bytes the middle is not in the two words.
-      std::size_t i = 8;
-      while (i + 8 < len && reswords::fold8(reswords::load64(word + i)) == reswords::load64(slot.key + i)) i += 8;
-      if (i + 8 >= len) return slot.entry;
+      // Beyond 16 bytes the middle is not in the two words; such keywords
+      // are rare, so their comparison stays out of line and the common
+      // lookup keeps its registers.
+      if (len <= 16 || middle_equal(word, slot.key, len)) return slot.entry;
     }
   }
   unsigned int GetCount() const { return m_count; }
@@ -163,7 +163,13 @@ class ResWordTable {
     const char* key;          // the word lower-cased (in m_keys)
     ResWord* entry;
     std::uint32_t len;        // 0 when free
+    // Up to 64 bytes, so that a slot's address is its index shifted.
+    char unused[64 - 4 * sizeof(std::uint64_t) - sizeof(const char*) - sizeof(ResWord*) - sizeof(std::uint32_t)];
   };
+  static_assert(sizeof(Slot) == 64, "a slot fills 64 bytes");
+  // Whether the bytes 8 .. len - 9 of a word of more than 16 bytes equal the
+  // lower-cased key's, in either case.
+  static bool middle_equal(char const* word, char const* key, std::size_t len);
   void rebuild_index();
 
   ResWord** m_entries;  // in row order, owned

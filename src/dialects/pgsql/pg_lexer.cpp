@@ -28,7 +28,7 @@ const unsigned int kMaxLanguageWord = 61;   // characters of a language name
 const std::uint64_t kMaxSkippedTag = 98;    // tag length the language look-ahead steps over
 
 // The type keywords that start a typed literal or a type with arguments.
-bool is_cast_type_keyword(int terminal) {
+constexpr bool is_cast_type_keyword(int terminal) {
   switch (terminal) {
     case PgSqlParser::ABSTIME:
     case PgSqlParser::BIGINT:
@@ -72,6 +72,30 @@ bool is_cast_type_keyword(int terminal) {
     default:
       return false;
   }
+}
+
+// Whether lex_keyword does more for a terminal than set its kind: a type
+// keyword that may start a cast, or a word that steers the routine-body
+// look-ahead. One bit per terminal below kKeywordWorkLimit (others always
+// go through lex_keyword), so that most keywords need no call.
+constexpr bool keyword_has_work(int terminal) {
+  return is_cast_type_keyword(terminal) || terminal == PgSqlParser::FUNCTION || terminal == PgSqlParser::AS ||
+         terminal == PgSqlParser::LANGUAGE || terminal == PgSqlParser::DO;
+}
+constexpr int kKeywordWorkLimit = 1024;
+struct KeywordWorkBits {
+  std::uint64_t bits[kKeywordWorkLimit / 64];
+};
+constexpr KeywordWorkBits make_keyword_work_bits() {
+  KeywordWorkBits b{};
+  for (int t = 0; t < kKeywordWorkLimit; ++t)
+    if (keyword_has_work(t)) b.bits[t >> 6] |= std::uint64_t(1) << (t & 63);
+  return b;
+}
+constexpr KeywordWorkBits kKeywordWork = make_keyword_work_bits();
+inline bool keyword_without_work(int terminal) {
+  return terminal >= 0 && terminal < kKeywordWorkLimit &&
+         (kKeywordWork.bits[terminal >> 6] >> (terminal & 63) & 1) == 0;
 }
 
 // Byte tables of the runs the lexer reads at once.
@@ -721,6 +745,11 @@ int PgSqlParser::lex_word() {
   }
   const ResWord* w = LookupResWordInline(m_res_word_iter, View().input + start, n < kMaxKey ? n : kMaxKey);
   if (w == nullptr) return Identifier;
+  if (keyword_without_work(w->token)) {
+    // What lex_keyword does for such a keyword.
+    SetTokenKind(static_cast<std::uint32_t>(w->kind));
+    return w->token;
+  }
   return lex_keyword(w->token, w->kind);
 }
 
