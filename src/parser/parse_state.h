@@ -22,6 +22,7 @@
 
 #include <cstring>
 #include <type_traits>
+#include <utility>
 
 #include "rusk/rk_blockcache.h"
 
@@ -179,6 +180,31 @@ class YYparsestate {
     m_state_top = m_state_base + (own - 1);
     m_value_top = m_value_base + (own - 1);
     m_unchanged = 0;
+  }
+
+  // Makes this stack equal to src by exchanging their entries (own arrays
+  // and shared segments) instead of copying them; src is left holding this
+  // stack's former entries, for a caller that resets or drops it at once.
+  // The exploring flag and the rule result of each stay.
+  void TakeStacksOf(YYparsestate& src) {
+    if (this == &src) return;
+    if (!m_has_values || !src.m_has_values) {
+      ShareStacksOf(src);
+      return;
+    }
+    m_saved_state = src.m_saved_state;
+    std::swap(m_state_top, src.m_state_top);
+    std::swap(m_value_top, src.m_value_top);
+    std::swap(m_state_base, src.m_state_base);
+    std::swap(m_value_base, src.m_value_base);
+    std::swap(m_state_room_end, src.m_state_room_end);
+    std::swap(m_block, src.m_block);
+    std::swap(m_block_size, src.m_block_size);
+    std::swap(m_capacity, src.m_capacity);
+    std::swap(m_seg, src.m_seg);
+    std::swap(m_floor, src.m_floor);
+    m_unchanged = 0;
+    src.m_unchanged = 0;
   }
 
   void CopyStateStackOf(const YYparsestate& src) {

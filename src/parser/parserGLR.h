@@ -1460,8 +1460,10 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     m_replay = true;
     m_current = m_first;
     if (m_saved_ps != nullptr) {
-      m_first->m_ps.ShareStacksOf(*m_saved_ps);
-      m_first->m_state = m_saved_ps->m_saved_state;
+      // The saved stacks are let go just after: their entries are taken,
+      // not shared.
+      m_first->m_ps.TakeStacksOf(*m_saved_ps);
+      m_first->m_state = m_first->m_ps.m_saved_state;
       release_saved(m_saved_ps);
     }
     m_first->m_ps.m_exploring = false;

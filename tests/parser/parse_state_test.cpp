@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "parser/parse_state.h"
@@ -122,12 +123,15 @@ TEST(ParseStateStack, CopiesKeepSavedStateAndAssignmentKeepsExploringFlag) {
 TEST(ParseStateStack, SharedStacksBehaveAsPlainCopies) {
   struct Mix {
     const char* name;
-    unsigned int push, pop, share, max_pop;
+    unsigned int push, pop, share, take, max_pop;
     bool freezes;  // whether shares of deep stacks leave entries in shared segments
   } const mixes[] = {
-      {"shallow", 5, 4, 1, 3, false},
-      {"deep, sharing often", 8, 2, 2, 4, true},
-      {"deep, popping far", 60, 1, 3, 100, true},
+      {"shallow", 5, 4, 1, 0, 3, false},
+      {"deep, sharing often", 8, 2, 2, 0, 4, true},
+      {"deep, popping far", 60, 1, 3, 0, 100, true},
+      // Taking a stack's entries leaves it with the taker's former ones.
+      {"shallow, taking", 5, 4, 1, 1, 3, false},
+      {"deep, sharing and taking", 8, 2, 1, 2, 4, true},
   };
   for (const Mix& mix : mixes) {
     const unsigned int kStacks = 4;
@@ -141,7 +145,7 @@ TEST(ParseStateStack, SharedStacksBehaveAsPlainCopies) {
     }
     unsigned int seed = 777;
     unsigned int most_shared = 0;
-    unsigned int total = mix.push + mix.pop + mix.share;
+    unsigned int total = mix.push + mix.pop + mix.share + mix.take;
     for (int step = 0; step < 6000; ++step) {
       seed = seed * 1103515245u + 12345u;
       unsigned int i = (seed >> 8) % kStacks;
@@ -164,11 +168,16 @@ TEST(ParseStateStack, SharedStacksBehaveAsPlainCopies) {
         if (k > m.size()) k = static_cast<unsigned int>(m.size());
         for (unsigned int j = 0; j < k; ++j)
           ASSERT_EQ(m[m.size() - 1 - j].b, (s.ValueTop() - j)->b) << mix.name << " " << step;
-      } else {
+      } else if (r < mix.push + mix.pop + mix.share) {
         unsigned int from = (seed >> 20) % kStacks;
         if (from == i) continue;
         s.ShareStacksOf(*st[from]);
         m = model[from];
+      } else {
+        unsigned int from = (seed >> 20) % kStacks;
+        if (from == i) continue;
+        s.TakeStacksOf(*st[from]);
+        std::swap(m, model[from]);
       }
       ASSERT_EQ(m.size(), s.GetCurrentStackSize()) << mix.name << " " << step;
       most_shared = std::max(most_shared, s.SharedDepth());
