@@ -132,7 +132,10 @@ long ZK7_proc(int func, void* handle, long long a, long long b, int width) {
   }
   // 2. Runtime checker.
   RuntimeChecker* rc = RuntimeChecker::Instance();
-  rc->AddInvocation(func);
+  // The function's row, read once for the count, its name and its argument
+  // types (null for a number without a row).
+  ApiFunctionRow* row = ApiRowOf(func);
+  if (row != nullptr) __atomic_add_fetch(&row->invocation_count, 1, __ATOMIC_RELAXED);
   if (rc->IsActive()) rc->Check(func, handle, a, b, width);
   // 3. Function number.
   int expected = ApiExpectedHandleType(func);
@@ -140,7 +143,7 @@ long ZK7_proc(int func, void* handle, long long a, long long b, int width) {
     report(StrPrintf("Unknown function %d called.", func), 16);
     return -1;
   }
-  const char* name = RuntimeChecker::GetFunctionName(static_cast<unsigned int>(func));
+  const char* name = row != nullptr ? row->name : "(unknown function)";
   // 4.-7. Handle.
   if (handle != nullptr || expected != HT_NULL) {
     if (expected == HT_NULL) {
@@ -165,9 +168,8 @@ long ZK7_proc(int func, void* handle, long long a, long long b, int width) {
   }
   // Arguments that the table types as handles pass the same guard check
   // before any case reads them; a null one is left to the function.
-  for (int which = 1; which <= 2; ++which) {
-    int type = which == 1 ? RuntimeChecker::GetFunctionArg1(static_cast<unsigned int>(func))
-                          : RuntimeChecker::GetFunctionArg2(static_cast<unsigned int>(func));
+  for (int which = 1; which <= 2 && row != nullptr; ++which) {
+    int type = which == 1 ? row->arg_a_type : row->arg_b_type;
     long long value = which == 1 ? a : b;
     if (type <= static_cast<int>(HT_NULL) || type > static_cast<int>(HT_PIN) || value == 0) continue;
     void* arg = reinterpret_cast<void*>(static_cast<intptr_t>(value));

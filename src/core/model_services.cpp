@@ -58,10 +58,7 @@ void trace_EnableConfined(const char* path, bool on, const char* cause) {
   ApiTrace::Instance()->EnableConfined(path, on ? 1u : 0u, cause);
 }
 
-bool runtimechecker_Active() {
-  RuntimeChecker* rc = RuntimeChecker::Existing();
-  return rc != nullptr && rc->IsActive();
-}
+bool g_runtimechecker_on = false;
 
 void runtimechecker_Add(void* object, unsigned int handletype) {
   RuntimeChecker* rc = RuntimeChecker::Existing();
