@@ -30,6 +30,12 @@ void report(const std::string& text, unsigned int style) {
   RuntimeChecker::Instance()->MyMessageBox(text, "API Guard", style);
 }
 
+// The timing record (one for the process, never deleted), looked up once.
+CTimings* timings() {
+  static CTimings* const record = CTimings::FindInstance();
+  return record;
+}
+
 long neutral(int func) { return reinterpret_cast<long>(APItype_returnval(func)); }
 
 // The application object, created by the first call. Creation is guarded:
@@ -206,7 +212,7 @@ long ZK7_proc(int func, void* handle, long long a, long long b, int width) {
   long long t0 = PerfCounterNow();
   long result = proc_body(func, handle, a, b, width);
   long long t1 = PerfCounterNow();
-  if (__atomic_load_n(&pApp, __ATOMIC_ACQUIRE) != nullptr) CTimings::FindInstance()->AddApiCall(func, t1 - t0);
+  if (__atomic_load_n(&pApp, __ATOMIC_ACQUIRE) != nullptr) timings()->AddApiCall(func, t1 - t0);
   // 13. Result trace.
   if (traced) {
     // A format call's entry carries the status text of the formatter used.
