@@ -100,6 +100,19 @@ bool guard_passes(int func, const char* name, void* handle, int expected) {
   }
   return true;
 }
+
+// The common case, read inline: with the checker off, a live object of the
+// expected type passes; everything else goes through guard_passes.
+inline bool guard_passes_fast(int func, const char* name, void* handle, int expected, const RuntimeChecker* rc) {
+  long long hv = static_cast<long long>(reinterpret_cast<intptr_t>(handle));
+  if (PlausibleAddress(hv) && !rc->IsActive()) {
+    const CGuard<CNull>* g = GuardOf(handle);
+    if ((g->GetCookie() & 0xffffffffu) == GUARD_LIVE && !g->IsKilled() &&
+        static_cast<int>(g->GetClassType()) == expected)
+      return true;
+  }
+  return guard_passes(func, name, handle, expected);
+}
 }  // namespace
 
 const void* APItype_returnval(int func) {
@@ -170,7 +183,7 @@ long ZK7_proc(int func, void* handle, long long a, long long b, int width) {
              16);
       return neutral(func);
     }
-    if (!guard_passes(func, name, handle, expected)) return neutral(func);
+    if (!guard_passes_fast(func, name, handle, expected, rc)) return neutral(func);
   }
   // Arguments that the table types as handles pass the same guard check
   // before any case reads them; a null one is left to the function.
@@ -179,7 +192,7 @@ long ZK7_proc(int func, void* handle, long long a, long long b, int width) {
     long long value = which == 1 ? a : b;
     if (type <= static_cast<int>(HT_NULL) || type > static_cast<int>(HT_PIN) || value == 0) continue;
     void* arg = reinterpret_cast<void*>(static_cast<intptr_t>(value));
-    if (!guard_passes(func, name, arg, type)) return neutral(func);
+    if (!guard_passes_fast(func, name, arg, type, rc)) return neutral(func);
   }
   // 9. One-time tables.
   if (!__atomic_load_n(&zk7_tables_initialized, __ATOMIC_ACQUIRE)) {
