@@ -1367,22 +1367,9 @@ const int APItype_base5000[API_NUMBER_SLOTS] = {
   /* 9990 */ 0, 0, 0, 0, 0, 0, 0, 113, 0, 0,
 };
 
-ApiFunctionRow* ApiRowOf(int number) {
-  if (number < API_FIRST_NUMBER || number > API_LAST_NUMBER)
-    return nullptr;
-  int index = hcindex_base5000[number - API_FIRST_NUMBER];
-  return index < 1 ? nullptr : &g_api_rows[index];
-}
-
 const char* ApiFunctionName(int number) {
   const ApiFunctionRow* row = ApiRowOf(number);
   return row ? row->name : "(unknown function)";
-}
-
-int ApiExpectedHandleType(int number) {
-  if (number < API_FIRST_NUMBER || number > API_LAST_NUMBER)
-    return 0;
-  return APItype_base5000[number - API_FIRST_NUMBER];
 }
 
 }  // namespace ZK7NS

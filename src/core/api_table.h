@@ -83,15 +83,22 @@ extern const int hcindex_base5000[API_NUMBER_SLOTS];
 extern const int APItype_base5000[API_NUMBER_SLOTS];
 
 // Row of function `number` through the index; null outside 5000..9999 and
-// for an index below 1.
-ApiFunctionRow* ApiRowOf(int number);
+// for an index below 1. Inline: every entry-point call reads it.
+inline ApiFunctionRow* ApiRowOf(int number) {
+  if (number < API_FIRST_NUMBER || number > API_LAST_NUMBER) return nullptr;
+  int index = hcindex_base5000[number - API_FIRST_NUMBER];
+  return index < 1 ? nullptr : &g_api_rows[index];
+}
 
 // Name of function `number`, "(unknown function)" when ApiRowOf has no row.
 const char* ApiFunctionName(int number);
 
 // Handle type that function `number` expects; 0 outside 5000..9999 and for
-// numbers the entry point refuses.
-int ApiExpectedHandleType(int number);
+// numbers the entry point refuses. Inline like ApiRowOf.
+inline int ApiExpectedHandleType(int number) {
+  if (number < API_FIRST_NUMBER || number > API_LAST_NUMBER) return 0;
+  return APItype_base5000[number - API_FIRST_NUMBER];
+}
 
 }  // namespace ZK7NS
 

@@ -20,6 +20,7 @@
 #include "base/file_util.h"
 #include "base/guard.h"
 #include "model/chunktype_names.h"
+#include "model/model_services.h"
 #include "rusk/rk_lock.h"
 
 namespace ZK7NS {
@@ -49,11 +50,9 @@ RuntimeChecker::RuntimeChecker()
     : m_active(false), m_ever_active(false), m_log_fd(-1), m_quiet(false), m_unavailable(false), m_dead_total(0),
       m_dead_limit(DEAD_LIMIT), m_dead_releases(0) {}
 
-RuntimeChecker* RuntimeChecker::Instance() {
-  RuntimeChecker* rc = Existing();
-  if (rc != nullptr) return rc;
+RuntimeChecker* RuntimeChecker::Create() {
   ZK7NSRK::rti_lock_inst.lock();
-  rc = m_instance;
+  RuntimeChecker* rc = m_instance;
   if (rc == nullptr) {
     rc = new RuntimeChecker();
     __atomic_store_n(&m_instance, rc, __ATOMIC_RELEASE);
@@ -80,6 +79,7 @@ RuntimeChecker* RuntimeChecker::Instance() {
 
 void RuntimeChecker::Setup(const char* path, unsigned int on) {
   m_active = on != 0;
+  __atomic_store_n(&g_runtimechecker_on, m_active, __ATOMIC_RELAXED);
   if (m_active) __atomic_store_n(&m_ever_active, true, __ATOMIC_RELEASE);
   m_log_path = path != nullptr ? std::string(path) : std::string();
   if (m_active) MyMessageBox("Runtime Checker ACTIVE", "Runtime checker", 0);

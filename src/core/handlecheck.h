@@ -14,7 +14,12 @@ namespace ZK7NS {
 
 class RuntimeChecker {
  public:
-  static RuntimeChecker* Instance();
+  // The singleton, made (and configured) by the first call. Inline: every
+  // entry-point call asks for it.
+  static RuntimeChecker* Instance() {
+    RuntimeChecker* rc = Existing();
+    return rc != nullptr ? rc : Create();
+  }
   // The singleton when it exists, else null; creates nothing. Inline: the
   // objects of a parse ask it once each whether the checker is on.
   static RuntimeChecker* Existing() { return __atomic_load_n(&m_instance, __ATOMIC_ACQUIRE); }
@@ -85,6 +90,8 @@ class RuntimeChecker {
 
  private:
   RuntimeChecker();
+  // Makes the singleton once, under the lock, from the environment's setup.
+  static RuntimeChecker* Create();
   void check_arg(unsigned int function, const char* name, const void* handle, unsigned int which,
                  long long value);
   void log_write(const std::string& text);

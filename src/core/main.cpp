@@ -30,6 +30,12 @@ void report(const std::string& text, unsigned int style) {
   RuntimeChecker::Instance()->MyMessageBox(text, "API Guard", style);
 }
 
+// The timing record (one for the process, never deleted), looked up once.
+CTimings* timings() {
+  static CTimings* const record = CTimings::FindInstance();
+  return record;
+}
+
 long neutral(int func) { return reinterpret_cast<long>(APItype_returnval(func)); }
 
 // The application object, created by the first call. Creation is guarded:
@@ -94,6 +100,19 @@ bool guard_passes(int func, const char* name, void* handle, int expected) {
   }
   return true;
 }
+
+// The common case, read inline: with the checker off, a live object of the
+// expected type passes; everything else goes through guard_passes.
+inline bool guard_passes_fast(int func, const char* name, void* handle, int expected, const RuntimeChecker* rc) {
+  long long hv = static_cast<long long>(reinterpret_cast<intptr_t>(handle));
+  if (PlausibleAddress(hv) && !rc->IsActive()) {
+    const CGuard<CNull>* g = GuardOf(handle);
+    if ((g->GetCookie() & 0xffffffffu) == GUARD_LIVE && !g->IsKilled() &&
+        static_cast<int>(g->GetClassType()) == expected)
+      return true;
+  }
+  return guard_passes(func, name, handle, expected);
+}
 }  // namespace
 
 const void* APItype_returnval(int func) {
@@ -132,7 +151,10 @@ long ZK7_proc(int func, void* handle, long long a, long long b, int width) {
   }
   // 2. Runtime checker.
   RuntimeChecker* rc = RuntimeChecker::Instance();
-  rc->AddInvocation(func);
+  // The function's row, read once for the count, its name and its argument
+  // types (null for a number without a row).
+  ApiFunctionRow* row = ApiRowOf(func);
+  if (row != nullptr) __atomic_add_fetch(&row->invocation_count, 1, __ATOMIC_RELAXED);
   if (rc->IsActive()) rc->Check(func, handle, a, b, width);
   // 3. Function number.
   int expected = ApiExpectedHandleType(func);
@@ -140,7 +162,7 @@ long ZK7_proc(int func, void* handle, long long a, long long b, int width) {
     report(StrPrintf("Unknown function %d called.", func), 16);
     return -1;
   }
-  const char* name = RuntimeChecker::GetFunctionName(static_cast<unsigned int>(func));
+  const char* name = row != nullptr ? row->name : "(unknown function)";
   // 4.-7. Handle.
   if (handle != nullptr || expected != HT_NULL) {
     if (expected == HT_NULL) {
@@ -161,17 +183,16 @@ long ZK7_proc(int func, void* handle, long long a, long long b, int width) {
              16);
       return neutral(func);
     }
-    if (!guard_passes(func, name, handle, expected)) return neutral(func);
+    if (!guard_passes_fast(func, name, handle, expected, rc)) return neutral(func);
   }
   // Arguments that the table types as handles pass the same guard check
   // before any case reads them; a null one is left to the function.
-  for (int which = 1; which <= 2; ++which) {
-    int type = which == 1 ? RuntimeChecker::GetFunctionArg1(static_cast<unsigned int>(func))
-                          : RuntimeChecker::GetFunctionArg2(static_cast<unsigned int>(func));
+  for (int which = 1; which <= 2 && row != nullptr; ++which) {
+    int type = which == 1 ? row->arg_a_type : row->arg_b_type;
     long long value = which == 1 ? a : b;
     if (type <= static_cast<int>(HT_NULL) || type > static_cast<int>(HT_PIN) || value == 0) continue;
     void* arg = reinterpret_cast<void*>(static_cast<intptr_t>(value));
-    if (!guard_passes(func, name, arg, type)) return neutral(func);
+    if (!guard_passes_fast(func, name, arg, type, rc)) return neutral(func);
   }
   // 9. One-time tables.
   if (!__atomic_load_n(&zk7_tables_initialized, __ATOMIC_ACQUIRE)) {
@@ -204,7 +225,7 @@ long ZK7_proc(int func, void* handle, long long a, long long b, int width) {
   long long t0 = PerfCounterNow();
   long result = proc_body(func, handle, a, b, width);
   long long t1 = PerfCounterNow();
-  if (__atomic_load_n(&pApp, __ATOMIC_ACQUIRE) != nullptr) CTimings::FindInstance()->AddApiCall(func, t1 - t0);
+  if (__atomic_load_n(&pApp, __ATOMIC_ACQUIRE) != nullptr) timings()->AddApiCall(func, t1 - t0);
   // 13. Result trace.
   if (traced) {
     // A format call's entry carries the status text of the formatter used.

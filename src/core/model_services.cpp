@@ -58,10 +58,7 @@ void trace_EnableConfined(const char* path, bool on, const char* cause) {
   ApiTrace::Instance()->EnableConfined(path, on ? 1u : 0u, cause);
 }
 
-bool runtimechecker_Active() {
-  RuntimeChecker* rc = RuntimeChecker::Existing();
-  return rc != nullptr && rc->IsActive();
-}
+bool g_runtimechecker_on = false;
 
 void runtimechecker_Add(void* object, unsigned int handletype) {
   RuntimeChecker* rc = RuntimeChecker::Existing();
@@ -100,16 +97,24 @@ bool runtimechecker_HasRegistrations() {
 
 long long timing_Ticks() { return PerfCounterNow(); }
 
+namespace {
+// The timing record (one for the process, never deleted), looked up once.
+CTimings* timings() {
+  static CTimings* const record = CTimings::FindInstance();
+  return record;
+}
+}  // namespace
+
 void timing_Add(TimingCategory category, long long ticks, unsigned long bytes) {
   static const CTimings::Step steps[] = {CTimings::CHUNKING,        CTimings::DEEP_PARSING,
                                          CTimings::ALT_DEEP_PARSING, CTimings::PARSE_INFO_TREE,
                                          CTimings::GEN_PARSE_INFO_XML, CTimings::CFG,
                                          CTimings::ADVICE};
-  CTimings::FindInstance()->AddStep(steps[category], ticks, static_cast<long long>(bytes));
+  timings()->AddStep(steps[category], ticks, static_cast<long long>(bytes));
 }
 
 void timing_DataProcessed(unsigned long bytes) {
-  CTimings::FindInstance()->AddDataProcessed(static_cast<long long>(bytes));
+  timings()->AddDataProcessed(static_cast<long long>(bytes));
 }
 
 }  // namespace ZK7NS

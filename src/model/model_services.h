@@ -35,7 +35,10 @@ bool trace_IsOn();
 void trace_Note(const std::string& text);
 void trace_EnableConfined(const char* path, bool on, const char* cause);
 
-bool runtimechecker_Active();
+// Whether the runtime checker is on: one load of the flag the checker sets
+// when it is switched on or off (the objects of a parse ask it once each).
+extern bool g_runtimechecker_on;
+inline bool runtimechecker_Active() { return __atomic_load_n(&g_runtimechecker_on, __ATOMIC_RELAXED); }
 void runtimechecker_Add(void* object, unsigned int handletype);
 // Takes a deleted object out of the registry; true when the checker keeps
 // its memory: the caller then destroys it, marks it killed and hands it to

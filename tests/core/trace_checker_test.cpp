@@ -12,6 +12,7 @@
 #include "base/guard.h"
 #include "core/handlecheck.h"
 #include "base/stats.h"
+#include "model/model_services.h"
 
 namespace ZK7NS {
 namespace {
@@ -62,6 +63,8 @@ class HostObject : public CGuard<ZK7NSRK::CRoot> {
 TEST(RuntimeChecker, KeepsDeletedObjectsAndNeverFreesChunkHeapObjects) {
   RuntimeChecker* rc = RuntimeChecker::Instance();
   rc->Setup(nullptr, 1);
+  // The objects of a parse read the switch through the model's inline test.
+  EXPECT_TRUE(runtimechecker_Active());
   // Made while active: registered; deleted: destroyed, memory kept.
   HostObject* kept = new HostObject();
   RegisterHostObject(kept, HT_SHL);
@@ -102,6 +105,7 @@ TEST(RuntimeChecker, KeepsDeletedObjectsAndNeverFreesChunkHeapObjects) {
   EXPECT_EQ(rc->DeadTotal(), 100u);
   // Made while inactive: never registered, deleted normally.
   rc->Setup(nullptr, 0);
+  EXPECT_FALSE(runtimechecker_Active());
   HostObject* plain = new HostObject();
   plain->Delete();
 }
