@@ -117,8 +117,7 @@ MessageTexts BuildMessageTexts(const MessageTextInput& in) {
     }
     for (const char* c = text; *c != 0;) {
       // The text up to its next line end in one piece.
-      std::size_t run = 0;
-      while (c[run] != 0 && c[run] != '\r' && c[run] != '\n') ++run;
+      std::size_t run = std::strcspn(c, "\r\n");
       out.one_line.append(c, run);
       c += run;
       if (*c == 0) break;
@@ -126,8 +125,17 @@ MessageTexts BuildMessageTexts(const MessageTextInput& in) {
       ++c;
     }
   }
-  for (char& c : out.one_line)
-    if (c == '\n' || c == '\r') c = ' ';
+  // Line ends left in the head, the found text or the token become blanks
+  // (found with memchr: most texts have none).
+  for (char end : {'\n', '\r'}) {
+    char* b = &out.one_line[0];
+    char* e = b + out.one_line.size();
+    for (char* p = b; p < e; ++p) {
+      p = static_cast<char*>(std::memchr(p, end, static_cast<std::size_t>(e - p)));
+      if (p == nullptr) break;
+      *p = ' ';
+    }
+  }
   if (token[0] != 0) {
     full += '\n';
     full += found;
