@@ -141,7 +141,7 @@ ZK7NSRK::DLList<GLRString>* AnyParserTokenList::GetDebugTokenList() const {
   out->SetDestroyObjects(true);
   for (unsigned int i = 0; i < GetCount(); ++i) {
     GLRExpectedToken* t = GetToken(i);
-    GLRString nice = NiceToken(t->m_name);
+    GLRString nice = NiceToken(GLRString(t->m_name.data()));
     if (nice.IsEmpty()) continue;
     int kind = t->m_kind >= 0 && t->m_kind <= 4 ? t->m_kind : 0;
     char rank[16];

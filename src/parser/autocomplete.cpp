@@ -156,15 +156,26 @@ struct RankNameIndex {
   unsigned char length[kRankNameCount];
   unsigned char first[257];  // entries of first byte b: order[first[b] .. first[b + 1])
   std::uint64_t shapes[256];
+  // The second bytes (zero for a name of one byte) of the names of first
+  // byte b: bit c of pairs[b].
+  struct ByteSet {
+    std::uint64_t bits[4];
+  };
+  ByteSet pairs[256];
   static unsigned int shape_bit(std::size_t n) { return n < 63 ? static_cast<unsigned int>(n) : 63u; }
+  // Whether some name starts with the bytes b and c.
+  bool MayStartWith(unsigned char b, unsigned char c) const { return (pairs[b].bits[c >> 6] >> (c & 63)) & 1; }
   RankNameIndex() {
     std::memset(shapes, 0, sizeof shapes);
+    std::memset(pairs, 0, sizeof pairs);
     unsigned int counts[256] = {};
     for (std::size_t i = 0; i < kRankNameCount; ++i) {
       std::size_t n = std::strlen(kRankNames[i].name);
       length[i] = static_cast<unsigned char>(n);
       unsigned char b = static_cast<unsigned char>(kRankNames[i].name[0]);
       shapes[b] |= std::uint64_t{1} << shape_bit(n);
+      unsigned char c = static_cast<unsigned char>(kRankNames[i].name[n > 0 ? 1 : 0]);
+      pairs[b].bits[c >> 6] |= std::uint64_t{1} << (c & 63);
       ++counts[b];
     }
     unsigned int at = 0;
@@ -216,8 +227,17 @@ AutoCompletionRanking::AutoCompletionRanking(const RankToken* tokens, int count,
   if (m_count > static_cast<int>(sizeof m_inline)) m_classes = new unsigned char[static_cast<std::size_t>(m_count)];
   const RankNameIndex& index = rank_names();
   for (int i = 0; i < m_count; ++i) {
-    NameView v = UnquotedName(m_tokens[i].name);
-    const RankName* e = index.Find(v.p, v.n);
+    const char* name = m_tokens[i].name;
+    // A name that starts with no blank or quote is looked up whole: when no
+    // ranked name starts with its first two bytes, it is of no class,
+    // without measuring it (most names).
+    const RankName* e = nullptr;
+    unsigned char first = name != nullptr ? static_cast<unsigned char>(name[0]) : 0;
+    if (first == ' ' || first == '\'' || first == '"' ||
+        (first != 0 && index.MayStartWith(first, static_cast<unsigned char>(name[1])))) {
+      NameView v = UnquotedName(name);
+      e = index.Find(v.p, v.n);
+    }
     unsigned char cls = kOther, sets = 0;
     if (e != nullptr) {
       cls = e->cls;

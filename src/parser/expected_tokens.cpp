@@ -59,7 +59,7 @@ GLRExpectedTokenList::~GLRExpectedTokenList() {
 
 GLRString GLRExpectedTokenList::NiceToken(GLRString name) const { return name; }
 
-DisplayNameView GLRExpectedTokenList::NiceTokenView(const GLRString& name, DisplayNameScratch& scratch) const {
+DisplayNameView GLRExpectedTokenList::NiceTokenView(const char* name, DisplayNameScratch& scratch) const {
   scratch.large = NiceToken(name);
   if (scratch.large.IsEmpty()) return DisplayNameView{nullptr, 0};
   return DisplayNameView{scratch.large.data(), std::strlen(scratch.large.data())};
@@ -68,8 +68,7 @@ DisplayNameView GLRExpectedTokenList::NiceTokenView(const GLRString& name, Displ
 void GLRExpectedTokenList::ClearAll() {
   // The array keeps its storage for the next filling.
   // The last token goes first, so that the refilling takes the records back
-  // in their order: a list refilled for the same state finds each name
-  // already in place.
+  // in their order.
   for (unsigned int i = m_tokens.Size(); i > 0; --i) m_spare[m_spare.Size()] = m_tokens[i - 1];
   while (m_tokens.Size() > 0) m_tokens.DecreaseSize();
   m_ordered_current = false;
@@ -82,12 +81,7 @@ void GLRExpectedTokenList::AddToken(const char* name, int token, int reductions,
   if (spare > 0) {
     t = m_spare[spare - 1];
     m_spare.DecreaseSize();
-    // Kept when the record already holds the name, else made anew in place
-    // (cheaper than assigning over the old one).
-    if (t->m_token != token || name == nullptr || std::strcmp(t->m_name.data(), name) != 0) {
-      t->m_name.~GLRString();
-      new (&t->m_name) GLRString(name);
-    }
+    t->m_name.text = name != nullptr ? name : "";
     t->m_token = token;
     t->m_reductions = reductions;
     t->m_kind = kind;
@@ -198,7 +192,7 @@ ZK7NSRK::DLList<GLRString>* GLRExpectedTokenList::GetOrderedTokenList() {
   std::vector<std::size_t> starts;
   starts.reserve(m_tokens.Size());
   for (unsigned int i = 0; i < m_tokens.Size(); ++i) {
-    GLRString nice = NiceToken(m_tokens[i]->m_name);
+    GLRString nice = NiceToken(GLRString(m_tokens[i]->m_name.data()));
     if (nice.IsEmpty()) continue;
     int rank = 99 - m_tokens[i]->m_reductions;
     starts.push_back(buffer.size());
@@ -397,10 +391,12 @@ static_assert(kDisplayNameCount <= 256, "the index holds entry numbers in bytes"
 
 unsigned int AnyParserDisplayNameCount() { return static_cast<unsigned int>(kDisplayNameCount); }
 
-DisplayNameView AnyParserDisplayNameView(const GLRString& name, DisplayNameScratch& scratch) {
+namespace {
+
+// The display name of the n bytes at s (a name is compared to its first zero
+// byte, as Strings copy and compare).
+DisplayNameView display_name_view(const char* s, std::size_t n, DisplayNameScratch& scratch) {
   static const DisplayNameIndex index;
-  const char* s = name.data();
-  std::size_t n = name.length();
   while (n > 0 && s[n - 1] == '_') --n;
   // The name as a C text: to its first zero byte, as Strings copy and compare.
   std::size_t m = strnlen(s, n);
@@ -433,6 +429,16 @@ DisplayNameView AnyParserDisplayNameView(const GLRString& name, DisplayNameScrat
   if (out == scratch.small) return DisplayNameView{out, len};
   scratch.large = GLRString(out, len);
   return DisplayNameView{scratch.large.data(), len};
+}
+
+}  // namespace
+
+DisplayNameView AnyParserDisplayNameView(const GLRString& name, DisplayNameScratch& scratch) {
+  return display_name_view(name.data(), name.length(), scratch);
+}
+
+DisplayNameView AnyParserDisplayNameView(const char* name, DisplayNameScratch& scratch) {
+  return display_name_view(name, std::strlen(name), scratch);
 }
 
 GLRString AnyParserDisplayName(const GLRString& name) {

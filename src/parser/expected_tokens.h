@@ -25,15 +25,24 @@ struct DisplayNameScratch {
   GLRString large;
 };
 
+// A token's grammar name: the grammar's own constant text (never copied; the
+// text outlives every list that names it).
+struct ExpectedTokenName {
+  const char* text;
+  const char* data() const { return text; }
+};
+
 // One token a parse state accepts.
 class GLRExpectedToken {
  public:
-  GLRExpectedToken() : m_token(0), m_reductions(0), m_kind(0), m_pooled(false) {}
+  GLRExpectedToken() : m_name{""}, m_token(0), m_reductions(0), m_kind(0), m_pooled(false) {}
+  // The name must outlive the token (a grammar's yyname entry); null is kept
+  // as the empty name.
   GLRExpectedToken(const char* name, int token, int reductions, int kind)
-      : m_name(name), m_token(token), m_reductions(reductions), m_kind(kind), m_pooled(false) {}
+      : m_name{name != nullptr ? name : ""}, m_token(token), m_reductions(reductions), m_kind(kind), m_pooled(false) {}
   virtual ~GLRExpectedToken() {}
 
-  GLRString m_name;  // grammar token name from yyname
+  ExpectedTokenName m_name;  // grammar token name from yyname
   int m_token;       // grammar token number
   int m_reductions;  // reductions needed before the token is taken (0 = direct shift)
   int m_kind;        // 0 final state, 1 shift, 2 reduce, 3 reduce/reduce conflict, 4 shift conflict
@@ -51,10 +60,11 @@ class GLRExpectedTokenList {
   virtual GLRString NiceToken(GLRString name) const;
   // NiceToken's result as a view, without a String where the list can tell
   // it at once (the orderings of messages ask it for every token).
-  virtual DisplayNameView NiceTokenView(const GLRString& name, DisplayNameScratch& scratch) const;
+  virtual DisplayNameView NiceTokenView(const char* name, DisplayNameScratch& scratch) const;
 
   // Removes every token (kept for reuse by AddToken); the state becomes 0.
   void ClearAll();
+  // The name is not copied: it must outlive the list (a grammar's yyname entry).
   void AddToken(const char* name, int token, int reductions, int kind);
   // Moves a token (ownership included) to the end of the list.
   void AppendToken(GLRExpectedToken* token);
@@ -101,6 +111,8 @@ GLRString AnyParserDisplayName(const GLRString& name);
 // The same name as a view: into the table, into the name itself, or into
 // the scratch.
 DisplayNameView AnyParserDisplayNameView(const GLRString& name, DisplayNameScratch& scratch);
+// The same for a name to its first zero byte.
+DisplayNameView AnyParserDisplayNameView(const char* name, DisplayNameScratch& scratch);
 // Number of names in the display table.
 unsigned int AnyParserDisplayNameCount();
 

@@ -130,7 +130,7 @@ ExpectedTokenOrder::ExpectedTokenOrder(const GLRExpectedTokenList* list)
   DisplayNameScratch scratch;
   for (unsigned int i = 0; i < n; ++i) {
     const GLRExpectedToken* token = list->GetToken(i);
-    DisplayNameView nice = list->NiceTokenView(token->m_name, scratch);
+    DisplayNameView nice = list->NiceTokenView(token->m_name.data(), scratch);
     if (nice.text == nullptr) continue;
     int rank = 99 - token->m_reductions;
     char prefix[16];

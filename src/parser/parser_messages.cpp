@@ -28,6 +28,24 @@ void AppendTwoInts(std::string& out, const char* format, long long a, long long 
       p += 2;
       continue;
     }
+    if (p[1] == 'd' && used < 2) {
+      // A plain %d (the usual conversion): the digits written here, as
+      // printf writes them, from the end of a buffer.
+      long long v = used == 0 ? a : b;
+      unsigned long long u = v < 0 ? 0ull - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+      char digits[24];
+      char* end = digits + sizeof digits;
+      char* d = end;
+      do {
+        *--d = static_cast<char>('0' + u % 10);
+        u /= 10;
+      } while (u != 0);
+      if (v < 0) *--d = '-';
+      out.append(d, static_cast<std::size_t>(end - d));
+      ++used;
+      p += 2;
+      continue;
+    }
     // A conversion made of flags, width and precision, then 'd'.
     const char* q = p + 1;
     while (*q != 0 && std::strchr("-+ #0", *q) != nullptr) ++q;
@@ -37,24 +55,6 @@ void AppendTwoInts(std::string& out, const char* format, long long a, long long 
       while (*q >= '0' && *q <= '9') ++q;
     }
     std::size_t conv_len = static_cast<std::size_t>(q - p);
-    if (*q == 'd' && used < 2 && conv_len == 1) {
-      // A plain %d: the digits written here, as printf writes them.
-      long long v = used == 0 ? a : b;
-      unsigned long long u = v < 0 ? 0ull - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
-      char digits[24];
-      int k = 0;
-      do {
-        digits[k++] = static_cast<char>('0' + u % 10);
-        u /= 10;
-      } while (u != 0);
-      if (v < 0) digits[k++] = '-';
-      char forward[24];
-      for (int i = 0; i < k; ++i) forward[i] = digits[k - 1 - i];
-      out.append(forward, static_cast<std::size_t>(k));
-      ++used;
-      p = q + 1;
-      continue;
-    }
     if (*q == 'd' && used < 2 && conv_len < 16) {
       char fmt[24];
       std::memcpy(fmt, p, conv_len);
@@ -117,8 +117,7 @@ MessageTexts BuildMessageTexts(const MessageTextInput& in) {
     }
     for (const char* c = text; *c != 0;) {
       // The text up to its next line end in one piece.
-      std::size_t run = 0;
-      while (c[run] != 0 && c[run] != '\r' && c[run] != '\n') ++run;
+      std::size_t run = std::strcspn(c, "\r\n");
       out.one_line.append(c, run);
       c += run;
       if (*c == 0) break;
@@ -126,8 +125,17 @@ MessageTexts BuildMessageTexts(const MessageTextInput& in) {
       ++c;
     }
   }
-  for (char& c : out.one_line)
-    if (c == '\n' || c == '\r') c = ' ';
+  // Line ends left in the head, the found text or the token become blanks
+  // (found with memchr: most texts have none).
+  for (char end : {'\n', '\r'}) {
+    char* b = &out.one_line[0];
+    char* e = b + out.one_line.size();
+    for (char* p = b; p < e; ++p) {
+      p = static_cast<char*>(std::memchr(p, end, static_cast<std::size_t>(e - p)));
+      if (p == nullptr) break;
+      *p = ' ';
+    }
+  }
   if (token[0] != 0) {
     full += '\n';
     full += found;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "model/chunk.h"
 #include "model/message.h"
@@ -51,6 +52,9 @@ TEST(MessageParseInfo, TextsAndExpectedTokensAsTheAccessorsGiveThem) {
       {"", "", true},
       {long_text.c_str(), long_with_lines.c_str(), true},
   };
+  // A list keeps the names it is given (grammar constants): they outlive it.
+  std::vector<std::string> names;
+  for (int i = 0; i < 40; ++i) names.push_back("NAME" + std::to_string(i));
   for (const Case& c : cases) {
     Message m;
     m.m_severity = Message::SEV_ERROR;
@@ -61,7 +65,7 @@ TEST(MessageParseInfo, TextsAndExpectedTokensAsTheAccessorsGiveThem) {
       list->AddToken("FROM", 1, 0, 1);
       list->AddToken("WHERE", 2, 1, 2);
       list->AddToken("line\nfeed", 3, 1, 2);
-      for (int i = 0; i < 40; ++i) list->AddToken(("NAME" + std::to_string(i)).c_str(), 10 + i, 2, 2);
+      for (int i = 0; i < 40; ++i) list->AddToken(names[static_cast<std::size_t>(i)].c_str(), 10 + i, 2, 2);
       m.SetExpectedTokens(list);
     }
     std::string xml = ParseInfoOf(m);

@@ -110,10 +110,13 @@ TEST(ExpectedTokenOrder, KeptBetweenReadsAndRedoneAfterEachChange) {
 // keeps its fields, a taken token belongs to the caller (deleted here) and
 // the list frees the rest (the sanitizer build sees a wrong delete or leak).
 TEST(ExpectedTokenOrder, TokensOverSeveralBlocksKeepTheirFieldsAndOwners) {
+  // A list keeps the names it is given (grammar constants): they outlive it.
+  std::vector<std::string> names;
+  for (int i = 0; i < 16 + 40 * 2; ++i) names.push_back("T" + std::to_string(i));
   GLRExpectedTokenList l;
   for (int round = 0; round < 3; ++round) {
     int count = 16 + 40 * round;  // the first block, then several
-    for (int i = 0; i < count; ++i) l.AddToken(("T" + std::to_string(i)).c_str(), i, i % 3, 1 + i % 2);
+    for (int i = 0; i < count; ++i) l.AddToken(names[static_cast<std::size_t>(i)].c_str(), i, i % 3, 1 + i % 2);
     l.AppendToken(new GLRExpectedToken("OUT", 1000, 0, 1));
     ASSERT_EQ(static_cast<unsigned int>(count + 1), l.GetCount());
     for (int i = 0; i < count; ++i) {
@@ -177,7 +180,9 @@ TEST(ExpectedTokenOrder, FirstOfEqualNamesKeptInShortAndLongLists) {
     GLRExpectedTokenList l;
     int t = 1;
     l.AddToken("from", t++, 0, 1);
-    for (int i = 0; i < filler; ++i) l.AddToken(("K" + std::to_string(100 + i)).c_str(), t++, 0, 1);
+    std::vector<std::string> names;  // outlive the list, which keeps them
+    for (int i = 0; i < filler; ++i) names.push_back("K" + std::to_string(100 + i));
+    for (int i = 0; i < filler; ++i) l.AddToken(names[static_cast<std::size_t>(i)].c_str(), t++, 0, 1);
     l.AddToken("FROM", t++, 0, 1);
     l.AddToken("From", t++, 1, 2);
     l.AddToken("AND", t++, 0, 1);

@@ -16,7 +16,7 @@ class NetezzaTokenList : public AnyParserTokenList {
  public:
   NetezzaTokenList() : AnyParserTokenList(nullptr, nullptr) {}
   GLRString NiceToken(GLRString name) const override { return AnyParserTokenList::NiceToken(name); }
-  DisplayNameView NiceTokenView(const GLRString& name, DisplayNameScratch& scratch) const override {
+  DisplayNameView NiceTokenView(const char* name, DisplayNameScratch& scratch) const override {
     return AnyParserDisplayNameView(name, scratch);
   }
 };
