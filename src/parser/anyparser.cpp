@@ -353,6 +353,7 @@ bool AnyParser::DeepParse(bool autocompletion, Chunk* chunk, int canned_token) {
   if (oracle_sql) SetCcCommentMode(false);
   Init();
   m_ac_enabled = autocompletion;
+  m_parse_start_ticks = static_cast<std::uint64_t>(start_ticks);
   bool ok = Parse(nullptr, canned_token);
   if (oracle_sql && !ok && CC_KeywordsFound()) {
     m_ac_enabled = autocompletion;

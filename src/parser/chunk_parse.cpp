@@ -99,10 +99,8 @@ bool Chunk::ParseChunk(bool autocompletion) {
   }
   if (language == LANG_ORACLE && m_type == CHUNKTYPE_SQLPLUS) autocompletion = false;
 
-  long long start = timing_Ticks();
+  // The deep parser adds the parse's time and bytes to the timing record.
   m_parse_result = parser->DeepParse(autocompletion, this, canned);
-  timing_Add(m_alternate_mode ? TIMING_ALT_DEEP_PARSING : TIMING_DEEP_PARSING,
-                     timing_Ticks() - start, m_text.length);
   m_autocompleted_tree = m_root != nullptr && parser->IsAutocompleted();
   m_state.m_state = m_alternate_mode ? 2 : 1;
   SetupChunkerAndAstMessages();

@@ -284,6 +284,10 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   bool Parse(T* result, int start_token) {
     m_create_etl = (GetType() == 2);
     m_etl_done = false;
+    // The explore/replay timer starts at the parse's start when the caller
+    // read the clock then, else when exploring starts; never a stale time.
+    m_timer1 = m_parse_start_ticks;
+    m_parse_start_ticks = 0;
     OnParseInit();
     bool r = parse2(result, start_token);
     clear_threadlist();
@@ -298,6 +302,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   bool SwitchToExploreMode() {
     if (m_explore || m_replay || m_first == nullptr) return false;
     m_explore = true;
+    if (m_timer1 == 0) m_timer1 = now_ticks();
     clear_lexemelist();
     m_current = m_first;
     m_first->m_ps.m_exploring = true;
@@ -987,7 +992,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
             t->m_ps.m_exploring = true;
           }
           for (int i = 1; m_yyctable[k + i] >= 0; ++i) {
-            if (m_thread_count == 1) m_timer1 = now_ticks();
+            if (m_thread_count == 1 && m_timer1 == 0) m_timer1 = now_ticks();
             if (m_thread_count >= m_max_threads) return kLimitReached;
             Thread<T>* f = get_new_thread(t, m_next_thread_number++, k + i);
             append_thread(f);
@@ -1455,8 +1460,11 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
 
   bool switch_to_replay_mode() {
     if (m_thread_count != 1) return false;
-    m_timer2 = now_ticks();
-    if (m_timer2 > m_timer1) GLRAddExploreReplayTicks(static_cast<long long>(m_timer2 - m_timer1));
+    if (m_timer1 != 0) {
+      m_timer2 = now_ticks();
+      if (m_timer2 > m_timer1) GLRAddExploreReplayTicks(static_cast<long long>(m_timer2 - m_timer1));
+      m_timer1 = 0;
+    }
     m_replay = true;
     m_current = m_first;
     if (m_saved_ps != nullptr) {
@@ -1526,6 +1534,9 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   int m_next_ticket;
   std::uint64_t m_timer1;
   std::uint64_t m_timer2;
+  // The clock (microseconds, as now_ticks) read by the caller when this
+  // parse started, or 0; Parse takes it as the explore/replay timer's start.
+  std::uint64_t m_parse_start_ticks = 0;
   int m_lookahead;
   // The cancel flag of the running parse (see CancelFlag).
   const volatile unsigned char* m_cancel;

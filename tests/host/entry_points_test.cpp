@@ -516,6 +516,34 @@ TEST(EntryPoints, CleanUpFirstDoesNothingAndALaterCallStartsAgain) {
   });
 }
 
+TEST(EntryPoints, TimingReportCountsEachDeepParseOnce) {
+  // A statement parsed once, with autocompletion (it explores at its end
+  // and replays): its bytes count once under "Deep Parsing:", and the
+  // explore/replay time is the time of this parse, not a clock reading.
+  in_fresh_library([](const Lib& lib) {
+    const char* text = "select a, b from t where x = 1;\n";
+    lib.call(0, 5016);
+    long shell = lib.call(0, 5005, nullptr, 10);
+    long list = lib.call(0, 5117, reinterpret_cast<void*>(shell), reinterpret_cast<long>(text));
+    long chunk = lib.call(0, 5201, reinterpret_cast<void*>(list));
+    CHILD_EXPECT(chunk != 0);
+    lib.call(0, 5336, reinterpret_cast<void*>(chunk));
+    std::string all = text_of(lib.call(0, 5016), 0);
+    std::string report = all.substr(all.rfind("++++ ZK7 Performance Summary"));
+    auto line_of = [&](const char* label) {
+      size_t at = report.find(label);
+      return at == std::string::npos ? std::string() : report.substr(at, report.find('\n', at) - at);
+    };
+    CHILD_EXPECT(line_of("Deep Parsing:").find("(   30 B)") != std::string::npos);
+    std::string replay = line_of("DP Explore/Replay:");
+    CHILD_EXPECT(!replay.empty());
+    long long ms = std::atoll(replay.substr(replay.rfind(':') + 1).c_str());
+    CHILD_EXPECT(ms >= 0 && ms < 60000);
+    lib.call(0, 5202, reinterpret_cast<void*>(list));
+    lib.call(0, 5101, reinterpret_cast<void*>(shell));
+  });
+}
+
 TEST(EntryPoints, TimingReportListsTheCalls) {
   in_fresh_library([](const Lib& lib) {
     lib.call(0, 5016);
