@@ -744,21 +744,7 @@ int Pit::NewElement(unsigned int id, const Node* node) {
   void* room = m_storage_next;
   m_storage_next += kSize;
   m_storage_left -= kSize;
-  PiElem* e = ::new (room) PiElem(id, m_chunk, node, false);
-  if (m_current != nullptr)
-    m_current->AddChildElem(e);
-  else
-    m_root = e;
-  m_current = e;
-  unsigned int bit = id - PIE_BASE;
-  if (id >= PIE_BASE && id <= PIE_LAST) {
-    uint64_t& word = m_present[bit / 64];
-    uint64_t mask = uint64_t{1} << (bit % 64);
-    if ((word & mask) == 0) {
-      word |= mask;
-      note_first(e);
-    }
-  }
+  place_element(room, id, node);
   return 1;
 }
 

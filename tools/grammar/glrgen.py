@@ -187,6 +187,39 @@ def single_call(stmt):
     return (m.group(1), stmt[m.end():end]) if depth == 0 else None
 
 
+def plain_statements(body, forbidden):
+    """The statements of an action that is one block of plain statements
+    (under the usual `if (!yytrial)`), each as written up to its `;`, or
+    None: when the action names what `forbidden` matches, names $n other
+    than by a constant index, nests a block, or leaves text after its last
+    statement."""
+    text = blank_literals(body).strip()
+    if re.search(forbidden, text):
+        return None
+    if re.search(r"\byyvsp\b(?!\[\s*-?\d+\s*\])", text):
+        return None
+    m = re.match(r"if\s*\(\s*!\s*yytrial\s*\)\s*", text)
+    if m:
+        text = text[m.end():]
+    if not (text.startswith("{") and text.endswith("}")):
+        return None
+    inner = text[1:-1]
+    if "{" in inner or "}" in inner:
+        return None
+    stmts, depth, start = [], 0, 0
+    for i, c in enumerate(inner):
+        if c in "([":
+            depth += 1
+        elif c in ")]":
+            depth -= 1
+        elif c == ";" and depth == 0:
+            stmts.append(inner[start:i])
+            start = i + 1
+    if inner[start:].strip() or depth != 0:
+        return None
+    return stmts
+
+
 def in_place_steps(body, n, builder, readers, steps):
     """Whether a rule whose action changes $1 before it sets $$ from it may
     build $$ in $1's own entry, as `WRAP($1, K); $$ = $1;` does. The action
@@ -199,30 +232,12 @@ def in_place_steps(body, n, builder, readers, steps):
     named again: from then on $$ and $1's entry hold the same value in
     both ways of building (the steps change a value only through its node,
     and the builder sets the node and token fields it leaves out)."""
-    text = blank_literals(body).strip()
-    if not steps or re.search(r"\bps\b|\b(for|while|do|goto)\b", text):
+    if not steps:
         return False
-    if re.search(r"\byyvsp\b(?!\[\s*-?\d+\s*\])", text):
+    stmts = plain_statements(body, r"\bps\b|\b(for|while|do|goto)\b")
+    if stmts is None:
         return False
-    m = re.match(r"if\s*\(\s*!\s*yytrial\s*\)\s*", text)
-    if m:
-        text = text[m.end():]
-    if not (text.startswith("{") and text.endswith("}")):
-        return False
-    inner = text[1:-1]
-    if "{" in inner or "}" in inner:
-        return False
-    stmts, depth, start = [], 0, 0
-    for i, c in enumerate(inner):
-        if c in "([":
-            depth += 1
-        elif c in ")]":
-            depth -= 1
-        elif c == ";" and depth == 0:
-            stmts.append(inner[start:i].strip())
-            start = i + 1
-    if inner[start:].strip() or depth != 0:
-        return False
+    stmts = [t.strip() for t in stmts]
     one = r"\byyvsp\[\s*%d\s*\]" % (1 - n)
     changed = False
     for k, s in enumerate(stmts):
@@ -279,29 +294,10 @@ def in_place_untouched(body, n, builder, readers, node_steps):
     node step, or a value (not the target) of the builder. The action is one
     block of plain statements (under the usual `if (!yytrial)`), as in
     in_place_steps."""
-    text = blank_literals(body).strip()
-    if not node_steps or re.search(r"\bps\b|\b(for|while|do|goto)\b|\byyval\b", text):
+    if not node_steps:
         return False
-    if re.search(r"\byyvsp\b(?!\[\s*-?\d+\s*\])", text):
-        return False
-    m = re.match(r"if\s*\(\s*!\s*yytrial\s*\)\s*", text)
-    if m:
-        text = text[m.end():]
-    if not (text.startswith("{") and text.endswith("}")):
-        return False
-    inner = text[1:-1]
-    if "{" in inner or "}" in inner:
-        return False
-    stmts, depth, start = [], 0, 0
-    for i, c in enumerate(inner):
-        if c in "([":
-            depth += 1
-        elif c in ")]":
-            depth -= 1
-        elif c == ";" and depth == 0:
-            stmts.append(inner[start:i])
-            start = i + 1
-    if inner[start:].strip() or depth != 0:
+    stmts = plain_statements(body, r"\bps\b|\b(for|while|do|goto)\b|\byyval\b")
+    if stmts is None:
         return False
     one = r"\byyvsp\[\s*%d\s*\]" % (1 - n)
     for s in stmts:

@@ -114,22 +114,8 @@ constexpr pg_scan::ByteSet kNotSpace = make_set(0);
 constexpr pg_scan::ByteSet kNotWordChar = make_set(1);
 constexpr pg_scan::ByteSet kStringStart = make_set(2);  // may start a string literal
 
-// The index of the first byte from i on that ends a word, or the size: four
-// bytes a step while four are left, so that a word costs one table test a
-// byte and one bound test per four.
-inline std::uint64_t word_end(const ScanView& v, std::uint64_t i) {
-  const unsigned char* p = reinterpret_cast<const unsigned char*>(v.input);
-  const std::uint64_t n = v.size;
-  const bool* stop = kNotWordChar.on;
-  for (; i + 4 <= n; i += 4) {
-    if (stop[p[i]]) return i;
-    if (stop[p[i + 1]]) return i + 1;
-    if (stop[p[i + 2]]) return i + 2;
-    if (stop[p[i + 3]]) return i + 3;
-  }
-  while (i < n && !stop[p[i]]) ++i;
-  return i;
-}
+// The index of the first byte from i on that ends a word, or the size.
+inline std::uint64_t word_end(const ScanView& v, std::uint64_t i) { return pg_scan::RunEnd(v, i, kNotWordChar); }
 
 // Language named by a word (letters and apostrophes, unquoted, any case).
 int language_code(const char* word, std::size_t n) {

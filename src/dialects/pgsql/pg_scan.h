@@ -65,6 +65,22 @@ constexpr ByteSet StopsAt(const char* chars) {
   for (const char* p = chars; *p != 0; ++p) s.on[static_cast<unsigned char>(*p)] = true;
   return s;
 }
+// The index of the first byte from i on that is in the set, or the size:
+// four bytes a step while four are left (one table test a byte, one bound
+// test per four), for the runs every word of a statement is read over.
+inline std::uint64_t RunEnd(const ScanView& v, std::uint64_t i, const ByteSet& set) {
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(v.input);
+  const std::uint64_t n = v.size;
+  const bool* stop = set.on;
+  for (; i + 4 <= n; i += 4) {
+    if (stop[p[i]]) return i;
+    if (stop[p[i + 1]]) return i + 1;
+    if (stop[p[i + 2]]) return i + 2;
+    if (stop[p[i + 3]]) return i + 3;
+  }
+  while (i < n && !stop[p[i]]) ++i;
+  return i;
+}
 inline constexpr ByteSet kLineEndStops = StopsAt("\n\r");
 inline constexpr ByteSet kCommentStops = StopsAt("*/");
 inline constexpr ByteSet kApostropheStops = StopsAt("'\\");

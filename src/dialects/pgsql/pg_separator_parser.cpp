@@ -35,22 +35,8 @@ constexpr pg_scan::ByteSet kNotSpace = make_set(0);     // stops a run of white 
 constexpr pg_scan::ByteSet kNotBlank = make_set(1);     // stops one at a line end too
 constexpr pg_scan::ByteSet kNotWordChar = make_set(2);  // stops a word
 
-// The index of the first byte from i on that ends a word, or the size:
-// four bytes a step while four are left (one table test a byte, one bound
-// test per four), since every head word is read through here.
-inline std::uint64_t word_end(const ScanView& v, std::uint64_t i) {
-  const unsigned char* p = reinterpret_cast<const unsigned char*>(v.input);
-  const std::uint64_t n = v.size;
-  const bool* stop = kNotWordChar.on;
-  for (; i + 4 <= n; i += 4) {
-    if (stop[p[i]]) return i;
-    if (stop[p[i + 1]]) return i + 1;
-    if (stop[p[i + 2]]) return i + 2;
-    if (stop[p[i + 3]]) return i + 3;
-  }
-  while (i < n && !stop[p[i]]) ++i;
-  return i;
-}
+// The index of the first byte from i on that ends a word, or the size.
+inline std::uint64_t word_end(const ScanView& v, std::uint64_t i) { return pg_scan::RunEnd(v, i, kNotWordChar); }
 
 // The bytes a plain step cannot take: NUL and the line ends.
 constexpr pg_scan::RunStops make_line_end_stops() {
