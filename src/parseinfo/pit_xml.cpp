@@ -315,15 +315,15 @@ class MarkupWriter {
         m_inline(false),
         m_in_place(true),
         m_buffer(nullptr),
-        m_room(0),
-        m_n(0) {
+        m_p(nullptr),
+        m_end(nullptr) {
     make_room(2);
     // What the document's AppendMarkup would write before the first
     // markup (the writer always writes at least one element).
     if (m_in_place && m_doc.StartTagOpen()) {
-      m_buffer[0] = '>';
-      m_buffer[1] = '\n';
-      m_n = 2;
+      m_p[0] = '>';
+      m_p[1] = '\n';
+      m_p += 2;
     }
   }
   ~MarkupWriter() { Flush(); }
@@ -333,7 +333,7 @@ class MarkupWriter {
   // A new element: its start tag stays open for attributes.
   void Start(const XmlName& name) {
     room(2 + 2 * kMaxIndentLevels + 1 + name.length + kPadded);
-    char* p = m_buffer + m_n;
+    char* p = m_p;
     if (m_open) {
       *p++ = '>';
       *p++ = '\n';
@@ -341,7 +341,7 @@ class MarkupWriter {
     p = blanks(p, m_depth);
     *p++ = '<';
     p = put_name(p, name);
-    m_n = static_cast<size_t>(p - m_buffer);
+    m_p = p;
     ++m_depth;
     m_open = true;
     m_inline = false;
@@ -350,7 +350,7 @@ class MarkupWriter {
   // ` name="value"` for a value that needs no escaping (booleans).
   void RawAttribute(const XmlName& name, const char* value, size_t v) {
     room(name.length + v + 4 + kPadded);
-    char* p = m_buffer + m_n;
+    char* p = m_p;
     *p++ = ' ';
     p = put_name(p, name);
     *p++ = '=';
@@ -358,24 +358,24 @@ class MarkupWriter {
     std::memcpy(p, value, v);
     p += v;
     *p++ = '"';
-    m_n = static_cast<size_t>(p - m_buffer);
+    m_p = p;
   }
 
   // ` name="value"` for an integer, in signed decimal.
   void IntegerAttribute(const XmlName& name, int value) {
     room(name.length + 16 + 4 + kPadded);
-    char* p = put_integer(put_attribute_head(m_buffer + m_n, name), value);
+    char* p = put_integer(put_attribute_head(m_p, name), value);
     *p++ = '"';
-    m_n = static_cast<size_t>(p - m_buffer);
+    m_p = p;
   }
 
   // Room for n more bytes; returns where they start. Commit tells where
   // the writing through that pointer ended.
-  char* Reserve(size_t n) {
+  __attribute__((always_inline)) char* Reserve(size_t n) {
     room(n);
-    return m_buffer + m_n;
+    return m_p;
   }
-  void Commit(char* p) { m_n = static_cast<size_t>(p - m_buffer); }
+  __attribute__((always_inline)) void Commit(char* p) { m_p = p; }
 
   // The escaped text of an attribute and its closing quote.
   void AttributeText(const char* value) {
@@ -385,12 +385,12 @@ class MarkupWriter {
 
   void TextAttribute(const XmlName& name, const char* value) {
     room(name.length + 3 + kPadded);
-    char* p = m_buffer + m_n;
+    char* p = m_p;
     *p++ = ' ';
     p = put_name(p, name);
     *p++ = '=';
     *p++ = '"';
-    m_n = static_cast<size_t>(p - m_buffer);
+    m_p = p;
     Escaped(value, true);
     put('"');
   }
@@ -410,56 +410,72 @@ class MarkupWriter {
   const unsigned char* Classes() const { return m_classes; }
   const TextScan& Scan() const { return m_scan; }
 
-  // StartTag at p, in room already reserved (kStartRoom bytes); returns
-  // the end of the tag, which Commit or PutEmptyEnd then takes.
-  __attribute__((always_inline)) char* PutStartTag(char* p, const char* block, size_t length) {
-    const int depth = m_depth;
-    const bool open = m_open;
-    m_depth = depth + 1;
-    m_open = true;
-    m_inline = false;
-    if (open) {
-      *p++ = '>';
-      *p++ = '\n';
-    }
-    if (m_indent && depth > 0) {
-      size_t n = 2 * static_cast<size_t>(depth > kMaxIndentLevels ? kMaxIndentLevels : depth);
+  // The start tag of an element written whole at p, in room already
+  // reserved (kStartRoom bytes), while no start tag is open: its
+  // indentation and `<NAME`; returns the end of the tag. The element's end
+  // follows with PutEmptyEnd, or its start tag is closed with PutClose
+  // (children) or PutText (a text).
+  __attribute__((always_inline)) char* PutStartTag(char* p, const char* block, size_t length) const {
+    if (m_indent && m_depth > 0) {
+      size_t n = 2 * static_cast<size_t>(m_depth > kMaxIndentLevels ? kMaxIndentLevels : m_depth);
       std::memset(p, ' ', n);
       p += n;
     }
     std::memcpy(p, block, kTag);
     return p + length;
   }
-  // EndEmpty at p, in room already reserved (4 bytes).
+  // ` />` and the line end at p, in room already reserved (4 bytes).
   __attribute__((always_inline)) void PutEmptyEnd(char* p) {
     std::memcpy(p, " />\n", 4);
-    m_n = static_cast<size_t>(p + 4 - m_buffer);
-    --m_depth;
-    m_open = false;
+    m_p = p + 4;
     m_inline = false;
+  }
+  // `>` and the line end at p, in room already reserved (2 bytes): the
+  // element's children follow.
+  __attribute__((always_inline)) void PutClose(char* p) {
+    std::memcpy(p, ">\n", 2);
+    m_p = p + 2;
+    ++m_depth;
+    m_inline = false;
+  }
+  // `>` at p, in room already reserved (1 byte), then the element's text.
+  __attribute__((always_inline)) void PutText(char* p, const char* text) {
+    *p = '>';
+    m_p = p + 1;
+    ++m_depth;
+    Escaped(text, false);
+    m_inline = true;
+  }
+  // Closes an open start tag before the element's children.
+  void CloseStart() {
+    if (!m_open) return;
+    room(2);
+    std::memcpy(m_p, ">\n", 2);
+    m_p += 2;
+    m_open = false;
   }
 
   // Start and End with the tag from a kept block of kTag bytes.
   __attribute__((always_inline)) void StartTag(const char* block, size_t length) {
     room(kStartRoom);
-    char* p = m_buffer + m_n;
+    char* p = m_p;
     if (m_open) {
       *p++ = '>';
       *p++ = '\n';
     }
     p = blanks(p, m_depth);
     std::memcpy(p, block, kTag);
-    m_n = static_cast<size_t>(p + length - m_buffer);
+    m_p = p + length;
     ++m_depth;
     m_open = true;
     m_inline = false;
   }
   __attribute__((always_inline)) void EndTag(const char* block, size_t length) {
     room(2 * kMaxIndentLevels + kTag);
-    char* p = m_buffer + m_n;
+    char* p = m_p;
     if (!m_inline) p = blanks(p, m_depth - 1);
     std::memcpy(p, block, kTag);
-    m_n = static_cast<size_t>(p + length - m_buffer);
+    m_p = p + length;
     --m_depth;
     m_open = false;
     m_inline = false;
@@ -471,7 +487,7 @@ class MarkupWriter {
   // ended.
   char* OpenInline(size_t n) {
     room(2 + 2 * kMaxIndentLevels + n);
-    char* p = m_buffer + m_n;
+    char* p = m_p;
     if (m_open) {
       *p++ = '>';
       *p++ = '\n';
@@ -479,7 +495,7 @@ class MarkupWriter {
     return blanks(p, m_depth);
   }
   void CloseInline(char* p) {
-    m_n = static_cast<size_t>(p - m_buffer);
+    m_p = p;
     m_open = false;
     m_inline = false;
   }
@@ -489,8 +505,8 @@ class MarkupWriter {
   // The end of an element whose start tag is still open: ` />`.
   __attribute__((always_inline)) void EndEmpty() {
     room(4);
-    std::memcpy(m_buffer + m_n, " />\n", 4);
-    m_n += 4;
+    std::memcpy(m_p, " />\n", 4);
+    m_p += 4;
     --m_depth;
     m_open = false;
     m_inline = false;
@@ -499,18 +515,18 @@ class MarkupWriter {
   void End(const XmlName& name) {
     if (m_open) {
       room(4);
-      std::memcpy(m_buffer + m_n, " />\n", 4);
-      m_n += 4;
+      std::memcpy(m_p, " />\n", 4);
+      m_p += 4;
     } else {
       room(2 * kMaxIndentLevels + name.length + 4 + kPadded);
-      char* p = m_buffer + m_n;
+      char* p = m_p;
       if (!m_inline) p = blanks(p, m_depth - 1);
       *p++ = '<';
       *p++ = '/';
       p = put_name(p, name);
       *p++ = '>';
       *p++ = '\n';
-      m_n = static_cast<size_t>(p - m_buffer);
+      m_p = p;
     }
     --m_depth;
     m_open = false;
@@ -521,18 +537,17 @@ class MarkupWriter {
   // anew.
   void Flush() {
     if (m_in_place) {
-      m_doc.CloseTail(m_n);
-      m_buffer = nullptr;
-      m_room = 0;
-    } else if (m_n > 0) {
-      m_doc.AppendMarkup(m_buffer, m_n);
+      m_doc.CloseTail(static_cast<size_t>(m_p - m_buffer));
+      m_buffer = m_p = m_end = nullptr;
+    } else {
+      if (m_p != m_buffer) m_doc.AppendMarkup(m_buffer, static_cast<size_t>(m_p - m_buffer));
+      m_p = m_buffer;
     }
-    m_n = 0;
   }
 
  private:
   __attribute__((always_inline)) void room(size_t n) {
-    if (m_n + n > m_room) make_room(n);
+    if (static_cast<size_t>(m_end - m_p) < n) make_room(n);
   }
   // Room for n more bytes (n at most the size of the own buffer): in the
   // room reserved in the document's text, then in the own buffer once that
@@ -540,23 +555,28 @@ class MarkupWriter {
   __attribute__((noinline)) void make_room(size_t n) {
     Flush();
     if (m_in_place) {
-      m_buffer = m_doc.OpenTail(n, &m_room);
-      if (m_buffer != nullptr) return;
+      size_t room = 0;
+      char* buffer = m_doc.OpenTail(n, &room);
+      if (buffer != nullptr) {
+        m_buffer = m_p = buffer;
+        m_end = buffer + room;
+        return;
+      }
       m_in_place = false;
     }
-    m_buffer = m_own;
-    m_room = sizeof m_own;
+    m_buffer = m_p = m_own;
+    m_end = m_own + sizeof m_own;
   }
   void put(char c) {
     room(1);
-    m_buffer[m_n++] = c;
+    *m_p++ = c;
   }
   void put(const char* text, size_t n) {
     while (n > 0) {
-      if (m_n == m_room) make_room(n < sizeof m_own ? n : sizeof m_own);
-      size_t k = m_room - m_n < n ? m_room - m_n : n;
-      std::memcpy(m_buffer + m_n, text, k);
-      m_n += k;
+      if (m_p == m_end) make_room(n < sizeof m_own ? n : sizeof m_own);
+      size_t k = static_cast<size_t>(m_end - m_p) < n ? static_cast<size_t>(m_end - m_p) : n;
+      std::memcpy(m_p, text, k);
+      m_p += k;
       text += k;
       n -= k;
     }
@@ -564,8 +584,8 @@ class MarkupWriter {
   // An entity from a block of 8 bytes, copied whole.
   void put_entity(const char (&block)[8], size_t n) {
     room(8);
-    std::memcpy(m_buffer + m_n, block, 8);
-    m_n += n;
+    std::memcpy(m_p, block, 8);
+    m_p += n;
   }
   static constexpr char kAmp[8] = "&amp;";
   static constexpr char kLt[8] = "&lt;";
@@ -588,9 +608,9 @@ class MarkupWriter {
     const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
     // Most texts are short and need no escaping: copied while they are
     // scanned, without a call.
-    if (m_n + kQuickText <= m_room) {
-      size_t i = attribute ? copy_clean32(m_buffer + m_n, p, m_scan) : copy_clean32<true>(m_buffer + m_n, p, m_scan);
-      m_n += i;
+    if (static_cast<size_t>(m_end - m_p) >= kQuickText) {
+      size_t i = attribute ? copy_clean32(m_p, p, m_scan) : copy_clean32<true>(m_p, p, m_scan);
+      m_p += i;
       p += i;
       if (*p == 0) return;
     }
@@ -604,20 +624,20 @@ class MarkupWriter {
       // text is one, a control byte), sixteen bytes a step while the
       // buffer has room for them, else a byte a step.
       for (;;) {
-        if (m_n + 16 > m_room) {
+        if (static_cast<size_t>(m_end - m_p) < 16) {
           const unsigned char* run = p;
           while (m_classes[*p] == 0) ++p;
           if (p != run) put(reinterpret_cast<const char*>(run), static_cast<size_t>(p - run));
           break;
         }
-        unsigned int m = attribute ? copy16(m_buffer + m_n, p, m_scan) : copy16<true>(m_buffer + m_n, p, m_scan);
+        unsigned int m = attribute ? copy16(m_p, p, m_scan) : copy16<true>(m_p, p, m_scan);
         if (m != 0) {
           size_t k = static_cast<size_t>(__builtin_ctz(m));
-          m_n += k;
+          m_p += k;
           p += k;
           break;
         }
-        m_n += 16;
+        m_p += 16;
         p += 16;
       }
       unsigned char b = *p;
@@ -675,9 +695,9 @@ class MarkupWriter {
   bool m_open;
   bool m_inline;
   bool m_in_place;  // writes into the document's text
-  char* m_buffer;   // where the bytes go: the document's text or m_own
-  size_t m_room;    // bytes that m_buffer takes
-  size_t m_n;       // bytes written at m_buffer
+  char* m_buffer;   // where the current piece starts: in the document's text or m_own
+  char* m_p;        // where the next byte goes
+  char* m_end;      // the end of the room at m_buffer
   char m_own[65536];
 };
 
@@ -714,17 +734,7 @@ __attribute__((always_inline)) inline SlotWritten put_slot(char*& p, const NameT
   if (head == 0) return kSlotGeneric;
   std::memcpy(p, t.heads[k], kHead);
   char* q = p + head;
-  if (type == PiAttr::VT_INTEGER) {
-    q = put_integer(q, value.integer);
-  } else if (type == PiAttr::VT_BOOLEAN) {
-    if (value.boolean) {
-      std::memcpy(q, "true", 4);
-      q += 4;
-    } else {
-      std::memcpy(q, "false", 5);
-      q += 5;
-    }
-  } else {
+  if (type != PiAttr::VT_INTEGER && type != PiAttr::VT_BOOLEAN) {
     // A short text that needs no escaping (most values) is copied in the
     // run; any other goes through the escaping.
     const unsigned char* text = reinterpret_cast<const unsigned char*>(value.text != nullptr ? value.text : "");
@@ -734,6 +744,14 @@ __attribute__((always_inline)) inline SlotWritten put_slot(char*& p, const NameT
       return kSlotEscaped;
     }
     q += n;
+  } else if (type == PiAttr::VT_INTEGER) {
+    q = put_integer(q, value.integer);
+  } else if (value.boolean) {
+    std::memcpy(q, "true", 4);
+    q += 4;
+  } else {
+    std::memcpy(q, "false", 5);
+    q += 5;
   }
   *q++ = '"';
   p = q;
@@ -987,12 +1005,11 @@ void PiElem::GenerateXML(ZK7NSRK::CXmlDoc& doc) {
     const unsigned int count = e->m_slot_count;
     if (e->m_extra == nullptr && count <= kQuickSlots && k < kElementIds && t.start_lengths[k] != 0) {
       // The usual element: no messages or attribute objects, a few slots.
-      // Its start tag, slots and, for an element without text or
-      // children, its end in one reservation.
+      // Its start tag, slots and its end, or the close of its start tag,
+      // in one reservation (no start tag is open here).
       const char* const text = e->m_text;
       PiElem* const child = e->m_children.GetFirst();
       const PiAttrSlot* const slots = e->m_slots;
-      const bool leaf = text == nullptr && child == nullptr;
       char* p = w.PutStartTag(w.Reserve(kQuickRoom), t.starts[k], t.start_lengths[k]);
       for (unsigned int i = 0; i < count; ++i) {
         const PiAttrSlot& a = slots[i];
@@ -1000,16 +1017,19 @@ void PiElem::GenerateXML(ZK7NSRK::CXmlDoc& doc) {
         if (how != kSlotDone) {
           finish_slot(w, t, a, p, how);
           write_slots(w, t, slots + i + 1, count - i - 1);
-          p = nullptr;
+          p = w.Reserve(4);
           break;
         }
       }
-      if (p != nullptr && leaf) {
+      if (text == nullptr && child == nullptr) {
         w.PutEmptyEnd(p);
         closed = true;
+      } else if (text == nullptr) {
+        w.PutClose(p);
+        e = child;
+        continue;
       } else {
-        if (p != nullptr) w.Commit(p);
-        if (text != nullptr) w.Text(text);
+        w.PutText(p, text);
         if (child != nullptr) {
           e = child;
           continue;
@@ -1017,9 +1037,9 @@ void PiElem::GenerateXML(ZK7NSRK::CXmlDoc& doc) {
       }
     } else {
       write_start(w, t, e);
-    }
-    if (!closed) {
       if (PiElem* child = e->m_children.GetFirst()) {
+        // The children's markup starts after the closed start tag.
+        w.CloseStart();
         e = child;
         continue;
       }
