@@ -154,13 +154,17 @@ unsigned int Chunk::put_chunker_and_AST_messages_into_PIT(Pit* pit, unsigned lon
   return count;
 }
 
-// Bytes of XML to reserve: a multiple of the text's length that grows with
-// the token output and with rule elements, when the statement has them.
+// Bytes of XML to reserve: the declaration, the root and chunk elements,
+// each message element (with its expected tokens), each token element of
+// the token output, and a multiple of the text's length that grows with
+// rule elements, when the statement has them. Most chunks' XML fits, so
+// that the writer stays in the reserved room.
 unsigned long Chunk::estimated_xml_size(unsigned long flags) const {
-  unsigned long factor = 4;
-  if ((flags & DATA_TOKENS) != 0) factor += 2;
-  if ((flags & LANGUAGE_TOKENS) != 0) factor += 2;
-  if ((flags & WITHOUT_TOKEN_LOCATION) != 0) factor -= 1;
+  unsigned long per_token = 0;
+  if ((flags & DATA_TOKENS) != 0) per_token += 40;
+  if ((flags & LANGUAGE_TOKENS) != 0) per_token += 40;
+  if ((flags & WITHOUT_TOKEN_LOCATION) != 0) per_token /= 2;
+  unsigned long factor = 3;
   if ((flags & WITHOUT_NODES) == 0) {
     bool elements = (LanguageProperties(GetLanguage()) & 0x04) != 0;
     if (!elements && m_root != nullptr) {
@@ -171,11 +175,13 @@ unsigned long Chunk::estimated_xml_size(unsigned long flags) const {
         break;
       }
     }
-    if (elements) factor += (flags & NODE_LOCATION) != 0 ? 12 : 10;
+    if (elements) factor += (flags & NODE_LOCATION) != 0 ? 10 : 8;
   }
-  if (!ZK7NSRK::CXmlDoc::IndentationSuppressed()) factor *= 2;
-  unsigned long size = factor * m_text.length;
-  return size < 20100100ul ? size : 20100100ul;
+  unsigned long long messages = m_chunker_messages.GetCount() + m_syntax_messages.GetCount();
+  unsigned long long size = 320 + 768 * messages + per_token * static_cast<unsigned long long>(m_tokens.GetCount()) +
+                            factor * static_cast<unsigned long long>(m_text.length);
+  if (!ZK7NSRK::CXmlDoc::IndentationSuppressed()) size *= 2;
+  return size < 20100100ull ? static_cast<unsigned long>(size) : 20100100ul;
 }
 
 PiElem* Chunk::GetPITRootElement(unsigned long flags) {
