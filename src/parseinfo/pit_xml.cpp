@@ -49,42 +49,38 @@ struct NameTable {
   unsigned char start_lengths[kElementIds];
   char ends[kElementIds][kTag];
   unsigned char end_lengths[kElementIds];
+  // Filled in place over the zeros of its static storage: an unset block
+  // or length stays zero without being cleared.
   NameTable() {
     unsigned int n = 0;
     for (unsigned int id = PIE_BASE; id <= PIE_LAST; ++id, ++n) set(n, PieXmlName(id));
     for (unsigned int id = PIA_BASE; id <= PIA_LAST; ++id, ++n) set(n, PiaXmlName(id));
-    std::memset(heads, 0, sizeof heads);
-    std::memset(head_lengths, 0, sizeof head_lengths);
     for (unsigned int id = PIA_FIRST; id <= PIA_LAST; ++id) {
-      const char* name = PiaXmlName(id);
-      size_t length = std::strlen(name);
+      const unsigned int k = PIE_LAST - PIE_BASE + 1 + id - PIA_BASE;
+      const size_t length = lengths[k];
       if (length + 3 > kHead) continue;
       char* h = heads[id - PIA_BASE];
       h[0] = ' ';
-      std::memcpy(h + 1, name, length);
+      std::memcpy(h + 1, names[k], length);
       h[length + 1] = '=';
       h[length + 2] = '"';
       head_lengths[id - PIA_BASE] = static_cast<unsigned char>(length + 3);
     }
-    std::memset(starts, 0, sizeof starts);
-    std::memset(start_lengths, 0, sizeof start_lengths);
-    std::memset(ends, 0, sizeof ends);
-    std::memset(end_lengths, 0, sizeof end_lengths);
     for (unsigned int id = PIE_FIRST; id <= PIE_LAST; ++id) {
-      const char* name = PieXmlName(id);
-      size_t length = std::strlen(name);
+      const unsigned int k = id - PIE_BASE;
+      const size_t length = lengths[k];
       if (length + 4 > kTag) continue;
-      char* b = starts[id - PIE_BASE];
+      char* b = starts[k];
       b[0] = '<';
-      std::memcpy(b + 1, name, length);
-      start_lengths[id - PIE_BASE] = static_cast<unsigned char>(length + 1);
-      b = ends[id - PIE_BASE];
+      std::memcpy(b + 1, names[k], length);
+      start_lengths[k] = static_cast<unsigned char>(length + 1);
+      b = ends[k];
       b[0] = '<';
       b[1] = '/';
-      std::memcpy(b + 2, name, length);
+      std::memcpy(b + 2, names[k], length);
       b[length + 2] = '>';
       b[length + 3] = '\n';
-      end_lengths[id - PIE_BASE] = static_cast<unsigned char>(length + 4);
+      end_lengths[k] = static_cast<unsigned char>(length + 4);
     }
   }
   void set(unsigned int n, const char* name) {
@@ -93,7 +89,6 @@ struct NameTable {
     // Names are far shorter; a longer one is counted on each use and
     // copied as it is.
     lengths[n] = length < 255 ? static_cast<unsigned char>(length) : 255;
-    std::memset(padded[n], 0, kPadded);
     if (length < kPadded) std::memcpy(padded[n], name, length);
   }
 };
