@@ -468,7 +468,7 @@ class MarkupWriter {
   __attribute__((always_inline)) void EndTag(const char* block, size_t length) {
     room(2 * kMaxIndentLevels + kTag);
     char* p = m_p;
-    if (!m_inline) p = blanks(p, m_depth - 1);
+    if (m_indent && !m_inline) p = blanks(p, m_depth - 1);
     std::memcpy(p, block, kTag);
     m_p = p + length;
     --m_depth;
@@ -729,7 +729,7 @@ __attribute__((always_inline)) inline SlotWritten put_slot(char*& p, const NameT
   if (head == 0) return kSlotGeneric;
   std::memcpy(p, t.heads[k], kHead);
   char* q = p + head;
-  if (type != PiAttr::VT_INTEGER && type != PiAttr::VT_BOOLEAN) {
+  if (type == PiAttr::VT_TEXT || (type != PiAttr::VT_INTEGER && type != PiAttr::VT_BOOLEAN)) {
     // A short text that needs no escaping (most values) is copied in the
     // run; any other goes through the escaping.
     const unsigned char* text = reinterpret_cast<const unsigned char*>(value.text != nullptr ? value.text : "");
@@ -960,6 +960,15 @@ __attribute__((always_inline)) inline void write_end(MarkupWriter& w, const Name
     w.End(element_name(t, e->m_id));
 }
 
+// The closing tag of an element whose start tag is closed.
+__attribute__((always_inline)) inline void write_close(MarkupWriter& w, const NameTable& t, const PiElem* e) {
+  unsigned int k = e->m_id - PIE_BASE;
+  if (k < kElementIds && t.end_lengths[k] != 0)
+    w.EndTag(t.ends[k], t.end_lengths[k]);
+  else
+    w.End(element_name(t, e->m_id));
+}
+
 }  // namespace
 
 void Pit::_msg(ZK7NSRK::CXmlDoc& doc, const String& text) {
@@ -1038,11 +1047,16 @@ void PiElem::GenerateXML(ZK7NSRK::CXmlDoc& doc) {
         e = child;
         continue;
       }
+      if (w.StartOpen()) {
+        w.EndEmpty();
+        closed = true;
+      }
     }
     // Close this element and every ancestor up to the first with a next
-    // sibling, never leaving this element's subtree.
+    // sibling, never leaving this element's subtree (no start tag is open
+    // here).
     for (;;) {
-      if (!closed) write_end(w, t, e);
+      if (!closed) write_close(w, t, e);
       closed = false;
       if (e == this) return;
       if (e->GetNextSiblingElement() != nullptr) {
