@@ -1015,12 +1015,11 @@ void PiElem::GenerateXML(ZK7NSRK::CXmlDoc& doc) {
       PiElem* const child = e->m_children.GetFirst();
       const PiAttrSlot* const slots = e->m_slots;
       char* p = w.PutStartTag(w.Reserve(kQuickRoom), t.starts[k], t.start_lengths[k]);
-      for (unsigned int i = 0; i < count; ++i) {
-        const PiAttrSlot& a = slots[i];
-        SlotWritten how = put_slot(p, t, a, w.Scan());
+      for (const PiAttrSlot *a = slots, *end = slots + count; a != end; ++a) {
+        SlotWritten how = put_slot(p, t, *a, w.Scan());
         if (how != kSlotDone) {
-          finish_slot(w, t, a, p, how);
-          write_slots(w, t, slots + i + 1, count - i - 1);
+          finish_slot(w, t, *a, p, how);
+          write_slots(w, t, a + 1, static_cast<unsigned int>(end - a - 1));
           p = w.Reserve(4);
           break;
         }
