@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -49,9 +50,10 @@ struct NameTable {
   unsigned char start_lengths[kElementIds];
   char ends[kElementIds][kTag];
   unsigned char end_lengths[kElementIds];
-  // Filled in place over the zeros of its static storage: an unset block
-  // or length stays zero without being cleared.
-  NameTable() {
+  // Fills the table, which starts as the zeros of its static storage (a
+  // plain struct without initializer): an unset block or length stays
+  // zero without being cleared.
+  void Fill() {
     unsigned int n = 0;
     for (unsigned int id = PIE_BASE; id <= PIE_LAST; ++id, ++n) set(n, PieXmlName(id));
     for (unsigned int id = PIA_BASE; id <= PIA_LAST; ++id, ++n) set(n, PiaXmlName(id));
@@ -93,8 +95,13 @@ struct NameTable {
   }
 };
 
+// Zero-initialized as static storage, with no constructor to run before Fill.
+static_assert(std::is_trivially_default_constructible<NameTable>::value, "the name table is a plain struct");
+
 const NameTable& name_table() {
-  static const NameTable table;
+  static NameTable table;
+  static const bool filled = (table.Fill(), true);
+  (void)filled;
   return table;
 }
 
