@@ -182,6 +182,97 @@ TEST(PitTree, TextsOfEveryLengthAndEscapeAreWrittenAsTheDocumentWritesThem) {
   munmap(pages, 2 * page);
 }
 
+// An element of a tree, written both through the tree's writer and through
+// the document's own calls.
+struct Shape {
+  unsigned int id;
+  std::vector<std::pair<unsigned int, std::string>> attributes;
+  std::string text;  // none when empty
+  std::vector<std::string> messages;
+  bool objects;  // the attribute objects made before the write
+  std::vector<Shape> children;
+};
+
+void build_shape(Pit& pit, const Shape& s) {
+  pit.NewElement(s.id, nullptr);
+  for (const auto& a : s.attributes) pit.AddAttribute(a.first, a.second.c_str());
+  for (const std::string& m : s.messages) pit.GetCurrent()->Msg("%s", m.c_str());
+  if (s.objects) EXPECT_NE(pit.GetCurrent()->GetFirstAttribute(), nullptr);
+  if (!s.text.empty()) pit.AddText(s.text.c_str());
+  for (const Shape& c : s.children) build_shape(pit, c);
+  pit.EndElement();
+}
+
+void write_shape(ZK7NSRK::CXmlDoc& doc, const Shape& s) {
+  doc.NewElement(PieXmlName(s.id));
+  for (const auto& a : s.attributes) doc.AddAttribute(PiaXmlName(a.first), a.second.c_str());
+  for (const std::string& m : s.messages) {
+    doc.NewElement("M");
+    doc.AddText(("*** " + m + " ***").c_str(), true);
+    doc.EndElement();
+  }
+  if (!s.text.empty()) doc.AddText(s.text.c_str(), true);
+  for (const Shape& c : s.children) write_shape(doc, c);
+  doc.EndElement();
+}
+
+// Elements of every path of the writer (the usual element; one with
+// messages, attribute objects or more slots than the usual one takes; the
+// usual token element) in each shape (empty, with a text, with children,
+// both, a value to escape), under each kind of parent and beside each kind
+// of sibling, indented and not: written as the document's own calls write
+// them.
+TEST(PitTree, ElementShapesAreWrittenAsTheDocumentWritesThem) {
+  using A = std::vector<std::pair<unsigned int, std::string>>;
+  const A one = {{PIA_value, "v"}};
+  const A escaped = {{PIA_value, "it's <" + std::string(40, 'x') + ">"}, {PIA_name, "n"}};
+  const A nine = {{PIA_value, "1"}, {PIA_name, "2"},   {PIA_line, "3"},   {PIA_col, "4"},   {PIA_size, "5"},
+                  {PIA_offset, "6"}, {PIA_type, "7"}, {PIA_status, "8"}, {PIA_cat, "9"}};
+  const Shape leaf{PIE_IDENTIFIER, one, "", {}, false, {}};
+  const Shape token{PIE_TOKEN, {{PIA_value, "t"}, {PIA_line, "1"}, {PIA_col, "2"}, {PIA_size, "3"}, {PIA_offset, "4"}},
+                    "", {}, false, {}};
+  const Shape bare{PIE_QNAME, {}, "", {}, false, {leaf, leaf}};
+  const std::vector<Shape> kids = {leaf, token, bare, {PIE_QNAME, one, "", {"m"}, false, {}}};
+  struct Case {
+    const char* what;
+    Shape shape;
+  } cases[] = {
+      {"usual, empty", {PIE_QNAME, one, "", {}, false, {}}},
+      {"usual, no slots", {PIE_QNAME, {}, "", {}, false, {}}},
+      {"usual, text", {PIE_QNAME, one, "q < r", {}, false, {}}},
+      {"usual, children", {PIE_QNAME, one, "", {}, false, kids}},
+      {"usual, no slots, children", bare},
+      {"usual, text and children", {PIE_QNAME, one, "q", {}, false, kids}},
+      {"usual, escaped value", {PIE_QNAME, escaped, "", {}, false, {}}},
+      {"usual, escaped value and children", {PIE_QNAME, escaped, "", {}, false, kids}},
+      {"messages, empty", {PIE_QNAME, one, "", {"m1", "m2"}, false, {}}},
+      {"messages, text", {PIE_QNAME, one, "q", {"m1"}, false, {}}},
+      {"messages, children", {PIE_QNAME, one, "", {"m1"}, false, kids}},
+      {"objects, empty", {PIE_QNAME, one, "", {}, true, {}}},
+      {"objects, children", {PIE_QNAME, escaped, "", {}, true, kids}},
+      {"nine slots, empty", {PIE_QNAME, nine, "", {}, false, {}}},
+      {"nine slots, children", {PIE_QNAME, nine, "", {}, false, kids}},
+      {"nested", {PIE_QNAME, {}, "", {}, false, {{PIE_QNAME, one, "", {"m"}, false, kids}, bare, token, leaf}}},
+  };
+  const bool suppressed = ZK7NSRK::CXmlDoc::IndentationSuppressed();
+  for (bool indent : {false, true}) {
+    ZK7NSRK::CXmlDoc::SuppressIndentation(!indent);
+    for (const Case& c : cases) {
+      // The shape as the root, and as a child between siblings.
+      const Shape outer{PIE_CHUNK, one, "", {}, false, {leaf, c.shape, token, c.shape}};
+      for (const Shape* s : {&c.shape, &outer}) {
+        TreeFixture f;
+        build_shape(f.pit, *s);
+        ZK7NSRK::CXmlDoc want;
+        write_shape(want, *s);
+        EXPECT_EQ(f.xml(), std::string(static_cast<const char*>(want))) << c.what << (s == &outer ? " inside" : "")
+                                                                        << (indent ? " indented" : "");
+      }
+    }
+  }
+  ZK7NSRK::CXmlDoc::SuppressIndentation(suppressed);
+}
+
 // A constant text is kept where it is; attribute objects made later read
 // the same text, and replacing it leaves the constant alone.
 TEST(PitTree, StaticTextAttributesAreKeptNotCopied) {
