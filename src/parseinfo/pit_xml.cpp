@@ -413,7 +413,7 @@ class MarkupWriter {
   const TextScan& Scan() const { return m_scan; }
 
   // The start tag of an element written whole at p, in room already
-  // reserved (kStartRoom bytes), while no start tag is open: its
+  // reserved (kQuickRoom bytes), while no start tag is open: its
   // indentation and `<NAME`; returns the end of the tag. The element's end
   // follows with PutEmptyEnd, or its start tag is closed with PutClose
   // (children) or PutText (a text).
@@ -694,6 +694,9 @@ class MarkupWriter {
   const TextScan m_scan;
   bool m_indent;
   int m_depth;
+  // A start tag of Start or StartTag waits for attributes, messages or a
+  // text; it is closed before any child (CloseStart) or with the element's
+  // end, so that no start tag is open where the next element begins.
   bool m_open;
   bool m_inline;
   bool m_in_place;  // writes into the document's text
