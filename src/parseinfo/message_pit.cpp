@@ -45,19 +45,15 @@ const char* find_place_holder(const char* text, unsigned long length) {
 // it: groups joined by the separator, the entries of a group by two blanks.
 template <unsigned long N>
 void append_expected_text(const ExpectedTokenOrder& ordered, ComposedText<N>& out) {
-  String separator;
-  bool separator_read = false;
+  // The separator, looked up once when two groups need it.
+  unsigned int first_separator = 0;
+  while (first_separator < ordered.Count() && ordered.Length(first_separator) != 0) ++first_separator;
+  const String separator = first_separator < ordered.Count() ? Message::Lookup(MSGTXT_OR) : String();
   bool in_group = false;
   for (unsigned int i = 0; i < ordered.Count(); ++i) {
     unsigned long length = ordered.Length(i);
     if (length == 0) {
-      if (!out.IsEmpty()) {
-        if (!separator_read) {
-          separator = Message::Lookup(MSGTXT_OR);
-          separator_read = true;
-        }
-        out.Append(separator.data(), separator.length());
-      }
+      if (!out.IsEmpty()) out.Append(separator.data(), separator.length());
       in_group = false;
       continue;
     }

@@ -156,11 +156,14 @@ bool ExpectedTokenOrder::order_short(const GLRExpectedTokenList* list) {
       head <<= 8 * (7 - k);
     }
     ShortKey key{head, text, static_cast<unsigned int>(length)};
-    // Inserted after every key that is not greater (found by halving), so
-    // that equal keys keep their order.
+    // Inserted after every key that is not greater (found by a step back
+    // from the end in a short run, by halving in a longer one), so that
+    // equal keys keep their order.
     unsigned int lo = 0, hi = count;
     if (hi > 0 && compare_short(keys[hi - 1], key, lower) <= 0) {
       lo = hi;
+    } else if (hi <= 8) {
+      for (lo = hi; lo > 0 && compare_short(keys[lo - 1], key, lower) > 0; --lo) keys[lo] = keys[lo - 1];
     } else {
       while (lo < hi) {
         unsigned int mid = (lo + hi) / 2;
