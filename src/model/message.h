@@ -37,10 +37,19 @@ class ExpectedTokenOrder {
   // Entry i as a C text ("" between two groups) and its length.
   const char* Entry(unsigned int i) const { return m_entries[i]; }
   unsigned long Length(unsigned int i) const { return m_lengths[i]; }
+  // All entries and their lengths, Count() of each.
+  const char* const* Entries() const { return m_entries; }
+  const unsigned int* Lengths() const { return m_lengths; }
 
  private:
   ExpectedTokenOrder(const ExpectedTokenOrder&) = delete;
   ExpectedTokenOrder& operator=(const ExpectedTokenOrder&) = delete;
+  // The usual list (at most kInline tokens, ranks of two digits, the names
+  // made on the spot fitting kInlineText bytes) ordered from views of the
+  // names, without key texts; false (nothing kept) for any other list.
+  bool order_short(const GLRExpectedTokenList* list);
+  // Any list, from key texts of rank digits and name.
+  void order_keys(const GLRExpectedTokenList* list);
   // Room for a list of up to kInline tokens whose keys fit in kInlineText
   // bytes; a longer list takes its buffers from the heap.
   static constexpr unsigned int kInline = 64;

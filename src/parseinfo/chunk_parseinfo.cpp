@@ -243,6 +243,9 @@ void Chunk::delete_pits() {
 // elsewhere, and their registration with the runtime checker, goes first.
 void Chunk::release_parse_info_objects() {
   if (SideIfMade() == nullptr) return;
+  // The usual trees track nothing: their elements hold nothing outside the
+  // heap, and the runtime checker did not watch them.
+  if (Side().m_pi_tracked_elems.capacity() == 0 && Side().m_pi_registered_attrs.capacity() == 0) return;
   for (PiElem* e : Side().m_pi_tracked_elems) {
     e->ReleaseResources();
     runtimechecker_ReleaseChunkHeapObject(e);

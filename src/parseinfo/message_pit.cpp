@@ -6,6 +6,7 @@
 #include "model/composed_text.h"
 #include "model/message.h"
 #include "parseinfo/pit.h"
+#include "rusk/rk_ctype.h"
 
 namespace ZK7NS {
 
@@ -29,16 +30,90 @@ void add_number(Pit& pit, unsigned int id, unsigned long long value) {
   pit.AddAttribute(id, p, static_cast<unsigned long>(digits + sizeof digits - 1 - p));
 }
 
+// The first place holder in the `length` bytes at `text`, or null.
+const char* find_place_holder(const char* text, unsigned long length) {
+  const char* end = text + length;
+  for (const char* p = text; end - p >= static_cast<long>(kPlaceHolderLength); ++p) {
+    p = static_cast<const char*>(std::memchr(p, '{', static_cast<unsigned long>(end - p)));
+    if (p == nullptr || end - p < static_cast<long>(kPlaceHolderLength)) return nullptr;
+    if (std::memcmp(p, kExpectedTokensPlaceHolder, kPlaceHolderLength) == 0) return p;
+  }
+  return nullptr;
+}
+
+// The expected-token text of an ordering, as FormatExpectedTokenText makes
+// it: groups joined by the separator, the entries of a group by two blanks.
+template <unsigned long N>
+void append_expected_text(const ExpectedTokenOrder& ordered, ComposedText<N>& out) {
+  // The separator, looked up once when two groups need it.
+  unsigned int first_separator = 0;
+  while (first_separator < ordered.Count() && ordered.Length(first_separator) != 0) ++first_separator;
+  const String separator = first_separator < ordered.Count() ? Message::Lookup(MSGTXT_OR) : String();
+  bool in_group = false;
+  for (unsigned int i = 0; i < ordered.Count(); ++i) {
+    unsigned long length = ordered.Length(i);
+    if (length == 0) {
+      if (!out.IsEmpty()) out.Append(separator.data(), separator.length());
+      in_group = false;
+      continue;
+    }
+    if (in_group) out.Append("  ", 2);
+    out.Append(ordered.Entry(i), length);
+    in_group = true;
+  }
+}
+
+// The `length` bytes at `text` with each place holder replaced by the
+// expected-token text, line feeds made blanks for a one-line text.
+template <unsigned long N>
+void replace_place_holders(const char* text, unsigned long length, const char* hit, const char* expected,
+                           unsigned long expected_length, bool one_line, ComposedText<N>& out) {
+  const char* from = text;
+  const char* end = text + length;
+  for (; hit != nullptr; hit = find_place_holder(from, static_cast<unsigned long>(end - from))) {
+    if (one_line) {
+      out.AppendOneLine(from, static_cast<unsigned long>(hit - from));
+      out.AppendOneLine(expected, expected_length);
+    } else {
+      out.Append(from, static_cast<unsigned long>(hit - from));
+      out.Append(expected, expected_length);
+    }
+    from = hit + kPlaceHolderLength;
+  }
+  if (one_line)
+    out.AppendOneLine(from, static_cast<unsigned long>(end - from));
+  else
+    out.Append(from, static_cast<unsigned long>(end - from));
+}
+
+void add_text_element(Pit& pit, unsigned int id, const char* text, unsigned long length) {
+  pit.NewElement(id, nullptr);
+  pit.AddText(text, length);
+  pit.EndElement();
+}
+
 }  // namespace
 
 // The expected tokens are ordered once for the one-line text, the text and
-// the EXPECTED_TOKENS element; the texts are those of GetMsgOneLine and
-// GetMsg (each place holder replaced by the expected-token text, made once
-// for both, and the one-line text's line feeds made blanks), put together in
-// one pass each.
+// the EXPECTED_TOKENS element, and their text is joined once for both
+// texts; the texts are those of GetMsgOneLine and GetMsg (each place holder
+// replaced by the expected-token text, and the one-line text's line feeds
+// made blanks), put together in one pass each. Each text ends at its first
+// NUL byte, as a C text.
 void Message::AddPIT(Pit& pit) const {
   pit.NewElement(PIE_MESSAGE, nullptr);
-  pit.AddAttribute(PIA_severity, static_cast<const char*>(GetSeverityString().InLowercase()));
+  {
+    String severity = GetSeverityString();
+    const char* s = severity.data();
+    unsigned long n = std::strlen(s);
+    char lower[64];
+    if (n < sizeof lower) {
+      for (unsigned long i = 0; i < n; ++i) lower[i] = static_cast<char>(ZK7NSRK::rk_tolower(static_cast<unsigned char>(s[i])));
+      pit.AddAttribute(PIA_severity, lower, n);
+    } else {
+      pit.AddAttribute(PIA_severity, static_cast<const char*>(severity.InLowercase()));
+    }
+  }
   add_number(pit, PIA_line, m_start.line);
   add_number(pit, PIA_col, m_start.column);
   add_number(pit, PIA_offset, m_start.offset);
@@ -48,59 +123,36 @@ void Message::AddPIT(Pit& pit) const {
     add_number(pit, PIA_ending_offset, m_ending.offset);
   }
   ExpectedTokenOrder ordered(m_expected);
-  String expected_text;
-  bool expected_text_made = false;
-  // The text with each place holder replaced, as a C text (the element's
-  // text ends at its first NUL byte either way).
-  auto with_expected_tokens = [&](const char* text, bool one_line, ComposedText<512>& out) {
-    const char* from = text;
-    for (const char* hit = std::strstr(from, kExpectedTokensPlaceHolder); hit != nullptr;
-         hit = std::strstr(from, kExpectedTokensPlaceHolder)) {
-      if (!expected_text_made) {
-        if (ordered.HasList()) expected_text = FormatExpectedTokenText(ordered);
-        expected_text_made = true;
-      }
-      const char* expected = expected_text;
-      unsigned long expected_length = std::strlen(expected);
-      if (one_line) {
-        out.AppendOneLine(from, static_cast<unsigned long>(hit - from));
-        out.AppendOneLine(expected, expected_length);
-      } else {
-        out.Append(from, static_cast<unsigned long>(hit - from));
-        out.Append(expected, expected_length);
-      }
-      from = hit + kPlaceHolderLength;
-    }
-    if (one_line)
-      out.AppendOneLine(from, std::strlen(from));
-    else
-      out.Append(from, std::strlen(from));
-    return out.Text();
-  };
+  const char* one_line = m_onelinetext;
+  unsigned long one_line_length = std::strlen(one_line);
+  const char* text = m_text.IsEmpty() ? one_line : static_cast<const char*>(m_text);
+  unsigned long text_length = text == one_line ? one_line_length : std::strlen(text);
+  const char* one_line_hit = find_place_holder(one_line, one_line_length);
+  const char* text_hit = text == one_line ? one_line_hit : find_place_holder(text, text_length);
+  ComposedText<1024> expected;
+  if ((one_line_hit != nullptr || text_hit != nullptr) && ordered.HasList()) append_expected_text(ordered, expected);
+  const char* expected_text = expected.Text();
+  // The expected-token text as a C text, as the texts take it.
+  unsigned long expected_length = std::strlen(expected_text);
   {
-    ComposedText<512> one_line;
-    pit.AddTextElement(PIE_TEXT_ONELINE, with_expected_tokens(m_onelinetext, true, one_line));
+    ComposedText<512> out;
+    replace_place_holders(one_line, one_line_length, one_line_hit, expected_text, expected_length, true, out);
+    const char* made = out.Text();
+    add_text_element(pit, PIE_TEXT_ONELINE, made, std::strlen(made));
   }
-  {
-    const char* text = m_text.IsEmpty() ? m_onelinetext : m_text;
-    if (std::strstr(text, kExpectedTokensPlaceHolder) == nullptr) {
-      pit.AddTextElement(PIE_TEXT, text);
-    } else {
-      ComposedText<512> full;
-      pit.AddTextElement(PIE_TEXT, with_expected_tokens(text, false, full));
-    }
+  if (text_hit == nullptr) {
+    add_text_element(pit, PIE_TEXT, text, text_length);
+  } else {
+    ComposedText<512> out;
+    replace_place_holders(text, text_length, text_hit, expected_text, expected_length, false, out);
+    const char* made = out.Text();
+    add_text_element(pit, PIE_TEXT, made, std::strlen(made));
   }
-  if (!m_errortoken.IsEmpty()) pit.AddTextElement(PIE_ERROR_TOKEN, m_errortoken);
+  if (!m_errortoken.IsEmpty()) add_text_element(pit, PIE_ERROR_TOKEN, m_errortoken, m_errortoken.length());
   if (ordered.HasList()) {
     pit.NewElement(PIE_EXPECTED_TOKENS, nullptr);
-    for (unsigned int i = 0; i < ordered.Count(); ++i) {
-      if (ordered.Length(i) == 0) {
-        pit.NewElement(PIE_SEPARATOR, nullptr);
-        pit.EndElement();
-        continue;
-      }
-      pit.AddLeafElement(PIE_EXPECTED_TOKEN, PIA_value, ordered.Entry(i), ordered.Length(i));
-    }
+    pit.AddLeafElements(PIE_EXPECTED_TOKEN, PIA_value, PIE_SEPARATOR, ordered.Entries(), ordered.Lengths(),
+                        ordered.Count());
     pit.EndElement();
   }
   pit.EndElement();

@@ -886,6 +886,56 @@ int Pit::AddLeafElement(unsigned int id, unsigned int attr, const char* text, un
   return slot != nullptr ? 1 : 0;
 }
 
+int Pit::AddLeafElements(unsigned int id, unsigned int attr, unsigned int empty_id, const char* const* texts,
+                         const unsigned int* lengths, unsigned int n) {
+  if (n == 0) return 1;
+  if (!m_pending.empty()) OutputStoredComments();
+  if (m_checked || m_chunk == nullptr || m_current == nullptr) {
+    // Watched elements are objects of their own, and a tree without a
+    // current element takes the first as its root: one by one.
+    int r = 1;
+    for (unsigned int i = 0; i < n; ++i) {
+      if (lengths[i] == 0) {
+        r = NewElement(empty_id, nullptr);
+        EndElement();
+      } else {
+        r = AddLeafElement(id, attr, texts[i], lengths[i]);
+      }
+    }
+    return r;
+  }
+  // The elements, then the slots of those with a text, then the texts.
+  constexpr unsigned long kElement = (sizeof(PiElem) + 7) & ~7ul;
+  unsigned long with_text = 0;
+  unsigned long text_bytes = 0;
+  for (unsigned int i = 0; i < n; ++i) {
+    if (lengths[i] == 0) continue;
+    ++with_text;
+    text_bytes += lengths[i] + 1;
+  }
+  char* room = static_cast<char*>(new_object_storage(n * kElement + with_text * sizeof(PiAttrSlot) + text_bytes));
+  if (room == nullptr) return 0;
+  PiElem* parent = m_current;
+  PiAttrSlot* slot = reinterpret_cast<PiAttrSlot*>(room + n * kElement);
+  char* text = reinterpret_cast<char*>(slot + with_text);
+  for (unsigned int i = 0; i < n; ++i, room += kElement) {
+    unsigned long length = lengths[i];
+    place_element(room, length == 0 ? empty_id : id, nullptr);
+    if (length != 0) {
+      m_current->m_slots = slot;
+      m_current->m_slot_count = 1;
+      copy_text_to(text, texts[i], length);
+      slot->m_id = attr;
+      slot->m_type = PiAttr::VT_TEXT;
+      slot->m_value.text = text;
+      ++slot;
+      text += length + 1;
+    }
+    m_current = parent;
+  }
+  return 1;
+}
+
 void Pit::OutputStoredComments() {
   // Writing a comment opens an element, which must not write the queue again.
   while (m_pending_first < m_pending.size()) {

@@ -365,6 +365,11 @@ class Pit {
   // bytes of `text`, up to a NUL byte), closed at once: what NewElement,
   // AddAttribute and EndElement make, in one call.
   int AddLeafElement(unsigned int id, unsigned int attr, const char* text, unsigned long length);
+  // The n leaf elements of no node that AddLeafElement makes, one for each
+  // text, in one reservation; a text of length 0 stands for an element of
+  // `empty_id` with nothing in it (what NewElement and EndElement make).
+  int AddLeafElements(unsigned int id, unsigned int attr, unsigned int empty_id, const char* const* texts,
+                      const unsigned int* lengths, unsigned int n);
   void SetDbgPrefix(const String& prefix) { m_dbg_prefix = prefix; }
   const String& GetDbgPrefix() const { return m_dbg_prefix; }
   void AddDebugHistory(String* entry) { m_dbg_history.AddTail(entry); }

@@ -147,14 +147,23 @@ const char* ExpectedTokenGroupName(const char* const* texts, const unsigned long
   std::size_t length = 0;
   for (std::size_t i = from; i < to; ++i) length += lengths[i] + 2;
   if (length <= 50) return nullptr;
-  std::string joined;
-  joined.reserve(length);
-  for (std::size_t i = from; i < to; ++i) {
-    joined.push_back(' ');
-    joined.append(texts[i], lengths[i]);
-    joined.push_back(' ');
+  // Joined on the stack when it fits (the usual group), else in a string.
+  char small[2048];
+  std::string large;
+  char* p = small;
+  if (length + 1 > sizeof small) {
+    large.resize(length + 1);
+    p = &large[0];
   }
-  const char* j = joined.c_str();
+  char* at = p;
+  for (std::size_t i = from; i < to; ++i) {
+    *at++ = ' ';
+    std::memcpy(at, texts[i], lengths[i]);
+    at += lengths[i];
+    *at++ = ' ';
+  }
+  *at = '\0';
+  const char* j = p;
   if (std::strstr(j, " SELECT") && std::strstr(j, " DELETE ") && std::strstr(j, " CREATE ") && std::strstr(j, " ALTER "))
     return "a statement";
   if (std::strstr(j, " _ASCII ") && std::strstr(j, " _LATIN1 ") && std::strstr(j, " _UTF8 "))
@@ -394,12 +403,13 @@ unsigned int AnyParserDisplayNameCount() { return static_cast<unsigned int>(kDis
 namespace {
 
 // The display name of the n bytes at s (a name is compared to its first zero
-// byte, as Strings copy and compare).
-DisplayNameView display_name_view(const char* s, std::size_t n, DisplayNameScratch& scratch) {
+// byte, as Strings copy and compare; `zero_free` tells that the n bytes hold
+// none).
+DisplayNameView display_name_view(const char* s, std::size_t n, bool zero_free, DisplayNameScratch& scratch) {
   static const DisplayNameIndex index;
   while (n > 0 && s[n - 1] == '_') --n;
   // The name as a C text: to its first zero byte, as Strings copy and compare.
-  std::size_t m = strnlen(s, n);
+  std::size_t m = zero_free ? n : strnlen(s, n);
   if (const char* display = index.Find(s, m)) {
     if (display[0] == '\0') return DisplayNameView{nullptr, 0};
     return DisplayNameView{display, std::strlen(display)};
@@ -434,11 +444,11 @@ DisplayNameView display_name_view(const char* s, std::size_t n, DisplayNameScrat
 }  // namespace
 
 DisplayNameView AnyParserDisplayNameView(const GLRString& name, DisplayNameScratch& scratch) {
-  return display_name_view(name.data(), name.length(), scratch);
+  return display_name_view(name.data(), name.length(), false, scratch);
 }
 
 DisplayNameView AnyParserDisplayNameView(const char* name, DisplayNameScratch& scratch) {
-  return display_name_view(name, std::strlen(name), scratch);
+  return display_name_view(name, std::strlen(name), true, scratch);
 }
 
 GLRString AnyParserDisplayName(const GLRString& name) {

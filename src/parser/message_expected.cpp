@@ -77,7 +77,142 @@ struct LongListBuffers {
 };
 
 
+// A short key: the rank in the top byte, then the name's first seven bytes
+// lower-cased as the locale does it (zero after the name's end); equal
+// heads of a name that goes on are told by the rest of the names. The name
+// is a view (not ended by a zero byte where a display name cuts it).
+struct ShortKey {
+  std::uint64_t head;
+  const char* text;
+  unsigned int length;
+};
+
+// Orders two short keys as strcasecmp orders their key texts (the rank's
+// two digits, then the name).
+inline int compare_short(const ShortKey& x, const ShortKey& y, const LowerCase& lower) {
+  if (x.head != y.head) return x.head < y.head ? -1 : 1;
+  if ((x.head & 0xFF) == 0) return 0;
+  unsigned int n = x.length < y.length ? x.length : y.length;
+  for (unsigned int i = 7; i < n; ++i) {
+    unsigned char a = lower(static_cast<unsigned char>(x.text[i]));
+    unsigned char b = lower(static_cast<unsigned char>(y.text[i]));
+    if (a != b) return a < b ? -1 : 1;
+  }
+  return x.length < y.length ? -1 : (x.length > y.length ? 1 : 0);
+}
+
 }  // namespace
+
+ExpectedTokenOrder::ExpectedTokenOrder(const GLRExpectedTokenList* list)
+    : m_has_list(list != nullptr),
+      m_count(0),
+      m_entries(m_inline_entries),
+      m_lengths(m_inline_lengths),
+      m_heap(nullptr) {
+  if (list == nullptr) return;
+  if (!order_short(list)) order_keys(list);
+}
+
+// The same ordering as order_keys for the usual list: each shown token's
+// key is its rank and a view of its display name (copied only when the
+// view points into the scratch), sorted stably as it is made (each key put
+// after the keys not greater than it); equal keys after the first are left
+// out, the groups and their names made as there.
+bool ExpectedTokenOrder::order_short(const GLRExpectedTokenList* list) {
+  unsigned int n = list->GetCount();
+  if (n > kInline) return false;
+  ShortKey keys[kInline];
+  unsigned int count = 0;
+  std::size_t used = 0;
+  DisplayNameScratch scratch;
+  const char* const scratch_begin = reinterpret_cast<const char*>(&scratch);
+  const char* const scratch_end = scratch_begin + sizeof scratch;
+  const LowerCase lower;
+  for (unsigned int i = 0; i < n; ++i) {
+    const GLRExpectedToken* token = list->GetToken(i);
+    int rank = 99 - token->m_reductions;
+    if (rank < 0 || rank > 99) return false;
+    DisplayNameView nice = list->NiceTokenView(token->m_name.data(), scratch);
+    if (nice.text == nullptr) continue;
+    const char* text = nice.text;
+    std::size_t length = nice.length;
+    if ((text >= scratch_begin && text < scratch_end) || text == scratch.large.data()) {
+      // Made on the spot: the next name may overwrite it.
+      if (used + length + 1 > kInlineText) return false;
+      std::memcpy(m_inline_text + used, text, length);
+      m_inline_text[used + length] = '\0';
+      text = m_inline_text + used;
+      used += length + 1;
+    }
+    std::uint64_t head = static_cast<std::uint64_t>(rank);
+    const unsigned char* b = reinterpret_cast<const unsigned char*>(text);
+    if (length >= 7) {
+      head = (head << 56) | (std::uint64_t{lower(b[0])} << 48) | (std::uint64_t{lower(b[1])} << 40) |
+             (std::uint64_t{lower(b[2])} << 32) | (std::uint64_t{lower(b[3])} << 24) |
+             (std::uint64_t{lower(b[4])} << 16) | (std::uint64_t{lower(b[5])} << 8) | lower(b[6]);
+    } else {
+      std::size_t k = 0;
+      for (; k < length; ++k) head = (head << 8) | lower(b[k]);
+      head <<= 8 * (7 - k);
+    }
+    ShortKey key{head, text, static_cast<unsigned int>(length)};
+    // Inserted after every key that is not greater (found by a step back
+    // from the end in a short run, by halving in a longer one), so that
+    // equal keys keep their order.
+    unsigned int lo = 0, hi = count;
+    if (hi > 0 && compare_short(keys[hi - 1], key, lower) <= 0) {
+      lo = hi;
+    } else if (hi <= 8) {
+      for (lo = hi; lo > 0 && compare_short(keys[lo - 1], key, lower) > 0; --lo) keys[lo] = keys[lo - 1];
+    } else {
+      while (lo < hi) {
+        unsigned int mid = (lo + hi) / 2;
+        if (compare_short(keys[mid], key, lower) <= 0)
+          lo = mid + 1;
+        else
+          hi = mid;
+      }
+      std::memmove(keys + lo + 1, keys + lo, (count - lo) * sizeof(ShortKey));
+    }
+    keys[lo] = key;
+    ++count;
+  }
+  // The kept keys (the first of equal ones), then their groups: a group is
+  // a run of one rank.
+  const char* texts[kInline];
+  unsigned long lengths[kInline];
+  unsigned int ranks[kInline];
+  unsigned int kept = 0;
+  for (unsigned int k = 0; k < count; ++k) {
+    if (k > 0 && compare_short(keys[k - 1], keys[k], lower) == 0) continue;
+    texts[kept] = keys[k].text;
+    lengths[kept] = keys[k].length;
+    ranks[kept++] = static_cast<unsigned int>(keys[k].head >> 56);
+  }
+  unsigned int from = 0;
+  while (from < kept) {
+    unsigned int to = from + 1;
+    unsigned long bytes = lengths[from] + 2;
+    while (to < kept && ranks[to] == ranks[from]) bytes += lengths[to++] + 2;
+    if (from > 0) {
+      m_entries[m_count] = "";
+      m_lengths[m_count++] = 0;
+    }
+    // Only a group of more than 50 bytes may stand for a name.
+    const char* group = bytes > 50 ? ExpectedTokenGroupName(texts, lengths, from, to) : nullptr;
+    if (group != nullptr) {
+      m_entries[m_count] = group;
+      m_lengths[m_count++] = static_cast<unsigned int>(std::strlen(group));
+    } else {
+      for (unsigned int i = from; i < to; ++i) {
+        m_entries[m_count] = texts[i];
+        m_lengths[m_count++] = static_cast<unsigned int>(lengths[i]);
+      }
+    }
+    from = to;
+  }
+  return true;
+}
 
 // Each shown token becomes a key: its rank (99 less its reductions, two
 // digits) before its display name, the keys one after the other in one
@@ -86,13 +221,7 @@ struct LongListBuffers {
 // its name; the entries are then the groups' names without their rank
 // digits with an empty entry between two groups. The same ordering as the
 // list's own GetOrderedTokenList, without a string or list node per entry.
-ExpectedTokenOrder::ExpectedTokenOrder(const GLRExpectedTokenList* list)
-    : m_has_list(list != nullptr),
-      m_count(0),
-      m_entries(m_inline_entries),
-      m_lengths(m_inline_lengths),
-      m_heap(nullptr) {
-  if (list == nullptr) return;
+void ExpectedTokenOrder::order_keys(const GLRExpectedTokenList* list) {
   unsigned int n = list->GetCount();
   LongListBuffers* heap = nullptr;
   unsigned long starts_inline[kInline];

@@ -464,6 +464,55 @@ TEST(PitTree, TokenElementsKeepTheirValuesAndLaterAttributes) {
             std::string::npos);
 }
 
+// Leaf elements made at once are the ones made one by one: texts of every
+// length, one cut by a NUL byte, empty entries as elements of their own id,
+// runs that fill storage blocks, and later attributes of such an element.
+TEST(PitTree, LeafElementsAtOnceAreThoseMadeOneByOne) {
+  const std::string text = std::string("abcdefghijklmnopqrstuvwxyz0123456789") + '\0' + "tail";
+  const std::vector<std::vector<std::pair<unsigned long, unsigned int>>> runs = {
+      {},
+      {{0, 1}},
+      {{0, 3}, {0, 0}, {1, 8}, {0, 0}, {0, 17}},
+      {{0, 36}, {33, 6}, {36, 1}, {0, 0}},
+      std::vector<std::pair<unsigned long, unsigned int>>(300, {2, 12}),
+  };
+  for (std::size_t r = 0; r < runs.size(); ++r) {
+    std::vector<const char*> texts;
+    std::vector<unsigned int> lengths;
+    for (const auto& e : runs[r]) {
+      texts.push_back(e.second == 0 ? "" : text.data() + e.first);
+      lengths.push_back(e.second);
+    }
+    TreeFixture one, all;
+    for (TreeFixture* f : {&one, &all}) {
+      f->pit.NewElement(PIE_EXPECTED_TOKENS, nullptr);
+      f->pit.AddAttribute(PIA_name, "before");
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      if (lengths[i] == 0) {
+        one.pit.NewElement(PIE_SEPARATOR, nullptr);
+        one.pit.EndElement();
+      } else {
+        one.pit.AddLeafElement(PIE_EXPECTED_TOKEN, PIA_value, texts[i], lengths[i]);
+      }
+    }
+    all.pit.AddLeafElements(PIE_EXPECTED_TOKEN, PIA_value, PIE_SEPARATOR, texts.data(), lengths.data(),
+                            static_cast<unsigned int>(texts.size()));
+    for (TreeFixture* f : {&one, &all}) {
+      if (PiElem* first = f->pit.GetRoot()->GetFirstChildElement()) {
+        f->pit.MoveCurrent(first);
+        f->pit.AddAttribute(PIA_line, 7);
+        f->pit.EndElement();
+      }
+      f->pit.AddAttribute(PIA_size, 3);
+      f->pit.EndElement();
+    }
+    EXPECT_EQ(one.xml(), all.xml()) << "run " << r;
+    EXPECT_EQ(all.pit.GetRoot()->GetChildElementCount(), texts.size()) << "run " << r;
+    EXPECT_EQ(all.pit.GetCurrent(), nullptr) << "run " << r;
+  }
+}
+
 // Many elements and attributes (they share storage blocks): every one keeps
 // its own values.
 TEST(PitTree, ManyElementsKeepTheirAttributes) {
