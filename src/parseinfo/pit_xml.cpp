@@ -822,10 +822,110 @@ inline uint64_t slot_key(unsigned int id, unsigned int type) {
   return k;
 }
 
+// The value of a token element that keeps its token's values, escaped: its
+// first `length` bytes up to a NUL byte among them, made NUL-terminated.
+__attribute__((noinline)) void escaped_token_value(MarkupWriter& w, const char* text, size_t length) {
+  const void* nul = length != 0 ? std::memchr(text, 0, length) : nullptr;
+  if (nul != nullptr) length = static_cast<size_t>(static_cast<const char*>(nul) - text);
+  char small[256];
+  if (length < sizeof small) {
+    if (length != 0) std::memcpy(small, text, length);
+    small[length] = '\0';
+    w.EscapedText(small);
+  } else {
+    w.EscapedText(String(text, length));
+  }
+}
+
+// The digits of 0 to 9999 in four bytes each (the first ones used, the
+// rest zero) with their counts: most token locations are written from it.
+struct TokenDigits {
+  char text[10000][4];
+  unsigned char length[10000];
+  constexpr TokenDigits() : text(), length() {
+    for (unsigned int v = 0; v < 10000; ++v) {
+      unsigned int n = v >= 1000 ? 4 : v >= 100 ? 3 : v >= 10 ? 2 : 1;
+      unsigned int rest = v;
+      for (unsigned int i = n; i-- > 0;) {
+        text[v][i] = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+      }
+      length[v] = static_cast<unsigned char>(n);
+    }
+  }
+};
+constexpr TokenDigits kTokenDigits;
+
+// An integer of a token's location at p as put_integer writes it (room for
+// 11 bytes): one of the table, or any other through put_integer.
+__attribute__((always_inline)) inline char* put_location(char* p, int value) {
+  const unsigned int v = static_cast<unsigned int>(value);
+  if (__builtin_expect(v >= 10000, 0)) return put_integer(p, value);
+  std::memcpy(p, kTokenDigits.text[v], 4);
+  return p + kTokenDigits.length[v];
+}
+
+// The location attributes and the end of the usual token element at p
+// (which has room for them and 16 bytes more); each attribute's head holds
+// the closing quote of the one before. With a category, that is written
+// before the end.
+__attribute__((always_inline)) inline void write_token_rest(MarkupWriter& w, char* p, const int* location,
+                                                           const char* cat) {
+  std::memcpy(p, kTokenLine, 16);
+  p = put_location(p + kTokenLineLength, location[0]);
+  std::memcpy(p, kTokenCol, 16);
+  p = put_location(p + kTokenColLength, location[1]);
+  std::memcpy(p, kTokenSize, 16);
+  p = put_location(p + kTokenSizeLength, location[2]);
+  std::memcpy(p, kTokenOffset, 16);
+  p = put_location(p + kTokenOffsetLength, location[3]);
+  if (cat != nullptr) {
+    std::memcpy(p, kTokenCat, 16);
+    w.Commit(p + kTokenCatLength);
+    w.EscapedText(cat);
+    p = w.Reserve(16);
+  }
+  std::memcpy(p, kTokenEnd, 16);
+  w.CloseInline(p + kTokenEndLength);
+}
+
+// A token element that keeps its token's values (no slots yet) and has no
+// messages, text or children: the usual token element's text, its value
+// read in place (a short clean value copied sixteen bytes a step).
+__attribute__((always_inline)) inline void write_kept_token(MarkupWriter& w, const PiTokenValue& v) {
+  char* p = w.OpenInline(kTokenStartLength + kQuickText + 1 + 4 * (16 + 11) + 16 + kTokenEndLength);
+  std::memcpy(p, kTokenStart, 16);
+  p += kTokenStartLength;
+  const unsigned char* text = reinterpret_cast<const unsigned char*>(v.text);
+  const size_t length = v.length;
+  // The first special byte among the first `length` (at most kQuickText):
+  // none, or a NUL (which ends the value), leaves the copy as it is.
+  size_t clean = length;
+  if (length <= kQuickText) {
+    unsigned int m = copy16(p, text, w.Scan());
+    if (m == 0 && length > 16) m = copy16(p + 16, text + 16, w.Scan()) << 16;
+    if (m != 0) {
+      size_t k = static_cast<size_t>(__builtin_ctz(m));
+      if (k < length) clean = text[k] == 0 ? k : ~size_t{0};
+    }
+  } else {
+    clean = ~size_t{0};
+  }
+  if (clean != ~size_t{0}) {
+    p += clean;
+  } else {
+    w.Commit(p);
+    escaped_token_value(w, v.text, length);
+    p = w.Reserve(4 * (16 + 11) + 16 + kTokenEndLength);
+  }
+  write_token_rest(w, p, v.location, v.cat);
+}
+
 // The usual token element: a TOKEN with the slots value, line, col, size,
 // offset and perhaps cat, and no messages, text or children, written as one
 // empty element with its attribute heads known. False (nothing written)
 // for any other element.
+// Kept token elements are written by the element walk (write_kept_token).
 bool write_token(MarkupWriter& w, const PiElem* e) {
   const unsigned int n = e->m_slot_count;
   // No messages, text or children: the three pointers null at once.
@@ -968,19 +1068,36 @@ void PiElem::GenerateXML(ZK7NSRK::CXmlDoc& doc) {
   MarkupWriter w(doc);
   const NameTable& t = name_table();
   PiElem* e = this;
+  const bool token_texts = token_texts_hold();
   while (e != nullptr) {
-    if (e->m_id == PIE_TOKEN && e != this && write_token(w, e)) {
-      // Written whole: on to its next sibling or up.
-      for (;;) {
-        if (e->GetNextSiblingElement() != nullptr) {
-          e = e->GetNextSiblingElement();
-          break;
-        }
-        e = e->m_parent;
-        write_end(w, t, e);
-        if (e == this) return;
+    if (e->m_id == PIE_TOKEN) {
+      // A kept token element without messages, text or children, or the
+      // usual one with slots, is written whole.
+      const PiTokenValue* kept = e->m_token;
+      bool whole = false;
+      if (e != this && kept != nullptr && token_texts &&
+          (reinterpret_cast<uintptr_t>(e->m_extra) | reinterpret_cast<uintptr_t>(e->m_text) |
+           reinterpret_cast<uintptr_t>(e->m_children.GetFirst())) == 0) {
+        write_kept_token(w, *kept);
+        whole = true;
+      } else if (e != this && kept == nullptr) {
+        whole = write_token(w, e);
       }
-      continue;
+      if (whole) {
+        // Written whole: on to its next sibling or up.
+        for (;;) {
+          if (e->GetNextSiblingElement() != nullptr) {
+            e = e->GetNextSiblingElement();
+            break;
+          }
+          e = e->m_parent;
+          write_end(w, t, e);
+          if (e == this) return;
+        }
+        continue;
+      }
+      // Any other token element is written from its slots.
+      e->ReadySlots();
     }
     bool closed = false;
     const unsigned int k = e->m_id - PIE_BASE;
