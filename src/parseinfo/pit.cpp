@@ -193,8 +193,7 @@ PiElem::PiElem(unsigned int id, Chunk* chunk, const Node* node, bool checked)
       m_slot_count(0),
       m_slots(nullptr),
       m_text(nullptr),
-      m_extra(nullptr),
-      m_token(nullptr) {
+      m_extra(nullptr) {
   if (checked) {
     runtimechecker_Add(this, HT_PIE);
     // Watched elements hold their attributes as objects from the start.
@@ -430,7 +429,8 @@ String PiElem::GetValueAsString() const { return String(m_text != nullptr ? m_te
 
 unsigned int PiElem::GetChildAttributeCount() const {
   if (HasAttributeObjects()) return m_extra->m_attrs.GetCount();
-  return m_token != nullptr ? m_token->count : m_slot_count;
+  const PiTokenValue* kept = KeptToken();
+  return kept != nullptr ? kept->count : m_slot_count;
 }
 
 // Handing out an attribute object makes them all; the element stays
@@ -865,10 +865,15 @@ int Pit::NewTokenElement(const Node* node, const char* text, unsigned long lengt
 }
 
 void PiElem::make_token_slots() {
-  const PiTokenValue* v = m_token;
+  const PiTokenValue* v = KeptToken();
   const unsigned long head = v->count * sizeof(PiAttrSlot);
   char* room = m_chunk != nullptr ? static_cast<char*>(chunk_heap_allocate(m_chunk, head + v->length + 1)) : nullptr;
-  if (room == nullptr) return;
+  if (room == nullptr) {
+    // Out of memory: the element is left without attributes.
+    m_slot_count = 0;
+    m_slots = nullptr;
+    return;
+  }
   PiAttrSlot* slot = reinterpret_cast<PiAttrSlot*>(room);
   char* value = room + head;
   copy_text_to(value, v->text, v->length);
@@ -888,9 +893,8 @@ void PiElem::make_token_slots() {
     slot[5].m_type = PiAttr::VT_TEXT;
     slot[5].m_value.text = v->cat;
   }
-  m_slots = slot;
   m_slot_count = v->count;
-  m_token = nullptr;
+  m_slots = slot;
 }
 
 // A token element built whole: its value copied and its slots made (a
@@ -936,7 +940,8 @@ __attribute__((always_inline)) inline void Pit::place_kept_token(char* room, con
   v->cat = cat;
   // The element, made and closed as place_element and EndElement would.
   PiElem* e = ::new (room) PiElem(PIE_TOKEN, m_chunk, node, false);
-  e->m_token = v;
+  e->m_slots = reinterpret_cast<PiAttrSlot*>(v);
+  e->m_slot_count = PiElem::kKeptSlots;
   if (m_current != nullptr)
     m_current->AddChildElem(e);
   else

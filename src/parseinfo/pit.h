@@ -217,9 +217,16 @@ class PiElem : public ZK7NSRK::DerivedDLLinks<PiElem, 1, CGuard<ChunkHeap>> {
     ReadySlots();
     return m_slot_count;
   }
+  // A token element that keeps its token's values instead of slots has
+  // this slot count and its PiTokenValue where the slots go.
+  static constexpr unsigned int kKeptSlots = 0x80000000u;
+  // The values such an element keeps (null for any other).
+  PiTokenValue* KeptToken() const {
+    return m_slot_count == kKeptSlots ? reinterpret_cast<PiTokenValue*>(m_slots) : nullptr;
+  }
   // Makes the slots of a token element that keeps its token's values.
   void ReadySlots() const {
-    if (m_token != nullptr) const_cast<PiElem*>(this)->make_token_slots();
+    if (m_slot_count == kKeptSlots) const_cast<PiElem*>(this)->make_token_slots();
   }
 
   static unsigned long m_dbg_count;
@@ -233,8 +240,6 @@ class PiElem : public ZK7NSRK::DerivedDLLinks<PiElem, 1, CGuard<ChunkHeap>> {
   ZK7NSRK::DLLHeader<PiElem, 0> m_children;
   char* m_text;
   PiElemExtra* m_extra;
-  // A token element's values while it has no slots (null otherwise).
-  PiTokenValue* m_token;
 
  private:
   friend class Pit;
@@ -243,7 +248,7 @@ class PiElem : public ZK7NSRK::DerivedDLLinks<PiElem, 1, CGuard<ChunkHeap>> {
   PiElemExtra* extra();
   // Makes the attribute objects of every slot, once.
   void make_attribute_objects();
-  // The slots of m_token, made once (m_token is null afterwards).
+  // The slots of the kept values, made once.
   void make_token_slots();
   const PiAttrSlot* find_slot(unsigned int id) const;
   PiAttr* find_object(unsigned int id) const;

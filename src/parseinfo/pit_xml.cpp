@@ -1073,7 +1073,7 @@ void PiElem::GenerateXML(ZK7NSRK::CXmlDoc& doc) {
     if (e->m_id == PIE_TOKEN) {
       // A kept token element without messages, text or children, or the
       // usual one with slots, is written whole.
-      const PiTokenValue* kept = e->m_token;
+      const PiTokenValue* kept = e->KeptToken();
       bool whole = false;
       if (e != this && kept != nullptr && token_texts &&
           (reinterpret_cast<uintptr_t>(e->m_extra) | reinterpret_cast<uintptr_t>(e->m_text) |

@@ -55,7 +55,7 @@ std::vector<PiElem*> tokens_of(Pit* pit) {
 
 bool all_kept(const std::vector<PiElem*>& tokens) {
   for (const PiElem* e : tokens)
-    if (e->m_token == nullptr) return false;
+    if (e->KeptToken() == nullptr) return false;
   return !tokens.empty();
 }
 
@@ -100,7 +100,7 @@ TEST(KeptTokenElements, AccessorsReadTheTokensValues) {
       int col = e->GetAttributeIntegerValueByID(PIA_col);
       int size = e->GetAttributeIntegerValueByID(PIA_size);
       int offset = e->GetAttributeIntegerValueByID(PIA_offset);
-      EXPECT_EQ(e->m_token, nullptr);
+      EXPECT_EQ(e->KeptToken(), nullptr);
       ASSERT_GE(offset, 0);
       EXPECT_EQ(std::string(static_cast<const char*>(value)), text.substr(offset, size));
       const size_t lf = text.find('\n');
@@ -191,7 +191,7 @@ TEST(KeptTokenElements, XPathCatalogueAndLaterAttributes) {
   std::vector<PiElem*> tokens = tokens_of(tree);
   ASSERT_TRUE(all_kept(tokens));
   tree->MoveCurrent(tokens[1]);
-  EXPECT_EQ(tokens[1]->m_token, nullptr);
+  EXPECT_EQ(tokens[1]->KeptToken(), nullptr);
   tree->AddAttribute(PIA_name, "n");
   tree->EndElement();
   EXPECT_NE(xml_of(tree).find("<TOKEN value=\"a\" line=\"1\" col=\"8\" size=\"1\" offset=\"7\" name=\"n\" />"),
