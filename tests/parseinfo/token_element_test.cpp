@@ -65,6 +65,8 @@ std::string xml_of(Pit* pit) {
   return static_cast<const char*>(doc);
 }
 
+int quiet_messages(const void*, const void*, unsigned int) { return 6; }
+
 const char kScript[] = "select a, 'it''s', \"Q\" + 12 from t where x = 'q' -- c\n  and y <> '<&>';";
 
 // Each value, read through the accessors of a kept element, is the text at
@@ -218,6 +220,32 @@ TEST(KeptTokenElements, CachedTreeAfterAReparse) {
             static_cast<int>(std::string(kScript).find("'<&>'")));
   Pit* fresh = s.chunk->CreatePIT(32, flags);
   EXPECT_EQ(xml_of(fresh), before);
+}
+
+// While the runtime checker watches, token elements are objects of their
+// own with attribute objects, never kept; the XML is the same.
+TEST(KeptTokenElements, WatchedTreesBuildTokenElementsWhole) {
+  const unsigned long flags = DATA_TOKENS | LANGUAGE_TOKENS | TOKEN_CAT;
+  std::string plain;
+  {
+    ScriptChunk s(10, kScript);
+    plain = xml_of(s.tree(32, flags));
+  }
+  ZK7Proc8(5046, nullptr, reinterpret_cast<long>(&quiet_messages), 0);
+  ZK7Proc8(5021, nullptr, 0, 1);
+  {
+    ScriptChunk s(10, kScript);
+    Pit* pit = s.tree(32, flags);
+    std::vector<PiElem*> tokens = tokens_of(pit);
+    ASSERT_FALSE(tokens.empty());
+    for (PiElem* e : tokens) {
+      EXPECT_EQ(e->KeptToken(), nullptr);
+      EXPECT_TRUE(e->HasAttributeObjects());
+    }
+    EXPECT_EQ(xml_of(pit), plain);
+  }
+  ZK7Proc8(5021, nullptr, 0, 0);
+  ZK7Proc8(5046, nullptr, 0, 0);
 }
 
 }  // namespace
