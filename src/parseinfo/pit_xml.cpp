@@ -889,6 +889,36 @@ __attribute__((always_inline)) inline void write_token_rest(MarkupWriter& w, cha
   w.CloseInline(p + kTokenEndLength);
 }
 
+// The longest value written with its entities by put_kept_value_escaped.
+constexpr size_t kEscapedValue = 1024;
+
+// A kept value of at most kEscapedValue bytes at p (room for six bytes a
+// byte) as the escaping writes it when its special bytes are the five of
+// an entity, tabs and line feeds (most quoted literals and names): up to a
+// NUL byte. Null when another special byte is met (nothing is committed).
+__attribute__((noinline)) char* put_kept_value_escaped(char* p, const unsigned char* text, size_t length,
+                                                       const unsigned char* classes) {
+  for (size_t i = 0; i < length; ++i) {
+    const unsigned char b = text[i];
+    if (classes[b] == 0) {
+      *p++ = static_cast<char>(b);
+      continue;
+    }
+    switch (b) {
+      case 0: return p;
+      case '&': std::memcpy(p, "&amp;", 5); p += 5; break;
+      case '<': std::memcpy(p, "&lt;", 4); p += 4; break;
+      case '>': std::memcpy(p, "&gt;", 4); p += 4; break;
+      case '"': std::memcpy(p, "&quot;", 6); p += 6; break;
+      case '\'': std::memcpy(p, "&apos;", 6); p += 6; break;
+      case '\t':
+      case '\n': *p++ = static_cast<char>(b); break;
+      default: return nullptr;
+    }
+  }
+  return p;
+}
+
 // A token element that keeps its token's values (no slots yet) and has no
 // messages, text or children: the usual token element's text, its value
 // read in place (a short clean value copied sixteen bytes a step).
@@ -911,12 +941,22 @@ __attribute__((always_inline)) inline void write_kept_token(MarkupWriter& w, con
   } else {
     clean = ~size_t{0};
   }
+  constexpr size_t kRest = 4 * (16 + 11) + 16 + kTokenEndLength;
   if (clean != ~size_t{0}) {
     p += clean;
   } else {
     w.Commit(p);
-    escaped_token_value(w, v.text, length);
-    p = w.Reserve(4 * (16 + 11) + 16 + kTokenEndLength);
+    char* q = nullptr;
+    if (length <= kEscapedValue) {
+      p = w.Reserve(6 * length + kRest);
+      q = put_kept_value_escaped(p, text, length, w.Classes());
+    }
+    if (q != nullptr) {
+      p = q;
+    } else {
+      escaped_token_value(w, v.text, length);
+      p = w.Reserve(kRest);
+    }
   }
   write_token_rest(w, p, v.location, v.cat);
 }

@@ -121,6 +121,8 @@ TEST(KeptTokenElements, AccessorsReadTheTokensValues) {
 // The XML of a tree of kept elements equals that of the same tree once all
 // have slots, and the attribute objects read the same values.
 TEST(KeptTokenElements, XmlAndAttributeObjectsAsBuiltWhole) {
+  const std::string long_literal = "select '" + std::string(1030, 'v') + "''<>' || '" + std::string(1018, 'w') +
+                                   "&' from t;";
   struct Case {
     unsigned int language;
     const char* script;
@@ -131,6 +133,10 @@ TEST(KeptTokenElements, XmlAndAttributeObjectsAsBuiltWhole) {
       {30, "select `a b`, 'x\\'y', 0x1F from t where c = \"long text that runs past thirty-two bytes\";",
        DATA_TOKENS | LANGUAGE_TOKENS | TOKEN_CAT},
       {20, "select [a], N'\xc3\xa9t\xc3\xa9' from t\r\nwhere x = 1", DATA_TOKENS | LANGUAGE_TOKENS},
+      // Values over lines (LF, CR LF, a lone CR, a tab), with entities, past
+      // the length written with entities in one go.
+      {10, "select 'a\nb&\"c\"', 'x\r\ny', 'p\rq', 'tab\there' from t;", DATA_TOKENS | LANGUAGE_TOKENS},
+      {10, long_literal.c_str(), DATA_TOKENS | LANGUAGE_TOKENS | COMMENTS},
   };
   for (const Case& c : cases) {
     ScriptChunk s(c.language, c.script);
