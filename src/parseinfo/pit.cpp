@@ -922,7 +922,7 @@ __attribute__((always_inline)) inline bool Pit::keeps_token_in_place(const Token
 }
 
 __attribute__((always_inline)) inline void Pit::place_kept_token(char* room, const Node* node, const Token* t,
-                                                                 const char* cat) {
+                                                                 const char* cat, bool noted) {
   constexpr unsigned long kElem = (sizeof(PiElem) + 7) & ~7ul;
   PiTokenValue* v = reinterpret_cast<PiTokenValue*>(room + kElem);
   // The location as the token's CharCol, CharSize and CharOffset give it
@@ -946,10 +946,8 @@ __attribute__((always_inline)) inline void Pit::place_kept_token(char* room, con
     m_current->AddChildElem(e);
   else
     m_root = e;
-  constexpr unsigned int kBit = PIE_TOKEN - PIE_BASE;
-  constexpr uint64_t kMask = uint64_t{1} << (kBit % 64);
-  if ((m_present[kBit / 64] & kMask) == 0) {
-    m_present[kBit / 64] |= kMask;
+  if (!noted) {
+    m_present[kTokenBit / 64] |= kTokenMask;
     note_first(e);
   }
 }
@@ -961,7 +959,7 @@ __attribute__((noinline)) int Pit::add_token_element_slow(const Node* node, cons
   if (!m_pending.empty()) OutputStoredComments();
   char* room = static_cast<char*>(new_object_storage(kKeptTokenRoom));
   if (room == nullptr) return 0;
-  place_kept_token(room, node, t, cat);
+  place_kept_token(room, node, t, cat, (m_present[kTokenBit / 64] & kTokenMask) != 0);
   return 1;
 }
 
@@ -970,13 +968,16 @@ int Pit::AddTokenElement(const Node* node, const Token* t, const char* cat) {
   // its value in the text of the chunk's list (none is while the runtime
   // checker watches). Its element keeps the value where it is, with the
   // location, until a reader asks for slots. Made here without a call when
-  // no comment is queued and the storage block has room.
-  if (__builtin_expect(!keeps_token_in_place(t) || !m_pending.empty() || m_storage_left < kKeptTokenRoom, 0))
+  // no comment is queued, the storage block has room and the tree has a
+  // token element already (the first one enters the per-id index).
+  if (__builtin_expect(!keeps_token_in_place(t) || !m_pending.empty() || m_storage_left < kKeptTokenRoom ||
+                           (m_present[kTokenBit / 64] & kTokenMask) == 0,
+                       0))
     return add_token_element_slow(node, t, cat);
   char* room = m_storage_next;
   m_storage_next += kKeptTokenRoom;
   m_storage_left -= kKeptTokenRoom;
-  place_kept_token(room, node, t, cat);
+  place_kept_token(room, node, t, cat, true);
   return 1;
 }
 

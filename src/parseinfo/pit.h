@@ -443,8 +443,12 @@ class Pit {
   // Whether a token's element keeps its value in place (see AddTokenElement).
   bool keeps_token_in_place(const Token* t) const;
   // A kept token element of the token in the room (kKeptTokenRoom bytes of
-  // the tree's storage), made and closed.
-  void place_kept_token(char* room, const Node* node, const Token* t, const char* cat);
+  // the tree's storage), made and closed; entered in the per-id index
+  // unless the tree has a token element already (`noted`).
+  void place_kept_token(char* room, const Node* node, const Token* t, const char* cat, bool noted);
+  // The bit of TOKEN elements in m_present.
+  static constexpr unsigned int kTokenBit = PIE_TOKEN - PIE_BASE;
+  static constexpr uint64_t kTokenMask = uint64_t{1} << (kTokenBit % 64);
   // AddTokenElement's way when a comment is queued or the storage is full.
   int add_token_element_slow(const Node* node, const Token* t, const char* cat);
   // The room of a kept token element: the element and its PiTokenValue.
