@@ -838,16 +838,19 @@ __attribute__((noinline)) void escaped_token_value(MarkupWriter& w, const char* 
 }
 
 // The digits of 0 to 9999 in four bytes each (the first ones used, the
-// rest zero) with their counts: most token locations are written from it.
+// rest zero) with their counts, and the same four digits with leading
+// zeros: token locations are written from them.
 struct TokenDigits {
   char text[10000][4];
+  char padded[10000][4];
   unsigned char length[10000];
-  constexpr TokenDigits() : text(), length() {
+  constexpr TokenDigits() : text(), padded(), length() {
     for (unsigned int v = 0; v < 10000; ++v) {
       unsigned int n = v >= 1000 ? 4 : v >= 100 ? 3 : v >= 10 ? 2 : 1;
       unsigned int rest = v;
-      for (unsigned int i = n; i-- > 0;) {
-        text[v][i] = static_cast<char>('0' + rest % 10);
+      for (unsigned int i = 4; i-- > 0;) {
+        padded[v][i] = static_cast<char>('0' + rest % 10);
+        if (i >= 4 - n) text[v][i - (4 - n)] = padded[v][i];
         rest /= 10;
       }
       length[v] = static_cast<unsigned char>(n);
@@ -857,12 +860,19 @@ struct TokenDigits {
 constexpr TokenDigits kTokenDigits;
 
 // An integer of a token's location at p as put_integer writes it (room for
-// 11 bytes): one of the table, or any other through put_integer.
+// 11 bytes): below 10^8 from the tables, any other through put_integer.
 __attribute__((always_inline)) inline char* put_location(char* p, int value) {
   const unsigned int v = static_cast<unsigned int>(value);
-  if (__builtin_expect(v >= 10000, 0)) return put_integer(p, value);
-  std::memcpy(p, kTokenDigits.text[v], 4);
-  return p + kTokenDigits.length[v];
+  if (v < 10000) {
+    std::memcpy(p, kTokenDigits.text[v], 4);
+    return p + kTokenDigits.length[v];
+  }
+  if (__builtin_expect(v >= 100000000, 0)) return put_integer(p, value);
+  const unsigned int high = v / 10000, low = v - high * 10000;
+  std::memcpy(p, kTokenDigits.text[high], 4);
+  p += kTokenDigits.length[high];
+  std::memcpy(p, kTokenDigits.padded[low], 4);
+  return p + 4;
 }
 
 // The location attributes and the end of the usual token element at p

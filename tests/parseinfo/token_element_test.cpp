@@ -123,6 +123,9 @@ TEST(KeptTokenElements, AccessorsReadTheTokensValues) {
 TEST(KeptTokenElements, XmlAndAttributeObjectsAsBuiltWhole) {
   const std::string long_literal = "select '" + std::string(1030, 'v') + "''<>' || '" + std::string(1018, 'w') +
                                    "&' from t;";
+  // Locations around 10^4 and 10^5, on lines past 10^4.
+  const std::string far = std::string(9990, ' ') + "select a, bb from t where x = 1;";
+  const std::string farther = std::string(99990, '\n') + "select a, bb from t where x = 123456789;";
   struct Case {
     unsigned int language;
     const char* script;
@@ -137,6 +140,8 @@ TEST(KeptTokenElements, XmlAndAttributeObjectsAsBuiltWhole) {
       // the length written with entities in one go.
       {10, "select 'a\nb&\"c\"', 'x\r\ny', 'p\rq', 'tab\there' from t;", DATA_TOKENS | LANGUAGE_TOKENS},
       {10, long_literal.c_str(), DATA_TOKENS | LANGUAGE_TOKENS | COMMENTS},
+      {10, far.c_str(), DATA_TOKENS | LANGUAGE_TOKENS},
+      {10, farther.c_str(), DATA_TOKENS | LANGUAGE_TOKENS},
   };
   for (const Case& c : cases) {
     ScriptChunk s(c.language, c.script);
@@ -146,6 +151,11 @@ TEST(KeptTokenElements, XmlAndAttributeObjectsAsBuiltWhole) {
     ASSERT_TRUE(all_kept(tokens)) << c.script;
     const std::string kept = xml_of(pit);
     EXPECT_NE(kept.find("<TOKEN value=\""), std::string::npos);
+    if (c.script == far.c_str())
+      EXPECT_NE(kept.find("value=\"bb\" line=\"1\" col=\"10001\" size=\"2\" offset=\"10000\""), std::string::npos);
+    if (c.script == farther.c_str())
+      EXPECT_NE(kept.find("value=\"bb\" line=\"99991\" col=\"11\" size=\"2\" offset=\"100000\""),
+                std::string::npos);
     // Half of them with slots, then all with attribute objects.
     for (size_t i = 0; i < tokens.size(); i += 2) tokens[i]->ReadySlots();
     EXPECT_EQ(xml_of(pit), kept) << c.script;
