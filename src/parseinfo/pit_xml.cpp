@@ -875,10 +875,15 @@ __attribute__((always_inline)) inline char* put_location(char* p, int value) {
   return p + 4;
 }
 
-// The location attributes and the end of the usual token element at p
-// (which has room for them and 16 bytes more); each attribute's head holds
-// the closing quote of the one before. With a category, that is written
-// before the end.
+// The room the location attributes, a category and the end of a kept token
+// element take at most (each head is a block of 16 bytes, a category of up
+// to kQuickText bytes is copied in place).
+constexpr size_t kKeptTokenRest = 4 * (16 + 11) + kTokenCatLength + kQuickText + 16;
+
+// The location attributes and the end of a kept token element at p (which
+// has kKeptTokenRest bytes of room); each attribute's head holds the
+// closing quote of the one before. With a category, that is written before
+// the end: a short one that needs no escaping (all of them) in place.
 __attribute__((always_inline)) inline void write_token_rest(MarkupWriter& w, char* p, const int* location,
                                                            const char* cat) {
   std::memcpy(p, kTokenLine, 16);
@@ -891,9 +896,16 @@ __attribute__((always_inline)) inline void write_token_rest(MarkupWriter& w, cha
   p = put_location(p + kTokenOffsetLength, location[3]);
   if (cat != nullptr) {
     std::memcpy(p, kTokenCat, 16);
-    w.Commit(p + kTokenCatLength);
-    w.EscapedText(cat);
-    p = w.Reserve(16);
+    p += kTokenCatLength;
+    const unsigned char* text = reinterpret_cast<const unsigned char*>(cat);
+    const size_t n = copy_clean32(p, text, w.Scan());
+    if (text[n] == 0) {
+      p += n;
+    } else {
+      w.Commit(p);
+      w.EscapedText(cat);
+      p = w.Reserve(16);
+    }
   }
   std::memcpy(p, kTokenEnd, 16);
   w.CloseInline(p + kTokenEndLength);
@@ -933,7 +945,7 @@ __attribute__((noinline)) char* put_kept_value_escaped(char* p, const unsigned c
 // messages, text or children: the usual token element's text, its value
 // read in place (a short clean value copied sixteen bytes a step).
 __attribute__((always_inline)) inline void write_kept_token(MarkupWriter& w, const PiTokenValue& v) {
-  char* p = w.OpenInline(kTokenStartLength + kQuickText + 1 + 4 * (16 + 11) + 16 + kTokenEndLength);
+  char* p = w.OpenInline(kTokenStartLength + kQuickText + 1 + kKeptTokenRest);
   std::memcpy(p, kTokenStart, 16);
   p += kTokenStartLength;
   const unsigned char* text = reinterpret_cast<const unsigned char*>(v.text);
@@ -951,7 +963,7 @@ __attribute__((always_inline)) inline void write_kept_token(MarkupWriter& w, con
   } else {
     clean = ~size_t{0};
   }
-  constexpr size_t kRest = 4 * (16 + 11) + 16 + kTokenEndLength;
+  constexpr size_t kRest = kKeptTokenRest;
   if (clean != ~size_t{0}) {
     p += clean;
   } else {
