@@ -249,6 +249,7 @@ const String& PiElem::GetContext() const {
 }
 
 void PiElem::make_attribute_objects() {
+  ReadySlots();
   if (HasAttributeObjects()) return;
   PiElemExtra* x = extra();
   if (x == nullptr) return;
@@ -427,7 +428,9 @@ const char* PiElem::GetTextValue(int width) const {
 String PiElem::GetValueAsString() const { return String(m_text != nullptr ? m_text : ""); }
 
 unsigned int PiElem::GetChildAttributeCount() const {
-  return HasAttributeObjects() ? m_extra->m_attrs.GetCount() : m_slot_count;
+  if (HasAttributeObjects()) return m_extra->m_attrs.GetCount();
+  const PiTokenValue* kept = KeptToken();
+  return kept != nullptr ? kept->count : m_slot_count;
 }
 
 // Handing out an attribute object makes them all; the element stays
@@ -444,6 +447,7 @@ PiAttr* PiElem::GetAttributeByID(unsigned int id) const {
 }
 
 const PiAttrSlot* PiElem::find_slot(unsigned int id) const {
+  ReadySlots();
   for (unsigned int i = 0; i < m_slot_count; ++i)
     if (m_slots[i].m_id == id) return &m_slots[i];
   return nullptr;
@@ -566,6 +570,8 @@ Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags, char* room, un
       m_ws_token_mode(0),
       m_ws_line_starts(nullptr),
       m_ws_line_count(0),
+      m_ws_list_text(nullptr),
+      m_ws_list_length(0),
       m_chunk(chunk),
       m_root(nullptr),
       m_current(nullptr),
@@ -648,7 +654,17 @@ bool Pit::HoldWriteState(unsigned long flags, unsigned int version) {
   m_ws_version = version;
   m_ws_token_mode = TokenModeOf(flags, version);
   line_starts_of(m_chunk, m_ws_line_starts, m_ws_line_count);
+  list_text_of(m_chunk, m_ws_list_text, m_ws_list_length);
+  // Watched trees keep every element an object of its own with attribute
+  // objects: their token values are never kept in place.
+  if (m_checked) m_ws_list_length = 0;
   return was;
+}
+
+void Pit::list_text_of(const Chunk* chunk, const char*& text, unsigned long& length) {
+  const ChunkList* list = chunk != nullptr ? chunk->m_chunklist : nullptr;
+  text = list != nullptr ? list->m_text : nullptr;
+  length = list != nullptr && list->m_text != nullptr ? list->m_length : 0;
 }
 
 void Pit::line_starts_of(const Chunk* chunk, const char*& starts, unsigned long& count) {
@@ -848,7 +864,44 @@ int Pit::NewTokenElement(const Node* node, const char* text, unsigned long lengt
   return open_token_element(node, text, length, location, cat);
 }
 
-int Pit::AddTokenElement(const Node* node, const Token* t, const char* cat) {
+void PiElem::make_token_slots() {
+  const PiTokenValue* v = KeptToken();
+  const unsigned long head = v->count * sizeof(PiAttrSlot);
+  char* room = m_chunk != nullptr ? static_cast<char*>(chunk_heap_allocate(m_chunk, head + v->length + 1)) : nullptr;
+  if (room == nullptr) {
+    // Out of memory: the element is left without attributes.
+    m_slot_count = 0;
+    m_slots = nullptr;
+    return;
+  }
+  PiAttrSlot* slot = reinterpret_cast<PiAttrSlot*>(room);
+  char* value = room + head;
+  copy_text_to(value, v->text, v->length);
+  slot[0].m_id = PIA_value;
+  slot[0].m_type = PiAttr::VT_TEXT;
+  slot[0].m_value.text = value;
+  slot[1].m_id = PIA_line;
+  slot[2].m_id = PIA_col;
+  slot[3].m_id = PIA_size;
+  slot[4].m_id = PIA_offset;
+  for (int i = 0; i < 4; ++i) {
+    slot[i + 1].m_type = PiAttr::VT_INTEGER;
+    slot[i + 1].m_value.integer = v->location[i];
+  }
+  if (v->count == 6) {
+    slot[5].m_id = PIA_cat;
+    slot[5].m_type = PiAttr::VT_TEXT;
+    slot[5].m_value.text = v->cat;
+  }
+  m_slot_count = v->count;
+  m_slots = slot;
+}
+
+// A token element built whole: its value copied and its slots made (a
+// token of another chunk or of a side record, an unplaced one, a value
+// outside the text of the chunk's list, a watched tree, no walk holding
+// the values).
+__attribute__((noinline)) int Pit::add_built_token_element(const Node* node, const Token* t, const char* cat) {
   // The offset from the line starts of the token's list, read in place
   // (those of the tree's chunk taken once while a walk holds them).
   const char* starts = m_ws_line_starts;
@@ -859,6 +912,73 @@ int Pit::AddTokenElement(const Node* node, const Token* t, const char* cat) {
   int r = open_token_element(node, t->m_text, t->m_textlen, location, cat);
   EndElement();
   return r;
+}
+
+__attribute__((always_inline)) inline bool Pit::keeps_token_in_place(const Token* t) const {
+  const uintptr_t at = reinterpret_cast<uintptr_t>(t->m_text) - reinterpret_cast<uintptr_t>(m_ws_list_text);
+  const unsigned long list_length = m_ws_list_length;
+  return m_ws_held && t->m_chunk == m_chunk && t->m_side == nullptr && t->m_line != 0 && at < list_length &&
+         t->m_textlen <= list_length - at;
+}
+
+__attribute__((always_inline)) inline void Pit::place_kept_token(char* room, const Node* node, const Token* t,
+                                                                 const char* cat, bool noted) {
+  constexpr unsigned long kElem = (sizeof(PiElem) + 7) & ~7ul;
+  PiTokenValue* v = reinterpret_cast<PiTokenValue*>(room + kElem);
+  // The location as the token's CharCol, CharSize and CharOffset give it
+  // for a placed token without a side record.
+  const unsigned int line = t->m_line;
+  unsigned int start = 0;
+  if (line - 1 < m_ws_line_count) std::memcpy(&start, m_ws_line_starts + 4ul * (line - 1), 4);
+  v->text = t->m_text;
+  v->length = t->m_textlen;
+  v->count = cat != nullptr ? 6 : 5;
+  v->location[0] = static_cast<int>(line);
+  v->location[1] = static_cast<int>(t->m_bytecol);
+  v->location[2] = static_cast<int>(t->m_textlen);
+  v->location[3] = static_cast<int>(start + t->m_bytecol - 1);
+  v->cat = cat;
+  // The element, made and closed as place_element and EndElement would.
+  PiElem* e = ::new (room) PiElem(PIE_TOKEN, m_chunk, node, false);
+  e->m_slots = reinterpret_cast<PiAttrSlot*>(v);
+  e->m_slot_count = PiElem::kKeptSlots;
+  if (m_current != nullptr)
+    m_current->AddChildElem(e);
+  else
+    m_root = e;
+  if (!noted) {
+    m_present[kTokenBit / 64] |= kTokenMask;
+    note_first(e);
+  }
+}
+
+// A token element kept in place when a comment is queued or the storage
+// block is full, else built whole.
+__attribute__((noinline)) int Pit::add_token_element_slow(const Node* node, const Token* t, const char* cat) {
+  if (!keeps_token_in_place(t)) return add_built_token_element(node, t, cat);
+  if (!m_pending.empty()) OutputStoredComments();
+  char* room = static_cast<char*>(new_object_storage(kKeptTokenRoom));
+  if (room == nullptr) return 0;
+  place_kept_token(room, node, t, cat, (m_present[kTokenBit / 64] & kTokenMask) != 0);
+  return 1;
+}
+
+int Pit::AddTokenElement(const Node* node, const Token* t, const char* cat) {
+  // The usual token: placed, of the tree's chunk, without a side record,
+  // its value in the text of the chunk's list (none is while the runtime
+  // checker watches). Its element keeps the value where it is, with the
+  // location, until a reader asks for slots. Made here without a call when
+  // no comment is queued, the storage block has room and the tree has a
+  // token element already (the first one enters the per-id index).
+  if (__builtin_expect(!keeps_token_in_place(t) || !m_pending.empty() || m_storage_left < kKeptTokenRoom ||
+                           (m_present[kTokenBit / 64] & kTokenMask) == 0,
+                       0))
+    return add_token_element_slow(node, t, cat);
+  char* room = m_storage_next;
+  m_storage_next += kKeptTokenRoom;
+  m_storage_left -= kKeptTokenRoom;
+  place_kept_token(room, node, t, cat, true);
+  return 1;
 }
 
 int Pit::AddLeafElement(unsigned int id, unsigned int attr, const char* text, unsigned long length) {

@@ -60,6 +60,19 @@ struct PiAttrSlot {
   PiAttrValue m_value;
 };
 
+// A token element's value, location and category as its token gave them,
+// kept in place of slots until a reader asks for its attributes (the slots
+// are then made once). The value is read where it lies in the text of the
+// chunk list, which outlives the tree: its first `length` bytes, up to a
+// NUL byte among them, not NUL-terminated.
+struct PiTokenValue {
+  const char* text;
+  unsigned int length;
+  unsigned int count;  // the slots it stands for: 5, or 6 with a category
+  int location[4];     // line, col, size, offset
+  const char* cat;     // a text that lives as long as the process, or null
+};
+
 // What few elements have: messages, context, validation records and, once
 // made, the attribute objects. Made on first need.
 struct PiElemExtra {
@@ -196,8 +209,25 @@ class PiElem : public ZK7NSRK::DerivedDLLinks<PiElem, 1, CGuard<ChunkHeap>> {
   // attributes and the slots are gone.
   bool HasAttributeObjects() const { return m_extra != nullptr && m_extra->m_has_objects; }
   // The attributes not yet made objects, in order.
-  const PiAttrSlot* GetSlots() const { return m_slots; }
-  unsigned int GetSlotCount() const { return m_slot_count; }
+  const PiAttrSlot* GetSlots() const {
+    ReadySlots();
+    return m_slots;
+  }
+  unsigned int GetSlotCount() const {
+    ReadySlots();
+    return m_slot_count;
+  }
+  // A token element that keeps its token's values instead of slots has
+  // this slot count and its PiTokenValue where the slots go.
+  static constexpr unsigned int kKeptSlots = 0x80000000u;
+  // The values such an element keeps (null for any other).
+  PiTokenValue* KeptToken() const {
+    return m_slot_count == kKeptSlots ? reinterpret_cast<PiTokenValue*>(m_slots) : nullptr;
+  }
+  // Makes the slots of a token element that keeps its token's values.
+  void ReadySlots() const {
+    if (m_slot_count == kKeptSlots) const_cast<PiElem*>(this)->make_token_slots();
+  }
 
   static unsigned long m_dbg_count;
 
@@ -218,6 +248,8 @@ class PiElem : public ZK7NSRK::DerivedDLLinks<PiElem, 1, CGuard<ChunkHeap>> {
   PiElemExtra* extra();
   // Makes the attribute objects of every slot, once.
   void make_attribute_objects();
+  // The slots of the kept values, made once.
+  void make_token_slots();
   const PiAttrSlot* find_slot(unsigned int id) const;
   PiAttr* find_object(unsigned int id) const;
 
@@ -317,7 +349,10 @@ class Pit {
   PiElem* GetCurrent() const { return m_current; }
   // Makes an element of this tree the one that receives new elements.
   void MoveCurrent(PiElem* elem) {
-    if (elem != nullptr) m_current = elem;
+    if (elem == nullptr) return;
+    // Attributes may be added to it: a token element gets its slots first.
+    elem->ReadySlots();
+    m_current = elem;
   }
   Chunk* GetChunk() const { return m_chunk; }
   unsigned int GetVersion() const { return m_version; }
@@ -359,7 +394,10 @@ class Pit {
   int NewTokenElement(const Node* node, const char* text, unsigned long length, const int location[4],
                       const char* cat);
   // The TOKEN element of a token (its text, line, column, size and offset)
-  // made and closed at once, as NewTokenElement and EndElement would.
+  // made and closed at once, as NewTokenElement and EndElement would. The
+  // usual token's element keeps the value in place in the text of the
+  // chunk's list and the location in a PiTokenValue; its slots are made when
+  // a reader asks for them.
   int AddTokenElement(const Node* node, const Token* token, const char* cat);
   // An element of no node holding one text attribute (the first `length`
   // bytes of `text`, up to a NUL byte), closed at once: what NewElement,
@@ -405,6 +443,21 @@ class Pit {
   // Makes the element of the id in the room (sizeof(PiElem) bytes of the
   // tree's storage) and opens it as open_element does.
   void place_element(void* room, unsigned int id, const Node* node);
+  // AddTokenElement's way for a token whose element is built whole.
+  int add_built_token_element(const Node* node, const Token* t, const char* cat);
+  // Whether a token's element keeps its value in place (see AddTokenElement).
+  bool keeps_token_in_place(const Token* t) const;
+  // A kept token element of the token in the room (kKeptTokenRoom bytes of
+  // the tree's storage), made and closed; entered in the per-id index
+  // unless the tree has a token element already (`noted`).
+  void place_kept_token(char* room, const Node* node, const Token* t, const char* cat, bool noted);
+  // The bit of TOKEN elements in m_present.
+  static constexpr unsigned int kTokenBit = PIE_TOKEN - PIE_BASE;
+  static constexpr uint64_t kTokenMask = uint64_t{1} << (kTokenBit % 64);
+  // AddTokenElement's way when a comment is queued or the storage is full.
+  int add_token_element_slow(const Node* node, const Token* t, const char* cat);
+  // The room of a kept token element: the element and its PiTokenValue.
+  static constexpr unsigned long kKeptTokenRoom = ((sizeof(PiElem) + 7) & ~7ul) + ((sizeof(PiTokenValue) + 7) & ~7ul);
   // What NewTokenElement does (AddTokenElement shares it).
   int open_token_element(const Node* node, const char* text, unsigned long length, const int location[4],
                          const char* cat);
@@ -429,6 +482,8 @@ class Pit {
   // The line starts of a chunk's list (32-bit entries) and their count;
   // none without a list.
   static void line_starts_of(const Chunk* chunk, const char*& starts, unsigned long& count);
+  // The text of the chunk's list and its length; none without a list.
+  static void list_text_of(const Chunk* chunk, const char*& text, unsigned long& length);
   unsigned long chunk_flags() const;
   unsigned int chunk_version() const;
   int add_text_attr(unsigned int id, const char* text);
@@ -444,6 +499,10 @@ class Pit {
   // The line starts of the chunk's list while a walk holds the values.
   const char* m_ws_line_starts;
   unsigned long m_ws_line_count;
+  // The text of the chunk's list (where token values are read in place)
+  // while a walk holds the values.
+  const char* m_ws_list_text;
+  unsigned long m_ws_list_length;
   Chunk* m_chunk;
   PiElem* m_root;
   PiElem* m_current;

@@ -845,10 +845,172 @@ inline uint64_t slot_key(unsigned int id, unsigned int type) {
   return k;
 }
 
+// The value of a token element that keeps its token's values, escaped: its
+// first `length` bytes up to a NUL byte among them, made NUL-terminated.
+__attribute__((noinline)) void escaped_token_value(MarkupWriter& w, const char* text, size_t length) {
+  const void* nul = length != 0 ? std::memchr(text, 0, length) : nullptr;
+  if (nul != nullptr) length = static_cast<size_t>(static_cast<const char*>(nul) - text);
+  char small[256];
+  if (length < sizeof small) {
+    if (length != 0) std::memcpy(small, text, length);
+    small[length] = '\0';
+    w.EscapedText(small);
+  } else {
+    w.EscapedText(String(text, length));
+  }
+}
+
+// The digits of 0 to 9999 in four bytes each (the first ones used, the
+// rest zero) with their counts, and the same four digits with leading
+// zeros: token locations are written from them.
+struct TokenDigits {
+  char text[10000][4];
+  char padded[10000][4];
+  unsigned char length[10000];
+  constexpr TokenDigits() : text(), padded(), length() {
+    for (unsigned int v = 0; v < 10000; ++v) {
+      unsigned int n = v >= 1000 ? 4 : v >= 100 ? 3 : v >= 10 ? 2 : 1;
+      unsigned int rest = v;
+      for (unsigned int i = 4; i-- > 0;) {
+        padded[v][i] = static_cast<char>('0' + rest % 10);
+        if (i >= 4 - n) text[v][i - (4 - n)] = padded[v][i];
+        rest /= 10;
+      }
+      length[v] = static_cast<unsigned char>(n);
+    }
+  }
+};
+constexpr TokenDigits kTokenDigits;
+
+// An integer of a token's location at p as put_integer writes it (room for
+// 11 bytes): below 10^8 from the tables, any other through put_integer.
+__attribute__((always_inline)) inline char* put_location(char* p, int value) {
+  const unsigned int v = static_cast<unsigned int>(value);
+  if (v < 10000) {
+    std::memcpy(p, kTokenDigits.text[v], 4);
+    return p + kTokenDigits.length[v];
+  }
+  if (__builtin_expect(v >= 100000000, 0)) return put_integer(p, value);
+  const unsigned int high = v / 10000, low = v - high * 10000;
+  std::memcpy(p, kTokenDigits.text[high], 4);
+  p += kTokenDigits.length[high];
+  std::memcpy(p, kTokenDigits.padded[low], 4);
+  return p + 4;
+}
+
+// The room the location attributes, a category and the end of a kept token
+// element take at most (each head is a block of 16 bytes, a category of up
+// to kQuickText bytes is copied in place).
+constexpr size_t kKeptTokenRest = 4 * (16 + 11) + kTokenCatLength + kQuickText + 16;
+
+// The location attributes and the end of a kept token element at p (which
+// has kKeptTokenRest bytes of room); each attribute's head holds the
+// closing quote of the one before. With a category, that is written before
+// the end: a short one that needs no escaping (all of them) in place.
+__attribute__((always_inline)) inline void write_token_rest(MarkupWriter& w, char* p, const int* location,
+                                                           const char* cat) {
+  std::memcpy(p, kTokenLine, 16);
+  p = put_location(p + kTokenLineLength, location[0]);
+  std::memcpy(p, kTokenCol, 16);
+  p = put_location(p + kTokenColLength, location[1]);
+  std::memcpy(p, kTokenSize, 16);
+  p = put_location(p + kTokenSizeLength, location[2]);
+  std::memcpy(p, kTokenOffset, 16);
+  p = put_location(p + kTokenOffsetLength, location[3]);
+  if (cat != nullptr) {
+    std::memcpy(p, kTokenCat, 16);
+    p += kTokenCatLength;
+    const unsigned char* text = reinterpret_cast<const unsigned char*>(cat);
+    const size_t n = copy_clean32(p, text, w.Scan());
+    if (text[n] == 0) {
+      p += n;
+    } else {
+      w.Commit(p);
+      w.EscapedText(cat);
+      p = w.Reserve(16);
+    }
+  }
+  std::memcpy(p, kTokenEnd, 16);
+  w.CloseInline(p + kTokenEndLength);
+}
+
+// The longest value written with its entities by put_kept_value_escaped.
+constexpr size_t kEscapedValue = 1024;
+
+// A kept value of at most kEscapedValue bytes at p (room for six bytes a
+// byte) as the escaping writes it when its special bytes are the five of
+// an entity, tabs and line feeds (most quoted literals and names): up to a
+// NUL byte. Null when another special byte is met (nothing is committed).
+__attribute__((noinline)) char* put_kept_value_escaped(char* p, const unsigned char* text, size_t length,
+                                                       const unsigned char* classes) {
+  for (size_t i = 0; i < length; ++i) {
+    const unsigned char b = text[i];
+    if (classes[b] == 0) {
+      *p++ = static_cast<char>(b);
+      continue;
+    }
+    switch (b) {
+      case 0: return p;
+      case '&': std::memcpy(p, "&amp;", 5); p += 5; break;
+      case '<': std::memcpy(p, "&lt;", 4); p += 4; break;
+      case '>': std::memcpy(p, "&gt;", 4); p += 4; break;
+      case '"': std::memcpy(p, "&quot;", 6); p += 6; break;
+      case '\'': std::memcpy(p, "&apos;", 6); p += 6; break;
+      case '\t':
+      case '\n': *p++ = static_cast<char>(b); break;
+      default: return nullptr;
+    }
+  }
+  return p;
+}
+
+// A token element that keeps its token's values (no slots yet) and has no
+// messages, text or children: the usual token element's text, its value
+// read in place (a short clean value copied sixteen bytes a step).
+__attribute__((always_inline)) inline void write_kept_token(MarkupWriter& w, const PiTokenValue& v) {
+  char* p = w.OpenInline(kTokenStartLength + kQuickText + 1 + kKeptTokenRest);
+  std::memcpy(p, kTokenStart, 16);
+  p += kTokenStartLength;
+  const unsigned char* text = reinterpret_cast<const unsigned char*>(v.text);
+  const size_t length = v.length;
+  // The first special byte among the first `length` (at most kQuickText):
+  // none, or a NUL (which ends the value), leaves the copy as it is.
+  size_t clean = length;
+  if (length <= kQuickText) {
+    unsigned int m = copy16(p, text, w.Scan());
+    if (m == 0 && length > 16) m = copy16(p + 16, text + 16, w.Scan()) << 16;
+    if (m != 0) {
+      size_t k = static_cast<size_t>(__builtin_ctz(m));
+      if (k < length) clean = text[k] == 0 ? k : ~size_t{0};
+    }
+  } else {
+    clean = ~size_t{0};
+  }
+  constexpr size_t kRest = kKeptTokenRest;
+  if (clean != ~size_t{0}) {
+    p += clean;
+  } else {
+    w.Commit(p);
+    char* q = nullptr;
+    if (length <= kEscapedValue) {
+      p = w.Reserve(6 * length + kRest);
+      q = put_kept_value_escaped(p, text, length, w.Classes());
+    }
+    if (q != nullptr) {
+      p = q;
+    } else {
+      escaped_token_value(w, v.text, length);
+      p = w.Reserve(kRest);
+    }
+  }
+  write_token_rest(w, p, v.location, v.cat);
+}
+
 // The usual token element: a TOKEN with the slots value, line, col, size,
 // offset and perhaps cat, and no messages, text or children, written as one
 // empty element with its attribute heads known. False (nothing written)
 // for any other element.
+// Kept token elements are written by the element walk (write_kept_token).
 bool write_token(MarkupWriter& w, const PiElem* e) {
   const unsigned int n = e->m_slot_count;
   // No messages, text or children: the three pointers null at once.
@@ -1000,19 +1162,36 @@ void PiElem::GenerateXML(ZK7NSRK::CXmlDoc& doc) {
   MarkupWriter w(doc);
   const NameTable& t = name_table();
   PiElem* e = this;
+  const bool token_texts = token_texts_hold();
   while (e != nullptr) {
-    if (e->m_id == PIE_TOKEN && e != this && write_token(w, e)) {
-      // Written whole: on to its next sibling or up.
-      for (;;) {
-        if (e->GetNextSiblingElement() != nullptr) {
-          e = e->GetNextSiblingElement();
-          break;
-        }
-        e = e->m_parent;
-        write_end(w, t, e);
-        if (e == this) return;
+    if (e->m_id == PIE_TOKEN) {
+      // A kept token element without messages, text or children, or the
+      // usual one with slots, is written whole.
+      const PiTokenValue* kept = e->KeptToken();
+      bool whole = false;
+      if (e != this && kept != nullptr && token_texts &&
+          (reinterpret_cast<uintptr_t>(e->m_extra) | reinterpret_cast<uintptr_t>(e->m_text) |
+           reinterpret_cast<uintptr_t>(e->m_children.GetFirst())) == 0) {
+        write_kept_token(w, *kept);
+        whole = true;
+      } else if (e != this && kept == nullptr) {
+        whole = write_token(w, e);
       }
-      continue;
+      if (whole) {
+        // Written whole: on to its next sibling or up.
+        for (;;) {
+          if (e->GetNextSiblingElement() != nullptr) {
+            e = e->GetNextSiblingElement();
+            break;
+          }
+          e = e->m_parent;
+          write_end(w, t, e);
+          if (e == this) return;
+        }
+        continue;
+      }
+      // Any other token element is written from its slots.
+      e->ReadySlots();
     }
     bool closed = false;
     const unsigned int k = e->m_id - PIE_BASE;
