@@ -1109,7 +1109,7 @@ char* Pit::copy_short(const char* text, unsigned long length) {
 
 // The first `length` bytes of the text (up to a NUL byte among them),
 // NUL-terminated, in the tree's storage.
-char* Pit::storage_copy(const char* text, unsigned long length) {
+__attribute__((always_inline)) inline char* Pit::storage_copy(const char* text, unsigned long length) {
   // The usual text (4 to 16 bytes without a NUL byte, room in the storage
   // block, no runtime checker) is copied without a call.
   if (length >= 4 && length <= 16 && text != nullptr && !m_checked && m_storage_left >= 24) {
@@ -1216,10 +1216,23 @@ int Pit::AddAttribute(unsigned int id, bool value) {
   return 1;
 }
 
+namespace {
+
+// The line comment kinds: a node's rebuilt text puts a line end after them.
+inline bool ends_in_line_end(unsigned int kind) {
+  return kind == 10016 || kind == 10017 || kind == 10025 || kind == 10026;
+}
+
+}  // namespace
+
 int Pit::AddAttribute(unsigned int id, const Node* node) {
   if (m_current == nullptr || node == nullptr) return 0;
-  // A token node's text is its token's: copied once, without a string between.
-  if (node->IsTokenNode() && node->m_first != nullptr) return AddAttribute(id, node->m_first->m_text, node->m_first->m_textlen);
+  // A token node's text is its token's, and so is that of a node of one
+  // token other than a line comment (whose rebuilt text ends in a line
+  // end): read in place and copied once, without a rebuild between.
+  const Token* first = node->m_first;
+  if (first != nullptr && (node->IsTokenNode() || (first == node->m_last && !ends_in_line_end(first->m_id))))
+    return AddAttribute(id, first->m_text, first->m_textlen);
   // A short rebuilt text is put together where the tree keeps it when the
   // storage block has room for the longest short text (the value's slot is
   // taken after it), else on the stack and copied once.
@@ -1236,9 +1249,9 @@ int Pit::AddAttribute(unsigned int id, const Node* node) {
     if (used > m_storage_left) used = m_storage_left;
     m_storage_next += used;
     m_storage_left -= used;
-    PiAttrSlot* slot = new_slot(m_current);
-    if (slot == nullptr) return 0;
-    slot->m_id = id;
+    PiAttrSlot* slot;
+    PiAttr* object;
+    if (!new_attribute(id, slot, object)) return 0;
     set_text(slot, text);
     return 1;
   }
