@@ -707,7 +707,11 @@ __attribute__((always_inline)) inline bool PitWriter::step(PitFrame& f) {
     case OP_OPEN: Open(s.a, node); break;
     case OP_OPEN_NOLOC: OpenNoLoc(s.a, node); break;
     case OP_OPEN_SIZED_ZERO: OpenSizedZero(s.a, node); break;
-    case OP_CLOSE: Close(); break;
+    case OP_CLOSE:
+      // A close that ends the program ends it at once (the usual last step).
+      Close();
+      if (f.ip[1].op == OP_END) return false;
+      break;
     case OP_CHILDREN: Walk(f, node->GetFirstChildNode(), nullptr, 0); break;
     case OP_REMAINING:
       Walk(f, f.last_walked != nullptr ? f.last_walked->GetNextSibling() : node->GetFirstChildNode(), nullptr, 0);

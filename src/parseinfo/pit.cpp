@@ -1067,7 +1067,57 @@ int Pit::AddStaticAttribute(unsigned int id, const char* text) {
   return 1;
 }
 
+// The usual attribute (the current element without a side record, its
+// array ending where the slot block has room, a text of 1 to 16 bytes
+// without a NUL byte, room in the storage block, no runtime checker) is
+// made at once; anything else takes the full way.
 int Pit::AddAttribute(unsigned int id, const char* text, unsigned long length) {
+  PiElem* e = m_current;
+  if (e != nullptr && e->m_extra == nullptr && m_slots_left != 0 &&
+      (e->m_slot_count == 0 || e->m_slots + e->m_slot_count == m_slot_next) && text != nullptr &&
+      length - 1 <= 16 - 1 && !m_checked && m_storage_left >= 24) {
+    char* copy = m_storage_next;
+    unsigned long size;
+    if (length < 4) {
+      // One to three bytes (punctuation, short names), none of them NUL.
+      if (text[0] == '\0' || text[length / 2] == '\0' || text[length - 1] == '\0')
+        return add_attribute_slow(id, text, length);
+      copy[0] = text[0];
+      copy[length / 2] = text[length / 2];
+      copy[length - 1] = text[length - 1];
+      size = 8;
+    } else if (length >= 8) {
+      uint64_t head, tail;
+      std::memcpy(&head, text, sizeof head);
+      std::memcpy(&tail, text + length - sizeof tail, sizeof tail);
+      if (has_zero_byte(head) || has_zero_byte(tail)) return add_attribute_slow(id, text, length);
+      std::memcpy(copy, &head, sizeof head);
+      std::memcpy(copy + length - sizeof tail, &tail, sizeof tail);
+      size = (length + 1 + 7) & ~7ul;
+    } else {
+      uint32_t head, tail;
+      std::memcpy(&head, text, sizeof head);
+      std::memcpy(&tail, text + length - sizeof tail, sizeof tail);
+      if (has_zero_byte(head) || has_zero_byte(tail)) return add_attribute_slow(id, text, length);
+      std::memcpy(copy, &head, sizeof head);
+      std::memcpy(copy + length - sizeof tail, &tail, sizeof tail);
+      size = 8;
+    }
+    copy[length] = '\0';
+    m_storage_next += size;
+    m_storage_left -= size;
+    if (e->m_slot_count == 0) e->m_slots = m_slot_next;
+    PiAttrSlot* slot = m_slot_next++;
+    --m_slots_left;
+    ++e->m_slot_count;
+    slot->m_id = id;
+    set_text(slot, copy);
+    return 1;
+  }
+  return add_attribute_slow(id, text, length);
+}
+
+__attribute__((noinline)) int Pit::add_attribute_slow(unsigned int id, const char* text, unsigned long length) {
   if (m_current == nullptr) return 0;
   PiAttrSlot* slot;
   PiAttr* object;

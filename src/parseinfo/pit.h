@@ -408,6 +408,8 @@ class Pit {
   int new_element_slow(unsigned int id, const Node* node);
   char* storage_copy(const char* text, unsigned long length);
   char* storage_copy_slow(const char* text, unsigned long length);
+  // AddAttribute(id, text, length) the full way.
+  int add_attribute_slow(unsigned int id, const char* text, unsigned long length);
   template <class W>
   char* copy_short(const char* text, unsigned long length);
   // A new attribute of the current element (a slot, or an object once the
