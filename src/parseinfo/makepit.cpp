@@ -328,7 +328,7 @@ bool PitWriter::cancelled() const { return chunk->m_chunklist != nullptr && chun
 void PitWriter::Open(unsigned int id, const Node* node) { OpenLocatedAs(id, node, node); }
 
 void PitWriter::OpenLocatedAs(unsigned int id, const Node* node, const Node* as) {
-  pit.NewElement(id, node);
+  pit.NewElementInline(id, node);
   if (!Located() || as == nullptr || as->m_first == nullptr) return;
   add_node_location(pit, static_cast<int>(as->m_first->m_line), static_cast<int>(as->m_first->CharCol()),
                     static_cast<int>(as->m_first->CharOffset()),
@@ -633,7 +633,7 @@ __attribute__((always_inline)) inline bool PitWriter::push_node(const Node* node
     const PitRow* row = find_row(*this, node);
     return row != nullptr ? push_program(node, row->program) : push_walk(node, kProgTransparent);
   } else if (kind >= 10062 && kind <= 10073) {
-    pit.NewElement(PIE_IDENTIFIER, node);
+    pit.NewElementInline(PIE_IDENTIFIER, node);
     const Token* first = node->m_first;
     if (Located() && first != nullptr) {
       add_node_location(pit, static_cast<int>(first->m_line), static_cast<int>(first->CharCol()),

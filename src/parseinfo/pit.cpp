@@ -184,21 +184,10 @@ const char* PiAttr::SetTextValue(const char* text) {
 
 PiElem::PiElem(unsigned int id, Chunk* chunk, const Node* node) : PiElem(id, chunk, node, runtimechecker_Active()) {}
 
-PiElem::PiElem(unsigned int id, Chunk* chunk, const Node* node, bool checked)
-    : DerivedDLLinks(HT_PIE),
-      m_chunk(chunk),
-      m_parent(nullptr),
-      m_node(node),
-      m_id(id),
-      m_slot_count(0),
-      m_slots(nullptr),
-      m_text(nullptr),
-      m_extra(nullptr) {
-  if (checked) {
-    runtimechecker_Add(this, HT_PIE);
-    // Watched elements hold their attributes as objects from the start.
-    extra()->m_has_objects = true;
-  }
+void PiElem::watch() {
+  runtimechecker_Add(this, HT_PIE);
+  // Watched elements hold their attributes as objects from the start.
+  extra()->m_has_objects = true;
 }
 
 PiElem::~PiElem() { ReleaseResources(); }
@@ -272,11 +261,6 @@ void PiElem::AddAttr(PiAttr* attr) {
   if (m_extra == nullptr) return;
   m_extra->m_attrs.AddTail(attr);
   attr->m_elem = this;
-}
-
-void PiElem::AddChildElem(PiElem* child) {
-  m_children.AddTail(child);
-  child->m_parent = this;
 }
 
 void PiElem::RemoveChildElem(PiElem* child) {
@@ -716,37 +700,8 @@ __attribute__((always_inline)) inline int Pit::open_element(unsigned int id, con
   return 1;
 }
 
-__attribute__((always_inline)) inline void Pit::place_element(void* room, unsigned int id, const Node* node) {
-  PiElem* e = ::new (room) PiElem(id, m_chunk, node, m_checked);
-  if (m_current != nullptr)
-    m_current->AddChildElem(e);
-  else
-    m_root = e;
-  m_current = e;
-  // Only the first element of an id enters the index.
-  unsigned int bit = id - PIE_BASE;
-  if (id >= PIE_BASE && id <= PIE_LAST) {
-    uint64_t& word = m_present[bit / 64];
-    uint64_t mask = uint64_t{1} << (bit % 64);
-    if ((word & mask) == 0) {
-      word |= mask;
-      note_first(e);
-    }
-  }
-}
-
-// The usual element (no comment queued, room in the storage block, no
-// runtime checker) is made without a call; anything else takes the full way.
-int Pit::NewElement(unsigned int id, const Node* node) {
-  constexpr unsigned long kSize = (sizeof(PiElem) + 7) & ~7ul;
-  if (__builtin_expect(!m_pending.empty() || m_checked || m_storage_left < kSize || m_chunk == nullptr, 0))
-    return new_element_slow(id, node);
-  void* room = m_storage_next;
-  m_storage_next += kSize;
-  m_storage_left -= kSize;
-  place_element(room, id, node);
-  return 1;
-}
+// Out of line for the callers other than the node walk.
+int Pit::NewElement(unsigned int id, const Node* node) { return NewElementInline(id, node); }
 
 __attribute__((noinline)) int Pit::new_element_slow(unsigned int id, const Node* node) {
   if (!m_pending.empty()) OutputStoredComments();
@@ -1056,7 +1011,29 @@ int Pit::replace_text_attr(unsigned int id, const char* text) {
 
 int Pit::AddAttribute(unsigned int id, const char* text) { return add_text_attr(id, text); }
 
+__attribute__((always_inline)) inline PiAttrSlot* Pit::take_slot_fast(PiElem* e) {
+  if (e->m_extra != nullptr || m_slots_left == 0) return nullptr;
+  unsigned int n = e->m_slot_count;
+  if (n != 0 && e->m_slots + n != m_slot_next) return nullptr;
+  if (n == 0) e->m_slots = m_slot_next;
+  PiAttrSlot* slot = m_slot_next++;
+  --m_slots_left;
+  e->m_slot_count = n + 1;
+  return slot;
+}
+
 int Pit::AddStaticAttribute(unsigned int id, const char* text) {
+  if (m_current != nullptr) {
+    if (PiAttrSlot* slot = take_slot_fast(m_current)) {
+      slot->m_id = id;
+      set_text(slot, text != nullptr ? text : "");
+      return 1;
+    }
+  }
+  return add_static_attribute_slow(id, text);
+}
+
+__attribute__((noinline)) int Pit::add_static_attribute_slow(unsigned int id, const char* text) {
   if (m_current == nullptr) return 0;
   PiAttrSlot* slot;
   PiAttr* object;
@@ -1227,6 +1204,17 @@ int Pit::AddAttributeUndelimited(unsigned int id, const char* text) {
 }
 
 int Pit::AddAttribute(unsigned int id, int value) {
+  if (m_current != nullptr) {
+    if (PiAttrSlot* slot = take_slot_fast(m_current)) {
+      slot->m_id = id;
+      set_integer(slot, value);
+      return 1;
+    }
+  }
+  return add_integer_attribute_slow(id, value);
+}
+
+__attribute__((noinline)) int Pit::add_integer_attribute_slow(unsigned int id, int value) {
   if (m_current == nullptr) return 0;
   PiAttrSlot* slot;
   PiAttr* object;
