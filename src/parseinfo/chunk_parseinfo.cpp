@@ -201,14 +201,14 @@ void Chunk::StoreParseInfoXML(unsigned long flags, String& out) {
 }
 
 String& Chunk::GetParseInfoXml(unsigned long flags, int width) {
-  ChunkTexts& texts = Texts();
-  StoreParseInfoXML(flags, texts.m_parseinfo_xml);
+  ChunkSide& side = Side();
+  StoreParseInfoXML(flags, side.m_parseinfo_xml);
   if (width == 16 || width == 32) {
     bool error = false;
-    texts.m_converted_parseinfo_xml = texts.m_parseinfo_xml.UTF8AsUTF(width, &error);
-    return texts.m_converted_parseinfo_xml;
+    side.m_converted_parseinfo_xml = side.m_parseinfo_xml.UTF8AsUTF(width, &error);
+    return side.m_converted_parseinfo_xml;
   }
-  return texts.m_parseinfo_xml;
+  return side.m_parseinfo_xml;
 }
 
 bool Chunk::WriteParseInfoXmlIntoHandle(int flags, int fd) {
