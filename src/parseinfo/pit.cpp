@@ -1436,8 +1436,10 @@ void Pit::NewElement_PARSEINFO(const char* flags, const String& encoding) {
   }
   AddAttribute(PIA_version, language == 41 ? 0 : static_cast<int>(GetParseInfoVersion()));
   AddStaticAttribute(PIA_parser, app_GetVersion());
-  AddAttribute(PIA_flags, flags);
-  AddAttribute(PIA_source_encoding, static_cast<const char*>(encoding));
+  // The two texts copied with their lengths known (short ones without a call).
+  if (flags == nullptr) flags = "";
+  AddAttribute(PIA_flags, flags, std::strlen(flags));
+  AddAttribute(PIA_source_encoding, encoding.data(), encoding.length());
 }
 
 }  // namespace ZK7NS
