@@ -696,6 +696,26 @@ void PitWriter::create_object(PitFrame& f, unsigned int id) {
                     static_cast<int>(end->CharOffset() + end->CharSize() - from->m_first->CharOffset()));
 }
 
+namespace {
+
+// A routine step: routine `a` of the table runs on the frame, which goes on
+// with the step after it or with the program the routine gives.
+__attribute__((always_inline)) inline bool call_routine(PitWriter& w, PitFrame& f, const PitRoutine* table,
+                                                        unsigned int count, unsigned int a) {
+  ++f.ip;
+  if (a >= count) return true;
+  PitRoutine routine = table[a];
+  if (routine == nullptr) return true;
+  const PitStep* next = routine(w, f);
+  if (next != nullptr) {
+    f.program = next;
+    f.ip = next;
+  }
+  return true;
+}
+
+}  // namespace
+
 // The routines and the per-child routines reach the frame they are given
 // and never push one, so the frame stays in place while its steps run.
 __attribute__((always_inline)) inline bool PitWriter::step(PitFrame& f) {
@@ -732,27 +752,11 @@ __attribute__((always_inline)) inline bool PitWriter::step(PitFrame& f) {
     case OP_CREATE_CLOSE: Close(); Close(); break;
     case OP_CREATE_CLOSE_ONE: Close(); break;
     case OP_SQL_INFO: SqlInfo(node); break;
-    case OP_ROUTINE:
-    case OP_ROUTINE_MORE:
-    case OP_ROUTINE_OPTIONS:
-    case OP_ROUTINE_TABLES: {
-      ++f.ip;
-      const PitRoutine* table = s.op == OP_ROUTINE ? kPitRoutines
-                                : s.op == OP_ROUTINE_MORE ? kPitRoutinesMore
-                                : s.op == OP_ROUTINE_TABLES ? kPitRoutinesTables : kPitRoutinesOptions;
-      unsigned int count = s.op == OP_ROUTINE ? kPitRoutineCount
-                           : s.op == OP_ROUTINE_MORE ? kPitRoutineMoreCount
-                           : s.op == OP_ROUTINE_TABLES ? kPitRoutineTablesCount : kPitRoutineOptionsCount;
-      if (s.a >= count) return true;
-      PitRoutine routine = table[s.a];
-      if (routine == nullptr) return true;
-      const PitStep* next = routine(*this, f);
-      if (next != nullptr) {
-        f.program = next;
-        f.ip = next;
-      }
-      return true;
-    }
+    // Each routine step reaches its own table directly.
+    case OP_ROUTINE: return call_routine(*this, f, kPitRoutines, kPitRoutineCount, s.a);
+    case OP_ROUTINE_MORE: return call_routine(*this, f, kPitRoutinesMore, kPitRoutineMoreCount, s.a);
+    case OP_ROUTINE_OPTIONS: return call_routine(*this, f, kPitRoutinesOptions, kPitRoutineOptionsCount, s.a);
+    case OP_ROUTINE_TABLES: return call_routine(*this, f, kPitRoutinesTables, kPitRoutineTablesCount, s.a);
     case OP_ATTR_TEXT:
       if (s.a & PIT_REPLACE)
         pit.AddOrReplaceAttribute(s.a & ~PIT_REPLACE, PitChild(node, s.b));
