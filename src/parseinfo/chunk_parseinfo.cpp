@@ -72,15 +72,17 @@ bool Chunk::GetOrCreatePIT(unsigned int version, unsigned long flags) {
 
 Pit* Chunk::CreatePIT(unsigned int version, unsigned long flags) {
   if (m_state.m_state != 1) ParseChunk(true);
-  Side().m_latest_parseinfo_flags = flags;
+  // The side record, made once, is reached once.
+  ChunkSide& side = Side();
+  side.m_latest_parseinfo_flags = flags;
   if ((flags & 0x200) != 0) {
     MarkTokensWithSqlVersion();
     app_SetUnimplementedParseInfoCurrentChunktype(m_type);
   }
   Pit* pit = Pit::Make(this, version, flags);
-  pit->m_next_in_chunk = Side().m_pits;
-  Side().m_pits = pit;
-  Side().m_current_pit = pit;
+  pit->m_next_in_chunk = side.m_pits;
+  side.m_pits = pit;
+  side.m_current_pit = pit;
   // "0x" and the flags in at least eight lower-case hexadecimal digits.
   char flagtext[32];
   {
