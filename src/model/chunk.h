@@ -82,8 +82,6 @@ struct ChunkTexts {
   String m_converted_terminator;
   String m_chunk_xml;
   String m_converted_chunk_xml;
-  String m_parseinfo_xml;
-  String m_converted_parseinfo_xml;
   // Converted texts of the parse-info accessors: element name, element
   // text, attribute name, attribute text.
   String m_pi_buffers[4];
@@ -198,6 +196,11 @@ struct ChunkSide {
   CodeAnalysisState* m_code_analysis = nullptr;
   // The result texts (null until one is asked for).
   ChunkTexts* m_texts = nullptr;
+  // The parse-info XML as last handed out and its 16- or 32-bit copy: kept
+  // here, not among the result texts, since every chunk whose parse info is
+  // read needs them and the result texts are a large record.
+  String m_parseinfo_xml;
+  String m_converted_parseinfo_xml;
   // The chunk's text as last read (null until read).
   ChunkTextResult* m_text_result = nullptr;
   // The text of a chunk made outside a cut (SetOwnText).

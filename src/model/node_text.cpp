@@ -1,5 +1,6 @@
 // Node text and locations: the chunk text a node covers, its text rebuilt
 // from its tokens, SQL*Plus free text, and positions in bytes and characters.
+#include <cstdint>
 #include <cstring>
 
 #include "base/language_names.h"
@@ -10,9 +11,44 @@ namespace ZK7NS {
 
 namespace {
 
-bool word_char(unsigned char c) {
+constexpr bool word_char_of(unsigned int c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '*' ||
          c == '$' || c == '@' || c == '#' || c == '_' || c >= 128;
+}
+
+// The word characters as a table, one entry per byte value.
+struct WordChars {
+  bool is[256];
+  constexpr WordChars() : is() {
+    for (unsigned int c = 0; c < 256; ++c) is[c] = word_char_of(c);
+  }
+};
+constexpr WordChars kWordChars;
+
+inline bool word_char(unsigned char c) { return kWordChars.is[c]; }
+
+// Copies k bytes (k > 0): up to 16 as one or two words (overlapping, read
+// and written within the k bytes), longer ones by the library.
+inline void copy_piece(char* to, const char* from, unsigned long k) {
+  if (k >= 8 && k <= 16) {
+    uint64_t head, tail;
+    std::memcpy(&head, from, 8);
+    std::memcpy(&tail, from + k - 8, 8);
+    std::memcpy(to, &head, 8);
+    std::memcpy(to + k - 8, &tail, 8);
+  } else if (k >= 4 && k < 8) {
+    uint32_t head, tail;
+    std::memcpy(&head, from, 4);
+    std::memcpy(&tail, from + k - 4, 4);
+    std::memcpy(to, &head, 4);
+    std::memcpy(to + k - 4, &tail, 4);
+  } else if (k < 4) {
+    to[0] = from[0];
+    to[k / 2] = from[k / 2];
+    to[k - 1] = from[k - 1];
+  } else {
+    std::memcpy(to, from, k);
+  }
 }
 
 unsigned char first_char(const Token* t) {
@@ -125,15 +161,32 @@ bool Node::RebuildTextInto(char* buffer, unsigned long room, unsigned long* leng
         if (line_end) buffer[n++] = '\n';
       }
     } else {
-      auto add = [&](const char* p, unsigned long k) {
-        if (n + k > room) {
-          fits = false;
-          return;
+      // The walk of rebuild_tokens, written into the buffer at once (it
+      // stops at the first piece that does not fit: the text is then not
+      // given).
+      unsigned int language = GetLanguage();
+      bool batches = (LanguageProperties(language) & LANGUAGE_PROPERTY_BATCHES) != 0;
+      unsigned char prevc = 0;
+      for (const Token* t = m_first; t != nullptr; t = t->GetNextToken()) {
+        unsigned char c = first_char(t);
+        if (blank_between(prevc, c, t, language, batches)) {
+          if (n + 1 > room) return false;
+          buffer[n++] = ' ';
         }
-        std::memcpy(buffer + n, p, k);
-        n += k;
-      };
-      rebuild_tokens(*this, add, [&]() { return !fits; });
+        if (t->m_text != nullptr && t->m_textlen != 0) {
+          unsigned long k = t->m_textlen;
+          if (n + k > room) return false;
+          copy_piece(buffer + n, t->m_text, k);
+          n += k;
+        }
+        unsigned int kind = t->m_id;
+        if (kind == 10016 || kind == 10017 || kind == 10025 || kind == 10026) {
+          if (n + 1 > room) return false;
+          buffer[n++] = '\n';
+        }
+        prevc = c;
+        if (t == m_last) break;
+      }
     }
   }
   if (fits) *length = n;

@@ -72,15 +72,17 @@ bool Chunk::GetOrCreatePIT(unsigned int version, unsigned long flags) {
 
 Pit* Chunk::CreatePIT(unsigned int version, unsigned long flags) {
   if (m_state.m_state != 1) ParseChunk(true);
-  Side().m_latest_parseinfo_flags = flags;
+  // The side record, made once, is reached once.
+  ChunkSide& side = Side();
+  side.m_latest_parseinfo_flags = flags;
   if ((flags & 0x200) != 0) {
     MarkTokensWithSqlVersion();
     app_SetUnimplementedParseInfoCurrentChunktype(m_type);
   }
   Pit* pit = Pit::Make(this, version, flags);
-  pit->m_next_in_chunk = Side().m_pits;
-  Side().m_pits = pit;
-  Side().m_current_pit = pit;
+  pit->m_next_in_chunk = side.m_pits;
+  side.m_pits = pit;
+  side.m_current_pit = pit;
   // "0x" and the flags in at least eight lower-case hexadecimal digits.
   char flagtext[32];
   {
@@ -207,14 +209,14 @@ void Chunk::StoreParseInfoXML(unsigned long flags, String& out) {
 }
 
 String& Chunk::GetParseInfoXml(unsigned long flags, int width) {
-  ChunkTexts& texts = Texts();
-  StoreParseInfoXML(flags, texts.m_parseinfo_xml);
+  ChunkSide& side = Side();
+  StoreParseInfoXML(flags, side.m_parseinfo_xml);
   if (width == 16 || width == 32) {
     bool error = false;
-    texts.m_converted_parseinfo_xml = texts.m_parseinfo_xml.UTF8AsUTF(width, &error);
-    return texts.m_converted_parseinfo_xml;
+    side.m_converted_parseinfo_xml = side.m_parseinfo_xml.UTF8AsUTF(width, &error);
+    return side.m_converted_parseinfo_xml;
   }
-  return texts.m_parseinfo_xml;
+  return side.m_parseinfo_xml;
 }
 
 bool Chunk::WriteParseInfoXmlIntoHandle(int flags, int fd) {

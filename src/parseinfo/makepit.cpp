@@ -328,7 +328,7 @@ bool PitWriter::cancelled() const { return chunk->m_chunklist != nullptr && chun
 void PitWriter::Open(unsigned int id, const Node* node) { OpenLocatedAs(id, node, node); }
 
 void PitWriter::OpenLocatedAs(unsigned int id, const Node* node, const Node* as) {
-  pit.NewElement(id, node);
+  pit.NewElementInline(id, node);
   if (!Located() || as == nullptr || as->m_first == nullptr) return;
   add_node_location(pit, static_cast<int>(as->m_first->m_line), static_cast<int>(as->m_first->CharCol()),
                     static_cast<int>(as->m_first->CharOffset()),
@@ -633,7 +633,7 @@ __attribute__((always_inline)) inline bool PitWriter::push_node(const Node* node
     const PitRow* row = find_row(*this, node);
     return row != nullptr ? push_program(node, row->program) : push_walk(node, kProgTransparent);
   } else if (kind >= 10062 && kind <= 10073) {
-    pit.NewElement(PIE_IDENTIFIER, node);
+    pit.NewElementInline(PIE_IDENTIFIER, node);
     const Token* first = node->m_first;
     if (Located() && first != nullptr) {
       add_node_location(pit, static_cast<int>(first->m_line), static_cast<int>(first->CharCol()),
@@ -696,6 +696,26 @@ void PitWriter::create_object(PitFrame& f, unsigned int id) {
                     static_cast<int>(end->CharOffset() + end->CharSize() - from->m_first->CharOffset()));
 }
 
+namespace {
+
+// A routine step: routine `a` of the table runs on the frame, which goes on
+// with the step after it or with the program the routine gives.
+__attribute__((always_inline)) inline bool call_routine(PitWriter& w, PitFrame& f, const PitRoutine* table,
+                                                        unsigned int count, unsigned int a) {
+  ++f.ip;
+  if (a >= count) return true;
+  PitRoutine routine = table[a];
+  if (routine == nullptr) return true;
+  const PitStep* next = routine(w, f);
+  if (next != nullptr) {
+    f.program = next;
+    f.ip = next;
+  }
+  return true;
+}
+
+}  // namespace
+
 // The routines and the per-child routines reach the frame they are given
 // and never push one, so the frame stays in place while its steps run.
 __attribute__((always_inline)) inline bool PitWriter::step(PitFrame& f) {
@@ -707,7 +727,11 @@ __attribute__((always_inline)) inline bool PitWriter::step(PitFrame& f) {
     case OP_OPEN: Open(s.a, node); break;
     case OP_OPEN_NOLOC: OpenNoLoc(s.a, node); break;
     case OP_OPEN_SIZED_ZERO: OpenSizedZero(s.a, node); break;
-    case OP_CLOSE: Close(); break;
+    case OP_CLOSE:
+      // A close that ends the program ends it at once (the usual last step).
+      Close();
+      if (f.ip[1].op == OP_END) return false;
+      break;
     case OP_CHILDREN: Walk(f, node->GetFirstChildNode(), nullptr, 0); break;
     case OP_REMAINING:
       Walk(f, f.last_walked != nullptr ? f.last_walked->GetNextSibling() : node->GetFirstChildNode(), nullptr, 0);
@@ -728,27 +752,11 @@ __attribute__((always_inline)) inline bool PitWriter::step(PitFrame& f) {
     case OP_CREATE_CLOSE: Close(); Close(); break;
     case OP_CREATE_CLOSE_ONE: Close(); break;
     case OP_SQL_INFO: SqlInfo(node); break;
-    case OP_ROUTINE:
-    case OP_ROUTINE_MORE:
-    case OP_ROUTINE_OPTIONS:
-    case OP_ROUTINE_TABLES: {
-      ++f.ip;
-      const PitRoutine* table = s.op == OP_ROUTINE ? kPitRoutines
-                                : s.op == OP_ROUTINE_MORE ? kPitRoutinesMore
-                                : s.op == OP_ROUTINE_TABLES ? kPitRoutinesTables : kPitRoutinesOptions;
-      unsigned int count = s.op == OP_ROUTINE ? kPitRoutineCount
-                           : s.op == OP_ROUTINE_MORE ? kPitRoutineMoreCount
-                           : s.op == OP_ROUTINE_TABLES ? kPitRoutineTablesCount : kPitRoutineOptionsCount;
-      if (s.a >= count) return true;
-      PitRoutine routine = table[s.a];
-      if (routine == nullptr) return true;
-      const PitStep* next = routine(*this, f);
-      if (next != nullptr) {
-        f.program = next;
-        f.ip = next;
-      }
-      return true;
-    }
+    // Each routine step reaches its own table directly.
+    case OP_ROUTINE: return call_routine(*this, f, kPitRoutines, kPitRoutineCount, s.a);
+    case OP_ROUTINE_MORE: return call_routine(*this, f, kPitRoutinesMore, kPitRoutineMoreCount, s.a);
+    case OP_ROUTINE_OPTIONS: return call_routine(*this, f, kPitRoutinesOptions, kPitRoutineOptionsCount, s.a);
+    case OP_ROUTINE_TABLES: return call_routine(*this, f, kPitRoutinesTables, kPitRoutineTablesCount, s.a);
     case OP_ATTR_TEXT:
       if (s.a & PIT_REPLACE)
         pit.AddOrReplaceAttribute(s.a & ~PIT_REPLACE, PitChild(node, s.b));

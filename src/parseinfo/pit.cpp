@@ -184,21 +184,10 @@ const char* PiAttr::SetTextValue(const char* text) {
 
 PiElem::PiElem(unsigned int id, Chunk* chunk, const Node* node) : PiElem(id, chunk, node, runtimechecker_Active()) {}
 
-PiElem::PiElem(unsigned int id, Chunk* chunk, const Node* node, bool checked)
-    : DerivedDLLinks(HT_PIE),
-      m_chunk(chunk),
-      m_parent(nullptr),
-      m_node(node),
-      m_id(id),
-      m_slot_count(0),
-      m_slots(nullptr),
-      m_text(nullptr),
-      m_extra(nullptr) {
-  if (checked) {
-    runtimechecker_Add(this, HT_PIE);
-    // Watched elements hold their attributes as objects from the start.
-    extra()->m_has_objects = true;
-  }
+void PiElem::watch() {
+  runtimechecker_Add(this, HT_PIE);
+  // Watched elements hold their attributes as objects from the start.
+  extra()->m_has_objects = true;
 }
 
 PiElem::~PiElem() { ReleaseResources(); }
@@ -273,11 +262,6 @@ void PiElem::AddAttr(PiAttr* attr) {
   if (m_extra == nullptr) return;
   m_extra->m_attrs.AddTail(attr);
   attr->m_elem = this;
-}
-
-void PiElem::AddChildElem(PiElem* child) {
-  m_children.AddTail(child);
-  child->m_parent = this;
 }
 
 void PiElem::RemoveChildElem(PiElem* child) {
@@ -732,37 +716,8 @@ __attribute__((always_inline)) inline int Pit::open_element(unsigned int id, con
   return 1;
 }
 
-__attribute__((always_inline)) inline void Pit::place_element(void* room, unsigned int id, const Node* node) {
-  PiElem* e = ::new (room) PiElem(id, m_chunk, node, m_checked);
-  if (m_current != nullptr)
-    m_current->AddChildElem(e);
-  else
-    m_root = e;
-  m_current = e;
-  // Only the first element of an id enters the index.
-  unsigned int bit = id - PIE_BASE;
-  if (id >= PIE_BASE && id <= PIE_LAST) {
-    uint64_t& word = m_present[bit / 64];
-    uint64_t mask = uint64_t{1} << (bit % 64);
-    if ((word & mask) == 0) {
-      word |= mask;
-      note_first(e);
-    }
-  }
-}
-
-// The usual element (no comment queued, room in the storage block, no
-// runtime checker) is made without a call; anything else takes the full way.
-int Pit::NewElement(unsigned int id, const Node* node) {
-  constexpr unsigned long kSize = (sizeof(PiElem) + 7) & ~7ul;
-  if (__builtin_expect(!m_pending.empty() || m_checked || m_storage_left < kSize || m_chunk == nullptr, 0))
-    return new_element_slow(id, node);
-  void* room = m_storage_next;
-  m_storage_next += kSize;
-  m_storage_left -= kSize;
-  place_element(room, id, node);
-  return 1;
-}
+// Out of line for the callers other than the node walk.
+int Pit::NewElement(unsigned int id, const Node* node) { return NewElementInline(id, node); }
 
 __attribute__((noinline)) int Pit::new_element_slow(unsigned int id, const Node* node) {
   if (!m_pending.empty()) OutputStoredComments();
@@ -1226,7 +1181,29 @@ int Pit::replace_text_attr(unsigned int id, const char* text) {
 
 int Pit::AddAttribute(unsigned int id, const char* text) { return add_text_attr(id, text); }
 
+__attribute__((always_inline)) inline PiAttrSlot* Pit::take_slot_fast(PiElem* e) {
+  if (e->m_extra != nullptr || m_slots_left == 0) return nullptr;
+  unsigned int n = e->m_slot_count;
+  if (n != 0 && e->m_slots + n != m_slot_next) return nullptr;
+  if (n == 0) e->m_slots = m_slot_next;
+  PiAttrSlot* slot = m_slot_next++;
+  --m_slots_left;
+  e->m_slot_count = n + 1;
+  return slot;
+}
+
 int Pit::AddStaticAttribute(unsigned int id, const char* text) {
+  if (m_current != nullptr) {
+    if (PiAttrSlot* slot = take_slot_fast(m_current)) {
+      slot->m_id = id;
+      set_text(slot, text != nullptr ? text : "");
+      return 1;
+    }
+  }
+  return add_static_attribute_slow(id, text);
+}
+
+__attribute__((noinline)) int Pit::add_static_attribute_slow(unsigned int id, const char* text) {
   if (m_current == nullptr) return 0;
   PiAttrSlot* slot;
   PiAttr* object;
@@ -1237,7 +1214,57 @@ int Pit::AddStaticAttribute(unsigned int id, const char* text) {
   return 1;
 }
 
+// The usual attribute (the current element without a side record, its
+// array ending where the slot block has room, a text of 1 to 16 bytes
+// without a NUL byte, room in the storage block, no runtime checker) is
+// made at once; anything else takes the full way.
 int Pit::AddAttribute(unsigned int id, const char* text, unsigned long length) {
+  PiElem* e = m_current;
+  if (e != nullptr && e->m_extra == nullptr && m_slots_left != 0 &&
+      (e->m_slot_count == 0 || e->m_slots + e->m_slot_count == m_slot_next) && text != nullptr &&
+      length - 1 <= 16 - 1 && !m_checked && m_storage_left >= 24) {
+    char* copy = m_storage_next;
+    unsigned long size;
+    if (length < 4) {
+      // One to three bytes (punctuation, short names), none of them NUL.
+      if (text[0] == '\0' || text[length / 2] == '\0' || text[length - 1] == '\0')
+        return add_attribute_slow(id, text, length);
+      copy[0] = text[0];
+      copy[length / 2] = text[length / 2];
+      copy[length - 1] = text[length - 1];
+      size = 8;
+    } else if (length >= 8) {
+      uint64_t head, tail;
+      std::memcpy(&head, text, sizeof head);
+      std::memcpy(&tail, text + length - sizeof tail, sizeof tail);
+      if (has_zero_byte(head) || has_zero_byte(tail)) return add_attribute_slow(id, text, length);
+      std::memcpy(copy, &head, sizeof head);
+      std::memcpy(copy + length - sizeof tail, &tail, sizeof tail);
+      size = (length + 1 + 7) & ~7ul;
+    } else {
+      uint32_t head, tail;
+      std::memcpy(&head, text, sizeof head);
+      std::memcpy(&tail, text + length - sizeof tail, sizeof tail);
+      if (has_zero_byte(head) || has_zero_byte(tail)) return add_attribute_slow(id, text, length);
+      std::memcpy(copy, &head, sizeof head);
+      std::memcpy(copy + length - sizeof tail, &tail, sizeof tail);
+      size = 8;
+    }
+    copy[length] = '\0';
+    m_storage_next += size;
+    m_storage_left -= size;
+    if (e->m_slot_count == 0) e->m_slots = m_slot_next;
+    PiAttrSlot* slot = m_slot_next++;
+    --m_slots_left;
+    ++e->m_slot_count;
+    slot->m_id = id;
+    set_text(slot, copy);
+    return 1;
+  }
+  return add_attribute_slow(id, text, length);
+}
+
+__attribute__((noinline)) int Pit::add_attribute_slow(unsigned int id, const char* text, unsigned long length) {
   if (m_current == nullptr) return 0;
   PiAttrSlot* slot;
   PiAttr* object;
@@ -1279,7 +1306,7 @@ char* Pit::copy_short(const char* text, unsigned long length) {
 
 // The first `length` bytes of the text (up to a NUL byte among them),
 // NUL-terminated, in the tree's storage.
-char* Pit::storage_copy(const char* text, unsigned long length) {
+__attribute__((always_inline)) inline char* Pit::storage_copy(const char* text, unsigned long length) {
   // The usual text (4 to 16 bytes without a NUL byte, room in the storage
   // block, no runtime checker) is copied without a call.
   if (length >= 4 && length <= 16 && text != nullptr && !m_checked && m_storage_left >= 24) {
@@ -1347,6 +1374,17 @@ int Pit::AddAttributeUndelimited(unsigned int id, const char* text) {
 }
 
 int Pit::AddAttribute(unsigned int id, int value) {
+  if (m_current != nullptr) {
+    if (PiAttrSlot* slot = take_slot_fast(m_current)) {
+      slot->m_id = id;
+      set_integer(slot, value);
+      return 1;
+    }
+  }
+  return add_integer_attribute_slow(id, value);
+}
+
+__attribute__((noinline)) int Pit::add_integer_attribute_slow(unsigned int id, int value) {
   if (m_current == nullptr) return 0;
   PiAttrSlot* slot;
   PiAttr* object;
@@ -1386,10 +1424,23 @@ int Pit::AddAttribute(unsigned int id, bool value) {
   return 1;
 }
 
+namespace {
+
+// The line comment kinds: a node's rebuilt text puts a line end after them.
+inline bool ends_in_line_end(unsigned int kind) {
+  return kind == 10016 || kind == 10017 || kind == 10025 || kind == 10026;
+}
+
+}  // namespace
+
 int Pit::AddAttribute(unsigned int id, const Node* node) {
   if (m_current == nullptr || node == nullptr) return 0;
-  // A token node's text is its token's: copied once, without a string between.
-  if (node->IsTokenNode() && node->m_first != nullptr) return AddAttribute(id, node->m_first->m_text, node->m_first->m_textlen);
+  // A token node's text is its token's, and so is that of a node of one
+  // token other than a line comment (whose rebuilt text ends in a line
+  // end): read in place and copied once, without a rebuild between.
+  const Token* first = node->m_first;
+  if (first != nullptr && (node->IsTokenNode() || (first == node->m_last && !ends_in_line_end(first->m_id))))
+    return AddAttribute(id, first->m_text, first->m_textlen);
   // A short rebuilt text is put together where the tree keeps it when the
   // storage block has room for the longest short text (the value's slot is
   // taken after it), else on the stack and copied once.
@@ -1406,9 +1457,9 @@ int Pit::AddAttribute(unsigned int id, const Node* node) {
     if (used > m_storage_left) used = m_storage_left;
     m_storage_next += used;
     m_storage_left -= used;
-    PiAttrSlot* slot = new_slot(m_current);
-    if (slot == nullptr) return 0;
-    slot->m_id = id;
+    PiAttrSlot* slot;
+    PiAttr* object;
+    if (!new_attribute(id, slot, object)) return 0;
     set_text(slot, text);
     return 1;
   }
@@ -1555,8 +1606,10 @@ void Pit::NewElement_PARSEINFO(const char* flags, const String& encoding) {
   }
   AddAttribute(PIA_version, language == 41 ? 0 : static_cast<int>(GetParseInfoVersion()));
   AddStaticAttribute(PIA_parser, app_GetVersion());
-  AddAttribute(PIA_flags, flags);
-  AddAttribute(PIA_source_encoding, static_cast<const char*>(encoding));
+  // The two texts copied with their lengths known (short ones without a call).
+  if (flags == nullptr) flags = "";
+  AddAttribute(PIA_flags, flags, std::strlen(flags));
+  AddAttribute(PIA_source_encoding, encoding.data(), encoding.length());
 }
 
 }  // namespace ZK7NS

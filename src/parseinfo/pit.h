@@ -6,6 +6,7 @@
 #define ZK7_PARSEINFO_PIT_H
 
 #include <cstdint>
+#include <new>
 #include <vector>
 
 #include "base/guard.h"
@@ -128,15 +129,29 @@ class PiElem : public ZK7NSRK::DerivedDLLinks<PiElem, 1, CGuard<ChunkHeap>> {
  public:
   PiElem(unsigned int id, Chunk* chunk, const Node* node);
   // The same, telling whether the runtime checker watches (the tree asks
-  // once for all its elements).
-  PiElem(unsigned int id, Chunk* chunk, const Node* node, bool checked);
+  // once for all its elements). Inline: the walk makes most elements.
+  PiElem(unsigned int id, Chunk* chunk, const Node* node, bool checked)
+      : DerivedDLLinks(HT_PIE),
+        m_chunk(chunk),
+        m_parent(nullptr),
+        m_node(node),
+        m_id(id),
+        m_slot_count(0),
+        m_slots(nullptr),
+        m_text(nullptr),
+        m_extra(nullptr) {
+    if (checked) watch();
+  }
   virtual ~PiElem();
   void Delete();
 
   // ---- building
   void AddAttr(PiAttr* attr);
   // Appends a child (it does not leave an earlier parent's list).
-  void AddChildElem(PiElem* child);
+  void AddChildElem(PiElem* child) {
+    m_children.AddTail(child);
+    child->m_parent = this;
+  }
   // Takes a child out of this element's list, its sibling links included.
   void RemoveChildElem(PiElem* child);
   int AddAttribute(unsigned int id, const char* text);
@@ -243,6 +258,9 @@ class PiElem : public ZK7NSRK::DerivedDLLinks<PiElem, 1, CGuard<ChunkHeap>> {
 
  private:
   friend class Pit;
+  // Enters the element in the runtime checker, its attributes held as
+  // objects from the start.
+  void watch();
   void add_message(const String& text);
   // The side record, made (and the element tracked by its chunk) on first need.
   PiElemExtra* extra();
@@ -292,6 +310,19 @@ class Pit {
 
   // ---- building
   int NewElement(unsigned int id, const Node* node);
+  // The same, inline where the node walk opens its elements: the usual
+  // element (no comment queued, room in the storage block, no runtime
+  // checker) is made without a call; anything else takes the full way.
+  int NewElementInline(unsigned int id, const Node* node) {
+    constexpr unsigned long kSize = (sizeof(PiElem) + 7) & ~7ul;
+    if (__builtin_expect(!m_pending.empty() || m_checked || m_storage_left < kSize || m_chunk == nullptr, 0))
+      return new_element_slow(id, node);
+    void* room = m_storage_next;
+    m_storage_next += kSize;
+    m_storage_left -= kSize;
+    place_element(room, id, node);
+    return 1;
+  }
   int NewCommentElement(unsigned int id, const Node* node);
   // Closes the current element (inline: every element is closed once).
   int EndElement() {
@@ -442,7 +473,24 @@ class Pit {
   int open_element(unsigned int id, const Node* node);
   // Makes the element of the id in the room (sizeof(PiElem) bytes of the
   // tree's storage) and opens it as open_element does.
-  void place_element(void* room, unsigned int id, const Node* node);
+  void place_element(void* room, unsigned int id, const Node* node) {
+    PiElem* e = ::new (room) PiElem(id, m_chunk, node, m_checked);
+    if (m_current != nullptr)
+      m_current->AddChildElem(e);
+    else
+      m_root = e;
+    m_current = e;
+    // Only the first element of an id enters the index.
+    unsigned int bit = id - PIE_BASE;
+    if (id >= PIE_BASE && id <= PIE_LAST) {
+      uint64_t& word = m_present[bit / 64];
+      uint64_t mask = uint64_t{1} << (bit % 64);
+      if ((word & mask) == 0) {
+        word |= mask;
+        note_first(e);
+      }
+    }
+  }
   // AddTokenElement's way for a token whose element is built whole.
   int add_built_token_element(const Node* node, const Token* t, const char* cat);
   // Whether a token's element keeps its value in place (see AddTokenElement).
@@ -466,6 +514,15 @@ class Pit {
   int new_element_slow(unsigned int id, const Node* node);
   char* storage_copy(const char* text, unsigned long length);
   char* storage_copy_slow(const char* text, unsigned long length);
+  // AddAttribute(id, text, length), AddStaticAttribute and
+  // AddAttribute(id, int) the full way.
+  int add_attribute_slow(unsigned int id, const char* text, unsigned long length);
+  int add_static_attribute_slow(unsigned int id, const char* text);
+  int add_integer_attribute_slow(unsigned int id, int value);
+  // The next slot of the slot block as the current element's next one,
+  // when its array ends there and it has no side record (the usual case);
+  // null otherwise (nothing taken).
+  PiAttrSlot* take_slot_fast(PiElem* e);
   template <class W>
   char* copy_short(const char* text, unsigned long length);
   // A new attribute of the current element (a slot, or an object once the

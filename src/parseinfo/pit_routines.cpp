@@ -4,6 +4,7 @@
 #include "parseinfo/pit_routines.h"
 
 #include "model/kind_names.h"
+#include "model/categories.h"
 #include "model/chunk.h"
 #include "model/kind_names_enum.h"
 #include "model/token.h"
@@ -204,24 +205,36 @@ const PitStep* plain_expr(PitWriter& w, const Node* node, const char* cat) {
   return kProgChildrenClose;
 }
 
-// The same for a category put together here: copied.
-const PitStep* plain_expr(PitWriter& w, const Node* node, const String& cat) {
-  w.Open(PIE_EXPR, node);
-  w.pit.AddAttribute(PIA_cat, static_cast<const char*>(cat));
-  return kProgChildrenClose;
+// A comparison's category: its name, with "_all", "_any" or "_some" by the
+// quantifier flag (literals, kept as they are).
+const char* compare_cat(unsigned int code, unsigned int flags) {
+  static const char* const kCats[9][4] = {
+      {"eq", "eq_all", "eq_any", "eq_some"},
+      {nullptr, nullptr, nullptr, nullptr},
+      {"null_safe_eq", "null_safe_eq_all", "null_safe_eq_any", "null_safe_eq_some"},
+      {"ne", "ne_all", "ne_any", "ne_some"},
+      {"lt", "lt_all", "lt_any", "lt_some"},
+      {"le", "le_all", "le_any", "le_some"},
+      {"gt", "gt_all", "gt_any", "gt_some"},
+      {"ge", "ge_all", "ge_any", "ge_some"},
+      {nullptr, nullptr, nullptr, nullptr},
+  };
+  unsigned int q = (flags & 0x10000000u) != 0 ? 1 : (flags & 0x20000000u) != 0 ? 2 : (flags & 0x40000000u) != 0 ? 3 : 0;
+  return kCats[code - 40][q];
 }
 
 const PitStep* expr(PitWriter& w, PitFrame& f) {
   const Node* node = f.node;
-  unsigned int code = PitCatCode(node);
-  unsigned int flags = PitCatFlags(node);
+  // The category read once for its code and flags.
+  const NodeCat* category = node->GetCat();
+  unsigned int code = category != nullptr ? category->GetName() & 0xfff : 32;
+  unsigned int flags = category != nullptr ? category->GetBits() : 0;
   unsigned int v = w.version;
   if (v <= 29 && code == 225) {
     unsigned int nchildren = node->GetChildCount();
     if (nchildren == 1 || (nchildren == 3 && is(node->GetFirstChildNode(), RPT_LeftParen))) return kProgTransparent;
   }
   if (code == 35 || code == 36) return kProgTransparent;
-  static const char* const kCompare[] = {"eq", nullptr, nullptr, "ne", "lt", "le", "gt", "ge"};
   switch (code) {
     case 0: case 32: return plain_expr(w, node, "0000000000000");
     case 34: case 125:
@@ -229,21 +242,9 @@ const PitStep* expr(PitWriter& w, PitFrame& f) {
       w.Open(PIE_EXPR, node);
       w.pit.AddStaticAttribute(PIA_cat, "unknown");
       return kProgUnimplementedClose;
-    case 40: case 43: case 44: case 45: case 46: case 47: {
-      String cat(kCompare[code - 40]);
-      if ((flags & 0x10000000u) != 0) cat += "_all";
-      else if ((flags & 0x20000000u) != 0) cat += "_any";
-      else if ((flags & 0x40000000u) != 0) cat += "_some";
-      return plain_expr(w, node, cat);
-    }
+    case 40: case 42: case 43: case 44: case 45: case 46: case 47:
+      return plain_expr(w, node, compare_cat(code, flags));
     case 41: return plain_expr(w, node, "evaluate");
-    case 42: {
-      String cat("null_safe_eq");
-      if ((flags & 0x10000000u) != 0) cat += "_all";
-      else if ((flags & 0x20000000u) != 0) cat += "_any";
-      else if ((flags & 0x40000000u) != 0) cat += "_some";
-      return plain_expr(w, node, cat);
-    }
     case 48: return plain_expr(w, node, "multiset_except");
     case 49: return plain_expr(w, node, "multiset_intersect");
     case 50: return plain_expr(w, node, "multiset_union");

@@ -61,6 +61,24 @@ TEST(ChunkParseInfo, OneTreePerVersionAndFlags) {
   EXPECT_EQ(f.xml(0).find("content="), std::string::npos);
 }
 
+// A host keeps the text it was handed: each width has its own copy, kept by
+// the chunk in the same place from one read to the next.
+TEST(ChunkParseInfo, XmlOfEachWidthStaysWithTheChunk) {
+  Fixture f(20, "select 1;");
+  f.list->SetDefaultParseInfoVersion(31);
+  const String& eight = f.chunk->GetParseInfoXml(0, 0);
+  std::string text = static_cast<const char*>(eight);
+  ASSERT_FALSE(text.empty());
+  for (int width : {16, 32}) {
+    const String& wide = f.chunk->GetParseInfoXml(0, width);
+    bool error = false;
+    EXPECT_NE(&wide, &eight);
+    EXPECT_EQ(wide.length(), String(text.c_str()).UTF8AsUTF(width, &error).length()) << width;
+    EXPECT_EQ(std::string(static_cast<const char*>(eight)), text) << width;
+  }
+  EXPECT_EQ(&f.chunk->GetParseInfoXml(0, 0), &eight);
+}
+
 TEST(ChunkParseInfo, ZosRootCarriesVersionZero) {
   Fixture f(41, "select 1;");
   f.list->SetDefaultParseInfoVersion(31);

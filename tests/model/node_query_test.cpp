@@ -159,6 +159,9 @@ TEST_F(NodeQuery, RebuiltTextSpacing) {
       {20, {{10068, "a"}, {10090, ":"}, {10068, "b"}}, "a :b"},
       {10, {{10068, "a"}, {10090, ":"}, {10068, "b"}}, "a:b"},
       {10, {{10068, "a"}, {10016, "-- c"}, {10068, "b"}}, "a-- c\nb"},
+      {10, {{10068, "long_name"}, {10092, ","}, {10068, "sixteen_bytes_xy"}, {10092, ","},
+            {10068, "a_name_longer_than_sixteen_bytes"}},
+       "long_name, sixteen_bytes_xy, a_name_longer_than_sixteen_bytes"},
   };
   for (const RebuildCase& c : cases) {
     Use(c.language, 0, true);
