@@ -31,6 +31,7 @@ GLRExpectedTokenList::GLRExpectedTokenList()
     : m_tokens(0),
       m_spare(0),
       m_blocks(0),
+      m_block_records(nullptr),
       m_block_size(0),
       m_block_used(0),
       m_state(0),
@@ -40,6 +41,19 @@ GLRExpectedTokenList::GLRExpectedTokenList()
   m_ordered.SetDestroyObjects(false);
 }
 
+namespace {
+
+// A block's head: the record count of the block, in the room of one record.
+union BlockHead {
+  unsigned int records;
+  unsigned char room[sizeof(GLRExpectedToken)];
+};
+static_assert(sizeof(BlockHead) == sizeof(GLRExpectedToken), "a block's head takes one record's room");
+
+unsigned int block_records(const GLRExpectedToken* block) { return reinterpret_cast<const BlockHead*>(block)->records; }
+
+}  // namespace
+
 GLRExpectedTokenList::~GLRExpectedTokenList() {
   for (unsigned int i = 0; i < m_tokens.Size(); ++i)
     if (!m_tokens[i]->m_pooled) delete m_tokens[i];
@@ -48,9 +62,9 @@ GLRExpectedTokenList::~GLRExpectedTokenList() {
   // A block is raw room in which only the records handed out were made:
   // every one of the earlier blocks, the first m_block_used of the last.
   for (unsigned int i = 0; i < m_blocks.Size(); ++i) {
-    unsigned int made = i + 1 < m_blocks.Size() ? (kFirstBlock << i) : m_block_used;
+    unsigned int made = i + 1 < m_blocks.Size() ? block_records(m_blocks[i]) : m_block_used;
     // Every record of a block is a GLRExpectedToken itself (made by AddToken).
-    for (unsigned int k = 0; k < made; ++k) m_blocks[i][k].GLRExpectedToken::~GLRExpectedToken();
+    for (unsigned int k = 1; k <= made; ++k) m_blocks[i][k].GLRExpectedToken::~GLRExpectedToken();
     ::operator delete(static_cast<void*>(m_blocks[i]));
   }
   m_ordered.ClearNoDestroy();  // its entries point into the texts
@@ -75,37 +89,40 @@ void GLRExpectedTokenList::ClearAll() {
   m_state = 0;
 }
 
-void GLRExpectedTokenList::AddToken(const char* name, int token, int reductions, int kind) {
-  unsigned int spare = m_spare.Size();
-  GLRExpectedToken* t;
-  if (spare > 0) {
-    t = m_spare[spare - 1];
-    m_spare.DecreaseSize();
-    t->m_name.text = name != nullptr ? name : "";
-    t->m_token = token;
-    t->m_reductions = reductions;
-    t->m_kind = kind;
-  } else {
-    if (m_block_used == m_block_size) {
-      // Raw room: a record is made when it is handed out, not a whole
-      // block of empty ones first (each message has a list of its own).
-      m_block_size = m_block_size == 0 ? kFirstBlock : 2 * m_block_size;
-      m_blocks[m_blocks.Size()] =
-          static_cast<GLRExpectedToken*>(::operator new(sizeof(GLRExpectedToken) * static_cast<std::size_t>(m_block_size)));
-      m_block_used = 0;
-    }
-    t = new (&m_blocks[m_blocks.Size() - 1][m_block_used]) GLRExpectedToken(name, token, reductions, kind);
-    ++m_block_used;
-    t->m_pooled = true;
-  }
-  AppendToken(t);
+void GLRExpectedTokenList::new_block(unsigned int room) {
+  // Raw room: a record is made when it is handed out, not a whole block of
+  // empty ones first (each message has a list of its own).
+  unsigned int size = m_block_size == 0 ? kFirstBlock : 2 * m_block_size;
+  if (size < room) size = room;
+  void* block = ::operator new(sizeof(GLRExpectedToken) * (static_cast<std::size_t>(size) + 1));
+  reinterpret_cast<BlockHead*>(block)->records = size;
+  m_blocks[m_blocks.Size()] = static_cast<GLRExpectedToken*>(block);
+  m_block_records = static_cast<GLRExpectedToken*>(block) + 1;
+  m_block_size = size;
+  m_block_used = 0;
 }
 
-void GLRExpectedTokenList::AppendToken(GLRExpectedToken* token) {
-  if (token == nullptr) return;
-  if (m_tokens.Capacity() == 0) m_tokens.ExtendSize(kFirstSlots);
-  m_tokens[m_tokens.Size()] = token;
-  m_ordered_current = false;
+GLRExpectedToken* GLRExpectedTokenList::new_record(const char* name, int token, int reductions, int kind) {
+  new_block(0);
+  GLRExpectedToken* t = new (&m_block_records[m_block_used]) GLRExpectedToken(name, token, reductions, kind);
+  ++m_block_used;
+  t->m_pooled = true;
+  return t;
+}
+
+void GLRExpectedTokenList::Reserve(unsigned int more) {
+  if (more == 0) return;
+  if (m_tokens.Capacity() - m_tokens.Size() < more) grow_slots(more);
+  unsigned int ready = m_spare.Size() + (m_block_size - m_block_used);
+  // A new block is started only when the last one is full (every block
+  // before the last stays full); the doubling covers a fuller one.
+  if (ready < more && m_block_used == m_block_size) new_block(more - ready);
+}
+
+void GLRExpectedTokenList::grow_slots(unsigned int more) {
+  unsigned int need = m_tokens.Size() + more;
+  unsigned int cap = m_tokens.Capacity() == 0 ? kFirstSlots : 2 * m_tokens.Capacity();
+  m_tokens.ExtendSize(cap < need ? need : cap);
 }
 
 bool GLRExpectedTokenList::HasToken(int token) const {

@@ -431,6 +431,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
                         m_yyctable, m_yyname,   m_maxtoken, m_tablesize};
     GLRExpectedRows rows;
     GLRFindExpectedRows(tables, static_cast<int>(state), rows, m_etl_rows);
+    list->Reserve(rows.conflict_count + rows.shift_count + rows.reduce_count);
     // The tokens to simulate: the conflicts without a shift, then the reduce row.
     std::vector<SimItem>& items = m_etl_items;
     items.clear();

@@ -141,6 +141,51 @@ TEST(ExpectedTokenOrder, TokensOverSeveralBlocksKeepTheirFieldsAndOwners) {
   l.AppendToken(new GLRExpectedToken("LAST", 3000, 0, 1));
 }
 
+// Room reserved ahead, on a new list and on one refilled after ClearAll,
+// fewer or more tokens added than reserved, the last block full or not: the
+// records keep their fields, and each is made and destroyed once.
+TEST(ExpectedTokenOrder, ReservedRoomHoldsTokensAsAddedOnes) {
+  std::vector<std::string> names;
+  for (int i = 0; i < 400; ++i) names.push_back("R" + std::to_string(i));
+  struct Step {
+    unsigned int reserve;
+    int add;
+  };
+  struct Case {
+    const char* what;
+    std::vector<std::vector<Step>> rounds;  // ClearAll between rounds
+  };
+  const std::vector<Case> cases = {
+      {"exact room on a new list", {{{30, 30}}}},
+      {"fewer tokens than reserved", {{{100, 3}}, {{100, 100}}}},
+      {"more tokens than reserved", {{{5, 40}}}},
+      {"nothing reserved", {{{0, 20}}, {{0, 50}}}},
+      {"full first block, then room", {{{0, 8}, {100, 100}}}},
+      {"room asked with the last block half used", {{{0, 3}, {100, 100}}, {{200, 200}}}},
+      {"refilled lists grow past their records", {{{10, 10}}, {{60, 60}}, {{300, 300}}, {{1, 2}}}},
+  };
+  for (const Case& c : cases) {
+    GLRExpectedTokenList l;
+    for (const std::vector<Step>& round : c.rounds) {
+      int n = 0;
+      for (const Step& step : round) {
+        l.Reserve(step.reserve);
+        for (int i = 0; i < step.add; ++i, ++n) l.AddToken(names[static_cast<std::size_t>(n)].c_str(), n, n % 5, 1 + n % 4);
+      }
+      ASSERT_EQ(static_cast<unsigned int>(n), l.GetCount()) << c.what;
+      for (int i = 0; i < n; ++i) {
+        GLRExpectedToken* t = l.GetToken(static_cast<unsigned int>(i));
+        EXPECT_EQ(names[static_cast<std::size_t>(i)], t->m_name.data()) << c.what;
+        EXPECT_EQ(i, t->m_token) << c.what;
+        EXPECT_EQ(i % 5, t->m_reductions) << c.what;
+        EXPECT_EQ(1 + i % 4, t->m_kind) << c.what;
+      }
+      l.ClearAll();
+    }
+    l.AddToken("KEPT", 7, 0, 1);  // the list goes with a token in it
+  }
+}
+
 // The rows of many states of one grammar (more than the cache's first
 // table holds) are found, kept and found again unchanged: state s shifts the
 // tokens 0 to s % 8 (its row starts at 1 + 8 * (s % 8)).
