@@ -157,6 +157,80 @@ int GLRExpectedTokenList::compare_token(const void* a, const void* b) {
   return strcasecmp(x, y);
 }
 
+namespace {
+
+// The words whose presence names a group, as bits: " SELECT" (a word
+// that starts with SELECT), then " W " for the others (the word itself).
+enum : unsigned int {
+  kWordSelect = 1u << 0,
+  kWordDelete = 1u << 1,
+  kWordCreate = 1u << 2,
+  kWordAlter = 1u << 3,
+  kWordAscii = 1u << 4,
+  kWordLatin1 = 1u << 5,
+  kWordUtf8 = 1u << 6,
+  kWordCharacter = 1u << 7,
+  kWordBinary = 1u << 8,
+  kWordNumber = 1u << 9,
+};
+const unsigned int kStatementWords = kWordSelect | kWordDelete | kWordCreate | kWordAlter;
+const unsigned int kIntroducerWords = kWordAscii | kWordLatin1 | kWordUtf8;
+const unsigned int kDatatypeWords = kWordCharacter | kWordBinary | kWordNumber;
+
+bool word_is(const char* text, std::size_t length, const char* word, std::size_t n) {
+  return length == n && std::memcmp(text, word, n) == 0;
+}
+
+// The group word one word (no blank in it) is, as a bit, or 0.
+unsigned int group_word(const char* text, std::size_t length) {
+  switch (text[0]) {
+    case 'S':
+      return length >= 6 && std::memcmp(text, "SELECT", 6) == 0 ? kWordSelect : 0;
+    case 'D':
+      return word_is(text, length, "DELETE", 6) ? kWordDelete : 0;
+    case 'C':
+      if (word_is(text, length, "CREATE", 6)) return kWordCreate;
+      return word_is(text, length, "CHARACTER", 9) ? kWordCharacter : 0;
+    case 'A':
+      return word_is(text, length, "ALTER", 5) ? kWordAlter : 0;
+    case '_':
+      if (word_is(text, length, "_ASCII", 6)) return kWordAscii;
+      if (word_is(text, length, "_LATIN1", 7)) return kWordLatin1;
+      return word_is(text, length, "_UTF8", 5) ? kWordUtf8 : 0;
+    case 'B':
+      return word_is(text, length, "BINARY", 6) ? kWordBinary : 0;
+    case 'N':
+      return word_is(text, length, "NUMBER", 6) ? kWordNumber : 0;
+    default:
+      return 0;
+  }
+}
+
+// The group words an entry holds, as the joined text " e1  e2  ... " shows
+// them: a word has no blank in it, so it lies within one entry, where a
+// blank (or the entry's padding) is before it, and " W " is a word of the
+// entry that is W itself.
+unsigned int group_words_of(const char* text, std::size_t length) {
+  const char* end = text + length;
+  // Most entries are one word.
+  const char* blank = static_cast<const char*>(std::memchr(text, ' ', length));
+  if (blank == nullptr) return length > 0 ? group_word(text, length) : 0;
+  unsigned int found = 0;
+  for (const char* p = text; p < end;) {
+    if (*p == ' ') {
+      ++p;
+      continue;
+    }
+    const char* q = static_cast<const char*>(std::memchr(p, ' ', static_cast<std::size_t>(end - p)));
+    if (q == nullptr) q = end;
+    found |= group_word(p, static_cast<std::size_t>(q - p));
+    p = q;
+  }
+  return found;
+}
+
+}  // namespace
+
 // The name a group of more than 50 bytes (each entry counted with a blank on
 // either side) stands for, or null: the group is then listed entry by entry.
 const char* ExpectedTokenGroupName(const char* const* texts, const unsigned long* lengths, std::size_t from,
@@ -164,20 +238,11 @@ const char* ExpectedTokenGroupName(const char* const* texts, const unsigned long
   std::size_t length = 0;
   for (std::size_t i = from; i < to; ++i) length += lengths[i] + 2;
   if (length <= 50) return nullptr;
-  std::string joined;
-  joined.reserve(length);
-  for (std::size_t i = from; i < to; ++i) {
-    joined.push_back(' ');
-    joined.append(texts[i], lengths[i]);
-    joined.push_back(' ');
-  }
-  const char* j = joined.c_str();
-  if (std::strstr(j, " SELECT") && std::strstr(j, " DELETE ") && std::strstr(j, " CREATE ") && std::strstr(j, " ALTER "))
-    return "a statement";
-  if (std::strstr(j, " _ASCII ") && std::strstr(j, " _LATIN1 ") && std::strstr(j, " _UTF8 "))
-    return "a character set introducer";
-  if (std::strstr(j, " CHARACTER ") && std::strstr(j, " BINARY ") && std::strstr(j, " NUMBER "))
-    return "a datatype";
+  unsigned int found = 0;
+  for (std::size_t i = from; i < to; ++i) found |= group_words_of(texts[i], lengths[i]);
+  if ((found & kStatementWords) == kStatementWords) return "a statement";
+  if ((found & kIntroducerWords) == kIntroducerWords) return "a character set introducer";
+  if ((found & kDatatypeWords) == kDatatypeWords) return "a datatype";
   return nullptr;
 }
 

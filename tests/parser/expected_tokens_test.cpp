@@ -186,6 +186,57 @@ TEST(ExpectedTokenOrder, ReservedRoomHoldsTokensAsAddedOnes) {
   }
 }
 
+// The group name against its plain definition: the entries joined, each
+// with a blank on either side, and the words searched in the joined text.
+TEST(ExpectedTokenOrder, GroupNameAsTheJoinedTextShowsIt) {
+  auto plain = [](const std::vector<std::string>& e) -> const char* {
+    std::string j;
+    for (const std::string& t : e) j += " " + t + " ";
+    if (j.size() <= 50) return nullptr;
+    auto has = [&j](const char* w) { return j.find(w) != std::string::npos; };
+    if (has(" SELECT") && has(" DELETE ") && has(" CREATE ") && has(" ALTER ")) return "a statement";
+    if (has(" _ASCII ") && has(" _LATIN1 ") && has(" _UTF8 ")) return "a character set introducer";
+    if (has(" CHARACTER ") && has(" BINARY ") && has(" NUMBER ")) return "a datatype";
+    return nullptr;
+  };
+  const std::vector<std::vector<std::string>> groups = {
+      {"SELECT", "DELETE", "CREATE", "ALTER", "UPDATE", "INSERT", "MERGE"},
+      {"SELECTIVITY", "DELETE", "CREATE", "ALTER", "UPDATE", "INSERT", "MERGE"},  // a word starting SELECT
+      {"SELECT", "DELETED", "CREATE", "ALTER", "UPDATE", "INSERT", "MERGE"},      // DELETE must be whole
+      {"SELECT", "DELETE", "CREATE", "ALTERING", "UPDATE", "INSERT", "MERGE"},
+      {"SELECT", "DELETE", "CREATE", "ALTER"},                                    // 50 bytes or fewer
+      {"WITH SELECT", "DELETE ALL", "OR CREATE OR", "ALTER", "UPDATE", "INSERT"},  // words inside entries
+      {"XSELECT", "DELETE", "CREATE", "ALTER", "UPDATE", "INSERT", "MERGE", "X"},
+      {" SELECT", "DELETE ", "  CREATE  ", "ALTER", "UPDATE", "INSERT", "MERGE"},  // blanks around entries
+      {"_ASCII", "_LATIN1", "_UTF8", "_UTF16", "_BIG5", "_EUCJPMS", "_KOI8R"},
+      {"_ASCII", "_LATIN1", "_UTF8MB4", "_UTF16", "_BIG5", "_EUCJPMS", "_KOI8R"},
+      {"CHARACTER", "BINARY", "NUMBER", "VARCHAR2", "DATE", "TIMESTAMP", "CLOB"},
+      {"CHARACTER VARYING", "BINARY", "NUMBER", "VARCHAR2", "DATE", "TIMESTAMP"},  // CHARACTER then a blank
+      {"SELECT", "DELETE", "CREATE", "ALTER", "CHARACTER", "BINARY", "NUMBER", "_ASCII", "_LATIN1", "_UTF8"},
+      {"CHARACTER", "BINARY", "NUMBER", "_ASCII", "_LATIN1", "_UTF8", "VARCHAR2"},
+      {"select", "delete", "create", "alter", "update", "insert", "merge", "upsert"},  // case kept
+      {"", "SELECT", "", "DELETE", "CREATE", "ALTER", "", "UPDATE", "INSERT", "MERGE"},
+  };
+  for (const std::vector<std::string>& g : groups) {
+    std::vector<const char*> texts;
+    std::vector<unsigned long> lengths;
+    texts.push_back("BEFORE");  // the group is a range of the entries
+    lengths.push_back(6);
+    for (const std::string& t : g) {
+      texts.push_back(t.c_str());
+      lengths.push_back(t.size());
+    }
+    const char* want = plain(g);
+    const char* got = ExpectedTokenGroupName(texts.data(), lengths.data(), 1, texts.size());
+    std::string label = g.front() + " " + g.back();
+    if (want == nullptr) {
+      EXPECT_EQ(nullptr, got) << label;
+    } else {
+      EXPECT_STREQ(want, got) << label;
+    }
+  }
+}
+
 // The rows of many states of one grammar (more than the cache's first
 // table holds) are found, kept and found again unchanged: state s shifts the
 // tokens 0 to s % 8 (its row starts at 1 + 8 * (s % 8)).
