@@ -82,7 +82,6 @@ struct ChunkTexts {
   String m_converted_terminator;
   String m_chunk_xml;
   String m_converted_chunk_xml;
-  String m_parseinfo_xml;
   String m_converted_parseinfo_xml;
   // Converted texts of the parse-info accessors: element name, element
   // text, attribute name, attribute text.
@@ -182,6 +181,10 @@ struct ChunkSide {
   unsigned long m_latest_parseinfo_flags = 0;
   Pit* m_pits = nullptr;  // every tree made, owned; cached ones marked
   Pit* m_current_pit = nullptr;
+  // The parse-info XML last handed out in width 8: here, not among the
+  // result texts, so that writing a chunk's parse info makes no record of
+  // all of those.
+  String m_parseinfo_xml;
   // Parse-info elements that hold memory of their own (messages, context,
   // validation records) or that the runtime checker knows, and attributes
   // it knows: released before the heap goes.
