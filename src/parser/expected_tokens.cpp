@@ -476,12 +476,13 @@ unsigned int AnyParserDisplayNameCount() { return static_cast<unsigned int>(kDis
 namespace {
 
 // The display name of the n bytes at s (a name is compared to its first zero
-// byte, as Strings copy and compare).
-DisplayNameView display_name_view(const char* s, std::size_t n, DisplayNameScratch& scratch) {
+// byte, as Strings copy and compare); c_text: the n bytes hold no zero byte
+// (n is the text's strlen).
+DisplayNameView display_name_view(const char* s, std::size_t n, DisplayNameScratch& scratch, bool c_text) {
   static const DisplayNameIndex index;
   while (n > 0 && s[n - 1] == '_') --n;
   // The name as a C text: to its first zero byte, as Strings copy and compare.
-  std::size_t m = strnlen(s, n);
+  std::size_t m = c_text ? n : strnlen(s, n);
   if (const char* display = index.Find(s, m)) {
     if (display[0] == '\0') return DisplayNameView{nullptr, 0};
     return DisplayNameView{display, std::strlen(display)};
@@ -516,11 +517,11 @@ DisplayNameView display_name_view(const char* s, std::size_t n, DisplayNameScrat
 }  // namespace
 
 DisplayNameView AnyParserDisplayNameView(const GLRString& name, DisplayNameScratch& scratch) {
-  return display_name_view(name.data(), name.length(), scratch);
+  return display_name_view(name.data(), name.length(), scratch, false);
 }
 
 DisplayNameView AnyParserDisplayNameView(const char* name, DisplayNameScratch& scratch) {
-  return display_name_view(name, std::strlen(name), scratch);
+  return display_name_view(name, std::strlen(name), scratch, true);
 }
 
 GLRString AnyParserDisplayName(const GLRString& name) {
