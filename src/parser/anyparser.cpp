@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cstdint>
 #include <map>
+#include <mutex>
 #include <new>
 #include <vector>
 
@@ -40,8 +42,24 @@ auto AnyParserTokenList::with_ranking(F f) const -> decltype(f(*static_cast<cons
   RankToken* toks = m_rank_tokens.data();
   for (unsigned int i = 0; i < n; ++i) {
     GLRExpectedToken* t = GetToken(i);
-    toks[i].name = t->m_name.data();
+    const char* name = t->m_name.data();
+    toks[i].name = name;
     toks[i].reductions = t->m_reductions;
+    // The shape of each token's name is kept by token number (with the name
+    // it was found for): the list is ranked at every autocompletion step,
+    // mostly over the same tokens.
+    int shape = -1;
+    if (t->m_token >= 0 && t->m_token < static_cast<int>(kRankShapeMemoLimit)) {
+      unsigned int k = static_cast<unsigned int>(t->m_token);
+      if (k >= m_shape_memo.size()) m_shape_memo.resize(k + 1, ShapeMemo{nullptr, 0});
+      ShapeMemo& memo = m_shape_memo[k];
+      if (memo.name != name) {
+        memo.name = name;
+        memo.shape = RankNameShape(name);
+      }
+      shape = memo.shape;
+    }
+    toks[i].shape = shape;
   }
   RankContext ctx{0, 0};
   if (m_chunk != nullptr) {
@@ -755,6 +773,54 @@ int AnyParser::InjectedTokenKind(const char* grammar_name, GLRString* cleaned) {
   return k == static_cast<unsigned int>(-1) || k == 0 ? -1 : static_cast<int>(k);
 }
 
+namespace {
+
+// InjectedTokenKind of the grammars' token names, kept for the process: a
+// refused statement injects a few tokens, each of which looked its name up
+// in two sorted tables. A name is a grammar's yyname entry (static text),
+// so its address tells it; the table is fixed in size (no heap), and a name
+// that finds it full is looked up as before.
+class InjectedKindCache {
+ public:
+  int Kind(const char* name) {
+    std::size_t h = (reinterpret_cast<std::uintptr_t>(name) >> 3) * 0x9E3779B97F4A7C15ull >> 52;
+    {
+      std::lock_guard<std::mutex> hold(m_lock);
+      for (std::size_t n = 0; n < kProbes; ++n) {
+        const Slot& s = m_slots[(h + n) & (kSlots - 1)];
+        if (s.name == name) return s.kind;
+        if (s.name == nullptr) break;
+      }
+    }
+    int kind = AnyParser::InjectedTokenKind(name, nullptr);
+    std::lock_guard<std::mutex> hold(m_lock);
+    for (std::size_t n = 0; n < kProbes; ++n) {
+      Slot& s = m_slots[(h + n) & (kSlots - 1)];
+      if (s.name == name) break;
+      if (s.name == nullptr) {
+        s.name = name;
+        s.kind = kind;
+        break;
+      }
+    }
+    return kind;
+  }
+
+ private:
+  static const std::size_t kSlots = 4096;  // matches the hash's 12 bits
+  static const std::size_t kProbes = 16;
+  struct Slot {
+    const char* name;
+    int kind;
+  };
+  std::mutex m_lock;
+  Slot m_slots[kSlots] = {};
+};
+
+InjectedKindCache g_injected_kinds;
+
+}  // namespace
+
 // The token the completion injects in place of the next one read.
 __attribute__((noinline)) int AnyParser::yylex_injected() {
   int t = m_ac_inject;
@@ -764,9 +830,10 @@ __attribute__((noinline)) int AnyParser::yylex_injected() {
   m_value.tokennum = t;
   m_value.len = 0;
   const char* gname = t >= 0 && static_cast<unsigned int>(t) <= m_maxtoken && m_yyname[t] != nullptr ? m_yyname[t] : "";
-  GLRString name;
-  int kind = InjectedTokenKind(gname, &name);
+  int kind = g_injected_kinds.Kind(gname);
   if (kind < 1) {
+    GLRString name;
+    InjectedTokenKind(gname, &name);
     GLRString text("TEST: Autocompletion: Not finding RPx_ name for tokname ");
     text += name.data();
     text += ", please add.";

@@ -56,6 +56,14 @@ class AnyParserTokenList : public GLRExpectedTokenList {
   mutable std::vector<RankToken> m_rank_tokens;
   // The token indexes already tried at the current position.
   mutable std::vector<int> m_tried_scratch;
+  // RankNameShape of the name each token number last had, by token number
+  // (below a bound: grammars number their tokens from 0 up).
+  struct ShapeMemo {
+    const char* name;
+    int shape;
+  };
+  static const unsigned int kRankShapeMemoLimit = 8192;
+  mutable std::vector<ShapeMemo> m_shape_memo;
 };
 
 class AnyParser : public GLRParser<AnyParserValue> {

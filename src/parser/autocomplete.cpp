@@ -210,6 +210,22 @@ const RankNameIndex& rank_names() {
 
 }  // namespace
 
+int RankNameShape(const char* name) {
+  const RankNameIndex& index = rank_names();
+  // A name that starts with no blank or quote is looked up whole: when no
+  // ranked name starts with its first two bytes, it is of no class, without
+  // measuring it (most names).
+  const RankName* e = nullptr;
+  unsigned char first = name != nullptr ? static_cast<unsigned char>(name[0]) : 0;
+  if (first == ' ' || first == '\'' || first == '"' ||
+      (first != 0 && index.MayStartWith(first, static_cast<unsigned char>(name[1])))) {
+    NameView v = UnquotedName(name);
+    e = index.Find(v.p, v.n);
+  }
+  if (e == nullptr) return kOther;
+  return e->cls | (e->sets << 8);
+}
+
 AutoCompletionRanking::AutoCompletionRanking(const RankToken* tokens, int count, const RankContext& context)
     : m_tokens(tokens),
       m_count(count > 0 ? count : 0),
@@ -225,24 +241,9 @@ AutoCompletionRanking::AutoCompletionRanking(const RankToken* tokens, int count,
       m_most_reductions(0),
       m_with_most(0) {
   if (m_count > static_cast<int>(sizeof m_inline)) m_classes = new unsigned char[static_cast<std::size_t>(m_count)];
-  const RankNameIndex& index = rank_names();
   for (int i = 0; i < m_count; ++i) {
-    const char* name = m_tokens[i].name;
-    // A name that starts with no blank or quote is looked up whole: when no
-    // ranked name starts with its first two bytes, it is of no class,
-    // without measuring it (most names).
-    const RankName* e = nullptr;
-    unsigned char first = name != nullptr ? static_cast<unsigned char>(name[0]) : 0;
-    if (first == ' ' || first == '\'' || first == '"' ||
-        (first != 0 && index.MayStartWith(first, static_cast<unsigned char>(name[1])))) {
-      NameView v = UnquotedName(name);
-      e = index.Find(v.p, v.n);
-    }
-    unsigned char cls = kOther, sets = 0;
-    if (e != nullptr) {
-      cls = e->cls;
-      sets = e->sets;
-    }
+    int shape = m_tokens[i].shape >= 0 ? m_tokens[i].shape : RankNameShape(m_tokens[i].name);
+    unsigned char cls = static_cast<unsigned char>(shape & 0xff), sets = static_cast<unsigned char>(shape >> 8);
     m_classes[i] = cls;
     if (cls == kOr) m_has_or = true;
     if (sets != 0) {

@@ -22,7 +22,15 @@ struct AutoCompletionStep {
 struct RankToken {
   const char* name;
   int reductions;
+  // The name's RankNameShape when the caller knows it already, or -1
+  // (found then by the ranking).
+  int shape = -1;
 };
+
+// What the ranking reads of a name (its class and the heuristics' sets
+// holding it) as one value; a caller that ranks the same names again and
+// again keeps it per name.
+int RankNameShape(const char* name);
 
 // The chunk's last non-comment token kind and the kind of the non-comment
 // token before it (0 when there is none).

@@ -31,6 +31,7 @@ GLRExpectedTokenList::GLRExpectedTokenList()
     : m_tokens(0),
       m_spare(0),
       m_blocks(0),
+      m_block_records(nullptr),
       m_block_size(0),
       m_block_used(0),
       m_state(0),
@@ -40,6 +41,19 @@ GLRExpectedTokenList::GLRExpectedTokenList()
   m_ordered.SetDestroyObjects(false);
 }
 
+namespace {
+
+// A block's head: the record count of the block, in the room of one record.
+union BlockHead {
+  unsigned int records;
+  unsigned char room[sizeof(GLRExpectedToken)];
+};
+static_assert(sizeof(BlockHead) == sizeof(GLRExpectedToken), "a block's head takes one record's room");
+
+unsigned int block_records(const GLRExpectedToken* block) { return reinterpret_cast<const BlockHead*>(block)->records; }
+
+}  // namespace
+
 GLRExpectedTokenList::~GLRExpectedTokenList() {
   for (unsigned int i = 0; i < m_tokens.Size(); ++i)
     if (!m_tokens[i]->m_pooled) delete m_tokens[i];
@@ -48,9 +62,9 @@ GLRExpectedTokenList::~GLRExpectedTokenList() {
   // A block is raw room in which only the records handed out were made:
   // every one of the earlier blocks, the first m_block_used of the last.
   for (unsigned int i = 0; i < m_blocks.Size(); ++i) {
-    unsigned int made = i + 1 < m_blocks.Size() ? (kFirstBlock << i) : m_block_used;
+    unsigned int made = i + 1 < m_blocks.Size() ? block_records(m_blocks[i]) : m_block_used;
     // Every record of a block is a GLRExpectedToken itself (made by AddToken).
-    for (unsigned int k = 0; k < made; ++k) m_blocks[i][k].GLRExpectedToken::~GLRExpectedToken();
+    for (unsigned int k = 1; k <= made; ++k) m_blocks[i][k].GLRExpectedToken::~GLRExpectedToken();
     ::operator delete(static_cast<void*>(m_blocks[i]));
   }
   m_ordered.ClearNoDestroy();  // its entries point into the texts
@@ -75,37 +89,40 @@ void GLRExpectedTokenList::ClearAll() {
   m_state = 0;
 }
 
-void GLRExpectedTokenList::AddToken(const char* name, int token, int reductions, int kind) {
-  unsigned int spare = m_spare.Size();
-  GLRExpectedToken* t;
-  if (spare > 0) {
-    t = m_spare[spare - 1];
-    m_spare.DecreaseSize();
-    t->m_name.text = name != nullptr ? name : "";
-    t->m_token = token;
-    t->m_reductions = reductions;
-    t->m_kind = kind;
-  } else {
-    if (m_block_used == m_block_size) {
-      // Raw room: a record is made when it is handed out, not a whole
-      // block of empty ones first (each message has a list of its own).
-      m_block_size = m_block_size == 0 ? kFirstBlock : 2 * m_block_size;
-      m_blocks[m_blocks.Size()] =
-          static_cast<GLRExpectedToken*>(::operator new(sizeof(GLRExpectedToken) * static_cast<std::size_t>(m_block_size)));
-      m_block_used = 0;
-    }
-    t = new (&m_blocks[m_blocks.Size() - 1][m_block_used]) GLRExpectedToken(name, token, reductions, kind);
-    ++m_block_used;
-    t->m_pooled = true;
-  }
-  AppendToken(t);
+void GLRExpectedTokenList::new_block(unsigned int room) {
+  // Raw room: a record is made when it is handed out, not a whole block of
+  // empty ones first (each message has a list of its own).
+  unsigned int size = m_block_size == 0 ? kFirstBlock : 2 * m_block_size;
+  if (size < room) size = room;
+  void* block = ::operator new(sizeof(GLRExpectedToken) * (static_cast<std::size_t>(size) + 1));
+  reinterpret_cast<BlockHead*>(block)->records = size;
+  m_blocks[m_blocks.Size()] = static_cast<GLRExpectedToken*>(block);
+  m_block_records = static_cast<GLRExpectedToken*>(block) + 1;
+  m_block_size = size;
+  m_block_used = 0;
 }
 
-void GLRExpectedTokenList::AppendToken(GLRExpectedToken* token) {
-  if (token == nullptr) return;
-  if (m_tokens.Capacity() == 0) m_tokens.ExtendSize(kFirstSlots);
-  m_tokens[m_tokens.Size()] = token;
-  m_ordered_current = false;
+GLRExpectedToken* GLRExpectedTokenList::new_record(const char* name, int token, int reductions, int kind) {
+  new_block(0);
+  GLRExpectedToken* t = new (&m_block_records[m_block_used]) GLRExpectedToken(name, token, reductions, kind);
+  ++m_block_used;
+  t->m_pooled = true;
+  return t;
+}
+
+void GLRExpectedTokenList::Reserve(unsigned int more) {
+  if (more == 0) return;
+  if (m_tokens.Capacity() - m_tokens.Size() < more) grow_slots(more);
+  unsigned int ready = m_spare.Size() + (m_block_size - m_block_used);
+  // A new block is started only when the last one is full (every block
+  // before the last stays full); the doubling covers a fuller one.
+  if (ready < more && m_block_used == m_block_size) new_block(more - ready);
+}
+
+void GLRExpectedTokenList::grow_slots(unsigned int more) {
+  unsigned int need = m_tokens.Size() + more;
+  unsigned int cap = m_tokens.Capacity() == 0 ? kFirstSlots : 2 * m_tokens.Capacity();
+  m_tokens.ExtendSize(cap < need ? need : cap);
 }
 
 bool GLRExpectedTokenList::HasToken(int token) const {
@@ -140,6 +157,80 @@ int GLRExpectedTokenList::compare_token(const void* a, const void* b) {
   return strcasecmp(x, y);
 }
 
+namespace {
+
+// The words whose presence names a group, as bits: " SELECT" (a word
+// that starts with SELECT), then " W " for the others (the word itself).
+enum : unsigned int {
+  kWordSelect = 1u << 0,
+  kWordDelete = 1u << 1,
+  kWordCreate = 1u << 2,
+  kWordAlter = 1u << 3,
+  kWordAscii = 1u << 4,
+  kWordLatin1 = 1u << 5,
+  kWordUtf8 = 1u << 6,
+  kWordCharacter = 1u << 7,
+  kWordBinary = 1u << 8,
+  kWordNumber = 1u << 9,
+};
+const unsigned int kStatementWords = kWordSelect | kWordDelete | kWordCreate | kWordAlter;
+const unsigned int kIntroducerWords = kWordAscii | kWordLatin1 | kWordUtf8;
+const unsigned int kDatatypeWords = kWordCharacter | kWordBinary | kWordNumber;
+
+bool word_is(const char* text, std::size_t length, const char* word, std::size_t n) {
+  return length == n && std::memcmp(text, word, n) == 0;
+}
+
+// The group word one word (no blank in it) is, as a bit, or 0.
+unsigned int group_word(const char* text, std::size_t length) {
+  switch (text[0]) {
+    case 'S':
+      return length >= 6 && std::memcmp(text, "SELECT", 6) == 0 ? kWordSelect : 0;
+    case 'D':
+      return word_is(text, length, "DELETE", 6) ? kWordDelete : 0;
+    case 'C':
+      if (word_is(text, length, "CREATE", 6)) return kWordCreate;
+      return word_is(text, length, "CHARACTER", 9) ? kWordCharacter : 0;
+    case 'A':
+      return word_is(text, length, "ALTER", 5) ? kWordAlter : 0;
+    case '_':
+      if (word_is(text, length, "_ASCII", 6)) return kWordAscii;
+      if (word_is(text, length, "_LATIN1", 7)) return kWordLatin1;
+      return word_is(text, length, "_UTF8", 5) ? kWordUtf8 : 0;
+    case 'B':
+      return word_is(text, length, "BINARY", 6) ? kWordBinary : 0;
+    case 'N':
+      return word_is(text, length, "NUMBER", 6) ? kWordNumber : 0;
+    default:
+      return 0;
+  }
+}
+
+// The group words an entry holds, as the joined text " e1  e2  ... " shows
+// them: a word has no blank in it, so it lies within one entry, where a
+// blank (or the entry's padding) is before it, and " W " is a word of the
+// entry that is W itself.
+unsigned int group_words_of(const char* text, std::size_t length) {
+  const char* end = text + length;
+  // Most entries are one word.
+  const char* blank = static_cast<const char*>(std::memchr(text, ' ', length));
+  if (blank == nullptr) return length > 0 ? group_word(text, length) : 0;
+  unsigned int found = 0;
+  for (const char* p = text; p < end;) {
+    if (*p == ' ') {
+      ++p;
+      continue;
+    }
+    const char* q = static_cast<const char*>(std::memchr(p, ' ', static_cast<std::size_t>(end - p)));
+    if (q == nullptr) q = end;
+    found |= group_word(p, static_cast<std::size_t>(q - p));
+    p = q;
+  }
+  return found;
+}
+
+}  // namespace
+
 // The name a group of more than 50 bytes (each entry counted with a blank on
 // either side) stands for, or null: the group is then listed entry by entry.
 const char* ExpectedTokenGroupName(const char* const* texts, const unsigned long* lengths, std::size_t from,
@@ -147,29 +238,11 @@ const char* ExpectedTokenGroupName(const char* const* texts, const unsigned long
   std::size_t length = 0;
   for (std::size_t i = from; i < to; ++i) length += lengths[i] + 2;
   if (length <= 50) return nullptr;
-  // Joined on the stack when it fits (the usual group), else in a string.
-  char small[2048];
-  std::string large;
-  char* p = small;
-  if (length + 1 > sizeof small) {
-    large.resize(length + 1);
-    p = &large[0];
-  }
-  char* at = p;
-  for (std::size_t i = from; i < to; ++i) {
-    *at++ = ' ';
-    std::memcpy(at, texts[i], lengths[i]);
-    at += lengths[i];
-    *at++ = ' ';
-  }
-  *at = '\0';
-  const char* j = p;
-  if (std::strstr(j, " SELECT") && std::strstr(j, " DELETE ") && std::strstr(j, " CREATE ") && std::strstr(j, " ALTER "))
-    return "a statement";
-  if (std::strstr(j, " _ASCII ") && std::strstr(j, " _LATIN1 ") && std::strstr(j, " _UTF8 "))
-    return "a character set introducer";
-  if (std::strstr(j, " CHARACTER ") && std::strstr(j, " BINARY ") && std::strstr(j, " NUMBER "))
-    return "a datatype";
+  unsigned int found = 0;
+  for (std::size_t i = from; i < to; ++i) found |= group_words_of(texts[i], lengths[i]);
+  if ((found & kStatementWords) == kStatementWords) return "a statement";
+  if ((found & kIntroducerWords) == kIntroducerWords) return "a character set introducer";
+  if ((found & kDatatypeWords) == kDatatypeWords) return "a datatype";
   return nullptr;
 }
 

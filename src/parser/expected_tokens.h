@@ -4,6 +4,7 @@
 #define ZK7_PARSER_EXPECTED_TOKENS_H
 
 #include <cstddef>
+#include <new>
 
 #include "parser/parser_types.h"
 #include "rusk/rk_array.h"
@@ -65,9 +66,37 @@ class GLRExpectedTokenList {
   // Removes every token (kept for reuse by AddToken); the state becomes 0.
   void ClearAll();
   // The name is not copied: it must outlive the list (a grammar's yyname entry).
-  void AddToken(const char* name, int token, int reductions, int kind);
+  // A record ClearAll kept or room left in the last block is taken in line.
+  void AddToken(const char* name, int token, int reductions, int kind) {
+    GLRExpectedToken* t;
+    unsigned int spare = m_spare.Size();
+    if (spare > 0) {
+      t = m_spare[spare - 1];
+      m_spare.DecreaseSize();
+      t->m_name.text = name != nullptr ? name : "";
+      t->m_token = token;
+      t->m_reductions = reductions;
+      t->m_kind = kind;
+    } else if (m_block_used < m_block_size) {
+      t = new (&m_block_records[m_block_used]) GLRExpectedToken(name, token, reductions, kind);
+      ++m_block_used;
+      t->m_pooled = true;
+    } else {
+      t = new_record(name, token, reductions, kind);
+    }
+    AppendToken(t);
+  }
+  // Room for `more` tokens beyond those listed, so that as many AddToken
+  // calls allocate nothing: a list filled from a state's rows knows their
+  // count, and a new list then takes its records in one block.
+  void Reserve(unsigned int more);
   // Moves a token (ownership included) to the end of the list.
-  void AppendToken(GLRExpectedToken* token);
+  void AppendToken(GLRExpectedToken* token) {
+    if (token == nullptr) return;
+    if (m_tokens.Size() >= m_tokens.Capacity()) grow_slots(1);
+    m_tokens[m_tokens.Size()] = token;
+    m_ordered_current = false;
+  }
   bool HasToken(int token) const;
   unsigned int GetCount() const { return m_tokens.Size(); }
   GLRExpectedToken* GetToken(unsigned int i) const { return i < m_tokens.Size() ? m_tokens[i] : nullptr; }
@@ -90,10 +119,20 @@ class GLRExpectedTokenList {
   // Tokens ClearAll took out, which AddToken fills again instead of making
   // new ones (a list refilled at every autocompletion step).
   ZK7NSRK::Array<GLRExpectedToken*> m_spare;
-  // The tokens AddToken makes live in blocks of the list (each twice the
-  // size of the one before), not one allocation each: a refused statement
-  // lists up to hundreds of tokens, and its message keeps the list.
+  // Starts a block of at least `room` records and at least twice the last
+  // one (the last block being full); new_record makes its first record.
+  void new_block(unsigned int room);
+  GLRExpectedToken* new_record(const char* name, int token, int reductions, int kind);
+  // Makes the token slots hold at least `more` more tokens.
+  void grow_slots(unsigned int more);
+
+  // The tokens AddToken makes live in blocks of the list (each at least
+  // twice the size of the one before), not one allocation each: a refused
+  // statement lists up to hundreds of tokens, and its message keeps the
+  // list. A block starts with a record-sized head holding its record count;
+  // every block but the last is full.
   ZK7NSRK::Array<GLRExpectedToken*> m_blocks;
+  GLRExpectedToken* m_block_records;  // the records of the last block
   unsigned int m_block_size;  // tokens in the last block
   unsigned int m_block_used;  // tokens of the last block handed out
   int m_state;

@@ -77,7 +77,7 @@ class Thread {
     m_ps.m_exploring = false;
   }
 
-  void PushConflictIndex(int index) {
+  inline __attribute__((always_inline)) void PushConflictIndex(int index) {
     if (m_choice_end >= m_choice_cap) {
       unsigned int cap = m_choice_cap < 8 ? 8 : m_choice_cap * 2;
       int* n = new int[cap];
@@ -419,7 +419,9 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   // tokens that need a simulation of reductions (the reduce row and the
   // conflicts without a shift) are simulated together (simulate_tokens),
   // with the answers is_expected gives one token at a time.
-  void FillExpectedTokenList(YYparsestate<T>* stack, unsigned int state, GLRExpectedTokenList* list) const {
+  // Out of line (a refusal path): the engine's hot steps keep their inlining.
+  __attribute__((noinline)) void FillExpectedTokenList(YYparsestate<T>* stack, unsigned int state,
+                                                       GLRExpectedTokenList* list) const {
     if (list == nullptr || static_cast<int>(state) == -1 || stack == nullptr) return;
     list->ClearAll();
     list->SetState(static_cast<int>(state));
@@ -431,6 +433,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
                         m_yyctable, m_yyname,   m_maxtoken, m_tablesize};
     GLRExpectedRows rows;
     GLRFindExpectedRows(tables, static_cast<int>(state), rows, m_etl_rows);
+    list->Reserve(rows.conflict_count + rows.shift_count + rows.reduce_count);
     // The tokens to simulate: the conflicts without a shift, then the reduce row.
     std::vector<SimItem>& items = m_etl_items;
     items.clear();
@@ -636,8 +639,9 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   }
 
   // Reports the syntax error at the value with the tokens expected there;
-  // at most once per parse, and not while exploring a conflict.
-  void CreateExpectedTokenListMessage(const T& value) {
+  // at most once per parse, and not while exploring a conflict. Out of line,
+  // as FillExpectedTokenList.
+  __attribute__((noinline)) void CreateExpectedTokenListMessage(const T& value) {
     if (m_etl_done || !m_create_etl) return;
     if (IsExploring() && !m_explore) return;
     GLRExpectedTokenList* list = CreateTokenList();
@@ -1369,7 +1373,8 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     while (m_first != nullptr) clear_thread(m_first);
   }
 
-  bool append_lexeme(const T& value, int token) {
+  // The lexeme and thread steps below stay inline in the engine's loop.
+  inline __attribute__((always_inline)) bool append_lexeme(const T& value, int token) {
     if (m_lexeme_count >= m_max_lexemes) return false;
     Lexeme<T>* l = next_lexeme_record();
     l->value = value;
@@ -1406,7 +1411,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
 
   // Empties the lexeme list. The first block stays for the next
   // exploration; the others go back.
-  void clear_lexemelist() {
+  inline __attribute__((always_inline)) void clear_lexemelist() {
     if (m_lex_blocks != nullptr) {
       LexemeBlock* b = m_lex_blocks->next;
       m_lex_blocks->next = nullptr;

@@ -141,6 +141,102 @@ TEST(ExpectedTokenOrder, TokensOverSeveralBlocksKeepTheirFieldsAndOwners) {
   l.AppendToken(new GLRExpectedToken("LAST", 3000, 0, 1));
 }
 
+// Room reserved ahead, on a new list and on one refilled after ClearAll,
+// fewer or more tokens added than reserved, the last block full or not: the
+// records keep their fields, and each is made and destroyed once.
+TEST(ExpectedTokenOrder, ReservedRoomHoldsTokensAsAddedOnes) {
+  std::vector<std::string> names;
+  for (int i = 0; i < 400; ++i) names.push_back("R" + std::to_string(i));
+  struct Step {
+    unsigned int reserve;
+    int add;
+  };
+  struct Case {
+    const char* what;
+    std::vector<std::vector<Step>> rounds;  // ClearAll between rounds
+  };
+  const std::vector<Case> cases = {
+      {"exact room on a new list", {{{30, 30}}}},
+      {"fewer tokens than reserved", {{{100, 3}}, {{100, 100}}}},
+      {"more tokens than reserved", {{{5, 40}}}},
+      {"nothing reserved", {{{0, 20}}, {{0, 50}}}},
+      {"full first block, then room", {{{0, 8}, {100, 100}}}},
+      {"room asked with the last block half used", {{{0, 3}, {100, 100}}, {{200, 200}}}},
+      {"refilled lists grow past their records", {{{10, 10}}, {{60, 60}}, {{300, 300}}, {{1, 2}}}},
+  };
+  for (const Case& c : cases) {
+    GLRExpectedTokenList l;
+    for (const std::vector<Step>& round : c.rounds) {
+      int n = 0;
+      for (const Step& step : round) {
+        l.Reserve(step.reserve);
+        for (int i = 0; i < step.add; ++i, ++n) l.AddToken(names[static_cast<std::size_t>(n)].c_str(), n, n % 5, 1 + n % 4);
+      }
+      ASSERT_EQ(static_cast<unsigned int>(n), l.GetCount()) << c.what;
+      for (int i = 0; i < n; ++i) {
+        GLRExpectedToken* t = l.GetToken(static_cast<unsigned int>(i));
+        EXPECT_EQ(names[static_cast<std::size_t>(i)], t->m_name.data()) << c.what;
+        EXPECT_EQ(i, t->m_token) << c.what;
+        EXPECT_EQ(i % 5, t->m_reductions) << c.what;
+        EXPECT_EQ(1 + i % 4, t->m_kind) << c.what;
+      }
+      l.ClearAll();
+    }
+    l.AddToken("KEPT", 7, 0, 1);  // the list goes with a token in it
+  }
+}
+
+// The group name against its plain definition: the entries joined, each
+// with a blank on either side, and the words searched in the joined text.
+TEST(ExpectedTokenOrder, GroupNameAsTheJoinedTextShowsIt) {
+  auto plain = [](const std::vector<std::string>& e) -> const char* {
+    std::string j;
+    for (const std::string& t : e) j += " " + t + " ";
+    if (j.size() <= 50) return nullptr;
+    auto has = [&j](const char* w) { return j.find(w) != std::string::npos; };
+    if (has(" SELECT") && has(" DELETE ") && has(" CREATE ") && has(" ALTER ")) return "a statement";
+    if (has(" _ASCII ") && has(" _LATIN1 ") && has(" _UTF8 ")) return "a character set introducer";
+    if (has(" CHARACTER ") && has(" BINARY ") && has(" NUMBER ")) return "a datatype";
+    return nullptr;
+  };
+  const std::vector<std::vector<std::string>> groups = {
+      {"SELECT", "DELETE", "CREATE", "ALTER", "UPDATE", "INSERT", "MERGE"},
+      {"SELECTIVITY", "DELETE", "CREATE", "ALTER", "UPDATE", "INSERT", "MERGE"},  // a word starting SELECT
+      {"SELECT", "DELETED", "CREATE", "ALTER", "UPDATE", "INSERT", "MERGE"},      // DELETE must be whole
+      {"SELECT", "DELETE", "CREATE", "ALTERING", "UPDATE", "INSERT", "MERGE"},
+      {"SELECT", "DELETE", "CREATE", "ALTER"},                                    // 50 bytes or fewer
+      {"WITH SELECT", "DELETE ALL", "OR CREATE OR", "ALTER", "UPDATE", "INSERT"},  // words inside entries
+      {"XSELECT", "DELETE", "CREATE", "ALTER", "UPDATE", "INSERT", "MERGE", "X"},
+      {" SELECT", "DELETE ", "  CREATE  ", "ALTER", "UPDATE", "INSERT", "MERGE"},  // blanks around entries
+      {"_ASCII", "_LATIN1", "_UTF8", "_UTF16", "_BIG5", "_EUCJPMS", "_KOI8R"},
+      {"_ASCII", "_LATIN1", "_UTF8MB4", "_UTF16", "_BIG5", "_EUCJPMS", "_KOI8R"},
+      {"CHARACTER", "BINARY", "NUMBER", "VARCHAR2", "DATE", "TIMESTAMP", "CLOB"},
+      {"CHARACTER VARYING", "BINARY", "NUMBER", "VARCHAR2", "DATE", "TIMESTAMP"},  // CHARACTER then a blank
+      {"SELECT", "DELETE", "CREATE", "ALTER", "CHARACTER", "BINARY", "NUMBER", "_ASCII", "_LATIN1", "_UTF8"},
+      {"CHARACTER", "BINARY", "NUMBER", "_ASCII", "_LATIN1", "_UTF8", "VARCHAR2"},
+      {"select", "delete", "create", "alter", "update", "insert", "merge", "upsert"},  // case kept
+      {"", "SELECT", "", "DELETE", "CREATE", "ALTER", "", "UPDATE", "INSERT", "MERGE"},
+  };
+  for (const std::vector<std::string>& g : groups) {
+    std::vector<const char*> texts;
+    std::vector<unsigned long> lengths;
+    texts.push_back("BEFORE");  // the group is a range of the entries
+    lengths.push_back(6);
+    for (const std::string& t : g) {
+      texts.push_back(t.c_str());
+      lengths.push_back(t.size());
+    }
+    const char* want = plain(g);
+    const char* got = ExpectedTokenGroupName(texts.data(), lengths.data(), 1, texts.size());
+    std::string label = g.front() + " " + g.back();
+    if (want == nullptr) {
+      EXPECT_EQ(nullptr, got) << label;
+    } else {
+      EXPECT_STREQ(want, got) << label;
+    }
+  }
+}
+
 // The rows of many states of one grammar (more than the cache's first
 // table holds) are found, kept and found again unchanged: state s shifts the
 // tokens 0 to s % 8 (its row starts at 1 + 8 * (s % 8)).
