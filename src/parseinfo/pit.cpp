@@ -981,6 +981,34 @@ int Pit::AddTokenElement(const Node* node, const Token* t, const char* cat) {
   return 1;
 }
 
+__attribute__((always_inline)) inline bool Pit::AddUsualWalkToken(const Node* node, const Token* t) {
+  // What TokenPIT and AddTokenElement test for the usual token, at once:
+  // held write state with the usual token mode and no category, not a
+  // comment nor a token without a value, a value; then AddTokenElement's
+  // test of its way without a call.
+  const unsigned int mode = m_ws_held ? m_ws_token_mode : 0;
+  constexpr unsigned int kFast = kTokenUsual | kTokenEveryKind;
+  const unsigned int id = t->m_id;
+  if (__builtin_expect((mode & (kFast | kTokenCat)) != kFast || PitIsComment(id) || id == 10048 ||
+                           t->m_textlen == 0 || !keeps_token_in_place(t) || !m_pending.empty() ||
+                           m_storage_left < kKeptTokenRoom || (m_present[kTokenBit / 64] & kTokenMask) == 0,
+                       0))
+    return false;
+  char* room = m_storage_next;
+  m_storage_next += kKeptTokenRoom;
+  m_storage_left -= kKeptTokenRoom;
+  place_kept_token(room, node, t, nullptr, true);
+  return true;
+}
+
+// Any token of a walk: the usual one made here, without a call (its value
+// in the text of the list: not null), any other through TokenPITAny.
+// Kept out of line: the callers stay small.
+__attribute__((noinline)) void TokenPIT(Pit& pit, const Token* t, const Node* node) {
+  if (t == nullptr) return;
+  if (!pit.AddUsualWalkToken(node, t)) TokenPITAny(pit, t, node);
+}
+
 int Pit::AddLeafElement(unsigned int id, unsigned int attr, const char* text, unsigned long length) {
   if (!m_pending.empty()) OutputStoredComments();
   if (open_element(id, nullptr) == 0) return 0;

@@ -399,6 +399,11 @@ class Pit {
   // chunk's list and the location in a PiTokenValue; its slots are made when
   // a reader asks for them.
   int AddTokenElement(const Node* node, const Token* token, const char* cat);
+  // The usual token of a walk (see TokenPIT: a value and a location alone,
+  // every kind written, no category) made as AddTokenElement makes it when
+  // its element is kept in place without a call; false, with nothing made,
+  // for any other token or when that way is not open.
+  bool AddUsualWalkToken(const Node* node, const Token* token);
   // An element of no node holding one text attribute (the first `length`
   // bytes of `text`, up to a NUL byte), closed at once: what NewElement,
   // AddAttribute and EndElement make, in one call.
