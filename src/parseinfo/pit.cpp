@@ -565,6 +565,7 @@ Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags, char* room, un
       m_version(version),
       m_flags(flags),
       m_ws_held(false),
+      m_ws_usual_token(false),
       m_ws_flags(0),
       m_ws_version(0),
       m_ws_token_mode(0),
@@ -653,6 +654,7 @@ bool Pit::HoldWriteState(unsigned long flags, unsigned int version) {
   m_ws_flags = flags;
   m_ws_version = version;
   m_ws_token_mode = TokenModeOf(flags, version);
+  m_ws_usual_token = (m_ws_token_mode & (kTokenUsual | kTokenEveryKind | kTokenCat)) == (kTokenUsual | kTokenEveryKind);
   line_starts_of(m_chunk, m_ws_line_starts, m_ws_line_count);
   list_text_of(m_chunk, m_ws_list_text, m_ws_list_length);
   // Watched trees keep every element an object of its own with attribute
@@ -985,13 +987,15 @@ __attribute__((always_inline)) inline bool Pit::AddUsualWalkToken(const Node* no
   // What TokenPIT and AddTokenElement test for the usual token, at once:
   // held write state with the usual token mode and no category, not a
   // comment nor a token without a value, a value; then AddTokenElement's
-  // test of its way without a call.
-  const unsigned int mode = m_ws_held ? m_ws_token_mode : 0;
-  constexpr unsigned int kFast = kTokenUsual | kTokenEveryKind;
+  // test of its way (keeps_token_in_place, the state known held) without
+  // a call.
   const unsigned int id = t->m_id;
-  if (__builtin_expect((mode & (kFast | kTokenCat)) != kFast || PitIsComment(id) || id == 10048 ||
-                           t->m_textlen == 0 || !keeps_token_in_place(t) || !m_pending.empty() ||
-                           m_storage_left < kKeptTokenRoom || (m_present[kTokenBit / 64] & kTokenMask) == 0,
+  const uintptr_t at = reinterpret_cast<uintptr_t>(t->m_text) - reinterpret_cast<uintptr_t>(m_ws_list_text);
+  const unsigned long list_length = m_ws_list_length;
+  if (__builtin_expect(!m_ws_usual_token || PitIsComment(id) || id == 10048 || t->m_textlen == 0 ||
+                           t->m_chunk != m_chunk || t->m_side != nullptr || t->m_line == 0 || at >= list_length ||
+                           t->m_textlen > list_length - at || !m_pending.empty() || m_storage_left < kKeptTokenRoom ||
+                           (m_present[kTokenBit / 64] & kTokenMask) == 0,
                        0))
     return false;
   char* room = m_storage_next;
