@@ -90,8 +90,6 @@ const PitStep kProgTransparent[] = {{OP_CHILDREN, 0, 0}, {OP_END, 0, 0}};
 const PitStep kProgUnimplemented[] = {{OP_UNIMPLEMENTED, 0, 0}, {OP_END, 0, 0}};
 const PitStep kProgTokens[] = {{OP_TOKENS, 0, 0}, {OP_END, 0, 0}};
 
-bool PitIsComment(unsigned int kind) { return kind >= 10011 && kind <= 10031; }
-
 namespace {
 
 // The data token kinds 10005, 10047, 10048, 10050-10059 and 10062-10073 as
@@ -273,9 +271,9 @@ __attribute__((noinline)) void token_pit_any(Pit& pit, const Token* t, const Nod
 
 // The usual token (a language or data token while both are written and
 // not counted, with a value, written as value and location) without a
-// frame of its own; any other through token_pit_any. Kept out of line: the
-// callers stay small.
-__attribute__((noinline)) void TokenPIT(Pit& pit, const Token* t, const Node* node) {
+// frame of its own; any other through token_pit_any. TokenPIT (pit.cpp)
+// comes here for each token it does not make itself.
+__attribute__((noinline)) void TokenPITAny(Pit& pit, const Token* t, const Node* node) {
   if (t == nullptr) return;
   const unsigned int mode = pit.HeldTokenMode();
   const unsigned int id = t->m_id;

@@ -17,8 +17,10 @@ class Token;
 void PitWriteNode(Pit& pit, const Node* node);
 // Writes one token (TOKEN or COMMENT) as the flags allow; the node may be null.
 void TokenPIT(Pit& pit, const Token* token, const Node* node);
+// TokenPIT's way for any token that Pit::AddUsualWalkToken does not take.
+void TokenPITAny(Pit& pit, const Token* token, const Node* node);
 // Token kind classes of the writer.
-bool PitIsComment(unsigned int kind);
+inline bool PitIsComment(unsigned int kind) { return kind >= 10011 && kind <= 10031; }
 bool PitIsDataToken(unsigned int kind);
 
 }  // namespace ZK7NS

@@ -549,6 +549,7 @@ Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags, char* room, un
       m_version(version),
       m_flags(flags),
       m_ws_held(false),
+      m_ws_usual_token(false),
       m_ws_flags(0),
       m_ws_version(0),
       m_ws_token_mode(0),
@@ -637,6 +638,7 @@ bool Pit::HoldWriteState(unsigned long flags, unsigned int version) {
   m_ws_flags = flags;
   m_ws_version = version;
   m_ws_token_mode = TokenModeOf(flags, version);
+  m_ws_usual_token = (m_ws_token_mode & (kTokenUsual | kTokenEveryKind | kTokenCat)) == (kTokenUsual | kTokenEveryKind);
   line_starts_of(m_chunk, m_ws_line_starts, m_ws_line_count);
   list_text_of(m_chunk, m_ws_list_text, m_ws_list_length);
   // Watched trees keep every element an object of its own with attribute
@@ -934,6 +936,36 @@ int Pit::AddTokenElement(const Node* node, const Token* t, const char* cat) {
   m_storage_left -= kKeptTokenRoom;
   place_kept_token(room, node, t, cat, true);
   return 1;
+}
+
+__attribute__((always_inline)) inline bool Pit::AddUsualWalkToken(const Node* node, const Token* t) {
+  // What TokenPIT and AddTokenElement test for the usual token, at once:
+  // held write state with the usual token mode and no category, not a
+  // comment nor a token without a value, a value; then AddTokenElement's
+  // test of its way (keeps_token_in_place, the state known held) without
+  // a call.
+  const unsigned int id = t->m_id;
+  const uintptr_t at = reinterpret_cast<uintptr_t>(t->m_text) - reinterpret_cast<uintptr_t>(m_ws_list_text);
+  const unsigned long list_length = m_ws_list_length;
+  if (__builtin_expect(!m_ws_usual_token || PitIsComment(id) || id == 10048 || t->m_textlen == 0 ||
+                           t->m_chunk != m_chunk || t->m_side != nullptr || t->m_line == 0 || at >= list_length ||
+                           t->m_textlen > list_length - at || !m_pending.empty() || m_storage_left < kKeptTokenRoom ||
+                           (m_present[kTokenBit / 64] & kTokenMask) == 0,
+                       0))
+    return false;
+  char* room = m_storage_next;
+  m_storage_next += kKeptTokenRoom;
+  m_storage_left -= kKeptTokenRoom;
+  place_kept_token(room, node, t, nullptr, true);
+  return true;
+}
+
+// Any token of a walk: the usual one made here, without a call (its value
+// in the text of the list: not null), any other through TokenPITAny.
+// Kept out of line: the callers stay small.
+__attribute__((noinline)) void TokenPIT(Pit& pit, const Token* t, const Node* node) {
+  if (t == nullptr) return;
+  if (!pit.AddUsualWalkToken(node, t)) TokenPITAny(pit, t, node);
 }
 
 int Pit::AddLeafElement(unsigned int id, unsigned int attr, const char* text, unsigned long length) {

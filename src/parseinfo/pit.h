@@ -417,7 +417,10 @@ class Pit {
   // Holds the two values for the time of a walk; returns whether they were
   // already held (the caller passes that back to ReleaseWriteState).
   bool HoldWriteState(unsigned long flags, unsigned int version);
-  void ReleaseWriteState(bool was_held) { m_ws_held = was_held; }
+  void ReleaseWriteState(bool was_held) {
+    m_ws_held = was_held;
+    if (!was_held) m_ws_usual_token = false;
+  }
   // A TOKEN element with its value and its line, column, size and offset
   // attributes, in this order, and its category when `cat` is not null (a
   // text that lives as long as the process: it is kept, not copied), in one
@@ -430,6 +433,11 @@ class Pit {
   // chunk's list and the location in a PiTokenValue; its slots are made when
   // a reader asks for them.
   int AddTokenElement(const Node* node, const Token* token, const char* cat);
+  // The usual token of a walk (see TokenPIT: a value and a location alone,
+  // every kind written, no category) made as AddTokenElement makes it when
+  // its element is kept in place without a call; false, with nothing made,
+  // for any other token or when that way is not open.
+  bool AddUsualWalkToken(const Node* node, const Token* token);
   // An element of no node holding one text attribute (the first `length`
   // bytes of `text`, up to a NUL byte), closed at once: what NewElement,
   // AddAttribute and EndElement make, in one call.
@@ -550,6 +558,9 @@ class Pit {
   unsigned int m_version;
   unsigned long m_flags;
   bool m_ws_held;
+  // While the values are held: whether the token mode is the usual token's
+  // without a category (AddUsualWalkToken's way); false otherwise.
+  bool m_ws_usual_token;
   unsigned long m_ws_flags;
   unsigned int m_ws_version;
   unsigned int m_ws_token_mode;

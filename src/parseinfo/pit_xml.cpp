@@ -964,6 +964,12 @@ __attribute__((noinline)) char* put_kept_value_escaped(char* p, const unsigned c
   return p;
 }
 
+// No messages, text or children: the three pointers null at once.
+__attribute__((always_inline)) inline bool bare_element(const PiElem* e) {
+  return (reinterpret_cast<uintptr_t>(e->m_extra) | reinterpret_cast<uintptr_t>(e->m_text) |
+          reinterpret_cast<uintptr_t>(e->m_children.GetFirst())) == 0;
+}
+
 // A token element that keeps its token's values (no slots yet) and has no
 // messages, text or children: the usual token element's text, its value
 // read in place (a short clean value copied sixteen bytes a step).
@@ -1163,6 +1169,9 @@ void PiElem::GenerateXML(ZK7NSRK::CXmlDoc& doc) {
   const NameTable& t = name_table();
   PiElem* e = this;
   const bool token_texts = token_texts_hold();
+  // The slot count of a kept token element that is written whole here; a
+  // count no element has when none is.
+  const unsigned int kept_mark = token_texts ? PiElem::kKeptSlots : ~0u;
   while (e != nullptr) {
     if (e->m_id == PIE_TOKEN) {
       // A kept token element without messages, text or children, or the
@@ -1218,8 +1227,21 @@ void PiElem::GenerateXML(ZK7NSRK::CXmlDoc& doc) {
         closed = true;
       } else if (text == nullptr) {
         w.PutClose(p);
-        e = child;
-        continue;
+        if (child->m_slot_count != kept_mark || !bare_element(child)) {
+          e = child;
+          continue;
+        }
+        // A first child that is a kept token element (a keyword's, a
+        // name's, a literal's) written here, without the walk's step down;
+        // when it is alone, this element's closing tag too, without the
+        // step up.
+        write_kept_token(w, *reinterpret_cast<const PiTokenValue*>(child->m_slots));
+        if (PiElem* next = child->GetNextSiblingElement()) {
+          e = next;
+          continue;
+        }
+        write_close(w, t, e);
+        closed = true;
       } else {
         w.PutText(p, text);
         if (child != nullptr) {
