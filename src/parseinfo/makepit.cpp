@@ -579,6 +579,15 @@ void PitWriter::Walk(PitFrame& f, const Node* first, const Node* stop, uint32_t 
   f.each_routine = routine;
 }
 
+// The walk of every child from `first` without a per-child routine, as
+// Walk(f, first, nullptr, 0) schedules it.
+__attribute__((always_inline)) static inline void walk_all(PitFrame& f, const Node* first) {
+  f.walk_next = first;
+  f.walk_stop = nullptr;
+  f.each = 0;
+  f.each_routine = nullptr;
+}
+
 // A new frame on top, its walk and routine state cleared (the walk's stop
 // and routine are set when a walk is scheduled).
 __attribute__((always_inline)) inline PitFrame& PitWriter::new_frame() {
@@ -601,12 +610,35 @@ __attribute__((always_inline)) inline PitFrame& PitWriter::new_frame() {
 
 // A frame for the node's program; none for a missing program (it would
 // end at once). True when a frame was pushed.
+// A program that starts with the open of its element or a walk of every
+// child (or both, the most frequent starts) has those steps done here: the
+// frame starts on the step after them, as running them would leave it.
 __attribute__((always_inline)) inline bool PitWriter::push_program(const Node* node, const PitStep* program) {
   if (program == nullptr) return false;
+  const PitOp op = program[0].op;
+  if (op == OP_CHILDREN) {
+    const Node* first = node->GetFirstChildNode();
+    // Without children such a program that ends there would end at once.
+    if (first == nullptr && program[1].op == OP_END) return false;
+    PitFrame& f = new_frame();
+    f.node = node;
+    f.program = program;
+    walk_all(f, first);
+    f.ip = program + 1;
+    return true;
+  }
   PitFrame& f = new_frame();
   f.node = node;
   f.program = program;
   f.ip = program;
+  if (op == OP_OPEN) {
+    Open(program[0].a, node);
+    ++f.ip;
+    if (f.ip->op == OP_CHILDREN) {
+      walk_all(f, node->GetFirstChildNode());
+      ++f.ip;
+    }
+  }
   return true;
 }
 
