@@ -579,6 +579,26 @@ void PitWriter::Walk(PitFrame& f, const Node* first, const Node* stop, uint32_t 
   f.each_routine = routine;
 }
 
+namespace {
+
+// A routine step: routine `a` of the table runs on the frame, which goes on
+// with the step after it or with the program the routine gives.
+__attribute__((always_inline)) inline bool call_routine(PitWriter& w, PitFrame& f, const PitRoutine* table,
+                                                        unsigned int count, unsigned int a) {
+  ++f.ip;
+  if (a >= count) return true;
+  PitRoutine routine = table[a];
+  if (routine == nullptr) return true;
+  const PitStep* next = routine(w, f);
+  if (next != nullptr) {
+    f.program = next;
+    f.ip = next;
+  }
+  return true;
+}
+
+}  // namespace
+
 // The walk of every child from `first` without a per-child routine, as
 // Walk(f, first, nullptr, 0) schedules it.
 __attribute__((always_inline)) static inline void walk_all(PitFrame& f, const Node* first) {
@@ -611,8 +631,9 @@ __attribute__((always_inline)) inline PitFrame& PitWriter::new_frame() {
 // A frame for the node's program; none for a missing program (it would
 // end at once). True when a frame was pushed.
 // A program that starts with the open of its element or a walk of every
-// child (or both, the most frequent starts) has those steps done here: the
-// frame starts on the step after them, as running them would leave it.
+// child (or both), or with a routine of the first or the table routines
+// (the most frequent starts), has those steps done here: the frame starts
+// on the step after them, as running them would leave it.
 __attribute__((always_inline)) inline bool PitWriter::push_program(const Node* node, const PitStep* program) {
   if (program == nullptr) return false;
   const PitOp op = program[0].op;
@@ -638,6 +659,10 @@ __attribute__((always_inline)) inline bool PitWriter::push_program(const Node* n
       walk_all(f, node->GetFirstChildNode());
       ++f.ip;
     }
+  } else if (op == OP_ROUTINE) {
+    call_routine(*this, f, kPitRoutines, kPitRoutineCount, program[0].a);
+  } else if (op == OP_ROUTINE_TABLES) {
+    call_routine(*this, f, kPitRoutinesTables, kPitRoutineTablesCount, program[0].a);
   }
   return true;
 }
@@ -727,26 +752,6 @@ void PitWriter::create_object(PitFrame& f, unsigned int id) {
                     static_cast<int>(from->m_first->CharOffset()),
                     static_cast<int>(end->CharOffset() + end->CharSize() - from->m_first->CharOffset()));
 }
-
-namespace {
-
-// A routine step: routine `a` of the table runs on the frame, which goes on
-// with the step after it or with the program the routine gives.
-__attribute__((always_inline)) inline bool call_routine(PitWriter& w, PitFrame& f, const PitRoutine* table,
-                                                        unsigned int count, unsigned int a) {
-  ++f.ip;
-  if (a >= count) return true;
-  PitRoutine routine = table[a];
-  if (routine == nullptr) return true;
-  const PitStep* next = routine(w, f);
-  if (next != nullptr) {
-    f.program = next;
-    f.ip = next;
-  }
-  return true;
-}
-
-}  // namespace
 
 // The routines and the per-child routines reach the frame they are given
 // and never push one, so the frame stays in place while its steps run.
