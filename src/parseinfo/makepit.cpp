@@ -912,11 +912,14 @@ void PitWriter::Run(const Node* root) {
     }
     const PitStep* program = f->child_program;
     bool pushed = program != nullptr ? push_program(child, program) : push_node(child);
+    if (pushed) {
+      // The child's frame runs its steps at once, as the next round would.
+      if (m_top->walk_next == nullptr && !run_steps(*m_top)) pop();
+      continue;
+    }
     // The child written at once (no frame of its own): the closes it asked
     // for are due now.
-    if (!pushed) {
-      for (; f->closes_after_child > 0; --f->closes_after_child) Close();
-    }
+    for (; f->closes_after_child > 0; --f->closes_after_child) Close();
   }
 }
 
