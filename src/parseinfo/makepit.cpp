@@ -577,6 +577,35 @@ void PitWriter::Walk(PitFrame& f, const Node* first, const Node* stop, uint32_t 
   f.each_routine = routine;
 }
 
+namespace {
+
+// A routine step: routine `a` of the table runs on the frame, which goes on
+// with the step after it or with the program the routine gives.
+__attribute__((always_inline)) inline bool call_routine(PitWriter& w, PitFrame& f, const PitRoutine* table,
+                                                        unsigned int count, unsigned int a) {
+  ++f.ip;
+  if (a >= count) return true;
+  PitRoutine routine = table[a];
+  if (routine == nullptr) return true;
+  const PitStep* next = routine(w, f);
+  if (next != nullptr) {
+    f.program = next;
+    f.ip = next;
+  }
+  return true;
+}
+
+}  // namespace
+
+// The walk of every child from `first` without a per-child routine, as
+// Walk(f, first, nullptr, 0) schedules it.
+__attribute__((always_inline)) static inline void walk_all(PitFrame& f, const Node* first) {
+  f.walk_next = first;
+  f.walk_stop = nullptr;
+  f.each = 0;
+  f.each_routine = nullptr;
+}
+
 // A new frame on top, its walk and routine state cleared (the walk's stop
 // and routine are set when a walk is scheduled).
 __attribute__((always_inline)) inline PitFrame& PitWriter::new_frame() {
@@ -599,12 +628,40 @@ __attribute__((always_inline)) inline PitFrame& PitWriter::new_frame() {
 
 // A frame for the node's program; none for a missing program (it would
 // end at once). True when a frame was pushed.
+// A program that starts with the open of its element or a walk of every
+// child (or both), or with a routine of the first or the table routines
+// (the most frequent starts), has those steps done here: the frame starts
+// on the step after them, as running them would leave it.
 __attribute__((always_inline)) inline bool PitWriter::push_program(const Node* node, const PitStep* program) {
   if (program == nullptr) return false;
+  const PitOp op = program[0].op;
+  if (op == OP_CHILDREN) {
+    const Node* first = node->GetFirstChildNode();
+    // Without children such a program that ends there would end at once.
+    if (first == nullptr && program[1].op == OP_END) return false;
+    PitFrame& f = new_frame();
+    f.node = node;
+    f.program = program;
+    walk_all(f, first);
+    f.ip = program + 1;
+    return true;
+  }
   PitFrame& f = new_frame();
   f.node = node;
   f.program = program;
   f.ip = program;
+  if (op == OP_OPEN) {
+    Open(program[0].a, node);
+    ++f.ip;
+    if (f.ip->op == OP_CHILDREN) {
+      walk_all(f, node->GetFirstChildNode());
+      ++f.ip;
+    }
+  } else if (op == OP_ROUTINE) {
+    call_routine(*this, f, kPitRoutines, kPitRoutineCount, program[0].a);
+  } else if (op == OP_ROUTINE_TABLES) {
+    call_routine(*this, f, kPitRoutinesTables, kPitRoutineTablesCount, program[0].a);
+  }
   return true;
 }
 
@@ -693,26 +750,6 @@ void PitWriter::create_object(PitFrame& f, unsigned int id) {
                     static_cast<int>(from->m_first->CharOffset()),
                     static_cast<int>(end->CharOffset() + end->CharSize() - from->m_first->CharOffset()));
 }
-
-namespace {
-
-// A routine step: routine `a` of the table runs on the frame, which goes on
-// with the step after it or with the program the routine gives.
-__attribute__((always_inline)) inline bool call_routine(PitWriter& w, PitFrame& f, const PitRoutine* table,
-                                                        unsigned int count, unsigned int a) {
-  ++f.ip;
-  if (a >= count) return true;
-  PitRoutine routine = table[a];
-  if (routine == nullptr) return true;
-  const PitStep* next = routine(w, f);
-  if (next != nullptr) {
-    f.program = next;
-    f.ip = next;
-  }
-  return true;
-}
-
-}  // namespace
 
 // The routines and the per-child routines reach the frame they are given
 // and never push one, so the frame stays in place while its steps run.
@@ -873,11 +910,14 @@ void PitWriter::Run(const Node* root) {
     }
     const PitStep* program = f->child_program;
     bool pushed = program != nullptr ? push_program(child, program) : push_node(child);
+    if (pushed) {
+      // The child's frame runs its steps at once, as the next round would.
+      if (m_top->walk_next == nullptr && !run_steps(*m_top)) pop();
+      continue;
+    }
     // The child written at once (no frame of its own): the closes it asked
     // for are due now.
-    if (!pushed) {
-      for (; f->closes_after_child > 0; --f->closes_after_child) Close();
-    }
+    for (; f->closes_after_child > 0; --f->closes_after_child) Close();
   }
 }
 
