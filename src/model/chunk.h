@@ -72,8 +72,8 @@ constexpr unsigned int RPN_DANGLINGTOKENS = 40004;
 constexpr unsigned int RPN_EXPR = 40368;
 
 // The texts a chunk hands out or keeps for its callers: the text, name and
-// terminator results with their 16- and 32-bit copies, the XML, formatted
-// and analysis texts, the parse-info text's converted copy, the buffers of the parse-info and XPath
+// terminator results with their 16- and 32-bit copies, the XML, parse-info,
+// formatted and analysis texts, the buffers of the parse-info and XPath
 // accessors, the alternate parse's text and the formatter's text. Most
 // chunks are cut and parsed without any of them, so they live apart and are
 // made on the first request.
@@ -82,6 +82,7 @@ struct ChunkTexts {
   String m_converted_terminator;
   String m_chunk_xml;
   String m_converted_chunk_xml;
+  String m_parseinfo_xml;
   String m_converted_parseinfo_xml;
   // Converted texts of the parse-info accessors: element name, element
   // text, attribute name, attribute text.
@@ -197,10 +198,6 @@ struct ChunkSide {
   CodeAnalysisState* m_code_analysis = nullptr;
   // The result texts (null until one is asked for).
   ChunkTexts* m_texts = nullptr;
-  // The last parse-info text handed out. It lives here, not with the
-  // texts: a chunk asked for it holds its trees here already, and most
-  // such chunks are asked for no other text.
-  String m_parseinfo_xml;
   // The chunk's text as last read (null until read).
   ChunkTextResult* m_text_result = nullptr;
   // The text of a chunk made outside a cut (SetOwnText).

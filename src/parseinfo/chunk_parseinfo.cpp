@@ -207,15 +207,14 @@ void Chunk::StoreParseInfoXML(unsigned long flags, String& out) {
 }
 
 String& Chunk::GetParseInfoXml(unsigned long flags, int width) {
-  String& xml = Side().m_parseinfo_xml;
-  StoreParseInfoXML(flags, xml);
+  ChunkTexts& texts = Texts();
+  StoreParseInfoXML(flags, texts.m_parseinfo_xml);
   if (width == 16 || width == 32) {
     bool error = false;
-    ChunkTexts& texts = Texts();
-    texts.m_converted_parseinfo_xml = xml.UTF8AsUTF(width, &error);
+    texts.m_converted_parseinfo_xml = texts.m_parseinfo_xml.UTF8AsUTF(width, &error);
     return texts.m_converted_parseinfo_xml;
   }
-  return xml;
+  return texts.m_parseinfo_xml;
 }
 
 bool Chunk::WriteParseInfoXmlIntoHandle(int flags, int fd) {
