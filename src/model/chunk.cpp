@@ -133,14 +133,11 @@ void Chunk::SetOwnText(const String& text) {
   m_text = TextRef(side.m_own_text.length(), side.m_own_text.data());
 }
 
-ChunkSide& Chunk::Side() const {
-  ChunkSide* side = SideIfMade();
-  if (side == nullptr) {
-    side = new ChunkSide();
-    // A text result read before keeps its place: the host may hold it.
-    side->m_text_result = TextResultIfMade();
-    m_side = reinterpret_cast<std::uintptr_t>(side);
-  }
+ChunkSide& Chunk::make_side() const {
+  ChunkSide* side = new ChunkSide();
+  // A text result read before keeps its place: the host may hold it.
+  side->m_text_result = TextResultIfMade();
+  m_side = reinterpret_cast<std::uintptr_t>(side);
   return *side;
 }
 
@@ -258,10 +255,12 @@ void Chunk::cleanup() {
 }
 
 // What the side record holds of the tree and the heap goes before the heap.
+// Most chunks with a side record hold a tree and little else: each part is
+// looked at only when it holds something.
 void Chunk::cleanup_side() {
   ChunkSide& side = *SideIfMade();
-  DestroyXPathIterators(this);
-  ReleaseCodeAnalysis(this);
+  if (!side.m_xpath_iters.empty()) DestroyXPathIterators(this);
+  if (side.m_code_analysis != nullptr) ReleaseCodeAnalysis(this);
   delete_pits();
   if (side.m_sql_search_list != nullptr) side.m_sql_search_list->Delete();
   if (side.m_snippet_search_list != nullptr) side.m_snippet_search_list->Delete();
@@ -269,7 +268,8 @@ void Chunk::cleanup_side() {
   side.m_snippet_search_list = nullptr;
   side.m_search_pattern = nullptr;
   ClearAstCheckEvents();
-  remove_messages(side.m_formatting_messages);
+  // The chain of all messages was cleared before (cleanup).
+  if (!side.m_formatting_messages.IsEmpty()) remove_messages(side.m_formatting_messages);
   // Tokens a new parse or the tokenizer dropped from the list live in the
   // heap as well.
   for (Token* t : side.m_registered_tokens) runtimechecker_ReleaseChunkHeapObject(t);
@@ -278,7 +278,7 @@ void Chunk::cleanup_side() {
     side.m_pieces.Remove(piece);
     piece->Delete();
   }
-  clear_all_snippets();
+  if (!side.m_snippets.IsEmpty()) clear_all_snippets();
   side.m_input2formatted.Reset();
   side.m_formatted2input.Reset();
   release_parse_info_objects();

@@ -410,7 +410,10 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   ChunkTexts& Texts();
 
   // ---- the rarely used state, made on first use; null until then
-  ChunkSide& Side() const;
+  ChunkSide& Side() const {
+    ChunkSide* side = SideIfMade();
+    return side != nullptr ? *side : make_side();
+  }
   ChunkSide* SideIfMade() const {
     return (m_side & kSideIsTextResult) != 0 ? nullptr : reinterpret_cast<ChunkSide*>(m_side);
   }
@@ -484,6 +487,8 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
 
  private:
   void cleanup_side();
+  // Side's first call: makes the record.
+  ChunkSide& make_side() const;
   // Defined with the parse info (parseinfo/chunk_parseinfo.cpp).
   void delete_pits();
   void release_parse_info_objects();

@@ -149,14 +149,17 @@ RkSlabPages g_slab_pages;  // under the pool lock
 
 unsigned long class_size(int k) { return kFirstChunk << k; }
 
-unsigned long g_last_slab = 0;  // where the last search ended: chunks come and go in runs
+// Per pool class, where the last search for a chunk of that class ended: a
+// slab holds chunks of one class, and chunks of a class come and go in runs.
+unsigned long g_last_slab[kPoolClasses];
 
-// The slab that holds the chunk, or null; the pool lock is held.
-Slab* slab_of_locked(const char* chunk) {
-  uintptr_t a = reinterpret_cast<uintptr_t>(chunk);
-  if (g_last_slab < g_slab_count) {
-    uintptr_t base = ~g_slabs[g_last_slab].hidden;
-    if (a >= base && a < base + kSlabBytes) return &g_slabs[g_last_slab];
+// The slab that holds the chunk at `a` of pool class k, or null; the pool
+// lock is held and there are slabs.
+Slab* slab_search_locked(uintptr_t a, int k) {
+  unsigned long& last = g_last_slab[k];
+  if (last < g_slab_count) {
+    uintptr_t base = ~g_slabs[last].hidden;
+    if (a >= base && a < base + kSlabBytes) return &g_slabs[last];
   }
   unsigned long lo = 0, hi = g_slab_count;
   while (lo < hi) {
@@ -167,11 +170,21 @@ Slab* slab_of_locked(const char* chunk) {
     } else if (a >= base + kSlabBytes) {
       lo = mid + 1;
     } else {
-      g_last_slab = mid;
+      last = mid;
       return &g_slabs[mid];
     }
   }
   return nullptr;
+}
+
+// The slab that holds the chunk of pool class k, or null; the pool lock is
+// held. Slabs are sorted by address, so a chunk outside the span of all of
+// them (one the C library gave on its own) needs no search.
+inline Slab* slab_of_locked(const char* chunk, int k) {
+  if (g_slab_count == 0) return nullptr;
+  uintptr_t a = reinterpret_cast<uintptr_t>(chunk);
+  if (a < ~g_slabs[0].hidden || a >= ~g_slabs[g_slab_count - 1].hidden + kSlabBytes) return nullptr;
+  return slab_search_locked(a, k);
 }
 
 // Counts each slab's chunks in the pool.
@@ -179,7 +192,7 @@ void count_free_locked() {
   for (unsigned long i = 0; i < g_slab_count; ++i) g_slabs[i].free = 0;
   for (int k = 0; k < kPoolClasses; ++k)
     for (char* chunk = g_pool[k]; chunk != nullptr;) {
-      Slab* s = slab_of_locked(chunk);
+      Slab* s = slab_of_locked(chunk, k);
       if (s != nullptr) ++s->free;
       memcpy(&chunk, chunk, sizeof(char*));
     }
@@ -242,7 +255,7 @@ void drop_slab_chunks_locked(Pick drop) {
     char** link = &g_pool[k];
     while (*link != nullptr) {
       char* chunk = *link;
-      Slab* s = slab_of_locked(chunk);
+      Slab* s = slab_of_locked(chunk, k);
       if (s != nullptr && drop(static_cast<const Slab&>(*s))) {
         memcpy(link, chunk, sizeof(char*));
         g_pool_bytes -= class_size(k);
@@ -372,7 +385,7 @@ bool pool_keep_locked(char* chunk, unsigned long chunksize) {
   int k = pool_class(chunksize);
   if (k < 0) return false;
   note_back_locked(chunksize);
-  Slab* s = g_slab_count != 0 ? slab_of_locked(chunk) : nullptr;
+  Slab* s = slab_of_locked(chunk, k);
   if (s == nullptr) {
     if (g_pool_bytes + chunksize > pool_limit_locked()) {
       if (g_pool_bytes > g_trim_at) trim_locked();
