@@ -12,6 +12,7 @@
 #include "model/node.h"
 #include "model/token.h"
 #include "parseinfo/makepit.h"
+#include "parser/expected_tokens.h"
 #include "parseinfo/pit.h"
 #include "parseinfo/pit_impl.h"
 #include "rusk/rk_xml.h"
@@ -180,7 +181,13 @@ unsigned long Chunk::estimated_xml_size(unsigned long flags) const {
     if (elements) factor += (flags & NODE_LOCATION) != 0 ? 10 : 8;
   }
   unsigned long long messages = m_chunker_messages.GetCount() + m_syntax_messages.GetCount();
-  unsigned long long size = 320 + 768 * messages + per_token * static_cast<unsigned long long>(m_tokens.GetCount()) +
+  // A message's expected tokens show in its two texts and as elements of
+  // their own: about 64 bytes each.
+  unsigned long long expected = 0;
+  for (const Message* m = m_syntax_messages.GetFirst(); m != nullptr; m = m->GetNext(0))
+    if (const GLRExpectedTokenList* list = m->GetExpectedTokens()) expected += list->GetCount();
+  unsigned long long size = 320 + 768 * messages + 64 * expected +
+                            per_token * static_cast<unsigned long long>(m_tokens.GetCount()) +
                             factor * static_cast<unsigned long long>(m_text.length);
   if (!ZK7NSRK::CXmlDoc::IndentationSuppressed()) size *= 2;
   return size < 20100100ull ? static_cast<unsigned long>(size) : 20100100ul;
