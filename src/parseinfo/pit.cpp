@@ -768,6 +768,30 @@ inline void copy_text_to(char* to, const char* text, unsigned long length) {
   to[length] = '\0';
 }
 
+// The slots of a usual token element: its value (copied to `value`), line,
+// column, size and offset, and its category when `cat` is not null (a text
+// that lives as long as the process: kept, not copied).
+inline void fill_token_slots(PiAttrSlot* slot, char* value, const char* text, unsigned long length,
+                             const int location[4], const char* cat) {
+  copy_text_to(value, text, length);
+  slot[0].m_id = PIA_value;
+  slot[0].m_type = PiAttr::VT_TEXT;
+  slot[0].m_value.text = value;
+  slot[1].m_id = PIA_line;
+  slot[2].m_id = PIA_col;
+  slot[3].m_id = PIA_size;
+  slot[4].m_id = PIA_offset;
+  for (int i = 0; i < 4; ++i) {
+    slot[i + 1].m_type = PiAttr::VT_INTEGER;
+    slot[i + 1].m_value.integer = location[i];
+  }
+  if (cat != nullptr) {
+    slot[5].m_id = PIA_cat;
+    slot[5].m_type = PiAttr::VT_TEXT;
+    slot[5].m_value.text = cat;
+  }
+}
+
 }  // namespace
 
 __attribute__((always_inline)) inline int Pit::open_token_element(const Node* node, const char* text,
@@ -795,24 +819,7 @@ __attribute__((always_inline)) inline int Pit::open_token_element(const Node* no
   PiAttrSlot* slot = reinterpret_cast<PiAttrSlot*>(room + sizeof(PiElem));
   m_current->m_slots = slot;
   m_current->m_slot_count = count;
-  char* value = room + head;
-  copy_text_to(value, text, length);
-  slot[0].m_id = PIA_value;
-  slot[0].m_type = PiAttr::VT_TEXT;
-  slot[0].m_value.text = value;
-  slot[1].m_id = PIA_line;
-  slot[2].m_id = PIA_col;
-  slot[3].m_id = PIA_size;
-  slot[4].m_id = PIA_offset;
-  for (int i = 0; i < 4; ++i) {
-    slot[i + 1].m_type = PiAttr::VT_INTEGER;
-    slot[i + 1].m_value.integer = location[i];
-  }
-  if (cat != nullptr) {
-    slot[5].m_id = PIA_cat;
-    slot[5].m_type = PiAttr::VT_TEXT;
-    slot[5].m_value.text = cat;
-  }
+  fill_token_slots(slot, room + head, text, length, location, cat);
   return 1;
 }
 
@@ -832,24 +839,7 @@ void PiElem::make_token_slots() {
     return;
   }
   PiAttrSlot* slot = reinterpret_cast<PiAttrSlot*>(room);
-  char* value = room + head;
-  copy_text_to(value, v->text, v->length);
-  slot[0].m_id = PIA_value;
-  slot[0].m_type = PiAttr::VT_TEXT;
-  slot[0].m_value.text = value;
-  slot[1].m_id = PIA_line;
-  slot[2].m_id = PIA_col;
-  slot[3].m_id = PIA_size;
-  slot[4].m_id = PIA_offset;
-  for (int i = 0; i < 4; ++i) {
-    slot[i + 1].m_type = PiAttr::VT_INTEGER;
-    slot[i + 1].m_value.integer = v->location[i];
-  }
-  if (v->count == 6) {
-    slot[5].m_id = PIA_cat;
-    slot[5].m_type = PiAttr::VT_TEXT;
-    slot[5].m_value.text = v->cat;
-  }
+  fill_token_slots(slot, room + head, v->text, v->length, v->location, v->count == 6 ? v->cat : nullptr);
   m_slot_count = v->count;
   m_slots = slot;
 }
@@ -1266,20 +1256,10 @@ int Pit::AddAttribute(unsigned int id, const char* text, unsigned long length) {
       copy[length - 1] = text[length - 1];
       size = 8;
     } else if (length >= 8) {
-      uint64_t head, tail;
-      std::memcpy(&head, text, sizeof head);
-      std::memcpy(&tail, text + length - sizeof tail, sizeof tail);
-      if (has_zero_byte(head) || has_zero_byte(tail)) return add_attribute_slow(id, text, length);
-      std::memcpy(copy, &head, sizeof head);
-      std::memcpy(copy + length - sizeof tail, &tail, sizeof tail);
+      if (!copy_words_to<uint64_t>(copy, text, length)) return add_attribute_slow(id, text, length);
       size = (length + 1 + 7) & ~7ul;
     } else {
-      uint32_t head, tail;
-      std::memcpy(&head, text, sizeof head);
-      std::memcpy(&tail, text + length - sizeof tail, sizeof tail);
-      if (has_zero_byte(head) || has_zero_byte(tail)) return add_attribute_slow(id, text, length);
-      std::memcpy(copy, &head, sizeof head);
-      std::memcpy(copy + length - sizeof tail, &tail, sizeof tail);
+      if (!copy_words_to<uint32_t>(copy, text, length)) return add_attribute_slow(id, text, length);
       size = 8;
     }
     copy[length] = '\0';
