@@ -861,11 +861,27 @@ __attribute__((noinline)) int Pit::add_built_token_element(const Node* node, con
   return r;
 }
 
-__attribute__((always_inline)) inline bool Pit::keeps_token_in_place(const Token* t) const {
+__attribute__((always_inline)) inline bool Pit::value_in_list_text(const Token* t) const {
   const uintptr_t at = reinterpret_cast<uintptr_t>(t->m_text) - reinterpret_cast<uintptr_t>(m_ws_list_text);
   const unsigned long list_length = m_ws_list_length;
-  return m_ws_held && t->m_chunk == m_chunk && t->m_side == nullptr && t->m_line != 0 && at < list_length &&
+  return t->m_chunk == m_chunk && t->m_side == nullptr && t->m_line != 0 && at < list_length &&
          t->m_textlen <= list_length - at;
+}
+
+__attribute__((always_inline)) inline bool Pit::keeps_token_in_place(const Token* t) const {
+  return m_ws_held && value_in_list_text(t);
+}
+
+__attribute__((always_inline)) inline bool Pit::kept_token_room_at_hand() const {
+  return m_pending.empty() && m_storage_left >= kKeptTokenRoom && (m_present[kTokenBit / 64] & kTokenMask) != 0;
+}
+
+__attribute__((always_inline)) inline void Pit::place_kept_token_at_hand(const Node* node, const Token* t,
+                                                                         const char* cat) {
+  char* room = m_storage_next;
+  m_storage_next += kKeptTokenRoom;
+  m_storage_left -= kKeptTokenRoom;
+  place_kept_token(room, node, t, cat, true);
 }
 
 __attribute__((always_inline)) inline void Pit::place_kept_token(char* room, const Node* node, const Token* t,
@@ -917,14 +933,9 @@ int Pit::AddTokenElement(const Node* node, const Token* t, const char* cat) {
   // location, until a reader asks for slots. Made here without a call when
   // no comment is queued, the storage block has room and the tree has a
   // token element already (the first one enters the per-id index).
-  if (__builtin_expect(!keeps_token_in_place(t) || !m_pending.empty() || m_storage_left < kKeptTokenRoom ||
-                           (m_present[kTokenBit / 64] & kTokenMask) == 0,
-                       0))
+  if (__builtin_expect(!keeps_token_in_place(t) || !kept_token_room_at_hand(), 0))
     return add_token_element_slow(node, t, cat);
-  char* room = m_storage_next;
-  m_storage_next += kKeptTokenRoom;
-  m_storage_left -= kKeptTokenRoom;
-  place_kept_token(room, node, t, cat, true);
+  place_kept_token_at_hand(node, t, cat);
   return 1;
 }
 
@@ -932,21 +943,14 @@ __attribute__((always_inline)) inline bool Pit::AddUsualWalkToken(const Node* no
   // What TokenPIT and AddTokenElement test for the usual token, at once:
   // held write state with the usual token mode and no category, not a
   // comment nor a token without a value, a value; then AddTokenElement's
-  // test of its way (keeps_token_in_place, the state known held) without
-  // a call.
+  // test of its way (the value in the list's text, the state known held)
+  // without a call.
   const unsigned int id = t->m_id;
-  const uintptr_t at = reinterpret_cast<uintptr_t>(t->m_text) - reinterpret_cast<uintptr_t>(m_ws_list_text);
-  const unsigned long list_length = m_ws_list_length;
   if (__builtin_expect(!m_ws_usual_token || PitIsComment(id) || id == 10048 || t->m_textlen == 0 ||
-                           t->m_chunk != m_chunk || t->m_side != nullptr || t->m_line == 0 || at >= list_length ||
-                           t->m_textlen > list_length - at || !m_pending.empty() || m_storage_left < kKeptTokenRoom ||
-                           (m_present[kTokenBit / 64] & kTokenMask) == 0,
+                           !value_in_list_text(t) || !kept_token_room_at_hand(),
                        0))
     return false;
-  char* room = m_storage_next;
-  m_storage_next += kKeptTokenRoom;
-  m_storage_left -= kKeptTokenRoom;
-  place_kept_token(room, node, t, nullptr, true);
+  place_kept_token_at_hand(node, t, nullptr);
   return true;
 }
 

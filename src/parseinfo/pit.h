@@ -503,6 +503,14 @@ class Pit {
   int add_built_token_element(const Node* node, const Token* t, const char* cat);
   // Whether a token's element keeps its value in place (see AddTokenElement).
   bool keeps_token_in_place(const Token* t) const;
+  // The token is placed, of the tree's chunk, without a side record, its
+  // value within the text of the chunk's list (held by the walk).
+  bool value_in_list_text(const Token* t) const;
+  // A kept token element can be carved from the storage block at once: no
+  // comment queued, room left, the per-id index noted a token element.
+  bool kept_token_room_at_hand() const;
+  // Carves and places a kept token element when kept_token_room_at_hand.
+  void place_kept_token_at_hand(const Node* node, const Token* t, const char* cat);
   // A kept token element of the token in the room (kKeptTokenRoom bytes of
   // the tree's storage), made and closed; entered in the per-id index
   // unless the tree has a token element already (`noted`).
