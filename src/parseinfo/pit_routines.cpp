@@ -21,7 +21,6 @@ using namespace pit_nodes;
 
 const PitStep kProgChildren[] = {{OP_CHILDREN, 0, 0}, {OP_END, 0, 0}};
 const PitStep kProgDone[] = {{OP_END, 0, 0}};
-const PitStep kProgClose[] = {{OP_CLOSE, 0, 0}, {OP_END, 0, 0}};
 
 // ---- statement frame
 
