@@ -273,14 +273,27 @@ const char* CApp::LookupFriendlyChunktypeByID(unsigned int id, int width) {
 
 namespace {
 
-// Per-language chunk-type id lists. The TNS names list is the only one
-// known to the library so far; the other languages' lists join with their
-// separator grammars. Azure uses the T-SQL list.
+// Per-language chunk-type id lists, zero-terminated. The network-names
+// splitter gives four types, kept in this fixed order; every other list is
+// derived at build time from the types its splitter's grammar and class can
+// set, in ascending order (kChunktypes<language id>). Azure uses the T-SQL list.
 const unsigned int kTnsChunktypes[] = {4, 295, 1170, 1, 0};
+#define ZK7_CHUNKTYPE_LIST(language, ...) const unsigned int kChunktypes##language[] = {__VA_ARGS__};
+#include "chunktype_lists.inc"
+#undef ZK7_CHUNKTYPE_LIST
 
 const unsigned int* chunktype_id_list(unsigned int language) {
   switch (language) {
+    case 10: return kChunktypes10;
+    case 11: return kChunktypes11;
     case 12: return kTnsChunktypes;
+    case 20: return kChunktypes20;
+    case 30: return kChunktypes30;
+    case 40: return kChunktypes40;
+    case 41: return kChunktypes41;
+    case 50: return kChunktypes50;
+    case 60: return kChunktypes60;
+    case 70: return kChunktypes70;
     default: return nullptr;
   }
 }

@@ -10,10 +10,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "host/host_harness.h"
+#include "host/realistic_scripts.h"
 
 namespace {
 
@@ -698,9 +700,11 @@ TEST(ModelApi, CancelFlagClearsAndVersionSettersAnswerValidity) {
   });
 }
 
-// The chunk types a shell's language lists: TNS names is the one language
-// whose list the library knows; a language without a list answers null and
-// the empty text.
+// The chunk types a shell's language lists: TNS names its four types in
+// their fixed order, every other language the types its splitter can give
+// in ascending order (Azure the T-SQL list itself), each name list in the
+// order of its id list; a language without a list answers null and the
+// empty text.
 TEST(ModelApi, ChunkTypeListsOfTheShellsLanguage) {
   in_child_all([&](const Procs& p) {
     for (int w : kWidths) {
@@ -720,12 +724,86 @@ TEST(ModelApi, ChunkTypeListsOfTheShellsLanguage) {
       CHILD_EQ(p(w, 5153, tns), p(w, 5166, tns));  // kept: the same text every time
       std::string friendly = utf8_of(p(w, 5155, tns), w);
       CHILD_EQ(friendly.substr(0, friendly.find('\n')), std::string("Dash Comment"));
+      for (long language : {10, 11, 20, 21, 30, 40, 41, 50, 60, 70}) {
+        void* shell = H(p(w, 5005, nullptr, language));
+        const unsigned int* list = reinterpret_cast<const unsigned int*>(p(w, 5152, shell));
+        CHILD_CHECK(list != nullptr);
+        if (list == nullptr) continue;
+        std::vector<unsigned int> got;
+        for (const unsigned int* id = list; *id != 0 && got.size() <= 1203; ++id) got.push_back(*id);
+        CHILD_CHECK(got.size() > 1 && got.size() <= 1203);
+        CHILD_CHECK(std::adjacent_find(got.begin(), got.end(), std::greater_equal<unsigned int>()) == got.end());
+        CHILD_CHECK(got.back() <= 1203);
+        CHILD_CHECK(std::find(got.begin(), got.end(), 1u) != got.end());  // what no action types stays Unknown
+        CHILD_EQ(p(w, 5165, shell), reinterpret_cast<long>(list));
+        std::string expected, expected_friendly;
+        for (unsigned int id : got) {
+          if (!expected.empty()) {
+            expected += '\n';
+            expected_friendly += '\n';
+          }
+          expected += utf8_of(p(w, 5064, nullptr, id), w);
+          expected_friendly += utf8_of(p(w, 5063, nullptr, id), w);
+        }
+        CHILD_EQ(utf8_of(p(w, 5153, shell), w), expected);
+        CHILD_EQ(utf8_of(p(w, 5167, shell), w), expected_friendly);
+        CHILD_EQ(p(w, 5155, shell), p(w, 5167, shell));
+        if (language == 21) {
+          void* tsql = H(p(w, 5005, nullptr, 20));
+          CHILD_EQ(p(w, 5152, shell), p(w, 5152, tsql));
+          CHILD_EQ(p(w, 5166, shell), p(w, 5166, tsql));
+          p(w, 5101, tsql);
+        }
+        p(w, 5101, shell);
+      }
       void* none = H(p(w, 5005, nullptr, 99));
       CHILD_EQ(p(w, 5152, none), 0L);
       CHILD_EQ(utf8_of(p(w, 5153, none), w), std::string());
       CHILD_EQ(utf8_of(p(w, 5167, none), w), std::string());
       p(w, 5101, none);
       p(w, 5101, tns);
+    }
+  });
+}
+
+// A host offers the list as a statement-type filter: every chunk type that
+// a test or bench script of a language is cut into stands in that
+// language's list.
+TEST(ModelApi, EveryChunkTypeOfTheScriptsStandsInTheLanguagesList) {
+  const std::pair<const char*, long> folders[] = {
+    {"oracle", 10}, {"rman", 11}, {"tnsnames", 12}, {"tsql", 20}, {"azure", 21}, {"mysql", 30},
+    {"udb_luw", 40}, {"udb_zos", 41}, {"sybase", 50}, {"pgsql", 60}, {"netezza", 70},
+  };
+  in_child([&](ProcFn p) {
+    p(5046, nullptr, reinterpret_cast<long>(&zk7host::quiet_messages), 0);
+    for (const auto& folder : folders) {
+      const std::string name = folder.first;
+      const std::vector<std::string> files = zk7host::sql_files(
+          {("tests/scripts/" + name + "/valid").c_str(), ("tests/scripts/" + name + "/refused").c_str(),
+           ("bench/scripts/" + name).c_str(), ("bench/scripts/" + name + "/refused").c_str()});
+      CHILD_CHECK(!files.empty());
+      void* shell = H(p(5005, nullptr, folder.second, 0));
+      std::set<unsigned int> listed;
+      for (auto id = reinterpret_cast<const unsigned int*>(p(5152, shell, 0, 0)); id != nullptr && *id != 0; ++id)
+        listed.insert(*id);
+      long chunks = 0;
+      for (const std::string& file : files) {
+        const std::string script = zk7host::file_text(file);
+        void* list = H(p(5117, shell, reinterpret_cast<long>(script.c_str()), 0));
+        for (void* c = H(p(5201, list, 0, 0)); c != nullptr; c = H(p(5301, c, 0, 0)), ++chunks) {
+          unsigned int type = static_cast<unsigned int>(p(5302, c, 0, 0));
+          if (listed.count(type) == 0) {
+            std::string text = zk7host::result_text(p, 5321, c);
+            fprintf(stderr, "%s: chunk type %u (%s) is not in the list of language %ld: %s\n", file.c_str(), type,
+                    reinterpret_cast<const char*>(p(5064, nullptr, type, 0)), folder.second,
+                    text.substr(0, text.find('\n')).c_str());
+            ++g_fail;
+          }
+        }
+        p(5202, list, 0, 0);
+      }
+      CHILD_CHECK(chunks > 0);
+      p(5101, shell, 0, 0);
     }
   });
 }
