@@ -48,9 +48,7 @@ const char* AppServices::ConvertToUTF8(const void* text, bool& owned, int width)
     owned = true;
     return copy;
   }
-  const unsigned char* p = static_cast<const unsigned char*>(text);
-  if (p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF) return reinterpret_cast<const char*>(p + 3);
-  return reinterpret_cast<const char*>(p);
+  return PastUTF8Mark(static_cast<const char*>(text));
 }
 
 // ---------------------------------------------------------------------------

@@ -28,7 +28,8 @@ class AppServices {
 
   static unsigned int GetZkProcessId();
   // UTF-8 form of a text argument: width 16/32 gives a new buffer (owned set
-  // true, free with delete[]); width 0 the text itself past a UTF-8 BOM.
+  // true, free with delete[]) read past the text's byte-order mark; width 0
+  // the text itself past a UTF-8 BOM.
   static const char* ConvertToUTF8(const void* text, bool& owned, int width);
 
   // Dump directory.

@@ -80,10 +80,14 @@ std::string WidthToUTF8(const void* text, int width, bool* error) {
   bool bad = false;
   if (width == 16) {
     const uint16_t* p = static_cast<const uint16_t*>(text);
+    bool swap = p[0] == 0xFFFE;
+    if (swap || p[0] == 0xFEFF) ++p;
+    auto unit = [swap](uint16_t u) -> uint32_t { return swap ? __builtin_bswap16(u) : u; };
     for (; *p != 0; ++p) {
-      uint32_t c = *p;
-      if (c >= 0xD800 && c <= 0xDBFF && p[1] >= 0xDC00 && p[1] <= 0xDFFF) {
-        c = 0x10000 + ((c - 0xD800) << 10) + (p[1] - 0xDC00);
+      uint32_t c = unit(*p);
+      uint32_t next = unit(p[1]);
+      if (c >= 0xD800 && c <= 0xDBFF && next >= 0xDC00 && next <= 0xDFFF) {
+        c = 0x10000 + ((c - 0xD800) << 10) + (next - 0xDC00);
         ++p;
       } else if (c >= 0xD800 && c <= 0xDFFF) {
         bad = true;
@@ -93,8 +97,10 @@ std::string WidthToUTF8(const void* text, int width, bool* error) {
     }
   } else if (width == 32) {
     const uint32_t* p = static_cast<const uint32_t*>(text);
+    bool swap = (p[0] >> 16) == 0xFFFE;
+    if (swap || (p[0] & 0xFFFF) == 0xFEFF) ++p;
     for (; *p != 0; ++p) {
-      uint32_t c = *p;
+      uint32_t c = swap ? __builtin_bswap32(*p) : *p;
       if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
         bad = true;
         c = 0xFFFD;

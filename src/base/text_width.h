@@ -8,8 +8,19 @@
 namespace ZK7NS {
 
 // UTF-8 copy of a zero-terminated text of the given width. Width 0 copies
-// the bytes. Ill-formed units become U+FFFD and set *error when given.
+// the bytes. A 16- or 32-bit text that starts with a byte-order mark is read
+// past it, byte-swapped when the mark is in the other byte order (U+FEFF
+// swapped: FFFE, or a 32-bit unit whose high half is FFFE); a 32-bit unit
+// whose low half is FEFF counts as the mark. Ill-formed units become U+FFFD
+// and set *error when given.
 std::string WidthToUTF8(const void* text, int width, bool* error = nullptr);
+
+// The text past a leading UTF-8 byte-order mark (EF BB BF), or the text
+// itself when it has none.
+inline const char* PastUTF8Mark(const char* text) {
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
+  return p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF ? text + 3 : text;
+}
 
 // Converts UTF-8 text into `out` as width 16 or 32 units followed by a
 // zero unit (four zero bytes, so the buffer reads empty in every width);

@@ -12,6 +12,7 @@
 #include "core/app.h"
 #include "core/main.h"
 #include "base/text_arg.h"
+#include "base/text_width.h"
 #include "model/chunk.h"
 #include "model/chunklist.h"
 #include "model/message.h"
@@ -71,6 +72,14 @@ long chunk_text_in_width(Chunk* chunk, const String& text, String& wide, int wid
   wide = text.UTF8AsUTF(width, &error);
   chunk->process_UTF_error(error);
   return ptr(static_cast<const char*>(wide));
+}
+
+// A script argument: 8-bit text past a leading UTF-8 byte-order mark, so
+// that every position counts from the first character after it (the 16- and
+// 32-bit conversions skip their own mark).
+const void* script_text(long long a, int width) {
+  const char* text = reinterpret_cast<const char*>(a);
+  return width == 16 || width == 32 ? static_cast<const void*>(text) : PastUTF8Mark(text);
 }
 
 String cut(const char* text, unsigned long max) {
@@ -183,14 +192,22 @@ long dispatch_shell(int f, Shell* s, long long a, long long b, int width) {
     case 5114: return static_cast<long>(s->m_user_value);
     case 5117:
       if (a == 0) return 0;
-      return ptr(s->SeparateChunks(width, reinterpret_cast<const void*>(a), 0));
+      return ptr(s->SeparateChunks(width, script_text(a, width), 0));
     case 5118: {
       if (a == 0) return 0;
       // An 8-bit text is read no further than its terminator, whatever
-      // count the host gives.
+      // count the host gives; a leading byte-order mark counts against it.
       unsigned long n = static_cast<unsigned long>(b);
-      if (width == 0 && n != 0) n = strnlen(reinterpret_cast<const char*>(a), n);
-      return ptr(s->SeparateChunks(width, reinterpret_cast<const void*>(a), n));
+      if (width != 0 || n == 0) return ptr(s->SeparateChunks(width, script_text(a, width), n));
+      const char* text = reinterpret_cast<const char*>(a);
+      n = strnlen(text, n);
+      if (n >= 3 && PastUTF8Mark(text) != text) {
+        text += 3;
+        n -= 3;
+        // A count of 0 would read on to the terminator.
+        if (n == 0) text = "";
+      }
+      return ptr(s->SeparateChunks(width, text, n));
     }
     case 5120: return s->m_file_error;
     case 5121: return s->SetReleaseParseInfoVersion(static_cast<unsigned int>(a)) ? 1 : 0;

@@ -139,6 +139,30 @@ TEST(AppObject, ConvertsTextArgumentsToUtf8) {
   u = CApp::ConvertToUTF8(wide32, owned, 32);
   EXPECT_STREQ(u, "\xF0\x9F\x98\x80");
   delete[] u;
+  // A wide text is read past its byte-order mark; a mark in the other byte
+  // order swaps every unit after it. Only the first unit is a mark.
+  struct Marked {
+    int width;
+    std::vector<uint32_t> units;
+    const char* utf8;
+  };
+  const Marked marked[] = {
+    {16, {0xFEFF, 's', 0xE9, 0}, "s\xC3\xA9"},
+    {16, {0xFFFE, 0x7300, 0xE900, 0}, "s\xC3\xA9"},
+    {16, {0xFFFE, 0x34D8, 0x1EDD, 0}, "\xF0\x9D\x84\x9E"},  // a swapped surrogate pair
+    {16, {0xFEFF, 0xFEFF, 'a', 0}, "\xEF\xBB\xBF" "a"},
+    {16, {0xFEFF, 0}, ""},
+    {32, {0xFEFF, 0x1F600, 0}, "\xF0\x9F\x98\x80"},
+    {32, {0xFFFE0000u, 0x73000000u, 0x00F60100u, 0}, "s\xF0\x9F\x98\x80"},
+  };
+  for (const Marked& m : marked) {
+    std::vector<uint16_t> u16(m.units.begin(), m.units.end());
+    const void* text = m.width == 16 ? static_cast<const void*>(u16.data()) : static_cast<const void*>(m.units.data());
+    u = CApp::ConvertToUTF8(text, owned, m.width);
+    EXPECT_TRUE(owned);
+    EXPECT_STREQ(u, m.utf8) << m.width << " " << std::hex << m.units[0] << " " << m.units[1];
+    delete[] u;
+  }
 }
 
 TEST(AppObject, LabelsTestModeAndOptionsDialog) {

@@ -36,7 +36,7 @@ void write_file(const std::string& path, const std::string& bytes)
 }
 
 struct Case {
-    const char* args;   // {sample}, {nul}, {bad}, {pg} stand for files
+    const char* args;   // {sample}, {nul}, {bad}, {bom}, {pg} stand for files
     int exit_code;
     const char* first;  // start of the first line
     const char* later;  // start of some later line, or nullptr
@@ -50,6 +50,8 @@ const Case kCases[] = {
     {"--parseinfo=0x0 {sample}", 0, "ZK7 version ", "parse info:"},
     {"--format {sample}", 0, "ZK7 version ", "formatted (fully_formatted):"},
     {"{bad}", 1, "ZK7 version ", "message (1,"},
+    // A file saved with a byte-order mark: columns count from after it.
+    {"{bom}", 1, "ZK7 version ", "message (1,17): ERROR line 1, col 17,"},
     {"--lang 60 --parseinfo {pg}", 0, "ZK7 version ",
      "parse info: the library generates no parse-info version for language 60 "},
     {"--lang 99 {sample}", 2, "zk7cli: language 99 cuts nothing; languages that cut: 10 ", nullptr},
@@ -73,6 +75,7 @@ std::string expand(std::string args)
         {"{sample}", std::string(ZK7_SOURCE_DIR) + "/samples/oracle_sample.sql"},
         {"{nul}", "cli_nul.sql"},
         {"{bad}", "cli_bad.sql"},
+        {"{bom}", "cli_bom.sql"},
         {"{pg}", "cli_pg.sql"},
     };
     for (const auto& f : files)
@@ -85,6 +88,7 @@ TEST(CommandLineHost, EachRowGivesItsExitCodeAndLines)
 {
     write_file("cli_nul.sql", std::string("SELECT 1;", 9) + std::string(1, '\0') + "DROP TABLE t;\n");
     write_file("cli_bad.sql", "SELECT FROM WHERE;\n");
+    write_file("cli_bom.sql", "\xEF\xBB\xBFSELECT FROM WHERE;\n");
     write_file("cli_pg.sql", "SELECT 1;\n");
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.args);

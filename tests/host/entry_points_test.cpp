@@ -599,6 +599,132 @@ TEST(EntryPoints, InternalSelfTestRunsEveryGroup) {
   });
 }
 
+// A text argument that starts with a byte-order mark: kNoMark none, kMark
+// the mark in the host's byte order (EF BB BF in width 0), kSwapped the
+// mark in the other byte order with every unit after it swapped (width 16
+// and 32 only). ASCII texts only.
+enum Mark { kNoMark, kMark, kSwapped };
+std::string marked(const std::string& s, int width, Mark mark) {
+  std::string bytes;
+  auto put = [&](uint32_t u) {
+    if (width == 16) {
+      uint16_t v = static_cast<uint16_t>(u);
+      if (mark == kSwapped) v = __builtin_bswap16(v);
+      bytes.append(reinterpret_cast<char*>(&v), 2);
+    } else if (width == 32) {
+      if (mark == kSwapped) u = __builtin_bswap32(u);
+      bytes.append(reinterpret_cast<char*>(&u), 4);
+    } else {
+      bytes += static_cast<char>(u);
+    }
+  };
+  if (mark != kNoMark) {
+    if (width == 0)
+      bytes = "\xEF\xBB\xBF";
+    else
+      put(0xFEFF);
+  }
+  for (char c : s) put(static_cast<unsigned char>(c));
+  bytes.append(4, '\0');
+  return bytes;
+}
+
+// What a host sees of a script: every chunk's type, positions, name and
+// text, and after the deep parse its tokens and messages with theirs.
+std::string script_view(const Lib& lib, int w, long language, const std::string& script, long count = 0) {
+  std::ostringstream out;
+  long shell = lib.call(w, 5005, nullptr, language);
+  long list = lib.call(w, count != 0 ? 5118 : 5117, reinterpret_cast<void*>(shell),
+                       reinterpret_cast<long>(script.data()), count);
+  for (long c = lib.call(w, 5201, reinterpret_cast<void*>(list)); c != 0 && c != -1;
+       c = lib.call(w, 5301, reinterpret_cast<void*>(c))) {
+    void* h = reinterpret_cast<void*>(c);
+    out << "chunk " << lib.call(w, 5302, h) << " at " << lib.call(w, 5341, h) << ':' << lib.call(w, 5342, h) << '@'
+        << lib.call(w, 5343, h) << '+' << lib.call(w, 5344, h) << " byte " << lib.call(w, 5050, h) << " name '"
+        << text_of(lib.call(w, 5333, h), w) << "' text '" << text_of(lib.call(w, 5321, h), w) << "'\n";
+    lib.call(w, 5336, h);
+    for (long t = lib.call(w, 5309, h); t != 0 && t != -1; t = lib.call(w, 5501, reinterpret_cast<void*>(t))) {
+      void* k = reinterpret_cast<void*>(t);
+      out << " token " << lib.call(w, 5503, k) << " at " << lib.call(w, 5505, k) << ':' << lib.call(w, 5506, k) << '@'
+          << lib.call(w, 5507, k) << '+' << lib.call(w, 5508, k) << " '" << text_of(lib.call(w, 5504, k), w) << "'\n";
+    }
+    for (long m = lib.call(w, 5308, h); m != 0 && m != -1; m = lib.call(w, 5401, reinterpret_cast<void*>(m))) {
+      void* k = reinterpret_cast<void*>(m);
+      out << " message " << lib.call(w, 5403, k) << ':' << lib.call(w, 5404, k) << '@' << lib.call(w, 5405, k) << " to "
+          << lib.call(w, 5422, k) << ':' << lib.call(w, 5423, k) << '@' << lib.call(w, 5424, k) << ' '
+          << text_of(lib.call(w, 5412, k), w) << '\n';
+    }
+  }
+  lib.call(w, 5202, reinterpret_cast<void*>(list));
+  lib.call(w, 5101, reinterpret_cast<void*>(shell));
+  return out.str();
+}
+
+// A script saved with a byte-order mark cuts and parses in every language
+// and width as the same script without it: the same chunks, types, tokens
+// and messages, every position counted from the first character after the
+// mark. Each script starts with a statement the language refuses, so that
+// the message positions of the first line are compared too.
+TEST(EntryPoints, ScriptsWithAByteOrderMarkGiveWhatTheScriptGivesWithout) {
+  in_fresh_library([](const Lib& lib) {
+    install_callback(lib, 0);
+    struct Case {
+      long language;
+      const char* script;
+    };
+    const Case cases[] = {
+      {10, "SELECT FROM WHERE;\nSELECT a FROM t;\n-- note\nBEGIN NULL; END;\n/\n"},
+      {11, "BACKUP FROM;\nBACKUP DATABASE;\n# note\nLIST BACKUP;\n"},
+      {12, "db1 = (DESCRIPTION = (ADDRESS = (PROTOCOL = TCP)(HOST = h)(PORT = 1521)))\n# note\ndb2 = x\n"},
+      {20, "SELECT FROM WHERE\nGO\nSELECT a FROM t\nGO\n"},
+      {21, "SELECT FROM WHERE\nGO\nSELECT a FROM t\nGO\n"},
+      {30, "SELECT FROM WHERE;\nSELECT a FROM t;\n# note\n"},
+      {40, "SELECT FROM WHERE;\nSELECT a FROM t;\n"},
+      {41, "SELECT FROM WHERE;\nSELECT a FROM t;\n"},
+      {50, "SELECT FROM WHERE\ngo\nSELECT a FROM t\ngo\n"},
+      {60, "SELECT FROM WHERE;\nSELECT a FROM t;\n"},
+      {70, "SELECT FROM WHERE;\nSELECT a FROM t;\n"},
+    };
+    for (const Case& c : cases) {
+      const std::string plain = script_view(lib, 0, c.language, marked(c.script, 0, kNoMark));
+      CHILD_EXPECT(plain.find("chunk 1 ") != 0);  // the first statement is typed
+      for (int w : kWidths) {
+        for (Mark mark : {kNoMark, kMark, kSwapped}) {
+          if (w == 0 && mark == kSwapped) continue;
+          std::string got = script_view(lib, w, c.language, marked(c.script, w, mark));
+          if (got != plain) {
+            fprintf(stderr, "language %ld width %d mark %d:\n%s\nwithout the mark, 8-bit:\n%s\n", c.language, w,
+                    static_cast<int>(mark), got.c_str(), plain.c_str());
+            ++g_failures;
+          }
+        }
+      }
+      // A counted 8-bit text: the mark counts against the count.
+      std::string bom = marked(c.script, 0, kMark);
+      CHILD_EQ(script_view(lib, 0, c.language, bom, static_cast<long>(std::strlen(c.script)) + 3), plain);
+      // A count that holds the mark alone reads an empty script.
+      CHILD_EQ(script_view(lib, 0, c.language, bom, 3), std::string());
+    }
+    // Patterns and expressions are read past the mark in every width too.
+    for (int w : kWidths) {
+      for (Mark mark : {kNoMark, kMark, kSwapped}) {
+        if (w == 0 && mark == kSwapped) continue;
+        long shell = lib.call(w, 5005, nullptr, 20);
+        std::string pattern = marked("^GO$", w, mark);
+        lib.call(w, 5168, reinterpret_cast<void*>(shell), reinterpret_cast<long>(pattern.data()));
+        CHILD_EQ(text_of(lib.call(w, 5169, reinterpret_cast<void*>(shell)), w), std::string("^GO$"));
+        long xpath = lib.call(w, 5901, reinterpret_cast<void*>(shell));
+        std::string expr = marked("//STATEMENT", w, mark);
+        CHILD_EQ(lib.call(w, 5903, reinterpret_cast<void*>(xpath), reinterpret_cast<long>(expr.data()), 1), 1L);
+        CHILD_EQ(lib.call(w, 5906, reinterpret_cast<void*>(xpath)), 0L);
+        lib.call(w, 5193, reinterpret_cast<void*>(xpath));
+        lib.call(w, 5101, reinterpret_cast<void*>(shell));
+      }
+    }
+    CHILD_EQ(g_shown.size(), 0u);
+  });
+}
+
 // Threads that create shells and chunk lists, cut and parse them as the
 // library's very first calls: the one-time initialisation runs once under
 // its lock and every thread gets working objects.

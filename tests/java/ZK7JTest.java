@@ -110,6 +110,35 @@ public final class ZK7JTest {
         expect("texts of message 0", Arrays.asList(ZK7J._getMessageTokens(0)), Arrays.asList("", "", ""));
     }
 
+    // A script that starts with a byte-order mark gives what it gives
+    // without it: chunks, positions and messages count from after the mark.
+    static void byteOrderMark(long shell) {
+        String script = "select * frm dual;\nselect 2 from dual;\n";
+        long plain = ZK7J._createChunkList(shell, script);
+        long marked = ZK7J._createChunkList(shell, "\ufeff" + script);
+        long[] p = ZK7J._getChunks(plain);
+        long[] m = ZK7J._getChunks(marked);
+        expect("chunk count with a mark", m.length, p.length);
+        for (int i = 0; i < Math.min(p.length, m.length); ++i) {
+            expect("chunk " + i + " values with a mark", ZK7J._getChunkParameters(m[i]),
+                   ZK7J._getChunkParameters(p[i]));
+            long[] pe = ZK7J._getErrorMessages(p[i]);
+            long[] me = ZK7J._getErrorMessages(m[i]);
+            expect("chunk " + i + " error count with a mark", me.length, pe.length);
+            for (int j = 0; j < Math.min(pe.length, me.length); ++j) {
+                expect("message " + j + " values with a mark", ZK7J._getMessageData(me[j]),
+                       ZK7J._getMessageData(pe[j]));
+                expect("message " + j + " texts with a mark", Arrays.asList(ZK7J._getMessageTokens(me[j])),
+                       Arrays.asList(ZK7J._getMessageTokens(pe[j])));
+            }
+        }
+        expect("first chunk offset with a mark", ZK7J._getChunkParameters(m[0])[3], 0);
+        expect("_equals with and without a mark", ZK7J._equals(shell, "\ufeff" + script, script), true);
+        expect("_print with a mark", ZK7J._print("\ufeffselect a from t;"), ZK7J._print("select a from t;"));
+        ZK7J._dispose(plain, 1);
+        ZK7J._dispose(marked, 1);
+    }
+
     static void equality(long shell) {
         Object[][] cases = {
             {"empty first", shell, "", "select 1 from dual;", false},
@@ -194,6 +223,7 @@ public final class ZK7JTest {
         chunkWalk(shell);
         utf8Text(shell);
         messages(shell);
+        byteOrderMark(shell);
         equality(shell);
         print();
         nullStrings(shell);
