@@ -1,8 +1,9 @@
 // The library through its three entry points only: versions, refused
 // function numbers and handles with their reports, name lookups in every
 // width, system messages, the trace files, the XML command protocol's error
-// answers and concurrent first calls. Each test loads the library in a
-// child process of its own, so that every test starts from a fresh library.
+// answers, concurrent first calls and texts that start with a byte-order
+// mark. Each test loads the library in a child process of its own, so that
+// every test starts from a fresh library.
 #include <gtest/gtest.h>
 
 #include <ftw.h>
