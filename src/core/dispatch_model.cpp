@@ -11,6 +11,7 @@
 #include "core/api_table.h"
 #include "core/app.h"
 #include "core/main.h"
+#include "base/language_names.h"
 #include "base/text_arg.h"
 #include "base/text_width.h"
 #include "model/chunk.h"
@@ -166,11 +167,15 @@ long dispatch_shell(int f, Shell* s, long long a, long long b, int width) {
     case 5103: return s->m_batch_is_top_item ? 1 : 0;
     case 5104: {
       TextArg t(a, width);
-      // An empty terminator would end every statement at once and drop
-      // the rest of the script: the terminator in force stays.
-      if (t.get() != nullptr && t.get()[0] == 0)
+      if (t.get() == nullptr) return 0;
+      // Where a terminator ends a batch on a line of its own, an empty one
+      // is never found and the whole script stays one batch. Elsewhere it
+      // would end every statement at once and drop the rest of the
+      // script: the terminator in force stays.
+      bool batches = (CApp::GetLanguageProperties(s->m_language) & LANGUAGE_PROPERTY_BATCHES) != 0;
+      if (t.get()[0] == 0 && !batches)
         ApiTrace::Instance()->Warning("Empty chunk terminator ignored: the terminator stays as it was");
-      else if (t.get() != nullptr)
+      else
         s->m_terminator = cut(t.get(), 100);
       return 0;
     }

@@ -285,6 +285,8 @@ TEST(ModelApi, ShellSettersKeepWhatTheirRulesAllow) {
       CHILD_EQ(utf8_of(p(w, 5107, shell), w), std::string(100, 'x'));
       p(w, 5104, shell, Text("/", w).ptr());
       CHILD_EQ(utf8_of(p(w, 5107, shell), w), std::string("/"));
+      p(w, 5104, shell, Text("", w).ptr());  // an empty one would drop the script after it
+      CHILD_EQ(utf8_of(p(w, 5107, shell), w), std::string("/"));
       p(w, 5106, shell, Text("\"", w).ptr());
       CHILD_EQ(utf8_of(p(w, 5109, shell), w), std::string("\""));
       p(w, 5106, shell, Text("`", w).ptr());
@@ -330,10 +332,16 @@ TEST(ModelApi, ShellSettersKeepWhatTheirRulesAllow) {
       p(0, 5202, list);
       p(0, 5101, shell);
     }
-    // A TSQL-family shell can keep all white space.
+    // A TSQL-family shell can keep all white space, and takes an empty
+    // terminator (a batch terminator that is never found) in every width.
     void* tsql = H(p(0, 5005, nullptr, 20));
     p(0, 5184, tsql, 1);
     CHILD_EQ(p(0, 5185, tsql), 1L);
+    for (int w : kWidths) {
+      p(w, 5104, tsql, Text("GO", w).ptr());
+      p(w, 5104, tsql, Text("", w).ptr());
+      CHILD_EQ(utf8_of(p(w, 5107, tsql), w), std::string());
+    }
     p(0, 5101, tsql);
   });
 }

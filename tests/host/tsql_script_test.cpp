@@ -99,6 +99,9 @@ TEST(TSqlScript, ShellSettingsOfBatches) {
   top.top_item = 1;
   ShellSettings semicolon;
   semicolon.terminator = ";";
+  // An empty terminator is never found: the whole script is one batch.
+  ShellSettings empty;
+  empty.terminator = "";
   run({
       {20, run_cmd, "--RUN x\nSELECT 1\n--RUN y", {{294, "", "--RUN x", ""}, {140, "", "SELECT 1", ""}, {294, "", "--RUN y", ""}}},
       {20, commented, "SELECT 'a\nGO\nb'", {{140, "", "SELECT 'a", "GO"}, {38, "", "b'", ""}}},
@@ -106,6 +109,9 @@ TEST(TSqlScript, ShellSettingsOfBatches) {
       {20, batch, "DROP TABLE t\nGO\nGO", {{1030, "", "DROP TABLE t", "GO"}, {1030, "", "", "GO"}}},
       {20, top, "/* c */ DROP TABLE t\nGO", {{3, "", "/* c */ DROP TABLE t", "GO"}}},
       {20, semicolon, "SELECT 1;\n;\nPRINT 2", {{140, "", "SELECT 1;", ";"}, {786, "", "PRINT 2", ""}}},
+      {20, empty, "SELECT 1\nGO\nPRINT 2\n", {{140, "", "SELECT 1\nGO\nPRINT 2", ""}}},
+      {21, empty, "PRINT 1\n\nGO\nSELECT 2\nGO", {{786, "", "PRINT 1\n\nGO\nSELECT 2\nGO", ""}}},
+      {50, empty, "select 1\ngo\nexec sp_who\ngo\n", {{140, "", "select 1\ngo\nexec sp_who\ngo", ""}}},
   });
 }
 

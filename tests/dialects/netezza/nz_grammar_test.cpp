@@ -70,7 +70,15 @@ TEST_F(NzFixture, ShowStatements) {
       {"SHOW my_var", "Show(SHOW my_var)", "", ""},
       {"SHOW CATEGORY ALL", "Show(SHOW CATEGORY ALL)", "", "1:SHOW CATEGORY is currently not supported"},
       {"SHOW COHORT NAME c HIERARCHY", "Show(SHOW COHORT NAME c HIERARCHY)", "", "1:SHOW COHORT is currently not supported"},
+      // A crypto key by keystore and key, each ALL or a name.
+      {"SHOW CRYPTO KEY ALL.ALL", "Show(SHOW CRYPTO KEY ALL . ALL)", "", ""},
+      {"SHOW CRYPTO KEY ks.k1", "Show(SHOW CRYPTO KEY ks . k1)", "", ""},
+      {"SHOW CRYPTO KEY ks.ALL", "Show(SHOW CRYPTO KEY ks . ALL)", "", ""},
+      {"SHOW CRYPTO KEY ALL . k1", "Show(SHOW CRYPTO KEY ALL . k1)", "", ""},
   });
+  // The key needs its keystore.
+  Parse("SHOW CRYPTO KEY k1");
+  EXPECT_EQ(Messages(), "1:Expecting: ");
 }
 
 TEST_F(NzFixture, DropStatements) {

@@ -197,6 +197,7 @@ TEST_F(SybaseDml, DataManipulation) {
       {"TRUNCATE TABLE t PARTITION p",
        "TruncateTable(TRUNCATE TABLE QName(t) Todo(PARTITION QName(p)))",
        "", ""},
+      {"RECONFIGURE", "Reconfigure(RECONFIGURE)", "", ""},
       {"READTEXT t.c @p 0 10 HOLDLOCK USING CHARS AT ISOLATION 1",
        "Readtext(READTEXT QName(t . c) QName(@p) 0 10 HOLDLOCK USING CHARS TransactionIsolationLevel(AT ISOLATION "
        "Expr(1)))",

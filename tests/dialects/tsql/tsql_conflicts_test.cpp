@@ -151,6 +151,7 @@ const std::vector<WithCase>& WithCases() {
       {"DELETE t", "WITH (ROWLOCK)", true},
       {"BULK INSERT t FROM 'f.csv'", "WITH (FIELDTERMINATOR = ',')", false},
       {"UPDATETEXT t.c @p NULL 0", "WITH LOG", false},
+      {"RECONFIGURE", "WITH OVERRIDE", false},
       {"BACKUP DATABASE d TO DISK = 'd.bak'", "WITH INIT", false},
       {"BACKUP LOG d TO DISK = 'd.trn'", "WITH INIT", false},
       {"RESTORE DATABASE d FROM DISK = 'd.bak'", "WITH RECOVERY", false},

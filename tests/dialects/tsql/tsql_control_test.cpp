@@ -22,6 +22,7 @@ TEST_F(TSqlControl, Statements) {
       {"done:", "Label(done :)", "", ""},
       {"RETURN", "ReturnStmt(RETURN)", "", ""},
       {"BEGIN BREAK END", "Block(BEGIN StmtList(Stmt(BreakStmt(BREAK))) END)", "", ""},
+      {"BEGIN RECONFIGURE END", "Block(BEGIN StmtList(Stmt(Reconfigure(RECONFIGURE))) END)", "", ""},
       {"BEGIN TRY BREAK END TRY BEGIN CATCH END CATCH",
        "Block(BEGIN TRY StmtList(Stmt(BreakStmt(BREAK))) END TRY ExceptionBlock(BEGIN CATCH END CATCH))",
        "/9.0.0//BEGIN TRY ... END TRY BEGIN CATCH ... END CATCH", ""},
@@ -52,6 +53,7 @@ TEST_F(TSqlControl, ConditionsAndLoops) {
        "StmtList(Stmt(PrintStmt(PRINT Expr('x')))) Else(ELSE StmtList(Stmt(PrintStmt(PRINT Expr('y')))))))))",
        "", ""},
       {"WHILE @i < 3 BREAK", "WhileStmt(WHILE Expr(Expr(QName(@i)) < Expr(3)) StmtList(Stmt(BreakStmt(BREAK))))", "", ""},
+      {"IF 1=1 RECONFIGURE", "IfStmt(IF Expr(Expr(1) = Expr(1)) StmtList(Stmt(Reconfigure(RECONFIGURE))))", "", ""},
       // After RETURN a '(' opens the returned expression.
       {"RETURN (SELECT 1)",
        "ReturnStmt(RETURN Expr(( Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(1)))))) )))", "",

@@ -156,12 +156,35 @@ TEST_F(TSqlDml, InsertAndValues) {
 TEST_F(TSqlDml, TruncateAndTextStatements) {
   RunCases(*this, {
       {"TRUNCATE TABLE dbo.t", "TruncateTable(TRUNCATE TABLE QName(dbo . t))", "", ""},
+      {"RECONFIGURE", "Reconfigure(RECONFIGURE)", "", ""},
+      {"RECONFIGURE WITH OVERRIDE", "Reconfigure(RECONFIGURE WITH OVERRIDE)", "", ""},
       {"READTEXT t.c @p 0 10 HOLDLOCK", "Readtext(READTEXT QName(t . c) QName(@p) 0 10 HOLDLOCK)", "", ""},
       {"WRITETEXT t.c 0x0102 'text'", "Writetext(WRITETEXT QName(t . c) 0x0102 Expr('text'))", "", ""},
       // Source column and text pointer: both direct children.
       {"UPDATETEXT t.c @p NULL 0 WITH LOG src @q",
        "Updatetext(UPDATETEXT QName(t . c) QName(@p) NULL 0 WITH LOG src QName(@q))", "", ""},
   });
+}
+
+// RECONFIGURE after the call that changes an option, and after PRINT, each
+// with its semicolon: one statement of the batch's list like the others.
+TEST_F(TSqlDml, ReconfigureInAStatementList) {
+  struct Row {
+    const char* input;
+    const char* tree;
+  };
+  const Row rows[] = {
+      {"EXEC sp_configure 'show advanced options', 1; RECONFIGURE;",
+       "Chunk(StmtList(Stmt(Call(EXEC QName(sp_configure ParamList(Param(Expr('show advanced options')) , "
+       "Param(Expr(1)))))) ; Stmt(Reconfigure(RECONFIGURE)) ;))"},
+      {"PRINT 1; RECONFIGURE WITH OVERRIDE;",
+       "Chunk(StmtList(Stmt(PrintStmt(PRINT Expr(1))) ; Stmt(Reconfigure(RECONFIGURE WITH OVERRIDE)) ;))"},
+  };
+  for (const Row& r : rows) {
+    EXPECT_TRUE(Parse(r.input)) << r.input;
+    EXPECT_EQ(Tree(), r.tree) << r.input;
+    EXPECT_EQ(Messages(), "") << r.input;
+  }
 }
 
 TEST_F(TSqlDml, NestedDataModificationAsTableSource) {
@@ -191,6 +214,9 @@ TEST_F(AzureDml, ConstructsOutsideTheAzureSubset) {
       "READTEXT t.c @p 0 10 HOLDLOCK",
       "WRITETEXT t.c 0x0102 'text'",
       "UPDATETEXT t.c @p NULL 0 WITH LOG src @q",
+      "RECONFIGURE",
+      "RECONFIGURE WITH OVERRIDE",
+      "EXEC sp_configure 'show advanced options', 1; RECONFIGURE;",
   };
   for (const char* input : outside) {
     EXPECT_TRUE(Parse(input)) << input;

@@ -32,6 +32,7 @@ show_subject
     | HISTORY CONFIGURATION show_all_or_name { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     | SESSION show_session_target show_verbose { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     | show_object_kind show_object_target show_verbose { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    | CRYPTO KEY show_all_or_name '.' show_all_or_name { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4, $5); }
     | SYSTEM DEFAULT show_default { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     | RANDOM_SEED
     | DATESTYLE

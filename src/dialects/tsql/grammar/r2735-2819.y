@@ -182,8 +182,9 @@ truncate_table_statement
       { YYGUARD; BUILD($$, RPN_TruncateTable, $1, $2, $3); WRAP($$, RPN_Stmt); }
     ;
 
+/* A WITH right after RECONFIGURE opens WITH OVERRIDE, never a following statement. */
 reconfigure_statement
-    : /*#2788*/ RECONFIGURE
+    : /*#2788*/ RECONFIGURE %prec LOW_PRECEDENCE
       { YYGUARD; BUILD($$, RPN_Reconfigure, $1); WRAP($$, RPN_Stmt); $$.IsNotSqlAzure(); }
     | /*#2789*/ RECONFIGURE WITH OVERRIDE
       { YYGUARD; BUILD($$, RPN_Reconfigure, $1, $2, $3); WRAP($$, RPN_Stmt); $$.IsNotSqlAzure(); }

@@ -1,6 +1,7 @@
-/* Rules 120..173: the common statements of a sequence, blocks, TRY ...
+/* Rules 120..174: the common statements of a sequence, blocks, TRY ...
    CATCH, IF ... ELSE, WHILE, BREAK, CONTINUE, GOTO and labels, RETURN,
-   WAITFOR, PRINT and RAISERROR. Each statement is handed up as RPN_Stmt. */
+   WAITFOR, PRINT and RAISERROR, and RECONFIGURE joining them. Each
+   statement is handed up as RPN_Stmt. */
 
 common_statement
     : /*#120*/ block_statement
@@ -136,4 +137,10 @@ raiserror_option
     : /*#171*/ LOG
     | /*#172*/ NOWAIT
     | /*#173*/ SETERROR
+    ;
+
+/* RECONFIGURE [WITH OVERRIDE] among the common statements, so that it
+   stands wherever a statement may (its rules are with TRUNCATE TABLE). */
+common_statement
+    : /*#174*/ reconfigure_statement
     ;
