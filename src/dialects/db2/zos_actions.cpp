@@ -78,13 +78,18 @@ int TablespaceNameCheck(zOSParser& p, const AnyParserValue& name) {
     ++text;
     len -= 2;
   }
-  if (len > kMaxTablespaceName) {
+  bool too_long = len > kMaxTablespaceName;
+  bool quote = false;
+  for (unsigned long i = 0; i < len && !quote; ++i) quote = text[i] == '"';
+  if (!too_long && !quote) return 0;
+  // A name already reported in this parse stays silent when it is reduced
+  // again; the thread still drops out while others live.
+  if (!ora_act::Exploring(p) && !p.FirstTablespaceReport(name.text)) return 0;
+  if (too_long) {
     int rc = ora_act::Message(p, name, SEV_ERROR, GLRString("Tablespace name is too long, it exeeds 8"));
     if (rc != 0) return rc;
   }
-  for (unsigned long i = 0; i < len; ++i) {
-    if (text[i] == '"') return ora_act::Message(p, name, SEV_ERROR, GLRString("Tablespace name contains a wrong symbol"));
-  }
+  if (quote) return ora_act::Message(p, name, SEV_ERROR, GLRString("Tablespace name contains a wrong symbol"));
   return 0;
 }
 

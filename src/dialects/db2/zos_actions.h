@@ -104,6 +104,16 @@ int TablespaceNameCheck(zOSParser& p, const AnyParserValue& name);
     ZOS_REFUSE(::ZK7NS::zos_act::XmlFunctionName(name), (name), kXmlFunctionGuard);                 \
     ZOS_CHECK(::ZK7NS::zos_act::AggregateName(name) || UPPER_IN((name), "COUNT COUNT_BIG"), (name), kAggregateNames); \
   } while (0)
+// The name before () OVER (...): without ORDER BY in the window only the
+// ROW_NUMBER family, with it the RANK family too.
+#define ZOS_OLAP_CHECK(name, order)                                                                 \
+  do {                                                                                              \
+    if (IS_EMPTY(order))                                                                            \
+      ZOS_CHECK(UPPER_IN((name), "ROW_NUMBER ROWNUMBER"), (name), "ROW_NUMBER, ROWNUMBER");         \
+    else                                                                                            \
+      ZOS_CHECK(UPPER_IN((name), "ROW_NUMBER ROWNUMBER RANK DENSE_RANK DENSERANK"), (name),         \
+                "RANK, DENSE_RANK, DENSERANK");                                                     \
+  } while (0)
 // A checked message of its own text when cond holds.
 #define ZOS_REFUSE(cond, at, text)                                                                  \
   do {                                                                                              \

@@ -13,7 +13,8 @@ ZK7_DEEP_PARSER_RESWORD_TABLE(zOSParser, zos_keyword_rows)
 zOSParser::zOSParser()
     : AnyzOSParser(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex, yytable,
                    yycheck, yyctable, yyname, yyrule, yymaxtoken, yytablesize, m_reduced_rule_array, "zOS"),
-      m_host_name_mode(false) {
+      m_host_name_mode(false),
+      m_tablespace_reported(nullptr) {
   UsePackedTables(yypacked, yyroutines);
   SetupOnce();
   m_res_word_iter.AttachToCollection(m_ResWordList);
@@ -24,6 +25,7 @@ zOSParser::~zOSParser() {}
 void zOSParser::Init() {
   AnyParser::Init();
   m_host_name_mode = false;
+  m_tablespace_reported = nullptr;
 }
 
 bool zOSParser::ForbiddenIdentifier(const char* text, unsigned long len) {

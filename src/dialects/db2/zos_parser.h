@@ -42,6 +42,16 @@ class zOSParser : public AnyzOSParser {
   // identifier recovery refuses it).
   bool ForbiddenIdentifier(const char* text, unsigned long len);
 
+  // The tablespace-name messages come once per name and parse: true the
+  // first time for the name's text, false when it was reported already (a
+  // completion that explores past the end of the input reduces the last
+  // name again when it replays). Forgotten by Init.
+  bool FirstTablespaceReport(const char* name) {
+    if (name == m_tablespace_reported) return false;
+    m_tablespace_reported = name;
+    return true;
+  }
+
   // Directive effects (grammar actions). A directive acts only when nothing
   // but white space and comments follows its last token in the chunk.
   bool DirectiveEndsChunk() const;
@@ -78,6 +88,7 @@ class zOSParser : public AnyzOSParser {
 
   ResWordTable::Iter m_res_word_iter;
   bool m_host_name_mode;
+  const char* m_tablespace_reported;
 };
 
 }  // namespace ZK7NS

@@ -99,6 +99,22 @@ TEST_F(ZosFixture, FunctionCalls) {
        "", ""},
       {"XMLCAST(A AS CLOB)", "Expr(QName(XMLCAST ( ParamList(Param(Expr(QName(A)) AS DataType(QName(CLOB)))) )))",
        "/9.1.0//XMLCAST", ""},
+      // Binary large objects, ROWID, XML and distinct types as targets.
+      {"CAST(A AS BLOB(2G))",
+       "Expr(QName(CAST ( ParamList(Param(Expr(QName(A)) AS DataType(QName(BLOB) ( Size(2 G) )))) )))", "", ""},
+      {"CAST(A AS BINARY LARGE OBJECT(1M))",
+       "Expr(QName(CAST ( ParamList(Param(Expr(QName(A)) AS DataType(QName(Identifier(BINARY LARGE OBJECT)) ( "
+       "Size(1 M) )))) )))", "", ""},
+      {"CAST(A AS SYSIBM.BLOB)", "Expr(QName(CAST ( ParamList(Param(Expr(QName(A)) AS DataType(QName(SYSIBM . BLOB)))) )))",
+       "", ""},
+      {"CAST(A AS ROWID)", "Expr(QName(CAST ( ParamList(Param(Expr(QName(A)) AS DataType(QName(ROWID)))) )))", "", ""},
+      {"XMLCAST(A AS XML)", "Expr(QName(XMLCAST ( ParamList(Param(Expr(QName(A)) AS DataType(QName(XML)))) )))",
+       "/9.1.0//XMLCAST", ""},
+      {"CAST(A AS MYSCHEMA.MYTYPE)",
+       "Expr(QName(CAST ( ParamList(Param(Expr(QName(A)) AS DataType(QName(MYSCHEMA . MYTYPE)))) )))", "", ""},
+      {"CAST(NULL AS MYTYPE)", "Expr(QName(CAST ( ParamList(Param(Expr(NULL) AS DataType(QName(MYTYPE)))) )))", "", ""},
+      {"XMLCAST(A AS S.T)", "Expr(QName(XMLCAST ( ParamList(Param(Expr(QName(A)) AS DataType(QName(S . T)))) )))",
+       "/9.1.0//XMLCAST", ""},
       {"CASE WHEN A = 1 THEN NULL ELSE 2 END",
        "Expr(Case(CASE CaseWhen(WHEN Expr(Expr(QName(A)) = Expr(1)) THEN Expr(NULL)) CaseElse(ELSE Expr(2)) END))", "",
        ""},
@@ -107,6 +123,10 @@ TEST_F(ZosFixture, FunctionCalls) {
   Parse("SELECT CAST(A AS CLOB) FROM T");
   EXPECT_EQ(KindOf("CAST"), "Identifier_");
   EXPECT_EQ(KindOf("CLOB"), "KeywordIdentifier");
+  Parse("SELECT CAST(A AS ROWID), XMLCAST(B AS XML), CAST(C AS BLOB) FROM T");
+  EXPECT_EQ(KindOf("ROWID"), "Identifier_");
+  EXPECT_EQ(KindOf("XML"), "Identifier_");
+  EXPECT_EQ(KindOf("BLOB"), "KeywordIdentifier");
 }
 
 }  // namespace

@@ -31,6 +31,29 @@ TEST_F(ZosFixture, OlapAggregatesAndReferences) {
        "OrderByItem(Expr(QName(C))))) ))))", "/9.1.0//OLAP-specification", ""},
       {"RANK() OVER ()", "Expr(QName(RANK ParamListEmpty(( )) AnalyticFunctionClause(OVER ( ))))",
        "/9.1.0//OLAP-specification", "1:Expecting: ROW_NUMBER, ROWNUMBER"},
+      // SYSIBM in front: the name after the dot is the one checked.
+      {"SYSIBM.ROW_NUMBER() OVER (ORDER BY C)",
+       "Expr(QName(SYSIBM . ROW_NUMBER ParamListEmpty(( )) AnalyticFunctionClause(OVER ( OrderByClause(ORDER BY "
+       "OrderByList(OrderByItem(Expr(QName(C))))) ))))", "/9.1.0//OLAP-specification", ""},
+      {"SYSIBM.RANK() OVER (ORDER BY C)",
+       "Expr(QName(SYSIBM . RANK ParamListEmpty(( )) AnalyticFunctionClause(OVER ( OrderByClause(ORDER BY "
+       "OrderByList(OrderByItem(Expr(QName(C))))) ))))", "/9.1.0//OLAP-specification", ""},
+      {"SYSIBM.DENSE_RANK() OVER (PARTITION BY A ORDER BY C)",
+       "Expr(QName(SYSIBM . DENSE_RANK ParamListEmpty(( )) AnalyticFunctionClause(OVER ( "
+       "AnalyticFunctionQueryPartition(PARTITION BY Expr(QName(A))) OrderByClause(ORDER BY OrderByList(OrderByItem("
+       "Expr(QName(C))))) ))))", "/9.1.0//OLAP-specification", ""},
+      {"SYSIBM.DENSERANK() OVER (ORDER BY C)",
+       "Expr(QName(SYSIBM . DENSERANK ParamListEmpty(( )) AnalyticFunctionClause(OVER ( OrderByClause(ORDER BY "
+       "OrderByList(OrderByItem(Expr(QName(C))))) ))))", "/9.1.0//OLAP-specification", ""},
+      {"SYSIBM.ROWNUMBER() OVER ()",
+       "Expr(QName(SYSIBM . ROWNUMBER ParamListEmpty(( )) AnalyticFunctionClause(OVER ( ))))",
+       "/9.1.0//OLAP-specification", ""},
+      {"SYSIBM.RANK() OVER ()", "Expr(QName(SYSIBM . RANK ParamListEmpty(( )) AnalyticFunctionClause(OVER ( ))))",
+       "/9.1.0//OLAP-specification", "1:Expecting: ROW_NUMBER, ROWNUMBER"},
+      {"SYSIBM.RANKS() OVER (ORDER BY C)",
+       "Expr(QName(SYSIBM . RANKS ParamListEmpty(( )) AnalyticFunctionClause(OVER ( OrderByClause(ORDER BY "
+       "OrderByList(OrderByItem(Expr(QName(C))))) ))))", "/9.1.0//OLAP-specification",
+       "1:Expecting: RANK, DENSE_RANK, DENSERANK"},
       {"STDDEV_SAMP(ALL A)", "Expr(QName(STDDEV_SAMP ( ParamList(Param(ParamMode(ALL) Expr(QName(A)))) )))",
        "/9.1.0//STDDEV_SAMP", ""},
       {"F(ALL A)", "Expr(QName(F ( ParamList(Param(ParamMode(ALL) Expr(QName(A)))) )))", "",
@@ -44,6 +67,16 @@ TEST_F(ZosFixture, OlapAggregatesAndReferences) {
       {"CAST(A AS SYSIBM.CHAR VARYING(5))",
        "Expr(QName(CAST ( ParamList(Param(Expr(QName(A)) AS DataType(QName(SYSIBM . Identifier(CHAR VARYING)) ( "
        "Size(5) )))) )))", "", ""},
+      // The large-object length holds its multiplier and units.
+      {"CAST(A AS SYSIBM.CHARACTER LARGE OBJECT(1 M CODEUNITS32))",
+       "Expr(QName(CAST ( ParamList(Param(Expr(QName(A)) AS DataType(QName(SYSIBM . Identifier(CHARACTER LARGE "
+       "OBJECT)) ( Size(1 M CODEUNITS32) )))) )))", "/9.1.0//CODEUNITS32", ""},
+      {"XMLCAST(A AS SYSIBM.CHAR LARGE OBJECT CCSID UNICODE FOR MIXED DATA)",
+       "Expr(QName(XMLCAST ( ParamList(Param(Expr(QName(A)) AS DataType(QName(SYSIBM . Identifier(CHAR LARGE "
+       "OBJECT)) CCSID UNICODE FOR MIXED DATA))) )))", "/9.1.0//XMLCAST", ""},
+      {"CAST(A AS SYSIBM.CLOB(2 K OCTETS))",
+       "Expr(QName(CAST ( ParamList(Param(Expr(QName(A)) AS DataType(QName(SYSIBM . CLOB) ( 2 K OCTETS )))) )))", "",
+       ""},
   };
   for (const ItemCase& c : cases) {
     EXPECT_EQ(Item(*this, c.expr), c.tree) << c.expr;
@@ -52,6 +85,13 @@ TEST_F(ZosFixture, OlapAggregatesAndReferences) {
   }
   Item(*this, "CAST(A AS VARCHAR(1))");
   EXPECT_EQ(KindOf("VARCHAR"), "KeywordIdentifier");
+  Item(*this, "CAST(A AS SYSIBM.CHARACTER LARGE OBJECT(1 M CODEUNITS32))");
+  EXPECT_EQ(KindOf("SYSIBM"), "Identifier_");
+  EXPECT_EQ(KindOf("OBJECT"), "KeywordIdentifier");
+  Item(*this, "CAST(A AS SYSIBM.VARCHAR(10))");
+  EXPECT_EQ(KindOf("SYSIBM"), "KeywordIdentifier");
+  Item(*this, "SYSIBM.RANK() OVER (ORDER BY C)");
+  EXPECT_EQ(KindOf("SYSIBM"), "KeywordIdentifier");
 }
 
 TEST_F(ZosFixture, XmlFunctions) {
@@ -123,6 +163,11 @@ TEST_F(ZosFixture, XmlConstructors) {
        "Expr(QName(SYSIBM . XMLFOREST ( ParamList(Param(Expr(QName(A)) Alias(AS QName(\"a\"))) , Param(Expr(QName(B)))) )))",
        "", ""},
       {"XMLMODIFY(D)", "Expr(QName(XMLMODIFY ( ParamList(Param(Expr(QName(D)))) )))", "/10.0.0//XMLMODIFY", ""},
+      // An alias reads as no XMLCAST target of a distinct type.
+      {"XMLFOREST(A AS B)", "Expr(QName(XMLFOREST ( ParamList(Param(Expr(QName(A)) Alias(AS QName(B)))) )))", "", ""},
+      {"XMLSERIALIZE(D AS BLOB(1 M))",
+       "Expr(QName(XMLSERIALIZE ( ParamList(Param(Expr(QName(D)) AS DataType(QName(BLOB) ( Size(1 M) )))) )))",
+       "/9.1.0//XMLSERIALIZE function", ""},
   };
   for (const ItemCase& c : cases) {
     EXPECT_EQ(Item(*this, c.expr), c.tree) << c.expr;

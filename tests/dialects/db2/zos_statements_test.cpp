@@ -13,6 +13,14 @@ TEST_F(ZosFixture, DropStatements) {
       {"DROP TABLE s.t", "DropTable(DROP TABLE QName(s . t))", "", ""},
       {"DROP SYNONYM a", "DropAlias(DROP SYNONYM QName(a))", "", ""},
       {"DROP TABLESPACE db.ts", "DropTablespace(DROP TABLESPACE QName(db . ts))", "", ""},
+      // An unqualified name is checked as CREATE and ALTER TABLESPACE check it.
+      {"DROP TABLESPACE ABCDEFGHI", "DropTablespace(DROP TABLESPACE QName(ABCDEFGHI))", "",
+       "1:Tablespace name is too long, it exeeds 8"},
+      {"DROP TABLESPACE ABCDEFGH", "DropTablespace(DROP TABLESPACE QName(ABCDEFGH))", "", ""},
+      {"DROP TABLESPACE \"AB\"\"C\"", "DropTablespace(DROP TABLESPACE QName(\"AB\"\"C\"))", "",
+       "1:Tablespace name contains a wrong symbol"},
+      {"DROP TABLESPACE DB.ABCDEFGHIJKLMNOPQRST",
+       "DropTablespace(DROP TABLESPACE QName(DB . ABCDEFGHIJKLMNOPQRST))", "", ""},
       {"DROP SPECIFIC FUNCTION f RESTRICT", "DropFunction(DROP SPECIFIC FUNCTION QName(f) RESTRICT)", "", ""},
       {"DROP PACKAGE c.p VERSION v1", "DropPackage(DROP PACKAGE QName(c . p) VERSION v1)", "", ""},
       {"DROP PROGRAM c.p", "DropPackage(DROP PROGRAM QName(c . p))", "", ""},
@@ -367,6 +375,28 @@ TEST_F(ZosFixture, CreateTableOptions) {
        "", "1:duplicate or conflicting clause, which is (already) specified on line 1, col 24, offset 23"},
       {"CREATE AUX TABLE A1 IN DB.TS STORES T COLUMN C PART 2",
        "CreateTable(CREATE AUX TABLE QName(A1) Todo(IN QName(DB . TS) STORES QName(T) COLUMN C PART 2))", "", ""},
+      {"CREATE TABLE T (C INT) IN ABCDEFGHI",
+       "CreateTable(CREATE TABLE QName(T) ( RelationalProperties(ColumnSpec(C DataType(QName(INT)))) ) "
+       "Todo(IN QName(ABCDEFGHI)))",
+       "", "1:Tablespace name is too long, it exeeds 8"},
+  });
+}
+
+// A completing parse explores past the end of the input and replays it: a
+// tablespace name read last is reduced twice and still reported once.
+TEST_F(ZosFixture, TablespaceNameReportedOnceWhenCompleting) {
+  completing = true;
+  RunCases(*this, {
+      {"CREATE TABLE T (C INT) IN ABCDEFGHI",
+       "CreateTable(CREATE TABLE QName(T) ( RelationalProperties(ColumnSpec(C DataType(QName(INT)))) ) "
+       "Todo(IN QName(ABCDEFGHI)))",
+       "", "1:Tablespace name is too long, it exeeds 8"},
+      {"CREATE TABLESPACE ABCDEFGHI", "CreateTablespace(CREATE TABLESPACE QName(ABCDEFGHI))", "",
+       "1:Tablespace name is too long, it exeeds 8"},
+      {"DROP TABLESPACE \"ABCDEFGH\"\"I\"", "DropTablespace(DROP TABLESPACE QName(\"ABCDEFGH\"\"I\"))", "",
+       "1:Tablespace name is too long, it exeeds 8|1:Tablespace name contains a wrong symbol"},
+      {"GRANT USE OF TABLESPACE ABCDEFGHI TO U", "Grant(GRANT USE OF TABLESPACE QName(ABCDEFGHI) TO U)", "",
+       "1:Tablespace name is too long, it exeeds 8"},
   });
 }
 
@@ -598,6 +628,10 @@ TEST_F(ZosFixture, GrantAndRevoke) {
       {"GRANT ALTER ON SEQUENCE S1 TO U2", "Grant(GRANT ALTER ON SEQUENCE QName(S1) TO U2)", "", ""},
       {"GRANT CREATEIN ON SCHEMA * TO U3", "Grant(GRANT CREATEIN ON SCHEMA * TO U3)", "", ""},
       {"GRANT USE OF BUFFERPOOL BP1 TO U4", "Grant(GRANT USE OF BUFFERPOOL QName(BP1) TO U4)", "", ""},
+      // Table-space names are checked in the list as elsewhere.
+      {"GRANT USE OF TABLESPACE DB.TS1, ABCDEFGHI TO U4",
+       "Grant(GRANT USE OF TABLESPACE QName(DB . TS1) , QName(ABCDEFGHI) TO U4)", "",
+       "1:Tablespace name is too long, it exeeds 8"},
       {"GRANT EXECUTE ON FUNCTION F(INT) TO U5", "Grant(GRANT EXECUTE ON FUNCTION QName(F) ( DataType(QName(INT)) ) TO U5)",
        "", ""},
       {"REVOKE EXECUTE ON SPECIFIC FUNCTION S.F1 FROM U7 RESTRICT",

@@ -81,3 +81,8 @@ tablespace_name
     : identifier [ ZOS_TABLESPACE_CHECK($1); YYGUARD; WRAP($1, RPN_QName); $$ = $1; ]
     | identifier '.' identifier { YYGUARD; BUILD($$, RPN_QName, $1, $2, $3); }
     ;
+
+tablespace_names
+    : tablespace_name { YYGUARD; BUILD($$, TMP_LIST2, $1); }
+    | tablespace_names ',' tablespace_name { YYGUARD; APPEND($1, $2, $3); }
+    ;

@@ -8,10 +8,10 @@ function_call
     : call_body { YYGUARD; WRAP($1, RPN_QName); ZOS_WRAP_E($1, ::ZK7NS::zos_act::FUNCTION_CALL); $$ = $1; }
     | '{' FN call_body '}'
       { YYGUARD; BUILD($$, RPN_QName, $1, $2, $3, $4); ZOS_WRAP_E($$, ::ZK7NS::zos_act::ODBC_FUNCTION_CALL); }
-    | CAST '(' expression AS cast_data_type ')'
+    | CAST '(' expression AS cast_target_type ')'
       { YYGUARD; RENAME($1, RPT_Identifier_); WRAP($5, RPN_DataType); BUILD($3, RPN_Param, $3, $4, $5);
         WRAP($3, RPN_ParamList); BUILD($$, RPN_QName, $1, $2, $3, $6); ZOS_WRAP_E($$, ::ZK7NS::zos_act::FUNCTION_CALL); }
-    | plain_function_name '(' expression AS cast_data_type ')'
+    | plain_function_name '(' expression AS cast_target_type ')'
       [ ZOS_CHECK(UPPER_IS($1, "XMLCAST"), $1, "XMLCAST"); YYGUARD; WRAP($5, RPN_DataType); BUILD($3, RPN_Param, $3, $4, $5); WRAP($3, RPN_ParamList);
         BUILD($$, RPN_QName, $1, $2, $3, $6); SUPPORTED($$, "9.1.0", "XMLCAST");
         ZOS_WRAP_E($$, ::ZK7NS::zos_act::FUNCTION_CALL); ]
@@ -99,11 +99,21 @@ extract_unit
     | TIMEZONE_MINUTE { YYGUARD; SUPPORTED($1, "10.0.0", "TIMEZONE_MINUTE"); }
     ;
 
+/* CAST and XMLCAST targets: the types XMLSERIALIZE and XMLTABLE name as
+   well, ROWID, XML, and a distinct type by its name of one or two parts. */
+cast_target_type
+    : cast_data_type
+    | rowid_builtin_type
+    | xml_builtin_type
+    | routine_name
+    ;
+
 /* CAST types: the graphic and large-object families here, the others from
    the data types. */
 cast_data_type
     : data_type
     | lob_cast_type
+    | builtin_blob_name opt_lob_size { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
 lob_cast_type

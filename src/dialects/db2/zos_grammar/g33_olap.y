@@ -15,18 +15,17 @@ primary
     ;
 
 /* The name is an ordinary one, checked against the family the window allows:
-   ROW_NUMBER without ORDER BY, RANK and DENSE_RANK only with it. */
+   ROW_NUMBER without ORDER BY, RANK and DENSE_RANK only with it. With
+   SYSIBM in front the check reads the name after the dot. */
 olap_specification
-    : olap_function_name '(' ')' OVER '(' opt_window_partition opt_window_order ')'
-      [ if (IS_EMPTY($7)) ZOS_CHECK(UPPER_IN($1, "ROW_NUMBER ROWNUMBER"), $1, "ROW_NUMBER, ROWNUMBER");
-        else ZOS_CHECK(UPPER_IN($1, "ROW_NUMBER ROWNUMBER RANK DENSE_RANK DENSERANK"), $1, "RANK, DENSE_RANK, DENSERANK");
-        YYGUARD; BUILD($2, RPN_ParamListEmpty, $2, $3); BUILD($4, RPN_AnalyticFunctionClause, $4, $5, $6, $7, $8);
-        BUILD($$, RPN_QName, $1, $2, $4); SUPPORTED($$, "9.1.0", "OLAP-specification"); ]
-    ;
-
-olap_function_name
-    : plain_function_name
-    | SYSIBM '.' identifier { YYGUARD; RENAME_KEYWORDS($1); BUILD($$, TMP_LIST, $1, $2, $3); }
+    : plain_function_name '(' ')' OVER '(' opt_window_partition opt_window_order ')'
+      [ ZOS_OLAP_CHECK($1, $7); YYGUARD; BUILD($2, RPN_ParamListEmpty, $2, $3);
+        BUILD($4, RPN_AnalyticFunctionClause, $4, $5, $6, $7, $8); BUILD($$, RPN_QName, $1, $2, $4);
+        SUPPORTED($$, "9.1.0", "OLAP-specification"); ]
+    | SYSIBM '.' identifier '(' ')' OVER '(' opt_window_partition opt_window_order ')'
+      [ ZOS_OLAP_CHECK($3, $9); YYGUARD; RENAME_KEYWORDS($1); BUILD($4, RPN_ParamListEmpty, $4, $5);
+        BUILD($6, RPN_AnalyticFunctionClause, $6, $7, $8, $9, $10); BUILD($$, RPN_QName, $1, $2, $3, $4, $6);
+        SUPPORTED($$, "9.1.0", "OLAP-specification"); ]
     ;
 
 opt_window_partition
@@ -82,7 +81,8 @@ sequence_reference
     | PREVIOUS VALUE FOR routine_name { YYGUARD; ZOS_E($$, ::ZK7NS::zos_act::SEQUENCE_REF, $1, $2, $3, $4); }
     ;
 
-/* CHAR, VARCHAR and CHAR VARYING as CAST types: the name, the length, the clauses. */
+/* CHAR, VARCHAR, CHAR VARYING and SYSIBM.CHAR LARGE OBJECT as CAST types:
+   the name, the length, the clauses. */
 cast_data_type
     : char_cast_type
     ;
@@ -90,6 +90,9 @@ cast_data_type
 char_cast_type
     : char_type_name opt_char_length opt_char_clauses { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
     | varchar_type_name char_length opt_char_clauses { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); }
+    | SYSIBM '.' char_word LARGE OBJECT opt_large_char_length opt_char_clauses
+      { YYGUARD; BUILD($3, RPN_Identifier, $3, $4, $5); RENAME_KEYWORDS($3); RENAME($1, RPT_Identifier_);
+        BUILD($1, RPN_QName, $1, $2, $3); BUILD($$, TMP_LIST, $1, $6, $7); }
     ;
 
 char_type_name
@@ -117,6 +120,13 @@ opt_char_length
 
 char_length
     : '(' integer_value opt_string_units ')' { YYGUARD; BUILD($2, RPN_Size, $2, $3); BUILD($$, TMP_LIST, $1, $2, $4); }
+    ;
+
+/* A large object's length: the multiplier K, M or G with the number. */
+opt_large_char_length
+    : { }
+    | '(' integer_value opt_lob_multiplier opt_string_units ')'
+      { YYGUARD; BUILD($2, RPN_Size, $2, $3, $4); BUILD($$, TMP_LIST, $1, $2, $5); }
     ;
 
 opt_string_units

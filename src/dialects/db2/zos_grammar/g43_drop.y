@@ -31,7 +31,7 @@ drop_statement
     | DROP SEQUENCE routine_name opt_restrict_word { YYGUARD; ZOS_STMT($$, RPN_DropSequence, $1, $2, $3, $4); }
     | DROP STOGROUP simple_name { YYGUARD; ZOS_STMT($$, RPN_DropStogroup, $1, $2, $3); }
     | DROP TABLE qualified_name { YYGUARD; ZOS_STMT($$, RPN_DropTable, $1, $2, $3); }
-    | DROP TABLESPACE qualified_name { YYGUARD; ZOS_STMT($$, RPN_DropTablespace, $1, $2, $3); }
+    | DROP TABLESPACE tablespace_name { YYGUARD; ZOS_STMT($$, RPN_DropTablespace, $1, $2, $3); }
     | DROP TRUSTED CONTEXT simple_name
       { YYGUARD; ZOS_STMT($$, RPN_DropTrustedContext, $1, $2, $3, $4); SUPPORTED($$, "9.1.0", "DROP TRUSTED CONTEXT"); }
     | DROP TRIGGER qualified_name { YYGUARD; ZOS_STMT($$, RPN_DropTrigger, $1, $2, $3); }

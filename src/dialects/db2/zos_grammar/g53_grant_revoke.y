@@ -62,7 +62,7 @@ privilege_clause
     | USE OF ALL BUFFERPOOLS { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); }
     | USE OF BUFFERPOOL simple_names { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); }
     | USE OF STOGROUP simple_names { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); }
-    | USE OF TABLESPACE qualified_names { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); }
+    | USE OF TABLESPACE tablespace_names { YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3, $4); }
     ;
 
 /* ---- table privileges ---- */
