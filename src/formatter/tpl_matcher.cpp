@@ -76,13 +76,6 @@ bool has_own_rule(unsigned int id) {
   }
 }
 
-// Adds x to the positions [from, v.size()) unless it is among them.
-void add_unique_from(std::vector<size_t>& v, size_t from, size_t x) {
-  for (size_t i = from; i < v.size(); ++i)
-    if (v[i] == x) return;
-  v.push_back(x);
-}
-
 // A token's text against a text, ASCII letters in either case.
 // "$name" in a macro body: a parameter of the macro.
 bool is_macro_variable(const Node* n) {
@@ -105,7 +98,10 @@ bool ci_equal(const Token* t, const char* s, size_t n) {
 
 }  // namespace
 
-// A set of positions being built: a few in place, more on the heap.
+// A set of positions being built: a few in place, more on the heap. A large
+// set (a loop over a long list matches every position of it) tells its
+// members by a bit map, so that adding to it costs the same whatever its
+// size.
 class TplMatcher::PosSet {
  public:
   PosSet() : m_data(m_local), m_n(0), m_cap(kLocal) {}
@@ -117,12 +113,23 @@ class TplMatcher::PosSet {
   size_t size() const { return m_n; }
   bool empty() const { return m_n == 0; }
   size_t operator[](size_t i) const { return m_data[i]; }
-  void clear() { m_n = 0; }
-  void add(size_t x) {
-    for (size_t i = 0; i < m_n; ++i)
-      if (m_data[i] == x) return;
-    push(x);
+  void clear() {
+    if (!m_bits.empty())
+      for (size_t i = 0; i < m_n; ++i) m_bits[m_data[i] >> 6] &= ~(std::uint64_t{1} << (m_data[i] & 63));
+    m_n = 0;
   }
+  // Adds x unless it is a member; true when it was added.
+  bool add(size_t x) {
+    if (m_bits.empty()) {
+      for (size_t i = 0; i < m_n; ++i)
+        if (m_data[i] == x) return false;
+    } else if ((x >> 6) < m_bits.size() && (m_bits[x >> 6] >> (x & 63) & 1) != 0) {
+      return false;
+    }
+    push(x);
+    return true;
+  }
+  // Adds x, known not to be a member.
   void push(size_t x) {
     if (m_n == m_cap) {
       size_t* bigger = new size_t[2 * m_cap];
@@ -132,6 +139,11 @@ class TplMatcher::PosSet {
       m_cap *= 2;
     }
     m_data[m_n++] = x;
+    if (!m_bits.empty()) {
+      mark(x);
+    } else if (m_n == kMapFrom) {
+      for (size_t i = 0; i < m_n; ++i) mark(m_data[i]);
+    }
   }
   void assign(const PosSet& other) {
     clear();
@@ -140,10 +152,16 @@ class TplMatcher::PosSet {
 
  private:
   static constexpr size_t kLocal = 8;
+  static constexpr size_t kMapFrom = 32;
+  void mark(size_t x) {
+    if ((x >> 6) >= m_bits.size()) m_bits.resize(std::max((x >> 6) + 1, 2 * m_bits.size()), 0);
+    m_bits[x >> 6] |= std::uint64_t{1} << (x & 63);
+  }
   size_t* m_data;
   size_t m_n;
   size_t m_cap;
   size_t m_local[kLocal];
+  std::vector<std::uint64_t> m_bits;  // members of a large set
 };
 
 TplMatcher::TplMatcher(Formatter* formatter, unsigned long step_budget)
@@ -165,6 +183,20 @@ TplMatcher::Ends TplMatcher::keep(const PosSet& set) {
     for (size_t i = 0; i < set.size(); ++i) m_arena.push_back(set[i]);
   }
   return e;
+}
+
+void TplMatcher::unique_begin() {
+  if (m_seen.size() < m_items.size() + 1) m_seen.resize(m_items.size() + 1, 0);
+  if (++m_seen_stamp == 0) {
+    std::fill(m_seen.begin(), m_seen.end(), 0u);
+    m_seen_stamp = 1;
+  }
+}
+
+void TplMatcher::unique_add(std::vector<size_t>& v, size_t x) {
+  if (m_seen[x] == m_seen_stamp) return;
+  m_seen[x] = m_seen_stamp;
+  v.push_back(x);
 }
 
 size_t TplMatcher::memo_slot(const Node* pattern, std::uint64_t at) const {
@@ -905,30 +937,55 @@ void TplMatcher::match_loop(const Node* loop, const Node* min_node, const Node* 
   bool wildcard = leaf_token(atom) != nullptr && text_of(leaf_token(atom)) == "~";
   size_t lo = 0, hi = kUnbounded;
   loop_bounds(loop, min_node, max_node, &lo, &hi);
+  // Adds the ends of one more repetition from pos to `to`; false when the
+  // budget ran out.
+  auto repeat_from = [&](size_t pos, PosSet& to) {
+    if (!step()) return false;
+    if (wildcard) {
+      if (pos < m_items.size()) to.add(pos + 1);
+      return true;
+    }
+    // A repetition must consume items, so loops always end.
+    Ends r = match(atom, pos, depth + 1);
+    for (size_t i = 0; i < r.n; ++i)
+      if (end_at(r, i) > pos) to.add(end_at(r, i));
+    return true;
+  };
   PosSet sets[2];
   PosSet* current = &sets[0];
   PosSet* next = &sets[1];
   current->push(at);
+  if (hi == kUnbounded) {
+    // The positions after exactly `lo` repetitions, then every position
+    // reachable from them: each position is repeated from once, so a loop
+    // over a long list costs the same per item whatever its length.
+    for (size_t count = 0; count < lo && !current->empty(); ++count) {
+      next->clear();
+      for (size_t k = 0; k < current->size(); ++k)
+        if (!repeat_from((*current)[k], *next)) {
+          result.clear();
+          return;
+        }
+      std::swap(current, next);
+    }
+    for (size_t k = 0; k < current->size(); ++k) result.add((*current)[k]);
+    for (size_t k = 0; k < result.size(); ++k)
+      if (!repeat_from(result[k], result)) {
+        result.clear();
+        return;
+      }
+    return;
+  }
   for (size_t count = 0; !current->empty() && count <= m_items.size(); ++count) {
     if (count >= lo && count <= hi)
       for (size_t k = 0; k < current->size(); ++k) result.add((*current)[k]);
     if (count == hi) break;
     next->clear();
-    for (size_t k = 0; k < current->size(); ++k) {
-      size_t pos = (*current)[k];
-      if (!step()) {
+    for (size_t k = 0; k < current->size(); ++k)
+      if (!repeat_from((*current)[k], *next)) {
         result.clear();
         return;
       }
-      if (wildcard) {
-        if (pos < m_items.size()) next->add(pos + 1);
-        continue;
-      }
-      // A repetition must consume items, so loops always end.
-      Ends r = match(atom, pos, depth + 1);
-      for (size_t i = 0; i < r.n; ++i)
-        if (end_at(r, i) > pos) next->add(end_at(r, i));
-    }
     std::swap(current, next);
   }
 }
@@ -1178,9 +1235,10 @@ bool TplMatcher::derive_sequence(const Node* first, size_t at, size_t end, unsig
         m_positions.push_back(pos);
       }
     } else {
+      unique_begin();
       for (size_t k = from; k < to; ++k) {
         Ends r = match(element, m_positions[k], depth + 1);
-        for (size_t j = 0; j < r.n; ++j) add_unique_from(m_positions, to, end_at(r, j));
+        for (size_t j = 0; j < r.n; ++j) unique_add(m_positions, end_at(r, j));
       }
       if (m_out_of_budget) return false;
     }
@@ -1223,10 +1281,90 @@ bool TplMatcher::derive_loop(const Node* loop, const Node* min_node, const Node*
   bool wildcard = leaf_token(atom) != nullptr && text_of(leaf_token(atom)) == "~";
   size_t lo = 0, hi = kUnbounded;
   loop_bounds(loop, min_node, max_node, &lo, &hi);
-  // Positions after each count of repetitions (layer j is positions
-  // [bounds[b + j], bounds[b + j + 1])), up to the first count that reaches
-  // the end within the bounds.
   ScratchMark mark(m_elements, m_positions, m_bounds, m_splits);
+  const size_t s0 = m_splits.size();
+  size_t count = 0;
+  int shortest = hi == kUnbounded ? derive_loop_shortest(atom, wildcard, lo, at, end, depth, &count) : -1;
+  if (shortest == 0 || m_out_of_budget) return false;
+  if (shortest < 0 && !derive_loop_layers(atom, wildcard, lo, hi, at, end, depth, &count)) return false;
+  for (size_t j = 0; j < count; ++j) {
+    if (wildcard) {
+      out.push_back(Step{Step::ITEM, atom, m_splits[s0 + j]});
+    } else if (!derive(atom, m_splits[s0 + j], m_splits[s0 + j + 1], depth + 1, out)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The split points of an unbounded loop from `at` to `end` (appended to
+// m_splits, `count` + 1 of them): the fewest repetitions that reach the end,
+// each split the largest position one repetition before the next. The
+// positions are found in order of their fewest repetitions from `at`, each
+// repeated from once; a position's largest predecessor on such a shortest
+// way is kept. From at least the lower bound these splits are the layers'
+// own (a position before a split on a shortest way is one repetition
+// closer to `at`). 1: found; 0: the end is not reached (or the budget
+// ran out); -1: it is reached in fewer repetitions than the lower bound.
+int TplMatcher::derive_loop_shortest(const Node* atom, bool wildcard, size_t lo, size_t at, size_t end,
+                                      unsigned int depth, size_t* count) {
+  if (at > end) return 0;
+  const size_t span = end - at + 1;
+  // For the position at + i: its fewest repetitions at p0 + i, its largest
+  // predecessor at p0 + span + i; the positions in that order from q0.
+  const size_t p0 = m_positions.size();
+  m_positions.resize(p0 + 2 * span, kUnbounded);
+  const size_t q0 = m_positions.size();
+  m_positions[p0] = 0;
+  m_positions.push_back(at);
+  for (size_t q = q0; q < m_positions.size(); ++q) {
+    const size_t pos = m_positions[q];
+    const size_t d = m_positions[p0 + (pos - at)];
+    const size_t reached = m_positions[p0 + span - 1];
+    if (reached != kUnbounded && d >= reached) break;
+    if (!step()) return 0;
+    auto reach = [&](size_t e) {
+      size_t& de = m_positions[p0 + (e - at)];
+      if (de == kUnbounded) {
+        de = d + 1;
+        m_positions.push_back(e);
+      }
+      if (de == d + 1) {
+        size_t& pred = m_positions[p0 + span + (e - at)];
+        if (pred == kUnbounded || pred < pos) pred = pos;
+      }
+    };
+    if (wildcard) {
+      if (pos < end) reach(pos + 1);
+      continue;
+    }
+    Ends r = match(atom, pos, depth + 1);
+    for (size_t j = 0; j < r.n; ++j) {
+      size_t e = end_at(r, j);
+      if (e > pos && e <= end) reach(e);
+    }
+  }
+  const size_t c = m_positions[p0 + span - 1];
+  if (c == kUnbounded || c < lo) {
+    m_positions.resize(p0);
+    return c == kUnbounded ? 0 : -1;
+  }
+  const size_t s0 = m_splits.size();
+  m_splits.resize(s0 + c + 1, end);
+  for (size_t j = c; j > 0; --j) m_splits[s0 + j - 1] = m_positions[p0 + span + (m_splits[s0 + j] - at)];
+  m_positions.resize(p0);
+  *count = c;
+  return 1;
+}
+
+// The split points of a loop from `at` to `end` (appended to m_splits):
+// the positions after each count of repetitions up to the first count that
+// reaches the end within the bounds, then the largest position of each
+// layer from which one repetition reaches the next split.
+bool TplMatcher::derive_loop_layers(const Node* atom, bool wildcard, size_t lo, size_t hi, size_t at, size_t end,
+                                    unsigned int depth, size_t* count_out) {
+  // Layer j is positions [bounds[b + j], bounds[b + j + 1]).
+  const size_t p0 = m_positions.size();
   const size_t b0 = m_bounds.size();
   m_bounds.push_back(m_positions.size());
   m_positions.push_back(at);
@@ -1238,17 +1376,18 @@ bool TplMatcher::derive_loop(const Node* loop, const Node* min_node, const Node*
     for (size_t k = from; k < to && !reached; ++k) reached = m_positions[k] == end;
     if (count >= lo && count <= hi && reached) break;
     if (count >= hi || count > m_items.size() || from == to) return false;
+    unique_begin();
     for (size_t k = from; k < to; ++k) {
       size_t pos = m_positions[k];
       if (!step()) return false;
       if (wildcard) {
-        if (pos < end) add_unique_from(m_positions, to, pos + 1);
+        if (pos < end) unique_add(m_positions, pos + 1);
         continue;
       }
       Ends r = match(atom, pos, depth + 1);
       for (size_t j = 0; j < r.n; ++j) {
         size_t e = end_at(r, j);
-        if (e > pos && e <= end) add_unique_from(m_positions, to, e);
+        if (e > pos && e <= end) unique_add(m_positions, e);
       }
     }
     m_bounds.push_back(m_positions.size());
@@ -1273,13 +1412,9 @@ bool TplMatcher::derive_loop(const Node* loop, const Node* min_node, const Node*
     }
     if (!found) return false;
   }
-  for (size_t j = 0; j < count; ++j) {
-    if (wildcard) {
-      out.push_back(Step{Step::ITEM, atom, m_splits[s0 + j]});
-    } else if (!derive(atom, m_splits[s0 + j], m_splits[s0 + j + 1], depth + 1, out)) {
-      return false;
-    }
-  }
+  m_positions.resize(p0);
+  m_bounds.resize(b0);
+  *count_out = count;
   return true;
 }
 

@@ -88,6 +88,10 @@ class TplMatcher {
                        std::vector<Step>& out);
   bool derive_loop(const Node* loop, const Node* bounds_min, const Node* bounds_max, std::size_t at,
                    std::size_t end, unsigned int depth, std::vector<Step>& out);
+  int derive_loop_shortest(const Node* atom, bool wildcard, std::size_t lo, std::size_t at, std::size_t end,
+                           unsigned int depth, std::size_t* count);
+  bool derive_loop_layers(const Node* atom, bool wildcard, std::size_t lo, std::size_t hi, std::size_t at,
+                          std::size_t end, unsigned int depth, std::size_t* count);
   void loop_bounds(const Node* loop, const Node* bounds_min, const Node* bounds_max, std::size_t* lo,
                    std::size_t* hi);
   std::string bound_text(const Node* expression) const;
@@ -126,6 +130,12 @@ class TplMatcher {
   std::vector<std::size_t> m_positions;
   std::vector<std::size_t> m_bounds;
   std::vector<std::size_t> m_splits;
+  // Which positions a list of the derivation holds: those marked with the
+  // current stamp (unique_begin starts a list, unique_add appends to it).
+  std::vector<unsigned int> m_seen;
+  unsigned int m_seen_stamp = 0;
+  void unique_begin();
+  void unique_add(std::vector<std::size_t>& v, std::size_t x);
   bool known_kind(const Node* pattern, unsigned int* kind) const;
   void remember_kind(const Node* pattern, unsigned int kind);
   unsigned int kind_of(const Node* pattern, const char* prefix, const std::string& name);
