@@ -158,11 +158,28 @@ std::vector<std::string> scripts_in(const std::string& folder) {
   return texts;
 }
 
+// Formats every chunk of the texts once: the formatter compiles its
+// template and keeps what it reads of its constants for the language.
+void warm_up(Formatter* f, unsigned int language, const std::vector<std::string>& texts) {
+  Shell shell(language, false);
+  for (const std::string& t : texts) {
+    ChunkList* list = shell.SeparateChunks(0, t.c_str(), static_cast<unsigned long>(t.size()));
+    for (Chunk* c = list->GetFirstChunk(); c != nullptr; c = c->GetNextChunk()) {
+      c->ParseChunk(false);
+      c->Format(f);
+    }
+    list->Delete();
+  }
+}
+
 // Cuts and deep-parses the texts (CPU time in `parse_s`), then formats
-// every chunk (the benchmark's time).
-void format_texts(benchmark::State& state, unsigned int language, const std::vector<std::string>& texts) {
+// every chunk (the benchmark's time), with a formatter warmed up on
+// `warm` first.
+void format_texts(benchmark::State& state, unsigned int language, const std::vector<std::string>& texts,
+                  const std::vector<std::string>& warm) {
   ZK7Proc8(5003, nullptr, 0, 0);
   Formatter f;
+  warm_up(&f, language, warm);
   double parse_s = 0, format_s = 0, bytes = 0, formatted = 0, chunks = 0, peak = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -208,11 +225,12 @@ void format_texts(benchmark::State& state, unsigned int language, const std::vec
 
 void BM_LongChunk(benchmark::State& state, const LongChunk* shape, long n) {
   std::vector<std::string> texts{std::string(shape->head) + repeat(shape->statement, n) + shape->tail};
-  format_texts(state, shape->language, texts);
+  format_texts(state, shape->language, texts, {std::string(shape->head) + repeat(shape->statement, 10) + shape->tail});
 }
 
 void BM_Scripts(benchmark::State& state, const ScriptSet* set) {
-  format_texts(state, set->language, scripts_in(set->folder));
+  std::vector<std::string> texts = scripts_in(set->folder);
+  format_texts(state, set->language, texts, texts);
 }
 
 int register_all() {

@@ -175,12 +175,16 @@ bool TplMatcher::step() {
 
 TplMatcher::Ends TplMatcher::keep(const PosSet& set) {
   Ends e;
-  e.n = set.size();
+  if (set.size() > 1 && static_cast<std::uint64_t>(m_arena.size()) + set.size() > UINT32_MAX) {
+    m_out_of_budget = true;  // (more than the memory could hold)
+    return e;
+  }
+  e.n = static_cast<std::uint32_t>(set.size());
   if (e.n == 1) {
-    e.one = set[0];
+    e.one = static_cast<std::uint32_t>(set[0]);
   } else if (e.n > 1) {
-    e.off = m_arena.size();
-    for (size_t i = 0; i < set.size(); ++i) m_arena.push_back(set[i]);
+    e.off = static_cast<std::uint32_t>(m_arena.size());
+    for (size_t i = 0; i < set.size(); ++i) m_arena.push_back(static_cast<std::uint32_t>(set[i]));
   }
   return e;
 }
@@ -200,10 +204,12 @@ void TplMatcher::unique_add(std::vector<size_t>& v, size_t x) {
 }
 
 size_t TplMatcher::memo_slot(const Node* pattern, std::uint64_t at) const {
-  // Multiplicative hashing: the high bits of the product pick the slot.
-  std::uint64_t h = (static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(pattern)) ^
-                     (static_cast<std::uint64_t>(at) << 40)) * 0x9E3779B97F4A7C15ull;
-  return static_cast<size_t>(h >> m_memo_shift);
+  // A run of 32 slots per position (the macro frame mixed in), the high bits
+  // of the pattern's multiplicative hash picking one of them.
+  constexpr unsigned int kRun = 5;
+  std::uint64_t h = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(pattern)) * 0x9E3779B97F4A7C15ull;
+  std::uint64_t run = (at & 0xFFFFFFFFFFull) + (at >> 40) * 0x9E3779B1ull;
+  return static_cast<size_t>((run << kRun) + (h >> (64 - kRun))) & (m_memo.size() - 1);
 }
 
 const TplMatcher::Ends* TplMatcher::memo_find(const Node* pattern, std::uint64_t at) const {
@@ -220,7 +226,6 @@ void TplMatcher::memo_put(const Node* pattern, std::uint64_t at, const Ends& end
     std::vector<MemoEntry> old;
     old.swap(m_memo);
     m_memo.assign(2 * old.size(), MemoEntry{nullptr, 0, 0, Ends()});
-    --m_memo_shift;
     m_memo_used = 0;
     for (const MemoEntry& e : old)
       if (e.generation == m_generation) memo_put(e.pattern, e.at, e.ends);
@@ -232,12 +237,16 @@ void TplMatcher::memo_put(const Node* pattern, std::uint64_t at, const Ends& end
 }
 
 void TplMatcher::memo_reset() {
-  // A table grown by a large node is dropped rather than kept for every
-  // small one after it.
-  constexpr size_t kSmall = 256;
-  if (m_memo.size() != kSmall && (m_memo.size() > 16 * kSmall || m_memo.empty())) {
-    std::vector<MemoEntry>(kSmall, MemoEntry{nullptr, 0, 0, Ends()}).swap(m_memo);
-    m_memo_shift = 64 - 8;  // 256 slots
+  // Sized for the items (a run of slots per position), so that a node with
+  // many children does not grow its table step by step for each of its
+  // templates; a table made for a large node is dropped rather than kept
+  // for every small one after it.
+  constexpr size_t kSmall = 256, kLargest = size_t{1} << 22;
+  size_t want = kSmall;
+  while (want < kLargest && want < 32 * (m_items.size() + 1)) want *= 2;
+  if (m_memo.size() < want || m_memo.size() > 16 * want) {
+    std::vector<MemoEntry>().swap(m_memo);
+    std::vector<MemoEntry>(want, MemoEntry{nullptr, 0, 0, Ends()}).swap(m_memo);
     m_generation = 0;
   }
   if (++m_generation == 0) {
@@ -245,7 +254,7 @@ void TplMatcher::memo_reset() {
     m_generation = 1;
   }
   m_memo_used = 0;
-  if (m_arena.capacity() > 64 * kSmall) std::vector<size_t>().swap(m_arena);
+  if (m_arena.capacity() > 64 * kSmall) std::vector<std::uint32_t>().swap(m_arena);
   m_arena.clear();
 }
 
@@ -1324,14 +1333,13 @@ int TplMatcher::derive_loop_shortest(const Node* atom, bool wildcard, size_t lo,
     if (reached != kUnbounded && d >= reached) break;
     if (!step()) return 0;
     auto reach = [&](size_t e) {
-      size_t& de = m_positions[p0 + (e - at)];
+      const size_t de = m_positions[p0 + (e - at)];
+      if (de != kUnbounded && de != d + 1) return;
+      const size_t pred = m_positions[p0 + span + (e - at)];
+      if (pred == kUnbounded || pred < pos) m_positions[p0 + span + (e - at)] = pos;
       if (de == kUnbounded) {
-        de = d + 1;
-        m_positions.push_back(e);
-      }
-      if (de == d + 1) {
-        size_t& pred = m_positions[p0 + span + (e - at)];
-        if (pred == kUnbounded || pred < pos) pred = pos;
+        m_positions[p0 + (e - at)] = d + 1;
+        m_positions.push_back(e);  // (after the writes: it may move the list)
       }
     };
     if (wildcard) {

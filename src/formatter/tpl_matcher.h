@@ -67,9 +67,9 @@ class TplMatcher {
   // A set of end positions: a single one held in place, more in the arena
   // (`off`, `n`). Sets are small; their order carries no meaning.
   struct Ends {
-    std::size_t one = 0;
-    std::size_t off = 0;
-    std::size_t n = 0;
+    std::uint32_t one = 0;
+    std::uint32_t off = 0;
+    std::uint32_t n = 0;
   };
   class PosSet;
   // End positions of the pattern's matches from position `at`.
@@ -100,7 +100,10 @@ class TplMatcher {
   Ends keep(const PosSet& set);
 
   // The memo: (pattern, position) to its end positions, open addressing;
-  // entries of an earlier run (another generation) count as free.
+  // entries of an earlier run (another generation) count as free. The
+  // entries of one position lie together (a run of slots picked by the
+  // position, the pattern choosing among them), so that matching along a
+  // long list of items walks the table in order.
   struct MemoEntry {
     const Node* pattern;
     std::uint64_t at;  // position, with the macro frame in the bits from 40 up
@@ -120,9 +123,8 @@ class TplMatcher {
   const Node* m_pattern = nullptr;
   std::vector<MemoEntry> m_memo;
   std::size_t m_memo_used = 0;
-  unsigned int m_memo_shift = 64 - 8;  // 64 - log2 of the table size
   unsigned int m_generation = 0;
-  std::vector<std::size_t> m_arena;  // end sets of more than one position
+  std::vector<std::uint32_t> m_arena;  // end sets of more than one position
   // Scratch stacks of the derivation: sequence elements, position lists
   // with their bounds, split points. Each call takes what it needs above
   // the current top and gives it back when it returns.
