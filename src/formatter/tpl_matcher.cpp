@@ -1060,6 +1060,7 @@ TplMatcher::Ends TplMatcher::match(const Node* p, size_t at, unsigned int depth)
 
 TplMatcher::Ends TplMatcher::match_inner(const Node* p, const Node* first, unsigned int id, size_t at,
                                          unsigned int depth) {
+  const unsigned long steps_before = m_steps;
   PosSet ends;
   switch (id) {
     case tpl::TPL_Sequence:
@@ -1160,6 +1161,12 @@ TplMatcher::Ends TplMatcher::match_inner(const Node* p, const Node* first, unsig
       break;
   }
   if (m_out_of_budget) return Ends();
+  // A part that matched nothing in a few steps costs less to work out again
+  // than a memo entry (an alternative that fails at its first element, at
+  // every position of a long list): at most those steps whenever it is
+  // asked again, since what it asked is memoised or as cheap.
+  constexpr unsigned long kCheapFailure = 8;
+  if (ends.empty() && m_steps - steps_before <= kCheapFailure) return Ends();
   Ends kept = keep(ends);
   memo_put(p, memo_at(at), kept);
   return kept;

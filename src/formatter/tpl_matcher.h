@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -148,7 +149,14 @@ class TplMatcher {
   bool alias_matches(const TemplateEntry* alias, const Node* item);
   std::vector<std::string> m_run_flags;
   unsigned int m_alias_depth = 0;
-  std::map<std::pair<const TemplateEntry*, const Node*>, bool> m_alias_results;
+  struct PairHash {
+    std::size_t operator()(const std::pair<const TemplateEntry*, const Node*>& k) const {
+      return std::hash<const void*>()(k.first) * 31u ^ std::hash<const void*>()(k.second);
+    }
+  };
+  // Whether an alias's body matched an item, by alias and item (a hash: a
+  // long list asks it for each of its items).
+  std::unordered_map<std::pair<const TemplateEntry*, const Node*>, bool, PairHash> m_alias_results;
   // Macro calls: each call (within the call that holds it) is one frame
   // binding the macro's parameters to the call's arguments; memo entries are
   // kept per frame.
