@@ -76,13 +76,6 @@ bool has_own_rule(unsigned int id) {
   }
 }
 
-// Adds x to the positions [from, v.size()) unless it is among them.
-void add_unique_from(std::vector<size_t>& v, size_t from, size_t x) {
-  for (size_t i = from; i < v.size(); ++i)
-    if (v[i] == x) return;
-  v.push_back(x);
-}
-
 // A token's text against a text, ASCII letters in either case.
 // "$name" in a macro body: a parameter of the macro.
 bool is_macro_variable(const Node* n) {
@@ -105,7 +98,10 @@ bool ci_equal(const Token* t, const char* s, size_t n) {
 
 }  // namespace
 
-// A set of positions being built: a few in place, more on the heap.
+// A set of positions being built: a few in place, more on the heap. A large
+// set (a loop over a long list matches every position of it) tells its
+// members by a bit map, so that adding to it costs the same whatever its
+// size.
 class TplMatcher::PosSet {
  public:
   PosSet() : m_data(m_local), m_n(0), m_cap(kLocal) {}
@@ -117,12 +113,23 @@ class TplMatcher::PosSet {
   size_t size() const { return m_n; }
   bool empty() const { return m_n == 0; }
   size_t operator[](size_t i) const { return m_data[i]; }
-  void clear() { m_n = 0; }
-  void add(size_t x) {
-    for (size_t i = 0; i < m_n; ++i)
-      if (m_data[i] == x) return;
-    push(x);
+  void clear() {
+    if (!m_bits.empty())
+      for (size_t i = 0; i < m_n; ++i) m_bits[m_data[i] >> 6] &= ~(std::uint64_t{1} << (m_data[i] & 63));
+    m_n = 0;
   }
+  // Adds x unless it is a member; true when it was added.
+  bool add(size_t x) {
+    if (m_bits.empty()) {
+      for (size_t i = 0; i < m_n; ++i)
+        if (m_data[i] == x) return false;
+    } else if ((x >> 6) < m_bits.size() && (m_bits[x >> 6] >> (x & 63) & 1) != 0) {
+      return false;
+    }
+    push(x);
+    return true;
+  }
+  // Adds x, known not to be a member.
   void push(size_t x) {
     if (m_n == m_cap) {
       size_t* bigger = new size_t[2 * m_cap];
@@ -132,6 +139,11 @@ class TplMatcher::PosSet {
       m_cap *= 2;
     }
     m_data[m_n++] = x;
+    if (!m_bits.empty()) {
+      mark(x);
+    } else if (m_n == kMapFrom) {
+      for (size_t i = 0; i < m_n; ++i) mark(m_data[i]);
+    }
   }
   void assign(const PosSet& other) {
     clear();
@@ -140,10 +152,16 @@ class TplMatcher::PosSet {
 
  private:
   static constexpr size_t kLocal = 8;
+  static constexpr size_t kMapFrom = 32;
+  void mark(size_t x) {
+    if ((x >> 6) >= m_bits.size()) m_bits.resize(std::max((x >> 6) + 1, 2 * m_bits.size()), 0);
+    m_bits[x >> 6] |= std::uint64_t{1} << (x & 63);
+  }
   size_t* m_data;
   size_t m_n;
   size_t m_cap;
   size_t m_local[kLocal];
+  std::vector<std::uint64_t> m_bits;  // members of a large set
 };
 
 TplMatcher::TplMatcher(Formatter* formatter, unsigned long step_budget)
@@ -157,21 +175,41 @@ bool TplMatcher::step() {
 
 TplMatcher::Ends TplMatcher::keep(const PosSet& set) {
   Ends e;
-  e.n = set.size();
+  if (set.size() > 1 && static_cast<std::uint64_t>(m_arena.size()) + set.size() > UINT32_MAX) {
+    m_out_of_budget = true;  // (more than the memory could hold)
+    return e;
+  }
+  e.n = static_cast<std::uint32_t>(set.size());
   if (e.n == 1) {
-    e.one = set[0];
+    e.one = static_cast<std::uint32_t>(set[0]);
   } else if (e.n > 1) {
-    e.off = m_arena.size();
-    for (size_t i = 0; i < set.size(); ++i) m_arena.push_back(set[i]);
+    e.off = static_cast<std::uint32_t>(m_arena.size());
+    for (size_t i = 0; i < set.size(); ++i) m_arena.push_back(static_cast<std::uint32_t>(set[i]));
   }
   return e;
 }
 
+void TplMatcher::unique_begin() {
+  if (m_seen.size() < m_items.size() + 1) m_seen.resize(m_items.size() + 1, 0);
+  if (++m_seen_stamp == 0) {
+    std::fill(m_seen.begin(), m_seen.end(), 0u);
+    m_seen_stamp = 1;
+  }
+}
+
+void TplMatcher::unique_add(std::vector<size_t>& v, size_t x) {
+  if (m_seen[x] == m_seen_stamp) return;
+  m_seen[x] = m_seen_stamp;
+  v.push_back(x);
+}
+
 size_t TplMatcher::memo_slot(const Node* pattern, std::uint64_t at) const {
-  // Multiplicative hashing: the high bits of the product pick the slot.
-  std::uint64_t h = (static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(pattern)) ^
-                     (static_cast<std::uint64_t>(at) << 40)) * 0x9E3779B97F4A7C15ull;
-  return static_cast<size_t>(h >> m_memo_shift);
+  // A run of 32 slots per position (the macro frame mixed in), the high bits
+  // of the pattern's multiplicative hash picking one of them.
+  constexpr unsigned int kRun = 5;
+  std::uint64_t h = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(pattern)) * 0x9E3779B97F4A7C15ull;
+  std::uint64_t run = (at & 0xFFFFFFFFFFull) + (at >> 40) * 0x9E3779B1ull;
+  return static_cast<size_t>((run << kRun) + (h >> (64 - kRun))) & (m_memo.size() - 1);
 }
 
 const TplMatcher::Ends* TplMatcher::memo_find(const Node* pattern, std::uint64_t at) const {
@@ -188,7 +226,6 @@ void TplMatcher::memo_put(const Node* pattern, std::uint64_t at, const Ends& end
     std::vector<MemoEntry> old;
     old.swap(m_memo);
     m_memo.assign(2 * old.size(), MemoEntry{nullptr, 0, 0, Ends()});
-    --m_memo_shift;
     m_memo_used = 0;
     for (const MemoEntry& e : old)
       if (e.generation == m_generation) memo_put(e.pattern, e.at, e.ends);
@@ -200,12 +237,16 @@ void TplMatcher::memo_put(const Node* pattern, std::uint64_t at, const Ends& end
 }
 
 void TplMatcher::memo_reset() {
-  // A table grown by a large node is dropped rather than kept for every
-  // small one after it.
-  constexpr size_t kSmall = 256;
-  if (m_memo.size() != kSmall && (m_memo.size() > 16 * kSmall || m_memo.empty())) {
-    std::vector<MemoEntry>(kSmall, MemoEntry{nullptr, 0, 0, Ends()}).swap(m_memo);
-    m_memo_shift = 64 - 8;  // 256 slots
+  // Sized for the items (a run of slots per position), so that a node with
+  // many children does not grow its table step by step for each of its
+  // templates; a table made for a large node is dropped rather than kept
+  // for every small one after it.
+  constexpr size_t kSmall = 256, kLargest = size_t{1} << 22;
+  size_t want = kSmall;
+  while (want < kLargest && want < 32 * (m_items.size() + 1)) want *= 2;
+  if (m_memo.size() < want || m_memo.size() > 16 * want) {
+    std::vector<MemoEntry>().swap(m_memo);
+    std::vector<MemoEntry>(want, MemoEntry{nullptr, 0, 0, Ends()}).swap(m_memo);
     m_generation = 0;
   }
   if (++m_generation == 0) {
@@ -213,7 +254,7 @@ void TplMatcher::memo_reset() {
     m_generation = 1;
   }
   m_memo_used = 0;
-  if (m_arena.capacity() > 64 * kSmall) std::vector<size_t>().swap(m_arena);
+  if (m_arena.capacity() > 64 * kSmall) std::vector<std::uint32_t>().swap(m_arena);
   m_arena.clear();
 }
 
@@ -905,30 +946,55 @@ void TplMatcher::match_loop(const Node* loop, const Node* min_node, const Node* 
   bool wildcard = leaf_token(atom) != nullptr && text_of(leaf_token(atom)) == "~";
   size_t lo = 0, hi = kUnbounded;
   loop_bounds(loop, min_node, max_node, &lo, &hi);
+  // Adds the ends of one more repetition from pos to `to`; false when the
+  // budget ran out.
+  auto repeat_from = [&](size_t pos, PosSet& to) {
+    if (!step()) return false;
+    if (wildcard) {
+      if (pos < m_items.size()) to.add(pos + 1);
+      return true;
+    }
+    // A repetition must consume items, so loops always end.
+    Ends r = match(atom, pos, depth + 1);
+    for (size_t i = 0; i < r.n; ++i)
+      if (end_at(r, i) > pos) to.add(end_at(r, i));
+    return true;
+  };
   PosSet sets[2];
   PosSet* current = &sets[0];
   PosSet* next = &sets[1];
   current->push(at);
+  if (hi == kUnbounded) {
+    // The positions after exactly `lo` repetitions, then every position
+    // reachable from them: each position is repeated from once, so a loop
+    // over a long list costs the same per item whatever its length.
+    for (size_t count = 0; count < lo && !current->empty(); ++count) {
+      next->clear();
+      for (size_t k = 0; k < current->size(); ++k)
+        if (!repeat_from((*current)[k], *next)) {
+          result.clear();
+          return;
+        }
+      std::swap(current, next);
+    }
+    for (size_t k = 0; k < current->size(); ++k) result.add((*current)[k]);
+    for (size_t k = 0; k < result.size(); ++k)
+      if (!repeat_from(result[k], result)) {
+        result.clear();
+        return;
+      }
+    return;
+  }
   for (size_t count = 0; !current->empty() && count <= m_items.size(); ++count) {
     if (count >= lo && count <= hi)
       for (size_t k = 0; k < current->size(); ++k) result.add((*current)[k]);
     if (count == hi) break;
     next->clear();
-    for (size_t k = 0; k < current->size(); ++k) {
-      size_t pos = (*current)[k];
-      if (!step()) {
+    for (size_t k = 0; k < current->size(); ++k)
+      if (!repeat_from((*current)[k], *next)) {
         result.clear();
         return;
       }
-      if (wildcard) {
-        if (pos < m_items.size()) next->add(pos + 1);
-        continue;
-      }
-      // A repetition must consume items, so loops always end.
-      Ends r = match(atom, pos, depth + 1);
-      for (size_t i = 0; i < r.n; ++i)
-        if (end_at(r, i) > pos) next->add(end_at(r, i));
-    }
     std::swap(current, next);
   }
 }
@@ -994,6 +1060,7 @@ TplMatcher::Ends TplMatcher::match(const Node* p, size_t at, unsigned int depth)
 
 TplMatcher::Ends TplMatcher::match_inner(const Node* p, const Node* first, unsigned int id, size_t at,
                                          unsigned int depth) {
+  const unsigned long steps_before = m_steps;
   PosSet ends;
   switch (id) {
     case tpl::TPL_Sequence:
@@ -1094,6 +1161,12 @@ TplMatcher::Ends TplMatcher::match_inner(const Node* p, const Node* first, unsig
       break;
   }
   if (m_out_of_budget) return Ends();
+  // A part that matched nothing in a few steps costs less to work out again
+  // than a memo entry (an alternative that fails at its first element, at
+  // every position of a long list): at most those steps whenever it is
+  // asked again, since what it asked is memoised or as cheap.
+  constexpr unsigned long kCheapFailure = 8;
+  if (ends.empty() && m_steps - steps_before <= kCheapFailure) return Ends();
   Ends kept = keep(ends);
   memo_put(p, memo_at(at), kept);
   return kept;
@@ -1178,9 +1251,10 @@ bool TplMatcher::derive_sequence(const Node* first, size_t at, size_t end, unsig
         m_positions.push_back(pos);
       }
     } else {
+      unique_begin();
       for (size_t k = from; k < to; ++k) {
         Ends r = match(element, m_positions[k], depth + 1);
-        for (size_t j = 0; j < r.n; ++j) add_unique_from(m_positions, to, end_at(r, j));
+        for (size_t j = 0; j < r.n; ++j) unique_add(m_positions, end_at(r, j));
       }
       if (m_out_of_budget) return false;
     }
@@ -1223,10 +1297,89 @@ bool TplMatcher::derive_loop(const Node* loop, const Node* min_node, const Node*
   bool wildcard = leaf_token(atom) != nullptr && text_of(leaf_token(atom)) == "~";
   size_t lo = 0, hi = kUnbounded;
   loop_bounds(loop, min_node, max_node, &lo, &hi);
-  // Positions after each count of repetitions (layer j is positions
-  // [bounds[b + j], bounds[b + j + 1])), up to the first count that reaches
-  // the end within the bounds.
   ScratchMark mark(m_elements, m_positions, m_bounds, m_splits);
+  const size_t s0 = m_splits.size();
+  size_t count = 0;
+  int shortest = hi == kUnbounded ? derive_loop_shortest(atom, wildcard, lo, at, end, depth, &count) : -1;
+  if (shortest == 0 || m_out_of_budget) return false;
+  if (shortest < 0 && !derive_loop_layers(atom, wildcard, lo, hi, at, end, depth, &count)) return false;
+  for (size_t j = 0; j < count; ++j) {
+    if (wildcard) {
+      out.push_back(Step{Step::ITEM, atom, m_splits[s0 + j]});
+    } else if (!derive(atom, m_splits[s0 + j], m_splits[s0 + j + 1], depth + 1, out)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The split points of an unbounded loop from `at` to `end` (appended to
+// m_splits, `count` + 1 of them): the fewest repetitions that reach the end,
+// each split the largest position one repetition before the next. The
+// positions are found in order of their fewest repetitions from `at`, each
+// repeated from once; a position's largest predecessor on such a shortest
+// way is kept. From at least the lower bound these splits are the layers'
+// own (a position before a split on a shortest way is one repetition
+// closer to `at`). 1: found; 0: the end is not reached (or the budget
+// ran out); -1: it is reached in fewer repetitions than the lower bound.
+int TplMatcher::derive_loop_shortest(const Node* atom, bool wildcard, size_t lo, size_t at, size_t end,
+                                      unsigned int depth, size_t* count) {
+  if (at > end) return 0;
+  const size_t span = end - at + 1;
+  // For the position at + i: its fewest repetitions at p0 + i, its largest
+  // predecessor at p0 + span + i; the positions in that order from q0.
+  const size_t p0 = m_positions.size();
+  m_positions.resize(p0 + 2 * span, kUnbounded);
+  const size_t q0 = m_positions.size();
+  m_positions[p0] = 0;
+  m_positions.push_back(at);
+  for (size_t q = q0; q < m_positions.size(); ++q) {
+    const size_t pos = m_positions[q];
+    const size_t d = m_positions[p0 + (pos - at)];
+    const size_t reached = m_positions[p0 + span - 1];
+    if (reached != kUnbounded && d >= reached) break;
+    if (!step()) return 0;
+    auto reach = [&](size_t e) {
+      const size_t de = m_positions[p0 + (e - at)];
+      if (de != kUnbounded && de != d + 1) return;
+      const size_t pred = m_positions[p0 + span + (e - at)];
+      if (pred == kUnbounded || pred < pos) m_positions[p0 + span + (e - at)] = pos;
+      if (de == kUnbounded) {
+        m_positions[p0 + (e - at)] = d + 1;
+        m_positions.push_back(e);  // (after the writes: it may move the list)
+      }
+    };
+    if (wildcard) {
+      if (pos < end) reach(pos + 1);
+      continue;
+    }
+    Ends r = match(atom, pos, depth + 1);
+    for (size_t j = 0; j < r.n; ++j) {
+      size_t e = end_at(r, j);
+      if (e > pos && e <= end) reach(e);
+    }
+  }
+  const size_t c = m_positions[p0 + span - 1];
+  if (c == kUnbounded || c < lo) {
+    m_positions.resize(p0);
+    return c == kUnbounded ? 0 : -1;
+  }
+  const size_t s0 = m_splits.size();
+  m_splits.resize(s0 + c + 1, end);
+  for (size_t j = c; j > 0; --j) m_splits[s0 + j - 1] = m_positions[p0 + span + (m_splits[s0 + j] - at)];
+  m_positions.resize(p0);
+  *count = c;
+  return 1;
+}
+
+// The split points of a loop from `at` to `end` (appended to m_splits):
+// the positions after each count of repetitions up to the first count that
+// reaches the end within the bounds, then the largest position of each
+// layer from which one repetition reaches the next split.
+bool TplMatcher::derive_loop_layers(const Node* atom, bool wildcard, size_t lo, size_t hi, size_t at, size_t end,
+                                    unsigned int depth, size_t* count_out) {
+  // Layer j is positions [bounds[b + j], bounds[b + j + 1]).
+  const size_t p0 = m_positions.size();
   const size_t b0 = m_bounds.size();
   m_bounds.push_back(m_positions.size());
   m_positions.push_back(at);
@@ -1238,17 +1391,18 @@ bool TplMatcher::derive_loop(const Node* loop, const Node* min_node, const Node*
     for (size_t k = from; k < to && !reached; ++k) reached = m_positions[k] == end;
     if (count >= lo && count <= hi && reached) break;
     if (count >= hi || count > m_items.size() || from == to) return false;
+    unique_begin();
     for (size_t k = from; k < to; ++k) {
       size_t pos = m_positions[k];
       if (!step()) return false;
       if (wildcard) {
-        if (pos < end) add_unique_from(m_positions, to, pos + 1);
+        if (pos < end) unique_add(m_positions, pos + 1);
         continue;
       }
       Ends r = match(atom, pos, depth + 1);
       for (size_t j = 0; j < r.n; ++j) {
         size_t e = end_at(r, j);
-        if (e > pos && e <= end) add_unique_from(m_positions, to, e);
+        if (e > pos && e <= end) unique_add(m_positions, e);
       }
     }
     m_bounds.push_back(m_positions.size());
@@ -1273,13 +1427,9 @@ bool TplMatcher::derive_loop(const Node* loop, const Node* min_node, const Node*
     }
     if (!found) return false;
   }
-  for (size_t j = 0; j < count; ++j) {
-    if (wildcard) {
-      out.push_back(Step{Step::ITEM, atom, m_splits[s0 + j]});
-    } else if (!derive(atom, m_splits[s0 + j], m_splits[s0 + j + 1], depth + 1, out)) {
-      return false;
-    }
-  }
+  m_positions.resize(p0);
+  m_bounds.resize(b0);
+  *count_out = count;
   return true;
 }
 

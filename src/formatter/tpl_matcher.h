@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -67,9 +68,9 @@ class TplMatcher {
   // A set of end positions: a single one held in place, more in the arena
   // (`off`, `n`). Sets are small; their order carries no meaning.
   struct Ends {
-    std::size_t one = 0;
-    std::size_t off = 0;
-    std::size_t n = 0;
+    std::uint32_t one = 0;
+    std::uint32_t off = 0;
+    std::uint32_t n = 0;
   };
   class PosSet;
   // End positions of the pattern's matches from position `at`.
@@ -88,6 +89,10 @@ class TplMatcher {
                        std::vector<Step>& out);
   bool derive_loop(const Node* loop, const Node* bounds_min, const Node* bounds_max, std::size_t at,
                    std::size_t end, unsigned int depth, std::vector<Step>& out);
+  int derive_loop_shortest(const Node* atom, bool wildcard, std::size_t lo, std::size_t at, std::size_t end,
+                           unsigned int depth, std::size_t* count);
+  bool derive_loop_layers(const Node* atom, bool wildcard, std::size_t lo, std::size_t hi, std::size_t at,
+                          std::size_t end, unsigned int depth, std::size_t* count);
   void loop_bounds(const Node* loop, const Node* bounds_min, const Node* bounds_max, std::size_t* lo,
                    std::size_t* hi);
   std::string bound_text(const Node* expression) const;
@@ -96,7 +101,10 @@ class TplMatcher {
   Ends keep(const PosSet& set);
 
   // The memo: (pattern, position) to its end positions, open addressing;
-  // entries of an earlier run (another generation) count as free.
+  // entries of an earlier run (another generation) count as free. The
+  // entries of one position lie together (a run of slots picked by the
+  // position, the pattern choosing among them), so that matching along a
+  // long list of items walks the table in order.
   struct MemoEntry {
     const Node* pattern;
     std::uint64_t at;  // position, with the macro frame in the bits from 40 up
@@ -116,9 +124,8 @@ class TplMatcher {
   const Node* m_pattern = nullptr;
   std::vector<MemoEntry> m_memo;
   std::size_t m_memo_used = 0;
-  unsigned int m_memo_shift = 64 - 8;  // 64 - log2 of the table size
   unsigned int m_generation = 0;
-  std::vector<std::size_t> m_arena;  // end sets of more than one position
+  std::vector<std::uint32_t> m_arena;  // end sets of more than one position
   // Scratch stacks of the derivation: sequence elements, position lists
   // with their bounds, split points. Each call takes what it needs above
   // the current top and gives it back when it returns.
@@ -126,6 +133,12 @@ class TplMatcher {
   std::vector<std::size_t> m_positions;
   std::vector<std::size_t> m_bounds;
   std::vector<std::size_t> m_splits;
+  // Which positions a list of the derivation holds: those marked with the
+  // current stamp (unique_begin starts a list, unique_add appends to it).
+  std::vector<unsigned int> m_seen;
+  unsigned int m_seen_stamp = 0;
+  void unique_begin();
+  void unique_add(std::vector<std::size_t>& v, std::size_t x);
   bool known_kind(const Node* pattern, unsigned int* kind) const;
   void remember_kind(const Node* pattern, unsigned int kind);
   unsigned int kind_of(const Node* pattern, const char* prefix, const std::string& name);
@@ -136,7 +149,14 @@ class TplMatcher {
   bool alias_matches(const TemplateEntry* alias, const Node* item);
   std::vector<std::string> m_run_flags;
   unsigned int m_alias_depth = 0;
-  std::map<std::pair<const TemplateEntry*, const Node*>, bool> m_alias_results;
+  struct PairHash {
+    std::size_t operator()(const std::pair<const TemplateEntry*, const Node*>& k) const {
+      return std::hash<const void*>()(k.first) * 31u ^ std::hash<const void*>()(k.second);
+    }
+  };
+  // Whether an alias's body matched an item, by alias and item (a hash: a
+  // long list asks it for each of its items).
+  std::unordered_map<std::pair<const TemplateEntry*, const Node*>, bool, PairHash> m_alias_results;
   // Macro calls: each call (within the call that holds it) is one frame
   // binding the macro's parameters to the call's arguments; memo entries are
   // kept per frame.

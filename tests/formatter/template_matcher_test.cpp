@@ -116,6 +116,12 @@ TEST(TemplateMatcher, BodiesAgainstChildren) {
       {"{~ | identifier}* identifier? FROM",
        {"I:a", "I:b", "I:c", "I:d", "I:e", "I:f", "I:g", "I:h", "I:i", "I:j", "K:FROM"}, TplMatcher::MATCH,
        "~ ~ ~ ~ ~ ~ ~ ~ ~ ~ FROM"},
+      // A loop takes the fewest repetitions that reach the end, at least its
+      // lower bound.
+      {"{~ ;?}+", {"I:a", "P:;", "I:b", "P:;", "I:c"}, TplMatcher::MATCH, "~ ; ~ ; ~"},
+      {"[min 3]{~ | identifier identifier}+", {"I:a", "I:b", "I:c", "I:d"}, TplMatcher::MATCH,
+       "identifier identifier ~ ~"},
+      {"[min 3]{~ | identifier identifier}+", {"I:a", "I:b"}, TplMatcher::NO_MATCH},
   };
   for (const auto& c : cases) {
     Formatter f;
@@ -348,6 +354,37 @@ TEST(TemplateMatcher, AlternativesTheChildrenCannotMeetArePassedOver) {
 // their inner part matches: the derivation still holds every tag, blank and
 // line end ("m"), the opening and closing of each operated atom ("[", "]")
 // and the leaf that took each item, in order (the body's own line end last).
+// A statement list of many statements, each of which its loop may end
+// before or after its ";": matched in steps that grow with the items alone
+// (each position is repeated from once), read back with one repetition per
+// statement.
+TEST(TemplateMatcher, LongListsCostTheSamePerItem) {
+  Formatter f;
+  const Node* body = compile_body(f, "{~ ;?}{[nl]{~ ;?}}*");
+  ASSERT_NE(body, nullptr);
+  for (size_t statements : {1000u, 20000u}) {
+    std::vector<std::string> specs;
+    for (size_t i = 0; i < statements; ++i) {
+      specs.push_back("I:a");
+      specs.push_back("P:;");
+    }
+    Items items;
+    TplMatcher matcher(&f, 60 * specs.size());
+    ASSERT_EQ(matcher.MatchItems(body, items.make(specs)), TplMatcher::MATCH) << statements;
+    std::vector<TplMatcher::Step> steps;
+    ASSERT_TRUE(matcher.Derive(steps));
+    size_t taken = 0, semicolons = 0;
+    for (const TplMatcher::Step& s : steps) {
+      if (s.kind == TplMatcher::Step::ITEM) ++taken;
+      if (s.kind == TplMatcher::Step::ITEM && s.pattern->GetFirstToken()->m_textlen == 1 &&
+          s.pattern->GetFirstToken()->m_text[0] == ';')
+        ++semicolons;
+    }
+    EXPECT_EQ(taken, specs.size());
+    EXPECT_EQ(semicolons, statements);  // each ";" with its statement
+  }
+}
+
 TEST(TemplateMatcher, PassThroughPartsKeepTheirSteps) {
   const struct {
     const char* body;

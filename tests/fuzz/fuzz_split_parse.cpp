@@ -14,6 +14,9 @@
 // input that paid for all of them ran a few times a second under the
 // sanitizers. Over many inputs every plan runs, and plan 7 draws any mix of
 // the operations from the hash (each operation in one such input in four).
+// One formatting input in 512 formats a long chunk made of its text too.
+#include <string>
+
 #include "fuzz_api.h"
 
 using namespace zk7fuzz;
@@ -44,6 +47,56 @@ const unsigned kPlans[8] = {
 // reach, fewer and shorter chunks of other inputs reach too.
 const size_t kFormatBudget = 192;
 const int kFormatChunks = 2;
+
+// One formatting input in 512 also formats one long chunk made of its text:
+// the script (at most 64 bytes of it) repeated as the statements of a block,
+// batch or procedure of its language, about 8 KB, so that the matcher and
+// the layout meet long lists of whatever statements the input holds.
+const size_t kLongPiece = 64;
+const size_t kLongChunk = 8192;
+
+std::string long_chunk(long language, const std::vector<char>& text)
+{
+    std::string piece;
+    for (size_t i = 0; i + 1 < text.size() && piece.size() < kLongPiece; ++i)
+        if (text[i] != '\0')
+            piece += text[i];
+    if (piece.empty())
+        return std::string();
+    piece += '\n';
+    const char* head = "";
+    const char* tail = "";
+    switch (language) {
+    case 10: head = "BEGIN\n"; tail = "END;\n/\n"; break;
+    case 11: head = "RUN {\n"; tail = "}\n"; break;
+    case 30: head = "DELIMITER //\nCREATE PROCEDURE p()\nBEGIN\n"; tail = "END//\nDELIMITER ;\n"; break;
+    case 40: case 41: head = "CREATE PROCEDURE p () LANGUAGE SQL\nBEGIN\n"; tail = "END;\n"; break;
+    case 60: head = "DO $$\nBEGIN\n"; tail = "END\n$$;\n"; break;
+    case 70: head = "CREATE PROCEDURE p() RETURNS INT LANGUAGE NZPLSQL AS\nBEGIN_PROC\nBEGIN\n"; tail = "END;\nEND_PROC;\n"; break;
+    default: break;  // batches (T-SQL, Azure, Sybase) and the rest: the pieces alone
+    }
+    std::string out = head;
+    while (out.size() + piece.size() < kLongChunk)
+        out += piece;
+    return out + tail;
+}
+
+// Cuts the text and formats its chunks with the built-in formatter.
+void format_long_chunk(long language, const std::string& script)
+{
+    void* shell = as_handle(ZK7Proc8(kCreateShell, nullptr, language, 0));
+    if (!shell)
+        return;
+    void* list = as_handle(ZK7Proc8(kShellInitChunker, shell, reinterpret_cast<long>(script.c_str()), 0));
+    if (list) {
+        long formatter = ZK7Proc8(kBuiltinFormatter, nullptr, 0, 0);
+        for (void* c = as_handle(ZK7Proc8(kListFirstChunk, list, 0, 0)); c;
+             c = as_handle(ZK7Proc8(kChunkNext, c, 0, 0)))
+            touch_text(ZK7Proc8(kChunkFormat, c, formatter, 0), 0);
+        ZK7Proc8(kListDelete, list, 0, 0);
+    }
+    ZK7Proc8(kShellDelete, shell, 0, 0);
+}
 
 } // namespace
 
@@ -139,5 +192,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         ZK7Proc8(kShellDelete, shell, 0, 0);
     }
+    if ((ops & kOpFormat) && ((hash * 3266489917u) >> 23) == 0)
+        format_long_chunk(language, long_chunk(language, text));
     return 0;
 }
