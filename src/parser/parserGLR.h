@@ -307,6 +307,15 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     m_current = m_first;
     m_first->m_ps.m_exploring = true;
     release_saved(m_saved_ps);
+    if (m_between_steps) {
+      // Called from a hook between two steps (end of input, abort): no
+      // action holds pointers into the stack, so the snapshot shares its
+      // frozen bottom. Autocompletion comes back here once per retry, and a
+      // copy of a deep stack each time would cost the depth times the
+      // retries.
+      m_saved_ps = snapshot(m_first->m_ps, m_first->m_state);
+      return true;
+    }
     // A copy, not a share: this may run inside a grammar action, whose
     // value pointers a share (which may move the stack's own entries) would
     // leave behind.
@@ -865,7 +874,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
             }
             break;
           case GLR_ABORT:
-            if ((!IsExploring() || m_explore) && OnAbort()) {
+            if ((!IsExploring() || m_explore) && abort_hook()) {
               clear_threadlist();
               clear_lexemelist();
               return false;
@@ -1243,11 +1252,22 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     } else {
       m_lookahead = yylex();
     }
-    if (m_lookahead < 0)
+    if (m_lookahead < 0) {
       m_lookahead = 0;
-    else if (m_lookahead == 0)
+    } else if (m_lookahead == 0) {
+      m_between_steps = true;
       OnEndOfInput();
+      m_between_steps = false;
+    }
     return true;
+  }
+
+  // OnAbort, called between two steps (see SwitchToExploreMode).
+  bool abort_hook() {
+    m_between_steps = true;
+    bool r = OnAbort();
+    m_between_steps = false;
+    return r;
   }
 
   int merge_check(Thread<T>* cur, int rc) {
@@ -1548,6 +1568,9 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   unsigned int m_max_threads;
   unsigned int m_max_lexemes;
   bool m_keep_only_pending;
+  // Set while a hook runs between two steps of the engine, where no action
+  // holds pointers into a thread's stacks.
+  bool m_between_steps = false;
   const GLRPackedEntry* m_packed;
   const GLRStateEntry* m_states;
   const GLRRuleEntry* m_rules;
