@@ -899,11 +899,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
       m_thread_died = false;
       if (m_thread_count == 0) return false;
       if (m_create_etl) take_death_record(m_first);
-      if (m_replay && (m_lex_cursor == nullptr || m_lex_cursor->next == nullptr)) {
-        clear_lexemelist();
-        m_replay = false;
-        m_first->ClearConflictInfo();
-      }
+      if (m_replay && (m_lex_cursor == nullptr || m_lex_cursor->next == nullptr)) end_replay();
       readtoken();
       if (m_thread_count >= 2 && !append_lexeme(m_value, m_lookahead))
         return limit_reached("GLR Parser: too many tokens recorded while resolving a conflict");
@@ -960,10 +956,11 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
       if (static_cast<unsigned int>(t->m_lookahead) > (P ? m_maxtoken : 0x7fffffffu)) {
         if (t->m_lookahead < 0) {
           // The token is taken. A thread alone goes on with the next token
-          // here, doing what the common round of parse2 does between two
-          // runs, instead of returning to it.
-          if (m_thread_count != 1 || m_keep_only_pending || m_thread_died || m_replay) return 0;
+          // here, doing what the rounds of parse2 do between two runs of
+          // one thread (replaying or not), instead of returning to them.
+          if (m_thread_count != 1 || m_keep_only_pending || m_thread_died) return 0;
           if (m_create_etl) take_death_record(t);
+          if (m_replay && (m_lex_cursor == nullptr || m_lex_cursor->next == nullptr)) end_replay();
           readtoken();
           if (m_cancel != nullptr && *m_cancel != 0) return kCancelled;
           t->m_lookahead = m_lookahead;
@@ -1260,6 +1257,13 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
       m_between_steps = false;
     }
     return true;
+  }
+
+  // The last recorded token was replayed: reading goes on from the lexer.
+  __attribute__((noinline)) void end_replay() {
+    clear_lexemelist();
+    m_replay = false;
+    m_first->ClearConflictInfo();
   }
 
   // OnAbort, called between two steps (see SwitchToExploreMode).
