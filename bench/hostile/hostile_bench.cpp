@@ -3,7 +3,9 @@
 // levels, in Oracle scripts, in PostgreSQL queries and DO blocks, in network-names
 // groups, in Netezza queries and NZPLSQL procedures, in DB2 for z/OS queries
 // and SQL procedures, in T-SQL queries and batches (parentheses, CASE,
-// BEGIN ... END, IF ... ELSE), in Sybase batches (the same four), in DB2 LUW
+// BEGIN ... END, IF ... ELSE), in Sybase batches (the same four), CASE nests
+// never closed (T-SQL, Azure, Sybase, Netezza: the deep parse fails at the
+// end and autocompletion retries there on the whole depth), in DB2 LUW
 // queries (parentheses, CASE, subqueries), SQL PL procedures and PL/SQL
 // blocks (BEGIN, IF, LOOP), long T-SQL and DB2 LUW lists of 10,000 and
 // 100,000 items (T-SQL index options, GRANT permissions and grantees, table
@@ -22,7 +24,7 @@
 // than another of its shape (400 against 40 nested IFs, 200 against 20
 // nested subqueries and CASEs, 2,000 against 200 parentheses), each parsed
 // again and again as its own chunk list in a fresh child process.
-// The Oracle nesting shapes run once more each in a fresh child process
+// The Oracle nesting shapes and the unclosed CASE nests run once more each in a fresh child process
 // ("FreshProcess/..."), so that the 10,000- and 100,000-level runs compare
 // alike: in one process the small run reuses heap chunks the runs before it
 // pooled while the large one faults its pages in. The library starts and
@@ -60,17 +62,19 @@ const long kNetezza = 70;
 const long kZos = 41;
 const long kSybase = 50;
 const long kUdbLuw = 40;
+const long kAzure = 21;
 const int kHighestGeneratedPiVersion = 5122;
 const long kAllTokenFlags = 0x07000000;  // parse info with every token flag
 
 // Shapes named "pg_..." are PostgreSQL scripts, "rman_..." RMAN scripts, "tns_..."
-// network-names files, "ts_..." T-SQL scripts, "nz_..."
+// network-names files, "ts_..." T-SQL scripts, "az_..." Azure scripts, "nz_..."
 // Netezza scripts, "zos_..." DB2 for z/OS scripts, "syb_..." Sybase scripts,
 // "udb_..." DB2 LUW scripts, the others Oracle scripts.
 long language_of(const std::string& shape) {
   if (shape.compare(0, 5, "rman_") == 0) return kRMan;
   if (shape.compare(0, 4, "tns_") == 0) return kTnsNames;
   if (shape.compare(0, 3, "ts_") == 0) return kTSql;
+  if (shape.compare(0, 3, "az_") == 0) return kAzure;
   if (shape.compare(0, 3, "nz_") == 0) return kNetezza;
   if (shape.compare(0, 4, "zos_") == 0) return kZos;
   if (shape.compare(0, 4, "syb_") == 0) return kSybase;
@@ -131,6 +135,12 @@ std::string nested(const std::string& shape, long n) {
   if (shape == "ts_case") return "SELECT " + repeat("CASE WHEN 1 = 1 THEN ", n) + "1" + repeat(" END", n) + "\nGO\n";
   if (shape == "ts_begin") return repeat("BEGIN ", n) + "PRINT 1" + repeat(" END", n) + "\nGO\n";
   if (shape == "ts_if") return repeat("IF @x = 1 ", n) + "PRINT 1" + repeat(" ELSE PRINT 2", n) + "\nGO\n";
+  // A CASE nest never closed: the parse fails at the end of the input, and
+  // autocompletion retries there on the whole depth of the stack.
+  if (shape == "ts_case_open" || shape == "az_case_open")
+    return "SELECT " + repeat("CASE WHEN 1 = 1 THEN ", n) + "1\nGO\n";
+  if (shape == "syb_case_open") return "select " + repeat("case when 1 = 1 then ", n) + "1\ngo\n";
+  if (shape == "nz_case_open") return "SELECT " + repeat("CASE WHEN 1 = 1 THEN ", n) + "1;\n";
   if (shape == "syb_parens") return "select " + repeat("(", n) + "1" + repeat(")", n) + "\ngo\n";
   if (shape == "syb_case") return "select " + repeat("case when 1 = 1 then ", n) + "1" + repeat(" end", n) + "\ngo\n";
   if (shape == "syb_begin") return repeat("begin ", n) + "print 'x'" + repeat(" end", n) + "\ngo\n";
@@ -455,8 +465,8 @@ int main(int argc, char** argv) {
   for (const char* shape :
        {"parens", "calls", "begin", "if", "case", "declare", "loop", "subquery", "pg_parens", "pg_begin", "pg_if",
         "pg_loop", "tns_groups", "nz_parens", "nz_case", "nz_if", "nz_loop", "zos_parens", "zos_case", "zos_begin",
-        "zos_if", "ts_parens", "ts_case", "ts_begin", "ts_if",
-        "syb_parens", "syb_case", "syb_begin", "syb_if", "udb_parens", "udb_case", "udb_subquery", "udb_begin",
+        "zos_if", "ts_parens", "ts_case", "ts_begin", "ts_if", "ts_case_open", "az_case_open", "syb_case_open",
+        "nz_case_open", "syb_parens", "syb_case", "syb_begin", "syb_if", "udb_parens", "udb_case", "udb_subquery", "udb_begin",
         "udb_if", "udb_loop", "udb_plsql_begin", "udb_plsql_if", "udb_plsql_loop"})
     for (long n : {10000L, 100000L})
       add(std::string("Nested/") + shape + "/" + std::to_string(n), make_nested, shape, n, kNone);
@@ -466,7 +476,8 @@ int main(int argc, char** argv) {
   // The same shapes, each size in a fresh process (measured before anything
   // else runs here; see fresh_run).
   static std::deque<FreshRun> fresh;  // stays in place as it grows
-  for (const char* shape : {"parens", "calls", "begin", "if", "case", "declare", "loop", "subquery"})
+  for (const char* shape : {"parens", "calls", "begin", "if", "case", "declare", "loop", "subquery", "ts_case_open",
+                            "az_case_open", "syb_case_open", "nz_case_open"})
     for (long n : {10000L, 100000L}) {
       std::string text = nested(shape, n);
       fresh.push_back(fresh_run(text, language_of(shape)));
@@ -501,7 +512,7 @@ int main(int argc, char** argv) {
   for (const char* shape : {"parens", "calls", "begin", "if", "case", "declare", "loop", "subquery", "pg_parens",
                             "pg_begin", "pg_if", "pg_loop", "tns_groups", "nz_parens", "nz_case", "nz_if", "nz_loop",
                             "zos_parens", "zos_case", "zos_begin", "zos_if", "ts_parens", "ts_case", "ts_begin",
-                            "ts_if",
+                            "ts_if", "ts_case_open", "az_case_open", "syb_case_open", "nz_case_open",
                             "syb_parens", "syb_case", "syb_begin", "syb_if", "udb_parens", "udb_case", "udb_subquery",
                             "udb_begin", "udb_if", "udb_loop", "udb_plsql_begin", "udb_plsql_if", "udb_plsql_loop"})
     run_script(nested(shape, 1), kNone, language_of(shape));

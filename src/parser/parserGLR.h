@@ -307,6 +307,15 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     m_current = m_first;
     m_first->m_ps.m_exploring = true;
     release_saved(m_saved_ps);
+    if (m_between_steps) {
+      // Called from a hook between two steps (end of input, abort): no
+      // action holds pointers into the stack, so the snapshot shares its
+      // frozen bottom. Autocompletion comes back here once per retry, and a
+      // copy of a deep stack each time would cost the depth times the
+      // retries.
+      m_saved_ps = snapshot(m_first->m_ps, m_first->m_state);
+      return true;
+    }
     // A copy, not a share: this may run inside a grammar action, whose
     // value pointers a share (which may move the stack's own entries) would
     // leave behind.
@@ -865,7 +874,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
             }
             break;
           case GLR_ABORT:
-            if ((!IsExploring() || m_explore) && OnAbort()) {
+            if ((!IsExploring() || m_explore) && abort_hook()) {
               clear_threadlist();
               clear_lexemelist();
               return false;
@@ -890,11 +899,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
       m_thread_died = false;
       if (m_thread_count == 0) return false;
       if (m_create_etl) take_death_record(m_first);
-      if (m_replay && (m_lex_cursor == nullptr || m_lex_cursor->next == nullptr)) {
-        clear_lexemelist();
-        m_replay = false;
-        m_first->ClearConflictInfo();
-      }
+      if (m_replay && (m_lex_cursor == nullptr || m_lex_cursor->next == nullptr)) end_replay();
       readtoken();
       if (m_thread_count >= 2 && !append_lexeme(m_value, m_lookahead))
         return limit_reached("GLR Parser: too many tokens recorded while resolving a conflict");
@@ -951,10 +956,11 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
       if (static_cast<unsigned int>(t->m_lookahead) > (P ? m_maxtoken : 0x7fffffffu)) {
         if (t->m_lookahead < 0) {
           // The token is taken. A thread alone goes on with the next token
-          // here, doing what the common round of parse2 does between two
-          // runs, instead of returning to it.
-          if (m_thread_count != 1 || m_keep_only_pending || m_thread_died || m_replay) return 0;
+          // here, doing what the rounds of parse2 do between two runs of
+          // one thread (replaying or not), instead of returning to them.
+          if (m_thread_count != 1 || m_keep_only_pending || m_thread_died) return 0;
           if (m_create_etl) take_death_record(t);
+          if (m_replay && (m_lex_cursor == nullptr || m_lex_cursor->next == nullptr)) end_replay();
           readtoken();
           if (m_cancel != nullptr && *m_cancel != 0) return kCancelled;
           t->m_lookahead = m_lookahead;
@@ -1243,11 +1249,29 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     } else {
       m_lookahead = yylex();
     }
-    if (m_lookahead < 0)
+    if (m_lookahead < 0) {
       m_lookahead = 0;
-    else if (m_lookahead == 0)
+    } else if (m_lookahead == 0) {
+      m_between_steps = true;
       OnEndOfInput();
+      m_between_steps = false;
+    }
     return true;
+  }
+
+  // The last recorded token was replayed: reading goes on from the lexer.
+  __attribute__((noinline)) void end_replay() {
+    clear_lexemelist();
+    m_replay = false;
+    m_first->ClearConflictInfo();
+  }
+
+  // OnAbort, called between two steps (see SwitchToExploreMode).
+  bool abort_hook() {
+    m_between_steps = true;
+    bool r = OnAbort();
+    m_between_steps = false;
+    return r;
   }
 
   int merge_check(Thread<T>* cur, int rc) {
@@ -1548,6 +1572,9 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   unsigned int m_max_threads;
   unsigned int m_max_lexemes;
   bool m_keep_only_pending;
+  // Set while a hook runs between two steps of the engine, where no action
+  // holds pointers into a thread's stacks.
+  bool m_between_steps = false;
   const GLRPackedEntry* m_packed;
   const GLRStateEntry* m_states;
   const GLRRuleEntry* m_rules;

@@ -23,6 +23,7 @@ cols : col
 col : Identifier
     | '(' Identifier ')' { $$ = Make(40102, $1, $2, $3); }
     | '(' error ')' { $$ = Make(40103, $1, $3); }
+    | '[' col ']' { $$ = Make(40107, $1, $2, $3); }
     ;
 where_opt : { $$ = Empty(); }
           | WHERE Identifier '=' IntegerLiteral { $$ = Make(40104, $1, $2, $3, $4); }

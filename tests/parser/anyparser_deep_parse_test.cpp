@@ -153,6 +153,38 @@ TEST_F(DeepParseFixture, AutocompletionCutsBeforeTheOffendingToken) {
   EXPECT_EQ(Messages(1), 1u);
 }
 
+// A nest left open by one bracket: autocompletion saves the deep stack
+// before exploring (shared with the live one, not copied), explores, and
+// the replay restores it, at a depth where the stack has frozen its bottom
+// (300) and where it has spilled whole blocks (20,000). The tree must hold
+// every level.
+TEST_F(DeepParseFixture, AutocompletionClosesADeepNestLeftOpen) {
+  for (int depth : {300, 20000}) {
+    SCOPED_TRACE(depth);
+    std::string t = "SELECT ";
+    for (int i = 0; i < depth; ++i) t += "[ ";
+    t += "a";
+    for (int i = 1; i < depth; ++i) t += " ]";
+    t += " FROM t";
+    ap_chunk_RemoveMessages(chunk);
+    ap_chunk_CleanupAstAndTokens(chunk);
+    EXPECT_TRUE(Parse(t, true));
+    EXPECT_TRUE(p.IsAutocompleted());
+    Node* root = ap_chunk_Root(chunk);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(NodeKind(root), 40100u);
+    Node* n = ChildAt(root, 1);
+    int levels = 0;
+    while (NodeKind(n) == 40107u && Children(n) == 3u) {
+      ++levels;
+      n = ChildAt(n, 1);
+    }
+    EXPECT_EQ(levels, depth);
+    EXPECT_EQ(Children(n), 0u);  // the leaf of a
+    EXPECT_EQ(Messages(1), 1u);
+  }
+}
+
 TEST_F(DeepParseFixture, CommentsGetLeadingOrTrailingKindsAndNoLeaf) {
   ASSERT_TRUE(Parse("SELECT a -- one\n         -- two\n-- three\nFROM t", false));
   ASSERT_EQ(ap_chunk_TokenCount(chunk), 7u);
