@@ -5,13 +5,15 @@
    POSITION, SUBSTRING, OVERLAY, TRIM, LISTAGG, ARRAY_AGG) and the OLAP
    specifications. A name before "(" is read several ways at once; the class
    rules check the name on every thread and drop their reading when it does
-   not fit while another reading lives. */
+   not fit while another reading lives. VALUES before "(" read as a call
+   gives way to the VALUES clause it also reads as. */
 
 function_call
     : generic_call { YYGUARD; WRAP($1, RPN_QName); UDB_EXPR($1, UDB_FUNCTION_CALL); $$ = $1; }
     | keyword_like_word argument_list
-      { YYGUARD; UDB_KEYWORD_NOTE($1); RENAME($1, RPT_Identifier_); BUILD($$, RPN_QName, $1, $2);
-        UDB_EXPR($$, UDB_FUNCTION_CALL); }
+      [ if (EXPLORING && UPPER_IS($1, "VALUES")) DIE_IF_OTHERS;
+        YYGUARD; UDB_KEYWORD_NOTE($1); RENAME($1, RPT_Identifier_); BUILD($$, RPN_QName, $1, $2);
+        UDB_EXPR($$, UDB_FUNCTION_CALL); ]
     | '{' FN generic_call '}' { YYGUARD; BUILD($$, RPN_QName, $1, $2, $3, $4); UDB_EXPR($$, UDB_FUNCTION_CALL); }
     | '{' FN aggregate_call '}' { YYGUARD; BUILD($$, RPN_QName, $1, $2, $3, $4); UDB_EXPR($$, UDB_FUNCTION_CALL); }
     | aggregate_call { YYGUARD; UDB_EXPR($1, UDB_FUNCTION_CALL); $$ = $1; }
@@ -82,12 +84,17 @@ count_name
 
 /* ---- Built-ins with their own argument syntax ---- */
 
+/* CHARACTER_LENGTH shares its start with the generic call, so one thread
+   reads the argument; its name is checked once USING has chosen the form,
+   and a misspelled name gets its own message. */
+
 builtin_call
-    : char_length_name '(' expression USING unit_word ')'
-      { YYGUARD; BUILD($4, RPN_Todo, $4, $5);
+    : identifier '(' expression USING unit_word ')'
+      [ UDB_NAME_CHECK($1, "char_length character_length", "Expecting CHARACTER_LENGTH or CHAR_LENGTH"); YYGUARD;
+        BUILD($4, RPN_Todo, $4, $5);
         DEPRECATED($4, "9.7.0", "Use a comma instead of USING keyword", "Old syntax for CHARACTER_LENGTH function");
         BUILD($3, RPN_Param, $3, $4); WRAP($3, RPN_ParamList); BUILD($$, RPN_QName, $1, $2, $3, $6);
-        SUPPORTED($$, "9.5.0", "CHARACTER_LENGTH function"); }
+        SUPPORTED($$, "9.5.0", "CHARACTER_LENGTH function"); ]
     | position_name '(' expression IN_ expression USING unit_word ')'
       { YYGUARD; BUILD($4, RPN_Todo, $4, $5, $6, $7); BUILD($3, RPN_Param, $3, $4); WRAP($3, RPN_ParamList);
         BUILD($$, RPN_QName, $1, $2, $3, $8); SUPPORTED($$, "9.5.0", "POSITION function"); }
@@ -130,9 +137,6 @@ trim_spec
     : BOTH | B | LEADING | L | TRAILING | T
     ;
 
-char_length_name
-    : identifier [ UDB_NAME_CHECK($1, "char_length character_length", "Expecting CHARACTER_LENGTH or CHAR_LENGTH"); ]
-    ;
 position_name
     : POSITION
     | identifier [ UDB_NAME_CHECK($1, "position", "Expecting POSITION"); ]
