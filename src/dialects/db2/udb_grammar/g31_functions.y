@@ -84,9 +84,12 @@ count_name
 
 /* ---- Built-ins with their own argument syntax ---- */
 
-/* CHARACTER_LENGTH shares its start with the generic call, so one thread
-   reads the argument; its name is checked once USING has chosen the form,
-   and a misspelled name gets its own message. */
+/* CHARACTER_LENGTH, POSITION, SUBSTRING and OVERLAY share their start with
+   the generic call, so one thread reads the first argument; the name is
+   checked once the word after it (USING, IN, FROM, PLACING) has chosen the
+   form, and a misspelled name gets its own message. TRIM keeps its name
+   rule: its specification words (B, L, T ...) may also be column names in a
+   generic call's arguments. */
 
 builtin_call
     : identifier '(' expression USING unit_word ')'
@@ -95,15 +98,21 @@ builtin_call
         DEPRECATED($4, "9.7.0", "Use a comma instead of USING keyword", "Old syntax for CHARACTER_LENGTH function");
         BUILD($3, RPN_Param, $3, $4); WRAP($3, RPN_ParamList); BUILD($$, RPN_QName, $1, $2, $3, $6);
         SUPPORTED($$, "9.5.0", "CHARACTER_LENGTH function"); ]
-    | position_name '(' expression IN_ expression USING unit_word ')'
+    | POSITION '(' expression IN_ expression USING unit_word ')'
       { YYGUARD; BUILD($4, RPN_Todo, $4, $5, $6, $7); BUILD($3, RPN_Param, $3, $4); WRAP($3, RPN_ParamList);
         BUILD($$, RPN_QName, $1, $2, $3, $8); SUPPORTED($$, "9.5.0", "POSITION function"); }
-    | substring_name '(' expression FROM expression opt_for_expression USING unit_word ')'
-      { YYGUARD; BUILD($4, RPN_Todo, $4, $5, $6, $7, $8); BUILD($3, RPN_Param, $3, $4); WRAP($3, RPN_ParamList);
-        BUILD($$, RPN_QName, $1, $2, $3, $9); SUPPORTED($$, "9.5.0", "SUBSTRING function"); }
-    | overlay_name '(' expression PLACING expression FROM expression opt_for_expression USING unit_word ')'
-      { YYGUARD; BUILD($4, RPN_Todo, $4, $5, $6, $7, $8, $9, $10); BUILD($3, RPN_Param, $3, $4); WRAP($3, RPN_ParamList);
-        BUILD($$, RPN_QName, $1, $2, $3, $11); SUPPORTED($$, "9.5.0", "OVERLAY function"); }
+    | identifier '(' expression IN_ expression USING unit_word ')'
+      [ UDB_NAME_CHECK($1, "position", "Expecting POSITION"); YYGUARD;
+        BUILD($4, RPN_Todo, $4, $5, $6, $7); BUILD($3, RPN_Param, $3, $4); WRAP($3, RPN_ParamList);
+        BUILD($$, RPN_QName, $1, $2, $3, $8); SUPPORTED($$, "9.5.0", "POSITION function"); ]
+    | identifier '(' expression FROM expression opt_for_expression USING unit_word ')'
+      [ UDB_NAME_CHECK($1, "substring", "Expecting SUBSTRING"); YYGUARD;
+        BUILD($4, RPN_Todo, $4, $5, $6, $7, $8); BUILD($3, RPN_Param, $3, $4); WRAP($3, RPN_ParamList);
+        BUILD($$, RPN_QName, $1, $2, $3, $9); SUPPORTED($$, "9.5.0", "SUBSTRING function"); ]
+    | identifier '(' expression PLACING expression FROM expression opt_for_expression USING unit_word ')'
+      [ UDB_NAME_CHECK($1, "overlay", "Expecting OVERLAY"); YYGUARD;
+        BUILD($4, RPN_Todo, $4, $5, $6, $7, $8, $9, $10); BUILD($3, RPN_Param, $3, $4); WRAP($3, RPN_ParamList);
+        BUILD($$, RPN_QName, $1, $2, $3, $11); SUPPORTED($$, "9.5.0", "OVERLAY function"); ]
     | trim_name '(' trim_spec string_constant FROM expression ')'
       { YYGUARD; BUILD($3, RPN_ParamMode, $3, $4, $5); BUILD($3, RPN_Param, $3, $6); WRAP($3, RPN_ParamList);
         BUILD($$, RPN_QName, $1, $2, $3, $7); SUPPORTED($$, "9.5.0", "TRIM function"); }
@@ -137,21 +146,11 @@ trim_spec
     : BOTH | B | LEADING | L | TRAILING | T
     ;
 
-position_name
-    : POSITION
-    | identifier [ UDB_NAME_CHECK($1, "position", "Expecting POSITION"); ]
-    ;
-substring_name
-    : identifier [ UDB_NAME_CHECK($1, "substring", "Expecting SUBSTRING"); ]
-    ;
-overlay_name
-    : identifier [ UDB_NAME_CHECK($1, "overlay", "Expecting OVERLAY"); ]
+listagg_name
+    : identifier [ UDB_NAME_CHECK($1, "listagg", EXPECTING_TEXT("LISTAGG")); ]
     ;
 trim_name
     : identifier [ UDB_NAME_CHECK($1, "trim", "Expecting TRIM"); ]
-    ;
-listagg_name
-    : identifier [ UDB_NAME_CHECK($1, "listagg", EXPECTING_TEXT("LISTAGG")); ]
     ;
 array_agg_name
     : identifier [ UDB_NAME_CHECK($1, "array_agg", "Expecting ARRAY_AGG"); ]
