@@ -146,11 +146,11 @@ trim_spec
     : BOTH | B | LEADING | L | TRAILING | T
     ;
 
-listagg_name
-    : identifier [ UDB_NAME_CHECK($1, "listagg", EXPECTING_TEXT("LISTAGG")); ]
-    ;
 trim_name
     : identifier [ UDB_NAME_CHECK($1, "trim", "Expecting TRIM"); ]
+    ;
+listagg_name
+    : identifier [ UDB_NAME_CHECK($1, "listagg", EXPECTING_TEXT("LISTAGG")); ]
     ;
 array_agg_name
     : identifier [ UDB_NAME_CHECK($1, "array_agg", "Expecting ARRAY_AGG"); ]
