@@ -104,6 +104,8 @@ void UdbSeparatorParser::Init() {
   m_routine_items = 0;
   m_semicolon = {0, 0, 0};
   m_run_from = m_run_to = 0;
+  // A text read from its start may be a new text in the same buffer.
+  if (ReadPosition() == 0) m_line = LineScan();
 }
 
 int UdbSeparatorParser::yylex() {
@@ -155,11 +157,14 @@ std::uint64_t UdbSeparatorParser::get_pos_after_terminator() const {
     }
     q = p + k;
   }
-  // Only white space may follow on the terminator's line.
+  // Only white space may follow on the terminator's line; on the last line
+  // of a text without a final line feed the end of the text stands for the
+  // end of the line, so there any terminator counts.
   for (std::uint64_t i = q;; ++i) {
     unsigned char b = v.At(i);
     if (i >= v.size || b == 0 || b == '\n') return q;
     if (!is_space(b)) {
+      if (!line_feed_ahead(i)) return q;
       if (t[1] == 0) {
         m_run_from = p;
         m_run_to = q;
@@ -167,6 +172,19 @@ std::uint64_t UdbSeparatorParser::get_pos_after_terminator() const {
       return 0;
     }
   }
+}
+
+// Whether a line feed comes at or after position i before the end of the
+// text. The answer holds for every position up to the line feed (or the end)
+// found, so a long line is walked once however many terminators stand on it.
+bool UdbSeparatorParser::line_feed_ahead(std::uint64_t i) const {
+  const ScanView v = View();
+  if (m_line.text != v.input || m_line.size != v.size || i < m_line.from || i > m_line.end) {
+    std::uint64_t j = i;
+    while (j < v.size && v.input[j] != 0 && v.input[j] != '\n') ++j;
+    m_line = {v.input, v.size, i, j};
+  }
+  return m_line.end < v.size && v.input[m_line.end] == '\n';
 }
 
 bool UdbSeparatorParser::have_terminator() const {

@@ -109,6 +109,7 @@ class UdbSeparatorParser : public AnyUdbParser {
   bool is_word_start(int c) const;
   bool is_word_char(int c) const;
   bool at_terminator_byte() const;
+  bool line_feed_ahead(std::uint64_t i) const;
   unsigned char at(std::uint64_t i) const { return View().At(i); }
   std::uint64_t cur() const { return View().CurIndex(); }
   bool at_end() const { return m_at_end || CurrentChar() == 0; }
@@ -132,6 +133,13 @@ class UdbSeparatorParser : public AnyUdbParser {
   // A run of one-character terminators already found to be no terminator:
   // any position inside it gives the same answer, so a long run is walked once.
   mutable std::uint64_t m_run_from, m_run_to;
+  // The last line-feed search (line_feed_ahead): from `from` in the text
+  // `text` of `size` bytes, the first line feed, NUL or end is at `end`.
+  struct LineScan {
+    const char* text = nullptr;
+    std::uint64_t size = 0, from = 0, end = 0;
+  };
+  mutable LineScan m_line;
 };
 
 }  // namespace ZK7NS

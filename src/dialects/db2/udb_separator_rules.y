@@ -297,9 +297,12 @@ list_what
   | any { SetType(1); }
   ;
 
+/* FROM before a path that starts with "." is read as a qualifier (an
+   Identifier): still the FROM of LOAD. */
 load_what
   : CLIENT { SetType(597); }
   | FROM { SetType(597); }
+  | Identifier { SetType(TextIs($1, "FROM") ? 597 : 1); }
   | QUERY { SetType(598); }
   | any { SetType(1); }
   ;
@@ -586,7 +589,7 @@ alter_head
   : a_audit POLICY name
   | a_audit any
   | a_bufferpool name
-  | a_db_partition GROUP name
+  | a_db_partition_group name
   | a_db_partition any
   | a_nodegroup name
   | DATABASE any GROUP { SetType(247); }
@@ -638,6 +641,7 @@ alter_head
 a_audit : AUDIT { SetType(870); } ;
 a_bufferpool : BUFFERPOOL { SetType(246); } ;
 a_db_partition : DATABASE PARTITION { SetType(6); } ;
+a_db_partition_group : a_db_partition GROUP { SetType(247); } ;
 a_nodegroup : NODEGROUP { SetType(6); } ;
 a_histogram : HISTOGRAM { SetType(872); } ;
 a_index : INDEX { SetType(9); } ;
@@ -704,6 +708,7 @@ drop_head
   | d_table name
   | d_table_hierarchy name
   | d_tablespace
+  | d_threshold name
   | d_type name
   | d_data TYPE name
   | d_data any
@@ -764,6 +769,7 @@ d_security : SECURITY { SetType(1); } ;
 d_service : SERVICE { SetType(880); } ;
 d_table : TABLE { SetType(107); } ;
 d_tablespace : TABLESPACE { SetType(108); } | TABLESPACES { SetType(108); } ;
+d_threshold : THRESHOLD { SetType(883); } ;
 d_type : TYPE { SetType(110); } ;
 d_data : DATA { SetType(110); } ;
 d_distinct : DISTINCT { SetType(110); } ;

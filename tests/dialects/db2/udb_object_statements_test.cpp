@@ -152,6 +152,15 @@ TEST_F(UdbFixture, FlushFreeLocatorAndGlobalVariables) {
        "/9.5.0//CREATE VARIABLE", ""},
       {"CREATE VARIABLE s.v VARCHAR(10)", "CreateVariable(CREATE VARIABLE QName(s . v) DataType(QName(VARCHAR) ( Size(10) )))",
        "/9.5.0//CREATE VARIABLE", ""},
+      // DEFAULT before "(" reaches the parser as a name.
+      {"CREATE VARIABLE v INT DEFAULT (1 + 2)",
+       "CreateVariable(CREATE VARIABLE QName(v) DataType(QName(INT)) Default(DEFAULT ( Expr(Expr(1) + Expr(2)) )))",
+       "/9.5.0//CREATE VARIABLE", ""},
+      {"CREATE VARIABLE c CURSOR DEFAULT (CURSOR FOR SELECT * FROM t)",
+       "CreateVariable(CREATE VARIABLE QName(c) DataType(QName(CURSOR)) Default(DEFAULT ( CURSOR FOR "
+       "Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem(Expr(QName(*)))))) From(FROM "
+       "TableRefList(TableRef(Expr(QName(t)))))) )))",
+       "/9.5.0//CREATE VARIABLE|/9.7.0//CURSOR|/9.7.0//Cursor value constructor", ""},
       {"CREATE VARIABLE v INT DEFAULT other_var",
        "CreateVariable(CREATE VARIABLE QName(v) DataType(QName(INT)) Default(DEFAULT Expr(QName(other_var))))",
        "/9.5.0//CREATE VARIABLE", ""},

@@ -107,6 +107,8 @@ TEST_F(UdbPlSqlTest, Declarations) {
       {InDeclare("v INTEGER;"), DeclBlock("VariableDecl(v DataType(QName(INTEGER))) ;"), "", ""},
       {InDeclare("v INTEGER NOT NULL DEFAULT 0;"),
        DeclBlock("VariableDecl(v DataType(QName(INTEGER)) Constraint(NOT NULL) Default(DEFAULT Expr(0))) ;"), "", ""},
+      {InDeclare("v INTEGER DEFAULT (1 + 2);"),
+       DeclBlock("VariableDecl(v DataType(QName(INTEGER)) Default(DEFAULT Expr(( Expr(Expr(1) + Expr(2)) )))) ;"), "", ""},
       {InDeclare("cursor INTEGER := 1;"), DeclBlock("VariableDecl(QName(cursor) DataType(QName(INTEGER)) Default(:= Expr(1))) ;"),
        "", "3:The name of the identifier might conflict with a keyword"},
       {InDeclare("TYPE c IS REF CURSOR;"), DeclBlock("CursorDecl(TYPE c IS DataType(REF CURSOR)) ;"), "", ""},
@@ -403,6 +405,11 @@ TEST_F(UdbPlSqlTest, InlineCompound) {
        "SignalMessage(Expr('x')) ))) ;) END)",
        "/0/7.1.0/SIGNAL with 'diagnostic-string-constant' in parens, allowed in triggers only",
        "3:The name of the identifier might conflict with a keyword"},
+      {"BEGIN ATOMIC DECLARE x INT DEFAULT (a * 2); SET b = x; END",
+       "Block(BEGIN ATOMIC StmtList(Stmt(DeclSet(DECLARE VariableDecl(x DataType(QName(INT)) Default(DEFAULT Expr(( "
+       "Expr(Expr(QName(a)) * Expr(2)) )))) ;)) Stmt(AssignStmt(SET AssignList(Assign(Lhs(QName(b)) = "
+       "Rhs(Expr(QName(x))))))) ;) END)",
+       "", ""},
       {"BEGIN ATOMIC DECLARE v VARCHAR(8) DEFAULT 'new'; SET a = v; END",
        "Block(BEGIN ATOMIC StmtList(Stmt(DeclSet(DECLARE VariableDecl(v DataType(QName(VARCHAR) ( Size(8) )) "
        "Default(DEFAULT Expr('new'))) ;)) Stmt(AssignStmt(SET AssignList(Assign(Lhs(QName(a)) = Rhs(Expr(QName(v))))))) ;)"

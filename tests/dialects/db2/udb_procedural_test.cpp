@@ -79,6 +79,15 @@ TEST_F(UdbBodyFixture, AssignmentStatement) {
       {InBlock("SET v = x > 1"), BlockTree(Set("QName(v)", "Expr(Expr(QName(x)) > Expr(1))")),
        "/9.7.0//Boolean expression in an assignment statement", ""},
       {InBlock("SET a..attr..b = 1"), BlockTree(Set("QName(a .. attr .. b)", "Expr(1)")), "", ""},
+      {InBlock("SET x = (VALUES (1))"),
+       BlockTree(Set("QName(x)", "Expr(( Expr(Expr(ValuesClause(VALUES ( Expr(Expr(1)) )))) ))")), "", ""},
+      // A cursor variable takes a cursor value constructor.
+      {InBlock("SET c = CURSOR FOR SELECT a FROM t"),
+       BlockTree(Set("QName(c)", "Expr(CURSOR FOR Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem("
+                                 "Expr(QName(a)))))) From(FROM TableRefList(TableRef(Expr(QName(t)))))))")),
+       "/9.7.0//CURSOR", ""},
+      {InBlock("SET c = CURSOR WITH HOLD FOR s1"),
+       BlockTree(Set("QName(c)", "Expr(CURSOR CursorWithHold(WITH HOLD) FOR QName(s1))")), "/9.7.0//CURSOR", ""},
       {InBlock("SET a[1] = (1, 2)"), BlockTree(Set("QName(a [ Index(Expr(1)) ])", "Expr(( Expr(Expr(1) , Expr(2)) ))")),
        "/9.5.0//Array element specification", ""},
       // The SET list of UPDATE: the same list, no note.
@@ -169,6 +178,8 @@ TEST_F(UdbBodyFixture, ControlStatements) {
        "Stmt(ReturnStmt(RETURN Expr(Expr(QName(a)) > Expr(1)))) ; Stmt(ReturnStmt(RETURN " + query + ")) ;) END)",
        "/9.7.1//BOOLEAN expression to be returned", ""},
       {InBlock("RETURN (SELECT a FROM t)"), BlockTree("Stmt(ReturnStmt(RETURN Expr(( " + query + " ))))"), "", ""},
+      {InBlock("RETURN (VALUES (1))"),
+       BlockTree("Stmt(ReturnStmt(RETURN Expr(( Expr(Expr(ValuesClause(VALUES ( Expr(Expr(1)) )))) ))))"), "", ""},
   });
 }
 
@@ -210,6 +221,15 @@ TEST_F(UdbBodyFixture, CompoundDeclarations) {
        Decls("DECLARE VariableDecl(x DataType(QName(INT)) Default(DEFAULT Expr(0))) ;", " " + Set("QName(x)", "Expr(1)") + " ;"),
        "", ""},
       {"BEGIN DECLARE a, b INTEGER; END", Decls("DECLARE VariableDecl(a , b DataType(QName(INTEGER))) ;"), "", ""},
+      // DEFAULT before "(" reaches the parser as a name.
+      {"BEGIN DECLARE x INT DEFAULT (a * 2); END",
+       Decls("DECLARE VariableDecl(x DataType(QName(INT)) Default(DEFAULT Expr(( Expr(Expr(QName(a)) * Expr(2)) )))) ;"), "",
+       ""},
+      {"BEGIN DECLARE c CURSOR; SET c = CURSOR FOR SELECT a FROM t; END",
+       Decls("DECLARE VariableDecl(c DataType(QName(CURSOR))) ;",
+             " " + Set("QName(c)", "Expr(CURSOR FOR Expr(SelectClause(SELECT SelectListClause(SelectList(SelectItem("
+                                   "Expr(QName(a)))))) From(FROM TableRefList(TableRef(Expr(QName(t)))))))") + " ;"),
+       "/9.7.0//CURSOR|/9.7.0//CURSOR", ""},
       // A string default is a constant, not a name taken by the identifier recovery.
       {"BEGIN DECLARE SQLSTATE CHAR(5) DEFAULT '00000'; END",
        Decls("DECLARE VariableDecl(SQLSTATE DataType(QName(CHAR) ( Size(5) )) Default(DEFAULT Expr('00000'))) ;"), "", ""},

@@ -85,6 +85,10 @@ TEST_F(UdbFixture, SetOperationsAndQueryParts) {
            SelectOf(Item(Col("a")) + " , " + Item(Col("bb"))) + " " + From("tab") + ") )))) " + SelectOf(Item(Col("a"))) +
            " " + From("cte") + "))",
        "", ""},
+      {"WITH cte () AS (SELECT a FROM tab) SELECT a FROM cte",
+       "Select(Expr(CommonTableClause(WITH CommonTableList(CommonTableItem(QName(cte) ( ) AS ( Expr(" + SelectOf(Item(Col("a"))) +
+           " " + From("tab") + ") )))) " + SelectOf(Item(Col("a"))) + " " + From("cte") + "))",
+       "/0/8.1.4/ ( ) ", ""},
       {"SELECT a FROM tab FOR UPDATE OF a OPTIMIZE FOR 10 ROWS WITH RS USE AND KEEP UPDATE LOCKS WAIT FOR OUTCOME",
        "Select(Expr(" + SelectOf(Item(Col("a"))) + " " + From("tab") +
            " ForUpdate(FOR UPDATE OF Column(QName(a))) OptimizeForRows(OPTIMIZE FOR 10 ROWS) "
@@ -123,6 +127,29 @@ TEST_F(UdbFixture, ValuesForms) {
       {"VALUES (1, 2) INTO xx, yy",
        "ValuesInto(Expr(Expr(ValuesClause(VALUES ( Expr(" + Num("1") + " , " + Num("2") + ") )))) INTO QName(xx) , QName(yy))",
        "", ""},
+      // A parenthesised VALUES inside an expression: the call reading of
+      // VALUES and the single-item reading give way to the VALUES clause.
+      {"SELECT a FROM t WHERE a IN (VALUES (1), (2))",
+       "Select(Expr(" + SelectOf(Item(Col("a"))) + " " + From("t") + " Where(WHERE Expr(" + Col("a") +
+           " IN Expr(( Expr(Expr(ValuesClause(VALUES Expr(Expr(( Expr(" + Num("1") + ") )) , Expr(( Expr(" + Num("2") +
+           ") )))))) ))))))",
+       "", ""},
+      {"SELECT (VALUES (1, 2)) FROM t",
+       "Select(Expr(" + SelectOf(Item("Expr(( Expr(Expr(ValuesClause(VALUES ( Expr(" + Num("1") + " , " + Num("2") +
+                                     ") )))) ))")) + " " + From("t") + "))",
+       "", ""},
+      {"SELECT a FROM t WHERE a = (VALUES (1))",
+       "Select(Expr(" + SelectOf(Item(Col("a"))) + " " + From("t") + " Where(WHERE Expr(" + Col("a") +
+           " = Expr(( Expr(Expr(ValuesClause(VALUES ( Expr(" + Num("1") + ") )))) ))))))",
+       "", ""},
+      {"SELECT a FROM t WHERE a IN ((VALUES (1)))",
+       "Select(Expr(" + SelectOf(Item(Col("a"))) + " " + From("t") + " Where(WHERE Expr(" + Col("a") +
+           " IN Expr(( Expr(( Expr(Expr(ValuesClause(VALUES ( Expr(" + Num("1") + ") )))) )) ))))))",
+       "", ""},
+      // Alone the call reading stands.
+      {"SELECT VALUES(1) FROM t",
+       "Select(Expr(" + SelectOf(Item("Expr(QName(VALUES ( ParamList(Param(" + Num("1") + ")) )))")) + " " + From("t") + "))",
+       "", "3:The name of the identifier might conflict with a keyword"},
   });
 }
 

@@ -249,6 +249,19 @@ TEST_F(UdbFixture, FunctionMappings) {
 
 TEST_F(UdbFixture, Procedures) {
   RunCases(*this, {
+      // DEFAULT before "(" reaches the parser as a name; a type word may
+      // name the parameter; any other name there is a syntax error.
+      {"CREATE PROCEDURE p (IN a INT DEFAULT (1)) BEGIN END",
+       "CreateProcedure(CREATE ProcedureBody(PROCEDURE QName(p) ( ParamDeclList(ParamDeclItem(IN a DataType(QName(INT)) "
+       "Default(DEFAULT Expr(( Expr(1) ))))) ) StmtList(Stmt(Block(BEGIN END)))))",
+       "/9.7.0//DEFAULT clause|0///Empty statement-list|/9.1.0//Empty statement-list", ""},
+      {"CREATE PROCEDURE p (IN date DATE DEFAULT (CURRENT DATE)) BEGIN END",
+       "CreateProcedure(CREATE ProcedureBody(PROCEDURE QName(p) ( ParamDeclList(ParamDeclItem(IN QName(date) "
+       "DataType(QName(DATE)) Default(DEFAULT Expr(( Expr(QName(Identifier(CURRENT DATE))) ))))) ) "
+       "StmtList(Stmt(Block(BEGIN END)))))",
+       "/9.7.0//DEFAULT clause|0///Empty statement-list|/9.1.0//Empty statement-list",
+       "3:The name of the identifier might conflict with a keyword"},
+      {"CREATE PROCEDURE p (IN a INT foo (1)) BEGIN END", "-", "", "1:Expecting: "},
       {"CREATE PROCEDURE p",
        "CreateProcedure(CREATE ProcedureBody(PROCEDURE QName(p)))",
        "",

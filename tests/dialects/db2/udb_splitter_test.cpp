@@ -30,6 +30,13 @@ TEST(UdbSplitter, SemicolonEndsAStatementOnlyAtTheEndOfItsLine) {
   RunCases({
       {"SELECT 1 FROM t; SELECT 2 FROM t;\n", {{140, "", "SELECT 1 FROM t; SELECT 2 FROM t", ";"}}},
       {"SELECT 1 FROM t;\nSELECT 2 FROM t;\n", {{140, "", "SELECT 1 FROM t", ";"}, {140, "", "SELECT 2 FROM t", ";"}}},
+      // On the last line of a text without a final line feed the end of the
+      // text stands for the end of the line.
+      {"SELECT 1 FROM t; SELECT 2 FROM t;", {{140, "", "SELECT 1 FROM t", ";"}, {140, "", "SELECT 2 FROM t", ";"}}},
+      {"SELECT 1 FROM t; SELECT 2 FROM t", {{140, "", "SELECT 1 FROM t", ";"}, {140, "", "SELECT 2 FROM t", ""}}},
+      {"VALUES 1; VALUES 2;\nVALUES 3; VALUES 4;",
+       {{140, "", "VALUES 1; VALUES 2", ";"}, {140, "", "VALUES 3", ";"}, {140, "", "VALUES 4", ";"}}},
+      {"VALUES 1; -- note", {{140, "", "VALUES 1", ";"}, {4, "", "-- note", ""}}},
       {"SELECT 1 FROM t;;;\nVALUES 2;", {{140, "", "SELECT 1 FROM t", ";;;"}, {140, "", "VALUES 2", ";"}}},
       {"SELECT 1 FROM t; -- note\nVALUES 2;\n", {{140, "", "SELECT 1 FROM t; -- note\nVALUES 2", ";"}}},
       {"SELECT ';' FROM t;\nVALUES 2;", {{140, "", "SELECT ';' FROM t", ";"}, {140, "", "VALUES 2", ";"}}},
@@ -83,6 +90,17 @@ TEST(UdbSplitter, StatementHeadsGiveTypesAndNames) {
       {"GET DATABASE MANAGER CONFIGURATION;\n", {{564, "", "GET DATABASE MANAGER CONFIGURATION", ";"}}},
       {"LIST TABLESPACES SHOW DETAIL;\n", {{595, "", "LIST TABLESPACES SHOW DETAIL", ";"}}},
       {"LOAD FROM c OF CURSOR INSERT INTO t;\n", {{597, "", "LOAD FROM c OF CURSOR INSERT INTO t", ";"}}},
+      // FROM before a path that starts with "." is still LOAD's FROM.
+      {"LOAD FROM ./x.del OF DEL INSERT INTO t;\n", {{597, "", "LOAD FROM ./x.del OF DEL INSERT INTO t", ";"}}},
+      {"LOAD FROM /tmp/x.del OF DEL INSERT INTO t;\n", {{597, "", "LOAD FROM /tmp/x.del OF DEL INSERT INTO t", ";"}}},
+      {"LOAD CLIENT FROM ./x.del OF DEL INSERT INTO t;\n", {{597, "", "LOAD CLIENT FROM ./x.del OF DEL INSERT INTO t", ";"}}},
+      {"LOAD frm.x;\n", {{1, "", "LOAD frm.x", ";"}}},
+      {"DROP THRESHOLD t;\n", {{883, "t", "DROP THRESHOLD t", ";"}}},
+      {"ALTER THRESHOLD t DISABLE;\n", {{882, "t", "ALTER THRESHOLD t DISABLE", ";"}}},
+      {"ALTER DATABASE PARTITION GROUP g ADD DBPARTITIONNUM (3);\n",
+       {{247, "g", "ALTER DATABASE PARTITION GROUP g ADD DBPARTITIONNUM (3)", ";"}}},
+      {"ALTER DATABASE PARTITION x;\n", {{6, "", "ALTER DATABASE PARTITION x", ";"}}},
+      {"ALTER NODEGROUP g ADD DBPARTITIONNUM (3);\n", {{6, "g", "ALTER NODEGROUP g ADD DBPARTITIONNUM (3)", ";"}}},
       {"START DATABASE MANAGER;\n", {{537, "", "START DATABASE MANAGER", ";"}}},
       {"!ls -l;\n", {{220, "", "!ls -l", ";"}}},
       {"#sync 10;\n", {{890, "", "#sync 10", ";"}}},
@@ -261,6 +279,13 @@ TEST(UdbSplitter, HostileInputEndsInOnePass) {
   std::vector<Cut> cuts = Split(semis);
   ASSERT_EQ(cuts.size(), 1u);
   EXPECT_EQ(cuts[0].text.size(), semis.size() - 1);
+  // Many statements on one last line without a line feed: each ";" ends one,
+  // and the line is searched for a line feed once.
+  std::string line;
+  for (int i = 0; i < 20000; ++i) line += "VALUES 1; ";
+  cuts = Split(line);
+  ASSERT_EQ(cuts.size(), 20000u);
+  EXPECT_EQ(cuts.back(), (Cut{140, "", "VALUES 1", ";"}));
   EXPECT_EQ(Split("CREATE PROCEDURE p BEGIN 'x").size(), 1u);
   EXPECT_EQ(Split("SELECT /* x").size(), 1u);
 }

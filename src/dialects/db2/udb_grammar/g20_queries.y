@@ -105,6 +105,13 @@ common_table_expression
     : common_table_name AS '(' fullselect ')' { YYGUARD; BUILD($$, RPN_CommonTableItem, $1, $2, $3, $4, $5); }
     | common_table_name parenthesized_column_list AS '(' fullselect ')'
       { YYGUARD; BUILD($$, RPN_CommonTableItem, $1, $2, $3, $4, $5, $6); }
+    | common_table_name empty_column_list AS '(' fullselect ')'
+      { YYGUARD; BUILD($$, RPN_CommonTableItem, $1, $2, $3, $4, $5, $6); }
+    ;
+
+/* An empty column list: the two parentheses, with their note. */
+empty_column_list
+    : '(' ')' { YYGUARD; BUILD($$, TMP_LIST, $1, $2); DEPRECATED($$, "8.1.4", "Do not use empty parens", " ( ) "); }
     ;
 
 common_table_name

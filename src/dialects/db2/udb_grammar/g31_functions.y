@@ -5,13 +5,15 @@
    POSITION, SUBSTRING, OVERLAY, TRIM, LISTAGG, ARRAY_AGG) and the OLAP
    specifications. A name before "(" is read several ways at once; the class
    rules check the name on every thread and drop their reading when it does
-   not fit while another reading lives. */
+   not fit while another reading lives. VALUES before "(" read as a call
+   gives way to the VALUES clause it also reads as. */
 
 function_call
     : generic_call { YYGUARD; WRAP($1, RPN_QName); UDB_EXPR($1, UDB_FUNCTION_CALL); $$ = $1; }
     | keyword_like_word argument_list
-      { YYGUARD; UDB_KEYWORD_NOTE($1); RENAME($1, RPT_Identifier_); BUILD($$, RPN_QName, $1, $2);
-        UDB_EXPR($$, UDB_FUNCTION_CALL); }
+      [ if (EXPLORING && UPPER_IS($1, "VALUES")) DIE_IF_OTHERS;
+        YYGUARD; UDB_KEYWORD_NOTE($1); RENAME($1, RPT_Identifier_); BUILD($$, RPN_QName, $1, $2);
+        UDB_EXPR($$, UDB_FUNCTION_CALL); ]
     | '{' FN generic_call '}' { YYGUARD; BUILD($$, RPN_QName, $1, $2, $3, $4); UDB_EXPR($$, UDB_FUNCTION_CALL); }
     | '{' FN aggregate_call '}' { YYGUARD; BUILD($$, RPN_QName, $1, $2, $3, $4); UDB_EXPR($$, UDB_FUNCTION_CALL); }
     | aggregate_call { YYGUARD; UDB_EXPR($1, UDB_FUNCTION_CALL); $$ = $1; }
@@ -82,21 +84,35 @@ count_name
 
 /* ---- Built-ins with their own argument syntax ---- */
 
+/* CHARACTER_LENGTH, POSITION, SUBSTRING and OVERLAY share their start with
+   the generic call, so one thread reads the first argument; the name is
+   checked once the word after it (USING, IN, FROM, PLACING) has chosen the
+   form, and a misspelled name gets its own message. TRIM keeps its name
+   rule: its specification words (B, L, T ...) may also be column names in a
+   generic call's arguments. */
+
 builtin_call
-    : char_length_name '(' expression USING unit_word ')'
-      { YYGUARD; BUILD($4, RPN_Todo, $4, $5);
+    : identifier '(' expression USING unit_word ')'
+      [ UDB_NAME_CHECK($1, "char_length character_length", "Expecting CHARACTER_LENGTH or CHAR_LENGTH"); YYGUARD;
+        BUILD($4, RPN_Todo, $4, $5);
         DEPRECATED($4, "9.7.0", "Use a comma instead of USING keyword", "Old syntax for CHARACTER_LENGTH function");
         BUILD($3, RPN_Param, $3, $4); WRAP($3, RPN_ParamList); BUILD($$, RPN_QName, $1, $2, $3, $6);
-        SUPPORTED($$, "9.5.0", "CHARACTER_LENGTH function"); }
-    | position_name '(' expression IN_ expression USING unit_word ')'
+        SUPPORTED($$, "9.5.0", "CHARACTER_LENGTH function"); ]
+    | POSITION '(' expression IN_ expression USING unit_word ')'
       { YYGUARD; BUILD($4, RPN_Todo, $4, $5, $6, $7); BUILD($3, RPN_Param, $3, $4); WRAP($3, RPN_ParamList);
         BUILD($$, RPN_QName, $1, $2, $3, $8); SUPPORTED($$, "9.5.0", "POSITION function"); }
-    | substring_name '(' expression FROM expression opt_for_expression USING unit_word ')'
-      { YYGUARD; BUILD($4, RPN_Todo, $4, $5, $6, $7, $8); BUILD($3, RPN_Param, $3, $4); WRAP($3, RPN_ParamList);
-        BUILD($$, RPN_QName, $1, $2, $3, $9); SUPPORTED($$, "9.5.0", "SUBSTRING function"); }
-    | overlay_name '(' expression PLACING expression FROM expression opt_for_expression USING unit_word ')'
-      { YYGUARD; BUILD($4, RPN_Todo, $4, $5, $6, $7, $8, $9, $10); BUILD($3, RPN_Param, $3, $4); WRAP($3, RPN_ParamList);
-        BUILD($$, RPN_QName, $1, $2, $3, $11); SUPPORTED($$, "9.5.0", "OVERLAY function"); }
+    | identifier '(' expression IN_ expression USING unit_word ')'
+      [ UDB_NAME_CHECK($1, "position", "Expecting POSITION"); YYGUARD;
+        BUILD($4, RPN_Todo, $4, $5, $6, $7); BUILD($3, RPN_Param, $3, $4); WRAP($3, RPN_ParamList);
+        BUILD($$, RPN_QName, $1, $2, $3, $8); SUPPORTED($$, "9.5.0", "POSITION function"); ]
+    | identifier '(' expression FROM expression opt_for_expression USING unit_word ')'
+      [ UDB_NAME_CHECK($1, "substring", "Expecting SUBSTRING"); YYGUARD;
+        BUILD($4, RPN_Todo, $4, $5, $6, $7, $8); BUILD($3, RPN_Param, $3, $4); WRAP($3, RPN_ParamList);
+        BUILD($$, RPN_QName, $1, $2, $3, $9); SUPPORTED($$, "9.5.0", "SUBSTRING function"); ]
+    | identifier '(' expression PLACING expression FROM expression opt_for_expression USING unit_word ')'
+      [ UDB_NAME_CHECK($1, "overlay", "Expecting OVERLAY"); YYGUARD;
+        BUILD($4, RPN_Todo, $4, $5, $6, $7, $8, $9, $10); BUILD($3, RPN_Param, $3, $4); WRAP($3, RPN_ParamList);
+        BUILD($$, RPN_QName, $1, $2, $3, $11); SUPPORTED($$, "9.5.0", "OVERLAY function"); ]
     | trim_name '(' trim_spec string_constant FROM expression ')'
       { YYGUARD; BUILD($3, RPN_ParamMode, $3, $4, $5); BUILD($3, RPN_Param, $3, $6); WRAP($3, RPN_ParamList);
         BUILD($$, RPN_QName, $1, $2, $3, $7); SUPPORTED($$, "9.5.0", "TRIM function"); }
@@ -130,19 +146,6 @@ trim_spec
     : BOTH | B | LEADING | L | TRAILING | T
     ;
 
-char_length_name
-    : identifier [ UDB_NAME_CHECK($1, "char_length character_length", "Expecting CHARACTER_LENGTH or CHAR_LENGTH"); ]
-    ;
-position_name
-    : POSITION
-    | identifier [ UDB_NAME_CHECK($1, "position", "Expecting POSITION"); ]
-    ;
-substring_name
-    : identifier [ UDB_NAME_CHECK($1, "substring", "Expecting SUBSTRING"); ]
-    ;
-overlay_name
-    : identifier [ UDB_NAME_CHECK($1, "overlay", "Expecting OVERLAY"); ]
-    ;
 trim_name
     : identifier [ UDB_NAME_CHECK($1, "trim", "Expecting TRIM"); ]
     ;

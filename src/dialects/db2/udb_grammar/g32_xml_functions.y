@@ -49,6 +49,7 @@ xmltable_column
 opt_xml_default
     : { }
     | DEFAULT expression { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
+    | default_before_paren expression { YYGUARD; BUILD($$, TMP_LIST, $1, $2); }
     ;
 
 opt_xml_path
@@ -375,20 +376,20 @@ xmlcast_name : identifier [ UDB_NAME_CHECK($1, "xmlcast", EXPECTING_TEXT("XMLCAS
 treat_name : identifier [ UDB_NAME_CHECK($1, "treat", EXPECTING_TEXT("TREAT")); ] ;
 xmlgroup_name : identifier [ UDB_NAME_CHECK($1, "xmlgroup", "Expecting XMLGROUP"); YYGUARD; BUILD($$, TMP_LIST, $1); ] ;
 
-/* Names that a schema may qualify. */
+/* Names that any schema may qualify (the schema keeps its kind). */
 xml2clob_name
     : identifier [ UDB_NAME_CHECK($1, "xml2clob", EXPECTING_TEXT("XML2CLOB")); ]
     | identifier '.' identifier
-      [ UDB_SYSIBM_QUALIFIER_CHECK($1); UDB_NAME_CHECK($3, "xml2clob", EXPECTING_TEXT("XML2CLOB")); YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); ]
+      [ UDB_NAME_CHECK($3, "xml2clob", EXPECTING_TEXT("XML2CLOB")); YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); ]
     ;
 xmlserialize_name
     : identifier [ UDB_NAME_CHECK($1, "xmlserialize", EXPECTING_TEXT("XMLSERIALIZE")); ]
     | identifier '.' identifier
-      [ UDB_SYSIBM_QUALIFIER_CHECK($1); UDB_NAME_CHECK($3, "xmlserialize", EXPECTING_TEXT("XMLSERIALIZE")); YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); ]
+      [ UDB_NAME_CHECK($3, "xmlserialize", EXPECTING_TEXT("XMLSERIALIZE")); YYGUARD; BUILD($$, TMP_LIST, $1, $2, $3); ]
     ;
 xmlforest_name
     : identifier [ UDB_NAME_CHECK($1, "xmlforest", EXPECTING_TEXT("XMLFOREST")); ]
     | identifier '.' identifier
-      [ UDB_SYSIBM_QUALIFIER_CHECK($1); UDB_NAME_CHECK($3, "xmlforest", EXPECTING_TEXT("XMLFOREST")); YYGUARD;
+      [ UDB_NAME_CHECK($3, "xmlforest", EXPECTING_TEXT("XMLFOREST")); YYGUARD;
         DEPRECATED($1, "9.1.0", "Remove the SYSIBM  schema prefix", "SYSIBM.XMLFOREST"); BUILD($$, TMP_LIST, $1, $2, $3); ]
     ;

@@ -67,6 +67,8 @@ opt_parameter_default
     : { }
     | DEFAULT parameter_default_value
       { YYGUARD; BUILD($$, RPN_Default, $1, $2); SUPPORTED($$, "9.7.0", "DEFAULT clause"); }
+    | default_before_paren parameter_default_value
+      { YYGUARD; BUILD($$, RPN_Default, $1, $2); SUPPORTED($$, "9.7.0", "DEFAULT clause"); }
     ;
 
 parameter_default_value

@@ -34,6 +34,7 @@ opt_or_replace
 opt_variable_default
     : { }
     | DEFAULT variable_default_value { YYGUARD; BUILD($$, RPN_Default, $1, $2); }
+    | default_before_paren variable_default_value { YYGUARD; BUILD($$, RPN_Default, $1, $2); }
     | CONSTANT variable_default_value { YYGUARD; SUPPORTED($1, "9.7.0", "CONSTANT"); BUILD($$, RPN_Default, $1, $2); }
     ;
 

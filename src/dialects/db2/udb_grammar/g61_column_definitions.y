@@ -238,7 +238,8 @@ default_clause
     ;
 
 /* The lexer reads DEFAULT before "(" as a name: taken back as the keyword
-   here, any other name drops the reading. */
+   here (also by the DEFAULT clauses of variables, parameters, declarations
+   and XMLTABLE columns); any other name drops the reading. */
 default_before_paren
     : Identifier [ if (!UPPER_IS($1, "DEFAULT")) DIE; YYGUARD; RENAME($1, RPT_DEFAULT); ]
     ;

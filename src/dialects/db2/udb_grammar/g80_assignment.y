@@ -3,7 +3,8 @@
    (`assignment_clause`): targets (names with attribute references, array
    elements, ISOLATION taken as a name, DB2 PL/SQL element references),
    parenthesised multiple assignments with their deferred count check, and
-   the values (expression, boolean condition, DEFAULT, TRUE, FALSE). */
+   the values (expression, boolean condition, DEFAULT, TRUE, FALSE); a
+   procedure's SET also assigns a cursor value constructor. */
 
 sql_procedure_statement
     : assignment_statement
@@ -14,6 +15,16 @@ assignment_statement
       { YYGUARD; if (CHILD_COUNT($2) > 1)
           SUPPORTED($2, "9.5.0", "Multiply assignments in a single SET statement in a procedure");
         BUILD($$, RPN_AssignStmt, $1, $2); WRAP($$, RPN_Stmt); }
+    | SET cursor_assignment
+      { YYGUARD; WRAP($2, RPN_AssignList); NODE_CAT($2, UDB_PARALLEL); BUILD($$, RPN_AssignStmt, $1, $2);
+        WRAP($$, RPN_Stmt); }
+    ;
+
+/* A cursor variable given a cursor value constructor, the one assignment of
+   its SET: the query runs to the end of the statement. */
+cursor_assignment
+    : assignment_target Equal cursor_constructor
+      { YYGUARD; WRAP($1, RPN_Lhs); WRAP($3, RPN_Rhs); BUILD($$, RPN_Assign, $1, $2, $3); }
     ;
 
 assignment_clause

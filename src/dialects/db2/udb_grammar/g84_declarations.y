@@ -42,6 +42,7 @@ declared_name
 opt_declared_default
     : { }
     | DEFAULT parameter_default_value { YYGUARD; BUILD($$, RPN_Default, $1, $2); }
+    | default_before_paren parameter_default_value { YYGUARD; BUILD($$, RPN_Default, $1, $2); }
     | DEFAULT string_constant { YYGUARD; BUILD($$, RPN_Default, $1, $2); }
     ;
 

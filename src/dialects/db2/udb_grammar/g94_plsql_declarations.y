@@ -55,6 +55,7 @@ plsql_keyword_variable_name
 plsql_default_value
     : Assign expression { YYGUARD; BUILD($$, RPN_Default, $1, $2); }
     | DEFAULT expression { YYGUARD; BUILD($$, RPN_Default, $1, $2); }
+    | default_before_paren expression { YYGUARD; BUILD($$, RPN_Default, $1, $2); }
     ;
 
 /* ---- TYPE definitions ---- */
