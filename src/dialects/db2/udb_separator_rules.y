@@ -302,7 +302,7 @@ list_what
 load_what
   : CLIENT { SetType(597); }
   | FROM { SetType(597); }
-  | Identifier { SetType(TextIs($1, "FROM") ? 597 : 1); }
+  | Identifier { if (TextIs($1, "FROM")) SetType(597); else SetType(1); }
   | QUERY { SetType(598); }
   | any { SetType(1); }
   ;
