@@ -7,6 +7,14 @@
 
 #include "rusk/rk_lock.h"
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <cpuid.h>
+#include <x86intrin.h>
+#define ZK7_CALL_CLOCK_TSC 1
+#else
+#define ZK7_CALL_CLOCK_TSC 0
+#endif
+
 namespace ZK7NS {
 
 long long PerfCounterNow() {
@@ -16,11 +24,64 @@ long long PerfCounterNow() {
   return static_cast<long long>(ts.tv_sec) * 1000000 + ts.tv_nsec / 1000;
 }
 
+long long CallClockRead(bool tsc) {
+#if ZK7_CALL_CLOCK_TSC
+  if (tsc) return static_cast<long long>(__rdtsc());
+#else
+  (void)tsc;
+#endif
+  return PerfCounterNow();
+}
+
+namespace {
+
+// Whether the time-stamp counter runs at one rate in every power state and
+// on every core (the invariant flag of CPUID 0x80000007), so that counts
+// taken on different cores and at different speeds add up to time.
+bool invariant_tsc() {
+#if ZK7_CALL_CLOCK_TSC
+  unsigned int a = 0, b = 0, c = 0, d = 0;
+  if (__get_cpuid(0x80000000u, &a, &b, &c, &d) == 0 || a < 0x80000007u) return false;
+  if (__get_cpuid(0x80000007u, &a, &b, &c, &d) == 0) return false;
+  return (d & (1u << 8)) != 0;
+#else
+  return false;
+#endif
+}
+
+long long monotonic_ns() {
+  struct timespec ts;
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<long long>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+}  // namespace
+
 CTimings* CTimings::m_first_instance = nullptr;
 
 CTimings::CTimings()
-    : m_thread(get_thread_id()), m_next(nullptr), m_frequency(PERF_COUNTER_FREQUENCY) {
+    : m_thread(get_thread_id()), m_next(nullptr), m_frequency(PERF_COUNTER_FREQUENCY), m_call_tsc(invariant_tsc()) {
+  m_mono_base_ns = monotonic_ns();
+  m_call_base = CallClockNow();
   Reset();
+}
+
+double CTimings::CallClockFrequency() const {
+  if (!m_call_tsc) return static_cast<double>(m_frequency);
+  // The two counters read together now against the pair read at the
+  // record's creation. The calls were timed within that span, so even a
+  // short span converts their sum to within a small part of itself; a span
+  // below 20 microseconds is waited out.
+  long long ns = monotonic_ns();
+  while (ns - m_mono_base_ns < 20000) ns = monotonic_ns();
+  long long ticks = CallClockNow() - m_call_base;
+  return static_cast<double>(ticks) * 1e9 / static_cast<double>(ns - m_mono_base_ns);
+}
+
+long long CTimings::ApiTime() const {
+  long long sum = 0;
+  for (int i = 0; i < 5000; ++i) sum += __atomic_load_n(&m_fn_time[i], __ATOMIC_RELAXED);
+  return sum;
 }
 
 CTimings* CTimings::FindInstance() {
@@ -45,7 +106,6 @@ CTimings* CTimings::FindInstance() {
 void CTimings::Reset() {
   m_data_processed = 0;
   m_timed_total = 0;
-  m_api_time = 0;
   for (StepTimer& s : m_steps) s.time = s.bytes = 0;
   m_explore_replay = 0;
   m_heap_alloc_time = m_heap_release_time = 0;
@@ -86,8 +146,10 @@ void CTimings::AddStep(Step step, long long ticks, long long bytes) {
 }
 
 void CTimings::AddApiCall(int function, long long ticks) {
-  // Plain atomic additions: calls from several threads lose no counts.
-  __atomic_add_fetch(&m_api_time, ticks, __ATOMIC_RELAXED);
+  // Plain atomic additions: calls from several threads lose no counts. A
+  // thread moved to another core between its two readings may see the
+  // counter a little behind: such a call counts as no time.
+  if (ticks < 0) ticks = 0;
   if (function >= 5000 && function <= 9999) {
     __atomic_add_fetch(&m_fn_time[function - 5000], ticks, __ATOMIC_RELAXED);
     __atomic_add_fetch(&m_fn_count[function - 5000], 1u, __ATOMIC_RELAXED);
