@@ -532,34 +532,36 @@ String AstCheckEvent::PgCheckGrantedPrivs(int type, const unsigned int* allowed)
 }
 
 void Chunk::ClearAstCheckEvents() {
-  ChunkSide* side = SideIfMade();
-  if (side != nullptr && side->m_ast_check_events != nullptr) side->m_ast_check_events->Clear();
+  if (ZK7NSRK::DLList<AstCheckEvent>* events = CheckEventsIfMade()) events->Clear();
 }
 
 unsigned int Chunk::GetAstCheckEventCount() const {
-  ChunkSide* side = SideIfMade();
-  return side != nullptr && side->m_ast_check_events != nullptr ? side->m_ast_check_events->GetCount() : 0;
+  ZK7NSRK::DLList<AstCheckEvent>* events = CheckEventsIfMade();
+  return events != nullptr ? events->GetCount() : 0;
 }
 
 void Chunk::delete_ast_check_events() {
-  ChunkSide* side = SideIfMade();
-  delete side->m_ast_check_events;
-  side->m_ast_check_events = nullptr;
+  ZK7NSRK::DLList<AstCheckEvent>* events = CheckEventsIfMade();
+  if (events == nullptr) return;
+  if (ChunkSide* side = SideIfMade())
+    side->m_ast_check_events = nullptr;
+  else
+    m_side = 0;
+  delete events;
 }
 
 void Chunk::AddAstCheckEvent(int type, Node* node) {
   AstCheckEvent* event = new AstCheckEvent;
   event->m_type = type;
   event->m_node = node;
-  if (Side().m_ast_check_events == nullptr) Side().m_ast_check_events = new ZK7NSRK::DLList<AstCheckEvent>();
-  Side().m_ast_check_events->AddTail(event);
+  CheckEvents().AddTail(event);
 }
 
 void Chunk::ExecAstCheckEvents() {
-  if (m_root == nullptr || SideIfMade() == nullptr || SideIfMade()->m_ast_check_events == nullptr) return;
+  ZK7NSRK::DLList<AstCheckEvent>* events = CheckEventsIfMade();
+  if (m_root == nullptr || events == nullptr) return;
   // Checks never register events, so the list stays as it is while it runs.
-  for (AstCheckEvent* e = Side().m_ast_check_events->GetFirst(); e != nullptr; e = Side().m_ast_check_events->GetNext())
-    ExecAstCheckEvent(e);
+  for (AstCheckEvent* e = events->GetFirst(); e != nullptr; e = events->GetNext()) ExecAstCheckEvent(e);
 }
 
 void Chunk::AddMessageForAstCheckEvent(const Node* node, const char* text, int severity, int type) {
