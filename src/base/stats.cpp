@@ -55,14 +55,27 @@ long long monotonic_ns() {
   return static_cast<long long>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
 
+// One reading of the call clock and of the monotonic clock (nanoseconds)
+// taken together: the call clock between two readings of the other, whose
+// middle counts; a pair that a thread switch pulled apart is read again.
+void read_pair(bool tsc, long long* call, long long* mono_ns) {
+  long long before = 0, after = 0;
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    before = monotonic_ns();
+    *call = CallClockRead(tsc);
+    after = monotonic_ns();
+    if (after - before < 10000) break;
+  }
+  *mono_ns = before + (after - before) / 2;
+}
+
 }  // namespace
 
 CTimings* CTimings::m_first_instance = nullptr;
 
 CTimings::CTimings()
     : m_thread(get_thread_id()), m_next(nullptr), m_frequency(PERF_COUNTER_FREQUENCY), m_call_tsc(invariant_tsc()) {
-  m_mono_base_ns = monotonic_ns();
-  m_call_base = CallClockNow();
+  read_pair(m_call_tsc, &m_call_base, &m_mono_base_ns);
   Reset();
 }
 
@@ -72,10 +85,11 @@ double CTimings::CallClockFrequency() const {
   // record's creation. The calls were timed within that span, so even a
   // short span converts their sum to within a small part of itself; a span
   // below 20 microseconds is waited out.
-  long long ns = monotonic_ns();
-  while (ns - m_mono_base_ns < 20000) ns = monotonic_ns();
-  long long ticks = CallClockNow() - m_call_base;
-  return static_cast<double>(ticks) * 1e9 / static_cast<double>(ns - m_mono_base_ns);
+  while (monotonic_ns() - m_mono_base_ns < 20000) {
+  }
+  long long call = 0, ns = 0;
+  read_pair(m_call_tsc, &call, &ns);
+  return static_cast<double>(call - m_call_base) * 1e9 / static_cast<double>(ns - m_mono_base_ns);
 }
 
 long long CTimings::ApiTime() const {

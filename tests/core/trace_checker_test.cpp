@@ -213,6 +213,10 @@ TEST(Timings, CallTimesReportInMillisecondsOfTheCallClock) {
   CTimings* t = CTimings::FindInstance();
   t->Reset();
   t->GetApiTextAndReset();
+  // The rate is read against the record's age: let it be 20 ms at least.
+  long long p0 = PerfCounterNow();
+  while (PerfCounterNow() - p0 < 20000) {
+  }
   double f = t->CallClockFrequency();
   EXPECT_GT(f, 0.0);
   // A quarter of a second in two calls, and a call that a move between
@@ -236,7 +240,7 @@ TEST(Timings, CallTimesReportInMillisecondsOfTheCallClock) {
   EXPECT_LE(total, 251);
   // The clock's ticks follow the monotonic counter.
   long long c0 = t->CallClockNow();
-  long long p0 = PerfCounterNow();
+  p0 = PerfCounterNow();
   while (PerfCounterNow() - p0 < 20000) {
   }
   double seconds = static_cast<double>(t->CallClockNow() - c0) / t->CallClockFrequency();
