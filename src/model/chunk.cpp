@@ -149,20 +149,10 @@ ChunkTextResult* Chunk::TextResultIfMade() const {
   return m_side != 0 && tag == 0 ? reinterpret_cast<ChunkSide*>(m_side)->m_text_result : nullptr;
 }
 
-ZK7NSRK::DLList<AstCheckEvent>* Chunk::CheckEventsIfMade() const {
+std::vector<AstCheckEvent>* Chunk::CheckEventsIfMade() const {
   std::uintptr_t tag = m_side & kSideTagMask;
-  if (tag == kSideIsCheckEvents) return reinterpret_cast<ZK7NSRK::DLList<AstCheckEvent>*>(m_side & ~kSideTagMask);
+  if (tag == kSideIsCheckEvents) return reinterpret_cast<std::vector<AstCheckEvent>*>(m_side & ~kSideTagMask);
   return m_side != 0 && tag == 0 ? reinterpret_cast<ChunkSide*>(m_side)->m_ast_check_events : nullptr;
-}
-
-ZK7NSRK::DLList<AstCheckEvent>& Chunk::CheckEvents() {
-  if (ZK7NSRK::DLList<AstCheckEvent>* list = CheckEventsIfMade()) return *list;
-  auto* list = new ZK7NSRK::DLList<AstCheckEvent>();
-  if (m_side == 0)
-    m_side = reinterpret_cast<std::uintptr_t>(list) | kSideIsCheckEvents;
-  else
-    Side().m_ast_check_events = list;
-  return *list;
 }
 
 ChunkTextResult* ChunkTextResult::Make(unsigned long length) {

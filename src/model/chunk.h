@@ -174,8 +174,9 @@ struct ChunkSide {
   std::vector<Token*> m_registered_tokens;
   ZK7NSRK::DLLHeader<Piece, 0> m_pieces;
   ZK7NSRK::LazyDLLHeader<Message, 0> m_formatting_messages;
-  // Deferred checks of the last deep parse; made by the first one.
-  ZK7NSRK::DLList<AstCheckEvent>* m_ast_check_events = nullptr;
+  // Deferred checks of the last deep parse, in the order registered; made
+  // by the first one (its members are defined with the checks).
+  std::vector<AstCheckEvent>* m_ast_check_events = nullptr;
   unsigned long m_overriding_parseinfo_flags = 0;
   unsigned long m_latest_parseinfo_flags = 0;
   Pit* m_pits = nullptr;  // every tree made, owned; cached ones marked
@@ -324,9 +325,9 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   // The list of the deferred checks: in the side record when the chunk has
   // one, else hung from the chunk alone (most chunks with checks need
   // nothing else of the side record); null until the first check.
-  ZK7NSRK::DLList<AstCheckEvent>* CheckEventsIfMade() const;
-  // The same, made on first use.
-  ZK7NSRK::DLList<AstCheckEvent>& CheckEvents();
+  std::vector<AstCheckEvent>* CheckEventsIfMade() const;
+  // The same, made on first use (defined with the checks).
+  std::vector<AstCheckEvent>& CheckEvents();
 
   // ---- SQL comparison and search (code analysis)
   static bool sql_compare(const Token* first1, const Token* last1, const Token* first2, const Token* last2,
