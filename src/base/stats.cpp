@@ -3,6 +3,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 #include "rusk/rk_lock.h"
@@ -42,8 +43,20 @@ bool invariant_tsc() {
 #if ZK7_CALL_CLOCK_TSC
   unsigned int a = 0, b = 0, c = 0, d = 0;
   if (__get_cpuid(0x80000000u, &a, &b, &c, &d) == 0 || a < 0x80000007u) return false;
-  if (__get_cpuid(0x80000007u, &a, &b, &c, &d) == 0) return false;
-  return (d & (1u << 8)) != 0;
+  if (__get_cpuid(0x80000007u, &a, &b, &c, &d) == 0 || (d & (1u << 8)) == 0) return false;
+#if defined(__linux__)
+  // Where the system keeps its own time on another clock source (it found
+  // the cores' counters apart, or runs under a hypervisor that does not
+  // keep them together), the counter is not trusted here either.
+  if (FILE* f = std::fopen("/sys/devices/system/clocksource/clocksource0/current_clocksource", "r")) {
+    char name[32] = {0};
+    bool tsc = std::fgets(name, sizeof name, f) != nullptr && std::strncmp(name, "tsc", 3) == 0 &&
+               (name[3] == '\n' || name[3] == 0);
+    std::fclose(f);
+    return tsc;
+  }
+#endif
+  return true;
 #else
   return false;
 #endif
