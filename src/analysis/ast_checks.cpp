@@ -531,35 +531,50 @@ String AstCheckEvent::PgCheckGrantedPrivs(int type, const unsigned int* allowed)
   return r;
 }
 
+// The checks of a parse are kept in one array of the chunk: a statement
+// with a check per row (a long VALUES clause) pays no allocation per check.
+std::vector<AstCheckEvent>& Chunk::CheckEvents() {
+  if (std::vector<AstCheckEvent>* events = CheckEventsIfMade()) return *events;
+  auto* events = new std::vector<AstCheckEvent>();
+  if (m_side == 0)
+    m_side = reinterpret_cast<std::uintptr_t>(events) | kSideIsCheckEvents;
+  else
+    Side().m_ast_check_events = events;
+  return *events;
+}
+
 void Chunk::ClearAstCheckEvents() {
-  ChunkSide* side = SideIfMade();
-  if (side != nullptr && side->m_ast_check_events != nullptr) side->m_ast_check_events->Clear();
+  if (std::vector<AstCheckEvent>* events = CheckEventsIfMade()) events->clear();
 }
 
 unsigned int Chunk::GetAstCheckEventCount() const {
-  ChunkSide* side = SideIfMade();
-  return side != nullptr && side->m_ast_check_events != nullptr ? side->m_ast_check_events->GetCount() : 0;
+  std::vector<AstCheckEvent>* events = CheckEventsIfMade();
+  return events != nullptr ? static_cast<unsigned int>(events->size()) : 0;
 }
 
 void Chunk::delete_ast_check_events() {
-  ChunkSide* side = SideIfMade();
-  delete side->m_ast_check_events;
-  side->m_ast_check_events = nullptr;
+  std::vector<AstCheckEvent>* events = CheckEventsIfMade();
+  if (events == nullptr) return;
+  if (ChunkSide* side = SideIfMade())
+    side->m_ast_check_events = nullptr;
+  else
+    m_side = 0;
+  delete events;
 }
 
 void Chunk::AddAstCheckEvent(int type, Node* node) {
-  AstCheckEvent* event = new AstCheckEvent;
-  event->m_type = type;
-  event->m_node = node;
-  if (Side().m_ast_check_events == nullptr) Side().m_ast_check_events = new ZK7NSRK::DLList<AstCheckEvent>();
-  Side().m_ast_check_events->AddTail(event);
+  AstCheckEvent event;
+  event.m_type = type;
+  event.m_node = node;
+  CheckEvents().push_back(event);
 }
 
 void Chunk::ExecAstCheckEvents() {
-  if (m_root == nullptr || SideIfMade() == nullptr || SideIfMade()->m_ast_check_events == nullptr) return;
-  // Checks never register events, so the list stays as it is while it runs.
-  for (AstCheckEvent* e = Side().m_ast_check_events->GetFirst(); e != nullptr; e = Side().m_ast_check_events->GetNext())
-    ExecAstCheckEvent(e);
+  std::vector<AstCheckEvent>* events = CheckEventsIfMade();
+  if (m_root == nullptr || events == nullptr) return;
+  // Checks never register events; read by index all the same, so that one
+  // that did could not leave the walk behind.
+  for (size_t i = 0; i < events->size(); ++i) ExecAstCheckEvent(&(*events)[i]);
 }
 
 void Chunk::AddMessageForAstCheckEvent(const Node* node, const char* text, int severity, int type) {

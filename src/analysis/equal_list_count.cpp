@@ -91,9 +91,11 @@ bool matches(const Node* n, unsigned int kind, unsigned int cat) {
 // the stop kind are skipped and a node of the stop kind is not entered; on
 // the level below the last one it looks only at first children. The level
 // is the smallest that yields a match, and the first match in document order
-// decides. Taking the levels one by one finds the same node in time bounded
-// by the nodes down to the match: the left operand of a set operation holds
-// the whole chain before it, while its own list lies near the top.
+// decides: on each level, the first node that matches or whose first child
+// matches (the node first). Taking the levels one by one finds the same node
+// in time bounded by the nodes down to the match: the left operand of a set
+// operation holds the whole chain before it, while its own list lies near
+// the top.
 const Node* find_list(const Node* start, const ListLocator& l) {
   auto hit = [&](const Node* c) { return matches(c, l.kind1, l.cat1) || matches(c, l.kind2, l.cat2); };
   auto first_child_hit = [&](const Node* p) -> const Node* {
@@ -101,32 +103,54 @@ const Node* find_list(const Node* start, const ListLocator& l) {
     return c != nullptr && hit(c) ? c : nullptr;
   };
   if (hit(start)) return start;
-  std::vector<const Node*> level{start};
-  std::vector<const Node*> next;
-  for (bool top = true;; top = false) {
-    // A first child one level down matching before any node of this level.
-    if (!top)
-      for (const Node* p : level)
-        if (const Node* c = first_child_hit(p)) return c;
-    next.clear();
-    bool any = false;
-    for (const Node* p : level) {
-      if (!top && p->GetID() == l.stop) continue;
-      for (const Node* c = p->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) {
-        next.push_back(c);
-        any = any || hit(c);
+  // A level is kept as its runs: the nodes of the level above whose
+  // children it holds, and for a run with many such nodes (the rows of a
+  // long VALUES clause) the run's own parent once, marked, so that a long
+  // flat list is read where it is and never copied.
+  struct Run {
+    const Node* parent;
+    bool grand;  // the children of parent's children (that have any)
+  };
+  constexpr unsigned int kWideRun = 8;
+  std::vector<Run> below;
+  // Reads the children of p: the match, or null after noting the runs of
+  // the level below.
+  auto read_run = [&](const Node* p) -> const Node* {
+    size_t mark = below.size();
+    unsigned int parents = 0;
+    for (const Node* c = p->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) {
+      if (hit(c)) return c;
+      if (const Node* f = first_child_hit(c)) return f;
+      if (c->GetID() == l.stop) break;
+      if (c->GetFirstChildNode() == nullptr) continue;
+      if (++parents <= kWideRun) {
+        below.push_back(Run{c, false});
+      } else if (parents == kWideRun + 1) {
+        below.resize(mark);
+        below.push_back(Run{p, true});
+      }
+    }
+    return nullptr;
+  };
+  // The first level is the start's children; most lists are found there.
+  if (const Node* m = read_run(start)) return m;
+  std::vector<Run> level;
+  while (!below.empty()) {
+    level.swap(below);
+    below.clear();
+    for (const Run& r : level) {
+      if (!r.grand) {
+        if (const Node* m = read_run(r.parent)) return m;
+        continue;
+      }
+      for (const Node* c = r.parent->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) {
         if (c->GetID() == l.stop) break;
+        if (c->GetFirstChildNode() == nullptr) continue;
+        if (const Node* m = read_run(c)) return m;
       }
     }
-    if (next.empty()) return nullptr;
-    if (any) {
-      for (const Node* p : next) {
-        if (hit(p)) return p;
-        if (const Node* c = first_child_hit(p)) return c;
-      }
-    }
-    level.swap(next);
   }
+  return nullptr;
 }
 
 }  // namespace

@@ -3,9 +3,18 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 #include "rusk/rk_lock.h"
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <cpuid.h>
+#include <x86intrin.h>
+#define ZK7_CALL_CLOCK_TSC 1
+#else
+#define ZK7_CALL_CLOCK_TSC 0
+#endif
 
 namespace ZK7NS {
 
@@ -16,11 +25,90 @@ long long PerfCounterNow() {
   return static_cast<long long>(ts.tv_sec) * 1000000 + ts.tv_nsec / 1000;
 }
 
+long long CallClockRead(bool tsc) {
+#if ZK7_CALL_CLOCK_TSC
+  if (tsc) return static_cast<long long>(__rdtsc());
+#else
+  (void)tsc;
+#endif
+  return PerfCounterNow();
+}
+
+namespace {
+
+// Whether the time-stamp counter runs at one rate in every power state and
+// on every core (the invariant flag of CPUID 0x80000007), so that counts
+// taken on different cores and at different speeds add up to time.
+bool invariant_tsc() {
+#if ZK7_CALL_CLOCK_TSC
+  unsigned int a = 0, b = 0, c = 0, d = 0;
+  if (__get_cpuid(0x80000000u, &a, &b, &c, &d) == 0 || a < 0x80000007u) return false;
+  if (__get_cpuid(0x80000007u, &a, &b, &c, &d) == 0 || (d & (1u << 8)) == 0) return false;
+#if defined(__linux__)
+  // Where the system keeps its own time on another clock source (it found
+  // the cores' counters apart, or runs under a hypervisor that does not
+  // keep them together), the counter is not trusted here either.
+  if (FILE* f = std::fopen("/sys/devices/system/clocksource/clocksource0/current_clocksource", "r")) {
+    char name[32] = {0};
+    bool tsc = std::fgets(name, sizeof name, f) != nullptr && std::strncmp(name, "tsc", 3) == 0 &&
+               (name[3] == '\n' || name[3] == 0);
+    std::fclose(f);
+    return tsc;
+  }
+#endif
+  return true;
+#else
+  return false;
+#endif
+}
+
+long long monotonic_ns() {
+  struct timespec ts;
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<long long>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+// One reading of the call clock and of the monotonic clock (nanoseconds)
+// taken together: the call clock between two readings of the other, whose
+// middle counts; a pair that a thread switch pulled apart is read again.
+void read_pair(bool tsc, long long* call, long long* mono_ns) {
+  long long before = 0, after = 0;
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    before = monotonic_ns();
+    *call = CallClockRead(tsc);
+    after = monotonic_ns();
+    if (after - before < 10000) break;
+  }
+  *mono_ns = before + (after - before) / 2;
+}
+
+}  // namespace
+
 CTimings* CTimings::m_first_instance = nullptr;
 
 CTimings::CTimings()
-    : m_thread(get_thread_id()), m_next(nullptr), m_frequency(PERF_COUNTER_FREQUENCY) {
+    : m_thread(get_thread_id()), m_next(nullptr), m_frequency(PERF_COUNTER_FREQUENCY), m_call_tsc(invariant_tsc()) {
+  read_pair(m_call_tsc, &m_call_base, &m_mono_base_ns);
   Reset();
+}
+
+double CTimings::CallClockFrequency() const {
+  if (!m_call_tsc) return static_cast<double>(m_frequency);
+  // The two counters read together now against the pair read at the
+  // record's creation. The calls were timed within that span, so even a
+  // short span converts their sum to within a small part of itself; a span
+  // below 20 microseconds is waited out.
+  while (monotonic_ns() - m_mono_base_ns < 20000) {
+  }
+  long long call = 0, ns = 0;
+  read_pair(m_call_tsc, &call, &ns);
+  return static_cast<double>(call - m_call_base) * 1e9 / static_cast<double>(ns - m_mono_base_ns);
+}
+
+long long CTimings::ApiTime() const {
+  long long sum = 0;
+  for (int i = 0; i < 5000; ++i) sum += __atomic_load_n(&m_fn_time[i], __ATOMIC_RELAXED);
+  return sum;
 }
 
 CTimings* CTimings::FindInstance() {
@@ -45,7 +133,6 @@ CTimings* CTimings::FindInstance() {
 void CTimings::Reset() {
   m_data_processed = 0;
   m_timed_total = 0;
-  m_api_time = 0;
   for (StepTimer& s : m_steps) s.time = s.bytes = 0;
   m_explore_replay = 0;
   m_heap_alloc_time = m_heap_release_time = 0;
@@ -86,8 +173,10 @@ void CTimings::AddStep(Step step, long long ticks, long long bytes) {
 }
 
 void CTimings::AddApiCall(int function, long long ticks) {
-  // Plain atomic additions: calls from several threads lose no counts.
-  __atomic_add_fetch(&m_api_time, ticks, __ATOMIC_RELAXED);
+  // Plain atomic additions: calls from several threads lose no counts. A
+  // thread moved to another core between its two readings may see the
+  // counter a little behind: such a call counts as no time.
+  if (ticks < 0) ticks = 0;
   if (function >= 5000 && function <= 9999) {
     __atomic_add_fetch(&m_fn_time[function - 5000], ticks, __ATOMIC_RELAXED);
     __atomic_add_fetch(&m_fn_count[function - 5000], 1u, __ATOMIC_RELAXED);

@@ -11,6 +11,12 @@ namespace ZK7NS {
 long long PerfCounterNow();
 constexpr long long PERF_COUNTER_FREQUENCY = 1000000;
 
+// The clock of the entry point's call times, read twice per call: the
+// processor's time-stamp counter where it runs at a constant rate (one
+// instruction, against a system call's worth for the monotonic counter),
+// else the monotonic counter. Its ticks are converted only in the report.
+long long CallClockRead(bool tsc);
+
 struct StepTimer {
   long long time;
   long long bytes;
@@ -36,14 +42,22 @@ class CTimings {
 
   // Adds one timed step with its byte count (also to the timed total).
   void AddStep(Step step, long long ticks, long long bytes);
+  // One call of an API function that took `ticks` of the call clock.
   void AddApiCall(int function, long long ticks);
+  // A reading of the call clock.
+  long long CallClockNow() const { return CallClockRead(m_call_tsc); }
+  // Call-clock ticks per second, measured against the monotonic clock
+  // over the record's life.
+  double CallClockFrequency() const;
   // The record is shared by every host thread: additions are atomic.
   void AddInitTime(long long ticks) { __atomic_add_fetch(&m_init_time, ticks, __ATOMIC_RELAXED); }
   void AddDataProcessed(long long bytes) { __atomic_add_fetch(&m_data_processed, bytes, __ATOMIC_RELAXED); }
   void AddExploreReplay(long long ticks) { __atomic_add_fetch(&m_explore_replay, ticks, __ATOMIC_RELAXED); }
 
   long long Frequency() const { return m_frequency; }
-  long long ApiTime() const { return __atomic_load_n(&m_api_time, __ATOMIC_RELAXED); }
+  // The time spent inside all API calls, in call-clock ticks: the sum of the
+  // per-function times (every timed call has a slot), added up when read.
+  long long ApiTime() const;
   unsigned int CallCount(int function) const;
 
  private:
@@ -56,7 +70,11 @@ class CTimings {
   std::string m_report;
   long long m_frequency;
   long long m_timed_total;
-  long long m_api_time;
+  // The call clock: which one, and one reading of it and of the monotonic
+  // clock (in nanoseconds) taken together when the record was made.
+  bool m_call_tsc;
+  long long m_call_base;
+  long long m_mono_base_ns;
   StepTimer m_steps[STEP_COUNT];
   long long m_explore_replay;
   long long m_heap_alloc_time;

@@ -221,11 +221,15 @@ long ZK7_proc(int func, void* handle, long long a, long long b, int width) {
     release_application();
     return 0;
   }
-  // 12. Dispatch and timing.
-  long long t0 = PerfCounterNow();
+  // 12. Dispatch and timing: the call clock for the record; the trace's
+  // entries take the monotonic counter's readings.
+  CTimings* record = timings();
+  long long t0 = traced ? PerfCounterNow() : 0;
+  long long c0 = record->CallClockNow();
   long result = proc_body(func, handle, a, b, width);
-  long long t1 = PerfCounterNow();
-  if (__atomic_load_n(&pApp, __ATOMIC_ACQUIRE) != nullptr) timings()->AddApiCall(func, t1 - t0);
+  long long c1 = record->CallClockNow();
+  long long t1 = traced ? PerfCounterNow() : 0;
+  if (__atomic_load_n(&pApp, __ATOMIC_ACQUIRE) != nullptr) record->AddApiCall(func, c1 - c0);
   // 13. Result trace.
   if (traced) {
     // A format call's entry carries the status text of the formatter used.

@@ -11,9 +11,9 @@ namespace ZK7NS {
 
 namespace {
 
-long long to_ms(long long t, long long f) {
-  if (f == 0) return 0;
-  return static_cast<long long>(static_cast<double>(t) / static_cast<double>(f) * 1000.0 + 0.5);
+long long to_ms(long long t, double f) {
+  if (f <= 0) return 0;
+  return static_cast<long long>(static_cast<double>(t) / f * 1000.0 + 0.5);
 }
 
 void append_f(std::string& out, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
@@ -39,9 +39,11 @@ void append_size(std::string& out, long long size) {
 
 const std::string& CTimings::GetApiTextAndReset() {
   std::string& r = m_report;
-  const long long f = m_frequency;
+  const double f = static_cast<double>(m_frequency);
+  // The call times are in ticks of the call clock.
+  const double fc = CallClockFrequency();
   append_f(r, "\n\n++++ ZK7 Performance Summary ++++++++++++++++++%s++++\n\n", " RELEASE BUILD ");
-  append_f(r, "%40.40s:    %12lld ms\n", "Total elapsed time:", to_ms(m_api_time, f));
+  append_f(r, "%40.40s:    %12lld ms\n", "Total elapsed time:", to_ms(ApiTime(), fc));
   append_f(r, "%40.40s:       ", "Data processed");
   append_size(r, m_data_processed);
   r += "\n";
@@ -49,7 +51,7 @@ const std::string& CTimings::GetApiTextAndReset() {
   unsigned int sum = 0;
   for (int i = 0; i < 5000; ++i) {
     if (m_fn_count[i] == 0 && m_fn_time[i] <= 0) continue;
-    long long ms = to_ms(m_fn_time[i], f);
+    long long ms = to_ms(m_fn_time[i], fc);
     sum += static_cast<unsigned int>(ms);
     append_f(r, "%40.40s %8ld ms %8d\n", RuntimeChecker::GetFunctionName(5000 + i),
              static_cast<long>(ms), static_cast<int>(m_fn_count[i]));

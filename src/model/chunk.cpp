@@ -116,8 +116,8 @@ Chunk::Chunk(ChunkList* list, unsigned long heap_block_size)
 
 Chunk::~Chunk() {
   cleanup();
+  delete_ast_check_events();
   if (ChunkSide* side = SideIfMade()) {
-    delete_ast_check_events();
     delete side->m_texts;
     ChunkTextResult::Release(side->m_text_result);
     delete side;
@@ -135,15 +135,24 @@ void Chunk::SetOwnText(const String& text) {
 
 ChunkSide& Chunk::make_side() const {
   ChunkSide* side = new ChunkSide();
-  // A text result read before keeps its place: the host may hold it.
+  // A text result read before keeps its place: the host may hold it; so
+  // does the list of deferred checks.
   side->m_text_result = TextResultIfMade();
+  side->m_ast_check_events = CheckEventsIfMade();
   m_side = reinterpret_cast<std::uintptr_t>(side);
   return *side;
 }
 
 ChunkTextResult* Chunk::TextResultIfMade() const {
-  if ((m_side & kSideIsTextResult) != 0) return reinterpret_cast<ChunkTextResult*>(m_side & ~kSideIsTextResult);
-  return m_side != 0 ? reinterpret_cast<ChunkSide*>(m_side)->m_text_result : nullptr;
+  std::uintptr_t tag = m_side & kSideTagMask;
+  if (tag == kSideIsTextResult) return reinterpret_cast<ChunkTextResult*>(m_side & ~kSideTagMask);
+  return m_side != 0 && tag == 0 ? reinterpret_cast<ChunkSide*>(m_side)->m_text_result : nullptr;
+}
+
+std::vector<AstCheckEvent>* Chunk::CheckEventsIfMade() const {
+  std::uintptr_t tag = m_side & kSideTagMask;
+  if (tag == kSideIsCheckEvents) return reinterpret_cast<std::vector<AstCheckEvent>*>(m_side & ~kSideTagMask);
+  return m_side != 0 && tag == 0 ? reinterpret_cast<ChunkSide*>(m_side)->m_ast_check_events : nullptr;
 }
 
 ChunkTextResult* ChunkTextResult::Make(unsigned long length) {
@@ -248,6 +257,7 @@ void Chunk::cleanup() {
     for (Token* t = m_tokens.GetFirst(); t != nullptr; t = t->GetNext(0)) runtimechecker_ReleaseChunkHeapObject(t);
   m_tokens.Reset();
   if (SideIfMade() != nullptr) cleanup_side();
+  ClearAstCheckEvents();
   if (m_heap != nullptr) {
     ZK7NSRK::RkHeap::Destroy(m_heap);
     m_heap = nullptr;
@@ -326,8 +336,10 @@ const char* Chunk::GetText(int width) {
     result = fresh;
     if (ChunkSide* side = SideIfMade())
       side->m_text_result = result;
-    else
+    else if (m_side == 0 || (m_side & kSideTagMask) == kSideIsTextResult)
       m_side = reinterpret_cast<std::uintptr_t>(result) | kSideIsTextResult;
+    else
+      Side().m_text_result = result;  // the list of deferred checks holds the word
   }
   if (m_text.length != 0) std::memmove(result->Text(), m_text.text, m_text.length);
   if (width == 16 || width == 32) {

@@ -174,8 +174,9 @@ struct ChunkSide {
   std::vector<Token*> m_registered_tokens;
   ZK7NSRK::DLLHeader<Piece, 0> m_pieces;
   ZK7NSRK::LazyDLLHeader<Message, 0> m_formatting_messages;
-  // Deferred checks of the last deep parse; made by the first one.
-  ZK7NSRK::DLList<AstCheckEvent>* m_ast_check_events = nullptr;
+  // Deferred checks of the last deep parse, in the order registered; made
+  // by the first one (its members are defined with the checks).
+  std::vector<AstCheckEvent>* m_ast_check_events = nullptr;
   unsigned long m_overriding_parseinfo_flags = 0;
   unsigned long m_latest_parseinfo_flags = 0;
   Pit* m_pits = nullptr;  // every tree made, owned; cached ones marked
@@ -321,6 +322,12 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   void AddMessageForAstCheckEvent(const Node* node, const char* text, int severity, int type);
   void ClearAstCheckEvents();
   unsigned int GetAstCheckEventCount() const;
+  // The list of the deferred checks: in the side record when the chunk has
+  // one, else hung from the chunk alone (most chunks with checks need
+  // nothing else of the side record); null until the first check.
+  std::vector<AstCheckEvent>* CheckEventsIfMade() const;
+  // The same, made on first use (defined with the checks).
+  std::vector<AstCheckEvent>& CheckEvents();
 
   // ---- SQL comparison and search (code analysis)
   static bool sql_compare(const Token* first1, const Token* last1, const Token* first2, const Token* last2,
@@ -415,7 +422,7 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
     return side != nullptr ? *side : make_side();
   }
   ChunkSide* SideIfMade() const {
-    return (m_side & kSideIsTextResult) != 0 ? nullptr : reinterpret_cast<ChunkSide*>(m_side);
+    return (m_side & kSideTagMask) != 0 ? nullptr : reinterpret_cast<ChunkSide*>(m_side);
   }
   // The text result, wherever it hangs; null until the text is read.
   ChunkTextResult* TextResultIfMade() const;
@@ -446,10 +453,13 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   ZK7NSRK::LazyDLLHeader<Message, 0> m_chunker_messages;
   ZK7NSRK::LazyDLLHeader<Message, 0> m_syntax_messages;
   // What few chunks use (0 until first used): the side record, or, while
-  // nothing but the chunk's text was read, that text result alone, marked
-  // by the low bit (blocks are aligned, so the bit is free).
+  // nothing but the chunk's text was read, that text result alone, or,
+  // while the chunk needs nothing but its deferred checks, their list
+  // alone, marked by the low bits (blocks are aligned, so the bits are free).
   mutable std::uintptr_t m_side;
   static constexpr std::uintptr_t kSideIsTextResult = 1;
+  static constexpr std::uintptr_t kSideIsCheckEvents = 2;
+  static constexpr std::uintptr_t kSideTagMask = 3;
 
   unsigned int m_type;
   unsigned int m_subtype;

@@ -274,62 +274,73 @@ TEST_F(HandBuiltChecks, SelectListsOfAConnectedQueryCountStarsAsLowerBounds) {
 // several depths, lists inside lists, parameter lists that end a level) give
 // the verdict that the model's own finder and leaf count give for the lists
 // of the same operands, for the set-operation check (operands two siblings
-// apart) and for the INTO check that skips parameter lists.
+// apart) and for the INTO check that skips parameter lists. The second shape
+// gives levels of many inner nodes side by side (as the rows of a long
+// VALUES clause), which the check keeps as one run.
 TEST_F(HandBuiltChecks, CountedListIsTheShallowestFirstOne) {
-  unsigned int seed = 12345;
-  auto next = [&](unsigned int n) {
-    seed = seed * 1103515245u + 12345u;
-    return (seed >> 16) % n;
+  struct Shape {
+    unsigned int seed;
+    unsigned int spread;  // inner children of a node three levels up: fewer than this
+    bool plain;           // the nodes below those are no lists, so that lists lie deeper
   };
-  const unsigned int kKinds[] = {RPN_Expr, RPN_SelectList, RPN_ColumnList, RPN_ParamList, RPN_Stmt};
-  // A subtree of at most `depth` levels; list kinds hold items of their own.
-  std::function<Node*(int)> tree = [&](int depth) -> Node* {
-    unsigned int kind = kKinds[next(5)];
-    std::vector<Node*> kids;
-    unsigned int items = next(4);
-    if (kind == RPN_SelectList)
-      for (unsigned int i = 0; i < items; ++i)
-        kids.push_back(Inner(RPN_SelectItem, {Inner(RPN_Expr, {Inner(RPN_QName, {Leaf(RPT_Identifier_, "x")})})}));
-    if (kind == RPN_ColumnList)
-      for (unsigned int i = 0; i < items; ++i) kids.push_back(Inner(RPN_Column, {Leaf(RPT_Identifier_, "x")}));
-    unsigned int inner = depth > 0 ? next(4) : 0;
-    for (unsigned int i = 0; i < inner; ++i) kids.insert(kids.begin() + next(static_cast<unsigned int>(kids.size()) + 1), tree(depth - 1));
-    if (kids.empty()) kids.push_back(Leaf(RPT_Identifier_, "x"));
-    return Inner(kind, kids);
-  };
-  // The count of the list the model's finder picks under `n`, or -1.
-  auto count = [](const Node* n, unsigned int k1, unsigned int i1, unsigned int k2, unsigned int i2,
-                  unsigned int stop) -> long {
-    const Node* l = n->Find_1_of_2_SubChildWithIDAndCat(k1, 0, k2, 0, stop);
-    return l == nullptr ? -1 : static_cast<long>(l->CountLeafs(l->GetID() == k1 ? i1 : i2, 32).count);
-  };
-  int warned = 0;
-  for (int round = 0; round < 300; ++round) {
-    Reset();
-    Script("x");
-    Use(10, 0, true);
-    Node* left = tree(5);
-    Node* op = Leaf(RPT_UNION, "x");
-    Node* right = tree(5);
-    Node* into = tree(5);
-    Node* source = tree(5);
-    Run(Inner(RPN_Chunk, {Inner(RPN_Expr, {left, op, right}), Inner(RPN_Stmt, {into, source})}),
-        {{111, right}, {120, into}});
-    long l = count(left, RPN_SelectList, RPN_SelectItem, RPN_SelectList, RPN_SelectItem, 40001);
-    long r = count(right, RPN_SelectList, RPN_SelectItem, RPN_SelectList, RPN_SelectItem, 40001);
-    long i = count(into, RPN_ColumnList, RPN_Column, RPN_SelectList, RPN_SelectItem, RPN_ParamList);
-    long s = count(source, RPN_SelectList, RPN_SelectItem, RPN_SelectList, RPN_SelectItem, 40001);
-    std::string expected;
-    if (l >= 0 && r >= 0 && l != r) expected += "Number or items in all parts of CONNECTED query does not match\n";
-    if (i >= 0 && s >= 0 && i != s) expected += "Number of items in INTO and VALUES clauses does not match\n";
-    std::string got;
-    for (unsigned int m = 0; m < MessageCount(); ++m) got += MessageText(m).substr(MessageText(m).find(": ") + 2) + "\n";
-    EXPECT_EQ(got, expected) << "round " << round;
-    warned += MessageCount() > 0;
+  const Shape kShapes[] = {{12345, 4, false}, {777, 30, true}};
+  for (const Shape& shape : kShapes) {
+    unsigned int seed = shape.seed;
+    auto next = [&](unsigned int n) {
+      seed = seed * 1103515245u + 12345u;
+      return (seed >> 16) % n;
+    };
+    const unsigned int kKinds[] = {RPN_Expr, RPN_SelectList, RPN_ColumnList, RPN_ParamList, RPN_Stmt};
+    // A subtree of at most `depth` levels; list kinds hold items of their own.
+    std::function<Node*(int)> tree = [&](int depth) -> Node* {
+      unsigned int kind = kKinds[next(5)];
+      if (shape.plain && depth == 2 && (kind == RPN_SelectList || kind == RPN_ColumnList)) kind = RPN_Expr;
+      std::vector<Node*> kids;
+      unsigned int items = next(4);
+      if (kind == RPN_SelectList)
+        for (unsigned int i = 0; i < items; ++i)
+          kids.push_back(Inner(RPN_SelectItem, {Inner(RPN_Expr, {Inner(RPN_QName, {Leaf(RPT_Identifier_, "x")})})}));
+      if (kind == RPN_ColumnList)
+        for (unsigned int i = 0; i < items; ++i) kids.push_back(Inner(RPN_Column, {Leaf(RPT_Identifier_, "x")}));
+      unsigned int inner = depth > 0 ? next(depth == 3 ? shape.spread : 4) : 0;
+      for (unsigned int i = 0; i < inner; ++i) kids.insert(kids.begin() + next(static_cast<unsigned int>(kids.size()) + 1), tree(depth - 1));
+      if (kids.empty()) kids.push_back(Leaf(RPT_Identifier_, "x"));
+      return Inner(kind, kids);
+    };
+    // The count of the list the model's finder picks under `n`, or -1.
+    auto count = [](const Node* n, unsigned int k1, unsigned int i1, unsigned int k2, unsigned int i2,
+                    unsigned int stop) -> long {
+      const Node* l = n->Find_1_of_2_SubChildWithIDAndCat(k1, 0, k2, 0, stop);
+      return l == nullptr ? -1 : static_cast<long>(l->CountLeafs(l->GetID() == k1 ? i1 : i2, 32).count);
+    };
+    int warned = 0;
+    for (int round = 0; round < 300; ++round) {
+      Reset();
+      Script("x");
+      Use(10, 0, true);
+      Node* left = tree(5);
+      Node* op = Leaf(RPT_UNION, "x");
+      Node* right = tree(5);
+      Node* into = tree(5);
+      Node* source = tree(5);
+      Run(Inner(RPN_Chunk, {Inner(RPN_Expr, {left, op, right}), Inner(RPN_Stmt, {into, source})}),
+          {{111, right}, {120, into}});
+      long l = count(left, RPN_SelectList, RPN_SelectItem, RPN_SelectList, RPN_SelectItem, 40001);
+      long r = count(right, RPN_SelectList, RPN_SelectItem, RPN_SelectList, RPN_SelectItem, 40001);
+      long i = count(into, RPN_ColumnList, RPN_Column, RPN_SelectList, RPN_SelectItem, RPN_ParamList);
+      long s = count(source, RPN_SelectList, RPN_SelectItem, RPN_SelectList, RPN_SelectItem, 40001);
+      std::string expected;
+      if (l >= 0 && r >= 0 && l != r) expected += "Number or items in all parts of CONNECTED query does not match\n";
+      if (i >= 0 && s >= 0 && i != s) expected += "Number of items in INTO and VALUES clauses does not match\n";
+      std::string got;
+      for (unsigned int m = 0; m < MessageCount(); ++m) got += MessageText(m).substr(MessageText(m).find(": ") + 2) + "\n";
+      EXPECT_EQ(got, expected) << "round " << round << ", spread " << shape.spread;
+      warned += MessageCount() > 0;
+    }
+    // The shapes reach both verdicts.
+    EXPECT_GT(warned, 0);
+    EXPECT_LT(warned, 300);
   }
-  // The shapes reach both verdicts.
-  EXPECT_GT(warned, 0);
-  EXPECT_LT(warned, 300);
 }
 
 // Checks walk deep trees step by step: a string initialiser nested a

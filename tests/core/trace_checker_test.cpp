@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <string>
 #include <vector>
@@ -206,6 +207,45 @@ TEST(Timings, ReportSizesAndCounts) {
   t->AddAllocationRequest(65536);
   EXPECT_EQ(r.substr(0, 2), "\n\n");
   EXPECT_LT(PerfCounterNow() - PerfCounterNow(), 1);
+}
+
+TEST(Timings, CallTimesReportInMillisecondsOfTheCallClock) {
+  CTimings* t = CTimings::FindInstance();
+  t->Reset();
+  t->GetApiTextAndReset();
+  // The rate is read against the record's age: let it be 20 ms at least.
+  long long p0 = PerfCounterNow();
+  while (PerfCounterNow() - p0 < 20000) {
+  }
+  double f = t->CallClockFrequency();
+  EXPECT_GT(f, 0.0);
+  // A quarter of a second in two calls, and a call that a move between
+  // cores made look negative, which counts as no time.
+  t->AddApiCall(5003, static_cast<long long>(f * 0.125));
+  t->AddApiCall(5003, static_cast<long long>(f * 0.125));
+  t->AddApiCall(5024, -5);
+  std::string r = t->GetApiTextAndReset();
+  r = r.substr(r.rfind("++++ ZK7 Performance Summary"));
+  auto ms_of = [&](const char* label) {
+    size_t at = r.find(label);
+    return at == std::string::npos ? -1L : std::atol(r.c_str() + r.find_first_not_of(" :", at + std::strlen(label)));
+  };
+  long version = ms_of("ZK7_GET_PRODUCT_VERSION");
+  EXPECT_GE(version, 249);
+  EXPECT_LE(version, 251);
+  EXPECT_NE(r.find("ZK7_GET_PRODUCT_VERSION      "), std::string::npos);
+  EXPECT_NE(r.find(" ms        2\n"), std::string::npos) << r;
+  long total = ms_of("Total elapsed time:");
+  EXPECT_GE(total, 249);
+  EXPECT_LE(total, 251);
+  // The clock's ticks follow the monotonic counter.
+  long long c0 = t->CallClockNow();
+  p0 = PerfCounterNow();
+  while (PerfCounterNow() - p0 < 20000) {
+  }
+  double seconds = static_cast<double>(t->CallClockNow() - c0) / t->CallClockFrequency();
+  EXPECT_GT(seconds, 0.019);
+  EXPECT_LT(seconds, 1.0);
 }
 
 }  // namespace

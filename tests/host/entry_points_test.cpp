@@ -559,6 +559,37 @@ TEST(EntryPoints, TimingReportListsTheCalls) {
   });
 }
 
+TEST(EntryPoints, TimingReportGivesEachCallItsTimeInMilliseconds) {
+  // The calls are timed on their own clock, the deep parse on the monotonic
+  // counter: the parse call's milliseconds hold the deep parse inside it,
+  // and the total holds every call.
+  in_fresh_library([](const Lib& lib) {
+    std::string text;
+    while (text.size() < 400000) text += "select a, b, c + 1 from t join u on t.k = u.k where x = 1 and y in (1, 2, 3);\n";
+    long shell = lib.call(0, 5005, nullptr, 10);
+    long list = lib.call(0, 5117, reinterpret_cast<void*>(shell), reinterpret_cast<long>(text.c_str()));
+    long chunk = lib.call(0, 5201, reinterpret_cast<void*>(list));
+    lib.call(0, 5016);
+    for (long c = chunk; c != 0; c = lib.call(0, 5301, reinterpret_cast<void*>(c))) lib.call(0, 5336, reinterpret_cast<void*>(c));
+    std::string all = text_of(lib.call(0, 5016), 0);
+    std::string report = all.substr(all.rfind("++++ ZK7 Performance Summary"));
+    auto ms_after = [&](const char* label) {
+      size_t at = report.find(label);
+      if (at == std::string::npos) return -1LL;
+      std::string line = report.substr(at + std::strlen(label), report.find('\n', at) - at - std::strlen(label));
+      return std::atoll(line.c_str() + line.find_first_not_of(" :"));
+    };
+    long long parse_call = ms_after("ZK7_CHK_PARSE");
+    long long deep = ms_after("Deep Parsing:");
+    long long total = ms_after("Total elapsed time:");
+    CHILD_EXPECT(deep >= 20);
+    CHILD_EXPECT(parse_call + 1 >= deep && parse_call <= deep * 3 / 2 + 20);
+    CHILD_EXPECT(total >= parse_call + ms_after("ZK7_CHK_GET_NEXT_CHUNK") - 1);
+    lib.call(0, 5202, reinterpret_cast<void*>(list));
+    lib.call(0, 5101, reinterpret_cast<void*>(shell));
+  });
+}
+
 TEST(EntryPoints, ParseInfoNamesAnswerTheNeutralResultInEveryWidth) {
   in_fresh_library([](const Lib& lib) {
     for (int w : kWidths) {

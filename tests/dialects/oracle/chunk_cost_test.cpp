@@ -88,6 +88,43 @@ TEST(ChunkCost, TreeObjectsAreNarrowAndTheHeapLivesInItsBlock) {
   list->Delete();
 }
 
+// A statement with deferred checks (the INSERT's column and value counts)
+// hangs their list from the chunk alone: no side record until something else
+// needs one, which then takes the list over; a new parse starts it afresh.
+TEST(ChunkCost, DeferredChecksNeedNoSideRecord) {
+  struct Case {
+    const char* script;
+    unsigned int messages;
+  };
+  const Case cases[] = {
+      {"INSERT INTO t (a, b) VALUES (1, 2);\n", 0},
+      {"INSERT INTO t (a, b) VALUES (1);\n", 1},
+  };
+  for (const Case& c : cases) {
+    Shell shell(10, false);
+    ChunkList* list = shell.SeparateChunks(0, c.script, 0);
+    Chunk* chunk = list->GetFirstChunk();
+    ASSERT_NE(chunk, nullptr);
+    chunk->ParseChunk(false);
+    unsigned int events = chunk->GetAstCheckEventCount();
+    EXPECT_GT(events, 0u) << c.script;
+    EXPECT_EQ(chunk->SideIfMade(), nullptr) << c.script;
+    EXPECT_EQ(chunk->m_all_messages.GetCount(), c.messages) << c.script;
+    // The text result needs the word too: the side record takes both.
+    std::string text(chunk->m_text.text, chunk->m_text.length);
+    EXPECT_EQ(std::string(chunk->GetText(0)), text) << c.script;
+    ASSERT_NE(chunk->SideIfMade(), nullptr) << c.script;
+    EXPECT_EQ(chunk->GetAstCheckEventCount(), events) << c.script;
+    EXPECT_EQ(chunk->CheckEventsIfMade(), chunk->SideIfMade()->m_ast_check_events) << c.script;
+    chunk->DeleteHeap();
+    EXPECT_EQ(chunk->GetAstCheckEventCount(), 0u) << c.script;
+    chunk->ParseChunk(false);
+    EXPECT_EQ(chunk->GetAstCheckEventCount(), events) << c.script;
+    EXPECT_EQ(chunk->m_all_messages.GetCount(), c.messages) << c.script;
+    list->Delete();
+  }
+}
+
 // A list that only cuts makes no deep parser; each is made by the first parse
 // that needs it (SQL*Plus commands take the alternate one).
 TEST(ChunkCost, DeepParsersAreMadeByTheFirstParseThatNeedsOne) {
