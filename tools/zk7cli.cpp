@@ -191,6 +191,7 @@ bool parse_args(int argc, char** argv, Options& o)
     return true;
 }
 
+// Whether the script comes from standard input.
 bool from_stdin(const char* file)
 {
     return !file || !std::strcmp(file, "-");
