@@ -8,11 +8,15 @@
 # build-asan/fuzz-work/corpus/<target>. Each input deletes the objects it
 # made (what the library builds once per process stays), so libFuzzer's leak
 # detection sees a leak of any one input.
+# libFuzzer's progress goes to build-asan/fuzz-work/<target>.log; after each
+# run one line gives its runs, rate and corpus, or the crash with the path of
+# its input and the report's first lines (the whole report is in the log).
 # At the end the grown corpus is replayed once more by the replay program
 # (same sanitizers), which ends with a LeakSanitizer check, and each target's
 # execution rate is printed: libFuzzer's final average (wall clock) and the
 # executions per second of the process's own CPU time (user and system),
-# which a loaded machine does not lower.
+# which a loaded machine does not lower. The exit code is 1 when a target
+# crashed (the other targets still run).
 # A crash input is left in build-asan/fuzz-work/crashes: copy it to
 # tests/fuzz/regressions/<target>/ once the fault is fixed.
 #   bash tools/fuzz.sh                 short pass, every target
@@ -31,7 +35,7 @@ build=build-asan
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DZK7_SANITIZE=ON -DZK7_FUZZ=ON "${launcher[@]}" >/dev/null
-cmake --build "$build" -j"$jobs" --target \
+bash tools/logged.sh "$build/fuzz-work/build.log" cmake --build "$build" -j"$jobs" --target \
   $(printf 'fuzz_%s ' "${targets[@]}") $(printf 'fuzz_replay_%s ' "${targets[@]}")
 # The test settings, and for the fuzzing runs a quarantine of 16 MB instead
 # of 256 MB: freed memory is reused sooner, so an input no longer touches
@@ -72,10 +76,12 @@ n=0
     n=$((n + 1))
   done
 done < <(find tests/scripts -type f -print0 | sort -z)
+crashed=0
 for t in "${targets[@]}"; do
   work="$build/fuzz-work/corpus/$t"
+  log="$build/fuzz-work/$t.log"
   mkdir -p "$work"
-  echo "== fuzz_$t for ${seconds}s"
+  echo "== fuzz_$t for ${seconds}s (libFuzzer's log: $log)"
   # The misuse target makes the library report on stderr at every call; it
   # is closed for the target (libFuzzer and the sanitizers still report).
   extra=()
@@ -100,12 +106,28 @@ for t in "${targets[@]}"; do
   schedule+=(-reload=0)
   times >"$cpu_file"
   before=$(children_cpu)
-  ASAN_OPTIONS="$fuzz_asan_options" "./$build/tests/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=20 \
+  # In a subshell that waits for it, so that the shell's note of a process
+  # killed by a signal ("Aborted") goes to the log too.
+  rc=0
+  (ASAN_OPTIONS="$fuzz_asan_options" "./$build/tests/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=20 \
     -rss_limit_mb=4096 -artifact_prefix=$build/fuzz-work/crashes/$t- "${quiet[@]}" "${limits[@]}" "${schedule[@]}" \
-    -print_final_stats=1 "$work" "tests/fuzz/corpus/$t" "tests/fuzz/regressions/$t" "${extra[@]}" \
-    2>&1 | tee "$build/fuzz-work/$t.log"
+    -print_final_stats=1 "$work" "tests/fuzz/corpus/$t" "tests/fuzz/regressions/$t" "${extra[@]}"
+    exit $?) >"$log" 2>&1 || rc=$?
   times >"$cpu_file"
   awk -v a="$before" -v b="$(children_cpu)" 'BEGIN { print b - a }' >"$build/fuzz-work/$t.cpu"
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
+  units=$(find "$work" -type f | wc -l)
+  if [ "$rc" -eq 0 ]; then
+    echo "   ${runs:-?} runs, ${rate:-?} exec/s, $units inputs in $work"
+  else
+    crashed=1
+    input=$(sed -n 's/.*Test unit written to \(.*\)$/\1/p' "$log" | tail -1)
+    echo "   CRASH (exit $rc) after ${runs:-?} runs; input: ${input:-none written}"
+    # The sanitizer's or libFuzzer's report: its first lines and its summary,
+    # the rest in the log.
+    { grep -m1 -A11 -E '^==[0-9]+==|runtime error:' "$log"; grep -m1 '^SUMMARY:' "$log"; } | sed 's/^/   | /'
+  fi
 done
 for t in "${targets[@]}"; do
   echo "== replaying $build/fuzz-work/corpus/$t with a leak check at the end"
@@ -121,3 +143,4 @@ for t in "${targets[@]}"; do
   printf '  fuzz_%-12s %8s exec/s  %8s exec per CPU second  (%s runs, %s CPU s)\n' \
     "$t" "${rate:-?}" "$per_cpu" "${runs:-?}" "${cpu:-?}"
 done
+[ "$crashed" -eq 0 ] || { echo "fuzz: a target crashed (see above; inputs in $build/fuzz-work/crashes)" >&2; exit 1; }

@@ -11,6 +11,8 @@
 # under the user-mode emulator qemu-i386 (tools/i386-run.sh decides;
 # ZK7_I386_EMULATE=1 forces the emulator). When neither can run it, the
 # comparison is left out with one line saying so, and the script succeeds.
+# The builds' output goes to build-i386/configure.log and build.log
+# (tools/logged.sh prints their warnings).
 #   JOBS=4 limits the build's parallel jobs (default: nproc).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,10 +22,10 @@ ref="${REF_BUILD:-build-asan}"
 sample="${1:-samples/oracle_sample.sql}"
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-cmake -S . -B build-i386 -DCMAKE_BUILD_TYPE=Release -DZK7_I386=ON \
+bash tools/logged.sh build-i386/configure.log cmake -S . -B build-i386 -DCMAKE_BUILD_TYPE=Release -DZK7_I386=ON \
   -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++  "${launcher[@]}"
 TIMEFORMAT="i386 build: %R s wall, %U s user, %S s system"
-time cmake --build build-i386 -j"$jobs" --target ZK7 zk7cli
+time bash tools/logged.sh build-i386/build.log cmake --build build-i386 -j"$jobs" --target ZK7 zk7cli
 lib=build-i386/libZK7.so
 class=$(readelf -h "$lib" | sed -n 's/^ *Class: *//p')
 [ "$class" = ELF32 ] || { echo "i386: $lib is not a 32-bit library ($class)" >&2; exit 1; }
@@ -42,8 +44,8 @@ if [ ! -x "$ref/tools/zk7cli" ]; then
   # A reference build already configured (the test build, say) keeps its
   # settings: only its host is built.
   [ -f "$ref/CMakeCache.txt" ] ||
-    cmake -S . -B "$ref" -DCMAKE_BUILD_TYPE=Release -DZK7_TESTS=OFF "${launcher[@]}"
-  cmake --build "$ref" -j"$jobs" --target zk7cli
+    bash tools/logged.sh "$ref/configure.log" cmake -S . -B "$ref" -DCMAKE_BUILD_TYPE=Release -DZK7_TESTS=OFF "${launcher[@]}"
+  bash tools/logged.sh "$ref/build-zk7cli.log" cmake --build "$ref" -j"$jobs" --target zk7cli
 fi
 ref_lib=$(ls "$ref"/libZK7Jnative.so)
 # The reference library may be a sanitizer build: the host must then load

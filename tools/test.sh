@@ -14,6 +14,9 @@
 #   fuzz   a short libFuzzer pass (FUZZ_SECONDS, default 30 s per target) on
 #          the fuzz targets of build-asan, ending with a replay of the grown
 #          corpus with a leak check
+# The builds' output goes to a log in each build folder (configure.log,
+# build.log; tools/logged.sh), of which only warnings and, on a failure, the
+# end are printed; ctest prints one line per test (its result).
 # Every stage runs even when an earlier one failed (only a failed build
 # stops the stages that need it); the time of each stage is printed at the
 # end, and the exit code is 1 when any stage failed.
@@ -66,18 +69,20 @@ skip() {
 build_asan() {
   local launcher=()
   command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  bash tools/logged.sh build-asan/configure.log cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DZK7_SANITIZE=ON -DZK7_FUZZ=ON "${launcher[@]}" &&
-    cmake --build build-asan -j"$jobs"
+    bash tools/logged.sh build-asan/build.log cmake --build build-asan -j"$jobs"
 }
 
 run_ctest() {
   # The library routes new/delete through malloc/free by design, so blocks
   # may cross between its operators and the C++ runtime's.
+  # One line per test: its result (the lines of the tests started are left out).
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:alloc_dealloc_mismatch=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir build-asan -j"$jobs" --output-on-failure --timeout 900
+    ctest --test-dir build-asan -j"$jobs" --output-on-failure --timeout 900 |
+    grep -v -E '^ +Start +[0-9]+: '
 }
 
 if ! stage deps bash tools/install-deps.sh test; then

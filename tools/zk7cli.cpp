@@ -4,8 +4,10 @@
 // exported entry points, as any host would: it cuts a script into chunks and
 // prints each chunk (type, name, terminator, text), deep-parses it and prints
 // its messages and, on request, its tokens, parse info and formatted text.
+// The script comes from a file, or from standard input ("-" or no file).
+// Languages are given by id or by any name the library accepts for one.
 // Exit code: 0 when no chunk has an error message, 1 when one has, 2 when
-// the run could not be made (options, input file, library).
+// the run could not be made (options, input, language, library).
 #include <dlfcn.h>
 
 #include <cerrno>
@@ -24,6 +26,7 @@ enum : int {
     kCleanup = 5099,
     kProductVersion = 5003,
     kCreateShell = 5005,
+    kLanguageIdByName = 5023,
     kLanguageName = 5024,
     kSetSystemMessageCallback = 5046,
     kBuiltinFormatter = 5051,
@@ -55,16 +58,18 @@ enum : int {
     kTokId = 5503,
 };
 
-// Every language id the library knows; which of them cut is asked of the
-// library itself (see cutting_languages).
-const long kLanguageIds[] = {10, 11, 12, 20, 21, 30, 40, 41, 50, 60, 70};
+// The library's language ids lie below this; which ids are languages, their
+// names and which of them cut are asked of the library itself (see
+// cutting_languages).
+const long kLanguageIdLimit = 100;
 
 // A script that every SQL splitter cuts into at least one chunk.
 const char kProbeScript[] = "SELECT 1 FROM dual;\n";
 
 struct Options {
     const char* library = ZK7_DEFAULT_LIBRARY;
-    const char* file = nullptr;
+    const char* file = nullptr;  // null or "-": standard input
+    const char* language_name = nullptr;  // --lang NAME, resolved by the library
     long language = 10;  // Oracle
     bool tokens = false;
     bool parse_info = false;
@@ -74,15 +79,44 @@ struct Options {
     bool help = false;
 };
 
-void usage(FILE* out)
+// `list` ("a, b, c") broken after its commas into lines of at most `width`
+// columns, each line after the first indented by `indent` blanks.
+std::string wrapped(const std::string& list, size_t indent, size_t width)
+{
+    std::string out;
+    size_t column = indent;
+    size_t at = 0;
+    while (at < list.size()) {
+        size_t comma = list.find(", ", at);
+        size_t end = comma == std::string::npos ? list.size() : comma + 1;
+        std::string item = list.substr(at, end - at);
+        if (column > indent && column + 1 + item.size() > width) {
+            out += "\n" + std::string(indent, ' ');
+            column = indent;
+        } else if (column > indent) {
+            out += ' ';
+            ++column;
+        }
+        out += item;
+        column += item.size();
+        at = comma == std::string::npos ? list.size() : comma + 2;
+    }
+    return out;
+}
+
+// The options; `languages` is the library's list (cutting_languages), or
+// why there is none.
+void usage(FILE* out, const std::string& languages)
 {
     std::fprintf(out,
         "usage: zk7cli [OPTIONS] SCRIPT\n"
-        "Cuts SCRIPT into chunks with the ZK7 library and prints each chunk (type,\n"
-        "name, terminator, text) and the messages of its deep parse.\n"
+        "Cuts SCRIPT (\"-\" or none: standard input) into chunks with the ZK7 library\n"
+        "and prints each chunk (type, name, terminator, text) and the messages of its\n"
+        "deep parse.\n"
         "  --lib PATH          the library to load (default %s)\n"
-        "  --lang ID           language id (default 10, Oracle); an id whose language\n"
-        "                      cuts nothing yet is refused with the list of those that cut\n"
+        "  --lang NAME|ID      the language, by a name the library accepts for it (in\n"
+        "                      any case) or by id; default 10, Oracle. Languages:\n"
+        "                      %s\n"
         "  --tokens            print every chunk's tokens\n"
         "  --parseinfo[=FLAGS] print every chunk's parse-info XML in the newest version\n"
         "                      the library generates for the language; FLAGS is a number\n"
@@ -92,9 +126,9 @@ void usage(FILE* out)
         "  --thread            work on a second thread, as multi-threaded hosts do\n"
         "  --help              print this text and exit\n"
         "Exit code: 0 no chunk has an error message, 1 a chunk has an error message,\n"
-        "2 bad options, a script that cannot be read or holds a NUL byte, or a library\n"
-        "that cannot be loaded.\n",
-        ZK7_DEFAULT_LIBRARY);
+        "2 bad options, an unknown language, a script that cannot be read or holds a\n"
+        "NUL byte, or a library that cannot be loaded.\n",
+        ZK7_DEFAULT_LIBRARY, wrapped(languages, 22, 78).c_str());
 }
 
 // A whole number in decimal or 0x hexadecimal, nothing else.
@@ -124,12 +158,12 @@ bool parse_args(int argc, char** argv, Options& o)
                 return false;
             }
             const char* v = argv[++i];
-            if (!std::strcmp(a, "--lib")) {
+            if (!std::strcmp(a, "--lib"))
                 o.library = v;
-            } else if (!parse_number(v, o.language)) {
-                std::fprintf(stderr, "zk7cli: --lang takes a language id (a number), not '%s'\n", v);
-                return false;
-            }
+            else if (parse_number(v, o.language))
+                o.language_name = nullptr;
+            else
+                o.language_name = v;
         } else if (!std::strcmp(a, "--tokens")) {
             o.tokens = true;
         } else if (!std::strcmp(a, "--thread")) {
@@ -154,17 +188,22 @@ bool parse_args(int argc, char** argv, Options& o)
             return false;
         }
     }
-    if (!o.file && !o.help) {
-        std::fprintf(stderr, "zk7cli: no script given\n");
-        return false;
-    }
     return true;
 }
 
-// Reads the whole file; on a fault prints the system's reason.
-bool read_file(const char* path, std::string& out)
+// Whether the script comes from standard input.
+bool from_stdin(const char* file)
 {
-    FILE* f = std::fopen(path, "rb");
+    return !file || !std::strcmp(file, "-");
+}
+
+// Reads the whole file (null or "-": standard input); on a fault prints the
+// system's reason.
+bool read_file(const char* file, std::string& out)
+{
+    const bool in = from_stdin(file);
+    const char* path = in ? "standard input" : file;
+    FILE* f = in ? stdin : std::fopen(file, "rb");
     if (!f) {
         std::fprintf(stderr, "zk7cli: cannot read %s: %s\n", path, std::strerror(errno));
         return false;
@@ -174,7 +213,8 @@ bool read_file(const char* path, std::string& out)
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
         out.append(buf, n);
     int err = std::ferror(f) ? errno : 0;
-    std::fclose(f);
+    if (!in)
+        std::fclose(f);
     if (err) {
         std::fprintf(stderr, "zk7cli: cannot read %s: %s\n", path, std::strerror(err));
         return false;
@@ -248,16 +288,36 @@ int probe_chunks(const Host& host, long language)
     return count;
 }
 
-// "10 Oracle, 30 MySQL, ...": the languages whose splitter cuts the probe.
+// The library's name of a language id; "" for an id of no language.
+std::string language_name(const Host& host, long id)
+{
+    std::string name = host.text(kLanguageName, nullptr, id);
+    return name == "bad_ID" ? std::string() : name;
+}
+
+// The id the library gives a language name, or -1 for a name of none.
+long language_by_name(const Host& host, const char* name)
+{
+    long id = host.call(kLanguageIdByName, nullptr, reinterpret_cast<long>(name));
+    return id > 0 && id < kLanguageIdLimit && !language_name(host, id).empty() ? id : -1;
+}
+
+// "10 Oracle, 30 MySQL, ...": the languages whose splitter cuts the probe,
+// each with the library's name for it and "(by id)" after a name that the
+// library does not take back (the other names it accepts for a language
+// cannot be listed through the entry points).
 std::string cutting_languages(const Host& host)
 {
     std::string out;
-    for (long id : kLanguageIds) {
-        if (probe_chunks(host, id) == 0)
+    for (long id = 1; id < kLanguageIdLimit; ++id) {
+        std::string name = language_name(host, id);
+        if (name.empty() || probe_chunks(host, id) == 0)
             continue;
         if (!out.empty())
             out += ", ";
-        out += std::to_string(id) + " " + host.text(kLanguageName, nullptr, id);
+        out += std::to_string(id) + " " + name;
+        if (language_by_name(host, name.c_str()) != id)
+            out += " (by id)";
     }
     return out;
 }
@@ -304,18 +364,28 @@ bool print_chunk(const Host& host, void* chunk, int index, const Options& o, boo
 int run(const Host& host, const Options& o, const std::string& script)
 {
     host.call(kSetSystemMessageCallback, nullptr, reinterpret_cast<long>(&system_message));
-    if (probe_chunks(host, o.language) == 0) {
+    long language = o.language;
+    if (o.language_name) {
+        language = language_by_name(host, o.language_name);
+        if (language < 0) {
+            std::fprintf(stderr, "zk7cli: no language is named '%s'; languages (names in any case): %s\n",
+                         o.language_name, cutting_languages(host).c_str());
+            host.call(kCleanup);
+            return 2;
+        }
+    }
+    if (probe_chunks(host, language) == 0) {
         std::fprintf(stderr, "zk7cli: language %ld cuts nothing; languages that cut: %s\n",
-                     o.language, cutting_languages(host).c_str());
+                     language, cutting_languages(host).c_str());
         host.call(kCleanup);
         return 2;
     }
     std::printf("ZK7 version %s\n", host.text(kProductVersion));
 
-    void* shell = host.handle(kCreateShell, nullptr, o.language);
+    void* shell = host.handle(kCreateShell, nullptr, language);
     if (!shell) {
         std::fprintf(stderr, "zk7cli: the library created no shell for language %ld\n",
-                     o.language);
+                     language);
         host.call(kCleanup);
         return 2;
     }
@@ -326,7 +396,7 @@ int run(const Host& host, const Options& o, const std::string& script)
     bool with_pi = o.parse_info && version > 0;
     if (o.parse_info && !with_pi)
         std::printf("parse info: the library generates no parse-info version for language %ld %s\n",
-                    o.language, host.text(kLanguageName, nullptr, o.language));
+                    language, host.text(kLanguageName, nullptr, language));
     void* list = host.handle(kShellInitChunker, shell,
                              reinterpret_cast<long>(script.c_str()));
     int count = 0;
@@ -343,6 +413,21 @@ int run(const Host& host, const Options& o, const std::string& script)
     return errors ? 1 : 0;
 }
 
+// The library's 8-bit entry point; null, with the reason in `why`, when
+// the library cannot be loaded or lacks it.
+ProcFn load_library(const char* path, std::string& why)
+{
+    void* lib = dlopen(path, RTLD_NOW | RTLD_LOCAL);
+    if (!lib) {
+        why = std::string("cannot load ") + path + ": " + dlerror();
+        return nullptr;
+    }
+    ProcFn proc = reinterpret_cast<ProcFn>(dlsym(lib, "ZK7Proc8"));
+    if (!proc)
+        why = std::string(path) + " has no entry point ZK7Proc8";
+    return proc;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -352,21 +437,24 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "zk7cli: --help lists the options\n");
         return 2;
     }
+    std::string script;
+    if (!o.help && !read_file(o.file, script))
+        return 2;
+    std::string why;
+    ProcFn proc = load_library(o.library, why);
     if (o.help) {
-        usage(stdout);
+        // The languages come from the library; without it the options still do.
+        if (proc) {
+            Host host(proc);
+            usage(stdout, cutting_languages(host));
+            host.call(kCleanup);
+        } else {
+            usage(stdout, "(listed once the library loads; " + why + ")");
+        }
         return 0;
     }
-    std::string script;
-    if (!read_file(o.file, script))
-        return 2;
-    void* lib = dlopen(o.library, RTLD_NOW | RTLD_LOCAL);
-    if (!lib) {
-        std::fprintf(stderr, "zk7cli: cannot load %s: %s\n", o.library, dlerror());
-        return 2;
-    }
-    ProcFn proc = reinterpret_cast<ProcFn>(dlsym(lib, "ZK7Proc8"));
     if (!proc) {
-        std::fprintf(stderr, "zk7cli: %s has no entry point ZK7Proc8\n", o.library);
+        std::fprintf(stderr, "zk7cli: %s\n", why.c_str());
         return 2;
     }
     Host host(proc);

@@ -146,7 +146,10 @@ void Message::SetMsgOneLine(const char* format, ...) {
   char* buffer = new char[kFormatBuffer];
   va_list args;
   va_start(args, format);
-  vsnprintf(buffer, kFormatBuffer, format != nullptr ? format : "", args);
+  if (format != nullptr)
+    vsnprintf(buffer, kFormatBuffer, format, args);
+  else
+    buffer[0] = '\0';
   va_end(args);
   m_onelinetext = WithLineFeedsAsBlanks(String(buffer));
   delete[] buffer;

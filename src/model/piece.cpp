@@ -52,7 +52,6 @@ const char* const kDbccWords[] = {
 };
 
 const unsigned int kStmt = 40277;            // RPN_Stmt
-const unsigned int kDeclSet = 40109;         // RPN_DeclSet
 const unsigned int kSemicolon = 10123;       // RPT_Semicolon
 const unsigned int kQName = 40470;           // RPN_QName
 const unsigned int kComma = 10092;           // RPT_Comma

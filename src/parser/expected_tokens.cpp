@@ -161,18 +161,16 @@ namespace {
 
 // The words whose presence names a group, as bits: " SELECT" (a word
 // that starts with SELECT), then " W " for the others (the word itself).
-enum : unsigned int {
-  kWordSelect = 1u << 0,
-  kWordDelete = 1u << 1,
-  kWordCreate = 1u << 2,
-  kWordAlter = 1u << 3,
-  kWordAscii = 1u << 4,
-  kWordLatin1 = 1u << 5,
-  kWordUtf8 = 1u << 6,
-  kWordCharacter = 1u << 7,
-  kWordBinary = 1u << 8,
-  kWordNumber = 1u << 9,
-};
+constexpr unsigned int kWordSelect = 1u << 0;
+constexpr unsigned int kWordDelete = 1u << 1;
+constexpr unsigned int kWordCreate = 1u << 2;
+constexpr unsigned int kWordAlter = 1u << 3;
+constexpr unsigned int kWordAscii = 1u << 4;
+constexpr unsigned int kWordLatin1 = 1u << 5;
+constexpr unsigned int kWordUtf8 = 1u << 6;
+constexpr unsigned int kWordCharacter = 1u << 7;
+constexpr unsigned int kWordBinary = 1u << 8;
+constexpr unsigned int kWordNumber = 1u << 9;
 const unsigned int kStatementWords = kWordSelect | kWordDelete | kWordCreate | kWordAlter;
 const unsigned int kIntroducerWords = kWordAscii | kWordLatin1 | kWordUtf8;
 const unsigned int kDatatypeWords = kWordCharacter | kWordBinary | kWordNumber;

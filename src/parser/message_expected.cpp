@@ -314,7 +314,7 @@ void ExpectedTokenOrder::order_keys(const GLRExpectedTokenList* list) {
   }
   // The kept keys' texts with the rank digits taken off, and their ranks.
   unsigned int kept_count = 0;
-  Key kept{nullptr, 0};
+  Key kept{nullptr, 0, 0};
   for (unsigned int k = 0; k < keys; ++k) {
     const Key& key = sorted[k];
     if (kept.text != nullptr && compare_key(kept, key) == 0) continue;

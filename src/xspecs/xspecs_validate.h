@@ -228,7 +228,7 @@ class XSpecsValidation {
         entries.swap(kept);
       }
       if (entries.empty()) {
-        if (report) msg(e, "Not a valid or active child for this element and attributes, cannot be expanded");
+        if (report) msg(e, "%s", "Not a valid or active child for this element and attributes, cannot be expanded");
       } else {
         ctx(e, "%d candidate child elements", static_cast<int>(entries.size()));
         for (const XSpecsItemListItem* x : entries) {

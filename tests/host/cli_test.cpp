@@ -1,6 +1,7 @@
 // The command-line host, run as a user runs it: each row gives the
 // arguments, the exit code and the start of the first line of its output
 // (stdout and stderr together), and optionally the start of a later line.
+// Standard input is empty unless a row redirects it.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -45,6 +46,10 @@ struct Case {
 const Case kCases[] = {
     {"--help", 0, "usage: zk7cli [OPTIONS] SCRIPT", "  --thread "},
     {"--help", 0, "usage: zk7cli [OPTIONS] SCRIPT", "  --format "},
+    // The languages come from the library, with the name it accepts for each.
+    {"--help", 0, "usage: zk7cli [OPTIONS] SCRIPT", "                      10 Oracle, 11 RMAN, 12 TNSnames (by id), 20 TSQL,"},
+    {"--lib /nonexistent/libZK7.so --help", 0, "usage: zk7cli [OPTIONS] SCRIPT",
+     "                      (listed once the library loads; cannot load /nonexistent/libZK7.so: "},
     {"{sample}", 0, "ZK7 version ", "=== chunk 4: type 69 CreateTable"},
     {"--thread --tokens {sample}", 0, "ZK7 version ", "7 chunks"},
     {"--parseinfo=0x0 {sample}", 0, "ZK7 version ", "parse info:"},
@@ -58,11 +63,29 @@ const Case kCases[] = {
     {"--lang 41 {pg}", 1, "ZK7 version ", "=== chunk 1: type 140 Select"},
     // z/OS deep-parses the chunk: a query needs its FROM clause there.
     {"--lang 41 {pg}", 1, "ZK7 version ", "message (1,8): ERROR line 1, col 8, ending_line 1, ending_col 8,Expecting: FROM"},
-    {"--lang foo {sample}", 2, "zk7cli: --lang takes a language id (a number), not 'foo'", nullptr},
+    // Every name the library accepts for a language, in any case; ids still do.
+    {"--lang tsql {pg}", 0, "ZK7 version ", "1 chunks"},
+    {"--lang PostgreSQL --parseinfo {pg}", 0, "ZK7 version ",
+     "parse info: the library generates no parse-info version for language 60 "},
+    {"--lang ZOS {pg}", 1, "ZK7 version ", "message (1,8): ERROR line 1, col 8, ending_line 1, ending_col 8,Expecting: FROM"},
+    {"--lang Udb_Luw {pg}", 1, "ZK7 version ", "message (1,8): ERROR line 1, col 8, ending_line 1, ending_col 8,Expecting: BULK  INTO"},
+    {"--lang syb {pg}", 0, "ZK7 version ", "1 chunks"},
+    {"--lang ora --lang 0x28 {pg}", 1, "ZK7 version ", "message (1,8): ERROR line 1, col 8, ending_line 1, ending_col 8,Expecting: BULK  INTO"},
+    {"--lang 40 --lang oranames {sample}", 1, "ZK7 version ", "message (1,4): ERROR line 1, col 4, ending_line 1, ending_col 4, Found 'A', Expecting: ="},
+    {"--lang foo {sample}", 2, "zk7cli: no language is named 'foo'; languages (names in any case): 10 Oracle, 11 RMAN, ", nullptr},
+    {"--lang '' {sample}", 2, "zk7cli: no language is named ''; languages (names in any case): 10 Oracle", nullptr},
+    {"--lang tsql2 {sample}", 2, "zk7cli: no language is named 'tsql2'", nullptr},
     {"--lang", 2, "zk7cli: --lang needs a value", nullptr},
     {"--parseinfo=zz {sample}", 2, "zk7cli: --parseinfo= takes a number, not 'zz'", nullptr},
     {"--bogus {sample}", 2, "zk7cli: unknown option --bogus", nullptr},
-    {"", 2, "zk7cli: no script given", nullptr},
+    // "-" or no script: standard input.
+    {"", 0, "ZK7 version ", "0 chunks"},
+    {"- < {sample}", 0, "ZK7 version ", "7 chunks"},
+    {"--lang pgsql < {pg}", 0, "ZK7 version ", "1 chunks"},
+    {"--tokens - < {bad}", 1, "ZK7 version ", "message (1,"},
+    {"- < {nul}", 2, "zk7cli: standard input holds a NUL byte at offset 9; a script is text", nullptr},
+    {"- {sample}", 2, "zk7cli: one script only (-, then ", nullptr},
+    {"--lib /nonexistent/libZK7.so - < {pg}", 2, "zk7cli: cannot load /nonexistent/libZK7.so: ", nullptr},
     {"{sample} {sample}", 2, "zk7cli: one script only", nullptr},
     {"/nonexistent/x.sql", 2, "zk7cli: cannot read /nonexistent/x.sql: No such file or directory", nullptr},
     {"{nul}", 2, "zk7cli: cli_nul.sql holds a NUL byte at offset 9; a script is text", nullptr},
@@ -93,7 +116,7 @@ TEST(CommandLineHost, EachRowGivesItsExitCodeAndLines)
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.args);
         int code = -1;
-        std::string out = run(std::string(ZK7_CLI) + " --lib " + ZK7_LIBRARY + " " +
+        std::string out = run(std::string(ZK7_CLI) + " --lib " + ZK7_LIBRARY + " </dev/null " +
                                   expand(c.args) + " 2>&1",
                               &code);
         EXPECT_EQ(code, c.exit_code) << out;

@@ -111,6 +111,88 @@ def blank_literals(body):
     return "".join(out)
 
 
+def blank_comments_and_literals(body):
+    """The body with comments and the insides of string and character
+    literals blanked (positions and line breaks kept)."""
+    out = list(body)
+    i, n = 0, len(body)
+    while i < n:
+        if body.startswith("/*", i) or body.startswith("//", i):
+            j = body.find("*/", i + 2) + 2 if body[i + 1] == "*" else body.find("\n", i)
+            j = n if j < 2 or j > n else j
+            for k in range(i, j):
+                if out[k] != "\n":
+                    out[k] = " "
+            i = j
+        elif body[i] in "'\"":
+            j = literal_end(body, i)
+            for k in range(i + 1, j):
+                out[k] = " "
+            i = j + 1
+        else:
+            i += 1
+    return "".join(out)
+
+
+def statement_end(text, i):
+    """The index just past the `;` that ends the plain statement starting at
+    text[i] (brackets balanced), or -1 when none does or the statement would
+    reach past an `else` or a closing bracket of its own."""
+    depth, n = 0, len(text)
+    while i < n:
+        c = text[i]
+        if c in "([{":
+            depth += 1
+        elif c in ")]}":
+            depth -= 1
+            if depth < 0:
+                return -1
+        elif c == ";" and depth == 0:
+            return i + 1
+        elif depth == 0 and re.match(r"else\b", text[i:i + 5]) and not re.match(r"\w", text[i - 1]):
+            return -1
+        i += 1
+    return -1
+
+
+def brace_guarded(body):
+    """The action with braces around each plain statement that an `if`,
+    `else`, `for` or `while` guards without them: the grammars write such
+    statements on the line of their guard, often with more statements after
+    them, which compilers warn about as misleadingly indented. The braces
+    change nothing else (a nested guard or a block keeps its form)."""
+    text = blank_comments_and_literals(body)
+    inserts = []
+    for m in re.finditer(r"\b(if|for|while|else)\b", text):
+        i = m.end()
+        if m.group(1) != "else":
+            while i < len(text) and text[i] in " \t\n":
+                i += 1
+            if i >= len(text) or text[i] != "(":
+                continue
+            depth = 0
+            while i < len(text):
+                depth += {"(": 1, ")": -1}.get(text[i], 0)
+                i += 1
+                if depth == 0:
+                    break
+            # A `while` closing a do ... while loop guards nothing.
+            if m.group(1) == "while" and text[:m.start()].rstrip().endswith("}"):
+                continue
+        while i < len(text) and text[i] in " \t\n":
+            i += 1
+        if i >= len(text) or text[i] in "{;" or re.match(r"(if|for|while|do|switch|else|case|default)\b", text[i:]):
+            continue
+        end = statement_end(text, i)
+        if end < 0:
+            continue
+        inserts.append((i, "{ "))
+        inserts.append((end, " }"))
+    for at, piece in sorted(inserts, key=lambda x: x[0], reverse=True):
+        body = body[:at] + piece + body[at:]
+    return body
+
+
 def reader_argument(text, start, end, readers):
     """Whether text[start:end] is a whole argument of a call to one of the
     readers (routines and macros that only read their value arguments)."""
@@ -625,7 +707,7 @@ def main():
         out.append("  %s& yyval = *ps->m_rule_target;" % val)
         out.append("  (void)yytrial;\n  (void)yyalt;\n  (void)yyvsp;\n  (void)yyval;")
         body = skip_self_copy(acts[r], tables["yylen"][r]) if has_action[r] == 2 else acts[r]
-        out.append("  do {\n%s\n  } while (0);\n  return 0;\n}" % body)
+        out.append("  do {\n%s\n  } while (0);\n  return 0;\n}" % brace_guarded(body))
         out.append("int %s::yyroutine_%d(ZK7NS::GLRParser<%s>* p, YYparsestate<%s>* ps) {" % (cls, r, val, val))
         out.append("  return static_cast<%s*>(p)->yyact_%d(ps);\n}" % (cls, r))
     out.append("")
