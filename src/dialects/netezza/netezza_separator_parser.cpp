@@ -19,6 +19,12 @@ const unsigned int kMaxWord = 999;
 // Characters of a keyword key.
 const unsigned int kMaxKey = 255;
 
+// The free text's quoted texts and comments: quotes ' and " with doubled
+// quotes, no escapes; "--" to either line end; block comments do not nest.
+constexpr scan_kit::ByteSet kQuotes = scan_kit::StopsAt("'\"");
+constexpr scan_kit::FreeTextRules kFreeText = {&kQuotes, false, true, false, &scan_kit::kLineEnds, false};
+constexpr scan_kit::ByteSet kFreeTextBase = scan_kit::StopsAt("'\"-/");
+
 }  // namespace
 
 ResWordTable* NetezzaSeparatorParser::m_ResWordList = nullptr;
@@ -39,7 +45,8 @@ NetezzaSeparatorParser::NetezzaSeparatorParser()
                        "Netezza SEPARATOR"),
       m_first_token(true),
       m_procedure_body(false),
-      m_free_text_delivered(false) {
+      m_free_text_delivered(false),
+      m_free_text_stops(kFreeTextBase) {
   UsePackedTables(yypacked, yyroutines);
   SetupOnce();
   m_res_word_iter.AttachToCollection(m_ResWordList);
@@ -121,37 +128,25 @@ int NetezzaSeparatorParser::yylex1() {
 }
 
 void NetezzaSeparatorParser::skip_ML_comments() {
-  if (at(cur() + 1) != '*') return;
-  Getc();
-  Getc();
-  while (!at_end()) {
-    if (CurrentChar() == '*' && at(cur() + 1) == '/') {
-      Getc();
-      return;
-    }
-    Getc();
-  }
+  Reader r(*this);
+  scan_kit::SkipBlockComment(r, false);
 }
 
-// From an opening quote to its closing one; a doubled quote stands for
-// itself. The reader ends just after the string (at the end when unclosed).
+// From an opening quote to just after its closing one; a doubled quote
+// stands for itself.
 void NetezzaSeparatorParser::skip_quoted(int quote) {
-  Getc();
-  while (!at_end()) {
-    if (CurrentChar() == quote) {
-      Getc();
-      if (CurrentChar() != quote || at_end()) return;
-    }
-    Getc();
-  }
+  Reader r(*this);
+  scan_kit::SkipQuoted(r, quote, false);
 }
 
 void NetezzaSeparatorParser::skip_line_comment() {
-  while (!at_end() && CurrentChar() != '\n' && CurrentChar() != '\r') Getc();
+  Reader r(*this);
+  scan_kit::SkipToLineEnd(r);
 }
 
 void NetezzaSeparatorParser::skip_blanks() {
-  while (!at_end() && nz_scan::IsSpace(CurrentChar())) Getc();
+  Reader r(*this);
+  scan_kit::SkipSpaces(r);
 }
 
 // Digits, parts and exponent; white space may stand between the parts. An
@@ -232,20 +227,22 @@ int NetezzaSeparatorParser::word_token() {
     SetToken(RPT_HexLiteral);
     return HexLiteral;
   }
-  char key[kMaxKey + 1];
-  unsigned int n = 0, kept = 0;
-  while (!at_end() && nz_scan::IsWordChar(CurrentChar())) {
-    if (kept > 0 && get_pos_after_terminator() != 0) break;
-    if (kept == kMaxWord) {  // the rest of a long word starts the next token
-      Getc();
-      break;
-    }
-    if (n < kMaxKey) key[n++] = static_cast<char>(CurrentChar());
-    ++kept;
-    Getc();
-  }
+  // The word's bytes are found in the buffer and read at once; the rest of
+  // a long word starts the next token.
+  const ScanView v = View();
+  const char* term = GetTerminator();
+  std::uint64_t kept = 0;
+  std::uint64_t end = scan_kit::HeadWordEnd(
+      v, cur(), scan_kit::kSqlWordStops, kMaxWord, m_free_text_stops.For(term),
+      [&v, term](std::uint64_t k) {
+        std::uint64_t after = 0;
+        return nz_scan::TerminatorAt(v, k, term, &after);
+      },
+      &kept);
+  const char* key = v.input + cur();
+  GetcToAfterPlainRun(end);
   SetToken(RPT_Identifier_);
-  const ResWord* w = LookupResWord(m_res_word_iter, key, n);
+  const ResWord* w = LookupResWord(m_res_word_iter, key, kept < kMaxKey ? kept : kMaxKey);
   if (w != nullptr) {
     SetTokenKind(static_cast<std::uint32_t>(w->kind));
     return w->token;
@@ -397,19 +394,8 @@ int NetezzaSeparatorParser::head_token() {
 // Mode 1: up to the terminator, over strings and comments; then the terminator.
 int NetezzaSeparatorParser::free_text_token() {
   if (m_free_text_delivered) return terminator_token();
-  while (!at_end() && !have_terminator()) {
-    int c = CurrentChar();
-    if (c == '\'' || c == '"') {
-      skip_quoted(c);
-    } else if (c == '-' && at(cur() + 1) == '-') {
-      skip_line_comment();
-    } else if (c == '/' && at(cur() + 1) == '*') {
-      skip_ML_comments();
-      if (!at_end()) Getc();
-    } else {
-      Getc();
-    }
-  }
+  Reader r(*this);
+  scan_kit::SkipFreeText(r, kFreeText, m_free_text_stops.For(GetTerminator()), [this] { return have_terminator(); });
   SetToken(RPT_FreeText_);
   m_free_text_delivered = true;
   return FreeTextToken;

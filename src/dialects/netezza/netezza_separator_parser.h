@@ -13,6 +13,7 @@
 #include "model/chunk.h"
 #include "parser/dialect_bases.h"
 #include "parser/reserved_words.h"
+#include "parser/scan_kit.h"
 
 namespace ZK7NS {
 
@@ -75,6 +76,8 @@ class NetezzaSeparatorParser : public AnyNetezzaParser {
   bool m_first_token;
   bool m_procedure_body;
   bool m_free_text_delivered;
+  // The free text's stops for the current terminator.
+  scan_kit::FreeTextStops m_free_text_stops;
 };
 
 }  // namespace ZK7NS
