@@ -22,6 +22,17 @@ const unsigned int kMaxKey = 255;
 // Characters of the recognition string.
 const std::size_t kMaxRecognition = 8;
 
+// The free text's quoted texts and comments: quotes ' and " with doubled
+// quotes, no escapes; "--" to a line feed (a lone carriage return does not
+// end it); block comments do not nest.
+constexpr scan_kit::ByteSet kQuotes = scan_kit::StopsAt("'\"");
+constexpr scan_kit::FreeTextRules kFreeText = {&kQuotes, false, true, false, &scan_kit::kLineFeed, false};
+constexpr scan_kit::ByteSet kFreeTextBase = scan_kit::StopsAt("'\"-/");
+constexpr scan_kit::ByteSet kWordStopsUtf8 = scan_kit::Not(scan_kit::kDb2WordBytesUtf8);
+constexpr scan_kit::ByteSet kWordStops8Bit = scan_kit::Not(scan_kit::kDb2WordBytes8Bit);
+// White space up to a line feed, which a line-break terminator ends with.
+constexpr scan_kit::ByteSet kSpaceStopsAtLineFeed = scan_kit::With(scan_kit::kSpaceStops, "\n");
+
 bool IsSpace(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -96,7 +107,8 @@ zOSSeparatorParser::zOSSeparatorParser()
       m_label_scan_input(nullptr),
       m_label_scan_from(0),
       m_label_scan_to(0),
-      m_label_scan_result(false) {
+      m_label_scan_result(false),
+      m_free_text_stops(kFreeTextBase) {
   UsePackedTables(yypacked, yyroutines);
   SetupOnce();
   m_res_word_iter.AttachToCollection(m_ResWordList);
@@ -179,9 +191,13 @@ std::uint64_t zOSSeparatorParser::scan_terminator(std::uint64_t p) const {
 }
 
 std::uint64_t zOSSeparatorParser::get_pos_after_terminator() const {
+  if (at_end()) return 0;
+  return terminator_at(cur());
+}
+
+std::uint64_t zOSSeparatorParser::terminator_at(std::uint64_t p) const {
   const char* t = GetTerminator();
-  if (t == nullptr || t[0] == 0 || at_end()) return 0;
-  std::uint64_t p = cur();
+  if (t == nullptr || t[0] == 0) return 0;
   if (at(p) != static_cast<unsigned char>(t[0])) return 0;
   return scan_terminator(p);
 }
@@ -229,33 +245,20 @@ int zOSSeparatorParser::yylex1() {
 }
 
 void zOSSeparatorParser::skip_ML_comments() {
-  if (at(cur() + 1) != '*') return;
-  Getc();
-  Getc();
-  while (!at_end()) {
-    if (CurrentChar() == '*' && at(cur() + 1) == '/') {
-      Getc();
-      return;
-    }
-    Getc();
-  }
+  Reader r(*this);
+  scan_kit::SkipBlockComment(r, false);
 }
 
 // From an opening quote to just after its closing one; a doubled quote
 // stands for itself. Unclosed: to the end.
 void zOSSeparatorParser::skip_quoted(int quote) {
-  Getc();
-  while (!at_end()) {
-    if (CurrentChar() == quote) {
-      Getc();
-      if (at_end() || CurrentChar() != quote) return;
-    }
-    Getc();
-  }
+  Reader r(*this);
+  scan_kit::SkipQuoted(r, quote, false);
 }
 
 void zOSSeparatorParser::skip_line_comment() {
-  while (!at_end() && CurrentChar() != '\n') Getc();
+  Reader r(*this);
+  scan_kit::SkipToLineEnd(r, scan_kit::kLineFeed);
 }
 
 // White space between tokens; with a line-break terminator the line break
@@ -263,10 +266,8 @@ void zOSSeparatorParser::skip_line_comment() {
 void zOSSeparatorParser::skip_blanks() {
   const char* t = GetTerminator();
   bool line_break_ends = t != nullptr && t[0] == '\n';
-  while (!at_end() && IsSpace(static_cast<unsigned char>(CurrentChar()))) {
-    if (line_break_ends && CurrentChar() == '\n') return;
-    Getc();
-  }
+  Reader r(*this);
+  scan_kit::SkipSpaces(r, line_break_ends ? kSpaceStopsAtLineFeed : scan_kit::kSpaceStops);
 }
 
 // The recognition string at the chunk's first token: "-DISPLAY" and "- DIS"
@@ -540,20 +541,18 @@ int zOSSeparatorParser::word_token() {
     SetToken(RPT_HexLiteral);
     return HexLiteral;
   }
-  const char* t = GetTerminator();
-  unsigned char t0 = t != nullptr ? static_cast<unsigned char>(t[0]) : 0;
-  char key[kMaxKey + 1];
-  unsigned int n = 0, kept = 0;
-  while (!at_end() && IsWordChar(static_cast<unsigned char>(CurrentChar()), utf8)) {
-    if (kept > 0 && t0 != 0 && CurrentChar() == t0 && have_terminator()) break;
-    if (kept == kMaxWord) {  // the 1000th character ends the word
-      Getc();
-      break;
-    }
-    if (n < kMaxKey) key[n++] = static_cast<char>(CurrentChar());
-    ++kept;
-    Getc();
-  }
+  // The word's bytes are found in the buffer and read at once; the 1000th
+  // character ends the word.
+  const ScanView v = View();
+  std::uint64_t kept = 0;
+  const bool semicolon_in_compound = m_compound && TerminatorIsSemicolon();
+  std::uint64_t end = scan_kit::HeadWordEnd(
+      v, cur(), utf8 ? kWordStopsUtf8 : kWordStops8Bit, kMaxWord, m_free_text_stops.For(GetTerminator()),
+      [this, semicolon_in_compound](std::uint64_t k) { return terminator_at(k) != 0 && !semicolon_in_compound; },
+      &kept);
+  const char* key = v.input + cur();
+  const unsigned int n = static_cast<unsigned int>(kept < kMaxKey ? kept : kMaxKey);
+  GetcToAfterPlainRun(end);
   skip_blanks();
   if (!at_end() && CurrentChar() == ':' && (m_block_context != 0 || label_opens_block())) {
     SetToken(RPT_Label);
@@ -743,21 +742,10 @@ int zOSSeparatorParser::head_token() {
 int zOSSeparatorParser::free_text_token() {
   if (m_terminator_reached) return terminator_token();
   const char* t = GetTerminator();
-  unsigned char t0 = t != nullptr ? static_cast<unsigned char>(t[0]) : 0;
-  while (!at_end()) {
-    int c = CurrentChar();
-    if (t0 != 0 && c == t0 && have_terminator()) break;
-    if (c == '\'' || c == '"') {
-      skip_quoted(c);
-    } else if (c == '-' && at(cur() + 1) == '-') {
-      skip_line_comment();
-    } else if (c == '/') {
-      skip_ML_comments();
-      if (!at_end()) Getc();
-    } else {
-      Getc();
-    }
-  }
+  const int t0 = t != nullptr ? static_cast<unsigned char>(t[0]) : 0;
+  Reader r(*this);
+  scan_kit::SkipFreeText(r, kFreeText, m_free_text_stops.For(t),
+                         [this, t0] { return t0 != 0 && CurrentChar() == t0 && have_terminator(); });
   SetToken(RPT_FreeText_);
   m_terminator_reached = true;
   return FreeTextToken;

@@ -19,6 +19,7 @@
 #include "model/chunk.h"
 #include "parser/dialect_bases.h"
 #include "parser/reserved_words.h"
+#include "parser/scan_kit.h"
 
 namespace ZK7NS {
 
@@ -127,6 +128,8 @@ class zOSSeparatorParser : public AnyzOSParser {
   void skip_line_comment();
   void skip_blanks();
   std::uint64_t scan_terminator(std::uint64_t p) const;
+  // get_pos_after_terminator for a terminator starting at index p.
+  std::uint64_t terminator_at(std::uint64_t p) const;
   unsigned char at(std::uint64_t i) const { return View().At(i); }
   std::uint64_t cur() const { return View().CurIndex(); }
   bool at_end() const { return m_at_end || CurrentChar() == 0; }
@@ -150,6 +153,8 @@ class zOSSeparatorParser : public AnyzOSParser {
   mutable const char* m_label_scan_input;
   mutable std::uint64_t m_label_scan_from, m_label_scan_to;
   mutable bool m_label_scan_result;
+  // The free text's stops for the current terminator.
+  scan_kit::FreeTextStops m_free_text_stops;
 };
 
 }  // namespace ZK7NS
