@@ -14,13 +14,6 @@ namespace {
 
 unsigned char upper(unsigned char c) { return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 'a' + 'A') : c; }
 
-inline constexpr ByteSet kApostrophe = StopsAt("'");
-inline constexpr ByteSet kDoubleQuote = StopsAt("\"");
-inline constexpr ByteSet kBackquote = StopsAt("`");
-inline constexpr ByteSet kApostropheEscaped = StopsAt("'\\");
-inline constexpr ByteSet kDoubleQuoteEscaped = StopsAt("\"\\");
-inline constexpr ByteSet kBackquoteEscaped = StopsAt("`\\");
-
 }  // namespace
 
 std::uint64_t NextRunStop(const ScanView& v, std::uint64_t i, const RunStops& s) {
@@ -56,19 +49,6 @@ std::uint64_t NextRunStop(const ScanView& v, std::uint64_t i, const RunStops& s)
 #endif
   while (i < v.size && !s.on[p[i]]) ++i;
   return i;
-}
-
-const bool* QuoteStops(int quote, bool backslash) {
-  switch (quote) {
-    case '\'':
-      return backslash ? kApostropheEscaped.on : kApostrophe.on;
-    case '"':
-      return backslash ? kDoubleQuoteEscaped.on : kDoubleQuote.on;
-    case '`':
-      return backslash ? kBackquoteEscaped.on : kBackquote.on;
-    default:
-      return nullptr;
-  }
 }
 
 bool TerminatorAt(const ScanView& v, std::uint64_t i, const char* terminator, const TerminatorRules& rules,

@@ -142,7 +142,7 @@ void SkipToLineEnd(R& r, const ByteSet& ends = kLineEnds) {
 // stops (kSpaceStops; kBlankStops to keep a line end current), which must
 // hold NUL. Most runs are one blank: a single step ends them.
 template <class R>
-void SkipSpaces(R& r, const ByteSet& stops = kSpaceStops) {
+__attribute__((always_inline)) inline void SkipSpaces(R& r, const ByteSet& stops = kSpaceStops) {
   int c = r.Cur();
   if (c == 0 || r.AtEnd() || stops.on[static_cast<unsigned char>(c)]) return;
   ScanView v = r.View();
@@ -189,17 +189,35 @@ void SkipBlockComment(R& r, bool nested) {
   }
 }
 
+inline constexpr ByteSet kApostrophe = StopsAt("'");
+inline constexpr ByteSet kDoubleQuote = StopsAt("\"");
+inline constexpr ByteSet kBackquote = StopsAt("`");
+inline constexpr ByteSet kApostropheEscaped = StopsAt("'\\");
+inline constexpr ByteSet kDoubleQuoteEscaped = StopsAt("\"\\");
+inline constexpr ByteSet kBackquoteEscaped = StopsAt("`\\");
+
 // The stops inside a quoted text: its quote and, with backslash, the
 // backslash; nullptr for a quote other than ', " and `.
-const bool* QuoteStops(int quote, bool backslash);
+inline const bool* QuoteStops(int quote, bool backslash) {
+  switch (quote) {
+    case '\'':
+      return backslash ? kApostropheEscaped.on : kApostrophe.on;
+    case '"':
+      return backslash ? kDoubleQuoteEscaped.on : kDoubleQuote.on;
+    case '`':
+      return backslash ? kBackquoteEscaped.on : kBackquote.on;
+    default:
+      return nullptr;
+  }
+}
 
 // A quoted text whose opening quote is the current character: up to its
 // closing quote, the character after it becoming current (the end when it
 // is unclosed). With doubled, a doubled quote stands for itself (all but
 // RMAN's unquoted-command quotes); with backslash (PostgreSQL, MySQL) a
 // backslash escapes the character after it.
-template <class R>
-void SkipQuoted(R& r, int quote, bool backslash, bool doubled = true) {
+template <bool backslash, bool doubled = true, class R>
+void SkipQuoted(R& r, int quote) {
   const bool* stops = QuoteStops(quote, backslash);
   r.Getc();
   for (;;) {
@@ -300,7 +318,8 @@ void SkipFreeText(R& r, const FreeTextRules& rules, const bool* stops, AtTermina
     ScanView v = r.View();
     unsigned char next = v.At(v.CurIndex() + 1);
     if (rules.quotes->on[static_cast<unsigned char>(c)] && c != 0) {
-      SkipQuoted(r, c, rules.backslash);
+      if (rules.backslash) SkipQuoted<true>(r, c);
+      else SkipQuoted<false>(r, c);
     } else if ((rules.dash_comment && c == '-' && next == '-') || (rules.hash_comment && c == '#')) {
       SkipToLineEnd(r, *rules.line_ends);
     } else if (c == '/' && next == '*') {

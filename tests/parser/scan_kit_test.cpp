@@ -110,7 +110,9 @@ TEST(ScanKitQuotes, DoubledQuotesAndBackslashes) {
   for (const C& c : cases) {
     KitReader r(c.text);
     r.Getc();
-    kit::SkipQuoted(r, c.text[0], c.backslash, c.doubled);
+    if (c.backslash) kit::SkipQuoted<true>(r, c.text[0]);
+    else if (c.doubled) kit::SkipQuoted<false>(r, c.text[0]);
+    else kit::SkipQuoted<false, false>(r, c.text[0]);
     EXPECT_EQ(r.Cur(), c.after) << c.text;
   }
 }

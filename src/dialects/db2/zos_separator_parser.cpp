@@ -253,7 +253,7 @@ void zOSSeparatorParser::skip_ML_comments() {
 // stands for itself. Unclosed: to the end.
 void zOSSeparatorParser::skip_quoted(int quote) {
   Reader r(*this);
-  scan_kit::SkipQuoted(r, quote, false);
+  scan_kit::SkipQuoted<false>(r, quote);
 }
 
 void zOSSeparatorParser::skip_line_comment() {

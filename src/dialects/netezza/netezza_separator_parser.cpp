@@ -136,7 +136,7 @@ void NetezzaSeparatorParser::skip_ML_comments() {
 // stands for itself.
 void NetezzaSeparatorParser::skip_quoted(int quote) {
   Reader r(*this);
-  scan_kit::SkipQuoted(r, quote, false);
+  scan_kit::SkipQuoted<false>(r, quote);
 }
 
 void NetezzaSeparatorParser::skip_line_comment() {

@@ -21,22 +21,15 @@ const unsigned int kMaxWord = 999;
 // Characters of a keyword key.
 const unsigned int kMaxKey = 255;
 
-// Byte tables of the runs the lexer reads at once.
-constexpr pg_scan::ByteSet make_set(int kind) {
-  pg_scan::ByteSet s{};
-  for (int c = 0; c < 256; ++c) {
-    bool space = pg_scan::IsSpace(c);
-    bool line_end = c == '\n' || c == '\r';
-    s.on[c] = kind == 0 ? !space : kind == 1 ? (!space || line_end) : !pg_scan::IsWordChar(c);
-  }
-  return s;
-}
-constexpr pg_scan::ByteSet kNotSpace = make_set(0);     // stops a run of white space
-constexpr pg_scan::ByteSet kNotBlank = make_set(1);     // stops one at a line end too
-constexpr pg_scan::ByteSet kNotWordChar = make_set(2);  // stops a word
+// Byte tables of the runs the lexer reads at once: white space, white space
+// up to a line end, a word.
+constexpr const scan_kit::ByteSet& kNotSpace = scan_kit::kSpaceStops;
+constexpr const scan_kit::ByteSet& kNotBlank = scan_kit::kBlankStops;
 
 // The index of the first byte from i on that ends a word, or the size.
-inline std::uint64_t word_end(const ScanView& v, std::uint64_t i) { return pg_scan::RunEnd(v, i, kNotWordChar); }
+inline std::uint64_t word_end(const ScanView& v, std::uint64_t i) {
+  return scan_kit::RunEnd(v, i, scan_kit::kSqlWordStops);
+}
 
 // The bytes a plain step cannot take: NUL and the line ends.
 constexpr pg_scan::RunStops make_line_end_stops() {
@@ -294,11 +287,8 @@ void PgSqlSeparatorParser::skip_dollar_body() {
 // Reads on over white space from the current character; with same_line the
 // line end stays current.
 inline void PgSqlSeparatorParser::skip_spaces(bool same_line) {
-  const bool* stop = same_line ? kNotBlank.on : kNotSpace.on;
-  if (at_end() || stop[static_cast<unsigned char>(CurrentChar())]) return;
-  // Most runs are one blank: a single step ends them.
-  if (stop[at(cur() + 1)]) Getc();
-  else GetcUntil(stop);
+  Reader r(*this);
+  scan_kit::SkipSpaces(r, same_line ? kNotBlank : kNotSpace);
 }
 
 int PgSqlSeparatorParser::head_token() {
