@@ -1,8 +1,6 @@
 // The scanning kit's searches and tests that are not inline.
 #include "parser/scan_kit.h"
 
-#include <cstring>
-
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -51,30 +49,31 @@ std::uint64_t NextRunStop(const ScanView& v, std::uint64_t i, const RunStops& s)
   return i;
 }
 
-bool TerminatorAt(const ScanView& v, std::uint64_t i, const char* terminator, const TerminatorRules& rules,
-                  std::uint64_t* after) {
-  if (terminator == nullptr || terminator[0] == 0 || i >= v.size || v.input == nullptr) return false;
+bool TerminatorAtAfterFirst(const ScanView& v, std::uint64_t i, const char* terminator, const TerminatorRules& rules,
+                            std::uint64_t* after) {
   const unsigned char* t = reinterpret_cast<const unsigned char*>(terminator);
-  auto same = [&rules](unsigned char a, unsigned char b) { return rules.ignore_case ? upper(a) == upper(b) : a == b; };
-  if (!same(v.At(i), t[0])) return false;
-  std::size_t n = std::strlen(terminator);
-  if (rules.lone_first_char && (n == 1 || t[0] == '\n')) {
+  if (rules.lone_first_char && (t[1] == 0 || t[0] == '\n')) {
     if (t[0] == '/' && v.At(i + 1) == '*') return false;
     *after = i + 1;
     return true;
   }
-  std::size_t k = 0;
-  for (; k < n; ++k) {
+  std::size_t k = 1;
+  for (; t[k] != 0; ++k) {
     if (i + k >= v.size || (rules.nul_ends && v.At(i + k) == 0)) {
       if (!rules.prefix_at_end) return false;
       break;
     }
-    if (!same(v.At(i + k), t[k])) return false;
+    unsigned char c = v.At(i + k);
+    if (c != t[k] && !(rules.ignore_case && upper(c) == upper(t[k]))) return false;
   }
-  if (rules.word != nullptr && (n > 1 || rules.word_rule_single)) {
-    const bool* w = rules.word->on;
-    if (w[t[0]] && i > 0 && w[v.At(i - 1)]) return false;
-    if (k == n && w[t[n - 1]] && w[v.At(i + n)]) return false;
+  if (rules.word != nullptr) {
+    std::size_t n = k;
+    while (t[n] != 0) ++n;
+    if (n > 1 || rules.word_rule_single) {
+      const bool* w = rules.word->on;
+      if (w[t[0]] && i > 0 && w[v.At(i - 1)]) return false;
+      if (k == n && w[t[n - 1]] && w[v.At(i + n)]) return false;
+    }
   }
   *after = i + k;
   return true;

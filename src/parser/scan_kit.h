@@ -265,10 +265,27 @@ struct TerminatorRules {
   bool lone_first_char;
 };
 
+// TerminatorAt past its first byte, which matches.
+bool TerminatorAtAfterFirst(const ScanView& v, std::uint64_t i, const char* terminator, const TerminatorRules& rules,
+                            std::uint64_t* after);
+
 // Whether the terminator starts at index i; *after is the index just after
-// it (or after the part of it that the end of the text cut short).
-bool TerminatorAt(const ScanView& v, std::uint64_t i, const char* terminator, const TerminatorRules& rules,
-                  std::uint64_t* after);
+// it (or after the part of it that the end of the text cut short). Inline
+// up to the first byte and for a terminator of one byte without a word
+// rule: every byte of free text that may start one is tested here.
+inline bool TerminatorAt(const ScanView& v, std::uint64_t i, const char* terminator, const TerminatorRules& rules,
+                         std::uint64_t* after) {
+  if (terminator == nullptr || v.input == nullptr || i >= v.size) return false;
+  const unsigned char t0 = static_cast<unsigned char>(terminator[0]);
+  const unsigned char c = static_cast<unsigned char>(v.input[i]);
+  if (t0 == 0) return false;
+  if (c != t0 && !(rules.ignore_case && ScanLower(c) == ScanLower(t0))) return false;
+  if (terminator[1] == 0 && !rules.lone_first_char && (rules.word == nullptr || !rules.word_rule_single)) {
+    *after = i + 1;
+    return true;
+  }
+  return TerminatorAtAfterFirst(v, i, terminator, rules, after);
+}
 
 // The stops of a statement's free text: the bytes that may start a quoted
 // text or a comment, the terminator's first byte (in both cases where the

@@ -20,12 +20,18 @@ bool is_eol(int c) { return c == '\n' || c == '\r'; }
 bool is_digit(int c) { return c >= '0' && c <= '9'; }
 bool is_alpha(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool is_word_start(int c) { return is_alpha(c) || c == '_' || c == '$' || c >= 0x80; }
-bool is_word_char(int c) { return is_word_start(c) || is_digit(c); }
 
 // Longest word kept; the next byte is read and dropped and ends the word.
 const unsigned int kMaxWord = 999;
 // Bytes of a DELIMITER argument kept.
 const unsigned int kMaxDelimiter = 999;
+
+// The terminator in its case; one cut short by the end of the input or a
+// NUL byte still counts; no word rule.
+constexpr scan_kit::TerminatorRules kTerminatorRules = {false, true, true, nullptr, false, false};
+// The bytes at which statement text may change: quotes, the starts of
+// comments, backslashes (\g) and the terminator's first byte.
+constexpr scan_kit::ByteSet kTextStopsBase = scan_kit::StopsAt("'\"`#-/\\");
 
 }  // namespace
 
@@ -56,7 +62,8 @@ MySqlSeparatorParser::MySqlSeparatorParser()
       m_in_compound_body(false),
       m_pending(false),
       m_keyword_context(0),
-      m_last_token(0) {
+      m_last_token(0),
+      m_text_stops(kTextStopsBase) {
   UsePackedTables(yypacked, yyroutines);
   SetupOnce();
   reserved_word_cursor.AttachToCollection(m_ResWordList);
@@ -103,17 +110,8 @@ bool MySqlSeparatorParser::terminator_at(std::uint64_t p, std::uint64_t* after) 
     *after = p + 2;
     return true;
   }
-  const unsigned char* t = reinterpret_cast<const unsigned char*>(GetTerminator());
   // An empty terminator never matches: it would end every unit at once.
-  if (t == nullptr || t[0] == 0 || c != t[0]) return false;
-  std::uint64_t k = 0;
-  for (; t[k] != 0; ++k) {
-    unsigned char d = at(p + k);
-    if (d == 0) break;  // cut short by the end of the input: still a terminator
-    if (d != t[k]) return false;
-  }
-  *after = p + k;
-  return true;
+  return scan_kit::TerminatorAt(View(), p, GetTerminator(), kTerminatorRules, after);
 }
 
 bool MySqlSeparatorParser::terminator_is_semicolon() const {
@@ -187,30 +185,8 @@ int MySqlSeparatorParser::yylex1() {
 }
 
 void MySqlSeparatorParser::read_quoted_run() {
-  int quote = CurrentChar();
-  Getc();
-  while (!at_end()) {
-    int c = CurrentChar();
-    if (c == '\\') {
-      Getc();
-      if (!at_end()) Getc();
-      continue;
-    }
-    if (c == quote) {
-      Getc();
-      if (!at_end() && CurrentChar() == quote) {
-        Getc();
-        continue;
-      }
-      return;
-    }
-    // It and the bytes after it that neither escape nor close.
-    GetcWhile([this, quote](std::uint64_t i) {
-      int b = static_cast<unsigned char>(m_input[i]);
-      return b != '\\' && b != quote;
-    });
-    Getc();
-  }
+  Reader r(*this);
+  scan_kit::SkipQuoted<true>(r, CurrentChar());
 }
 
 bool MySqlSeparatorParser::at_line_comment() const {
@@ -225,7 +201,8 @@ bool MySqlSeparatorParser::at_line_comment() const {
 }
 
 void MySqlSeparatorParser::read_line_comment() {
-  while (!at_end() && !is_eol(CurrentChar())) Getc();
+  Reader r(*this);
+  scan_kit::SkipToLineEnd(r);
 }
 
 // At a '/' of statement text: a block comment is passed over (the closing
@@ -240,15 +217,8 @@ void MySqlSeparatorParser::skip_block_comment_in_text() {
     Getc();
     return;
   }
-  Getc();
-  Getc();  // the first byte inside the comment
-  while (!at_end()) {
-    if (CurrentChar() == '*' && at(cur() + 1) == '/') {
-      Getc();
-      return;
-    }
-    Getc();
-  }
+  Reader r(*this);
+  scan_kit::SkipBlockComment(r, false);
 }
 
 int MySqlSeparatorParser::lex_none() {
@@ -288,6 +258,17 @@ int MySqlSeparatorParser::lex_none() {
         m_keyword_context = 0;
         return '-';
       case '/': {
+        if (at(cur() + 1) == '*' && at(cur() + 2) != '!') {
+          Reader r(*this);
+          scan_kit::SkipBlockComment(r, false);  // the closing '/' is current
+          if (m_first_token) {
+            SetToken(0);
+            m_keyword_context = 0;
+            return Block_Comment;
+          }
+          if (!at_end()) Getc();
+          continue;
+        }
         Getc();
         if (at_end()) return 0;
         if (CurrentChar() != '*') {
@@ -295,28 +276,16 @@ int MySqlSeparatorParser::lex_none() {
           m_keyword_context = 0;
           return '/';
         }
-        if (at(cur() + 1) == '!') {
-          // An extension comment: its contents are read as ordinary input.
-          // The character after the version digits is passed over only when
-          // it is white space, so that a statement written directly after
-          // the digits keeps its first letter.
-          m_in_extension_comment = true;
-          Getc();
-          Getc();
-          while (!at_end() && is_digit(CurrentChar())) Getc();
-          if (at_end()) return 0;
-          if (is_ws(CurrentChar())) Getc();
-          continue;
-        }
+        // An extension comment ("/*!"): its contents are read as ordinary
+        // input. The character after the version digits is passed over only
+        // when it is white space, so that a statement written directly after
+        // the digits keeps its first letter.
+        m_in_extension_comment = true;
         Getc();
-        while (!at_end() && !(CurrentChar() == '*' && at(cur() + 1) == '/')) Getc();
-        if (!at_end()) Getc();  // the closing '/' is current
-        if (m_first_token) {
-          SetToken(0);
-          m_keyword_context = 0;
-          return Block_Comment;
-        }
-        if (!at_end()) Getc();
+        Getc();
+        while (!at_end() && is_digit(CurrentChar())) Getc();
+        if (at_end()) return 0;
+        if (is_ws(CurrentChar())) Getc();
         continue;
       }
       case '*':
@@ -391,20 +360,23 @@ int MySqlSeparatorParser::lex_word() {
     SetToken(0);
     return OtherToken;
   }
-  char key[256];
-  unsigned int n = 0;
-  unsigned int kept = 0;
-  while (!at_end() && is_word_char(CurrentChar())) {
-    if (n > 0 && have_terminator()) break;
-    if (n == kMaxWord) {
-      GetcU();  // the byte after the longest word is dropped
-      break;
-    }
-    if (kept < sizeof key - 1) key[kept++] = static_cast<char>(CurrentChar());
-    ++n;
-    GetcU();
-  }
-  key[kept] = 0;
+  // The word's bytes are found in the buffer (the byte after the longest
+  // word is dropped); the reader goes to its last byte at once and reads
+  // the next by GetcU, as a step per byte would leave it.
+  const ScanView v = View();
+  const bool semicolon_in_body = m_in_compound_body && terminator_is_semicolon();
+  std::uint64_t n = 0;
+  std::uint64_t end = scan_kit::HeadWordEnd(
+      v, start, scan_kit::kSqlWordStops, kMaxWord, m_text_stops.For(GetTerminator()),
+      [this, semicolon_in_body](std::uint64_t k) {
+        std::uint64_t after;
+        return !semicolon_in_body && terminator_at(k, &after);
+      },
+      &n);
+  const char* key = v.input + start;
+  const unsigned int kept = static_cast<unsigned int>(n < 255 ? n : 255);
+  GetcToAfterPlainRun(end - 1);
+  GetcU();
   SetToken(0);
   // The white space after the word; the first line end is remembered so that
   // a DELIMITER command ends with its own line.
@@ -501,8 +473,7 @@ int MySqlSeparatorParser::lex_statement_text() {
   if (!have_terminator()) {
     // The terminator's first byte, read once: the text's settings do not
     // change while it is read.
-    const char* terminator = GetTerminator();
-    const int first = terminator != nullptr ? static_cast<unsigned char>(terminator[0]) : 0;
+    const bool* stops = m_text_stops.For(GetTerminator());
     while (!at_end()) {
       int c = CurrentChar();
       if (c == '\'' || c == '"' || c == '`') {
@@ -515,11 +486,7 @@ int MySqlSeparatorParser::lex_statement_text() {
       } else {
         // It and the bytes after it that open no quote or comment and start
         // no terminator: the tests above would pass each of them by.
-        GetcWhile([this, first](std::uint64_t i) {
-          int b = static_cast<unsigned char>(m_input[i]);
-          return b != first && b != '\'' && b != '"' && b != '`' && b != '#' && b != '-' && b != '/' && b != '\\';
-        });
-        Getc();
+        GetcUntil(stops);
       }
       if (have_terminator()) break;
     }

@@ -12,6 +12,7 @@
 #include "model/chunk.h"
 #include "parser/dialect_bases.h"
 #include "parser/reserved_words.h"
+#include "parser/scan_kit.h"
 
 namespace ZK7NS {
 
@@ -88,6 +89,8 @@ class MySqlSeparatorParser : public AnyMySqlParser {
   bool m_pending;
   int m_keyword_context;
   int m_last_token;
+  // The statement text's stops for the current terminator.
+  scan_kit::FreeTextStops m_text_stops;
 };
 
 }  // namespace ZK7NS
