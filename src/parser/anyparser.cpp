@@ -10,6 +10,7 @@
 #include <new>
 #include <vector>
 
+#include "base/diag.h"
 #include "base/language_names.h"
 #include "model/kind_names.h"
 #include "model/chunk.h"
@@ -256,6 +257,20 @@ const volatile unsigned char* AnyParser::CancelFlag() {
 
 // ---------------------------------------------------------------------------
 // Cutting and parsing
+
+void AnyParser::StartStatement() { Diag::Instance()->BeepBegin(Diag::BEEP_C); }
+
+void AnyParser::SetType(int type) {
+  if (m_current_chunk != nullptr) m_current_chunk->m_type = static_cast<unsigned int>(type);
+}
+
+void AnyParser::AppendName(const char* text) {
+  if (m_current_chunk != nullptr) m_current_chunk->m_name += text;
+}
+
+void AnyParser::AppendName(const AnyParserValue& value) {
+  if (m_current_chunk != nullptr && value.text != nullptr) m_current_chunk->m_name.add_string(value.text, value.len);
+}
 
 bool AnyParser::SeparatorParse(Chunk* chunk) {
   m_current_chunk = chunk;

@@ -187,6 +187,36 @@ class AnyParser : public GLRParser<AnyParserValue> {
     std::uint32_t line;
     std::uint64_t byte_col, byte_offset, byte_size;
   } m_pending_terminator;
+  // The splitters' common steps around their tokens and grammar actions.
+  // The current token's start as the pending terminator's location, with no
+  // size yet.
+  void StoreTerminatorLocation() {
+    m_pending_terminator.line = m_value.line;
+    m_pending_terminator.byte_col = m_value.bytecol;
+    m_pending_terminator.byte_offset = m_value.byteoffset;
+    m_pending_terminator.byte_size = 0;
+  }
+  // Token t as a splitter hands it to the engine: 0 (the end of the cut) as
+  // an empty token at the current character; no node, no token object.
+  int DeliverSplitterToken(int t) {
+    if (t == 0) {
+      BeginToken();
+      m_value.len = 0;
+    }
+    m_value.tokennum = t;
+    m_value.node = nullptr;
+    m_value.token = nullptr;
+    m_value.chunk = m_current_chunk;
+    SetCurrentTokenType(t);
+    return t;
+  }
+  // A statement's head begins (the diagnostic beep).
+  void StartStatement();
+  // The chunk's type, and text added to its name (nothing without a chunk).
+  void SetType(int type);
+  void AppendName(const char* text);
+  void AppendName(const AnyParserValue& value);
+
   // The character count of the last chunk start's line up to that start,
   // so that many chunks on one long line each count only the bytes since
   // the previous start. Forgotten when the splitter gets a new text.

@@ -243,6 +243,14 @@ void SkipQuoted(R& r, int quote) {
   }
 }
 
+// A hexadecimal text x'...' whose x is the current character: to just after
+// its closing apostrophe (no doubled quotes inside), or the end.
+template <class R>
+void SkipHexText(R& r) {
+  r.Getc();
+  SkipQuoted<false, false>(r, '\'');
+}
+
 // ---------------------------------------------------------------------------
 // The chunk terminator
 

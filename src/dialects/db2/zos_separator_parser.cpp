@@ -6,7 +6,6 @@
 #include <cstring>
 #include <mutex>
 
-#include "base/diag.h"
 #include "dialects/db2/zos_separator_keywords.h"
 #include "model/kind_names_enum.h"
 #include "parser/table_once.h"
@@ -133,16 +132,7 @@ void zOSSeparatorParser::Init() {
 }
 
 int zOSSeparatorParser::yylex() {
-  int t = yylex1();
-  if (t == 0) {
-    BeginToken();
-    m_value.len = 0;
-  }
-  m_value.tokennum = t;
-  m_value.node = nullptr;
-  m_value.token = nullptr;
-  m_value.chunk = m_current_chunk;
-  SetCurrentTokenType(t);
+  int t = DeliverSplitterToken(yylex1());
   m_first_token = false;
   return t;
 }
@@ -218,10 +208,7 @@ int zOSSeparatorParser::terminator_token() {
   SkipTerminator();
   SetToken(RPT_StatementTerminator);
   if (!m_terminator_recorded) {
-    m_pending_terminator.line = m_value.line;
-    m_pending_terminator.byte_col = m_value.bytecol;
-    m_pending_terminator.byte_offset = m_value.byteoffset;
-    m_pending_terminator.byte_size = 0;
+    StoreTerminatorLocation();
     m_terminator_recorded = true;
   }
   m_free_text_mode = 0;
@@ -533,10 +520,8 @@ int zOSSeparatorParser::word_token() {
   bool utf8 = EightBitIsUTF8();
   int c = CurrentChar();
   if ((c == 'x' || c == 'X') && at(cur() + 1) == '\'') {
-    Getc();
-    Getc();
-    while (!at_end() && CurrentChar() != '\'') Getc();
-    if (!at_end()) Getc();
+    Reader r(*this);
+    scan_kit::SkipHexText(r);
     m_block_context = 0;
     SetToken(RPT_HexLiteral);
     return HexLiteral;
@@ -753,20 +738,6 @@ int zOSSeparatorParser::free_text_token() {
 
 // ---------------------------------------------------------------------------
 // Grammar action helpers
-
-void zOSSeparatorParser::StartStatement() { Diag::Instance()->BeepBegin(Diag::BEEP_C); }
-
-void zOSSeparatorParser::SetType(int type) {
-  if (m_current_chunk != nullptr) m_current_chunk->m_type = static_cast<unsigned int>(type);
-}
-
-void zOSSeparatorParser::AppendName(const char* text) {
-  if (m_current_chunk != nullptr) m_current_chunk->m_name += text;
-}
-
-void zOSSeparatorParser::AppendName(const AnyParserValue& value) {
-  if (m_current_chunk != nullptr && value.text != nullptr) m_current_chunk->m_name.add_string(value.text, value.len);
-}
 
 int zOSSeparatorParser::ShortReading() const {
   return ExploringConflict() && TerminatorIsSemicolon() ? GLR_KILL_THREAD_IF_OTHERS : 0;

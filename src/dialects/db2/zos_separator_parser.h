@@ -93,10 +93,6 @@ class zOSSeparatorParser : public AnyzOSParser {
 
  private:
   // Grammar action helpers.
-  void StartStatement();
-  void SetType(int type);
-  void AppendName(const char* text);
-  void AppendName(const AnyParserValue& value);
   bool TerminatorIsSemicolon() const;
   // The engine follows a conflict's threads on its own (not in the explore
   // mode switched on from outside).

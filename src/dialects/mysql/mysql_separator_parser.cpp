@@ -5,7 +5,6 @@
 #include <cstring>
 #include <mutex>
 
-#include "base/diag.h"
 #include "dialects/mysql/mysql_backslash.h"
 #include "dialects/mysql/mysql_separator_keywords.h"
 #include "parser/table_once.h"
@@ -87,16 +86,7 @@ int MySqlSeparatorParser::yylex() {
   // The unit ends with its terminator: nothing after it belongs to it.
   if (m_last_token == TerminatorToken) return 0;
   int t = yylex1();
-  if (t == 0) {
-    BeginToken();
-    m_value.len = 0;
-  }
-  m_last_token = t;
-  m_value.tokennum = t;
-  m_value.node = nullptr;
-  m_value.token = nullptr;
-  m_value.chunk = m_current_chunk;
-  SetCurrentTokenType(t);
+  m_last_token = DeliverSplitterToken(t);
   m_first_token = false;
   return t;
 }
@@ -136,10 +126,7 @@ void MySqlSeparatorParser::SkipTerminator() {
 // and present; an empty one otherwise) and returns TerminatorToken.
 int MySqlSeparatorParser::record_terminator(bool skip) {
   BeginToken();
-  m_pending_terminator.line = m_value.line;
-  m_pending_terminator.byte_col = m_value.bytecol;
-  m_pending_terminator.byte_offset = m_value.byteoffset;
-  m_pending_terminator.byte_size = 0;
+  StoreTerminatorLocation();
   std::uint64_t after;
   if (skip && !at_end() && terminator_at(cur(), &after)) {
     m_pending_terminator.byte_size = after - cur();
@@ -151,19 +138,6 @@ int MySqlSeparatorParser::record_terminator(bool skip) {
 
 // ---------------------------------------------------------------------------
 // Grammar action helpers
-
-void MySqlSeparatorParser::SetType(int type) {
-  if (m_current_chunk != nullptr) m_current_chunk->m_type = static_cast<unsigned int>(type);
-}
-
-void MySqlSeparatorParser::AppendName(const AnyParserValue& value) {
-  if (m_current_chunk != nullptr && value.text != nullptr && value.len > 0)
-    m_current_chunk->m_name.add_string(value.text, value.len);
-}
-
-void MySqlSeparatorParser::AppendName(const char* text) {
-  if (m_current_chunk != nullptr) m_current_chunk->m_name += text;
-}
 
 int MySqlSeparatorParser::RoutineMarker(int type, bool compound, bool trial) {
   if (!trial) SetType(type);
@@ -353,10 +327,8 @@ int MySqlSeparatorParser::lex_none() {
 int MySqlSeparatorParser::lex_word() {
   std::uint64_t start = cur();
   if (CurrentChar() == 'x' && at(start + 1) == '\'') {
-    Getc();
-    Getc();
-    while (!at_end() && CurrentChar() != '\'') Getc();
-    if (!at_end()) Getc();
+    Reader r(*this);
+    scan_kit::SkipHexText(r);
     SetToken(0);
     return OtherToken;
   }
@@ -560,9 +532,7 @@ int MySqlSeparatorParser::lex_client_command() {
     }
     if (have_terminator()) {
       BeginToken();
-      m_pending_terminator.line = m_value.line;
-      m_pending_terminator.byte_col = m_value.bytecol;
-      m_pending_terminator.byte_offset = m_value.byteoffset;
+      StoreTerminatorLocation();
       std::uint64_t after;
       m_pending_terminator.byte_size = terminator_at(cur(), &after) ? after - cur() : 0;
       m_free_text_mode = 0;

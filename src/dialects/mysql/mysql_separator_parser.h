@@ -57,9 +57,6 @@ class MySqlSeparatorParser : public AnyMySqlParser {
 
  private:
   // Grammar action helpers.
-  void SetType(int type);
-  void AppendName(const AnyParserValue& value);
-  void AppendName(const char* text);
   // The routine markers: plain (terminator not ";") or compound (";").
   int RoutineMarker(int type, bool compound, bool trial);
   bool terminator_is_semicolon() const;

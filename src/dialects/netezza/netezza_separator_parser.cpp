@@ -4,7 +4,6 @@
 
 #include <mutex>
 
-#include "base/diag.h"
 #include "dialects/netezza/netezza_scan.h"
 #include "dialects/netezza/netezza_separator_keywords.h"
 #include "model/kind_names_enum.h"
@@ -63,16 +62,7 @@ void NetezzaSeparatorParser::Init() {
 }
 
 int NetezzaSeparatorParser::yylex() {
-  int t = yylex1();
-  if (t == 0) {
-    BeginToken();
-    m_value.len = 0;
-  }
-  m_value.tokennum = t;
-  m_value.node = nullptr;
-  m_value.token = nullptr;
-  m_value.chunk = m_current_chunk;
-  SetCurrentTokenType(t);
+  int t = DeliverSplitterToken(yylex1());
   m_first_token = false;
   return t;
 }
@@ -104,10 +94,7 @@ void NetezzaSeparatorParser::SkipTerminator() {
 int NetezzaSeparatorParser::terminator_token() {
   SkipTerminator();
   SetToken(RPT_StatementTerminator);
-  m_pending_terminator.line = m_value.line;
-  m_pending_terminator.byte_col = m_value.bytecol;
-  m_pending_terminator.byte_offset = m_value.byteoffset;
-  m_pending_terminator.byte_size = 0;
+  StoreTerminatorLocation();
   m_free_text_mode = 0;
   m_free_text_delivered = false;
   return TerminatorToken;
@@ -220,10 +207,8 @@ int NetezzaSeparatorParser::number_token(bool leading_separator) {
 int NetezzaSeparatorParser::word_token() {
   int c = CurrentChar();
   if ((c == 'x' || c == 'X') && at(cur() + 1) == '\'') {
-    Getc();
-    Getc();
-    while (!at_end() && CurrentChar() != '\'') Getc();
-    if (!at_end()) Getc();
+    Reader r(*this);
+    scan_kit::SkipHexText(r);
     SetToken(RPT_HexLiteral);
     return HexLiteral;
   }
@@ -408,23 +393,6 @@ int NetezzaSeparatorParser::command_text_token() {
   m_free_text_mode = 0;
   m_free_text_delivered = false;
   return NetezzaCommandText;
-}
-
-// ---------------------------------------------------------------------------
-// Grammar action helpers
-
-void NetezzaSeparatorParser::StartStatement() { Diag::Instance()->BeepBegin(Diag::BEEP_C); }
-
-void NetezzaSeparatorParser::SetType(int type) {
-  if (m_current_chunk != nullptr) m_current_chunk->m_type = static_cast<unsigned int>(type);
-}
-
-void NetezzaSeparatorParser::AppendName(const char* text) {
-  if (m_current_chunk != nullptr) m_current_chunk->m_name += text;
-}
-
-void NetezzaSeparatorParser::AppendName(const AnyParserValue& value) {
-  if (m_current_chunk != nullptr && value.text != nullptr) m_current_chunk->m_name.add_string(value.text, value.len);
 }
 
 }  // namespace ZK7NS

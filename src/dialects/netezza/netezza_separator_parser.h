@@ -48,10 +48,6 @@ class NetezzaSeparatorParser : public AnyNetezzaParser {
 
  private:
   // Grammar action helpers.
-  void StartStatement();
-  void SetType(int type);
-  void AppendName(const char* text);
-  void AppendName(const AnyParserValue& value);
   void SetProcedureBody(bool on) { m_procedure_body = on; }
   bool TerminatorIsSemicolon() const;
   // The engine follows a conflict's threads on its own (not in the explore

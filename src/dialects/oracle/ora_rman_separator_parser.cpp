@@ -76,16 +76,7 @@ void OraRManSeparatorParser::Init() {
 }
 
 int OraRManSeparatorParser::yylex() {
-  int t = yylex1();
-  if (t == 0) {
-    BeginToken();
-    m_value.len = 0;
-  }
-  m_value.tokennum = t;
-  m_value.node = nullptr;
-  m_value.token = nullptr;
-  m_value.chunk = m_current_chunk;
-  SetCurrentTokenType(t);
+  int t = DeliverSplitterToken(yylex1());
   m_first_token = false;
   return t;
 }
@@ -114,13 +105,6 @@ void OraRManSeparatorParser::SkipTerminator() {
   while (after != 0 && !at_end() && cur() + 1 < after) Getc();
 }
 
-void OraRManSeparatorParser::store_terminator_location() {
-  m_pending_terminator.line = m_value.line;
-  m_pending_terminator.byte_col = m_value.bytecol;
-  m_pending_terminator.byte_offset = m_value.byteoffset;
-  m_pending_terminator.byte_size = 0;
-}
-
 // A TerminatorToken starting at the current character: the terminator (when
 // one stands there) is read to its last character, which stays current.
 int OraRManSeparatorParser::terminator_token(bool record) {
@@ -128,7 +112,7 @@ int OraRManSeparatorParser::terminator_token(bool record) {
   SkipTerminator();
   m_value.len = 0;
   SetTokenKind(RPT_StatementTerminator);
-  if (record) store_terminator_location();
+  if (record) StoreTerminatorLocation();
   m_free_text_mode = 0;
   m_free_text_delivered = false;
   return TerminatorToken;
@@ -176,10 +160,8 @@ int OraRManSeparatorParser::yylex1() {
 int OraRManSeparatorParser::word_token() {
   int c = CurrentChar();
   if ((c == 'x' || c == 'X') && at(cur() + 1) == '\'') {
-    Getc();
-    Getc();
-    while (!at_end() && CurrentChar() != '\'') Getc();
-    if (!at_end()) Getc();
+    Reader r(*this);
+    scan_kit::SkipHexText(r);
     SetToken(RPT_HexLiteral);
     return HexLiteral;
   }
@@ -238,7 +220,7 @@ int OraRManSeparatorParser::token_mode0() {
       BeginToken();
       m_value.len = 0;
       SetTokenKind(RPT_StatementTerminator);
-      store_terminator_location();
+      StoreTerminatorLocation();
       return TerminatorToken;
     }
     BeginToken();
@@ -375,7 +357,7 @@ int OraRManSeparatorParser::ProcessFT_RUN() {
     BeginToken();
     m_value.len = 0;
     SetTokenKind(RPT_StatementTerminator);
-    if (!m_brace_kept) store_terminator_location();
+    if (!m_brace_kept) StoreTerminatorLocation();
     m_free_text_mode = 0;
     m_free_text_delivered = false;
     return TerminatorToken;
@@ -391,7 +373,7 @@ int OraRManSeparatorParser::ProcessFT_RUN() {
       SetToken(RPT_FreeText_);
       AnyParserValue text = m_value;
       BeginToken();
-      store_terminator_location();
+      StoreTerminatorLocation();
       m_value = text;
       return FreeTextToken;
     }
@@ -444,8 +426,5 @@ int OraRManSeparatorParser::ProcessFT_RUN() {
 
 void OraRManSeparatorParser::StartSplit() { Diag::Instance()->BeepBegin(Diag::BEEP_C); }
 
-void OraRManSeparatorParser::SetType(int type) {
-  if (m_current_chunk != nullptr) m_current_chunk->m_type = static_cast<unsigned int>(type);
-}
 
 }  // namespace ZK7NS

@@ -58,7 +58,6 @@ class OraRManSeparatorParser : public AnyOraRManParser {
  private:
   // Grammar action helpers.
   void StartSplit();
-  void SetType(int type);
 
   // Lexer parts: one per free-text mode.
   int token_mode0();
@@ -73,7 +72,6 @@ class OraRManSeparatorParser : public AnyOraRManParser {
   // get_pos_after_terminator for a terminator starting at index i.
   std::uint64_t terminator_at(std::uint64_t i) const;
   void skip_to_line_end();
-  void store_terminator_location();
   bool is_word_char(int c) const;
   unsigned char at(std::uint64_t i) const { return View().At(i); }
   std::uint64_t cur() const { return View().CurIndex(); }

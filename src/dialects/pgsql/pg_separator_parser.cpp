@@ -4,7 +4,6 @@
 
 #include <mutex>
 
-#include "base/diag.h"
 #include "parser/table_once.h"
 #include "dialects/pgsql/pg_scan.h"
 #include "dialects/pgsql/pg_separator_keywords.h"
@@ -156,16 +155,7 @@ int PgSqlSeparatorParser::yylex() {
   // Nothing is read past a statement's terminator.
   // This class's own lexer, called directly so that it can be inlined here.
   int t = ended_by_terminator() ? 0 : PgSqlSeparatorParser::yylex1();
-  if (t == 0) {
-    BeginToken();
-    m_value.len = 0;
-  }
-  m_last_token = t;
-  m_value.tokennum = t;
-  m_value.node = nullptr;
-  m_value.token = nullptr;
-  m_value.chunk = m_current_chunk;
-  SetCurrentTokenType(t);
+  m_last_token = DeliverSplitterToken(t);
   m_first_token = false;
   return t;
 }
@@ -205,18 +195,11 @@ void PgSqlSeparatorParser::SkipTerminator() {
   while (!at_end() && cur() + 1 < after) Getc();
 }
 
-void PgSqlSeparatorParser::store_terminator_location() {
-  m_pending_terminator.line = m_value.line;
-  m_pending_terminator.byte_col = m_value.bytecol;
-  m_pending_terminator.byte_offset = m_value.byteoffset;
-  m_pending_terminator.byte_size = 0;
-}
-
 int PgSqlSeparatorParser::terminator_token() {
   m_terminator_index = cur();
   SkipTerminator();
   SetToken(RPT_StatementTerminator);
-  store_terminator_location();
+  StoreTerminatorLocation();
   m_free_text_mode = 0;
   m_free_text_delivered = false;
   if (GetChunkType() == 752 && copy_from_stdin()) take_inline_copy_data();
@@ -305,10 +288,8 @@ int PgSqlSeparatorParser::head_token() {
     int c = CurrentChar();
     if (pg_scan::IsWordStart(c) || c == '$') {
       if (c == 'x' && at(cur() + 1) == '\'') {
-        Getc();
-        Getc();
-        while (!at_end() && CurrentChar() != '\'') Getc();
-        if (!at_end()) Getc();
+        Reader r(*this);
+        scan_kit::SkipHexText(r);
         SetToken(RPT_OtherCharacter);
         return OtherToken;
       }
@@ -557,7 +538,7 @@ int PgSqlSeparatorParser::delimiter_text_token() {
     AnyParserValue saved = m_value;
     BeginToken();
     SkipTerminator();
-    store_terminator_location();
+    StoreTerminatorLocation();
     m_value = saved;
   }
   SetNewTerminator();
@@ -585,20 +566,8 @@ bool PgSqlSeparatorParser::OnAbort() {
 // Grammar action helpers
 
 void PgSqlSeparatorParser::StartStatement() {
-  Diag::Instance()->BeepBegin(Diag::BEEP_C);
+  AnyParser::StartStatement();
   m_statement_start = cur();
-}
-
-void PgSqlSeparatorParser::SetType(int type) {
-  if (m_current_chunk != nullptr) m_current_chunk->m_type = static_cast<unsigned int>(type);
-}
-
-void PgSqlSeparatorParser::AppendName(const char* text) {
-  if (m_current_chunk != nullptr) m_current_chunk->m_name += text;
-}
-
-void PgSqlSeparatorParser::AppendName(const AnyParserValue& value) {
-  if (m_current_chunk != nullptr && value.text != nullptr) m_current_chunk->m_name.add_string(value.text, value.len);
 }
 
 }  // namespace ZK7NS

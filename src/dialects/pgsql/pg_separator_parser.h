@@ -63,9 +63,6 @@ class PgSqlSeparatorParser : public AnyPgSqlParser {
  private:
   // Grammar action helpers.
   void StartStatement();
-  void SetType(int type);
-  void AppendName(const char* text);
-  void AppendName(const AnyParserValue& value);
   void RuleComplete() { m_do_paren_list = false; m_paren_depth = 0; }
 
   // Lexer parts.
@@ -89,7 +86,6 @@ class PgSqlSeparatorParser : public AnyPgSqlParser {
   void skip_spaces(bool same_line);
   void take_inline_copy_data();
   bool copy_from_stdin() const;
-  void store_terminator_location();
   // The last token ended the statement: its terminator, alone or after the free text.
   bool ended_by_terminator() const {
     return m_last_token == TerminatorToken || m_last_token == FreeTextWithTerminatorToken;
