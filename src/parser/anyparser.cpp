@@ -258,6 +258,23 @@ const volatile unsigned char* AnyParser::CancelFlag() {
 // ---------------------------------------------------------------------------
 // Cutting and parsing
 
+bool AnyParser::HeadComment(bool dash, bool chunk, std::uint32_t kind, const scan_kit::ByteSet& line_ends) {
+  Reader r(*this);
+  if (dash) {
+    scan_kit::SkipToLineEnd(r, line_ends);
+    if (chunk) SetToken(kind);
+    return chunk;
+  }
+  scan_kit::SkipBlockComment(r, false);
+  const bool ended = m_at_end || m_char == 0;
+  if (!ended) Getc();
+  if (!chunk) return false;
+  SetToken(kind);
+  // Back onto the closing '/', so that the cut ends right after it.
+  if (!ended) StepBackExact();
+  return true;
+}
+
 void AnyParser::StartStatement() { Diag::Instance()->BeepBegin(Diag::BEEP_C); }
 
 void AnyParser::SetType(int type) {

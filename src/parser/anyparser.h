@@ -13,6 +13,7 @@
 #include "parser/anyparser_chunk.h"
 #include "parser/anyparser_scan.h"
 #include "parser/autocomplete.h"
+#include "parser/scan_kit.h"
 #include "parser/expected_tokens.h"
 #include "parser/parserGLR.h"
 #include "rusk/rk_list.h"
@@ -210,6 +211,23 @@ class AnyParser : public GLRParser<AnyParserValue> {
     SetCurrentTokenType(t);
     return t;
   }
+  // Reads on to the last byte of the terminator that ends before index after
+  // (0: none), which becomes current.
+  void ReadToTerminatorEnd(std::uint64_t after) {
+    while (after != 0 && !m_at_end && m_char != 0 && current_index() + 1 < after) Getc();
+  }
+  // The terminator is ";" alone.
+  bool TerminatorIsSemicolon() const {
+    const char* t = GetTerminator();
+    return t != nullptr && t[0] == ';' && t[1] == 0;
+  }
+  // A comment at a statement head, on its "--" or "/*": read over (a dash
+  // comment to the first of line_ends, the line end then current; a block
+  // comment up to the character after its closing '/'). As a cut's first
+  // token (chunk) it is a chunk of its own: true, with the token of the given
+  // kind set and a block comment's closing '/' current again.
+  bool HeadComment(bool dash, bool chunk, std::uint32_t kind,
+                   const scan_kit::ByteSet& line_ends = scan_kit::kLineEnds);
   // A statement's head begins (the diagnostic beep).
   void StartStatement();
   // The chunk's type, and text added to its name (nothing without a chunk).

@@ -79,17 +79,10 @@ std::uint64_t SkipBlanksAndComments(const ScanView& v, std::uint64_t i) {
 
 }  // namespace
 
-ResWordTable* zOSSeparatorParser::m_ResWordList = nullptr;
-
 const char* const zOSSeparatorParser::m_free_text_mode_description[5] = {
     "NONE", "TERMINATOR", "ZOS COMMAND TEXT", "DELIMITER COMMAND TEXT", "DELIMITER COMMAND TEXT"};
 
-void zOSSeparatorParser::Setup() { SetupResWordList(m_ResWordList, zos_separator_keyword_rows); }
-
-bool zOSSeparatorParser::SetupOnce() {
-  static std::once_flag once;
-  return BuildTableOnce(once, m_ResWordList, &Setup);
-}
+ZK7_RESWORD_TABLE(zOSSeparatorParser, zos_separator_keyword_rows)
 
 zOSSeparatorParser::zOSSeparatorParser()
     : AnyzOSParser(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex, yytable,
@@ -139,11 +132,6 @@ int zOSSeparatorParser::yylex() {
 
 // ---------------------------------------------------------------------------
 // Terminators
-
-bool zOSSeparatorParser::TerminatorIsSemicolon() const {
-  const char* t = GetTerminator();
-  return t != nullptr && t[0] == ';' && t[1] == 0;
-}
 
 // The terminator T starting at p: a line break; a run of one repeated
 // character; or all of a longer T (the part there when the input ends inside
@@ -198,8 +186,7 @@ bool zOSSeparatorParser::have_terminator() const {
 }
 
 void zOSSeparatorParser::SkipTerminator() {
-  std::uint64_t after = get_pos_after_terminator();
-  while (after != 0 && !at_end() && cur() + 1 < after) Getc();
+  ReadToTerminatorEnd(get_pos_after_terminator());
 }
 
 // The terminator token; its location is recorded once per parse, at its
@@ -231,21 +218,11 @@ int zOSSeparatorParser::yylex1() {
   return t;
 }
 
-void zOSSeparatorParser::skip_ML_comments() {
-  Reader r(*this);
-  scan_kit::SkipBlockComment(r, false);
-}
-
 // From an opening quote to just after its closing one; a doubled quote
 // stands for itself. Unclosed: to the end.
 void zOSSeparatorParser::skip_quoted(int quote) {
   Reader r(*this);
   scan_kit::SkipQuoted<false>(r, quote);
-}
-
-void zOSSeparatorParser::skip_line_comment() {
-  Reader r(*this);
-  scan_kit::SkipToLineEnd(r, scan_kit::kLineFeed);
 }
 
 // White space between tokens; with a line-break terminator the line break
@@ -587,15 +564,7 @@ int zOSSeparatorParser::head_token() {
         if (at_end()) return 0;
         if (CurrentChar() == '*') {
           Ungetc();
-          skip_ML_comments();
-          if (m_first_token) {
-            if (!at_end()) Getc();
-            SetToken(RPT_BlockCommentField);
-            // Back onto the closing '/', so that the cut ends right after it.
-            if (!at_end()) StepBackExact();
-            return Block_Comment;
-          }
-          if (!at_end()) Getc();
+          if (HeadComment(false, m_first_token, RPT_BlockCommentField)) return Block_Comment;
           continue;
         }
         m_block_context = 0;
@@ -635,15 +604,12 @@ int zOSSeparatorParser::head_token() {
         SetToken(RPT_Semicolon);
         return ';';
       case '-':
-        Getc();
-        if (!at_end() && CurrentChar() == '-') {
-          skip_line_comment();
-          if (m_first_token) {
-            SetToken(RPT_DashCommentField);
-            return Dash_Comment;
-          }
+        // A dash comment ends at a line feed only.
+        if (at(cur() + 1) == '-') {
+          if (HeadComment(true, m_first_token, RPT_DashCommentField, scan_kit::kLineFeed)) return Dash_Comment;
           continue;
         }
+        Getc();
         m_block_context = 0;
         SetToken(0);
         return '-';

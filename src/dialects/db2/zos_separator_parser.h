@@ -28,11 +28,7 @@ class zOSSeparatorParser : public AnyzOSParser {
   zOSSeparatorParser();
   ~zOSSeparatorParser() override;
 
-  static ResWordTable* m_ResWordList;
-  static void Setup();
-  // Builds the table unless it exists, once per process and safe against
-  // concurrent callers; true when this call built it.
-  static bool SetupOnce();
+  ZK7_RESWORD_TABLE_MEMBERS
   static const char* const m_free_text_mode_description[5];
 
   int yylex() override;
@@ -52,7 +48,6 @@ class zOSSeparatorParser : public AnyzOSParser {
   // Reads up to the terminator's last character.
   void SkipTerminator();
   // At a '/': over a block comment, leaving its closing '/' current.
-  void skip_ML_comments();
 
   // The command recognition prefix ("-" until a directive changes it).
   const char* GetRecognitionString() const { return m_recognition; }
@@ -93,7 +88,6 @@ class zOSSeparatorParser : public AnyzOSParser {
 
  private:
   // Grammar action helpers.
-  bool TerminatorIsSemicolon() const;
   // The engine follows a conflict's threads on its own (not in the explore
   // mode switched on from outside).
   bool ExploringConflict() const { return IsExploring() && !IsInExploreMode(); }
@@ -121,7 +115,6 @@ class zOSSeparatorParser : public AnyzOSParser {
   bool end_repeat_follows() const;
   bool label_opens_block() const;
   void skip_quoted(int quote);
-  void skip_line_comment();
   void skip_blanks();
   std::uint64_t scan_terminator(std::uint64_t p) const;
   // get_pos_after_terminator for a terminator starting at index p.

@@ -34,8 +34,6 @@ constexpr scan_kit::ByteSet kTextStopsBase = scan_kit::StopsAt("'\"`#-/\\");
 
 }  // namespace
 
-ResWordTable* MySqlSeparatorParser::m_ResWordList = nullptr;
-
 const char* const MySqlSeparatorParser::m_free_text_mode_description[6] = {
     "NONE",
     "TERMINATOR",
@@ -44,12 +42,7 @@ const char* const MySqlSeparatorParser::m_free_text_mode_description[6] = {
     "DELIMITER COMMAND TEXT (with opt terminator)",
     "HELP or USE command, looking for delimiter or CR"};
 
-void MySqlSeparatorParser::Setup() { SetupResWordList(m_ResWordList, mysql_separator_keyword_rows); }
-
-bool MySqlSeparatorParser::SetupOnce() {
-  static std::once_flag once;
-  return BuildTableOnce(once, m_ResWordList, &Setup);
-}
+ZK7_RESWORD_TABLE(MySqlSeparatorParser, mysql_separator_keyword_rows)
 
 MySqlSeparatorParser::MySqlSeparatorParser()
     : AnyMySqlParser(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex, yytable,
@@ -104,14 +97,9 @@ bool MySqlSeparatorParser::terminator_at(std::uint64_t p, std::uint64_t* after) 
   return scan_kit::TerminatorAt(View(), p, GetTerminator(), kTerminatorRules, after);
 }
 
-bool MySqlSeparatorParser::terminator_is_semicolon() const {
-  const char* t = GetTerminator();
-  return t != nullptr && t[0] == ';' && t[1] == 0;
-}
-
 bool MySqlSeparatorParser::have_terminator() const {
   if (at_end()) return false;
-  if (m_in_compound_body && terminator_is_semicolon()) return false;
+  if (m_in_compound_body && TerminatorIsSemicolon()) return false;
   std::uint64_t after;
   return terminator_at(cur(), &after);
 }
@@ -119,7 +107,7 @@ bool MySqlSeparatorParser::have_terminator() const {
 void MySqlSeparatorParser::SkipTerminator() {
   std::uint64_t after;
   if (at_end() || !terminator_at(cur(), &after)) return;
-  while (!at_end() && View().pos < after) Getc();
+  ReadToTerminatorEnd(after);
 }
 
 // Records the terminator at the current character (skipping it when asked
@@ -141,7 +129,7 @@ int MySqlSeparatorParser::record_terminator(bool skip) {
 
 int MySqlSeparatorParser::RoutineMarker(int type, bool compound, bool trial) {
   if (!trial) SetType(type);
-  if (IsExploring() && !IsInExploreMode() && terminator_is_semicolon() != compound) return GLR_KILL_THREAD_IF_OTHERS;
+  if (IsExploring() && !IsInExploreMode() && TerminatorIsSemicolon() != compound) return GLR_KILL_THREAD_IF_OTHERS;
   return 0;
 }
 
@@ -336,7 +324,7 @@ int MySqlSeparatorParser::lex_word() {
   // word is dropped); the reader goes to its last byte at once and reads
   // the next by GetcU, as a step per byte would leave it.
   const ScanView v = View();
-  const bool semicolon_in_body = m_in_compound_body && terminator_is_semicolon();
+  const bool semicolon_in_body = m_in_compound_body && TerminatorIsSemicolon();
   std::uint64_t n = 0;
   std::uint64_t end = scan_kit::HeadWordEnd(
       v, start, scan_kit::kSqlWordStops, kMaxWord, m_text_stops.For(GetTerminator()),

@@ -31,11 +31,7 @@ class MySqlSeparatorParser : public AnyMySqlParser {
   MySqlSeparatorParser();
   ~MySqlSeparatorParser() override;
 
-  static ResWordTable* m_ResWordList;
-  static void Setup();
-  // Builds the table unless it exists, once per process and safe against
-  // concurrent callers; true when this call built it.
-  static bool SetupOnce();
+  ZK7_RESWORD_TABLE_MEMBERS
   static const char* const m_free_text_mode_description[6];
 
   int yylex() override;
@@ -59,7 +55,6 @@ class MySqlSeparatorParser : public AnyMySqlParser {
   // Grammar action helpers.
   // The routine markers: plain (terminator not ";") or compound (";").
   int RoutineMarker(int type, bool compound, bool trial);
-  bool terminator_is_semicolon() const;
 
   // Lexer parts.
   int lex_none();

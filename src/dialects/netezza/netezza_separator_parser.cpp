@@ -26,17 +26,10 @@ constexpr scan_kit::ByteSet kFreeTextBase = scan_kit::StopsAt("'\"-/");
 
 }  // namespace
 
-ResWordTable* NetezzaSeparatorParser::m_ResWordList = nullptr;
-
 const char* const NetezzaSeparatorParser::m_free_text_mode_description[5] = {
     "NONE", "TERMINATOR", "NETEZZA COMMAND TEXT", "DELIMITER COMMAND TEXT", "DELIMITER COMMAND TEXT"};
 
-void NetezzaSeparatorParser::Setup() { SetupResWordList(m_ResWordList, netezza_separator_keyword_rows); }
-
-bool NetezzaSeparatorParser::SetupOnce() {
-  static std::once_flag once;
-  return BuildTableOnce(once, m_ResWordList, &Setup);
-}
+ZK7_RESWORD_TABLE(NetezzaSeparatorParser, netezza_separator_keyword_rows)
 
 NetezzaSeparatorParser::NetezzaSeparatorParser()
     : AnyNetezzaParser(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex, yytable,
@@ -76,19 +69,13 @@ std::uint64_t NetezzaSeparatorParser::get_pos_after_terminator() const {
   return nz_scan::TerminatorAt(View(), cur(), GetTerminator(), &after) ? after : 0;
 }
 
-bool NetezzaSeparatorParser::TerminatorIsSemicolon() const {
-  const char* t = GetTerminator();
-  return t != nullptr && t[0] == ';' && t[1] == 0;
-}
-
 bool NetezzaSeparatorParser::have_terminator() const {
   if (get_pos_after_terminator() == 0) return false;
   return !(m_procedure_body && TerminatorIsSemicolon());
 }
 
 void NetezzaSeparatorParser::SkipTerminator() {
-  std::uint64_t after = get_pos_after_terminator();
-  while (after != 0 && !at_end() && cur() + 1 < after) Getc();
+  ReadToTerminatorEnd(get_pos_after_terminator());
 }
 
 int NetezzaSeparatorParser::terminator_token() {
@@ -112,11 +99,6 @@ int NetezzaSeparatorParser::yylex1() {
     return UnknownToken;
   }
   return head_token();
-}
-
-void NetezzaSeparatorParser::skip_ML_comments() {
-  Reader r(*this);
-  scan_kit::SkipBlockComment(r, false);
 }
 
 // From an opening quote to just after its closing one; a doubled quote
@@ -269,11 +251,7 @@ int NetezzaSeparatorParser::head_token() {
         return ';';
       case '-':
         if (at(cur() + 1) == '-') {
-          skip_line_comment();
-          if (m_first_token) {
-            SetToken(RPT_DashChunkCommentField);
-            return Dash_Comment;
-          }
+          if (HeadComment(true, m_first_token, RPT_DashChunkCommentField)) return Dash_Comment;
           continue;
         }
         Getc();
@@ -281,15 +259,7 @@ int NetezzaSeparatorParser::head_token() {
         return '-';
       case '/':
         if (at(cur() + 1) == '*') {
-          skip_ML_comments();
-          if (m_first_token) {
-            if (!at_end()) Getc();
-            SetToken(RPT_BlockChunkCommentField);
-            // Back onto the closing '/', so that the cut ends right after it.
-            if (!at_end()) StepBackExact();
-            return Block_Comment;
-          }
-          if (!at_end()) Getc();
+          if (HeadComment(false, m_first_token, RPT_BlockChunkCommentField)) return Block_Comment;
           continue;
         }
         Getc();

@@ -40,17 +40,10 @@ bool is_digit(int c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-ResWordTable* OraRManSeparatorParser::m_ResWordList = nullptr;
-
 const char* const OraRManSeparatorParser::m_free_text_mode_description[6] = {
     "NONE", "TERMINATOR", "COMMAND", "RUN", "SINGLE_LINE_COMMAND", "ZK7PRAGMA"};
 
-void OraRManSeparatorParser::Setup() { SetupResWordList(m_ResWordList, ora_rman_separator_keyword_rows); }
-
-bool OraRManSeparatorParser::SetupOnce() {
-  static std::once_flag once;
-  return BuildTableOnce(once, m_ResWordList, &Setup);
-}
+ZK7_RESWORD_TABLE(OraRManSeparatorParser, ora_rman_separator_keyword_rows)
 
 OraRManSeparatorParser::OraRManSeparatorParser()
     : AnyOraRManParser(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex, yytable,
@@ -101,8 +94,7 @@ std::uint64_t OraRManSeparatorParser::terminator_at(std::uint64_t i) const {
 }
 
 void OraRManSeparatorParser::SkipTerminator() {
-  std::uint64_t after = get_pos_after_terminator();
-  while (after != 0 && !at_end() && cur() + 1 < after) Getc();
+  ReadToTerminatorEnd(get_pos_after_terminator());
 }
 
 // A TerminatorToken starting at the current character: the terminator (when

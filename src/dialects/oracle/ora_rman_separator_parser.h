@@ -30,11 +30,7 @@ class OraRManSeparatorParser : public AnyOraRManParser {
   OraRManSeparatorParser();
   ~OraRManSeparatorParser() override;
 
-  static ResWordTable* m_ResWordList;
-  static void Setup();
-  // Builds the table unless it exists, once per process and safe against
-  // concurrent callers; true when this call built it.
-  static bool SetupOnce();
+  ZK7_RESWORD_TABLE_MEMBERS
   static const char* const m_free_text_mode_description[6];
 
   int yylex() override;

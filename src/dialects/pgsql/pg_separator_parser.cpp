@@ -4,6 +4,7 @@
 
 #include <mutex>
 
+#include "base/diag.h"
 #include "parser/table_once.h"
 #include "dialects/pgsql/pg_scan.h"
 #include "dialects/pgsql/pg_separator_keywords.h"
@@ -80,18 +81,11 @@ class RunReader {
 
 }  // namespace
 
-ResWordTable* PgSqlSeparatorParser::m_ResWordList = nullptr;
-
 const char* const PgSqlSeparatorParser::m_free_text_mode_description[5] = {
     "NONE", "TERMINATOR", "PGSQL COMMAND TEXT", "DELIMITER COMMAND TEXT",
     "DELIMITER COMMAND TEXT (with opt terminator)"};
 
-void PgSqlSeparatorParser::Setup() { SetupResWordList(m_ResWordList, pg_separator_keyword_rows); }
-
-bool PgSqlSeparatorParser::SetupOnce() {
-  static std::once_flag once;
-  return BuildTableOnce(once, m_ResWordList, &Setup);
-}
+ZK7_RESWORD_TABLE(PgSqlSeparatorParser, pg_separator_keyword_rows)
 
 PgSqlSeparatorParser::PgSqlSeparatorParser()
     : AnyPgSqlParser(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex, yytable,
@@ -190,6 +184,7 @@ std::uint64_t PgSqlSeparatorParser::get_pos_after_terminator() const {
 }
 
 void PgSqlSeparatorParser::SkipTerminator() {
+  // Not ReadToTerminatorEnd: this way the test stays inline here.
   std::uint64_t after = get_pos_after_terminator();
   if (after == 0) return;
   while (!at_end() && cur() + 1 < after) Getc();
@@ -346,11 +341,7 @@ int PgSqlSeparatorParser::head_token() {
         return OtherToken;
       case '-':
         if (at(cur() + 1) == '-') {
-          skip_line_comment();
-          if (m_first_token) {
-            SetToken(RPT_DashChunkCommentField);
-            return Dash_Comment;
-          }
+          if (HeadComment(true, m_first_token, RPT_DashChunkCommentField)) return Dash_Comment;
           continue;
         }
         Getc();
@@ -566,7 +557,7 @@ bool PgSqlSeparatorParser::OnAbort() {
 // Grammar action helpers
 
 void PgSqlSeparatorParser::StartStatement() {
-  AnyParser::StartStatement();
+  Diag::Instance()->BeepBegin(Diag::BEEP_C);
   m_statement_start = cur();
 }
 
