@@ -243,12 +243,17 @@ void SkipQuoted(R& r, int quote) {
   }
 }
 
-// A hexadecimal text x'...' whose x is the current character: to just after
-// its closing apostrophe (no doubled quotes inside), or the end.
+// A hexadecimal text x'...' (with upper_x X'...' too) at the current
+// character: read to just after its closing apostrophe (no doubled quotes
+// inside), or the end; true. False, nothing read, for anything else.
 template <class R>
-void SkipHexText(R& r) {
+bool SkipHexText(R& r, bool upper_x) {
+  const int c = r.Cur();
+  const ScanView v = r.View();
+  if (!(c == 'x' || (upper_x && c == 'X')) || v.At(v.CurIndex() + 1) != '\'') return false;
   r.Getc();
   SkipQuoted<false, false>(r, '\'');
+  return true;
 }
 
 // ---------------------------------------------------------------------------

@@ -495,10 +495,8 @@ int zOSSeparatorParser::retype_keyword(int token) {
 
 int zOSSeparatorParser::word_token() {
   bool utf8 = EightBitIsUTF8();
-  int c = CurrentChar();
-  if ((c == 'x' || c == 'X') && at(cur() + 1) == '\'') {
-    Reader r(*this);
-    scan_kit::SkipHexText(r);
+  Reader r(*this);
+  if (scan_kit::SkipHexText(r, true)) {
     m_block_context = 0;
     SetToken(RPT_HexLiteral);
     return HexLiteral;

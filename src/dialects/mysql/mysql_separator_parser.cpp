@@ -314,9 +314,8 @@ int MySqlSeparatorParser::lex_none() {
 
 int MySqlSeparatorParser::lex_word() {
   std::uint64_t start = cur();
-  if (CurrentChar() == 'x' && at(start + 1) == '\'') {
-    Reader r(*this);
-    scan_kit::SkipHexText(r);
+  Reader r(*this);
+  if (scan_kit::SkipHexText(r, false)) {
     SetToken(0);
     return OtherToken;
   }

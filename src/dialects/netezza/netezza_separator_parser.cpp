@@ -187,10 +187,8 @@ int NetezzaSeparatorParser::number_token(bool leading_separator) {
 }
 
 int NetezzaSeparatorParser::word_token() {
-  int c = CurrentChar();
-  if ((c == 'x' || c == 'X') && at(cur() + 1) == '\'') {
-    Reader r(*this);
-    scan_kit::SkipHexText(r);
+  Reader r(*this);
+  if (scan_kit::SkipHexText(r, true)) {
     SetToken(RPT_HexLiteral);
     return HexLiteral;
   }

@@ -150,10 +150,8 @@ int OraRManSeparatorParser::yylex1() {
 }
 
 int OraRManSeparatorParser::word_token() {
-  int c = CurrentChar();
-  if ((c == 'x' || c == 'X') && at(cur() + 1) == '\'') {
-    Reader r(*this);
-    scan_kit::SkipHexText(r);
+  Reader r(*this);
+  if (scan_kit::SkipHexText(r, true)) {
     SetToken(RPT_HexLiteral);
     return HexLiteral;
   }

@@ -282,9 +282,8 @@ int PgSqlSeparatorParser::head_token() {
       return terminator_token();
     int c = CurrentChar();
     if (pg_scan::IsWordStart(c) || c == '$') {
-      if (c == 'x' && at(cur() + 1) == '\'') {
-        Reader r(*this);
-        scan_kit::SkipHexText(r);
+      Reader r(*this);
+      if (scan_kit::SkipHexText(r, false)) {
         SetToken(RPT_OtherCharacter);
         return OtherToken;
       }
