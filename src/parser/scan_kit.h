@@ -246,11 +246,13 @@ void SkipQuoted(R& r, int quote) {
 // A hexadecimal text x'...' (with upper_x X'...' too) at the current
 // character: read to just after its closing apostrophe (no doubled quotes
 // inside), or the end; true. False, nothing read, for anything else.
+// Inline up to the test: every head word starts here.
 template <class R>
-bool SkipHexText(R& r, bool upper_x) {
+__attribute__((always_inline)) inline bool SkipHexText(R& r, bool upper_x) {
   const int c = r.Cur();
+  if (c != 'x' && !(upper_x && c == 'X')) return false;
   const ScanView v = r.View();
-  if (!(c == 'x' || (upper_x && c == 'X')) || v.At(v.CurIndex() + 1) != '\'') return false;
+  if (v.At(v.CurIndex() + 1) != '\'') return false;
   r.Getc();
   SkipQuoted<false, false>(r, '\'');
   return true;
