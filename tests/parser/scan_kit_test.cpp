@@ -93,6 +93,33 @@ TEST(ScanKitComments, NestedOrNotAndUnclosed) {
   }
 }
 
+TEST(ScanKitLines, LineCommentsAndBlanksStopWhereTheLanguageSays) {
+  struct C {
+    const char* text;
+    bool line_feed_only;  // DB2 for z/OS: a lone carriage return ends no comment
+    int after;
+  } comments[] = {
+      {"-- a\rb\nc", false, '\r'},
+      {"-- a\rb\nc", true, '\n'},
+      {"-- a\r\nb", false, '\n'},  // a carriage return and line feed read as one
+      {"-- to the end", false, 0},
+  };
+  for (const C& c : comments) {
+    KitReader r(c.text);
+    r.Getc();
+    kit::SkipToLineEnd(r, c.line_feed_only ? kit::kLineFeed : kit::kLineEnds);
+    EXPECT_EQ(r.Cur(), c.after) << c.text;
+  }
+  KitReader spaces(" \t\n x");
+  spaces.Getc();
+  kit::SkipSpaces(spaces);
+  EXPECT_EQ(spaces.Cur(), 'x');
+  KitReader blanks(" \t\n x");
+  blanks.Getc();
+  kit::SkipSpaces(blanks, kit::kBlankStops);
+  EXPECT_EQ(blanks.Cur(), '\n');
+}
+
 TEST(ScanKitQuotes, DoubledQuotesAndBackslashes) {
   struct C {
     const char* text;
