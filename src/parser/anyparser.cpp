@@ -10,6 +10,7 @@
 #include <new>
 #include <vector>
 
+#include "base/diag.h"
 #include "base/language_names.h"
 #include "model/kind_names.h"
 #include "model/chunk.h"
@@ -256,6 +257,37 @@ const volatile unsigned char* AnyParser::CancelFlag() {
 
 // ---------------------------------------------------------------------------
 // Cutting and parsing
+
+bool AnyParser::HeadComment(bool dash, bool chunk, std::uint32_t kind, const scan_kit::ByteSet& line_ends) {
+  Reader r(*this);
+  if (dash) {
+    scan_kit::SkipToLineEnd(r, line_ends);
+    if (chunk) SetToken(kind);
+    return chunk;
+  }
+  scan_kit::SkipBlockComment(r, false);
+  const bool ended = m_at_end || m_char == 0;
+  if (!ended) Getc();
+  if (!chunk) return false;
+  SetToken(kind);
+  // Back onto the closing '/', so that the cut ends right after it.
+  if (!ended) StepBackExact();
+  return true;
+}
+
+void AnyParser::StartStatement() { Diag::Instance()->BeepBegin(Diag::BEEP_C); }
+
+void AnyParser::SetType(int type) {
+  if (m_current_chunk != nullptr) m_current_chunk->m_type = static_cast<unsigned int>(type);
+}
+
+void AnyParser::AppendName(const char* text) {
+  if (m_current_chunk != nullptr) m_current_chunk->m_name += text;
+}
+
+void AnyParser::AppendName(const AnyParserValue& value) {
+  if (m_current_chunk != nullptr && value.text != nullptr) m_current_chunk->m_name.add_string(value.text, value.len);
+}
 
 bool AnyParser::SeparatorParse(Chunk* chunk) {
   m_current_chunk = chunk;

@@ -13,6 +13,7 @@
 #include "parser/anyparser_chunk.h"
 #include "parser/anyparser_scan.h"
 #include "parser/autocomplete.h"
+#include "parser/scan_kit.h"
 #include "parser/expected_tokens.h"
 #include "parser/parserGLR.h"
 #include "rusk/rk_list.h"
@@ -187,6 +188,53 @@ class AnyParser : public GLRParser<AnyParserValue> {
     std::uint32_t line;
     std::uint64_t byte_col, byte_offset, byte_size;
   } m_pending_terminator;
+  // The splitters' common steps around their tokens and grammar actions.
+  // The current token's start as the pending terminator's location, with no
+  // size yet.
+  void StoreTerminatorLocation() {
+    m_pending_terminator.line = m_value.line;
+    m_pending_terminator.byte_col = m_value.bytecol;
+    m_pending_terminator.byte_offset = m_value.byteoffset;
+    m_pending_terminator.byte_size = 0;
+  }
+  // Token t as a splitter hands it to the engine: 0 (the end of the cut) as
+  // an empty token at the current character; no node, no token object.
+  int DeliverSplitterToken(int t) {
+    if (t == 0) {
+      BeginToken();
+      m_value.len = 0;
+    }
+    m_value.tokennum = t;
+    m_value.node = nullptr;
+    m_value.token = nullptr;
+    m_value.chunk = m_current_chunk;
+    SetCurrentTokenType(t);
+    return t;
+  }
+  // Reads on to the last byte of the terminator that ends before index after
+  // (0: none), which becomes current.
+  void ReadToTerminatorEnd(std::uint64_t after) {
+    while (after != 0 && !m_at_end && m_char != 0 && current_index() + 1 < after) Getc();
+  }
+  // The terminator is ";" alone.
+  bool TerminatorIsSemicolon() const {
+    const char* t = GetTerminator();
+    return t != nullptr && t[0] == ';' && t[1] == 0;
+  }
+  // A comment at a statement head, on its "--" or "/*": read over (a dash
+  // comment to the first of line_ends, the line end then current; a block
+  // comment up to the character after its closing '/'). As a cut's first
+  // token (chunk) it is a chunk of its own: true, with the token of the given
+  // kind set and a block comment's closing '/' current again.
+  bool HeadComment(bool dash, bool chunk, std::uint32_t kind,
+                   const scan_kit::ByteSet& line_ends = scan_kit::kLineEnds);
+  // A statement's head begins (the diagnostic beep).
+  void StartStatement();
+  // The chunk's type, and text added to its name (nothing without a chunk).
+  void SetType(int type);
+  void AppendName(const char* text);
+  void AppendName(const AnyParserValue& value);
+
   // The character count of the last chunk start's line up to that start,
   // so that many chunks on one long line each count only the bytes since
   // the previous start. Forgotten when the splitter gets a new text.

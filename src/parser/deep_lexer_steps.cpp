@@ -4,6 +4,7 @@
 #include "model/chunk.h"
 #include "model/kind_names_enum.h"
 #include "parser/anyparser_scan.h"
+#include "parser/scan_kit.h"
 
 namespace ZK7NS {
 namespace deep_lex {
@@ -170,6 +171,14 @@ int ReadComments(AnyParser& p, bool dash_first, const CommentRules& rules) {
     p.BeginToken();
     if (rules.either_kind_follows) *dash = p.CurrentChar() == '-';
   }
+}
+
+bool SkipBlockComment(AnyParser& p) {
+  AnyParser::Reader r(p);
+  scan_kit::SkipBlockComment(r, false);
+  if (AtEnd(p)) return false;
+  p.Getc();
+  return true;
 }
 
 }  // namespace deep_lex

@@ -62,6 +62,30 @@ struct CommentRules {
 // chunk's token, which is set.
 int ReadComments(AnyParser& p, bool dash, const CommentRules& rules);
 
+// From the '/' of a "/*" comment: reads past its closing '/' (comments do
+// not nest); false when the input ends first.
+bool SkipBlockComment(AnyParser& p);
+
+// The end of a comment the lexer has read (closed: a block comment found its
+// close; a dash comment always does). In a comment chunk the comment is the
+// chunk's token: its kind set, chunk_token answered. Otherwise keep() makes
+// it a comment token of the chunk (its kind chosen only then) and 0 is
+// answered; after an unclosed one, with the message, -1.
+template <class Keep>
+int EndComment(AnyParser& p, bool closed, bool comment_chunk, std::uint32_t chunk_kind, int chunk_token, Keep keep) {
+  if (!closed) {
+    keep();
+    p.LexerError(GLRString("Unbalanced comment near end of chunk"));
+    return -1;
+  }
+  if (comment_chunk) {
+    p.SetToken(chunk_kind);
+    return chunk_token;
+  }
+  keep();
+  return 0;
+}
+
 // At "--" or "/*".
 inline bool AtComment(const AnyParser& p) {
   ScanView v = p.View();

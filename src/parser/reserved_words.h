@@ -210,4 +210,13 @@ bool ReservedWordTablesBuilt();
 
 }  // namespace ZK7NS
 
+// The declarations of a parser class's keyword table members: the table,
+// Setup, which fills it, and SetupOnce, which builds it unless it exists,
+// once per process and safe against concurrent callers (true when this call
+// built it). ZK7_RESWORD_TABLE (table_once.h) defines them.
+#define ZK7_RESWORD_TABLE_MEMBERS     \
+  static ResWordTable* m_ResWordList; \
+  static void Setup();                \
+  static bool SetupOnce();
+
 #endif

@@ -25,4 +25,14 @@ inline bool BuildTableOnce(std::once_flag& once, ResWordTable* const& table, voi
 
 }  // namespace ZK7NS
 
+// The definitions of a parser class's keyword table members (m_ResWordList,
+// Setup, SetupOnce) for the keyword rows given, as every splitter has them.
+#define ZK7_RESWORD_TABLE(Class, rows)                                 \
+  ResWordTable* Class::m_ResWordList = nullptr;                       \
+  void Class::Setup() { SetupResWordList(m_ResWordList, rows); }      \
+  bool Class::SetupOnce() {                                           \
+    static std::once_flag once;                                       \
+    return BuildTableOnce(once, m_ResWordList, &Setup);               \
+  }
+
 #endif

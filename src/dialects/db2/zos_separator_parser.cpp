@@ -6,7 +6,6 @@
 #include <cstring>
 #include <mutex>
 
-#include "base/diag.h"
 #include "dialects/db2/zos_separator_keywords.h"
 #include "model/kind_names_enum.h"
 #include "parser/table_once.h"
@@ -21,6 +20,17 @@ const unsigned int kMaxWord = 999;
 const unsigned int kMaxKey = 255;
 // Characters of the recognition string.
 const std::size_t kMaxRecognition = 8;
+
+// The free text's quoted texts and comments: quotes ' and " with doubled
+// quotes, no escapes; "--" to a line feed (a lone carriage return does not
+// end it); block comments do not nest.
+constexpr scan_kit::ByteSet kQuotes = scan_kit::StopsAt("'\"");
+constexpr scan_kit::FreeTextRules kFreeText = {&kQuotes, false, true, false, &scan_kit::kLineFeed, false};
+constexpr scan_kit::ByteSet kFreeTextBase = scan_kit::StopsAt("'\"-/");
+constexpr scan_kit::ByteSet kWordStopsUtf8 = scan_kit::Not(scan_kit::kDb2WordBytesUtf8);
+constexpr scan_kit::ByteSet kWordStops8Bit = scan_kit::Not(scan_kit::kDb2WordBytes8Bit);
+// White space up to a line feed, which a line-break terminator ends with.
+constexpr scan_kit::ByteSet kSpaceStopsAtLineFeed = scan_kit::With(scan_kit::kSpaceStops, "\n");
 
 bool IsSpace(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
@@ -69,17 +79,10 @@ std::uint64_t SkipBlanksAndComments(const ScanView& v, std::uint64_t i) {
 
 }  // namespace
 
-ResWordTable* zOSSeparatorParser::m_ResWordList = nullptr;
-
 const char* const zOSSeparatorParser::m_free_text_mode_description[5] = {
     "NONE", "TERMINATOR", "ZOS COMMAND TEXT", "DELIMITER COMMAND TEXT", "DELIMITER COMMAND TEXT"};
 
-void zOSSeparatorParser::Setup() { SetupResWordList(m_ResWordList, zos_separator_keyword_rows); }
-
-bool zOSSeparatorParser::SetupOnce() {
-  static std::once_flag once;
-  return BuildTableOnce(once, m_ResWordList, &Setup);
-}
+ZK7_RESWORD_TABLE(zOSSeparatorParser, zos_separator_keyword_rows)
 
 zOSSeparatorParser::zOSSeparatorParser()
     : AnyzOSParser(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex, yytable,
@@ -96,7 +99,8 @@ zOSSeparatorParser::zOSSeparatorParser()
       m_label_scan_input(nullptr),
       m_label_scan_from(0),
       m_label_scan_to(0),
-      m_label_scan_result(false) {
+      m_label_scan_result(false),
+      m_free_text_stops(kFreeTextBase) {
   UsePackedTables(yypacked, yyroutines);
   SetupOnce();
   m_res_word_iter.AttachToCollection(m_ResWordList);
@@ -121,27 +125,13 @@ void zOSSeparatorParser::Init() {
 }
 
 int zOSSeparatorParser::yylex() {
-  int t = yylex1();
-  if (t == 0) {
-    BeginToken();
-    m_value.len = 0;
-  }
-  m_value.tokennum = t;
-  m_value.node = nullptr;
-  m_value.token = nullptr;
-  m_value.chunk = m_current_chunk;
-  SetCurrentTokenType(t);
+  int t = DeliverSplitterToken(yylex1());
   m_first_token = false;
   return t;
 }
 
 // ---------------------------------------------------------------------------
 // Terminators
-
-bool zOSSeparatorParser::TerminatorIsSemicolon() const {
-  const char* t = GetTerminator();
-  return t != nullptr && t[0] == ';' && t[1] == 0;
-}
 
 // The terminator T starting at p: a line break; a run of one repeated
 // character; or all of a longer T (the part there when the input ends inside
@@ -179,9 +169,13 @@ std::uint64_t zOSSeparatorParser::scan_terminator(std::uint64_t p) const {
 }
 
 std::uint64_t zOSSeparatorParser::get_pos_after_terminator() const {
+  if (at_end()) return 0;
+  return terminator_at(cur());
+}
+
+std::uint64_t zOSSeparatorParser::terminator_at(std::uint64_t p) const {
   const char* t = GetTerminator();
-  if (t == nullptr || t[0] == 0 || at_end()) return 0;
-  std::uint64_t p = cur();
+  if (t == nullptr || t[0] == 0) return 0;
   if (at(p) != static_cast<unsigned char>(t[0])) return 0;
   return scan_terminator(p);
 }
@@ -192,8 +186,7 @@ bool zOSSeparatorParser::have_terminator() const {
 }
 
 void zOSSeparatorParser::SkipTerminator() {
-  std::uint64_t after = get_pos_after_terminator();
-  while (after != 0 && !at_end() && cur() + 1 < after) Getc();
+  ReadToTerminatorEnd(get_pos_after_terminator());
 }
 
 // The terminator token; its location is recorded once per parse, at its
@@ -202,10 +195,7 @@ int zOSSeparatorParser::terminator_token() {
   SkipTerminator();
   SetToken(RPT_StatementTerminator);
   if (!m_terminator_recorded) {
-    m_pending_terminator.line = m_value.line;
-    m_pending_terminator.byte_col = m_value.bytecol;
-    m_pending_terminator.byte_offset = m_value.byteoffset;
-    m_pending_terminator.byte_size = 0;
+    StoreTerminatorLocation();
     m_terminator_recorded = true;
   }
   m_free_text_mode = 0;
@@ -228,34 +218,11 @@ int zOSSeparatorParser::yylex1() {
   return t;
 }
 
-void zOSSeparatorParser::skip_ML_comments() {
-  if (at(cur() + 1) != '*') return;
-  Getc();
-  Getc();
-  while (!at_end()) {
-    if (CurrentChar() == '*' && at(cur() + 1) == '/') {
-      Getc();
-      return;
-    }
-    Getc();
-  }
-}
-
 // From an opening quote to just after its closing one; a doubled quote
 // stands for itself. Unclosed: to the end.
 void zOSSeparatorParser::skip_quoted(int quote) {
-  Getc();
-  while (!at_end()) {
-    if (CurrentChar() == quote) {
-      Getc();
-      if (at_end() || CurrentChar() != quote) return;
-    }
-    Getc();
-  }
-}
-
-void zOSSeparatorParser::skip_line_comment() {
-  while (!at_end() && CurrentChar() != '\n') Getc();
+  Reader r(*this);
+  scan_kit::SkipQuoted<false>(r, quote);
 }
 
 // White space between tokens; with a line-break terminator the line break
@@ -263,10 +230,8 @@ void zOSSeparatorParser::skip_line_comment() {
 void zOSSeparatorParser::skip_blanks() {
   const char* t = GetTerminator();
   bool line_break_ends = t != nullptr && t[0] == '\n';
-  while (!at_end() && IsSpace(static_cast<unsigned char>(CurrentChar()))) {
-    if (line_break_ends && CurrentChar() == '\n') return;
-    Getc();
-  }
+  Reader r(*this);
+  scan_kit::SkipSpaces(r, line_break_ends ? kSpaceStopsAtLineFeed : scan_kit::kSpaceStops);
 }
 
 // The recognition string at the chunk's first token: "-DISPLAY" and "- DIS"
@@ -530,30 +495,24 @@ int zOSSeparatorParser::retype_keyword(int token) {
 
 int zOSSeparatorParser::word_token() {
   bool utf8 = EightBitIsUTF8();
-  int c = CurrentChar();
-  if ((c == 'x' || c == 'X') && at(cur() + 1) == '\'') {
-    Getc();
-    Getc();
-    while (!at_end() && CurrentChar() != '\'') Getc();
-    if (!at_end()) Getc();
+  Reader r(*this);
+  if (scan_kit::SkipHexText(r, true)) {
     m_block_context = 0;
     SetToken(RPT_HexLiteral);
     return HexLiteral;
   }
-  const char* t = GetTerminator();
-  unsigned char t0 = t != nullptr ? static_cast<unsigned char>(t[0]) : 0;
-  char key[kMaxKey + 1];
-  unsigned int n = 0, kept = 0;
-  while (!at_end() && IsWordChar(static_cast<unsigned char>(CurrentChar()), utf8)) {
-    if (kept > 0 && t0 != 0 && CurrentChar() == t0 && have_terminator()) break;
-    if (kept == kMaxWord) {  // the 1000th character ends the word
-      Getc();
-      break;
-    }
-    if (n < kMaxKey) key[n++] = static_cast<char>(CurrentChar());
-    ++kept;
-    Getc();
-  }
+  // The word's bytes are found in the buffer and read at once; the 1000th
+  // character ends the word.
+  const ScanView v = View();
+  std::uint64_t kept = 0;
+  const bool semicolon_in_compound = m_compound && TerminatorIsSemicolon();
+  std::uint64_t end = scan_kit::HeadWordEnd(
+      v, cur(), utf8 ? kWordStopsUtf8 : kWordStops8Bit, kMaxWord, m_free_text_stops.For(GetTerminator()),
+      [this, semicolon_in_compound](std::uint64_t k) { return terminator_at(k) != 0 && !semicolon_in_compound; },
+      &kept);
+  const char* key = v.input + cur();
+  const unsigned int n = static_cast<unsigned int>(kept < kMaxKey ? kept : kMaxKey);
+  GetcToAfterPlainRun(end);
   skip_blanks();
   if (!at_end() && CurrentChar() == ':' && (m_block_context != 0 || label_opens_block())) {
     SetToken(RPT_Label);
@@ -603,15 +562,7 @@ int zOSSeparatorParser::head_token() {
         if (at_end()) return 0;
         if (CurrentChar() == '*') {
           Ungetc();
-          skip_ML_comments();
-          if (m_first_token) {
-            if (!at_end()) Getc();
-            SetToken(RPT_BlockCommentField);
-            // Back onto the closing '/', so that the cut ends right after it.
-            if (!at_end()) StepBackExact();
-            return Block_Comment;
-          }
-          if (!at_end()) Getc();
+          if (HeadComment(false, m_first_token, RPT_BlockCommentField)) return Block_Comment;
           continue;
         }
         m_block_context = 0;
@@ -651,15 +602,12 @@ int zOSSeparatorParser::head_token() {
         SetToken(RPT_Semicolon);
         return ';';
       case '-':
-        Getc();
-        if (!at_end() && CurrentChar() == '-') {
-          skip_line_comment();
-          if (m_first_token) {
-            SetToken(RPT_DashCommentField);
-            return Dash_Comment;
-          }
+        // A dash comment ends at a line feed only.
+        if (at(cur() + 1) == '-') {
+          if (HeadComment(true, m_first_token, RPT_DashCommentField, scan_kit::kLineFeed)) return Dash_Comment;
           continue;
         }
+        Getc();
         m_block_context = 0;
         SetToken(0);
         return '-';
@@ -743,21 +691,10 @@ int zOSSeparatorParser::head_token() {
 int zOSSeparatorParser::free_text_token() {
   if (m_terminator_reached) return terminator_token();
   const char* t = GetTerminator();
-  unsigned char t0 = t != nullptr ? static_cast<unsigned char>(t[0]) : 0;
-  while (!at_end()) {
-    int c = CurrentChar();
-    if (t0 != 0 && c == t0 && have_terminator()) break;
-    if (c == '\'' || c == '"') {
-      skip_quoted(c);
-    } else if (c == '-' && at(cur() + 1) == '-') {
-      skip_line_comment();
-    } else if (c == '/') {
-      skip_ML_comments();
-      if (!at_end()) Getc();
-    } else {
-      Getc();
-    }
-  }
+  const int t0 = t != nullptr ? static_cast<unsigned char>(t[0]) : 0;
+  Reader r(*this);
+  scan_kit::SkipFreeText(r, kFreeText, m_free_text_stops.For(t),
+                         [this, t0] { return t0 != 0 && CurrentChar() == t0 && have_terminator(); });
   SetToken(RPT_FreeText_);
   m_terminator_reached = true;
   return FreeTextToken;
@@ -765,20 +702,6 @@ int zOSSeparatorParser::free_text_token() {
 
 // ---------------------------------------------------------------------------
 // Grammar action helpers
-
-void zOSSeparatorParser::StartStatement() { Diag::Instance()->BeepBegin(Diag::BEEP_C); }
-
-void zOSSeparatorParser::SetType(int type) {
-  if (m_current_chunk != nullptr) m_current_chunk->m_type = static_cast<unsigned int>(type);
-}
-
-void zOSSeparatorParser::AppendName(const char* text) {
-  if (m_current_chunk != nullptr) m_current_chunk->m_name += text;
-}
-
-void zOSSeparatorParser::AppendName(const AnyParserValue& value) {
-  if (m_current_chunk != nullptr && value.text != nullptr) m_current_chunk->m_name.add_string(value.text, value.len);
-}
 
 int zOSSeparatorParser::ShortReading() const {
   return ExploringConflict() && TerminatorIsSemicolon() ? GLR_KILL_THREAD_IF_OTHERS : 0;

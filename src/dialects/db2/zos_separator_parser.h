@@ -19,6 +19,7 @@
 #include "model/chunk.h"
 #include "parser/dialect_bases.h"
 #include "parser/reserved_words.h"
+#include "parser/scan_kit.h"
 
 namespace ZK7NS {
 
@@ -27,11 +28,7 @@ class zOSSeparatorParser : public AnyzOSParser {
   zOSSeparatorParser();
   ~zOSSeparatorParser() override;
 
-  static ResWordTable* m_ResWordList;
-  static void Setup();
-  // Builds the table unless it exists, once per process and safe against
-  // concurrent callers; true when this call built it.
-  static bool SetupOnce();
+  ZK7_RESWORD_TABLE_MEMBERS
   static const char* const m_free_text_mode_description[5];
 
   int yylex() override;
@@ -51,7 +48,6 @@ class zOSSeparatorParser : public AnyzOSParser {
   // Reads up to the terminator's last character.
   void SkipTerminator();
   // At a '/': over a block comment, leaving its closing '/' current.
-  void skip_ML_comments();
 
   // The command recognition prefix ("-" until a directive changes it).
   const char* GetRecognitionString() const { return m_recognition; }
@@ -92,11 +88,6 @@ class zOSSeparatorParser : public AnyzOSParser {
 
  private:
   // Grammar action helpers.
-  void StartStatement();
-  void SetType(int type);
-  void AppendName(const char* text);
-  void AppendName(const AnyParserValue& value);
-  bool TerminatorIsSemicolon() const;
   // The engine follows a conflict's threads on its own (not in the explore
   // mode switched on from outside).
   bool ExploringConflict() const { return IsExploring() && !IsInExploreMode(); }
@@ -124,9 +115,10 @@ class zOSSeparatorParser : public AnyzOSParser {
   bool end_repeat_follows() const;
   bool label_opens_block() const;
   void skip_quoted(int quote);
-  void skip_line_comment();
   void skip_blanks();
   std::uint64_t scan_terminator(std::uint64_t p) const;
+  // get_pos_after_terminator for a terminator starting at index p.
+  std::uint64_t terminator_at(std::uint64_t p) const;
   unsigned char at(std::uint64_t i) const { return View().At(i); }
   std::uint64_t cur() const { return View().CurIndex(); }
   bool at_end() const { return m_at_end || CurrentChar() == 0; }
@@ -150,6 +142,8 @@ class zOSSeparatorParser : public AnyzOSParser {
   mutable const char* m_label_scan_input;
   mutable std::uint64_t m_label_scan_from, m_label_scan_to;
   mutable bool m_label_scan_result;
+  // The free text's stops for the current terminator.
+  scan_kit::FreeTextStops m_free_text_stops;
 };
 
 }  // namespace ZK7NS

@@ -7,6 +7,7 @@
 #include "dialects/mysql/mysql_parser.h"
 #include "model/chunk.h"
 #include "model/kind_names_enum.h"
+#include "parser/deep_lexer_steps.h"
 
 namespace ZK7NS {
 
@@ -463,38 +464,17 @@ int MySqlParser::lex_comment(int opener) {
       make_comment_token(static_cast<std::uint32_t>(get_mysql_extension_comment_type()));
       return 0;
     }
-    Getc();
-    Getc();
-    bool closed = false;
-    while (!AtEnd() && CurrentChar() != 0) {
-      if (CurrentChar() == '*' && at(cur() + 1) == '/') {
-        Getc();
-        Getc();
-        closed = true;
-        break;
-      }
-      Getc();
-    }
-    if (!closed) {
+    bool closed = deep_lex::SkipBlockComment(*this);
+    return deep_lex::EndComment(*this, closed, comment_chunk, RPT_BlockChunkCommentField, Block_Comment, [this] {
       make_comment_token(static_cast<std::uint32_t>(get_block_comment_type()));
-      LexerError(GLRString("Unbalanced comment near end of chunk"));
-      return -1;
-    }
-    if (comment_chunk) {
-      SetToken(RPT_BlockChunkCommentField);
-      return Block_Comment;
-    }
-    make_comment_token(static_cast<std::uint32_t>(get_block_comment_type()));
-    return 0;
+    });
   }
-  while (!AtEnd() && CurrentChar() != 0 && !is_eol(CurrentChar())) Getc();
+  Reader r(*this);
+  scan_kit::SkipToLineEnd(r);
   if (opener == '-') {
-    if (comment_chunk) {
-      SetToken(RPT_DashChunkCommentField);
-      return Dash_Comment;
-    }
-    make_comment_token(static_cast<std::uint32_t>(get_dash_comment_type()));
-    return 0;
+    return deep_lex::EndComment(*this, true, comment_chunk, RPT_DashChunkCommentField, Dash_Comment, [this] {
+      make_comment_token(static_cast<std::uint32_t>(get_dash_comment_type()));
+    });
   }
   if (type == 5) return -1;  // a hash comment chunk has nothing for the grammar
   make_comment_token(static_cast<std::uint32_t>(get_hash_comment_type()));

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <mutex>
 
-#include "base/diag.h"
 #include "dialects/mysql/mysql_backslash.h"
 #include "dialects/mysql/mysql_separator_keywords.h"
 #include "parser/table_once.h"
@@ -20,16 +19,20 @@ bool is_eol(int c) { return c == '\n' || c == '\r'; }
 bool is_digit(int c) { return c >= '0' && c <= '9'; }
 bool is_alpha(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool is_word_start(int c) { return is_alpha(c) || c == '_' || c == '$' || c >= 0x80; }
-bool is_word_char(int c) { return is_word_start(c) || is_digit(c); }
 
 // Longest word kept; the next byte is read and dropped and ends the word.
 const unsigned int kMaxWord = 999;
 // Bytes of a DELIMITER argument kept.
 const unsigned int kMaxDelimiter = 999;
 
-}  // namespace
+// The terminator in its case; one cut short by the end of the input or a
+// NUL byte still counts; no word rule.
+constexpr scan_kit::TerminatorRules kTerminatorRules = {false, true, true, nullptr, false, false};
+// The bytes at which statement text may change: quotes, the starts of
+// comments, backslashes (\g) and the terminator's first byte.
+constexpr scan_kit::ByteSet kTextStopsBase = scan_kit::StopsAt("'\"`#-/\\");
 
-ResWordTable* MySqlSeparatorParser::m_ResWordList = nullptr;
+}  // namespace
 
 const char* const MySqlSeparatorParser::m_free_text_mode_description[6] = {
     "NONE",
@@ -39,12 +42,7 @@ const char* const MySqlSeparatorParser::m_free_text_mode_description[6] = {
     "DELIMITER COMMAND TEXT (with opt terminator)",
     "HELP or USE command, looking for delimiter or CR"};
 
-void MySqlSeparatorParser::Setup() { SetupResWordList(m_ResWordList, mysql_separator_keyword_rows); }
-
-bool MySqlSeparatorParser::SetupOnce() {
-  static std::once_flag once;
-  return BuildTableOnce(once, m_ResWordList, &Setup);
-}
+ZK7_RESWORD_TABLE(MySqlSeparatorParser, mysql_separator_keyword_rows)
 
 MySqlSeparatorParser::MySqlSeparatorParser()
     : AnyMySqlParser(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex, yytable,
@@ -56,7 +54,8 @@ MySqlSeparatorParser::MySqlSeparatorParser()
       m_in_compound_body(false),
       m_pending(false),
       m_keyword_context(0),
-      m_last_token(0) {
+      m_last_token(0),
+      m_text_stops(kTextStopsBase) {
   UsePackedTables(yypacked, yyroutines);
   SetupOnce();
   reserved_word_cursor.AttachToCollection(m_ResWordList);
@@ -80,16 +79,7 @@ int MySqlSeparatorParser::yylex() {
   // The unit ends with its terminator: nothing after it belongs to it.
   if (m_last_token == TerminatorToken) return 0;
   int t = yylex1();
-  if (t == 0) {
-    BeginToken();
-    m_value.len = 0;
-  }
-  m_last_token = t;
-  m_value.tokennum = t;
-  m_value.node = nullptr;
-  m_value.token = nullptr;
-  m_value.chunk = m_current_chunk;
-  SetCurrentTokenType(t);
+  m_last_token = DeliverSplitterToken(t);
   m_first_token = false;
   return t;
 }
@@ -103,27 +93,13 @@ bool MySqlSeparatorParser::terminator_at(std::uint64_t p, std::uint64_t* after) 
     *after = p + 2;
     return true;
   }
-  const unsigned char* t = reinterpret_cast<const unsigned char*>(GetTerminator());
   // An empty terminator never matches: it would end every unit at once.
-  if (t == nullptr || t[0] == 0 || c != t[0]) return false;
-  std::uint64_t k = 0;
-  for (; t[k] != 0; ++k) {
-    unsigned char d = at(p + k);
-    if (d == 0) break;  // cut short by the end of the input: still a terminator
-    if (d != t[k]) return false;
-  }
-  *after = p + k;
-  return true;
-}
-
-bool MySqlSeparatorParser::terminator_is_semicolon() const {
-  const char* t = GetTerminator();
-  return t != nullptr && t[0] == ';' && t[1] == 0;
+  return scan_kit::TerminatorAt(View(), p, GetTerminator(), kTerminatorRules, after);
 }
 
 bool MySqlSeparatorParser::have_terminator() const {
   if (at_end()) return false;
-  if (m_in_compound_body && terminator_is_semicolon()) return false;
+  if (m_in_compound_body && TerminatorIsSemicolon()) return false;
   std::uint64_t after;
   return terminator_at(cur(), &after);
 }
@@ -131,17 +107,14 @@ bool MySqlSeparatorParser::have_terminator() const {
 void MySqlSeparatorParser::SkipTerminator() {
   std::uint64_t after;
   if (at_end() || !terminator_at(cur(), &after)) return;
-  while (!at_end() && View().pos < after) Getc();
+  ReadToTerminatorEnd(after);
 }
 
 // Records the terminator at the current character (skipping it when asked
 // and present; an empty one otherwise) and returns TerminatorToken.
 int MySqlSeparatorParser::record_terminator(bool skip) {
   BeginToken();
-  m_pending_terminator.line = m_value.line;
-  m_pending_terminator.byte_col = m_value.bytecol;
-  m_pending_terminator.byte_offset = m_value.byteoffset;
-  m_pending_terminator.byte_size = 0;
+  StoreTerminatorLocation();
   std::uint64_t after;
   if (skip && !at_end() && terminator_at(cur(), &after)) {
     m_pending_terminator.byte_size = after - cur();
@@ -154,22 +127,9 @@ int MySqlSeparatorParser::record_terminator(bool skip) {
 // ---------------------------------------------------------------------------
 // Grammar action helpers
 
-void MySqlSeparatorParser::SetType(int type) {
-  if (m_current_chunk != nullptr) m_current_chunk->m_type = static_cast<unsigned int>(type);
-}
-
-void MySqlSeparatorParser::AppendName(const AnyParserValue& value) {
-  if (m_current_chunk != nullptr && value.text != nullptr && value.len > 0)
-    m_current_chunk->m_name.add_string(value.text, value.len);
-}
-
-void MySqlSeparatorParser::AppendName(const char* text) {
-  if (m_current_chunk != nullptr) m_current_chunk->m_name += text;
-}
-
 int MySqlSeparatorParser::RoutineMarker(int type, bool compound, bool trial) {
   if (!trial) SetType(type);
-  if (IsExploring() && !IsInExploreMode() && terminator_is_semicolon() != compound) return GLR_KILL_THREAD_IF_OTHERS;
+  if (IsExploring() && !IsInExploreMode() && TerminatorIsSemicolon() != compound) return GLR_KILL_THREAD_IF_OTHERS;
   return 0;
 }
 
@@ -187,30 +147,8 @@ int MySqlSeparatorParser::yylex1() {
 }
 
 void MySqlSeparatorParser::read_quoted_run() {
-  int quote = CurrentChar();
-  Getc();
-  while (!at_end()) {
-    int c = CurrentChar();
-    if (c == '\\') {
-      Getc();
-      if (!at_end()) Getc();
-      continue;
-    }
-    if (c == quote) {
-      Getc();
-      if (!at_end() && CurrentChar() == quote) {
-        Getc();
-        continue;
-      }
-      return;
-    }
-    // It and the bytes after it that neither escape nor close.
-    GetcWhile([this, quote](std::uint64_t i) {
-      int b = static_cast<unsigned char>(m_input[i]);
-      return b != '\\' && b != quote;
-    });
-    Getc();
-  }
+  Reader r(*this);
+  scan_kit::SkipQuoted<true>(r, CurrentChar());
 }
 
 bool MySqlSeparatorParser::at_line_comment() const {
@@ -225,7 +163,8 @@ bool MySqlSeparatorParser::at_line_comment() const {
 }
 
 void MySqlSeparatorParser::read_line_comment() {
-  while (!at_end() && !is_eol(CurrentChar())) Getc();
+  Reader r(*this);
+  scan_kit::SkipToLineEnd(r);
 }
 
 // At a '/' of statement text: a block comment is passed over (the closing
@@ -240,15 +179,8 @@ void MySqlSeparatorParser::skip_block_comment_in_text() {
     Getc();
     return;
   }
-  Getc();
-  Getc();  // the first byte inside the comment
-  while (!at_end()) {
-    if (CurrentChar() == '*' && at(cur() + 1) == '/') {
-      Getc();
-      return;
-    }
-    Getc();
-  }
+  Reader r(*this);
+  scan_kit::SkipBlockComment(r, false);
 }
 
 int MySqlSeparatorParser::lex_none() {
@@ -288,6 +220,17 @@ int MySqlSeparatorParser::lex_none() {
         m_keyword_context = 0;
         return '-';
       case '/': {
+        if (at(cur() + 1) == '*' && at(cur() + 2) != '!') {
+          Reader r(*this);
+          scan_kit::SkipBlockComment(r, false);  // the closing '/' is current
+          if (m_first_token) {
+            SetToken(0);
+            m_keyword_context = 0;
+            return Block_Comment;
+          }
+          if (!at_end()) Getc();
+          continue;
+        }
         Getc();
         if (at_end()) return 0;
         if (CurrentChar() != '*') {
@@ -295,28 +238,16 @@ int MySqlSeparatorParser::lex_none() {
           m_keyword_context = 0;
           return '/';
         }
-        if (at(cur() + 1) == '!') {
-          // An extension comment: its contents are read as ordinary input.
-          // The character after the version digits is passed over only when
-          // it is white space, so that a statement written directly after
-          // the digits keeps its first letter.
-          m_in_extension_comment = true;
-          Getc();
-          Getc();
-          while (!at_end() && is_digit(CurrentChar())) Getc();
-          if (at_end()) return 0;
-          if (is_ws(CurrentChar())) Getc();
-          continue;
-        }
+        // An extension comment ("/*!"): its contents are read as ordinary
+        // input. The character after the version digits is passed over only
+        // when it is white space, so that a statement written directly after
+        // the digits keeps its first letter.
+        m_in_extension_comment = true;
         Getc();
-        while (!at_end() && !(CurrentChar() == '*' && at(cur() + 1) == '/')) Getc();
-        if (!at_end()) Getc();  // the closing '/' is current
-        if (m_first_token) {
-          SetToken(0);
-          m_keyword_context = 0;
-          return Block_Comment;
-        }
-        if (!at_end()) Getc();
+        Getc();
+        while (!at_end() && is_digit(CurrentChar())) Getc();
+        if (at_end()) return 0;
+        if (is_ws(CurrentChar())) Getc();
         continue;
       }
       case '*':
@@ -383,28 +314,28 @@ int MySqlSeparatorParser::lex_none() {
 
 int MySqlSeparatorParser::lex_word() {
   std::uint64_t start = cur();
-  if (CurrentChar() == 'x' && at(start + 1) == '\'') {
-    Getc();
-    Getc();
-    while (!at_end() && CurrentChar() != '\'') Getc();
-    if (!at_end()) Getc();
+  Reader r(*this);
+  if (scan_kit::SkipHexText(r, false)) {
     SetToken(0);
     return OtherToken;
   }
-  char key[256];
-  unsigned int n = 0;
-  unsigned int kept = 0;
-  while (!at_end() && is_word_char(CurrentChar())) {
-    if (n > 0 && have_terminator()) break;
-    if (n == kMaxWord) {
-      GetcU();  // the byte after the longest word is dropped
-      break;
-    }
-    if (kept < sizeof key - 1) key[kept++] = static_cast<char>(CurrentChar());
-    ++n;
-    GetcU();
-  }
-  key[kept] = 0;
+  // The word's bytes are found in the buffer (the byte after the longest
+  // word is dropped); the reader goes to its last byte at once and reads
+  // the next by GetcU, as a step per byte would leave it.
+  const ScanView v = View();
+  const bool semicolon_in_body = m_in_compound_body && TerminatorIsSemicolon();
+  std::uint64_t n = 0;
+  std::uint64_t end = scan_kit::HeadWordEnd(
+      v, start, scan_kit::kSqlWordStops, kMaxWord, m_text_stops.For(GetTerminator()),
+      [this, semicolon_in_body](std::uint64_t k) {
+        std::uint64_t after;
+        return !semicolon_in_body && terminator_at(k, &after);
+      },
+      &n);
+  const char* key = v.input + start;
+  const unsigned int kept = static_cast<unsigned int>(n < 255 ? n : 255);
+  GetcToAfterPlainRun(end - 1);
+  GetcU();
   SetToken(0);
   // The white space after the word; the first line end is remembered so that
   // a DELIMITER command ends with its own line.
@@ -501,8 +432,7 @@ int MySqlSeparatorParser::lex_statement_text() {
   if (!have_terminator()) {
     // The terminator's first byte, read once: the text's settings do not
     // change while it is read.
-    const char* terminator = GetTerminator();
-    const int first = terminator != nullptr ? static_cast<unsigned char>(terminator[0]) : 0;
+    const bool* stops = m_text_stops.For(GetTerminator());
     while (!at_end()) {
       int c = CurrentChar();
       if (c == '\'' || c == '"' || c == '`') {
@@ -515,11 +445,7 @@ int MySqlSeparatorParser::lex_statement_text() {
       } else {
         // It and the bytes after it that open no quote or comment and start
         // no terminator: the tests above would pass each of them by.
-        GetcWhile([this, first](std::uint64_t i) {
-          int b = static_cast<unsigned char>(m_input[i]);
-          return b != first && b != '\'' && b != '"' && b != '`' && b != '#' && b != '-' && b != '/' && b != '\\';
-        });
-        Getc();
+        GetcUntil(stops);
       }
       if (have_terminator()) break;
     }
@@ -593,9 +519,7 @@ int MySqlSeparatorParser::lex_client_command() {
     }
     if (have_terminator()) {
       BeginToken();
-      m_pending_terminator.line = m_value.line;
-      m_pending_terminator.byte_col = m_value.bytecol;
-      m_pending_terminator.byte_offset = m_value.byteoffset;
+      StoreTerminatorLocation();
       std::uint64_t after;
       m_pending_terminator.byte_size = terminator_at(cur(), &after) ? after - cur() : 0;
       m_free_text_mode = 0;

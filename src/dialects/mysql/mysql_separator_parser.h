@@ -12,6 +12,7 @@
 #include "model/chunk.h"
 #include "parser/dialect_bases.h"
 #include "parser/reserved_words.h"
+#include "parser/scan_kit.h"
 
 namespace ZK7NS {
 
@@ -30,11 +31,7 @@ class MySqlSeparatorParser : public AnyMySqlParser {
   MySqlSeparatorParser();
   ~MySqlSeparatorParser() override;
 
-  static ResWordTable* m_ResWordList;
-  static void Setup();
-  // Builds the table unless it exists, once per process and safe against
-  // concurrent callers; true when this call built it.
-  static bool SetupOnce();
+  ZK7_RESWORD_TABLE_MEMBERS
   static const char* const m_free_text_mode_description[6];
 
   int yylex() override;
@@ -56,12 +53,8 @@ class MySqlSeparatorParser : public AnyMySqlParser {
 
  private:
   // Grammar action helpers.
-  void SetType(int type);
-  void AppendName(const AnyParserValue& value);
-  void AppendName(const char* text);
   // The routine markers: plain (terminator not ";") or compound (";").
   int RoutineMarker(int type, bool compound, bool trial);
-  bool terminator_is_semicolon() const;
 
   // Lexer parts.
   int lex_none();
@@ -88,6 +81,8 @@ class MySqlSeparatorParser : public AnyMySqlParser {
   bool m_pending;
   int m_keyword_context;
   int m_last_token;
+  // The statement text's stops for the current terminator.
+  scan_kit::FreeTextStops m_text_stops;
 };
 
 }  // namespace ZK7NS

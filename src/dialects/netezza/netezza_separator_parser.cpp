@@ -4,7 +4,6 @@
 
 #include <mutex>
 
-#include "base/diag.h"
 #include "dialects/netezza/netezza_scan.h"
 #include "dialects/netezza/netezza_separator_keywords.h"
 #include "model/kind_names_enum.h"
@@ -19,19 +18,18 @@ const unsigned int kMaxWord = 999;
 // Characters of a keyword key.
 const unsigned int kMaxKey = 255;
 
-}  // namespace
+// The free text's quoted texts and comments: quotes ' and " with doubled
+// quotes, no escapes; "--" to either line end; block comments do not nest.
+constexpr scan_kit::ByteSet kQuotes = scan_kit::StopsAt("'\"");
+constexpr scan_kit::FreeTextRules kFreeText = {&kQuotes, false, true, false, &scan_kit::kLineEnds, false};
+constexpr scan_kit::ByteSet kFreeTextBase = scan_kit::StopsAt("'\"-/");
 
-ResWordTable* NetezzaSeparatorParser::m_ResWordList = nullptr;
+}  // namespace
 
 const char* const NetezzaSeparatorParser::m_free_text_mode_description[5] = {
     "NONE", "TERMINATOR", "NETEZZA COMMAND TEXT", "DELIMITER COMMAND TEXT", "DELIMITER COMMAND TEXT"};
 
-void NetezzaSeparatorParser::Setup() { SetupResWordList(m_ResWordList, netezza_separator_keyword_rows); }
-
-bool NetezzaSeparatorParser::SetupOnce() {
-  static std::once_flag once;
-  return BuildTableOnce(once, m_ResWordList, &Setup);
-}
+ZK7_RESWORD_TABLE(NetezzaSeparatorParser, netezza_separator_keyword_rows)
 
 NetezzaSeparatorParser::NetezzaSeparatorParser()
     : AnyNetezzaParser(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex, yytable,
@@ -39,7 +37,8 @@ NetezzaSeparatorParser::NetezzaSeparatorParser()
                        "Netezza SEPARATOR"),
       m_first_token(true),
       m_procedure_body(false),
-      m_free_text_delivered(false) {
+      m_free_text_delivered(false),
+      m_free_text_stops(kFreeTextBase) {
   UsePackedTables(yypacked, yyroutines);
   SetupOnce();
   m_res_word_iter.AttachToCollection(m_ResWordList);
@@ -56,16 +55,7 @@ void NetezzaSeparatorParser::Init() {
 }
 
 int NetezzaSeparatorParser::yylex() {
-  int t = yylex1();
-  if (t == 0) {
-    BeginToken();
-    m_value.len = 0;
-  }
-  m_value.tokennum = t;
-  m_value.node = nullptr;
-  m_value.token = nullptr;
-  m_value.chunk = m_current_chunk;
-  SetCurrentTokenType(t);
+  int t = DeliverSplitterToken(yylex1());
   m_first_token = false;
   return t;
 }
@@ -79,28 +69,19 @@ std::uint64_t NetezzaSeparatorParser::get_pos_after_terminator() const {
   return nz_scan::TerminatorAt(View(), cur(), GetTerminator(), &after) ? after : 0;
 }
 
-bool NetezzaSeparatorParser::TerminatorIsSemicolon() const {
-  const char* t = GetTerminator();
-  return t != nullptr && t[0] == ';' && t[1] == 0;
-}
-
 bool NetezzaSeparatorParser::have_terminator() const {
   if (get_pos_after_terminator() == 0) return false;
   return !(m_procedure_body && TerminatorIsSemicolon());
 }
 
 void NetezzaSeparatorParser::SkipTerminator() {
-  std::uint64_t after = get_pos_after_terminator();
-  while (after != 0 && !at_end() && cur() + 1 < after) Getc();
+  ReadToTerminatorEnd(get_pos_after_terminator());
 }
 
 int NetezzaSeparatorParser::terminator_token() {
   SkipTerminator();
   SetToken(RPT_StatementTerminator);
-  m_pending_terminator.line = m_value.line;
-  m_pending_terminator.byte_col = m_value.bytecol;
-  m_pending_terminator.byte_offset = m_value.byteoffset;
-  m_pending_terminator.byte_size = 0;
+  StoreTerminatorLocation();
   m_free_text_mode = 0;
   m_free_text_delivered = false;
   return TerminatorToken;
@@ -120,38 +101,21 @@ int NetezzaSeparatorParser::yylex1() {
   return head_token();
 }
 
-void NetezzaSeparatorParser::skip_ML_comments() {
-  if (at(cur() + 1) != '*') return;
-  Getc();
-  Getc();
-  while (!at_end()) {
-    if (CurrentChar() == '*' && at(cur() + 1) == '/') {
-      Getc();
-      return;
-    }
-    Getc();
-  }
-}
-
-// From an opening quote to its closing one; a doubled quote stands for
-// itself. The reader ends just after the string (at the end when unclosed).
+// From an opening quote to just after its closing one; a doubled quote
+// stands for itself.
 void NetezzaSeparatorParser::skip_quoted(int quote) {
-  Getc();
-  while (!at_end()) {
-    if (CurrentChar() == quote) {
-      Getc();
-      if (CurrentChar() != quote || at_end()) return;
-    }
-    Getc();
-  }
+  Reader r(*this);
+  scan_kit::SkipQuoted<false>(r, quote);
 }
 
 void NetezzaSeparatorParser::skip_line_comment() {
-  while (!at_end() && CurrentChar() != '\n' && CurrentChar() != '\r') Getc();
+  Reader r(*this);
+  scan_kit::SkipToLineEnd(r);
 }
 
 void NetezzaSeparatorParser::skip_blanks() {
-  while (!at_end() && nz_scan::IsSpace(CurrentChar())) Getc();
+  Reader r(*this);
+  scan_kit::SkipSpaces(r);
 }
 
 // Digits, parts and exponent; white space may stand between the parts. An
@@ -223,29 +187,27 @@ int NetezzaSeparatorParser::number_token(bool leading_separator) {
 }
 
 int NetezzaSeparatorParser::word_token() {
-  int c = CurrentChar();
-  if ((c == 'x' || c == 'X') && at(cur() + 1) == '\'') {
-    Getc();
-    Getc();
-    while (!at_end() && CurrentChar() != '\'') Getc();
-    if (!at_end()) Getc();
+  Reader r(*this);
+  if (scan_kit::SkipHexText(r, true)) {
     SetToken(RPT_HexLiteral);
     return HexLiteral;
   }
-  char key[kMaxKey + 1];
-  unsigned int n = 0, kept = 0;
-  while (!at_end() && nz_scan::IsWordChar(CurrentChar())) {
-    if (kept > 0 && get_pos_after_terminator() != 0) break;
-    if (kept == kMaxWord) {  // the rest of a long word starts the next token
-      Getc();
-      break;
-    }
-    if (n < kMaxKey) key[n++] = static_cast<char>(CurrentChar());
-    ++kept;
-    Getc();
-  }
+  // The word's bytes are found in the buffer and read at once; the rest of
+  // a long word starts the next token.
+  const ScanView v = View();
+  const char* term = GetTerminator();
+  std::uint64_t kept = 0;
+  std::uint64_t end = scan_kit::HeadWordEnd(
+      v, cur(), scan_kit::kSqlWordStops, kMaxWord, m_free_text_stops.For(term),
+      [&v, term](std::uint64_t k) {
+        std::uint64_t after = 0;
+        return nz_scan::TerminatorAt(v, k, term, &after);
+      },
+      &kept);
+  const char* key = v.input + cur();
+  GetcToAfterPlainRun(end);
   SetToken(RPT_Identifier_);
-  const ResWord* w = LookupResWord(m_res_word_iter, key, n);
+  const ResWord* w = LookupResWord(m_res_word_iter, key, kept < kMaxKey ? kept : kMaxKey);
   if (w != nullptr) {
     SetTokenKind(static_cast<std::uint32_t>(w->kind));
     return w->token;
@@ -287,11 +249,7 @@ int NetezzaSeparatorParser::head_token() {
         return ';';
       case '-':
         if (at(cur() + 1) == '-') {
-          skip_line_comment();
-          if (m_first_token) {
-            SetToken(RPT_DashChunkCommentField);
-            return Dash_Comment;
-          }
+          if (HeadComment(true, m_first_token, RPT_DashChunkCommentField)) return Dash_Comment;
           continue;
         }
         Getc();
@@ -299,15 +257,7 @@ int NetezzaSeparatorParser::head_token() {
         return '-';
       case '/':
         if (at(cur() + 1) == '*') {
-          skip_ML_comments();
-          if (m_first_token) {
-            if (!at_end()) Getc();
-            SetToken(RPT_BlockChunkCommentField);
-            // Back onto the closing '/', so that the cut ends right after it.
-            if (!at_end()) StepBackExact();
-            return Block_Comment;
-          }
-          if (!at_end()) Getc();
+          if (HeadComment(false, m_first_token, RPT_BlockChunkCommentField)) return Block_Comment;
           continue;
         }
         Getc();
@@ -397,19 +347,8 @@ int NetezzaSeparatorParser::head_token() {
 // Mode 1: up to the terminator, over strings and comments; then the terminator.
 int NetezzaSeparatorParser::free_text_token() {
   if (m_free_text_delivered) return terminator_token();
-  while (!at_end() && !have_terminator()) {
-    int c = CurrentChar();
-    if (c == '\'' || c == '"') {
-      skip_quoted(c);
-    } else if (c == '-' && at(cur() + 1) == '-') {
-      skip_line_comment();
-    } else if (c == '/' && at(cur() + 1) == '*') {
-      skip_ML_comments();
-      if (!at_end()) Getc();
-    } else {
-      Getc();
-    }
-  }
+  Reader r(*this);
+  scan_kit::SkipFreeText(r, kFreeText, m_free_text_stops.For(GetTerminator()), [this] { return have_terminator(); });
   SetToken(RPT_FreeText_);
   m_free_text_delivered = true;
   return FreeTextToken;
@@ -422,23 +361,6 @@ int NetezzaSeparatorParser::command_text_token() {
   m_free_text_mode = 0;
   m_free_text_delivered = false;
   return NetezzaCommandText;
-}
-
-// ---------------------------------------------------------------------------
-// Grammar action helpers
-
-void NetezzaSeparatorParser::StartStatement() { Diag::Instance()->BeepBegin(Diag::BEEP_C); }
-
-void NetezzaSeparatorParser::SetType(int type) {
-  if (m_current_chunk != nullptr) m_current_chunk->m_type = static_cast<unsigned int>(type);
-}
-
-void NetezzaSeparatorParser::AppendName(const char* text) {
-  if (m_current_chunk != nullptr) m_current_chunk->m_name += text;
-}
-
-void NetezzaSeparatorParser::AppendName(const AnyParserValue& value) {
-  if (m_current_chunk != nullptr && value.text != nullptr) m_current_chunk->m_name.add_string(value.text, value.len);
 }
 
 }  // namespace ZK7NS

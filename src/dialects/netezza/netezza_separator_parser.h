@@ -13,6 +13,7 @@
 #include "model/chunk.h"
 #include "parser/dialect_bases.h"
 #include "parser/reserved_words.h"
+#include "parser/scan_kit.h"
 
 namespace ZK7NS {
 
@@ -21,11 +22,7 @@ class NetezzaSeparatorParser : public AnyNetezzaParser {
   NetezzaSeparatorParser();
   ~NetezzaSeparatorParser() override;
 
-  static ResWordTable* m_ResWordList;
-  static void Setup();
-  // Builds the table unless it exists, once per process and safe against
-  // concurrent callers; true when this call built it.
-  static bool SetupOnce();
+  ZK7_RESWORD_TABLE_MEMBERS
   static const char* const m_free_text_mode_description[5];
 
   int yylex() override;
@@ -43,16 +40,10 @@ class NetezzaSeparatorParser : public AnyNetezzaParser {
   // A terminator is there, and it is not a ";" inside a procedure body.
   bool have_terminator() const;
   void SkipTerminator();
-  void skip_ML_comments();
 
  private:
   // Grammar action helpers.
-  void StartStatement();
-  void SetType(int type);
-  void AppendName(const char* text);
-  void AppendName(const AnyParserValue& value);
   void SetProcedureBody(bool on) { m_procedure_body = on; }
-  bool TerminatorIsSemicolon() const;
   // The engine follows a conflict's threads on its own (not in the explore
   // mode switched on from outside).
   bool ExploringConflict() const { return IsExploring() && !IsInExploreMode(); }
@@ -75,6 +66,8 @@ class NetezzaSeparatorParser : public AnyNetezzaParser {
   bool m_first_token;
   bool m_procedure_body;
   bool m_free_text_delivered;
+  // The free text's stops for the current terminator.
+  scan_kit::FreeTextStops m_free_text_stops;
 };
 
 }  // namespace ZK7NS

@@ -9,6 +9,7 @@
 #include "model/chunk.h"
 #include "dialects/oracle/ora_parser.h"
 #include "model/kind_names_enum.h"
+#include "parser/deep_lexer_steps.h"
 
 namespace ZK7NS {
 
@@ -690,37 +691,16 @@ int OraParser::lex_comment(bool dash) {
   int type = chunk_type();
   bool comment_chunk = type >= 3 && type <= 5 && !alternative_info_mode();
   if (dash) {
-    while (!AtEnd() && CurrentChar() != '\n' && CurrentChar() != '\r') Getc();
-    if (comment_chunk) {
-      SetToken(RPT_DashChunkCommentField);
-      return Dash_Comment;
-    }
-    make_comment_token(static_cast<std::uint32_t>(get_dash_comment_type()));
-    return 0;
+    Reader r(*this);
+    scan_kit::SkipToLineEnd(r);
+    return deep_lex::EndComment(*this, true, comment_chunk, RPT_DashChunkCommentField, Dash_Comment, [this] {
+      make_comment_token(static_cast<std::uint32_t>(get_dash_comment_type()));
+    });
   }
-  Getc();
-  Getc();
-  bool closed = false;
-  while (!lexer_at_input_end()) {
-    if (CurrentChar() == '*' && AtString("*/")) {
-      Getc();
-      Getc();
-      closed = true;
-      break;
-    }
-    Getc();
-  }
-  if (!closed) {
+  bool closed = deep_lex::SkipBlockComment(*this);
+  return deep_lex::EndComment(*this, closed, comment_chunk, RPT_BlockChunkCommentField, Block_Comment, [this] {
     make_comment_token(static_cast<std::uint32_t>(get_block_comment_type()));
-    LexerError(GLRString("Unbalanced comment near end of chunk"));
-    return -1;
-  }
-  if (comment_chunk) {
-    SetToken(RPT_BlockChunkCommentField);
-    return Block_Comment;
-  }
-  make_comment_token(static_cast<std::uint32_t>(get_block_comment_type()));
-  return 0;
+  });
 }
 
 bool OraParser::lex_embedded_start_command() {

@@ -8,7 +8,6 @@
 #include "base/diag.h"
 #include "dialects/oracle/ora_rman_separator_keywords.h"
 #include "model/kind_names_enum.h"
-#include "parser/anyparser_scan.h"
 #include "parser/table_once.h"
 
 namespace ZK7NS {
@@ -20,24 +19,31 @@ const unsigned int kMaxWord = 999;
 // Characters of a keyword key.
 const unsigned int kMaxKey = 255;
 
-bool is_space(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+// The bytes of a word: letters, digits, '_', '$', '#' and the bytes of 0x80
+// and above (in 8-bit text not the two NOT signs).
+constexpr scan_kit::ByteSet kWordUtf8 = scan_kit::WordBytes("_$#", true, false);
+constexpr scan_kit::ByteSet kWord8Bit = scan_kit::WordBytes("_$#", true, true);
+constexpr scan_kit::ByteSet kWordStopsUtf8 = scan_kit::Not(kWordUtf8);
+constexpr scan_kit::ByteSet kWordStops8Bit = scan_kit::Not(kWord8Bit);
+// The whole terminator text in its case, never cut short; one that starts
+// or ends with a word byte (of one character too) stands only as a whole word.
+constexpr scan_kit::TerminatorRules kTerminatorUtf8 = {false, false, false, &kWordUtf8, true, false};
+constexpr scan_kit::TerminatorRules kTerminator8Bit = {false, false, false, &kWord8Bit, true, false};
+// The free text's quoted texts and comments: quotes ' and " with doubled
+// quotes, no escapes; "#" to either line end; block comments do not nest.
+constexpr scan_kit::ByteSet kQuotes = scan_kit::StopsAt("'\"");
+constexpr scan_kit::FreeTextRules kFreeText = {&kQuotes, false, false, true, &scan_kit::kLineEnds, false};
+constexpr scan_kit::ByteSet kFreeTextBase = scan_kit::StopsAt("'\"#/");
+
 bool is_line_end(int c) { return c == '\n' || c == '\r'; }
 bool is_digit(int c) { return c >= '0' && c <= '9'; }
-bool is_letter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 }  // namespace
-
-ResWordTable* OraRManSeparatorParser::m_ResWordList = nullptr;
 
 const char* const OraRManSeparatorParser::m_free_text_mode_description[6] = {
     "NONE", "TERMINATOR", "COMMAND", "RUN", "SINGLE_LINE_COMMAND", "ZK7PRAGMA"};
 
-void OraRManSeparatorParser::Setup() { SetupResWordList(m_ResWordList, ora_rman_separator_keyword_rows); }
-
-bool OraRManSeparatorParser::SetupOnce() {
-  static std::once_flag once;
-  return BuildTableOnce(once, m_ResWordList, &Setup);
-}
+ZK7_RESWORD_TABLE(OraRManSeparatorParser, ora_rman_separator_keyword_rows)
 
 OraRManSeparatorParser::OraRManSeparatorParser()
     : AnyOraRManParser(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex, yytable,
@@ -45,7 +51,8 @@ OraRManSeparatorParser::OraRManSeparatorParser()
                        "RMAN SEPARATOR"),
       m_first_token(true),
       m_free_text_delivered(false),
-      m_brace_kept(false) {
+      m_brace_kept(false),
+      m_free_text_stops(kFreeTextBase) {
   UsePackedTables(yypacked, yyroutines);
   SetupOnce();
   m_res_word_iter.AttachToCollection(m_ResWordList);
@@ -62,16 +69,7 @@ void OraRManSeparatorParser::Init() {
 }
 
 int OraRManSeparatorParser::yylex() {
-  int t = yylex1();
-  if (t == 0) {
-    BeginToken();
-    m_value.len = 0;
-  }
-  m_value.tokennum = t;
-  m_value.node = nullptr;
-  m_value.token = nullptr;
-  m_value.chunk = m_current_chunk;
-  SetCurrentTokenType(t);
+  int t = DeliverSplitterToken(yylex1());
   m_first_token = false;
   return t;
 }
@@ -80,36 +78,23 @@ int OraRManSeparatorParser::yylex() {
 // Terminators
 
 bool OraRManSeparatorParser::is_word_char(int c) const {
-  if (is_letter(c) || is_digit(c) || c == '_' || c == '$' || c == '#') return true;
-  if (c < 0x80) return false;
-  return EightBitIsUTF8() || (c != 0xAA && c != 0xAC);
+  return c >= 0 && c < 256 && (EightBitIsUTF8() ? kWordUtf8 : kWord8Bit).on[c];
 }
 
 std::uint64_t OraRManSeparatorParser::get_pos_after_terminator() const {
-  const char* term = GetTerminator();
-  if (term == nullptr || term[0] == 0 || at_end()) return 0;
-  ScanView v = View();
-  std::uint64_t i = cur();
-  std::size_t n = std::strlen(term);
-  if (i + n > v.size || std::memcmp(v.input + i, term, n) != 0) return 0;
-  // A terminator that begins or ends like a word stands only as a whole word.
-  if (n > 1 || is_word_char(static_cast<unsigned char>(term[0]))) {
-    if (is_word_char(static_cast<unsigned char>(term[0])) && i > 0 && is_word_char(v.At(i - 1))) return 0;
-    if (is_word_char(static_cast<unsigned char>(term[n - 1])) && i + n < v.size && is_word_char(v.At(i + n))) return 0;
-  }
-  return i + n;
+  if (at_end()) return 0;
+  return terminator_at(cur());
+}
+
+std::uint64_t OraRManSeparatorParser::terminator_at(std::uint64_t i) const {
+  std::uint64_t after = 0;
+  bool found = scan_kit::TerminatorAt(View(), i, GetTerminator(), EightBitIsUTF8() ? kTerminatorUtf8 : kTerminator8Bit,
+                                      &after);
+  return found ? after : 0;
 }
 
 void OraRManSeparatorParser::SkipTerminator() {
-  std::uint64_t after = get_pos_after_terminator();
-  while (after != 0 && !at_end() && cur() + 1 < after) Getc();
-}
-
-void OraRManSeparatorParser::store_terminator_location() {
-  m_pending_terminator.line = m_value.line;
-  m_pending_terminator.byte_col = m_value.bytecol;
-  m_pending_terminator.byte_offset = m_value.byteoffset;
-  m_pending_terminator.byte_size = 0;
+  ReadToTerminatorEnd(get_pos_after_terminator());
 }
 
 // A TerminatorToken starting at the current character: the terminator (when
@@ -119,45 +104,33 @@ int OraRManSeparatorParser::terminator_token(bool record) {
   SkipTerminator();
   m_value.len = 0;
   SetTokenKind(RPT_StatementTerminator);
-  if (record) store_terminator_location();
+  if (record) StoreTerminatorLocation();
   m_free_text_mode = 0;
   m_free_text_delivered = false;
   return TerminatorToken;
 }
 
 void OraRManSeparatorParser::skip_ML_comments() {
-  if (at(cur() + 1) != '*') return;
-  Getc();
-  Getc();
-  while (!at_end()) {
-    if (CurrentChar() == '*' && at(cur() + 1) == '/') {
-      Getc();
-      return;
-    }
-    Getc();
-  }
+  Reader r(*this);
+  scan_kit::SkipBlockComment(r, false);
 }
 
 void OraRManSeparatorParser::skip_to_line_end() {
-  while (!at_end() && !is_line_end(CurrentChar())) Getc();
+  Reader r(*this);
+  scan_kit::SkipToLineEnd(r);
 }
 
-// With the reader on an opening quote: reads past the closing one. A
-// doubled quote stands for one when doubled_stays; the end of the input
-// ends an unclosed string.
-void OraRManSeparatorParser::skip_quoted(int quote, bool doubled_stays) {
-  Getc();
-  while (!at_end()) {
-    if (CurrentChar() == quote) {
-      Getc();
-      if (doubled_stays && !at_end() && CurrentChar() == quote) {
-        Getc();
-        continue;
-      }
-      return;
-    }
-    Getc();
-  }
+// With the reader on an opening quote: reads past the closing one; a
+// doubled quote stands for one; the end of the input ends an unclosed
+// string.
+void OraRManSeparatorParser::skip_quoted(int quote) {
+  Reader r(*this);
+  scan_kit::SkipQuoted<false>(r, quote);
+}
+
+void OraRManSeparatorParser::skip_spaces() {
+  Reader r(*this);
+  scan_kit::SkipSpaces(r);
 }
 
 // ---------------------------------------------------------------------------
@@ -177,22 +150,21 @@ int OraRManSeparatorParser::yylex1() {
 }
 
 int OraRManSeparatorParser::word_token() {
-  int c = CurrentChar();
-  if ((c == 'x' || c == 'X') && at(cur() + 1) == '\'') {
-    Getc();
-    Getc();
-    while (!at_end() && CurrentChar() != '\'') Getc();
-    if (!at_end()) Getc();
+  Reader r(*this);
+  if (scan_kit::SkipHexText(r, true)) {
     SetToken(RPT_HexLiteral);
     return HexLiteral;
   }
-  std::uint64_t start = cur();
-  unsigned int n = 0;
-  while (!at_end() && is_word_char(CurrentChar()) && n < kMaxWord) {
-    if (n > 0 && have_terminator()) break;
-    ++n;
-    Getc();
-  }
+  // The word's bytes are found in the buffer and read at once.
+  const ScanView v = View();
+  const std::uint64_t start = cur();
+  std::uint64_t n = 0;
+  std::uint64_t end = scan_kit::HeadWordEnd(
+      v, start, EightBitIsUTF8() ? kWordStopsUtf8 : kWordStops8Bit, kMaxWord, m_free_text_stops.For(GetTerminator()),
+      [this](std::uint64_t k) { return terminator_at(k) != 0; }, &n);
+  // The longest word ends before the next byte, which starts the next token.
+  if (end > start + n) end = start + n;
+  GetcToAfterPlainRun(end);
   SetToken(RPT_Identifier_);
   while (!at_end() && (CurrentChar() == ' ' || CurrentChar() == '\t')) Getc();
   const ResWord* w = LookupResWord(m_res_word_iter, View().input + start, n < kMaxKey ? n : kMaxKey);
@@ -231,14 +203,14 @@ int OraRManSeparatorParser::number_token() {
 
 int OraRManSeparatorParser::token_mode0() {
   for (;;) {
-    while (!at_end() && is_space(CurrentChar())) Getc();
+    skip_spaces();
     if (at_end()) {
       if (m_free_text_delivered) return 0;
       m_free_text_delivered = true;
       BeginToken();
       m_value.len = 0;
       SetTokenKind(RPT_StatementTerminator);
-      store_terminator_location();
+      StoreTerminatorLocation();
       return TerminatorToken;
     }
     BeginToken();
@@ -248,7 +220,7 @@ int OraRManSeparatorParser::token_mode0() {
     if (delimiter == 0) delimiter = '\'';
     if (c == delimiter || ((c == 'n' || c == 'N' || c == 'g' || c == 'G') && at(cur() + 1) == delimiter)) {
       if (c != delimiter) Getc();
-      skip_quoted(delimiter, true);
+      skip_quoted(delimiter);
       SetToken(RPT_StringLiteral);
       return StringLiteral;
     }
@@ -262,7 +234,7 @@ int OraRManSeparatorParser::token_mode0() {
         SetToken(RPT_OtherCharacter);
         return c;
       case '"':
-        skip_quoted('"', true);
+        skip_quoted('"');
         SetToken(RPT_Identifier_);
         return Identifier;
       case '#':
@@ -301,7 +273,7 @@ int OraRManSeparatorParser::token_mode0() {
         return '/';
       case ':':
         Getc();
-        while (!at_end() && is_space(CurrentChar())) Getc();
+        skip_spaces();
         if (HostIdentifiersEnabled() && !at_end() && is_word_char(CurrentChar()) && !is_digit(CurrentChar())) {
           while (!at_end() && is_word_char(CurrentChar())) Getc();
           SetToken(RPT_HostIdentifier);
@@ -336,19 +308,8 @@ int OraRManSeparatorParser::free_text_to_terminator() {
   if (m_free_text_delivered) return terminator_token(true);
   BeginToken();
   MarkBeginningOfFreeText();
-  while (!at_end() && !have_terminator()) {
-    int c = CurrentChar();
-    if (c == '\'' || c == '"') {
-      skip_quoted(c, true);
-    } else if (c == '#') {
-      skip_to_line_end();
-    } else if (c == '/' && at(cur() + 1) == '*') {
-      skip_ML_comments();
-      if (!at_end()) Getc();
-    } else {
-      Getc();
-    }
-  }
+  Reader r(*this);
+  scan_kit::SkipFreeText(r, kFreeText, m_free_text_stops.For(GetTerminator()), [this] { return have_terminator(); });
   SetToken(RPT_FreeText_);
   m_free_text_delivered = true;
   return FreeTextToken;
@@ -386,12 +347,12 @@ int OraRManSeparatorParser::ProcessFT_RUN() {
     BeginToken();
     m_value.len = 0;
     SetTokenKind(RPT_StatementTerminator);
-    if (!m_brace_kept) store_terminator_location();
+    if (!m_brace_kept) StoreTerminatorLocation();
     m_free_text_mode = 0;
     m_free_text_delivered = false;
     return TerminatorToken;
   }
-  while (!at_end() && is_space(CurrentChar())) Getc();
+  skip_spaces();
   BeginToken();
   MarkBeginningOfFreeText();
   m_free_text_delivered = true;
@@ -402,13 +363,13 @@ int OraRManSeparatorParser::ProcessFT_RUN() {
       SetToken(RPT_FreeText_);
       AnyParserValue text = m_value;
       BeginToken();
-      store_terminator_location();
+      StoreTerminatorLocation();
       m_value = text;
       return FreeTextToken;
     }
     int c = CurrentChar();
     if (c == '\'' || c == '"') {
-      skip_quoted(c, true);
+      skip_quoted(c);
     } else if (c == '#') {
       skip_to_line_end();
     } else {
@@ -455,8 +416,5 @@ int OraRManSeparatorParser::ProcessFT_RUN() {
 
 void OraRManSeparatorParser::StartSplit() { Diag::Instance()->BeepBegin(Diag::BEEP_C); }
 
-void OraRManSeparatorParser::SetType(int type) {
-  if (m_current_chunk != nullptr) m_current_chunk->m_type = static_cast<unsigned int>(type);
-}
 
 }  // namespace ZK7NS

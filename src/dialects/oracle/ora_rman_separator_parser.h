@@ -12,6 +12,7 @@
 #include "model/chunk.h"
 #include "parser/dialect_bases.h"
 #include "parser/reserved_words.h"
+#include "parser/scan_kit.h"
 
 namespace ZK7NS {
 
@@ -29,11 +30,7 @@ class OraRManSeparatorParser : public AnyOraRManParser {
   OraRManSeparatorParser();
   ~OraRManSeparatorParser() override;
 
-  static ResWordTable* m_ResWordList;
-  static void Setup();
-  // Builds the table unless it exists, once per process and safe against
-  // concurrent callers; true when this call built it.
-  static bool SetupOnce();
+  ZK7_RESWORD_TABLE_MEMBERS
   static const char* const m_free_text_mode_description[6];
 
   int yylex() override;
@@ -57,7 +54,6 @@ class OraRManSeparatorParser : public AnyOraRManParser {
  private:
   // Grammar action helpers.
   void StartSplit();
-  void SetType(int type);
 
   // Lexer parts: one per free-text mode.
   int token_mode0();
@@ -67,9 +63,11 @@ class OraRManSeparatorParser : public AnyOraRManParser {
   int terminator_token(bool record);
   int word_token();
   int number_token();
-  void skip_quoted(int quote, bool doubled_stays);
+  void skip_quoted(int quote);
+  void skip_spaces();
+  // get_pos_after_terminator for a terminator starting at index i.
+  std::uint64_t terminator_at(std::uint64_t i) const;
   void skip_to_line_end();
-  void store_terminator_location();
   bool is_word_char(int c) const;
   unsigned char at(std::uint64_t i) const { return View().At(i); }
   std::uint64_t cur() const { return View().CurIndex(); }
@@ -81,6 +79,8 @@ class OraRManSeparatorParser : public AnyOraRManParser {
   // A block whose closing brace had text after it on its line: the brace
   // stays the chunk's last character, no terminator is recorded.
   bool m_brace_kept;
+  // The free text's stops for the current terminator.
+  scan_kit::FreeTextStops m_free_text_stops;
 };
 
 }  // namespace ZK7NS

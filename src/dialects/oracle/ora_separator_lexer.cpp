@@ -48,10 +48,7 @@ int OraSeparatorParser::terminator_here() {
   m_free_text_mode = 0;
   free_text_delivered = false;
   block_keyword_state = 0;
-  m_pending_terminator.line = m_value.line;
-  m_pending_terminator.byte_col = m_value.bytecol;
-  m_pending_terminator.byte_offset = m_value.byteoffset;
-  m_pending_terminator.byte_size = 0;
+  StoreTerminatorLocation();
   return TerminatorToken;
 }
 
@@ -199,6 +196,8 @@ void OraSeparatorParser::scan_mode1(bool sqlterm) {
   }
 }
 
+// Not the kit's SkipToLineEnd: SQL*Plus comments are short, and single
+// steps with a plain run between them cost less here than the table search.
 void OraSeparatorParser::skip_to_line_end() {
   while (!at_end() && !is_eol(CurrentChar())) {
     GetcWhile([](std::uint64_t) { return true; });
@@ -286,7 +285,8 @@ void OraSeparatorParser::scan_mode6() {
 
 void OraSeparatorParser::scan_mode7() {
   bool old_rules = GetSqlplusVersion() <= 80107;
-  while (!at_end() && is_ws(CurrentChar())) Getc();
+  Reader r(*this);
+  scan_kit::SkipSpaces(r);
   for (;;) {
     if (at_end()) return;
     int c = CurrentChar();
@@ -345,7 +345,8 @@ void OraSeparatorParser::skip_rest_of_line_after_block() {
     }
     Getc();
   }
-  while (!at_end() && is_ws(CurrentChar())) Getc();
+  Reader r(*this);
+  scan_kit::SkipSpaces(r);
 }
 
 // Comment runs with the white space between them; a comment skipped after

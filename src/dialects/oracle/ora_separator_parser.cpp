@@ -53,19 +53,13 @@ std::string value_text(const AnyParserValue& v) {
 
 }  // namespace
 
-ResWordTable* OraSeparatorParser::m_ResWordList = nullptr;
-
 const char* const OraSeparatorParser::m_free_text_mode_description[9] = {
     "NONE", "SLASH", "SLASH2", "SLASH or SQLTERM", "SLASH_or_BLANKLINE", "NEWLINE", "SQLPLUS", "JAVA",
     "TPL_ZK7PRAGMA"};
 
-void OraSeparatorParser::Setup() { SetupResWordList(m_ResWordList, ora_separator_keyword_rows); }
-
-// The one way to the table for the core and for parsers made without it.
-bool OraSeparatorParser::SetupOnce() {
-  static std::once_flag once;
-  return BuildTableOnce(once, m_ResWordList, &Setup);
-}
+// SetupOnce is the one way to the table for the core and for parsers made
+// without it.
+ZK7_RESWORD_TABLE(OraSeparatorParser, ora_separator_keyword_rows)
 
 OraSeparatorParser::OraSeparatorParser()
     : AnyOracleParser(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex,
@@ -109,18 +103,8 @@ void OraSeparatorParser::Init() {
 
 int OraSeparatorParser::yylex() {
   if (last_token == TerminatorToken) return 0;
-  int t = yylex1();
-  if (t == 0) {
-    BeginToken();
-    m_value.len = 0;
-  }
-  last_token = t;
-  m_value.tokennum = t;
-  m_value.node = nullptr;
-  m_value.token = nullptr;
-  m_value.chunk = m_current_chunk;
-  SetCurrentTokenType(t);
-  return t;
+  last_token = DeliverSplitterToken(yylex1());
+  return last_token;
 }
 
 int OraSeparatorParser::GetChunkType() const {
@@ -274,13 +258,10 @@ void OraSeparatorParser::StartStatement() {
   MarkBeginningOfFreeText();
 }
 
+// Its own, not AnyParser's (as AppendName): SetCommand, SetTypeView and
+// the SQL*Plus commands take them inline.
 void OraSeparatorParser::SetType(int type) {
   if (m_current_chunk != nullptr) m_current_chunk->m_type = static_cast<unsigned int>(type);
-}
-
-void OraSeparatorParser::SetTypeView() {
-  int t = GetChunkType();
-  if (t != 64 && t != 65) SetType(73);
 }
 
 void OraSeparatorParser::AppendName(const char* text) {
@@ -289,6 +270,11 @@ void OraSeparatorParser::AppendName(const char* text) {
 
 void OraSeparatorParser::AppendName(const AnyParserValue& value) {
   if (m_current_chunk != nullptr && value.text != nullptr) m_current_chunk->m_name.add_string(value.text, value.len);
+}
+
+void OraSeparatorParser::SetTypeView() {
+  int t = GetChunkType();
+  if (t != 64 && t != 65) SetType(73);
 }
 
 void OraSeparatorParser::ClearTerminator() {

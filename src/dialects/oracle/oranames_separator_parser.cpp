@@ -28,16 +28,9 @@ bool word_char(unsigned char c) { return ScanIsAlnum(c) || c >= 128 || in_set(c,
 
 }  // namespace
 
-ResWordTable* OranamesSeparatorParser::m_ResWordList = nullptr;
-
 const char* const OranamesSeparatorParser::m_free_text_mode_description[2] = {"NONE", "TERMINATOR"};
 
-void OranamesSeparatorParser::Setup() { SetupResWordList(m_ResWordList, oranames_separator_keyword_rows); }
-
-bool OranamesSeparatorParser::SetupOnce() {
-  static std::once_flag once;
-  return BuildTableOnce(once, m_ResWordList, &Setup);
-}
+ZK7_RESWORD_TABLE(OranamesSeparatorParser, oranames_separator_keyword_rows)
 
 OranamesSeparatorParser::OranamesSeparatorParser()
     : AnyOranamesParser(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex,

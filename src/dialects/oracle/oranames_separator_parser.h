@@ -25,11 +25,7 @@ class OranamesSeparatorParser : public AnyOranamesParser {
   OranamesSeparatorParser();
   ~OranamesSeparatorParser() override;
 
-  static ResWordTable* m_ResWordList;
-  static void Setup();
-  // Builds the table unless it exists, once per process and safe against
-  // concurrent callers; true when this call built it.
-  static bool SetupOnce();
+  ZK7_RESWORD_TABLE_MEMBERS
   static const char* const m_free_text_mode_description[2];
 
   int yylex() override;

@@ -98,21 +98,12 @@ inline bool keyword_without_work(int terminal) {
          (kKeywordWork.bits[terminal >> 6] >> (terminal & 63) & 1) == 0;
 }
 
-// Byte tables of the runs the lexer reads at once.
-constexpr pg_scan::ByteSet make_set(int kind) {
-  pg_scan::ByteSet s{};
-  for (int c = 0; c < 256; ++c) {
-    switch (kind) {
-      case 0: s.on[c] = !IsSpace(c); break;     // stops a run of white space
-      case 1: s.on[c] = !IsWordChar(c); break;  // stops a word
-      default: s.on[c] = c == '\'' || c == 'N' || c == 'n' || c == 'E' || c == 'e' || c == 'U' || c == 'u'; break;
-    }
-  }
-  return s;
-}
-constexpr pg_scan::ByteSet kNotSpace = make_set(0);
-constexpr pg_scan::ByteSet kNotWordChar = make_set(1);
-constexpr pg_scan::ByteSet kStringStart = make_set(2);  // may start a string literal
+// Byte tables of the runs the lexer reads at once (the scanning kit's
+// white space and word stops) and of the bytes that may start a string
+// literal.
+constexpr const scan_kit::ByteSet& kNotSpace = scan_kit::kSpaceStops;
+constexpr const scan_kit::ByteSet& kNotWordChar = scan_kit::kSqlWordStops;
+constexpr scan_kit::ByteSet kStringStart = scan_kit::With(scan_kit::ByteSet{}, "'NnEeUu");
 
 // The index of the first byte from i on that ends a word, or the size.
 inline std::uint64_t word_end(const ScanView& v, std::uint64_t i) { return pg_scan::RunEnd(v, i, kNotWordChar); }

@@ -3,15 +3,14 @@
 
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace ZK7NS {
 namespace pg_scan {
 
 namespace {
 unsigned char upper(unsigned char c) { return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 'a' + 'A') : c; }
+// Either case; a prefix cut by the end of the text counts; no word rule.
+constexpr scan_kit::TerminatorRules kTerminatorRules = {true, true, false, nullptr, false, false};
 }  // namespace
 
 bool TerminatorAt(const ScanView& v, std::uint64_t i, const char* terminator, std::uint64_t* after) {
@@ -27,14 +26,7 @@ bool TerminatorAt(const ScanView& v, std::uint64_t i, const char* terminator, st
     *after = i;
     return true;
   }
-  if (upper(p) != upper(t[0])) return false;
-  std::uint64_t k = 0;
-  for (; t[k] != 0; ++k) {
-    if (i + k >= v.size) break;  // a prefix reaching the end of the text counts
-    if (upper(v.At(i + k)) != upper(t[k])) return false;
-  }
-  *after = i + k;
-  return true;
+  return scan_kit::TerminatorAt(v, i, terminator, kTerminatorRules, after);
 }
 
 std::uint64_t SkipBlanksAndComments(const ScanView& v, std::uint64_t i) {
@@ -102,41 +94,6 @@ bool WordsFollow(const ScanView& v, std::uint64_t from, std::uint64_t to, const 
     }
   }
   return false;
-}
-
-std::uint64_t NextRunStop(const ScanView& v, std::uint64_t i, const RunStops& s) {
-  if (v.input == nullptr) return v.size;
-  const unsigned char* p = reinterpret_cast<const unsigned char*>(v.input);
-#if defined(__SSE2__)
-  if (s.count == 12 && i + 16 <= v.size) {
-    const __m128i b0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[0]));
-    const __m128i b1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[1]));
-    const __m128i b2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[2]));
-    const __m128i b3 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[3]));
-    const __m128i b4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[4]));
-    const __m128i b5 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[5]));
-    const __m128i b6 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[6]));
-    const __m128i b7 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[7]));
-    const __m128i b8 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[8]));
-    const __m128i b9 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[9]));
-    const __m128i b10 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[10]));
-    const __m128i b11 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.lanes[11]));
-    while (i + 16 <= v.size) {
-      const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-      __m128i m = _mm_or_si128(_mm_cmpeq_epi8(x, b0), _mm_cmpeq_epi8(x, b1));
-      m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi8(x, b2), _mm_cmpeq_epi8(x, b3)));
-      m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi8(x, b4), _mm_cmpeq_epi8(x, b5)));
-      m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi8(x, b6), _mm_cmpeq_epi8(x, b7)));
-      m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi8(x, b8), _mm_cmpeq_epi8(x, b9)));
-      m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi8(x, b10), _mm_cmpeq_epi8(x, b11)));
-      const unsigned int mask = static_cast<unsigned int>(_mm_movemask_epi8(m));
-      if (mask != 0) return i + static_cast<std::uint64_t>(__builtin_ctz(mask));
-      i += 16;
-    }
-  }
-#endif
-  while (i < v.size && !s.on[p[i]]) ++i;
-  return i;
 }
 
 std::uint64_t DollarTagAt(const ScanView& v, std::uint64_t i, std::uint64_t max_len, bool* complete) {

@@ -21,22 +21,15 @@ const unsigned int kMaxWord = 999;
 // Characters of a keyword key.
 const unsigned int kMaxKey = 255;
 
-// Byte tables of the runs the lexer reads at once.
-constexpr pg_scan::ByteSet make_set(int kind) {
-  pg_scan::ByteSet s{};
-  for (int c = 0; c < 256; ++c) {
-    bool space = pg_scan::IsSpace(c);
-    bool line_end = c == '\n' || c == '\r';
-    s.on[c] = kind == 0 ? !space : kind == 1 ? (!space || line_end) : !pg_scan::IsWordChar(c);
-  }
-  return s;
-}
-constexpr pg_scan::ByteSet kNotSpace = make_set(0);     // stops a run of white space
-constexpr pg_scan::ByteSet kNotBlank = make_set(1);     // stops one at a line end too
-constexpr pg_scan::ByteSet kNotWordChar = make_set(2);  // stops a word
+// Byte tables of the runs the lexer reads at once: white space, white space
+// up to a line end, a word.
+constexpr const scan_kit::ByteSet& kNotSpace = scan_kit::kSpaceStops;
+constexpr const scan_kit::ByteSet& kNotBlank = scan_kit::kBlankStops;
 
 // The index of the first byte from i on that ends a word, or the size.
-inline std::uint64_t word_end(const ScanView& v, std::uint64_t i) { return pg_scan::RunEnd(v, i, kNotWordChar); }
+inline std::uint64_t word_end(const ScanView& v, std::uint64_t i) {
+  return scan_kit::RunEnd(v, i, scan_kit::kSqlWordStops);
+}
 
 // The bytes a plain step cannot take: NUL and the line ends.
 constexpr pg_scan::RunStops make_line_end_stops() {
@@ -88,18 +81,11 @@ class RunReader {
 
 }  // namespace
 
-ResWordTable* PgSqlSeparatorParser::m_ResWordList = nullptr;
-
 const char* const PgSqlSeparatorParser::m_free_text_mode_description[5] = {
     "NONE", "TERMINATOR", "PGSQL COMMAND TEXT", "DELIMITER COMMAND TEXT",
     "DELIMITER COMMAND TEXT (with opt terminator)"};
 
-void PgSqlSeparatorParser::Setup() { SetupResWordList(m_ResWordList, pg_separator_keyword_rows); }
-
-bool PgSqlSeparatorParser::SetupOnce() {
-  static std::once_flag once;
-  return BuildTableOnce(once, m_ResWordList, &Setup);
-}
+ZK7_RESWORD_TABLE(PgSqlSeparatorParser, pg_separator_keyword_rows)
 
 PgSqlSeparatorParser::PgSqlSeparatorParser()
     : AnyPgSqlParser(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex, yytable,
@@ -163,16 +149,7 @@ int PgSqlSeparatorParser::yylex() {
   // Nothing is read past a statement's terminator.
   // This class's own lexer, called directly so that it can be inlined here.
   int t = ended_by_terminator() ? 0 : PgSqlSeparatorParser::yylex1();
-  if (t == 0) {
-    BeginToken();
-    m_value.len = 0;
-  }
-  m_last_token = t;
-  m_value.tokennum = t;
-  m_value.node = nullptr;
-  m_value.token = nullptr;
-  m_value.chunk = m_current_chunk;
-  SetCurrentTokenType(t);
+  m_last_token = DeliverSplitterToken(t);
   m_first_token = false;
   return t;
 }
@@ -207,23 +184,17 @@ std::uint64_t PgSqlSeparatorParser::get_pos_after_terminator() const {
 }
 
 void PgSqlSeparatorParser::SkipTerminator() {
+  // Not ReadToTerminatorEnd: this way the test stays inline here.
   std::uint64_t after = get_pos_after_terminator();
   if (after == 0) return;
   while (!at_end() && cur() + 1 < after) Getc();
-}
-
-void PgSqlSeparatorParser::store_terminator_location() {
-  m_pending_terminator.line = m_value.line;
-  m_pending_terminator.byte_col = m_value.bytecol;
-  m_pending_terminator.byte_offset = m_value.byteoffset;
-  m_pending_terminator.byte_size = 0;
 }
 
 int PgSqlSeparatorParser::terminator_token() {
   m_terminator_index = cur();
   SkipTerminator();
   SetToken(RPT_StatementTerminator);
-  store_terminator_location();
+  StoreTerminatorLocation();
   m_free_text_mode = 0;
   m_free_text_delivered = false;
   if (GetChunkType() == 752 && copy_from_stdin()) take_inline_copy_data();
@@ -294,11 +265,8 @@ void PgSqlSeparatorParser::skip_dollar_body() {
 // Reads on over white space from the current character; with same_line the
 // line end stays current.
 inline void PgSqlSeparatorParser::skip_spaces(bool same_line) {
-  const bool* stop = same_line ? kNotBlank.on : kNotSpace.on;
-  if (at_end() || stop[static_cast<unsigned char>(CurrentChar())]) return;
-  // Most runs are one blank: a single step ends them.
-  if (stop[at(cur() + 1)]) Getc();
-  else GetcUntil(stop);
+  Reader r(*this);
+  scan_kit::SkipSpaces(r, same_line ? kNotBlank : kNotSpace);
 }
 
 int PgSqlSeparatorParser::head_token() {
@@ -314,11 +282,8 @@ int PgSqlSeparatorParser::head_token() {
       return terminator_token();
     int c = CurrentChar();
     if (pg_scan::IsWordStart(c) || c == '$') {
-      if (c == 'x' && at(cur() + 1) == '\'') {
-        Getc();
-        Getc();
-        while (!at_end() && CurrentChar() != '\'') Getc();
-        if (!at_end()) Getc();
+      Reader r(*this);
+      if (scan_kit::SkipHexText(r, false)) {
         SetToken(RPT_OtherCharacter);
         return OtherToken;
       }
@@ -375,11 +340,7 @@ int PgSqlSeparatorParser::head_token() {
         return OtherToken;
       case '-':
         if (at(cur() + 1) == '-') {
-          skip_line_comment();
-          if (m_first_token) {
-            SetToken(RPT_DashChunkCommentField);
-            return Dash_Comment;
-          }
+          if (HeadComment(true, m_first_token, RPT_DashChunkCommentField)) return Dash_Comment;
           continue;
         }
         Getc();
@@ -567,7 +528,7 @@ int PgSqlSeparatorParser::delimiter_text_token() {
     AnyParserValue saved = m_value;
     BeginToken();
     SkipTerminator();
-    store_terminator_location();
+    StoreTerminatorLocation();
     m_value = saved;
   }
   SetNewTerminator();
@@ -597,18 +558,6 @@ bool PgSqlSeparatorParser::OnAbort() {
 void PgSqlSeparatorParser::StartStatement() {
   Diag::Instance()->BeepBegin(Diag::BEEP_C);
   m_statement_start = cur();
-}
-
-void PgSqlSeparatorParser::SetType(int type) {
-  if (m_current_chunk != nullptr) m_current_chunk->m_type = static_cast<unsigned int>(type);
-}
-
-void PgSqlSeparatorParser::AppendName(const char* text) {
-  if (m_current_chunk != nullptr) m_current_chunk->m_name += text;
-}
-
-void PgSqlSeparatorParser::AppendName(const AnyParserValue& value) {
-  if (m_current_chunk != nullptr && value.text != nullptr) m_current_chunk->m_name.add_string(value.text, value.len);
 }
 
 }  // namespace ZK7NS

@@ -31,11 +31,7 @@ class PgSqlSeparatorParser : public AnyPgSqlParser {
   PgSqlSeparatorParser();
   ~PgSqlSeparatorParser() override;
 
-  static ResWordTable* m_ResWordList;
-  static void Setup();
-  // Builds the table unless it exists, once per process and safe against
-  // concurrent callers; true when this call built it.
-  static bool SetupOnce();
+  ZK7_RESWORD_TABLE_MEMBERS
   static const char* const m_free_text_mode_description[5];
 
   int yylex() override;
@@ -63,9 +59,6 @@ class PgSqlSeparatorParser : public AnyPgSqlParser {
  private:
   // Grammar action helpers.
   void StartStatement();
-  void SetType(int type);
-  void AppendName(const char* text);
-  void AppendName(const AnyParserValue& value);
   void RuleComplete() { m_do_paren_list = false; m_paren_depth = 0; }
 
   // Lexer parts.
@@ -89,7 +82,6 @@ class PgSqlSeparatorParser : public AnyPgSqlParser {
   void skip_spaces(bool same_line);
   void take_inline_copy_data();
   bool copy_from_stdin() const;
-  void store_terminator_location();
   // The last token ended the statement: its terminator, alone or after the free text.
   bool ended_by_terminator() const {
     return m_last_token == TerminatorToken || m_last_token == FreeTextWithTerminatorToken;

@@ -1,0 +1,401 @@
+// The scanning kit of the splitters and lexers: the steps every language
+// takes over its text, written once and parameterised by what differs per
+// language (comment forms, quotes and their escapes, nesting, the
+// terminator's rules, the bytes of a word). A language's own rules stay in
+// its own files and call these steps where its rule is the same.
+//
+// Byte tables and bulk searches read the buffer (a ScanView) and never move
+// a reader; the reader steps move a reader R given as a template argument
+// (AnyParser::Reader or a like class: int Cur() const, the current character
+// and 0 at the end; Getc(); GetcUntil(stop), reading on until the current
+// character is one of a table's bytes as single Getc steps would; bool
+// AtEnd() const; ScanView View() const). Runs of bytes that change nothing
+// are stepped over at once. Nothing reads before the start of the view or
+// past its end.
+#ifndef ZK7_PARSER_SCAN_KIT_H
+#define ZK7_PARSER_SCAN_KIT_H
+
+#include <cstdint>
+
+#include "parser/anyparser_scan.h"
+
+namespace ZK7NS {
+namespace scan_kit {
+
+// ---------------------------------------------------------------------------
+// Byte tables and bulk searches
+
+// A table indexed by byte.
+struct ByteSet {
+  bool on[256];
+};
+// The bytes of chars, and NUL: the stops of a run (GetcUntil wants NUL).
+constexpr ByteSet StopsAt(const char* chars) {
+  ByteSet s{};
+  s.on[0] = true;
+  for (const char* p = chars; *p != 0; ++p) s.on[static_cast<unsigned char>(*p)] = true;
+  return s;
+}
+// The bytes of a word: ASCII letters, digits, the bytes of extra and, with
+// high, the bytes of 0x80 and above except, with not_signs, the two 8-bit
+// NOT signs (0xAA, 0xAC) that DB2 and Oracle read as operators in 8-bit text.
+constexpr ByteSet WordBytes(const char* extra, bool high, bool not_signs) {
+  ByteSet s{};
+  for (int c = 0; c < 256; ++c)
+    s.on[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+              (high && c >= 0x80 && !(not_signs && (c == 0xAA || c == 0xAC)));
+  for (const char* p = extra; *p != 0; ++p) s.on[static_cast<unsigned char>(*p)] = true;
+  return s;
+}
+// The complement of a table: the stops of a run of its bytes.
+constexpr ByteSet Not(const ByteSet& in) {
+  ByteSet s{};
+  for (int c = 0; c < 256; ++c) s.on[c] = !in.on[c];
+  return s;
+}
+
+// The word bytes of PostgreSQL, MySQL and Netezza: letters, digits, '_',
+// '$' and every byte of 0x80 and above.
+inline constexpr ByteSet kSqlWordBytes = WordBytes("_$", true, false);
+inline constexpr ByteSet kSqlWordStops = Not(kSqlWordBytes);
+// The word bytes of DB2 and RMAN ('#', '$', '@', '_'; in 8-bit text the NOT
+// signs are no word bytes).
+inline constexpr ByteSet kDb2WordBytesUtf8 = WordBytes("#$@_", true, false);
+inline constexpr ByteSet kDb2WordBytes8Bit = WordBytes("#$@_", true, true);
+
+// A table with the bytes of chars added.
+constexpr ByteSet With(const ByteSet& in, const char* chars) {
+  ByteSet s = in;
+  for (const char* p = chars; *p != 0; ++p) s.on[static_cast<unsigned char>(*p)] = true;
+  return s;
+}
+
+// White space: blank, tab, line feed, vertical tab, form feed, carriage
+// return. The stops of a run of it, and of a run that ends at a line end.
+inline constexpr ByteSet kSpaces = With(ByteSet{}, " \t\n\v\f\r");
+inline constexpr ByteSet kSpaceStops = Not(kSpaces);
+inline constexpr ByteSet kBlankStops = With(kSpaceStops, "\n\r");
+
+// Line ends: carriage return and line feed; the line feed alone.
+inline constexpr ByteSet kLineEnds = StopsAt("\n\r");
+inline constexpr ByteSet kLineFeed = StopsAt("\n");
+
+// The index of the first byte from i on that is in the set, or the size:
+// four bytes a step while four are left (one table test a byte, one bound
+// test per four), for the runs every word of a statement is read over.
+inline std::uint64_t RunEnd(const ScanView& v, std::uint64_t i, const ByteSet& set) {
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(v.input);
+  const std::uint64_t n = v.size;
+  const bool* stop = set.on;
+  for (; i + 4 <= n; i += 4) {
+    if (stop[p[i]]) return i;
+    if (stop[p[i + 1]]) return i + 1;
+    if (stop[p[i + 2]]) return i + 2;
+    if (stop[p[i + 3]]) return i + 3;
+  }
+  while (i < n && !stop[p[i]]) ++i;
+  return i;
+}
+
+// The index of the first byte from index i on for which stop[] holds, or
+// v.size.
+inline std::uint64_t NextStop(const ScanView& v, std::uint64_t i, const bool* stop) {
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(v.input);
+  while (i < v.size && !stop[p[i]]) ++i;
+  return i;
+}
+
+// Twelve bytes that end a run (repeats allowed), with the same bytes as a
+// table and each byte repeated sixteen times (made by SetRunStopLanes), so
+// that a search loads them instead of building them.
+struct RunStops {
+  unsigned char bytes[16];
+  int count;
+  bool on[256];
+  unsigned char lanes[12][16];
+};
+constexpr void SetRunStopLanes(RunStops& s) {
+  for (int k = 0; k < 12; ++k)
+    for (int j = 0; j < 16; ++j) s.lanes[k][j] = s.bytes[k];
+}
+
+// The index of the first byte from index i on for which s.on[] holds, or
+// v.size: sixteen bytes are compared at a time where the machine allows,
+// for the free text of every statement.
+std::uint64_t NextRunStop(const ScanView& v, std::uint64_t i, const RunStops& s);
+
+// ---------------------------------------------------------------------------
+// Comments and quoted texts (reader steps)
+
+// The rest of a line comment: a byte of ends (a carriage return and line
+// feed count as the line feed) or the end becomes current. DB2 for z/OS
+// ends its dash comments at a line feed only (kLineFeed); the others at
+// either line end (kLineEnds).
+template <class R>
+void SkipToLineEnd(R& r, const ByteSet& ends = kLineEnds) {
+  int c = r.Cur();
+  if (c == 0 || r.AtEnd() || ends.on[static_cast<unsigned char>(c)]) return;
+  r.GetcUntil(ends.on);
+}
+
+// Reads on over white space from the current character up to the first of
+// stops (kSpaceStops; kBlankStops to keep a line end current), which must
+// hold NUL. Most runs are one blank: a single step ends them.
+template <class R>
+__attribute__((always_inline)) inline void SkipSpaces(R& r, const ByteSet& stops = kSpaceStops) {
+  int c = r.Cur();
+  if (c == 0 || r.AtEnd() || stops.on[static_cast<unsigned char>(c)]) return;
+  ScanView v = r.View();
+  if (stops.on[v.At(v.CurIndex() + 1)]) r.Getc();
+  else r.GetcUntil(stops.on);
+}
+
+inline constexpr ByteSet kCommentStops = StopsAt("*/");
+inline constexpr ByteSet kStarStops = StopsAt("*");
+
+// A block comment whose '/' is the current character and is followed by
+// '*': its closing '/' becomes current (or the input ends). Nothing is read
+// when no '*' follows. With nested (PostgreSQL) a "/*" inside opens a
+// comment of its own that must close first.
+template <class R>
+void SkipBlockComment(R& r, bool nested) {
+  ScanView v = r.View();
+  if (r.Cur() != '/' || v.At(v.CurIndex() + 1) != '*') return;
+  r.Getc();
+  r.Getc();  // the first byte inside
+  int depth = 1;
+  int prev = 0;
+  const bool* stops = nested ? kCommentStops.on : kStarStops.on;
+  for (;;) {
+    int c = r.Cur();
+    if (c == 0 || r.AtEnd()) return;
+    if (prev == '*' && c == '/') {
+      if (--depth == 0) return;
+      prev = 0;
+      r.Getc();
+    } else if (nested && prev == '/' && c == '*') {
+      ++depth;
+      prev = 0;
+      r.Getc();
+    } else if (c == '*' || (nested && c == '/')) {
+      prev = c;
+      r.Getc();
+    } else {
+      // Up to the next byte that may close (or open) a comment: the bytes
+      // between change nothing.
+      prev = 0;
+      r.GetcUntil(stops);
+    }
+  }
+}
+
+inline constexpr ByteSet kApostrophe = StopsAt("'");
+inline constexpr ByteSet kDoubleQuote = StopsAt("\"");
+inline constexpr ByteSet kBackquote = StopsAt("`");
+inline constexpr ByteSet kApostropheEscaped = StopsAt("'\\");
+inline constexpr ByteSet kDoubleQuoteEscaped = StopsAt("\"\\");
+inline constexpr ByteSet kBackquoteEscaped = StopsAt("`\\");
+
+// The stops inside a quoted text: its quote and, with backslash, the
+// backslash; nullptr for a quote other than ', " and `.
+inline const bool* QuoteStops(int quote, bool backslash) {
+  switch (quote) {
+    case '\'':
+      return backslash ? kApostropheEscaped.on : kApostrophe.on;
+    case '"':
+      return backslash ? kDoubleQuoteEscaped.on : kDoubleQuote.on;
+    case '`':
+      return backslash ? kBackquoteEscaped.on : kBackquote.on;
+    default:
+      return nullptr;
+  }
+}
+
+// A quoted text whose opening quote is the current character: up to its
+// closing quote, the character after it becoming current (the end when it
+// is unclosed). With doubled, a doubled quote stands for itself (all but
+// RMAN's unquoted-command quotes); with backslash (PostgreSQL, MySQL) a
+// backslash escapes the character after it.
+template <bool backslash, bool doubled = true, class R>
+void SkipQuoted(R& r, int quote) {
+  const bool* stops = QuoteStops(quote, backslash);
+  r.Getc();
+  for (;;) {
+    int c = r.Cur();
+    if (c == 0 || r.AtEnd()) return;
+    if (backslash && c == '\\') {
+      r.Getc();
+      if (r.Cur() == 0 || r.AtEnd()) return;
+      r.Getc();
+      continue;
+    }
+    if (c != quote) {  // up to the next quote (or backslash)
+      if (stops != nullptr) r.GetcUntil(stops);
+      else r.Getc();
+      continue;
+    }
+    r.Getc();
+    if (doubled && r.Cur() == quote && !r.AtEnd()) {
+      r.Getc();
+      continue;
+    }
+    return;
+  }
+}
+
+// A hexadecimal text x'...' (with upper_x X'...' too) at the current
+// character: read to just after its closing apostrophe (no doubled quotes
+// inside), or the end; true. False, nothing read, for anything else.
+// Inline up to the test: every head word starts here.
+template <class R>
+__attribute__((always_inline)) inline bool SkipHexText(R& r, bool upper_x) {
+  const int c = r.Cur();
+  if (c != 'x' && !(upper_x && c == 'X')) return false;
+  const ScanView v = r.View();
+  if (v.At(v.CurIndex() + 1) != '\'') return false;
+  r.Getc();
+  SkipQuoted<false, false>(r, '\'');
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// The chunk terminator
+
+// How a language matches its chunk terminator at a position.
+struct TerminatorRules {
+  // Letters match in either case (PostgreSQL); otherwise case counts.
+  bool ignore_case;
+  // A terminator cut short by the end of the text (or, with nul_ends, a NUL
+  // byte) still counts.
+  bool prefix_at_end;
+  bool nul_ends;
+  // A terminator that starts (ends) with a word byte stands only at a word
+  // start (end), by these word bytes; nullptr for no word rule.
+  const ByteSet* word;
+  // The word rule holds for a one-character terminator too (RMAN).
+  bool word_rule_single;
+  // Netezza: a terminator of one character, or one that starts with a line
+  // feed, is its first character alone, except that a "/" before '*' opens
+  // a comment.
+  bool lone_first_char;
+};
+
+// TerminatorAt past its first byte, which matches.
+bool TerminatorAtAfterFirst(const ScanView& v, std::uint64_t i, const char* terminator, const TerminatorRules& rules,
+                            std::uint64_t* after);
+
+// Whether the terminator starts at index i; *after is the index just after
+// it (or after the part of it that the end of the text cut short). Inline
+// up to the first byte and for a terminator of one byte without a word
+// rule: every byte of free text that may start one is tested here.
+inline bool TerminatorAt(const ScanView& v, std::uint64_t i, const char* terminator, const TerminatorRules& rules,
+                         std::uint64_t* after) {
+  if (terminator == nullptr || v.input == nullptr || i >= v.size) return false;
+  const unsigned char t0 = static_cast<unsigned char>(terminator[0]);
+  const unsigned char c = static_cast<unsigned char>(v.input[i]);
+  if (t0 == 0) return false;
+  if (c != t0 && !(rules.ignore_case && ScanLower(c) == ScanLower(t0))) return false;
+  if (terminator[1] == 0 && !rules.lone_first_char && (rules.word == nullptr || !rules.word_rule_single)) {
+    *after = i + 1;
+    return true;
+  }
+  return TerminatorAtAfterFirst(v, i, terminator, rules, after);
+}
+
+// The stops of a statement's free text: the bytes that may start a quoted
+// text or a comment, the terminator's first byte (in both cases where the
+// case is ignored) and NUL. Built again only when the terminator's first
+// byte changes.
+class FreeTextStops {
+ public:
+  // base: the fixed stops (quotes, comment starts); none of them changes.
+  explicit FreeTextStops(const ByteSet& base, bool ignore_case = false)
+      : m_base(base), m_ignore_case(ignore_case), m_first(-1), m_stops() {}
+  const bool* For(const char* terminator) {
+    int first = terminator != nullptr ? static_cast<unsigned char>(terminator[0]) : 0;
+    if (first != m_first) build(first);
+    return m_stops.on;
+  }
+
+ private:
+  void build(int first);
+  ByteSet m_base;
+  bool m_ignore_case;
+  int m_first;
+  ByteSet m_stops;
+};
+
+// ---------------------------------------------------------------------------
+// Free text and head words
+
+// How a statement's free text reads its quoted texts and comments.
+struct FreeTextRules {
+  const ByteSet* quotes;    // the opening quotes
+  bool backslash;           // a backslash escapes inside them
+  bool dash_comment;        // "--" to the line end
+  bool hash_comment;        // "#" to the line end
+  const ByteSet* line_ends;  // what ends a line comment
+  bool nested;              // block comments nest
+};
+
+// Reads free text from the current character until at_terminator() holds
+// there or the input ends; quoted texts and comments are passed over whole,
+// and the bytes between are read up to the next of stops (see
+// FreeTextStops) at once.
+template <class R, class AtTerminator>
+void SkipFreeText(R& r, const FreeTextRules& rules, const bool* stops, AtTerminator at_terminator) {
+  for (;;) {
+    int c = r.Cur();
+    if (c == 0 || r.AtEnd() || at_terminator()) return;
+    ScanView v = r.View();
+    unsigned char next = v.At(v.CurIndex() + 1);
+    if (rules.quotes->on[static_cast<unsigned char>(c)] && c != 0) {
+      if (rules.backslash) SkipQuoted<true>(r, c);
+      else SkipQuoted<false>(r, c);
+    } else if ((rules.dash_comment && c == '-' && next == '-') || (rules.hash_comment && c == '#')) {
+      SkipToLineEnd(r, *rules.line_ends);
+    } else if (c == '/' && next == '*') {
+      SkipBlockComment(r, rules.nested);
+      if (r.Cur() != 0 && !r.AtEnd()) r.Getc();
+    } else {
+      r.GetcUntil(stops);
+    }
+  }
+}
+
+// The end of the head word that starts at index start: the first byte from
+// there that is no word byte; a word cut by a terminator (term_at(index),
+// tested from the word's second byte on at the bytes that may start one)
+// ends before it; a word longer than max_word ends one byte past its
+// max_word-th (that byte is read and dropped, the rest starts the next
+// token). *kept is the number of the word's bytes (at most max_word).
+template <class TermAt>
+std::uint64_t HeadWordEnd(const ScanView& v, std::uint64_t start, const ByteSet& word_stops, std::uint64_t max_word,
+                          const bool* term_starts, TermAt term_at, std::uint64_t* kept) {
+  std::uint64_t end = RunEnd(v, start, word_stops);
+  if (end == start) {
+    *kept = 0;
+    return end;
+  }
+  // The last byte at which a terminator is looked for.
+  std::uint64_t last = end - start > max_word ? start + max_word : end - 1;
+  if (term_starts != nullptr) {
+    for (std::uint64_t k = start + 1; k <= last; ++k) {
+      if (term_starts[static_cast<unsigned char>(v.input[k])] && term_at(k)) {
+        *kept = k - start;
+        return k;
+      }
+    }
+  }
+  if (end - start > max_word) {
+    *kept = max_word;
+    return start + max_word + 1;
+  }
+  *kept = end - start;
+  return end;
+}
+
+}  // namespace scan_kit
+}  // namespace ZK7NS
+
+#endif
