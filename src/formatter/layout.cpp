@@ -2802,6 +2802,11 @@ int Engine::Run(std::string* body) {
   m_matcher.SetShared(shared);
   m_doc_limit = 64 * m_tokens.size() + 4096;
   if (!build(m_chunk->m_root)) return m_status;
+  // The matcher's tables and the build's scratch are done with.
+  m_matcher = TplMatcher(m_formatter, 0);
+  std::vector<const Node*>().swap(m_children_scratch);
+  std::vector<Work>().swap(m_seq_scratch);
+  std::vector<TplMatcher::Step>().swap(m_steps_scratch);
   if (m_set.paren_space_inside || m_set.paren_space_consec) space_inside_parens();
   if (m_set.concat_newlines != 0) concat_newlines();
   if (m_set.comma_leading) lead_commas();
@@ -2814,10 +2819,20 @@ int Engine::Run(std::string* body) {
     std::string out;
     print(&out);
     if (round >= 7 || !turn_overflows_on()) {
-      body->append(out);
+      if (body->empty())
+        body->swap(out);
+      else
+        body->append(out);
       break;
     }
   }
+  // Only the tokens and their places are read after the print.
+  std::vector<DocItem>().swap(m_doc);
+  std::vector<std::string>().swap(m_text);
+  std::vector<unsigned char>().swap(m_comment_place);
+  std::vector<unsigned char>().swap(m_role);
+  std::vector<OverflowList>().swap(m_overflows);
+  std::vector<Conditional>().swap(m_conditional);
   return m_status;
 }
 
@@ -2845,16 +2860,19 @@ int RunLayout(Chunk* chunk, Formatter* formatter) {
   std::string body;
   int status = engine.Run(&body);
   if (status != 200) return status;
-  String text(body.data(), static_cast<unsigned long>(body.size()));
-  String out = chunk->Unformatted(text, chunk->m_terminator.Str());
-  // The engine's own check: the output must hold the input's SQL.
-  std::vector<size_t> offsets(engine.m_placed.size());
-  for (size_t i = 0; i < offsets.size(); ++i) offsets[i] = engine.m_placed[i].offset;
-  const LaidOutBody laid{&body, &engine.m_tokens, &offsets, formatter->m_newlineMode != 0};
-  if (!OutputHoldsChunkSql(chunk, out.data(), laid)) return 356;
-  chunk->Texts().m_formatted_text = out;
+  {
+    String out = chunk->Unformatted(String(body.data(), static_cast<unsigned long>(body.size())),
+                                    chunk->m_terminator.Str());
+    // The engine's own check: the output must hold the input's SQL.
+    std::vector<size_t> offsets(engine.m_placed.size());
+    for (size_t i = 0; i < offsets.size(); ++i) offsets[i] = engine.m_placed[i].offset;
+    const LaidOutBody laid{&body, &engine.m_tokens, &offsets, formatter->m_newlineMode != 0};
+    if (!OutputHoldsChunkSql(chunk, out.data(), laid)) return 356;
+    chunk->Texts().m_formatted_text = out;
+  }
   // Formatted positions: the body sits after the carried line ends, and
   // every line feed of it may have become a longer line end.
+  const String& out = chunk->Texts().m_formatted_text;
   const char* o = out.data();
   size_t prefix = 0;
   unsigned int prefix_lines = 0;
