@@ -481,8 +481,8 @@ class Engine {
   const std::vector<TemplateEntry*>& templates_for(unsigned int kind);
   void operators_open(const Node* ops, std::vector<DocItem>& open, std::vector<DocItem>& close);
   void resolve();
-  std::vector<long> level_pieces(const std::vector<long>& follow) const;
-  size_t operator_before_long_operand(size_t brk, const std::vector<long>& follow, int at, int margin, bool* own_line,
+  std::vector<int> level_pieces(const std::vector<int>& follow) const;
+  size_t operator_before_long_operand(size_t brk, const std::vector<int>& follow, int at, int margin, bool* own_line,
                                       int next_line) const;
   int need_space(size_t prev, size_t next) const;
   void print(std::string* out);
@@ -497,7 +497,7 @@ class Engine {
     int clause_col;
   };
   void keyword_place(const KeywordScope& s, int place, int w, int indent, int* target, int* rhs) const;
-  void param_type_tab(size_t item, int item_col, int col, int margin, const std::vector<long>& flat, int* spaces,
+  void param_type_tab(size_t item, int item_col, int col, int margin, const std::vector<int>& flat, int* spaces,
                       bool line_owed) const;
   void list_parens(const Node* list, const std::string& kind, const Token* inline_paren, std::vector<DocItem>* open,
                    std::vector<DocKind>* tags, DocItem* before);
@@ -519,14 +519,14 @@ class Engine {
     std::vector<size_t> token_doc;
   };
   bool overflows(size_t item, int start, int base, int max_indent, int margin, const FlatSums& at,
-                 const std::vector<long>& follow) const;
+                 const std::vector<int>& follow) const;
   bool turn_overflows_on();
-  std::map<size_t, std::vector<long>> table_cells(const std::vector<long>& flat) const;
+  std::map<size_t, std::vector<int>> table_cells(const std::vector<int>& flat) const;
   void place_comment(size_t item, size_t token, bool at_line_start, int col, int width, int margin, int* spaces) const;
-  void tab_stops(const std::vector<long>& flat, const std::vector<long>& follow, std::vector<int>* prefix,
-                 std::vector<int>* target, std::vector<long>* rest) const;
-  int table_columns(const TableSettings& t, const std::vector<long>& cells, int start, long tail, int margin,
-                    std::vector<long>* widths) const;
+  void tab_stops(const std::vector<int>& flat, const std::vector<int>& follow, std::vector<int>* prefix,
+                 std::vector<int>* target, std::vector<int>* rest) const;
+  int table_columns(const TableSettings& t, const std::vector<int>& cells, int start, long tail, int margin,
+                    std::vector<int>* widths) const;
 
   Chunk* m_chunk;
   Formatter* m_formatter;
@@ -1368,7 +1368,7 @@ void Engine::resolve() {
 // otherwise) is where the line ends instead. Where not even the operator
 // fits on this line (after a token too long for any line) it stands on a
 // line of its own (`own_line`): the line ends at the break and after it.
-size_t Engine::operator_before_long_operand(size_t brk, const std::vector<long>& follow, int at, int margin,
+size_t Engine::operator_before_long_operand(size_t brk, const std::vector<int>& follow, int at, int margin,
                                             bool* own_line, int next_line) const {
   const size_t n = m_doc.size();
   *own_line = false;
@@ -1399,9 +1399,9 @@ size_t Engine::operator_before_long_operand(size_t brk, const std::vector<long>&
 // For each indentation level (an alignment or a nest) the widest piece that
 // may begin one of its own lines: what follows a place where a line may end
 // up to the next such place. Pieces that hold a line end count nothing.
-std::vector<long> Engine::level_pieces(const std::vector<long>& follow) const {
+std::vector<int> Engine::level_pieces(const std::vector<int>& follow) const {
   const size_t n = m_doc.size();
-  std::vector<long> piece(n, 0);
+  std::vector<int> piece(n, 0);
   std::vector<size_t> open;
   for (size_t i = 0; i < n; ++i) {
     const DocItem& d = m_doc[i];
@@ -1412,7 +1412,7 @@ std::vector<long> Engine::level_pieces(const std::vector<long>& follow) const {
       if (!open.empty()) open.pop_back();
     } else if (!open.empty() && ((d.kind == D_BREAK && d.a >= 0) || d.kind == D_HARD || d.kind == D_BLANK ||
                                  (d.kind == D_COPYBLANK && d.a > 0))) {
-      long w = follow[i + 1];
+      int w = follow[i + 1];
       if (w < kInfinite) piece[open.back()] = std::max(piece[open.back()], w);
     }
   }
@@ -1770,7 +1770,7 @@ void Engine::settle_overflows() {
 // column `base`, gives them more room. `at` holds the flat widths and line
 // ends of the document as running sums, and where each token is written.
 bool Engine::overflows(size_t item, int start, int base, int max_indent, int margin, const FlatSums& at,
-                       const std::vector<long>& follow) const {
+                       const std::vector<int>& follow) const {
   const OverflowList& l = m_overflows[static_cast<size_t>(m_doc[item].a)];
   if (l.items.empty() || start >= margin) return false;  // (what passes the margin before its "(" does anyway)
   const size_t close_token = l.items.back().second + 1;
@@ -1880,7 +1880,7 @@ void Engine::keyword_place(const KeywordScope& s, int place, int w, int indent, 
 // line up) when there is one and the rest of the parameter fits the margin
 // there; none of its own otherwise (the blank before it is the one after the
 // mode or the name).
-void Engine::param_type_tab(size_t item, int item_col, int col, int margin, const std::vector<long>& flat,
+void Engine::param_type_tab(size_t item, int item_col, int col, int margin, const std::vector<int>& flat,
                             int* spaces, bool line_owed) const {
   if (line_owed || item_col < 0 || m_set.paramdecl_type_offset <= 0) return;
   int target = item_col + m_set.paramdecl_type_offset;
@@ -1901,7 +1901,7 @@ void Engine::param_type_tab(size_t item, int item_col, int col, int margin, cons
 
 // The flat width of each cell of each table, keyed by the table's item: a
 // cell runs from one break of the table's own level to the next.
-std::map<size_t, std::vector<long>> Engine::table_cells(const std::vector<long>& flat) const {
+std::map<size_t, std::vector<int>> Engine::table_cells(const std::vector<int>& flat) const {
   const size_t n = m_doc.size();
   std::vector<long long> sum(n + 1, 0);
   std::vector<size_t> infinite(n + 1, 0);
@@ -1915,7 +1915,7 @@ std::map<size_t, std::vector<long>> Engine::table_cells(const std::vector<long>&
     if (infinite[to] != infinite[from]) return kInfinite;
     return static_cast<long>(std::min<long long>(kInfinite, sum[to] - sum[from]));
   };
-  std::map<size_t, std::vector<long>> cells;
+  std::map<size_t, std::vector<int>> cells;
   std::vector<size_t> open;         // open groups and tables
   std::vector<size_t> cell_start;   // per open item: where its current cell starts
   for (size_t i = 0; i < n; ++i) {
@@ -1976,8 +1976,8 @@ void Engine::place_comment(size_t item, size_t token, bool at_line_start, int co
 // hold one, a blank line or a line without one ending the run. `rest` gets
 // the width of what follows each tab up to its item's end (for the last
 // item, up to the next possible line end after the scope).
-void Engine::tab_stops(const std::vector<long>& flat, const std::vector<long>& follow, std::vector<int>* prefix,
-                       std::vector<int>* target, std::vector<long>* rest) const {
+void Engine::tab_stops(const std::vector<int>& flat, const std::vector<int>& follow, std::vector<int>* prefix,
+                       std::vector<int>* target, std::vector<int>* rest) const {
   struct Open {
     int family;
     int depth;
@@ -2092,12 +2092,12 @@ void Engine::tab_stops(const std::vector<long>& flat, const std::vector<long>& f
 // adjusted table the largest count up to it whose rows all fit the margin
 // (1 when none does), `tail` being what follows the last cell on its line.
 // `widths` gets the width of each column.
-int Engine::table_columns(const TableSettings& t, const std::vector<long>& cells, int start, long tail, int margin,
-                          std::vector<long>* widths) const {
-  auto column_widths = [&cells](int cols, std::vector<long>* w) {
+int Engine::table_columns(const TableSettings& t, const std::vector<int>& cells, int start, long tail, int margin,
+                          std::vector<int>* widths) const {
+  auto column_widths = [&cells](int cols, std::vector<int>* w) {
     w->assign(static_cast<size_t>(cols), 0);
     for (size_t j = 0; j < cells.size(); ++j) {
-      long& c = (*w)[j % static_cast<size_t>(cols)];
+      int& c = (*w)[j % static_cast<size_t>(cols)];
       c = std::max(c, cells[j]);
     }
   };
@@ -2152,8 +2152,9 @@ void Engine::print(std::string* out) {
       default: return 0;
     }
   };
-  std::vector<long> size(n, 0);
-  std::vector<size_t> group_end(n, n);
+  std::vector<int> size(n, 0);
+  // (Documents hold fewer than 2^31 items: see m_doc_limit.)
+  std::vector<std::uint32_t> group_end(n, static_cast<std::uint32_t>(n));
   // Sizes fold outward: recompute with a stack of running sums. The line
   // end a trailing line comment needs breaks a group only when something
   // of the group follows it: a group that ends with the comment may stay
@@ -2210,7 +2211,7 @@ void Engine::print(std::string* out) {
     }
   }
   // Width that follows up to the next break.
-  std::vector<long> follow(n + 1, 0);
+  std::vector<int> follow(n + 1, 0);
   for (size_t i = n; i > 0; --i) {
     const DocItem& d = m_doc[i - 1];
     if ((d.kind == D_BREAK && d.a >= 0) || d.kind == D_HARD || d.kind == D_BLANK ||
@@ -2221,7 +2222,7 @@ void Engine::print(std::string* out) {
   }
   // The same up to the next break outside nested groups: what a filled
   // line must hold before its next chance to end.
-  std::vector<long> follow_item(n + 1, 0);
+  std::vector<int> follow_item(n + 1, 0);
   for (size_t i = n; i > 0; --i) {
     const DocItem& d = m_doc[i - 1];
     if ((d.kind == D_GROUP || d.kind == D_FILL || d.kind == D_TABLE) && group_end[i - 1] < n)
@@ -2252,12 +2253,12 @@ void Engine::print(std::string* out) {
 
   // The terminator follows the last line when it needs no line of its own.
   const String term = m_chunk->m_terminator.Str();
-  std::vector<long> flat(n, 0);
+  std::vector<int> flat(n, 0);
   for (size_t i = 0; i < n; ++i) flat[i] = flat_width(m_doc[i]);
   // Tab stops: the width before each (-1 when it is not lined up) and the
   // widest of its run.
   std::vector<int> tab_prefix(n, -1), tab_target(n, 0);
-  std::vector<long> rest(n, 0);
+  std::vector<int> rest(n, 0);
   tab_stops(flat, follow, &tab_prefix, &tab_target, &rest);
   struct TabScope {
     int family;
@@ -2278,7 +2279,7 @@ void Engine::print(std::string* out) {
     }
   }
   // Tables: the cells' flat widths, and the state of each open table.
-  std::map<size_t, std::vector<long>> cells;
+  std::map<size_t, std::vector<int>> cells;
   for (size_t i = 0; i < n; ++i) {
     if (m_doc[i].kind == D_TABLE && m_doc[i].a >= 0) {
       cells = table_cells(flat);
@@ -2287,17 +2288,17 @@ void Engine::print(std::string* out) {
   }
   struct TableRun {
     const TableSettings* settings;
-    const std::vector<long>* cells;
+    const std::vector<int>* cells;
     int start;
     int row_col;  // where the current row began (indentation is capped)
     int cols;
     long tail;    // what follows the last cell up to the next possible line end
     size_t cell;  // the cell being written
     int in_row;   // its column in the row
-    std::vector<long> widths;
+    std::vector<int> widths;
   };
   std::vector<TableRun> runs;
-  static const std::vector<long> no_cells;
+  static const std::vector<int> no_cells;
 
   const int margin = m_set.margin - (term.IsEmpty() || Chunk::TerminatorNeedsTrailingNewline(term)
                                          ? 0
@@ -2308,7 +2309,7 @@ void Engine::print(std::string* out) {
   // begins at item `at` on a level `base` (as kept) with `extra` columns of
   // continuation starts there, further right only where its first piece
   // fits.
-  const std::vector<long> level_piece = level_pieces(follow);
+  const std::vector<int> level_piece = level_pieces(follow);
   auto line_col = [&](int base, int extra, size_t at) {
     int want = std::max(0, base + extra);
     int deepest = std::max(max_indent, base);
@@ -2609,7 +2610,7 @@ void Engine::print(std::string* out) {
           frames.push_back(Frame{true, true, false, false, -1});
           break;
         }
-        bool fits = start + size[i] + follow[std::min(n, group_end[i] + 1)] <= margin;
+        bool fits = start + size[i] + follow[std::min<size_t>(n, group_end[i] + 1)] <= margin;
         frames.push_back(Frame{!fits, d.kind == D_FILL, d.kind == D_FILL && d.a == 1, d.kind == D_FILL && d.a == 2, -1});
         break;
       }
@@ -2617,13 +2618,13 @@ void Engine::print(std::string* out) {
         int start = pending_lines > 0 ? line_col(indents.back(), extra_indent, i) : col + pending_spaces;
         if (d.a < 0) {
           // No table asked for: a group whose breaks all break or none does.
-          bool fits = start + size[i] + follow[std::min(n, group_end[i] + 1)] <= margin;
+          bool fits = start + size[i] + follow[std::min<size_t>(n, group_end[i] + 1)] <= margin;
           frames.push_back(Frame{!fits, false, false, false, -1});
           break;
         }
         auto found = cells.find(i);
         TableRun run{&m_tables[static_cast<size_t>(d.a)], found != cells.end() ? &found->second : &no_cells, start, start,
-                     1, follow[std::min(n, group_end[i] + 1)], 0, 0, {}};
+                     1, follow[std::min<size_t>(n, group_end[i] + 1)], 0, 0, {}};
         run.cols = table_columns(*run.settings, *run.cells, start, run.tail, margin, &run.widths);
         // (Its rows keep a column deeper than half the margin only where
         // every cell fits there.)
@@ -2800,7 +2801,7 @@ int Engine::Run(std::string* body) {
   if (shared == nullptr) shared = std::make_shared<TplMatcher::Shared>();
   m_matcher.SetRunFlags(flags);
   m_matcher.SetShared(shared);
-  m_doc_limit = 64 * m_tokens.size() + 4096;
+  m_doc_limit = std::min<size_t>(64 * m_tokens.size() + 4096, 0x7FFFFFF0u);
   if (!build(m_chunk->m_root)) return m_status;
   // The matcher's tables and the build's scratch are done with.
   m_matcher = TplMatcher(m_formatter, 0);

@@ -204,10 +204,9 @@ void TplMatcher::unique_add(std::vector<size_t>& v, size_t x) {
 }
 
 size_t TplMatcher::memo_slot(const Node* pattern, std::uint64_t at) const {
-  // A run of 8 slots per position (the macro frame mixed in), the high bits
-  // of the pattern's multiplicative hash picking one of them; a position
-  // with more entries spills into the next one's run.
-  constexpr unsigned int kRun = 3;
+  // A run of 32 slots per position (the macro frame mixed in), the high bits
+  // of the pattern's multiplicative hash picking one of them.
+  constexpr unsigned int kRun = 5;
   std::uint64_t h = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(pattern)) * 0x9E3779B97F4A7C15ull;
   std::uint64_t run = (at & 0xFFFFFFFFFFull) + (at >> 40) * 0x9E3779B1ull;
   return static_cast<size_t>((run << kRun) + (h >> (64 - kRun))) & (m_memo.size() - 1);
@@ -244,7 +243,7 @@ void TplMatcher::memo_reset() {
   // for every small one after it.
   constexpr size_t kSmall = 256, kLargest = size_t{1} << 22;
   size_t want = kSmall;
-  while (want < kLargest && want < 8 * (m_items.size() + 1)) want *= 2;
+  while (want < kLargest && want < 32 * (m_items.size() + 1)) want *= 2;
   if (m_memo.size() < want || m_memo.size() > 16 * want) {
     std::vector<MemoEntry>().swap(m_memo);
     std::vector<MemoEntry>(want, MemoEntry{nullptr, 0, 0, Ends()}).swap(m_memo);
