@@ -905,10 +905,21 @@ bool TplMatcher::match_leaf(const Node* pattern, const Node* item) {
       if (!known_kind(pattern, &kind)) kind = kind_of(pattern, "RPT_", std::string(ptext, plen));
       return it->m_id == kind || ci_equal(it, ptext, plen);
     case K_ChildTemplateAliasName: {
-      std::string name(ptext, plen);
-      TemplateEntry* alias = m_formatter != nullptr ? m_formatter->FindTemplate(name.c_str()) : nullptr;
-      std::string base = alias != nullptr ? std::string(alias->m_base.data(), alias->m_base.length()) : name;
-      if (item->GetID() != kind_of(pattern, "RPN_", base)) return false;
+      // The alias a leaf names, looked up once per leaf (the templates do
+      // not change during a run).
+      auto found = m_alias_entries.find(pattern);
+      if (found == m_alias_entries.end()) {
+        std::string name(ptext, plen);
+        found = m_alias_entries.emplace(pattern, m_formatter != nullptr ? m_formatter->FindTemplate(name.c_str())
+                                                                        : nullptr).first;
+      }
+      const TemplateEntry* alias = found->second;
+      if (!known_kind(pattern, &kind)) {
+        std::string base = alias != nullptr ? std::string(alias->m_base.data(), alias->m_base.length())
+                                            : std::string(ptext, plen);
+        kind = kind_of(pattern, "RPN_", base);
+      }
+      if (item->GetID() != kind) return false;
       // An alias with a base stands for the items of that kind whose
       // children its own body matches.
       return alias == nullptr || alias->m_base.IsEmpty() || alias_matches(alias, item);

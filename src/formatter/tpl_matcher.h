@@ -171,6 +171,8 @@ class TplMatcher {
   AliasResult* alias_result_find(const TemplateEntry* alias, const Node* item);
   void alias_result_put(const TemplateEntry* alias, const Node* item, bool ok);
   void alias_results_reset();
+  // The alias each alias leaf names (by leaf), for this matcher's runs.
+  std::unordered_map<const Node*, const TemplateEntry*> m_alias_entries;
   // The last alias filter asked for (a long list asks for one alias again
   // and again).
   const TemplateEntry* m_filter_alias = nullptr;
