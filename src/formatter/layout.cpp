@@ -459,13 +459,31 @@ class Engine {
   std::vector<Token*> m_tokens;
 
  private:
+  // A node to lay out or a document item to append (32 bytes: a long
+  // statement list puts one on the stack per child).
   struct Work {
-    enum Kind { NODE, DOC } kind;
-    const Node* node;
-    DocItem item;
-    const TemplateEntry* parent;  // the template that laid out the parent
+    const Node* node;  // null for a document item
     const Node* parent_node;
-    const TemplateEntry* alias = nullptr;  // the alias the parent took it through
+    const TemplateEntry* alias;  // the alias the parent took it through
+    union {
+      const TemplateEntry* parent;  // the template that laid out the parent
+      DocItem item;                 // the document item
+    };
+    bool is_doc() const { return node == nullptr; }
+    static Work Doc(DocItem d) {
+      Work w{};
+      w.item = d;
+      return w;
+    }
+    static Work Of(const Node* n, const TemplateEntry* parent = nullptr, const Node* parent_node = nullptr,
+                   const TemplateEntry* alias = nullptr) {
+      Work w{};
+      w.node = n;
+      w.parent_node = parent_node;
+      w.alias = alias;
+      w.parent = parent;
+      return w;
+    }
   };
 
   bool build(const Node* root);
@@ -951,7 +969,7 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
   for (const Node* c = node->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) children.push_back(c);
   std::vector<Work>& seq = m_seq_scratch;
   seq.clear();
-  auto doc = [&seq](DocKind k, int a) { seq.push_back(Work{Work::DOC, nullptr, DocItem{k, a}, nullptr, nullptr}); };
+  auto doc = [&seq](DocKind k, int a) { seq.push_back(Work::Doc(DocItem{k, a})); };
   bool matched = false;
   // The alias its parent took it through first, then its kind's templates.
   const std::vector<TemplateEntry*>& own = templates_for(node->GetID());
@@ -988,7 +1006,7 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
     for (const TplMatcher::Step& s : steps) {
       if (s.kind == TplMatcher::Step::ITEM) {
         if (s.item < children.size())
-          seq.push_back(Work{Work::NODE, children[s.item], DocItem{D_TEXT, 0}, entry, node, alias_of(s.pattern)});
+          seq.push_back(Work::Of(children[s.item], entry, node, alias_of(s.pattern)));
         continue;
       }
       if (s.kind == TplMatcher::Step::OPEN) {
@@ -1063,7 +1081,7 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
             // Written right after a "(" of this template, or at the start of
             // a list whose neighbours in the tree are the parentheses.
             size_t paren = seq.size();
-            while (paren > 0 && seq[paren - 1].kind != Work::NODE) --paren;
+            while (paren > 0 && seq[paren - 1].is_doc()) --paren;
             bool inline_paren = paren > 0 && seq[paren - 1].node->GetFirstChildNode() == nullptr &&
                                 text_is(seq[paren - 1].node->m_first, "(");
             std::vector<DocItem> items;
@@ -1071,7 +1089,7 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
             list_parens(node, name.substr(7), inline_paren ? seq[paren - 1].node->m_first : nullptr, &items, &tags,
                         &before);
             if (before.kind != D_TEXT)
-              seq.insert(seq.begin() + static_cast<long>(paren - 1), Work{Work::DOC, nullptr, before, nullptr, nullptr});
+              seq.insert(seq.begin() + static_cast<long>(paren - 1), Work::Doc(before));
             for (const DocItem& d : items) doc(d.kind, d.a);
             continue;
           }
@@ -1132,7 +1150,7 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
     doc(D_FILL, 1);
     for (size_t i = 0; i < children.size(); ++i) {
       if (i > 0) doc(D_BREAK, 0);
-      seq.push_back(Work{Work::NODE, children[i], DocItem{D_TEXT, 0}, nullptr, nullptr});
+      seq.push_back(Work::Of(children[i]));
     }
     doc(D_END_GROUP, 0);
   }
@@ -1140,7 +1158,7 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
     // Its ORDER BY stays inside the call's parentheses, out of the
     // enclosing statement's keyword field.
     seq.erase(std::remove_if(seq.begin(), seq.end(),
-                             [](const Work& w) { return w.kind == Work::DOC && w.item.kind == D_RIGHT; }),
+                             [](const Work& w) { return w.is_doc() && w.item.kind == D_RIGHT; }),
               seq.end());
   }
   for (size_t i = seq.size(); i > 0; --i) stack.push_back(seq[i - 1]);
@@ -1155,7 +1173,7 @@ bool Engine::fold_qname(const std::vector<const Node*>& children, std::vector<Wo
     return c->GetFirstChildNode() == nullptr && c->m_first != nullptr && text_is(c->m_first, ".");
   };
   if (std::none_of(children.begin(), children.end(), is_dot)) return false;
-  auto doc = [&seq](DocKind k, int a) { seq.push_back(Work{Work::DOC, nullptr, DocItem{k, a}, nullptr, nullptr}); };
+  auto doc = [&seq](DocKind k, int a) { seq.push_back(Work::Doc(DocItem{k, a})); };
   doc(D_ALIGN, 0);
   doc(D_FILL, 0);
   for (size_t i = 0; i < children.size(); ++i) {
@@ -1164,7 +1182,7 @@ bool Engine::fold_qname(const std::vector<const Node*>& children, std::vector<Wo
       bool fold = m_set.qname_leading_dots ? is_dot(children[i]) : is_dot(children[i - 1]);
       doc(fold ? D_FOLD : D_BREAK, 0);
     }
-    seq.push_back(Work{Work::NODE, children[i], DocItem{D_TEXT, 0}, nullptr, nullptr});
+    seq.push_back(Work::Of(children[i]));
   }
   doc(D_END_INDENT, 0);
   doc(D_END_GROUP, 0);
@@ -1174,7 +1192,7 @@ bool Engine::fold_qname(const std::vector<const Node*>& children, std::vector<Wo
 
 bool Engine::build(const Node* root) {
   std::vector<Work> stack;
-  stack.push_back(Work{Work::NODE, root, DocItem{D_TEXT, 0}, nullptr, nullptr});
+  stack.push_back(Work::Of(root));
   while (!stack.empty() && m_status == 200) {
     Work w = stack.back();
     stack.pop_back();
@@ -1186,7 +1204,7 @@ bool Engine::build(const Node* root) {
       m_status = 355;
       break;
     }
-    if (w.kind == Work::DOC) {
+    if (w.is_doc()) {
       if (w.item.kind == D_CASE) {
         if (w.item.a < 0) {
           if (!m_case.empty()) m_case.pop_back();
