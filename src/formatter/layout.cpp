@@ -103,6 +103,44 @@ struct DocItem {
   int a;
 };
 
+// A value for each document item of some kinds (tabs, scopes, indentation
+// levels: few of a document's items), the other items reading `missing`:
+// the items in document order with their values, found by bisection.
+class SparseValues {
+ public:
+  template <class Pick>
+  void assign(const std::vector<DocItem>& doc, Pick pick, int initial, int missing) {
+    m_items.clear();
+    for (size_t i = 0; i < doc.size(); ++i)
+      if (pick(doc[i])) m_items.push_back(static_cast<std::uint32_t>(i));
+    m_values.assign(m_items.size(), initial);
+    m_missing = missing;
+  }
+  int operator[](size_t i) const {
+    auto it = std::lower_bound(m_items.begin(), m_items.end(), static_cast<std::uint32_t>(i));
+    return it != m_items.end() && *it == i ? m_values[static_cast<size_t>(it - m_items.begin())] : m_missing;
+  }
+  // The value of an item of those kinds (another item's goes nowhere).
+  int& at(size_t i) {
+    auto it = std::lower_bound(m_items.begin(), m_items.end(), static_cast<std::uint32_t>(i));
+    if (it == m_items.end() || *it != i) {
+      m_spare = m_missing;
+      return m_spare;
+    }
+    return m_values[static_cast<size_t>(it - m_items.begin())];
+  }
+
+ private:
+  std::vector<std::uint32_t> m_items;
+  std::vector<int> m_values;
+  int m_missing = 0;
+  int m_spare = 0;
+};
+
+bool is_tab_item(const DocItem& d) { return d.kind == D_TAB; }
+bool is_level_item(const DocItem& d) { return d.kind == D_ALIGN || d.kind == D_NEST || d.kind == D_TABLE; }
+bool is_scope_item(const DocItem& d) { return d.kind == D_SCOPE; }
+
 // A list kind's table arrangement: items in rows of `cols` columns;
 // `aligned` lines the columns up, `adjusted` lowers the column count until
 // every row fits the margin.
@@ -499,7 +537,7 @@ class Engine {
   const std::vector<TemplateEntry*>& templates_for(unsigned int kind);
   void operators_open(const Node* ops, std::vector<DocItem>& open, std::vector<DocItem>& close);
   void resolve();
-  std::vector<int> level_pieces(const std::vector<int>& follow) const;
+  SparseValues level_pieces(const std::vector<int>& follow) const;
   size_t operator_before_long_operand(size_t brk, const std::vector<int>& follow, int at, int margin, bool* own_line,
                                       int next_line) const;
   int need_space(size_t prev, size_t next) const;
@@ -541,8 +579,8 @@ class Engine {
   bool turn_overflows_on();
   std::map<size_t, std::vector<int>> table_cells(const std::vector<int>& flat) const;
   void place_comment(size_t item, size_t token, bool at_line_start, int col, int width, int margin, int* spaces) const;
-  void tab_stops(const std::vector<int>& flat, const std::vector<int>& follow, std::vector<int>* prefix,
-                 std::vector<int>* target, std::vector<int>* rest) const;
+  void tab_stops(const std::vector<int>& flat, const std::vector<int>& follow, SparseValues* prefix,
+                 SparseValues* target, SparseValues* rest) const;
   int table_columns(const TableSettings& t, const std::vector<int>& cells, int start, long tail, int margin,
                     std::vector<int>* widths) const;
 
@@ -1417,9 +1455,10 @@ size_t Engine::operator_before_long_operand(size_t brk, const std::vector<int>& 
 // For each indentation level (an alignment or a nest) the widest piece that
 // may begin one of its own lines: what follows a place where a line may end
 // up to the next such place. Pieces that hold a line end count nothing.
-std::vector<int> Engine::level_pieces(const std::vector<int>& follow) const {
+SparseValues Engine::level_pieces(const std::vector<int>& follow) const {
   const size_t n = m_doc.size();
-  std::vector<int> piece(n, 0);
+  SparseValues piece;
+  piece.assign(m_doc, is_level_item, 0, 0);
   std::vector<size_t> open;
   for (size_t i = 0; i < n; ++i) {
     const DocItem& d = m_doc[i];
@@ -1431,7 +1470,10 @@ std::vector<int> Engine::level_pieces(const std::vector<int>& follow) const {
     } else if (!open.empty() && ((d.kind == D_BREAK && d.a >= 0) || d.kind == D_HARD || d.kind == D_BLANK ||
                                  (d.kind == D_COPYBLANK && d.a > 0))) {
       int w = follow[i + 1];
-      if (w < kInfinite) piece[open.back()] = std::max(piece[open.back()], w);
+      if (w < kInfinite) {
+        int& p = piece.at(open.back());
+        p = std::max(p, w);
+      }
     }
   }
   return piece;
@@ -1994,8 +2036,8 @@ void Engine::place_comment(size_t item, size_t token, bool at_line_start, int co
 // hold one, a blank line or a line without one ending the run. `rest` gets
 // the width of what follows each tab up to its item's end (for the last
 // item, up to the next possible line end after the scope).
-void Engine::tab_stops(const std::vector<int>& flat, const std::vector<int>& follow, std::vector<int>* prefix,
-                       std::vector<int>* target, std::vector<int>* rest) const {
+void Engine::tab_stops(const std::vector<int>& flat, const std::vector<int>& follow, SparseValues* prefix,
+                       SparseValues* target, SparseValues* rest) const {
   struct Open {
     int family;
     int depth;
@@ -2022,7 +2064,7 @@ void Engine::tab_stops(const std::vector<int>& flat, const std::vector<int>& fol
   }
   auto end_item = [&](Open& s, size_t at, long after) {
     for (size_t t : s.pending)
-      (*rest)[t] = static_cast<long>(std::min<long long>(kInfinite, sum[at] - sum[t + 1] + after));
+      rest->at(t) = static_cast<int>(std::min<long long>(kInfinite, sum[at] - sum[t + 1] + after));
     s.pending.clear();
   };
   for (size_t i = 0; i < m_doc.size(); ++i) {
@@ -2083,10 +2125,10 @@ void Engine::tab_stops(const std::vector<int>& flat, const std::vector<int>& fol
         }
         s.line_has_tab = true;
         s.pending.push_back(i);
-        (*prefix)[i] = static_cast<int>(since);
+        prefix->at(i) = static_cast<int>(since);
         run_of[i] = s.run;
         ++members[static_cast<size_t>(s.run)];
-        widest[static_cast<size_t>(s.run)] = std::max(widest[static_cast<size_t>(s.run)], (*prefix)[i] - lead_cut);
+        widest[static_cast<size_t>(s.run)] = std::max(widest[static_cast<size_t>(s.run)], prefix->at(i) - lead_cut);
         break;
       }
       case D_SPACE:
@@ -2101,8 +2143,8 @@ void Engine::tab_stops(const std::vector<int>& flat, const std::vector<int>& fol
   for (size_t i = 0; i < m_doc.size(); ++i) {
     if (run_of[i] < 0) continue;
     size_t run = static_cast<size_t>(run_of[i]);
-    if (m_doc[i].a == ALIGN_ASSIGN && members[run] < 2) (*prefix)[i] = -1;
-    (*target)[i] = widest[run];
+    if (m_doc[i].a == ALIGN_ASSIGN && members[run] < 2) prefix->at(i) = -1;
+    target->at(i) = widest[run];
   }
 }
 
@@ -2252,7 +2294,8 @@ void Engine::print(std::string* out) {
       follow_item[i - 1] = std::min<long>(kInfinite, follow_item[i] + flat_width(d));
   }
   // Widths of right-aligned keywords per scope.
-  std::vector<int> scope_width(n, 0);
+  SparseValues scope_width;
+  scope_width.assign(m_doc, is_scope_item, 0, 0);
   {
     std::vector<size_t> scopes;
     bool right_next = false;
@@ -2264,7 +2307,10 @@ void Engine::print(std::string* out) {
       else if (d.kind == D_TEXT && right_next && !is_comment(m_tokens[static_cast<size_t>(d.a)])) {
         right_next = false;
         if (!scopes.empty())
-          scope_width[scopes.back()] = std::max(scope_width[scopes.back()], width[static_cast<size_t>(d.a)]);
+        {
+          int& w = scope_width.at(scopes.back());
+          w = std::max(w, width[static_cast<size_t>(d.a)]);
+        }
       }
     }
   }
@@ -2275,8 +2321,10 @@ void Engine::print(std::string* out) {
   for (size_t i = 0; i < n; ++i) flat[i] = flat_width(m_doc[i]);
   // Tab stops: the width before each (-1 when it is not lined up) and the
   // widest of its run.
-  std::vector<int> tab_prefix(n, -1), tab_target(n, 0);
-  std::vector<int> rest(n, 0);
+  SparseValues tab_prefix, tab_target, rest;
+  tab_prefix.assign(m_doc, is_tab_item, -1, -1);
+  tab_target.assign(m_doc, is_tab_item, 0, 0);
+  rest.assign(m_doc, is_tab_item, 0, 0);
   tab_stops(flat, follow, &tab_prefix, &tab_target, &rest);
   struct TabScope {
     int family;
@@ -2327,7 +2375,7 @@ void Engine::print(std::string* out) {
   // begins at item `at` on a level `base` (as kept) with `extra` columns of
   // continuation starts there, further right only where its first piece
   // fits.
-  const std::vector<int> level_piece = level_pieces(follow);
+  const SparseValues level_piece = level_pieces(follow);
   auto line_col = [&](int base, int extra, size_t at) {
     int want = std::max(0, base + extra);
     int deepest = std::max(max_indent, base);
