@@ -14,7 +14,10 @@
 // `ns_per_byte` formatting per byte of chunk text (the same whatever n when
 // formatting is linear), `formatted_pct` the share of chunks fully
 // formatted and `peak_heap_MB` the heap the formatting takes above the
-// parsed chunks.
+// parsed chunks. `NestedIf/<n>` (n IFs nested in an Oracle block) and
+// `AndChain/<n>` (a WHERE of n AND terms) show the heap formatting takes per
+// node and its cost against the parse where the tree is deep or one chain
+// is long.
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 
@@ -228,6 +231,19 @@ void BM_LongChunk(benchmark::State& state, const LongChunk* shape, long n) {
   format_texts(state, shape->language, texts, {std::string(shape->head) + repeat(shape->statement, 10) + shape->tail});
 }
 
+// Nested IFs of an Oracle block, and one condition of n AND terms: the
+// heap formatting takes per node (peak_heap_MB) and the time against the
+// parse.
+void BM_NestedIf(benchmark::State& state, long n) {
+  std::vector<std::string> texts{"BEGIN " + repeat("IF x THEN ", n) + "NULL;" + repeat(" END IF;", n) + " END;\n/\n"};
+  format_texts(state, 10, texts, {"BEGIN IF x THEN IF x THEN NULL; END IF; END IF; END;\n/\n"});
+}
+
+void BM_AndChain(benchmark::State& state, long n) {
+  std::vector<std::string> texts{"SELECT 1 FROM t WHERE a = 1" + repeat(" AND a = 1", n - 1) + ";\n"};
+  format_texts(state, 10, texts, {"SELECT 1 FROM t WHERE a = 1 AND a = 1;\n"});
+}
+
 void BM_Scripts(benchmark::State& state, const ScriptSet* set) {
   std::vector<std::string> texts = scripts_in(set->folder);
   format_texts(state, set->language, texts, texts);
@@ -241,6 +257,12 @@ int register_all() {
           ->Unit(benchmark::kMillisecond);
   for (const ScriptSet& set : kScriptSets)
     benchmark::RegisterBenchmark((std::string("Scripts/") + set.name).c_str(), BM_Scripts, &set)
+        ->Unit(benchmark::kMillisecond);
+  for (long n : {10000L, 100000L})
+    benchmark::RegisterBenchmark(("NestedIf/" + std::to_string(n)).c_str(), BM_NestedIf, n)
+        ->Unit(benchmark::kMillisecond);
+  for (long n : {50000L, 200000L})
+    benchmark::RegisterBenchmark(("AndChain/" + std::to_string(n)).c_str(), BM_AndChain, n)
         ->Unit(benchmark::kMillisecond);
   return 0;
 }

@@ -103,6 +103,44 @@ struct DocItem {
   int a;
 };
 
+// A value for each document item of some kinds (tabs, scopes, indentation
+// levels: few of a document's items), the other items reading `missing`:
+// the items in document order with their values, found by bisection.
+class SparseValues {
+ public:
+  template <class Pick>
+  void assign(const std::vector<DocItem>& doc, Pick pick, int initial, int missing) {
+    m_items.clear();
+    for (size_t i = 0; i < doc.size(); ++i)
+      if (pick(doc[i])) m_items.push_back(static_cast<std::uint32_t>(i));
+    m_values.assign(m_items.size(), initial);
+    m_missing = missing;
+  }
+  int operator[](size_t i) const {
+    auto it = std::lower_bound(m_items.begin(), m_items.end(), static_cast<std::uint32_t>(i));
+    return it != m_items.end() && *it == i ? m_values[static_cast<size_t>(it - m_items.begin())] : m_missing;
+  }
+  // The value of an item of those kinds (another item's goes nowhere).
+  int& at(size_t i) {
+    auto it = std::lower_bound(m_items.begin(), m_items.end(), static_cast<std::uint32_t>(i));
+    if (it == m_items.end() || *it != i) {
+      m_spare = m_missing;
+      return m_spare;
+    }
+    return m_values[static_cast<size_t>(it - m_items.begin())];
+  }
+
+ private:
+  std::vector<std::uint32_t> m_items;
+  std::vector<int> m_values;
+  int m_missing = 0;
+  int m_spare = 0;
+};
+
+bool is_tab_item(const DocItem& d) { return d.kind == D_TAB; }
+bool is_level_item(const DocItem& d) { return d.kind == D_ALIGN || d.kind == D_NEST || d.kind == D_TABLE; }
+bool is_scope_item(const DocItem& d) { return d.kind == D_SCOPE; }
+
 // A list kind's table arrangement: items in rows of `cols` columns;
 // `aligned` lines the columns up, `adjusted` lowers the column count until
 // every row fits the margin.
@@ -459,13 +497,31 @@ class Engine {
   std::vector<Token*> m_tokens;
 
  private:
+  // A node to lay out or a document item to append (32 bytes: a long
+  // statement list puts one on the stack per child).
   struct Work {
-    enum Kind { NODE, DOC } kind;
-    const Node* node;
-    DocItem item;
-    const TemplateEntry* parent;  // the template that laid out the parent
+    const Node* node;  // null for a document item
     const Node* parent_node;
-    const TemplateEntry* alias = nullptr;  // the alias the parent took it through
+    const TemplateEntry* alias;  // the alias the parent took it through
+    union {
+      const TemplateEntry* parent;  // the template that laid out the parent
+      DocItem item;                 // the document item
+    };
+    bool is_doc() const { return node == nullptr; }
+    static Work Doc(DocItem d) {
+      Work w{};
+      w.item = d;
+      return w;
+    }
+    static Work Of(const Node* n, const TemplateEntry* parent = nullptr, const Node* parent_node = nullptr,
+                   const TemplateEntry* alias = nullptr) {
+      Work w{};
+      w.node = n;
+      w.parent_node = parent_node;
+      w.alias = alias;
+      w.parent = parent;
+      return w;
+    }
   };
 
   bool build(const Node* root);
@@ -481,8 +537,8 @@ class Engine {
   const std::vector<TemplateEntry*>& templates_for(unsigned int kind);
   void operators_open(const Node* ops, std::vector<DocItem>& open, std::vector<DocItem>& close);
   void resolve();
-  std::vector<long> level_pieces(const std::vector<long>& follow) const;
-  size_t operator_before_long_operand(size_t brk, const std::vector<long>& follow, int at, int margin, bool* own_line,
+  SparseValues level_pieces(const std::vector<int>& follow) const;
+  size_t operator_before_long_operand(size_t brk, const std::vector<int>& follow, int at, int margin, bool* own_line,
                                       int next_line) const;
   int need_space(size_t prev, size_t next) const;
   void print(std::string* out);
@@ -497,7 +553,7 @@ class Engine {
     int clause_col;
   };
   void keyword_place(const KeywordScope& s, int place, int w, int indent, int* target, int* rhs) const;
-  void param_type_tab(size_t item, int item_col, int col, int margin, const std::vector<long>& flat, int* spaces,
+  void param_type_tab(size_t item, int item_col, int col, int margin, const std::vector<int>& flat, int* spaces,
                       bool line_owed) const;
   void list_parens(const Node* list, const std::string& kind, const Token* inline_paren, std::vector<DocItem>* open,
                    std::vector<DocKind>* tags, DocItem* before);
@@ -519,14 +575,14 @@ class Engine {
     std::vector<size_t> token_doc;
   };
   bool overflows(size_t item, int start, int base, int max_indent, int margin, const FlatSums& at,
-                 const std::vector<long>& follow) const;
+                 const std::vector<int>& follow) const;
   bool turn_overflows_on();
-  std::map<size_t, std::vector<long>> table_cells(const std::vector<long>& flat) const;
+  std::map<size_t, std::vector<int>> table_cells(const std::vector<int>& flat) const;
   void place_comment(size_t item, size_t token, bool at_line_start, int col, int width, int margin, int* spaces) const;
-  void tab_stops(const std::vector<long>& flat, const std::vector<long>& follow, std::vector<int>* prefix,
-                 std::vector<int>* target, std::vector<long>* rest) const;
-  int table_columns(const TableSettings& t, const std::vector<long>& cells, int start, long tail, int margin,
-                    std::vector<long>* widths) const;
+  void tab_stops(const std::vector<int>& flat, const std::vector<int>& follow, SparseValues* prefix,
+                 SparseValues* target, SparseValues* rest) const;
+  int table_columns(const TableSettings& t, const std::vector<int>& cells, int start, long tail, int margin,
+                    std::vector<int>* widths) const;
 
   Chunk* m_chunk;
   Formatter* m_formatter;
@@ -951,7 +1007,7 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
   for (const Node* c = node->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) children.push_back(c);
   std::vector<Work>& seq = m_seq_scratch;
   seq.clear();
-  auto doc = [&seq](DocKind k, int a) { seq.push_back(Work{Work::DOC, nullptr, DocItem{k, a}, nullptr, nullptr}); };
+  auto doc = [&seq](DocKind k, int a) { seq.push_back(Work::Doc(DocItem{k, a})); };
   bool matched = false;
   // The alias its parent took it through first, then its kind's templates.
   const std::vector<TemplateEntry*>& own = templates_for(node->GetID());
@@ -988,7 +1044,7 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
     for (const TplMatcher::Step& s : steps) {
       if (s.kind == TplMatcher::Step::ITEM) {
         if (s.item < children.size())
-          seq.push_back(Work{Work::NODE, children[s.item], DocItem{D_TEXT, 0}, entry, node, alias_of(s.pattern)});
+          seq.push_back(Work::Of(children[s.item], entry, node, alias_of(s.pattern)));
         continue;
       }
       if (s.kind == TplMatcher::Step::OPEN) {
@@ -1063,7 +1119,7 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
             // Written right after a "(" of this template, or at the start of
             // a list whose neighbours in the tree are the parentheses.
             size_t paren = seq.size();
-            while (paren > 0 && seq[paren - 1].kind != Work::NODE) --paren;
+            while (paren > 0 && seq[paren - 1].is_doc()) --paren;
             bool inline_paren = paren > 0 && seq[paren - 1].node->GetFirstChildNode() == nullptr &&
                                 text_is(seq[paren - 1].node->m_first, "(");
             std::vector<DocItem> items;
@@ -1071,7 +1127,7 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
             list_parens(node, name.substr(7), inline_paren ? seq[paren - 1].node->m_first : nullptr, &items, &tags,
                         &before);
             if (before.kind != D_TEXT)
-              seq.insert(seq.begin() + static_cast<long>(paren - 1), Work{Work::DOC, nullptr, before, nullptr, nullptr});
+              seq.insert(seq.begin() + static_cast<long>(paren - 1), Work::Doc(before));
             for (const DocItem& d : items) doc(d.kind, d.a);
             continue;
           }
@@ -1132,7 +1188,7 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
     doc(D_FILL, 1);
     for (size_t i = 0; i < children.size(); ++i) {
       if (i > 0) doc(D_BREAK, 0);
-      seq.push_back(Work{Work::NODE, children[i], DocItem{D_TEXT, 0}, nullptr, nullptr});
+      seq.push_back(Work::Of(children[i]));
     }
     doc(D_END_GROUP, 0);
   }
@@ -1140,7 +1196,7 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
     // Its ORDER BY stays inside the call's parentheses, out of the
     // enclosing statement's keyword field.
     seq.erase(std::remove_if(seq.begin(), seq.end(),
-                             [](const Work& w) { return w.kind == Work::DOC && w.item.kind == D_RIGHT; }),
+                             [](const Work& w) { return w.is_doc() && w.item.kind == D_RIGHT; }),
               seq.end());
   }
   for (size_t i = seq.size(); i > 0; --i) stack.push_back(seq[i - 1]);
@@ -1155,7 +1211,7 @@ bool Engine::fold_qname(const std::vector<const Node*>& children, std::vector<Wo
     return c->GetFirstChildNode() == nullptr && c->m_first != nullptr && text_is(c->m_first, ".");
   };
   if (std::none_of(children.begin(), children.end(), is_dot)) return false;
-  auto doc = [&seq](DocKind k, int a) { seq.push_back(Work{Work::DOC, nullptr, DocItem{k, a}, nullptr, nullptr}); };
+  auto doc = [&seq](DocKind k, int a) { seq.push_back(Work::Doc(DocItem{k, a})); };
   doc(D_ALIGN, 0);
   doc(D_FILL, 0);
   for (size_t i = 0; i < children.size(); ++i) {
@@ -1164,7 +1220,7 @@ bool Engine::fold_qname(const std::vector<const Node*>& children, std::vector<Wo
       bool fold = m_set.qname_leading_dots ? is_dot(children[i]) : is_dot(children[i - 1]);
       doc(fold ? D_FOLD : D_BREAK, 0);
     }
-    seq.push_back(Work{Work::NODE, children[i], DocItem{D_TEXT, 0}, nullptr, nullptr});
+    seq.push_back(Work::Of(children[i]));
   }
   doc(D_END_INDENT, 0);
   doc(D_END_GROUP, 0);
@@ -1174,7 +1230,7 @@ bool Engine::fold_qname(const std::vector<const Node*>& children, std::vector<Wo
 
 bool Engine::build(const Node* root) {
   std::vector<Work> stack;
-  stack.push_back(Work{Work::NODE, root, DocItem{D_TEXT, 0}, nullptr, nullptr});
+  stack.push_back(Work::Of(root));
   while (!stack.empty() && m_status == 200) {
     Work w = stack.back();
     stack.pop_back();
@@ -1186,7 +1242,7 @@ bool Engine::build(const Node* root) {
       m_status = 355;
       break;
     }
-    if (w.kind == Work::DOC) {
+    if (w.is_doc()) {
       if (w.item.kind == D_CASE) {
         if (w.item.a < 0) {
           if (!m_case.empty()) m_case.pop_back();
@@ -1368,7 +1424,7 @@ void Engine::resolve() {
 // otherwise) is where the line ends instead. Where not even the operator
 // fits on this line (after a token too long for any line) it stands on a
 // line of its own (`own_line`): the line ends at the break and after it.
-size_t Engine::operator_before_long_operand(size_t brk, const std::vector<long>& follow, int at, int margin,
+size_t Engine::operator_before_long_operand(size_t brk, const std::vector<int>& follow, int at, int margin,
                                             bool* own_line, int next_line) const {
   const size_t n = m_doc.size();
   *own_line = false;
@@ -1399,9 +1455,10 @@ size_t Engine::operator_before_long_operand(size_t brk, const std::vector<long>&
 // For each indentation level (an alignment or a nest) the widest piece that
 // may begin one of its own lines: what follows a place where a line may end
 // up to the next such place. Pieces that hold a line end count nothing.
-std::vector<long> Engine::level_pieces(const std::vector<long>& follow) const {
+SparseValues Engine::level_pieces(const std::vector<int>& follow) const {
   const size_t n = m_doc.size();
-  std::vector<long> piece(n, 0);
+  SparseValues piece;
+  piece.assign(m_doc, is_level_item, 0, 0);
   std::vector<size_t> open;
   for (size_t i = 0; i < n; ++i) {
     const DocItem& d = m_doc[i];
@@ -1412,8 +1469,11 @@ std::vector<long> Engine::level_pieces(const std::vector<long>& follow) const {
       if (!open.empty()) open.pop_back();
     } else if (!open.empty() && ((d.kind == D_BREAK && d.a >= 0) || d.kind == D_HARD || d.kind == D_BLANK ||
                                  (d.kind == D_COPYBLANK && d.a > 0))) {
-      long w = follow[i + 1];
-      if (w < kInfinite) piece[open.back()] = std::max(piece[open.back()], w);
+      int w = follow[i + 1];
+      if (w < kInfinite) {
+        int& p = piece.at(open.back());
+        p = std::max(p, w);
+      }
     }
   }
   return piece;
@@ -1770,7 +1830,7 @@ void Engine::settle_overflows() {
 // column `base`, gives them more room. `at` holds the flat widths and line
 // ends of the document as running sums, and where each token is written.
 bool Engine::overflows(size_t item, int start, int base, int max_indent, int margin, const FlatSums& at,
-                       const std::vector<long>& follow) const {
+                       const std::vector<int>& follow) const {
   const OverflowList& l = m_overflows[static_cast<size_t>(m_doc[item].a)];
   if (l.items.empty() || start >= margin) return false;  // (what passes the margin before its "(" does anyway)
   const size_t close_token = l.items.back().second + 1;
@@ -1880,7 +1940,7 @@ void Engine::keyword_place(const KeywordScope& s, int place, int w, int indent, 
 // line up) when there is one and the rest of the parameter fits the margin
 // there; none of its own otherwise (the blank before it is the one after the
 // mode or the name).
-void Engine::param_type_tab(size_t item, int item_col, int col, int margin, const std::vector<long>& flat,
+void Engine::param_type_tab(size_t item, int item_col, int col, int margin, const std::vector<int>& flat,
                             int* spaces, bool line_owed) const {
   if (line_owed || item_col < 0 || m_set.paramdecl_type_offset <= 0) return;
   int target = item_col + m_set.paramdecl_type_offset;
@@ -1901,7 +1961,7 @@ void Engine::param_type_tab(size_t item, int item_col, int col, int margin, cons
 
 // The flat width of each cell of each table, keyed by the table's item: a
 // cell runs from one break of the table's own level to the next.
-std::map<size_t, std::vector<long>> Engine::table_cells(const std::vector<long>& flat) const {
+std::map<size_t, std::vector<int>> Engine::table_cells(const std::vector<int>& flat) const {
   const size_t n = m_doc.size();
   std::vector<long long> sum(n + 1, 0);
   std::vector<size_t> infinite(n + 1, 0);
@@ -1915,7 +1975,7 @@ std::map<size_t, std::vector<long>> Engine::table_cells(const std::vector<long>&
     if (infinite[to] != infinite[from]) return kInfinite;
     return static_cast<long>(std::min<long long>(kInfinite, sum[to] - sum[from]));
   };
-  std::map<size_t, std::vector<long>> cells;
+  std::map<size_t, std::vector<int>> cells;
   std::vector<size_t> open;         // open groups and tables
   std::vector<size_t> cell_start;   // per open item: where its current cell starts
   for (size_t i = 0; i < n; ++i) {
@@ -1976,8 +2036,8 @@ void Engine::place_comment(size_t item, size_t token, bool at_line_start, int co
 // hold one, a blank line or a line without one ending the run. `rest` gets
 // the width of what follows each tab up to its item's end (for the last
 // item, up to the next possible line end after the scope).
-void Engine::tab_stops(const std::vector<long>& flat, const std::vector<long>& follow, std::vector<int>* prefix,
-                       std::vector<int>* target, std::vector<long>* rest) const {
+void Engine::tab_stops(const std::vector<int>& flat, const std::vector<int>& follow, SparseValues* prefix,
+                       SparseValues* target, SparseValues* rest) const {
   struct Open {
     int family;
     int depth;
@@ -2004,7 +2064,7 @@ void Engine::tab_stops(const std::vector<long>& flat, const std::vector<long>& f
   }
   auto end_item = [&](Open& s, size_t at, long after) {
     for (size_t t : s.pending)
-      (*rest)[t] = static_cast<long>(std::min<long long>(kInfinite, sum[at] - sum[t + 1] + after));
+      rest->at(t) = static_cast<int>(std::min<long long>(kInfinite, sum[at] - sum[t + 1] + after));
     s.pending.clear();
   };
   for (size_t i = 0; i < m_doc.size(); ++i) {
@@ -2065,10 +2125,10 @@ void Engine::tab_stops(const std::vector<long>& flat, const std::vector<long>& f
         }
         s.line_has_tab = true;
         s.pending.push_back(i);
-        (*prefix)[i] = static_cast<int>(since);
+        prefix->at(i) = static_cast<int>(since);
         run_of[i] = s.run;
         ++members[static_cast<size_t>(s.run)];
-        widest[static_cast<size_t>(s.run)] = std::max(widest[static_cast<size_t>(s.run)], (*prefix)[i] - lead_cut);
+        widest[static_cast<size_t>(s.run)] = std::max(widest[static_cast<size_t>(s.run)], prefix->at(i) - lead_cut);
         break;
       }
       case D_SPACE:
@@ -2083,8 +2143,8 @@ void Engine::tab_stops(const std::vector<long>& flat, const std::vector<long>& f
   for (size_t i = 0; i < m_doc.size(); ++i) {
     if (run_of[i] < 0) continue;
     size_t run = static_cast<size_t>(run_of[i]);
-    if (m_doc[i].a == ALIGN_ASSIGN && members[run] < 2) (*prefix)[i] = -1;
-    (*target)[i] = widest[run];
+    if (m_doc[i].a == ALIGN_ASSIGN && members[run] < 2) prefix->at(i) = -1;
+    target->at(i) = widest[run];
   }
 }
 
@@ -2092,12 +2152,12 @@ void Engine::tab_stops(const std::vector<long>& flat, const std::vector<long>& f
 // adjusted table the largest count up to it whose rows all fit the margin
 // (1 when none does), `tail` being what follows the last cell on its line.
 // `widths` gets the width of each column.
-int Engine::table_columns(const TableSettings& t, const std::vector<long>& cells, int start, long tail, int margin,
-                          std::vector<long>* widths) const {
-  auto column_widths = [&cells](int cols, std::vector<long>* w) {
+int Engine::table_columns(const TableSettings& t, const std::vector<int>& cells, int start, long tail, int margin,
+                          std::vector<int>* widths) const {
+  auto column_widths = [&cells](int cols, std::vector<int>* w) {
     w->assign(static_cast<size_t>(cols), 0);
     for (size_t j = 0; j < cells.size(); ++j) {
-      long& c = (*w)[j % static_cast<size_t>(cols)];
+      int& c = (*w)[j % static_cast<size_t>(cols)];
       c = std::max(c, cells[j]);
     }
   };
@@ -2152,8 +2212,9 @@ void Engine::print(std::string* out) {
       default: return 0;
     }
   };
-  std::vector<long> size(n, 0);
-  std::vector<size_t> group_end(n, n);
+  std::vector<int> size(n, 0);
+  // (Documents hold fewer than 2^31 items: see m_doc_limit.)
+  std::vector<std::uint32_t> group_end(n, static_cast<std::uint32_t>(n));
   // Sizes fold outward: recompute with a stack of running sums. The line
   // end a trailing line comment needs breaks a group only when something
   // of the group follows it: a group that ends with the comment may stay
@@ -2210,7 +2271,7 @@ void Engine::print(std::string* out) {
     }
   }
   // Width that follows up to the next break.
-  std::vector<long> follow(n + 1, 0);
+  std::vector<int> follow(n + 1, 0);
   for (size_t i = n; i > 0; --i) {
     const DocItem& d = m_doc[i - 1];
     if ((d.kind == D_BREAK && d.a >= 0) || d.kind == D_HARD || d.kind == D_BLANK ||
@@ -2221,7 +2282,7 @@ void Engine::print(std::string* out) {
   }
   // The same up to the next break outside nested groups: what a filled
   // line must hold before its next chance to end.
-  std::vector<long> follow_item(n + 1, 0);
+  std::vector<int> follow_item(n + 1, 0);
   for (size_t i = n; i > 0; --i) {
     const DocItem& d = m_doc[i - 1];
     if ((d.kind == D_GROUP || d.kind == D_FILL || d.kind == D_TABLE) && group_end[i - 1] < n)
@@ -2233,7 +2294,8 @@ void Engine::print(std::string* out) {
       follow_item[i - 1] = std::min<long>(kInfinite, follow_item[i] + flat_width(d));
   }
   // Widths of right-aligned keywords per scope.
-  std::vector<int> scope_width(n, 0);
+  SparseValues scope_width;
+  scope_width.assign(m_doc, is_scope_item, 0, 0);
   {
     std::vector<size_t> scopes;
     bool right_next = false;
@@ -2245,19 +2307,24 @@ void Engine::print(std::string* out) {
       else if (d.kind == D_TEXT && right_next && !is_comment(m_tokens[static_cast<size_t>(d.a)])) {
         right_next = false;
         if (!scopes.empty())
-          scope_width[scopes.back()] = std::max(scope_width[scopes.back()], width[static_cast<size_t>(d.a)]);
+        {
+          int& w = scope_width.at(scopes.back());
+          w = std::max(w, width[static_cast<size_t>(d.a)]);
+        }
       }
     }
   }
 
   // The terminator follows the last line when it needs no line of its own.
   const String term = m_chunk->m_terminator.Str();
-  std::vector<long> flat(n, 0);
+  std::vector<int> flat(n, 0);
   for (size_t i = 0; i < n; ++i) flat[i] = flat_width(m_doc[i]);
   // Tab stops: the width before each (-1 when it is not lined up) and the
   // widest of its run.
-  std::vector<int> tab_prefix(n, -1), tab_target(n, 0);
-  std::vector<long> rest(n, 0);
+  SparseValues tab_prefix, tab_target, rest;
+  tab_prefix.assign(m_doc, is_tab_item, -1, -1);
+  tab_target.assign(m_doc, is_tab_item, 0, 0);
+  rest.assign(m_doc, is_tab_item, 0, 0);
   tab_stops(flat, follow, &tab_prefix, &tab_target, &rest);
   struct TabScope {
     int family;
@@ -2278,7 +2345,7 @@ void Engine::print(std::string* out) {
     }
   }
   // Tables: the cells' flat widths, and the state of each open table.
-  std::map<size_t, std::vector<long>> cells;
+  std::map<size_t, std::vector<int>> cells;
   for (size_t i = 0; i < n; ++i) {
     if (m_doc[i].kind == D_TABLE && m_doc[i].a >= 0) {
       cells = table_cells(flat);
@@ -2287,17 +2354,17 @@ void Engine::print(std::string* out) {
   }
   struct TableRun {
     const TableSettings* settings;
-    const std::vector<long>* cells;
+    const std::vector<int>* cells;
     int start;
     int row_col;  // where the current row began (indentation is capped)
     int cols;
     long tail;    // what follows the last cell up to the next possible line end
     size_t cell;  // the cell being written
     int in_row;   // its column in the row
-    std::vector<long> widths;
+    std::vector<int> widths;
   };
   std::vector<TableRun> runs;
-  static const std::vector<long> no_cells;
+  static const std::vector<int> no_cells;
 
   const int margin = m_set.margin - (term.IsEmpty() || Chunk::TerminatorNeedsTrailingNewline(term)
                                          ? 0
@@ -2308,7 +2375,7 @@ void Engine::print(std::string* out) {
   // begins at item `at` on a level `base` (as kept) with `extra` columns of
   // continuation starts there, further right only where its first piece
   // fits.
-  const std::vector<long> level_piece = level_pieces(follow);
+  const SparseValues level_piece = level_pieces(follow);
   auto line_col = [&](int base, int extra, size_t at) {
     int want = std::max(0, base + extra);
     int deepest = std::max(max_indent, base);
@@ -2609,7 +2676,7 @@ void Engine::print(std::string* out) {
           frames.push_back(Frame{true, true, false, false, -1});
           break;
         }
-        bool fits = start + size[i] + follow[std::min(n, group_end[i] + 1)] <= margin;
+        bool fits = start + size[i] + follow[std::min<size_t>(n, group_end[i] + 1)] <= margin;
         frames.push_back(Frame{!fits, d.kind == D_FILL, d.kind == D_FILL && d.a == 1, d.kind == D_FILL && d.a == 2, -1});
         break;
       }
@@ -2617,13 +2684,13 @@ void Engine::print(std::string* out) {
         int start = pending_lines > 0 ? line_col(indents.back(), extra_indent, i) : col + pending_spaces;
         if (d.a < 0) {
           // No table asked for: a group whose breaks all break or none does.
-          bool fits = start + size[i] + follow[std::min(n, group_end[i] + 1)] <= margin;
+          bool fits = start + size[i] + follow[std::min<size_t>(n, group_end[i] + 1)] <= margin;
           frames.push_back(Frame{!fits, false, false, false, -1});
           break;
         }
         auto found = cells.find(i);
         TableRun run{&m_tables[static_cast<size_t>(d.a)], found != cells.end() ? &found->second : &no_cells, start, start,
-                     1, follow[std::min(n, group_end[i] + 1)], 0, 0, {}};
+                     1, follow[std::min<size_t>(n, group_end[i] + 1)], 0, 0, {}};
         run.cols = table_columns(*run.settings, *run.cells, start, run.tail, margin, &run.widths);
         // (Its rows keep a column deeper than half the margin only where
         // every cell fits there.)
@@ -2800,8 +2867,13 @@ int Engine::Run(std::string* body) {
   if (shared == nullptr) shared = std::make_shared<TplMatcher::Shared>();
   m_matcher.SetRunFlags(flags);
   m_matcher.SetShared(shared);
-  m_doc_limit = 64 * m_tokens.size() + 4096;
+  m_doc_limit = std::min<size_t>(64 * m_tokens.size() + 4096, 0x7FFFFFF0u);
   if (!build(m_chunk->m_root)) return m_status;
+  // The matcher's tables and the build's scratch are done with.
+  m_matcher = TplMatcher(m_formatter, 0);
+  std::vector<const Node*>().swap(m_children_scratch);
+  std::vector<Work>().swap(m_seq_scratch);
+  std::vector<TplMatcher::Step>().swap(m_steps_scratch);
   if (m_set.paren_space_inside || m_set.paren_space_consec) space_inside_parens();
   if (m_set.concat_newlines != 0) concat_newlines();
   if (m_set.comma_leading) lead_commas();
@@ -2814,10 +2886,20 @@ int Engine::Run(std::string* body) {
     std::string out;
     print(&out);
     if (round >= 7 || !turn_overflows_on()) {
-      body->append(out);
+      if (body->empty())
+        body->swap(out);
+      else
+        body->append(out);
       break;
     }
   }
+  // Only the tokens and their places are read after the print.
+  std::vector<DocItem>().swap(m_doc);
+  std::vector<std::string>().swap(m_text);
+  std::vector<unsigned char>().swap(m_comment_place);
+  std::vector<unsigned char>().swap(m_role);
+  std::vector<OverflowList>().swap(m_overflows);
+  std::vector<Conditional>().swap(m_conditional);
   return m_status;
 }
 
@@ -2845,16 +2927,19 @@ int RunLayout(Chunk* chunk, Formatter* formatter) {
   std::string body;
   int status = engine.Run(&body);
   if (status != 200) return status;
-  String text(body.data(), static_cast<unsigned long>(body.size()));
-  String out = chunk->Unformatted(text, chunk->m_terminator.Str());
-  // The engine's own check: the output must hold the input's SQL.
-  std::vector<size_t> offsets(engine.m_placed.size());
-  for (size_t i = 0; i < offsets.size(); ++i) offsets[i] = engine.m_placed[i].offset;
-  const LaidOutBody laid{&body, &engine.m_tokens, &offsets, formatter->m_newlineMode != 0};
-  if (!OutputHoldsChunkSql(chunk, out.data(), laid)) return 356;
-  chunk->Texts().m_formatted_text = out;
+  {
+    String out = chunk->Unformatted(String(body.data(), static_cast<unsigned long>(body.size())),
+                                    chunk->m_terminator.Str());
+    // The engine's own check: the output must hold the input's SQL.
+    std::vector<size_t> offsets(engine.m_placed.size());
+    for (size_t i = 0; i < offsets.size(); ++i) offsets[i] = engine.m_placed[i].offset;
+    const LaidOutBody laid{&body, &engine.m_tokens, &offsets, formatter->m_newlineMode != 0};
+    if (!OutputHoldsChunkSql(chunk, out.data(), laid)) return 356;
+    chunk->Texts().m_formatted_text = out;
+  }
   // Formatted positions: the body sits after the carried line ends, and
   // every line feed of it may have become a longer line end.
+  const String& out = chunk->Texts().m_formatted_text;
   const char* o = out.data();
   size_t prefix = 0;
   unsigned int prefix_lines = 0;

@@ -545,11 +545,14 @@ bool TplMatcher::reuse_key(const TemplateEntry& entry, const Plan& plan, std::st
       if (alias.second != id) continue;
       // Read as the run would, but at no cost to the run's budget.
       const unsigned long steps = m_steps;
-      const bool known = m_alias_results.count(std::make_pair(alias.first, item)) != 0;
+      const AliasResult* before = alias_result_find(alias.first, item);
+      const bool known = before != nullptr && before->state >= 0;
       const bool is = alias_matches(alias.first, item);
       m_steps = steps;
       if (m_out_of_budget) {
-        if (!known) m_alias_results.erase(std::make_pair(alias.first, item));
+        if (!known) {
+          if (AliasResult* r = alias_result_find(alias.first, item)) r->state = -1;
+        }
         m_out_of_budget = false;
         return false;
       }
@@ -588,6 +591,10 @@ bool TplMatcher::any_item_matches(const std::vector<const Node*>& leaves) {
 
 TplMatcher::Result TplMatcher::MatchEntry(const TemplateEntry& entry, const Node* node) {
   if (entry.m_tree == nullptr || node == nullptr) return NO_MATCH;
+  if (m_alias_depth == 0 && node != m_alias_node) {
+    m_alias_node = node;
+    alias_results_reset();
+  }
   m_items.clear();
   for (const Node* c = node->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) m_items.push_back(c);
   // The body is the definition's last child. Alternatives whose needs the
@@ -729,8 +736,13 @@ const Node* TplMatcher::macro_argument(const Node* variable) const {
 }
 
 const TplMatcher::AliasFilter& TplMatcher::alias_filter(const TemplateEntry* alias) {
+  if (alias == m_filter_alias && m_filter != nullptr) return *m_filter;
   auto known = m_shared->alias_filters.find(alias);
-  if (known != m_shared->alias_filters.end()) return known->second;
+  if (known != m_shared->alias_filters.end()) {
+    m_filter_alias = alias;
+    m_filter = &known->second;
+    return known->second;
+  }
   AliasFilter& f = m_shared->alias_filters[alias];
   // The leaves that take items: elements of sequences and the atoms of
   // optional parts, loops and operated atoms.
@@ -769,9 +781,9 @@ bool TplMatcher::alias_matches(const TemplateEntry* alias, const Node* item) {
   for (const Node* c = item->GetFirstChildNode(); c != nullptr && !possible; c = c->GetNextSibling())
     possible = std::find(filter.kinds.begin(), filter.kinds.end(), c->GetID()) != filter.kinds.end();
   if (!possible) return false;
-  auto key = std::make_pair(alias, item);
-  auto known = m_alias_results.find(key);
-  if (known != m_alias_results.end()) return known->second;
+  if (const AliasResult* known = alias_result_find(alias, item)) {
+    if (known->state >= 0) return known->state == 1;
+  }
   constexpr unsigned int kMaxAliasDepth = 8;
   bool ok = false;
   if (m_alias_depth < kMaxAliasDepth && m_steps < m_budget) {
@@ -790,8 +802,54 @@ bool TplMatcher::alias_matches(const TemplateEntry* alias, const Node* item) {
     if (r == BUDGET) m_out_of_budget = true;
     ok = r == MATCH;
   }
-  m_alias_results[key] = ok;
+  alias_result_put(alias, item, ok);
   return ok;
+}
+
+TplMatcher::AliasResult* TplMatcher::alias_result_find(const TemplateEntry* alias, const Node* item) {
+  if (m_alias_results.empty()) return nullptr;
+  const size_t mask = m_alias_results.size() - 1;
+  const std::uint64_t h = (reinterpret_cast<std::uintptr_t>(item) * 0x9E3779B97F4A7C15ull) ^
+                          (reinterpret_cast<std::uintptr_t>(alias) * 0xC2B2AE3D27D4EB4Full);
+  for (size_t i = static_cast<size_t>(h >> 32) & mask;; i = (i + 1) & mask) {
+    AliasResult& e = m_alias_results[i];
+    if (e.generation != m_alias_generation) return nullptr;
+    if (e.alias == alias && e.item == item) return &e;
+  }
+}
+
+void TplMatcher::alias_result_put(const TemplateEntry* alias, const Node* item, bool ok) {
+  if (AliasResult* known = alias_result_find(alias, item)) {
+    known->state = ok ? 1 : 0;
+    return;
+  }
+  if (2 * (m_alias_used + 1) > m_alias_results.size()) {
+    // Twice the room; this node's entries move over.
+    std::vector<AliasResult> old;
+    old.swap(m_alias_results);
+    m_alias_results.assign(std::max<size_t>(64, 2 * old.size()), AliasResult{nullptr, nullptr, 0, 0});
+    m_alias_used = 0;
+    for (const AliasResult& e : old)
+      if (e.generation == m_alias_generation && e.state >= 0) alias_result_put(e.alias, e.item, e.state == 1);
+  }
+  const size_t mask = m_alias_results.size() - 1;
+  const std::uint64_t h = (reinterpret_cast<std::uintptr_t>(item) * 0x9E3779B97F4A7C15ull) ^
+                          (reinterpret_cast<std::uintptr_t>(alias) * 0xC2B2AE3D27D4EB4Full);
+  size_t i = static_cast<size_t>(h >> 32) & mask;
+  while (m_alias_results[i].generation == m_alias_generation) i = (i + 1) & mask;
+  m_alias_results[i] = AliasResult{alias, item, m_alias_generation, static_cast<signed char>(ok ? 1 : 0)};
+  ++m_alias_used;
+}
+
+void TplMatcher::alias_results_reset() {
+  // A table grown for a node with many children is dropped.
+  if (m_alias_results.size() > 4096) std::vector<AliasResult>().swap(m_alias_results);
+  if (++m_alias_generation == 0) {
+    for (AliasResult& e : m_alias_results) e.generation = 0;
+    m_alias_generation = 1;
+  }
+  m_alias_used = 0;
+  if (m_inner != nullptr) m_inner->alias_results_reset();
 }
 
 bool TplMatcher::known_kind(const Node* pattern, unsigned int* kind) const {
@@ -847,10 +905,21 @@ bool TplMatcher::match_leaf(const Node* pattern, const Node* item) {
       if (!known_kind(pattern, &kind)) kind = kind_of(pattern, "RPT_", std::string(ptext, plen));
       return it->m_id == kind || ci_equal(it, ptext, plen);
     case K_ChildTemplateAliasName: {
-      std::string name(ptext, plen);
-      TemplateEntry* alias = m_formatter != nullptr ? m_formatter->FindTemplate(name.c_str()) : nullptr;
-      std::string base = alias != nullptr ? std::string(alias->m_base.data(), alias->m_base.length()) : name;
-      if (item->GetID() != kind_of(pattern, "RPN_", base)) return false;
+      // The alias a leaf names, looked up once per leaf (the templates do
+      // not change during a run).
+      auto found = m_alias_entries.find(pattern);
+      if (found == m_alias_entries.end()) {
+        std::string name(ptext, plen);
+        found = m_alias_entries.emplace(pattern, m_formatter != nullptr ? m_formatter->FindTemplate(name.c_str())
+                                                                        : nullptr).first;
+      }
+      const TemplateEntry* alias = found->second;
+      if (!known_kind(pattern, &kind)) {
+        std::string base = alias != nullptr ? std::string(alias->m_base.data(), alias->m_base.length())
+                                            : std::string(ptext, plen);
+        kind = kind_of(pattern, "RPN_", base);
+      }
+      if (item->GetID() != kind) return false;
       // An alias with a base stands for the items of that kind whose
       // children its own body matches.
       return alias == nullptr || alias->m_base.IsEmpty() || alias_matches(alias, item);

@@ -39,6 +39,8 @@ class TplMatcher {
   void SetShared(const std::shared_ptr<Shared>& shared) {
     m_shared = shared;
     m_inner.reset();
+    m_filter_alias = nullptr;
+    m_filter = nullptr;
   }
   // Whether the entry's body matches all children of the node.
   Result MatchEntry(const TemplateEntry& entry, const Node* node);
@@ -149,14 +151,32 @@ class TplMatcher {
   bool alias_matches(const TemplateEntry* alias, const Node* item);
   std::vector<std::string> m_run_flags;
   unsigned int m_alias_depth = 0;
-  struct PairHash {
-    std::size_t operator()(const std::pair<const TemplateEntry*, const Node*>& k) const {
-      return std::hash<const void*>()(k.first) * 31u ^ std::hash<const void*>()(k.second);
-    }
+  // Whether an alias's body matched an item, by alias and item: open
+  // addressing (a long list asks it for each of its items), entries of an
+  // earlier node (another generation) counting as free. Only the runs over
+  // one node's children ask for the same items again, so the results are
+  // dropped when the outermost matcher moves to another node (at every
+  // level of nested alias matchers), and the tables stay as small as one
+  // node's children need.
+  struct AliasResult {
+    const TemplateEntry* alias;
+    const Node* item;
+    unsigned int generation;
+    signed char state;  // 1 matched, 0 did not, -1 unknown again
   };
-  // Whether an alias's body matched an item, by alias and item (a hash: a
-  // long list asks it for each of its items).
-  std::unordered_map<std::pair<const TemplateEntry*, const Node*>, bool, PairHash> m_alias_results;
+  std::vector<AliasResult> m_alias_results;
+  std::size_t m_alias_used = 0;
+  unsigned int m_alias_generation = 1;
+  const Node* m_alias_node = nullptr;  // the node the outermost matcher's results are of
+  AliasResult* alias_result_find(const TemplateEntry* alias, const Node* item);
+  void alias_result_put(const TemplateEntry* alias, const Node* item, bool ok);
+  void alias_results_reset();
+  // The alias each alias leaf names (by leaf), for this matcher's runs.
+  std::unordered_map<const Node*, const TemplateEntry*> m_alias_entries;
+  // The last alias filter asked for (a long list asks for one alias again
+  // and again).
+  const TemplateEntry* m_filter_alias = nullptr;
+  const AliasFilter* m_filter = nullptr;
   // Macro calls: each call (within the call that holds it) is one frame
   // binding the macro's parameters to the call's arguments; memo entries are
   // kept per frame.

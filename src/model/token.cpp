@@ -48,6 +48,16 @@ Token::Token(Chunk* chunk) : DerivedDLLinks(HT_TOK), m_chunk(chunk) { init(); }
 
 Token::Token(Chunk* chunk, unsigned int) : DerivedDLLinks(HT_TOK), m_chunk(chunk) { init(); }
 
+// Marks the token with a version, its text on the chunk's heap.
+static void set_version(const Token* t, TokenExtra* extra, const String& version) {
+  if (extra->sqlversion == nullptr) {
+    void* place = chunk_heap_allocate_fixed(t->GetChunk(), sizeof(String));
+    if (place == nullptr) return;
+    extra->sqlversion = new (place) String(nullptr, doc_chunk_heap(t->GetChunk()));
+  }
+  *extra->sqlversion = version;
+}
+
 Token::Token(Chunk* chunk, const Token& o) : DerivedDLLinks(HT_TOK), m_chunk(chunk) {
   init();
   m_id = o.m_id;
@@ -61,7 +71,7 @@ Token::Token(Chunk* chunk, const Token& o) : DerivedDLLinks(HT_TOK), m_chunk(chu
       extra->fbyteoffset = from->fbyteoffset;
       extra->fcharcol = from->fcharcol;
       extra->fcharoffset = from->fcharoffset;
-      extra->sqlversion = from->sqlversion;
+      if (from->sqlversion != nullptr) set_version(this, extra, *from->sqlversion);
     }
   }
   char* copy = static_cast<char*>(chunk_heap_allocate(chunk, o.m_textlen + 1));
@@ -100,8 +110,7 @@ TokenExtra* Token::Extra() const {
   extra->fline = 0;
   extra->fbytecol = extra->fcharsize = extra->fbyteoffset = extra->fcharcol = extra->fcharoffset = 0;
   extra->cachedtext = extra->cachedwtext = nullptr;
-  new (&extra->sqlversion) String(nullptr, doc_chunk_heap(m_chunk));
-  extra->sqlversion = "0";
+  extra->sqlversion = nullptr;
   side->extra = extra;
   return extra;
 }
@@ -422,7 +431,7 @@ void Token::UpdateFormattedLineColSizeOffset(unsigned int line, unsigned long by
 void Token::MarkWithSqlVersion(const String& version) const {
   if (VersionDependency::CompareVersions(version, GetSqlVersion(), 3) <= 0) return;
   TokenExtra* extra = Extra();
-  if (extra != nullptr) extra->sqlversion = version;
+  if (extra != nullptr) set_version(this, extra, version);
 }
 
 }  // namespace ZK7NS

@@ -49,17 +49,19 @@ enum TokenCategory : int {
 // What few tokens use, made on first use on the chunk's heap: the formatted
 // position, the cached texts handed to the API and the SQL version mark. A
 // token without it reads as one with formatted position 0, no cached text
-// and version "0".
+// and version "0". Formatting gives every token one, so it is kept small:
+// positions in 32 bits (as the token's own), the version made only when a
+// token is marked with one (null reads as "0").
 struct TokenExtra {
   unsigned int fline;
-  unsigned long fbytecol;
-  unsigned long fcharsize;
-  unsigned long fbyteoffset;
-  unsigned long fcharcol;
-  unsigned long fcharoffset;
+  unsigned int fbytecol;
+  unsigned int fcharsize;
+  unsigned int fbyteoffset;
+  unsigned int fcharcol;
+  unsigned int fcharoffset;
   String* cachedtext;
   String* cachedwtext;
-  String sqlversion;
+  String* sqlversion;
 };
 
 // The side record of a token, on its chunk's heap, made where it is needed:
@@ -179,7 +181,10 @@ class Token : public ZK7NSRK::DerivedDLLinks<Token, 1, CGuard<ChunkHeap>> {
                                         unsigned long byteoffset) const;
   // Raises the token's SQL version to `version` when that is higher.
   void MarkWithSqlVersion(const String& version) const;
-  String GetSqlVersion() const { return ExtraIfMade() != nullptr ? ExtraIfMade()->sqlversion : String("0"); }
+  String GetSqlVersion() const {
+    const TokenExtra* extra = ExtraIfMade();
+    return extra != nullptr && extra->sqlversion != nullptr ? *extra->sqlversion : String("0");
+  }
 
   // The formatted position (0 until the formatter set one).
   unsigned int FLine() const { return ExtraIfMade() != nullptr ? ExtraIfMade()->fline : 0; }

@@ -118,6 +118,15 @@ TEST_F(TokenTest, FormattedPositions) {
   EXPECT_EQ(b->FLine(), 2u);
   EXPECT_EQ(b->FCharSize(), 2u);
   EXPECT_EQ(b->FCharOffset(), 1u + 0u + (6u - 0u - 1u));
+  // The extra record the positions made holds no version: it reads "0",
+  // in a copy as well.
+  EXPECT_EQ(S(b->GetSqlVersion()), "0");
+  Token* copy = new (chunk()) Token(chunk(), *b);
+  EXPECT_EQ(copy->FLine(), 2u);
+  EXPECT_EQ(S(copy->GetSqlVersion()), "0");
+  b->MarkWithSqlVersion("9.2.0");
+  EXPECT_EQ(S(b->GetSqlVersion()), "9.2.0");
+  EXPECT_EQ(S(copy->GetSqlVersion()), "0");
 }
 
 TEST(TokenLineBreaks, CountsEachKindOnce) {
