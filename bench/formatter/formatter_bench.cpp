@@ -139,27 +139,7 @@ const ScriptSet kScriptSets[] = {
     {"sybase", 50, "sybase"},   {"pgsql", 60, "pgsql"},     {"netezza", 70, "netezza"},
 };
 
-std::vector<std::string> scripts_in(const std::string& folder) {
-  std::vector<std::string> texts;
-  std::string dir = std::string(ZK7_BENCH_SCRIPTS) + "/" + folder;
-  std::vector<std::string> names;
-  if (DIR* d = opendir(dir.c_str())) {
-    while (dirent* e = readdir(d)) {
-      std::string n = e->d_name;
-      if (n.size() > 4 && (n.compare(n.size() - 4, 4, ".sql") == 0 || n.compare(n.size() - 4, 4, ".ora") == 0))
-        names.push_back(dir + "/" + n);
-    }
-    closedir(d);
-  }
-  std::sort(names.begin(), names.end());
-  for (const std::string& n : names) {
-    std::ifstream in(n, std::ios::binary);
-    std::stringstream b;
-    b << in.rdbuf();
-    texts.push_back(b.str());
-  }
-  return texts;
-}
+std::vector<std::string> scripts_in(const std::string& folder) { return zk7bench::ScriptsIn(folder, {".sql", ".ora"}); }
 
 // Formats every chunk of the texts once: the formatter compiles its
 // template and keeps what it reads of its constants for the language.
