@@ -888,7 +888,7 @@ void TplMatcher::remember_kind(const Node* pattern, unsigned int kind) {
   m_shared->kind_slots[i] = Shared::KindSlot{pattern, kind};
 }
 
-bool TplMatcher::match_leaf(const Node* pattern, const Node* item) {
+bool TplMatcher::match_leaf(const Node* pattern, const Node* item, bool alias_body) {
   const Token* p = leaf_token(pattern);
   if (p == nullptr) return false;
   const Token* it = leaf_token(item);
@@ -922,7 +922,7 @@ bool TplMatcher::match_leaf(const Node* pattern, const Node* item) {
       if (item->GetID() != kind) return false;
       // An alias with a base stands for the items of that kind whose
       // children its own body matches.
-      return alias == nullptr || alias->m_base.IsEmpty() || alias_matches(alias, item);
+      return alias == nullptr || alias->m_base.IsEmpty() || !alias_body || alias_matches(alias, item);
     }
     case K_BI_Identifier: return it != nullptr && it->GetCat() == TOKCAT_IDENTIFIER;
     case K_BI_Literal: return it != nullptr && it->GetCat() == TOKCAT_LITERAL;
@@ -940,6 +940,156 @@ bool TplMatcher::match_leaf(const Node* pattern, const Node* item) {
   if (it == nullptr) return false;
   const size_t ilen = it->m_text != nullptr ? it->m_textlen : 0;
   return ilen == want_len && (ilen == 0 || std::memcmp(it->m_text, want, ilen) == 0);
+}
+
+bool TplMatcher::first_leaves(const Node* p, unsigned int depth, std::vector<const Node*>& out, bool* nullable,
+                              bool* any) {
+  *nullable = false;
+  if (p == nullptr || depth > kMaxDepth) return false;
+  const Node* first = p->GetFirstChildNode();
+  const unsigned int id = p->GetID();
+  if (first == nullptr && !has_own_rule(id)) {
+    if (is_macro_variable(p)) return false;
+    const Token* t = leaf_token(p);
+    if (t != nullptr && t->m_textlen == 1 && t->m_text[0] == '~')
+      *any = true;
+    else
+      out.push_back(p);
+    return true;
+  }
+  if (id == tpl::TPL_EmptyBranch || id == tpl::TPL_SpacingOperator) {
+    *nullable = true;
+    return true;
+  }
+  // The union over parts any one of which may be the match.
+  auto any_of = [&](const Node* c) {
+    bool n = false;
+    if (!first_leaves(c, depth + 1, out, &n, any)) return false;
+    if (n) *nullable = true;
+    return true;
+  };
+  switch (id) {
+    case tpl::TPL_Sequence:
+    case 99999:
+    case 99988: {
+      *nullable = true;
+      for (const Node* e = first; e != nullptr && *nullable; e = e->GetNextSibling()) {
+        if (is_layout(e)) continue;
+        bool n = false;
+        if (!first_leaves(e, depth + 1, out, &n, any)) return false;
+        *nullable = n;
+      }
+      return true;
+    }
+    case tpl::TPL_Alternatives:
+      for (const Node* c = first; c != nullptr; c = c->GetNextSibling())
+        if (c->GetID() == tpl::TPL_Sequence && !any_of(c)) return false;
+      return true;
+    case tpl::TPL_Group:
+    case tpl::TPL_Branch:
+    case tpl::TPL_Then: {
+      bool body = false;
+      for (const Node* c = first; c != nullptr; c = c->GetNextSibling())
+        if (is_body(c)) {
+          body = true;
+          if (!any_of(c)) return false;
+        }
+      if (!body) *nullable = true;  // "{ }"
+      return true;
+    }
+    case tpl::TPL_Operated:
+      return first_leaves(p->GetLastChildNode(), depth + 1, out, nullable, any);
+    case tpl::TPL_Optional: {
+      bool n = false;
+      if (!first_leaves(first, depth + 1, out, &n, any)) return false;
+      *nullable = true;
+      return true;
+    }
+    case tpl::TPL_ZeroOrMore:
+    case tpl::TPL_ZeroOrMoreLazy:
+    case tpl::TPL_OneOrMore:
+    case tpl::TPL_OneOrMoreLazy:
+    case tpl::TPL_Loop: {
+      // Each repetition takes items; the bounds may allow none.
+      // (the atom as match_loop takes it: a bounded loop's is the first
+      // child of its last part)
+      const Node* loop = id == tpl::TPL_Loop ? p->GetLastChildNode() : p;
+      bool n = false;
+      if (loop == nullptr || !first_leaves(loop->GetFirstChildNode(), depth + 1, out, &n, any)) return false;
+      *nullable = id != tpl::TPL_OneOrMore && id != tpl::TPL_OneOrMoreLazy;
+      return true;
+    }
+    case tpl::TPL_If: {
+      bool defined = false;
+      const Node* chosen = chosen_branch(p, &defined);
+      if (chosen == nullptr) {
+        *nullable = !defined;
+        return true;
+      }
+      if (chosen->GetID() != tpl::TPL_Else) return first_leaves(chosen, depth + 1, out, nullable, any);
+      for (const Node* c = chosen->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling())
+        if ((c->GetID() == tpl::TPL_Branch || c->GetID() == tpl::TPL_EmptyBranch) && !any_of(c)) return false;
+      return true;
+    }
+    case tpl::TPL_MacroCall:
+      return false;  // its body depends on the call's arguments
+    default:
+      *nullable = true;  // tags and other directives take no items
+      return true;
+  }
+}
+
+const TplMatcher::First& TplMatcher::first_of(const Node* pattern) {
+  Shared& sh = *m_shared;
+  if (!sh.first_slots.empty()) {
+    const size_t mask = sh.first_slots.size() - 1;
+    for (size_t i = (reinterpret_cast<std::uintptr_t>(pattern) >> 4) & mask;; i = (i + 1) & mask) {
+      if (sh.first_slots[i].pattern == pattern) return sh.first_slots[i];
+      if (sh.first_slots[i].pattern == nullptr) break;
+    }
+  }
+  std::vector<const Node*> leaves;
+  bool nullable = false, any = false;
+  First f{pattern, 0, 0, 0};
+  if (first_leaves(pattern, 0, leaves, &nullable, &any)) {
+    f.flags = First::KNOWN | (nullable ? First::NULLABLE : 0) | (any ? First::ANY : 0);
+    std::sort(leaves.begin(), leaves.end());
+    leaves.erase(std::unique(leaves.begin(), leaves.end()), leaves.end());
+    f.off = static_cast<std::uint32_t>(sh.first_list.size());
+    f.n = static_cast<std::uint32_t>(leaves.size());
+    sh.first_list.insert(sh.first_list.end(), leaves.begin(), leaves.end());
+  }
+  if (2 * (sh.first_count + 1) > sh.first_slots.size()) {
+    std::vector<First> old;
+    old.swap(sh.first_slots);
+    sh.first_slots.assign(old.empty() ? 64 : 2 * old.size(), First{nullptr, 0, 0, 0});
+    for (const First& o : old)
+      if (o.pattern != nullptr) {
+        const size_t mask = sh.first_slots.size() - 1;
+        size_t i = (reinterpret_cast<std::uintptr_t>(o.pattern) >> 4) & mask;
+        while (sh.first_slots[i].pattern != nullptr) i = (i + 1) & mask;
+        sh.first_slots[i] = o;
+      }
+  }
+  const size_t mask = sh.first_slots.size() - 1;
+  size_t i = (reinterpret_cast<std::uintptr_t>(pattern) >> 4) & mask;
+  while (sh.first_slots[i].pattern != nullptr) i = (i + 1) & mask;
+  sh.first_slots[i] = f;
+  ++sh.first_count;
+  return sh.first_slots[i];
+}
+
+bool TplMatcher::may_start(const Node* pattern, size_t at, bool consuming) {
+  const First& f = first_of(pattern);
+  if ((f.flags & First::KNOWN) == 0) return true;
+  if (!consuming && (f.flags & First::NULLABLE) != 0) return true;
+  if (at >= m_items.size()) return false;
+  if ((f.flags & First::ANY) != 0) return true;
+  const Node* item = m_items[at];
+  const std::uint32_t off = f.off, n = f.n;
+  for (std::uint32_t k = 0; k < n; ++k)
+    if (match_leaf(m_shared->first_list[off + k], item, false)) return true;
+  return false;
 }
 
 void TplMatcher::match_sequence(const Node* first, size_t at, unsigned int depth, PosSet& out) {
@@ -1024,6 +1174,7 @@ void TplMatcher::match_loop(const Node* loop, const Node* min_node, const Node* 
       return true;
     }
     // A repetition must consume items, so loops always end.
+    if (!may_start(atom, pos, true)) return true;
     Ends r = match(atom, pos, depth + 1);
     for (size_t i = 0; i < r.n; ++i)
       if (end_at(r, i) > pos) to.add(end_at(r, i));
@@ -1137,7 +1288,7 @@ TplMatcher::Ends TplMatcher::match_inner(const Node* p, const Node* first, unsig
       break;
     case tpl::TPL_Alternatives:
       for (const Node* c = first; c != nullptr; c = c->GetNextSibling())
-        if (c->GetID() == tpl::TPL_Sequence) {
+        if (c->GetID() == tpl::TPL_Sequence && may_start(c, at, false)) {
           Ends r = match(c, at, depth + 1);
           for (size_t i = 0; i < r.n; ++i) ends.add(end_at(r, i));
         }
@@ -1510,7 +1661,8 @@ bool TplMatcher::derive(const Node* p, size_t at, size_t end, unsigned int depth
       return derive_sequence(first, at, end, depth, out);
     case tpl::TPL_Alternatives:
       for (const Node* c = first; c != nullptr; c = c->GetNextSibling())
-        if (c->GetID() == tpl::TPL_Sequence && contains(c, at, end, depth + 1)) return derive(c, at, end, depth + 1, out);
+        if (c->GetID() == tpl::TPL_Sequence && may_start(c, at, at < end) && contains(c, at, end, depth + 1))
+          return derive(c, at, end, depth + 1, out);
       return false;
     case tpl::TPL_Group:
     case tpl::TPL_Branch:
