@@ -83,6 +83,14 @@ bool is_macro_variable(const Node* n) {
   return t != nullptr && t->m_id == K_ChildTemplateName && t->m_textlen > 1 && t->m_text[0] == '$';
 }
 
+// A text's place in Shared::text_marks: of its length and first letter
+// (in capitals).
+size_t text_mark(const char* s, size_t n) {
+  char c = n != 0 ? s[0] : '\0';
+  if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return (n * 37 + static_cast<unsigned char>(c)) & 255;
+}
+
 bool ci_equal(const Token* t, const char* s, size_t n) {
   const size_t len = t->m_text != nullptr ? t->m_textlen : 0;
   if (len != n) return false;
@@ -204,9 +212,9 @@ void TplMatcher::unique_add(std::vector<size_t>& v, size_t x) {
 }
 
 size_t TplMatcher::memo_slot(const Node* pattern, std::uint64_t at) const {
-  // A run of 32 slots per position (the macro frame mixed in), the high bits
+  // A run of 16 slots per position (the macro frame mixed in), the high bits
   // of the pattern's multiplicative hash picking one of them.
-  constexpr unsigned int kRun = 5;
+  constexpr unsigned int kRun = 4;
   std::uint64_t h = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(pattern)) * 0x9E3779B97F4A7C15ull;
   std::uint64_t run = (at & 0xFFFFFFFFFFull) + (at >> 40) * 0x9E3779B1ull;
   return static_cast<size_t>((run << kRun) + (h >> (64 - kRun))) & (m_memo.size() - 1);
@@ -221,8 +229,9 @@ const TplMatcher::Ends* TplMatcher::memo_find(const Node* pattern, std::uint64_t
 }
 
 void TplMatcher::memo_put(const Node* pattern, std::uint64_t at, const Ends& ends) {
-  if (2 * (m_memo_used + 1) > m_memo.size()) {
-    // Twice the room; the entries of this run move over.
+  if (4 * (m_memo_used + 1) > 3 * m_memo.size()) {
+    // Twice the room past three quarters full; the entries of this run move
+    // over.
     std::vector<MemoEntry> old;
     old.swap(m_memo);
     m_memo.assign(2 * old.size(), MemoEntry{nullptr, 0, 0, Ends()});
@@ -243,7 +252,7 @@ void TplMatcher::memo_reset() {
   // for every small one after it.
   constexpr size_t kSmall = 256, kLargest = size_t{1} << 22;
   size_t want = kSmall;
-  while (want < kLargest && want < 32 * (m_items.size() + 1)) want *= 2;
+  while (want < kLargest && want < 16 * (m_items.size() + 1)) want *= 2;
   if (m_memo.size() < want || m_memo.size() > 16 * want) {
     std::vector<MemoEntry>().swap(m_memo);
     std::vector<MemoEntry>(want, MemoEntry{nullptr, 0, 0, Ends()}).swap(m_memo);
@@ -513,6 +522,8 @@ bool TplMatcher::reusable(const Node* body, Plan* plan) {
     for (char& c : text)
       if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     m_shared->texts.insert(text);
+    const std::size_t mark = text_mark(text.data(), text.size());
+    m_shared->text_marks[mark >> 6] |= std::uint64_t{1} << (mark & 63);
   }
   return true;
 }
@@ -567,10 +578,17 @@ bool TplMatcher::reuse_key(const TemplateEntry& entry, const Plan& plan, std::st
     put(&t->m_id, sizeof t->m_id);
     // A text no leaf compares with reads like any other.
     const std::uint32_t len = t->m_text != nullptr ? static_cast<std::uint32_t>(t->m_textlen) : 0;
-    m_key_upper.assign(len != 0 ? t->m_text : "", len);
-    for (char& c : m_key_upper)
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (m_shared->texts.count(m_key_upper) != 0) {
+    // Most texts are told apart from every compared one by their length
+    // and first letter alone.
+    const std::size_t mark = text_mark(len != 0 ? t->m_text : "", len);
+    bool compared = (m_shared->text_marks[mark >> 6] >> (mark & 63) & 1) != 0;
+    if (compared) {
+      m_key_upper.assign(len != 0 ? t->m_text : "", len);
+      for (char& c : m_key_upper)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+      compared = m_shared->texts.count(m_key_upper) != 0;
+    }
+    if (compared) {
       put(&len, sizeof len);
       put(t->m_text, len);
     } else {

@@ -299,6 +299,9 @@ struct TplMatcher::Shared {
   std::unordered_map<const TemplateEntry*, Plan> plans;
   // Texts, in capitals, that leaves of reusable bodies compare items with.
   std::unordered_set<std::string> texts;
+  // Which lengths and first letters those texts have (a bit each, by
+  // text_mark): a text without its bit is none of them.
+  std::uint64_t text_marks[4] = {0, 0, 0, 0};
   // The result and derivation of a reusable body for children alike, keyed
   // by the entry and what of the children its leaves read (bounded).
   struct Derivation {
