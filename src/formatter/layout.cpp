@@ -600,6 +600,13 @@ class Engine {
       auto found = m_index_map.find(t);
       return found != m_index_map.end() ? found->second : kNoIndex;
     }
+    // Tokens are mostly asked for in order: the one after the last found
+    // first.
+    for (size_t k = m_index_hint; k < m_tokens.size() && k < m_index_hint + 2; ++k)
+      if (m_tokens[k] == t) {
+        m_index_hint = k + 1;
+        return k;
+      }
     const unsigned int offset = t->ByteOffset();
     size_t lo = 0, hi = m_tokens.size();
     while (lo < hi) {
@@ -609,8 +616,13 @@ class Engine {
       else
         hi = mid;
     }
-    return lo < m_tokens.size() && m_tokens[lo] == t ? lo : kNoIndex;
+    if (lo < m_tokens.size() && m_tokens[lo] == t) {
+      m_index_hint = lo + 1;
+      return lo;
+    }
+    return kNoIndex;
   }
+  mutable size_t m_index_hint = 0;  // where index_of looks first
   // Scratch of lay_out_node, kept from node to node.
   std::vector<const Node*> m_children_scratch;
   std::vector<Work> m_seq_scratch;

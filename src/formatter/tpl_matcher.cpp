@@ -83,6 +83,14 @@ bool is_macro_variable(const Node* n) {
   return t != nullptr && t->m_id == K_ChildTemplateName && t->m_textlen > 1 && t->m_text[0] == '$';
 }
 
+// A text's place in Shared::text_marks: of its length and first letter
+// (in capitals).
+size_t text_mark(const char* s, size_t n) {
+  char c = n != 0 ? s[0] : '\0';
+  if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return (n * 37 + static_cast<unsigned char>(c)) & 255;
+}
+
 bool ci_equal(const Token* t, const char* s, size_t n) {
   const size_t len = t->m_text != nullptr ? t->m_textlen : 0;
   if (len != n) return false;
@@ -204,9 +212,9 @@ void TplMatcher::unique_add(std::vector<size_t>& v, size_t x) {
 }
 
 size_t TplMatcher::memo_slot(const Node* pattern, std::uint64_t at) const {
-  // A run of 32 slots per position (the macro frame mixed in), the high bits
+  // A run of 16 slots per position (the macro frame mixed in), the high bits
   // of the pattern's multiplicative hash picking one of them.
-  constexpr unsigned int kRun = 5;
+  constexpr unsigned int kRun = 4;
   std::uint64_t h = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(pattern)) * 0x9E3779B97F4A7C15ull;
   std::uint64_t run = (at & 0xFFFFFFFFFFull) + (at >> 40) * 0x9E3779B1ull;
   return static_cast<size_t>((run << kRun) + (h >> (64 - kRun))) & (m_memo.size() - 1);
@@ -221,8 +229,9 @@ const TplMatcher::Ends* TplMatcher::memo_find(const Node* pattern, std::uint64_t
 }
 
 void TplMatcher::memo_put(const Node* pattern, std::uint64_t at, const Ends& ends) {
-  if (2 * (m_memo_used + 1) > m_memo.size()) {
-    // Twice the room; the entries of this run move over.
+  if (4 * (m_memo_used + 1) > 3 * m_memo.size()) {
+    // Twice the room past three quarters full; the entries of this run move
+    // over.
     std::vector<MemoEntry> old;
     old.swap(m_memo);
     m_memo.assign(2 * old.size(), MemoEntry{nullptr, 0, 0, Ends()});
@@ -243,7 +252,7 @@ void TplMatcher::memo_reset() {
   // for every small one after it.
   constexpr size_t kSmall = 256, kLargest = size_t{1} << 22;
   size_t want = kSmall;
-  while (want < kLargest && want < 32 * (m_items.size() + 1)) want *= 2;
+  while (want < kLargest && want < 16 * (m_items.size() + 1)) want *= 2;
   if (m_memo.size() < want || m_memo.size() > 16 * want) {
     std::vector<MemoEntry>().swap(m_memo);
     std::vector<MemoEntry>(want, MemoEntry{nullptr, 0, 0, Ends()}).swap(m_memo);
@@ -513,6 +522,8 @@ bool TplMatcher::reusable(const Node* body, Plan* plan) {
     for (char& c : text)
       if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     m_shared->texts.insert(text);
+    const std::size_t mark = text_mark(text.data(), text.size());
+    m_shared->text_marks[mark >> 6] |= std::uint64_t{1} << (mark & 63);
   }
   return true;
 }
@@ -567,10 +578,17 @@ bool TplMatcher::reuse_key(const TemplateEntry& entry, const Plan& plan, std::st
     put(&t->m_id, sizeof t->m_id);
     // A text no leaf compares with reads like any other.
     const std::uint32_t len = t->m_text != nullptr ? static_cast<std::uint32_t>(t->m_textlen) : 0;
-    m_key_upper.assign(len != 0 ? t->m_text : "", len);
-    for (char& c : m_key_upper)
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (m_shared->texts.count(m_key_upper) != 0) {
+    // Most texts are told apart from every compared one by their length
+    // and first letter alone.
+    const std::size_t mark = text_mark(len != 0 ? t->m_text : "", len);
+    bool compared = (m_shared->text_marks[mark >> 6] >> (mark & 63) & 1) != 0;
+    if (compared) {
+      m_key_upper.assign(len != 0 ? t->m_text : "", len);
+      for (char& c : m_key_upper)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+      compared = m_shared->texts.count(m_key_upper) != 0;
+    }
+    if (compared) {
       put(&len, sizeof len);
       put(t->m_text, len);
     } else {
@@ -888,7 +906,7 @@ void TplMatcher::remember_kind(const Node* pattern, unsigned int kind) {
   m_shared->kind_slots[i] = Shared::KindSlot{pattern, kind};
 }
 
-bool TplMatcher::match_leaf(const Node* pattern, const Node* item) {
+bool TplMatcher::match_leaf(const Node* pattern, const Node* item, bool alias_body) {
   const Token* p = leaf_token(pattern);
   if (p == nullptr) return false;
   const Token* it = leaf_token(item);
@@ -922,7 +940,7 @@ bool TplMatcher::match_leaf(const Node* pattern, const Node* item) {
       if (item->GetID() != kind) return false;
       // An alias with a base stands for the items of that kind whose
       // children its own body matches.
-      return alias == nullptr || alias->m_base.IsEmpty() || alias_matches(alias, item);
+      return alias == nullptr || alias->m_base.IsEmpty() || !alias_body || alias_matches(alias, item);
     }
     case K_BI_Identifier: return it != nullptr && it->GetCat() == TOKCAT_IDENTIFIER;
     case K_BI_Literal: return it != nullptr && it->GetCat() == TOKCAT_LITERAL;
@@ -940,6 +958,156 @@ bool TplMatcher::match_leaf(const Node* pattern, const Node* item) {
   if (it == nullptr) return false;
   const size_t ilen = it->m_text != nullptr ? it->m_textlen : 0;
   return ilen == want_len && (ilen == 0 || std::memcmp(it->m_text, want, ilen) == 0);
+}
+
+bool TplMatcher::first_leaves(const Node* p, unsigned int depth, std::vector<const Node*>& out, bool* nullable,
+                              bool* any) {
+  *nullable = false;
+  if (p == nullptr || depth > kMaxDepth) return false;
+  const Node* first = p->GetFirstChildNode();
+  const unsigned int id = p->GetID();
+  if (first == nullptr && !has_own_rule(id)) {
+    if (is_macro_variable(p)) return false;
+    const Token* t = leaf_token(p);
+    if (t != nullptr && t->m_textlen == 1 && t->m_text[0] == '~')
+      *any = true;
+    else
+      out.push_back(p);
+    return true;
+  }
+  if (id == tpl::TPL_EmptyBranch || id == tpl::TPL_SpacingOperator) {
+    *nullable = true;
+    return true;
+  }
+  // The union over parts any one of which may be the match.
+  auto any_of = [&](const Node* c) {
+    bool n = false;
+    if (!first_leaves(c, depth + 1, out, &n, any)) return false;
+    if (n) *nullable = true;
+    return true;
+  };
+  switch (id) {
+    case tpl::TPL_Sequence:
+    case 99999:
+    case 99988: {
+      *nullable = true;
+      for (const Node* e = first; e != nullptr && *nullable; e = e->GetNextSibling()) {
+        if (is_layout(e)) continue;
+        bool n = false;
+        if (!first_leaves(e, depth + 1, out, &n, any)) return false;
+        *nullable = n;
+      }
+      return true;
+    }
+    case tpl::TPL_Alternatives:
+      for (const Node* c = first; c != nullptr; c = c->GetNextSibling())
+        if (c->GetID() == tpl::TPL_Sequence && !any_of(c)) return false;
+      return true;
+    case tpl::TPL_Group:
+    case tpl::TPL_Branch:
+    case tpl::TPL_Then: {
+      bool body = false;
+      for (const Node* c = first; c != nullptr; c = c->GetNextSibling())
+        if (is_body(c)) {
+          body = true;
+          if (!any_of(c)) return false;
+        }
+      if (!body) *nullable = true;  // "{ }"
+      return true;
+    }
+    case tpl::TPL_Operated:
+      return first_leaves(p->GetLastChildNode(), depth + 1, out, nullable, any);
+    case tpl::TPL_Optional: {
+      bool n = false;
+      if (!first_leaves(first, depth + 1, out, &n, any)) return false;
+      *nullable = true;
+      return true;
+    }
+    case tpl::TPL_ZeroOrMore:
+    case tpl::TPL_ZeroOrMoreLazy:
+    case tpl::TPL_OneOrMore:
+    case tpl::TPL_OneOrMoreLazy:
+    case tpl::TPL_Loop: {
+      // Each repetition takes items; the bounds may allow none.
+      // (the atom as match_loop takes it: a bounded loop's is the first
+      // child of its last part)
+      const Node* loop = id == tpl::TPL_Loop ? p->GetLastChildNode() : p;
+      bool n = false;
+      if (loop == nullptr || !first_leaves(loop->GetFirstChildNode(), depth + 1, out, &n, any)) return false;
+      *nullable = id != tpl::TPL_OneOrMore && id != tpl::TPL_OneOrMoreLazy;
+      return true;
+    }
+    case tpl::TPL_If: {
+      bool defined = false;
+      const Node* chosen = chosen_branch(p, &defined);
+      if (chosen == nullptr) {
+        *nullable = !defined;
+        return true;
+      }
+      if (chosen->GetID() != tpl::TPL_Else) return first_leaves(chosen, depth + 1, out, nullable, any);
+      for (const Node* c = chosen->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling())
+        if ((c->GetID() == tpl::TPL_Branch || c->GetID() == tpl::TPL_EmptyBranch) && !any_of(c)) return false;
+      return true;
+    }
+    case tpl::TPL_MacroCall:
+      return false;  // its body depends on the call's arguments
+    default:
+      *nullable = true;  // tags and other directives take no items
+      return true;
+  }
+}
+
+const TplMatcher::First& TplMatcher::first_of(const Node* pattern) {
+  Shared& sh = *m_shared;
+  if (!sh.first_slots.empty()) {
+    const size_t mask = sh.first_slots.size() - 1;
+    for (size_t i = (reinterpret_cast<std::uintptr_t>(pattern) >> 4) & mask;; i = (i + 1) & mask) {
+      if (sh.first_slots[i].pattern == pattern) return sh.first_slots[i];
+      if (sh.first_slots[i].pattern == nullptr) break;
+    }
+  }
+  std::vector<const Node*> leaves;
+  bool nullable = false, any = false;
+  First f{pattern, 0, 0, 0};
+  if (first_leaves(pattern, 0, leaves, &nullable, &any)) {
+    f.flags = First::KNOWN | (nullable ? First::NULLABLE : 0) | (any ? First::ANY : 0);
+    std::sort(leaves.begin(), leaves.end());
+    leaves.erase(std::unique(leaves.begin(), leaves.end()), leaves.end());
+    f.off = static_cast<std::uint32_t>(sh.first_list.size());
+    f.n = static_cast<std::uint32_t>(leaves.size());
+    sh.first_list.insert(sh.first_list.end(), leaves.begin(), leaves.end());
+  }
+  if (2 * (sh.first_count + 1) > sh.first_slots.size()) {
+    std::vector<First> old;
+    old.swap(sh.first_slots);
+    sh.first_slots.assign(old.empty() ? 64 : 2 * old.size(), First{nullptr, 0, 0, 0});
+    for (const First& o : old)
+      if (o.pattern != nullptr) {
+        const size_t mask = sh.first_slots.size() - 1;
+        size_t i = (reinterpret_cast<std::uintptr_t>(o.pattern) >> 4) & mask;
+        while (sh.first_slots[i].pattern != nullptr) i = (i + 1) & mask;
+        sh.first_slots[i] = o;
+      }
+  }
+  const size_t mask = sh.first_slots.size() - 1;
+  size_t i = (reinterpret_cast<std::uintptr_t>(pattern) >> 4) & mask;
+  while (sh.first_slots[i].pattern != nullptr) i = (i + 1) & mask;
+  sh.first_slots[i] = f;
+  ++sh.first_count;
+  return sh.first_slots[i];
+}
+
+bool TplMatcher::may_start(const Node* pattern, size_t at, bool consuming) {
+  const First& f = first_of(pattern);
+  if ((f.flags & First::KNOWN) == 0) return true;
+  if (!consuming && (f.flags & First::NULLABLE) != 0) return true;
+  if (at >= m_items.size()) return false;
+  if ((f.flags & First::ANY) != 0) return true;
+  const Node* item = m_items[at];
+  const std::uint32_t off = f.off, n = f.n;
+  for (std::uint32_t k = 0; k < n; ++k)
+    if (match_leaf(m_shared->first_list[off + k], item, false)) return true;
+  return false;
 }
 
 void TplMatcher::match_sequence(const Node* first, size_t at, unsigned int depth, PosSet& out) {
@@ -1024,6 +1192,7 @@ void TplMatcher::match_loop(const Node* loop, const Node* min_node, const Node* 
       return true;
     }
     // A repetition must consume items, so loops always end.
+    if (!may_start(atom, pos, true)) return true;
     Ends r = match(atom, pos, depth + 1);
     for (size_t i = 0; i < r.n; ++i)
       if (end_at(r, i) > pos) to.add(end_at(r, i));
@@ -1137,7 +1306,7 @@ TplMatcher::Ends TplMatcher::match_inner(const Node* p, const Node* first, unsig
       break;
     case tpl::TPL_Alternatives:
       for (const Node* c = first; c != nullptr; c = c->GetNextSibling())
-        if (c->GetID() == tpl::TPL_Sequence) {
+        if (c->GetID() == tpl::TPL_Sequence && may_start(c, at, false)) {
           Ends r = match(c, at, depth + 1);
           for (size_t i = 0; i < r.n; ++i) ends.add(end_at(r, i));
         }
@@ -1510,7 +1679,8 @@ bool TplMatcher::derive(const Node* p, size_t at, size_t end, unsigned int depth
       return derive_sequence(first, at, end, depth, out);
     case tpl::TPL_Alternatives:
       for (const Node* c = first; c != nullptr; c = c->GetNextSibling())
-        if (c->GetID() == tpl::TPL_Sequence && contains(c, at, end, depth + 1)) return derive(c, at, end, depth + 1, out);
+        if (c->GetID() == tpl::TPL_Sequence && may_start(c, at, at < end) && contains(c, at, end, depth + 1))
+          return derive(c, at, end, depth + 1, out);
       return false;
     case tpl::TPL_Group:
     case tpl::TPL_Branch:

@@ -84,7 +84,19 @@ class TplMatcher {
   void match_sequence(const Node* first, std::size_t at, unsigned int depth, PosSet& out);
   void match_loop(const Node* loop, const Node* bounds_min, const Node* bounds_max, std::size_t at, unsigned int depth,
                   PosSet& out);
-  bool match_leaf(const Node* pattern, const Node* item);
+  // With `alias_body` false, an alias leaf with a base takes any item of
+  // that kind (its own body is not matched).
+  bool match_leaf(const Node* pattern, const Node* item, bool alias_body = true);
+  // False when no match of the pattern from `at` can take an item (its
+  // first item matches none of the leaves that can start it); with
+  // `consuming` false, only when it cannot match at all. True when that
+  // cannot be told.
+  bool may_start(const Node* pattern, std::size_t at, bool consuming);
+  struct First;
+  const First& first_of(const Node* pattern);
+  // Appends the leaves one of which takes the first item of every match of
+  // the pattern that takes items; false when that cannot be told.
+  bool first_leaves(const Node* p, unsigned int depth, std::vector<const Node*>& out, bool* nullable, bool* any);
   bool contains(const Node* pattern, std::size_t at, std::size_t end, unsigned int depth);
   bool derive(const Node* pattern, std::size_t at, std::size_t end, unsigned int depth, std::vector<Step>& out);
   bool derive_sequence(const Node* first, std::size_t at, std::size_t end, unsigned int depth,
@@ -258,6 +270,16 @@ struct TplMatcher::Plan {
   std::vector<std::pair<const TemplateEntry*, unsigned int>> aliases;
 };
 
+// The leaves that can start a match of a pattern, worked out once per
+// pattern: `off` and `n` in Shared::first_list.
+struct TplMatcher::First {
+  enum : unsigned char { KNOWN = 1, NULLABLE = 2, ANY = 4 };
+  const Node* pattern;
+  std::uint32_t off;
+  std::uint32_t n;
+  unsigned char flags;  // KNOWN: the leaves are all; NULLABLE: it may take no item; ANY: any item may start it
+};
+
 struct TplMatcher::Shared {
   // Kinds named by pattern leaves, looked up once per leaf (open addressing).
   struct KindSlot {
@@ -266,12 +288,20 @@ struct TplMatcher::Shared {
   };
   std::vector<KindSlot> kind_slots;
   std::size_t kind_count = 0;
+  // What may start a match of each sequence and loop body asked about
+  // (open addressing by pattern; the leaves in `first_list`).
+  std::vector<First> first_slots;
+  std::size_t first_count = 0;
+  std::vector<const Node*> first_list;
   // The branch of a condition its constant picks, and whether it is defined.
   std::unordered_map<const Node*, std::pair<const Node*, bool>> branches;
   std::map<const TemplateEntry*, AliasFilter> alias_filters;
   std::unordered_map<const TemplateEntry*, Plan> plans;
   // Texts, in capitals, that leaves of reusable bodies compare items with.
   std::unordered_set<std::string> texts;
+  // Which lengths and first letters those texts have (a bit each, by
+  // text_mark): a text without its bit is none of them.
+  std::uint64_t text_marks[4] = {0, 0, 0, 0};
   // The result and derivation of a reusable body for children alike, keyed
   // by the entry and what of the children its leaves read (bounded).
   struct Derivation {

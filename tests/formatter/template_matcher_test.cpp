@@ -122,6 +122,20 @@ TEST(TemplateMatcher, BodiesAgainstChildren) {
       {"[min 3]{~ | identifier identifier}+", {"I:a", "I:b", "I:c", "I:d"}, TplMatcher::MATCH,
        "identifier identifier ~ ~"},
       {"[min 3]{~ | identifier identifier}+", {"I:a", "I:b"}, TplMatcher::NO_MATCH},
+      // What may start an alternative or a repetition: the leaves after
+      // parts that may take nothing (optional parts, loops, tags, empty
+      // groups, a condition's branch) count too.
+      {"{SELECT? FROM ~ | ;}*", {"K:FROM", "I:a", "P:;", "K:SELECT", "K:FROM", "I:b"}, TplMatcher::MATCH,
+       "FROM ~ ; SELECT FROM ~"},
+      {"{identifier* ; | FROM}+", {"P:;", "K:FROM", "I:a", "P:;"}, TplMatcher::MATCH, "; FROM identifier ;"},
+      {"{<g>SELECT</g> ~ | { } ;}*", {"K:SELECT", "I:a", "P:;"}, TplMatcher::MATCH, "SELECT ~ ;"},
+      {"{%if my_flag {SELECT} else {FROM} endif% ~ | ;}+", {"K:FROM", "I:a", "P:;"}, TplMatcher::MATCH,
+       "FROM ~ ;"},
+      {"{%if my_flag {SELECT} else {FROM} endif% ~ | ;}+", {"K:SELECT", "I:a"}, TplMatcher::NO_MATCH},
+      {"{[min 0]{, identifier}* FROM | ~ ;}*", {"P:,", "I:a", "K:FROM", "K:FROM", "I:b", "P:;"}, TplMatcher::MATCH,
+       ", identifier FROM FROM ~ ;"},
+      {"SELECT {FROM ~ | ;?} identifier", {"K:SELECT", "I:a"}, TplMatcher::MATCH, "SELECT identifier"},
+      {"SELECT {FROM ~ | ;?} identifier", {"K:SELECT", "K:FROM", "I:a"}, TplMatcher::NO_MATCH},
   };
   for (const auto& c : cases) {
     Formatter f;
@@ -383,6 +397,31 @@ TEST(TemplateMatcher, LongListsCostTheSamePerItem) {
     EXPECT_EQ(taken, specs.size());
     EXPECT_EQ(semicolons, statements);  // each ";" with its statement
   }
+}
+
+// Alternatives of a repeated part whose first leaf cannot take the next
+// item are passed over without a step: a statement list costs the same
+// however many kinds of statement its loop names.
+TEST(TemplateMatcher, AlternativesThatCannotStartAreSkipped) {
+  std::vector<std::string> specs;
+  for (size_t i = 0; i < 2000; ++i) {
+    specs.push_back("I:a");
+    specs.push_back("P:;");
+  }
+  unsigned long steps[2] = {0, 0};
+  const char* bodies[2] = {"{FROM ~ ; | ~ ;}*",
+                           "{SELECT ~ ; | FROM ~ ; | WHERE ~ ; | ORDER ~ ; | GROUP ~ ; | UNION ~ ; | ~ ;}*"};
+  for (int k = 0; k < 2; ++k) {
+    Formatter f;
+    const Node* body = compile_body(f, bodies[k]);
+    ASSERT_NE(body, nullptr) << bodies[k];
+    Items items;
+    TplMatcher matcher(&f, 1000000);
+    ASSERT_EQ(matcher.MatchItems(body, items.make(specs)), TplMatcher::MATCH) << bodies[k];
+    EXPECT_EQ(derivation(matcher).size(), 4 * 2000 - 1) << bodies[k];  // "~ ; ~ ; ..."
+    steps[k] = matcher.StepsUsed();
+  }
+  EXPECT_EQ(steps[1], steps[0]);
 }
 
 TEST(TemplateMatcher, PassThroughPartsKeepTheirSteps) {
