@@ -12,7 +12,8 @@ mkdir -p "$(dirname "$log")"
 echo "   $* (output in $log)"
 rc=0
 "$@" >"$log" 2>&1 || rc=$?
-warnings=$(grep -c -E 'warning:|CMake Warning' "$log")
+warnings=$(grep -c -E 'warning:|CMake Warning' "$log" 2>/dev/null)
+warnings=${warnings:-0}
 if [ "$warnings" -gt 0 ]; then
   echo "   $warnings warnings:"
   grep -A2 -E 'warning:|CMake Warning' "$log" | head -200
