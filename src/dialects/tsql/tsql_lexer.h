@@ -17,6 +17,7 @@
 #include "model/kind_names_enum.h"
 #include "parser/dialect_bases.h"
 #include "parser/reserved_words.h"
+#include "parser/scan_kit.h"
 
 namespace ZK7NS {
 
@@ -226,29 +227,15 @@ std::uint64_t TSqlFamilyLexer<Base>::next_text(std::uint64_t i) const {
 
 template <class Base>
 int TSqlFamilyLexer<Base>::lex_comment(bool dash) {
+  // A dash comment to either line end; block comments nest.
   bool closed = true;
+  typename AnyParser::Reader r(*this);
   if (dash) {
-    while (!at_end() && this->CurrentChar() != '\n' && this->CurrentChar() != '\r') this->Getc();
+    scan_kit::SkipToLineEnd(r);
   } else {
-    this->Getc();  // onto '*'
-    unsigned long depth = 1;
-    closed = false;
-    for (;;) {
-      this->Getc();
-      if (at_end()) break;
-      int c = this->CurrentChar();
-      if (c == '*' && at(cur() + 1) == '/') {
-        this->Getc();
-        if (--depth == 0) {
-          this->Getc();  // past the closing '/'
-          closed = true;
-          break;
-        }
-      } else if (c == '/' && at(cur() + 1) == '*') {
-        this->Getc();
-        ++depth;
-      }
-    }
+    scan_kit::SkipBlockComment(r, true);
+    closed = !at_end();
+    if (closed) this->Getc();  // past the closing '/'
   }
   std::uint32_t kind = static_cast<std::uint32_t>(dash ? this->get_dash_comment_type() : this->get_block_comment_type());
   this->m_value.len = TokenLengthBeforeCurrent(this->View(), this->m_value.text, true);
