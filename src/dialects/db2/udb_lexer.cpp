@@ -8,6 +8,7 @@
 #include "model/chunk.h"
 #include "model/kind_names_enum.h"
 #include "parser/deep_lexer_steps.h"
+#include "parser/scan_kit.h"
 
 namespace ZK7NS {
 
@@ -23,6 +24,10 @@ bool IsAlpha(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 bool IsHexDigit(int c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
+// The stops of a run of word bytes (in 8-bit text the NOT signs stop it).
+constexpr scan_kit::ByteSet kWordStopsUtf8 = scan_kit::Not(scan_kit::kDb2WordBytesUtf8);
+constexpr scan_kit::ByteSet kWordStops8Bit = scan_kit::Not(scan_kit::kDb2WordBytes8Bit);
+
 // The characters a word takes in extended word mode besides letters and digits.
 bool IsExtendedPunct(int c) { return c != 0 && std::strchr("[]{}<>=+-*&^\\|/%$#~?@`.:_", c) != nullptr; }
 
@@ -34,7 +39,10 @@ bool UdbParser::word_start(int c) const {
   return false;
 }
 
-bool UdbParser::word_char(int c) const { return word_start(c) || IsDigit(c); }
+bool UdbParser::word_char(int c) const {
+  const scan_kit::ByteSet& word = EightBitIsUTF8() ? scan_kit::kDb2WordBytesUtf8 : scan_kit::kDb2WordBytes8Bit;
+  return word.on[static_cast<unsigned char>(c)];
+}
 
 bool UdbParser::not_sign(int c) const {
   return c == '!' || c == '^' || (!EightBitIsUTF8() && (c == 0xAA || c == 0xAC));
@@ -179,39 +187,52 @@ int UdbParser::lex_word() {
   std::uint64_t count = 0;
   bool reported = false;
   bool extended = m_extended_words;
+  // The message of a word longer than kMaxWord, at its (kMaxWord + 1)th
+  // byte.
+  auto too_long = [&]() {
+    reported = true;
+    GLRString text("Token too long: '");
+    text += GLRString(word, static_cast<unsigned long>(n));
+    text += GLRString("...'");
+    LexerError(text);
+  };
   auto store = [&](int ch) {
     ++count;
     if (n <= kMaxWord) word[n++] = static_cast<char>(ch);
-    if (count == kMaxWord + 1 && !reported) {
-      reported = true;
-      GLRString text("Token too long: '");
-      text += GLRString(word, static_cast<unsigned long>(n));
-      text += GLRString("...'");
-      LexerError(text);
-    }
+    if (count == kMaxWord + 1 && !reported) too_long();
   };
-  store(CurrentChar());
-  Getc();
-  while (!at_end()) {
+  if (!extended) {
+    // The word's bytes are found in the buffer and read at once.
+    const ScanView v = View();
+    const std::uint64_t start = v.CurIndex();
+    const std::uint64_t end = scan_kit::RunEnd(v, start + 1, EightBitIsUTF8() ? kWordStopsUtf8 : kWordStops8Bit);
+    count = end - start;
+    n = static_cast<unsigned int>(count <= kMaxWord ? count : kMaxWord + 1);
+    std::memcpy(word, v.input + start, n);
+    if (count > kMaxWord) {
+      GetcToAfterPlainRun(start + kMaxWord);
+      too_long();
+    }
+    GetcToAfterPlainRun(end);
+  } else {
+    store(CurrentChar());
+    Getc();
+  }
+  while (extended && !at_end()) {
     int c = CurrentChar();
-    if (extended) {
-      if (!(IsAlpha(c) || IsDigit(c) || IsExtendedPunct(c))) break;
-      if (c == '-' && n > 0 && word[n - 1] == '-' && count <= kMaxWord + 1) {
-        // "--" ends the word: the rest of the line is a comment inside it.
-        --n;
-        --count;
-        while (!at_end() && CurrentChar() != '\n' && CurrentChar() != '\r') Getc();
-        break;
-      }
-      if (c == '/' && at(cur() + 1) == '*') {
-        Getc();
-        Getc();
-        while (!at_end() && !(CurrentChar() == '*' && at(cur() + 1) == '/')) Getc();
-        if (!at_end()) Getc();
-        Getc();
-        break;
-      }
-    } else if (!word_char(c)) {
+    if (!(IsAlpha(c) || IsDigit(c) || IsExtendedPunct(c))) break;
+    if (c == '-' && n > 0 && word[n - 1] == '-' && count <= kMaxWord + 1) {
+      // "--" ends the word: the rest of the line is a comment inside it.
+      --n;
+      --count;
+      Reader r(*this);
+      scan_kit::SkipToLineEnd(r);
+      break;
+    }
+    if (c == '/' && at(cur() + 1) == '*') {
+      Reader r(*this);
+      scan_kit::SkipBlockComment(r, false);
+      Getc();
       break;
     }
     store(c);

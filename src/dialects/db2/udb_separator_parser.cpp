@@ -21,11 +21,18 @@ const unsigned int kMaxKey = 255;
 // DB2 PL/SQL among the language extensions.
 const unsigned int kDb2PlSql = 8;
 
+// The free text's quoted texts and comments: quotes ' and " with doubled
+// quotes, no escapes; "--" to either line end; block comments do not nest.
+constexpr scan_kit::ByteSet kQuotes = scan_kit::StopsAt("'\"");
+constexpr scan_kit::FreeTextRules kFreeText = {&kQuotes, false, true, false, &scan_kit::kLineEnds, false};
+constexpr scan_kit::ByteSet kFreeTextBase = scan_kit::StopsAt("'\"-/");
+constexpr scan_kit::ByteSet kWordStopsUtf8 = scan_kit::Not(scan_kit::kDb2WordBytesUtf8);
+constexpr scan_kit::ByteSet kWordStops8Bit = scan_kit::Not(scan_kit::kDb2WordBytes8Bit);
+
 bool is_space(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 bool is_letter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool is_digit(int c) { return c >= '0' && c <= '9'; }
 bool is_alnum(int c) { return is_letter(c) || is_digit(c); }
-unsigned char lower(unsigned char c) { return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 32) : c; }
 
 // Extended word characters: letters, digits and these.
 bool is_extended_char(int c) {
@@ -82,7 +89,8 @@ UdbSeparatorParser::UdbSeparatorParser()
       m_routine_items(0),
       m_semicolon{0, 0, 0},
       m_run_from(0),
-      m_run_to(0) {
+      m_run_to(0),
+      m_free_text_stops(kFreeTextBase) {
   UsePackedTables(yypacked, yyroutines);
   SetupOnce();
   m_res_word_iter.AttachToCollection(m_ResWordList);
@@ -110,17 +118,9 @@ void UdbSeparatorParser::Init() {
 
 int UdbSeparatorParser::yylex() {
   int t = yylex1();
-  if (t == 0) {
-    BeginToken();
-    m_value.len = 0;
-  }
   // An END CASE is over once another token follows it.
   if (m_keyword_context == ENDCASE2 && t != ENDCASE2) m_keyword_context = 0;
-  m_value.tokennum = t;
-  m_value.node = nullptr;
-  m_value.token = nullptr;
-  m_value.chunk = m_current_chunk;
-  SetCurrentTokenType(t);
+  DeliverSplitterToken(t);
   m_first_token = false;
   return t;
 }
@@ -130,11 +130,17 @@ int UdbSeparatorParser::yylex() {
 
 std::uint64_t UdbSeparatorParser::get_pos_after_terminator() const {
   if (at_end()) return 0;
+  return terminator_at(cur());
+}
+
+// The terminator's own rules: a line feed alone; a run of a one-character
+// terminator counts as one; after it only white space may stand on its
+// line. Neither the kit's word rule nor its prefix rule is the same.
+std::uint64_t UdbSeparatorParser::terminator_at(std::uint64_t p) const {
   const unsigned char* t = reinterpret_cast<const unsigned char*>(GetTerminator());
   // An empty terminator never matches: it would end every statement at once.
   if (t == nullptr || t[0] == 0) return 0;
   const ScanView v = View();
-  const std::uint64_t p = cur();
   // Bytes compare unsigned, so a terminator outside 7-bit ASCII matches too.
   if (p >= v.size || v.At(p) != t[0]) return 0;
   if (t[0] == '\n') return p + 1;
@@ -188,10 +194,7 @@ bool UdbSeparatorParser::line_feed_ahead(std::uint64_t i) const {
 }
 
 bool UdbSeparatorParser::have_terminator() const {
-  if (m_semicolon_suspended) {
-    const char* t = GetTerminator();
-    if (t != nullptr && t[0] == ';' && t[1] == 0) return false;
-  }
+  if (m_semicolon_suspended && TerminatorIsSemicolon()) return false;
   return get_pos_after_terminator() != 0;
 }
 
@@ -200,15 +203,10 @@ bool UdbSeparatorParser::at_terminator_byte() const {
   return t != nullptr && t[0] != 0 && static_cast<unsigned char>(t[0]) == static_cast<unsigned char>(CurrentChar());
 }
 
-void UdbSeparatorParser::SkipTerminator() {
-  std::uint64_t after = get_pos_after_terminator();
-  while (after != 0 && !at_end() && ReadPosition() < after) Getc();
-}
+void UdbSeparatorParser::SkipTerminator() { ReadToTerminatorEnd(get_pos_after_terminator()); }
 
 void UdbSeparatorParser::record_marker(std::uint64_t size) {
-  m_pending_terminator.line = m_value.line;
-  m_pending_terminator.byte_col = m_value.bytecol;
-  m_pending_terminator.byte_offset = m_value.byteoffset;
+  StoreTerminatorLocation();
   m_pending_terminator.byte_size = size;
 }
 
@@ -247,31 +245,26 @@ bool UdbSeparatorParser::is_word_start(int c) const {
   return c >= 0x80 && (EightBitIsUTF8() || (c != 0xAA && c != 0xAC));
 }
 
-bool UdbSeparatorParser::is_word_char(int c) const { return is_word_start(c) || is_digit(c); }
+bool UdbSeparatorParser::is_word_char(int c) const {
+  const scan_kit::ByteSet& word = EightBitIsUTF8() ? scan_kit::kDb2WordBytesUtf8 : scan_kit::kDb2WordBytes8Bit;
+  return word.on[static_cast<unsigned char>(c)];
+}
 
 void UdbSeparatorParser::skip_blanks() {
-  while (!at_end() && is_space(CurrentChar())) Getc();
+  Reader r(*this);
+  scan_kit::SkipSpaces(r);
 }
 
 // From an opening quote to its closing one; a doubled quote stands for
 // itself. The reader ends just after the string (at the end when unclosed).
 void UdbSeparatorParser::skip_quoted(int quote) {
-  Getc();
-  while (!at_end()) {
-    int c = CurrentChar();
-    if (c == quote) {
-      Getc();
-      if (at_end() || CurrentChar() != quote) return;
-      Getc();
-      continue;
-    }
-    GetcWhile([this, quote](std::uint64_t i) { return static_cast<unsigned char>(m_input[i]) != quote; });
-    Getc();
-  }
+  Reader r(*this);
+  scan_kit::SkipQuoted<false>(r, quote);
 }
 
 void UdbSeparatorParser::skip_line_comment() {
-  while (!at_end() && CurrentChar() != '\n' && CurrentChar() != '\r') Getc();
+  Reader r(*this);
+  scan_kit::SkipToLineEnd(r);
 }
 
 // After a block closed by its ";": the statement ends there, or at the chunk
@@ -296,35 +289,11 @@ int UdbSeparatorParser::closed_block_token() {
   return TerminatorToken;
 }
 
-// In free text: one step over a quoted text, a comment or a run of plain
-// bytes; the current character is then the one after it.
-void UdbSeparatorParser::free_text_step(bool dash_comments) {
-  int c = CurrentChar();
-  if (c == '\'' || c == '"') {
-    skip_quoted(c);
-    return;
-  }
-  if (dash_comments && c == '-' && at(cur() + 1) == '-') {
-    skip_line_comment();
-    return;
-  }
-  if (c == '/' && at(cur() + 1) == '*') {
-    Getc();
-    Getc();
-    while (!at_end() && !(CurrentChar() == '*' && at(cur() + 1) == '/')) Getc();
-    if (!at_end()) Getc();
-    if (!at_end()) Getc();
-    return;
-  }
-  // It and the bytes after it that open no quote or comment and start no
-  // terminator: the tests above would pass each of them by.
-  const char* t = GetTerminator();
-  const int first = t != nullptr ? static_cast<unsigned char>(t[0]) : 0;
-  GetcWhile([this, first](std::uint64_t i) {
-    int b = static_cast<unsigned char>(m_input[i]);
-    return b != first && b != '\'' && b != '"' && b != '-' && b != '/';
-  });
-  Getc();
+// In free text: up to the terminator, over quoted texts and comments.
+void UdbSeparatorParser::skip_free_text() {
+  Reader r(*this);
+  scan_kit::SkipFreeText(r, kFreeText, m_free_text_stops.For(GetTerminator()),
+                         [this] { return at_terminator_byte() && have_terminator(); });
 }
 
 // Mode 1: the rest of the statement as one token, then its terminator.
@@ -340,7 +309,7 @@ int UdbSeparatorParser::free_text_token() {
     }
     return terminator_token();
   }
-  while (!at_end() && !(at_terminator_byte() && have_terminator())) free_text_step(true);
+  skip_free_text();
   SetToken(RPT_FreeText_);
   m_pending = true;
   return FreeTextToken;
@@ -359,13 +328,17 @@ int UdbSeparatorParser::template_text_token() {
       break;
     }
     int c = CurrentChar();
-    if (c == '\'' || c == '"' || (c == '/' && at(cur() + 1) == '*')) {
-      free_text_step(false);
+    if (c == '\'' || c == '"') {
+      skip_quoted(c);
+    } else if (c == '/' && at(cur() + 1) == '*') {
+      Reader r(*this);
+      scan_kit::SkipBlockComment(r, false);
+      if (!at_end()) Getc();
     } else {
       Getc();
     }
   }
-  while (!at_end() && !(at_terminator_byte() && have_terminator())) free_text_step(true);
+  skip_free_text();
   SetToken(RPT_FreeText_);
   m_pending = true;
   m_free_text_mode = 1;
@@ -416,19 +389,17 @@ int UdbSeparatorParser::head_token() {
     switch (c) {
       case '/':
         if (at(cur() + 1) == '*') {
-          Getc();
-          Getc();
-          while (!at_end() && !(CurrentChar() == '*' && at(cur() + 1) == '/')) Getc();
+          Reader r(*this);
+          scan_kit::SkipBlockComment(r, false);
           if (!at_end()) Getc();
           if (m_first_token) {
-            if (!at_end()) Getc();
             SetToken(RPT_BlockChunkCommentField);
-            // Back onto the closing '/', so that the cut ends right after it.
+            // Back onto the closing '/', so that the cut ends right after it;
+            // a comment that closes the text leaves the reader at its end.
             if (!at_end()) StepBackExact();
             m_keyword_context = 0;
             return Block_Comment;
           }
-          if (!at_end()) Getc();
           continue;
         }
         Getc();
@@ -457,9 +428,7 @@ int UdbSeparatorParser::head_token() {
         return ';';
       case '-':
         if (at(cur() + 1) == '-') {
-          skip_line_comment();
-          if (m_first_token) {
-            SetToken(RPT_DashChunkCommentField);
+          if (HeadComment(true, m_first_token, RPT_DashChunkCommentField)) {
             m_keyword_context = 0;
             return Dash_Comment;
           }
@@ -611,8 +580,35 @@ int UdbSeparatorParser::number_token() {
   return token;
 }
 
+// The bytes of a word (in extended-word mode, extended_word_end) up to the
+// first other byte or a terminator; the keyword key is its first kMaxKey
+// bytes.
 int UdbSeparatorParser::word_token() {
-  char key[kMaxKey + 1];
+  if (m_extended_words) {
+    char key[kMaxKey + 1];
+    const unsigned int n = extended_word(key);
+    return word_kind(key, n);
+  }
+  const ScanView v = View();
+  const bool semicolon_suspended = m_semicolon_suspended && TerminatorIsSemicolon();
+  std::uint64_t kept = 0;
+  std::uint64_t end = scan_kit::HeadWordEnd(
+      v, cur(), EightBitIsUTF8() ? kWordStopsUtf8 : kWordStops8Bit, ~std::uint64_t{0} >> 1,
+      m_free_text_stops.For(GetTerminator()),
+      [this, semicolon_suspended](std::uint64_t k) { return !semicolon_suspended && terminator_at(k) != 0; }, &kept);
+  const char* key = v.input + cur();
+  const unsigned int n = static_cast<unsigned int>(kept < kMaxKey ? kept : kMaxKey);
+  GetcToAfterPlainRun(end);
+  SetToken(RPT_Identifier_);
+  return word_kind(key, n);
+}
+
+// An extended word (after some keywords a name may hold punctuation too):
+// read byte by byte up to a terminator, a comment or a byte that is no
+// extended word byte; a "--" inside cuts the word before it and is read to
+// its line end. The key (kMaxKey bytes at most) is copied into key, as a
+// cut word's last byte is dropped; returns its length.
+unsigned int UdbSeparatorParser::extended_word(char* key) {
   unsigned int n = 0;       // bytes of the key
   std::uint64_t taken = 0;  // characters of the word
   std::uint32_t cut_len = 0;
@@ -626,24 +622,26 @@ int UdbSeparatorParser::word_token() {
     if (at_end()) break;
     if (at_terminator_byte() && have_terminator()) break;
     c = CurrentChar();
-    if (m_extended_words) {
-      if (c == '-' && taken > 0 && at(cur() - 1) == '-') {
-        // A "--" comment: the word ends before its first '-'.
-        cut = true;
-        cut_len = static_cast<std::uint32_t>(cur() - 1 - start);
-        if (n > 0) --n;
-        skip_line_comment();
-        break;
-      }
-      if (c == '/' && at(cur() + 1) == '*') break;
-      if (!is_extended_char(c) && !is_word_char(c)) break;
-    } else if (!is_word_char(c)) {
+    if (c == '-' && taken > 0 && at(cur() - 1) == '-') {
+      // A "--" comment: the word ends before its first '-'.
+      cut = true;
+      cut_len = static_cast<std::uint32_t>(cur() - 1 - start);
+      if (n > 0) --n;
+      skip_line_comment();
       break;
     }
+    if (c == '/' && at(cur() + 1) == '*') break;
+    if (!is_extended_char(c) && !is_word_char(c)) break;
   }
   key[n] = 0;
   SetToken(RPT_Identifier_);
   if (cut) m_value.len = cut_len;
+  return n;
+}
+
+// The token of a word read with its key: a label before a colon, an
+// identifier, or a keyword with its block-keyword retyping.
+int UdbSeparatorParser::word_kind(const char* key, unsigned int n) {
   // A word followed by a colon is a label.
   const char* next = GetNextNoncommentString();
   const std::uint64_t next_at = View().IndexOf(next);
@@ -831,10 +829,6 @@ void UdbSeparatorParser::StartStatement() {
   if (!IsExploring()) Diag::Instance()->BeepBegin(Diag::BEEP_C);
 }
 
-void UdbSeparatorParser::SetType(int type) {
-  if (m_current_chunk != nullptr) m_current_chunk->m_type = static_cast<unsigned int>(type);
-}
-
 int UdbSeparatorParser::Type() const {
   return m_current_chunk != nullptr ? static_cast<int>(m_current_chunk->m_type) : 0;
 }
@@ -843,19 +837,12 @@ void UdbSeparatorParser::SetSubtype(int subtype) {
   if (m_current_chunk != nullptr) m_current_chunk->m_subtype = static_cast<unsigned int>(subtype);
 }
 
-void UdbSeparatorParser::AppendName(const char* text) {
-  if (m_current_chunk != nullptr) m_current_chunk->m_name += text;
-}
-
-void UdbSeparatorParser::AppendName(const AnyParserValue& value) {
-  if (m_current_chunk != nullptr && value.text != nullptr) m_current_chunk->m_name.add_string(value.text, value.len);
-}
-
 bool UdbSeparatorParser::TextIs(const AnyParserValue& value, const char* word) {
   if (value.text == nullptr) return false;
   std::uint32_t i = 0;
   for (; word[i] != 0; ++i)
-    if (i >= value.len || lower(static_cast<unsigned char>(value.text[i])) != lower(static_cast<unsigned char>(word[i])))
+    if (i >= value.len ||
+        ScanLower(static_cast<unsigned char>(value.text[i])) != ScanLower(static_cast<unsigned char>(word[i])))
       return false;
   return i == value.len;
 }

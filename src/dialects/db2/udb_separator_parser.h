@@ -16,6 +16,7 @@
 #include "model/chunk.h"
 #include "parser/dialect_bases.h"
 #include "parser/reserved_words.h"
+#include "parser/scan_kit.h"
 
 namespace ZK7NS {
 
@@ -43,6 +44,8 @@ class UdbSeparatorParser : public AnyUdbParser {
   // Terminator tests at the current character; neither moves the reader.
   // Index just after a terminator that starts there, or 0 for none.
   std::uint64_t get_pos_after_terminator() const;
+  // The same at index p.
+  std::uint64_t terminator_at(std::uint64_t p) const;
   // A terminator is there, and it is not a suspended ";".
   bool have_terminator() const;
   // Reads up to the last byte of the terminator at the current character.
@@ -51,11 +54,8 @@ class UdbSeparatorParser : public AnyUdbParser {
  private:
   // Grammar action helpers.
   void StartStatement();
-  void SetType(int type);
   int Type() const;
   void SetSubtype(int subtype);
-  void AppendName(const char* text);
-  void AppendName(const AnyParserValue& value);
   // The value's text equals the word, ASCII case ignored.
   static bool TextIs(const AnyParserValue& value, const char* word);
   void SetPlSql(bool on);
@@ -97,13 +97,15 @@ class UdbSeparatorParser : public AnyUdbParser {
   int string_token(int delimiter);
   int number_token();
   int word_token();
+  unsigned int extended_word(char* key);
+  int word_kind(const char* key, unsigned int n);
   int keyword_token(int token, const char* next);
   int end_token(const char* next);
   void skip_quoted(int quote);
   void skip_line_comment();
   void skip_blanks();
-  // In free text: one step over a quote, a comment or a plain run of bytes.
-  void free_text_step(bool dash_comments);
+  // In free text: up to the terminator, over quoted texts and comments.
+  void skip_free_text();
   void record_marker(std::uint64_t size);
   static bool in_statement_start(int ctx);
   bool is_word_start(int c) const;
@@ -140,6 +142,8 @@ class UdbSeparatorParser : public AnyUdbParser {
     std::uint64_t size = 0, from = 0, end = 0;
   };
   mutable LineScan m_line;
+  // The free text's stop bytes for the current terminator.
+  scan_kit::FreeTextStops m_free_text_stops;
 };
 
 }  // namespace ZK7NS

@@ -8,6 +8,7 @@
 #include "model/chunk.h"
 #include "model/kind_names_enum.h"
 #include "parser/deep_lexer_steps.h"
+#include "parser/scan_kit.h"
 
 namespace ZK7NS {
 
@@ -25,6 +26,13 @@ inline bool IsHexDigit(int c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (
 
 // The characters that go on a word in host-name mode besides letters and digits.
 const char kHostNameChars[] = "[]{}<>=+-*&^\\|/%$#~?@`.:_";
+
+// The stops of a run of word bytes: in host-name mode, of letters, digits
+// and the host-name characters; otherwise of the DB2 word bytes (in 8-bit
+// text the NOT signs stop it).
+constexpr scan_kit::ByteSet kHostWordStops = scan_kit::Not(scan_kit::WordBytes(kHostNameChars, false, false));
+constexpr scan_kit::ByteSet kWordStopsUtf8 = scan_kit::Not(scan_kit::kDb2WordBytesUtf8);
+constexpr scan_kit::ByteSet kWordStops8Bit = scan_kit::Not(scan_kit::kDb2WordBytes8Bit);
 
 }  // namespace
 
@@ -200,23 +208,25 @@ int zOSParser::lex_comma_fraction() {
 }
 
 int zOSParser::lex_word() {
-  char key[kMaxKey + 1];
-  unsigned int n = 0;
-  std::uint64_t count = 0;
-  const char* start = View().CurPtr();
-  bool direct_colon = false;
-  while (!at_end() && is_word_char(CurrentChar())) {
-    if (n < kMaxKey) key[n++] = static_cast<char>(CurrentChar());
-    ++count;
-    if (count == kMaxWord + 1) {
-      GLRString text("Token too long: '");
-      text += GLRString(start, static_cast<unsigned long>(kMaxWord + 1));
-      text += GLRString("...'");
-      LexerError(text);
-    }
-    Getc();
+  // The word's bytes are found in the buffer and read at once; a word
+  // longer than kMaxWord gets one message at its (kMaxWord + 1)th byte.
+  const ScanView v = View();
+  const std::uint64_t first = v.CurIndex();
+  const scan_kit::ByteSet& stops =
+      m_host_name_mode ? kHostWordStops : EightBitIsUTF8() ? kWordStopsUtf8 : kWordStops8Bit;
+  const std::uint64_t end = scan_kit::RunEnd(v, first, stops);
+  const std::uint64_t count = end - first;
+  const char* key = v.input + first;
+  const unsigned int n = static_cast<unsigned int>(count < kMaxKey ? count : kMaxKey);
+  if (count > kMaxWord) {
+    GetcToAfterPlainRun(first + kMaxWord);
+    GLRString text("Token too long: '");
+    text += GLRString(key, static_cast<unsigned long>(kMaxWord + 1));
+    text += GLRString("...'");
+    LexerError(text);
   }
-  direct_colon = CurrentChar() == ':';
+  if (end > first) GetcToAfterPlainRun(end);
+  const bool direct_colon = CurrentChar() == ':';
   SetToken(RPT_Identifier_);
   // A label: the next text that is no blank and no comment is a colon that
   // directly follows the word or has a blank after it.

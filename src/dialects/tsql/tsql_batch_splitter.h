@@ -18,8 +18,17 @@
 #include "model/kind_names_enum.h"
 #include "parser/dialect_bases.h"
 #include "parser/reserved_words.h"
+#include "parser/scan_kit.h"
 
 namespace ZK7NS {
+
+// The bytes of a head word: letters, digits, '$', '_', '#', '@' and every
+// byte of 0x80 and above; the stops of a run of them.
+inline constexpr scan_kit::ByteSet kBatchWordStops = scan_kit::Not(scan_kit::WordBytes("$_#@", true, false));
+// The bytes at which the free text may open a quoted text, a bracketed name
+// or a comment, or meet a user batch command's line break; the terminator's
+// first byte (in either case) is added for each terminator.
+inline constexpr scan_kit::ByteSet kBatchFreeTextBase = scan_kit::StopsAt("'\"[-/\n");
 
 // The grammar terminals the shared lexer returns.
 struct BatchSplitterTokens {
@@ -44,7 +53,8 @@ class BatchSplitter : public Base {
         m_sybase(sybase),
         m_top_item(false),
         m_free_text_returned(false),
-        m_last_token(0) {}
+        m_last_token(0),
+        m_free_text_stops(kBatchFreeTextBase, true) {}
 
   int GetType() const override { return 1; }
   bool OnAbort() override;
@@ -73,17 +83,8 @@ class BatchSplitter : public Base {
   // terminator.
   int next_token() {
     int t = m_last_token == m_tok.terminator ? 0 : this->yylex1();
-    if (t == 0) {
-      this->BeginToken();
-      this->m_value.len = 0;
-    }
     m_last_token = t;
-    this->m_value.tokennum = t;
-    this->m_value.node = nullptr;
-    this->m_value.token = nullptr;
-    this->m_value.chunk = this->m_current_chunk;
-    this->SetCurrentTokenType(t);
-    return t;
+    return this->DeliverSplitterToken(t);
   }
   int lex() {
     int t = yylex2();
@@ -93,9 +94,6 @@ class BatchSplitter : public Base {
 
   // Grammar action helpers.
   void StartCut() { Diag::Instance()->BeepBegin(Diag::BEEP_C); }
-  void SetType(int type) {
-    if (this->m_current_chunk != nullptr) this->m_current_chunk->m_type = static_cast<unsigned int>(type);
-  }
   void SetSubtype(int subtype) {
     if (this->m_current_chunk != nullptr) this->m_current_chunk->m_subtype = static_cast<unsigned int>(subtype);
   }
@@ -128,12 +126,6 @@ class BatchSplitter : public Base {
   unsigned char at(std::uint64_t i) const { return this->View().At(i); }
   std::uint64_t cur() const { return this->View().CurIndex(); }
   bool at_end() const { return this->m_at_end || this->CurrentChar() == 0; }
-  void record_end_mark() {
-    this->m_pending_terminator.line = this->m_value.line;
-    this->m_pending_terminator.byte_col = this->m_value.bytecol;
-    this->m_pending_terminator.byte_offset = this->m_value.byteoffset;
-    this->m_pending_terminator.byte_size = 0;
-  }
 
  protected:
   ResWordTable::Iter m_res_word_iter;
@@ -142,6 +134,8 @@ class BatchSplitter : public Base {
   bool m_top_item;
   bool m_free_text_returned;
   int m_last_token;
+  // The free text's stop bytes for the current terminator.
+  scan_kit::FreeTextStops m_free_text_stops;
 };
 
 // ---------------------------------------------------------------------------
@@ -230,33 +224,18 @@ void BatchSplitter<Base>::SkipTerminator() {
   }
 }
 
+// Block comments nest; the reader ends on the closing '/'.
 template <class Base>
 void BatchSplitter<Base>::skip_ML_comments() {
-  this->GetcU();
-  if (this->CurrentChar() != '*') {
-    this->Ungetc();
-    return;
-  }
-  unsigned long depth = 1;
-  this->Getc();
-  while (!at_end()) {
-    int c = this->CurrentChar();
-    if (c == '*' && at(cur() + 1) == '/') {
-      this->Getc();
-      if (--depth == 0) return;  // on the closing '/'
-    } else if (c == '/' && at(cur() + 1) == '*') {
-      this->Getc();
-      ++depth;
-    }
-    this->Getc();
-  }
+  typename AnyParser::Reader r(*this);
+  scan_kit::SkipBlockComment(r, true);
 }
 
 template <class Base>
 int BatchSplitter<Base>::terminator_token() {
   SkipTerminator();
   this->SetToken(RPT_StatementTerminator);
-  record_end_mark();
+  this->StoreTerminatorLocation();
   this->m_free_text_mode = 0;
   m_free_text_returned = false;
   return m_tok.terminator;
@@ -304,22 +283,19 @@ bool BatchSplitter<Base>::skip_unit(bool check) {
   }
 }
 
+// The word's bytes are found in the buffer and read at once; the 1000th
+// character ends the word. No terminator stands inside a word (it starts a
+// line).
 template <class Base>
 int BatchSplitter<Base>::word_token() {
-  char key[kMaxKey + 1];
-  unsigned int n = 0, kept = 0;
   int first = this->CurrentChar();
-  for (;;) {
-    unsigned char c = static_cast<unsigned char>(this->CurrentChar());
-    if (at_end() || !(ScanIsAlnum(c) || c >= 0x80 || c == '$' || c == '_' || c == '#' || c == '@')) break;
-    if (kept == kMaxWord) {  // the 1000th character ends the word
-      this->Getc();
-      break;
-    }
-    if (n < kMaxKey) key[n++] = static_cast<char>(c);
-    ++kept;
-    this->Getc();
-  }
+  const ScanView v = this->View();
+  std::uint64_t kept = 0;
+  std::uint64_t end =
+      scan_kit::HeadWordEnd(v, cur(), kBatchWordStops, kMaxWord, nullptr, [](std::uint64_t) { return false; }, &kept);
+  const char* key = v.input + cur();
+  const unsigned int n = static_cast<unsigned int>(kept < kMaxKey ? kept : kMaxKey);
+  this->GetcToAfterPlainRun(end);
   int token;
   std::uint32_t kind;
   if (first == '@') {
@@ -345,7 +321,10 @@ int BatchSplitter<Base>::yylex2() {
   if (this->m_free_text_mode == 1) return free_text_token();
   for (;;) {
     if (this->CurrentChar() == 0) return 0;
-    while (!at_end() && ScanIsSpace(static_cast<unsigned char>(this->CurrentChar()))) this->Getc();
+    {
+      typename AnyParser::Reader r(*this);
+      scan_kit::SkipSpaces(r);
+    }
     if (at_end()) return 0;
     this->BeginToken();
     if (quick_terminator()) return terminator_token();
@@ -376,12 +355,13 @@ int BatchSplitter<Base>::yylex2() {
           return '-';
         }
         bool line_start = this->HaveAllWhiteSpaceBeforeReadChar();
-        if (line_start && HaveUserBatchCommand(cur() + 2)) {
-          while (!at_end() && this->CurrentChar() != '\n' && this->CurrentChar() != '\r') this->Getc();
+        const bool user_batch = line_start && HaveUserBatchCommand(cur() + 2);
+        typename AnyParser::Reader r(*this);
+        scan_kit::SkipToLineEnd(r);
+        if (user_batch) {
           this->SetToken(0);
           return m_tok.user_batch;
         }
-        while (!at_end() && this->CurrentChar() != '\n' && this->CurrentChar() != '\r') this->Getc();
         if (m_top_item || quick_terminator()) {
           this->SetToken(RPT_DashChunkCommentField);
           return m_tok.dash_comment;
@@ -457,16 +437,23 @@ int BatchSplitter<Base>::free_text_token() {
   }
   this->BeginToken();
   bool check = commented_terminator_on();
+  // The bytes that may open a quoted text or comment or start a terminator
+  // (a user batch command's line break too); those between are read at once.
+  const bool* stops = m_free_text_stops.For(this->GetTerminator());
+  typename AnyParser::Reader r(*this);
   while (!at_end()) {
     if (!check) {
       int c = this->CurrentChar();
       std::uint64_t i = cur();
       if (c == '-' && at(i + 1) == '-') {
-        while (!at_end() && this->CurrentChar() != '\n' && this->CurrentChar() != '\r') this->Getc();
+        scan_kit::SkipToLineEnd(r);
       } else if (c == '/' && at(i + 1) == '*') {
         skip_ML_comments();
       } else if (c == '\'' || c == '"' || c == '[') {
         skip_unit(false);
+      } else if (!stops[static_cast<unsigned char>(c)]) {
+        r.GetcUntil(stops);
+        continue;
       }
       if (at_end()) break;
     }

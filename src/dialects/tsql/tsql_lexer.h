@@ -17,6 +17,7 @@
 #include "model/kind_names_enum.h"
 #include "parser/dialect_bases.h"
 #include "parser/reserved_words.h"
+#include "parser/scan_kit.h"
 
 namespace ZK7NS {
 
@@ -226,29 +227,15 @@ std::uint64_t TSqlFamilyLexer<Base>::next_text(std::uint64_t i) const {
 
 template <class Base>
 int TSqlFamilyLexer<Base>::lex_comment(bool dash) {
+  // A dash comment to either line end; block comments nest.
   bool closed = true;
+  typename AnyParser::Reader r(*this);
   if (dash) {
-    while (!at_end() && this->CurrentChar() != '\n' && this->CurrentChar() != '\r') this->Getc();
+    scan_kit::SkipToLineEnd(r);
   } else {
-    this->Getc();  // onto '*'
-    unsigned long depth = 1;
-    closed = false;
-    for (;;) {
-      this->Getc();
-      if (at_end()) break;
-      int c = this->CurrentChar();
-      if (c == '*' && at(cur() + 1) == '/') {
-        this->Getc();
-        if (--depth == 0) {
-          this->Getc();  // past the closing '/'
-          closed = true;
-          break;
-        }
-      } else if (c == '/' && at(cur() + 1) == '*') {
-        this->Getc();
-        ++depth;
-      }
-    }
+    scan_kit::SkipBlockComment(r, true);
+    closed = !at_end();
+    if (closed) this->Getc();  // past the closing '/'
   }
   std::uint32_t kind = static_cast<std::uint32_t>(dash ? this->get_dash_comment_type() : this->get_block_comment_type());
   this->m_value.len = TokenLengthBeforeCurrent(this->View(), this->m_value.text, true);
@@ -346,6 +333,8 @@ inline bool IsAtAtName(const char* lower, std::size_t n) {
 inline bool IsWordChar(unsigned char c) {
   return ScanIsAlnum(c) || c >= 0x80 || c == '$' || c == '_' || c == '#' || c == '@';
 }
+// The stops of a run of the same word bytes.
+inline constexpr scan_kit::ByteSet kWordStops = scan_kit::Not(scan_kit::WordBytes("$_#@", true, false));
 
 }  // namespace tsql_lexer
 
@@ -379,23 +368,24 @@ int TSqlFamilyLexer<Base>::context_rule(const ResWord* w, int terminal) {
 
 template <class Base>
 int TSqlFamilyLexer<Base>::lex_word() {
+  // The word's bytes are found in the buffer and read at once; a word
+  // longer than kMaxWord gets one message at its (kMaxWord + 1)th byte. The
+  // key is its first kMaxKey bytes in lower case.
   char lower[kMaxKey + 1];
-  unsigned int n = 0, count = 0;
-  std::uint64_t start = cur();
-  bool reported = false;
-  while (!at_end() && tsql_lexer::IsWordChar(static_cast<unsigned char>(this->CurrentChar()))) {
-    unsigned char c = static_cast<unsigned char>(this->CurrentChar());
-    if (n < kMaxKey) lower[n++] = static_cast<char>(ScanLower(c));
-    ++count;
-    if (count == kMaxWord + 1 && !reported) {
-      reported = true;
-      GLRString text("Token too long: '");
-      text += GLRString(this->View().input + start, kMaxWord + 1);
-      text += "...'";
-      this->LexerError(text);
-    }
-    this->Getc();
+  const ScanView v = this->View();
+  const std::uint64_t start = cur();
+  const std::uint64_t end = scan_kit::RunEnd(v, start, tsql_lexer::kWordStops);
+  const std::uint64_t count = end - start;
+  const unsigned int n = static_cast<unsigned int>(count < kMaxKey ? count : kMaxKey);
+  for (unsigned int k = 0; k < n; ++k) lower[k] = static_cast<char>(ScanLower(v.At(start + k)));
+  if (count > kMaxWord) {
+    this->GetcToAfterPlainRun(start + kMaxWord);
+    GLRString text("Token too long: '");
+    text += GLRString(v.input + start, kMaxWord + 1);
+    text += "...'";
+    this->LexerError(text);
   }
+  if (end > start) this->GetcToAfterPlainRun(end);
   lower[n] = 0;
   const char* first = this->View().input + start;
   int terminal;
