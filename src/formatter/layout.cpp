@@ -1378,21 +1378,19 @@ int Engine::need_space(size_t prev, size_t next) const {
 // Settles what the document items leave open: blanks of breaks, breaks
 // that may not end a line, copied blank lines.
 void Engine::resolve() {
-  // Previous and next written token of each item.
-  std::vector<int> prev_text(m_doc.size(), -1), next_text(m_doc.size(), -1);
+  // Next written token of each item (the previous one is kept as the items
+  // go by).
+  std::vector<int> next_text(m_doc.size(), -1);
   int last = -1;
-  for (size_t i = 0; i < m_doc.size(); ++i) {
-    prev_text[i] = last;
-    if (m_doc[i].kind == D_TEXT) last = m_doc[i].a;
-  }
-  last = -1;
   for (size_t i = m_doc.size(); i > 0; --i) {
     next_text[i - 1] = last;
     if (m_doc[i - 1].kind == D_TEXT) last = m_doc[i - 1].a;
   }
+  int p = -1;
   for (size_t i = 0; i < m_doc.size(); ++i) {
     DocItem& d = m_doc[i];
-    int p = prev_text[i], n = next_text[i];
+    if (i > 0 && m_doc[i - 1].kind == D_TEXT) p = m_doc[i - 1].a;
+    int n = next_text[i];
     if (d.kind == D_BREAK) {
       if (p < 0 || n < 0) {
         d.a = -1;  // nothing before or after: no blank, no line end
@@ -2050,42 +2048,46 @@ void Engine::place_comment(size_t item, size_t token, bool at_line_start, int co
 // item, up to the next possible line end after the scope).
 void Engine::tab_stops(const std::vector<int>& flat, const std::vector<int>& follow, SparseValues* prefix,
                        SparseValues* target, SparseValues* rest) const {
+  struct Pending {
+    size_t at;
+    long long after;  // the flat width of the document up to and with the tab
+  };
   struct Open {
     int family;
     int depth;
     int run;            // -1: none open
     bool line_has_tab;  // the current line holds a tab of the scope
-    std::vector<size_t> pending;  // tabs whose item has not ended yet
+    std::vector<Pending> pending;  // tabs whose item has not ended yet
   };
   std::vector<Open> scopes;
   std::vector<int> widest;           // per run
   std::vector<int> members;          // per run: its tabs
-  std::vector<int> run_of(m_doc.size(), -1);
+  std::vector<std::pair<size_t, int>> run_of;  // each lined-up tab and its run
   long since = -1;
   // What a leading comma that begins the line saves of its ", " (the item
   // then starts that much further left than measured).
   int lead_cut = 0;
   const int comma_cut = m_set.comma_style == 1 ? 1 : m_set.comma_style == 3 ? 2 : 0;
   int depth = 0;
-  std::vector<long long> sum(m_doc.size() + 1, 0);
-  // (Comments count for nothing: one ending the item's line may run past the
-  // margin whatever the padding.)
-  for (size_t i = 0; i < m_doc.size(); ++i) {
-    bool comment = m_doc[i].kind == D_TEXT && is_comment(m_tokens[static_cast<size_t>(m_doc[i].a)]);
-    sum[i + 1] = sum[i] + (comment ? 0 : std::min<long>(flat[i], kInfinite));
-  }
-  auto end_item = [&](Open& s, size_t at, long after) {
-    for (size_t t : s.pending)
-      rest->at(t) = static_cast<int>(std::min<long long>(kInfinite, sum[at] - sum[t + 1] + after));
+  // The flat width of the document before item i, kept as the items go by
+  // (comments count for nothing: one ending the item's line may run past the
+  // margin whatever the padding).
+  long long sum = 0;
+  long long sum_next = 0;  // and after it
+  auto end_item = [&](Open& s, long after) {
+    for (const Pending& t : s.pending)
+      rest->at(t.at) = static_cast<int>(std::min<long long>(kInfinite, sum - t.after + after));
     s.pending.clear();
   };
-  for (size_t i = 0; i < m_doc.size(); ++i) {
+  for (size_t i = 0; i < m_doc.size(); sum = sum_next, ++i) {
     const DocItem& d = m_doc[i];
+    const bool comment = d.kind == D_TEXT && is_comment(m_tokens[static_cast<size_t>(d.a)]);
+    sum_next = sum + (comment ? 0 : std::min<long>(flat[i], kInfinite));
     bool hard = d.kind == D_HARD || d.kind == D_BLANK || (d.kind == D_COPYBLANK && d.a > 0);
     if (hard) {
       since = 0;
       lead_cut = 0;
-      if (!scopes.empty()) end_item(scopes.back(), i, 0);
+      if (!scopes.empty()) end_item(scopes.back(), 0);
       if (!scopes.empty() && scopes.back().family == ALIGN_ASSIGN) {
         Open& s = scopes.back();
         if (!s.line_has_tab || d.kind != D_HARD) s.run = -1;
@@ -2115,13 +2117,13 @@ void Engine::tab_stops(const std::vector<int>& flat, const std::vector<int>& fol
         break;
       case D_END_TABS:
         if (!scopes.empty()) {
-          end_item(scopes.back(), i, follow[i]);
+          end_item(scopes.back(), follow[i]);
           scopes.pop_back();
         }
         break;
       case D_BREAK:
         if (d.a >= 0 && !scopes.empty() && scopes.back().family != ALIGN_VARDECL && scopes.back().depth == depth) {
-          end_item(scopes.back(), i, 0);
+          end_item(scopes.back(), 0);
           since = 0;
           lead_cut = 0;
           continue;
@@ -2136,9 +2138,9 @@ void Engine::tab_stops(const std::vector<int>& flat, const std::vector<int>& fol
           s.run = static_cast<int>(widest.size()) - 1;
         }
         s.line_has_tab = true;
-        s.pending.push_back(i);
+        s.pending.push_back(Pending{i, sum_next});
         prefix->at(i) = static_cast<int>(since);
-        run_of[i] = s.run;
+        run_of.emplace_back(i, s.run);
         ++members[static_cast<size_t>(s.run)];
         widest[static_cast<size_t>(s.run)] = std::max(widest[static_cast<size_t>(s.run)], prefix->at(i) - lead_cut);
         break;
@@ -2152,9 +2154,9 @@ void Engine::tab_stops(const std::vector<int>& flat, const std::vector<int>& fol
     if (since >= 0) since = std::min<long>(kInfinite, since + flat[i]);
   }
   // A lone assignment has nothing to line up with.
-  for (size_t i = 0; i < m_doc.size(); ++i) {
-    if (run_of[i] < 0) continue;
-    size_t run = static_cast<size_t>(run_of[i]);
+  for (const auto& tab : run_of) {
+    const size_t i = tab.first;
+    const size_t run = static_cast<size_t>(tab.second);
     if (m_doc[i].a == ALIGN_ASSIGN && members[run] < 2) prefix->at(i) = -1;
     target->at(i) = widest[run];
   }
@@ -2224,6 +2226,9 @@ void Engine::print(std::string* out) {
       default: return 0;
     }
   };
+  // Each item's flat width, worked out once for the passes below.
+  std::vector<int> flat(n, 0);
+  for (size_t i = 0; i < n; ++i) flat[i] = flat_width(m_doc[i]);
   std::vector<int> size(n, 0);
   // (Documents hold fewer than 2^31 items: see m_doc_limit.)
   std::vector<std::uint32_t> group_end(n, static_cast<std::uint32_t>(n));
@@ -2271,7 +2276,7 @@ void Engine::print(std::string* out) {
         if (!st.empty() && st.back().sum < kInfinite) st.back().pending = true;
         continue;
       }
-      add(flat_width(m_doc[i]));
+      add(flat[i]);
     }
     while (!st.empty()) {
       size[st.back().at] = st.back().sum;
@@ -2290,7 +2295,7 @@ void Engine::print(std::string* out) {
         (d.kind == D_COPYBLANK && d.a > 0))
       follow[i - 1] = 0;
     else
-      follow[i - 1] = std::min<long>(kInfinite, follow[i] + flat_width(d));
+      follow[i - 1] = std::min<long>(kInfinite, follow[i] + flat[i - 1]);
   }
   // The same up to the next break outside nested groups: what a filled
   // line must hold before its next chance to end.
@@ -2303,7 +2308,7 @@ void Engine::print(std::string* out) {
              (d.kind == D_COPYBLANK && d.a > 0))
       follow_item[i - 1] = 0;
     else
-      follow_item[i - 1] = std::min<long>(kInfinite, follow_item[i] + flat_width(d));
+      follow_item[i - 1] = std::min<long>(kInfinite, follow_item[i] + flat[i - 1]);
   }
   // Widths of right-aligned keywords per scope.
   SparseValues scope_width;
@@ -2329,8 +2334,6 @@ void Engine::print(std::string* out) {
 
   // The terminator follows the last line when it needs no line of its own.
   const String term = m_chunk->m_terminator.Str();
-  std::vector<int> flat(n, 0);
-  for (size_t i = 0; i < n; ++i) flat[i] = flat_width(m_doc[i]);
   // Tab stops: the width before each (-1 when it is not lined up) and the
   // widest of its run.
   SparseValues tab_prefix, tab_target, rest;
