@@ -25,7 +25,7 @@ inline bool IsDigit(int c) { return c >= '0' && c <= '9'; }
 inline bool IsHexDigit(int c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 // The characters that go on a word in host-name mode besides letters and digits.
-const char kHostNameChars[] = "[]{}<>=+-*&^\\|/%$#~?@`.:_";
+constexpr char kHostNameChars[] = "[]{}<>=+-*&^\\|/%$#~?@`.:_";
 
 // The stops of a run of word bytes: in host-name mode, of letters, digits
 // and the host-name characters; otherwise of the DB2 word bytes (in 8-bit
