@@ -1202,19 +1202,24 @@ void TplMatcher::match_loop(const Node* loop, const Node* min_node, const Node* 
   PosSet* current = &sets[0];
   PosSet* next = &sets[1];
   current->push(at);
+  // One more repetition from every position of the current set; false when
+  // the matcher gave up.
+  auto step = [&]() {
+    next->clear();
+    for (size_t k = 0; k < current->size(); ++k)
+      if (!repeat_from((*current)[k], *next)) return false;
+    std::swap(current, next);
+    return true;
+  };
   if (hi == kUnbounded) {
     // The positions after exactly `lo` repetitions, then every position
     // reachable from them: each position is repeated from once, so a loop
     // over a long list costs the same per item whatever its length.
-    for (size_t count = 0; count < lo && !current->empty(); ++count) {
-      next->clear();
-      for (size_t k = 0; k < current->size(); ++k)
-        if (!repeat_from((*current)[k], *next)) {
-          result.clear();
-          return;
-        }
-      std::swap(current, next);
-    }
+    for (size_t count = 0; count < lo && !current->empty(); ++count)
+      if (!step()) {
+        result.clear();
+        return;
+      }
     for (size_t k = 0; k < current->size(); ++k) result.add((*current)[k]);
     for (size_t k = 0; k < result.size(); ++k)
       if (!repeat_from(result[k], result)) {
@@ -1227,13 +1232,10 @@ void TplMatcher::match_loop(const Node* loop, const Node* min_node, const Node* 
     if (count >= lo && count <= hi)
       for (size_t k = 0; k < current->size(); ++k) result.add((*current)[k]);
     if (count == hi) break;
-    next->clear();
-    for (size_t k = 0; k < current->size(); ++k)
-      if (!repeat_from((*current)[k], *next)) {
-        result.clear();
-        return;
-      }
-    std::swap(current, next);
+    if (!step()) {
+      result.clear();
+      return;
+    }
   }
 }
 
