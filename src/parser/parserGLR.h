@@ -139,11 +139,17 @@ struct GLRPackedEntry {
   std::int16_t check;
   std::int16_t value;
 };
+// chain: the left side of the state's default reduction when that rule has
+// one symbol and no action (0 otherwise; no such rule reduces to the start
+// side): reaching the state, the engine goes on at once to the goto of that
+// side from the same uncovered state, as the reduction would, without the
+// step that makes it (see goto_chain_t).
 struct GLRStateEntry {
   int sindex;
   int rindex;
   int cindex;
-  int defred;
+  std::int16_t defred;
+  std::int16_t chain;
 };
 struct GLRRuleEntry {
   int lhs;
@@ -733,11 +739,12 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   int state_sindex(int s) const { return m_states != nullptr ? m_states[s].sindex : m_yysindex[s]; }
   int state_rindex(int s) const { return m_states != nullptr ? m_states[s].rindex : m_yyrindex[s]; }
   int state_cindex(int s) const { return m_states != nullptr ? m_states[s].cindex : m_yycindex[s]; }
-  // A state's bases and default reduction in one read.
+  // A state's bases in one read (the plain form leaves defred and chain 0:
+  // its steps read the default reduction through state_defred_t).
   template <bool P>
   GLRStateEntry state_entry_t(int s) const {
     if constexpr (P) return m_states[static_cast<unsigned int>(s)];
-    else return GLRStateEntry{m_yysindex[s], m_yyrindex[s], m_yycindex[s], m_yydefred[s]};
+    else return GLRStateEntry{m_yysindex[s], m_yyrindex[s], m_yycindex[s], 0, 0};
   }
 
   template <bool P>
@@ -753,6 +760,22 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   }
   int goto_state(int uncovered, int lhs) const {
     return m_gotos != nullptr ? goto_state_t<true>(uncovered, lhs) : goto_state_t<false>(uncovered, lhs);
+  }
+  // The state a reduction leaves on top: the goto, and on the packed tables
+  // the gotos of the states' chain rules after it (a default reduction by a
+  // rule of one symbol without action only replaces the top state with the
+  // goto of its side from the same uncovered state). Every reduction and
+  // shift of the engine is followed by the state's default reductions, so
+  // the stack, the values and every later step are those the single
+  // reductions give; only the engine's steps see the skipped states. The
+  // expected-token simulation counts reductions and keeps the plain gotos.
+  template <bool P>
+  inline __attribute__((always_inline)) int goto_chain_t(int uncovered, int lhs) const {
+    int st = goto_state_t<P>(uncovered, lhs);
+    if constexpr (P) {
+      for (int c; (c = m_states[static_cast<unsigned int>(st)].chain) != 0;) st = goto_state_t<true>(uncovered, c);
+    }
+    return st;
   }
 
   void signal_common(const GLRString& source, const T& value) {
@@ -918,9 +941,17 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     return 0;
   }
 
-  inline __attribute__((always_inline)) void shift(Thread<T>* t, int target) {
+  // A shift; on the packed tables a target state whose default reduction is
+  // a chain rule takes the gotos of the chain from the state below (see
+  // goto_chain_t), and the token's value goes in with the last of them.
+  template <bool P>
+  inline __attribute__((always_inline)) void shift_t(Thread<T>* t, int target) {
     t->m_lookahead = -1;
     t->m_error_tried = false;
+    if constexpr (P) {
+      int c = m_states[static_cast<unsigned int>(target)].chain;
+      if (c != 0) target = goto_chain_t<true>(t->m_ps.TopState(), c);
+    }
     t->m_state = target;
     t->m_ps.PushLive(target, m_value);
   }
@@ -982,7 +1013,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
           int ci = t->PopConflictIndex();
           if (ci < 0) return GLR_KILL_THREAD;  // no recorded choice left
           if (ci == k0) {
-            shift(t, m_yyctable[ci]);
+            shift_t<P>(t, m_yyctable[ci]);
           } else if ((rc = reduce_t<P>(m_yyctable[ci])) != 0) {
             return rc;
           }
@@ -1016,7 +1047,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
           }
           if (m_thread_count >= 2) t->PushConflictIndex(k);
           if (has_shift) {
-            shift(t, m_yyctable[k]);
+            shift_t<P>(t, m_yyctable[k]);
           } else if ((rc = reduce_t<P>(m_yyctable[k])) != 0) {
             return rc;
           }
@@ -1025,7 +1056,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
         continue;
       }
       if (action_t<P>(se.sindex, tok, act)) {
-        shift(t, act);
+        shift_t<P>(t, act);
         if ((rc = default_reductions_t<P>(t)) != 0) return rc;
         continue;
       }
@@ -1084,7 +1115,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
         if (ps.OwnMoreThan(n)) {
           int u = ps.m_state_top[-static_cast<int>(n)];
           if (u != 0 || r.lhs != 0) {
-            int st = goto_state_t<true>(u, r.lhs);
+            int st = goto_chain_t<true>(u, r.lhs);
             m_current->m_state = st;
             ps.ReduceInPlace(n, st);
             return 0;
@@ -1126,7 +1157,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
         ps.m_rule_result = *m_default_value;
         return accept_reduction(t);
       }
-      t->m_state = goto_state_t<P>(u, lhs);
+      t->m_state = goto_chain_t<P>(u, lhs);
       ps.PushLive(t->m_state, *m_default_value);
       return 0;
     }
@@ -1136,7 +1167,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
       ps.Materialize(static_cast<unsigned int>(n) + 1);
       int u = ps.m_state_top[-n];
       if (u != 0 || lhs != 0) {
-        t->m_state = goto_state_t<P>(u, lhs);
+        t->m_state = goto_chain_t<P>(u, lhs);
         ps.ReduceInPlace(static_cast<unsigned int>(n), t->m_state);
         return 0;
       }
@@ -1185,7 +1216,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
         ps.PopLive(static_cast<unsigned int>(n));
         return accept_reduction(t);
       }
-      t->m_state = goto_state_t<P>(u, lhs);
+      t->m_state = goto_chain_t<P>(u, lhs);
       ps.ReduceInPlace(static_cast<unsigned int>(n), t->m_state);
       return 0;
     }
@@ -1198,13 +1229,13 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
         return accept_reduction(t);
       }
       ps.m_value_top[1 - n] = ps.m_rule_result;
-      t->m_state = goto_state_t<P>(u, lhs);
+      t->m_state = goto_chain_t<P>(u, lhs);
       ps.ReduceInPlace(static_cast<unsigned int>(n), t->m_state);
       return 0;
     }
     int u = ps.TopState();
     if (u == 0 && lhs == 0) return accept_reduction(t);
-    t->m_state = goto_state_t<P>(u, lhs);
+    t->m_state = goto_chain_t<P>(u, lhs);
     ps.PushLive(t->m_state, ps.m_rule_result);
     return 0;
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "grammars/calc_parser.h"
+#include "grammars/chain_parser.h"
 #include "grammars/deep_parser.h"
 #include "grammars/fork_parser.h"
 #include "grammars/inplace_parser.h"
@@ -501,6 +502,87 @@ TEST(PackedLookup, PackedTablesGiveTheSameParse) {
   EXPECT_EQ(CalcParser::yylen[1], t.rules[1].len);
   EXPECT_EQ(CalcParser::yylhs[1], t.rules[1].lhs);
   EXPECT_EQ(CalcParser::yydgoto[0], t.gotos[0].dgoto);
+}
+
+// A state's chain side is the left side of its default reduction when that
+// rule has one symbol and no action, else 0.
+template <class P>
+int CountChainStates() {
+  const GLRPackedTables& t = P::yypacked;
+  int chains = 0;
+  for (int s = 0; s < P::yystate_count; ++s) {
+    const int r = P::yydefred[s];
+    const bool chain = r != 0 && t.rules[r].len == 1 && t.rules[r].has_action == 0;
+    EXPECT_EQ(chain ? t.rules[r].lhs : 0, t.states[s].chain) << s;
+    if (chain) ++chains;
+  }
+  return chains;
+}
+
+TEST(PackedLookup, ChainSidesFollowTheDefaultReductions) {
+  // Calc's rules of one symbol have actions; Deep's rules have two or none.
+  EXPECT_EQ(0, CountChainStates<CalcParser>());
+  EXPECT_EQ(0, CountChainStates<DeepParser>());
+  EXPECT_LT(0, CountChainStates<InPlaceParser>());
+  EXPECT_LT(0, CountChainStates<ForkParser>());
+  // num, atom, unary, prod; end_mark; x, xs, y, ys and stmts.
+  EXPECT_LE(10, CountChainStates<ChainParser>());
+}
+
+TEST(PackedLookup, ChainGotosGiveTheSameParse) {
+  std::string deep;
+  for (int i = 0; i < 150; ++i) deep += "( ";
+  deep += "LIST 1 2 3 A";
+  for (int i = 0; i < 150; ++i) deep += " )";
+  std::string deep_error = deep.substr(0, deep.size() - 2) + " + ";
+  struct Case {
+    std::string text;
+    bool ok;
+    long result;
+  };
+  const Case cases[] = {
+      {"1", true, 1},                          // a shift, then num atom unary prod in one step
+      {"1 + 2 * 3", true, 7},
+      {"( 1 + 2 ) * NEG 3", true, -9},         // a reduction with an action, then atom unary
+      {"ID = 4 ; 5 !", true, 100905},           // an empty rule, then end_mark
+      {"( ( 7 ) ! )", true, 507},
+      {"LIST 1 2 3 A", true, 10006},            // forks: xnum or ynum, then x xs or y ys
+      {"LIST 1 2 B", true, 20012},
+      {deep, true, 10006},                      // the conflict above 150 entries (shared segments)
+      {"LIST 1 2", false, 0},
+      {"LIST 1 2 C", false, 0},
+      {"LIST A", false, 0},
+      {"1 +", false, 0},
+      {"( 1 + 2", false, 0},
+      {"1 2", false, 0},
+      {"NEG", false, 0},
+      {"ID = ;", false, 0},
+      {"1 ! !", false, 0},
+      {deep_error, false, 0},
+  };
+  for (const Case& c : cases) {
+    ChainParser plain, packed;
+    packed.UsePackedTables(ChainParser::yypacked, ChainParser::yyroutines);
+    EXPECT_EQ(c.ok, plain.ParseText(c.text.c_str())) << c.text;
+    EXPECT_EQ(c.ok, packed.ParseText(c.text.c_str())) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(c.result, plain.m_result) << c.text;
+      EXPECT_EQ(c.result, packed.m_result) << c.text;
+    }
+    ASSERT_EQ(plain.m_messages.size(), packed.m_messages.size()) << c.text;
+    EXPECT_EQ(c.ok, packed.m_messages.empty()) << c.text;
+    for (std::size_t i = 0; i < plain.m_messages.size(); ++i) {
+      const RecordedMessage& a = plain.m_messages[i];
+      const RecordedMessage& b = packed.m_messages[i];
+      EXPECT_EQ(a.text, b.text) << c.text;
+      EXPECT_EQ(a.token, b.token) << c.text;
+      EXPECT_EQ(a.column, b.column) << c.text;
+      EXPECT_EQ(a.expected, b.expected) << c.text;
+      EXPECT_EQ(a.kinds, b.kinds) << c.text;
+      EXPECT_EQ(a.reductions, b.reductions) << c.text;
+      EXPECT_EQ(a.ordered, b.ordered) << c.text;
+    }
+  }
 }
 
 TEST(PackedLookup, TokensAboveThePaddingTakeThePlainTables) {

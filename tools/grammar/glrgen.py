@@ -650,9 +650,6 @@ def main():
         out.append("static const ZK7NS::GLRPackedEntry* const %s_packed_actions = nullptr;" % cls)
         base_of = lambda b: b
     packed_bases = {n: [base_of(b) for b in tables[n]] for n in base_names}
-    out.append("static const ZK7NS::GLRStateEntry %s_packed_states[] = {\n%s\n};" %
-               (cls, fmt_records(list(zip(packed_bases["yysindex"], packed_bases["yyrindex"],
-                                          packed_bases["yycindex"], tables["yydefred"])), 4)))
     # Each rule's left side, its length and whether it has an action: 0 none
     # (the rule keeps its first value in place), 1 an action building $$ in a
     # copy of $1, 2 an action building $$ in $1's own entry (see in_place,
@@ -668,6 +665,20 @@ def main():
                                       in_place_steps(acts[r], n, a.in_place_builder, readers, steps) or
                                       in_place_untouched(acts[r], n, a.in_place_builder, readers, node_steps))
         has_action[r] = 2 if fits else 1
+    # Each state's bases, its default reduction and its chain side: the left
+    # side of that reduction's rule when the rule has one symbol and no
+    # action, so that the engine takes the goto of that side at once (0: none;
+    # the start side never is one). Default reductions and sides are 16-bit
+    # with the packed entries (rule and state numbers fill those too); a
+    # grammar without packed entries gets no packed states either.
+    chain = [tables["yylhs"][r] if r != 0 and tables["yylen"][r] == 1 and has_action[r] == 0 and
+             tables["yylhs"][r] != 0 else 0 for r in tables["yydefred"]]
+    if fits16:
+        out.append("static const ZK7NS::GLRStateEntry %s_packed_states[] = {\n%s\n};" %
+                   (cls, fmt_records(list(zip(packed_bases["yysindex"], packed_bases["yyrindex"],
+                                              packed_bases["yycindex"], tables["yydefred"], chain)), 4)))
+    else:
+        out.append("static const ZK7NS::GLRStateEntry* const %s_packed_states = nullptr;" % cls)
     out.append("static const ZK7NS::GLRRuleEntry %s_packed_rules[] = {\n%s\n};" %
                (cls, fmt_records(list(zip(tables["yylhs"], tables["yylen"], has_action)), 8)))
     out.append("static const ZK7NS::GLRGotoEntry %s_packed_gotos[] = {\n%s\n};" %

@@ -8,6 +8,8 @@ zk7_add_grammar(test_deep deep.y CLASS DeepParser VALUE TestValue HEADER deep_pa
 zk7_add_grammar(test_inplace inplace.y CLASS InPlaceParser VALUE TestValue HEADER inplace_parser.h
                 NUMBERED TARGET test_parser IN_PLACE_BUILDER SUM IN_PLACE_READERS Num
                 IN_PLACE_STEPS BUMP IN_PLACE_NODE_STEPS NOTE)
+zk7_add_grammar(test_chain chain.y CLASS ChainParser VALUE TestValue HEADER chain_parser.h
+                TARGET test_parser)
 target_include_directories(test_parser PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 # The tests derive from engine classes, which are compiled without type information.
 target_compile_options(test_parser PRIVATE -fno-rtti)
