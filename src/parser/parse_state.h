@@ -223,20 +223,25 @@ class YYparsestate {
   // source's frozen segments, so a refresh copies at most the source's own
   // entries.
   inline __attribute__((always_inline)) void RefreshStateStackOf(YYparsestate& src) {
-    unsigned int n = src.Depth() + 1;
-    unsigned int from = src.m_unchanged;
-    unsigned int f = m_floor;
-    if (m_seg == src.m_seg && f == src.m_floor && m_state_base != nullptr && from <= Depth() + 1 &&
-        n - f <= m_capacity) {
-      // Both stacks share the same segments (or none) and the copy has
-      // room: the own entries that changed, usually a few, are copied in
-      // place.
-      for (unsigned int i = from > f ? from : f; i < n; ++i) m_state_base[i - f] = src.m_state_base[i - f];
-      m_state_top = m_state_base + (n - 1 - f);
-      if (m_has_values) m_value_top = m_value_base + (n - 1 - f);
-      m_unchanged = 0;
-      src.m_unchanged = n;
-      return;
+    const unsigned int f = m_floor;
+    if (m_seg == src.m_seg && f == src.m_floor && m_state_base != nullptr) {
+      // Both stacks share the same segments (or none), so their own arrays
+      // start at the same entry f; counted from there: the source's own
+      // entries, and the first of them changed since the last refresh.
+      const unsigned int own = src.OwnTop() + 1;
+      const unsigned int from = src.m_unchanged > f ? src.m_unchanged - f : 0;
+      if (from <= OwnTop() + 1 && own <= m_capacity) {
+        // The copy has room and holds the unchanged entries: those that
+        // changed, usually a few, are copied in place.
+        int* d = m_state_base;
+        const int* s = src.m_state_base;
+        for (unsigned int i = from; i < own; ++i) d[i] = s[i];
+        m_state_top = d + (own - 1);
+        if (m_has_values) m_value_top = m_value_base + (own - 1);
+        m_unchanged = 0;
+        src.m_unchanged = f + own;
+        return;
+      }
     }
     refresh_state_stack(src);
   }

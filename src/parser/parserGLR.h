@@ -1121,6 +1121,26 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
             return 0;
           }
         }
+      } else if (INL && r.has_action == 2 && n > 0 && m_routines != nullptr) {
+        // An action building $$ in $1's own entry (most actions): the
+        // routine, then the goto; a control code or the start symbol's
+        // reduction finishes out of line.
+        Thread<T>* t = m_current;
+        YYparsestate<T>& ps = t->m_ps;
+        ps.Materialize(n + kActionReach);
+        ps.m_rule_target = ps.m_value_top + (1 - static_cast<int>(n));
+        const ActionRoutine f = m_routines[rule];
+        int code = f != nullptr ? f(this, &ps) : 0;
+        if (code == 0) {
+          int u = ps.m_state_top[-static_cast<int>(n)];
+          if (u != 0 || r.lhs != 0) {
+            int st = goto_chain_t<true>(u, r.lhs);
+            t->m_state = st;
+            ps.ReduceInPlace(n, st);
+            return 0;
+          }
+        }
+        return finish_in_place(t, code, static_cast<int>(n), r.lhs);
       }
     }
     if constexpr (INL) return reduce_body_t<P>(rule);
@@ -1188,38 +1208,8 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     } else {
       code = action_code(rule, &ps);
     }
-    if (code != 0) {
-      switch (code) {
-        case GLR_KILL_THREAD_IF_OTHERS:
-          // Alone the code is ignored and the reduction completes.
-          if (m_thread_count >= 2) return GLR_KILL_THREAD;
-          break;
-        case GLR_KEEP_ONLY_THREAD:
-          // The reduction completes; the other threads die when this thread's
-          // run ends.
-          if (m_thread_count >= 2) m_keep_only_pending = true;
-          break;
-        case GLR_KILL_THREAD:
-        case GLR_HARD_ABORT:
-        case GLR_ACCEPT:
-          return code;
-        default:
-          GenerateMessage(GLRString("TEST: GLR Parser: using default case in action switch"), 1, 4, GLRString("yacc"),
-                          m_value);
-          return GLR_HARD_ABORT;
-      }
-    }
-    if (in_place) {
-      int u = ps.m_state_top[-n];
-      if (u == 0 && lhs == 0) {
-        ps.m_rule_result = ps.m_value_top[1 - n];
-        ps.PopLive(static_cast<unsigned int>(n));
-        return accept_reduction(t);
-      }
-      t->m_state = goto_chain_t<P>(u, lhs);
-      ps.ReduceInPlace(static_cast<unsigned int>(n), t->m_state);
-      return 0;
-    }
+    if (code != 0 && (code = settle_code(code)) != 0) return code;
+    if (in_place) return complete_in_place_t<P>(t, n, lhs);
     if (n > 0) {
       // $$ goes into $1's entry, which becomes the rule's entry: the same
       // stack as popping n entries and pushing $$, without the push's checks.
@@ -1238,6 +1228,50 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     t->m_state = goto_chain_t<P>(u, lhs);
     ps.PushLive(t->m_state, ps.m_rule_result);
     return 0;
+  }
+
+  // What an action's control code does to its reduction: 0, the reduction
+  // completes; else the code the reduction returns.
+  __attribute__((noinline)) int settle_code(int code) {
+    switch (code) {
+      case GLR_KILL_THREAD_IF_OTHERS:
+        // Alone the code is ignored and the reduction completes.
+        return m_thread_count >= 2 ? GLR_KILL_THREAD : 0;
+      case GLR_KEEP_ONLY_THREAD:
+        // The reduction completes; the other threads die when this thread's
+        // run ends.
+        if (m_thread_count >= 2) m_keep_only_pending = true;
+        return 0;
+      case GLR_KILL_THREAD:
+      case GLR_HARD_ABORT:
+      case GLR_ACCEPT:
+        return code;
+      default:
+        GenerateMessage(GLRString("TEST: GLR Parser: using default case in action switch"), 1, 4, GLRString("yacc"),
+                        m_value);
+        return GLR_HARD_ABORT;
+    }
+  }
+  // The end of a reduction whose action built $$ in $1's entry: that entry
+  // becomes the rule's, under the goto's state.
+  template <bool P>
+  inline __attribute__((always_inline)) int complete_in_place_t(Thread<T>* t, int n, int lhs) {
+    YYparsestate<T>& ps = t->m_ps;
+    int u = ps.m_state_top[-n];
+    if (u == 0 && lhs == 0) {
+      ps.m_rule_result = ps.m_value_top[1 - n];
+      ps.PopLive(static_cast<unsigned int>(n));
+      return accept_reduction(t);
+    }
+    t->m_state = goto_chain_t<P>(u, lhs);
+    ps.ReduceInPlace(static_cast<unsigned int>(n), t->m_state);
+    return 0;
+  }
+  // The rest of reduce_t's in-place action after a control code or at the
+  // start symbol (packed tables only).
+  __attribute__((noinline)) int finish_in_place(Thread<T>* t, int code, int n, int lhs) {
+    if (code != 0 && (code = settle_code(code)) != 0) return code;
+    return complete_in_place_t<true>(t, n, lhs);
   }
 
   // The start symbol is complete: the thread moves to the final state.
