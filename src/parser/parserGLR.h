@@ -1123,24 +1123,23 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
         }
       } else if (INL && r.has_action == 2 && n > 0 && m_routines != nullptr) {
         // An action building $$ in $1's own entry (most actions): the
-        // routine, then the goto; a control code or the start symbol's
-        // reduction finishes out of line.
+        // routine, then the goto; the start symbol's reduction finishes out
+        // of line.
         Thread<T>* t = m_current;
         YYparsestate<T>& ps = t->m_ps;
         ps.Materialize(n + kActionReach);
         ps.m_rule_target = ps.m_value_top + (1 - static_cast<int>(n));
         const ActionRoutine f = m_routines[rule];
         int code = f != nullptr ? f(this, &ps) : 0;
-        if (code == 0) {
-          int u = ps.m_state_top[-static_cast<int>(n)];
-          if (u != 0 || r.lhs != 0) {
-            int st = goto_chain_t<true>(u, r.lhs);
-            t->m_state = st;
-            ps.ReduceInPlace(n, st);
-            return 0;
-          }
+        if (code != 0 && (code = settle_code(code)) != 0) return code;
+        int u = ps.m_state_top[-static_cast<int>(n)];
+        if (u != 0 || r.lhs != 0) {
+          int st = goto_chain_t<true>(u, r.lhs);
+          t->m_state = st;
+          ps.ReduceInPlace(n, st);
+          return 0;
         }
-        return finish_in_place(t, code, static_cast<int>(n), r.lhs);
+        return finish_in_place(t, static_cast<int>(n), r.lhs);
       }
     }
     if constexpr (INL) return reduce_body_t<P>(rule);
@@ -1232,7 +1231,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
 
   // What an action's control code does to its reduction: 0, the reduction
   // completes; else the code the reduction returns.
-  __attribute__((noinline)) int settle_code(int code) {
+  inline __attribute__((always_inline)) int settle_code(int code) {
     switch (code) {
       case GLR_KILL_THREAD_IF_OTHERS:
         // Alone the code is ignored and the reduction completes.
@@ -1267,10 +1266,9 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     ps.ReduceInPlace(static_cast<unsigned int>(n), t->m_state);
     return 0;
   }
-  // The rest of reduce_t's in-place action after a control code or at the
-  // start symbol (packed tables only).
-  __attribute__((noinline)) int finish_in_place(Thread<T>* t, int code, int n, int lhs) {
-    if (code != 0 && (code = settle_code(code)) != 0) return code;
+  // The end of reduce_t's in-place action at the start symbol (packed
+  // tables only).
+  __attribute__((noinline)) int finish_in_place(Thread<T>* t, int n, int lhs) {
     return complete_in_place_t<true>(t, n, lhs);
   }
 
