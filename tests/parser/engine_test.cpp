@@ -124,10 +124,13 @@ class ForkSurvivor : public ::testing::TestWithParam<ForkCase> {};
 
 TEST_P(ForkSurvivor, RightSurvivorRunsItsActionsOnce) {
   const ForkCase& c = GetParam();
-  // With the plain tables and with their packed form.
-  for (bool packed : {false, true}) {
+  // With the plain tables, with their packed form, and with the packed form
+  // and the action routines (actions that build in place and return control
+  // codes take the engine's inline way then).
+  for (int packed : {0, 1, 2}) {
     ForkParser p;
-    if (packed) p.UsePackedTables(ForkParser::yypacked);
+    if (packed == 1) p.UsePackedTables(ForkParser::yypacked);
+    if (packed == 2) p.UsePackedTables(ForkParser::yypacked, ForkParser::yyroutines);
     EXPECT_EQ(c.ok, p.ParseText(c.input)) << c.input << " packed " << packed;
     EXPECT_EQ(c.count, p.*c.counter) << c.input << " packed " << packed;
     EXPECT_EQ(c.other_count, p.*c.other) << c.input << " packed " << packed;
@@ -289,6 +292,38 @@ TEST(ForkingGrammar, UnknownControlCodeGivesOneTestMessage) {
   EXPECT_EQ(4, p.m_messages[0].severity);
   EXPECT_EQ("TEST: GLR Parser: using default case in action switch", p.m_messages[0].text);
   EXPECT_EQ(1, p.m_hard_aborts);
+}
+
+TEST(ForkingGrammar, ControlCodesActTheSameOnEveryTableForm) {
+  // Actions returning control codes, alone and beside other threads, on the
+  // packed tables without and with the action routines, against the plain
+  // tables.
+  const char* texts[] = {"K94 ID",     "K98 ID junk junk junk", "KBAD ID", "K93X ID", "K93 ID",
+                         "K96 ID Y",   "K97 ID Y",              "K96A ID", "K97A ID", "K97 ID Z",
+                         "ERR ID SEMI Y SEMI ID SEMI"};
+  for (const char* text : texts) {
+    ForkParser plain;
+    const bool ok = plain.ParseText(text);
+    for (int routines : {0, 1}) {
+      ForkParser p;
+      if (routines == 0) p.UsePackedTables(ForkParser::yypacked);
+      else p.UsePackedTables(ForkParser::yypacked, ForkParser::yyroutines);
+      EXPECT_EQ(ok, p.ParseText(text)) << text << " " << routines;
+      EXPECT_EQ(plain.m_hard_aborts, p.m_hard_aborts) << text << " " << routines;
+      EXPECT_EQ(plain.m_lex_calls, p.m_lex_calls) << text << " " << routines;
+      EXPECT_EQ(plain.m_alone, p.m_alone) << text << " " << routines;
+      EXPECT_EQ(plain.m_good, p.m_good) << text << " " << routines;
+      EXPECT_EQ(plain.m_recovered, p.m_recovered) << text << " " << routines;
+      ASSERT_EQ(plain.m_messages.size(), p.m_messages.size()) << text << " " << routines;
+      for (std::size_t i = 0; i < plain.m_messages.size(); ++i) {
+        EXPECT_EQ(plain.m_messages[i].text, p.m_messages[i].text) << text << " " << routines;
+        EXPECT_EQ(plain.m_messages[i].severity, p.m_messages[i].severity) << text << " " << routines;
+        EXPECT_EQ(plain.m_messages[i].token, p.m_messages[i].token) << text << " " << routines;
+        EXPECT_EQ(plain.m_messages[i].expected, p.m_messages[i].expected) << text << " " << routines;
+        EXPECT_EQ(plain.m_messages[i].reductions, p.m_messages[i].reductions) << text << " " << routines;
+      }
+    }
+  }
 }
 
 TEST(ForkingGrammar, ErrorTokenRecoversOneBadToken) {
