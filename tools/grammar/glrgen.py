@@ -638,9 +638,11 @@ def main():
     # The same tables packed for the engine's hot path: each check entry beside
     # its action, and each state's three bases beside its default reduction;
     # each nonterminal's goto base beside its default goto.
-    # The action entries are 16-bit; a grammar whose numbers do not fit runs
-    # on the plain tables (null packed tables).
-    fits16 = all(-32768 <= v <= 32767 for v in tables["yycheck"] + tables["yytable"])
+    # The action entries, default reductions and chain sides are 16-bit; a
+    # grammar whose numbers do not fit runs on the plain tables (null packed
+    # tables).
+    fits16 = all(-32768 <= v <= 32767 for v in tables["yycheck"] + tables["yytable"] + tables["yydefred"] +
+                 tables["yylhs"])
     base_names = ("yysindex", "yyrindex", "yycindex", "yygindex")
     if fits16:
         entries, base_of = padded_actions(tables, nstates, maxtoken)
@@ -668,9 +670,9 @@ def main():
     # Each state's bases, its default reduction and its chain side: the left
     # side of that reduction's rule when the rule has one symbol and no
     # action, so that the engine takes the goto of that side at once (0: none;
-    # the start side never is one). Default reductions and sides are 16-bit
-    # with the packed entries (rule and state numbers fill those too); a
-    # grammar without packed entries gets no packed states either.
+    # the start side never is one). Default reductions and sides are 16-bit,
+    # as the packed entries (fits16 covers them); a grammar without packed
+    # entries gets no packed states either.
     chain = [tables["yylhs"][r] if r != 0 and tables["yylen"][r] == 1 and has_action[r] == 0 and
              tables["yylhs"][r] != 0 else 0 for r in tables["yydefred"]]
     if fits16:
