@@ -206,7 +206,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
         m_yylen(yylen_), m_yydefred(yydefred_), m_yydgoto(yydgoto_), m_yysindex(yysindex_),
         m_yyrindex(yyrindex_), m_yycindex(yycindex_), m_yygindex(yygindex_), m_yytable(yytable_),
         m_yycheck(yycheck_), m_yyctable(yyctable_), m_yyname(yyname_), m_yyrule(yyrule_), m_maxtoken(maxtoken),
-        m_tablesize(tablesize), m_reduced_rule_array(reduced_rule_array), m_name(name),
+        m_tablesize(tablesize), m_final(-1), m_reduced_rule_array(reduced_rule_array), m_name(name),
         m_default_value(default_value != nullptr ? default_value : &m_default_default_token),
         m_first(nullptr), m_last(nullptr), m_thread_count(0), m_thread_died(false), m_current(nullptr),
         m_next_thread_number(0), m_lex_first(nullptr), m_lex_last(nullptr), m_lex_cursor(nullptr),
@@ -294,6 +294,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     // read the clock then, else when exploring starts; never a stale time.
     m_timer1 = m_parse_start_ticks;
     m_parse_start_ticks = 0;
+    m_final = yyfinal();
     OnParseInit();
     bool r = parse2(result, start_token);
     clear_threadlist();
@@ -1003,7 +1004,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
       }
       // A thread whose acceptance was put off while other threads lived
       // accepts now instead of dying in the final state.
-      if (t->m_lookahead == 0 && t->m_state == yyfinal() && OnAccept()) return GLR_ACCEPT;
+      if (t->m_lookahead == 0 && t->m_state == m_final && OnAccept()) return GLR_ACCEPT;
       int tok = t->m_lookahead;
       int act;
       const GLRStateEntry se = state_entry_t<P>(t->m_state);
@@ -1596,6 +1597,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   const char** m_yyrule;
   unsigned int m_maxtoken;
   unsigned int m_tablesize;
+  int m_final;  // yyfinal(), read once per parse for the steps' acceptance test
   char* m_reduced_rule_array;
   GLRString m_name;
   T* m_default_value;
