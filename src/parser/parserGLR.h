@@ -294,7 +294,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     // read the clock then, else when exploring starts; never a stale time.
     m_timer1 = m_parse_start_ticks;
     m_parse_start_ticks = 0;
-    m_final = yyfinal();
+    if (m_final < 0) m_final = yyfinal();  // a grammar's constant: read at its first parse
     OnParseInit();
     bool r = parse2(result, start_token);
     clear_threadlist();
