@@ -54,7 +54,8 @@ Chunk::Chunk(ChunkList* list, unsigned long heap_block_size)
       m_alternate_mode(false),
       m_formatted_before(false),
       m_zkf_bulkcopy(false),
-      m_in_list_block(false) {
+      m_in_list_block(false),
+      m_heap_from_list(false) {
   m_text.length = 0;
   m_text.text = nullptr;
   m_settings = nullptr;
@@ -245,6 +246,19 @@ ZK7NSRK::RkHeap* Chunk::GetHeap(bool create) {
   // allocated on it (the parse), one block of the C library for a short chunk.
   if (m_heap == nullptr && create) m_heap = ZK7NSRK::RkHeap::Create(m_heap_block_size);
   return m_heap;
+}
+
+bool Chunk::MakeHeapFromList() {
+  if (m_heap != nullptr || m_heap_from_list || !m_in_list_block || m_chunklist == nullptr) return false;
+  // Once per chunk: what the list's arena holds stays bounded by one parse
+  // of each chunk, however often a chunk's heap is dropped and made again.
+  m_heap_from_list = true;
+  m_heap = ZK7NSRK::RkHeap::Create(m_heap_block_size, &m_chunklist->m_heap_arena);
+  return m_heap != nullptr;
+}
+
+void Chunk::SealHeap() {
+  if (m_heap != nullptr) m_heap->Seal();
 }
 
 void Chunk::cleanup() {

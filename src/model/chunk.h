@@ -235,6 +235,12 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
 
   // The chunk's heap; created on first use when `create` is set.
   ZK7NSRK::RkHeap* GetHeap(bool create);
+  // Before the chunk's first deep parse: makes its heap on its list's arena
+  // (a chunk of a list's blocks without heap, once in its life; later heaps
+  // come from the pool); true when it did. SealHeap after the parse gives
+  // the unused end of the heap's last block back to the arena.
+  bool MakeHeapFromList();
+  void SealHeap();
 
   // ---- text and position
   // A cut chunk's text is a view of its list's text; a chunk made for a text
@@ -493,6 +499,7 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   bool m_formatted_before : 1;
   bool m_zkf_bulkcopy : 1;
   bool m_in_list_block : 1;  // lives in a block of its list (ChunkList::CreateChunk)
+  bool m_heap_from_list : 1;  // a heap was made on the list's arena (MakeHeapFromList)
   ChunkState m_state;
 
  private:

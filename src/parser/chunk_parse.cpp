@@ -100,10 +100,13 @@ bool Chunk::ParseChunk(bool autocompletion) {
   if (language == LANG_ORACLE && m_type == CHUNKTYPE_SQLPLUS) autocompletion = false;
 
   // The deep parser adds the parse's time and bytes to the timing record.
+  // A first parse fills a heap on the list's arena, sealed when it is done.
+  bool from_list = MakeHeapFromList();
   m_parse_result = parser->DeepParse(autocompletion, this, canned);
   m_autocompleted_tree = m_root != nullptr && parser->IsAutocompleted();
   m_state.m_state = m_alternate_mode ? 2 : 1;
   SetupChunkerAndAstMessages();
+  if (from_list) SealHeap();
   if (m_parse_result && !m_all_messages.IsEmpty() && GetFirstError() != nullptr) m_parse_result = false;
   return m_parse_result;
 }

@@ -70,15 +70,17 @@ TEST(ChunkCost, TreeObjectsAreNarrowAndTheHeapLivesInItsBlock) {
   ASSERT_TRUE(chunk->ParseChunk(false));
   ZK7NSRK::RkHeap* heap = chunk->GetHeap(false);
   ASSERT_NE(heap, nullptr);
-  EXPECT_EQ(heap->Total(), 696u);
+  // The first parse's heap, on the list's arena, keeps only what it used.
+  EXPECT_LE(heap->Total(), 696u);
   // The tree is in the heap's one block, after the heap's record.
   const char* block = reinterpret_cast<const char*>(heap);
   for (Node* n = chunk->m_root; n != nullptr; n = chunk->m_root->NextInSubtree(n, true)) {
     const char* at = reinterpret_cast<const char*>(n);
     EXPECT_GT(at, block);
-    EXPECT_LE(at + sizeof(Node), block + 696);
+    EXPECT_LE(at + sizeof(Node), block + heap->Total());
   }
-  // Dropping the heap gives the block back; a new parse takes a fresh one.
+  // Dropping the heap gives the block back; a new parse takes a fresh one
+  // from the pool (a chunk takes the list's arena once).
   chunk->DeleteHeap();
   EXPECT_EQ(chunk->GetHeap(false), nullptr);
   ASSERT_TRUE(chunk->ParseChunk(false));
@@ -86,6 +88,43 @@ TEST(ChunkCost, TreeObjectsAreNarrowAndTheHeapLivesInItsBlock) {
   EXPECT_EQ(chunk->GetHeap(false)->Total(), 696u);
   EXPECT_EQ(chunk->m_root->GetFirstChildNode()->GetID(), RPN_STMTLIST);
   list->Delete();
+}
+
+// The heaps of a list's chunks, made by their first parses, follow each
+// other in the list's arena: each begins where the one before ends (past
+// the word that links a piece to its slab), with nothing unused between.
+TEST(ChunkCost, FirstParsesFillTheListArenaWithoutGaps) {
+  const char* scripts[] = {
+      "SELECT 1 FROM t;\nSELECT 1 FROM t;\nSELECT 1 FROM t;\n",
+      "INSERT INTO t (a, b) VALUES (1, 2);\nCOMMIT;\n;\nSELECT a, b, c FROM t WHERE a = 1 AND b = 2;\n",
+      "BEGIN\n  x := 1;\nEND;\n/\nSELECT 1 FROM t;\n",
+  };
+  for (const char* script : scripts) {
+    Shell shell(10, false);
+    ChunkList* list = shell.SeparateChunks(0, script, 0);
+    const char* end = nullptr;
+    int chunks = 0;
+    for (Chunk* chunk = list->GetFirstChunk(); chunk != nullptr; chunk = list->GetNextChunk(chunk)) {
+      chunk->ParseChunk(false);
+      ZK7NSRK::RkHeap* heap = chunk->GetHeap(false);
+      if (heap == nullptr) continue;
+      const char* at = reinterpret_cast<const char*>(heap);
+      // A heap of one piece (the first is 4 x 696 bytes before the seal)
+      // ends at its record plus its total.
+      bool one_piece = heap->Total() <= 4 * 696;
+      if (end != nullptr) EXPECT_EQ(at, end + 8) << script << " chunk " << chunks;
+      end = one_piece ? at + heap->Total() : nullptr;
+      ++chunks;
+    }
+    EXPECT_GE(chunks, 2) << script;
+    // A heap made again comes from the pool, in its standard first block.
+    Chunk* first = list->GetFirstChunk();
+    first->DeleteHeap();
+    ASSERT_TRUE(first->ParseChunk(false)) << script;
+    ASSERT_NE(first->GetHeap(false), nullptr) << script;
+    EXPECT_GE(first->GetHeap(false)->Total(), 696u) << script;
+    list->Delete();
+  }
 }
 
 // A statement with deferred checks (the INSERT's column and value counts)
