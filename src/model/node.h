@@ -183,7 +183,7 @@ class Node : public ChunkHeapFixed {
       Chunk* home = ext_side()->chunk;
       if (home != nullptr) return home;
     }
-    return m_first != nullptr ? m_first->m_chunk : nullptr;
+    return m_first != nullptr ? m_first->GetChunk() : nullptr;
   }
   void SetChunk(Chunk* chunk);
 

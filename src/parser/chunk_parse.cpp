@@ -149,7 +149,7 @@ Token* Chunk::AppendToken(const YYToken& value) { return AppendToken(value.token
 Token* Chunk::AppendToken(Token* token) {
   if (token == nullptr) return nullptr;
   m_tokens.AddTail(token);
-  token->m_chunk = this;
+  token->SetChunk(this);
   return token;
 }
 

@@ -226,12 +226,20 @@ TEST(TokenSideRecord, MadeOnlyWherePositionsDiffer) {
       Token* t = chunk->m_tokens.GetFirst();
       while (t != nullptr && std::string(t->m_text, t->m_textlen) != e.text) t = t->GetNextToken();
       ASSERT_NE(t, nullptr) << c.script << " / " << e.text;
-      EXPECT_EQ(t->m_side != nullptr, e.side) << c.script << " / " << e.text;
+      EXPECT_EQ(t->SideIfMade() != nullptr, e.side) << c.script << " / " << e.text;
       EXPECT_EQ(t->m_line, e.line) << e.text;
       EXPECT_EQ(t->ByteCol(), e.bytecol) << e.text;
       EXPECT_EQ(t->ByteOffset(), e.byteoffset) << e.text;
       EXPECT_EQ(t->CharCol(), e.charcol) << e.text;
       EXPECT_EQ(t->CharSize(), e.charsize) << e.text;
+      EXPECT_EQ(t->CharOffset(), e.charoffset) << e.text;
+      // The word that holds the chunk holds the side record once it is
+      // made: the chunk reads the same either way, and after an extra
+      // record is made too.
+      EXPECT_EQ(t->GetChunk(), chunk) << e.text;
+      ASSERT_NE(t->Extra(), nullptr) << e.text;
+      EXPECT_NE(t->SideIfMade(), nullptr) << e.text;
+      EXPECT_EQ(t->GetChunk(), chunk) << e.text;
       EXPECT_EQ(t->CharOffset(), e.charoffset) << e.text;
     }
   }
