@@ -37,6 +37,11 @@ TEST(ChunkCost, TinyStatementsCarryNoResultTextsAndOneSmallHeapBlock) {
       // Nothing of the rarely used state was made, and the text is the
       // list's own.
       EXPECT_EQ(chunk->SideIfMade(), nullptr) << c.script;
+      // The message lists' heads come with the first message, all three at once.
+      EXPECT_EQ(chunk->m_message_heads != nullptr, !chunk->AllMessages().IsEmpty()) << c.script;
+      EXPECT_EQ(chunk->m_message_heads != nullptr,
+                !chunk->ChunkerMessages().IsEmpty() || !chunk->SyntaxMessages().IsEmpty())
+          << c.script;
       EXPECT_GE(chunk->m_text.text, list->m_text) << c.script;
       EXPECT_LE(chunk->m_text.text + chunk->m_text.length, list->m_text + list->m_length) << c.script;
       ZK7NSRK::RkHeap* heap = chunk->GetHeap(false);
@@ -55,7 +60,7 @@ TEST(ChunkCost, TinyStatementsCarryNoResultTextsAndOneSmallHeapBlock) {
 }
 
 // A million chunks of `;` are held at once: the chunk record stays small.
-static_assert(sizeof(void*) != 8 || sizeof(Chunk) <= 256, "a chunk record of at most 256 bytes");
+static_assert(sizeof(void*) != 8 || sizeof(Chunk) <= 224, "a chunk record of at most 224 bytes");
 
 TEST(ChunkCost, TreeObjectsAreNarrowAndTheHeapLivesInItsBlock) {
   if (sizeof(void*) == 8) {
@@ -148,7 +153,7 @@ TEST(ChunkCost, DeferredChecksNeedNoSideRecord) {
     unsigned int events = chunk->GetAstCheckEventCount();
     EXPECT_GT(events, 0u) << c.script;
     EXPECT_EQ(chunk->SideIfMade(), nullptr) << c.script;
-    EXPECT_EQ(chunk->m_all_messages.GetCount(), c.messages) << c.script;
+    EXPECT_EQ(chunk->AllMessages().GetCount(), c.messages) << c.script;
     // The text result needs the word too: the side record takes both.
     std::string text(chunk->m_text.text, chunk->m_text.length);
     EXPECT_EQ(std::string(chunk->GetText(0)), text) << c.script;
@@ -159,7 +164,7 @@ TEST(ChunkCost, DeferredChecksNeedNoSideRecord) {
     EXPECT_EQ(chunk->GetAstCheckEventCount(), 0u) << c.script;
     chunk->ParseChunk(false);
     EXPECT_EQ(chunk->GetAstCheckEventCount(), events) << c.script;
-    EXPECT_EQ(chunk->m_all_messages.GetCount(), c.messages) << c.script;
+    EXPECT_EQ(chunk->AllMessages().GetCount(), c.messages) << c.script;
     list->Delete();
   }
 }
