@@ -34,7 +34,6 @@ void Token::init() {
   m_text = nullptr;
   m_line = 0;
   m_bytecol = 0;
-  m_node = nullptr;
   if (runtimechecker_Active()) register_with_checker();
 }
 
@@ -98,8 +97,23 @@ TokenSide* Token::Side() const {
   side->byteoffset = side->charcol = side->charsize = side->charoffset = 0;
   side->extra = nullptr;
   side->chunk = chunk;
-  m_ext = reinterpret_cast<std::uintptr_t>(side) | kExtSide;
+  side->node = nullptr;
+  m_ext = reinterpret_cast<std::uintptr_t>(side) | kExtSide | (m_ext & kExtNodeFollows);
   return side;
+}
+
+void Token::set_node(Node* node) {
+  if (reinterpret_cast<std::uintptr_t>(node) == reinterpret_cast<std::uintptr_t>(this) + sizeof(Token)) {
+    m_ext |= kExtNodeFollows;
+    if (TokenSide* side = SideIfMade()) side->node = nullptr;
+    return;
+  }
+  m_ext &= ~kExtNodeFollows;
+  if (node == nullptr) {
+    if (TokenSide* side = SideIfMade()) side->node = nullptr;
+    return;
+  }
+  if (TokenSide* side = Side()) side->node = node;
 }
 
 TokenExtra* Token::Extra() const {
