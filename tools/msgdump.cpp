@@ -48,9 +48,9 @@ std::string str(const ZK7NSRK::String* s) { return s != nullptr ? escaped(s->dat
 void dump_chunk(Chunk* c, bool autocompletion) {
   bool ok = c->ParseChunk(autocompletion);
   std::printf("  parse autocompletion=%d result=%d autocompleted=%d messages=%u\n", autocompletion ? 1 : 0,
-              ok ? 1 : 0, c->m_autocompleted_tree ? 1 : 0, c->m_all_messages.GetCount());
+              ok ? 1 : 0, c->m_autocompleted_tree ? 1 : 0, c->AllMessages().GetCount());
   unsigned int i = 0;
-  for (Message* m = c->m_all_messages.GetFirst(); m != nullptr; m = m->GetNext(1), ++i) {
+  for (Message* m = c->AllMessages().GetFirst(); m != nullptr; m = m->GetNext(1), ++i) {
     std::printf("  message %u type=%d severity=%d source=%s\n", i, m->m_type, m->GetSeverity(),
                 escaped(m->m_source.data()).c_str());
     std::printf("    start=%u:%llu@%llu ending=%d %u:%llu@%llu\n", m->m_start.line,

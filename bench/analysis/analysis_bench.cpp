@@ -76,11 +76,11 @@ void DeepParse(benchmark::State& state) {
 
 // Removes the check messages a repeated run added, keeping the parse's own.
 void drop_check_messages(Chunk* c) {
-  Message* m = c->m_syntax_messages.GetFirst();
+  Message* m = c->SyntaxMessages().GetFirst();
   while (m != nullptr) {
     Message* next = m->GetNext(0);
     if (m->m_source == "AST (ACE)") {
-      c->m_syntax_messages.Remove(m);
+      c->SyntaxMessages().Remove(m);
       m->Delete();
     }
     m = next;

@@ -215,8 +215,8 @@ void details_of(std::string& out, unsigned int type, const void* object, std::st
       out += "\n\t\t\t- parameter_marker_escape '" + quoted(str(c->Settings().param_marker_escape)) + "'";
       if (c->SideIfMade() != nullptr && c->SideIfMade()->m_pieces.GetCount() != 0)
         out += StrPrintf("\n\t\t\t- piece_count %u", c->SideIfMade()->m_pieces.GetCount());
-      if (c->m_all_messages.GetCount() != 0)
-        out += StrPrintf("\n\t\t\t- message_count %u", c->m_all_messages.GetCount());
+      if (c->AllMessages().GetCount() != 0)
+        out += StrPrintf("\n\t\t\t- message_count %u", c->AllMessages().GetCount());
       out += StrPrintf("\n\t\t\t- text_size %lu", c->m_text.length);
       text_block(out, std::string(c->m_text.text != nullptr ? c->m_text.text : "", c->m_text.length), last_data);
       if (c->m_chunklist != nullptr && c->m_chunklist->GetChunkCount() != 0)

@@ -140,7 +140,7 @@ std::string CApp::ProcessXml8(const char* command, unsigned long size) {
       String escaped = chunk->Texts().m_formatted_text.EncodedAsXMLElement(false);
       data.append(escaped.data(), escaped.length());
     }
-    for (Message* m = chunk->m_all_messages.GetFirst(); m != nullptr; m = m->GetNext(1)) {
+    for (Message* m = chunk->AllMessages().GetFirst(); m != nullptr; m = m->GetNext(1)) {
       if (m->GetSeverity() == Message::SEV_TEST && !InTestMode()) continue;
       CXmlDoc one;
       m->PrintToCXmlDoc(one);

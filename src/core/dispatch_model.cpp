@@ -346,7 +346,7 @@ long dispatch_chunk(int f, Chunk* c, long long a, long long b, int width) {
       if (c->m_chunklist != nullptr) c->m_chunklist->DeleteChunk(c);
       else c->Delete();
       return 0;
-    case 5308: return ptr(skip_test_messages(c->m_all_messages.GetFirst()));
+    case 5308: return ptr(skip_test_messages(c->AllMessages().GetFirst()));
     case 5309: return ptr(c->m_tokens.GetFirst());
     case 5310: return ptr(c->m_tokens.GetLast());
     case 5311: {
@@ -384,7 +384,7 @@ long dispatch_chunk(int f, Chunk* c, long long a, long long b, int width) {
     case 5332: return ptr(c->GetTerminator(width));
     case 5333: return ptr(c->GetName(width));
     case 5335: case 5336: return parse_chunk(c);
-    case 5337: return static_cast<long>(c->m_all_messages.GetCount());
+    case 5337: return static_cast<long>(c->AllMessages().GetCount());
     case 5341: return static_cast<long>(c->m_start_line);
     case 5342: return static_cast<long>(c->m_start_col);
     case 5343: return static_cast<long>(c->GetSourceCharOffset());

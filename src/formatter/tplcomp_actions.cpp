@@ -224,7 +224,7 @@ bool Formatter::CompileTemplateText(const String& text) {
     parser.DeepParse(false, chunk, 0);
   }
   // The load's messages go to the formatter.
-  for (Message* m = chunk->m_syntax_messages.GetFirst(); m != nullptr; m = m->GetNext(0)) {
+  for (Message* m = chunk->SyntaxMessages().GetFirst(); m != nullptr; m = m->GetNext(0)) {
     Message* copy = new Message();
     copy->m_hasending = m->m_hasending;
     copy->m_start = m->m_start;

@@ -24,14 +24,14 @@ Chunk::Chunk(ChunkList* list, unsigned long heap_block_size)
       m_heap_block_size(heap_block_size < 0x80000000UL ? static_cast<unsigned int>(heap_block_size) : 0x80000000U),
       m_root(nullptr),
       m_heap(nullptr),
+      m_side(0),
+      m_type(CHUNKTYPE_UNKNOWN),
+      m_subtype(CHUNKTYPE_UNDEFINED),
       m_start_byte_col(0),
       m_start_byte_offset(0),
       m_start_col(0),
       m_terminator_byte_col(0),
       m_terminator_byte_offset(0),
-      m_side(0),
-      m_type(CHUNKTYPE_UNKNOWN),
-      m_subtype(CHUNKTYPE_UNDEFINED),
       m_token_text_base(kTokenTextBaseUnset),
       m_start_line(0),
       m_terminator_line(0),
@@ -54,10 +54,12 @@ Chunk::Chunk(ChunkList* list, unsigned long heap_block_size)
       m_alternate_mode(false),
       m_formatted_before(false),
       m_zkf_bulkcopy(false),
-      m_in_list_block(false) {
+      m_in_list_block(false),
+      m_heap_from_list(false) {
   m_text.length = 0;
   m_text.text = nullptr;
   m_settings = nullptr;
+  m_message_heads = nullptr;
   if (list != nullptr) {
     Chunk* prev = list->GetLastChunk();
     if (list->HoldsChunks() && prev != nullptr) {
@@ -125,6 +127,7 @@ Chunk::~Chunk() {
     ChunkTextResult::Release(TextResultIfMade());
   }
   m_settings->Drop();
+  delete m_message_heads;
 }
 
 void Chunk::SetOwnText(const String& text) {
@@ -247,12 +250,25 @@ ZK7NSRK::RkHeap* Chunk::GetHeap(bool create) {
   return m_heap;
 }
 
+bool Chunk::MakeHeapFromList() {
+  if (m_heap != nullptr || m_heap_from_list || !m_in_list_block || m_chunklist == nullptr) return false;
+  // Once per chunk: what the list's arena holds stays bounded by one parse
+  // of each chunk, however often a chunk's heap is dropped and made again.
+  m_heap_from_list = true;
+  m_heap = ZK7NSRK::RkHeap::Create(m_heap_block_size, &m_chunklist->m_heap_arena);
+  return m_heap != nullptr;
+}
+
+void Chunk::SealHeap() {
+  if (m_heap != nullptr) m_heap->Seal();
+}
+
 void Chunk::cleanup() {
   m_state.Invalidate();
   m_root = nullptr;
   clear_chain_of_all_messages();
-  remove_messages(m_chunker_messages);
-  remove_messages(m_syntax_messages);
+  remove_messages(ChunkerMessages());
+  remove_messages(SyntaxMessages());
   if (m_heap != nullptr && runtimechecker_HasRegistrations())
     for (Token* t = m_tokens.GetFirst(); t != nullptr; t = t->GetNext(0)) runtimechecker_ReleaseChunkHeapObject(t);
   m_tokens.Reset();

@@ -151,6 +151,50 @@ struct ChunkSettingTexts {
   std::atomic<int> m_holders;
 };
 
+// The heads of a chunk's three message lists (every message of the chunk,
+// through link 1; those of the cut and those of the deep parse, through
+// link 0), made together by the chunk's first message.
+struct ChunkMessageHeads {
+  ZK7NSRK::DLLHeader<Message, 1> all;
+  ZK7NSRK::DLLHeader<Message, 0> chunker;
+  ZK7NSRK::DLLHeader<Message, 0> syntax;
+};
+
+// One of a chunk's message lists, read and changed through the chunk's one
+// word for the heads: a list without heads reads empty, and the first
+// addition makes the heads of all three.
+template <unsigned int I>
+class ChunkMessageList {
+ public:
+  using Head = ZK7NSRK::DLLHeader<Message, I>;
+  ChunkMessageList(ChunkMessageHeads** heads, Head ChunkMessageHeads::*list) : m_heads(heads), m_list(list) {}
+  void AddTail(Message* p) {
+    if (p != nullptr) Made().AddTail(p);
+  }
+  void AddTop(Message* p) {
+    if (p != nullptr) Made().AddTop(p);
+  }
+  void Remove(Message* p) {
+    if (*m_heads != nullptr) ((*m_heads)->*m_list).Remove(p);
+  }
+  void Reset() {
+    if (*m_heads != nullptr) ((*m_heads)->*m_list).Reset();
+  }
+  Message* GetFirst() const { return *m_heads != nullptr ? ((*m_heads)->*m_list).GetFirst() : nullptr; }
+  Message* GetLast() const { return *m_heads != nullptr ? ((*m_heads)->*m_list).GetLast() : nullptr; }
+  unsigned int GetCount() const { return *m_heads != nullptr ? ((*m_heads)->*m_list).GetCount() : 0; }
+  bool IsEmpty() const { return *m_heads == nullptr || ((*m_heads)->*m_list).IsEmpty(); }
+  // The head itself, the heads made now if needed.
+  Head& Made() {
+    if (*m_heads == nullptr) *m_heads = new ChunkMessageHeads();
+    return (*m_heads)->*m_list;
+  }
+
+ private:
+  ChunkMessageHeads** m_heads;
+  Head ChunkMessageHeads::*m_list;
+};
+
 // Last token found by an offset map, for ascending lookups.
 struct ChunkOffsetCache {
   unsigned long m_offset;
@@ -235,6 +279,12 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
 
   // The chunk's heap; created on first use when `create` is set.
   ZK7NSRK::RkHeap* GetHeap(bool create);
+  // Before the chunk's first deep parse: makes its heap on its list's arena
+  // (a chunk of a list's blocks without heap, once in its life; later heaps
+  // come from the pool); true when it did. SealHeap after the parse gives
+  // the unused end of the heap's last block back to the arena.
+  bool MakeHeapFromList();
+  void SealHeap();
 
   // ---- text and position
   // A cut chunk's text is a view of its list's text; a chunk made for a text
@@ -296,8 +346,19 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   void AddSyntaxMessage(Message* message);
   void DeleteASTMessage(const Message& message);
   void remove_messages(ZK7NSRK::LazyDLLHeader<Message, 0>& list);
+  void remove_messages(ChunkMessageList<0> list);
   void clear_chain_of_all_messages();
   unsigned int add_to_all_messages_chain(const ZK7NSRK::LazyDLLHeader<Message, 0>& list);
+  unsigned int add_to_all_messages_chain(const ChunkMessageList<0>& list);
+  // The message lists: every message the host sees (the chain), those of
+  // the cut and those of the deep parse.
+  ChunkMessageList<1> AllMessages() const { return ChunkMessageList<1>(&m_message_heads, &ChunkMessageHeads::all); }
+  ChunkMessageList<0> ChunkerMessages() const {
+    return ChunkMessageList<0>(&m_message_heads, &ChunkMessageHeads::chunker);
+  }
+  ChunkMessageList<0> SyntaxMessages() const {
+    return ChunkMessageList<0>(&m_message_heads, &ChunkMessageHeads::syntax);
+  }
   void move_all_messages_to(ZK7NSRK::DLLHeader<Message, 0>& list);
   void SetupChunkerAndAstMessages();
   void AddFormattingMessagesToAllChain();
@@ -441,17 +502,11 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   unsigned int m_heap_block_size;
   Node* m_root;
   ZK7NSRK::RkHeap* m_heap;
-  unsigned long m_start_byte_col;
-  unsigned long m_start_byte_offset;
-  unsigned long m_start_col;
   TextRef m_text;
   ZK7NSRK::ShortString m_terminator;
-  unsigned long m_terminator_byte_col;
-  unsigned long m_terminator_byte_offset;
   ChunkSettingTexts* m_settings;  // never null
-  ZK7NSRK::LazyDLLHeader<Message, 1> m_all_messages;
-  ZK7NSRK::LazyDLLHeader<Message, 0> m_chunker_messages;
-  ZK7NSRK::LazyDLLHeader<Message, 0> m_syntax_messages;
+  // The heads of the three message lists, made by the first message.
+  mutable ChunkMessageHeads* m_message_heads;
   // What few chunks use (0 until first used): the side record, or, while
   // nothing but the chunk's text was read, that text result alone, or,
   // while the chunk needs nothing but its deferred checks, their list
@@ -463,6 +518,19 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
 
   unsigned int m_type;
   unsigned int m_subtype;
+  // The chunk's start and its terminator's in the list's text: 32-bit, as
+  // the tokens' and the line-start table's positions are; set through
+  // Position32, which keeps a larger value at the largest one instead of
+  // letting it wrap to a small one.
+  unsigned int m_start_byte_col;
+  unsigned int m_start_byte_offset;
+  unsigned int m_start_col;
+  unsigned int m_terminator_byte_col;
+  unsigned int m_terminator_byte_offset;
+  static constexpr unsigned int kPositionMax = ~0u;
+  static unsigned int Position32(unsigned long long value) {
+    return value < kPositionMax ? static_cast<unsigned int>(value) : kPositionMax;
+  }
   // Where the byte offsets of the chunk's tokens count from, as an offset in
   // the list's text: fixed by the first token placed, so that a token whose
   // text lies in that text need not keep its byte offset (see Token).
@@ -493,6 +561,7 @@ class Chunk : public ZK7NSRK::DerivedDLLinks<Chunk, 1, CGuard<ZK7NSRK::CRoot>> {
   bool m_formatted_before : 1;
   bool m_zkf_bulkcopy : 1;
   bool m_in_list_block : 1;  // lives in a block of its list (ChunkList::CreateChunk)
+  bool m_heap_from_list : 1;  // a heap was made on the list's arena (MakeHeapFromList)
   ChunkState m_state;
 
  private:

@@ -8,6 +8,7 @@
 #include "base/guard.h"
 #include "model/parser_factory.h"
 #include "rusk/rk_dllinks.h"
+#include "rusk/rk_heap.h"
 #include "rusk/rk_regexp.h"
 #include "rusk/rk_string.h"
 
@@ -132,6 +133,10 @@ class ChunkList : public CGuard<ZK7NSRK::CRoot> {
   unsigned int m_fmt_blank_numbers[4];
   bool m_fmt_blank_saved_flag;
   unsigned int m_fmt_blank_saved[4];
+  // Where the heaps of the list's chunks take their blocks during a chunk's
+  // first deep parse (Chunk::MakeHeapFromList): one after the other, the
+  // unused end of each given back to the next when the parse is done.
+  ZK7NSRK::RkHeapArena m_heap_arena;
 
  private:
   void init_empty();

@@ -46,7 +46,7 @@ void Node::SetChunk(Chunk* chunk) {
     s->chunk = chunk;
   } else if (m_ext == 0 || (m_ext & kExtTagMask) == kExtChunk) {
     m_ext = chunk != nullptr ? reinterpret_cast<std::uintptr_t>(chunk) | kExtChunk : 0;
-  } else if (chunk != nullptr && (m_first == nullptr || m_first->m_chunk != chunk)) {
+  } else if (chunk != nullptr && (m_first == nullptr || m_first->GetChunk() != chunk)) {
     // A category is held: the chunk goes with it into the side record.
     NodeSide* s = side(chunk);
     if (s != nullptr) s->chunk = chunk;
@@ -245,7 +245,7 @@ void Node::AddCat(NodeCat* cat) {
   if (NodeCat* mine = GetCat()) {
     mine->Add(*cat);
   } else if (m_ext == 0 || ((m_ext & kExtTagMask) == kExtChunk && m_first != nullptr &&
-                            m_first->m_chunk == GetChunk())) {
+                            m_first->GetChunk() == GetChunk())) {
     // The chunk, if held, is the first token's: the category takes the word.
     m_ext = reinterpret_cast<std::uintptr_t>(cat);
   } else if (NodeSide* s = side(nullptr)) {

@@ -183,7 +183,7 @@ class Node : public ChunkHeapFixed {
       Chunk* home = ext_side()->chunk;
       if (home != nullptr) return home;
     }
-    return m_first != nullptr ? m_first->m_chunk : nullptr;
+    return m_first != nullptr ? m_first->GetChunk() : nullptr;
   }
   void SetChunk(Chunk* chunk);
 
@@ -385,7 +385,7 @@ Node::Node(unsigned int kind, Chunk* chunk) { init(kind, chunk); }
 Node::Node(Token* token, Chunk* chunk) {
   init(token != nullptr ? token->m_id : 0, chunk);
   m_first = m_last = token;
-  if (token != nullptr) token->m_node = this;
+  if (token != nullptr) token->SetNode(this);
 }
 
 void Node::PrependNode(Node* child) {

@@ -34,19 +34,17 @@ void Token::init() {
   m_text = nullptr;
   m_line = 0;
   m_bytecol = 0;
-  m_node = nullptr;
-  m_side = nullptr;
   if (runtimechecker_Active()) register_with_checker();
 }
 
 void Token::register_with_checker() {
   runtimechecker_Add(this, HT_TOK);
-  if (m_chunk != nullptr) m_chunk->NoteRegisteredToken(this);
+  if (GetChunk() != nullptr) GetChunk()->NoteRegisteredToken(this);
 }
 
-Token::Token(Chunk* chunk) : DerivedDLLinks(HT_TOK), m_chunk(chunk) { init(); }
+Token::Token(Chunk* chunk) : DerivedDLLinks(HT_TOK), m_ext(reinterpret_cast<std::uintptr_t>(chunk)) { init(); }
 
-Token::Token(Chunk* chunk, unsigned int) : DerivedDLLinks(HT_TOK), m_chunk(chunk) { init(); }
+Token::Token(Chunk* chunk, unsigned int) : DerivedDLLinks(HT_TOK), m_ext(reinterpret_cast<std::uintptr_t>(chunk)) { init(); }
 
 // Marks the token with a version, its text on the chunk's heap.
 static void set_version(const Token* t, TokenExtra* extra, const String& version) {
@@ -58,7 +56,7 @@ static void set_version(const Token* t, TokenExtra* extra, const String& version
   *extra->sqlversion = version;
 }
 
-Token::Token(Chunk* chunk, const Token& o) : DerivedDLLinks(HT_TOK), m_chunk(chunk) {
+Token::Token(Chunk* chunk, const Token& o) : DerivedDLLinks(HT_TOK), m_ext(reinterpret_cast<std::uintptr_t>(chunk)) {
   init();
   m_id = o.m_id;
   const TokenExtra* from = o.ExtraIfMade();
@@ -89,22 +87,40 @@ Token::Token(Chunk* chunk, const Token& o) : DerivedDLLinks(HT_TOK), m_chunk(chu
 Token::~Token() {}
 
 TokenSide* Token::Side() const {
-  if (m_side != nullptr) return m_side;
-  void* place = chunk_heap_allocate_fixed(m_chunk, sizeof(TokenSide));
+  TokenSide* made = SideIfMade();
+  if (made != nullptr) return made;
+  Chunk* chunk = GetChunk();
+  void* place = chunk_heap_allocate_fixed(chunk, sizeof(TokenSide));
   if (place == nullptr) return nullptr;
   TokenSide* side = static_cast<TokenSide*>(place);
   side->stored = 0;
   side->byteoffset = side->charcol = side->charsize = side->charoffset = 0;
   side->extra = nullptr;
-  m_side = side;
-  return m_side;
+  side->chunk = chunk;
+  side->node = nullptr;
+  m_ext = reinterpret_cast<std::uintptr_t>(side) | kExtSide | (m_ext & kExtNodeFollows);
+  return side;
+}
+
+void Token::set_node(Node* node) {
+  if (reinterpret_cast<std::uintptr_t>(node) == reinterpret_cast<std::uintptr_t>(this) + sizeof(Token)) {
+    m_ext |= kExtNodeFollows;
+    if (TokenSide* side = SideIfMade()) side->node = nullptr;
+    return;
+  }
+  m_ext &= ~kExtNodeFollows;
+  if (node == nullptr) {
+    if (TokenSide* side = SideIfMade()) side->node = nullptr;
+    return;
+  }
+  if (TokenSide* side = Side()) side->node = node;
 }
 
 TokenExtra* Token::Extra() const {
   TokenSide* side = Side();
   if (side == nullptr) return nullptr;
   if (side->extra != nullptr) return side->extra;
-  void* place = chunk_heap_allocate_fixed(m_chunk, sizeof(TokenExtra));
+  void* place = chunk_heap_allocate_fixed(GetChunk(), sizeof(TokenExtra));
   if (place == nullptr) return nullptr;
   TokenExtra* extra = static_cast<TokenExtra*>(place);
   extra->fline = 0;
@@ -116,21 +132,21 @@ TokenExtra* Token::Extra() const {
 }
 
 unsigned int Token::derived_byteoffset_at(unsigned int line) const {
-  if (line == 0 || m_text == nullptr || m_chunk == nullptr) return 0;
-  const unsigned int base = m_chunk->m_token_text_base;
+  if (line == 0 || m_text == nullptr || GetChunk() == nullptr) return 0;
+  const unsigned int base = GetChunk()->m_token_text_base;
   if (base >= Chunk::kTokenTextBaseNone) return 0;
   // A base is only set for a chunk of a list with a text.
   return static_cast<unsigned int>(reinterpret_cast<std::uintptr_t>(m_text) -
-                                   reinterpret_cast<std::uintptr_t>(m_chunk->m_chunklist->m_text) - base);
+                                   reinterpret_cast<std::uintptr_t>(GetChunk()->m_chunklist->m_text) - base);
 }
 
 void Token::fix_text_base(unsigned int line, unsigned int byteoffset) const {
   // Until this is fixed every token placed reads byte offset 0 from its
   // fields (a token with line 0 or without text reads 0 anyway).
-  if (line == 0 || m_text == nullptr || m_chunk == nullptr ||
-      m_chunk->m_token_text_base != Chunk::kTokenTextBaseUnset)
+  if (line == 0 || m_text == nullptr || GetChunk() == nullptr ||
+      GetChunk()->m_token_text_base != Chunk::kTokenTextBaseUnset)
     return;
-  const ChunkList* list = m_chunk->m_chunklist;
+  const ChunkList* list = GetChunk()->m_chunklist;
   unsigned int base = Chunk::kTokenTextBaseNone;
   if (list != nullptr && list->m_text != nullptr) {
     const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(m_text) - byteoffset;
@@ -138,12 +154,12 @@ void Token::fix_text_base(unsigned int line, unsigned int byteoffset) const {
     if (start >= text && start - text <= list->m_length && start - text < Chunk::kTokenTextBaseNone)
       base = static_cast<unsigned int>(start - text);
   }
-  m_chunk->m_token_text_base = base;
+  GetChunk()->m_token_text_base = base;
 }
 
 unsigned int Token::derived_charoffset() const {
   if (m_line == 0) return 0;
-  const ChunkList* list = m_chunk != nullptr ? m_chunk->m_chunklist : nullptr;
+  const ChunkList* list = GetChunk() != nullptr ? GetChunk()->m_chunklist : nullptr;
   unsigned long start = list != nullptr ? list->GetLineStart(m_line - 1) : 0;
   return static_cast<unsigned int>(start + CharCol() - 1);
 }
@@ -164,12 +180,12 @@ void Token::SetPosition(unsigned int line, unsigned long bytecol, unsigned long 
   if (line == 0) {
     if (co != 0) stored |= TokenSide::kCharOffset;
   } else {
-    const ChunkList* list = m_chunk != nullptr ? m_chunk->m_chunklist : nullptr;
+    const ChunkList* list = GetChunk() != nullptr ? GetChunk()->m_chunklist : nullptr;
     unsigned long start = list != nullptr ? list->GetLineStart(line - 1) : 0;
     if (co != static_cast<unsigned int>(start + cc - 1)) stored |= TokenSide::kCharOffset;
   }
   if (stored == 0) {
-    if (m_side != nullptr) m_side->stored = 0;
+    if (SideIfMade() != nullptr) SideIfMade()->stored = 0;
     return;
   }
   TokenSide* side = Side();
@@ -195,12 +211,12 @@ void Token::Delete() {
 }
 
 String* Token::GetText(int width) const {
-  ZK7NSRK::RkHeap* heap = doc_chunk_heap(m_chunk);
+  ZK7NSRK::RkHeap* heap = doc_chunk_heap(GetChunk());
   TokenExtra* side = Extra();
   if (side == nullptr) return nullptr;
   String*& cache = (width == 16 || width == 32) ? side->cachedwtext : side->cachedtext;
   if (cache == nullptr) {
-    void* place = chunk_heap_allocate(m_chunk, sizeof(String));
+    void* place = chunk_heap_allocate(GetChunk(), sizeof(String));
     if (place == nullptr) return nullptr;
     cache = new (place) String(nullptr, heap);
   }
@@ -320,16 +336,16 @@ void Token::UpdateLineColSizeOffset(const YYToken& value) {
     // SetPosition keeps for them) and true.
     static bool starts_later_line(Token* t, const YYToken& value, unsigned int bytecol, unsigned int byteoffset) {
       const Token* prev = t->GetPrev(0);
-      if (prev == nullptr || prev->m_line == value.line || value.line == 0 || t->m_chunk->EightBitIsUTF8() ||
-          prev->m_side != nullptr || t->m_side != nullptr || t->m_text == nullptr || prev->m_text == nullptr ||
-          t->m_chunk->m_token_text_base >= Chunk::kTokenTextBaseNone)
+      if (prev == nullptr || prev->m_line == value.line || value.line == 0 || t->GetChunk()->EightBitIsUTF8() ||
+          prev->SideIfMade() != nullptr || t->SideIfMade() != nullptr || t->m_text == nullptr || prev->m_text == nullptr ||
+          t->GetChunk()->m_token_text_base >= Chunk::kTokenTextBaseNone)
         return false;
       for (unsigned int i = 0; i < prev->m_textlen; ++i)
         if (prev->m_text[i] == '\n' || prev->m_text[i] == '\r') return false;
       if (t->derived_byteoffset_at(value.line) != byteoffset) return false;
       const unsigned int charoffset =
           prev->CharOffset() + prev->CharSize() + (byteoffset - prev->ByteOffset() - prev->m_textlen);
-      const ChunkList* list = t->m_chunk->m_chunklist;
+      const ChunkList* list = t->GetChunk()->m_chunklist;
       if (charoffset != static_cast<unsigned int>(list->GetLineStart(value.line - 1) + bytecol - 1)) return false;
       t->m_line = value.line;
       t->m_bytecol = bytecol;
@@ -338,7 +354,7 @@ void Token::UpdateLineColSizeOffset(const YYToken& value) {
     __attribute__((noinline)) static void Place(Token* t, const YYToken& value) {
       const unsigned int bytecol = static_cast<unsigned int>(value.bytecol);
       const unsigned int byteoffset = static_cast<unsigned int>(value.byteoffset);
-      if (t->m_chunk == nullptr) {
+      if (t->GetChunk() == nullptr) {
         // Without a chunk the character positions stay as they were.
         t->SetPosition(value.line, bytecol, byteoffset, t->CharCol(), t->CharSize(), t->CharOffset());
         return;
@@ -352,10 +368,10 @@ void Token::UpdateLineColSizeOffset(const YYToken& value) {
       // the previous token's as the column does, every position follows
       // from the line, the byte column and the text.
       const Token* prev = t->GetPrev(0);
-      if (prev != nullptr && prev->m_line == value.line && !t->m_chunk->EightBitIsUTF8()) {
+      if (prev != nullptr && prev->m_line == value.line && !t->GetChunk()->EightBitIsUTF8()) {
         const unsigned int step = static_cast<unsigned int>(reinterpret_cast<std::uintptr_t>(t->m_text) -
                                                             reinterpret_cast<std::uintptr_t>(prev->m_text));
-        if (prev->m_side == nullptr && t->m_side == nullptr && value.line != 0 && t->m_text != nullptr &&
+        if (prev->SideIfMade() == nullptr && t->SideIfMade() == nullptr && value.line != 0 && t->m_text != nullptr &&
             prev->m_text != nullptr && step == bytecol - prev->m_bytecol &&
             t->derived_byteoffset_at(value.line) == byteoffset) {
           t->m_line = value.line;
@@ -375,14 +391,14 @@ void Token::UpdateLineColSizeOffset(const YYToken& value) {
       unsigned long charcol = t->CharCol(), charsize = t->CharSize(), charoffset = t->CharOffset();
       t->m_line = value.line;
       t->m_bytecol = bytecol;
-      t->m_chunk->ComputeCharColSizeOffset(t, byteoffset, &charcol, &charsize, &charoffset);
+      t->GetChunk()->ComputeCharColSizeOffset(t, byteoffset, &charcol, &charsize, &charoffset);
       t->SetPosition(value.line, bytecol, byteoffset, charcol, charsize, charoffset);
     }
   };
   const Token* prev = GetPrev(0);
-  const Chunk* chunk = m_chunk;
-  if (chunk != nullptr && prev != nullptr && value.line != 0 && prev->m_line == value.line && m_side == nullptr &&
-      prev->m_side == nullptr && m_text != nullptr && prev->m_text != nullptr) {
+  const Chunk* chunk = GetChunk();
+  if (chunk != nullptr && prev != nullptr && value.line != 0 && prev->m_line == value.line && SideIfMade() == nullptr &&
+      prev->SideIfMade() == nullptr && m_text != nullptr && prev->m_text != nullptr) {
     const ChunkList* list = chunk->m_chunklist;
     const unsigned int base = chunk->m_token_text_base;
     const unsigned int bytecol = static_cast<unsigned int>(value.bytecol);
@@ -402,7 +418,7 @@ void Token::UpdateLineColSizeOffset(const YYToken& value) {
 
 void Token::AppendAndPlace(Chunk* chunk, const YYToken& value) {
   chunk->m_tokens.AddTail(this);
-  m_chunk = chunk;
+  SetChunk(chunk);
   UpdateLineColSizeOffset(value);
 }
 

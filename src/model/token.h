@@ -4,6 +4,7 @@
 #ifndef ZK7_MODEL_TOKEN_H
 #define ZK7_MODEL_TOKEN_H
 
+#include <cstdint>
 #include <cstring>
 
 #include "base/guard.h"
@@ -75,6 +76,8 @@ struct TokenSide {
   unsigned int charsize;
   unsigned int charoffset;
   TokenExtra* extra;
+  Chunk* chunk;  // the token's chunk, whose word the token gave to this record
+  Node* node;    // the leaf node, when it is not the one right after the token
 };
 
 class Token : public ZK7NSRK::DerivedDLLinks<Token, 1, CGuard<ChunkHeap>> {
@@ -90,9 +93,7 @@ class Token : public ZK7NSRK::DerivedDLLinks<Token, 1, CGuard<ChunkHeap>> {
         m_textlen(static_cast<unsigned int>(length)),
         m_bytecol(0),
         m_text(text),
-        m_node(nullptr),
-        m_chunk(chunk),
-        m_side(nullptr) {
+        m_ext(reinterpret_cast<std::uintptr_t>(chunk)) {
     if (runtimechecker_Active()) register_with_checker();
   }
   // A copy for another chunk: positions and marks kept, text copied onto
@@ -145,23 +146,28 @@ class Token : public ZK7NSRK::DerivedDLLinks<Token, 1, CGuard<ChunkHeap>> {
   // it in the side record. An unplaced token (line 0) reads 0 throughout.
   unsigned int ByteCol() const { return m_bytecol; }
   unsigned int ByteOffset() const {
-    return m_side != nullptr && (m_side->stored & TokenSide::kByteOffset) != 0 ? m_side->byteoffset : derived_byteoffset();
+    const TokenSide* side = SideIfMade();
+    return side != nullptr && (side->stored & TokenSide::kByteOffset) != 0 ? side->byteoffset : derived_byteoffset();
   }
   unsigned int CharCol() const {
-    return m_side != nullptr && (m_side->stored & TokenSide::kCharCol) != 0 ? m_side->charcol : m_bytecol;
+    const TokenSide* side = SideIfMade();
+    return side != nullptr && (side->stored & TokenSide::kCharCol) != 0 ? side->charcol : m_bytecol;
   }
   unsigned int CharSize() const {
-    if (m_side != nullptr && (m_side->stored & TokenSide::kCharSize) != 0) return m_side->charsize;
+    const TokenSide* side = SideIfMade();
+    if (side != nullptr && (side->stored & TokenSide::kCharSize) != 0) return side->charsize;
     return m_line != 0 ? m_textlen : 0;
   }
   unsigned int CharOffset() const {
-    return m_side != nullptr && (m_side->stored & TokenSide::kCharOffset) != 0 ? m_side->charoffset : derived_charoffset();
+    const TokenSide* side = SideIfMade();
+    return side != nullptr && (side->stored & TokenSide::kCharOffset) != 0 ? side->charoffset : derived_charoffset();
   }
   // CharOffset with the line starts of the token's chunk list at hand
   // (`count` entries of 32 bits, in the list's byte order; none when the
   // token has no list), read without a call.
   unsigned int CharOffsetFrom(const char* line_starts, unsigned long count) const {
-    if (m_side != nullptr && (m_side->stored & TokenSide::kCharOffset) != 0) return m_side->charoffset;
+    const TokenSide* side = SideIfMade();
+    if (side != nullptr && (side->stored & TokenSide::kCharOffset) != 0) return side->charoffset;
     if (m_line == 0) return 0;
     unsigned int start = 0;
     if (m_line - 1 < count) std::memcpy(&start, line_starts + 4ul * (m_line - 1), 4);
@@ -197,31 +203,75 @@ class Token : public ZK7NSRK::DerivedDLLinks<Token, 1, CGuard<ChunkHeap>> {
   // without chunk or memory).
   TokenSide* Side() const;
   TokenExtra* Extra() const;
-  TokenExtra* ExtraIfMade() const { return m_side != nullptr ? m_side->extra : nullptr; }
+  TokenExtra* ExtraIfMade() const {
+    const TokenSide* side = SideIfMade();
+    return side != nullptr ? side->extra : nullptr;
+  }
+  // The side record, null until made.
+  TokenSide* SideIfMade() const {
+    return (m_ext & kExtSide) != 0 ? reinterpret_cast<TokenSide*>(m_ext & ~kExtTagMask) : nullptr;
+  }
 
   Token* GetNextToken() const { return GetNext(0); }
   Token* GetPrevToken() const { return GetPrev(0); }
-  Node* GetNode() const { return m_node; }
-  Chunk* GetChunk() const { return m_chunk; }
+  // The leaf node: the node right after the token in its block (as the
+  // lexer makes them), else the one the side record holds, else null.
+  Node* GetNode() const {
+    if ((m_ext & kExtNodeFollows) != 0)
+      return reinterpret_cast<Node*>(reinterpret_cast<std::uintptr_t>(this) + sizeof(Token));
+    const TokenSide* side = SideIfMade();
+    return side != nullptr ? side->node : nullptr;
+  }
+  // Makes `node` the token's leaf node (one elsewhere than right after the
+  // token takes the side record). Inline: the lexer's case, once a token.
+  void SetNode(Node* node) {
+    if (reinterpret_cast<std::uintptr_t>(node) == reinterpret_cast<std::uintptr_t>(this) + sizeof(Token) &&
+        (m_ext & kExtSide) == 0) {
+      m_ext |= kExtNodeFollows;
+      return;
+    }
+    set_node(node);
+  }
+  Chunk* GetChunk() const {
+    return (m_ext & kExtSide) != 0 ? reinterpret_cast<const TokenSide*>(m_ext & ~kExtTagMask)->chunk
+                                   : reinterpret_cast<Chunk*>(m_ext & ~kExtTagMask);
+  }
+  // Moves the token to another chunk's list (its memory stays where it is).
+  void SetChunk(Chunk* chunk) {
+    if ((m_ext & kExtSide) != 0)
+      reinterpret_cast<TokenSide*>(m_ext & ~kExtTagMask)->chunk = chunk;
+    else
+      m_ext = reinterpret_cast<std::uintptr_t>(chunk) | (m_ext & kExtNodeFollows);
+  }
 
   // Fields read directly by the chunk, the lexer and the API (written through
   // SetText and SetPosition: the derived positions read them).
   // Positions and lengths are 32-bit, as the line-start table of a chunk
   // list is (scripts stay below 4 GB); what few tokens use is in the side
-  // record, so that a token takes 80 bytes of its chunk's heap.
+  // record, and one word holds the chunk or, once the side record is made,
+  // that record (which then holds the chunk), and a bit for the leaf node
+  // made right after the token (else the side record holds it), so that a
+  // token takes 64 bytes of its chunk's heap.
   unsigned int m_id;
   unsigned int m_line;
   unsigned int m_textlen;
   unsigned int m_bytecol;
   const char* m_text;
-  Node* m_node;
-  Chunk* m_chunk;
-  mutable TokenSide* m_side;
+  // The chunk, or the side record with the low bit set (records and chunks
+  // are 8-byte aligned), and the next bit set while the leaf node is the
+  // node right after the token; read through GetChunk, SideIfMade and
+  // GetNode.
+  mutable std::uintptr_t m_ext;
+  static constexpr std::uintptr_t kExtSide = 1;
+  static constexpr std::uintptr_t kExtNodeFollows = 2;
+  static constexpr std::uintptr_t kExtTagMask = 3;
 
  private:
   Token(const Token&) = delete;
   Token& operator=(const Token&) = delete;
   void init();
+  // SetNode for every case.
+  void set_node(Node* node);
   // Enters the token in the runtime checker's registry and its chunk's list
   // of registered tokens.
   void register_with_checker();
@@ -233,6 +283,9 @@ class Token : public ZK7NSRK::DerivedDLLinks<Token, 1, CGuard<ChunkHeap>> {
   // byte offsets count from.
   void fix_text_base(unsigned int line, unsigned int byteoffset) const;
 };
+
+// A token is kept for every word of a script: keep it at eight words.
+static_assert(sizeof(Token) == 64 || sizeof(void*) != 8, "a token takes 64 bytes on 64-bit builds");
 
 // Line ends in a stretch of bytes: LF, CR LF and a lone CR each count once.
 unsigned long CountLineBreaks(const char* text, unsigned long length);

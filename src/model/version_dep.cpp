@@ -66,10 +66,10 @@ VersionDependency::~VersionDependency() {}
 void VersionDependency::set_nodes(Node* first, Node* last) {
   if (first == nullptr) return;
   m_first = first;
-  if (IsTempListKind(first->m_id) && first->m_first != nullptr) m_first = first->m_first->m_node;
+  if (IsTempListKind(first->m_id) && first->m_first != nullptr) m_first = first->m_first->GetNode();
   Node* l = last != nullptr ? last : first;
   m_last = l;
-  if (IsTempListKind(l->m_id) && l->m_last != nullptr) m_last = l->m_last->m_node;
+  if (IsTempListKind(l->m_id) && l->m_last != nullptr) m_last = l->m_last->GetNode();
 }
 
 String VersionDependency::Serialize() const {

@@ -135,7 +135,7 @@ Pit* Chunk::CreatePIT(unsigned int version, unsigned long flags) {
 }
 
 unsigned int Chunk::put_chunker_and_AST_messages_into_PIT(Pit* pit, unsigned long first, unsigned long last) {
-  unsigned int count = m_chunker_messages.GetCount() + m_syntax_messages.GetCount();
+  unsigned int count = ChunkerMessages().GetCount() + SyntaxMessages().GetCount();
   if (count == 0 || pit == nullptr) return 0;
   pit->NewElement(PIE_MESSAGES, nullptr);
   // The count in decimal from a buffer on the stack (the text is copied).
@@ -147,8 +147,8 @@ unsigned int Chunk::put_chunker_and_AST_messages_into_PIT(Pit* pit, unsigned lon
     if (v < 10) break;
   }
   pit->AddAttribute(PIA_count, d);
-  for (const ZK7NSRK::LazyDLLHeader<Message, 0>* list : {&m_chunker_messages, &m_syntax_messages}) {
-    for (Message* m = list->GetFirst(); m != nullptr; m = m->GetNext(0)) {
+  for (const ChunkMessageList<0>& list : {ChunkerMessages(), SyntaxMessages()}) {
+    for (Message* m = list.GetFirst(); m != nullptr; m = m->GetNext(0)) {
       unsigned long end = m->m_hasending ? m->m_ending.offset : m->m_start.offset;
       if (end >= first && m->m_start.offset <= last) m->AddPIT(*pit);
     }
@@ -180,11 +180,11 @@ unsigned long Chunk::estimated_xml_size(unsigned long flags) const {
     }
     if (elements) factor += (flags & NODE_LOCATION) != 0 ? 10 : 8;
   }
-  unsigned long long messages = m_chunker_messages.GetCount() + m_syntax_messages.GetCount();
+  unsigned long long messages = ChunkerMessages().GetCount() + SyntaxMessages().GetCount();
   // A message's expected tokens show in its two texts and as elements of
   // their own: about 64 bytes each.
   unsigned long long expected = 0;
-  for (const Message* m = m_syntax_messages.GetFirst(); m != nullptr; m = m->GetNext(0))
+  for (const Message* m = SyntaxMessages().GetFirst(); m != nullptr; m = m->GetNext(0))
     if (const GLRExpectedTokenList* list = m->GetExpectedTokens()) expected += list->GetCount();
   unsigned long long size = 320 + 768 * messages + 64 * expected +
                             per_token * static_cast<unsigned long long>(m_tokens.GetCount()) +

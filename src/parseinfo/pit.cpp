@@ -853,7 +853,7 @@ __attribute__((noinline)) int Pit::add_built_token_element(const Node* node, con
   // (those of the tree's chunk taken once while a walk holds them).
   const char* starts = m_ws_line_starts;
   unsigned long count = m_ws_line_count;
-  if (!m_ws_held || t->m_chunk != m_chunk) line_starts_of(t->m_chunk, starts, count);
+  if (!m_ws_held || t->GetChunk() != m_chunk) line_starts_of(t->GetChunk(), starts, count);
   const int location[4] = {static_cast<int>(t->m_line), static_cast<int>(t->CharCol()),
                            static_cast<int>(t->CharSize()), static_cast<int>(t->CharOffsetFrom(starts, count))};
   int r = open_token_element(node, t->m_text, t->m_textlen, location, cat);
@@ -864,7 +864,7 @@ __attribute__((noinline)) int Pit::add_built_token_element(const Node* node, con
 __attribute__((always_inline)) inline bool Pit::value_in_list_text(const Token* t) const {
   const uintptr_t at = reinterpret_cast<uintptr_t>(t->m_text) - reinterpret_cast<uintptr_t>(m_ws_list_text);
   const unsigned long list_length = m_ws_list_length;
-  return t->m_chunk == m_chunk && t->m_side == nullptr && t->m_line != 0 && at < list_length &&
+  return t->GetChunk() == m_chunk && t->SideIfMade() == nullptr && t->m_line != 0 && at < list_length &&
          t->m_textlen <= list_length - at;
 }
 

@@ -309,10 +309,10 @@ bool AnyParser::SeparatorParse(Chunk* chunk) {
   ap_chunk_RemoveMessages(chunk);
   Location start = GetStartByteLoc();
   chunk->m_start_line = start.line;
-  chunk->m_start_byte_col = start.column;
-  chunk->m_start_byte_offset = start.offset;
+  chunk->m_start_byte_col = Chunk::Position32(start.column);
+  chunk->m_start_byte_offset = Chunk::Position32(start.offset);
   // Start column in characters: the bytes before the start on its line.
-  chunk->m_start_col = start.column;
+  chunk->m_start_col = Chunk::Position32(start.column);
   if (start.column > 1 && m_input != nullptr && start.offset >= start.column - 1 && start.offset <= m_input_size) {
     const char* line = m_input + (start.offset - (start.column - 1));
     std::uint64_t bytes = start.column - 1;
@@ -332,17 +332,18 @@ bool AnyParser::SeparatorParse(Chunk* chunk) {
       stopped = std::memchr(line + from, 0, n) != nullptr;
     }
     if (!error) {
-      chunk->m_start_col = (from > 0 ? known.chars : 0) + chars + 1;
+      const std::uint64_t before = (from > 0 ? known.chars : 0) + chars;
+      chunk->m_start_col = Chunk::Position32(before + 1);
       known.line = line;
       known.bytes = bytes;
-      known.chars = chunk->m_start_col - 1;
+      known.chars = before;
       known.stopped = stopped;
     }
   }
   chunk->m_state.Invalidate();
   chunk->m_terminator_line = m_pending_terminator.line;
-  chunk->m_terminator_byte_col = m_pending_terminator.byte_col;
-  chunk->m_terminator_byte_offset = m_pending_terminator.byte_offset;
+  chunk->m_terminator_byte_col = Chunk::Position32(m_pending_terminator.byte_col);
+  chunk->m_terminator_byte_offset = Chunk::Position32(m_pending_terminator.byte_offset);
   std::uint64_t end = GetCurrentByteLoc().offset;
   std::int64_t text_len, term_len;
   if (m_pending_terminator.line == 0) {

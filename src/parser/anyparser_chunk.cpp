@@ -44,15 +44,15 @@ void ap_chunk_AddSyntaxMessage(Chunk* chunk, Message* message) {
     message->Delete();
 }
 unsigned int ap_chunk_MessageCount(const Chunk* chunk) {
-  return chunk != nullptr ? chunk->m_syntax_messages.GetCount() : 0;
+  return chunk != nullptr ? chunk->SyntaxMessages().GetCount() : 0;
 }
 Message* ap_chunk_MessageAt(const Chunk* chunk, unsigned int index) {
-  Message* m = chunk != nullptr ? chunk->m_syntax_messages.GetFirst() : nullptr;
+  Message* m = chunk != nullptr ? chunk->SyntaxMessages().GetFirst() : nullptr;
   for (; m != nullptr && index > 0; --index) m = m->GetNext(0);
   return m;
 }
 void ap_chunk_RemoveMessages(Chunk* chunk) {
-  if (chunk != nullptr) chunk->remove_messages(chunk->m_syntax_messages);
+  if (chunk != nullptr) chunk->remove_messages(chunk->SyntaxMessages());
 }
 void ap_chunk_ExecAstCheckEvents(Chunk* chunk) {
   if (chunk != nullptr) chunk->ExecAstCheckEvents();

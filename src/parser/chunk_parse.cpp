@@ -100,11 +100,14 @@ bool Chunk::ParseChunk(bool autocompletion) {
   if (language == LANG_ORACLE && m_type == CHUNKTYPE_SQLPLUS) autocompletion = false;
 
   // The deep parser adds the parse's time and bytes to the timing record.
+  // A first parse fills a heap on the list's arena, sealed when it is done.
+  bool from_list = MakeHeapFromList();
   m_parse_result = parser->DeepParse(autocompletion, this, canned);
   m_autocompleted_tree = m_root != nullptr && parser->IsAutocompleted();
   m_state.m_state = m_alternate_mode ? 2 : 1;
   SetupChunkerAndAstMessages();
-  if (m_parse_result && !m_all_messages.IsEmpty() && GetFirstError() != nullptr) m_parse_result = false;
+  if (from_list) SealHeap();
+  if (m_parse_result && !AllMessages().IsEmpty() && GetFirstError() != nullptr) m_parse_result = false;
   return m_parse_result;
 }
 
@@ -120,7 +123,7 @@ void Chunk::CleanupAstAndTokenlistAndDependencies() {
   ReleaseCodeAnalysis(this);
   m_tokens.Reset();
   m_root = nullptr;
-  remove_messages(m_syntax_messages);
+  remove_messages(SyntaxMessages());
   ClearAstCheckEvents();
 }
 
@@ -146,7 +149,7 @@ Token* Chunk::AppendToken(const YYToken& value) { return AppendToken(value.token
 Token* Chunk::AppendToken(Token* token) {
   if (token == nullptr) return nullptr;
   m_tokens.AddTail(token);
-  token->m_chunk = this;
+  token->SetChunk(this);
   return token;
 }
 
@@ -188,53 +191,70 @@ void Chunk::AddSyntaxMessage(Message* message) {
     message->Delete();
     return;
   }
-  m_syntax_messages.AddTail(message);
+  SyntaxMessages().AddTail(message);
 }
 
 void Chunk::DeleteASTMessage(const Message& message) {
-  Message* m = m_syntax_messages.GetFirst();
+  Message* m = SyntaxMessages().GetFirst();
   while (m != nullptr) {
     Message* next = m->GetNext(0);
     if (m != &message && *m == message) {
-      m_syntax_messages.Remove(m);
-      m_all_messages.Remove(m);
+      SyntaxMessages().Remove(m);
+      AllMessages().Remove(m);
       m->Delete();
     }
     m = next;
   }
   // The given message itself last, so that comparing with it stays valid.
-  for (m = m_syntax_messages.GetFirst(); m != nullptr; m = m->GetNext(0)) {
+  for (m = SyntaxMessages().GetFirst(); m != nullptr; m = m->GetNext(0)) {
     if (m == &message) {
-      m_syntax_messages.Remove(m);
-      m_all_messages.Remove(m);
+      SyntaxMessages().Remove(m);
+      AllMessages().Remove(m);
       m->Delete();
       break;
     }
   }
 }
 
-void Chunk::remove_messages(ZK7NSRK::LazyDLLHeader<Message, 0>& list) {
-  clear_chain_of_all_messages();
+namespace {
+template <class List>
+void delete_messages(List& list) {
   while (Message* m = list.GetFirst()) {
     list.Remove(m);
     m->Delete();
   }
 }
+}  // namespace
+
+void Chunk::remove_messages(ZK7NSRK::LazyDLLHeader<Message, 0>& list) {
+  clear_chain_of_all_messages();
+  delete_messages(list);
+}
+
+void Chunk::remove_messages(ChunkMessageList<0> list) {
+  clear_chain_of_all_messages();
+  delete_messages(list);
+}
 
 void Chunk::clear_chain_of_all_messages() {
-  while (Message* m = m_all_messages.GetFirst()) m_all_messages.Remove(m);
+  while (Message* m = AllMessages().GetFirst()) AllMessages().Remove(m);
 }
 
 unsigned int Chunk::add_to_all_messages_chain(const ZK7NSRK::LazyDLLHeader<Message, 0>& list) {
-  for (Message* m = list.GetFirst(); m != nullptr; m = m->GetNext(0)) m_all_messages.AddTail(m);
-  return m_all_messages.GetCount();
+  for (Message* m = list.GetFirst(); m != nullptr; m = m->GetNext(0)) AllMessages().AddTail(m);
+  return AllMessages().GetCount();
+}
+
+unsigned int Chunk::add_to_all_messages_chain(const ChunkMessageList<0>& list) {
+  for (Message* m = list.GetFirst(); m != nullptr; m = m->GetNext(0)) AllMessages().AddTail(m);
+  return AllMessages().GetCount();
 }
 
 void Chunk::move_all_messages_to(ZK7NSRK::DLLHeader<Message, 0>& list) {
-  while (Message* m = m_all_messages.GetFirst()) {
-    m_all_messages.Remove(m);
-    m_chunker_messages.Remove(m);
-    m_syntax_messages.Remove(m);
+  while (Message* m = AllMessages().GetFirst()) {
+    AllMessages().Remove(m);
+    ChunkerMessages().Remove(m);
+    SyntaxMessages().Remove(m);
     Side().m_formatting_messages.Remove(m);
     list.AddTail(m);
   }
@@ -243,8 +263,8 @@ void Chunk::move_all_messages_to(ZK7NSRK::DLLHeader<Message, 0>& list) {
 void Chunk::SetupChunkerAndAstMessages() {
   clear_chain_of_all_messages();
   if (m_state.m_state == 1 || m_state.m_state == 2) {
-    add_to_all_messages_chain(m_chunker_messages);
-    add_to_all_messages_chain(m_syntax_messages);
+    add_to_all_messages_chain(ChunkerMessages());
+    add_to_all_messages_chain(SyntaxMessages());
   }
   order_all_messages_chain();
 }
@@ -257,19 +277,19 @@ void Chunk::AddFormattingMessagesToAllChain() {
 
 Message* Chunk::GetFirstMessage() const {
   bool test_mode = app_InTestMode();
-  for (Message* m = m_all_messages.GetFirst(); m != nullptr; m = m->GetNext(1))
+  for (Message* m = AllMessages().GetFirst(); m != nullptr; m = m->GetNext(1))
     if (test_mode || m->m_severity != Message::SEV_TEST) return m;
   return nullptr;
 }
 
 Message* Chunk::GetFirstError() const {
-  for (Message* m = m_all_messages.GetFirst(); m != nullptr; m = m->GetNext(1))
+  for (Message* m = AllMessages().GetFirst(); m != nullptr; m = m->GetNext(1))
     if (m->m_severity == Message::SEV_ERROR) return m;
   return nullptr;
 }
 
 bool Chunk::HaveErrorsInOffsetRange(unsigned long first, unsigned long last) const {
-  for (Message* m = m_all_messages.GetFirst(); m != nullptr; m = m->GetNext(1)) {
+  for (Message* m = AllMessages().GetFirst(); m != nullptr; m = m->GetNext(1)) {
     if (m->m_severity != Message::SEV_ERROR) continue;
     unsigned long end = m->m_hasending ? m->m_ending.offset : m->m_start.offset;
     if (end >= first && m->m_start.offset <= last) return true;
@@ -278,7 +298,7 @@ bool Chunk::HaveErrorsInOffsetRange(unsigned long first, unsigned long last) con
 }
 
 bool Chunk::HaveMessageWithExpectedTokenList() const {
-  for (Message* m = m_syntax_messages.GetFirst(); m != nullptr; m = m->GetNext(0))
+  for (Message* m = SyntaxMessages().GetFirst(); m != nullptr; m = m->GetNext(0))
     if (m->GetExpectedTokens() != nullptr) return true;
   return false;
 }

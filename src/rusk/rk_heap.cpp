@@ -3,8 +3,9 @@
 // blocks of the size classes 16, 24, 32, 40, 48, 56, 64, 80, ... with an
 // 8-byte header holding the requested size, header-less blocks for objects
 // that go with the heap, LIFO free lists per size class, heaps housed in
-// their own first chunk, and the process-level pool of chunks shared by all
-// heaps, which takes fresh memory in prefaulted slabs once the process grows.
+// their own first chunk, the process-level pool of chunks shared by all
+// heaps, which takes fresh memory in prefaulted slabs once the process grows,
+// and the arenas whose pieces one owner's heaps take while they are filled.
 #include "rusk/rk_heap.h"
 
 #include "rusk/rk_memory.h"
@@ -474,7 +475,7 @@ RkHeap::RkHeap(unsigned long sizehint)
     : m_freelist(nullptr),
       m_chunk(nullptr),
       m_home(nullptr),
-      m_total(0),
+      m_arena(nullptr),
       m_sizehint(static_cast<unsigned int>(sizehint < kMaxNeed ? sizehint : kMaxNeed)),
       m_chunksize(0),
       m_remaining(0),
@@ -490,25 +491,84 @@ constexpr unsigned long kHomeRecord = (sizeof(RkHeap) + 7) & ~7UL;
 // A chunk from the pool or the C library, traced; null without memory.
 char* take_chunk(unsigned long chunksize, const RkHeapHooks* hooks);
 
+// A chunk's size word: its bytes, header included (a multiple of 8), with
+// the low bit set for a piece of an arena.
+constexpr unsigned long kArenaPieceBit = 1;
+inline unsigned long size_word_bytes(unsigned long word) { return word & ~kArenaPieceBit; }
+inline bool size_word_arena(unsigned long word) { return (word & kArenaPieceBit) != 0; }
+
+// The first chunk of a heap drawn from an arena: large enough for a small
+// statement's tokens and tree in one chunk, since the sealing gives back what
+// it does not use; each further one twice as large up to the arena's pieces.
+const unsigned long kArenaFirstChunk = 4 * kFirstChunk;
+
 }  // namespace
 
 // A home chunk holds the heap record first and then the chunk header, so
 // that the owner's pointer to the heap is the pointer to the C library's
 // block.
-RkHeap* RkHeap::Create(unsigned long sizehint) {
+RkHeap* RkHeap::Create(unsigned long sizehint) { return Create(sizehint, nullptr); }
+
+RkHeap* RkHeap::Create(unsigned long sizehint, RkHeapArena* arena) {
   const RkHeapHooks* hooks = g_rk_heap_hooks.load(std::memory_order_acquire);
   unsigned long need = headersize + kHomeRecord;
   unsigned long chunksize = first_chunk_for(sizehint > need ? sizehint : need);
-  char* chunk = take_chunk(chunksize, hooks);
+  char* chunk = nullptr;
+  unsigned long word = chunksize;
+  if (arena != nullptr) {
+    unsigned long size = chunksize > kArenaFirstChunk ? chunksize : kArenaFirstChunk;
+    chunk = take_arena_chunk(arena, size, hooks);
+    if (chunk != nullptr) {
+      chunksize = size;
+      word = size | kArenaPieceBit;
+    } else {
+      arena = nullptr;  // too large for a piece, or no memory: the pool's way
+    }
+  }
+  if (chunk == nullptr) chunk = take_chunk(chunksize, hooks);
   if (chunk == nullptr) return nullptr;
   RK_UNPOISON(chunk, kHomeRecord + headersize);
   char* next = nullptr;
   memcpy(chunk + kHomeRecord, &next, sizeof(next));
-  memcpy(chunk + kHomeRecord + sizeof(next), &chunksize, sizeof(chunksize));
+  memcpy(chunk + kHomeRecord + sizeof(next), &word, sizeof(word));
   RkHeap* heap = new (chunk) RkHeap(sizehint);
   heap->m_home = chunk;
   heap->reset();
+  heap->m_arena = arena;
+  if (arena != nullptr) heap->m_nextchunk = static_cast<unsigned int>(chunksize * 2 <= RkHeapArena::kMaxPiece ? chunksize * 2 : RkHeapArena::kMaxPiece);
   return heap;
+}
+
+unsigned long RkHeap::Total() const {
+  unsigned long total = 0;
+  for (char* chunk = m_chunk; chunk != nullptr;) {
+    const char* header = chunk == m_home ? chunk + kHomeRecord : chunk;
+    unsigned long word;
+    memcpy(&word, header + sizeof(char*), sizeof(word));
+    total += size_word_bytes(word);
+    memcpy(&chunk, header, sizeof(chunk));
+  }
+  return total;
+}
+
+void RkHeap::Seal() {
+  RkHeapArena* arena = m_arena;
+  if (arena == nullptr) return;
+  m_arena = nullptr;
+  m_nextchunk = static_cast<unsigned int>(kLargestChunk);
+  if (m_chunk == nullptr) return;
+  // The size word of the current chunk: after the record in the home chunk.
+  char* header = m_chunk == m_home ? m_chunk + kHomeRecord : m_chunk;
+  unsigned long word;
+  memcpy(&word, header + sizeof(char*), sizeof(word));
+  if (!size_word_arena(word)) return;
+  unsigned long bytes = size_word_bytes(word);
+  unsigned long used = bytes - m_remaining;
+  if (!arena->trim(m_chunk, bytes, used)) return;
+  word = used | kArenaPieceBit;
+  memcpy(header + sizeof(char*), &word, sizeof(word));
+  m_chunksize = static_cast<unsigned int>(used);
+  m_remaining = 0;
 }
 
 void RkHeap::Destroy(RkHeap* heap) {
@@ -530,17 +590,19 @@ void RkHeap::reset() {
     m_chunk = nullptr;
     m_chunksize = 0;
     m_remaining = 0;
-    m_total = 0;
     return;
   }
   // The home chunk stays, with what follows the record free again.
-  unsigned long chunksize;
-  memcpy(&chunksize, m_home + kHomeRecord + sizeof(char*), sizeof(chunksize));
+  unsigned long word;
+  memcpy(&word, m_home + kHomeRecord + sizeof(char*), sizeof(word));
+  unsigned long chunksize = size_word_bytes(word);
   m_chunk = m_home;
   m_chunksize = static_cast<unsigned int>(chunksize);
   m_remaining = static_cast<unsigned int>(chunksize - headersize - kHomeRecord);
-  m_total = chunksize;
-  if (m_nextchunk < kLargestChunk && m_nextchunk <= chunksize) m_nextchunk = static_cast<unsigned int>(chunksize * 2);
+  if (size_word_arena(word))
+    m_nextchunk = static_cast<unsigned int>(kLargestChunk);  // no longer drawn from the arena
+  else if (m_nextchunk < kLargestChunk && m_nextchunk <= chunksize)
+    m_nextchunk = static_cast<unsigned int>(chunksize * 2);
   RK_POISON(m_home + kHomeRecord + headersize, m_remaining);
 }
 
@@ -640,18 +702,26 @@ char* take_chunk(unsigned long chunksize, const RkHeapHooks* hooks) {
 bool RkHeap::new_chunk(unsigned long length, const RkHeapHooks* hooks) {
   unsigned long chunksize = m_nextchunk;
   if (chunksize < length + headersize) chunksize = length + headersize;
-  if (m_nextchunk < kLargestChunk) m_nextchunk *= 2;
-  unsigned long usable = chunksize - headersize;
-  char* chunk = take_chunk(chunksize, hooks);
+  char* chunk = nullptr;
+  unsigned long word = chunksize;
+  if (m_arena != nullptr) {
+    if (m_nextchunk < RkHeapArena::kMaxPiece) m_nextchunk *= 2;
+    if (m_nextchunk > RkHeapArena::kMaxPiece) m_nextchunk = static_cast<unsigned int>(RkHeapArena::kMaxPiece);
+    chunk = take_arena_chunk(m_arena, chunksize, hooks);
+    if (chunk != nullptr) word = chunksize | kArenaPieceBit;
+  } else if (m_nextchunk < kLargestChunk) {
+    m_nextchunk *= 2;
+  }
+  if (chunk == nullptr) chunk = take_chunk(chunksize, hooks);
   if (chunk == nullptr) return false;
+  unsigned long usable = chunksize - headersize;
   RK_UNPOISON(chunk, headersize);
   memcpy(chunk, &m_chunk, sizeof(m_chunk));
-  memcpy(chunk + sizeof(m_chunk), &chunksize, sizeof(chunksize));
+  memcpy(chunk + sizeof(m_chunk), &word, sizeof(word));
   RK_POISON(chunk + headersize, usable);
   m_chunk = chunk;
   m_chunksize = static_cast<unsigned int>(chunksize);
   m_remaining = static_cast<unsigned int>(usable);
-  m_total += chunksize;
   return true;
 }
 
@@ -723,25 +793,32 @@ void RkHeap::release_chunks(char* home) {
   bool timed = hooks != nullptr && hooks->release_time != nullptr;
   long long start = timed ? now_us() : 0;
   bool trace = m_chunk != nullptr && trace_vm(hooks);
-  unsigned long homesize = 0;
-  if (home != nullptr) memcpy(&homesize, home + kHomeRecord + sizeof(char*), sizeof(homesize));
+  unsigned long homeword = 0;
+  if (home != nullptr) memcpy(&homeword, home + kHomeRecord + sizeof(char*), sizeof(homeword));
+  bool home_in_arena = home != nullptr && size_word_arena(homeword);
   // The chunks go to the pool under one take of its lock (a heap has many);
   // those it does not keep are chained, in their order, and freed after.
+  // Pieces of an arena go back to it.
   char* rest = nullptr;
   char** rest_end = &rest;
-  if ((m_chunk != nullptr && m_chunk != m_home) || home != nullptr) {
+  if ((m_chunk != nullptr && m_chunk != m_home) || (home != nullptr && !home_in_arena)) {
     g_pool_lock.lock();
     while (m_chunk != nullptr && m_chunk != m_home) {
       char* chunk = m_chunk;
-      unsigned long chunksize;
+      unsigned long word;
       memcpy(&m_chunk, chunk, sizeof(m_chunk));
-      memcpy(&chunksize, chunk + sizeof(m_chunk), sizeof(chunksize));
-      if (pool_keep_locked(chunk, chunksize)) continue;
+      memcpy(&word, chunk + sizeof(m_chunk), sizeof(word));
+      if (size_word_arena(word)) {
+        RK_POISON(chunk, size_word_bytes(word));
+        RkHeapArena::give(chunk);
+        continue;
+      }
+      if (pool_keep_locked(chunk, word)) continue;
       *rest_end = chunk;
       rest_end = reinterpret_cast<char**>(chunk);
     }
     // The home chunk last: from here on this record may be another heap's.
-    if (home != nullptr && !pool_keep_locked(home, homesize)) {
+    if (home != nullptr && !home_in_arena && !pool_keep_locked(home, homeword)) {
       *rest_end = home;
       rest_end = reinterpret_cast<char**>(home);
     }
@@ -758,7 +835,90 @@ void RkHeap::release_chunks(char* home) {
     free(chunk);
     if (note) hooks->note(text);
   }
+  // The record goes with the home piece.
+  if (home_in_arena) {
+    RK_POISON(home, size_word_bytes(homeword));
+    RkHeapArena::give(home);
+  }
   if (timed) hooks->release_time(now_us() - start);
+}
+
+// ---- RkHeapArena
+//
+// A slab: its hold count (one per piece out and one for the arena while the
+// slab is its current one) and its bytes, then the pieces, each after the
+// word that holds the slab's address.
+namespace {
+
+struct ArenaSlab {
+  std::atomic<unsigned long> holds;
+  unsigned long bytes;
+};
+constexpr unsigned long kSlabHead = (sizeof(ArenaSlab) + 7) & ~7UL;
+constexpr unsigned long kPieceLink = sizeof(char*) > 8 ? sizeof(char*) : 8;
+
+}  // namespace
+
+char* RkHeap::take_arena_chunk(RkHeapArena* arena, unsigned long chunksize, const RkHeapHooks* hooks) {
+  if (arena == nullptr || chunksize > RkHeapArena::kMaxPiece) return nullptr;
+  bool timed = hooks != nullptr && hooks->allocation_time != nullptr;
+  long long start = timed ? now_us() : 0;
+  char* chunk = arena->take(chunksize);
+  if (timed) hooks->allocation_time(now_us() - start);
+  return chunk;
+}
+
+RkHeapArena::~RkHeapArena() {
+  if (m_slab != nullptr) drop(m_slab);
+  m_slab = nullptr;
+}
+
+char* RkHeapArena::take(unsigned long size) {
+  if (size == 0 || size > kMaxPiece || (size & 7) != 0) return nullptr;
+  unsigned long need = kPieceLink + size;
+  if (m_slab == nullptr || m_size - m_used < need) {
+    unsigned long bytes = m_next;
+    while (bytes < kSlabHead + need) bytes *= 2;
+    char* slab = static_cast<char*>(malloc(bytes));
+    if (slab == nullptr) return nullptr;
+    if (m_next < kLargestSlab) m_next *= 2;
+    m_taken += bytes;
+    ArenaSlab* head = new (slab) ArenaSlab;
+    head->holds.store(1, std::memory_order_relaxed);
+    head->bytes = bytes;
+    RK_POISON(slab + kSlabHead, bytes - kSlabHead);
+    if (m_slab != nullptr) drop(m_slab);
+    m_slab = slab;
+    m_size = bytes;
+    m_used = kSlabHead;
+  }
+  char* link = m_slab + m_used;
+  m_used += need;
+  RK_UNPOISON(link, kPieceLink);
+  memcpy(link, &m_slab, sizeof(m_slab));
+  reinterpret_cast<ArenaSlab*>(m_slab)->holds.fetch_add(1, std::memory_order_relaxed);
+  return link + kPieceLink;
+}
+
+bool RkHeapArena::trim(char* piece, unsigned long size, unsigned long used) {
+  if (m_slab == nullptr || used > size || piece + size != m_slab + m_used) return false;
+  m_used -= size - used;
+  RK_POISON(m_slab + m_used, size - used);
+  return true;
+}
+
+void RkHeapArena::give(char* piece) {
+  char* slab;
+  memcpy(&slab, piece - kPieceLink, sizeof(slab));
+  drop(slab);
+}
+
+void RkHeapArena::drop(char* slab) {
+  ArenaSlab* head = reinterpret_cast<ArenaSlab*>(slab);
+  if (head->holds.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+  RK_UNPOISON(slab, head->bytes);
+  head->~ArenaSlab();
+  free(slab);
 }
 
 }  // namespace ZK7NSRK

@@ -6,7 +6,9 @@
 // come from and go back to a bounded process-level pool, so that the heaps of
 // the next chunk list reuse memory that is already mapped. A heap may live
 // in its own first chunk (Create), and objects that are never freed one by
-// one may take blocks without a header (AllocateFixed).
+// one may take blocks without a header (AllocateFixed). The heaps of one
+// owner may take their chunks from an arena while they are first filled
+// (RkHeapArena), which takes back the unused end of each when it is sealed.
 #ifndef ZK7_RUSK_RK_HEAP_H
 #define ZK7_RUSK_RK_HEAP_H
 
@@ -68,6 +70,51 @@ class RkSlabPages {
   int m_small = 0;  // slabs still to take with small pages
 };
 
+class RkHeap;
+
+// The blocks the heaps of one owner (a chunk list) draw while they are first
+// filled: pieces carved one after the other from slabs, so that a heap that
+// is sealed when its owner is done filling it gives the unused end of its
+// last piece back to the next heap instead of leaving it unused. A slab goes
+// back to the C library with its last piece (or with the arena, when it
+// holds none); each piece keeps its slab's address in the word before it.
+// An arena is used by one thread at a time; the pieces may go from any.
+class RkHeapArena {
+ public:
+  RkHeapArena() = default;
+  // Drops the current slab: it goes now, or with its last piece.
+  ~RkHeapArena();
+  RkHeapArena(const RkHeapArena&) = delete;
+  RkHeapArena& operator=(const RkHeapArena&) = delete;
+  // Bytes of the slabs the arena took from the C library so far.
+  unsigned long Taken() const { return m_taken; }
+
+  // Slab sizes: the first small, each further one twice as large up to the
+  // largest; pieces are at most kMaxPiece bytes (larger blocks take a chunk
+  // of the C library of their own).
+  static const unsigned long kFirstSlab = 64UL * 1024;
+  static const unsigned long kLargestSlab = 1024UL * 1024;
+  static const unsigned long kMaxPiece = 16UL * 1024;
+
+ private:
+  friend class RkHeap;
+  // A piece of `size` bytes (a multiple of 8, at most kMaxPiece), null
+  // without memory.
+  char* take(unsigned long size);
+  // Shortens the piece last taken from `size` to `used` bytes; false (and
+  // nothing done) for any other piece.
+  bool trim(char* piece, unsigned long size, unsigned long used);
+  // Gives a piece back; its slab goes with the last one.
+  static void give(char* piece);
+  static void drop(char* slab);
+
+  char* m_slab = nullptr;  // the slab pieces are carved from now
+  unsigned long m_size = 0;  // its bytes
+  unsigned long m_used = 0;  // its bytes carved (its header included)
+  unsigned long m_next = kFirstSlab;
+  unsigned long m_taken = 0;
+};
+
 class RkHeap {
  public:
   static const unsigned long headersize = 16;  // chunk header
@@ -89,7 +136,14 @@ class RkHeap {
   // a small owner pays for one block of the C library; null without memory.
   // Such a heap goes with Destroy, never with delete.
   static RkHeap* Create(unsigned long sizehint);
+  // The same with the chunks drawn from the arena until Seal; null without
+  // memory. The arena must outlive the heap's filling (until Seal).
+  static RkHeap* Create(unsigned long sizehint, RkHeapArena* arena);
   static void Destroy(RkHeap* heap);
+  // Ends the drawing from the arena: the unused end of the last chunk goes
+  // back to the arena when nothing was carved after it; later chunks come
+  // from the pool. Nothing for a heap without arena.
+  void Seal();
   RkHeap(const RkHeap&) = delete;
   RkHeap& operator=(const RkHeap&) = delete;
 
@@ -126,8 +180,8 @@ class RkHeap {
   unsigned long Free(void* p);
   // Gives every chunk back to the C library.
   void DeallocateAll();
-  // Bytes taken from the C library so far (chunks with their headers).
-  unsigned long Total() const { return m_total; }
+  // Bytes of the heap's chunks (with their headers), counted along them.
+  unsigned long Total() const;
 
  private:
   // Block lengths: 16, 24, 32, then each power of two in quarters (40, 48,
@@ -148,6 +202,9 @@ class RkHeap {
     return new_chunk(length, hooks);
   }
   bool new_chunk(unsigned long length, const RkHeapHooks* hooks);
+  // A chunk of `chunksize` bytes from the arena, or null when the arena
+  // takes no piece that large or has no memory.
+  static char* take_arena_chunk(RkHeapArena* arena, unsigned long chunksize, const RkHeapHooks* hooks);
   // Gives every chunk but the home one back (to the pool or the C
   // library), and then the home chunk `home` when it is given (Destroy),
   // all under one take of the pool lock; leaves the fields as they are.
@@ -161,7 +218,8 @@ class RkHeap {
   char* m_chunk;
   // The chunk that holds this record (Create), kept until Destroy.
   char* m_home;
-  unsigned long m_total;
+  // The arena chunks come from until Seal, else null.
+  RkHeapArena* m_arena;
   // Chunk sizes are below 4 GB: a block is at most 2 GB.
   unsigned int m_sizehint;
   unsigned int m_chunksize;

@@ -140,9 +140,9 @@ void XPathObject::RemoveXPathIter(XPathIter* iter) {
   m_iters.erase(std::remove(m_iters.begin(), m_iters.end(), iter), m_iters.end());
 }
 
-Message* XPathObject::GetFirstMessage() const { return m_last != nullptr ? m_last->m_all_messages.GetFirst() : nullptr; }
+Message* XPathObject::GetFirstMessage() const { return m_last != nullptr ? m_last->AllMessages().GetFirst() : nullptr; }
 Message* XPathObject::GetFirstError() const { return m_last != nullptr ? m_last->GetFirstError() : nullptr; }
-unsigned int XPathObject::GetMessageCount() const { return m_last != nullptr ? m_last->m_all_messages.GetCount() : 0; }
+unsigned int XPathObject::GetMessageCount() const { return m_last != nullptr ? m_last->AllMessages().GetCount() : 0; }
 
 String XPathObject::GetASTDump(unsigned int indent, bool flag, unsigned long options) const {
   ZK7NSRK::CChannel out;

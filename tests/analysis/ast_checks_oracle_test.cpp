@@ -17,7 +17,7 @@ struct OracleChecks : zk7test::OraGrammarFixture {
   // "<severity> <line>:<col>-<line>:<col> <text>".
   std::string Checks() {
     std::string out;
-    for (Message* m = chunk->m_syntax_messages.GetFirst(); m != nullptr; m = m->GetNext(0)) {
+    for (Message* m = chunk->SyntaxMessages().GetFirst(); m != nullptr; m = m->GetNext(0)) {
       if (std::string(m->m_source.data()) != "AST (ACE)") continue;
       std::string text = m->m_text.data();
       size_t colon = text.find(": ");
@@ -149,7 +149,7 @@ TEST_F(OracleChecks, LiteralAfterANameSuggestsAnAlias) {
 
 TEST_F(OracleChecks, CheckMessagesFollowTheParseMessages) {
   Parse("create table t (a number) logging nologging");
-  Message* first = chunk->m_syntax_messages.GetFirst();
+  Message* first = chunk->SyntaxMessages().GetFirst();
   ASSERT_NE(first, nullptr);
   bool seen_check = false;
   for (Message* m = first; m != nullptr; m = m->GetNext(0)) {

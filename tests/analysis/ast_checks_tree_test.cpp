@@ -25,7 +25,7 @@ struct HandBuiltChecks : zk7test::DocFixture {
   }
   // Drops the messages and events of the previous case.
   void Reset() {
-    chunk()->remove_messages(chunk()->m_syntax_messages);
+    chunk()->remove_messages(chunk()->SyntaxMessages());
     chunk()->ClearAstCheckEvents();
   }
   // Every message's full text, one per line.

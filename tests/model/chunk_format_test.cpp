@@ -171,7 +171,7 @@ TEST(ChunkFormatting, EngineFailureAddsTheNoteExceptOnSqlPlusChunks) {
   EXPECT_EQ(m->m_severity, Message::SEV_INFO);
   EXPECT_EQ(m->m_type, Message::TYPE_FORMATTER);
   EXPECT_STREQ(m->m_source, "formatter");
-  EXPECT_EQ(f.chunk->m_all_messages.GetLast(), m);
+  EXPECT_EQ(f.chunk->AllMessages().GetLast(), m);
   // A second formatting replaces the message.
   f.chunk->ApiFormat(&fmt, 0);
   EXPECT_EQ(f.chunk->Side().m_formatting_messages.GetCount(), 1u);

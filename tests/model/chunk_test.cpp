@@ -132,6 +132,26 @@ TEST(ChunkRecords, ManyChunksStayWholeWhileOthersComeAndGo) {
   EXPECT_EQ(f.list->GetChunkCount(), before + 150u + 200u);
 }
 
+// A chunk keeps its start and terminator positions in 32 bits: a value
+// past them reads as the largest, never as a small position it wrapped to.
+TEST(ChunkRecords, PositionsPastThirtyTwoBitsStayAtTheLargest) {
+  const struct {
+    unsigned long long value;
+    unsigned int kept;
+  } cases[] = {
+      {0, 0},
+      {1, 1},
+      {4000000000ull, 4000000000u},
+      {0xFFFFFFFEull, 0xFFFFFFFEu},
+      {0xFFFFFFFFull, Chunk::kPositionMax},
+      {0x100000000ull, Chunk::kPositionMax},  // would wrap to 0
+      {0x100000005ull, Chunk::kPositionMax},  // would wrap to 5
+      {~0ull, Chunk::kPositionMax},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Chunk::Position32(c.value), c.kept) << c.value;
+  static_assert(sizeof(void*) != 8 || sizeof(Chunk) <= 240, "the chunk record keeps its positions in 32 bits");
+}
+
 TEST(ChunkSettings, ChunkWithoutListAnswersEmpty) {
   Chunk c(nullptr, 0);
   EXPECT_STREQ(c.GetEncodingName(), "");
@@ -189,7 +209,7 @@ TEST(ChunkParsing, EmptyTextParsesWithoutCallingTheParser) {
   EXPECT_TRUE(c->ParseChunk(true));
   EXPECT_EQ(FakeParsers::standard->parses, 0);
   EXPECT_EQ(c->m_state.m_state, 1);
-  EXPECT_TRUE(c->m_all_messages.IsEmpty());
+  EXPECT_TRUE(c->AllMessages().IsEmpty());
 }
 
 TEST(ChunkParsing, ResultIsCachedUntilAnAlternateParse) {
@@ -215,7 +235,7 @@ TEST(ChunkParsing, ErrorInTheChainTurnsSuccessIntoFailure) {
   Chunk* c = f.chunk("select x");
   FakeParsers::standard->error_message = true;
   EXPECT_FALSE(c->ParseChunk(true));
-  EXPECT_EQ(c->m_all_messages.GetCount(), 1u);
+  EXPECT_EQ(c->AllMessages().GetCount(), 1u);
   EXPECT_NE(c->GetFirstError(), nullptr);
 }
 
@@ -226,7 +246,7 @@ TEST(ChunkParsing, IsolatedSemicolonsWarnAndParseWithCannedToken) {
     c->ParseChunk(true);
     EXPECT_EQ(FakeParsers::standard->parses, 1);
     EXPECT_EQ(FakeParsers::standard->last_canned, 1001);
-    Message* m = c->m_all_messages.GetFirst();
+    Message* m = c->AllMessages().GetFirst();
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->m_severity, Message::SEV_WARNING);
     EXPECT_EQ(m->m_type, Message::TYPE_CANNOT_BE_PARSED);
@@ -242,7 +262,7 @@ TEST(ChunkParsing, UnparseableTypeGetsTheNoteAndNoParse) {
   EXPECT_EQ(FakeParsers::standard->parses, 0);
   EXPECT_EQ(c->m_state.m_state, 1);
   EXPECT_EQ(c->GetTokenCount(), 0u);
-  Message* m = c->m_all_messages.GetFirst();
+  Message* m = c->AllMessages().GetFirst();
   ASSERT_NE(m, nullptr);
   EXPECT_EQ(m->m_severity, Message::SEV_INFO);
   EXPECT_STREQ(m->m_text, "Deep parsing of the text on line 3 is not supported");
@@ -254,7 +274,7 @@ TEST(ChunkParsing, OracleSlashIsParsedCannedWithoutMessage) {
   c->ParseChunk(true);
   EXPECT_EQ(FakeParsers::standard->parses, 1);
   EXPECT_EQ(FakeParsers::standard->last_canned, 1003);
-  EXPECT_TRUE(c->m_all_messages.IsEmpty());
+  EXPECT_TRUE(c->AllMessages().IsEmpty());
   // In alternate mode it is not parsed at all.
   c->GetAltInfo();
   EXPECT_EQ(FakeParsers::standard->parses, 1);
@@ -295,25 +315,25 @@ TEST(ChunkMessages, AutocompletedParseDropsParserMessagesButKeepsLexerAndTest) {
     m->m_severity = row.severity;
     c->AddSyntaxMessage(m);
   }
-  EXPECT_EQ(c->m_syntax_messages.GetCount(), 3u);
+  EXPECT_EQ(c->SyntaxMessages().GetCount(), 3u);
 }
 
 TEST(ChunkMessages, ChainHoldsChunkerThenSyntaxThenFormattingMessages) {
   Fixture f(30);
   Chunk* c = f.chunk("select 1");
   Message* chunker = new Message();
-  c->m_chunker_messages.AddTail(chunker);
+  c->ChunkerMessages().AddTail(chunker);
   c->ParseChunk(true);
   Message* syntax = new Message();
   syntax->m_severity = Message::SEV_ERROR;
   syntax->m_start.offset = 10;
   c->AddSyntaxMessage(syntax);
-  EXPECT_EQ(c->m_all_messages.GetCount(), 1u);  // added after the chain was built
+  EXPECT_EQ(c->AllMessages().GetCount(), 1u);  // added after the chain was built
   Message* fmt = new Message();
   c->Side().m_formatting_messages.AddTail(fmt);
   c->AddFormattingMessagesToAllChain();
-  ASSERT_EQ(c->m_all_messages.GetCount(), 3u);
-  EXPECT_EQ(c->m_all_messages.GetFirst(), chunker);
+  ASSERT_EQ(c->AllMessages().GetCount(), 3u);
+  EXPECT_EQ(c->AllMessages().GetFirst(), chunker);
   EXPECT_EQ(chunker->GetNext(1), syntax);
   EXPECT_EQ(syntax->GetNext(1), fmt);
   EXPECT_TRUE(c->HaveErrorsInOffsetRange(5, 10));
@@ -325,8 +345,8 @@ TEST(ChunkMessages, ChainHoldsChunkerThenSyntaxThenFormattingMessages) {
   Message copy;
   copy = *syntax;
   c->DeleteASTMessage(copy);
-  EXPECT_EQ(c->m_syntax_messages.GetCount(), 0u);
-  EXPECT_EQ(c->m_all_messages.GetCount(), 2u);
+  EXPECT_EQ(c->SyntaxMessages().GetCount(), 0u);
+  EXPECT_EQ(c->AllMessages().GetCount(), 2u);
 }
 
 TEST(ChunkMessages, HostSkipsTestMessagesAtTheStartOfTheChain) {
@@ -336,10 +356,10 @@ TEST(ChunkMessages, HostSkipsTestMessagesAtTheStartOfTheChain) {
   test->m_severity = Message::SEV_TEST;
   Message* info = new Message();
   info->m_severity = Message::SEV_INFO;
-  c->m_chunker_messages.AddTail(test);
-  c->m_chunker_messages.AddTail(info);
+  c->ChunkerMessages().AddTail(test);
+  c->ChunkerMessages().AddTail(info);
   c->ParseChunk(true);
-  EXPECT_EQ(c->m_all_messages.GetCount(), 2u);
+  EXPECT_EQ(c->AllMessages().GetCount(), 2u);
   EXPECT_EQ(c->GetFirstMessage(), info);
 }
 
@@ -348,8 +368,8 @@ TEST(ChunkMessages, Utf8ErrorAddsOneErrorPerReport) {
   Chunk* c = f.chunk("a\x80");
   c->GetText(16);
   c->GetText(32);
-  ASSERT_EQ(c->m_syntax_messages.GetCount(), 2u);
-  Message* m = c->m_syntax_messages.GetFirst();
+  ASSERT_EQ(c->SyntaxMessages().GetCount(), 2u);
+  Message* m = c->SyntaxMessages().GetFirst();
   EXPECT_STREQ(m->m_text, "Found UTF encoding error in input text");
   EXPECT_EQ(m->m_severity, Message::SEV_ERROR);
   EXPECT_EQ(m->m_type, Message::TYPE_OTHER);
@@ -400,11 +420,11 @@ TEST(ChunkHeap, CreatedOnFirstUseAndReleasedByDeleteHeap) {
   ChunkHeap::operator delete(block, static_cast<Chunk*>(nullptr));
   Token* t = new (c) Token(c);
   c->AppendToken(t);
-  c->m_chunker_messages.AddTail(new Message());
+  c->ChunkerMessages().AddTail(new Message());
   c->DeleteHeap();
   EXPECT_EQ(c->GetHeap(false), nullptr);
   EXPECT_EQ(c->GetTokenCount(), 0u);
-  EXPECT_TRUE(c->m_chunker_messages.IsEmpty());
+  EXPECT_TRUE(c->ChunkerMessages().IsEmpty());
   EXPECT_FALSE(c->HavingPieces());
 }
 

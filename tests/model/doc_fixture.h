@@ -98,9 +98,9 @@ class DocFixture : public ::testing::Test {
     return v;
   }
 
-  unsigned int MessageCount() { return m_chunk->m_syntax_messages.GetCount(); }
+  unsigned int MessageCount() { return m_chunk->SyntaxMessages().GetCount(); }
   Message* MessageAt(unsigned int i) {
-    Message* m = m_chunk->m_syntax_messages.GetFirst();
+    Message* m = m_chunk->SyntaxMessages().GetFirst();
     for (; m != nullptr && i > 0; --i) m = m->GetNext(0);
     return m;
   }

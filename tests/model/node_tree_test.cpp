@@ -28,7 +28,7 @@ TEST_F(NodeTree, AddingChildrenSetsParentAndSpannedTokens) {
   EXPECT_EQ(n->m_first, c->m_first) << "prepending always moves the first token";
   EXPECT_EQ(n->m_last, b->m_last) << "and keeps a last token already set";
   for (Node* k : Children(n)) EXPECT_EQ(k->m_parent, n);
-  EXPECT_EQ(a->m_first->m_node, a) << "a leaf is the node of its token";
+  EXPECT_EQ(a->m_first->GetNode(), a) << "a leaf is the node of its token";
 }
 
 TEST_F(NodeTree, ChildlessInnerNodeIsNotAddedNorItsTuplesAbsorbed) {

@@ -91,7 +91,7 @@ TEST_F(TokenTest, CopyIntoAnotherChunkOutlivesTheOriginal) {
   EXPECT_EQ(copy->FLine(), 7u);
   EXPECT_EQ(copy->ByteOffset(), 12u);
   EXPECT_EQ(S(copy->GetSqlVersion()), "9.2.0");
-  EXPECT_EQ(copy->m_node, nullptr);
+  EXPECT_EQ(copy->GetNode(), nullptr);
   EXPECT_EQ(S(*copy->GetText(0)), "identifier");
 }
 
@@ -226,13 +226,39 @@ TEST(TokenSideRecord, MadeOnlyWherePositionsDiffer) {
       Token* t = chunk->m_tokens.GetFirst();
       while (t != nullptr && std::string(t->m_text, t->m_textlen) != e.text) t = t->GetNextToken();
       ASSERT_NE(t, nullptr) << c.script << " / " << e.text;
-      EXPECT_EQ(t->m_side != nullptr, e.side) << c.script << " / " << e.text;
+      EXPECT_EQ(t->SideIfMade() != nullptr, e.side) << c.script << " / " << e.text;
       EXPECT_EQ(t->m_line, e.line) << e.text;
       EXPECT_EQ(t->ByteCol(), e.bytecol) << e.text;
       EXPECT_EQ(t->ByteOffset(), e.byteoffset) << e.text;
       EXPECT_EQ(t->CharCol(), e.charcol) << e.text;
       EXPECT_EQ(t->CharSize(), e.charsize) << e.text;
       EXPECT_EQ(t->CharOffset(), e.charoffset) << e.text;
+      // The word that holds the chunk holds the side record once it is
+      // made: the chunk reads the same either way, and after an extra
+      // record is made too.
+      EXPECT_EQ(t->GetChunk(), chunk) << e.text;
+      // The lexer's leaf node lies right after its token: no word for it.
+      Node* leaf = t->GetNode();
+      ASSERT_NE(leaf, nullptr) << e.text;
+      EXPECT_EQ(leaf->GetFirstToken(), t) << e.text;
+      EXPECT_EQ(reinterpret_cast<const char*>(leaf), reinterpret_cast<const char*>(t) + sizeof(Token)) << e.text;
+      ASSERT_NE(t->Extra(), nullptr) << e.text;
+      EXPECT_NE(t->SideIfMade(), nullptr) << e.text;
+      EXPECT_EQ(t->GetChunk(), chunk) << e.text;
+      EXPECT_EQ(t->GetNode(), leaf) << e.text;
+      EXPECT_EQ(t->CharOffset(), e.charoffset) << e.text;
+      // A leaf node made elsewhere is kept in the side record, until the
+      // one right after the token is its leaf again.
+      Node* other = new (chunk) Node(t, chunk);
+      EXPECT_EQ(t->GetNode(), other) << e.text;
+      EXPECT_EQ(t->GetChunk(), chunk) << e.text;
+      t->SetNode(leaf);
+      EXPECT_EQ(t->GetNode(), leaf) << e.text;
+      t->SetNode(nullptr);
+      EXPECT_EQ(t->GetNode(), nullptr) << e.text;
+      t->SetNode(leaf);
+      EXPECT_EQ(t->GetNode(), leaf) << e.text;
+      EXPECT_EQ(t->GetChunk(), chunk) << e.text;
     }
   }
 }

@@ -425,6 +425,127 @@ TEST_F(HeapTest, ManyBlocksKeepTheirContents) {
   }
 }
 
+// Heaps filled one after the other from an arena: sealing a heap gives the
+// unused end of its last chunk back, so the next heap begins right after
+// what the sealed one used (and the word that links a piece to its slab).
+// Each case fills `count` header-less blocks of `size` bytes.
+TEST(HeapArenaTest, ASealedHeapGivesTheUnusedEndToTheNextHeap) {
+  const struct {
+    unsigned long size, count;
+  } cases[] = {
+      {80, 1},    // far less than the first chunk
+      {64, 19},   // a small statement's tree
+      {64, 60},   // more than the first chunk: a second piece
+      {1000, 40}, // several pieces
+      {12000, 3}, // blocks near the largest piece
+  };
+  for (const auto& c : cases) {
+    RkHeapArena arena;
+    RkHeap* a = RkHeap::Create(0, &arena);
+    ASSERT_NE(a, nullptr) << c.size;
+    std::vector<char*> blocks;
+    for (unsigned long i = 0; i < c.count; ++i) {
+      char* p = static_cast<char*>(a->AllocateFixed(c.size));
+      ASSERT_NE(p, nullptr) << c.size;
+      memset(p, static_cast<int>(i & 0xff), c.size);
+      blocks.push_back(p);
+    }
+    char* last_end = blocks.back() + c.size;
+    unsigned long before = a->Total();
+    a->Seal();
+    EXPECT_LE(a->Total(), before) << c.size;
+    RkHeap* b = RkHeap::Create(0, &arena);
+    ASSERT_NE(b, nullptr) << c.size;
+    EXPECT_EQ(Addr(b), Addr(last_end) + 8) << c.size;
+    // After the seal, `a` grows from the pool, never into `b`.
+    unsigned long taken = arena.Taken();
+    char* later = static_cast<char*>(a->AllocateFixed(c.size));
+    ASSERT_NE(later, nullptr) << c.size;
+    EXPECT_TRUE(Addr(later) + c.size <= Addr(b) || Addr(later) >= Addr(b) + b->Total()) << c.size;
+    EXPECT_EQ(arena.Taken(), taken) << c.size;
+    memset(later, 0x5a, c.size);
+    for (unsigned long i = 0; i < c.count; ++i)
+      for (unsigned long k = 0; k < c.size; k += 97) ASSERT_EQ(blocks[i][k], static_cast<char>(i & 0xff)) << c.size;
+    RkHeap::Destroy(a);
+    RkHeap::Destroy(b);
+  }
+  RkHeapPoolRelease();
+}
+
+// The end of a heap's chunk goes back only while nothing was carved after
+// it; the pieces outlive the arena, and the slabs go with the last piece
+// (the leak checker and the address checker see any slab kept or freed
+// too early).
+TEST(HeapArenaTest, OnlyTheLastPieceIsShortenedAndPiecesOutliveTheArena) {
+  RkHeap* a;
+  RkHeap* b;
+  RkHeap* c;
+  {
+    RkHeapArena arena;
+    a = RkHeap::Create(0, &arena);
+    b = RkHeap::Create(0, &arena);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    ASSERT_NE(a->AllocateFixed(64), nullptr);
+    unsigned long full = a->Total();
+    a->Seal();  // b was carved after a's chunk: nothing given back
+    EXPECT_EQ(a->Total(), full);
+    b->Seal();  // b's end is the arena's last: shortened
+    EXPECT_LT(b->Total(), full);
+    b->Seal();  // a second seal changes nothing
+    c = RkHeap::Create(0, &arena);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(Addr(c), Addr(b) + b->Total() + 8);
+    // A block larger than any piece takes a chunk of its own.
+    char* big = static_cast<char*>(c->Allocate(100000));
+    ASSERT_NE(big, nullptr);
+    memset(big, 1, 100000);
+    EXPECT_GE(c->Total(), 100000u);
+    c->Seal();  // the arena is needed until then
+  }
+  RkHeap::Destroy(b);
+  RkHeap::Destroy(a);
+  ASSERT_NE(c->AllocateFixed(64), nullptr);
+  RkHeap::Destroy(c);
+  RkHeapPoolRelease();
+}
+
+// Many heaps of one arena, given back in an order unlike the one they came
+// in: every block keeps its contents until its heap goes.
+TEST(HeapArenaTest, ManyHeapsKeepTheirBlocksWhileOthersGo) {
+  std::vector<RkHeap*> heaps;
+  std::vector<char*> firsts;
+  {
+    RkHeapArena arena;
+    unsigned long used = 0;  // the sealed heaps' bytes and the links of their pieces
+    for (int i = 0; i < 3000; ++i) {
+      RkHeap* h = RkHeap::Create(0, &arena);
+      ASSERT_NE(h, nullptr);
+      unsigned long n = 16 + (i * 53) % 3000;
+      char* p = static_cast<char*>(h->AllocateFixed(n));
+      ASSERT_NE(p, nullptr);
+      memset(p, i & 0xff, n);
+      h->Seal();
+      used += h->Total() + 16;
+      heaps.push_back(h);
+      firsts.push_back(p);
+      if (i % 3 == 1) {
+        RkHeap::Destroy(heaps[i / 2]);
+        heaps[i / 2] = nullptr;
+      }
+    }
+    // What the arena took is what the heaps used, but for the ends of slabs.
+    EXPECT_LT(arena.Taken(), used + 2 * RkHeapArena::kLargestSlab);
+  }
+  for (size_t i = 0; i < heaps.size(); ++i) {
+    if (heaps[i] == nullptr) continue;
+    unsigned long n = 16 + (i * 53) % 3000;
+    for (unsigned long k = 0; k < n; k += 31) ASSERT_EQ(firsts[i][k], static_cast<char>(i & 0xff)) << i;
+    RkHeap::Destroy(heaps[i]);
+  }
+  RkHeapPoolRelease();
+}
+
 }  // namespace
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -444,6 +565,32 @@ TEST(HeapSanitizerTest, OnlyTheBytesAskedForAreAddressable) {
   char* q = static_cast<char*>(heap.Allocate(24));  // the same block again
   ASSERT_EQ(q, p);
   EXPECT_FALSE(__asan_address_is_poisoned(q + 23));
+}
+
+// In an arena only the pieces' links, headers and carved blocks are
+// addressable; a sealed heap's end given back is not, until the next heap
+// takes it.
+TEST(HeapSanitizerTest, AnArenaIsAddressableOnlyWhereCarved) {
+  RkHeapArena arena;
+  RkHeap* a = RkHeap::Create(0, &arena);
+  ASSERT_NE(a, nullptr);
+  char* p = static_cast<char*>(a->AllocateFixed(40));
+  ASSERT_NE(p, nullptr);
+  EXPECT_FALSE(__asan_address_is_poisoned(p + 39));
+  EXPECT_TRUE(__asan_address_is_poisoned(p + 40));
+  a->Seal();
+  EXPECT_TRUE(__asan_address_is_poisoned(p + 40));
+  EXPECT_TRUE(__asan_address_is_poisoned(p + 200));
+  RkHeap* b = RkHeap::Create(0, &arena);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(reinterpret_cast<char*>(b), p + 48);  // past the link word of b's piece
+  char* q = static_cast<char*>(b->AllocateFixed(16));
+  EXPECT_FALSE(__asan_address_is_poisoned(q + 15));
+  RkHeap::Destroy(a);
+  EXPECT_TRUE(__asan_address_is_poisoned(p));    // a's blocks went with it
+  EXPECT_FALSE(__asan_address_is_poisoned(q));  // the slab stays for b
+  b->Seal();
+  RkHeap::Destroy(b);
 }
 
 }  // namespace
