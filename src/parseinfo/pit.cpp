@@ -564,8 +564,15 @@ Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags, char* room, un
       m_first_table(nullptr),
       m_first_size(0),
       m_first_count(0),
+      m_noted_head(nullptr),
+      m_noted_tail(nullptr),
+      m_noted_at(nullptr),
+      m_noted_end(nullptr),
       m_noted_count(0),
       m_noted_entered(0),
+      m_noted_entering(nullptr),
+      m_dbg_history(nullptr),
+      m_dbg_prefix(nullptr),
       m_storage_next(nullptr),
       m_storage_left(0),
       m_storage_step(0),
@@ -609,6 +616,14 @@ Pit* Pit::Make(Chunk* chunk, unsigned int version, unsigned long flags) {
         pit->m_in_chunk_heap = true;
         return pit;
       }
+    } else if (!runtimechecker_Active()) {
+      // A small tree's record is a block of the chunk's heap as well: the
+      // heap takes it where its elements go, instead of the C library.
+      if (void* room = chunk_heap_allocate_fixed(chunk, kRecordRoom)) {
+        Pit* pit = ::new (room) Pit(chunk, version, flags);
+        pit->m_in_chunk_heap = true;
+        return pit;
+      }
     }
   }
   return new Pit(chunk, version, flags);
@@ -622,7 +637,42 @@ void Pit::Release(Pit* pit) {
     delete pit;
 }
 
-Pit::~Pit() { m_dbg_history.ClearNoDestroy(); }
+Pit::~Pit() {
+  delete m_dbg_history;
+  delete m_dbg_prefix;
+}
+
+void Pit::SetDbgPrefix(const String& prefix) {
+  if (m_dbg_prefix == nullptr)
+    m_dbg_prefix = new String(prefix);
+  else
+    *m_dbg_prefix = prefix;
+}
+
+const String& Pit::GetDbgPrefix() const {
+  static const String kNone;
+  return m_dbg_prefix != nullptr ? *m_dbg_prefix : kNone;
+}
+
+void Pit::AddDebugHistory(String* entry) {
+  if (m_dbg_history == nullptr) m_dbg_history = new PitDebugHistory();
+  m_dbg_history->AddTail(entry);
+}
+
+bool Pit::new_noted_group() {
+  void* room = new_object_storage(sizeof(NotedGroup));
+  if (room == nullptr) return false;
+  NotedGroup* g = static_cast<NotedGroup*>(room);
+  g->next = nullptr;
+  if (m_noted_tail != nullptr)
+    m_noted_tail->next = g;
+  else
+    m_noted_head = g;
+  m_noted_tail = g;
+  m_noted_at = g->elems;
+  m_noted_end = g->elems + NotedGroup::kSize;
+  return true;
+}
 
 unsigned int Pit::GetParseInfoVersion() const { return m_chunk != nullptr ? m_chunk->GetEffectiveParseInfoVersion() : m_version; }
 
@@ -1091,9 +1141,11 @@ void Pit::enter_noted() const {
     m_first_table = m_first.data();
     m_first_size = m_first.size();
   }
-  for (; m_noted_entered < m_noted_count; ++m_noted_entered)
-    enter_first(m_noted_entered < kInlineNoted ? m_noted_inline[m_noted_entered]
-                                               : m_noted_more[m_noted_entered - kInlineNoted]);
+  for (; m_noted_entered < m_noted_count; ++m_noted_entered) {
+    unsigned int at = m_noted_entered % NotedGroup::kSize;
+    if (at == 0) m_noted_entering = m_noted_entering == nullptr ? m_noted_head : m_noted_entering->next;
+    enter_first(m_noted_entering->elems[at]);
+  }
 }
 
 bool Pit::IsPresent(unsigned int id) const {

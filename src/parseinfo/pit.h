@@ -447,9 +447,9 @@ class Pit {
   // `empty_id` with nothing in it (what NewElement and EndElement make).
   int AddLeafElements(unsigned int id, unsigned int attr, unsigned int empty_id, const char* const* texts,
                       const unsigned int* lengths, unsigned int n);
-  void SetDbgPrefix(const String& prefix) { m_dbg_prefix = prefix; }
-  const String& GetDbgPrefix() const { return m_dbg_prefix; }
-  void AddDebugHistory(String* entry) { m_dbg_history.AddTail(entry); }
+  void SetDbgPrefix(const String& prefix);
+  const String& GetDbgPrefix() const;
+  void AddDebugHistory(String* entry);
 
   // ---- XML
   void GenerateXML(ZK7NSRK::CXmlDoc& doc);
@@ -594,26 +594,40 @@ class Pit {
   mutable size_t m_first_size;
   mutable std::vector<PiElem*> m_first;
   mutable unsigned int m_first_count;
-  static constexpr size_t kInlineNoted = 32;
-  PiElem* m_noted_inline[kInlineNoted];
-  std::vector<PiElem*> m_noted_more;
+  // The noted first elements, in the order opened: groups carved from the
+  // tree's storage as the ids come (a tree holds a few dozen ids at most
+  // usually), so that the record keeps two pointers instead of room for
+  // every tree's notes.
+  struct NotedGroup {
+    static constexpr unsigned int kSize = 7;
+    NotedGroup* next;
+    PiElem* elems[kSize];
+  };
+  NotedGroup* m_noted_head;
+  NotedGroup* m_noted_tail;
+  // The next free place of the last group and its end.
+  PiElem** m_noted_at;
+  PiElem** m_noted_end;
   unsigned int m_noted_count;
   // How many noted elements the table holds (the table is made on the
-  // first lookup).
+  // first lookup), and the group where the next one to enter lies.
   mutable unsigned int m_noted_entered;
+  mutable NotedGroup* m_noted_entering;
   // Notes the first element of an id whose bit was just set.
   void note_first(PiElem* elem) {
-    if (m_noted_count < kInlineNoted)
-      m_noted_inline[m_noted_count] = elem;
-    else
-      m_noted_more.push_back(elem);
+    if (m_noted_at == m_noted_end && !new_noted_group()) return;
+    *m_noted_at++ = elem;
     ++m_noted_count;
   }
+  // A new last group of notes; false without memory.
+  bool new_noted_group();
   // Enters the noted elements not yet in the table.
   void enter_noted() const;
   void enter_first(PiElem* elem) const;
-  PitDebugHistory m_dbg_history;
-  String m_dbg_prefix;
+  // The debug history and prefix, made when first set (the debug switch is
+  // off in the system, so trees never make them).
+  PitDebugHistory* m_dbg_history;
+  String* m_dbg_prefix;
   char* m_storage_next;
   unsigned long m_storage_left;
   int m_storage_step;  // the size of the next storage block (see pit.cpp)
