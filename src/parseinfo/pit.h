@@ -299,10 +299,12 @@ class Pit {
  public:
   Pit(Chunk* chunk, unsigned int version, unsigned long flags);
   virtual ~Pit();
-  // A chunk's tree: a tree large enough to take a pooled first block has
-  // its record carved from the start of that block of the chunk's heap
-  // (one heap block instead of a record of the C library and a block).
-  // Such a tree goes with Release, which deletes any other.
+  // A chunk's tree, its record on the chunk's heap: a tree large enough to
+  // take a pooled first block has it carved from the start of that block
+  // (one heap block instead of a record of the C library and a block), a
+  // smaller one as a block of its own (while the runtime checker watches,
+  // the record is the C library's). Such a tree goes with Release, which
+  // deletes any other.
   static Pit* Make(Chunk* chunk, unsigned int version, unsigned long flags);
   static void Release(Pit* pit);
   Pit(const Pit&) = delete;
