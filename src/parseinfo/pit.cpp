@@ -923,7 +923,7 @@ __attribute__((always_inline)) inline bool Pit::keeps_token_in_place(const Token
 }
 
 __attribute__((always_inline)) inline bool Pit::kept_token_room_at_hand() const {
-  return m_pending.empty() && m_storage_left >= kKeptTokenRoom && (m_present[kTokenBit / 64] & kTokenMask) != 0;
+  return m_pending.empty() && m_storage_left >= kKeptTokenRoom;
 }
 
 __attribute__((always_inline)) inline void Pit::place_kept_token_at_hand(const Node* node, const Token* t,
@@ -931,7 +931,7 @@ __attribute__((always_inline)) inline void Pit::place_kept_token_at_hand(const N
   char* room = m_storage_next;
   m_storage_next += kKeptTokenRoom;
   m_storage_left -= kKeptTokenRoom;
-  place_kept_token(room, node, t, cat, true);
+  place_kept_token(room, node, t, cat, (m_present[kTokenBit / 64] & kTokenMask) != 0);
 }
 
 __attribute__((always_inline)) inline void Pit::place_kept_token(char* room, const Node* node, const Token* t,
@@ -959,7 +959,7 @@ __attribute__((always_inline)) inline void Pit::place_kept_token(char* room, con
     m_current->AddChildElem(e);
   else
     m_root = e;
-  if (!noted) {
+  if (__builtin_expect(!noted, 0)) {
     m_present[kTokenBit / 64] |= kTokenMask;
     note_first(e);
   }
@@ -981,8 +981,8 @@ int Pit::AddTokenElement(const Node* node, const Token* t, const char* cat) {
   // its value in the text of the chunk's list (none is while the runtime
   // checker watches). Its element keeps the value where it is, with the
   // location, until a reader asks for slots. Made here without a call when
-  // no comment is queued, the storage block has room and the tree has a
-  // token element already (the first one enters the per-id index).
+  // no comment is queued and the storage block has room (the tree's first
+  // token element enters the per-id index on the way).
   if (__builtin_expect(!keeps_token_in_place(t) || !kept_token_room_at_hand(), 0))
     return add_token_element_slow(node, t, cat);
   place_kept_token_at_hand(node, t, cat);

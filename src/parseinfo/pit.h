@@ -509,7 +509,7 @@ class Pit {
   // value within the text of the chunk's list (held by the walk).
   bool value_in_list_text(const Token* t) const;
   // A kept token element can be carved from the storage block at once: no
-  // comment queued, room left, the per-id index noted a token element.
+  // comment queued, room left.
   bool kept_token_room_at_hand() const;
   // Carves and places a kept token element when kept_token_room_at_hand.
   void place_kept_token_at_hand(const Node* node, const Token* t, const char* cat);
