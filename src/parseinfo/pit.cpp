@@ -564,8 +564,15 @@ Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags, char* room, un
       m_first_table(nullptr),
       m_first_size(0),
       m_first_count(0),
+      m_noted_head(nullptr),
+      m_noted_tail(nullptr),
+      m_noted_at(nullptr),
+      m_noted_end(nullptr),
       m_noted_count(0),
       m_noted_entered(0),
+      m_noted_entering(nullptr),
+      m_dbg_history(nullptr),
+      m_dbg_prefix(nullptr),
       m_storage_next(nullptr),
       m_storage_left(0),
       m_storage_step(0),
@@ -609,6 +616,14 @@ Pit* Pit::Make(Chunk* chunk, unsigned int version, unsigned long flags) {
         pit->m_in_chunk_heap = true;
         return pit;
       }
+    } else if (!runtimechecker_Active()) {
+      // A small tree's record is a block of the chunk's heap as well: the
+      // heap takes it where its elements go, instead of the C library.
+      if (void* room = chunk_heap_allocate_fixed(chunk, kRecordRoom)) {
+        Pit* pit = ::new (room) Pit(chunk, version, flags);
+        pit->m_in_chunk_heap = true;
+        return pit;
+      }
     }
   }
   return new Pit(chunk, version, flags);
@@ -622,7 +637,42 @@ void Pit::Release(Pit* pit) {
     delete pit;
 }
 
-Pit::~Pit() { m_dbg_history.ClearNoDestroy(); }
+Pit::~Pit() {
+  delete m_dbg_history;
+  delete m_dbg_prefix;
+}
+
+void Pit::SetDbgPrefix(const String& prefix) {
+  if (m_dbg_prefix == nullptr)
+    m_dbg_prefix = new String(prefix);
+  else
+    *m_dbg_prefix = prefix;
+}
+
+const String& Pit::GetDbgPrefix() const {
+  static const String kNone;
+  return m_dbg_prefix != nullptr ? *m_dbg_prefix : kNone;
+}
+
+void Pit::AddDebugHistory(String* entry) {
+  if (m_dbg_history == nullptr) m_dbg_history = new PitDebugHistory();
+  m_dbg_history->AddTail(entry);
+}
+
+bool Pit::new_noted_group() {
+  void* room = new_object_storage(sizeof(NotedGroup));
+  if (room == nullptr) return false;
+  NotedGroup* g = static_cast<NotedGroup*>(room);
+  g->next = nullptr;
+  if (m_noted_tail != nullptr)
+    m_noted_tail->next = g;
+  else
+    m_noted_head = g;
+  m_noted_tail = g;
+  m_noted_at = g->elems;
+  m_noted_end = g->elems + NotedGroup::kSize;
+  return true;
+}
 
 unsigned int Pit::GetParseInfoVersion() const { return m_chunk != nullptr ? m_chunk->GetEffectiveParseInfoVersion() : m_version; }
 
@@ -873,7 +923,7 @@ __attribute__((always_inline)) inline bool Pit::keeps_token_in_place(const Token
 }
 
 __attribute__((always_inline)) inline bool Pit::kept_token_room_at_hand() const {
-  return m_pending.empty() && m_storage_left >= kKeptTokenRoom && (m_present[kTokenBit / 64] & kTokenMask) != 0;
+  return m_pending.empty() && m_storage_left >= kKeptTokenRoom;
 }
 
 __attribute__((always_inline)) inline void Pit::place_kept_token_at_hand(const Node* node, const Token* t,
@@ -881,7 +931,7 @@ __attribute__((always_inline)) inline void Pit::place_kept_token_at_hand(const N
   char* room = m_storage_next;
   m_storage_next += kKeptTokenRoom;
   m_storage_left -= kKeptTokenRoom;
-  place_kept_token(room, node, t, cat, true);
+  place_kept_token(room, node, t, cat, (m_present[kTokenBit / 64] & kTokenMask) != 0);
 }
 
 __attribute__((always_inline)) inline void Pit::place_kept_token(char* room, const Node* node, const Token* t,
@@ -909,7 +959,7 @@ __attribute__((always_inline)) inline void Pit::place_kept_token(char* room, con
     m_current->AddChildElem(e);
   else
     m_root = e;
-  if (!noted) {
+  if (__builtin_expect(!noted, 0)) {
     m_present[kTokenBit / 64] |= kTokenMask;
     note_first(e);
   }
@@ -931,8 +981,8 @@ int Pit::AddTokenElement(const Node* node, const Token* t, const char* cat) {
   // its value in the text of the chunk's list (none is while the runtime
   // checker watches). Its element keeps the value where it is, with the
   // location, until a reader asks for slots. Made here without a call when
-  // no comment is queued, the storage block has room and the tree has a
-  // token element already (the first one enters the per-id index).
+  // no comment is queued and the storage block has room (the tree's first
+  // token element enters the per-id index on the way).
   if (__builtin_expect(!keeps_token_in_place(t) || !kept_token_room_at_hand(), 0))
     return add_token_element_slow(node, t, cat);
   place_kept_token_at_hand(node, t, cat);
@@ -1091,9 +1141,11 @@ void Pit::enter_noted() const {
     m_first_table = m_first.data();
     m_first_size = m_first.size();
   }
-  for (; m_noted_entered < m_noted_count; ++m_noted_entered)
-    enter_first(m_noted_entered < kInlineNoted ? m_noted_inline[m_noted_entered]
-                                               : m_noted_more[m_noted_entered - kInlineNoted]);
+  for (; m_noted_entered < m_noted_count; ++m_noted_entered) {
+    unsigned int at = m_noted_entered % NotedGroup::kSize;
+    if (at == 0) m_noted_entering = m_noted_entering == nullptr ? m_noted_head : m_noted_entering->next;
+    enter_first(m_noted_entering->elems[at]);
+  }
 }
 
 bool Pit::IsPresent(unsigned int id) const {

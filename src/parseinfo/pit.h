@@ -299,10 +299,12 @@ class Pit {
  public:
   Pit(Chunk* chunk, unsigned int version, unsigned long flags);
   virtual ~Pit();
-  // A chunk's tree: a tree large enough to take a pooled first block has
-  // its record carved from the start of that block of the chunk's heap
-  // (one heap block instead of a record of the C library and a block).
-  // Such a tree goes with Release, which deletes any other.
+  // A chunk's tree, its record on the chunk's heap: a tree large enough to
+  // take a pooled first block has it carved from the start of that block
+  // (one heap block instead of a record of the C library and a block), a
+  // smaller one as a block of its own (while the runtime checker watches,
+  // the record is the C library's). Such a tree goes with Release, which
+  // deletes any other.
   static Pit* Make(Chunk* chunk, unsigned int version, unsigned long flags);
   static void Release(Pit* pit);
   Pit(const Pit&) = delete;
@@ -447,9 +449,9 @@ class Pit {
   // `empty_id` with nothing in it (what NewElement and EndElement make).
   int AddLeafElements(unsigned int id, unsigned int attr, unsigned int empty_id, const char* const* texts,
                       const unsigned int* lengths, unsigned int n);
-  void SetDbgPrefix(const String& prefix) { m_dbg_prefix = prefix; }
-  const String& GetDbgPrefix() const { return m_dbg_prefix; }
-  void AddDebugHistory(String* entry) { m_dbg_history.AddTail(entry); }
+  void SetDbgPrefix(const String& prefix);
+  const String& GetDbgPrefix() const;
+  void AddDebugHistory(String* entry);
 
   // ---- XML
   void GenerateXML(ZK7NSRK::CXmlDoc& doc);
@@ -507,7 +509,7 @@ class Pit {
   // value within the text of the chunk's list (held by the walk).
   bool value_in_list_text(const Token* t) const;
   // A kept token element can be carved from the storage block at once: no
-  // comment queued, room left, the per-id index noted a token element.
+  // comment queued, room left.
   bool kept_token_room_at_hand() const;
   // Carves and places a kept token element when kept_token_room_at_hand.
   void place_kept_token_at_hand(const Node* node, const Token* t, const char* cat);
@@ -594,26 +596,40 @@ class Pit {
   mutable size_t m_first_size;
   mutable std::vector<PiElem*> m_first;
   mutable unsigned int m_first_count;
-  static constexpr size_t kInlineNoted = 32;
-  PiElem* m_noted_inline[kInlineNoted];
-  std::vector<PiElem*> m_noted_more;
+  // The noted first elements, in the order opened: groups carved from the
+  // tree's storage as the ids come (a tree holds a few dozen ids at most
+  // usually), so that the record keeps two pointers instead of room for
+  // every tree's notes.
+  struct NotedGroup {
+    static constexpr unsigned int kSize = 7;
+    NotedGroup* next;
+    PiElem* elems[kSize];
+  };
+  NotedGroup* m_noted_head;
+  NotedGroup* m_noted_tail;
+  // The next free place of the last group and its end.
+  PiElem** m_noted_at;
+  PiElem** m_noted_end;
   unsigned int m_noted_count;
   // How many noted elements the table holds (the table is made on the
-  // first lookup).
+  // first lookup), and the group where the next one to enter lies.
   mutable unsigned int m_noted_entered;
+  mutable NotedGroup* m_noted_entering;
   // Notes the first element of an id whose bit was just set.
   void note_first(PiElem* elem) {
-    if (m_noted_count < kInlineNoted)
-      m_noted_inline[m_noted_count] = elem;
-    else
-      m_noted_more.push_back(elem);
+    if (m_noted_at == m_noted_end && !new_noted_group()) return;
+    *m_noted_at++ = elem;
     ++m_noted_count;
   }
+  // A new last group of notes; false without memory.
+  bool new_noted_group();
   // Enters the noted elements not yet in the table.
   void enter_noted() const;
   void enter_first(PiElem* elem) const;
-  PitDebugHistory m_dbg_history;
-  String m_dbg_prefix;
+  // The debug history and prefix, made when first set (the debug switch is
+  // off in the system, so trees never make them).
+  PitDebugHistory* m_dbg_history;
+  String* m_dbg_prefix;
   char* m_storage_next;
   unsigned long m_storage_left;
   int m_storage_step;  // the size of the next storage block (see pit.cpp)

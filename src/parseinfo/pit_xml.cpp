@@ -1288,7 +1288,8 @@ String PiElem::GetParseInfoXml() {
 void Pit::GenerateGlobalInfo(ZK7NSRK::CXmlDoc& doc) {
   if (m_debug) {
     doc.NewElement("DEBUG_HISTORY");
-    for (String* h = m_dbg_history.GetFirst(); h != nullptr; h = m_dbg_history.GetNext()) {
+    for (String* h = m_dbg_history != nullptr ? m_dbg_history->GetFirst() : nullptr; h != nullptr;
+         h = m_dbg_history->GetNext()) {
       const char* text = *h;
       if (text[0] != '%')
         _msg(doc, *h);
@@ -1297,7 +1298,7 @@ void Pit::GenerateGlobalInfo(ZK7NSRK::CXmlDoc& doc) {
     }
     doc.EndElement();
   }
-  m_dbg_history.ClearNoDestroy();
+  if (m_dbg_history != nullptr) m_dbg_history->ClearNoDestroy();
 }
 
 void Pit::GenerateXML(ZK7NSRK::CXmlDoc& doc) {

@@ -621,6 +621,53 @@ TEST(PitTree, StorageTakesLittleMoreThanTheTreeNeeds) {
   }
 }
 
+// A chunk's tree has its record on the chunk's heap, whether the chunk is
+// short (the record a block of its own) or long enough for a pooled first
+// block (the record at its start); either tree writes what a tree made on
+// its own writes, and finds the first element of each of more ids than
+// one group of notes holds.
+TEST(PitTree, TreesMadeForAChunkLiveOnItsHeapAndWriteAlike) {
+  static const char kText[] =
+      "SELECT a, b, c FROM t WHERE a = 1 AND b = 2 OR c = 3 ORDER BY a, b, c; "
+      "SELECT a, b, c FROM t WHERE a = 1 AND b = 2 OR c = 3 ORDER BY a, b, c; "
+      "SELECT a, b, c FROM t WHERE a = 1 AND b = 2 OR c = 3 ORDER BY a, b, c;";
+  struct Case {
+    unsigned long text_length;
+    unsigned long flags;
+  } cases[] = {{0, 0}, {15, 0}, {15, 0x07000000}, {sizeof kText - 1, 0}, {sizeof kText - 1, 0x07000000}};
+  for (const Case& c : cases) {
+    Chunk chunk(nullptr, 0);
+    chunk.m_text = TextRef(c.text_length, kText);
+    Pit* pit = Pit::Make(&chunk, 32, c.flags);
+    ASSERT_NE(pit, nullptr);
+    EXPECT_TRUE(pit->m_in_chunk_heap) << c.text_length;
+    Pit plain(&chunk, 32, c.flags);
+    std::vector<PiElem*> first;
+    for (Pit* p : {pit, &plain}) {
+      p->NewElement(PIE_PARSEINFO, nullptr);
+      p->AddAttribute(PIA_version, 32);
+      for (unsigned int i = 0; i < 20; ++i) {
+        p->NewElement(PIE_PARSEINFO + 1 + i, nullptr);
+        if (p == pit) first.push_back(p->GetCurrent());
+        p->AddAttribute(PIA_value, "v", 1);
+        p->EndElement();
+        p->NewElement(PIE_PARSEINFO + 1 + i, nullptr);
+        p->EndElement();
+      }
+      p->EndElement();
+    }
+    ZK7NSRK::CXmlDoc made, alone;
+    pit->GenerateXML(made);
+    plain.GenerateXML(alone);
+    EXPECT_STREQ(static_cast<const char*>(made), static_cast<const char*>(alone)) << c.text_length;
+    for (unsigned int i = 0; i < first.size(); ++i)
+      EXPECT_EQ(pit->GetFirstWithID(PIE_PARSEINFO + 1 + i), first[i]) << c.text_length << " " << i;
+    EXPECT_EQ(pit->GetFirstWithID(PIE_PARSEINFO), pit->GetRoot());
+    Pit::Release(pit);
+    chunk.m_text = TextRef(0, nullptr);
+  }
+}
+
 // An element keeps its attributes compactly until an accessor hands out an
 // attribute object; attributes added or replaced before or after that, and
 // before or after the element's children, keep one order in the XML and
