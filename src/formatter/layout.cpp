@@ -10,8 +10,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -258,7 +260,7 @@ bool is_operand_end(const Token* t) {
 }
 
 // Display width of a text: characters on its last line (UTF-8 aware).
-int width_of(const std::string& s, bool* multiline) {
+int width_of(std::string_view s, bool* multiline) {
   size_t start = s.size();
   while (start > 0 && s[start - 1] != '\r' && s[start - 1] != '\n') --start;
   *multiline = start > 0;
@@ -268,8 +270,8 @@ int width_of(const std::string& s, bool* multiline) {
   return w;
 }
 
-std::string apply_case(const std::string& s, int mode) {
-  std::string r = s;
+std::string apply_case(std::string_view s, int mode) {
+  std::string r(s);
   bool start = true;
   for (char& c : r) {
     bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -529,9 +531,11 @@ class Engine {
                     const TemplateEntry* alias);
   const TemplateEntry* alias_of(const Node* pattern);
   bool fold_qname(const std::vector<const Node*>& children, std::vector<Work>& seq);
-  void emit_token(const Token* t);
+  void emit_token(const Token* t, size_t i);  // (i: its index)
   int builtin_case_of(const Token* t, size_t i, int mode) const;
-  void mark_roles(const Node* root);
+  // The role of the token `t` (index `i`) of the leaf `n` (build marks
+  // each leaf as it reaches it, before it writes the token).
+  void mark_role(const Node* n, const Token* t, size_t i);
   void emit_through(size_t index);
   void push_doc(DocKind k, int a = 0) { m_doc.push_back(DocItem{k, a}); }
   const std::vector<TemplateEntry*>& templates_for(unsigned int kind);
@@ -611,7 +615,7 @@ class Engine {
     size_t lo = 0, hi = m_tokens.size();
     while (lo < hi) {
       size_t mid = lo + (hi - lo) / 2;
-      if (m_tokens[mid]->ByteOffset() < offset)
+      if (m_offsets[mid] < offset)
         lo = mid + 1;
       else
         hi = mid;
@@ -629,12 +633,17 @@ class Engine {
   std::vector<TplMatcher::Step> m_steps_scratch;
   size_t m_next = 0;       // next token to write
   std::vector<DocItem> m_doc;
-  std::vector<std::string> m_text;  // the written text of each token
+  // The written text of each token: its own bytes, or a text of m_cased.
+  std::vector<std::string_view> m_text;
+  std::deque<std::string> m_cased;  // texts written in another case (their places stay)
+  std::vector<unsigned int> m_offsets;  // the byte offset of each token
+  // Whether the source wrote tokens i and j (i before j) against each other.
+  bool adjacent_at(size_t i, size_t j) const { return m_offsets[j] == m_offsets[i] + m_text[i].size(); }
   // Where each comment stands: COMMENT_TRAILING after code on its line,
   // COMMENT_COL1 on a line of its own starting in the source's first column.
   enum { COMMENT_OTHER = 0, COMMENT_TRAILING = 1, COMMENT_COL1 = 2 };
   std::vector<unsigned char> m_comment_place;
-  // What the tree makes of some tokens (mark_roles): ROLE_CALLED, a name
+  // What the tree makes of some tokens (mark_role): ROLE_CALLED, a name
   // written before its call's parentheses; ROLE_LIST_PAREN, the "(" of a
   // column list after a table or method name; ROLE_BINARY_SIGN, a "+" or "-"
   // that follows an operand (a node, not a keyword) in its node;
@@ -770,7 +779,7 @@ static bool called_bare(const char* name) {
 // case.
 //
 // MySQL and PostgreSQL have no catalogue of built-ins; their trees show them
-// (mark_roles, builtin_call), and a name the tree does not show so keeps the
+// (mark_role, builtin_call), and a name the tree does not show so keeps the
 // identifier case.
 // The token before or after `t` that holds text and is no comment.
 static const Token* code_before(const Token* t) {
@@ -888,21 +897,16 @@ static bool builtin_call(unsigned int language, const Node* name) {
 // INTO t (a, b), CREATE INDEX ... USING btree (x), a table's, a view's
 // or a CTE's columns), which follows the parenthesis-spacing options as a call's
 // parenthesis does not, and the signs that are binary operators.
-void Engine::mark_roles(const Node* root) {
-  m_role.assign(m_tokens.size(), ROLE_NONE);
+void Engine::mark_role(const Node* n, const Token* t, size_t i) {
   const unsigned int language = m_chunk->GetLanguage();
   constexpr unsigned int kSliceBounds = 259;  // PostgreSQL's category of a slice's bounds
   auto leaf_token = [](const Node* n) -> const Token* {
     return n != nullptr && n->GetFirstChildNode() == nullptr ? n->m_first : nullptr;
   };
-  for (const Node* n = root; n != nullptr; n = n->GetNextNode()) {
-    const Token* t = leaf_token(n);
-    if (t == nullptr) continue;
+  {
     const Node* parent = n->GetParent();
     const Node* next = n->GetNextSibling();
-    if (parent == nullptr || next == nullptr) continue;
-    size_t i = index_of(t);
-    if (i == kNoIndex) continue;
+    if (parent == nullptr || next == nullptr || i == kNoIndex) return;
     if (parent->GetID() == RPN_QName && t->GetCat() == TOKCAT_IDENTIFIER &&
         (text_is(leaf_token(next), "(") || next->GetID() == RPN_ParamListEmpty)) {
       m_role[i] = ROLE_CALLED;
@@ -924,8 +928,7 @@ void Engine::mark_roles(const Node* root) {
   }
 }
 
-void Engine::emit_token(const Token* t) {
-  const size_t i = index_of(t);
+void Engine::emit_token(const Token* t, size_t i) {
   if (i == kNoIndex || i < m_next) {
     m_status = 356;  // the tree holds a token twice or out of order
     return;
@@ -940,7 +943,13 @@ void Engine::emit_token(const Token* t) {
     mode = CASE_KEEP;
   }
   // m_text[i] holds the token's own text until now.
-  if (mode != CASE_KEEP && is_word_token(t) && !has_quote(t)) m_text[i] = apply_case(m_text[i], mode);
+  if (mode != CASE_KEEP && is_word_token(t) && !has_quote(t)) {
+    std::string cased = apply_case(m_text[i], mode);
+    if (cased != m_text[i]) {
+      m_cased.push_back(std::move(cased));
+      m_text[i] = m_cased.back();
+    }
+  }
   push_doc(D_TEXT, static_cast<int>(i));
   m_next = i + 1;
   // Comments that follow on the token's line stay with it.
@@ -1268,7 +1277,11 @@ bool Engine::build(const Node* root) {
     }
     const Node* n = w.node;
     if (n->GetFirstChildNode() == nullptr) {
-      if (n->m_first != nullptr && n->IsTokenNode()) emit_token(n->m_first);
+      if (const Token* t = n->m_first) {
+        const size_t i = index_of(t);
+        mark_role(n, t, i);
+        if (n->IsTokenNode()) emit_token(t, i);
+      }
       continue;
     }
     if (!lay_out_node(n, w.parent, w.parent_node, stack, w.alias)) break;
@@ -1446,7 +1459,7 @@ size_t Engine::operator_before_long_operand(size_t brk, const std::vector<int>& 
   while (j < n && zero_width(m_doc[j].kind)) ++j;
   if (j >= n || m_doc[j].kind != D_TEXT) return n;
   size_t t = static_cast<size_t>(m_doc[j].a);
-  if (is_comment(m_tokens[t]) || m_text[t].find('\n') != std::string::npos) return n;
+  if (is_comment(m_tokens[t]) || m_text[t].find('\n') != std::string_view::npos) return n;
   const long w = static_cast<long>(m_text[t].size());
   if (at + w > margin) {
     if (next_line + w > margin) return n;
@@ -2017,8 +2030,8 @@ void Engine::place_comment(size_t item, size_t token, bool at_line_start, int co
     *spaces = 0;
   } else if (place == COMMENT_TRAILING && m_set.comments_right && !at_line_start) {
     const Token* c = m_tokens[token];
-    const std::string& text = m_text[token];
-    bool one_line = text.find_first_of("\r\n") == std::string::npos;
+    const std::string_view text = m_text[token];
+    bool one_line = text.find_first_of("\r\n") == std::string_view::npos;
     // Only whole comments move (not the end of an extension comment).
     bool whole = text.compare(0, 2, "--") == 0 || text.compare(0, 2, "/*") == 0 || text.compare(0, 2, "//") == 0 ||
                  text.compare(0, 1, "#") == 0;
@@ -2537,7 +2550,7 @@ void Engine::print(std::string* out) {
         // template says.
         // (Tokens the source wrote together are left together.)
         if (pending_spaces == 0 && !line_start && !o.empty() && !m_text[t].empty() && last_text >= 0 &&
-            !adjacent(m_tokens[static_cast<size_t>(last_text)], m_tokens[t]) && runs_together(o.back(), m_text[t][0]))
+            !adjacent_at(static_cast<size_t>(last_text), t) && runs_together(o.back(), m_text[t][0]))
           pending_spaces = 1;
         last_text = static_cast<int>(t);
         o.append(static_cast<size_t>(pending_spaces), ' ');
@@ -2862,17 +2875,20 @@ int Engine::Run(std::string* body) {
   if (!m_chunk->ParseChunk(false)) return 300;
   if (m_chunk->m_root == nullptr) return 301;
   if (m_formatter->m_templates.empty()) return 353;
+  // One walk over the tokens: what the layout reads of each again and
+  // again is kept beside it (a long chunk's tokens lie far apart).
   for (Token* t = m_chunk->m_tokens.GetFirst(); t != nullptr; t = t->GetNextToken()) {
     if (t->m_textlen == 0) continue;
-    if (m_index_map.empty() && !m_tokens.empty() && m_tokens.back()->ByteOffset() >= t->ByteOffset())
+    const unsigned int offset = t->ByteOffset();
+    if (m_index_map.empty() && !m_tokens.empty() && m_offsets.back() >= offset)
       for (size_t i = 0; i < m_tokens.size(); ++i) m_index_map[m_tokens[i]] = i;
     if (!m_index_map.empty()) m_index_map[t] = m_tokens.size();
     m_tokens.push_back(t);
+    m_offsets.push_back(offset);
+    m_text.emplace_back(t->m_text, t->m_textlen);
   }
-  m_text.resize(m_tokens.size());
   m_comment_place.assign(m_tokens.size(), COMMENT_OTHER);
-  mark_roles(m_chunk->m_root);
-  for (size_t i = 0; i < m_tokens.size(); ++i) m_text[i].assign(m_tokens[i]->m_text, m_tokens[i]->m_textlen);
+  m_role.assign(m_tokens.size(), ROLE_NONE);
   m_placed.assign(m_tokens.size(), Placed{0, 0, 0});
   // Budgets grow with the chunk: matcher steps and document size.
   m_budget_steps = 200000ul + 2000ul * m_tokens.size();
@@ -2910,7 +2926,9 @@ int Engine::Run(std::string* body) {
   }
   // Only the tokens and their places are read after the print.
   std::vector<DocItem>().swap(m_doc);
-  std::vector<std::string>().swap(m_text);
+  std::vector<std::string_view>().swap(m_text);
+  std::deque<std::string>().swap(m_cased);
+  std::vector<unsigned int>().swap(m_offsets);
   std::vector<unsigned char>().swap(m_comment_place);
   std::vector<unsigned char>().swap(m_role);
   std::vector<OverflowList>().swap(m_overflows);
