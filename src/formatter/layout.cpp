@@ -637,6 +637,11 @@ class Engine {
   std::vector<std::string_view> m_text;
   std::deque<std::string> m_cased;  // texts written in another case (their places stay)
   std::vector<unsigned int> m_offsets;  // the byte offset of each token
+  // Which tokens are comments (COMMENT_ANY) and line comments (COMMENT_LINE).
+  enum : unsigned char { COMMENT_ANY = 1, COMMENT_LINE = 2 };
+  std::vector<unsigned char> m_comment;
+  bool comment_at(size_t i) const { return (m_comment[i] & COMMENT_ANY) != 0; }
+  bool line_comment_at(size_t i) const { return (m_comment[i] & COMMENT_LINE) != 0; }
   // Whether the source wrote tokens i and j (i before j) against each other.
   bool adjacent_at(size_t i, size_t j) const { return m_offsets[j] == m_offsets[i] + m_text[i].size(); }
   // Where each comment stands: COMMENT_TRAILING after code on its line,
@@ -729,7 +734,7 @@ void Engine::emit_through(size_t index) {
   while (m_next < index) {
     const Token* t = m_tokens[m_next];
     const Token* prev = m_next > 0 ? m_tokens[m_next - 1] : nullptr;
-    if (is_comment(t)) {
+    if (comment_at(m_next)) {
       bool trailing = prev != nullptr && end_line(prev) == t->m_line;
       if (trailing) {
         // A comment on the line of the token before it stays there.
@@ -954,7 +959,7 @@ void Engine::emit_token(const Token* t, size_t i) {
   m_next = i + 1;
   // Comments that follow on the token's line stay with it.
   unsigned int line = end_line(t);
-  while (m_next < m_tokens.size() && is_comment(m_tokens[m_next]) && m_tokens[m_next]->m_line == line) {
+  while (m_next < m_tokens.size() && comment_at(m_next) && m_tokens[m_next]->m_line == line) {
     const Token* c = m_tokens[m_next];
     m_comment_place[m_next] = COMMENT_TRAILING;
     push_doc(D_SPACE);
@@ -1255,6 +1260,14 @@ bool Engine::build(const Node* root) {
   while (!stack.empty() && m_status == 200) {
     Work w = stack.back();
     stack.pop_back();
+    // The nodes of a long list lie far apart in memory: the nodes a few
+    // items deeper in the stack, and then their first children, are asked
+    // for ahead of their turn.
+    constexpr size_t kNodeAhead = 16, kChildAhead = 8;
+    if (stack.size() >= kNodeAhead) {
+      if (const Node* ahead = stack[stack.size() - kNodeAhead].node) __builtin_prefetch(ahead);
+      if (const Node* near = stack[stack.size() - kChildAhead].node) __builtin_prefetch(near->GetFirstChildNode());
+    }
     if ((++m_work_done & 1023) == 0 && m_chunk->HaveFormatterTimeout()) {
       m_status = 354;
       break;
@@ -1327,9 +1340,9 @@ static int operator_mark_space(const Token* a, const Token* b, bool pgsql) {
 }
 
 int Engine::need_space(size_t prev, size_t next) const {
+  if (comment_at(prev) || comment_at(next)) return 1;
   const Token* a = m_tokens[prev];
   const Token* b = m_tokens[next];
-  if (is_comment(a) || is_comment(b)) return 1;
   if (label_bracket_pair(a, b)) return 0;
   if (m_role[prev] == ROLE_SLICE_COLON || m_role[next] == ROLE_SLICE_COLON) return 0;  // tags[2:3]
   const int mark = operator_mark_space(a, b, m_chunk->GetLanguage() == 60);
@@ -1372,7 +1385,7 @@ int Engine::need_space(size_t prev, size_t next) const {
     const Token* before = nullptr;
     while (p > 0) {
       --p;
-      if (!is_comment(m_tokens[p])) {
+      if (!comment_at(p)) {
         before = m_tokens[p];
         break;
       }
@@ -1459,7 +1472,7 @@ size_t Engine::operator_before_long_operand(size_t brk, const std::vector<int>& 
   while (j < n && zero_width(m_doc[j].kind)) ++j;
   if (j >= n || m_doc[j].kind != D_TEXT) return n;
   size_t t = static_cast<size_t>(m_doc[j].a);
-  if (is_comment(m_tokens[t]) || m_text[t].find('\n') != std::string_view::npos) return n;
+  if (comment_at(t) || m_text[t].find('\n') != std::string_view::npos) return n;
   const long w = static_cast<long>(m_text[t].size());
   if (at + w > margin) {
     if (next_line + w > margin) return n;
@@ -1710,7 +1723,7 @@ void Engine::lead_commas() {
     // comma begins its line; never before a comment, `,-- note`).
     size_t next = i + 2;
     while (next < n && m_doc[next].kind != D_TEXT) ++next;
-    bool comment = next < n && is_comment(m_tokens[static_cast<size_t>(m_doc[next].a)]);
+    bool comment = next < n && comment_at(static_cast<size_t>(m_doc[next].a));
     out.push_back(DocItem{D_SPACE, comment ? 0 : 1});
     ++i;
   }
@@ -1773,7 +1786,7 @@ void Engine::space_inside_parens() {
 // whose text ends with a line end (E'...\n' in PostgreSQL). Comments next
 // to the operator keep the layout as it is.
 bool Engine::ends_in_line_break(size_t op) const {
-  if (op == 0 || op + 1 >= m_tokens.size() || is_comment(m_tokens[op - 1]) || is_comment(m_tokens[op + 1]))
+  if (op == 0 || op + 1 >= m_tokens.size() || comment_at(op - 1) || comment_at(op + 1))
     return false;
   auto is_chr = [&](size_t close, const char* code) {
     if (close < 3 || !text_is(m_tokens[close], ")") || !text_is(m_tokens[close - 2], "(")) return false;
@@ -2094,7 +2107,7 @@ void Engine::tab_stops(const std::vector<int>& flat, const std::vector<int>& fol
   };
   for (size_t i = 0; i < m_doc.size(); sum = sum_next, ++i) {
     const DocItem& d = m_doc[i];
-    const bool comment = d.kind == D_TEXT && is_comment(m_tokens[static_cast<size_t>(d.a)]);
+    const bool comment = d.kind == D_TEXT && comment_at(static_cast<size_t>(d.a));
     sum_next = sum + (comment ? 0 : std::min<long>(flat[i], kInfinite));
     bool hard = d.kind == D_HARD || d.kind == D_BLANK || (d.kind == D_COPYBLANK && d.a > 0);
     if (hard) {
@@ -2226,7 +2239,7 @@ void Engine::print(std::string* out) {
     breaks[i] = ml ? 1 : 0;
     // A line comment that trails its line is as wide as its text; the line
     // end it needs is counted where it stands (below).
-    multiline[i] = ml || (is_line_comment(m_tokens[i]) && m_comment_place[i] != COMMENT_TRAILING);
+    multiline[i] = ml || (line_comment_at(i) && m_comment_place[i] != COMMENT_TRAILING);
   }
   auto flat_width = [&](const DocItem& d) -> long {
     switch (d.kind) {
@@ -2334,7 +2347,7 @@ void Engine::print(std::string* out) {
       if (d.kind == D_SCOPE) scopes.push_back(i);
       else if (d.kind == D_END_SCOPE && !scopes.empty()) scopes.pop_back();
       else if (d.kind == D_RIGHT) right_next = d.a != KW_HANG;
-      else if (d.kind == D_TEXT && right_next && !is_comment(m_tokens[static_cast<size_t>(d.a)])) {
+      else if (d.kind == D_TEXT && right_next && !comment_at(static_cast<size_t>(d.a))) {
         right_next = false;
         if (!scopes.empty())
         {
@@ -2484,7 +2497,7 @@ void Engine::print(std::string* out) {
     switch (d.kind) {
       case D_TEXT: {
         size_t t = static_cast<size_t>(d.a);
-        if (pending_lines == 0 && !right_next && block_comment_before(i) && !is_comment(m_tokens[t]) &&
+        if (pending_lines == 0 && !right_next && block_comment_before(i) && !comment_at(t) &&
             !text_is(m_tokens[t], ",") && !text_is(m_tokens[t], ")") && !text_is(m_tokens[t], ";") &&
             col + std::max(pending_spaces, 1) + follow[i] > margin && line_col(indents.back(), extra_indent, i) < col) {
           // A block comment (a hint) on the line, and what follows it does
@@ -2511,14 +2524,14 @@ void Engine::print(std::string* out) {
         bool keyword_right = false;
         bool clause_keyword = false;
         int rhs = -1;
-        if (right_next && !is_comment(m_tokens[t]) && right_place == KW_HANG) {
+        if (right_next && !comment_at(t) && right_place == KW_HANG) {
           right_next = false;
           if (line_start && col == 0) {
             const int hung = std::max(0, pending_spaces - width[t] - 1);
             if (text_is(m_tokens[t], ",")) comma_shift = pending_spaces - hung;
             pending_spaces = hung;
           }
-        } else if (right_next && !is_comment(m_tokens[t])) {
+        } else if (right_next && !comment_at(t)) {
           right_next = false;
           if (!scopes.empty()) {
             // In the scope's keyword field; at the start of a line the
@@ -2886,6 +2899,8 @@ int Engine::Run(std::string* body) {
     m_tokens.push_back(t);
     m_offsets.push_back(offset);
     m_text.emplace_back(t->m_text, t->m_textlen);
+    m_comment.push_back(static_cast<unsigned char>((is_comment(t) ? COMMENT_ANY : 0) |
+                                                   (is_line_comment(t) ? COMMENT_LINE : 0)));
   }
   m_comment_place.assign(m_tokens.size(), COMMENT_OTHER);
   m_role.assign(m_tokens.size(), ROLE_NONE);
@@ -2929,6 +2944,7 @@ int Engine::Run(std::string* body) {
   std::vector<std::string_view>().swap(m_text);
   std::deque<std::string>().swap(m_cased);
   std::vector<unsigned int>().swap(m_offsets);
+  std::vector<unsigned char>().swap(m_comment);
   std::vector<unsigned char>().swap(m_comment_place);
   std::vector<unsigned char>().swap(m_role);
   std::vector<OverflowList>().swap(m_overflows);
@@ -2986,6 +3002,9 @@ int RunLayout(Chunk* chunk, Formatter* formatter) {
   long shift = 0;
   size_t scanned = 0;
   for (size_t i = 0; i < engine.m_tokens.size(); ++i) {
+    // (A long chunk's tokens lie beyond the caches: the next ones are asked
+    // for ahead.)
+    if (i + 8 < engine.m_tokens.size()) __builtin_prefetch(engine.m_tokens[i + 8]);
     const Engine::Placed& p = engine.m_placed[i];
     for (; scanned < p.offset && scanned < body.size(); ++scanned) {
       if (nl_len == 0) break;

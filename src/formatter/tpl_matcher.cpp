@@ -220,6 +220,30 @@ size_t TplMatcher::memo_slot(const Node* pattern, std::uint64_t at) const {
   return static_cast<size_t>((run << kRun) + (h >> (64 - kRun))) & (m_memo.size() - 1);
 }
 
+void TplMatcher::prefetch_ahead(size_t at) const {
+  constexpr size_t kAhead = 8, kNear = 4;
+  // A node spans two cache lines; a nearer one, asked for before, is read
+  // for its first child and first token.
+  auto node_lines = [](const void* n) {
+    __builtin_prefetch(n);
+    __builtin_prefetch(static_cast<const char*>(n) + sizeof(Node) - 1);
+  };
+  if (at + kNear < m_items.size()) {
+    const Node* near = m_items[at + kNear];
+    if (const Node* child = near->GetFirstChildNode()) node_lines(child);
+    if (near->m_first != nullptr) __builtin_prefetch(near->m_first);
+  }
+  const size_t target = at + kAhead;
+  if (target >= m_items.size() || m_memo.empty()) return;
+  node_lines(m_items[target]);
+  // The run of the position (its first slot: the pattern's part of the
+  // slot left out), one cache line at a time.
+  const size_t mask = m_memo.size() - 1;
+  const size_t first = memo_slot(nullptr, memo_at(target)) & ~size_t{15};
+  constexpr size_t kPerLine = 64 / sizeof(MemoEntry) > 0 ? 64 / sizeof(MemoEntry) : 1;
+  for (size_t i = 0; i < 16 && i <= mask; i += kPerLine) __builtin_prefetch(&m_memo[(first + i) & mask]);
+}
+
 const TplMatcher::Ends* TplMatcher::memo_find(const Node* pattern, std::uint64_t at) const {
   for (size_t i = memo_slot(pattern, at);; i = (i + 1) & (m_memo.size() - 1)) {
     const MemoEntry& e = m_memo[i];
@@ -232,9 +256,9 @@ void TplMatcher::memo_put(const Node* pattern, std::uint64_t at, const Ends& end
   if (4 * (m_memo_used + 1) > 3 * m_memo.size()) {
     // Twice the room past three quarters full; the entries of this run move
     // over.
-    std::vector<MemoEntry> old;
+    MemoTable old;
     old.swap(m_memo);
-    m_memo.assign(2 * old.size(), MemoEntry{nullptr, 0, 0, Ends()});
+    MemoTable(2 * old.size()).swap(m_memo);
     m_memo_used = 0;
     for (const MemoEntry& e : old)
       if (e.generation == m_generation) memo_put(e.pattern, e.at, e.ends);
@@ -254,8 +278,8 @@ void TplMatcher::memo_reset() {
   size_t want = kSmall;
   while (want < kLargest && want < 16 * (m_items.size() + 1)) want *= 2;
   if (m_memo.size() < want || m_memo.size() > 16 * want) {
-    std::vector<MemoEntry>().swap(m_memo);
-    std::vector<MemoEntry>(want, MemoEntry{nullptr, 0, 0, Ends()}).swap(m_memo);
+    MemoTable().swap(m_memo);
+    MemoTable(want).swap(m_memo);
     m_generation = 0;
   }
   if (++m_generation == 0) {
@@ -1221,11 +1245,13 @@ void TplMatcher::match_loop(const Node* loop, const Node* min_node, const Node* 
         return;
       }
     for (size_t k = 0; k < current->size(); ++k) result.add((*current)[k]);
-    for (size_t k = 0; k < result.size(); ++k)
+    for (size_t k = 0; k < result.size(); ++k) {
+      prefetch_ahead(result[k]);
       if (!repeat_from(result[k], result)) {
         result.clear();
         return;
       }
+    }
     return;
   }
   for (size_t count = 0; !current->empty() && count <= m_items.size(); ++count) {
@@ -1546,7 +1572,10 @@ bool TplMatcher::derive_loop(const Node* loop, const Node* min_node, const Node*
   for (size_t j = 0; j < count; ++j) {
     if (wildcard) {
       out.push_back(Step{Step::ITEM, atom, m_splits[s0 + j]});
-    } else if (!derive(atom, m_splits[s0 + j], m_splits[s0 + j + 1], depth + 1, out)) {
+      continue;
+    }
+    prefetch_ahead(m_splits[s0 + j]);
+    if (!derive(atom, m_splits[s0 + j], m_splits[s0 + j + 1], depth + 1, out)) {
       return false;
     }
   }
@@ -1575,6 +1604,7 @@ int TplMatcher::derive_loop_shortest(const Node* atom, bool wildcard, size_t lo,
   m_positions.push_back(at);
   for (size_t q = q0; q < m_positions.size(); ++q) {
     const size_t pos = m_positions[q];
+    prefetch_ahead(pos);
     const size_t d = m_positions[p0 + (pos - at)];
     const size_t reached = m_positions[p0 + span - 1];
     if (reached != kUnbounded && d >= reached) break;

@@ -9,6 +9,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <functional>
 #include <map>
 #include <memory>
@@ -129,6 +131,10 @@ class TplMatcher {
   void memo_put(const Node* pattern, std::uint64_t at, const Ends& ends);
   void memo_reset();
   std::size_t memo_slot(const Node* pattern, std::uint64_t at) const;
+  // Asks for what matching from a position a little further on reads: its
+  // item and its run of memo slots (along a long list they lie far apart
+  // and beyond the caches).
+  void prefetch_ahead(std::size_t at) const;
 
   Formatter* m_formatter;
   unsigned long m_budget;
@@ -136,7 +142,34 @@ class TplMatcher {
   bool m_out_of_budget;
   std::vector<const Node*> m_items;
   const Node* m_pattern = nullptr;
-  std::vector<MemoEntry> m_memo;
+  // The memo's slots come zeroed from the system (a free slot is all zeros,
+  // generation 0): a large table is not written over before its use.
+  template <class T>
+  struct ZeroedAllocator {
+    using value_type = T;
+    ZeroedAllocator() = default;
+    template <class U>
+    ZeroedAllocator(const ZeroedAllocator<U>&) {}
+    T* allocate(std::size_t n) {
+      void* p = std::calloc(n, sizeof(T));
+      if (p == nullptr) std::abort();
+      return static_cast<T*>(p);
+    }
+    void deallocate(T* p, std::size_t) { std::free(p); }
+    // Value-initialising a slot leaves the zeros calloc gave it.
+    template <class U>
+    void construct(U*) {}
+    template <class U, class... A>
+    void construct(U* p, A&&... a) {
+      ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+    }
+    template <class U>
+    bool operator==(const ZeroedAllocator<U>&) const { return true; }
+    template <class U>
+    bool operator!=(const ZeroedAllocator<U>&) const { return false; }
+  };
+  using MemoTable = std::vector<MemoEntry, ZeroedAllocator<MemoEntry>>;
+  MemoTable m_memo;
   std::size_t m_memo_used = 0;
   unsigned int m_generation = 0;
   std::vector<std::uint32_t> m_arena;  // end sets of more than one position
