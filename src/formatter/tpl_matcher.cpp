@@ -237,22 +237,30 @@ void TplMatcher::prefetch_ahead(size_t at) const {
   if (target >= m_items.size() || m_memo.empty()) return;
   node_lines(m_items[target]);
   // The run of the position (its first slot: the pattern's part of the
-  // slot left out), one cache line at a time.
-  const size_t mask = m_memo.size() - 1;
+  // slot left out; runs of 16 slots never wrap round the table), one cache
+  // line at a time.
   const size_t first = memo_slot(nullptr, memo_at(target)) & ~size_t{15};
-  constexpr size_t kPerLine = 64 / sizeof(MemoEntry) > 0 ? 64 / sizeof(MemoEntry) : 1;
-  for (size_t i = 0; i < 16 && i <= mask; i += kPerLine) __builtin_prefetch(&m_memo[(first + i) & mask]);
+  if (first + 16 > m_memo.size()) return;
+  const char* run = reinterpret_cast<const char*>(&m_memo[first]);
+  for (size_t b = 0; b < 16 * sizeof(MemoEntry); b += 64) __builtin_prefetch(run + b);
 }
 
-const TplMatcher::Ends* TplMatcher::memo_find(const Node* pattern, std::uint64_t at) const {
+bool TplMatcher::memo_find(const Node* pattern, std::uint64_t at, Ends* out) const {
+  if (!memo_key_fits(at)) return false;
+  const std::uint32_t pos = static_cast<std::uint32_t>(at);
+  const std::uint16_t frame = static_cast<std::uint16_t>(at >> 40);
   for (size_t i = memo_slot(pattern, at);; i = (i + 1) & (m_memo.size() - 1)) {
     const MemoEntry& e = m_memo[i];
-    if (e.generation != m_generation) return nullptr;
-    if (e.pattern == pattern && e.at == at) return &e.ends;
+    if (e.generation != m_generation) return false;
+    if (e.pattern == pattern && e.at == pos && e.frame == frame) {
+      *out = memo_ends_of(e);
+      return true;
+    }
   }
 }
 
 void TplMatcher::memo_put(const Node* pattern, std::uint64_t at, const Ends& ends) {
+  if (!memo_key_fits(at)) return;
   if (4 * (m_memo_used + 1) > 3 * m_memo.size()) {
     // Twice the room past three quarters full; the entries of this run move
     // over.
@@ -261,11 +269,17 @@ void TplMatcher::memo_put(const Node* pattern, std::uint64_t at, const Ends& end
     MemoTable(2 * old.size()).swap(m_memo);
     m_memo_used = 0;
     for (const MemoEntry& e : old)
-      if (e.generation == m_generation) memo_put(e.pattern, e.at, e.ends);
+      if (e.generation == m_generation) memo_put(e.pattern, memo_key_of(e), memo_ends_of(e));
   }
   size_t i = memo_slot(pattern, at);
   while (m_memo[i].generation == m_generation) i = (i + 1) & (m_memo.size() - 1);
-  m_memo[i] = MemoEntry{pattern, at, m_generation, ends};
+  MemoEntry& e = m_memo[i];
+  e.pattern = pattern;
+  e.at = static_cast<std::uint32_t>(at);
+  e.frame = static_cast<std::uint16_t>(at >> 40);
+  e.generation = static_cast<std::uint16_t>(m_generation);
+  e.n = ends.n;
+  e.value = ends.n == 1 ? ends.one : ends.off;
   ++m_memo_used;
 }
 
@@ -282,7 +296,7 @@ void TplMatcher::memo_reset() {
     MemoTable(want).swap(m_memo);
     m_generation = 0;
   }
-  if (++m_generation == 0) {
+  if (++m_generation > UINT16_MAX) {
     for (MemoEntry& e : m_memo) e.generation = 0;
     m_generation = 1;
   }
@@ -1320,7 +1334,8 @@ TplMatcher::Ends TplMatcher::match(const Node* p, size_t at, unsigned int depth)
       if (first != nullptr) return none;  // tags and other directives
       break;
   }
-  if (const Ends* known = memo_find(p, memo_at(at))) return *known;
+  Ends known;
+  if (memo_find(p, memo_at(at), &known)) return known;
   return match_inner(p, first, id, at, depth);
 }
 

@@ -121,13 +121,30 @@ class TplMatcher {
   // entries of one position lie together (a run of slots picked by the
   // position, the pattern choosing among them), so that matching along a
   // long list of items walks the table in order.
+  // An entry takes 24 bytes (a long list keeps several per item): the
+  // position and the macro frame of its key (memo_at) in 32 and 16 bits, a
+  // 16-bit generation, and its end set as `n` and the one end or the arena
+  // offset. Keys that do not fit are not kept (the memo only saves work).
   struct MemoEntry {
     const Node* pattern;
-    std::uint64_t at;  // position, with the macro frame in the bits from 40 up
-    unsigned int generation;
-    Ends ends;
+    std::uint32_t at;
+    std::uint16_t frame;
+    std::uint16_t generation;
+    std::uint32_t value;  // the end when n is 1, else where the ends lie in the arena
+    std::uint32_t n;
   };
-  const Ends* memo_find(const Node* pattern, std::uint64_t at) const;
+  static_assert(sizeof(void*) != 8 || sizeof(MemoEntry) == 24, "a memo entry takes 24 bytes");
+  static bool memo_key_fits(std::uint64_t at) { return (at & 0xFFFFFFFFFFull) <= UINT32_MAX && (at >> 40) <= UINT16_MAX; }
+  static std::uint64_t memo_key_of(const MemoEntry& e) { return e.at | (static_cast<std::uint64_t>(e.frame) << 40); }
+  static Ends memo_ends_of(const MemoEntry& e) {
+    Ends r;
+    r.n = e.n;
+    if (e.n == 1) r.one = e.value;
+    else r.off = e.value;
+    return r;
+  }
+  // Whether the memo knows the pattern's ends from `at` (then in `out`).
+  bool memo_find(const Node* pattern, std::uint64_t at, Ends* out) const;
   void memo_put(const Node* pattern, std::uint64_t at, const Ends& ends);
   void memo_reset();
   std::size_t memo_slot(const Node* pattern, std::uint64_t at) const;
@@ -171,7 +188,7 @@ class TplMatcher {
   using MemoTable = std::vector<MemoEntry, ZeroedAllocator<MemoEntry>>;
   MemoTable m_memo;
   std::size_t m_memo_used = 0;
-  unsigned int m_generation = 0;
+  unsigned int m_generation = 0;  // (at most 0xFFFF: MemoEntry::generation)
   std::vector<std::uint32_t> m_arena;  // end sets of more than one position
   // Scratch stacks of the derivation: sequence elements, position lists
   // with their bounds, split points. Each call takes what it needs above
