@@ -318,10 +318,11 @@ bool same_operators(const Node* a, const Node* b) {
   }
 }
 
-// The texts of a node's own tokens, in capitals: its operators.
-std::string operators_of(const Node* n) {
+// The texts of a node's own tokens (of its children, in order), in
+// capitals: its operators.
+std::string operators_of(const std::vector<const Node*>& children) {
   std::string s;
-  for (const Node* c = n->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling())
+  for (const Node* c : children)
     if (c->GetFirstChildNode() == nullptr && c->m_first != nullptr) {
       s.append(apply_case(std::string(c->m_first->m_text, c->m_first->m_textlen), CASE_UPPER));
       s += ' ';
@@ -1040,7 +1041,7 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
   const size_t first = alias != nullptr ? 1 : 0;
   for (size_t candidate = 0; candidate < own.size() + first; ++candidate) {
     const TemplateEntry* entry = candidate < first ? alias : own[candidate - first];
-    TplMatcher::Result r = m_matcher.MatchEntry(*entry, node);
+    TplMatcher::Result r = m_matcher.MatchEntry(*entry, node, &children);
     if (r == TplMatcher::BUDGET) {
       m_status = 351;
       return false;
@@ -1057,7 +1058,7 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
     if (own_group) {
       bool andor = false;
       if (m_set.andor_wrapped) {
-        std::string ops = operators_of(node);
+        std::string ops = operators_of(children);
         size_t at = 0;
         while (at < ops.size() && (ops.compare(at, 4, "AND ") == 0 || ops.compare(at, 3, "OR ") == 0))
           at += ops[at] == 'A' ? 4 : 3;

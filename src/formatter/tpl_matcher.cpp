@@ -645,14 +645,19 @@ bool TplMatcher::any_item_matches(const std::vector<const Node*>& leaves) {
   return false;
 }
 
-TplMatcher::Result TplMatcher::MatchEntry(const TemplateEntry& entry, const Node* node) {
+TplMatcher::Result TplMatcher::MatchEntry(const TemplateEntry& entry, const Node* node,
+                                          const std::vector<const Node*>* children) {
   if (entry.m_tree == nullptr || node == nullptr) return NO_MATCH;
   if (m_alias_depth == 0 && node != m_alias_node) {
     m_alias_node = node;
     alias_results_reset();
   }
-  m_items.clear();
-  for (const Node* c = node->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) m_items.push_back(c);
+  if (children != nullptr) {
+    m_items.assign(children->begin(), children->end());
+  } else {
+    m_items.clear();
+    for (const Node* c = node->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) m_items.push_back(c);
+  }
   // The body is the definition's last child. Alternatives whose needs the
   // children do not meet cannot match them all: their matches from the
   // first child are known to be none before the run.

@@ -44,8 +44,10 @@ class TplMatcher {
     m_filter_alias = nullptr;
     m_filter = nullptr;
   }
-  // Whether the entry's body matches all children of the node.
-  Result MatchEntry(const TemplateEntry& entry, const Node* node);
+  // Whether the entry's body matches all children of the node (`children`,
+  // when given, holds them: a long list's children are costly to walk).
+  Result MatchEntry(const TemplateEntry& entry, const Node* node,
+                    const std::vector<const Node*>* children = nullptr);
   // Whether the pattern matches the items exactly.
   Result MatchItems(const Node* pattern, const std::vector<const Node*>& items);
   unsigned long StepsUsed() const { return m_steps; }
