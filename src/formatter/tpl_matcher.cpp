@@ -567,12 +567,18 @@ bool TplMatcher::reusable(const Node* body, Plan* plan) {
 }
 
 bool TplMatcher::reuse_key(const TemplateEntry& entry, const Plan& plan, std::string* key) {
+  return items_key(&entry, entry.m_tree, 0, plan, 0, m_items.size(), key);
+}
+
+bool TplMatcher::items_key(const void* a, const void* b, std::uint32_t c, const Plan& plan, size_t from, size_t to,
+                           std::string* key) {
   key->clear();
   if (m_out_of_budget) return false;
   // Written into a buffer of the key's largest size, then taken over once.
   std::vector<char>& buf = m_key_buffer;
-  size_t most = 2 * sizeof(void*);
-  for (const Node* item : m_items) {
+  size_t most = 2 * sizeof(void*) + sizeof c;
+  for (size_t i = from; i < to; ++i) {
+    const Node* item = m_items[i];
     const Token* t = leaf_token(item);
     most += 2 * sizeof(unsigned int) + 2 + sizeof(std::uint32_t) + plan.aliases.size() +
             (t != nullptr && t->m_text != nullptr ? t->m_textlen : 0);
@@ -583,11 +589,11 @@ bool TplMatcher::reuse_key(const TemplateEntry& entry, const Plan& plan, std::st
     if (n != 0) std::memcpy(w, p, n);
     w += n;
   };
-  const TemplateEntry* e = &entry;
-  const Node* tree = entry.m_tree;
-  put(&e, sizeof e);
-  put(&tree, sizeof tree);
-  for (const Node* item : m_items) {
+  put(&a, sizeof a);
+  put(&b, sizeof b);
+  put(&c, sizeof c);
+  for (size_t i = from; i < to; ++i) {
+    const Node* item = m_items[i];
     const unsigned int id = item->GetID();
     put(&id, sizeof id);
     for (const auto& alias : plan.aliases) {
@@ -1577,6 +1583,16 @@ bool TplMatcher::derive_sequence(const Node* first, size_t at, size_t end, unsig
   return true;
 }
 
+const TplMatcher::Plan* TplMatcher::repetition_plan(const Node* atom) {
+  auto known = m_shared->repetitions.find(atom);
+  if (known == m_shared->repetitions.end()) {
+    Plan plan;
+    plan.reusable = reusable(atom, &plan);
+    known = m_shared->repetitions.emplace(atom, std::move(plan)).first;
+  }
+  return known->second.reusable ? &known->second : nullptr;
+}
+
 bool TplMatcher::derive_loop(const Node* loop, const Node* min_node, const Node* max_node, size_t at, size_t end,
                              unsigned int depth, std::vector<Step>& out) {
   const Node* atom = loop->GetFirstChildNode();
@@ -1589,13 +1605,40 @@ bool TplMatcher::derive_loop(const Node* loop, const Node* min_node, const Node*
   int shortest = hi == kUnbounded ? derive_loop_shortest(atom, wildcard, lo, at, end, depth, &count) : -1;
   if (shortest == 0 || m_out_of_budget) return false;
   if (shortest < 0 && !derive_loop_layers(atom, wildcard, lo, hi, at, end, depth, &count)) return false;
+  // Repetitions over items alike (a long list of statements) derive alike:
+  // a repetition's steps are kept by what its items read as, relative to
+  // its first item.
+  const bool reuse = !wildcard && count > 1 && m_frame == 0 && repetition_plan(atom) != nullptr;
+  std::string key;
   for (size_t j = 0; j < count; ++j) {
     if (wildcard) {
       out.push_back(Step{Step::ITEM, atom, m_splits[s0 + j]});
       continue;
     }
-    prefetch_ahead(m_splits[s0 + j]);
-    if (!derive(atom, m_splits[s0 + j], m_splits[s0 + j + 1], depth + 1, out)) {
+    const size_t from = m_splits[s0 + j], to = m_splits[s0 + j + 1];
+    prefetch_ahead(from);
+    constexpr size_t kMaxRepeatedItems = 16;
+    const bool keyed = reuse && to - from <= kMaxRepeatedItems &&
+                       items_key(atom, nullptr, depth, *repetition_plan(atom), from, to, &key);
+    if (keyed) {
+      auto known = m_shared->repeated.find(key);
+      if (known != m_shared->repeated.end()) {
+        for (const Step& st : known->second) out.push_back(Step{st.kind, st.pattern, st.item + from});
+        continue;
+      }
+    }
+    const size_t before = out.size();
+    if (keyed && derive(atom, from, to, depth + 1, out)) {
+      if (m_out_of_budget) return false;
+      constexpr size_t kMaxRepeated = 4096;
+      if (m_shared->repeated.size() >= kMaxRepeated) m_shared->repeated.clear();
+      std::vector<Step>& kept = m_shared->repeated[key];
+      kept.assign(out.begin() + static_cast<long>(before), out.end());
+      for (Step& st : kept) st.item -= from;
+      continue;
+    }
+    if (keyed) return false;
+    if (!derive(atom, from, to, depth + 1, out)) {
       return false;
     }
   }

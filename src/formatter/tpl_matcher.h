@@ -283,6 +283,13 @@ class TplMatcher {
   // The key of the entry and the current items in Shared::derivations;
   // false when it cannot be told (the budget ran out reading an alias).
   bool reuse_key(const TemplateEntry& entry, const Plan& plan, std::string* key);
+  // The key of items [from, to) as a body of `plan` reads them, after the
+  // header values a, b and c.
+  bool items_key(const void* a, const void* b, std::uint32_t c, const Plan& plan, std::size_t from, std::size_t to,
+                 std::string* key);
+  // What a loop's repetitions read of their items (null when they read
+  // more, as macro parameters do), worked out once per loop body.
+  const Plan* repetition_plan(const Node* atom);
   // Keeps the current entry run's result (and derivation) under its key.
   void remember(Result result, bool derived, const Step* steps, std::size_t count);
   std::string m_key;               // of the current entry run, empty when not reusable
@@ -362,6 +369,11 @@ struct TplMatcher::Shared {
     std::vector<Step> steps;
   };
   std::unordered_map<std::string, Derivation> derivations;
+  // What the repetitions of each loop body asked about read of their items
+  // (repetition_plan), and the steps of a repetition's derivation by the
+  // key of its items (positions relative to its first item; bounded).
+  std::unordered_map<const Node*, Plan> repetitions;
+  std::unordered_map<std::string, std::vector<Step>> repeated;
 };
 
 }  // namespace ZK7NS
