@@ -2490,8 +2490,8 @@ void Engine::print(std::string* out) {
   // its line, and nothing else was written since (before item `at`).
   auto block_comment_before = [&](size_t at) {
     if (line_start || last_text < 0 || last_text_began_line || last_text_doc >= at) return false;
-    const Token* c = m_tokens[static_cast<size_t>(last_text)];
-    return is_comment(c) && !is_line_comment(c) && col == last_text_col + width[static_cast<size_t>(last_text)];
+    const size_t c = static_cast<size_t>(last_text);
+    return comment_at(c) && !line_comment_at(c) && col == last_text_col + width[c];
   };
   for (size_t i = 0; i < n; ++i) {
     const DocItem& d = m_doc[i];
