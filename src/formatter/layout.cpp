@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "analysis/profcat.h"
+#include "formatter/big_tables.h"
 #include "formatter/layout_check.h"
 #include "formatter/tbf.h"
 #include "formatter/tpl_matcher.h"
@@ -104,6 +105,8 @@ struct DocItem {
   DocKind kind;
   int a;
 };
+// A long chunk's document runs to tens of megabytes.
+using Document = BigTable<DocItem>;
 
 // A value for each document item of some kinds (tabs, scopes, indentation
 // levels: few of a document's items), the other items reading `missing`:
@@ -111,7 +114,7 @@ struct DocItem {
 class SparseValues {
  public:
   template <class Pick>
-  void assign(const std::vector<DocItem>& doc, Pick pick, int initial, int missing) {
+  void assign(const Document& doc, Pick pick, int initial, int missing) {
     m_items.clear();
     for (size_t i = 0; i < doc.size(); ++i)
       if (pick(doc[i])) m_items.push_back(static_cast<std::uint32_t>(i));
@@ -528,7 +531,7 @@ class Engine {
   };
 
   bool build(const Node* root);
-  bool lay_out_node(const Node* node, const TemplateEntry* parent, const Node* parent_node, std::vector<Work>& stack,
+  bool lay_out_node(const Node* node, const TemplateEntry* parent, const Node* parent_node, BigTable<Work>& stack,
                     const TemplateEntry* alias);
   const TemplateEntry* alias_of(const Node* pattern);
   bool fold_qname(const std::vector<const Node*>& children, std::vector<Work>& seq);
@@ -633,7 +636,7 @@ class Engine {
   std::vector<Work> m_seq_scratch;
   std::vector<TplMatcher::Step> m_steps_scratch;
   size_t m_next = 0;       // next token to write
-  std::vector<DocItem> m_doc;
+  Document m_doc;
   // The written text of each token: its own bytes, or a text of m_cased.
   std::vector<std::string_view> m_text;
   std::deque<std::string> m_cased;  // texts written in another case (their places stay)
@@ -1028,7 +1031,7 @@ static bool ordering_in_call(const Node* node) {
 // Lays out one inner node: its first matching template, or the generic
 // layout when none matches. Work goes on the stack in reverse order.
 bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const Node* parent_node,
-                          std::vector<Work>& stack, const TemplateEntry* alias) {
+                          BigTable<Work>& stack, const TemplateEntry* alias) {
   std::vector<const Node*>& children = m_children_scratch;
   children.clear();
   for (const Node* c = node->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) children.push_back(c);
@@ -1256,7 +1259,7 @@ bool Engine::fold_qname(const std::vector<const Node*>& children, std::vector<Wo
 }
 
 bool Engine::build(const Node* root) {
-  std::vector<Work> stack;
+  BigTable<Work> stack;
   stack.push_back(Work::Of(root));
   while (!stack.empty() && m_status == 200) {
     Work w = stack.back();
@@ -1703,7 +1706,7 @@ void Engine::pair_overflows() {
 // taken alike.
 void Engine::lead_commas() {
   const size_t n = m_doc.size();
-  std::vector<DocItem> out;
+  Document out;
   out.reserve(n + n / 4);
   auto is_comma = [&](size_t i) {
     return i < n && m_doc[i].kind == D_TEXT && text_is(m_tokens[static_cast<size_t>(m_doc[i].a)], ",");
@@ -1761,7 +1764,7 @@ void Engine::space_inside_parens() {
     }
   };
   auto text = [&](size_t i) { return m_tokens[static_cast<size_t>(m_doc[i].a)]; };
-  std::vector<DocItem> out;
+  Document out;
   out.reserve(n + n / 8);
   for (size_t i = 0; i < n; ++i) {
     const DocItem& d = m_doc[i];
@@ -2941,7 +2944,7 @@ int Engine::Run(std::string* body) {
     }
   }
   // Only the tokens and their places are read after the print.
-  std::vector<DocItem>().swap(m_doc);
+  Document().swap(m_doc);
   std::vector<std::string_view>().swap(m_text);
   std::deque<std::string>().swap(m_cased);
   std::vector<unsigned int>().swap(m_offsets);

@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+#include "formatter/big_tables.h"
+
 namespace ZK7NS {
 
 class Formatter;
@@ -162,7 +164,8 @@ class TplMatcher {
   std::vector<const Node*> m_items;
   const Node* m_pattern = nullptr;
   // The memo's slots come zeroed from the system (a free slot is all zeros,
-  // generation 0): a large table is not written over before its use.
+  // generation 0): a large table is not written over before its use; it
+  // asks for huge pages (see big_tables.h).
   template <class T>
   struct ZeroedAllocator {
     using value_type = T;
@@ -172,9 +175,13 @@ class TplMatcher {
     T* allocate(std::size_t n) {
       void* p = std::calloc(n, sizeof(T));
       if (p == nullptr) std::abort();
+      AdviseHugePages(p, n * sizeof(T));
       return static_cast<T*>(p);
     }
-    void deallocate(T* p, std::size_t) { std::free(p); }
+    void deallocate(T* p, std::size_t n) {
+      AdviseHugePages(p, n * sizeof(T), false);
+      std::free(p);
+    }
     // Value-initialising a slot leaves the zeros calloc gave it.
     template <class U>
     void construct(U*) {}
