@@ -10,12 +10,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "analysis/profcat.h"
+#include "formatter/big_tables.h"
 #include "formatter/layout_check.h"
 #include "formatter/tbf.h"
 #include "formatter/tpl_matcher.h"
@@ -102,6 +105,8 @@ struct DocItem {
   DocKind kind;
   int a;
 };
+// A long chunk's document runs to tens of megabytes.
+using Document = BigTable<DocItem>;
 
 // A value for each document item of some kinds (tabs, scopes, indentation
 // levels: few of a document's items), the other items reading `missing`:
@@ -109,7 +114,7 @@ struct DocItem {
 class SparseValues {
  public:
   template <class Pick>
-  void assign(const std::vector<DocItem>& doc, Pick pick, int initial, int missing) {
+  void assign(const Document& doc, Pick pick, int initial, int missing) {
     m_items.clear();
     for (size_t i = 0; i < doc.size(); ++i)
       if (pick(doc[i])) m_items.push_back(static_cast<std::uint32_t>(i));
@@ -258,7 +263,7 @@ bool is_operand_end(const Token* t) {
 }
 
 // Display width of a text: characters on its last line (UTF-8 aware).
-int width_of(const std::string& s, bool* multiline) {
+int width_of(std::string_view s, bool* multiline) {
   size_t start = s.size();
   while (start > 0 && s[start - 1] != '\r' && s[start - 1] != '\n') --start;
   *multiline = start > 0;
@@ -268,8 +273,8 @@ int width_of(const std::string& s, bool* multiline) {
   return w;
 }
 
-std::string apply_case(const std::string& s, int mode) {
-  std::string r = s;
+std::string apply_case(std::string_view s, int mode) {
+  std::string r(s);
   bool start = true;
   for (char& c : r) {
     bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -316,10 +321,11 @@ bool same_operators(const Node* a, const Node* b) {
   }
 }
 
-// The texts of a node's own tokens, in capitals: its operators.
-std::string operators_of(const Node* n) {
+// The texts of a node's own tokens (of its children, in order), in
+// capitals: its operators.
+std::string operators_of(const std::vector<const Node*>& children) {
   std::string s;
-  for (const Node* c = n->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling())
+  for (const Node* c : children)
     if (c->GetFirstChildNode() == nullptr && c->m_first != nullptr) {
       s.append(apply_case(std::string(c->m_first->m_text, c->m_first->m_textlen), CASE_UPPER));
       s += ' ';
@@ -525,13 +531,15 @@ class Engine {
   };
 
   bool build(const Node* root);
-  bool lay_out_node(const Node* node, const TemplateEntry* parent, const Node* parent_node, std::vector<Work>& stack,
+  bool lay_out_node(const Node* node, const TemplateEntry* parent, const Node* parent_node, BigTable<Work>& stack,
                     const TemplateEntry* alias);
   const TemplateEntry* alias_of(const Node* pattern);
   bool fold_qname(const std::vector<const Node*>& children, std::vector<Work>& seq);
-  void emit_token(const Token* t);
+  void emit_token(const Token* t, size_t i);  // (i: its index)
   int builtin_case_of(const Token* t, size_t i, int mode) const;
-  void mark_roles(const Node* root);
+  // The role of the token `t` (index `i`) of the leaf `n` (build marks
+  // each leaf as it reaches it, before it writes the token).
+  void mark_role(const Node* n, const Token* t, size_t i);
   void emit_through(size_t index);
   void push_doc(DocKind k, int a = 0) { m_doc.push_back(DocItem{k, a}); }
   const std::vector<TemplateEntry*>& templates_for(unsigned int kind);
@@ -611,7 +619,7 @@ class Engine {
     size_t lo = 0, hi = m_tokens.size();
     while (lo < hi) {
       size_t mid = lo + (hi - lo) / 2;
-      if (m_tokens[mid]->ByteOffset() < offset)
+      if (m_offsets[mid] < offset)
         lo = mid + 1;
       else
         hi = mid;
@@ -628,13 +636,23 @@ class Engine {
   std::vector<Work> m_seq_scratch;
   std::vector<TplMatcher::Step> m_steps_scratch;
   size_t m_next = 0;       // next token to write
-  std::vector<DocItem> m_doc;
-  std::vector<std::string> m_text;  // the written text of each token
+  Document m_doc;
+  // The written text of each token: its own bytes, or a text of m_cased.
+  std::vector<std::string_view> m_text;
+  std::deque<std::string> m_cased;  // texts written in another case (their places stay)
+  std::vector<unsigned int> m_offsets;  // the byte offset of each token
+  // Which tokens are comments (COMMENT_ANY) and line comments (COMMENT_LINE).
+  enum : unsigned char { COMMENT_ANY = 1, COMMENT_LINE = 2 };
+  std::vector<unsigned char> m_comment;
+  bool comment_at(size_t i) const { return (m_comment[i] & COMMENT_ANY) != 0; }
+  bool line_comment_at(size_t i) const { return (m_comment[i] & COMMENT_LINE) != 0; }
+  // Whether the source wrote tokens i and j (i before j) against each other.
+  bool adjacent_at(size_t i, size_t j) const { return m_offsets[j] == m_offsets[i] + m_text[i].size(); }
   // Where each comment stands: COMMENT_TRAILING after code on its line,
   // COMMENT_COL1 on a line of its own starting in the source's first column.
   enum { COMMENT_OTHER = 0, COMMENT_TRAILING = 1, COMMENT_COL1 = 2 };
   std::vector<unsigned char> m_comment_place;
-  // What the tree makes of some tokens (mark_roles): ROLE_CALLED, a name
+  // What the tree makes of some tokens (mark_role): ROLE_CALLED, a name
   // written before its call's parentheses; ROLE_LIST_PAREN, the "(" of a
   // column list after a table or method name; ROLE_BINARY_SIGN, a "+" or "-"
   // that follows an operand (a node, not a keyword) in its node;
@@ -720,7 +738,7 @@ void Engine::emit_through(size_t index) {
   while (m_next < index) {
     const Token* t = m_tokens[m_next];
     const Token* prev = m_next > 0 ? m_tokens[m_next - 1] : nullptr;
-    if (is_comment(t)) {
+    if (comment_at(m_next)) {
       bool trailing = prev != nullptr && end_line(prev) == t->m_line;
       if (trailing) {
         // A comment on the line of the token before it stays there.
@@ -770,7 +788,7 @@ static bool called_bare(const char* name) {
 // case.
 //
 // MySQL and PostgreSQL have no catalogue of built-ins; their trees show them
-// (mark_roles, builtin_call), and a name the tree does not show so keeps the
+// (mark_role, builtin_call), and a name the tree does not show so keeps the
 // identifier case.
 // The token before or after `t` that holds text and is no comment.
 static const Token* code_before(const Token* t) {
@@ -888,21 +906,16 @@ static bool builtin_call(unsigned int language, const Node* name) {
 // INTO t (a, b), CREATE INDEX ... USING btree (x), a table's, a view's
 // or a CTE's columns), which follows the parenthesis-spacing options as a call's
 // parenthesis does not, and the signs that are binary operators.
-void Engine::mark_roles(const Node* root) {
-  m_role.assign(m_tokens.size(), ROLE_NONE);
+void Engine::mark_role(const Node* n, const Token* t, size_t i) {
   const unsigned int language = m_chunk->GetLanguage();
   constexpr unsigned int kSliceBounds = 259;  // PostgreSQL's category of a slice's bounds
   auto leaf_token = [](const Node* n) -> const Token* {
     return n != nullptr && n->GetFirstChildNode() == nullptr ? n->m_first : nullptr;
   };
-  for (const Node* n = root; n != nullptr; n = n->GetNextNode()) {
-    const Token* t = leaf_token(n);
-    if (t == nullptr) continue;
+  {
     const Node* parent = n->GetParent();
     const Node* next = n->GetNextSibling();
-    if (parent == nullptr || next == nullptr) continue;
-    size_t i = index_of(t);
-    if (i == kNoIndex) continue;
+    if (parent == nullptr || next == nullptr || i == kNoIndex) return;
     if (parent->GetID() == RPN_QName && t->GetCat() == TOKCAT_IDENTIFIER &&
         (text_is(leaf_token(next), "(") || next->GetID() == RPN_ParamListEmpty)) {
       m_role[i] = ROLE_CALLED;
@@ -924,8 +937,7 @@ void Engine::mark_roles(const Node* root) {
   }
 }
 
-void Engine::emit_token(const Token* t) {
-  const size_t i = index_of(t);
+void Engine::emit_token(const Token* t, size_t i) {
   if (i == kNoIndex || i < m_next) {
     m_status = 356;  // the tree holds a token twice or out of order
     return;
@@ -940,12 +952,18 @@ void Engine::emit_token(const Token* t) {
     mode = CASE_KEEP;
   }
   // m_text[i] holds the token's own text until now.
-  if (mode != CASE_KEEP && is_word_token(t) && !has_quote(t)) m_text[i] = apply_case(m_text[i], mode);
+  if (mode != CASE_KEEP && is_word_token(t) && !has_quote(t)) {
+    std::string cased = apply_case(m_text[i], mode);
+    if (cased != m_text[i]) {
+      m_cased.push_back(std::move(cased));
+      m_text[i] = m_cased.back();
+    }
+  }
   push_doc(D_TEXT, static_cast<int>(i));
   m_next = i + 1;
   // Comments that follow on the token's line stay with it.
   unsigned int line = end_line(t);
-  while (m_next < m_tokens.size() && is_comment(m_tokens[m_next]) && m_tokens[m_next]->m_line == line) {
+  while (m_next < m_tokens.size() && comment_at(m_next) && m_tokens[m_next]->m_line == line) {
     const Token* c = m_tokens[m_next];
     m_comment_place[m_next] = COMMENT_TRAILING;
     push_doc(D_SPACE);
@@ -1013,7 +1031,7 @@ static bool ordering_in_call(const Node* node) {
 // Lays out one inner node: its first matching template, or the generic
 // layout when none matches. Work goes on the stack in reverse order.
 bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const Node* parent_node,
-                          std::vector<Work>& stack, const TemplateEntry* alias) {
+                          BigTable<Work>& stack, const TemplateEntry* alias) {
   std::vector<const Node*>& children = m_children_scratch;
   children.clear();
   for (const Node* c = node->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) children.push_back(c);
@@ -1026,7 +1044,7 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
   const size_t first = alias != nullptr ? 1 : 0;
   for (size_t candidate = 0; candidate < own.size() + first; ++candidate) {
     const TemplateEntry* entry = candidate < first ? alias : own[candidate - first];
-    TplMatcher::Result r = m_matcher.MatchEntry(*entry, node);
+    TplMatcher::Result r = m_matcher.MatchEntry(*entry, node, &children);
     if (r == TplMatcher::BUDGET) {
       m_status = 351;
       return false;
@@ -1043,7 +1061,7 @@ bool Engine::lay_out_node(const Node* node, const TemplateEntry* parent, const N
     if (own_group) {
       bool andor = false;
       if (m_set.andor_wrapped) {
-        std::string ops = operators_of(node);
+        std::string ops = operators_of(children);
         size_t at = 0;
         while (at < ops.size() && (ops.compare(at, 4, "AND ") == 0 || ops.compare(at, 3, "OR ") == 0))
           at += ops[at] == 'A' ? 4 : 3;
@@ -1241,11 +1259,19 @@ bool Engine::fold_qname(const std::vector<const Node*>& children, std::vector<Wo
 }
 
 bool Engine::build(const Node* root) {
-  std::vector<Work> stack;
+  BigTable<Work> stack;
   stack.push_back(Work::Of(root));
   while (!stack.empty() && m_status == 200) {
     Work w = stack.back();
     stack.pop_back();
+    // The nodes of a long list lie far apart in memory: the nodes a few
+    // items deeper in the stack, and then their first children, are asked
+    // for ahead of their turn.
+    constexpr size_t kNodeAhead = 16, kChildAhead = 8;
+    if (stack.size() >= kNodeAhead) {
+      if (const Node* ahead = stack[stack.size() - kNodeAhead].node) __builtin_prefetch(ahead);
+      if (const Node* near = stack[stack.size() - kChildAhead].node) __builtin_prefetch(near->GetFirstChildNode());
+    }
     if ((++m_work_done & 1023) == 0 && m_chunk->HaveFormatterTimeout()) {
       m_status = 354;
       break;
@@ -1268,7 +1294,11 @@ bool Engine::build(const Node* root) {
     }
     const Node* n = w.node;
     if (n->GetFirstChildNode() == nullptr) {
-      if (n->m_first != nullptr && n->IsTokenNode()) emit_token(n->m_first);
+      if (const Token* t = n->m_first) {
+        const size_t i = index_of(t);
+        mark_role(n, t, i);
+        if (n->IsTokenNode()) emit_token(t, i);
+      }
       continue;
     }
     if (!lay_out_node(n, w.parent, w.parent_node, stack, w.alias)) break;
@@ -1314,9 +1344,9 @@ static int operator_mark_space(const Token* a, const Token* b, bool pgsql) {
 }
 
 int Engine::need_space(size_t prev, size_t next) const {
+  if (comment_at(prev) || comment_at(next)) return 1;
   const Token* a = m_tokens[prev];
   const Token* b = m_tokens[next];
-  if (is_comment(a) || is_comment(b)) return 1;
   if (label_bracket_pair(a, b)) return 0;
   if (m_role[prev] == ROLE_SLICE_COLON || m_role[next] == ROLE_SLICE_COLON) return 0;  // tags[2:3]
   const int mark = operator_mark_space(a, b, m_chunk->GetLanguage() == 60);
@@ -1359,7 +1389,7 @@ int Engine::need_space(size_t prev, size_t next) const {
     const Token* before = nullptr;
     while (p > 0) {
       --p;
-      if (!is_comment(m_tokens[p])) {
+      if (!comment_at(p)) {
         before = m_tokens[p];
         break;
       }
@@ -1446,7 +1476,7 @@ size_t Engine::operator_before_long_operand(size_t brk, const std::vector<int>& 
   while (j < n && zero_width(m_doc[j].kind)) ++j;
   if (j >= n || m_doc[j].kind != D_TEXT) return n;
   size_t t = static_cast<size_t>(m_doc[j].a);
-  if (is_comment(m_tokens[t]) || m_text[t].find('\n') != std::string::npos) return n;
+  if (comment_at(t) || m_text[t].find('\n') != std::string_view::npos) return n;
   const long w = static_cast<long>(m_text[t].size());
   if (at + w > margin) {
     if (next_line + w > margin) return n;
@@ -1676,7 +1706,7 @@ void Engine::pair_overflows() {
 // taken alike.
 void Engine::lead_commas() {
   const size_t n = m_doc.size();
-  std::vector<DocItem> out;
+  Document out;
   out.reserve(n + n / 4);
   auto is_comma = [&](size_t i) {
     return i < n && m_doc[i].kind == D_TEXT && text_is(m_tokens[static_cast<size_t>(m_doc[i].a)], ",");
@@ -1697,7 +1727,7 @@ void Engine::lead_commas() {
     // comma begins its line; never before a comment, `,-- note`).
     size_t next = i + 2;
     while (next < n && m_doc[next].kind != D_TEXT) ++next;
-    bool comment = next < n && is_comment(m_tokens[static_cast<size_t>(m_doc[next].a)]);
+    bool comment = next < n && comment_at(static_cast<size_t>(m_doc[next].a));
     out.push_back(DocItem{D_SPACE, comment ? 0 : 1});
     ++i;
   }
@@ -1734,7 +1764,7 @@ void Engine::space_inside_parens() {
     }
   };
   auto text = [&](size_t i) { return m_tokens[static_cast<size_t>(m_doc[i].a)]; };
-  std::vector<DocItem> out;
+  Document out;
   out.reserve(n + n / 8);
   for (size_t i = 0; i < n; ++i) {
     const DocItem& d = m_doc[i];
@@ -1760,7 +1790,7 @@ void Engine::space_inside_parens() {
 // whose text ends with a line end (E'...\n' in PostgreSQL). Comments next
 // to the operator keep the layout as it is.
 bool Engine::ends_in_line_break(size_t op) const {
-  if (op == 0 || op + 1 >= m_tokens.size() || is_comment(m_tokens[op - 1]) || is_comment(m_tokens[op + 1]))
+  if (op == 0 || op + 1 >= m_tokens.size() || comment_at(op - 1) || comment_at(op + 1))
     return false;
   auto is_chr = [&](size_t close, const char* code) {
     if (close < 3 || !text_is(m_tokens[close], ")") || !text_is(m_tokens[close - 2], "(")) return false;
@@ -2017,8 +2047,8 @@ void Engine::place_comment(size_t item, size_t token, bool at_line_start, int co
     *spaces = 0;
   } else if (place == COMMENT_TRAILING && m_set.comments_right && !at_line_start) {
     const Token* c = m_tokens[token];
-    const std::string& text = m_text[token];
-    bool one_line = text.find_first_of("\r\n") == std::string::npos;
+    const std::string_view text = m_text[token];
+    bool one_line = text.find_first_of("\r\n") == std::string_view::npos;
     // Only whole comments move (not the end of an extension comment).
     bool whole = text.compare(0, 2, "--") == 0 || text.compare(0, 2, "/*") == 0 || text.compare(0, 2, "//") == 0 ||
                  text.compare(0, 1, "#") == 0;
@@ -2081,7 +2111,7 @@ void Engine::tab_stops(const std::vector<int>& flat, const std::vector<int>& fol
   };
   for (size_t i = 0; i < m_doc.size(); sum = sum_next, ++i) {
     const DocItem& d = m_doc[i];
-    const bool comment = d.kind == D_TEXT && is_comment(m_tokens[static_cast<size_t>(d.a)]);
+    const bool comment = d.kind == D_TEXT && comment_at(static_cast<size_t>(d.a));
     sum_next = sum + (comment ? 0 : std::min<long>(flat[i], kInfinite));
     bool hard = d.kind == D_HARD || d.kind == D_BLANK || (d.kind == D_COPYBLANK && d.a > 0);
     if (hard) {
@@ -2213,7 +2243,7 @@ void Engine::print(std::string* out) {
     breaks[i] = ml ? 1 : 0;
     // A line comment that trails its line is as wide as its text; the line
     // end it needs is counted where it stands (below).
-    multiline[i] = ml || (is_line_comment(m_tokens[i]) && m_comment_place[i] != COMMENT_TRAILING);
+    multiline[i] = ml || (line_comment_at(i) && m_comment_place[i] != COMMENT_TRAILING);
   }
   auto flat_width = [&](const DocItem& d) -> long {
     switch (d.kind) {
@@ -2321,7 +2351,7 @@ void Engine::print(std::string* out) {
       if (d.kind == D_SCOPE) scopes.push_back(i);
       else if (d.kind == D_END_SCOPE && !scopes.empty()) scopes.pop_back();
       else if (d.kind == D_RIGHT) right_next = d.a != KW_HANG;
-      else if (d.kind == D_TEXT && right_next && !is_comment(m_tokens[static_cast<size_t>(d.a)])) {
+      else if (d.kind == D_TEXT && right_next && !comment_at(static_cast<size_t>(d.a))) {
         right_next = false;
         if (!scopes.empty())
         {
@@ -2463,15 +2493,15 @@ void Engine::print(std::string* out) {
   // its line, and nothing else was written since (before item `at`).
   auto block_comment_before = [&](size_t at) {
     if (line_start || last_text < 0 || last_text_began_line || last_text_doc >= at) return false;
-    const Token* c = m_tokens[static_cast<size_t>(last_text)];
-    return is_comment(c) && !is_line_comment(c) && col == last_text_col + width[static_cast<size_t>(last_text)];
+    const size_t c = static_cast<size_t>(last_text);
+    return comment_at(c) && !line_comment_at(c) && col == last_text_col + width[c];
   };
   for (size_t i = 0; i < n; ++i) {
     const DocItem& d = m_doc[i];
     switch (d.kind) {
       case D_TEXT: {
         size_t t = static_cast<size_t>(d.a);
-        if (pending_lines == 0 && !right_next && block_comment_before(i) && !is_comment(m_tokens[t]) &&
+        if (pending_lines == 0 && !right_next && block_comment_before(i) && !comment_at(t) &&
             !text_is(m_tokens[t], ",") && !text_is(m_tokens[t], ")") && !text_is(m_tokens[t], ";") &&
             col + std::max(pending_spaces, 1) + follow[i] > margin && line_col(indents.back(), extra_indent, i) < col) {
           // A block comment (a hint) on the line, and what follows it does
@@ -2498,14 +2528,14 @@ void Engine::print(std::string* out) {
         bool keyword_right = false;
         bool clause_keyword = false;
         int rhs = -1;
-        if (right_next && !is_comment(m_tokens[t]) && right_place == KW_HANG) {
+        if (right_next && !comment_at(t) && right_place == KW_HANG) {
           right_next = false;
           if (line_start && col == 0) {
             const int hung = std::max(0, pending_spaces - width[t] - 1);
             if (text_is(m_tokens[t], ",")) comma_shift = pending_spaces - hung;
             pending_spaces = hung;
           }
-        } else if (right_next && !is_comment(m_tokens[t])) {
+        } else if (right_next && !comment_at(t)) {
           right_next = false;
           if (!scopes.empty()) {
             // In the scope's keyword field; at the start of a line the
@@ -2537,7 +2567,7 @@ void Engine::print(std::string* out) {
         // template says.
         // (Tokens the source wrote together are left together.)
         if (pending_spaces == 0 && !line_start && !o.empty() && !m_text[t].empty() && last_text >= 0 &&
-            !adjacent(m_tokens[static_cast<size_t>(last_text)], m_tokens[t]) && runs_together(o.back(), m_text[t][0]))
+            !adjacent_at(static_cast<size_t>(last_text), t) && runs_together(o.back(), m_text[t][0]))
           pending_spaces = 1;
         last_text = static_cast<int>(t);
         o.append(static_cast<size_t>(pending_spaces), ' ');
@@ -2862,17 +2892,22 @@ int Engine::Run(std::string* body) {
   if (!m_chunk->ParseChunk(false)) return 300;
   if (m_chunk->m_root == nullptr) return 301;
   if (m_formatter->m_templates.empty()) return 353;
+  // One walk over the tokens: what the layout reads of each again and
+  // again is kept beside it (a long chunk's tokens lie far apart).
   for (Token* t = m_chunk->m_tokens.GetFirst(); t != nullptr; t = t->GetNextToken()) {
     if (t->m_textlen == 0) continue;
-    if (m_index_map.empty() && !m_tokens.empty() && m_tokens.back()->ByteOffset() >= t->ByteOffset())
+    const unsigned int offset = t->ByteOffset();
+    if (m_index_map.empty() && !m_tokens.empty() && m_offsets.back() >= offset)
       for (size_t i = 0; i < m_tokens.size(); ++i) m_index_map[m_tokens[i]] = i;
     if (!m_index_map.empty()) m_index_map[t] = m_tokens.size();
     m_tokens.push_back(t);
+    m_offsets.push_back(offset);
+    m_text.emplace_back(t->m_text, t->m_textlen);
+    m_comment.push_back(static_cast<unsigned char>((is_comment(t) ? COMMENT_ANY : 0) |
+                                                   (is_line_comment(t) ? COMMENT_LINE : 0)));
   }
-  m_text.resize(m_tokens.size());
   m_comment_place.assign(m_tokens.size(), COMMENT_OTHER);
-  mark_roles(m_chunk->m_root);
-  for (size_t i = 0; i < m_tokens.size(); ++i) m_text[i].assign(m_tokens[i]->m_text, m_tokens[i]->m_textlen);
+  m_role.assign(m_tokens.size(), ROLE_NONE);
   m_placed.assign(m_tokens.size(), Placed{0, 0, 0});
   // Budgets grow with the chunk: matcher steps and document size.
   m_budget_steps = 200000ul + 2000ul * m_tokens.size();
@@ -2909,8 +2944,11 @@ int Engine::Run(std::string* body) {
     }
   }
   // Only the tokens and their places are read after the print.
-  std::vector<DocItem>().swap(m_doc);
-  std::vector<std::string>().swap(m_text);
+  Document().swap(m_doc);
+  std::vector<std::string_view>().swap(m_text);
+  std::deque<std::string>().swap(m_cased);
+  std::vector<unsigned int>().swap(m_offsets);
+  std::vector<unsigned char>().swap(m_comment);
   std::vector<unsigned char>().swap(m_comment_place);
   std::vector<unsigned char>().swap(m_role);
   std::vector<OverflowList>().swap(m_overflows);
@@ -2968,6 +3006,9 @@ int RunLayout(Chunk* chunk, Formatter* formatter) {
   long shift = 0;
   size_t scanned = 0;
   for (size_t i = 0; i < engine.m_tokens.size(); ++i) {
+    // (A long chunk's tokens lie beyond the caches: the next ones are asked
+    // for ahead.)
+    if (i + 8 < engine.m_tokens.size()) __builtin_prefetch(engine.m_tokens[i + 8]);
     const Engine::Placed& p = engine.m_placed[i];
     for (; scanned < p.offset && scanned < body.size(); ++scanned) {
       if (nl_len == 0) break;

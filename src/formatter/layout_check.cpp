@@ -124,6 +124,9 @@ bool BodyProvablyHoldsTokens(Chunk* chunk, const LaidOutBody& body) {
   const Token* prev = nullptr;
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     const Token* t = tokens[i];
+    // (A long chunk's tokens lie beyond the caches: the next ones are asked
+    // for ahead.)
+    if (i + 8 < tokens.size()) __builtin_prefetch(tokens[i + 8]);
     const std::size_t at = offsets[i];
     if (t->m_textlen == 0 || t->m_text < source || t->m_text + t->m_textlen > source_end) return false;
     if (at < written || at + t->m_textlen > text.size()) return false;

@@ -220,28 +220,66 @@ size_t TplMatcher::memo_slot(const Node* pattern, std::uint64_t at) const {
   return static_cast<size_t>((run << kRun) + (h >> (64 - kRun))) & (m_memo.size() - 1);
 }
 
-const TplMatcher::Ends* TplMatcher::memo_find(const Node* pattern, std::uint64_t at) const {
+void TplMatcher::prefetch_ahead(size_t at) const {
+  constexpr size_t kAhead = 8, kNear = 4;
+  // A node spans two cache lines; a nearer one, asked for before, is read
+  // for its first child and first token.
+  auto node_lines = [](const void* n) {
+    __builtin_prefetch(n);
+    __builtin_prefetch(static_cast<const char*>(n) + sizeof(Node) - 1);
+  };
+  if (at + kNear < m_items.size()) {
+    const Node* near = m_items[at + kNear];
+    if (const Node* child = near->GetFirstChildNode()) node_lines(child);
+    if (near->m_first != nullptr) __builtin_prefetch(near->m_first);
+  }
+  const size_t target = at + kAhead;
+  if (target >= m_items.size() || m_memo.empty()) return;
+  node_lines(m_items[target]);
+  // The run of the position (its first slot: the pattern's part of the
+  // slot left out; runs of 16 slots never wrap round the table), one cache
+  // line at a time.
+  const size_t first = memo_slot(nullptr, memo_at(target)) & ~size_t{15};
+  if (first + 16 > m_memo.size()) return;
+  const char* run = reinterpret_cast<const char*>(&m_memo[first]);
+  for (size_t b = 0; b < 16 * sizeof(MemoEntry); b += 64) __builtin_prefetch(run + b);
+}
+
+bool TplMatcher::memo_find(const Node* pattern, std::uint64_t at, Ends* out) const {
+  if (!memo_key_fits(at)) return false;
+  const std::uint32_t pos = static_cast<std::uint32_t>(at);
+  const std::uint16_t frame = static_cast<std::uint16_t>(at >> 40);
   for (size_t i = memo_slot(pattern, at);; i = (i + 1) & (m_memo.size() - 1)) {
     const MemoEntry& e = m_memo[i];
-    if (e.generation != m_generation) return nullptr;
-    if (e.pattern == pattern && e.at == at) return &e.ends;
+    if (e.generation != m_generation) return false;
+    if (e.pattern == pattern && e.at == pos && e.frame == frame) {
+      *out = memo_ends_of(e);
+      return true;
+    }
   }
 }
 
 void TplMatcher::memo_put(const Node* pattern, std::uint64_t at, const Ends& ends) {
+  if (!memo_key_fits(at)) return;
   if (4 * (m_memo_used + 1) > 3 * m_memo.size()) {
     // Twice the room past three quarters full; the entries of this run move
     // over.
-    std::vector<MemoEntry> old;
+    MemoTable old;
     old.swap(m_memo);
-    m_memo.assign(2 * old.size(), MemoEntry{nullptr, 0, 0, Ends()});
+    MemoTable(2 * old.size()).swap(m_memo);
     m_memo_used = 0;
     for (const MemoEntry& e : old)
-      if (e.generation == m_generation) memo_put(e.pattern, e.at, e.ends);
+      if (e.generation == m_generation) memo_put(e.pattern, memo_key_of(e), memo_ends_of(e));
   }
   size_t i = memo_slot(pattern, at);
   while (m_memo[i].generation == m_generation) i = (i + 1) & (m_memo.size() - 1);
-  m_memo[i] = MemoEntry{pattern, at, m_generation, ends};
+  MemoEntry& e = m_memo[i];
+  e.pattern = pattern;
+  e.at = static_cast<std::uint32_t>(at);
+  e.frame = static_cast<std::uint16_t>(at >> 40);
+  e.generation = static_cast<std::uint16_t>(m_generation);
+  e.n = ends.n;
+  e.value = ends.n == 1 ? ends.one : ends.off;
   ++m_memo_used;
 }
 
@@ -254,11 +292,11 @@ void TplMatcher::memo_reset() {
   size_t want = kSmall;
   while (want < kLargest && want < 16 * (m_items.size() + 1)) want *= 2;
   if (m_memo.size() < want || m_memo.size() > 16 * want) {
-    std::vector<MemoEntry>().swap(m_memo);
-    std::vector<MemoEntry>(want, MemoEntry{nullptr, 0, 0, Ends()}).swap(m_memo);
+    MemoTable().swap(m_memo);
+    MemoTable(want).swap(m_memo);
     m_generation = 0;
   }
-  if (++m_generation == 0) {
+  if (++m_generation > UINT16_MAX) {
     for (MemoEntry& e : m_memo) e.generation = 0;
     m_generation = 1;
   }
@@ -529,12 +567,18 @@ bool TplMatcher::reusable(const Node* body, Plan* plan) {
 }
 
 bool TplMatcher::reuse_key(const TemplateEntry& entry, const Plan& plan, std::string* key) {
+  return items_key(&entry, entry.m_tree, 0, plan, 0, m_items.size(), key);
+}
+
+bool TplMatcher::items_key(const void* a, const void* b, std::uint32_t c, const Plan& plan, size_t from, size_t to,
+                           std::string* key) {
   key->clear();
   if (m_out_of_budget) return false;
   // Written into a buffer of the key's largest size, then taken over once.
   std::vector<char>& buf = m_key_buffer;
-  size_t most = 2 * sizeof(void*);
-  for (const Node* item : m_items) {
+  size_t most = 2 * sizeof(void*) + sizeof c;
+  for (size_t i = from; i < to; ++i) {
+    const Node* item = m_items[i];
     const Token* t = leaf_token(item);
     most += 2 * sizeof(unsigned int) + 2 + sizeof(std::uint32_t) + plan.aliases.size() +
             (t != nullptr && t->m_text != nullptr ? t->m_textlen : 0);
@@ -545,11 +589,11 @@ bool TplMatcher::reuse_key(const TemplateEntry& entry, const Plan& plan, std::st
     if (n != 0) std::memcpy(w, p, n);
     w += n;
   };
-  const TemplateEntry* e = &entry;
-  const Node* tree = entry.m_tree;
-  put(&e, sizeof e);
-  put(&tree, sizeof tree);
-  for (const Node* item : m_items) {
+  put(&a, sizeof a);
+  put(&b, sizeof b);
+  put(&c, sizeof c);
+  for (size_t i = from; i < to; ++i) {
+    const Node* item = m_items[i];
     const unsigned int id = item->GetID();
     put(&id, sizeof id);
     for (const auto& alias : plan.aliases) {
@@ -607,14 +651,19 @@ bool TplMatcher::any_item_matches(const std::vector<const Node*>& leaves) {
   return false;
 }
 
-TplMatcher::Result TplMatcher::MatchEntry(const TemplateEntry& entry, const Node* node) {
+TplMatcher::Result TplMatcher::MatchEntry(const TemplateEntry& entry, const Node* node,
+                                          const std::vector<const Node*>* children) {
   if (entry.m_tree == nullptr || node == nullptr) return NO_MATCH;
   if (m_alias_depth == 0 && node != m_alias_node) {
     m_alias_node = node;
     alias_results_reset();
   }
-  m_items.clear();
-  for (const Node* c = node->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) m_items.push_back(c);
+  if (children != nullptr) {
+    m_items.assign(children->begin(), children->end());
+  } else {
+    m_items.clear();
+    for (const Node* c = node->GetFirstChildNode(); c != nullptr; c = c->GetNextSibling()) m_items.push_back(c);
+  }
   // The body is the definition's last child. Alternatives whose needs the
   // children do not meet cannot match them all: their matches from the
   // first child are known to be none before the run.
@@ -1221,11 +1270,13 @@ void TplMatcher::match_loop(const Node* loop, const Node* min_node, const Node* 
         return;
       }
     for (size_t k = 0; k < current->size(); ++k) result.add((*current)[k]);
-    for (size_t k = 0; k < result.size(); ++k)
+    for (size_t k = 0; k < result.size(); ++k) {
+      prefetch_ahead(result[k]);
       if (!repeat_from(result[k], result)) {
         result.clear();
         return;
       }
+    }
     return;
   }
   for (size_t count = 0; !current->empty() && count <= m_items.size(); ++count) {
@@ -1294,7 +1345,8 @@ TplMatcher::Ends TplMatcher::match(const Node* p, size_t at, unsigned int depth)
       if (first != nullptr) return none;  // tags and other directives
       break;
   }
-  if (const Ends* known = memo_find(p, memo_at(at))) return *known;
+  Ends known;
+  if (memo_find(p, memo_at(at), &known)) return known;
   return match_inner(p, first, id, at, depth);
 }
 
@@ -1531,6 +1583,16 @@ bool TplMatcher::derive_sequence(const Node* first, size_t at, size_t end, unsig
   return true;
 }
 
+const TplMatcher::Plan* TplMatcher::repetition_plan(const Node* atom) {
+  auto known = m_shared->repetitions.find(atom);
+  if (known == m_shared->repetitions.end()) {
+    Plan plan;
+    plan.reusable = reusable(atom, &plan);
+    known = m_shared->repetitions.emplace(atom, std::move(plan)).first;
+  }
+  return known->second.reusable ? &known->second : nullptr;
+}
+
 bool TplMatcher::derive_loop(const Node* loop, const Node* min_node, const Node* max_node, size_t at, size_t end,
                              unsigned int depth, std::vector<Step>& out) {
   const Node* atom = loop->GetFirstChildNode();
@@ -1543,10 +1605,40 @@ bool TplMatcher::derive_loop(const Node* loop, const Node* min_node, const Node*
   int shortest = hi == kUnbounded ? derive_loop_shortest(atom, wildcard, lo, at, end, depth, &count) : -1;
   if (shortest == 0 || m_out_of_budget) return false;
   if (shortest < 0 && !derive_loop_layers(atom, wildcard, lo, hi, at, end, depth, &count)) return false;
+  // Repetitions over items alike (a long list of statements) derive alike:
+  // a repetition's steps are kept by what its items read as, relative to
+  // its first item.
+  const bool reuse = !wildcard && count > 1 && m_frame == 0 && repetition_plan(atom) != nullptr;
+  std::string key;
   for (size_t j = 0; j < count; ++j) {
     if (wildcard) {
       out.push_back(Step{Step::ITEM, atom, m_splits[s0 + j]});
-    } else if (!derive(atom, m_splits[s0 + j], m_splits[s0 + j + 1], depth + 1, out)) {
+      continue;
+    }
+    const size_t from = m_splits[s0 + j], to = m_splits[s0 + j + 1];
+    prefetch_ahead(from);
+    constexpr size_t kMaxRepeatedItems = 16;
+    const bool keyed = reuse && to - from <= kMaxRepeatedItems &&
+                       items_key(atom, nullptr, depth, *repetition_plan(atom), from, to, &key);
+    if (keyed) {
+      auto known = m_shared->repeated.find(key);
+      if (known != m_shared->repeated.end()) {
+        for (const Step& st : known->second) out.push_back(Step{st.kind, st.pattern, st.item + from});
+        continue;
+      }
+    }
+    const size_t before = out.size();
+    if (keyed && derive(atom, from, to, depth + 1, out)) {
+      if (m_out_of_budget) return false;
+      constexpr size_t kMaxRepeated = 4096;
+      if (m_shared->repeated.size() >= kMaxRepeated) m_shared->repeated.clear();
+      std::vector<Step>& kept = m_shared->repeated[key];
+      kept.assign(out.begin() + static_cast<long>(before), out.end());
+      for (Step& st : kept) st.item -= from;
+      continue;
+    }
+    if (keyed) return false;
+    if (!derive(atom, from, to, depth + 1, out)) {
       return false;
     }
   }
@@ -1575,6 +1667,7 @@ int TplMatcher::derive_loop_shortest(const Node* atom, bool wildcard, size_t lo,
   m_positions.push_back(at);
   for (size_t q = q0; q < m_positions.size(); ++q) {
     const size_t pos = m_positions[q];
+    prefetch_ahead(pos);
     const size_t d = m_positions[p0 + (pos - at)];
     const size_t reached = m_positions[p0 + span - 1];
     if (reached != kUnbounded && d >= reached) break;

@@ -9,6 +9,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <functional>
 #include <map>
 #include <memory>
@@ -17,6 +19,8 @@
 #include <unordered_set>
 #include <utility>
 #include <vector>
+
+#include "formatter/big_tables.h"
 
 namespace ZK7NS {
 
@@ -42,8 +46,10 @@ class TplMatcher {
     m_filter_alias = nullptr;
     m_filter = nullptr;
   }
-  // Whether the entry's body matches all children of the node.
-  Result MatchEntry(const TemplateEntry& entry, const Node* node);
+  // Whether the entry's body matches all children of the node (`children`,
+  // when given, holds them: a long list's children are costly to walk).
+  Result MatchEntry(const TemplateEntry& entry, const Node* node,
+                    const std::vector<const Node*>* children = nullptr);
   // Whether the pattern matches the items exactly.
   Result MatchItems(const Node* pattern, const std::vector<const Node*>& items);
   unsigned long StepsUsed() const { return m_steps; }
@@ -119,16 +125,37 @@ class TplMatcher {
   // entries of one position lie together (a run of slots picked by the
   // position, the pattern choosing among them), so that matching along a
   // long list of items walks the table in order.
+  // An entry takes 24 bytes (a long list keeps several per item): the
+  // position and the macro frame of its key (memo_at) in 32 and 16 bits, a
+  // 16-bit generation, and its end set as `n` and the one end or the arena
+  // offset. Keys that do not fit are not kept (the memo only saves work).
   struct MemoEntry {
     const Node* pattern;
-    std::uint64_t at;  // position, with the macro frame in the bits from 40 up
-    unsigned int generation;
-    Ends ends;
+    std::uint32_t at;
+    std::uint16_t frame;
+    std::uint16_t generation;
+    std::uint32_t value;  // the end when n is 1, else where the ends lie in the arena
+    std::uint32_t n;
   };
-  const Ends* memo_find(const Node* pattern, std::uint64_t at) const;
+  static_assert(sizeof(void*) != 8 || sizeof(MemoEntry) == 24, "a memo entry takes 24 bytes");
+  static bool memo_key_fits(std::uint64_t at) { return (at & 0xFFFFFFFFFFull) <= UINT32_MAX && (at >> 40) <= UINT16_MAX; }
+  static std::uint64_t memo_key_of(const MemoEntry& e) { return e.at | (static_cast<std::uint64_t>(e.frame) << 40); }
+  static Ends memo_ends_of(const MemoEntry& e) {
+    Ends r;
+    r.n = e.n;
+    if (e.n == 1) r.one = e.value;
+    else r.off = e.value;
+    return r;
+  }
+  // Whether the memo knows the pattern's ends from `at` (then in `out`).
+  bool memo_find(const Node* pattern, std::uint64_t at, Ends* out) const;
   void memo_put(const Node* pattern, std::uint64_t at, const Ends& ends);
   void memo_reset();
   std::size_t memo_slot(const Node* pattern, std::uint64_t at) const;
+  // Asks for what matching from a position a little further on reads: its
+  // item and its run of memo slots (along a long list they lie far apart
+  // and beyond the caches).
+  void prefetch_ahead(std::size_t at) const;
 
   Formatter* m_formatter;
   unsigned long m_budget;
@@ -136,9 +163,41 @@ class TplMatcher {
   bool m_out_of_budget;
   std::vector<const Node*> m_items;
   const Node* m_pattern = nullptr;
-  std::vector<MemoEntry> m_memo;
+  // The memo's slots come zeroed from the system (a free slot is all zeros,
+  // generation 0): a large table is not written over before its use; it
+  // asks for huge pages (see big_tables.h).
+  template <class T>
+  struct ZeroedAllocator {
+    using value_type = T;
+    ZeroedAllocator() = default;
+    template <class U>
+    ZeroedAllocator(const ZeroedAllocator<U>&) {}
+    T* allocate(std::size_t n) {
+      void* p = std::calloc(n, sizeof(T));
+      if (p == nullptr) std::abort();
+      AdviseHugePages(p, n * sizeof(T));
+      return static_cast<T*>(p);
+    }
+    void deallocate(T* p, std::size_t n) {
+      AdviseHugePages(p, n * sizeof(T), false);
+      std::free(p);
+    }
+    // Value-initialising a slot leaves the zeros calloc gave it.
+    template <class U>
+    void construct(U*) {}
+    template <class U, class... A>
+    void construct(U* p, A&&... a) {
+      ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+    }
+    template <class U>
+    bool operator==(const ZeroedAllocator<U>&) const { return true; }
+    template <class U>
+    bool operator!=(const ZeroedAllocator<U>&) const { return false; }
+  };
+  using MemoTable = std::vector<MemoEntry, ZeroedAllocator<MemoEntry>>;
+  MemoTable m_memo;
   std::size_t m_memo_used = 0;
-  unsigned int m_generation = 0;
+  unsigned int m_generation = 0;  // (at most 0xFFFF: MemoEntry::generation)
   std::vector<std::uint32_t> m_arena;  // end sets of more than one position
   // Scratch stacks of the derivation: sequence elements, position lists
   // with their bounds, split points. Each call takes what it needs above
@@ -231,6 +290,13 @@ class TplMatcher {
   // The key of the entry and the current items in Shared::derivations;
   // false when it cannot be told (the budget ran out reading an alias).
   bool reuse_key(const TemplateEntry& entry, const Plan& plan, std::string* key);
+  // The key of items [from, to) as a body of `plan` reads them, after the
+  // header values a, b and c.
+  bool items_key(const void* a, const void* b, std::uint32_t c, const Plan& plan, std::size_t from, std::size_t to,
+                 std::string* key);
+  // What a loop's repetitions read of their items (null when they read
+  // more, as macro parameters do), worked out once per loop body.
+  const Plan* repetition_plan(const Node* atom);
   // Keeps the current entry run's result (and derivation) under its key.
   void remember(Result result, bool derived, const Step* steps, std::size_t count);
   std::string m_key;               // of the current entry run, empty when not reusable
@@ -310,6 +376,11 @@ struct TplMatcher::Shared {
     std::vector<Step> steps;
   };
   std::unordered_map<std::string, Derivation> derivations;
+  // What the repetitions of each loop body asked about read of their items
+  // (repetition_plan), and the steps of a repetition's derivation by the
+  // key of its items (positions relative to its first item; bounded).
+  std::unordered_map<const Node*, Plan> repetitions;
+  std::unordered_map<std::string, std::vector<Step>> repeated;
 };
 
 }  // namespace ZK7NS

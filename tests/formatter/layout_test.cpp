@@ -266,6 +266,48 @@ TEST(Layout, DeepTreesNeedNoStack) {
   }
 }
 
+TEST(Layout, LongChunksFormatAsTheirShortCopies) {
+  // Chunks long enough that the matcher's memo, the document and the
+  // build's stack take blocks of several megabytes (asked for on huge
+  // pages): each statement is laid out as in a chunk of one or two.
+  const struct {
+    unsigned int language;
+    const char* head;
+    const char* statement;
+    const char* tail;
+    size_t count;
+  } cases[] = {
+      {60, "DO $$\nBEGIN\n", "  PERFORM 1;\n", "END\n$$;\n", 20000},
+      {11, "RUN {\n", "  BACKUP DATAFILE 1;\n", "}\n", 20000},
+      {10, "BEGIN\n", "  x := 1;\n", "END;\n", 20000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    auto script = [&](size_t n) {
+      std::string s = c.head;
+      for (size_t i = 0; i < n; ++i) s += c.statement;
+      return s + c.tail;
+    };
+    std::string status1, status2, status_long;
+    const std::string one = format_first_chunk(c.language, "", script(1), &status1);
+    const std::string two = format_first_chunk(c.language, "", script(2), &status2);
+    ASSERT_EQ(status1, "fully_formatted");
+    ASSERT_EQ(status2, "fully_formatted");
+    ASSERT_GT(two.size(), one.size());
+    // The second statement's text: what the chunk of two holds more.
+    size_t common = 0;
+    while (common < one.size() && one[common] == two[common]) ++common;
+    const std::string unit = two.substr(common, two.size() - one.size());
+    ASSERT_EQ(two, one.substr(0, common) + unit + one.substr(common));
+    std::string expected = one.substr(0, common);
+    for (size_t i = 1; i < c.count; ++i) expected += unit;
+    expected += one.substr(common);
+    const std::string out = format_first_chunk(c.language, "", script(c.count), &status_long);
+    EXPECT_EQ(status_long, "fully_formatted");
+    EXPECT_TRUE(out == expected) << "lengths " << out.size() << " and " << expected.size();
+  }
+}
+
 TEST(Layout, FormattedPositionsMapOffsets) {
   Formatter f;
   Shell shell(10, true);

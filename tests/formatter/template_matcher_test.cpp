@@ -518,3 +518,52 @@ TEST(TemplateMatcher, ChildrenAlikeReuseTheDerivation) {
     }
   }
 }
+
+// The repetitions of a loop whose items read alike to its body take the
+// steps of the first one's derivation; items that differ in what the body
+// reads (a text a leaf compares, a kind, whether an item is of an alias the
+// body names, a missing ";") derive on their own.
+TEST(TemplateMatcher, RepetitionsAlikeShareTheirDerivation) {
+  const struct {
+    const char* body;
+    std::vector<std::vector<std::string>> repetitions;
+    const char* derivation;
+  } cases[] = {
+      {"{VALUE ~ ; | ~ ~ ;}*",
+       {{"I:value", "I:x", "P:;"}, {"I:other", "I:x", "P:;"}, {"I:value", "I:y", "P:;"}, {"I:VALUE", "I:z", "P:;"},
+        {"I:other", "I:y", "P:;"}},
+       "VALUE ~ ; ~ ~ ; VALUE ~ ; VALUE ~ ; ~ ~ ;"},
+      {"{Select ~ ;?| ~ ~ ;?}*",
+       {{"N:Select", "I:x", "P:;"}, {"N:Expr", "I:x", "P:;"}, {"N:Select", "I:y"}, {"N:Select", "I:y", "P:;"}},
+       "Select ~ ; ~ ~ ; Select ~ Select ~ ;"},
+      {"{ExprAlias ~ ; | ~ ~ ;}*",
+       {{"E:1", "I:x", "P:;"}, {"N:Expr", "I:x", "P:;"}, {"E:1", "I:y", "P:;"}, {"N:Expr", "I:y", "P:;"}},
+       "ExprAlias ~ ; ~ ~ ; ExprAlias ~ ; ~ ~ ;"},
+      {"{~ ;?}*", {{"I:a", "P:;"}, {"I:b"}, {"I:c", "P:;"}, {"I:d", "P:;"}, {"I:e"}}, "~ ; ~ ~ ; ~ ; ~"},
+  };
+  for (const auto& c : cases) {
+    for (int times : {1, 50}) {
+      Formatter f;
+      std::string text = std::string("#T1\n  ") + c.body + "\n\n\n#ExprAlias #Expr\n  ~\n";
+      ASSERT_TRUE(f.CompileTemplateText(text.c_str())) << c.body;
+      const ZK7NS::TemplateEntry* entry = f.FindTemplate("T1");
+      ASSERT_NE(entry, nullptr) << c.body;
+      Items items;
+      std::vector<const Node*> parent = items.make({"N:Expr"});
+      Node* node = const_cast<Node*>(parent[0]);
+      std::string want;
+      for (int k = 0; k < times; ++k) {
+        for (const std::vector<std::string>& repetition : c.repetitions)
+          for (const std::string& spec : repetition) {
+            Node* child = const_cast<Node*>(items.make({spec == "E:1" ? "N:Expr" : spec})[0]);
+            if (spec == "E:1") child->AddNode(const_cast<Node*>(items.make({"I:z"})[0]));
+            node->AddNode(child);
+          }
+        want += (want.empty() ? "" : " ") + std::string(c.derivation);
+      }
+      TplMatcher matcher(&f, 1000000);
+      ASSERT_EQ(matcher.MatchEntry(*entry, node), TplMatcher::MATCH) << c.body;
+      EXPECT_EQ(derivation(matcher), want) << c.body << " x" << times;
+    }
+  }
+}
