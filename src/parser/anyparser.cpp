@@ -13,6 +13,7 @@
 #include "base/diag.h"
 #include "base/language_names.h"
 #include "model/kind_names.h"
+#include "model/kind_names_enum.h"
 #include "model/chunk.h"
 #include "model/chunklist.h"
 #include "model/message.h"
@@ -276,6 +277,104 @@ bool AnyParser::HeadComment(bool dash, bool chunk, std::uint32_t kind, const sca
 }
 
 void AnyParser::StartStatement() { Diag::Instance()->BeepBegin(Diag::BEEP_C); }
+
+void AnyParser::SetSubtype(int subtype) {
+  if (m_current_chunk != nullptr) m_current_chunk->m_subtype = static_cast<unsigned int>(subtype);
+}
+
+const std::uint32_t AnyParser::kIdentifierKind = RPT_Identifier_;
+const std::uint32_t AnyParser::kNumberKinds[4] = {RPT_IntegerLiteral, RPT_DecimalLiteral, RPT_VersionLiteral,
+                                                  RPT_FloatLiteral};
+
+int AnyParser::ReadSpacedNumber(const SpacedNumberRules& rules) {
+  const int sep = rules.comma ? ',' : '.';
+  int kind = 0;
+  SkipDigits();
+  YYPos after_digits = GetSavepos();
+  SkipBlanks(*rules.blanks);
+  const bool blank_before = GetSavepos().pos != after_digits.pos;
+  bool take = !at_end() && m_char == sep;
+  if (take && rules.comma)
+    take = !rules.comma_between_digits || (!blank_before && at(cur() + 1) >= '0' && at(cur() + 1) <= '9');
+  else if (take)
+    take = at(cur() + 1) != '.';
+  if (!take) {
+    RestoreSavepos(after_digits);
+  } else {
+    Getc();
+    kind = 1;
+    SkipBlanks(*rules.blanks);
+    SkipDigits();
+    YYPos after_fraction = GetSavepos();
+    SkipBlanks(*rules.blanks);
+    bool version = false;
+    if (!at_end() && m_char == '.') {
+      Getc();
+      SkipBlanks(*rules.blanks);
+      if (!at_end() && m_char >= '0' && m_char <= '9') {
+        SkipDigits();
+        version = true;
+      }
+    }
+    if (!version) {
+      RestoreSavepos(after_fraction);
+    } else {
+      kind = 2;
+      if (!rules.exponent_after_version) {
+        SetToken(kNumberKinds[kind]);
+        return kind;
+      }
+    }
+  }
+  if (ReadSpacedExponent(*rules.blanks)) kind = 3;
+  SetToken(kNumberKinds[kind]);
+  return kind;
+}
+
+bool AnyParser::ReadSpacedExponent(const scan_kit::ByteSet& blanks) {
+  YYPos before = GetSavepos();
+  SkipBlanks(blanks);
+  if (!at_end() && (m_char == 'e' || m_char == 'E')) {
+    Getc();
+    SkipBlanks(blanks);
+    if (!at_end() && (m_char == '+' || m_char == '-')) {
+      Getc();
+      SkipBlanks(blanks);
+    }
+    if (!at_end() && m_char >= '0' && m_char <= '9') {
+      SkipDigits();
+      return true;
+    }
+  }
+  RestoreSavepos(before);
+  return false;
+}
+
+int AnyParser::ReadSpacedFraction(const scan_kit::ByteSet& blanks) {
+  YYPos after_dot = GetSavepos();
+  SkipBlanks(blanks);
+  if (at_end() || m_char < '0' || m_char > '9') {
+    RestoreSavepos(after_dot);
+    return -1;
+  }
+  SkipDigits();
+  const int kind = ReadSpacedExponent(blanks) ? 3 : 1;
+  SetToken(kNumberKinds[kind]);
+  return kind;
+}
+
+int AnyParser::ReadCommaFraction() {
+  SkipDigits();
+  int kind = 1;
+  if (!at_end() && (m_char == 'e' || m_char == 'E')) {
+    Getc();
+    if (!at_end() && (m_char == '+' || m_char == '-')) Getc();
+    SkipDigits();
+    kind = 3;
+  }
+  SetToken(kNumberKinds[kind]);
+  return kind;
+}
 
 void AnyParser::SetType(int type) {
   if (m_current_chunk != nullptr) m_current_chunk->m_type = static_cast<unsigned int>(type);

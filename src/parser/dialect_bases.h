@@ -20,6 +20,22 @@ namespace ZK7NS {
   yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex, yytable, yycheck, \
       yyctable, yyname, yyrule, maxtoken, tablesize, reduced_rule_array, name
 
+// The members every statement splitter class declares: its keyword table
+// (ZK7_RESWORD_TABLE_MEMBERS), the names of its free-text modes
+// (m_free_text_mode_description, defined by the splitter), its lexer slots
+// and its name.
+#define ZK7_SPLITTER_MEMBERS(splitter_name, modes)                                  \
+  ZK7_RESWORD_TABLE_MEMBERS                                                         \
+  static const char* const m_free_text_mode_description[modes];                     \
+  int yylex() override;                                                             \
+  int GetType() const override { return 1; }                                        \
+  const char* GetName() const override { return splitter_name; }                    \
+  void Init() override;                                                             \
+  int yylex1() override;                                                            \
+  const char* GetFreeTextModeDescription(int mode) const override {                 \
+    return mode >= 0 && mode < (modes) ? m_free_text_mode_description[mode] : "";   \
+  }
+
 // Chunk settings shared by several bases.
 class DialectBase : public AnyParser {
  public:

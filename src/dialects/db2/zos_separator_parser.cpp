@@ -16,8 +16,6 @@ namespace {
 
 // Word characters that are kept; the next one starts a new token.
 const unsigned int kMaxWord = 999;
-// Characters of a keyword key.
-const unsigned int kMaxKey = 255;
 // Characters of the recognition string.
 const std::size_t kMaxRecognition = 8;
 
@@ -218,20 +216,11 @@ int zOSSeparatorParser::yylex1() {
   return t;
 }
 
-// From an opening quote to just after its closing one; a doubled quote
-// stands for itself. Unclosed: to the end.
-void zOSSeparatorParser::skip_quoted(int quote) {
-  Reader r(*this);
-  scan_kit::SkipQuoted<false>(r, quote);
-}
-
-// White space between tokens; with a line-break terminator the line break
-// is left for the terminator test.
-void zOSSeparatorParser::skip_blanks() {
+// The stops of the white space between tokens; with a line-break
+// terminator the line break is left for the terminator test.
+const scan_kit::ByteSet& zOSSeparatorParser::blank_stops() const {
   const char* t = GetTerminator();
-  bool line_break_ends = t != nullptr && t[0] == '\n';
-  Reader r(*this);
-  scan_kit::SkipSpaces(r, line_break_ends ? kSpaceStopsAtLineFeed : scan_kit::kSpaceStops);
+  return t != nullptr && t[0] == '\n' ? kSpaceStopsAtLineFeed : scan_kit::kSpaceStops;
 }
 
 // The recognition string at the chunk's first token: "-DISPLAY" and "- DIS"
@@ -260,58 +249,13 @@ int zOSSeparatorParser::recognition_token() {
   return 0;
 }
 
+// Digits, a decimal part, a version part and an exponent; white space may
+// stand between the parts. A decimal comma separates only directly between
+// digits, and a version takes no exponent.
 int zOSSeparatorParser::number_token() {
+  static const int kTokens[4] = {IntegerLiteral, DecimalLiteral, VersionLiteral, FloatLiteral};
   m_block_context = 0;
-  bool comma = GetDecimalPointIsComma();
-  int sep = comma ? ',' : '.';
-  int kind = RPT_IntegerLiteral, token = IntegerLiteral;
-  while (!at_end() && IsDigit(static_cast<unsigned char>(CurrentChar()))) Getc();
-  YYPos after_digits = GetSavepos();
-  skip_blanks();
-  bool blank_before = GetSavepos().pos != after_digits.pos;
-  bool take = false;
-  if (!at_end() && CurrentChar() == sep) {
-    // A decimal comma separates only directly between digits; "1..5" is a range.
-    take = comma ? (!blank_before && IsDigit(at(cur() + 1))) : at(cur() + 1) != '.';
-  }
-  if (!take) {
-    RestoreSavepos(after_digits);
-  } else {
-    Getc();
-    kind = RPT_DecimalLiteral;
-    token = DecimalLiteral;
-    skip_blanks();
-    while (!at_end() && IsDigit(static_cast<unsigned char>(CurrentChar()))) Getc();
-    YYPos after_fraction = GetSavepos();
-    skip_blanks();
-    if (!at_end() && CurrentChar() == '.') {
-      Getc();
-      skip_blanks();
-      if (!at_end() && IsDigit(static_cast<unsigned char>(CurrentChar()))) {
-        while (!at_end() && IsDigit(static_cast<unsigned char>(CurrentChar()))) Getc();
-        SetToken(RPT_VersionLiteral);
-        return VersionLiteral;
-      }
-    }
-    RestoreSavepos(after_fraction);
-  }
-  // Exponent, possibly after white space.
-  YYPos before = GetSavepos();
-  skip_blanks();
-  if (!at_end() && (CurrentChar() == 'e' || CurrentChar() == 'E')) {
-    Getc();
-    skip_blanks();
-    if (!at_end() && (CurrentChar() == '+' || CurrentChar() == '-')) Getc();
-    skip_blanks();
-    if (!at_end() && IsDigit(static_cast<unsigned char>(CurrentChar()))) {
-      while (!at_end() && IsDigit(static_cast<unsigned char>(CurrentChar()))) Getc();
-      SetToken(RPT_FloatLiteral);
-      return FloatLiteral;
-    }
-  }
-  RestoreSavepos(before);
-  SetToken(kind);
-  return token;
+  return kTokens[ReadSpacedNumber({GetDecimalPointIsComma(), true, false, &blank_stops()})];
 }
 
 bool zOSSeparatorParser::in_block_position() const {
@@ -503,24 +447,16 @@ int zOSSeparatorParser::word_token() {
   }
   // The word's bytes are found in the buffer and read at once; the 1000th
   // character ends the word.
-  const ScanView v = View();
-  std::uint64_t kept = 0;
   const bool semicolon_in_compound = m_compound && TerminatorIsSemicolon();
-  std::uint64_t end = scan_kit::HeadWordEnd(
-      v, cur(), utf8 ? kWordStopsUtf8 : kWordStops8Bit, kMaxWord, m_free_text_stops.For(GetTerminator()),
-      [this, semicolon_in_compound](std::uint64_t k) { return terminator_at(k) != 0 && !semicolon_in_compound; },
-      &kept);
-  const char* key = v.input + cur();
-  const unsigned int n = static_cast<unsigned int>(kept < kMaxKey ? kept : kMaxKey);
-  GetcToAfterPlainRun(end);
-  skip_blanks();
+  const ResWord* w = ReadHeadWord(
+      m_res_word_iter, utf8 ? kWordStopsUtf8 : kWordStops8Bit, kMaxWord, m_free_text_stops.For(GetTerminator()),
+      [this, semicolon_in_compound](std::uint64_t k) { return terminator_at(k) != 0 && !semicolon_in_compound; });
+  SkipBlanks(blank_stops());
   if (!at_end() && CurrentChar() == ':' && (m_block_context != 0 || label_opens_block())) {
     SetToken(RPT_Label);
     m_block_context = Label;
     return Label;
   }
-  SetToken(RPT_Identifier_);
-  const ResWord* w = LookupResWord(m_res_word_iter, key, n);
   if (w == nullptr) {
     m_block_context = 0;
     return Identifier;
@@ -531,7 +467,7 @@ int zOSSeparatorParser::word_token() {
 
 int zOSSeparatorParser::head_token() {
   for (;;) {
-    skip_blanks();
+    SkipBlanks(blank_stops());
     if (at_end()) return 0;
     BeginToken();
     if (have_terminator()) return terminator_token();
@@ -549,7 +485,7 @@ int zOSSeparatorParser::head_token() {
     unsigned char delim = static_cast<unsigned char>(GetStringDelimiterChar());
     if (delim != 0 && (c == delim || ((c == 'N' || c == 'n' || c == 'G' || c == 'g') && at(cur() + 1) == delim))) {
       if (c != delim) Getc();
-      skip_quoted(delim);
+      SkipQuotedText(delim);
       m_block_context = 0;
       SetToken(RPT_StringLiteral);
       return StringLiteral;
@@ -585,7 +521,7 @@ int zOSSeparatorParser::head_token() {
         return OtherToken;
       case '"':
       case '\'':
-        skip_quoted(c);
+        SkipQuotedText(c);
         m_block_context = 0;
         SetToken(RPT_Identifier_);
         return Identifier;
@@ -613,7 +549,7 @@ int zOSSeparatorParser::head_token() {
         return '-';
       case ':': {
         Getc();
-        skip_blanks();
+        SkipBlanks(blank_stops());
         bool label = m_block_context == Label;
         if (HostIdentifiersEnabled() && !label && !at_end() &&
             IsWordStart(static_cast<unsigned char>(CurrentChar()), utf8)) {
@@ -628,18 +564,8 @@ int zOSSeparatorParser::head_token() {
       }
       case ',':
         Getc();
-        if (GetDecimalPointIsComma() && !at_end() && IsDigit(static_cast<unsigned char>(CurrentChar()))) {
-          while (!at_end() && IsDigit(static_cast<unsigned char>(CurrentChar()))) Getc();
-          if (!at_end() && (CurrentChar() == 'e' || CurrentChar() == 'E')) {
-            Getc();
-            if (!at_end() && (CurrentChar() == '+' || CurrentChar() == '-')) Getc();
-            while (!at_end() && IsDigit(static_cast<unsigned char>(CurrentChar()))) Getc();
-            SetToken(RPT_FloatLiteral);
-            return FloatLiteral;
-          }
-          SetToken(RPT_DecimalLiteral);
-          return DecimalLiteral;
-        }
+        if (GetDecimalPointIsComma() && !at_end() && IsDigit(static_cast<unsigned char>(CurrentChar())))
+          return ReadCommaFraction() == 3 ? FloatLiteral : DecimalLiteral;
         m_block_context = 0;
         SetToken(RPT_Comma);
         return OtherToken;
@@ -652,28 +578,8 @@ int zOSSeparatorParser::head_token() {
           return DotDot;
         }
         if (!GetDecimalPointIsComma()) {
-          YYPos after_dot = GetSavepos();
-          skip_blanks();
-          if (!at_end() && IsDigit(static_cast<unsigned char>(CurrentChar()))) {
-            while (!at_end() && IsDigit(static_cast<unsigned char>(CurrentChar()))) Getc();
-            YYPos before = GetSavepos();
-            skip_blanks();
-            if (!at_end() && (CurrentChar() == 'e' || CurrentChar() == 'E')) {
-              Getc();
-              skip_blanks();
-              if (!at_end() && (CurrentChar() == '+' || CurrentChar() == '-')) Getc();
-              skip_blanks();
-              if (!at_end() && IsDigit(static_cast<unsigned char>(CurrentChar()))) {
-                while (!at_end() && IsDigit(static_cast<unsigned char>(CurrentChar()))) Getc();
-                SetToken(RPT_FloatLiteral);
-                return FloatLiteral;
-              }
-            }
-            RestoreSavepos(before);
-            SetToken(RPT_DecimalLiteral);
-            return DecimalLiteral;
-          }
-          RestoreSavepos(after_dot);
+          const int kind = ReadSpacedFraction(blank_stops());
+          if (kind >= 0) return kind == 3 ? FloatLiteral : DecimalLiteral;
         }
         SetToken(RPT_Dot);
         return '.';

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <mutex>
 
-#include "base/diag.h"
 #include "dialects/oracle/ora_rman_separator_keywords.h"
 #include "model/kind_names_enum.h"
 #include "parser/table_once.h"
@@ -16,8 +15,6 @@ namespace {
 
 // Characters of a word that make one token; a longer run starts the next.
 const unsigned int kMaxWord = 999;
-// Characters of a keyword key.
-const unsigned int kMaxKey = 255;
 
 // The bytes of a word: letters, digits, '_', '$', '#' and the bytes of 0x80
 // and above (in 8-bit text not the two NOT signs).
@@ -110,29 +107,6 @@ int OraRManSeparatorParser::terminator_token(bool record) {
   return TerminatorToken;
 }
 
-void OraRManSeparatorParser::skip_ML_comments() {
-  Reader r(*this);
-  scan_kit::SkipBlockComment(r, false);
-}
-
-void OraRManSeparatorParser::skip_to_line_end() {
-  Reader r(*this);
-  scan_kit::SkipToLineEnd(r);
-}
-
-// With the reader on an opening quote: reads past the closing one; a
-// doubled quote stands for one; the end of the input ends an unclosed
-// string.
-void OraRManSeparatorParser::skip_quoted(int quote) {
-  Reader r(*this);
-  scan_kit::SkipQuoted<false>(r, quote);
-}
-
-void OraRManSeparatorParser::skip_spaces() {
-  Reader r(*this);
-  scan_kit::SkipSpaces(r);
-}
-
 // ---------------------------------------------------------------------------
 // Lexer
 
@@ -155,22 +129,12 @@ int OraRManSeparatorParser::word_token() {
     SetToken(RPT_HexLiteral);
     return HexLiteral;
   }
-  // The word's bytes are found in the buffer and read at once.
-  const ScanView v = View();
-  const std::uint64_t start = cur();
-  std::uint64_t n = 0;
-  std::uint64_t end = scan_kit::HeadWordEnd(
-      v, start, EightBitIsUTF8() ? kWordStopsUtf8 : kWordStops8Bit, kMaxWord, m_free_text_stops.For(GetTerminator()),
-      [this](std::uint64_t k) { return terminator_at(k) != 0; }, &n);
   // The longest word ends before the next byte, which starts the next token.
-  if (end > start + n) end = start + n;
-  GetcToAfterPlainRun(end);
-  SetToken(RPT_Identifier_);
+  const ResWord* w = ReadHeadWord(m_res_word_iter, EightBitIsUTF8() ? kWordStopsUtf8 : kWordStops8Bit, kMaxWord,
+                                  m_free_text_stops.For(GetTerminator()),
+                                  [this](std::uint64_t k) { return terminator_at(k) != 0; }, nullptr, true);
   while (!at_end() && (CurrentChar() == ' ' || CurrentChar() == '\t')) Getc();
-  const ResWord* w = LookupResWord(m_res_word_iter, View().input + start, n < kMaxKey ? n : kMaxKey);
-  if (w == nullptr) return Identifier;
-  SetTokenKind(static_cast<std::uint32_t>(w->kind));
-  return w->token;
+  return KeywordOr(w, Identifier);
 }
 
 // Digits, an optional fraction and version part, an optional exponent.
@@ -203,7 +167,7 @@ int OraRManSeparatorParser::number_token() {
 
 int OraRManSeparatorParser::token_mode0() {
   for (;;) {
-    skip_spaces();
+    SkipBlanks();
     if (at_end()) {
       if (m_free_text_delivered) return 0;
       m_free_text_delivered = true;
@@ -220,7 +184,7 @@ int OraRManSeparatorParser::token_mode0() {
     if (delimiter == 0) delimiter = '\'';
     if (c == delimiter || ((c == 'n' || c == 'N' || c == 'g' || c == 'G') && at(cur() + 1) == delimiter)) {
       if (c != delimiter) Getc();
-      skip_quoted(delimiter);
+      SkipQuotedText(delimiter);
       SetToken(RPT_StringLiteral);
       return StringLiteral;
     }
@@ -234,11 +198,11 @@ int OraRManSeparatorParser::token_mode0() {
         SetToken(RPT_OtherCharacter);
         return c;
       case '"':
-        skip_quoted('"');
+        SkipQuotedText('"');
         SetToken(RPT_Identifier_);
         return Identifier;
       case '#':
-        skip_to_line_end();
+        SkipLineRest();
         if (m_first_token) {
           SetToken(RPT_HashLeadingCommentField);
           return Hash_Comment;
@@ -246,7 +210,7 @@ int OraRManSeparatorParser::token_mode0() {
         continue;
       case '%': case '*': case '-': case '<': case '=': case '>': case '?':
       case '[': case ']': case '^': case '{': case '|': case '}':
-        skip_to_line_end();
+        SkipLineRest();
         SetToken(RPT_Garbage);
         return UnknownToken;
       case '.':
@@ -260,7 +224,7 @@ int OraRManSeparatorParser::token_mode0() {
         return '.';
       case '/':
         if (at(cur() + 1) == '*') {
-          skip_ML_comments();
+          SkipFlatComment();
           if (m_first_token) {
             SetToken(RPT_BlockChunkCommentField);
             return Block_Comment;
@@ -273,7 +237,7 @@ int OraRManSeparatorParser::token_mode0() {
         return '/';
       case ':':
         Getc();
-        skip_spaces();
+        SkipBlanks();
         if (HostIdentifiersEnabled() && !at_end() && is_word_char(CurrentChar()) && !is_digit(CurrentChar())) {
           while (!at_end() && is_word_char(CurrentChar())) Getc();
           SetToken(RPT_HostIdentifier);
@@ -352,7 +316,7 @@ int OraRManSeparatorParser::ProcessFT_RUN() {
     m_free_text_delivered = false;
     return TerminatorToken;
   }
-  skip_spaces();
+  SkipBlanks();
   BeginToken();
   MarkBeginningOfFreeText();
   m_free_text_delivered = true;
@@ -369,9 +333,9 @@ int OraRManSeparatorParser::ProcessFT_RUN() {
     }
     int c = CurrentChar();
     if (c == '\'' || c == '"') {
-      skip_quoted(c);
+      SkipQuotedText(c);
     } else if (c == '#') {
-      skip_to_line_end();
+      SkipLineRest();
     } else {
       Getc();
     }
@@ -395,7 +359,7 @@ int OraRManSeparatorParser::ProcessFT_RUN() {
       }
       if (at_end()) break;
     } else if (c == '#') {
-      skip_to_line_end();
+      SkipLineRest();
       continue;
     }
     Getc();
@@ -410,11 +374,5 @@ int OraRManSeparatorParser::ProcessFT_RUN() {
   SetToken(RPT_FreeText_);
   return FreeTextToken;
 }
-
-// ---------------------------------------------------------------------------
-// Grammar action helpers
-
-void OraRManSeparatorParser::StartSplit() { Diag::Instance()->BeepBegin(Diag::BEEP_C); }
-
 
 }  // namespace ZK7NS

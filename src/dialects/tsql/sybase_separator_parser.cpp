@@ -18,16 +18,7 @@ const BatchSplitterTokens kTokens = {
 
 }  // namespace
 
-ResWordTable* SybaseSeparatorParser::m_ResWordList = nullptr;
-
-const char* const SybaseSeparatorParser::m_free_text_mode_description[2] = {"NONE", "TERMINATOR"};
-
-void SybaseSeparatorParser::Setup() { SetupResWordList(m_ResWordList, sybase_separator_keyword_rows); }
-
-bool SybaseSeparatorParser::SetupOnce() {
-  static std::once_flag once;
-  return BuildTableOnce(once, m_ResWordList, &Setup);
-}
+ZK7_RESWORD_TABLE(SybaseSeparatorParser, sybase_separator_keyword_rows)
 
 SybaseSeparatorParser::SybaseSeparatorParser()
     : BatchSplitter<AnySybaseParser>(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex,

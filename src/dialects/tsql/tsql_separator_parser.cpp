@@ -18,16 +18,7 @@ const BatchSplitterTokens kTokens = {
 
 }  // namespace
 
-ResWordTable* TSqlSeparatorParser::m_ResWordList = nullptr;
-
-const char* const TSqlSeparatorParser::m_free_text_mode_description[2] = {"NONE", "TERMINATOR"};
-
-void TSqlSeparatorParser::Setup() { SetupResWordList(m_ResWordList, tsql_separator_keyword_rows); }
-
-bool TSqlSeparatorParser::SetupOnce() {
-  static std::once_flag once;
-  return BuildTableOnce(once, m_ResWordList, &Setup);
-}
+ZK7_RESWORD_TABLE(TSqlSeparatorParser, tsql_separator_keyword_rows)
 
 TSqlSeparatorParser::TSqlSeparatorParser()
     : BatchSplitter<AnyTSqlParser>(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex,
