@@ -276,12 +276,6 @@ bool AnyParser::HeadComment(bool dash, bool chunk, std::uint32_t kind, const sca
   return true;
 }
 
-void AnyParser::StartStatement() { Diag::Instance()->BeepBegin(Diag::BEEP_C); }
-
-void AnyParser::SetSubtype(int subtype) {
-  if (m_current_chunk != nullptr) m_current_chunk->m_subtype = static_cast<unsigned int>(subtype);
-}
-
 const std::uint32_t AnyParser::kIdentifierKind = RPT_Identifier_;
 const std::uint32_t AnyParser::kNumberKinds[4] = {RPT_IntegerLiteral, RPT_DecimalLiteral, RPT_VersionLiteral,
                                                   RPT_FloatLiteral};
@@ -374,18 +368,6 @@ int AnyParser::ReadCommaFraction() {
   }
   SetToken(kNumberKinds[kind]);
   return kind;
-}
-
-void AnyParser::SetType(int type) {
-  if (m_current_chunk != nullptr) m_current_chunk->m_type = static_cast<unsigned int>(type);
-}
-
-void AnyParser::AppendName(const char* text) {
-  if (m_current_chunk != nullptr) m_current_chunk->m_name += text;
-}
-
-void AnyParser::AppendName(const AnyParserValue& value) {
-  if (m_current_chunk != nullptr && value.text != nullptr) m_current_chunk->m_name.add_string(value.text, value.len);
 }
 
 bool AnyParser::SeparatorParse(Chunk* chunk) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/diag.h"
 #include "parser/anyparser_chunk.h"
 #include "parser/anyparser_scan.h"
 #include "parser/autocomplete.h"
@@ -229,15 +230,19 @@ class AnyParser : public GLRParser<AnyParserValue> {
   // kind set and a block comment's closing '/' current again.
   bool HeadComment(bool dash, bool chunk, std::uint32_t kind,
                    const scan_kit::ByteSet& line_ends = scan_kit::kLineEnds);
-  // A statement's head begins (the diagnostic beep).
-  void StartStatement();
+  // A statement's head begins (the diagnostic beep). Inline: every cut's
+  // grammar calls it.
+  void StartStatement() { Diag::Instance()->BeepBegin(Diag::BEEP_C); }
   // The chunk's subtype (nothing without a chunk).
-  void SetSubtype(int subtype);
+  void SetSubtype(int subtype) {
+    if (m_current_chunk != nullptr) m_current_chunk->m_subtype = static_cast<unsigned int>(subtype);
+  }
 
   // The splitters' reading steps at the current character, on the kit's
   // readers: a quoted text with doubled quotes and no escapes, the rest of a
-  // line comment, white space up to the first of stops, a block comment that
-  // does not nest (its closing '/' current), a run of digits.
+  // line comment (to either line end, or to the first of ends), white space
+  // (up to the first of stops), a block comment that does not nest (its
+  // closing '/' current), a run of digits.
   void SkipQuotedText(int quote) {
     Reader r(*this);
     scan_kit::SkipQuoted<false>(r, quote);
@@ -265,22 +270,18 @@ class AnyParser : public GLRParser<AnyParserValue> {
 
   // A statement's head word at the current character (HeadWordEnd): its
   // bytes found in the buffer and read at once, its token set as an
-  // identifier; *kept (when given) the number of its bytes kept. With
-  // keep_next (RMAN) the byte after the longest word is not dropped but
-  // starts the next token. Returns the keyword that its first 255 bytes
-  // spell in words, or nullptr.
+  // identifier. Returns the keyword that its first kMaxHeadKey bytes spell
+  // in words, or nullptr.
   template <class TermAt>
   const ResWord* ReadHeadWord(const ResWordTable::Iter& words, const scan_kit::ByteSet& word_stops,
-                              std::uint64_t max_word, const bool* term_starts, TermAt term_at,
-                              std::uint64_t* kept = nullptr, bool keep_next = false) {
+                              std::uint64_t max_word, const bool* term_starts, TermAt term_at) {
     const ScanView v = View();
+    const std::uint64_t start = v.CurIndex();
     std::uint64_t n = 0;
-    std::uint64_t end = scan_kit::HeadWordEnd(v, cur(), word_stops, max_word, term_starts, term_at, &n);
-    const char* key = v.input + cur();
-    if (keep_next && end > cur() + n) end = cur() + n;
+    std::uint64_t end = scan_kit::HeadWordEnd(v, start, word_stops, max_word, term_starts, term_at, &n);
+    const char* key = v.input + start;
     GetcToAfterPlainRun(end);
     SetToken(kIdentifierKind);
-    if (kept != nullptr) *kept = n;
     return LookupResWord(words, key, n < kMaxHeadKey ? n : kMaxHeadKey);
   }
   static const std::uint64_t kMaxHeadKey = 255;
@@ -319,9 +320,16 @@ class AnyParser : public GLRParser<AnyParserValue> {
   // digits and an exponent without blanks make a decimal (1) or a float (3).
   int ReadCommaFraction();
   // The chunk's type, and text added to its name (nothing without a chunk).
-  void SetType(int type);
-  void AppendName(const char* text);
-  void AppendName(const AnyParserValue& value);
+  // Inline: the splitter grammars' actions call them at every cut.
+  void SetType(int type) {
+    if (m_current_chunk != nullptr) m_current_chunk->m_type = static_cast<unsigned int>(type);
+  }
+  void AppendName(const char* text) {
+    if (m_current_chunk != nullptr) m_current_chunk->m_name += text;
+  }
+  void AppendName(const AnyParserValue& value) {
+    if (m_current_chunk != nullptr && value.text != nullptr) m_current_chunk->m_name.add_string(value.text, value.len);
+  }
 
   // The character count of the last chunk start's line up to that start,
   // so that many chunks on one long line each count only the bytes since

@@ -66,7 +66,7 @@ const char* const UdbSeparatorParser::m_free_text_mode_description[6] = {
     "NONE", "TERMINATOR", "UDB COMMAND TEXT", "DELIMITER COMMAND TEXT", "DELIMITER COMMAND TEXT",
     "ZK7PRAGMA TEMPLATES TEXT"};
 
-ZK7_RESWORD_TABLE(UdbSeparatorParser, udb_separator_keyword_rows)
+ZK7_SPLITTER_DEFINITIONS(UdbSeparatorParser, udb_separator_keyword_rows)
 
 UdbSeparatorParser::UdbSeparatorParser()
     : AnyUdbParser(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex, yytable,
@@ -84,12 +84,8 @@ UdbSeparatorParser::UdbSeparatorParser()
       m_run_from(0),
       m_run_to(0),
       m_free_text_stops(kFreeTextBase) {
-  UsePackedTables(yypacked, yyroutines);
-  SetupOnce();
-  m_res_word_iter.AttachToCollection(m_ResWordList);
+  ZK7_SPLITTER_SETUP(m_res_word_iter);
 }
-
-UdbSeparatorParser::~UdbSeparatorParser() {}
 
 void UdbSeparatorParser::Init() {
   AnyParser::Init();

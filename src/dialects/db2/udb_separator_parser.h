@@ -23,9 +23,8 @@ namespace ZK7NS {
 class UdbSeparatorParser : public AnyUdbParser {
 #include "udb_separator_decl.inc"
   UdbSeparatorParser();
-  ~UdbSeparatorParser() override;
 
-  ZK7_SPLITTER_MEMBERS("UDB SEPARATOR", 6)
+  ZK7_SPLITTER_MEMBERS(UdbSeparatorParser, "UDB SEPARATOR", 6)
 
   // Terminator tests at the current character; neither moves the reader.
   // Index just after a terminator that starts there, or 0 for none.

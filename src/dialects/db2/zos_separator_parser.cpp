@@ -80,7 +80,7 @@ std::uint64_t SkipBlanksAndComments(const ScanView& v, std::uint64_t i) {
 const char* const zOSSeparatorParser::m_free_text_mode_description[5] = {
     "NONE", "TERMINATOR", "ZOS COMMAND TEXT", "DELIMITER COMMAND TEXT", "DELIMITER COMMAND TEXT"};
 
-ZK7_RESWORD_TABLE(zOSSeparatorParser, zos_separator_keyword_rows)
+ZK7_SPLITTER_DEFINITIONS(zOSSeparatorParser, zos_separator_keyword_rows)
 
 zOSSeparatorParser::zOSSeparatorParser()
     : AnyzOSParser(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex, yytable,
@@ -99,14 +99,10 @@ zOSSeparatorParser::zOSSeparatorParser()
       m_label_scan_to(0),
       m_label_scan_result(false),
       m_free_text_stops(kFreeTextBase) {
-  UsePackedTables(yypacked, yyroutines);
-  SetupOnce();
-  m_res_word_iter.AttachToCollection(m_ResWordList);
+  ZK7_SPLITTER_SETUP(m_res_word_iter);
   m_recognition[0] = '-';
   m_recognition[1] = 0;
 }
-
-zOSSeparatorParser::~zOSSeparatorParser() {}
 
 void zOSSeparatorParser::Init() {
   AnyParser::Init();

@@ -42,7 +42,7 @@ const char* const MySqlSeparatorParser::m_free_text_mode_description[6] = {
     "DELIMITER COMMAND TEXT (with opt terminator)",
     "HELP or USE command, looking for delimiter or CR"};
 
-ZK7_RESWORD_TABLE(MySqlSeparatorParser, mysql_separator_keyword_rows)
+ZK7_SPLITTER_DEFINITIONS(MySqlSeparatorParser, mysql_separator_keyword_rows)
 
 MySqlSeparatorParser::MySqlSeparatorParser()
     : AnyMySqlParser(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex, yytable,
@@ -56,12 +56,8 @@ MySqlSeparatorParser::MySqlSeparatorParser()
       m_keyword_context(0),
       m_last_token(0),
       m_text_stops(kTextStopsBase) {
-  UsePackedTables(yypacked, yyroutines);
-  SetupOnce();
-  reserved_word_cursor.AttachToCollection(m_ResWordList);
+  ZK7_SPLITTER_SETUP(reserved_word_cursor);
 }
-
-MySqlSeparatorParser::~MySqlSeparatorParser() {}
 
 void MySqlSeparatorParser::Init() {
   AnyParser::Init();

@@ -29,9 +29,8 @@ class MySqlSeparatorTokenList : public AnyParserTokenList {
 class MySqlSeparatorParser : public AnyMySqlParser {
 #include "mysql_separator_decl.inc"
   MySqlSeparatorParser();
-  ~MySqlSeparatorParser() override;
 
-  ZK7_SPLITTER_MEMBERS("MYSQL SEPARATOR", 6)
+  ZK7_SPLITTER_MEMBERS(MySqlSeparatorParser, "MYSQL SEPARATOR", 6)
 
   // Terminator tests at the current character; none moves the reader.
   bool have_terminator() const;

@@ -27,7 +27,7 @@ constexpr scan_kit::ByteSet kFreeTextBase = scan_kit::StopsAt("'\"-/");
 const char* const NetezzaSeparatorParser::m_free_text_mode_description[5] = {
     "NONE", "TERMINATOR", "NETEZZA COMMAND TEXT", "DELIMITER COMMAND TEXT", "DELIMITER COMMAND TEXT"};
 
-ZK7_RESWORD_TABLE(NetezzaSeparatorParser, netezza_separator_keyword_rows)
+ZK7_SPLITTER_DEFINITIONS(NetezzaSeparatorParser, netezza_separator_keyword_rows)
 
 NetezzaSeparatorParser::NetezzaSeparatorParser()
     : AnyNetezzaParser(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex, yytable,
@@ -37,12 +37,8 @@ NetezzaSeparatorParser::NetezzaSeparatorParser()
       m_procedure_body(false),
       m_free_text_delivered(false),
       m_free_text_stops(kFreeTextBase) {
-  UsePackedTables(yypacked, yyroutines);
-  SetupOnce();
-  m_res_word_iter.AttachToCollection(m_ResWordList);
+  ZK7_SPLITTER_SETUP(m_res_word_iter);
 }
-
-NetezzaSeparatorParser::~NetezzaSeparatorParser() {}
 
 void NetezzaSeparatorParser::Init() {
   AnyParser::Init();

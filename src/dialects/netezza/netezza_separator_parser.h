@@ -20,9 +20,8 @@ namespace ZK7NS {
 class NetezzaSeparatorParser : public AnyNetezzaParser {
 #include "netezza_separator_decl.inc"
   NetezzaSeparatorParser();
-  ~NetezzaSeparatorParser() override;
 
-  ZK7_SPLITTER_MEMBERS("NETEZZA SEPARATOR", 5)
+  ZK7_SPLITTER_MEMBERS(NetezzaSeparatorParser, "NETEZZA SEPARATOR", 5)
 
   // Terminator tests at the current character; neither moves the reader.
   // Index just after a terminator starting there, or 0 for none.

@@ -40,7 +40,7 @@ bool is_digit(int c) { return c >= '0' && c <= '9'; }
 const char* const OraRManSeparatorParser::m_free_text_mode_description[6] = {
     "NONE", "TERMINATOR", "COMMAND", "RUN", "SINGLE_LINE_COMMAND", "ZK7PRAGMA"};
 
-ZK7_RESWORD_TABLE(OraRManSeparatorParser, ora_rman_separator_keyword_rows)
+ZK7_SPLITTER_DEFINITIONS(OraRManSeparatorParser, ora_rman_separator_keyword_rows)
 
 OraRManSeparatorParser::OraRManSeparatorParser()
     : AnyOraRManParser(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex, yytable,
@@ -50,12 +50,8 @@ OraRManSeparatorParser::OraRManSeparatorParser()
       m_free_text_delivered(false),
       m_brace_kept(false),
       m_free_text_stops(kFreeTextBase) {
-  UsePackedTables(yypacked, yyroutines);
-  SetupOnce();
-  m_res_word_iter.AttachToCollection(m_ResWordList);
+  ZK7_SPLITTER_SETUP(m_res_word_iter);
 }
-
-OraRManSeparatorParser::~OraRManSeparatorParser() {}
 
 void OraRManSeparatorParser::Init() {
   AnyParser::Init();
@@ -129,12 +125,21 @@ int OraRManSeparatorParser::word_token() {
     SetToken(RPT_HexLiteral);
     return HexLiteral;
   }
-  // The longest word ends before the next byte, which starts the next token.
-  const ResWord* w = ReadHeadWord(m_res_word_iter, EightBitIsUTF8() ? kWordStopsUtf8 : kWordStops8Bit, kMaxWord,
-                                  m_free_text_stops.For(GetTerminator()),
-                                  [this](std::uint64_t k) { return terminator_at(k) != 0; }, nullptr, true);
+  // The word's bytes are found in the buffer and read at once. Not
+  // ReadHeadWord: the longest word ends before the next byte, which starts
+  // the next token, and the blanks after it are read before the lookup.
+  const ScanView v = View();
+  const std::uint64_t start = cur();
+  std::uint64_t n = 0;
+  std::uint64_t end = scan_kit::HeadWordEnd(
+      v, start, EightBitIsUTF8() ? kWordStopsUtf8 : kWordStops8Bit, kMaxWord, m_free_text_stops.For(GetTerminator()),
+      [this](std::uint64_t k) { return terminator_at(k) != 0; }, &n);
+  if (end > start + n) end = start + n;
+  GetcToAfterPlainRun(end);
+  SetToken(RPT_Identifier_);
   while (!at_end() && (CurrentChar() == ' ' || CurrentChar() == '\t')) Getc();
-  return KeywordOr(w, Identifier);
+  return KeywordOr(LookupResWord(m_res_word_iter, View().input + start, n < kMaxHeadKey ? n : kMaxHeadKey),
+                   Identifier);
 }
 
 // Digits, an optional fraction and version part, an optional exponent.

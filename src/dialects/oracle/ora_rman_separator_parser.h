@@ -28,9 +28,8 @@ class RManSeparatorTokenList : public AnyParserTokenList {
 class OraRManSeparatorParser : public AnyOraRManParser {
 #include "ora_rman_separator_decl.inc"
   OraRManSeparatorParser();
-  ~OraRManSeparatorParser() override;
 
-  ZK7_SPLITTER_MEMBERS("RMAN SEPARATOR", 6)
+  ZK7_SPLITTER_MEMBERS(OraRManSeparatorParser, "RMAN SEPARATOR", 6)
 
   // The terminator at the current character: the whole terminator text,
   // exact case; a terminator that starts or ends with a word character does

@@ -59,7 +59,7 @@ const char* const OraSeparatorParser::m_free_text_mode_description[9] = {
 
 // SetupOnce is the one way to the table for the core and for parsers made
 // without it.
-ZK7_RESWORD_TABLE(OraSeparatorParser, ora_separator_keyword_rows)
+ZK7_SPLITTER_DEFINITIONS(OraSeparatorParser, ora_separator_keyword_rows)
 
 OraSeparatorParser::OraSeparatorParser()
     : AnyOracleParser(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex,
@@ -79,12 +79,8 @@ OraSeparatorParser::OraSeparatorParser()
       no_sql_terminator(false),
       set_option_token(0),
       last_token(0) {
-  UsePackedTables(yypacked, yyroutines);
-  SetupOnce();
-  reserved_word_cursor.AttachToCollection(m_ResWordList);
+  ZK7_SPLITTER_SETUP(reserved_word_cursor);
 }
-
-OraSeparatorParser::~OraSeparatorParser() {}
 
 void OraSeparatorParser::Init() {
   AnyParser::Init();

@@ -26,9 +26,8 @@ class OraSeparatorTokenList : public AnyParserTokenList {
 class OraSeparatorParser : public AnyOracleParser {
 #include "ora_separator_decl.inc"
   OraSeparatorParser();
-  ~OraSeparatorParser() override;
 
-  ZK7_SPLITTER_MEMBERS("ORACLE SEPARATOR", 9)
+  ZK7_SPLITTER_MEMBERS(OraSeparatorParser, "ORACLE SEPARATOR", 9)
   GLRExpectedTokenList* CreateTokenList() override { return new OraSeparatorTokenList(); }
 
   void accept_sqlplus() { sqlplus_accepted = true; }

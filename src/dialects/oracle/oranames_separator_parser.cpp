@@ -30,7 +30,7 @@ bool word_char(unsigned char c) { return ScanIsAlnum(c) || c >= 128 || in_set(c,
 
 const char* const OranamesSeparatorParser::m_free_text_mode_description[2] = {"NONE", "TERMINATOR"};
 
-ZK7_RESWORD_TABLE(OranamesSeparatorParser, oranames_separator_keyword_rows)
+ZK7_SPLITTER_DEFINITIONS(OranamesSeparatorParser, oranames_separator_keyword_rows)
 
 OranamesSeparatorParser::OranamesSeparatorParser()
     : AnyOranamesParser(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex,
@@ -39,12 +39,8 @@ OranamesSeparatorParser::OranamesSeparatorParser()
       m_statement_start(true),
       m_first_token(true),
       m_step_pending(false) {
-  UsePackedTables(yypacked, yyroutines);
-  SetupOnce();
-  m_res_word_iter.AttachToCollection(m_ResWordList);
+  ZK7_SPLITTER_SETUP(m_res_word_iter);
 }
-
-OranamesSeparatorParser::~OranamesSeparatorParser() {}
 
 void OranamesSeparatorParser::Init() {
   AnyParser::Init();

@@ -23,9 +23,8 @@ namespace ZK7NS {
 class OranamesSeparatorParser : public AnyOranamesParser {
 #include "oranames_separator_decl.inc"
   OranamesSeparatorParser();
-  ~OranamesSeparatorParser() override;
 
-  ZK7_SPLITTER_MEMBERS("ORANAMES SEPARATOR", 2)
+  ZK7_SPLITTER_MEMBERS(OranamesSeparatorParser, "ORANAMES SEPARATOR", 2)
 
   // True when the ')' at the current character ends the entry.
   bool HaveTerminator() const;

@@ -85,7 +85,7 @@ const char* const PgSqlSeparatorParser::m_free_text_mode_description[5] = {
     "NONE", "TERMINATOR", "PGSQL COMMAND TEXT", "DELIMITER COMMAND TEXT",
     "DELIMITER COMMAND TEXT (with opt terminator)"};
 
-ZK7_RESWORD_TABLE(PgSqlSeparatorParser, pg_separator_keyword_rows)
+ZK7_SPLITTER_DEFINITIONS(PgSqlSeparatorParser, pg_separator_keyword_rows)
 
 PgSqlSeparatorParser::PgSqlSeparatorParser()
     : AnyPgSqlParser(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex, yytable,
@@ -107,12 +107,8 @@ PgSqlSeparatorParser::PgSqlSeparatorParser()
       m_scan_stops_first(0),
       m_scan_stops(),
       m_run_stops() {
-  UsePackedTables(yypacked, yyroutines);
-  SetupOnce();
-  m_res_word_iter.AttachToCollection(m_ResWordList);
+  ZK7_SPLITTER_SETUP(m_res_word_iter);
 }
-
-PgSqlSeparatorParser::~PgSqlSeparatorParser() {}
 
 void PgSqlSeparatorParser::Init() {
   AnyParser::Init();

@@ -29,9 +29,8 @@ class PgSqlSeparatorTokenList : public AnyParserTokenList {
 class PgSqlSeparatorParser : public AnyPgSqlParser {
 #include "pg_separator_decl.inc"
   PgSqlSeparatorParser();
-  ~PgSqlSeparatorParser() override;
 
-  ZK7_SPLITTER_MEMBERS("PGSQL SEPARATOR", 5)
+  ZK7_SPLITTER_MEMBERS(PgSqlSeparatorParser, "PGSQL SEPARATOR", 5)
   // A head that no production reads keeps its statement whole: the rest of
   // the statement is read up to its terminator as if it were free text.
   bool OnAbort() override;

@@ -18,17 +18,13 @@ const BatchSplitterTokens kTokens = {
 
 }  // namespace
 
-ZK7_RESWORD_TABLE(SybaseSeparatorParser, sybase_separator_keyword_rows)
+ZK7_SPLITTER_DEFINITIONS(SybaseSeparatorParser, sybase_separator_keyword_rows)
 
 SybaseSeparatorParser::SybaseSeparatorParser()
     : BatchSplitter<AnySybaseParser>(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex,
                             yytable, yycheck, yyctable, yyname, yyrule, yymaxtoken, yytablesize,
                             m_reduced_rule_array, "SYBASE SEPARATOR", kTokens, true) {
-  UsePackedTables(yypacked, yyroutines);
-  SetupOnce();
-  m_res_word_iter.AttachToCollection(m_ResWordList);
+  ZK7_SPLITTER_SETUP(m_res_word_iter);
 }
-
-SybaseSeparatorParser::~SybaseSeparatorParser() {}
 
 }  // namespace ZK7NS

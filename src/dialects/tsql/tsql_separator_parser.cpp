@@ -18,17 +18,13 @@ const BatchSplitterTokens kTokens = {
 
 }  // namespace
 
-ZK7_RESWORD_TABLE(TSqlSeparatorParser, tsql_separator_keyword_rows)
+ZK7_SPLITTER_DEFINITIONS(TSqlSeparatorParser, tsql_separator_keyword_rows)
 
 TSqlSeparatorParser::TSqlSeparatorParser()
     : BatchSplitter<AnyTSqlParser>(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex,
                             yytable, yycheck, yyctable, yyname, yyrule, yymaxtoken, yytablesize,
                             m_reduced_rule_array, "MS TSQL SEPARATOR", kTokens, false, nullptr) {
-  UsePackedTables(yypacked, yyroutines);
-  SetupOnce();
-  m_res_word_iter.AttachToCollection(m_ResWordList);
+  ZK7_SPLITTER_SETUP(m_res_word_iter);
 }
-
-TSqlSeparatorParser::~TSqlSeparatorParser() {}
 
 }  // namespace ZK7NS
