@@ -268,6 +268,14 @@ class AnyParser : public GLRParser<AnyParserValue> {
   std::uint64_t cur() const { return View().CurIndex(); }
   bool at_end() const { return m_at_end || m_char == 0; }
 
+  // A hexadecimal text x'...' (with upper_x X'...' too) at the current
+  // character (SkipHexText): read, its token of the given kind set; true.
+  bool ReadHexText(bool upper_x, std::uint32_t kind) {
+    Reader r(*this);
+    if (!scan_kit::SkipHexText(r, upper_x)) return false;
+    SetToken(kind);
+    return true;
+  }
   // A statement's head word at the current character (HeadWordEnd): its
   // bytes found in the buffer and read at once, its token set as an
   // identifier. Returns the keyword that its first kMaxHeadKey bytes spell

@@ -192,8 +192,6 @@ bool UdbSeparatorParser::at_terminator_byte() const {
   return t != nullptr && t[0] != 0 && static_cast<unsigned char>(t[0]) == static_cast<unsigned char>(CurrentChar());
 }
 
-void UdbSeparatorParser::SkipTerminator() { ReadToTerminatorEnd(get_pos_after_terminator()); }
-
 void UdbSeparatorParser::record_marker(std::uint64_t size) {
   StoreTerminatorLocation();
   m_pending_terminator.byte_size = size;
@@ -202,7 +200,7 @@ void UdbSeparatorParser::record_marker(std::uint64_t size) {
 // The terminator at the current character (a token has been started there).
 int UdbSeparatorParser::terminator_token() {
   std::uint64_t start = ReadPosition();
-  SkipTerminator();
+  ReadToTerminatorEnd(get_pos_after_terminator());
   SetToken(RPT_StatementTerminator);
   record_marker(ReadPosition() - start + 1);
   return TerminatorToken;

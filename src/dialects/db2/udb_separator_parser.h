@@ -33,8 +33,6 @@ class UdbSeparatorParser : public AnyUdbParser {
   std::uint64_t terminator_at(std::uint64_t p) const;
   // A terminator is there, and it is not a suspended ";".
   bool have_terminator() const;
-  // Reads up to the last byte of the terminator at the current character.
-  void SkipTerminator();
 
  private:
   // Grammar action helpers.

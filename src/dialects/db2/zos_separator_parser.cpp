@@ -179,14 +179,10 @@ bool zOSSeparatorParser::have_terminator() const {
   return !(m_compound && TerminatorIsSemicolon());
 }
 
-void zOSSeparatorParser::SkipTerminator() {
-  ReadToTerminatorEnd(get_pos_after_terminator());
-}
-
 // The terminator token; its location is recorded once per parse, at its
 // first character.
 int zOSSeparatorParser::terminator_token() {
-  SkipTerminator();
+  ReadToTerminatorEnd(get_pos_after_terminator());
   SetToken(RPT_StatementTerminator);
   if (!m_terminator_recorded) {
     StoreTerminatorLocation();
@@ -435,10 +431,8 @@ int zOSSeparatorParser::retype_keyword(int token) {
 
 int zOSSeparatorParser::word_token() {
   bool utf8 = EightBitIsUTF8();
-  Reader r(*this);
-  if (scan_kit::SkipHexText(r, true)) {
+  if (ReadHexText(true, RPT_HexLiteral)) {
     m_block_context = 0;
-    SetToken(RPT_HexLiteral);
     return HexLiteral;
   }
   // The word's bytes are found in the buffer and read at once; the 1000th

@@ -34,8 +34,6 @@ class zOSSeparatorParser : public AnyzOSParser {
   std::uint64_t get_pos_after_terminator() const;
   // A terminator is there, and it is not a ";" inside a compound body.
   bool have_terminator() const;
-  // Reads up to the terminator's last character.
-  void SkipTerminator();
 
   // The command recognition prefix ("-" until a directive changes it).
   const char* GetRecognitionString() const { return m_recognition; }

@@ -158,11 +158,6 @@ bool MySqlSeparatorParser::at_line_comment() const {
   return i == 0 || is_eol(at(i - 1));
 }
 
-void MySqlSeparatorParser::read_line_comment() {
-  Reader r(*this);
-  scan_kit::SkipToLineEnd(r);
-}
-
 // At a '/' of statement text: a block comment is passed over (the closing
 // '/' becomes current); an extension comment's opener only sets the flag
 // (its contents are statement text). Anything else leaves the '/' current.
@@ -175,8 +170,7 @@ void MySqlSeparatorParser::skip_block_comment_in_text() {
     Getc();
     return;
   }
-  Reader r(*this);
-  scan_kit::SkipBlockComment(r, false);
+  SkipFlatComment();
 }
 
 int MySqlSeparatorParser::lex_none() {
@@ -202,7 +196,7 @@ int MySqlSeparatorParser::lex_none() {
       case '#':
       case '-':
         if (at_line_comment()) {
-          read_line_comment();
+          SkipLineRest();
           if (m_first_token) {
             SetToken(0);
             m_keyword_context = 0;
@@ -217,8 +211,7 @@ int MySqlSeparatorParser::lex_none() {
         return '-';
       case '/': {
         if (at(cur() + 1) == '*' && at(cur() + 2) != '!') {
-          Reader r(*this);
-          scan_kit::SkipBlockComment(r, false);  // the closing '/' is current
+          SkipFlatComment();  // the closing '/' is current
           if (m_first_token) {
             SetToken(0);
             m_keyword_context = 0;
@@ -310,11 +303,7 @@ int MySqlSeparatorParser::lex_none() {
 
 int MySqlSeparatorParser::lex_word() {
   std::uint64_t start = cur();
-  Reader r(*this);
-  if (scan_kit::SkipHexText(r, false)) {
-    SetToken(0);
-    return OtherToken;
-  }
+  if (ReadHexText(false, 0)) return OtherToken;
   // The word's bytes are found in the buffer (the byte after the longest
   // word is dropped); the reader goes to its last byte at once and reads
   // the next by GetcU, as a step per byte would leave it.
@@ -434,7 +423,7 @@ int MySqlSeparatorParser::lex_statement_text() {
       if (c == '\'' || c == '"' || c == '`') {
         read_quoted_run();
       } else if (at_line_comment()) {
-        read_line_comment();
+        SkipLineRest();
       } else if (c == '/') {
         skip_block_comment_in_text();
         if (!at_end()) Getc();

@@ -55,7 +55,6 @@ class MySqlSeparatorParser : public AnyMySqlParser {
   int lex_client_command();
   int record_terminator(bool skip);
   void read_quoted_run();
-  void read_line_comment();
   bool at_line_comment() const;
   void skip_block_comment_in_text();
 

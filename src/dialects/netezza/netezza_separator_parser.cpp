@@ -68,12 +68,8 @@ bool NetezzaSeparatorParser::have_terminator() const {
   return !(m_procedure_body && TerminatorIsSemicolon());
 }
 
-void NetezzaSeparatorParser::SkipTerminator() {
-  ReadToTerminatorEnd(get_pos_after_terminator());
-}
-
 int NetezzaSeparatorParser::terminator_token() {
-  SkipTerminator();
+  ReadToTerminatorEnd(get_pos_after_terminator());
   SetToken(RPT_StatementTerminator);
   StoreTerminatorLocation();
   m_free_text_mode = 0;
@@ -164,11 +160,7 @@ int NetezzaSeparatorParser::number_token(bool leading_separator) {
 }
 
 int NetezzaSeparatorParser::word_token() {
-  Reader r(*this);
-  if (scan_kit::SkipHexText(r, true)) {
-    SetToken(RPT_HexLiteral);
-    return HexLiteral;
-  }
+  if (ReadHexText(true, RPT_HexLiteral)) return HexLiteral;
   // The word's bytes are found in the buffer and read at once; the rest of
   // a long word starts the next token.
   const ScanView v = View();

@@ -28,7 +28,6 @@ class NetezzaSeparatorParser : public AnyNetezzaParser {
   std::uint64_t get_pos_after_terminator() const;
   // A terminator is there, and it is not a ";" inside a procedure body.
   bool have_terminator() const;
-  void SkipTerminator();
 
  private:
   // Grammar action helpers.

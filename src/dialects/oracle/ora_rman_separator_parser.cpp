@@ -86,15 +86,11 @@ std::uint64_t OraRManSeparatorParser::terminator_at(std::uint64_t i) const {
   return found ? after : 0;
 }
 
-void OraRManSeparatorParser::SkipTerminator() {
-  ReadToTerminatorEnd(get_pos_after_terminator());
-}
-
 // A TerminatorToken starting at the current character: the terminator (when
 // one stands there) is read to its last character, which stays current.
 int OraRManSeparatorParser::terminator_token(bool record) {
   BeginToken();
-  SkipTerminator();
+  ReadToTerminatorEnd(get_pos_after_terminator());
   m_value.len = 0;
   SetTokenKind(RPT_StatementTerminator);
   if (record) StoreTerminatorLocation();
@@ -120,11 +116,7 @@ int OraRManSeparatorParser::yylex1() {
 }
 
 int OraRManSeparatorParser::word_token() {
-  Reader r(*this);
-  if (scan_kit::SkipHexText(r, true)) {
-    SetToken(RPT_HexLiteral);
-    return HexLiteral;
-  }
+  if (ReadHexText(true, RPT_HexLiteral)) return HexLiteral;
   // The word's bytes are found in the buffer and read at once. Not
   // ReadHeadWord: the longest word ends before the next byte, which starts
   // the next token, and the blanks after it are read before the lookup.

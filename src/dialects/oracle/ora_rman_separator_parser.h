@@ -36,8 +36,6 @@ class OraRManSeparatorParser : public AnyOraRManParser {
   // not match inside a word. Index just after it, or 0 for none.
   std::uint64_t get_pos_after_terminator() const;
   bool have_terminator() const { return get_pos_after_terminator() != 0; }
-  // Reads on to the terminator's last character, which stays current.
-  void SkipTerminator();
 
  private:
   // Lexer parts: one per free-text mode.

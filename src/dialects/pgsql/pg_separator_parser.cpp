@@ -278,11 +278,7 @@ int PgSqlSeparatorParser::head_token() {
       return terminator_token();
     int c = CurrentChar();
     if (pg_scan::IsWordStart(c) || c == '$') {
-      Reader r(*this);
-      if (scan_kit::SkipHexText(r, false)) {
-        SetToken(RPT_OtherCharacter);
-        return OtherToken;
-      }
+      if (ReadHexText(false, RPT_OtherCharacter)) return OtherToken;
       // The word's bytes are found in the buffer and read at once; a word
       // longer than kMaxWord ends one byte past them, and the rest of it
       // starts the next token.
