@@ -30,18 +30,14 @@ constexpr scan_kit::ByteSet kWordStops8Bit = scan_kit::Not(scan_kit::kDb2WordByt
 // White space up to a line feed, which a line-break terminator ends with.
 constexpr scan_kit::ByteSet kSpaceStopsAtLineFeed = scan_kit::With(scan_kit::kSpaceStops, "\n");
 
-bool IsSpace(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsAlnum(unsigned char c) { return IsLetter(c) || IsDigit(c); }
 
 // A word character; bytes of 0x80 and above count unless, in 8-bit text,
 // they are one of the two NOT signs.
 bool IsWordChar(unsigned char c, bool utf8) {
-  if (IsAlnum(c) || c == '#' || c == '$' || c == '@' || c == '_') return true;
+  if (ScanIsAlnum(c) || c == '#' || c == '$' || c == '@' || c == '_') return true;
   return c >= 0x80 && (utf8 || (c != 0xAA && c != 0xAC));
 }
-bool IsWordStart(unsigned char c, bool utf8) { return c != 0 && !IsDigit(c) && IsWordChar(c, utf8); }
+bool IsWordStart(unsigned char c, bool utf8) { return c != 0 && !ScanIsDigit(c) && IsWordChar(c, utf8); }
 
 // The word [ws, we) of the view equals word (upper case), ignoring case.
 bool WordIs(const ScanView& v, std::uint64_t ws, std::uint64_t we, const char* word) {
@@ -60,7 +56,7 @@ std::uint64_t SkipBlanksAndComments(const ScanView& v, std::uint64_t i) {
   for (;;) {
     if (i >= v.size || v.At(i) == 0) return i;
     unsigned char c = v.At(i);
-    if (IsSpace(c)) {
+    if (ScanIsSpace(c)) {
       ++i;
     } else if (c == '-' && v.At(i + 1) == '-') {
       i += 2;
@@ -135,7 +131,7 @@ std::uint64_t zOSSeparatorParser::scan_terminator(std::uint64_t p) const {
   const char* t = GetTerminator();
   const ScanView v = View();
   unsigned char t0 = static_cast<unsigned char>(t[0]);
-  if (IsAlnum(t0) && p > 0 && IsWordChar(v.At(p - 1), EightBitIsUTF8())) return 0;
+  if (ScanIsAlnum(t0) && p > 0 && IsWordChar(v.At(p - 1), EightBitIsUTF8())) return 0;
   if (m_no_term_input == v.input && p >= m_no_term_from && p < m_no_term_to) return 0;
   if (t0 == '\n') return p + 1;
   std::size_t n = std::strlen(t);
@@ -151,7 +147,7 @@ std::uint64_t zOSSeparatorParser::scan_terminator(std::uint64_t p) const {
   std::uint64_t e = q;
   for (;;) {
     if (e >= v.size || v.At(e) == 0 || v.At(e) == '\n') return q;
-    if (!IsSpace(v.At(e))) break;
+    if (!ScanIsSpace(v.At(e))) break;
     ++e;
   }
   // Text follows on the line: no terminator starts before it (a run's later
@@ -224,7 +220,7 @@ int zOSSeparatorParser::recognition_token() {
   GetcU();
   unsigned char c = at_end() ? 0 : static_cast<unsigned char>(CurrentChar());
   bool second = r[1] == 0 ? at_end() : (!at_end() && c == static_cast<unsigned char>(r[1]));
-  if (!second && !IsLetter(c) && !IsSpace(c)) {
+  if (!second && !ScanIsLetter(c) && !ScanIsSpace(c)) {
     Ungetc();
     return 0;
   }
@@ -233,7 +229,7 @@ int zOSSeparatorParser::recognition_token() {
     Getc();
   }
   c = at_end() ? 0 : static_cast<unsigned char>(CurrentChar());
-  if (IsLetter(c) || IsSpace(c)) {
+  if (ScanIsLetter(c) || ScanIsSpace(c)) {
     m_block_context = RecognitionCharacter;
     SetToken(RPT_RecognitionCharacter);
     return RecognitionCharacter;
@@ -305,7 +301,7 @@ bool zOSSeparatorParser::label_opens_block() const {
     std::uint64_t ws = i;
     while (i < v.size && IsWordChar(v.At(i), utf8)) ++i;
     std::uint64_t we = i;
-    while (i < v.size && IsSpace(v.At(i))) ++i;
+    while (i < v.size && ScanIsSpace(v.At(i))) ++i;
     unsigned char n0 = v.At(i), n1 = v.At(i + 1);
     if (n0 == ':') {
       ++i;
@@ -480,7 +476,7 @@ int zOSSeparatorParser::head_token() {
       SetToken(RPT_StringLiteral);
       return StringLiteral;
     }
-    if (IsDigit(static_cast<unsigned char>(c))) return number_token();
+    if (ScanIsDigit(static_cast<unsigned char>(c))) return number_token();
     if (IsWordStart(static_cast<unsigned char>(c), utf8)) return word_token();
     switch (c) {
       case '/':
@@ -492,7 +488,7 @@ int zOSSeparatorParser::head_token() {
           continue;
         }
         m_block_context = 0;
-        if (IsLetter(static_cast<unsigned char>(CurrentChar()))) {
+        if (ScanIsLetter(static_cast<unsigned char>(CurrentChar()))) {
           static const struct {
             const char* word;
             int token;
@@ -554,7 +550,7 @@ int zOSSeparatorParser::head_token() {
       }
       case ',':
         Getc();
-        if (GetDecimalPointIsComma() && !at_end() && IsDigit(static_cast<unsigned char>(CurrentChar())))
+        if (GetDecimalPointIsComma() && !at_end() && ScanIsDigit(static_cast<unsigned char>(CurrentChar())))
           return ReadCommaFraction() == 3 ? FloatLiteral : DecimalLiteral;
         m_block_context = 0;
         SetToken(RPT_Comma);

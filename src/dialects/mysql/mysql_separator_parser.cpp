@@ -14,11 +14,7 @@ namespace ZK7NS {
 
 namespace {
 
-bool is_ws(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-bool is_eol(int c) { return c == '\n' || c == '\r'; }
-bool is_digit(int c) { return c >= '0' && c <= '9'; }
-bool is_alpha(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool is_word_start(int c) { return is_alpha(c) || c == '_' || c == '$' || c >= 0x80; }
+bool is_word_start(int c) { return ScanIsLetter(c) || c == '_' || c == '$' || c >= 0x80; }
 
 // Longest word kept; the next byte is read and dropped and ends the word.
 const unsigned int kMaxWord = 999;
@@ -155,7 +151,7 @@ bool MySqlSeparatorParser::at_line_comment() const {
   if (at(i + 1) != '-') return false;
   int n = at(i + 2);
   if (n == ' ' || n == '\t' || n == '\n' || n == '\r') return true;
-  return i == 0 || is_eol(at(i - 1));
+  return i == 0 || ScanIsLineEnd(at(i - 1));
 }
 
 // At a '/' of statement text: a block comment is passed over (the closing
@@ -175,7 +171,7 @@ void MySqlSeparatorParser::skip_block_comment_in_text() {
 
 int MySqlSeparatorParser::lex_none() {
   for (;;) {
-    while (!at_end() && is_ws(CurrentChar())) Getc();
+    while (!at_end() && ScanIsSpace(CurrentChar())) Getc();
     if (at_end()) {
       if (m_pending) return 0;
       m_pending = true;
@@ -234,9 +230,9 @@ int MySqlSeparatorParser::lex_none() {
         m_in_extension_comment = true;
         Getc();
         Getc();
-        while (!at_end() && is_digit(CurrentChar())) Getc();
+        while (!at_end() && ScanIsDigit(CurrentChar())) Getc();
         if (at_end()) return 0;
-        if (is_ws(CurrentChar())) Getc();
+        if (ScanIsSpace(CurrentChar())) Getc();
         continue;
       }
       case '*':
@@ -326,8 +322,8 @@ int MySqlSeparatorParser::lex_word() {
   // a DELIMITER command ends with its own line.
   bool crossed_line = false;
   YYPos line_end{};
-  while (!at_end() && is_ws(CurrentChar())) {
-    if (!crossed_line && is_eol(CurrentChar())) {
+  while (!at_end() && ScanIsSpace(CurrentChar())) {
+    if (!crossed_line && ScanIsLineEnd(CurrentChar())) {
       crossed_line = true;
       line_end = GetSavepos();
     }
@@ -443,7 +439,7 @@ int MySqlSeparatorParser::lex_statement_text() {
 // Mode 2: the rest of the line of a backslash command.
 int MySqlSeparatorParser::lex_command_line() {
   BeginToken();
-  while (!at_end() && !is_eol(CurrentChar())) Getc();
+  while (!at_end() && !ScanIsLineEnd(CurrentChar())) Getc();
   SetToken(RPT_MySqlCommandText);
   m_free_text_mode = 0;
   m_pending = false;
@@ -457,7 +453,7 @@ int MySqlSeparatorParser::lex_delimiter_argument() {
   char arg[kMaxDelimiter + 1];
   unsigned int n = 0;
   bool in_double = false, in_single = false, quoted = false, ended = false, started = false;
-  while (!at_end() && !is_eol(CurrentChar())) {
+  while (!at_end() && !ScanIsLineEnd(CurrentChar())) {
     int c = CurrentChar();
     if (!ended) {
       if (c == '"' && !in_single) {
@@ -470,7 +466,7 @@ int MySqlSeparatorParser::lex_delimiter_argument() {
         in_single = !in_single;
       } else if (c == '"' || c == '\'') {
         // the other quote inside quotes: never stored
-      } else if (is_ws(c) && !in_double && !in_single) {
+      } else if (ScanIsSpace(c) && !in_double && !in_single) {
         if (started) ended = true;
       } else {
         started = true;
@@ -497,7 +493,7 @@ int MySqlSeparatorParser::lex_client_command() {
   bool quoted = false;
   while (!at_end()) {
     int c = CurrentChar();
-    if (is_eol(c) && !quoted) {
+    if (ScanIsLineEnd(c) && !quoted) {
       m_pending = false;
       SetToken(RPT_MySqlCommandText);
       return MysqlCommandText;
