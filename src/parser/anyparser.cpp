@@ -194,6 +194,7 @@ AnyParser::AnyParser(const char** yystaterules, const int* yylhs, const int* yyl
       m_splitter_byte(0),
       m_splitter_switch(0),
       m_splitter_countdown(0),
+      m_first_token(true),
       m_owning_chunklist(nullptr),
       m_current_chunk(nullptr),
       m_free_text_mode(0),

@@ -353,6 +353,10 @@ class AnyParser : public GLRParser<AnyParserValue> {
   unsigned char m_splitter_byte;
   unsigned char m_splitter_switch;
   int m_splitter_countdown;
+  // The splitters' own: no token of the cut is handed over yet (a head
+  // comment there is a chunk of its own); their Init sets it, their yylex
+  // clears it.
+  bool m_first_token;
 
   // The token-kind table of injected tokens, searched by grammar name.
   struct TokenKindRow {

@@ -72,7 +72,6 @@ UdbSeparatorParser::UdbSeparatorParser()
     : AnyUdbParser(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex, yytable,
                    yycheck, yyctable, yyname, yyrule, yymaxtoken, yytablesize, m_reduced_rule_array,
                    "UDB SEPARATOR"),
-      m_first_token(true),
       m_semicolon_suspended(false),
       m_pending(false),
       m_block_closed(false),
@@ -89,12 +88,11 @@ UdbSeparatorParser::UdbSeparatorParser()
 
 void UdbSeparatorParser::Init() {
   AnyParser::Init();
+  m_first_token = true;
   m_keyword_context = 0;
   m_semicolon_suspended = false;
   m_pending = false;
-  m_free_text_mode = 0;
   m_blocks.clear();
-  m_first_token = true;
   m_block_closed = false;
   m_extended_words = false;
   m_score = 0;

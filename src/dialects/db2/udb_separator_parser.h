@@ -94,7 +94,6 @@ class UdbSeparatorParser : public AnyUdbParser {
 
   ResWordTable::Iter m_res_word_iter;
   std::string m_blocks;  // the block stack: B C F I L R W
-  bool m_first_token;
   bool m_semicolon_suspended;
   bool m_pending;
   bool m_block_closed;

@@ -81,7 +81,6 @@ ZK7_SPLITTER_DEFINITIONS(zOSSeparatorParser, zos_separator_keyword_rows)
 zOSSeparatorParser::zOSSeparatorParser()
     : AnyzOSParser(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex, yytable,
                    yycheck, yyctable, yyname, yyrule, yymaxtoken, yytablesize, m_reduced_rule_array, "ZOS SEPARATOR"),
-      m_first_token(true),
       m_block_context(0),
       m_compound(false),
       m_recognition_pending(true),
@@ -102,14 +101,13 @@ zOSSeparatorParser::zOSSeparatorParser()
 
 void zOSSeparatorParser::Init() {
   AnyParser::Init();
+  m_first_token = true;
   m_recognition_pending = true;
   m_block_context = 0;
   m_compound = false;
   m_terminator_reached = false;
   m_terminator_recorded = false;
-  m_free_text_mode = 0;
   m_containers.Clear();
-  m_first_token = true;
   m_no_term_input = nullptr;
   m_label_scan_input = nullptr;
 }

@@ -106,7 +106,6 @@ class zOSSeparatorParser : public AnyzOSParser {
   std::uint64_t terminator_at(std::uint64_t p) const;
 
   ResWordTable::Iter m_res_word_iter;
-  bool m_first_token;
   int m_block_context;
   ContainerStack m_containers;
   bool m_compound;

@@ -45,7 +45,6 @@ MySqlSeparatorParser::MySqlSeparatorParser()
                      yycheck, yyctable, yyname, yyrule, yymaxtoken, yytablesize, m_reduced_rule_array,
                      "MYSQL SEPARATOR"),
       m_in_extension_comment(false),
-      m_first_token(true),
       m_labels_allowed(false),
       m_in_compound_body(false),
       m_pending(false),
@@ -57,11 +56,10 @@ MySqlSeparatorParser::MySqlSeparatorParser()
 
 void MySqlSeparatorParser::Init() {
   AnyParser::Init();
+  m_first_token = true;
   m_keyword_context = 0;
   m_in_compound_body = false;
   m_pending = false;
-  m_free_text_mode = 0;
-  m_first_token = true;
   m_labels_allowed = false;
   m_in_extension_comment = false;
   m_last_token = 0;

@@ -60,7 +60,6 @@ class MySqlSeparatorParser : public AnyMySqlParser {
 
   ResWordTable::Iter reserved_word_cursor;
   bool m_in_extension_comment;
-  bool m_first_token;
   bool m_labels_allowed;
   bool m_in_compound_body;
   bool m_pending;

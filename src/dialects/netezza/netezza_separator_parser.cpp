@@ -33,7 +33,6 @@ NetezzaSeparatorParser::NetezzaSeparatorParser()
     : AnyNetezzaParser(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex, yytable,
                        yycheck, yyctable, yyname, yyrule, yymaxtoken, yytablesize, m_reduced_rule_array,
                        "Netezza SEPARATOR"),
-      m_first_token(true),
       m_procedure_body(false),
       m_free_text_delivered(false),
       m_free_text_stops(kFreeTextBase) {
@@ -45,7 +44,6 @@ void NetezzaSeparatorParser::Init() {
   m_first_token = true;
   m_procedure_body = false;
   m_free_text_delivered = false;
-  m_free_text_mode = 0;
 }
 
 int NetezzaSeparatorParser::yylex() {

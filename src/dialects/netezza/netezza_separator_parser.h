@@ -45,7 +45,6 @@ class NetezzaSeparatorParser : public AnyNetezzaParser {
   int terminator_token();
 
   ResWordTable::Iter m_res_word_iter;
-  bool m_first_token;
   bool m_procedure_body;
   bool m_free_text_delivered;
   // The free text's stops for the current terminator.

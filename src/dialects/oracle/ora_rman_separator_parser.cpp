@@ -46,7 +46,6 @@ OraRManSeparatorParser::OraRManSeparatorParser()
     : AnyOraRManParser(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex, yytable,
                        yycheck, yyctable, yyname, yyrule, yymaxtoken, yytablesize, m_reduced_rule_array,
                        "RMAN SEPARATOR"),
-      m_first_token(true),
       m_free_text_delivered(false),
       m_brace_kept(false),
       m_free_text_stops(kFreeTextBase) {
@@ -55,9 +54,8 @@ OraRManSeparatorParser::OraRManSeparatorParser()
 
 void OraRManSeparatorParser::Init() {
   AnyParser::Init();
-  m_free_text_mode = 0;
-  m_free_text_delivered = false;
   m_first_token = true;
+  m_free_text_delivered = false;
   m_brace_kept = false;
 }
 

@@ -51,7 +51,6 @@ class OraRManSeparatorParser : public AnyOraRManParser {
   bool is_word_char(int c) const;
 
   ResWordTable::Iter m_res_word_iter;
-  bool m_first_token;
   bool m_free_text_delivered;
   // A block whose closing brace had text after it on its line: the brace
   // stays the chunk's last character, no terminator is recorded.

@@ -84,7 +84,6 @@ OraSeparatorParser::OraSeparatorParser()
 
 void OraSeparatorParser::Init() {
   AnyParser::Init();
-  m_free_text_mode = 0;
   free_text_delivered = false;
   block_stack = "";
   block_keyword_state = 0;

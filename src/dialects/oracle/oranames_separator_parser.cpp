@@ -36,16 +36,14 @@ OranamesSeparatorParser::OranamesSeparatorParser()
                         yytable, yycheck, yyctable, yyname, yyrule, yymaxtoken, yytablesize, m_reduced_rule_array,
                         "Oranames SEPARATOR"),
       m_statement_start(true),
-      m_first_token(true),
       m_step_pending(false) {
   ZK7_SPLITTER_SETUP(m_res_word_iter);
 }
 
 void OranamesSeparatorParser::Init() {
   AnyParser::Init();
-  m_free_text_mode = 0;
-  m_statement_start = true;
   m_first_token = true;
+  m_statement_start = true;
   m_step_pending = false;
 }
 

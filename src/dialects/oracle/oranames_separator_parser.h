@@ -48,7 +48,6 @@ class OranamesSeparatorParser : public AnyOranamesParser {
 
   ResWordTable::Iter m_res_word_iter;
   bool m_statement_start;  // the chunk's first token is being read
-  bool m_first_token;      // no token returned yet in this split
   bool m_step_pending;     // the current character belongs to the last token
 };
 

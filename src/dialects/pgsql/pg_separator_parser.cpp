@@ -91,7 +91,6 @@ PgSqlSeparatorParser::PgSqlSeparatorParser()
     : AnyPgSqlParser(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex, yytable,
                      yycheck, yyctable, yyname, yyrule, yymaxtoken, yytablesize, m_reduced_rule_array,
                      "PGSQL SEPARATOR"),
-      m_first_token(true),
       m_do_paren_list(false),
       m_paren_depth(0),
       m_free_text_delivered(false),
@@ -112,11 +111,10 @@ PgSqlSeparatorParser::PgSqlSeparatorParser()
 
 void PgSqlSeparatorParser::Init() {
   AnyParser::Init();
+  m_first_token = true;
   m_do_paren_list = false;
   m_paren_depth = 0;
-  m_free_text_mode = 0;
   m_free_text_delivered = false;
-  m_first_token = true;
   m_last_token = 0;
   note_terminator();
 }

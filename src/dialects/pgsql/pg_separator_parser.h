@@ -77,7 +77,6 @@ class PgSqlSeparatorParser : public AnyPgSqlParser {
   }
 
   ResWordTable::Iter m_res_word_iter;
-  bool m_first_token;
   bool m_do_paren_list;
   int m_paren_depth;
   bool m_free_text_delivered;

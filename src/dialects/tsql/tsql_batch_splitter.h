@@ -66,7 +66,6 @@ class BatchSplitter : public Base {
   }
   void Init() override {
     AnyParser::Init();
-    this->m_free_text_mode = 0;
     m_free_text_returned = false;
     m_last_token = 0;
     m_top_item = this->m_current_chunk != nullptr && this->m_current_chunk->GetBatchChunkTypeIsTopItem();
