@@ -213,6 +213,17 @@ class AnyParser : public GLRParser<AnyParserValue> {
     SetCurrentTokenType(t);
     return t;
   }
+  // The same for a splitter that tells its cut's first token, and the reset
+  // of its cut (AnyParser::Init, then no token handed over yet).
+  int DeliverHeadToken(int t) {
+    DeliverSplitterToken(t);
+    m_first_token = false;
+    return t;
+  }
+  void InitCut() {
+    AnyParser::Init();
+    m_first_token = true;
+  }
   // Reads on to the last byte of the terminator that ends before index after
   // (0: none), which becomes current.
   void ReadToTerminatorEnd(std::uint64_t after) {

@@ -87,8 +87,7 @@ UdbSeparatorParser::UdbSeparatorParser()
 }
 
 void UdbSeparatorParser::Init() {
-  AnyParser::Init();
-  m_first_token = true;
+  InitCut();
   m_keyword_context = 0;
   m_semicolon_suspended = false;
   m_pending = false;
@@ -107,9 +106,7 @@ int UdbSeparatorParser::yylex() {
   int t = yylex1();
   // An END CASE is over once another token follows it.
   if (m_keyword_context == ENDCASE2 && t != ENDCASE2) m_keyword_context = 0;
-  DeliverSplitterToken(t);
-  m_first_token = false;
-  return t;
+  return DeliverHeadToken(t);
 }
 
 // ---------------------------------------------------------------------------

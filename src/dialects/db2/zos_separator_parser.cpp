@@ -100,8 +100,7 @@ zOSSeparatorParser::zOSSeparatorParser()
 }
 
 void zOSSeparatorParser::Init() {
-  AnyParser::Init();
-  m_first_token = true;
+  InitCut();
   m_recognition_pending = true;
   m_block_context = 0;
   m_compound = false;
@@ -113,9 +112,7 @@ void zOSSeparatorParser::Init() {
 }
 
 int zOSSeparatorParser::yylex() {
-  int t = DeliverSplitterToken(yylex1());
-  m_first_token = false;
-  return t;
+  return DeliverHeadToken(yylex1());
 }
 
 // ---------------------------------------------------------------------------

@@ -55,8 +55,7 @@ MySqlSeparatorParser::MySqlSeparatorParser()
 }
 
 void MySqlSeparatorParser::Init() {
-  AnyParser::Init();
-  m_first_token = true;
+  InitCut();
   m_keyword_context = 0;
   m_in_compound_body = false;
   m_pending = false;
@@ -69,8 +68,7 @@ int MySqlSeparatorParser::yylex() {
   // The unit ends with its terminator: nothing after it belongs to it.
   if (m_last_token == TerminatorToken) return 0;
   int t = yylex1();
-  m_last_token = DeliverSplitterToken(t);
-  m_first_token = false;
+  m_last_token = DeliverHeadToken(t);
   return t;
 }
 

@@ -40,16 +40,13 @@ NetezzaSeparatorParser::NetezzaSeparatorParser()
 }
 
 void NetezzaSeparatorParser::Init() {
-  AnyParser::Init();
-  m_first_token = true;
+  InitCut();
   m_procedure_body = false;
   m_free_text_delivered = false;
 }
 
 int NetezzaSeparatorParser::yylex() {
-  int t = DeliverSplitterToken(yylex1());
-  m_first_token = false;
-  return t;
+  return DeliverHeadToken(yylex1());
 }
 
 // ---------------------------------------------------------------------------

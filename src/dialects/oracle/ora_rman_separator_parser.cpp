@@ -53,16 +53,13 @@ OraRManSeparatorParser::OraRManSeparatorParser()
 }
 
 void OraRManSeparatorParser::Init() {
-  AnyParser::Init();
-  m_first_token = true;
+  InitCut();
   m_free_text_delivered = false;
   m_brace_kept = false;
 }
 
 int OraRManSeparatorParser::yylex() {
-  int t = DeliverSplitterToken(yylex1());
-  m_first_token = false;
-  return t;
+  return DeliverHeadToken(yylex1());
 }
 
 // ---------------------------------------------------------------------------

@@ -41,8 +41,7 @@ OranamesSeparatorParser::OranamesSeparatorParser()
 }
 
 void OranamesSeparatorParser::Init() {
-  AnyParser::Init();
-  m_first_token = true;
+  InitCut();
   m_statement_start = true;
   m_step_pending = false;
 }

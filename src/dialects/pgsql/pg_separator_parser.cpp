@@ -110,8 +110,7 @@ PgSqlSeparatorParser::PgSqlSeparatorParser()
 }
 
 void PgSqlSeparatorParser::Init() {
-  AnyParser::Init();
-  m_first_token = true;
+  InitCut();
   m_do_paren_list = false;
   m_paren_depth = 0;
   m_free_text_delivered = false;
@@ -143,8 +142,7 @@ int PgSqlSeparatorParser::yylex() {
   // Nothing is read past a statement's terminator.
   // This class's own lexer, called directly so that it can be inlined here.
   int t = ended_by_terminator() ? 0 : PgSqlSeparatorParser::yylex1();
-  m_last_token = DeliverSplitterToken(t);
-  m_first_token = false;
+  m_last_token = DeliverHeadToken(t);
   return t;
 }
 
