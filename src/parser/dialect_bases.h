@@ -37,6 +37,12 @@ namespace ZK7NS {
     return mode >= 0 && mode < (modes) ? m_free_text_mode_description[mode] : "";   \
   }
 
+// A generated grammar's tables and name arrays (declared by its decl.inc)
+// as a parser class's constructor passes them to its base.
+#define ZK7_GRAMMAR_TABLES                                                                                 \
+  yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex, yytable, yycheck, \
+      yyctable, yyname, yyrule, yymaxtoken, yytablesize, m_reduced_rule_array
+
 // What a splitter's constructor does with its grammar's packed tables and
 // keyword table: the tables taken, the keyword table built once, the
 // cursor iter attached to it.

@@ -69,9 +69,7 @@ const char* const UdbSeparatorParser::m_free_text_mode_description[6] = {
 ZK7_SPLITTER_DEFINITIONS(UdbSeparatorParser, udb_separator_keyword_rows)
 
 UdbSeparatorParser::UdbSeparatorParser()
-    : AnyUdbParser(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex, yytable,
-                   yycheck, yyctable, yyname, yyrule, yymaxtoken, yytablesize, m_reduced_rule_array,
-                   "UDB SEPARATOR"),
+    : AnyUdbParser(ZK7_GRAMMAR_TABLES, "UDB SEPARATOR"),
       m_semicolon_suspended(false),
       m_pending(false),
       m_block_closed(false),

@@ -79,8 +79,7 @@ const char* const zOSSeparatorParser::m_free_text_mode_description[5] = {
 ZK7_SPLITTER_DEFINITIONS(zOSSeparatorParser, zos_separator_keyword_rows)
 
 zOSSeparatorParser::zOSSeparatorParser()
-    : AnyzOSParser(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex, yytable,
-                   yycheck, yyctable, yyname, yyrule, yymaxtoken, yytablesize, m_reduced_rule_array, "ZOS SEPARATOR"),
+    : AnyzOSParser(ZK7_GRAMMAR_TABLES, "ZOS SEPARATOR"),
       m_block_context(0),
       m_compound(false),
       m_recognition_pending(true),

@@ -41,9 +41,7 @@ const char* const MySqlSeparatorParser::m_free_text_mode_description[6] = {
 ZK7_SPLITTER_DEFINITIONS(MySqlSeparatorParser, mysql_separator_keyword_rows)
 
 MySqlSeparatorParser::MySqlSeparatorParser()
-    : AnyMySqlParser(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex, yytable,
-                     yycheck, yyctable, yyname, yyrule, yymaxtoken, yytablesize, m_reduced_rule_array,
-                     "MYSQL SEPARATOR"),
+    : AnyMySqlParser(ZK7_GRAMMAR_TABLES, "MYSQL SEPARATOR"),
       m_in_extension_comment(false),
       m_labels_allowed(false),
       m_in_compound_body(false),

@@ -30,9 +30,7 @@ const char* const NetezzaSeparatorParser::m_free_text_mode_description[5] = {
 ZK7_SPLITTER_DEFINITIONS(NetezzaSeparatorParser, netezza_separator_keyword_rows)
 
 NetezzaSeparatorParser::NetezzaSeparatorParser()
-    : AnyNetezzaParser(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex, yytable,
-                       yycheck, yyctable, yyname, yyrule, yymaxtoken, yytablesize, m_reduced_rule_array,
-                       "Netezza SEPARATOR"),
+    : AnyNetezzaParser(ZK7_GRAMMAR_TABLES, "Netezza SEPARATOR"),
       m_procedure_body(false),
       m_free_text_delivered(false),
       m_free_text_stops(kFreeTextBase) {

@@ -43,9 +43,7 @@ const char* const OraRManSeparatorParser::m_free_text_mode_description[6] = {
 ZK7_SPLITTER_DEFINITIONS(OraRManSeparatorParser, ora_rman_separator_keyword_rows)
 
 OraRManSeparatorParser::OraRManSeparatorParser()
-    : AnyOraRManParser(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex, yytable,
-                       yycheck, yyctable, yyname, yyrule, yymaxtoken, yytablesize, m_reduced_rule_array,
-                       "RMAN SEPARATOR"),
+    : AnyOraRManParser(ZK7_GRAMMAR_TABLES, "RMAN SEPARATOR"),
       m_free_text_delivered(false),
       m_brace_kept(false),
       m_free_text_stops(kFreeTextBase) {

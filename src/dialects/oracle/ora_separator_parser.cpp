@@ -62,9 +62,7 @@ const char* const OraSeparatorParser::m_free_text_mode_description[9] = {
 ZK7_SPLITTER_DEFINITIONS(OraSeparatorParser, ora_separator_keyword_rows)
 
 OraSeparatorParser::OraSeparatorParser()
-    : AnyOracleParser(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex,
-                      yytable, yycheck, yyctable, yyname, yyrule, yymaxtoken, yytablesize, m_reduced_rule_array,
-                      "ORA-SEPARATOR"),
+    : AnyOracleParser(ZK7_GRAMMAR_TABLES, "ORA-SEPARATOR"),
       parse_plsql(true),
       process_comment_after_create(false),
       slash_terminates_always(false),

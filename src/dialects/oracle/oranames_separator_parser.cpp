@@ -32,9 +32,7 @@ const char* const OranamesSeparatorParser::m_free_text_mode_description[2] = {"N
 ZK7_SPLITTER_DEFINITIONS(OranamesSeparatorParser, oranames_separator_keyword_rows)
 
 OranamesSeparatorParser::OranamesSeparatorParser()
-    : AnyOranamesParser(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex,
-                        yytable, yycheck, yyctable, yyname, yyrule, yymaxtoken, yytablesize, m_reduced_rule_array,
-                        "Oranames SEPARATOR"),
+    : AnyOranamesParser(ZK7_GRAMMAR_TABLES, "Oranames SEPARATOR"),
       m_statement_start(true),
       m_step_pending(false) {
   ZK7_SPLITTER_SETUP(m_res_word_iter);

@@ -88,9 +88,7 @@ const char* const PgSqlSeparatorParser::m_free_text_mode_description[5] = {
 ZK7_SPLITTER_DEFINITIONS(PgSqlSeparatorParser, pg_separator_keyword_rows)
 
 PgSqlSeparatorParser::PgSqlSeparatorParser()
-    : AnyPgSqlParser(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex, yytable,
-                     yycheck, yyctable, yyname, yyrule, yymaxtoken, yytablesize, m_reduced_rule_array,
-                     "PGSQL SEPARATOR"),
+    : AnyPgSqlParser(ZK7_GRAMMAR_TABLES, "PGSQL SEPARATOR"),
       m_do_paren_list(false),
       m_paren_depth(0),
       m_free_text_delivered(false),

@@ -21,9 +21,7 @@ const BatchSplitterTokens kTokens = {
 ZK7_SPLITTER_DEFINITIONS(SybaseSeparatorParser, sybase_separator_keyword_rows)
 
 SybaseSeparatorParser::SybaseSeparatorParser()
-    : BatchSplitter<AnySybaseParser>(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex,
-                            yytable, yycheck, yyctable, yyname, yyrule, yymaxtoken, yytablesize,
-                            m_reduced_rule_array, "SYBASE SEPARATOR", kTokens, true) {
+    : BatchSplitter<AnySybaseParser>(ZK7_GRAMMAR_TABLES, "SYBASE SEPARATOR", kTokens, true) {
   ZK7_SPLITTER_SETUP(m_res_word_iter);
 }
 

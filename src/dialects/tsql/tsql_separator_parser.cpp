@@ -21,9 +21,7 @@ const BatchSplitterTokens kTokens = {
 ZK7_SPLITTER_DEFINITIONS(TSqlSeparatorParser, tsql_separator_keyword_rows)
 
 TSqlSeparatorParser::TSqlSeparatorParser()
-    : BatchSplitter<AnyTSqlParser>(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex,
-                            yytable, yycheck, yyctable, yyname, yyrule, yymaxtoken, yytablesize,
-                            m_reduced_rule_array, "MS TSQL SEPARATOR", kTokens, false, nullptr) {
+    : BatchSplitter<AnyTSqlParser>(ZK7_GRAMMAR_TABLES, "MS TSQL SEPARATOR", kTokens, false, nullptr) {
   ZK7_SPLITTER_SETUP(m_res_word_iter);
 }
 
