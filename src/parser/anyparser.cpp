@@ -13,6 +13,7 @@
 #include "base/diag.h"
 #include "base/language_names.h"
 #include "model/kind_names.h"
+#include "model/kind_names_enum.h"
 #include "model/chunk.h"
 #include "model/chunklist.h"
 #include "model/message.h"
@@ -193,6 +194,7 @@ AnyParser::AnyParser(const char** yystaterules, const int* yylhs, const int* yyl
       m_splitter_byte(0),
       m_splitter_switch(0),
       m_splitter_countdown(0),
+      m_first_token(true),
       m_owning_chunklist(nullptr),
       m_current_chunk(nullptr),
       m_free_text_mode(0),
@@ -275,18 +277,98 @@ bool AnyParser::HeadComment(bool dash, bool chunk, std::uint32_t kind, const sca
   return true;
 }
 
-void AnyParser::StartStatement() { Diag::Instance()->BeepBegin(Diag::BEEP_C); }
+const std::uint32_t AnyParser::kIdentifierKind = RPT_Identifier_;
+const std::uint32_t AnyParser::kNumberKinds[4] = {RPT_IntegerLiteral, RPT_DecimalLiteral, RPT_VersionLiteral,
+                                                  RPT_FloatLiteral};
 
-void AnyParser::SetType(int type) {
-  if (m_current_chunk != nullptr) m_current_chunk->m_type = static_cast<unsigned int>(type);
+int AnyParser::ReadSpacedNumber(const SpacedNumberRules& rules) {
+  const int sep = rules.comma ? ',' : '.';
+  int kind = 0;
+  SkipDigits();
+  YYPos after_digits = GetSavepos();
+  SkipBlanks(*rules.blanks);
+  const bool blank_before = GetSavepos().pos != after_digits.pos;
+  bool take = !at_end() && m_char == sep;
+  if (take && rules.comma)
+    take = !rules.comma_between_digits || (!blank_before && at(cur() + 1) >= '0' && at(cur() + 1) <= '9');
+  else if (take)
+    take = at(cur() + 1) != '.';
+  if (!take) {
+    RestoreSavepos(after_digits);
+  } else {
+    Getc();
+    kind = 1;
+    SkipBlanks(*rules.blanks);
+    SkipDigits();
+    YYPos after_fraction = GetSavepos();
+    SkipBlanks(*rules.blanks);
+    bool version = false;
+    if (!at_end() && m_char == '.') {
+      Getc();
+      SkipBlanks(*rules.blanks);
+      if (!at_end() && m_char >= '0' && m_char <= '9') {
+        SkipDigits();
+        version = true;
+      }
+    }
+    if (!version) {
+      RestoreSavepos(after_fraction);
+    } else {
+      kind = 2;
+      if (!rules.exponent_after_version) {
+        SetToken(kNumberKinds[kind]);
+        return kind;
+      }
+    }
+  }
+  if (ReadSpacedExponent(*rules.blanks)) kind = 3;
+  SetToken(kNumberKinds[kind]);
+  return kind;
 }
 
-void AnyParser::AppendName(const char* text) {
-  if (m_current_chunk != nullptr) m_current_chunk->m_name += text;
+bool AnyParser::ReadSpacedExponent(const scan_kit::ByteSet& blanks) {
+  YYPos before = GetSavepos();
+  SkipBlanks(blanks);
+  if (!at_end() && (m_char == 'e' || m_char == 'E')) {
+    Getc();
+    SkipBlanks(blanks);
+    if (!at_end() && (m_char == '+' || m_char == '-')) {
+      Getc();
+      SkipBlanks(blanks);
+    }
+    if (!at_end() && m_char >= '0' && m_char <= '9') {
+      SkipDigits();
+      return true;
+    }
+  }
+  RestoreSavepos(before);
+  return false;
 }
 
-void AnyParser::AppendName(const AnyParserValue& value) {
-  if (m_current_chunk != nullptr && value.text != nullptr) m_current_chunk->m_name.add_string(value.text, value.len);
+int AnyParser::ReadSpacedFraction(const scan_kit::ByteSet& blanks) {
+  YYPos after_dot = GetSavepos();
+  SkipBlanks(blanks);
+  if (at_end() || m_char < '0' || m_char > '9') {
+    RestoreSavepos(after_dot);
+    return -1;
+  }
+  SkipDigits();
+  const int kind = ReadSpacedExponent(blanks) ? 3 : 1;
+  SetToken(kNumberKinds[kind]);
+  return kind;
+}
+
+int AnyParser::ReadCommaFraction() {
+  SkipDigits();
+  int kind = 1;
+  if (!at_end() && (m_char == 'e' || m_char == 'E')) {
+    Getc();
+    if (!at_end() && (m_char == '+' || m_char == '-')) Getc();
+    SkipDigits();
+    kind = 3;
+  }
+  SetToken(kNumberKinds[kind]);
+  return kind;
 }
 
 bool AnyParser::SeparatorParse(Chunk* chunk) {

@@ -10,12 +10,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/diag.h"
 #include "parser/anyparser_chunk.h"
 #include "parser/anyparser_scan.h"
 #include "parser/autocomplete.h"
 #include "parser/scan_kit.h"
 #include "parser/expected_tokens.h"
 #include "parser/parserGLR.h"
+#include "parser/reserved_words.h"
 #include "rusk/rk_list.h"
 
 namespace ZK7NS {
@@ -211,6 +213,17 @@ class AnyParser : public GLRParser<AnyParserValue> {
     SetCurrentTokenType(t);
     return t;
   }
+  // The same for a splitter that tells its cut's first token, and the reset
+  // of its cut (AnyParser::Init, then no token handed over yet).
+  int DeliverHeadToken(int t) {
+    DeliverSplitterToken(t);
+    m_first_token = false;
+    return t;
+  }
+  void InitCut() {
+    AnyParser::Init();
+    m_first_token = true;
+  }
   // Reads on to the last byte of the terminator that ends before index after
   // (0: none), which becomes current.
   void ReadToTerminatorEnd(std::uint64_t after) {
@@ -228,12 +241,114 @@ class AnyParser : public GLRParser<AnyParserValue> {
   // kind set and a block comment's closing '/' current again.
   bool HeadComment(bool dash, bool chunk, std::uint32_t kind,
                    const scan_kit::ByteSet& line_ends = scan_kit::kLineEnds);
-  // A statement's head begins (the diagnostic beep).
-  void StartStatement();
+  // A statement's head begins (the diagnostic beep). Inline: every cut's
+  // grammar calls it.
+  void StartStatement() { Diag::Instance()->BeepBegin(Diag::BEEP_C); }
+  // The chunk's subtype (nothing without a chunk).
+  void SetSubtype(int subtype) {
+    if (m_current_chunk != nullptr) m_current_chunk->m_subtype = static_cast<unsigned int>(subtype);
+  }
+
+  // The splitters' reading steps at the current character, on the kit's
+  // readers: a quoted text with doubled quotes and no escapes, the rest of a
+  // line comment (to either line end, or to the first of ends), white space
+  // (up to the first of stops), a block comment that does not nest (its
+  // closing '/' current), a run of digits.
+  void SkipQuotedText(int quote) {
+    Reader r(*this);
+    scan_kit::SkipQuoted<false>(r, quote);
+  }
+  void SkipLineRest(const scan_kit::ByteSet& ends = scan_kit::kLineEnds) {
+    Reader r(*this);
+    scan_kit::SkipToLineEnd(r, ends);
+  }
+  void SkipBlanks(const scan_kit::ByteSet& stops = scan_kit::kSpaceStops) {
+    Reader r(*this);
+    scan_kit::SkipSpaces(r, stops);
+  }
+  void SkipFlatComment() {
+    Reader r(*this);
+    scan_kit::SkipBlockComment(r, false);
+  }
+  void SkipDigits() {
+    while (!at_end() && m_char >= '0' && m_char <= '9') Getc();
+  }
+  // The byte at index i (0 outside the input), the current character's
+  // index, and whether the input (or a NUL byte) is reached.
+  unsigned char at(std::uint64_t i) const { return View().At(i); }
+  std::uint64_t cur() const { return View().CurIndex(); }
+  bool at_end() const { return m_at_end || m_char == 0; }
+
+  // A hexadecimal text x'...' (with upper_x X'...' too) at the current
+  // character (SkipHexText): read, its token of the given kind set; true.
+  bool ReadHexText(bool upper_x, std::uint32_t kind) {
+    Reader r(*this);
+    if (!scan_kit::SkipHexText(r, upper_x)) return false;
+    SetToken(kind);
+    return true;
+  }
+  // A statement's head word at the current character (HeadWordEnd): its
+  // bytes found in the buffer and read at once, its token set as an
+  // identifier. Returns the keyword that its first kMaxHeadKey bytes spell
+  // in words, or nullptr.
+  template <class TermAt>
+  const ResWord* ReadHeadWord(const ResWordTable::Iter& words, const scan_kit::ByteSet& word_stops,
+                              std::uint64_t max_word, const bool* term_starts, TermAt term_at) {
+    const ScanView v = View();
+    const std::uint64_t start = v.CurIndex();
+    std::uint64_t n = 0;
+    std::uint64_t end = scan_kit::HeadWordEnd(v, start, word_stops, max_word, term_starts, term_at, &n);
+    const char* key = v.input + start;
+    GetcToAfterPlainRun(end);
+    SetToken(kIdentifierKind);
+    return LookupResWord(words, key, n < kMaxHeadKey ? n : kMaxHeadKey);
+  }
+  static const std::uint64_t kMaxHeadKey = 255;
+  // The token of a head word read: its keyword's, with the keyword's kind,
+  // or identifier when it is none.
+  int KeywordOr(const ResWord* w, int identifier) {
+    if (w == nullptr) return identifier;
+    SetTokenKind(static_cast<std::uint32_t>(w->kind));
+    return w->token;
+  }
+  static const std::uint32_t kIdentifierKind;  // RPT_Identifier_
+
+  // A number of the DB2 family, whose parts white space may separate: read
+  // from its first digit, its token set by what was read. Index 0 to 3: an
+  // integer, a decimal, a version (digits, separator, digits, '.', digits)
+  // or a float (an exponent after any of them); kNumberKinds holds their
+  // token kinds.
+  struct SpacedNumberRules {
+    bool comma;  // the decimal separator is ',' (else '.', and ".." is a range)
+    // DB2 for z/OS: a decimal comma stands only directly between digits.
+    bool comma_between_digits;
+    // DB2 LUW: a version may take an exponent; z/OS ends it there.
+    bool exponent_after_version;
+    const scan_kit::ByteSet* blanks;  // the stops of the white space between parts
+  };
+  static const std::uint32_t kNumberKinds[4];
+  int ReadSpacedNumber(const SpacedNumberRules& rules);
+  // After the digits of a number: white space, 'e' or 'E', white space, a
+  // sign, white space and digits are read (true); otherwise nothing is.
+  bool ReadSpacedExponent(const scan_kit::ByteSet& blanks);
+  // After a '.' read where a digit may follow (no decimal comma): white
+  // space, digits and an exponent make a decimal (1) or a float (3);
+  // otherwise nothing is read (-1).
+  int ReadSpacedFraction(const scan_kit::ByteSet& blanks);
+  // After a ',' read with the decimal comma on and a digit current: the
+  // digits and an exponent without blanks make a decimal (1) or a float (3).
+  int ReadCommaFraction();
   // The chunk's type, and text added to its name (nothing without a chunk).
-  void SetType(int type);
-  void AppendName(const char* text);
-  void AppendName(const AnyParserValue& value);
+  // Inline: the splitter grammars' actions call them at every cut.
+  void SetType(int type) {
+    if (m_current_chunk != nullptr) m_current_chunk->m_type = static_cast<unsigned int>(type);
+  }
+  void AppendName(const char* text) {
+    if (m_current_chunk != nullptr) m_current_chunk->m_name += text;
+  }
+  void AppendName(const AnyParserValue& value) {
+    if (m_current_chunk != nullptr && value.text != nullptr) m_current_chunk->m_name.add_string(value.text, value.len);
+  }
 
   // The character count of the last chunk start's line up to that start,
   // so that many chunks on one long line each count only the bytes since
@@ -249,6 +364,10 @@ class AnyParser : public GLRParser<AnyParserValue> {
   unsigned char m_splitter_byte;
   unsigned char m_splitter_switch;
   int m_splitter_countdown;
+  // The splitters' own: no token of the cut is handed over yet (a head
+  // comment there is a chunk of its own); their Init sets it, their yylex
+  // clears it.
+  bool m_first_token;
 
   // The token-kind table of injected tokens, searched by grammar name.
   struct TokenKindRow {

@@ -45,6 +45,9 @@ inline bool ScanIsSpace(unsigned char c) {
 inline bool ScanIsAlnum(unsigned char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
+inline bool ScanIsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+inline bool ScanIsLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+inline bool ScanIsLineEnd(unsigned char c) { return c == '\n' || c == '\r'; }
 inline unsigned char ScanLower(unsigned char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c;
 }

@@ -20,6 +20,37 @@ namespace ZK7NS {
   yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex, yytable, yycheck, \
       yyctable, yyname, yyrule, maxtoken, tablesize, reduced_rule_array, name
 
+// The members every statement splitter class declares: its destructor and
+// keyword table (both defined by ZK7_SPLITTER_DEFINITIONS of table_once.h),
+// the names of its free-text modes (m_free_text_mode_description, defined by
+// the splitter), its lexer slots and its name.
+#define ZK7_SPLITTER_MEMBERS(Class, splitter_name, modes)                           \
+  ~Class() override;                                                                \
+  ZK7_RESWORD_TABLE_MEMBERS                                                         \
+  static const char* const m_free_text_mode_description[modes];                     \
+  int yylex() override;                                                             \
+  int GetType() const override { return 1; }                                        \
+  const char* GetName() const override { return splitter_name; }                    \
+  void Init() override;                                                             \
+  int yylex1() override;                                                            \
+  const char* GetFreeTextModeDescription(int mode) const override {                 \
+    return mode >= 0 && mode < (modes) ? m_free_text_mode_description[mode] : "";   \
+  }
+
+// A generated grammar's tables and name arrays (declared by its decl.inc)
+// as a parser class's constructor passes them to its base.
+#define ZK7_GRAMMAR_TABLES                                                                                 \
+  yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex, yytable, yycheck, \
+      yyctable, yyname, yyrule, yymaxtoken, yytablesize, m_reduced_rule_array
+
+// What a splitter's constructor does with its grammar's packed tables and
+// keyword table: the tables taken, the keyword table built once, the
+// cursor iter attached to it.
+#define ZK7_SPLITTER_SETUP(iter)         \
+  UsePackedTables(yypacked, yyroutines); \
+  SetupOnce();                           \
+  iter.AttachToCollection(m_ResWordList)
+
 // Chunk settings shared by several bases.
 class DialectBase : public AnyParser {
  public:

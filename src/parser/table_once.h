@@ -35,4 +35,11 @@ inline bool BuildTableOnce(std::once_flag& once, ResWordTable* const& table, voi
     return BuildTableOnce(once, m_ResWordList, &Setup);               \
   }
 
+// A statement splitter's keyword table members and its destructor, out of
+// line so that the class's virtual table stays in the library (tests built
+// with type information destroy splitters too).
+#define ZK7_SPLITTER_DEFINITIONS(Class, rows) \
+  ZK7_RESWORD_TABLE(Class, rows)              \
+  Class::~Class() {}
+
 #endif

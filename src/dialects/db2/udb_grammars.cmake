@@ -13,16 +13,14 @@ zk7_add_grammar(udb_separator ${ZK7_UDB_SEP_JOINED} CLASS UdbSeparatorParser VAL
 
 # The deep grammar is written in topic fragments under udb_grammar/:
 # udb_head.y (prologue, %start), then the terminal declarations of
-# udb_tokens.inc, then "%%", the fragments g<nn>_<topic>.y in name order
-# (rule numbers are fixed by the generator only) and the temporary rules of
-# standins.y whose nonterminal no fragment defines yet.
+# udb_tokens.inc, then "%%" and the fragments g<nn>_<topic>.y in name order
+# (rule numbers are fixed by the generator only).
 set(ZK7_UDB_GRAMMAR_DIR ${CMAKE_CURRENT_LIST_DIR}/udb_grammar)
 file(GLOB ZK7_UDB_FRAGMENTS CONFIGURE_DEPENDS ${ZK7_UDB_GRAMMAR_DIR}/g[0-9][0-9]_*.y)
 list(SORT ZK7_UDB_FRAGMENTS)
 set(ZK7_UDB_DECLS ${ZK7_UDB_GRAMMAR_DIR}/udb_head.y ${CMAKE_CURRENT_LIST_DIR}/udb_tokens.inc)
 zk7_join_grammar(ZK7_UDB_JOINED udb DECLS ${ZK7_UDB_DECLS}
                  UNNUMBERED ${ZK7_UDB_FRAGMENTS}
-                 STANDINS ${ZK7_UDB_GRAMMAR_DIR}/standins.y
                  COMMENT "Joining the DB2 LUW grammar fragments")
 # Actions build $$ in $1's own stack entry where that is the same as in a
 # copy of it (see cmake/grammar.cmake): the action kit's readers and steps.

@@ -62,24 +62,14 @@ bool ends_case_name(int c) {
 
 }  // namespace
 
-ResWordTable* UdbSeparatorParser::m_ResWordList = nullptr;
-
 const char* const UdbSeparatorParser::m_free_text_mode_description[6] = {
     "NONE", "TERMINATOR", "UDB COMMAND TEXT", "DELIMITER COMMAND TEXT", "DELIMITER COMMAND TEXT",
     "ZK7PRAGMA TEMPLATES TEXT"};
 
-void UdbSeparatorParser::Setup() { SetupResWordList(m_ResWordList, udb_separator_keyword_rows); }
-
-bool UdbSeparatorParser::SetupOnce() {
-  static std::once_flag once;
-  return BuildTableOnce(once, m_ResWordList, &Setup);
-}
+ZK7_SPLITTER_DEFINITIONS(UdbSeparatorParser, udb_separator_keyword_rows)
 
 UdbSeparatorParser::UdbSeparatorParser()
-    : AnyUdbParser(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex, yytable,
-                   yycheck, yyctable, yyname, yyrule, yymaxtoken, yytablesize, m_reduced_rule_array,
-                   "UDB SEPARATOR"),
-      m_first_token(true),
+    : AnyUdbParser(ZK7_GRAMMAR_TABLES, "UDB SEPARATOR"),
       m_semicolon_suspended(false),
       m_pending(false),
       m_block_closed(false),
@@ -91,21 +81,15 @@ UdbSeparatorParser::UdbSeparatorParser()
       m_run_from(0),
       m_run_to(0),
       m_free_text_stops(kFreeTextBase) {
-  UsePackedTables(yypacked, yyroutines);
-  SetupOnce();
-  m_res_word_iter.AttachToCollection(m_ResWordList);
+  ZK7_SPLITTER_SETUP(m_res_word_iter);
 }
 
-UdbSeparatorParser::~UdbSeparatorParser() {}
-
 void UdbSeparatorParser::Init() {
-  AnyParser::Init();
+  InitCut();
   m_keyword_context = 0;
   m_semicolon_suspended = false;
   m_pending = false;
-  m_free_text_mode = 0;
   m_blocks.clear();
-  m_first_token = true;
   m_block_closed = false;
   m_extended_words = false;
   m_score = 0;
@@ -120,9 +104,7 @@ int UdbSeparatorParser::yylex() {
   int t = yylex1();
   // An END CASE is over once another token follows it.
   if (m_keyword_context == ENDCASE2 && t != ENDCASE2) m_keyword_context = 0;
-  DeliverSplitterToken(t);
-  m_first_token = false;
-  return t;
+  return DeliverHeadToken(t);
 }
 
 // ---------------------------------------------------------------------------
@@ -203,8 +185,6 @@ bool UdbSeparatorParser::at_terminator_byte() const {
   return t != nullptr && t[0] != 0 && static_cast<unsigned char>(t[0]) == static_cast<unsigned char>(CurrentChar());
 }
 
-void UdbSeparatorParser::SkipTerminator() { ReadToTerminatorEnd(get_pos_after_terminator()); }
-
 void UdbSeparatorParser::record_marker(std::uint64_t size) {
   StoreTerminatorLocation();
   m_pending_terminator.byte_size = size;
@@ -213,7 +193,7 @@ void UdbSeparatorParser::record_marker(std::uint64_t size) {
 // The terminator at the current character (a token has been started there).
 int UdbSeparatorParser::terminator_token() {
   std::uint64_t start = ReadPosition();
-  SkipTerminator();
+  ReadToTerminatorEnd(get_pos_after_terminator());
   SetToken(RPT_StatementTerminator);
   record_marker(ReadPosition() - start + 1);
   return TerminatorToken;
@@ -250,27 +230,10 @@ bool UdbSeparatorParser::is_word_char(int c) const {
   return word.on[static_cast<unsigned char>(c)];
 }
 
-void UdbSeparatorParser::skip_blanks() {
-  Reader r(*this);
-  scan_kit::SkipSpaces(r);
-}
-
-// From an opening quote to its closing one; a doubled quote stands for
-// itself. The reader ends just after the string (at the end when unclosed).
-void UdbSeparatorParser::skip_quoted(int quote) {
-  Reader r(*this);
-  scan_kit::SkipQuoted<false>(r, quote);
-}
-
-void UdbSeparatorParser::skip_line_comment() {
-  Reader r(*this);
-  scan_kit::SkipToLineEnd(r);
-}
-
 // After a block closed by its ";": the statement ends there, or at the chunk
 // terminator that follows (a terminator line after END and ";").
 int UdbSeparatorParser::closed_block_token() {
-  skip_blanks();
+  SkipBlanks();
   if (at_end()) return end_of_text_token();
   if (m_pending) return 0;
   if (at_terminator_byte() && CurrentChar() != ';' && have_terminator()) {
@@ -329,10 +292,9 @@ int UdbSeparatorParser::template_text_token() {
     }
     int c = CurrentChar();
     if (c == '\'' || c == '"') {
-      skip_quoted(c);
+      SkipQuotedText(c);
     } else if (c == '/' && at(cur() + 1) == '*') {
-      Reader r(*this);
-      scan_kit::SkipBlockComment(r, false);
+      SkipFlatComment();
       if (!at_end()) Getc();
     } else {
       Getc();
@@ -347,7 +309,7 @@ int UdbSeparatorParser::template_text_token() {
 
 int UdbSeparatorParser::string_token(int delimiter) {
   if (CurrentChar() != delimiter) Getc();  // the n, N, g or G before it
-  skip_quoted(delimiter);
+  SkipQuotedText(delimiter);
   SetToken(RPT_StringLiteral);
   m_keyword_context = 0;
   return StringLiteral;
@@ -355,7 +317,7 @@ int UdbSeparatorParser::string_token(int delimiter) {
 
 int UdbSeparatorParser::head_token() {
   for (;;) {
-    skip_blanks();
+    SkipBlanks();
     if (at_end()) return end_of_text_token();
     BeginToken();
     if (at_terminator_byte() && have_terminator()) return terminator_token();
@@ -389,8 +351,7 @@ int UdbSeparatorParser::head_token() {
     switch (c) {
       case '/':
         if (at(cur() + 1) == '*') {
-          Reader r(*this);
-          scan_kit::SkipBlockComment(r, false);
+          SkipFlatComment();
           if (!at_end()) Getc();
           if (m_first_token) {
             SetToken(RPT_BlockChunkCommentField);
@@ -408,7 +369,7 @@ int UdbSeparatorParser::head_token() {
         m_keyword_context = 0;
         return '/';
       case '"':
-        skip_quoted('"');
+        SkipQuotedText('"');
         SetToken(RPT_Identifier_);
         return Identifier;
       case '!':
@@ -440,7 +401,7 @@ int UdbSeparatorParser::head_token() {
         return '-';
       case ':': {
         Getc();
-        skip_blanks();
+        SkipBlanks();
         if (HostIdentifiersEnabled() && m_keyword_context != Label && !at_end() && is_word_start(CurrentChar())) {
           while (!at_end() && is_word_char(CurrentChar())) Getc();
           SetToken(RPT_HostIdentifier);
@@ -456,16 +417,7 @@ int UdbSeparatorParser::head_token() {
       case ',':
         if (GetDecimalPointIsComma() && is_digit(at(cur() + 1))) {
           Getc();
-          while (!at_end() && is_digit(CurrentChar())) Getc();
-          if (CurrentChar() == 'e' || CurrentChar() == 'E') {
-            Getc();
-            if (CurrentChar() == '+' || CurrentChar() == '-') Getc();
-            while (!at_end() && is_digit(CurrentChar())) Getc();
-            SetToken(RPT_FloatLiteral);
-            return FloatLiteral;
-          }
-          SetToken(RPT_DecimalLiteral);
-          return DecimalLiteral;
+          return ReadCommaFraction() == 3 ? FloatLiteral : DecimalLiteral;
         }
         Getc();
         SetToken(RPT_Comma);
@@ -481,30 +433,8 @@ int UdbSeparatorParser::head_token() {
         }
         Getc();
         if (!GetDecimalPointIsComma()) {
-          YYPos after_dot = GetSavepos();
-          skip_blanks();
-          if (is_digit(CurrentChar())) {
-            while (!at_end() && is_digit(CurrentChar())) Getc();
-            YYPos before = GetSavepos();
-            skip_blanks();
-            if (CurrentChar() == 'e' || CurrentChar() == 'E') {
-              Getc();
-              skip_blanks();
-              if (CurrentChar() == '+' || CurrentChar() == '-') {
-                Getc();
-                skip_blanks();
-              }
-              if (is_digit(CurrentChar())) {
-                while (!at_end() && is_digit(CurrentChar())) Getc();
-                SetToken(RPT_FloatLiteral);
-                return FloatLiteral;
-              }
-            }
-            RestoreSavepos(before);
-            SetToken(RPT_DecimalLiteral);
-            return DecimalLiteral;
-          }
-          RestoreSavepos(after_dot);
+          const int kind = ReadSpacedFraction(scan_kit::kSpaceStops);
+          if (kind >= 0) return kind == 3 ? FloatLiteral : DecimalLiteral;
         }
         SetToken(RPT_Dot);
         return '.';
@@ -519,65 +449,11 @@ int UdbSeparatorParser::head_token() {
 }
 
 // Digits, a decimal part, a version part and an exponent; white space may
-// stand between the parts.
+// stand between the parts. Any decimal comma takes a fraction, and a version
+// may take an exponent too.
 int UdbSeparatorParser::number_token() {
-  const bool comma = GetDecimalPointIsComma();
-  const int sep = comma ? ',' : '.';
-  int token = IntegerLiteral;
-  std::uint32_t kind = RPT_IntegerLiteral;
-  while (!at_end() && is_digit(CurrentChar())) Getc();
-  YYPos after_digits = GetSavepos();
-  skip_blanks();
-  if (CurrentChar() == sep && !at_end()) {
-    if (!comma && at(cur() + 1) == '.') {
-      RestoreSavepos(after_digits);
-      SetToken(kind);
-      return token;
-    }
-    Getc();
-    token = DecimalLiteral;
-    kind = RPT_DecimalLiteral;
-    skip_blanks();
-    while (!at_end() && is_digit(CurrentChar())) Getc();
-    after_digits = GetSavepos();
-    skip_blanks();
-    if (CurrentChar() == '.' && !at_end()) {
-      YYPos dot = after_digits;
-      Getc();
-      skip_blanks();
-      if (is_digit(CurrentChar())) {
-        while (!at_end() && is_digit(CurrentChar())) Getc();
-        after_digits = GetSavepos();
-        token = VersionLiteral;
-        kind = RPT_VersionLiteral;
-      } else {
-        RestoreSavepos(dot);
-      }
-    } else {
-      RestoreSavepos(after_digits);
-    }
-  } else {
-    RestoreSavepos(after_digits);
-  }
-  // Exponent.
-  YYPos before = GetSavepos();
-  skip_blanks();
-  if (CurrentChar() == 'e' || CurrentChar() == 'E') {
-    Getc();
-    skip_blanks();
-    if (CurrentChar() == '+' || CurrentChar() == '-') {
-      Getc();
-      skip_blanks();
-    }
-    if (is_digit(CurrentChar())) {
-      while (!at_end() && is_digit(CurrentChar())) Getc();
-      SetToken(RPT_FloatLiteral);
-      return FloatLiteral;
-    }
-  }
-  RestoreSavepos(before);
-  SetToken(kind);
-  return token;
+  static const int kTokens[4] = {IntegerLiteral, DecimalLiteral, VersionLiteral, FloatLiteral};
+  return kTokens[ReadSpacedNumber({GetDecimalPointIsComma(), false, true, &scan_kit::kSpaceStops})];
 }
 
 // The bytes of a word (in extended-word mode, extended_word_end) up to the
@@ -587,20 +463,13 @@ int UdbSeparatorParser::word_token() {
   if (m_extended_words) {
     char key[kMaxKey + 1];
     const unsigned int n = extended_word(key);
-    return word_kind(key, n);
+    return word_kind(LookupResWord(m_res_word_iter, key, n));
   }
-  const ScanView v = View();
   const bool semicolon_suspended = m_semicolon_suspended && TerminatorIsSemicolon();
-  std::uint64_t kept = 0;
-  std::uint64_t end = scan_kit::HeadWordEnd(
-      v, cur(), EightBitIsUTF8() ? kWordStopsUtf8 : kWordStops8Bit, ~std::uint64_t{0} >> 1,
+  return word_kind(ReadHeadWord(
+      m_res_word_iter, EightBitIsUTF8() ? kWordStopsUtf8 : kWordStops8Bit, ~std::uint64_t{0} >> 1,
       m_free_text_stops.For(GetTerminator()),
-      [this, semicolon_suspended](std::uint64_t k) { return !semicolon_suspended && terminator_at(k) != 0; }, &kept);
-  const char* key = v.input + cur();
-  const unsigned int n = static_cast<unsigned int>(kept < kMaxKey ? kept : kMaxKey);
-  GetcToAfterPlainRun(end);
-  SetToken(RPT_Identifier_);
-  return word_kind(key, n);
+      [this, semicolon_suspended](std::uint64_t k) { return !semicolon_suspended && terminator_at(k) != 0; }));
 }
 
 // An extended word (after some keywords a name may hold punctuation too):
@@ -627,7 +496,7 @@ unsigned int UdbSeparatorParser::extended_word(char* key) {
       cut = true;
       cut_len = static_cast<std::uint32_t>(cur() - 1 - start);
       if (n > 0) --n;
-      skip_line_comment();
+      SkipLineRest();
       break;
     }
     if (c == '/' && at(cur() + 1) == '*') break;
@@ -639,9 +508,9 @@ unsigned int UdbSeparatorParser::extended_word(char* key) {
   return n;
 }
 
-// The token of a word read with its key: a label before a colon, an
-// identifier, or a keyword with its block-keyword retyping.
-int UdbSeparatorParser::word_kind(const char* key, unsigned int n) {
+// The token of a word read, with its keyword (or nullptr): a label before a
+// colon, an identifier, or a keyword with its block-keyword retyping.
+int UdbSeparatorParser::word_kind(const ResWord* w) {
   // A word followed by a colon is a label.
   const char* next = GetNextNoncommentString();
   const std::uint64_t next_at = View().IndexOf(next);
@@ -649,7 +518,6 @@ int UdbSeparatorParser::word_kind(const char* key, unsigned int n) {
     m_keyword_context = Label;
     return Label;
   }
-  const ResWord* w = LookupResWord(m_res_word_iter, key, n);
   if (w == nullptr) {
     m_keyword_context = 0;
     return Identifier;
@@ -831,10 +699,6 @@ void UdbSeparatorParser::StartStatement() {
 
 int UdbSeparatorParser::Type() const {
   return m_current_chunk != nullptr ? static_cast<int>(m_current_chunk->m_type) : 0;
-}
-
-void UdbSeparatorParser::SetSubtype(int subtype) {
-  if (m_current_chunk != nullptr) m_current_chunk->m_subtype = static_cast<unsigned int>(subtype);
 }
 
 bool UdbSeparatorParser::TextIs(const AnyParserValue& value, const char* word) {

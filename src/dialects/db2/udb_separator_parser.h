@@ -23,23 +23,8 @@ namespace ZK7NS {
 class UdbSeparatorParser : public AnyUdbParser {
 #include "udb_separator_decl.inc"
   UdbSeparatorParser();
-  ~UdbSeparatorParser() override;
 
-  static ResWordTable* m_ResWordList;
-  static void Setup();
-  // Builds the table unless it exists, once per process and safe against
-  // concurrent callers; true when this call built it.
-  static bool SetupOnce();
-  static const char* const m_free_text_mode_description[6];
-
-  int yylex() override;
-  int GetType() const override { return 1; }
-  const char* GetName() const override { return "UDB SEPARATOR"; }
-  void Init() override;
-  int yylex1() override;
-  const char* GetFreeTextModeDescription(int mode) const override {
-    return mode >= 0 && mode <= 5 ? m_free_text_mode_description[mode] : "";
-  }
+  ZK7_SPLITTER_MEMBERS(UdbSeparatorParser, "UDB SEPARATOR", 6)
 
   // Terminator tests at the current character; neither moves the reader.
   // Index just after a terminator that starts there, or 0 for none.
@@ -48,14 +33,11 @@ class UdbSeparatorParser : public AnyUdbParser {
   std::uint64_t terminator_at(std::uint64_t p) const;
   // A terminator is there, and it is not a suspended ";".
   bool have_terminator() const;
-  // Reads up to the last byte of the terminator at the current character.
-  void SkipTerminator();
 
  private:
   // Grammar action helpers.
   void StartStatement();
   int Type() const;
-  void SetSubtype(int subtype);
   // The value's text equals the word, ASCII case ignored.
   static bool TextIs(const AnyParserValue& value, const char* word);
   void SetPlSql(bool on);
@@ -98,12 +80,9 @@ class UdbSeparatorParser : public AnyUdbParser {
   int number_token();
   int word_token();
   unsigned int extended_word(char* key);
-  int word_kind(const char* key, unsigned int n);
+  int word_kind(const ResWord* w);
   int keyword_token(int token, const char* next);
   int end_token(const char* next);
-  void skip_quoted(int quote);
-  void skip_line_comment();
-  void skip_blanks();
   // In free text: up to the terminator, over quoted texts and comments.
   void skip_free_text();
   void record_marker(std::uint64_t size);
@@ -112,13 +91,9 @@ class UdbSeparatorParser : public AnyUdbParser {
   bool is_word_char(int c) const;
   bool at_terminator_byte() const;
   bool line_feed_ahead(std::uint64_t i) const;
-  unsigned char at(std::uint64_t i) const { return View().At(i); }
-  std::uint64_t cur() const { return View().CurIndex(); }
-  bool at_end() const { return m_at_end || CurrentChar() == 0; }
 
   ResWordTable::Iter m_res_word_iter;
   std::string m_blocks;  // the block stack: B C F I L R W
-  bool m_first_token;
   bool m_semicolon_suspended;
   bool m_pending;
   bool m_block_closed;

@@ -13,16 +13,14 @@ zk7_add_grammar(zos_separator ${ZK7_ZOS_SEP_JOINED} CLASS zOSSeparatorParser VAL
 
 # The deep grammar is written in topic fragments under zos_grammar/:
 # zos_head.y (prologue, %start), then the terminal declarations of
-# zos_tokens.inc, then "%%", the fragments g<nn>_<topic>.y in name order and
-# the stand-ins of standins.y that no fragment defines yet (rule numbers are
-# fixed by the generator only).
+# zos_tokens.inc, then "%%" and the fragments g<nn>_<topic>.y in name order
+# (rule numbers are fixed by the generator only).
 set(ZK7_ZOS_GRAMMAR_DIR ${CMAKE_CURRENT_LIST_DIR}/zos_grammar)
 file(GLOB ZK7_ZOS_FRAGMENTS CONFIGURE_DEPENDS ${ZK7_ZOS_GRAMMAR_DIR}/g[0-9][0-9]_*.y)
 list(SORT ZK7_ZOS_FRAGMENTS)
 set(ZK7_ZOS_DECLS ${ZK7_ZOS_GRAMMAR_DIR}/zos_head.y ${ZK7_ZOS_GRAMMAR_DIR}/zos_tokens.inc)
 zk7_join_grammar(ZK7_ZOS_JOINED zos DECLS ${ZK7_ZOS_DECLS}
                  UNNUMBERED ${ZK7_ZOS_FRAGMENTS}
-                 STANDINS ${ZK7_ZOS_GRAMMAR_DIR}/standins.y
                  COMMENT "Joining the DB2 for z/OS grammar fragments")
 # Actions build $$ in $1's own stack entry where that is the same as in a
 # copy of it (see cmake/grammar.cmake): the action kit's readers and steps.

@@ -16,8 +16,6 @@ namespace {
 
 // Word characters that are kept; the next one starts a new token.
 const unsigned int kMaxWord = 999;
-// Characters of a keyword key.
-const unsigned int kMaxKey = 255;
 // Characters of the recognition string.
 const std::size_t kMaxRecognition = 8;
 
@@ -32,18 +30,14 @@ constexpr scan_kit::ByteSet kWordStops8Bit = scan_kit::Not(scan_kit::kDb2WordByt
 // White space up to a line feed, which a line-break terminator ends with.
 constexpr scan_kit::ByteSet kSpaceStopsAtLineFeed = scan_kit::With(scan_kit::kSpaceStops, "\n");
 
-bool IsSpace(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsAlnum(unsigned char c) { return IsLetter(c) || IsDigit(c); }
 
 // A word character; bytes of 0x80 and above count unless, in 8-bit text,
 // they are one of the two NOT signs.
 bool IsWordChar(unsigned char c, bool utf8) {
-  if (IsAlnum(c) || c == '#' || c == '$' || c == '@' || c == '_') return true;
+  if (ScanIsAlnum(c) || c == '#' || c == '$' || c == '@' || c == '_') return true;
   return c >= 0x80 && (utf8 || (c != 0xAA && c != 0xAC));
 }
-bool IsWordStart(unsigned char c, bool utf8) { return c != 0 && !IsDigit(c) && IsWordChar(c, utf8); }
+bool IsWordStart(unsigned char c, bool utf8) { return c != 0 && !ScanIsDigit(c) && IsWordChar(c, utf8); }
 
 // The word [ws, we) of the view equals word (upper case), ignoring case.
 bool WordIs(const ScanView& v, std::uint64_t ws, std::uint64_t we, const char* word) {
@@ -62,7 +56,7 @@ std::uint64_t SkipBlanksAndComments(const ScanView& v, std::uint64_t i) {
   for (;;) {
     if (i >= v.size || v.At(i) == 0) return i;
     unsigned char c = v.At(i);
-    if (IsSpace(c)) {
+    if (ScanIsSpace(c)) {
       ++i;
     } else if (c == '-' && v.At(i + 1) == '-') {
       i += 2;
@@ -82,12 +76,10 @@ std::uint64_t SkipBlanksAndComments(const ScanView& v, std::uint64_t i) {
 const char* const zOSSeparatorParser::m_free_text_mode_description[5] = {
     "NONE", "TERMINATOR", "ZOS COMMAND TEXT", "DELIMITER COMMAND TEXT", "DELIMITER COMMAND TEXT"};
 
-ZK7_RESWORD_TABLE(zOSSeparatorParser, zos_separator_keyword_rows)
+ZK7_SPLITTER_DEFINITIONS(zOSSeparatorParser, zos_separator_keyword_rows)
 
 zOSSeparatorParser::zOSSeparatorParser()
-    : AnyzOSParser(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex, yytable,
-                   yycheck, yyctable, yyname, yyrule, yymaxtoken, yytablesize, m_reduced_rule_array, "ZOS SEPARATOR"),
-      m_first_token(true),
+    : AnyzOSParser(ZK7_GRAMMAR_TABLES, "ZOS SEPARATOR"),
       m_block_context(0),
       m_compound(false),
       m_recognition_pending(true),
@@ -101,33 +93,25 @@ zOSSeparatorParser::zOSSeparatorParser()
       m_label_scan_to(0),
       m_label_scan_result(false),
       m_free_text_stops(kFreeTextBase) {
-  UsePackedTables(yypacked, yyroutines);
-  SetupOnce();
-  m_res_word_iter.AttachToCollection(m_ResWordList);
+  ZK7_SPLITTER_SETUP(m_res_word_iter);
   m_recognition[0] = '-';
   m_recognition[1] = 0;
 }
 
-zOSSeparatorParser::~zOSSeparatorParser() {}
-
 void zOSSeparatorParser::Init() {
-  AnyParser::Init();
+  InitCut();
   m_recognition_pending = true;
   m_block_context = 0;
   m_compound = false;
   m_terminator_reached = false;
   m_terminator_recorded = false;
-  m_free_text_mode = 0;
   m_containers.Clear();
-  m_first_token = true;
   m_no_term_input = nullptr;
   m_label_scan_input = nullptr;
 }
 
 int zOSSeparatorParser::yylex() {
-  int t = DeliverSplitterToken(yylex1());
-  m_first_token = false;
-  return t;
+  return DeliverHeadToken(yylex1());
 }
 
 // ---------------------------------------------------------------------------
@@ -141,7 +125,7 @@ std::uint64_t zOSSeparatorParser::scan_terminator(std::uint64_t p) const {
   const char* t = GetTerminator();
   const ScanView v = View();
   unsigned char t0 = static_cast<unsigned char>(t[0]);
-  if (IsAlnum(t0) && p > 0 && IsWordChar(v.At(p - 1), EightBitIsUTF8())) return 0;
+  if (ScanIsAlnum(t0) && p > 0 && IsWordChar(v.At(p - 1), EightBitIsUTF8())) return 0;
   if (m_no_term_input == v.input && p >= m_no_term_from && p < m_no_term_to) return 0;
   if (t0 == '\n') return p + 1;
   std::size_t n = std::strlen(t);
@@ -157,7 +141,7 @@ std::uint64_t zOSSeparatorParser::scan_terminator(std::uint64_t p) const {
   std::uint64_t e = q;
   for (;;) {
     if (e >= v.size || v.At(e) == 0 || v.At(e) == '\n') return q;
-    if (!IsSpace(v.At(e))) break;
+    if (!ScanIsSpace(v.At(e))) break;
     ++e;
   }
   // Text follows on the line: no terminator starts before it (a run's later
@@ -185,14 +169,10 @@ bool zOSSeparatorParser::have_terminator() const {
   return !(m_compound && TerminatorIsSemicolon());
 }
 
-void zOSSeparatorParser::SkipTerminator() {
-  ReadToTerminatorEnd(get_pos_after_terminator());
-}
-
 // The terminator token; its location is recorded once per parse, at its
 // first character.
 int zOSSeparatorParser::terminator_token() {
-  SkipTerminator();
+  ReadToTerminatorEnd(get_pos_after_terminator());
   SetToken(RPT_StatementTerminator);
   if (!m_terminator_recorded) {
     StoreTerminatorLocation();
@@ -218,20 +198,11 @@ int zOSSeparatorParser::yylex1() {
   return t;
 }
 
-// From an opening quote to just after its closing one; a doubled quote
-// stands for itself. Unclosed: to the end.
-void zOSSeparatorParser::skip_quoted(int quote) {
-  Reader r(*this);
-  scan_kit::SkipQuoted<false>(r, quote);
-}
-
-// White space between tokens; with a line-break terminator the line break
-// is left for the terminator test.
-void zOSSeparatorParser::skip_blanks() {
+// The stops of the white space between tokens; with a line-break
+// terminator the line break is left for the terminator test.
+const scan_kit::ByteSet& zOSSeparatorParser::blank_stops() const {
   const char* t = GetTerminator();
-  bool line_break_ends = t != nullptr && t[0] == '\n';
-  Reader r(*this);
-  scan_kit::SkipSpaces(r, line_break_ends ? kSpaceStopsAtLineFeed : scan_kit::kSpaceStops);
+  return t != nullptr && t[0] == '\n' ? kSpaceStopsAtLineFeed : scan_kit::kSpaceStops;
 }
 
 // The recognition string at the chunk's first token: "-DISPLAY" and "- DIS"
@@ -243,7 +214,7 @@ int zOSSeparatorParser::recognition_token() {
   GetcU();
   unsigned char c = at_end() ? 0 : static_cast<unsigned char>(CurrentChar());
   bool second = r[1] == 0 ? at_end() : (!at_end() && c == static_cast<unsigned char>(r[1]));
-  if (!second && !IsLetter(c) && !IsSpace(c)) {
+  if (!second && !ScanIsLetter(c) && !ScanIsSpace(c)) {
     Ungetc();
     return 0;
   }
@@ -252,7 +223,7 @@ int zOSSeparatorParser::recognition_token() {
     Getc();
   }
   c = at_end() ? 0 : static_cast<unsigned char>(CurrentChar());
-  if (IsLetter(c) || IsSpace(c)) {
+  if (ScanIsLetter(c) || ScanIsSpace(c)) {
     m_block_context = RecognitionCharacter;
     SetToken(RPT_RecognitionCharacter);
     return RecognitionCharacter;
@@ -260,58 +231,13 @@ int zOSSeparatorParser::recognition_token() {
   return 0;
 }
 
+// Digits, a decimal part, a version part and an exponent; white space may
+// stand between the parts. A decimal comma separates only directly between
+// digits, and a version takes no exponent.
 int zOSSeparatorParser::number_token() {
+  static const int kTokens[4] = {IntegerLiteral, DecimalLiteral, VersionLiteral, FloatLiteral};
   m_block_context = 0;
-  bool comma = GetDecimalPointIsComma();
-  int sep = comma ? ',' : '.';
-  int kind = RPT_IntegerLiteral, token = IntegerLiteral;
-  while (!at_end() && IsDigit(static_cast<unsigned char>(CurrentChar()))) Getc();
-  YYPos after_digits = GetSavepos();
-  skip_blanks();
-  bool blank_before = GetSavepos().pos != after_digits.pos;
-  bool take = false;
-  if (!at_end() && CurrentChar() == sep) {
-    // A decimal comma separates only directly between digits; "1..5" is a range.
-    take = comma ? (!blank_before && IsDigit(at(cur() + 1))) : at(cur() + 1) != '.';
-  }
-  if (!take) {
-    RestoreSavepos(after_digits);
-  } else {
-    Getc();
-    kind = RPT_DecimalLiteral;
-    token = DecimalLiteral;
-    skip_blanks();
-    while (!at_end() && IsDigit(static_cast<unsigned char>(CurrentChar()))) Getc();
-    YYPos after_fraction = GetSavepos();
-    skip_blanks();
-    if (!at_end() && CurrentChar() == '.') {
-      Getc();
-      skip_blanks();
-      if (!at_end() && IsDigit(static_cast<unsigned char>(CurrentChar()))) {
-        while (!at_end() && IsDigit(static_cast<unsigned char>(CurrentChar()))) Getc();
-        SetToken(RPT_VersionLiteral);
-        return VersionLiteral;
-      }
-    }
-    RestoreSavepos(after_fraction);
-  }
-  // Exponent, possibly after white space.
-  YYPos before = GetSavepos();
-  skip_blanks();
-  if (!at_end() && (CurrentChar() == 'e' || CurrentChar() == 'E')) {
-    Getc();
-    skip_blanks();
-    if (!at_end() && (CurrentChar() == '+' || CurrentChar() == '-')) Getc();
-    skip_blanks();
-    if (!at_end() && IsDigit(static_cast<unsigned char>(CurrentChar()))) {
-      while (!at_end() && IsDigit(static_cast<unsigned char>(CurrentChar()))) Getc();
-      SetToken(RPT_FloatLiteral);
-      return FloatLiteral;
-    }
-  }
-  RestoreSavepos(before);
-  SetToken(kind);
-  return token;
+  return kTokens[ReadSpacedNumber({GetDecimalPointIsComma(), true, false, &blank_stops()})];
 }
 
 bool zOSSeparatorParser::in_block_position() const {
@@ -369,7 +295,7 @@ bool zOSSeparatorParser::label_opens_block() const {
     std::uint64_t ws = i;
     while (i < v.size && IsWordChar(v.At(i), utf8)) ++i;
     std::uint64_t we = i;
-    while (i < v.size && IsSpace(v.At(i))) ++i;
+    while (i < v.size && ScanIsSpace(v.At(i))) ++i;
     unsigned char n0 = v.At(i), n1 = v.At(i + 1);
     if (n0 == ':') {
       ++i;
@@ -495,32 +421,22 @@ int zOSSeparatorParser::retype_keyword(int token) {
 
 int zOSSeparatorParser::word_token() {
   bool utf8 = EightBitIsUTF8();
-  Reader r(*this);
-  if (scan_kit::SkipHexText(r, true)) {
+  if (ReadHexText(true, RPT_HexLiteral)) {
     m_block_context = 0;
-    SetToken(RPT_HexLiteral);
     return HexLiteral;
   }
   // The word's bytes are found in the buffer and read at once; the 1000th
   // character ends the word.
-  const ScanView v = View();
-  std::uint64_t kept = 0;
   const bool semicolon_in_compound = m_compound && TerminatorIsSemicolon();
-  std::uint64_t end = scan_kit::HeadWordEnd(
-      v, cur(), utf8 ? kWordStopsUtf8 : kWordStops8Bit, kMaxWord, m_free_text_stops.For(GetTerminator()),
-      [this, semicolon_in_compound](std::uint64_t k) { return terminator_at(k) != 0 && !semicolon_in_compound; },
-      &kept);
-  const char* key = v.input + cur();
-  const unsigned int n = static_cast<unsigned int>(kept < kMaxKey ? kept : kMaxKey);
-  GetcToAfterPlainRun(end);
-  skip_blanks();
+  const ResWord* w = ReadHeadWord(
+      m_res_word_iter, utf8 ? kWordStopsUtf8 : kWordStops8Bit, kMaxWord, m_free_text_stops.For(GetTerminator()),
+      [this, semicolon_in_compound](std::uint64_t k) { return terminator_at(k) != 0 && !semicolon_in_compound; });
+  SkipBlanks(blank_stops());
   if (!at_end() && CurrentChar() == ':' && (m_block_context != 0 || label_opens_block())) {
     SetToken(RPT_Label);
     m_block_context = Label;
     return Label;
   }
-  SetToken(RPT_Identifier_);
-  const ResWord* w = LookupResWord(m_res_word_iter, key, n);
   if (w == nullptr) {
     m_block_context = 0;
     return Identifier;
@@ -531,7 +447,7 @@ int zOSSeparatorParser::word_token() {
 
 int zOSSeparatorParser::head_token() {
   for (;;) {
-    skip_blanks();
+    SkipBlanks(blank_stops());
     if (at_end()) return 0;
     BeginToken();
     if (have_terminator()) return terminator_token();
@@ -549,12 +465,12 @@ int zOSSeparatorParser::head_token() {
     unsigned char delim = static_cast<unsigned char>(GetStringDelimiterChar());
     if (delim != 0 && (c == delim || ((c == 'N' || c == 'n' || c == 'G' || c == 'g') && at(cur() + 1) == delim))) {
       if (c != delim) Getc();
-      skip_quoted(delim);
+      SkipQuotedText(delim);
       m_block_context = 0;
       SetToken(RPT_StringLiteral);
       return StringLiteral;
     }
-    if (IsDigit(static_cast<unsigned char>(c))) return number_token();
+    if (ScanIsDigit(static_cast<unsigned char>(c))) return number_token();
     if (IsWordStart(static_cast<unsigned char>(c), utf8)) return word_token();
     switch (c) {
       case '/':
@@ -566,7 +482,7 @@ int zOSSeparatorParser::head_token() {
           continue;
         }
         m_block_context = 0;
-        if (IsLetter(static_cast<unsigned char>(CurrentChar()))) {
+        if (ScanIsLetter(static_cast<unsigned char>(CurrentChar()))) {
           static const struct {
             const char* word;
             int token;
@@ -585,7 +501,7 @@ int zOSSeparatorParser::head_token() {
         return OtherToken;
       case '"':
       case '\'':
-        skip_quoted(c);
+        SkipQuotedText(c);
         m_block_context = 0;
         SetToken(RPT_Identifier_);
         return Identifier;
@@ -613,7 +529,7 @@ int zOSSeparatorParser::head_token() {
         return '-';
       case ':': {
         Getc();
-        skip_blanks();
+        SkipBlanks(blank_stops());
         bool label = m_block_context == Label;
         if (HostIdentifiersEnabled() && !label && !at_end() &&
             IsWordStart(static_cast<unsigned char>(CurrentChar()), utf8)) {
@@ -628,18 +544,8 @@ int zOSSeparatorParser::head_token() {
       }
       case ',':
         Getc();
-        if (GetDecimalPointIsComma() && !at_end() && IsDigit(static_cast<unsigned char>(CurrentChar()))) {
-          while (!at_end() && IsDigit(static_cast<unsigned char>(CurrentChar()))) Getc();
-          if (!at_end() && (CurrentChar() == 'e' || CurrentChar() == 'E')) {
-            Getc();
-            if (!at_end() && (CurrentChar() == '+' || CurrentChar() == '-')) Getc();
-            while (!at_end() && IsDigit(static_cast<unsigned char>(CurrentChar()))) Getc();
-            SetToken(RPT_FloatLiteral);
-            return FloatLiteral;
-          }
-          SetToken(RPT_DecimalLiteral);
-          return DecimalLiteral;
-        }
+        if (GetDecimalPointIsComma() && !at_end() && ScanIsDigit(static_cast<unsigned char>(CurrentChar())))
+          return ReadCommaFraction() == 3 ? FloatLiteral : DecimalLiteral;
         m_block_context = 0;
         SetToken(RPT_Comma);
         return OtherToken;
@@ -652,28 +558,8 @@ int zOSSeparatorParser::head_token() {
           return DotDot;
         }
         if (!GetDecimalPointIsComma()) {
-          YYPos after_dot = GetSavepos();
-          skip_blanks();
-          if (!at_end() && IsDigit(static_cast<unsigned char>(CurrentChar()))) {
-            while (!at_end() && IsDigit(static_cast<unsigned char>(CurrentChar()))) Getc();
-            YYPos before = GetSavepos();
-            skip_blanks();
-            if (!at_end() && (CurrentChar() == 'e' || CurrentChar() == 'E')) {
-              Getc();
-              skip_blanks();
-              if (!at_end() && (CurrentChar() == '+' || CurrentChar() == '-')) Getc();
-              skip_blanks();
-              if (!at_end() && IsDigit(static_cast<unsigned char>(CurrentChar()))) {
-                while (!at_end() && IsDigit(static_cast<unsigned char>(CurrentChar()))) Getc();
-                SetToken(RPT_FloatLiteral);
-                return FloatLiteral;
-              }
-            }
-            RestoreSavepos(before);
-            SetToken(RPT_DecimalLiteral);
-            return DecimalLiteral;
-          }
-          RestoreSavepos(after_dot);
+          const int kind = ReadSpacedFraction(blank_stops());
+          if (kind >= 0) return kind == 3 ? FloatLiteral : DecimalLiteral;
         }
         SetToken(RPT_Dot);
         return '.';

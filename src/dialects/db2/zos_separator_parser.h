@@ -26,28 +26,14 @@ namespace ZK7NS {
 class zOSSeparatorParser : public AnyzOSParser {
 #include "zos_separator_decl.inc"
   zOSSeparatorParser();
-  ~zOSSeparatorParser() override;
 
-  ZK7_RESWORD_TABLE_MEMBERS
-  static const char* const m_free_text_mode_description[5];
-
-  int yylex() override;
-  int GetType() const override { return 1; }
-  const char* GetName() const override { return "ZOS SEPARATOR"; }
-  void Init() override;
-  int yylex1() override;
-  const char* GetFreeTextModeDescription(int mode) const override {
-    return mode >= 0 && mode <= 4 ? m_free_text_mode_description[mode] : "";
-  }
+  ZK7_SPLITTER_MEMBERS(zOSSeparatorParser, "ZOS SEPARATOR", 5)
 
   // Terminator tests at the current character; none moves the reader.
   // Index just after a terminator starting there, or 0 for none.
   std::uint64_t get_pos_after_terminator() const;
   // A terminator is there, and it is not a ";" inside a compound body.
   bool have_terminator() const;
-  // Reads up to the terminator's last character.
-  void SkipTerminator();
-  // At a '/': over a block comment, leaving its closing '/' current.
 
   // The command recognition prefix ("-" until a directive changes it).
   const char* GetRecognitionString() const { return m_recognition; }
@@ -114,17 +100,12 @@ class zOSSeparatorParser : public AnyzOSParser {
   bool case_is_identifier() const;
   bool end_repeat_follows() const;
   bool label_opens_block() const;
-  void skip_quoted(int quote);
-  void skip_blanks();
+  const scan_kit::ByteSet& blank_stops() const;
   std::uint64_t scan_terminator(std::uint64_t p) const;
   // get_pos_after_terminator for a terminator starting at index p.
   std::uint64_t terminator_at(std::uint64_t p) const;
-  unsigned char at(std::uint64_t i) const { return View().At(i); }
-  std::uint64_t cur() const { return View().CurIndex(); }
-  bool at_end() const { return m_at_end || CurrentChar() == 0; }
 
   ResWordTable::Iter m_res_word_iter;
-  bool m_first_token;
   int m_block_context;
   ContainerStack m_containers;
   bool m_compound;

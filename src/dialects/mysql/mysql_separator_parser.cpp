@@ -14,11 +14,7 @@ namespace ZK7NS {
 
 namespace {
 
-bool is_ws(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-bool is_eol(int c) { return c == '\n' || c == '\r'; }
-bool is_digit(int c) { return c >= '0' && c <= '9'; }
-bool is_alpha(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool is_word_start(int c) { return is_alpha(c) || c == '_' || c == '$' || c >= 0x80; }
+bool is_word_start(int c) { return ScanIsLetter(c) || c == '_' || c == '$' || c >= 0x80; }
 
 // Longest word kept; the next byte is read and dropped and ends the word.
 const unsigned int kMaxWord = 999;
@@ -42,34 +38,25 @@ const char* const MySqlSeparatorParser::m_free_text_mode_description[6] = {
     "DELIMITER COMMAND TEXT (with opt terminator)",
     "HELP or USE command, looking for delimiter or CR"};
 
-ZK7_RESWORD_TABLE(MySqlSeparatorParser, mysql_separator_keyword_rows)
+ZK7_SPLITTER_DEFINITIONS(MySqlSeparatorParser, mysql_separator_keyword_rows)
 
 MySqlSeparatorParser::MySqlSeparatorParser()
-    : AnyMySqlParser(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex, yytable,
-                     yycheck, yyctable, yyname, yyrule, yymaxtoken, yytablesize, m_reduced_rule_array,
-                     "MYSQL SEPARATOR"),
+    : AnyMySqlParser(ZK7_GRAMMAR_TABLES, "MYSQL SEPARATOR"),
       m_in_extension_comment(false),
-      m_first_token(true),
       m_labels_allowed(false),
       m_in_compound_body(false),
       m_pending(false),
       m_keyword_context(0),
       m_last_token(0),
       m_text_stops(kTextStopsBase) {
-  UsePackedTables(yypacked, yyroutines);
-  SetupOnce();
-  reserved_word_cursor.AttachToCollection(m_ResWordList);
+  ZK7_SPLITTER_SETUP(reserved_word_cursor);
 }
 
-MySqlSeparatorParser::~MySqlSeparatorParser() {}
-
 void MySqlSeparatorParser::Init() {
-  AnyParser::Init();
+  InitCut();
   m_keyword_context = 0;
   m_in_compound_body = false;
   m_pending = false;
-  m_free_text_mode = 0;
-  m_first_token = true;
   m_labels_allowed = false;
   m_in_extension_comment = false;
   m_last_token = 0;
@@ -79,8 +66,7 @@ int MySqlSeparatorParser::yylex() {
   // The unit ends with its terminator: nothing after it belongs to it.
   if (m_last_token == TerminatorToken) return 0;
   int t = yylex1();
-  m_last_token = DeliverSplitterToken(t);
-  m_first_token = false;
+  m_last_token = DeliverHeadToken(t);
   return t;
 }
 
@@ -159,12 +145,7 @@ bool MySqlSeparatorParser::at_line_comment() const {
   if (at(i + 1) != '-') return false;
   int n = at(i + 2);
   if (n == ' ' || n == '\t' || n == '\n' || n == '\r') return true;
-  return i == 0 || is_eol(at(i - 1));
-}
-
-void MySqlSeparatorParser::read_line_comment() {
-  Reader r(*this);
-  scan_kit::SkipToLineEnd(r);
+  return i == 0 || ScanIsLineEnd(at(i - 1));
 }
 
 // At a '/' of statement text: a block comment is passed over (the closing
@@ -179,13 +160,12 @@ void MySqlSeparatorParser::skip_block_comment_in_text() {
     Getc();
     return;
   }
-  Reader r(*this);
-  scan_kit::SkipBlockComment(r, false);
+  SkipFlatComment();
 }
 
 int MySqlSeparatorParser::lex_none() {
   for (;;) {
-    while (!at_end() && is_ws(CurrentChar())) Getc();
+    while (!at_end() && ScanIsSpace(CurrentChar())) Getc();
     if (at_end()) {
       if (m_pending) return 0;
       m_pending = true;
@@ -206,7 +186,7 @@ int MySqlSeparatorParser::lex_none() {
       case '#':
       case '-':
         if (at_line_comment()) {
-          read_line_comment();
+          SkipLineRest();
           if (m_first_token) {
             SetToken(0);
             m_keyword_context = 0;
@@ -221,8 +201,7 @@ int MySqlSeparatorParser::lex_none() {
         return '-';
       case '/': {
         if (at(cur() + 1) == '*' && at(cur() + 2) != '!') {
-          Reader r(*this);
-          scan_kit::SkipBlockComment(r, false);  // the closing '/' is current
+          SkipFlatComment();  // the closing '/' is current
           if (m_first_token) {
             SetToken(0);
             m_keyword_context = 0;
@@ -245,9 +224,9 @@ int MySqlSeparatorParser::lex_none() {
         m_in_extension_comment = true;
         Getc();
         Getc();
-        while (!at_end() && is_digit(CurrentChar())) Getc();
+        while (!at_end() && ScanIsDigit(CurrentChar())) Getc();
         if (at_end()) return 0;
-        if (is_ws(CurrentChar())) Getc();
+        if (ScanIsSpace(CurrentChar())) Getc();
         continue;
       }
       case '*':
@@ -314,11 +293,7 @@ int MySqlSeparatorParser::lex_none() {
 
 int MySqlSeparatorParser::lex_word() {
   std::uint64_t start = cur();
-  Reader r(*this);
-  if (scan_kit::SkipHexText(r, false)) {
-    SetToken(0);
-    return OtherToken;
-  }
+  if (ReadHexText(false, 0)) return OtherToken;
   // The word's bytes are found in the buffer (the byte after the longest
   // word is dropped); the reader goes to its last byte at once and reads
   // the next by GetcU, as a step per byte would leave it.
@@ -341,8 +316,8 @@ int MySqlSeparatorParser::lex_word() {
   // a DELIMITER command ends with its own line.
   bool crossed_line = false;
   YYPos line_end{};
-  while (!at_end() && is_ws(CurrentChar())) {
-    if (!crossed_line && is_eol(CurrentChar())) {
+  while (!at_end() && ScanIsSpace(CurrentChar())) {
+    if (!crossed_line && ScanIsLineEnd(CurrentChar())) {
       crossed_line = true;
       line_end = GetSavepos();
     }
@@ -438,7 +413,7 @@ int MySqlSeparatorParser::lex_statement_text() {
       if (c == '\'' || c == '"' || c == '`') {
         read_quoted_run();
       } else if (at_line_comment()) {
-        read_line_comment();
+        SkipLineRest();
       } else if (c == '/') {
         skip_block_comment_in_text();
         if (!at_end()) Getc();
@@ -458,7 +433,7 @@ int MySqlSeparatorParser::lex_statement_text() {
 // Mode 2: the rest of the line of a backslash command.
 int MySqlSeparatorParser::lex_command_line() {
   BeginToken();
-  while (!at_end() && !is_eol(CurrentChar())) Getc();
+  while (!at_end() && !ScanIsLineEnd(CurrentChar())) Getc();
   SetToken(RPT_MySqlCommandText);
   m_free_text_mode = 0;
   m_pending = false;
@@ -472,7 +447,7 @@ int MySqlSeparatorParser::lex_delimiter_argument() {
   char arg[kMaxDelimiter + 1];
   unsigned int n = 0;
   bool in_double = false, in_single = false, quoted = false, ended = false, started = false;
-  while (!at_end() && !is_eol(CurrentChar())) {
+  while (!at_end() && !ScanIsLineEnd(CurrentChar())) {
     int c = CurrentChar();
     if (!ended) {
       if (c == '"' && !in_single) {
@@ -485,7 +460,7 @@ int MySqlSeparatorParser::lex_delimiter_argument() {
         in_single = !in_single;
       } else if (c == '"' || c == '\'') {
         // the other quote inside quotes: never stored
-      } else if (is_ws(c) && !in_double && !in_single) {
+      } else if (ScanIsSpace(c) && !in_double && !in_single) {
         if (started) ended = true;
       } else {
         started = true;
@@ -512,7 +487,7 @@ int MySqlSeparatorParser::lex_client_command() {
   bool quoted = false;
   while (!at_end()) {
     int c = CurrentChar();
-    if (is_eol(c) && !quoted) {
+    if (ScanIsLineEnd(c) && !quoted) {
       m_pending = false;
       SetToken(RPT_MySqlCommandText);
       return MysqlCommandText;

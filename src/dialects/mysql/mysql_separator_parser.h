@@ -29,19 +29,8 @@ class MySqlSeparatorTokenList : public AnyParserTokenList {
 class MySqlSeparatorParser : public AnyMySqlParser {
 #include "mysql_separator_decl.inc"
   MySqlSeparatorParser();
-  ~MySqlSeparatorParser() override;
 
-  ZK7_RESWORD_TABLE_MEMBERS
-  static const char* const m_free_text_mode_description[6];
-
-  int yylex() override;
-  int GetType() const override { return 1; }
-  const char* GetName() const override { return "MYSQL SEPARATOR"; }
-  void Init() override;
-  int yylex1() override;
-  const char* GetFreeTextModeDescription(int mode) const override {
-    return mode >= 0 && mode <= 5 ? m_free_text_mode_description[mode] : "";
-  }
+  ZK7_SPLITTER_MEMBERS(MySqlSeparatorParser, "MYSQL SEPARATOR", 6)
 
   // Terminator tests at the current character; none moves the reader.
   bool have_terminator() const;
@@ -66,16 +55,11 @@ class MySqlSeparatorParser : public AnyMySqlParser {
   int lex_client_command();
   int record_terminator(bool skip);
   void read_quoted_run();
-  void read_line_comment();
   bool at_line_comment() const;
   void skip_block_comment_in_text();
-  unsigned char at(std::uint64_t i) const { return View().At(i); }
-  std::uint64_t cur() const { return View().CurIndex(); }
-  bool at_end() const { return m_at_end || CurrentChar() == 0; }
 
   ResWordTable::Iter reserved_word_cursor;
   bool m_in_extension_comment;
-  bool m_first_token;
   bool m_labels_allowed;
   bool m_in_compound_body;
   bool m_pending;

@@ -15,8 +15,6 @@ namespace {
 
 // Characters of a head word that are kept; the next one starts a new token.
 const unsigned int kMaxWord = 999;
-// Characters of a keyword key.
-const unsigned int kMaxKey = 255;
 
 // The free text's quoted texts and comments: quotes ' and " with doubled
 // quotes, no escapes; "--" to either line end; block comments do not nest.
@@ -29,35 +27,24 @@ constexpr scan_kit::ByteSet kFreeTextBase = scan_kit::StopsAt("'\"-/");
 const char* const NetezzaSeparatorParser::m_free_text_mode_description[5] = {
     "NONE", "TERMINATOR", "NETEZZA COMMAND TEXT", "DELIMITER COMMAND TEXT", "DELIMITER COMMAND TEXT"};
 
-ZK7_RESWORD_TABLE(NetezzaSeparatorParser, netezza_separator_keyword_rows)
+ZK7_SPLITTER_DEFINITIONS(NetezzaSeparatorParser, netezza_separator_keyword_rows)
 
 NetezzaSeparatorParser::NetezzaSeparatorParser()
-    : AnyNetezzaParser(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex, yytable,
-                       yycheck, yyctable, yyname, yyrule, yymaxtoken, yytablesize, m_reduced_rule_array,
-                       "Netezza SEPARATOR"),
-      m_first_token(true),
+    : AnyNetezzaParser(ZK7_GRAMMAR_TABLES, "Netezza SEPARATOR"),
       m_procedure_body(false),
       m_free_text_delivered(false),
       m_free_text_stops(kFreeTextBase) {
-  UsePackedTables(yypacked, yyroutines);
-  SetupOnce();
-  m_res_word_iter.AttachToCollection(m_ResWordList);
+  ZK7_SPLITTER_SETUP(m_res_word_iter);
 }
 
-NetezzaSeparatorParser::~NetezzaSeparatorParser() {}
-
 void NetezzaSeparatorParser::Init() {
-  AnyParser::Init();
-  m_first_token = true;
+  InitCut();
   m_procedure_body = false;
   m_free_text_delivered = false;
-  m_free_text_mode = 0;
 }
 
 int NetezzaSeparatorParser::yylex() {
-  int t = DeliverSplitterToken(yylex1());
-  m_first_token = false;
-  return t;
+  return DeliverHeadToken(yylex1());
 }
 
 // ---------------------------------------------------------------------------
@@ -74,12 +61,8 @@ bool NetezzaSeparatorParser::have_terminator() const {
   return !(m_procedure_body && TerminatorIsSemicolon());
 }
 
-void NetezzaSeparatorParser::SkipTerminator() {
-  ReadToTerminatorEnd(get_pos_after_terminator());
-}
-
 int NetezzaSeparatorParser::terminator_token() {
-  SkipTerminator();
+  ReadToTerminatorEnd(get_pos_after_terminator());
   SetToken(RPT_StatementTerminator);
   StoreTerminatorLocation();
   m_free_text_mode = 0;
@@ -101,23 +84,6 @@ int NetezzaSeparatorParser::yylex1() {
   return head_token();
 }
 
-// From an opening quote to just after its closing one; a doubled quote
-// stands for itself.
-void NetezzaSeparatorParser::skip_quoted(int quote) {
-  Reader r(*this);
-  scan_kit::SkipQuoted<false>(r, quote);
-}
-
-void NetezzaSeparatorParser::skip_line_comment() {
-  Reader r(*this);
-  scan_kit::SkipToLineEnd(r);
-}
-
-void NetezzaSeparatorParser::skip_blanks() {
-  Reader r(*this);
-  scan_kit::SkipSpaces(r);
-}
-
 // Digits, parts and exponent; white space may stand between the parts. An
 // exponent after white space must end there (so "1 e5x" keeps its word).
 int NetezzaSeparatorParser::number_token(bool leading_separator) {
@@ -131,7 +97,7 @@ int NetezzaSeparatorParser::number_token(bool leading_separator) {
   while (!at_end() && nz_scan::IsDigit(CurrentChar())) Getc();
   if (!leading_separator) {
     YYPos before_blanks = GetSavepos();
-    skip_blanks();
+    SkipBlanks();
     int sep = comma ? ',' : '.';
     // With a decimal comma, the comma is a separator only between digits.
     if (CurrentChar() == sep && !(comma && !nz_scan::IsDigit(at(cur() + 1)))) {
@@ -143,14 +109,14 @@ int NetezzaSeparatorParser::number_token(bool leading_separator) {
       Getc();
       kind = RPT_DecimalLiteral;
       token = DecimalLiteral;
-      skip_blanks();
+      SkipBlanks();
       while (!at_end() && nz_scan::IsDigit(CurrentChar())) Getc();
       YYPos after_digits = GetSavepos();
-      skip_blanks();
+      SkipBlanks();
       if (!comma && CurrentChar() == '.' && at(cur() + 1) != '.') {
         YYPos dot = GetSavepos();
         Getc();
-        skip_blanks();
+        SkipBlanks();
         if (nz_scan::IsDigit(CurrentChar())) {
           while (!at_end() && nz_scan::IsDigit(CurrentChar())) Getc();
           SetToken(RPT_VersionLiteral);
@@ -167,12 +133,12 @@ int NetezzaSeparatorParser::number_token(bool leading_separator) {
   // Exponent.
   YYPos before = GetSavepos();
   bool blank = nz_scan::IsSpace(CurrentChar());
-  skip_blanks();
+  SkipBlanks();
   if (CurrentChar() == 'e' || CurrentChar() == 'E') {
     Getc();
-    skip_blanks();
+    SkipBlanks();
     if (CurrentChar() == '+' || CurrentChar() == '-') Getc();
-    skip_blanks();
+    SkipBlanks();
     if (nz_scan::IsDigit(CurrentChar())) {
       while (!at_end() && nz_scan::IsDigit(CurrentChar())) Getc();
       if (!(blank && nz_scan::IsWordChar(CurrentChar()))) {
@@ -187,37 +153,22 @@ int NetezzaSeparatorParser::number_token(bool leading_separator) {
 }
 
 int NetezzaSeparatorParser::word_token() {
-  Reader r(*this);
-  if (scan_kit::SkipHexText(r, true)) {
-    SetToken(RPT_HexLiteral);
-    return HexLiteral;
-  }
+  if (ReadHexText(true, RPT_HexLiteral)) return HexLiteral;
   // The word's bytes are found in the buffer and read at once; the rest of
   // a long word starts the next token.
   const ScanView v = View();
   const char* term = GetTerminator();
-  std::uint64_t kept = 0;
-  std::uint64_t end = scan_kit::HeadWordEnd(
-      v, cur(), scan_kit::kSqlWordStops, kMaxWord, m_free_text_stops.For(term),
-      [&v, term](std::uint64_t k) {
-        std::uint64_t after = 0;
-        return nz_scan::TerminatorAt(v, k, term, &after);
-      },
-      &kept);
-  const char* key = v.input + cur();
-  GetcToAfterPlainRun(end);
-  SetToken(RPT_Identifier_);
-  const ResWord* w = LookupResWord(m_res_word_iter, key, kept < kMaxKey ? kept : kMaxKey);
-  if (w != nullptr) {
-    SetTokenKind(static_cast<std::uint32_t>(w->kind));
-    return w->token;
-  }
-  return Identifier;
+  return KeywordOr(ReadHeadWord(m_res_word_iter, scan_kit::kSqlWordStops, kMaxWord, m_free_text_stops.For(term),
+                                [&v, term](std::uint64_t k) {
+                                  std::uint64_t after = 0;
+                                  return nz_scan::TerminatorAt(v, k, term, &after);
+                                }),
+                   Identifier);
 }
 
 int NetezzaSeparatorParser::head_token() {
   for (;;) {
-    skip_blanks();
+    SkipBlanks();
     if (at_end()) return 0;
     BeginToken();
     if (have_terminator()) return terminator_token();
@@ -225,7 +176,7 @@ int NetezzaSeparatorParser::head_token() {
     signed char delim = GetStringDelimiterChar();
     if (delim != 0 && (c == delim || ((c == 'N' || c == 'n') && at(cur() + 1) == static_cast<unsigned char>(delim)))) {
       if (c != delim) Getc();
-      skip_quoted(delim);
+      SkipQuotedText(delim);
       SetToken(RPT_StringLiteral);
       return StringLiteral;
     }
@@ -234,7 +185,7 @@ int NetezzaSeparatorParser::head_token() {
     switch (c) {
       case '\'':
       case '"':
-        skip_quoted(c);
+        SkipQuotedText(c);
         SetToken(RPT_Identifier_);
         return Identifier;
       case '!':
@@ -266,7 +217,7 @@ int NetezzaSeparatorParser::head_token() {
         return OtherToken;
       case ':':
         Getc();
-        skip_blanks();
+        SkipBlanks();
         if (HostIdentifiersEnabled() && nz_scan::IsWordStart(CurrentChar())) {
           bool utf8 = EightBitIsUTF8();
           while (!at_end()) {
@@ -299,10 +250,10 @@ int NetezzaSeparatorParser::head_token() {
           while (nz_scan::IsSpace(at(i))) ++i;
           if (nz_scan::IsDigit(at(i))) {
             Getc();
-            skip_blanks();
+            SkipBlanks();
             while (!at_end() && nz_scan::IsDigit(CurrentChar())) Getc();
             YYPos before = GetSavepos();
-            skip_blanks();
+            SkipBlanks();
             if (CurrentChar() == 'e' || CurrentChar() == 'E') {
               Getc();
               if (CurrentChar() == '+' || CurrentChar() == '-') Getc();
@@ -356,7 +307,7 @@ int NetezzaSeparatorParser::free_text_token() {
 
 // Mode 2: the rest of the line.
 int NetezzaSeparatorParser::command_text_token() {
-  skip_line_comment();
+  SkipLineRest();
   SetToken(RPT_NetezzaCommandText);
   m_free_text_mode = 0;
   m_free_text_delivered = false;

@@ -20,26 +20,14 @@ namespace ZK7NS {
 class NetezzaSeparatorParser : public AnyNetezzaParser {
 #include "netezza_separator_decl.inc"
   NetezzaSeparatorParser();
-  ~NetezzaSeparatorParser() override;
 
-  ZK7_RESWORD_TABLE_MEMBERS
-  static const char* const m_free_text_mode_description[5];
-
-  int yylex() override;
-  int GetType() const override { return 1; }
-  const char* GetName() const override { return "NETEZZA SEPARATOR"; }
-  void Init() override;
-  int yylex1() override;
-  const char* GetFreeTextModeDescription(int mode) const override {
-    return mode >= 0 && mode <= 4 ? m_free_text_mode_description[mode] : "";
-  }
+  ZK7_SPLITTER_MEMBERS(NetezzaSeparatorParser, "NETEZZA SEPARATOR", 5)
 
   // Terminator tests at the current character; neither moves the reader.
   // Index just after a terminator starting there, or 0 for none.
   std::uint64_t get_pos_after_terminator() const;
   // A terminator is there, and it is not a ";" inside a procedure body.
   bool have_terminator() const;
-  void SkipTerminator();
 
  private:
   // Grammar action helpers.
@@ -55,15 +43,8 @@ class NetezzaSeparatorParser : public AnyNetezzaParser {
   int free_text_token();
   int command_text_token();
   int terminator_token();
-  void skip_quoted(int quote);
-  void skip_line_comment();
-  void skip_blanks();
-  unsigned char at(std::uint64_t i) const { return View().At(i); }
-  std::uint64_t cur() const { return View().CurIndex(); }
-  bool at_end() const { return m_at_end || CurrentChar() == 0; }
 
   ResWordTable::Iter m_res_word_iter;
-  bool m_first_token;
   bool m_procedure_body;
   bool m_free_text_delivered;
   // The free text's stops for the current terminator.

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <mutex>
 
-#include "base/diag.h"
 #include "dialects/oracle/ora_rman_separator_keywords.h"
 #include "model/kind_names_enum.h"
 #include "parser/table_once.h"
@@ -16,8 +15,6 @@ namespace {
 
 // Characters of a word that make one token; a longer run starts the next.
 const unsigned int kMaxWord = 999;
-// Characters of a keyword key.
-const unsigned int kMaxKey = 255;
 
 // The bytes of a word: letters, digits, '_', '$', '#' and the bytes of 0x80
 // and above (in 8-bit text not the two NOT signs).
@@ -43,35 +40,24 @@ bool is_digit(int c) { return c >= '0' && c <= '9'; }
 const char* const OraRManSeparatorParser::m_free_text_mode_description[6] = {
     "NONE", "TERMINATOR", "COMMAND", "RUN", "SINGLE_LINE_COMMAND", "ZK7PRAGMA"};
 
-ZK7_RESWORD_TABLE(OraRManSeparatorParser, ora_rman_separator_keyword_rows)
+ZK7_SPLITTER_DEFINITIONS(OraRManSeparatorParser, ora_rman_separator_keyword_rows)
 
 OraRManSeparatorParser::OraRManSeparatorParser()
-    : AnyOraRManParser(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex, yytable,
-                       yycheck, yyctable, yyname, yyrule, yymaxtoken, yytablesize, m_reduced_rule_array,
-                       "RMAN SEPARATOR"),
-      m_first_token(true),
+    : AnyOraRManParser(ZK7_GRAMMAR_TABLES, "RMAN SEPARATOR"),
       m_free_text_delivered(false),
       m_brace_kept(false),
       m_free_text_stops(kFreeTextBase) {
-  UsePackedTables(yypacked, yyroutines);
-  SetupOnce();
-  m_res_word_iter.AttachToCollection(m_ResWordList);
+  ZK7_SPLITTER_SETUP(m_res_word_iter);
 }
 
-OraRManSeparatorParser::~OraRManSeparatorParser() {}
-
 void OraRManSeparatorParser::Init() {
-  AnyParser::Init();
-  m_free_text_mode = 0;
+  InitCut();
   m_free_text_delivered = false;
-  m_first_token = true;
   m_brace_kept = false;
 }
 
 int OraRManSeparatorParser::yylex() {
-  int t = DeliverSplitterToken(yylex1());
-  m_first_token = false;
-  return t;
+  return DeliverHeadToken(yylex1());
 }
 
 // ---------------------------------------------------------------------------
@@ -93,44 +79,17 @@ std::uint64_t OraRManSeparatorParser::terminator_at(std::uint64_t i) const {
   return found ? after : 0;
 }
 
-void OraRManSeparatorParser::SkipTerminator() {
-  ReadToTerminatorEnd(get_pos_after_terminator());
-}
-
 // A TerminatorToken starting at the current character: the terminator (when
 // one stands there) is read to its last character, which stays current.
 int OraRManSeparatorParser::terminator_token(bool record) {
   BeginToken();
-  SkipTerminator();
+  ReadToTerminatorEnd(get_pos_after_terminator());
   m_value.len = 0;
   SetTokenKind(RPT_StatementTerminator);
   if (record) StoreTerminatorLocation();
   m_free_text_mode = 0;
   m_free_text_delivered = false;
   return TerminatorToken;
-}
-
-void OraRManSeparatorParser::skip_ML_comments() {
-  Reader r(*this);
-  scan_kit::SkipBlockComment(r, false);
-}
-
-void OraRManSeparatorParser::skip_to_line_end() {
-  Reader r(*this);
-  scan_kit::SkipToLineEnd(r);
-}
-
-// With the reader on an opening quote: reads past the closing one; a
-// doubled quote stands for one; the end of the input ends an unclosed
-// string.
-void OraRManSeparatorParser::skip_quoted(int quote) {
-  Reader r(*this);
-  scan_kit::SkipQuoted<false>(r, quote);
-}
-
-void OraRManSeparatorParser::skip_spaces() {
-  Reader r(*this);
-  scan_kit::SkipSpaces(r);
 }
 
 // ---------------------------------------------------------------------------
@@ -150,27 +109,22 @@ int OraRManSeparatorParser::yylex1() {
 }
 
 int OraRManSeparatorParser::word_token() {
-  Reader r(*this);
-  if (scan_kit::SkipHexText(r, true)) {
-    SetToken(RPT_HexLiteral);
-    return HexLiteral;
-  }
-  // The word's bytes are found in the buffer and read at once.
+  if (ReadHexText(true, RPT_HexLiteral)) return HexLiteral;
+  // The word's bytes are found in the buffer and read at once. Not
+  // ReadHeadWord: the longest word ends before the next byte, which starts
+  // the next token, and the blanks after it are read before the lookup.
   const ScanView v = View();
   const std::uint64_t start = cur();
   std::uint64_t n = 0;
   std::uint64_t end = scan_kit::HeadWordEnd(
       v, start, EightBitIsUTF8() ? kWordStopsUtf8 : kWordStops8Bit, kMaxWord, m_free_text_stops.For(GetTerminator()),
       [this](std::uint64_t k) { return terminator_at(k) != 0; }, &n);
-  // The longest word ends before the next byte, which starts the next token.
   if (end > start + n) end = start + n;
   GetcToAfterPlainRun(end);
   SetToken(RPT_Identifier_);
   while (!at_end() && (CurrentChar() == ' ' || CurrentChar() == '\t')) Getc();
-  const ResWord* w = LookupResWord(m_res_word_iter, View().input + start, n < kMaxKey ? n : kMaxKey);
-  if (w == nullptr) return Identifier;
-  SetTokenKind(static_cast<std::uint32_t>(w->kind));
-  return w->token;
+  return KeywordOr(LookupResWord(m_res_word_iter, View().input + start, n < kMaxHeadKey ? n : kMaxHeadKey),
+                   Identifier);
 }
 
 // Digits, an optional fraction and version part, an optional exponent.
@@ -203,7 +157,7 @@ int OraRManSeparatorParser::number_token() {
 
 int OraRManSeparatorParser::token_mode0() {
   for (;;) {
-    skip_spaces();
+    SkipBlanks();
     if (at_end()) {
       if (m_free_text_delivered) return 0;
       m_free_text_delivered = true;
@@ -220,7 +174,7 @@ int OraRManSeparatorParser::token_mode0() {
     if (delimiter == 0) delimiter = '\'';
     if (c == delimiter || ((c == 'n' || c == 'N' || c == 'g' || c == 'G') && at(cur() + 1) == delimiter)) {
       if (c != delimiter) Getc();
-      skip_quoted(delimiter);
+      SkipQuotedText(delimiter);
       SetToken(RPT_StringLiteral);
       return StringLiteral;
     }
@@ -234,11 +188,11 @@ int OraRManSeparatorParser::token_mode0() {
         SetToken(RPT_OtherCharacter);
         return c;
       case '"':
-        skip_quoted('"');
+        SkipQuotedText('"');
         SetToken(RPT_Identifier_);
         return Identifier;
       case '#':
-        skip_to_line_end();
+        SkipLineRest();
         if (m_first_token) {
           SetToken(RPT_HashLeadingCommentField);
           return Hash_Comment;
@@ -246,7 +200,7 @@ int OraRManSeparatorParser::token_mode0() {
         continue;
       case '%': case '*': case '-': case '<': case '=': case '>': case '?':
       case '[': case ']': case '^': case '{': case '|': case '}':
-        skip_to_line_end();
+        SkipLineRest();
         SetToken(RPT_Garbage);
         return UnknownToken;
       case '.':
@@ -260,7 +214,7 @@ int OraRManSeparatorParser::token_mode0() {
         return '.';
       case '/':
         if (at(cur() + 1) == '*') {
-          skip_ML_comments();
+          SkipFlatComment();
           if (m_first_token) {
             SetToken(RPT_BlockChunkCommentField);
             return Block_Comment;
@@ -273,7 +227,7 @@ int OraRManSeparatorParser::token_mode0() {
         return '/';
       case ':':
         Getc();
-        skip_spaces();
+        SkipBlanks();
         if (HostIdentifiersEnabled() && !at_end() && is_word_char(CurrentChar()) && !is_digit(CurrentChar())) {
           while (!at_end() && is_word_char(CurrentChar())) Getc();
           SetToken(RPT_HostIdentifier);
@@ -352,7 +306,7 @@ int OraRManSeparatorParser::ProcessFT_RUN() {
     m_free_text_delivered = false;
     return TerminatorToken;
   }
-  skip_spaces();
+  SkipBlanks();
   BeginToken();
   MarkBeginningOfFreeText();
   m_free_text_delivered = true;
@@ -369,9 +323,9 @@ int OraRManSeparatorParser::ProcessFT_RUN() {
     }
     int c = CurrentChar();
     if (c == '\'' || c == '"') {
-      skip_quoted(c);
+      SkipQuotedText(c);
     } else if (c == '#') {
-      skip_to_line_end();
+      SkipLineRest();
     } else {
       Getc();
     }
@@ -395,7 +349,7 @@ int OraRManSeparatorParser::ProcessFT_RUN() {
       }
       if (at_end()) break;
     } else if (c == '#') {
-      skip_to_line_end();
+      SkipLineRest();
       continue;
     }
     Getc();
@@ -410,11 +364,5 @@ int OraRManSeparatorParser::ProcessFT_RUN() {
   SetToken(RPT_FreeText_);
   return FreeTextToken;
 }
-
-// ---------------------------------------------------------------------------
-// Grammar action helpers
-
-void OraRManSeparatorParser::StartSplit() { Diag::Instance()->BeepBegin(Diag::BEEP_C); }
-
 
 }  // namespace ZK7NS

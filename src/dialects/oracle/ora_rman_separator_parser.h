@@ -28,33 +28,16 @@ class RManSeparatorTokenList : public AnyParserTokenList {
 class OraRManSeparatorParser : public AnyOraRManParser {
 #include "ora_rman_separator_decl.inc"
   OraRManSeparatorParser();
-  ~OraRManSeparatorParser() override;
 
-  ZK7_RESWORD_TABLE_MEMBERS
-  static const char* const m_free_text_mode_description[6];
-
-  int yylex() override;
-  int GetType() const override { return 1; }
-  const char* GetName() const override { return "RMAN SEPARATOR"; }
-  void Init() override;
-  int yylex1() override;
-  const char* GetFreeTextModeDescription(int mode) const override {
-    return mode >= 0 && mode <= 5 ? m_free_text_mode_description[mode] : "";
-  }
+  ZK7_SPLITTER_MEMBERS(OraRManSeparatorParser, "RMAN SEPARATOR", 6)
 
   // The terminator at the current character: the whole terminator text,
   // exact case; a terminator that starts or ends with a word character does
   // not match inside a word. Index just after it, or 0 for none.
   std::uint64_t get_pos_after_terminator() const;
   bool have_terminator() const { return get_pos_after_terminator() != 0; }
-  // Reads on to the terminator's last character, which stays current.
-  void SkipTerminator();
-  void skip_ML_comments();
 
  private:
-  // Grammar action helpers.
-  void StartSplit();
-
   // Lexer parts: one per free-text mode.
   int token_mode0();
   int free_text_to_terminator();
@@ -63,18 +46,11 @@ class OraRManSeparatorParser : public AnyOraRManParser {
   int terminator_token(bool record);
   int word_token();
   int number_token();
-  void skip_quoted(int quote);
-  void skip_spaces();
   // get_pos_after_terminator for a terminator starting at index i.
   std::uint64_t terminator_at(std::uint64_t i) const;
-  void skip_to_line_end();
   bool is_word_char(int c) const;
-  unsigned char at(std::uint64_t i) const { return View().At(i); }
-  std::uint64_t cur() const { return View().CurIndex(); }
-  bool at_end() const { return m_at_end || CurrentChar() == 0; }
 
   ResWordTable::Iter m_res_word_iter;
-  bool m_first_token;
   bool m_free_text_delivered;
   // A block whose closing brace had text after it on its line: the brace
   // stays the chunk's last character, no terminator is recorded.

@@ -1,5 +1,5 @@
 split : start_mark | start_mark statement ;
-start_mark : { if (!yytrial) StartSplit(); } ;
+start_mark : { if (!yytrial) StartStatement(); } ;
 
 statement
   : head body

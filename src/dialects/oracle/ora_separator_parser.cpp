@@ -59,12 +59,10 @@ const char* const OraSeparatorParser::m_free_text_mode_description[9] = {
 
 // SetupOnce is the one way to the table for the core and for parsers made
 // without it.
-ZK7_RESWORD_TABLE(OraSeparatorParser, ora_separator_keyword_rows)
+ZK7_SPLITTER_DEFINITIONS(OraSeparatorParser, ora_separator_keyword_rows)
 
 OraSeparatorParser::OraSeparatorParser()
-    : AnyOracleParser(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex,
-                      yytable, yycheck, yyctable, yyname, yyrule, yymaxtoken, yytablesize, m_reduced_rule_array,
-                      "ORA-SEPARATOR"),
+    : AnyOracleParser(ZK7_GRAMMAR_TABLES, "ORA-SEPARATOR"),
       parse_plsql(true),
       process_comment_after_create(false),
       slash_terminates_always(false),
@@ -79,16 +77,11 @@ OraSeparatorParser::OraSeparatorParser()
       no_sql_terminator(false),
       set_option_token(0),
       last_token(0) {
-  UsePackedTables(yypacked, yyroutines);
-  SetupOnce();
-  reserved_word_cursor.AttachToCollection(m_ResWordList);
+  ZK7_SPLITTER_SETUP(reserved_word_cursor);
 }
-
-OraSeparatorParser::~OraSeparatorParser() {}
 
 void OraSeparatorParser::Init() {
   AnyParser::Init();
-  m_free_text_mode = 0;
   free_text_delivered = false;
   block_stack = "";
   block_keyword_state = 0;

@@ -26,20 +26,9 @@ class OraSeparatorTokenList : public AnyParserTokenList {
 class OraSeparatorParser : public AnyOracleParser {
 #include "ora_separator_decl.inc"
   OraSeparatorParser();
-  ~OraSeparatorParser() override;
 
-  ZK7_RESWORD_TABLE_MEMBERS
-  static const char* const m_free_text_mode_description[9];
-
-  int yylex() override;
-  int GetType() const override { return 1; }
-  const char* GetName() const override { return "ORACLE SEPARATOR"; }
+  ZK7_SPLITTER_MEMBERS(OraSeparatorParser, "ORACLE SEPARATOR", 9)
   GLRExpectedTokenList* CreateTokenList() override { return new OraSeparatorTokenList(); }
-  void Init() override;
-  int yylex1() override;
-  const char* GetFreeTextModeDescription(int mode) const override {
-    return mode >= 0 && mode <= 8 ? m_free_text_mode_description[mode] : "";
-  }
 
   void accept_sqlplus() { sqlplus_accepted = true; }
   void dont_accept_sqlplus() { sqlplus_accepted = false; }
@@ -108,9 +97,6 @@ class OraSeparatorParser : public AnyOracleParser {
   void scan_mode6();
   void scan_mode7();
   int terminator_here();
-  unsigned char at(std::uint64_t i) const { return View().At(i); }
-  std::uint64_t cur() const { return View().CurIndex(); }
-  bool at_end() const { return m_at_end || CurrentChar() == 0; }
   void skip_rest_of_line_after_block();
   // Reads on until the current character ends a line or the input ends.
   void skip_to_line_end();

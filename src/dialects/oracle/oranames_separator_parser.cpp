@@ -16,7 +16,6 @@ namespace {
 // Characters of a reserved-word key.
 const unsigned int kMaxKey = 255;
 
-bool is_line_break(unsigned char c) { return c == '\n' || c == '\r'; }
 bool is_blank(unsigned char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
 bool in_set(unsigned char c, const char* set) {
   for (const char* s = set; *s != 0; ++s)
@@ -30,27 +29,18 @@ bool word_char(unsigned char c) { return ScanIsAlnum(c) || c >= 128 || in_set(c,
 
 const char* const OranamesSeparatorParser::m_free_text_mode_description[2] = {"NONE", "TERMINATOR"};
 
-ZK7_RESWORD_TABLE(OranamesSeparatorParser, oranames_separator_keyword_rows)
+ZK7_SPLITTER_DEFINITIONS(OranamesSeparatorParser, oranames_separator_keyword_rows)
 
 OranamesSeparatorParser::OranamesSeparatorParser()
-    : AnyOranamesParser(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex,
-                        yytable, yycheck, yyctable, yyname, yyrule, yymaxtoken, yytablesize, m_reduced_rule_array,
-                        "Oranames SEPARATOR"),
+    : AnyOranamesParser(ZK7_GRAMMAR_TABLES, "Oranames SEPARATOR"),
       m_statement_start(true),
-      m_first_token(true),
       m_step_pending(false) {
-  UsePackedTables(yypacked, yyroutines);
-  SetupOnce();
-  m_res_word_iter.AttachToCollection(m_ResWordList);
+  ZK7_SPLITTER_SETUP(m_res_word_iter);
 }
 
-OranamesSeparatorParser::~OranamesSeparatorParser() {}
-
 void OranamesSeparatorParser::Init() {
-  AnyParser::Init();
-  m_free_text_mode = 0;
+  InitCut();
   m_statement_start = true;
-  m_first_token = true;
   m_step_pending = false;
 }
 
@@ -74,10 +64,10 @@ bool OranamesSeparatorParser::HaveTerminator() const {
   for (std::uint64_t i = v.CurIndex() + 1; i < v.size; ++i) {
     unsigned char c = v.At(i);
     if (c == 0) break;
-    if (is_line_break(c)) {
+    if (ScanIsLineEnd(c)) {
       line_broken = true;
     } else if (c == '#') {
-      while (i + 1 < v.size && v.At(i + 1) != 0 && !is_line_break(v.At(i + 1))) ++i;
+      while (i + 1 < v.size && v.At(i + 1) != 0 && !ScanIsLineEnd(v.At(i + 1))) ++i;
       line_broken = true;
     } else if (c == '(' || c == ')') {
       return false;
@@ -95,7 +85,7 @@ bool OranamesSeparatorParser::at_line_start() const {
   std::uint64_t i = v.CurIndex();
   while (i > 0) {
     unsigned char c = v.At(i - 1);
-    if (is_line_break(c)) return true;
+    if (ScanIsLineEnd(c)) return true;
     if (!is_blank(c)) return false;
     --i;
   }
@@ -131,7 +121,7 @@ int OranamesSeparatorParser::yylex1() {
   for (;;) {
     bool keep_breaks = m_free_text_mode == 1 && !m_statement_start;
     while (!at_end() && ScanIsSpace(static_cast<unsigned char>(CurrentChar())) &&
-           !(keep_breaks && is_line_break(static_cast<unsigned char>(CurrentChar()))))
+           !(keep_breaks && ScanIsLineEnd(static_cast<unsigned char>(CurrentChar()))))
       Getc();
     BeginToken();
     if (at_end()) {
@@ -142,7 +132,7 @@ int OranamesSeparatorParser::yylex1() {
     unsigned char c = static_cast<unsigned char>(CurrentChar());
     if (keep_breaks) return free_text_token();
     if (c == '#') {
-      read_while_next([](unsigned char b) { return !is_line_break(b); });
+      read_while_next([](unsigned char b) { return !ScanIsLineEnd(b); });
       if (m_first_token) {
         end_token(RPT_HashCommentField);
         return Hash_Comment;
@@ -170,7 +160,7 @@ int OranamesSeparatorParser::yylex1() {
     }
     if (c == ')') {
       if (HaveTerminator()) {
-        read_while_next([](unsigned char b) { return b != '#' && !is_line_break(b); });
+        read_while_next([](unsigned char b) { return b != '#' && !ScanIsLineEnd(b); });
         end_token(RPT_StatementTerminator);
         return TerminatorToken;
       }
@@ -243,7 +233,7 @@ int OranamesSeparatorParser::word_token() {
 
 int OranamesSeparatorParser::free_text_token() {
   unsigned char c = static_cast<unsigned char>(CurrentChar());
-  if (c == ';' || is_line_break(c)) {
+  if (c == ';' || ScanIsLineEnd(c)) {
     end_token(RPT_StatementTerminator);
     m_pending_terminator.line = m_value.line;
     m_pending_terminator.byte_col = m_value.bytecol;
@@ -252,7 +242,7 @@ int OranamesSeparatorParser::free_text_token() {
     m_free_text_mode = 0;
     return TerminatorToken;
   }
-  read_while_next([](unsigned char b) { return b != ';' && !is_line_break(b); });
+  read_while_next([](unsigned char b) { return b != ';' && !ScanIsLineEnd(b); });
   end_token(RPT_FreeText_);
   return FreeTextToken;
 }

@@ -23,19 +23,8 @@ namespace ZK7NS {
 class OranamesSeparatorParser : public AnyOranamesParser {
 #include "oranames_separator_decl.inc"
   OranamesSeparatorParser();
-  ~OranamesSeparatorParser() override;
 
-  ZK7_RESWORD_TABLE_MEMBERS
-  static const char* const m_free_text_mode_description[2];
-
-  int yylex() override;
-  int GetType() const override { return 1; }
-  const char* GetName() const override { return "ORANAMES SEPARATOR"; }
-  void Init() override;
-  int yylex1() override;
-  const char* GetFreeTextModeDescription(int mode) const override {
-    return mode >= 0 && mode <= 1 ? m_free_text_mode_description[mode] : "";
-  }
+  ZK7_SPLITTER_MEMBERS(OranamesSeparatorParser, "ORANAMES SEPARATOR", 2)
 
   // True when the ')' at the current character ends the entry.
   bool HaveTerminator() const;
@@ -56,13 +45,9 @@ class OranamesSeparatorParser : public AnyOranamesParser {
   void read_while_next(Keep keep);
   // Ends the token on the current character.
   void end_token(std::uint32_t kind);
-  unsigned char at(std::uint64_t i) const { return View().At(i); }
-  std::uint64_t cur() const { return View().CurIndex(); }
-  bool at_end() const { return m_at_end || CurrentChar() == 0; }
 
   ResWordTable::Iter m_res_word_iter;
   bool m_statement_start;  // the chunk's first token is being read
-  bool m_first_token;      // no token returned yet in this split
   bool m_step_pending;     // the current character belongs to the last token
 };
 

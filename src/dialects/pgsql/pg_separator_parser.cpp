@@ -85,13 +85,10 @@ const char* const PgSqlSeparatorParser::m_free_text_mode_description[5] = {
     "NONE", "TERMINATOR", "PGSQL COMMAND TEXT", "DELIMITER COMMAND TEXT",
     "DELIMITER COMMAND TEXT (with opt terminator)"};
 
-ZK7_RESWORD_TABLE(PgSqlSeparatorParser, pg_separator_keyword_rows)
+ZK7_SPLITTER_DEFINITIONS(PgSqlSeparatorParser, pg_separator_keyword_rows)
 
 PgSqlSeparatorParser::PgSqlSeparatorParser()
-    : AnyPgSqlParser(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex, yytable,
-                     yycheck, yyctable, yyname, yyrule, yymaxtoken, yytablesize, m_reduced_rule_array,
-                     "PGSQL SEPARATOR"),
-      m_first_token(true),
+    : AnyPgSqlParser(ZK7_GRAMMAR_TABLES, "PGSQL SEPARATOR"),
       m_do_paren_list(false),
       m_paren_depth(0),
       m_free_text_delivered(false),
@@ -107,20 +104,14 @@ PgSqlSeparatorParser::PgSqlSeparatorParser()
       m_scan_stops_first(0),
       m_scan_stops(),
       m_run_stops() {
-  UsePackedTables(yypacked, yyroutines);
-  SetupOnce();
-  m_res_word_iter.AttachToCollection(m_ResWordList);
+  ZK7_SPLITTER_SETUP(m_res_word_iter);
 }
 
-PgSqlSeparatorParser::~PgSqlSeparatorParser() {}
-
 void PgSqlSeparatorParser::Init() {
-  AnyParser::Init();
+  InitCut();
   m_do_paren_list = false;
   m_paren_depth = 0;
-  m_free_text_mode = 0;
   m_free_text_delivered = false;
-  m_first_token = true;
   m_last_token = 0;
   note_terminator();
 }
@@ -149,8 +140,7 @@ int PgSqlSeparatorParser::yylex() {
   // Nothing is read past a statement's terminator.
   // This class's own lexer, called directly so that it can be inlined here.
   int t = ended_by_terminator() ? 0 : PgSqlSeparatorParser::yylex1();
-  m_last_token = DeliverSplitterToken(t);
-  m_first_token = false;
+  m_last_token = DeliverHeadToken(t);
   return t;
 }
 
@@ -282,11 +272,7 @@ int PgSqlSeparatorParser::head_token() {
       return terminator_token();
     int c = CurrentChar();
     if (pg_scan::IsWordStart(c) || c == '$') {
-      Reader r(*this);
-      if (scan_kit::SkipHexText(r, false)) {
-        SetToken(RPT_OtherCharacter);
-        return OtherToken;
-      }
+      if (ReadHexText(false, RPT_OtherCharacter)) return OtherToken;
       // The word's bytes are found in the buffer and read at once; a word
       // longer than kMaxWord ends one byte past them, and the rest of it
       // starts the next token.

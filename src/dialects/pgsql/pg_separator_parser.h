@@ -29,19 +29,8 @@ class PgSqlSeparatorTokenList : public AnyParserTokenList {
 class PgSqlSeparatorParser : public AnyPgSqlParser {
 #include "pg_separator_decl.inc"
   PgSqlSeparatorParser();
-  ~PgSqlSeparatorParser() override;
 
-  ZK7_RESWORD_TABLE_MEMBERS
-  static const char* const m_free_text_mode_description[5];
-
-  int yylex() override;
-  int GetType() const override { return 1; }
-  const char* GetName() const override { return "PGSQL SEPARATOR"; }
-  void Init() override;
-  int yylex1() override;
-  const char* GetFreeTextModeDescription(int mode) const override {
-    return mode >= 0 && mode <= 4 ? m_free_text_mode_description[mode] : "";
-  }
+  ZK7_SPLITTER_MEMBERS(PgSqlSeparatorParser, "PGSQL SEPARATOR", 5)
   // A head that no production reads keeps its statement whole: the rest of
   // the statement is read up to its terminator as if it were free text.
   bool OnAbort() override;
@@ -86,12 +75,8 @@ class PgSqlSeparatorParser : public AnyPgSqlParser {
   bool ended_by_terminator() const {
     return m_last_token == TerminatorToken || m_last_token == FreeTextWithTerminatorToken;
   }
-  unsigned char at(std::uint64_t i) const { return View().At(i); }
-  std::uint64_t cur() const { return View().CurIndex(); }
-  bool at_end() const { return m_at_end || CurrentChar() == 0; }
 
   ResWordTable::Iter m_res_word_iter;
-  bool m_first_token;
   bool m_do_paren_list;
   int m_paren_depth;
   bool m_free_text_delivered;

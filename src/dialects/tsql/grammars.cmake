@@ -25,10 +25,9 @@ endforeach()
 # never-returned terminals), the terminal declarations of tsql_tokens.inc,
 # then "%%" and the fragments r<first>-<last>.y in rule order, each
 # alternative with its /*#N*/ number (checked by the generator); rule ranges
-# nobody wrote yet are padded with rules that never reduce. grammar/standins.y
-# holds temporary rules, each kept only while no fragment defines its
-# nonterminal. The action helpers of each concern (tsql_<concern>_actions.cpp)
-# join the library by the source glob of the top-level CMakeLists.
+# nobody wrote yet are padded with rules that never reduce. The action helpers
+# of each concern (tsql_<concern>_actions.cpp) join the library by the source
+# glob of the top-level CMakeLists.
 set(ZK7_TSQL_GRAMMAR_DIR ${CMAKE_CURRENT_LIST_DIR}/grammar)
 file(GLOB ZK7_TSQL_FRAGMENTS CONFIGURE_DEPENDS
      ${ZK7_TSQL_GRAMMAR_DIR}/r[0-9][0-9][0-9][0-9]-[0-9][0-9][0-9][0-9].y)
@@ -36,7 +35,6 @@ list(SORT ZK7_TSQL_FRAGMENTS)
 set(ZK7_TSQL_DECLS ${ZK7_TSQL_GRAMMAR_DIR}/tsql_head.y ${CMAKE_CURRENT_LIST_DIR}/tsql_tokens.inc)
 zk7_join_grammar(ZK7_TSQL_JOINED tsql DECLS ${ZK7_TSQL_DECLS}
                  RULES ${ZK7_TSQL_FRAGMENTS}
-                 STANDINS ${ZK7_TSQL_GRAMMAR_DIR}/standins.y
                  COMMENT "Joining the T-SQL grammar fragments")
 # The action kit's node builder reads its values before it writes its target;
 # the readers take their values by const reference (parser/grammar_actions.h).
@@ -55,8 +53,7 @@ zk7_add_grammar(tsql ${ZK7_TSQL_JOINED} CLASS TSqlParser VALUE AnyParserValue
 # sybase_grammar/sybase_head.y (prologue, %start, the never-returned
 # terminals), the terminal declarations of sybase_tokens.inc, then "%%" and
 # the fragments sybase_grammar/r<first>-<last>.y in rule order, each
-# alternative with its /*#N*/ number; unwritten ranges are padded and
-# sybase_grammar/standins.y holds the temporary rules. The action helpers
+# alternative with its /*#N*/ number; unwritten ranges are padded. The action helpers
 # (sybase_<concern>_actions.cpp) join the library by the source glob; the
 # tables compile at -O1 in the sanitizer builds (zk7_add_grammar).
 set(ZK7_SYBASE_GRAMMAR_DIR ${CMAKE_CURRENT_LIST_DIR}/sybase_grammar)
@@ -66,7 +63,6 @@ list(SORT ZK7_SYBASE_FRAGMENTS)
 set(ZK7_SYBASE_DECLS ${ZK7_SYBASE_GRAMMAR_DIR}/sybase_head.y ${CMAKE_CURRENT_LIST_DIR}/sybase_tokens.inc)
 zk7_join_grammar(ZK7_SYBASE_JOINED sybase DECLS ${ZK7_SYBASE_DECLS}
                  RULES ${ZK7_SYBASE_FRAGMENTS}
-                 STANDINS ${ZK7_SYBASE_GRAMMAR_DIR}/standins.y
                  COMMENT "Joining the Sybase grammar fragments")
 zk7_add_grammar(sybase ${ZK7_SYBASE_JOINED} CLASS SybaseParser VALUE AnyParserValue
                 HEADER dialects/tsql/sybase_parser.h NUMBERED IN_PLACE_BUILDER BUILD

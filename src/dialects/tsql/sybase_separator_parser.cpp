@@ -18,26 +18,11 @@ const BatchSplitterTokens kTokens = {
 
 }  // namespace
 
-ResWordTable* SybaseSeparatorParser::m_ResWordList = nullptr;
-
-const char* const SybaseSeparatorParser::m_free_text_mode_description[2] = {"NONE", "TERMINATOR"};
-
-void SybaseSeparatorParser::Setup() { SetupResWordList(m_ResWordList, sybase_separator_keyword_rows); }
-
-bool SybaseSeparatorParser::SetupOnce() {
-  static std::once_flag once;
-  return BuildTableOnce(once, m_ResWordList, &Setup);
-}
+ZK7_SPLITTER_DEFINITIONS(SybaseSeparatorParser, sybase_separator_keyword_rows)
 
 SybaseSeparatorParser::SybaseSeparatorParser()
-    : BatchSplitter<AnySybaseParser>(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex,
-                            yytable, yycheck, yyctable, yyname, yyrule, yymaxtoken, yytablesize,
-                            m_reduced_rule_array, "SYBASE SEPARATOR", kTokens, true) {
-  UsePackedTables(yypacked, yyroutines);
-  SetupOnce();
-  m_res_word_iter.AttachToCollection(m_ResWordList);
+    : BatchSplitter<AnySybaseParser>(ZK7_GRAMMAR_TABLES, "SYBASE SEPARATOR", kTokens, true) {
+  ZK7_SPLITTER_SETUP(m_res_word_iter);
 }
-
-SybaseSeparatorParser::~SybaseSeparatorParser() {}
 
 }  // namespace ZK7NS

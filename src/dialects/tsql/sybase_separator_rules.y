@@ -1,7 +1,7 @@
 /* Sybase batch splitter grammar, rules: the shape of a cut, the statement
    heads with their chunk types, the DBCC subtypes and the chunk names. */
 chunk : start_mark cut ;
-start_mark : { if (!yytrial) StartCut(); } ;
+start_mark : { if (!yytrial) StartStatement(); } ;
 
 cut
   : { ZT(2); }

@@ -39,10 +39,9 @@ struct BatchSplitterTokens {
 template <class Base>
 class BatchSplitter : public Base {
  public:
-  // Characters of a word that are kept; of a keyword key; of a line offered
-  // to the user batch expression.
+  // Characters of a word that are kept; of a line offered to the user
+  // batch expression.
   static const unsigned int kMaxWord = 999;
-  static const unsigned int kMaxKey = 255;
   static const unsigned int kMaxUserBatchLine = 1000;
 
   // extra: what the dialect base takes after the tables (T-SQL: its default value).
@@ -58,6 +57,28 @@ class BatchSplitter : public Base {
 
   int GetType() const override { return 1; }
   bool OnAbort() override;
+  // The engine's token wrapper: no token objects, nothing read past the
+  // terminator.
+  int yylex() override {
+    int t = m_last_token == m_tok.terminator ? 0 : this->yylex1();
+    m_last_token = t;
+    return this->DeliverSplitterToken(t);
+  }
+  void Init() override {
+    AnyParser::Init();
+    m_free_text_returned = false;
+    m_last_token = 0;
+    m_top_item = this->m_current_chunk != nullptr && this->m_current_chunk->GetBatchChunkTypeIsTopItem();
+  }
+  int yylex1() override {
+    int t = yylex2();
+    m_top_item = false;
+    return t;
+  }
+  // Free-text mode 1 reads the rest of the batch up to its terminator.
+  const char* GetFreeTextModeDescription(int mode) const override {
+    return mode == 0 ? "NONE" : mode == 1 ? "TERMINATOR" : "";
+  }
 
   // Terminator tests at the current character; none moves the reader.
   // Index just after the batch terminator that starts here, or 0.
@@ -70,40 +91,6 @@ class BatchSplitter : public Base {
   bool HaveUserBatchCommand(std::uint64_t i) const;
   void SkipTerminator();
   void skip_ML_comments();
-
- protected:
-  void init_cut() {
-    AnyParser::Init();
-    this->m_free_text_mode = 0;
-    m_free_text_returned = false;
-    m_last_token = 0;
-    m_top_item = this->m_current_chunk != nullptr && this->m_current_chunk->GetBatchChunkTypeIsTopItem();
-  }
-  // The engine's token wrapper: no token objects, nothing read past the
-  // terminator.
-  int next_token() {
-    int t = m_last_token == m_tok.terminator ? 0 : this->yylex1();
-    m_last_token = t;
-    return this->DeliverSplitterToken(t);
-  }
-  int lex() {
-    int t = yylex2();
-    m_top_item = false;
-    return t;
-  }
-
-  // Grammar action helpers.
-  void StartCut() { Diag::Instance()->BeepBegin(Diag::BEEP_C); }
-  void SetSubtype(int subtype) {
-    if (this->m_current_chunk != nullptr) this->m_current_chunk->m_subtype = static_cast<unsigned int>(subtype);
-  }
-  void AppendName(const char* text) {
-    if (this->m_current_chunk != nullptr) this->m_current_chunk->m_name += text;
-  }
-  void AppendName(const AnyParserValue& value) {
-    if (this->m_current_chunk != nullptr && value.text != nullptr && value.len > 0)
-      this->m_current_chunk->m_name.add_string(value.text, value.len);
-  }
 
  private:
   int yylex2();
@@ -289,13 +276,8 @@ bool BatchSplitter<Base>::skip_unit(bool check) {
 template <class Base>
 int BatchSplitter<Base>::word_token() {
   int first = this->CurrentChar();
-  const ScanView v = this->View();
-  std::uint64_t kept = 0;
-  std::uint64_t end =
-      scan_kit::HeadWordEnd(v, cur(), kBatchWordStops, kMaxWord, nullptr, [](std::uint64_t) { return false; }, &kept);
-  const char* key = v.input + cur();
-  const unsigned int n = static_cast<unsigned int>(kept < kMaxKey ? kept : kMaxKey);
-  this->GetcToAfterPlainRun(end);
+  const ResWord* w =
+      this->ReadHeadWord(m_res_word_iter, kBatchWordStops, kMaxWord, nullptr, [](std::uint64_t) { return false; });
   int token;
   std::uint32_t kind;
   if (first == '@') {
@@ -308,11 +290,11 @@ int BatchSplitter<Base>::word_token() {
     token = m_tok.identifier;
     kind = first == '#' ? RPT_CrossIdentifier : RPT_Identifier_;
   }
-  if (const ResWord* w = LookupResWord(m_res_word_iter, key, n)) {
+  if (w != nullptr) {
     token = w->token;
     kind = static_cast<std::uint32_t>(w->kind);
   }
-  this->SetToken(kind);
+  this->SetTokenKind(kind);
   return token;
 }
 

@@ -18,26 +18,11 @@ const BatchSplitterTokens kTokens = {
 
 }  // namespace
 
-ResWordTable* TSqlSeparatorParser::m_ResWordList = nullptr;
-
-const char* const TSqlSeparatorParser::m_free_text_mode_description[2] = {"NONE", "TERMINATOR"};
-
-void TSqlSeparatorParser::Setup() { SetupResWordList(m_ResWordList, tsql_separator_keyword_rows); }
-
-bool TSqlSeparatorParser::SetupOnce() {
-  static std::once_flag once;
-  return BuildTableOnce(once, m_ResWordList, &Setup);
-}
+ZK7_SPLITTER_DEFINITIONS(TSqlSeparatorParser, tsql_separator_keyword_rows)
 
 TSqlSeparatorParser::TSqlSeparatorParser()
-    : BatchSplitter<AnyTSqlParser>(yystaterules, yylhs, yylen, yydefred, yydgoto, yysindex, yyrindex, yycindex, yygindex,
-                            yytable, yycheck, yyctable, yyname, yyrule, yymaxtoken, yytablesize,
-                            m_reduced_rule_array, "MS TSQL SEPARATOR", kTokens, false, nullptr) {
-  UsePackedTables(yypacked, yyroutines);
-  SetupOnce();
-  m_res_word_iter.AttachToCollection(m_ResWordList);
+    : BatchSplitter<AnyTSqlParser>(ZK7_GRAMMAR_TABLES, "MS TSQL SEPARATOR", kTokens, false, nullptr) {
+  ZK7_SPLITTER_SETUP(m_res_word_iter);
 }
-
-TSqlSeparatorParser::~TSqlSeparatorParser() {}
 
 }  // namespace ZK7NS

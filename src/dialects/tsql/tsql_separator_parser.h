@@ -9,34 +9,14 @@
 
 namespace ZK7NS {
 
-class TSqlSeparatorParserTokenList : public AnyParserTokenList {
- public:
-  TSqlSeparatorParserTokenList() : AnyParserTokenList(nullptr, nullptr) {}
-  GLRString NiceToken(GLRString name) const override { return AnyParserTokenList::NiceToken(name); }
-  DisplayNameView NiceTokenView(const char* name, DisplayNameScratch& scratch) const override {
-    return AnyParserDisplayNameView(name, scratch);
-  }
-};
-
 class TSqlSeparatorParser : public BatchSplitter<AnyTSqlParser> {
 #include "tsql_separator_decl.inc"
   TSqlSeparatorParser();
   ~TSqlSeparatorParser() override;
 
-  static ResWordTable* m_ResWordList;
-  static void Setup();
-  // Builds the table unless it exists, once per process and safe against
-  // concurrent callers; true when this call built it.
-  static bool SetupOnce();
-  static const char* const m_free_text_mode_description[2];
+  ZK7_RESWORD_TABLE_MEMBERS
 
-  int yylex() override { return next_token(); }
   const char* GetName() const override { return "T-SQL SEPARATOR"; }
-  void Init() override { init_cut(); }
-  int yylex1() override { return lex(); }
-  const char* GetFreeTextModeDescription(int mode) const override {
-    return mode >= 0 && mode <= 1 ? m_free_text_mode_description[mode] : "";
-  }
   int GetCannedTokenID(unsigned int code) override { return code == 4 ? BATCH_CHUNK_TYPE_IS_BATCH : 0; }
 };
 

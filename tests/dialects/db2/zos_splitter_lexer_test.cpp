@@ -31,6 +31,10 @@ TEST_F(ZosSepFixture, LiteralsAndWords) {
       {"1..5", "IntegerLiteral[1] DotDot[..] IntegerLiteral[5]"},
       {"1.5e3", "FloatLiteral[1.5e3]"},
       {"1.5 E +3", "FloatLiteral[1.5 E +3]"},
+      // A version takes no exponent (DB2 LUW's does); a fraction after a
+      // lone point may stand after blanks, its exponent too.
+      {"1.2.3e4", "VersionLiteral[1.2.3] Identifier[e4]"},
+      {". 5 e 2", "FloatLiteral[. 5 e 2]"},
       {"1e", "IntegerLiteral[1] Identifier[e]"},
       {"\"MY SCHEMA\".T1", "Identifier[\"MY SCHEMA\"] '.'[.] Identifier[T1]"},
       {"/DISPLAY /dis", "Slash_DISPLAY[/DISPLAY] OtherToken[/d] Identifier[is]"},
@@ -69,6 +73,8 @@ TEST_F(ZosSepFixture, DecimalCommaOnlyBetweenDigits) {
       {"1, 2", "IntegerLiteral[1] OtherToken[,] IntegerLiteral[2]"},
       {"1,x", "IntegerLiteral[1] OtherToken[,] Identifier[x]"},
       {",5", "DecimalLiteral[,5]"},
+      {"1 ,5", "IntegerLiteral[1] DecimalLiteral[,5]"},
+      {"1,5e3", "FloatLiteral[1,5e3]"},
       {"a.b", "Identifier[a] '.'[.] Identifier[b]"},
   });
   chunk->m_decimal_point_is_comma = false;

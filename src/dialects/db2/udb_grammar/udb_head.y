@@ -1,7 +1,6 @@
 /* Declarations of the DB2 LUW deep grammar. The build puts this file first,
-   then the terminal declarations of ../udb_tokens.inc, then "%%", the
-   fragments g<nn>_<topic>.y in name order and the rules of standins.y whose
-   nonterminal no fragment defines (see ../udb_grammars.cmake).
+   then the terminal declarations of ../udb_tokens.inc, then "%%" and the
+   fragments g<nn>_<topic>.y in name order (see ../udb_grammars.cmake).
 
    Fragments by concern: g01-g09 the chunk and the directives, g10-g19 names
    and data types, g20-g29 queries, table references, data-change statements

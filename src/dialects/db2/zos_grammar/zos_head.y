@@ -1,7 +1,7 @@
 /* Declarations of the DB2 for z/OS deep grammar. The build puts this file
-   first, then the terminal declarations of zos_tokens.inc, then "%%", the
-   fragments g<nn>_<topic>.y in name order and the stand-ins of standins.y
-   still needed (see ../zos_grammars.cmake). Actions use the building blocks
+   first, then the terminal declarations of zos_tokens.inc, then "%%" and the
+   fragments g<nn>_<topic>.y in name order (see ../zos_grammars.cmake).
+   Actions use the building blocks
    of parser/grammar_actions.h and the directive effects of
    parser/directive_actions.h. */
 %{

@@ -1,9 +1,8 @@
 /* Declarations of the T-SQL grammar (Transact-SQL and Azure). The build puts
    this file first, then the terminal declarations of ../tsql_tokens.inc
    (fixed numbers), then "%%", the numbered rule fragments r<first>-<last>.y
-   in rule order (padding the ranges not written yet) and the stand-ins of
-   standins.y that no fragment replaces (see ../grammars.cmake). Actions use
-   the building blocks of ../tsql_actions.h. */
+   in rule order, padding the ranges not written yet (see ../grammars.cmake).
+   Actions use the building blocks of ../tsql_actions.h. */
 %{
 #include "dialects/tsql/tsql_actions.h"
 %}

@@ -1,8 +1,8 @@
 /* Declarations of the Sybase deep grammar (language 50). The build puts this
    file first, then the terminal declarations of ../sybase_tokens.inc (fixed
    numbers), then "%%", the numbered rule fragments r<first>-<last>.y of this
-   folder in rule order (padding the ranges not written yet) and the
-   stand-ins of standins.y that no fragment replaces (see ../grammars.cmake).
+   folder in rule order, padding the ranges not written yet (see
+   ../grammars.cmake).
 
    Actions use the building blocks of ../sybase_actions.h, which also pulls in
    the helper header of each concern when it exists:
