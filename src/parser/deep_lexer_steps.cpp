@@ -49,6 +49,42 @@ bool ReadParamMarker(AnyParser& p) {
   return true;
 }
 
+void TokenTooLong(AnyParser& p, const char* text, std::size_t n) {
+  GLRString message("Token too long: '");
+  message += GLRString(text, static_cast<unsigned long>(n));
+  message += GLRString("...'");
+  p.LexerError(message);
+}
+
+std::uint64_t ReadWordRun(AnyParser& p, std::uint64_t start, const scan_kit::ByteSet& stops, std::uint64_t max_word,
+                          const char* quote, std::size_t quote_len) {
+  const ScanView v = p.View();
+  const std::uint64_t end = scan_kit::RunEnd(v, start, stops);
+  if (end - start > max_word) {
+    p.GetcToAfterPlainRun(start + max_word);
+    if (quote == nullptr) TokenTooLong(p, v.input + start, static_cast<std::size_t>(max_word + 1));
+    else TokenTooLong(p, quote, quote_len);
+  }
+  if (end > start) p.GetcToAfterPlainRun(end);
+  return end - start;
+}
+
+int LexMarker(AnyParser& p, const MarkerTokens& t) {
+  int r = p.ReadBindIdentifier();
+  if (r == 1) {
+    p.SetToken(RPT_BindIdentifier);
+    return t.read;
+  }
+  if (r == 0) {
+    p.SetToken(t.unbalanced_kind);
+    p.LexerError(GLRString("Unbalanced parameter marker near end of chunk"));
+    return t.unbalanced;
+  }
+  if (r == 2) return -1;
+  if (t.bad_kind != 0) p.SetToken(t.bad_kind);
+  return t.bad;
+}
+
 void SkipDigits(AnyParser& p) {
   while (!AtEnd(p) && p.CurrentChar() >= '0' && p.CurrentChar() <= '9') p.Getc();
 }
@@ -96,20 +132,20 @@ bool SkipQuotedBody(AnyParser& p, int quote, std::uint64_t* inner) {
   return false;
 }
 
-int LexString(AnyParser& p, int token, std::uint32_t kind) {
+int LexString(AnyParser& p, int token, std::uint32_t kind, const char* unbalanced) {
   std::uint64_t inner = 0;
   bool closed = SkipQuotedBody(p, p.CurrentChar(), &inner);
   p.SetToken(kind);
-  if (!closed) p.LexerError(GLRString("Unbalanced literal near end of chunk"));
+  if (!closed) p.LexerError(GLRString(unbalanced));
   return token;
 }
 
-int LexQuotedIdentifier(AnyParser& p, int quote, int token) {
+int LexQuotedIdentifier(AnyParser& p, int quote, int token, const char* unbalanced) {
   std::uint64_t inner = 0;
   bool closed = SkipQuotedBody(p, quote, &inner);
   p.SetToken(RPT_Identifier_);
   if (!closed)
-    p.LexerError(GLRString("Unbalanced quoted identifier near end of chunk"));
+    p.LexerError(GLRString(unbalanced));
   else if (inner > kMaxQuotedIdentifier)
     p.LexerError(GLRString("Identifier too long"));
   return token;

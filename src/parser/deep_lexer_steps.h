@@ -5,9 +5,12 @@
 #ifndef ZK7_PARSER_DEEP_LEXER_STEPS_H
 #define ZK7_PARSER_DEEP_LEXER_STEPS_H
 
+#include <cstddef>
 #include <cstdint>
 
+#include "model/kind_names_enum.h"
 #include "parser/anyparser.h"
+#include "parser/scan_kit.h"
 
 namespace ZK7NS {
 namespace deep_lex {
@@ -27,6 +30,22 @@ bool SkipToToken(AnyParser& p);
 // token (with a message when it is unbalanced). True when a marker was read.
 bool ReadParamMarker(AnyParser& p);
 
+// What a lexer answers for a parameter marker by what ReadBindIdentifier
+// makes of it: a marker read (the terminal), an unbalanced one (its kind and
+// terminal, with the message) or a bad one (its kind, 0 for none, and
+// terminal; -1 when the prefix is read on as other text).
+struct MarkerTokens {
+  int read;
+  std::uint32_t unbalanced_kind;
+  int unbalanced;
+  std::uint32_t bad_kind;
+  int bad;
+};
+
+// At a parameter-marker prefix: reads the marker and answers its terminal
+// by t, its kind set; -1 when no marker starts here (nothing read).
+int LexMarker(AnyParser& p, const MarkerTokens& t);
+
 // From the opening quote on the current character: *inner counts the
 // characters between the quotes (a doubled quote counting as two). The
 // reader ends after the closing quote, or at the end of the input; true when
@@ -34,13 +53,17 @@ bool ReadParamMarker(AnyParser& p);
 bool SkipQuotedBody(AnyParser& p, int quote, std::uint64_t* inner);
 
 // A string literal from its opening quote on the current character: sets
-// the kind (with a message when it is unclosed) and answers token.
-int LexString(AnyParser& p, int token, std::uint32_t kind);
+// the kind (with the message unbalanced when it is unclosed) and answers
+// token.
+int LexString(AnyParser& p, int token, std::uint32_t kind,
+              const char* unbalanced = "Unbalanced literal near end of chunk");
 
-// A quoted identifier from its opening quote: sets the identifier kind, with
-// a message when it is unclosed or longer than 1000 characters between the
+// A quoted identifier from its opening character up to quote, the closing
+// one: sets the identifier kind, with the message unbalanced when it is
+// unclosed or one when it is longer than 1000 characters between the
 // quotes, and answers token.
-int LexQuotedIdentifier(AnyParser& p, int quote, int token);
+int LexQuotedIdentifier(AnyParser& p, int quote, int token,
+                        const char* unbalanced = "Unbalanced quoted identifier near end of chunk");
 
 // How a lexer treats the comments of a chunk.
 struct CommentRules {
@@ -94,6 +117,17 @@ inline bool AtComment(const AnyParser& p) {
   return (c == '-' && n1 == '-') || (c == '/' && n1 == '*');
 }
 
+// The "Token too long" message, quoting the n bytes of text.
+void TokenTooLong(AnyParser& p, const char* text, std::size_t n);
+
+// Reads a word's bytes at once: from the current character (index start)
+// to the first byte in stops (word bytes are never NUL or line ends). A
+// word longer than max_word gets the "Token too long" message at its
+// (max_word + 1)th byte, quoting quote_len bytes from quote (by default
+// those max_word + 1 bytes of the word). Answers the word's length.
+std::uint64_t ReadWordRun(AnyParser& p, std::uint64_t start, const scan_kit::ByteSet& stops, std::uint64_t max_word,
+                          const char* quote = nullptr, std::size_t quote_len = 0);
+
 // Digits from the current character on.
 void SkipDigits(AnyParser& p);
 
@@ -106,6 +140,122 @@ bool ReadExponent(AnyParser& p, bool digits_needed);
 // digits: the separator, the digits and an exponent. Sets the float or
 // decimal literal kind and answers float_token or decimal_token.
 int LexFraction(AnyParser& p, bool exponent_needs_digits, int float_token, int decimal_token);
+
+// The kind of a punctuation character that is a token of its own, its
+// terminal the character itself; RPT_OtherCharacter for any other byte.
+constexpr std::uint32_t PunctuationKind(unsigned char c) {
+  switch (c) {
+    case '(': return RPT_LeftParen;
+    case ')': return RPT_RightParen;
+    case '[': return RPT_LeftBracket;
+    case ']': return RPT_RightBracket;
+    case '{': return RPT_LeftBrace;
+    case '}': return RPT_RightBrace;
+    case '+': return RPT_PlusSign;
+    case '-': return RPT_MinusSign;
+    case '*': return RPT_MultiplySign;
+    case '/': return RPT_DivideSign;
+    case '%': return RPT_PercentSign;
+    case '?': return RPT_QuestionMark;
+    case ';': return RPT_Semicolon;
+    case ',': return RPT_Comma;
+    case '.': return RPT_Dot;
+    case ':': return RPT_Colon;
+    case '|': return RPT_VerticalBar;
+    case '&': return RPT_Ampersand;
+    case '^': return RPT_Caret;
+    case '~': return RPT_Tilde;
+    case '!': return RPT_ExclamationMark;
+    case '#': return RPT_HashSign;
+    case '@': return RPT_AtSign;
+    default: return RPT_OtherCharacter;
+  }
+}
+
+// An operator of one to four characters, its terminal and its kind.
+struct OperatorRow {
+  const char* text;
+  int token;
+  std::uint32_t kind;
+};
+
+// A lexer's operators, found by their first byte: the rows that start with
+// a byte are tried longest first (in the order given among those of one
+// length), then the byte as a punctuation token of its own where the lexer
+// lists it among its lone characters.
+class OperatorTable {
+ public:
+  struct Entry {
+    unsigned char text[4] = {};
+    unsigned char len = 0;
+    int token = 0;
+    std::uint32_t kind = 0;
+  };
+
+  template <std::size_t N>
+  constexpr OperatorTable(const char* lone, const OperatorRow (&rows)[N]) : m_entries(), m_begin(), m_end() {
+    unsigned char n = 0;
+    for (int c = 1; c < 256; ++c) {
+      m_begin[c] = n;
+      for (int len = 4; len >= 1; --len) {
+        for (std::size_t r = 0; r < N; ++r) {
+          const char* t = rows[r].text;
+          if (static_cast<unsigned char>(t[0]) != c || Length(t) != len) continue;
+          Entry& e = m_entries[n++];
+          for (int k = 0; k < len; ++k) e.text[k] = static_cast<unsigned char>(t[k]);
+          e.len = static_cast<unsigned char>(len);
+          e.token = rows[r].token;
+          e.kind = rows[r].kind;
+        }
+      }
+      for (const char* l = lone; *l != 0; ++l) {
+        if (static_cast<unsigned char>(*l) != c) continue;
+        Entry& e = m_entries[n++];
+        e.text[0] = static_cast<unsigned char>(c);
+        e.len = 1;
+        e.token = c;
+        e.kind = PunctuationKind(static_cast<unsigned char>(c));
+      }
+      m_end[c] = n;
+    }
+  }
+
+  // The operator that stands at index i of v, read as if its first byte
+  // were first (a NOT sign read as '!'); nullptr when none does.
+  const Entry* Match(const ScanView& v, std::uint64_t i, unsigned char first) const {
+    for (unsigned int k = m_begin[first]; k < m_end[first]; ++k) {
+      const Entry& e = m_entries[k];
+      unsigned int n = 1;
+      while (n < e.len && v.At(i + n) == e.text[n]) ++n;
+      if (n == e.len) return &e;
+    }
+    return nullptr;
+  }
+
+ private:
+  static constexpr int Length(const char* t) {
+    int n = 0;
+    while (t[n] != 0) ++n;
+    return n;
+  }
+
+  Entry m_entries[96];
+  unsigned char m_begin[256];
+  unsigned char m_end[256];
+};
+
+// Reads the operator of the table at the current character (first: the
+// byte it is looked up by, the current one by default) and sets its token.
+// Answers its terminal, or 0 with nothing read when none stands there.
+inline int ReadOperator(AnyParser& p, const OperatorTable& table, int first = -1) {
+  ScanView v = p.View();
+  std::uint64_t i = v.CurIndex();
+  const OperatorTable::Entry* e = table.Match(v, i, static_cast<unsigned char>(first < 0 ? v.At(i) : first));
+  if (e == nullptr) return 0;
+  for (unsigned int k = 0; k < e->len; ++k) p.Getc();
+  p.SetTokenOfLength(e->kind, e->len);
+  return e->token;
+}
 
 }  // namespace deep_lex
 }  // namespace ZK7NS

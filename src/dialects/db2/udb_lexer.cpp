@@ -31,6 +31,9 @@ constexpr scan_kit::ByteSet kWordStops8Bit = scan_kit::Not(scan_kit::kDb2WordByt
 // The characters a word takes in extended word mode besides letters and digits.
 bool IsExtendedPunct(int c) { return c != 0 && std::strchr("[]{}<>=+-*&^\\|/%$#~?@`.:_", c) != nullptr; }
 
+// How the lexer reads the comments of a chunk.
+constexpr deep_lex::CommentRules kCommentRules = {false, false, UdbParser::Dash_Comment, UdbParser::Block_Comment};
+
 }  // namespace
 
 bool UdbParser::word_start(int c) const {
@@ -79,10 +82,8 @@ int UdbParser::yylex1() {
     if (IsDigit(c)) return lex_number();
     if (word_start(c)) return lex_word();
     if (deep_lex::AtComment(*this)) {
-      int r = lex_comment(c == '-');
-      if (r == 0) continue;
-      if (r < 0) return 0;
-      return r;
+      if (int r = deep_lex::ReadComments(*this, c == '-', kCommentRules)) return r < 0 ? 0 : r;
+      continue;
     }
     if (c == '"' || c == '\'') return lex_quoted_identifier(c);
     return lex_punctuation();
@@ -187,33 +188,22 @@ int UdbParser::lex_word() {
   std::uint64_t count = 0;
   bool reported = false;
   bool extended = m_extended_words;
-  // The message of a word longer than kMaxWord, at its (kMaxWord + 1)th
+  // A word longer than kMaxWord gets the message at its (kMaxWord + 1)th
   // byte.
-  auto too_long = [&]() {
-    reported = true;
-    GLRString text("Token too long: '");
-    text += GLRString(word, static_cast<unsigned long>(n));
-    text += GLRString("...'");
-    LexerError(text);
-  };
   auto store = [&](int ch) {
     ++count;
     if (n <= kMaxWord) word[n++] = static_cast<char>(ch);
-    if (count == kMaxWord + 1 && !reported) too_long();
+    if (count == kMaxWord + 1 && !reported) {
+      reported = true;
+      deep_lex::TokenTooLong(*this, word, n);
+    }
   };
   if (!extended) {
     // The word's bytes are found in the buffer and read at once.
-    const ScanView v = View();
-    const std::uint64_t start = v.CurIndex();
-    const std::uint64_t end = scan_kit::RunEnd(v, start + 1, EightBitIsUTF8() ? kWordStopsUtf8 : kWordStops8Bit);
-    count = end - start;
+    const std::uint64_t start = cur();
+    count = deep_lex::ReadWordRun(*this, start, EightBitIsUTF8() ? kWordStopsUtf8 : kWordStops8Bit, kMaxWord);
     n = static_cast<unsigned int>(count <= kMaxWord ? count : kMaxWord + 1);
-    std::memcpy(word, v.input + start, n);
-    if (count > kMaxWord) {
-      GetcToAfterPlainRun(start + kMaxWord);
-      too_long();
-    }
-    GetcToAfterPlainRun(end);
+    std::memcpy(word, View().input + start, n);
   } else {
     store(CurrentChar());
     Getc();
@@ -343,20 +333,36 @@ int UdbParser::keyword_rules(int t, const char* s, bool in_input) {
   }
 }
 
-int UdbParser::lex_comment(bool dash) {
-  static const deep_lex::CommentRules kRules = {false, false, Dash_Comment, Block_Comment};
-  return deep_lex::ReadComments(*this, dash, kRules);
-}
+namespace {
+
+// The operators of more than one character and the punctuation that is a
+// token of its own.
+constexpr deep_lex::OperatorRow kOperatorRows[] = {
+    {"<=", UdbParser::LessThanOrEqual, RPT_LessThanOrEqual},
+    {"<>", UdbParser::NotEqual, RPT_NotEqual},
+    {"<<", UdbParser::LessThanLessThan, RPT_LessThanLessThan},
+    {"<", UdbParser::LessThan, RPT_LessThan},
+    {">=", UdbParser::GreaterThanOrEqual, RPT_GreaterThanOrEqual},
+    {">>", UdbParser::GreaterThanGreaterThan, RPT_GreaterThanGreaterThan},
+    {">", UdbParser::GreaterThan, RPT_GreaterThan},
+    {"=>", UdbParser::Assoc, RPT_Assoc},
+    {"=", UdbParser::Equal, RPT_Equal},
+    {"->", UdbParser::Dereference, RPT_Dereference},
+    {"..", UdbParser::DotDot, RPT_DotDot},
+    {"||", UdbParser::Cat, RPT_Cat},
+    {":=", UdbParser::Assign, RPT_Assign},
+    // The NOT signs, looked up as '!'.
+    {"!=", UdbParser::NotEqual, RPT_NotEqual},
+    {"!<", UdbParser::GreaterThanOrEqual, RPT_GreaterThanOrEqual},
+    {"!>", UdbParser::LessThanOrEqual, RPT_LessThanOrEqual}};
+constexpr deep_lex::OperatorTable kOperators("/()[]{}+*%?;.,|", kOperatorRows);
+
+}  // namespace
 
 int UdbParser::lex_punctuation() {
   int c = CurrentChar();
   unsigned char n1 = at(cur() + 1);
-  int token = c;
-  std::uint32_t kind = RPT_OtherCharacter;
-  int len = 1;
-  int context = CTX_NONE;
   switch (c) {
-    case '/': kind = RPT_DivideSign; break;
     case '(': {
       ScanView v = View();
       const char* s = GetNextNoncommentStringFromPointer(v.CurPtr() + 1);
@@ -372,74 +378,34 @@ int UdbParser::lex_punctuation() {
           return OuterJoin;
         }
       }
-      kind = RPT_LeftParen;
-      context = CTX_LPAREN;
       break;
     }
-    case ')': kind = RPT_RightParen; break;
-    case '[': kind = RPT_LeftBracket; break;
-    case ']': kind = RPT_RightBracket; break;
-    case '{': kind = RPT_LeftBrace; break;
-    case '}': kind = RPT_RightBrace; break;
-    case '+': kind = RPT_PlusSign; break;
-    case '*': kind = RPT_MultiplySign; break;
-    case '%': kind = RPT_PercentSign; break;
-    case '?': kind = RPT_QuestionMark; break;
-    case ';': kind = RPT_Semicolon; break;
-    case ':':
-      if (n1 == '=') {
-        token = Assign; kind = RPT_Assign; len = 2;
-        break;
+    case ':': {
+      if (n1 == '=') break;
+      std::uint64_t i = cur() + 1;
+      while (IsSpace(at(i))) ++i;
+      m_keyword_context = CTX_NONE;
+      if (HostIdentifiersEnabled() && word_start(at(i))) {
+        while (!at_end() && cur() < i) Getc();
+        while (!at_end() && word_char(CurrentChar())) Getc();
+        SetToken(RPT_HostIdentifier);
+        return HostIdentifier;
       }
-      {
-        std::uint64_t i = cur() + 1;
-        while (IsSpace(at(i))) ++i;
-        if (HostIdentifiersEnabled() && word_start(at(i))) {
-          while (!at_end() && cur() < i) Getc();
-          while (!at_end() && word_char(CurrentChar())) Getc();
-          SetToken(RPT_HostIdentifier);
-          m_keyword_context = CTX_NONE;
-          return HostIdentifier;
-        }
-        Getc();
-        while (!at_end() && IsSpace(CurrentChar())) Getc();
-        SetToken(RPT_Colon);
-        m_keyword_context = CTX_NONE;
-        return ':';
-      }
-    case '<':
-      if (n1 == '=') { token = LessThanOrEqual; kind = RPT_LessThanOrEqual; len = 2; }
-      else if (n1 == '>') { token = NotEqual; kind = RPT_NotEqual; len = 2; }
-      else if (n1 == '<') { token = LessThanLessThan; kind = RPT_LessThanLessThan; len = 2; }
-      else { token = LessThan; kind = RPT_LessThan; }
-      break;
-    case '>':
-      if (n1 == '=') { token = GreaterThanOrEqual; kind = RPT_GreaterThanOrEqual; len = 2; }
-      else if (n1 == '>') { token = GreaterThanGreaterThan; kind = RPT_GreaterThanGreaterThan; len = 2; }
-      else { token = GreaterThan; kind = RPT_GreaterThan; }
-      break;
-    case '=':
-      if (n1 == '>') { token = Assoc; kind = RPT_Assoc; len = 2; }
-      else { token = Equal; kind = RPT_Equal; }
-      break;
+      Getc();
+      while (!at_end() && IsSpace(CurrentChar())) Getc();
+      SetToken(RPT_Colon);
+      return ':';
+    }
     case '-':
-      if (n1 == '>') {
-        token = Dereference; kind = RPT_Dereference; len = 2;
-        break;
-      }
+      // A lone minus sign leaves the keyword context as it is.
+      if (n1 == '>') break;
       Getc();
       SetToken(RPT_MinusSign);
       return '-';
     case '.':
-      if (n1 == '.') {
-        token = ParsingPlSql() ? plsql_DotDot : DotDot;
-        kind = RPT_DotDot;
-        len = 2;
-      } else if (!GetDecimalPointIsComma() && IsDigit(n1)) {
+      if (!GetDecimalPointIsComma() && IsDigit(n1)) {
         m_keyword_context = CTX_NONE;
         return lex_fraction(false);
-      } else {
-        kind = RPT_Dot;
       }
       break;
     case ',':
@@ -449,28 +415,21 @@ int UdbParser::lex_punctuation() {
         m_keyword_context = r == FloatLiteral ? CTX_FLOAT : CTX_DECIMAL;
         return r;
       }
-      kind = RPT_Comma;
-      context = CTX_COMMA;
-      break;
-    case '|':
-      if (n1 == '|') { token = Cat; kind = RPT_Cat; len = 2; }
-      else kind = RPT_VerticalBar;
       break;
     default:
-      if (not_sign(c)) {
-        if (n1 == '=') { token = NotEqual; kind = RPT_NotEqual; len = 2; }
-        else if (n1 == '<') { token = GreaterThanOrEqual; kind = RPT_GreaterThanOrEqual; len = 2; }
-        else if (n1 == '>') { token = LessThanOrEqual; kind = RPT_LessThanOrEqual; len = 2; }
-        break;
-      }
-      // Any other character: its own code, the keyword context unchanged.
-      Getc();
-      SetToken(RPT_OtherCharacter);
-      return c;
+      break;
   }
-  for (int i = 0; i < len; ++i) Getc();
-  SetToken(kind);
-  m_keyword_context = context;
+  int token = deep_lex::ReadOperator(*this, kOperators, not_sign(c) ? '!' : c);
+  if (token == 0) {
+    // Any other character: its own code; the keyword context is unchanged
+    // but after a lone NOT sign.
+    Getc();
+    SetToken(RPT_OtherCharacter);
+    if (not_sign(c)) m_keyword_context = CTX_NONE;
+    return c;
+  }
+  if (token == DotDot && ParsingPlSql()) token = plsql_DotDot;
+  m_keyword_context = token == '(' ? CTX_LPAREN : token == ',' ? CTX_COMMA : CTX_NONE;
   return token;
 }
 

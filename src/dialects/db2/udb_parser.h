@@ -71,9 +71,6 @@ class UdbParser : public AnyUdbParser {
   int lex_fraction(bool comma);
   int lex_word();
   int lex_quoted_identifier(int quote);
-  // 0: the comment became a chunk token, go on; -1: end of the input;
-  // otherwise the comment's grammar token (comment chunks).
-  int lex_comment(bool dash);
   int lex_punctuation();
   int keyword_rules(int token, const char* next, bool next_in_input);
   bool word_start(int c) const;

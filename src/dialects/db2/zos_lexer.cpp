@@ -34,6 +34,9 @@ constexpr scan_kit::ByteSet kHostWordStops = scan_kit::Not(scan_kit::WordBytes(k
 constexpr scan_kit::ByteSet kWordStopsUtf8 = scan_kit::Not(scan_kit::kDb2WordBytesUtf8);
 constexpr scan_kit::ByteSet kWordStops8Bit = scan_kit::Not(scan_kit::kDb2WordBytes8Bit);
 
+// How the lexer reads the comments of a chunk.
+constexpr deep_lex::CommentRules kCommentRules = {true, true, zOSParser::Dash_Comment, zOSParser::Block_Comment};
+
 }  // namespace
 
 bool zOSParser::is_not_sign(int c) const {
@@ -79,10 +82,8 @@ int zOSParser::yylex1() {
     if (IsDigit(c)) return lex_number();
     if (is_word_start(c)) return lex_word();
     if (deep_lex::AtComment(*this)) {
-      int r = lex_comment(c == '-');
-      if (r == 0) continue;
-      if (r < 0) return 0;
-      return r;
+      if (int r = deep_lex::ReadComments(*this, c == '-', kCommentRules)) return r < 0 ? 0 : r;
+      continue;
     }
     if ((c == '\'' || c == '"') && c != delim) return lex_quoted_identifier(c);
     return lex_operator();
@@ -208,24 +209,12 @@ int zOSParser::lex_comma_fraction() {
 }
 
 int zOSParser::lex_word() {
-  // The word's bytes are found in the buffer and read at once; a word
-  // longer than kMaxWord gets one message at its (kMaxWord + 1)th byte.
-  const ScanView v = View();
-  const std::uint64_t first = v.CurIndex();
+  const std::uint64_t first = cur();
   const scan_kit::ByteSet& stops =
       m_host_name_mode ? kHostWordStops : EightBitIsUTF8() ? kWordStopsUtf8 : kWordStops8Bit;
-  const std::uint64_t end = scan_kit::RunEnd(v, first, stops);
-  const std::uint64_t count = end - first;
-  const char* key = v.input + first;
+  const std::uint64_t count = deep_lex::ReadWordRun(*this, first, stops, kMaxWord);
+  const char* key = View().input + first;
   const unsigned int n = static_cast<unsigned int>(count < kMaxKey ? count : kMaxKey);
-  if (count > kMaxWord) {
-    GetcToAfterPlainRun(first + kMaxWord);
-    GLRString text("Token too long: '");
-    text += GLRString(key, static_cast<unsigned long>(kMaxWord + 1));
-    text += GLRString("...'");
-    LexerError(text);
-  }
-  if (end > first) GetcToAfterPlainRun(end);
   const bool direct_colon = CurrentChar() == ':';
   SetToken(RPT_Identifier_);
   // A label: the next text that is no blank and no comment is a colon that
@@ -244,61 +233,36 @@ int zOSParser::lex_word() {
   return w->token;
 }
 
-int zOSParser::lex_comment(bool dash) {
-  static const deep_lex::CommentRules kRules = {true, true, Dash_Comment, Block_Comment};
-  return deep_lex::ReadComments(*this, dash, kRules);
-}
+namespace {
+
+// The operators of more than one character and the punctuation that is a
+// token of its own.
+constexpr deep_lex::OperatorRow kOperatorRows[] = {
+    {"=", zOSParser::Equal, RPT_Equal},
+    {"<=", zOSParser::LessThanOrEqual, RPT_LessThanOrEqual},
+    {"<>", zOSParser::NotEqual, RPT_NotEqual},
+    {"<", zOSParser::LessThan, RPT_LessThan},
+    {">=", zOSParser::GreaterThanOrEqual, RPT_GreaterThanOrEqual},
+    {">", zOSParser::GreaterThan, RPT_GreaterThan},
+    {"||", zOSParser::Cat, RPT_Cat},
+    {"->", zOSParser::Dereference, RPT_Dereference},
+    {"..", zOSParser::DotDot, RPT_DotDot},
+    // The NOT signs, looked up as '!'.
+    {"!=", zOSParser::NotEqual, RPT_NotEqual},
+    {"!<", zOSParser::GreaterThanOrEqual, RPT_GreaterThanOrEqual},
+    {"!>", zOSParser::LessThanOrEqual, RPT_LessThanOrEqual},
+    {"!!", zOSParser::Cat, RPT_Cat}};
+constexpr deep_lex::OperatorTable kOperators("()[]{}+*%?;/|-.,", kOperatorRows);
+
+}  // namespace
 
 int zOSParser::lex_operator() {
   int c = CurrentChar();
   unsigned char n1 = at(cur() + 1);
-  int token = c;
-  std::uint32_t kind = RPT_OtherCharacter;
-  int len = 1;
-  if (is_not_sign(c)) {
-    if (n1 == '=') { token = NotEqual; kind = RPT_NotEqual; len = 2; }
-    else if (n1 == '<') { token = GreaterThanOrEqual; kind = RPT_GreaterThanOrEqual; len = 2; }
-    else if (n1 == '>') { token = LessThanOrEqual; kind = RPT_LessThanOrEqual; len = 2; }
-    else if (n1 == '!') { token = Cat; kind = RPT_Cat; len = 2; }
-    for (int i = 0; i < len; ++i) Getc();
-    SetToken(kind);
-    return token;
-  }
   switch (c) {
-    case '(': kind = RPT_LeftParen; break;
-    case ')': kind = RPT_RightParen; break;
-    case '[': kind = RPT_LeftBracket; break;
-    case ']': kind = RPT_RightBracket; break;
-    case '{': kind = RPT_LeftBrace; break;
-    case '}': kind = RPT_RightBrace; break;
-    case '+': kind = RPT_PlusSign; break;
-    case '*': kind = RPT_MultiplySign; break;
-    case '%': kind = RPT_PercentSign; break;
-    case '?': kind = RPT_QuestionMark; break;
-    case ';': kind = RPT_Semicolon; break;
-    case '/': kind = RPT_DivideSign; break;
-    case '=': token = Equal; kind = RPT_Equal; break;
-    case '<':
-      if (n1 == '=') { token = LessThanOrEqual; kind = RPT_LessThanOrEqual; len = 2; }
-      else if (n1 == '>') { token = NotEqual; kind = RPT_NotEqual; len = 2; }
-      else { token = LessThan; kind = RPT_LessThan; }
-      break;
-    case '>':
-      if (n1 == '=') { token = GreaterThanOrEqual; kind = RPT_GreaterThanOrEqual; len = 2; }
-      else { token = GreaterThan; kind = RPT_GreaterThan; }
-      break;
-    case '|':
-      if (n1 == '|') { token = Cat; kind = RPT_Cat; len = 2; }
-      else kind = RPT_VerticalBar;
-      break;
-    case '-':
-      if (n1 == '>') { token = Dereference; kind = RPT_Dereference; len = 2; }
-      else kind = RPT_MinusSign;
-      break;
     case '.': {
-      if (n1 == '.') { token = DotDot; kind = RPT_DotDot; len = 2; break; }
-      kind = RPT_Dot;
-      if (GetDecimalPointIsComma()) break;
+      if (n1 == '.' || GetDecimalPointIsComma()) break;
+      // Blanks may stand between the point and the digits.
       std::uint64_t i = cur() + 1;
       while (IsSpace(at(i))) ++i;
       if (IsDigit(at(i))) return lex_point_fraction();
@@ -306,7 +270,6 @@ int zOSParser::lex_operator() {
     }
     case ',':
       if (GetDecimalPointIsComma() && IsDigit(n1)) return lex_comma_fraction();
-      kind = RPT_Comma;
       break;
     case ':':
       if (HostIdentifiersEnabled()) {
@@ -323,17 +286,17 @@ int zOSParser::lex_operator() {
           return HostIdentifier;
         }
       }
-      kind = RPT_Colon;
       Getc();
       skip_blanks();
-      SetToken(kind);
-      return token;
+      SetToken(RPT_Colon);
+      return ':';
     default:
       break;
   }
-  for (int i = 0; i < len; ++i) Getc();
-  SetToken(kind);
-  return token;
+  if (int token = deep_lex::ReadOperator(*this, kOperators, is_not_sign(c) ? '!' : c)) return token;
+  Getc();
+  SetToken(RPT_OtherCharacter);
+  return c;
 }
 
 }  // namespace ZK7NS

@@ -26,6 +26,26 @@ const unsigned int kWordBuffer = 1000;
 // Longest quoted identifier between its quotes.
 const unsigned int kMaxQuotedIdentifier = 1000;
 
+// The operators of more than one character and the punctuation that is a
+// token of its own.
+constexpr deep_lex::OperatorRow kOperatorRows[] = {
+    {"!=", MySqlParser::NotEqual, RPT_NotEqual},
+    {"&&", MySqlParser::AmpersandAmpersand, RPT_AmpersandAmpersand},
+    {"*=", MySqlParser::LEFTJOIN, RPT_LeftJoin},
+    {":=", MySqlParser::Assign, RPT_Assign},
+    {"<=>", MySqlParser::Equality, RPT_Equality},
+    {"<=", MySqlParser::LessThanOrEqual, RPT_LessThanOrEqual},
+    {"<>", MySqlParser::LessThanGreaterThan, RPT_LessThanGreaterThan},
+    {"<<", MySqlParser::LessThanLessThan, RPT_LessThanLessThan},
+    {"<", MySqlParser::LessThan, RPT_LessThan},
+    {"=*", MySqlParser::RIGHTJOIN, RPT_RightJoin},
+    {"=", MySqlParser::Equal, RPT_Equal},
+    {">=", MySqlParser::GreaterThanOrEqual, RPT_GreaterThanOrEqual},
+    {">>", MySqlParser::GreaterThanGreaterThan, RPT_GreaterThanGreaterThan},
+    {">", MySqlParser::GreaterThan, RPT_GreaterThan},
+    {"||", MySqlParser::VerticalBarBar, RPT_VerticalBarBar}};
+constexpr deep_lex::OperatorTable kOperators("!%&()*+,-./:;^{|}~", kOperatorRows);
+
 }  // namespace
 
 bool MySqlParser::no_token_mode() const { return m_current_chunk == nullptr || m_current_chunk->m_alternate_mode; }
@@ -95,21 +115,13 @@ int MySqlParser::yylex1() {
     int c = CurrentChar();
     int next = at(cur() + 1);
 
-    // Parameter markers.
+    // Parameter markers: an unbalanced or bad one is an unknown token.
     if (m_current_chunk != nullptr && m_current_chunk->Settings().param_marker_prefix.length() > 0) {
       unsigned char p0 = static_cast<unsigned char>(m_current_chunk->Settings().param_marker_prefix.data()[0]);
+      static const deep_lex::MarkerTokens kMarker = {BindIdentifier, RPT_BindIdentifier, UnknownToken, 0, UnknownToken};
       if (p0 != 0 && p0 < 0x80 && c == p0) {
-        int r = ReadBindIdentifier();
-        if (r == 1) {
-          SetToken(RPT_BindIdentifier);
-          return BindIdentifier;
-        }
-        if (r == 0) {
-          SetToken(RPT_BindIdentifier);
-          LexerError(GLRString("Unbalanced parameter marker near end of chunk"));
-          return UnknownToken;
-        }
-        if (r != 2) return UnknownToken;
+        int r = deep_lex::LexMarker(*this, kMarker);
+        if (r >= 0) return r;
       }
     }
 
@@ -122,27 +134,6 @@ int MySqlParser::yylex1() {
     if (c == '@') return lex_variable();
 
     switch (c) {
-      case '!':
-        Getc();
-        if (CurrentChar() == '=') {
-          Getc();
-          SetToken(RPT_NotEqual);
-          return NotEqual;
-        }
-        SetToken(RPT_ExclamationMark);
-        return '!';
-      case '%': Getc(); SetToken(RPT_PercentSign); return '%';
-      case '&':
-        Getc();
-        if (CurrentChar() == '&') {
-          Getc();
-          SetToken(RPT_AmpersandAmpersand);
-          return AmpersandAmpersand;
-        }
-        SetToken(RPT_Ampersand);
-        return '&';
-      case '(': Getc(); SetToken(RPT_LeftParen); return '(';
-      case ')': Getc(); SetToken(RPT_RightParen); return ')';
       case '*':
         if (m_in_extension_comment && next == '/') {
           Getc();
@@ -151,16 +142,7 @@ int MySqlParser::yylex1() {
           make_comment_token(static_cast<std::uint32_t>(get_mysql_extension_comment_type()));
           continue;
         }
-        Getc();
-        if (CurrentChar() == '=') {
-          Getc();
-          SetToken(RPT_LeftJoin);
-          return LEFTJOIN;
-        }
-        SetToken(RPT_MultiplySign);
-        return '*';
-      case '+': Getc(); SetToken(RPT_PlusSign); return '+';
-      case ',': Getc(); SetToken(RPT_Comma); return ',';
+        break;
       case '-': {
         bool opens = next == '-' && (at(cur() + 2) == ' ' || at(cur() + 2) == '\t' || at(cur() + 2) == '\n' ||
                                      at(cur() + 2) == '\r' || cur() == 0 || is_eol(at(cur() - 1)));
@@ -172,102 +154,22 @@ int MySqlParser::yylex1() {
         if (next == '-' && (cur() == 0 || at(cur() - 1) != '-'))
           GenerateMessage(GLRString("'--' without a space is not a comment but an expression with value -(-(...))"), 1,
                           2, GLRString("lexer"), m_value);
-        Getc();
-        SetToken(RPT_MinusSign);
-        return '-';
+        break;
       }
       case '.':
         if (is_digit(next) && (cur() == 0 || !is_word_char(at(cur() - 1)))) return lex_point_number();
-        Getc();
-        SetToken(RPT_Dot);
-        return '.';
+        break;
       case '/':
-        if (next == '*') {
-          int r = lex_comment('/');
+      case '#':
+        if (c == '#' || next == '*') {
+          int r = lex_comment(c);
           if (r == 0) continue;
           return r < 0 ? 0 : r;
         }
-        Getc();
-        SetToken(RPT_DivideSign);
-        return '/';
-      case ':':
-        Getc();
-        if (CurrentChar() == '=') {
-          Getc();
-          SetToken(RPT_Assign);
-          return Assign;
-        }
-        SetToken(RPT_Colon);
-        return ':';
-      case ';': Getc(); SetToken(RPT_Semicolon); return ';';
-      case '<':
-        Getc();
-        if (CurrentChar() == '=') {
-          Getc();
-          if (CurrentChar() == '>') {
-            Getc();
-            SetToken(RPT_Equality);
-            return Equality;
-          }
-          SetToken(RPT_LessThanOrEqual);
-          return LessThanOrEqual;
-        }
-        if (CurrentChar() == '>') {
-          Getc();
-          SetToken(RPT_LessThanGreaterThan);
-          return LessThanGreaterThan;
-        }
-        if (CurrentChar() == '<') {
-          Getc();
-          SetToken(RPT_LessThanLessThan);
-          return LessThanLessThan;
-        }
-        SetToken(RPT_LessThan);
-        return LessThan;
-      case '=':
-        Getc();
-        if (CurrentChar() == '*') {
-          Getc();
-          SetToken(RPT_RightJoin);
-          return RIGHTJOIN;
-        }
-        SetToken(RPT_Equal);
-        return Equal;
-      case '>':
-        Getc();
-        if (CurrentChar() == '=') {
-          Getc();
-          SetToken(RPT_GreaterThanOrEqual);
-          return GreaterThanOrEqual;
-        }
-        if (CurrentChar() == '>') {
-          Getc();
-          SetToken(RPT_GreaterThanGreaterThan);
-          return GreaterThanGreaterThan;
-        }
-        SetToken(RPT_GreaterThan);
-        return GreaterThan;
-      case '^': Getc(); SetToken(RPT_Caret); return '^';
-      case '{': Getc(); SetToken(RPT_LeftBrace); return '{';
-      case '|':
-        Getc();
-        if (CurrentChar() == '|') {
-          Getc();
-          SetToken(RPT_VerticalBarBar);
-          return VerticalBarBar;
-        }
-        SetToken(RPT_VerticalBar);
-        return '|';
-      case '}': Getc(); SetToken(RPT_RightBrace); return '}';
-      case '~': Getc(); SetToken(RPT_Tilde); return '~';
-      case '`': return lex_quoted_identifier();
+        break;
+      case '`':
       case '"':  // double-quoted identifiers are on here
         return lex_quoted_identifier();
-      case '#': {
-        int r = lex_comment('#');
-        if (r == 0) continue;
-        return r < 0 ? 0 : r;
-      }
       case '\\': {
         Getc();
         if (AtEnd() || CurrentChar() == 0) {
@@ -289,10 +191,12 @@ int MySqlParser::yylex1() {
         return t;
       }
       default:
-        Getc();
-        SetToken(RPT_OtherCharacter);
-        return c;
+        break;
     }
+    if (int token = deep_lex::ReadOperator(*this, kOperators, c)) return token;
+    Getc();
+    SetToken(RPT_OtherCharacter);
+    return c;
   }
 }
 
@@ -400,10 +304,7 @@ int MySqlParser::lex_word() {
   word[stored] = 0;
   while (!AtEnd() && is_space(CurrentChar())) Getc();
   if (reported) {
-    GLRString text("Token too long: '");
-    text.add_string(word, static_cast<unsigned int>(stored));
-    text += "...'";
-    LexerError(text);
+    deep_lex::TokenTooLong(*this, word, static_cast<std::size_t>(stored));
   }
   if (CurrentChar() == ':' && at(cur() + 1) != '=') {
     SetToken(RPT_Label);

@@ -236,21 +236,8 @@ int PgSqlParser::end_of_input() {
 // The token at a parameter marker prefix: a bind identifier, an error, or
 // -1 when the prefix starts none and the byte is read as any other.
 int PgSqlParser::lex_marker() {
-  int r = ReadBindIdentifier();
-  if (r == 1) {
-    SetToken(RPT_BindIdentifier);
-    return BindIdentifier;
-  }
-  if (r == 0) {
-    SetToken(RPT_Garbage);
-    LexerError(GLRString("Unbalanced parameter marker near end of chunk"));
-    return 0;
-  }
-  if (r != 2) {
-    SetToken(RPT_Garbage);
-    return UnknownToken;
-  }
-  return -1;
+  static const deep_lex::MarkerTokens kMarker = {BindIdentifier, RPT_Garbage, 0, RPT_Garbage, UnknownToken};
+  return deep_lex::LexMarker(*this, kMarker);
 }
 
 void PgSqlParser::warn_dash_dash() {
@@ -674,10 +661,7 @@ __attribute__((noinline)) unsigned int PgSqlParser::lex_long_word(std::uint64_t 
       ++n;
     } else if (!too_long) {
       too_long = true;
-      GLRString text("Token too long: '");
-      text.add_string(View().input + start, kMaxWord + 1);
-      text += "...'";
-      LexerError(text);
+      deep_lex::TokenTooLong(*this, View().input + start, kMaxWord + 1);
     }
     Getc();
   }
