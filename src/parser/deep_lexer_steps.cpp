@@ -23,25 +23,7 @@ int ChunkType(const AnyParser& p) {
 
 }  // namespace
 
-void SkipBlanks(AnyParser& p) {
-  while (!AtEnd(p) && IsBlank(p.CurrentChar())) p.Getc();
-}
-
-bool SkipToToken(AnyParser& p) {
-  if (!AtEnd(p)) SkipBlanks(p);
-  if (AtEnd(p)) {
-    p.BeginToken();
-    p.SetToken(RPT_EndOfFile);
-    return false;
-  }
-  return true;
-}
-
-bool ReadParamMarker(AnyParser& p) {
-  const Chunk* chunk = p.GetCurrentChunk();
-  unsigned char prefix =
-      chunk != nullptr ? static_cast<unsigned char>(chunk->Settings().param_marker_prefix.data()[0]) : 0;
-  if (prefix == 0 || p.CurrentChar() != prefix) return false;
+bool ReadParamMarkerAtPrefix(AnyParser& p) {
   int r = p.ReadBindIdentifier();
   if (r != 1 && r != 0) return false;
   p.SetToken(RPT_BindIdentifier);
@@ -54,19 +36,6 @@ void TokenTooLong(AnyParser& p, const char* text, std::size_t n) {
   message += GLRString(text, static_cast<unsigned long>(n));
   message += GLRString("...'");
   p.LexerError(message);
-}
-
-std::uint64_t ReadWordRun(AnyParser& p, std::uint64_t start, const scan_kit::ByteSet& stops, std::uint64_t max_word,
-                          const char* quote, std::size_t quote_len) {
-  const ScanView v = p.View();
-  const std::uint64_t end = scan_kit::RunEnd(v, start, stops);
-  if (end - start > max_word) {
-    p.GetcToAfterPlainRun(start + max_word);
-    if (quote == nullptr) TokenTooLong(p, v.input + start, static_cast<std::size_t>(max_word + 1));
-    else TokenTooLong(p, quote, quote_len);
-  }
-  if (end > start) p.GetcToAfterPlainRun(end);
-  return end - start;
 }
 
 int LexMarker(AnyParser& p, const MarkerTokens& t) {

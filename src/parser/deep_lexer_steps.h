@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "model/chunk.h"
 #include "model/kind_names_enum.h"
 #include "parser/anyparser.h"
 #include "parser/scan_kit.h"
@@ -15,20 +16,40 @@
 namespace ZK7NS {
 namespace deep_lex {
 
+using scan_kit::kSpaces;
+
 // The end of the input for a deep lexer: the reader's end or a NUL byte.
 inline bool AtEnd(const AnyParser& p) { return p.AtEnd() || p.CurrentChar() == 0; }
 
 // Skips white space (blank, tab, line breaks, vertical tab, form feed).
-void SkipBlanks(AnyParser& p);
+inline void SkipBlanks(AnyParser& p) {
+  while (!AtEnd(p) && kSpaces.on[static_cast<unsigned char>(p.CurrentChar())]) p.Getc();
+}
 
 // Skips the blanks before the next token. At the end of the input the
 // end-of-file token is set and the answer is false; otherwise the token
 // is not begun yet.
-bool SkipToToken(AnyParser& p);
+inline bool SkipToToken(AnyParser& p) {
+  if (!AtEnd(p)) SkipBlanks(p);
+  if (AtEnd(p)) {
+    p.BeginToken();
+    p.SetToken(RPT_EndOfFile);
+    return false;
+  }
+  return true;
+}
+
+// Reads the parameter marker at the current character, the chunk's prefix.
+bool ReadParamMarkerAtPrefix(AnyParser& p);
 
 // At the chunk's parameter-marker prefix: reads the marker and sets its
 // token (with a message when it is unbalanced). True when a marker was read.
-bool ReadParamMarker(AnyParser& p);
+inline bool ReadParamMarker(AnyParser& p) {
+  const Chunk* chunk = p.GetCurrentChunk();
+  unsigned char prefix =
+      chunk != nullptr ? static_cast<unsigned char>(chunk->Settings().param_marker_prefix.data()[0]) : 0;
+  return prefix != 0 && p.CurrentChar() == prefix && ReadParamMarkerAtPrefix(p);
+}
 
 // What a lexer answers for a parameter marker by what ReadBindIdentifier
 // makes of it: a marker read (the terminal), an unbalanced one (its kind and
@@ -125,8 +146,18 @@ void TokenTooLong(AnyParser& p, const char* text, std::size_t n);
 // word longer than max_word gets the "Token too long" message at its
 // (max_word + 1)th byte, quoting quote_len bytes from quote (by default
 // those max_word + 1 bytes of the word). Answers the word's length.
-std::uint64_t ReadWordRun(AnyParser& p, std::uint64_t start, const scan_kit::ByteSet& stops, std::uint64_t max_word,
-                          const char* quote = nullptr, std::size_t quote_len = 0);
+inline std::uint64_t ReadWordRun(AnyParser& p, std::uint64_t start, const scan_kit::ByteSet& stops,
+                                 std::uint64_t max_word, const char* quote = nullptr, std::size_t quote_len = 0) {
+  const ScanView v = p.View();
+  const std::uint64_t end = scan_kit::RunEnd(v, start, stops);
+  if (end - start > max_word) {
+    p.GetcToAfterPlainRun(start + max_word);
+    if (quote == nullptr) TokenTooLong(p, v.input + start, static_cast<std::size_t>(max_word + 1));
+    else TokenTooLong(p, quote, quote_len);
+  }
+  if (end > start) p.GetcToAfterPlainRun(end);
+  return end - start;
+}
 
 // Digits from the current character on.
 void SkipDigits(AnyParser& p);
@@ -182,7 +213,8 @@ struct OperatorRow {
 // A lexer's operators, found by their first byte: the rows that start with
 // a byte are tried longest first (in the order given among those of one
 // length), then the byte as a punctuation token of its own where the lexer
-// lists it among its lone characters.
+// lists it among its lone characters. The bytes of not_signs take the rows
+// of '!' (the NOT signs of DB2 and Oracle: "^=" and "!=" are one operator).
 class OperatorTable {
  public:
   struct Entry {
@@ -193,14 +225,16 @@ class OperatorTable {
   };
 
   template <std::size_t N>
-  constexpr OperatorTable(const char* lone, const OperatorRow (&rows)[N]) : m_entries(), m_begin(), m_end() {
+  constexpr OperatorTable(const char* lone, const OperatorRow (&rows)[N], const char* not_signs = "")
+      : m_entries(), m_begin(), m_end(), m_single() {
     unsigned char n = 0;
     for (int c = 1; c < 256; ++c) {
       m_begin[c] = n;
+      const int first = Contains(not_signs, c) ? '!' : c;
       for (int len = 4; len >= 1; --len) {
         for (std::size_t r = 0; r < N; ++r) {
           const char* t = rows[r].text;
-          if (static_cast<unsigned char>(t[0]) != c || Length(t) != len) continue;
+          if (static_cast<unsigned char>(t[0]) != first || Length(t) != len) continue;
           Entry& e = m_entries[n++];
           for (int k = 0; k < len; ++k) e.text[k] = static_cast<unsigned char>(t[k]);
           e.len = static_cast<unsigned char>(len);
@@ -208,8 +242,7 @@ class OperatorTable {
           e.kind = rows[r].kind;
         }
       }
-      for (const char* l = lone; *l != 0; ++l) {
-        if (static_cast<unsigned char>(*l) != c) continue;
+      if (Contains(lone, c)) {
         Entry& e = m_entries[n++];
         e.text[0] = static_cast<unsigned char>(c);
         e.len = 1;
@@ -217,22 +250,37 @@ class OperatorTable {
         e.kind = PunctuationKind(static_cast<unsigned char>(c));
       }
       m_end[c] = n;
+      // Longest first: when the first entry has one byte, it always matches.
+      if (n > m_begin[c] && m_entries[m_begin[c]].len == 1) m_single[c] = static_cast<unsigned char>(m_begin[c] + 1);
     }
   }
 
-  // The operator that stands at index i of v, read as if its first byte
-  // were first (a NOT sign read as '!'); nullptr when none does.
+  // The entry of a byte that is an operator of one byte and starts no
+  // longer one (most punctuation); nullptr for every other byte.
+  const Entry* Single(unsigned char c) const { return m_single[c] != 0 ? &m_entries[m_single[c] - 1] : nullptr; }
+
+  // The operator that stands at index i of v, its first byte first;
+  // nullptr when none does.
   const Entry* Match(const ScanView& v, std::uint64_t i, unsigned char first) const {
+    if (v.input == nullptr || i >= v.size) return nullptr;
+    const unsigned char* at = reinterpret_cast<const unsigned char*>(v.input) + i;
+    const std::uint64_t left = v.size - i;
     for (unsigned int k = m_begin[first]; k < m_end[first]; ++k) {
       const Entry& e = m_entries[k];
+      if (e.len > left) continue;
       unsigned int n = 1;
-      while (n < e.len && v.At(i + n) == e.text[n]) ++n;
+      while (n < e.len && at[n] == e.text[n]) ++n;
       if (n == e.len) return &e;
     }
     return nullptr;
   }
 
  private:
+  static constexpr bool Contains(const char* chars, int c) {
+    for (const char* p = chars; *p != 0; ++p)
+      if (static_cast<unsigned char>(*p) == c) return true;
+    return false;
+  }
   static constexpr int Length(const char* t) {
     int n = 0;
     while (t[n] != 0) ++n;
@@ -242,15 +290,26 @@ class OperatorTable {
   Entry m_entries[96];
   unsigned char m_begin[256];
   unsigned char m_end[256];
+  // For a byte that is a token of one byte and starts no longer one, its
+  // entry's index + 1; 0 for every other byte.
+  unsigned char m_single[256];
 };
 
-// Reads the operator of the table at the current character (first: the
-// byte it is looked up by, the current one by default) and sets its token.
-// Answers its terminal, or 0 with nothing read when none stands there.
-inline int ReadOperator(AnyParser& p, const OperatorTable& table, int first = -1) {
+// The NOT signs that DB2 and Oracle read besides '!': '^' and the two 8-bit
+// ones (which in UTF-8 text never reach the operators: they start words).
+inline constexpr char kNotSigns[] = "^\xAA\xAC";
+
+// Reads the operator of the table at the current character and sets its
+// token. Answers its terminal, or 0 with nothing read when none stands there.
+inline int ReadOperator(AnyParser& p, const OperatorTable& table) {
+  if (const OperatorTable::Entry* e = table.Single(static_cast<unsigned char>(p.CurrentChar()))) {
+    p.Getc();
+    p.SetTokenOfLength(e->kind, 1);
+    return e->token;
+  }
   ScanView v = p.View();
   std::uint64_t i = v.CurIndex();
-  const OperatorTable::Entry* e = table.Match(v, i, static_cast<unsigned char>(first < 0 ? v.At(i) : first));
+  const OperatorTable::Entry* e = table.Match(v, i, static_cast<unsigned char>(p.CurrentChar()));
   if (e == nullptr) return 0;
   for (unsigned int k = 0; k < e->len; ++k) p.Getc();
   p.SetTokenOfLength(e->kind, e->len);

@@ -1,6 +1,6 @@
 // The deep lexers' operator table: the longest operator at a position
-// whatever the order of its rows, rows before lone characters, the lookup
-// byte of a NOT sign, and no look past the end of the text.
+// whatever the order of its rows, rows before lone characters, the NOT signs
+// that take the rows of '!', and no look past the end of the text.
 #include "parser/deep_lexer_steps.h"
 
 #include <gtest/gtest.h>
@@ -23,36 +23,42 @@ constexpr deep_lex::OperatorRow kRows[] = {
     {"||", kCat, RPT_Cat},
     {"^", kCaretKind, RPT_ExponentSign}};
 constexpr deep_lex::OperatorTable kTable("(|^;", kRows);
+// The same rows with '^' and the 8-bit NOT signs read as '!'.
+constexpr deep_lex::OperatorTable kNotSignTable("(|;", kRows, deep_lex::kNotSigns);
 
 TEST(DeepLexerOperatorTable, LongestRowThenLoneCharacter) {
   struct Case {
     const char* text;
     std::uint64_t at;
-    int first;  // the lookup byte; -1: the byte at the position
+    const deep_lex::OperatorTable* table;
     int token;  // 0: no operator
     std::uint32_t kind;
     unsigned int len;
   } cases[] = {
-      {"a<b", 1, -1, kLess, RPT_LessThan, 1},
-      {"a<=b", 1, -1, kLessEqual, RPT_LessThanOrEqual, 2},
-      {"a<=>b", 1, -1, kSpaceship, RPT_Equality, 3},
-      {"<=", 0, -1, kLessEqual, RPT_LessThanOrEqual, 2},  // the three-byte row cut by the end
-      {"||", 0, -1, kCat, RPT_Cat, 2},
-      {"|x", 0, -1, '|', RPT_VerticalBar, 1},        // a lone character: its own kind
-      {"(", 0, -1, '(', RPT_LeftParen, 1},
-      {"^", 0, -1, kCaretKind, RPT_ExponentSign, 1},  // a row wins over the lone character
-      {"!", 0, -1, 0, 0, 0},                          // '!' is neither a row alone nor lone
-      {"!=", 0, -1, kNotEqual, RPT_NotEqual, 2},
-      {"\xAC=", 0, '!', kNotEqual, RPT_NotEqual, 2},  // an 8-bit NOT sign looked up as '!'
-      {"\xAC", 0, '!', 0, 0, 0},
-      {"x", 0, -1, 0, 0, 0},
-      {";", 3, -1, 0, 0, 0},                          // past the end
+      {"a<b", 1, &kTable, kLess, RPT_LessThan, 1},
+      {"a<=b", 1, &kTable, kLessEqual, RPT_LessThanOrEqual, 2},
+      {"a<=>b", 1, &kTable, kSpaceship, RPT_Equality, 3},
+      {"<=", 0, &kTable, kLessEqual, RPT_LessThanOrEqual, 2},  // the three-byte row cut by the end
+      {"||", 0, &kTable, kCat, RPT_Cat, 2},
+      {"|x", 0, &kTable, '|', RPT_VerticalBar, 1},        // a lone character: its own kind
+      {"(", 0, &kTable, '(', RPT_LeftParen, 1},
+      {"^", 0, &kTable, kCaretKind, RPT_ExponentSign, 1},  // a row wins over the lone character
+      {"!", 0, &kTable, 0, 0, 0},                          // '!' is neither a row alone nor lone
+      {"!=", 0, &kTable, kNotEqual, RPT_NotEqual, 2},
+      {"^=", 0, &kTable, kCaretKind, RPT_ExponentSign, 1},  // '^' has only its own row here
+      {"\xAC=", 0, &kTable, 0, 0, 0},
+      {"^=", 0, &kNotSignTable, kNotEqual, RPT_NotEqual, 2},  // the NOT signs take the rows of '!'
+      {"\xAC=", 0, &kNotSignTable, kNotEqual, RPT_NotEqual, 2},
+      {"\xAA=", 0, &kNotSignTable, kNotEqual, RPT_NotEqual, 2},
+      {"^", 0, &kNotSignTable, 0, 0, 0},                   // a lone NOT sign is no operator
+      {"\xAC", 0, &kNotSignTable, 0, 0, 0},
+      {"x", 0, &kTable, 0, 0, 0},
+      {";", 3, &kTable, 0, 0, 0},                          // past the end
   };
   for (const Case& c : cases) {
     const std::string text = c.text;
     ScanView v{text.c_str(), text.size(), 0};
-    unsigned char first = static_cast<unsigned char>(c.first < 0 ? v.At(c.at) : c.first);
-    const deep_lex::OperatorTable::Entry* e = kTable.Match(v, c.at, first);
+    const deep_lex::OperatorTable::Entry* e = c.table->Match(v, c.at, v.At(c.at));
     if (c.token == 0) {
       EXPECT_EQ(e, nullptr) << c.text;
       continue;
@@ -61,6 +67,23 @@ TEST(DeepLexerOperatorTable, LongestRowThenLoneCharacter) {
     EXPECT_EQ(e->token, c.token) << c.text;
     EXPECT_EQ(e->kind, c.kind) << c.text;
     EXPECT_EQ(e->len, c.len) << c.text;
+  }
+}
+
+TEST(DeepLexerOperatorTable, SingleByteTokensAnsweredWithoutLookAhead) {
+  struct Case {
+    unsigned char c;
+    int token;  // 0: the byte starts a longer operator or none
+  } cases[] = {{'(', '('}, {';', ';'}, {'<', 0}, {'|', 0}, {'^', kCaretKind}, {'x', 0}, {'!', 0}};
+  for (const Case& c : cases) {
+    const deep_lex::OperatorTable::Entry* e = kTable.Single(c.c);
+    if (c.token == 0) {
+      EXPECT_EQ(e, nullptr) << c.c;
+    } else {
+      ASSERT_NE(e, nullptr) << c.c;
+      EXPECT_EQ(e->token, c.token) << c.c;
+      EXPECT_EQ(e->len, 1u) << c.c;
+    }
   }
 }
 

@@ -351,11 +351,11 @@ constexpr deep_lex::OperatorRow kOperatorRows[] = {
     {"..", UdbParser::DotDot, RPT_DotDot},
     {"||", UdbParser::Cat, RPT_Cat},
     {":=", UdbParser::Assign, RPT_Assign},
-    // The NOT signs, looked up as '!'.
+    // The NOT signs, each of them read as '!'.
     {"!=", UdbParser::NotEqual, RPT_NotEqual},
     {"!<", UdbParser::GreaterThanOrEqual, RPT_GreaterThanOrEqual},
     {"!>", UdbParser::LessThanOrEqual, RPT_LessThanOrEqual}};
-constexpr deep_lex::OperatorTable kOperators("/()[]{}+*%?;.,|", kOperatorRows);
+constexpr deep_lex::OperatorTable kOperators("/()[]{}+*%?;.,|", kOperatorRows, deep_lex::kNotSigns);
 
 }  // namespace
 
@@ -419,7 +419,7 @@ int UdbParser::lex_punctuation() {
     default:
       break;
   }
-  int token = deep_lex::ReadOperator(*this, kOperators, not_sign(c) ? '!' : c);
+  int token = deep_lex::ReadOperator(*this, kOperators);
   if (token == 0) {
     // Any other character: its own code; the keyword context is unchanged
     // but after a lone NOT sign.

@@ -247,12 +247,12 @@ constexpr deep_lex::OperatorRow kOperatorRows[] = {
     {"||", zOSParser::Cat, RPT_Cat},
     {"->", zOSParser::Dereference, RPT_Dereference},
     {"..", zOSParser::DotDot, RPT_DotDot},
-    // The NOT signs, looked up as '!'.
+    // The NOT signs, each of them read as '!'.
     {"!=", zOSParser::NotEqual, RPT_NotEqual},
     {"!<", zOSParser::GreaterThanOrEqual, RPT_GreaterThanOrEqual},
     {"!>", zOSParser::LessThanOrEqual, RPT_LessThanOrEqual},
     {"!!", zOSParser::Cat, RPT_Cat}};
-constexpr deep_lex::OperatorTable kOperators("()[]{}+*%?;/|-.,", kOperatorRows);
+constexpr deep_lex::OperatorTable kOperators("()[]{}+*%?;/|-.,", kOperatorRows, deep_lex::kNotSigns);
 
 }  // namespace
 
@@ -293,7 +293,7 @@ int zOSParser::lex_operator() {
     default:
       break;
   }
-  if (int token = deep_lex::ReadOperator(*this, kOperators, is_not_sign(c) ? '!' : c)) return token;
+  if (int token = deep_lex::ReadOperator(*this, kOperators)) return token;
   Getc();
   SetToken(RPT_OtherCharacter);
   return c;

@@ -100,17 +100,7 @@ bool MySqlParser::read_quoted_run(std::uint64_t* inner) {
 
 int MySqlParser::yylex1() {
   for (;;) {
-    if (AtEnd()) {
-      BeginToken();
-      SetToken(RPT_EndOfFile);
-      return 0;
-    }
-    while (!AtEnd() && is_space(CurrentChar())) Getc();
-    if (AtEnd() || CurrentChar() == 0) {
-      BeginToken();
-      SetToken(RPT_EndOfFile);
-      return 0;
-    }
+    if (!deep_lex::SkipToToken(*this)) return 0;
     BeginToken();
     int c = CurrentChar();
     int next = at(cur() + 1);
@@ -193,7 +183,7 @@ int MySqlParser::yylex1() {
       default:
         break;
     }
-    if (int token = deep_lex::ReadOperator(*this, kOperators, c)) return token;
+    if (int token = deep_lex::ReadOperator(*this, kOperators)) return token;
     Getc();
     SetToken(RPT_OtherCharacter);
     return c;

@@ -150,7 +150,7 @@ int NetezzaParser::lex_operator() {
     m_cast_memory = 0;
     return HostIdentifier;
   }
-  int token = deep_lex::ReadOperator(*this, kOperators, c);
+  int token = deep_lex::ReadOperator(*this, kOperators);
   if (token == 0) {
     Getc();
     SetToken(RPT_OtherCharacter);

@@ -216,7 +216,7 @@ int OraParser::yylex1() {
       default:
         break;
     }
-    int token = deep_lex::ReadOperator(*this, kOperators, c);
+    int token = deep_lex::ReadOperator(*this, kOperators);
     if (token == 0) {
       Getc();
       SetToken(RPT_OtherCharacter);

@@ -34,11 +34,11 @@ constexpr deep_lex::OperatorRow kOperatorRows[] = {
     {"=", OraRManParser::Equal, RPT_Equal},
     {"||", OraRManParser::Cat, RPT_Cat},
     {"@@", OraRManParser::AtAtSign, RPT_AtAtSign},
-    // The NOT signs, looked up as '!'.
+    // The NOT signs, each of them read as '!'.
     {"!=", OraRManParser::NotEqual, RPT_NotEqual},
     {"!<", OraRManParser::GreaterThanOrEqual, RPT_GreaterThanOrEqual},
     {"!>", OraRManParser::LessThanOrEqual, RPT_LessThanOrEqual}};
-constexpr deep_lex::OperatorTable kOperators("()[]{}+-*%?;,.|@", kOperatorRows);
+constexpr deep_lex::OperatorTable kOperators("()[]{}+-*%?;,.|@", kOperatorRows, deep_lex::kNotSigns);
 
 }  // namespace
 
@@ -55,13 +55,12 @@ int OraRManParser::yylex1() {
     if (deep_lex::ReadParamMarker(*this)) return BindIdentifier;
     if (m_free_text_mode == 1) return lex_file_name();
     int c = CurrentChar();
-    unsigned char n1 = at(cur() + 1);
     int result = 0;
     if (c == '\'' || c == '"') {
       result = lex_string(c);
     } else if (is_digit(c)) {
       return lex_number();
-    } else if ((c == 'x' || c == 'X') && n1 == '\'') {
+    } else if ((c == 'x' || c == 'X') && at(cur() + 1) == '\'') {
       Getc();
       Getc();
       while (!at_end() && CurrentChar() != '\'') Getc();
@@ -83,10 +82,10 @@ int OraRManParser::yylex1() {
       while (!at_end() && is_digit(CurrentChar())) Getc();
       SetToken(RPT_SubstitutionVariable);
       result = SUBST_LITERAL;
-    } else if (c == ',' && GetDecimalPointIsComma() && m_previous_literal == 0 && is_digit(n1) && cur() >= 1 &&
+    } else if (c == ',' && GetDecimalPointIsComma() && m_previous_literal == 0 && is_digit(at(cur() + 1)) && cur() >= 1 &&
                (is_digit(at(cur() - 1)) || is_space(at(cur() - 1)))) {
       return lex_fraction();
-    } else if (c == '.' && !GetDecimalPointIsComma() && is_digit(n1)) {
+    } else if (c == '.' && !GetDecimalPointIsComma() && is_digit(at(cur() + 1))) {
       return lex_fraction();
     } else if (c == ':') {
       Getc();
@@ -100,8 +99,7 @@ int OraRManParser::yylex1() {
         result = ':';
       }
     } else {
-      bool not_sign = c == '!' || c == '^' || (!EightBitIsUTF8() && (c == 0xAA || c == 0xAC));
-      result = deep_lex::ReadOperator(*this, kOperators, not_sign ? '!' : c);
+      result = deep_lex::ReadOperator(*this, kOperators);
       if (result == 0) {
         // Any other character, a lone NOT sign among them: the literal
         // before it still counts for a decimal comma after it.

@@ -325,9 +325,9 @@ int TSqlFamilyLexer<Base>::lex_word() {
   const std::uint64_t start = cur();
   const std::uint64_t count = deep_lex::ReadWordRun(*this, start, tsql_lexer::kWordStops, kMaxWord);
   const unsigned int n = static_cast<unsigned int>(count < kMaxKey ? count : kMaxKey);
-  for (unsigned int k = 0; k < n; ++k) lower[k] = static_cast<char>(ScanLower(v.At(start + k)));
+  const char* first = v.input + start;  // the word lies in the input
+  for (unsigned int k = 0; k < n; ++k) lower[k] = static_cast<char>(ScanLower(static_cast<unsigned char>(first[k])));
   lower[n] = 0;
-  const char* first = this->View().input + start;
   int terminal;
   std::uint32_t kind;
   if (first[0] == '@') {
