@@ -226,7 +226,7 @@ class OperatorTable {
 
   template <std::size_t N>
   constexpr OperatorTable(const char* lone, const OperatorRow (&rows)[N], const char* not_signs = "")
-      : m_entries(), m_begin(), m_end(), m_single() {
+      : m_entries(), m_begin(), m_end(), m_single_kind(), m_single_token() {
     unsigned char n = 0;
     for (int c = 1; c < 256; ++c) {
       m_begin[c] = n;
@@ -251,13 +251,17 @@ class OperatorTable {
       }
       m_end[c] = n;
       // Longest first: when the first entry has one byte, it always matches.
-      if (n > m_begin[c] && m_entries[m_begin[c]].len == 1) m_single[c] = static_cast<unsigned char>(m_begin[c] + 1);
+      if (n > m_begin[c] && m_entries[m_begin[c]].len == 1) {
+        m_single_kind[c] = m_entries[m_begin[c]].kind;
+        m_single_token[c] = m_entries[m_begin[c]].token;
+      }
     }
   }
 
-  // The entry of a byte that is an operator of one byte and starts no
-  // longer one (most punctuation); nullptr for every other byte.
-  const Entry* Single(unsigned char c) const { return m_single[c] != 0 ? &m_entries[m_single[c] - 1] : nullptr; }
+  // The kind and terminal of a byte that is an operator of one byte and
+  // starts no longer one (most punctuation); kind 0 for every other byte.
+  std::uint32_t SingleKind(unsigned char c) const { return m_single_kind[c]; }
+  int SingleToken(unsigned char c) const { return m_single_token[c]; }
 
   // The operator that stands at index i of v, its first byte first;
   // nullptr when none does.
@@ -291,8 +295,9 @@ class OperatorTable {
   unsigned char m_begin[256];
   unsigned char m_end[256];
   // For a byte that is a token of one byte and starts no longer one, its
-  // entry's index + 1; 0 for every other byte.
-  unsigned char m_single[256];
+  // kind and terminal; 0 for every other byte.
+  std::uint32_t m_single_kind[256];
+  int m_single_token[256];
 };
 
 // The NOT signs that DB2 and Oracle read besides '!': '^' and the two 8-bit
@@ -302,14 +307,15 @@ inline constexpr char kNotSigns[] = "^\xAA\xAC";
 // Reads the operator of the table at the current character and sets its
 // token. Answers its terminal, or 0 with nothing read when none stands there.
 inline int ReadOperator(AnyParser& p, const OperatorTable& table) {
-  if (const OperatorTable::Entry* e = table.Single(static_cast<unsigned char>(p.CurrentChar()))) {
+  const unsigned char c = static_cast<unsigned char>(p.CurrentChar());
+  if (std::uint32_t kind = table.SingleKind(c)) {
     p.Getc();
-    p.SetTokenOfLength(e->kind, 1);
-    return e->token;
+    p.SetTokenOfLength(kind, 1);
+    return table.SingleToken(c);
   }
   ScanView v = p.View();
   std::uint64_t i = v.CurIndex();
-  const OperatorTable::Entry* e = table.Match(v, i, static_cast<unsigned char>(p.CurrentChar()));
+  const OperatorTable::Entry* e = table.Match(v, i, c);
   if (e == nullptr) return 0;
   for (unsigned int k = 0; k < e->len; ++k) p.Getc();
   p.SetTokenOfLength(e->kind, e->len);

@@ -76,13 +76,11 @@ TEST(DeepLexerOperatorTable, SingleByteTokensAnsweredWithoutLookAhead) {
     int token;  // 0: the byte starts a longer operator or none
   } cases[] = {{'(', '('}, {';', ';'}, {'<', 0}, {'|', 0}, {'^', kCaretKind}, {'x', 0}, {'!', 0}};
   for (const Case& c : cases) {
-    const deep_lex::OperatorTable::Entry* e = kTable.Single(c.c);
     if (c.token == 0) {
-      EXPECT_EQ(e, nullptr) << c.c;
+      EXPECT_EQ(kTable.SingleKind(c.c), 0u) << c.c;
     } else {
-      ASSERT_NE(e, nullptr) << c.c;
-      EXPECT_EQ(e->token, c.token) << c.c;
-      EXPECT_EQ(e->len, 1u) << c.c;
+      EXPECT_NE(kTable.SingleKind(c.c), 0u) << c.c;
+      EXPECT_EQ(kTable.SingleToken(c.c), c.token) << c.c;
     }
   }
 }

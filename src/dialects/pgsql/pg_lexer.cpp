@@ -198,26 +198,60 @@ struct FirstByteTable {
 };
 constexpr FirstByteTable kFirstByte;
 
-// The punctuation that is always a token of its own: no longer operator
-// starts with it and it has no reading of its own (kind and terminal; kind 0
-// for every other byte).
-struct LoneByteTable {
-  std::uint32_t kind[256];
-  int token[256];
-  constexpr LoneByteTable() : kind(), token() {
-    const struct {
-      unsigned char c;
-      std::uint32_t kind;
-    } rows[] = {{'(', RPT_LeftParen},    {')', RPT_RightParen},    {';', RPT_Semicolon}, {',', RPT_Comma},
-                {'+', RPT_PlusSign},     {'%', RPT_PercentSign},   {'[', RPT_LeftBracket}, {']', RPT_RightBracket},
-                {'^', RPT_Caret},        {'{', RPT_LeftBrace},     {'}', RPT_RightBrace}};
-    for (const auto& r : rows) {
-      kind[r.c] = r.kind;
-      token[r.c] = r.c;
-    }
-  }
-};
-constexpr LoneByteTable kLoneByte;
+// The operators of more than one character (the longest that stands is
+// read) and the punctuation that is a token of its own. The bytes that are
+// always a token of one byte (no longer operator starts with them: the
+// table's single bytes) go straight to lex_lone_byte.
+constexpr deep_lex::OperatorRow kOperatorRows[] = {
+    {"<<|", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {"<<=", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {"<->", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {"<?>", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {">>=", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {"&<|", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {"|&>", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {"|>>", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {"?-|", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {"?||", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {"#<>", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {"#<=", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {"#>=", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {"||/", PgSqlParser::CubeRoot, RPT_CubeRoot},
+    {"!~*", PgSqlParser::ExclamationTildeAsterisk, RPT_ExclamationTildeAsterisk},
+    {"<@", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {"<^", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {">^", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {"&&", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {"&<", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {"&>", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {"?-", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {"?#", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {"?|", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {"##", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {"#<", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {"#>", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {"#=", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {"~=", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {"<=", PgSqlParser::LessThanOrEqual, RPT_LessThanOrEqual},
+    {"<<", PgSqlParser::LessThanLessThan, RPT_LessThanLessThan},
+    {"<>", PgSqlParser::LessThanGreaterThan, RPT_LessThanGreaterThan},
+    {">>", PgSqlParser::GreaterThanGreaterThan, RPT_GreaterThanGreaterThan},
+    {">=", PgSqlParser::GreaterThanOrEqual, RPT_GreaterThanOrEqual},
+    {"||", PgSqlParser::Cat, RPT_Cat},
+    {"|/", PgSqlParser::SquareRoot, RPT_SquareRoot},
+    {"!=", PgSqlParser::NotEqual, RPT_NotEqual},
+    {"!!", PgSqlParser::DoubleExclamationMark, RPT_DoubleExclamationMark},
+    {"!~", PgSqlParser::ExclamationTilde, RPT_ExclamationTilde},
+    {"~*", PgSqlParser::TildeAsterisk, RPT_TildeAsterisk},
+    {"=*", PgSqlParser::RIGHTJOIN, RPT_RightJoin},
+    {"*=", PgSqlParser::LEFTJOIN, RPT_LeftJoin},
+    {":=", PgSqlParser::Assign, RPT_Assign},
+    {"::", PgSqlParser::ColonColon, RPT_ColonColon},
+    {"..", PgSqlParser::DotDot, RPT_DotDot},
+    {"<", PgSqlParser::LessThan, RPT_LessThan},
+    {">", PgSqlParser::GreaterThan, RPT_GreaterThan},
+    {"=", PgSqlParser::Equal, RPT_Equal}};
+constexpr deep_lex::OperatorTable kOperators("|!~*:.&?#/-();,+%[]^{}", kOperatorRows);
 
 }  // namespace
 
@@ -260,7 +294,7 @@ int PgSqlParser::yylex1() {
         return lex_number();
       case kOther:
         BeginToken();
-        if (std::uint32_t kind = kLoneByte.kind[static_cast<unsigned char>(c)]) return lex_lone_byte(kind);
+        if (std::uint32_t kind = kOperators.SingleKind(static_cast<unsigned char>(c))) return lex_lone_byte(kind);
         return lex_operator();
       default:
         break;
@@ -281,7 +315,7 @@ __attribute__((noinline)) int PgSqlParser::lex_lone_byte(std::uint32_t kind) {
     Getc();
     SetTokenOfLength(kind, 1);
   }
-  return kLoneByte.token[static_cast<unsigned char>(c)];
+  return c;
 }
 
 int PgSqlParser::lex_token() {
@@ -886,154 +920,21 @@ int PgSqlParser::lex_quoted_identifier() {
   return Identifier;
 }
 
-namespace {
-struct OpRow {
-  const char* text;
-  int token;
-  std::uint32_t kind;
-};
-}  // namespace
-
 int PgSqlParser::lex_operator() {
-  static const OpRow three[] = {
-      {"<<|", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {"<<=", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {"<->", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {"<?>", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {">>=", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {"&<|", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {"|&>", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {"|>>", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {"?-|", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {"?||", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {"#<>", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {"#<=", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {"#>=", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {"||/", CubeRoot, RPT_CubeRoot},
-      {"!~*", ExclamationTildeAsterisk, RPT_ExclamationTildeAsterisk},
-      {nullptr, 0, 0}};
-  const int kNoRows3 = static_cast<int>(sizeof three / sizeof three[0]) - 1;  // the closing row
-  static const OpRow two[] = {
-      {"<@", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {"<^", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {">^", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {"&&", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {"&<", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {"&>", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {"?-", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {"?#", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {"?|", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {"##", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {"#<", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {"#>", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {"#=", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {"~=", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {"<=", LessThanOrEqual, RPT_LessThanOrEqual},
-      {"<<", LessThanLessThan, RPT_LessThanLessThan},
-      {"<>", LessThanGreaterThan, RPT_LessThanGreaterThan},
-      {">>", GreaterThanGreaterThan, RPT_GreaterThanGreaterThan},
-      {">=", GreaterThanOrEqual, RPT_GreaterThanOrEqual},
-      {"||", Cat, RPT_Cat},
-      {"|/", SquareRoot, RPT_SquareRoot},
-      {"!=", NotEqual, RPT_NotEqual},
-      {"!!", DoubleExclamationMark, RPT_DoubleExclamationMark},
-      {"!~", ExclamationTilde, RPT_ExclamationTilde},
-      {"~*", TildeAsterisk, RPT_TildeAsterisk},
-      {"=*", RIGHTJOIN, RPT_RightJoin},
-      {"*=", LEFTJOIN, RPT_LeftJoin},
-      {":=", Assign, RPT_Assign},
-      {"::", ColonColon, RPT_ColonColon},
-      {"..", DotDot, RPT_DotDot},
-      {nullptr, 0, 0}};
-  const int kNoRows2 = static_cast<int>(sizeof two / sizeof two[0]) - 1;
-  // The rows of each table that start with each byte, in table order, found
-  // once (row index + 1, 0 after the last): most punctuation starts none and
-  // goes straight to its one-character token, the others test only their
-  // own rows. No text is listed twice, so the row found is the one a walk
-  // over the whole table finds.
-  const int kRowsPerByte = 7;
-  struct Firsts {
-    unsigned char three[256][kRowsPerByte];
-    unsigned char two[256][kRowsPerByte];
-  };
-  static const Firsts firsts = [] {
-    Firsts f{};
-    auto fill = [](const OpRow* rows, int count, unsigned char (*by_byte)[kRowsPerByte]) {
-      for (int k = 0; k < count; ++k) {
-        unsigned char* list = by_byte[static_cast<unsigned char>(rows[k].text[0])];
-        int n = 0;
-        while (n < kRowsPerByte - 1 && list[n] != 0) ++n;
-        list[n] = static_cast<unsigned char>(k + 1);  // at most five rows share a byte
-      }
-    };
-    fill(three, kNoRows3, f.three);
-    fill(two, kNoRows2, f.two);
-    return f;
-  }();
   std::uint64_t i = cur();
   int c = CurrentChar();
   if (c == '"' || c == '`') return lex_quoted_identifier();
-  unsigned char first = static_cast<unsigned char>(c);
-  for (const unsigned char* k = firsts.three[first]; *k != 0; ++k) {
-    const OpRow* r = &three[*k - 1];
-    if (at(i) == static_cast<unsigned char>(r->text[0]) && at(i + 1) == static_cast<unsigned char>(r->text[1]) &&
-        at(i + 2) == static_cast<unsigned char>(r->text[2])) {
-      Getc();
-      Getc();
-      Getc();
-      SetTokenOfLength(r->kind, 3);
-      return r->token;
-    }
-  }
+  // NEW.* and OLD.*: the star is a name.
   if (c == '*' && GetPreviousTokenType(1) == '.' &&
       (GetPreviousTokenType(2) == NEW_ || GetPreviousTokenType(2) == OLD)) {
     Getc();
     SetToken(RPT_Identifier_);
     return Identifier;
   }
-  for (const unsigned char* k = firsts.two[first]; *k != 0; ++k) {
-    const OpRow* r = &two[*k - 1];
-    if (at(i) == static_cast<unsigned char>(r->text[0]) && at(i + 1) == static_cast<unsigned char>(r->text[1])) {
-      Getc();
-      Getc();
-      SetTokenOfLength(r->kind, 2);
-      return r->token;
-    }
-  }
   if (c == '.' && IsDigit(at(i + 1)) && !(i > 0 && IsWordChar(at(i - 1))))
     return deep_lex::LexFraction(*this, false, FloatLiteral, DecimalLiteral);
-  static const struct {
-    char c;
-    int token;
-    std::uint32_t kind;
-  } single[] = {{'<', LessThan, RPT_LessThan},      {'>', GreaterThan, RPT_GreaterThan},
-                {'|', '|', RPT_VerticalBar},       {'!', '!', RPT_ExclamationMark},
-                {'~', '~', RPT_Tilde},             {'=', Equal, RPT_Equal},
-                {'*', '*', RPT_MultiplySign},      {':', ':', RPT_Colon},
-                {'.', '.', RPT_Dot},               {'&', '&', RPT_Ampersand},
-                {'?', '?', RPT_QuestionMark},      {'#', '#', RPT_HashSign},
-                {'/', '/', RPT_DivideSign},        {'-', '-', RPT_MinusSign},
-                {'(', '(', RPT_LeftParen},         {')', ')', RPT_RightParen},
-                {';', ';', RPT_Semicolon},         {',', ',', RPT_Comma},
-                {'+', '+', RPT_PlusSign},          {'%', '%', RPT_PercentSign},
-                {'[', '[', RPT_LeftBracket},       {']', ']', RPT_RightBracket},
-                {'^', '^', RPT_Caret},             {'{', '{', RPT_LeftBrace},
-                {'}', '}', RPT_RightBrace}};
-  // The row of each byte in single, found once (0: none, else index + 1).
-  struct SingleIndex {
-    unsigned char row[256];
-  };
-  static const SingleIndex index = [] {
-    SingleIndex x{};
-    for (unsigned int k = 0; k < sizeof single / sizeof single[0]; ++k)
-      if (x.row[static_cast<unsigned char>(single[k].c)] == 0) x.row[static_cast<unsigned char>(single[k].c)] = static_cast<unsigned char>(k + 1);
-    return x;
-  }();
+  if (int token = deep_lex::ReadOperator(*this, kOperators)) return token;
   Getc();
-  if (unsigned int k = index.row[first]) {
-    SetTokenOfLength(single[k - 1].kind, 1);
-    return single[k - 1].token;
-  }
   SetToken(RPT_OtherCharacter);
   return c;
 }
