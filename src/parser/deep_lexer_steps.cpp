@@ -16,12 +16,17 @@ bool IsBlank(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || 
 // Characters between the quotes of a quoted identifier.
 const std::uint64_t kMaxQuotedIdentifier = 1000;
 
-int ChunkType(const AnyParser& p) {
-  const Chunk* chunk = p.GetCurrentChunk();
-  return chunk != nullptr ? static_cast<int>(chunk->m_type) : 1;
-}
-
 }  // namespace
+
+void KeepComment(AnyParser& p, std::uint32_t kind) {
+  AnyParserValue& value = p.CurrentValue();
+  value.len = TokenLengthBeforeCurrent(p.View(), value.text, true);
+  value.token = nullptr;
+  value.node = nullptr;
+  if (NoTokenMode(p)) return;
+  p.CreateCommentToken(value, kind);
+  p.AppendTokenToCurrentChunk(value);
+}
 
 bool ReadParamMarkerAtPrefix(AnyParser& p) {
   int r = p.ReadBindIdentifier();
@@ -144,22 +149,15 @@ int ReadComments(AnyParser& p, bool dash_first, const CommentRules& rules) {
       }
     }
     AnyParserValue& value = p.CurrentValue();
-    value.len = TokenLengthBeforeCurrent(p.View(), value.text, true);
     value.token = nullptr;
     value.node = nullptr;
-    const Chunk* chunk = p.GetCurrentChunk();
-    bool alternate = chunk == nullptr || chunk->m_alternate_mode;
     int type = ChunkType(p);
-    if (!alternate && (closed || rules.unclosed_chunk_token) && (type == 3 || type == 4 || type == 5)) {
+    if (!NoTokenMode(p) && (closed || rules.unclosed_chunk_token) && (type == 3 || type == 4 || type == 5)) {
       p.SetToken(*dash ? RPT_DashChunkCommentField : RPT_BlockChunkCommentField);
       if (!closed) p.LexerError(GLRString("Unbalanced comment near end of chunk"));
       return *dash ? rules.dash_token : rules.block_token;
     }
-    if (!alternate) {
-      p.CreateCommentToken(value,
-                           static_cast<std::uint32_t>(*dash ? p.get_dash_comment_type() : p.get_block_comment_type()));
-      p.AppendTokenToCurrentChunk(value);
-    }
+    KeepComment(p, static_cast<std::uint32_t>(*dash ? p.get_dash_comment_type() : p.get_block_comment_type()));
     if (!closed) {
       p.LexerError(GLRString("Unbalanced comment near end of chunk"));
       return -1;

@@ -21,6 +21,24 @@ using scan_kit::kSpaces;
 // The end of the input for a deep lexer: the reader's end or a NUL byte.
 inline bool AtEnd(const AnyParser& p) { return p.AtEnd() || p.CurrentChar() == 0; }
 
+// The current chunk's type (1 without a chunk).
+inline int ChunkType(const AnyParser& p) {
+  const Chunk* chunk = p.GetCurrentChunk();
+  return chunk != nullptr ? static_cast<int>(chunk->m_type) : 1;
+}
+
+// No tokens are kept: there is no chunk, or the chunk is in its alternate
+// mode.
+inline bool NoTokenMode(const AnyParser& p) {
+  const Chunk* chunk = p.GetCurrentChunk();
+  return chunk == nullptr || chunk->m_alternate_mode;
+}
+
+// The comment the lexer has read, from the token's start to the current
+// character, becomes a comment token of this kind in the chunk (none in the
+// no-token mode).
+void KeepComment(AnyParser& p, std::uint32_t kind);
+
 // Skips white space (blank, tab, line breaks, vertical tab, form feed).
 inline void SkipBlanks(AnyParser& p) {
   while (!AtEnd(p) && kSpaces.on[static_cast<unsigned char>(p.CurrentChar())]) p.Getc();

@@ -94,12 +94,8 @@ int UdbParser::yylex1() {
 // next single delimiter; a doubled delimiter stands for one.
 int UdbParser::lex_literal(int prefix_len, int token, std::uint32_t kind) {
   for (int i = 0; i < prefix_len; ++i) Getc();
-  std::uint64_t inner = 0;
-  bool closed = deep_lex::SkipQuotedBody(*this, CurrentChar(), &inner);
-  SetToken(kind);
   m_keyword_context = CTX_NONE;
-  if (!closed) LexerError(GLRString("Unbalanced literal near end of chunk"));
-  return token;
+  return deep_lex::LexString(*this, token, kind);
 }
 
 int UdbParser::lex_quoted_identifier(int quote) {
@@ -173,13 +169,6 @@ int UdbParser::lex_number() {
   }
   SetToken(RPT_IntegerLiteral);
   return IntegerLiteral;
-}
-
-// A literal that starts at the separator (a point, or the decimal comma):
-// digits, then an exponent. A point literal needs exponent digits, a comma
-// literal takes the exponent with any digits.
-int UdbParser::lex_fraction(bool comma) {
-  return deep_lex::LexFraction(*this, !comma, FloatLiteral, DecimalLiteral);
 }
 
 int UdbParser::lex_word() {
@@ -405,13 +394,14 @@ int UdbParser::lex_punctuation() {
     case '.':
       if (!GetDecimalPointIsComma() && IsDigit(n1)) {
         m_keyword_context = CTX_NONE;
-        return lex_fraction(false);
+        return deep_lex::LexFraction(*this, true, FloatLiteral, DecimalLiteral);
       }
       break;
     case ',':
       if (GetDecimalPointIsComma() && IsDigit(n1) && PrecededByDigitOrSpace() &&
           m_keyword_context != CTX_DECIMAL && m_keyword_context != CTX_FLOAT) {
-        int r = lex_fraction(true);
+        // A comma literal takes the exponent letter without digits.
+        int r = deep_lex::LexFraction(*this, false, FloatLiteral, DecimalLiteral);
         m_keyword_context = r == FloatLiteral ? CTX_FLOAT : CTX_DECIMAL;
         return r;
       }

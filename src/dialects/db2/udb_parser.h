@@ -68,7 +68,6 @@ class UdbParser : public AnyUdbParser {
   // Lexer steps (udb_lexer.cpp).
   int lex_literal(int prefix_len, int token, std::uint32_t kind);
   int lex_number();
-  int lex_fraction(bool comma);
   int lex_word();
   int lex_quoted_identifier(int quote);
   int lex_punctuation();

@@ -67,16 +67,16 @@ int zOSParser::yylex1() {
     unsigned char delim = static_cast<unsigned char>(GetStringDelimiterChar());
     if (delim != 0) {
       unsigned char n1 = at(cur() + 1), n2 = at(cur() + 2);
-      if (c == delim) return lex_string(StringLiteral, RPT_StringLiteral);
+      if (c == delim) return deep_lex::LexString(*this, StringLiteral, RPT_StringLiteral);
       if (std::strchr("nNgGxX", c) != nullptr && n1 == delim) {
         Getc();
-        return (c == 'x' || c == 'X') ? lex_string(HexLiteral, RPT_HexLiteral)
-                                      : lex_string(StringLiteral, RPT_StringLiteral);
+        return (c == 'x' || c == 'X') ? deep_lex::LexString(*this, HexLiteral, RPT_HexLiteral)
+                                      : deep_lex::LexString(*this, StringLiteral, RPT_StringLiteral);
       }
       if (std::strchr("bBuUgG", c) != nullptr && (n1 == 'x' || n1 == 'X') && n2 == delim) {
         Getc();
         Getc();
-        return lex_string(StringLiteral, RPT_StringLiteral);
+        return deep_lex::LexString(*this, StringLiteral, RPT_StringLiteral);
       }
     }
     if (IsDigit(c)) return lex_number();
@@ -89,8 +89,6 @@ int zOSParser::yylex1() {
     return lex_operator();
   }
 }
-
-int zOSParser::lex_string(int token, std::uint32_t kind) { return deep_lex::LexString(*this, token, kind); }
 
 int zOSParser::lex_quoted_identifier(int quote) { return deep_lex::LexQuotedIdentifier(*this, quote, Identifier); }
 
@@ -202,12 +200,6 @@ int zOSParser::lex_point_fraction() {
   return DecimalLiteral;
 }
 
-// A number that starts at a decimal comma: the digits directly after it,
-// then an e with an optional sign and its digits (a float even without them).
-int zOSParser::lex_comma_fraction() {
-  return deep_lex::LexFraction(*this, false, FloatLiteral, DecimalLiteral);
-}
-
 int zOSParser::lex_word() {
   const std::uint64_t first = cur();
   const scan_kit::ByteSet& stops =
@@ -269,7 +261,10 @@ int zOSParser::lex_operator() {
       break;
     }
     case ',':
-      if (GetDecimalPointIsComma() && IsDigit(n1)) return lex_comma_fraction();
+      // The digits directly after the comma, then an e with an optional sign
+      // and its digits (a float even without them).
+      if (GetDecimalPointIsComma() && IsDigit(n1))
+        return deep_lex::LexFraction(*this, false, FloatLiteral, DecimalLiteral);
       break;
     case ':':
       if (HostIdentifiersEnabled()) {

@@ -67,10 +67,8 @@ class zOSParser : public AnyzOSParser {
 
  private:
   // Lexer steps (zos_lexer.cpp).
-  int lex_string(int token, std::uint32_t kind);
   int lex_number();
   int lex_point_fraction();
-  int lex_comma_fraction();
   int lex_word();
   int lex_quoted_identifier(int quote);
   int lex_operator();

@@ -48,21 +48,6 @@ constexpr deep_lex::OperatorTable kOperators("!%&()*+,-./:;^{|}~", kOperatorRows
 
 }  // namespace
 
-bool MySqlParser::no_token_mode() const { return m_current_chunk == nullptr || m_current_chunk->m_alternate_mode; }
-
-int MySqlParser::chunk_type() const {
-  return m_current_chunk != nullptr ? static_cast<int>(m_current_chunk->m_type) : 1;
-}
-
-void MySqlParser::make_comment_token(std::uint32_t kind) {
-  m_value.len = TokenLengthBeforeCurrent(View(), m_value.text, true);
-  m_value.token = nullptr;
-  m_value.node = nullptr;
-  if (no_token_mode()) return;
-  CreateCommentToken(m_value, kind);
-  AppendTokenToCurrentChunk(m_value);
-}
-
 // A quoted run from the opening quote on; false when the input ended
 // first. The character after the closing quote is current afterwards;
 // *inner counts the bytes between the quotes as written.
@@ -129,14 +114,14 @@ int MySqlParser::yylex1() {
           Getc();
           Getc();
           m_in_extension_comment = false;
-          make_comment_token(static_cast<std::uint32_t>(get_mysql_extension_comment_type()));
+          deep_lex::KeepComment(*this, static_cast<std::uint32_t>(get_mysql_extension_comment_type()));
           continue;
         }
         break;
       case '-': {
         bool opens = next == '-' && (at(cur() + 2) == ' ' || at(cur() + 2) == '\t' || at(cur() + 2) == '\n' ||
                                      at(cur() + 2) == '\r' || cur() == 0 || is_eol(at(cur() - 1)));
-        if (opens && (cur() != 0 || chunk_type() == 4)) {
+        if (opens && (cur() != 0 || deep_lex::ChunkType(*this) == 4)) {
           int r = lex_comment('-');
           if (r == 0) continue;
           return r < 0 ? 0 : r;
@@ -147,7 +132,8 @@ int MySqlParser::yylex1() {
         break;
       }
       case '.':
-        if (is_digit(next) && (cur() == 0 || !is_word_char(at(cur() - 1)))) return lex_point_number();
+        if (is_digit(next) && (cur() == 0 || !is_word_char(at(cur() - 1))))
+          return deep_lex::LexFraction(*this, false, FloatLiteral, DecimalLiteral);
         break;
       case '/':
       case '#':
@@ -252,20 +238,6 @@ int MySqlParser::lex_number() {
   }
 }
 
-int MySqlParser::lex_point_number() {
-  Getc();  // the point
-  while (is_digit(CurrentChar())) Getc();
-  if (CurrentChar() == 'e' || CurrentChar() == 'E') {
-    Getc();
-    if (CurrentChar() == '+' || CurrentChar() == '-') Getc();
-    while (is_digit(CurrentChar())) Getc();
-    SetToken(RPT_FloatLiteral);
-    return FloatLiteral;
-  }
-  SetToken(RPT_DecimalLiteral);
-  return DecimalLiteral;
-}
-
 int MySqlParser::lex_word() {
   int c = CurrentChar();
   int next = at(cur() + 1);
@@ -337,8 +309,8 @@ int MySqlParser::lex_variable() {
 
 // Comments: '/' block or extension comment, '-' dash comment, '#' hash comment.
 int MySqlParser::lex_comment(int opener) {
-  int type = chunk_type();
-  bool comment_chunk = (type >= 3 && type <= 5) && !no_token_mode();
+  int type = deep_lex::ChunkType(*this);
+  bool comment_chunk = (type >= 3 && type <= 5) && !deep_lex::NoTokenMode(*this);
   if (opener == '/') {
     if (at(cur() + 2) == '!') {
       // An extension comment: its contents are ordinary input. The
@@ -352,23 +324,23 @@ int MySqlParser::lex_comment(int opener) {
       while (is_digit(CurrentChar())) Getc();
       if (AtEnd() || CurrentChar() == 0) return -1;
       if (is_space(CurrentChar())) Getc();
-      make_comment_token(static_cast<std::uint32_t>(get_mysql_extension_comment_type()));
+      deep_lex::KeepComment(*this, static_cast<std::uint32_t>(get_mysql_extension_comment_type()));
       return 0;
     }
     bool closed = deep_lex::SkipBlockComment(*this);
     return deep_lex::EndComment(*this, closed, comment_chunk, RPT_BlockChunkCommentField, Block_Comment, [this] {
-      make_comment_token(static_cast<std::uint32_t>(get_block_comment_type()));
+      deep_lex::KeepComment(*this, static_cast<std::uint32_t>(get_block_comment_type()));
     });
   }
   Reader r(*this);
   scan_kit::SkipToLineEnd(r);
   if (opener == '-') {
     return deep_lex::EndComment(*this, true, comment_chunk, RPT_DashChunkCommentField, Dash_Comment, [this] {
-      make_comment_token(static_cast<std::uint32_t>(get_dash_comment_type()));
+      deep_lex::KeepComment(*this, static_cast<std::uint32_t>(get_dash_comment_type()));
     });
   }
   if (type == 5) return -1;  // a hash comment chunk has nothing for the grammar
-  make_comment_token(static_cast<std::uint32_t>(get_hash_comment_type()));
+  deep_lex::KeepComment(*this, static_cast<std::uint32_t>(get_hash_comment_type()));
   return 0;
 }
 

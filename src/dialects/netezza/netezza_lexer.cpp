@@ -56,7 +56,8 @@ int NetezzaParser::yylex1() {
       bool hex = c == 'X' || c == 'x';
       if (c != delim) Getc();
       m_cast_memory = 0;
-      return hex ? lex_string(HexLiteral, RPT_HexLiteral) : lex_string(StringLiteral, RPT_StringLiteral);
+      return hex ? deep_lex::LexString(*this, HexLiteral, RPT_HexLiteral)
+                 : deep_lex::LexString(*this, StringLiteral, RPT_StringLiteral);
     }
     if (IsDigit(c)) {
       const char* p = View().CurPtr();
@@ -78,8 +79,6 @@ int NetezzaParser::yylex1() {
     return lex_operator();
   }
 }
-
-int NetezzaParser::lex_string(int token, std::uint32_t kind) { return deep_lex::LexString(*this, token, kind); }
 
 int NetezzaParser::lex_quoted_identifier(int quote) {
   m_cast_memory = 0;
@@ -138,10 +137,13 @@ bool KeepsCastMemory(int token) {
 int NetezzaParser::lex_operator() {
   int c = CurrentChar();
   unsigned char n1 = at(cur() + 1);
-  if (c == ',' && GetDecimalPointIsComma() && IsDigit(n1)) return lex_fraction(true);
+  // A number that starts at a separator before a digit: the digits, then an
+  // exponent with digits.
+  if (c == ',' && GetDecimalPointIsComma() && IsDigit(n1))
+    return deep_lex::LexFraction(*this, true, FloatLiteral, DecimalLiteral);
   if (c == '.' && !GetDecimalPointIsComma() && IsDigit(n1)) {
     m_cast_memory = 0;
-    return lex_fraction(false);
+    return deep_lex::LexFraction(*this, true, FloatLiteral, DecimalLiteral);
   }
   if (c == ':' && n1 != '=' && n1 != ':' && HostIdentifiersEnabled() && IsWordStart(n1)) {
     Getc();
@@ -160,12 +162,6 @@ int NetezzaParser::lex_operator() {
   else if (token == ';') m_cast_memory = ';';
   else if (!KeepsCastMemory(token)) m_cast_memory = 0;
   return token;
-}
-
-// A number that starts at a separator followed by a digit: the digits, then
-// an exponent.
-int NetezzaParser::lex_fraction(bool comma) {
-  return deep_lex::LexFraction(*this, true, FloatLiteral, DecimalLiteral);
 }
 
 // Digits, then after optional white space a decimal part, a version part,

@@ -52,9 +52,7 @@ class NetezzaParser : public AnyNetezzaParser {
 
  private:
   // Lexer steps (netezza_lexer.cpp).
-  int lex_string(int token, std::uint32_t kind);
   int lex_number();
-  int lex_fraction(bool comma);
   int lex_word();
   int lex_quoted_identifier(int quote);
   int lex_operator();

@@ -109,12 +109,6 @@ constexpr deep_lex::OperatorTable kOperators("!~%()*+,;[]^|-/@:", kOperatorRows)
 // ---------------------------------------------------------------------------
 // Small services
 
-int OraParser::chunk_type() const { return m_current_chunk != nullptr ? static_cast<int>(m_current_chunk->m_type) : 1; }
-
-bool OraParser::alternative_info_mode() const {
-  return m_current_chunk != nullptr && m_current_chunk->m_alternate_mode;
-}
-
 bool OraParser::inside_input(const char* p) const {
   return m_input != nullptr && p >= m_input && p < m_input + m_input_size && *p != 0;
 }
@@ -122,15 +116,6 @@ bool OraParser::inside_input(const char* p) const {
 bool OraParser::lexer_at_input_end() const { return AtEnd() || !inside_input(current_ptr()); }
 
 bool OraParser::word_follows(const char* s, const char* word) const { return AtKeywordToken(s, word); }
-
-void OraParser::make_comment_token(std::uint32_t kind) {
-  m_value.len = TokenLengthBeforeCurrent(View(), m_value.text, true);
-  m_value.token = nullptr;
-  m_value.node = nullptr;
-  if (alternative_info_mode() || m_current_chunk == nullptr) return;
-  CreateCommentToken(m_value, kind);
-  AppendTokenToCurrentChunk(m_value);
-}
 
 // ---------------------------------------------------------------------------
 // The lexer
@@ -205,7 +190,7 @@ int OraParser::yylex1() {
       case ':': {
         // A name after the colon in the chunk type 71.
         int n = m_pos < m_input_size ? static_cast<unsigned char>(m_input[m_pos]) : 0;
-        if (n == '=' || chunk_type() != 71 || !(is_letter(n) || n >= 0x80)) break;
+        if (n == '=' || deep_lex::ChunkType(*this) != 71 || !(is_letter(n) || n >= 0x80)) break;
         Getc();
         while (!AtEnd() && (is_letter(CurrentChar()) || is_digit(CurrentChar()) || CurrentChar() >= 0x80 ||
                             in_set(CurrentChar(), m_SQLPLUS_normal_set)))
@@ -570,7 +555,7 @@ int OraParser::lex_cc_directive(int terminal, int kind) {
     skip = 4;
   }
   for (unsigned int i = 0; i < skip; ++i) Getc();
-  make_comment_token(static_cast<std::uint32_t>(get_CC_comment_type()));
+  deep_lex::KeepComment(*this, static_cast<std::uint32_t>(get_CC_comment_type()));
   return 0;
 }
 
@@ -602,18 +587,18 @@ int OraParser::lex_quoted_identifier() {
 }
 
 int OraParser::lex_comment(bool dash) {
-  int type = chunk_type();
-  bool comment_chunk = type >= 3 && type <= 5 && !alternative_info_mode();
+  int type = deep_lex::ChunkType(*this);
+  bool comment_chunk = type >= 3 && type <= 5 && !deep_lex::NoTokenMode(*this);
   if (dash) {
     Reader r(*this);
     scan_kit::SkipToLineEnd(r);
     return deep_lex::EndComment(*this, true, comment_chunk, RPT_DashChunkCommentField, Dash_Comment, [this] {
-      make_comment_token(static_cast<std::uint32_t>(get_dash_comment_type()));
+      deep_lex::KeepComment(*this, static_cast<std::uint32_t>(get_dash_comment_type()));
     });
   }
   bool closed = deep_lex::SkipBlockComment(*this);
   return deep_lex::EndComment(*this, closed, comment_chunk, RPT_BlockChunkCommentField, Block_Comment, [this] {
-    make_comment_token(static_cast<std::uint32_t>(get_block_comment_type()));
+    deep_lex::KeepComment(*this, static_cast<std::uint32_t>(get_block_comment_type()));
   });
 }
 
@@ -630,7 +615,7 @@ bool OraParser::lex_embedded_start_command() {
   while (j < m_input_size && (m_input[j] == ' ' || m_input[j] == '\t')) ++j;
   if (j < m_input_size && m_input[j] != 0 && (m_input[j] == '\n' || m_input[j] == '\r')) return false;
   while (!AtEnd() && CurrentChar() != '\n' && CurrentChar() != '\r') Getc();
-  make_comment_token(static_cast<std::uint32_t>(get_specific_comment_type(
+  deep_lex::KeepComment(*this, static_cast<std::uint32_t>(get_specific_comment_type(
       RPT_SqlPlusInlinedStartLeadingCommentField, RPT_SqlPlusInlinedStartTrailingCommentField)));
   return true;
 }

@@ -83,9 +83,6 @@ class OraParser : public AnyOracleParser {
   bool word_follows(const char* s, const char* word) const;
   bool lexer_at_input_end() const;
   bool inside_input(const char* p) const;
-  void make_comment_token(std::uint32_t kind);
-  int chunk_type() const;
-  bool alternative_info_mode() const;
   int case_decision(const char* word_start, const char* s);
 
   ResWordTable::Iter reserved_word_cursor;

@@ -82,8 +82,8 @@ int OraRManParser::yylex1() {
       while (!at_end() && is_digit(CurrentChar())) Getc();
       SetToken(RPT_SubstitutionVariable);
       result = SUBST_LITERAL;
-    } else if (c == ',' && GetDecimalPointIsComma() && m_previous_literal == 0 && is_digit(at(cur() + 1)) && cur() >= 1 &&
-               (is_digit(at(cur() - 1)) || is_space(at(cur() - 1)))) {
+    } else if (c == ',' && GetDecimalPointIsComma() && m_previous_literal == 0 && is_digit(at(cur() + 1)) &&
+               cur() >= 1 && (is_digit(at(cur() - 1)) || is_space(at(cur() - 1)))) {
       return lex_fraction();
     } else if (c == '.' && !GetDecimalPointIsComma() && is_digit(at(cur() + 1))) {
       return lex_fraction();
@@ -124,13 +124,7 @@ int OraRManParser::lex_fraction() {
 // (not in the alternate mode). -1 at the end of the input.
 int OraRManParser::lex_hash_comment() {
   while (!at_end() && CurrentChar() != '\n' && CurrentChar() != '\r') Getc();
-  m_value.len = TokenLengthBeforeCurrent(View(), m_value.text, true);
-  m_value.token = nullptr;
-  m_value.node = nullptr;
-  if (m_current_chunk != nullptr && !m_current_chunk->m_alternate_mode) {
-    CreateCommentToken(m_value, static_cast<std::uint32_t>(get_hash_comment_type()));
-    AppendTokenToCurrentChunk(m_value);
-  }
+  deep_lex::KeepComment(*this, static_cast<std::uint32_t>(get_hash_comment_type()));
   return at_end() ? -1 : 0;
 }
 

@@ -126,19 +126,6 @@ int language_code(const char* word, std::size_t n) {
 
 }  // namespace
 
-int PgSqlParser::chunk_type() const { return m_current_chunk != nullptr ? static_cast<int>(m_current_chunk->m_type) : 1; }
-
-bool PgSqlParser::no_token_mode() const { return m_current_chunk == nullptr || m_current_chunk->m_alternate_mode; }
-
-void PgSqlParser::make_comment_token(std::uint32_t kind) {
-  m_value.len = TokenLengthBeforeCurrent(View(), m_value.text, true);
-  m_value.token = nullptr;
-  m_value.node = nullptr;
-  if (no_token_mode()) return;
-  CreateCommentToken(m_value, kind);
-  AppendTokenToCurrentChunk(m_value);
-}
-
 std::uint64_t PgSqlParser::next_text(std::uint64_t i) const { return pg_scan::SkipBlanksAndComments(View(), i); }
 
 // The language named by the word (letters and apostrophes) at index i.
@@ -357,7 +344,7 @@ int PgSqlParser::lex_token() {
         break;
       case kDash:
         if (at(cur() + 1) == '-') {
-          if (cur() > 0 || chunk_type() == 4) {
+          if (cur() > 0 || deep_lex::ChunkType(*this) == 4) {
             if (lex_comments(true) == 0) continue;
             return 0;
           }
@@ -378,13 +365,13 @@ int PgSqlParser::lex_comments(bool dash) {
   Reader r(*this);
   if (dash) {
     pg_scan::SkipToLineEnd(r);
-    make_comment_token(static_cast<std::uint32_t>(get_dash_comment_type()));
+    deep_lex::KeepComment(*this, static_cast<std::uint32_t>(get_dash_comment_type()));
     return at_end() ? -1 : 0;
   }
   pg_scan::SkipNestedComment(r);
   bool closed = !at_end();
   if (closed) Getc();  // past the closing '/'
-  make_comment_token(static_cast<std::uint32_t>(get_block_comment_type()));
+  deep_lex::KeepComment(*this, static_cast<std::uint32_t>(get_block_comment_type()));
   if (!closed) {
     LexerError(GLRString("Unbalanced comment near end of chunk"));
     return -1;
@@ -776,7 +763,7 @@ int PgSqlParser::lex_keyword(int terminal, int kind) {
       }
       break;
     case LANGUAGE:
-      if (chunk_type() == 50) language_hook();
+      if (deep_lex::ChunkType(*this) == 50) language_hook();
       break;
     case DO:
       do_hook();
@@ -796,7 +783,7 @@ void PgSqlParser::language_hook() {
 void PgSqlParser::do_hook() {
   m_after_create_function = false;
   m_pl_extension = 0;
-  if (chunk_type() != 150 || at_end()) return;
+  if (deep_lex::ChunkType(*this) != 150 || at_end()) return;
   ScanView v = View();
   std::uint64_t i = next_text(cur());
   if (pg_scan::WordAt(v, i, "language")) {

@@ -137,7 +137,6 @@ class TSqlFamilyLexer : public Base {
   unsigned char at(std::uint64_t i) const { return this->View().At(i); }
   std::uint64_t cur() const { return this->View().CurIndex(); }
   bool at_end() const { return this->m_at_end || this->CurrentChar() == 0; }
-  bool no_token_mode() const { return this->m_current_chunk == nullptr || this->m_current_chunk->m_alternate_mode; }
   bool double_quoted_identifier() const { return this->GetDoubleQuotedIdentifier(); }
   void error(const char* text) { this->LexerError(GLRString(text)); }
   int token(std::uint32_t kind, int terminal) {
@@ -201,14 +200,8 @@ int TSqlFamilyLexer<Base>::lex_comment(bool dash) {
     closed = !at_end();
     if (closed) this->Getc();  // past the closing '/'
   }
-  std::uint32_t kind = static_cast<std::uint32_t>(dash ? this->get_dash_comment_type() : this->get_block_comment_type());
-  this->m_value.len = TokenLengthBeforeCurrent(this->View(), this->m_value.text, true);
-  this->m_value.token = nullptr;
-  this->m_value.node = nullptr;
-  if (!no_token_mode()) {
-    this->CreateCommentToken(this->m_value, kind);
-    this->AppendTokenToCurrentChunk(this->m_value);
-  }
+  deep_lex::KeepComment(*this,
+                        static_cast<std::uint32_t>(dash ? this->get_dash_comment_type() : this->get_block_comment_type()));
   if (!closed) {
     error("Unbalanced comment near end of chunk");
     return -1;
