@@ -176,6 +176,45 @@ int ReadComments(AnyParser& p, bool dash_first, const CommentRules& rules) {
   }
 }
 
+int LexComment(AnyParser& p, bool dash, int dash_token, int block_token) {
+  int type = ChunkType(p);
+  bool comment_chunk = type >= 3 && type <= 5 && !NoTokenMode(p);
+  bool closed = true;
+  if (dash) {
+    AnyParser::Reader r(p);
+    scan_kit::SkipToLineEnd(r);
+  } else {
+    closed = SkipBlockComment(p);
+  }
+  std::uint32_t kind = static_cast<std::uint32_t>(dash ? p.get_dash_comment_type() : p.get_block_comment_type());
+  if (!closed) {
+    KeepComment(p, kind);
+    p.LexerError(GLRString("Unbalanced comment near end of chunk"));
+    return -1;
+  }
+  if (comment_chunk) {
+    p.SetToken(dash ? RPT_DashChunkCommentField : RPT_BlockChunkCommentField);
+    return dash ? dash_token : block_token;
+  }
+  KeepComment(p, kind);
+  return 0;
+}
+
+bool LexCommentToken(AnyParser& p, bool dash, bool nested) {
+  bool closed = true;
+  AnyParser::Reader r(p);
+  if (dash) {
+    scan_kit::SkipToLineEnd(r);
+  } else {
+    scan_kit::SkipBlockComment(r, nested);
+    closed = !AtEnd(p);
+    if (closed) p.Getc();  // past the closing '/'
+  }
+  KeepComment(p, static_cast<std::uint32_t>(dash ? p.get_dash_comment_type() : p.get_block_comment_type()));
+  if (!closed) p.LexerError(GLRString("Unbalanced comment near end of chunk"));
+  return closed;
+}
+
 bool SkipBlockComment(AnyParser& p) {
   AnyParser::Reader r(p);
   scan_kit::SkipBlockComment(r, false);

@@ -128,25 +128,17 @@ int ReadComments(AnyParser& p, bool dash, const CommentRules& rules);
 // not nest); false when the input ends first.
 bool SkipBlockComment(AnyParser& p);
 
-// The end of a comment the lexer has read (closed: a block comment found its
-// close; a dash comment always does). In a comment chunk the comment is the
-// chunk's token: its kind set, chunk_token answered. Otherwise keep() makes
-// it a comment token of the chunk (its kind chosen only then) and 0 is
-// answered; after an unclosed one, with the message, -1.
-template <class Keep>
-int EndComment(AnyParser& p, bool closed, bool comment_chunk, std::uint32_t chunk_kind, int chunk_token, Keep keep) {
-  if (!closed) {
-    keep();
-    p.LexerError(GLRString("Unbalanced comment near end of chunk"));
-    return -1;
-  }
-  if (comment_chunk) {
-    p.SetToken(chunk_kind);
-    return chunk_token;
-  }
-  keep();
-  return 0;
-}
+// The comment at the current "--" (dash: to either line end) or "/*" (to
+// its close; comments do not nest). In a comment chunk the comment is the
+// chunk's token: its kind set, dash_token or block_token answered.
+// Otherwise it becomes a comment token of the chunk and 0 is answered;
+// after an unclosed one, with the message, -1.
+int LexComment(AnyParser& p, bool dash, int dash_token, int block_token);
+
+// The comment at the current "--" (to either line end) or "/*" (to its
+// close, nested as asked) becomes a comment token of the chunk. False, with
+// the message, when the input ends inside it.
+bool LexCommentToken(AnyParser& p, bool dash, bool nested);
 
 // At "--" or "/*".
 inline bool AtComment(const AnyParser& p) {

@@ -309,8 +309,6 @@ int MySqlParser::lex_variable() {
 
 // Comments: '/' block or extension comment, '-' dash comment, '#' hash comment.
 int MySqlParser::lex_comment(int opener) {
-  int type = deep_lex::ChunkType(*this);
-  bool comment_chunk = (type >= 3 && type <= 5) && !deep_lex::NoTokenMode(*this);
   if (opener == '/') {
     if (at(cur() + 2) == '!') {
       // An extension comment: its contents are ordinary input. The
@@ -327,19 +325,12 @@ int MySqlParser::lex_comment(int opener) {
       deep_lex::KeepComment(*this, static_cast<std::uint32_t>(get_mysql_extension_comment_type()));
       return 0;
     }
-    bool closed = deep_lex::SkipBlockComment(*this);
-    return deep_lex::EndComment(*this, closed, comment_chunk, RPT_BlockChunkCommentField, Block_Comment, [this] {
-      deep_lex::KeepComment(*this, static_cast<std::uint32_t>(get_block_comment_type()));
-    });
+    return deep_lex::LexComment(*this, false, Dash_Comment, Block_Comment);
   }
+  if (opener == '-') return deep_lex::LexComment(*this, true, Dash_Comment, Block_Comment);
   Reader r(*this);
   scan_kit::SkipToLineEnd(r);
-  if (opener == '-') {
-    return deep_lex::EndComment(*this, true, comment_chunk, RPT_DashChunkCommentField, Dash_Comment, [this] {
-      deep_lex::KeepComment(*this, static_cast<std::uint32_t>(get_dash_comment_type()));
-    });
-  }
-  if (type == 5) return -1;  // a hash comment chunk has nothing for the grammar
+  if (deep_lex::ChunkType(*this) == 5) return -1;  // a hash comment chunk has nothing for the grammar
   deep_lex::KeepComment(*this, static_cast<std::uint32_t>(get_hash_comment_type()));
   return 0;
 }

@@ -171,7 +171,7 @@ int OraParser::yylex1() {
       case '-':
       case '/':
         if (AtString(c == '-' ? "--" : "/*")) {
-          int r = lex_comment(c == '-');
+          int r = deep_lex::LexComment(*this, c == '-', Dash_Comment, Block_Comment);
           if (r == 0) continue;
           return r < 0 ? 0 : r;
         }
@@ -584,22 +584,6 @@ int OraParser::lex_quoted_identifier() {
   SetToken(RPT_Identifier_);
   if (!closed) LexerError(GLRString("Unbalanced quoted identifier near end of chunk"));
   return Identifier;
-}
-
-int OraParser::lex_comment(bool dash) {
-  int type = deep_lex::ChunkType(*this);
-  bool comment_chunk = type >= 3 && type <= 5 && !deep_lex::NoTokenMode(*this);
-  if (dash) {
-    Reader r(*this);
-    scan_kit::SkipToLineEnd(r);
-    return deep_lex::EndComment(*this, true, comment_chunk, RPT_DashChunkCommentField, Dash_Comment, [this] {
-      deep_lex::KeepComment(*this, static_cast<std::uint32_t>(get_dash_comment_type()));
-    });
-  }
-  bool closed = deep_lex::SkipBlockComment(*this);
-  return deep_lex::EndComment(*this, closed, comment_chunk, RPT_BlockChunkCommentField, Block_Comment, [this] {
-    deep_lex::KeepComment(*this, static_cast<std::uint32_t>(get_block_comment_type()));
-  });
 }
 
 bool OraParser::lex_embedded_start_command() {

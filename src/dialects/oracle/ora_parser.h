@@ -76,7 +76,6 @@ class OraParser : public AnyOracleParser {
   int lex_hex_after_x(int quote);
   int lex_quoted_identifier();
   // 0: the comment became a chunk token, go on; otherwise the token to return (-1: end of input).
-  int lex_comment(bool dash);
   bool lex_embedded_start_command();
   // Conditional-compilation keyword in comment mode: 0 to go on, else a token.
   int lex_cc_directive(int terminal, int kind);

@@ -361,22 +361,10 @@ int PgSqlParser::lex_token() {
 // ---------------------------------------------------------------------------
 // Comments
 
+// Comments nest; after a dash comment the input may end.
 int PgSqlParser::lex_comments(bool dash) {
-  Reader r(*this);
-  if (dash) {
-    pg_scan::SkipToLineEnd(r);
-    deep_lex::KeepComment(*this, static_cast<std::uint32_t>(get_dash_comment_type()));
-    return at_end() ? -1 : 0;
-  }
-  pg_scan::SkipNestedComment(r);
-  bool closed = !at_end();
-  if (closed) Getc();  // past the closing '/'
-  deep_lex::KeepComment(*this, static_cast<std::uint32_t>(get_block_comment_type()));
-  if (!closed) {
-    LexerError(GLRString("Unbalanced comment near end of chunk"));
-    return -1;
-  }
-  return 0;
+  if (!deep_lex::LexCommentToken(*this, dash, true)) return -1;
+  return dash && at_end() ? -1 : 0;
 }
 
 // ---------------------------------------------------------------------------

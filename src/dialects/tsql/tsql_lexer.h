@@ -138,7 +138,6 @@ class TSqlFamilyLexer : public Base {
   std::uint64_t cur() const { return this->View().CurIndex(); }
   bool at_end() const { return this->m_at_end || this->CurrentChar() == 0; }
   bool double_quoted_identifier() const { return this->GetDoubleQuotedIdentifier(); }
-  void error(const char* text) { this->LexerError(GLRString(text)); }
   int token(std::uint32_t kind, int terminal) {
     this->SetToken(kind);
     return terminal;
@@ -191,22 +190,7 @@ std::uint64_t TSqlFamilyLexer<Base>::next_text(std::uint64_t i) const {
 template <class Base>
 int TSqlFamilyLexer<Base>::lex_comment(bool dash) {
   // A dash comment to either line end; block comments nest.
-  bool closed = true;
-  typename AnyParser::Reader r(*this);
-  if (dash) {
-    scan_kit::SkipToLineEnd(r);
-  } else {
-    scan_kit::SkipBlockComment(r, true);
-    closed = !at_end();
-    if (closed) this->Getc();  // past the closing '/'
-  }
-  deep_lex::KeepComment(*this,
-                        static_cast<std::uint32_t>(dash ? this->get_dash_comment_type() : this->get_block_comment_type()));
-  if (!closed) {
-    error("Unbalanced comment near end of chunk");
-    return -1;
-  }
-  return 0;
+  return deep_lex::LexCommentToken(*this, dash, true) ? 0 : -1;
 }
 
 template <class Base>
