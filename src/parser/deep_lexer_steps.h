@@ -21,6 +21,13 @@ using scan_kit::kSpaces;
 // The end of the input for a deep lexer: the reader's end or a NUL byte.
 inline bool AtEnd(const AnyParser& p) { return p.AtEnd() || p.CurrentChar() == 0; }
 
+// The index of the first character from i on that is neither white space
+// nor inside a "--" comment (up to a byte of line_ends: kLineEnds, or
+// kLineFeed where only a line feed ends one) or a "/* */" comment (nested as
+// asked); a NUL byte ends the text.
+std::uint64_t NextText(const ScanView& v, std::uint64_t i, bool nested,
+                       const scan_kit::ByteSet& line_ends = scan_kit::kLineEnds);
+
 // The current chunk's type (1 without a chunk).
 inline int ChunkType(const AnyParser& p) {
   const Chunk* chunk = p.GetCurrentChunk();
@@ -90,6 +97,10 @@ int LexMarker(AnyParser& p, const MarkerTokens& t);
 // reader ends after the closing quote, or at the end of the input; true when
 // the closing quote was found.
 bool SkipQuotedBody(AnyParser& p, int quote, std::uint64_t* inner);
+
+// From the opening quote on the current character: reads to the next quote
+// (no doubling, no escapes) and past it; false when the input ends first.
+bool SkipToQuote(AnyParser& p, int quote);
 
 // A string literal from its opening quote on the current character: sets
 // the kind (with the message unbalanced when it is unclosed) and answers

@@ -1,10 +1,12 @@
 // The deep lexers' operator table: the longest operator at a position
 // whatever the order of its rows, rows before lone characters, the NOT signs
-// that take the rows of '!', and no look past the end of the text.
+// that take the rows of '!', and no look past the end of the text; the
+// index of the next text after blanks and comments.
 #include "parser/deep_lexer_steps.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 namespace {
@@ -91,6 +93,38 @@ TEST(DeepLexerOperatorTable, NulByteEndsNoRow) {
   const deep_lex::OperatorTable::Entry* e = kTable.Match(v, 0, '<');
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(e->len, 1u);
+}
+
+TEST(DeepLexerNextText, BlanksAndCommentsByIndex) {
+  struct Case {
+    const char* text;
+    std::size_t size;  // 0: the text's length
+    std::uint64_t from;
+    bool nested;
+    bool line_feed_only;
+    std::uint64_t next;
+  } cases[] = {
+      {"  x", 0, 0, true, false, 2},
+      {"x", 0, 0, true, false, 0},
+      {"-- a\nx", 0, 0, true, false, 5},
+      {"-- a\rx", 0, 0, true, false, 5},          // either line end ends a dash comment
+      {"-- a\rx\ny", 0, 0, true, true, 7},      // only a line feed
+      {"/* a */x", 0, 0, true, false, 7},
+      {"/* /* */ */x", 0, 0, true, false, 11},    // nested
+      {"/* /* */ */x", 0, 0, false, false, 9},    // not nested: the first close ends it
+      {"/* a", 0, 0, true, false, 4},             // unclosed: the end
+      {"- -x", 0, 0, true, false, 0},             // a lone dash is text
+      {"  \0  x", 6, 0, true, false, 2},          // a NUL byte ends the text
+      {"-- a\0\nx", 7, 0, true, false, 4},
+      {"/* \0 */x", 8, 0, true, false, 3},
+      {"ab  ", 0, 2, true, false, 4},             // blanks up to the end
+  };
+  for (const Case& c : cases) {
+    const std::string text(c.text, c.size != 0 ? c.size : std::strlen(c.text));
+    ScanView v{text.data(), text.size(), 0};
+    const scan_kit::ByteSet& ends = c.line_feed_only ? scan_kit::kLineFeed : scan_kit::kLineEnds;
+    EXPECT_EQ(deep_lex::NextText(v, c.from, c.nested, ends), c.next) << c.text;
+  }
 }
 
 }  // namespace

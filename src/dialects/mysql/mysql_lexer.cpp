@@ -244,10 +244,7 @@ int MySqlParser::lex_word() {
   if ((c == 'x' || c == 'X' || c == 'b' || c == 'B') && next == '\'') {
     bool hex = c == 'x' || c == 'X';
     Getc();
-    Getc();
-    while (!AtEnd() && CurrentChar() != 0 && CurrentChar() != '\'') Getc();
-    bool closed = !AtEnd() && CurrentChar() == '\'';
-    if (closed) Getc();
+    bool closed = deep_lex::SkipToQuote(*this, '\'');
     SetToken(hex ? RPT_HexLiteral : RPT_BitFieldLiteral);
     if (!closed)
       LexerError(GLRString(hex ? "Unbalanced hex literal near end of chunk" : "Unbalanced bit literal near end of chunk"));

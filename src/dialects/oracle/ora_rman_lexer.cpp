@@ -62,11 +62,9 @@ int OraRManParser::yylex1() {
       return lex_number();
     } else if ((c == 'x' || c == 'X') && at(cur() + 1) == '\'') {
       Getc();
-      Getc();
-      while (!at_end() && CurrentChar() != '\'') Getc();
-      if (at_end()) LexerError(GLRString("Unbalanced hex literal near end of chunk"));
-      else Getc();
+      bool closed = deep_lex::SkipToQuote(*this, '\'');
       SetToken(RPT_HexLiteral);
+      if (!closed) LexerError(GLRString("Unbalanced hex literal near end of chunk"));
       result = HexLiteral;
     } else if (is_word_char(c)) {
       return lex_word();
@@ -131,15 +129,9 @@ int OraRManParser::lex_hash_comment() {
 // A string up to the next quote of its kind; a doubled quote ends one
 // string and starts another.
 int OraRManParser::lex_string(int quote) {
-  Getc();
-  while (!at_end() && CurrentChar() != quote) Getc();
-  if (at_end()) {
-    SetToken(RPT_StringLiteral);
-    LexerError(GLRString("Unbalanced string near end of chunk"));
-  } else {
-    Getc();
-    SetToken(RPT_StringLiteral);
-  }
+  bool closed = deep_lex::SkipToQuote(*this, quote);
+  SetToken(RPT_StringLiteral);
+  if (!closed) LexerError(GLRString("Unbalanced string near end of chunk"));
   return StringLiteral;
 }
 

@@ -649,9 +649,7 @@ __attribute__((noinline)) int PgSqlParser::lex_bit_string() {
   int c = CurrentChar();
   bool hexa = c == 'x' || c == 'X';
   Getc();
-  Getc();
-  while (!at_end() && CurrentChar() != '\'') Getc();
-  if (!at_end()) Getc();
+  deep_lex::SkipToQuote(*this, '\'');  // unclosed at the end without a message
   SetToken(hexa ? RPT_HexLiteral : RPT_BitFieldLiteral);
   return hexa ? HexLiteral : BitFieldLiteral;
 }

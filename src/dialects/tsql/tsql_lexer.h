@@ -142,8 +142,6 @@ class TSqlFamilyLexer : public Base {
     this->SetToken(kind);
     return terminal;
   }
-  // Index of the next text that is neither white space nor a comment.
-  std::uint64_t next_text(std::uint64_t i) const;
   // 0: the comment became a chunk token; -1: the input ended inside it.
   int lex_comment(bool dash);
   int lex_string();
@@ -155,37 +153,6 @@ class TSqlFamilyLexer : public Base {
 };
 
 // ---------------------------------------------------------------------------
-
-template <class Base>
-std::uint64_t TSqlFamilyLexer<Base>::next_text(std::uint64_t i) const {
-  std::uint64_t size = this->View().size;
-  while (i < size) {
-    unsigned char c = at(i);
-    if (c == 0) return i;
-    if (ScanIsSpace(c)) {
-      ++i;
-    } else if (c == '-' && at(i + 1) == '-') {
-      while (i < size && at(i) != 0 && at(i) != '\n' && at(i) != '\r') ++i;
-    } else if (c == '/' && at(i + 1) == '*') {
-      unsigned long depth = 1;
-      i += 2;
-      while (i < size && at(i) != 0 && depth > 0) {
-        if (at(i) == '*' && at(i + 1) == '/') {
-          --depth;
-          i += 2;
-        } else if (at(i) == '/' && at(i + 1) == '*') {
-          ++depth;
-          i += 2;
-        } else {
-          ++i;
-        }
-      }
-    } else {
-      return i;
-    }
-  }
-  return i;
-}
 
 template <class Base>
 int TSqlFamilyLexer<Base>::lex_comment(bool dash) {
@@ -270,7 +237,7 @@ template <class Base>
 int TSqlFamilyLexer<Base>::context_rule(const ResWord* w, int terminal) {
   if (m_tok.sybase) return terminal;
   const char* word = w->word;
-  std::uint64_t next = next_text(cur());
+  std::uint64_t next = deep_lex::NextText(this->View(), cur(), true);  // comments nest
   const char* next_ptr = this->View().input + (next < this->View().size ? next : this->View().size);
   if (std::strcmp(word, "from") == 0) {
     if (previous_token_class == RPT_ALL || previous_token_class == RPT_DISTINCT || previous_token_class == RPT_SELECT)
