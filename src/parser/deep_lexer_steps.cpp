@@ -116,10 +116,19 @@ int LexFraction(AnyParser& p, bool exponent_needs_digits, int float_token, int d
   return decimal_token;
 }
 
-bool SkipQuotedBody(AnyParser& p, int quote, std::uint64_t* inner) {
+bool SkipQuotedBody(AnyParser& p, int quote, std::uint64_t* inner, bool backslash) {
   p.Getc();
   std::uint64_t n = 0;
   while (!AtEnd(p)) {
+    if (backslash && p.CurrentChar() == '\\') {
+      p.Getc();
+      ++n;
+      if (!AtEnd(p)) {
+        p.Getc();
+        ++n;
+      }
+      continue;
+    }
     if (p.CurrentChar() == quote) {
       p.Getc();
       if (AtEnd(p) || p.CurrentChar() != quote) {

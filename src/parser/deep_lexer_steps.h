@@ -93,10 +93,11 @@ struct MarkerTokens {
 int LexMarker(AnyParser& p, const MarkerTokens& t);
 
 // From the opening quote on the current character: *inner counts the
-// characters between the quotes (a doubled quote counting as two). The
-// reader ends after the closing quote, or at the end of the input; true when
-// the closing quote was found.
-bool SkipQuotedBody(AnyParser& p, int quote, std::uint64_t* inner);
+// characters between the quotes (a doubled quote counting as two; with
+// backslash, as in MySQL, a backslash and the character after it count as
+// two and never close). The reader ends after the closing quote, or at the
+// end of the input; true when the closing quote was found.
+bool SkipQuotedBody(AnyParser& p, int quote, std::uint64_t* inner, bool backslash = false);
 
 // From the opening quote on the current character: reads to the next quote
 // (no doubling, no escapes) and past it; false when the input ends first.

@@ -48,39 +48,14 @@ constexpr deep_lex::OperatorTable kOperators("!%&()*+,-./:;^{|}~", kOperatorRows
 
 }  // namespace
 
-// A quoted run from the opening quote on; false when the input ended
-// first. The character after the closing quote is current afterwards;
-// *inner counts the bytes between the quotes as written.
+// A quoted run from the opening quote on: a backslash escapes, a doubled
+// quote stands for one. False when the input ends first; *inner counts the
+// bytes between the quotes as written.
 bool MySqlParser::read_quoted_run(std::uint64_t* inner) {
-  int quote = CurrentChar();
   std::uint64_t n = 0;
-  Getc();
-  while (!AtEnd() && CurrentChar() != 0) {
-    int c = CurrentChar();
-    if (c == '\\') {
-      Getc();
-      ++n;
-      if (!AtEnd() && CurrentChar() != 0) {
-        Getc();
-        ++n;
-      }
-      continue;
-    }
-    if (c == quote) {
-      Getc();
-      if (CurrentChar() == quote && !AtEnd()) {
-        Getc();
-        n += 2;
-        continue;
-      }
-      if (inner != nullptr) *inner = n;
-      return true;
-    }
-    Getc();
-    ++n;
-  }
+  bool closed = deep_lex::SkipQuotedBody(*this, CurrentChar(), &n, true);
   if (inner != nullptr) *inner = n;
-  return false;
+  return closed;
 }
 
 int MySqlParser::yylex1() {
