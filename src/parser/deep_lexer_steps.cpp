@@ -145,7 +145,10 @@ bool SkipQuotedBody(AnyParser& p, int quote, std::uint64_t* inner, bool backslas
 }
 
 bool SkipToQuote(AnyParser& p, int quote) {
-  p.Getc();
+  // The bytes up to the quote or a NUL in one step where the quote has a
+  // stop table.
+  if (const bool* stops = scan_kit::QuoteStops(quote, false)) p.GetcUntil(stops);
+  else p.Getc();
   while (!AtEnd(p) && p.CurrentChar() != quote) p.Getc();
   if (AtEnd(p)) return false;
   p.Getc();

@@ -322,13 +322,22 @@ class OperatorTable {
   int m_single_token[256];
 };
 
+// The rows of the comparison operators that every deep grammar names alike
+// (P: the parser class whose terminals they are).
+#define ZK7_DEEP_LEX_COMPARISON_ROWS(P)                                                           \
+  {"<=", P::LessThanOrEqual, RPT_LessThanOrEqual}, {"<", P::LessThan, RPT_LessThan},             \
+      {">=", P::GreaterThanOrEqual, RPT_GreaterThanOrEqual}, {">", P::GreaterThan, RPT_GreaterThan}, \
+      {"=", P::Equal, RPT_Equal}
+
 // The NOT signs that DB2 and Oracle read besides '!': '^' and the two 8-bit
 // ones (which in UTF-8 text never reach the operators: they start words).
 inline constexpr char kNotSigns[] = "^\xAA\xAC";
 
 // Reads the operator of the table at the current character and sets its
-// token. Answers its terminal, or 0 with nothing read when none stands there.
-inline int ReadOperator(AnyParser& p, const OperatorTable& table) {
+// token; where none stands there, the character is a token of its own
+// (RPT_OtherCharacter, its code) and *other is set when given. Answers the
+// terminal.
+inline int ReadOperator(AnyParser& p, const OperatorTable& table, bool* other = nullptr) {
   const unsigned char c = static_cast<unsigned char>(p.CurrentChar());
   if (std::uint32_t kind = table.SingleKind(c)) {
     p.Getc();
@@ -336,9 +345,13 @@ inline int ReadOperator(AnyParser& p, const OperatorTable& table) {
     return table.SingleToken(c);
   }
   ScanView v = p.View();
-  std::uint64_t i = v.CurIndex();
-  const OperatorTable::Entry* e = table.Match(v, i, c);
-  if (e == nullptr) return 0;
+  const OperatorTable::Entry* e = table.Match(v, v.CurIndex(), c);
+  if (e == nullptr) {
+    p.Getc();
+    p.SetToken(RPT_OtherCharacter);
+    if (other != nullptr) *other = true;
+    return c;
+  }
   for (unsigned int k = 0; k < e->len; ++k) p.Getc();
   p.SetTokenOfLength(e->kind, e->len);
   return e->token;

@@ -327,15 +327,11 @@ namespace {
 // The operators of more than one character and the punctuation that is a
 // token of its own.
 constexpr deep_lex::OperatorRow kOperatorRows[] = {
-    {"<=", UdbParser::LessThanOrEqual, RPT_LessThanOrEqual},
+    ZK7_DEEP_LEX_COMPARISON_ROWS(UdbParser),
     {"<>", UdbParser::NotEqual, RPT_NotEqual},
     {"<<", UdbParser::LessThanLessThan, RPT_LessThanLessThan},
-    {"<", UdbParser::LessThan, RPT_LessThan},
-    {">=", UdbParser::GreaterThanOrEqual, RPT_GreaterThanOrEqual},
     {">>", UdbParser::GreaterThanGreaterThan, RPT_GreaterThanGreaterThan},
-    {">", UdbParser::GreaterThan, RPT_GreaterThan},
     {"=>", UdbParser::Assoc, RPT_Assoc},
-    {"=", UdbParser::Equal, RPT_Equal},
     {"->", UdbParser::Dereference, RPT_Dereference},
     {"..", UdbParser::DotDot, RPT_DotDot},
     {"||", UdbParser::Cat, RPT_Cat},
@@ -409,14 +405,13 @@ int UdbParser::lex_punctuation() {
     default:
       break;
   }
-  int token = deep_lex::ReadOperator(*this, kOperators);
-  if (token == 0) {
+  bool other = false;
+  int token = deep_lex::ReadOperator(*this, kOperators, &other);
+  if (other) {
     // Any other character: its own code; the keyword context is unchanged
     // but after a lone NOT sign.
-    Getc();
-    SetToken(RPT_OtherCharacter);
     if (not_sign(c)) m_keyword_context = CTX_NONE;
-    return c;
+    return token;
   }
   if (token == DotDot && ParsingPlSql()) token = plsql_DotDot;
   m_keyword_context = token == '(' ? CTX_LPAREN : token == ',' ? CTX_COMMA : CTX_NONE;

@@ -230,12 +230,8 @@ namespace {
 // The operators of more than one character and the punctuation that is a
 // token of its own.
 constexpr deep_lex::OperatorRow kOperatorRows[] = {
-    {"=", zOSParser::Equal, RPT_Equal},
-    {"<=", zOSParser::LessThanOrEqual, RPT_LessThanOrEqual},
+    ZK7_DEEP_LEX_COMPARISON_ROWS(zOSParser),
     {"<>", zOSParser::NotEqual, RPT_NotEqual},
-    {"<", zOSParser::LessThan, RPT_LessThan},
-    {">=", zOSParser::GreaterThanOrEqual, RPT_GreaterThanOrEqual},
-    {">", zOSParser::GreaterThan, RPT_GreaterThan},
     {"||", zOSParser::Cat, RPT_Cat},
     {"->", zOSParser::Dereference, RPT_Dereference},
     {"..", zOSParser::DotDot, RPT_DotDot},
@@ -288,10 +284,7 @@ int zOSParser::lex_operator() {
     default:
       break;
   }
-  if (int token = deep_lex::ReadOperator(*this, kOperators)) return token;
-  Getc();
-  SetToken(RPT_OtherCharacter);
-  return c;
+  return deep_lex::ReadOperator(*this, kOperators);
 }
 
 }  // namespace ZK7NS

@@ -29,20 +29,16 @@ const unsigned int kMaxQuotedIdentifier = 1000;
 // The operators of more than one character and the punctuation that is a
 // token of its own.
 constexpr deep_lex::OperatorRow kOperatorRows[] = {
+    ZK7_DEEP_LEX_COMPARISON_ROWS(MySqlParser),
     {"!=", MySqlParser::NotEqual, RPT_NotEqual},
     {"&&", MySqlParser::AmpersandAmpersand, RPT_AmpersandAmpersand},
     {"*=", MySqlParser::LEFTJOIN, RPT_LeftJoin},
     {":=", MySqlParser::Assign, RPT_Assign},
     {"<=>", MySqlParser::Equality, RPT_Equality},
-    {"<=", MySqlParser::LessThanOrEqual, RPT_LessThanOrEqual},
     {"<>", MySqlParser::LessThanGreaterThan, RPT_LessThanGreaterThan},
     {"<<", MySqlParser::LessThanLessThan, RPT_LessThanLessThan},
-    {"<", MySqlParser::LessThan, RPT_LessThan},
     {"=*", MySqlParser::RIGHTJOIN, RPT_RightJoin},
-    {"=", MySqlParser::Equal, RPT_Equal},
-    {">=", MySqlParser::GreaterThanOrEqual, RPT_GreaterThanOrEqual},
     {">>", MySqlParser::GreaterThanGreaterThan, RPT_GreaterThanGreaterThan},
-    {">", MySqlParser::GreaterThan, RPT_GreaterThan},
     {"||", MySqlParser::VerticalBarBar, RPT_VerticalBarBar}};
 constexpr deep_lex::OperatorTable kOperators("!%&()*+,-./:;^{|}~", kOperatorRows);
 
@@ -144,10 +140,7 @@ int MySqlParser::yylex1() {
       default:
         break;
     }
-    if (int token = deep_lex::ReadOperator(*this, kOperators)) return token;
-    Getc();
-    SetToken(RPT_OtherCharacter);
-    return c;
+    return deep_lex::ReadOperator(*this, kOperators);
   }
 }
 

@@ -90,6 +90,7 @@ namespace {
 // The operators of more than one character and the punctuation that is a
 // token of its own.
 constexpr deep_lex::OperatorRow kOperatorRows[] = {
+    ZK7_DEEP_LEX_COMPARISON_ROWS(NetezzaParser),
     {"!=", NetezzaParser::NotEqual, RPT_NotEqual},
     {"!<", NetezzaParser::GreaterThanOrEqual, RPT_GreaterThanOrEqual},
     {"!>", NetezzaParser::LessThanOrEqual, RPT_LessThanOrEqual},
@@ -99,14 +100,9 @@ constexpr deep_lex::OperatorRow kOperatorRows[] = {
     {"..", NetezzaParser::DotDot, RPT_DotDot},
     {":=", NetezzaParser::Assign, RPT_Assign},
     {"::", NetezzaParser::ColonColon, RPT_ColonColon},
-    {"<=", NetezzaParser::LessThanOrEqual, RPT_LessThanOrEqual},
     {"<>", NetezzaParser::NotEqual, RPT_NotEqual},
     {"<<", NetezzaParser::LessThanLessThan, RPT_LessThanLessThan},
-    {"<", NetezzaParser::LessThan, RPT_LessThan},
-    {"=", NetezzaParser::Equal, RPT_Equal},
-    {">=", NetezzaParser::GreaterThanOrEqual, RPT_GreaterThanOrEqual},
     {">>", NetezzaParser::GreaterThanGreaterThan, RPT_GreaterThanGreaterThan},
-    {">", NetezzaParser::GreaterThan, RPT_GreaterThan},
     {"^=", NetezzaParser::NotEqual, RPT_NotEqual},
     {"^<", NetezzaParser::GreaterThanOrEqual, RPT_GreaterThanOrEqual},
     {"^>", NetezzaParser::LessThanOrEqual, RPT_LessThanOrEqual},
@@ -152,12 +148,9 @@ int NetezzaParser::lex_operator() {
     m_cast_memory = 0;
     return HostIdentifier;
   }
-  int token = deep_lex::ReadOperator(*this, kOperators);
-  if (token == 0) {
-    Getc();
-    SetToken(RPT_OtherCharacter);
-    return c;
-  }
+  bool other = false;
+  int token = deep_lex::ReadOperator(*this, kOperators, &other);
+  if (other) return token;
   if (token == ColonColon) m_cast_memory = ColonColon;
   else if (token == ';') m_cast_memory = ';';
   else if (!KeepsCastMemory(token)) m_cast_memory = 0;

@@ -86,18 +86,14 @@ bool at_sequence(const char* p, const char* end, const char* seq, unsigned int n
 // The operators of more than one character and the punctuation that is a
 // token of its own.
 constexpr deep_lex::OperatorRow kOperatorRows[] = {
+    ZK7_DEEP_LEX_COMPARISON_ROWS(OraParser),
     {"!=", OraParser::NotEqual, RPT_NotEqual},
     {"~=", OraParser::NotEqual, RPT_NotEqual},
     {"**", OraParser::ExponentSign, RPT_ExponentSign},
-    {"<=", OraParser::LessThanOrEqual, RPT_LessThanOrEqual},
     {"<<", OraParser::LessThanLessThan, RPT_LessThanLessThan},
     {"<>", OraParser::LessThanGreaterThan, RPT_LessThanGreaterThan},
-    {"<", OraParser::LessThan, RPT_LessThan},
     {"=>", OraParser::Assoc, RPT_Assoc},
-    {"=", OraParser::Equal, RPT_Equal},
-    {">=", OraParser::GreaterThanOrEqual, RPT_GreaterThanOrEqual},
     {">>", OraParser::GreaterThanGreaterThan, RPT_GreaterThanGreaterThan},
-    {">", OraParser::GreaterThan, RPT_GreaterThan},
     {"^=", OraParser::CaretAndAssign, RPT_CaretAndAssign},
     {"||", OraParser::Cat, RPT_Cat},
     {":=", OraParser::Assign, RPT_Assign},
@@ -202,11 +198,6 @@ int OraParser::yylex1() {
         break;
     }
     int token = deep_lex::ReadOperator(*this, kOperators);
-    if (token == 0) {
-      Getc();
-      SetToken(RPT_OtherCharacter);
-      return c;
-    }
     if (token == ';') block_keyword_state = ';';
     if (token == LessThanLessThan) block_keyword_state = LessThanLessThan;
     return token;

@@ -25,13 +25,9 @@ bool is_letter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 // The operators of more than one character and the punctuation that is a
 // token of its own.
 constexpr deep_lex::OperatorRow kOperatorRows[] = {
+    ZK7_DEEP_LEX_COMPARISON_ROWS(OraRManParser),
     {"..", OraRManParser::DotDot, RPT_DotDot},
-    {"<=", OraRManParser::LessThanOrEqual, RPT_LessThanOrEqual},
     {"<>", OraRManParser::NotEqual, RPT_NotEqual},
-    {"<", OraRManParser::LessThan, RPT_LessThan},
-    {">=", OraRManParser::GreaterThanOrEqual, RPT_GreaterThanOrEqual},
-    {">", OraRManParser::GreaterThan, RPT_GreaterThan},
-    {"=", OraRManParser::Equal, RPT_Equal},
     {"||", OraRManParser::Cat, RPT_Cat},
     {"@@", OraRManParser::AtAtSign, RPT_AtAtSign},
     // The NOT signs, each of them read as '!'.
@@ -97,14 +93,11 @@ int OraRManParser::yylex1() {
         result = ':';
       }
     } else {
-      result = deep_lex::ReadOperator(*this, kOperators);
-      if (result == 0) {
-        // Any other character, a lone NOT sign among them: the literal
-        // before it still counts for a decimal comma after it.
-        Getc();
-        SetToken(RPT_OtherCharacter);
-        return c;
-      }
+      bool other = false;
+      result = deep_lex::ReadOperator(*this, kOperators, &other);
+      // Any other character, a lone NOT sign among them: the literal before
+      // it still counts for a decimal comma after it.
+      if (other) return result;
     }
     m_previous_literal = 0;
     return result;

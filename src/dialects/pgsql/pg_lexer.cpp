@@ -190,6 +190,7 @@ constexpr FirstByteTable kFirstByte;
 // always a token of one byte (no longer operator starts with them: the
 // table's single bytes) go straight to lex_lone_byte.
 constexpr deep_lex::OperatorRow kOperatorRows[] = {
+    ZK7_DEEP_LEX_COMPARISON_ROWS(PgSqlParser),
     {"<<|", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
     {"<<=", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
     {"<->", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
@@ -219,11 +220,9 @@ constexpr deep_lex::OperatorRow kOperatorRows[] = {
     {"#>", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
     {"#=", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
     {"~=", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-    {"<=", PgSqlParser::LessThanOrEqual, RPT_LessThanOrEqual},
     {"<<", PgSqlParser::LessThanLessThan, RPT_LessThanLessThan},
     {"<>", PgSqlParser::LessThanGreaterThan, RPT_LessThanGreaterThan},
     {">>", PgSqlParser::GreaterThanGreaterThan, RPT_GreaterThanGreaterThan},
-    {">=", PgSqlParser::GreaterThanOrEqual, RPT_GreaterThanOrEqual},
     {"||", PgSqlParser::Cat, RPT_Cat},
     {"|/", PgSqlParser::SquareRoot, RPT_SquareRoot},
     {"!=", PgSqlParser::NotEqual, RPT_NotEqual},
@@ -234,10 +233,7 @@ constexpr deep_lex::OperatorRow kOperatorRows[] = {
     {"*=", PgSqlParser::LEFTJOIN, RPT_LeftJoin},
     {":=", PgSqlParser::Assign, RPT_Assign},
     {"::", PgSqlParser::ColonColon, RPT_ColonColon},
-    {"..", PgSqlParser::DotDot, RPT_DotDot},
-    {"<", PgSqlParser::LessThan, RPT_LessThan},
-    {">", PgSqlParser::GreaterThan, RPT_GreaterThan},
-    {"=", PgSqlParser::Equal, RPT_Equal}};
+    {"..", PgSqlParser::DotDot, RPT_DotDot}};
 constexpr deep_lex::OperatorTable kOperators("|!~*:.&?#/-();,+%[]^{}", kOperatorRows);
 
 }  // namespace
@@ -906,10 +902,7 @@ int PgSqlParser::lex_operator() {
   }
   if (c == '.' && IsDigit(at(i + 1)) && !(i > 0 && IsWordChar(at(i - 1))))
     return deep_lex::LexFraction(*this, false, FloatLiteral, DecimalLiteral);
-  if (int token = deep_lex::ReadOperator(*this, kOperators)) return token;
-  Getc();
-  SetToken(RPT_OtherCharacter);
-  return c;
+  return deep_lex::ReadOperator(*this, kOperators);
 }
 
 }  // namespace ZK7NS
