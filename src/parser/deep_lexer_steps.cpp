@@ -235,18 +235,14 @@ int LexComment(AnyParser& p, bool dash, int dash_token, int block_token) {
   } else {
     closed = SkipBlockComment(p);
   }
-  std::uint32_t kind = static_cast<std::uint32_t>(dash ? p.get_dash_comment_type() : p.get_block_comment_type());
-  if (!closed) {
-    KeepComment(p, kind);
-    p.LexerError(GLRString("Unbalanced comment near end of chunk"));
-    return -1;
-  }
-  if (comment_chunk) {
+  if (closed && comment_chunk) {
     p.SetToken(dash ? RPT_DashChunkCommentField : RPT_BlockChunkCommentField);
     return dash ? dash_token : block_token;
   }
-  KeepComment(p, kind);
-  return 0;
+  KeepComment(p, static_cast<std::uint32_t>(dash ? p.get_dash_comment_type() : p.get_block_comment_type()));
+  if (closed) return 0;
+  p.LexerError(GLRString("Unbalanced comment near end of chunk"));
+  return -1;
 }
 
 bool LexCommentToken(AnyParser& p, bool dash, bool nested) {
