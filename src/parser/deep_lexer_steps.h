@@ -184,6 +184,13 @@ inline std::uint64_t ReadWordRun(AnyParser& p, std::uint64_t start, const scan_k
 // Digits from the current character on.
 void SkipDigits(AnyParser& p);
 
+constexpr bool IsHexDigit(int c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+// Hexadecimal digits from the current character on.
+inline void SkipHexDigits(AnyParser& p) {
+  while (!AtEnd(p) && IsHexDigit(p.CurrentChar())) p.Getc();
+}
+
 // At "e" or "E": the letter, an optional sign and digits. With
 // digits_needed and no digit after the sign, the reader goes back to the
 // letter. True when an exponent was read.

@@ -22,7 +22,6 @@ const unsigned int kMaxKey = 255;
 bool IsDigit(int c) { return c >= '0' && c <= '9'; }
 bool IsAlpha(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-bool IsHexDigit(int c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 // The stops of a run of word bytes (in 8-bit text the NOT signs stop it).
 constexpr scan_kit::ByteSet kWordStopsUtf8 = scan_kit::Not(scan_kit::kDb2WordBytesUtf8);
@@ -121,7 +120,7 @@ int UdbParser::lex_number() {
     if (c == 'x' || c == 'X') {
       hex = true;
       Getc();
-      while (!at_end() && IsHexDigit(CurrentChar())) Getc();
+      deep_lex::SkipHexDigits(*this);
       just_after_point = false;
       break;
     }

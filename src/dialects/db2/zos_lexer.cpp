@@ -22,7 +22,6 @@ const unsigned int kMaxKey = 255;
 inline bool IsSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 inline bool IsLetter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 inline bool IsDigit(int c) { return c >= '0' && c <= '9'; }
-inline bool IsHexDigit(int c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 // The characters that go on a word in host-name mode besides letters and digits.
 constexpr char kHostNameChars[] = "[]{}<>=+-*&^\\|/%$#~?@`.:_";
@@ -85,12 +84,10 @@ int zOSParser::yylex1() {
       if (int r = deep_lex::ReadComments(*this, c == '-', kCommentRules)) return r < 0 ? 0 : r;
       continue;
     }
-    if ((c == '\'' || c == '"') && c != delim) return lex_quoted_identifier(c);
+    if ((c == '\'' || c == '"') && c != delim) return deep_lex::LexQuotedIdentifier(*this, c, Identifier);
     return lex_operator();
   }
 }
-
-int zOSParser::lex_quoted_identifier(int quote) { return deep_lex::LexQuotedIdentifier(*this, quote, Identifier); }
 
 // An exponent at the current "e" or "E": the letter, blanks, one sign,
 // blanks, then digits. After blanks before the letter, the letter must not
@@ -168,12 +165,12 @@ int zOSParser::lex_number() {
     bool take = !blank;
     if (blank) {
       std::uint64_t i = cur() + 1;
-      while (IsHexDigit(at(i))) ++i;
+      while (deep_lex::IsHexDigit(at(i))) ++i;
       take = i > cur() + 1 && !is_word_char(at(i));
     }
     if (take) {
       Getc();
-      while (!at_end() && IsHexDigit(CurrentChar())) Getc();
+      deep_lex::SkipHexDigits(*this);
       SetToken(RPT_HexDigitLiteral);
       return HexDigitLiteral;
     }

@@ -70,7 +70,6 @@ class zOSParser : public AnyzOSParser {
   int lex_number();
   int lex_point_fraction();
   int lex_word();
-  int lex_quoted_identifier(int quote);
   int lex_operator();
   bool read_exponent(bool after_blank);
   void skip_blanks();

@@ -16,7 +16,6 @@ namespace {
 bool is_space(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 bool is_eol(int c) { return c == '\n' || c == '\r'; }
 bool is_digit(int c) { return c >= '0' && c <= '9'; }
-bool is_hex(int c) { return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 bool is_letter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool is_word_start(int c) { return is_letter(c) || c == '_' || c == '$' || c >= 0x80; }
 bool is_word_char(int c) { return is_word_start(c) || is_digit(c); }
@@ -188,7 +187,7 @@ int MySqlParser::lex_number() {
     }
   } else if (first == '0' && (c == 'x' || c == 'X')) {
     Getc();
-    while (is_hex(CurrentChar())) Getc();
+    deep_lex::SkipHexDigits(*this);
     kind = HEX;
   }
   int n = CurrentChar();

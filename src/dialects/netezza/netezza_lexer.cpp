@@ -24,8 +24,6 @@ const unsigned int kMaxWord = 1000;
 // Characters of a keyword key.
 const unsigned int kMaxKey = 255;
 
-bool IsHexDigit(int c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-
 // How the lexer reads the comments of a chunk.
 constexpr deep_lex::CommentRules kCommentRules = {true, false, NetezzaParser::Dash_Comment, NetezzaParser::Block_Comment};
 
@@ -224,7 +222,7 @@ int NetezzaParser::lex_number() {
     RestoreSavepos(e);
   } else if (token == IntegerLiteral && (CurrentChar() == 'x' || CurrentChar() == 'X')) {
     Getc();
-    while (!at_end() && IsHexDigit(CurrentChar())) Getc();
+    deep_lex::SkipHexDigits(*this);
     SetToken(RPT_HexDigitLiteral);
     return HexDigitLiteral;
   }

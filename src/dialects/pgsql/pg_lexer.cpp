@@ -557,9 +557,7 @@ int PgSqlParser::lex_number() {
     if ((c == 'x' || c == 'X') && !decimal && !exponent) {
       hex = true;
       Getc();
-      while (!at_end() && (IsDigit(CurrentChar()) || (CurrentChar() >= 'a' && CurrentChar() <= 'f') ||
-                           (CurrentChar() >= 'A' && CurrentChar() <= 'F')))
-        Getc();
+      deep_lex::SkipHexDigits(*this);
       break;
     }
     if (!exponent && !decimal && c == point) {
