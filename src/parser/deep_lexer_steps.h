@@ -196,6 +196,81 @@ inline void SkipHexDigits(AnyParser& p) {
 // letter. True when an exponent was read.
 bool ReadExponent(AnyParser& p, bool digits_needed);
 
+// Where the number readers of PostgreSQL and RMAN differ on purpose.
+struct NumberRules {
+  // An x after the digits starts a hexadecimal part (PostgreSQL).
+  bool hex;
+  // RMAN: a lower-case e starts an exponent once, and no exponent follows a
+  // version part; PostgreSQL: a lower-case e before the first exponent, an
+  // upper-case E at any time.
+  bool rman_exponent;
+  // The point of a version part needs a digit after it (RMAN).
+  bool version_needs_digit;
+};
+
+// The terminals of a number's readings.
+struct NumberTokens {
+  int integer, decimal, floating, version, hex;
+};
+
+// Digits from the current character, then a decimal part after point (the
+// decimal point or comma; one that no digit follows is given back when it is
+// a comma or ".." follows), a version part, an exponent (its sign and digits)
+// or a hexadecimal part by the rules. Sets the kind and answers the terminal.
+// Inline, so that a lexer's constant rules fold into its reader.
+inline int LexNumber(AnyParser& p, int point, const NumberRules& rules, const NumberTokens& t) {
+  bool decimal = false, exponent = false, version = false, hex = false, lower_e = false;
+  for (;;) {
+    int c = p.CurrentChar();
+    if (AtEnd(p)) break;
+    if (c >= '0' && c <= '9') {
+      p.Getc();
+      continue;
+    }
+    const ScanView v = p.View();
+    const unsigned char next = v.At(v.CurIndex() + 1);
+    const bool digit_next = next >= '0' && next <= '9';
+    if (rules.hex && (c == 'x' || c == 'X') && !decimal && !exponent) {
+      hex = true;
+      p.Getc();
+      SkipHexDigits(p);
+      break;
+    }
+    if (!exponent && !decimal && c == point) {
+      if (!digit_next && (point == ',' || next == '.')) break;  // 1,a and 1..5
+      decimal = true;
+      p.Getc();
+      continue;
+    }
+    const bool starts_exponent = rules.rman_exponent ? (c == 'E' || (c == 'e' && !lower_e)) && !version
+                                                     : (c == 'e' && !exponent) || c == 'E';
+    if (starts_exponent) {
+      if (c == 'e') lower_e = true;
+      exponent = true;
+      p.Getc();
+      if (next != '+' && next != '-' && !digit_next) break;
+      p.Getc();
+      continue;
+    }
+    if (c == '.' && decimal && !exponent && !version && (digit_next || !rules.version_needs_digit)) {
+      version = true;
+      p.Getc();
+      continue;
+    }
+    break;
+  }
+  if (exponent) {
+    p.SetToken(RPT_FloatLiteral);
+    return t.floating;
+  }
+  if (decimal) {
+    p.SetToken(version ? RPT_VersionLiteral : RPT_DecimalLiteral);
+    return version ? t.version : t.decimal;
+  }
+  p.SetToken(hex ? RPT_HexDigitLiteral : RPT_IntegerLiteral);
+  return hex ? t.hex : t.integer;
+}
+
 // A number that starts at a separator (a point or a decimal comma) before
 // digits: the separator, the digits and an exponent. Sets the float or
 // decimal literal kind and answers float_token or decimal_token.

@@ -152,56 +152,9 @@ int OraRManParser::lex_file_name() {
 }
 
 int OraRManParser::lex_number() {
-  char point = GetDecimalPointIsComma() ? ',' : '.';
-  bool fraction = false, exponent = false, version = false, lower_e = false;
-  for (;;) {
-    if (at_end()) break;
-    int c = CurrentChar();
-    if (is_digit(c)) {
-      Getc();
-      continue;
-    }
-    if (c == point && !fraction && !exponent) {
-      // A separator with no digit after it is given back when the decimal
-      // comma is on or a '.' follows (1..5).
-      unsigned char n = at(cur() + 1);
-      if (!is_digit(n) && (point == ',' || n == '.')) break;
-      fraction = true;
-      Getc();
-      continue;
-    }
-    if ((c == 'E' || (c == 'e' && !lower_e)) && !version) {
-      unsigned char n = at(cur() + 1);
-      if (c == 'e') lower_e = true;
-      exponent = true;
-      Getc();
-      if (n == '+' || n == '-' || is_digit(n)) {
-        if (n == '+' || n == '-') Getc();
-        continue;
-      }
-      break;
-    }
-    if (c == '.' && fraction && !exponent && !version && is_digit(at(cur() + 1))) {
-      version = true;
-      Getc();
-      continue;
-    }
-    break;
-  }
-  int result;
-  if (exponent) {
-    SetToken(RPT_FloatLiteral);
-    result = FloatLiteral;
-  } else if (!fraction) {
-    SetToken(RPT_IntegerLiteral);
-    result = IntegerLiteral;
-  } else if (version) {
-    SetToken(RPT_VersionLiteral);
-    result = VersionLiteral;
-  } else {
-    SetToken(RPT_DecimalLiteral);
-    result = DecimalLiteral;
-  }
+  static constexpr deep_lex::NumberRules kRules = {false, true, true};
+  static const deep_lex::NumberTokens kTokens = {IntegerLiteral, DecimalLiteral, FloatLiteral, VersionLiteral, 0};
+  int result = deep_lex::LexNumber(*this, GetDecimalPointIsComma() ? ',' : '.', kRules, kTokens);
   m_previous_literal = result == DecimalLiteral || result == FloatLiteral ? result : 0;
   return result;
 }

@@ -545,62 +545,10 @@ int PgSqlParser::lex_nested_literal() {
 // Numbers
 
 int PgSqlParser::lex_number() {
-  int point = GetDecimalPointIsComma() ? ',' : '.';
-  bool decimal = false, exponent = false, version = false, hex = false;
-  for (;;) {
-    int c = CurrentChar();
-    if (at_end()) break;
-    if (IsDigit(c)) {
-      Getc();
-      continue;
-    }
-    if ((c == 'x' || c == 'X') && !decimal && !exponent) {
-      hex = true;
-      Getc();
-      deep_lex::SkipHexDigits(*this);
-      break;
-    }
-    if (!exponent && !decimal && c == point) {
-      std::uint64_t i = cur();
-      unsigned char next = at(i + 1);
-      // A point that ends the number is given back: 1,a is 1 and a comma,
-      // 1..5 is 1 and DotDot.
-      if (point == ',' && !IsDigit(next)) break;
-      if (point == '.' && next == '.') break;
-      decimal = true;
-      Getc();
-      continue;
-    }
-    if ((c == 'e' && !exponent) || c == 'E') {
-      exponent = true;
-      Getc();
-      if (CurrentChar() == '+' || CurrentChar() == '-' || IsDigit(CurrentChar())) {
-        Getc();
-        continue;
-      }
-      break;
-    }
-    if (c == '.' && decimal && !exponent && !version) {
-      version = true;
-      Getc();
-      continue;
-    }
-    break;
-  }
-  if (exponent) {
-    SetToken(RPT_FloatLiteral);
-    return FloatLiteral;
-  }
-  if (decimal) {
-    SetToken(version ? RPT_VersionLiteral : RPT_DecimalLiteral);
-    return version ? VersionLiteral : DecimalLiteral;
-  }
-  if (hex) {
-    SetToken(RPT_HexDigitLiteral);
-    return HexDigitLiteral;
-  }
-  SetToken(RPT_IntegerLiteral);
-  return IntegerLiteral;
+  static constexpr deep_lex::NumberRules kRules = {true, false, false};
+  static const deep_lex::NumberTokens kTokens = {IntegerLiteral, DecimalLiteral, FloatLiteral, VersionLiteral,
+                                                 HexDigitLiteral};
+  return deep_lex::LexNumber(*this, GetDecimalPointIsComma() ? ',' : '.', kRules, kTokens);
 }
 
 // ---------------------------------------------------------------------------
