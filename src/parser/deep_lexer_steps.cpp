@@ -18,35 +18,6 @@ const std::uint64_t kMaxQuotedIdentifier = 1000;
 
 }  // namespace
 
-std::uint64_t NextText(const ScanView& v, std::uint64_t i, bool nested, const scan_kit::ByteSet& line_ends) {
-  while (i < v.size) {
-    unsigned char c = v.At(i);
-    if (c == 0) return i;
-    if (scan_kit::kSpaces.on[c]) {
-      ++i;
-    } else if (c == '-' && v.At(i + 1) == '-') {
-      while (i < v.size && !line_ends.on[v.At(i)]) ++i;
-    } else if (c == '/' && v.At(i + 1) == '*') {
-      unsigned long depth = 1;
-      i += 2;
-      while (i < v.size && v.At(i) != 0 && depth > 0) {
-        if (v.At(i) == '*' && v.At(i + 1) == '/') {
-          --depth;
-          i += 2;
-        } else if (nested && v.At(i) == '/' && v.At(i + 1) == '*') {
-          ++depth;
-          i += 2;
-        } else {
-          ++i;
-        }
-      }
-    } else {
-      return i;
-    }
-  }
-  return i;
-}
-
 void KeepComment(AnyParser& p, std::uint32_t kind) {
   AnyParserValue& value = p.CurrentValue();
   value.len = TokenLengthBeforeCurrent(p.View(), value.text, true);

@@ -22,11 +22,40 @@ using scan_kit::kSpaces;
 inline bool AtEnd(const AnyParser& p) { return p.AtEnd() || p.CurrentChar() == 0; }
 
 // The index of the first character from i on that is neither white space
-// nor inside a "--" comment (up to a byte of line_ends: kLineEnds, or
+// nor inside a "--" comment (up to a line end of line_ends: kLineEnds, or
 // kLineFeed where only a line feed ends one) or a "/* */" comment (nested as
-// asked); a NUL byte ends the text.
-std::uint64_t NextText(const ScanView& v, std::uint64_t i, bool nested,
-                       const scan_kit::ByteSet& line_ends = scan_kit::kLineEnds);
+// asked); with nul_ends a NUL byte ends the text (as the lexers read it),
+// otherwise only the view's end does (PostgreSQL's look-ahead).
+inline std::uint64_t NextText(const ScanView& v, std::uint64_t i, bool nested,
+                              const scan_kit::ByteSet& line_ends = scan_kit::kLineEnds, bool nul_ends = true) {
+  while (i < v.size) {
+    unsigned char c = v.At(i);
+    if (c == 0 && nul_ends) return i;
+    if (scan_kit::kSpaces.on[c]) {
+      ++i;
+    } else if (c == '-' && v.At(i + 1) == '-') {
+      while (i < v.size && !(v.At(i) == 0 ? nul_ends : line_ends.on[v.At(i)])) ++i;
+    } else if (c == '/' && v.At(i + 1) == '*') {
+      unsigned long depth = 1;
+      i += 2;
+      while (i < v.size && !(v.At(i) == 0 && nul_ends) && depth > 0) {
+        if (v.At(i) == '*' && v.At(i + 1) == '/') {
+          --depth;
+          i += 2;
+        } else if (nested && v.At(i) == '/' && v.At(i + 1) == '*') {
+          ++depth;
+          i += 2;
+        } else {
+          ++i;
+        }
+      }
+    } else {
+      return i;
+    }
+  }
+  return i;
+}
+
 
 // The current chunk's type (1 without a chunk).
 inline int ChunkType(const AnyParser& p) {

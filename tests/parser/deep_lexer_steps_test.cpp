@@ -102,28 +102,32 @@ TEST(DeepLexerNextText, BlanksAndCommentsByIndex) {
     std::uint64_t from;
     bool nested;
     bool line_feed_only;
+    bool nul_ends;
     std::uint64_t next;
   } cases[] = {
-      {"  x", 0, 0, true, false, 2},
-      {"x", 0, 0, true, false, 0},
-      {"-- a\nx", 0, 0, true, false, 5},
-      {"-- a\rx", 0, 0, true, false, 5},          // either line end ends a dash comment
-      {"-- a\rx\ny", 0, 0, true, true, 7},      // only a line feed
-      {"/* a */x", 0, 0, true, false, 7},
-      {"/* /* */ */x", 0, 0, true, false, 11},    // nested
-      {"/* /* */ */x", 0, 0, false, false, 9},    // not nested: the first close ends it
-      {"/* a", 0, 0, true, false, 4},             // unclosed: the end
-      {"- -x", 0, 0, true, false, 0},             // a lone dash is text
-      {"  \0  x", 6, 0, true, false, 2},          // a NUL byte ends the text
-      {"-- a\0\nx", 7, 0, true, false, 4},
-      {"/* \0 */x", 8, 0, true, false, 3},
-      {"ab  ", 0, 2, true, false, 4},             // blanks up to the end
+      {"  x", 0, 0, true, false, true, 2},
+      {"x", 0, 0, true, false, true, 0},
+      {"-- a\nx", 0, 0, true, false, true, 5},
+      {"-- a\rx", 0, 0, true, false, true, 5},          // either line end ends a dash comment
+      {"-- a\rx\ny", 0, 0, true, true, true, 7},      // only a line feed
+      {"/* a */x", 0, 0, true, false, true, 7},
+      {"/* /* */ */x", 0, 0, true, false, true, 11},    // nested
+      {"/* /* */ */x", 0, 0, false, false, true, 9},    // not nested: the first close ends it
+      {"/* a", 0, 0, true, false, true, 4},             // unclosed: the end
+      {"- -x", 0, 0, true, false, true, 0},             // a lone dash is text
+      {"  \0  x", 6, 0, true, false, true, 2},          // a NUL byte ends the text
+      {"-- a\0\nx", 7, 0, true, false, true, 4},
+      {"/* \0 */x", 8, 0, true, false, true, 3},
+      {"-- a\0\nx", 7, 0, true, false, false, 6},       // or only the view's end does
+      {"/* \0 */x", 8, 0, true, false, false, 7},
+      {"  \0  x", 6, 0, true, false, false, 2},         // a NUL byte outside comments is text
+      {"ab  ", 0, 2, true, false, true, 4},             // blanks up to the end
   };
   for (const Case& c : cases) {
     const std::string text(c.text, c.size != 0 ? c.size : std::strlen(c.text));
     ScanView v{text.data(), text.size(), 0};
     const scan_kit::ByteSet& ends = c.line_feed_only ? scan_kit::kLineFeed : scan_kit::kLineEnds;
-    EXPECT_EQ(deep_lex::NextText(v, c.from, c.nested, ends), c.next) << c.text;
+    EXPECT_EQ(deep_lex::NextText(v, c.from, c.nested, ends, c.nul_ends), c.next) << c.text << " nul_ends " << c.nul_ends;
   }
 }
 

@@ -36,9 +36,10 @@ struct TSqlLexerTokens {
   bool sybase;
 };
 
-// The terminals that both grammars have, under the same names (P: the
-// grammar's prefix).
+// A token set t with the terminals that both grammars have, under the same
+// names (P: the grammar's prefix), and 0 for the others.
 #define ZK7_TSQL_LEXER_SHARED_TOKENS(t, P)             \
+  TSqlLexerTokens t{};                                 \
   t.identifier = P##_Identifier;                       \
   t.string_literal = P##_StringLiteral;                \
   t.integer_literal = P##_IntegerLiteral;              \
@@ -66,7 +67,6 @@ struct TSqlLexerTokens {
 
 // The terminals of the T-SQL grammar that the lexer returns.
 inline TSqlLexerTokens TSqlLexerTokenSet() {
-  TSqlLexerTokens t{};
   ZK7_TSQL_LEXER_SHARED_TOKENS(t, TSQL);
   t.dollar_partition = TSQL_DollarSign_PARTITION;
   t.dollar_identity = TSQL_DollarSign_IDENTITY;
@@ -88,10 +88,8 @@ inline TSqlLexerTokens TSqlLexerTokenSet() {
   return t;
 }
 
-// The terminals of the Sybase grammar that the lexer returns (0 for those
-// it has not).
+// The terminals of the Sybase grammar that the lexer returns.
 inline TSqlLexerTokens SybaseLexerTokenSet() {
-  TSqlLexerTokens t{};
   ZK7_TSQL_LEXER_SHARED_TOKENS(t, SYBASE);
   t.cat = SYBASE_Cat;
   t.greater_greater = SYBASE_GreaterThanGreaterThan;
