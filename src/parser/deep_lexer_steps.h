@@ -1,6 +1,7 @@
 // Steps that several hand-written deep lexers share: the start of a token
-// after blanks, parameter markers, quoted bodies with doubled quotes and the
-// comments of a chunk. Free functions over the parser's reader, so that each
+// after blanks, the next text by index, parameter markers, quoted bodies with
+// doubled quotes, the comments of a chunk, words read at once, numbers and
+// the operator table. Free functions over the parser's reader, so that each
 // lexer keeps only its own rules.
 #ifndef ZK7_PARSER_DEEP_LEXER_STEPS_H
 #define ZK7_PARSER_DEEP_LEXER_STEPS_H
@@ -55,7 +56,6 @@ inline std::uint64_t NextText(const ScanView& v, std::uint64_t i, bool nested,
   }
   return i;
 }
-
 
 // The current chunk's type (1 without a chunk).
 inline int ChunkType(const AnyParser& p) {
