@@ -16,37 +16,47 @@ bool IsBlank(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || 
 // Characters between the quotes of a quoted identifier.
 const std::uint64_t kMaxQuotedIdentifier = 1000;
 
-int ChunkType(const AnyParser& p) {
-  const Chunk* chunk = p.GetCurrentChunk();
-  return chunk != nullptr ? static_cast<int>(chunk->m_type) : 1;
-}
-
 }  // namespace
 
-void SkipBlanks(AnyParser& p) {
-  while (!AtEnd(p) && IsBlank(p.CurrentChar())) p.Getc();
+void KeepComment(AnyParser& p, std::uint32_t kind) {
+  AnyParserValue& value = p.CurrentValue();
+  value.len = TokenLengthBeforeCurrent(p.View(), value.text, true);
+  value.token = nullptr;
+  value.node = nullptr;
+  if (NoTokenMode(p)) return;
+  p.CreateCommentToken(value, kind);
+  p.AppendTokenToCurrentChunk(value);
 }
 
-bool SkipToToken(AnyParser& p) {
-  if (!AtEnd(p)) SkipBlanks(p);
-  if (AtEnd(p)) {
-    p.BeginToken();
-    p.SetToken(RPT_EndOfFile);
-    return false;
-  }
-  return true;
-}
-
-bool ReadParamMarker(AnyParser& p) {
-  const Chunk* chunk = p.GetCurrentChunk();
-  unsigned char prefix =
-      chunk != nullptr ? static_cast<unsigned char>(chunk->Settings().param_marker_prefix.data()[0]) : 0;
-  if (prefix == 0 || p.CurrentChar() != prefix) return false;
+bool ReadParamMarkerAtPrefix(AnyParser& p) {
   int r = p.ReadBindIdentifier();
   if (r != 1 && r != 0) return false;
   p.SetToken(RPT_BindIdentifier);
   if (r == 0) p.LexerError(GLRString("Unbalanced parameter marker near end of chunk"));
   return true;
+}
+
+void TokenTooLong(AnyParser& p, const char* text, std::size_t n) {
+  GLRString message("Token too long: '");
+  message += GLRString(text, static_cast<unsigned long>(n));
+  message += GLRString("...'");
+  p.LexerError(message);
+}
+
+int LexMarker(AnyParser& p, const MarkerTokens& t) {
+  int r = p.ReadBindIdentifier();
+  if (r == 1) {
+    p.SetToken(RPT_BindIdentifier);
+    return t.read;
+  }
+  if (r == 0) {
+    p.SetToken(t.unbalanced_kind);
+    p.LexerError(GLRString("Unbalanced parameter marker near end of chunk"));
+    return t.unbalanced;
+  }
+  if (r == 2) return -1;
+  if (t.bad_kind != 0) p.SetToken(t.bad_kind);
+  return t.bad;
 }
 
 void SkipDigits(AnyParser& p) {
@@ -77,10 +87,19 @@ int LexFraction(AnyParser& p, bool exponent_needs_digits, int float_token, int d
   return decimal_token;
 }
 
-bool SkipQuotedBody(AnyParser& p, int quote, std::uint64_t* inner) {
+bool SkipQuotedBody(AnyParser& p, int quote, std::uint64_t* inner, bool backslash) {
   p.Getc();
   std::uint64_t n = 0;
   while (!AtEnd(p)) {
+    if (backslash && p.CurrentChar() == '\\') {
+      p.Getc();
+      ++n;
+      if (!AtEnd(p)) {
+        p.Getc();
+        ++n;
+      }
+      continue;
+    }
     if (p.CurrentChar() == quote) {
       p.Getc();
       if (AtEnd(p) || p.CurrentChar() != quote) {
@@ -96,20 +115,31 @@ bool SkipQuotedBody(AnyParser& p, int quote, std::uint64_t* inner) {
   return false;
 }
 
-int LexString(AnyParser& p, int token, std::uint32_t kind) {
+bool SkipToQuote(AnyParser& p, int quote) {
+  // The bytes up to the quote or a NUL in one step where the quote has a
+  // stop table.
+  if (const bool* stops = scan_kit::QuoteStops(quote, false)) p.GetcUntil(stops);
+  else p.Getc();
+  while (!AtEnd(p) && p.CurrentChar() != quote) p.Getc();
+  if (AtEnd(p)) return false;
+  p.Getc();
+  return true;
+}
+
+int LexString(AnyParser& p, int token, std::uint32_t kind, const char* unbalanced) {
   std::uint64_t inner = 0;
   bool closed = SkipQuotedBody(p, p.CurrentChar(), &inner);
   p.SetToken(kind);
-  if (!closed) p.LexerError(GLRString("Unbalanced literal near end of chunk"));
+  if (!closed) p.LexerError(GLRString(unbalanced));
   return token;
 }
 
-int LexQuotedIdentifier(AnyParser& p, int quote, int token) {
+int LexQuotedIdentifier(AnyParser& p, int quote, int token, const char* unbalanced) {
   std::uint64_t inner = 0;
   bool closed = SkipQuotedBody(p, quote, &inner);
   p.SetToken(RPT_Identifier_);
   if (!closed)
-    p.LexerError(GLRString("Unbalanced quoted identifier near end of chunk"));
+    p.LexerError(GLRString(unbalanced));
   else if (inner > kMaxQuotedIdentifier)
     p.LexerError(GLRString("Identifier too long"));
   return token;
@@ -139,22 +169,15 @@ int ReadComments(AnyParser& p, bool dash_first, const CommentRules& rules) {
       }
     }
     AnyParserValue& value = p.CurrentValue();
-    value.len = TokenLengthBeforeCurrent(p.View(), value.text, true);
     value.token = nullptr;
     value.node = nullptr;
-    const Chunk* chunk = p.GetCurrentChunk();
-    bool alternate = chunk == nullptr || chunk->m_alternate_mode;
     int type = ChunkType(p);
-    if (!alternate && (closed || rules.unclosed_chunk_token) && (type == 3 || type == 4 || type == 5)) {
+    if (!NoTokenMode(p) && (closed || rules.unclosed_chunk_token) && (type == 3 || type == 4 || type == 5)) {
       p.SetToken(*dash ? RPT_DashChunkCommentField : RPT_BlockChunkCommentField);
       if (!closed) p.LexerError(GLRString("Unbalanced comment near end of chunk"));
       return *dash ? rules.dash_token : rules.block_token;
     }
-    if (!alternate) {
-      p.CreateCommentToken(value,
-                           static_cast<std::uint32_t>(*dash ? p.get_dash_comment_type() : p.get_block_comment_type()));
-      p.AppendTokenToCurrentChunk(value);
-    }
+    KeepComment(p, static_cast<std::uint32_t>(*dash ? p.get_dash_comment_type() : p.get_block_comment_type()));
     if (!closed) {
       p.LexerError(GLRString("Unbalanced comment near end of chunk"));
       return -1;
@@ -171,6 +194,41 @@ int ReadComments(AnyParser& p, bool dash_first, const CommentRules& rules) {
     p.BeginToken();
     if (rules.either_kind_follows) *dash = p.CurrentChar() == '-';
   }
+}
+
+int LexComment(AnyParser& p, bool dash, int dash_token, int block_token) {
+  int type = ChunkType(p);
+  bool comment_chunk = type >= 3 && type <= 5 && !NoTokenMode(p);
+  bool closed = true;
+  if (dash) {
+    AnyParser::Reader r(p);
+    scan_kit::SkipToLineEnd(r);
+  } else {
+    closed = SkipBlockComment(p);
+  }
+  if (closed && comment_chunk) {
+    p.SetToken(dash ? RPT_DashChunkCommentField : RPT_BlockChunkCommentField);
+    return dash ? dash_token : block_token;
+  }
+  KeepComment(p, static_cast<std::uint32_t>(dash ? p.get_dash_comment_type() : p.get_block_comment_type()));
+  if (closed) return 0;
+  p.LexerError(GLRString("Unbalanced comment near end of chunk"));
+  return -1;
+}
+
+bool LexCommentToken(AnyParser& p, bool dash, bool nested) {
+  bool closed = true;
+  AnyParser::Reader r(p);
+  if (dash) {
+    scan_kit::SkipToLineEnd(r);
+  } else {
+    scan_kit::SkipBlockComment(r, nested);
+    closed = !AtEnd(p);
+    if (closed) p.Getc();  // past the closing '/'
+  }
+  KeepComment(p, static_cast<std::uint32_t>(dash ? p.get_dash_comment_type() : p.get_block_comment_type()));
+  if (!closed) p.LexerError(GLRString("Unbalanced comment near end of chunk"));
+  return closed;
 }
 
 bool SkipBlockComment(AnyParser& p) {

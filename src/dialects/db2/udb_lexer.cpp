@@ -22,7 +22,6 @@ const unsigned int kMaxKey = 255;
 bool IsDigit(int c) { return c >= '0' && c <= '9'; }
 bool IsAlpha(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-bool IsHexDigit(int c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 // The stops of a run of word bytes (in 8-bit text the NOT signs stop it).
 constexpr scan_kit::ByteSet kWordStopsUtf8 = scan_kit::Not(scan_kit::kDb2WordBytesUtf8);
@@ -30,6 +29,9 @@ constexpr scan_kit::ByteSet kWordStops8Bit = scan_kit::Not(scan_kit::kDb2WordByt
 
 // The characters a word takes in extended word mode besides letters and digits.
 bool IsExtendedPunct(int c) { return c != 0 && std::strchr("[]{}<>=+-*&^\\|/%$#~?@`.:_", c) != nullptr; }
+
+// How the lexer reads the comments of a chunk.
+constexpr deep_lex::CommentRules kCommentRules = {false, false, UdbParser::Dash_Comment, UdbParser::Block_Comment};
 
 }  // namespace
 
@@ -79,10 +81,8 @@ int UdbParser::yylex1() {
     if (IsDigit(c)) return lex_number();
     if (word_start(c)) return lex_word();
     if (deep_lex::AtComment(*this)) {
-      int r = lex_comment(c == '-');
-      if (r == 0) continue;
-      if (r < 0) return 0;
-      return r;
+      if (int r = deep_lex::ReadComments(*this, c == '-', kCommentRules)) return r < 0 ? 0 : r;
+      continue;
     }
     if (c == '"' || c == '\'') return lex_quoted_identifier(c);
     return lex_punctuation();
@@ -93,12 +93,8 @@ int UdbParser::yylex1() {
 // next single delimiter; a doubled delimiter stands for one.
 int UdbParser::lex_literal(int prefix_len, int token, std::uint32_t kind) {
   for (int i = 0; i < prefix_len; ++i) Getc();
-  std::uint64_t inner = 0;
-  bool closed = deep_lex::SkipQuotedBody(*this, CurrentChar(), &inner);
-  SetToken(kind);
   m_keyword_context = CTX_NONE;
-  if (!closed) LexerError(GLRString("Unbalanced literal near end of chunk"));
-  return token;
+  return deep_lex::LexString(*this, token, kind);
 }
 
 int UdbParser::lex_quoted_identifier(int quote) {
@@ -124,7 +120,7 @@ int UdbParser::lex_number() {
     if (c == 'x' || c == 'X') {
       hex = true;
       Getc();
-      while (!at_end() && IsHexDigit(CurrentChar())) Getc();
+      deep_lex::SkipHexDigits(*this);
       just_after_point = false;
       break;
     }
@@ -174,46 +170,28 @@ int UdbParser::lex_number() {
   return IntegerLiteral;
 }
 
-// A literal that starts at the separator (a point, or the decimal comma):
-// digits, then an exponent. A point literal needs exponent digits, a comma
-// literal takes the exponent with any digits.
-int UdbParser::lex_fraction(bool comma) {
-  return deep_lex::LexFraction(*this, !comma, FloatLiteral, DecimalLiteral);
-}
-
 int UdbParser::lex_word() {
   char word[kMaxWord + 2];
   unsigned int n = 0;
   std::uint64_t count = 0;
   bool reported = false;
   bool extended = m_extended_words;
-  // The message of a word longer than kMaxWord, at its (kMaxWord + 1)th
+  // A word longer than kMaxWord gets the message at its (kMaxWord + 1)th
   // byte.
-  auto too_long = [&]() {
-    reported = true;
-    GLRString text("Token too long: '");
-    text += GLRString(word, static_cast<unsigned long>(n));
-    text += GLRString("...'");
-    LexerError(text);
-  };
   auto store = [&](int ch) {
     ++count;
     if (n <= kMaxWord) word[n++] = static_cast<char>(ch);
-    if (count == kMaxWord + 1 && !reported) too_long();
+    if (count == kMaxWord + 1 && !reported) {
+      reported = true;
+      deep_lex::TokenTooLong(*this, word, n);
+    }
   };
   if (!extended) {
     // The word's bytes are found in the buffer and read at once.
-    const ScanView v = View();
-    const std::uint64_t start = v.CurIndex();
-    const std::uint64_t end = scan_kit::RunEnd(v, start + 1, EightBitIsUTF8() ? kWordStopsUtf8 : kWordStops8Bit);
-    count = end - start;
+    const std::uint64_t start = cur();
+    count = deep_lex::ReadWordRun(*this, start, EightBitIsUTF8() ? kWordStopsUtf8 : kWordStops8Bit, kMaxWord);
     n = static_cast<unsigned int>(count <= kMaxWord ? count : kMaxWord + 1);
-    std::memcpy(word, v.input + start, n);
-    if (count > kMaxWord) {
-      GetcToAfterPlainRun(start + kMaxWord);
-      too_long();
-    }
-    GetcToAfterPlainRun(end);
+    std::memcpy(word, View().input + start, n);
   } else {
     store(CurrentChar());
     Getc();
@@ -343,20 +321,32 @@ int UdbParser::keyword_rules(int t, const char* s, bool in_input) {
   }
 }
 
-int UdbParser::lex_comment(bool dash) {
-  static const deep_lex::CommentRules kRules = {false, false, Dash_Comment, Block_Comment};
-  return deep_lex::ReadComments(*this, dash, kRules);
-}
+namespace {
+
+// The operators of more than one character and the punctuation that is a
+// token of its own.
+constexpr deep_lex::OperatorRow kOperatorRows[] = {
+    ZK7_DEEP_LEX_COMPARISON_ROWS(UdbParser),
+    {"<>", UdbParser::NotEqual, RPT_NotEqual},
+    {"<<", UdbParser::LessThanLessThan, RPT_LessThanLessThan},
+    {">>", UdbParser::GreaterThanGreaterThan, RPT_GreaterThanGreaterThan},
+    {"=>", UdbParser::Assoc, RPT_Assoc},
+    {"->", UdbParser::Dereference, RPT_Dereference},
+    {"..", UdbParser::DotDot, RPT_DotDot},
+    {"||", UdbParser::Cat, RPT_Cat},
+    {":=", UdbParser::Assign, RPT_Assign},
+    // The NOT signs, each of them read as '!'.
+    {"!=", UdbParser::NotEqual, RPT_NotEqual},
+    {"!<", UdbParser::GreaterThanOrEqual, RPT_GreaterThanOrEqual},
+    {"!>", UdbParser::LessThanOrEqual, RPT_LessThanOrEqual}};
+constexpr deep_lex::OperatorTable kOperators("/()[]{}+*%?;.,|", kOperatorRows, deep_lex::kNotSigns);
+
+}  // namespace
 
 int UdbParser::lex_punctuation() {
   int c = CurrentChar();
   unsigned char n1 = at(cur() + 1);
-  int token = c;
-  std::uint32_t kind = RPT_OtherCharacter;
-  int len = 1;
-  int context = CTX_NONE;
   switch (c) {
-    case '/': kind = RPT_DivideSign; break;
     case '(': {
       ScanView v = View();
       const char* s = GetNextNoncommentStringFromPointer(v.CurPtr() + 1);
@@ -372,105 +362,58 @@ int UdbParser::lex_punctuation() {
           return OuterJoin;
         }
       }
-      kind = RPT_LeftParen;
-      context = CTX_LPAREN;
       break;
     }
-    case ')': kind = RPT_RightParen; break;
-    case '[': kind = RPT_LeftBracket; break;
-    case ']': kind = RPT_RightBracket; break;
-    case '{': kind = RPT_LeftBrace; break;
-    case '}': kind = RPT_RightBrace; break;
-    case '+': kind = RPT_PlusSign; break;
-    case '*': kind = RPT_MultiplySign; break;
-    case '%': kind = RPT_PercentSign; break;
-    case '?': kind = RPT_QuestionMark; break;
-    case ';': kind = RPT_Semicolon; break;
-    case ':':
-      if (n1 == '=') {
-        token = Assign; kind = RPT_Assign; len = 2;
-        break;
+    case ':': {
+      if (n1 == '=') break;
+      std::uint64_t i = cur() + 1;
+      while (IsSpace(at(i))) ++i;
+      m_keyword_context = CTX_NONE;
+      if (HostIdentifiersEnabled() && word_start(at(i))) {
+        while (!at_end() && cur() < i) Getc();
+        while (!at_end() && word_char(CurrentChar())) Getc();
+        SetToken(RPT_HostIdentifier);
+        return HostIdentifier;
       }
-      {
-        std::uint64_t i = cur() + 1;
-        while (IsSpace(at(i))) ++i;
-        if (HostIdentifiersEnabled() && word_start(at(i))) {
-          while (!at_end() && cur() < i) Getc();
-          while (!at_end() && word_char(CurrentChar())) Getc();
-          SetToken(RPT_HostIdentifier);
-          m_keyword_context = CTX_NONE;
-          return HostIdentifier;
-        }
-        Getc();
-        while (!at_end() && IsSpace(CurrentChar())) Getc();
-        SetToken(RPT_Colon);
-        m_keyword_context = CTX_NONE;
-        return ':';
-      }
-    case '<':
-      if (n1 == '=') { token = LessThanOrEqual; kind = RPT_LessThanOrEqual; len = 2; }
-      else if (n1 == '>') { token = NotEqual; kind = RPT_NotEqual; len = 2; }
-      else if (n1 == '<') { token = LessThanLessThan; kind = RPT_LessThanLessThan; len = 2; }
-      else { token = LessThan; kind = RPT_LessThan; }
-      break;
-    case '>':
-      if (n1 == '=') { token = GreaterThanOrEqual; kind = RPT_GreaterThanOrEqual; len = 2; }
-      else if (n1 == '>') { token = GreaterThanGreaterThan; kind = RPT_GreaterThanGreaterThan; len = 2; }
-      else { token = GreaterThan; kind = RPT_GreaterThan; }
-      break;
-    case '=':
-      if (n1 == '>') { token = Assoc; kind = RPT_Assoc; len = 2; }
-      else { token = Equal; kind = RPT_Equal; }
-      break;
+      Getc();
+      while (!at_end() && IsSpace(CurrentChar())) Getc();
+      SetToken(RPT_Colon);
+      return ':';
+    }
     case '-':
-      if (n1 == '>') {
-        token = Dereference; kind = RPT_Dereference; len = 2;
-        break;
-      }
+      // A lone minus sign leaves the keyword context as it is.
+      if (n1 == '>') break;
       Getc();
       SetToken(RPT_MinusSign);
       return '-';
     case '.':
-      if (n1 == '.') {
-        token = ParsingPlSql() ? plsql_DotDot : DotDot;
-        kind = RPT_DotDot;
-        len = 2;
-      } else if (!GetDecimalPointIsComma() && IsDigit(n1)) {
+      if (!GetDecimalPointIsComma() && IsDigit(n1)) {
         m_keyword_context = CTX_NONE;
-        return lex_fraction(false);
-      } else {
-        kind = RPT_Dot;
+        return deep_lex::LexFraction(*this, true, FloatLiteral, DecimalLiteral);
       }
       break;
     case ',':
       if (GetDecimalPointIsComma() && IsDigit(n1) && PrecededByDigitOrSpace() &&
           m_keyword_context != CTX_DECIMAL && m_keyword_context != CTX_FLOAT) {
-        int r = lex_fraction(true);
+        // A comma literal takes the exponent letter without digits.
+        int r = deep_lex::LexFraction(*this, false, FloatLiteral, DecimalLiteral);
         m_keyword_context = r == FloatLiteral ? CTX_FLOAT : CTX_DECIMAL;
         return r;
       }
-      kind = RPT_Comma;
-      context = CTX_COMMA;
-      break;
-    case '|':
-      if (n1 == '|') { token = Cat; kind = RPT_Cat; len = 2; }
-      else kind = RPT_VerticalBar;
       break;
     default:
-      if (not_sign(c)) {
-        if (n1 == '=') { token = NotEqual; kind = RPT_NotEqual; len = 2; }
-        else if (n1 == '<') { token = GreaterThanOrEqual; kind = RPT_GreaterThanOrEqual; len = 2; }
-        else if (n1 == '>') { token = LessThanOrEqual; kind = RPT_LessThanOrEqual; len = 2; }
-        break;
-      }
-      // Any other character: its own code, the keyword context unchanged.
-      Getc();
-      SetToken(RPT_OtherCharacter);
-      return c;
+      break;
   }
-  for (int i = 0; i < len; ++i) Getc();
-  SetToken(kind);
-  m_keyword_context = context;
+  bool other = false;
+  int token = deep_lex::ReadOperator(*this, kOperators, &other);
+  if (other) {
+    // Any other character: its own code; the keyword context is unchanged
+    // but after a lone NOT sign.
+    if (not_sign(c)) m_keyword_context = CTX_NONE;
+    return token;
+  }
+  if (token == DotDot && ParsingPlSql()) token = plsql_DotDot;
+  m_keyword_context = token == '(' ? CTX_LPAREN : token == ',' ? CTX_COMMA : CTX_NONE;
   return token;
 }
 

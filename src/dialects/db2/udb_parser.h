@@ -68,12 +68,8 @@ class UdbParser : public AnyUdbParser {
   // Lexer steps (udb_lexer.cpp).
   int lex_literal(int prefix_len, int token, std::uint32_t kind);
   int lex_number();
-  int lex_fraction(bool comma);
   int lex_word();
   int lex_quoted_identifier(int quote);
-  // 0: the comment became a chunk token, go on; -1: end of the input;
-  // otherwise the comment's grammar token (comment chunks).
-  int lex_comment(bool dash);
   int lex_punctuation();
   int keyword_rules(int token, const char* next, bool next_in_input);
   bool word_start(int c) const;

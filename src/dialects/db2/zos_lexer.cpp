@@ -22,7 +22,6 @@ const unsigned int kMaxKey = 255;
 inline bool IsSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 inline bool IsLetter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 inline bool IsDigit(int c) { return c >= '0' && c <= '9'; }
-inline bool IsHexDigit(int c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 // The characters that go on a word in host-name mode besides letters and digits.
 constexpr char kHostNameChars[] = "[]{}<>=+-*&^\\|/%$#~?@`.:_";
@@ -33,6 +32,9 @@ constexpr char kHostNameChars[] = "[]{}<>=+-*&^\\|/%$#~?@`.:_";
 constexpr scan_kit::ByteSet kHostWordStops = scan_kit::Not(scan_kit::WordBytes(kHostNameChars, false, false));
 constexpr scan_kit::ByteSet kWordStopsUtf8 = scan_kit::Not(scan_kit::kDb2WordBytesUtf8);
 constexpr scan_kit::ByteSet kWordStops8Bit = scan_kit::Not(scan_kit::kDb2WordBytes8Bit);
+
+// How the lexer reads the comments of a chunk.
+constexpr deep_lex::CommentRules kCommentRules = {true, true, zOSParser::Dash_Comment, zOSParser::Block_Comment};
 
 }  // namespace
 
@@ -64,34 +66,28 @@ int zOSParser::yylex1() {
     unsigned char delim = static_cast<unsigned char>(GetStringDelimiterChar());
     if (delim != 0) {
       unsigned char n1 = at(cur() + 1), n2 = at(cur() + 2);
-      if (c == delim) return lex_string(StringLiteral, RPT_StringLiteral);
+      if (c == delim) return deep_lex::LexString(*this, StringLiteral, RPT_StringLiteral);
       if (std::strchr("nNgGxX", c) != nullptr && n1 == delim) {
         Getc();
-        return (c == 'x' || c == 'X') ? lex_string(HexLiteral, RPT_HexLiteral)
-                                      : lex_string(StringLiteral, RPT_StringLiteral);
+        return (c == 'x' || c == 'X') ? deep_lex::LexString(*this, HexLiteral, RPT_HexLiteral)
+                                      : deep_lex::LexString(*this, StringLiteral, RPT_StringLiteral);
       }
       if (std::strchr("bBuUgG", c) != nullptr && (n1 == 'x' || n1 == 'X') && n2 == delim) {
         Getc();
         Getc();
-        return lex_string(StringLiteral, RPT_StringLiteral);
+        return deep_lex::LexString(*this, StringLiteral, RPT_StringLiteral);
       }
     }
     if (IsDigit(c)) return lex_number();
     if (is_word_start(c)) return lex_word();
     if (deep_lex::AtComment(*this)) {
-      int r = lex_comment(c == '-');
-      if (r == 0) continue;
-      if (r < 0) return 0;
-      return r;
+      if (int r = deep_lex::ReadComments(*this, c == '-', kCommentRules)) return r < 0 ? 0 : r;
+      continue;
     }
-    if ((c == '\'' || c == '"') && c != delim) return lex_quoted_identifier(c);
+    if ((c == '\'' || c == '"') && c != delim) return deep_lex::LexQuotedIdentifier(*this, c, Identifier);
     return lex_operator();
   }
 }
-
-int zOSParser::lex_string(int token, std::uint32_t kind) { return deep_lex::LexString(*this, token, kind); }
-
-int zOSParser::lex_quoted_identifier(int quote) { return deep_lex::LexQuotedIdentifier(*this, quote, Identifier); }
 
 // An exponent at the current "e" or "E": the letter, blanks, one sign,
 // blanks, then digits. After blanks before the letter, the letter must not
@@ -169,12 +165,12 @@ int zOSParser::lex_number() {
     bool take = !blank;
     if (blank) {
       std::uint64_t i = cur() + 1;
-      while (IsHexDigit(at(i))) ++i;
+      while (deep_lex::IsHexDigit(at(i))) ++i;
       take = i > cur() + 1 && !is_word_char(at(i));
     }
     if (take) {
       Getc();
-      while (!at_end() && IsHexDigit(CurrentChar())) Getc();
+      deep_lex::SkipHexDigits(*this);
       SetToken(RPT_HexDigitLiteral);
       return HexDigitLiteral;
     }
@@ -201,31 +197,13 @@ int zOSParser::lex_point_fraction() {
   return DecimalLiteral;
 }
 
-// A number that starts at a decimal comma: the digits directly after it,
-// then an e with an optional sign and its digits (a float even without them).
-int zOSParser::lex_comma_fraction() {
-  return deep_lex::LexFraction(*this, false, FloatLiteral, DecimalLiteral);
-}
-
 int zOSParser::lex_word() {
-  // The word's bytes are found in the buffer and read at once; a word
-  // longer than kMaxWord gets one message at its (kMaxWord + 1)th byte.
-  const ScanView v = View();
-  const std::uint64_t first = v.CurIndex();
+  const std::uint64_t first = cur();
   const scan_kit::ByteSet& stops =
       m_host_name_mode ? kHostWordStops : EightBitIsUTF8() ? kWordStopsUtf8 : kWordStops8Bit;
-  const std::uint64_t end = scan_kit::RunEnd(v, first, stops);
-  const std::uint64_t count = end - first;
-  const char* key = v.input + first;
+  const std::uint64_t count = deep_lex::ReadWordRun(*this, first, stops, kMaxWord);
+  const char* key = View().input + first;
   const unsigned int n = static_cast<unsigned int>(count < kMaxKey ? count : kMaxKey);
-  if (count > kMaxWord) {
-    GetcToAfterPlainRun(first + kMaxWord);
-    GLRString text("Token too long: '");
-    text += GLRString(key, static_cast<unsigned long>(kMaxWord + 1));
-    text += GLRString("...'");
-    LexerError(text);
-  }
-  if (end > first) GetcToAfterPlainRun(end);
   const bool direct_colon = CurrentChar() == ':';
   SetToken(RPT_Identifier_);
   // A label: the next text that is no blank and no comment is a colon that
@@ -244,69 +222,42 @@ int zOSParser::lex_word() {
   return w->token;
 }
 
-int zOSParser::lex_comment(bool dash) {
-  static const deep_lex::CommentRules kRules = {true, true, Dash_Comment, Block_Comment};
-  return deep_lex::ReadComments(*this, dash, kRules);
-}
+namespace {
+
+// The operators of more than one character and the punctuation that is a
+// token of its own.
+constexpr deep_lex::OperatorRow kOperatorRows[] = {
+    ZK7_DEEP_LEX_COMPARISON_ROWS(zOSParser),
+    {"<>", zOSParser::NotEqual, RPT_NotEqual},
+    {"||", zOSParser::Cat, RPT_Cat},
+    {"->", zOSParser::Dereference, RPT_Dereference},
+    {"..", zOSParser::DotDot, RPT_DotDot},
+    // The NOT signs, each of them read as '!'.
+    {"!=", zOSParser::NotEqual, RPT_NotEqual},
+    {"!<", zOSParser::GreaterThanOrEqual, RPT_GreaterThanOrEqual},
+    {"!>", zOSParser::LessThanOrEqual, RPT_LessThanOrEqual},
+    {"!!", zOSParser::Cat, RPT_Cat}};
+constexpr deep_lex::OperatorTable kOperators("()[]{}+*%?;/|-.,", kOperatorRows, deep_lex::kNotSigns);
+
+}  // namespace
 
 int zOSParser::lex_operator() {
   int c = CurrentChar();
   unsigned char n1 = at(cur() + 1);
-  int token = c;
-  std::uint32_t kind = RPT_OtherCharacter;
-  int len = 1;
-  if (is_not_sign(c)) {
-    if (n1 == '=') { token = NotEqual; kind = RPT_NotEqual; len = 2; }
-    else if (n1 == '<') { token = GreaterThanOrEqual; kind = RPT_GreaterThanOrEqual; len = 2; }
-    else if (n1 == '>') { token = LessThanOrEqual; kind = RPT_LessThanOrEqual; len = 2; }
-    else if (n1 == '!') { token = Cat; kind = RPT_Cat; len = 2; }
-    for (int i = 0; i < len; ++i) Getc();
-    SetToken(kind);
-    return token;
-  }
   switch (c) {
-    case '(': kind = RPT_LeftParen; break;
-    case ')': kind = RPT_RightParen; break;
-    case '[': kind = RPT_LeftBracket; break;
-    case ']': kind = RPT_RightBracket; break;
-    case '{': kind = RPT_LeftBrace; break;
-    case '}': kind = RPT_RightBrace; break;
-    case '+': kind = RPT_PlusSign; break;
-    case '*': kind = RPT_MultiplySign; break;
-    case '%': kind = RPT_PercentSign; break;
-    case '?': kind = RPT_QuestionMark; break;
-    case ';': kind = RPT_Semicolon; break;
-    case '/': kind = RPT_DivideSign; break;
-    case '=': token = Equal; kind = RPT_Equal; break;
-    case '<':
-      if (n1 == '=') { token = LessThanOrEqual; kind = RPT_LessThanOrEqual; len = 2; }
-      else if (n1 == '>') { token = NotEqual; kind = RPT_NotEqual; len = 2; }
-      else { token = LessThan; kind = RPT_LessThan; }
-      break;
-    case '>':
-      if (n1 == '=') { token = GreaterThanOrEqual; kind = RPT_GreaterThanOrEqual; len = 2; }
-      else { token = GreaterThan; kind = RPT_GreaterThan; }
-      break;
-    case '|':
-      if (n1 == '|') { token = Cat; kind = RPT_Cat; len = 2; }
-      else kind = RPT_VerticalBar;
-      break;
-    case '-':
-      if (n1 == '>') { token = Dereference; kind = RPT_Dereference; len = 2; }
-      else kind = RPT_MinusSign;
-      break;
     case '.': {
-      if (n1 == '.') { token = DotDot; kind = RPT_DotDot; len = 2; break; }
-      kind = RPT_Dot;
-      if (GetDecimalPointIsComma()) break;
+      if (n1 == '.' || GetDecimalPointIsComma()) break;
+      // Blanks may stand between the point and the digits.
       std::uint64_t i = cur() + 1;
       while (IsSpace(at(i))) ++i;
       if (IsDigit(at(i))) return lex_point_fraction();
       break;
     }
     case ',':
-      if (GetDecimalPointIsComma() && IsDigit(n1)) return lex_comma_fraction();
-      kind = RPT_Comma;
+      // The digits directly after the comma, then an e with an optional sign
+      // and its digits (a float even without them).
+      if (GetDecimalPointIsComma() && IsDigit(n1))
+        return deep_lex::LexFraction(*this, false, FloatLiteral, DecimalLiteral);
       break;
     case ':':
       if (HostIdentifiersEnabled()) {
@@ -323,17 +274,14 @@ int zOSParser::lex_operator() {
           return HostIdentifier;
         }
       }
-      kind = RPT_Colon;
       Getc();
       skip_blanks();
-      SetToken(kind);
-      return token;
+      SetToken(RPT_Colon);
+      return ':';
     default:
       break;
   }
-  for (int i = 0; i < len; ++i) Getc();
-  SetToken(kind);
-  return token;
+  return deep_lex::ReadOperator(*this, kOperators);
 }
 
 }  // namespace ZK7NS

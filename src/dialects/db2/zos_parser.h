@@ -67,15 +67,9 @@ class zOSParser : public AnyzOSParser {
 
  private:
   // Lexer steps (zos_lexer.cpp).
-  int lex_string(int token, std::uint32_t kind);
   int lex_number();
   int lex_point_fraction();
-  int lex_comma_fraction();
   int lex_word();
-  int lex_quoted_identifier(int quote);
-  // 0: the comment became a chunk token, go on; -1: end of the input;
-  // otherwise the comment's grammar token (comment chunks).
-  int lex_comment(bool dash);
   int lex_operator();
   bool read_exponent(bool after_blank);
   void skip_blanks();

@@ -16,7 +16,6 @@ namespace {
 bool is_space(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 bool is_eol(int c) { return c == '\n' || c == '\r'; }
 bool is_digit(int c) { return c >= '0' && c <= '9'; }
-bool is_hex(int c) { return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 bool is_letter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool is_word_start(int c) { return is_letter(c) || c == '_' || c == '$' || c >= 0x80; }
 bool is_word_char(int c) { return is_word_start(c) || is_digit(c); }
@@ -26,90 +25,48 @@ const unsigned int kWordBuffer = 1000;
 // Longest quoted identifier between its quotes.
 const unsigned int kMaxQuotedIdentifier = 1000;
 
+// The operators of more than one character and the punctuation that is a
+// token of its own.
+constexpr deep_lex::OperatorRow kOperatorRows[] = {
+    ZK7_DEEP_LEX_COMPARISON_ROWS(MySqlParser),
+    {"!=", MySqlParser::NotEqual, RPT_NotEqual},
+    {"&&", MySqlParser::AmpersandAmpersand, RPT_AmpersandAmpersand},
+    {"*=", MySqlParser::LEFTJOIN, RPT_LeftJoin},
+    {":=", MySqlParser::Assign, RPT_Assign},
+    {"<=>", MySqlParser::Equality, RPT_Equality},
+    {"<>", MySqlParser::LessThanGreaterThan, RPT_LessThanGreaterThan},
+    {"<<", MySqlParser::LessThanLessThan, RPT_LessThanLessThan},
+    {"=*", MySqlParser::RIGHTJOIN, RPT_RightJoin},
+    {">>", MySqlParser::GreaterThanGreaterThan, RPT_GreaterThanGreaterThan},
+    {"||", MySqlParser::VerticalBarBar, RPT_VerticalBarBar}};
+constexpr deep_lex::OperatorTable kOperators("!%&()*+,-./:;^{|}~", kOperatorRows);
+
 }  // namespace
 
-bool MySqlParser::no_token_mode() const { return m_current_chunk == nullptr || m_current_chunk->m_alternate_mode; }
-
-int MySqlParser::chunk_type() const {
-  return m_current_chunk != nullptr ? static_cast<int>(m_current_chunk->m_type) : 1;
-}
-
-void MySqlParser::make_comment_token(std::uint32_t kind) {
-  m_value.len = TokenLengthBeforeCurrent(View(), m_value.text, true);
-  m_value.token = nullptr;
-  m_value.node = nullptr;
-  if (no_token_mode()) return;
-  CreateCommentToken(m_value, kind);
-  AppendTokenToCurrentChunk(m_value);
-}
-
-// A quoted run from the opening quote on; false when the input ended
-// first. The character after the closing quote is current afterwards;
-// *inner counts the bytes between the quotes as written.
+// A quoted run from the opening quote on: a backslash escapes, a doubled
+// quote stands for one. False when the input ends first; *inner counts the
+// bytes between the quotes as written.
 bool MySqlParser::read_quoted_run(std::uint64_t* inner) {
-  int quote = CurrentChar();
   std::uint64_t n = 0;
-  Getc();
-  while (!AtEnd() && CurrentChar() != 0) {
-    int c = CurrentChar();
-    if (c == '\\') {
-      Getc();
-      ++n;
-      if (!AtEnd() && CurrentChar() != 0) {
-        Getc();
-        ++n;
-      }
-      continue;
-    }
-    if (c == quote) {
-      Getc();
-      if (CurrentChar() == quote && !AtEnd()) {
-        Getc();
-        n += 2;
-        continue;
-      }
-      if (inner != nullptr) *inner = n;
-      return true;
-    }
-    Getc();
-    ++n;
-  }
+  bool closed = deep_lex::SkipQuotedBody(*this, CurrentChar(), &n, true);
   if (inner != nullptr) *inner = n;
-  return false;
+  return closed;
 }
 
 int MySqlParser::yylex1() {
   for (;;) {
-    if (AtEnd()) {
-      BeginToken();
-      SetToken(RPT_EndOfFile);
-      return 0;
-    }
-    while (!AtEnd() && is_space(CurrentChar())) Getc();
-    if (AtEnd() || CurrentChar() == 0) {
-      BeginToken();
-      SetToken(RPT_EndOfFile);
-      return 0;
-    }
+    if (!deep_lex::SkipToToken(*this)) return 0;
     BeginToken();
     int c = CurrentChar();
     int next = at(cur() + 1);
 
-    // Parameter markers.
+    // Parameter markers: an unbalanced or bad one is an unknown token.
     if (m_current_chunk != nullptr && m_current_chunk->Settings().param_marker_prefix.length() > 0) {
       unsigned char p0 = static_cast<unsigned char>(m_current_chunk->Settings().param_marker_prefix.data()[0]);
+      static const deep_lex::MarkerTokens kMarker = {BindIdentifier, RPT_BindIdentifier, UnknownToken, 0, UnknownToken};
       if (p0 != 0 && p0 < 0x80 && c == p0) {
-        int r = ReadBindIdentifier();
-        if (r == 1) {
-          SetToken(RPT_BindIdentifier);
-          return BindIdentifier;
-        }
-        if (r == 0) {
-          SetToken(RPT_BindIdentifier);
-          LexerError(GLRString("Unbalanced parameter marker near end of chunk"));
-          return UnknownToken;
-        }
-        if (r != 2) return UnknownToken;
+        int r = deep_lex::LexMarker(*this, kMarker);
+        if (r >= 0) return r;
       }
     }
 
@@ -122,49 +79,19 @@ int MySqlParser::yylex1() {
     if (c == '@') return lex_variable();
 
     switch (c) {
-      case '!':
-        Getc();
-        if (CurrentChar() == '=') {
-          Getc();
-          SetToken(RPT_NotEqual);
-          return NotEqual;
-        }
-        SetToken(RPT_ExclamationMark);
-        return '!';
-      case '%': Getc(); SetToken(RPT_PercentSign); return '%';
-      case '&':
-        Getc();
-        if (CurrentChar() == '&') {
-          Getc();
-          SetToken(RPT_AmpersandAmpersand);
-          return AmpersandAmpersand;
-        }
-        SetToken(RPT_Ampersand);
-        return '&';
-      case '(': Getc(); SetToken(RPT_LeftParen); return '(';
-      case ')': Getc(); SetToken(RPT_RightParen); return ')';
       case '*':
         if (m_in_extension_comment && next == '/') {
           Getc();
           Getc();
           m_in_extension_comment = false;
-          make_comment_token(static_cast<std::uint32_t>(get_mysql_extension_comment_type()));
+          deep_lex::KeepComment(*this, static_cast<std::uint32_t>(get_mysql_extension_comment_type()));
           continue;
         }
-        Getc();
-        if (CurrentChar() == '=') {
-          Getc();
-          SetToken(RPT_LeftJoin);
-          return LEFTJOIN;
-        }
-        SetToken(RPT_MultiplySign);
-        return '*';
-      case '+': Getc(); SetToken(RPT_PlusSign); return '+';
-      case ',': Getc(); SetToken(RPT_Comma); return ',';
+        break;
       case '-': {
         bool opens = next == '-' && (at(cur() + 2) == ' ' || at(cur() + 2) == '\t' || at(cur() + 2) == '\n' ||
                                      at(cur() + 2) == '\r' || cur() == 0 || is_eol(at(cur() - 1)));
-        if (opens && (cur() != 0 || chunk_type() == 4)) {
+        if (opens && (cur() != 0 || deep_lex::ChunkType(*this) == 4)) {
           int r = lex_comment('-');
           if (r == 0) continue;
           return r < 0 ? 0 : r;
@@ -172,102 +99,23 @@ int MySqlParser::yylex1() {
         if (next == '-' && (cur() == 0 || at(cur() - 1) != '-'))
           GenerateMessage(GLRString("'--' without a space is not a comment but an expression with value -(-(...))"), 1,
                           2, GLRString("lexer"), m_value);
-        Getc();
-        SetToken(RPT_MinusSign);
-        return '-';
+        break;
       }
       case '.':
-        if (is_digit(next) && (cur() == 0 || !is_word_char(at(cur() - 1)))) return lex_point_number();
-        Getc();
-        SetToken(RPT_Dot);
-        return '.';
+        if (is_digit(next) && (cur() == 0 || !is_word_char(at(cur() - 1))))
+          return deep_lex::LexFraction(*this, false, FloatLiteral, DecimalLiteral);
+        break;
       case '/':
-        if (next == '*') {
-          int r = lex_comment('/');
+      case '#':
+        if (c == '#' || next == '*') {
+          int r = lex_comment(c);
           if (r == 0) continue;
           return r < 0 ? 0 : r;
         }
-        Getc();
-        SetToken(RPT_DivideSign);
-        return '/';
-      case ':':
-        Getc();
-        if (CurrentChar() == '=') {
-          Getc();
-          SetToken(RPT_Assign);
-          return Assign;
-        }
-        SetToken(RPT_Colon);
-        return ':';
-      case ';': Getc(); SetToken(RPT_Semicolon); return ';';
-      case '<':
-        Getc();
-        if (CurrentChar() == '=') {
-          Getc();
-          if (CurrentChar() == '>') {
-            Getc();
-            SetToken(RPT_Equality);
-            return Equality;
-          }
-          SetToken(RPT_LessThanOrEqual);
-          return LessThanOrEqual;
-        }
-        if (CurrentChar() == '>') {
-          Getc();
-          SetToken(RPT_LessThanGreaterThan);
-          return LessThanGreaterThan;
-        }
-        if (CurrentChar() == '<') {
-          Getc();
-          SetToken(RPT_LessThanLessThan);
-          return LessThanLessThan;
-        }
-        SetToken(RPT_LessThan);
-        return LessThan;
-      case '=':
-        Getc();
-        if (CurrentChar() == '*') {
-          Getc();
-          SetToken(RPT_RightJoin);
-          return RIGHTJOIN;
-        }
-        SetToken(RPT_Equal);
-        return Equal;
-      case '>':
-        Getc();
-        if (CurrentChar() == '=') {
-          Getc();
-          SetToken(RPT_GreaterThanOrEqual);
-          return GreaterThanOrEqual;
-        }
-        if (CurrentChar() == '>') {
-          Getc();
-          SetToken(RPT_GreaterThanGreaterThan);
-          return GreaterThanGreaterThan;
-        }
-        SetToken(RPT_GreaterThan);
-        return GreaterThan;
-      case '^': Getc(); SetToken(RPT_Caret); return '^';
-      case '{': Getc(); SetToken(RPT_LeftBrace); return '{';
-      case '|':
-        Getc();
-        if (CurrentChar() == '|') {
-          Getc();
-          SetToken(RPT_VerticalBarBar);
-          return VerticalBarBar;
-        }
-        SetToken(RPT_VerticalBar);
-        return '|';
-      case '}': Getc(); SetToken(RPT_RightBrace); return '}';
-      case '~': Getc(); SetToken(RPT_Tilde); return '~';
-      case '`': return lex_quoted_identifier();
+        break;
+      case '`':
       case '"':  // double-quoted identifiers are on here
         return lex_quoted_identifier();
-      case '#': {
-        int r = lex_comment('#');
-        if (r == 0) continue;
-        return r < 0 ? 0 : r;
-      }
       case '\\': {
         Getc();
         if (AtEnd() || CurrentChar() == 0) {
@@ -289,10 +137,9 @@ int MySqlParser::yylex1() {
         return t;
       }
       default:
-        Getc();
-        SetToken(RPT_OtherCharacter);
-        return c;
+        break;
     }
+    return deep_lex::ReadOperator(*this, kOperators);
   }
 }
 
@@ -340,7 +187,7 @@ int MySqlParser::lex_number() {
     }
   } else if (first == '0' && (c == 'x' || c == 'X')) {
     Getc();
-    while (is_hex(CurrentChar())) Getc();
+    deep_lex::SkipHexDigits(*this);
     kind = HEX;
   }
   int n = CurrentChar();
@@ -358,30 +205,13 @@ int MySqlParser::lex_number() {
   }
 }
 
-int MySqlParser::lex_point_number() {
-  Getc();  // the point
-  while (is_digit(CurrentChar())) Getc();
-  if (CurrentChar() == 'e' || CurrentChar() == 'E') {
-    Getc();
-    if (CurrentChar() == '+' || CurrentChar() == '-') Getc();
-    while (is_digit(CurrentChar())) Getc();
-    SetToken(RPT_FloatLiteral);
-    return FloatLiteral;
-  }
-  SetToken(RPT_DecimalLiteral);
-  return DecimalLiteral;
-}
-
 int MySqlParser::lex_word() {
   int c = CurrentChar();
   int next = at(cur() + 1);
   if ((c == 'x' || c == 'X' || c == 'b' || c == 'B') && next == '\'') {
     bool hex = c == 'x' || c == 'X';
     Getc();
-    Getc();
-    while (!AtEnd() && CurrentChar() != 0 && CurrentChar() != '\'') Getc();
-    bool closed = !AtEnd() && CurrentChar() == '\'';
-    if (closed) Getc();
+    bool closed = deep_lex::SkipToQuote(*this, '\'');
     SetToken(hex ? RPT_HexLiteral : RPT_BitFieldLiteral);
     if (!closed)
       LexerError(GLRString(hex ? "Unbalanced hex literal near end of chunk" : "Unbalanced bit literal near end of chunk"));
@@ -400,10 +230,7 @@ int MySqlParser::lex_word() {
   word[stored] = 0;
   while (!AtEnd() && is_space(CurrentChar())) Getc();
   if (reported) {
-    GLRString text("Token too long: '");
-    text.add_string(word, static_cast<unsigned int>(stored));
-    text += "...'";
-    LexerError(text);
+    deep_lex::TokenTooLong(*this, word, static_cast<std::size_t>(stored));
   }
   if (CurrentChar() == ':' && at(cur() + 1) != '=') {
     SetToken(RPT_Label);
@@ -446,8 +273,6 @@ int MySqlParser::lex_variable() {
 
 // Comments: '/' block or extension comment, '-' dash comment, '#' hash comment.
 int MySqlParser::lex_comment(int opener) {
-  int type = chunk_type();
-  bool comment_chunk = (type >= 3 && type <= 5) && !no_token_mode();
   if (opener == '/') {
     if (at(cur() + 2) == '!') {
       // An extension comment: its contents are ordinary input. The
@@ -461,23 +286,16 @@ int MySqlParser::lex_comment(int opener) {
       while (is_digit(CurrentChar())) Getc();
       if (AtEnd() || CurrentChar() == 0) return -1;
       if (is_space(CurrentChar())) Getc();
-      make_comment_token(static_cast<std::uint32_t>(get_mysql_extension_comment_type()));
+      deep_lex::KeepComment(*this, static_cast<std::uint32_t>(get_mysql_extension_comment_type()));
       return 0;
     }
-    bool closed = deep_lex::SkipBlockComment(*this);
-    return deep_lex::EndComment(*this, closed, comment_chunk, RPT_BlockChunkCommentField, Block_Comment, [this] {
-      make_comment_token(static_cast<std::uint32_t>(get_block_comment_type()));
-    });
+    return deep_lex::LexComment(*this, false, Dash_Comment, Block_Comment);
   }
+  if (opener == '-') return deep_lex::LexComment(*this, true, Dash_Comment, Block_Comment);
   Reader r(*this);
   scan_kit::SkipToLineEnd(r);
-  if (opener == '-') {
-    return deep_lex::EndComment(*this, true, comment_chunk, RPT_DashChunkCommentField, Dash_Comment, [this] {
-      make_comment_token(static_cast<std::uint32_t>(get_dash_comment_type()));
-    });
-  }
-  if (type == 5) return -1;  // a hash comment chunk has nothing for the grammar
-  make_comment_token(static_cast<std::uint32_t>(get_hash_comment_type()));
+  if (deep_lex::ChunkType(*this) == 5) return -1;  // a hash comment chunk has nothing for the grammar
+  deep_lex::KeepComment(*this, static_cast<std::uint32_t>(get_hash_comment_type()));
   return 0;
 }
 

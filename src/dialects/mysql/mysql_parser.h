@@ -89,7 +89,6 @@ class MySqlParser : public AnyMySqlParser {
   // Lexer steps (mysql_lexer.cpp).
   int lex_quoted_string();
   int lex_number();
-  int lex_point_number();
   int lex_word();
   int lex_variable();
   int lex_quoted_identifier();
@@ -97,9 +96,6 @@ class MySqlParser : public AnyMySqlParser {
   // (-1: the end of the input).
   int lex_comment(int kind);
   bool read_quoted_run(std::uint64_t* inner);
-  void make_comment_token(std::uint32_t kind);
-  bool no_token_mode() const;
-  int chunk_type() const;
   int after_comment();
   unsigned char at(std::uint64_t i) const { return View().At(i); }
   std::uint64_t cur() const { return View().CurIndex(); }

@@ -24,7 +24,8 @@ const unsigned int kMaxWord = 1000;
 // Characters of a keyword key.
 const unsigned int kMaxKey = 255;
 
-bool IsHexDigit(int c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+// How the lexer reads the comments of a chunk.
+constexpr deep_lex::CommentRules kCommentRules = {true, false, NetezzaParser::Dash_Comment, NetezzaParser::Block_Comment};
 
 }  // namespace
 
@@ -53,7 +54,8 @@ int NetezzaParser::yylex1() {
       bool hex = c == 'X' || c == 'x';
       if (c != delim) Getc();
       m_cast_memory = 0;
-      return hex ? lex_string(HexLiteral, RPT_HexLiteral) : lex_string(StringLiteral, RPT_StringLiteral);
+      return hex ? deep_lex::LexString(*this, HexLiteral, RPT_HexLiteral)
+                 : deep_lex::LexString(*this, StringLiteral, RPT_StringLiteral);
     }
     if (IsDigit(c)) {
       const char* p = View().CurPtr();
@@ -68,120 +70,89 @@ int NetezzaParser::yylex1() {
     }
     if (IsWordStart(c)) return lex_word();
     if (deep_lex::AtComment(*this)) {
-      int r = lex_comment(c == '-');
-      if (r == 0) continue;
-      if (r < 0) return 0;
-      return r;
+      if (int r = deep_lex::ReadComments(*this, c == '-', kCommentRules)) return r < 0 ? 0 : r;
+      continue;
     }
     if ((c == '\'' || c == '"') && c != delim) return lex_quoted_identifier(c);
     return lex_operator();
   }
 }
 
-int NetezzaParser::lex_string(int token, std::uint32_t kind) { return deep_lex::LexString(*this, token, kind); }
-
 int NetezzaParser::lex_quoted_identifier(int quote) {
   m_cast_memory = 0;
   return deep_lex::LexQuotedIdentifier(*this, quote, Identifier);
 }
 
-int NetezzaParser::lex_operator() {
-  int c = CurrentChar();
-  unsigned char n1 = at(cur() + 1), n2 = at(cur() + 2), n3 = at(cur() + 3);
-  int token = c;
-  std::uint32_t kind = RPT_OtherCharacter;
-  int len = 1;
-  bool clears = true;
-  switch (c) {
-    case '!':
-      if (n1 == '=') { token = NotEqual; kind = RPT_NotEqual; len = 2; }
-      else if (n1 == '<') { token = GreaterThanOrEqual; kind = RPT_GreaterThanOrEqual; len = 2; }
-      else if (n1 == '>') { token = LessThanOrEqual; kind = RPT_LessThanOrEqual; len = 2; }
-      else if (n1 == '~' && n2 == '*') { token = ExclamationTildeAsterisk; kind = RPT_ExclamationTildeAsterisk; len = 3; clears = false; }
-      else if (n1 == '~' && n2 == '~' && n3 == '*') { token = ExclamationTildeTildeAsterisk; kind = RPT_ExclamationTildeTildeAsterisk; len = 4; clears = false; }
-      else kind = RPT_ExclamationMark;
-      break;
-    case '#': kind = RPT_HashSign; break;
-    case '%': kind = RPT_PercentSign; break;
-    case '(': kind = RPT_LeftParen; break;
-    case ')': kind = RPT_RightParen; break;
-    case '*':
-      if (n1 == '*') { token = ExponentSign; kind = RPT_ExponentSign; len = 2; }
-      else kind = RPT_MultiplySign;
-      break;
-    case '+': kind = RPT_PlusSign; break;
-    case ',':
-      if (GetDecimalPointIsComma() && IsDigit(n1)) return lex_fraction(true);
-      kind = RPT_Comma;
-      break;
-    case '-': kind = RPT_MinusSign; clears = false; break;
-    case '.':
-      if (n1 == '.') { token = DotDot; kind = RPT_DotDot; len = 2; }
-      else if (!GetDecimalPointIsComma() && IsDigit(n1)) { m_cast_memory = 0; return lex_fraction(false); }
-      else kind = RPT_Dot;
-      break;
-    case '/': kind = RPT_DivideSign; break;
-    case ':':
-      if (n1 == '=') { token = Assign; kind = RPT_Assign; len = 2; }
-      else if (n1 == ':') { token = ColonColon; kind = RPT_ColonColon; len = 2; }
-      else if (HostIdentifiersEnabled() && IsWordStart(n1)) {
-        Getc();
-        while (!at_end() && IsWordChar(CurrentChar())) Getc();
-        SetToken(RPT_HostIdentifier);
-        m_cast_memory = 0;
-        return HostIdentifier;
-      } else kind = RPT_Colon;
-      break;
-    case ';': kind = RPT_Semicolon; break;
-    case '<':
-      if (n1 == '=') { token = LessThanOrEqual; kind = RPT_LessThanOrEqual; len = 2; }
-      else if (n1 == '>') { token = NotEqual; kind = RPT_NotEqual; len = 2; }
-      else if (n1 == '<') { token = LessThanLessThan; kind = RPT_LessThanLessThan; len = 2; }
-      else { token = LessThan; kind = RPT_LessThan; }
-      break;
-    case '=': token = Equal; kind = RPT_Equal; break;
-    case '>':
-      if (n1 == '=') { token = GreaterThanOrEqual; kind = RPT_GreaterThanOrEqual; len = 2; }
-      else if (n1 == '>') { token = GreaterThanGreaterThan; kind = RPT_GreaterThanGreaterThan; len = 2; }
-      else { token = GreaterThan; kind = RPT_GreaterThan; }
-      break;
-    case '?': kind = RPT_QuestionMark; break;
-    case '[': kind = RPT_LeftBracket; break;
-    case ']': kind = RPT_RightBracket; break;
-    case '^':
-      if (n1 == '=') { token = NotEqual; kind = RPT_NotEqual; len = 2; }
-      else if (n1 == '<') { token = GreaterThanOrEqual; kind = RPT_GreaterThanOrEqual; len = 2; }
-      else if (n1 == '>') { token = LessThanOrEqual; kind = RPT_LessThanOrEqual; len = 2; }
-      else kind = RPT_ExponentSign;
-      break;
-    case '{': kind = RPT_LeftBrace; break;
-    case '}': kind = RPT_RightBrace; break;
-    case '|':
-      if (n1 == '|') { token = Cat; kind = RPT_Cat; len = 2; }
-      else kind = RPT_VerticalBar;
-      break;
+namespace {
+
+// The operators of more than one character and the punctuation that is a
+// token of its own.
+constexpr deep_lex::OperatorRow kOperatorRows[] = {
+    ZK7_DEEP_LEX_COMPARISON_ROWS(NetezzaParser),
+    {"!=", NetezzaParser::NotEqual, RPT_NotEqual},
+    {"!<", NetezzaParser::GreaterThanOrEqual, RPT_GreaterThanOrEqual},
+    {"!>", NetezzaParser::LessThanOrEqual, RPT_LessThanOrEqual},
+    {"!~*", NetezzaParser::ExclamationTildeAsterisk, RPT_ExclamationTildeAsterisk},
+    {"!~~*", NetezzaParser::ExclamationTildeTildeAsterisk, RPT_ExclamationTildeTildeAsterisk},
+    {"**", NetezzaParser::ExponentSign, RPT_ExponentSign},
+    {"..", NetezzaParser::DotDot, RPT_DotDot},
+    {":=", NetezzaParser::Assign, RPT_Assign},
+    {"::", NetezzaParser::ColonColon, RPT_ColonColon},
+    {"<>", NetezzaParser::NotEqual, RPT_NotEqual},
+    {"<<", NetezzaParser::LessThanLessThan, RPT_LessThanLessThan},
+    {">>", NetezzaParser::GreaterThanGreaterThan, RPT_GreaterThanGreaterThan},
+    {"^=", NetezzaParser::NotEqual, RPT_NotEqual},
+    {"^<", NetezzaParser::GreaterThanOrEqual, RPT_GreaterThanOrEqual},
+    {"^>", NetezzaParser::LessThanOrEqual, RPT_LessThanOrEqual},
+    {"^", '^', RPT_ExponentSign},
+    {"||", NetezzaParser::Cat, RPT_Cat},
+    {"~*", NetezzaParser::TildeAsterisk, RPT_TildeAsterisk},
+    {"~~*", NetezzaParser::TildeTildeAsterisk, RPT_TildeTildeAsterisk}};
+constexpr deep_lex::OperatorTable kOperators("!#%()*+,-./:;?[]{}|~", kOperatorRows);
+
+// The tokens after which a cast data-type keyword is still re-typed: the
+// pattern operators, the minus sign and other characters.
+bool KeepsCastMemory(int token) {
+  switch (token) {
+    case NetezzaParser::ExclamationTildeAsterisk:
+    case NetezzaParser::ExclamationTildeTildeAsterisk:
+    case NetezzaParser::TildeAsterisk:
+    case NetezzaParser::TildeTildeAsterisk:
+    case '-':
     case '~':
-      if (n1 == '*') { token = TildeAsterisk; kind = RPT_TildeAsterisk; len = 2; }
-      else if (n1 == '~' && n2 == '*') { token = TildeTildeAsterisk; kind = RPT_TildeTildeAsterisk; len = 3; }
-      else kind = RPT_Tilde;
-      clears = false;
-      break;
+      return true;
     default:
-      clears = false;
-      break;
+      return false;
   }
-  for (int i = 0; i < len; ++i) Getc();
-  SetToken(kind);
-  if (token == ColonColon) m_cast_memory = ColonColon;
-  else if (token == ';') m_cast_memory = ';';
-  else if (clears) m_cast_memory = 0;
-  return token;
 }
 
-// A number that starts at a separator followed by a digit: the digits, then
-// an exponent.
-int NetezzaParser::lex_fraction(bool comma) {
-  return deep_lex::LexFraction(*this, true, FloatLiteral, DecimalLiteral);
+}  // namespace
+
+int NetezzaParser::lex_operator() {
+  int c = CurrentChar();
+  unsigned char n1 = at(cur() + 1);
+  // A number that starts at a separator before a digit: the digits, then an
+  // exponent with digits.
+  if (c == ',' && GetDecimalPointIsComma() && IsDigit(n1))
+    return deep_lex::LexFraction(*this, true, FloatLiteral, DecimalLiteral);
+  if (c == '.' && !GetDecimalPointIsComma() && IsDigit(n1)) {
+    m_cast_memory = 0;
+    return deep_lex::LexFraction(*this, true, FloatLiteral, DecimalLiteral);
+  }
+  if (c == ':' && n1 != '=' && n1 != ':' && HostIdentifiersEnabled() && IsWordStart(n1)) {
+    Getc();
+    while (!at_end() && IsWordChar(CurrentChar())) Getc();
+    SetToken(RPT_HostIdentifier);
+    m_cast_memory = 0;
+    return HostIdentifier;
+  }
+  bool other = false;
+  int token = deep_lex::ReadOperator(*this, kOperators, &other);
+  if (other) return token;
+  if (token == ColonColon) m_cast_memory = ColonColon;
+  else if (token == ';') m_cast_memory = ';';
+  else if (!KeepsCastMemory(token)) m_cast_memory = 0;
+  return token;
 }
 
 // Digits, then after optional white space a decimal part, a version part,
@@ -251,7 +222,7 @@ int NetezzaParser::lex_number() {
     RestoreSavepos(e);
   } else if (token == IntegerLiteral && (CurrentChar() == 'x' || CurrentChar() == 'X')) {
     Getc();
-    while (!at_end() && IsHexDigit(CurrentChar())) Getc();
+    deep_lex::SkipHexDigits(*this);
     SetToken(RPT_HexDigitLiteral);
     return HexDigitLiteral;
   }
@@ -260,23 +231,11 @@ int NetezzaParser::lex_number() {
 }
 
 int NetezzaParser::lex_word() {
-  char key[kMaxKey + 1];
-  unsigned int n = 0;
-  std::uint64_t count = 0;
-  const char* start = View().CurPtr();
-  while (!at_end() && IsWordChar(CurrentChar())) {
-    if (n < kMaxKey) key[n++] = static_cast<char>(CurrentChar());
-    ++count;
-    if (count == kMaxWord + 1) {
-      GLRString text("Token too long: '");
-      text += GLRString(start, static_cast<unsigned long>(kMaxWord + 1));
-      text += GLRString("...'");
-      LexerError(text);
-    }
-    Getc();
-  }
+  const std::uint64_t start = cur();
+  const std::uint64_t count = deep_lex::ReadWordRun(*this, start, scan_kit::kSqlWordStops, kMaxWord);
   SetToken(RPT_Identifier_);
-  const ResWord* w = LookupResWord(m_res_word_iter, key, n);
+  const unsigned int n = static_cast<unsigned int>(count < kMaxKey ? count : kMaxKey);
+  const ResWord* w = LookupResWord(m_res_word_iter, View().input + start, n);
   if (w == nullptr) {
     m_cast_memory = 0;
     return Identifier;
@@ -287,11 +246,6 @@ int NetezzaParser::lex_word() {
     return PgDataType;
   }
   return w->token;
-}
-
-int NetezzaParser::lex_comment(bool dash) {
-  static const deep_lex::CommentRules kRules = {true, false, Dash_Comment, Block_Comment};
-  return deep_lex::ReadComments(*this, dash, kRules);
 }
 
 }  // namespace ZK7NS

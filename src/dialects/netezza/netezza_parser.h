@@ -52,14 +52,9 @@ class NetezzaParser : public AnyNetezzaParser {
 
  private:
   // Lexer steps (netezza_lexer.cpp).
-  int lex_string(int token, std::uint32_t kind);
   int lex_number();
-  int lex_fraction(bool comma);
   int lex_word();
   int lex_quoted_identifier(int quote);
-  // 0: the comment became a chunk token, go on; -1: end of the input;
-  // otherwise the comment's grammar token (comment chunks).
-  int lex_comment(bool dash);
   int lex_operator();
   unsigned char at(std::uint64_t i) const { return View().At(i); }
   std::uint64_t cur() const { return View().CurIndex(); }

@@ -83,16 +83,27 @@ bool at_sequence(const char* p, const char* end, const char* seq, unsigned int n
   return p + n <= end && std::memcmp(p, seq, n) == 0;
 }
 
+// The operators of more than one character and the punctuation that is a
+// token of its own.
+constexpr deep_lex::OperatorRow kOperatorRows[] = {
+    ZK7_DEEP_LEX_COMPARISON_ROWS(OraParser),
+    {"!=", OraParser::NotEqual, RPT_NotEqual},
+    {"~=", OraParser::NotEqual, RPT_NotEqual},
+    {"**", OraParser::ExponentSign, RPT_ExponentSign},
+    {"<<", OraParser::LessThanLessThan, RPT_LessThanLessThan},
+    {"<>", OraParser::LessThanGreaterThan, RPT_LessThanGreaterThan},
+    {"=>", OraParser::Assoc, RPT_Assoc},
+    {">>", OraParser::GreaterThanGreaterThan, RPT_GreaterThanGreaterThan},
+    {"^=", OraParser::CaretAndAssign, RPT_CaretAndAssign},
+    {"||", OraParser::Cat, RPT_Cat},
+    {":=", OraParser::Assign, RPT_Assign},
+    {"(+)", OraParser::OuterJoin, RPT_OuterJoin}};
+constexpr deep_lex::OperatorTable kOperators("!~%()*+,;[]^|-/@:", kOperatorRows);
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
 // Small services
-
-int OraParser::chunk_type() const { return m_current_chunk != nullptr ? static_cast<int>(m_current_chunk->m_type) : 1; }
-
-bool OraParser::alternative_info_mode() const {
-  return m_current_chunk != nullptr && m_current_chunk->m_alternate_mode;
-}
 
 bool OraParser::inside_input(const char* p) const {
   return m_input != nullptr && p >= m_input && p < m_input + m_input_size && *p != 0;
@@ -101,15 +112,6 @@ bool OraParser::inside_input(const char* p) const {
 bool OraParser::lexer_at_input_end() const { return AtEnd() || !inside_input(current_ptr()); }
 
 bool OraParser::word_follows(const char* s, const char* word) const { return AtKeywordToken(s, word); }
-
-void OraParser::make_comment_token(std::uint32_t kind) {
-  m_value.len = TokenLengthBeforeCurrent(View(), m_value.text, true);
-  m_value.token = nullptr;
-  m_value.node = nullptr;
-  if (alternative_info_mode() || m_current_chunk == nullptr) return;
-  CreateCommentToken(m_value, kind);
-  AppendTokenToCurrentChunk(m_value);
-}
 
 // ---------------------------------------------------------------------------
 // The lexer
@@ -163,147 +165,42 @@ int OraParser::yylex1() {
     block_keyword_state = 0;
     switch (c) {
       case '-':
-        if (AtString("--")) {
-          int r = lex_comment(true);
-          if (r == 0) continue;
-          return r < 0 ? 0 : r;
-        }
-        Getc();
-        SetToken(RPT_MinusSign);
-        return '-';
       case '/':
-        if (AtString("/*")) {
-          int r = lex_comment(false);
+        if (AtString(c == '-' ? "--" : "/*")) {
+          int r = deep_lex::LexComment(*this, c == '-', Dash_Comment, Block_Comment);
           if (r == 0) continue;
           return r < 0 ? 0 : r;
         }
-        Getc();
-        SetToken(RPT_DivideSign);
-        return '/';
+        break;
       case '"':
         return lex_quoted_identifier();
       case '@':
         if (lex_embedded_start_command()) continue;
-        Getc();
-        SetToken(RPT_AtSign);
-        return '@';
+        break;
       case '.': {
         int token = '.';
         std::uint32_t kind = read_decimal_literal(true, &token);
         SetToken(kind);
         return token;
       }
-      case ':':
+      case ':': {
+        // A name after the colon in the chunk type 71.
+        int n = m_pos < m_input_size ? static_cast<unsigned char>(m_input[m_pos]) : 0;
+        if (n == '=' || deep_lex::ChunkType(*this) != 71 || !(is_letter(n) || n >= 0x80)) break;
         Getc();
-        if (CurrentChar() == '=') {
+        while (!AtEnd() && (is_letter(CurrentChar()) || is_digit(CurrentChar()) || CurrentChar() >= 0x80 ||
+                            in_set(CurrentChar(), m_SQLPLUS_normal_set)))
           Getc();
-          SetToken(RPT_Assign);
-          return Assign;
-        }
-        if (chunk_type() == 71 && (is_letter(CurrentChar()) || CurrentChar() >= 0x80)) {
-          while (!AtEnd() && (is_letter(CurrentChar()) || is_digit(CurrentChar()) || CurrentChar() >= 0x80 ||
-                              in_set(CurrentChar(), m_SQLPLUS_normal_set)))
-            Getc();
-          SetToken(RPT_Identifier_);
-          return ColonIdentifier;
-        }
-        SetToken(RPT_Colon);
-        return ':';
-      case '(':
-        if (AtString("(+)")) {
-          Getc();
-          Getc();
-          Getc();
-          SetToken(RPT_OuterJoin);
-          return OuterJoin;
-        }
-        Getc();
-        SetToken(RPT_LeftParen);
-        return '(';
+        SetToken(RPT_Identifier_);
+        return ColonIdentifier;
+      }
       default:
         break;
     }
-
-    // Operators: the longest one that stands here.
-    const int next = m_pos < m_input_size ? static_cast<unsigned char>(m_input[m_pos]) : 0;
-    int token = 0;
-    std::uint32_t kind = 0;
-    bool two = false;
-    switch (c) {
-      case '!':
-      case '~':
-        two = next == '=';
-        token = two ? NotEqual : c;
-        kind = two ? RPT_NotEqual : (c == '!' ? RPT_ExclamationMark : RPT_Tilde);
-        break;
-      case '%':
-        token = '%', kind = RPT_PercentSign;
-        break;
-      case ')':
-        token = ')', kind = RPT_RightParen;
-        break;
-      case '*':
-        two = next == '*';
-        token = two ? static_cast<int>(ExponentSign) : '*';
-        kind = two ? RPT_ExponentSign : RPT_MultiplySign;
-        break;
-      case '+':
-        token = '+', kind = RPT_PlusSign;
-        break;
-      case ',':
-        token = ',', kind = RPT_Comma;
-        break;
-      case ';':
-        token = ';', kind = RPT_Semicolon;
-        break;
-      case '<':
-        two = next == '=' || next == '<' || next == '>';
-        token = next == '=' ? LessThanOrEqual : next == '<' ? LessThanLessThan : next == '>' ? LessThanGreaterThan : LessThan;
-        kind = next == '=' ? RPT_LessThanOrEqual
-               : next == '<' ? RPT_LessThanLessThan
-               : next == '>' ? RPT_LessThanGreaterThan
-                             : RPT_LessThan;
-        break;
-      case '=':
-        two = next == '>';
-        token = two ? Assoc : Equal;
-        kind = two ? RPT_Assoc : RPT_Equal;
-        break;
-      case '>':
-        two = next == '=' || next == '>';
-        token = next == '=' ? GreaterThanOrEqual : next == '>' ? GreaterThanGreaterThan : GreaterThan;
-        kind = next == '=' ? RPT_GreaterThanOrEqual : next == '>' ? RPT_GreaterThanGreaterThan : RPT_GreaterThan;
-        break;
-      case '[':
-        token = '[', kind = RPT_LeftBracket;
-        break;
-      case ']':
-        token = ']', kind = RPT_RightBracket;
-        break;
-      case '^':
-        two = next == '=';
-        token = two ? static_cast<int>(CaretAndAssign) : '^';
-        kind = two ? RPT_CaretAndAssign : RPT_Caret;
-        break;
-      case '|':
-        two = next == '|';
-        token = two ? static_cast<int>(Cat) : '|';
-        kind = two ? RPT_Cat : RPT_VerticalBar;
-        break;
-      default:
-        break;
-    }
-    if (token != 0) {
-      Getc();
-      if (two) Getc();
-      SetToken(kind);
-      if (token == ';') block_keyword_state = ';';
-      if (token == LessThanLessThan) block_keyword_state = LessThanLessThan;
-      return token;
-    }
-    Getc();
-    SetToken(RPT_OtherCharacter);
-    return c;
+    int token = deep_lex::ReadOperator(*this, kOperators);
+    if (token == ';') block_keyword_state = ';';
+    if (token == LessThanLessThan) block_keyword_state = LessThanLessThan;
+    return token;
   }
 }
 
@@ -397,10 +294,7 @@ int OraParser::lex_substitution_variable() {
       ++count;
     } else if (!too_long) {
       too_long = true;
-      GLRString text("Token too long: '");
-      text.add_string(start, static_cast<std::size_t>(current_ptr() - start) + 1);
-      text += "...'";
-      LexerError(text);
+      deep_lex::TokenTooLong(*this, start, static_cast<std::size_t>(current_ptr() - start) + 1);
     }
     last = c;
     if (!is_space(c) && c != '&') leading = false;
@@ -426,11 +320,7 @@ int OraParser::lex_name() {
     bool too_long = n > kMaxName;
     if (too_long) {
       // The first byte past the kept length is quoted after the kept ones.
-      GLRString text("Token too long: '");
-      text.add_string(start, kMaxName);
-      text.add_char(start[kMaxName]);
-      text += "...'";
-      LexerError(text);
+      deep_lex::TokenTooLong(*this, start, kMaxName + 1);
       n = kMaxName;
     }
     std::memcpy(copy, start, n);
@@ -656,7 +546,7 @@ int OraParser::lex_cc_directive(int terminal, int kind) {
     skip = 4;
   }
   for (unsigned int i = 0; i < skip; ++i) Getc();
-  make_comment_token(static_cast<std::uint32_t>(get_CC_comment_type()));
+  deep_lex::KeepComment(*this, static_cast<std::uint32_t>(get_CC_comment_type()));
   return 0;
 }
 
@@ -687,22 +577,6 @@ int OraParser::lex_quoted_identifier() {
   return Identifier;
 }
 
-int OraParser::lex_comment(bool dash) {
-  int type = chunk_type();
-  bool comment_chunk = type >= 3 && type <= 5 && !alternative_info_mode();
-  if (dash) {
-    Reader r(*this);
-    scan_kit::SkipToLineEnd(r);
-    return deep_lex::EndComment(*this, true, comment_chunk, RPT_DashChunkCommentField, Dash_Comment, [this] {
-      make_comment_token(static_cast<std::uint32_t>(get_dash_comment_type()));
-    });
-  }
-  bool closed = deep_lex::SkipBlockComment(*this);
-  return deep_lex::EndComment(*this, closed, comment_chunk, RPT_BlockChunkCommentField, Block_Comment, [this] {
-    make_comment_token(static_cast<std::uint32_t>(get_block_comment_type()));
-  });
-}
-
 bool OraParser::lex_embedded_start_command() {
   if (m_current_chunk == nullptr || !m_current_chunk->m_embedded_start_as_comment) return false;
   std::uint64_t at = current_index();
@@ -716,7 +590,7 @@ bool OraParser::lex_embedded_start_command() {
   while (j < m_input_size && (m_input[j] == ' ' || m_input[j] == '\t')) ++j;
   if (j < m_input_size && m_input[j] != 0 && (m_input[j] == '\n' || m_input[j] == '\r')) return false;
   while (!AtEnd() && CurrentChar() != '\n' && CurrentChar() != '\r') Getc();
-  make_comment_token(static_cast<std::uint32_t>(get_specific_comment_type(
+  deep_lex::KeepComment(*this, static_cast<std::uint32_t>(get_specific_comment_type(
       RPT_SqlPlusInlinedStartLeadingCommentField, RPT_SqlPlusInlinedStartTrailingCommentField)));
   return true;
 }

@@ -76,16 +76,12 @@ class OraParser : public AnyOracleParser {
   int lex_hex_after_x(int quote);
   int lex_quoted_identifier();
   // 0: the comment became a chunk token, go on; otherwise the token to return (-1: end of input).
-  int lex_comment(bool dash);
   bool lex_embedded_start_command();
   // Conditional-compilation keyword in comment mode: 0 to go on, else a token.
   int lex_cc_directive(int terminal, int kind);
   bool word_follows(const char* s, const char* word) const;
   bool lexer_at_input_end() const;
   bool inside_input(const char* p) const;
-  void make_comment_token(std::uint32_t kind);
-  int chunk_type() const;
-  bool alternative_info_mode() const;
   int case_decision(const char* word_start, const char* s);
 
   ResWordTable::Iter reserved_word_cursor;

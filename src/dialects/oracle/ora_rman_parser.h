@@ -56,6 +56,7 @@ class OraRManParser : public AnyOraRManParser {
   int lex_file_name();
   int lex_string(int quote);
   int lex_number();
+  int lex_fraction();
   int lex_word();
   int lex_hash_comment();
   unsigned char at(std::uint64_t i) const { return View().At(i); }

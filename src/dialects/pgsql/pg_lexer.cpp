@@ -126,19 +126,6 @@ int language_code(const char* word, std::size_t n) {
 
 }  // namespace
 
-int PgSqlParser::chunk_type() const { return m_current_chunk != nullptr ? static_cast<int>(m_current_chunk->m_type) : 1; }
-
-bool PgSqlParser::no_token_mode() const { return m_current_chunk == nullptr || m_current_chunk->m_alternate_mode; }
-
-void PgSqlParser::make_comment_token(std::uint32_t kind) {
-  m_value.len = TokenLengthBeforeCurrent(View(), m_value.text, true);
-  m_value.token = nullptr;
-  m_value.node = nullptr;
-  if (no_token_mode()) return;
-  CreateCommentToken(m_value, kind);
-  AppendTokenToCurrentChunk(m_value);
-}
-
 std::uint64_t PgSqlParser::next_text(std::uint64_t i) const { return pg_scan::SkipBlanksAndComments(View(), i); }
 
 // The language named by the word (letters and apostrophes) at index i.
@@ -198,26 +185,56 @@ struct FirstByteTable {
 };
 constexpr FirstByteTable kFirstByte;
 
-// The punctuation that is always a token of its own: no longer operator
-// starts with it and it has no reading of its own (kind and terminal; kind 0
-// for every other byte).
-struct LoneByteTable {
-  std::uint32_t kind[256];
-  int token[256];
-  constexpr LoneByteTable() : kind(), token() {
-    const struct {
-      unsigned char c;
-      std::uint32_t kind;
-    } rows[] = {{'(', RPT_LeftParen},    {')', RPT_RightParen},    {';', RPT_Semicolon}, {',', RPT_Comma},
-                {'+', RPT_PlusSign},     {'%', RPT_PercentSign},   {'[', RPT_LeftBracket}, {']', RPT_RightBracket},
-                {'^', RPT_Caret},        {'{', RPT_LeftBrace},     {'}', RPT_RightBrace}};
-    for (const auto& r : rows) {
-      kind[r.c] = r.kind;
-      token[r.c] = r.c;
-    }
-  }
-};
-constexpr LoneByteTable kLoneByte;
+// The operators of more than one character (the longest that stands is
+// read) and the punctuation that is a token of its own. The bytes that are
+// always a token of one byte (no longer operator starts with them: the
+// table's single bytes) go straight to lex_lone_byte.
+constexpr deep_lex::OperatorRow kOperatorRows[] = {
+    ZK7_DEEP_LEX_COMPARISON_ROWS(PgSqlParser),
+    {"<<|", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {"<<=", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {"<->", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {"<?>", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {">>=", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {"&<|", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {"|&>", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {"|>>", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {"?-|", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {"?||", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {"#<>", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {"#<=", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {"#>=", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {"||/", PgSqlParser::CubeRoot, RPT_CubeRoot},
+    {"!~*", PgSqlParser::ExclamationTildeAsterisk, RPT_ExclamationTildeAsterisk},
+    {"<@", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {"<^", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {">^", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {"&&", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {"&<", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {"&>", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {"?-", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {"?#", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {"?|", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {"##", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {"#<", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {"#>", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {"#=", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {"~=", PgSqlParser::PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
+    {"<<", PgSqlParser::LessThanLessThan, RPT_LessThanLessThan},
+    {"<>", PgSqlParser::LessThanGreaterThan, RPT_LessThanGreaterThan},
+    {">>", PgSqlParser::GreaterThanGreaterThan, RPT_GreaterThanGreaterThan},
+    {"||", PgSqlParser::Cat, RPT_Cat},
+    {"|/", PgSqlParser::SquareRoot, RPT_SquareRoot},
+    {"!=", PgSqlParser::NotEqual, RPT_NotEqual},
+    {"!!", PgSqlParser::DoubleExclamationMark, RPT_DoubleExclamationMark},
+    {"!~", PgSqlParser::ExclamationTilde, RPT_ExclamationTilde},
+    {"~*", PgSqlParser::TildeAsterisk, RPT_TildeAsterisk},
+    {"=*", PgSqlParser::RIGHTJOIN, RPT_RightJoin},
+    {"*=", PgSqlParser::LEFTJOIN, RPT_LeftJoin},
+    {":=", PgSqlParser::Assign, RPT_Assign},
+    {"::", PgSqlParser::ColonColon, RPT_ColonColon},
+    {"..", PgSqlParser::DotDot, RPT_DotDot}};
+constexpr deep_lex::OperatorTable kOperators("|!~*:.&?#/-();,+%[]^{}", kOperatorRows);
 
 }  // namespace
 
@@ -236,21 +253,8 @@ int PgSqlParser::end_of_input() {
 // The token at a parameter marker prefix: a bind identifier, an error, or
 // -1 when the prefix starts none and the byte is read as any other.
 int PgSqlParser::lex_marker() {
-  int r = ReadBindIdentifier();
-  if (r == 1) {
-    SetToken(RPT_BindIdentifier);
-    return BindIdentifier;
-  }
-  if (r == 0) {
-    SetToken(RPT_Garbage);
-    LexerError(GLRString("Unbalanced parameter marker near end of chunk"));
-    return 0;
-  }
-  if (r != 2) {
-    SetToken(RPT_Garbage);
-    return UnknownToken;
-  }
-  return -1;
+  static const deep_lex::MarkerTokens kMarker = {BindIdentifier, RPT_Garbage, 0, RPT_Garbage, UnknownToken};
+  return deep_lex::LexMarker(*this, kMarker);
 }
 
 void PgSqlParser::warn_dash_dash() {
@@ -273,7 +277,7 @@ int PgSqlParser::yylex1() {
         return lex_number();
       case kOther:
         BeginToken();
-        if (std::uint32_t kind = kLoneByte.kind[static_cast<unsigned char>(c)]) return lex_lone_byte(kind);
+        if (std::uint32_t kind = kOperators.SingleKind(static_cast<unsigned char>(c))) return lex_lone_byte(kind);
         return lex_operator();
       default:
         break;
@@ -294,7 +298,7 @@ __attribute__((noinline)) int PgSqlParser::lex_lone_byte(std::uint32_t kind) {
     Getc();
     SetTokenOfLength(kind, 1);
   }
-  return kLoneByte.token[static_cast<unsigned char>(c)];
+  return c;
 }
 
 int PgSqlParser::lex_token() {
@@ -336,7 +340,7 @@ int PgSqlParser::lex_token() {
         break;
       case kDash:
         if (at(cur() + 1) == '-') {
-          if (cur() > 0 || chunk_type() == 4) {
+          if (cur() > 0 || deep_lex::ChunkType(*this) == 4) {
             if (lex_comments(true) == 0) continue;
             return 0;
           }
@@ -353,22 +357,10 @@ int PgSqlParser::lex_token() {
 // ---------------------------------------------------------------------------
 // Comments
 
+// Comments nest; after a dash comment the input may end.
 int PgSqlParser::lex_comments(bool dash) {
-  Reader r(*this);
-  if (dash) {
-    pg_scan::SkipToLineEnd(r);
-    make_comment_token(static_cast<std::uint32_t>(get_dash_comment_type()));
-    return at_end() ? -1 : 0;
-  }
-  pg_scan::SkipNestedComment(r);
-  bool closed = !at_end();
-  if (closed) Getc();  // past the closing '/'
-  make_comment_token(static_cast<std::uint32_t>(get_block_comment_type()));
-  if (!closed) {
-    LexerError(GLRString("Unbalanced comment near end of chunk"));
-    return -1;
-  }
-  return 0;
+  if (!deep_lex::LexCommentToken(*this, dash, true)) return -1;
+  return dash && at_end() ? -1 : 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -553,64 +545,10 @@ int PgSqlParser::lex_nested_literal() {
 // Numbers
 
 int PgSqlParser::lex_number() {
-  int point = GetDecimalPointIsComma() ? ',' : '.';
-  bool decimal = false, exponent = false, version = false, hex = false;
-  for (;;) {
-    int c = CurrentChar();
-    if (at_end()) break;
-    if (IsDigit(c)) {
-      Getc();
-      continue;
-    }
-    if ((c == 'x' || c == 'X') && !decimal && !exponent) {
-      hex = true;
-      Getc();
-      while (!at_end() && (IsDigit(CurrentChar()) || (CurrentChar() >= 'a' && CurrentChar() <= 'f') ||
-                           (CurrentChar() >= 'A' && CurrentChar() <= 'F')))
-        Getc();
-      break;
-    }
-    if (!exponent && !decimal && c == point) {
-      std::uint64_t i = cur();
-      unsigned char next = at(i + 1);
-      // A point that ends the number is given back: 1,a is 1 and a comma,
-      // 1..5 is 1 and DotDot.
-      if (point == ',' && !IsDigit(next)) break;
-      if (point == '.' && next == '.') break;
-      decimal = true;
-      Getc();
-      continue;
-    }
-    if ((c == 'e' && !exponent) || c == 'E') {
-      exponent = true;
-      Getc();
-      if (CurrentChar() == '+' || CurrentChar() == '-' || IsDigit(CurrentChar())) {
-        Getc();
-        continue;
-      }
-      break;
-    }
-    if (c == '.' && decimal && !exponent && !version) {
-      version = true;
-      Getc();
-      continue;
-    }
-    break;
-  }
-  if (exponent) {
-    SetToken(RPT_FloatLiteral);
-    return FloatLiteral;
-  }
-  if (decimal) {
-    SetToken(version ? RPT_VersionLiteral : RPT_DecimalLiteral);
-    return version ? VersionLiteral : DecimalLiteral;
-  }
-  if (hex) {
-    SetToken(RPT_HexDigitLiteral);
-    return HexDigitLiteral;
-  }
-  SetToken(RPT_IntegerLiteral);
-  return IntegerLiteral;
+  static constexpr deep_lex::NumberRules kRules = {true, false, false};
+  static const deep_lex::NumberTokens kTokens = {IntegerLiteral, DecimalLiteral, FloatLiteral, VersionLiteral,
+                                                 HexDigitLiteral};
+  return deep_lex::LexNumber(*this, GetDecimalPointIsComma() ? ',' : '.', kRules, kTokens);
 }
 
 // ---------------------------------------------------------------------------
@@ -653,9 +591,7 @@ __attribute__((noinline)) int PgSqlParser::lex_bit_string() {
   int c = CurrentChar();
   bool hexa = c == 'x' || c == 'X';
   Getc();
-  Getc();
-  while (!at_end() && CurrentChar() != '\'') Getc();
-  if (!at_end()) Getc();
+  deep_lex::SkipToQuote(*this, '\'');  // unclosed at the end without a message
   SetToken(hexa ? RPT_HexLiteral : RPT_BitFieldLiteral);
   return hexa ? HexLiteral : BitFieldLiteral;
 }
@@ -674,10 +610,7 @@ __attribute__((noinline)) unsigned int PgSqlParser::lex_long_word(std::uint64_t 
       ++n;
     } else if (!too_long) {
       too_long = true;
-      GLRString text("Token too long: '");
-      text.add_string(View().input + start, kMaxWord + 1);
-      text += "...'";
-      LexerError(text);
+      deep_lex::TokenTooLong(*this, View().input + start, kMaxWord + 1);
     }
     Getc();
   }
@@ -758,7 +691,7 @@ int PgSqlParser::lex_keyword(int terminal, int kind) {
       }
       break;
     case LANGUAGE:
-      if (chunk_type() == 50) language_hook();
+      if (deep_lex::ChunkType(*this) == 50) language_hook();
       break;
     case DO:
       do_hook();
@@ -778,7 +711,7 @@ void PgSqlParser::language_hook() {
 void PgSqlParser::do_hook() {
   m_after_create_function = false;
   m_pl_extension = 0;
-  if (chunk_type() != 150 || at_end()) return;
+  if (deep_lex::ChunkType(*this) != 150 || at_end()) return;
   ScanView v = View();
   std::uint64_t i = next_text(cur());
   if (pg_scan::WordAt(v, i, "language")) {
@@ -902,156 +835,20 @@ int PgSqlParser::lex_quoted_identifier() {
   return Identifier;
 }
 
-namespace {
-struct OpRow {
-  const char* text;
-  int token;
-  std::uint32_t kind;
-};
-}  // namespace
-
 int PgSqlParser::lex_operator() {
-  static const OpRow three[] = {
-      {"<<|", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {"<<=", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {"<->", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {"<?>", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {">>=", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {"&<|", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {"|&>", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {"|>>", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {"?-|", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {"?||", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {"#<>", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {"#<=", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {"#>=", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {"||/", CubeRoot, RPT_CubeRoot},
-      {"!~*", ExclamationTildeAsterisk, RPT_ExclamationTildeAsterisk},
-      {nullptr, 0, 0}};
-  const int kNoRows3 = static_cast<int>(sizeof three / sizeof three[0]) - 1;  // the closing row
-  static const OpRow two[] = {
-      {"<@", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {"<^", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {">^", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {"&&", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {"&<", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {"&>", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {"?-", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {"?#", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {"?|", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {"##", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {"#<", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {"#>", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {"#=", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {"~=", PgSqlComparisionOperator, RPT_PgSqlComparisionOperator},
-      {"<=", LessThanOrEqual, RPT_LessThanOrEqual},
-      {"<<", LessThanLessThan, RPT_LessThanLessThan},
-      {"<>", LessThanGreaterThan, RPT_LessThanGreaterThan},
-      {">>", GreaterThanGreaterThan, RPT_GreaterThanGreaterThan},
-      {">=", GreaterThanOrEqual, RPT_GreaterThanOrEqual},
-      {"||", Cat, RPT_Cat},
-      {"|/", SquareRoot, RPT_SquareRoot},
-      {"!=", NotEqual, RPT_NotEqual},
-      {"!!", DoubleExclamationMark, RPT_DoubleExclamationMark},
-      {"!~", ExclamationTilde, RPT_ExclamationTilde},
-      {"~*", TildeAsterisk, RPT_TildeAsterisk},
-      {"=*", RIGHTJOIN, RPT_RightJoin},
-      {"*=", LEFTJOIN, RPT_LeftJoin},
-      {":=", Assign, RPT_Assign},
-      {"::", ColonColon, RPT_ColonColon},
-      {"..", DotDot, RPT_DotDot},
-      {nullptr, 0, 0}};
-  const int kNoRows2 = static_cast<int>(sizeof two / sizeof two[0]) - 1;
-  // The rows of each table that start with each byte, in table order, found
-  // once (row index + 1, 0 after the last): most punctuation starts none and
-  // goes straight to its one-character token, the others test only their
-  // own rows. No text is listed twice, so the row found is the one a walk
-  // over the whole table finds.
-  const int kRowsPerByte = 7;
-  struct Firsts {
-    unsigned char three[256][kRowsPerByte];
-    unsigned char two[256][kRowsPerByte];
-  };
-  static const Firsts firsts = [] {
-    Firsts f{};
-    auto fill = [](const OpRow* rows, int count, unsigned char (*by_byte)[kRowsPerByte]) {
-      for (int k = 0; k < count; ++k) {
-        unsigned char* list = by_byte[static_cast<unsigned char>(rows[k].text[0])];
-        int n = 0;
-        while (n < kRowsPerByte - 1 && list[n] != 0) ++n;
-        list[n] = static_cast<unsigned char>(k + 1);  // at most five rows share a byte
-      }
-    };
-    fill(three, kNoRows3, f.three);
-    fill(two, kNoRows2, f.two);
-    return f;
-  }();
   std::uint64_t i = cur();
   int c = CurrentChar();
   if (c == '"' || c == '`') return lex_quoted_identifier();
-  unsigned char first = static_cast<unsigned char>(c);
-  for (const unsigned char* k = firsts.three[first]; *k != 0; ++k) {
-    const OpRow* r = &three[*k - 1];
-    if (at(i) == static_cast<unsigned char>(r->text[0]) && at(i + 1) == static_cast<unsigned char>(r->text[1]) &&
-        at(i + 2) == static_cast<unsigned char>(r->text[2])) {
-      Getc();
-      Getc();
-      Getc();
-      SetTokenOfLength(r->kind, 3);
-      return r->token;
-    }
-  }
+  // NEW.* and OLD.*: the star is a name.
   if (c == '*' && GetPreviousTokenType(1) == '.' &&
       (GetPreviousTokenType(2) == NEW_ || GetPreviousTokenType(2) == OLD)) {
     Getc();
     SetToken(RPT_Identifier_);
     return Identifier;
   }
-  for (const unsigned char* k = firsts.two[first]; *k != 0; ++k) {
-    const OpRow* r = &two[*k - 1];
-    if (at(i) == static_cast<unsigned char>(r->text[0]) && at(i + 1) == static_cast<unsigned char>(r->text[1])) {
-      Getc();
-      Getc();
-      SetTokenOfLength(r->kind, 2);
-      return r->token;
-    }
-  }
   if (c == '.' && IsDigit(at(i + 1)) && !(i > 0 && IsWordChar(at(i - 1))))
     return deep_lex::LexFraction(*this, false, FloatLiteral, DecimalLiteral);
-  static const struct {
-    char c;
-    int token;
-    std::uint32_t kind;
-  } single[] = {{'<', LessThan, RPT_LessThan},      {'>', GreaterThan, RPT_GreaterThan},
-                {'|', '|', RPT_VerticalBar},       {'!', '!', RPT_ExclamationMark},
-                {'~', '~', RPT_Tilde},             {'=', Equal, RPT_Equal},
-                {'*', '*', RPT_MultiplySign},      {':', ':', RPT_Colon},
-                {'.', '.', RPT_Dot},               {'&', '&', RPT_Ampersand},
-                {'?', '?', RPT_QuestionMark},      {'#', '#', RPT_HashSign},
-                {'/', '/', RPT_DivideSign},        {'-', '-', RPT_MinusSign},
-                {'(', '(', RPT_LeftParen},         {')', ')', RPT_RightParen},
-                {';', ';', RPT_Semicolon},         {',', ',', RPT_Comma},
-                {'+', '+', RPT_PlusSign},          {'%', '%', RPT_PercentSign},
-                {'[', '[', RPT_LeftBracket},       {']', ']', RPT_RightBracket},
-                {'^', '^', RPT_Caret},             {'{', '{', RPT_LeftBrace},
-                {'}', '}', RPT_RightBrace}};
-  // The row of each byte in single, found once (0: none, else index + 1).
-  struct SingleIndex {
-    unsigned char row[256];
-  };
-  static const SingleIndex index = [] {
-    SingleIndex x{};
-    for (unsigned int k = 0; k < sizeof single / sizeof single[0]; ++k)
-      if (x.row[static_cast<unsigned char>(single[k].c)] == 0) x.row[static_cast<unsigned char>(single[k].c)] = static_cast<unsigned char>(k + 1);
-    return x;
-  }();
-  Getc();
-  if (unsigned int k = index.row[first]) {
-    SetTokenOfLength(single[k - 1].kind, 1);
-    return single[k - 1].token;
-  }
-  SetToken(RPT_OtherCharacter);
-  return c;
+  return deep_lex::ReadOperator(*this, kOperators);
 }
 
 }  // namespace ZK7NS

@@ -79,10 +79,7 @@ class PgSqlParser : public AnyPgSqlParser {
   int lex_quoted_identifier();
   // 0: the comment became a chunk token, go on; -1 end of the input.
   int lex_comments(bool dash);
-  void make_comment_token(std::uint32_t kind);
   bool continuation_follows(bool doubled, std::uint64_t* resume) const;
-  int chunk_type() const;
-  bool no_token_mode() const;
   bool at_code_body_tag(std::uint64_t i) const;
   void language_hook();
   void do_hook();

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "parser/deep_lexer_steps.h"
 
 namespace ZK7NS {
 namespace pg_scan {
@@ -30,32 +31,7 @@ bool TerminatorAt(const ScanView& v, std::uint64_t i, const char* terminator, st
 }
 
 std::uint64_t SkipBlanksAndComments(const ScanView& v, std::uint64_t i) {
-  while (i < v.size) {
-    unsigned char c = v.At(i);
-    if (IsSpace(c)) {
-      ++i;
-    } else if (c == '-' && v.At(i + 1) == '-') {
-      i += 2;
-      while (i < v.size && v.At(i) != '\n' && v.At(i) != '\r') ++i;
-    } else if (c == '/' && v.At(i + 1) == '*') {
-      int depth = 1;
-      i += 2;
-      while (i < v.size && depth > 0) {
-        if (v.At(i) == '*' && v.At(i + 1) == '/') {
-          --depth;
-          i += 2;
-        } else if (v.At(i) == '/' && v.At(i + 1) == '*') {
-          ++depth;
-          i += 2;
-        } else {
-          ++i;
-        }
-      }
-    } else {
-      return i;
-    }
-  }
-  return v.size;
+  return deep_lex::NextText(v, i, true, scan_kit::kLineEnds, false);
 }
 
 bool WordAt(const ScanView& v, std::uint64_t i, const char* word) {

@@ -15,6 +15,7 @@
 #include "dialects/tsql/tsql_tokens.h"
 #include "model/chunk.h"
 #include "model/kind_names_enum.h"
+#include "parser/deep_lexer_steps.h"
 #include "parser/dialect_bases.h"
 #include "parser/reserved_words.h"
 #include "parser/scan_kit.h"
@@ -35,38 +36,43 @@ struct TSqlLexerTokens {
   bool sybase;
 };
 
+// A token set t with the terminals that both grammars have, under the same
+// names (P: the grammar's prefix), and 0 for the others.
+#define ZK7_TSQL_LEXER_SHARED_TOKENS(t, P)             \
+  TSqlLexerTokens t{};                                 \
+  t.identifier = P##_Identifier;                       \
+  t.string_literal = P##_StringLiteral;                \
+  t.integer_literal = P##_IntegerLiteral;              \
+  t.decimal_literal = P##_DecimalLiteral;              \
+  t.float_literal = P##_FloatLiteral;                  \
+  t.hex_literal = P##_HexDigitLiteral;                 \
+  t.money_literal = P##_MoneyLiteral;                  \
+  t.at_identifier = P##_AtIdentifier;                  \
+  t.at_at_identifier = P##_AtAtIdentifier;             \
+  t.cross_identifier = P##_CrossIdentifier;            \
+  t.cross_cross_identifier = P##_CrossCrossIdentifier; \
+  t.label = P##_Label;                                 \
+  t.bind_identifier = P##_BindIdentifier;              \
+  t.dollar_identifier = P##_DollarSignIdentifier;      \
+  t.unknown = P##_UnknownToken;                        \
+  t.colon_colon = P##_ColonColon;                      \
+  t.equal = P##_Equal;                                 \
+  t.left_join = P##_LeftJoin;                          \
+  t.right_join = P##_RightJoin;                        \
+  t.less = P##_LessThan;                               \
+  t.less_equal = P##_LessThanOrEqual;                  \
+  t.not_equal = P##_NotEqual;                          \
+  t.greater = P##_GreaterThan;                         \
+  t.greater_equal = P##_GreaterThanOrEqual
+
 // The terminals of the T-SQL grammar that the lexer returns.
 inline TSqlLexerTokens TSqlLexerTokenSet() {
-  TSqlLexerTokens t;
-  t.identifier = TSQL_Identifier;
-  t.string_literal = TSQL_StringLiteral;
-  t.integer_literal = TSQL_IntegerLiteral;
-  t.decimal_literal = TSQL_DecimalLiteral;
-  t.float_literal = TSQL_FloatLiteral;
-  t.hex_literal = TSQL_HexDigitLiteral;
-  t.money_literal = TSQL_MoneyLiteral;
-  t.at_identifier = TSQL_AtIdentifier;
-  t.at_at_identifier = TSQL_AtAtIdentifier;
-  t.cross_identifier = TSQL_CrossIdentifier;
-  t.cross_cross_identifier = TSQL_CrossCrossIdentifier;
-  t.label = TSQL_Label;
-  t.bind_identifier = TSQL_BindIdentifier;
-  t.dollar_identifier = TSQL_DollarSignIdentifier;
+  ZK7_TSQL_LEXER_SHARED_TOKENS(t, TSQL);
   t.dollar_partition = TSQL_DollarSign_PARTITION;
   t.dollar_identity = TSQL_DollarSign_IDENTITY;
   t.dollar_rowguid = TSQL_DollarSign_ROWGUID;
   t.dollar_action = TSQL_DollarSign_ACTION;
   t.percent_percent_identifier = TSQL_PercentPercentIdentifier;
-  t.unknown = TSQL_UnknownToken;
-  t.colon_colon = TSQL_ColonColon;
-  t.equal = TSQL_Equal;
-  t.left_join = TSQL_LeftJoin;
-  t.right_join = TSQL_RightJoin;
-  t.less = TSQL_LessThan;
-  t.less_equal = TSQL_LessThanOrEqual;
-  t.not_equal = TSQL_NotEqual;
-  t.greater = TSQL_GreaterThan;
-  t.greater_equal = TSQL_GreaterThanOrEqual;
   t.plus_assign = TSQL_PlusAndAssign;
   t.minus_assign = TSQL_MinusAndAssign;
   t.divide_assign = TSQL_DivideAndAssign;
@@ -74,66 +80,24 @@ inline TSqlLexerTokens TSqlLexerTokenSet() {
   t.ampersand_assign = TSQL_AmpersandAndAssign;
   t.bar_assign = TSQL_VerticalBarAndAssign;
   t.caret_assign = TSQL_CaretAndAssign;
-  t.cat = 0;
-  t.greater_greater = 0;
   t.from_select = TSQL_FROM_select_all_distinct;
   t.with_sc = TSQL_WITH_sc;
   t.cube_paren = TSQL_CUBE_leftparen;
   t.rollup_paren = TSQL_ROLLUP_leftparen;
   t.end_conversation = TSQL_END_conversation;
-  t.sybase = false;
   return t;
 }
 
 // The terminals of the Sybase grammar that the lexer returns.
 inline TSqlLexerTokens SybaseLexerTokenSet() {
-  TSqlLexerTokens t;
-  t.identifier = SYBASE_Identifier;
-  t.string_literal = SYBASE_StringLiteral;
-  t.integer_literal = SYBASE_IntegerLiteral;
-  t.decimal_literal = SYBASE_DecimalLiteral;
-  t.float_literal = SYBASE_FloatLiteral;
-  t.hex_literal = SYBASE_HexDigitLiteral;
-  t.money_literal = SYBASE_MoneyLiteral;
-  t.at_identifier = SYBASE_AtIdentifier;
-  t.at_at_identifier = SYBASE_AtAtIdentifier;
-  t.cross_identifier = SYBASE_CrossIdentifier;
-  t.cross_cross_identifier = SYBASE_CrossCrossIdentifier;
-  t.label = SYBASE_Label;
-  t.bind_identifier = SYBASE_BindIdentifier;
-  t.dollar_identifier = SYBASE_DollarSignIdentifier;
-  t.dollar_partition = 0;
-  t.dollar_identity = 0;
-  t.dollar_rowguid = 0;
-  t.dollar_action = 0;
-  t.percent_percent_identifier = 0;
-  t.unknown = SYBASE_UnknownToken;
-  t.colon_colon = SYBASE_ColonColon;
-  t.equal = SYBASE_Equal;
-  t.left_join = SYBASE_LeftJoin;
-  t.right_join = SYBASE_RightJoin;
-  t.less = SYBASE_LessThan;
-  t.less_equal = SYBASE_LessThanOrEqual;
-  t.not_equal = SYBASE_NotEqual;
-  t.greater = SYBASE_GreaterThan;
-  t.greater_equal = SYBASE_GreaterThanOrEqual;
-  t.plus_assign = 0;
-  t.minus_assign = 0;
-  t.divide_assign = 0;
-  t.percent_assign = 0;
-  t.ampersand_assign = 0;
-  t.bar_assign = 0;
-  t.caret_assign = 0;
+  ZK7_TSQL_LEXER_SHARED_TOKENS(t, SYBASE);
   t.cat = SYBASE_Cat;
   t.greater_greater = SYBASE_GreaterThanGreaterThan;
-  t.from_select = 0;
-  t.with_sc = 0;
-  t.cube_paren = 0;
-  t.rollup_paren = 0;
-  t.end_conversation = 0;
   t.sybase = true;
   return t;
 }
+
+#undef ZK7_TSQL_LEXER_SHARED_TOKENS
 
 template <class Base>
 class TSqlFamilyLexer : public Base {
@@ -141,7 +105,6 @@ class TSqlFamilyLexer : public Base {
   static const unsigned int kMaxWord = 1000;        // word characters kept
   static const unsigned int kMaxDollarName = 998;   // characters of a "$" name kept
   static const unsigned int kMaxPercentName = 999;  // characters of a "%%" name kept
-  static const unsigned int kMaxQuoted = 1000;      // characters between delimiters
   static const unsigned int kMaxKey = 255;
 
   template <class... Extra>
@@ -172,22 +135,17 @@ class TSqlFamilyLexer : public Base {
   unsigned char at(std::uint64_t i) const { return this->View().At(i); }
   std::uint64_t cur() const { return this->View().CurIndex(); }
   bool at_end() const { return this->m_at_end || this->CurrentChar() == 0; }
-  bool no_token_mode() const { return this->m_current_chunk == nullptr || this->m_current_chunk->m_alternate_mode; }
   bool double_quoted_identifier() const { return this->GetDoubleQuotedIdentifier(); }
-  void error(const char* text) { this->LexerError(GLRString(text)); }
   int token(std::uint32_t kind, int terminal) {
     this->SetToken(kind);
     return terminal;
   }
-  // Index of the next text that is neither white space nor a comment.
-  std::uint64_t next_text(std::uint64_t i) const;
   // 0: the comment became a chunk token; -1: the input ended inside it.
   int lex_comment(bool dash);
   int lex_string();
   int lex_number();
   int lex_word();
   int lex_dollar();
-  int lex_quoted_identifier(int close, const char* unbalanced);
   int lex_operator(int c);
   int context_rule(const ResWord* w, int terminal);
 };
@@ -195,83 +153,16 @@ class TSqlFamilyLexer : public Base {
 // ---------------------------------------------------------------------------
 
 template <class Base>
-std::uint64_t TSqlFamilyLexer<Base>::next_text(std::uint64_t i) const {
-  std::uint64_t size = this->View().size;
-  while (i < size) {
-    unsigned char c = at(i);
-    if (c == 0) return i;
-    if (ScanIsSpace(c)) {
-      ++i;
-    } else if (c == '-' && at(i + 1) == '-') {
-      while (i < size && at(i) != 0 && at(i) != '\n' && at(i) != '\r') ++i;
-    } else if (c == '/' && at(i + 1) == '*') {
-      unsigned long depth = 1;
-      i += 2;
-      while (i < size && at(i) != 0 && depth > 0) {
-        if (at(i) == '*' && at(i + 1) == '/') {
-          --depth;
-          i += 2;
-        } else if (at(i) == '/' && at(i + 1) == '*') {
-          ++depth;
-          i += 2;
-        } else {
-          ++i;
-        }
-      }
-    } else {
-      return i;
-    }
-  }
-  return i;
-}
-
-template <class Base>
 int TSqlFamilyLexer<Base>::lex_comment(bool dash) {
   // A dash comment to either line end; block comments nest.
-  bool closed = true;
-  typename AnyParser::Reader r(*this);
-  if (dash) {
-    scan_kit::SkipToLineEnd(r);
-  } else {
-    scan_kit::SkipBlockComment(r, true);
-    closed = !at_end();
-    if (closed) this->Getc();  // past the closing '/'
-  }
-  std::uint32_t kind = static_cast<std::uint32_t>(dash ? this->get_dash_comment_type() : this->get_block_comment_type());
-  this->m_value.len = TokenLengthBeforeCurrent(this->View(), this->m_value.text, true);
-  this->m_value.token = nullptr;
-  this->m_value.node = nullptr;
-  if (!no_token_mode()) {
-    this->CreateCommentToken(this->m_value, kind);
-    this->AppendTokenToCurrentChunk(this->m_value);
-  }
-  if (!closed) {
-    error("Unbalanced comment near end of chunk");
-    return -1;
-  }
-  return 0;
+  return deep_lex::LexCommentToken(*this, dash, true) ? 0 : -1;
 }
 
 template <class Base>
 int TSqlFamilyLexer<Base>::lex_string() {
-  int quote = this->CurrentChar();
-  if (quote == 'N' || quote == 'n') {
-    this->Getc();
-    quote = this->CurrentChar();
-  }
-  for (;;) {
-    this->Getc();
-    if (at_end()) {
-      this->SetToken(RPT_StringLiteral);
-      error("Unbalanced string literal near end of chunk");
-      return m_tok.string_literal;
-    }
-    if (this->CurrentChar() == quote) {
-      this->Getc();
-      if (this->CurrentChar() != quote || at_end()) break;
-    }
-  }
-  return token(RPT_StringLiteral, m_tok.string_literal);
+  if (this->CurrentChar() == 'N' || this->CurrentChar() == 'n') this->Getc();
+  return deep_lex::LexString(*this, m_tok.string_literal, RPT_StringLiteral,
+                             "Unbalanced string literal near end of chunk");
 }
 
 template <class Base>
@@ -335,6 +226,8 @@ inline bool IsWordChar(unsigned char c) {
 }
 // The stops of a run of the same word bytes.
 inline constexpr scan_kit::ByteSet kWordStops = scan_kit::Not(scan_kit::WordBytes("$_#@", true, false));
+// The stops of the name after "$" or "%%": letters, digits and bytes from 0x80.
+inline constexpr scan_kit::ByteSet kNameStops = scan_kit::Not(scan_kit::WordBytes("", true, false));
 
 }  // namespace tsql_lexer
 
@@ -342,7 +235,7 @@ template <class Base>
 int TSqlFamilyLexer<Base>::context_rule(const ResWord* w, int terminal) {
   if (m_tok.sybase) return terminal;
   const char* word = w->word;
-  std::uint64_t next = next_text(cur());
+  std::uint64_t next = deep_lex::NextText(this->View(), cur(), true);  // comments nest
   const char* next_ptr = this->View().input + (next < this->View().size ? next : this->View().size);
   if (std::strcmp(word, "from") == 0) {
     if (previous_token_class == RPT_ALL || previous_token_class == RPT_DISTINCT || previous_token_class == RPT_SELECT)
@@ -368,26 +261,15 @@ int TSqlFamilyLexer<Base>::context_rule(const ResWord* w, int terminal) {
 
 template <class Base>
 int TSqlFamilyLexer<Base>::lex_word() {
-  // The word's bytes are found in the buffer and read at once; a word
-  // longer than kMaxWord gets one message at its (kMaxWord + 1)th byte. The
-  // key is its first kMaxKey bytes in lower case.
+  // The key is the word's first kMaxKey bytes in lower case.
   char lower[kMaxKey + 1];
   const ScanView v = this->View();
   const std::uint64_t start = cur();
-  const std::uint64_t end = scan_kit::RunEnd(v, start, tsql_lexer::kWordStops);
-  const std::uint64_t count = end - start;
+  const std::uint64_t count = deep_lex::ReadWordRun(*this, start, tsql_lexer::kWordStops, kMaxWord);
   const unsigned int n = static_cast<unsigned int>(count < kMaxKey ? count : kMaxKey);
-  for (unsigned int k = 0; k < n; ++k) lower[k] = static_cast<char>(ScanLower(v.At(start + k)));
-  if (count > kMaxWord) {
-    this->GetcToAfterPlainRun(start + kMaxWord);
-    GLRString text("Token too long: '");
-    text += GLRString(v.input + start, kMaxWord + 1);
-    text += "...'";
-    this->LexerError(text);
-  }
-  if (end > start) this->GetcToAfterPlainRun(end);
+  const char* first = v.input + start;  // the word lies in the input
+  for (unsigned int k = 0; k < n; ++k) lower[k] = static_cast<char>(ScanLower(static_cast<unsigned char>(first[k])));
   lower[n] = 0;
-  const char* first = this->View().input + start;
   int terminal;
   std::uint32_t kind;
   if (first[0] == '@') {
@@ -447,20 +329,9 @@ int TSqlFamilyLexer<Base>::lex_dollar() {
   }
   std::uint64_t start = cur();
   this->Getc();
-  unsigned int count = 0;
-  bool reported = false;
-  while (!at_end() && (ScanIsAlnum(static_cast<unsigned char>(this->CurrentChar())) ||
-                       static_cast<unsigned char>(this->CurrentChar()) >= 0x80)) {
-    ++count;
-    if (count == kMaxDollarName + 1 && !reported) {
-      reported = true;
-      GLRString text("Token too long: '");
-      text += GLRString(this->View().input + start, kMaxDollarName + 1);
-      text += "...'";
-      this->LexerError(text);
-    }
-    this->Getc();
-  }
+  // The message quotes the '$' and the kept characters.
+  std::uint64_t count = deep_lex::ReadWordRun(*this, start + 1, tsql_lexer::kNameStops, kMaxDollarName,
+                                              this->View().input + start, kMaxDollarName + 1);
   if (!m_tok.sybase) {
     struct Pseudo {
       const char* name;
@@ -481,32 +352,6 @@ int TSqlFamilyLexer<Base>::lex_dollar() {
     }
   }
   return token(RPT_DollarSignIdentifier, m_tok.dollar_identifier);
-}
-
-template <class Base>
-int TSqlFamilyLexer<Base>::lex_quoted_identifier(int close, const char* unbalanced) {
-  unsigned long inside = 0;
-  for (;;) {
-    this->Getc();
-    if (at_end()) {
-      this->SetToken(RPT_Identifier_);
-      error(unbalanced);
-      return m_tok.identifier;
-    }
-    if (this->CurrentChar() == close) {
-      if (at(cur() + 1) == static_cast<unsigned char>(close)) {
-        this->Getc();
-        inside += 2;
-        continue;
-      }
-      this->Getc();
-      break;
-    }
-    ++inside;
-  }
-  this->SetToken(RPT_Identifier_);
-  if (inside > kMaxQuoted) error("Identifier too long");
-  return m_tok.identifier;
 }
 
 template <class Base>
@@ -560,20 +405,9 @@ int TSqlFamilyLexer<Base>::lex_operator(int c) {
         std::uint64_t start = cur();
         this->Getc();
         this->Getc();
-        unsigned int count = 0;
-        bool reported = false;
-        while (!at_end() && (ScanIsAlnum(static_cast<unsigned char>(this->CurrentChar())) ||
-                             static_cast<unsigned char>(this->CurrentChar()) >= 0x80)) {
-          ++count;
-          if (count == kMaxPercentName + 1 && !reported) {
-            reported = true;
-            GLRString text("Token too long: '");
-            text += GLRString(this->View().input + start + 1, kMaxPercentName + 2);
-            text += "...'";
-            this->LexerError(text);
-          }
-          this->Getc();
-        }
+        // The message quotes the second '%' and the characters up to the first one not kept.
+        deep_lex::ReadWordRun(*this, start + 2, tsql_lexer::kNameStops, kMaxPercentName, this->View().input + start + 1,
+                              kMaxPercentName + 2);
         return token(RPT_PercentPercentIdentifier, m_tok.percent_percent_identifier);
       }
       return one(RPT_PercentSign, '%');
@@ -584,17 +418,7 @@ int TSqlFamilyLexer<Base>::lex_operator(int c) {
       if (tsql) return one(RPT_RightBrace, '}');
       break;
     case '.':
-      if (n >= '0' && n <= '9') {
-        this->Getc();
-        while (this->CurrentChar() >= '0' && this->CurrentChar() <= '9') this->Getc();
-        if (this->CurrentChar() == 'e' || this->CurrentChar() == 'E') {
-          this->Getc();
-          if (this->CurrentChar() == '+' || this->CurrentChar() == '-') this->Getc();
-          while (this->CurrentChar() >= '0' && this->CurrentChar() <= '9') this->Getc();
-          return token(RPT_FloatLiteral, m_tok.float_literal);
-        }
-        return token(RPT_DecimalLiteral, m_tok.decimal_literal);
-      }
+      if (n >= '0' && n <= '9') return deep_lex::LexFraction(*this, false, m_tok.float_literal, m_tok.decimal_literal);
       return one(RPT_Dot, '.');
     default: break;
   }
@@ -621,19 +445,8 @@ int TSqlFamilyLexer<Base>::lex() {
     }
     previous_token_class = current_token_class;
     current_token_class = 0;
-    unsigned char prefix = 0;
-    if (this->m_current_chunk != nullptr)
-      prefix = static_cast<unsigned char>(this->m_current_chunk->Settings().param_marker_prefix.data()[0]);
-    if (c != 0 && prefix != 0 && c == prefix) {
-      int r = this->ReadBindIdentifier();
-      if (r == 1) return token(RPT_BindIdentifier, m_tok.bind_identifier);
-      if (r == 0) {
-        this->SetToken(RPT_BindIdentifier);
-        error("Unbalanced parameter marker near end of chunk");
-        return m_tok.bind_identifier;
-      }
-      c = this->CurrentChar();
-    }
+    if (deep_lex::ReadParamMarker(*this)) return m_tok.bind_identifier;
+    c = this->CurrentChar();
     bool dq = double_quoted_identifier();
     int n = at(cur() + 1);
     if (c == '\'' || (c == '"' && !dq) || ((c == 'N' || c == 'n') && (n == '\'' || (n == '"' && !dq))))
@@ -643,8 +456,10 @@ int TSqlFamilyLexer<Base>::lex() {
     if ((uc >= 'a' && uc <= 'z') || (uc >= 'A' && uc <= 'Z') || uc >= 0x80 || c == '@' || c == '_' || c == '#')
       return lex_word();
     if (c == '$') return lex_dollar();
-    if (c == '[') return lex_quoted_identifier(']', "Unbalanced bracketed identifier near end of chunk");
-    if (c == '"') return lex_quoted_identifier('"', "Unbalanced quoted identifier near end of chunk");
+    if (c == '[')
+      return deep_lex::LexQuotedIdentifier(*this, ']', m_tok.identifier,
+                                           "Unbalanced bracketed identifier near end of chunk");
+    if (c == '"') return deep_lex::LexQuotedIdentifier(*this, '"', m_tok.identifier);
     return lex_operator(c);
   }
 }
