@@ -105,6 +105,12 @@ double CTimings::CallClockFrequency() const {
   return static_cast<double>(call - m_call_base) * 1e9 / static_cast<double>(ns - m_mono_base_ns);
 }
 
+long long StepClockNow() {
+  // The record is made once and keeps its clock: its choice is read once.
+  static const CTimings* const record = CTimings::FindInstance();
+  return record->CallClockNow();
+}
+
 long long CTimings::ApiTime() const {
   long long sum = 0;
   for (int i = 0; i < 5000; ++i) sum += __atomic_load_n(&m_fn_time[i], __ATOMIC_RELAXED);

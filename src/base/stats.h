@@ -17,6 +17,12 @@ constexpr long long PERF_COUNTER_FREQUENCY = 1000000;
 // else the monotonic counter. Its ticks are converted only in the report.
 long long CallClockRead(bool tsc);
 
+// The clock of the processing-step timers (chunking, the deep parse, the GLR
+// engine's explore/replay, ...): the call clock of the process's record, so
+// that timing a step costs what timing a call costs. Its ticks, too, are
+// converted only in the report.
+long long StepClockNow();
+
 struct StepTimer {
   long long time;
   long long bytes;
@@ -40,7 +46,8 @@ class CTimings {
   // the whole report text.
   const std::string& GetApiTextAndReset();
 
-  // Adds one timed step with its byte count (also to the timed total).
+  // Adds one timed step (call-clock ticks) with its byte count (also to the
+  // timed total).
   void AddStep(Step step, long long ticks, long long bytes);
   // One call of an API function that took `ticks` of the call clock.
   void AddApiCall(int function, long long ticks);

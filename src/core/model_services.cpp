@@ -95,7 +95,7 @@ bool runtimechecker_HasRegistrations() {
   return rc != nullptr && rc->HasRegistrations();
 }
 
-long long timing_Ticks() { return PerfCounterNow(); }
+long long timing_Ticks() { return StepClockNow(); }
 
 namespace {
 // The timing record (one for the process, never deleted), looked up once.

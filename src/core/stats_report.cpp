@@ -40,7 +40,8 @@ void append_size(std::string& out, long long size) {
 const std::string& CTimings::GetApiTextAndReset() {
   std::string& r = m_report;
   const double f = static_cast<double>(m_frequency);
-  // The call times are in ticks of the call clock.
+  // The call and step times are in ticks of the call clock; the
+  // initialization time is in the monotonic counter's microseconds.
   const double fc = CallClockFrequency();
   append_f(r, "\n\n++++ ZK7 Performance Summary ++++++++++++++++++%s++++\n\n", " RELEASE BUILD ");
   append_f(r, "%40.40s:    %12lld ms\n", "Total elapsed time:", to_ms(ApiTime(), fc));
@@ -67,15 +68,15 @@ const std::string& CTimings::GetApiTextAndReset() {
     {"CFG:", CFG}, {"Advice:", ADVICE}, {"UTF-8 <-> UTF-16:", UTF_CONVERSION}};
   for (const Line& l : lines) {
     if (l.step < 0) {
-      append_f(r, "%40.40s:    %12lld ms\n", l.label, to_ms(m_explore_replay, f));
+      append_f(r, "%40.40s:    %12lld ms\n", l.label, to_ms(m_explore_replay, fc));
       continue;
     }
     const StepTimer& s = m_steps[l.step];
     double pct = m_timed_total != 0 ? static_cast<double>(s.time) * 100.0 / static_cast<double>(m_timed_total) : 0.0;
-    append_f(r, "%40.40s     %8ld ms  %5.1f %%", l.label, static_cast<long>(to_ms(s.time, f)), pct);
+    append_f(r, "%40.40s     %8ld ms  %5.1f %%", l.label, static_cast<long>(to_ms(s.time, fc)), pct);
     int kbs = 0;
-    if (s.time >= 1 && f != 0) {
-      long long us = static_cast<long long>(static_cast<double>(s.time) / static_cast<double>(f) * 1000000.0 + 0.5);
+    if (s.time >= 1 && fc > 0) {
+      long long us = static_cast<long long>(static_cast<double>(s.time) / fc * 1000000.0 + 0.5);
       double secs = static_cast<double>(us) / 1000000.0;
       if (secs > 0) kbs = static_cast<int>(static_cast<double>(s.bytes) / secs / 1024.0 + 0.5);
     }

@@ -249,9 +249,8 @@ bool Chunk::changed_by_wrapping() {
 }
 
 bool Chunk::VerifyFormattedTextAndUndoWhenBad() {
-  _LARGE_INTEGER start;
-  QueryPerformanceCounter(&start);
   if (m_type == 291) return true;
+  long long start = StepClockNow();
   // Options 14: comments compare by content, "$" texts with white-space
   // runs as one (the comparison ignores the remaining bit).
   const unsigned int options = 14;
@@ -288,9 +287,7 @@ bool Chunk::VerifyFormattedTextAndUndoWhenBad() {
   message->m_type = Message::TYPE_FORMATTER;
   message->m_source = "formatter";
   Side().m_formatting_messages.AddTail(message);
-  _LARGE_INTEGER end;
-  QueryPerformanceCounter(&end);
-  CTimings::FindInstance()->AddStep(CTimings::FORMATTER_DIFF, end.QuadPart - start.QuadPart,
+  CTimings::FindInstance()->AddStep(CTimings::FORMATTER_DIFF, StepClockNow() - start,
                                     static_cast<long long>(m_text.length));
   if (m_chunklist != nullptr) {
     m_chunklist->m_fmt_blank_flag = m_chunklist->m_fmt_blank_saved_flag;

@@ -65,7 +65,8 @@ enum TimingCategory {
   TIMING_CFG,
   TIMING_ADVICE
 };
-// Current tick count (1,000,000 per second).
+// A reading of the step timers' clock (ticks of the call clock, converted
+// to time only in the timing report).
 long long timing_Ticks();
 void timing_Add(TimingCategory category, long long ticks, unsigned long bytes);
 void timing_DataProcessed(unsigned long bytes);

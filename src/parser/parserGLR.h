@@ -789,11 +789,8 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
     SignalMessageSource(src.data());
   }
 
-  static std::uint64_t now_ticks() {
-    timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<std::uint64_t>(ts.tv_sec) * 1000000u + static_cast<std::uint64_t>(ts.tv_nsec) / 1000u;
-  }
+  // The step timers' clock (call-clock ticks, converted in the report).
+  static std::uint64_t now_ticks() { return static_cast<std::uint64_t>(StepClockNow()); }
 
   // Internal codes: a bound of the parse was reached; the parse was
   // cancelled between two tokens.
@@ -1628,7 +1625,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   int m_next_ticket;
   std::uint64_t m_timer1;
   std::uint64_t m_timer2;
-  // The clock (microseconds, as now_ticks) read by the caller when this
+  // The clock (ticks, as now_ticks) read by the caller when this
   // parse started, or 0; Parse takes it as the explore/replay timer's start.
   std::uint64_t m_parse_start_ticks = 0;
   int m_lookahead;

@@ -248,6 +248,83 @@ TEST(Timings, CallTimesReportInMillisecondsOfTheCallClock) {
   EXPECT_LT(seconds, 1.0);
 }
 
+// The step timers read the call clock: every step line, the explore/replay
+// total and the steps' throughput convert its ticks at the measured rate;
+// the initialization time stays in the monotonic counter's microseconds.
+TEST(Timings, StepTimesReportInMillisecondsOfTheCallClock) {
+  CTimings* t = CTimings::FindInstance();
+  t->Reset();
+  t->GetApiTextAndReset();
+  long long p0 = PerfCounterNow();
+  while (PerfCounterNow() - p0 < 20000) {
+  }
+  const double f = t->CallClockFrequency();
+  ASSERT_GT(f, 0.0);
+  struct Row {
+    const char* label;
+    int step;  // -1: the explore/replay total
+    double seconds;
+    long long bytes;
+    long ms;
+    long kbs;  // -1: no throughput column
+  };
+  const Row rows[] = {
+      {"Chunking:", CTimings::CHUNKING, 0.125, 262144, 125, 2048},
+      {"Deep Parsing:", CTimings::DEEP_PARSING, 0.5, 1048576, 500, 2048},
+      {"Alt Deep Parsing:", CTimings::ALT_DEEP_PARSING, 0.0, 0, 0, 0},
+      {"Formatter Diff:", CTimings::FORMATTER_DIFF, 0.25, 1024, 250, 4},
+      {"CFG:", CTimings::CFG, 2.0, 65536, 2000, 32},
+      {"DP Explore/Replay:", -1, 0.375, 0, 375, -1},
+  };
+  for (const Row& row : rows) {
+    long long ticks = static_cast<long long>(f * row.seconds);
+    if (row.step < 0)
+      t->AddExploreReplay(ticks);
+    else
+      t->AddStep(static_cast<CTimings::Step>(row.step), ticks, row.bytes);
+  }
+  t->AddInitTime(42000);
+  std::string r = t->GetApiTextAndReset();
+  r = r.substr(r.rfind("++++ ZK7 Performance Summary"));
+  auto line_of = [&](const char* label) {
+    size_t at = r.find(std::string(" ") + label);
+    if (at == std::string::npos) return std::string();
+    size_t from = at + 1 + std::strlen(label);
+    return r.substr(from, r.find('\n', from) - from);
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.label);
+    std::string line = line_of(row.label);
+    ASSERT_FALSE(line.empty()) << r;
+    long ms = std::atol(line.c_str() + line.find_first_not_of(" :"));
+    EXPECT_GE(ms, row.ms - 1) << line;
+    EXPECT_LE(ms, row.ms + 1) << line;
+    if (row.kbs < 0) continue;
+    size_t unit = line.find(" KB/s");
+    ASSERT_NE(unit, std::string::npos) << line;
+    long kbs = std::atol(line.c_str() + line.rfind(' ', unit - 1) + 1);
+    EXPECT_GE(kbs, row.kbs - row.kbs / 100 - 1) << line;
+    EXPECT_LE(kbs, row.kbs + row.kbs / 100 + 1) << line;
+  }
+  // The shares are of the steps' ticks: 0.5 s of the 2.875 s timed.
+  EXPECT_NE(line_of("Deep Parsing:").find("  17.4 %"), std::string::npos) << r;
+  std::string init = line_of("ZK7 initialization:");
+  EXPECT_EQ(std::atol(init.c_str() + init.find_first_not_of(" :")), 42L) << r;
+  // The step clock is the call clock.
+  long long s0 = StepClockNow();
+  long long c0 = t->CallClockNow();
+  p0 = PerfCounterNow();
+  while (PerfCounterNow() - p0 < 20000) {
+  }
+  long long c1 = t->CallClockNow();
+  long long s1 = StepClockNow();
+  EXPECT_LE(s0, c0 + f * 0.001);
+  EXPECT_GE(s1 + f * 0.001, c1);
+  double seconds = static_cast<double>(s1 - s0) / t->CallClockFrequency();
+  EXPECT_GT(seconds, 0.019);
+  EXPECT_LT(seconds, 1.0);
+}
+
 }  // namespace
 }  // namespace ZK7NS
 

@@ -560,9 +560,9 @@ TEST(EntryPoints, TimingReportListsTheCalls) {
 }
 
 TEST(EntryPoints, TimingReportGivesEachCallItsTimeInMilliseconds) {
-  // The calls are timed on their own clock, the deep parse on the monotonic
-  // counter: the parse call's milliseconds hold the deep parse inside it,
-  // and the total holds every call.
+  // The calls and the deep parse are timed on the call clock, each
+  // converted in the report: the parse call's milliseconds hold the deep
+  // parse inside it, and the total holds every call.
   in_fresh_library([](const Lib& lib) {
     std::string text;
     while (text.size() < 400000) text += "select a, b, c + 1 from t join u on t.k = u.k where x = 1 and y in (1, 2, 3);\n";
