@@ -195,6 +195,7 @@ AnyParser::AnyParser(const char** yystaterules, const int* yylhs, const int* yyl
       m_splitter_switch(0),
       m_splitter_countdown(0),
       m_first_token(true),
+      m_free_text_delivered(false),
       m_owning_chunklist(nullptr),
       m_current_chunk(nullptr),
       m_free_text_mode(0),
@@ -275,6 +276,13 @@ bool AnyParser::HeadComment(bool dash, bool chunk, std::uint32_t kind, const sca
   // Back onto the closing '/', so that the cut ends right after it.
   if (!ended) StepBackExact();
   return true;
+}
+
+int AnyParser::HeadDash(int comment_token) {
+  if (View().At(View().CurIndex() + 1) == '-') {
+    return HeadComment(true, m_first_token, RPT_DashChunkCommentField) ? comment_token : 0;
+  }
+  return CharToken('-', RPT_MinusSign);
 }
 
 const std::uint32_t AnyParser::kIdentifierKind = RPT_Identifier_;

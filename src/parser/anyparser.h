@@ -157,6 +157,20 @@ class AnyParser : public GLRParser<AnyParserValue> {
     }
     SetToken(kind);
   }
+  // A token that ends with the current character: that one read, the token
+  // of the given kind set; returns token.
+  int CharToken(int token, std::uint32_t kind) {
+    Getc();
+    SetToken(kind);
+    return token;
+  }
+  // A quoted text at the current character read to its closing quote
+  // (SkipQuotedText), its token of the given kind set; returns token.
+  int QuotedToken(int quote, int token, std::uint32_t kind) {
+    SkipQuotedText(quote);
+    SetToken(kind);
+    return token;
+  }
   void SetWhitespaceToken(int kind);
   bool skip_SL_comments();
   bool skip_ML_comments();
@@ -223,6 +237,7 @@ class AnyParser : public GLRParser<AnyParserValue> {
   void InitCut() {
     AnyParser::Init();
     m_first_token = true;
+    m_free_text_delivered = false;
   }
   // Reads on to the last byte of the terminator that ends before index after
   // (0: none), which becomes current.
@@ -241,6 +256,16 @@ class AnyParser : public GLRParser<AnyParserValue> {
   // kind set and a block comment's closing '/' current again.
   bool HeadComment(bool dash, bool chunk, std::uint32_t kind,
                    const scan_kit::ByteSet& line_ends = scan_kit::kLineEnds);
+  // A '-' at a statement head: a dash comment (HeadComment; comment_token
+  // when it is a chunk of its own, else 0 with the comment read over) or a
+  // minus sign ('-').
+  int HeadDash(int comment_token);
+  // A terminator ends the statement at index after (0: none there), unless
+  // it is a ";" inside a body that keeps its semicolons. Inline: the head
+  // lexers test it before every token.
+  bool TerminatorEnds(std::uint64_t after, bool in_body) const {
+    return after != 0 && !(in_body && TerminatorIsSemicolon());
+  }
   // A statement's head begins (the diagnostic beep). Inline: every cut's
   // grammar calls it.
   void StartStatement() { Diag::Instance()->BeepBegin(Diag::BEEP_C); }
@@ -368,6 +393,9 @@ class AnyParser : public GLRParser<AnyParserValue> {
   // comment there is a chunk of its own); their Init sets it, their yylex
   // clears it.
   bool m_first_token;
+  // The splitters' own: the cut's free text is handed over (InitCut clears
+  // it, a splitter's terminator token too).
+  bool m_free_text_delivered;
 
   // The token-kind table of injected tokens, searched by grammar name.
   struct TokenKindRow {

@@ -369,16 +369,12 @@ int UdbSeparatorParser::head_token() {
         m_keyword_context = 0;
         return '/';
       case '"':
-        SkipQuotedText('"');
-        SetToken(RPT_Identifier_);
-        return Identifier;
+        return QuotedToken('"', Identifier, RPT_Identifier_);
       case '!':
       case '(':
       case ')':
-        Getc();
-        SetToken(RPT_OtherCharacter);
         m_keyword_context = 0;
-        return c;
+        return CharToken(c, RPT_OtherCharacter);
       case ';':
         m_semicolon.line = m_value.line;
         m_semicolon.byte_col = m_value.bytecol;
@@ -388,17 +384,11 @@ int UdbSeparatorParser::head_token() {
         m_keyword_context = ';';
         return ';';
       case '-':
-        if (at(cur() + 1) == '-') {
-          if (HeadComment(true, m_first_token, RPT_DashChunkCommentField)) {
-            m_keyword_context = 0;
-            return Dash_Comment;
-          }
-          continue;
+        if (int t = HeadDash(Dash_Comment)) {
+          m_keyword_context = 0;
+          return t;
         }
-        Getc();
-        SetToken(RPT_MinusSign);
-        m_keyword_context = 0;
-        return '-';
+        continue;
       case ':': {
         Getc();
         SkipBlanks();
@@ -419,17 +409,13 @@ int UdbSeparatorParser::head_token() {
           Getc();
           return ReadCommaFraction() == 3 ? FloatLiteral : DecimalLiteral;
         }
-        Getc();
-        SetToken(RPT_Comma);
         m_keyword_context = 0;
-        return OtherToken;
+        return CharToken(OtherToken, RPT_Comma);
       case '.': {
         m_keyword_context = 0;
         if (at(cur() + 1) == '.') {
           Getc();
-          Getc();
-          SetToken(RPT_DotDot);
-          return DotDot;
+          return CharToken(DotDot, RPT_DotDot);
         }
         Getc();
         if (!GetDecimalPointIsComma()) {
@@ -440,10 +426,8 @@ int UdbSeparatorParser::head_token() {
         return '.';
       }
       default:
-        Getc();
-        SetToken(RPT_OtherCharacter);
         m_keyword_context = 0;
-        return OtherToken;
+        return CharToken(OtherToken, RPT_OtherCharacter);
     }
   }
 }

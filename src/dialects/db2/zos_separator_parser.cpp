@@ -110,10 +110,6 @@ void zOSSeparatorParser::Init() {
   m_label_scan_input = nullptr;
 }
 
-int zOSSeparatorParser::yylex() {
-  return DeliverHeadToken(yylex1());
-}
-
 // ---------------------------------------------------------------------------
 // Terminators
 
@@ -165,8 +161,7 @@ std::uint64_t zOSSeparatorParser::terminator_at(std::uint64_t p) const {
 }
 
 bool zOSSeparatorParser::have_terminator() const {
-  if (get_pos_after_terminator() == 0) return false;
-  return !(m_compound && TerminatorIsSemicolon());
+  return TerminatorEnds(get_pos_after_terminator(), m_compound);
 }
 
 // The terminator token; its location is recorded once per parse, at its
@@ -508,10 +503,8 @@ int zOSSeparatorParser::head_token() {
       case '!':
       case '(':
       case ')':
-        Getc();
         m_block_context = 0;
-        SetToken(0);
-        return c;
+        return CharToken(c, 0);
       case ';':
         Getc();
         m_block_context = ';';
@@ -523,10 +516,8 @@ int zOSSeparatorParser::head_token() {
           if (HeadComment(true, m_first_token, RPT_DashCommentField, scan_kit::kLineFeed)) return Dash_Comment;
           continue;
         }
-        Getc();
         m_block_context = 0;
-        SetToken(0);
-        return '-';
+        return CharToken('-', 0);
       case ':': {
         Getc();
         SkipBlanks(blank_stops());
@@ -553,9 +544,7 @@ int zOSSeparatorParser::head_token() {
         Getc();
         m_block_context = 0;
         if (!at_end() && CurrentChar() == '.') {
-          Getc();
-          SetToken(RPT_DotDot);
-          return DotDot;
+          return CharToken(DotDot, RPT_DotDot);
         }
         if (!GetDecimalPointIsComma()) {
           const int kind = ReadSpacedFraction(blank_stops());
@@ -564,10 +553,8 @@ int zOSSeparatorParser::head_token() {
         SetToken(RPT_Dot);
         return '.';
       default:
-        Getc();
         m_block_context = 0;
-        SetToken(0);
-        return OtherToken;
+        return CharToken(OtherToken, 0);
     }
   }
 }
