@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "base/diag.h"
+#include "dialects/db2/db2_block_end.h"
 #include "dialects/db2/udb_separator_keywords.h"
 #include "model/kind_names_enum.h"
 #include "parser/directive_actions.h"
@@ -641,37 +642,15 @@ int UdbSeparatorParser::keyword_token(int token, const char* next) {
 
 // END by the innermost open block.
 int UdbSeparatorParser::end_token(const char* next) {
-  const int ctx = m_keyword_context;
-  int out = END;
-  if (!m_blocks.empty()) {
-    switch (m_blocks.back()) {
-      case 'B':
-        if (ctx == ';' || ctx == ATOMIC2 || ctx == BEGIN || ctx == BEGIN2 || ctx == IS) out = END2;
-        break;
-      case 'C':
-        out = ENDCASE2;
-        break;
-      case 'F':
-        if (ctx == ';' || ctx == DO) out = ENDFOR2;
-        break;
-      case 'I':
-        if (ctx == ';' || ctx == THEN) out = ENDIF2;
-        break;
-      case 'L':
-        if (ctx == ';' || ctx == LOOP) out = ENDLOOP2;
-        break;
-      case 'R':
-        if (AtKeywordToken(next, "REPEAT")) out = ENDREPEAT2;
-        break;
-      case 'W':
-        if (ctx == ';' || ctx == DO) out = ENDWHILE2;
-        break;
-      default:
-        break;
-    }
-  }
-  m_keyword_context = out;
-  return out;
+  // A compound block's END may follow IS too; an ELSE or a second LOOP
+  // before it ends no IF or LOOP here.
+  static constexpr db2_split::BlockEndTokens kEnds = {
+      END, END2, ENDCASE2, ENDFOR2, ENDIF2, ENDLOOP2, ENDREPEAT2, ENDWHILE2,
+      ATOMIC2, BEGIN, BEGIN2, IS, DO, THEN, -1, LOOP, -1};
+  const char block = m_blocks.empty() ? 0 : m_blocks.back();
+  m_keyword_context =
+      db2_split::BlockEnd(kEnds, block, m_keyword_context, block == 'R' && AtKeywordToken(next, "REPEAT"));
+  return m_keyword_context;
 }
 
 // ---------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "dialects/db2/db2_block_end.h"
 #include "dialects/db2/zos_separator_keywords.h"
 #include "model/kind_names_enum.h"
 #include "parser/table_once.h"
@@ -379,34 +380,17 @@ int zOSSeparatorParser::retype_keyword(int token) {
       if (ctx == NOT2 || ctx == BEGIN || ctx == BEGIN2) out = ATOMIC2;
       next_ctx = ATOMIC2;
       break;
-    case END:
-      switch (m_containers.Top()) {
-        case 'B':
-          if (ctx == ';' || ctx == ATOMIC2 || ctx == BEGIN || ctx == BEGIN2) out = END2;
-          break;
-        case 'C':
-          out = ENDCASE2;
-          break;
-        case 'F':
-          if (ctx == ';' || ctx == DO) out = ENDFOR2;
-          break;
-        case 'I':
-          if (ctx == ';' || ctx == THEN || ctx == ELSE) out = ENDIF2;
-          break;
-        case 'L':
-          if (ctx == ';' || ctx == LOOP || ctx == LOOP2) out = ENDLOOP2;
-          break;
-        case 'R':
-          if (end_repeat_follows()) out = ENDREPEAT2;
-          break;
-        case 'W':
-          if (ctx == ';' || ctx == DO) out = ENDWHILE2;
-          break;
-        default:
-          break;
-      }
+    case END: {
+      // An IF's END may follow its ELSE, a LOOP's its second LOOP; IS opens
+      // no compound block here.
+      static constexpr db2_split::BlockEndTokens kEnds = {
+          END, END2, ENDCASE2, ENDFOR2, ENDIF2, ENDLOOP2, ENDREPEAT2, ENDWHILE2,
+          ATOMIC2, BEGIN, BEGIN2, -1, DO, THEN, ELSE, LOOP, LOOP2};
+      const char block = m_containers.Top();
+      out = db2_split::BlockEnd(kEnds, block, ctx, block == 'R' && end_repeat_follows());
       next_ctx = out;
       break;
+    }
     default:
       break;
   }
