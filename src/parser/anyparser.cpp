@@ -195,7 +195,6 @@ AnyParser::AnyParser(const char** yystaterules, const int* yylhs, const int* yyl
       m_splitter_switch(0),
       m_splitter_countdown(0),
       m_first_token(true),
-      m_free_text_delivered(false),
       m_owning_chunklist(nullptr),
       m_current_chunk(nullptr),
       m_free_text_mode(0),

@@ -237,7 +237,6 @@ class AnyParser : public GLRParser<AnyParserValue> {
   void InitCut() {
     AnyParser::Init();
     m_first_token = true;
-    m_free_text_delivered = false;
   }
   // Reads on to the last byte of the terminator that ends before index after
   // (0: none), which becomes current.
@@ -263,7 +262,8 @@ class AnyParser : public GLRParser<AnyParserValue> {
   // A terminator ends the statement at index after (0: none there), unless
   // it is a ";" inside a body that keeps its semicolons. Inline: the head
   // lexers test it before every token.
-  bool TerminatorEnds(std::uint64_t after, bool in_body) const {
+  // The body flag is read only when a terminator stands there.
+  bool TerminatorEnds(std::uint64_t after, const bool& in_body) const {
     return after != 0 && !(in_body && TerminatorIsSemicolon());
   }
   // A statement's head begins (the diagnostic beep). Inline: every cut's
@@ -393,9 +393,6 @@ class AnyParser : public GLRParser<AnyParserValue> {
   // comment there is a chunk of its own); their Init sets it, their yylex
   // clears it.
   bool m_first_token;
-  // The splitters' own: the cut's free text is handed over (InitCut clears
-  // it, a splitter's terminator token too).
-  bool m_free_text_delivered;
 
   // The token-kind table of injected tokens, searched by grammar name.
   struct TokenKindRow {

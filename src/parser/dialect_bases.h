@@ -27,11 +27,11 @@ namespace ZK7NS {
 #define ZK7_SPLITTER_MEMBERS(Class, splitter_name, modes)  \
   int yylex() override;                                    \
   ZK7_SPLITTER_MEMBERS_BUT_YYLEX(Class, splitter_name, modes)
-// The same for a splitter whose yylex hands over each token as it is read,
-// telling the cut's first one (DeliverHeadToken).
-#define ZK7_HEAD_SPLITTER_MEMBERS(Class, splitter_name, modes) \
-  int yylex() override { return DeliverHeadToken(yylex1()); } \
-  ZK7_SPLITTER_MEMBERS_BUT_YYLEX(Class, splitter_name, modes)
+// The yylex of a splitter that hands over each token as it is read, telling
+// the cut's first one (DeliverHeadToken). Defined in the splitter's own file,
+// where its lexer can be inlined into it.
+#define ZK7_HEAD_SPLITTER_YYLEX(Class) \
+  int Class::yylex() { return DeliverHeadToken(yylex1()); }
 #define ZK7_SPLITTER_MEMBERS_BUT_YYLEX(Class, splitter_name, modes)                 \
   ~Class() override;                                                                \
   ZK7_RESWORD_TABLE_MEMBERS                                                         \

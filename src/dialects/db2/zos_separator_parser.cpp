@@ -111,6 +111,8 @@ void zOSSeparatorParser::Init() {
   m_label_scan_input = nullptr;
 }
 
+ZK7_HEAD_SPLITTER_YYLEX(zOSSeparatorParser)
+
 // ---------------------------------------------------------------------------
 // Terminators
 

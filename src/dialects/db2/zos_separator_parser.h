@@ -27,7 +27,7 @@ class zOSSeparatorParser : public AnyzOSParser {
 #include "zos_separator_decl.inc"
   zOSSeparatorParser();
 
-  ZK7_HEAD_SPLITTER_MEMBERS(zOSSeparatorParser, "ZOS SEPARATOR", 5)
+  ZK7_SPLITTER_MEMBERS(zOSSeparatorParser, "ZOS SEPARATOR", 5)
 
   // Terminator tests at the current character; none moves the reader.
   // Index just after a terminator starting there, or 0 for none.

@@ -32,14 +32,18 @@ ZK7_SPLITTER_DEFINITIONS(NetezzaSeparatorParser, netezza_separator_keyword_rows)
 NetezzaSeparatorParser::NetezzaSeparatorParser()
     : AnyNetezzaParser(ZK7_GRAMMAR_TABLES, "Netezza SEPARATOR"),
       m_procedure_body(false),
+      m_free_text_delivered(false),
       m_free_text_stops(kFreeTextBase) {
   ZK7_SPLITTER_SETUP(m_res_word_iter);
 }
 
 void NetezzaSeparatorParser::Init() {
   InitCut();
+  m_free_text_delivered = false;
   m_procedure_body = false;
 }
+
+ZK7_HEAD_SPLITTER_YYLEX(NetezzaSeparatorParser)
 
 // ---------------------------------------------------------------------------
 // Terminators

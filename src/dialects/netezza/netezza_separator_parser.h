@@ -21,7 +21,7 @@ class NetezzaSeparatorParser : public AnyNetezzaParser {
 #include "netezza_separator_decl.inc"
   NetezzaSeparatorParser();
 
-  ZK7_HEAD_SPLITTER_MEMBERS(NetezzaSeparatorParser, "NETEZZA SEPARATOR", 5)
+  ZK7_SPLITTER_MEMBERS(NetezzaSeparatorParser, "NETEZZA SEPARATOR", 5)
 
   // Terminator tests at the current character; neither moves the reader.
   // Index just after a terminator starting there, or 0 for none.
@@ -46,6 +46,7 @@ class NetezzaSeparatorParser : public AnyNetezzaParser {
 
   ResWordTable::Iter m_res_word_iter;
   bool m_procedure_body;
+  bool m_free_text_delivered;
   // The free text's stops for the current terminator.
   scan_kit::FreeTextStops m_free_text_stops;
 };

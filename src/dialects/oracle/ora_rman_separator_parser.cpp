@@ -44,6 +44,7 @@ ZK7_SPLITTER_DEFINITIONS(OraRManSeparatorParser, ora_rman_separator_keyword_rows
 
 OraRManSeparatorParser::OraRManSeparatorParser()
     : AnyOraRManParser(ZK7_GRAMMAR_TABLES, "RMAN SEPARATOR"),
+      m_free_text_delivered(false),
       m_brace_kept(false),
       m_free_text_stops(kFreeTextBase) {
   ZK7_SPLITTER_SETUP(m_res_word_iter);
@@ -51,8 +52,11 @@ OraRManSeparatorParser::OraRManSeparatorParser()
 
 void OraRManSeparatorParser::Init() {
   InitCut();
+  m_free_text_delivered = false;
   m_brace_kept = false;
 }
+
+ZK7_HEAD_SPLITTER_YYLEX(OraRManSeparatorParser)
 
 // ---------------------------------------------------------------------------
 // Terminators

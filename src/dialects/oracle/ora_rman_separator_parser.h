@@ -29,7 +29,7 @@ class OraRManSeparatorParser : public AnyOraRManParser {
 #include "ora_rman_separator_decl.inc"
   OraRManSeparatorParser();
 
-  ZK7_HEAD_SPLITTER_MEMBERS(OraRManSeparatorParser, "RMAN SEPARATOR", 6)
+  ZK7_SPLITTER_MEMBERS(OraRManSeparatorParser, "RMAN SEPARATOR", 6)
 
   // The terminator at the current character: the whole terminator text,
   // exact case; a terminator that starts or ends with a word character does
@@ -51,6 +51,7 @@ class OraRManSeparatorParser : public AnyOraRManParser {
   bool is_word_char(int c) const;
 
   ResWordTable::Iter m_res_word_iter;
+  bool m_free_text_delivered;
   // A block whose closing brace had text after it on its line: the brace
   // stays the chunk's last character, no terminator is recorded.
   bool m_brace_kept;

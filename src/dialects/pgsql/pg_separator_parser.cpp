@@ -91,6 +91,7 @@ PgSqlSeparatorParser::PgSqlSeparatorParser()
     : AnyPgSqlParser(ZK7_GRAMMAR_TABLES, "PGSQL SEPARATOR"),
       m_do_paren_list(false),
       m_paren_depth(0),
+      m_free_text_delivered(false),
       m_last_token(0),
       m_statement_start(0),
       m_terminator_index(0),
@@ -108,6 +109,7 @@ PgSqlSeparatorParser::PgSqlSeparatorParser()
 
 void PgSqlSeparatorParser::Init() {
   InitCut();
+  m_free_text_delivered = false;
   m_do_paren_list = false;
   m_paren_depth = 0;
   m_last_token = 0;

@@ -79,6 +79,7 @@ class PgSqlSeparatorParser : public AnyPgSqlParser {
   ResWordTable::Iter m_res_word_iter;
   bool m_do_paren_list;
   int m_paren_depth;
+  bool m_free_text_delivered;
   int m_last_token;
   std::uint64_t m_statement_start;   // index of the statement's first character
   std::uint64_t m_terminator_index;  // index of the terminator's first character
