@@ -277,6 +277,13 @@ bool AnyParser::HeadComment(bool dash, bool chunk, std::uint32_t kind, const sca
   return true;
 }
 
+int AnyParser::HeadDash(int comment_token) {
+  if (View().At(View().CurIndex() + 1) == '-') {
+    return HeadComment(true, m_first_token, RPT_DashChunkCommentField) ? comment_token : 0;
+  }
+  return CharToken('-', RPT_MinusSign);
+}
+
 const std::uint32_t AnyParser::kIdentifierKind = RPT_Identifier_;
 const std::uint32_t AnyParser::kNumberKinds[4] = {RPT_IntegerLiteral, RPT_DecimalLiteral, RPT_VersionLiteral,
                                                   RPT_FloatLiteral};

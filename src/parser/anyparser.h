@@ -157,6 +157,20 @@ class AnyParser : public GLRParser<AnyParserValue> {
     }
     SetToken(kind);
   }
+  // A token that ends with the current character: that one read, the token
+  // of the given kind set; returns token.
+  int CharToken(int token, std::uint32_t kind) {
+    Getc();
+    SetToken(kind);
+    return token;
+  }
+  // A quoted text at the current character read to its closing quote
+  // (SkipQuotedText), its token of the given kind set; returns token.
+  int QuotedToken(int quote, int token, std::uint32_t kind) {
+    SkipQuotedText(quote);
+    SetToken(kind);
+    return token;
+  }
   void SetWhitespaceToken(int kind);
   bool skip_SL_comments();
   bool skip_ML_comments();
@@ -241,6 +255,17 @@ class AnyParser : public GLRParser<AnyParserValue> {
   // kind set and a block comment's closing '/' current again.
   bool HeadComment(bool dash, bool chunk, std::uint32_t kind,
                    const scan_kit::ByteSet& line_ends = scan_kit::kLineEnds);
+  // A '-' at a statement head: a dash comment (HeadComment; comment_token
+  // when it is a chunk of its own, else 0 with the comment read over) or a
+  // minus sign ('-').
+  int HeadDash(int comment_token);
+  // A terminator ends the statement at index after (0: none there), unless
+  // it is a ";" inside a body that keeps its semicolons. Inline: the head
+  // lexers test it before every token.
+  // The body flag is read only when a terminator stands there.
+  bool TerminatorEnds(std::uint64_t after, const bool& in_body) const {
+    return after != 0 && !(in_body && TerminatorIsSemicolon());
+  }
   // A statement's head begins (the diagnostic beep). Inline: every cut's
   // grammar calls it.
   void StartStatement() { Diag::Instance()->BeepBegin(Diag::BEEP_C); }

@@ -24,11 +24,18 @@ namespace ZK7NS {
 // keyword table (both defined by ZK7_SPLITTER_DEFINITIONS of table_once.h),
 // the names of its free-text modes (m_free_text_mode_description, defined by
 // the splitter), its lexer slots and its name.
-#define ZK7_SPLITTER_MEMBERS(Class, splitter_name, modes)                           \
+#define ZK7_SPLITTER_MEMBERS(Class, splitter_name, modes)  \
+  int yylex() override;                                    \
+  ZK7_SPLITTER_MEMBERS_BUT_YYLEX(Class, splitter_name, modes)
+// The yylex of a splitter that hands over each token as it is read, telling
+// the cut's first one (DeliverHeadToken). Defined in the splitter's own file,
+// where its lexer can be inlined into it.
+#define ZK7_HEAD_SPLITTER_YYLEX(Class) \
+  int Class::yylex() { return DeliverHeadToken(yylex1()); }
+#define ZK7_SPLITTER_MEMBERS_BUT_YYLEX(Class, splitter_name, modes)                 \
   ~Class() override;                                                                \
   ZK7_RESWORD_TABLE_MEMBERS                                                         \
   static const char* const m_free_text_mode_description[modes];                     \
-  int yylex() override;                                                             \
   int GetType() const override { return 1; }                                        \
   const char* GetName() const override { return splitter_name; }                    \
   void Init() override;                                                             \

@@ -383,9 +383,7 @@ int UdbParser::lex_punctuation() {
     case '-':
       // A lone minus sign leaves the keyword context as it is.
       if (n1 == '>') break;
-      Getc();
-      SetToken(RPT_MinusSign);
-      return '-';
+      return CharToken('-', RPT_MinusSign);
     case '.':
       if (!GetDecimalPointIsComma() && IsDigit(n1)) {
         m_keyword_context = CTX_NONE;

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "base/diag.h"
+#include "dialects/db2/db2_block_end.h"
 #include "dialects/db2/udb_separator_keywords.h"
 #include "model/kind_names_enum.h"
 #include "parser/directive_actions.h"
@@ -369,16 +370,12 @@ int UdbSeparatorParser::head_token() {
         m_keyword_context = 0;
         return '/';
       case '"':
-        SkipQuotedText('"');
-        SetToken(RPT_Identifier_);
-        return Identifier;
+        return QuotedToken('"', Identifier, RPT_Identifier_);
       case '!':
       case '(':
       case ')':
-        Getc();
-        SetToken(RPT_OtherCharacter);
         m_keyword_context = 0;
-        return c;
+        return CharToken(c, RPT_OtherCharacter);
       case ';':
         m_semicolon.line = m_value.line;
         m_semicolon.byte_col = m_value.bytecol;
@@ -388,17 +385,11 @@ int UdbSeparatorParser::head_token() {
         m_keyword_context = ';';
         return ';';
       case '-':
-        if (at(cur() + 1) == '-') {
-          if (HeadComment(true, m_first_token, RPT_DashChunkCommentField)) {
-            m_keyword_context = 0;
-            return Dash_Comment;
-          }
-          continue;
+        if (int t = HeadDash(Dash_Comment)) {
+          m_keyword_context = 0;
+          return t;
         }
-        Getc();
-        SetToken(RPT_MinusSign);
-        m_keyword_context = 0;
-        return '-';
+        continue;
       case ':': {
         Getc();
         SkipBlanks();
@@ -419,17 +410,13 @@ int UdbSeparatorParser::head_token() {
           Getc();
           return ReadCommaFraction() == 3 ? FloatLiteral : DecimalLiteral;
         }
-        Getc();
-        SetToken(RPT_Comma);
         m_keyword_context = 0;
-        return OtherToken;
+        return CharToken(OtherToken, RPT_Comma);
       case '.': {
         m_keyword_context = 0;
         if (at(cur() + 1) == '.') {
           Getc();
-          Getc();
-          SetToken(RPT_DotDot);
-          return DotDot;
+          return CharToken(DotDot, RPT_DotDot);
         }
         Getc();
         if (!GetDecimalPointIsComma()) {
@@ -440,10 +427,8 @@ int UdbSeparatorParser::head_token() {
         return '.';
       }
       default:
-        Getc();
-        SetToken(RPT_OtherCharacter);
         m_keyword_context = 0;
-        return OtherToken;
+        return CharToken(OtherToken, RPT_OtherCharacter);
     }
   }
 }
@@ -657,37 +642,15 @@ int UdbSeparatorParser::keyword_token(int token, const char* next) {
 
 // END by the innermost open block.
 int UdbSeparatorParser::end_token(const char* next) {
-  const int ctx = m_keyword_context;
-  int out = END;
-  if (!m_blocks.empty()) {
-    switch (m_blocks.back()) {
-      case 'B':
-        if (ctx == ';' || ctx == ATOMIC2 || ctx == BEGIN || ctx == BEGIN2 || ctx == IS) out = END2;
-        break;
-      case 'C':
-        out = ENDCASE2;
-        break;
-      case 'F':
-        if (ctx == ';' || ctx == DO) out = ENDFOR2;
-        break;
-      case 'I':
-        if (ctx == ';' || ctx == THEN) out = ENDIF2;
-        break;
-      case 'L':
-        if (ctx == ';' || ctx == LOOP) out = ENDLOOP2;
-        break;
-      case 'R':
-        if (AtKeywordToken(next, "REPEAT")) out = ENDREPEAT2;
-        break;
-      case 'W':
-        if (ctx == ';' || ctx == DO) out = ENDWHILE2;
-        break;
-      default:
-        break;
-    }
-  }
-  m_keyword_context = out;
-  return out;
+  // A compound block's END may follow IS too; an ELSE or a second LOOP
+  // before it ends no IF or LOOP here.
+  static constexpr db2_split::BlockEndTokens kEnds = {
+      END, END2, ENDCASE2, ENDFOR2, ENDIF2, ENDLOOP2, ENDREPEAT2, ENDWHILE2,
+      ATOMIC2, BEGIN, BEGIN2, IS, DO, THEN, -1, LOOP, -1};
+  const char block = m_blocks.empty() ? 0 : m_blocks.back();
+  m_keyword_context =
+      db2_split::BlockEnd(kEnds, block, m_keyword_context, block == 'R' && AtKeywordToken(next, "REPEAT"));
+  return m_keyword_context;
 }
 
 // ---------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "dialects/db2/db2_block_end.h"
 #include "dialects/db2/zos_separator_keywords.h"
 #include "model/kind_names_enum.h"
 #include "parser/table_once.h"
@@ -110,9 +111,7 @@ void zOSSeparatorParser::Init() {
   m_label_scan_input = nullptr;
 }
 
-int zOSSeparatorParser::yylex() {
-  return DeliverHeadToken(yylex1());
-}
+ZK7_HEAD_SPLITTER_YYLEX(zOSSeparatorParser)
 
 // ---------------------------------------------------------------------------
 // Terminators
@@ -165,8 +164,7 @@ std::uint64_t zOSSeparatorParser::terminator_at(std::uint64_t p) const {
 }
 
 bool zOSSeparatorParser::have_terminator() const {
-  if (get_pos_after_terminator() == 0) return false;
-  return !(m_compound && TerminatorIsSemicolon());
+  return TerminatorEnds(get_pos_after_terminator(), m_compound);
 }
 
 // The terminator token; its location is recorded once per parse, at its
@@ -384,34 +382,17 @@ int zOSSeparatorParser::retype_keyword(int token) {
       if (ctx == NOT2 || ctx == BEGIN || ctx == BEGIN2) out = ATOMIC2;
       next_ctx = ATOMIC2;
       break;
-    case END:
-      switch (m_containers.Top()) {
-        case 'B':
-          if (ctx == ';' || ctx == ATOMIC2 || ctx == BEGIN || ctx == BEGIN2) out = END2;
-          break;
-        case 'C':
-          out = ENDCASE2;
-          break;
-        case 'F':
-          if (ctx == ';' || ctx == DO) out = ENDFOR2;
-          break;
-        case 'I':
-          if (ctx == ';' || ctx == THEN || ctx == ELSE) out = ENDIF2;
-          break;
-        case 'L':
-          if (ctx == ';' || ctx == LOOP || ctx == LOOP2) out = ENDLOOP2;
-          break;
-        case 'R':
-          if (end_repeat_follows()) out = ENDREPEAT2;
-          break;
-        case 'W':
-          if (ctx == ';' || ctx == DO) out = ENDWHILE2;
-          break;
-        default:
-          break;
-      }
+    case END: {
+      // An IF's END may follow its ELSE, a LOOP's its second LOOP; IS opens
+      // no compound block here.
+      static constexpr db2_split::BlockEndTokens kEnds = {
+          END, END2, ENDCASE2, ENDFOR2, ENDIF2, ENDLOOP2, ENDREPEAT2, ENDWHILE2,
+          ATOMIC2, BEGIN, BEGIN2, -1, DO, THEN, ELSE, LOOP, LOOP2};
+      const char block = m_containers.Top();
+      out = db2_split::BlockEnd(kEnds, block, ctx, block == 'R' && end_repeat_follows());
       next_ctx = out;
       break;
+    }
     default:
       break;
   }
@@ -508,10 +489,8 @@ int zOSSeparatorParser::head_token() {
       case '!':
       case '(':
       case ')':
-        Getc();
         m_block_context = 0;
-        SetToken(0);
-        return c;
+        return CharToken(c, 0);
       case ';':
         Getc();
         m_block_context = ';';
@@ -523,10 +502,8 @@ int zOSSeparatorParser::head_token() {
           if (HeadComment(true, m_first_token, RPT_DashCommentField, scan_kit::kLineFeed)) return Dash_Comment;
           continue;
         }
-        Getc();
         m_block_context = 0;
-        SetToken(0);
-        return '-';
+        return CharToken('-', 0);
       case ':': {
         Getc();
         SkipBlanks(blank_stops());
@@ -553,9 +530,7 @@ int zOSSeparatorParser::head_token() {
         Getc();
         m_block_context = 0;
         if (!at_end() && CurrentChar() == '.') {
-          Getc();
-          SetToken(RPT_DotDot);
-          return DotDot;
+          return CharToken(DotDot, RPT_DotDot);
         }
         if (!GetDecimalPointIsComma()) {
           const int kind = ReadSpacedFraction(blank_stops());
@@ -564,10 +539,8 @@ int zOSSeparatorParser::head_token() {
         SetToken(RPT_Dot);
         return '.';
       default:
-        Getc();
         m_block_context = 0;
-        SetToken(0);
-        return OtherToken;
+        return CharToken(OtherToken, 0);
     }
   }
 }

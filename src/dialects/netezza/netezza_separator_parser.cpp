@@ -39,13 +39,11 @@ NetezzaSeparatorParser::NetezzaSeparatorParser()
 
 void NetezzaSeparatorParser::Init() {
   InitCut();
-  m_procedure_body = false;
   m_free_text_delivered = false;
+  m_procedure_body = false;
 }
 
-int NetezzaSeparatorParser::yylex() {
-  return DeliverHeadToken(yylex1());
-}
+ZK7_HEAD_SPLITTER_YYLEX(NetezzaSeparatorParser)
 
 // ---------------------------------------------------------------------------
 // Terminators
@@ -57,8 +55,7 @@ std::uint64_t NetezzaSeparatorParser::get_pos_after_terminator() const {
 }
 
 bool NetezzaSeparatorParser::have_terminator() const {
-  if (get_pos_after_terminator() == 0) return false;
-  return !(m_procedure_body && TerminatorIsSemicolon());
+  return TerminatorEnds(get_pos_after_terminator(), m_procedure_body);
 }
 
 int NetezzaSeparatorParser::terminator_token() {
@@ -176,36 +173,23 @@ int NetezzaSeparatorParser::head_token() {
     signed char delim = GetStringDelimiterChar();
     if (delim != 0 && (c == delim || ((c == 'N' || c == 'n') && at(cur() + 1) == static_cast<unsigned char>(delim)))) {
       if (c != delim) Getc();
-      SkipQuotedText(delim);
-      SetToken(RPT_StringLiteral);
-      return StringLiteral;
+      return QuotedToken(delim, StringLiteral, RPT_StringLiteral);
     }
     if (nz_scan::IsDigit(c)) return number_token(false);
     if (nz_scan::IsWordStart(c)) return word_token();
     switch (c) {
       case '\'':
       case '"':
-        SkipQuotedText(c);
-        SetToken(RPT_Identifier_);
-        return Identifier;
+        return QuotedToken(c, Identifier, RPT_Identifier_);
       case '!':
       case '(':
       case ')':
-        Getc();
-        SetToken(RPT_OtherCharacter);
-        return c;
+        return CharToken(c, RPT_OtherCharacter);
       case ';':
-        Getc();
-        SetToken(RPT_Semicolon);
-        return ';';
+        return CharToken(';', RPT_Semicolon);
       case '-':
-        if (at(cur() + 1) == '-') {
-          if (HeadComment(true, m_first_token, RPT_DashChunkCommentField)) return Dash_Comment;
-          continue;
-        }
-        Getc();
-        SetToken(RPT_MinusSign);
-        return '-';
+        if (int t = HeadDash(Dash_Comment)) return t;
+        continue;
       case '/':
         if (at(cur() + 1) == '*') {
           if (HeadComment(false, m_first_token, RPT_BlockChunkCommentField)) return Block_Comment;
@@ -235,15 +219,11 @@ int NetezzaSeparatorParser::head_token() {
         return ':';
       case ',':
         if (GetDecimalPointIsComma() && nz_scan::IsDigit(at(cur() + 1))) return number_token(true);
-        Getc();
-        SetToken(RPT_Comma);
-        return ',';
+        return CharToken(',', RPT_Comma);
       case '.':
         if (at(cur() + 1) == '.') {
           Getc();
-          Getc();
-          SetToken(RPT_DotDot);
-          return DotDot;
+          return CharToken(DotDot, RPT_DotDot);
         }
         if (!GetDecimalPointIsComma()) {
           std::uint64_t i = cur() + 1;
@@ -268,15 +248,11 @@ int NetezzaSeparatorParser::head_token() {
             return DecimalLiteral;
           }
         }
-        Getc();
-        SetToken(RPT_Dot);
-        return '.';
+        return CharToken('.', RPT_Dot);
       case '\\':
         if (at(cur() + 1) == '!') {
           Getc();
-          Getc();
-          SetToken(RPT_OtherCharacter);
-          return Slash_ExclamationMark;
+          return CharToken(Slash_ExclamationMark, RPT_OtherCharacter);
         }
         if (nz_scan::IsLetter(at(cur() + 1))) {
           Getc();
@@ -284,13 +260,9 @@ int NetezzaSeparatorParser::head_token() {
           SetToken(RPT_OtherCharacter);
           return Slash_CMD;
         }
-        Getc();
-        SetToken(RPT_OtherCharacter);
-        return '\\';
+        return CharToken('\\', RPT_OtherCharacter);
       default:
-        Getc();
-        SetToken(RPT_OtherCharacter);
-        return OtherToken;
+        return CharToken(OtherToken, RPT_OtherCharacter);
     }
   }
 }

@@ -134,9 +134,7 @@ int OraRManParser::lex_file_name() {
   int c = CurrentChar();
   m_previous_literal = 0;
   if (c == '=') {
-    Getc();
-    SetToken(RPT_Equal);
-    return Equal;
+    return CharToken(Equal, RPT_Equal);
   }
   m_free_text_mode = 0;
   if (c == '\'' || c == '"') {

@@ -56,9 +56,7 @@ void OraRManSeparatorParser::Init() {
   m_brace_kept = false;
 }
 
-int OraRManSeparatorParser::yylex() {
-  return DeliverHeadToken(yylex1());
-}
+ZK7_HEAD_SPLITTER_YYLEX(OraRManSeparatorParser)
 
 // ---------------------------------------------------------------------------
 // Terminators
@@ -174,9 +172,7 @@ int OraRManSeparatorParser::token_mode0() {
     if (delimiter == 0) delimiter = '\'';
     if (c == delimiter || ((c == 'n' || c == 'N' || c == 'g' || c == 'G') && at(cur() + 1) == delimiter)) {
       if (c != delimiter) Getc();
-      SkipQuotedText(delimiter);
-      SetToken(RPT_StringLiteral);
-      return StringLiteral;
+      return QuotedToken(delimiter, StringLiteral, RPT_StringLiteral);
     }
     if (is_digit(c)) return number_token();
     if (is_word_char(c) && c != '#') return word_token();
@@ -184,13 +180,9 @@ int OraRManSeparatorParser::token_mode0() {
       case '!':
       case '(':
       case ')':
-        Getc();
-        SetToken(RPT_OtherCharacter);
-        return c;
+        return CharToken(c, RPT_OtherCharacter);
       case '"':
-        SkipQuotedText('"');
-        SetToken(RPT_Identifier_);
-        return Identifier;
+        return QuotedToken('"', Identifier, RPT_Identifier_);
       case '#':
         SkipLineRest();
         if (m_first_token) {
@@ -206,9 +198,7 @@ int OraRManSeparatorParser::token_mode0() {
       case '.':
         Getc();
         if (CurrentChar() == '.') {
-          Getc();
-          SetToken(RPT_DotDot);
-          return DotDot;
+          return CharToken(DotDot, RPT_DotDot);
         }
         SetToken(RPT_Dot);
         return '.';
@@ -222,9 +212,7 @@ int OraRManSeparatorParser::token_mode0() {
           if (!at_end()) Getc();
           continue;
         }
-        Getc();
-        SetToken(RPT_OtherCharacter);
-        return '/';
+        return CharToken('/', RPT_OtherCharacter);
       case ':':
         Getc();
         SkipBlanks();
@@ -236,22 +224,16 @@ int OraRManSeparatorParser::token_mode0() {
         SetToken(RPT_Colon);
         return ':';
       case ';':
-        Getc();
-        SetToken(RPT_Semicolon);
-        return ';';
+        return CharToken(';', RPT_Semicolon);
       case '@':
         Getc();
         if (CurrentChar() == '@') {
-          Getc();
-          SetToken(RPT_AtAtSign);
-          return AtAtSign;
+          return CharToken(AtAtSign, RPT_AtAtSign);
         }
         SetToken(RPT_AtSign);
         return '@';
       default:
-        Getc();
-        SetToken(RPT_OtherCharacter);
-        return OtherToken;
+        return CharToken(OtherToken, RPT_OtherCharacter);
     }
   }
 }

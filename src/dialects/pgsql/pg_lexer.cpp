@@ -453,9 +453,7 @@ int PgSqlParser::lex_apostrophe_text() {
     if (m_pl_extension == 1) {
       m_pl_extension = 2;
       m_dollar_tags.push_back(GLRString("'"));
-      Getc();
-      SetToken(RPT_PlBeginLabel);
-      return PlBeginLabel;
+      return CharToken(PlBeginLabel, RPT_PlBeginLabel);
     }
     if (in_quoted_body) {
       Getc();
@@ -816,9 +814,7 @@ int PgSqlParser::lex_at() {
   }
   Getc();
   if (b == '>') {
-    Getc();
-    SetToken(RPT_PgSqlComparisionOperator);
-    return PgSqlComparisionOperator;
+    return CharToken(PgSqlComparisionOperator, RPT_PgSqlComparisionOperator);
   }
   if (i + 1 < View().size && (IsLetter(b) || IsDigit(b) || b == ' ' || b == '(')) {
     SetToken(RPT_AtAbs);
@@ -842,9 +838,7 @@ int PgSqlParser::lex_operator() {
   // NEW.* and OLD.*: the star is a name.
   if (c == '*' && GetPreviousTokenType(1) == '.' &&
       (GetPreviousTokenType(2) == NEW_ || GetPreviousTokenType(2) == OLD)) {
-    Getc();
-    SetToken(RPT_Identifier_);
-    return Identifier;
+    return CharToken(Identifier, RPT_Identifier_);
   }
   if (c == '.' && IsDigit(at(i + 1)) && !(i > 0 && IsWordChar(at(i - 1))))
     return deep_lex::LexFraction(*this, false, FloatLiteral, DecimalLiteral);

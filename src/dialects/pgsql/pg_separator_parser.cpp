@@ -109,9 +109,9 @@ PgSqlSeparatorParser::PgSqlSeparatorParser()
 
 void PgSqlSeparatorParser::Init() {
   InitCut();
+  m_free_text_delivered = false;
   m_do_paren_list = false;
   m_paren_depth = 0;
-  m_free_text_delivered = false;
   m_last_token = 0;
   note_terminator();
 }
@@ -325,35 +325,22 @@ int PgSqlSeparatorParser::head_token() {
         SetToken(RPT_OtherCharacter);
         return OtherToken;
       case '-':
-        if (at(cur() + 1) == '-') {
-          if (HeadComment(true, m_first_token, RPT_DashChunkCommentField)) return Dash_Comment;
-          continue;
-        }
-        Getc();
-        SetToken(RPT_MinusSign);
-        return '-';
+        if (int t = HeadDash(Dash_Comment)) return t;
+        continue;
       case '(':
         if (m_do_paren_list) ++m_paren_depth;
-        Getc();
-        SetToken(RPT_LeftParen);
-        return '(';
+        return CharToken('(', RPT_LeftParen);
       case ')':
         if (m_do_paren_list && m_paren_depth > 0) --m_paren_depth;
-        Getc();
-        SetToken(RPT_OtherCharacter);
-        return OtherToken;
+        return CharToken(OtherToken, RPT_OtherCharacter);
       case ',':
       case '.':
       case '=':
       case '@':
       case ':':
-        Getc();
-        SetToken(RPT_OtherCharacter);
-        return c;
+        return CharToken(c, RPT_OtherCharacter);
       case ';':
-        Getc();
-        SetToken(RPT_OtherCharacter);
-        return in_action_list ? static_cast<int>(OtherToken) : ';';
+        return CharToken(in_action_list ? static_cast<int>(OtherToken) : ';', RPT_OtherCharacter);
       case '\'':
       case '"':
       case '`':
@@ -361,9 +348,7 @@ int PgSqlSeparatorParser::head_token() {
         SetToken(RPT_Identifier_);
         return Identifier;
       default:
-        Getc();
-        SetToken(RPT_OtherCharacter);
-        return OtherToken;
+        return CharToken(OtherToken, RPT_OtherCharacter);
     }
   }
 }
