@@ -165,9 +165,10 @@ class TplMatcher {
   const Node* m_pattern = nullptr;
   // The memo's slots come zeroed from the system (a free slot is all zeros,
   // generation 0): a large table is not written over before its use; it
-  // asks for huge pages (see big_tables.h).
+  // asks for huge pages and gives them back as every big table does
+  // (big_tables.h).
   template <class T>
-  struct ZeroedAllocator {
+  struct ZeroedAllocator : BigTableAllocator<T> {
     using value_type = T;
     ZeroedAllocator() = default;
     template <class U>
@@ -178,10 +179,6 @@ class TplMatcher {
       AdviseHugePages(p, n * sizeof(T));
       return static_cast<T*>(p);
     }
-    void deallocate(T* p, std::size_t n) {
-      AdviseHugePages(p, n * sizeof(T), false);
-      std::free(p);
-    }
     // Value-initialising a slot leaves the zeros calloc gave it.
     template <class U>
     void construct(U*) {}
@@ -189,10 +186,6 @@ class TplMatcher {
     void construct(U* p, A&&... a) {
       ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
     }
-    template <class U>
-    bool operator==(const ZeroedAllocator<U>&) const { return true; }
-    template <class U>
-    bool operator!=(const ZeroedAllocator<U>&) const { return false; }
   };
   using MemoTable = std::vector<MemoEntry, ZeroedAllocator<MemoEntry>>;
   MemoTable m_memo;
