@@ -2,7 +2,7 @@
 // the build's stack) run to tens of megabytes and are read all over: on
 // small pages each first touch of a page faults and most reads miss the
 // address cache. Such tables ask the system for huge pages where it gives
-// them on request; elsewhere nothing changes.
+// them on request.
 #ifndef ZK7_FORMATTER_BIG_TABLES_H
 #define ZK7_FORMATTER_BIG_TABLES_H
 
@@ -20,10 +20,12 @@
 namespace ZK7NS {
 
 // Asks for huge pages in the whole 2 MB pages of [p, p + bytes) (`huge`),
-// or gives the request up again before the block is freed: the C library
-// may hand the memory out again from its heap, whose other blocks (a
-// parse's) would then take fresh huge pages, which on some virtual machines
-// cost several times their small pages. Tables under 4 MB are left alone.
+// or marks the range for small pages before the block is freed (a lasting
+// mark, not an undo: where huge pages are always on, that heap range keeps
+// small pages): the C library may hand the memory out again from its heap,
+// whose other blocks (a parse's) would then take fresh huge pages, which on
+// some virtual machines cost several times their small pages. Tables under
+// 4 MB are left alone.
 // The request is only advice: refused where huge pages are off, it costs
 // nothing more.
 inline void AdviseHugePages(void* p, std::size_t bytes, bool huge = true) {

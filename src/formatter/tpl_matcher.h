@@ -217,11 +217,12 @@ class TplMatcher {
   unsigned int m_alias_depth = 0;
   // Whether an alias's body matched an item, by alias and item: open
   // addressing (a long list asks it for each of its items), entries of an
-  // earlier node (another generation) counting as free. Only the runs over
-  // one node's children ask for the same items again, so the results are
+  // earlier node (another generation) counting as free. The results are
   // dropped when the outermost matcher moves to another node (at every
-  // level of nested alias matchers), and the tables stay as small as one
-  // node's children need.
+  // level of nested alias matchers), so the tables stay as small as one
+  // node's children need; a child laid out through an alias the parent's
+  // match already checked on it works its children's results out again
+  // (at most once per nesting level).
   struct AliasResult {
     const TemplateEntry* alias;
     const Node* item;

@@ -1594,7 +1594,7 @@ class GLRParser : public AbstractParser, public GLRLexerInput {
   const char** m_yyrule;
   unsigned int m_maxtoken;
   unsigned int m_tablesize;
-  int m_final;  // yyfinal(), read once per parse for the steps' acceptance test
+  int m_final;  // yyfinal(), read at the first parse for the steps' acceptance test
   char* m_reduced_rule_array;
   GLRString m_name;
   T* m_default_value;

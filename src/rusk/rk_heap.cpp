@@ -600,7 +600,7 @@ void RkHeap::reset() {
   m_chunksize = static_cast<unsigned int>(chunksize);
   m_remaining = static_cast<unsigned int>(chunksize - headersize - kHomeRecord);
   if (size_word_arena(word))
-    m_nextchunk = static_cast<unsigned int>(kLargestChunk);  // no longer drawn from the arena
+    m_nextchunk = static_cast<unsigned int>(kLargestChunk);  // growth starts again at the largest size
   else if (m_nextchunk < kLargestChunk && m_nextchunk <= chunksize)
     m_nextchunk = static_cast<unsigned int>(chunksize * 2);
   RK_POISON(m_home + kHomeRecord + headersize, m_remaining);

@@ -35,8 +35,7 @@ constexpr scan_kit::ByteSet kSpaceStopsAtLineFeed = scan_kit::With(scan_kit::kSp
 // A word character; bytes of 0x80 and above count unless, in 8-bit text,
 // they are one of the two NOT signs.
 bool IsWordChar(unsigned char c, bool utf8) {
-  if (ScanIsAlnum(c) || c == '#' || c == '$' || c == '@' || c == '_') return true;
-  return c >= 0x80 && (utf8 || (c != 0xAA && c != 0xAC));
+  return (utf8 ? scan_kit::kDb2WordBytesUtf8 : scan_kit::kDb2WordBytes8Bit).on[c];
 }
 bool IsWordStart(unsigned char c, bool utf8) { return c != 0 && !ScanIsDigit(c) && IsWordChar(c, utf8); }
 

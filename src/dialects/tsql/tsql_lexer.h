@@ -235,8 +235,12 @@ template <class Base>
 int TSqlFamilyLexer<Base>::context_rule(const ResWord* w, int terminal) {
   if (m_tok.sybase) return terminal;
   const char* word = w->word;
-  std::uint64_t next = deep_lex::NextText(this->View(), cur(), true);  // comments nest
-  const char* next_ptr = this->View().input + (next < this->View().size ? next : this->View().size);
+  // The next text after blanks and comments (comments nest), read only by
+  // the words whose reading depends on it.
+  const auto next_text = [this]() { return deep_lex::NextText(this->View(), cur(), true); };
+  const auto keyword_at = [this](std::uint64_t next, const char* keyword) {
+    return next < this->View().size && this->AtKeywordToken(this->View().input + next, keyword);
+  };
   if (std::strcmp(word, "from") == 0) {
     if (previous_token_class == RPT_ALL || previous_token_class == RPT_DISTINCT || previous_token_class == RPT_SELECT)
       return m_tok.from_select;
@@ -245,13 +249,13 @@ int TSqlFamilyLexer<Base>::context_rule(const ResWord* w, int terminal) {
         previous_token_class == -1)
       return m_tok.with_sc;
   } else if (std::strcmp(word, "cube") == 0) {
-    if (at(next) == '(') return m_tok.cube_paren;
+    if (at(next_text()) == '(') return m_tok.cube_paren;
   } else if (std::strcmp(word, "rollup") == 0) {
-    if (at(next) == '(') return m_tok.rollup_paren;
+    if (at(next_text()) == '(') return m_tok.rollup_paren;
   } else if (std::strcmp(word, "end") == 0) {
-    if (next < this->View().size && this->AtKeywordToken(next_ptr, "conversation")) return m_tok.end_conversation;
+    if (keyword_at(next_text(), "conversation")) return m_tok.end_conversation;
   } else if (std::strcmp(word, "grouping") == 0) {
-    if (!(next < this->View().size && this->AtKeywordToken(next_ptr, "sets"))) {
+    if (!keyword_at(next_text(), "sets")) {
       this->SetTokenKind(RPT_Identifier_);
       return m_tok.identifier;
     }
