@@ -8,34 +8,22 @@ namespace ZK7NS {
 const char AnyOracleParser::m_SQLPLUS_normal_set[] = "$_#&";
 const char AnyOracleParser::m_SQLPLUS_substitution_set[] = "$_#&.";
 
-#define ZK7_ORA_CHAR_SETTING(Set, Get, field)                 \
-  void AnyOracleParser::Set(char c) {                         \
+#define ZK7_ORA_CHAR_SETTING(Set, field) \
+  void AnyOracleParser::Set(char c) {      \
     if (Chunk* f = fields()) f->field = c; \
-  }                                                           \
-  signed char AnyOracleParser::Get() const {                  \
-    Chunk* f = fields();                  \
-    return f != nullptr ? static_cast<signed char>(f->field) : 0; \
   }
 
-ZK7_ORA_CHAR_SETTING(SetCmdSep, GetCmdSep, m_sqlplus_cmdsep)
-ZK7_ORA_CHAR_SETTING(SetSqlTerm, GetSqlTerm, m_sqlplus_sqlterminator)
-ZK7_ORA_CHAR_SETTING(SetBlockTerm, GetBlockTerm, m_sqlplus_blockterminator)
-ZK7_ORA_CHAR_SETTING(SetEscape, GetEscape, m_sqlplus_escape)
-ZK7_ORA_CHAR_SETTING(SetDefineChar, GetDefineChar, m_sqlplus_define)
+ZK7_ORA_CHAR_SETTING(SetCmdSep, m_sqlplus_cmdsep)
+ZK7_ORA_CHAR_SETTING(SetSqlTerm, m_sqlplus_sqlterminator)
+ZK7_ORA_CHAR_SETTING(SetBlockTerm, m_sqlplus_blockterminator)
+ZK7_ORA_CHAR_SETTING(SetEscape, m_sqlplus_escape)
+ZK7_ORA_CHAR_SETTING(SetDefineChar, m_sqlplus_define)
 
 void AnyOracleParser::SetBlanklineTerm(bool sqlblanklines) {
   if (Chunk* f = fields()) f->m_sqlplus_blanklines = !sqlblanklines;
 }
-bool AnyOracleParser::GetBlanklineTerm() const {
-  Chunk* f = fields();
-  return f != nullptr && f->m_sqlplus_blanklines;
-}
 void AnyOracleParser::SetSqlplusVersion(int version) {
   if (Chunk* f = fields()) f->m_sqlplus_version = static_cast<unsigned int>(version);
-}
-int AnyOracleParser::GetSqlplusVersion() const {
-  Chunk* f = fields();
-  return f != nullptr ? static_cast<int>(f->m_sqlplus_version) : 0;
 }
 
 void AnyOracleParser::SkipContinuation(bool in_literal) {

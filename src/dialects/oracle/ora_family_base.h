@@ -4,6 +4,7 @@
 #ifndef ZK7_DIALECTS_ORACLE_ORA_FAMILY_BASE_H
 #define ZK7_DIALECTS_ORACLE_ORA_FAMILY_BASE_H
 
+#include "model/chunk.h"
 #include "parser/dialect_bases.h"
 
 namespace ZK7NS {
@@ -16,22 +17,30 @@ class AnyOracleParser : public DialectBase {
   static const char m_SQLPLUS_normal_set[];
   static const char m_SQLPLUS_substitution_set[];
 
+  // The settings live on the current chunk; the getters are inline, since
+  // the splitter's lexer reads them at every token.
   void SetCmdSep(char c);
-  signed char GetCmdSep() const;
+  signed char GetCmdSep() const { return setting(&Chunk::m_sqlplus_cmdsep); }
   void SetSqlTerm(char c);
-  signed char GetSqlTerm() const;
+  signed char GetSqlTerm() const { return setting(&Chunk::m_sqlplus_sqlterminator); }
   void SetBlockTerm(char c);
-  signed char GetBlockTerm() const;
+  signed char GetBlockTerm() const { return setting(&Chunk::m_sqlplus_blockterminator); }
   // Takes SQLBLANKLINES (true for ON) and keeps its negation: true means a
   // blank line ends a SQL statement.
   void SetBlanklineTerm(bool sqlblanklines);
-  bool GetBlanklineTerm() const;
+  bool GetBlanklineTerm() const {
+    Chunk* f = fields();
+    return f != nullptr && f->m_sqlplus_blanklines;
+  }
   void SetEscape(char c);
-  signed char GetEscape() const;
+  signed char GetEscape() const { return setting(&Chunk::m_sqlplus_escape); }
   void SetDefineChar(char c);
-  signed char GetDefineChar() const;
+  signed char GetDefineChar() const { return setting(&Chunk::m_sqlplus_define); }
   void SetSqlplusVersion(int version);
-  int GetSqlplusVersion() const;
+  int GetSqlplusVersion() const {
+    Chunk* f = fields();
+    return f != nullptr ? static_cast<int>(f->m_sqlplus_version) : 0;
+  }
 
   bool HaveTerminatingSlash() const { return TerminatingSlashAt(View()); }
   bool HaveSqlTerminator() const { return SqlTerminatorAt(View(), GetSqlTerm()); }
@@ -45,6 +54,12 @@ class AnyOracleParser : public DialectBase {
   void FindMatchingCCEnd();
   bool AtKeywordToken(const char* position, const char* word) const {
     return at_keyword(position, word, m_SQLPLUS_normal_set);
+  }
+
+ private:
+  signed char setting(char Chunk::*field) const {
+    Chunk* f = fields();
+    return f != nullptr ? static_cast<signed char>(f->*field) : 0;
   }
 };
 

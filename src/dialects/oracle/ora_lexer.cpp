@@ -113,6 +113,15 @@ bool OraParser::lexer_at_input_end() const { return AtEnd() || !inside_input(cur
 
 bool OraParser::word_follows(const char* s, const char* word) const { return AtKeywordToken(s, word); }
 
+const char* OraParser::next_noncomment_string() const {
+  const char* p = current_ptr();
+  if (m_input != nullptr && p >= m_input && p < m_input + m_input_size) {
+    char c = *p;
+    if (c != 0 && c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '-' && c != '/') return p;
+  }
+  return GetNextNoncommentStringFromPointer(p);
+}
+
 // ---------------------------------------------------------------------------
 // The lexer
 
@@ -353,11 +362,13 @@ int OraParser::lex_name() {
     SetToken(RPT_Identifier_);
     return Identifier;
   }
+  // The token's length when the word is its whole text.
+  std::size_t length = word == start ? n : 0;
   const ResWord* w = LookupResWord(reserved_word_cursor, word, n);
-  if (w != nullptr) return lex_keyword(w, start);
+  if (w != nullptr) return lex_keyword(w, start, length);
   if ((first == 'x' || first == 'X') && (CurrentChar() == '\'' || CurrentChar() == '"') && !AtEnd())
     return lex_hex_after_x(CurrentChar());
-  SetToken(RPT_Identifier_);
+  SetTokenOfLength(RPT_Identifier_, length);
   return Identifier;
 }
 
@@ -387,8 +398,8 @@ int OraParser::lex_hex_after_x(int quote) {
 // ---------------------------------------------------------------------------
 // Keywords by context
 
-int OraParser::lex_keyword(const ResWord* w, const char* word_start) {
-  const char* s = GetNextNoncommentString();
+int OraParser::lex_keyword(const ResWord* w, const char* word_start, std::size_t length) {
+  const char* s = next_noncomment_string();
   int sc = s != nullptr && inside_input(s) ? static_cast<unsigned char>(*s) : 0;
   int t = w->token;
   int result = t;
@@ -402,12 +413,12 @@ int OraParser::lex_keyword(const ResWord* w, const char* word_start) {
   if (sc == '.' && s != nullptr && !is_digit(static_cast<unsigned char>(s[1]))) {
     for (int e : dot_exceptions) {
       if (e == t) {
-        SetToken(static_cast<std::uint32_t>(w->kind));
+        SetTokenOfLength(static_cast<std::uint32_t>(w->kind), length);
         return t;
       }
     }
     block_keyword_state = 0;
-    SetToken(RPT_Identifier_);
+    SetTokenOfLength(RPT_Identifier_, length);
     return Identifier;
   }
 
@@ -510,7 +521,8 @@ int OraParser::lex_keyword(const ResWord* w, const char* word_start) {
       break;
   }
   if (!keep_state) block_keyword_state = result == Identifier ? (state == Identifier ? Identifier : 0) : state;
-  SetToken(result == Identifier ? static_cast<std::uint32_t>(RPT_Identifier_) : static_cast<std::uint32_t>(w->kind));
+  SetTokenOfLength(result == Identifier ? static_cast<std::uint32_t>(RPT_Identifier_) : static_cast<std::uint32_t>(w->kind),
+                   length);
   return result;
 }
 

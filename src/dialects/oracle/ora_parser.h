@@ -72,7 +72,11 @@ class OraParser : public AnyOracleParser {
   int lex_string_literal();
   int lex_substitution_variable();
   int lex_name();
-  int lex_keyword(const ResWord* w, const char* word_start);
+  // length: the word's bytes when they are all the token's text (read in
+  // one run), 0 otherwise.
+  int lex_keyword(const ResWord* w, const char* word_start, std::size_t length);
+  // GetNextNoncommentString, which most keywords find right after them.
+  const char* next_noncomment_string() const;
   int lex_hex_after_x(int quote);
   int lex_quoted_identifier();
   // 0: the comment became a chunk token, go on; otherwise the token to return (-1: end of input).

@@ -37,6 +37,11 @@ struct ByteClasses {
 };
 constexpr ByteClasses kBytes;
 const unsigned int kMaxWord = 1000;
+// strchr(set, c) for a byte other than NUL and the SQL*Plus word sets
+// "$_#&" and, for substitution words, "$_#&.".
+bool in_sqlplus_set(int c, bool substitution) {
+  return c == '$' || c == '_' || c == '#' || c == '&' || (c == '.' && substitution);
+}
 // Internal answer of one mode-NONE step: read the next token afresh.
 const int kReadAgain = -1;
 }  // namespace
@@ -354,6 +359,8 @@ void OraSeparatorParser::skip_rest_of_line_after_block() {
 void OraSeparatorParser::skip_comment_runs() {
   m_splitter_switch = process_comment_after_create ? 1 : 0;
   m_splitter_countdown = comment_after_create_state;
+  // Only '-' and '/' can open a comment: elsewhere there is nothing to skip.
+  if (CurrentChar() != '-' && CurrentChar() != '/') return;
   SkipSerialComments();
   comment_after_create_state = m_splitter_countdown;
 }
@@ -569,29 +576,36 @@ int OraSeparatorParser::word_token() {
   int defc = static_cast<unsigned char>(GetDefineChar());
   bool subst_word = defc != 0 && CurrentChar() == defc;
   const char* set = subst_word ? m_SQLPLUS_substitution_set : m_SQLPLUS_normal_set;
+  // A define character among the word bytes ends their runs too.
+  const bool defc_in_words = defc != 0 && (kBytes.of[defc] & kWordByte) != 0;
   Getc();
   unsigned int n = 1;
   for (;;) {
     if (at_end() || n >= kMaxWord) break;
     int c = CurrentChar();
     if ((kBytes.of[c] & kWordByte) != 0 && c != defc) {
-      // It and the run of such bytes after it, up to the longest word.
-      unsigned int room = kMaxWord - n - 1;
-      unsigned int run = static_cast<unsigned int>(GetcWhile([this, defc, &room](std::uint64_t i) {
-        unsigned char b = static_cast<unsigned char>(m_input[i]);
-        if ((kBytes.of[b] & kWordByte) == 0 || b == defc || room == 0) return false;
-        --room;
-        return true;
-      }));
+      // It and the run of such bytes after it (none of them a line end),
+      // up to the longest word.
+      std::uint64_t room = kMaxWord - n - 1;
+      std::uint64_t stop = m_input_size - m_pos > room ? m_pos + room : m_input_size;
+      std::uint64_t i = m_pos;
+      if (defc_in_words) {
+        while (i < stop && (kBytes.of[static_cast<unsigned char>(m_input[i])] & kWordByte) != 0 &&
+               static_cast<unsigned char>(m_input[i]) != defc)
+          ++i;
+      } else {
+        while (i < stop && (kBytes.of[static_cast<unsigned char>(m_input[i])] & kWordByte) != 0) ++i;
+      }
+      std::uint64_t run = step_plainly_to(i);
       Getc();
-      n += 1 + run;
+      n += 1 + static_cast<unsigned int>(run);
       continue;
     }
     if (c == '.' && set == m_SQLPLUS_substitution_set) {
       set = m_SQLPLUS_normal_set;
     } else if (defc != 0 && c == defc && !WeSawEscapeChar()) {
       set = m_SQLPLUS_substitution_set;
-    } else if (!(is_alpha(c) || is_digit(c) || c >= 128 || c == '@' || std::strchr(set, c) != nullptr)) {
+    } else if (!(is_alpha(c) || is_digit(c) || c >= 128 || c == '@' || in_sqlplus_set(c, set == m_SQLPLUS_substitution_set))) {
       break;
     }
     Getc();

@@ -168,12 +168,6 @@ bool OraSeparatorParser::HaveTerminatingSlash() const {
   return true;
 }
 
-bool OraSeparatorParser::HaveTerminatingDot() const {
-  int block = static_cast<unsigned char>(GetBlockTerm());
-  if (block == 0 || at_end() || CurrentChar() != block) return false;
-  return have_terminating_character(true);
-}
-
 bool OraSeparatorParser::HaveTerminatingEmptyLine() const {
   if (in_plsql_block || !GetBlanklineTerm()) return false;
   if (at_end() || !is_eol(CurrentChar())) return false;

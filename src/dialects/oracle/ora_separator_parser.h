@@ -38,7 +38,12 @@ class OraSeparatorParser : public AnyOracleParser {
   bool HaveSqlTerminator() const;
   bool have_terminating_character(bool at_line_start) const;
   bool HaveTerminatingSlash() const;
-  bool HaveTerminatingDot() const;
+  // The block terminator alone on its line (tested where it stands only).
+  bool HaveTerminatingDot() const {
+    int block = static_cast<unsigned char>(GetBlockTerm());
+    if (block == 0 || at_end() || CurrentChar() != block) return false;
+    return have_terminating_character(true);
+  }
   bool HaveTerminatingEmptyLine() const;
   bool WeSawEscapeChar() const;
   bool have_token(const char* word) const;
