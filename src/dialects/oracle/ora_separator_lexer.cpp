@@ -19,7 +19,8 @@ enum : unsigned char {
   kWordByte = 1,    // goes on a word whatever the character set (not '.', '&')
   kCutByte = 2,     // a digit or kSqlPlusCut: ends the part of a word looked up
   kTextSpecial = 4, // may start a literal, comment or terminator in free text
-  kStringPrefix = 8 // N, U or Q: starts a literal when a quote follows
+  kStringPrefix = 8, // N, U or Q: starts a literal when a quote follows
+  kLineOrNul = 16    // NUL, LF or CR: Getc reads it, a run does not step over it
 };
 struct ByteClasses {
   unsigned char of[256];
@@ -33,6 +34,9 @@ struct ByteClasses {
       if (c == 'n' || c == 'N' || c == 'u' || c == 'U' || c == 'q' || c == 'Q') of[c] |= kStringPrefix;
     }
     for (const char* p = kSqlPlusCut; *p != 0; ++p) of[static_cast<unsigned char>(*p)] |= kCutByte;
+    of[0] |= kLineOrNul;
+    of[static_cast<unsigned char>('\n')] |= kLineOrNul;
+    of[static_cast<unsigned char>('\r')] |= kLineOrNul;
   }
 };
 constexpr ByteClasses kBytes;
@@ -189,14 +193,26 @@ void OraSeparatorParser::scan_mode1(bool sqlterm) {
     }
     if (c == block && HaveTerminatingDot()) return;
     if (c == '/' && HaveTerminatingSlash()) return;
-    // The bytes after it that none of the tests above could stop at.
-    GetcWhile([this, term, block](std::uint64_t i) {
-      unsigned char b = static_cast<unsigned char>(m_input[i]);
-      if ((kBytes.of[b] & kTextSpecial) != 0 || b == term || b == block) return false;
-      if ((kBytes.of[b] & kStringPrefix) == 0) return true;
-      ScanView v{m_input, m_input_size, i + 1};  // b as the current character
-      return !OracleStringStartsAt(v);
-    });
+    // The bytes after it that none of the tests above could stop at, up to
+    // a line end: a quote, comment opener or terminator character ends the
+    // run, and a string prefix with its quote after it.
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(m_input);
+    const std::uint64_t size = m_input_size;
+    std::uint64_t i = m_pos;
+    for (; i < size; ++i) {
+      unsigned char b = p[i];
+      unsigned char k = kBytes.of[b];
+      if ((k & (kTextSpecial | kLineOrNul | kStringPrefix)) == 0) {
+        if (b == term || b == block) break;
+        continue;
+      }
+      if ((k & kStringPrefix) == 0) break;
+      // As OracleStringStartsAt with b as the current character.
+      unsigned char b1 = i + 1 < size ? p[i + 1] : 0;
+      if (b1 == '\'') break;
+      if ((b | 0x20) != 'q' && (b1 | 0x20) == 'q' && i + 2 < size && p[i + 2] == '\'') break;
+    }
+    step_plainly_to(i);
     Getc();
   }
 }
