@@ -115,10 +115,11 @@ bool OraParser::word_follows(const char* s, const char* word) const { return AtK
 
 const char* OraParser::next_noncomment_string() const {
   const char* p = current_ptr();
-  if (m_input != nullptr && p >= m_input && p < m_input + m_input_size) {
-    char c = *p;
-    if (c != 0 && c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '-' && c != '/') return p;
-  }
+  if (m_input == nullptr || p < m_input) return GetNextNoncommentStringFromPointer(p);
+  // The white space it skips, then a text that opens no comment is the answer.
+  const char* end = m_input + m_input_size;
+  while (p < end && (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r')) ++p;
+  if (p < end && *p != 0 && *p != '-' && *p != '/') return p;
   return GetNextNoncommentStringFromPointer(p);
 }
 

@@ -111,9 +111,7 @@ const char* OraSeparatorParser::GetChunkName() const {
 // ---------------------------------------------------------------------------
 // Terminator tests
 
-bool OraSeparatorParser::HaveSqlTerminator() const {
-  int term = static_cast<unsigned char>(GetSqlTerm());
-  if (term == 0 || at_end() || CurrentChar() != term) return false;
+bool OraSeparatorParser::sql_terminator_ends(int term) const {
   std::uint64_t i = cur() + 1;
   for (;;) {
     int c = at(i);

@@ -35,7 +35,13 @@ class OraSeparatorParser : public AnyOracleParser {
   void MarkBeginningOfFreeTextToBeginningOfText() { m_free_text = m_input; }
 
   // Terminator tests on the current character; none of them moves the reader.
-  bool HaveSqlTerminator() const;
+  // The SQL terminator character where it ends the statement (the rest of
+  // its line blank or a comment); tested where it stands only.
+  bool HaveSqlTerminator() const {
+    int term = static_cast<unsigned char>(GetSqlTerm());
+    if (term == 0 || at_end() || CurrentChar() != term) return false;
+    return sql_terminator_ends(term);
+  }
   bool have_terminating_character(bool at_line_start) const;
   bool HaveTerminatingSlash() const;
   // The block terminator alone on its line (tested where it stands only).
@@ -71,6 +77,7 @@ class OraSeparatorParser : public AnyOracleParser {
   const char* GetChunkName() const;
 
  private:
+  bool sql_terminator_ends(int term) const;
   // Grammar action helpers.
   void StartStatement();
   void SetType(int type);
