@@ -50,6 +50,15 @@ class AnyOracleParser : public DialectBase {
   void SkipContinuation(bool in_literal);
   GLRString WithoutContinuation(const GLRString& text, bool keep_space) const;
   bool HaveBeginingOfString() const { return OracleStringStartsAt(View()); }
+  // HaveBeginingOfString for the lexers' token starts: only a quote or N, U
+  // or Q as the current character can start a literal, so other characters
+  // skip the look (before the first read the first byte is looked at).
+  bool StringStartsHere() const {
+    int c = CurrentChar();
+    unsigned int d = static_cast<unsigned int>(c | 0x20) - 'n';  // n, q and u: bits 0, 3 and 7
+    bool maybe = c == '\'' || (d <= 7 && ((0x89u >> d) & 1u) != 0);
+    return (maybe || ReadPosition() == 0) && HaveBeginingOfString();
+  }
   bool IsWhiteSpaceBeforeReadChar() const { return WhiteSpaceBeforeCurrent(View()); }
   void FindMatchingCCEnd();
   bool AtKeywordToken(const char* position, const char* word) const {

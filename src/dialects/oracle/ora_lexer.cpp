@@ -153,7 +153,7 @@ int OraParser::yylex1() {
 
     BeginToken();
     int c = CurrentChar();
-    if (HaveBeginingOfString()) return lex_string_literal();
+    if (StringStartsHere()) return lex_string_literal();
     if (is_digit(c)) {
       int token = IntegerLiteral;
       std::uint32_t kind = read_decimal_literal(false, &token);

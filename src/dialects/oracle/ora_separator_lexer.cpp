@@ -170,7 +170,7 @@ void OraSeparatorParser::scan_mode1(bool sqlterm) {
   for (;;) {
     if (at_end()) return;
     int c = CurrentChar();
-    if (HaveBeginingOfString() || c == '"') {
+    if (StringStartsHere() || c == '"') {
       if (!skip_quoted_literal()) return;
       continue;
     }
@@ -489,7 +489,7 @@ int OraSeparatorParser::process_none_step() {
     block_keyword_state = 0;
     return IntegerLiteral;
   }
-  if (HaveBeginingOfString() || c == '"') {
+  if (StringStartsHere() || c == '"') {
     if (skip_quoted_literal()) {
       SetToken(RPT_StringLiteral);
       block_keyword_state = 0;
