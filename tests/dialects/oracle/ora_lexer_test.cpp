@@ -91,6 +91,8 @@ TEST_F(OraLexer, StringLiteralForms) {
       {"U'abc'", "StringLiteral[U'abc']"},
       {"nq'(x)'", "StringLiteral[nq'(x)']"},
       {"q'\xc2\xa7x\xc2\xa7' z", "StringLiteral[q'\xc2\xa7x\xc2\xa7'] Identifier[z]"},
+      {"uq'(x)' n 'y'", "StringLiteral[uq'(x)'] Identifier[n] StringLiteral['y']"},
+      {"nu'x' qq'<y>'", "Identifier[nu] StringLiteral['x'] Identifier[qq] StringLiteral['<y>']"},
   };
   for (const LexCase& c : cases) {
     EXPECT_EQ(Lex(c.input), c.tokens) << c.input;
@@ -191,6 +193,12 @@ TEST_F(OraLexer, KeywordsRetypedByContext) {
   const LexCase cases[] = {
       {"x.select", "Identifier[x] '.'[.] SELECT[select]"},
       {"sys.dual", "SYS[sys] '.'[.] Identifier[dual]"},
+      {"sys \r\n\t. dual", "SYS[sys] '.'[.] Identifier[dual]"},
+      {"natural -- c\n.x", "Identifier[natural] '.'[.] Identifier[x]"},
+      {"natural /* c */.x", "Identifier[natural] '.'[.] Identifier[x]"},
+      {"natural - 1", "NATURAL[natural] '-'[-] IntegerLiteral[1]"},
+      {"keep /* c */ (x)", "KEEP_leftparen[keep] '('[(] Identifier[x] ')'[)]"},
+      {"keep   ", "KEEP[keep]"},
       {"natural.x", "Identifier[natural] '.'[.] Identifier[x]"},
       {"from natural JOIN tb", "FROM[from] Identifier[natural] JOIN[JOIN] Identifier[tb]"},
       {"x inner join b", "Identifier[x] INNER[inner] JOIN_operator[join] Identifier[b]"},

@@ -56,6 +56,17 @@ TEST_F(LexerFixture, WordsLongerThanTheLimitAreSplit) {
   EXPECT_EQ(s.size(), 200u);
 }
 
+TEST_F(LexerFixture, DefineCharacterAmongTheWordBytesSwitchesTheWordSet) {
+  std::string s;
+  Start("ab#cd.ef x");  // '#' is a word byte; '.' ends the word
+  EXPECT_EQ(Next(&s), OraSeparatorParser::Identifier);
+  EXPECT_EQ(s, "ab#cd");
+  p.SetDefineChar('#');  // after it, '.' belongs to the substitution
+  Start("ab#cd.ef x");
+  EXPECT_EQ(Next(&s), OraSeparatorParser::Identifier);
+  EXPECT_EQ(s, "ab#cd.ef");
+}
+
 TEST_F(LexerFixture, ConditionalCompilationKeepsOnlyTheChosenTokens) {
   Start("$if x $then select $end");
   EXPECT_EQ(Next(), OraSeparatorParser::SELECT);
