@@ -542,10 +542,12 @@ constexpr unsigned long kRecordRoom = (sizeof(Pit) + 15) & ~15ul;
 
 Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags) : Pit(chunk, version, flags, nullptr, 0, 0) {}
 
-Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags, char* room, unsigned long bytes, int step)
+Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags, char* room, unsigned long bytes, int step,
+         ZK7NSRK::RkHeap* scratch, bool owns_scratch)
     : m_next_in_chunk(nullptr),
       m_cached(false),
       m_in_chunk_heap(false),
+      m_hollow(false),
       m_version(version),
       m_flags(flags),
       m_ws_held(false),
@@ -579,9 +581,13 @@ Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags, char* room, un
       m_slot_next(nullptr),
       m_slots_left(0),
       m_slot_step(0),
-      m_checked(runtimechecker_Active()) {
+      m_checked(runtimechecker_Active()),
+      m_scratch(scratch),
+      m_owns_scratch(owns_scratch),
+      m_tracked_at(0) {
   std::memset(m_present, 0, sizeof m_present);
   if (chunk == nullptr) return;
+  if (const ChunkSide* side = chunk->SideIfMade()) m_tracked_at = side->m_pi_tracked_elems.size();
   FirstBlocks b = first_blocks_of(chunk, flags, m_checked);
   if (!b.pooled) {
     while (m_storage_step < kLastBlockStep && storage_block_bytes(m_storage_step) < b.storage) ++m_storage_step;
@@ -593,7 +599,7 @@ Pit::Pit(Chunk* chunk, unsigned int version, unsigned long flags, char* room, un
   if (room == nullptr) {
     step = pooled_step_for(need);
     bytes = ZK7NSRK::RkHeap::PooledBlockSize(step);
-    room = static_cast<char*>(chunk_heap_allocate_fixed(chunk, bytes));
+    room = static_cast<char*>(take_fixed(bytes));
     if (room == nullptr) return;
   }
   unsigned long slot_share = bytes * b.slot_bytes / need / sizeof(PiAttrSlot);
@@ -629,6 +635,116 @@ Pit* Pit::Make(Chunk* chunk, unsigned int version, unsigned long flags) {
   return new Pit(chunk, version, flags);
 }
 
+namespace {
+
+// The scratch heap of a thread: trees made to be written once are built on
+// it one after the other, and it is emptied after each (its first chunk
+// stays, so a small tree takes no lock of the heap pool).
+struct ScratchHeap {
+  ZK7NSRK::RkHeap* heap = nullptr;
+  bool lent = false;
+  ~ScratchHeap() { ZK7NSRK::RkHeap::Destroy(heap); }
+};
+
+thread_local ScratchHeap t_scratch;
+
+// The size of a scratch heap's first chunk: the largest the pool keeps.
+constexpr unsigned long kScratchHint = 11000;
+
+// The thread's scratch heap, lent (made on first use), or a heap of its own
+// (`own`) while the thread's is lent to another tree; null without memory.
+ZK7NSRK::RkHeap* take_scratch(bool& own) {
+  own = t_scratch.lent;
+  if (own) return ZK7NSRK::RkHeap::Create(kScratchHint);
+  if (t_scratch.heap == nullptr) t_scratch.heap = ZK7NSRK::RkHeap::Create(kScratchHint);
+  if (t_scratch.heap != nullptr) t_scratch.lent = true;
+  return t_scratch.heap;
+}
+
+}  // namespace
+
+Pit* Pit::MakeForXml(Chunk* chunk, unsigned int version, unsigned long flags) {
+  bool own = false;
+  ZK7NSRK::RkHeap* heap = runtimechecker_Active() ? nullptr : take_scratch(own);
+  // Without a scratch heap the tree is an ordinary one.
+  if (heap == nullptr) return Make(chunk, version, flags);
+  return new Pit(chunk, version, flags, nullptr, 0, 0, heap, own);
+}
+
+void* Pit::take_fixed(unsigned long bytes) {
+  return m_scratch != nullptr ? m_scratch->AllocateFixed(bytes) : chunk_heap_allocate_fixed(m_chunk, bytes);
+}
+
+void Pit::drop_scratch() {
+  if (m_scratch == nullptr) return;
+  if (m_owns_scratch) {
+    ZK7NSRK::RkHeap::Destroy(m_scratch);
+  } else {
+    m_scratch->DeallocateAll();
+    t_scratch.lent = false;
+  }
+  m_scratch = nullptr;
+  m_owns_scratch = false;
+}
+
+void Pit::forget_elements() {
+  m_root = nullptr;
+  m_current = nullptr;
+  std::vector<const Token*>().swap(m_pending);
+  m_pending_first = 0;
+  std::memset(m_present, 0, sizeof m_present);
+  m_first_table = nullptr;
+  m_first_size = 0;
+  std::vector<PiElem*>().swap(m_first);
+  m_first_count = 0;
+  m_noted_head = m_noted_tail = nullptr;
+  m_noted_at = m_noted_end = nullptr;
+  m_noted_count = m_noted_entered = 0;
+  m_noted_entering = nullptr;
+  m_storage_next = nullptr;
+  m_storage_left = 0;
+  m_storage_step = 0;
+  m_slot_next = nullptr;
+  m_slots_left = 0;
+  m_slot_step = 0;
+}
+
+bool Pit::Hollow() {
+  if (m_hollow) return true;
+  if (m_checked || m_chunk == nullptr) return false;
+  const ChunkSide* side = m_chunk->SideIfMade();
+  if (side != nullptr && (side->m_pi_tracked_elems.size() != m_tracked_at || !side->m_pi_registered_attrs.empty())) {
+    // The tree stays whole: a heap the thread lent it becomes its own.
+    if (m_scratch != nullptr && !m_owns_scratch) {
+      t_scratch.heap = nullptr;
+      t_scratch.lent = false;
+      m_owns_scratch = true;
+    }
+    return false;
+  }
+  drop_scratch();
+  forget_elements();
+  m_hollow = true;
+  return true;
+}
+
+void Pit::Renew(bool for_xml) {
+  if (!m_hollow) return;
+  Pit* next = m_next_in_chunk;
+  bool cached = m_cached;
+  bool in_heap = m_in_chunk_heap;
+  Chunk* chunk = m_chunk;
+  unsigned int version = m_version;
+  unsigned long flags = m_flags;
+  this->~Pit();
+  bool own = false;
+  ZK7NSRK::RkHeap* heap = for_xml && !runtimechecker_Active() ? take_scratch(own) : nullptr;
+  ::new (this) Pit(chunk, version, flags, nullptr, 0, 0, heap, own);
+  m_next_in_chunk = next;
+  m_cached = cached;
+  m_in_chunk_heap = in_heap;
+}
+
 void Pit::Release(Pit* pit) {
   if (pit == nullptr) return;
   if (pit->m_in_chunk_heap)
@@ -638,6 +754,7 @@ void Pit::Release(Pit* pit) {
 }
 
 Pit::~Pit() {
+  drop_scratch();
   delete m_dbg_history;
   delete m_dbg_prefix;
 }
@@ -717,7 +834,7 @@ __attribute__((always_inline)) inline void* Pit::new_object_storage(unsigned lon
     unsigned long step = storage_block_bytes(m_storage_step);
     unsigned long block = step < size ? size : step;
     if (m_storage_step < kLastBlockStep) ++m_storage_step;
-    m_storage_next = static_cast<char*>(chunk_heap_allocate_fixed(m_chunk, block));
+    m_storage_next = static_cast<char*>(take_fixed(block));
     if (m_storage_next == nullptr) {
       m_storage_left = 0;
       return nullptr;
@@ -743,7 +860,7 @@ PiAttrSlot* Pit::new_slots(PiElem* elem, unsigned int k) {
       unsigned long block = fill < n + k ? n + k : fill;
       if (m_slot_step < kLastBlockStep) ++m_slot_step;
       PiAttrSlot* room =
-          static_cast<PiAttrSlot*>(chunk_heap_allocate_fixed(m_chunk, block * sizeof(PiAttrSlot)));
+          static_cast<PiAttrSlot*>(take_fixed(block * sizeof(PiAttrSlot)));
       if (room == nullptr) return nullptr;
       m_slot_next = room;
       m_slots_left = block;

@@ -19,6 +19,7 @@
 
 namespace ZK7NSRK {
 class CXmlDoc;
+class RkHeap;
 }
 
 namespace ZK7NS {
@@ -306,7 +307,25 @@ class Pit {
   // the record is the C library's). Such a tree goes with Release, which
   // deletes any other.
   static Pit* Make(Chunk* chunk, unsigned int version, unsigned long flags);
+  // A tree made to be written as XML once: its record on the C library's
+  // heap, its elements, slots and texts on the thread's scratch heap (a heap
+  // of its own while another such tree is being built on the thread), so
+  // that Hollow can give them back once the text is written.
+  static Pit* MakeForXml(Chunk* chunk, unsigned int version, unsigned long flags);
   static void Release(Pit* pit);
+  // Gives the elements back and leaves the record empty (hollow): the
+  // scratch storage goes back to its heap; a tree on the chunk's heap only
+  // forgets its elements. False, with nothing done, while something outside
+  // the tree holds an element (the chunk tracks one: messages, context,
+  // validation records, attribute objects); a scratch tree then keeps its
+  // storage until it is released.
+  bool Hollow();
+  bool IsHollow() const { return m_hollow; }
+  // Whether the tree's storage is on a scratch heap (MakeForXml, Renew).
+  bool OnScratch() const { return m_scratch != nullptr; }
+  // A hollow tree made new, ready to be filled again: its storage from the
+  // scratch heap (for_xml) or from the chunk's heap.
+  void Renew(bool for_xml);
   Pit(const Pit&) = delete;
   Pit& operator=(const Pit&) = delete;
 
@@ -468,11 +487,21 @@ class Pit {
   Pit* m_next_in_chunk;
   bool m_cached;
   bool m_in_chunk_heap;  // made by Make in the chunk's heap
+  bool m_hollow;         // emptied by Hollow (see there)
 
  private:
   // The first storage and slot blocks carved from `room` (`bytes` bytes, a
   // pooled block of the step) when it is given, else taken as they fit.
-  Pit(Chunk* chunk, unsigned int version, unsigned long flags, char* room, unsigned long bytes, int step);
+  Pit(Chunk* chunk, unsigned int version, unsigned long flags, char* room, unsigned long bytes, int step,
+      ZK7NSRK::RkHeap* scratch = nullptr, bool owns_scratch = false);
+  // A header-less block for the tree's storage: from the scratch heap when
+  // the tree has one, else from the chunk's.
+  void* take_fixed(unsigned long bytes);
+  // The tree's scratch storage goes back (the thread's heap emptied for the
+  // next tree, a heap of its own destroyed).
+  void drop_scratch();
+  // The building state empty, no element held.
+  void forget_elements();
   PiAttr* new_attr(unsigned int id);
   // Room for one element or text of the tree: carved from blocks the tree
   // takes from the chunk's heap (each object of its own while the runtime
@@ -638,6 +667,12 @@ class Pit {
   int m_slot_step;     // and of the next slot block
   // The runtime checker watched when the tree was begun.
   bool m_checked;
+  // A tree made by MakeForXml: the heap its storage comes from, whether the
+  // tree owns that heap (else it is the thread's, lent until drop_scratch),
+  // and the chunk's count of tracked elements when the tree was begun.
+  ZK7NSRK::RkHeap* m_scratch;
+  bool m_owns_scratch;
+  size_t m_tracked_at;
 };
 
 }  // namespace ZK7NS
